@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs every system package that building, testing and running Frameqs needs.
+# Idempotent; prints nothing when all is present.
+set -euo pipefail
+pkgs=(cmake ninja-build g++ make ccache pkg-config
+      qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
+      libgtest-dev libgmock-dev googletest libbenchmark-dev
+      fonts-ipafont-gothic fonts-ipafont-mincho fontconfig poppler-utils)
+missing=()
+for p in "${pkgs[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO=sudo
+echo "setup: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
