@@ -1,0 +1,28 @@
+#pragma once
+// The open job: data drive and folder, job number and name, progress.
+#include <QString>
+#include <cstdint>
+
+namespace qrt95 {
+
+struct JobContext {
+    QString DriveInUse;   // "D:"
+    QString DataFolder;   // "\VUZodeデータ" (leading backslash, no trailing one)
+    QString KojiNo;       // "001" .. "512"
+    QString KojiMei;      // job name
+    QString SekiDay;      // estimation date, digits and "_"
+    int16_t SinkouStep = 0;
+    int16_t EntryWork = 0;
+    QString KojiFolder;   // DataFolder & "\d8e_" & KojiNo & "_" & name & "\"
+    QString ResumeCode;   // "" when no resume marker
+};
+
+inline JobContext& jobContext()
+{
+    static JobContext ctx;
+    return ctx;
+}
+
+inline void resetJobContext() { jobContext() = JobContext{}; }
+
+} // namespace qrt95
