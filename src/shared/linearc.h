@@ -1,0 +1,15 @@
+#pragma once
+// One plan element: a line (R = 0: x1,y1 → x2,y2) or an arc (R > 0: centre x1,y1,
+// start angle x2, sweep y2 in degrees). Model millimetres, single precision.
+
+namespace qrt95 {
+
+struct LineArc {
+    float x1 = 0;
+    float y1 = 0;
+    float R = 0;
+    float x2 = 0;
+    float y2 = 0;
+};
+
+} // namespace qrt95
