@@ -38,6 +38,7 @@ class PerTestSetup : public ::testing::EmptyTestEventListener {
     vbui::setPrinter(nullptr);
     vbui::Screen::setPixelSizeOverride(QSize());
     vbui::DoEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     testsupport::dialogs().reset();
     dir_.reset();
   }
