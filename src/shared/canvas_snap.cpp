@@ -90,15 +90,15 @@ void Point_SnapTo(float& x, float& y, float tx, float ty, int16_t& flag)
     const PlanViewState& v = planView();
     const double dx = std::fabs(double(x) - tx), dy = std::fabs(double(y) - ty);
     bool snap = false;
-    if (v.PickWinNo == 0) {
+    if (v.PickWinNo == 0 && v.ViewRitu > 0) {
         const float t = float(double(v.ZuScale) / v.ViewRitu);
         snap = t > dx && t > dy;
     }
     if (!snap) {
         if (v.PickWinNo < 1)
             return;
-        if (v.PickWinNo > 2)
-            return;
+        if (v.PickWinNo > 2 || !(v.WinRitu[v.PickWinNo] > 0))
+            return;     // no such window, or a closed one
         const float t = float(double(v.ZuScale) / v.WinRitu[v.PickWinNo]);
         snap = dx < t && dy < t;
     }

@@ -1,6 +1,7 @@
 #include "test_canvas_support.h"
 
 #include "shared/canvas_draw.h"
+#include "shared/geom_arc.h"
 #include "shared/geom_point.h"
 
 #include <gtest/gtest.h>
