@@ -436,7 +436,7 @@ void SyokiSetFrm::layoutAll()
         setPt(CountCombo[b], k);
     }
 
-    const double optH8 = textH(QStringLiteral("国"), 0.8 * k) * 1.35;   // option row, 0.8k
+    const double optH8 = textH(QStringLiteral("国"), 0.8 * k) * 1.15;   // option row, 0.8k
     const double comboW = 4 * textW(QStringLiteral("国"), 0.6 * k);
     const double halfLine = textH(QStringLiteral("鉄筋"), 0.8 * k) / 2;
 
