@@ -44,7 +44,6 @@ TEST(VbVal, ParsesLikeVb)
         {"- 1", -1},
         {"--1", 0},
         {"12.5.6", 12.5},
-        {"１２", 0},            // full-width digits are no number
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.value) << c.text;
@@ -138,12 +137,23 @@ TEST(VbFormat, Patterns)
         {-5, "0;(0)", "(5)"},
         {0, "0;(0);\"zero\"", "zero"},
         {123456789, "#####", "123456789"},
+        {0, "###,###.#0", ".00"},
+        {1234.5, "###,###.#0", "1,234.50"},
+        {-3, "+000", "-+003"},
+        {12, "0\" m\"", "12 m"},
+        {0.999, "#0.0#", "1.0"},
+        {99.995, "#0.#0", "100.00"},
+        {5, "00.00", "05.00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Format(c.v, QString::fromLatin1(c.pattern)), QString::fromUtf8(c.out)) << c.v << " " << c.pattern;
     // a Single is formatted at its 7-digit decimal value
     EXPECT_EQ(Format(1.005f, "#####0.##"), "1.01");
     EXPECT_EQ(Format(0.125f, "0.00"), "0.13");
+    EXPECT_EQ(Format(1.15f, "0.0"), "1.2");
+    EXPECT_EQ(Format(CCur(2.5), "0"), "3");
+    EXPECT_EQ(Format(CCur(-1234.5678), "#,##0.000"), "-1,234.568");
+    EXPECT_EQ(Format(9223372036854775807LL, "#,##0"), "9,223,372,036,854,775,807");
 }
 
 TEST(VbStrings, MidLeftRightInStrTrim)

@@ -96,6 +96,12 @@ struct Tables {
             char c = char(b);
             single[b] = b < 0x80 ? char16_t(b) : codec.decode(&c, 1);
         }
+        // single bytes Windows maps outside JIS
+        const struct { unsigned b; char16_t u; } extra[] = {
+            {0x80, 0x0080}, {0xA0, 0xF8F0}, {0xFD, 0xF8F1}, {0xFE, 0xF8F2}, {0xFF, 0xF8F3}};
+        for (auto& e : extra)
+            if (single[e.b] == 0xFFFF)
+                single[e.b] = e.u;
         for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
             if (!isLead(lead))
                 continue;

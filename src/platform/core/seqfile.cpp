@@ -77,7 +77,7 @@ bool InputFile::eof() const
     return true;
 }
 
-InputFile::Field InputFile::nextField()
+InputFile::Token InputFile::nextField()
 {
     const qsizetype n = text_.size();
     if (pos_ >= n)
@@ -131,7 +131,7 @@ InputFile::Field InputFile::nextField()
         }
     };
 
-    Field f;
+    Token f;
     if (pos_ < n && text_[pos_] == QLatin1Char('"')) {
         f.quoted = true;
         const qsizetype start = pos_ + 1;
@@ -228,7 +228,7 @@ void InputFile::input(bool& out)
 
 QVariant InputFile::inputAny()
 {
-    const Field f = nextField();
+    const Token f = nextField();
     if (f.quoted)
         return f.text;
     if (f.text.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0)
@@ -284,7 +284,9 @@ OutputFile::OutputFile(const QString& winPath, Mode mode)
         throw Error(ErrPathNotFound);
     if (fi.isDir())
         throw Error(ErrPathAccess);
-    if (!dir.isWritable() || (fi.exists() && !fi.isWritable()))
+    if (fi.exists() && !fi.isWritable())
+        throw Error(ErrPathAccess);  // read-only file
+    if (!dir.isWritable())
         throw Error(ErrPermission);
 }
 

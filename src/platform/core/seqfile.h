@@ -51,11 +51,11 @@ public:
 
 private:
     InputFile() = default;
-    struct Field {
+    struct Token {
         QString text;
         bool quoted = false;
     };
-    Field nextField();
+    Token nextField();
 
     QString text_;
     qsizetype pos_ = 0;
@@ -85,8 +85,8 @@ public:
     enum Mode { Output, Append };
 
     // Output replaces the file at close(); Append adds to its end (creating it).
-    // vb::Error 76 when the folder is missing, 75 when the path is a folder,
-    // 70 when the folder cannot be written.
+    // vb::Error 76 when the folder is missing, 75 when the path is a folder or a
+    // read-only file, 70 when the folder cannot be written.
     explicit OutputFile(const QString& winPath, Mode mode = Output);
     // Commits, unless an exception is unwinding the stack (then the file is left as it was).
     ~OutputFile();

@@ -79,6 +79,21 @@ Decimal toDecimal(double v, int sig)
     return d;
 }
 
+// Exact decimal of value / 10^scale.
+Decimal exactDecimal(long long value, int scale)
+{
+    Decimal d;
+    if (value == 0)
+        return d;
+    d.neg = value < 0;
+    const unsigned long long mag = d.neg ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    d.digits = std::to_string(mag);
+    d.point = int(d.digits.size()) - scale;
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    return d;
+}
+
 QString shortestText(double v, int sig)
 {
     if (std::isnan(v))
@@ -271,6 +286,11 @@ QString NumText(int v)
     return QString::number(v);
 }
 
+QString NumText(long v)
+{
+    return QString::number(v);
+}
+
 QString NumText(long long v)
 {
     return QString::number(v);
@@ -287,6 +307,11 @@ QString Str(float v)
 }
 
 QString Str(int v)
+{
+    return withBlank(NumText(v));
+}
+
+QString Str(long v)
 {
     return withBlank(NumText(v));
 }
@@ -511,14 +536,19 @@ QString Format(int v, const QString& pattern)
     return Format(double(v), pattern);
 }
 
+QString Format(long v, const QString& pattern)
+{
+    return Format(static_cast<long long>(v), pattern);
+}
+
 QString Format(long long v, const QString& pattern)
 {
-    return formatValue(toDecimal(double(v), 19), v == 0, pattern);
+    return formatValue(exactDecimal(v, 0), v == 0, pattern);
 }
 
 QString Format(Currency v, const QString& pattern)
 {
-    return formatValue(toDecimal(v.toDouble(), 19), v.raw() == 0, pattern);
+    return formatValue(exactDecimal(v.raw(), 4), v.raw() == 0, pattern);
 }
 
 // ---------------------------------------------------------------- strings

@@ -30,11 +30,13 @@ double Abs(double v);
 QString Str(double v);
 QString Str(float v);
 QString Str(int v);
+QString Str(long v);
 QString Str(long long v);
 // The number as Write # writes it: Str without the leading blank.
 QString NumText(double v);
 QString NumText(float v);
 QString NumText(int v);
+QString NumText(long v);
 QString NumText(long long v);
 
 // Format for numeric patterns: "0", "#", ".", "," (thousands), "%", literal
@@ -44,6 +46,7 @@ QString Format(double v, const QString& pattern);
 // A Single is taken at its 7-digit decimal value, as VB does: Format(1.005f, "0.00") = "1.01".
 QString Format(float v, const QString& pattern);
 QString Format(int v, const QString& pattern);
+QString Format(long v, const QString& pattern);
 QString Format(long long v, const QString& pattern);
 QString Format(Currency v, const QString& pattern);
 
