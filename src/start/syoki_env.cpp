@@ -1,16 +1,16 @@
 #include "start/syoki_env.h"
 
 #include "start/step_dispatch.h"
-#include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
 #include "platform/core/vbpath.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
+#include "platform/ui/screen.h"
 #include "shared/job_context.h"
 #include "shared/job_settings.h"
+#include "shared/job_title.h"
 #include "shared/plan_view_state.h"
 
-#include <QGuiApplication>
-#include <QMessageBox>
-#include <QScreen>
 #include <QWidget>
 
 namespace syoki {
@@ -35,62 +35,40 @@ void ReadSettings() { qrt95::VuvSyoki_Open(); }
 void WriteTitle()
 {
     auto& c = Ctx();
-    vb::OutputFile f(c.DriveInUse + c.KojiFolder + QStringLiteral("tytle.d8e"));
-    f.write({c.KojiMei, c.SekiDay, c.SinkouStep, qrt95::planView().ZuScale});
-    f.close();
-}
-
-std::function<bool(const QString&, const QString&)>& DialogHook()
-{
-    static std::function<bool(const QString&, const QString&)> h;
-    return h;
+    qrt95::Tytle_Write(c.KojiMei, c.SekiDay, c.SinkouStep, qrt95::planView().ZuScale);
 }
 
 bool AskSuspend()
 {
-    if (DialogHook())
-        return DialogHook()(QStringLiteral("中断します。"), QStringLiteral("中断します。次にこのファイルを選ぶと、ここから再開します。"));
-    return QMessageBox::question(nullptr, QStringLiteral("中断します。"),
-                                 QStringLiteral("中断します。次にこのファイルを選ぶと、ここから再開します。"),
-                                 QMessageBox::Ok | QMessageBox::Cancel)
-        == QMessageBox::Ok;
+    return vbui::MsgBox(QStringLiteral("中断します。次にこのファイルを選ぶと、ここから再開します。"), vbui::vbOKCancel,
+                        QStringLiteral("中断します。"))
+        == vbui::vbOK;
 }
 
-void InfoBox(const QString& text, const QString& title)
-{
-    if (DialogHook()) {
-        DialogHook()(title, text);
-        return;
-    }
-    QMessageBox::information(nullptr, title, text);
-}
+void InfoBox(const QString& text, const QString& title) { vbui::MsgBox(text, vbui::vbOKOnly, title); }
 
 bool YesNoWarning(const QString& text, const QString& title)
 {
-    if (DialogHook())
-        return DialogHook()(title, text);
-    return QMessageBox::warning(nullptr, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return vbui::MsgBox(text, vbui::vbYesNo | vbui::vbExclamation, title) == vbui::vbYes;
 }
 
 void ErrorBox(const QString& text, const QString& title)
 {
-    if (DialogHook()) {
-        DialogHook()(title, text);
-        return;
-    }
-    QMessageBox::critical(nullptr, title, text);
+    vbui::MsgBox(text, vbui::vbOKOnly | vbui::vbCritical, title);
 }
 
-void FitScreen(QWidget* w, double& k, double& width, double& height, double& tpp)
+void FitScreen(QWidget*, double& k, double& width, double& height, double& tpp)
 {
-    QScreen* scr = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    const double dpi = scr ? scr->logicalDotsPerInchY() : 96.0;
-    tpp = 1440.0 / (dpi > 0 ? dpi : 96.0);
-    const double screenH = (scr ? scr->geometry().height() : 768) * tpp;
+    tpp = vbui::Screen::TwipsPerPixelX();
+    const double screenH = vbui::Screen::Height();
     height = 0.95 * screenH;
     width = screenH * 1024.0 / 768.0 * 0.93;
     k = width / 1000.0;
 }
+
+void SetCurrentForm(QWidget*) {}
+double SavedLeft() { return 0; }
+void ClearFormulaPlace() {}
 
 void KillJobFile(const QString& name)
 {
@@ -107,7 +85,7 @@ bool JobFileExists(const QString& name)
     return vb::FileExists(Ctx().DriveInUse + Ctx().KojiFolder + name);
 }
 
-void ShowStartWindow() {}
+void ShowStartWindow() { vbui::Forms::show(QStringLiteral("QRT95StartFrm")); }
 
 bool OpenStep(int step) { return start::openStepWindow(step); }
 

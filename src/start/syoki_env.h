@@ -22,8 +22,6 @@ void WriteTitle();
 // Suspend question; true on OK.
 bool AskSuspend();
 // Message boxes through the platform's dialog service.
-// Tests may answer them instead: the hook gets (title, text) and returns true for OK/Yes.
-std::function<bool(const QString&, const QString&)>& DialogHook();
 void InfoBox(const QString& text, const QString& title);
 bool YesNoWarning(const QString& text, const QString& title);
 void ErrorBox(const QString& text, const QString& title);
@@ -32,6 +30,10 @@ void FitScreen(QWidget* w, double& k, double& width, double& height, double& tpp
 // Deletes a file of the open job folder when it exists (no error when it does not).
 void KillJobFile(const QString& name);
 bool JobFileExists(const QString& name);
+// CurForm, the kept window left (0 = centre) and the evaluator's location tag.
+void SetCurrentForm(QWidget* w);
+double SavedLeft();
+void ClearFormulaPlace();
 // Shows the start window again.
 void ShowStartWindow();
 // Opens the window of a board step; false when none is registered.

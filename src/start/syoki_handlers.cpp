@@ -2,7 +2,6 @@
 #include "start/syoki_set_frm.h"
 
 #include "start/step_dispatch.h"
-#include "start/syoki_canvas.h"
 #include "start/syoki_env.h"
 #include "start/syoki_file.h"
 #include "start/syoki_logic.h"
@@ -22,26 +21,16 @@ namespace syoki {
 
 namespace {
 
-QColor vbColor(unsigned bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
+inline void en(QWidget* w, bool on) { w->setEnabled(on); }
+inline void vis(QWidget* w, bool on) { w->setVisible(on); }
 
-const QColor cWhite(255, 255, 255);
-const QColor cYellow(255, 255, 0);
-const QColor cCyan(0, 255, 255);
-const QColor cGrey(128, 128, 128);
-const QColor cSilver(192, 192, 192);
-const QColor cBlack(0, 0, 0);
-
-void paintBack(QWidget* w, const QColor& c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Button, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
+// canvas colours, &HBBGGRR
+constexpr int cWhite = 0xFFFFFF;
+constexpr int cYellow = 0x00FFFF;
+constexpr int cCyan = 0xFFFF00;
+constexpr int cGrey = 0x808080;
+constexpr int cSilver = 0xC0C0C0;
+constexpr int cBlack = 0x000000;
 
 void setChecked(QRadioButton* b, bool on)
 {
@@ -62,15 +51,15 @@ QString twoDigits(double v)
 
 void SyokiSetFrm::wire()
 {
-    connect(SyokiEndCom, &QPushButton::clicked, this, [this] { SyokiEndCom_Click(); });
-    connect(SyokiEscCom, &QPushButton::clicked, this, [this] { SyokiEscCom_Click(); });
-    connect(ComOption, &QPushButton::clicked, this, [this] { ComOption_Click(); });
-    connect(OptEndCom, &QPushButton::clicked, this, [this] { OptEndCom_Click(); });
-    connect(ComHelpBotn, &QPushButton::pressed, this, [this] { ComHelpBotn_MouseDown(); });
+    SyokiEndCom->onClick = [this] { SyokiEndCom_Click(); };
+    SyokiEscCom->onClick = [this] { SyokiEscCom_Click(); };
+    ComOption->onClick = [this] { ComOption_Click(); };
+    OptEndCom->onClick = [this] { OptEndCom_Click(); };
+    ComHelpBotn->onMouseDown = [this](int, int, double, double) { ComHelpBotn_MouseDown(); };
     for (int i = 0; i < 20; ++i)
-        connect(CalcCom[i], &QPushButton::clicked, this, [this, i] { CalcCom_Click(i); });
+        CalcCom[i]->onClick = [this, i] { CalcCom_Click(i); };
 
-    for (QRadioButton* b : findChildren<QRadioButton*>()) {
+    for (vbui::OptionButton* b : findChildren<vbui::OptionButton*>()) {
         connect(b, &QRadioButton::clicked, this, [this, b](bool checked) {
             if (!checked) {   // a click on the selected option keeps it selected
                 setChecked(b, true);
@@ -88,7 +77,7 @@ void SyokiSetFrm::wire()
     for (QWidget* w : {static_cast<QWidget*>(SyokiEndCom), static_cast<QWidget*>(SyokiEscCom),
                        static_cast<QWidget*>(ComOption), static_cast<QWidget*>(OptEndCom)})
         watch(w, {}, {}, {}, {});
-    for (QRadioButton* b : OptPicture->findChildren<QRadioButton*>())
+    for (vbui::OptionButton* b : OptPicture->findChildren<vbui::OptionButton*>())
         watch(b, {}, {}, {}, {});
 
     for (int i = 1; i <= 26; ++i) {
@@ -100,7 +89,7 @@ void SyokiSetFrm::wire()
               [this, k](int c) { ClGlText_KeyDown(k, c); }, [this, k](int& a) { ClGlText_KeyPress(k, a); });
     }
     for (int w = 1; w <= 2; ++w) {
-        QComboBox* c = w == 1 ? EachKaiL1Combo : EachKaiL2Combo;
+        vbui::ComboBox* c = w == 1 ? EachKaiL1Combo : EachKaiL2Combo;
         watch(c, [this, w] { EachKai_GotFocus(w); }, [this, w] { EachKai_LostFocus(w); },
               [this, w](int k) { EachKai_KeyDown(w, k); }, [this, w](int& a) { EachKai_KeyPress(w, a); });
         if (c->lineEdit())
@@ -111,7 +100,7 @@ void SyokiSetFrm::wire()
     for (int b = 0; b < 3; ++b) {
         watch(CountCombo[b], [this, b] { Count_GotFocus(b); }, {}, [this, b](int k) { Count_KeyDown(b, k); },
               [this, b](int& a) { Count_KeyPress(b, a); });
-        connect(CountCombo[b], &QComboBox::activated, this, [this, b](int) { Count_Click(b); });
+        CountCombo[b]->onClick = [this, b] { Count_Click(b); };
     }
     watch(TekkinRituCombo, [this] { TekkinRituCombo_GotFocus(); }, [this] { TekkinRituCombo_LostFocus(); },
           [this](int k) { TekkinRituCombo_KeyDown(k); }, [this](int& a) { TekkinRituCombo_KeyPress(a); });
@@ -120,13 +109,14 @@ void SyokiSetFrm::wire()
               [this, i](int k) { LCombo_KeyDown(i, k); }, [this, i](int& a) { LCombo_KeyPress(i, a); });
         watch(dmCombo[i], [this, i] { dmCombo_GotFocus(i); }, [this, i] { dmCombo_LostFocus(i); },
               [this, i](int k) { dmCombo_KeyDown(i, k); }, [this, i](int& a) { dmCombo_KeyPress(i, a); });
-        connect(dmCombo[i], &QComboBox::activated, this, [this, i](int) { dmCombo_Click(i); });
+        dmCombo[i]->onClick = [this, i] { dmCombo_Click(i); };
+        LCombo[i]->onDropDown = [this, i] { LCombo_DropDown(i); };
     }
     watch(ComboSD390, [this] { ComboSD390_GotFocus(); }, [this] { ComboSD390_LostFocus(); },
           [this](int k) { ComboSD390_KeyDown(k); }, [this](int& a) { ComboSD390_KeyPress(a); });
     watch(AssetuCombo, hideCalc, {}, [this](int k) { AssetuCombo_KeyDown(k); },
           [this](int& a) { AssetuCombo_KeyPress(a); });
-    connect(AssetuCombo, &QComboBox::activated, this, [this](int) { AssetuCombo_Click(); });
+    AssetuCombo->onClick = [this] { AssetuCombo_Click(); };
 
     watch(BeamHukuBTNCombo, {}, [this] { BeamHukuBTNCombo_Commit(); }, {}, [this](int& a) {
         if (a == vbKeyReturn) {
@@ -144,7 +134,7 @@ void SyokiSetFrm::wire()
     }
 }
 
-void SyokiSetFrm::selectOpt(QRadioButton* b)
+void SyokiSetFrm::selectOpt(vbui::OptionButton* b)
 {
     auto find = [b](auto& arr, int from) {
         for (int i = from; i < int(arr.size()); ++i)
@@ -170,18 +160,42 @@ void SyokiSetFrm::selectOpt(QRadioButton* b)
     else if ((i = find(OptBtnClmTopHukk, 1)) >= 0) { exclusive(OptBtnClmTopHukk, 1, i); OptBtnClmTopHukk_Click(i); }
 }
 
-void SyokiSetFrm::colourGroup(QRadioButton* const* opts, int n, int sel)
+void SyokiSetFrm::colourGroup(vbui::OptionButton* const* opts, int n, int sel)
 {
     for (int i = 0; i < n; ++i)
-        paintBack(opts[i], i == sel ? vbColor(0xFFFFFF) : vbColor(0xC0C0C0));
+        opts[i]->setBackColor(i == sel ? 0xFFFFFF : 0xC0C0C0);
+}
+
+void SyokiSetFrm::pLine(double x1, double y1, double x2, double y2, int color)
+{
+    drawn_.push_back({DrawnItem::Line, x1, y1, x2, y2, color, {}});
+    Picture1->Line(x1, y1, x2, y2, color);
+}
+
+void SyokiSetFrm::pBox(double x1, double y1, double x2, double y2, int color)
+{
+    drawn_.push_back({DrawnItem::Box, x1, y1, x2, y2, color, {}});
+    Picture1->Line(x1, y1, x2, y2, color, vbui::LineBox::B);
+}
+
+void SyokiSetFrm::pCircle(double x, double y, double r, int color)
+{
+    drawn_.push_back({DrawnItem::Circle, x, y, r, 0, color, {}});
+    Picture1->Circle(x, y, r, color);
+}
+
+void SyokiSetFrm::pPrint(double x, double y, const QString& text, int color)
+{
+    drawn_.push_back({DrawnItem::Text, x, y, 0, 0, color, text});
+    Picture1->setForeColor(color);
+    Picture1->setCurrentX(x);
+    Picture1->setCurrentY(y);
+    Picture1->Print(text, false);
 }
 
 void SyokiSetFrm::setHelpGreen(bool green)
 {
-    QPalette p = ComHelpBotn->palette();
-    p.setColor(QPalette::Button, green ? QColor(0, 255, 0) : palette().color(QPalette::Button));
-    ComHelpBotn->setPalette(p);
-    ComHelpBotn->setAutoFillBackground(green);
+    ComHelpBotn->setBackColor(green ? 0x00FF00 : int(0x8000000F));
 }
 
 void SyokiSetFrm::setRebarEnabled(bool on)
@@ -190,7 +204,7 @@ void SyokiSetFrm::setRebarEnabled(bool on)
              ComOption, TekkinRituFrame, ConKyodoFrame, KuiYNframe, L1L2L3Frame, TekkinAssetuFrame,
              TekkinRituCombo, dmCombo[1], dmCombo[2], dmCombo[3], ComboSD390, LCombo[1], LCombo[2],
              LCombo[3], AssetuCombo})
-        w->setEnabled(on);
+        en(w, on);
 }
 
 void SyokiSetFrm::setMainEnabled(bool on)
@@ -198,7 +212,7 @@ void SyokiSetFrm::setMainEnabled(bool on)
     for (QWidget* w : std::initializer_list<QWidget*>{
              SasihikiFrame, TekkinYNframe, KuiYNframe, TekkinRituFrame, ConKyodoFrame, L1L2L3Frame,
              TekkinAssetuFrame, KozoFrame, ComOption, SyokiEndCom, SyokiEscCom})
-        w->setEnabled(on);
+        en(w, on);
 }
 
 // A control that is hidden while it has the focus loses it first, as its window would make it.
@@ -226,9 +240,8 @@ void SyokiSetFrm::KaiLabel_Set(int i)
     if (i < 1 || i > 26)
         return;
     auto& s = S();
-    KaiL1L2Label[i]->setText(QStringLiteral("(L1=") + s.KaiL1[i] + QStringLiteral("d L2=") + s.KaiL2[i]
-                             + QStringLiteral("d)"));
-    KaiL1L2Label[i]->adjustSize();
+    KaiL1L2Label[i]->setCaption(QStringLiteral("(L1=") + s.KaiL1[i] + QStringLiteral("d L2=") + s.KaiL2[i]
+                                + QStringLiteral("d)"));
 }
 
 // ---------------------------------------------------------------- activation
@@ -282,7 +295,7 @@ void SyokiSetFrm::Form_Activate()
     // 8.
     if (KaisuOpenFlag == 0)
         for (auto* c : CountCombo)
-            c->setEnabled(false);
+            en(c, false);
     // 9-11.
     for (int k = 0; k < 3; ++k)
         if (s.KataSasihiki == QString::number(k))
@@ -400,8 +413,8 @@ void SyokiSetFrm::SyokiDat_Open()
     for (int i = 1; i <= KaiCount; ++i)
         if (num(s.KaiHeight[i]) == 0 || num(s.KaiL1[i]) == 0 || num(s.KaiL2[i]) == 0)
             SyokiOkFlag = 0;
-    SyokiEndCom->setEnabled(SyokiOkFlag == 1);
-    ComOption->setEnabled(SyokiOkFlag == 1);
+    en(SyokiEndCom, SyokiOkFlag == 1);
+    en(ComOption, SyokiOkFlag == 1);
 
     // options panel
     if (s.ClmHoopRitu.isEmpty() || s.ClmHoopRitu == QLatin1String("1.5")) {
@@ -442,7 +455,7 @@ void SyokiSetFrm::SyokiDat_Open()
             setChecked(BeamHukuBTN[0], false);
             setChecked(BeamHukuBTN[1], true);
             BeamHukuBTN_Click(1);
-            BeamHukuBTNCombo->setEnabled(true);
+            en(BeamHukuBTNCombo, true);
             if (v > 1)
                 BeamHukuBTNCombo->setEditText((QStringLiteral("00") + s.BeamHukuSpec).right(2)
                                               + QStringLiteral("d"));
@@ -485,6 +498,7 @@ void SyokiSetFrm::KozoZu_Dsp()
 
     // 1-2
     Picture1->Cls();
+    drawn_.clear();
     for (int i = 1; i <= 26; ++i) {
         KaiText[i]->hide();
         KaiText[i]->clear();
@@ -508,28 +522,29 @@ void SyokiSetFrm::KozoZu_Dsp()
     // 4. outline
     for (int j = K; j >= 0; --j) {
         if (j < T) {
-            Picture1->Line(U, y(j), 2 * U, y(j), cWhite);
-            Picture1->Line(U, y(j), U, y(j + 1), cWhite);
-            Picture1->Line(2 * U, y(j), 2 * U, y(j + 1), cWhite);
+            pLine(U, y(j), 2 * U, y(j), cWhite);
+            pLine(U, y(j), U, y(j + 1), cWhite);
+            pLine(2 * U, y(j), 2 * U, y(j + 1), cWhite);
         } else {
-            Picture1->Line(U, y(j), 3 * U, y(j), cWhite);
+            pLine(U, y(j), 3 * U, y(j), cWhite);
             if (j >= T + 1) {
-                Picture1->Line(U, y(j - 1), U, y(j), cWhite);
-                Picture1->Line(3 * U, y(j - 1), 3 * U, y(j), cWhite);
+                pLine(U, y(j - 1), U, y(j), cWhite);
+                pLine(3 * U, y(j - 1), 3 * U, y(j), cWhite);
             }
         }
     }
     // 5. ground line
-    Picture1->Line(U, y(K - B), 3 * U, y(K - B), cYellow);
+    pLine(U, y(K - B), 3 * U, y(K - B), cYellow);
     // 6. layer labels and brackets
-    Picture1->setTextFont(QStringLiteral("ＭＳ ゴシック"), 0.5 * k_);
+    Picture1->setFontName(QStringLiteral("ＭＳ ゴシック"));
+    Picture1->setFontSize(0.5 * k_);
     const double w = textW(QStringLiteral("00層"), 0.6 * k_);
     for (int n = 0; n <= K + 1; ++n) {
-        Picture1->Print(U - U / 5 - w, b(n) - P / 2 - 102.5,
+        pPrint(U - U / 5 - w, b(n) - P / 2 - 102.5,
                         QStringLiteral("%1層").arg(n, 2, 10, QLatin1Char('0')), cYellow);
-        Picture1->Line(U - U / 5, t(n), U - U / 5, b(n) - P / 10, cYellow);
-        Picture1->Line(U - U / 5, t(n), U - U / 10, t(n), cYellow);
-        Picture1->Line(U - U / 5, b(n) - P / 10, U - U / 10, b(n) - P / 10, cYellow);
+        pLine(U - U / 5, t(n), U - U / 5, b(n) - P / 10, cYellow);
+        pLine(U - U / 5, t(n), U - U / 10, t(n), cYellow);
+        pLine(U - U / 5, b(n) - P / 10, U - U / 10, b(n) - P / 10, cYellow);
     }
     // 7. names and the floor table
     const double kw = textW(QStringLiteral("12345678"), 0.6 * k_);
@@ -542,18 +557,18 @@ void SyokiSetFrm::KozoZu_Dsp()
         KaiText[n]->setText(s.KaiHeight[n]);
         const QString name = FloorName(n, B, G, T);
         s.KaiName[n] = name;
-        Picture1->Print(U + U / 20, b(n) - 280, name + QStringLiteral("階"), cCyan);
+        pPrint(U + U / 20, b(n) - 280, name + QStringLiteral("階"), cCyan);
         if (n <= K) {
-            Picture1->Circle(1.6 * U, y(n), 25, cWhite);
-            Picture1->Circle(1.6 * U, y(n - 1), 25, cWhite);
-            Picture1->Line(1.6 * U, y(n), 1.6 * U, y(n - 1), cGrey);
+            pCircle(1.6 * U, y(n), 25, cWhite);
+            pCircle(1.6 * U, y(n - 1), 25, cWhite);
+            pLine(1.6 * U, y(n), 1.6 * U, y(n - 1), cGrey);
             const double top = b(n) - (P - h8) / 2 - h8;
             place(KaiText[n], 1.6 * U - 300, top, kw, kh);
             KaiText[n]->show();
             KaiLabel_Set(n);
             KaiL1L2Label[n]->move(int(std::lround((1.6 * U - 300 + kw) / tpp_)),
                                   int(std::lround(top / tpp_)));
-            KaiL1L2Label[n]->setVisible(rebar);
+            vis(KaiL1L2Label[n], rebar);
         }
         if (K == 0) {
             KaiL1L2Label[n]->hide();
@@ -578,10 +593,10 @@ void SyokiSetFrm::KozoZu_Dsp()
         double XL = U, XR = 3 * U;
         if (n >= 2) {
             if (T > 0 && n > B + G) {
-                Picture1->Box(3 * U, b(n), 3 * U + (n - 1) * U, b(n), cWhite);
+                pBox(3 * U, b(n), 3 * U + (n - 1) * U, b(n), cWhite);
             } else {
-                Picture1->Box(3 * U, t(n), 3 * U + (n - 1) * U, b(n), cWhite);
-                Picture1->Line(3 * U, t(n), 3 * U, b(n), cBlack);
+                pBox(3 * U, t(n), 3 * U + (n - 1) * U, b(n), cWhite);
+                pLine(3 * U, t(n), 3 * U, b(n), cBlack);
             }
             XL = 3 * U + (n - 2) * U;
             XR = 3 * U + (n - 1) * U;
@@ -593,7 +608,7 @@ void SyokiSetFrm::KozoZu_Dsp()
             const double mv[8][2] = {{6 * W * dir, 0}, {0, -2 * W}, {-2 * W * dir, -W}, {0, -2 * W},
                                      {-2 * W * dir, 0}, {0, 2 * W}, {-2 * W * dir, W}, {0, 2 * W}};
             for (const auto& m : mv) {
-                Picture1->Line(x, yy, x + m[0], yy + m[1], cYellow);
+                pLine(x, yy, x + m[0], yy + m[1], cYellow);
                 x += m[0];
                 yy += m[1];
             }
@@ -608,9 +623,9 @@ void SyokiSetFrm::ClGlMark_Draw(double XR, double W, double c, double hP, double
     if (n < 1 || n > 5)
         return;
     const double b = c + KaiCount * hP - (n - 1) * P;
-    Picture1->Line(XR + W, b, XR + 6 * W, b, cSilver);
+    pLine(XR + W, b, XR + 6 * W, b, cSilver);
     const int sg = LeadSign(text);
-    Picture1->Line(XL, b + 2 * W * sg, XR + 6 * W, b + 2 * W * sg, cYellow);
+    pLine(XL, b + 2 * W * sg, XR + 6 * W, b + 2 * W * sg, cYellow);
     if (text.contains(QLatin1Char('k')))
         text.clear();
     else
@@ -741,8 +756,8 @@ void SyokiSetFrm::ClGlText_KeyPress(int k, int& keyAscii)
     s.KisoSyoki[k] = ClGlText[k]->text();
     if (k + 1 > num(s.TikaSu) + num(s.TijoSu) + 1 || k + 1 > 5) {
         KozoZu_Dsp();
-        ComOption->setEnabled(true);
-        SyokiEndCom->setEnabled(true);
+        en(ComOption, true);
+        en(SyokiEndCom, true);
         SyokiEndCom->show();
         SetFocusTo(SyokiEndCom);
         return;
@@ -810,7 +825,7 @@ void SyokiSetFrm::EachKai_KeyPress(int which, int& keyAscii)
 
 void SyokiSetFrm::EachKai_DblClick(int which)
 {
-    QComboBox* box = which == 1 ? EachKaiL1Combo : EachKaiL2Combo;
+    vbui::ComboBox* box = which == 1 ? EachKaiL1Combo : EachKaiL2Combo;
     const double v = num(box->currentText());
     if (KaiIdx < 1 || KaiIdx > 26)
         return;
@@ -834,7 +849,7 @@ void SyokiSetFrm::EachKai_KeyDown(int which, int keyCode)
     if (KaiIdx < 1 || KaiIdx > 26)
         return;
     auto& s = S();
-    QComboBox* box = which == 1 ? EachKaiL1Combo : EachKaiL2Combo;
+    vbui::ComboBox* box = which == 1 ? EachKaiL1Combo : EachKaiL2Combo;
     const double v = num(box->currentText());
     auto inArrowRange = [](double x) { return x > 9 && x < 60; };
     switch (keyCode) {
@@ -942,7 +957,7 @@ void SyokiSetFrm::KaiText_Enter(int i)
         return;
     auto& s = S();
     hideEachKai();
-    QLineEdit* box = KaiText[i];
+    vbui::TextBox* box = KaiText[i];
     if (i > 1 && num(s.KaiHeight[i]) == 0 && num(s.KaiHeight[i - 1]) != 0 && num(box->text()) == 0)
         box->setText(s.KaiHeight[i - 1]);
     const double v = num(box->text());
@@ -970,7 +985,7 @@ void SyokiSetFrm::KaiText_Enter(int i)
 void SyokiSetFrm::KaiText_KeyDown(int i, int keyCode)
 {
     auto& s = S();
-    QLineEdit* box = KaiText[i];
+    vbui::TextBox* box = KaiText[i];
     switch (keyCode) {
     case vbKeyRight:
         if (num(box->text()) > 999 && box->cursorPosition() >= box->text().size()
@@ -1023,7 +1038,7 @@ void SyokiSetFrm::Count_Click(int box)
 void SyokiSetFrm::Count_KeyPress(int box, int& keyAscii)
 {
     auto& s = S();
-    QComboBox* cb = CountCombo[box];
+    vbui::ComboBox* cb = CountCombo[box];
     QString* g[3] = {&s.TikaSu, &s.TijoSu, &s.ToyaSu};
     if (KaisuOpenFlag == 0) {
         cb->setEditText(*g[box]);
@@ -1112,7 +1127,7 @@ void SyokiSetFrm::Count_KeyPress(int box, int& keyAscii)
 void SyokiSetFrm::Count_KeyDown(int box, int keyCode)
 {
     auto& s = S();
-    QComboBox* cb = CountCombo[box];
+    vbui::ComboBox* cb = CountCombo[box];
     QString* g[3] = {&s.TikaSu, &s.TijoSu, &s.ToyaSu};
     if (KaisuOpenFlag == 0) {
         cb->setEditText(*g[box]);
@@ -1268,16 +1283,16 @@ void SyokiSetFrm::BeamHukuBTN_Click(int k)
 {
     if (k == 1) {
         if (OptPicture->isVisibleTo(this) && !OptPicture->isHidden()) {
-            BeamHukuBTNCombo->setEnabled(true);
+            en(BeamHukuBTNCombo, true);
             SetFocusTo(BeamHukuBTNCombo);
         } else {
             BeamHukuBTNCombo->setEditText(QString());
-            BeamHukuBTNCombo->setEnabled(false);
+            en(BeamHukuBTNCombo, false);
         }
     } else if (k == 0) {
         S().BeamHukuSpec.clear();
         BeamHukuBTNCombo->setEditText(QString());
-        BeamHukuBTNCombo->setEnabled(false);
+        en(BeamHukuBTNCombo, false);
     }
 }
 
@@ -1576,7 +1591,7 @@ void SyokiSetFrm::cSlab_Commit(int box)
     QString* field[4] = {&s.cSlabBotKei, &s.cSlabBotHon, &s.cSlabTopKei, &s.cSlabTopHon};
     const bool kei = box == 0 || box == 2;
     const int partner = kei ? box + 1 : box - 1;
-    QComboBox* cb = cSlabCombo[box];
+    vbui::ComboBox* cb = cSlabCombo[box];
     const QString t = cb->currentText();
     const QStringList& permitted = kei ? CSlabKeiList() : CSlabHonList();
     if (!permitted.contains(t)) {
@@ -1652,7 +1667,7 @@ void SyokiSetFrm::SyokiEndCom_Click()
         if (g[b]->isEmpty()) {
             *g[b] = CountCombo[b]->currentText();
             if (g[b]->isEmpty()) {
-                CountCombo[b]->setEnabled(true);
+                en(CountCombo[b], true);
                 SetFocusTo(CountCombo[b]);
                 return;
             }
@@ -1660,7 +1675,7 @@ void SyokiSetFrm::SyokiEndCom_Click()
     }
     // counts over 25 floors are never written
     if (CountSum(s.TikaSu, s.TijoSu, s.ToyaSu) > 25) {
-        TijoCombo()->setEnabled(true);
+        en(TijoCombo(), true);
         SetFocusTo(TijoCombo());
         return;
     }
@@ -1674,7 +1689,7 @@ void SyokiSetFrm::SyokiEndCom_Click()
         if (!YesNoWarning(FinishConfirmText(), QStringLiteral("初期設定確認"))) {
             KaisuOpenFlag = 1;
             for (auto* c : CountCombo)
-                c->setEnabled(true);
+                en(c, true);
             SetFocusTo(TikaCombo());
             return;
         }
@@ -1723,6 +1738,7 @@ void SyokiSetFrm::SyokiEscCom_Click()
 
 void registerSyokiSetFrm()
 {
+    vbui::Forms::registerForm<SyokiSetFrm>(QStringLiteral("SyokiSetFrm"));
     start::registerStepWindow(1, [] { showSyokiSetFrm(); });
 }
 

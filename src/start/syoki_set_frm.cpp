@@ -1,7 +1,6 @@
 // Construction, layout, focus and key plumbing of the settings window.
 #include "start/syoki_set_frm.h"
 
-#include "start/syoki_canvas.h"
 #include "start/syoki_env.h"
 #include "start/syoki_logic.h"
 #include "shared/job_context.h"
@@ -19,42 +18,25 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+
+#include "platform/ui/screen.h"
 #include <cmath>
 
 namespace syoki {
 
 namespace {
 
+inline void en(QWidget* w, bool on) { w->setEnabled(on); }
+inline void vis(QWidget* w, bool on) { w->setVisible(on); }
+
 const char* kGothic = "ＭＳ ゴシック";
 
-QColor vbColor(unsigned bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
+void setBack(vbui::Control* w, int bgr) { w->setBackColor(bgr); }
+void setFore(vbui::Control* w, int bgr) { w->setForeColor(bgr); }
 
-void setBack(QWidget* w, const QColor& c)
+vbui::ComboBox* newCombo(QWidget* parent, const QStringList& items = {})
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Button, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void setFore(QWidget* w, const QColor& c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    p.setColor(QPalette::ButtonText, c);
-    w->setPalette(p);
-}
-
-QComboBox* newCombo(QWidget* parent, const QStringList& items = {})
-{
-    auto* c = new QComboBox(parent);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
+    auto* c = new vbui::ComboBox(parent, 0);
     c->addItems(items);
     c->setCurrentIndex(-1);
     c->setEditText(QString());
@@ -97,12 +79,6 @@ int vbKeyAscii(const QKeyEvent* e)
     return t[0].unicode();
 }
 
-QPointer<SyokiSetFrm>& instance()
-{
-    static QPointer<SyokiSetFrm> p;
-    return p;
-}
-
 } // namespace
 
 std::function<void()>& SyokiSetFrm::EndProgramHook()
@@ -113,38 +89,32 @@ std::function<void()>& SyokiSetFrm::EndProgramHook()
 
 // ---------------------------------------------------------------- construction
 
-SyokiSetFrm::SyokiSetFrm(QWidget* parent) : QWidget(parent)
+SyokiSetFrm::SyokiSetFrm() : vbui::Form(QStringLiteral("SyokiSetFrm"))
 {
-    setObjectName(QStringLiteral("SyokiSetFrm"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-                   | Qt::CustomizeWindowHint);
+    setBorderStyle(1);
     buildControls();
     wire();
-    Form_Load();
 }
 
-SyokiSetFrm::~SyokiSetFrm()
-{
-    if (instance() == this)
-        instance() = nullptr;
-}
+SyokiSetFrm::~SyokiSetFrm() = default;
 
 void SyokiSetFrm::buildControls()
 {
-    const QColor grey = vbColor(0xC0C0C0);
-    setBack(this, grey);
+    const int grey = 0xC0C0C0;
+    setBackColor(grey);
 
-    SyokiSetLabel = new QLabel(QStringLiteral("zize初期設定"), this);
-    SyokiSetLabel->setAlignment(Qt::AlignCenter);
-    SyokiSetLabel->setFrameShape(QFrame::Box);
-    setFore(SyokiSetLabel, vbColor(0x808080));
+    SyokiSetLabel = new vbui::Label(this, QStringLiteral("zize初期設定"));
+    SyokiSetLabel->setAlignment(vbui::vbCenter);
+    SyokiSetLabel->setBorderStyle(1);
+    SyokiSetLabel->setBackColor(grey);
+    setFore(SyokiSetLabel, 0x808080);
 
-    SyokiEndCom = new QPushButton(QStringLiteral("入力終了"), this);
-    SyokiEscCom = new QPushButton(QStringLiteral("中止"), this);
-    ComOption = new QPushButton(QStringLiteral("ｵﾌﾟｼｮﾝ設定"), this);
-    ComHelpBotn = new QPushButton(QStringLiteral("?"), this);
+    SyokiEndCom = new vbui::CommandButton(this, QStringLiteral("入力終了"));
+    SyokiEscCom = new vbui::CommandButton(this, QStringLiteral("中止"));
+    ComOption = new vbui::CommandButton(this, QStringLiteral("ｵﾌﾟｼｮﾝ設定"));
+    ComHelpBotn = new vbui::CommandButton(this, QStringLiteral("?"));
     ComHelpBotn->setFocusPolicy(Qt::NoFocus);
+    ComHelpBotn->setStyle(1);
     {
         QFont f = ComHelpBotn->font();
         f.setPointSizeF(10.5);
@@ -152,51 +122,51 @@ void SyokiSetFrm::buildControls()
         ComHelpBotn->setFont(f);
     }
 
-    SasihikiFrame = new QGroupBox(QStringLiteral("型枠取継ぎ部の差し引き"), this);
+    SasihikiFrame = new vbui::Frame(this, QStringLiteral("型枠取継ぎ部の差し引き"));
     const char* sas[] = {"取り継ぎ部の差し引きはしない", "建築数量積算基準による", "部材取り継ぎ部は全て差し引く"};
     for (int i = 0; i < 3; ++i)
-        SasihikiOpt[i] = new QRadioButton(QString::fromUtf8(sas[i]), SasihikiFrame);
+        SasihikiOpt[i] = new vbui::OptionButton(SasihikiFrame, QString::fromUtf8(sas[i]));
 
-    TekkinYNframe = new QGroupBox(QStringLiteral("鉄筋の計算"), this);
-    tekkinYnOpt[0] = new QRadioButton(QStringLiteral("鉄筋計算なし"), TekkinYNframe);
-    tekkinYnOpt[1] = new QRadioButton(QStringLiteral("鉄筋計算あり"), TekkinYNframe);
+    TekkinYNframe = new vbui::Frame(this, QStringLiteral("鉄筋の計算"));
+    tekkinYnOpt[0] = new vbui::OptionButton(TekkinYNframe, QStringLiteral("鉄筋計算なし"));
+    tekkinYnOpt[1] = new vbui::OptionButton(TekkinYNframe, QStringLiteral("鉄筋計算あり"));
 
-    TekkinRituFrame = new QGroupBox(QStringLiteral("鉄筋所要数量割増率"), this);
+    TekkinRituFrame = new vbui::Frame(this, QStringLiteral("鉄筋所要数量割増率"));
     TekkinRituCombo = newCombo(TekkinRituFrame, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
-    TekkinRituLabel = new QLabel(QStringLiteral("％"), TekkinRituFrame);
+    TekkinRituLabel = new vbui::Label(TekkinRituFrame, QStringLiteral("％"));
 
-    ConKyodoFrame = new QGroupBox(QStringLiteral("土間コン鉄筋継手及び定着"), this);
-    DML1Label = new QLabel(QStringLiteral("L1="), ConKyodoFrame);
-    DML2Label = new QLabel(QStringLiteral("d  L2="), ConKyodoFrame);
-    DML3Label = new QLabel(QStringLiteral("d  L3="), ConKyodoFrame);
-    DMDLabel = new QLabel(QStringLiteral("d"), ConKyodoFrame);
+    ConKyodoFrame = new vbui::Frame(this, QStringLiteral("土間コン鉄筋継手及び定着"));
+    DML1Label = new vbui::Label(ConKyodoFrame, QStringLiteral("L1="));
+    DML2Label = new vbui::Label(ConKyodoFrame, QStringLiteral("d  L2="));
+    DML3Label = new vbui::Label(ConKyodoFrame, QStringLiteral("d  L3="));
+    DMDLabel = new vbui::Label(ConKyodoFrame, QStringLiteral("d"));
     for (int i = 1; i <= 3; ++i)
         dmCombo[i] = newCombo(ConKyodoFrame, lengthList());
 
-    L1L2L3Frame = new QGroupBox(QStringLiteral("基礎鉄筋継手及び定着（Ｌ3は共通）"), this);
+    L1L2L3Frame = new vbui::Frame(this, QStringLiteral("基礎鉄筋継手及び定着（Ｌ3は共通）"));
     for (int i = 1; i <= 3; ++i) {
-        LLabel[i] = new QLabel(QStringLiteral("L%1=").arg(i), L1L2L3Frame);
+        LLabel[i] = new vbui::Label(L1L2L3Frame, QStringLiteral("L%1=").arg(i));
         LCombo[i] = newCombo(L1L2L3Frame, lengthList());
-        LdLabel[i] = new QLabel(QStringLiteral("d"), L1L2L3Frame);
+        LdLabel[i] = new vbui::Label(L1L2L3Frame, QStringLiteral("d"));
     }
 
-    KuiYNframe = new QGroupBox(QStringLiteral("特殊鉄筋（SD390）の指定"), this);
-    KuiYnOpt[0] = new QRadioButton(QStringLiteral("SD390なし"), KuiYNframe);
-    KuiYnOpt[1] = new QRadioButton(QStringLiteral("SD390あり"), KuiYNframe);
+    KuiYNframe = new vbui::Frame(this, QStringLiteral("特殊鉄筋（SD390）の指定"));
+    KuiYnOpt[0] = new vbui::OptionButton(KuiYNframe, QStringLiteral("SD390なし"));
+    KuiYnOpt[1] = new vbui::OptionButton(KuiYNframe, QStringLiteral("SD390あり"));
     ComboSD390 = newCombo(KuiYNframe,
                           {"19φ以上", "22φ以上", "25φ以上", "29φ以上", "32φ以上", "35φ以上"});
 
-    TekkinAssetuFrame = new QGroupBox(QStringLiteral("鉄筋圧接"), this);
+    TekkinAssetuFrame = new vbui::Frame(this, QStringLiteral("鉄筋圧接"));
     const char* ass[] = {"すべて重ね継手", "     mm以上すべて圧接", "     mm以上柱のみ圧接",
                          "     mm以上梁のみ圧接", "     mm以上柱梁のみ圧接"};
     for (int i = 0; i < 5; ++i)
-        AssetuOpt[i] = new QRadioButton(QString::fromUtf8(ass[i]), TekkinAssetuFrame);
+        AssetuOpt[i] = new vbui::OptionButton(TekkinAssetuFrame, QString::fromUtf8(ass[i]));
     AssetuCombo = newCombo(TekkinAssetuFrame);
 
-    KozoFrame = new QGroupBox(QStringLiteral("建物構造"), this);
+    KozoFrame = new vbui::Frame(this, QStringLiteral("建物構造"));
     const char* cl[] = {"地下", "地上", "塔屋"};
     for (int b = 0; b < 3; ++b) {
-        CountLabel[b] = new QLabel(QString::fromUtf8(cl[b]), KozoFrame);
+        CountLabel[b] = new vbui::Label(KozoFrame, QString::fromUtf8(cl[b]));
         QStringList items;
         if (b == 1) {
             for (int v = 0; v <= 25; ++v)
@@ -205,103 +175,107 @@ void SyokiSetFrm::buildControls()
             items = {"0", "1", "2", "3"};
         }
         CountCombo[b] = newCombo(KozoFrame, items);
-        CountKaiLabel[b] = new QLabel(QStringLiteral("階"), KozoFrame);
+        CountKaiLabel[b] = new vbui::Label(KozoFrame, QStringLiteral("階"));
     }
-    Picture1 = new SectionCanvas(KozoFrame);
+    Picture1 = new vbui::PictureBox(KozoFrame);
+    Picture1->setBorderStyle(0);
+    Picture1->setBackColor(0x000000);
     Picture1->setFocusPolicy(Qt::NoFocus);
+    Picture1->setFontTransparent(true);
 
-    const QColor black(0, 0, 0);
     for (int i = 0; i <= 26; ++i) {
-        auto* t = new QLineEdit(Picture1);
+        auto* t = new vbui::TextBox(Picture1);
         t->setMaxLength(5);
-        t->setFrame(false);
-        setBack(t, black);
-        QPalette p = t->palette();
-        p.setColor(QPalette::Base, black);
-        p.setColor(QPalette::Text, Qt::white);
-        t->setPalette(p);
+        t->setBorderStyle(0);
+        t->setBackColor(0x000000);
+        t->setForeColor(0xFFFFFF);
+        t->setIMEMode(vbui::vbIMEOff);
         t->hide();
         KaiText[i] = t;
-        auto* l = new QLabel(Picture1);
-        setBack(l, black);
-        setFore(l, vbColor(0x80FF80));
+        auto* l = new vbui::Label(Picture1);
+        l->setBackColor(0x000000);
+        l->setForeColor(0x80FF80);
+        l->setAutoSize(true);
         l->hide();
         KaiL1L2Label[i] = l;
     }
     for (int i = 0; i <= 5; ++i) {
-        auto* t = new QLineEdit(Picture1);
+        auto* t = new vbui::TextBox(Picture1);
         t->setMaxLength(4);
-        t->setFrame(false);
-        QPalette p = t->palette();
-        p.setColor(QPalette::Base, black);
-        p.setColor(QPalette::Text, vbColor(0x00FFFF));
-        t->setPalette(p);
+        t->setBorderStyle(0);
+        t->setBackColor(0x000000);
+        t->setForeColor(0x00FFFF);
+        t->setIMEMode(vbui::vbIMEOff);
         t->hide();
         ClGlText[i] = t;
     }
-    EachkaiL1Label = new QLabel(QStringLiteral("L1="), Picture1);
-    EachkaiL2Label = new QLabel(QStringLiteral("d L2="), Picture1);
-    EachkaiDLabel = new QLabel(QStringLiteral("d"), Picture1);
-    for (QLabel* l : {EachkaiL1Label, EachkaiL2Label, EachkaiDLabel}) {
-        setBack(l, black);
-        setFore(l, vbColor(0x00FFFF));
+    EachkaiL1Label = new vbui::Label(Picture1, QStringLiteral("L1="));
+    EachkaiL2Label = new vbui::Label(Picture1, QStringLiteral("d L2="));
+    EachkaiDLabel = new vbui::Label(Picture1, QStringLiteral("d"));
+    for (vbui::Label* l : {EachkaiL1Label, EachkaiL2Label, EachkaiDLabel}) {
+        l->setBackColor(0x000000);
+        l->setForeColor(0x00FFFF);
     }
     EachKaiL1Combo = newCombo(Picture1, lengthList());
     EachKaiL2Combo = newCombo(Picture1, lengthList());
-    for (QComboBox* c : {EachKaiL1Combo, EachKaiL2Combo}) {
-        QPalette p = c->palette();
-        p.setColor(QPalette::Base, vbColor(0x80FFFF));
-        c->setPalette(p);
-    }
+    for (vbui::ComboBox* c : {EachKaiL1Combo, EachKaiL2Combo})
+        c->setBackColor(0x80FFFF);
 
-    CalcPicture = new QWidget(Picture1);
-    setBack(CalcPicture, vbColor(0x808080));
+    CalcPicture = new vbui::PictureBox(Picture1);
+    CalcPicture->setBorderStyle(0);
+    CalcPicture->setBackColor(0x808080);
     CalcDspCombo = newCombo(CalcPicture);
+    {
+        QFont f = CalcDspCombo->font();
+        f.setBold(true);
+        CalcDspCombo->setFont(f);
+    }
     for (int i = 0; i < 20; ++i) {
-        CalcCom[i] = new QPushButton(CalcPicture);
+        CalcCom[i] = new vbui::CommandButton(CalcPicture);
         CalcCom[i]->setFocusPolicy(Qt::NoFocus);
     }
     CalcCom[16]->setText(QStringLiteral("↵"));
 
     // options panel
-    OptPicture = new QWidget(this);
-    setBack(OptPicture, grey);
-    OptEndCom = new QPushButton(QStringLiteral("閉じる"), OptPicture);
-    ClmHoopFrame = new QGroupBox(QStringLiteral("柱の梁成接続部フープ筋間隔"), OptPicture);
-    ClmHoopBTN[1] = new QRadioButton(QStringLiteral("フープ筋間隔を１．５倍にする。"), ClmHoopFrame);
-    ClmHoopBTN[2] = new QRadioButton(QStringLiteral("フープ筋間隔を変えない"), ClmHoopFrame);
-    WallBeamFrame = new QGroupBox(QStringLiteral("壁構造の開口部上部梁主筋"), OptPicture);
-    WallBeamBTN[1] = new QRadioButton(QStringLiteral("上主筋を壁柱端部まで伸ばしｱﾝｶｰ、下主筋は梁端部でｱﾝｶｰ"), WallBeamFrame);
-    WallBeamBTN[2] = new QRadioButton(QStringLiteral("上主筋、下主筋とも壁柱端部まで伸ばしｱﾝｶｰ"), WallBeamFrame);
-    WallBeamBTN[3] = new QRadioButton(QStringLiteral("上主筋、下主筋とも梁端部でｱﾝｶｰ"), WallBeamFrame);
-    BeamHukuFrame = new QGroupBox(QStringLiteral("ラーメン構造梁の腹筋  柱へのアンカー"), OptPicture);
-    BeamHukuBTN[0] = new QRadioButton(QStringLiteral("梁長さのまま（アンカーなし）"), BeamHukuFrame);
-    BeamHukuBTN[1] = new QRadioButton(QStringLiteral("柱へのアンカーを        d  とする"), BeamHukuFrame);
+    OptPicture = new vbui::PictureBox(this);
+    OptPicture->setBorderStyle(0);
+    OptPicture->setBackColor(grey);
+    OptEndCom = new vbui::CommandButton(OptPicture, QStringLiteral("閉じる"));
+    ClmHoopFrame = new vbui::Frame(OptPicture, QStringLiteral("柱の梁成接続部フープ筋間隔"));
+    ClmHoopBTN[1] = new vbui::OptionButton(ClmHoopFrame, QStringLiteral("フープ筋間隔を１．５倍にする。"));
+    ClmHoopBTN[2] = new vbui::OptionButton(ClmHoopFrame, QStringLiteral("フープ筋間隔を変えない"));
+    WallBeamFrame = new vbui::Frame(OptPicture, QStringLiteral("壁構造の開口部上部梁主筋"));
+    WallBeamBTN[1] = new vbui::OptionButton(WallBeamFrame, QStringLiteral("上主筋を壁柱端部まで伸ばしｱﾝｶｰ、下主筋は梁端部でｱﾝｶｰ"));
+    WallBeamBTN[2] = new vbui::OptionButton(WallBeamFrame, QStringLiteral("上主筋、下主筋とも壁柱端部まで伸ばしｱﾝｶｰ"));
+    WallBeamBTN[3] = new vbui::OptionButton(WallBeamFrame, QStringLiteral("上主筋、下主筋とも梁端部でｱﾝｶｰ"));
+    BeamHukuFrame = new vbui::Frame(OptPicture, QStringLiteral("ラーメン構造梁の腹筋  柱へのアンカー"));
+    BeamHukuBTN[0] = new vbui::OptionButton(BeamHukuFrame, QStringLiteral("梁長さのまま（アンカーなし）"));
+    BeamHukuBTN[1] = new vbui::OptionButton(BeamHukuFrame, QStringLiteral("柱へのアンカーを        d  とする"));
     {
         QStringList items{"0.03"};
         for (int v = 10; v <= 50; ++v)
             items << QStringLiteral("%1d").arg(v);
         BeamHukuBTNCombo = newCombo(BeamHukuFrame, items);
     }
-    PassSlabFrame = new QGroupBox(QStringLiteral("スラブ筋パス時の下端筋処理"), OptPicture);
-    PassSlabBTN[0] = new QRadioButton(QStringLiteral("接続する梁の１／２とする（引き通す）"), PassSlabFrame);
-    PassSlabBTN[1] = new QRadioButton(QStringLiteral("パス時でも、１０d以上かつ１５０mm以上とする"), PassSlabFrame);
-    cSlabFrame = new QGroupBox(QStringLiteral("片持ちスラブの元端・先端筋"), OptPicture);
-    cSlabBotLabel = new QLabel(QStringLiteral("片持ちスラブ元端に           mm筋を　   　   本配置する"), cSlabFrame);
-    cSlabTopLabel = new QLabel(QStringLiteral("片持ちスラブ先端に           mm筋を　     　 本配置する"), cSlabFrame);
+    PassSlabFrame = new vbui::Frame(OptPicture, QStringLiteral("スラブ筋パス時の下端筋処理"));
+    PassSlabBTN[0] = new vbui::OptionButton(PassSlabFrame, QStringLiteral("接続する梁の１／２とする（引き通す）"));
+    PassSlabBTN[1] = new vbui::OptionButton(PassSlabFrame, QStringLiteral("パス時でも、１０d以上かつ１５０mm以上とする"));
+    cSlabFrame = new vbui::Frame(OptPicture, QStringLiteral("片持ちスラブの元端・先端筋"));
+    cSlabBotLabel = new vbui::Label(cSlabFrame, QStringLiteral("片持ちスラブ元端に           mm筋を　   　   本配置する"));
+    cSlabTopLabel = new vbui::Label(cSlabFrame, QStringLiteral("片持ちスラブ先端に           mm筋を　     　 本配置する"));
     cSlabCombo[0] = newCombo(cSlabFrame, CSlabKeiList());
     cSlabCombo[1] = newCombo(cSlabFrame, CSlabHonList());
     cSlabCombo[2] = newCombo(cSlabFrame, CSlabKeiList());
     cSlabCombo[3] = newCombo(cSlabFrame, CSlabHonList());
-    fBeamFrame = new QGroupBox(QStringLiteral("地中梁捨コンの出巾"), OptPicture);
-    fBeamConHaba[1] = new QRadioButton(QStringLiteral("地中梁捨コン出幅を１００㍉とする"), fBeamFrame);
-    fBeamConHaba[2] = new QRadioButton(QStringLiteral("地中梁捨コン出幅を５０㍉とする"), fBeamFrame);
-    FrameClmTopHukk = new QGroupBox(QStringLiteral("柱筋頂上のフック"), OptPicture);
-    OptBtnClmTopHukk[1] = new QRadioButton(QStringLiteral("最上階の柱頭に、常にフックをつける"), FrameClmTopHukk);
-    OptBtnClmTopHukk[2] = new QRadioButton(QStringLiteral("接続梁成がL2未満のときフックをつける"), FrameClmTopHukk);
+    fBeamFrame = new vbui::Frame(OptPicture, QStringLiteral("地中梁捨コンの出巾"));
+    fBeamConHaba[1] = new vbui::OptionButton(fBeamFrame, QStringLiteral("地中梁捨コン出幅を１００㍉とする"));
+    fBeamConHaba[2] = new vbui::OptionButton(fBeamFrame, QStringLiteral("地中梁捨コン出幅を５０㍉とする"));
+    FrameClmTopHukk = new vbui::Frame(OptPicture, QStringLiteral("柱筋頂上のフック"));
+    OptBtnClmTopHukk[1] = new vbui::OptionButton(FrameClmTopHukk, QStringLiteral("最上階の柱頭に、常にフックをつける"));
+    OptBtnClmTopHukk[2] = new vbui::OptionButton(FrameClmTopHukk, QStringLiteral("接続梁成がL2未満のときフックをつける"));
 
     // option buttons are grouped by this window itself (deselecting from code must be possible)
-    for (QRadioButton* b : findChildren<QRadioButton*>())
+    for (vbui::OptionButton* b : findChildren<vbui::OptionButton*>())
         b->setAutoExclusive(false);
 }
 
@@ -347,20 +321,23 @@ void SyokiSetFrm::setPt(QWidget* w, double pt)
 void SyokiSetFrm::Form_Load()
 {
     // 2-3: fit to the screen, fonts, caption, position
+    SetCurrentForm(this);
     FitScreen(this, k_, fitW_, fitH_, tpp_);
-    Picture1->setTwipsPerPixel(tpp_);
     setPt(this, 0.6 * k_);
-    setWindowTitle(QStringLiteral("zize初期設定 工事名(") + Ctx().KojiMei + QStringLiteral(")"));
+    setCaption(QStringLiteral("zize初期設定 工事名(") + Ctx().KojiMei + QStringLiteral(")"));
     layoutAll();
+    const double left = SavedLeft();
+    setLeft(left != 0 ? left : (vbui::Screen::Width() - Width()) / 2);
+    setTop(0);
 
     // 11: the text after the load
     TekkinRituCombo->setEditText(QStringLiteral("4"));
     EachKaiL1Combo->setEditText(QString());
     EachKaiL2Combo->setEditText(QString());
-    for (QComboBox* c : {TikaCombo(), TijoCombo(), ToyaCombo(), TekkinRituCombo, EachKaiL1Combo,
-                         EachKaiL2Combo, LCombo[1], LCombo[2], LCombo[3], dmCombo[1], dmCombo[2],
-                         dmCombo[3]})
-        c->setAttribute(Qt::WA_InputMethodEnabled, false);
+    for (vbui::ComboBox* c : {TikaCombo(), TijoCombo(), ToyaCombo(), TekkinRituCombo, EachKaiL1Combo,
+                              EachKaiL2Combo, LCombo[1], LCombo[2], LCombo[3], dmCombo[1], dmCombo[2],
+                              dmCombo[3]})
+        c->setIMEMode(vbui::vbIMEOff);
 
     // 12: option colours; nothing is selected yet
     colourGroup(tekkinYnOpt.data(), 2, -1);
@@ -371,12 +348,10 @@ void SyokiSetFrm::Form_Load()
     // 13-14: per-floor boxes hidden
     for (int i = 0; i <= 26; ++i) {
         KaiText[i]->hide();
-        KaiText[i]->setAttribute(Qt::WA_InputMethodEnabled, false);
         KaiL1L2Label[i]->hide();
     }
     for (int i = 0; i <= 5; ++i) {
         ClGlText[i]->hide();
-        ClGlText[i]->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
     hideEachKai();
     ComHelpBotn->show();
@@ -385,7 +360,8 @@ void SyokiSetFrm::Form_Load()
     SyokiCalc_Layout();
     CalcPicture->hide();
     OptPicture->hide();
-    loaded_ = true;
+    ClearFormulaPlace();
+    formLoaded_ = true;
 }
 
 void SyokiSetFrm::layoutAll()
@@ -393,8 +369,7 @@ void SyokiSetFrm::layoutAll()
     const double W = fitW_;
     const double H = fitH_;
     const double k = k_;
-    resize(int(std::lround(W / tpp_)), int(std::lround(H / tpp_)));
-    setFixedSize(size());
+    setFixedSize(int(std::lround(W / tpp_)), int(std::lround(H / tpp_)));
 
     // title
     const double tw = 0.9 * W;
@@ -481,10 +456,10 @@ void SyokiSetFrm::layoutAll()
     place(ConKyodoFrame, tl, y, W1, hLen);
     {
         const double top = (hLen - lch) / 2 + halfLine / 2;
-        QLabel* labs[4] = {nullptr, DML1Label, DML2Label, DML3Label};
+        vbui::Label* labs[4] = {nullptr, DML1Label, DML2Label, DML3Label};
         for (int i = 1; i <= 3; ++i) {
             place(dmCombo[i], lc[i], top, comboW, lch);
-            const double lw = textW(labs[i]->text(), 0.8 * k) * 1.05;
+            const double lw = textW(labs[i]->Caption(), 0.8 * k) * 1.05;
             place(labs[i], lc[i] - lw, top, lw, lch);
         }
         place(DMDLabel, lc[3] + comboW, top, textW(QStringLiteral("d"), 0.8 * k) * 1.5, lch);
@@ -495,7 +470,7 @@ void SyokiSetFrm::layoutAll()
         const double top = (hLen - lch) / 2 + halfLine / 2;
         for (int i = 1; i <= 3; ++i) {
             place(LCombo[i], lc[i], top, comboW, lch);
-            const double lw = textW(LLabel[i]->text(), k) * 1.05;
+            const double lw = textW(LLabel[i]->Caption(), k) * 1.05;
             place(LLabel[i], lc[i] - lw, top, lw, lch);
             place(LdLabel[i], lc[i] + comboW, top, textW(QStringLiteral("d"), k) * 1.5, lch);
         }
@@ -547,7 +522,7 @@ void SyokiSetFrm::layoutAll()
         const double ct = std::max(kh / 30, textH(QStringLiteral("建"), 0.8 * k));
         for (int b = 0; b < 3; ++b) {
             place(CountCombo[b], cx[b], ct, comboW * 1.2, ch);
-            const double lw = textW(CountLabel[b]->text(), k) * 1.1;
+            const double lw = textW(CountLabel[b]->Caption(), k) * 1.1;
             place(CountLabel[b], cx[b] - lw, ct, lw, ch);
             place(CountKaiLabel[b], cx[b] + comboW * 1.2, ct, textW(QStringLiteral("階"), k) * 1.2, ch);
         }
@@ -569,13 +544,13 @@ void SyokiSetFrm::layoutAll()
     {
         const double ch = textH(QStringLiteral("8"), 0.6 * k) * 1.4;
         const double cw = ch + 1.2 * textW(QStringLiteral("888"), 0.6 * k);
-        for (QComboBox* c : {EachKaiL1Combo, EachKaiL2Combo}) {
+        for (vbui::ComboBox* c : {EachKaiL1Combo, EachKaiL2Combo}) {
             setPt(c, 0.6 * k);
             place(c, 0, 0, cw, ch);
         }
-        for (QLabel* l : {EachkaiL1Label, EachkaiL2Label, EachkaiDLabel}) {
+        for (vbui::Label* l : {EachkaiL1Label, EachkaiL2Label, EachkaiDLabel}) {
             setPt(l, 0.6 * k);
-            place(l, 0, 0, textW(l->text(), 0.6 * k) * 1.1, textH(l->text(), 0.6 * k));
+            place(l, 0, 0, textW(l->Caption(), 0.6 * k) * 1.1, textH(l->Caption(), 0.6 * k));
         }
     }
     for (int i = 0; i <= 26; ++i) {
@@ -602,7 +577,7 @@ void SyokiSetFrm::layoutAll()
         setPt(OptEndCom, pk);
         place(OptEndCom, fl + fw - ew, R / 5, ew, 1.2 * R);
         double fy = R / 5 + 1.2 * R;
-        struct F { QGroupBox* f; double h; };
+        struct F { vbui::Frame* f; double h; };
         const F frames[] = {{ClmHoopFrame, 4}, {WallBeamFrame, 4.5}, {BeamHukuFrame, 4},
                             {PassSlabFrame, 4}, {cSlabFrame, 4.5}, {fBeamFrame, 4},
                             {FrameClmTopHukk, 4}};
@@ -612,7 +587,7 @@ void SyokiSetFrm::layoutAll()
             fy += f.h * R + R / 2;
         }
         const double ol = (fw - longW) / 2;
-        auto row = [&](QRadioButton* b, int r, double w) {
+        auto row = [&](vbui::OptionButton* b, int r, double w) {
             setPt(b, 0.5 * k);
             place(b, ol, r * R, w, R);
         };
@@ -673,7 +648,7 @@ void SyokiSetFrm::SyokiCalc_Layout()
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 5; ++c) {
             const int i = grid[r][c];
-            QPushButton* b = CalcCom[i];
+            vbui::CommandButton* b = CalcCom[i];
             if (i != 16)
                 b->setText(QString::fromUtf8(caps[i]));
             setPt(b, i == 17 ? 0.6 * k_ : (i == 10 ? 1.6 * k_ : 0.9 * k_));
@@ -791,8 +766,8 @@ QString SyokiSetFrm::textOf(QWidget* w) const
         return e->text();
     if (auto* c = qobject_cast<QComboBox*>(w))
         return c->currentText();
-    if (auto* l = qobject_cast<QLabel*>(w))
-        return l->text();
+    if (auto* l = dynamic_cast<vbui::Label*>(w))
+        return l->Caption();
     return {};
 }
 
@@ -804,66 +779,37 @@ void SyokiSetFrm::setTextOf(QWidget* w, const QString& t)
         c->setEditText(t);
         if (c->lineEdit())
             c->lineEdit()->setCursorPosition(t.size());
-    } else if (auto* l = qobject_cast<QLabel*>(w)) {
-        l->setText(t);
+    } else if (auto* l = dynamic_cast<vbui::Label*>(w)) {
+        l->setCaption(t);
     }
 }
 
-void SyokiSetFrm::closeEvent(QCloseEvent* e)
+void SyokiSetFrm::Form_QueryUnload(int& cancel, int unloadMode)
 {
-    if (unloading_) {
-        e->accept();
-        return;
-    }
-    if (Form_QueryUnload(0))
-        e->ignore();
-    else
-        e->accept();
-}
-
-bool SyokiSetFrm::Form_QueryUnload(int unloadMode)
-{
-    return unloadMode == 0;   // the title bar's close is refused
-}
-
-void SyokiSetFrm::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (!activated_) {
-        activated_ = true;
-        Form_Activate();
-    }
-}
-
-void SyokiSetFrm::changeEvent(QEvent* e)
-{
-    QWidget::changeEvent(e);
+    if (unloadMode == vbui::vbFormControlMenu)
+        cancel = 1;   // the title bar's close is refused
 }
 
 void SyokiSetFrm::unloadSelf()
 {
-    unloading_ = true;
-    hide();
-    if (instance() == this)
-        instance() = nullptr;
-    deleteLater();
+    unloadingSelf_ = true;
+    Unload();
 }
 
 // ---------------------------------------------------------------- instance and dispatch
 
 SyokiSetFrm* syokiSetFrm(bool create)
 {
-    if (!instance() && create)
-        instance() = new SyokiSetFrm();
-    return instance();
+    registerSyokiSetFrm();
+    if (!create)
+        return dynamic_cast<SyokiSetFrm*>(vbui::Forms::find(QStringLiteral("SyokiSetFrm")));
+    return vbui::Forms::get<SyokiSetFrm>(QStringLiteral("SyokiSetFrm"));
 }
 
 void showSyokiSetFrm()
 {
-    SyokiSetFrm* f = syokiSetFrm(true);
-    f->show();
-    f->raise();
-    f->activateWindow();
+    registerSyokiSetFrm();
+    vbui::Forms::show(QStringLiteral("SyokiSetFrm"));
 }
 
 } // namespace syoki

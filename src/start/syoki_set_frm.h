@@ -1,22 +1,26 @@
 #pragma once
 // The job settings window SyokiSetFrm (work step 1): floors, storey heights, level steps,
 // rebar and formwork conditions, options panel; writes "VuvSyoki.d8e" on 入力終了.
+#include <QColor>
 #include <QString>
-#include <QWidget>
 #include <array>
 #include <functional>
 #include <map>
+#include <vector>
 
-class QLabel;
-class QPushButton;
-class QLineEdit;
-class QComboBox;
-class QGroupBox;
-class QRadioButton;
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/picturebox.h"
 
 namespace syoki {
 
-class SectionCanvas;
+// What the section rebuild drew on Picture1, in its twips (kept for checks of the drawing).
+struct DrawnItem {
+    enum Kind { Line, Box, Circle, Text } kind = Line;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // circle: centre x1,y1 and radius x2
+    int color = 0;                           // &HBBGGRR
+    QString text;
+};
 
 // VB key codes used by the handlers.
 enum : int {
@@ -28,16 +32,15 @@ enum : int {
     vbKeyDown = 40,
 };
 
-class SyokiSetFrm : public QWidget {
-    Q_OBJECT
+class SyokiSetFrm : public vbui::Form {
 public:
-    explicit SyokiSetFrm(QWidget* parent = nullptr);
+    SyokiSetFrm();
     ~SyokiSetFrm() override;
 
     // ---- lifecycle ----
-    void Form_Load();
-    void Form_Activate();
-    bool Form_QueryUnload(int unloadMode);   // true = cancel
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void SyokiDat_Open();
 
     // ---- section and floor table ----
@@ -150,76 +153,76 @@ public:
     QString TekkinRituMae;
 
     // ---- controls ----
-    QLabel* SyokiSetLabel = nullptr;
-    QPushButton* SyokiEndCom = nullptr;
-    QPushButton* SyokiEscCom = nullptr;
-    QPushButton* ComOption = nullptr;
-    QPushButton* ComHelpBotn = nullptr;
+    vbui::Label* SyokiSetLabel = nullptr;
+    vbui::CommandButton* SyokiEndCom = nullptr;
+    vbui::CommandButton* SyokiEscCom = nullptr;
+    vbui::CommandButton* ComOption = nullptr;
+    vbui::CommandButton* ComHelpBotn = nullptr;
 
-    QGroupBox* SasihikiFrame = nullptr;
-    std::array<QRadioButton*, 3> SasihikiOpt{};
-    QGroupBox* TekkinYNframe = nullptr;
-    std::array<QRadioButton*, 2> tekkinYnOpt{};
-    QGroupBox* TekkinRituFrame = nullptr;
-    QComboBox* TekkinRituCombo = nullptr;
-    QLabel* TekkinRituLabel = nullptr;
-    QGroupBox* ConKyodoFrame = nullptr;
-    QLabel* DML1Label = nullptr;
-    QLabel* DML2Label = nullptr;
-    QLabel* DML3Label = nullptr;
-    QLabel* DMDLabel = nullptr;
-    std::array<QComboBox*, 4> dmCombo{};   // 1..3: dmL1Combo..dmL3Combo
-    QGroupBox* L1L2L3Frame = nullptr;
-    std::array<QComboBox*, 4> LCombo{};    // 1..3: L1Combo..L3Combo
-    std::array<QLabel*, 4> LLabel{};       // "L1=" ..
-    std::array<QLabel*, 4> LdLabel{};      // "d"
-    QGroupBox* KuiYNframe = nullptr;
-    std::array<QRadioButton*, 2> KuiYnOpt{};
-    QComboBox* ComboSD390 = nullptr;
-    QGroupBox* TekkinAssetuFrame = nullptr;
-    std::array<QRadioButton*, 5> AssetuOpt{};
-    QComboBox* AssetuCombo = nullptr;
+    vbui::Frame* SasihikiFrame = nullptr;
+    std::array<vbui::OptionButton*, 3> SasihikiOpt{};
+    vbui::Frame* TekkinYNframe = nullptr;
+    std::array<vbui::OptionButton*, 2> tekkinYnOpt{};
+    vbui::Frame* TekkinRituFrame = nullptr;
+    vbui::ComboBox* TekkinRituCombo = nullptr;
+    vbui::Label* TekkinRituLabel = nullptr;
+    vbui::Frame* ConKyodoFrame = nullptr;
+    vbui::Label* DML1Label = nullptr;
+    vbui::Label* DML2Label = nullptr;
+    vbui::Label* DML3Label = nullptr;
+    vbui::Label* DMDLabel = nullptr;
+    std::array<vbui::ComboBox*, 4> dmCombo{};   // 1..3: dmL1Combo..dmL3Combo
+    vbui::Frame* L1L2L3Frame = nullptr;
+    std::array<vbui::ComboBox*, 4> LCombo{};    // 1..3: L1Combo..L3Combo
+    std::array<vbui::Label*, 4> LLabel{};       // "L1=" ..
+    std::array<vbui::Label*, 4> LdLabel{};      // "d"
+    vbui::Frame* KuiYNframe = nullptr;
+    std::array<vbui::OptionButton*, 2> KuiYnOpt{};
+    vbui::ComboBox* ComboSD390 = nullptr;
+    vbui::Frame* TekkinAssetuFrame = nullptr;
+    std::array<vbui::OptionButton*, 5> AssetuOpt{};
+    vbui::ComboBox* AssetuCombo = nullptr;
 
-    QGroupBox* KozoFrame = nullptr;
-    std::array<QComboBox*, 3> CountCombo{};   // TikaCombo, TijoCombo, ToyaCombo
-    std::array<QLabel*, 3> CountLabel{};
-    std::array<QLabel*, 3> CountKaiLabel{};
-    SectionCanvas* Picture1 = nullptr;
-    std::array<QLineEdit*, 27> KaiText{};
-    std::array<QLineEdit*, 6> ClGlText{};
-    std::array<QLabel*, 27> KaiL1L2Label{};
-    QLabel* EachkaiL1Label = nullptr;
-    QLabel* EachkaiL2Label = nullptr;
-    QLabel* EachkaiDLabel = nullptr;
-    QComboBox* EachKaiL1Combo = nullptr;
-    QComboBox* EachKaiL2Combo = nullptr;
-    QWidget* CalcPicture = nullptr;
-    QComboBox* CalcDspCombo = nullptr;
-    std::array<QPushButton*, 20> CalcCom{};
+    vbui::Frame* KozoFrame = nullptr;
+    std::array<vbui::ComboBox*, 3> CountCombo{};   // TikaCombo, TijoCombo, ToyaCombo
+    std::array<vbui::Label*, 3> CountLabel{};
+    std::array<vbui::Label*, 3> CountKaiLabel{};
+    vbui::PictureBox* Picture1 = nullptr;
+    std::array<vbui::TextBox*, 27> KaiText{};
+    std::array<vbui::TextBox*, 6> ClGlText{};
+    std::array<vbui::Label*, 27> KaiL1L2Label{};
+    vbui::Label* EachkaiL1Label = nullptr;
+    vbui::Label* EachkaiL2Label = nullptr;
+    vbui::Label* EachkaiDLabel = nullptr;
+    vbui::ComboBox* EachKaiL1Combo = nullptr;
+    vbui::ComboBox* EachKaiL2Combo = nullptr;
+    vbui::PictureBox* CalcPicture = nullptr;
+    vbui::ComboBox* CalcDspCombo = nullptr;
+    std::array<vbui::CommandButton*, 20> CalcCom{};
 
-    QWidget* OptPicture = nullptr;
-    QPushButton* OptEndCom = nullptr;
-    QGroupBox* ClmHoopFrame = nullptr;
-    std::array<QRadioButton*, 3> ClmHoopBTN{};   // 1..2
-    QGroupBox* WallBeamFrame = nullptr;
-    std::array<QRadioButton*, 4> WallBeamBTN{};  // 1..3
-    QGroupBox* BeamHukuFrame = nullptr;
-    std::array<QRadioButton*, 2> BeamHukuBTN{};
-    QComboBox* BeamHukuBTNCombo = nullptr;
-    QGroupBox* PassSlabFrame = nullptr;
-    std::array<QRadioButton*, 2> PassSlabBTN{};
-    QGroupBox* cSlabFrame = nullptr;
-    QLabel* cSlabBotLabel = nullptr;
-    QLabel* cSlabTopLabel = nullptr;
-    std::array<QComboBox*, 4> cSlabCombo{};   // BotKei, BotHon, TopKei, TopHon
-    QGroupBox* fBeamFrame = nullptr;
-    std::array<QRadioButton*, 3> fBeamConHaba{};       // 1..2
-    QGroupBox* FrameClmTopHukk = nullptr;
-    std::array<QRadioButton*, 3> OptBtnClmTopHukk{};   // 1..2
+    vbui::PictureBox* OptPicture = nullptr;
+    vbui::CommandButton* OptEndCom = nullptr;
+    vbui::Frame* ClmHoopFrame = nullptr;
+    std::array<vbui::OptionButton*, 3> ClmHoopBTN{};   // 1..2
+    vbui::Frame* WallBeamFrame = nullptr;
+    std::array<vbui::OptionButton*, 4> WallBeamBTN{};  // 1..3
+    vbui::Frame* BeamHukuFrame = nullptr;
+    std::array<vbui::OptionButton*, 2> BeamHukuBTN{};
+    vbui::ComboBox* BeamHukuBTNCombo = nullptr;
+    vbui::Frame* PassSlabFrame = nullptr;
+    std::array<vbui::OptionButton*, 2> PassSlabBTN{};
+    vbui::Frame* cSlabFrame = nullptr;
+    vbui::Label* cSlabBotLabel = nullptr;
+    vbui::Label* cSlabTopLabel = nullptr;
+    std::array<vbui::ComboBox*, 4> cSlabCombo{};   // BotKei, BotHon, TopKei, TopHon
+    vbui::Frame* fBeamFrame = nullptr;
+    std::array<vbui::OptionButton*, 3> fBeamConHaba{};       // 1..2
+    vbui::Frame* FrameClmTopHukk = nullptr;
+    std::array<vbui::OptionButton*, 3> OptBtnClmTopHukk{};   // 1..2
 
-    QComboBox* TikaCombo() const { return CountCombo[0]; }
-    QComboBox* TijoCombo() const { return CountCombo[1]; }
-    QComboBox* ToyaCombo() const { return CountCombo[2]; }
+    vbui::ComboBox* TikaCombo() const { return CountCombo[0]; }
+    vbui::ComboBox* TijoCombo() const { return CountCombo[1]; }
+    vbui::ComboBox* ToyaCombo() const { return CountCombo[2]; }
 
     // Font unit k (fitted width in twips / 1000) and twips per pixel.
     double FontUnit() const { return k_; }
@@ -229,11 +232,10 @@ public:
     // Tests and the program set it; the default shows the next window.
     static std::function<void()>& EndProgramHook();
 
+    const std::vector<DrawnItem>& drawnItems() const { return drawn_; }
+
 protected:
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* ev) override;
-    void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     // layout helpers (twips)
@@ -252,8 +254,13 @@ private:
     void watch(QWidget* w, std::function<void()> got, std::function<void()> lost,
                std::function<void(int)> keyDown, std::function<void(int&)> keyPress);
 
-    void selectOpt(QRadioButton* b);                  // selects from code, runs the handler
-    void colourGroup(QRadioButton* const* opts, int n, int sel);
+    void selectOpt(vbui::OptionButton* b);   // selects from code, runs the handler
+    void colourGroup(vbui::OptionButton* const* opts, int n, int sel);
+    // drawing on Picture1 (twips), recorded in drawn_
+    void pLine(double x1, double y1, double x2, double y2, int color);
+    void pBox(double x1, double y1, double x2, double y2, int color);
+    void pCircle(double x, double y, double r, int color);
+    void pPrint(double x, double y, const QString& text, int color);
     void setRebarEnabled(bool on);
     void setMainEnabled(bool on);
     void storeL(int i, const QString& text);
@@ -271,9 +278,9 @@ private:
     double k_ = 12;      // font unit
     double tpp_ = 15;    // twips per pixel
     double fitW_ = 0, fitH_ = 0;
-    bool loaded_ = false;
-    bool activated_ = false;
-    bool unloading_ = false;
+    bool formLoaded_ = false;
+    bool unloadingSelf_ = false;
+    std::vector<DrawnItem> drawn_;
     bool inFocusMove_ = false;
     QWidget* focus_ = nullptr;
     struct Watch {

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "start/syoki_canvas.h"
 #include "start/syoki_env.h"
 #include "start/syoki_set_frm.h"
 #include "test_syoki_util.h"
@@ -19,36 +18,16 @@ using syoki::SyokiSetFrm;
 
 namespace {
 
-struct Box {
-    QString title, text;
-};
-
-class SyokiFrm : public ::testing::Test {
+class SyokiFrm : public testsupport::UiTest {
 protected:
     JobDir job;
-    std::vector<Box> boxes;
-    std::vector<bool> answers;   // answers for questions, in order (default yes/OK)
     int ended = 0;
 
     void SetUp() override
     {
-        syoki::DialogHook() = [this](const QString& title, const QString& text) {
-            boxes.push_back({title, text});
-            if (answers.empty())
-                return true;
-            const bool a = answers.front();
-            answers.erase(answers.begin());
-            return a;
-        };
         SyokiSetFrm::EndProgramHook() = [this] { ++ended; };
     }
-    void TearDown() override
-    {
-        if (auto* f = syoki::syokiSetFrm(false))
-            delete f;
-        syoki::DialogHook() = nullptr;
-        QCoreApplication::processEvents();
-    }
+    static const std::vector<testsupport::DialogRecord>& boxes() { return testsupport::dialogs().records(); }
 
     SyokiSetFrm* open()
     {
@@ -86,7 +65,7 @@ protected:
     int countTexts(SyokiSetFrm* f, const QString& suffix)
     {
         int n = 0;
-        for (const auto& it : f->Picture1->items())
+        for (const auto& it : f->drawnItems())
             if (it.kind == syoki::DrawnItem::Text && it.text.endsWith(suffix))
                 ++n;
         return n;
@@ -152,8 +131,8 @@ TEST_F(SyokiFrm, FloorCountsBuildTheSection)
     const double P = H / 19;
     const double bottom = H / 2 + 15 * P / 2;
     bool ground = false;
-    for (const auto& it : f->Picture1->items())
-        if (it.kind == syoki::DrawnItem::Line && it.color == QColor(255, 255, 0) && it.y1 == it.y2
+    for (const auto& it : f->drawnItems())
+        if (it.kind == syoki::DrawnItem::Line && it.color == 0x00FFFF && it.y1 == it.y2
             && std::abs(it.y1 - (bottom - 3 * P)) < 0.5 && it.x2 - it.x1 > 0)
             ground = true;
     EXPECT_TRUE(ground);
@@ -223,7 +202,7 @@ TEST_F(SyokiFrm, EntryChecksKeepThePreviousValue)
     f->EachKai_KeyPress(1, a);
     EXPECT_TRUE(f->EachKaiL1Combo->currentText().isEmpty());
     EXPECT_EQ(s.KaiL1[1], "40");
-    EXPECT_TRUE(boxes.empty());   // no entry shows a message
+    EXPECT_TRUE(boxes().empty());   // no entry shows a message
 }
 
 TEST_F(SyokiFrm, CalculatorCommitsHeightsAndSteps)
@@ -337,7 +316,7 @@ TEST_F(SyokiFrm, FinishWritesWhatWasEnteredAndReadsBack)
     f->EachKaiL2Combo->setEditText("40");
     a = 13;
     f->EachKai_KeyPress(2, a);
-    EXPECT_EQ(f->KaiL1L2Label[2]->text(), "(L1=45d L2=40d)");
+    EXPECT_EQ(f->KaiL1L2Label[2]->Caption(), "(L1=45d L2=40d)");
     EXPECT_EQ(f->focused(), f->KaiText[2]);
     a = 13;
     f->KaiText_KeyPress(2, a);
@@ -350,10 +329,10 @@ TEST_F(SyokiFrm, FinishWritesWhatWasEnteredAndReadsBack)
     enterStep(f, 4, "");   // 1 + 2 + 1: the last layer with a step
     ASSERT_EQ(f->focused(), f->SyokiEndCom);
 
-    answers = {true};
+    testsupport::dialogs().answer(vbui::vbYes);
     f->SyokiEndCom_Click();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, "初期設定確認");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "初期設定確認");
     ASSERT_TRUE(job.exists("VuvSyoki.d8e"));
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 1);
     EXPECT_TRUE(job.text("tytle.d8e").startsWith("\"TEST\""));
@@ -414,7 +393,7 @@ TEST_F(SyokiFrm, FinishWritesWhatWasEnteredAndReadsBack)
     EXPECT_TRUE(g->fBeamConHaba[2]->isChecked());
     EXPECT_TRUE(g->OptBtnClmTopHukk[2]->isChecked());
     EXPECT_EQ(g->KaiText[2]->text(), "3500");
-    EXPECT_EQ(g->KaiL1L2Label[2]->text(), "(L1=45d L2=40d)");
+    EXPECT_EQ(g->KaiL1L2Label[2]->Caption(), "(L1=45d L2=40d)");
 }
 
 TEST_F(SyokiFrm, DecliningTheFirstPassConfirmationWritesNothing)
@@ -422,9 +401,9 @@ TEST_F(SyokiFrm, DecliningTheFirstPassConfirmationWritesNothing)
     SyokiSetFrm* f = open();
     typeCounts(f, "0", "0", "0");
     EXPECT_EQ(f->focused(), f->ClGlText[1]);
-    answers = {false};
+    testsupport::dialogs().answer(vbui::vbNo);
     f->SyokiEndCom_Click();
-    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes().size(), 1u);
     EXPECT_FALSE(job.exists("VuvSyoki.d8e"));
     EXPECT_EQ(f->KaisuOpenFlag, 1);
     EXPECT_EQ(f->focused(), f->TikaCombo());
@@ -445,7 +424,7 @@ TEST_F(SyokiFrm, FinishStopsAtAMissingCountOrDiameter)
     f->AssetuCombo->setEditText("");
     f->SyokiEndCom_Click();
     EXPECT_EQ(f->focused(), f->AssetuCombo);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes().empty());
     EXPECT_FALSE(job.exists("VuvSyoki.d8e"));
 }
 
@@ -454,10 +433,10 @@ TEST_F(SyokiFrm, SuspendWritesTheMarkerAndActivationConsumesIt)
     SyokiSetFrm* f = open();
     qrt95::jobContext().SinkouStep = 0;
     typeCounts(f, "0", "02", "0");
-    answers = {true};
+    testsupport::dialogs().answer(vbui::vbOK);
     f->SyokiEscCom_Click();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, "中断します。");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "中断します。");
     EXPECT_EQ(job.text("StrStop.d8e"), "\"01*00+000\",0,0\r\n");
     EXPECT_FALSE(job.exists("VuvSyoki.d8e"));
     EXPECT_EQ(ended, 1);
@@ -476,7 +455,7 @@ TEST_F(SyokiFrm, SuspendCancelledWritesNoMarker)
 {
     SyokiSetFrm* f = open();
     (void)f;
-    answers = {false};
+    testsupport::dialogs().answer(vbui::vbCancel);
     syoki::syokiSetFrm(false)->SyokiEscCom_Click();
     EXPECT_FALSE(job.exists("StrStop.d8e"));
     EXPECT_EQ(ended, 1);
@@ -500,7 +479,7 @@ TEST_F(SyokiFrm, DamagedFileOpensWithDefaultsAndIsNotRewritten)
     EXPECT_EQ(s.TekkinRitu, "4");
     EXPECT_FALSE(f->SyokiEndCom->isEnabled());
     EXPECT_EQ(job.text("VuvSyoki.d8e"), damaged);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(SyokiFrm, ClosingFromTheTitleBarIsRefused)
@@ -515,16 +494,17 @@ TEST_F(SyokiFrm, HelpShowsTheAdviceOfTheBoxInUse)
 {
     SyokiSetFrm* f = open();
     f->SetFocusTo(f->dmCombo[2]);
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbOK);
     f->ComHelpBotn_MouseDown();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, "土間鉄筋のL1/L2入力");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "土間鉄筋のL1/L2入力");
     EXPECT_EQ(f->focused(), f->dmCombo[1]);
     // after the premium-rate box the drop-down advice shows once
     f->SetFocusTo(f->TekkinRituCombo);
     f->ComHelpBotn_MouseDown();
     f->ComHelpBotn_MouseDown();
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].title, "ﾄﾞﾛｯﾌﾟダウンｺﾝﾎﾞ");
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[1].title, "ﾄﾞﾛｯﾌﾟダウンｺﾝﾎﾞ");
 }
 
 TEST_F(SyokiFrm, RateChangeDeletesTheTallyRateTableOnlyWhenChanged)

@@ -1,38 +1,23 @@
 #pragma once
 // Helpers of the settings window tests: an application object, a job folder on a temporary drive.
-#include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-#include <memory>
 
 #include "platform/core/cp932.h"
 #include "platform/core/vbpath.h"
 #include "shared/job_context.h"
 #include "shared/job_settings.h"
+#include "support/test_support.h"
 
 namespace syoki_test {
 
-inline void ensureApp()
-{
-    if (!QApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "test_start";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-}
-
-// A job folder D:\DATA\d8e_001_TEST\ under a fresh drive root.
+// A job folder D:\DATA\d8e_001_TEST\ under the test's drive root.
 struct JobDir {
-    QTemporaryDir root;
+    QString rootPath = testsupport::driveRoot();
     JobDir()
     {
-        ensureApp();
-        vb::setDriveRoot(root.path());
-        QDir(root.path()).mkpath(QStringLiteral("D/DATA/d8e_001_TEST"));
+        QDir(rootPath).mkpath(QStringLiteral("D/DATA/d8e_001_TEST"));
         qrt95::resetJobContext();
         qrt95::resetJobSettings();
         auto& c = qrt95::jobContext();
@@ -42,7 +27,7 @@ struct JobDir {
         c.KojiMei = QStringLiteral("TEST");
         c.KojiFolder = QStringLiteral("\\DATA\\d8e_001_TEST\\");
     }
-    QString local(const QString& name) const { return root.path() + QStringLiteral("/D/DATA/d8e_001_TEST/") + name; }
+    QString local(const QString& name) const { return rootPath + QStringLiteral("/D/DATA/d8e_001_TEST/") + name; }
     bool exists(const QString& name) const { return QFile::exists(local(name)); }
     QByteArray bytes(const QString& name) const
     {
