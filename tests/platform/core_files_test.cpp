@@ -30,9 +30,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tmp_.isValid());
-        saved_ = driveRoot();
         root_ = tmp_.path() + "/drives";
-        setDriveRoot(root_);
+        saved_ = setDriveRoot(root_);
         CreateDrive('C');
     }
     void TearDown() override { setDriveRoot(saved_); }
@@ -240,6 +239,22 @@ TEST_F(VbPath, MapsDrivesSeparatorsAndCase)
     EXPECT_EQ(GetDriveType('c'), 3);
     EXPECT_EQ(GetDriveType('Q'), 1);
     EXPECT_EQ(FileLen("C:\\Data\\Job1\\tytle.d8e"), 1);
+}
+
+TEST_F(VbPath, RootFromEnvironmentUnlessSet)
+{
+    const QByteArray env = qgetenv("FRAMEQS_DRIVES");
+    qputenv("FRAMEQS_DRIVES", QByteArray("/somewhere/drives"));
+    const QString mine = setDriveRoot(QString());
+    EXPECT_EQ(mine, root_);
+    EXPECT_EQ(driveRoot(), "/somewhere/drives");
+    EXPECT_EQ(mapPath("X:\\a"), "/somewhere/drives/X/a");
+    qunsetenv("FRAMEQS_DRIVES");
+    EXPECT_TRUE(driveRoot().endsWith("/.local/share/frameqs/drives"));
+    setDriveRoot(mine);
+    EXPECT_EQ(driveRoot(), root_);
+    if (!env.isNull())
+        qputenv("FRAMEQS_DRIVES", env);
 }
 
 TEST_F(VbPath, RefusesPathsLeavingTheDrive)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace vb {
 
@@ -212,9 +213,9 @@ QString driveRoot()
     return QDir::homePath() + QStringLiteral("/.local/share/frameqs/drives");
 }
 
-void setDriveRoot(const QString& root)
+QString setDriveRoot(const QString& root)
 {
-    g_root = root;
+    return std::exchange(g_root, root);
 }
 
 QString mapPath(const QString& winPath)
