@@ -15,6 +15,7 @@ struct JobContext {
     int16_t EntryWork = 0;
     QString KojiFolder;   // DataFolder & "\d8e_" & KojiNo & "_" & name & "\"
     QString ResumeCode;   // "" when no resume marker
+    QString FloorNo;      // two-digit suffix of the floor file last read or written
 };
 
 inline JobContext& jobContext()

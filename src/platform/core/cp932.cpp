@@ -1,0 +1,248 @@
+#include "platform/core/cp932.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <array>
+#include <iconv.h>
+#include <vector>
+
+namespace vb {
+
+namespace {
+
+bool isLead(unsigned b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+bool isTrail(unsigned b)
+{
+    return b >= 0x40 && b <= 0xFC && b != 0x7F;
+}
+
+// Decodes one byte sequence with the system converter (ICU through Qt, or iconv).
+class SystemCodec {
+public:
+    SystemCodec()
+        : dec_("windows-31j", QStringConverter::Flag::Stateless),
+          enc_("windows-31j", QStringConverter::Flag::Stateless)
+    {
+        useQt_ = dec_.isValid() && enc_.isValid();
+        if (!useQt_)
+            cd_ = iconv_open("UTF-16LE", "CP932");
+    }
+    ~SystemCodec()
+    {
+        if (cd_ != iconv_t(-1))
+            iconv_close(cd_);
+    }
+    // returns U+FFFF when the bytes are no character
+    char16_t decode(const char* bytes, int n)
+    {
+        if (useQt_) {
+            dec_.resetState();
+            QString s = dec_.decode(QByteArrayView(bytes, n));
+            // hasError() stays set after the first error, so the text is checked instead
+            if (s.size() != 1 || s[0] == QChar(0xFFFD) || s[0] == QChar(0x1A))
+                return 0xFFFF;
+            return s[0].unicode();
+        }
+        if (cd_ == iconv_t(-1))
+            return 0xFFFF;
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char in[2] = {bytes[0], n > 1 ? bytes[1] : char(0)};
+        char out[8];
+        char* ip = in;
+        char* op = out;
+        size_t il = size_t(n), ol = sizeof out;
+        if (iconv(cd_, &ip, &il, &op, &ol) == size_t(-1) || il != 0 || op - out != 2)
+            return 0xFFFF;
+        return char16_t(uchar(out[0]) | (uchar(out[1]) << 8));
+    }
+    // Windows' choice among duplicate codes; 0 when unknown
+    int encode(char16_t u)
+    {
+        if (!useQt_)
+            return 0;
+        enc_.resetState();
+        QByteArray b = enc_.encode(QStringView(&u, 1));  // the caller checks it decodes back
+        if (b.size() == 1)
+            return uchar(b[0]);
+        if (b.size() == 2)
+            return (uchar(b[0]) << 8) | uchar(b[1]);
+        return 0;
+    }
+
+private:
+    QStringDecoder dec_;
+    QStringEncoder enc_;
+    bool useQt_ = false;
+    iconv_t cd_ = iconv_t(-1);
+};
+
+struct Tables {
+    std::array<char16_t, 256> single{};                // 0xFFFF: lead byte or undefined
+    std::vector<char16_t> dbcs = std::vector<char16_t>(65536, 0xFFFF);
+    std::vector<uint16_t> enc = std::vector<uint16_t>(65536, 0);  // 0: none
+
+    Tables()
+    {
+        SystemCodec codec;
+        for (unsigned b = 0; b < 256; ++b) {
+            single[b] = 0xFFFF;
+            if (isLead(b))
+                continue;
+            char c = char(b);
+            single[b] = b < 0x80 ? char16_t(b) : codec.decode(&c, 1);
+        }
+        // single bytes Windows maps outside JIS
+        const struct { unsigned b; char16_t u; } extra[] = {
+            {0x80, 0x0080}, {0xA0, 0xF8F0}, {0xFD, 0xF8F1}, {0xFE, 0xF8F2}, {0xFF, 0xF8F3}};
+        for (auto& e : extra)
+            if (single[e.b] == 0xFFFF)
+                single[e.b] = e.u;
+        for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+            if (!isLead(lead))
+                continue;
+            for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+                if (!isTrail(trail))
+                    continue;
+                char bytes[2] = {char(lead), char(trail)};
+                dbcs[(lead << 8) | trail] = codec.decode(bytes, 2);
+            }
+        }
+        // Encoding: the first code of a character, unless Windows prefers another
+        // (NEC row 13 duplicates go to JIS X 0208, NEC-selected IBM to IBM).
+        for (unsigned b = 0; b < 256; ++b)
+            if (single[b] != 0xFFFF && enc[single[b]] == 0)
+                enc[single[b]] = uint16_t(b);
+        for (unsigned code = 0x8140; code <= 0xFCFC; ++code) {
+            char16_t u = dbcs[code];
+            if (u == 0xFFFF || enc[u] != 0)
+                continue;
+            int preferred = codec.encode(u);
+            unsigned pick = code;
+            if (preferred > 0xFF && dbcs[preferred] == u)
+                pick = unsigned(preferred);
+            else if (preferred == 0)
+                pick = windowsPreference(u, code);
+            enc[u] = uint16_t(pick);
+        }
+        enc[0] = 0;  // U+0000 ↔ 0x00 is handled explicitly
+        // Look-alikes that Windows converts to the Japanese forms.
+        const struct { char16_t u; uint16_t code; } bestFit[] = {
+            {0x301C, 0x8160},  // WAVE DASH → ～
+            {0x2212, 0x817C},  // MINUS SIGN → －
+            {0x2016, 0x8161},  // DOUBLE VERTICAL LINE → ∥
+            {0x2014, 0x815C},  // EM DASH → ―
+            {0x00A2, 0x8191},  // ¢
+            {0x00A3, 0x8192},  // £
+            {0x00AC, 0x81CA},  // ¬
+            {0x00A5, 0x005C},  // ¥
+            {0x203E, 0x007E},  // ‾
+            {0x00A6, 0xFA55},  // ¦
+        };
+        for (auto& f : bestFit)
+            if (enc[f.u] == 0)
+                enc[f.u] = f.code;
+    }
+
+    // Windows' rule when only iconv is at hand: row 13 duplicates of JIS symbols
+    // take the JIS code, the NEC-selected IBM rows (0xED, 0xEE) take the IBM rows.
+    unsigned windowsPreference(char16_t u, unsigned code) const
+    {
+        if ((code >> 8) == 0xED || (code >> 8) == 0xEE) {
+            for (unsigned c = 0xFA40; c <= 0xFC4B; ++c)
+                if (dbcs[c] == u)
+                    return c;
+        }
+        return code;
+    }
+};
+
+const Tables& tables()
+{
+    static const Tables t;
+    return t;
+}
+
+}  // namespace
+
+int cp932Code(QChar c)
+{
+    if (c.unicode() == 0)
+        return 0;
+    int e = tables().enc[c.unicode()];
+    return e == 0 ? -1 : e;
+}
+
+QChar cp932Char(int code)
+{
+    const Tables& t = tables();
+    if (code >= 0 && code < 256) {
+        char16_t u = t.single[code];
+        return u == 0xFFFF ? QChar(0xFFFD) : QChar(u);
+    }
+    if (code > 0xFF && code <= 0xFFFF) {
+        char16_t u = t.dbcs[code];
+        return u == 0xFFFF ? QChar(0xFFFD) : QChar(u);
+    }
+    return QChar(0xFFFD);
+}
+
+QByteArray toCp932(const QString& s)
+{
+    const Tables& t = tables();
+    QByteArray out;
+    out.reserve(s.size() * 2);
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t u = s[i].unicode();
+        if (u < 0x80) {
+            out.append(char(u));
+            continue;
+        }
+        if (QChar::isHighSurrogate(u) && i + 1 < s.size() && QChar::isLowSurrogate(s[i + 1].unicode()))
+            ++i;  // one "?" for the whole character
+        const uint16_t code = t.enc[u];
+        if (code == 0)
+            out.append('?');
+        else if (code < 0x100)
+            out.append(char(code));
+        else {
+            out.append(char(code >> 8));
+            out.append(char(code & 0xFF));
+        }
+    }
+    return out;
+}
+
+QString fromCp932(const QByteArray& bytes)
+{
+    const Tables& t = tables();
+    QString out;
+    out.reserve(bytes.size());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned b = uchar(bytes[i]);
+        if (b < 0x80) {
+            out.append(QChar(char16_t(b)));
+            continue;
+        }
+        if (isLead(b)) {
+            if (i + 1 < n && isTrail(uchar(bytes[i + 1]))) {
+                const char16_t u = t.dbcs[(b << 8) | uchar(bytes[i + 1])];
+                out.append(QChar(u == 0xFFFF ? char16_t(0xFFFD) : u));
+                ++i;
+            } else {
+                out.append(QChar(0xFFFD));
+            }
+            continue;
+        }
+        const char16_t u = t.single[b];
+        out.append(QChar(u == 0xFFFF ? char16_t(0xFFFD) : u));
+    }
+    return out;
+}
+
+}  // namespace vb

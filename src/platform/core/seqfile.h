@@ -1,0 +1,115 @@
+#pragma once
+// Sequential text files (Input #, Line Input #, Write #, Print #) on Windows paths.
+// On disk: Windows-31J with CRLF line ends; reading also accepts LF.
+#include "platform/core/currency.h"
+#include "platform/core/vb_error.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <exception>
+#include <initializer_list>
+#include <variant>
+
+namespace vb {
+
+class InputFile {
+public:
+    enum Missing { MissingIsError, MissingIsEmpty };
+
+    // vb::Error 53 when the file is missing (76 when its folder is), unless
+    // MissingIsEmpty, which reads a missing file as an empty one.
+    explicit InputFile(const QString& winPath, Missing missing = MissingIsError);
+    // Reads text already in memory (for parsers that get their text elsewhere).
+    static InputFile fromText(const QString& text);
+
+    bool eof() const;
+
+    // Input #: fields split on commas outside double quotes; a quoted field is taken
+    // without its quotes and ends at a quote followed by a comma, a line end or the
+    // end of the file (so quotes inside it survive); an unquoted field is trimmed;
+    // numbers read as Val does. Past the end → vb::Error 62.
+    void input(QString& out);
+    void input(int16_t& out);   // half to even, vb::Error 6 out of range
+    void input(int32_t& out);
+    void input(float& out);
+    void input(double& out);
+    void input(Currency& out);
+    void input(bool& out);
+    // A quoted field as QString, #TRUE#/#FALSE# as bool, a number as double,
+    // an empty unquoted field as an empty QString.
+    QVariant inputAny();
+
+    // Line Input #: the rest of the line without its line end. Past the end → 62.
+    QString lineInput();
+
+    // Reads fields into several variables in order: in.read(a, b, c).
+    template <typename... T>
+    void read(T&... out) { (input(out), ...); }
+
+private:
+    InputFile() = default;
+    struct Token {
+        QString text;
+        bool quoted = false;
+    };
+    Token nextField();
+
+    QString text_;
+    qsizetype pos_ = 0;
+};
+
+// One value of a Write # line.
+class Field {
+public:
+    Field(const QString& s) : v_(s) {}
+    Field(const char* s) : v_(QString::fromUtf8(s)) {}
+    Field(int16_t v) : v_(v) {}
+    Field(int32_t v) : v_(v) {}
+    Field(float v) : v_(v) {}
+    Field(double v) : v_(v) {}
+    Field(Currency v) : v_(v) {}
+    Field(bool v) : v_(v) {}
+
+    // As Write # writes it: "text", 12, .5, #TRUE#
+    QString writeText() const;
+
+private:
+    std::variant<QString, int16_t, int32_t, float, double, Currency, bool> v_;
+};
+
+class OutputFile {
+public:
+    enum Mode { Output, Append };
+
+    // Output replaces the file at close(); Append adds to its end (creating it).
+    // vb::Error 76 when the folder is missing, 75 when the path is a folder or a
+    // read-only file, 70 when the folder cannot be written.
+    explicit OutputFile(const QString& winPath, Mode mode = Output);
+    // Commits, unless an exception is unwinding the stack (then the file is left as it was).
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    void write(std::initializer_list<Field> fields);  // Write #, CRLF
+    void print(const QString& line);                  // Print # of a whole line, CRLF
+    void printPart(const QString& text);              // Print # ...; (no line end)
+
+    // Writes everything: Output mode through a temporary file in the same folder
+    // renamed over the target. Errors: vb::Error 57/70/75.
+    void close();
+    // Drops what was written; the file on disk stays as it was.
+    void abandon();
+    bool isOpen() const { return open_; }
+
+private:
+    QString path_;
+    Mode mode_;
+    QString pending_;
+    bool open_ = true;
+    int uncaught_ = 0;
+};
+
+}  // namespace vb

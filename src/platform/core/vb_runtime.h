@@ -1,0 +1,88 @@
+#pragma once
+// VB runtime functions with the VB semantics (Japanese Windows).
+#include "platform/core/currency.h"
+#include "platform/core/vb_error.h"
+
+#include <QChar>
+#include <QString>
+#include <cstdint>
+
+namespace vb {
+
+// --- numbers -------------------------------------------------------------
+
+// Leading blanks skipped, blanks/tabs/line feeds inside ignored, stops at the first
+// character that cannot continue a number; "&H"/"&O" prefixes; 0 when no number.
+// Overflow (e.g. "1e999") → vb::Error 6.
+double Val(const QString& s);
+
+int16_t CInt(double v);   // half to even; vb::Error 6 out of range
+int32_t CLng(double v);   // half to even; vb::Error 6 out of range
+float CSng(double v);     // vb::Error 6 out of range
+double CDbl(const QString& s);  // numeric text (blanks around allowed) else vb::Error 13
+double Int(double v);     // floor
+double Fix(double v);     // toward zero
+int Sgn(double v);
+double Abs(double v);
+
+// Str: leading blank for non-negative values, VB's shortest text
+// (15 digits for Double, 7 for Single): Str(0.5) = " .5", Str(1e20) = " 1E+20".
+QString Str(double v);
+QString Str(float v);
+QString Str(int v);
+QString Str(long v);
+QString Str(long long v);
+// The number as Write # writes it: Str without the leading blank.
+QString NumText(double v);
+QString NumText(float v);
+QString NumText(int v);
+QString NumText(long v);
+QString NumText(long long v);
+
+// Format for numeric patterns: "0", "#", ".", "," (thousands), "%", literal
+// characters, up to three sections "pos;neg;zero". Rounds half away from zero on
+// the decimal value. "0.##" keeps its point: Format(3, "0.##") = "3.".
+QString Format(double v, const QString& pattern);
+// A Single is taken at its 7-digit decimal value, as VB does: Format(1.005f, "0.00") = "1.01".
+QString Format(float v, const QString& pattern);
+QString Format(int v, const QString& pattern);
+QString Format(long v, const QString& pattern);
+QString Format(long long v, const QString& pattern);
+QString Format(Currency v, const QString& pattern);
+
+// --- strings (characters are UTF-16 units, as VB counts them) ------------
+
+QString Mid(const QString& s, int start1, int len = -1);  // vb::Error 5 on start < 1
+QString Left(const QString& s, int n);
+QString Right(const QString& s, int n);
+int InStr(int start1, const QString& s, const QString& find);  // 0 when absent
+int InStr(const QString& s, const QString& find);
+int InStrRev(const QString& s, const QString& find);
+int Len(const QString& s);
+QString Trim(const QString& s);   // half-width spaces only
+QString LTrim(const QString& s);
+QString RTrim(const QString& s);
+QString UCase(const QString& s);
+QString LCase(const QString& s);
+QString Space(int n);
+QString String(int n, QChar ch);
+QString String(int n, const QString& first);  // first character of the text
+QString Replace(const QString& s, const QString& find, const QString& with);
+
+constexpr int vbUpperCase = 1;
+constexpr int vbLowerCase = 2;
+constexpr int vbWide = 4;
+constexpr int vbNarrow = 8;
+constexpr int vbKatakana = 16;
+constexpr int vbHiragana = 32;
+// Half ↔ full width for ASCII and katakana (as on a Japanese system), case and
+// hiragana/katakana conversions; flags may be combined.
+QString StrConv(const QString& s, int conversion);
+
+// Width in bytes in Windows-31J (LenB of the ANSI form).
+int LenB932(const QString& s);
+// Windows-31J codes: Chr(&H82A0) = "あ", Asc("あ") = -32096 (signed 16-bit).
+QString Chr(int code);
+int Asc(const QString& s);
+
+}  // namespace vb

@@ -1,0 +1,410 @@
+#include "platform/core/vbpath.h"
+
+#include "platform/core/vb_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace vb {
+
+namespace {
+
+QString g_root;
+
+struct WinPath {
+    QChar drive;          // upper case
+    QStringList parts;    // components, none empty, no "." or ".."
+    bool trailingSep = false;
+};
+
+bool isSep(QChar c)
+{
+    return c == QLatin1Char('\\') || c == QLatin1Char('/');
+}
+
+void checkName(const QString& part, bool allowWildcards)
+{
+    for (QChar c : part) {
+        if (c.unicode() < 0x20 || QStringLiteral("<>:\"|").contains(c))
+            throw Error(ErrBadFileName);
+        if (!allowWildcards && (c == QLatin1Char('*') || c == QLatin1Char('?')))
+            throw Error(ErrBadFileName);
+    }
+}
+
+WinPath parse(const QString& win, bool wildcardLast = false)
+{
+    if (win.size() < 2 || win[1] != QLatin1Char(':') || win[0].unicode() > 0x7F || !win[0].isLetter())
+        throw Error(ErrBadFileName);
+    WinPath p;
+    p.drive = win[0].toUpper();
+    const QString rest = win.mid(2);
+    p.trailingSep = !rest.isEmpty() && isSep(rest.back());
+    QString cur;
+    auto flush = [&] {
+        if (cur.isEmpty() || cur == QLatin1String("."))
+            return cur.clear();
+        if (cur.count(QLatin1Char('.')) == cur.size())  // "..", "..."
+            throw Error(ErrBadFileName);
+        // Windows drops trailing blanks and dots of a name
+        while (cur.endsWith(QLatin1Char(' ')) || cur.endsWith(QLatin1Char('.')))
+            cur.chop(1);
+        if (cur.isEmpty())
+            throw Error(ErrBadFileName);
+        p.parts << cur;
+        cur.clear();
+    };
+    for (QChar c : rest) {
+        if (isSep(c))
+            flush();
+        else
+            cur += c;
+    }
+    flush();
+    for (qsizetype i = 0; i < p.parts.size(); ++i)
+        checkName(p.parts[i], wildcardLast && i == p.parts.size() - 1 && !p.trailingSep);
+    return p;
+}
+
+// The entry of `dir` named `name` in any case; `name` itself when none.
+QString findEntry(const QString& dir, const QString& name, bool& found)
+{
+    found = false;
+    if (QFileInfo::exists(dir + QLatin1Char('/') + name)) {
+        found = true;
+        return name;
+    }
+    const QStringList entries =
+        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& e : entries) {
+        if (e.compare(name, Qt::CaseInsensitive) == 0) {
+            found = true;
+            return e;
+        }
+    }
+    return name;
+}
+
+QString driveFolder(QChar drive, bool& found)
+{
+    return QDir::cleanPath(driveRoot()) + QLatin1Char('/') + findEntry(QDir::cleanPath(driveRoot()), QString(drive), found);
+}
+
+QString resolve(const WinPath& p, qsizetype count)
+{
+    bool found = false;
+    QString path = driveFolder(p.drive, found);
+    for (qsizetype i = 0; i < count; ++i) {
+        if (found)
+            path += QLatin1Char('/') + findEntry(path, p.parts[i], found);
+        else
+            path += QLatin1Char('/') + p.parts[i];
+    }
+    return path;
+}
+
+QString resolve(const WinPath& p)
+{
+    return resolve(p, p.parts.size());
+}
+
+bool wildMatch(const QString& pat, qsizetype pi, const QString& s, qsizetype si)
+{
+    while (pi < pat.size()) {
+        const QChar pc = pat[pi];
+        if (pc == QLatin1Char('*')) {
+            for (qsizetype k = si; k <= s.size(); ++k)
+                if (wildMatch(pat, pi + 1, s, k))
+                    return true;
+            return false;
+        }
+        if (si >= s.size())
+            return false;
+        if (pc != QLatin1Char('?') && QString(pc).compare(QString(s[si]), Qt::CaseInsensitive) != 0)
+            return false;
+        ++pi;
+        ++si;
+    }
+    return si == s.size();
+}
+
+bool matches(const QString& pattern, const QString& name)
+{
+    if (wildMatch(pattern, 0, name, 0))
+        return true;
+    // "name.*" also matches "name" without extension, as on Windows
+    if (pattern.endsWith(QLatin1String(".*")) && !name.contains(QLatin1Char('.')))
+        return wildMatch(pattern.chopped(2), 0, name, 0);
+    return false;
+}
+
+void sortNames(QStringList& names)
+{
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+}
+
+// Folder and name pattern of a Dir/Kill pattern.
+struct Pattern {
+    QString folder;  // mapped
+    QString name;    // last component, may hold wildcards
+    bool folderFound = false;
+};
+
+Pattern splitPattern(const QString& winPattern)
+{
+    const WinPath p = parse(winPattern, true);
+    Pattern r;
+    WinPath folder = p;
+    if (p.trailingSep || p.parts.isEmpty()) {
+        r.name = QStringLiteral("*");
+    } else {
+        r.name = folder.parts.takeLast();
+    }
+    r.folder = resolve(folder);
+    r.folderFound = QFileInfo(r.folder).isDir();
+    return r;
+}
+
+void copyReplacing(const QString& from, const QString& to)
+{
+    const QString dir = QFileInfo(to).absolutePath();
+    QTemporaryFile tmp(dir + QStringLiteral("/.frameqs-copy-XXXXXX"));
+    if (!tmp.open())
+        throw Error(ErrPathAccess);
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        throw Error(ErrPermission);
+    char buf[65536];
+    for (;;) {
+        const qint64 n = in.read(buf, sizeof buf);
+        if (n < 0)
+            throw Error(ErrDeviceIO);
+        if (n == 0)
+            break;
+        if (tmp.write(buf, n) != n)
+            throw Error(ErrDeviceIO);
+    }
+    if (!tmp.flush())
+        throw Error(ErrDeviceIO);
+    tmp.setPermissions(in.permissions() | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+    if (std::rename(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(to).constData()) != 0)
+        throw Error(ErrPathAccess);
+    tmp.setAutoRemove(false);
+}
+
+}  // namespace
+
+QString driveRoot()
+{
+    if (!g_root.isEmpty())
+        return g_root;
+    const QString env = qEnvironmentVariable("FRAMEQS_DRIVES");
+    if (!env.isEmpty())
+        return env;
+    return QDir::homePath() + QStringLiteral("/.local/share/frameqs/drives");
+}
+
+void setDriveRoot(const QString& root)
+{
+    g_root = root;
+}
+
+QString mapPath(const QString& winPath)
+{
+    return resolve(parse(winPath));
+}
+
+QString localPath(const QString& winPath)
+{
+    return mapPath(winPath);
+}
+
+void CreateDrive(QChar letter)
+{
+    if (letter.unicode() > 0x7F || !letter.isLetter())
+        throw Error(ErrBadFileName);
+    bool found = false;
+    const QString path = driveFolder(letter.toUpper(), found);
+    if (!found && !QDir().mkpath(path))
+        throw Error(ErrPathAccess);
+}
+
+bool FileExists(const QString& winPath)
+{
+    try {
+        return QFileInfo(mapPath(winPath)).isFile();
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+bool DirExists(const QString& winPath)
+{
+    try {
+        return QFileInfo(mapPath(winPath)).isDir();
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+QStringList Dir(const QString& winPattern, int attr)
+{
+    const Pattern p = splitPattern(winPattern);
+    QStringList out;
+    if (!p.folderFound)
+        return out;
+    QDir::Filters filters = QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    if (attr & vbDirectory)
+        filters |= QDir::Dirs;
+    const QStringList entries = QDir(p.folder).entryList(filters);
+    for (const QString& e : entries)
+        if (matches(p.name, e))
+            out << e;
+    sortNames(out);
+    return out;
+}
+
+void MkDir(const QString& winPath)
+{
+    const QString path = mapPath(winPath);
+    const QFileInfo fi(path);
+    if (fi.exists())
+        throw Error(ErrPathAccess);
+    if (!QFileInfo(fi.absolutePath()).isDir())
+        throw Error(ErrPathNotFound);
+    if (!QDir().mkdir(path))
+        throw Error(ErrPathAccess);
+}
+
+void RmDir(const QString& winPath)
+{
+    const WinPath p = parse(winPath);
+    const QString path = resolve(p);
+    if (!QFileInfo(path).isDir())
+        throw Error(ErrPathNotFound);
+    if (p.parts.isEmpty() || !QDir().rmdir(path))
+        throw Error(ErrPathAccess);
+}
+
+void Kill(const QString& winPattern)
+{
+    const Pattern p = splitPattern(winPattern);
+    if (!p.folderFound)
+        throw Error(ErrPathNotFound);
+    const QStringList entries =
+        QDir(p.folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList hits;
+    for (const QString& e : entries)
+        if (matches(p.name, e))
+            hits << e;
+    if (hits.isEmpty())
+        throw Error(ErrFileNotFound);
+    for (const QString& e : hits)
+        if (!QFile::remove(p.folder + QLatin1Char('/') + e))
+            throw Error(ErrPathAccess);
+}
+
+void FileCopy(const QString& src, const QString& dst)
+{
+    const QString from = mapPath(src);
+    const QString to = mapPath(dst);
+    if (!QFileInfo(from).isFile())
+        throw Error(ErrFileNotFound);
+    const QFileInfo toInfo(to);
+    if (!QFileInfo(toInfo.absolutePath()).isDir())
+        throw Error(ErrPathNotFound);
+    if (toInfo.isDir())
+        throw Error(ErrPathAccess);
+    copyReplacing(from, to);
+}
+
+void Name(const QString& oldWin, const QString& newWin)
+{
+    const QString from = mapPath(oldWin);
+    const WinPath np = parse(newWin);
+    QString to = resolve(np);
+    if (!QFileInfo::exists(from))
+        throw Error(ErrFileNotFound);
+    if (to == from) {
+        // only the case of the name may change
+        if (np.parts.isEmpty())
+            return;
+        to = QFileInfo(from).absolutePath() + QLatin1Char('/') + np.parts.last();
+        if (to == from)
+            return;
+    } else if (QFileInfo::exists(to)) {
+        throw Error(ErrFileExists);
+    }
+    if (!QFileInfo(QFileInfo(to).absolutePath()).isDir())
+        throw Error(ErrPathNotFound);
+    if (np.parts.isEmpty() || std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        throw Error(ErrPathAccess);
+}
+
+void DeleteFolder(const QString& winPath)
+{
+    const WinPath p = parse(winPath);
+    const QString path = resolve(p);
+    if (!QFileInfo(path).isDir())
+        throw Error(ErrPathNotFound);
+    if (p.parts.isEmpty())
+        throw Error(ErrPathAccess);
+    if (!QDir(path).removeRecursively())
+        throw Error(ErrPermission);
+}
+
+void CopyFolderFiles(const QString& src, const QString& dst, bool overwrite)
+{
+    const QString from = mapPath(src);
+    const QString to = mapPath(dst);
+    if (!QFileInfo(from).isDir() || !QFileInfo(to).isDir())
+        throw Error(ErrPathNotFound);
+    const QStringList files =
+        QDir(from).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList targets;
+    for (const QString& f : files) {
+        bool found = false;
+        targets << findEntry(to, f, found);
+        if (found && !overwrite)
+            throw Error(ErrFileExists);
+        if (found && QFileInfo(to + QLatin1Char('/') + targets.last()).isDir())
+            throw Error(ErrPathAccess);
+    }
+    for (qsizetype i = 0; i < files.size(); ++i)
+        copyReplacing(from + QLatin1Char('/') + files[i], to + QLatin1Char('/') + targets[i]);
+}
+
+int GetDriveType(QChar letter)
+{
+    if (letter.unicode() > 0x7F || !letter.isLetter())
+        return DRIVE_NO_ROOT_DIR;
+    bool found = false;
+    const QString path = driveFolder(letter.toUpper(), found);
+    return found && QFileInfo(path).isDir() ? DRIVE_FIXED : DRIVE_NO_ROOT_DIR;
+}
+
+QDateTime FileDateTime(const QString& winPath)
+{
+    const QFileInfo fi(mapPath(winPath));
+    if (!fi.exists())
+        throw Error(ErrFileNotFound);
+    return fi.lastModified();
+}
+
+qint64 FileLen(const QString& winPath)
+{
+    const QFileInfo fi(mapPath(winPath));
+    if (!fi.isFile())
+        throw Error(ErrFileNotFound);
+    return fi.size();
+}
+
+}  // namespace vb

@@ -1,0 +1,51 @@
+#pragma once
+// Windows paths on this machine: drive X: is the folder X under the drive root.
+#include <QChar>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace vb {
+
+constexpr int vbNormal = 0;
+constexpr int vbDirectory = 16;
+
+constexpr int DRIVE_UNKNOWN = 0;
+constexpr int DRIVE_NO_ROOT_DIR = 1;
+constexpr int DRIVE_FIXED = 3;
+
+// FRAMEQS_DRIVES, else ~/.local/share/frameqs/drives; setDriveRoot overrides both
+// (an empty text restores the default).
+QString driveRoot();
+void setDriveRoot(const QString& root);
+
+// "X:\a\b" → <root>/X/a/b. "\" and "/" both separate; every existing component is
+// matched case-insensitively. No drive letter, "..", or characters Windows refuses
+// in a name → vb::Error 52.
+QString mapPath(const QString& winPath);
+QString localPath(const QString& winPath);
+
+// Creates the folder of drive `letter` under the root (for first start and tests).
+void CreateDrive(QChar letter);
+
+bool FileExists(const QString& winPath);  // false also for a bad path
+bool DirExists(const QString& winPath);
+
+// Names (not paths) matching the pattern's last component (* and ?, any case), sorted;
+// files, plus folders with vbDirectory. A missing folder or drive gives an empty list.
+QStringList Dir(const QString& winPattern, int attr = vbNormal);
+
+void MkDir(const QString& winPath);          // 75 exists, 76 parent missing
+void RmDir(const QString& winPath);          // 76 missing, 75 not empty
+void Kill(const QString& winPattern);        // files only; 53 when nothing matches
+void FileCopy(const QString& src, const QString& dst);  // replaces dst; 53, 76
+void Name(const QString& oldWin, const QString& newWin); // 53, 58 target exists, 76
+void DeleteFolder(const QString& winPath);   // whole tree; 76 missing; a drive itself is refused (75)
+// Copies the files (not sub-folders) of src into the existing folder dst;
+// without overwrite an existing file → 58 before anything is copied.
+void CopyFolderFiles(const QString& src, const QString& dst, bool overwrite = false);
+int GetDriveType(QChar letter);              // 1 no such drive, 3 fixed
+QDateTime FileDateTime(const QString& winPath);  // 53 missing
+qint64 FileLen(const QString& winPath);          // 53 missing
+
+}  // namespace vb

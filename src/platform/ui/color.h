@@ -1,0 +1,31 @@
+#pragma once
+// Colours as the windows code writes them: &HBBGGRR (red in the low byte),
+// plus the few system colours (&H800000xx) the designs use.
+#include <QColor>
+#include <cstdint>
+
+namespace vbui {
+
+inline constexpr int vbBlack = 0x000000;
+inline constexpr int vbWhite = 0xFFFFFF;
+inline constexpr int vbRed = 0x0000FF;
+inline constexpr int vbGreen = 0x00FF00;
+inline constexpr int vbBlue = 0xFF0000;
+inline constexpr int vbYellow = 0x00FFFF;
+inline constexpr int vbMagenta = 0xFF00FF;
+inline constexpr int vbCyan = 0xFFFF00;
+inline constexpr int vbButtonFace = int(0x8000000F);
+inline constexpr int vbWindowBackground = int(0x80000005);
+inline constexpr int vbWindowText = int(0x80000008);
+inline constexpr int vbButtonText = int(0x80000012);
+
+// &HBBGGRR (or a system colour) to a QColor.
+QColor toQColor(int vbColor);
+// A QColor to &HBBGGRR.
+int fromQColor(const QColor& c);
+// RGB(r, g, b) as VB builds it.
+inline constexpr int RGB(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16); }
+// &HBBGGRR to the 0x00RRGGBB layout of QImage pixels (alpha dropped).
+inline uint32_t toPixelRgb(int vbColor) { return toQColor(vbColor).rgb() & 0xFFFFFFu; }
+
+}  // namespace vbui

@@ -1,0 +1,345 @@
+#include "platform/ui/control.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <cmath>
+
+#include "platform/ui/color.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/key_preview.h"
+#include "platform/ui/screen.h"
+
+namespace vbui {
+
+ChildScale childScaleOf(const QWidget* container) {
+  if (auto* host = dynamic_cast<const ScaleHost*>(container)) return host->childScale();
+  ChildScale s;
+  s.unitsPerPixelX = Screen::TwipsPerPixelX();
+  s.unitsPerPixelY = Screen::TwipsPerPixelY();
+  return s;
+}
+
+int vbShift(Qt::KeyboardModifiers mods) {
+  int s = 0;
+  if (mods & Qt::ShiftModifier) s |= vbShiftMask;
+  if (mods & Qt::ControlModifier) s |= vbCtrlMask;
+  if (mods & Qt::AltModifier) s |= vbAltMask;
+  return s;
+}
+
+int vbButton(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return vbLeftButton;
+    case Qt::RightButton: return vbRightButton;
+    case Qt::MiddleButton: return vbMiddleButton;
+    default: return 0;
+  }
+}
+
+int vbButtons(Qt::MouseButtons b) {
+  int r = 0;
+  if (b & Qt::LeftButton) r |= vbLeftButton;
+  if (b & Qt::RightButton) r |= vbRightButton;
+  if (b & Qt::MiddleButton) r |= vbMiddleButton;
+  return r;
+}
+
+int vbKeyCode(int k, Qt::KeyboardModifiers mods) {
+  const bool keypad = mods & Qt::KeypadModifier;
+  if (keypad) {
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return 96 + (k - Qt::Key_0);
+    switch (k) {
+      case Qt::Key_Asterisk: return 106;
+      case Qt::Key_Plus: return 107;
+      case Qt::Key_Minus: return 109;
+      case Qt::Key_Period: return 110;
+      case Qt::Key_Slash: return 111;
+      case Qt::Key_Enter: return 13;
+      default: break;
+    }
+  }
+  if (k >= Qt::Key_A && k <= Qt::Key_Z) return 65 + (k - Qt::Key_A);
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return 48 + (k - Qt::Key_0);
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
+  switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Asterisk: return 106;
+    case Qt::Key_Plus: return 187;
+    case Qt::Key_Minus: return 189;
+    case Qt::Key_Comma: return 188;
+    case Qt::Key_Period: return 190;
+    case Qt::Key_Slash: return 191;
+    default: return k & 0xFFFF;
+  }
+}
+
+// ---------------- drag tracking ----------------
+
+class DragTracker : public QObject {
+ public:
+  static DragTracker& instance() {
+    static DragTracker* t = new DragTracker;
+    return *t;
+  }
+  void begin(Control* c) {
+    source_ = c->widget();
+    ctl_ = c;
+    c->dragging_ = true;
+    qApp->installEventFilter(this);
+    QApplication::setOverrideCursor(Qt::DragMoveCursor);
+  }
+  void cancel() { finish(false); }
+  void dropNow() { finish(true); }
+  Control* current() const { return source_ ? ctl_ : nullptr; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonRelease) {
+      finish(true);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  void finish(bool drop) {
+    if (!source_) return;
+    qApp->removeEventFilter(this);
+    QApplication::restoreOverrideCursor();
+    Control* src = ctl_;
+    src->dragging_ = false;
+    source_ = nullptr;
+    ctl_ = nullptr;
+    if (!drop) return;
+    const QPoint g = QCursor::pos();
+    QWidget* w = QApplication::widgetAt(g);
+    while (w) {
+      if (Control* t = Control::from(w)) {
+        if (t->onDragDrop) {
+          const QPointF p = t->ownPoint(QPointF(w->mapFromGlobal(g)));
+          t->onDragDrop(src, p.x(), p.y());
+          return;
+        }
+      }
+      w = w->parentWidget();
+    }
+  }
+  QPointer<QWidget> source_;
+  Control* ctl_ = nullptr;
+};
+
+// ---------------- Control ----------------
+
+Control::Control(QWidget* self) : self_(self) {
+  self_->setProperty("vbui_control", QVariant::fromValue<void*>(this));
+  self_->setFont(makeFont(fontName_, fontSize_));
+}
+
+Control::~Control() {
+  if (DragTracker::instance().current() == this) DragTracker::instance().cancel();
+}
+
+Control* Control::from(QWidget* w) {
+  if (!w) return nullptr;
+  const QVariant v = w->property("vbui_control");
+  return v.isValid() ? static_cast<Control*>(v.value<void*>()) : nullptr;
+}
+
+double Control::Left() const {
+  const ChildScale s = childScaleOf(self_->parentWidget());
+  return s.left + (self_->x() - s.origin.x()) * s.unitsPerPixelX;
+}
+double Control::Top() const {
+  const ChildScale s = childScaleOf(self_->parentWidget());
+  return s.top + (self_->y() - s.origin.y()) * s.unitsPerPixelY;
+}
+double Control::Width() const {
+  return self_->width() * std::abs(childScaleOf(self_->parentWidget()).unitsPerPixelX);
+}
+double Control::Height() const {
+  return self_->height() * std::abs(childScaleOf(self_->parentWidget()).unitsPerPixelY);
+}
+
+void Control::setLeft(double v) {
+  const ChildScale s = childScaleOf(self_->parentWidget());
+  self_->move(int(std::lround((v - s.left) / s.unitsPerPixelX)) + s.origin.x(), self_->y());
+}
+void Control::setTop(double v) {
+  const ChildScale s = childScaleOf(self_->parentWidget());
+  self_->move(self_->x(), int(std::lround((v - s.top) / s.unitsPerPixelY)) + s.origin.y());
+}
+void Control::setWidth(double v) {
+  const ChildScale s = childScaleOf(self_->parentWidget());
+  self_->resize(std::max(0, int(std::lround(std::abs(v / s.unitsPerPixelX)))), self_->height());
+}
+void Control::setHeight(double v) {
+  const ChildScale s = childScaleOf(self_->parentWidget());
+  self_->resize(self_->width(), std::max(0, int(std::lround(std::abs(v / s.unitsPerPixelY)))));
+}
+
+void Control::Move(double left, double top, double width, double height) {
+  setLeft(left);
+  if (top != kKeep) setTop(top);
+  if (width != kKeep) setWidth(width);
+  if (height != kKeep) setHeight(height);
+}
+
+bool Control::Visible() const {
+  for (const QWidget* w = self_; w; w = w->parentWidget()) {
+    if (w->isWindow()) break;
+    if (w->isHidden()) return false;
+  }
+  return true;
+}
+
+void Control::setVisible(bool v) { self_->setVisible(v); }
+bool Control::Enabled() const { return self_->isEnabled(); }
+void Control::setEnabled(bool e) { self_->setEnabled(e); }
+void Control::SetFocus() { self_->setFocus(Qt::OtherFocusReason); }
+void Control::ZOrder(int position) {
+  if (position == 0) self_->raise();
+  else self_->lower();
+}
+void Control::Refresh() { self_->update(); }
+
+void Control::setForeColor(int c) {
+  foreColor_ = c;
+  colorsChanged();
+}
+void Control::setBackColor(int c) {
+  backColor_ = c;
+  colorsChanged();
+}
+
+void Control::colorsChanged() {
+  QPalette pal = self_->palette();
+  pal.setColor(QPalette::WindowText, toQColor(foreColor_));
+  pal.setColor(QPalette::Text, toQColor(foreColor_));
+  pal.setColor(QPalette::ButtonText, toQColor(foreColor_));
+  pal.setColor(QPalette::Window, toQColor(backColor_));
+  pal.setColor(QPalette::Base, toQColor(backColor_));
+  pal.setColor(QPalette::Button, toQColor(backColor_));
+  self_->setPalette(pal);
+}
+
+void Control::setFontName(const QString& n) {
+  fontName_ = n;
+  fontChanged();
+}
+void Control::setFontSize(double pt) {
+  fontSize_ = pt;
+  fontChanged();
+}
+void Control::setFontBold(bool b) {
+  fontBold_ = b;
+  fontChanged();
+}
+void Control::setFontItalic(bool b) {
+  fontItalic_ = b;
+  fontChanged();
+}
+void Control::setFontUnderline(bool b) {
+  fontUnderline_ = b;
+  fontChanged();
+}
+void Control::fontChanged() { self_->setFont(makeFont(fontName_, fontSize_, fontBold_, fontItalic_, fontUnderline_)); }
+
+QString Control::ToolTipText() const { return self_->toolTip(); }
+void Control::setToolTipText(const QString& t) { self_->setToolTip(t); }
+
+void Control::Drag(int action) {
+  DragTracker& t = DragTracker::instance();
+  if (action == 1) {
+    if (t.current()) t.cancel();
+    t.begin(this);
+  } else if (t.current() == this) {
+    if (action == 2) t.dropNow();
+    else t.cancel();
+  }
+}
+
+void Control::dropFrom(Control* source, double x, double y) {
+  if (onDragDrop) onDragDrop(source, x, y);
+}
+
+QPointF Control::ownPoint(QPointF px) const {
+  const ChildScale s = childScaleOf(self_->parentWidget());
+  return QPointF(px.x() * std::abs(s.unitsPerPixelX), px.y() * std::abs(s.unitsPerPixelY));
+}
+
+bool Control::handleMousePress(QMouseEvent* e) {
+  if (onMouseDown) {
+    const QPointF p = ownPoint(e->position());
+    onMouseDown(vbButton(e->button()), vbShift(e->modifiers()), p.x(), p.y());
+  }
+  return false;
+}
+
+void Control::handleMouseMove(QMouseEvent* e) {
+  if (onMouseMove) {
+    const QPointF p = ownPoint(e->position());
+    onMouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), p.x(), p.y());
+  }
+}
+
+void Control::handleMouseRelease(QMouseEvent* e) {
+  if (onMouseUp) {
+    const QPointF p = ownPoint(e->position());
+    onMouseUp(vbButton(e->button()), vbShift(e->modifiers()), p.x(), p.y());
+  }
+}
+
+bool Control::handleKeyPress(QKeyEvent* e, QString* replacement) {
+  int code = vbKeyCode(e->key(), e->modifiers());
+  const int shift = vbShift(e->modifiers());
+  KeyPreviewHost* host = KeyPreviewHost::of(self_);
+  if (host && host->keyPreview()) host->previewKeyDown(code, shift);
+  if (code != 0 && onKeyDown) onKeyDown(code, shift);
+  QString text = e->text();
+  if (text.isEmpty() && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) text = QStringLiteral("\r");
+  if (text.isEmpty()) return false;
+  int ascii = text.at(0).unicode();
+  const int before = ascii;
+  if (host && host->keyPreview()) host->previewKeyPress(ascii);
+  if (ascii != 0 && onKeyPress) onKeyPress(ascii);
+  if (ascii == 0) return true;
+  if (ascii != before && replacement) *replacement = QString(QChar(char16_t(ascii)));
+  return false;
+}
+
+void Control::handleKeyRelease(QKeyEvent* e) {
+  int code = vbKeyCode(e->key(), e->modifiers());
+  if (onKeyUp) onKeyUp(code, vbShift(e->modifiers()));
+}
+
+void Control::handleFocusIn() {
+  if (onGotFocus) onGotFocus();
+}
+void Control::handleFocusOut() {
+  if (onLostFocus) onLostFocus();
+}
+
+}  // namespace vbui

@@ -1,0 +1,638 @@
+#include "platform/ui/controls.h"
+
+#include <QAbstractItemView>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+
+#include "platform/ui/color.h"
+
+namespace vbui {
+
+// ---------------- Label ----------------
+
+Label::Label(QWidget* parent, const QString& caption) : QWidget(parent), Control(this), caption_(caption) {
+  foreColor_ = 0x80000012;
+  backColor_ = 0x8000000F;
+  show();
+}
+
+void Label::setCaption(const QString& c) {
+  caption_ = c;
+  fit();
+  update();
+}
+void Label::setAutoSize(bool a) {
+  autoSize_ = a;
+  fit();
+}
+void Label::setWordWrap(bool w) {
+  wordWrap_ = w;
+  fit();
+}
+void Label::setBorderStyle(int b) {
+  borderStyle_ = b;
+  fit();
+  update();
+}
+void Label::setBackStyle(int b) {
+  backStyle_ = b;
+  update();
+}
+void Label::setAlignment(int a) {
+  alignment_ = a;
+  update();
+}
+void Label::fontChanged() {
+  Control::fontChanged();
+  fit();
+  update();
+}
+void Label::colorsChanged() { update(); }
+
+void Label::fit() {
+  if (!autoSize_) return;
+  const QFontMetricsF fm(font());
+  const int b = borderStyle_ ? 2 : 0;
+  const QStringList lines = caption_.split(QLatin1Char('\n'));
+  if (wordWrap_) {
+    const QRect r = fm.boundingRect(QRectF(0, 0, std::max(1, width() - 2 * b), 100000),
+                                    Qt::TextWordWrap, caption_).toAlignedRect();
+    resize(width(), r.height() + 2 * b);
+    return;
+  }
+  double w = 0;
+  for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
+  resize(int(std::ceil(w)) + 2 * b, int(std::ceil(fm.height() * lines.size())) + 2 * b);
+}
+
+void Label::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (backStyle_ == 1) p.fillRect(rect(), toQColor(backColor_));
+  const int b = borderStyle_ ? 1 : 0;
+  if (borderStyle_) {
+    p.setPen(QPen(QColor(0, 0, 0), 0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+  p.setPen(isEnabled() ? toQColor(foreColor_) : QColor(128, 128, 128));
+  p.setFont(font());
+  int flags = Qt::AlignTop;
+  flags |= alignment_ == vbRightJustify ? Qt::AlignRight : alignment_ == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+  if (!autoSize_ || wordWrap_) flags |= Qt::TextWordWrap | Qt::TextWrapAnywhere;
+  p.drawText(rect().adjusted(b + 1, b, -b, -b), flags, caption_);
+}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+  pressed_ = true;
+  handleMousePress(e);
+}
+void Label::mouseMoveEvent(QMouseEvent* e) { handleMouseMove(e); }
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+  handleMouseRelease(e);
+  if (pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
+  pressed_ = false;
+}
+void Label::mouseDoubleClickEvent(QMouseEvent*) {
+  if (onDblClick) onDblClick();
+}
+
+// ---------------- CommandButton ----------------
+
+CommandButton::CommandButton(QWidget* parent, const QString& caption) : QPushButton(caption, parent), Control(this) {
+  setAutoDefault(false);
+  setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (onClick) onClick();
+  });
+  show();
+}
+
+void CommandButton::setStyle(int s) {
+  style_ = s;
+  restyle();
+}
+void CommandButton::setPicture(const QPixmap& p) {
+  picture_ = p;
+  setIcon(QIcon(p));
+  if (!p.isNull()) setIconSize(p.size());
+}
+void CommandButton::setBackColor(int c) {
+  backColor_ = c;
+  restyle();
+}
+void CommandButton::restyle() {
+  if (style_ == 1) {
+    setStyleSheet(QStringLiteral("QPushButton{background-color:%1;color:%2;border:1px solid #808080;}")
+                      .arg(toQColor(backColor_).name(), toQColor(foreColor_).name()));
+  } else {
+    setStyleSheet(QString());
+  }
+}
+void CommandButton::setValue(bool v) {
+  if (v) click();
+}
+void CommandButton::click() {
+  if (isEnabled() && onClick) onClick();
+}
+void CommandButton::mousePressEvent(QMouseEvent* e) {
+  handleMousePress(e);
+  QPushButton::mousePressEvent(e);
+}
+void CommandButton::mouseMoveEvent(QMouseEvent* e) {
+  handleMouseMove(e);
+  QPushButton::mouseMoveEvent(e);
+}
+void CommandButton::mouseReleaseEvent(QMouseEvent* e) {
+  handleMouseRelease(e);
+  QPushButton::mouseReleaseEvent(e);
+}
+void CommandButton::keyPressEvent(QKeyEvent* e) {
+  if (handleKeyPress(e)) return;
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(e);
+}
+void CommandButton::keyReleaseEvent(QKeyEvent* e) {
+  handleKeyRelease(e);
+  QPushButton::keyReleaseEvent(e);
+}
+void CommandButton::focusInEvent(QFocusEvent* e) {
+  QPushButton::focusInEvent(e);
+  handleFocusIn();
+}
+void CommandButton::focusOutEvent(QFocusEvent* e) {
+  QPushButton::focusOutEvent(e);
+  handleFocusOut();
+}
+
+// ---------------- TextBox ----------------
+
+namespace {
+void applyIme(QWidget* w, int mode) {
+  const bool off = mode == vbIMEOff || mode == vbIMEDisable;
+  w->setAttribute(Qt::WA_InputMethodEnabled, !off);
+  w->setInputMethodHints(off ? Qt::ImhPreferLatin | Qt::ImhNoPredictiveText : Qt::ImhNone);
+  if (w->hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
+}
+}  // namespace
+
+TextBox::TextBox(QWidget* parent, const QString& text) : QLineEdit(text, parent), Control(this) {
+  foreColor_ = 0x80000008;
+  backColor_ = 0x80000005;
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (onChange) onChange();
+  });
+  show();
+}
+
+int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+void TextBox::setSelStart(int s) {
+  deselect();
+  setCursorPosition(std::clamp(s, 0, int(text().size())));
+}
+int TextBox::SelLength() const { return hasSelectedText() ? int(selectedText().size()) : 0; }
+void TextBox::setSelLength(int n) {
+  const int s = SelStart();
+  if (n <= 0) {
+    deselect();
+    setCursorPosition(s);
+  } else {
+    setSelection(s, std::min(n, int(text().size()) - s));
+  }
+}
+int TextBox::Alignment() const {
+  const Qt::Alignment a = QLineEdit::alignment();
+  if (a & Qt::AlignRight) return vbRightJustify;
+  if (a & Qt::AlignHCenter) return vbCenter;
+  return vbLeftJustify;
+}
+void TextBox::setAlignment(int a) {
+  QLineEdit::setAlignment((a == vbRightJustify ? Qt::AlignRight : a == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft) |
+                          Qt::AlignVCenter);
+}
+void TextBox::setIMEMode(int mode) {
+  imeMode_ = mode;
+  applyIme(this, mode);
+}
+void TextBox::setForeColor(int c) { Control::setForeColor(c); }
+void TextBox::setBackColor(int c) { Control::setBackColor(c); }
+
+void TextBox::keyPressEvent(QKeyEvent* e) {
+  QString repl;
+  if (handleKeyPress(e, &repl)) return;
+  if (!repl.isEmpty()) {
+    insert(repl);
+    return;
+  }
+  QLineEdit::keyPressEvent(e);
+}
+void TextBox::keyReleaseEvent(QKeyEvent* e) {
+  handleKeyRelease(e);
+  QLineEdit::keyReleaseEvent(e);
+}
+void TextBox::mousePressEvent(QMouseEvent* e) {
+  handleMousePress(e);
+  QLineEdit::mousePressEvent(e);
+  if (e->button() == Qt::LeftButton && onClick) onClick();
+}
+void TextBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  QLineEdit::mouseDoubleClickEvent(e);
+  if (onDblClick) onDblClick();
+}
+void TextBox::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  applyIme(this, imeMode_);
+  handleFocusIn();
+}
+void TextBox::focusOutEvent(QFocusEvent* e) {
+  QLineEdit::focusOutEvent(e);
+  handleFocusOut();
+}
+
+// ---------------- ComboBox ----------------
+
+ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), Control(this), style_(style) {
+  foreColor_ = 0x80000008;
+  backColor_ = 0x80000005;
+  setEditable(style != 2);
+  setInsertPolicy(QComboBox::NoInsert);
+  if (lineEdit()) {
+    lineEdit()->installEventFilter(this);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+      if (onChange) onChange();
+    });
+  }
+  connect(this, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
+    if (onClick) onClick();
+  });
+  show();
+}
+
+void ComboBox::AddItem(const QString& item, int index) {
+  if (index < 0 || index >= count()) addItem(item);
+  else insertItem(index, item);
+  if (style_ != 2 && lineEdit() && currentIndex() >= 0 && count() == 1) {
+    // adding the first item must not replace the edit text
+  }
+}
+void ComboBox::RemoveItem(int index) {
+  const QString t = Text();
+  removeItem(index);
+  if (style_ != 2 && lineEdit()) lineEdit()->setText(t);
+}
+void ComboBox::Clear() {
+  const QString t = style_ != 2 && lineEdit() ? lineEdit()->text() : QString();
+  clear();
+  if (style_ != 2 && lineEdit()) lineEdit()->setText(t);
+}
+QString ComboBox::List(int index) const { return index >= 0 && index < count() ? itemText(index) : QString(); }
+void ComboBox::setList(int index, const QString& text) { setItemText(index, text); }
+void ComboBox::setListIndex(int i) {
+  setCurrentIndex(i);
+  if (onClick) onClick();
+}
+QString ComboBox::Text() const {
+  if (style_ != 2 && lineEdit()) return lineEdit()->text();
+  return currentText();
+}
+void ComboBox::setText(const QString& t) {
+  if (style_ != 2 && lineEdit()) {
+    lineEdit()->setText(t);
+    if (onChange) onChange();
+    return;
+  }
+  const int i = findText(t);
+  if (i >= 0) setCurrentIndex(i);
+}
+long ComboBox::ItemData(int index) const { return itemData(index).toLongLong(); }
+void ComboBox::setItemData(int index, long v) { QComboBox::setItemData(index, QVariant::fromValue<qlonglong>(v)); }
+int ComboBox::SelLength() const {
+  return lineEdit() && lineEdit()->hasSelectedText() ? int(lineEdit()->selectedText().size()) : 0;
+}
+void ComboBox::setSelLength(int n) {
+  if (!lineEdit()) return;
+  const int s = lineEdit()->hasSelectedText() ? lineEdit()->selectionStart() : lineEdit()->cursorPosition();
+  if (n <= 0) lineEdit()->deselect();
+  else lineEdit()->setSelection(s, n);
+}
+void ComboBox::setSelStart(int s) {
+  if (!lineEdit()) return;
+  lineEdit()->deselect();
+  lineEdit()->setCursorPosition(s);
+}
+void ComboBox::setIMEMode(int mode) {
+  imeMode_ = mode;
+  applyIme(this, mode);
+  if (lineEdit()) applyIme(lineEdit(), mode);
+}
+void ComboBox::setForeColor(int c) { Control::setForeColor(c); }
+void ComboBox::setBackColor(int c) { Control::setBackColor(c); }
+
+bool ComboBox::eventFilter(QObject* o, QEvent* e) {
+  if (o == lineEdit() && e->type() == QEvent::KeyPress) {
+    auto* ke = static_cast<QKeyEvent*>(e);
+    QString repl;
+    if (handleKeyPress(ke, &repl)) return true;
+    if (!repl.isEmpty()) {
+      lineEdit()->insert(repl);
+      if (onChange) onChange();
+      return true;
+    }
+  }
+  if (o == lineEdit() && e->type() == QEvent::FocusIn) handleFocusIn();
+  if (o == lineEdit() && e->type() == QEvent::FocusOut) handleFocusOut();
+  return QComboBox::eventFilter(o, e);
+}
+void ComboBox::keyPressEvent(QKeyEvent* e) {
+  if (!lineEdit() && handleKeyPress(e)) return;
+  QComboBox::keyPressEvent(e);
+}
+void ComboBox::focusInEvent(QFocusEvent* e) {
+  QComboBox::focusInEvent(e);
+  if (!lineEdit()) handleFocusIn();
+}
+void ComboBox::focusOutEvent(QFocusEvent* e) {
+  QComboBox::focusOutEvent(e);
+  if (!lineEdit()) handleFocusOut();
+}
+void ComboBox::showPopup() {
+  if (onDropDown) onDropDown();
+  QComboBox::showPopup();
+}
+
+// ---------------- ListBox ----------------
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this) {
+  foreColor_ = 0x80000008;
+  backColor_ = 0x80000005;
+  connect(this, &QListWidget::currentRowChanged, this, [this](int) {
+    if (!inCode_ && onClick) onClick();
+  });
+  show();
+}
+void ListBox::AddItem(const QString& item, int index) {
+  if (index < 0 || index >= count()) addItem(item);
+  else insertItem(index, item);
+}
+void ListBox::RemoveItem(int index) { delete takeItem(index); }
+QString ListBox::List(int index) const {
+  const QListWidgetItem* it = item(index);
+  return it ? it->text() : QString();
+}
+void ListBox::setList(int index, const QString& text) {
+  if (QListWidgetItem* it = item(index)) it->setText(text);
+}
+void ListBox::setListIndex(int i) {
+  inCode_ = true;
+  setCurrentRow(i);
+  inCode_ = false;
+  if (onClick) onClick();
+}
+bool ListBox::Selected(int index) const {
+  const QListWidgetItem* it = item(index);
+  return it && it->isSelected();
+}
+void ListBox::setSelected(int index, bool s) {
+  if (QListWidgetItem* it = item(index)) it->setSelected(s);
+}
+int ListBox::TopIndex() const {
+  const QListWidgetItem* it = itemAt(QPoint(2, 2));
+  return it ? row(it) : 0;
+}
+void ListBox::setTopIndex(int i) {
+  if (QListWidgetItem* it = item(i)) scrollToItem(it, QAbstractItemView::PositionAtTop);
+}
+long ListBox::ItemData(int index) const {
+  const QListWidgetItem* it = item(index);
+  return it ? it->data(Qt::UserRole).toLongLong() : 0;
+}
+void ListBox::setItemData(int index, long v) {
+  if (QListWidgetItem* it = item(index)) it->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(v));
+}
+void ListBox::setForeColor(int c) { Control::setForeColor(c); }
+void ListBox::setBackColor(int c) { Control::setBackColor(c); }
+void ListBox::mousePressEvent(QMouseEvent* e) {
+  handleMousePress(e);
+  QListWidget::mousePressEvent(e);
+}
+void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  QListWidget::mouseDoubleClickEvent(e);
+  if (onDblClick) onDblClick();
+}
+void ListBox::keyPressEvent(QKeyEvent* e) {
+  if (handleKeyPress(e)) return;
+  QListWidget::keyPressEvent(e);
+}
+
+// ---------------- Frame ----------------
+
+Frame::Frame(QWidget* parent, const QString& caption) : QGroupBox(caption, parent), Control(this) { show(); }
+void Frame::setBorderStyle(int b) {
+  borderStyle_ = b;
+  setFlat(b == 0);
+}
+void Frame::setForeColor(int c) {
+  Control::setForeColor(c);
+}
+void Frame::setBackColor(int c) {
+  Control::setBackColor(c);
+  setAutoFillBackground(true);
+}
+void Frame::mousePressEvent(QMouseEvent* e) {
+  handleMousePress(e);
+  QGroupBox::mousePressEvent(e);
+}
+
+// ---------------- OptionButton / CheckBox ----------------
+
+OptionButton::OptionButton(QWidget* parent, const QString& caption) : QRadioButton(caption, parent), Control(this) {
+  connect(this, &QRadioButton::clicked, this, [this] {
+    if (onClick) onClick();
+  });
+  show();
+}
+void OptionButton::setValue(bool v) {
+  const bool was = isChecked();
+  setChecked(v);
+  if (v && !was && onClick) onClick();
+}
+void OptionButton::setForeColor(int c) { Control::setForeColor(c); }
+void OptionButton::setBackColor(int c) {
+  Control::setBackColor(c);
+  setAutoFillBackground(true);
+}
+
+CheckBox::CheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent), Control(this) {
+  connect(this, &QCheckBox::stateChanged, this, [this](int) {
+    if (!inCode_ && onClick) onClick();
+  });
+  show();
+}
+int CheckBox::Value() const {
+  switch (checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+  }
+}
+void CheckBox::setValue(int v) {
+  const int was = Value();
+  inCode_ = true;
+  if (v == 2) setTristate(true);
+  setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+  inCode_ = false;
+  if (was != Value() && onClick) onClick();
+}
+void CheckBox::setForeColor(int c) { Control::setForeColor(c); }
+void CheckBox::setBackColor(int c) {
+  Control::setBackColor(c);
+  setAutoFillBackground(true);
+}
+
+// ---------------- Image ----------------
+
+Image::Image(QWidget* parent) : QLabel(parent), Control(this) {
+  setFrameShape(QFrame::NoFrame);
+  show();
+}
+void Image::setPicture(const QPixmap& p) {
+  picture_ = p;
+  if (!stretch_ && !p.isNull()) resize(p.size());
+  refresh();
+}
+void Image::setStretch(bool s) {
+  stretch_ = s;
+  refresh();
+}
+void Image::setBorderStyle(int b) { setFrameShape(b ? QFrame::Box : QFrame::NoFrame); }
+void Image::refresh() {
+  if (picture_.isNull()) {
+    setPixmap(QPixmap());
+    return;
+  }
+  setPixmap(stretch_ ? picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : picture_);
+}
+void Image::resizeEvent(QResizeEvent* e) {
+  QLabel::resizeEvent(e);
+  if (stretch_) refresh();
+}
+void Image::mousePressEvent(QMouseEvent* e) { handleMousePress(e); }
+void Image::mouseReleaseEvent(QMouseEvent* e) {
+  handleMouseRelease(e);
+  if (e->button() == Qt::LeftButton && onClick) onClick();
+}
+
+// ---------------- Timer ----------------
+
+Timer::Timer(QObject* parent) : QObject(parent) {
+  QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+    if (onTimer) onTimer();
+  });
+}
+void Timer::setInterval(int ms) {
+  interval_ = ms;
+  update();
+}
+void Timer::setEnabled(bool e) {
+  enabled_ = e;
+  update();
+}
+void Timer::update() {
+  if (enabled_ && interval_ > 0) timer_.start(interval_);
+  else timer_.stop();
+}
+
+// ---------------- ProgressBar ----------------
+
+ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent), Control(this) {
+  setRange(0, 100);
+  setTextVisible(false);
+  show();
+}
+void ProgressBar::setValue(double v) { QProgressBar::setValue(int(v)); }
+
+// ---------------- SSTab ----------------
+
+SSTab::SSTab(QWidget* parent, int tabs) : QWidget(parent), Control(this), bar_(new QTabBar(this)) {
+  bar_->setExpanding(false);
+  bar_->setDrawBase(true);
+  setTabs(tabs);
+  connect(bar_, &QTabBar::currentChanged, this, [this](int i) {
+    if (inCode_ || i < 0) return;
+    const int prev = current_;
+    current_ = i;
+    layoutPages();
+    if (onTabClick) onTabClick(prev);
+  });
+  show();
+}
+
+int SSTab::Tabs() const { return int(pages_.size()); }
+
+void SSTab::setTabs(int n) {
+  inCode_ = true;
+  while (int(pages_.size()) < n) {
+    auto* page = new QWidget(this);
+    page->setAttribute(Qt::WA_TranslucentBackground);
+    pages_.push_back(page);
+    bar_->addTab(QStringLiteral("Tab %1").arg(pages_.size() - 1));
+  }
+  while (int(pages_.size()) > n && n > 0) {
+    delete pages_.back();
+    pages_.pop_back();
+    bar_->removeTab(bar_->count() - 1);
+  }
+  if (current_ >= n) current_ = 0;
+  bar_->setCurrentIndex(current_);
+  inCode_ = false;
+  layoutPages();
+}
+
+void SSTab::setTab(int i) {
+  if (i < 0 || i >= Tabs()) return;
+  const int prev = current_;
+  inCode_ = true;
+  current_ = i;
+  bar_->setCurrentIndex(i);
+  inCode_ = false;
+  layoutPages();
+  if (onTabClick) onTabClick(prev);
+}
+
+QString SSTab::TabCaption(int i) const { return bar_->tabText(i); }
+void SSTab::setTabCaption(int i, const QString& c) { bar_->setTabText(i, c); }
+
+double SSTab::TabHeight() const {
+  const int h = tabHeightPx_ > 0 ? tabHeightPx_ : bar_->sizeHint().height();
+  return h * std::abs(childScaleOf(parentWidget()).unitsPerPixelY);
+}
+void SSTab::setTabHeight(double h) {
+  tabHeightPx_ = int(std::lround(std::abs(h / childScaleOf(parentWidget()).unitsPerPixelY)));
+  layoutPages();
+}
+
+QWidget* SSTab::page(int i) const { return i >= 0 && i < int(pages_.size()) ? pages_[size_t(i)] : nullptr; }
+
+void SSTab::layoutPages() {
+  const int h = tabHeightPx_ > 0 ? tabHeightPx_ : bar_->sizeHint().height();
+  bar_->setGeometry(0, 0, width(), h);
+  for (size_t i = 0; i < pages_.size(); ++i) {
+    pages_[i]->setGeometry(0, 0, width(), height());
+    pages_[i]->setVisible(int(i) == current_);
+  }
+  bar_->raise();
+}
+
+void SSTab::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  layoutPages();
+}
+void SSTab::mousePressEvent(QMouseEvent* e) { handleMousePress(e); }
+
+}  // namespace vbui

@@ -1,0 +1,65 @@
+#pragma once
+// Message boxes, input boxes and the folder browser, all through one replaceable service.
+// Tests install a scripted service (tests/support) that records each prompt and answers from a queue.
+#include <QString>
+#include <optional>
+
+namespace vbui {
+
+// MsgBox buttons, icons and defaults (add them), and its results.
+enum MsgBoxStyle {
+  vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
+  vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+  vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512
+};
+enum MsgBoxResult { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+struct MsgBoxRequest {
+  QString text;
+  int style = vbOKOnly;  // buttons + icon + default
+  QString title;
+  int buttons() const { return style & 7; }
+  int icon() const { return style & 0x70; }
+};
+
+struct InputBoxRequest {
+  QString prompt;
+  QString title;
+  QString defaultText;
+};
+
+struct FolderRequest {
+  QString title;
+  QString initialFolder;  // path on this machine, may be empty
+};
+
+class DialogService {
+ public:
+  virtual ~DialogService() = default;
+  virtual int msgBox(const MsgBoxRequest& r) = 0;
+  // nullopt when cancelled.
+  virtual std::optional<QString> inputBox(const InputBoxRequest& r) = 0;
+  // Chosen folder (path on this machine), empty when cancelled.
+  virtual QString browseFolder(const FolderRequest& r) = 0;
+};
+
+// Real Qt dialogs.
+class QtDialogService : public DialogService {
+ public:
+  int msgBox(const MsgBoxRequest& r) override;
+  std::optional<QString> inputBox(const InputBoxRequest& r) override;
+  QString browseFolder(const FolderRequest& r) override;
+};
+
+// The service in use (the Qt one unless replaced); setDialogService(nullptr) restores it.
+DialogService& dialogService();
+void setDialogService(DialogService* s);
+
+// VB MsgBox: returns vbOK, vbCancel, vbYes, vbNo ... An empty title shows the program name.
+int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
+// VB InputBox: the text entered, "" when cancelled.
+QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
+// Folder browser: the chosen folder on this machine, "" when cancelled.
+QString BrowseForFolder(const QString& title, const QString& initialFolder = QString());
+
+}  // namespace vbui

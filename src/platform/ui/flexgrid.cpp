@@ -1,0 +1,541 @@
+#include "platform/ui/flexgrid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "platform/ui/color.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/screen.h"
+
+namespace vbui {
+
+namespace {
+constexpr int kExplicitBack = Qt::UserRole + 1;
+constexpr int kExplicitFore = Qt::UserRole + 2;
+constexpr int kExplicitAlign = Qt::UserRole + 3;
+
+Qt::Alignment qtAlign(int a) {
+  Qt::Alignment h, v;
+  switch (a / 3) {
+    case 0: h = Qt::AlignLeft; break;
+    case 1: h = Qt::AlignHCenter; break;
+    default: h = Qt::AlignRight; break;
+  }
+  switch (a % 3) {
+    case 0: v = Qt::AlignTop; break;
+    case 1: v = Qt::AlignVCenter; break;
+    default: v = Qt::AlignBottom; break;
+  }
+  return h | v;
+}
+}  // namespace
+
+FlexGrid::FlexGrid(QWidget* parent, int rows, int cols) : QTableWidget(parent), Control(this) {
+  foreColor_ = 0x80000008;
+  backColor_ = 0x80000005;
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  horizontalHeader()->setMinimumSectionSize(0);
+  verticalHeader()->setMinimumSectionSize(0);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+  setWordWrap(true);
+  setRowCount(0);
+  setColumnCount(0);
+  setCols(cols);
+  setRows(rows);
+  const int defH = int(std::lround(240 / Screen::TwipsPerPixelY()));
+  verticalHeader()->setDefaultSectionSize(defH);
+  horizontalHeader()->setDefaultSectionSize(int(std::lround(960 / Screen::TwipsPerPixelX())));
+  for (int r = 0; r < rowCount(); ++r) setRowHeight(r, 240);
+  for (int c = 0; c < columnCount(); ++c) setColWidth(c, 960);
+  moveCurrent(std::min(fixedRows_, std::max(0, rows - 1)), std::min(fixedCols_, std::max(0, cols - 1)), false);
+  show();
+}
+
+QTableWidgetItem* FlexGrid::cell(int row, int col) {
+  if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
+    throw std::out_of_range("flex grid cell out of range");
+  QTableWidgetItem* it = item(row, col);
+  if (!it) {
+    it = new QTableWidgetItem;
+    it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    setItem(row, col, it);
+    restyleCell(row, col);
+  }
+  return it;
+}
+
+const QTableWidgetItem* FlexGrid::cellIfAny(int row, int col) const {
+  if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
+    throw std::out_of_range("flex grid cell out of range");
+  return item(row, col);
+}
+
+int FlexGrid::defaultAlignment(int row, int col) const {
+  if (col >= 0 && col < int(colAlign_.size()) && colAlign_[size_t(col)] >= 0 && !isFixed(row, col))
+    return colAlign_[size_t(col)];
+  return isFixed(row, col) ? flexAlignLeftCenter : flexAlignLeftCenter;
+}
+
+void FlexGrid::restyleCell(int row, int col) {
+  QTableWidgetItem* it = item(row, col);
+  if (!it) return;
+  const QVariant eb = it->data(kExplicitBack), ef = it->data(kExplicitFore), ea = it->data(kExplicitAlign);
+  const bool fixed = isFixed(row, col);
+  const int back = eb.isValid() ? eb.toInt() : fixed ? backColorFixed_ : backColor_;
+  const int fore = ef.isValid() ? ef.toInt() : fixed ? foreColorFixed_ : foreColor_;
+  it->setBackground(toQColor(back));
+  it->setForeground(toQColor(fore));
+  it->setTextAlignment(qtAlign(ea.isValid() ? ea.toInt() : defaultAlignment(row, col)));
+}
+
+void FlexGrid::restyleAll() {
+  for (int r = 0; r < rowCount(); ++r)
+    for (int c = 0; c < columnCount(); ++c) restyleCell(r, c);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Base, toQColor(backColor_));
+  pal.setColor(QPalette::Highlight, toQColor(backColorSel_));
+  setPalette(pal);
+}
+
+void FlexGrid::setRows(int n) {
+  if (n < 0) n = 0;
+  const int old = rowCount();
+  setRowCount(n);
+  for (int r = old; r < n; ++r) {
+    verticalHeader()->resizeSection(r, verticalHeader()->defaultSectionSize());
+  }
+  mergeRow_.resize(size_t(n), false);
+  if (row_ >= n || rowSel_ >= n) moveCurrent(std::max(0, std::min(row_, n - 1)), col_, false);
+  scheduleMerge();
+}
+
+void FlexGrid::setCols(int n) {
+  if (n < 0) n = 0;
+  const int old = columnCount();
+  setColumnCount(n);
+  for (int c = old; c < n; ++c) horizontalHeader()->resizeSection(c, horizontalHeader()->defaultSectionSize());
+  mergeCol_.resize(size_t(n), false);
+  colAlign_.resize(size_t(n), -1);
+  if (col_ >= n || colSel_ >= n) moveCurrent(row_, std::max(0, std::min(col_, n - 1)), false);
+  scheduleMerge();
+}
+
+void FlexGrid::setFixedRows(int n) {
+  fixedRows_ = std::max(0, n);
+  restyleAll();
+}
+void FlexGrid::setFixedCols(int n) {
+  fixedCols_ = std::max(0, n);
+  restyleAll();
+}
+
+QString FlexGrid::TextMatrix(int row, int col) const {
+  const QTableWidgetItem* it = cellIfAny(row, col);
+  return it ? it->text() : QString();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
+  cell(row, col)->setText(text);
+  if (mergeCells_ != flexMergeNever) scheduleMerge();
+}
+
+QString FlexGrid::TextArray(int index) const {
+  const int cols = columnCount();
+  if (cols <= 0) throw std::out_of_range("flex grid has no columns");
+  return TextMatrix(index / cols, index % cols);
+}
+
+void FlexGrid::setTextArray(int index, const QString& text) {
+  const int cols = columnCount();
+  if (cols <= 0) throw std::out_of_range("flex grid has no columns");
+  setTextMatrix(index / cols, index % cols, text);
+}
+
+template <class F>
+void FlexGrid::forTarget(F f) {
+  if (fillStyle_ == 1) {
+    const int r0 = std::min(row_, rowSel_), r1 = std::max(row_, rowSel_);
+    const int c0 = std::min(col_, colSel_), c1 = std::max(col_, colSel_);
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c) f(r, c);
+  } else {
+    f(row_, col_);
+  }
+}
+
+void FlexGrid::setText(const QString& t) {
+  forTarget([&](int r, int c) { setTextMatrix(r, c, t); });
+}
+
+void FlexGrid::moveCurrent(int r, int c, bool byUser) {
+  const bool changed = r != row_ || c != col_;
+  if (changed && byUser && onLeaveCell) onLeaveCell();
+  row_ = r;
+  col_ = c;
+  rowSel_ = r;
+  colSel_ = c;
+  if (r >= 0 && c >= 0 && r < rowCount() && c < columnCount()) {
+    blockSignals(true);
+    setCurrentCell(r, c, QItemSelectionModel::ClearAndSelect);
+    blockSignals(false);
+  }
+  if (changed) {
+    if (onRowColChange) onRowColChange();
+    if (byUser && onEnterCell) onEnterCell();
+    if (onSelChange) onSelChange();
+  }
+}
+
+void FlexGrid::setRow(int r) {
+  if (r < 0 || r >= rowCount()) throw std::out_of_range("flex grid row out of range");
+  if (onLeaveCell && r != row_) onLeaveCell();
+  moveCurrent(r, col_, false);
+  if (onEnterCell) onEnterCell();
+}
+
+void FlexGrid::setCol(int c) {
+  if (c < 0 || c >= columnCount()) throw std::out_of_range("flex grid column out of range");
+  if (onLeaveCell && c != col_) onLeaveCell();
+  moveCurrent(row_, c, false);
+  if (onEnterCell) onEnterCell();
+}
+
+void FlexGrid::setRowSel(int r) {
+  if (r < 0 || r >= rowCount()) throw std::out_of_range("flex grid row out of range");
+  rowSel_ = r;
+  clearSelection();
+  setRangeSelected(QTableWidgetSelectionRange(std::min(row_, r), std::min(col_, colSel_), std::max(row_, r),
+                                              std::max(col_, colSel_)),
+                   true);
+  if (onSelChange) onSelChange();
+}
+
+void FlexGrid::setColSel(int c) {
+  if (c < 0 || c >= columnCount()) throw std::out_of_range("flex grid column out of range");
+  colSel_ = c;
+  clearSelection();
+  setRangeSelected(QTableWidgetSelectionRange(std::min(row_, rowSel_), std::min(col_, c), std::max(row_, rowSel_),
+                                              std::max(col_, c)),
+                   true);
+  if (onSelChange) onSelChange();
+}
+
+int FlexGrid::TopRow() const {
+  const int v = verticalScrollBar()->value();
+  return std::max(v, fixedRows_);
+}
+
+void FlexGrid::setTopRow(int r) {
+  if (r < 0 || r >= rowCount()) throw std::out_of_range("flex grid row out of range");
+  verticalScrollBar()->setValue(r);
+}
+
+int FlexGrid::LeftCol() const { return std::max(horizontalScrollBar()->value(), fixedCols_); }
+void FlexGrid::setLeftCol(int c) {
+  if (c < 0 || c >= columnCount()) throw std::out_of_range("flex grid column out of range");
+  horizontalScrollBar()->setValue(c);
+}
+
+double FlexGrid::ColWidth(int col) const { return columnWidth(col) * Screen::TwipsPerPixelX(); }
+void FlexGrid::setColWidth(int col, double twips) {
+  const int px = std::max(0, int(std::lround(twips / Screen::TwipsPerPixelX())));
+  if (col < 0) {
+    for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, px);
+    horizontalHeader()->setDefaultSectionSize(px);
+  } else {
+    setColumnWidth(col, px);
+  }
+}
+double FlexGrid::RowHeight(int row) const { return QTableWidget::rowHeight(row) * Screen::TwipsPerPixelY(); }
+void FlexGrid::setRowHeight(int row, double twips) {
+  const int px = std::max(0, int(std::lround(twips / Screen::TwipsPerPixelY())));
+  if (row < 0) {
+    verticalHeader()->setDefaultSectionSize(std::max(1, px));
+    for (int r = 0; r < rowCount(); ++r) QTableWidget::setRowHeight(r, px);
+  } else {
+    QTableWidget::setRowHeight(row, px);
+  }
+}
+
+int FlexGrid::ColAlignment(int col) const {
+  return col >= 0 && col < int(colAlign_.size()) && colAlign_[size_t(col)] >= 0 ? colAlign_[size_t(col)]
+                                                                                  : flexAlignGeneral;
+}
+void FlexGrid::setColAlignment(int col, int a) {
+  if (col < 0 || col >= int(colAlign_.size())) return;
+  colAlign_[size_t(col)] = a;
+  for (int r = 0; r < rowCount(); ++r) restyleCell(r, col);
+}
+
+int FlexGrid::CellBackColor() const {
+  const QTableWidgetItem* it = cellIfAny(row_, col_);
+  return it && it->data(kExplicitBack).isValid() ? it->data(kExplicitBack).toInt() : 0;
+}
+void FlexGrid::setCellBackColor(int c) {
+  forTarget([&](int r, int cc) {
+    cell(r, cc)->setData(kExplicitBack, c);
+    restyleCell(r, cc);
+  });
+}
+int FlexGrid::CellForeColor() const {
+  const QTableWidgetItem* it = cellIfAny(row_, col_);
+  return it && it->data(kExplicitFore).isValid() ? it->data(kExplicitFore).toInt() : 0;
+}
+void FlexGrid::setCellForeColor(int c) {
+  forTarget([&](int r, int cc) {
+    cell(r, cc)->setData(kExplicitFore, c);
+    restyleCell(r, cc);
+  });
+}
+int FlexGrid::CellAlignment() const {
+  const QTableWidgetItem* it = cellIfAny(row_, col_);
+  return it && it->data(kExplicitAlign).isValid() ? it->data(kExplicitAlign).toInt() : defaultAlignment(row_, col_);
+}
+void FlexGrid::setCellAlignment(int a) {
+  forTarget([&](int r, int cc) {
+    cell(r, cc)->setData(kExplicitAlign, a);
+    restyleCell(r, cc);
+  });
+}
+bool FlexGrid::CellFontBold() const {
+  const QTableWidgetItem* it = cellIfAny(row_, col_);
+  return it ? it->font().bold() : font().bold();
+}
+void FlexGrid::setCellFontBold(bool b) {
+  forTarget([&](int r, int cc) {
+    QTableWidgetItem* it = cell(r, cc);
+    QFont f = it->data(Qt::FontRole).isValid() ? it->font() : font();
+    f.setBold(b);
+    it->setFont(f);
+  });
+}
+double FlexGrid::CellFontSize() const {
+  const QTableWidgetItem* it = cellIfAny(row_, col_);
+  return it && it->data(Qt::FontRole).isValid() ? it->font().pointSizeF() : fontSize_;
+}
+void FlexGrid::setCellFontSize(double pt) {
+  forTarget([&](int r, int cc) {
+    QTableWidgetItem* it = cell(r, cc);
+    QFont f = it->data(Qt::FontRole).isValid() ? it->font() : font();
+    f.setPointSizeF(pt);
+    it->setFont(f);
+  });
+}
+QString FlexGrid::CellFontName() const { return fontName_; }
+void FlexGrid::setCellFontName(const QString& n) {
+  forTarget([&](int r, int cc) {
+    QTableWidgetItem* it = cell(r, cc);
+    QFont f = it->data(Qt::FontRole).isValid() ? it->font() : font();
+    f.setFamily(fontFamilyFor(n));
+    it->setFont(f);
+  });
+}
+
+double FlexGrid::CellLeft() const {
+  return (columnViewportPosition(col_) + viewport()->x()) * Screen::TwipsPerPixelX();
+}
+double FlexGrid::CellTop() const { return (rowViewportPosition(row_) + viewport()->y()) * Screen::TwipsPerPixelY(); }
+double FlexGrid::CellWidth() const { return columnWidth(col_) * Screen::TwipsPerPixelX(); }
+double FlexGrid::CellHeight() const { return QTableWidget::rowHeight(row_) * Screen::TwipsPerPixelY(); }
+
+void FlexGrid::setBackColor(int c) {
+  backColor_ = c;
+  restyleAll();
+}
+void FlexGrid::setForeColor(int c) {
+  foreColor_ = c;
+  restyleAll();
+}
+void FlexGrid::setBackColorFixed(int c) {
+  backColorFixed_ = c;
+  restyleAll();
+}
+void FlexGrid::setForeColorFixed(int c) {
+  foreColorFixed_ = c;
+  restyleAll();
+}
+void FlexGrid::setBackColorSel(int c) {
+  backColorSel_ = c;
+  restyleAll();
+}
+void FlexGrid::setScrollBars(int s) {
+  scrollBars_ = s;
+  setHorizontalScrollBarPolicy((s & 1) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy((s & 2) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void FlexGrid::fontChanged() {
+  Control::fontChanged();
+}
+
+void FlexGrid::setMergeCells(int m) {
+  mergeCells_ = m;
+  scheduleMerge();
+}
+bool FlexGrid::MergeRow(int row) const { return row >= 0 && row < int(mergeRow_.size()) && mergeRow_[size_t(row)]; }
+void FlexGrid::setMergeRow(int row, bool m) {
+  if (row < 0 || row >= int(mergeRow_.size())) return;
+  mergeRow_[size_t(row)] = m;
+  scheduleMerge();
+}
+bool FlexGrid::MergeCol(int col) const { return col >= 0 && col < int(mergeCol_.size()) && mergeCol_[size_t(col)]; }
+void FlexGrid::setMergeCol(int col, bool m) {
+  if (col < 0 || col >= int(mergeCol_.size())) return;
+  mergeCol_[size_t(col)] = m;
+  scheduleMerge();
+}
+
+void FlexGrid::scheduleMerge() {
+  mergeDirty_ = true;
+  if (mergePending_) return;
+  mergePending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    mergePending_ = false;
+    if (mergeDirty_) remerge();
+  });
+}
+
+void FlexGrid::remerge() {
+  mergeDirty_ = false;
+  clearSpans();
+  if (mergeCells_ == flexMergeNever) return;
+  const int rows = rowCount(), cols = columnCount();
+  std::vector<char> used(size_t(rows) * size_t(cols), 0);
+  for (int r = 0; r < rows; ++r) {
+    if (!MergeRow(r)) continue;
+    int c = 0;
+    while (c < cols) {
+      const QString t = TextMatrix(r, c);
+      int e = c + 1;
+      while (!t.isEmpty() && e < cols && TextMatrix(r, e) == t) ++e;
+      if (e - c > 1) {
+        setSpan(r, c, 1, e - c);
+        for (int k = c; k < e; ++k) used[size_t(r) * cols + k] = 1;
+      }
+      c = e;
+    }
+  }
+  for (int c = 0; c < cols; ++c) {
+    if (!MergeCol(c)) continue;
+    int r = 0;
+    while (r < rows) {
+      const QString t = TextMatrix(r, c);
+      int e = r + 1;
+      while (!t.isEmpty() && e < rows && !used[size_t(e) * cols + c] && !used[size_t(r) * cols + c] &&
+             TextMatrix(e, c) == t)
+        ++e;
+      if (e - r > 1) setSpan(r, c, e - r, 1);
+      r = e;
+    }
+  }
+}
+
+QSize FlexGrid::mergedSpan(int row, int col) {
+  if (mergeDirty_) remerge();
+  // Find the span that covers the cell.
+  for (int r = row; r >= 0; --r)
+    for (int c = col; c >= 0; --c) {
+      const int rs = rowSpan(r, c), cs = columnSpan(r, c);
+      if ((rs > 1 || cs > 1) && r + rs > row && c + cs > col) return QSize(cs, rs);
+      if (r == row && c == col && rs == 1 && cs == 1) continue;
+    }
+  return QSize(1, 1);
+}
+
+void FlexGrid::Clear() {
+  for (int r = 0; r < rowCount(); ++r)
+    for (int c = 0; c < columnCount(); ++c)
+      if (QTableWidgetItem* it = item(r, c)) it->setText(QString());
+  scheduleMerge();
+}
+
+void FlexGrid::AddItem(const QString& tabSeparated, int index) {
+  if (index < 0 || index > rowCount()) index = rowCount();
+  insertRow(index);
+  QTableWidget::setRowHeight(index, verticalHeader()->defaultSectionSize());
+  mergeRow_.insert(mergeRow_.begin() + index, false);
+  const QStringList parts = tabSeparated.split(QLatin1Char('\t'));
+  for (int c = 0; c < columnCount() && c < parts.size(); ++c) setTextMatrix(index, c, parts[c]);
+  for (int c = 0; c < columnCount(); ++c) cell(index, c);
+  scheduleMerge();
+}
+
+void FlexGrid::RemoveItem(int index) {
+  if (index < 0 || index >= rowCount()) throw std::out_of_range("flex grid row out of range");
+  removeRow(index);
+  mergeRow_.erase(mergeRow_.begin() + index);
+  if (row_ >= rowCount()) moveCurrent(std::max(0, rowCount() - 1), col_, false);
+  scheduleMerge();
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint() - viewport()->pos();
+  mouseRow_ = rowAt(p.y());
+  mouseCol_ = columnAt(p.x());
+  if (mouseRow_ < 0) mouseRow_ = 0;
+  if (mouseCol_ < 0) mouseCol_ = 0;
+  setFocus(Qt::MouseFocusReason);
+  if (e->button() == Qt::LeftButton && rowAt(p.y()) >= fixedRows_ && columnAt(p.x()) >= fixedCols_)
+    moveCurrent(rowAt(p.y()), columnAt(p.x()), true);
+  handleMousePress(e);
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* e) {
+  handleMouseRelease(e);
+  if (e->button() == Qt::LeftButton && onClick) onClick();
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent*) {
+  if (onDblClick) onDblClick();
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* e) {
+  int code = vbKeyCode(e->key(), e->modifiers());
+  const int shift = vbShift(e->modifiers());
+  if (onKeyDown) onKeyDown(code, shift);
+  if (code == 0) return;
+  int r = row_, c = col_;
+  switch (code) {
+    case 37: c = std::max(fixedCols_, c - 1); break;
+    case 38: r = std::max(fixedRows_, r - 1); break;
+    case 39: c = std::min(columnCount() - 1, c + 1); break;
+    case 40: r = std::min(rowCount() - 1, r + 1); break;
+    case 33: r = std::max(fixedRows_, r - 10); break;
+    case 34: r = std::min(rowCount() - 1, r + 10); break;
+    default: break;
+  }
+  if (r != row_ || c != col_) {
+    moveCurrent(r, c, true);
+    scrollToItem(cell(r, c));
+    return;
+  }
+  const QString text = e->text().isEmpty() && code == 13 ? QStringLiteral("\r") : e->text();
+  if (!text.isEmpty() && onKeyPress) {
+    int ascii = text.at(0).unicode();
+    onKeyPress(ascii);
+  }
+}
+
+void FlexGrid::keyReleaseEvent(QKeyEvent* e) { handleKeyRelease(e); }
+void FlexGrid::focusInEvent(QFocusEvent* e) {
+  QTableWidget::focusInEvent(e);
+  handleFocusIn();
+}
+void FlexGrid::focusOutEvent(QFocusEvent* e) {
+  QTableWidget::focusOutEvent(e);
+  handleFocusOut();
+}
+void FlexGrid::scrollContentsBy(int dx, int dy) {
+  QTableWidget::scrollContentsBy(dx, dy);
+  if (onScroll) onScroll();
+}
+
+}  // namespace vbui

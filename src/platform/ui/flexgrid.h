@@ -1,0 +1,157 @@
+#pragma once
+// Flex grid over QTableWidget: Rows/Cols with fixed rows and columns at the top and left,
+// TextMatrix, the current cell (Row, Col) and selection (RowSel, ColSel), cell formatting of the
+// current cell, column widths and row heights in twips, merging of equal neighbouring cells.
+#include <QTableWidget>
+#include <functional>
+#include <vector>
+
+#include "platform/ui/control.h"
+
+namespace vbui {
+
+// CellAlignment / ColAlignment values.
+enum FlexAlignConst { flexAlignLeftTop = 0, flexAlignLeftCenter = 1, flexAlignLeftBottom = 2,
+                      flexAlignCenterTop = 3, flexAlignCenterCenter = 4, flexAlignCenterBottom = 5,
+                      flexAlignRightTop = 6, flexAlignRightCenter = 7, flexAlignRightBottom = 8,
+                      flexAlignGeneral = 9 };
+// MergeCells values.
+enum FlexMergeConst { flexMergeNever = 0, flexMergeFree = 1, flexMergeRestrictRows = 2,
+                      flexMergeRestrictColumns = 3, flexMergeRestrictAll = 4 };
+
+class FlexGrid : public QTableWidget, public Control {
+ public:
+  explicit FlexGrid(QWidget* parent, int rows = 2, int cols = 2);
+
+  int Rows() const { return rowCount(); }
+  void setRows(int n);
+  int Cols() const { return columnCount(); }
+  void setCols(int n);
+  int FixedRows() const { return fixedRows_; }
+  void setFixedRows(int n);
+  int FixedCols() const { return fixedCols_; }
+  void setFixedCols(int n);
+
+  QString TextMatrix(int row, int col) const;
+  void setTextMatrix(int row, int col, const QString& text);
+  // Flat index row * Cols + col.
+  QString TextArray(int index) const;
+  void setTextArray(int index, const QString& text);
+  QString Text() const { return TextMatrix(row_, col_); }
+  void setText(const QString& t);  // the current cell, or the selection when FillStyle is 1
+
+  int Row() const { return row_; }
+  void setRow(int r);  // also RowSel
+  int Col() const { return col_; }
+  void setCol(int c);  // also ColSel
+  int RowSel() const { return rowSel_; }
+  void setRowSel(int r);
+  int ColSel() const { return colSel_; }
+  void setColSel(int c);
+  int TopRow() const;
+  void setTopRow(int r);
+  int LeftCol() const;
+  void setLeftCol(int c);
+  int MouseRow() const { return mouseRow_; }
+  int MouseCol() const { return mouseCol_; }
+  int FillStyle() const { return fillStyle_; }  // 0 single cell, 1 repeat over the selection
+  void setFillStyle(int s) { fillStyle_ = s; }
+
+  double ColWidth(int col) const;  // twips
+  void setColWidth(int col, double twips);
+  double RowHeight(int row) const;  // twips
+  void setRowHeight(int row, double twips);  // row -1: every row
+  int ColAlignment(int col) const;
+  void setColAlignment(int col, int a);
+
+  // Formatting of the current cell (or the selection with FillStyle 1).
+  int CellBackColor() const;
+  void setCellBackColor(int c);
+  int CellForeColor() const;
+  void setCellForeColor(int c);
+  int CellAlignment() const;
+  void setCellAlignment(int a);
+  bool CellFontBold() const;
+  void setCellFontBold(bool b);
+  double CellFontSize() const;
+  void setCellFontSize(double pt);
+  QString CellFontName() const;
+  void setCellFontName(const QString& n);
+  // Position and size of the current cell in twips, relative to the grid.
+  double CellLeft() const;
+  double CellTop() const;
+  double CellWidth() const;
+  double CellHeight() const;
+
+  int BackColor() const override { return backColor_; }
+  void setBackColor(int c) override;
+  int ForeColor() const override { return foreColor_; }
+  void setForeColor(int c) override;
+  int BackColorFixed() const { return backColorFixed_; }
+  void setBackColorFixed(int c);
+  int ForeColorFixed() const { return foreColorFixed_; }
+  void setForeColorFixed(int c);
+  int BackColorSel() const { return backColorSel_; }
+  void setBackColorSel(int c);
+  int ScrollBars() const { return scrollBars_; }
+  void setScrollBars(int s);  // 0 none, 1 horizontal, 2 vertical, 3 both
+  bool Redraw() const { return updatesEnabled(); }
+  void setRedraw(bool r) { setUpdatesEnabled(r); }
+  int GridLines() const { return showGrid() ? 1 : 0; }
+  void setGridLines(int g) { setShowGrid(g != 0); }
+
+  int MergeCells() const { return mergeCells_; }
+  void setMergeCells(int m);
+  bool MergeRow(int row) const;
+  void setMergeRow(int row, bool m);
+  bool MergeCol(int col) const;
+  void setMergeCol(int col, bool m);
+  // Span of the merged block that holds a cell (1,1 when not merged); recomputes merges first.
+  QSize mergedSpan(int row, int col);
+
+  void Clear();  // all texts (formatting stays)
+  void AddItem(const QString& tabSeparated, int index = -1);
+  void RemoveItem(int index);
+
+  std::function<void()> onRowColChange;
+  std::function<void()> onEnterCell;
+  std::function<void()> onLeaveCell;
+  std::function<void()> onSelChange;
+  std::function<void()> onScroll;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void fontChanged() override;
+
+ private:
+  QTableWidgetItem* cell(int row, int col);
+  const QTableWidgetItem* cellIfAny(int row, int col) const;
+  bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
+  void restyleCell(int row, int col);
+  void restyleAll();
+  template <class F> void forTarget(F f);
+  void moveCurrent(int r, int c, bool byUser);
+  void scheduleMerge();
+  void remerge();
+  int defaultAlignment(int row, int col) const;
+
+  int fixedRows_ = 1, fixedCols_ = 1;
+  int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
+  int mouseRow_ = 0, mouseCol_ = 0;
+  int fillStyle_ = 0;
+  int backColorFixed_ = 0x8000000F, foreColorFixed_ = 0x80000012, backColorSel_ = 0x8000000D;
+  int scrollBars_ = 3;
+  int mergeCells_ = 0;
+  std::vector<bool> mergeRow_, mergeCol_;
+  std::vector<int> colAlign_;
+  bool mergeDirty_ = false, mergePending_ = false;
+};
+
+}  // namespace vbui

@@ -1,0 +1,310 @@
+#include "platform/ui/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "platform/ui/color.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/screen.h"
+
+namespace vbui {
+
+namespace {
+std::function<void(MenuItem*)> g_popupHandler;
+}
+
+Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window), name_(name) {
+  setObjectName(name);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setFont(makeFont(fontName_, fontSize_, fontBold_));
+  setBackColor(backColor_);
+  resize(int(std::lround(4800 / Screen::TwipsPerPixelX())), int(std::lround(3600 / Screen::TwipsPerPixelY())));
+}
+
+Form::~Form() {
+  auto& l = Forms::loaded();
+  auto it = l.find(name_);
+  if (it != l.end() && (it->second.isNull() || it->second.data() == this)) l.erase(it);
+}
+
+void Form::Load() {
+  if (loaded_) return;
+  loaded_ = true;
+  auto& l = Forms::loaded();
+  auto it = l.find(name_);
+  if (it == l.end() || it->second.isNull() || it->second.data() != this) l[name_] = this;
+  Form_Load();
+}
+
+void Form::Show() {
+  if (!loaded_) Load();
+  if (!loaded_ || unloading_) return;
+  QWidget::setVisible(true);
+  raise();
+  activateWindow();
+  QPointer<Form>& act = Forms::active();
+  if (act.data() != this) {
+    Form* prev = act.data();
+    act = this;
+    if (prev) prev->Form_Deactivate();
+    Form_Activate();
+  }
+}
+
+void Form::Hide() { QWidget::setVisible(false); }
+
+void Form::setVisible(bool v) {
+  if (v) Show();
+  else QWidget::setVisible(false);
+}
+
+bool Form::runUnload(int mode) {
+  if (!loaded_ || unloading_) return true;
+  int cancel = 0;
+  Form_QueryUnload(cancel, mode);
+  if (cancel) return false;
+  Form_Unload(cancel);
+  if (cancel) return false;
+  unloading_ = true;
+  loaded_ = false;
+  QWidget::setVisible(false);
+  auto& l = Forms::loaded();
+  auto it = l.find(name_);
+  if (it != l.end() && it->second.data() == this) l.erase(it);
+  if (Forms::active().data() == this) Forms::active() = nullptr;
+  deleteLater();
+  return true;
+}
+
+bool Form::Unload() { return runUnload(vbFormCode); }
+
+void Form::closeEvent(QCloseEvent* e) {
+  if (unloading_) {
+    e->accept();
+    return;
+  }
+  if (runUnload(vbFormControlMenu)) e->accept();
+  else e->ignore();
+}
+
+bool Form::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && loaded_ && !unloading_) {
+    QPointer<Form>& act = Forms::active();
+    if (act.data() != this) {
+      Form* prev = act.data();
+      act = this;
+      if (prev) prev->Form_Deactivate();
+      Form_Activate();
+    }
+  }
+  return QWidget::event(e);
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (menuBar_) menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+  if (loaded_) Form_Resize();
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+  int code = vbKeyCode(e->key(), e->modifiers());
+  Form_KeyDown(code, vbShift(e->modifiers()));
+  if (!e->text().isEmpty()) {
+    int a = e->text().at(0).unicode();
+    Form_KeyPress(a);
+  }
+}
+
+// ---- geometry ----
+
+double Form::TwipsPerPixelX() const { return Screen::TwipsPerPixelX(); }
+double Form::TwipsPerPixelY() const { return Screen::TwipsPerPixelY(); }
+double Form::Left() const { return x() * TwipsPerPixelX(); }
+double Form::Top() const { return y() * TwipsPerPixelY(); }
+double Form::Width() const { return width() * TwipsPerPixelX(); }
+double Form::Height() const { return height() * TwipsPerPixelY(); }
+void Form::setLeft(double t) { move(int(std::lround(t / TwipsPerPixelX())), y()); }
+void Form::setTop(double t) { move(x(), int(std::lround(t / TwipsPerPixelY()))); }
+void Form::setWidth(double t) {
+  const int px = std::max(1, int(std::lround(t / TwipsPerPixelX())));
+  if (borderStyle_ == 1) setFixedWidth(px);
+  else resize(px, height());
+}
+void Form::setHeight(double t) {
+  const int px = std::max(1, int(std::lround(t / TwipsPerPixelY())));
+  if (borderStyle_ == 1) setFixedHeight(px);
+  else resize(width(), px);
+}
+void Form::Move(double left, double top, double w, double h) {
+  setLeft(left);
+  if (top > -1.0e299) setTop(top);
+  if (w > -1.0e299) setWidth(w);
+  if (h > -1.0e299) setHeight(h);
+}
+int Form::menuHeight() const {
+  return menuBar_ && !menuBar_->isHidden() ? menuBar_->sizeHint().height() : 0;
+}
+double Form::ScaleWidth() const { return width() * TwipsPerPixelX(); }
+double Form::ScaleHeight() const { return (height() - menuHeight()) * TwipsPerPixelY(); }
+
+ChildScale Form::childScale() const {
+  ChildScale s;
+  s.unitsPerPixelX = TwipsPerPixelX();
+  s.unitsPerPixelY = TwipsPerPixelY();
+  s.origin = QPoint(0, menuHeight());
+  return s;
+}
+
+// ---- appearance ----
+
+void Form::setBackColor(int c) {
+  backColor_ = c;
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, toQColor(c));
+  setPalette(pal);
+  setAutoFillBackground(true);
+}
+void Form::setFontName(const QString& n) {
+  fontName_ = n;
+  setFont(makeFont(fontName_, fontSize_, fontBold_));
+}
+void Form::setFontSize(double pt) {
+  fontSize_ = pt;
+  setFont(makeFont(fontName_, fontSize_, fontBold_));
+}
+void Form::setFontBold(bool b) {
+  fontBold_ = b;
+  setFont(makeFont(fontName_, fontSize_, fontBold_));
+}
+void Form::setBorderStyle(int b) {
+  borderStyle_ = b;
+  if (b == 1) {
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setFixedSize(size());
+  } else {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+}
+int Form::WindowState() const {
+  if (isMinimized()) return 1;
+  if (isMaximized()) return 2;
+  return 0;
+}
+void Form::setWindowState(int s) {
+  QWidget::setWindowState(s == 1 ? Qt::WindowMinimized : s == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
+double Form::TextWidth(const QString& text) const {
+  const QFontMetricsF fm(font());
+  double w = 0;
+  for (const QString& l : text.split(QLatin1Char('\n'))) w = std::max(w, fm.horizontalAdvance(l));
+  return w * TwipsPerPixelX();
+}
+double Form::TextHeight(const QString& text) const {
+  const QFontMetricsF fm(font());
+  return fm.height() * (text.count(QLatin1Char('\n')) + 1) * TwipsPerPixelY();
+}
+
+QMenuBar* Form::menuBar() {
+  if (!menuBar_) {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+    menuBar_->show();
+  }
+  return menuBar_;
+}
+
+void Form::PopupMenu(MenuItem* menu) {
+  if (g_popupHandler) {
+    g_popupHandler(menu);
+    return;
+  }
+  if (menu) {
+    if (menu->onClick) menu->onClick();
+    menu->submenu()->exec(QCursor::pos());
+  }
+}
+
+void Form::setPopupHandler(std::function<void(MenuItem*)> handler) { g_popupHandler = std::move(handler); }
+
+// ---------------- Forms ----------------
+
+std::map<QString, QPointer<Form>>& Forms::loaded() {
+  static std::map<QString, QPointer<Form>> m;
+  return m;
+}
+std::map<QString, Forms::Factory>& Forms::factories() {
+  static std::map<QString, Factory> m;
+  return m;
+}
+QPointer<Form>& Forms::active() {
+  static QPointer<Form> a;
+  return a;
+}
+
+void Forms::registerFactory(const QString& name, Factory f) { factories()[name] = std::move(f); }
+
+Form* Forms::find(const QString& name) {
+  auto& l = loaded();
+  auto it = l.find(name);
+  if (it == l.end()) return nullptr;
+  if (it->second.isNull() || !it->second->isLoaded()) {
+    l.erase(it);
+    return nullptr;
+  }
+  return it->second.data();
+}
+
+Form* Forms::get(const QString& name) {
+  if (Form* f = find(name)) return f;
+  auto it = factories().find(name);
+  if (it == factories().end()) return nullptr;
+  Form* f = it->second();
+  f->Load();
+  return f->isLoaded() ? f : nullptr;
+}
+
+void Forms::show(const QString& name) {
+  if (Form* f = get(name)) f->Show();
+}
+
+bool Forms::unload(const QString& name) {
+  Form* f = find(name);
+  return f ? f->Unload() : true;
+}
+
+void Forms::unloadAllExcept(const QStringList& keep) {
+  for (const QString& n : loadedNames())
+    if (!keep.contains(n)) unload(n);
+}
+
+QStringList Forms::loadedNames() {
+  QStringList r;
+  for (auto& [n, f] : loaded())
+    if (!f.isNull() && f->isLoaded()) r << n;
+  return r;
+}
+
+Form* Forms::activeForm() { return active().data(); }
+
+void Forms::reset() {
+  std::vector<QPointer<Form>> all;
+  for (auto& [n, f] : loaded()) all.push_back(f);
+  loaded().clear();
+  active() = nullptr;
+  for (auto& f : all)
+    if (!f.isNull()) {
+      f->loaded_ = false;
+      f->unloading_ = true;
+      delete f.data();
+    }
+}
+
+}  // namespace vbui

@@ -1,0 +1,124 @@
+#include "platform/ui/picturebox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/ui/color.h"
+#include "platform/ui/screen.h"
+
+namespace vbui {
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), Control(this) {
+  Surface::backColor_ = 0x8000000F;
+  Surface::foreColor_ = 0x80000012;
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::ClickFocus);
+  resizeImage();
+  show();
+}
+
+QSize PictureBox::pixelSize() const { return image_.size(); }
+
+double PictureBox::dpiX() const { return 1440.0 / Screen::TwipsPerPixelX(); }
+double PictureBox::dpiY() const { return 1440.0 / Screen::TwipsPerPixelY(); }
+
+void PictureBox::setBorderStyle(int b) {
+  borderStyle_ = b;
+  resizeImage();
+  update();
+}
+
+void PictureBox::setBackColor(int c) {
+  Surface::setBackColor(c);
+  image_.fill(toQColor(c));
+  update();
+}
+
+void PictureBox::setPicture(const QImage& img, bool stretch) {
+  QPainter p(&image_);
+  if (stretch) p.drawImage(image_.rect(), img);
+  else p.drawImage(0, 0, img);
+  update();
+}
+
+ChildScale PictureBox::childScale() const {
+  ChildScale s;
+  s.left = ScaleLeft();
+  s.top = ScaleTop();
+  s.unitsPerPixelX = unitsPerPixelX();
+  s.unitsPerPixelY = unitsPerPixelY();
+  s.origin = QPoint(border(), border());
+  return s;
+}
+
+QPointF PictureBox::ownPoint(QPointF px) const { return fromPixel(px.x() - border(), px.y() - border()); }
+
+void PictureBox::resizeImage() {
+  const QSize sz(std::max(1, width() - 2 * border()), std::max(1, height() - 2 * border()));
+  if (image_.size() == sz) return;
+  QImage img(sz, QImage::Format_RGB32);
+  img.setDotsPerMeterX(int(std::lround(dpiX() / 0.0254)));
+  img.setDotsPerMeterY(int(std::lround(dpiY() / 0.0254)));
+  img.fill(toQColor(Surface::backColor_));
+  if (!image_.isNull()) {
+    QPainter p(&img);
+    p.drawImage(0, 0, image_);
+  }
+  image_ = img;
+}
+
+QPainter* PictureBox::beginPaint() {
+  if (paintDepth_++ == 0) painter_ = new QPainter(&image_);
+  painter_->save();
+  return painter_;
+}
+
+void PictureBox::endPaint() {
+  painter_->restore();
+  if (--paintDepth_ == 0) {
+    delete painter_;
+    painter_ = nullptr;
+  }
+}
+
+QPaintDevice* PictureBox::measureDevice() const { return const_cast<QImage*>(&image_); }
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (borderStyle_) {
+    p.fillRect(rect(), QColor(160, 160, 160));
+    p.setPen(QColor(64, 64, 64));
+    p.drawLine(0, 0, width() - 1, 0);
+    p.drawLine(0, 0, 0, height() - 1);
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(1, height() - 1, width() - 1, height() - 1);
+    p.drawLine(width() - 1, 1, width() - 1, height() - 1);
+  }
+  p.drawImage(border(), border(), image_);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  resizeImage();
+  if (onResize) onResize();
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e) {
+  pressed_ = true;
+  handleMousePress(e);
+}
+void PictureBox::mouseMoveEvent(QMouseEvent* e) { handleMouseMove(e); }
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+  handleMouseRelease(e);
+  if (pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
+  pressed_ = false;
+}
+void PictureBox::mouseDoubleClickEvent(QMouseEvent*) {
+  if (onDblClick) onDblClick();
+}
+void PictureBox::keyPressEvent(QKeyEvent* e) {
+  if (!handleKeyPress(e)) QWidget::keyPressEvent(e);
+}
+void PictureBox::keyReleaseEvent(QKeyEvent* e) { handleKeyRelease(e); }
+
+}  // namespace vbui

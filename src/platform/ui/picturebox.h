@@ -1,0 +1,73 @@
+#pragma once
+// Picture box: a control that keeps its drawing in an image (so exclusive-or drawing erases exactly),
+// has a user scale for drawing and for the controls placed on it, and mouse events in that scale.
+#include <QImage>
+#include <QWidget>
+
+#include "platform/ui/control.h"
+#include "platform/ui/surface.h"
+
+namespace vbui {
+
+class PictureBox : public QWidget, public Control, public Surface, public ScaleHost {
+ public:
+  explicit PictureBox(QWidget* parent);
+
+  // The drawing font is the surface's.
+  using Surface::FontName;
+  using Surface::setFontName;
+  using Surface::FontSize;
+  using Surface::setFontSize;
+  using Surface::FontBold;
+  using Surface::setFontBold;
+  using Surface::FontItalic;
+  using Surface::setFontItalic;
+  using Surface::FontUnderline;
+  using Surface::setFontUnderline;
+
+  QSize pixelSize() const override;
+  int BorderStyle() const { return borderStyle_; }  // 0 none, 1 fixed single (2 pixels each side)
+  void setBorderStyle(int b);
+  bool AutoRedraw() const { return true; }
+  void setAutoRedraw(bool) {}
+  int BackColor() const override { return Surface::BackColor(); }
+  void setBackColor(int c) override;  // also clears the picture, as VB does
+  int ForeColor() const override { return Surface::ForeColor(); }
+  void setForeColor(int c) override { Surface::setForeColor(c); }
+  // Background picture (stretched to the client area when stretch is set).
+  void setPicture(const QImage& img, bool stretch = false);
+  const QImage& picture() const { return image_; }  // the drawing, client-sized
+  ChildScale childScale() const override;
+  QPointF ownPoint(QPointF px) const override;  // widget pixel to this box's scale
+
+  std::function<void()> onResize;
+
+ protected:
+  double dpiX() const override;
+  double dpiY() const override;
+  QPainter* beginPaint() override;
+  void endPaint() override;
+  QPaintDevice* measureDevice() const override;
+  QImage* image() override { return &image_; }
+  void changed() override { update(); }
+
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+
+ private:
+  int border() const { return borderStyle_ ? 2 : 0; }
+  void resizeImage();
+  QImage image_;
+  QPainter* painter_ = nullptr;
+  int paintDepth_ = 0;
+  int borderStyle_ = 1;
+  bool pressed_ = false;
+};
+
+}  // namespace vbui

@@ -1,0 +1,183 @@
+#pragma once
+// One drawing interface in a user scale, as the windows draw on picture boxes and the printer.
+// Coordinates are in the surface's scale (ScaleMode 0 user, 1 twips, 3 pixels, 6 mm ...);
+// a negative ScaleHeight turns the y axis up. Colours are &HBBGGRR ints.
+#include <QFont>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <QVector>
+#include <cmath>
+#include <limits>
+
+class QPainter;
+class QPaintDevice;
+
+namespace vbui {
+
+// ScaleMode values.
+enum ScaleModeConst { vbUser = 0, vbTwips = 1, vbPoints = 2, vbPixels = 3, vbCharacters = 4, vbInches = 5,
+                      vbMillimeters = 6, vbCentimeters = 7, vbHimetric = 8, vbContainerPosition = 9,
+                      vbContainerSize = 10 };
+// DrawMode values.
+enum DrawModeConst { vbBlackness = 1, vbInvert = 6, vbXorPen = 7, vbNop = 11, vbNotCopyPen = 4, vbCopyPen = 13,
+                     vbWhiteness = 16 };
+// DrawStyle values.
+enum DrawStyleConst { vbSolid = 0, vbDash = 1, vbDot = 2, vbDashDot = 3, vbDashDotDot = 4, vbInvisible = 5,
+                      vbInsideSolid = 6 };
+// FillStyle values.
+enum FillStyleConst { vbFSSolid = 0, vbFSTransparent = 1, vbHorizontalLine = 2, vbVerticalLine = 3,
+                      vbUpwardDiagonal = 4, vbDownwardDiagonal = 5, vbCross = 6, vbDiagonalCross = 7 };
+
+// Form of Line: plain line, outline box ("B"), filled box ("BF").
+enum class LineBox { None, B, BF };
+
+inline constexpr double kNoAngle = std::numeric_limits<double>::quiet_NaN();
+
+class Surface {
+ public:
+  virtual ~Surface();
+
+  // ---- scale ----
+  void Scale(double x1, double y1, double x2, double y2);  // user scale: (x1,y1) top-left, (x2,y2) bottom-right
+  void ScaleDefault();                                       // back to twips
+  double ScaleLeft() const;
+  double ScaleTop() const;
+  double ScaleWidth() const;
+  double ScaleHeight() const;
+  void setScaleLeft(double v);
+  void setScaleTop(double v);
+  void setScaleWidth(double v);   // switches to ScaleMode 0
+  void setScaleHeight(double v);  // switches to ScaleMode 0
+  int ScaleMode() const { return scaleMode_; }
+  void setScaleMode(int mode);
+  // VB ScaleX/ScaleY: converts a width/height between scale modes (vbUser = this surface's scale;
+  // signed: a y-up user scale gives negative pixels per unit).
+  double ScaleX(double v, int fromScale = vbHimetric, int toScale = -1) const;
+  double ScaleY(double v, int fromScale = vbHimetric, int toScale = -1) const;
+  // Model point to device pixel (rounded, halves to even) and back.
+  QPoint toPixel(double x, double y) const;
+  QPointF toPixelF(double x, double y) const;
+  QPointF fromPixel(double px, double py) const;
+  double TwipsPerPixelX() const { return 1440.0 / dpiX(); }
+  double TwipsPerPixelY() const { return 1440.0 / dpiY(); }
+  // Drawing area in device pixels.
+  virtual QSize pixelSize() const = 0;
+
+  // ---- drawing state ----
+  int ForeColor() const { return foreColor_; }
+  virtual void setForeColor(int c) { foreColor_ = c; }
+  int BackColor() const { return backColor_; }
+  virtual void setBackColor(int c) { backColor_ = c; }
+  int FillColor() const { return fillColor_; }
+  void setFillColor(int c) { fillColor_ = c; }
+  int FillStyle() const { return fillStyle_; }
+  void setFillStyle(int s) { fillStyle_ = s; }
+  int DrawMode() const { return drawMode_; }
+  void setDrawMode(int m) { drawMode_ = m; }
+  int DrawWidth() const { return drawWidth_; }
+  void setDrawWidth(int w) { drawWidth_ = w < 1 ? 1 : w; }
+  int DrawStyle() const { return drawStyle_; }
+  void setDrawStyle(int s) { drawStyle_ = s; }
+  double CurrentX() const { return currentX_; }
+  double CurrentY() const { return currentY_; }
+  void setCurrentX(double x) { currentX_ = x; }
+  void setCurrentY(double y) { currentY_ = y; }
+  bool FontTransparent() const { return fontTransparent_; }
+  void setFontTransparent(bool t) { fontTransparent_ = t; }
+
+  // ---- font ----
+  QString FontName() const { return fontName_; }
+  void setFontName(const QString& n) { fontName_ = n; }
+  double FontSize() const { return fontSize_; }
+  void setFontSize(double pt) { fontSize_ = pt; }
+  bool FontBold() const { return fontBold_; }
+  void setFontBold(bool b) { fontBold_ = b; }
+  bool FontItalic() const { return fontItalic_; }
+  void setFontItalic(bool b) { fontItalic_ = b; }
+  bool FontUnderline() const { return fontUnderline_; }
+  void setFontUnderline(bool b) { fontUnderline_ = b; }
+  // Text rotation in tenths of a degree, anticlockwise (CreateFontA escapement).
+  int FontEscapement() const { return fontEscapement_; }
+  void setFontEscapement(int tenths) { fontEscapement_ = tenths; }
+  QFont qfont() const;
+
+  // ---- primitives (model units) ----
+  // color < 0: ForeColor. Box B uses FillStyle/FillColor inside; BF fills with the line colour.
+  virtual void Line(double x1, double y1, double x2, double y2, int color = -1, LineBox box = LineBox::None);
+  // "Line -(x, y)": from CurrentX/CurrentY.
+  void LineFromCurrent(double x2, double y2, int color = -1, LineBox box = LineBox::None);
+  // Circle or arc, radius in x units; angles in radians, anticlockwise on the device; equal start and
+  // end (or none) draw the whole circle; a negative angle also draws the radius to that end.
+  virtual void Circle(double x, double y, double radius, int color = -1, double start = kNoAngle,
+                      double end = kNoAngle, double aspect = 1.0);
+  virtual void PSet(double x, double y, int color = -1);
+  virtual int Point(double x, double y) const;
+  virtual void Cls();
+  // Print at CurrentX/CurrentY; with newline CurrentY moves down one line and CurrentX to ScaleLeft,
+  // else CurrentX moves past the text ("Print t;").
+  virtual void Print(const QString& text, bool newline = true);
+  double TextWidth(const QString& text) const;
+  double TextHeight(const QString& text) const;  // negative on a y-up scale
+  // Closed polygon in model units: outline in ForeColor, inside by FillStyle/FillColor.
+  virtual void Polygon(const QVector<QPointF>& points);
+
+  // ---- device-pixel operations (GDI style) ----
+  virtual void MoveToEx(int px, int py);
+  virtual void LineTo(int px, int py);  // in the current pen (ForeColor, DrawWidth, DrawStyle, DrawMode)
+  // Fills from the seed outwards up to pixels of borderColor with the brush of FillColor/FillStyle.
+  virtual bool FloodFill(int px, int py, int borderColor);
+  virtual void PolygonPx(const QVector<QPoint>& points);
+  virtual void TextOutPx(int px, int py, const QString& text);
+
+  // ---- printer-style document operations (no-ops on screen surfaces) ----
+  virtual void NewPage() {}
+  virtual void EndDoc() {}
+  virtual void KillDoc() {}
+  virtual int Orientation() const { return 1; }
+  virtual void setOrientation(int) {}
+  virtual int PaperSize() const { return 9; }
+  virtual void setPaperSize(int) {}
+  virtual QString DeviceName() const { return QString(); }
+  virtual int Page() const { return 1; }
+
+ protected:
+  Surface();
+  // Device resolution (dots per inch) for twips and font sizes.
+  virtual double dpiX() const { return 96.0; }
+  virtual double dpiY() const { return 96.0; }
+  // Painter on the device, set up with the current DrawMode; nullptr when the surface cannot paint.
+  virtual QPainter* beginPaint() { return nullptr; }
+  virtual void endPaint() {}
+  virtual QPaintDevice* measureDevice() const { return nullptr; }
+  // Called after pixels changed (repaint the widget).
+  virtual void changed() {}
+  // Pixel access for Point/FloodFill; nullptr when the surface keeps no image.
+  virtual class QImage* image() { return nullptr; }
+  const QImage* constImage() const { return const_cast<Surface*>(this)->image(); }
+  void applyMode(QPainter& p) const;  // composition for DrawMode
+  void applyPen(QPainter& p, int color) const;
+  void applyFill(QPainter& p) const;  // brush by FillStyle/FillColor
+  double unitsPerPixelX() const;
+  double unitsPerPixelY() const;
+  double modeTwips(int mode, bool xAxis) const;  // twips per unit of a fixed mode
+
+  int foreColor_ = 0;
+  int backColor_ = 0xFFFFFF;
+  int fillColor_ = 0;
+  int fillStyle_ = vbFSTransparent;
+  int drawMode_ = vbCopyPen;
+  int drawWidth_ = 1;
+  int drawStyle_ = vbSolid;
+  double currentX_ = 0, currentY_ = 0;
+  bool fontTransparent_ = true;
+  QString fontName_ = QStringLiteral("ＭＳ ゴシック");
+  double fontSize_ = 9;
+  bool fontBold_ = false, fontItalic_ = false, fontUnderline_ = false;
+  int fontEscapement_ = 0;
+  int scaleMode_ = vbTwips;
+  double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 1, scaleHeight_ = 1;  // used in vbUser mode
+  QPoint gdiPos_;
+};
+
+}  // namespace vbui

@@ -1,0 +1,107 @@
+#include "platform/ui/system.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QMimeData>
+#include <QProcess>
+#include <QThread>
+#include <QTime>
+#include <map>
+#include <memory>
+
+namespace vbui {
+
+namespace {
+std::function<bool(const QUrl&)> g_opener;
+std::map<qint64, std::unique_ptr<QProcess>>& processes() {
+  static std::map<qint64, std::unique_ptr<QProcess>> m;
+  return m;
+}
+}  // namespace
+
+void DoEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+double Timer() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+void WaitSeconds(double seconds) {
+  QElapsedTimer t;
+  t.start();
+  const qint64 ms = qint64(seconds * 1000.0);
+  while (t.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (t.elapsed() < ms) QThread::msleep(1);
+  }
+  QCoreApplication::processEvents();
+}
+
+void Sleep(int milliseconds) { QThread::msleep(static_cast<unsigned long>(std::max(0, milliseconds))); }
+
+qint64 StartProgram(const QString& program, const QStringList& args) {
+  auto p = std::make_unique<QProcess>();
+  p->setProgram(program);
+  p->setArguments(args);
+  p->setProcessChannelMode(QProcess::ForwardedChannels);
+  qint64 pid = 0;
+  p->start();
+  if (!p->waitForStarted(10000)) return 0;
+  pid = p->processId();
+  if (pid <= 0) return 0;
+  processes()[pid] = std::move(p);
+  return pid;
+}
+
+int GetExitCodeProcess(qint64 pid) {
+  auto it = processes().find(pid);
+  if (it == processes().end()) return 0;
+  QProcess* p = it->second.get();
+  if (p->state() != QProcess::NotRunning) p->waitForFinished(0);
+  if (p->state() != QProcess::NotRunning) return STILL_ACTIVE;
+  const int code = p->exitStatus() == QProcess::NormalExit ? p->exitCode() : 1;
+  return code == STILL_ACTIVE ? 0 : code;
+}
+
+void WaitProcessExit(qint64 pid) {
+  int code;
+  do {
+    code = GetExitCodeProcess(pid);
+    Sleep(1000);
+  } while (code == STILL_ACTIVE);
+  processes().erase(pid);
+}
+
+QString clipboardMimeType(const QString& formatName) {
+  return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"").arg(formatName);
+}
+
+bool ClipboardHasFormat(const QString& formatName) {
+  const QMimeData* m = QApplication::clipboard()->mimeData();
+  return m && m->hasFormat(clipboardMimeType(formatName));
+}
+
+QByteArray GetClipboardData(const QString& formatName) {
+  const QMimeData* m = QApplication::clipboard()->mimeData();
+  return m ? m->data(clipboardMimeType(formatName)) : QByteArray();
+}
+
+void SetClipboardData(const QString& formatName, const QByteArray& data) {
+  auto* m = new QMimeData;
+  m->setData(clipboardMimeType(formatName), data);
+  QApplication::clipboard()->setMimeData(m);
+}
+
+QString ClipboardText() { return QApplication::clipboard()->text(); }
+void SetClipboardText(const QString& text) { QApplication::clipboard()->setText(text); }
+
+bool OpenUrl(const QUrl& url) {
+  if (g_opener) return g_opener(url);
+  return QDesktopServices::openUrl(url);
+}
+
+void setUrlOpener(std::function<bool(const QUrl&)> opener) { g_opener = std::move(opener); }
+
+}  // namespace vbui

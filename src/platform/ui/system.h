@@ -1,0 +1,41 @@
+#pragma once
+// Event pumping and waits, starting a program and waiting for it, the clipboard by format name,
+// opening a URL in the browser.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+
+namespace vbui {
+
+// Handles pending window events (VB DoEvents).
+void DoEvents();
+// Seconds since midnight (VB Timer).
+double Timer();
+// Waits the given seconds while handling window events; measured on a monotonic clock.
+void WaitSeconds(double seconds);
+// Blocks the thread without handling events (Win32 Sleep).
+void Sleep(int milliseconds);
+
+// Starts a program (a path on this machine); returns its process id, 0 when it could not start.
+qint64 StartProgram(const QString& program, const QStringList& args = {});
+inline constexpr int STILL_ACTIVE = 259;
+// Exit code of a started program: STILL_ACTIVE while it runs, 0 when unknown.
+int GetExitCodeProcess(qint64 pid);
+// Polls the exit code once a second (sleeping between polls, handling no events) until it ends.
+void WaitProcessExit(qint64 pid);
+
+// Clipboard data by a registered format name (e.g. "Jw_win").
+QString clipboardMimeType(const QString& formatName);
+bool ClipboardHasFormat(const QString& formatName);
+QByteArray GetClipboardData(const QString& formatName);
+void SetClipboardData(const QString& formatName, const QByteArray& data);
+QString ClipboardText();
+void SetClipboardText(const QString& text);
+
+// Opens an address in the desktop's browser (tests can replace the opener).
+bool OpenUrl(const QUrl& url);
+void setUrlOpener(std::function<bool(const QUrl&)> opener);
+
+}  // namespace vbui

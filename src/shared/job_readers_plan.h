@@ -1,0 +1,110 @@
+#pragma once
+// Readers of the per-floor plan files with a count line: openings, foundations,
+// seismic slits, attributed areas, slabs and area-boundary lines.
+// The caller owns and sizes the arrays: one-dimensional arrays are indexed by
+// element, edge arrays by (element, edge). A reader fills from index 1, never past
+// the arrays' bounds, and sets the count to the elements it stored; a missing file
+// gives count 0.
+#include "platform/core/vbarray.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace qrt95 {
+
+// "Door"NN: four values, symbol, number, type.
+struct DoorArrays {
+    vb::Array1<float> Value1, Value2, Value3, Value4;
+    vb::Array1<QString> Symbol, Number, Type;
+    void ReDim(int n);
+};
+
+// "BetaKiso"NN: mat foundations with outline and cut-out outline.
+struct BetaKisoArrays {
+    vb::Array1<int16_t> EdgeCount;     // array 1
+    vb::Array1<int16_t> CutCount;      // array 2
+    vb::Array1<float> Value3, Value4;
+    vb::Array1<QString> Text5, Text6;
+    vb::Array2<float> X1, Y1, R, X2, Y2;        // outline (mat, edge)
+    vb::Array2<float> CX1, CY1, CR, CX2, CY2;   // cut-out (mat, edge)
+    void ReDim(int n, int edges);
+};
+
+// "Kiso"NN: isolated footings; edges of 100 mm or less are dropped.
+struct KisoArrays {
+    vb::Array1<QString> Name;
+    vb::Array1<float> Value2, Value3, Value4, Value5;
+    vb::Array1<int16_t> EdgeCount;
+    vb::Array2<float> X1, Y1, X2, Y2;
+    void ReDim(int n, int edges);
+};
+
+// "CFKiso"NN: strip footings, five lines each (arrays 1 to 23).
+struct CfKisoArrays {
+    vb::Array1<int16_t> Value1;
+    vb::Array1<QString> Name;                                       // 2
+    vb::Array1<int16_t> Value3, Value4, Value5;
+    vb::Array1<float> Value6, Value7, Value8, Value9, Value10;
+    vb::Array1<int16_t> Value11;
+    vb::Array1<float> Value12, Value13, Value14, Value15, Value16;
+    vb::Array1<float> Value17, Value18, Value19, Value20, Value21;
+    vb::Array1<int16_t> Value22, Value23;
+    void ReDim(int n);
+};
+
+// "Slit"NN: one line of 18 values (arrays 1 to 18).
+struct SlitArrays {
+    vb::Array1<float> Value1, Value2;
+    vb::Array1<int16_t> Value3, Value4;
+    vb::Array1<float> Value5, Value6, Value7, Value8, Value9, Value10, Value11, Value12, Value13, Value14;
+    vb::Array1<int16_t> Value15;
+    vb::Array1<QString> Text16, Text17, Text18;
+    void ReDim(int n);
+};
+
+// "AllArea"NN: attributed regions with outline and attribute line.
+struct AllAreaArrays {
+    vb::Array1<QString> Text;
+    vb::Array1<float> Value2, Value3;
+    vb::Array1<int16_t> EdgeCount;
+    vb::Array2<float> X1, Y1, R, X2, Y2;
+    vb::Array1<QString> Kind;   // "水平", "斜版", "階段", "アーチ"
+    vb::Array1<float> Value11, Value12, Value13, Value14, Value15, Value16, Value17, Value18, Value19,
+        Value20, Value21;
+    void ReDim(int n, int edges);
+};
+
+// "Slab"NN: slabs; edges of 0.01 m or less are dropped; void slabs (name holding
+// "VS" and "@") carry a void line and outline.
+struct SlabArrays {
+    vb::Array1<QString> Name;
+    vb::Array1<float> Value2, Value3;
+    vb::Array1<int16_t> EdgeCount;
+    vb::Array2<QString> EdgeText;
+    vb::Array2<float> EdgeValue1, EdgeValue2;
+    vb::Array2<float> X1, Y1, R, X2, Y2;
+    vb::Array1<float> VoidValue;
+    vb::Array1<int16_t> VoidCount;
+    vb::Array1<QString> VoidText;
+    vb::Array2<float> VX1, VY1, VR, VX2, VY2;
+    void ReDim(int n, int edges);
+};
+
+// "KyoKaiSen"NN: area-boundary lines.
+struct KyoKaiSenArrays {
+    vb::Array1<float> X1, Y1, R, X2, Y2;
+    void ReDim(int n);
+};
+
+void Door_Read(double floor, int16_t& count, DoorArrays& a);
+void BetaKiso_Read(double floor, int16_t& count, BetaKisoArrays& a);   // leaves FloorNo
+void Kiso_Read(double floor, int16_t& count, KisoArrays& a);
+void CfKiso_Read(double floor, int16_t& count, CfKisoArrays& a);
+// Reads the slit file of the floor in FloorNo (set by Wall_Read); floor is unused.
+void Slit_Read(double floor, int16_t& count, SlitArrays& a);
+void AllArea_Read(double floor, int16_t& count, AllAreaArrays& a);
+// Clears every array first.
+void Slab_Read(double floor, int16_t& count, SlabArrays& a);
+void KyoKaiSen_Read(double floor, int16_t& count, KyoKaiSenArrays& a);
+
+} // namespace qrt95

@@ -1,0 +1,24 @@
+#pragma once
+// The job's identity on disk: job folder, title file "tytle.d8e", resume marker
+// "StrStop.d8e", and the cleaning of job names for folder names.
+#include <QString>
+#include <cstdint>
+
+namespace qrt95 {
+
+// Replaces the characters a folder name cannot hold (and control characters) in a
+// job name by "_", and every non-digit of the date text by "_".
+void JobName_Check(QString& name, QString& date);
+
+// Creates the data folder and the job folder "d8e_" & KojiNo & "_" & name when
+// missing, sets KojiFolder and rewrites the title file. name and date are cleaned
+// in place. Errors (folder or file not writable, a bad job number) reach the caller.
+void Tytle_Write(QString& name, QString& date, int16_t progress, float scale);
+
+// Reads a title file; a missing or unreadable file gives "", "", 0, 0.
+void Tytle_Read(const QString& path, QString& name, QString& date, int16_t& progress, float& scale);
+
+// Reads the resume marker of the open job into ResumeCode, SinkouStep, EntryWork.
+void StrStop_Read();
+
+} // namespace qrt95

@@ -1,0 +1,342 @@
+#include "platform/core/seqfile.h"
+#include "platform/core/vb_runtime.h"
+#include "platform/core/vbpath.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+using namespace vb;
+
+namespace {
+
+int errorOf(auto&& f)
+{
+    try {
+        f();
+    } catch (const Error& e) {
+        return e.number;
+    }
+    return 0;
+}
+
+// A drive root in a temporary folder (drives/ inside it) with drive C.
+class DriveFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp_.isValid());
+        saved_ = driveRoot();
+        root_ = tmp_.path() + "/drives";
+        setDriveRoot(root_);
+        CreateDrive('C');
+    }
+    void TearDown() override { setDriveRoot(saved_); }
+
+    QString local(const QString& rel) const { return root_ + "/" + rel; }
+    void put(const QString& rel, const QByteArray& bytes) const
+    {
+        QDir().mkpath(QFileInfo(local(rel)).absolutePath());
+        QFile f(local(rel));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray get(const QString& rel) const
+    {
+        QFile f(local(rel));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    QStringList outsideRoot() const
+    {
+        return QDir(tmp_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir tmp_;
+    QString root_;
+    QString saved_;
+};
+
+// ---------------------------------------------------------------- Write # / Input #
+
+using SeqFile = DriveFixture;
+
+TEST_F(SeqFile, RecordRoundTripsInCp932)
+{
+    const QString name = QStringLiteral("工事ＡＢ,\"本社\"棟～－￥∥￢①㈱");
+    {
+        OutputFile out("C:\\job.d8e");
+        out.write({name, int16_t(12), int32_t(-70000), 0.5, 1.5f, CCur(2.25), true, QString()});
+        out.write({"He said \"hi\"", "\"", "a\"b", "end\""});
+        out.print(QStringLiteral("行 末"));
+        out.close();
+    }
+    const QByteArray disk = get("C/job.d8e");
+    const QByteArray expect = QByteArray("\"")
+        + QByteArray("\x8D\x48\x8E\x96\x82\x60\x82\x61,\"\x96\x7B\x8E\xD0\"\x93\x8F\x81\x60\x81\x7C\x81\x8F\x81\x61\x81\xCA\x87\x40\x87\x8A")
+        + "\",12,-70000,.5,1.5,2.25,#TRUE#,\"\"\r\n"
+          "\"He said \"hi\"\",\"\"\",\"a\"b\",\"end\"\"\r\n"
+          "\x8D\x73 \x96\x96\r\n";
+    EXPECT_EQ(disk.toHex(' ').toStdString(), expect.toHex(' ').toStdString());
+
+    InputFile in("C:\\JOB.D8E");
+    QString s, empty, q1, q2, q3, q4;
+    int16_t i16 = 0;
+    int32_t i32 = 0;
+    double d = 0;
+    float f = 0;
+    Currency c;
+    bool b = false;
+    in.read(s, i16, i32, d, f, c, b, empty);
+    EXPECT_EQ(s, name);
+    EXPECT_EQ(i16, 12);
+    EXPECT_EQ(i32, -70000);
+    EXPECT_EQ(d, 0.5);
+    EXPECT_EQ(f, 1.5f);
+    EXPECT_EQ(c, CCur(2.25));
+    EXPECT_TRUE(b);
+    EXPECT_EQ(empty, "");
+    in.read(q1, q2, q3, q4);
+    EXPECT_EQ(q1, "He said \"hi\"");
+    EXPECT_EQ(q2, "\"");
+    EXPECT_EQ(q3, "a\"b");
+    EXPECT_EQ(q4, "end\"");
+    EXPECT_EQ(in.lineInput(), QStringLiteral("行 末"));
+    EXPECT_TRUE(in.eof());
+    EXPECT_EQ(errorOf([&] { in.input(s); }), 62);
+    EXPECT_EQ(errorOf([&] { in.lineInput(); }), 62);
+}
+
+TEST_F(SeqFile, ReadsPlainVbFiles)
+{
+    // LF or CRLF, blanks around fields, unquoted texts, a trailing blank line
+    put("C/plain.d8e", "3\n\"a\" , 1.5 ,  x y  \r\n\"\",-.25,&H10\r\n,7\r\n\"multi\r\nline\",1\r\n\r\n");
+    InputFile in("C:/plain.d8e");
+    int16_t count = 0;
+    in.input(count);
+    EXPECT_EQ(count, 3);
+    QString a, xy, e, m;
+    double v = 0, w = 0, h = 0, blank = -1, seven = 0, one = 0;
+    in.read(a, v, xy, e, w, h, blank, seven, m, one);
+    EXPECT_EQ(a, "a");
+    EXPECT_EQ(v, 1.5);
+    EXPECT_EQ(xy, "x y");
+    EXPECT_EQ(e, "");
+    EXPECT_EQ(w, -0.25);
+    EXPECT_EQ(h, 16);
+    EXPECT_EQ(blank, 0);
+    EXPECT_EQ(seven, 7);
+    EXPECT_EQ(m, "multi\r\nline");
+    EXPECT_EQ(one, 1);
+    EXPECT_TRUE(in.eof());
+}
+
+TEST_F(SeqFile, MalformedRecordsGiveValuesOrErrorsNotCrashes)
+{
+    struct Case { const char* bytes; const char* first; const char* second; } cases[] = {
+        {"\"abc\"xyz,2\r\n", "abc", "2"},        // text after the closing quote is skipped
+        {"\"unclosed,2\r\n3\r\n", "unclosed,2", "3"},  // no quote: the line ends the field
+        {"12abc,\"q\"", "12abc", "q"},
+        {"\x82", "\xEF\xBF\xBD", nullptr},         // broken double-byte character
+    };
+    for (const auto& c : cases) {
+        put("C/bad.d8e", c.bytes);
+        InputFile in("C:\\bad.d8e");
+        QString first, second;
+        in.input(first);
+        EXPECT_EQ(first, QString::fromUtf8(c.first)) << c.bytes;
+        if (c.second) {
+            in.input(second);
+            EXPECT_EQ(second, QString::fromUtf8(c.second)) << c.bytes;
+        } else {
+            EXPECT_EQ(errorOf([&] { in.input(second); }), 62);
+        }
+    }
+    put("C/num.d8e", "99999,abc,1e999,#TRUE#\r\n");
+    InputFile in("C:\\num.d8e");
+    int16_t i = 0;
+    double d = -1;
+    EXPECT_EQ(errorOf([&] { in.input(i); }), 6);
+    in.input(d);
+    EXPECT_EQ(d, 0);  // no number
+    EXPECT_EQ(errorOf([&] { in.input(d); }), 6);
+    in.input(i);
+    EXPECT_EQ(i, -1);
+}
+
+TEST_F(SeqFile, MissingFilesAndFolders)
+{
+    EXPECT_EQ(errorOf([] { InputFile("C:\\nofile.d8e"); }), 53);
+    EXPECT_EQ(errorOf([] { InputFile("C:\\nofolder\\x.d8e"); }), 76);
+    EXPECT_EQ(errorOf([] { InputFile("Q:\\x.d8e"); }), 76);
+    EXPECT_EQ(errorOf([] { InputFile("C:\\"); }), 75);
+    EXPECT_EQ(errorOf([] { InputFile("nodrive.d8e"); }), 52);
+    InputFile empty("C:\\nofile.d8e", InputFile::MissingIsEmpty);
+    EXPECT_TRUE(empty.eof());
+    EXPECT_EQ(errorOf([] { OutputFile("C:\\nofolder\\x.d8e"); }), 76);
+    EXPECT_EQ(errorOf([] { OutputFile("Q:\\x.d8e"); }), 76);
+    put("C/dir/keep", "");
+    EXPECT_EQ(errorOf([] { OutputFile("C:\\dir"); }), 75);
+}
+
+TEST_F(SeqFile, InterruptedRewriteKeepsThePreviousFile)
+{
+    put("C/data.d8e", "\"old\"\r\n");
+    try {
+        OutputFile out("C:\\data.d8e");
+        out.write({"new"});
+        throw std::runtime_error("failure while writing");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(get("C/data.d8e"), "\"old\"\r\n");
+    {
+        OutputFile out("C:\\data.d8e");
+        out.write({"new"});
+        out.abandon();
+    }
+    EXPECT_EQ(get("C/data.d8e"), "\"old\"\r\n");
+    {
+        OutputFile out("C:\\data.d8e");
+        out.write({"new"});
+    }  // the destructor commits
+    EXPECT_EQ(get("C/data.d8e"), "\"new\"\r\n");
+    {
+        OutputFile out("C:\\DATA.d8e", OutputFile::Append);
+        out.write({int16_t(1), 2.5});
+        out.close();
+    }
+    EXPECT_EQ(get("C/data.d8e"), "\"new\"\r\n1,2.5\r\n");
+    // no temporary files left behind
+    EXPECT_EQ(QDir(local("C")).entryList(QDir::Files | QDir::Hidden), QStringList{"data.d8e"});
+}
+
+// ---------------------------------------------------------------- paths
+
+using VbPath = DriveFixture;
+
+TEST_F(VbPath, MapsDrivesSeparatorsAndCase)
+{
+    put("C/Data/Job1/TYTLE.d8e", "x");
+    struct Case { const char* win; const char* rel; } cases[] = {
+        {"C:\\Data\\Job1\\TYTLE.d8e", "C/Data/Job1/TYTLE.d8e"},
+        {"c:\\data\\job1\\tytle.D8E", "C/Data/Job1/TYTLE.d8e"},
+        {"C:/DATA/job1/", "C/Data/Job1"},
+        {"C:\\data\\.\\\\job1\\new.txt", "C/Data/Job1/new.txt"},
+        {"C:\\data\\New\\x", "C/Data/New/x"},
+        {"C:\\data ", "C/Data"},           // trailing blank dropped as on Windows
+        {"D:\\a", "D/a"},
+        {"C:", "C"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mapPath(c.win), local(c.rel)) << c.win;
+    EXPECT_TRUE(FileExists("c:\\DATA\\job1\\tytle.d8e"));
+    EXPECT_FALSE(FileExists("C:\\Data\\Job1"));
+    EXPECT_TRUE(DirExists("C:\\Data\\Job1\\"));
+    EXPECT_FALSE(FileExists("C:\\..\\x"));
+    EXPECT_EQ(GetDriveType('C'), 3);
+    EXPECT_EQ(GetDriveType('c'), 3);
+    EXPECT_EQ(GetDriveType('Q'), 1);
+    EXPECT_EQ(FileLen("C:\\Data\\Job1\\tytle.d8e"), 1);
+}
+
+TEST_F(VbPath, RefusesPathsLeavingTheDrive)
+{
+    put("C/a/f.txt", "x");
+    const char* bad[] = {"C:\\..\\evil.txt", "C:\\a\\..\\..\\evil", "C:\\a\\...\\x", "relative\\x", "\\\\server\\share\\x",
+                         "1:\\x", "C:\\a<b", "C:\\a\\f?.txt"};
+    for (const char* p : bad) {
+        EXPECT_EQ(errorOf([&] { mapPath(p); }), 52) << p;
+        EXPECT_EQ(errorOf([&] { OutputFile out(p); out.print("x"); }), 52) << p;
+        EXPECT_EQ(errorOf([&] { MkDir(p); }), 52) << p;
+        EXPECT_EQ(errorOf([&] { FileCopy("C:\\a\\f.txt", p); }), 52) << p;
+        EXPECT_EQ(errorOf([&] { Name("C:\\a\\f.txt", p); }), 52) << p;
+        EXPECT_EQ(errorOf([&] { DeleteFolder(p); }), 52) << p;
+    }
+    EXPECT_EQ(errorOf([] { Dir("C:\\..\\*"); }), 52);
+    EXPECT_EQ(outsideRoot(), QStringList{"drives"});
+    EXPECT_EQ(QDir(root_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"C"});
+    EXPECT_EQ(get("C/a/f.txt"), "x");
+}
+
+TEST_F(VbPath, DirListsWithWildcards)
+{
+    put("C/Data/d8e_001_本社/tytle.d8e", "");
+    put("C/Data/d8e_002_Shop/tytle.d8e", "");
+    put("C/Data/D8E_010_x/keep", "");
+    put("C/Data/LINE01.d8e", "");
+    put("C/Data/line02.D8E", "");
+    put("C/Data/readme", "");
+    put("C/Data/a.txt", "");
+    struct Case { const char* pattern; int attr; QStringList names; } cases[] = {
+        {"C:\\Data\\*.d8e", 0, {"LINE01.d8e", "line02.D8E"}},
+        {"C:\\data\\line0?.d8e", 0, {"LINE01.d8e", "line02.D8E"}},
+        {"C:\\Data\\*.*", 0, {"a.txt", "LINE01.d8e", "line02.D8E", "readme"}},
+        {"C:\\Data\\", 0, {"a.txt", "LINE01.d8e", "line02.D8E", "readme"}},
+        {"C:\\Data\\readme.*", 0, {"readme"}},
+        {"C:\\Data\\d8e_*", vbDirectory, {"d8e_001_本社", "d8e_002_Shop", "D8E_010_x"}},
+        {"C:\\Data\\d8e_0??_*", 0, {}},
+        {"C:\\Data\\*", vbDirectory,
+         {"a.txt", "d8e_001_本社", "d8e_002_Shop", "D8E_010_x", "LINE01.d8e", "line02.D8E", "readme"}},
+        {"C:\\DATA\\A.TXT", 0, {"a.txt"}},
+        {"C:\\Data", vbDirectory, {"Data"}},
+        {"C:\\Missing\\*.*", 0, {}},
+        {"Q:\\*.*", vbDirectory, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Dir(c.pattern, c.attr), c.names) << c.pattern;
+}
+
+TEST_F(VbPath, FolderAndFileOperations)
+{
+    MkDir("C:\\Job");
+    EXPECT_EQ(errorOf([] { MkDir("c:\\JOB"); }), 75);
+    EXPECT_EQ(errorOf([] { MkDir("C:\\none\\sub"); }), 76);
+    EXPECT_EQ(errorOf([] { MkDir("Q:\\sub"); }), 76);
+    put("C/Job/a.d8e", "A");
+    put("C/Job/b.d8e", "B");
+    put("C/Job/sub/c.d8e", "C");
+
+    FileCopy("C:\\job\\A.d8e", "C:\\copy.d8e");
+    EXPECT_EQ(get("C/copy.d8e"), "A");
+    FileCopy("C:\\job\\b.d8e", "C:\\COPY.d8e");  // replaces, keeps the existing name
+    EXPECT_EQ(get("C/copy.d8e"), "B");
+    EXPECT_EQ(errorOf([] { FileCopy("C:\\job\\none", "C:\\x"); }), 53);
+    EXPECT_EQ(errorOf([] { FileCopy("C:\\job\\a.d8e", "C:\\none\\x"); }), 76);
+
+    Name("C:\\copy.d8e", "C:\\Job\\moved.d8e");
+    EXPECT_EQ(get("C/Job/moved.d8e"), "B");
+    EXPECT_EQ(errorOf([] { Name("C:\\copy.d8e", "C:\\x"); }), 53);
+    EXPECT_EQ(errorOf([] { Name("C:\\Job\\a.d8e", "C:\\Job\\B.D8E"); }), 58);
+    Name("C:\\Job\\a.d8e", "C:\\Job\\A.d8e");  // case only
+    EXPECT_EQ(Dir("C:\\Job\\a.*"), QStringList{"A.d8e"});
+
+    MkDir("C:\\Target");
+    put("C/Target/b.d8e", "old");
+    EXPECT_EQ(errorOf([] { CopyFolderFiles("C:\\Job", "C:\\Target"); }), 58);
+    EXPECT_EQ(get("C/Target/b.d8e"), "old");
+    EXPECT_FALSE(FileExists("C:\\Target\\A.d8e"));  // nothing copied
+    CopyFolderFiles("C:\\Job", "C:\\Target", true);
+    EXPECT_EQ(Dir("C:\\Target\\*.*", vbDirectory), (QStringList{"A.d8e", "b.d8e", "moved.d8e"}));
+    EXPECT_EQ(get("C/Target/b.d8e"), "B");
+    EXPECT_EQ(errorOf([] { CopyFolderFiles("C:\\none", "C:\\Target"); }), 76);
+
+    Kill("C:\\Target\\*.d8e");
+    EXPECT_TRUE(Dir("C:\\Target\\*").isEmpty());
+    EXPECT_EQ(errorOf([] { Kill("C:\\Target\\*.d8e"); }), 53);
+    RmDir("C:\\Target");
+    EXPECT_FALSE(DirExists("C:\\Target"));
+    EXPECT_EQ(errorOf([] { RmDir("C:\\Job"); }), 75);  // not empty
+    EXPECT_EQ(errorOf([] { RmDir("C:\\Target"); }), 76);
+
+    EXPECT_EQ(errorOf([] { DeleteFolder("C:\\"); }), 75);  // never a whole drive
+    DeleteFolder("c:\\job");
+    EXPECT_FALSE(DirExists("C:\\Job"));
+    EXPECT_EQ(errorOf([] { DeleteFolder("C:\\Job"); }), 76);
+    EXPECT_EQ(errorOf([] { FileDateTime("C:\\Job\\a.d8e"); }), 53);
+    EXPECT_TRUE(DirExists("C:\\"));
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include "platform/core/vb_runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace vb;
+
+namespace {
+
+int errorOf(auto&& f)
+{
+    try {
+        f();
+    } catch (const Error& e) {
+        return e.number;
+    }
+    return 0;
+}
+
+TEST(VbVal, ParsesLikeVb)
+{
+    struct Case { const char* text; double value; } cases[] = {
+        {" 12 34abc", 1234},
+        {"1.5e2x", 150},
+        {"&H1F", 31},
+        {"&hff", 255},
+        {"&HFFFF", -1},        // 16-bit literal
+        {"&H8000", -32768},
+        {"&H10000", 65536},
+        {"&HFFFFFFFF", -1},
+        {"&O17", 15},
+        {"", 0},
+        {"abc", 0},
+        {"  -3.25", -3.25},
+        {"+7", 7},
+        {".5", 0.5},
+        {"-.5", -0.5},
+        {"1,000", 1},
+        {"1e", 1},
+        {"2E-3", 0.002},
+        {"1d2", 100},
+        {"\t4\n5", 45},
+        {"- 1", -1},
+        {"--1", 0},
+        {"12.5.6", 12.5},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.value) << c.text;
+    EXPECT_EQ(errorOf([] { Val("1e999"); }), 6);
+    EXPECT_EQ(errorOf([] { Val("&H123456789"); }), 6);
+}
+
+TEST(VbConvert, CIntCLngRoundHalfToEvenAndOverflow)
+{
+    struct Case { double in; int out; } cases[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
+        {2.4999, 2}, {2.5001, 3}, {32767.4, 32767}, {-32768.5, -32768}, {-32767.5, -32768},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CInt(c.in), c.out) << c.in;
+        EXPECT_EQ(CLng(c.in), c.out) << c.in;
+    }
+    EXPECT_EQ(errorOf([] { CInt(32767.5); }), 6);
+    EXPECT_EQ(errorOf([] { CInt(-32768.6); }), 6);
+    EXPECT_EQ(errorOf([] { CInt(NAN); }), 6);
+    EXPECT_EQ(CLng(2147483647.4), 2147483647);
+    EXPECT_EQ(CLng(-2147483648.5), -2147483648LL);
+    EXPECT_EQ(errorOf([] { CLng(2147483647.5); }), 6);
+    EXPECT_EQ(errorOf([] { CSng(1e300); }), 6);
+}
+
+TEST(VbConvert, IntFixSgn)
+{
+    struct Case { double in, intv, fixv; int sgn; } cases[] = {
+        {2.7, 2, 2, 1}, {-2.7, -3, -2, -1}, {-2.0, -2, -2, -1}, {-0.5, -1, 0, -1}, {0, 0, 0, 0}, {0.2, 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Int(c.in), c.intv) << c.in;
+        EXPECT_EQ(Fix(c.in), c.fixv) << c.in;
+        EXPECT_EQ(Sgn(c.in), c.sgn) << c.in;
+    }
+}
+
+TEST(VbStr, ShortestTextWithSignPosition)
+{
+    struct Case { double in; const char* str; } cases[] = {
+        {0.5, " .5"}, {-0.5, "-.5"}, {0, " 0"}, {150, " 150"}, {-3, "-3"}, {1.25, " 1.25"},
+        {0.1 + 0.2, " .3"}, {1.0 / 3, " .333333333333333"}, {1e20, " 1E+20"}, {1.5e-7, " 1.5E-07"},
+        {0.0001, " .0001"}, {0.00001, " 1E-05"}, {123456789012345.0, " 123456789012345"},
+        {1e15, " 1E+15"}, {-2.5e100, "-2.5E+100"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Str(c.in), QString::fromLatin1(c.str)) << c.in;
+    EXPECT_EQ(Str(0.1f), " .1");           // Single: 7 digits
+    EXPECT_EQ(Str(1.0f / 3), " .3333333");
+    EXPECT_EQ(Str(12345678.0f), " 1.234568E+07");
+    EXPECT_EQ(Str(3), " 3");
+    EXPECT_EQ(NumText(0.5), ".5");
+    EXPECT_EQ(NumText(-0.5), "-.5");
+    EXPECT_EQ(NumText(150.0), "150");
+    EXPECT_EQ(NumText(1e20), "1E+20");
+    EXPECT_EQ(NumText(2.3f), "2.3");
+}
+
+TEST(VbFormat, Patterns)
+{
+    struct Case { double v; const char* pattern; const char* out; } cases[] = {
+        {1.2345678, "######0.#####", "1.23457"},
+        {3, "######0.#####", "3."},
+        {-0.125, "######0.#####", "-0.125"},
+        {1.5, "#####0.##", "1.5"},
+        {3, "#####0.##", "3."},
+        {1.005, "#####0.##", "1.01"},     // half away from zero on the decimal value
+        {2.675, "#####0.##", "2.68"},
+        {-2.675, "#####0.##", "-2.68"},
+        {1.5, "#####0.#0", "1.50"},
+        {0, "#####0.#0", "0.00"},
+        {-0.004, "#####0.#0", "0.00"},    // no "-0.00"
+        {1234.5, "#####0.#0", "1234.50"},
+        {0.1234, "#0.##0", "0.123"},
+        {7, "00", "07"},
+        {123, "00", "123"},
+        {2.5, "0", "3"},
+        {-2.5, "0", "-3"},
+        {0.4, "#", ""},
+        {0, "#", ""},
+        {12, "###", "12"},
+        {1234567.891, "#,##0", "1,234,568"},
+        {1234567.891, "####,##0.00", "1,234,567.89"},
+        {999.999, "0.00", "1000.00"},
+        {0.05, "0.0", "0.1"},
+        {0.25, "#.0", ".3"},
+        {5, "+000", "+005"},
+        {3.14159, "0.000", "3.142"},
+        {0.5, "0%", "50%"},
+        {-5, "0;(0)", "(5)"},
+        {0, "0;(0);\"zero\"", "zero"},
+        {123456789, "#####", "123456789"},
+        {0, "###,###.#0", ".00"},
+        {1234.5, "###,###.#0", "1,234.50"},
+        {-3, "+000", "-+003"},
+        {12, "0\" m\"", "12 m"},
+        {0.999, "#0.0#", "1.0"},
+        {99.995, "#0.#0", "100.00"},
+        {5, "00.00", "05.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Format(c.v, QString::fromLatin1(c.pattern)), QString::fromUtf8(c.out)) << c.v << " " << c.pattern;
+    // a Single is formatted at its 7-digit decimal value
+    EXPECT_EQ(Format(1.005f, "#####0.##"), "1.01");
+    EXPECT_EQ(Format(0.125f, "0.00"), "0.13");
+    EXPECT_EQ(Format(1.15f, "0.0"), "1.2");
+    EXPECT_EQ(Format(CCur(2.5), "0"), "3");
+    EXPECT_EQ(Format(CCur(-1234.5678), "#,##0.000"), "-1,234.568");
+    EXPECT_EQ(Format(9223372036854775807LL, "#,##0"), "9,223,372,036,854,775,807");
+}
+
+TEST(VbStrings, MidLeftRightInStrTrim)
+{
+    const QString s = QStringLiteral("工事ABC");
+    EXPECT_EQ(Mid(s, 2, 2), "事A");
+    EXPECT_EQ(Mid(s, 3), "ABC");
+    EXPECT_EQ(Mid(s, 9), "");
+    EXPECT_EQ(Left(s, 10), s);
+    EXPECT_EQ(Right(s, 2), "BC");
+    EXPECT_EQ(InStr(1, s, "B"), 4);
+    EXPECT_EQ(InStr(5, s, "B"), 0);
+    EXPECT_EQ(InStr(s, "Z"), 0);
+    EXPECT_EQ(Len(s), 5);
+    EXPECT_EQ(Trim(QStringLiteral("　 a b \t ")), QStringLiteral("　 a b \t"));
+    EXPECT_EQ(LTrim("  x "), "x ");
+    EXPECT_EQ(RTrim("  x "), "  x");
+    EXPECT_EQ(Space(3), "   ");
+    EXPECT_EQ(String(3, QStringLiteral("＊x")), QStringLiteral("＊＊＊"));
+    EXPECT_EQ(Replace("a-b-c", "-", "+"), "a+b+c");
+    EXPECT_EQ(errorOf([&] { Mid(s, 0); }), 5);
+    EXPECT_EQ(errorOf([&] { Left(s, -1); }), 5);
+    EXPECT_EQ(errorOf([&] { InStr(0, s, "A"); }), 5);
+}
+
+TEST(VbStrings, StrConvWideNarrow)
+{
+    EXPECT_EQ(StrConv(QStringLiteral("ABC 12"), vbWide), QStringLiteral("ＡＢＣ　１２"));
+    EXPECT_EQ(StrConv(QStringLiteral("ｶﾞｷﾞﾊﾟｰｸｳﾞｧ｡"), vbWide), QStringLiteral("ガギパークヴァ。"));
+    EXPECT_EQ(StrConv(QStringLiteral("ＡＢＣ　１２"), vbNarrow), QStringLiteral("ABC 12"));
+    EXPECT_EQ(StrConv(QStringLiteral("ガギパークヴァ。あ漢"), vbNarrow), QStringLiteral("ｶﾞｷﾞﾊﾟｰｸｳﾞｧ｡あ漢"));
+    EXPECT_EQ(StrConv(QStringLiteral("\\~\"'"), vbWide), QStringLiteral("￥￣”’"));
+    EXPECT_EQ(StrConv(QStringLiteral("かな"), vbKatakana), QStringLiteral("カナ"));
+    EXPECT_EQ(StrConv(QStringLiteral("abc"), vbUpperCase | vbWide), QStringLiteral("ＡＢＣ"));
+    EXPECT_EQ(errorOf([] { StrConv("a", vbWide | vbNarrow); }), 5);
+}
+
+TEST(VbStrings, Cp932WidthsAndCodes)
+{
+    EXPECT_EQ(LenB932(QStringLiteral("工事ab")), 6);
+    EXPECT_EQ(LenB932(QStringLiteral("ｱｲ")), 2);
+    EXPECT_EQ(Asc(QStringLiteral("あ")), -32096);  // 0x82A0
+    EXPECT_EQ(Asc("A"), 65);
+    EXPECT_EQ(Asc(QStringLiteral("ｱ")), 0xB1);
+    EXPECT_EQ(Chr(-32096), QStringLiteral("あ"));
+    EXPECT_EQ(Chr(0x82A0), QStringLiteral("あ"));
+    EXPECT_EQ(Chr(65), "A");
+    EXPECT_EQ(Chr(0xB1), QStringLiteral("ｱ"));
+    EXPECT_EQ(errorOf([] { Asc(""); }), 5);
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "platform/core/cp932.h"
+#include "platform/core/currency.h"
+#include "platform/core/vbarray.h"
+
+#include <gtest/gtest.h>
+
+using namespace vb;
+
+namespace {
+
+int errorOf(auto&& f)
+{
+    try {
+        f();
+    } catch (const Error& e) {
+        return e.number;
+    }
+    return 0;
+}
+
+TEST(VbCurrency, CCurRoundsHalfToEvenAtFourDecimals)
+{
+    struct Case { double in; int64_t raw; } cases[] = {
+        {0.00125, 12}, {0.00135, 14}, {-0.00125, -12}, {-0.00135, -14}, {0.00005, 0}, {0.00025, 2},
+        {2.00015, 20002}, {1.23456, 12346}, {-1.23456, -12346}, {12345.67891, 123456789}, {0.1 + 0.2, 3000},
+        {900000000000000.0, 9000000000000000000LL},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CCur(c.in).raw(), c.raw) << c.in;
+    EXPECT_EQ(errorOf([] { CCur(1e15); }), 6);
+    EXPECT_EQ(errorOf([] { CCur(-1e15); }), 6);
+    EXPECT_EQ(errorOf([] { CCur(NAN); }), 6);
+}
+
+TEST(VbCurrency, ArithmeticAsVb)
+{
+    const Currency a = CCur(1.2345), b = CCur(2.5);
+    EXPECT_EQ((a + b).raw(), 37345);
+    EXPECT_EQ((a - b).raw(), -12655);
+    EXPECT_EQ((a * b).raw(), 30862);               // 3.08625 → 3.0862 (even)
+    EXPECT_EQ((CCur(0.0003) * CCur(0.5)).raw(), 2);  // 0.00015 → 0.0002
+    EXPECT_EQ((CCur(0.0005) * CCur(0.5)).raw(), 2);  // 0.00025 → 0.0002
+    EXPECT_EQ((CCur(-0.0005) * CCur(0.5)).raw(), -2);
+    EXPECT_EQ((CCur(1) / CCur(3)).raw(), 3333);
+    EXPECT_EQ((CCur(2) / CCur(3)).raw(), 6667);
+    EXPECT_EQ((CCur(-2) / CCur(3)).raw(), -6667);
+    EXPECT_EQ((CCur(0.0001) / CCur(2)).raw(), 0);  // .00005 → 0 (even)
+    EXPECT_EQ((CCur(0.0003) / CCur(2)).raw(), 2);  // .00015 → .0002
+    EXPECT_LT(a, b);
+    EXPECT_EQ(CCur(0.1) + CCur(0.2), CCur(0.3));
+    const Currency max = Currency::fromRaw(INT64_MAX);
+    EXPECT_EQ(errorOf([&] { max + CCur(0.0001); }), 6);
+    EXPECT_EQ(errorOf([&] { max * CCur(2); }), 6);
+    EXPECT_EQ(errorOf([&] { a / Currency(); }), 11);
+    EXPECT_EQ(errorOf([] { -Currency::fromRaw(INT64_MIN); }), 6);
+}
+
+TEST(VbCurrency, Text)
+{
+    EXPECT_EQ(NumText(CCur(12.5)), "12.5");
+    EXPECT_EQ(NumText(CCur(-0.5)), "-.5");
+    EXPECT_EQ(NumText(CCur(0)), "0");
+    EXPECT_EQ(NumText(CCur(1234.0001)), "1234.0001");
+    EXPECT_EQ(NumText(CCur(-7)), "-7");
+    EXPECT_EQ(NumText(Currency::fromRaw(INT64_MIN)), "-922337203685477.5808");
+    EXPECT_EQ(Str(CCur(0.25)), " .25");
+}
+
+TEST(Cp932, MapsAsWindows)
+{
+    struct Case { char16_t u; uint16_t code; } cases[] = {
+        {0xFF5E, 0x8160},  // ～
+        {0xFF0D, 0x817C},  // －
+        {0xFFE5, 0x818F},  // ￥
+        {0x2225, 0x8161},  // ∥
+        {0xFFE2, 0x81CA},  // ￢
+        {0x2460, 0x8740},  // ①
+        {0x3231, 0x878A},  // ㈱
+        {0x2160, 0x8754},  // Ⅰ (NEC row 13)
+        {0x2252, 0x81E0},  // ≒ takes the JIS code, not the NEC duplicate
+        {0x2235, 0x81E6},  // ∵
+        {0x2170, 0xFA40},  // ⅰ takes the IBM code
+        {0x7E8A, 0xFA5C},  // 纊
+        {0xFFE4, 0xFA55},  // ￤
+        {0x005C, 0x5C},
+        {0x007E, 0x7E},
+        {0xFF71, 0xB1},    // ｱ
+        {0xE000, 0xF040},  // user-defined area
+    };
+    for (const auto& c : cases) {
+        const QString s(QChar(c.u));
+        QByteArray expect;
+        if (c.code > 0xFF)
+            expect.append(char(c.code >> 8));
+        expect.append(char(c.code & 0xFF));
+        EXPECT_EQ(toCp932(s), expect) << std::hex << int(c.u);
+        EXPECT_EQ(fromCp932(expect), s) << std::hex << int(c.u);
+    }
+    // NEC-selected IBM duplicates and NEC row 13 duplicates still decode
+    EXPECT_EQ(fromCp932("\xED\x40\xEE\xEF\x87\x90"), QStringLiteral("纊ⅰ≒"));
+    // look-alikes from other systems take the Windows codes
+    EXPECT_EQ(toCp932(QStringLiteral("〜−")), QByteArray("\x81\x60\x81\x7C"));
+}
+
+TEST(Cp932, UnmappableAndBrokenInput)
+{
+    EXPECT_EQ(toCp932(QStringLiteral("a한b😀c")), QByteArray("a?b?c"));
+    EXPECT_EQ(fromCp932(QByteArray("A\x82")), QStringLiteral("A\uFFFD"));   // lead byte at the end
+    EXPECT_EQ(fromCp932(QByteArray("\x82\x20")), QStringLiteral("\uFFFD "));  // bad trail byte kept
+    const QByteArray all = [] {
+        QByteArray b;
+        for (int i = 1; i < 256; ++i)
+            b.append(char(i));
+        return b;
+    }();
+    EXPECT_FALSE(fromCp932(all).isEmpty());
+}
+
+TEST(VbArray, OneBasedCheckedAccess)
+{
+    Array1<int> a(3);
+    EXPECT_EQ(a.LBound(), 1);
+    EXPECT_EQ(a.UBound(), 3);
+    a(1) = 10;
+    a[3] = 30;
+    EXPECT_EQ(errorOf([&] { a(0); }), 9);
+    EXPECT_EQ(errorOf([&] { a[4]; }), 9);
+    a.ReDimPreserve(5);
+    EXPECT_EQ(a(1), 10);
+    EXPECT_EQ(a(3), 30);
+    EXPECT_EQ(a(5), 0);
+    a.ReDimPreserve(2);
+    EXPECT_EQ(a.UBound(), 2);
+    EXPECT_EQ(errorOf([&] { a(3); }), 9);
+    a.ReDim(4);
+    EXPECT_EQ(a(1), 0);
+
+    Array1<bool> flags(0, 2);
+    flags(0) = true;
+    EXPECT_TRUE(flags(0));
+    EXPECT_FALSE(flags(2));
+    Array1<QString> empty;
+    EXPECT_EQ(empty.UBound(), 0);
+    EXPECT_EQ(errorOf([&] { empty(1); }), 9);
+
+    Array1<int> copy = a;
+    copy(1) = 5;
+    EXPECT_EQ(a(1), 0);
+}
+
+TEST(VbArray, TwoDimensions)
+{
+    Array2<float> m(2, 3);
+    m(2, 3) = 1.5f;
+    EXPECT_EQ(m.UBound(1), 2);
+    EXPECT_EQ(m.UBound(2), 3);
+    EXPECT_EQ(errorOf([&] { m(3, 1); }), 9);
+    EXPECT_EQ(errorOf([&] { m(1, 0); }), 9);
+    m.ReDimPreserve(5);
+    EXPECT_EQ(m(2, 3), 1.5f);
+    EXPECT_EQ(m(2, 5), 0.0f);
+    Array2<int> z(0, 1, 0, 1);
+    z(0, 0) = 7;
+    EXPECT_EQ(z(0, 0), 7);
+}
+
+}  // namespace

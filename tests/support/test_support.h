@@ -1,0 +1,76 @@
+#pragma once
+// Shared test support: the temporary drive root of the running test, the scripted dialog
+// responder, and helpers to write fixture files.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+#include "platform/ui/dialogs.h"
+
+namespace testsupport {
+
+// Root of the drive folders for the current test (a fresh temporary folder per test; also in
+// the environment variable FRAMEQS_DRIVES). Drive "D:" is the folder "D" under it.
+QString driveRoot();
+// A Windows path such as "D:\a\b.d8e" as a path under the test's drive root (no case matching).
+QString localPath(const QString& winPath);
+// Writes text as Windows-31J with CRLF line ends (lines joined); creates the folders.
+void writeCp932File(const QString& winOrLocalPath, const QStringList& lines);
+void writeCp932File(const QString& winOrLocalPath, const QString& text);
+// Reads a Windows-31J file back as text ("" when missing).
+QString readCp932File(const QString& winOrLocalPath);
+QByteArray readBytes(const QString& winOrLocalPath);
+
+// One recorded prompt.
+struct DialogRecord {
+  enum Kind { MsgBox, InputBox, Folder } kind;
+  QString title;
+  QString text;  // message or prompt
+  int style = 0;  // MsgBox buttons + icon
+  QString defaultText;
+};
+
+// Answers dialogs from a queue and records them. A dialog with no answer queued fails the test
+// and is answered with Cancel (or OK for an OK-only box, "" for input and folder boxes).
+class ScriptedDialogs : public vbui::DialogService {
+ public:
+  // Queue answers in the order the dialogs will come.
+  ScriptedDialogs& answer(int msgBoxResult);
+  ScriptedDialogs& answerInput(const QString& text);
+  ScriptedDialogs& cancelInput();
+  ScriptedDialogs& answerFolder(const QString& localFolder);
+
+  const std::vector<DialogRecord>& records() const { return records_; }
+  const DialogRecord& last() const;
+  int pending() const { return int(queue_.size()); }
+  void reset();
+
+  int msgBox(const vbui::MsgBoxRequest& r) override;
+  std::optional<QString> inputBox(const vbui::InputBoxRequest& r) override;
+  QString browseFolder(const vbui::FolderRequest& r) override;
+
+ private:
+  struct Answer {
+    DialogRecord::Kind kind;
+    int result = 0;
+    std::optional<QString> text;
+  };
+  std::optional<Answer> next(DialogRecord::Kind kind, const DialogRecord& rec);
+  std::deque<Answer> queue_;
+  std::vector<DialogRecord> records_;
+};
+
+// The responder installed for every test.
+ScriptedDialogs& dialogs();
+
+// Fixture for window tests: fails when queued dialog answers were left unused.
+class UiTest : public ::testing::Test {
+ protected:
+  void TearDown() override;
+};
+
+}  // namespace testsupport
