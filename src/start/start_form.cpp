@@ -14,6 +14,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/system.h"
 #include "shared/job_context.h"
+#include "shared/job_settings.h"
 #include "shared/job_title.h"
 #include "shared/plan_view_state.h"
 
@@ -59,6 +60,9 @@ std::function<void()>& endFn()
 }
 
 auto& ctx() { return qrt95::jobContext(); }
+
+void ctlVisible(vbui::Control* c, bool v) { c->setVisible(v); }
+void ctlEnabled(vbui::Control* c, bool e) { c->setEnabled(e); }
 StartState& st() { return state(); }
 
 QPixmap videoPixmap()
@@ -302,18 +306,18 @@ void QRT95StartFrm::Form_Load()
         DriveLetterType = QStringList(26, QString());
 
     // Initial states: everything but the history button and the labels hidden.
-    GridKosin->setVisible(false);
+    ctlVisible(GridKosin, false);
     setVisible(true);
     for (vbui::Control* c : std::initializer_list<vbui::Control*>{
              SekiDayText, KojiMeiLabel, SekiDayLabel, KojiOkCom, DataDrvCHNGcom, DataDELCom, copyfilecom, KojiEndCom,
              GridKojiList, KojiSelectIfmLabel, KojiInpPic, WorkFrame, KojiMeiText, QRT95StartPic1, LabelTytle2,
              LabelTytle1, CalcErrorPicture})
-        c->setVisible(false);
-    KojiOkCom->setEnabled(false);
-    DataDELCom->setEnabled(false);
-    copyfilecom->setEnabled(false);
+        ctlVisible(c, false);
+    ctlEnabled(KojiOkCom, false);
+    ctlEnabled(DataDELCom, false);
+    ctlEnabled(copyfilecom, false);
     for (int i = 0; i <= 5; ++i) {
-        FuncCom(i).setVisible(false);
+        ctlVisible(&FuncCom(i), false);
         FuncCom(i).setFontSize(fit(5));
     }
 
@@ -431,7 +435,7 @@ void QRT95StartFrm::layoutWindow()
     ComCalcErrorClose->setTop(ComCalcErrorPrint->Top());
     CalcErrorPicture->raise();
 
-    GridKojiList->setVisible(false);
+    ctlVisible(GridKojiList, false);
 
     // Work-progress board: 27 narrow labels side by side, centred in the frame.
     vbui::Label& l1 = WorkLabel(1);
@@ -529,11 +533,12 @@ void QRT95StartFrm::Form_Activate()
 {
     auto& c = ctx();
     c.EntryWork = 0;
+    qrt95::clearStartSettings();
     try {
         vbui::Printer().setOrientation(vbui::vbPRORLandscape);
     } catch (...) {
     }
-    DragPicture->setVisible(false);
+    ctlVisible(DragPicture, false);
     Tytle_Dsp();
     paintStartPicture();
     locateProgramDrive();
@@ -594,7 +599,7 @@ void QRT95StartFrm::paintStartPicture()
             line[x] = colour;
     }
     QRT95StartPic1->setPicture(img, true);
-    QRT95StartPic1->setVisible(true);
+    ctlVisible(QRT95StartPic1, true);
 }
 
 void QRT95StartFrm::Form_QueryUnload(int& cancel, int unloadMode)
@@ -637,7 +642,7 @@ void QRT95StartFrm::DSp_KojiSelectIfmLabel()
         left += b.Width();
     }
     WorkFrame->setTop(KojiInpPic->Top() + 3 * KojiInpPic->Height());
-    KojiSelectIfmLabel->setVisible(true);
+    ctlVisible(KojiSelectIfmLabel, true);
 }
 
 void QRT95StartFrm::Dsp_KojiDirList()
@@ -691,7 +696,7 @@ void QRT95StartFrm::Dsp_KojiDirList()
         x.b->setLeft(x.left);
         x.b->setHeight(1.5 * h);
         x.b->setTop(top);
-        x.b->setVisible(true);
+        ctlVisible(x.b, true);
     }
     DataDrvCHNGcom->setCaption(QStringLiteral("ドライブ変更(現在") + st().DataDrive.toUpper() + ctx().DataFolder
                                + QLatin1Char(')'));
@@ -701,7 +706,7 @@ void QRT95StartFrm::showListButtons(bool show)
 {
     for (vbui::Control* c : std::initializer_list<vbui::Control*>{KojiOkCom, DataDrvCHNGcom, DataDELCom,
                                                                   copyfilecom, KojiEndCom})
-        c->setVisible(show);
+        ctlVisible(c, show);
 }
 
 void QRT95StartFrm::fillJobRow(int i)
@@ -715,10 +720,10 @@ void QRT95StartFrm::KojiList_Dsp()
 {
     for (vbui::Control* c : std::initializer_list<vbui::Control*>{KojiInpPic, KojiSelectIfmLabel, GridKojiList,
                                                                   WorkFrame})
-        c->setVisible(false);
+        ctlVisible(c, false);
     showListButtons(false);
     for (int i = 0; i <= 5; ++i)
-        FuncCom(i).setVisible(false);
+        ctlVisible(&FuncCom(i), false);
 
     DSp_KojiSelectIfmLabel();
     GridKojiList->Clear();
@@ -726,7 +731,7 @@ void QRT95StartFrm::KojiList_Dsp()
     const int last = st().DriveInUseType == QLatin1String("FLPdisk") ? 1 : kMaxJobs;
     for (int i = 1; i <= last; ++i)
         fillJobRow(i);
-    GridKojiList->setVisible(true);
+    ctlVisible(GridKojiList, true);
     if (st().KojiListRow != 0) {
         GridKojiList->setTopRow(std::clamp<int>(st().KojiListTopRow, 1, kMaxJobs));
         GridKojiList->setRow(std::clamp<int>(st().KojiListRow, 1, kMaxJobs));
@@ -751,12 +756,12 @@ void QRT95StartFrm::setFocusListRow(int row)
 
 void QRT95StartFrm::GridKojiList_Click()
 {
-    KojiOkCom->setEnabled(true);
-    DataDELCom->setEnabled(true);
-    copyfilecom->setEnabled(true);
+    ctlEnabled(KojiOkCom, true);
+    ctlEnabled(DataDELCom, true);
+    ctlEnabled(copyfilecom, true);
     if (ChngDrvKind == QLatin1String("CDROM")) {
-        KojiOkCom->setEnabled(false);
-        DataDELCom->setEnabled(false);
+        ctlEnabled(KojiOkCom, false);
+        ctlEnabled(DataDELCom, false);
     }
 }
 
@@ -859,7 +864,7 @@ void QRT95StartFrm::KojiOkCom_Click()
         st().ZatuWarnFlag = 0;
         WorkBoard_Dsp();
         KojiMeiText->SetFocus();
-        FuncCom(4).setEnabled(c.SinkouStep >= 23);
+        ctlEnabled(&FuncCom(4), c.SinkouStep >= 23);
     } catch (const vb::Error&) {
         c.KojiMei.clear();
         c.SekiDay.clear();
@@ -880,7 +885,7 @@ void QRT95StartFrm::StrStop_Resume()
                      vbui::vbExclamation, QStringLiteral("zize再開"));
         c.ResumeCode.clear();
         WorkBoard_Dsp();
-        FuncCom(4).setEnabled(c.SinkouStep >= 23);
+        ctlEnabled(&FuncCom(4), c.SinkouStep >= 23);
         return;
     }
     Unload();
@@ -923,12 +928,12 @@ void QRT95StartFrm::WorkBoard_Dsp()
 {
     for (vbui::Control* c : std::initializer_list<vbui::Control*>{KojiOkCom, KojiEndCom, copyfilecom, DataDELCom,
                                                                   DataDrvCHNGcom, KojiSelectIfmLabel, GridKojiList})
-        c->setVisible(false);
+        ctlVisible(c, false);
     for (vbui::Control* c : std::initializer_list<vbui::Control*>{WorkFrame, KojiMeiLabel, KojiInpPic, KojiMeiText,
                                                                   SekiDayText, SekiDayLabel})
-        c->setVisible(true);
+        ctlVisible(c, true);
     for (int i = 0; i <= 5; ++i)
-        FuncCom(i).setVisible(true);
+        ctlVisible(&FuncCom(i), true);
     DSp_KojiSelectIfmLabel();
     const int P = boardProgress(ctx().SinkouStep);
     FuncCom(1).setCaption(P > 22 ? kSemiFrameCaption : QString());
@@ -938,7 +943,7 @@ void QRT95StartFrm::WorkBoard_Dsp()
         WorkLabel(k).setBackColor(workLabelColor(k));
         WorkLabel(k).setForeColor(kBlack);
     }
-    WorkFrame->setVisible(true);
+    ctlVisible(WorkFrame, true);
 }
 
 void QRT95StartFrm::selectStep(int step, bool byUser)
@@ -962,12 +967,12 @@ void QRT95StartFrm::WorkLabel_NextSelect()
         return;
     selectStep(step, false);
     if (ctx().SinkouStep == 23)
-        WorkFrame->setVisible(true);
+        ctlVisible(WorkFrame, true);
 }
 
 void QRT95StartFrm::JikkoCom_Dsp()
 {
-    FuncCom(1).setEnabled(true);
+    ctlEnabled(&FuncCom(1), true);
     const int b = st().BoardWork;
     if (b >= 1 && b <= kBoardSteps)
         FuncCom(1).setCaption(runCaption(b));
@@ -978,10 +983,10 @@ void QRT95StartFrm::WorkLabel_Click(int index)
     if (calcPanelShown())
         return;
     selectStep(clickTarget(index, boardProgress(ctx().SinkouStep)), true);
-    SekiDayLabel->setVisible(false);
+    ctlVisible(SekiDayLabel, false);
     KojiSelectIfmLabel->setCaption(kBoardPrompt);
     KojiSelectIfmLabel->setLeft((QRT95StartPic1->Width() - KojiSelectIfmLabel->Width()) / 2);
-    KojiSelectIfmLabel->setVisible(true);
+    ctlVisible(KojiSelectIfmLabel, true);
     QRT95StartPic1->SetFocus();
 }
 
@@ -997,7 +1002,7 @@ void QRT95StartFrm::QRT95StartPic1_KeyDown(int& keyCode, int shift)
     const int cur = st().BoardWork;
     if (keyCode == 38) {
         for (int i = 0; i <= 4; ++i)
-            FuncCom(i).setEnabled(true);
+            ctlEnabled(&FuncCom(i), true);
         WorkBoard_Dsp();
         FuncCom(0).SetFocus();
     } else if (keyCode == 39) {
@@ -1080,7 +1085,7 @@ void QRT95StartFrm::FuncCom_Click(int index)
     case 2:
         KojiMeiText_Click();
         FuncCom(1).setCaption(kSemiFrameCaption);
-        FuncCom(1).setEnabled(true);
+        ctlEnabled(&FuncCom(1), true);
         break;
     case 3: {
         int k = 13;
@@ -1097,8 +1102,8 @@ void QRT95StartFrm::FuncCom_Click(int index)
             if (titleWriteOrReport())
                 programEnd();
         } else {
-            SekiDayText->setVisible(true);
-            KojiMeiText->setEnabled(true);
+            ctlVisible(SekiDayText, true);
+            ctlEnabled(KojiMeiText, true);
             KojiMeiText->SetFocus();
         }
         break;
@@ -1148,7 +1153,7 @@ void QRT95StartFrm::KojiMeiText_GotFocus()
     KojiMeiText->setBackColor(kBoxCyan);
     KojiSelectIfmLabel->setCaption(QStringLiteral("工事名称を入力（全角２０文字まで）"));
     KojiSelectIfmLabel->setLeft((QRT95StartPic1->Width() - KojiSelectIfmLabel->Width()) / 2);
-    KojiSelectIfmLabel->setVisible(true);
+    ctlVisible(KojiSelectIfmLabel, true);
 }
 
 void QRT95StartFrm::KojiMeiText_KeyPress(int& keyAscii)
@@ -1213,7 +1218,7 @@ void QRT95StartFrm::SekiDayText_GotFocus()
     SekiDayText->setBackColor(kBoxCyan);
     KojiSelectIfmLabel->setCaption(QStringLiteral("積算年月日を入力（例→２００８-０８-１５）"));
     KojiSelectIfmLabel->setLeft((QRT95StartPic1->Width() - KojiSelectIfmLabel->Width()) / 2);
-    KojiSelectIfmLabel->setVisible(true);
+    ctlVisible(KojiSelectIfmLabel, true);
 }
 
 void QRT95StartFrm::SekiDayText_KeyPress(int& keyAscii)
@@ -1224,11 +1229,11 @@ void QRT95StartFrm::SekiDayText_KeyPress(int& keyAscii)
     if (SekiDayText->Text().isEmpty())
         SekiDayText->setText(todayText());
     ctx().SekiDay = SekiDayText->Text();
-    KojiSelectIfmLabel->setVisible(false);
-    SekiDayLabel->setVisible(false);
+    ctlVisible(KojiSelectIfmLabel, false);
+    ctlVisible(SekiDayLabel, false);
     KojiSelectIfmLabel->setCaption(kBoardPrompt);
     KojiSelectIfmLabel->setLeft((QRT95StartPic1->ScaleWidth() - KojiSelectIfmLabel->Width()) / 2);
-    KojiSelectIfmLabel->setVisible(true);
+    ctlVisible(KojiSelectIfmLabel, true);
     WorkLabel_NextSelect();
     QRT95StartPic1->SetFocus();
     JikkoCom_Dsp();
@@ -1302,13 +1307,13 @@ void QRT95StartFrm::copyfilecom_Click()
     }
     DragPicture->setLeft(g->Left() + g->ColWidth(0) + 50);
     DragPicture->setTop(g->Top() + g->RowHeight(0) * (g->Row() - g->TopRow()) + 100);
-    DragPicture->setVisible(true);
+    ctlVisible(DragPicture, true);
     DragPicture->raise();
 }
 
 void QRT95StartFrm::doCopy(int t)
 {
-    DragPicture->setVisible(false);
+    ctlVisible(DragPicture, false);
     KojiSelectIfmLabel->setCaption(QStringLiteral("コピー中"));
     DSp_KojiSelectIfmLabel();
     const QString dataDrive = st().DataDrive;
@@ -1352,7 +1357,7 @@ void QRT95StartFrm::doCopy(int t)
     for (int i = 1; i <= kMaxJobs; ++i)
         fillJobRow(i);
     vbui::DoEvents();
-    GridKojiList->setVisible(true);
+    ctlVisible(GridKojiList, true);
     const int lastRow = std::min(t + CopyCount - 1, kMaxJobs);
     setFocusListRow(lastRow);
 }
@@ -1464,15 +1469,15 @@ QString QRT95StartFrm::DataFolder_Browse(const QString& current)
 
 void QRT95StartFrm::DataDrv_Change()
 {
-    KojiSelectIfmLabel->setVisible(false);
-    GridKojiList->setVisible(false);
+    ctlVisible(KojiSelectIfmLabel, false);
+    ctlVisible(GridKojiList, false);
     showListButtons(false);
     const QString p = DataFolder_Browse(st().DataDrive + ctx().DataFolder);
     st().KojiListRow = static_cast<int16_t>(GridKojiList->Row());
     st().KojiListTopRow = static_cast<int16_t>(GridKojiList->TopRow());
     auto showAgain = [this] {
-        KojiSelectIfmLabel->setVisible(true);
-        GridKojiList->setVisible(true);
+        ctlVisible(KojiSelectIfmLabel, true);
+        ctlVisible(GridKojiList, true);
         showListButtons(true);
     };
     if (p.isEmpty()) {
@@ -1501,8 +1506,8 @@ void QRT95StartFrm::DataDrv_Change()
     }
     OldKojiFolder_Rename(st().DataDrive);
     const bool cd = ChngDrvKind == QLatin1String("CDROM");
-    KojiOkCom->setEnabled(!cd);
-    DataDELCom->setEnabled(!cd);
+    ctlEnabled(KojiOkCom, !cd);
+    ctlEnabled(DataDELCom, !cd);
     ctx().DriveInUse = st().DataDrive;
     const ScanResult scan = SijiDrvVuvFile_Open(ctx().DriveInUse);
     if (!scan.ok) {
@@ -1536,8 +1541,8 @@ void QRT95StartFrm::Tytle_Dsp()
     LabelTytle1->setLeft((QRT95StartPic1->ScaleWidth() - LabelTytle1->Width()) / 2 + QRT95StartPic1->ScaleLeft());
     LabelTytle2->setTop(LabelTytle1->Top() - fs - 20);
     LabelTytle2->setLeft(LabelTytle1->Left() - fs - 20);
-    LabelTytle1->setVisible(true);
-    LabelTytle2->setVisible(true);
+    ctlVisible(LabelTytle1, true);
+    ctlVisible(LabelTytle2, true);
     LabelTytle2->raise();
 }
 
@@ -1550,10 +1555,10 @@ void QRT95StartFrm::LabelTytle2_Click()
 void QRT95StartFrm::CalcError_Dsp()
 {
     CalcErrorList->Clear();
-    const CalcErrorList& e = calcErrors();
+    const auto& e = calcErrors();
     for (int i = 1; i <= e.SikiErrCount; ++i)
         CalcErrorList->AddItem(calcErrorLine(e.SikiErrText[i], e.SikiErrRow[i]), i - 1);
-    CalcErrorPicture->setVisible(true);
+    ctlVisible(CalcErrorPicture, true);
     CalcErrorPicture->raise();
 }
 
@@ -1564,7 +1569,7 @@ void QRT95StartFrm::ComCalcErrorClose_Click()
         != vbui::vbOK)
         return;
     calcErrors().clear();
-    CalcErrorPicture->setVisible(false);
+    ctlVisible(CalcErrorPicture, false);
     KojiMeiText->SetFocus();
 }
 
@@ -1582,7 +1587,7 @@ void QRT95StartFrm::ComCalcErrorPrint_Click()
     p.Print(QStringLiteral("[計算書編集及び印刷]で正確な計算式にして下さい。また、この内容"));
     p.Print(QStringLiteral("を御一報下さい。早々に対応します。"));
     p.Print(QString());
-    const CalcErrorList& e = calcErrors();
+    const auto& e = calcErrors();
     for (int i = 1; i <= e.SikiErrCount; ++i)
         p.Print(QString(23, QLatin1Char(' ')) + calcErrorLine(e.SikiErrText[i], e.SikiErrRow[i]));
     p.EndDoc();
@@ -1591,14 +1596,14 @@ void QRT95StartFrm::ComCalcErrorPrint_Click()
 void QRT95StartFrm::ComKosinRireki_Click()
 {
     if (GridKosin->isVisibleTo(this)) {
-        GridKosin->setVisible(false);
+        ctlVisible(GridKosin, false);
         ComKosinRireki->setBackColor(kSilver);
         ComKosinRireki->setCaption(QStringLiteral("更新履歴"));
         if (GridKojiList->isVisibleTo(QRT95StartPic1))
             setFocusListRow(st().KojiListRow);
     } else {
         GridKosin->setScrollBars(3);
-        GridKosin->setVisible(true);
+        ctlVisible(GridKosin, true);
         GridKosin->raise();
         ComKosinRireki->raise();
         ComKosinRireki->setBackColor(rgb(255, 128, 0));

@@ -24,8 +24,6 @@ class DriveRoot {
 public:
     DriveRoot()
     {
-        oldRoot_ = vb::driveRoot();
-        vb::setDriveRoot(dir_.path());
         vb::CreateDrive(QLatin1Char('C'));
         vb::MkDir(QStringLiteral("C:\\ZURodiDoderuz"));
         start::resetState();
@@ -34,14 +32,9 @@ public:
         qrt95::resetPlanView();
         qrt95::jobContext().DataFolder = kData;
     }
-    ~DriveRoot() { vb::setDriveRoot(oldRoot_); }
-    QString path() const { return dir_.path(); }
+    QString path() const { return vb::driveRoot(); }
     // Native path of a Windows path.
     static QString local(const QString& win) { return vb::mapPath(win); }
-
-private:
-    QTemporaryDir dir_;
-    QString oldRoot_;
 };
 
 inline void writeTitle(const QString& folderWin, const QString& name, const QString& date, int16_t step = 0,
