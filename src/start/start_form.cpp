@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -201,6 +202,7 @@ void QRT95StartFrm::buildControls()
 
     WorkFrame = new Frame(QRT95StartPic1, QStringLiteral("作業進捗状況"));
     WorkFrame->setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
+    WorkFrame->setForeColor(0xFFFFFF);
     for (int k = 1; k <= kBoardSteps; ++k) {
         auto* l = new Label(WorkFrame, verticalCaption(workLabelCaption(k)));
         l->setAlignment(vbCenter);
@@ -307,7 +309,6 @@ void QRT95StartFrm::Form_Load()
 
     // Initial states: everything but the history button and the labels hidden.
     ctlVisible(GridKosin, false);
-    setVisible(true);
     for (vbui::Control* c : std::initializer_list<vbui::Control*>{
              SekiDayText, KojiMeiLabel, SekiDayLabel, KojiOkCom, DataDrvCHNGcom, DataDELCom, copyfilecom, KojiEndCom,
              GridKojiList, KojiSelectIfmLabel, KojiInpPic, WorkFrame, KojiMeiText, QRT95StartPic1, LabelTytle2,
@@ -421,7 +422,7 @@ void QRT95StartFrm::layoutWindow()
     CalcErrorPicture->setWidth(1.1 * CalcErrorList->Width());
     CalcErrorPicture->setHeight(CalcErrorLabel->Height() + CalcErrorList->Height() + 2 * ComCalcErrorPrint->Height()
                                 + b);
-    CalcErrorPicture->setLeft((QRT95StartPic1->ScaleWidth() - CalcErrorPicture->Width()) / 2 + picL);
+    CalcErrorPicture->setLeft((QRT95StartPic1->Width() - CalcErrorPicture->Width()) / 2 + picL);
     CalcErrorPicture->setTop(b / 3 + 1500);
     ImageCalcError->setLeft((CalcErrorPicture->Width() - ImageCalcError->Width() - CalcErrorLabel->Width()) / 2);
     ImageCalcError->setTop(b / 3);
@@ -472,15 +473,15 @@ void QRT95StartFrm::layoutWindow()
     SekiDayText->setFontSize(fit(6));
     SekiDayText->setWidth(TextWidth(QStringLiteral("1996/11/2300")));
     SekiDayText->setHeight(KojiMeiText->Height());
-    SekiDayText->setLeft(KojiInpPic->ScaleWidth() - SekiDayText->Width());
+    SekiDayText->setLeft(KojiInpPic->Width() - SekiDayText->Width());
     SekiDayLabel->setFontSize(fit(6));
     SekiDayLabel->setAutoSize(true);
     SekiDayLabel->setBackStyle(0);
     SekiDayLabel->setLeft(KojiInpPic->Width() - SekiDayText->Width() - SekiDayLabel->Width() - wStar);
     KojiMeiText->setLeft(KojiMeiLabel->Width());
-    KojiMeiText->setTop((KojiInpPic->ScaleHeight() - KojiMeiText->Height()) / 2);
+    KojiMeiText->setTop((KojiInpPic->Height() - KojiMeiText->Height()) / 2);
     SekiDayText->setTop(KojiMeiText->Top());
-    KojiMeiLabel->setTop((KojiInpPic->ScaleHeight() - KojiMeiLabel->Height()) / 2);
+    KojiMeiLabel->setTop((KojiInpPic->Height() - KojiMeiLabel->Height()) / 2);
     SekiDayLabel->setTop(KojiMeiLabel->Top());
     WorkFrame->setTop(KojiInpPic->Top() + 3 * KojiInpPic->Height());
 
@@ -506,6 +507,22 @@ void QRT95StartFrm::layoutWindow()
     ComKosinRireki->raise();
 }
 
+void QRT95StartFrm::keepHeadRow(vbui::FlexGrid* g, int cols)
+{
+    // The head row stays in place while the rows scroll: the table's own header shows it.
+    QStringList heads;
+    for (int c = 0; c < cols; ++c)
+        heads << g->TextMatrix(0, c);
+    g->setHorizontalHeaderLabels(heads);
+    QHeaderView* head = g->horizontalHeader();
+    head->setFont(g->font());
+    head->setDefaultAlignment(Qt::AlignCenter);
+    head->setFixedHeight(std::max(1, g->rowHeight(1)));
+    head->setSectionResizeMode(QHeaderView::Fixed);
+    head->show();
+    g->setRowHidden(0, true);
+}
+
 void QRT95StartFrm::fillHistory()
 {
     GridKosin->setTextArray(0, QStringLiteral("日付＼"));
@@ -524,7 +541,9 @@ void QRT95StartFrm::fillHistory()
         GridKosin->setTextMatrix(n + k, 0, builtin[k - 1].date);
         GridKosin->setTextMatrix(n + k, 1, builtin[k - 1].text);
     }
-    GridKosin->setTopRow(n + kHistoryScrollEntry);
+    keepHeadRow(GridKosin, 2);
+    historyTopRow = n + kHistoryScrollEntry;
+    GridKosin->setTopRow(historyTopRow);
 }
 
 // ---------------------------------------------------------------- activation
@@ -539,6 +558,7 @@ void QRT95StartFrm::Form_Activate()
     } catch (...) {
     }
     ctlVisible(DragPicture, false);
+    ctlVisible(QRT95StartPic1, true);
     Tytle_Dsp();
     paintStartPicture();
     locateProgramDrive();
@@ -587,6 +607,7 @@ void QRT95StartFrm::Form_Activate()
 
 void QRT95StartFrm::paintStartPicture()
 {
+    QRT95StartPic1->Cls();
     const QSize px = QRT95StartPic1->pixelSize();
     if (px.isEmpty())
         return;
@@ -599,7 +620,6 @@ void QRT95StartFrm::paintStartPicture()
             line[x] = colour;
     }
     QRT95StartPic1->setPicture(img, true);
-    ctlVisible(QRT95StartPic1, true);
 }
 
 void QRT95StartFrm::Form_QueryUnload(int& cancel, int unloadMode)
@@ -628,7 +648,7 @@ void QRT95StartFrm::DSp_KojiSelectIfmLabel()
 {
     KojiSelectIfmLabel->setFontSize(fit(8));
     KojiSelectIfmLabel->setForeColor(rgb(255, 255, 0));
-    KojiSelectIfmLabel->setLeft((QRT95StartPic1->ScaleWidth() - KojiSelectIfmLabel->Width()) / 2);
+    KojiSelectIfmLabel->setLeft((QRT95StartPic1->Width() - KojiSelectIfmLabel->Width()) / 2);
     KojiSelectIfmLabel->setTop(LabelTytle1->Top() + 1.25 * LabelTytle1->Height());
     KojiInpPic->setTop(KojiSelectIfmLabel->Top() + 1.5 * KojiSelectIfmLabel->Height());
     const double iw = KojiInpPic->Width();
@@ -667,14 +687,16 @@ void QRT95StartFrm::Dsp_KojiDirList()
     g->setColWidth(1, std::round(52 * d));
     g->setColWidth(2, std::round(14 * d));
     g->setWidth(76 * d);
-    g->setHeight(16 * g->RowHeight(0));
-    g->setLeft((QRT95StartPic1->ScaleWidth() - g->Width()) / 2);
+    g->setRowHeight(-1, std::round(1.12 * h * fit(6) / fit(5)));
+    g->setHeight(16 * g->RowHeight(1));
+    g->setLeft((QRT95StartPic1->Width() - g->Width()) / 2);
     g->setColAlignment(0, vbui::flexAlignCenterCenter);
     g->setColAlignment(1, vbui::flexAlignLeftCenter);
     g->setColAlignment(2, vbui::flexAlignLeftCenter);
     g->setTextArray(0, QStringLiteral("工事№"));
     g->setTextArray(1, QStringLiteral("工　　  事　  　名　  　称"));
     g->setTextArray(2, QStringLiteral("積算年月日"));
+    keepHeadRow(g, 3);
 
     const double w = LabelTytle2->Width() / 7;
     const double top = g->Top() + g->Height() + 1.5 * h / 5;
@@ -733,10 +755,10 @@ void QRT95StartFrm::KojiList_Dsp()
         fillJobRow(i);
     ctlVisible(GridKojiList, true);
     if (st().KojiListRow != 0) {
-        GridKojiList->setTopRow(std::clamp<int>(st().KojiListTopRow, 1, kMaxJobs));
+        GridKojiList->setTopRow(std::clamp<int>(st().KojiListTopRow, 1, kMaxJobs) <= 1 ? 0 : st().KojiListTopRow);
         GridKojiList->setRow(std::clamp<int>(st().KojiListRow, 1, kMaxJobs));
     } else {
-        GridKojiList->setTopRow(1);
+        GridKojiList->setTopRow(0);
         GridKojiList->setRow(1);
     }
     GridKojiList->setColSel(0);
@@ -746,6 +768,7 @@ void QRT95StartFrm::KojiList_Dsp()
 void QRT95StartFrm::setFocusListRow(int row)
 {
     row = std::clamp(row, 1, kMaxJobs);
+    st().KojiListRow = static_cast<int16_t>(row);
     GridKojiList->setRow(row);
     GridKojiList->setCol(0);
     GridKojiList->setColSel(2);
@@ -1232,7 +1255,7 @@ void QRT95StartFrm::SekiDayText_KeyPress(int& keyAscii)
     ctlVisible(KojiSelectIfmLabel, false);
     ctlVisible(SekiDayLabel, false);
     KojiSelectIfmLabel->setCaption(kBoardPrompt);
-    KojiSelectIfmLabel->setLeft((QRT95StartPic1->ScaleWidth() - KojiSelectIfmLabel->Width()) / 2);
+    KojiSelectIfmLabel->setLeft((QRT95StartPic1->Width() - KojiSelectIfmLabel->Width()) / 2);
     ctlVisible(KojiSelectIfmLabel, true);
     WorkLabel_NextSelect();
     QRT95StartPic1->SetFocus();
@@ -1537,8 +1560,8 @@ void QRT95StartFrm::Tytle_Dsp()
     LabelTytle2->setToolTipText(off ? QStringLiteral("ｸﾘｯｸすると、印刷時に「zizeFrameqs」を表示します。")
                                     : QStringLiteral("ｸﾘｯｸすると、印刷時に「zizeFrameqs」表示を中止します。"));
     const double fs = LabelTytle1->FontSize();
-    LabelTytle1->setTop(QRT95StartPic1->ScaleHeight() / 15);
-    LabelTytle1->setLeft((QRT95StartPic1->ScaleWidth() - LabelTytle1->Width()) / 2 + QRT95StartPic1->ScaleLeft());
+    LabelTytle1->setTop(QRT95StartPic1->Height() / 15);
+    LabelTytle1->setLeft((QRT95StartPic1->Width() - LabelTytle1->Width()) / 2);
     LabelTytle2->setTop(LabelTytle1->Top() - fs - 20);
     LabelTytle2->setLeft(LabelTytle1->Left() - fs - 20);
     ctlVisible(LabelTytle1, true);
@@ -1604,6 +1627,10 @@ void QRT95StartFrm::ComKosinRireki_Click()
     } else {
         GridKosin->setScrollBars(3);
         ctlVisible(GridKosin, true);
+        if (!historyShown_) {
+            historyShown_ = true;
+            GridKosin->setTopRow(historyTopRow);
+        }
         GridKosin->raise();
         ComKosinRireki->raise();
         ComKosinRireki->setBackColor(rgb(255, 128, 0));

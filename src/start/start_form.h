@@ -130,6 +130,7 @@ public:
     QString CopySrcFolder;
     QString ChngDrvKind;
     int stepToOpen = 0;
+    int historyTopRow = 1;         // first scrolling row of the history grid
     std::array<double, 12> ScrnFit{};   // font sizes 0.3F .. 1.8F
 
     // Caption of a board label as written in it (one character a line).
@@ -143,6 +144,7 @@ private:
     void buildControls();
     void layoutWindow();
     void fillHistory();
+    static void keepHeadRow(vbui::FlexGrid* g, int cols);
     void paintStartPicture();
     void selectStep(int step, bool byUser);
     void dispatch(int step);
@@ -161,7 +163,7 @@ private:
     double fit(int i) const { return ScrnFit[static_cast<size_t>(i)]; }
     bool eventFilter(QObject* o, QEvent* e) override;
 
-    bool selectingByCode_ = false;
+    bool historyShown_ = false;
 };
 
 } // namespace start
