@@ -30,9 +30,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tmp_.isValid());
-        saved_ = driveRoot();
         root_ = tmp_.path() + "/drives";
-        setDriveRoot(root_);
+        saved_ = setDriveRoot(root_);
         CreateDrive('C');
     }
     void TearDown() override { setDriveRoot(saved_); }
@@ -242,6 +241,22 @@ TEST_F(VbPath, MapsDrivesSeparatorsAndCase)
     EXPECT_EQ(FileLen("C:\\Data\\Job1\\tytle.d8e"), 1);
 }
 
+TEST_F(VbPath, RootFromEnvironmentUnlessSet)
+{
+    const QByteArray env = qgetenv("FRAMEQS_DRIVES");
+    qputenv("FRAMEQS_DRIVES", QByteArray("/somewhere/drives"));
+    const QString mine = setDriveRoot(QString());
+    EXPECT_EQ(mine, root_);
+    EXPECT_EQ(driveRoot(), "/somewhere/drives");
+    EXPECT_EQ(mapPath("X:\\a"), "/somewhere/drives/X/a");
+    qunsetenv("FRAMEQS_DRIVES");
+    EXPECT_TRUE(driveRoot().endsWith("/.local/share/frameqs/drives"));
+    setDriveRoot(mine);
+    EXPECT_EQ(driveRoot(), root_);
+    if (!env.isNull())
+        qputenv("FRAMEQS_DRIVES", env);
+}
+
 TEST_F(VbPath, RefusesPathsLeavingTheDrive)
 {
     put("C/a/f.txt", "x");
@@ -332,7 +347,14 @@ TEST_F(VbPath, FolderAndFileOperations)
     EXPECT_EQ(errorOf([] { RmDir("C:\\Target"); }), 76);
 
     EXPECT_EQ(errorOf([] { DeleteFolder("C:\\"); }), 75);  // never a whole drive
+    // read-only contents are removed; a link out of the folder is removed, not followed
+    QFile::setPermissions(local("C/Job/sub/c.d8e"), QFileDevice::ReadOwner);
+    QFile::setPermissions(local("C/Job/sub"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QDir().mkpath(tmp_.path() + "/outside");
+    put("../outside/keep.txt", "k");
+    ASSERT_TRUE(QFile::link(tmp_.path() + "/outside", local("C/Job/link")));
     DeleteFolder("c:\\job");
+    EXPECT_EQ(get("../outside/keep.txt"), "k");
     EXPECT_FALSE(DirExists("C:\\Job"));
     EXPECT_EQ(errorOf([] { DeleteFolder("C:\\Job"); }), 76);
     EXPECT_EQ(errorOf([] { FileDateTime("C:\\Job\\a.d8e"); }), 53);

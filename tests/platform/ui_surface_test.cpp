@@ -1,14 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QImage>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
 
 #include "platform/ui/color.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/picturebox.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/recording_surface.h"
 #include "support/test_support.h"
 
 using namespace vbui;
 
 namespace {
+
+constexpr double kPi = 3.14159265358979323846;
 
 // A black canvas of w x h client pixels.
 std::unique_ptr<PictureBox> canvas(int w, int h) {
@@ -19,19 +30,351 @@ std::unique_ptr<PictureBox> canvas(int w, int h) {
   return p;
 }
 
-TEST(PictureBoxTest, XorLineDrawnTwiceRestoresPixels) {
+bool anyLitNear(const QImage& img, int x, int y, int r = 2) {
+  for (int dy = -r; dy <= r; ++dy)
+    for (int dx = -r; dx <= r; ++dx)
+      if (img.rect().contains(x + dx, y + dy) && (img.pixel(x + dx, y + dy) & 0xFFFFFF) != 0) return true;
+  return false;
+}
+
+int rgbAt(const PictureBox& p, int x, int y) { return fromQColor(QColor(p.picture().pixel(x, y))); }
+
+TEST(PictureBoxTest, ExclusiveOrFiguresDrawnTwiceRestoreEveryPixel) {
   auto pic = canvas(200, 100);
   pic->Scale(0, 100, 200, 0);
   pic->Line(10, 10, 190, 90, 0xFF0000);
   pic->Circle(100, 50, 30, 0x00FF00);
+  pic->Line(120, 20, 160, 40, 0x808080, LineBox::BF);
   const QImage before = pic->picture().copy();
+
   pic->setDrawMode(vbXorPen);
+  pic->setDrawStyle(vbDashDot);
   pic->Line(0, 0, 200, 100, 0x0000FF);
-  pic->Line(20, 80, 180, 20, 0xFFFFFF);
+  pic->setDrawStyle(vbSolid);
+  pic->Line(110, 10, 170, 60, 0x0000FF, LineBox::BF);  // zoom box over other drawing
+  pic->Circle(100, 50, 35, 0xFFFFFF, 0.3, 2.0);
+  pic->Circle(60, 40, 20, 0xFFFF00);
   EXPECT_NE(pic->picture(), before);
-  pic->Line(20, 80, 180, 20, 0xFFFFFF);
+  pic->Circle(60, 40, 20, 0xFFFF00);
+  pic->Circle(100, 50, 35, 0xFFFFFF, 0.3, 2.0);
+  pic->Line(110, 10, 170, 60, 0x0000FF, LineBox::BF);
+  pic->setDrawStyle(vbDashDot);
   pic->Line(0, 0, 200, 100, 0x0000FF);
   EXPECT_EQ(pic->picture(), before);
+}
+
+TEST(PictureBoxTest, ExclusiveOrOnBlackShowsThePenColour) {
+  auto pic = canvas(50, 50);
+  pic->Scale(0, 50, 50, 0);
+  pic->setDrawMode(vbXorPen);
+  pic->Line(0, 25, 50, 25, 0x0000FF);
+  EXPECT_EQ(rgbAt(*pic, 10, 25), 0x0000FF);
+}
+
+TEST(PictureBoxTest, YUpScalePutsOriginAndCornersOnTheirPixels) {
+  auto pic = canvas(200, 100);
+  pic->Scale(-100, 50, 100, -50);
+  EXPECT_DOUBLE_EQ(pic->ScaleLeft(), -100);
+  EXPECT_DOUBLE_EQ(pic->ScaleTop(), 50);
+  EXPECT_DOUBLE_EQ(pic->ScaleWidth(), 200);
+  EXPECT_DOUBLE_EQ(pic->ScaleHeight(), -100);
+  EXPECT_DOUBLE_EQ(pic->ScaleX(1, vbUser, vbPixels), 1.0);
+  EXPECT_DOUBLE_EQ(pic->ScaleY(1, vbUser, vbPixels), -1.0);
+
+  struct Case { double x, y; int px, py; };
+  const Case cases[] = {{0, 0, 100, 50}, {-100, 50, 0, 0}, {99, -49, 199, 99}, {-100, -49, 0, 99}, {99, 50, 199, 0}};
+  for (const Case& c : cases) {
+    pic->setBackColor(0);
+    pic->PSet(c.x, c.y, 0xFFFFFF);
+    EXPECT_EQ(pic->toPixel(c.x, c.y), QPoint(c.px, c.py)) << c.x << "," << c.y;
+    EXPECT_EQ(rgbAt(*pic, c.px, c.py), 0xFFFFFF) << c.x << "," << c.y;
+    EXPECT_EQ(pic->Point(c.x, c.y), 0xFFFFFF);
+  }
+  // Up is up: a point above the origin lies on an upper pixel row.
+  EXPECT_LT(pic->toPixel(0, 10).y(), pic->toPixel(0, 0).y());
+  // Text heights come out negative in a y-up scale.
+  EXPECT_LT(pic->TextHeight(QStringLiteral("国")), 0);
+  EXPECT_GT(pic->TextWidth(QStringLiteral("国")), 0);
+}
+
+TEST(PictureBoxTest, ScaleModesConvertThroughTwips) {
+  auto pic = canvas(100, 80);
+  EXPECT_EQ(pic->ScaleMode(), vbTwips);
+  EXPECT_DOUBLE_EQ(pic->ScaleWidth(), 100 * pic->TwipsPerPixelX());
+  pic->setScaleMode(vbPixels);
+  EXPECT_DOUBLE_EQ(pic->ScaleWidth(), 100);
+  pic->setScaleMode(vbMillimeters);
+  EXPECT_NEAR(pic->ScaleX(10, vbMillimeters, vbTwips), 10 * 1440 / 25.4, 1e-9);
+  pic->setScaleHeight(-40);  // switches to a user scale
+  EXPECT_EQ(pic->ScaleMode(), vbUser);
+  EXPECT_DOUBLE_EQ(pic->ScaleHeight(), -40);
+}
+
+TEST(PictureBoxTest, CircleWithEqualStartAndEndDrawsTheWholeCircle) {
+  auto whole = canvas(120, 120);
+  whole->Scale(0, 120, 120, 0);
+  whole->Circle(60, 60, 40, 0xFFFFFF);
+  auto equal = canvas(120, 120);
+  equal->Scale(0, 120, 120, 0);
+  equal->Circle(60, 60, 40, 0xFFFFFF, 1.0, 1.0);
+  EXPECT_EQ(equal->picture(), whole->picture());
+  // Every quadrant is drawn.
+  for (double a : {0.25 * kPi, 0.75 * kPi, 1.25 * kPi, 1.75 * kPi})
+    EXPECT_TRUE(anyLitNear(equal->picture(), int(60 + 40 * std::cos(a)), int(60 - 40 * std::sin(a)))) << a;
+}
+
+TEST(PictureBoxTest, ArcRunsAnticlockwiseFromStartToEnd) {
+  auto pic = canvas(120, 120);
+  pic->Scale(0, 120, 120, 0);  // y up
+  pic->Circle(60, 60, 40, 0xFFFFFF, 0.0, kPi / 2);
+  const QImage& img = pic->picture();
+  auto px = [](double a) { return QPoint(int(std::lround(60 + 40 * std::cos(a))), int(std::lround(60 - 40 * std::sin(a)))); };
+  EXPECT_TRUE(anyLitNear(img, px(kPi / 4).x(), px(kPi / 4).y()));        // upper right drawn
+  EXPECT_FALSE(anyLitNear(img, px(5 * kPi / 4).x(), px(5 * kPi / 4).y()));  // lower left not
+  EXPECT_FALSE(anyLitNear(img, px(7 * kPi / 4).x(), px(7 * kPi / 4).y()));  // lower right not
+
+  // From 3π/2 to π/4 passes through 0.
+  auto wrap = canvas(120, 120);
+  wrap->Scale(0, 120, 120, 0);
+  wrap->Circle(60, 60, 40, 0xFFFFFF, 1.5 * kPi, 0.25 * kPi);
+  EXPECT_TRUE(anyLitNear(wrap->picture(), px(1.75 * kPi).x(), px(1.75 * kPi).y()));
+  EXPECT_TRUE(anyLitNear(wrap->picture(), px(0.1).x(), px(0.1).y()));
+  EXPECT_FALSE(anyLitNear(wrap->picture(), px(kPi).x(), px(kPi).y()));
+}
+
+TEST(PictureBoxTest, NegativeAnglesAlsoDrawTheRadius) {
+  auto pic = canvas(120, 120);
+  pic->Scale(0, 120, 120, 0);
+  pic->Circle(60, 60, 40, 0xFFFFFF, -0.001, -kPi / 2);
+  // The radius to angle 0 runs right from the centre.
+  EXPECT_TRUE(anyLitNear(pic->picture(), 80, 60, 1));
+}
+
+TEST(PictureBoxTest, FloodFillFillsInsideTheBorderOnly) {
+  auto pic = canvas(100, 100);
+  pic->Scale(0, 100, 100, 0);
+  pic->Line(20, 20, 80, 80, 0x004080, LineBox::B);
+  pic->setFillStyle(vbFSSolid);
+  pic->setFillColor(0x00FFFF);
+  const QPoint seed = pic->toPixel(50, 50);
+  EXPECT_TRUE(pic->FloodFill(seed.x(), seed.y(), 0x004080));
+  EXPECT_EQ(pic->Point(50, 50), 0x00FFFF);
+  EXPECT_EQ(pic->Point(25, 75), 0x00FFFF);
+  EXPECT_EQ(pic->Point(10, 10), 0);   // outside
+  EXPECT_EQ(pic->Point(90, 50), 0);
+  EXPECT_EQ(pic->Point(20, 50), 0x004080);  // the border keeps its colour
+  // A seed on the border fills nothing.
+  const QPoint onBorder = pic->toPixel(20, 50);
+  EXPECT_FALSE(pic->FloodFill(onBorder.x(), onBorder.y(), 0x004080));
+}
+
+TEST(PictureBoxTest, FloodFillAlongADiagonalBarrierDoesNotLeak) {
+  auto pic = canvas(100, 100);
+  pic->Scale(0, 100, 100, 0);
+  // A triangle drawn through device pixels, as the fills draw their barriers.
+  pic->setForeColor(0x004080);
+  const QPoint a = pic->toPixel(10, 10), b = pic->toPixel(90, 10), c = pic->toPixel(50, 90);
+  pic->MoveToEx(a.x(), a.y());
+  pic->LineTo(b.x(), b.y());
+  pic->LineTo(c.x(), c.y());
+  pic->LineTo(a.x(), a.y());
+  pic->setFillStyle(vbFSSolid);
+  pic->setFillColor(0xFF0000);
+  const QPoint seed = pic->toPixel(50, 30);
+  EXPECT_TRUE(pic->FloodFill(seed.x(), seed.y(), 0x004080));
+  EXPECT_EQ(pic->Point(50, 30), 0xFF0000);
+  EXPECT_EQ(pic->Point(5, 50), 0);
+  EXPECT_EQ(pic->Point(90, 80), 0);
+}
+
+TEST(PictureBoxTest, HatchedFloodFillLeavesGapsAndTransparentFillsNothing) {
+  auto pic = canvas(100, 100);
+  pic->Scale(0, 100, 100, 0);
+  pic->Line(10, 10, 90, 90, 0xFFFFFF, LineBox::B);
+  pic->setFillColor(0x00FF00);
+  pic->setFillStyle(vbFSTransparent);
+  EXPECT_TRUE(pic->FloodFill(50, 50, 0xFFFFFF));
+  EXPECT_EQ(pic->Point(50, 50), 0);
+  pic->setFillStyle(vbCross);
+  EXPECT_TRUE(pic->FloodFill(50, 50, 0xFFFFFF));
+  int lit = 0, dark = 0;
+  for (int y = 20; y < 80; ++y)
+    for (int x = 20; x < 80; ++x) (rgbAt(*pic, x, y) == 0x00FF00 ? lit : dark)++;
+  EXPECT_GT(lit, 0);
+  EXPECT_GT(dark, 0);
+  EXPECT_EQ(rgbAt(*pic, 2, 2), 0);
+}
+
+TEST(PictureBoxTest, PrintAdvancesCurrentYByOneLine) {
+  auto pic = canvas(300, 200);
+  pic->Scale(0, 200, 300, 0);
+  pic->setForeColor(0xFFFFFF);
+  pic->setFontName(QStringLiteral("ＭＳ ゴシック"));
+  pic->setFontSize(12);
+  pic->setCurrentX(10);
+  pic->setCurrentY(190);
+  const double h = pic->TextHeight(QStringLiteral("柱"));
+  pic->Print(QStringLiteral("柱リスト"));
+  EXPECT_DOUBLE_EQ(pic->CurrentX(), 0);
+  EXPECT_DOUBLE_EQ(pic->CurrentY(), 190 + h);
+  pic->setCurrentX(10);
+  pic->Print(QStringLiteral("A"), false);
+  EXPECT_NEAR(pic->CurrentX(), 10 + pic->TextWidth(QStringLiteral("A")), 1e-9);
+  // Something was drawn near the first text position.
+  bool any = false;
+  const QPoint at = pic->toPixel(10, 190);
+  for (int y = at.y(); y < at.y() + 15; ++y)
+    for (int x = at.x(); x < at.x() + 40; ++x) any = any || rgbAt(*pic, x, y) != 0;
+  EXPECT_TRUE(any);
+}
+
+TEST(PictureBoxTest, ChildControlsUseThePictureBoxScale) {
+  QWidget window;
+  auto pic = canvas(200, 100);
+  pic->setParent(&window);
+  pic->Scale(0, 100, 400, -100);  // 2 units a pixel across, y up
+  Label lbl(pic.get(), QStringLiteral("x"));
+  lbl.setLeft(100);
+  lbl.setTop(80);
+  lbl.setWidth(40);
+  lbl.setHeight(20);
+  EXPECT_EQ(lbl.geometry(), QRect(50, 10, 20, 10));
+  EXPECT_DOUBLE_EQ(lbl.Left(), 100);
+  EXPECT_DOUBLE_EQ(lbl.Top(), 80);
+  EXPECT_DOUBLE_EQ(lbl.Width(), 40);
+  EXPECT_DOUBLE_EQ(lbl.Height(), 20);
+  // A hidden container hides its controls.
+  EXPECT_TRUE(lbl.Visible());
+  pic->Control::setVisible(false);
+  EXPECT_FALSE(lbl.Visible());
+}
+
+TEST(PictureBoxTest, MouseDownReportsButtonShiftAndPointInUserScale) {
+  auto pic = canvas(200, 100);
+  pic->Scale(-100, 50, 100, -50);
+  int button = 0, shift = -1;
+  double x = 0, y = 0;
+  pic->onMouseDown = [&](int b, int s, double px, double py) {
+    button = b;
+    shift = s;
+    x = px;
+    y = py;
+  };
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(150, 25), QPointF(150, 25), Qt::RightButton, Qt::RightButton,
+                    Qt::ShiftModifier);
+  QCoreApplication::sendEvent(pic.get(), &press);
+  EXPECT_EQ(button, vbRightButton);
+  EXPECT_EQ(shift, vbShiftMask);
+  EXPECT_DOUBLE_EQ(x, 50);
+  EXPECT_DOUBLE_EQ(y, 25);
+}
+
+TEST(PictureBoxTest, DragDropDeliversSourceAndPoint) {
+  auto pic = canvas(100, 100);
+  Label src(nullptr, QStringLiteral("panel"));
+  Control* got = nullptr;
+  double gx = 0;
+  pic->onDragDrop = [&](Control* s, double x, double) {
+    got = s;
+    gx = x;
+  };
+  pic->dropFrom(&src, 12.5, 3);
+  EXPECT_EQ(got, &src);
+  EXPECT_DOUBLE_EQ(gx, 12.5);
+}
+
+TEST(RecordingSurfaceTest, RecordsPrimitivesInModelUnits) {
+  RecordingSurface s;
+  s.Scale(0, 210, 297, 0);
+  s.setDrawStyle(vbDot);
+  s.Line(1, 2, 3, 4, 0xFF);
+  s.setDrawMode(vbXorPen);
+  s.Circle(10, 20, 5, -1, 0.5, 1.5);
+  s.setDrawMode(vbCopyPen);
+  s.setCurrentX(7);
+  s.setCurrentY(8);
+  s.Print(QStringLiteral("梁リスト"));
+  s.Line(0, 0, 10, 10, 0x00FF00, LineBox::BF);
+  s.NewPage();
+  s.EndDoc();
+  const auto& p = s.primitives();
+  ASSERT_EQ(p.size(), 6);
+  EXPECT_EQ(p[0].kind, Primitive::Line);
+  EXPECT_EQ(p[0].v, (QVector<double>{1, 2, 3, 4}));
+  EXPECT_EQ(p[0].color, 0xFF);
+  EXPECT_EQ(p[0].drawStyle, vbDot);
+  EXPECT_EQ(p[1].kind, Primitive::Circle);
+  EXPECT_EQ(p[1].drawMode, vbXorPen);
+  EXPECT_DOUBLE_EQ(p[1].v[3], 0.5);
+  EXPECT_EQ(p[2].kind, Primitive::Text);
+  EXPECT_EQ(p[2].text, QStringLiteral("梁リスト"));
+  EXPECT_EQ(p[2].v, (QVector<double>{7, 8}));
+  EXPECT_EQ(p[3].kind, Primitive::FilledBox);
+  EXPECT_EQ(p[4].kind, Primitive::NewPage);
+  EXPECT_EQ(p[5].kind, Primitive::EndDoc);
+  EXPECT_EQ(s.texts(), QStringList{QStringLiteral("梁リスト")});
+}
+
+TEST(RecordingSurfaceTest, CanStandInForThePrinter) {
+  RecordingSurface rec(QSize(7016, 4961), 600);
+  setPrinter(&rec);
+  Printer().setOrientation(vbPRORLandscape);
+  Printer().Print(QStringLiteral("集計表"));
+  Printer().EndDoc();
+  EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("集計表")});
+  EXPECT_DOUBLE_EQ(Printer().TwipsPerPixelX(), 2.4);
+}
+
+QString pdfText(const QString& path) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+  if (!p.waitForFinished(20000)) return QString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(PrinterSurfaceTest, PdfHoldsTheJapaneseTextPrinted) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+  qputenv("FRAMEQS_PRINT_PDF", pdf.toLocal8Bit());
+  {
+    PrinterSurface prn;
+    EXPECT_TRUE(prn.toPdf());
+    prn.setOrientation(vbPRORLandscape);
+    EXPECT_GT(prn.ScaleWidth(), prn.ScaleHeight());
+    EXPECT_NEAR(prn.ScaleWidth(), 297 / 25.4 * 1440, 30);  // A4 landscape in twips
+    prn.Scale(0, 0, 297, 210);
+    prn.setFontName(QStringLiteral("ＭＳ 明朝"));
+    prn.setFontSize(14);
+    prn.setCurrentX(20);
+    prn.setCurrentY(20);
+    prn.Print(QStringLiteral("柱コンクリート集計表"));
+    prn.Line(20, 40, 200, 40);
+    prn.NewPage();
+    EXPECT_EQ(prn.Page(), 2);
+    prn.setFontName(QStringLiteral("ＭＳ ゴシック"));
+    prn.setCurrentX(20);
+    prn.setCurrentY(20);
+    prn.Print(QStringLiteral("鉄筋重量"));
+    prn.EndDoc();
+    EXPECT_EQ(prn.pdfPath(), pdf);
+  }
+  qunsetenv("FRAMEQS_PRINT_PDF");
+  const QString text = pdfText(pdf);
+  EXPECT_TRUE(text.contains(QStringLiteral("柱コンクリート集計表"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("鉄筋重量"))) << text.toStdString();
+}
+
+TEST(PrinterSurfaceTest, KillDocLeavesNoFile) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("killed.pdf"));
+  qputenv("FRAMEQS_PRINT_PDF", pdf.toLocal8Bit());
+  {
+    PrinterSurface prn;
+    prn.Print(QStringLiteral("中止"));
+    prn.KillDoc();
+  }
+  qunsetenv("FRAMEQS_PRINT_PDF");
+  EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ protected:
     // Directory of committed CP932 fixture jobs.
     static QString fixturesDir()
     {
-        return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../fixtures/jobs");
+        return QStringLiteral(FRAMEQS_FIXTURES "/jobs");
     }
 };
 

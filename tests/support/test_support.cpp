@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
-#include <QStringEncoder>
+
+#include "platform/core/cp932.h"
+#include "platform/core/vbpath.h"
 
 namespace testsupport {
 
@@ -12,7 +13,10 @@ namespace {
 QString g_root;
 }
 
-void setDriveRootForTest(const QString& root) { g_root = root; }
+void setDriveRootForTest(const QString& root) {
+  g_root = root;
+  vb::setDriveRoot(root);
+}
 
 QString driveRoot() { return g_root; }
 
@@ -27,11 +31,7 @@ QString localPath(const QString& winPath) {
   return p;
 }
 
-static QByteArray encode932(const QString& text) {
-  QStringEncoder enc("windows-31j");
-  if (!enc.isValid()) enc = QStringEncoder("Shift_JIS");
-  return enc.encode(text);
-}
+static QByteArray encode932(const QString& text) { return vb::toCp932(text); }
 
 void writeCp932File(const QString& path, const QString& text) {
   const QString lp = localPath(path);
@@ -57,9 +57,7 @@ QByteArray readBytes(const QString& path) {
 }
 
 QString readCp932File(const QString& path) {
-  QStringDecoder dec("windows-31j");
-  if (!dec.isValid()) dec = QStringDecoder("Shift_JIS");
-  return dec.decode(readBytes(path));
+  return vb::fromCp932(readBytes(path));
 }
 
 // ---------------- ScriptedDialogs ----------------

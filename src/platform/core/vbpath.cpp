@@ -3,12 +3,14 @@
 #include "platform/core/vb_error.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace vb {
 
@@ -212,9 +214,9 @@ QString driveRoot()
     return QDir::homePath() + QStringLiteral("/.local/share/frameqs/drives");
 }
 
-void setDriveRoot(const QString& root)
+QString setDriveRoot(const QString& root)
 {
-    g_root = root;
+    return std::exchange(g_root, root);
 }
 
 QString mapPath(const QString& winPath)
@@ -357,6 +359,15 @@ void DeleteFolder(const QString& winPath)
         throw Error(ErrPathNotFound);
     if (p.parts.isEmpty())
         throw Error(ErrPathAccess);
+    // read-only contents go too; links are removed, never followed
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+    while (it.hasNext()) {
+        const QFileInfo fi(it.next());
+        if (fi.isDir() && !fi.isSymLink())
+            QFile::setPermissions(fi.filePath(), fi.permissions() | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+    }
     if (!QDir(path).removeRecursively())
         throw Error(ErrPermission);
 }

@@ -15,9 +15,9 @@ constexpr int DRIVE_NO_ROOT_DIR = 1;
 constexpr int DRIVE_FIXED = 3;
 
 // FRAMEQS_DRIVES, else ~/.local/share/frameqs/drives; setDriveRoot overrides both
-// (an empty text restores the default).
+// (an empty text restores the default). Returns the override it replaces.
 QString driveRoot();
-void setDriveRoot(const QString& root);
+QString setDriveRoot(const QString& root);
 
 // "X:\a\b" → <root>/X/a/b. "\" and "/" both separate; every existing component is
 // matched case-insensitively. No drive letter, "..", or characters Windows refuses

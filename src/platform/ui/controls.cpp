@@ -275,11 +275,13 @@ ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), Control(this
 }
 
 void ComboBox::AddItem(const QString& item, int index) {
+  // Adding items changes neither the edit text nor ListIndex.
+  const int cur = currentIndex();
+  const QString t = style_ != 2 && lineEdit() ? lineEdit()->text() : QString();
   if (index < 0 || index >= count()) addItem(item);
   else insertItem(index, item);
-  if (style_ != 2 && lineEdit() && currentIndex() >= 0 && count() == 1) {
-    // adding the first item must not replace the edit text
-  }
+  setCurrentIndex(cur < 0 ? -1 : (index >= 0 && index <= cur ? cur + 1 : cur));
+  if (style_ != 2 && lineEdit()) lineEdit()->setText(t);
 }
 void ComboBox::RemoveItem(int index) {
   const QString t = Text();

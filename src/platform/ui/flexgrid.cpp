@@ -440,14 +440,7 @@ void FlexGrid::remerge() {
 
 QSize FlexGrid::mergedSpan(int row, int col) {
   if (mergeDirty_) remerge();
-  // Find the span that covers the cell.
-  for (int r = row; r >= 0; --r)
-    for (int c = col; c >= 0; --c) {
-      const int rs = rowSpan(r, c), cs = columnSpan(r, c);
-      if ((rs > 1 || cs > 1) && r + rs > row && c + cs > col) return QSize(cs, rs);
-      if (r == row && c == col && rs == 1 && cs == 1) continue;
-    }
-  return QSize(1, 1);
+  return QSize(columnSpan(row, col), rowSpan(row, col));
 }
 
 void FlexGrid::Clear() {

@@ -1,0 +1,63 @@
+#pragma once
+// The drawing surfaces of the current window as the canvas code reaches them:
+// the plan canvas Picture1, the magnifier windows PicWindow(1..2) and the list sheet Picture2.
+#include <QString>
+#include <functional>
+
+namespace vbui { class Surface; }
+
+namespace qrt95 {
+
+// A magnifier window as the canvas code sees it: its surface and its placement
+// (Left, Top, Width, Height in Picture1's units) and visibility.
+class CanvasWindow {
+public:
+    virtual ~CanvasWindow() = default;
+    virtual vbui::Surface& surface() = 0;
+    virtual bool Visible() const = 0;
+    virtual void setVisible(bool v) = 0;
+    virtual void place(double left, double top, double width, double height) = 0;
+};
+
+// Where the surfaces come from. By default the controls of CurForm; tests and
+// windows without a shell may install their own.
+struct CanvasSurfaceProvider {
+    std::function<vbui::Surface*()> picture1;
+    std::function<CanvasWindow*(int k)> picWindow;      // k = 1, 2
+    std::function<vbui::Surface*()> picture2;
+    std::function<bool()> picture2Visible;
+    std::function<void(const QString&)> labelKaku;      // caption of LabelKaku
+    std::function<void()> hideWcLabel;
+    std::function<void(const QString&)> setWcLabelText;
+    std::function<void(const QString&)> showPrompt;    // CmdIfmText = text, CmdIfm_Show
+    std::function<vbui::Surface*()> printer;
+};
+
+void Canvas_SetProvider(const CanvasSurfaceProvider& p);
+void Canvas_ResetProvider();
+
+// Picture1 of the current window; vb::Error 91 when there is none.
+vbui::Surface& Canvas_Picture1();
+// Magnifier window k (1 or 2); nullptr when the window has none.
+CanvasWindow* Canvas_PicWindow(int k);
+// Surface of magnifier window k; vb::Error 91 when the window has none.
+vbui::Surface& Canvas_PicWindowSurface(int k);
+// Picture2 of the current window; vb::Error 91 when there is none.
+vbui::Surface& Canvas_Picture2();
+// Whether Picture2 exists and is visible.
+bool Canvas_Picture2Visible();
+// Whether magnifier window k is open (its scale WinRitu(k) is not 0).
+bool Canvas_WindowOpen(int k);
+
+// The printer; vb::Error 91 when there is none.
+vbui::Surface& Canvas_Printer();
+// The printer's twips per pixel (pen widths and hatch steps on paper).
+double Canvas_PrtTwipsX();
+
+void Canvas_SetLabelKaku(const QString& caption);
+void Canvas_HideWcLabel();
+void Canvas_SetWcLabelText(const QString& text);
+// Shows a prompt in the prompt line of the current window (CmdIfmText and CmdIfm_Show).
+void Canvas_ShowPrompt(const QString& text);
+
+} // namespace qrt95

@@ -1,0 +1,35 @@
+#pragma once
+// Fitting a window to the screen with the font table, the prompt line and its busy state,
+// and the view commands' message on the canvas.
+#include <QString>
+
+namespace vbui {
+class Form;
+}
+
+namespace qrt95 {
+
+// Sizes the window from the screen height (0.95 H high, H × 1024/768 × 0.93 wide) and returns the
+// twelve font sizes (entries 1..12 of fit: the base size Width/1000 × 0.3 … 1.8) and the size read back.
+void Form_FitScreen(vbui::Form& form, float (&fit)[13], float& width, float& height);
+
+// Shows CmdIfmText in CMDIfmLabel of CurForm, coloured by its meaning.
+void CmdIfm_Show();
+// Saves CmdIfmText and shows the busy text in the window's CMDIfmLabel.
+void CmdIfm_Wait(vbui::Form& form);
+// Brings back the prompt saved by the last CmdIfm_Wait.
+void CmdIfm_Restore();
+// Shows WcLabelText in WCLabel of CurForm, centred across Picture1.
+void WCLabel_Show();
+
+// True while the window's prompt line shows the busy text: input handlers return at once then.
+bool CmdIfm_IsBusy(vbui::Form& form);
+
+// Back and fore colour of the prompt line for a prompt text.
+struct PromptColors {
+    int back;
+    int fore;
+};
+PromptColors promptColors(const QString& text);
+
+} // namespace qrt95

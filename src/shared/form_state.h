@@ -1,0 +1,38 @@
+#pragma once
+// Module state of the shared form services: the font table, the prompt texts, the calculator
+// and keyboard entry texts, the keyboard case and the printer scale kept at start-up.
+#include <QString>
+#include <cstdint>
+
+namespace qrt95 {
+
+inline const QString kIdlePrompt = QStringLiteral(" メニューの命令をクリックして下さい ");
+inline const QString kBusyText = QStringLiteral("．．．しばらくお待ち下さい．．．");
+
+struct FormServicesState {
+    float ScrnFit[13] = {};   // entries 1..12: base size × 0.3 … 1.8; index 0 unused
+    QString CmdIfmText;       // prompt of the current command step
+    QString CmdIfmSave;       // prompt saved by CmdIfm_Wait
+    QString WcLabelText;      // message shown by WCLabel_Show
+    QString CalcText;         // calculator entry being typed
+    QString CalcMaeText;      // previous calculator entry
+    int16_t KeyCapsFlag = 1;  // 1 upper case, 0 lower case
+    QString KeyText;          // keyboard text being typed
+    QString KeyMaeText;       // previous keyboard text
+    // Printer scale right after it was turned to landscape (ScaleWidth, ScaleHeight, ScaleTop, ScaleLeft).
+    bool PrtScaleSaved = false;
+    float PrtScaleWidth = 0;
+    float PrtScaleHeight = 0;
+    float PrtScaleTop = 0;
+    float PrtScaleLeft = 0;
+};
+
+inline FormServicesState& formState()
+{
+    static FormServicesState s;
+    return s;
+}
+
+inline void resetFormState() { formState() = FormServicesState{}; }
+
+} // namespace qrt95

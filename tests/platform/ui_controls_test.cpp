@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QFontInfo>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/ui/color.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/system.h"
+#include "support/test_support.h"
+
+using namespace vbui;
+
+namespace {
+
+TEST(ControlsTest, ColoursAreBgrIntegers) {
+  EXPECT_EQ(toQColor(0x0080FF), QColor(255, 128, 0));
+  EXPECT_EQ(fromQColor(QColor(255, 128, 0)), 0x0080FF);
+  EXPECT_EQ(RGB(255, 255, 0), 0x00FFFF);
+  EXPECT_EQ(toQColor(int(0x80000005)), QColor(255, 255, 255));
+}
+
+TEST(ControlsTest, JapaneseFontNamesMapToIpaFonts) {
+  EXPECT_EQ(fontFamilyFor(QStringLiteral("ＭＳ ゴシック")), QStringLiteral("IPAGothic"));
+  EXPECT_EQ(fontFamilyFor(QStringLiteral("MS Gothic")), QStringLiteral("IPAGothic"));
+  EXPECT_EQ(fontFamilyFor(QStringLiteral("ＭＳ 明朝")), QStringLiteral("IPAMincho"));
+  EXPECT_EQ(fontFamilyFor(QStringLiteral("MS Mincho")), QStringLiteral("IPAMincho"));
+  EXPECT_EQ(fontFamilyFor(QStringLiteral("ＭＳ Ｐゴシック")), QStringLiteral("IPAPGothic"));
+  EXPECT_EQ(QFontInfo(makeFont(QStringLiteral("ＭＳ 明朝"), 10)).family(), QStringLiteral("IPAMincho"));
+}
+
+TEST(ControlsTest, AutoSizeLabelTakesTheSizeOfItsText) {
+  QWidget w;
+  Label lbl(&w);
+  lbl.setAutoSize(true);
+  lbl.setFontName(QStringLiteral("ＭＳ ゴシック"));
+  lbl.setFontSize(12);
+  lbl.setCaption(QStringLiteral("国"));
+  const double one = lbl.Width();
+  lbl.setCaption(QStringLiteral("国国国国"));
+  EXPECT_NEAR(lbl.Width(), 4 * one, 2 * Screen::TwipsPerPixelX());
+  const double h = lbl.Height();
+  lbl.setFontSize(24);
+  EXPECT_GT(lbl.Height(), 1.8 * h);
+  lbl.setBorderStyle(1);
+  lbl.setBackStyle(0);
+  EXPECT_EQ(lbl.BorderStyle(), 1);
+  EXPECT_EQ(lbl.BackStyle(), 0);
+}
+
+TEST(ControlsTest, LabelClickAndMouseDown) {
+  QWidget w;
+  Label lbl(&w, QStringLiteral("柱"));
+  lbl.resize(40, 20);
+  int clicks = 0, button = 0;
+  lbl.onClick = [&] { ++clicks; };
+  lbl.onMouseDown = [&](int b, int, double, double) { button = b; };
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(&lbl, &press);
+  QCoreApplication::sendEvent(&lbl, &release);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(button, vbLeftButton);
+}
+
+TEST(ControlsTest, TextBoxKeyPressCancelsOrReplacesKeys) {
+  QWidget w;
+  TextBox box(&w);
+  QList<int> downs;
+  box.onKeyDown = [&](int& k, int) { downs << k; };
+  box.onKeyPress = [](int& k) {
+    if (k == 'a') k = 0;        // cancelled
+    else if (k == 'b') k = 'B';  // replaced
+  };
+  for (auto [key, text] : {std::pair{Qt::Key_A, "a"}, {Qt::Key_B, "b"}, {Qt::Key_1, "1"}}) {
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
+    QCoreApplication::sendEvent(&box, &e);
+  }
+  QKeyEvent pad(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier, QStringLiteral("5"));
+  QCoreApplication::sendEvent(&box, &pad);
+  EXPECT_EQ(box.Text(), QStringLiteral("B15"));
+  EXPECT_EQ(downs, (QList<int>{65, 66, 49, 101}));
+  box.setText(QStringLiteral("1996/11/23"));
+  box.setSelStart(0);
+  box.setSelLength(4);
+  EXPECT_EQ(box.SelText(), QStringLiteral("1996"));
+  EXPECT_EQ(box.SelLength(), 4);
+  box.setIMEMode(vbIMEOff);
+  EXPECT_FALSE(box.testAttribute(Qt::WA_InputMethodEnabled));
+  box.setIMEMode(vbIMEHiragana);
+  EXPECT_TRUE(box.testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+TEST(ControlsTest, ComboAndListBoxes) {
+  QWidget w;
+  ComboBox combo(&w);
+  combo.setText(QStringLiteral("計算器"));
+  combo.AddItem(QStringLiteral("12.5"), 0);
+  combo.AddItem(QStringLiteral("3"), 0);
+  EXPECT_EQ(combo.ListCount(), 2);
+  EXPECT_EQ(combo.List(0), QStringLiteral("3"));
+  EXPECT_EQ(combo.Text(), QStringLiteral("計算器"));
+  combo.Clear();
+  EXPECT_EQ(combo.ListCount(), 0);
+
+  ListBox list(&w);
+  int clicks = 0;
+  list.onClick = [&] { ++clicks; };
+  list.AddItem(QStringLiteral("a"));
+  list.AddItem(QStringLiteral("b"));
+  list.setListIndex(1);
+  EXPECT_EQ(list.ListIndex(), 1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(list.List(1), QStringLiteral("b"));
+}
+
+TEST(ControlsTest, OptionButtonsInOneContainerExcludeEachOther) {
+  QWidget w;
+  Frame f(&w, QStringLiteral("鉄筋圧接"));
+  OptionButton a(&f, QStringLiteral("全て重ね継手")), b(&f, QStringLiteral("全て圧接"));
+  int clicks = 0;
+  b.onClick = [&] { ++clicks; };
+  a.setValue(true);
+  b.setValue(true);
+  EXPECT_FALSE(a.Value());
+  EXPECT_TRUE(b.Value());
+  EXPECT_EQ(clicks, 1);
+  CheckBox c(&w, QStringLiteral("x"));
+  c.setValue(1);
+  EXPECT_EQ(c.Value(), 1);
+}
+
+TEST(ControlsTest, ControlArrayLoadCopiesTheFirstElementAndPassesTheIndex) {
+  QWidget w;
+  ControlArray<CommandButton> CalcCom;
+  auto* k0 = CalcCom.add(0, new CommandButton(&w, QStringLiteral("0")));
+  k0->setFontSize(11);
+  k0->resize(30, 20);
+  CalcCom.add(16, new CommandButton(&w));
+  for (int i = 1; i <= 19; ++i)
+    if (i != 16) CalcCom.Load(i);
+  EXPECT_EQ(CalcCom.Count(), 20);
+  EXPECT_EQ(CalcCom.Load(5), CalcCom.at(5));  // loading again keeps the element
+  EXPECT_EQ(CalcCom.Count(), 20);
+  EXPECT_DOUBLE_EQ(CalcCom(7).FontSize(), 11);
+  EXPECT_EQ(CalcCom(7).size(), QSize(30, 20));
+  EXPECT_FALSE(CalcCom(7).Control::Visible());
+  QList<int> pressed;
+  CalcCom.onClick = [&](int i) { pressed << i; };
+  CalcCom(7).click();
+  CalcCom(16).click();
+  EXPECT_EQ(pressed, (QList<int>{7, 16}));
+  EXPECT_THROW(CalcCom(20), std::out_of_range);
+  EXPECT_EQ(CalcCom.UBound(), 19);
+}
+
+TEST(ControlsTest, TabControlShowsOnlyTheCurrentTabsControls) {
+  QWidget w;
+  SSTab tab(&w, 3);
+  Label onFirst(tab.page(0), QStringLiteral("a"));
+  Label onSecond(tab.page(1), QStringLiteral("b"));
+  QList<int> prev;
+  tab.onTabClick = [&](int p) { prev << p; };
+  EXPECT_TRUE(onFirst.Visible());
+  EXPECT_FALSE(onSecond.Visible());
+  tab.setTab(1);  // also raised when set by code
+  EXPECT_FALSE(onFirst.Visible());
+  EXPECT_TRUE(onSecond.Visible());
+  EXPECT_EQ(prev, QList<int>{0});
+  tab.setTabCaption(1, QStringLiteral("鉄筋"));
+  EXPECT_EQ(tab.TabCaption(1), QStringLiteral("鉄筋"));
+}
+
+TEST(SystemTest, ClipboardByFormatName) {
+  SetClipboardData(QStringLiteral("Jw_win"), QByteArray("\x01\x02jw", 4));
+  EXPECT_TRUE(ClipboardHasFormat(QStringLiteral("Jw_win")));
+  EXPECT_EQ(GetClipboardData(QStringLiteral("Jw_win")), QByteArray("\x01\x02jw", 4));
+  EXPECT_FALSE(ClipboardHasFormat(QStringLiteral("Other")));
+}
+
+TEST(SystemTest, StartedProgramIsWaitedForAndGivesItsExitCode) {
+  const qint64 pid = StartProgram(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 3")});
+  ASSERT_NE(pid, 0);
+  int code;
+  while ((code = GetExitCodeProcess(pid)) == STILL_ACTIVE) Sleep(10);
+  EXPECT_EQ(code, 3);
+  WaitProcessExit(pid);  // already ended: returns after one pause
+  EXPECT_EQ(StartProgram(QStringLiteral("/nonexistent/CadPick")), 0);
+}
+
+TEST(SystemTest, WaitSecondsHandlesEvents) {
+  bool fired = false;
+  QTimer::singleShot(0, [&] { fired = true; });
+  WaitSeconds(0.02);
+  EXPECT_TRUE(fired);
+}
+
+TEST(SystemTest, OpenUrlGoesThroughTheOpener) {
+  QUrl seen;
+  setUrlOpener([&](const QUrl& u) {
+    seen = u;
+    return true;
+  });
+  EXPECT_TRUE(OpenUrl(QUrl(QStringLiteral("https://example.com/video"))));
+  EXPECT_EQ(seen.host(), QStringLiteral("example.com"));
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <cmath>
+
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/system.h"
+#include "support/test_support.h"
+
+using namespace vbui;
+
+namespace {
+
+TEST(FlexGridTest, RowsColsAndTextMatrix) {
+  FlexGrid g(nullptr, 512, 2);
+  EXPECT_EQ(g.Rows(), 512);
+  EXPECT_EQ(g.Cols(), 2);
+  EXPECT_EQ(g.FixedRows(), 1);
+  EXPECT_EQ(g.FixedCols(), 1);
+  g.setTextMatrix(0, 0, QStringLiteral("日付＼"));
+  g.setTextMatrix(3, 1, QStringLiteral("修正しました。"));
+  EXPECT_EQ(g.TextMatrix(0, 0), QStringLiteral("日付＼"));
+  EXPECT_EQ(g.TextMatrix(3, 1), QStringLiteral("修正しました。"));
+  EXPECT_EQ(g.TextMatrix(4, 1), QString());
+  // The flat text array runs row by row.
+  EXPECT_EQ(g.TextArray(3 * 2 + 1), QStringLiteral("修正しました。"));
+  g.setTextArray(1, QStringLiteral("内容"));
+  EXPECT_EQ(g.TextMatrix(0, 1), QStringLiteral("内容"));
+  // Growing keeps the texts, shrinking drops rows.
+  g.setCols(5);
+  EXPECT_EQ(g.TextMatrix(3, 1), QStringLiteral("修正しました。"));
+  g.setRows(3);
+  EXPECT_EQ(g.Rows(), 3);
+  EXPECT_THROW(g.TextMatrix(3, 1), std::out_of_range);
+  g.Clear();
+  EXPECT_EQ(g.TextMatrix(0, 0), QString());
+}
+
+TEST(FlexGridTest, CurrentCellTextAndFormatting) {
+  FlexGrid g(nullptr, 5, 4);
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_EQ(g.Col(), 1);
+  int changes = 0;
+  g.onRowColChange = [&] { ++changes; };
+  g.setRow(2);
+  g.setCol(3);
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(g.RowSel(), 2);
+  EXPECT_EQ(g.ColSel(), 3);
+  g.setText(QStringLiteral("12.5"));
+  EXPECT_EQ(g.TextMatrix(2, 3), QStringLiteral("12.5"));
+  g.setCellBackColor(0x00FFFF);
+  g.setCellForeColor(0xFF);
+  g.setCellAlignment(flexAlignCenterCenter);
+  EXPECT_EQ(g.CellBackColor(), 0x00FFFF);
+  EXPECT_EQ(g.CellForeColor(), 0xFF);
+  EXPECT_EQ(g.CellAlignment(), flexAlignCenterCenter);
+  g.setCol(2);
+  EXPECT_EQ(g.CellBackColor(), 0);  // only the one cell was coloured
+  // FillStyle 1 formats the whole selection.
+  g.setRow(1);
+  g.setCol(1);
+  g.setRowSel(3);
+  g.setColSel(2);
+  g.setFillStyle(1);
+  g.setCellBackColor(0xC0C0C0);
+  g.setRow(3);
+  g.setCol(2);
+  EXPECT_EQ(g.CellBackColor(), 0xC0C0C0);
+  g.setRow(4);
+  EXPECT_EQ(g.CellBackColor(), 0);
+}
+
+TEST(FlexGridTest, ColumnWidthsAndRowHeightsInTwips) {
+  FlexGrid g(nullptr, 4, 3);
+  const double tx = Screen::TwipsPerPixelX(), ty = Screen::TwipsPerPixelY();
+  g.setColWidth(1, 1500);
+  EXPECT_DOUBLE_EQ(g.ColWidth(1), std::round(1500 / tx) * tx);
+  g.setRowHeight(-1, 480);
+  for (int r = 0; r < 4; ++r) EXPECT_DOUBLE_EQ(g.RowHeight(r), std::round(480 / ty) * ty);
+  g.setRowHeight(0, 240);
+  EXPECT_DOUBLE_EQ(g.RowHeight(0), std::round(240 / ty) * ty);
+  g.setRow(2);
+  g.setCol(1);
+  EXPECT_DOUBLE_EQ(g.CellWidth(), g.ColWidth(1));
+  EXPECT_DOUBLE_EQ(g.CellHeight(), g.RowHeight(2));
+}
+
+TEST(FlexGridTest, MergesEqualNeighboursOnMergedRowsAndColumns) {
+  FlexGrid g(nullptr, 4, 4);
+  g.setMergeCells(flexMergeFree);
+  g.setMergeRow(0, true);
+  g.setMergeCol(0, true);
+  for (int c = 0; c < 4; ++c) g.setTextMatrix(0, c, c < 3 ? QStringLiteral("鉄筋") : QStringLiteral("計"));
+  for (int r = 1; r < 4; ++r) g.setTextMatrix(r, 0, QStringLiteral("1F"));
+  EXPECT_EQ(g.mergedSpan(0, 1), QSize(3, 1));
+  EXPECT_EQ(g.mergedSpan(0, 3), QSize(1, 1));
+  EXPECT_EQ(g.mergedSpan(2, 0), QSize(1, 3));
+  g.setMergeRow(0, false);
+  EXPECT_EQ(g.mergedSpan(0, 1), QSize(1, 1));
+}
+
+TEST(FlexGridTest, AddAndRemoveRows) {
+  FlexGrid g(nullptr, 1, 3);
+  g.AddItem(QStringLiteral("1\t柱\tC1"));
+  g.AddItem(QStringLiteral("2\t梁\tG1"));
+  EXPECT_EQ(g.Rows(), 3);
+  EXPECT_EQ(g.TextMatrix(2, 2), QStringLiteral("G1"));
+  g.RemoveItem(1);
+  EXPECT_EQ(g.Rows(), 2);
+  EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("梁"));
+}
+
+TEST(FlexGridTest, ArrowKeysMoveTheCurrentCellAfterKeyDown) {
+  FlexGrid g(nullptr, 5, 5);
+  QList<int> codes;
+  g.onKeyDown = [&](int& k, int) {
+    codes << k;
+    if (k == 38) k = 0;  // handler swallows Up
+  };
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QCoreApplication::sendEvent(&g, &down);
+  EXPECT_EQ(g.Row(), 2);
+  QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+  QCoreApplication::sendEvent(&g, &up);
+  EXPECT_EQ(g.Row(), 2);
+  EXPECT_EQ(codes, (QList<int>{40, 38}));
+}
+
+}  // namespace
