@@ -7,6 +7,7 @@
 #include "shared/geom_arc.h"
 #include "shared/geom_construct.h"
 #include "shared/geom_intersect.h"
+#include "shared/geom_polygon.h"
 #include "shared/plan_view_state.h"
 
 #include <cmath>
@@ -45,6 +46,25 @@ bool drawElement(vbui::Surface& s, int16_t kind, double x1, double y1, double R,
 }
 
 double zuScale() { return planView().ZuScale; }
+
+// Polygon_Offset draws its result through this: on the list sheet while it is visible,
+// else on the plan canvas and its magnifier windows.
+void drawOffsetOutline(int16_t n, const ElementArray& x1, const ElementArray& y1, const ElementArray& R,
+                       const ElementArray& x2, const ElementArray& y2, int32_t colour, int16_t style)
+{
+    const bool onList = Canvas_Picture2Visible();
+    for (int i = 1; i <= n; ++i) {
+        if (onList)
+            Shape_Draw_Pic(Element_Kind(R(i)), x1(i), y1(i), R(i), x2(i), y2(i), colour, style);
+        else
+            Shape_Draw(Element_Kind(R(i)), x1(i), y1(i), R(i), x2(i), y2(i), colour, style);
+    }
+}
+
+const bool offsetDrawingInstalled = [] {
+    polygonOffsetDrawHook() = drawOffsetOutline;
+    return true;
+}();
 
 } // namespace
 

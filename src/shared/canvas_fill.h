@@ -1,6 +1,6 @@
 #pragma once
 // Flood fills of closed outlines on the plan canvas, the magnifier windows and the list sheet.
-#include "platform/core/vbarray.h"
+#include "shared/geom_polygon.h"
 
 #include <cstdint>
 
@@ -10,8 +10,6 @@ namespace qrt95 {
 
 inline constexpr int32_t kFillMarkerColour = 0x004080;   // barrier colour on Picture1
 inline constexpr int kFillSegmentsMax = 10000;
-
-using OutlineArray = vb::Array2<float>;
 
 // Device pixel of a model point on a surface: round((x - ScaleLeft) * fx), halves to even.
 bool Surface_ModelToPixel(const vbui::Surface& s, double x, double y, int& px, int& py);

@@ -4,6 +4,7 @@
 #include "shared/canvas_surfaces.h"
 #include "shared/canvas_view.h"
 #include "shared/canvas_xor.h"
+#include "shared/form_shell.h"
 #include "shared/geom_intersect.h"
 #include "shared/geom_point.h"
 #include "shared/plan_view_state.h"
@@ -112,7 +113,7 @@ void Point_SnapTo(float& x, float& y, float tx, float ty, int16_t& flag)
 
 void Direction_Pick(float x, float y)
 {
-    PlanPickState& c = planPick();
+    PlanForm_Shell& c = curPlanForm();
     if (c.CmdStep != 1)
         return;
     const float n = planView().ZuScale;

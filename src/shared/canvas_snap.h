@@ -9,10 +9,6 @@ namespace qrt95 {
 struct PlanPickState {
     float WcX2 = 0, WcY2 = 0, WcX3 = 0, WcY3 = 0;   // zoom box / magnify area corners
     float WcPixRect[4] = {0, 0, 0, 0};             // magnifier placement x1, y1, x2, y2 (Picture1 units)
-    float SijiX1 = 0, SijiY1 = 0, SijiR = 0, SijiX2 = 0, SijiY2 = 0;   // the picked element
-    float SijiIdx1 = 0, SijiIdy1 = 0;              // last direction guide: foot point
-    float SijiIdx2 = 0, SijiIdy2 = 0;              //                       pointer end
-    int16_t CmdStep = 0;                           // step of the current plan command
 };
 PlanPickState& planPick();
 void resetPlanPick();
@@ -30,7 +26,8 @@ void View_ZoomOut();
 void Point_SnapTo(float& x, float& y, float tx, float ty, int16_t& flag);
 
 // Pointer-move step of the side-of-element commands: keeps the arrow from the picked
-// element to the pointer and the prompt "線のある方向を指示".
+// element (SijiX1 .. SijiY2 of the current plan window) to the pointer, remembered in its
+// SijiIdx1 .. SijiIdy2, and the prompt "線のある方向を指示". Acts only at CmdStep 1.
 void Direction_Pick(float x, float y);
 
 inline const QString kDirectionPrompt = QStringLiteral("線のある方向を指示");

@@ -2,6 +2,10 @@
 
 #include "platform/core/vb_error.h"
 #include "platform/ui/surface.h"
+#include "platform/ui/printer.h"
+#include "shared/form_fit.h"
+#include "shared/form_shell.h"
+#include "shared/form_state.h"
 #include "shared/plan_view_state.h"
 
 namespace qrt95 {
@@ -10,9 +14,61 @@ namespace {
 
 constexpr int kErrObjectNotSet = 91;
 
+// A magnifier picture box of a plan window; placed in Picture1's units.
+class ShellWindow : public CanvasWindow {
+public:
+    void attach(vbui::PictureBox* box) { box_ = box; }
+    vbui::Surface& surface() override { return *box_; }
+    bool Visible() const override { return box_->Visible(); }
+    void setVisible(bool v) override { box_->vbui::Control::setVisible(v); }
+    void place(double left, double top, double width, double height) override
+    {
+        box_->setWidth(width);
+        box_->setHeight(height);
+        box_->setLeft(left);
+        box_->setTop(top);
+    }
+
+private:
+    vbui::PictureBox* box_ = nullptr;
+};
+
+PlanForm_Shell* planShell()
+{
+    vbui::Form* f = CurForm();
+    return f ? dynamic_cast<PlanForm_Shell*>(f) : nullptr;
+}
+
+// The controls of CurForm.
 CanvasSurfaceProvider defaultProvider()
 {
-    return {};
+    CanvasSurfaceProvider p;
+    p.picture1 = []() -> vbui::Surface* { return &need(curShell().Picture1, "Picture1"); };
+    p.picWindow = [](int k) -> CanvasWindow* {
+        static ShellWindow windows[3];
+        PlanForm_Shell* f = planShell();
+        if (!f || !f->PicWindow.exists(k))
+            return nullptr;
+        windows[k].attach(f->PicWindow.at(k));
+        return &windows[k];
+    };
+    p.picture2 = []() -> vbui::Surface* { return &need(curShell().Picture2, "Picture2"); };
+    p.picture2Visible = [] {
+        FormShell& s = curShell();
+        return s.Picture2 && s.Picture2->Visible();
+    };
+    p.labelKaku = [](const QString& caption) { need(curPlanForm().LabelKaku, "LabelKaku").setCaption(caption); };
+    p.hideWcLabel = [] {
+        if (vbui::Label* l = curShell().WCLabel)
+            l->vbui::Control::setVisible(false);
+    };
+    p.setWcLabelText = [](const QString& text) { formState().WcLabelText = text; };
+    p.showPrompt = [](const QString& text) {
+        formState().CmdIfmText = text;
+        CmdIfm_Show();
+    };
+    p.printer = []() -> vbui::Surface* { return &vbui::Printer(); };
+    return p;
 }
 
 CanvasSurfaceProvider& provider()

@@ -98,6 +98,17 @@ void divideLine4(vb::Array2<QString>& items, int i)
     }
 }
 
+// A non-empty text that is no number: in the four-line layout line 4 starts with
+// a number, in the older layout this is already the next mark's name.
+bool notANumber(const QString& text)
+{
+    if (text.isEmpty() || vb::Val(text) != 0)
+        return false;
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return !ok;
+}
+
 } // namespace
 
 void BemList_Read(double floor, int16_t& count, BemListArrays& a)
@@ -121,7 +132,7 @@ void BemList_Read(double floor, int16_t& count, BemListArrays& a)
             readItems(in, a.Items, i, kLine3 + 1, kLine4);
             QString first;
             in.get(first);
-            if (!first.isEmpty() && vb::Val(first) == 0) {
+            if (notANumber(first)) {
                 older = true;
                 in.close();
                 return;

@@ -118,6 +118,9 @@ void SheetCategory_Read(int16_t kind, int16_t kaiNo, int16_t& count, vb::Array1<
 void SheetCategory_Delete(int16_t firstFloor, int16_t lastFloor, int16_t firstKind, int16_t lastKind)
 {
     for (int floor = firstFloor; floor <= lastFloor; ++floor) {
+        // Past 99 the two-digit suffix would name another floor's sheets.
+        if (floor < 0 || floor > 99)
+            continue;
         for (int kind = firstKind; kind <= lastKind; ++kind) {
             const QString key = SheetCategory_Key(kind);
             if (key.isEmpty())

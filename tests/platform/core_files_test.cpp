@@ -347,7 +347,14 @@ TEST_F(VbPath, FolderAndFileOperations)
     EXPECT_EQ(errorOf([] { RmDir("C:\\Target"); }), 76);
 
     EXPECT_EQ(errorOf([] { DeleteFolder("C:\\"); }), 75);  // never a whole drive
+    // read-only contents are removed; a link out of the folder is removed, not followed
+    QFile::setPermissions(local("C/Job/sub/c.d8e"), QFileDevice::ReadOwner);
+    QFile::setPermissions(local("C/Job/sub"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QDir().mkpath(tmp_.path() + "/outside");
+    put("../outside/keep.txt", "k");
+    ASSERT_TRUE(QFile::link(tmp_.path() + "/outside", local("C/Job/link")));
     DeleteFolder("c:\\job");
+    EXPECT_EQ(get("../outside/keep.txt"), "k");
     EXPECT_FALSE(DirExists("C:\\Job"));
     EXPECT_EQ(errorOf([] { DeleteFolder("C:\\Job"); }), 76);
     EXPECT_EQ(errorOf([] { FileDateTime("C:\\Job\\a.d8e"); }), 53);

@@ -68,6 +68,10 @@ TEST(VbConvert, CIntCLngRoundHalfToEvenAndOverflow)
     EXPECT_EQ(CLng(-2147483648.5), -2147483648LL);
     EXPECT_EQ(errorOf([] { CLng(2147483647.5); }), 6);
     EXPECT_EQ(errorOf([] { CSng(1e300); }), 6);
+    EXPECT_EQ(Round(2.5), 2);
+    EXPECT_EQ(Round(-3.5), -4);
+    EXPECT_DOUBLE_EQ(Round(0.125, 2), 0.12);
+    EXPECT_DOUBLE_EQ(Round(1.2351, 2), 1.24);
 }
 
 TEST(VbConvert, IntFixSgn)

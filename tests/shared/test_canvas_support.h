@@ -77,7 +77,7 @@ struct Rig {
         qrt95::resetPlanView();
         qrt95::resetPlanPick();
         qrt95::SnapFlag().count = 0;
-        //PENDING qrt95::ErrNo() = 0;
+        qrt95::ErrNo() = 0;
         qrt95::PlanView_Home();
         setHomeScale(*p1);
         install();

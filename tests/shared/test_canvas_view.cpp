@@ -1,6 +1,9 @@
 #include "test_canvas_support.h"
 
+#include "platform/ui/screen.h"
 #include "shared/canvas_guide.h"
+#include "shared/form_shell.h"
+#include "shared/form_state.h"
 
 #include <gtest/gtest.h>
 
@@ -126,34 +129,67 @@ TEST(CanvasSnap, BlinkLeavesThePictureAsItWas)
     EXPECT_EQ(rig.image(rig.p1), before);
 }
 
-TEST(CanvasDirectionPick, ArrowFollowsThePointerAndErasesItself)
+// On a real plan window: the canvas services reach its controls through CurForm.
+TEST(CanvasDirectionPick, ArrowFollowsThePointerOnThePlanWindow)
 {
-    Rig rig(true);
-    PlanPickState& c = planPick();
-    c.CmdStep = 1;
-    c.SijiX1 = 0; c.SijiY1 = 0; c.SijiR = 0; c.SijiX2 = 20000; c.SijiY2 = 0;
-    const QImage blank = rig.image(rig.p1);
+    vbui::Screen::setPixelSizeOverride(QSize(1024, 768));
+    vbui::Screen::setDpiOverride(96);
+    resetFormState();
+    Canvas_ResetProvider();
+    resetPlanView();
+    PlanView_Home();
+    auto* f = new PlanForm_Shell(QStringLiteral("frmCanvasPick"));
+    f->Load();
+    ASSERT_EQ(CurForm(), f);
+    canvas_test::setHomeScale(*f->Picture1);
+    const QImage blank = f->Picture1->picture();
+
+    f->CmdStep = 1;
+    f->SijiX1 = 0; f->SijiY1 = 0; f->SijiR = 0; f->SijiX2 = 20000; f->SijiY2 = 0;
     Direction_Pick(5000, 3000);
-    EXPECT_FLOAT_EQ(c.SijiIdx1, 5000);
-    EXPECT_FLOAT_EQ(c.SijiIdy1, 0);
-    EXPECT_EQ(rig.prompt, QStringLiteral("線のある方向を指示"));
-    EXPECT_NE(rig.image(rig.p1), blank);
+    EXPECT_FLOAT_EQ(f->SijiIdx1, 5000);
+    EXPECT_FLOAT_EQ(f->SijiIdy1, 0);
+    EXPECT_EQ(f->CMDIfmLabel->Caption(), QStringLiteral("線のある方向を指示"));
+    EXPECT_EQ(formState().CmdIfmText, QStringLiteral("線のある方向を指示"));
+    EXPECT_NE(f->Picture1->picture(), blank);
     Direction_Pick(8000, -2000);
-    EXPECT_FLOAT_EQ(c.SijiIdx2, 8000);
+    EXPECT_FLOAT_EQ(f->SijiIdx2, 8000);
     // the window erases the last guide by drawing it once more
-    Rubber_Line_Draw(c.SijiIdx2, c.SijiIdy2, c.SijiIdx1, c.SijiIdy1, 15, 3 * 150);
-    EXPECT_EQ(rig.image(rig.p1), blank);
+    Rubber_Line_Draw(f->SijiIdx2, f->SijiIdy2, f->SijiIdx1, f->SijiIdy1, 15, 3 * 150);
+    EXPECT_EQ(f->Picture1->picture(), blank);
 
     // a pointer on the line: no length, nothing drawn, still stored
-    c.SijiIdx1 = c.SijiIdy1 = 0;
+    f->SijiIdx1 = f->SijiIdy1 = 0;
     Direction_Pick(7000, 0);
-    EXPECT_EQ(rig.image(rig.p1), blank);
-    EXPECT_FLOAT_EQ(c.SijiIdx1, 7000);
+    EXPECT_EQ(f->Picture1->picture(), blank);
+    EXPECT_FLOAT_EQ(f->SijiIdx1, 7000);
+    // an arc: the foot lies on the full circle in the pointer's direction
+    f->SijiIdx1 = f->SijiIdy1 = 0;
+    f->SijiX1 = 10000; f->SijiY1 = 10000; f->SijiR = 1000; f->SijiX2 = 0; f->SijiY2 = 90;
+    Direction_Pick(10000, 13000);
+    EXPECT_NEAR(f->SijiIdx1, 10000, 0.01);
+    EXPECT_NEAR(f->SijiIdy1, 11000, 0.01);
     // other steps do nothing
-    c.CmdStep = 2;
-    rig.prompt.clear();
+    f->CmdStep = 2;
+    formState().CmdIfmText.clear();
     Direction_Pick(1, 1);
-    EXPECT_TRUE(rig.prompt.isEmpty());
+    EXPECT_TRUE(formState().CmdIfmText.isEmpty());
+
+    // the other controls through CurForm: magnifier windows, LabelKaku, Picture2
+    EXPECT_EQ(PicWindow_Fit(0, 0, 1000, 500, 10000, 10000, 14000, 14000), 1);
+    EXPECT_TRUE(f->PicWindow(1).Visible());
+    EXPECT_DOUBLE_EQ(f->PicWindow(1).ScaleWidth(), 1000);
+    EXPECT_NEAR(f->PicWindow(1).Left(), 10000, 100);
+    Canvas_SetLabelKaku(QStringLiteral("15度"));
+    EXPECT_EQ(f->LabelKaku->Caption(), QStringLiteral("15度"));
+    EXPECT_FALSE(Canvas_Picture2Visible());
+
+    delete f;
+    EXPECT_THROW(Canvas_Picture1(), vb::Error);
+    EXPECT_EQ(Canvas_PicWindow(1), nullptr);
+    resetPlanView();
+    resetFormState();
+    vbui::Screen::setDpiOverride(0);
 }
 
 TEST(CanvasGuide, SnapTableIn15DegreeSteps)

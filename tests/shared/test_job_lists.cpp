@@ -20,10 +20,10 @@ QString strLine(const QString& prefix, int n, const QMap<int, QString>& set = {}
 
 // A beam-list mark of the four-line layout.
 QStringList bemMark(const QString& name, const QString& position, const QString& item5 = "4",
-                    const QString& item7 = "1000")
+                    const QString& item7 = "1000", const QString& item1 = "12")
 {
     return {strLine("a", 15, {{1, name}, {3, position}}), strLine("b", 13), strLine("c", 11),
-            QString("\"12\",7,\"d3\",\"d4\",\"%1\",\"d6\",\"%2\",\"d8\",\"d9\"").arg(item5, item7)};
+            QString("\"%3\",7,\"d3\",\"d4\",\"%1\",\"d6\",\"%2\",\"d8\",\"d9\"").arg(item5, item7, item1)};
 }
 
 } // namespace
@@ -76,6 +76,7 @@ TEST_F(JobFolderTest, BemListReadUpgradesMarksOnTheWayIn)
         {"divisor 0 keeps the length", bemMark("G1", "始端中央終端", "0", "1000"), {{46, "1000"}}},
         {"100 is kept", bemMark("G1", "始端中央終端", "4", "100"), {{46, "100"}}},
         {"halves to even before dividing", bemMark("G1", "始端中央終端", "2.5", "1001"), {{46, "500"}}},
+        {"line 4 starting with 0", bemMark("G1", "始端中央終端", "4", "1000", "0"), {{40, "0"}, {46, "250"}}},
     };
     for (const Case& c : cases) {
         writeLines("BEMlist02.d8e", QStringList{"1"} + c.mark);
@@ -85,7 +86,6 @@ TEST_F(JobFolderTest, BemListReadUpgradesMarksOnTheWayIn)
         BemList_Read(2, count, a);
         ASSERT_EQ(count, 1) << c.label;
         EXPECT_EQ(a.Items(1, 1), "G1") << c.label;
-        EXPECT_EQ(a.Items(1, 40), "12") << c.label;
         EXPECT_EQ(a.Line4Value2(1), 7) << c.label;
         EXPECT_EQ(a.Items(1, 48), "d9") << c.label;
         for (auto it = c.expect.begin(); it != c.expect.end(); ++it)

@@ -233,7 +233,7 @@ TEST_F(JobSettingsTest, StartWindowClearingEmptiesTheFirstTwoLinesAndTheFloors)
 
 TEST_F(JobSettingsTest, ReadsACommittedCp932File)
 {
-    const QByteArray bytes = readAll(fixturesDir() + "/settings/VuvSyoki.d8e");
+    const QByteArray bytes = readAll(fixturesDir() + "/sample/VuvSyoki.d8e");
     ASSERT_FALSE(bytes.isEmpty());
     writeBytes("VuvSyoki.d8e", bytes);
     VuvSyoki_Open();

@@ -145,6 +145,7 @@ TEST_F(JobFolderTest, SheetCategoryDeleteRemovesTheBlockOnly)
 
     SheetCategory_Delete(1, 3, 6, 7);
     SheetCategory_Delete(0, 4, 14, 20);   // no such kinds
+    SheetCategory_Delete(100, 100, 5, 8); // would be suffix 00: floor 0 stays
     for (const QString& name : all) {
         const bool inBlock = name.contains(QRegularExpression("^(COLM|BEAM)_CTG_LST0[123]"));
         EXPECT_EQ(jobFileExists(name), !inBlock) << name.toStdString();

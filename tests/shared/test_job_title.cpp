@@ -197,3 +197,24 @@ TEST_F(JobFolderTest, StrStopReadTakesCodeAndStepsByTheMarkerRules)
     }
     EXPECT_TRUE(jobFileExists("StrStop.d8e"));   // left for the resuming step to delete
 }
+
+TEST_F(JobFolderTest, ReadsTheTitleAndMarkerOfACommittedCp932Job)
+{
+    for (const QString name : {"tytle.d8e", "StrStop.d8e"}) {
+        const QByteArray bytes = readAll(fixturesDir() + "/sample/" + name);
+        ASSERT_FALSE(bytes.isEmpty()) << name.toStdString();
+        writeBytes(name, bytes);
+    }
+    QString title, date;
+    int16_t progress = 0;
+    float scale = 0;
+    Tytle_Read("D:\\VUZodeデータ\\d8e_001_テスト\\tytle.d8e", title, date, progress, scale);
+    EXPECT_EQ(title, "ビル新築工事_第２期");   // the wave dash is replaced
+    EXPECT_EQ(date, "2008_08_15");
+    EXPECT_EQ(progress, 5);
+    EXPECT_EQ(scale, 150.0f);
+    StrStop_Read();
+    EXPECT_EQ(jobContext().ResumeCode, "07*01+002");
+    EXPECT_EQ(jobContext().SinkouStep, 7);
+    EXPECT_EQ(jobContext().EntryWork, 1);
+}

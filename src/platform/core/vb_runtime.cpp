@@ -266,6 +266,19 @@ int Sgn(double v)
     return v > 0 ? 1 : (v < 0 ? -1 : 0);
 }
 
+double Round(double v, int digits)
+{
+    if (digits < 0)
+        throw Error(ErrInvalidCall);
+    if (!std::isfinite(v) || digits > 22)
+        return v;
+    const double f = std::pow(10.0, digits);
+    const double scaled = v * f;
+    if (!std::isfinite(scaled))
+        return v;
+    return roundHalfEven(scaled) / f;
+}
+
 double Abs(double v)
 {
     return std::fabs(v);

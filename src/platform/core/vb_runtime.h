@@ -23,6 +23,7 @@ double CDbl(const QString& s);  // numeric text (blanks around allowed) else vb:
 double Int(double v);     // floor
 double Fix(double v);     // toward zero
 int Sgn(double v);
+double Round(double v, int digits = 0);  // VB Round: half to even; vb::Error 5 on digits < 0
 double Abs(double v);
 
 // Str: leading blank for non-negative values, VB's shortest text

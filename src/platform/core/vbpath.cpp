@@ -3,6 +3,7 @@
 #include "platform/core/vb_error.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -358,6 +359,15 @@ void DeleteFolder(const QString& winPath)
         throw Error(ErrPathNotFound);
     if (p.parts.isEmpty())
         throw Error(ErrPathAccess);
+    // read-only contents go too; links are removed, never followed
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+    while (it.hasNext()) {
+        const QFileInfo fi(it.next());
+        if (fi.isDir() && !fi.isSymLink())
+            QFile::setPermissions(fi.filePath(), fi.permissions() | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+    }
     if (!QDir(path).removeRecursively())
         throw Error(ErrPermission);
 }
