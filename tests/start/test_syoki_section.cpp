@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QGroupBox>
 
 #include "start/syoki_set_frm.h"
@@ -244,4 +248,62 @@ TEST_F(SyokiSection, OptionsPanelEntries)
     f->OptEndCom_Click();
     EXPECT_TRUE(f->SyokiEndCom->isEnabled());
     EXPECT_EQ(f->focused(), f->TekkinRituCombo);
+}
+
+TEST_F(SyokiSection, UnchangedStoredRateKeepsTheTallyRateTable)
+{
+    writeJob("0", "02", "0", {});
+    job.put("TKNritu.d8e", "x");
+    SyokiSetFrm* f = open();
+    f->SetFocusTo(f->TekkinRituCombo);
+    f->SetFocusTo(f->LCombo[1]);
+    EXPECT_TRUE(job.exists("TKNritu.d8e"));
+}
+
+TEST_F(SyokiSection, KeysReachTheHandlersThroughTheControls)
+{
+    SyokiSetFrm* f = open();
+    auto send = [](QWidget* w, int key, const QString& text = QString()) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(w, &press);
+    };
+    // typed counts: basement 1, above ground 2 (two digits), penthouse 0 builds the section
+    f->SetFocusTo(f->TikaCombo());
+    send(f->TikaCombo()->lineEdit(), Qt::Key_1, "1");
+    EXPECT_EQ(qrt95::jobSettings().TikaSu, "1");
+    EXPECT_EQ(f->focused(), f->TijoCombo());
+    f->TijoCombo()->setEditText("0");
+    send(f->TijoCombo()->lineEdit(), Qt::Key_2, "2");
+    EXPECT_EQ(f->TijoCombo()->currentText(), "02");
+    send(f->TijoCombo()->lineEdit(), Qt::Key_Return, "\r");
+    EXPECT_EQ(f->focused(), f->ToyaCombo());
+    send(f->ToyaCombo()->lineEdit(), Qt::Key_0, "0");
+    EXPECT_EQ(f->KaiCount, 3);
+    EXPECT_EQ(f->focused(), f->KaiText[1]);
+    // a height typed and confirmed with Enter
+    f->KaiText[1]->setText("3300");
+    send(f->KaiText[1], Qt::Key_Return, "\r");
+    EXPECT_EQ(qrt95::jobSettings().KaiHeight[1], "3300");
+    EXPECT_EQ(f->focused(), f->KaiText[2]);
+    // letters never reach a per-floor length box
+    f->SetFocusTo(f->EachKaiL1Combo);
+    f->EachKaiL1Combo->setEditText("");
+    send(f->EachKaiL1Combo->lineEdit(), Qt::Key_A, "a");
+    send(f->EachKaiL1Combo->lineEdit(), Qt::Key_4, "4");
+    EXPECT_EQ(f->EachKaiL1Combo->currentText(), "4");
+}
+
+TEST_F(SyokiSection, AFailedWriteIsReportedAndKeepsTheWindow)
+{
+    writeJob("0", "02", "0", {});
+    qrt95::jobContext().EntryWork = 1;
+    SyokiSetFrm* f = open();
+    // the job folder has gone (a removed data drive): the write fails
+    qrt95::jobContext().KojiFolder = "\\DATA\\d8e_009_GONE\\";
+    testsupport::dialogs().answer(vbui::vbOK);
+    f->SyokiEndCom_Click();
+    ASSERT_EQ(testsupport::dialogs().records().size(), 1u);
+    EXPECT_EQ(testsupport::dialogs().last().title, "初期設定");
+    EXPECT_EQ(syoki::syokiSetFrm(false), f);
+    EXPECT_FALSE(f->isHidden());
 }
