@@ -172,7 +172,7 @@ void CalcPicture_Show(float x, float y)
     vbui::PictureBox& p1 = need(f.Picture1, "Picture1");
     vbui::PictureBox& panel = need(f.CalcPicture, "CalcPicture");
     vbui::ComboBox& box = need(f.CalcDspCombo, "CalcDspCombo");
-    if (siji.Visible()) setShown(siji, false);
+    setShown(siji, false);
     placeOpposite(panel, visibleArea(p1, true), x, y, panel.Width() / 20);
     setShown(panel, true);
     box.setText(QString());

@@ -120,8 +120,8 @@ void KeyPicture_Show(float x, float y)
     setShown(panel, true);
     for (int i = 0; i <= 5; ++i) setShown(f.WariCom(i), false);
     // Windows without magnifier buttons show the keyboard as well.
-    if (f.ComMakeWindow && f.ComMakeWindow->Visible()) setShown(*f.ComMakeWindow, false);
-    if (f.ComKillWindow && f.ComKillWindow->Visible()) setShown(*f.ComKillWindow, false);
+    if (f.ComMakeWindow) setShown(*f.ComMakeWindow, false);
+    if (f.ComKillWindow) setShown(*f.ComKillWindow, false);
     if (f.KeyDspText) f.KeyDspText->SetFocus();
 }
 

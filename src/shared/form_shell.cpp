@@ -92,6 +92,16 @@ FormShell::FormShell(const QString& name, QWidget* parent) : vbui::Form(name, pa
     ComHelpBotn->onClick = [this] { ComHelpBotn_Click(); };
 }
 
+void FormShell::CalcCom_Click(int index)
+{
+    if (index == 16) {
+        CalcEnter();
+        return;
+    }
+    FormServicesState& st = formState();
+    if (CalcKey_Apply(index, st.CalcText, st.CalcMaeText) && CalcDspCombo) CalcDspCombo->setText(st.CalcText);
+}
+
 void FormShell::Picture1_MouseDown(int, int, double, double) {}
 void FormShell::Picture1_MouseMove(int, int, double, double) {}
 void FormShell::Picture1_MouseUp(int, int, double, double) {}
@@ -218,6 +228,23 @@ PlanForm_Shell::PlanForm_Shell(const QString& name, const PlanShellOptions& opti
         KeyCom.onClick = [this](int i) { KeyCom_Click(i); };
         setShown(*KeyPicture, false);
     }
+}
+
+void PlanForm_Shell::KeyCom_Click(int index)
+{
+    if (index == 39) {
+        KeyEnter();
+        return;
+    }
+    FormServicesState& st = formState();
+    if (index == 38) {
+        st.KeyText.chop(1);
+    } else {
+        QString ch;
+        KeyCode_ToChar(index, ch);
+        st.KeyText += ch;
+    }
+    if (KeyDspText) KeyDspText->setText(st.KeyText);
 }
 
 void PlanForm_Shell::PicWindow_MouseDown(int, int, int, double, double) {}

@@ -29,7 +29,10 @@ public:
     vbui::ControlArray<vbui::CommandButton> CalcCom;   // design elements 0 and 16
 
     // Event handlers for derived windows.
-    virtual void CalcCom_Click(int index) { (void)index; }
+    // Default key handling: keys change CalcText by CalcKey_Apply and the entry box shows it;
+    // the entry key 16 calls CalcEnter.
+    virtual void CalcCom_Click(int index);
+    virtual void CalcEnter() {}
     virtual void CalcDspCombo_Click() {}
     virtual void CalcDspCombo_KeyPress(int& keyAscii) { (void)keyAscii; }
     virtual void ComHelpBotn_Click() {}
@@ -94,7 +97,10 @@ public:
     virtual void ComKillWindow_Click() {}
     virtual void SijiEndCom_Click() {}
     virtual void KariEndCom_Click() {}
-    virtual void KeyCom_Click(int index) { (void)index; }
+    // Default key handling: a key's character (KeyCode_ToChar) is appended to KeyText, 38 deletes
+    // the last character, the entry key 39 calls KeyEnter; the text box shows KeyText.
+    virtual void KeyCom_Click(int index);
+    virtual void KeyEnter() {}
     virtual void KeyDspText_KeyPress(int& keyAscii) { (void)keyAscii; }
     virtual void KeyDspText_KeyDown(int& keyCode, int shift) { (void)keyCode; (void)shift; }
     virtual void PicWindow_MouseDown(int index, int button, int shift, double x, double y);

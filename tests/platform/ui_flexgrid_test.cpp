@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QImage>
+
+#include "platform/ui/color.h"
 #include <cmath>
 
 #include "platform/ui/flexgrid.h"
@@ -100,6 +104,42 @@ TEST(FlexGridTest, MergesEqualNeighboursOnMergedRowsAndColumns) {
   EXPECT_EQ(g.mergedSpan(2, 0), QSize(1, 3));
   g.setMergeRow(0, false);
   EXPECT_EQ(g.mergedSpan(0, 1), QSize(1, 1));
+}
+
+TEST(FlexGridTest, FixedRowsAndColumnsStayWhileTheRestScrolls) {
+  QWidget w;
+  w.resize(400, 300);
+  FlexGrid g(&w, 100, 6);
+  g.setGeometry(0, 0, 300, 200);
+  g.setBackColor(0xFFFFFF);
+  g.setBackColorFixed(0x00FFFF);
+  g.setRowHeight(-1, 300);
+  g.setColWidth(-1, 1200);
+  for (int r = 0; r < 100; ++r) g.setTextMatrix(r, 0, QString::number(r));
+  w.show();
+  g.setTopRow(85);
+  EXPECT_EQ(g.TopRow(), 85);
+  EXPECT_EQ(g.LeftCol(), 1);
+  g.setLeftCol(3);
+  EXPECT_EQ(g.LeftCol(), 3);
+  // The fixed row still shows at the top, in its colour; a click there hits row 0.
+  const QImage img = g.viewport()->grab().toImage();
+  const int x = int(std::lround(1200 / Screen::TwipsPerPixelX())) + 5;
+  EXPECT_EQ(QColor(img.pixel(x, 3)), toQColor(0x00FFFF));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, 3), QPointF(x, 3), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(g.viewport(), &press);
+  EXPECT_EQ(g.MouseRow(), 0);
+  EXPECT_EQ(g.MouseCol(), 3);
+  EXPECT_EQ(g.Row(), 1);  // a click on a fixed cell keeps the current cell
+  // A click below the fixed row hits the scrolled rows.
+  const int y = int(std::lround(300 / Screen::TwipsPerPixelY())) + 3;
+  QMouseEvent press2(QEvent::MouseButtonPress, QPointF(x, y), QPointF(x, y), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+  QCoreApplication::sendEvent(g.viewport(), &press2);
+  EXPECT_EQ(g.MouseRow(), 85);
+  EXPECT_EQ(g.Row(), 85);
+  EXPECT_EQ(g.Col(), 3);
 }
 
 TEST(FlexGridTest, AddAndRemoveRows) {

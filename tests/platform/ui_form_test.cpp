@@ -64,7 +64,9 @@ TEST_F(FormTest, UnloadRemovesTheFormAndAFreshOneLoadsNextTime) {
   EXPECT_TRUE(a->Unload());
   EXPECT_EQ(Forms::find(QStringLiteral("frmA")), nullptr);
   DoEvents();
-  EXPECT_TRUE(a.isNull());  // deleted
+  EXPECT_FALSE(a.isNull());  // DoEvents leaves the deletion to the outer event loop
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(a.isNull());
   Form* again = Forms::get(QStringLiteral("frmA"));
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(g_log.events, (QStringList{"frmA:Load", "frmA:QueryUnload1", "frmA:Unload", "frmA:Load"}));

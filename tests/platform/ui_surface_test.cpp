@@ -283,6 +283,65 @@ TEST(PictureBoxTest, DragDropDeliversSourceAndPoint) {
   EXPECT_DOUBLE_EQ(gx, 12.5);
 }
 
+TEST(PictureBoxTest, EscapementTurnsTextAnticlockwise) {
+  auto pic = canvas(200, 200);
+  pic->setScaleMode(vbPixels);
+  pic->setForeColor(0xFFFFFF);
+  pic->setFontSize(16);
+  pic->setFontEscapement(900);  // straight up
+  pic->TextOutPx(100, 150, QStringLiteral("基礎基礎"));
+  int above = 0, right = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 200; ++x)
+      if (rgbAt(*pic, x, y) != 0) {
+        if (y < 140 && x < 130) ++above;
+        if (x > 130) ++right;
+      }
+  EXPECT_GT(above, 20);
+  EXPECT_EQ(right, 0);
+}
+
+TEST(PictureBoxTest, FilledPolygonUsesFillColourInsideAndPenOutline) {
+  auto pic = canvas(100, 100);
+  pic->Scale(0, 100, 100, 0);
+  pic->setForeColor(0xFFFFFF);
+  pic->setFillStyle(vbFSSolid);
+  pic->setFillColor(0x0000FF);
+  pic->Polygon({{10, 10}, {90, 10}, {90, 90}, {10, 90}});
+  EXPECT_EQ(pic->Point(50, 50), 0x0000FF);
+  EXPECT_EQ(pic->Point(5, 5), 0);
+  EXPECT_EQ(pic->Point(10, 50), 0xFFFFFF);
+}
+
+TEST(PictureBoxTest, ManualDragDropsOnTheControlUnderThePointer) {
+  QWidget window;
+  window.resize(300, 200);
+  PictureBox target(&window);
+  target.setBorderStyle(0);
+  target.setGeometry(0, 0, 200, 100);
+  target.Scale(0, 100, 200, 0);
+  Label panel(&window, QStringLiteral("電卓"));
+  panel.setGeometry(250, 10, 40, 20);
+  window.show();
+  Control* source = nullptr;
+  double dx = -1, dy = -1;
+  target.onDragDrop = [&](Control* s, double x, double y) {
+    source = s;
+    dx = x;
+    dy = y;
+  };
+  panel.Drag(1);
+  EXPECT_TRUE(panel.dragging());
+  const QPoint global = target.mapToGlobal(QPoint(40, 30));
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(global), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(&panel, &release);
+  EXPECT_FALSE(panel.dragging());
+  EXPECT_EQ(source, &panel);
+  EXPECT_DOUBLE_EQ(dx, 40);
+  EXPECT_DOUBLE_EQ(dy, 70);
+}
+
 TEST(RecordingSurfaceTest, RecordsPrimitivesInModelUnits) {
   RecordingSurface s;
   s.Scale(0, 210, 297, 0);
@@ -325,11 +384,18 @@ TEST(RecordingSurfaceTest, CanStandInForThePrinter) {
   EXPECT_DOUBLE_EQ(Printer().TwipsPerPixelX(), 2.4);
 }
 
-QString pdfText(const QString& path) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-  if (!p.waitForFinished(20000)) return QString();
-  return QString::fromUtf8(p.readAllStandardOutput());
+using testsupport::pdfText;
+
+TEST(PrinterSurfaceTest, ThePrinterOfATestWritesNumberedPdfsInTheTestFolder) {
+  Printer().setOrientation(vbPRORLandscape);
+  Printer().Print(QStringLiteral("一枚目"));
+  Printer().EndDoc();
+  Printer().Print(QStringLiteral("二枚目"));
+  Printer().EndDoc();
+  const QStringList pdfs = testsupport::printedPdfs();
+  ASSERT_EQ(pdfs.size(), 2);
+  EXPECT_TRUE(pdfText(pdfs[0]).contains(QStringLiteral("一枚目")));
+  EXPECT_TRUE(pdfText(pdfs[1]).contains(QStringLiteral("二枚目")));
 }
 
 TEST(PrinterSurfaceTest, PdfHoldsTheJapaneseTextPrinted) {
@@ -358,7 +424,6 @@ TEST(PrinterSurfaceTest, PdfHoldsTheJapaneseTextPrinted) {
     prn.EndDoc();
     EXPECT_EQ(prn.pdfPath(), pdf);
   }
-  qunsetenv("FRAMEQS_PRINT_PDF");
   const QString text = pdfText(pdf);
   EXPECT_TRUE(text.contains(QStringLiteral("柱コンクリート集計表"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("鉄筋重量"))) << text.toStdString();
@@ -373,7 +438,6 @@ TEST(PrinterSurfaceTest, KillDocLeavesNoFile) {
     prn.Print(QStringLiteral("中止"));
     prn.KillDoc();
   }
-  qunsetenv("FRAMEQS_PRINT_PDF");
   EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 

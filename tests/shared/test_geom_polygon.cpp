@@ -385,3 +385,47 @@ TEST_F(GeomPolygon, PerimeterAndPointBounds)
     EXPECT_EQ(a, 1000000);
     EXPECT_EQ(b, -1000000);
 }
+
+TEST_F(GeomPolygon, BoundaryOfAnArcEdge)
+{
+    Outline hd = halfDisc();
+    auto variants = [&](float x, float y) {
+        int16_t b = 9, c = 9;
+        Point_InOffsetPolygon(x, y, b, 1, 2, hd.x1, hd.y1, hd.R, hd.x2, hd.y2);
+        Point_InEnlargedPolygon(x, y, c, 1, 2, hd.x1, hd.y1, hd.R, hd.x2, hd.y2);
+        return std::pair{b, c};
+    };
+    EXPECT_EQ(variants(0, 1000), (std::pair<int16_t, int16_t>{0, 1})); // on the arc
+    EXPECT_EQ(variants(0, 997), (std::pair<int16_t, int16_t>{0, 1}));  // 3 mm inside it
+    EXPECT_EQ(inside(hd, 0, 997), 1);
+    EXPECT_EQ(variants(0, 1003), (std::pair<int16_t, int16_t>{0, 1})); // 3 mm outside it
+    EXPECT_EQ(inside(hd, 0, 1003), 0);
+    EXPECT_EQ(variants(0, 1020), (std::pair<int16_t, int16_t>{0, 0}));
+}
+
+TEST_F(GeomPolygon, DegenerateOutlinesGiveFiniteResults)
+{
+    Outline dot; // four edges of no length
+    for (int i = 0; i < 4; ++i)
+        dot.add(1, {5, 5, 0, 5, 5});
+    EXPECT_EQ(inside(dot, 5, 5), 0);
+    Offset r = offset(dot, 10);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(r.x1(i), 5);
+        EXPECT_EQ(r.y2(i), 5);
+    }
+    float area = -1, len = -1, px = -1, py = -1;
+    QString t;
+    ArcPolygon_Area(1, 4, dot.x1, dot.y1, dot.R, dot.x2, dot.y2, area);
+    EXPECT_EQ(area, 0);
+    Polygon_Perimeter(1, 4, dot.x1, dot.y1, dot.R, dot.x2, dot.y2, len, t);
+    EXPECT_EQ(len, 0);
+    ArcPolygon_InnerPoint(1, 4, dot.x1, dot.y1, dot.R, dot.x2, dot.y2, px, py);
+    EXPECT_TRUE(std::isfinite(px) && std::isfinite(py));
+
+    Outline arcs; // an arc of zero sweep and one swept past a full turn
+    arcs.add(1, {0, 0, 1000, 0, 0});
+    arcs.add(1, {0, 0, 1000, 0, 400});
+    ArcPolygon_Area(1, 2, arcs.x1, arcs.y1, arcs.R, arcs.x2, arcs.y2, area);
+    EXPECT_TRUE(std::isfinite(area));
+}

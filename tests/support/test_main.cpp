@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -16,6 +17,7 @@
 
 namespace testsupport {
 void setDriveRootForTest(const QString& root);
+void setPrintFolderForTest(const QString& folder);
 }
 
 namespace {
@@ -28,6 +30,11 @@ class PerTestSetup : public ::testing::EmptyTestEventListener {
     QDir().mkpath(root);
     qputenv("FRAMEQS_DRIVES", root.toLocal8Bit());
     testsupport::setDriveRootForTest(root);
+    // Prints of this test go to numbered PDF files in its own folder, never to a printer.
+    const QString prints = dir_->path() + QStringLiteral("/prints");
+    QDir().mkpath(prints);
+    qputenv("FRAMEQS_PRINT_PDF", prints.toLocal8Bit());
+    testsupport::setPrintFolderForTest(prints);
     testsupport::dialogs().reset();
     vbui::setDialogService(&testsupport::dialogs());
     vbui::setUrlOpener([](const QUrl&) { return true; });
@@ -38,6 +45,7 @@ class PerTestSetup : public ::testing::EmptyTestEventListener {
     vbui::setPrinter(nullptr);
     vbui::Screen::setPixelSizeOverride(QSize());
     vbui::DoEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     testsupport::dialogs().reset();
     dir_.reset();
   }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include "platform/core/cp932.h"
 #include "platform/core/vbpath.h"
@@ -11,6 +12,24 @@ namespace testsupport {
 
 namespace {
 QString g_root;
+QString g_prints;
+}
+
+void setPrintFolderForTest(const QString& folder) { g_prints = folder; }
+
+QStringList printedPdfs() {
+  QStringList r;
+  if (g_prints.isEmpty()) return r;
+  const QDir d(g_prints);
+  for (const QString& n : d.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name)) r << d.filePath(n);
+  return r;
+}
+
+QString pdfText(const QString& pdfPath) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdfPath, QStringLiteral("-")});
+  if (!p.waitForFinished(30000)) return QString();
+  return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 void setDriveRootForTest(const QString& root) {

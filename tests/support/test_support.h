@@ -25,6 +25,11 @@ void writeCp932File(const QString& winOrLocalPath, const QString& text);
 QString readCp932File(const QString& winOrLocalPath);
 QByteArray readBytes(const QString& winOrLocalPath);
 
+// PDF files printed by the current test through the real printer (FRAMEQS_PRINT_PDF points to a
+// folder of the test), in the order printed; and the text of a PDF as pdftotext reads it.
+QStringList printedPdfs();
+QString pdfText(const QString& pdfPath);
+
 // One recorded prompt.
 struct DialogRecord {
   enum Kind { MsgBox, InputBox, Folder } kind;

@@ -111,21 +111,21 @@ class DragTracker : public QObject {
     qApp->installEventFilter(this);
     QApplication::setOverrideCursor(Qt::DragMoveCursor);
   }
-  void cancel() { finish(false); }
-  void dropNow() { finish(true); }
+  void cancel() { finish(false, QPoint()); }
+  void dropNow() { finish(true, QCursor::pos()); }
   Control* current() const { return source_ ? ctl_ : nullptr; }
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::MouseButtonRelease) {
-      finish(true);
+      finish(true, static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
       return true;
     }
     return false;
   }
 
  private:
-  void finish(bool drop) {
+  void finish(bool drop, QPoint g) {
     if (!source_) return;
     qApp->removeEventFilter(this);
     QApplication::restoreOverrideCursor();
@@ -134,7 +134,6 @@ class DragTracker : public QObject {
     source_ = nullptr;
     ctl_ = nullptr;
     if (!drop) return;
-    const QPoint g = QCursor::pos();
     QWidget* w = QApplication::widgetAt(g);
     while (w) {
       if (Control* t = Control::from(w)) {
@@ -216,6 +215,17 @@ bool Control::Visible() const {
 }
 
 void Control::setVisible(bool v) { self_->setVisible(v); }
+
+void Control::setContainer(QWidget* container) {
+  if (!container || container == self_->parentWidget()) return;
+  const bool hidden = self_->isHidden();
+  const QPoint global = self_->parentWidget() ? self_->mapToGlobal(QPoint(0, 0)) : self_->pos();
+  self_->setParent(container);
+  self_->move(container->mapFromGlobal(global));
+  self_->setVisible(!hidden);
+}
+
+QWidget* Control::Container() const { return self_->parentWidget(); }
 bool Control::Enabled() const { return self_->isEnabled(); }
 void Control::setEnabled(bool e) { self_->setEnabled(e); }
 void Control::SetFocus() { self_->setFocus(Qt::OtherFocusReason); }

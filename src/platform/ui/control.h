@@ -68,6 +68,10 @@ class Control {
   // Own flag and those of the containers up to the window: a control in a hidden picture box is not visible.
   bool Visible() const;
   virtual void setVisible(bool v);
+  // The container (form, frame, picture box ...); setContainer moves the control into another one,
+  // keeping its place on the screen.
+  QWidget* Container() const;
+  void setContainer(QWidget* container);
   bool Enabled() const;
   virtual void setEnabled(bool e);
   void SetFocus();

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -43,8 +44,8 @@ FlexGrid::FlexGrid(QWidget* parent, int rows, int cols) : QTableWidget(parent), 
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
-  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-  setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setWordWrap(true);
   setRowCount(0);
   setColumnCount(0);
@@ -175,9 +176,9 @@ void FlexGrid::setText(const QString& t) {
   forTarget([&](int r, int c) { setTextMatrix(r, c, t); });
 }
 
-void FlexGrid::moveCurrent(int r, int c, bool byUser) {
+void FlexGrid::moveCurrent(int r, int c, bool cellEvents) {
   const bool changed = r != row_ || c != col_;
-  if (changed && byUser && onLeaveCell) onLeaveCell();
+  if (changed && cellEvents && onLeaveCell) onLeaveCell();
   row_ = r;
   col_ = c;
   rowSel_ = r;
@@ -189,23 +190,19 @@ void FlexGrid::moveCurrent(int r, int c, bool byUser) {
   }
   if (changed) {
     if (onRowColChange) onRowColChange();
-    if (byUser && onEnterCell) onEnterCell();
+    if (cellEvents && onEnterCell) onEnterCell();
     if (onSelChange) onSelChange();
   }
 }
 
 void FlexGrid::setRow(int r) {
   if (r < 0 || r >= rowCount()) throw std::out_of_range("flex grid row out of range");
-  if (onLeaveCell && r != row_) onLeaveCell();
-  moveCurrent(r, col_, false);
-  if (onEnterCell) onEnterCell();
+  moveCurrent(r, col_, true);
 }
 
 void FlexGrid::setCol(int c) {
   if (c < 0 || c >= columnCount()) throw std::out_of_range("flex grid column out of range");
-  if (onLeaveCell && c != col_) onLeaveCell();
-  moveCurrent(row_, c, false);
-  if (onEnterCell) onEnterCell();
+  moveCurrent(row_, c, true);
 }
 
 void FlexGrid::setRowSel(int r) {
@@ -228,20 +225,148 @@ void FlexGrid::setColSel(int c) {
   if (onSelChange) onSelChange();
 }
 
+int FlexGrid::fixedHeightPx() const {
+  int h = 0;
+  for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r) h += QTableWidget::rowHeight(r);
+  return h;
+}
+
+int FlexGrid::fixedWidthPx() const {
+  int w = 0;
+  for (int c = 0; c < std::min(fixedCols_, columnCount()); ++c) w += columnWidth(c);
+  return w;
+}
+
 int FlexGrid::TopRow() const {
-  const int v = verticalScrollBar()->value();
-  return std::max(v, fixedRows_);
+  const int r = rowAt(fixedHeightPx());
+  return r < 0 ? std::min(fixedRows_, rowCount() - 1) : std::max(r, fixedRows_);
 }
 
 void FlexGrid::setTopRow(int r) {
   if (r < 0 || r >= rowCount()) throw std::out_of_range("flex grid row out of range");
-  verticalScrollBar()->setValue(r);
+  int y = 0;
+  for (int k = 0; k < r; ++k) y += QTableWidget::rowHeight(k);
+  verticalScrollBar()->setValue(std::max(0, y - fixedHeightPx()));
 }
 
-int FlexGrid::LeftCol() const { return std::max(horizontalScrollBar()->value(), fixedCols_); }
+int FlexGrid::LeftCol() const {
+  const int c = columnAt(fixedWidthPx());
+  return c < 0 ? std::min(fixedCols_, columnCount() - 1) : std::max(c, fixedCols_);
+}
+
 void FlexGrid::setLeftCol(int c) {
   if (c < 0 || c >= columnCount()) throw std::out_of_range("flex grid column out of range");
-  horizontalScrollBar()->setValue(c);
+  int x = 0;
+  for (int k = 0; k < c; ++k) x += columnWidth(k);
+  horizontalScrollBar()->setValue(std::max(0, x - fixedWidthPx()));
+}
+
+QPoint FlexGrid::cellAt(QPoint p) const {
+  int row = -1, col = -1;
+  if (p.y() < fixedHeightPx()) {
+    int y = 0;
+    for (int r = 0; r < fixedRows_ && r < rowCount(); ++r) {
+      y += QTableWidget::rowHeight(r);
+      if (p.y() < y) {
+        row = r;
+        break;
+      }
+    }
+  } else {
+    row = rowAt(p.y());
+  }
+  if (p.x() < fixedWidthPx()) {
+    int x = 0;
+    for (int c = 0; c < fixedCols_ && c < columnCount(); ++c) {
+      x += columnWidth(c);
+      if (p.x() < x) {
+        col = c;
+        break;
+      }
+    }
+  } else {
+    col = columnAt(p.x());
+  }
+  return QPoint(col, row);
+}
+
+QRect FlexGrid::fixedCellRect(int row, int col) const {
+  int x, y;
+  if (col < fixedCols_) {
+    x = 0;
+    for (int c = 0; c < col; ++c) x += columnWidth(c);
+  } else {
+    x = columnViewportPosition(col);
+  }
+  if (row < fixedRows_) {
+    y = 0;
+    for (int r = 0; r < row; ++r) y += QTableWidget::rowHeight(r);
+  } else {
+    y = rowViewportPosition(row);
+  }
+  int w = 0, h = 0;
+  for (int c = col; c < col + columnSpan(row, col) && c < columnCount(); ++c) w += columnWidth(c);
+  for (int r = row; r < row + rowSpan(row, col) && r < rowCount(); ++r) h += QTableWidget::rowHeight(r);
+  return QRect(x, y, w, h);
+}
+
+void FlexGrid::paintFixed(QPainter& p) {
+  const int fh = fixedHeightPx(), fw = fixedWidthPx();
+  const bool scrolledV = verticalScrollBar()->value() > 0, scrolledH = horizontalScrollBar()->value() > 0;
+  if ((!scrolledV || fh == 0) && (!scrolledH || fw == 0)) return;
+  const QColor gridColor(192, 192, 192);
+  auto isOrigin = [&](int r, int c) {
+    const QRect vr = visualRect(model()->index(r, c));
+    return vr.topLeft() == QPoint(columnViewportPosition(c), rowViewportPosition(r));
+  };
+  auto drawCell = [&](int r, int c, const QRect& clip) {
+    if (!isOrigin(r, c)) return;
+    const QRect rect = fixedCellRect(r, c);
+    if (!rect.intersects(clip)) return;
+    p.save();
+    p.setClipRect(clip);
+    const QTableWidgetItem* it = item(r, c);
+    const QBrush bg = it ? it->background() : QBrush(toQColor(isFixed(r, c) ? backColorFixed_ : backColor_));
+    p.fillRect(rect, bg.style() == Qt::NoBrush ? QBrush(toQColor(backColorFixed_)) : bg);
+    if (showGrid()) {
+      p.setPen(QPen(gridColor, 0));
+      p.drawLine(rect.topRight(), rect.bottomRight());
+      p.drawLine(rect.bottomLeft(), rect.bottomRight());
+    }
+    if (it && !it->text().isEmpty()) {
+      p.setFont(it->data(Qt::FontRole).isValid() ? it->font() : font());
+      const QBrush fg = it->foreground();
+      p.setPen(fg.style() == Qt::NoBrush ? toQColor(foreColorFixed_) : fg.color());
+      p.drawText(rect.adjusted(3, 1, -3, -1), int(Qt::Alignment(it->textAlignment())) | Qt::TextWordWrap, it->text());
+    }
+    p.restore();
+  };
+  const QRect vp = viewport()->rect();
+  // Fixed rows over the scrolled cells, then fixed columns, then the corner.
+  if (fh > 0) {
+    const QRect band(fw, 0, vp.width() - fw, fh);
+    p.fillRect(band, toQColor(backColorFixed_));
+    for (int r = 0; r < fixedRows_ && r < rowCount(); ++r)
+      for (int c = fixedCols_; c < columnCount(); ++c) drawCell(r, c, band);
+  }
+  if (fw > 0) {
+    const QRect band(0, fh, fw, vp.height() - fh);
+    p.fillRect(band, toQColor(backColorFixed_));
+    const int first = std::max(fixedRows_, rowAt(fh) < 0 ? fixedRows_ : rowAt(fh));
+    for (int r = first; r < rowCount() && rowViewportPosition(r) < vp.height(); ++r)
+      for (int c = 0; c < fixedCols_ && c < columnCount(); ++c) drawCell(r, c, band);
+  }
+  if (fh > 0 && fw > 0) {
+    const QRect corner(0, 0, fw, fh);
+    for (int r = 0; r < fixedRows_ && r < rowCount(); ++r)
+      for (int c = 0; c < fixedCols_ && c < columnCount(); ++c) drawCell(r, c, corner);
+  }
+}
+
+void FlexGrid::paintEvent(QPaintEvent* e) {
+  QTableWidget::paintEvent(e);
+  QPainter p(viewport());
+  paintFixed(p);
 }
 
 double FlexGrid::ColWidth(int col) const { return columnWidth(col) * Screen::TwipsPerPixelX(); }
@@ -470,14 +595,12 @@ void FlexGrid::RemoveItem(int index) {
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint() - viewport()->pos();
-  mouseRow_ = rowAt(p.y());
-  mouseCol_ = columnAt(p.x());
-  if (mouseRow_ < 0) mouseRow_ = 0;
-  if (mouseCol_ < 0) mouseCol_ = 0;
+  const QPoint cellPos = cellAt(e->position().toPoint());  // viewport coordinates
+  mouseRow_ = std::max(0, cellPos.y());
+  mouseCol_ = std::max(0, cellPos.x());
   setFocus(Qt::MouseFocusReason);
-  if (e->button() == Qt::LeftButton && rowAt(p.y()) >= fixedRows_ && columnAt(p.x()) >= fixedCols_)
-    moveCurrent(rowAt(p.y()), columnAt(p.x()), true);
+  if (e->button() == Qt::LeftButton && cellPos.y() >= fixedRows_ && cellPos.x() >= fixedCols_)
+    moveCurrent(cellPos.y(), cellPos.x(), true);
   handleMousePress(e);
 }
 
@@ -508,6 +631,8 @@ void FlexGrid::keyPressEvent(QKeyEvent* e) {
   if (r != row_ || c != col_) {
     moveCurrent(r, c, true);
     scrollToItem(cell(r, c));
+    if (r >= fixedRows_ && rowViewportPosition(r) < fixedHeightPx()) setTopRow(r);
+    if (c >= fixedCols_ && columnViewportPosition(c) < fixedWidthPx()) setLeftCol(c);
     return;
   }
   const QString text = e->text().isEmpty() && code == 13 ? QStringLiteral("\r") : e->text();
@@ -528,6 +653,7 @@ void FlexGrid::focusOutEvent(QFocusEvent* e) {
 }
 void FlexGrid::scrollContentsBy(int dx, int dy) {
   QTableWidget::scrollContentsBy(dx, dy);
+  if (fixedRows_ > 0 || fixedCols_ > 0) viewport()->update();
   if (onScroll) onScroll();
 }
 

@@ -128,6 +128,7 @@ class FlexGrid : public QTableWidget, public Control {
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void scrollContentsBy(int dx, int dy) override;
+  void paintEvent(QPaintEvent* e) override;
   void fontChanged() override;
 
  private:
@@ -141,6 +142,13 @@ class FlexGrid : public QTableWidget, public Control {
   void scheduleMerge();
   void remerge();
   int defaultAlignment(int row, int col) const;
+  // Fixed rows and columns stay in place while the rest scrolls: their extent in viewport pixels,
+  // the cell under a viewport point, and the painting of the fixed band over the scrolled cells.
+  int fixedHeightPx() const;
+  int fixedWidthPx() const;
+  QPoint cellAt(QPoint viewportPos) const;
+  QRect fixedCellRect(int row, int col) const;
+  void paintFixed(QPainter& p);
 
   int fixedRows_ = 1, fixedCols_ = 1;
   int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;

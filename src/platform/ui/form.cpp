@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QWheelEvent>
 
 #include "platform/ui/color.h"
 #include "platform/ui/fonts.h"
@@ -118,6 +119,12 @@ void Form::keyPressEvent(QKeyEvent* e) {
     int a = e->text().at(0).unicode();
     Form_KeyPress(a);
   }
+}
+
+void Form::wheelEvent(QWheelEvent* e) {
+  const QPointF p = e->position();
+  Form_MouseWheel(e->angleDelta().y(), p.x() * TwipsPerPixelX(), p.y() * TwipsPerPixelY());
+  e->accept();
 }
 
 // ---- geometry ----

@@ -34,6 +34,9 @@ class Form : public QWidget, public ScaleHost, public KeyPreviewHost {
   virtual void Form_Resize() {}
   virtual void Form_KeyDown(int& keyCode, int shift) { (void)keyCode; (void)shift; }
   virtual void Form_KeyPress(int& keyAscii) { (void)keyAscii; }
+  // Mouse wheel anywhere over the window that no control took: delta in 1/120 notches (positive
+  // away from the user), pointer position in twips in the window.
+  virtual void Form_MouseWheel(int delta, double x, double y) { (void)delta; (void)x; (void)y; }
 
   // ---- lifecycle ----
   bool isLoaded() const { return loaded_; }
@@ -101,6 +104,7 @@ class Form : public QWidget, public ScaleHost, public KeyPreviewHost {
   bool event(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
   friend class Forms;

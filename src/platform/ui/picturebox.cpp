@@ -17,7 +17,11 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), Control(this) {
   show();
 }
 
-QSize PictureBox::pixelSize() const { return image_.size(); }
+// From the widget's size: a box resized while its window is hidden gets its resize event only
+// when shown, and its scale must be right before that.
+QSize PictureBox::pixelSize() const {
+  return QSize(std::max(1, width() - 2 * border()), std::max(1, height() - 2 * border()));
+}
 
 double PictureBox::dpiX() const { return 1440.0 / Screen::TwipsPerPixelX(); }
 double PictureBox::dpiY() const { return 1440.0 / Screen::TwipsPerPixelY(); }
@@ -68,6 +72,7 @@ void PictureBox::resizeImage() {
 }
 
 QPainter* PictureBox::beginPaint() {
+  if (paintDepth_ == 0) resizeImage();
   if (paintDepth_++ == 0) painter_ = new QPainter(&image_);
   painter_->save();
   return painter_;

@@ -48,7 +48,10 @@ class PictureBox : public QWidget, public Control, public Surface, public ScaleH
   QPainter* beginPaint() override;
   void endPaint() override;
   QPaintDevice* measureDevice() const override;
-  QImage* image() override { return &image_; }
+  QImage* image() override {
+    if (paintDepth_ == 0) resizeImage();
+    return &image_;
+  }
   void changed() override { update(); }
 
   void paintEvent(QPaintEvent*) override;

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QWidget>
 #include <QMimeData>
 #include <QProcess>
 #include <QThread>
@@ -22,8 +24,9 @@ std::map<qint64, std::unique_ptr<QProcess>>& processes() {
 }  // namespace
 
 void DoEvents() {
+  // Deferred deletions (unloaded forms) stay for the outer event loop: a handler that unloaded its
+  // own form may still be running.
   QCoreApplication::processEvents(QEventLoop::AllEvents);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 double Timer() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
@@ -103,5 +106,48 @@ bool OpenUrl(const QUrl& url) {
 }
 
 void setUrlOpener(std::function<bool(const QUrl&)> opener) { g_opener = std::move(opener); }
+
+void SendKey(int vbKeyCode, int shift) {
+  QWidget* target = QApplication::focusWidget();
+  if (!target) target = QApplication::activeWindow();
+  if (!target) return;
+  int key = 0;
+  QString text;
+  if (vbKeyCode >= 65 && vbKeyCode <= 90) {
+    key = Qt::Key_A + (vbKeyCode - 65);
+    text = QChar(char16_t((shift & 1) ? vbKeyCode : vbKeyCode + 32));
+  } else if (vbKeyCode >= 48 && vbKeyCode <= 57) {
+    key = Qt::Key_0 + (vbKeyCode - 48);
+    text = QChar(char16_t(vbKeyCode));
+  } else {
+    switch (vbKeyCode) {
+      case 8: key = Qt::Key_Backspace; text = QStringLiteral("\b"); break;
+      case 9: key = Qt::Key_Tab; text = QStringLiteral("\t"); break;
+      case 13: key = Qt::Key_Return; text = QStringLiteral("\r"); break;
+      case 27: key = Qt::Key_Escape; text = QString(QChar(27)); break;
+      case 32: key = Qt::Key_Space; text = QStringLiteral(" "); break;
+      case 33: key = Qt::Key_PageUp; break;
+      case 34: key = Qt::Key_PageDown; break;
+      case 35: key = Qt::Key_End; break;
+      case 36: key = Qt::Key_Home; break;
+      case 37: key = Qt::Key_Left; break;
+      case 38: key = Qt::Key_Up; break;
+      case 39: key = Qt::Key_Right; break;
+      case 40: key = Qt::Key_Down; break;
+      case 45: key = Qt::Key_Insert; break;
+      case 46: key = Qt::Key_Delete; break;
+      default: if (vbKeyCode >= 112 && vbKeyCode <= 135) key = Qt::Key_F1 + (vbKeyCode - 112); break;
+    }
+  }
+  if (!key) return;
+  Qt::KeyboardModifiers mods;
+  if (shift & 1) mods |= Qt::ShiftModifier;
+  if (shift & 2) mods |= Qt::ControlModifier;
+  if (shift & 4) mods |= Qt::AltModifier;
+  QKeyEvent press(QEvent::KeyPress, key, mods, text);
+  QCoreApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+  QCoreApplication::sendEvent(target, &release);
+}
 
 }  // namespace vbui

@@ -34,6 +34,9 @@ void SetClipboardData(const QString& formatName, const QByteArray& data);
 QString ClipboardText();
 void SetClipboardText(const QString& text);
 
+// Sends a key (VB key code, shift mask) to the widget with the focus, as a typed key would come.
+void SendKey(int vbKeyCode, int shift = 0);
+
 // Opens an address in the desktop's browser (tests can replace the opener).
 bool OpenUrl(const QUrl& url);
 void setUrlOpener(std::function<bool(const QUrl&)> opener);

@@ -1,0 +1,41 @@
+// Frameqs: the program starts with the start window QRT95StartFrm, which
+// finds the program and data folders, lists the jobs and hands over to the
+// work-step windows registered in the step table.
+#include "start/start_form.h"
+#include "start/start_jobs.h"
+#include "start/start_state.h"
+#include "start/step_dispatch.h"
+
+#include "platform/ui/form.h"
+
+#include <QApplication>
+
+namespace {
+
+// The drive the program runs from. On a fresh drive root its program folder
+// "\ZURodiDoderuz\" is made here, with a "Frameqs.exe" marker that the
+// start window's program-drive search finds.
+const QString kProgramDrive = QStringLiteral("C:");
+
+// Every work-step window registers itself here, once, before the start window opens:
+//   start::registerStepWindow(step, [] { vbui::Forms::show("SyokiSetFrm"); });
+void registerWindows()
+{
+    start::QRT95StartFrm::registerForm();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Frameqs"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    start::state().CurrentDrive = kProgramDrive;
+    start::prepareFirstStart(kProgramDrive, QCoreApplication::applicationFilePath());
+
+    registerWindows();
+    vbui::Forms::show(start::QRT95StartFrm::kName);
+    return app.exec();
+}

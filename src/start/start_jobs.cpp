@@ -1,0 +1,636 @@
+#include "start/start_jobs.h"
+
+#include "start/start_history.h"
+#include "start/start_state.h"
+
+#include "platform/core/seqfile.h"
+#include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
+#include "platform/core/vbpath.h"
+#include "shared/job_context.h"
+#include "shared/job_title.h"
+#include "shared/plan_view_state.h"
+
+#include <QUuid>
+
+namespace start {
+
+// ---- module state ----
+
+StartState& state()
+{
+    static StartState s;
+    return s;
+}
+
+void resetState() { state() = StartState{}; }
+
+CalcErrorList& calcErrors()
+{
+    static CalcErrorList l;
+    return l;
+}
+
+namespace {
+
+int g_failAfter = -1;
+
+// Counts a file operation; throws when a test asked for a failure here.
+void fileOp()
+{
+    if (g_failAfter < 0)
+        return;
+    if (g_failAfter == 0)
+        throw vb::Error(57, QStringLiteral("Device I/O error"));
+    --g_failAfter;
+}
+
+QString errorText(const vb::Error& e)
+{
+    return QStringLiteral("%1 (%2)").arg(e.text).arg(e.number);
+}
+
+// Sub-folder names of a folder (no "." / "..").
+QStringList subFolders(const QString& folder)
+{
+    QStringList out;
+    QStringList names;
+    try {
+        names = vb::Dir(folder + QStringLiteral("\\*"), vb::vbDirectory);
+    } catch (const vb::Error&) {
+        return out;
+    }
+    for (const QString& n : names) {
+        if (n == QLatin1String(".") || n == QLatin1String(".."))
+            continue;
+        if (vb::DirExists(folder + QLatin1Char('\\') + n))
+            out << n;
+    }
+    return out;
+}
+
+// Plain files of a folder.
+QStringList filesOf(const QString& folder)
+{
+    QStringList out;
+    QStringList names;
+    try {
+        names = vb::Dir(folder + QStringLiteral("\\*"), 0);
+    } catch (const vb::Error&) {
+        return out;
+    }
+    for (const QString& n : names) {
+        if (n == QLatin1String(".") || n == QLatin1String(".."))
+            continue;
+        if (!vb::DirExists(folder + QLatin1Char('\\') + n))
+            out << n;
+    }
+    return out;
+}
+
+// Leading job number of the text after "d8e_": "003_abc" → 3.
+int leadingNumber(const QString& s)
+{
+    int v = 0;
+    int i = 0;
+    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128 && i < 6) {
+        v = v * 10 + (s[i].unicode() - '0');
+        ++i;
+    }
+    return i == 0 ? 0 : v;
+}
+
+bool matchesJobNumber(const QString& folderName, int n)
+{
+    const QString prefix = QStringLiteral("d8e_") + jobNumberText(n) + QLatin1Char('_');
+    return folderName.startsWith(prefix, Qt::CaseInsensitive);
+}
+
+const QString kTrashPrefix = QStringLiteral("~削除中_");
+
+void readTitle(const QString& path, QString& name, QString& date)
+{
+    int16_t step = 0;
+    float scale = 0;
+    name.clear();
+    date.clear();
+    try {
+        qrt95::Tytle_Read(path, name, date, step, scale);
+    } catch (const vb::Error&) {
+        name.clear();
+        date.clear();
+    }
+}
+
+} // namespace
+
+namespace testhooks {
+void failFileOpsAfter(int n) { g_failAfter = n; }
+}
+
+QString jobNumberText(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
+
+QString programFolder() { return state().PrgDrive + kProgramFolder; }
+
+// ---- data root ----
+
+void VuvDrvFrd_Read()
+{
+    StartState& s = state();
+    auto& ctx = qrt95::jobContext();
+    s.DataDrive.clear();
+    ctx.DataFolder.clear();
+    try {
+        vb::InputFile f(programFolder() + QStringLiteral("VuvDrv.dat"));
+        f.input(s.DataDrive);
+    } catch (const vb::Error&) {
+    }
+    try {
+        vb::InputFile f(programFolder() + QStringLiteral("VuvFrd.dat"));
+        f.input(ctx.DataFolder);
+    } catch (const vb::Error&) {
+    }
+}
+
+void VuvDrvFrd_Write()
+{
+    {
+        vb::OutputFile f(programFolder() + QStringLiteral("VuvDrv.dat"));
+        f.write({vb::Field(state().DataDrive)});
+        f.close();
+    }
+    vb::OutputFile f(programFolder() + QStringLiteral("VuvFrd.dat"));
+    f.write({vb::Field(qrt95::jobContext().DataFolder)});
+    f.close();
+}
+
+// ---- program drive and drive kinds ----
+
+QString findProgramDrive()
+{
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        const QString drive = QString(QLatin1Char(c)) + QLatin1Char(':');
+        try {
+            if (vb::FileExists(drive + kProgramFolder + kProgramFile))
+                return drive;
+        } catch (const vb::Error&) {
+        }
+    }
+    return {};
+}
+
+bool locateProgramDrive()
+{
+    StartState& s = state();
+    if (s.PrgDrive.isEmpty())
+        s.PrgDrive = findProgramDrive();
+    return !s.PrgDrive.isEmpty();
+}
+
+QString driveKindText(int code)
+{
+    switch (code) {
+    case 2: return QStringLiteral("FLPdisk");
+    case 3: return QStringLiteral("HRDdisk");
+    case 4: return QStringLiteral("ELSdisk");
+    case 5: return QStringLiteral("CDROM");
+    case 6: return QStringLiteral("RAMdsik");
+    default: return {};
+    }
+}
+
+QStringList recordDriveKinds()
+{
+    QStringList kinds;
+    for (int i = 0; i < 26; ++i) {
+        int code = 0;
+        try {
+            code = vb::GetDriveType(QChar(65 + i));
+        } catch (const vb::Error&) {
+            code = 0;
+        }
+        kinds << driveKindText(code);
+    }
+    return kinds;
+}
+
+// ---- job folders ----
+
+QMap<int, QString> jobFolderIndex(const QString& drive, const QString& dataFolder)
+{
+    QMap<int, QString> index;
+    for (const QString& name : subFolders(drive + dataFolder)) {
+        if (!name.startsWith(QLatin1String("d8e_"), Qt::CaseInsensitive))
+            continue;
+        const QString rest = name.mid(4);
+        if (rest.size() < 4 || rest[3] != QLatin1Char('_'))
+            continue;
+        const int n = leadingNumber(rest.left(3));
+        if (n < 1 || n > kMaxJobs || !matchesJobNumber(name, n))
+            continue;
+        if (!index.contains(n))
+            index.insert(n, name);
+    }
+    return index;
+}
+
+QString jobFolderName(const QString& drive, const QString& dataFolder, int n)
+{
+    for (const QString& name : subFolders(drive + dataFolder))
+        if (matchesJobNumber(name, n))
+            return name;
+    return {};
+}
+
+int lowestFreeJobNumber(const QString& drive, const QString& dataFolder)
+{
+    const QMap<int, QString> index = jobFolderIndex(drive, dataFolder);
+    for (int n = 1; n <= kMaxJobs; ++n)
+        if (!index.contains(n))
+            return n;
+    return 0;
+}
+
+QString folderJobName(const QString& folderName) { return folderName.mid(8); }
+
+QString cleanJobName(const QString& name)
+{
+    QString n = name;
+    QString dummy;
+    qrt95::JobName_Check(n, dummy);
+    for (QChar& c : n) {
+        if (c == QLatin1Char('"') || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char('_');
+    }
+    return n;
+}
+
+QString cleanJobDate(const QString& date)
+{
+    QString d = date;
+    for (QChar& c : d)
+        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+            c = QLatin1Char('_');
+    return d;
+}
+
+// ---- start-up ----
+
+void VuvFile_Open(int16_t& ErrCD, const QStringList& driveKinds)
+{
+    StartState& s = state();
+    auto& ctx = qrt95::jobContext();
+    ErrCD = 0;
+    ctx.DriveInUse.clear();
+    for (int i = 0; i < 26; ++i) {
+        s.clearJobLists();
+        const QString kind = i < driveKinds.size() ? driveKinds[i] : QString();
+        if (kind.isEmpty() || kind == QLatin1String("FLPdisk") || kind == QLatin1String("CDROM")
+            || kind == QLatin1String("RAMdsik"))
+            continue;
+        const QString drive = QString(QChar(65 + i)) + QLatin1Char(':');
+        bool lastRead = false;
+        for (int j = 1; j <= kOldLayoutJobs; ++j) {
+            const QString path = drive + ctx.DataFolder + QStringLiteral("\\d8e")
+                + QStringLiteral("%1").arg(j, 2, 10, QLatin1Char('0')) + QStringLiteral("\\tytle.d8e");
+            try {
+                if (!vb::FileExists(path))
+                    continue;
+                vb::InputFile f(path);
+                QString name, date;
+                int16_t step = 0;
+                float scale = 0;
+                f.input(name);
+                f.input(date);
+                f.input(step);
+                f.input(scale);
+                s.KojiMeiList[j] = name;
+                s.SekiDayList[j] = date;
+                ctx.SinkouStep = step;
+                qrt95::planView().ZuScale = scale;
+                ctx.DriveInUse = drive;
+                s.DriveInUseType = QStringLiteral("HRDdisk");
+                if (j == kOldLayoutJobs)
+                    lastRead = true;
+            } catch (const vb::Error&) {
+            }
+        }
+        if (lastRead)
+            break;
+    }
+}
+
+void OldKojiFolder_Rename(const QString& drive)
+{
+    StartState& s = state();
+    const QString dataFolder = qrt95::jobContext().DataFolder;
+    const QString base = drive + dataFolder;
+    s.clearJobLists();
+    for (int i = 1; i <= kOldLayoutJobs; ++i) {
+        const QString oldName = QStringLiteral("d8e%1").arg(i, 2, 10, QLatin1Char('0'));
+        const QString oldPath = base + QLatin1Char('\\') + oldName;
+        try {
+            if (!vb::DirExists(oldPath))
+                continue;
+        } catch (const vb::Error&) {
+            continue;
+        }
+        QString name, date;
+        readTitle(oldPath + QStringLiteral("\\tytle.d8e"), name, date);
+        name = cleanJobName(name);
+        s.KojiMeiList[i] = name;
+        s.SekiDayList[i] = date;
+        if (!name.isEmpty()) {
+            const int j = lowestFreeJobNumber(drive, dataFolder);
+            if (j == 0)
+                continue;   // no free number: the folder keeps its old name
+            try {
+                vb::Name(oldPath, base + QStringLiteral("\\d8e_") + jobNumberText(j) + QLatin1Char('_') + name);
+            } catch (const vb::Error&) {
+            }
+        } else {
+            try {
+                if (filesOf(oldPath).isEmpty() && subFolders(oldPath).isEmpty())
+                    vb::RmDir(oldPath);
+            } catch (const vb::Error&) {
+            }
+        }
+    }
+}
+
+QString strayFileMessage(const QString& dataPath, const QString& part)
+{
+    return QStringLiteral("申し訳ありません。\r\r") + QStringLiteral("ﾌｫﾙﾀﾞ 「") + dataPath
+        + QStringLiteral("」 にある 『 ") + part + QStringLiteral(" 』 を\r\r")
+        + QStringLiteral("エクスプローラで、削除するか他のﾌｫﾙﾀﾞに移動し、再起動して下さい。");
+}
+
+void readJobList(const QString& drive, const QString& dataFolder)
+{
+    StartState& s = state();
+    s.clearJobLists();
+    const QMap<int, QString> index = jobFolderIndex(drive, dataFolder);
+    for (auto it = index.begin(); it != index.end(); ++it) {
+        QString name, date;
+        readTitle(drive + dataFolder + QLatin1Char('\\') + it.value() + QStringLiteral("\\tytle.d8e"), name, date);
+        s.KojiMeiList[it.key()] = name;
+        s.SekiDayList[it.key()] = date;
+    }
+}
+
+ScanResult SijiDrvVuvFile_Open(const QString& SJ_DRV)
+{
+    StartState& s = state();
+    auto& ctx = qrt95::jobContext();
+    const QString dataFolder = ctx.DataFolder;
+    const QString base = SJ_DRV + dataFolder;
+    ScanResult result;
+
+    s.clearJobLists();
+    try {
+        if (!vb::DirExists(base))
+            vb::MkDir(base);
+    } catch (const vb::Error&) {
+    }
+
+    // Leftovers of a delete that was cut off.
+    QStringList folders = subFolders(base);
+    for (const QString& name : folders) {
+        if (name.startsWith(kTrashPrefix)) {
+            try {
+                vb::DeleteFolder(base + QLatin1Char('\\') + name);
+            } catch (const vb::Error&) {
+            }
+        }
+    }
+
+    // Found list: full folder names of the job folders.
+    QStringList found;
+    for (const QString& name : subFolders(base)) {
+        if (name.contains(QLatin1String("d8e_"), Qt::CaseInsensitive))
+            found << name;
+    }
+
+    // The data folder may hold job folders and "desktop.ini" only.
+    for (const QString& f : filesOf(base)) {
+        const QString part = (QLatin1Char('\\') + f).left(50);
+        if (part.toLower() != QLatin1String("\\desktop.ini")) {
+            result.ok = false;
+            result.strayFile = part;
+            return result;
+        }
+    }
+
+    // Duplicates: the first folder (listing order) of a number keeps it.
+    QList<int> kept;
+    QStringList duplicates;
+    for (const QString& name : found) {
+        const int at = name.indexOf(QLatin1String("d8e_"), 0, Qt::CaseInsensitive);
+        const QString entry = name.mid(at + 4, 30);
+        const int v = leadingNumber(entry);
+        if (kept.contains(v))
+            duplicates << name;
+        else
+            kept << v;
+    }
+    for (const QString& dup : duplicates) {
+        const int n = lowestFreeJobNumber(SJ_DRV, dataFolder);
+        if (n == 0)
+            break;   // no free number: the duplicate keeps its folder
+        QString name, date;
+        readTitle(base + QLatin1Char('\\') + dup + QStringLiteral("\\tytle.d8e"), name, date);
+        name = cleanJobName(name).left(50);
+        try {
+            vb::Name(base + QLatin1Char('\\') + dup,
+                     base + QStringLiteral("\\d8e_") + jobNumberText(n) + QLatin1Char('_') + name);
+        } catch (const vb::Error&) {
+        }
+    }
+
+    readJobList(SJ_DRV, dataFolder);
+    ctx.DriveInUse = SJ_DRV;
+    s.DriveInUseType = QStringLiteral("HRDdisk");
+    return result;
+}
+
+// ---- job folder operations ----
+
+OpResult copyJobFolder(const QString& srcFolder, const QString& dstFolder)
+{
+    OpResult r;
+    bool created = false;
+    try {
+        const QStringList files = filesOf(srcFolder);
+        if (!vb::DirExists(dstFolder)) {
+            fileOp();
+            vb::MkDir(dstFolder);
+            created = true;
+        }
+        for (const QString& f : files) {
+            const QString dst = dstFolder + QLatin1Char('\\') + f;
+            if (vb::FileExists(dst))
+                continue;   // overwrite off
+            fileOp();
+            vb::FileCopy(srcFolder + QLatin1Char('\\') + f, dst);
+        }
+    } catch (const vb::Error& e) {
+        r.ok = false;
+        r.error = errorText(e);
+        if (created) {
+            try {
+                vb::DeleteFolder(dstFolder);
+            } catch (const vb::Error&) {
+            }
+        }
+    }
+    return r;
+}
+
+OpResult deleteJobFolder(const QString& drive, const QString& dataFolder, const QString& folderName)
+{
+    OpResult r;
+    const QString base = drive + dataFolder + QLatin1Char('\\');
+    const QString trash = kTrashPrefix + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    try {
+        fileOp();
+        vb::Name(base + folderName, base + trash);
+    } catch (const vb::Error& e) {
+        r.ok = false;
+        r.error = errorText(e);
+        return r;
+    }
+    try {
+        fileOp();
+        vb::DeleteFolder(base + trash);
+    } catch (const vb::Error& e) {
+        // The job is out of the data folder; what is left goes at the next scan.
+        r.ok = false;
+        r.error = errorText(e);
+    }
+    return r;
+}
+
+OpResult renameJobFolder(const QString& drive, const QString& dataFolder,
+                         const QString& oldName, const QString& newName)
+{
+    OpResult r;
+    const QString base = drive + dataFolder + QLatin1Char('\\');
+    try {
+        fileOp();
+        vb::Name(base + oldName, base + newName);
+    } catch (const vb::Error& e) {
+        r.ok = false;
+        r.error = errorText(e);
+    }
+    return r;
+}
+
+OpResult alignJobFolder()
+{
+    auto& ctx = qrt95::jobContext();
+    const int n = ctx.KojiNo.toInt();
+    if (n < 1 || n > kMaxJobs)
+        return {};
+    const QString want = QStringLiteral("d8e_") + ctx.KojiNo + QLatin1Char('_') + ctx.KojiMei;
+    try {
+        if (vb::DirExists(ctx.DriveInUse + ctx.DataFolder + QLatin1Char('\\') + want))
+            return {};
+    } catch (const vb::Error& e) {
+        return {false, errorText(e)};
+    }
+    const QString have = jobFolderName(ctx.DriveInUse, ctx.DataFolder, n);
+    if (have.isEmpty() || have == want)
+        return {};
+    return renameJobFolder(ctx.DriveInUse, ctx.DataFolder, have, want);
+}
+
+OpResult writeTitle()
+{
+    auto& ctx = qrt95::jobContext();
+    ctx.KojiMei = cleanJobName(ctx.KojiMei);
+    OpResult r = alignJobFolder();
+    if (!r.ok)
+        return r;
+    try {
+        qrt95::Tytle_Write(ctx.KojiMei, ctx.SekiDay, ctx.SinkouStep, qrt95::planView().ZuScale);
+    } catch (const vb::Error& e) {
+        r.ok = false;
+        r.error = errorText(e);
+    }
+    return r;
+}
+
+// ---- resume ----
+
+int resumeStep(const QString& code) { return static_cast<int>(vb::Val(code.section(QLatin1Char('*'), 0, 0))); }
+
+// ---- calculation errors ----
+
+QString calcErrorLine(const QString& tag, int row)
+{
+    const QString t = (tag + QString(30, QLatin1Char('-'))).left(30);
+    const QString r = (QStringLiteral("00") + QString::number(row)).right(4);
+    return t + QStringLiteral("(行№") + r + QLatin1Char(')');
+}
+
+// ---- history file ----
+
+QVector<HistoryEntry> readHistoryFile(const QString& winPath, int limit)
+{
+    QVector<HistoryEntry> out;
+    try {
+        if (!vb::FileExists(winPath))
+            return out;
+        vb::InputFile f(winPath);
+        while (!f.eof() && out.size() < limit) {
+            QString date, text;
+            f.input(date);
+            if (f.eof() && date.isEmpty())
+                break;
+            try {
+                f.input(text);
+            } catch (const vb::Error&) {
+                break;   // a date without its text at the end of the file
+            }
+            if (!date.isEmpty() && !text.isEmpty())
+                out.push_back({date, text});
+        }
+    } catch (const vb::Error&) {
+    }
+    return out;
+}
+
+// ---- first start ----
+
+QString prepareFirstStart(const QString& drive, const QString& programPath)
+{
+    QString prg = findProgramDrive();
+    try {
+        if (prg.isEmpty()) {
+            const QString folder = drive + kProgramFolder;
+            if (vb::GetDriveType(drive.at(0)) == vb::DRIVE_NO_ROOT_DIR)
+                vb::CreateDrive(drive.at(0));
+            if (!vb::DirExists(drive + kProgramFolder.chopped(1)))
+                vb::MkDir(drive + kProgramFolder.chopped(1));
+            vb::OutputFile marker(folder + kProgramFile);
+            marker.print(QStringLiteral("Frameqs program marker: ") + programPath);
+            marker.close();
+            prg = drive;
+        }
+        const QString folder = prg + kProgramFolder;
+        if (!vb::FileExists(folder + QStringLiteral("VuvDrv.dat"))) {
+            vb::OutputFile f(folder + QStringLiteral("VuvDrv.dat"));
+            f.write({vb::Field(prg)});
+            f.close();
+        }
+        if (!vb::FileExists(folder + QStringLiteral("VuvFrd.dat"))) {
+            vb::OutputFile f(folder + QStringLiteral("VuvFrd.dat"));
+            f.write({vb::Field(kDefaultDataFolder)});
+            f.close();
+        }
+    } catch (const vb::Error&) {
+    }
+    return prg;
+}
+
+} // namespace start

@@ -1,0 +1,92 @@
+#include "start/syoki_env.h"
+
+#include "start/step_dispatch.h"
+#include "platform/core/vb_error.h"
+#include "platform/core/vbpath.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
+#include "platform/ui/screen.h"
+#include "shared/job_context.h"
+#include "shared/job_settings.h"
+#include "shared/job_title.h"
+#include "shared/plan_view_state.h"
+
+#include <QWidget>
+
+namespace syoki {
+
+qrt95::JobSettings& S() { return qrt95::jobSettings(); }
+qrt95::JobContext& Ctx() { return qrt95::jobContext(); }
+
+QString& CalcTextRef()
+{
+    static QString t;
+    return t;
+}
+
+QString& CalcValTextRef()
+{
+    static QString t;
+    return t;
+}
+
+void ReadSettings() { qrt95::VuvSyoki_Open(); }
+
+void WriteTitle()
+{
+    auto& c = Ctx();
+    qrt95::Tytle_Write(c.KojiMei, c.SekiDay, c.SinkouStep, qrt95::planView().ZuScale);
+}
+
+bool AskSuspend()
+{
+    return vbui::MsgBox(QStringLiteral("中断します。次にこのファイルを選ぶと、ここから再開します。"), vbui::vbOKCancel,
+                        QStringLiteral("中断します。"))
+        == vbui::vbOK;
+}
+
+void InfoBox(const QString& text, const QString& title) { vbui::MsgBox(text, vbui::vbOKOnly, title); }
+
+bool YesNoWarning(const QString& text, const QString& title)
+{
+    return vbui::MsgBox(text, vbui::vbYesNo | vbui::vbExclamation, title) == vbui::vbYes;
+}
+
+void ErrorBox(const QString& text, const QString& title)
+{
+    vbui::MsgBox(text, vbui::vbOKOnly | vbui::vbCritical, title);
+}
+
+void FitScreen(QWidget*, double& k, double& width, double& height, double& tpp)
+{
+    tpp = vbui::Screen::TwipsPerPixelX();
+    const double screenH = vbui::Screen::Height();
+    height = 0.95 * screenH;
+    width = screenH * 1024.0 / 768.0 * 0.93;
+    k = width / 1000.0;
+}
+
+void SetCurrentForm(QWidget*) {}
+double SavedLeft() { return 0; }
+void ClearFormulaPlace() {}
+
+void KillJobFile(const QString& name)
+{
+    const QString p = Ctx().DriveInUse + Ctx().KojiFolder + name;
+    try {
+        if (vb::FileExists(p))
+            vb::Kill(p);
+    } catch (const vb::Error&) {
+    }
+}
+
+bool JobFileExists(const QString& name)
+{
+    return vb::FileExists(Ctx().DriveInUse + Ctx().KojiFolder + name);
+}
+
+void ShowStartWindow() { vbui::Forms::show(QStringLiteral("QRT95StartFrm")); }
+
+bool OpenStep(int step) { return start::openStepWindow(step); }
+
+} // namespace syoki

@@ -1,0 +1,52 @@
+#pragma once
+// Value rules and small computations of the job settings window that need no window.
+#include <QString>
+#include <QStringList>
+
+namespace syoki {
+
+// Leading number of a text: blanks skipped, then sign, digits and one decimal point;
+// 0 when there is none ("15d" -> 15, "29φ以上" -> 29, "abc" -> 0).
+double LeadNum(const QString& text);
+
+// Sign of the leading number: -1, 0 or 1.
+int LeadSign(const QString& text);
+
+// True when `piece` occurs in `hay` as a contiguous piece (an empty piece always does).
+bool FoundIn(const QString& piece, const QString& hay);
+
+// Name of layer n of the section (1-based) for B basement, G above-ground and T penthouse floors.
+QString FloorName(int n, int B, int G, int T);
+
+// The formula evaluator used by the calculator: + - * / and @ without parentheses,
+// one operator kind at a time in the order @, /, *, -, +; "" for an empty formula,
+// "ERROR" for a formula ending in an operator or dividing by 0.
+QString ExprCalc(const QString& formula);
+
+// The calculator's value text: the leading number without sign, cut to at most five characters.
+QString CalcLeadValText(const QString& calcText);
+
+// Cantilever-slab entries.
+const QStringList& CSlabKeiList();   // permitted diameters
+const QStringList& CSlabHonList();   // permitted counts
+// A box text does not match its partner field when the partner is not empty and exactly
+// one of the two contains "+".
+bool CSlabMismatch(const QString& text, const QString& partner);
+
+// Web-bar anchorage entry: the stored field for a typed box text.
+// Returns false when the entry is refused (value not above 0 or above 50).
+// `spec` receives the new field ("15", "07", "0.03"); for an entry of exactly 1 it is left alone.
+// `shown` receives the box text to show ("15d"), or the text unchanged.
+bool BeamHukuAccept(const QString& boxText, QString& spec, QString& shown);
+
+// Floor counts, as the basement, above-ground and penthouse texts.
+int CountSum(const QString& tika, const QString& tijo, const QString& toya);
+
+// The help texts of the help button, 1 to 8, lines joined by carriage returns.
+QString HelpText(int topic);
+QString HelpTitle(int topic);
+
+// The first-pass confirmation of the finish.
+QString FinishConfirmText();
+
+} // namespace syoki

@@ -1,0 +1,538 @@
+// The start window driven through its controls and handlers as a user would.
+#include "start_test_util.h"
+
+#include "start/start_board.h"
+#include "start/start_form.h"
+#include "start/start_jobs.h"
+#include "start/start_state.h"
+#include "start/step_dispatch.h"
+
+#include "platform/core/cp932.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/system.h"
+#include "support/test_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+using namespace starttest;
+using start::QRT95StartFrm;
+using testsupport::dialogs;
+
+namespace {
+
+const QString kBase = QStringLiteral("C:\\VUZodeデータ");
+
+class StartWindowTest : public testsupport::UiTest {
+protected:
+    void SetUp() override
+    {
+        vbui::Screen::setPixelSizeOverride(QSize(1280, 1024));
+        vbui::Screen::setDpiOverride(96);
+        root_ = std::make_unique<DriveRoot>();
+        qrt95::jobContext().DataFolder.clear();
+        start::prepareFirstStart(QStringLiteral("C:"), QStringLiteral("/opt/frameqs/Frameqs"));
+        start::clearStepWindows();
+        QRT95StartFrm::setClock([] { return QDateTime(QDate(2026, 12, 16), QTime(9, 5, 7)); });
+        QRT95StartFrm::setProgramEnd([this] { ++ended; });
+        QRT95StartFrm::registerForm();
+    }
+    void TearDown() override
+    {
+        vbui::Forms::reset();
+        vbui::DoEvents();
+        start::clearStepWindows();
+        QRT95StartFrm::setProgramEnd({});
+        QRT95StartFrm::setClock({});
+        vbui::Screen::setDpiOverride(0);
+        testsupport::UiTest::TearDown();
+    }
+
+    QRT95StartFrm* show()
+    {
+        vbui::Forms::show(QRT95StartFrm::kName);
+        return dynamic_cast<QRT95StartFrm*>(vbui::Forms::find(QRT95StartFrm::kName));
+    }
+    static bool loaded() { return vbui::Forms::find(QRT95StartFrm::kName) != nullptr; }
+
+    // Picks a row of the job list as a click would, then 実行.
+    static void openRow(QRT95StartFrm* f, int row)
+    {
+        f->GridKojiList->setRow(row);
+        f->GridKojiList_Click();
+        f->KojiOkCom->click();
+    }
+    static void pressEnter(QRT95StartFrm* f, void (QRT95StartFrm::*handler)(int&))
+    {
+        int k = 13;
+        (f->*handler)(k);
+    }
+
+    std::unique_ptr<DriveRoot> root_;
+    int ended = 0;
+};
+
+TEST_F(StartWindowTest, LoadsWithHistoryAndAnEmptyJobList)
+{
+    QRT95StartFrm* f = show();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Caption(), QStringLiteral("zizeスタート"));
+    // The program folder made on first start is the one the search finds.
+    EXPECT_EQ(start::state().PrgDrive, QStringLiteral("C:"));
+    EXPECT_TRUE(vb::DirExists(kBase));
+    // History: built-in entries from row 1, scrolled to entry 85.
+    EXPECT_EQ(f->GridKosin->TextMatrix(1, 0), QStringLiteral("17/02/08"));
+    EXPECT_EQ(f->GridKosin->TextMatrix(85, 0), QStringLiteral("22/08/25"));
+    EXPECT_EQ(f->historyTopRow, 85);
+    EXPECT_FALSE(f->GridKosin->isVisibleTo(f));
+    f->ComKosinRireki->click();
+    EXPECT_TRUE(f->GridKosin->isVisibleTo(f));
+    EXPECT_EQ(f->ComKosinRireki->Caption(), QStringLiteral("更新履歴 閉じる"));
+    f->ComKosinRireki->click();
+    EXPECT_FALSE(f->GridKosin->isVisibleTo(f));
+    // Job list: 513 rows, numbers only, prompt naming the data folder.
+    EXPECT_EQ(f->GridKojiList->Rows(), 513);
+    EXPECT_EQ(f->GridKojiList->TextMatrix(0, 0), QStringLiteral("工事№"));
+    EXPECT_EQ(f->GridKojiList->TextMatrix(7, 0), QStringLiteral(" №007  "));
+    EXPECT_TRUE(f->GridKojiList->TextMatrix(7, 1).isEmpty());
+    EXPECT_EQ(f->KojiSelectIfmLabel->Caption(), QStringLiteral("工事ファイルを選んで下さい｡(現在C:\\VUZodeデータ)"));
+    EXPECT_EQ(f->DataDrvCHNGcom->Caption(), QStringLiteral("ドライブ変更(現在C:\\VUZodeデータ)"));
+    // Board labels touch each other, half a label free at each side of the frame.
+    const double w = f->WorkLabel(1).Width();
+    EXPECT_NEAR(f->WorkLabel(27).Left() + w - f->WorkLabel(1).Left(), 27 * w, 27.0);
+    // The title bar cannot close it.
+    f->close();
+    vbui::DoEvents();
+    EXPECT_TRUE(loaded());
+}
+
+TEST_F(StartWindowTest, NewJobIsNamedDatedAndWrittenInCp932)
+{
+    int opened = 0;
+    start::registerStepWindow(1, [&] { ++opened; });
+    QRT95StartFrm* f = show();
+    openRow(f, 1);
+    // A new job: empty boxes, progress 0, no earthwork.
+    EXPECT_TRUE(f->WorkFrame->isVisibleTo(f->QRT95StartPic1));
+    EXPECT_TRUE(f->KojiMeiText->Text().isEmpty());
+    EXPECT_FALSE(f->FuncCom(4).isEnabled());
+    EXPECT_EQ(qrt95::jobContext().KojiNo, QStringLiteral("001"));
+
+    f->KojiMeiText->setText(QStringLiteral("テスト 工事"));
+    f->KojiMeiText_LostFocus();
+    EXPECT_EQ(f->KojiMeiText->Text(), QStringLiteral("テスト_工事"));
+    f->SekiDayText->setText(QStringLiteral("2026-12-16"));
+    pressEnter(f, &QRT95StartFrm::SekiDayText_KeyPress);
+    EXPECT_EQ(start::state().BoardWork, 1);
+    EXPECT_EQ(f->FuncCom(1).Caption(), QStringLiteral("初期設定 実行"));
+    EXPECT_EQ(f->WorkLabel(1).BackColor(), 0xFFFF00);   // cyan
+    EXPECT_EQ(qrt95::jobContext().EntryWork, 0);
+
+    pressEnter(f, &QRT95StartFrm::QRT95StartPic1_KeyPress);
+    vbui::DoEvents();
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(loaded());
+    const QString folder = kBase + QStringLiteral("\\d8e_001_テスト_工事");
+    ASSERT_TRUE(vb::DirExists(folder));
+    EXPECT_EQ(readRaw(folder + QStringLiteral("\\tytle.d8e")),
+              vb::toCp932(QStringLiteral("\"テスト_工事\",\"2026_12_16\",0,0\r\n")));
+    EXPECT_EQ(qrt95::jobContext().KojiFolder, QStringLiteral("\\VUZodeデータ\\d8e_001_テスト_工事\\"));
+
+    // Back from the step: the board of the open job; ファイル操作 lists the job.
+    f = show();
+    EXPECT_TRUE(f->WorkFrame->isVisibleTo(f->QRT95StartPic1));
+    EXPECT_FALSE(f->GridKojiList->isVisibleTo(f->QRT95StartPic1));
+    f->FuncCom(0).click();
+    EXPECT_TRUE(f->GridKojiList->isVisibleTo(f->QRT95StartPic1));
+    EXPECT_EQ(f->GridKojiList->TextMatrix(1, 1), QStringLiteral("テスト_工事"));
+    EXPECT_EQ(f->GridKojiList->TextMatrix(1, 2), QStringLiteral("2026_12_16"));
+}
+
+TEST_F(StartWindowTest, EmptyNameAndDateTakeTheClock)
+{
+    QRT95StartFrm* f = show();
+    openRow(f, 3);
+    f->KojiMeiText_LostFocus();
+    EXPECT_EQ(f->KojiMeiText->Text(), QStringLiteral("新規積算12_16_202609_05_07"));
+    f->SekiDayText->setText(QString());
+    pressEnter(f, &QRT95StartFrm::SekiDayText_KeyPress);
+    EXPECT_EQ(qrt95::jobContext().SekiDay, QStringLiteral("12-16-2026"));
+}
+
+TEST_F(StartWindowTest, NameThatWouldLeaveTheDataFolderIsCleaned)
+{
+    start::registerStepWindow(1, [] {});
+    QRT95StartFrm* f = show();
+    openRow(f, 2);
+    f->KojiMeiText->setText(QStringLiteral("..\\..\\..\\evil/x:y"));
+    f->KojiMeiText_LostFocus();
+    pressEnter(f, &QRT95StartFrm::SekiDayText_KeyPress);
+    pressEnter(f, &QRT95StartFrm::QRT95StartPic1_KeyPress);
+    EXPECT_EQ(folderNames(kBase), QStringList{QStringLiteral("d8e_002_.._.._.._evil_x_y")});
+    EXPECT_EQ(QDir(root_->path() + QStringLiteral("/C")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("VUZodeデータ"), QStringLiteral("ZURodiDoderuz")}));
+}
+
+TEST_F(StartWindowTest, RenamingMovesTheJobFolder)
+{
+    const QString old = makeJob(2, QStringLiteral("旧名"), QStringLiteral("2025_01_01"), 3);
+    writeRaw(old + QStringLiteral("\\LINE.d8e"), "2,0,0,0,100,0,0\r\n");
+    QRT95StartFrm* f = show();
+    EXPECT_EQ(f->GridKojiList->TextMatrix(2, 1), QStringLiteral("旧名"));
+    openRow(f, 2);
+    EXPECT_EQ(f->KojiMeiText->Text(), QStringLiteral("旧名"));
+    dialogs().answer(vbui::vbOK);
+    f->KojiMeiText_Click();
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("zize 予備ファイル作成"));
+    f->KojiMeiText->setText(QStringLiteral("新名"));
+    f->KojiMeiText_LostFocus();
+    const QString moved = kBase + QStringLiteral("\\d8e_002_新名");
+    EXPECT_FALSE(vb::DirExists(old));
+    EXPECT_EQ(readRaw(moved + QStringLiteral("\\LINE.d8e")), QByteArray("2,0,0,0,100,0,0\r\n"));
+    f->FuncCom(0).click();   // writes the title and lists the jobs again
+    EXPECT_EQ(folderNames(kBase), QStringList{QStringLiteral("d8e_002_新名")});
+    EXPECT_EQ(f->GridKojiList->TextMatrix(2, 1), QStringLiteral("新名"));
+    EXPECT_EQ(readRaw(moved + QStringLiteral("\\tytle.d8e")),
+              vb::toCp932(QStringLiteral("\"新名\",\"2025_01_01\",3,0\r\n")));
+}
+
+TEST_F(StartWindowTest, CopyGoesToThePickedFreeRowsAndSkipsTakenOnes)
+{
+    const QString a = makeJob(1, QStringLiteral("甲"));
+    writeRaw(a + QStringLiteral("\\PartCLUM01.d8e"), "1\r\n");
+    makeJob(2, QStringLiteral("乙"));
+    makeJob(3, QStringLiteral("丙"));
+    QRT95StartFrm* f = show();
+    f->GridKojiList->setRow(1);
+    f->GridKojiList->setRowSel(2);
+    f->copyfilecom_Click();
+    EXPECT_TRUE(f->DragPicture->isVisibleTo(f->QRT95StartPic1));
+    EXPECT_EQ(f->KojiSelectIfmLabel->Caption(), QStringLiteral("コピー先を指示して下さい｡"));
+    EXPECT_EQ(f->CopyCount, 2);
+
+    // Pressed on row 3: 003 is taken, 004 (the first free number) gets job 2.
+    dialogs().answer(vbui::vbOK);
+    f->GridKojiList->setRow(3);
+    f->GridKojiList_MouseDown(vbui::vbRightButton, 0, 0, 0);
+    ASSERT_EQ(dialogs().records().size(), 1u);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("№003行には既にデータがあります。"));
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("コピー不可"));
+    EXPECT_TRUE(vb::DirExists(kBase + QStringLiteral("\\d8e_004_乙")));
+    EXPECT_EQ(f->GridKojiList->TextMatrix(4, 1), QStringLiteral("乙"));
+    EXPECT_EQ(f->GridKojiList->Row(), 4);
+    EXPECT_FALSE(f->DragPicture->isVisibleTo(f->QRT95StartPic1));
+
+    // Rows 1..2 onto row 10: identical files under 010 and 011, row 11 current.
+    f->GridKojiList->setRow(1);
+    f->GridKojiList->setRowSel(2);
+    f->copyfilecom_Click();
+    f->GridKojiList->setRow(10);
+    f->GridKojiList_MouseDown(vbui::vbLeftButton, 0, 0, 0);
+    EXPECT_EQ(readRaw(kBase + QStringLiteral("\\d8e_010_甲\\PartCLUM01.d8e")), QByteArray("1\r\n"));
+    EXPECT_EQ(readRaw(kBase + QStringLiteral("\\d8e_010_甲\\tytle.d8e")), readRaw(a + QStringLiteral("\\tytle.d8e")));
+    EXPECT_TRUE(vb::DirExists(kBase + QStringLiteral("\\d8e_011_乙")));
+    EXPECT_EQ(f->GridKojiList->Row(), 11);
+
+    // A selection with an empty row prepares nothing.
+    f->GridKojiList->setRow(11);
+    f->GridKojiList->setRowSel(12);
+    f->copyfilecom_Click();
+    EXPECT_EQ(f->CopyCount, 0);
+    EXPECT_FALSE(f->DragPicture->isVisibleTo(f->QRT95StartPic1));
+}
+
+TEST_F(StartWindowTest, CopyPastTheLastJobNumberIsRefused)
+{
+    makeJob(1, QStringLiteral("甲"));
+    makeJob(2, QStringLiteral("乙"));
+    QRT95StartFrm* f = show();
+    f->GridKojiList->setRow(1);
+    f->GridKojiList->setRowSel(2);
+    f->copyfilecom_Click();
+    dialogs().answer(vbui::vbOK);
+    f->GridKojiList->setRow(512);
+    f->GridKojiList_MouseDown(vbui::vbLeftButton, 0, 0, 0);
+    EXPECT_TRUE(vb::DirExists(kBase + QStringLiteral("\\d8e_512_甲")));
+    ASSERT_EQ(dialogs().records().size(), 1u);
+    EXPECT_TRUE(dialogs().last().text.startsWith(QStringLiteral("№513")));
+    EXPECT_EQ(folderNames(kBase).size(), 3);
+}
+
+TEST_F(StartWindowTest, CopyFailingPartWayIsReportedAndTheSourceStays)
+{
+    const QString a = makeJob(1, QStringLiteral("甲"));
+    writeRaw(a + QStringLiteral("\\Beam01.d8e"), "b\r\n");
+    QRT95StartFrm* f = show();
+    f->GridKojiList->setRow(1);
+    f->GridKojiList->setRowSel(1);
+    f->copyfilecom_Click();
+    dialogs().answer(vbui::vbOK);
+    start::testhooks::failFileOpsAfter(2);
+    f->GridKojiList->setRow(5);
+    f->GridKojiList_MouseDown(vbui::vbLeftButton, 0, 0, 0);
+    start::testhooks::failFileOpsAfter(-1);
+    ASSERT_EQ(dialogs().records().size(), 1u);
+    EXPECT_TRUE(dialogs().last().text.contains(QStringLiteral("失敗")));
+    EXPECT_FALSE(vb::DirExists(kBase + QStringLiteral("\\d8e_005_甲")));
+    EXPECT_TRUE(f->GridKojiList->TextMatrix(5, 1).isEmpty());
+    EXPECT_EQ(readRaw(a + QStringLiteral("\\Beam01.d8e")), QByteArray("b\r\n"));
+    EXPECT_EQ(f->GridKojiList->TextMatrix(1, 1), QStringLiteral("甲"));
+}
+
+TEST_F(StartWindowTest, DeleteAsksTwiceAndRemovesOnlyOnTwoConfirmations)
+{
+    const QString job = makeJob(5, QStringLiteral("消す"));
+    QRT95StartFrm* f = show();
+    f->GridKojiList->setRow(5);
+
+    dialogs().answer(vbui::vbCancel);
+    f->DataDELCom_Click();
+    EXPECT_TRUE(vb::DirExists(job));
+
+    dialogs().answer(vbui::vbOK).answer(vbui::vbCancel);
+    f->DataDELCom_Click();
+    EXPECT_TRUE(vb::DirExists(job));
+
+    dialogs().answer(vbui::vbOK).answer(vbui::vbOK);
+    f->DataDELCom_Click();
+    EXPECT_FALSE(vb::DirExists(job));
+    EXPECT_TRUE(folderNames(kBase).isEmpty());
+    EXPECT_TRUE(f->GridKojiList->TextMatrix(5, 1).isEmpty());
+    EXPECT_EQ(f->GridKojiList->TextMatrix(5, 0), QStringLiteral(" №005  "));
+    EXPECT_EQ(f->GridKojiList->Row(), 5);
+
+    const auto& r = dialogs().records();
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_EQ(r[3].title, QStringLiteral("zizeデータ削除"));
+    EXPECT_EQ(r[3].text, QStringLiteral("№005[d8e_005_消す] のデータを削除します。"));
+    EXPECT_EQ(r[3].style, vbui::vbOKCancel + vbui::vbExclamation);
+    EXPECT_EQ(r[4].title, QStringLiteral("データ削除確認！！"));
+    EXPECT_EQ(r[4].text, QStringLiteral("もう一度確認します。№005[d8e_005_消す] のデータを削除します。"));
+    EXPECT_EQ(r[4].style, vbui::vbOKCancel + vbui::vbCritical);
+
+    // An empty row: no question at all.
+    f->GridKojiList->setRow(6);
+    f->DataDELCom_Click();
+    EXPECT_EQ(dialogs().records().size(), 5u);
+}
+
+TEST_F(StartWindowTest, DeleteOfARangeAndAFailedDeleteKeepsTheJob)
+{
+    makeJob(2, QStringLiteral("二"));
+    const QString keep = makeJob(4, QStringLiteral("四"));
+    QRT95StartFrm* f = show();
+    f->GridKojiList->setRow(1);
+    f->GridKojiList->setRowSel(2);
+    dialogs().answer(vbui::vbOK).answer(vbui::vbOK);
+    f->DataDELCom_Click();
+    EXPECT_EQ(dialogs().records()[0].text,
+              QStringLiteral("№001[]～№002[d8e_002_二]のデータを削除します。"));
+    EXPECT_FALSE(vb::DirExists(kBase + QStringLiteral("\\d8e_002_二")));
+
+    f->GridKojiList->setRow(4);
+    dialogs().answer(vbui::vbOK).answer(vbui::vbOK).answer(vbui::vbOK);
+    start::testhooks::failFileOpsAfter(0);
+    f->DataDELCom_Click();
+    start::testhooks::failFileOpsAfter(-1);
+    EXPECT_TRUE(vb::FileExists(keep + QStringLiteral("\\tytle.d8e")));
+    EXPECT_EQ(f->GridKojiList->TextMatrix(4, 1), QStringLiteral("四"));
+    EXPECT_TRUE(dialogs().last().text.contains(QStringLiteral("削除できませんでした")));
+}
+
+TEST_F(StartWindowTest, StrayFileInTheDataFolderEndsTheProgram)
+{
+    vb::MkDir(kBase);
+    writeRaw(kBase + QStringLiteral("\\memo.txt"), "x");
+    dialogs().answer(vbui::vbOK);
+    QRT95StartFrm* f = show();
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(dialogs().last().text.contains(QStringLiteral("『 \\memo.txt 』")));
+    EXPECT_EQ(dialogs().last().style, vbui::vbExclamation);
+    EXPECT_FALSE(f->GridKojiList->isVisibleTo(f->QRT95StartPic1));
+}
+
+TEST_F(StartWindowTest, OldLayoutFoldersAreMovedAtStartUp)
+{
+    const QString fx = QStringLiteral(FRAMEQS_FIXTURES "/start/oldlayout");
+    vb::MkDir(kBase);
+    for (const QString& d : QDir(fx).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        vb::MkDir(kBase + QLatin1Char('\\') + d);
+        for (const QString& file : QDir(fx + QLatin1Char('/') + d).entryList(QDir::Files))
+            QFile::copy(fx + QLatin1Char('/') + d + QLatin1Char('/') + file,
+                        vb::mapPath(kBase + QLatin1Char('\\') + d) + QLatin1Char('/') + file);
+    }
+    QRT95StartFrm* f = show();
+    EXPECT_EQ(f->GridKojiList->TextMatrix(1, 1), QStringLiteral("旧工事_一"));
+    EXPECT_EQ(f->GridKojiList->TextMatrix(2, 1), QStringLiteral("旧工事二"));
+    EXPECT_TRUE(vb::FileExists(kBase + QStringLiteral("\\d8e_001_旧工事_一\\LINE.d8e")));
+}
+
+TEST_F(StartWindowTest, BoardSelectionAndDispatch)
+{
+    makeJob(1, QStringLiteral("五"), QStringLiteral("2026_01_01"), 5);
+    int walls = 0;
+    start::registerStepWindow(3, [&] { ++walls; });
+    QRT95StartFrm* f = show();
+    openRow(f, 1);
+    EXPECT_EQ(f->WorkLabel(5).BackColor(), 0xFFFFFF);
+    EXPECT_EQ(f->WorkLabel(6).BackColor(), 0x808080);
+    f->WorkLabel_Click(9);   // beyond the progress: the next step
+    EXPECT_EQ(start::state().BoardWork, 6);
+    EXPECT_EQ(qrt95::jobContext().EntryWork, 0);
+    f->WorkLabel_Click(26);
+    EXPECT_EQ(start::state().BoardWork, 26);
+    int key = 37;
+    f->QRT95StartPic1_KeyDown(key, 0);   // Left at 26 below progress 18: nothing
+    EXPECT_EQ(start::state().BoardWork, 26);
+    f->WorkLabel_Click(3);
+    EXPECT_EQ(qrt95::jobContext().EntryWork, 3);
+    EXPECT_EQ(f->FuncCom(1).Caption(), QStringLiteral("柱伏図 実行"));
+    key = 39;
+    f->QRT95StartPic1_KeyDown(key, 0);
+    EXPECT_EQ(start::state().BoardWork, 4);
+
+    // A step whose window is not there yet: a message, nothing else.
+    dialogs().answer(vbui::vbOK);
+    pressEnter(f, &QRT95StartFrm::QRT95StartPic1_KeyPress);
+    EXPECT_TRUE(dialogs().last().text.contains(QStringLiteral("frmWALL")));
+    EXPECT_TRUE(loaded());
+    EXPECT_EQ(walls, 0);
+
+    key = 37;
+    f->QRT95StartPic1_KeyDown(key, 0);
+    EXPECT_EQ(start::state().BoardWork, 3);
+    f->FuncCom(1).click();
+    vbui::DoEvents();
+    EXPECT_EQ(walls, 1);
+    EXPECT_EQ(qrt95::jobContext().EntryWork, 3);
+    EXPECT_FALSE(loaded());
+}
+
+TEST_F(StartWindowTest, SuspendedJobResumesItsStep)
+{
+    const QString job = makeJob(7, QStringLiteral("中断"), QStringLiteral("2026_01_01"), 2);
+    {
+        vb::OutputFile m(job + QStringLiteral("\\StrStop.d8e"));
+        m.write({vb::Field(QStringLiteral("03*02+000")), vb::Field(int16_t(4)), vb::Field(int16_t(3))});
+        m.close();
+    }
+    int columns = 0;
+    start::registerStepWindow(3, [&] { ++columns; });
+    QRT95StartFrm* f = show();
+    openRow(f, 7);
+    vbui::DoEvents();
+    EXPECT_EQ(columns, 1);
+    EXPECT_FALSE(loaded());
+    const auto& c = qrt95::jobContext();
+    EXPECT_EQ(c.ResumeCode, QStringLiteral("03*02+000"));
+    EXPECT_EQ(c.SinkouStep, 4);
+    EXPECT_EQ(c.EntryWork, 3);
+    EXPECT_TRUE(vb::FileExists(job + QStringLiteral("\\StrStop.d8e")));
+}
+
+TEST_F(StartWindowTest, EarthworkFollowsTheProgressAndEndAsks)
+{
+    makeJob(1, QStringLiteral("完"), QStringLiteral("2026_01_01"), 23);
+    makeJob(2, QStringLiteral("途中"), QStringLiteral("2026_01_01"), 22);
+    QRT95StartFrm* f = show();
+    openRow(f, 1);
+    EXPECT_TRUE(f->FuncCom(4).isEnabled());
+    EXPECT_EQ(f->FuncCom(1).Caption(), QStringLiteral("準躯体壁伏図"));
+    f->FuncCom(0).click();
+    openRow(f, 2);
+    EXPECT_FALSE(f->FuncCom(4).isEnabled());
+
+    dialogs().answer(vbui::vbNo);
+    f->FuncCom(5).click();
+    EXPECT_EQ(ended, 0);
+    dialogs().answer(vbui::vbYes);
+    f->FuncCom(5).click();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("zize処理終了"));
+}
+
+TEST_F(StartWindowTest, CalcErrorPanelBlocksTheButtonsUntilClosed)
+{
+    start::registerStepWindow(1, [] {});
+    QRT95StartFrm* f = show();
+    openRow(f, 1);
+    f->KojiMeiText->setText(QStringLiteral("計算"));
+    f->KojiMeiText_LostFocus();
+    pressEnter(f, &QRT95StartFrm::SekiDayText_KeyPress);
+    pressEnter(f, &QRT95StartFrm::QRT95StartPic1_KeyPress);
+    start::calcErrors().add(QStringLiteral("1階･C1･ｺﾝｸﾘｰﾄ"), 7);
+    f = show();
+    ASSERT_TRUE(f->CalcErrorPicture->isVisibleTo(f));
+    EXPECT_EQ(f->CalcErrorList->List(0),
+              QStringLiteral("1階･C1･ｺﾝｸﾘｰﾄ") + QString(18, QLatin1Char('-')) + QStringLiteral("(行№007)"));
+    f->FuncCom(0).click();   // ignored while the panel is shown
+    EXPECT_TRUE(f->WorkFrame->isVisibleTo(f->QRT95StartPic1));
+    dialogs().answer(vbui::vbCancel);
+    f->ComCalcErrorClose->click();
+    EXPECT_EQ(start::calcErrors().SikiErrCount, 1);
+    dialogs().answer(vbui::vbOK);
+    f->ComCalcErrorClose->click();
+    EXPECT_EQ(start::calcErrors().SikiErrCount, 0);
+    EXPECT_FALSE(f->CalcErrorPicture->isVisibleTo(f));
+}
+
+TEST_F(StartWindowTest, WheelMovesTheListRowAndTheTitleShadowTogglesTheBanner)
+{
+    QRT95StartFrm* f = show();
+    f->activateWindow();
+    f->GridKojiList->setFocus();
+    vbui::DoEvents();
+    f->GridKojiList->setRow(4);
+    f->WheelCon_Wheel(-120, 0, 0);
+    if (QApplication::focusWidget() == f->GridKojiList)
+        EXPECT_EQ(f->GridKojiList->Row(), 5);
+    f->WheelCon_Wheel(120, 0, 0);
+    if (QApplication::focusWidget() == f->GridKojiList)
+        EXPECT_EQ(f->GridKojiList->Row(), 4);
+
+    f->LabelTytle2_Click();
+    EXPECT_EQ(start::state().PrtBannerOff, 1);
+    EXPECT_EQ(f->LabelTytle2->ToolTipText(), QStringLiteral("ｸﾘｯｸすると、印刷時に「zizeFrameqs」を表示します。"));
+    f->LabelTytle2_Click();
+    EXPECT_EQ(start::state().PrtBannerOff, 0);
+}
+
+TEST_F(StartWindowTest, VideoLinkOpensOnlyAWebAddressFromTheSetting)
+{
+    QUrl openedUrl;
+    vbui::setUrlOpener([&](const QUrl& u) {
+        openedUrl = u;
+        return true;
+    });
+    QRT95StartFrm* f = show();
+    qputenv("FRAMEQS_VIDEO_URL", "file:///etc/passwd");
+    dialogs().answer(vbui::vbOK);
+    f->MarloImage_Click();
+    EXPECT_TRUE(openedUrl.isEmpty());
+    qputenv("FRAMEQS_VIDEO_URL", "https://example.com/douga");
+    f->MarloImage_Click();
+    EXPECT_EQ(openedUrl, QUrl(QStringLiteral("https://example.com/douga")));
+    qunsetenv("FRAMEQS_VIDEO_URL");
+}
+
+// Writes a picture of the start window with a few jobs when FRAMEQS_SCREENSHOT names a file.
+TEST_F(StartWindowTest, Screenshot)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SCREENSHOT");
+    if (out.isEmpty())
+        GTEST_SKIP() << "FRAMEQS_SCREENSHOT not set";
+    makeJob(1, QStringLiteral("テスト_工事"), QStringLiteral("2026_12_16"), 3);
+    makeJob(2, QStringLiteral("〇〇ビル新築工事"), QStringLiteral("2026_11_02"), 23);
+    makeJob(5, QStringLiteral("倉庫増築"), QStringLiteral("2025_04_09"));
+    QRT95StartFrm* f = show();
+    vbui::DoEvents();
+    EXPECT_TRUE(f->grab().save(out));
+    if (qEnvironmentVariableIsSet("FRAMEQS_SCREENSHOT_BOARD")) {
+        openRow(f, 2);
+        vbui::DoEvents();
+        EXPECT_TRUE(f->grab().save(qEnvironmentVariable("FRAMEQS_SCREENSHOT_BOARD")));
+    }
+}
+
+} // namespace

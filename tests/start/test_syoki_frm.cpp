@@ -1,0 +1,542 @@
+// The settings window driven through its handlers as a user would.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "start/syoki_env.h"
+#include "start/syoki_set_frm.h"
+#include "test_syoki_util.h"
+
+using namespace syoki_test;
+using syoki::SyokiSetFrm;
+
+namespace {
+
+class SyokiFrm : public testsupport::UiTest {
+protected:
+    JobDir job;
+    int ended = 0;
+
+    void SetUp() override
+    {
+        SyokiSetFrm::EndProgramHook() = [this] { ++ended; };
+    }
+    static const std::vector<testsupport::DialogRecord>& boxes() { return testsupport::dialogs().records(); }
+
+    SyokiSetFrm* open()
+    {
+        syoki::showSyokiSetFrm();
+        return syoki::syokiSetFrm(false);
+    }
+    static void key(SyokiSetFrm* f, int box, int ascii)
+    {
+        int a = ascii;
+        f->Count_KeyPress(box, a);
+    }
+    static void typeCounts(SyokiSetFrm* f, const QString& b, const QString& g, const QString& t)
+    {
+        f->TikaCombo()->setEditText(b);
+        key(f, 0, 13);
+        f->TijoCombo()->setEditText(g);
+        key(f, 1, 13);
+        f->ToyaCombo()->setEditText(t);
+        key(f, 2, 13);
+    }
+    static void enterHeight(SyokiSetFrm* f, int i, const QString& h)
+    {
+        f->SetFocusTo(f->KaiText[i]);
+        f->KaiText[i]->setText(h);
+        int a = 13;
+        f->KaiText_KeyPress(i, a);
+    }
+    static void enterStep(SyokiSetFrm* f, int k, const QString& v)
+    {
+        f->SetFocusTo(f->ClGlText[k]);
+        f->ClGlText[k]->setText(v);
+        int a = 13;
+        f->ClGlText_KeyPress(k, a);
+    }
+    int countTexts(SyokiSetFrm* f, const QString& suffix)
+    {
+        int n = 0;
+        for (const auto& it : f->drawnItems())
+            if (it.kind == syoki::DrawnItem::Text && it.text.endsWith(suffix))
+                ++n;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(SyokiFrm, NewJobOpensWithTheDefaults)
+{
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    const auto& s = qrt95::jobSettings();
+    EXPECT_EQ(f->windowTitle(), "zize初期設定 工事名(TEST)");
+    EXPECT_TRUE(f->SasihikiOpt[1]->isChecked());
+    EXPECT_EQ(s.KataSasihiki, "1");
+    EXPECT_TRUE(f->tekkinYnOpt[1]->isChecked());
+    EXPECT_EQ(s.TekkinInpSw, "1");
+    EXPECT_EQ(f->TekkinRituCombo->currentText(), "4");
+    EXPECT_EQ(f->LCombo[1]->currentText(), "40");
+    EXPECT_EQ(f->LCombo[2]->currentText(), "35");
+    EXPECT_EQ(f->LCombo[3]->currentText(), "20");
+    EXPECT_EQ(f->dmCombo[1]->currentText(), "40");
+    EXPECT_EQ(f->dmCombo[2]->currentText(), "35");
+    EXPECT_EQ(f->dmCombo[3]->currentText(), "20");
+    EXPECT_TRUE(f->AssetuOpt[0]->isChecked());
+    EXPECT_TRUE(f->AssetuCombo->isHidden());
+    EXPECT_TRUE(f->KuiYnOpt[0]->isChecked());
+    EXPECT_TRUE(f->ComboSD390->isHidden());
+    EXPECT_EQ(s.SD390Dia, "0");
+    EXPECT_TRUE(f->ClmHoopBTN[1]->isChecked());
+    EXPECT_TRUE(f->fBeamConHaba[1]->isChecked());
+    EXPECT_TRUE(f->OptBtnClmTopHukk[1]->isChecked());
+    for (auto* c : f->CountCombo) {
+        EXPECT_TRUE(c->isEnabled());
+        EXPECT_TRUE(c->currentText().isEmpty());
+    }
+    EXPECT_FALSE(f->SyokiEndCom->isEnabled());
+    EXPECT_TRUE(f->ComOption->isEnabled());
+    EXPECT_EQ(f->focused(), f->TekkinRituCombo);
+    EXPECT_FALSE(job.exists("VuvSyoki.d8e"));
+    for (int i = 0; i <= 26; ++i)
+        EXPECT_TRUE(f->KaiText[i]->isHidden());
+}
+
+TEST_F(SyokiFrm, FloorCountsBuildTheSection)
+{
+    SyokiSetFrm* f = open();
+    typeCounts(f, "3", "10", "2");
+    const auto& s = qrt95::jobSettings();
+    EXPECT_EQ(f->KaiCount, 15);
+    const char* names[] = {"", "B3", "B2", "B1", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "P1", "P2", "PR"};
+    for (int n = 1; n <= 16; ++n)
+        EXPECT_EQ(s.KaiName[n], names[n]) << n;
+    for (int n = 1; n <= 15; ++n)
+        EXPECT_FALSE(f->KaiText[n]->isHidden()) << n;
+    EXPECT_TRUE(f->KaiText[16]->isHidden());
+    EXPECT_EQ(countTexts(f, "層"), 17);   // 00層 .. 16層
+    EXPECT_EQ(countTexts(f, "階"), 16);
+    EXPECT_EQ(f->focused(), f->KaiText[1]);
+    // the ground line lies three pitches above the bottom line
+    const double H = f->Picture1->height() * f->TwipsPerPixel();
+    const double P = H / 19;
+    const double bottom = H / 2 + 15 * P / 2;
+    bool ground = false;
+    for (const auto& it : f->drawnItems())
+        if (it.kind == syoki::DrawnItem::Line && it.color == 0x00FFFF && it.y1 == it.y2
+            && std::abs(it.y1 - (bottom - 3 * P)) < 0.5 && it.x2 - it.x1 > 0)
+            ground = true;
+    EXPECT_TRUE(ground);
+}
+
+TEST_F(SyokiFrm, CountsOverTwentyFiveAreRefused)
+{
+    SyokiSetFrm* f = open();
+    auto& s = qrt95::jobSettings();
+    f->TikaCombo()->setEditText("3");
+    key(f, 0, 13);
+    f->TijoCombo()->setEditText("22");
+    key(f, 1, 13);
+    EXPECT_EQ(s.TijoSu, "22");
+    // typing 1 in the penthouse box: 3 + 22 + 1 exceeds 25, the digit is only typed
+    int a = '1';
+    f->Count_KeyPress(2, a);
+    EXPECT_EQ(a, '1');
+    EXPECT_TRUE(s.ToyaSu.isEmpty());
+    f->ToyaCombo()->setEditText("1");
+    key(f, 2, 13);   // replaced by 0 and accepted
+    EXPECT_EQ(s.ToyaSu, "0");
+    EXPECT_EQ(f->KaiCount, 25);
+    EXPECT_EQ(s.KaiName[26], "R");
+    // a list choice that passes 25 is not kept
+    f->TijoCombo()->setEditText("23");
+    f->Count_Click(1);
+    EXPECT_TRUE(s.TijoSu.isEmpty());
+    EXPECT_TRUE(f->TijoCombo()->currentText().isEmpty());
+}
+
+TEST_F(SyokiFrm, EntryChecksKeepThePreviousValue)
+{
+    SyokiSetFrm* f = open();
+    auto& s = qrt95::jobSettings();
+    typeCounts(f, "0", "3", "0");
+    enterHeight(f, 1, "3500");
+    EXPECT_EQ(s.KaiHeight[1], "3500");
+    EXPECT_EQ(f->focused(), f->KaiText[2]);
+    // below 100: emptied, stored height and focus unchanged
+    enterHeight(f, 2, "99");
+    EXPECT_TRUE(f->KaiText[2]->text().isEmpty());
+    EXPECT_TRUE(s.KaiHeight[2].isEmpty());
+    EXPECT_EQ(f->focused(), f->KaiText[2]);
+    // an empty entry repeats the floor below
+    enterHeight(f, 2, "");
+    EXPECT_EQ(s.KaiHeight[2], "3500");
+    // foundation L1: 10 refused, 55 accepted, 60 refused
+    f->SetFocusTo(f->LCombo[1]);
+    for (auto [text, stored] : {std::pair{"10", "40"}, {"60", "40"}, {"55", "55"}}) {
+        f->LCombo[1]->setEditText(text);
+        int a = 13;
+        f->LCombo_KeyPress(1, a);
+        EXPECT_EQ(s.Syoki_L1, stored) << text;
+    }
+    // level step over 3000 typed: emptied, nothing stored
+    enterHeight(f, 3, "3000");
+    EXPECT_EQ(f->focused(), f->ClGlText[1]);
+    enterStep(f, 1, "3500");
+    EXPECT_TRUE(s.KisoSyoki[1].isEmpty());
+    EXPECT_TRUE(f->ClGlText[1]->text().isEmpty());
+    // per-floor L1 55 with Enter is refused
+    f->SetFocusTo(f->KaiText[1]);
+    f->SetFocusTo(f->EachKaiL1Combo);
+    f->EachKaiL1Combo->setEditText("55");
+    int a = 13;
+    f->EachKai_KeyPress(1, a);
+    EXPECT_TRUE(f->EachKaiL1Combo->currentText().isEmpty());
+    EXPECT_EQ(s.KaiL1[1], "40");
+    EXPECT_TRUE(boxes().empty());   // no entry shows a message
+}
+
+TEST_F(SyokiFrm, CalculatorCommitsHeightsAndSteps)
+{
+    SyokiSetFrm* f = open();
+    auto& s = qrt95::jobSettings();
+    typeCounts(f, "1", "03", "0");
+    f->SetFocusTo(f->KaiText[1]);
+    EXPECT_FALSE(f->CalcPicture->isHidden());
+    for (int k : {3, 0, 0, 0})
+        f->CalcCom_Click(k);
+    EXPECT_EQ(f->CalcDspCombo->currentText(), "3000");
+    f->CalcCom_Click(16);
+    EXPECT_EQ(s.KaiHeight[1], "3000");
+    EXPECT_EQ(f->focused(), f->KaiText[2]);
+    // an empty entry repeats the floor below; 5 is refused
+    f->CalcCom_Click(16);
+    EXPECT_EQ(s.KaiHeight[2], "3000");
+    f->CalcCom_Click(5);
+    f->CalcCom_Click(16);
+    EXPECT_TRUE(s.KaiHeight[3].isEmpty());
+    EXPECT_EQ(f->focused(), f->KaiText[3]);
+    f->CalcCom_Click(17);
+    enterHeight(f, 3, "3200");
+    enterHeight(f, 4, "3200");
+    EXPECT_EQ(f->focused(), f->ClGlText[1]);
+    EXPECT_FALSE(f->ClGlText[1]->isHidden());
+    // 1200 through the keys: step 2 gets its mark and the focus
+    for (int k : {1, 2, 0, 0})
+        f->CalcCom_Click(k);
+    f->CalcCom_Click(16);
+    EXPECT_EQ(s.KisoSyoki[1], "1200");
+    EXPECT_EQ(f->focused(), f->ClGlText[2]);
+    EXPECT_FALSE(f->ClGlText[2]->isHidden());
+    // 2500 through the calculator is refused, typed it is accepted
+    for (int k : {2, 5, 0, 0})
+        f->CalcCom_Click(k);
+    f->CalcCom_Click(16);
+    EXPECT_TRUE(s.KisoSyoki[2].isEmpty());
+    EXPECT_EQ(f->focused(), f->ClGlText[2]);
+    enterStep(f, 2, "2500");
+    EXPECT_EQ(s.KisoSyoki[2], "2500");
+    enterStep(f, 3, "0");
+    // layers up to 1 + 3 + 1 = 5 take a step
+    EXPECT_EQ(f->focused(), f->ClGlText[4]);
+    enterStep(f, 4, "");
+    enterStep(f, 5, "");
+    EXPECT_EQ(f->focused(), f->SyokiEndCom);
+    EXPECT_TRUE(f->SyokiEndCom->isEnabled());
+}
+
+TEST_F(SyokiFrm, FinishWritesWhatWasEnteredAndReadsBack)
+{
+    SyokiSetFrm* f = open();
+    auto& s = qrt95::jobSettings();
+    // conditions
+    f->SasihikiOpt_Click(2);
+    f->TekkinRituCombo->setEditText("6");
+    int a = 13;
+    f->TekkinRituCombo_KeyPress(a);
+    EXPECT_EQ(f->focused(), f->dmCombo[1]);
+    f->dmCombo[1]->setEditText("45");
+    a = 13;
+    f->dmCombo_KeyPress(1, a);
+    f->dmCombo[2]->setEditText("40");
+    a = 13;
+    f->dmCombo_KeyPress(2, a);
+    f->dmCombo[3]->setEditText("25");
+    a = 13;
+    f->dmCombo_KeyPress(3, a);
+    EXPECT_EQ(f->focused(), f->LCombo[1]);
+    EXPECT_EQ(s.Syoki_L3, "25");
+    f->KuiYnOpt_Click(1);
+    EXPECT_EQ(f->ComboSD390->currentText(), "29φ以上");
+    f->ComboSD390->setEditText("32φ以上");
+    a = 13;
+    f->ComboSD390_KeyPress(a);
+    EXPECT_EQ(s.SD390Dia, "32");
+    f->AssetuOpt_Click(2);
+    EXPECT_EQ(f->AssetuCombo->currentText(), "19");
+    EXPECT_EQ(f->AssetuCombo->count(), 6);
+    // options panel
+    f->ComOption_Click();
+    EXPECT_FALSE(f->OptPicture->isHidden());
+    EXPECT_FALSE(f->KozoFrame->isEnabled());
+    f->WallBeamBTN_Click(2);
+    f->PassSlabBTN_Click(1);
+    f->BeamHukuBTN[1]->click();
+    EXPECT_EQ(f->focused(), f->BeamHukuBTNCombo);
+    f->BeamHukuBTNCombo->setEditText("25d");
+    f->BeamHukuBTNCombo_Commit();
+    EXPECT_EQ(s.BeamHukuSpec, "25");
+    f->cSlabCombo[0]->setEditText("10+13");
+    f->cSlab_Commit(0);
+    f->cSlabCombo[1]->setEditText("2+1");
+    f->cSlab_Commit(1);
+    f->fBeamConHaba[2]->click();
+    f->OptBtnClmTopHukk[2]->click();
+    f->OptEndCom_Click();
+    EXPECT_TRUE(f->OptPicture->isHidden());
+    EXPECT_EQ(f->focused(), f->TekkinRituCombo);
+    // floors
+    typeCounts(f, "1", "02", "1");
+    enterHeight(f, 1, "4000");
+    f->SetFocusTo(f->KaiText[2]);
+    f->KaiText[2]->setText("3500");
+    f->SetFocusTo(f->EachKaiL1Combo);
+    f->EachKaiL1Combo->setEditText("45");
+    a = 13;
+    f->EachKai_KeyPress(1, a);
+    f->EachKaiL2Combo->setEditText("40");
+    a = 13;
+    f->EachKai_KeyPress(2, a);
+    EXPECT_EQ(f->KaiL1L2Label[2]->Caption(), "(L1=45d L2=40d)");
+    EXPECT_EQ(f->focused(), f->KaiText[2]);
+    a = 13;
+    f->KaiText_KeyPress(2, a);
+    enterHeight(f, 3, "3500");
+    enterHeight(f, 4, "2800");
+    enterStep(f, 1, "300");
+    enterStep(f, 2, "0");
+    enterStep(f, 3, "");
+    EXPECT_EQ(f->focused(), f->ClGlText[4]);
+    enterStep(f, 4, "");   // 1 + 2 + 1: the last layer with a step
+    ASSERT_EQ(f->focused(), f->SyokiEndCom);
+
+    testsupport::dialogs().answer(vbui::vbYes);
+    f->SyokiEndCom_Click();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "初期設定確認");
+    ASSERT_TRUE(job.exists("VuvSyoki.d8e"));
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 1);
+    EXPECT_TRUE(job.text("tytle.d8e").startsWith("\"TEST\""));
+
+    const qrt95::JobSettings entered = s;
+    qrt95::resetJobSettings();
+    qrt95::VuvSyoki_Open();
+    const auto& r = qrt95::jobSettings();
+    EXPECT_EQ(r.KataSasihiki, "2");
+    EXPECT_EQ(r.TekkinRitu, "6");
+    EXPECT_EQ(r.Syoki_dmL1, "45");
+    EXPECT_EQ(r.Syoki_dmL2, "40");
+    EXPECT_EQ(r.Syoki_dmL3, "25");
+    EXPECT_EQ(r.Syoki_L3, "25");
+    EXPECT_EQ(r.SD390Dia, "32");
+    EXPECT_EQ(r.AssetuSpec, "2");
+    EXPECT_EQ(r.Syoki2_2, "19");   // shown in the box, taken over by the finish
+    EXPECT_EQ(r.TikaSu, "1");
+    EXPECT_EQ(r.TijoSu, "02");
+    EXPECT_EQ(r.ToyaSu, "1");
+    const char* names[] = {"", "B1", "01", "02", "P1", "PR"};
+    const char* heights[] = {"", "4000", "3500", "3500", "2800", ""};
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(r.KaiName[i], names[i]) << i;
+        EXPECT_EQ(r.KaiHeight[i], heights[i]) << i;
+        if (i <= 4) {
+            EXPECT_EQ(r.KaiL1[i], entered.KaiL1[i]) << i;
+            EXPECT_EQ(r.KaiL2[i], entered.KaiL2[i]) << i;
+        }
+    }
+    EXPECT_EQ(r.KaiL1[5], "40");   // a row past the floors reads with the foundation lengths
+    EXPECT_EQ(r.KaiL1[2], "45");
+    EXPECT_EQ(r.KaiL2[2], "40");
+    EXPECT_EQ(r.KisoSyoki[1], "300");
+    EXPECT_EQ(r.KisoSyoki[2], "0");
+    EXPECT_EQ(r.KisoSyoki[3], "");
+    EXPECT_EQ(r.WallBeamSw, "上伸長下伸長");
+    EXPECT_EQ(r.PassSlabSpec, "10d150");
+    EXPECT_EQ(r.BeamHukuSpec, "25");
+    EXPECT_EQ(r.cSlabBotKei, "10+13");
+    EXPECT_EQ(r.cSlabBotHon, "2+1");
+    EXPECT_EQ(r.KBemSuteHaba, "50");
+    EXPECT_EQ(r.ClmTopHook, "1");
+
+    // reopening the job shows what was written, with the counts fixed
+    QCoreApplication::processEvents();
+    qrt95::jobContext().EntryWork = 1;
+    SyokiSetFrm* g = open();
+    ASSERT_NE(g, f);
+    EXPECT_FALSE(g->TikaCombo()->isEnabled());
+    EXPECT_EQ(g->TijoCombo()->currentText(), "02");
+    EXPECT_TRUE(g->SyokiEndCom->isEnabled());
+    EXPECT_EQ(g->ComboSD390->currentText(), "32φ以上");
+    EXPECT_TRUE(g->AssetuOpt[2]->isChecked());
+    EXPECT_EQ(g->AssetuCombo->currentText(), "19");
+    EXPECT_TRUE(g->WallBeamBTN[2]->isChecked());
+    EXPECT_EQ(g->BeamHukuBTNCombo->currentText(), "25d");
+    EXPECT_TRUE(g->fBeamConHaba[2]->isChecked());
+    EXPECT_TRUE(g->OptBtnClmTopHukk[2]->isChecked());
+    EXPECT_EQ(g->KaiText[2]->text(), "3500");
+    EXPECT_EQ(g->KaiL1L2Label[2]->Caption(), "(L1=45d L2=40d)");
+}
+
+TEST_F(SyokiFrm, DecliningTheFirstPassConfirmationWritesNothing)
+{
+    SyokiSetFrm* f = open();
+    typeCounts(f, "0", "0", "0");
+    EXPECT_EQ(f->focused(), f->ClGlText[1]);
+    testsupport::dialogs().answer(vbui::vbNo);
+    f->SyokiEndCom_Click();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_FALSE(job.exists("VuvSyoki.d8e"));
+    EXPECT_EQ(f->KaisuOpenFlag, 1);
+    EXPECT_EQ(f->focused(), f->TikaCombo());
+    EXPECT_EQ(syoki::syokiSetFrm(false), f);
+}
+
+TEST_F(SyokiFrm, FinishStopsAtAMissingCountOrDiameter)
+{
+    SyokiSetFrm* f = open();
+    auto& s = qrt95::jobSettings();
+    f->TikaCombo()->setEditText("1");
+    f->SyokiEndCom_Click();
+    EXPECT_EQ(s.TikaSu, "1");
+    EXPECT_EQ(f->focused(), f->TijoCombo());
+    f->TijoCombo()->setEditText("02");
+    f->ToyaCombo()->setEditText("0");
+    f->AssetuOpt_Click(1);
+    f->AssetuCombo->setEditText("");
+    f->SyokiEndCom_Click();
+    EXPECT_EQ(f->focused(), f->AssetuCombo);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_FALSE(job.exists("VuvSyoki.d8e"));
+}
+
+TEST_F(SyokiFrm, SuspendWritesTheMarkerAndActivationConsumesIt)
+{
+    SyokiSetFrm* f = open();
+    qrt95::jobContext().SinkouStep = 0;
+    typeCounts(f, "0", "02", "0");
+    testsupport::dialogs().answer(vbui::vbOK);
+    f->SyokiEscCom_Click();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "中断します。");
+    EXPECT_EQ(job.text("StrStop.d8e"), "\"01*00+000\",0,0\r\n");
+    EXPECT_FALSE(job.exists("VuvSyoki.d8e"));
+    EXPECT_EQ(ended, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(syoki::syokiSetFrm(false), nullptr);
+
+    // the resumed window deletes the marker as it opens, and starts from the file (none)
+    qrt95::jobContext().ResumeCode = "01*00+000";
+    SyokiSetFrm* g = open();
+    EXPECT_FALSE(job.exists("StrStop.d8e"));
+    EXPECT_TRUE(qrt95::jobContext().ResumeCode.isEmpty());
+    EXPECT_TRUE(g->TijoCombo()->currentText().isEmpty());
+}
+
+TEST_F(SyokiFrm, SuspendCancelledWritesNoMarker)
+{
+    SyokiSetFrm* f = open();
+    (void)f;
+    testsupport::dialogs().answer(vbui::vbCancel);
+    syoki::syokiSetFrm(false)->SyokiEscCom_Click();
+    EXPECT_FALSE(job.exists("StrStop.d8e"));
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(SyokiFrm, DamagedFileOpensWithDefaultsAndIsNotRewritten)
+{
+    const QString damaged = "\"9\",\"x\",\"1\",\"\",\"\",\"\",\"\",\"\"\r\n\"7\",\"\",\"2\",\"99\",\"1\"\r\n\"B1\",\"abc-+\"\r\n";
+    job.put("VuvSyoki.d8e", damaged);
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    const auto& s = qrt95::jobSettings();
+    // counts beyond 25 floors are not taken: the boxes are open again
+    EXPECT_TRUE(f->TikaCombo()->isEnabled());
+    EXPECT_TRUE(s.TijoSu.isEmpty());
+    EXPECT_EQ(f->KaiCount, 0);
+    // a welding option that does not exist falls back to lap joints
+    EXPECT_EQ(s.AssetuSpec, "0");
+    EXPECT_TRUE(f->AssetuOpt[0]->isChecked());
+    EXPECT_EQ(f->LCombo[1]->currentText(), "40");
+    EXPECT_EQ(s.TekkinRitu, "4");
+    EXPECT_FALSE(f->SyokiEndCom->isEnabled());
+    EXPECT_EQ(job.text("VuvSyoki.d8e"), damaged);
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(SyokiFrm, ClosingFromTheTitleBarIsRefused)
+{
+    SyokiSetFrm* f = open();
+    f->close();
+    EXPECT_FALSE(f->isHidden());
+    EXPECT_EQ(syoki::syokiSetFrm(false), f);
+}
+
+TEST_F(SyokiFrm, HelpShowsTheAdviceOfTheBoxInUse)
+{
+    SyokiSetFrm* f = open();
+    f->SetFocusTo(f->dmCombo[2]);
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbOK);
+    f->ComHelpBotn_MouseDown();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "土間鉄筋のL1/L2入力");
+    EXPECT_EQ(f->focused(), f->dmCombo[1]);
+    // after the premium-rate box the drop-down advice shows once
+    f->SetFocusTo(f->TekkinRituCombo);
+    f->ComHelpBotn_MouseDown();
+    f->ComHelpBotn_MouseDown();
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[1].title, "ﾄﾞﾛｯﾌﾟダウンｺﾝﾎﾞ");
+}
+
+TEST_F(SyokiFrm, RateChangeDeletesTheTallyRateTableOnlyWhenChanged)
+{
+    job.put("TKNritu.d8e", "x");
+    SyokiSetFrm* f = open();
+    f->SetFocusTo(f->TekkinRituCombo);
+    f->SetFocusTo(f->dmCombo[1]);
+    EXPECT_TRUE(job.exists("TKNritu.d8e"));
+    f->SetFocusTo(f->TekkinRituCombo);
+    f->TekkinRituCombo->setEditText("5");
+    f->SetFocusTo(f->dmCombo[1]);
+    EXPECT_FALSE(job.exists("TKNritu.d8e"));
+}
+
+// Writes a picture of the window with a 3-basement, 10-storey, 2-penthouse section to the
+// file named by SYOKI_SCREENSHOT (skipped when it is not set).
+TEST_F(SyokiFrm, Screenshot)
+{
+    const QString path = qEnvironmentVariable("SYOKI_SCREENSHOT");
+    if (path.isEmpty())
+        GTEST_SKIP() << "SYOKI_SCREENSHOT not set";
+    SyokiSetFrm* f = open();
+    typeCounts(f, "3", "10", "2");
+    for (int i = 1; i <= 15; ++i)
+        enterHeight(f, i, i <= 3 ? "3800" : "3500");
+    enterStep(f, 1, "0");
+    enterStep(f, 2, "");
+    enterStep(f, 3, "");
+    enterStep(f, 4, "300");
+    enterStep(f, 5, "500");
+    f->SetFocusTo(f->KaiText[5]);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->grab().save(path));
+}
