@@ -1,6 +1,8 @@
 #include "test_canvas_support.h"
 
 #include "platform/ui/screen.h"
+
+#include <QCoreApplication>
 #include "shared/canvas_guide.h"
 #include "shared/form_shell.h"
 #include "shared/form_state.h"
@@ -158,8 +160,11 @@ TEST(CanvasDirectionPick, ArrowFollowsThePointerOnThePlanWindow)
     PlanView_Home();
     auto* f = new PlanForm_Shell(QStringLiteral("frmCanvasPick"));
     f->Load();
+    f->Show();
+    QCoreApplication::processEvents();
     ASSERT_EQ(CurForm(), f);
     canvas_test::setHomeScale(*f->Picture1);
+    ASSERT_GT(f->Picture1->picture().width(), 500);
     const QImage blank = f->Picture1->picture();
 
     f->CmdStep = 1;
