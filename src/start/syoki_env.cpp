@@ -6,6 +6,10 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screen.h"
+#include "shared/form_fit.h"
+#include "shared/form_shell.h"
+#include "shared/form_state.h"
+#include "shared/job_ask.h"
 #include "shared/job_context.h"
 #include "shared/job_settings.h"
 #include "shared/job_title.h"
@@ -18,11 +22,7 @@ namespace syoki {
 qrt95::JobSettings& S() { return qrt95::jobSettings(); }
 qrt95::JobContext& Ctx() { return qrt95::jobContext(); }
 
-QString& CalcTextRef()
-{
-    static QString t;
-    return t;
-}
+QString& CalcTextRef() { return qrt95::formState().CalcText; }
 
 QString& CalcValTextRef()
 {
@@ -40,9 +40,9 @@ void WriteTitle()
 
 bool AskSuspend()
 {
-    return vbui::MsgBox(QStringLiteral("中断します。次にこのファイルを選ぶと、ここから再開します。"), vbui::vbOKCancel,
-                        QStringLiteral("中断します。"))
-        == vbui::vbOK;
+    int16_t answer = 0;
+    qrt95::Ask_Chudan(answer);
+    return answer == 1;
 }
 
 void InfoBox(const QString& text, const QString& title) { vbui::MsgBox(text, vbui::vbOKOnly, title); }
@@ -57,16 +57,28 @@ void ErrorBox(const QString& text, const QString& title)
     vbui::MsgBox(text, vbui::vbOKOnly | vbui::vbCritical, title);
 }
 
-void FitScreen(QWidget*, double& k, double& width, double& height, double& tpp)
+void FitScreen(QWidget* w, double& k, double& width, double& height, double& tpp)
 {
+    auto* form = dynamic_cast<vbui::Form*>(w);
     tpp = vbui::Screen::TwipsPerPixelX();
-    const double screenH = vbui::Screen::Height();
-    height = 0.95 * screenH;
-    width = screenH * 1024.0 / 768.0 * 0.93;
-    k = width / 1000.0;
+    if (!form) {
+        const double screenH = vbui::Screen::Height();
+        height = 0.95 * screenH;
+        width = screenH * 1024.0 / 768.0 * 0.93;
+        k = width / 1000.0;
+        return;
+    }
+    form->setMinimumSize(0, 0);
+    form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    auto& fit = qrt95::formState().ScrnFit;
+    float fw = 0, fh = 0;
+    qrt95::Form_FitScreen(*form, fit, fw, fh);
+    width = fw;
+    height = fh;
+    k = fit[8];
 }
 
-void SetCurrentForm(QWidget*) {}
+void SetCurrentForm(QWidget* w) { qrt95::setCurForm(dynamic_cast<vbui::Form*>(w)); }
 double SavedLeft() { return 0; }
 void ClearFormulaPlace() {}
 

@@ -59,6 +59,21 @@ TEST_F(FormTest, GetLoadsOnceAndShowActivates) {
   EXPECT_EQ(Forms::get(QStringLiteral("frmUnknown")), nullptr);
 }
 
+TEST_F(FormTest, ShowingItselfDuringLoadActivatesAfterTheLoad) {
+  struct SelfShowing : Form {
+    SelfShowing() : Form(QStringLiteral("frmSelf")) {}
+    void Form_Load() override {
+      setVisible(true);
+      g_log.events << QStringLiteral("load end");
+    }
+    void Form_Activate() override { g_log.events << QStringLiteral("activate"); }
+  };
+  Forms::registerForm<SelfShowing>(QStringLiteral("frmSelf"));
+  Form* f = Forms::get(QStringLiteral("frmSelf"));
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(g_log.events, (QStringList{"load end", "activate"}));
+}
+
 TEST_F(FormTest, UnloadRemovesTheFormAndAFreshOneLoadsNextTime) {
   QPointer<Form> a = Forms::get(QStringLiteral("frmA"));
   EXPECT_TRUE(a->Unload());

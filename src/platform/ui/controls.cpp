@@ -17,7 +17,7 @@ namespace vbui {
 Label::Label(QWidget* parent, const QString& caption) : QWidget(parent), Control(this), caption_(caption) {
   foreColor_ = 0x80000012;
   backColor_ = 0x8000000F;
-  show();
+  if (parentWidget()) show();  // controls start visible, as designed
 }
 
 void Label::setCaption(const QString& c) {
@@ -108,7 +108,7 @@ CommandButton::CommandButton(QWidget* parent, const QString& caption) : QPushBut
   connect(this, &QPushButton::clicked, this, [this] {
     if (onClick) onClick();
   });
-  show();
+  if (parentWidget()) show();  // controls start visible, as designed
 }
 
 void CommandButton::setStyle(int s) {
@@ -188,7 +188,7 @@ TextBox::TextBox(QWidget* parent, const QString& text) : QLineEdit(text, parent)
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (onChange) onChange();
   });
-  show();
+  if (parentWidget()) show();  // controls start visible, as designed
 }
 
 int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
@@ -271,7 +271,7 @@ ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), Control(this
   connect(this, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
     if (onClick) onClick();
   });
-  show();
+  if (parentWidget()) show();  // controls start visible, as designed
 }
 
 void ComboBox::AddItem(const QString& item, int index) {
@@ -376,7 +376,7 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this) {
   connect(this, &QListWidget::currentRowChanged, this, [this](int) {
     if (!inCode_ && onClick) onClick();
   });
-  show();
+  if (parentWidget()) show();  // controls start visible, as designed
 }
 void ListBox::AddItem(const QString& item, int index) {
   if (index < 0 || index >= count()) addItem(item);
@@ -457,7 +457,7 @@ OptionButton::OptionButton(QWidget* parent, const QString& caption) : QRadioButt
   connect(this, &QRadioButton::clicked, this, [this] {
     if (onClick) onClick();
   });
-  show();
+  if (parentWidget()) show();  // controls start visible, as designed
 }
 void OptionButton::setValue(bool v) {
   const bool was = isChecked();
@@ -474,7 +474,7 @@ CheckBox::CheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption,
   connect(this, &QCheckBox::stateChanged, this, [this](int) {
     if (!inCode_ && onClick) onClick();
   });
-  show();
+  if (parentWidget()) show();  // controls start visible, as designed
 }
 int CheckBox::Value() const {
   switch (checkState()) {
@@ -501,7 +501,7 @@ void CheckBox::setBackColor(int c) {
 
 Image::Image(QWidget* parent) : QLabel(parent), Control(this) {
   setFrameShape(QFrame::NoFrame);
-  show();
+  if (parentWidget()) show();  // controls start visible, as designed
 }
 void Image::setPicture(const QPixmap& p) {
   picture_ = p;
@@ -555,7 +555,7 @@ void Timer::update() {
 ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent), Control(this) {
   setRange(0, 100);
   setTextVisible(false);
-  show();
+  if (parentWidget()) show();  // controls start visible, as designed
 }
 void ProgressBar::setValue(double v) { QProgressBar::setValue(int(v)); }
 
@@ -572,7 +572,7 @@ SSTab::SSTab(QWidget* parent, int tabs) : QWidget(parent), Control(this), bar_(n
     layoutPages();
     if (onTabClick) onTabClick(prev);
   });
-  show();
+  if (parentWidget()) show();  // controls start visible, as designed
 }
 
 int SSTab::Tabs() const { return int(pages_.size()); }

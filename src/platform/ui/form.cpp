@@ -39,7 +39,22 @@ void Form::Load() {
   auto& l = Forms::loaded();
   auto it = l.find(name_);
   if (it == l.end() || it->second.isNull() || it->second.data() != this) l[name_] = this;
+  inLoad_ = true;
   Form_Load();
+  inLoad_ = false;
+  if (activatePending_ && loaded_ && !unloading_) {
+    activatePending_ = false;
+    activate();
+  }
+}
+
+void Form::activate() {
+  QPointer<Form>& act = Forms::active();
+  if (act.data() == this) return;
+  Form* prev = act.data();
+  act = this;
+  if (prev) prev->Form_Deactivate();
+  Form_Activate();
 }
 
 void Form::Show() {
@@ -48,13 +63,8 @@ void Form::Show() {
   QWidget::setVisible(true);
   raise();
   activateWindow();
-  QPointer<Form>& act = Forms::active();
-  if (act.data() != this) {
-    Form* prev = act.data();
-    act = this;
-    if (prev) prev->Form_Deactivate();
-    Form_Activate();
-  }
+  if (inLoad_) activatePending_ = true;
+  else activate();
 }
 
 void Form::Hide() { QWidget::setVisible(false); }
@@ -94,15 +104,7 @@ void Form::closeEvent(QCloseEvent* e) {
 }
 
 bool Form::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && loaded_ && !unloading_) {
-    QPointer<Form>& act = Forms::active();
-    if (act.data() != this) {
-      Form* prev = act.data();
-      act = this;
-      if (prev) prev->Form_Deactivate();
-      Form_Activate();
-    }
-  }
+  if (e->type() == QEvent::WindowActivate && loaded_ && !unloading_ && !inLoad_) activate();
   return QWidget::event(e);
 }
 

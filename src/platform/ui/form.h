@@ -41,7 +41,9 @@ class Form : public QWidget, public ScaleHost, public KeyPreviewHost {
   // ---- lifecycle ----
   bool isLoaded() const { return loaded_; }
   void Load();   // runs Form_Load once (registers the form under its name)
-  void Show();   // loads when needed, shows, raises Form_Activate when it becomes the active form
+  // Loads when needed, shows, raises Form_Activate when it becomes the active form (after Form_Load
+  // has returned when shown from inside it).
+  void Show();
   void Hide();
   // Unloads through QueryUnload(vbFormCode) and Unload; false when a hook cancelled. The form is
   // deleted later; referencing it by name afterwards creates a fresh one.
@@ -112,7 +114,9 @@ class Form : public QWidget, public ScaleHost, public KeyPreviewHost {
   int menuHeight() const;
 
   QString name_;
+  void activate();
   bool loaded_ = false, unloading_ = false;
+  bool inLoad_ = false, activatePending_ = false;
   int backColor_ = 0x8000000F, foreColor_ = 0x80000012;
   QString fontName_ = QStringLiteral("ＭＳ ゴシック");
   double fontSize_ = 9;

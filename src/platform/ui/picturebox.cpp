@@ -14,13 +14,22 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), Control(this) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::ClickFocus);
   resizeImage();
-  show();
+  if (parentWidget()) show();  // controls start visible, as designed
 }
 
-// From the widget's size: a box resized while its window is hidden gets its resize event only
-// when shown, and its scale must be right before that.
 QSize PictureBox::pixelSize() const {
-  return QSize(std::max(1, width() - 2 * border()), std::max(1, height() - 2 * border()));
+  resizeImage();
+  return image_.size();
+}
+
+const QImage& PictureBox::picture() const {
+  resizeImage();
+  return image_;
+}
+
+QImage* PictureBox::image() {
+  resizeImage();
+  return &image_;
 }
 
 double PictureBox::dpiX() const { return 1440.0 / Screen::TwipsPerPixelX(); }
@@ -34,11 +43,13 @@ void PictureBox::setBorderStyle(int b) {
 
 void PictureBox::setBackColor(int c) {
   Surface::setBackColor(c);
+  resizeImage();
   image_.fill(toQColor(c));
   update();
 }
 
 void PictureBox::setPicture(const QImage& img, bool stretch) {
+  resizeImage();
   QPainter p(&image_);
   if (stretch) p.drawImage(image_.rect(), img);
   else p.drawImage(0, 0, img);
@@ -57,7 +68,8 @@ ChildScale PictureBox::childScale() const {
 
 QPointF PictureBox::ownPoint(QPointF px) const { return fromPixel(px.x() - border(), px.y() - border()); }
 
-void PictureBox::resizeImage() {
+void PictureBox::resizeImage() const {
+  if (painter_) return;  // never while drawing into it
   const QSize sz(std::max(1, width() - 2 * border()), std::max(1, height() - 2 * border()));
   if (image_.size() == sz) return;
   QImage img(sz, QImage::Format_RGB32);
@@ -86,9 +98,13 @@ void PictureBox::endPaint() {
   }
 }
 
-QPaintDevice* PictureBox::measureDevice() const { return const_cast<QImage*>(&image_); }
+QPaintDevice* PictureBox::measureDevice() const {
+  resizeImage();
+  return &image_;
+}
 
 void PictureBox::paintEvent(QPaintEvent*) {
+  resizeImage();
   QPainter p(this);
   if (borderStyle_) {
     p.fillRect(rect(), QColor(160, 160, 160));

@@ -36,7 +36,7 @@ class PictureBox : public QWidget, public Control, public Surface, public ScaleH
   void setForeColor(int c) override { Surface::setForeColor(c); }
   // Background picture (stretched to the client area when stretch is set).
   void setPicture(const QImage& img, bool stretch = false);
-  const QImage& picture() const { return image_; }  // the drawing, client-sized
+  const QImage& picture() const;  // the drawing, client-sized
   ChildScale childScale() const override;
   QPointF ownPoint(QPointF px) const override;  // widget pixel to this box's scale
 
@@ -48,10 +48,7 @@ class PictureBox : public QWidget, public Control, public Surface, public ScaleH
   QPainter* beginPaint() override;
   void endPaint() override;
   QPaintDevice* measureDevice() const override;
-  QImage* image() override {
-    if (paintDepth_ == 0) resizeImage();
-    return &image_;
-  }
+  QImage* image() override;
   void changed() override { update(); }
 
   void paintEvent(QPaintEvent*) override;
@@ -65,8 +62,9 @@ class PictureBox : public QWidget, public Control, public Surface, public ScaleH
 
  private:
   int border() const { return borderStyle_ ? 2 : 0; }
-  void resizeImage();
-  QImage image_;
+  // The image follows the widget's size (also while the widget is hidden and gets no resize events).
+  void resizeImage() const;
+  mutable QImage image_;
   QPainter* painter_ = nullptr;
   int paintDepth_ = 0;
   int borderStyle_ = 1;
