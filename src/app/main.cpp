@@ -23,7 +23,7 @@ const QString kProgramDrive = QStringLiteral("C:");
 void registerWindows()
 {
     start::QRT95StartFrm::registerForm();
-    syoki::registerSyokiSetFrm();
+    syoki::registerSyokiSetFrm();   // step 1, job settings
 }
 
 } // namespace
