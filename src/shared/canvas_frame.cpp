@@ -93,7 +93,7 @@ void frameDraw(vbui::Surface& p1)
         v.ViewRitu = 1;
 
     try {
-        const double n = v.ZuScale;
+        const double n = checked(v.ZuScale);
         if (checked(v.ViewWidth) == 0 || checked(v.ViewHeight) == 0)
             throw vb::Error(vb::ErrOverflow);
         p1.setScaleWidth(v.ViewWidth);
@@ -178,6 +178,8 @@ void Frame_Print(const QString& title)
 {
     vbui::Surface& pr = Canvas_Printer();
     const double n = planView().ZuScale;
+    if (!(n > 0) || !std::isfinite(n))
+        throw vb::Error(vb::ErrOverflow);   // no sheet without a drawing scale
     pr.setPaperSize(vbui::vbPRPSA4);
     pr.setOrientation(vbui::vbPRORLandscape);
     pr.setFontName(kPlanFontName);

@@ -255,6 +255,13 @@ TEST(CanvasGuide, CornersOfAHorizontalReference)
     EXPECT_EQ(fx, 0);
     EXPECT_EQ(qy, 0);
 
+    // bad input writes nothing
+    c = qx = qy = dx = dy = fx = fy = 0;
+    Rect_Corners_Rotate(NAN, 0, -1000, 0, 0, 1000, 0, c, qx, qy, dx, dy, fx, fy);
+    Rect_Corners_Rotate(0, 0, -1000, 0, -5, 1000, 0, c, qx, qy, dx, dy, fx, fy);
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(c, 0);
+
     // an arc: the tangent at the base point
     c = qx = qy = dx = dy = fx = fy = 0;
     Rect_Corners_Rotate(1000, 0, 0, 0, 1000, 0, 90, c, qx, qy, dx, dy, fx, fy);
