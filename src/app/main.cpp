@@ -5,6 +5,7 @@
 #include "start/start_jobs.h"
 #include "start/start_state.h"
 #include "start/step_dispatch.h"
+#include "start/syoki_set_frm.h"
 
 #include "platform/ui/form.h"
 
@@ -22,6 +23,7 @@ const QString kProgramDrive = QStringLiteral("C:");
 void registerWindows()
 {
     start::QRT95StartFrm::registerForm();
+    syoki::registerSyokiSetFrm();   // step 1, job settings
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "shared/canvas_text.h"
 #include "shared/canvas_view.h"
 #include "shared/canvas_xor.h"
+#include "shared/form_shell.h"
 #include "shared/form_state.h"
 #include "shared/job_context.h"
 #include "shared/plan_view_state.h"
@@ -47,6 +48,8 @@ double fontSize(double pt)
     return pt > kMaxFontSize ? kMaxFontSize : (pt > 0 ? pt : 1);
 }
 
+void frameDraw(vbui::Surface& p1);
+
 } // namespace
 
 int16_t& ErrNo()
@@ -62,8 +65,19 @@ QString Frame_ScaleText(float n)
 
 void Frame_Draw()
 {
+    frameDraw(Canvas_Picture1());
+}
+
+void Frame_Draw(vbui::Form& window)
+{
+    frameDraw(need(asShell(window).Picture1, "Picture1"));
+}
+
+namespace {
+
+void frameDraw(vbui::Surface& p1)
+{
     PlanViewState& v = planView();
-    vbui::Surface& p1 = Canvas_Picture1();
     std::vector<vbui::Surface*> wins;
     for (int k = 1; k <= 2; ++k)
         if (Canvas_WindowOpen(k))
@@ -79,7 +93,7 @@ void Frame_Draw()
         v.ViewRitu = 1;
 
     try {
-        const double n = v.ZuScale;
+        const double n = checked(v.ZuScale);
         if (checked(v.ViewWidth) == 0 || checked(v.ViewHeight) == 0)
             throw vb::Error(vb::ErrOverflow);
         p1.setScaleWidth(v.ViewWidth);
@@ -158,10 +172,14 @@ void Frame_Draw()
     }
 }
 
+} // namespace
+
 void Frame_Print(const QString& title)
 {
     vbui::Surface& pr = Canvas_Printer();
     const double n = planView().ZuScale;
+    if (!(n > 0) || !std::isfinite(n))
+        throw vb::Error(vb::ErrOverflow);   // no sheet without a drawing scale
     pr.setPaperSize(vbui::vbPRPSA4);
     pr.setOrientation(vbui::vbPRORLandscape);
     pr.setFontName(kPlanFontName);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace vbui { class Form; class Surface; }
+
 namespace qrt95 {
 
 // Number of the last run-time error trapped while drawing the plan frame (6: overflow).
@@ -15,6 +17,8 @@ QString Frame_ScaleText(float zuScale);
 // windows and draws the drawing frame, the sheet edge and the title block on them.
 // A run-time error stops the drawing and leaves its number in ErrNo().
 void Frame_Draw();
+// The same on the given window's Picture1 (the magnifier windows are CurForm's).
+void Frame_Draw(vbui::Form& window);
 
 // Sets up the printer page at the drawing scale and prints the frame and a four-cell
 // title block with `title` in the last cell.

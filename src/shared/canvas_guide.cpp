@@ -53,6 +53,9 @@ QString Angle_Caption(float snapped)
 void Rect_Corners_Rotate(float bx, float by, float x1, float y1, float R, float x2, float y2, float& c, float& qx,
                          float& qy, float& dx, float& dy, float& fx, float& fy)
 {
+    for (float v : {bx, by, x1, y1, R, x2, y2})
+        if (!std::isfinite(v))
+            return;
     double lx, ly, mx, my;
     if (R > 0) {
         const double a = directionSnapped(double(bx) - x1, double(by) - y1);

@@ -64,7 +64,6 @@ int PicWindow_Fit(float ax1, float ay1, float ax2, float ay2, float px1, float p
 void View_ZoomOut()
 {
     vbui::Surface& p1 = Canvas_Picture1();
-    PlanViewState& v = planView();
     PlanPickState& c = planPick();
     const double cx = p1.ScaleLeft() + p1.ScaleWidth() / 2;
     const double cy = p1.ScaleTop() + p1.ScaleHeight() / 2;
@@ -73,15 +72,7 @@ void View_ZoomOut()
     c.WcY2 = float(cy - hv / 2);
     c.WcX3 = float(cx + w / 2);
     c.WcY3 = float(cy + hv / 2);
-    const double across = std::fabs(double(c.WcX2) - c.WcX3);
-    if (across > 0 && std::isfinite(across)) {
-        const float n = v.ZuScale;
-        v.ViewRitu = float(std::fabs(kHomeViewWidthMm * double(n)) / across);
-        v.ViewLeft = float((double(c.WcX2) + c.WcX3) / 2 - across / 2);
-        v.ViewTop = float((double(c.WcY2) + c.WcY3) / 2 + std::fabs(double(c.WcY2) - c.WcY3) / 2);
-        v.ViewWidth = float(kHomeViewWidthMm * double(n) / v.ViewRitu);
-        v.ViewHeight = float(-kHomeViewHeightMm * n / v.ViewRitu);
-    }
+    PlanView_FromBox(c.WcX2, c.WcY2, c.WcX3, c.WcY3);
     Marks_Erase();
 }
 

@@ -1,5 +1,7 @@
 #include "shared/canvas_view.h"
 
+#include <cmath>
+
 namespace qrt95 {
 
 SheetRect DrawingFrame_Rect(float n)
@@ -37,17 +39,18 @@ void PlanView_Home()
     v.PickWinNo = 0;
 }
 
-void PlanView_SetZoom(float cx, float cy, float ritu)
+void PlanView_FromBox(float x2, float y2, float x3, float y3)
 {
     PlanViewState& v = planView();
-    if (!(ritu > 0))
+    const double across = std::fabs(double(x2) - x3);
+    if (!(across > 0) || !std::isfinite(across) || !std::isfinite(double(y2) - y3))
         return;
-    const float n = v.ZuScale;
-    v.ViewRitu = ritu;
-    v.ViewWidth = kHomeViewWidthMm * n / ritu;
-    v.ViewHeight = float(-kHomeViewHeightMm * n / ritu);
-    v.ViewLeft = cx - v.ViewWidth / 2;
-    v.ViewTop = cy - v.ViewHeight / 2;
+    const double n = v.ZuScale;
+    v.ViewRitu = float(std::fabs(kHomeViewWidthMm * n) / across);
+    v.ViewLeft = float((double(x2) + x3) / 2 - across / 2);
+    v.ViewTop = float((double(y2) + y3) / 2 + std::fabs(double(y2) - y3) / 2);
+    v.ViewWidth = float(kHomeViewWidthMm * n / v.ViewRitu);
+    v.ViewHeight = float(-kHomeViewHeightMm * n / v.ViewRitu);
 }
 
 } // namespace qrt95

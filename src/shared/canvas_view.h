@@ -33,8 +33,9 @@ SheetRect HomeView_Rect(float zuScale);
 // magnifiers closed, pick on the canvas. Clearing the canvas is the window's.
 void PlanView_Home();
 
-// The view members for a view centred on (cx, cy) with the zoom `ritu`
-// (1 = home view); keeps the home view's proportions.
-void PlanView_SetZoom(float cx, float cy, float ritu);
+// The view members for a box with the corners (x2, y2) and (x3, y3): the zoom is set by
+// the box's width, the view is centred on the box and keeps the home view's proportions.
+// A box without width leaves the view as it was.
+void PlanView_FromBox(float x2, float y2, float x3, float y3);
 
 } // namespace qrt95

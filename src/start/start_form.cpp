@@ -14,6 +14,10 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/system.h"
 #include "shared/job_context.h"
+#include "shared/form_fit.h"
+#include "shared/form_shell.h"
+#include "shared/form_state.h"
+#include "shared/form_system.h"
 #include "shared/job_settings.h"
 #include "shared/job_title.h"
 #include "shared/plan_view_state.h"
@@ -78,22 +82,6 @@ QPixmap videoPixmap()
     p.setFont(f);
     p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("▶ 操作説明動画"));
     return pm;
-}
-
-// Local path under the drive root → Windows path "X:\a\b"; "" when it lies elsewhere.
-QString localToWin(const QString& local)
-{
-    const QString root = QDir::cleanPath(vb::driveRoot());
-    const QString p = QDir::cleanPath(local);
-    if (!p.startsWith(root + QLatin1Char('/')))
-        return {};
-    const QString rel = p.mid(root.size() + 1);
-    const QString letter = rel.section(QLatin1Char('/'), 0, 0);
-    if (letter.size() != 1 || !letter.at(0).isLetter())
-        return {};
-    QString rest = rel.section(QLatin1Char('/'), 1);
-    rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    return letter.toUpper() + QStringLiteral(":\\") + rest;
 }
 
 } // namespace
@@ -291,14 +279,14 @@ QString QRT95StartFrm::verticalCaption(const QString& caption)
 
 void QRT95StartFrm::Form_Load()
 {
-    // Fit to the screen: height 0.95 of the screen, width for a 4:3 desktop.
-    const double scrH = vbui::Screen::Height();
-    setWidth(scrH * 1024.0 / 768.0 * 0.93);
-    setHeight(0.95 * scrH);
-    const double F = Width() / 1000.0;
-    static const double kFit[12] = {0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.2, 1.4, 1.6, 1.8};
-    for (int i = 0; i < 12; ++i)
-        ScrnFit[static_cast<size_t>(i)] = kFit[i] * F;
+    qrt95::setCurForm(this);
+    float fitTable[13] = {};
+    float w = 0, h = 0;
+    qrt95::Form_FitScreen(*this, fitTable, w, h);
+    for (int i = 0; i < 12; ++i) {
+        ScrnFit[static_cast<size_t>(i)] = fitTable[i + 1];
+        qrt95::formState().ScrnFit[i + 1] = fitTable[i + 1];
+    }
     layoutWindow();
     fillHistory();
 
@@ -554,8 +542,9 @@ void QRT95StartFrm::Form_Activate()
     c.EntryWork = 0;
     qrt95::clearStartSettings();
     try {
-        vbui::Printer().setOrientation(vbui::vbPRORLandscape);
+        qrt95::Printer_Landscape_Init();
     } catch (...) {
+        // No printer: the window works without one.
     }
     ctlVisible(DragPicture, false);
     ctlVisible(QRT95StartPic1, true);
@@ -1469,25 +1458,9 @@ QString QRT95StartFrm::DataFolder_Browse(const QString& current)
     const QString kept = KojiSelectIfmLabel->Caption();
     KojiSelectIfmLabel->setCaption(QStringLiteral("Frameqs躯体データのドライブ/フォルダを選んで下さい"));
     DSp_KojiSelectIfmLabel();
-    QString initial;
-    try {
-        if (vb::DirExists(QStringLiteral("C:\\temp")))
-            initial = vb::mapPath(QStringLiteral("C:\\temp"));
-    } catch (const vb::Error&) {
-    }
-    if (initial.isEmpty())
-        initial = vb::driveRoot();
-    const QString chosen = vbui::BrowseForFolder(current, initial);
+    const QString chosen = qrt95::Browse_Folder(current, 0, 0, 1, QStringLiteral("c:\\temp"));
     KojiSelectIfmLabel->setCaption(kept);
-    if (chosen.isEmpty())
-        return {};
-    const QString win = localToWin(chosen);
-    if (win.isEmpty()) {
-        vbui::MsgBox(QStringLiteral("ドライブの中のフォルダを指定して下さい"), vbui::vbExclamation,
-                     QStringLiteral("zize フォルダ指定不適"));
-        return {};
-    }
-    return win;
+    return chosen;
 }
 
 void QRT95StartFrm::DataDrv_Change()

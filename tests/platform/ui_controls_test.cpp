@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/core/vb_error.h"
 #include "platform/ui/color.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
@@ -98,6 +99,25 @@ TEST(ControlsTest, TextBoxKeyPressCancelsOrReplacesKeys) {
   EXPECT_TRUE(box.testAttribute(Qt::WA_InputMethodEnabled));
 }
 
+TEST(ControlsTest, MultiLineTextBoxKeepsWindowsLineEnds) {
+  QWidget w;
+  MultiLineTextBox remark(&w);
+  int changes = 0;
+  remark.onChange = [&] { ++changes; };
+  remark.setText(QStringLiteral("一行目\r\n二行目"));
+  EXPECT_EQ(remark.Text(), QStringLiteral("一行目\r\n二行目"));
+  EXPECT_GE(changes, 1);
+  remark.setSelStart(4);
+  remark.setSelLength(3);
+  EXPECT_EQ(remark.SelText(), QStringLiteral("二行目"));
+  remark.onKeyPress = [](int& k) {
+    if (k == 'q') k = 0;
+  };
+  QKeyEvent q(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+  QCoreApplication::sendEvent(&remark, &q);
+  EXPECT_EQ(remark.Text(), QStringLiteral("一行目\r\n二行目"));
+}
+
 TEST(ControlsTest, ComboAndListBoxes) {
   QWidget w;
   ComboBox combo(&w);
@@ -157,7 +177,7 @@ TEST(ControlsTest, ControlArrayLoadCopiesTheFirstElementAndPassesTheIndex) {
   CalcCom(7).click();
   CalcCom(16).click();
   EXPECT_EQ(pressed, (QList<int>{7, 16}));
-  EXPECT_THROW(CalcCom(20), std::out_of_range);
+  EXPECT_THROW(CalcCom(20), vb::Error);
   EXPECT_EQ(CalcCom.UBound(), 19);
 }
 

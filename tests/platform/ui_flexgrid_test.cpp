@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QImage>
 
+#include "platform/core/vb_error.h"
 #include "platform/ui/color.h"
 #include <cmath>
 
@@ -37,7 +38,7 @@ TEST(FlexGridTest, RowsColsAndTextMatrix) {
   EXPECT_EQ(g.TextMatrix(3, 1), QStringLiteral("修正しました。"));
   g.setRows(3);
   EXPECT_EQ(g.Rows(), 3);
-  EXPECT_THROW(g.TextMatrix(3, 1), std::out_of_range);
+  EXPECT_THROW(g.TextMatrix(3, 1), vb::Error);
   g.Clear();
   EXPECT_EQ(g.TextMatrix(0, 0), QString());
 }

@@ -102,6 +102,18 @@ TEST_F(FrameFixture, PanIsAddedOnEveryCallAndOverflowIsTrapped)
     EXPECT_EQ(ErrNo(), 6);
 }
 
+TEST_F(FrameFixture, NoScaleNoSheet)
+{
+    Rig rig;
+    planView().ZuScale = NAN;
+    Frame_Draw();
+    EXPECT_EQ(ErrNo(), 6);
+    EXPECT_THROW(Frame_Print(QStringLiteral("x")), vb::Error);
+    for (auto* s : {&rig.rec(rig.p1), &rig.rec(rig.printer)})
+        for (const Primitive& p : s->primitives())
+            EXPECT_TRUE(canvas_test::finiteValues(p));
+}
+
 TEST_F(FrameFixture, ScaleTexts)
 {
     EXPECT_EQ(Frame_ScaleText(150), QStringLiteral("1/150"));

@@ -1,6 +1,8 @@
 #include "test_canvas_support.h"
 
 #include "platform/ui/screen.h"
+
+#include <QCoreApplication>
 #include "shared/canvas_guide.h"
 #include "shared/form_shell.h"
 #include "shared/form_state.h"
@@ -48,6 +50,24 @@ TEST(CanvasView, HomeKeepsAScaleAndRepairsAMissingOne)
     planView().ZuScale = 100;
     PlanView_Home();
     EXPECT_FLOAT_EQ(planView().ViewWidth, 31700);
+    resetPlanView();
+}
+
+TEST(CanvasView, ZoomBoxSetsTheViewAroundTheBox)
+{
+    resetPlanView();
+    PlanView_Home();
+    PlanView_FromBox(0, 0, 23775, 5000);
+    const PlanViewState& v = planView();
+    EXPECT_FLOAT_EQ(v.ViewRitu, 2);
+    EXPECT_FLOAT_EQ(v.ViewWidth, 23775);
+    EXPECT_FLOAT_EQ(v.ViewLeft, 0);
+    EXPECT_NEAR(v.ViewHeight, -223.8655 * 75, 0.01);
+    EXPECT_FLOAT_EQ(v.ViewTop, 5000);
+    PlanView_FromBox(100, 0, 100, 5000);   // no width: unchanged
+    PlanView_FromBox(NAN, 0, 100, 5000);
+    EXPECT_FLOAT_EQ(v.ViewRitu, 2);
+    EXPECT_FLOAT_EQ(v.ViewLeft, 0);
     resetPlanView();
 }
 
@@ -140,8 +160,11 @@ TEST(CanvasDirectionPick, ArrowFollowsThePointerOnThePlanWindow)
     PlanView_Home();
     auto* f = new PlanForm_Shell(QStringLiteral("frmCanvasPick"));
     f->Load();
+    f->Show();
+    QCoreApplication::processEvents();
     ASSERT_EQ(CurForm(), f);
     canvas_test::setHomeScale(*f->Picture1);
+    ASSERT_GT(f->Picture1->picture().width(), 500);
     const QImage blank = f->Picture1->picture();
 
     f->CmdStep = 1;
@@ -180,6 +203,15 @@ TEST(CanvasDirectionPick, ArrowFollowsThePointerOnThePlanWindow)
     EXPECT_TRUE(f->PicWindow(1).Visible());
     EXPECT_DOUBLE_EQ(f->PicWindow(1).ScaleWidth(), 1000);
     EXPECT_NEAR(f->PicWindow(1).Left(), 10000, 100);
+    // the sheet on the window's canvas and the open magnifier window
+    formState().ScrnFit[3] = 7;
+    formState().ScrnFit[4] = 8;
+    ErrNo() = 0;
+    Frame_Draw(*f);
+    EXPECT_EQ(ErrNo(), 0);
+    EXPECT_DOUBLE_EQ(f->Picture1->ScaleWidth(), 47550);
+    EXPECT_NE(f->Picture1->picture(), blank);
+    EXPECT_DOUBLE_EQ(f->PicWindow(1).ScaleWidth(), 1000);   // keeps its own scale
     Canvas_SetLabelKaku(QStringLiteral("15度"));
     EXPECT_EQ(f->LabelKaku->Caption(), QStringLiteral("15度"));
     EXPECT_FALSE(Canvas_Picture2Visible());
@@ -222,6 +254,13 @@ TEST(CanvasGuide, CornersOfAHorizontalReference)
     EXPECT_EQ(c, 0);
     EXPECT_EQ(fx, 0);
     EXPECT_EQ(qy, 0);
+
+    // bad input writes nothing
+    c = qx = qy = dx = dy = fx = fy = 0;
+    Rect_Corners_Rotate(NAN, 0, -1000, 0, 0, 1000, 0, c, qx, qy, dx, dy, fx, fy);
+    Rect_Corners_Rotate(0, 0, -1000, 0, -5, 1000, 0, c, qx, qy, dx, dy, fx, fy);
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(c, 0);
 
     // an arc: the tangent at the base point
     c = qx = qy = dx = dy = fx = fy = 0;

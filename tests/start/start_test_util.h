@@ -32,6 +32,14 @@ public:
         qrt95::resetPlanView();
         qrt95::jobContext().DataFolder = kData;
     }
+    // Leaves no job open behind for the tests that follow.
+    ~DriveRoot()
+    {
+        start::resetState();
+        start::calcErrors().clear();
+        qrt95::resetJobContext();
+        qrt95::resetPlanView();
+    }
     QString path() const { return vb::driveRoot(); }
     // Native path of a Windows path.
     static QString local(const QString& win) { return vb::mapPath(win); }

@@ -45,7 +45,11 @@ protected:
         start::clearStepWindows();
         QRT95StartFrm::setProgramEnd({});
         QRT95StartFrm::setClock({});
+        // Windows tested elsewhere in this program that return to the start
+        // window get a plain one, not this test's start-up.
+        vbui::Forms::registerFactory(QRT95StartFrm::kName, [] { return new vbui::Form(QRT95StartFrm::kName); });
         vbui::Screen::setDpiOverride(0);
+        root_.reset();
         testsupport::UiTest::TearDown();
     }
 
@@ -485,11 +489,13 @@ TEST_F(StartWindowTest, WheelMovesTheListRowAndTheTitleShadowTogglesTheBanner)
     vbui::DoEvents();
     f->GridKojiList->setRow(4);
     f->WheelCon_Wheel(-120, 0, 0);
-    if (QApplication::focusWidget() == f->GridKojiList)
+    if (QApplication::focusWidget() == f->GridKojiList) {
         EXPECT_EQ(f->GridKojiList->Row(), 5);
+    }
     f->WheelCon_Wheel(120, 0, 0);
-    if (QApplication::focusWidget() == f->GridKojiList)
+    if (QApplication::focusWidget() == f->GridKojiList) {
         EXPECT_EQ(f->GridKojiList->Row(), 4);
+    }
 
     f->LabelTytle2_Click();
     EXPECT_EQ(start::state().PrtBannerOff, 1);
@@ -533,6 +539,36 @@ TEST_F(StartWindowTest, Screenshot)
         vbui::DoEvents();
         EXPECT_TRUE(f->grab().save(qEnvironmentVariable("FRAMEQS_SCREENSHOT_BOARD")));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StartWindowTest, DataFolderChangeStoresTheNewRootAndRefusesADriveRoot)
+{
+    makeJob(1, QStringLiteral("甲"));
+    vb::CreateDrive(QLatin1Char('D'));
+    QRT95StartFrm* f = show();
+
+    dialogs().answerFolder(vb::mapPath(QStringLiteral("D:\\")));
+    dialogs().answer(vbui::vbOK);
+    f->DataDrvCHNGcom_Click();
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("zize フォルダ指定不適"));
+    EXPECT_EQ(start::state().DataDrive, QStringLiteral("C:"));
+    EXPECT_TRUE(f->GridKojiList->isVisibleTo(f->QRT95StartPic1));
+
+    vb::MkDir(QStringLiteral("D:\\Data"));
+    dialogs().answerFolder(vb::mapPath(QStringLiteral("D:\\Data")));
+    f->DataDrvCHNGcom_Click();
+    EXPECT_EQ(start::state().DataDrive, QStringLiteral("D:"));
+    EXPECT_EQ(qrt95::jobContext().DataFolder, QStringLiteral("\\Data"));
+    EXPECT_EQ(readRaw(QStringLiteral("C:\\ZURodiDoderuz\\VuvFrd.dat")), QByteArray("\"\\Data\"\r\n"));
+    EXPECT_EQ(readRaw(QStringLiteral("C:\\ZURodiDoderuz\\VuvDrv.dat")), QByteArray("\"D:\"\r\n"));
+    EXPECT_TRUE(f->GridKojiList->TextMatrix(1, 1).isEmpty());
+    EXPECT_EQ(f->KojiSelectIfmLabel->Caption(), QStringLiteral("工事ファイルを選んで下さい｡(現在D:\\Data)"));
+    // The job of the old folder is untouched.
+    EXPECT_TRUE(vb::DirExists(kBase + QStringLiteral("\\d8e_001_甲")));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTextCursor>
+#include <QTextOption>
 
 #include "platform/ui/color.h"
 
@@ -80,10 +82,11 @@ void Label::paintEvent(QPaintEvent*) {
   }
   p.setPen(isEnabled() ? toQColor(foreColor_) : QColor(128, 128, 128));
   p.setFont(font());
-  int flags = Qt::AlignTop;
-  flags |= alignment_ == vbRightJustify ? Qt::AlignRight : alignment_ == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
-  if (!autoSize_ || wordWrap_) flags |= Qt::TextWordWrap | Qt::TextWrapAnywhere;
-  p.drawText(rect().adjusted(b + 1, b, -b, -b), flags, caption_);
+  QTextOption opt(Qt::AlignTop |
+                  (alignment_ == vbRightJustify ? Qt::AlignRight : alignment_ == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft));
+  // Captions wider than the label wrap at word boundaries, or anywhere inside a word too long for a line.
+  opt.setWrapMode(!autoSize_ || wordWrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+  p.drawText(QRectF(rect().adjusted(b + 1, b, -b, -b)), caption_, opt);
 }
 
 void Label::mousePressEvent(QMouseEvent* e) {
@@ -252,6 +255,67 @@ void TextBox::focusInEvent(QFocusEvent* e) {
 }
 void TextBox::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
+  handleFocusOut();
+}
+
+// ---------------- MultiLineTextBox ----------------
+
+MultiLineTextBox::MultiLineTextBox(QWidget* parent, const QString& text) : QPlainTextEdit(parent), Control(this) {
+  foreColor_ = 0x80000008;
+  backColor_ = 0x80000005;
+  setText(text);
+  connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    if (onChange) onChange();
+  });
+  if (parentWidget()) show();  // controls start visible, as designed
+}
+
+void MultiLineTextBox::setText(const QString& t) {
+  QString plain = t;
+  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  setPlainText(plain);
+}
+int MultiLineTextBox::SelStart() const { return textCursor().selectionStart(); }
+void MultiLineTextBox::setSelStart(int s) {
+  QTextCursor c = textCursor();
+  c.setPosition(std::clamp(s, 0, int(toPlainText().size())));
+  setTextCursor(c);
+}
+int MultiLineTextBox::SelLength() const { return textCursor().selectionEnd() - textCursor().selectionStart(); }
+void MultiLineTextBox::setSelLength(int n) {
+  QTextCursor c = textCursor();
+  const int s = c.selectionStart();
+  c.setPosition(s);
+  c.setPosition(std::clamp(s + std::max(0, n), 0, int(toPlainText().size())), QTextCursor::KeepAnchor);
+  setTextCursor(c);
+}
+QString MultiLineTextBox::SelText() const { return textCursor().selectedText().replace(QChar(0x2029), QLatin1Char('\n')); }
+void MultiLineTextBox::setIMEMode(int mode) {
+  imeMode_ = mode;
+  applyIme(this, mode);
+}
+void MultiLineTextBox::setForeColor(int c) { Control::setForeColor(c); }
+void MultiLineTextBox::setBackColor(int c) { Control::setBackColor(c); }
+void MultiLineTextBox::keyPressEvent(QKeyEvent* e) {
+  QString repl;
+  if (handleKeyPress(e, &repl)) return;
+  if (!repl.isEmpty()) {
+    insertPlainText(repl);
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(e);
+}
+void MultiLineTextBox::keyReleaseEvent(QKeyEvent* e) {
+  handleKeyRelease(e);
+  QPlainTextEdit::keyReleaseEvent(e);
+}
+void MultiLineTextBox::focusInEvent(QFocusEvent* e) {
+  QPlainTextEdit::focusInEvent(e);
+  applyIme(this, imeMode_);
+  handleFocusIn();
+}
+void MultiLineTextBox::focusOutEvent(QFocusEvent* e) {
+  QPlainTextEdit::focusOutEvent(e);
   handleFocusOut();
 }
 

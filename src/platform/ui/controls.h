@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QCheckBox>
@@ -15,8 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <map>
-#include <stdexcept>
-
+#include "platform/core/vb_error.h"
 #include "platform/ui/control.h"
 
 namespace vbui {
@@ -125,6 +125,36 @@ class TextBox : public QLineEdit, public Control {
  private:
   int imeMode_ = 0;
   int selStart_ = 0;
+};
+
+// Text box with MultiLine on (remark boxes): the same properties as TextBox; Enter starts a new line.
+class MultiLineTextBox : public QPlainTextEdit, public Control {
+ public:
+  explicit MultiLineTextBox(QWidget* parent, const QString& text = QString());
+  QString Text() const { return toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")); }
+  void setText(const QString& t);  // "\r\n" or "\n" line ends
+  int SelStart() const;
+  void setSelStart(int s);
+  int SelLength() const;
+  void setSelLength(int n);
+  QString SelText() const;
+  bool Locked() const { return isReadOnly(); }
+  void setLocked(bool l) { setReadOnly(l); }
+  int IMEMode() const { return imeMode_; }
+  void setIMEMode(int mode);
+  void setForeColor(int c) override;
+  void setBackColor(int c) override;
+
+  std::function<void()> onChange;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+
+ private:
+  int imeMode_ = 0;
 };
 
 class ComboBox : public QComboBox, public Control {
@@ -334,6 +364,7 @@ class ControlArray {
   std::function<void(int index)> onLostFocus;
   std::function<void(int index, Control* source, double x, double y)> onDragDrop;
 
+  // Elements are reached with arr(i) or arr.at(i); a missing element is vb::Error 340.
   // Adds an element created by the window (its design elements).
   T* add(int index, T* c) {
     c->setIndex(index);
@@ -345,7 +376,7 @@ class ControlArray {
   // element when the index is taken.
   T* Load(int index) {
     if (exists(index)) return items_[index];
-    if (items_.empty()) throw std::out_of_range("control array has no element to copy");
+    if (items_.empty()) throw vb::Error(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index));
     T* first = items_.begin()->second;
     T* c = new T(first->QWidget::parentWidget());
     copyProperties(first, c);
@@ -364,7 +395,7 @@ class ControlArray {
   T& operator()(int index) const { return *at(index); }
   T* at(int index) const {
     auto it = items_.find(index);
-    if (it == items_.end()) throw std::out_of_range("control array element does not exist");
+    if (it == items_.end()) throw vb::Error(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index));
     return it->second;
   }
   int LBound() const { return items_.empty() ? 0 : items_.begin()->first; }

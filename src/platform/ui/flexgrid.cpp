@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "platform/core/vb_error.h"
 #include "platform/ui/color.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen.h"
@@ -62,7 +63,7 @@ FlexGrid::FlexGrid(QWidget* parent, int rows, int cols) : QTableWidget(parent), 
 
 QTableWidgetItem* FlexGrid::cell(int row, int col) {
   if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
-    throw std::out_of_range("flex grid cell out of range");
+    throw vb::Error(381, QStringLiteral("Subscript out of range"));
   QTableWidgetItem* it = item(row, col);
   if (!it) {
     it = new QTableWidgetItem;
@@ -75,7 +76,7 @@ QTableWidgetItem* FlexGrid::cell(int row, int col) {
 
 const QTableWidgetItem* FlexGrid::cellIfAny(int row, int col) const {
   if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
-    throw std::out_of_range("flex grid cell out of range");
+    throw vb::Error(381, QStringLiteral("Subscript out of range"));
   return item(row, col);
 }
 
@@ -150,13 +151,13 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
 
 QString FlexGrid::TextArray(int index) const {
   const int cols = columnCount();
-  if (cols <= 0) throw std::out_of_range("flex grid has no columns");
+  if (cols <= 0) throw vb::Error(381, QStringLiteral("Subscript out of range"));
   return TextMatrix(index / cols, index % cols);
 }
 
 void FlexGrid::setTextArray(int index, const QString& text) {
   const int cols = columnCount();
-  if (cols <= 0) throw std::out_of_range("flex grid has no columns");
+  if (cols <= 0) throw vb::Error(381, QStringLiteral("Subscript out of range"));
   setTextMatrix(index / cols, index % cols, text);
 }
 
@@ -196,17 +197,17 @@ void FlexGrid::moveCurrent(int r, int c, bool cellEvents) {
 }
 
 void FlexGrid::setRow(int r) {
-  if (r < 0 || r >= rowCount()) throw std::out_of_range("flex grid row out of range");
+  if (r < 0 || r >= rowCount()) throw vb::Error(30009, QStringLiteral("Invalid Row value"));
   moveCurrent(r, col_, true);
 }
 
 void FlexGrid::setCol(int c) {
-  if (c < 0 || c >= columnCount()) throw std::out_of_range("flex grid column out of range");
+  if (c < 0 || c >= columnCount()) throw vb::Error(30010, QStringLiteral("Invalid Col value"));
   moveCurrent(row_, c, true);
 }
 
 void FlexGrid::setRowSel(int r) {
-  if (r < 0 || r >= rowCount()) throw std::out_of_range("flex grid row out of range");
+  if (r < 0 || r >= rowCount()) throw vb::Error(30009, QStringLiteral("Invalid Row value"));
   rowSel_ = r;
   clearSelection();
   setRangeSelected(QTableWidgetSelectionRange(std::min(row_, r), std::min(col_, colSel_), std::max(row_, r),
@@ -216,7 +217,7 @@ void FlexGrid::setRowSel(int r) {
 }
 
 void FlexGrid::setColSel(int c) {
-  if (c < 0 || c >= columnCount()) throw std::out_of_range("flex grid column out of range");
+  if (c < 0 || c >= columnCount()) throw vb::Error(30010, QStringLiteral("Invalid Col value"));
   colSel_ = c;
   clearSelection();
   setRangeSelected(QTableWidgetSelectionRange(std::min(row_, rowSel_), std::min(col_, c), std::max(row_, rowSel_),
@@ -243,7 +244,7 @@ int FlexGrid::TopRow() const {
 }
 
 void FlexGrid::setTopRow(int r) {
-  if (r < 0 || r >= rowCount()) throw std::out_of_range("flex grid row out of range");
+  if (r < 0 || r >= rowCount()) throw vb::Error(30009, QStringLiteral("Invalid Row value"));
   int y = 0;
   for (int k = 0; k < r; ++k) y += QTableWidget::rowHeight(k);
   verticalScrollBar()->setValue(std::max(0, y - fixedHeightPx()));
@@ -255,7 +256,7 @@ int FlexGrid::LeftCol() const {
 }
 
 void FlexGrid::setLeftCol(int c) {
-  if (c < 0 || c >= columnCount()) throw std::out_of_range("flex grid column out of range");
+  if (c < 0 || c >= columnCount()) throw vb::Error(30010, QStringLiteral("Invalid Col value"));
   int x = 0;
   for (int k = 0; k < c; ++k) x += columnWidth(k);
   horizontalScrollBar()->setValue(std::max(0, x - fixedWidthPx()));
@@ -587,7 +588,7 @@ void FlexGrid::AddItem(const QString& tabSeparated, int index) {
 }
 
 void FlexGrid::RemoveItem(int index) {
-  if (index < 0 || index >= rowCount()) throw std::out_of_range("flex grid row out of range");
+  if (index < 0 || index >= rowCount()) throw vb::Error(30009, QStringLiteral("Invalid Row value"));
   removeRow(index);
   mergeRow_.erase(mergeRow_.begin() + index);
   if (row_ >= rowCount()) moveCurrent(std::max(0, rowCount() - 1), col_, false);

@@ -2,6 +2,7 @@
 // Flex grid over QTableWidget: Rows/Cols with fixed rows and columns at the top and left,
 // TextMatrix, the current cell (Row, Col) and selection (RowSel, ColSel), cell formatting of the
 // current cell, column widths and row heights in twips, merging of equal neighbouring cells.
+// A cell outside the grid is vb::Error 381 (30009/30010 for Row/Col/TopRow/LeftCol values).
 #include <QTableWidget>
 #include <functional>
 #include <vector>
