@@ -1,5 +1,7 @@
 #include "start/syoki_env.h"
 
+#include "start/start_form.h"
+#include "start/start_state.h"
 #include "start/step_dispatch.h"
 #include "platform/core/vb_error.h"
 #include "platform/core/vbpath.h"
@@ -79,8 +81,13 @@ void FitScreen(QWidget* w, double& k, double& width, double& height, double& tpp
 }
 
 void SetCurrentForm(QWidget* w) { qrt95::setCurForm(dynamic_cast<vbui::Form*>(w)); }
-double SavedLeft() { return 0; }
-void ClearFormulaPlace() {}
+double SavedLeft() { return start::state().FrmLeftSave; }
+
+void ClearFormulaPlace()
+{
+    start::calcErrors().SikiErrBasyo.clear();
+    start::calcErrors().SikiErrBasyoRow = 0;
+}
 
 void KillJobFile(const QString& name)
 {
@@ -97,7 +104,7 @@ bool JobFileExists(const QString& name)
     return vb::FileExists(Ctx().DriveInUse + Ctx().KojiFolder + name);
 }
 
-void ShowStartWindow() { vbui::Forms::show(QStringLiteral("QRT95StartFrm")); }
+void ShowStartWindow() { vbui::Forms::show(start::QRT95StartFrm::kName); }
 
 bool OpenStep(int step) { return start::openStepWindow(step); }
 

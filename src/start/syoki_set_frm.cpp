@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/ui/screen.h"
 #include <cmath>
@@ -83,7 +84,12 @@ int vbKeyAscii(const QKeyEvent* e)
 
 std::function<void()>& SyokiSetFrm::EndProgramHook()
 {
-    static std::function<void()> hook = [] { QCoreApplication::quit(); };
+    static std::function<void()> hook = [] {
+        QTimer::singleShot(0, qApp, [] {
+            vbui::Forms::reset();
+            QCoreApplication::quit();
+        });
+    };
     return hook;
 }
 

@@ -26,6 +26,7 @@ protected:
     void SetUp() override
     {
         SyokiSetFrm::EndProgramHook() = [this] { ++ended; };
+        registerStandInStartWindow();
     }
     static const std::vector<testsupport::DialogRecord>& boxes() { return testsupport::dialogs().records(); }
 
@@ -336,6 +337,9 @@ TEST_F(SyokiFrm, FinishWritesWhatWasEnteredAndReadsBack)
     ASSERT_TRUE(job.exists("VuvSyoki.d8e"));
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 1);
     EXPECT_TRUE(job.text("tytle.d8e").startsWith("\"TEST\""));
+    // no grid-line window in this build: the start window comes back
+    EXPECT_NE(vbui::Forms::find("QRT95StartFrm"), nullptr);
+    EXPECT_EQ(syoki::syokiSetFrm(false), nullptr);
 
     const qrt95::JobSettings entered = s;
     qrt95::resetJobSettings();
@@ -440,6 +444,7 @@ TEST_F(SyokiFrm, SuspendWritesTheMarkerAndActivationConsumesIt)
     EXPECT_EQ(job.text("StrStop.d8e"), "\"01*00+000\",0,0\r\n");
     EXPECT_FALSE(job.exists("VuvSyoki.d8e"));
     EXPECT_EQ(ended, 1);
+    EXPECT_NE(vbui::Forms::find("QRT95StartFrm"), nullptr);
     QCoreApplication::processEvents();
     EXPECT_EQ(syoki::syokiSetFrm(false), nullptr);
 

@@ -19,6 +19,7 @@ namespace {
 class SyokiSection : public testsupport::UiTest {
 protected:
     JobDir job;
+    void SetUp() override { registerStandInStartWindow(); }
 
     SyokiSetFrm* open()
     {

@@ -6,11 +6,20 @@
 
 #include "platform/core/cp932.h"
 #include "platform/core/vbpath.h"
+#include "platform/ui/form.h"
 #include "shared/job_context.h"
 #include "shared/job_settings.h"
 #include "support/test_support.h"
 
 namespace syoki_test {
+
+// A plain window under the start window's name, so that the settings window's exits can be seen
+// without running the start window's own start-up.
+inline void registerStandInStartWindow()
+{
+    vbui::Forms::registerFactory(QStringLiteral("QRT95StartFrm"),
+                                 [] { return new vbui::Form(QStringLiteral("QRT95StartFrm")); });
+}
 
 // A job folder D:\DATA\d8e_001_TEST\ under the test's drive root.
 struct JobDir {
