@@ -1,5 +1,6 @@
 #include "shared/form_fit.h"
 
+#include "platform/core/vb_error.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screen.h"
 #include "shared/form_shell.h"
@@ -19,6 +20,30 @@ void Form_FitScreen(vbui::Form& form, float (&fit)[13], float& width, float& hei
     height = float(form.Height());
 }
 
+namespace {
+
+// The prompt-line labels of a window: the shell's members, else the controls of that name.
+vbui::Label& dspLabelOf(vbui::Form& form)
+{
+    if (auto* p = dynamic_cast<PlanForm_Shell*>(&form)) return need(p->CMDdspLabel, "CMDdspLabel");
+    return need(findControlAs<vbui::Label>(form, "CMDdspLabel"), "CMDdspLabel");
+}
+
+vbui::Label* ifmLabelOf(vbui::Form& form)
+{
+    if (auto* s = dynamic_cast<FormShell*>(&form)) return s->CMDIfmLabel;
+    return findControlAs<vbui::Label>(form, "CMDIfmLabel");
+}
+
+vbui::Form& curFormOrThrow()
+{
+    vbui::Form* f = CurForm();
+    if (!f) throw vb::Error(91, QStringLiteral("Object variable not set (CurForm)"));
+    return *f;
+}
+
+} // namespace
+
 PromptColors promptColors(const QString& text)
 {
     if (text == kIdlePrompt) return {0x0080FF, 0xFFFFFF};
@@ -28,9 +53,9 @@ PromptColors promptColors(const QString& text)
 
 void CmdIfm_Show()
 {
-    PlanForm_Shell& f = curPlanForm();
-    vbui::Label& dsp = need(f.CMDdspLabel, "CMDdspLabel");
-    vbui::Label& ifm = need(f.CMDIfmLabel, "CMDIfmLabel");
+    vbui::Form& f = curFormOrThrow();
+    vbui::Label& dsp = dspLabelOf(f);
+    vbui::Label& ifm = need(ifmLabelOf(f), "CMDIfmLabel");
     const QString& text = formState().CmdIfmText;
     ifm.setLeft(dsp.Left() + dsp.Width() + dsp.Width() / 20);
     const PromptColors c = promptColors(text);
@@ -41,9 +66,8 @@ void CmdIfm_Show()
 
 void CmdIfm_Wait(vbui::Form& form)
 {
-    PlanForm_Shell& f = asPlanForm(form);
-    vbui::Label& dsp = need(f.CMDdspLabel, "CMDdspLabel");
-    vbui::Label& ifm = need(f.CMDIfmLabel, "CMDIfmLabel");
+    vbui::Label& dsp = dspLabelOf(form);
+    vbui::Label& ifm = need(ifmLabelOf(form), "CMDIfmLabel");
     FormServicesState& st = formState();
     st.CmdIfmSave = st.CmdIfmText;
     ifm.setLeft(dsp.Left() + dsp.Width());
@@ -61,9 +85,11 @@ void CmdIfm_Restore()
 
 void WCLabel_Show()
 {
-    FormShell& f = curShell();
-    vbui::Label& lbl = need(f.WCLabel, "WCLabel");
-    vbui::PictureBox& pic = need(f.Picture1, "Picture1");
+    vbui::Form& f = curFormOrThrow();
+    auto* shell = dynamic_cast<FormShell*>(&f);
+    vbui::Label& lbl = need(shell ? shell->WCLabel : findControlAs<vbui::Label>(f, "WCLabel"), "WCLabel");
+    vbui::PictureBox& pic =
+        need(shell ? shell->Picture1 : findControlAs<vbui::PictureBox>(f, "Picture1"), "Picture1");
     lbl.setFontSize(formState().ScrnFit[8]);
     lbl.setCaption(formState().WcLabelText);
     lbl.setLeft(pic.ScaleLeft() + (pic.ScaleWidth() - lbl.Width()) / 2);
@@ -72,8 +98,8 @@ void WCLabel_Show()
 
 bool CmdIfm_IsBusy(vbui::Form& form)
 {
-    auto* f = dynamic_cast<FormShell*>(&form);
-    return f && f->CMDIfmLabel && f->CMDIfmLabel->Caption() == kBusyText;
+    vbui::Label* ifm = ifmLabelOf(form);
+    return ifm && ifm->Caption() == kBusyText;
 }
 
 } // namespace qrt95

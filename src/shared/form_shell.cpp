@@ -267,8 +267,7 @@ void PlanForm_Shell::Shell_Layout()
 
     CMDdspLabel->setFontSize(1.2 * k);
     CMDdspLabel->setTop((MidasiPicture->ScaleHeight() - CMDdspLabel->Height()) / 2);
-    CMDdspLabel->setLeft(MidasiLAbel->Left() + MidasiLAbel->Width());
-    CMDIfmLabel->setLeft(CMDdspLabel->Left() + CMDdspLabel->Width());
+    Heading_Place();
     LabelKaku->setFontSize(k);
     LabelKaku->setTop(CMDIfmLabel->Top());
 
@@ -320,6 +319,12 @@ void PlanForm_Shell::Shell_Layout()
     Picture2->setHeight(Picture1->ScaleHeight() / 2);
     Picture2->setLeft(Picture1->ScaleWidth() / 4);
     Picture2->setTop(Picture1->ScaleHeight() / 4);
+}
+
+void PlanForm_Shell::Heading_Place()
+{
+    CMDdspLabel->setLeft(MidasiLAbel->Left() + MidasiLAbel->Width());
+    CMDIfmLabel->setLeft(CMDdspLabel->Left() + CMDdspLabel->Width());
 }
 
 // ---------------------------------------------------------------- ListForm_Shell
@@ -396,6 +401,15 @@ void missingControl(const char* name)
 {
     throw vb::Error(438, QStringLiteral("Object doesn't support this property or method (%1)")
                              .arg(QString::fromLatin1(name)));
+}
+
+vbui::Control* findControl(vbui::Form& form, const QString& name)
+{
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        vbui::Control* c = vbui::Control::from(w);
+        if (c && c->Name() == name) return c;
+    }
+    return nullptr;
 }
 
 FormShell& asShell(vbui::Form& form)

@@ -109,6 +109,9 @@ public:
 
     void Form_Load() override;
     void Shell_Layout() override;
+    // Puts CMDdspLabel at the right end of the heading MidasiLAbel and the prompt line right of it
+    // (the windows call it when the heading or the command name changes).
+    void Heading_Place();
 
     const PlanShellOptions& options() const { return options_; }
 
@@ -158,6 +161,16 @@ T& need(T* control, const char* name)
 {
     if (!control) missingControl(name);
     return *control;
+}
+
+// A control of any window by its name (Control::Name), searched among all its descendants;
+// nullptr when the window has none. Lets the shared services serve windows that are no shells.
+vbui::Control* findControl(vbui::Form& form, const QString& name);
+template <class T>
+T* findControlAs(vbui::Form& form, const char* name)
+{
+    vbui::Control* c = findControl(form, QString::fromLatin1(name));
+    return c ? dynamic_cast<T*>(c) : nullptr;
 }
 
 // Visible / hidden without the ambiguity of QWidget::setVisible on the control classes.

@@ -1044,6 +1044,8 @@ void QRT95StartFrm::QRT95StartPic1_KeyPress(int& keyAscii)
 
 bool QRT95StartFrm::titleWriteOrReport()
 {
+    if (ctx().KojiMei.isEmpty())
+        KojiMeiText_LostFocus();   // a job is never written without a name
     const OpResult r = writeTitle();
     if (!r.ok) {
         vbui::MsgBox(QStringLiteral("工事ファイル「tytle.d8e」を書き込めませんでした。\r") + r.error,

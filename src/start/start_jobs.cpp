@@ -15,22 +15,6 @@
 
 namespace start {
 
-// ---- module state ----
-
-StartState& state()
-{
-    static StartState s;
-    return s;
-}
-
-void resetState() { state() = StartState{}; }
-
-CalcErrorList& calcErrors()
-{
-    static CalcErrorList l;
-    return l;
-}
-
 namespace {
 
 int g_failAfter = -1;

@@ -2,6 +2,8 @@
 // Module state of the start subsystem that lives for the whole run:
 // program and data roots, the board selection, the job list arrays and
 // the invalid-formula list shown by the start window.
+// Header-only, so any window can read it (PrgDrive, BoardWork, ...) without
+// linking the start library.
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -43,8 +45,12 @@ struct StartState {
     }
 };
 
-StartState& state();
-void resetState();
+inline StartState& state()
+{
+    static StartState s;
+    return s;
+}
+inline void resetState() { state() = StartState{}; }
 
 // Invalid formulas met by the calculations, listed by the start window.
 struct CalcErrorList {
@@ -67,6 +73,10 @@ struct CalcErrorList {
     }
 };
 
-CalcErrorList& calcErrors();
+inline CalcErrorList& calcErrors()
+{
+    static CalcErrorList l;
+    return l;
+}
 
 } // namespace start

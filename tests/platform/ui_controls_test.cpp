@@ -222,6 +222,19 @@ TEST(SystemTest, WaitSecondsHandlesEvents) {
   EXPECT_TRUE(fired);
 }
 
+TEST(SystemTest, TimerFiresWhileEnabled) {
+  Timer t;
+  int ticks = 0;
+  t.onTimer = [&] { ++ticks; };
+  t.setInterval(5);
+  WaitSeconds(0.1);
+  EXPECT_GT(ticks, 0);
+  t.setEnabled(false);
+  const int seen = ticks;
+  WaitSeconds(0.05);
+  EXPECT_EQ(ticks, seen);
+}
+
 TEST(SystemTest, OpenUrlGoesThroughTheOpener) {
   QUrl seen;
   setUrlOpener([&](const QUrl& u) {

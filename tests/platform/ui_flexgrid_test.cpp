@@ -78,6 +78,20 @@ TEST(FlexGridTest, CurrentCellTextAndFormatting) {
   EXPECT_EQ(g.CellBackColor(), 0);
 }
 
+TEST(FlexGridTest, GeneralAlignmentPutsNumbersRight) {
+  FlexGrid g(nullptr, 3, 3);
+  g.setTextMatrix(1, 1, QStringLiteral("150.5"));
+  g.setTextMatrix(1, 2, QStringLiteral("柱"));
+  g.setRow(1);
+  g.setCol(1);
+  EXPECT_EQ(g.CellAlignment(), flexAlignRightCenter);
+  g.setCol(2);
+  EXPECT_EQ(g.CellAlignment(), flexAlignLeftCenter);
+  g.setColAlignment(1, flexAlignCenterCenter);
+  g.setCol(1);
+  EXPECT_EQ(g.CellAlignment(), flexAlignCenterCenter);
+}
+
 TEST(FlexGridTest, ColumnWidthsAndRowHeightsInTwips) {
   FlexGrid g(nullptr, 4, 3);
   const double tx = Screen::TwipsPerPixelX(), ty = Screen::TwipsPerPixelY();

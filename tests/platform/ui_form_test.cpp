@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <cmath>
 
+#include "platform/core/vb_error.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
@@ -157,6 +158,28 @@ TEST_F(FormTest, ControlsOnTheFormSitBelowTheMenuBarInTwips) {
   EXPECT_EQ(clicks, 2);
   open.setChecked(true);
   EXPECT_TRUE(open.Checked());
+}
+
+TEST_F(FormTest, MenuArrayLoadsItemsAfterTheLastAndPassesTheIndex) {
+  Form f(QStringLiteral("frmFloors"));
+  MenuItem floors(&f, QStringLiteral("階"));
+  MenuItem after(&floors, QStringLiteral("終了"));
+  MenuArray mnuKai;
+  mnuKai.add(1, new MenuItem(QStringLiteral("1F"), &after));
+  QList<int> picked;
+  mnuKai.onClick = [&](int i) { picked << i; };
+  for (int i = 2; i <= 3; ++i) mnuKai.Load(i)->setCaption(QStringLiteral("%1F").arg(i));
+  const QList<QAction*> acts = floors.submenu()->actions();
+  ASSERT_EQ(acts.size(), 4);
+  EXPECT_EQ(acts[0]->text(), QStringLiteral("終了"));
+  EXPECT_EQ(acts[1]->text(), QStringLiteral("1F"));
+  EXPECT_EQ(acts[3]->text(), QStringLiteral("3F"));
+  mnuKai(3).click();
+  acts[1]->trigger();
+  EXPECT_EQ(picked, (QList<int>{3, 1}));
+  mnuKai.Unload(3);
+  EXPECT_EQ(floors.submenu()->actions().size(), 3);
+  EXPECT_THROW(mnuKai(3), vb::Error);
 }
 
 TEST_F(FormTest, KeyPreviewSeesKeysBeforeTheControl) {

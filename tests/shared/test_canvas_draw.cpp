@@ -62,6 +62,22 @@ TEST(CanvasShapeDraw, ArcForcedByRadiusAndUnknownKindsDrawNothing)
     EXPECT_EQ(p1.ForeColor(), 0xFF0000);
 }
 
+TEST(CanvasShapeDraw, ArcThroughZeroIsTwoPiecesOnEverySurface)
+{
+    Rig rig;
+    Shape_Draw(3, 100, 200, 500, 350, 20, 0xFF, 0);
+    for (auto* s : {&rig.rec(rig.p1), &rig.rec(rig.w1), &rig.rec(rig.w2)}) {
+        const auto c = s->ofKind(Primitive::Circle);
+        ASSERT_EQ(c.size(), 2);
+        EXPECT_EQ(c[0].v.mid(0, 3), (QVector<double>{100, 200, 500}));
+        EXPECT_NEAR(c[0].v[3], 350 * kDeg, 1e-6);
+        EXPECT_DOUBLE_EQ(c[0].v[4], 6.283);
+        EXPECT_DOUBLE_EQ(c[1].v[3], 0);
+        EXPECT_NEAR(c[1].v[4], 10 * kDeg, 1e-5);
+        EXPECT_EQ(c[1].color, 0xFF);
+    }
+}
+
 TEST(CanvasShapeDraw, PointMarkIsASolidCrossSizedPerSurface)
 {
     Rig rig;

@@ -177,3 +177,27 @@ TEST_F(FormFitTest, PromptOnAWindowWithoutTheLabelsRaises)
     setCurForm(nullptr);
     EXPECT_THROW(WCLabel_Show(), vb::Error);
 }
+
+TEST_F(FormFitTest, PromptLineOfAWindowThatIsNoShellIsFoundByName)
+{
+    auto* f = new vbui::Form(QStringLiteral("frmCalcWindow"));
+    auto* dsp = new vbui::Label(f, QStringLiteral("柱計算"));
+    dsp->setName(QStringLiteral("CMDdspLabel"));
+    dsp->setAutoSize(true);
+    auto* ifm = new vbui::Label(f);
+    ifm->setName(QStringLiteral("CMDIfmLabel"));
+    ifm->setAutoSize(true);
+    f->Load();
+    setCurForm(f);
+    formState().CmdIfmText = kIdlePrompt;
+    CmdIfm_Show();
+    EXPECT_EQ(ifm->Caption(), kIdlePrompt);
+    EXPECT_EQ(ifm->BackColor(), 0x0080FF);
+    CmdIfm_Wait(*f);
+    EXPECT_TRUE(CmdIfm_IsBusy(*f));
+    EXPECT_NEAR(ifm->Left(), dsp->Left() + dsp->Width(), 15);
+    CmdIfm_Restore();
+    EXPECT_EQ(ifm->Caption(), kIdlePrompt);
+    EXPECT_THROW(WCLabel_Show(), vb::Error);   // it has no canvas message
+    delete f;
+}

@@ -67,6 +67,14 @@ TEST_F(FormShellTest, PlanShellLoadsWithItsControlsInPlace)
     EXPECT_NEAR(f->ComMakeWindow->Left() + f->ComMakeWindow->Width(), f->ComKillWindow->Left(), 15);
     EXPECT_TRUE(inside(f->ComHelpBotn, f->MidasiPicture));
 
+    // Heading, command name and prompt line side by side once the window names them.
+    f->MidasiLAbel->setCaption(QStringLiteral("1階 柱伏図"));
+    f->CMDdspLabel->setCaption(QStringLiteral("置き柱"));
+    f->Heading_Place();
+    EXPECT_NEAR(f->CMDdspLabel->Left(), f->MidasiLAbel->Left() + f->MidasiLAbel->Width(), 15);
+    EXPECT_NEAR(f->CMDIfmLabel->Left(), f->CMDdspLabel->Left() + f->CMDdspLabel->Width(), 15);
+    EXPECT_GT(f->CMDdspLabel->Width(), 0);
+
     // The calculator and keyboard are built at load.
     EXPECT_EQ(f->CalcCom.Count(), 20);
     EXPECT_EQ(f->KeyCom.Count(), 39);

@@ -572,3 +572,16 @@ TEST_F(StartWindowTest, DataFolderChangeStoresTheNewRootAndRefusesADriveRoot)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StartWindowTest, NewJobLeftUnnamedIsWrittenUnderTheDefaultName)
+{
+    QRT95StartFrm* f = show();
+    openRow(f, 4);
+    f->FuncCom(0).click();   // back to the list without touching the name box
+    EXPECT_EQ(folderNames(kBase), QStringList{QStringLiteral("d8e_004_新規積算12_16_202609_05_07")});
+    EXPECT_EQ(f->GridKojiList->TextMatrix(4, 1), QStringLiteral("新規積算12_16_202609_05_07"));
+}
+
+} // namespace

@@ -81,9 +81,14 @@ const QTableWidgetItem* FlexGrid::cellIfAny(int row, int col) const {
 }
 
 int FlexGrid::defaultAlignment(int row, int col) const {
-  if (col >= 0 && col < int(colAlign_.size()) && colAlign_[size_t(col)] >= 0 && !isFixed(row, col))
+  if (col >= 0 && col < int(colAlign_.size()) && colAlign_[size_t(col)] >= 0 &&
+      colAlign_[size_t(col)] != flexAlignGeneral && !isFixed(row, col))
     return colAlign_[size_t(col)];
-  return isFixed(row, col) ? flexAlignLeftCenter : flexAlignLeftCenter;
+  // General: numbers to the right, text to the left.
+  const QTableWidgetItem* it = item(row, col);
+  bool numeric = false;
+  if (it) it->text().trimmed().toDouble(&numeric);
+  return numeric ? flexAlignRightCenter : flexAlignLeftCenter;
 }
 
 void FlexGrid::restyleCell(int row, int col) {
@@ -145,7 +150,9 @@ QString FlexGrid::TextMatrix(int row, int col) const {
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
-  cell(row, col)->setText(text);
+  QTableWidgetItem* it = cell(row, col);
+  it->setText(text);
+  if (!it->data(kExplicitAlign).isValid()) restyleCell(row, col);
   if (mergeCells_ != flexMergeNever) scheduleMerge();
 }
 

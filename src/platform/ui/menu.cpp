@@ -2,6 +2,7 @@
 
 #include <QMenuBar>
 
+#include "platform/core/vb_error.h"
 #include "platform/ui/form.h"
 
 namespace vbui {
@@ -23,18 +24,36 @@ MenuItem::MenuItem(MenuItem* parent, const QString& caption) : owner_(parent->ow
   });
 }
 
+MenuItem::MenuItem(const QString& caption, MenuItem* after) : owner_(after->owner_), parent_(after->parent_) {
+  QWidget* container = parent_ ? static_cast<QWidget*>(parent_->submenu()) : static_cast<QWidget*>(static_cast<Form*>(owner_)->menuBar());
+  // The action that follows `after` in its container, if any.
+  const QList<QAction*> acts = container->actions();
+  const qsizetype pos = acts.indexOf(after->action_.data());
+  QAction* before = pos >= 0 && pos + 1 < acts.size() ? acts[pos + 1] : nullptr;
+  action_ = new QAction(caption, container);
+  if (caption == QLatin1String("-")) action_->setSeparator(true);
+  container->insertAction(before, action_);
+  if (parent_) parent_->children_.push_back(this);
+  QObject::connect(action_, &QAction::triggered, action_, [this] {
+    if (onClick) onClick();
+  });
+}
+
 MenuItem::~MenuItem() {
   if (parent_) {
     auto& c = parent_->children_;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
   }
+  for (MenuItem* child : children_) child->parent_ = nullptr;
+  delete action_.data();
+  delete menu_.data();
 }
 
 QMenu* MenuItem::submenu() {
   if (!menu_) {
     menu_ = new QMenu(owner_);
     menu_->setTitle(action_->text());
-    action_->setMenu(menu_);
+    action_->setMenu(menu_.data());
     QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this] {
       if (onClick) onClick();
     });
@@ -53,9 +72,50 @@ void MenuItem::setChecked(bool c) {
 }
 
 void MenuItem::click() {
-  if (!action_->isEnabled() || !action_->isVisible()) return;
+  if (!action_ || !action_->isEnabled() || !action_->isVisible()) return;
   if (parent_ && !parent_->Enabled()) return;
   if (onClick) onClick();
+}
+
+// ---------------- MenuArray ----------------
+
+MenuArray::~MenuArray() {
+  for (auto& [i, m] : items_) delete m;
+}
+
+MenuItem* MenuArray::add(int index, MenuItem* item) {
+  item->setIndex(index);
+  item->onClick = [this, index] {
+    if (onClick) onClick(index);
+  };
+  items_[index] = item;
+  return item;
+}
+
+MenuItem* MenuArray::Load(int index) {
+  if (exists(index)) return items_[index];
+  if (items_.empty()) throw vb::Error(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index));
+  MenuItem* first = items_.begin()->second;
+  MenuItem* last = items_.rbegin()->second;
+  auto* m = new MenuItem(first->Caption(), last);
+  m->setEnabled(first->Enabled());
+  m->setVisible(first->Visible());
+  if (first->Checked()) m->setChecked(true);
+  m->setName(first->Name());
+  return add(index, m);
+}
+
+void MenuArray::Unload(int index) {
+  auto it = items_.find(index);
+  if (it == items_.end()) return;
+  delete it->second;
+  items_.erase(it);
+}
+
+MenuItem* MenuArray::at(int index) const {
+  auto it = items_.find(index);
+  if (it == items_.end()) throw vb::Error(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index));
+  return it->second;
 }
 
 }  // namespace vbui

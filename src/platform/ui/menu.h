@@ -3,6 +3,8 @@
 // Caption "-" is a separator.
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
+#include <map>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -15,6 +17,8 @@ class MenuItem {
  public:
   MenuItem(Form* form, const QString& caption);         // top level
   MenuItem(MenuItem* parent, const QString& caption);   // sub-item
+  // A new item placed right after another one (same menu), as loaded elements of a menu array are.
+  MenuItem(const QString& caption, MenuItem* after);
   ~MenuItem();
   MenuItem(const MenuItem&) = delete;
   MenuItem& operator=(const MenuItem&) = delete;
@@ -41,13 +45,35 @@ class MenuItem {
   std::function<void()> onClick;
 
  private:
-  QAction* action_;
-  QMenu* menu_ = nullptr;
+  QPointer<QAction> action_;
+  QPointer<QMenu> menu_;
   QWidget* owner_;
   MenuItem* parent_ = nullptr;
   std::vector<MenuItem*> children_;
   int index_ = -1;
   QString name_;
+};
+
+// Indexed menu items with one handler taking the index (floor menus mnuKai(i) ...).
+class MenuArray {
+ public:
+  ~MenuArray();
+  std::function<void(int index)> onClick;
+  // Adds an item made by the window (its design elements); the array takes ownership.
+  MenuItem* add(int index, MenuItem* item);
+  // VB Load: a new item after the last one, copying the caption and states of the lowest element.
+  // Returns the existing item when the index is taken.
+  MenuItem* Load(int index);
+  void Unload(int index);
+  bool exists(int index) const { return items_.count(index) != 0; }
+  MenuItem& operator()(int index) const { return *at(index); }
+  MenuItem* at(int index) const;  // vb::Error 340 when missing
+  int LBound() const { return items_.empty() ? 0 : items_.begin()->first; }
+  int UBound() const { return items_.empty() ? -1 : items_.rbegin()->first; }
+  int Count() const { return int(items_.size()); }
+
+ private:
+  std::map<int, MenuItem*> items_;
 };
 
 }  // namespace vbui

@@ -29,7 +29,7 @@ void DoEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-double Timer() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+double SecondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
 void WaitSeconds(double seconds) {
   QElapsedTimer t;

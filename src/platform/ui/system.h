@@ -11,8 +11,8 @@ namespace vbui {
 
 // Handles pending window events (VB DoEvents).
 void DoEvents();
-// Seconds since midnight (VB Timer).
-double Timer();
+// Seconds since midnight (the VB Timer function; Timer is the timer control).
+double SecondsSinceMidnight();
 // Waits the given seconds while handling window events; measured on a monotonic clock.
 void WaitSeconds(double seconds);
 // Blocks the thread without handling events (Win32 Sleep).
