@@ -415,6 +415,9 @@ TEST(PrinterSurfaceTest, PdfHoldsTheJapaneseTextPrinted) {
     prn.setCurrentY(20);
     prn.Print(QStringLiteral("柱コンクリート集計表"));
     prn.Line(20, 40, 200, 40);
+    prn.setDrawMode(vbXorPen);  // paper draws it as copy
+    prn.Line(20, 50, 200, 50);
+    prn.setDrawMode(vbCopyPen);
     prn.NewPage();
     EXPECT_EQ(prn.Page(), 2);
     prn.setFontName(QStringLiteral("ＭＳ ゴシック"));

@@ -41,6 +41,7 @@ class PrinterSurface : public Surface {
   QPainter* beginPaint() override;
   void endPaint() override {}
   QPaintDevice* measureDevice() const override;
+  bool rasterOps() const override { return false; }
 
  private:
   void configure();

@@ -163,6 +163,10 @@ double Surface::TextHeight(const QString& text) const {
 void Surface::applyMode(QPainter& p) const {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, false);
+  if (!rasterOps()) {
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    return;
+  }
   switch (drawMode_) {
     case vbXorPen: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
     case vbInvert: p.setCompositionMode(QPainter::RasterOp_NotDestination); break;

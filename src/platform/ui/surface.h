@@ -156,6 +156,8 @@ class Surface {
   virtual class QImage* image() { return nullptr; }
   const QImage* constImage() const { return const_cast<Surface*>(this)->image(); }
   void applyMode(QPainter& p) const;  // composition for DrawMode
+  // Whether the device combines pixels (exclusive-or, invert); paper does not: those modes draw as copy.
+  virtual bool rasterOps() const { return true; }
   void applyPen(QPainter& p, int color) const;
   void applyFill(QPainter& p) const;  // brush by FillStyle/FillColor
   double unitsPerPixelX() const;
