@@ -316,6 +316,11 @@ double SyokiSetFrm::textH(const QString& s, double pt) const
 
 void SyokiSetFrm::setPt(QWidget* w, double pt)
 {
+    if (auto* c = vbui::Control::from(w); c && !dynamic_cast<vbui::PictureBox*>(w)) {
+        c->setFontName(QString::fromUtf8(kGothic));
+        c->setFontSize(pt > 0 ? pt : 1);
+        return;
+    }
     QFont f = w->font();
     f.setFamily(QString::fromUtf8(kGothic));
     f.setPointSizeF(pt > 0 ? pt : 1);
@@ -612,22 +617,22 @@ void SyokiSetFrm::layoutAll()
         const double indicator = textW(QStringLiteral("国"), 0.5 * k) * 1.5;   // radio mark
         const double ch = textH(QStringLiteral("8"), 0.5 * k) * 1.3;
         setPt(BeamHukuBTNCombo, pk);
-        place(BeamHukuBTNCombo, ol + indicator + textW(QStringLiteral("柱へのアンカーを*"), 0.5 * k),
+        place(BeamHukuBTNCombo, ol + indicator + textW(QStringLiteral("柱へのアンカーを*"), pk),
               2 * R + (R - ch) / 2, 4 * textW(QStringLiteral("国"), pk), ch);
         setPt(cSlabBotLabel, 0.5 * k);
         setPt(cSlabTopLabel, 0.5 * k);
         place(cSlabBotLabel, ol, R, longW, R);
         place(cSlabTopLabel, ol, 2.5 * R, longW, R);
-        const double keiL = ol + textW(QStringLiteral("片持ちスラブ元端"), 0.5 * k);
-        const double keiW = 8.5 * textW(QStringLiteral("8"), 0.5 * k);
-        const double honW = 7 * textW(QStringLiteral("8"), 0.5 * k);
+        const double keiL = ol + textW(QStringLiteral("片持ちスラブ元端"), pk);
+        const double keiW = 8.5 * textW(QStringLiteral("8"), pk);
+        const double honW = 7 * textW(QStringLiteral("8"), pk);
         for (auto* c : cSlabCombo)
             setPt(c, 0.5 * k);
         place(cSlabCombo[0], keiL, R + (R - ch) / 2, keiW, ch);
         place(cSlabCombo[2], keiL, 2.5 * R + (R - ch) / 2, keiW, ch);
-        place(cSlabCombo[1], ol + textW(QStringLiteral("片持ちスラブ元端に**********筋を"), 0.5 * k),
+        place(cSlabCombo[1], ol + textW(QStringLiteral("片持ちスラブ元端に**********筋を"), pk),
               R + (R - ch) / 2, honW, ch);
-        place(cSlabCombo[3], ol + textW(QStringLiteral("片持ちスラブ元端に********mm筋を"), 0.5 * k),
+        place(cSlabCombo[3], ol + textW(QStringLiteral("片持ちスラブ元端に********mm筋を"), pk),
               2.5 * R + (R - ch) / 2, honW, ch);
     }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "platform/ui/dialogs.h"
 #include "support/test_support.h"
 
@@ -45,6 +47,27 @@ TEST(ScriptedDialogsTest, UnexpectedBoxFailsTheTest) {
   EXPECT_EQ(result, vbOK);
   dialogs().answerInput(QStringLiteral("x"));
   EXPECT_NONFATAL_FAILURE(MsgBox(QStringLiteral("違う種類")), "expected a input box");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TestSupportTest, FixtureFilesAreWindows31JUnderTheDriveRoot) {
+  testsupport::writeCp932File(QStringLiteral("D:\\VUZodeデータ\\d8e_001_テスト\\tytle.d8e"),
+                              QStringList{QStringLiteral("\"テスト\",\"2025/04/09\",3,150")});
+  const QString local = testsupport::localPath(QStringLiteral("D:\\VUZodeデータ\\d8e_001_テスト\\tytle.d8e"));
+  EXPECT_TRUE(local.startsWith(testsupport::driveRoot() + QStringLiteral("/D/")));
+  const QByteArray bytes = testsupport::readBytes(local);
+  EXPECT_TRUE(bytes.startsWith(QByteArray("\"\x83\x65\x83\x58\x83\x67\"")));  // テスト in Windows-31J
+  EXPECT_TRUE(bytes.endsWith("\r\n"));
+  EXPECT_EQ(testsupport::readCp932File(local), QStringLiteral("\"テスト\",\"2025/04/09\",3,150\r\n"));
+  {
+    testsupport::TempDriveRoot other;
+    EXPECT_EQ(testsupport::driveRoot(), other.path());
+    EXPECT_FALSE(QFileInfo::exists(testsupport::localPath(QStringLiteral("D:\\VUZodeデータ"))));
+  }
+  EXPECT_TRUE(QFileInfo::exists(local));
 }
 
 }  // namespace

@@ -104,6 +104,18 @@ TEST_F(FormTest, TitleBarCloseCanBeRefused) {
   EXPECT_TRUE(g_log.events.contains(QStringLiteral("frmA:QueryUnload0")));
 }
 
+TEST_F(FormTest, AFormTheCallerOwnsIsHiddenNotDeletedByUnload) {
+  StepForm own(QStringLiteral("frmOwn"));
+  own.Show();
+  EXPECT_EQ(Forms::find(QStringLiteral("frmOwn")), &own);
+  EXPECT_TRUE(own.Unload());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(own.isVisible());
+  EXPECT_EQ(Forms::find(QStringLiteral("frmOwn")), nullptr);
+  own.Show();  // loads again
+  EXPECT_EQ(g_log.events.count(QStringLiteral("frmOwn:Load")), 2);
+}
+
 TEST_F(FormTest, TitleBarCloseUnloadsWhenAllowed) {
   Form* a = Forms::get(QStringLiteral("frmA"));
   a->Show();

@@ -8,6 +8,8 @@
 #include "start/step_dispatch.h"
 
 #include "platform/core/cp932.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/recording_surface.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/system.h"
 #include "support/test_support.h"
@@ -487,15 +489,12 @@ TEST_F(StartWindowTest, WheelMovesTheListRowAndTheTitleShadowTogglesTheBanner)
     f->activateWindow();
     f->GridKojiList->setFocus();
     vbui::DoEvents();
+    ASSERT_EQ(QApplication::focusWidget(), f->GridKojiList);
     f->GridKojiList->setRow(4);
     f->WheelCon_Wheel(-120, 0, 0);
-    if (QApplication::focusWidget() == f->GridKojiList) {
-        EXPECT_EQ(f->GridKojiList->Row(), 5);
-    }
+    EXPECT_EQ(f->GridKojiList->Row(), 5);
     f->WheelCon_Wheel(120, 0, 0);
-    if (QApplication::focusWidget() == f->GridKojiList) {
-        EXPECT_EQ(f->GridKojiList->Row(), 4);
-    }
+    EXPECT_EQ(f->GridKojiList->Row(), 4);
 
     f->LabelTytle2_Click();
     EXPECT_EQ(start::state().PrtBannerOff, 1);
@@ -574,6 +573,33 @@ TEST_F(StartWindowTest, DataFolderChangeStoresTheNewRootAndRefusesADriveRoot)
 } // namespace
 
 namespace {
+
+TEST_F(StartWindowTest, HistoryFileRecordsComeFirstAndTheErrorListPrints)
+{
+    testsupport::writeCp932File(QStringLiteral("C:\\ZURodiDoderuz\\kousinrireki.d8e"),
+                                QStringList{QStringLiteral("\"26/01/01\",\"一\""), QStringLiteral("\"26/01/02\",\"\""),
+                                            QStringLiteral("\"26/01/03\",\"三\"")});
+    start::calcErrors().add(QStringLiteral("1階･C1･ｺﾝｸﾘｰﾄ"), 7);
+    QRT95StartFrm* f = show();
+    EXPECT_EQ(f->GridKosin->TextMatrix(1, 1), QStringLiteral("一"));
+    EXPECT_EQ(f->GridKosin->TextMatrix(2, 1), QStringLiteral("三"));
+    EXPECT_EQ(f->GridKosin->TextMatrix(3, 0), QStringLiteral("17/02/08"));
+    EXPECT_EQ(f->historyTopRow, 87);
+
+    vbui::RecordingSurface paper;
+    vbui::setPrinter(&paper);
+    dialogs().answer(vbui::vbOK);
+    f->ComCalcErrorPrint_Click();
+    vbui::setPrinter(nullptr);
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("エラー情報印刷"));
+    const QStringList printed = paper.texts();
+    ASSERT_EQ(printed.size(), 7);
+    EXPECT_EQ(printed[1], QStringLiteral("開発者のプログラムミスにより以下の無効な計算式が発生しました。"));
+    EXPECT_EQ(printed[6], QString(23, QLatin1Char(' ')) + QStringLiteral("1階･C1･ｺﾝｸﾘｰﾄ") + QString(18, QLatin1Char('-'))
+                              + QStringLiteral("(行№007)"));
+    EXPECT_EQ(paper.Orientation(), vbui::vbPRORPortrait);
+    EXPECT_EQ(start::calcErrors().SikiErrCount, 1);
+}
 
 TEST_F(StartWindowTest, NewJobLeftUnnamedIsWrittenUnderTheDefaultName)
 {

@@ -544,4 +544,7 @@ TEST_F(SyokiFrm, Screenshot)
     f->SetFocusTo(f->KaiText[5]);
     QCoreApplication::processEvents();
     EXPECT_TRUE(f->grab().save(path));
+    f->ComOption_Click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->grab().save(QString(path).replace(".png", "_options.png")));
 }

@@ -17,6 +17,19 @@ QString g_prints;
 
 void setPrintFolderForTest(const QString& folder) { g_prints = folder; }
 
+void setDriveRootForTest(const QString& root);
+
+TempDriveRoot::TempDriveRoot() : previous_(g_root), dir_(std::make_unique<QTemporaryDir>()) {
+  path_ = dir_->path();
+  setDriveRootForTest(path_);
+  qputenv("FRAMEQS_DRIVES", path_.toLocal8Bit());
+}
+
+TempDriveRoot::~TempDriveRoot() {
+  setDriveRootForTest(previous_);
+  qputenv("FRAMEQS_DRIVES", previous_.toLocal8Bit());
+}
+
 QStringList printedPdfs() {
   QStringList r;
   if (g_prints.isEmpty()) return r;

@@ -6,7 +6,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "platform/ui/dialogs.h"
@@ -16,6 +18,20 @@ namespace testsupport {
 // Root of the drive folders for the current test (a fresh temporary folder per test; also in
 // the environment variable FRAMEQS_DRIVES). Drive "D:" is the folder "D" under it.
 QString driveRoot();
+// A second, fresh drive root for part of a test; the test's own root comes back when it ends.
+class TempDriveRoot {
+ public:
+  TempDriveRoot();
+  ~TempDriveRoot();
+  TempDriveRoot(const TempDriveRoot&) = delete;
+  TempDriveRoot& operator=(const TempDriveRoot&) = delete;
+  QString path() const { return path_; }
+
+ private:
+  QString previous_, path_;
+  std::unique_ptr<QTemporaryDir> dir_;
+};
+
 // A Windows path such as "D:\a\b.d8e" as a path under the test's drive root (no case matching).
 QString localPath(const QString& winPath);
 // Writes text as Windows-31J with CRLF line ends (lines joined); creates the folders.

@@ -88,7 +88,8 @@ bool Form::runUnload(int mode) {
   auto it = l.find(name_);
   if (it != l.end() && it->second.data() == this) l.erase(it);
   if (Forms::active().data() == this) Forms::active() = nullptr;
-  deleteLater();
+  if (ownedByForms_) deleteLater();
+  else unloading_ = false;  // the owner may load it again
   return true;
 }
 
@@ -276,6 +277,7 @@ Form* Forms::get(const QString& name) {
   auto it = factories().find(name);
   if (it == factories().end()) return nullptr;
   Form* f = it->second();
+  f->ownedByForms_ = true;
   f->Load();
   return f->isLoaded() ? f : nullptr;
 }
@@ -311,8 +313,12 @@ void Forms::reset() {
   for (auto& f : all)
     if (!f.isNull()) {
       f->loaded_ = false;
-      f->unloading_ = true;
-      delete f.data();
+      if (f->ownedByForms_) {
+        f->unloading_ = true;
+        delete f.data();
+      } else {
+        f->QWidget::setVisible(false);
+      }
     }
 }
 

@@ -45,8 +45,9 @@ class Form : public QWidget, public ScaleHost, public KeyPreviewHost {
   // has returned when shown from inside it).
   void Show();
   void Hide();
-  // Unloads through QueryUnload(vbFormCode) and Unload; false when a hook cancelled. The form is
-  // deleted later; referencing it by name afterwards creates a fresh one.
+  // Unloads through QueryUnload(vbFormCode) and Unload; false when a hook cancelled. A form made by
+  // Forms' factory is deleted later (referencing it by name afterwards creates a fresh one); a form
+  // the caller made is only hidden and left to its owner.
   bool Unload();
 
   // ---- geometry in twips ----
@@ -117,6 +118,7 @@ class Form : public QWidget, public ScaleHost, public KeyPreviewHost {
   void activate();
   bool loaded_ = false, unloading_ = false;
   bool inLoad_ = false, activatePending_ = false;
+  bool ownedByForms_ = false;  // made by a factory: deleted after Unload
   int backColor_ = 0x8000000F, foreColor_ = 0x80000012;
   QString fontName_ = QStringLiteral("ＭＳ ゴシック");
   double fontSize_ = 9;
@@ -147,7 +149,7 @@ class Forms {
   static void unloadAllExcept(const QStringList& keep);
   static QStringList loadedNames();
   static Form* activeForm();
-  // Unloads every form without asking (tests, program end).
+  // Forgets every form without asking and deletes those its factories made (tests, program end).
   static void reset();
 
  private:
