@@ -32,7 +32,6 @@ inline void vis(QWidget* w, bool on) { w->setVisible(on); }
 
 const char* kGothic = "ＭＳ ゴシック";
 
-void setBack(vbui::Control* w, int bgr) { w->setBackColor(bgr); }
 void setFore(vbui::Control* w, int bgr) { w->setForeColor(bgr); }
 
 vbui::ComboBox* newCombo(QWidget* parent, const QStringList& items = {})

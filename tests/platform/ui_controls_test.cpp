@@ -246,3 +246,54 @@ TEST(SystemTest, OpenUrlGoesThroughTheOpener) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrivingTest, ClicksOnAPictureBoxArriveInItsUserScale) {
+  QWidget w;
+  PictureBox pic(&w);
+  pic.setGeometry(0, 0, 204, 104);  // 2-pixel border each side
+  pic.Scale(-100, 50, 100, -50);
+  QList<QPointF> downs;
+  int clicks = 0, button = 0;
+  pic.onMouseDown = [&](int b, int, double x, double y) {
+    button = b;
+    downs << QPointF(x, y);
+  };
+  pic.onClick = [&] { ++clicks; };
+  testsupport::clickAt(pic, 25, -10);
+  testsupport::clickAt(pic, -60, 30, vbui::vbRightButton);
+  ASSERT_EQ(downs.size(), 2);
+  EXPECT_EQ(downs[0], QPointF(25, -10));
+  EXPECT_EQ(downs[1], QPointF(-60, 30));
+  EXPECT_EQ(button, vbui::vbRightButton);
+  EXPECT_EQ(clicks, 1);  // Click only for the left button
+}
+
+TEST(DrivingTest, ClickCellAndKeys) {
+  QWidget w;
+  w.resize(400, 300);
+  FlexGrid g(&w, 10, 4);
+  g.setGeometry(0, 0, 380, 280);
+  int clicks = 0;
+  g.onClick = [&] { ++clicks; };
+  testsupport::clickCell(g, 3, 2);
+  EXPECT_EQ(g.Row(), 3);
+  EXPECT_EQ(g.Col(), 2);
+  EXPECT_EQ(g.MouseRow(), 3);
+  EXPECT_EQ(clicks, 1);
+  testsupport::pressKey(&g, 40);
+  EXPECT_EQ(g.Row(), 4);
+
+  TextBox box(&w);
+  QList<int> codes;
+  box.onKeyDown = [&](int& k, int) { codes << k; };
+  testsupport::typeText(&box, QStringLiteral("12.5"));
+  testsupport::pressKey(&box, 101);  // keypad 5
+  testsupport::pressKey(&box, 13);
+  EXPECT_EQ(box.Text(), QStringLiteral("12.55"));
+  EXPECT_EQ(codes.back(), 13);
+  EXPECT_EQ(codes[codes.size() - 2], 101);
+}
+
+}  // namespace

@@ -3,7 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QProcess>
+
+#include "platform/ui/system.h"
 
 #include "platform/core/cp932.h"
 #include "platform/core/vbpath.h"
@@ -90,6 +95,86 @@ QByteArray readBytes(const QString& path) {
 
 QString readCp932File(const QString& path) {
   return vb::fromCp932(readBytes(path));
+}
+
+// ---------------- driving controls ----------------
+
+namespace {
+Qt::MouseButton qtButton(int b) {
+  switch (b) {
+    case 2: return Qt::RightButton;
+    case 4: return Qt::MiddleButton;
+    default: return Qt::LeftButton;
+  }
+}
+Qt::MouseButtons qtButtons(int b) {
+  Qt::MouseButtons r;
+  if (b & 1) r |= Qt::LeftButton;
+  if (b & 2) r |= Qt::RightButton;
+  if (b & 4) r |= Qt::MiddleButton;
+  return r;
+}
+Qt::KeyboardModifiers qtMods(int shift) {
+  Qt::KeyboardModifiers m;
+  if (shift & 1) m |= Qt::ShiftModifier;
+  if (shift & 2) m |= Qt::ControlModifier;
+  if (shift & 4) m |= Qt::AltModifier;
+  return m;
+}
+void sendMouse(QWidget* w, QEvent::Type t, QPoint px, Qt::MouseButton b, Qt::MouseButtons bs, int shift) {
+  const QPointF local(px);
+  const QPointF global(w->mapToGlobal(px));
+  QMouseEvent e(t, local, local, global, b, bs, qtMods(shift));
+  QCoreApplication::sendEvent(w, &e);
+}
+QPoint pixelOf(vbui::PictureBox& pic, double x, double y) {
+  const int b = pic.BorderStyle() ? 2 : 0;
+  return pic.toPixel(x, y) + QPoint(b, b);
+}
+}  // namespace
+
+void mouseDown(QWidget* w, QPoint px, int button, int shift) {
+  sendMouse(w, QEvent::MouseButtonPress, px, qtButton(button), qtButton(button), shift);
+}
+void mouseUp(QWidget* w, QPoint px, int button, int shift) {
+  sendMouse(w, QEvent::MouseButtonRelease, px, qtButton(button), Qt::NoButton, shift);
+}
+void mouseMove(QWidget* w, QPoint px, int buttons, int shift) {
+  sendMouse(w, QEvent::MouseMove, px, Qt::NoButton, qtButtons(buttons), shift);
+}
+void click(QWidget* w, QPoint px, int button, int shift) {
+  mouseDown(w, px, button, shift);
+  mouseUp(w, px, button, shift);
+}
+void doubleClick(QWidget* w, QPoint px) {
+  click(w, px);
+  sendMouse(w, QEvent::MouseButtonDblClick, px, Qt::LeftButton, Qt::LeftButton, 0);
+  mouseUp(w, px);
+}
+void clickAt(vbui::PictureBox& pic, double x, double y, int button, int shift) {
+  click(&pic, pixelOf(pic, x, y), button, shift);
+}
+void moveTo(vbui::PictureBox& pic, double x, double y, int buttons, int shift) {
+  mouseMove(&pic, pixelOf(pic, x, y), buttons, shift);
+}
+void clickCell(vbui::FlexGrid& grid, int row, int col, int button) {
+  grid.scrollToItem(grid.item(row, col) ? grid.item(row, col) : nullptr);
+  const QRect r = grid.visualRect(grid.model()->index(row, col));
+  click(grid.viewport(), r.center(), button);
+}
+
+void pressKey(QWidget* w, int code, int shift) { vbui::SendKeyTo(w, code, shift); }
+
+void typeText(QWidget* w, const QString& text) {
+  for (QChar ch : text) {
+    const QString t(ch);
+    int key = ch.toUpper().unicode();
+    if (ch == QLatin1Char('\r')) key = Qt::Key_Return;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, t);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, t);
+    QCoreApplication::sendEvent(w, &release);
+  }
 }
 
 // ---------------- ScriptedDialogs ----------------

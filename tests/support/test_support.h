@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "platform/ui/dialogs.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/picturebox.h"
 
 namespace testsupport {
 
@@ -45,6 +48,23 @@ QByteArray readBytes(const QString& winOrLocalPath);
 // folder of the test), in the order printed; and the text of a PDF as pdftotext reads it.
 QStringList printedPdfs();
 QString pdfText(const QString& pdfPath);
+
+// ---- driving controls as a user would ----
+// Mouse press and release at a widget pixel (button: vbLeftButton, vbRightButton ...; shift: VB mask).
+void click(QWidget* w, QPoint px, int button = 1, int shift = 0);
+void mouseDown(QWidget* w, QPoint px, int button = 1, int shift = 0);
+void mouseMove(QWidget* w, QPoint px, int buttons = 0, int shift = 0);
+void mouseUp(QWidget* w, QPoint px, int button = 1, int shift = 0);
+void doubleClick(QWidget* w, QPoint px);
+// A click on a picture box at a point of its user scale (e.g. plan millimetres).
+void clickAt(vbui::PictureBox& pic, double x, double y, int button = 1, int shift = 0);
+void moveTo(vbui::PictureBox& pic, double x, double y, int buttons = 0, int shift = 0);
+// A click on a grid cell (sets MouseRow/MouseCol, moves the current cell, raises MouseDown and Click).
+void clickCell(vbui::FlexGrid& grid, int row, int col, int button = 1);
+// Key press and release by VB key code (13 Enter, 37..40 arrows, 96..105 keypad digits ...).
+void pressKey(QWidget* w, int vbKeyCode, int shift = 0);
+// Types text character by character into a widget (KeyDown, KeyPress, KeyUp for each).
+void typeText(QWidget* w, const QString& text);
 
 // One recorded prompt.
 struct DialogRecord {

@@ -110,6 +110,10 @@ void setUrlOpener(std::function<bool(const QUrl&)> opener) { g_opener = std::mov
 void SendKey(int vbKeyCode, int shift) {
   QWidget* target = QApplication::focusWidget();
   if (!target) target = QApplication::activeWindow();
+  SendKeyTo(target, vbKeyCode, shift);
+}
+
+void SendKeyTo(QWidget* target, int vbKeyCode, int shift) {
   if (!target) return;
   int key = 0;
   QString text;
@@ -139,8 +143,13 @@ void SendKey(int vbKeyCode, int shift) {
       default: if (vbKeyCode >= 112 && vbKeyCode <= 135) key = Qt::Key_F1 + (vbKeyCode - 112); break;
     }
   }
+  if (vbKeyCode >= 96 && vbKeyCode <= 105) {
+    key = Qt::Key_0 + (vbKeyCode - 96);
+    text = QChar(char16_t('0' + vbKeyCode - 96));
+  }
   if (!key) return;
   Qt::KeyboardModifiers mods;
+  if (vbKeyCode >= 96 && vbKeyCode <= 105) mods |= Qt::KeypadModifier;
   if (shift & 1) mods |= Qt::ShiftModifier;
   if (shift & 2) mods |= Qt::ControlModifier;
   if (shift & 4) mods |= Qt::AltModifier;

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <functional>
 
+class QWidget;
+
 namespace vbui {
 
 // Handles pending window events (VB DoEvents).
@@ -36,6 +38,8 @@ void SetClipboardText(const QString& text);
 
 // Sends a key (VB key code, shift mask) to the widget with the focus, as a typed key would come.
 void SendKey(int vbKeyCode, int shift = 0);
+// The same to a given widget.
+void SendKeyTo(QWidget* target, int vbKeyCode, int shift = 0);
 
 // Opens an address in the desktop's browser (tests can replace the opener).
 bool OpenUrl(const QUrl& url);
