@@ -4,12 +4,12 @@
 #include "shared/canvas_draw.h"
 #include "shared/canvas_surfaces.h"
 #include "shared/canvas_view.h"
+#include "shared/form_system.h"
 #include "shared/geom_point.h"
 #include "shared/geom_arc.h"
 #include "shared/plan_view_state.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cmath>
 #include <vector>
 
@@ -42,15 +42,6 @@ void yieldEvents()
 {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
-}
-
-void waitSeconds(double s)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < qint64(s * 1000)) {
-        yieldEvents();
-    }
 }
 
 // Kinds 1 to 4 on one set of surfaces; the pen is already set in exclusive-or.
@@ -222,7 +213,7 @@ void Marker_Blink(float x, float y)
     const double n = planView().ZuScale;
     for (int k = 0; k <= 3; ++k) {
         Circle_XorDraw(x, y, kWhite, n + 100.0 * k);
-        waitSeconds(0.025);
+        Wait_Seconds(0.025);
     }
     yieldEvents();
     for (int k = 3; k >= 0; --k)
