@@ -194,6 +194,22 @@ TEST_F(FormTest, MenuArrayLoadsItemsAfterTheLastAndPassesTheIndex) {
   EXPECT_THROW(mnuKai(3), vb::Error);
 }
 
+TEST_F(FormTest, ControlsAreFoundByNameAndIndex) {
+  Form f(QStringLiteral("frmNames"));
+  Label prompt(&f);
+  prompt.setName(QStringLiteral("CMDIfmLabel"));
+  Frame frame(&f);
+  ControlArray<Label> WorkLabel;
+  for (int i = 1; i <= 3; ++i) {
+    auto* l = WorkLabel.add(i, new Label(&frame));
+    l->setName(QStringLiteral("WorkLabel"));
+  }
+  EXPECT_EQ(f.control(QStringLiteral("CMDIfmLabel")), &prompt);
+  EXPECT_EQ(f.control(QStringLiteral("WorkLabel"), 2), WorkLabel.at(2));
+  EXPECT_EQ(f.control(QStringLiteral("WorkLabel")), nullptr);
+  EXPECT_EQ(f.control(QStringLiteral("Nothing")), nullptr);
+}
+
 TEST_F(FormTest, KeyPreviewSeesKeysBeforeTheControl) {
   struct PreviewForm : Form {
     PreviewForm() : Form(QStringLiteral("frmKeys")) { setKeyPreview(true); }

@@ -167,6 +167,17 @@ Control* Control::from(QWidget* w) {
   return v.isValid() ? static_cast<Control*>(v.value<void*>()) : nullptr;
 }
 
+void Control::setName(const QString& n) {
+  name_ = n;
+  self_->setObjectName(index_ >= 0 ? QStringLiteral("%1(%2)").arg(n).arg(index_) : n);
+}
+
+Control* Control::active() {
+  for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+    if (Control* c = from(w)) return c;
+  return nullptr;
+}
+
 double Control::Left() const {
   const ChildScale s = childScaleOf(self_->parentWidget());
   return s.left + (self_->x() - s.origin.x()) * s.unitsPerPixelX;

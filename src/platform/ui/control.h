@@ -45,9 +45,11 @@ class Control {
 
   QWidget* widget() const { return self_; }
   static Control* from(QWidget* w);  // nullptr when the widget is no Control
+  // The control with the keyboard focus (VB Screen.ActiveControl), or nullptr.
+  static Control* active();
 
   QString Name() const { return name_; }
-  void setName(const QString& n) { name_ = n; }
+  void setName(const QString& n);
   int Index() const { return index_; }  // element index in a control array, -1 when none
   void setIndex(int i) { index_ = i; }
   QString Tag() const { return tag_; }

@@ -221,6 +221,14 @@ double Form::TextHeight(const QString& text) const {
   return fm.height() * (text.count(QLatin1Char('\n')) + 1) * TwipsPerPixelY();
 }
 
+Control* Form::control(const QString& name, int index) const {
+  for (QWidget* w : findChildren<QWidget*>()) {
+    Control* c = Control::from(w);
+    if (c && c->Name() == name && c->Index() == index) return c;
+  }
+  return nullptr;
+}
+
 QMenuBar* Form::menuBar() {
   if (!menuBar_) {
     menuBar_ = new QMenuBar(this);

@@ -93,6 +93,8 @@ class Form : public QWidget, public ScaleHost, public KeyPreviewHost {
   double TextWidth(const QString& text) const;
   double TextHeight(const QString& text) const;
   QMenuBar* menuBar();
+  // A control of this window by its Name (and Index for an element of a control array), or nullptr.
+  Control* control(const QString& name, int index = -1) const;
   // Shows a menu item's submenu at the pointer (tests may replace the handler with setPopupHandler).
   void PopupMenu(class MenuItem* menu);
   static void setPopupHandler(std::function<void(class MenuItem*)> handler);
