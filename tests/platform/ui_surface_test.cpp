@@ -375,9 +375,13 @@ TEST(RecordingSurfaceTest, RecordsPrimitivesInModelUnits) {
 }
 
 TEST(RecordingSurfaceTest, CanStandInForThePrinter) {
-  RecordingSurface rec(QSize(7016, 4961), 600);
+  RecordingSurface rec(QSize(4961, 7016), 600);  // A4 at 600 dpi, portrait
+  EXPECT_FALSE(rec.keepsImage());
   setPrinter(&rec);
   Printer().setOrientation(vbPRORLandscape);
+  EXPECT_EQ(Printer().pixelSize(), QSize(7016, 4961));
+  Printer().Scale(0, 0, 297, 210);
+  EXPECT_GT(Printer().TextWidth(QStringLiteral("集計表")), 0);
   Printer().Print(QStringLiteral("集計表"));
   Printer().EndDoc();
   EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("集計表")});

@@ -6,14 +6,29 @@
 
 namespace vbui {
 
-RecordingSurface::RecordingSurface(QSize pixels, double dpi) : dpi_(dpi) {
-  image_ = QImage(pixels, QImage::Format_RGB32);
-  image_.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
-  image_.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+RecordingSurface::RecordingSurface(QSize pixels, double dpi) : size_(pixels), dpi_(dpi) { allocate(); }
+
+void RecordingSurface::allocate() {
+  const int dpm = int(std::lround(dpi_ / 0.0254));
+  metrics_ = QImage(QSize(8, 8), QImage::Format_RGB32);
+  metrics_.setDotsPerMeterX(dpm);
+  metrics_.setDotsPerMeterY(dpm);
+  if (qint64(size_.width()) * size_.height() > 4'000'000) {
+    image_ = QImage();
+    return;
+  }
+  image_ = QImage(size_, QImage::Format_RGB32);
+  image_.setDotsPerMeterX(dpm);
+  image_.setDotsPerMeterY(dpm);
   image_.fill(Qt::white);
 }
 
+QPaintDevice* RecordingSurface::measureDevice() const {
+  return image_.isNull() ? static_cast<QPaintDevice*>(&metrics_) : const_cast<QImage*>(&image_);
+}
+
 QPainter* RecordingSurface::beginPaint() {
+  if (image_.isNull()) return nullptr;
   painter_ = new QPainter(&image_);
   return painter_;
 }
@@ -119,7 +134,7 @@ bool RecordingSurface::FloodFill(int px, int py, int borderColor) {
 void RecordingSurface::NewPage() {
   prims_.append(make(Primitive::NewPage, -1));
   ++page_;
-  image_.fill(Qt::white);
+  if (!image_.isNull()) image_.fill(Qt::white);
   currentX_ = ScaleLeft();
   currentY_ = ScaleTop();
 }
@@ -137,11 +152,8 @@ void RecordingSurface::KillDoc() {
 void RecordingSurface::setOrientation(int o) {
   if (o != 1 && o != 2) return;
   if (o != orientation_) {
-    const QSize s = image_.size().transposed();
-    image_ = QImage(s, QImage::Format_RGB32);
-    image_.setDotsPerMeterX(int(std::lround(dpi_ / 0.0254)));
-    image_.setDotsPerMeterY(int(std::lround(dpi_ / 0.0254)));
-    image_.fill(Qt::white);
+    size_ = size_.transposed();
+    allocate();
   }
   orientation_ = o;
 }

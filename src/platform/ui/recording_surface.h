@@ -1,6 +1,7 @@
 #pragma once
-// A Surface that records what is drawn on it, in model units, for tests. It also keeps an image
-// (so Point and FloodFill work) of a nominal pixel size.
+// A Surface that records what is drawn on it, in model units, for tests. Up to 4 million pixels it
+// also draws into an image of its nominal pixel size (so Point, FloodFill and picture() work); a
+// larger page (a printer stand-in) is recorded only.
 #include <QImage>
 #include <QString>
 #include <QVector>
@@ -30,7 +31,8 @@ class RecordingSurface : public Surface {
   // Pixel size and resolution used for conversions and the backing image.
   explicit RecordingSurface(QSize pixels = QSize(1000, 700), double dpi = 96.0);
 
-  QSize pixelSize() const override { return image_.size(); }
+  QSize pixelSize() const override { return size_; }
+  bool keepsImage() const { return !image_.isNull(); }
   const QVector<Primitive>& primitives() const { return prims_; }
   QVector<Primitive> ofKind(Primitive::Kind k) const;
   QStringList texts() const;  // the texts printed, in order
@@ -59,12 +61,15 @@ class RecordingSurface : public Surface {
   double dpiY() const override { return dpi_; }
   QPainter* beginPaint() override;
   void endPaint() override;
-  QPaintDevice* measureDevice() const override { return const_cast<QImage*>(&image_); }
-  QImage* image() override { return &image_; }
+  QPaintDevice* measureDevice() const override;
+  QImage* image() override { return image_.isNull() ? nullptr : &image_; }
 
  private:
   Primitive make(Primitive::Kind k, int color) const;
+  void allocate();
+  QSize size_;
   QImage image_;
+  mutable QImage metrics_;  // a tiny image of the same resolution for text measures
   double dpi_;
   QPainter* painter_ = nullptr;
   QVector<Primitive> prims_;
