@@ -44,6 +44,8 @@ class PerTestSetup : public ::testing::EmptyTestEventListener {
     vbui::Forms::reset();
     vbui::setPrinter(nullptr);
     vbui::Screen::setPixelSizeOverride(QSize());
+    vbui::Screen::setDpiOverride(0);
+    vbui::Screen::setMousePointer(0);
     vbui::DoEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     testsupport::dialogs().reset();
