@@ -284,6 +284,14 @@ TEST(DrivingTest, ClickCellAndKeys) {
   EXPECT_EQ(clicks, 1);
   testsupport::pressKey(&g, 40);
   EXPECT_EQ(g.Row(), 4);
+  // Dragging from a cell selects the range up to the cell under the pointer.
+  const QRect from = g.visualRect(g.model()->index(2, 1)), to = g.visualRect(g.model()->index(5, 1));
+  testsupport::mouseDown(g.viewport(), from.center());
+  testsupport::mouseMove(g.viewport(), to.center(), vbui::vbLeftButton);
+  testsupport::mouseUp(g.viewport(), to.center());
+  EXPECT_EQ(g.Row(), 2);
+  EXPECT_EQ(g.RowSel(), 5);
+  EXPECT_EQ(g.ColSel(), 1);
 
   TextBox box(&w);
   QList<int> codes;

@@ -154,6 +154,7 @@ class DragTracker : public QObject {
 
 Control::Control(QWidget* self) : self_(self) {
   self_->setProperty("vbui_control", QVariant::fromValue<void*>(this));
+  self_->setMouseTracking(true);  // MouseMove also without a button held, as rubber bands need
   self_->setFont(makeFont(fontName_, fontSize_));
 }
 

@@ -38,6 +38,7 @@ Qt::Alignment qtAlign(int a) {
 FlexGrid::FlexGrid(QWidget* parent, int rows, int cols) : QTableWidget(parent), Control(this) {
   foreColor_ = 0x80000008;
   backColor_ = 0x80000005;
+  viewport()->setMouseTracking(true);
   horizontalHeader()->hide();
   verticalHeader()->hide();
   horizontalHeader()->setMinimumSectionSize(0);
@@ -607,12 +608,40 @@ void FlexGrid::mousePressEvent(QMouseEvent* e) {
   mouseRow_ = std::max(0, cellPos.y());
   mouseCol_ = std::max(0, cellPos.x());
   setFocus(Qt::MouseFocusReason);
-  if (e->button() == Qt::LeftButton && cellPos.y() >= fixedRows_ && cellPos.x() >= fixedCols_)
-    moveCurrent(cellPos.y(), cellPos.x(), true);
+  dragSelecting_ = false;
+  if (e->button() == Qt::LeftButton && cellPos.y() >= fixedRows_ && cellPos.x() >= fixedCols_) {
+    if (e->modifiers() & Qt::ShiftModifier) {
+      extendSelection(cellPos.y(), cellPos.x());
+    } else {
+      moveCurrent(cellPos.y(), cellPos.x(), true);
+      dragSelecting_ = true;
+    }
+  }
   handleMousePress(e);
 }
 
+void FlexGrid::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint cellPos = cellAt(e->position().toPoint());
+  mouseRow_ = std::max(0, cellPos.y());
+  mouseCol_ = std::max(0, cellPos.x());
+  if (dragSelecting_ && (e->buttons() & Qt::LeftButton) && cellPos.y() >= 0 && cellPos.x() >= 0)
+    extendSelection(std::max(cellPos.y(), fixedRows_), std::max(cellPos.x(), fixedCols_));
+  handleMouseMove(e);
+}
+
+void FlexGrid::extendSelection(int r, int c) {
+  if (r == rowSel_ && c == colSel_) return;
+  rowSel_ = r;
+  colSel_ = c;
+  clearSelection();
+  setRangeSelected(QTableWidgetSelectionRange(std::min(row_, r), std::min(col_, c), std::max(row_, r),
+                                              std::max(col_, c)),
+                   true);
+  if (onSelChange) onSelChange();
+}
+
 void FlexGrid::mouseReleaseEvent(QMouseEvent* e) {
+  dragSelecting_ = false;
   handleMouseRelease(e);
   if (e->button() == Qt::LeftButton && onClick) onClick();
 }

@@ -123,6 +123,7 @@ class FlexGrid : public QTableWidget, public Control {
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
@@ -161,6 +162,8 @@ class FlexGrid : public QTableWidget, public Control {
   std::vector<bool> mergeRow_, mergeCol_;
   std::vector<int> colAlign_;
   bool mergeDirty_ = false, mergePending_ = false;
+  bool dragSelecting_ = false;
+  void extendSelection(int r, int c);
 };
 
 }  // namespace vbui
