@@ -10,6 +10,7 @@
 #include "platform/core/vb_error.h"
 #include "platform/ui/color.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/key_preview.h"
 #include "platform/ui/screen.h"
 
 namespace vbui {
@@ -653,7 +654,9 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent*) {
 void FlexGrid::keyPressEvent(QKeyEvent* e) {
   int code = vbKeyCode(e->key(), e->modifiers());
   const int shift = vbShift(e->modifiers());
-  if (onKeyDown) onKeyDown(code, shift);
+  KeyPreviewHost* host = KeyPreviewHost::of(this);
+  if (host && host->keyPreview()) host->previewKeyDown(code, shift);
+  if (code != 0 && onKeyDown) onKeyDown(code, shift);
   if (code == 0) return;
   int r = row_, c = col_;
   switch (code) {
@@ -673,9 +676,10 @@ void FlexGrid::keyPressEvent(QKeyEvent* e) {
     return;
   }
   const QString text = e->text().isEmpty() && code == 13 ? QStringLiteral("\r") : e->text();
-  if (!text.isEmpty() && onKeyPress) {
+  if (!text.isEmpty()) {
     int ascii = text.at(0).unicode();
-    onKeyPress(ascii);
+    if (host && host->keyPreview()) host->previewKeyPress(ascii);
+    if (ascii != 0 && onKeyPress) onKeyPress(ascii);
   }
 }
 
