@@ -417,12 +417,15 @@ void SyokiSetFrm::SyokiDat_Open()
     en(ComOption, SyokiOkFlag == 1);
 
     // options panel
+    // selecting from code runs the option's own handling, as a click does
     if (s.ClmHoopRitu.isEmpty() || s.ClmHoopRitu == QLatin1String("1.5")) {
         setChecked(ClmHoopBTN[1], true);
         setChecked(ClmHoopBTN[2], false);
+        ClmHoopBTN_Click(1);
     } else if (s.ClmHoopRitu == QLatin1String("1.0")) {
         setChecked(ClmHoopBTN[1], false);
         setChecked(ClmHoopBTN[2], true);
+        ClmHoopBTN_Click(2);
     }
     {
         int w = 0;

@@ -102,6 +102,9 @@ TEST_F(SyokiFrm, NewJobOpensWithTheDefaults)
     EXPECT_TRUE(f->ComboSD390->isHidden());
     EXPECT_EQ(s.SD390Dia, "0");
     EXPECT_TRUE(f->ClmHoopBTN[1]->isChecked());
+    EXPECT_EQ(s.ClmHoopRitu, "1.5");   // the option's handling ran, so a finish writes it
+    EXPECT_EQ(s.WallBeamSw, "上伸長下ｱﾝｶｰ");
+    EXPECT_EQ(s.PassSlabSpec, "1/2");
     EXPECT_TRUE(f->fBeamConHaba[1]->isChecked());
     EXPECT_TRUE(f->OptBtnClmTopHukk[1]->isChecked());
     for (auto* c : f->CountCombo) {
@@ -411,6 +414,7 @@ TEST_F(SyokiFrm, FinishWritesWhatWasEnteredAndReadsBack)
     EXPECT_EQ(r.KisoSyoki[1], "300");
     EXPECT_EQ(r.KisoSyoki[2], "0");
     EXPECT_EQ(r.KisoSyoki[3], "");
+    EXPECT_EQ(r.ClmHoopRitu, "1.5");   // the default option, never clicked
     EXPECT_EQ(r.WallBeamSw, "上伸長下伸長");
     EXPECT_EQ(r.PassSlabSpec, "10d150");
     EXPECT_EQ(r.BeamHukuSpec, "25");
