@@ -1701,6 +1701,15 @@ void SyokiSetFrm::SyokiEndCom_Click()
             return;
         }
     }
+    // floor names follow the counts even when these were never drawn (taken from the boxes
+    // or stored by the Left arrow): a file never holds counts without their floor names
+    {
+        const int B = static_cast<int>(num(s.TikaSu));
+        const int G = static_cast<int>(num(s.TijoSu));
+        const int T = static_cast<int>(num(s.ToyaSu));
+        for (int n = 1; n <= B + G + T + 1 && n <= 26; ++n)
+            s.KaiName[n] = FloorName(n, B, G, T);
+    }
     // 6. write; a failure leaves the window open and the earlier file as it was
     try {
         VuvSyoki_Write(s, fBeamConHaba[1]->isChecked(), OptBtnClmTopHukk[1]->isChecked());

@@ -442,6 +442,29 @@ TEST_F(SyokiFrm, FinishWritesWhatWasEnteredAndReadsBack)
     EXPECT_EQ(g->KaiL1L2Label[2]->Caption(), "(L1=45d L2=40d)");
 }
 
+TEST_F(SyokiFrm, CountsStoredWithoutADrawingStillGetTheirFloorNames)
+{
+    SyokiSetFrm* f = open();
+    // the Left arrow stores each count but draws nothing
+    f->ToyaCombo()->setEditText("1");
+    f->Count_KeyDown(2, syoki::vbKeyLeft);
+    f->TijoCombo()->setEditText("2");
+    f->Count_KeyDown(1, syoki::vbKeyLeft);
+    f->TikaCombo()->setEditText("1");
+    f->Count_KeyDown(0, syoki::vbKeyLeft);
+    EXPECT_TRUE(f->drawnItems().empty());
+    f->OptEndCom_Click();   // enables 入力終了
+    testsupport::dialogs().answer(vbui::vbYes);
+    f->SyokiEndCom_Click();
+    ASSERT_TRUE(job.exists("VuvSyoki.d8e"));
+    qrt95::resetJobSettings();
+    qrt95::VuvSyoki_Open();
+    const auto& r = qrt95::jobSettings();
+    const char* names[] = {"", "B1", "01", "02", "P1", "PR"};
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(r.KaiName[i], names[i]) << i;
+}
+
 TEST_F(SyokiFrm, DecliningTheFirstPassConfirmationWritesNothing)
 {
     SyokiSetFrm* f = open();
