@@ -1,6 +1,5 @@
 #include "shared/canvas_frame.h"
 
-#include "platform/core/cp932.h"
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/printer.h"
@@ -27,12 +26,6 @@ constexpr int kYellow = 0x00FFFF;     // RGB(255, 255, 0)
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kBlack = 0;
 constexpr double kMaxFontSize = 2160;
-
-// Bytes the text takes in the Japanese code page.
-int byteWidth(const QString& s)
-{
-    return int(vb::toCp932(s).size());
-}
 
 // A scale value the canvas can take; anything else is an overflow.
 double checked(double v)
@@ -201,10 +194,10 @@ void Frame_Print(const QString& title)
     const double th = std::fabs(pr.TextHeight(QStringLiteral("縮尺")));
     const double cw = std::fabs(pr.TextWidth(QStringLiteral("8")));
     const QString scale = QStringLiteral("縮尺=") + Frame_ScaleText(float(n));
-    const int bJ = byteWidth(QStringLiteral("工事名称"));
-    const int bD = byteWidth(QStringLiteral("１２３４５６７８９０１２３４５６７８９０"));
-    const int bS = byteWidth(scale);
-    const int bT = byteWidth(title);
+    const int bJ = vb::LenB932(QStringLiteral("工事名称"));
+    const int bD = vb::LenB932(QStringLiteral("１２３４５６７８９０１２３４５６７８９０"));
+    const int bS = vb::LenB932(scale);
+    const int bT = vb::LenB932(title);
     const double right = frame.width;
     const double x1 = right - (bT + 1) * cw;
     const double x2 = right - (bT + bS + 2) * cw;

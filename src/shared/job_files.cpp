@@ -103,6 +103,15 @@ bool JobFileReader::get(float& target)
 bool JobFileReader::get(double& target) { return getField(target); }
 bool JobFileReader::get(vb::Currency& target) { return getField(target); }
 
+void readLineArc(JobFileReader& in, LineArc& e)
+{
+    in.get(e.x1);
+    in.get(e.y1);
+    in.get(e.R);
+    in.get(e.x2);
+    in.get(e.y2);
+}
+
 void JobFileReader::close()
 {
     file_.reset();

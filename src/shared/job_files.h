@@ -5,6 +5,7 @@
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
 #include "platform/core/vbarray.h"
+#include "shared/linearc.h"
 
 #include <QString>
 #include <cstdint>
@@ -67,6 +68,10 @@ private:
     bool lastFailed_ = false;
     long fieldsRead_ = 0;
 };
+
+// Reads the five fields of one LineArc (x1, y1, R, x2, y2); a field that cannot
+// be read keeps the value e held.
+void readLineArc(JobFileReader& in, LineArc& e);
 
 // The common walk of a file with a count line: reads the count, then element
 // i = 1 .. count through readOne(i). Returns the number of elements stored: whole

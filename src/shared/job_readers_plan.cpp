@@ -104,15 +104,6 @@ QString setFloor(double floor)
     return nn;
 }
 
-void readLineArc(JobFileReader& in, LineArc& e)
-{
-    in.get(e.x1);
-    in.get(e.y1);
-    in.get(e.R);
-    in.get(e.x2);
-    in.get(e.y2);
-}
-
 // Stores a LineArc at (i, k) of five edge arrays.
 void putEdge(vb::Array2<float>& x1, vb::Array2<float>& y1, vb::Array2<float>& r, vb::Array2<float>& x2,
              vb::Array2<float>& y2, int i, int k, const LineArc& e)

@@ -9,15 +9,6 @@ namespace {
 
 void clearAll(vb::Array1<WallBeamRec>& a) { a.fill(WallBeamRec{}); }
 
-void readLineArc(JobFileReader& in, LineArc& e)
-{
-    in.get(e.x1);
-    in.get(e.y1);
-    in.get(e.R);
-    in.get(e.x2);
-    in.get(e.y2);
-}
-
 // Items 2 to 20 of a line; false when the file had already ended at item 2.
 bool readItems2to20(JobFileReader& in, WallBeamRec& r)
 {

@@ -12,7 +12,9 @@ QString SyokiFilePath();
 // Writes all 35 lines from the record. Before writing it derives KBemSuteHaba from the
 // lean-concrete option (true = 100 mm), ClmTopHook from the column-top hook option
 // (true = always), ConcClass from the ground-slab lengths and Syoki3 from SD390Dia; those
-// changes stay in the record. The file is replaced only when it has been written whole;
+// changes stay in the record. Texts the file cannot hold as they are (a double quote, a sign
+// in a storey height, a length that is not two characters) are first put into the form that
+// reads back unchanged, in the record too. The file is replaced only when it has been written whole;
 // a failure throws vb::Error and leaves the earlier file as it was.
 void VuvSyoki_Write(qrt95::JobSettings& s, bool conHaba100, bool clmTopHookAlways);
 

@@ -706,6 +706,10 @@ void SyokiSetFrm::CalcCom_Click(int index)
                     }
                 }
                 cv = ExprCalc(ct);
+                if (cv == QLatin1String("ERROR")) {   // not a step: refused like one out of range
+                    refocus(ClGlText[ClGlIdx]);
+                    return;
+                }
                 addHistory(ct);
                 ct.clear();
                 ClGlText[ClGlIdx]->setText(cv);

@@ -98,14 +98,10 @@ QString ExprCalc(const QString& formula)
     const int dpl = f.indexOf(QLatin1String("DPL"));
     if (dpl >= 0)
         f = f.left(dpl);
-    // keep digits, the point and the operators; the calculator's wide keys count as operators
+    // keep the digits, the point and the operators; every other character is ignored
     QString t;
     for (QChar c : f) {
-        if (c == QChar(0xFF0B)) c = QLatin1Char('+');
-        else if (c == QChar(0xFF0D)) c = QLatin1Char('-');
-        else if (c == QChar(0x00D7)) c = QLatin1Char('*');
-        else if (c == QChar(0x00F7)) c = QLatin1Char('/');
-        if (c.isDigit() || c == QLatin1Char('.') || isOp(c))
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || isOp(c))
             t += c;
     }
     const QString trimmed = f.trimmed();
@@ -133,6 +129,8 @@ QString ExprCalc(const QString& formula)
         if (i < n)
             ops.append(t[i++]);
     }
+    if (nums.size() == ops.size())   // a trailing + or - adds or takes nothing
+        nums.append(0.0);
     if (nums.size() != ops.size() + 1)
         return QStringLiteral("ERROR");
     const QChar order[] = {QLatin1Char('@'), QLatin1Char('/'), QLatin1Char('*'), QLatin1Char('-'),

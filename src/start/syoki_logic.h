@@ -19,8 +19,9 @@ bool FoundIn(const QString& piece, const QString& hay);
 QString FloorName(int n, int B, int G, int T);
 
 // The formula evaluator used by the calculator: + - * / and @ without parentheses,
-// one operator kind at a time in the order @, /, *, -, +; "" for an empty formula,
-// "ERROR" for a formula ending in an operator or dividing by 0.
+// one operator kind at a time in the order @, /, *, -, +; other characters are ignored and
+// the text from "DPL" on is cut off; "" for an empty formula, "ERROR" for a formula ending
+// in "*", "/", "@", "D" or "d" or dividing by 0.
 QString ExprCalc(const QString& formula);
 
 // The calculator's value text: the leading number without sign, cut to at most five characters.

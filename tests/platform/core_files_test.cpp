@@ -2,6 +2,8 @@
 #include "platform/core/vb_runtime.h"
 #include "platform/core/vbpath.h"
 
+#include "support/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,15 +16,7 @@ using namespace vb;
 
 namespace {
 
-int errorOf(auto&& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.number;
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 // A drive root in a temporary folder (drives/ inside it) with drive C.
 class DriveFixture : public ::testing::Test {

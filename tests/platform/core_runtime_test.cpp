@@ -1,5 +1,7 @@
 #include "platform/core/vb_runtime.h"
 
+#include "support/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,15 +10,7 @@ using namespace vb;
 
 namespace {
 
-int errorOf(auto&& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.number;
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 TEST(VbVal, ParsesLikeVb)
 {

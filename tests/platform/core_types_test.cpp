@@ -2,21 +2,15 @@
 #include "platform/core/currency.h"
 #include "platform/core/vbarray.h"
 
+#include "support/test_support.h"
+
 #include <gtest/gtest.h>
 
 using namespace vb;
 
 namespace {
 
-int errorOf(auto&& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.number;
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 TEST(VbCurrency, CCurRoundsHalfToEvenAtFourDecimals)
 {

@@ -157,6 +157,19 @@ TEST(FlexGridTest, FixedRowsAndColumnsStayWhileTheRestScrolls) {
   EXPECT_EQ(g.Col(), 3);
 }
 
+TEST(FlexGridTest, TopRowSetBeforeTheWindowShowsStays) {
+  QWidget w;
+  w.resize(400, 300);
+  FlexGrid g(&w, 512, 2);
+  g.setGeometry(0, 0, 300, 200);
+  g.setRowHeight(-1, 240);
+  g.setTopRow(85);
+  g.setRow(1);  // the current cell does not scroll the grid
+  w.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(g.TopRow(), 85);
+}
+
 TEST(FlexGridTest, AddAndRemoveRows) {
   FlexGrid g(nullptr, 1, 3);
   g.AddItem(QStringLiteral("1\t柱\tC1"));

@@ -8,36 +8,10 @@
 using namespace qrt95;
 using canvas_test::Rig;
 using vbui::Primitive;
+using canvas_test::Outline;
+using canvas_test::rgbOf;
 
 namespace {
-
-struct Outline {
-    vb::Array2<float> x1{2, 16}, y1{2, 16}, R{2, 16}, x2{2, 16}, y2{2, 16};
-    int16_t n = 0;
-    void line(float ax, float ay, float bx, float by, int p = 1)
-    {
-        ++n;
-        x1(p, n) = ax; y1(p, n) = ay; R(p, n) = 0; x2(p, n) = bx; y2(p, n) = by;
-    }
-    void arc(float cx, float cy, float r, float s, float w, int p = 1)
-    {
-        ++n;
-        x1(p, n) = cx; y1(p, n) = cy; R(p, n) = r; x2(p, n) = s; y2(p, n) = w;
-    }
-    void rect(float ax, float ay, float bx, float by)
-    {
-        line(ax, ay, bx, ay);
-        line(bx, ay, bx, by);
-        line(bx, by, ax, by);
-        line(ax, by, ax, ay);
-    }
-};
-
-QRgb rgbOf(int vbColour)
-{
-    return qRgb(vbColour & 0xFF, (vbColour >> 8) & 0xFF, (vbColour >> 16) & 0xFF) & 0xFFFFFF;
-}
-
 
 TEST(CanvasHatch, RectangleStrokesEvery45Millimetres)
 {

@@ -130,4 +130,33 @@ inline bool finiteValues(const vbui::Primitive& p)
     return true;
 }
 
+// An outline (outline 1 unless given) built edge by edge.
+struct Outline {
+    vb::Array2<float> x1{2, 16}, y1{2, 16}, R{2, 16}, x2{2, 16}, y2{2, 16};
+    int16_t n = 0;
+    void line(float ax, float ay, float bx, float by, int p = 1)
+    {
+        ++n;
+        x1(p, n) = ax; y1(p, n) = ay; R(p, n) = 0; x2(p, n) = bx; y2(p, n) = by;
+    }
+    void arc(float cx, float cy, float r, float s, float w, int p = 1)
+    {
+        ++n;
+        x1(p, n) = cx; y1(p, n) = cy; R(p, n) = r; x2(p, n) = s; y2(p, n) = w;
+    }
+    void rect(float ax, float ay, float bx, float by)
+    {
+        line(ax, ay, bx, ay);
+        line(bx, ay, bx, by);
+        line(bx, by, ax, by);
+        line(ax, by, ax, ay);
+    }
+};
+
+// Qt pixel value of a &HBBGGRR colour.
+inline QRgb rgbOf(int vbColour)
+{
+    return qRgb(vbColour & 0xFF, (vbColour >> 8) & 0xFF, (vbColour >> 16) & 0xFF) & 0xFFFFFF;
+}
+
 } // namespace canvas_test

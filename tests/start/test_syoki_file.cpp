@@ -100,6 +100,55 @@ TEST(SyokiFile, WrittenFileReadsBackFieldForField)
     EXPECT_EQ(r.ClmTopHook, "1");
 }
 
+TEST(SyokiFile, TextsTheLayoutCannotHoldAreWrittenSoThatTheyReadBack)
+{
+    JobDir job;
+    auto& s = qrt95::jobSettings();
+    fillSample(s);
+    s.KaiHeight[1] = "300+5";   // typed into a five-character box
+    s.KaiHeight[2] = "-500";    // stored unchecked by the Down arrow
+    s.KaiL1[3] = "5";
+    s.KaiL2[3] = "100";
+    s.KaiL1[4] = "5+";
+    s.Syoki_dmL1 = "5";
+    s.Syoki_dmL2 = "";
+    s.SD390Dia = "5";
+    s.BeamHukuSpec = "0.5\",\"x";
+    s.TekkinRitu = "4\"";
+    syoki::VuvSyoki_Write(s, true, true);
+    EXPECT_EQ(job.bytes("VuvSyoki.d8e").count("\r\n"), 35);
+    EXPECT_EQ(s.KaiHeight[1], "300");
+    EXPECT_EQ(s.KaiHeight[2], "");
+    EXPECT_EQ(s.KaiL1[3], "05");
+    EXPECT_EQ(s.KaiL2[3], "");
+    EXPECT_EQ(s.KaiL1[4], "05");
+    EXPECT_EQ(s.ConcClass, "05*35*25");
+    EXPECT_EQ(s.Syoki3, "05");
+    EXPECT_EQ(s.BeamHukuSpec, "0.5,x");
+
+    const qrt95::JobSettings written = s;
+    qrt95::resetJobSettings();
+    qrt95::VuvSyoki_Open();
+    const auto& r = qrt95::jobSettings();
+    for (int i = 1; i <= 25; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.KaiName[i], written.KaiName[i]);
+        EXPECT_EQ(r.KaiHeight[i], written.KaiHeight[i]);
+        // an empty length reads as the foundation length
+        EXPECT_EQ(r.KaiL1[i], written.KaiL1[i].isEmpty() ? written.Syoki_L1 : written.KaiL1[i]);
+        EXPECT_EQ(r.KaiL2[i], written.KaiL2[i].isEmpty() ? written.Syoki_L2 : written.KaiL2[i]);
+    }
+    EXPECT_EQ(r.Syoki_dmL1, "05");
+    EXPECT_EQ(r.Syoki_dmL2, "35");
+    EXPECT_EQ(r.Syoki_dmL3, "25");
+    EXPECT_EQ(r.SD390Dia, "05");
+    EXPECT_EQ(r.TekkinRitu, "4");
+    EXPECT_EQ(r.BeamHukuSpec, "0.5,x");
+    EXPECT_EQ(r.PassSlabSpec, written.PassSlabSpec);
+    EXPECT_EQ(r.cSlabTopHon, written.cSlabTopHon);
+    EXPECT_EQ(r.ClmTopHook, "0");
+}
+
 TEST(SyokiFile, LayoutIs35QuotedLinesInCp932)
 {
     JobDir job;

@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/ui/screen.h"
+#include "start/start_state.h"
+#include "start/step_dispatch.h"
 #include "start/syoki_env.h"
 #include "start/syoki_set_frm.h"
 #include "test_syoki_util.h"
@@ -27,6 +30,7 @@ protected:
     {
         SyokiSetFrm::EndProgramHook() = [this] { ++ended; };
         registerStandInStartWindow();
+        start::clearStepWindows();   // no next-step window: the finish returns to the start window
     }
     static const std::vector<testsupport::DialogRecord>& boxes() { return testsupport::dialogs().records(); }
 
@@ -110,6 +114,18 @@ TEST_F(SyokiFrm, NewJobOpensWithTheDefaults)
     EXPECT_FALSE(job.exists("VuvSyoki.d8e"));
     for (int i = 0; i <= 26; ++i)
         EXPECT_TRUE(f->KaiText[i]->isHidden());
+}
+
+TEST_F(SyokiFrm, WindowStandsAtTheKeptLeftEdgeOrCentred)
+{
+    start::state().FrmLeftSave = 1500;
+    SyokiSetFrm* f = open();
+    EXPECT_NEAR(f->Left(), 1500, 15);
+    EXPECT_NEAR(f->Top(), 0, 15);
+    f->Unload();
+    start::state().FrmLeftSave = 0;
+    f = open();
+    EXPECT_NEAR(f->Left(), (vbui::Screen::Width() - f->Width()) / 2, 15);
 }
 
 TEST_F(SyokiFrm, FloorCountsBuildTheSection)
@@ -255,6 +271,24 @@ TEST_F(SyokiFrm, CalculatorCommitsHeightsAndSteps)
     EXPECT_TRUE(f->SyokiEndCom->isEnabled());
 }
 
+TEST_F(SyokiFrm, CalculatorRefusesALevelStepItCannotEvaluate)
+{
+    SyokiSetFrm* f = open();
+    auto& s = qrt95::jobSettings();
+    typeCounts(f, "0", "01", "0");
+    enterHeight(f, 1, "3000");
+    ASSERT_EQ(f->focused(), f->ClGlText[1]);
+    f->CalcDspCombo->setEditText("300/");
+    f->CalcCom_Click(16);
+    EXPECT_TRUE(s.KisoSyoki[1].isEmpty());
+    EXPECT_TRUE(f->ClGlText[1]->text().isEmpty());
+    EXPECT_EQ(f->focused(), f->ClGlText[1]);
+    EXPECT_EQ(syoki::CalcTextRef(), "300/");   // kept for correction
+    f->CalcCom_Click(17);
+    f->CalcCom_Click(16);
+    EXPECT_EQ(s.KisoSyoki[1], "300");
+}
+
 TEST_F(SyokiFrm, FinishWritesWhatWasEnteredAndReadsBack)
 {
     SyokiSetFrm* f = open();
@@ -330,6 +364,10 @@ TEST_F(SyokiFrm, FinishWritesWhatWasEnteredAndReadsBack)
     enterStep(f, 4, "");   // 1 + 2 + 1: the last layer with a step
     ASSERT_EQ(f->focused(), f->SyokiEndCom);
 
+    // what was entered, taken before the window hands over: the window shown next may clear
+    // the shared record and the job when it activates
+    const qrt95::JobSettings entered = s;
+    const qrt95::JobContext job0 = qrt95::jobContext();
     testsupport::dialogs().answer(vbui::vbYes);
     f->SyokiEndCom_Click();
     ASSERT_EQ(boxes().size(), 1u);
@@ -341,7 +379,7 @@ TEST_F(SyokiFrm, FinishWritesWhatWasEnteredAndReadsBack)
     EXPECT_NE(vbui::Forms::find("QRT95StartFrm"), nullptr);
     EXPECT_EQ(syoki::syokiSetFrm(false), nullptr);
 
-    const qrt95::JobSettings entered = s;
+    qrt95::jobContext() = job0;
     qrt95::resetJobSettings();
     qrt95::VuvSyoki_Open();
     const auto& r = qrt95::jobSettings();

@@ -41,6 +41,14 @@ TEST(SyokiLogic, Formulas)
     EXPECT_EQ(ExprCalc("10/0"), "ERROR");
     EXPECT_EQ(ExprCalc("2+3*4"), "14");
     EXPECT_EQ(ExprCalc("7/2"), "3.5");
+    // only * / @ D d at the end fail; other characters are ignored, "DPL" ends the formula
+    EXPECT_EQ(ExprCalc("3000+"), "3000");
+    EXPECT_EQ(ExprCalc("3000-"), "3000");
+    EXPECT_EQ(ExprCalc("3000@"), "ERROR");
+    EXPECT_EQ(ExprCalc("20d"), "ERROR");
+    EXPECT_EQ(ExprCalc("10-2+3"), "11");
+    EXPECT_EQ(ExprCalc("3000＋500"), "3000500");
+    EXPECT_EQ(ExprCalc("3000+500DPL*"), "3500");
     EXPECT_EQ(CalcLeadValText("3000+500"), "3000");
     EXPECT_EQ(CalcLeadValText("123456"), "12345");
     EXPECT_EQ(CalcLeadValText("-300"), "300");

@@ -12,11 +12,24 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/vb_error.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/picturebox.h"
 
 namespace testsupport {
+
+// Number of the vb::Error that f raises; 0 when it raises none.
+template <class F>
+int errorOf(F&& f)
+{
+    try {
+        f();
+    } catch (const vb::Error& e) {
+        return e.number;
+    }
+    return 0;
+}
 
 // Root of the drive folders for the current test (a fresh temporary folder per test; also in
 // the environment variable FRAMEQS_DRIVES). Drive "D:" is the folder "D" under it.

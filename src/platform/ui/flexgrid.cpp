@@ -49,7 +49,9 @@ FlexGrid::FlexGrid(QWidget* parent, int rows, int cols) : QTableWidget(parent), 
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  setWordWrap(true);
+  setWordWrap(false);
+  setAutoScroll(false);  // the current cell set by code does not scroll the grid; TopRow does
+  setTextElideMode(Qt::ElideNone);
   setRowCount(0);
   setColumnCount(0);
   setCols(cols);
@@ -248,27 +250,59 @@ int FlexGrid::fixedWidthPx() const {
 }
 
 int FlexGrid::TopRow() const {
+  if (pendingTopRow_ >= 0) return pendingTopRow_;
   const int r = rowAt(fixedHeightPx());
   return r < 0 ? std::min(fixedRows_, rowCount() - 1) : std::max(r, fixedRows_);
 }
 
 void FlexGrid::setTopRow(int r) {
   if (r < 0 || r >= rowCount()) throw vb::Error(30009, QStringLiteral("Invalid Row value"));
-  int y = 0;
-  for (int k = 0; k < r; ++k) y += QTableWidget::rowHeight(k);
-  verticalScrollBar()->setValue(std::max(0, y - fixedHeightPx()));
+  pendingTopRow_ = r;
+  applyPendingScroll();
 }
 
 int FlexGrid::LeftCol() const {
+  if (pendingLeftCol_ >= 0) return pendingLeftCol_;
   const int c = columnAt(fixedWidthPx());
   return c < 0 ? std::min(fixedCols_, columnCount() - 1) : std::max(c, fixedCols_);
 }
 
 void FlexGrid::setLeftCol(int c) {
   if (c < 0 || c >= columnCount()) throw vb::Error(30010, QStringLiteral("Invalid Col value"));
-  int x = 0;
-  for (int k = 0; k < c; ++k) x += columnWidth(k);
-  horizontalScrollBar()->setValue(std::max(0, x - fixedWidthPx()));
+  pendingLeftCol_ = c;
+  applyPendingScroll();
+}
+
+void FlexGrid::applyPendingScroll(bool final) {
+  updateGeometries();
+  if (pendingTopRow_ >= 0) {
+    int y = 0;
+    for (int k = 0; k < pendingTopRow_ && k < rowCount(); ++k) y += QTableWidget::rowHeight(k);
+    const int want = std::max(0, y - fixedHeightPx());
+    verticalScrollBar()->setValue(want);
+    // Before the grid is laid out its scroll range may be too short: keep the request until it is.
+    if (verticalScrollBar()->value() == want || final) pendingTopRow_ = -1;
+  }
+  if (pendingLeftCol_ >= 0) {
+    int x = 0;
+    for (int k = 0; k < pendingLeftCol_ && k < columnCount(); ++k) x += columnWidth(k);
+    const int want = std::max(0, x - fixedWidthPx());
+    horizontalScrollBar()->setValue(want);
+    if (horizontalScrollBar()->value() == want || final) pendingLeftCol_ = -1;
+  }
+}
+
+void FlexGrid::showEvent(QShowEvent* e) {
+  QTableWidget::showEvent(e);
+  if (pendingTopRow_ >= 0 || pendingLeftCol_ >= 0) {
+    applyPendingScroll();
+    QTimer::singleShot(0, this, [this] { applyPendingScroll(true); });
+  }
+}
+
+void FlexGrid::resizeEvent(QResizeEvent* e) {
+  QTableWidget::resizeEvent(e);
+  if (pendingTopRow_ >= 0 || pendingLeftCol_ >= 0) applyPendingScroll();
 }
 
 QPoint FlexGrid::cellAt(QPoint p) const {

@@ -131,6 +131,8 @@ class FlexGrid : public QTableWidget, public Control {
   void focusOutEvent(QFocusEvent* e) override;
   void scrollContentsBy(int dx, int dy) override;
   void paintEvent(QPaintEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void fontChanged() override;
 
  private:
@@ -163,6 +165,8 @@ class FlexGrid : public QTableWidget, public Control {
   std::vector<int> colAlign_;
   bool mergeDirty_ = false, mergePending_ = false;
   bool dragSelecting_ = false;
+  int pendingTopRow_ = -1, pendingLeftCol_ = -1;  // applied once the grid is laid out
+  void applyPendingScroll(bool final = false);
   void extendSelection(int r, int c);
 };
 
