@@ -524,6 +524,10 @@ void Point_FootOnElement(float px, float py, float x1, float y1, float R, float 
         try {
             int16_t count = 0;
             Element_Intersect(px, py, 0, count, ox, oy, x1, y1, R, x2, y2, x1, y1, 0, px, py);
+            if (count == 0) {
+                errFlag = 1; // no nearer circle point (the point at the centre to float precision)
+                return;
+            }
         } catch (const vb::Error&) {
             errFlag = 1;
             return;

@@ -377,4 +377,13 @@ TEST_F(GeomIntersect, FootOnElement)
     err = 0;
     Point_FootOnElement(0, 0, 0, 0, -5, 0, 90, fx, fy, err);
     EXPECT_EQ(err, 1);
+
+    // A point a hair off a large arc's centre: both circle points are equally far in
+    // single precision, so there is no nearest one; the foot is not the origin.
+    err = 0;
+    fx = fy = 7;
+    Point_FootOnElement(5000.001f, 5000, 5000, 5000, 100000, 0, 90, fx, fy, err);
+    EXPECT_EQ(err, 1);
+    EXPECT_EQ(fx, 7);
+    EXPECT_EQ(fy, 7);
 }

@@ -611,3 +611,86 @@ TEST_F(StartWindowTest, NewJobLeftUnnamedIsWrittenUnderTheDefaultName)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StartWindowTest, SemiFrameButtonOpensItsWindowWithoutWritingTheTitle)
+{
+    int semi = 0;
+    start::registerStepWindow(start::kStepSemiFrame, [&] { ++semi; });
+    QRT95StartFrm* f = show();
+    openRow(f, 4);   // a new job at progress 0
+    f->FuncCom(2).click();
+    EXPECT_EQ(f->FuncCom(1).Caption(), QStringLiteral("準躯体壁伏図"));
+    f->FuncCom(1).click();
+    vbui::DoEvents();
+    EXPECT_EQ(semi, 1);
+    EXPECT_FALSE(loaded());
+    EXPECT_TRUE(folderNames(kBase).isEmpty());   // no title written, no job folder made
+}
+
+TEST_F(StartWindowTest, ReturnFromAStepShowsTheBoardAndTheListComesBackAtTheJob)
+{
+    makeJob(1, QStringLiteral("一"));
+    makeJob(40, QStringLiteral("四十"), QStringLiteral("2026_01_01"), 1);
+    start::registerStepWindow(2, [] { vbui::Forms::show(QRT95StartFrm::kName); });
+    QRT95StartFrm* f = show();
+    openRow(f, 40);
+    pressEnter(f, &QRT95StartFrm::SekiDayText_KeyPress);
+    EXPECT_EQ(start::state().BoardWork, 2);
+    pressEnter(f, &QRT95StartFrm::QRT95StartPic1_KeyPress);
+    vbui::DoEvents();
+    QRT95StartFrm* g = dynamic_cast<QRT95StartFrm*>(vbui::Forms::find(QRT95StartFrm::kName));
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->WorkFrame->isVisibleTo(g->QRT95StartPic1));
+    EXPECT_FALSE(g->GridKojiList->isVisibleTo(g->QRT95StartPic1));
+    EXPECT_EQ(g->KojiMeiText->Text(), QStringLiteral("四十"));
+    EXPECT_EQ(qrt95::jobContext().EntryWork, 0);
+    g->FuncCom(0).click();
+    EXPECT_TRUE(g->GridKojiList->isVisibleTo(g->QRT95StartPic1));
+    EXPECT_EQ(g->GridKojiList->Row(), 40);
+    EXPECT_EQ(g->GridKojiList->TextMatrix(1, 1), QStringLiteral("一"));
+}
+
+TEST_F(StartWindowTest, CdRomDataFolderLeavesOnlyCopyEnabled)
+{
+    vb::CreateDrive(QLatin1Char('D'));
+    vb::MkDir(QStringLiteral("D:\\Data"));
+    QRT95StartFrm* f = show();
+    f->DriveLetterType[3] = QStringLiteral("CDROM");
+    dialogs().answerFolder(vb::mapPath(QStringLiteral("D:\\Data")));
+    f->DataDrvCHNGcom_Click();
+    EXPECT_EQ(f->ChngDrvKind, QStringLiteral("CDROM"));
+    f->GridKojiList->setRow(2);
+    f->GridKojiList_Click();
+    EXPECT_FALSE(f->KojiOkCom->isEnabled());
+    EXPECT_FALSE(f->DataDELCom->isEnabled());
+    EXPECT_TRUE(f->copyfilecom->isEnabled());
+    f->GridKojiList_GotFocus();
+    EXPECT_FALSE(f->KojiOkCom->isEnabled());
+    EXPECT_TRUE(f->copyfilecom->isEnabled());
+}
+
+TEST_F(StartWindowTest, PendingCopyKeepsItsPromptAndHistoryReturnsToTheRow)
+{
+    makeJob(1, QStringLiteral("一"));
+    QRT95StartFrm* f = show();
+    f->GridKojiList->setRow(1);
+    f->copyfilecom_Click();
+    f->Dsp_KojiDirList();
+    EXPECT_EQ(f->KojiSelectIfmLabel->Caption(), QStringLiteral("コピー先を指示して下さい｡"));
+    f->GridKojiList->setRow(5);
+    f->GridKojiList_MouseDown(vbui::vbRightButton, 0, 0, 0);
+    EXPECT_TRUE(vb::DirExists(kBase + QStringLiteral("\\d8e_005_一")));
+
+    f->GridKojiList->setRow(3);
+    f->ComKosinRireki_Click();
+    EXPECT_EQ(start::state().KojiListRow, 3);
+    f->GridKojiList->setRow(9);
+    f->ComKosinRireki_Click();
+    EXPECT_EQ(f->GridKojiList->Row(), 3);
+    EXPECT_EQ(f->GridKojiList->ColSel(), 2);
+    EXPECT_EQ(f->ComKosinRireki->BackColor(), 0xC0C0C0);
+}
+
+} // namespace
