@@ -99,6 +99,23 @@ TEST(ControlsTest, TextBoxKeyPressCancelsOrReplacesKeys) {
   EXPECT_TRUE(box.testAttribute(Qt::WA_InputMethodEnabled));
 }
 
+TEST(ControlsTest, FocusAwayToAnotherWindowIsNoFocusChange) {
+  QWidget w;
+  TextBox box(&w);
+  QStringList events;
+  box.onGotFocus = [&] { events << "got"; };
+  box.onLostFocus = [&] { events << "lost"; };
+  auto send = [&](QEvent::Type t, Qt::FocusReason r) {
+    QFocusEvent e(t, r);
+    QCoreApplication::sendEvent(&box, &e);
+  };
+  send(QEvent::FocusIn, Qt::ActiveWindowFocusReason);   // window first shown
+  send(QEvent::FocusOut, Qt::ActiveWindowFocusReason);  // a message box takes the focus
+  send(QEvent::FocusIn, Qt::ActiveWindowFocusReason);   // and gives it back
+  send(QEvent::FocusOut, Qt::TabFocusReason);           // the user moves on
+  EXPECT_EQ(events, QStringList({"got", "lost"}));
+}
+
 TEST(ControlsTest, MultiLineTextBoxKeepsWindowsLineEnds) {
   QWidget w;
   MultiLineTextBox remark(&w);

@@ -357,10 +357,21 @@ void Control::handleKeyRelease(QKeyEvent* e) {
   if (onKeyUp) onKeyUp(code, vbShift(e->modifiers()));
 }
 
-void Control::handleFocusIn() {
-  if (onGotFocus) onGotFocus();
+namespace {
+bool windowSwitch(Qt::FocusReason r) { return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason; }
+}  // namespace
+
+void Control::handleFocusIn(Qt::FocusReason reason) {
+  const bool back = focusAway_ && windowSwitch(reason);
+  focusAway_ = false;
+  if (!back && onGotFocus) onGotFocus();
 }
-void Control::handleFocusOut() {
+void Control::handleFocusOut(Qt::FocusReason reason) {
+  if (windowSwitch(reason)) {
+    focusAway_ = true;
+    return;
+  }
+  focusAway_ = false;
   if (onLostFocus) onLostFocus();
 }
 

@@ -133,8 +133,10 @@ class Control {
   void handleMouseRelease(QMouseEvent* e);
   bool handleKeyPress(QKeyEvent* e, QString* replacement = nullptr);
   void handleKeyRelease(QKeyEvent* e);
-  void handleFocusIn();
-  void handleFocusOut();
+  // Focus that leaves for another window (a message box, another program) and comes back is no
+  // change of focus between controls: neither LostFocus nor GotFocus fires for it.
+  void handleFocusIn(Qt::FocusReason reason);
+  void handleFocusOut(Qt::FocusReason reason);
 
   QWidget* self_;
   QString name_, tag_;
@@ -145,6 +147,7 @@ class Control {
   double fontSize_ = 9;
   bool fontBold_ = false, fontItalic_ = false, fontUnderline_ = false;
   bool dragging_ = false;
+  bool focusAway_ = false;  // focus went to another window
   friend class DragTracker;
 };
 

@@ -167,11 +167,11 @@ void CommandButton::keyReleaseEvent(QKeyEvent* e) {
 }
 void CommandButton::focusInEvent(QFocusEvent* e) {
   QPushButton::focusInEvent(e);
-  handleFocusIn();
+  handleFocusIn(e->reason());
 }
 void CommandButton::focusOutEvent(QFocusEvent* e) {
   QPushButton::focusOutEvent(e);
-  handleFocusOut();
+  handleFocusOut(e->reason());
 }
 
 // ---------------- TextBox ----------------
@@ -251,11 +251,11 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent* e) {
 void TextBox::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
   applyIme(this, imeMode_);
-  handleFocusIn();
+  handleFocusIn(e->reason());
 }
 void TextBox::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
-  handleFocusOut();
+  handleFocusOut(e->reason());
 }
 
 // ---------------- MultiLineTextBox ----------------
@@ -312,11 +312,11 @@ void MultiLineTextBox::keyReleaseEvent(QKeyEvent* e) {
 void MultiLineTextBox::focusInEvent(QFocusEvent* e) {
   QPlainTextEdit::focusInEvent(e);
   applyIme(this, imeMode_);
-  handleFocusIn();
+  handleFocusIn(e->reason());
 }
 void MultiLineTextBox::focusOutEvent(QFocusEvent* e) {
   QPlainTextEdit::focusOutEvent(e);
-  handleFocusOut();
+  handleFocusOut(e->reason());
 }
 
 // ---------------- ComboBox ----------------
@@ -411,8 +411,8 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
   }
-  if (o == lineEdit() && e->type() == QEvent::FocusIn) handleFocusIn();
-  if (o == lineEdit() && e->type() == QEvent::FocusOut) handleFocusOut();
+  if (o == lineEdit() && e->type() == QEvent::FocusIn) handleFocusIn(static_cast<QFocusEvent*>(e)->reason());
+  if (o == lineEdit() && e->type() == QEvent::FocusOut) handleFocusOut(static_cast<QFocusEvent*>(e)->reason());
   return QComboBox::eventFilter(o, e);
 }
 void ComboBox::keyPressEvent(QKeyEvent* e) {
@@ -421,11 +421,11 @@ void ComboBox::keyPressEvent(QKeyEvent* e) {
 }
 void ComboBox::focusInEvent(QFocusEvent* e) {
   QComboBox::focusInEvent(e);
-  if (!lineEdit()) handleFocusIn();
+  if (!lineEdit()) handleFocusIn(e->reason());
 }
 void ComboBox::focusOutEvent(QFocusEvent* e) {
   QComboBox::focusOutEvent(e);
-  if (!lineEdit()) handleFocusOut();
+  if (!lineEdit()) handleFocusOut(e->reason());
 }
 void ComboBox::showPopup() {
   if (onDropDown) onDropDown();

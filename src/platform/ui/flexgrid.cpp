@@ -720,11 +720,11 @@ void FlexGrid::keyPressEvent(QKeyEvent* e) {
 void FlexGrid::keyReleaseEvent(QKeyEvent* e) { handleKeyRelease(e); }
 void FlexGrid::focusInEvent(QFocusEvent* e) {
   QTableWidget::focusInEvent(e);
-  handleFocusIn();
+  handleFocusIn(e->reason());
 }
 void FlexGrid::focusOutEvent(QFocusEvent* e) {
   QTableWidget::focusOutEvent(e);
-  handleFocusOut();
+  handleFocusOut(e->reason());
 }
 void FlexGrid::scrollContentsBy(int dx, int dy) {
   QTableWidget::scrollContentsBy(dx, dy);
