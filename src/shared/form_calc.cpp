@@ -15,19 +15,21 @@ namespace qrt95 {
 
 CanvasArea visibleArea(const vbui::Surface& canvas, bool signedHeight)
 {
+    // Single precision throughout, like the clicked points compared with it: a click at the
+    // centre computed from the same scale then lands exactly on the centre.
     CanvasArea a;
-    const double sl = canvas.ScaleLeft(), st = canvas.ScaleTop();
-    const double sw = canvas.ScaleWidth(), sh = canvas.ScaleHeight();
+    const float sl = float(canvas.ScaleLeft()), st = float(canvas.ScaleTop());
+    const float sw = float(canvas.ScaleWidth()), sh = float(canvas.ScaleHeight());
     a.xl = sl;
-    a.xr = sl + sw;
+    a.xr = float(sl + sw);
     a.yt = st;
-    a.cx = sl + sw / 2;
+    a.cx = float(sl + sw / 2);
     if (signedHeight) {
-        a.yb = st + sh;
-        a.cy = st + sh / 2;
+        a.yb = float(st + sh);
+        a.cy = float(st + sh / 2);
     } else {
-        a.yb = st - std::fabs(sh);
-        a.cy = st - std::fabs(sh) / 2;
+        a.yb = float(st - std::fabs(sh));
+        a.cy = float(st - std::fabs(sh) / 2);
     }
     return a;
 }

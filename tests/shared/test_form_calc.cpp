@@ -167,6 +167,24 @@ TEST_F(FormCalcTest, ClickOnTheCentreLinesLeavesThePanelWhereItWas)
     EXPECT_NEAR(panel.Top(), top, px);
 }
 
+TEST_F(FormCalcTest, CentreOfTheHomeViewInSinglePrecisionIsCaseA)
+{
+    // The home view's centre height is no single-precision number; the window's clicked
+    // point (single precision) at the centre must still count as the centre.
+    vbui::PictureBox& p1 = *f->Picture1;
+    const float cx = float(p1.ScaleLeft()) + float(p1.ScaleWidth()) / 2;
+    const float cy = float(p1.ScaleTop()) + float(p1.ScaleHeight()) / 2;
+    ASSERT_NE(double(cy), p1.ScaleTop() + p1.ScaleHeight() / 2);   // the double-precision centre differs
+    vbui::PictureBox& panel = *f->CalcPicture;
+    panel.setLeft(area.cx);
+    panel.setTop(area.cy);
+    CalcPicture_Show(cx, cy);
+    const double px = 2 * pixel(p1), g = panel.Width() / 20;
+    EXPECT_NEAR(panel.Left(), area.xr - panel.Width() - g, px);
+    EXPECT_NEAR(panel.Top(), area.yt - g, px);
+    EXPECT_EQ(quarterOf(visibleArea(p1), cx, cy), Quarter::A);
+}
+
 TEST_F(FormCalcTest, GapIsATwentiethOfThePanelAtAnyZoom)
 {
     for (double n : {150.0, 37.5}) {
