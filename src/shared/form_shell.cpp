@@ -292,7 +292,7 @@ void PlanForm_Shell::Shell_Layout()
     }
     for (vbui::CommandButton* b : {ComKillWindow, ComMakeWindow}) {
         if (!b) continue;
-        b->setFontSize(0.8 * k);
+        b->setFontSize(0.6 * k);
         b->setTop(top);
         b->setHeight(bh);
         b->setWidth(WariCom(0).Width());

@@ -66,6 +66,11 @@ TEST_F(FormShellTest, PlanShellLoadsWithItsControlsInPlace)
     EXPECT_NEAR(f->ComKillWindow->Left() + f->ComKillWindow->Width(), f->WariCom(0).Left(), 15);
     EXPECT_NEAR(f->ComMakeWindow->Left() + f->ComMakeWindow->Width(), f->ComKillWindow->Left(), 15);
     EXPECT_TRUE(inside(f->ComHelpBotn, f->MidasiPicture));
+    // View buttons at 0.8 of the base size, the magnifier buttons smaller at 0.6.
+    const double base = f->Width() / 1000;
+    EXPECT_NEAR(f->WariCom(0).FontSize(), 0.8 * base, 0.1);
+    EXPECT_NEAR(f->ComMakeWindow->FontSize(), 0.6 * base, 0.1);
+    EXPECT_NEAR(f->ComKillWindow->FontSize(), 0.6 * base, 0.1);
 
     // Heading, command name and prompt line side by side once the window names them.
     f->MidasiLAbel->setCaption(QStringLiteral("1階 柱伏図"));
