@@ -135,7 +135,8 @@ vbui::Surface& Canvas_Printer()
 
 double Canvas_PrtTwipsX()
 {
-    const double t = Canvas_Printer().TwipsPerPixelX();
+    const float kept = formState().PrtTwipsX;
+    const double t = kept > 0 ? kept : Canvas_Printer().TwipsPerPixelX();
     return t > 0 ? t : 1.0;
 }
 

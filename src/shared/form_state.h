@@ -25,6 +25,11 @@ struct FormServicesState {
     float PrtScaleHeight = 0;
     float PrtScaleTop = 0;
     float PrtScaleLeft = 0;
+    // Printer twips per pixel and page size (long and short side), set when the start window activates.
+    float PrtTwipsX = 0;
+    float PrtTwipsY = 0;
+    float PrtPageLong = 0;
+    float PrtPageShort = 0;
 };
 
 inline FormServicesState& formState()

@@ -18,6 +18,8 @@
 #include "shared/form_shell.h"
 #include "shared/form_state.h"
 #include "shared/form_system.h"
+
+#include <utility>
 #include "shared/job_settings.h"
 #include "shared/job_title.h"
 #include "shared/plan_view_state.h"
@@ -542,7 +544,15 @@ void QRT95StartFrm::Form_Activate()
     c.EntryWork = 0;
     qrt95::clearStartSettings();
     try {
+        qrt95::FormServicesState& fs = qrt95::formState();
+        const vbui::Surface& prn = vbui::Printer();
+        fs.PrtTwipsX = float(prn.TwipsPerPixelX());
+        fs.PrtTwipsY = float(prn.TwipsPerPixelY());
         qrt95::Printer_Landscape_Init();
+        fs.PrtPageLong = fs.PrtScaleWidth;
+        fs.PrtPageShort = fs.PrtScaleHeight;
+        if (fs.PrtPageLong < fs.PrtPageShort)
+            std::swap(fs.PrtPageLong, fs.PrtPageShort);
     } catch (...) {
         // No printer: the window works without one.
     }

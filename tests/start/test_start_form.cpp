@@ -12,6 +12,7 @@
 #include "platform/ui/recording_surface.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/system.h"
+#include "shared/form_state.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -87,6 +88,11 @@ TEST_F(StartWindowTest, LoadsWithHistoryAndAnEmptyJobList)
     // The program folder made on first start is the one the search finds.
     EXPECT_EQ(start::state().PrgDrive, QStringLiteral("C:"));
     EXPECT_TRUE(vb::DirExists(kBase));
+    // Activation keeps the printer's resolution and page sides.
+    const qrt95::FormServicesState& fs = qrt95::formState();
+    EXPECT_DOUBLE_EQ(fs.PrtTwipsX, float(vbui::Printer().TwipsPerPixelX()));
+    EXPECT_GT(fs.PrtPageShort, 0);
+    EXPECT_GE(fs.PrtPageLong, fs.PrtPageShort);
     // History: built-in entries from row 1, scrolled to entry 85.
     EXPECT_EQ(f->GridKosin->TextMatrix(1, 0), QStringLiteral("17/02/08"));
     EXPECT_EQ(f->GridKosin->TextMatrix(85, 0), QStringLiteral("22/08/25"));
