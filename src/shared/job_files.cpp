@@ -69,13 +69,14 @@ bool JobFileReader::get(QString& target) { return getField(target); }
 
 // Integer and single fields are taken as doubles and converted after the field is
 // consumed, so an overflowing field never stalls the reader.
-bool JobFileReader::get(int16_t& target)
+template <class T, class Convert>
+bool JobFileReader::getConverted(T& target, Convert convert)
 {
     double v = 0;
     if (!getField(v))
         return false;
     try {
-        target = vb::CInt(v);
+        target = convert(v);
         return true;
     } catch (const vb::Error&) {
         lastFailed_ = true;
@@ -85,21 +86,10 @@ bool JobFileReader::get(int16_t& target)
     }
 }
 
-bool JobFileReader::get(float& target)
-{
-    double v = 0;
-    if (!getField(v))
-        return false;
-    try {
-        target = vb::CSng(v);
-        return true;
-    } catch (const vb::Error&) {
-        lastFailed_ = true;
-        if (mode_ == StopAtFailure)
-            ended_ = true;
-        return false;
-    }
-}
+bool JobFileReader::get(int16_t& target) { return getConverted(target, [](double v) { return vb::CInt(v); }); }
+
+bool JobFileReader::get(float& target) { return getConverted(target, [](double v) { return vb::CSng(v); }); }
+
 bool JobFileReader::get(double& target) { return getField(target); }
 bool JobFileReader::get(vb::Currency& target) { return getField(target); }
 

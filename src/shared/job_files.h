@@ -60,6 +60,7 @@ public:
 
 private:
     template <class T> bool getField(T& target);
+    template <class T, class Convert> bool getConverted(T& target, Convert convert);
 
     std::unique_ptr<vb::InputFile> file_;
     Mode mode_;
