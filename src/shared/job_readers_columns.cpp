@@ -66,6 +66,23 @@ struct Part {
     std::vector<Edge> edges;
 };
 
+// Stores edges 1..n of element i with their kinds; raises vb::Error when the arrays are too small.
+template <class Arrays>
+void storeEdges(Arrays& a, int i, const std::vector<Edge>& edges)
+{
+    const int n = int(edges.size());
+    for (int k = 1; k <= n; ++k) {
+        const Edge& e = edges[size_t(k - 1)];
+        a.EdgeKind(i, k) = e.kind;
+        a.X1(i, k) = e.e.x1;
+        a.Y1(i, k) = e.e.y1;
+        a.R(i, k) = e.e.R;
+        a.X2(i, k) = e.e.x2;
+        a.Y2(i, k) = e.e.y2;
+    }
+    a.EdgeCount(i) = int16_t(n);
+}
+
 bool readEdge(JobFileReader& in, Edge& edge)
 {
     in.get(edge.kind);
@@ -214,17 +231,7 @@ void PartTogoClum_Read(double floor, int16_t& partCount, ClumParts& parts, int16
             try {
                 parts.Value1(i) = p.v1;
                 parts.Value2(i) = p.v2;
-                const int n = int(p.edges.size());
-                for (int k = 1; k <= n; ++k) {
-                    const Edge& e = p.edges[size_t(k - 1)];
-                    parts.EdgeKind(i, k) = e.kind;
-                    parts.X1(i, k) = e.e.x1;
-                    parts.Y1(i, k) = e.e.y1;
-                    parts.R(i, k) = e.e.R;
-                    parts.X2(i, k) = e.e.x2;
-                    parts.Y2(i, k) = e.e.y2;
-                }
-                parts.EdgeCount(i) = int16_t(n);
+                storeEdges(parts, i, p.edges);
             } catch (const vb::Error&) {
                 break;
             }
@@ -248,17 +255,7 @@ void PartTogoClum_Read(double floor, int16_t& partCount, ClumParts& parts, int16
                 columns.Value8(i) = c.v8;
                 for (int k = 1; k <= int(c.list.size()); ++k)
                     columns.List(i, k) = c.list[size_t(k - 1)];
-                const int n = int(c.edges.size());
-                for (int k = 1; k <= n; ++k) {
-                    const Edge& e = c.edges[size_t(k - 1)];
-                    columns.EdgeKind(i, k) = e.kind;
-                    columns.X1(i, k) = e.e.x1;
-                    columns.Y1(i, k) = e.e.y1;
-                    columns.R(i, k) = e.e.R;
-                    columns.X2(i, k) = e.e.x2;
-                    columns.Y2(i, k) = e.e.y2;
-                }
-                columns.EdgeCount(i) = int16_t(n);
+                storeEdges(columns, i, c.edges);
             } catch (const vb::Error&) {
                 break;
             }
