@@ -45,6 +45,16 @@ bool drawElement(vbui::Surface& s, int16_t kind, double x1, double y1, double R,
     }
 }
 
+// One element in a colour and line style, the style back to solid afterwards.
+void drawStyled(vbui::Surface& s, int16_t kind, double x1, double y1, double R, double x2, double y2,
+                int32_t colour, int16_t style, double markHalfSize)
+{
+    s.setForeColor(colour);
+    s.setDrawStyle(style);
+    drawElement(s, kind, x1, y1, R, x2, y2, markHalfSize, -1);
+    s.setDrawStyle(vbui::vbSolid);
+}
+
 double zuScale() { return planView().ZuScale; }
 
 // Polygon_Offset draws its result through this: on the list sheet while it is visible,
@@ -141,20 +151,12 @@ void Shape_Draw(int16_t kind, double x1, double y1, double R, double x2, double 
 {
     if (R > 0)
         kind = kKindArc;
-    vbui::Surface& p1 = Canvas_Picture1();
-    p1.setForeColor(colour);
-    p1.setDrawStyle(style);
-    drawElement(p1, kind, x1, y1, R, x2, y2, 0.3 * zuScale(), -1);
-    p1.setDrawStyle(vbui::vbSolid);
+    drawStyled(Canvas_Picture1(), kind, x1, y1, R, x2, y2, colour, style, 0.3 * zuScale());
 
     // The magnifier windows are drawn whether open or not; a failure skips that window.
     for (int k = 1; k <= 2; ++k) {
         try {
-            vbui::Surface& w = Canvas_PicWindowSurface(k);
-            w.setForeColor(colour);
-            w.setDrawStyle(style);
-            drawElement(w, kind, x1, y1, R, x2, y2, 0.5 * zuScale(), -1);
-            w.setDrawStyle(vbui::vbSolid);
+            drawStyled(Canvas_PicWindowSurface(k), kind, x1, y1, R, x2, y2, colour, style, 0.5 * zuScale());
         } catch (const std::exception&) {
         }
     }
@@ -165,11 +167,7 @@ void Shape_Draw_Pic(int16_t kind, double x1, double y1, double R, double x2, dou
 {
     if (R > 0)
         kind = kKindArc;
-    vbui::Surface& p2 = Canvas_Picture2();
-    p2.setForeColor(colour);
-    p2.setDrawStyle(style);
-    drawElement(p2, kind, x1, y1, R, x2, y2, 0.5 * zuScale(), -1);
-    p2.setDrawStyle(vbui::vbSolid);
+    drawStyled(Canvas_Picture2(), kind, x1, y1, R, x2, y2, colour, style, 0.5 * zuScale());
 }
 
 void Shape_Print(int16_t kind, double x1, double y1, double R, double x2, double y2, int32_t colour,
