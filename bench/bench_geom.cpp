@@ -1,6 +1,6 @@
 // Plan geometry on a floor-sized set of outlines: crossing search and point in polygon.
-#include "shared/geom_polygon.h"
-#include "shared/plan_view_state.h"
+#include "shared/model/geom/geom_polygon.h"
+#include "shared/model/state/plan_view_state.h"
 #include <benchmark/benchmark.h>
 #include <cmath>
 

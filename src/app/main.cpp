@@ -3,8 +3,8 @@
 // work-step windows registered in the step table.
 #include "start/start_form.h"
 #include "start/start_jobs.h"
-#include "start/start_state.h"
-#include "start/step_dispatch.h"
+#include "shared/model/state/run_state.h"
+#include "shared/ui/nav/step_dispatch.h"
 #include "start/syoki_set_frm.h"
 
 #include "platform/ui/form.h"
@@ -19,7 +19,7 @@ namespace {
 const QString kProgramDrive = QStringLiteral("C:");
 
 // Every work-step window registers itself here, once, before the start window opens:
-//   start::registerStepWindow(step, [] { vbui::Forms::show("SyokiSetFrm"); });
+//   qrt95::registerStepWindow(step, [] { vbui::Forms::show("SyokiSetFrm"); });
 void registerWindows()
 {
     start::QRT95StartFrm::registerForm();
@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Frameqs"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    start::state().CurrentDrive = kProgramDrive;
+    qrt95::runState().CurrentDrive = kProgramDrive;
     start::prepareFirstStart(kProgramDrive, QCoreApplication::applicationFilePath());
 
     registerWindows();

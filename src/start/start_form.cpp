@@ -3,8 +3,8 @@
 #include "start/start_board.h"
 #include "start/start_history.h"
 #include "start/start_jobs.h"
-#include "start/start_state.h"
-#include "start/step_dispatch.h"
+#include "shared/model/state/run_state.h"
+#include "shared/ui/nav/step_dispatch.h"
 
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
@@ -13,16 +13,16 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/system.h"
-#include "shared/job_context.h"
-#include "shared/form_fit.h"
-#include "shared/form_shell.h"
-#include "shared/form_state.h"
-#include "shared/form_system.h"
+#include "shared/model/state/job_context.h"
+#include "shared/ui/forms/form_fit.h"
+#include "shared/ui/forms/form_shell.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/forms/form_system.h"
 
 #include <utility>
-#include "shared/job_settings.h"
-#include "shared/job_title.h"
-#include "shared/plan_view_state.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/job_title.h"
+#include "shared/model/state/plan_view_state.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,7 +70,7 @@ auto& ctx() { return qrt95::jobContext(); }
 
 void ctlVisible(vbui::Control* c, bool v) { c->setVisible(v); }
 void ctlEnabled(vbui::Control* c, bool e) { c->setEnabled(e); }
-StartState& st() { return state(); }
+qrt95::RunState& st() { return qrt95::runState(); }
 
 QPixmap videoPixmap()
 {
@@ -119,7 +119,7 @@ QString QRT95StartFrm::videoAddress()
     QString addr;
     try {
         const QString path = programFolder() + QStringLiteral("VideoUrl.dat");
-        if (!state().PrgDrive.isEmpty() && vb::FileExists(path)) {
+        if (!qrt95::runState().PrgDrive.isEmpty() && vb::FileExists(path)) {
             vb::InputFile f(path);
             f.input(addr);
         }
@@ -193,7 +193,7 @@ void QRT95StartFrm::buildControls()
     WorkFrame = new Frame(QRT95StartPic1, QStringLiteral("作業進捗状況"));
     WorkFrame->setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
     WorkFrame->setForeColor(0xFFFFFF);
-    for (int k = 1; k <= kBoardSteps; ++k) {
+    for (int k = 1; k <= qrt95::kBoardSteps; ++k) {
         auto* l = new Label(WorkFrame, verticalCaption(workLabelCaption(k)));
         l->setAlignment(vbCenter);
         l->setBorderStyle(k == 18 ? 0 : 1);
@@ -312,8 +312,8 @@ void QRT95StartFrm::Form_Load()
         FuncCom(i).setFontSize(fit(5));
     }
 
-    calcErrors().SikiErrBasyo.clear();
-    calcErrors().SikiErrBasyoRow = 0;
+    qrt95::calcErrors().SikiErrBasyo.clear();
+    qrt95::calcErrors().SikiErrBasyoRow = 0;
 
     // The work-step windows start afresh.
     static const char* const kStepForms[] = {
@@ -438,7 +438,7 @@ void QRT95StartFrm::layoutWindow()
     WorkFrame->setLeft((picW - WorkFrame->Width()) / 2);
     l1.setTop(1.5 * hStar);
     l1.setLeft((WorkFrame->Width() - 27 * l1.Width()) / 2);
-    for (int k = 2; k <= kBoardSteps; ++k) {
+    for (int k = 2; k <= qrt95::kBoardSteps; ++k) {
         vbui::Label& l = WorkLabel(k);
         l.setFontSize(l1.FontSize());
         l.setWidth(l1.Width());
@@ -519,7 +519,7 @@ void QRT95StartFrm::fillHistory()
     GridKosin->setTextArray(1, QStringLiteral("　 更     　新　     内     　容　 "));
     const QString drive = st().PrgDrive.isEmpty() ? st().CurrentDrive : st().PrgDrive;
     const int roomForFile = kHistoryRows - 1 - kBuiltinHistoryCount;
-    const auto fileEntries = readHistoryFile(drive + kProgramFolder + QStringLiteral("kousinrireki.d8e"), roomForFile);
+    const auto fileEntries = readHistoryFile(drive + qrt95::kProgramFolder + QStringLiteral("kousinrireki.d8e"), roomForFile);
     int n = 0;
     for (const auto& e : fileEntries) {
         ++n;
@@ -565,7 +565,7 @@ void QRT95StartFrm::Form_Activate()
     if (!c.KojiNo.isEmpty() && st().StartedUp) {
         WorkBoard_Dsp();
         KojiMeiText->SetFocus();
-        if (calcErrors().SikiErrCount > 0)
+        if (qrt95::calcErrors().SikiErrCount > 0)
             CalcError_Dsp();
     } else if (!st().StartedUp) {
         VuvDrvFrd_Read();
@@ -575,7 +575,7 @@ void QRT95StartFrm::Form_Activate()
         if (!folder.isEmpty() && !folder.startsWith(QLatin1Char('\\')))
             folder.prepend(QLatin1Char('\\'));
         if (folder.isEmpty())
-            folder = kDefaultDataFolder;
+            folder = qrt95::kDefaultDataFolder;
         if (st().DataDrive.isEmpty())
             st().DataDrive = st().PrgDrive.isEmpty() ? st().CurrentDrive : st().PrgDrive;
         try {
@@ -583,10 +583,10 @@ void QRT95StartFrm::Form_Activate()
         } catch (const vb::Error&) {
             // A data root that names no place on this machine: the defaults.
             st().DataDrive = st().PrgDrive.isEmpty() ? st().CurrentDrive : st().PrgDrive;
-            folder = kDefaultDataFolder;
+            folder = qrt95::kDefaultDataFolder;
         }
         c.DataFolder = folder;
-        st().PrgWorkFolder = st().PrgDrive + kProgramFolder;
+        st().PrgWorkFolder = st().PrgDrive + qrt95::kProgramFolder;
         int16_t errCD = 0;
         VuvFile_Open(errCD, DriveLetterType);
         OldKojiFolder_Rename(st().DataDrive);
@@ -680,7 +680,7 @@ void QRT95StartFrm::Dsp_KojiDirList()
     g->setFillStyle(0);
     g->setFixedCols(0);
     g->setFixedRows(1);
-    g->setRows(kMaxJobs + 1);
+    g->setRows(qrt95::kMaxJobs + 1);
     g->setScrollBars(2);
     g->setColWidth(0, std::round(8 * d));
     g->setColWidth(1, std::round(52 * d));
@@ -749,13 +749,13 @@ void QRT95StartFrm::KojiList_Dsp()
     DSp_KojiSelectIfmLabel();
     GridKojiList->Clear();
     Dsp_KojiDirList();
-    const int last = st().DriveInUseType == QLatin1String("FLPdisk") ? 1 : kMaxJobs;
+    const int last = st().DriveInUseType == QLatin1String("FLPdisk") ? 1 : qrt95::kMaxJobs;
     for (int i = 1; i <= last; ++i)
         fillJobRow(i);
     ctlVisible(GridKojiList, true);
     if (st().KojiListRow != 0) {
-        GridKojiList->setTopRow(std::clamp<int>(st().KojiListTopRow, 1, kMaxJobs) <= 1 ? 0 : st().KojiListTopRow);
-        GridKojiList->setRow(std::clamp<int>(st().KojiListRow, 1, kMaxJobs));
+        GridKojiList->setTopRow(std::clamp<int>(st().KojiListTopRow, 1, qrt95::kMaxJobs) <= 1 ? 0 : st().KojiListTopRow);
+        GridKojiList->setRow(std::clamp<int>(st().KojiListRow, 1, qrt95::kMaxJobs));
     } else {
         GridKojiList->setTopRow(0);
         GridKojiList->setRow(1);
@@ -766,7 +766,7 @@ void QRT95StartFrm::KojiList_Dsp()
 
 void QRT95StartFrm::setFocusListRow(int row)
 {
-    row = std::clamp(row, 1, kMaxJobs);
+    row = std::clamp(row, 1, qrt95::kMaxJobs);
     st().KojiListRow = static_cast<int16_t>(row);
     GridKojiList->setRow(row);
     GridKojiList->setCol(0);
@@ -864,7 +864,7 @@ void QRT95StartFrm::KojiOkCom_Click()
     qrt95::planView().ZuScale = 0;
     try {
         const int r = GridKojiList->Row();
-        if (r < 1 || r > kMaxJobs)
+        if (r < 1 || r > qrt95::kMaxJobs)
             return;
         c.KojiNo = jobNumberText(r);
         QString folder = jobFolderName(c.DriveInUse, c.DataFolder, r);
@@ -900,9 +900,9 @@ void QRT95StartFrm::StrStop_Resume()
     auto& c = ctx();
     const int step = resumeStep(c.ResumeCode);
     const bool known = (step >= 1 && step <= 17) || step == 25;
-    if (!known || !hasStepWindow(step)) {
+    if (!known || !qrt95::hasStepWindow(step)) {
         // Nothing could take the job over: stay here, the marker stays in place.
-        vbui::MsgBox(known ? stepMissingText(step)
+        vbui::MsgBox(known ? qrt95::stepMissingText(step)
                            : QStringLiteral("中断した作業（%1）を再開できません。").arg(c.ResumeCode),
                      vbui::vbExclamation, QStringLiteral("zize再開"));
         c.ResumeCode.clear();
@@ -911,7 +911,7 @@ void QRT95StartFrm::StrStop_Resume()
         return;
     }
     Unload();
-    openStepWindow(step);
+    qrt95::openStepWindow(step);
 }
 
 void QRT95StartFrm::KojiEndCom_Click()
@@ -961,7 +961,7 @@ void QRT95StartFrm::WorkBoard_Dsp()
     FuncCom(1).setCaption(P > 22 ? kSemiFrameCaption : QString());
     KojiMeiText->setText(ctx().KojiMei);
     SekiDayText->setText(ctx().SekiDay);
-    for (int k = 1; k <= kBoardSteps; ++k) {
+    for (int k = 1; k <= qrt95::kBoardSteps; ++k) {
         WorkLabel(k).setBackColor(workLabelColor(k));
         WorkLabel(k).setForeColor(kBlack);
     }
@@ -973,7 +973,7 @@ void QRT95StartFrm::selectStep(int step, bool byUser)
     (void)byUser;
     const int P = boardProgress(ctx().SinkouStep);
     const int prev = st().BoardWork;
-    if (prev >= 1 && prev <= kBoardSteps)
+    if (prev >= 1 && prev <= qrt95::kBoardSteps)
         WorkLabel(prev).setBackColor(workLabelColor(prev));
     st().BoardWork = static_cast<int16_t>(step);
     WorkLabel(step).setBackColor(kCyan);
@@ -985,7 +985,7 @@ void QRT95StartFrm::selectStep(int step, bool byUser)
 void QRT95StartFrm::WorkLabel_NextSelect()
 {
     const int step = nextSelectStep(boardProgress(ctx().SinkouStep));
-    if (step < 1 || step > kBoardSteps)
+    if (step < 1 || step > qrt95::kBoardSteps)
         return;
     selectStep(step, false);
     if (ctx().SinkouStep == 23)
@@ -996,7 +996,7 @@ void QRT95StartFrm::JikkoCom_Dsp()
 {
     ctlEnabled(&FuncCom(1), true);
     const int b = st().BoardWork;
-    if (b >= 1 && b <= kBoardSteps)
+    if (b >= 1 && b <= qrt95::kBoardSteps)
         FuncCom(1).setCaption(runCaption(b));
 }
 
@@ -1048,7 +1048,7 @@ void QRT95StartFrm::QRT95StartPic1_KeyPress(int& keyAscii)
         return;
     keyAscii = 0;
     const int b = st().BoardWork;
-    if (b >= 1 && b <= kBoardSteps)
+    if (b >= 1 && b <= qrt95::kBoardSteps)
         dispatch(b);
 }
 
@@ -1072,8 +1072,8 @@ void QRT95StartFrm::dispatch(int step)
 
 void QRT95StartFrm::handOver(int step, bool writeTitleFirst, bool setView)
 {
-    if (!hasStepWindow(step)) {
-        vbui::MsgBox(stepMissingText(step), vbui::vbExclamation, QStringLiteral("zize"));
+    if (!qrt95::hasStepWindow(step)) {
+        vbui::MsgBox(qrt95::stepMissingText(step), vbui::vbExclamation, QStringLiteral("zize"));
         return;
     }
     if (setView) {
@@ -1083,7 +1083,7 @@ void QRT95StartFrm::handOver(int step, bool writeTitleFirst, bool setView)
     if (writeTitleFirst && !titleWriteOrReport())
         return;
     Unload();
-    openStepWindow(step);
+    qrt95::openStepWindow(step);
 }
 
 void QRT95StartFrm::FuncCom_Click(int index)
@@ -1101,8 +1101,8 @@ void QRT95StartFrm::FuncCom_Click(int index)
     case 1: {
         const QString cap = FuncCom(1).Caption();
         if (cap == kSemiFrameCaption)
-            handOver(kStepSemiFrame, false, false);
-        else if (!cap.isEmpty() && st().BoardWork >= 1 && st().BoardWork <= kBoardSteps)
+            handOver(qrt95::kStepSemiFrame, false, false);
+        else if (!cap.isEmpty() && st().BoardWork >= 1 && st().BoardWork <= qrt95::kBoardSteps)
             dispatch(st().BoardWork);
         break;
     }
@@ -1117,7 +1117,7 @@ void QRT95StartFrm::FuncCom_Click(int index)
         break;
     }
     case 4:
-        handOver(kStepEarthwork, true, false);
+        handOver(qrt95::kStepEarthwork, true, false);
         break;
     case 5:
         if (vbui::MsgBox(QStringLiteral("現zizeの処理を終了します。"), vbui::vbYesNo + vbui::vbExclamation,
@@ -1216,7 +1216,7 @@ void QRT95StartFrm::KojiMeiText_LostFocus()
             }
             c.KojiFolder = c.DataFolder + QLatin1Char('\\') + want + QLatin1Char('\\');
         }
-        if (n >= 1 && n <= kMaxJobs)
+        if (n >= 1 && n <= qrt95::kMaxJobs)
             st().KojiMeiList[n] = cleaned;
     }
     c.KojiMei = cleaned;
@@ -1282,7 +1282,7 @@ void QRT95StartFrm::copyfilecom_Click()
         CopyCount = 0;
         CopySrcDrive.clear();
         CopySrcFolder.clear();
-        CopyList = QStringList(kMaxCopyJobs + 1, QString());
+        CopyList = QStringList(qrt95::kMaxCopyJobs + 1, QString());
     };
     reset();
     int first = GridKojiList->Row();
@@ -1290,8 +1290,8 @@ void QRT95StartFrm::copyfilecom_Click()
     if (last < first)
         std::swap(first, last);
     first = std::max(first, 1);
-    if (last - first + 1 > kMaxCopyJobs) {
-        vbui::MsgBox(QStringLiteral("一度にコピーできるのは%1件までです。").arg(kMaxCopyJobs), vbui::vbExclamation,
+    if (last - first + 1 > qrt95::kMaxCopyJobs) {
+        vbui::MsgBox(QStringLiteral("一度にコピーできるのは%1件までです。").arg(qrt95::kMaxCopyJobs), vbui::vbExclamation,
                      QStringLiteral("コピー不可"));
         return;
     }
@@ -1346,8 +1346,8 @@ void QRT95StartFrm::doCopy(int t)
         const int n = t + k - 1;
         const QString entry = CopyList[k];
         const QString folder = entry.section(QStringLiteral("***"), 0, 0);
-        if (n > kMaxJobs) {
-            vbui::MsgBox(QStringLiteral("№%1 以降はありません。工事№は%2までです。").arg(n).arg(kMaxJobs),
+        if (n > qrt95::kMaxJobs) {
+            vbui::MsgBox(QStringLiteral("№%1 以降はありません。工事№は%2までです。").arg(n).arg(qrt95::kMaxJobs),
                          vbui::vbExclamation, QStringLiteral("コピー不可"));
             break;
         }
@@ -1378,11 +1378,11 @@ void QRT95StartFrm::doCopy(int t)
     GridKojiList->Clear();
     Dsp_KojiDirList();
     readJobList(dataDrive, dataFolder);
-    for (int i = 1; i <= kMaxJobs; ++i)
+    for (int i = 1; i <= qrt95::kMaxJobs; ++i)
         fillJobRow(i);
     vbui::DoEvents();
     ctlVisible(GridKojiList, true);
-    const int lastRow = std::min(t + CopyCount - 1, kMaxJobs);
+    const int lastRow = std::min(t + CopyCount - 1, qrt95::kMaxJobs);
     setFocusListRow(lastRow);
 }
 
@@ -1419,8 +1419,8 @@ void QRT95StartFrm::DataDELCom_Click()
     int last = GridKojiList->RowSel();
     if (last < first)
         std::swap(first, last);
-    first = std::clamp(first, 1, kMaxJobs);
-    last = std::clamp(last, 1, kMaxJobs);
+    first = std::clamp(first, 1, qrt95::kMaxJobs);
+    last = std::clamp(last, 1, qrt95::kMaxJobs);
     const QString f1s = jobNumberText(first), f2s = jobNumberText(last);
     const QMap<int, QString> folders = jobFolderIndex(st().DataDrive, ctx().DataFolder);
     const QString askTitle = QStringLiteral("zizeデータ削除");
@@ -1563,7 +1563,7 @@ void QRT95StartFrm::LabelTytle2_Click()
 void QRT95StartFrm::CalcError_Dsp()
 {
     CalcErrorList->Clear();
-    const auto& e = calcErrors();
+    const auto& e = qrt95::calcErrors();
     for (int i = 1; i <= e.SikiErrCount; ++i)
         CalcErrorList->AddItem(calcErrorLine(e.SikiErrText[i], e.SikiErrRow[i]), i - 1);
     ctlVisible(CalcErrorPicture, true);
@@ -1576,7 +1576,7 @@ void QRT95StartFrm::ComCalcErrorClose_Click()
                      QStringLiteral("エラー情報削除"))
         != vbui::vbOK)
         return;
-    calcErrors().clear();
+    qrt95::calcErrors().clear();
     ctlVisible(CalcErrorPicture, false);
     KojiMeiText->SetFocus();
 }
@@ -1595,7 +1595,7 @@ void QRT95StartFrm::ComCalcErrorPrint_Click()
     p.Print(QStringLiteral("[計算書編集及び印刷]で正確な計算式にして下さい。また、この内容"));
     p.Print(QStringLiteral("を御一報下さい。早々に対応します。"));
     p.Print(QString());
-    const auto& e = calcErrors();
+    const auto& e = qrt95::calcErrors();
     for (int i = 1; i <= e.SikiErrCount; ++i)
         p.Print(QString(23, QLatin1Char(' ')) + calcErrorLine(e.SikiErrText[i], e.SikiErrRow[i]));
     p.EndDoc();

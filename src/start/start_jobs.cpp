@@ -1,15 +1,15 @@
 #include "start/start_jobs.h"
 
 #include "start/start_history.h"
-#include "start/start_state.h"
+#include "shared/model/state/run_state.h"
 
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/core/vbpath.h"
-#include "shared/job_context.h"
-#include "shared/job_title.h"
-#include "shared/plan_view_state.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/jobfiles/job_title.h"
+#include "shared/model/state/plan_view_state.h"
 
 #include <QUuid>
 
@@ -114,13 +114,13 @@ void failFileOpsAfter(int n) { g_failAfter = n; }
 
 QString jobNumberText(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
 
-QString programFolder() { return state().PrgDrive + kProgramFolder; }
+QString programFolder() { return qrt95::runState().PrgDrive + qrt95::kProgramFolder; }
 
 // ---- data root ----
 
 void VuvDrvFrd_Read()
 {
-    StartState& s = state();
+    qrt95::RunState& s = qrt95::runState();
     auto& ctx = qrt95::jobContext();
     s.DataDrive.clear();
     ctx.DataFolder.clear();
@@ -140,7 +140,7 @@ void VuvDrvFrd_Write()
 {
     {
         vb::OutputFile f(programFolder() + QStringLiteral("VuvDrv.dat"));
-        f.write({vb::Field(state().DataDrive)});
+        f.write({vb::Field(qrt95::runState().DataDrive)});
         f.close();
     }
     vb::OutputFile f(programFolder() + QStringLiteral("VuvFrd.dat"));
@@ -155,7 +155,7 @@ QString findProgramDrive()
     for (char c = 'A'; c <= 'Z'; ++c) {
         const QString drive = QString(QLatin1Char(c)) + QLatin1Char(':');
         try {
-            if (vb::FileExists(drive + kProgramFolder + kProgramFile))
+            if (vb::FileExists(drive + qrt95::kProgramFolder + qrt95::kProgramFile))
                 return drive;
         } catch (const vb::Error&) {
         }
@@ -165,7 +165,7 @@ QString findProgramDrive()
 
 bool locateProgramDrive()
 {
-    StartState& s = state();
+    qrt95::RunState& s = qrt95::runState();
     if (s.PrgDrive.isEmpty())
         s.PrgDrive = findProgramDrive();
     return !s.PrgDrive.isEmpty();
@@ -210,7 +210,7 @@ QMap<int, QString> jobFolderIndex(const QString& drive, const QString& dataFolde
         if (rest.size() < 4 || rest[3] != QLatin1Char('_'))
             continue;
         const int n = leadingNumber(rest.left(3));
-        if (n < 1 || n > kMaxJobs || !matchesJobNumber(name, n))
+        if (n < 1 || n > qrt95::kMaxJobs || !matchesJobNumber(name, n))
             continue;
         if (!index.contains(n))
             index.insert(n, name);
@@ -229,7 +229,7 @@ QString jobFolderName(const QString& drive, const QString& dataFolder, int n)
 int lowestFreeJobNumber(const QString& drive, const QString& dataFolder)
 {
     const QMap<int, QString> index = jobFolderIndex(drive, dataFolder);
-    for (int n = 1; n <= kMaxJobs; ++n)
+    for (int n = 1; n <= qrt95::kMaxJobs; ++n)
         if (!index.contains(n))
             return n;
     return 0;
@@ -262,7 +262,7 @@ QString cleanJobDate(const QString& date)
 
 void VuvFile_Open(int16_t& ErrCD, const QStringList& driveKinds)
 {
-    StartState& s = state();
+    qrt95::RunState& s = qrt95::runState();
     auto& ctx = qrt95::jobContext();
     ErrCD = 0;
     ctx.DriveInUse.clear();
@@ -274,7 +274,7 @@ void VuvFile_Open(int16_t& ErrCD, const QStringList& driveKinds)
             continue;
         const QString drive = QString(QChar(65 + i)) + QLatin1Char(':');
         bool lastRead = false;
-        for (int j = 1; j <= kOldLayoutJobs; ++j) {
+        for (int j = 1; j <= qrt95::kOldLayoutJobs; ++j) {
             const QString path = drive + ctx.DataFolder + QStringLiteral("\\d8e")
                 + QStringLiteral("%1").arg(j, 2, 10, QLatin1Char('0')) + QStringLiteral("\\tytle.d8e");
             try {
@@ -294,7 +294,7 @@ void VuvFile_Open(int16_t& ErrCD, const QStringList& driveKinds)
                 qrt95::planView().ZuScale = scale;
                 ctx.DriveInUse = drive;
                 s.DriveInUseType = QStringLiteral("HRDdisk");
-                if (j == kOldLayoutJobs)
+                if (j == qrt95::kOldLayoutJobs)
                     lastRead = true;
             } catch (const vb::Error&) {
             }
@@ -306,11 +306,11 @@ void VuvFile_Open(int16_t& ErrCD, const QStringList& driveKinds)
 
 void OldKojiFolder_Rename(const QString& drive)
 {
-    StartState& s = state();
+    qrt95::RunState& s = qrt95::runState();
     const QString dataFolder = qrt95::jobContext().DataFolder;
     const QString base = drive + dataFolder;
     s.clearJobLists();
-    for (int i = 1; i <= kOldLayoutJobs; ++i) {
+    for (int i = 1; i <= qrt95::kOldLayoutJobs; ++i) {
         const QString oldName = QStringLiteral("d8e%1").arg(i, 2, 10, QLatin1Char('0'));
         const QString oldPath = base + QLatin1Char('\\') + oldName;
         try {
@@ -351,7 +351,7 @@ QString strayFileMessage(const QString& dataPath, const QString& part)
 
 void readJobList(const QString& drive, const QString& dataFolder)
 {
-    StartState& s = state();
+    qrt95::RunState& s = qrt95::runState();
     s.clearJobLists();
     const QMap<int, QString> index = jobFolderIndex(drive, dataFolder);
     for (auto it = index.begin(); it != index.end(); ++it) {
@@ -364,7 +364,7 @@ void readJobList(const QString& drive, const QString& dataFolder)
 
 ScanResult SijiDrvVuvFile_Open(const QString& SJ_DRV)
 {
-    StartState& s = state();
+    qrt95::RunState& s = qrt95::runState();
     auto& ctx = qrt95::jobContext();
     const QString dataFolder = ctx.DataFolder;
     const QString base = SJ_DRV + dataFolder;
@@ -513,7 +513,7 @@ OpResult alignJobFolder()
 {
     auto& ctx = qrt95::jobContext();
     const int n = ctx.KojiNo.toInt();
-    if (n < 1 || n > kMaxJobs)
+    if (n < 1 || n > qrt95::kMaxJobs)
         return {};
     const QString want = QStringLiteral("d8e_") + ctx.KojiNo + QLatin1Char('_') + ctx.KojiMei;
     try {
@@ -591,17 +591,17 @@ QString prepareFirstStart(const QString& drive, const QString& programPath)
     QString prg = findProgramDrive();
     try {
         if (prg.isEmpty()) {
-            const QString folder = drive + kProgramFolder;
+            const QString folder = drive + qrt95::kProgramFolder;
             if (vb::GetDriveType(drive.at(0)) == vb::DRIVE_NO_ROOT_DIR)
                 vb::CreateDrive(drive.at(0));
-            if (!vb::DirExists(drive + kProgramFolder.chopped(1)))
-                vb::MkDir(drive + kProgramFolder.chopped(1));
-            vb::OutputFile marker(folder + kProgramFile);
+            if (!vb::DirExists(drive + qrt95::kProgramFolder.chopped(1)))
+                vb::MkDir(drive + qrt95::kProgramFolder.chopped(1));
+            vb::OutputFile marker(folder + qrt95::kProgramFile);
             marker.print(QStringLiteral("Frameqs program marker: ") + programPath);
             marker.close();
             prg = drive;
         }
-        const QString folder = prg + kProgramFolder;
+        const QString folder = prg + qrt95::kProgramFolder;
         if (!vb::FileExists(folder + QStringLiteral("VuvDrv.dat"))) {
             vb::OutputFile f(folder + QStringLiteral("VuvDrv.dat"));
             f.write({vb::Field(prg)});
@@ -609,7 +609,7 @@ QString prepareFirstStart(const QString& drive, const QString& programPath)
         }
         if (!vb::FileExists(folder + QStringLiteral("VuvFrd.dat"))) {
             vb::OutputFile f(folder + QStringLiteral("VuvFrd.dat"));
-            f.write({vb::Field(kDefaultDataFolder)});
+            f.write({vb::Field(qrt95::kDefaultDataFolder)});
             f.close();
         }
     } catch (const vb::Error&) {

@@ -1,21 +1,21 @@
 #include "start/syoki_env.h"
 
 #include "start/start_form.h"
-#include "start/start_state.h"
-#include "start/step_dispatch.h"
+#include "shared/model/state/run_state.h"
+#include "shared/ui/nav/step_dispatch.h"
 #include "platform/core/vb_error.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screen.h"
-#include "shared/form_fit.h"
-#include "shared/form_shell.h"
-#include "shared/form_state.h"
-#include "shared/job_ask.h"
-#include "shared/job_context.h"
-#include "shared/job_settings.h"
-#include "shared/job_title.h"
-#include "shared/plan_view_state.h"
+#include "shared/ui/forms/form_fit.h"
+#include "shared/ui/forms/form_shell.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/forms/job_ask.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/job_title.h"
+#include "shared/model/state/plan_view_state.h"
 
 #include <QWidget>
 
@@ -81,12 +81,12 @@ void FitScreen(QWidget* w, double& k, double& width, double& height, double& tpp
 }
 
 void SetCurrentForm(QWidget* w) { qrt95::setCurForm(dynamic_cast<vbui::Form*>(w)); }
-double SavedLeft() { return start::state().FrmLeftSave; }
+double SavedLeft() { return qrt95::runState().FrmLeftSave; }
 
 void ClearFormulaPlace()
 {
-    start::calcErrors().SikiErrBasyo.clear();
-    start::calcErrors().SikiErrBasyoRow = 0;
+    qrt95::calcErrors().SikiErrBasyo.clear();
+    qrt95::calcErrors().SikiErrBasyoRow = 0;
 }
 
 void KillJobFile(const QString& name)
@@ -106,6 +106,6 @@ bool JobFileExists(const QString& name)
 
 void ShowStartWindow() { vbui::Forms::show(start::QRT95StartFrm::kName); }
 
-bool OpenStep(int step) { return start::openStepWindow(step); }
+bool OpenStep(int step) { return qrt95::openStepWindow(step); }
 
 } // namespace syoki

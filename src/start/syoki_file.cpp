@@ -1,8 +1,8 @@
 #include "start/syoki_file.h"
 
 #include "platform/core/seqfile.h"
-#include "shared/job_context.h"
-#include "shared/job_settings.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/jobfiles/job_settings.h"
 #include "start/syoki_logic.h"
 
 #include <cmath>

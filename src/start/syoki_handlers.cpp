@@ -1,13 +1,13 @@
 // Event handling of the settings window: activation, section, entry boxes, options, exits.
 #include "start/syoki_set_frm.h"
 
-#include "start/step_dispatch.h"
+#include "shared/ui/nav/step_dispatch.h"
 #include "start/syoki_env.h"
 #include "start/syoki_file.h"
 #include "start/syoki_logic.h"
 #include "platform/core/vb_error.h"
-#include "shared/job_context.h"
-#include "shared/job_settings.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/jobfiles/job_settings.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -1755,7 +1755,7 @@ void SyokiSetFrm::SyokiEscCom_Click()
 void registerSyokiSetFrm()
 {
     vbui::Forms::registerForm<SyokiSetFrm>(QStringLiteral("SyokiSetFrm"));
-    start::registerStepWindow(1, [] { showSyokiSetFrm(); });
+    qrt95::registerStepWindow(1, [] { showSyokiSetFrm(); });
 }
 
 } // namespace syoki

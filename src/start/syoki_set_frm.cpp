@@ -3,8 +3,8 @@
 
 #include "start/syoki_env.h"
 #include "start/syoki_logic.h"
-#include "shared/job_context.h"
-#include "shared/job_settings.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/jobfiles/job_settings.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,12 +1,12 @@
 #pragma once
 // Helpers of the start tests: a fresh drive root with C: and a data folder,
 // job folders written as the program writes them.
-#include "start/start_state.h"
+#include "shared/model/state/run_state.h"
 
 #include "platform/core/seqfile.h"
 #include "platform/core/vbpath.h"
-#include "shared/job_context.h"
-#include "shared/plan_view_state.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/plan_view_state.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -26,8 +26,8 @@ public:
     {
         vb::CreateDrive(QLatin1Char('C'));
         vb::MkDir(QStringLiteral("C:\\ZURodiDoderuz"));
-        start::resetState();
-        start::calcErrors().clear();
+        qrt95::resetRunState();
+        qrt95::calcErrors().clear();
         qrt95::resetJobContext();
         qrt95::resetPlanView();
         qrt95::jobContext().DataFolder = kData;
@@ -35,8 +35,8 @@ public:
     // Leaves no job open behind for the tests that follow.
     ~DriveRoot()
     {
-        start::resetState();
-        start::calcErrors().clear();
+        qrt95::resetRunState();
+        qrt95::calcErrors().clear();
         qrt95::resetJobContext();
         qrt95::resetPlanView();
     }

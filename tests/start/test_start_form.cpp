@@ -4,15 +4,15 @@
 #include "start/start_board.h"
 #include "start/start_form.h"
 #include "start/start_jobs.h"
-#include "start/start_state.h"
-#include "start/step_dispatch.h"
+#include "shared/model/state/run_state.h"
+#include "shared/ui/nav/step_dispatch.h"
 
 #include "platform/core/cp932.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_surface.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/system.h"
-#include "shared/form_state.h"
+#include "shared/ui/forms/form_state.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -36,7 +36,7 @@ protected:
         root_ = std::make_unique<DriveRoot>();
         qrt95::jobContext().DataFolder.clear();
         start::prepareFirstStart(QStringLiteral("C:"), QStringLiteral("/opt/frameqs/Frameqs"));
-        start::clearStepWindows();
+        qrt95::clearStepWindows();
         QRT95StartFrm::setClock([] { return QDateTime(QDate(2026, 12, 16), QTime(9, 5, 7)); });
         QRT95StartFrm::setProgramEnd([this] { ++ended; });
         QRT95StartFrm::registerForm();
@@ -45,7 +45,7 @@ protected:
     {
         vbui::Forms::reset();
         vbui::DoEvents();
-        start::clearStepWindows();
+        qrt95::clearStepWindows();
         QRT95StartFrm::setProgramEnd({});
         QRT95StartFrm::setClock({});
         // Windows tested elsewhere in this program that return to the start
@@ -86,7 +86,7 @@ TEST_F(StartWindowTest, LoadsWithHistoryAndAnEmptyJobList)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Caption(), QStringLiteral("zizeスタート"));
     // The program folder made on first start is the one the search finds.
-    EXPECT_EQ(start::state().PrgDrive, QStringLiteral("C:"));
+    EXPECT_EQ(qrt95::runState().PrgDrive, QStringLiteral("C:"));
     EXPECT_TRUE(vb::DirExists(kBase));
     // Activation keeps the printer's resolution and page sides.
     const qrt95::FormServicesState& fs = qrt95::formState();
@@ -122,7 +122,7 @@ TEST_F(StartWindowTest, LoadsWithHistoryAndAnEmptyJobList)
 TEST_F(StartWindowTest, NewJobIsNamedDatedAndWrittenInCp932)
 {
     int opened = 0;
-    start::registerStepWindow(1, [&] { ++opened; });
+    qrt95::registerStepWindow(1, [&] { ++opened; });
     QRT95StartFrm* f = show();
     openRow(f, 1);
     // A new job: empty boxes, progress 0, no earthwork.
@@ -136,7 +136,7 @@ TEST_F(StartWindowTest, NewJobIsNamedDatedAndWrittenInCp932)
     EXPECT_EQ(f->KojiMeiText->Text(), QStringLiteral("テスト_工事"));
     f->SekiDayText->setText(QStringLiteral("2026-12-16"));
     pressEnter(f, &QRT95StartFrm::SekiDayText_KeyPress);
-    EXPECT_EQ(start::state().BoardWork, 1);
+    EXPECT_EQ(qrt95::runState().BoardWork, 1);
     EXPECT_EQ(f->FuncCom(1).Caption(), QStringLiteral("初期設定 実行"));
     EXPECT_EQ(f->WorkLabel(1).BackColor(), 0xFFFF00);   // cyan
     EXPECT_EQ(qrt95::jobContext().EntryWork, 0);
@@ -174,7 +174,7 @@ TEST_F(StartWindowTest, EmptyNameAndDateTakeTheClock)
 
 TEST_F(StartWindowTest, NameThatWouldLeaveTheDataFolderIsCleaned)
 {
-    start::registerStepWindow(1, [] {});
+    qrt95::registerStepWindow(1, [] {});
     QRT95StartFrm* f = show();
     openRow(f, 2);
     f->KojiMeiText->setText(QStringLiteral("..\\..\\..\\evil/x:y"));
@@ -384,25 +384,25 @@ TEST_F(StartWindowTest, BoardSelectionAndDispatch)
 {
     makeJob(1, QStringLiteral("五"), QStringLiteral("2026_01_01"), 5);
     int walls = 0;
-    start::registerStepWindow(3, [&] { ++walls; });
+    qrt95::registerStepWindow(3, [&] { ++walls; });
     QRT95StartFrm* f = show();
     openRow(f, 1);
     EXPECT_EQ(f->WorkLabel(5).BackColor(), 0xFFFFFF);
     EXPECT_EQ(f->WorkLabel(6).BackColor(), 0x808080);
     f->WorkLabel_Click(9);   // beyond the progress: the next step
-    EXPECT_EQ(start::state().BoardWork, 6);
+    EXPECT_EQ(qrt95::runState().BoardWork, 6);
     EXPECT_EQ(qrt95::jobContext().EntryWork, 0);
     f->WorkLabel_Click(26);
-    EXPECT_EQ(start::state().BoardWork, 26);
+    EXPECT_EQ(qrt95::runState().BoardWork, 26);
     int key = 37;
     f->QRT95StartPic1_KeyDown(key, 0);   // Left at 26 below progress 18: nothing
-    EXPECT_EQ(start::state().BoardWork, 26);
+    EXPECT_EQ(qrt95::runState().BoardWork, 26);
     f->WorkLabel_Click(3);
     EXPECT_EQ(qrt95::jobContext().EntryWork, 3);
     EXPECT_EQ(f->FuncCom(1).Caption(), QStringLiteral("柱伏図 実行"));
     key = 39;
     f->QRT95StartPic1_KeyDown(key, 0);
-    EXPECT_EQ(start::state().BoardWork, 4);
+    EXPECT_EQ(qrt95::runState().BoardWork, 4);
 
     // A step whose window is not there yet: a message, nothing else.
     dialogs().answer(vbui::vbOK);
@@ -413,7 +413,7 @@ TEST_F(StartWindowTest, BoardSelectionAndDispatch)
 
     key = 37;
     f->QRT95StartPic1_KeyDown(key, 0);
-    EXPECT_EQ(start::state().BoardWork, 3);
+    EXPECT_EQ(qrt95::runState().BoardWork, 3);
     f->FuncCom(1).click();
     vbui::DoEvents();
     EXPECT_EQ(walls, 1);
@@ -430,7 +430,7 @@ TEST_F(StartWindowTest, SuspendedJobResumesItsStep)
         m.close();
     }
     int columns = 0;
-    start::registerStepWindow(3, [&] { ++columns; });
+    qrt95::registerStepWindow(3, [&] { ++columns; });
     QRT95StartFrm* f = show();
     openRow(f, 7);
     vbui::DoEvents();
@@ -466,14 +466,14 @@ TEST_F(StartWindowTest, EarthworkFollowsTheProgressAndEndAsks)
 
 TEST_F(StartWindowTest, CalcErrorPanelBlocksTheButtonsUntilClosed)
 {
-    start::registerStepWindow(1, [] {});
+    qrt95::registerStepWindow(1, [] {});
     QRT95StartFrm* f = show();
     openRow(f, 1);
     f->KojiMeiText->setText(QStringLiteral("計算"));
     f->KojiMeiText_LostFocus();
     pressEnter(f, &QRT95StartFrm::SekiDayText_KeyPress);
     pressEnter(f, &QRT95StartFrm::QRT95StartPic1_KeyPress);
-    start::calcErrors().add(QStringLiteral("1階･C1･ｺﾝｸﾘｰﾄ"), 7);
+    qrt95::calcErrors().add(QStringLiteral("1階･C1･ｺﾝｸﾘｰﾄ"), 7);
     f = show();
     ASSERT_TRUE(f->CalcErrorPicture->isVisibleTo(f));
     EXPECT_EQ(f->CalcErrorList->List(0),
@@ -482,10 +482,10 @@ TEST_F(StartWindowTest, CalcErrorPanelBlocksTheButtonsUntilClosed)
     EXPECT_TRUE(f->WorkFrame->isVisibleTo(f->QRT95StartPic1));
     dialogs().answer(vbui::vbCancel);
     f->ComCalcErrorClose->click();
-    EXPECT_EQ(start::calcErrors().SikiErrCount, 1);
+    EXPECT_EQ(qrt95::calcErrors().SikiErrCount, 1);
     dialogs().answer(vbui::vbOK);
     f->ComCalcErrorClose->click();
-    EXPECT_EQ(start::calcErrors().SikiErrCount, 0);
+    EXPECT_EQ(qrt95::calcErrors().SikiErrCount, 0);
     EXPECT_FALSE(f->CalcErrorPicture->isVisibleTo(f));
 }
 
@@ -503,10 +503,10 @@ TEST_F(StartWindowTest, WheelMovesTheListRowAndTheTitleShadowTogglesTheBanner)
     EXPECT_EQ(f->GridKojiList->Row(), 4);
 
     f->LabelTytle2_Click();
-    EXPECT_EQ(start::state().PrtBannerOff, 1);
+    EXPECT_EQ(qrt95::runState().PrtBannerOff, 1);
     EXPECT_EQ(f->LabelTytle2->ToolTipText(), QStringLiteral("ｸﾘｯｸすると、印刷時に「zizeFrameqs」を表示します。"));
     f->LabelTytle2_Click();
-    EXPECT_EQ(start::state().PrtBannerOff, 0);
+    EXPECT_EQ(qrt95::runState().PrtBannerOff, 0);
 }
 
 TEST_F(StartWindowTest, VideoLinkOpensOnlyAWebAddressFromTheSetting)
@@ -560,13 +560,13 @@ TEST_F(StartWindowTest, DataFolderChangeStoresTheNewRootAndRefusesADriveRoot)
     dialogs().answer(vbui::vbOK);
     f->DataDrvCHNGcom_Click();
     EXPECT_EQ(dialogs().last().title, QStringLiteral("zize フォルダ指定不適"));
-    EXPECT_EQ(start::state().DataDrive, QStringLiteral("C:"));
+    EXPECT_EQ(qrt95::runState().DataDrive, QStringLiteral("C:"));
     EXPECT_TRUE(f->GridKojiList->isVisibleTo(f->QRT95StartPic1));
 
     vb::MkDir(QStringLiteral("D:\\Data"));
     dialogs().answerFolder(vb::mapPath(QStringLiteral("D:\\Data")));
     f->DataDrvCHNGcom_Click();
-    EXPECT_EQ(start::state().DataDrive, QStringLiteral("D:"));
+    EXPECT_EQ(qrt95::runState().DataDrive, QStringLiteral("D:"));
     EXPECT_EQ(qrt95::jobContext().DataFolder, QStringLiteral("\\Data"));
     EXPECT_EQ(readRaw(QStringLiteral("C:\\ZURodiDoderuz\\VuvFrd.dat")), QByteArray("\"\\Data\"\r\n"));
     EXPECT_EQ(readRaw(QStringLiteral("C:\\ZURodiDoderuz\\VuvDrv.dat")), QByteArray("\"D:\"\r\n"));
@@ -585,7 +585,7 @@ TEST_F(StartWindowTest, HistoryFileRecordsComeFirstAndTheErrorListPrints)
     testsupport::writeCp932File(QStringLiteral("C:\\ZURodiDoderuz\\kousinrireki.d8e"),
                                 QStringList{QStringLiteral("\"26/01/01\",\"一\""), QStringLiteral("\"26/01/02\",\"\""),
                                             QStringLiteral("\"26/01/03\",\"三\"")});
-    start::calcErrors().add(QStringLiteral("1階･C1･ｺﾝｸﾘｰﾄ"), 7);
+    qrt95::calcErrors().add(QStringLiteral("1階･C1･ｺﾝｸﾘｰﾄ"), 7);
     QRT95StartFrm* f = show();
     EXPECT_EQ(f->GridKosin->TextMatrix(1, 1), QStringLiteral("一"));
     EXPECT_EQ(f->GridKosin->TextMatrix(2, 1), QStringLiteral("三"));
@@ -604,7 +604,7 @@ TEST_F(StartWindowTest, HistoryFileRecordsComeFirstAndTheErrorListPrints)
     EXPECT_EQ(printed[6], QString(23, QLatin1Char(' ')) + QStringLiteral("1階･C1･ｺﾝｸﾘｰﾄ") + QString(18, QLatin1Char('-'))
                               + QStringLiteral("(行№007)"));
     EXPECT_EQ(paper.Orientation(), vbui::vbPRORPortrait);
-    EXPECT_EQ(start::calcErrors().SikiErrCount, 1);
+    EXPECT_EQ(qrt95::calcErrors().SikiErrCount, 1);
 }
 
 TEST_F(StartWindowTest, NewJobLeftUnnamedIsWrittenUnderTheDefaultName)
@@ -623,7 +623,7 @@ namespace {
 TEST_F(StartWindowTest, SemiFrameButtonOpensItsWindowWithoutWritingTheTitle)
 {
     int semi = 0;
-    start::registerStepWindow(start::kStepSemiFrame, [&] { ++semi; });
+    qrt95::registerStepWindow(qrt95::kStepSemiFrame, [&] { ++semi; });
     QRT95StartFrm* f = show();
     openRow(f, 4);   // a new job at progress 0
     f->FuncCom(2).click();
@@ -639,11 +639,11 @@ TEST_F(StartWindowTest, ReturnFromAStepShowsTheBoardAndTheListComesBackAtTheJob)
 {
     makeJob(1, QStringLiteral("一"));
     makeJob(40, QStringLiteral("四十"), QStringLiteral("2026_01_01"), 1);
-    start::registerStepWindow(2, [] { vbui::Forms::show(QRT95StartFrm::kName); });
+    qrt95::registerStepWindow(2, [] { vbui::Forms::show(QRT95StartFrm::kName); });
     QRT95StartFrm* f = show();
     openRow(f, 40);
     pressEnter(f, &QRT95StartFrm::SekiDayText_KeyPress);
-    EXPECT_EQ(start::state().BoardWork, 2);
+    EXPECT_EQ(qrt95::runState().BoardWork, 2);
     pressEnter(f, &QRT95StartFrm::QRT95StartPic1_KeyPress);
     vbui::DoEvents();
     QRT95StartFrm* g = dynamic_cast<QRT95StartFrm*>(vbui::Forms::find(QRT95StartFrm::kName));
@@ -691,7 +691,7 @@ TEST_F(StartWindowTest, PendingCopyKeepsItsPromptAndHistoryReturnsToTheRow)
 
     f->GridKojiList->setRow(3);
     f->ComKosinRireki_Click();
-    EXPECT_EQ(start::state().KojiListRow, 3);
+    EXPECT_EQ(qrt95::runState().KojiListRow, 3);
     f->GridKojiList->setRow(9);
     f->ComKosinRireki_Click();
     EXPECT_EQ(f->GridKojiList->Row(), 3);

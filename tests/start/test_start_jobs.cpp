@@ -3,7 +3,7 @@
 
 #include "start/start_history.h"
 #include "start/start_jobs.h"
-#include "start/start_state.h"
+#include "shared/model/state/run_state.h"
 
 #include "platform/core/cp932.h"
 
@@ -23,9 +23,9 @@ TEST(StartScan, MissingDataFolderIsCreatedAndListsNoJobs)
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(vb::DirExists(kBase));
     EXPECT_EQ(qrt95::jobContext().DriveInUse, QStringLiteral("C:"));
-    EXPECT_EQ(start::state().DriveInUseType, QStringLiteral("HRDdisk"));
-    for (int i = 1; i <= start::kMaxJobs; ++i)
-        ASSERT_TRUE(start::state().KojiMeiList[i].isEmpty());
+    EXPECT_EQ(qrt95::runState().DriveInUseType, QStringLiteral("HRDdisk"));
+    for (int i = 1; i <= qrt95::kMaxJobs; ++i)
+        ASSERT_TRUE(qrt95::runState().KojiMeiList[i].isEmpty());
 }
 
 TEST(StartScan, StrayFileStopsButDesktopIniIsAccepted)
@@ -35,7 +35,7 @@ TEST(StartScan, StrayFileStopsButDesktopIniIsAccepted)
     writeRaw(kBase + QStringLiteral("\\DESKTOP.INI"), "[x]\r\n");
     auto r = start::SijiDrvVuvFile_Open(QStringLiteral("C:"));
     EXPECT_TRUE(r.ok);
-    EXPECT_EQ(start::state().KojiMeiList[1], QStringLiteral("一"));
+    EXPECT_EQ(qrt95::runState().KojiMeiList[1], QStringLiteral("一"));
 
     writeRaw(kBase + QStringLiteral("\\memo.txt"), "x");
     r = start::SijiDrvVuvFile_Open(QStringLiteral("C:"));
@@ -54,7 +54,7 @@ TEST(StartScan, DuplicateNumberIsRenumberedToLowestFree)
     makeJob(3, QStringLiteral("乙"));   // same number, listed second by name order
     const auto r = start::SijiDrvVuvFile_Open(QStringLiteral("C:"));
     ASSERT_TRUE(r.ok);
-    const auto& names = start::state().KojiMeiList;
+    const auto& names = qrt95::runState().KojiMeiList;
     EXPECT_EQ(names[2], QStringLiteral("二"));
     // "d8e_003_乙" comes first in the listing and keeps 003; the other takes 001.
     EXPECT_EQ(names[3], QStringLiteral("乙"));
@@ -75,7 +75,7 @@ TEST(StartScan, DamagedOrMissingTitleIsListedWithoutName)
     vb::MkDir(kBase + QStringLiteral("\\d8e_xyz"));            // not a job number
     const auto r = start::SijiDrvVuvFile_Open(QStringLiteral("C:"));
     ASSERT_TRUE(r.ok);
-    const auto& s = start::state();
+    const auto& s = qrt95::runState();
     EXPECT_EQ(s.KojiMeiList[1], QStringLiteral("正常"));
     EXPECT_TRUE(s.KojiMeiList[7].isEmpty());
     EXPECT_TRUE(s.SekiDayList[7].isEmpty());
@@ -88,13 +88,13 @@ TEST(StartScan, DamagedOrMissingTitleIsListedWithoutName)
 TEST(StartScan, FullDataFolderListsInOrderAndRefusesThe513th)
 {
     DriveRoot root;
-    for (int n = 1; n <= start::kMaxJobs; ++n)
+    for (int n = 1; n <= qrt95::kMaxJobs; ++n)
         makeJob(n, QStringLiteral("J%1").arg(n));
     makeJob(5, QStringLiteral("余分"));   // a duplicate with no free number left
     const auto r = start::SijiDrvVuvFile_Open(QStringLiteral("C:"));
     ASSERT_TRUE(r.ok);
-    for (int n = 1; n <= start::kMaxJobs; ++n)
-        ASSERT_EQ(start::state().KojiMeiList[n], QStringLiteral("J%1").arg(n));
+    for (int n = 1; n <= qrt95::kMaxJobs; ++n)
+        ASSERT_EQ(qrt95::runState().KojiMeiList[n], QStringLiteral("J%1").arg(n));
     EXPECT_EQ(start::lowestFreeJobNumber(QStringLiteral("C:"), kData), 0);
     // The extra folder keeps its name and is not listed.
     EXPECT_TRUE(vb::DirExists(kBase + QStringLiteral("\\d8e_005_余分")));
@@ -118,7 +118,7 @@ TEST(StartMigration, OldLayoutFoldersMoveToLowestFreeNumbers)
     start::OldKojiFolder_Rename(QStringLiteral("C:"));
     const auto r = start::SijiDrvVuvFile_Open(QStringLiteral("C:"));
     ASSERT_TRUE(r.ok);
-    const auto& s = start::state();
+    const auto& s = qrt95::runState();
     EXPECT_EQ(s.KojiMeiList[1], QStringLiteral("既存"));
     EXPECT_EQ(s.KojiMeiList[2], QStringLiteral("旧工事_一"));
     EXPECT_EQ(s.SekiDayList[2], QStringLiteral("1999_04_01"));

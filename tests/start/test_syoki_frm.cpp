@@ -10,8 +10,8 @@
 #include <QRadioButton>
 
 #include "platform/ui/screen.h"
-#include "start/start_state.h"
-#include "start/step_dispatch.h"
+#include "shared/model/state/run_state.h"
+#include "shared/ui/nav/step_dispatch.h"
 #include "start/syoki_env.h"
 #include "start/syoki_set_frm.h"
 #include "test_syoki_util.h"
@@ -30,7 +30,7 @@ protected:
     {
         SyokiSetFrm::EndProgramHook() = [this] { ++ended; };
         registerStandInStartWindow();
-        start::clearStepWindows();   // no next-step window: the finish returns to the start window
+        qrt95::clearStepWindows();   // no next-step window: the finish returns to the start window
     }
     static const std::vector<testsupport::DialogRecord>& boxes() { return testsupport::dialogs().records(); }
 
@@ -121,12 +121,12 @@ TEST_F(SyokiFrm, NewJobOpensWithTheDefaults)
 
 TEST_F(SyokiFrm, WindowStandsAtTheKeptLeftEdgeOrCentred)
 {
-    start::state().FrmLeftSave = 1500;
+    qrt95::runState().FrmLeftSave = 1500;
     SyokiSetFrm* f = open();
     EXPECT_NEAR(f->Left(), 1500, 15);
     EXPECT_NEAR(f->Top(), 0, 15);
     f->Unload();
-    start::state().FrmLeftSave = 0;
+    qrt95::runState().FrmLeftSave = 0;
     f = open();
     EXPECT_NEAR(f->Left(), (vbui::Screen::Width() - f->Width()) / 2, 15);
 }

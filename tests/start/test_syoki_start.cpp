@@ -3,13 +3,13 @@
 
 #include "start/start_form.h"
 #include "start/start_jobs.h"
-#include "start/start_state.h"
-#include "start/step_dispatch.h"
+#include "shared/model/state/run_state.h"
+#include "shared/ui/nav/step_dispatch.h"
 #include "start/syoki_set_frm.h"
 
 #include "platform/ui/screen.h"
 #include "platform/ui/system.h"
-#include "shared/job_settings.h"
+#include "shared/model/jobfiles/job_settings.h"
 #include "support/test_support.h"
 
 #include <QComboBox>
@@ -30,7 +30,7 @@ protected:
         qrt95::jobContext().DataFolder.clear();
         qrt95::resetJobSettings();
         start::prepareFirstStart(QStringLiteral("C:"), QStringLiteral("/opt/frameqs/Frameqs"));
-        start::clearStepWindows();
+        qrt95::clearStepWindows();
         QRT95StartFrm::setClock([] { return QDateTime(QDate(2026, 12, 16), QTime(9, 5, 7)); });
         QRT95StartFrm::setProgramEnd([this] { ++ended; });
         QRT95StartFrm::registerForm();
@@ -41,7 +41,7 @@ protected:
     {
         vbui::Forms::reset();
         vbui::DoEvents();
-        start::clearStepWindows();
+        qrt95::clearStepWindows();
         QRT95StartFrm::setProgramEnd({});
         QRT95StartFrm::setClock({});
         vbui::Screen::setDpiOverride(0);
@@ -130,7 +130,7 @@ TEST_F(SyokiWithStart, SuspendFromTheSettingsWindowLeavesTheMarkerForTheNextOpen
     st->KojiOkCom->click();
     // the board of the job is shown; open the settings step through the dispatch table
     st->Unload();
-    ASSERT_TRUE(start::openStepWindow(1));
+    ASSERT_TRUE(qrt95::openStepWindow(1));
     SyokiSetFrm* f = settings();
     ASSERT_NE(f, nullptr);
     testsupport::dialogs().answer(vbui::vbOK);

@@ -7,8 +7,8 @@
 #include "platform/core/cp932.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/form.h"
-#include "shared/job_context.h"
-#include "shared/job_settings.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/jobfiles/job_settings.h"
 #include "support/test_support.h"
 
 namespace syoki_test {

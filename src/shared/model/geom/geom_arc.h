@@ -1,0 +1,69 @@
+#pragma once
+// Plan geometry: arcs and element construction. An element is a LineArc passed
+// field by field: R = 0 the line (x1, y1)-(x2, y2); R > 0 the arc about (x1, y1)
+// from the start angle x2 through the signed sweep y2 (degrees, anticlockwise +).
+#include "shared/model/geom/geom_point.h"
+
+namespace qrt95 {
+
+namespace geom {
+void arcSweepFind(double a, double m, double b, double& P, double& Q);
+void arcFromCentre2Points(double cx, double cy, double g, double sx, double sy, double ex, double ey,
+                          double& start, double& end, double& sweep);
+void elementMidPointV(double x1, double y1, double R, double x2, double y2, double& mx, double& my);
+} // namespace geom
+
+void ArcEnds_FromCentre(float x1, float y1, float R, float x2, float y2, float& sx, float& sy, float& ex,
+                        float& ey);
+void Element_MidPoint(float x1, float y1, float R, float x2, float y2, float& mx, float& my);
+
+template <GeomNumber T>
+void Element_MidPoint_V(double x1, double y1, double R, double x2, double y2, T& mx, T& my)
+{
+    if (R < 0)
+        return;
+    double x, y;
+    geom::elementMidPointV(x1, y1, R, x2, y2, x, y);
+    mx = static_cast<T>(x);
+    my = static_cast<T>(y);
+}
+
+void Element_FromEnds(float x1, float y1, float R, float x2, float y2, float sx, float sy, float ex, float ey,
+                      float& ox1, float& oy1, float& oR, float& ox2, float& oy2);
+void Element_Reverse(float& x1, float& y1, float& R, float& x2, float& y2);
+
+template <GeomNumber T>
+void Arc_Sweep_Find(double a, double m, double b, T& P, T& Q)
+{
+    double p = P, q = Q;
+    geom::arcSweepFind(a, m, b, p, q);
+    P = static_cast<T>(p);
+    Q = static_cast<T>(q);
+}
+
+template <GeomNumber TS, GeomNumber TE, GeomNumber TW>
+void Arc_FromCentre2Points(double x1, double y1, double /*R*/, double /*x2*/, double y2, double sx, double sy,
+                           double ex, double ey, TS& startAngle, TE& endAngle, TW& sweep)
+{
+    double s, e, w;
+    geom::arcFromCentre2Points(x1, y1, y2, sx, sy, ex, ey, s, e, w);
+    startAngle = static_cast<TS>(s);
+    endAngle = static_cast<TE>(e);
+    sweep = static_cast<TW>(w);
+}
+
+void Arc_FromCentre3Points(float x1, float y1, float R, float x2, float y2, float sx, float sy, float tx,
+                           float ty, float ex, float ey, float& ox1, float& oy1, float& oR, float& ox2,
+                           float& oy2);
+void Arc_FromCentre3Points2(float sx, float sy, float ex, float ey, float cx, float cy, float R, float tx,
+                            float ty, float& ox1, float& oy1, float& oR, float& ox2, float& oy2);
+void Outline_FromSides(float ax1, float ay1, float aR, float ax2, float ay2, float bx1, float by1, float bR,
+                       float bx2, float by2, vb::Array1<float>& X1, vb::Array1<float>& Y1,
+                       vb::Array1<float>& R, vb::Array1<float>& X2, vb::Array1<float>& Y2);
+void Element_Extend(float x1, float y1, float R, float x2, float y2, float L, float& ox1, float& oy1,
+                    float& oR, float& ox2, float& oy2);
+void Element_InList(float x1, float y1, float R, float x2, float y2, int16_t n, const vb::Array1<float>& X1,
+                    const vb::Array1<float>& Y1, const vb::Array1<float>& R_, const vb::Array1<float>& X2,
+                    const vb::Array1<float>& Y2, int16_t& flag);
+
+} // namespace qrt95

@@ -1,0 +1,544 @@
+#include "shared/model/geom/geom_intersect.h"
+#include "platform/core/vb_error.h"
+#include "shared/model/state/plan_view_state.h"
+
+namespace qrt95 {
+
+namespace {
+
+struct El {
+    float x1, y1, R, x2, y2;
+};
+
+bool onBoth(double px, double py, const El& a, const El& b)
+{
+    return geom::pointOnElement(px, py, a.x1, a.y1, a.R, a.x2, a.y2) &&
+           geom::pointOnElement(px, py, b.x1, b.y1, b.R, b.x2, b.y2);
+}
+
+// Sweep range test shared by the on-arc and pick tests.
+bool inSweep(float th, float s, float e, float sweep)
+{
+    if (sweep > 0 && s < e)
+        return s <= th && th <= e;
+    if (sweep > 0 && s > e)
+        return (s <= th && th <= 360) || (0 <= th && th <= e);
+    if (sweep < 0 && s > e)
+        return e <= th && th <= s;
+    if (sweep < 0 && s < e)
+        return (e <= th && th <= 360) || (0 <= th && th <= s);
+    return false;
+}
+
+// The arc's end angle as the on-arc tests use it.
+float arcEndAngle(float s, float sweep)
+{
+    float e = s + sweep;
+    if (e < 0)
+        e += 360;
+    if (e > 360)
+        e -= 360;
+    return e;
+}
+
+float distF(double x1, double y1, double x2, double y2)
+{
+    return static_cast<float>(std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)));
+}
+
+// Foot of the perpendicular from P on the line through (x1, y1)-(x2, y2), single precision.
+void lineFoot(float px, float py, float x1, float y1, float x2, float y2, float& fx, float& fy)
+{
+    const float dx = x2 - x1;
+    const float dy = y2 - y1;
+    const float c = static_cast<float>(double(x1) * y2 - double(x2) * y1);
+    const float k = static_cast<float>(double(dx) * px + double(dy) * py);
+    const float q = static_cast<float>(double(dx) * dx + double(dy) * dy);
+    if (q == 0) {
+        fx = px;
+        fy = py;
+        return;
+    }
+    fx = static_cast<float>((double(dy) * c + double(dx) * k) / q);
+    fy = static_cast<float>((double(dy) * k - double(dx) * c) / q);
+}
+
+struct Result {
+    int16_t count = 0;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+
+// Delivery of two candidate crossings K1, K2 (both variants).
+void deliverTwo(bool dVariant, double gx, double gy, int16_t mode, const El& A, const El& B, float k1x,
+                float k1y, float k2x, float k2y, bool tryBothInMode1, Result& r)
+{
+    if (dVariant) {
+        if (mode == 0) {
+            r.count = 2;
+            r.X1 = k1x;
+            r.Y1 = k1y;
+            r.X2 = k2x;
+            r.Y2 = k2y;
+            return;
+        }
+        auto keep = [&](float x, float y) {
+            if (!onBoth(x, y, A, B))
+                return;
+            if (r.count == 0) {
+                r.X1 = x;
+                r.Y1 = y;
+            } else {
+                r.X2 = x;
+                r.Y2 = y;
+            }
+            ++r.count;
+        };
+        keep(k1x, k1y);
+        keep(k2x, k2y);
+        return;
+    }
+    if (mode != 0 && tryBothInMode1) {
+        if (onBoth(k1x, k1y, A, B)) {
+            r.X1 = k1x;
+            r.Y1 = k1y;
+            r.count = 1;
+            return;
+        }
+        r.count = 0;
+        r.X1 = r.Y1 = 0;
+        if (onBoth(k2x, k2y, A, B)) {
+            r.X1 = k2x;
+            r.Y1 = k2y;
+            r.count = 1;
+        }
+        return;
+    }
+    const float g1 = distF(k1x, k1y, gx, gy);
+    const float g2 = distF(k2x, k2y, gx, gy);
+    bool taken = false;
+    if (g1 < 3) {
+        r.X1 = k1x;
+        r.Y1 = k1y;
+        r.count = 1;
+        taken = true;
+    }
+    if (g2 < 3) {
+        r.X1 = k2x;
+        r.Y1 = k2y;
+        r.count = 1;
+        taken = true;
+    }
+    if (!taken) {
+        if (g1 < g2) {
+            r.X1 = k1x;
+            r.Y1 = k1y;
+            r.count = 1;
+        } else if (g1 > g2) {
+            r.X1 = k2x;
+            r.Y1 = k2y;
+            r.count = 1;
+        }
+    }
+    if (mode != 0 && r.count == 1 && !onBoth(r.X1, r.Y1, A, B)) {
+        r.count = 0;
+        r.X1 = r.Y1 = 0;
+    }
+}
+
+// A single contact point (tangent cases).
+void deliverOne(int16_t mode, const El& A, const El& B, float px, float py, Result& r)
+{
+    r.X1 = px;
+    r.Y1 = py;
+    r.count = 1;
+    if (mode != 0 && !onBoth(px, py, A, B)) {
+        r.count = 0;
+        r.X1 = r.Y1 = 0;
+    }
+}
+
+void lineLine(bool dVariant, int16_t mode, const El& A, const El& B, Result& r)
+{
+    const double aA = double(A.y2) - A.y1, bA = double(A.x1) - A.x2;
+    const double cA = double(A.x1) * A.y2 - double(A.x2) * A.y1;
+    const double aB = double(B.y2) - B.y1, bB = double(B.x1) - B.x2;
+    const double cB = double(B.x1) * B.y2 - double(B.x2) * B.y1;
+    const double dirBound = dVariant ? 30 : 2;
+    const double detBound = dVariant ? 30 : 3;
+    if (std::fabs(aA - aB) < dirBound && std::fabs(bA - bB) < dirBound)
+        return;
+    const double det = aA * bB - bA * aB;
+    if (std::fabs(det) < detBound)
+        return;
+    r.X1 = (bB * cA - bA * cB) / det;
+    r.Y1 = (aA * cB - aB * cA) / det;
+    if (std::fabs(r.X1) > 2000000) {
+        r.X1 = 0;
+        if (dVariant)
+            r.Y1 = 0;
+        return;
+    }
+    if (std::fabs(r.Y1) > 2000000) {
+        r.Y1 = 0;
+        if (dVariant)
+            r.X1 = 0;
+        return;
+    }
+    if (mode == 0) {
+        r.count = 1;
+        return;
+    }
+    auto inside = [&](const El& L) {
+        const double dx = double(L.x2) - L.x1, dy = double(L.y2) - L.y1;
+        const double t1 = (r.X1 - L.x1) * dx + (r.Y1 - L.y1) * dy;
+        const double t2 = (r.X1 - L.x2) * dx + (r.Y1 - L.y2) * dy;
+        const double tol = (std::fabs(dx) + std::fabs(dy)) * 1.0;
+        return (t1 + tol) * (t2 - tol) < 0;
+    };
+    if (inside(A) && inside(B))
+        r.count = 1;
+}
+
+// L is the line, C the arc; A and B are the elements in the caller's order.
+void lineArc(bool dVariant, double gx, double gy, int16_t mode, const El& L, const El& C, const El& A,
+             const El& B, Result& r)
+{
+    float nx = L.y1 - L.y2;
+    float ny = L.x2 - L.x1;
+    float k = static_cast<float>(double(nx) * L.x1 + double(ny) * L.y1);
+    const float len = static_cast<float>(std::sqrt(double(nx) * nx + double(ny) * ny));
+    if (dVariant) {
+        if (geom::fixZero(len))
+            return;
+    } else if (len == 0) {
+        throw vb::Error(11, QStringLiteral("Division by zero"));
+    }
+    nx /= len;
+    ny /= len;
+    k /= len;
+    const float s = static_cast<float>(double(nx) * C.x1 + double(ny) * C.y1 - k);
+    const float d = std::fabs(s);
+    const float R = C.R;
+    if (std::fabs(d - R) < 1) {
+        float fx, fy;
+        lineFoot(C.x1, C.y1, L.x1, L.y1, L.x2, L.y2, fx, fy);
+        deliverOne(mode, A, B, fx, fy, r);
+        return;
+    }
+    if (d > R - 1)
+        return;
+    const float h = static_cast<float>(std::sqrt(double(R) * R - double(s) * s));
+    const float mx = C.x1 - s * nx;
+    const float my = C.y1 - s * ny;
+    deliverTwo(dVariant, gx, gy, mode, A, B, mx - ny * h, my + nx * h, mx + ny * h, my - nx * h, true, r);
+}
+
+void arcArc(bool dVariant, double gx, double gy, int16_t mode, const El& A, const El& B, Result& r)
+{
+    const float RA = A.R, RB = B.R;
+    float ex = B.x1 - A.x1;
+    float ey = B.y1 - A.y1;
+    const float D = static_cast<float>(std::sqrt(double(ex) * ex + double(ey) * ey));
+    if (geom::fixZero(D))
+        return;
+    // Radical line e . (p - CA) = k, taken relative to CA to keep single precision.
+    const float k = static_cast<float>((double(RA) * RA - double(RB) * RB + double(D) * D) / 2 / D);
+    ex /= D;
+    ey /= D;
+    const float s = -k;
+    const float d = std::fabs(s);
+    if (std::fabs(d - RA) < 1) {
+        float px, py;
+        if (std::trunc(double(RA) + RB) == std::trunc(double(D)) || RA > RB) {
+            float vx, vy;
+            Unit_Vector(A.x1, A.y1, B.x1, B.y1, RA, vx, vy);
+            px = A.x1 + vx;
+            py = A.y1 + vy;
+        } else if (RB > RA) {
+            float vx, vy;
+            Unit_Vector(B.x1, B.y1, A.x1, A.y1, RB, vx, vy);
+            px = B.x1 + vx;
+            py = B.y1 + vy;
+        } else {
+            // Equal radii touching from outside: the contact lies midway between the centres.
+            px = A.x1 - s * ex;
+            py = A.y1 - s * ey;
+        }
+        deliverOne(mode, A, B, px, py, r);
+        return;
+    }
+    if (d > RA - 1)
+        return;
+    const float h = static_cast<float>(std::sqrt(double(RA) * RA - double(s) * s));
+    const float mx = A.x1 - s * ex;
+    const float my = A.y1 - s * ey;
+    deliverTwo(dVariant, gx, gy, mode, A, B, mx - ey * h, my + ex * h, mx + ey * h, my - ex * h, false, r);
+}
+
+void intersect(bool dVariant, double gx, double gy, int16_t mode, El A, El B, Result& r)
+{
+    if (A.R < 0 || B.R < 0)
+        return;
+    int16_t par = 0;
+    Element_Parallel_Check(A.x1, A.y1, A.R, A.x2, A.y2, B.x1, B.y1, B.R, B.x2, B.y2, par);
+    if (par == 1)
+        return;
+    if (!dVariant && A.R > 0 && B.R > 0) {
+        // Chord rule for arcs of very different size; a chord under 1 mm (a full circle)
+        // would be a degenerate line, so such an arc is kept.
+        auto chord = [](El& e) {
+            float sx = 0, sy = 0, ex = 0, ey = 0;
+            ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+            if (geom::fixZero(distF(sx, sy, ex, ey)))
+                return;
+            e = El{sx, sy, 0, ex, ey};
+        };
+        if (static_cast<float>(100 * B.R) < A.R)
+            chord(A);
+        else if (static_cast<float>(100 * A.R) < B.R)
+            chord(B);
+    }
+    if (A.R == 0 && B.R == 0)
+        lineLine(dVariant, mode, A, B, r);
+    else if (A.R == 0)
+        lineArc(dVariant, gx, gy, mode, A, B, A, B, r);
+    else if (B.R == 0)
+        lineArc(dVariant, gx, gy, mode, B, A, A, B, r);
+    else
+        arcArc(dVariant, gx, gy, mode, A, B, r);
+}
+
+} // namespace
+
+namespace geom {
+
+void elementIntersect(double gx, double gy, int16_t mode, int16_t& count, double& X, double& Y, float ax1,
+                      float ay1, float aR, float ax2, float ay2, float bx1, float by1, float bR, float bx2,
+                      float by2)
+{
+    Result r;
+    intersect(false, gx, gy, mode, El{ax1, ay1, aR, ax2, ay2}, El{bx1, by1, bR, bx2, by2}, r);
+    count = r.count;
+    X = r.X1;
+    Y = r.Y1;
+}
+
+bool pointOnElement(double px, double py, double x1, double y1, double R, double x2, double y2)
+{
+    const double zu = planView().ZuScale;
+    if (R == 0) {
+        const double a = y1 - y2, b = x2 - x1, c = a * x1 + b * y1;
+        const double tol = zu / 1000 * (std::fabs(a) + std::fabs(b));
+        if (!(std::fabs(a * px + b * py - c) < tol))
+            return false;
+        const double t1 = (b * px - a * py) - b * x1 + a * y1;
+        const double t2 = (b * px - a * py) - b * x2 + a * y2;
+        return sgn(t1 + tol) * sgn(t2 - tol) < 0;
+    }
+    const float fpx = static_cast<float>(px), fpy = static_cast<float>(py);
+    const float cx = static_cast<float>(x1), cy = static_cast<float>(y1);
+    const float r = static_cast<float>(R), s = static_cast<float>(x2), sw = static_cast<float>(y2);
+    const float e = arcEndAngle(s, sw);
+    float r1 = r - 0.1f;
+    if (r1 < 0)
+        r1 = 0;
+    const float r2 = r + 0.1f;
+    const float dx = fpx - cx, dy = fpy - cy;
+    const float q = static_cast<float>(double(dx) * dx + double(dy) * dy);
+    if (r1 * r1 > q || r2 * r2 < q)
+        return false;
+    float th = static_cast<float>(vecAtn2(dx, dy) / kDegToRad);
+    if (fixZero(th))
+        th = 0;
+    if (th < 0)
+        th += 360;
+    if (inSweep(th, s, e, sw))
+        return true;
+    return std::fabs(th - s) < 0.01f || std::fabs(th - e) < 0.01f;
+}
+
+bool pointOnLineCircle(double px, double py, double x1, double y1, double R, double x2, double y2)
+{
+    if (R == 0) {
+        const double zu = planView().ZuScale;
+        const double a = y1 - y2, b = x2 - x1, c = a * x1 + b * y1;
+        const double tol = zu / 1000 * (std::fabs(a) + std::fabs(b));
+        return std::fabs(a * px + b * py - c) < tol;
+    }
+    const float r = static_cast<float>(R);
+    float r1 = r - 0.1f;
+    if (r1 < 0)
+        r1 = 0;
+    const float r2 = r + 0.1f;
+    const float dx = static_cast<float>(px) - static_cast<float>(x1);
+    const float dy = static_cast<float>(py) - static_cast<float>(y1);
+    const float q = static_cast<float>(double(dx) * dx + double(dy) * dy);
+    return r1 * r1 <= q && q <= r2 * r2;
+}
+
+double pickZoom()
+{
+    const PlanViewState& v = planView();
+    double z;
+    if (v.PickWinNo == 0)
+        z = v.ViewRitu;
+    else if (v.PickWinNo == 1 || v.PickWinNo == 2)
+        z = v.WinRitu[v.PickWinNo];
+    else
+        throw vb::Error(9, QStringLiteral("Subscript out of range"));
+    return z == 0 ? 1.0 : z;
+}
+
+} // namespace geom
+
+void Element_Intersect_D(int16_t mode, int16_t& count, double& X1, double& Y1, double& X2, double& Y2,
+                         float ax1, float ay1, float aR, float ax2, float ay2, float bx1, float by1, float bR,
+                         float bx2, float by2)
+{
+    Result r;
+    intersect(true, 0, 0, mode, El{ax1, ay1, aR, ax2, ay2}, El{bx1, by1, bR, bx2, by2}, r);
+    count = r.count;
+    X1 = r.X1;
+    Y1 = r.Y1;
+    X2 = r.X2;
+    Y2 = r.Y2;
+}
+
+void Element_Parallel_Check(float ax1, float ay1, float aR, float ax2, float ay2, float bx1, float by1,
+                            float bR, float bx2, float by2, int16_t& flag)
+{
+    flag = 0;
+    if (aR > 0 && bR > 0) {
+        if (geom::fixZero(double(ax1) - bx1) && geom::fixZero(double(ay1) - by1))
+            flag = 1;
+        return;
+    }
+    if (aR == 0 && bR == 0) {
+        const double alA = geom::segAngle(ax1, ay1, ax2, ay2);
+        const double alB = geom::segAngle(bx1, by1, bx2, by2);
+        if (geom::fixZero(alA - alB) || geom::fixZero(std::fabs(alA - alB) - 180))
+            flag = 1;
+    }
+}
+
+void Element_Same_Check(float ax1, float ay1, float aR, float ax2, float ay2, float bx1, float by1, float bR,
+                        float bx2, float by2, int16_t& flag)
+{
+    flag = 0;
+    if (aR != bR || aR < 0)
+        return;
+    float aSx = 0, aSy = 0, aEx = 0, aEy = 0, bSx = 0, bSy = 0, bEx = 0, bEy = 0;
+    float aMx, aMy, bMx, bMy;
+    ArcEnds_FromCentre(ax1, ay1, aR, ax2, ay2, aSx, aSy, aEx, aEy);
+    ArcEnds_FromCentre(bx1, by1, bR, bx2, by2, bSx, bSy, bEx, bEy);
+    Element_MidPoint(ax1, ay1, aR, ax2, ay2, aMx, aMy);
+    Element_MidPoint(bx1, by1, bR, bx2, by2, bMx, bMy);
+    auto agree = [](float x1, float y1, float x2, float y2) {
+        return geom::fixZero(double(x1) - x2) && geom::fixZero(double(y1) - y2);
+    };
+    const bool mid = agree(bMx, bMy, aMx, aMy);
+    if (mid && agree(bSx, bSy, aSx, aSy) && agree(bEx, bEy, aEx, aEy))
+        flag = 1;
+    else if (mid && agree(bSx, bSy, aEx, aEy) && agree(bEx, bEy, aSx, aSy))
+        flag = 1;
+}
+
+namespace {
+bool endTest(const El& A, const El& B)
+{
+    float aSx = 0, aSy = 0, aEx = 0, aEy = 0, bSx = 0, bSy = 0, bEx = 0, bEy = 0;
+    ArcEnds_FromCentre(A.x1, A.y1, A.R, A.x2, A.y2, aSx, aSy, aEx, aEy);
+    ArcEnds_FromCentre(B.x1, B.y1, B.R, B.x2, B.y2, bSx, bSy, bEx, bEy);
+    auto on = [](float px, float py, const El& e) {
+        return geom::pointOnElement(px, py, e.x1, e.y1, e.R, e.x2, e.y2);
+    };
+    return on(aSx, aSy, B) || on(aEx, aEy, B) || on(bSx, bSy, A) || on(bEx, bEy, A);
+}
+} // namespace
+
+void Element_Overlap_Check(float ax1, float ay1, float aR, float ax2, float ay2, float bx1, float by1,
+                           float bR, float bx2, float by2, int16_t& flag)
+{
+    flag = 0;
+    const El A{ax1, ay1, aR, ax2, ay2}, B{bx1, by1, bR, bx2, by2};
+    if ((aR > 0 && bR > 0) || (aR == 0 && bR == 0)) {
+        int16_t par = 0;
+        Element_Parallel_Check(ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2, par);
+        if (par == 1 && endTest(A, B))
+            flag = 1;
+    }
+}
+
+void Lines_Overlap_Check(float ax1, float ay1, float aR, float ax2, float ay2, float bx1, float by1, float bR,
+                         float bx2, float by2, int16_t& flag)
+{
+    flag = 0;
+    if (aR != 0 || bR != 0)
+        return;
+    Element_Overlap_Check(ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2, flag);
+}
+
+void Element_Pick_Check(float px, float py, float x1, float y1, float R, float x2, float y2, int16_t& flag)
+{
+    flag = 0;
+    const double zu = planView().ZuScale;
+    const double z = geom::pickZoom();
+    if (R == 0) {
+        const double a = double(y1) - y2, b = double(x2) - x1, c = a * x1 + b * y1;
+        const double tol = zu * (std::fabs(a) + std::fabs(b)) / z;
+        if (!(std::fabs(a * px + b * py - c) < tol))
+            return;
+        const double t1 = (b * px - a * py) - b * x1 + a * y1;
+        const double t2 = (b * px - a * py) - b * x2 + a * y2;
+        if (geom::sgn(t1 + tol) * geom::sgn(t2 - tol) < 0)
+            flag = 1;
+        return;
+    }
+    const float e = arcEndAngle(x2, y2);
+    const float w = static_cast<float>(zu * 1.5 / z);
+    float r1 = R - w;
+    if (r1 < 0)
+        r1 = 0;
+    const float r2 = R + w;
+    const float dx = px - x1, dy = py - y1;
+    const float q = static_cast<float>(double(dx) * dx + double(dy) * dy);
+    if (r1 * r1 > q || r2 * r2 < q)
+        return;
+    float th = static_cast<float>(geom::vecAtn2(dx, dy) / kDegToRad);
+    if (th < 0)
+        th += 360;
+    if (inSweep(th, x2, e, y2) || std::fabs(th - x2) < 0.1f || std::fabs(th - e) < 0.1f)
+        flag = 1;
+}
+
+void Point_FootOnElement(float px, float py, float x1, float y1, float R, float x2, float y2, float& fx,
+                         float& fy, int16_t& errFlag)
+{
+    float ox, oy;
+    if (R == 0) {
+        lineFoot(px, py, x1, y1, x2, y2, ox, oy);
+    } else if (R < 0) {
+        errFlag = 1; // neither a line nor an arc
+        return;
+    } else {
+        try {
+            int16_t count = 0;
+            Element_Intersect(px, py, 0, count, ox, oy, x1, y1, R, x2, y2, x1, y1, 0, px, py);
+            if (count == 0) {
+                errFlag = 1; // no nearer circle point (the point at the centre to float precision)
+                return;
+            }
+        } catch (const vb::Error&) {
+            errFlag = 1;
+            return;
+        }
+    }
+    if (!std::isfinite(ox) || !std::isfinite(oy)) {
+        errFlag = 1;
+        return;
+    }
+    fx = ox;
+    fy = oy;
+}
+
+} // namespace qrt95

@@ -1,0 +1,87 @@
+#include "shared/model/geom/geom_length.h"
+#include "platform/core/vb_runtime.h"
+
+namespace qrt95 {
+
+namespace {
+
+// Whole millimetres ("########", empty text reads as 0) to metres, then 0.01 m.
+void sheetRound(float mm, float& length, QString& text)
+{
+    const QString whole = vb::Format(mm, QStringLiteral("########"));
+    float m = static_cast<float>(vb::Val(whole) / 1000);
+    Round_ToUnit(0.01f, m);
+    length = m;
+    Fmt_2dec(length, text);
+}
+
+} // namespace
+
+void Element_Length(float x1, float y1, float R, float x2, float y2, float& length, QString& text)
+{
+    length = 0;
+    text = QString();
+    float L = 0;
+    if (R == 0)
+        Dist(x1, y1, x2, y2, L);
+    else if (R > 0)
+        L = static_cast<float>(std::fabs(double(R) * 2 * kDegToRad * 180 * y2 / 360));
+    sheetRound(geom::finiteF(L), length, text);
+}
+
+void Element_PartLength(float x1, float y1, float R, float x2, float y2, float ax, float ay, float bx, float by,
+                        float& length, QString& text)
+{
+    float L = length;
+    if (R == 0) {
+        Dist(ax, ay, bx, by, L);
+    } else if (R > 0) {
+        float sx = 0, sy = 0, ex = 0, ey = 0;
+        ArcEnds_FromCentre(x1, y1, R, x2, y2, sx, sy, ex, ey);
+        double st, en, sA = 0, sB = 0;
+        geom::arcFromCentre2Points(x1, y1, y2, sx, sy, ax, ay, st, en, sA);
+        geom::arcFromCentre2Points(x1, y1, y2, sx, sy, bx, by, st, en, sB);
+        L = static_cast<float>(double(R) * 2 * kPi * std::fabs(std::fabs(sB) - std::fabs(sA)) / 360);
+    }
+    sheetRound(geom::finiteF(L), length, text);
+}
+
+void Outline_Extents(int16_t n, const vb::Array1<float>& XS, const vb::Array1<float>& YS,
+                     const vb::Array1<float>& XE, const vb::Array1<float>& YE, float& across, float& along)
+{
+    vb::Array1<float> d(32);
+    float best = -1000000;
+    for (int i = 2; i <= n - 1; ++i) {
+        int16_t status = 0;
+        Dist_PointElement(XE(i), YE(i), XS(1), YS(1), 0, XE(1), YE(1), d(i), status);
+        if (d(i) > best)
+            best = d(i);
+    }
+    float ac = best / 1000;
+    Round_ToUnit(0.01f, ac);
+    across = ac;
+
+    float fx = XE(2), fy = YE(2);
+    int16_t err = 0;
+    Point_FootOnElement(XE(2), YE(2), XS(1), YS(1), 0, XE(1), YE(1), fx, fy, err);
+    float vx, vy;
+    Unit_Vector(XS(1), YS(1), XE(1), YE(1), 10000, vx, vy);
+    const float r1x = XE(2) + vx, r1y = YE(2) + vy, r2x = fx + vx, r2y = fy + vy;
+    vb::Array1<float> e(32);
+    float emin = 1000000, emax = -1000000;
+    for (int i = 1; i <= n; ++i) {
+        int16_t status = 0;
+        Dist_PointElement(XS(i), YS(i), r1x, r1y, 0, r2x, r2y, e(i), status);
+        if (e(i) < emin)
+            emin = e(i);
+        if (e(i) > emax)
+            emax = e(i);
+    }
+    Round_ToUnit(0.01f, emin);
+    Round_ToUnit(0.01f, emax);
+    float al = (emax - emin) / 1000;
+    Round_ToUnit(0.01f, al);
+    along = al;
+}
+
+} // namespace qrt95

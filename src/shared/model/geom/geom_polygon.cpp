@@ -1,0 +1,548 @@
+#include "shared/model/geom/geom_polygon.h"
+#include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
+
+namespace qrt95 {
+
+namespace {
+
+constexpr float kRayLength = 200000;
+
+void edgeEnds(int p, int i, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
+              const OutlineArray& x2, const OutlineArray& y2, float& sx, float& sy, float& ex, float& ey)
+{
+    if (R(p, i) == 0) {
+        sx = x1(p, i);
+        sy = y1(p, i);
+        ex = x2(p, i);
+        ey = y2(p, i);
+        return;
+    }
+    sx = sy = ex = ey = 0;
+    ArcEnds_FromCentre(x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i), sx, sy, ex, ey);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- point in polygon
+
+void Ray_Vertex_Check(float x, float y, float ex, float ey, int16_t p, int16_t n, const OutlineArray& x1,
+                      const OutlineArray& y1, const OutlineArray& R, const OutlineArray& x2,
+                      const OutlineArray& y2, int16_t& hit)
+{
+    hit = 0;
+    for (int i = 1; i <= n; ++i) {
+        float sx, sy, tx, ty;
+        edgeEnds(p, i, x1, y1, R, x2, y2, sx, sy, tx, ty);
+        int16_t f = 0;
+        Element_Pick_Check(sx, sy, x, y, 0, ex, ey, f);
+        if (f == 0)
+            Element_Pick_Check(tx, ty, x, y, 0, ex, ey, f);
+        if (f == 1) {
+            hit = 1;
+            return;
+        }
+    }
+}
+
+void Point_InPolygon(float x, float y, int16_t& flag, int16_t p, int16_t n, const OutlineArray& x1,
+                     const OutlineArray& y1, const OutlineArray& R, const OutlineArray& x2,
+                     const OutlineArray& y2)
+{
+    flag = 0;
+    const float ends[4][2] = {{x + kRayLength, y}, {x, y + kRayLength}, {x - kRayLength, y}, {x, y - kRayLength}};
+    int ray = 0;
+    for (; ray < 3; ++ray) {
+        int16_t hit = 0;
+        Ray_Vertex_Check(x, y, ends[ray][0], ends[ray][1], p, n, x1, y1, R, x2, y2, hit);
+        if (hit == 0)
+            break;
+    }
+    const float ex = ends[ray][0], ey = ends[ray][1];
+    vb::Array1<float> cx(128), cy(128);
+    int cnt = 0;
+    auto record = [&](double X, double Y) {
+        for (int j = 1; j <= cnt; ++j)
+            if (std::fabs(X - cx(j)) < 10 && std::fabs(Y - cy(j)) < 10)
+                return;
+        ++cnt;
+        cx(cnt) = static_cast<float>(X);
+        cy(cnt) = static_cast<float>(Y);
+    };
+    for (int i = 1; i <= n; ++i) {
+        int16_t c = 0;
+        double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+        Element_Intersect_D(1, c, X1, Y1, X2, Y2, x, y, 0, ex, ey, x1(p, i), y1(p, i), R(p, i), x2(p, i),
+                            y2(p, i));
+        if (c >= 1)
+            record(X1, Y1);
+        if (c >= 2)
+            record(X2, Y2);
+    }
+    if (cnt % 2 == 1)
+        flag = 1;
+}
+
+namespace {
+
+void pointInOffset(float dist, float x, float y, int16_t& flag, int16_t p, int16_t n, OutlineArray& x1,
+                   OutlineArray& y1, OutlineArray& R, OutlineArray& x2, OutlineArray& y2)
+{
+    flag = 0;
+    ElementArray ox1(128), oy1(128), oR(128), ox2(128), oy2(128);
+    Polygon_Offset(p, n, dist, 999, 0, x1, y1, R, x2, y2, ox1, oy1, oR, ox2, oy2);
+    OutlineArray px1(1, 128), py1(1, 128), pR(1, 128), px2(1, 128), py2(1, 128);
+    for (int i = 1; i <= n; ++i) {
+        px1(1, i) = ox1(i);
+        py1(1, i) = oy1(i);
+        pR(1, i) = oR(i);
+        px2(1, i) = ox2(i);
+        py2(1, i) = oy2(i);
+    }
+    Point_InPolygon(x, y, flag, 1, n, px1, py1, pR, px2, py2);
+}
+
+} // namespace
+
+void Point_InOffsetPolygon(float x, float y, int16_t& flag, int16_t p, int16_t n, OutlineArray& x1,
+                           OutlineArray& y1, OutlineArray& R, OutlineArray& x2, OutlineArray& y2)
+{
+    pointInOffset(5, x, y, flag, p, n, x1, y1, R, x2, y2);
+}
+
+void Point_InEnlargedPolygon(float x, float y, int16_t& flag, int16_t p, int16_t n, OutlineArray& x1,
+                             OutlineArray& y1, OutlineArray& R, OutlineArray& x2, OutlineArray& y2)
+{
+    pointInOffset(-10, x, y, flag, p, n, x1, y1, R, x2, y2);
+}
+
+namespace {
+
+void findAtPoint(bool enlarged, float x, float y, int16_t skip, int16_t count, int16_t& found,
+                 const ElementArray& ax1, const ElementArray& ay1, const ElementArray& aR, const ElementArray& ax2,
+                 const ElementArray& ay2, const ElementArray& bx1, const ElementArray& by1, const ElementArray& bR,
+                 const ElementArray& bx2, const ElementArray& by2)
+{
+    constexpr int kMaxElements = 999;
+    found = 0;
+    ElementArray e1(4), e2(4), e3(4), e4(4), e5(4);
+    OutlineArray o1(1, 4), o2(1, 4), o3(1, 4), o4(1, 4), o5(1, 4);
+    for (int i = 1; i <= count; ++i) {
+        if (i == skip)
+            continue;
+        if (i > kMaxElements)
+            throw vb::Error(vb::ErrSubscript);
+        Outline_FromSides(ax1(i), ay1(i), aR(i), ax2(i), ay2(i), bx1(i), by1(i), bR(i), bx2(i), by2(i), e1, e2, e3,
+                          e4, e5);
+        for (int j = 1; j <= 4; ++j) {
+            o1(1, j) = e1(j);
+            o2(1, j) = e2(j);
+            o3(1, j) = e3(j);
+            o4(1, j) = e4(j);
+            o5(1, j) = e5(j);
+        }
+        int16_t in = 0;
+        if (enlarged)
+            Point_InEnlargedPolygon(x, y, in, 1, 4, o1, o2, o3, o4, o5);
+        else
+            Point_InPolygon(x, y, in, 1, 4, o1, o2, o3, o4, o5);
+        if (in == 1) {
+            found = static_cast<int16_t>(i);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void Element_Find_AtPoint(float x, float y, int16_t skip, int16_t count, int16_t& found, const ElementArray& ax1,
+                          const ElementArray& ay1, const ElementArray& aR, const ElementArray& ax2,
+                          const ElementArray& ay2, const ElementArray& bx1, const ElementArray& by1,
+                          const ElementArray& bR, const ElementArray& bx2, const ElementArray& by2)
+{
+    findAtPoint(false, x, y, skip, count, found, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
+}
+
+void Element_Find_AtPoint2(float x, float y, int16_t skip, int16_t count, int16_t& found,
+                           const ElementArray& ax1, const ElementArray& ay1, const ElementArray& aR,
+                           const ElementArray& ax2, const ElementArray& ay2, const ElementArray& bx1,
+                           const ElementArray& by1, const ElementArray& bR, const ElementArray& bx2,
+                           const ElementArray& by2)
+{
+    findAtPoint(true, x, y, skip, count, found, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
+}
+
+// ---------------------------------------------------------------- offset
+
+OffsetDrawHook& polygonOffsetDrawHook()
+{
+    static OffsetDrawHook hook;
+    return hook;
+}
+
+namespace {
+
+struct Edge {
+    float x1, y1, R, x2, y2;
+};
+
+// +1 when the outline runs anticlockwise, -1 clockwise, 0 when it encloses nothing;
+// from the edges' start points and arc middles.
+int outlineOrientation(int p, int n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
+                       const OutlineArray& x2, const OutlineArray& y2)
+{
+    std::vector<std::pair<double, double>> pts;
+    for (int i = 1; i <= n; ++i) {
+        float sx, sy, ex, ey;
+        edgeEnds(p, i, x1, y1, R, x2, y2, sx, sy, ex, ey);
+        pts.emplace_back(sx, sy);
+        if (R(p, i) > 0) {
+            float mx, my;
+            Element_MidPoint(x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i), mx, my);
+            pts.emplace_back(mx, my);
+        }
+    }
+    double s = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const auto& a = pts[i];
+        const auto& b = pts[(i + 1) % pts.size()];
+        s += a.first * b.second - a.second * b.first;
+    }
+    return geom::sgn(s);
+}
+
+// The corner of a moved edge with its neighbour; the edge's own end where the two
+// have no crossing (parallel, collinear, concentric, degenerate).
+void joint(const Edge& e, const Edge& nb, float refX, float refY, float& px, float& py)
+{
+    int16_t count = 0;
+    float X = 0, Y = 0;
+    try {
+        Element_Intersect(refX, refY, 0, count, X, Y, e.x1, e.y1, e.R, e.x2, e.y2, nb.x1, nb.y1, nb.R, nb.x2,
+                          nb.y2);
+    } catch (const vb::Error&) {
+        count = 0;
+    }
+    if (count == 0 || !std::isfinite(X) || !std::isfinite(Y)) {
+        px = refX;
+        py = refY;
+        return;
+    }
+    px = X;
+    py = Y;
+}
+
+} // namespace
+
+void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_t drawStyle, OutlineArray& x1,
+                    OutlineArray& y1, OutlineArray& R, OutlineArray& x2, OutlineArray& y2, ElementArray& ox1,
+                    ElementArray& oy1, ElementArray& oR, ElementArray& ox2, ElementArray& oy2)
+{
+    constexpr int kMaxEdges = 256;
+    if (n > kMaxEdges)
+        throw vb::Error(vb::ErrSubscript);
+    if (n < 1)
+        return;
+    std::vector<Edge> moved(size_t(n) + 1);
+    int orientation = 2; // computed when a probe fails
+    auto orient = [&] {
+        if (orientation == 2)
+            orientation = outlineOrientation(p, n, x1, y1, R, x2, y2);
+        return orientation;
+    };
+    auto inside = [&](float px, float py) {
+        int16_t f = 0;
+        Point_InPolygon(px, py, f, p, n, x1, y1, R, x2, y2);
+        return f == 1;
+    };
+
+    for (int i = 1; i <= n; ++i) {
+        if (R(p, i) == 0) {
+            const float sx = x1(p, i), sy = y1(p, i), ex = x2(p, i), ey = y2(p, i);
+            const float mx = static_cast<float>((double(sx) + ex) / 2);
+            const float my = static_cast<float>((double(sy) + ey) / 2);
+            float h;
+            Dist(sx, sy, mx, my, h);
+            auto probe = [&](float tx, float ty, float& qx, float& qy) {
+                const double a = (geom::segAngle(tx, ty, mx, my) + 90) * kDegToRad;
+                float vx, vy;
+                Unit_Vector(mx, my, static_cast<float>(mx + h * std::cos(a)), static_cast<float>(my + h * std::sin(a)),
+                            140, vx, vy);
+                qx = mx + vx;
+                qy = my + vy;
+            };
+            float pax, pay, pbx, pby;
+            probe(sx, sy, pax, pay);
+            probe(ex, ey, pbx, pby);
+            const bool inA = inside(pax, pay), inB = inside(pbx, pby);
+            bool have = false;
+            float qx = 0, qy = 0;
+            if (distance > 0) {
+                if (inA) { qx = pax; qy = pay; have = true; }
+                if (inB) { qx = pbx; qy = pby; have = true; }
+            } else {
+                if (!inA) { qx = pax; qy = pay; have = true; }
+                if (!inB) { qx = pbx; qy = pby; have = true; }
+            }
+            if (!have) {
+                // Neither probe tells the side: the inside lies left of an anticlockwise outline.
+                const float nxl = -(ey - sy), nyl = ex - sx;
+                const int side = orient() * (distance > 0 ? 1 : -1);
+                qx = mx + side * nxl;
+                qy = my + side * nyl;
+            }
+            float ovx, ovy;
+            Unit_Vector(mx, my, qx, qy, std::fabs(distance), ovx, ovy);
+            moved[size_t(i)] = Edge{sx + ovx, sy + ovy, 0, ex + ovx, ey + ovy};
+        } else {
+            if (geom::fixZero(double(x2(p, i)) - 360))
+                x2(p, i) = 0;
+            const float cx = x1(p, i), cy = y1(p, i), r = R(p, i), al = x2(p, i), be = y2(p, i);
+            const double am = (double(al) + be / 2) * kDegToRad;
+            const float mx = static_cast<float>(cx + r * std::cos(am));
+            const float my = static_cast<float>(cy + r * std::sin(am));
+            float ux, uy;
+            Unit_Vector(cx, cy, mx, my, static_cast<float>(geom::sgn(distance) * 50), ux, uy);
+            const bool inA = inside(mx + ux, my + uy), inB = inside(mx - ux, my - uy);
+            float wx, wy;
+            Unit_Vector(cx, cy, mx, my, distance, wx, wy);
+            float ox = 0, oy = 0;
+            bool have = false;
+            if (distance > 0) {
+                if (inA) { ox = wx; oy = wy; have = true; }
+                if (inB) { ox = -wx; oy = -wy; have = true; }
+            } else if (distance < 0) {
+                if (!inA) { ox = wx; oy = wy; have = true; }
+                if (!inB) { ox = -wx; oy = -wy; have = true; }
+            } else {
+                have = true;
+            }
+            if (!have) {
+                // The inside lies towards the centre when the arc turns with the outline.
+                const bool towardCentre = orient() * geom::sgn(be) > 0;
+                ox = towardCentre ? -wx : wx;
+                oy = towardCentre ? -wy : wy;
+            }
+            float nr;
+            Dist(cx, cy, mx + ox, my + oy, nr);
+            if (!(nr > 0))
+                throw vb::Error(vb::ErrInvalidCall); // offset by the whole radius: no arc left
+            moved[size_t(i)] = Edge{cx, cy, nr, al, be};
+        }
+    }
+
+    std::vector<Edge> result(size_t(n) + 1);
+    for (int i = 1; i <= n; ++i) {
+        const Edge& e = moved[size_t(i)];
+        const Edge& prev = moved[size_t(i == 1 ? n : i - 1)];
+        const Edge& next = moved[size_t(i == n ? 1 : i + 1)];
+        if (e.R == 0) {
+            float sx, sy, ex, ey;
+            joint(e, prev, e.x1, e.y1, sx, sy);
+            joint(e, next, e.x2, e.y2, ex, ey);
+            result[size_t(i)] = Edge{sx, sy, 0, ex, ey};
+        } else {
+            float s1x = 0, s1y = 0, e1x = 0, e1y = 0;
+            ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, s1x, s1y, e1x, e1y);
+            float psx, psy, pex, pey, mx, my;
+            joint(e, prev, s1x, s1y, psx, psy);
+            joint(e, next, e1x, e1y, pex, pey);
+            Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, mx, my);
+            Edge a{};
+            Arc_FromCentre3Points(e.x1, e.y1, e.R, e.x2, e.y2, psx, psy, mx, my, pex, pey, a.x1, a.y1, a.R, a.x2, a.y2);
+            result[size_t(i)] = a;
+        }
+    }
+    for (int i = 1; i <= n; ++i) {
+        const Edge& r = result[size_t(i)];
+        ox1(i) = geom::finiteF(r.x1);
+        oy1(i) = geom::finiteF(r.y1);
+        oR(i) = geom::finiteF(r.R);
+        ox2(i) = geom::finiteF(r.x2);
+        oy2(i) = geom::finiteF(r.y2);
+    }
+    if (colour != 999 && polygonOffsetDrawHook())
+        polygonOffsetDrawHook()(n, ox1, oy1, oR, ox2, oy2, colour, drawStyle);
+}
+
+// ---------------------------------------------------------------- measures
+
+void Polygon_InnerPoint(int16_t n, const ElementArray& x1, const ElementArray& y1, const ElementArray& x2,
+                        const ElementArray& y2, float& px, float& py)
+{
+    float minX = 1000000, minY = 1000000, maxX = -1000000, maxY = -1000000;
+    for (int i = 1; i <= n; ++i) {
+        minX = std::min(minX, x1(i));
+        maxX = std::max(maxX, x1(i));
+        minY = std::min(minY, y1(i));
+        maxY = std::max(maxY, y1(i));
+    }
+    const float cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
+    float lx1, ly1, lx2, ly2;
+    if (maxY - minY > maxX - minX) {
+        lx1 = cx - 100000;
+        lx2 = cx + 100000;
+        ly1 = ly2 = cy;
+    } else {
+        lx1 = lx2 = cx;
+        ly1 = cy - 100000;
+        ly2 = cy + 100000;
+    }
+    vb::Array1<float> kx(192), ky(192);
+    int cnt = 0;
+    for (int i = 1; i <= n; ++i) {
+        int16_t c = 0;
+        float X = 0, Y = 0;
+        Element_Intersect(0.0, 0.0, 1, c, X, Y, lx1, ly1, 0, lx2, ly2, x1(i), y1(i), 0, x2(i), y2(i));
+        if (c == 0)
+            continue;
+        bool repeat = false;
+        for (int j = 1; j <= cnt && !repeat; ++j)
+            repeat = geom::fixZero(double(X) - kx(j)) && geom::fixZero(double(Y) - ky(j));
+        if (repeat)
+            continue;
+        ++cnt;
+        kx(cnt) = X;
+        ky(cnt) = Y;
+    }
+    px = (kx(1) + kx(2)) / 2;
+    py = (ky(1) + ky(2)) / 2;
+}
+
+namespace {
+
+void arcPoint(float cx, float cy, float r, double deg, float& x, float& y)
+{
+    x = static_cast<float>(cx + r * std::cos(deg * kDegToRad));
+    y = static_cast<float>(cy + r * std::sin(deg * kDegToRad));
+}
+
+} // namespace
+
+void ArcPolygon_InnerPoint(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1,
+                           const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2, float& px,
+                           float& py)
+{
+    ElementArray lx1(192), ly1(192), lx2(192), ly2(192);
+    int cnt = 0;
+    for (int i = 1; i <= n; ++i) {
+        const float r = R(p, i);
+        if (r == 0) {
+            ++cnt;
+            lx1(cnt) = x1(p, i);
+            ly1(cnt) = y1(p, i);
+            lx2(cnt) = x2(p, i);
+            ly2(cnt) = y2(p, i);
+        } else if (r > 0) {
+            float L;
+            QString t;
+            Element_Length(x1(p, i), y1(p, i), r, x2(p, i), y2(p, i), L, t);
+            const double c = (2.0 * r / 1000) * 180 * kDegToRad / 24;
+            const int m = vb::CInt(L / c);
+            const float st = x2(p, i), sw = y2(p, i);
+            for (int j = 0; j <= m; ++j) {
+                ++cnt;
+                arcPoint(x1(p, i), y1(p, i), r, st + double(sw) * j / (m + 1), lx1(cnt), ly1(cnt));
+                arcPoint(x1(p, i), y1(p, i), r, st + double(sw) * (j + 1) / (m + 1), lx2(cnt), ly2(cnt));
+            }
+        }
+    }
+    Polygon_InnerPoint(static_cast<int16_t>(cnt), lx1, ly1, lx2, ly2, px, py);
+}
+
+void ArcPolygon_Bounds(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
+                       const OutlineArray& x2, const OutlineArray& y2, float& minX, float& minY, float& maxX,
+                       float& maxY)
+{
+    ElementArray sx(192), sy(192);
+    int cnt = 0;
+    for (int i = 1; i <= n; ++i) {
+        const float r = R(p, i);
+        if (r == 0) {
+            ++cnt;
+            sx(cnt) = x1(p, i);
+            sy(cnt) = y1(p, i);
+        } else if (r > 0) {
+            for (int j = 0; j <= 9; ++j) {
+                ++cnt;
+                arcPoint(x1(p, i), y1(p, i), r, x2(p, i) + double(y2(p, i)) * j / 10, sx(cnt), sy(cnt));
+            }
+        }
+    }
+    minX = minY = 1000000;
+    maxX = maxY = -1000000;
+    for (int i = 1; i <= cnt; ++i) {
+        if (sx(i) < minX) minX = sx(i);
+        if (sy(i) < minY) minY = sy(i);
+        if (sx(i) > maxX) maxX = sx(i);
+        if (sy(i) > maxY) maxY = sy(i);
+    }
+}
+
+void ArcPolygon_Area(int16_t p, int16_t n, const OutlineArray& x1, const OutlineArray& y1,
+                     const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2, float& area)
+{
+    area = 0;
+    ElementArray px(256), py(256);
+    int cnt = 0;
+    for (int i = 1; i <= n; ++i) {
+        const float r = R(p, i);
+        if (r == 0) {
+            ++cnt;
+            px(cnt) = x1(p, i);
+            py(cnt) = y1(p, i);
+        } else if (r > 0) {
+            const float sw = y2(p, i);
+            const double s = std::fabs(double(sw));
+            int k;
+            if (s <= 10)
+                k = 1;
+            else if (s <= 90)
+                k = int(s / 3) - 1;
+            else if (s <= 180)
+                k = int(s / 6) - 1;
+            else
+                k = int(s / 10) - 1; // also for sweeps beyond a full turn
+            for (int j = 0; j <= k; ++j) {
+                ++cnt;
+                arcPoint(x1(p, i), y1(p, i), r, x2(p, i) + double(sw) * j / k, px(cnt), py(cnt));
+            }
+        }
+    }
+    float a = 0;
+    Points_Area(static_cast<int16_t>(cnt), px, py, a);
+    Round_ToUnit(0.01f, a);
+    area = a;
+}
+
+void Polygon_Perimeter(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
+                       const OutlineArray& x2, const OutlineArray& y2, float& length, QString& text)
+{
+    length = 0;
+    text = QString();
+    float sum = 0;
+    for (int i = 1; i <= n; ++i) {
+        float L;
+        QString t;
+        Element_Length(x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i), L, t);
+        sum += L;
+    }
+    Round_ToUnit(0.01f, sum);
+    length = sum;
+    text = vb::Str(sum).mid(1, 10);
+}
+
+void Bounds_MinMax(int p, int16_t n, const OutlineArray& x, const OutlineArray& y, float& minX, float& maxX,
+                   float& minY, float& maxY)
+{
+    minX = minY = 1000000;
+    maxX = maxY = -1000000;
+    for (int i = 1; i <= n; ++i) {
+        if (x(p, i) < minX) minX = x(p, i);
+        if (x(p, i) > maxX) maxX = x(p, i);
+        if (y(p, i) < minY) minY = y(p, i);
+        if (y(p, i) > maxY) maxY = y(p, i);
+    }
+}
+
+} // namespace qrt95

@@ -1,0 +1,71 @@
+#pragma once
+// Closed outlines of line and arc edges: point in polygon, element at a point,
+// offset, measures. An outline is edges 1..n of outline p of five 2-D arrays
+// indexed (outline, edge), each edge ending where the next begins.
+#include "shared/model/geom/geom_length.h"
+#include <functional>
+
+namespace qrt95 {
+
+using OutlineArray = vb::Array2<float>;
+using ElementArray = vb::Array1<float>;
+
+// ---- point in polygon, element at a point ----
+
+void Ray_Vertex_Check(float x, float y, float ex, float ey, int16_t p, int16_t n, const OutlineArray& x1,
+                      const OutlineArray& y1, const OutlineArray& R, const OutlineArray& x2,
+                      const OutlineArray& y2, int16_t& hit);
+void Point_InPolygon(float x, float y, int16_t& flag, int16_t p, int16_t n, const OutlineArray& x1,
+                     const OutlineArray& y1, const OutlineArray& R, const OutlineArray& x2,
+                     const OutlineArray& y2);
+// Against the outline offset 5 mm inwards / 10 mm outwards (at most 128 edges).
+// An arc start angle between 359 and 361 is set to 0 in the caller's arrays.
+void Point_InOffsetPolygon(float x, float y, int16_t& flag, int16_t p, int16_t n, OutlineArray& x1,
+                           OutlineArray& y1, OutlineArray& R, OutlineArray& x2, OutlineArray& y2);
+void Point_InEnlargedPolygon(float x, float y, int16_t& flag, int16_t p, int16_t n, OutlineArray& x1,
+                             OutlineArray& y1, OutlineArray& R, OutlineArray& x2, OutlineArray& y2);
+// The first element (1..count, at most 999, skipping `skip`) whose body between its
+// side elements A and B contains the point; 0 when none.
+void Element_Find_AtPoint(float x, float y, int16_t skip, int16_t count, int16_t& found, const ElementArray& ax1,
+                          const ElementArray& ay1, const ElementArray& aR, const ElementArray& ax2,
+                          const ElementArray& ay2, const ElementArray& bx1, const ElementArray& by1,
+                          const ElementArray& bR, const ElementArray& bx2, const ElementArray& by2);
+void Element_Find_AtPoint2(float x, float y, int16_t skip, int16_t count, int16_t& found,
+                           const ElementArray& ax1, const ElementArray& ay1, const ElementArray& aR,
+                           const ElementArray& ax2, const ElementArray& ay2, const ElementArray& bx1,
+                           const ElementArray& by1, const ElementArray& bR, const ElementArray& bx2,
+                           const ElementArray& by2);
+
+// ---- offset ----
+
+// Draws an offset outline (edges 1..n of the five result arrays) in a colour and draw
+// style; installed by the canvas code. Polygon_Offset calls it for colours other than 999.
+using OffsetDrawHook = std::function<void(int16_t n, const ElementArray& x1, const ElementArray& y1,
+                                          const ElementArray& R, const ElementArray& x2, const ElementArray& y2,
+                                          int32_t colour, int16_t drawStyle)>;
+OffsetDrawHook& polygonOffsetDrawHook();
+
+// Moves every edge by distance (positive inwards) and joins them again into the result
+// arrays (edges 1..n). At most 256 edges.
+void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_t drawStyle, OutlineArray& x1,
+                    OutlineArray& y1, OutlineArray& R, OutlineArray& x2, OutlineArray& y2, ElementArray& ox1,
+                    ElementArray& oy1, ElementArray& oR, ElementArray& ox2, ElementArray& oy2);
+
+// ---- measures ----
+
+void Polygon_InnerPoint(int16_t n, const ElementArray& x1, const ElementArray& y1, const ElementArray& x2,
+                        const ElementArray& y2, float& px, float& py);
+void ArcPolygon_InnerPoint(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1,
+                           const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2, float& px,
+                           float& py);
+void ArcPolygon_Bounds(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
+                       const OutlineArray& x2, const OutlineArray& y2, float& minX, float& minY, float& maxX,
+                       float& maxY);
+void ArcPolygon_Area(int16_t p, int16_t n, const OutlineArray& x1, const OutlineArray& y1,
+                     const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2, float& area);
+void Polygon_Perimeter(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
+                       const OutlineArray& x2, const OutlineArray& y2, float& length, QString& text);
+void Bounds_MinMax(int p, int16_t n, const OutlineArray& x, const OutlineArray& y, float& minX, float& maxX,
+                   float& minY, float& maxY);
+
+} // namespace qrt95

@@ -1,0 +1,111 @@
+#include "shared/model/jobfiles/job_files.h"
+
+#include "platform/core/vb_runtime.h"
+#include "platform/core/vbpath.h"
+#include "shared/model/state/job_context.h"
+
+namespace qrt95 {
+
+QString FloorSuffix(double floor)
+{
+    return vb::Right("00" + vb::LTrim(vb::Str(floor)), 2);
+}
+
+QString JobFilePath(const QString& fileName)
+{
+    const JobContext& job = jobContext();
+    return job.DriveInUse + job.KojiFolder + fileName;
+}
+
+bool JobFileExists(const QString& fileName)
+{
+    return vb::FileExists(JobFilePath(fileName));
+}
+
+JobFileReader::JobFileReader(const QString& winPath, Mode mode) : mode_(mode)
+{
+    try {
+        file_ = std::make_unique<vb::InputFile>(winPath);
+        opened_ = true;
+        ended_ = false;
+    } catch (const vb::Error&) {
+        file_.reset();
+    }
+}
+
+JobFileReader::~JobFileReader() = default;
+
+bool JobFileReader::atEof() const
+{
+    if (!file_)
+        return true;
+    try {
+        return file_->eof();
+    } catch (const vb::Error&) {
+        return true;
+    }
+}
+
+template <class T> bool JobFileReader::getField(T& target)
+{
+    lastFailed_ = true;
+    if (ended_ || !file_)
+        return false;
+    try {
+        T value{};
+        file_->input(value);
+        target = value;
+        lastFailed_ = false;
+        ++fieldsRead_;
+        return true;
+    } catch (const vb::Error& e) {
+        if (mode_ == StopAtFailure || e.number == 62 || atEof())
+            ended_ = true;
+        return false;
+    }
+}
+
+bool JobFileReader::get(QString& target) { return getField(target); }
+
+// Integer and single fields are taken as doubles and converted after the field is
+// consumed, so an overflowing field never stalls the reader.
+template <class T, class Convert>
+bool JobFileReader::getConverted(T& target, Convert convert)
+{
+    double v = 0;
+    if (!getField(v))
+        return false;
+    try {
+        target = convert(v);
+        return true;
+    } catch (const vb::Error&) {
+        lastFailed_ = true;
+        if (mode_ == StopAtFailure)
+            ended_ = true;
+        return false;
+    }
+}
+
+bool JobFileReader::get(int16_t& target) { return getConverted(target, [](double v) { return vb::CInt(v); }); }
+
+bool JobFileReader::get(float& target) { return getConverted(target, [](double v) { return vb::CSng(v); }); }
+
+bool JobFileReader::get(double& target) { return getField(target); }
+bool JobFileReader::get(vb::Currency& target) { return getField(target); }
+
+void readLineArc(JobFileReader& in, LineArc& e)
+{
+    in.get(e.x1);
+    in.get(e.y1);
+    in.get(e.R);
+    in.get(e.x2);
+    in.get(e.y2);
+}
+
+void JobFileReader::close()
+{
+    file_.reset();
+    ended_ = true;
+}
+
+} // namespace qrt95

@@ -1,0 +1,112 @@
+#pragma once
+// Common pieces of the job-file readers: file names in the job folder, the floor
+// suffix, and a field reader with the two failure rules the readers use.
+#include "platform/core/currency.h"
+#include "platform/core/seqfile.h"
+#include "platform/core/vb_error.h"
+#include "platform/core/vbarray.h"
+#include "shared/model/geom/linearc.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace qrt95 {
+
+// Two-digit suffix of a floor (or floor index): 3 -> "03", 12 -> "12".
+QString FloorSuffix(double floor);
+
+// DriveInUse & KojiFolder & fileName.
+QString JobFilePath(const QString& fileName);
+
+// True when the job folder holds a plain file of exactly this name.
+bool JobFileExists(const QString& fileName);
+
+// Reads Input # fields from one job file.
+//  SkipFailures: a field that cannot be read is skipped (its target keeps its value)
+//                and reading goes on; the end of the file ends reading.
+//  StopAtFailure: the first failure ends reading.
+// Opening a missing or unreadable file gives a reader that has already ended.
+class JobFileReader {
+public:
+    enum Mode { SkipFailures, StopAtFailure };
+
+    JobFileReader(const QString& winPath, Mode mode);
+    ~JobFileReader();
+    JobFileReader(const JobFileReader&) = delete;
+    JobFileReader& operator=(const JobFileReader&) = delete;
+
+    bool opened() const { return opened_; }
+    Mode mode() const { return mode_; }
+    // Reading has ended (end of file, or a failure in StopAtFailure mode).
+    bool ended() const { return ended_; }
+    // The last get() failed (in either mode).
+    bool lastFailed() const { return lastFailed_; }
+    // No more fields in the file.
+    bool atEof() const;
+    // Fields read so far; a loop that reads to the end of the file stops when an
+    // element adds none.
+    long fieldsRead() const { return fieldsRead_; }
+
+    // One field into target; false when it could not be read. The target is only
+    // written on success.
+    bool get(QString& target);
+    bool get(int16_t& target);
+    bool get(float& target);
+    bool get(double& target);
+    bool get(vb::Currency& target);
+
+    void close();
+
+private:
+    template <class T> bool getField(T& target);
+    template <class T, class Convert> bool getConverted(T& target, Convert convert);
+
+    std::unique_ptr<vb::InputFile> file_;
+    Mode mode_;
+    bool opened_ = false;
+    bool ended_ = true;
+    bool lastFailed_ = false;
+    long fieldsRead_ = 0;
+};
+
+// Reads the five fields of one LineArc (x1, y1, R, x2, y2); a field that cannot
+// be read keeps the value e held.
+void readLineArc(JobFileReader& in, LineArc& e);
+
+// The common walk of a file with a count line: reads the count, then element
+// i = 1 .. count through readOne(i). Returns the number of elements stored: whole
+// elements, and in SkipFailures mode also an element cut short by the end of the
+// file. An element the caller's arrays cannot hold (vb::Error 9) ends the walk.
+// complete, when given, tells whether every element of the count was read.
+template <class ReadOne> int16_t ReadCounted(JobFileReader& in, ReadOne readOne, bool* complete = nullptr)
+{
+    if (complete)
+        *complete = false;
+    int16_t n = 0;
+    if (!in.get(n))
+        return 0;
+    int16_t count = 0;
+    try {
+        for (int i = 1; i <= n; ++i) {
+            const long before = in.fieldsRead();
+            readOne(i);
+            if (in.ended()) {
+                if (in.mode() == JobFileReader::SkipFailures && in.fieldsRead() > before)
+                    count = int16_t(i);
+                break;
+            }
+            count = int16_t(i);
+        }
+        if (complete)
+            *complete = !in.ended();
+    } catch (const vb::Error&) {
+    }
+    return count;
+}
+
+// Sets every element of an array to its empty value.
+template <class T> void ClearArray(vb::Array1<T>& a) { a.fill(T{}); }
+template <class T> void ClearArray(vb::Array2<T>& a) { a.fill(T{}); }
+
+} // namespace qrt95

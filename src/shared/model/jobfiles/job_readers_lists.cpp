@@ -1,0 +1,230 @@
+#include "shared/model/jobfiles/job_readers_lists.h"
+
+#include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/jobfiles/job_files.h"
+
+namespace qrt95 {
+
+void ClmListArrays::ReDim(int marks, int lines)
+{
+    Value1.ReDim(marks);
+    Name.ReDim(marks);
+    Value3.ReDim(marks);
+    Value4.ReDim(marks);
+    Texts.ReDim(marks, 16);
+    CountA.ReDim(marks);
+    CountB.ReDim(marks);
+    for (auto* v : {&B1, &B2, &A6, &A7, &A8, &A9, &A10, &A11, &A12, &A13})
+        v->ReDim(lines, marks);
+    for (auto* v : {&B3, &B4, &A1, &A2, &A3, &A4, &A5})
+        v->ReDim(lines, marks);
+}
+
+void BemListArrays::ReDim(int marks)
+{
+    Items.ReDim(marks, kBemListItems);
+    Line4Value2.ReDim(marks);
+}
+
+void ClmList_Read(double floor, int16_t& count, ClmListArrays& a)
+{
+    JobFileReader in(JobFilePath(QStringLiteral("CLMlist") + FloorSuffix(floor) + QStringLiteral(".d8e")),
+                     JobFileReader::SkipFailures);
+    if (!in.opened()) {
+        count = 0;
+        return;
+    }
+    count = ReadCounted(in, [&](int i) {
+        in.get(a.Value1(i));
+        in.get(a.Name(i));
+        in.get(a.Value3(i));
+        in.get(a.Value4(i));
+        for (int k = 1; k <= 16; ++k)
+            in.get(a.Texts(i, k));
+        in.get(a.CountA(i));
+        in.get(a.CountB(i));
+        for (int line = 1; line <= a.CountB(i) && !in.ended(); ++line) {
+            in.get(a.B1(line, i));
+            in.get(a.B2(line, i));
+            in.get(a.B3(line, i));
+            in.get(a.B4(line, i));
+        }
+        for (int line = 1; line <= a.CountA(i) && !in.ended(); ++line) {
+            for (auto* v : {&a.A1, &a.A2, &a.A3, &a.A4, &a.A5})
+                in.get((*v)(line, i));
+            for (auto* v : {&a.A6, &a.A7, &a.A8, &a.A9, &a.A10, &a.A11, &a.A12, &a.A13})
+                in.get((*v)(line, i));
+        }
+    });
+}
+
+namespace {
+
+constexpr int kLine2 = 15;   // items of line 2 start after 15
+constexpr int kLine3 = 28;
+constexpr int kLine4 = 39;
+
+void readItems(JobFileReader& in, vb::Array2<QString>& items, int i, int first, int last)
+{
+    for (int k = first; k <= last; ++k)
+        in.get(items(i, k));
+}
+
+// Line 2 items 4 and 7 of a "両端中央" mark are those of items 6 and 9.
+void copyBothEnds(vb::Array2<QString>& items, int i)
+{
+    if (items(i, 3) == QStringLiteral("両端中央")) {
+        items(i, kLine2 + 4) = items(i, kLine2 + 6);
+        items(i, kLine2 + 7) = items(i, kLine2 + 9);
+    }
+}
+
+// Line 4 item 7 over 100 with item 5 over 0 becomes item 7 \ item 5.
+void divideLine4(vb::Array2<QString>& items, int i)
+{
+    QString& item7 = items(i, kLine4 + 7);
+    const QString& item5 = items(i, kLine4 + 5);
+    const double v7 = vb::Val(item7);
+    const double v5 = vb::Val(item5);
+    if (!(v7 > 100 && v5 > 0))
+        return;
+    try {
+        const int32_t d = vb::CLng(v5);
+        if (d == 0)
+            return;
+        item7 = QString::number(vb::CLng(v7) / d);
+    } catch (const vb::Error&) {
+    }
+}
+
+// A non-empty text that is no number: in the four-line layout line 4 starts with
+// a number, in the older layout this is already the next mark's name.
+bool notANumber(const QString& text)
+{
+    if (text.isEmpty() || vb::Val(text) != 0)
+        return false;
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return !ok;
+}
+
+} // namespace
+
+void BemList_Read(double floor, int16_t& count, BemListArrays& a)
+{
+    const QString path = JobFilePath(QStringLiteral("BEMlist") + FloorSuffix(floor) + QStringLiteral(".d8e"));
+    bool older = false;
+    {
+        JobFileReader in(path, JobFileReader::SkipFailures);
+        if (!in.opened()) {
+            count = 0;
+            return;
+        }
+        count = ReadCounted(in, [&](int i) {
+            if (older)
+                return;
+            readItems(in, a.Items, i, 1, 15);
+            if (a.Items(i, 3) == QStringLiteral("内端中央外端"))
+                a.Items(i, 3) = QStringLiteral("始端中央終端");
+            readItems(in, a.Items, i, kLine2 + 1, kLine3);
+            copyBothEnds(a.Items, i);
+            readItems(in, a.Items, i, kLine3 + 1, kLine4);
+            QString first;
+            in.get(first);
+            if (notANumber(first)) {
+                older = true;
+                in.close();
+                return;
+            }
+            a.Items(i, kLine4 + 1) = first;
+            in.get(a.Line4Value2(i));
+            readItems(in, a.Items, i, kLine4 + 3, kLine4 + 9);
+            divideLine4(a.Items, i);
+        });
+    }
+    if (!older)
+        return;
+
+    // Older layout: three lines per mark, read again from the start.
+    ClearArray(a.Items);
+    ClearArray(a.Line4Value2);
+    JobFileReader in(path, JobFileReader::SkipFailures);
+    count = ReadCounted(in, [&](int i) {
+        readItems(in, a.Items, i, 1, 15);
+        readItems(in, a.Items, i, kLine2 + 1, kLine3);
+        copyBothEnds(a.Items, i);
+        readItems(in, a.Items, i, kLine3 + 1, kLine4);
+    });
+}
+
+QString WallListMark_Upgrade(const QString& value)
+{
+    const int dot = vb::InStr(1, value, QStringLiteral("."));
+    if (dot == 0 && value.size() == 8)
+        return vb::Left(value, 4) + QStringLiteral("0") + vb::Right(value, 4);
+    if (dot == 8)
+        return vb::Left(value, 4) + QStringLiteral("0") + vb::Mid(value, 5, 3) + QStringLiteral(".")
+            + vb::Mid(value, 9, 4);
+    return value;
+}
+
+namespace {
+
+// The common walk of the job-wide string lists.
+void readStringList(const QString& stem, int itemCount, JobFileReader::Mode mode, int16_t& count,
+                    vb::Array2<QString>& items, vb::Array1<int16_t>* value4 = nullptr,
+                    bool wallUpgrade = false)
+{
+    JobFileReader in(JobFilePath(stem + QStringLiteral(".d8e")), mode);
+    if (!in.opened()) {
+        count = 0;
+        return;
+    }
+    count = ReadCounted(in, [&](int i) {
+        for (int k = 1; k <= itemCount; ++k) {
+            if (value4 && k == 4)
+                in.get((*value4)(i));
+            else
+                in.get(items(i, k));
+        }
+        if (wallUpgrade && !in.ended())
+            items(i, 1) = WallListMark_Upgrade(items(i, 1));
+    });
+}
+
+} // namespace
+
+void SlbList_Read(int16_t& count, vb::Array2<QString>& items)
+{
+    readStringList(QStringLiteral("SLBlist"), kSlbListItems, JobFileReader::StopAtFailure, count, items);
+}
+
+void WallList_Read(int16_t& count, vb::Array2<QString>& items)
+{
+    readStringList(QStringLiteral("Walllist"), kWallListItems, JobFileReader::StopAtFailure, count, items,
+                   nullptr, true);
+}
+
+void KdnList_Read(int16_t& count, vb::Array2<QString>& items)
+{
+    readStringList(QStringLiteral("KDNlist"), kKdnListItems, JobFileReader::StopAtFailure, count, items);
+}
+
+void DoorList_Read(int16_t& count, vb::Array2<QString>& items, vb::Array1<int16_t>& value4)
+{
+    readStringList(QStringLiteral("Doorlist"), kDoorListItems, JobFileReader::SkipFailures, count, items,
+                   &value4);
+}
+
+void DksList_Read(int16_t& count, vb::Array2<QString>& items)
+{
+    readStringList(QStringLiteral("DKSlist"), kDksListItems, JobFileReader::SkipFailures, count, items);
+}
+
+void CftList_Read(int16_t& count, vb::Array2<QString>& items)
+{
+    readStringList(QStringLiteral("CFTlist"), kCftListItems, JobFileReader::SkipFailures, count, items);
+}
+
+} // namespace qrt95

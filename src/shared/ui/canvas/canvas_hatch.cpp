@@ -1,0 +1,114 @@
+#include "shared/ui/canvas/canvas_hatch.h"
+
+#include "platform/ui/screen.h"
+#include "platform/ui/surface.h"
+#include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_polygon.h"
+#include "shared/model/state/plan_view_state.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+
+namespace qrt95 {
+
+namespace {
+
+constexpr double kMargin = 100;
+constexpr double kLastOffset = 150000;
+constexpr int kCrossMax = 128;
+
+} // namespace
+
+QVector<HatchStroke> Polygon_Hatch_Strokes(int16_t p, int16_t count, const vb::Array2<float>& x1,
+                                          const vb::Array2<float>& y1, const vb::Array2<float>& R,
+                                          const vb::Array2<float>& x2, const vb::Array2<float>& y2, double first,
+                                          double step, bool wholeOffsets, bool insideOnly)
+{
+    QVector<HatchStroke> strokes;
+    if (count < 1 || !(step > 0) || !std::isfinite(step) || !std::isfinite(first))
+        return strokes;
+    float xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    ArcPolygon_Bounds(p, count, x1, y1, R, x2, y2, xmin, ymin, xmax, ymax);
+    if (!std::isfinite(xmin) || !std::isfinite(ymin) || !std::isfinite(xmax) || !std::isfinite(ymax))
+        return strokes;
+    const float left = float(xmin - kMargin), right = float(xmax + kMargin), bottom = float(ymin - kMargin);
+
+    bool seenAny = false;
+    for (double t = first; t <= kLastOffset; t += step) {
+        const float y = float(bottom + (wholeOffsets ? std::nearbyint(t) : t));
+        struct Cross { double x, y, key; };
+        std::vector<Cross> cross;
+        for (int i = 1; i <= count; ++i) {
+            int16_t c = 0;
+            double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+            Element_Intersect_D(1, c, X1, Y1, X2, Y2, left, y, 0, right, y, x1(p, i), y1(p, i), R(p, i), x2(p, i),
+                                y2(p, i));
+            for (int j = 0; j < c && j < 2; ++j) {
+                const double cx = j == 0 ? X1 : X2, cy = j == 0 ? Y1 : Y2;
+                if (!std::isfinite(cx) || !std::isfinite(cy))
+                    continue;
+                const bool repeat = std::any_of(cross.begin(), cross.end(), [&](const Cross& k) {
+                    return std::trunc(k.x - cx) == 0 && std::trunc(k.y - cy) == 0;
+                });
+                if (!repeat && int(cross.size()) < kCrossMax)
+                    cross.push_back({cx, cy, std::hypot(cx - left, cy - y)});
+            }
+        }
+        if (cross.empty()) {
+            if (seenAny)
+                break;
+            continue;
+        }
+        seenAny = true;
+        if (cross.size() % 2 != 0)
+            continue;
+        std::stable_sort(cross.begin(), cross.end(), [](const Cross& a, const Cross& b) { return a.key < b.key; });
+        for (size_t k = 0; k + 1 < cross.size(); k += 2) {
+            const HatchStroke s{float(cross[k].x), float(cross[k].y), float(cross[k + 1].x), float(cross[k + 1].y)};
+            if (insideOnly) {
+                int16_t inside = 0;
+                Point_InPolygon((s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2, inside, p, count, x1, y1, R, x2, y2);
+                if (inside != 1)
+                    continue;
+            }
+            strokes.push_back(s);
+        }
+    }
+    return strokes;
+}
+
+void Polygon_Hatch_Draw(int16_t p, int16_t count, const QString& /*mode*/, int32_t colour,
+                        const vb::Array2<float>& x1, const vb::Array2<float>& y1, const vb::Array2<float>& R,
+                        const vb::Array2<float>& x2, const vb::Array2<float>& y2)
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+    const double tppy = vbui::Screen::TwipsPerPixelY();
+    const QVector<HatchStroke> strokes = Polygon_Hatch_Strokes(p, count, x1, y1, R, x2, y2, std::nearbyint(tppy),
+                                                               std::nearbyint(3 * tppy), true, true);
+    vbui::Surface& p1 = Canvas_Picture1();
+    for (const HatchStroke& s : strokes) {
+        p1.setDrawWidth(1);
+        Shape_Draw(kKindLine, s.x1, s.y1, 0, s.x2, s.y2, colour, 0);
+    }
+}
+
+void Polygon_Hatch_Print(int16_t p, int16_t count, const QString& /*mode*/, int32_t colour,
+                         const vb::Array2<float>& x1, const vb::Array2<float>& y1, const vb::Array2<float>& R,
+                         const vb::Array2<float>& x2, const vb::Array2<float>& y2)
+{
+    const double twips = Canvas_PrtTwipsX();
+    const double step = twips * 8 * planView().ZuScale / 150;
+    const QVector<HatchStroke> strokes = Polygon_Hatch_Strokes(p, count, x1, y1, R, x2, y2, twips, step, false,
+                                                               false);
+    vbui::Surface& pr = Canvas_Printer();
+    for (const HatchStroke& s : strokes) {
+        pr.setDrawWidth(1);
+        pr.Line(s.x1, s.y1, s.x2, s.y2, colour);
+    }
+}
+
+} // namespace qrt95

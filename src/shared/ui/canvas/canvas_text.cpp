@@ -1,0 +1,92 @@
+#include "shared/ui/canvas/canvas_text.h"
+
+#include "platform/ui/surface.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
+#include "shared/ui/canvas/canvas_view.h"
+#include "shared/model/geom/geom_point.h"
+#include "shared/model/state/plan_view_state.h"
+
+#include <cmath>
+
+namespace qrt95 {
+
+namespace {
+
+enum class Place { Centre, Below };
+
+// Largest point size a font takes; bigger requests are drawn at this size.
+constexpr double kMaxFontSize = 2160;
+
+void printOn(vbui::Surface& s, double x, double y, const QString& text, double size, int32_t colour, Place place)
+{
+    s.setForeColor(colour);
+    s.setFontName(kPlanFontName);
+    if (!std::isfinite(size) || size <= 0 || !std::isfinite(x) || !std::isfinite(y))
+        return;
+    s.setFontSize(std::min(size, kMaxFontSize));
+    const double tw = s.TextWidth(text);
+    const double th = s.TextHeight(text);
+    s.setCurrentX(x - tw / 2);
+    s.setCurrentY(place == Place::Centre ? y - th / 2 : y + th / 4);
+    s.Print(text);
+}
+
+template <typename SizeFn>
+void printAll(double x, double y, const QString& text, int32_t colour, Place place, SizeFn size)
+{
+    printOn(Canvas_Picture1(), x, y, text, size(0), colour, place);
+    for (int k = 1; k <= 2; ++k)
+        if (Canvas_WindowOpen(k))
+            printOn(Canvas_PicWindowSurface(k), x, y, text, size(k), colour, place);
+}
+
+} // namespace
+
+void Name_Text_Anchor(double x1, double y1, double R, double x2, double y2, double& ax, double& ay)
+{
+    if (R > 0) {
+        double m = x2 + y2 / 2;
+        if (m < 0)
+            m += 360;
+        if (m >= 360)
+            m -= 360;
+        ax = x1 + R * std::cos(m * kDegToRad);
+        ay = y1 + R * std::sin(m * kDegToRad);
+    } else if (R == 0 && !(x2 == 0 && y2 == 0)) {
+        ax = (x1 + x2) / 2;
+        ay = (y1 + y2) / 2;
+    } else {
+        // a point: R = 0 with a zero second point, or a point mark (R < 0)
+        ax = x1;
+        ay = y1;
+    }
+}
+
+void Name_Text_Draw(double x1, double y1, double R, double x2, double y2, const QString& text, double s,
+                    int32_t colour)
+{
+    double ax = 0, ay = 0;
+    Name_Text_Anchor(x1, y1, R, x2, y2, ax, ay);
+    const PlanViewState& v = planView();
+    printAll(ax, ay, text, colour, Place::Centre, [&](int k) {
+        return k == 0 ? s * std::sqrt(double(v.ViewRitu)) : s * std::sqrt(double(v.WinRitu[k]));
+    });
+}
+
+void Label_Text_Draw(double x, double y, const QString& text, double s, int32_t colour)
+{
+    const PlanViewState& v = planView();
+    printAll(x, y, text, colour, Place::Centre, [&](int k) {
+        return k == 0 ? s * std::sqrt(double(v.ViewRitu)) : s * v.ViewRitu * v.WinRitu[k];
+    });
+}
+
+void Label_Text_Draw2(double x, double y, float s, const QString& text, int32_t colour)
+{
+    const PlanViewState& v = planView();
+    printAll(x, y, text, colour, Place::Below, [&](int k) {
+        return k == 0 ? double(s) * (v.ViewRitu + 1) / 2 : double(s) * v.WinRitu[k] / 2;
+    });
+}
+
+} // namespace qrt95

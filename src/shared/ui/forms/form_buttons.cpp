@@ -1,0 +1,56 @@
+#include "shared/ui/forms/form_buttons.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/picturebox.h"
+#include "shared/ui/forms/form_calc.h"
+#include "shared/ui/forms/form_shell.h"
+
+namespace qrt95 {
+
+void SijiEndCom_Place(float x, float y)
+{
+    PlanForm_Shell& f = curPlanForm();
+    vbui::PictureBox& p1 = need(f.Picture1, "Picture1");
+    vbui::CommandButton& b = need(f.SijiEndCom, "SijiEndCom");
+    vbui::PictureBox& calc = need(f.CalcPicture, "CalcPicture");
+    setShown(calc, false);
+    placeSame(b, visibleArea(p1, true), x, y, b.Width() / 20);
+    setShown(b, true);
+}
+
+void KariEndCom_Place(float x, float y)
+{
+    PlanForm_Shell& f = curPlanForm();
+    vbui::PictureBox& p1 = need(f.Picture1, "Picture1");
+    vbui::CommandButton& b = need(f.KariEndCom, "KariEndCom");
+    placeSame(b, visibleArea(p1, true), x, y, b.Width() / 20);
+    setShown(b, true);
+}
+
+void WariCom_Hide()
+{
+    PlanForm_Shell& f = curPlanForm();
+    for (int i = 0; i <= 5; ++i) setShown(f.WariCom(i), false);
+    vbui::CommandButton& help = need(f.ComHelpBotn, "ComHelpBotn");
+    vbui::CommandButton& kill = need(f.ComKillWindow, "ComKillWindow");
+    vbui::CommandButton& make = need(f.ComMakeWindow, "ComMakeWindow");
+    kill.setLeft(help.Left() - kill.Width());
+    make.setLeft(kill.Left() - kill.Width());
+    setShown(make, false);
+    setShown(kill, false);
+}
+
+void WariCom_Show()
+{
+    PlanForm_Shell& f = curPlanForm();
+    for (int i = 0; i <= 5; ++i) setShown(f.WariCom(i), true);
+    vbui::CommandButton& w0 = f.WariCom(0);
+    vbui::CommandButton& kill = need(f.ComKillWindow, "ComKillWindow");
+    vbui::CommandButton& make = need(f.ComMakeWindow, "ComMakeWindow");
+    kill.setLeft(w0.Left() - w0.Width());
+    make.setLeft(kill.Left() - kill.Width());
+    setShown(make, true);
+    setShown(kill, true);
+}
+
+} // namespace qrt95

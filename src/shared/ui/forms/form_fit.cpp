@@ -1,0 +1,105 @@
+#include "shared/ui/forms/form_fit.h"
+
+#include "platform/core/vb_error.h"
+#include "platform/ui/form.h"
+#include "platform/ui/screen.h"
+#include "shared/ui/forms/form_shell.h"
+#include "shared/ui/forms/form_state.h"
+
+namespace qrt95 {
+
+void Form_FitScreen(vbui::Form& form, float (&fit)[13], float& width, float& height)
+{
+    static const int tenths[12] = {3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 16, 18};
+    const double h = vbui::Screen::Height();
+    form.setHeight(0.95 * h);
+    form.setWidth(h * 1024 / 768 * 0.93);
+    const float b = float(form.Width()) / 1000;   // from the width actually obtained
+    for (int k = 0; k < 12; ++k) fit[k + 1] = b * float(tenths[k]) / 10;
+    width = float(form.Width());
+    height = float(form.Height());
+}
+
+namespace {
+
+// The prompt-line labels of a window: the shell's members, else the controls of that name.
+vbui::Label& dspLabelOf(vbui::Form& form)
+{
+    if (auto* p = dynamic_cast<PlanForm_Shell*>(&form)) return need(p->CMDdspLabel, "CMDdspLabel");
+    return need(findControlAs<vbui::Label>(form, "CMDdspLabel"), "CMDdspLabel");
+}
+
+vbui::Label* ifmLabelOf(vbui::Form& form)
+{
+    if (auto* s = dynamic_cast<FormShell*>(&form)) return s->CMDIfmLabel;
+    return findControlAs<vbui::Label>(form, "CMDIfmLabel");
+}
+
+vbui::Form& curFormOrThrow()
+{
+    vbui::Form* f = CurForm();
+    if (!f) throw vb::Error(91, QStringLiteral("Object variable not set (CurForm)"));
+    return *f;
+}
+
+} // namespace
+
+PromptColors promptColors(const QString& text)
+{
+    if (text == kIdlePrompt) return {0x0080FF, 0xFFFFFF};
+    if (text == kBusyText) return {0x0000FF, 0x000000};
+    return {0xC0C0C0, 0x000000};
+}
+
+void CmdIfm_Show()
+{
+    vbui::Form& f = curFormOrThrow();
+    vbui::Label& dsp = dspLabelOf(f);
+    vbui::Label& ifm = need(ifmLabelOf(f), "CMDIfmLabel");
+    const QString& text = formState().CmdIfmText;
+    ifm.setLeft(dsp.Left() + dsp.Width() + dsp.Width() / 20);
+    const PromptColors c = promptColors(text);
+    ifm.setBackColor(c.back);
+    ifm.setForeColor(c.fore);
+    ifm.setCaption(text);
+}
+
+void CmdIfm_Wait(vbui::Form& form)
+{
+    vbui::Label& dsp = dspLabelOf(form);
+    vbui::Label& ifm = need(ifmLabelOf(form), "CMDIfmLabel");
+    FormServicesState& st = formState();
+    st.CmdIfmSave = st.CmdIfmText;
+    ifm.setLeft(dsp.Left() + dsp.Width());
+    ifm.setForeColor(0x000000);
+    ifm.setBackColor(0x0000FF);
+    ifm.setCaption(kBusyText);
+}
+
+void CmdIfm_Restore()
+{
+    FormServicesState& st = formState();
+    st.CmdIfmText = st.CmdIfmSave;
+    CmdIfm_Show();
+}
+
+void WCLabel_Show()
+{
+    vbui::Form& f = curFormOrThrow();
+    auto* shell = dynamic_cast<FormShell*>(&f);
+    vbui::Label& lbl = need(shell ? shell->WCLabel : findControlAs<vbui::Label>(f, "WCLabel"), "WCLabel");
+    vbui::PictureBox& pic =
+        need(shell ? shell->Picture1 : findControlAs<vbui::PictureBox>(f, "Picture1"), "Picture1");
+    lbl.setFontSize(formState().ScrnFit[8]);
+    lbl.setCaption(formState().WcLabelText);
+    lbl.setLeft(pic.ScaleLeft() + (pic.ScaleWidth() - lbl.Width()) / 2);
+    setShown(lbl, true);
+}
+
+bool CmdIfm_IsBusy(vbui::Form& form)
+{
+    vbui::Label* ifm = ifmLabelOf(form);
+    return ifm && ifm->Caption() == kBusyText;
+}
+
+} // namespace qrt95

@@ -1,0 +1,48 @@
+#pragma once
+// One table from work step to the window that carries it out.
+//
+// The start window hands over to a work step (board step 1..27, the resume of a
+// suspended step, the earthwork and semi-frame buttons) only through this table.
+// Each window's library registers an opener for its step(s) once at program
+// start, e.g. from main() or a static registration function of its library:
+//
+//   qrt95::registerStepWindow(1, [] { showSyokiSetFrm(); });
+//
+// An opener makes the step's window visible (loading it first when needed).
+// It is called after the start window has written the title file and unloaded
+// itself, so it must not expect the start window to exist.
+//
+// Steps 18 to 24 all open the calculation start panel `FrmKeisanIFM`: an opener
+// registered for step 18 also serves 19..24 unless those are registered on
+// their own. The panel reads BoardWork to know where the chain starts.
+#include <QString>
+#include <functional>
+
+namespace qrt95 {
+
+using StepOpener = std::function<void()>;
+
+constexpr int kFirstBoardStep = 1;
+constexpr int kLastBoardStep = 27;
+constexpr int kStepEarthwork = 100;   // 土工事処理 → FrmDokoji
+constexpr int kStepSemiFrame = 101;   // 準躯体壁伏図 → frmJnVuvWall
+
+// Registers (or replaces, or with an empty opener removes) the window of a step.
+void registerStepWindow(int step, StepOpener opener);
+// Removes every registration (tests).
+void clearStepWindows();
+
+// True when a window is registered for the step (steps 19..24 fall back to 18).
+bool hasStepWindow(int step);
+// Calls the opener of the step; false (and nothing done) when none is registered.
+bool openStepWindow(int step);
+
+// Name of the window that carries the step ("SyokiSetFrm", "frmKJS", ...),
+// empty for a number that is no step.
+QString stepWindowName(int step);
+// Japanese name of the step as the board shows it ("初期設定", "通り芯図作成", ...).
+QString stepTitle(int step);
+// The message shown when the window of a step is not available.
+QString stepMissingText(int step);
+
+} // namespace qrt95

@@ -1,0 +1,211 @@
+// Crossing-based constructions, element distances, element lengths and outline extents.
+#include "platform/core/vb_error.h"
+#include "shared/model/geom/geom_length.h"
+#include "test_geom_helpers.h"
+
+using namespace qrt95;
+using geomtest::arr;
+
+using GeomConstruct = geomtest::GeomView;
+
+TEST_F(GeomConstruct, MirrorKeepsPointsOnTheLine)
+{
+    struct Case {
+        float px, py, l1x, l1y, l2x, l2y, qx, qy;
+    } cases[] = {
+        {300, 0.9f, 0, 0, 1000, 0, 300, 0.9f}, {300, 1, 0, 0, 1000, 0, 300, -1},
+        {300, 400, 0, 0, 1000, 0, 300, -400},  {0, 100, 0, 0, 1000, 1000, 100, 0},
+        {300, 400, 5, 5, 5, 5, 300, 400}, // no line: the foot is the point itself
+    };
+    for (const auto& c : cases) {
+        float qx = -1, qy = -1;
+        Point_Mirror(c.px, c.py, c.l1x, c.l1y, c.l2x, c.l2y, qx, qy);
+        EXPECT_NEAR(qx, c.qx, 1e-3) << c.px << "," << c.py;
+        EXPECT_NEAR(qy, c.qy, 1e-3) << c.px << "," << c.py;
+    }
+}
+
+TEST_F(GeomConstruct, DistanceFromElementCarrier)
+{
+    float d = -1;
+    int16_t st = 9;
+    Dist_PointElement(0, 50, 0, 0, 100, 0, 10, d, st);
+    EXPECT_FLOAT_EQ(d, 50);
+    EXPECT_EQ(st, 0);
+    Dist_PointElement(0, 150, 0, 0, 100, 0, 10, d, st);
+    EXPECT_FLOAT_EQ(d, 50);
+    Dist_PointElement(300, 400, 0, 0, 0, 1000, 0, d, st);
+    EXPECT_FLOAT_EQ(d, 400);
+    Dist_PointElement(300, 400, 7, 7, 0, 7, 7, d, st);
+    EXPECT_EQ(d, 0);
+    EXPECT_EQ(st, 0);
+    Dist_MidToLine(0, 100, 200, 300, 0, 0, 1000, 0, d); // midpoint (100, 200)
+    EXPECT_FLOAT_EQ(d, 200);
+}
+
+TEST_F(GeomConstruct, WindowCheckPointsLinesArcs)
+{
+    auto inWin = [](int16_t mode, LineArc e, bool reversed = false) {
+        int16_t f = 9;
+        if (reversed)
+            Element_InWindow_Check(1000, 1000, 0, 0, mode, e.x1, e.y1, e.R, e.x2, e.y2, f);
+        else
+            Element_InWindow_Check(0, 0, 1000, 1000, mode, e.x1, e.y1, e.R, e.x2, e.y2, f);
+        return f;
+    };
+    for (bool rev : {false, true}) {
+        EXPECT_EQ(inWin(1, {500, 500, 0, 0, 0}, rev), 1);
+        EXPECT_EQ(inWin(1, {1000, 500, 0, 0, 0}, rev), 1); // on the border
+        EXPECT_EQ(inWin(1, {1200, 500, 0, 0, 0}, rev), 0);
+        EXPECT_EQ(inWin(2, {100, 100, 0, 900, 900}, rev), 1);
+        EXPECT_EQ(inWin(2, {100, 100, 0, 1200, 500}, rev), 0);
+        EXPECT_EQ(inWin(3, {500, 0, 400, 30, 120}, rev), 1);
+        EXPECT_EQ(inWin(3, {500, 700, 400, 30, 120}, rev), 0); // both ends inside, bulges over the top
+        EXPECT_EQ(inWin(4, {500, 500, 0, 600, 600}, rev), 0);
+    }
+    int16_t f = 9; // a window of no size holds nothing and does not fail
+    Element_InWindow_Check(0, 0, 0, 0, 3, 0, 0, 100, 0, 90, f);
+    EXPECT_EQ(f, 0);
+}
+
+TEST_F(GeomConstruct, ArcThroughThreePoints)
+{
+    float x1 = -1, y1 = -1, R = -1, x2 = -1, y2 = -1;
+    Arc_Through3Points(1000, 0, 0, 1000, -1000, 0, x1, y1, R, x2, y2);
+    EXPECT_NEAR(x1, 0, 1e-3);
+    EXPECT_NEAR(y1, 0, 1e-3);
+    EXPECT_NEAR(R, 1000, 1e-3);
+    EXPECT_NEAR(x2, 0, 1e-3);
+    EXPECT_NEAR(y2, 180, 1e-3);
+    Arc_Through3Points(-1000, 0, 0, 1000, 1000, 0, x1, y1, R, x2, y2);
+    EXPECT_NEAR(x2, 180, 1e-3);
+    EXPECT_NEAR(y2, -180, 1e-3);
+    float a = 1, b = 2, c = 3, d = 4, e = 5;
+    Arc_Through3Points(0, 0, 500, 500, 1000, 1000, a, b, c, d, e); // on a line
+    Arc_Through3Points(10, 10, 10, 10, 50, 0, a, b, c, d, e);     // two points coincide
+    EXPECT_EQ(a + b + c + d + e, 15);
+}
+
+TEST_F(GeomConstruct, ArcPointsMakeTakesTheMiddleOnTheArc)
+{
+    float qx, qy;
+    Arc_Points_Make(1000, 0, 0, 1000, 0, 0, 1000, 0, 90, qx, qy);
+    EXPECT_NEAR(qx, 707.1, 0.05);
+    EXPECT_NEAR(qy, 707.1, 0.05);
+    Arc_Points_Make(0, 1000, 1000, 0, 0, 0, 1000, 0, 90, qx, qy);
+    EXPECT_NEAR(qx, 707.1, 0.05);
+    EXPECT_NEAR(qy, 707.1, 0.05);
+    Arc_Points_Make(0, 1000, 1000, 0, 0, 0, 1000, 90, 270, qx, qy);
+    EXPECT_NEAR(qx, -707.1, 0.05);
+    EXPECT_NEAR(qy, -707.1, 0.05);
+    Arc_Points_Make(0, 0, 100, 50, 0, 0, 0, 0, 0, qx, qy);
+    EXPECT_EQ(qx, 50);
+    EXPECT_EQ(qy, 25);
+}
+
+TEST_F(GeomConstruct, CrossNearest)
+{
+    int16_t count = -1;
+    float qx = 7, qy = 7;
+    Element_Cross_Nearest(0, 0, 0, 0, 0, 0, 1000, 1000, 0, 1000, 0, 1000, 0, count, qx, qy);
+    EXPECT_EQ(count, 1);
+    EXPECT_NEAR(qx, 500, 1e-3);
+    Element_Cross_Nearest(0, 80, 10, -200, 0, 0, 200, 0, 0, 0, 100, 0, 360, count, qx, qy);
+    EXPECT_EQ(count, 2);
+    EXPECT_NEAR(qx, 100, 1e-3);
+    Element_Cross_Nearest(0, -80, 10, -200, 0, 0, 200, 0, 0, 0, 100, 0, 360, count, qx, qy);
+    EXPECT_NEAR(qx, -100, 1e-3);
+    qx = qy = 7;
+    Element_Cross_Nearest(0, 0, 0, 0, 0, 0, 1000, 0, 0, 10, 0, 1000, 10, count, qx, qy);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(qx, 7);
+}
+
+// ---- lengths ----
+
+TEST_F(GeomConstruct, ElementLengthWithSheetRounding)
+{
+    struct Case {
+        LineArc e;
+        float m;
+        const char* text;
+    } cases[] = {
+        {{0, 0, 0, 3000, 4000}, 5, "5.00"},  {{0, 0, 1000, 0, -90}, 1.57f, "1.57"}, {{0, 0, 0, 0.4f, 0}, 0, "0.00"},
+        {{0, 0, -1, 0, 90}, 0, "0.00"},      {{0, 0, 0, 1234.4f, 0}, 1.23f, "1.23"}, {{0, 0, 0, 1236, 0}, 1.24f, "1.24"},
+        {{0, 0, 0, 1234.5f, 0}, 1.24f, "1.24"}, // 1235 mm, then 1.235 m rounds up
+        {{0, 0, 0, 1224.9f, 0}, 1.23f, "1.23"},
+    };
+    for (const auto& c : cases) {
+        float L = -1;
+        QString t = "x";
+        Element_Length(c.e.x1, c.e.y1, c.e.R, c.e.x2, c.e.y2, L, t);
+        EXPECT_FLOAT_EQ(L, c.m) << c.e.x2 << " " << c.e.y2;
+        EXPECT_EQ(t, c.text) << c.e.x2 << " " << c.e.y2;
+    }
+}
+
+TEST_F(GeomConstruct, PartLengthAlongArcOrStraight)
+{
+    float L = 0;
+    QString t;
+    Element_PartLength(0, 0, 1000, 0, 90, 0, 1000, 1000, 0, L, t);
+    EXPECT_FLOAT_EQ(L, 1.57f);
+    EXPECT_EQ(t, "1.57");
+    Element_PartLength(0, 0, 1000, 0, 90, 1000, 0, 0, 1000, L, t);
+    EXPECT_FLOAT_EQ(L, 1.57f);
+    const double a = 30 * kDegToRad;
+    Element_PartLength(0, 0, 1000, 90, -180, 0, 1000, 1000 * std::cos(a), 1000 * std::sin(a), L, t);
+    EXPECT_FLOAT_EQ(L, 1.05f); // 60 degrees clockwise from the start
+    Element_PartLength(0, 0, 0, 10, 0, 0, 0, 3000, 4000, L, t);
+    EXPECT_FLOAT_EQ(L, 5);
+    L = 2500; // not an element: the passed millimetres are rounded
+    Element_PartLength(0, 0, -1, 0, 0, 0, 0, 0, 0, L, t);
+    EXPECT_FLOAT_EQ(L, 2.5f);
+    EXPECT_EQ(t, "2.50");
+}
+
+TEST_F(GeomConstruct, OutlineExtents)
+{
+    float across = 0, along = 0;
+    Outline_Extents(4, arr({0, 600, 600, 0}), arr({0, 0, 400, 400}), arr({600, 600, 0, 0}), arr({0, 400, 400, 0}),
+                    across, along);
+    EXPECT_FLOAT_EQ(across, 0.4f);
+    EXPECT_FLOAT_EQ(along, 0.6f);
+    // Edge 1 along the short side.
+    Outline_Extents(4, arr({600, 600, 0, 0}), arr({0, 400, 400, 0}), arr({600, 0, 0, 600}), arr({400, 400, 0, 0}),
+                    across, along);
+    EXPECT_FLOAT_EQ(across, 0.6f);
+    EXPECT_FLOAT_EQ(along, 0.4f);
+    Outline_Extents(2, arr({0, 600}), arr({0, 0}), arr({600, 0}), arr({0, 0}), across, along);
+    EXPECT_FLOAT_EQ(across, -1000);
+
+    vb::Array1<float> big(40);
+    along = 123;
+    EXPECT_THROW(Outline_Extents(33, big, big, big, big, across, along), vb::Error);
+    EXPECT_EQ(along, 123);
+}
+
+TEST(GeomRound, RoundToUnitCutsThenRounds)
+{
+    struct Case {
+        float unit, in, out;
+    } cases[] = {
+        {0.01f, 1.5677f, 1.57f}, {0.01f, 1.5649f, 1.56f}, {0.01f, 1.5651f, 1.57f}, {0.01f, -2.345f, -2.35f},
+        {0.01f, 3, 3},           {0.001f, 1.23456f, 1.235f}, {0.1f, 1.23456f, 1.23456f},
+    };
+    for (const auto& c : cases) {
+        float v = c.in;
+        Round_ToUnit(c.unit, v);
+        EXPECT_FLOAT_EQ(v, c.out) << c.in;
+    }
+    double d = 0.12349;
+    Round_ToUnit(0.01f, d); // cut to 0.123, then 0.12
+    EXPECT_DOUBLE_EQ(d, 0.12);
+    QString t;
+    float f = 2.5f;
+    Fmt_2dec(f, t);
+    EXPECT_EQ(t, "2.50");
+    double g = 1234.005;
+    Fmt_2dec(g, t);
+    EXPECT_EQ(t, "1234.01");
+}

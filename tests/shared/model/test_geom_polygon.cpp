@@ -1,0 +1,431 @@
+// Point in polygon, element at a point, polygon offset, polygon measures.
+#include "platform/core/vb_error.h"
+#include "shared/model/geom/geom_polygon.h"
+#include "test_geom_helpers.h"
+
+using namespace qrt95;
+using geomtest::Outline;
+
+namespace {
+
+Outline square(bool clockwise = false)
+{
+    Outline o;
+    if (clockwise)
+        o.polygon(1, {{0, 0}, {0, 1000}, {1000, 1000}, {1000, 0}});
+    else
+        o.polygon(1, {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+    return o;
+}
+
+// Line from (-R, 0) to (R, 0) and the upper half circle from 0 through 180.
+Outline halfDisc(float r = 1000)
+{
+    Outline o;
+    o.add(1, {-r, 0, 0, r, 0});
+    o.add(1, {0, 0, r, 0, 180});
+    return o;
+}
+
+int16_t inside(const Outline& o, float x, float y, int p = 1)
+{
+    int16_t f = 9;
+    Point_InPolygon(x, y, f, int16_t(p), o.count(p), o.x1, o.y1, o.R, o.x2, o.y2);
+    return f;
+}
+
+struct Offset {
+    vb::Array1<float> x1{64}, y1{64}, R{64}, x2{64}, y2{64};
+};
+
+Offset offset(Outline& o, float d, int32_t colour = 999)
+{
+    Offset r;
+    Polygon_Offset(1, o.count(), d, colour, 0, o.x1, o.y1, o.R, o.x2, o.y2, r.x1, r.y1, r.R, r.x2, r.y2);
+    return r;
+}
+
+void expectLine(const Offset& r, int i, float x1, float y1, float x2, float y2, float tol = 1e-2f)
+{
+    EXPECT_EQ(r.R(i), 0) << "edge " << i;
+    EXPECT_NEAR(r.x1(i), x1, tol) << "edge " << i;
+    EXPECT_NEAR(r.y1(i), y1, tol) << "edge " << i;
+    EXPECT_NEAR(r.x2(i), x2, tol) << "edge " << i;
+    EXPECT_NEAR(r.y2(i), y2, tol) << "edge " << i;
+}
+
+} // namespace
+
+using GeomPolygon = geomtest::GeomView;
+
+TEST_F(GeomPolygon, PointInSquare)
+{
+    const Outline sq = square();
+    struct Case {
+        float x, y;
+        int16_t in;
+    } cases[] = {{500, 500, 1}, {1500, 500, 0}, {500, -500, 0}, {500, 950, 1}, {950, 950, 1}, {-1, 500, 0},
+                 {999, 1, 1},   {500, 3, 1},    {500, -3, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(inside(sq, c.x, c.y), c.in) << c.x << "," << c.y;
+        EXPECT_EQ(inside(square(true), c.x, c.y), c.in) << "clockwise " << c.x << "," << c.y;
+    }
+    const Outline empty;
+    EXPECT_EQ(inside(empty, 0, 0), 0);
+}
+
+TEST_F(GeomPolygon, RayAvoidsCorners)
+{
+    const Outline sq = square();
+    int16_t hit = 9;
+    Ray_Vertex_Check(500, 950, 200500, 950, 1, 4, sq.x1, sq.y1, sq.R, sq.x2, sq.y2, hit);
+    EXPECT_EQ(hit, 1); // passes 50 from (1000, 1000)
+    Ray_Vertex_Check(500, 500, 200500, 500, 1, 4, sq.x1, sq.y1, sq.R, sq.x2, sq.y2, hit);
+    EXPECT_EQ(hit, 0);
+    planView().ViewRitu = 10; // zoomed in: the tolerance shrinks to 15
+    Ray_Vertex_Check(500, 950, 200500, 950, 1, 4, sq.x1, sq.y1, sq.R, sq.x2, sq.y2, hit);
+    EXPECT_EQ(hit, 0);
+}
+
+TEST_F(GeomPolygon, PointInOutlinesWithArcs)
+{
+    const Outline hd = halfDisc();
+    EXPECT_EQ(inside(hd, 0, 500), 1);
+    EXPECT_EQ(inside(hd, 800, 500), 1);
+    EXPECT_EQ(inside(hd, 900, 500), 0); // outside the circle (r = 1029.6)
+    EXPECT_EQ(inside(hd, 0, -10), 0);
+    EXPECT_EQ(inside(hd, 0, 1010), 0);
+    EXPECT_EQ(inside(hd, -990, 50), 1);
+
+    Outline circle; // one edge, crossed twice by a ray from outside
+    circle.add(1, {0, 0, 1000, 0, 360});
+    EXPECT_EQ(inside(circle, -2000, 300), 0);
+    EXPECT_EQ(inside(circle, 0, 300), 1);
+
+    // Several outlines in one set of arrays.
+    Outline set(3, 8);
+    set.polygon(1, {{0, 0}, {100, 0}, {100, 100}});
+    set.polygon(2, {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+    set.add(3, {0, 0, 100, 0, 360});
+    EXPECT_EQ(inside(set, 500, 500, 2), 1);
+    EXPECT_EQ(inside(set, 500, 500, 1), 0);
+    EXPECT_EQ(inside(set, 20, 20, 3), 1);
+}
+
+TEST_F(GeomPolygon, OffsetAndEnlargedVariantsDecideTheBoundary)
+{
+    Outline sq = square();
+    auto three = [&](float x, float y) {
+        int16_t a = 9, b = 9, c = 9;
+        Point_InPolygon(x, y, a, 1, 4, sq.x1, sq.y1, sq.R, sq.x2, sq.y2);
+        Point_InOffsetPolygon(x, y, b, 1, 4, sq.x1, sq.y1, sq.R, sq.x2, sq.y2);
+        Point_InEnlargedPolygon(x, y, c, 1, 4, sq.x1, sq.y1, sq.R, sq.x2, sq.y2);
+        return std::array<int16_t, 3>{a, b, c};
+    };
+    EXPECT_EQ(three(500, 3), (std::array<int16_t, 3>{1, 0, 1}));
+    EXPECT_EQ(three(500, -3), (std::array<int16_t, 3>{0, 0, 1}));
+    EXPECT_EQ(three(500, 500), (std::array<int16_t, 3>{1, 1, 1}));
+    EXPECT_EQ(three(500, -30), (std::array<int16_t, 3>{0, 0, 0}));
+
+    Outline big(1, 200);
+    for (int i = 0; i < 129; ++i) { // more edges than the private arrays hold
+        const double a0 = 2 * 3.14159265 * i / 129, a1 = 2 * 3.14159265 * (i + 1) / 129;
+        big.add(1, {float(1000 * std::cos(a0)), float(1000 * std::sin(a0)), 0, float(1000 * std::cos(a1)),
+                    float(1000 * std::sin(a1))});
+    }
+    int16_t f = 0;
+    EXPECT_EQ(inside(big, 0, 0), 1);
+    EXPECT_THROW(Point_InOffsetPolygon(0, 0, f, 1, big.count(), big.x1, big.y1, big.R, big.x2, big.y2), vb::Error);
+}
+
+TEST_F(GeomPolygon, ElementFindAtPoint)
+{
+    geomtest::Elements A, B;
+    A.add({0, 0, 0, 1000, 0});       // wall 1: 0..1000 x 0..200
+    B.add({0, 200, 0, 1000, 200});
+    A.add({500, 100, 0, 1500, 100}); // wall 2: 500..1500 x 100..300
+    B.add({500, 300, 0, 1500, 300});
+    A.add({0, 0, 1000, 0, 90});      // 3: ring piece between radii 1000 and 800
+    B.add({0, 0, 800, 0, 90});
+    auto find = [&](float x, float y, int16_t skip, bool grown = false) {
+        int16_t found = -1;
+        if (grown)
+            Element_Find_AtPoint2(x, y, skip, A.n, found, A.x1, A.y1, A.R, A.x2, A.y2, B.x1, B.y1, B.R, B.x2, B.y2);
+        else
+            Element_Find_AtPoint(x, y, skip, A.n, found, A.x1, A.y1, A.R, A.x2, A.y2, B.x1, B.y1, B.R, B.x2, B.y2);
+        return found;
+    };
+    EXPECT_EQ(find(700, 150, 0), 1); // in both: the lower index
+    EXPECT_EQ(find(700, 150, 1), 2);
+    EXPECT_EQ(find(200, 150, 1), 0);
+    EXPECT_EQ(find(200, 205, 0), 0);
+    EXPECT_EQ(find(200, 205, 0, true), 1);
+    EXPECT_EQ(find(636, 636, 0), 3); // radius 900 at 45 degrees
+    EXPECT_EQ(find(2000, 2000, 0), 0);
+}
+
+TEST_F(GeomPolygon, OffsetSquareBothWaysAndOrientations)
+{
+    for (bool cw : {false, true}) {
+        Outline sq = square(cw);
+        Offset in = offset(sq, 100);
+        Offset out = offset(sq, -100);
+        for (int i = 1; i <= 4; ++i) {
+            const float ix = sq.x1(1, i) == 0 ? 100 : 900, iy = sq.y1(1, i) == 0 ? 100 : 900;
+            EXPECT_NEAR(in.x1(i), ix, 1e-2) << cw << " " << i;
+            EXPECT_NEAR(in.y1(i), iy, 1e-2) << cw << " " << i;
+            const float ox = sq.x1(1, i) == 0 ? -100 : 1100, oy = sq.y1(1, i) == 0 ? -100 : 1100;
+            EXPECT_NEAR(out.x1(i), ox, 1e-2) << cw << " " << i;
+            EXPECT_NEAR(out.y1(i), oy, 1e-2) << cw << " " << i;
+            EXPECT_NEAR(in.x2(i), in.x1(i == 4 ? 1 : i + 1), 1e-2); // closed again
+        }
+        Offset same = offset(sq, 0);
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_NEAR(same.x1(i), sq.x1(1, i), 1e-3);
+            EXPECT_NEAR(same.y2(i), sq.y2(1, i), 1e-3);
+        }
+    }
+}
+
+TEST_F(GeomPolygon, OffsetHalfDisc)
+{
+    Outline hd = halfDisc();
+    Offset in = offset(hd, 100);
+    expectLine(in, 1, -894.43f, 100, 894.43f, 100);
+    EXPECT_NEAR(in.R(2), 900, 1e-2);
+    EXPECT_NEAR(in.x1(2), 0, 1e-3);
+    EXPECT_NEAR(in.x2(2), 6.379, 1e-2); // start angle of (894.4, 100)
+    EXPECT_NEAR(in.y2(2), 167.24, 1e-2);
+    Offset out = offset(hd, -100);
+    expectLine(out, 1, -1095.45f, -100, 1095.45f, -100);
+    EXPECT_NEAR(out.R(2), 1100, 1e-2);
+    EXPECT_NEAR(out.x2(2), 360 - 5.216, 2e-2);
+    EXPECT_NEAR(out.y2(2), 190.43, 2e-2);
+}
+
+TEST_F(GeomPolygon, OffsetStartAngleNear360IsStoredAsZero)
+{
+    Outline o = halfDisc();
+    o.x2(1, 2) = 359.5f;
+    o.y2(1, 2) = 180.5f;
+    offset(o, 10);
+    EXPECT_EQ(o.x2(1, 2), 0);
+    o.x2(1, 2) = 358.9f;
+    offset(o, 10);
+    EXPECT_EQ(o.x2(1, 2), 358.9f);
+    o.x2(1, 2) = 361.0f;
+    offset(o, 10);
+    EXPECT_EQ(o.x2(1, 2), 361.0f);
+}
+
+TEST_F(GeomPolygon, OffsetSoundCornersAndSides)
+{
+    // Collinear edges: the corner between them is the moved edge's own end, not the origin.
+    Outline o;
+    o.polygon(1, {{0, 0}, {500, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+    Offset r = offset(o, 100);
+    expectLine(r, 1, 100, 100, 500, 100);
+    expectLine(r, 2, 500, 100, 900, 100);
+
+    // A strip narrower than the probes' reach: both probes of a long side fall outside.
+    Outline strip;
+    strip.polygon(1, {{0, 0}, {2000, 0}, {2000, 100}, {0, 100}});
+    r = offset(strip, 20);
+    expectLine(r, 1, 20, 20, 1980, 20);
+    expectLine(r, 3, 1980, 80, 20, 80);
+    Outline stripCw;
+    stripCw.polygon(1, {{0, 0}, {0, 100}, {2000, 100}, {2000, 0}});
+    r = offset(stripCw, -20);
+    expectLine(r, 2, -20, 120, 2020, 120);
+
+    // A zero-length edge next to an arc does not fail the join.
+    Outline z;
+    z.add(1, {-1000, 0, 0, 1000, 0});
+    z.add(1, {1000, 0, 0, 1000, 0});
+    z.add(1, {0, 0, 1000, 0, 180});
+    r = offset(z, 100);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(std::isfinite(r.x1(i)) && std::isfinite(r.y1(i)) && std::isfinite(r.x2(i)) && std::isfinite(r.y2(i)));
+    EXPECT_NEAR(r.x1(1), -894.43f, 1e-2); // the arc side joins as before
+    EXPECT_NEAR(r.y1(1), 100, 1e-2);
+    EXPECT_NEAR(r.x2(1), 1000, 1e-2); // the empty edge gives no crossing: the line keeps its end
+
+    // An arc offset inwards by its whole radius leaves no arc: an error, nothing written.
+    Outline small = halfDisc(100);
+    Offset keep;
+    keep.x1(1) = 42;
+    EXPECT_THROW(Polygon_Offset(1, 2, 100, 999, 0, small.x1, small.y1, small.R, small.x2, small.y2, keep.x1, keep.y1,
+                                keep.R, keep.x2, keep.y2),
+                 vb::Error);
+    EXPECT_EQ(keep.x1(1), 42);
+}
+
+TEST_F(GeomPolygon, OffsetDrawsThroughTheHookUnlessColour999)
+{
+    int calls = 0;
+    int32_t colour = 0;
+    int16_t edges = 0;
+    polygonOffsetDrawHook() = [&](int16_t n, const vb::Array1<float>&, const vb::Array1<float>&,
+                                  const vb::Array1<float>&, const vb::Array1<float>&, const vb::Array1<float>&,
+                                  int32_t c, int16_t) {
+        ++calls;
+        colour = c;
+        edges = n;
+    };
+    Outline sq = square();
+    offset(sq, 50);
+    EXPECT_EQ(calls, 0);
+    offset(sq, 50, 0x0000FF);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(colour, 0x0000FF);
+    EXPECT_EQ(edges, 4);
+    polygonOffsetDrawHook() = nullptr;
+}
+
+// ---- measures ----
+
+TEST_F(GeomPolygon, InnerPoints)
+{
+    auto inner = [](std::vector<std::pair<float, float>> pts) {
+        Outline o;
+        o.polygon(1, pts);
+        vb::Array1<float> x1(8), y1(8), x2(8), y2(8);
+        for (int i = 1; i <= o.count(); ++i) {
+            x1(i) = o.x1(1, i);
+            y1(i) = o.y1(1, i);
+            x2(i) = o.x2(1, i);
+            y2(i) = o.y2(1, i);
+        }
+        float px = -1, py = -1;
+        Polygon_InnerPoint(o.count(), x1, y1, x2, y2, px, py);
+        return std::pair{px, py};
+    };
+    EXPECT_EQ(inner({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}), (std::pair{500.f, 500.f}));
+    EXPECT_EQ(inner({{0, 0}, {4000, 0}, {4000, 1000}, {0, 1000}}), (std::pair{2000.f, 500.f}));
+    EXPECT_EQ(inner({{0, 0}, {1000, 0}, {1000, 4000}, {0, 4000}}), (std::pair{500.f, 2000.f}));
+    // The test line passes through the corner (1000, 500): counted once.
+    EXPECT_EQ(inner({{0, 0}, {2000, 0}, {2000, 1000}, {1000, 500}, {0, 1000}}), (std::pair{1000.f, 250.f}));
+    vb::Array1<float> e;
+    float px = -1, py = -1;
+    Polygon_InnerPoint(0, e, e, e, e, px, py);
+    EXPECT_EQ(px, 0);
+    EXPECT_EQ(py, 0);
+
+    const Outline hd = halfDisc();
+    ArcPolygon_InnerPoint(1, 2, hd.x1, hd.y1, hd.R, hd.x2, hd.y2, px, py);
+    EXPECT_NEAR(px, 0, 1e-3);
+    EXPECT_NEAR(py, 496.35, 0.5);
+}
+
+TEST_F(GeomPolygon, BoundsAndAreas)
+{
+    const Outline hd = halfDisc();
+    float a, b, c, d;
+    ArcPolygon_Bounds(1, 2, hd.x1, hd.y1, hd.R, hd.x2, hd.y2, a, b, c, d);
+    EXPECT_NEAR(a, -1000, 1e-3);
+    EXPECT_NEAR(b, 0, 1e-3);
+    EXPECT_NEAR(c, 1000, 1e-3);
+    EXPECT_NEAR(d, 1000, 1e-3);
+    const Outline empty;
+    ArcPolygon_Bounds(1, 0, empty.x1, empty.y1, empty.R, empty.x2, empty.y2, a, b, c, d);
+    EXPECT_EQ(a, 1000000);
+    EXPECT_EQ(d, -1000000);
+
+    float area = -1;
+    ArcPolygon_Area(1, 2, hd.x1, hd.y1, hd.R, hd.x2, hd.y2, area);
+    EXPECT_FLOAT_EQ(area, 1.57f);
+    Outline rect;
+    rect.polygon(1, {{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}});
+    ArcPolygon_Area(1, 4, rect.x1, rect.y1, rect.R, rect.x2, rect.y2, area);
+    EXPECT_FLOAT_EQ(area, 6);
+    ArcPolygon_Area(1, 0, empty.x1, empty.y1, empty.R, empty.x2, empty.y2, area);
+    EXPECT_EQ(area, 0);
+    // Sector of radius 10 m: 10 degrees is one chord, 11 degrees two.
+    for (auto [sweep, expect] : {std::pair{10.f, 8.68f}, std::pair{11.f, 9.58f}}) {
+        Outline s;
+        const float ex = float(10000 * std::cos(sweep * kDegToRad)), ey = float(10000 * std::sin(sweep * kDegToRad));
+        s.add(1, {0, 0, 0, 10000, 0});
+        s.add(1, {0, 0, 10000, 0, sweep});
+        s.add(1, {ex, ey, 0, 0, 0});
+        ArcPolygon_Area(1, 3, s.x1, s.y1, s.R, s.x2, s.y2, area);
+        EXPECT_FLOAT_EQ(area, expect) << sweep;
+    }
+}
+
+TEST_F(GeomPolygon, PerimeterAndPointBounds)
+{
+    Outline rect;
+    rect.polygon(1, {{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}});
+    float len = -1;
+    QString t;
+    Polygon_Perimeter(1, 4, rect.x1, rect.y1, rect.R, rect.x2, rect.y2, len, t);
+    EXPECT_FLOAT_EQ(len, 10);
+    EXPECT_EQ(t, "10");
+    const Outline hd = halfDisc();
+    Polygon_Perimeter(1, 2, hd.x1, hd.y1, hd.R, hd.x2, hd.y2, len, t);
+    EXPECT_FLOAT_EQ(len, 5.14f);
+    EXPECT_EQ(t, "5.14");
+    Polygon_Perimeter(1, 0, hd.x1, hd.y1, hd.R, hd.x2, hd.y2, len, t);
+    EXPECT_EQ(len, 0);
+    EXPECT_EQ(t, "0");
+
+    vb::Array2<float> x(2, 3), y(2, 3);
+    const float px[3] = {5, -2, 7}, py[3] = {1, 9, -4};
+    for (int i = 1; i <= 3; ++i) {
+        x(2, i) = px[i - 1];
+        y(2, i) = py[i - 1];
+    }
+    float a, b, c, d;
+    Bounds_MinMax(2, 3, x, y, a, b, c, d);
+    EXPECT_EQ(a, -2);
+    EXPECT_EQ(b, 7);
+    EXPECT_EQ(c, -4);
+    EXPECT_EQ(d, 9);
+    Bounds_MinMax(1, 0, x, y, a, b, c, d);
+    EXPECT_EQ(a, 1000000);
+    EXPECT_EQ(b, -1000000);
+}
+
+TEST_F(GeomPolygon, BoundaryOfAnArcEdge)
+{
+    Outline hd = halfDisc();
+    auto variants = [&](float x, float y) {
+        int16_t b = 9, c = 9;
+        Point_InOffsetPolygon(x, y, b, 1, 2, hd.x1, hd.y1, hd.R, hd.x2, hd.y2);
+        Point_InEnlargedPolygon(x, y, c, 1, 2, hd.x1, hd.y1, hd.R, hd.x2, hd.y2);
+        return std::pair{b, c};
+    };
+    EXPECT_EQ(variants(0, 1000), (std::pair<int16_t, int16_t>{0, 1})); // on the arc
+    EXPECT_EQ(variants(0, 997), (std::pair<int16_t, int16_t>{0, 1}));  // 3 mm inside it
+    EXPECT_EQ(inside(hd, 0, 997), 1);
+    EXPECT_EQ(variants(0, 1003), (std::pair<int16_t, int16_t>{0, 1})); // 3 mm outside it
+    EXPECT_EQ(inside(hd, 0, 1003), 0);
+    EXPECT_EQ(variants(0, 1020), (std::pair<int16_t, int16_t>{0, 0}));
+}
+
+TEST_F(GeomPolygon, DegenerateOutlinesGiveFiniteResults)
+{
+    Outline dot; // four edges of no length
+    for (int i = 0; i < 4; ++i)
+        dot.add(1, {5, 5, 0, 5, 5});
+    EXPECT_EQ(inside(dot, 5, 5), 0);
+    Offset r = offset(dot, 10);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(r.x1(i), 5);
+        EXPECT_EQ(r.y2(i), 5);
+    }
+    float area = -1, len = -1, px = -1, py = -1;
+    QString t;
+    ArcPolygon_Area(1, 4, dot.x1, dot.y1, dot.R, dot.x2, dot.y2, area);
+    EXPECT_EQ(area, 0);
+    Polygon_Perimeter(1, 4, dot.x1, dot.y1, dot.R, dot.x2, dot.y2, len, t);
+    EXPECT_EQ(len, 0);
+    ArcPolygon_InnerPoint(1, 4, dot.x1, dot.y1, dot.R, dot.x2, dot.y2, px, py);
+    EXPECT_TRUE(std::isfinite(px) && std::isfinite(py));
+
+    Outline arcs; // an arc of zero sweep and one swept past a full turn
+    arcs.add(1, {0, 0, 1000, 0, 0});
+    arcs.add(1, {0, 0, 1000, 0, 400});
+    ArcPolygon_Area(1, 2, arcs.x1, arcs.y1, arcs.R, arcs.x2, arcs.y2, area);
+    EXPECT_TRUE(std::isfinite(area));
+}

@@ -1,0 +1,250 @@
+#include "shared/model/jobfiles/job_settings.h"
+
+#include "test_job_fixture.h"
+
+using namespace qrt95;
+using qrt95::testing::JobFolderTest;
+
+namespace {
+
+QString q(const QString& s) { return '"' + s + '"'; }
+
+// The 35 lines of a settings file as the settings window writes them.
+QStringList settingsLines()
+{
+    QStringList l;
+    l << "\"1\",\"1\",\"29\",\"4\",\"45*40*20\",\"40\",\"35\",\"20\"";
+    l << "\"1\",\"19\",\"1\",\"05\",\"1\"";
+    const QStringList names = {"B1", "01", "02", "03", "04", "05", "P1"};
+    for (int i = 1; i <= 25; ++i)
+        l << q(i <= names.size() ? names[i - 1] : QString()) + ',' + q(i <= 7 ? "3500-40+35" : "-+");
+    for (int k = 1; k <= 5; ++k)
+        l << q(k == 1 ? "1200" : "");
+    l << "\"1.5\",\"上伸長下ｱﾝｶｰ\",\"15\",\"1/2\",\"10+13\",\"2+1\",\"13\",\"2\"";
+    l << "\"50\"";
+    l << "\"1\"";
+    return l;
+}
+
+class JobSettingsTest : public JobFolderTest {
+protected:
+    void SetUp() override
+    {
+        JobFolderTest::SetUp();
+        resetJobSettings();
+    }
+    void TearDown() override
+    {
+        resetJobSettings();
+        JobFolderTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(JobSettingsTest, ReadsEveryItemOfAWrittenFile)
+{
+    writeLines("VuvSyoki.d8e", settingsLines());
+    VuvSyoki_Open();
+    const JobSettings& s = jobSettings();
+    EXPECT_EQ(s.KataSasihiki, "1");
+    EXPECT_EQ(s.TekkinInpSw, "1");
+    EXPECT_EQ(s.Syoki3, "29");
+    EXPECT_EQ(s.SD390Dia, "29");
+    EXPECT_EQ(s.TekkinRitu, "4");
+    EXPECT_EQ(s.ConcClass, "45*40*20");
+    EXPECT_EQ(s.Syoki_dmL1, "45");
+    EXPECT_EQ(s.Syoki_dmL2, "40");
+    EXPECT_EQ(s.Syoki_dmL3, "20");
+    EXPECT_EQ(s.Syoki_L1, "40");
+    EXPECT_EQ(s.Syoki_L2, "35");
+    EXPECT_EQ(s.Syoki_L3, "20");
+    EXPECT_EQ(s.AssetuSpec, "1");
+    EXPECT_EQ(s.Syoki2_2, "19");
+    EXPECT_EQ(s.TikaSu, "1");
+    EXPECT_EQ(s.TijoSu, "05");
+    EXPECT_EQ(s.ToyaSu, "1");
+    EXPECT_EQ(s.KaiSu, 7);
+    EXPECT_EQ(s.KaiName(1), "B1");
+    EXPECT_EQ(s.KaiName(7), "P1");
+    EXPECT_EQ(s.KaiName(8), "");
+    EXPECT_EQ(s.KaiHeight(7), "3500");
+    EXPECT_EQ(s.KaiL1(7), "40");
+    EXPECT_EQ(s.KaiL2(7), "35");
+    EXPECT_EQ(s.KaiHeight(25), "");
+    EXPECT_EQ(s.KaiL1(25), "40");
+    EXPECT_EQ(s.KaiL2(25), "35");
+    EXPECT_EQ(s.KisoSyoki(1), "1200");
+    EXPECT_EQ(s.KisoSyoki(5), "");
+    EXPECT_EQ(s.ClmHoopRitu, "1.5");
+    EXPECT_EQ(s.WallBeamSw, "上伸長下ｱﾝｶｰ");
+    EXPECT_EQ(s.BeamHukuSpec, "15");
+    EXPECT_EQ(s.PassSlabSpec, "1/2");
+    EXPECT_EQ(s.cSlabBotKei, "10+13");
+    EXPECT_EQ(s.cSlabBotHon, "2+1");
+    EXPECT_EQ(s.cSlabTopKei, "13");
+    EXPECT_EQ(s.cSlabTopHon, "2");
+    EXPECT_EQ(s.KBemSuteHaba, "50");
+    EXPECT_EQ(s.ClmTopHook, "1");
+}
+
+TEST_F(JobSettingsTest, SplitsFloorTextsAndDerivesTheLineOneSettings)
+{
+    struct Case {
+        QString floorText;
+        QString height, l1, l2;
+    } floors[] = {
+        {"3500-35+40", "3500", "35", "40"},
+        {"3500", "3500", "40", "35"},
+        {"3500-0+0", "3500", "40", "35"},
+        {"3500-100+40", "3500", "10", "40"},
+        {"4000-+", "4000", "40", "35"},
+        {"2800-30", "2800", "30", "35"},
+        {"", "", "40", "35"},
+    };
+    QStringList lines = settingsLines();
+    for (int i = 0; i < int(std::size(floors)); ++i)
+        lines[2 + i] = "\"F\"," + q(floors[i].floorText);
+    writeLines("VuvSyoki.d8e", lines);
+    VuvSyoki_Open();
+    const JobSettings& s = jobSettings();
+    for (int i = 0; i < int(std::size(floors)); ++i) {
+        EXPECT_EQ(s.KaiHeight(i + 1), floors[i].height) << floors[i].floorText.toStdString();
+        EXPECT_EQ(s.KaiL1(i + 1), floors[i].l1) << floors[i].floorText.toStdString();
+        EXPECT_EQ(s.KaiL2(i + 1), floors[i].l2) << floors[i].floorText.toStdString();
+    }
+
+    struct Line1 {
+        QString syoki3, concClass, sd390, dm1, dm2, dm3;
+    } line1s[] = {
+        {"0", "0", "0", "40", "35", "20"},
+        {"1", "1", "0", "40", "35", "20"},
+        {"29", "45*40*20", "29", "45", "40", "20"},
+        {"", "", "0", "40", "35", "20"},
+    };
+    for (const Line1& c : line1s) {
+        lines = settingsLines();
+        lines[0] = "\"1\",\"1\"," + q(c.syoki3) + ",\"4\"," + q(c.concClass) + ",\"40\",\"35\",\"20\"";
+        writeLines("VuvSyoki.d8e", lines);
+        VuvSyoki_Open();
+        EXPECT_EQ(s.SD390Dia, c.sd390) << c.syoki3.toStdString();
+        EXPECT_EQ(s.Syoki_dmL1, c.dm1) << c.concClass.toStdString();
+        EXPECT_EQ(s.Syoki_dmL2, c.dm2);
+        EXPECT_EQ(s.Syoki_dmL3, c.dm3);
+    }
+}
+
+TEST_F(JobSettingsTest, FloorCountIsTheSumOfTheThreeCountsWithinTheFloorSlots)
+{
+    struct Case {
+        QString tika, tijo, toya;
+        int16_t kaiSu;
+    } cases[] = {
+        {"1", "5", "1", 7},
+        {"0", "03", "0", 3},
+        {"", "", "", 0},
+        {"abc", "2x", "", 2},
+        {"9", "99", "9", kMaxFloors},   // a damaged file cannot exceed the floor arrays
+        {"-9", "1", "0", 0},
+        {"1", "99999", "1", kMaxFloors},
+    };
+    for (const Case& c : cases) {
+        QStringList lines = settingsLines();
+        lines[1] = "\"0\",\"\"," + q(c.tika) + ',' + q(c.tijo) + ',' + q(c.toya);
+        writeLines("VuvSyoki.d8e", lines);
+        VuvSyoki_Open();
+        EXPECT_EQ(jobSettings().KaiSu, c.kaiSu) << c.tika.toStdString() << "," << c.tijo.toStdString();
+    }
+}
+
+TEST_F(JobSettingsTest, AShortFileKeepsTheSettingsOfItsMissingLines)
+{
+    JobSettings& s = jobSettings();
+    s.ClmTopHook = "keep";
+    s.KBemSuteHaba = "";
+    QStringList lines = settingsLines();
+    lines.removeLast();
+    writeLines("VuvSyoki.d8e", lines);
+    VuvSyoki_Open();
+    EXPECT_EQ(s.ClmTopHook, "keep");
+    EXPECT_EQ(s.KBemSuteHaba, "50");
+    EXPECT_EQ(s.cSlabTopHon, "2");
+
+    // Without lines 34 and 35 an empty projection becomes "100".
+    lines.removeLast();
+    s.KBemSuteHaba = "";
+    writeLines("VuvSyoki.d8e", lines);
+    VuvSyoki_Open();
+    EXPECT_EQ(s.KBemSuteHaba, "100");
+    EXPECT_EQ(s.ClmTopHook, "keep");
+
+    // A file that stops after floor 3: the remaining floors get empty heights and
+    // the line-one lengths; their names and the later lines keep their values.
+    s.KaiName(10) = "old";
+    s.ClmHoopRitu = "1.0";
+    writeLines("VuvSyoki.d8e", settingsLines().mid(0, 5));
+    VuvSyoki_Open();
+    EXPECT_EQ(s.KaiHeight(3), "3500");
+    EXPECT_EQ(s.KaiHeight(4), "");
+    EXPECT_EQ(s.KaiL1(4), "40");
+    EXPECT_EQ(s.KaiName(10), "old");
+    EXPECT_EQ(s.ClmHoopRitu, "1.0");
+}
+
+TEST_F(JobSettingsTest, AMissingFileKeepsReadSettingsButDerivesTheRest)
+{
+    JobSettings& s = jobSettings();
+    s.TikaSu = "1";
+    s.TijoSu = "2";
+    s.ToyaSu = "";
+    s.Syoki_L1 = "45";
+    s.Syoki_L2 = "30";
+    s.Syoki3 = "1";
+    s.ConcClass = "0";
+    s.KaiName(2) = "01";
+    s.KaiHeight(2) = "3000";
+    s.ClmTopHook = "0";
+    VuvSyoki_Open();
+    EXPECT_EQ(s.KaiSu, 3);
+    EXPECT_EQ(s.SD390Dia, "0");
+    EXPECT_EQ(s.Syoki_dmL1, "40");
+    EXPECT_EQ(s.KaiName(2), "01");
+    EXPECT_EQ(s.KaiHeight(2), "");
+    EXPECT_EQ(s.KaiL1(2), "45");
+    EXPECT_EQ(s.KaiL2(2), "30");
+    EXPECT_EQ(s.ClmTopHook, "0");
+    EXPECT_EQ(s.KBemSuteHaba, "100");
+}
+
+TEST_F(JobSettingsTest, StartWindowClearingEmptiesTheFirstTwoLinesAndTheFloors)
+{
+    writeLines("VuvSyoki.d8e", settingsLines());
+    VuvSyoki_Open();
+    clearStartSettings();
+    const JobSettings& s = jobSettings();
+    EXPECT_EQ(s.KataSasihiki, "");
+    EXPECT_EQ(s.ToyaSu, "");
+    EXPECT_EQ(s.KaiSu, 0);
+    EXPECT_EQ(s.KaiName(1), "");
+    EXPECT_EQ(s.KaiHeight(1), "");
+    EXPECT_EQ(s.KisoSyoki(1), "");
+    EXPECT_EQ(s.ClmHoopRitu, "1.5");   // later lines are not part of the clearing
+}
+
+TEST_F(JobSettingsTest, ReadsACommittedCp932File)
+{
+    const QByteArray bytes = readAll(fixturesDir() + "/sample/VuvSyoki.d8e");
+    ASSERT_FALSE(bytes.isEmpty());
+    writeBytes("VuvSyoki.d8e", bytes);
+    VuvSyoki_Open();
+    const JobSettings& s = jobSettings();
+    EXPECT_EQ(s.KaiSu, 4);
+    EXPECT_EQ(s.KaiName(1), "B1");
+    EXPECT_EQ(s.KaiName(4), "R");
+    EXPECT_EQ(s.KaiHeight(2), "3800");
+    EXPECT_EQ(s.KaiL1(2), "45");
+    EXPECT_EQ(s.KaiL2(2), "35");
+    EXPECT_EQ(s.WallBeamSw, "上ｱﾝｶｰ下ｱﾝｶｰ");
+    EXPECT_EQ(s.PassSlabSpec, "10d150");
+    EXPECT_EQ(s.ClmTopHook, "0");
+}

@@ -1,0 +1,154 @@
+#include "shared/model/jobfiles/job_sheets.h"
+
+#include "test_job_fixture.h"
+
+#include <QRegularExpression>
+
+using namespace qrt95;
+using qrt95::testing::JobFolderTest;
+
+namespace {
+
+// Fields 1 to 5.
+QString head(int i) { return QString("\"名称%1\",\"m3\",1.5,%1,3.25").arg(i); }
+const QString kMiddle = "\"a\",3,\"b\",1.25,.5,\"c\",2,4,5,6";   // fields 12 to 21
+
+// A row of the current layout: field 6 and 22 end with "***", field 11 present, 26 sub-base values.
+QString currentRow(int i, const QString& formula = "2*3")
+{
+    QStringList sub;
+    for (int f = 27; f <= 52; ++f)
+        sub << QString::number(f);
+    return head(i) + ",\"" + formula + "***\",1,2,3,4,5," + kMiddle + ",\"備考***\",\"d\",1.5,3,12.5," + sub.join(',');
+}
+
+// A row of the older layout: no marks, no field 11, t1 and t2 and two currency values.
+QString olderRow(int i, const QString& formula, double area, double t1, double t2)
+{
+    return head(i) + ",\"" + formula + "\",1,2,3,4," + kMiddle + ",\"備考\",\"d\",1.5,3," + QString::number(area) + ","
+        + QString::number(t1) + "," + QString::number(t2) + ",7.5,8.5";
+}
+
+} // namespace
+
+TEST_F(JobFolderTest, SheetCategoryReadReadsCurrentAndOlderRows)
+{
+    writeLines("COLM_CTG_LST03.d8e", {currentRow(1), currentRow(2, "")});
+    vb::Array1<SheetRow> rows;
+    rows.ReDim(10);
+    rows(5).F1 = "stale";
+    int16_t count = -1;
+    SheetCategory_Read(6, 3, count, rows);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(rows(5).F1, "");
+    const SheetRow& r = rows(1);
+    EXPECT_EQ(r.RowNo, 1);
+    EXPECT_EQ(r.F1, "名称1");
+    EXPECT_EQ(r.F3.toDouble(), 1.5);
+    EXPECT_EQ(r.F4, 1);
+    EXPECT_EQ(r.F6, "2*3");
+    EXPECT_EQ(r.F10.toDouble(), 4);
+    EXPECT_EQ(r.F11.toDouble(), 5);
+    EXPECT_EQ(r.F16, 0.5f);
+    EXPECT_EQ(r.F21.toDouble(), 6);
+    EXPECT_EQ(r.F22, "備考");
+    EXPECT_EQ(r.F24, 1.5f);
+    EXPECT_EQ(r.F26.toDouble(), 12.5);
+    EXPECT_EQ(r.F(27), 27);
+    EXPECT_EQ(r.F(52), 52);
+    EXPECT_EQ(rows(2).RowNo, 2);
+    EXPECT_EQ(rows(2).F6, "");   // an empty formula of the current layout
+    EXPECT_EQ(rows(2).F11.toDouble(), 5);
+
+    struct Case {
+        int16_t kind;
+        int first;   // first upgraded field
+    } cases[] = {{3, 40}, {10, 40}, {6, 27}, {0, 27}};
+    for (const Case& c : cases) {
+        writeLines(SheetCategory_Key(c.kind) + "01.d8e",
+                   {olderRow(1, "2*3", 12.5, 0.1, 0.05), olderRow(2, "", 4, 0.2, 0.1)});
+        SheetCategory_Read(c.kind, 1, count, rows);
+        ASSERT_EQ(count, 2) << c.kind;
+        const SheetRow& o = rows(1);
+        EXPECT_EQ(o.F6, "2*3");
+        EXPECT_EQ(o.F10.toDouble(), 4);
+        EXPECT_EQ(o.F11.toDouble(), 0);
+        EXPECT_EQ(o.F22, "備考");
+        const float expect[] = {0.1f, 12.5f, 12.5f * 0.1f, 0.05f, 12.5f, 12.5f * 0.05f};
+        for (int f = 27; f <= 52; ++f) {
+            const bool upgraded = f >= c.first && f < c.first + 6;
+            EXPECT_FLOAT_EQ(o.F(f), upgraded ? expect[f - c.first] : 0.0f) << c.kind << " field " << f;
+        }
+        // The second row has an empty formula, yet still uses the older values.
+        EXPECT_FLOAT_EQ(rows(2).F(c.first + 2), 0.8f) << c.kind;
+        EXPECT_EQ(rows(2).RowNo, 2);
+    }
+    EXPECT_NEAR(rows(1).F(29), 1.25, 1e-6);
+    EXPECT_NEAR(rows(1).F(32), 0.625, 1e-6);
+}
+
+TEST_F(JobFolderTest, SheetCategoryReadOnMissingAndDamagedFiles)
+{
+    vb::Array1<SheetRow> rows;
+    rows.ReDim(kSheetMaxRows + 5);
+    int16_t count = -1;
+
+    SheetCategory_Read(7, 2, count, rows);   // no file
+    EXPECT_EQ(count, 0);
+    writeLines("ZAT3_CTG_LST02.d8e", {currentRow(1)});
+    SheetCategory_Read(14, 2, count, rows);  // no such kind
+    EXPECT_EQ(count, 0);
+    SheetCategory_Read(-1, 2, count, rows);
+    EXPECT_EQ(count, 0);
+
+    // A last row cut short ends the reading and is counted with what it holds.
+    writeLines("BEAM_CTG_LST02.d8e", {currentRow(1), currentRow(2).left(60)});
+    SheetCategory_Read(7, 2, count, rows);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(rows(1).F(52), 52);
+    EXPECT_EQ(rows(2).F1, "名称2");
+    EXPECT_EQ(rows(2).RowNo, 2);
+    EXPECT_EQ(rows(2).F(52), 0);
+
+    // Text where numbers stand reads as 0.
+    writeLines("BEAM_CTG_LST02.d8e", {currentRow(1).replace("1.5,1,3.25", "x,y,z")});
+    SheetCategory_Read(7, 2, count, rows);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(rows(1).F3.toDouble(), 0);
+    EXPECT_EQ(rows(1).F(52), 52);
+
+    // At most 5000 rows, and never more than the array holds.
+    QStringList many;
+    for (int i = 1; i <= kSheetMaxRows + 2; ++i)
+        many << currentRow(i);
+    writeLines("SLAB_CTG_LST26.d8e", many);
+    SheetCategory_Read(8, 26, count, rows);
+    EXPECT_EQ(count, kSheetMaxRows);
+    EXPECT_EQ(rows(kSheetMaxRows).F1, QString("名称%1").arg(kSheetMaxRows));
+    EXPECT_EQ(rows(kSheetMaxRows + 1).F1, "");
+    vb::Array1<SheetRow> few(3);
+    SheetCategory_Read(8, 26, count, few);
+    EXPECT_EQ(count, 3);
+}
+
+TEST_F(JobFolderTest, SheetCategoryDeleteRemovesTheBlockOnly)
+{
+    QStringList all;
+    for (int floor : {0, 1, 2, 3, 4})
+        for (int kind : {5, 6, 7, 8}) {
+            const QString name = SheetCategory_Key(kind) + QString("%1.d8e").arg(floor, 2, 10, QChar('0'));
+            writeLines(name, {currentRow(1)});
+            all << name;
+        }
+    QFile::remove(jobDir() + "/BEAM_CTG_LST02.d8e");   // a missing one is skipped
+    writeLines("tytle.d8e", {"\"x\",\"1\",1,150"});
+
+    SheetCategory_Delete(1, 3, 6, 7);
+    SheetCategory_Delete(0, 4, 14, 20);   // no such kinds
+    SheetCategory_Delete(100, 100, 5, 8); // would be suffix 00: floor 0 stays
+    for (const QString& name : all) {
+        const bool inBlock = name.contains(QRegularExpression("^(COLM|BEAM)_CTG_LST0[123]"));
+        EXPECT_EQ(jobFileExists(name), !inBlock) << name.toStdString();
+    }
+    EXPECT_TRUE(jobFileExists("tytle.d8e"));
+}
