@@ -7,6 +7,21 @@
 
 namespace qrt95::dec {
 
+namespace {
+
+// Drops trailing zeros; a zero has no sign and its point at 0.
+void normalise(Digits& x)
+{
+    while (x.n > 0 && x.d[x.n - 1] == '0')
+        --x.n;
+    if (x.n == 0) {
+        x.neg = false;
+        x.point = 0;
+    }
+}
+
+} // namespace
+
 Digits of(double v, int sig)
 {
     Digits x;
@@ -76,10 +91,7 @@ void roundAt(Digits& x, int places)
             x.point += 1;
         }
     }
-    while (x.n > 0 && x.d[x.n - 1] == '0')
-        --x.n;
-    if (x.n == 0)
-        x.neg = false;
+    normalise(x);
 }
 
 void cutAt(Digits& x, int places)
@@ -88,10 +100,7 @@ void cutAt(Digits& x, int places)
     if (keep >= x.n)
         return;
     x.n = keep > 0 ? keep : 0;
-    while (x.n > 0 && x.d[x.n - 1] == '0')
-        --x.n;
-    if (x.n == 0)
-        x.neg = false;
+    normalise(x);
 }
 
 double value(const Digits& x)

@@ -6,6 +6,8 @@
 #include "shared/model/sheets/sheet_text.h"
 #include "shared/model/state/run_state.h"
 
+#include <QSet>
+
 #include <cmath>
 
 namespace qrt95 {
@@ -24,6 +26,8 @@ const QString kPerimeter = QStringLiteral("周長=");
 const QString kBlindingArea = QStringLiteral("捨ｺﾝ面積=");
 const QString kDeduction = QStringLiteral("▲");
 constexpr double kLargestValue = 9999999;
+// Passes after which the texts met are remembered: a text met again would repeat for ever.
+constexpr int kPassesBeforeWatch = 64;
 // Far more passes than any text can need; reaching it means the text is refused.
 constexpr int kMaxPasses = 100000;
 
@@ -86,7 +90,16 @@ bool evaluate(QString w, QString& result)
     // that group's value is negated at once, so that a negative value does not make
     // the same pair again ("-1*-2*3" would otherwise repeat for ever).
     bool negatedGroup = false;
+    // A group that lost its ")" to a cut can still make the pair rewrite repeat:
+    // such a text is refused as soon as it comes round again.
+    QSet<QString> seen;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
+        if (pass >= kPassesBeforeWatch) {
+            const QString state = w + (negatedGroup ? QLatin1Char('1') : QLatin1Char('0'));
+            if (seen.contains(state))
+                break;
+            seen.insert(state);
+        }
         const bool fromPair = negatedGroup;
         negatedGroup = false;
         if (const qsizetype c = w.indexOf(QLatin1Char(')')); c >= 0) {

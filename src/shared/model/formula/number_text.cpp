@@ -21,9 +21,9 @@ bool isDigit(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
-// The shortest text of a value at `sig` significant digits, with the exponent form
-// for very large and very small values ("1E+20", "1E-05").
-QString shortText(double v, int sig)
+// The shortest text of a value at `sig` significant digits; with `exponents` very
+// large and very small values take the exponent form ("1E+20", "1E-05").
+QString shortText(double v, int sig, bool exponents)
 {
     if (std::isnan(v))
         return QStringLiteral("NaN");
@@ -32,39 +32,39 @@ QString shortText(double v, int sig)
     const dec::Digits d = dec::of(v, sig);
     if (d.zero())
         return QStringLiteral("0");
-    char buf[64];
-    int k = 0;
+    std::string buf;
+    buf.reserve(24);
     if (d.neg)
-        buf[k++] = '-';
+        buf += '-';
     const int exp10 = d.point - 1;
-    if (exp10 >= sig || exp10 < -4) {
-        buf[k++] = d.d[0];
+    if (exponents && (exp10 >= sig || exp10 < -4)) {
+        buf += d.d[0];
         if (d.n > 1) {
-            buf[k++] = '.';
+            buf += '.';
             for (int i = 1; i < d.n; ++i)
-                buf[k++] = d.d[i];
+                buf += d.d[i];
         }
-        buf[k++] = 'E';
-        buf[k++] = exp10 < 0 ? '-' : '+';
+        buf += 'E';
+        buf += exp10 < 0 ? '-' : '+';
         const int e = exp10 < 0 ? -exp10 : exp10;
         if (e >= 100)
-            buf[k++] = char('0' + e / 100);
-        buf[k++] = char('0' + (e / 10) % 10);
-        buf[k++] = char('0' + e % 10);
+            buf += char('0' + e / 100);
+        buf += char('0' + (e / 10) % 10);
+        buf += char('0' + e % 10);
     } else if (d.point <= 0) {
-        buf[k++] = '.';
+        buf += '.';
         for (int i = d.point; i < 0; ++i)
-            buf[k++] = '0';
+            buf += '0';
         for (int i = 0; i < d.n; ++i)
-            buf[k++] = d.d[i];
+            buf += d.d[i];
     } else {
         for (int i = 0; i < d.point || i < d.n; ++i) {
             if (i == d.point)
-                buf[k++] = '.';
-            buf[k++] = i < d.n ? d.d[i] : '0';
+                buf += '.';
+            buf += i < d.n ? d.d[i] : '0';
         }
     }
-    return QString::fromLatin1(buf, k);
+    return QString::fromLatin1(buf.data(), qsizetype(buf.size()));
 }
 
 } // namespace
@@ -169,17 +169,22 @@ double LeadNum(QStringView text)
 
 QString PlainText(double v)
 {
-    return shortText(v, 15);
+    return shortText(v, 15, false);
 }
 
 QString PlainText(float v)
 {
-    return shortText(double(v), 7);
+    return shortText(double(v), 7, false);
+}
+
+QString WrittenNumberText(float v)
+{
+    return shortText(double(v), 7, true);
 }
 
 QString BlankSignedText(double v)
 {
-    QString t = shortText(v, 15);
+    QString t = shortText(v, 15, false);
     if (!t.startsWith(QLatin1Char('-')))
         t.prepend(QLatin1Char(' '));
     return t;

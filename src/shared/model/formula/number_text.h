@@ -12,10 +12,16 @@ namespace qrt95 {
 // An exponent beyond the double range gives plus or minus infinity.
 double LeadNum(QStringView text);
 
-// Plain text: at most 15 significant digits (7 for a float), "-" before a negative
-// value, no zero before the point (".25"), no trailing zeros, no point for a whole value.
+// Plain text: the decimal digits with at most 15 significant digits (7 for a float),
+// "-" before a negative value, no zero before the point (".25"), no trailing zeros,
+// no point for a whole value. Never an exponent form: a text that holds an operation's
+// result is tokenized again, and "1E-05" would read as 1 minus 5.
 QString PlainText(double v);
 QString PlainText(float v);
+
+// A float as a file line holds it: the plain text, but very large and very small
+// values in the exponent form ("1E+20", "1E-05").
+QString WrittenNumberText(float v);
 
 // The plain text with one leading blank for a value of zero or more (" 6", "-2").
 QString BlankSignedText(double v);

@@ -60,7 +60,7 @@ void addCur(QString& line, vb::Currency v)
 
 void addSng(QString& line, float v)
 {
-    line += PlainText(v);
+    line += WrittenNumberText(v);
     line += QLatin1Char(',');
 }
 
