@@ -140,7 +140,7 @@ bool toRaw(const Digits& x, int scale, int64_t& raw)
     return true;
 }
 
-void appendInt(std::string& out, const Digits& x, bool emptyZero)
+void appendInt(SmallText& out, const Digits& x, bool emptyZero)
 {
     if (x.point <= 0 || x.n == 0) {
         if (!emptyZero)
@@ -156,7 +156,7 @@ int fracLength(const Digits& x)
     return x.n > x.point ? x.n - x.point : 0;
 }
 
-void appendFrac(std::string& out, const Digits& x)
+void appendFrac(SmallText& out, const Digits& x)
 {
     for (int i = x.point; i < x.n; ++i)
         out += i < 0 ? '0' : x.d[i];

@@ -1,5 +1,7 @@
 #pragma once
 // The decimal digits of a value, as the number texts and the rounding read them.
+#include <QString>
+
 #include <cstdint>
 #include <string>
 
@@ -28,10 +30,41 @@ double value(const Digits& x);
 // The value in units of 10^-scale; false when it does not fit 64 bits.
 bool toRaw(const Digits& x, int scale, int64_t& raw);
 
+// A short number text built on the stack (longer ones spill to the heap).
+class SmallText {
+public:
+    SmallText& operator+=(char c)
+    {
+        if (more_.empty() && n_ < int(sizeof fixed_))
+            fixed_[n_++] = c;
+        else
+            more_ += c;
+        return *this;
+    }
+    QString text() const
+    {
+        QString t = QString::fromLatin1(fixed_, n_);
+        if (!more_.empty())
+            t += QLatin1String(more_.data(), qsizetype(more_.size()));
+        return t;
+    }
+    void appendTo(QString& out) const
+    {
+        out += QLatin1String(fixed_, n_);
+        if (!more_.empty())
+            out += QLatin1String(more_.data(), qsizetype(more_.size()));
+    }
+
+private:
+    char fixed_[48];
+    int n_ = 0;
+    std::string more_;
+};
+
 // "123", "0" for a zero integer part (or "" when emptyZero).
-void appendInt(std::string& out, const Digits& x, bool emptyZero);
+void appendInt(SmallText& out, const Digits& x, bool emptyZero);
 // The decimals from the point on, without trailing zeros.
-void appendFrac(std::string& out, const Digits& x);
+void appendFrac(SmallText& out, const Digits& x);
 int fracLength(const Digits& x);
 
 } // namespace qrt95::dec

@@ -3,6 +3,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/number_text.h"
+#include "shared/model/formula/text_scan.h"
 #include "shared/model/sheets/sheet_text.h"
 
 #include <QVarLengthArray>
@@ -34,33 +35,37 @@ double pitchInMetres(double pitch)
 
 // T split into tokens: number tokens at even indexes, operator tokens between them.
 struct Tokens {
-    QString chars;   // the kept characters of T, tokens one after another
-    QVarLengthArray<int, 66> start;   // token k is chars[start[k] .. start[k + 1])
+    QVarLengthArray<char16_t, 128> chars;   // the kept characters of T, tokens one after another
+    QVarLengthArray<int, 66> start;         // token k is chars[start[k] .. start[k + 1])
 
     int count() const { return int(start.size()) - 1; }
-    QStringView token(int k) const { return QStringView(chars).mid(start[k], start[k + 1] - start[k]); }
+    QStringView token(int k) const { return QStringView(chars.data() + start[k], start[k + 1] - start[k]); }
+    // Characters from token `from` up to (not including) token `to`.
+    QStringView span(int from, int to) const
+    {
+        return QStringView(chars.data() + start[from], start[to] - start[from]);
+    }
 };
 
 void tokenize(const QString& t, Tokens& out)
 {
     out.chars.clear();
-    out.chars.reserve(t.size());
     out.start.clear();
     out.start.append(0);
     const qsizetype n = t.size();
     qsizetype i = 0;
     if (n > 0 && (t[0] == u'+' || t[0] == u'-')) {
-        out.chars += t[0];
+        out.chars.append(t[0].unicode());
         i = 1;
     }
     for (; i < n; ++i) {
         const char16_t c = t[i].unicode();
         if (isNumberChar(c)) {
-            out.chars += QChar(c);
+            out.chars.append(c);
         } else if (isOperator(c)) {
             // i > 0 here: an operator ends the number token and stands alone
             out.start.append(int(out.chars.size()));
-            out.chars += QChar(c);
+            out.chars.append(c);
             out.start.append(int(out.chars.size()));
         }
     }
@@ -118,7 +123,7 @@ bool zeroAfter(const QString& t, QChar op)
 
 void Expr_Calc(const QString& text, QString& result)
 {
-    const qsizetype dpl = text.indexOf(QLatin1String("DPL"));
+    const qsizetype dpl = scan::find(text, "DPL");
     QString t = dpl >= 0 ? text.left(dpl) : text;
     Tokens tok;
     static const char16_t order[] = {u'@', u'/', u'*', u'-', u'+'};
@@ -163,10 +168,10 @@ void Expr_Calc(const QString& text, QString& result)
         }
         QString rebuilt;
         rebuilt.reserve(tok.chars.size() + v.size());
-        rebuilt += QStringView(tok.chars).left(tok.start[at - 1]);
+        rebuilt += tok.span(0, at - 1);
         rebuilt += v;
-        rebuilt += QStringView(tok.chars).mid(tok.start[at + 2]);
-        const qsizetype pm = rebuilt.indexOf(QLatin1String("+-"));
+        rebuilt += tok.span(at + 2, count);
+        const qsizetype pm = scan::find(rebuilt, "+-");
         if (pm >= 0)
             rebuilt = rebuilt.left(pm) + rebuilt.mid(pm + 1, kFormulaKeep);
         t = std::move(rebuilt);

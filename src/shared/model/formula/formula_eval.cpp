@@ -3,6 +3,7 @@
 #include "shared/model/formula/formula_eval.h"
 
 #include "shared/model/formula/number_text.h"
+#include "shared/model/formula/text_scan.h"
 #include "shared/model/sheets/sheet_text.h"
 #include "shared/model/state/run_state.h"
 
@@ -31,6 +32,15 @@ constexpr int kPassesBeforeWatch = 64;
 // Far more passes than any text can need; reaching it means the text is refused.
 constexpr int kMaxPasses = 100000;
 
+// Every mark and label holds a character beyond ASCII.
+bool hasWide(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x80)
+            return true;
+    return false;
+}
+
 bool carriesNoQuantity(const QString& text)
 {
     return text.contains(QStringLiteral("≦")) || text.contains(QStringLiteral("デッキプ"))
@@ -47,17 +57,22 @@ QString withoutLabel(const QString& text, qsizetype labelAt)
 QString preparedText(const QString& text)
 {
     QString w = text;
-    if (const qsizetype a = text.indexOf(kArea); a >= 0)
-        w = withoutLabel(text, a);
-    // A perimeter label goes whether or not the text also holds an area label.
-    if (const qsizetype p = text.indexOf(kPerimeter); p >= 0)
-        w = withoutLabel(text, p);
+    const bool wide = hasWide(text);
+    if (wide) {
+        if (const qsizetype a = text.indexOf(kArea); a >= 0)
+            w = withoutLabel(text, a);
+        // A perimeter label goes whether or not the text also holds an area label.
+        if (const qsizetype p = text.indexOf(kPerimeter); p >= 0)
+            w = withoutLabel(text, p);
+    }
     if (text.startsWith(QLatin1String("-(")))
         w = QStringLiteral("-1*(") + text.mid(2, kFormulaKeep);
-    if (text.startsWith(kDeduction))
-        w = QStringLiteral("-1*(") + text.mid(1, kFormulaKeep) + QLatin1Char(')');
-    if (const qsizetype b = text.indexOf(kBlindingArea); b >= 0)
-        w = withoutLabel(text, b);
+    if (wide) {
+        if (text.startsWith(kDeduction))
+            w = QStringLiteral("-1*(") + text.mid(1, kFormulaKeep) + QLatin1Char(')');
+        if (const qsizetype b = text.indexOf(kBlindingArea); b >= 0)
+            w = withoutLabel(text, b);
+    }
     return w;
 }
 
@@ -84,7 +99,7 @@ void reportInvalid()
 // the caller gets back).
 bool evaluate(QString w, QString& result)
 {
-    if (w.count(QLatin1Char('(')) != w.count(QLatin1Char(')')) || w.contains(QLatin1String(")(")))
+    if (w.count(QLatin1Char('(')) != w.count(QLatin1Char(')')) || scan::has(w, ")("))
         return false;
     // Set when the previous pass grouped and negated the text before a "*-" or "/-":
     // that group's value is negated at once, so that a negative value does not make
@@ -128,10 +143,10 @@ bool evaluate(QString w, QString& result)
                 w = before + v + after;
             continue;
         }
-        qsizetype p = w.indexOf(QLatin1String("*-"));
+        qsizetype p = scan::find(w, "*-");
         QChar op = QLatin1Char('*');
         if (p < 0) {
-            p = w.indexOf(QLatin1String("/-"));
+            p = scan::find(w, "/-");
             op = QLatin1Char('/');
         }
         if (p >= 0) {
@@ -153,9 +168,9 @@ bool evaluate(QString w, QString& result)
 void Formula_Eval(QString& text, QString& result)
 {
     result.clear();
-    if (text.contains(kMark))
+    if (scan::has(text, "***"))
         Str_RemoveFirst(text, kMark);
-    if (carriesNoQuantity(text))
+    if (hasWide(text) && carriesNoQuantity(text))
         return;
     if (!evaluate(preparedText(text), result))
         reportInvalid();

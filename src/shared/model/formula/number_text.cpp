@@ -32,8 +32,7 @@ QString shortText(double v, int sig, bool exponents)
     const dec::Digits d = dec::of(v, sig);
     if (d.zero())
         return QStringLiteral("0");
-    std::string buf;
-    buf.reserve(24);
+    dec::SmallText buf;
     if (d.neg)
         buf += '-';
     const int exp10 = d.point - 1;
@@ -64,46 +63,58 @@ QString shortText(double v, int sig, bool exponents)
             buf += i < d.n ? d.d[i] : '0';
         }
     }
-    return QString::fromLatin1(buf.data(), qsizetype(buf.size()));
+    return buf.text();
 }
 
 } // namespace
 
 double LeadNum(QStringView text)
 {
-    std::string num;
-    num.reserve(24);
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::string num;   // the number as from_chars reads it, for the long or unusual ones
     qsizetype i = 0;
     const qsizetype n = text.size();
-    auto skip = [&] {
-        while (i < n && isBlank(text[i].unicode()))
-            ++i;
+    const char16_t* t = text.utf16();
+    auto skip = [&](qsizetype& k) {
+        while (k < n && isBlank(t[k]))
+            ++k;
     };
-    skip();
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        if (text[i] == u'-')
+    skip(i);
+    bool neg = false;
+    if (i < n && (t[i] == u'+' || t[i] == u'-')) {
+        neg = t[i] == u'-';
+        if (neg)
             num += '-';
         ++i;
     }
     bool anyDigit = false;
-    int intDigits = 0;        // significant digits before the point
-    int leadingFracZeros = 0; // zeros after the point before the first significant digit
-    bool seenSignificant = false;
     bool inFrac = false;
+    uint64_t mantissa = 0;   // significant digits while they stay exact
+    int significant = 0;     // significant digits read
+    int scale = 0;           // decimals among the mantissa's digits
+    int intDigits = 0;       // significant digits before the point
+    int leadingFracZeros = 0;
     for (;;) {
-        skip();
+        skip(i);
         if (i >= n)
             break;
-        const char16_t c = text[i].unicode();
+        const char16_t c = t[i];
         if (isDigit(c)) {
             num += char(c);
             anyDigit = true;
-            if (c != u'0')
-                seenSignificant = true;
-            if (!inFrac && seenSignificant)
-                ++intDigits;
-            else if (inFrac && !seenSignificant)
+            if (c != u'0' || significant > 0) {
+                ++significant;
+                if (significant <= 19)
+                    mantissa = mantissa * 10 + uint64_t(c - u'0');
+                if (inFrac && significant <= 19)
+                    ++scale;
+                if (!inFrac)
+                    ++intDigits;
+            } else if (inFrac) {
                 ++leadingFracZeros;
+                ++scale;
+            }
             ++i;
         } else if (c == u'.' && !inFrac) {
             num += '.';
@@ -116,50 +127,54 @@ double LeadNum(QStringView text)
     if (!anyDigit)
         return 0;
     long long exponent = 0;
-    if (i < n) {
-        const char16_t c = text[i].unicode();
-        if (c == u'E' || c == u'e' || c == u'D' || c == u'd') {
-            qsizetype j = i + 1;
-            auto skipJ = [&] {
-                while (j < n && isBlank(text[j].unicode()))
-                    ++j;
-            };
-            skipJ();
-            std::string ex = "e";
-            bool negExp = false;
-            if (j < n && (text[j] == u'+' || text[j] == u'-')) {
-                negExp = text[j] == u'-';
-                ex += char(text[j].unicode());
-                ++j;
-            }
-            bool expDigit = false;
-            for (;;) {
-                skipJ();
-                if (j >= n || !isDigit(text[j].unicode()))
-                    break;
-                ex += char(text[j].unicode());
-                if (exponent < 100000)
-                    exponent = exponent * 10 + (text[j].unicode() - u'0');
-                expDigit = true;
-                ++j;
-            }
-            if (expDigit) {
-                num += ex;
-                if (negExp)
-                    exponent = -exponent;
-            } else {
-                exponent = 0;
-            }
+    bool hasExponent = false;
+    if (i < n && (t[i] == u'E' || t[i] == u'e' || t[i] == u'D' || t[i] == u'd')) {
+        qsizetype j = i + 1;
+        skip(j);
+        std::string ex = "e";
+        bool negExp = false;
+        if (j < n && (t[j] == u'+' || t[j] == u'-')) {
+            negExp = t[j] == u'-';
+            ex += char(t[j]);
+            ++j;
+        }
+        for (;;) {
+            skip(j);
+            if (j >= n || !isDigit(t[j]))
+                break;
+            ex += char(t[j]);
+            if (exponent < 100000)
+                exponent = exponent * 10 + (t[j] - u'0');
+            hasExponent = true;
+            ++j;
+        }
+        if (hasExponent) {
+            num += ex;
+            if (negExp)
+                exponent = -exponent;
+        } else {
+            exponent = 0;
         }
     }
+    // Up to 15 significant digits and a power of ten up to 22 give the exact result
+    // by one multiplication or division.
+    if (significant <= 15) {
+        const long long p = exponent - scale;
+        double v = -1;
+        if (mantissa == 0)
+            v = 0;
+        else if (p >= 0 && p <= 22)
+            v = double(mantissa) * kPow10[p];
+        else if (p < 0 && p >= -22)
+            v = double(mantissa) / kPow10[-p];
+        if (v >= 0 && std::isfinite(v))
+            return neg ? -v : v;
+    }
     double v = 0;
-    const char* first = num.data();
-    const char* last = num.data() + num.size();
-    const bool neg = *first == '-';
-    const auto res = std::from_chars(first, last, v);
+    const auto res = std::from_chars(num.data(), num.data() + num.size(), v);
     if (res.ec == std::errc::result_out_of_range) {
         // beyond the double range: too large gives infinity, too small gives 0
-        const long long magnitude = seenSignificant ? (intDigits > 0 ? intDigits : -leadingFracZeros) + exponent : -1;
+        const long long magnitude = significant > 0 ? (intDigits > 0 ? intDigits : -leadingFracZeros) + exponent : -1;
         if (magnitude > 0)
             return neg ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
         return neg ? -0.0 : 0.0;
@@ -196,13 +211,13 @@ QString TenDecimalText(double v)
         return PlainText(v);
     dec::Digits d = dec::of(v, 15);
     dec::roundAt(d, 10);
-    std::string s;
+    dec::SmallText s;
     if (d.neg)
         s += '-';
     dec::appendInt(s, d, true);
     s += '.';
     dec::appendFrac(s, d);
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return s.text();
 }
 
 QString CountText(double v)
@@ -213,11 +228,11 @@ QString CountText(double v)
     dec::roundAt(d, 0);
     if (d.zero())
         return QString();
-    std::string s;
+    dec::SmallText s;
     if (d.neg)
         s += '-';
     dec::appendInt(s, d, true);
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return s.text();
 }
 
 } // namespace qrt95

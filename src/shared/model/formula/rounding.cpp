@@ -33,7 +33,7 @@ bool unitDigits(float unit, dec::Digits& d)
 QString placesText(dec::Digits d, int places)
 {
     dec::roundAt(d, places);
-    std::string s;
+    dec::SmallText s;
     if (d.neg)
         s += '-';
     dec::appendInt(s, d, false);
@@ -41,7 +41,7 @@ QString placesText(dec::Digits d, int places)
     dec::appendFrac(s, d);
     if (dec::fracLength(d) < places)
         s += '0';
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return s.text();
 }
 
 } // namespace
@@ -61,13 +61,13 @@ QString toUnitText(float unit, double value, int significant)
     dec::Digits d = dec::of(std::isfinite(value) ? value : 0.0, significant);
     if (!unitDigits(unit, d))
         return QString();
-    std::string s;
+    dec::SmallText s;
     if (d.neg)
         s += '-';
     dec::appendInt(s, d, false);
     s += '.';
     dec::appendFrac(s, d);
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return s.text();
 }
 
 vb::Currency toUnit(float unit, vb::Currency value)

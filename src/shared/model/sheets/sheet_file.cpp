@@ -46,7 +46,7 @@ void addCur(QString& line, vb::Currency v)
         line += QLatin1String("0,");
         return;
     }
-    std::string s;
+    dec::SmallText s;
     if (d.neg)
         s += '-';
     dec::appendInt(s, d, true);
@@ -55,7 +55,7 @@ void addCur(QString& line, vb::Currency v)
         dec::appendFrac(s, d);
     }
     s += ',';
-    line += QLatin1String(s.data(), qsizetype(s.size()));
+    s.appendTo(line);
 }
 
 void addSng(QString& line, float v)
