@@ -162,4 +162,17 @@ void appendFrac(SmallText& out, const Digits& x)
         out += i < 0 ? '0' : x.d[i];
 }
 
+QString pointText(const Digits& x, bool emptyZero, int minFrac)
+{
+    SmallText s;
+    if (x.neg)
+        s += '-';
+    appendInt(s, x, emptyZero);
+    s += '.';
+    appendFrac(s, x);
+    for (int k = fracLength(x); k < minFrac; ++k)
+        s += '0';
+    return s.text();
+}
+
 } // namespace qrt95::dec

@@ -67,4 +67,8 @@ void appendInt(SmallText& out, const Digits& x, bool emptyZero);
 void appendFrac(SmallText& out, const Digits& x);
 int fracLength(const Digits& x);
 
+// Sign, integer digits ("0" for none unless emptyZero), the point, the decimals, and
+// zeros up to minFrac decimals.
+QString pointText(const Digits& x, bool emptyZero, int minFrac = 0);
+
 } // namespace qrt95::dec

@@ -211,13 +211,7 @@ QString TenDecimalText(double v)
         return PlainText(v);
     dec::Digits d = dec::of(v, 15);
     dec::roundAt(d, 10);
-    dec::SmallText s;
-    if (d.neg)
-        s += '-';
-    dec::appendInt(s, d, true);
-    s += '.';
-    dec::appendFrac(s, d);
-    return s.text();
+    return dec::pointText(d, true);
 }
 
 QString CountText(double v)

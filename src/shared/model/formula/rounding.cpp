@@ -33,15 +33,8 @@ bool unitDigits(float unit, dec::Digits& d)
 QString placesText(dec::Digits d, int places)
 {
     dec::roundAt(d, places);
-    dec::SmallText s;
-    if (d.neg)
-        s += '-';
-    dec::appendInt(s, d, false);
-    s += '.';
-    dec::appendFrac(s, d);
-    if (dec::fracLength(d) < places)
-        s += '0';
-    return s.text();
+    // the optional places take the significant decimals; only the last place is required
+    return dec::pointText(d, false, dec::fracLength(d) < places ? dec::fracLength(d) + 1 : 0);
 }
 
 } // namespace
@@ -61,13 +54,7 @@ QString toUnitText(float unit, double value, int significant)
     dec::Digits d = dec::of(std::isfinite(value) ? value : 0.0, significant);
     if (!unitDigits(unit, d))
         return QString();
-    dec::SmallText s;
-    if (d.neg)
-        s += '-';
-    dec::appendInt(s, d, false);
-    s += '.';
-    dec::appendFrac(s, d);
-    return s.text();
+    return dec::pointText(d, false);
 }
 
 vb::Currency toUnit(float unit, vb::Currency value)
