@@ -61,21 +61,12 @@ TwoSidedArrays TwoSidedArrays::of(const vb::Array1<WallBeamRec>& members, int co
     t.count = int16_t(std::clamp(count, 0, std::min(members.UBound(), 32767)));
     for (vb::Array1<float>* a : {&t.ax1, &t.ay1, &t.aR, &t.ax2, &t.ay2, &t.bx1, &t.by1, &t.bR, &t.bx2, &t.by2})
         a->ReDim(1, std::max<int>(t.count, 1));
+    ElementListOut side1{t.ax1, t.ay1, t.aR, t.ax2, t.ay2}, side2{t.bx1, t.by1, t.bR, t.bx2, t.by2};
     for (int i = 1; i <= t.count; ++i) {
         if (!members.inRange(i))
             continue;
-        const LineArc& a = members(i).Line2;
-        const LineArc& b = members(i).Line3;
-        t.ax1(i) = a.x1;
-        t.ay1(i) = a.y1;
-        t.aR(i) = a.R;
-        t.ax2(i) = a.x2;
-        t.ay2(i) = a.y2;
-        t.bx1(i) = b.x1;
-        t.by1(i) = b.y1;
-        t.bR(i) = b.R;
-        t.bx2(i) = b.x2;
-        t.by2(i) = b.y2;
+        side1.put(i, members(i).Line2);
+        side2.put(i, members(i).Line3);
     }
     return t;
 }
@@ -84,15 +75,30 @@ namespace {
 
 bool holdsRow(const vb::Array2<float>& a, int p) { return p >= a.LBound(1) && p <= a.UBound(1); }
 
-int edgesHeld(std::initializer_list<const vb::Array2<float>*> arrays, int p, int count)
+// Row p of the arrays (R may be absent: straight edges) as outline 1 of the copy.
+OutlineCopy copyRow(const vb::Array2<float>& x1, const vb::Array2<float>& y1, const vb::Array2<float>* R,
+                    const vb::Array2<float>& x2, const vb::Array2<float>& y2, int p, int count)
 {
     int top = count;
-    for (const vb::Array2<float>* a : arrays) {
+    for (const vb::Array2<float>* a : {&x1, &y1, R, &x2, &y2}) {
+        if (!a)
+            continue;
         if (!holdsRow(*a, p))
-            return 0;
+            top = 0;
         top = std::min(top, a->UBound(2));
     }
-    return std::clamp(top, 0, 32767);
+    OutlineCopy c;
+    c.n = int16_t(std::clamp(top, 0, 32767));
+    for (vb::Array2<float>* a : {&c.x1, &c.y1, &c.R, &c.x2, &c.y2})
+        a->ReDim(1, 1, 1, std::max<int>(c.n, 1));
+    for (int e = 1; e <= c.n; ++e) {
+        c.x1(1, e) = x1(p, e);
+        c.y1(1, e) = y1(p, e);
+        c.R(1, e) = R ? (*R)(p, e) : 0.0f;
+        c.x2(1, e) = x2(p, e);
+        c.y2(1, e) = y2(p, e);
+    }
+    return c;
 }
 
 } // namespace
@@ -100,34 +106,13 @@ int edgesHeld(std::initializer_list<const vb::Array2<float>*> arrays, int p, int
 OutlineCopy OutlineCopy::of(const vb::Array2<float>& x1, const vb::Array2<float>& y1, const vb::Array2<float>& R,
                             const vb::Array2<float>& x2, const vb::Array2<float>& y2, int p, int count)
 {
-    OutlineCopy c;
-    c.n = int16_t(edgesHeld({&x1, &y1, &R, &x2, &y2}, p, count));
-    for (vb::Array2<float>* a : {&c.x1, &c.y1, &c.R, &c.x2, &c.y2})
-        a->ReDim(1, 1, 1, std::max<int>(c.n, 1));
-    for (int e = 1; e <= c.n; ++e) {
-        c.x1(1, e) = x1(p, e);
-        c.y1(1, e) = y1(p, e);
-        c.R(1, e) = R(p, e);
-        c.x2(1, e) = x2(p, e);
-        c.y2(1, e) = y2(p, e);
-    }
-    return c;
+    return copyRow(x1, y1, &R, x2, y2, p, count);
 }
 
 OutlineCopy OutlineCopy::ofLines(const vb::Array2<float>& x1, const vb::Array2<float>& y1,
                                  const vb::Array2<float>& x2, const vb::Array2<float>& y2, int p, int count)
 {
-    OutlineCopy c;
-    c.n = int16_t(edgesHeld({&x1, &y1, &x2, &y2}, p, count));
-    for (vb::Array2<float>* a : {&c.x1, &c.y1, &c.R, &c.x2, &c.y2})
-        a->ReDim(1, 1, 1, std::max<int>(c.n, 1));
-    for (int e = 1; e <= c.n; ++e) {
-        c.x1(1, e) = x1(p, e);
-        c.y1(1, e) = y1(p, e);
-        c.x2(1, e) = x2(p, e);
-        c.y2(1, e) = y2(p, e);
-    }
-    return c;
+    return copyRow(x1, y1, nullptr, x2, y2, p, count);
 }
 
 bool OutlineCopy::drawable() const

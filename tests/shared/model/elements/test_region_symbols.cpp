@@ -1,6 +1,7 @@
 #include "test_geom_helpers.h"
 
 #include "shared/model/elements/region_symbols.h"
+#include "test_region_fixture.h"
 
 #include <cmath>
 
@@ -8,29 +9,7 @@ using namespace qrt95;
 
 namespace {
 
-// Regions in the shape the area file gives them.
-struct Regions {
-    vb::Array1<int16_t> count{8};
-    vb::Array1<float> lx{8}, ly{8};
-    vb::Array2<float> x1{8, 16}, y1{8, 16}, R{8, 16}, x2{8, 16}, y2{8, 16};
-    RegionArraysRef ref() const { return {count, lx, ly, x1, y1, R, x2, y2}; }
-    void edge(int p, LineArc e)
-    {
-        const int n = ++count(p);
-        x1(p, n) = e.x1;
-        y1(p, n) = e.y1;
-        R(p, n) = e.R;
-        x2(p, n) = e.x2;
-        y2(p, n) = e.y2;
-    }
-    void rect(int p, float ax, float ay, float bx, float by)
-    {
-        edge(p, {ax, ay, 0, bx, ay});
-        edge(p, {bx, ay, 0, bx, by});
-        edge(p, {bx, by, 0, ax, by});
-        edge(p, {ax, by, 0, ax, ay});
-    }
-};
+using region_test::Regions;
 
 class RegionSymbols : public geomtest::GeomView {};
 
