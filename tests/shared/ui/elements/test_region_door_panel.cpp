@@ -36,6 +36,12 @@ protected:
             setShown(*c, true);
         area = visibleArea(*f->Picture1);
     }
+    void TearDown() override
+    {
+        setCurForm(nullptr);
+        delete f;
+        formtest::ShellTest::TearDown();
+    }
 };
 
 TEST_F(DoorPanelTest, PanelGoesToTheCornerAwayFromThePoint)
