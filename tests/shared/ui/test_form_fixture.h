@@ -26,8 +26,6 @@ protected:
     }
     void TearDown() override
     {
-        // The windows a test loads stay alive (hidden); the next test must not find one current.
-        qrt95::setCurForm(nullptr);
         vbui::Screen::setDpiOverride(0);
         testsupport::UiTest::TearDown();
     }
