@@ -278,21 +278,21 @@ TEST_F(PlanCommandTest, TypedEntryKeepsOnlyNumberCharactersAndWarnsOfAPoint)
     w->Command_Start(QStringLiteral("試験線"));
     clickAt(*w->Picture1, 10000, 10000);
     clickAt(*w->Picture1, 20000, 10000);
-    testsupport::typeText(w->CalcDspCombo, QStringLiteral("a1b5"));
+    testsupport::typeText(w->CalcDspCombo->lineEdit(), QStringLiteral("a1b5"));
     EXPECT_EQ(formState().CalcText, QStringLiteral("15"));
-    testsupport::typeText(w->CalcDspCombo, QStringLiteral("\b"));
+    testsupport::typeText(w->CalcDspCombo->lineEdit(), QStringLiteral("\b"));
     EXPECT_TRUE(formState().CalcText.isEmpty()) << "Backspace empties the whole entry";
 
-    testsupport::typeText(w->CalcDspCombo, QStringLiteral("1.5"));
+    testsupport::typeText(w->CalcDspCombo->lineEdit(), QStringLiteral("1.5"));
     testsupport::dialogs().answer(vbui::vbCancel);
-    testsupport::typeText(w->CalcDspCombo, QStringLiteral("\r"));
+    testsupport::typeText(w->CalcDspCombo->lineEdit(), QStringLiteral("\r"));
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("数値ﾁｪｯｸ"));
     EXPECT_TRUE(formState().CalcText.isEmpty());
     EXPECT_TRUE(w->CalcPicture->isVisible()) << "the command still waits for its entry";
 
-    testsupport::typeText(w->CalcDspCombo, QStringLiteral("2.5"));
+    testsupport::typeText(w->CalcDspCombo->lineEdit(), QStringLiteral("2.5"));
     testsupport::dialogs().answer(vbui::vbOK);
-    testsupport::typeText(w->CalcDspCombo, QStringLiteral("\r"));
+    testsupport::typeText(w->CalcDspCombo->lineEdit(), QStringLiteral("\r"));
     EXPECT_FALSE(w->CalcPicture->isVisible());
     EXPECT_TRUE(fileText(kA).endsWith(QStringLiteral(",2.5\r\n")));
 }
