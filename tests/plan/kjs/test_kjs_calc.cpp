@@ -70,8 +70,9 @@ TEST(KjsEntry, ChecksOfOneNumberCommands)
     for (const auto& c : cases) {
         const KjsEntry e = Kjs_EntryFor(QString::fromUtf8(c.cmd), QString::fromUtf8(c.entry), c.halfChord);
         EXPECT_EQ(e.refused, c.refused) << c.cmd << " " << c.entry;
-        if (!c.refused)
+        if (!c.refused) {
             EXPECT_EQ(e.answer, QString::fromUtf8(c.answer)) << c.cmd << " " << c.entry;
+        }
     }
 }
 
