@@ -99,8 +99,8 @@ public:
 
     // ---- grid files (the working copies and their undo) ----
     void LINEmemory(int16_t lvr, double xs, double ys, double r, double xe, double ye);
-    void SnpoMemory(const GridDimRec& rec);
-    void BallMemory(const GridBallRec& rec);
+    void SnpoMemory(const GridDimension& rec);
+    void BallMemory(const GridBall& rec);
     void Data2Chng(float xs1, float ys1, float xe1, float ye1, float xs11, float ys11, float xe11, float ye11,
                    float xs22, float ys22, float xe22, float ye22);
     void Line1Chng(float mxs, float mys, float mr, float mxe, float mye, float nxs, float nys, float nxe,

@@ -23,11 +23,11 @@ double degrees(double dx, double dy)
 }
 
 // Crossing of the carriers (unbounded line, full circle) of two elements nearest to (gx, gy).
-bool carrierCrossing(const GridLineRec& a, const GridLineRec& b, float gx, float gy, double& x, double& y)
+bool carrierCrossing(const qrt95::LineArc& a, const qrt95::LineArc& b, float gx, float gy, double& x, double& y)
 {
     int16_t n = 0;
     try {
-        qrt95::Element_Intersect(gx, gy, 0, n, x, y, a.x1, a.y1, a.r, a.x2, a.y2, b.x1, b.y1, b.r, b.x2, b.y2);
+        qrt95::Element_Intersect(gx, gy, 0, n, x, y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
     } catch (const vb::Error&) {
         return false;   // a boundary without length meets nothing
     }
@@ -35,10 +35,10 @@ bool carrierCrossing(const GridLineRec& a, const GridLineRec& b, float gx, float
 }
 
 // The picked arc with another radius (the carriers are full circles).
-GridLineRec withRadius(const GridLineRec& e, double r)
+qrt95::LineArc withRadius(const qrt95::LineArc& e, double r)
 {
-    GridLineRec c = e;
-    c.r = float(r);
+    qrt95::LineArc c = e;
+    c.R = float(r);
     return c;
 }
 
@@ -107,11 +107,11 @@ void AngleLine_End(float bx, float by, double B, double M, double A, float lx, f
 
 QString AngleLine_Text(double angle) { return vb::NumText(float(angle)).left(6); }
 
-QVector<GridLineRec> Parallel_Copies(const GridLineRec& e, float sx, float sy, const QVector<QString>& blok)
+QVector<qrt95::LineArc> Parallel_Copies(const qrt95::LineArc& e, float sx, float sy, const QVector<QString>& blok)
 {
-    QVector<GridLineRec> out;
+    QVector<qrt95::LineArc> out;
     double s = 0;
-    if (e.r == 0) {
+    if (e.R == 0) {
         float fx = 0, fy = 0;
         int16_t err = 0;
         qrt95::Point_FootOnElement(sx, sy, e.x1, e.y1, 0, e.x2, e.y2, fx, fy, err);
@@ -125,8 +125,7 @@ QVector<GridLineRec> Parallel_Copies(const GridLineRec& e, float sx, float sy, c
             if (flag)
                 continue;
             const double vx = double(px) - fx, vy = double(py) - fy;
-            GridLineRec c;
-            c.kind = 2;
+            qrt95::LineArc c;
             c.x1 = float(e.x1 + vx);
             c.y1 = float(e.y1 + vy);
             c.x2 = float(e.x2 + vx);
@@ -136,32 +135,29 @@ QVector<GridLineRec> Parallel_Copies(const GridLineRec& e, float sx, float sy, c
         return out;
     }
     const double toCentre = std::hypot(double(sx) - e.x1, double(sy) - e.y1);
-    const int sigma = qrt95::geom::sgn(toCentre - e.r);
+    const int sigma = qrt95::geom::sgn(toCentre - e.R);
     if (sigma == 0)
         return out;
     for (const QString& t : blok) {
         s += vb::Val(t);
-        const double r = sigma * s + e.r;
+        const double r = sigma * s + e.R;
         if (r <= 0)
             continue;
-        GridLineRec c = e;
-        c.kind = 3;
-        c.r = float(r);
-        c.mark = 0;
+        qrt95::LineArc c = e;
+        c.R = float(r);
         out.push_back(c);
     }
     return out;
 }
 
-ParallelBound Parallel_ClickBound(const GridLineRec& picked, float cx, float cy)
+ParallelBound Parallel_ClickBound(const qrt95::LineArc& picked, float cx, float cy)
 {
     ParallelBound b;
     b.clickX = cx;
     b.clickY = cy;
-    b.element.kind = 2;
     b.element.x2 = cx;
     b.element.y2 = cy;
-    if (picked.r == 0) {
+    if (picked.R == 0) {
         int16_t err = 0;
         qrt95::Point_FootOnElement(cx, cy, picked.x1, picked.y1, 0, picked.x2, picked.y2, b.element.x1,
                                    b.element.y1, err);
@@ -172,11 +168,11 @@ ParallelBound Parallel_ClickBound(const GridLineRec& picked, float cx, float cy)
     return b;
 }
 
-QVector<GridLineRec> Parallel_Between(const GridLineRec& e, float sx, float sy, float px, float py,
+QVector<qrt95::LineArc> Parallel_Between(const qrt95::LineArc& e, float sx, float sy, float px, float py,
                                       const ParallelBound& b1, const ParallelBound& b2, double d, int n)
 {
-    QVector<GridLineRec> out;
-    if (e.r == 0) {
+    QVector<qrt95::LineArc> out;
+    if (e.R == 0) {
         float fx = 0, fy = 0, qx = 0, qy = 0;
         int16_t err = 0, flag = 0;
         qrt95::Point_FootOnElement(sx, sy, e.x1, e.y1, 0, e.x2, e.y2, fx, fy, err);
@@ -185,7 +181,7 @@ QVector<GridLineRec> Parallel_Between(const GridLineRec& e, float sx, float sy, 
             return out;
         const double vx = double(qx) - fx, vy = double(qy) - fy;
         for (int i = 1; i <= n; ++i) {
-            GridLineRec moved = e;
+            qrt95::LineArc moved = e;
             moved.x1 = float(e.x1 + i * vx);
             moved.y1 = float(e.y1 + i * vy);
             moved.x2 = float(e.x2 + i * vx);
@@ -194,8 +190,7 @@ QVector<GridLineRec> Parallel_Between(const GridLineRec& e, float sx, float sy, 
             if (!carrierCrossing(moved, b1.element, b1.clickX, b1.clickY, ax, ay) ||
                 !carrierCrossing(moved, b2.element, b2.clickX, b2.clickY, bx, by))
                 continue;
-            GridLineRec c;
-            c.kind = 2;
+            qrt95::LineArc c;
             c.x1 = float(ax);
             c.y1 = float(ay);
             c.x2 = float(bx);
@@ -204,8 +199,8 @@ QVector<GridLineRec> Parallel_Between(const GridLineRec& e, float sx, float sy, 
         }
         return out;
     }
-    const int sigma = qrt95::geom::sgn(std::hypot(double(sx) - e.x1, double(sy) - e.y1) - e.r);
-    const GridLineRec circle = e;
+    const int sigma = qrt95::geom::sgn(std::hypot(double(sx) - e.x1, double(sy) - e.y1) - e.R);
+    const qrt95::LineArc circle = e;
     double c1x = 0, c1y = 0, c2x = 0, c2y = 0;
     if (sigma == 0 || !carrierCrossing(circle, b1.element, b1.clickX, b1.clickY, c1x, c1y) ||
         !carrierCrossing(circle, b2.element, b2.clickX, b2.clickY, c2x, c2y))
@@ -219,10 +214,10 @@ QVector<GridLineRec> Parallel_Between(const GridLineRec& e, float sx, float sy, 
     if (rho == 0)
         return out;
     for (int i = 1; i <= n; ++i) {
-        const double r = sigma * d * i + e.r;
+        const double r = sigma * d * i + e.R;
         if (r <= 0)
             continue;
-        const GridLineRec ci = withRadius(e, r);
+        const qrt95::LineArc ci = withRadius(e, r);
         double ax = 0, ay = 0, bx = 0, by = 0;
         if (!carrierCrossing(ci, b1.element, b1.clickX, b1.clickY, ax, ay) ||
             !carrierCrossing(ci, b2.element, b2.clickX, b2.clickY, bx, by))
@@ -240,11 +235,10 @@ QVector<GridLineRec> Parallel_Between(const GridLineRec& e, float sx, float sy, 
                 w -= 360;
             sweep = -w;
         }
-        GridLineRec c;
-        c.kind = 3;
+        qrt95::LineArc c;
         c.x1 = e.x1;
         c.y1 = e.y1;
-        c.r = float(r);
+        c.R = float(r);
         c.x2 = float(st);
         c.y2 = float(sweep);
         out.push_back(c);

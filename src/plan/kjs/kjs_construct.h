@@ -1,7 +1,7 @@
 #pragma once
 // Constructions of the grid-line commands without a window: angle lines and parallel lines.
 // Angles in degrees, anticlockwise from +x; plan millimetres.
-#include "plan/kjs/kjs_grid_files.h"
+#include "shared/model/geom/linearc.h"
 
 #include <QString>
 #include <QVector>
@@ -25,21 +25,21 @@ QString AngleLine_Text(double angle);
 // Copies of a picked line or arc at the running offsets of the distance texts, on the side of
 // (sx, sy). A line copy keeps the length and position along the line; an arc copy its centre and
 // angles (no copy where the radius would not stay above 0). A side point on the element gives none.
-QVector<GridLineRec> Parallel_Copies(const GridLineRec& picked, float sx, float sy, const QVector<QString>& blok);
+QVector<qrt95::LineArc> Parallel_Copies(const qrt95::LineArc& picked, float sx, float sy, const QVector<QString>& blok);
 
 // A boundary of the parallel lines between two ends: a picked grid element, or a line set by a
 // click (the perpendicular through it for a line, the radius through it for an arc).
 struct ParallelBound {
-    GridLineRec element;
+    qrt95::LineArc element;
     bool picked = false;
     float clickX = 0, clickY = 0;
 };
 // The boundary line set by a click on empty canvas (the click already snapped).
-ParallelBound Parallel_ClickBound(const GridLineRec& picked, float cx, float cy);
+ParallelBound Parallel_ClickBound(const qrt95::LineArc& picked, float cx, float cy);
 
 // The n lines (or arcs) at the spacing d towards (sx, sy), each running from the first boundary
 // to the second; (px, py) is the click that picked the element (for the sense of an arc).
-QVector<GridLineRec> Parallel_Between(const GridLineRec& picked, float sx, float sy, float px, float py,
+QVector<qrt95::LineArc> Parallel_Between(const qrt95::LineArc& picked, float sx, float sy, float px, float py,
                                       const ParallelBound& b1, const ParallelBound& b2, double d, int n);
 
 // The spacing and count of an answer "1200@6" (one distance: count 1; a list: its first value).

@@ -5,7 +5,6 @@
 #include "plan/kjs/kjs_calc.h"
 #include "plan/kjs/kjs_grid_link.h"
 #include "plan/kjs/kjs_help.h"
-#include "platform/core/seqfile.h"
 #include "platform/ui/color.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/surface.h"
@@ -160,13 +159,13 @@ void frmKJS::LINEmemory(int16_t lvr, double xs, double ys, double r, double xe, 
     qrt95::WariCom_Show();
 }
 
-void frmKJS::SnpoMemory(const GridDimRec& rec)
+void frmKJS::SnpoMemory(const GridDimension& rec)
 {
     GridDim_Append(rec);
     DataChngFlag = 1;
 }
 
-void frmKJS::BallMemory(const GridBallRec& rec)
+void frmKJS::BallMemory(const GridBall& rec)
 {
     GridBall_Append(rec);
     DataChngFlag = 1;
@@ -179,11 +178,11 @@ void frmKJS::Data2Chng(float xs1, float ys1, float xe1, float ye1, float xs11, f
     const bool kotenSakujyo = Cmd.CmdName == QStringLiteral("交点削除");
     if (kotenSakujyo && Cmd.Yoso1.found())
         qrt95::Shape_Draw(Cmd.Yoso1.kind, Cmd.Yoso1.x1, Cmd.Yoso1.y1, Cmd.Yoso1.r, Cmd.Yoso1.x2, Cmd.Yoso1.y2, 0, 0);
-    const QVector<GridLineRec> pieces =
+    const QVector<GridLine> pieces =
         GridLines_Split(xs1, ys1, xe1, ye1, xs11, ys11, xe11, ye11, xs22, ys22, xe22, ye22, kotenSakujyo);
     if (kotenSakujyo || Cmd.CmdName == QStringLiteral("切断"))
-        for (const GridLineRec& p : pieces)
-            qrt95::Shape_Draw(p.r > 0 ? 3 : p.kind, p.x1, p.y1, p.r, p.x2, p.y2, kYellow, 0);
+        for (const GridLine& p : pieces)
+            qrt95::Shape_Draw(qrt95::GridLine_Kind(p), p.e.x1, p.e.y1, p.e.R, p.e.x2, p.e.y2, kYellow, 0);
 }
 
 void frmKJS::Line1Chng(float mxs, float mys, float mr, float mxe, float mye, float nxs, float nys, float nxe,
@@ -286,10 +285,7 @@ void frmKJS::fileStop_Click()
     qrt95::JobContext& c = qrt95::jobContext();
     try {
         qrt95::Tytle_Write(c.KojiMei, c.SekiDay, c.SinkouStep, qrt95::planView().ZuScale);
-        c.ResumeCode = kResumeCode;
-        vb::OutputFile out(c.DriveInUse + c.KojiFolder + QStringLiteral("StrStop.d8e"));
-        out.write({c.ResumeCode, c.SinkouStep, c.EntryWork});
-        out.close();
+        qrt95::StrStop_Write(kResumeCode);
     } catch (const vb::Error& e) {
         // Ending now would lose the place to resume from: the window stays open.
         vbui::MsgBox(QStringLiteral("中断の記録を書き込めませんでした。\r") + e.text, vbui::vbExclamation,

@@ -23,51 +23,6 @@ QString kjsJobPath(const QString& name)
 
 namespace {
 
-// Reads records until the end or the first one that cannot be read whole.
-template <class Rec>
-QVector<Rec> readAll(const QString& winPath, const std::function<Rec(vb::InputFile&)>& one)
-{
-    QVector<Rec> out;
-    try {
-        vb::InputFile in(winPath, vb::InputFile::MissingIsEmpty);
-        while (!in.eof())
-            out.push_back(one(in));
-    } catch (const vb::Error&) {
-        // A damaged record ends the reading; the whole records before it stay.
-    }
-    return out;
-}
-
-GridLineRec readLine(vb::InputFile& in)
-{
-    GridLineRec r;
-    in.read(r.kind, r.x1, r.y1, r.r, r.x2, r.y2, r.mark);
-    return r;
-}
-
-void writeLine(vb::OutputFile& out, const GridLineRec& r)
-{
-    out.write({r.kind, r.x1, r.y1, r.r, r.x2, r.y2, r.mark});
-}
-
-void writeDim(vb::OutputFile& out, const GridDimRec& d)
-{
-    writeLine(out, d.head);
-    out.write({int16_t(d.groups.size())});
-    for (const GridDimGroup& g : d.groups) {
-        out.write({g.hx, g.hy});
-        out.write({g.hxs, g.hys, g.hxe, g.hye});
-        out.write({g.snp});
-        out.write({g.mjK});
-        out.write({g.mjx, g.mjy});
-    }
-}
-
-void writeBall(vb::OutputFile& out, const GridBallRec& b)
-{
-    out.write({b.x, b.y, b.name, b.kind, b.x1, b.y1, b.r, b.x2, b.y2, b.mark});
-}
-
 // The lines of a text file as they stand (a missing file has none).
 QStringList rawLines(const QString& winPath)
 {
@@ -93,61 +48,30 @@ bool wholeMmEqual(double a, double b) { return std::trunc(double(a) - double(b))
 
 } // namespace
 
-QVector<GridLineRec> GridLines_Read(const QString& winPath)
+GridLine gridLine(int16_t kind, float x1, float y1, float r, float x2, float y2)
 {
-    return readAll<GridLineRec>(winPath, readLine);
+    GridLine g;
+    g.kind = kind;
+    g.e = qrt95::LineArc{x1, y1, r, x2, y2};
+    return g;
 }
 
-QVector<GridDimRec> GridDims_Read(const QString& winPath)
-{
-    return readAll<GridDimRec>(winPath, [](vb::InputFile& in) {
-        GridDimRec d;
-        d.head = readLine(in);
-        int16_t n = 0;
-        in.read(n);
-        if (n < 0)
-            throw vb::Error(13);
-        for (int k = 0; k < n; ++k) {
-            GridDimGroup g;
-            in.read(g.hx, g.hy, g.hxs, g.hys, g.hxe, g.hye, g.snp, g.mjK, g.mjx, g.mjy);
-            d.groups.push_back(g);
-        }
-        return d;
-    });
-}
+namespace {
 
-QVector<GridBallRec> GridBalls_Read(const QString& winPath)
-{
-    return readAll<GridBallRec>(winPath, [](vb::InputFile& in) {
-        GridBallRec b;
-        in.read(b.x, b.y, b.name, b.kind, b.x1, b.y1, b.r, b.x2, b.y2, b.mark);
-        return b;
-    });
-}
-
-void GridLines_Write(const QString& winPath, const QVector<GridLineRec>& recs)
+template <class Rec>
+void writeAll(const QString& winPath, const QVector<Rec>& recs)
 {
     vb::OutputFile out(winPath);
-    for (const GridLineRec& r : recs)
-        writeLine(out, r);
+    for (const Rec& r : recs)
+        qrt95::writeRecord(out, r);
     out.close();
 }
 
-void GridDims_Write(const QString& winPath, const QVector<GridDimRec>& recs)
-{
-    vb::OutputFile out(winPath);
-    for (const GridDimRec& d : recs)
-        writeDim(out, d);
-    out.close();
-}
+} // namespace
 
-void GridBalls_Write(const QString& winPath, const QVector<GridBallRec>& recs)
-{
-    vb::OutputFile out(winPath);
-    for (const GridBallRec& b : recs)
-        writeBall(out, b);
-    out.close();
-}
+void GridLines_Write(const QString& winPath, const QVector<GridLine>& recs) { writeAll(winPath, recs); }
+void GridDimensions_Write(const QString& winPath, const QVector<GridDimension>& recs) { writeAll(winPath, recs); }
+void GridBalls_Write(const QString& winPath, const QVector<GridBall>& recs) { writeAll(winPath, recs); }
 
 void GridLine_Append(int16_t kind, double x1, double y1, double r, double x2, double y2)
 {
@@ -156,44 +80,45 @@ void GridLine_Append(int16_t kind, double x1, double y1, double r, double x2, do
     });
 }
 
-void GridDim_Append(const GridDimRec& rec)
+void GridDim_Append(const GridDimension& rec)
 {
-    GridDimRec d = rec;
-    d.head.mark = 0;
-    appendLines(kjsWorkPath(kSnpoA), [&](vb::OutputFile& out) { writeDim(out, d); });
+    GridDimension d = rec;
+    d.head.flag = 0;
+    d.h = int16_t(d.pts.size());
+    appendLines(kjsWorkPath(kSnpoA), [&](vb::OutputFile& out) { qrt95::writeRecord(out, d); });
 }
 
-void GridBall_Append(const GridBallRec& rec)
+void GridBall_Append(const GridBall& rec)
 {
-    GridBallRec b = rec;
-    b.mark = 0;
-    appendLines(kjsWorkPath(kBallA), [&](vb::OutputFile& out) { writeBall(out, b); });
+    GridBall b = rec;
+    b.flag = 0;
+    appendLines(kjsWorkPath(kBallA), [&](vb::OutputFile& out) { qrt95::writeRecord(out, b); });
 }
 
-QVector<GridLineRec> GridLines_Split(float xs1, float ys1, float xe1, float ye1, float xs11, float ys11,
+QVector<GridLine> GridLines_Split(float xs1, float ys1, float xe1, float ye1, float xs11, float ys11,
                                      float xe11, float ye11, float xs22, float ys22, float xe22, float ye22,
                                      bool dropDegenerate)
 {
-    QVector<GridLineRec> pieces;
-    QVector<GridLineRec> out;
-    for (const GridLineRec& r : GridLines_Read(kjsWorkPath(kLineB))) {
-        const bool match = r.kind > 1 && wholeMmEqual(r.x1, xs1) && wholeMmEqual(r.y1, ys1) &&
-                           wholeMmEqual(r.x2, xe1) && wholeMmEqual(r.y2, ye1);
+    QVector<GridLine> pieces;
+    QVector<GridLine> out;
+    for (const GridLine& r : qrt95::GridLines_Read(kjsWorkPath(kLineB))) {
+        const bool match = r.kind > 1 && wholeMmEqual(r.e.x1, xs1) && wholeMmEqual(r.e.y1, ys1) &&
+                           wholeMmEqual(r.e.x2, xe1) && wholeMmEqual(r.e.y2, ye1);
         if (!match) {
             out.push_back(r);
             continue;
         }
         for (const auto& v : {std::array<float, 4>{xs11, ys11, xe11, ye11}, std::array<float, 4>{xs22, ys22, xe22, ye22}}) {
-            GridLineRec p = r;
-            p.x1 = v[0];
-            p.y1 = v[1];
-            p.x2 = v[2];
-            p.y2 = v[3];
+            GridLine p = r;
+            p.e.x1 = v[0];
+            p.e.y1 = v[1];
+            p.e.x2 = v[2];
+            p.e.y2 = v[3];
             if (dropDegenerate) {
-                const bool arc = p.r > 0;
-                if (arc && std::trunc(double(p.y2)) == 0)
+                const bool arc = p.e.R > 0;
+                if (arc && std::trunc(double(p.e.y2)) == 0)
                     continue;
-                if (!arc && wholeMmEqual(p.x2, p.x1) && wholeMmEqual(p.y2, p.y1))
+                if (!arc && wholeMmEqual(p.e.x2, p.e.x1) && wholeMmEqual(p.e.y2, p.e.y1))
                     continue;
             }
             pieces.push_back(p);
@@ -207,18 +132,19 @@ QVector<GridLineRec> GridLines_Split(float xs1, float ys1, float xe1, float ye1,
 void GridLines_Change(float mxs, float mys, float mr, float mxe, float mye, float nxs, float nys, float nxe,
                       float nye)
 {
-    QVector<GridLineRec> out;
-    for (GridLineRec r : GridLines_Read(kjsWorkPath(kLineB))) {
-        const bool match = r.kind > 1 && r.x1 != 0 && r.y1 != 0 && wholeMmEqual(r.x1, mxs) &&
-                           wholeMmEqual(r.y1, mys) && wholeMmEqual(r.r, mr) && wholeMmEqual(r.x2, mxe) &&
-                           wholeMmEqual(r.y2, mye);
+    QVector<GridLine> out;
+    for (GridLine r : qrt95::GridLines_Read(kjsWorkPath(kLineB))) {
+        const qrt95::LineArc& e = r.e;
+        const bool match = r.kind > 1 && !GridLine_IsEmpty(r) && wholeMmEqual(e.x1, mxs) &&
+                           wholeMmEqual(e.y1, mys) && wholeMmEqual(e.R, mr) && wholeMmEqual(e.x2, mxe) &&
+                           wholeMmEqual(e.y2, mye);
         if (match) {
             if (nxs == 0 && nys == 0 && nxe == 0 && nye == 0)
                 continue;
-            r.x1 = nxs;
-            r.y1 = nys;
-            r.x2 = nxe;
-            r.y2 = nye;
+            r.e.x1 = nxs;
+            r.e.y1 = nys;
+            r.e.x2 = nxe;
+            r.e.y2 = nye;
         }
         out.push_back(r);
     }
@@ -227,11 +153,12 @@ void GridLines_Change(float mxs, float mys, float mr, float mxe, float mye, floa
 
 // ------------------------------------------------------------------ save
 
-bool GridLine_IsEmpty(const GridLineRec& r)
+bool GridLine_IsEmpty(const GridLine& r)
 {
     if (r.kind < 1 || r.kind > 3)
         return true;
-    return r.x1 == 0 && r.y1 == 0 && r.r == 0 && r.x2 == 0 && r.y2 == 0;
+    const qrt95::LineArc& e = r.e;
+    return e.x1 == 0 && e.y1 == 0 && e.R == 0 && e.x2 == 0 && e.y2 == 0;
 }
 
 namespace {
@@ -241,7 +168,7 @@ struct Pt {
 };
 
 // Moves one end of E by 1000 mm (an arc by 1000 mm of arc) when a crossing lies within 100 mm.
-void extendEnd(GridLineRec& e, const QVector<Pt>& crossings, Pt end, Pt mid, bool startEnd)
+void extendEnd(qrt95::LineArc& e, const QVector<Pt>& crossings, Pt end, Pt mid, bool startEnd)
 {
     bool near = false;
     for (const Pt& p : crossings) {
@@ -254,7 +181,7 @@ void extendEnd(GridLineRec& e, const QVector<Pt>& crossings, Pt end, Pt mid, boo
     }
     if (!near)
         return;
-    if (e.r == 0) {
+    if (e.R == 0) {
         float vx = 0, vy = 0;
         qrt95::Unit_Vector(mid.x, mid.y, end.x, end.y, 1000, vx, vy);
         if (startEnd) {
@@ -266,7 +193,7 @@ void extendEnd(GridLineRec& e, const QVector<Pt>& crossings, Pt end, Pt mid, boo
         }
         return;
     }
-    const double J = 1000.0 / (2 * double(e.r) * 3.1415927) * 360;
+    const double J = 1000.0 / (2 * double(e.R) * 3.1415927) * 360;
     if (std::fabs(double(e.y2)) + 2 * J > 360)
         return;
     if (startEnd) {
@@ -282,20 +209,20 @@ void extendEnd(GridLineRec& e, const QVector<Pt>& crossings, Pt end, Pt mid, boo
 
 } // namespace
 
-void Grid_ExtendEnds(QVector<GridLineRec>& recs)
+void Grid_ExtendEnds(QVector<GridLine>& recs)
 {
     for (int i = 0; i < recs.size(); ++i) {
-        GridLineRec& e = recs[i];
-        if (e.kind <= 1)
+        if (recs[i].kind <= 1)
             continue;
+        qrt95::LineArc& e = recs[i].e;
         QVector<Pt> crossings;
         for (int j = 0; j < recs.size(); ++j) {
-            const GridLineRec& o = recs[j];
-            if (j == i || o.kind <= 1)
+            const qrt95::LineArc& o = recs[j].e;
+            if (j == i || recs[j].kind <= 1)
                 continue;
             int16_t n = 0;
             double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-            qrt95::Element_Intersect_D(1, n, X1, Y1, X2, Y2, e.x1, e.y1, e.r, e.x2, e.y2, o.x1, o.y1, o.r, o.x2,
+            qrt95::Element_Intersect_D(1, n, X1, Y1, X2, Y2, e.x1, e.y1, e.R, e.x2, e.y2, o.x1, o.y1, o.R, o.x2,
                                        o.y2);
             if (n >= 1)
                 crossings.push_back({float(X1), float(Y1)});
@@ -305,8 +232,8 @@ void Grid_ExtendEnds(QVector<GridLineRec>& recs)
         if (crossings.isEmpty())
             continue;
         Pt s, en, m;
-        qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.r, e.x2, e.y2, s.x, s.y, en.x, en.y);
-        qrt95::Element_MidPoint(e.x1, e.y1, e.r, e.x2, e.y2, m.x, m.y);
+        qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, en.x, en.y);
+        qrt95::Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, m.x, m.y);
         extendEnd(e, crossings, s, m, true);
         extendEnd(e, crossings, en, m, false);
     }
@@ -314,10 +241,9 @@ void Grid_ExtendEnds(QVector<GridLineRec>& recs)
 
 void Grid_SaveJobFiles(bool writeReserve)
 {
-    QVector<GridLineRec> kept;
-    for (GridLineRec r : GridLines_Read(kjsWorkPath(kLineA))) {
-        if (r.r > 0)
-            r.kind = 3;
+    QVector<GridLine> kept;
+    for (GridLine r : qrt95::GridLines_Read(kjsWorkPath(kLineA))) {
+        r.kind = qrt95::GridLine_Kind(r);
         if (!GridLine_IsEmpty(r))
             kept.push_back(r);
     }
@@ -325,8 +251,8 @@ void Grid_SaveJobFiles(bool writeReserve)
     GridLines_Write(kjsJobPath(kJobLine), kept);
     if (writeReserve)
         GridLines_Write(kjsJobPath(kJobLineYobi), kept);
-    GridDims_Write(kjsJobPath(kJobSnpo), GridDims_Read(kjsWorkPath(kSnpoA)));
-    GridBalls_Write(kjsJobPath(kJobBall), GridBalls_Read(kjsWorkPath(kBallA)));
+    GridDimensions_Write(kjsJobPath(kJobSnpo), qrt95::GridDimensions_Read(kjsWorkPath(kSnpoA)));
+    GridBalls_Write(kjsJobPath(kJobBall), qrt95::GridBalls_Read(kjsWorkPath(kBallA)));
 }
 
 } // namespace plan

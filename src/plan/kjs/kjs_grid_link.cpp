@@ -1,6 +1,7 @@
 #include "plan/kjs/kjs_grid_link.h"
 
 #include "plan/kjs/kjs_grid_files.h"
+#include "shared/model/grid/grid_files.h"
 #include "platform/ui/color.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_intersect.h"
@@ -24,51 +25,25 @@ constexpr int32_t kYellow = vbui::RGB(255, 255, 0);
 constexpr int32_t kOlive = vbui::RGB(128, 128, 0);
 constexpr int32_t kLightGrey = vbui::RGB(192, 192, 192);
 
-void copyLines(const QString& from, const QString& to, bool clearMarks)
-{
-    QVector<GridLineRec> recs = GridLines_Read(from);
-    if (clearMarks)
-        for (GridLineRec& r : recs)
-            r.mark = 0;
-    GridLines_Write(to, recs);
-}
-
-void copyDims(const QString& from, const QString& to, bool clearMarks)
-{
-    QVector<GridDimRec> recs = GridDims_Read(from);
-    if (clearMarks)
-        for (GridDimRec& r : recs)
-            r.head.mark = 0;
-    GridDims_Write(to, recs);
-}
-
-void copyBalls(const QString& from, const QString& to, bool clearMarks)
-{
-    QVector<GridBallRec> recs = GridBalls_Read(from);
-    if (clearMarks)
-        for (GridBallRec& r : recs)
-            r.mark = 0;
-    GridBalls_Write(to, recs);
-}
-
 // Start and end targets of a record for snapping.
-int snapTargets(const GridLineRec& r, float (&tx)[2], float (&ty)[2])
+int snapTargets(const GridLine& g, float (&tx)[2], float (&ty)[2])
 {
-    if (r.kind == 1) {
+    const qrt95::LineArc& r = g.e;
+    if (g.kind == 1) {
         tx[0] = r.x1;
         ty[0] = r.y1;
         return 1;
     }
-    if (r.r > 0) {
+    if (r.R > 0) {
         float sx = 0, sy = 0, ex = 0, ey = 0;
-        qrt95::ArcEnds_FromCentre(r.x1, r.y1, r.r, r.x2, r.y2, sx, sy, ex, ey);
+        qrt95::ArcEnds_FromCentre(r.x1, r.y1, r.R, r.x2, r.y2, sx, sy, ex, ey);
         tx[0] = sx;
         ty[0] = sy;
         tx[1] = ex;
         ty[1] = ey;
         return 2;
     }
-    if (r.kind == 2) {
+    if (g.kind == 2) {
         tx[0] = r.x1;
         ty[0] = r.y1;
         tx[1] = r.x2;
@@ -80,40 +55,31 @@ int snapTargets(const GridLineRec& r, float (&tx)[2], float (&ty)[2])
 
 } // namespace
 
-void Kjs_LoadWork()
-{
-    copyLines(kjsJobPath(kJobLine), kjsWorkPath(kLineA), true);
-    copyDims(kjsJobPath(kJobSnpo), kjsWorkPath(kSnpoA), true);
-    copyBalls(kjsJobPath(kJobBall), kjsWorkPath(kBallA), true);
-    Kjs_Backup();
-}
+void Kjs_LoadWork() { qrt95::GridFiles_LoadWork(); }
 
-void Kjs_Backup()
-{
-    copyLines(kjsWorkPath(kLineA), kjsWorkPath(kLineB), false);
-    copyDims(kjsWorkPath(kSnpoA), kjsWorkPath(kSnpoB), false);
-    Kjs_BallBackup();
-}
+void Kjs_Backup() { qrt95::GridFiles_Backup(); }
 
-void Kjs_BallBackup() { copyBalls(kjsWorkPath(kBallA), kjsWorkPath(kBallB), false); }
+void Kjs_BallBackup() { qrt95::BallFile_Backup(); }
 
 void Kjs_Snap(float& x, float& y, int16_t& flag)
 {
     flag = 0;
     const float n = qrt95::planView().ZuScale;
-    const GridLineRec* first = nullptr;
+    const qrt95::LineArc* first = nullptr;
     bool pairTried = false;
-    for (const GridLineRec& r : GridLines_Read(kjsWorkPath(kLineA))) {
+    const QVector<GridLine> recs = qrt95::GridLines_Read(kjsWorkPath(kLineA));
+    for (const GridLine& g : recs) {
         float tx[2], ty[2];
-        const int k = snapTargets(r, tx, ty);
+        const int k = snapTargets(g, tx, ty);
         for (int i = 0; i < k && !flag; ++i)
             qrt95::Point_SnapTo(x, y, tx[i], ty[i], flag);
         if (flag)
             break;
-        if (r.kind < 2 || pairTried)
+        if (g.kind < 2 || pairTried)
             continue;
+        const qrt95::LineArc& r = g.e;
         int16_t on = 0;
-        qrt95::Element_Pick_Check(x, y, r.x1, r.y1, r.r, r.x2, r.y2, on);
+        qrt95::Element_Pick_Check(x, y, r.x1, r.y1, r.R, r.x2, r.y2, on);
         if (!on)
             continue;
         if (!first) {
@@ -122,8 +88,8 @@ void Kjs_Snap(float& x, float& y, int16_t& flag)
         }
         int16_t cnt = 0;
         double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-        qrt95::Element_Intersect_D(1, cnt, X1, Y1, X2, Y2, first->x1, first->y1, first->r, first->x2, first->y2,
-                                   r.x1, r.y1, r.r, r.x2, r.y2);
+        qrt95::Element_Intersect_D(1, cnt, X1, Y1, X2, Y2, first->x1, first->y1, first->R, first->x2, first->y2,
+                                   r.x1, r.y1, r.R, r.x2, r.y2);
         if (cnt == 0)
             continue;
         pairTried = true;
@@ -148,19 +114,20 @@ void Kjs_Pick(float x, float y, int16_t& kind, float& x1, float& y1, float& r, f
     kind = 0;
     x1 = y1 = r = x2 = y2 = 0;
     flag = 0;
-    for (const GridLineRec& g : GridLines_Read(kjsWorkPath(kLineA))) {
+    for (const GridLine& g : qrt95::GridLines_Read(kjsWorkPath(kLineA))) {
         if (g.kind < 2)
             continue;
+        const qrt95::LineArc& e = g.e;
         int16_t on = 0;
-        qrt95::Element_Pick_Check(x, y, g.x1, g.y1, g.r, g.x2, g.y2, on);
+        qrt95::Element_Pick_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, on);
         if (!on)
             continue;
-        kind = g.r > 0 ? 3 : g.kind;
-        x1 = g.x1;
-        y1 = g.y1;
-        r = g.r;
-        x2 = g.x2;
-        y2 = g.y2;
+        kind = qrt95::GridLine_Kind(g);
+        x1 = e.x1;
+        y1 = e.y1;
+        r = e.R;
+        x2 = e.x2;
+        y2 = e.y2;
         flag = 1;
         qrt95::Shape_Draw(kind, x1, y1, r, x2, y2, kLightGrey, 0);
         return;
@@ -170,20 +137,21 @@ void Kjs_Pick(float x, float y, int16_t& kind, float& x1, float& y1, float& r, f
 void Kjs_DrawGrid()
 {
     const double n = qrt95::planView().ZuScale;
-    for (const GridLineRec& g : GridLines_Read(kjsWorkPath(kLineA)))
-        qrt95::Shape_Draw(g.r > 0 ? 3 : g.kind, g.x1, g.y1, g.r, g.x2, g.y2, kYellow, 0);
+    for (const GridLine& g : qrt95::GridLines_Read(kjsWorkPath(kLineA)))
+        qrt95::Shape_Draw(qrt95::GridLine_Kind(g), g.e.x1, g.e.y1, g.e.R, g.e.x2, g.e.y2, kYellow, 0);
     vbui::Surface& p1 = qrt95::Canvas_Picture1();
-    for (const GridDimRec& d : GridDims_Read(kjsWorkPath(kSnpoA))) {
-        qrt95::Shape_Draw(d.head.r > 0 ? 3 : 2, d.head.x1, d.head.y1, d.head.r, d.head.x2, d.head.y2, kOlive, 0);
-        for (int k = 0; k < d.groups.size(); ++k) {
-            const GridDimGroup& g = d.groups[k];
+    for (const GridDimension& d : qrt95::GridDimensions_Read(kjsWorkPath(kSnpoA))) {
+        const qrt95::LineArc& h = d.head.e;
+        qrt95::Shape_Draw(h.R > 0 ? 3 : 2, h.x1, h.y1, h.R, h.x2, h.y2, kOlive, 0);
+        for (int k = 0; k < d.pts.size(); ++k) {
+            const qrt95::GridDimPoint& g = d.pts[k];
             p1.Circle(g.hx, g.hy, 0.05 * n * std::sqrt(std::max(1.0f, qrt95::planView().ViewRitu)), kYellow);
             qrt95::Shape_Draw(2, g.hxs, g.hys, 0, g.hxe, g.hye, kOlive, 0);
-            if (k + 1 < d.groups.size())
+            if (k + 1 < d.pts.size())
                 qrt95::Label_Text_Draw(g.mjx, g.mjy, g.snp, 8, kYellow);
         }
     }
-    for (const GridBallRec& b : GridBalls_Read(kjsWorkPath(kBallA))) {
+    for (const GridBall& b : qrt95::GridBalls_Read(kjsWorkPath(kBallA))) {
         p1.Circle(b.x, b.y, 1.8 * n, kYellow);
         qrt95::Label_Text_Draw(b.x, b.y, b.name, 9, kYellow);
     }

@@ -18,9 +18,9 @@ const QString kFutuu = QStringLiteral("普通平行線");
 const QString kRyotan = QStringLiteral("両端平行線");
 const QString kPickPrompt = QStringLiteral("線を指示して下さい。");
 
-void drawRec(const GridLineRec& r, int32_t colour)
+void drawRec(const qrt95::LineArc& r, int32_t colour)
 {
-    qrt95::Shape_Draw(r.r > 0 ? 3 : r.kind, r.x1, r.y1, r.r, r.x2, r.y2, colour, 0);
+    qrt95::Shape_Draw(r.R > 0 ? 3 : 2, r.x1, r.y1, r.R, r.x2, r.y2, colour, 0);
 }
 
 } // namespace
@@ -48,16 +48,9 @@ void frmKJS::clearParallelValues()
 }
 
 // The picked reference as a record (the values the pick left in the shell).
-static GridLineRec pickedRec(const frmKJS& w)
+static qrt95::LineArc pickedRec(const frmKJS& w)
 {
-    GridLineRec r;
-    r.kind = w.Cmd.SijiKind;
-    r.x1 = w.SijiX1;
-    r.y1 = w.SijiY1;
-    r.r = w.SijiR;
-    r.x2 = w.SijiX2;
-    r.y2 = w.SijiY2;
-    return r;
+    return qrt95::LineArc{w.SijiX1, w.SijiY1, w.SijiR, w.SijiX2, w.SijiY2};
 }
 
 void frmKJS::HeikoSen(float& x, float& y)
@@ -86,12 +79,12 @@ void frmKJS::HeikoSen(float& x, float& y)
         return;
 
     // A boundary of the lines between two ends.
-    const GridLineRec picked = pickedRec(*this);
+    const qrt95::LineArc picked = pickedRec(*this);
     ParallelBound b;
-    GridLineRec found;
-    int16_t flag = 0;
-    Kjs_Pick(x, y, found.kind, found.x1, found.y1, found.r, found.x2, found.y2, flag);
-    const bool same = flag && found.x1 == picked.x1 && found.y1 == picked.y1 && found.r == picked.r &&
+    qrt95::LineArc found;
+    int16_t foundKind = 0, flag = 0;
+    Kjs_Pick(x, y, foundKind, found.x1, found.y1, found.R, found.x2, found.y2, flag);
+    const bool same = flag && found.x1 == picked.x1 && found.y1 == picked.y1 && found.R == picked.R &&
                       found.x2 == picked.x2 && found.y2 == picked.y2;
     if (flag && !same) {
         b.element = found;
@@ -101,8 +94,8 @@ void frmKJS::HeikoSen(float& x, float& y)
         int16_t n = 0;
         double cx = 0, cy = 0;
         try {
-            qrt95::Element_Intersect(x, y, 0, n, cx, cy, found.x1, found.y1, found.r, found.x2, found.y2,
-                                     picked.x1, picked.y1, picked.r, picked.x2, picked.y2);
+            qrt95::Element_Intersect(x, y, 0, n, cx, cy, found.x1, found.y1, found.R, found.x2, found.y2,
+                                     picked.x1, picked.y1, picked.R, picked.x2, picked.y2);
         } catch (const vb::Error&) {
             n = 0;
         }
@@ -144,10 +137,10 @@ void frmKJS::HeikoSen(float& x, float& y)
     }
     unmark();
     Undo_Backup();
-    for (const GridLineRec& r :
+    for (const qrt95::LineArc& r :
          Parallel_Between(picked, Cmd.TenX2, Cmd.TenY2, Cmd.TenX1, Cmd.TenY1, TantenRec1, TantenRec2, d, n)) {
         drawRec(r, kYellow);
-        LINEmemory(r.r > 0 ? 3 : 2, r.x1, r.y1, r.r, r.x2, r.y2);
+        LINEmemory(r.R > 0 ? 3 : 2, r.x1, r.y1, r.R, r.x2, r.y2);
     }
     qrt95::Marks_Erase();
     clearParallelValues();
@@ -165,14 +158,14 @@ void frmKJS::HeikoKettei(const QVector<QString>& blok)
         CmdStep = 3;
         return;
     }
-    const GridLineRec picked = pickedRec(*this);
+    const qrt95::LineArc picked = pickedRec(*this);
     drawRec(picked, 0);
     drawRec(picked, kYellow);
     DirectionArrow_Erase();
     Undo_Backup();
-    for (const GridLineRec& r : Parallel_Copies(picked, Cmd.TenX2, Cmd.TenY2, blok)) {
+    for (const qrt95::LineArc& r : Parallel_Copies(picked, Cmd.TenX2, Cmd.TenY2, blok)) {
         drawRec(r, kYellow);
-        LINEmemory(r.kind, r.x1, r.y1, r.r, r.x2, r.y2);
+        LINEmemory(r.R > 0 ? 3 : 2, r.x1, r.y1, r.R, r.x2, r.y2);
     }
     qrt95::Marks_Erase();
     Prompt_Show(kPickPrompt);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <array>
 #include <cmath>
 
 #include "plan/kjs/frm_kjs.h"
@@ -20,6 +21,27 @@
 #include "support/test_support.h"
 
 namespace kjstest {
+
+// A grid line record of kind 2 (or 3 with a radius), selection mark 0.
+inline qrt95::GridLine gl(int16_t kind, float x1, float y1, float r, float x2, float y2)
+{
+    return plan::gridLine(kind, x1, y1, r, x2, y2);
+}
+
+inline bool sameLine(const qrt95::GridLine& a, const qrt95::GridLine& b)
+{
+    return a.kind == b.kind && a.flag == b.flag && a.e.x1 == b.e.x1 && a.e.y1 == b.e.y1 && a.e.R == b.e.R &&
+           a.e.x2 == b.e.x2 && a.e.y2 == b.e.y2;
+}
+inline bool sameLines(const QVector<qrt95::GridLine>& a, const QVector<qrt95::GridLine>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (!sameLine(a[i], b[i]))
+            return false;
+    return true;
+}
 
 inline const QString kJobFolder = QStringLiteral("\\data\\d8e_001_テスト\\");
 
@@ -89,8 +111,8 @@ protected:
         testsupport::writeCp932File(jobFile(QStringLiteral("LINE.d8e")), lineRecords(recs));
     }
 
-    QVector<plan::GridLineRec> work() const { return plan::GridLines_Read(workFile(QStringLiteral("LineA.d8e"))); }
-    QVector<plan::GridLineRec> job() const { return plan::GridLines_Read(jobFile(QStringLiteral("LINE.d8e"))); }
+    QVector<qrt95::GridLine> work() const { return qrt95::GridLines_Read(workFile(QStringLiteral("LineA.d8e"))); }
+    QVector<qrt95::GridLine> job() const { return qrt95::GridLines_Read(jobFile(QStringLiteral("LINE.d8e"))); }
 
     void click(double x, double y, int button = 1) { testsupport::clickAt(*w->Picture1, x, y, button); }
     void move(double x, double y) { testsupport::moveTo(*w->Picture1, x, y); }

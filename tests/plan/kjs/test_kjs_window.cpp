@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 using namespace kjstest;
-using plan::GridLineRec;
+using qrt95::GridLine;
 
 namespace {
 
@@ -31,12 +31,12 @@ TEST_F(KjsTest, ParallelLinesFromTheRoadOfTheWindow)
     keys(QStringLiteral("1200*6"));
     enter();
 
-    const QVector<GridLineRec> lines = work();
+    const QVector<GridLine> lines = work();
     ASSERT_EQ(lines.size(), 7);
     for (int i = 1; i <= 6; ++i) {
         EXPECT_EQ(lines[i].kind, 2);
-        EXPECT_TRUE(near(lines[i].y1, 10000 + 1200 * i) && near(lines[i].y2, 10000 + 1200 * i)) << i;
-        EXPECT_TRUE(near(lines[i].x1, 10000) && near(lines[i].x2, 40000)) << i;
+        EXPECT_TRUE(near(lines[i].e.y1, 10000 + 1200 * i) && near(lines[i].e.y2, 10000 + 1200 * i)) << i;
+        EXPECT_TRUE(near(lines[i].e.x1, 10000) && near(lines[i].e.x2, 40000)) << i;
     }
     EXPECT_EQ(prompt(), QStringLiteral("線を指示して下さい。"));
     EXPECT_EQ(job().size(), 1) << "the job file waits for the next click";
@@ -44,7 +44,7 @@ TEST_F(KjsTest, ParallelLinesFromTheRoadOfTheWindow)
 
     click(5000, 30000);                        // any click on the canvas saves
     EXPECT_EQ(job().size(), 7);
-    EXPECT_EQ(plan::GridLines_Read(jobFile(QStringLiteral("LINEyobi.d8e"))).size(), 7) << "first pass";
+    EXPECT_EQ(qrt95::GridLines_Read(jobFile(QStringLiteral("LINEyobi.d8e"))).size(), 7) << "first pass";
 }
 
 TEST_F(KjsTest, UndoExchangesTheWorkingFilesBothWays)
@@ -56,15 +56,15 @@ TEST_F(KjsTest, UndoExchangesTheWorkingFilesBothWays)
     click(25000, 14000);
     keys(QStringLiteral("1000,2000,1500"));
     enter();
-    const QVector<GridLineRec> after = work();
+    const QVector<GridLine> after = work();
     ASSERT_EQ(after.size(), 4);
-    EXPECT_TRUE(near(after[1].y1, 11000) && near(after[2].y1, 13000) && near(after[3].y1, 14500));
+    EXPECT_TRUE(near(after[1].e.y1, 11000) && near(after[2].e.y1, 13000) && near(after[3].e.y1, 14500));
 
     testsupport::click(&w->WariCom(5), QPoint(3, 3));
     EXPECT_EQ(work().size(), 1);
     EXPECT_FALSE(yellowAt(25000, 13000)) << "the plan is drawn anew from the working files";
     testsupport::click(&w->WariCom(5), QPoint(3, 3));
-    EXPECT_EQ(work(), after);
+    EXPECT_TRUE(sameLines(work(), after));
 }
 
 TEST_F(KjsTest, TwoPointLineSnapsToACrossingAndRefusesFreePoints)
@@ -87,9 +87,9 @@ TEST_F(KjsTest, TwoPointLineSnapsToACrossingAndRefusesFreePoints)
     EXPECT_EQ(w->CmdStep, 1);
     EXPECT_EQ(prompt(), QStringLiteral("  終点を指示して下さい(交点/端点/点を指示) "));
     click(39950, 20080);                       // the end of the horizontal line
-    const QVector<GridLineRec> lines = work();
+    const QVector<GridLine> lines = work();
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[2], (GridLineRec{2, 20000, 20000, 0, 40000, 20000, 0}));
+    EXPECT_TRUE(sameLine(lines[2], gl(2, 20000, 20000, 0, 40000, 20000)));
     EXPECT_EQ(w->CmdStep, 0);
 }
 
@@ -98,13 +98,13 @@ TEST_F(KjsTest, HorizontalAndVerticalLinesTakeFreePoints)
     open();
     const struct {
         int item;
-        GridLineRec expected;
-    } cases[] = {{1, {2, 10050, 10050, 0, 30000, 10050, 0}}, {2, {2, 10050, 10050, 0, 10050, 30000, 0}}};
+        qrt95::LineArc expected;
+    } cases[] = {{1, {10050, 10050, 0, 30000, 10050}}, {2, {10050, 10050, 0, 10050, 30000}}};
     for (const auto& c : cases) {
         w->sen1(c.item).click();
         click(10050, 10050);
         click(30000, 30000);
-        const GridLineRec got = work().back();
+        const qrt95::LineArc got = work().back().e;
         EXPECT_TRUE(near(got.x1, c.expected.x1, 40) && near(got.y1, c.expected.y1, 40)) << c.item;
         EXPECT_TRUE(got.x1 == got.x2 || got.y1 == got.y2) << "axis-parallel " << c.item;
         EXPECT_TRUE(near(got.x2, c.expected.x2, 40) && near(got.y2, c.expected.y2, 40)) << c.item;
@@ -158,7 +158,7 @@ TEST_F(KjsTest, KeypadDigitTakesTheSideAndStartsTheDistance)
     keys(QStringLiteral("000"));
     enter();
     ASSERT_EQ(work().size(), 2);
-    EXPECT_TRUE(near(work()[1].y1, 8000));
+    EXPECT_TRUE(near(work()[1].e.y1, 8000));
 }
 
 TEST_F(KjsTest, AngleLineFromTheXAxis)
@@ -173,7 +173,7 @@ TEST_F(KjsTest, AngleLineFromTheXAxis)
     click(10000 + 7071, 10000 + 7071);          // length 10000
     keys(QStringLiteral("30"));
     enter();
-    const GridLineRec l = work().back();
+    const qrt95::LineArc l = work().back().e;
     EXPECT_TRUE(near(l.x1, 10000, 40) && near(l.y1, 10000, 40));
     const double angle = std::atan2(l.y2 - l.y1, l.x2 - l.x1) * 180 / M_PI;
     EXPECT_NEAR(angle, 30, 0.1);
