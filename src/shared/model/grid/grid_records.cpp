@@ -132,6 +132,35 @@ bool GridDimension_Drawable(const GridDimension& d)
     return true;
 }
 
+GridDimension GridDimension_FromArrays(const LineArc& head, int16_t h, const DimArrays& a)
+{
+    GridDimension d;
+    d.head.kind = int16_t((head.R > 0 ? 1 : (head.R < 0 ? -1 : 0)) + 2);
+    d.head.e = head;
+    d.h = h;
+    for (int k = 1; k <= h; ++k)
+        d.pts.push_back({a.hx(k), a.hy(k), a.hxs(k), a.hys(k), a.hxe(k), a.hye(k), a.snp(k), a.mj_k(k), a.mjx(k),
+                         a.mjy(k)});
+    return d;
+}
+
+void GridDimension_ToArrays(const GridDimension& d, const DimArrays& a)
+{
+    for (int k = 1; k <= d.pts.size(); ++k) {
+        const GridDimPoint& p = d.pts[k - 1];
+        a.hx(k) = p.hx;
+        a.hy(k) = p.hy;
+        a.hxs(k) = p.hxs;
+        a.hys(k) = p.hys;
+        a.hxe(k) = p.hxe;
+        a.hye(k) = p.hye;
+        a.snp(k) = p.snp;
+        a.mj_k(k) = p.mj_k;
+        a.mjx(k) = p.mjx;
+        a.mjy(k) = p.mjy;
+    }
+}
+
 bool GridBall_Drawable(const GridBall& b) { return std::isfinite(b.x) && std::isfinite(b.y); }
 
 } // namespace qrt95

@@ -3,6 +3,7 @@
 // written item by item as Input # and Write # do, and whole-file readers for the
 // drawing, snapping and printing code.
 #include "platform/core/seqfile.h"
+#include "platform/core/vbarray.h"
 #include "shared/model/geom/linearc.h"
 
 #include <QString>
@@ -65,5 +66,24 @@ int16_t GridLine_Kind(const GridLine& r);
 bool GridLine_Drawable(const GridLine& r);
 bool GridDimension_Drawable(const GridDimension& d);
 bool GridBall_Drawable(const GridBall& b);
+
+// A dimension held by its callers as parallel 1-based arrays (one entry per point).
+struct DimArrays {
+    vb::Array1<QString>& snp;
+    vb::Array1<float>& mjx;
+    vb::Array1<float>& mjy;
+    vb::Array1<float>& mj_k;
+    vb::Array1<float>& hx;
+    vb::Array1<float>& hy;
+    vb::Array1<float>& hxs;
+    vb::Array1<float>& hys;
+    vb::Array1<float>& hxe;
+    vb::Array1<float>& hye;
+};
+
+// The dimension of a head element and points 1..h of the arrays (kind from the sign of the radius).
+GridDimension GridDimension_FromArrays(const LineArc& head, int16_t h, const DimArrays& a);
+// Writes the points of d back into entries 1..d.pts.size() of the arrays.
+void GridDimension_ToArrays(const GridDimension& d, const DimArrays& a);
 
 } // namespace qrt95
