@@ -1,6 +1,8 @@
 #include "plan/kjs/frm_kjs.h"
 
-#include "plan/kjs/kjs_grid_link.h"
+#include "shared/model/grid/grid_files.h"
+#include "shared/ui/grid/grid_draw.h"
+#include "shared/ui/grid/grid_pick.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
@@ -65,16 +67,10 @@ frmKJS::frmKJS() : qrt95::PlanCommandForm(kName, kjsOptions())
     Undo_Set(qrt95::WorkFileUndo({{kjsWorkPath(kLineA), kjsWorkPath(kLineB), kjsWorkPath(kLineC)},
                                   {kjsWorkPath(kSnpoA), kjsWorkPath(kSnpoB), kjsWorkPath(kSnpoC)},
                                   {kjsWorkPath(kBallA), kjsWorkPath(kBallB), kjsWorkPath(kBallC)}},
-                                 [] { Kjs_Backup(); }));
+                                 [] { qrt95::GridFiles_Backup(); }));
 }
 
 frmKJS::~frmKJS() = default;
-
-std::function<void()>& frmKJS::EndProgramHook()
-{
-    static std::function<void()> hook;
-    return hook;
-}
 
 void frmKJS::registerWindow()
 {
@@ -252,12 +248,7 @@ void frmKJS::Form_Activate()
 
     {
         qrt95::PlanBusy busy(*this);
-        try {
-            Kjs_LoadWork();
-        } catch (const vb::Error& e) {
-            vbui::MsgBox(QStringLiteral("基準線の作業ファイルを作れませんでした。\r") + e.text, vbui::vbExclamation,
-                         kCaption);
-        }
+        qrt95::GridFiles_LoadWork();
         Plan_Redraw();
     }
     ido->setEnabled(c.EntryWork <= 0);
@@ -281,7 +272,7 @@ void frmKJS::Plan_Redraw()
 {
     qrt95::PlanCommandForm::Plan_Redraw();
     qrt95::Frame_Draw();
-    Kjs_DrawGrid();
+    qrt95::Grid_Load_Draw2(*this);
 }
 
 } // namespace plan

@@ -33,8 +33,6 @@ public:
 
     // Registers the window under its name and as work step 2 (its resume code opens it too).
     static void registerWindow();
-    // How the program ends after a suspend (tests replace it).
-    static std::function<void()>& EndProgramHook();
 
     // ---- controls of this window ----
     vbui::Label* KijyunMidasiLabel = nullptr;   // "基準線作図" in the heading bar
@@ -140,7 +138,6 @@ private:
     void registerLineCommands();
     void registerParallelCommands();
     void menuCommand(vbui::MenuArray& menu, int index, const QString& caption, const QString& cmdName);
-    void leaveWindow();
     void clearAngleValues();
     void clearParallelValues();
 

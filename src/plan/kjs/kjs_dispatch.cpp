@@ -3,7 +3,9 @@
 #include "plan/kjs/frm_kjs.h"
 
 #include "plan/kjs/kjs_calc.h"
-#include "plan/kjs/kjs_grid_link.h"
+#include "shared/model/grid/grid_files.h"
+#include "shared/ui/grid/grid_draw.h"
+#include "shared/ui/grid/grid_pick.h"
 #include "plan/kjs/kjs_help.h"
 #include "platform/ui/color.h"
 #include "platform/ui/dialogs.h"
@@ -18,47 +20,26 @@
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/job_ask.h"
 #include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/nav/step_handover.h"
 
-#include <QCoreApplication>
-#include <QTimer>
 
 namespace plan {
 
 namespace {
 
 constexpr int32_t kYellow = vbui::RGB(255, 255, 0);
-const QString kStartWindow = QStringLiteral("QRT95StartFrm");
 
-// The window that called the grid-line window, by its return code.
-QString returnWindowName(int16_t returnWork)
-{
-    switch (returnWork) {
-    case 3: return QStringLiteral("frmCLM");
-    case 4: return QStringLiteral("frmWALL");
-    case 6: return QStringLiteral("FrmBeam");
-    case 7: return QStringLiteral("frmKISO");
-    case 8: return QStringLiteral("frmKyokai");
-    default: return {};
-    }
-}
-
-// Board step of the window with that return code (for the missing-window message).
+// Board step of the plan window that opened the grid-line window, by its return code.
 int returnWindowStep(int16_t returnWork)
 {
     switch (returnWork) {
-    case 3: return 3;
-    case 4: return 4;
-    case 6: return 7;
-    case 7: return 8;
-    case 8: return 5;
+    case 3: return 3;   // frmCLM
+    case 4: return 4;   // frmWALL
+    case 6: return 7;   // FrmBeam
+    case 7: return 8;   // frmKISO
+    case 8: return 5;   // frmKyokai
     default: return 0;
     }
-}
-
-void showStartWindowWithMessage(int missingStep)
-{
-    vbui::MsgBox(qrt95::stepMissingText(missingStep), vbui::vbExclamation, QStringLiteral("zize"));
-    vbui::Forms::show(kStartWindow);
 }
 
 } // namespace
@@ -174,7 +155,7 @@ void frmKJS::BallMemory(const GridBall& rec)
 void frmKJS::Data2Chng(float xs1, float ys1, float xe1, float ye1, float xs11, float ys11, float xe11,
                        float ye11, float xs22, float ys22, float xe22, float ye22)
 {
-    Kjs_Backup();
+    qrt95::GridFiles_Backup();
     const bool kotenSakujyo = Cmd.CmdName == QStringLiteral("交点削除");
     if (kotenSakujyo && Cmd.Yoso1.found())
         qrt95::Shape_Draw(Cmd.Yoso1.kind, Cmd.Yoso1.x1, Cmd.Yoso1.y1, Cmd.Yoso1.r, Cmd.Yoso1.x2, Cmd.Yoso1.y2, 0, 0);
@@ -231,11 +212,6 @@ void frmKJS::Erase1CatTen(float, float, int16_t cat)
 
 // ------------------------------------------------------------------ ways out
 
-void frmKJS::leaveWindow()
-{
-    Unload();
-}
-
 void frmKJS::KJSend_Click()
 {
     qrt95::JobContext& c = qrt95::jobContext();
@@ -247,9 +223,8 @@ void frmKJS::KJSend_Click()
             return;
     }
     KJSdataOut();
-    leaveWindow();
     if (c.EntryWork != 0) {
-        vbui::Forms::show(kStartWindow);
+        qrt95::returnToStartWindow(this);
         return;
     }
     c.SinkouStep = 2;
@@ -259,21 +234,16 @@ void frmKJS::KJSend_Click()
         vbui::MsgBox(QStringLiteral("工事ファイル「tytle.d8e」を書き込めませんでした。\r") + e.text, vbui::vbExclamation,
                      kCaption);
     }
-    if (!qrt95::openStepWindow(3))
-        showStartWindowWithMessage(3);
+    if (!qrt95::handOverToStep(3, this))
+        qrt95::returnToStartWindow(this);
 }
 
 void frmKJS::ToReturn_Click()
 {
     const qrt95::JobContext& c = qrt95::jobContext();
     KJSdataOut();
-    leaveWindow();
-    const QString name = returnWindowName(c.ReturnWork);
-    if (name.isEmpty() || !vbui::Forms::get(name)) {
-        showStartWindowWithMessage(returnWindowStep(c.ReturnWork));
-        return;
-    }
-    vbui::Forms::show(name);
+    if (!qrt95::handOverToStep(returnWindowStep(c.ReturnWork), this))
+        qrt95::returnToStartWindow(this);
 }
 
 void frmKJS::fileStop_Click()
@@ -292,12 +262,8 @@ void frmKJS::fileStop_Click()
                      QStringLiteral("中断します。"));
         return;
     }
-    leaveWindow();
-    if (EndProgramHook()) {
-        EndProgramHook()();
-        return;
-    }
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+    Unload();
+    qrt95::endProgram();
 }
 
 // ------------------------------------------------------------------ help

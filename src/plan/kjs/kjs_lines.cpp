@@ -1,7 +1,9 @@
 // Straight grid lines: two-point, horizontal, vertical and angle lines.
 #include "plan/kjs/frm_kjs.h"
 
-#include "plan/kjs/kjs_grid_link.h"
+#include "shared/model/grid/grid_files.h"
+#include "shared/ui/grid/grid_draw.h"
+#include "shared/ui/grid/grid_pick.h"
 #include "platform/ui/color.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/geom/geom_arc.h"
@@ -93,7 +95,7 @@ void frmKJS::NitenSen(float& x, float& y)
     const QString cmd = Cmd.CmdName;
     if (CmdStep == 0) {
         int16_t flag = 0;
-        Kjs_Snap(x, y, flag);
+        qrt95::LineA_Snap(x, y, flag);
         if (cmd != kNiten || flag == 1) {
             Cmd.TenX1 = x;
             Cmd.TenY1 = y;
@@ -111,7 +113,7 @@ void frmKJS::NitenSen(float& x, float& y)
     {
         qrt95::PlanBusy busy(*this);
         int16_t flag = 0;
-        Kjs_Snap(x, y, flag);
+        qrt95::LineA_Snap(x, y, flag);
         if (cmd == kNiten && flag != 1) {
             qrt95::formState().CmdIfmSave = kNitenEnd;
             return;
@@ -135,7 +137,7 @@ void frmKJS::KakudoSen(float& x, float& y)
     GuideHankei = KijyunKaku = GuideSweepMae = 0;
     if (CmdStep == 0) {
         int16_t flag = 0;
-        Kjs_Snap(x, y, flag);
+        qrt95::LineA_Snap(x, y, flag);
         Cmd.TenX1 = x;
         Cmd.TenY1 = y;
         Cmd.TenX2 = Cmd.TenY2 = 0;
@@ -145,7 +147,7 @@ void frmKJS::KakudoSen(float& x, float& y)
         PickedElement& ref = Cmd.Yoso1;
         ref = PickedElement{};
         int16_t flag = 0;
-        Kjs_Pick(x, y, ref.kind, ref.x1, ref.y1, ref.r, ref.x2, ref.y2, flag);
+        qrt95::LineA_Pick(x, y, ref.kind, ref.x1, ref.y1, ref.r, ref.x2, ref.y2, flag);
         if (!flag) {
             ref = PickedElement{};
             KijyunKaku = AngleLine_Reference(Cmd.TenX1, Cmd.TenY1, Cmd.TenX1 + 10000, Cmd.TenY1);

@@ -1,7 +1,9 @@
 // Parallel lines: copies of a picked line or arc at typed distances, and lines between two ends.
 #include "plan/kjs/frm_kjs.h"
 
-#include "plan/kjs/kjs_grid_link.h"
+#include "shared/model/grid/grid_files.h"
+#include "shared/ui/grid/grid_draw.h"
+#include "shared/ui/grid/grid_pick.h"
 #include "platform/ui/color.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_snap.h"
@@ -58,7 +60,7 @@ void frmKJS::HeikoSen(float& x, float& y)
     if (CmdStep == 0) {
         SijiX1 = SijiY1 = SijiR = SijiX2 = SijiY2 = 0;
         int16_t flag = 0;
-        Kjs_Pick(x, y, Cmd.SijiKind, SijiX1, SijiY1, SijiR, SijiX2, SijiY2, flag);
+        qrt95::LineA_Pick(x, y, Cmd.SijiKind, SijiX1, SijiY1, SijiR, SijiX2, SijiY2, flag);
         if (!flag)
             return;
         Cmd.TenX1 = x;
@@ -83,7 +85,7 @@ void frmKJS::HeikoSen(float& x, float& y)
     ParallelBound b;
     qrt95::LineArc found;
     int16_t foundKind = 0, flag = 0;
-    Kjs_Pick(x, y, foundKind, found.x1, found.y1, found.R, found.x2, found.y2, flag);
+    qrt95::LineA_Pick(x, y, foundKind, found.x1, found.y1, found.R, found.x2, found.y2, flag);
     const bool same = flag && found.x1 == picked.x1 && found.y1 == picked.y1 && found.R == picked.R &&
                       found.x2 == picked.x2 && found.y2 == picked.y2;
     if (flag && !same) {
@@ -103,7 +105,7 @@ void frmKJS::HeikoSen(float& x, float& y)
             drawRec(found, kNavy);
     } else {
         int16_t snapped = 0;
-        Kjs_Snap(x, y, snapped);
+        qrt95::LineA_Snap(x, y, snapped);
         b = Parallel_ClickBound(picked, x, y);
         drawRec(b.element, kNavy);
     }

@@ -18,6 +18,7 @@
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/nav/step_handover.h"
 #include "support/test_support.h"
 
 namespace kjstest {
@@ -86,12 +87,12 @@ protected:
         c.KojiFolder = kJobFolder;
         c.SinkouStep = 1;
         qrt95::planView().ZuScale = 150;
-        plan::frmKJS::EndProgramHook() = [this] { ++programEnds; };
+        qrt95::setProgramEnd([this] { ++programEnds; });
     }
     void TearDown() override
     {
         vbui::Forms::reset();
-        plan::frmKJS::EndProgramHook() = nullptr;
+        qrt95::setProgramEnd(nullptr);
         qrt95::clearStepWindows();
         vbui::Screen::setDpiOverride(0);
         testsupport::UiTest::TearDown();
