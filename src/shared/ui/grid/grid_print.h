@@ -15,7 +15,7 @@ void Grid_Load_Print();
 // One dimension in one colour: its line, a circle of 0.125 x ZuScale x ViewRitu at each point,
 // the extension lines and the span texts as strokes of size ZuScale x 1.5 x f / 5 standing on
 // the chord of their two points (moved out onto the arc of an arc dimension). Each span text
-// is replaced by its shown form. An arc span whose chord middle does not reach the arc ends
+// is replaced by its shown form, in full-width digits where it was printed. An arc span whose chord middle does not reach the arc ends
 // the printing of the dimension there.
 void Dim_Print(int16_t kind, GridDimension& d, float f, int32_t colour);
 void Dim_Print(int16_t kind, float s_pxs, float s_pys, float s_pr, float s_pxe, float s_pye, int16_t h,

@@ -54,6 +54,8 @@ protected:
     }
 };
 
+inline vbui::RecordingSurface& printer(canvas_test::Rig& rig) { return rig.rec(rig.printer); }
+
 // Primitives of a kind in one colour.
 inline QVector<Primitive> ofColour(const vbui::RecordingSurface& s, Primitive::Kind k, int colour)
 {
