@@ -158,8 +158,8 @@ bool GravelRow_IsBlank(const SheetRow& r)
 {
     if (!r.F23.isEmpty() || r.F24 != 0 || r.F25 != 0)
         return false;
-    for (int f : {27, 30, 33, 36, 37, 40, 43, 46, 49, 50})
-        if (r.F(f) != 0)
+    for (float v : r.SubBase)
+        if (v != 0)
             return false;
     return true;
 }

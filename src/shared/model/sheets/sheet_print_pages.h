@@ -86,8 +86,9 @@ bool SubBaseSet_Present(const vb::Array1<SheetRow>& rows, int page, SubBaseSet s
 // row order (indexed like kSubBaseSummed).
 std::array<float, 9> SubBase_Sum(const vb::Array1<SheetRow>& rows, int first, int last, SubBaseSet set);
 
-// Formula empty and unit area, count and the first value of each layer of both sets
-// (fields 27, 30, 33, 36, 37, 40, 43, 46, 49, 50) all 0.
+// Formula empty and unit area, count and all 26 layer values of both sets 0 (the name
+// is not looked at). Every value that the page totals add keeps its row, so a packed
+// sheet totals the same as the sheet itself.
 bool GravelRow_IsBlank(const SheetRow& row);
 
 // ---- packing ----

@@ -158,7 +158,8 @@ TEST(SheetPrintPages, BlankRowsOfBothSheets)
         {"sub-base count", [](SheetRow& r) { r.F25 = 1; }, true, false},
         {"gravel thickness", [](SheetRow& r) { r.F(30) = 0.1f; }, true, false},
         {"slab moisture-proof area", [](SheetRow& r) { r.F(49) = 2; }, true, false},
-        {"area of a layer without thickness", [](SheetRow& r) { r.F(28) = 5; r.F(42) = 1; }, true, true},
+        {"footing area without thickness", [](SheetRow& r) { r.F(28) = 5; }, true, false},
+        {"slab volume without thickness", [](SheetRow& r) { r.F(42) = -1; }, true, false},
     };
     for (const auto& c : cases) {
         SheetRow r;

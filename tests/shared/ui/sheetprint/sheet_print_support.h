@@ -8,6 +8,7 @@
 #include "shared/model/jobfiles/job_sheets.h"
 #include "shared/model/state/job_context.h"
 #include "shared/ui/canvas/canvas_surfaces.h"
+#include "shared/ui/forms/form_state.h"
 #include "shared/ui/sheetprint/sheet_page_frame.h"
 #include "support/test_support.h"
 

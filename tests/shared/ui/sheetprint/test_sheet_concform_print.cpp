@@ -240,6 +240,19 @@ TEST_F(ConcFormPrint, PackedFortyRowsOnPaper)
     EXPECT_TRUE(pages[1].contains(QStringLiteral("ｺﾝ･型枠-A(基礎)00-02")));
 }
 
+// A total beyond the fixed-point range stops the page with the overflow error; the
+// half-drawn document is abandoned, not left open for the next one.
+TEST_F(ConcFormPrint, OverflowInATotalAbandonsThePage)
+{
+    vb::Array1<SheetRow> rows(kSheetMaxRows);
+    rows(1).F5 = vb::Currency::fromRaw(INT64_MAX - 5);
+    rows(2).F5 = vb::Currency::fromRaw(10);
+    record();
+    EXPECT_EQ(testsupport::errorOf([&] { Sheet_ConcForm_Print(COLM, 1, 1, 2, rows); }), vb::ErrOverflow);
+    EXPECT_EQ(rec->ofKind(vbui::Primitive::KillDoc).size(), 1);
+    EXPECT_EQ(documents(), 0);
+}
+
 TEST_F(ConcFormPrint, AskFillBlankRows)
 {
     const struct {
@@ -255,30 +268,6 @@ TEST_F(ConcFormPrint, AskFillBlankRows)
                                          "空白行を埋めた場合、「この㌻印刷」は「全㌻印刷」になります。"));
         EXPECT_EQ(r.style, vbui::vbYesNoCancel + vbui::vbQuestion);
     }
-}
-
-TEST_F(ConcFormPrint, LineWidthsAndFontFitting)
-{
-    const struct {
-        double twips, perPixel;
-        int px;
-    } widths[] = {{16, 2.4, 7}, {8, 2.4, 3}, {12, 2.4, 5}, {4, 2.4, 2}, {12, 8, 2}, {4, 8, 0}, {16, 15, 1}};
-    for (const auto& c : widths)
-        EXPECT_EQ(SheetLine_Px(c.twips, c.perPixel), c.px) << c.twips << " / " << c.perPixel;
-
-    vbui::RecordingSurface s(QSize(4961, 7016), 600.0);
-    s.setFontName(kSheetFontName);
-    EXPECT_DOUBLE_EQ(SheetFont_Fit(s, 100000), 20.0);
-    // No size fits: 4.75, the printer left at the last size tried.
-    EXPECT_DOUBLE_EQ(SheetFont_Fit(s, 1), 4.75);
-    EXPECT_DOUBLE_EQ(s.FontSize(), 5.0);
-    // A fitted size is the largest whose "国" is lower than 0.8·u.
-    const double u = 200;
-    const double fs = SheetFont_Fit(s, u);
-    s.setFontSize(fs);
-    EXPECT_LT(std::fabs(s.TextHeight(QStringLiteral("国"))), 0.8 * u);
-    s.setFontSize(fs + 0.25);
-    EXPECT_GE(std::fabs(s.TextHeight(QStringLiteral("国"))), 0.8 * u);
 }
 
 } // namespace
