@@ -26,8 +26,8 @@ bool isKind(const QString& k, std::initializer_list<const char16_t*> names)
     return false;
 }
 
-// Whether the threshold rule applies to the kind under joint method m; nullopt-like -1
-// for a method outside the table.
+// 1 when the threshold rule applies to the kind under the joint method, 0 when every
+// diameter is lapped, -1 for a method outside the table.
 int thresholdApplies(int method, const QString& k)
 {
     const bool column = isKind(k, {u"柱", u"基礎柱"});
