@@ -221,7 +221,7 @@ TEST_F(StartWindowTest, CopyGoesToThePickedFreeRowsAndSkipsTakenOnes)
     f->copyfilecom_Click();
     EXPECT_TRUE(f->DragPicture->isVisibleTo(f->QRT95StartPic1));
     EXPECT_EQ(f->KojiSelectIfmLabel->Caption(), QStringLiteral("コピー先を指示して下さい｡"));
-    EXPECT_EQ(f->CopyCount, 2);
+    EXPECT_EQ(f->CopyList.size(), 2);
 
     // Pressed on row 3: 003 is taken, 004 (the first free number) gets job 2.
     dialogs().answer(vbui::vbOK);
@@ -250,7 +250,7 @@ TEST_F(StartWindowTest, CopyGoesToThePickedFreeRowsAndSkipsTakenOnes)
     f->GridKojiList->setRow(11);
     f->GridKojiList->setRowSel(12);
     f->copyfilecom_Click();
-    EXPECT_EQ(f->CopyCount, 0);
+    EXPECT_TRUE(f->CopyList.isEmpty());
     EXPECT_FALSE(f->DragPicture->isVisibleTo(f->QRT95StartPic1));
 }
 
