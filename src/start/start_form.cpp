@@ -222,6 +222,7 @@ void QRT95StartFrm::connectEvents()
     GridKojiList->onMouseDown = [this](int b, int s, double x, double y) { GridKojiList_MouseDown(b, s, x, y); };
     GridKojiList->onMouseMove = [this](int b, int s, double x, double y) { GridKojiList_MouseMove(b, s, x, y); };
     GridKojiList->onDragDrop = [this](vbui::Control*, double x, double y) { GridKojiList_DragDrop(x, y); };
+    DragPicture->onMouseDown = [this](int b, int s, double x, double y) { DragPicture_MouseDown(b, s, x, y); };
     DragPicture->onMouseMove = [this](int b, int s, double x, double y) { DragPicture_MouseMove(b, s, x, y); };
     WorkLabel.onClick = [this](int k) { WorkLabel_Click(k); };
     QRT95StartPic1->onKeyDown = [this](int& k, int s) { QRT95StartPic1_KeyDown(k, s); };

@@ -76,6 +76,7 @@ public:
     void GridKojiList_MouseDown(int button, int shift, double x, double y);
     void GridKojiList_MouseMove(int button, int shift, double x, double y);
     void GridKojiList_DragDrop(double x, double y);
+    void DragPicture_MouseDown(int button, int shift, double x, double y);
     void DragPicture_MouseMove(int button, int shift, double x, double y);
     void WorkLabel_Click(int index);
     void QRT95StartPic1_KeyDown(int& keyCode, int shift);
@@ -170,7 +171,10 @@ private:
     void fillJobRow(int i);
     void setFocusListRow(int row);
     void showCopyBox(int rows);
-    void placeCopyBox(double gridY);
+    void placeCopyBox(double pointerY);
+    bool copyPending() const;
+    double listRowsTop() const;
+    int listRowAt(double pictureY) const;
     void doCopy(int targetRow);
     void clearCopy();
     void listAgainAfterCopy(int lastRow);

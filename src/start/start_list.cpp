@@ -11,6 +11,8 @@
 #include "shared/ui/nav/step_handover.h"
 #include "shared/ui/nav/step_resume.h"
 
+#include <cmath>
+
 namespace start {
 
 using namespace detail;
@@ -195,10 +197,32 @@ void QRT95StartFrm::showCopyBox(int rows)
     DragPicture->raise();
 }
 
-void QRT95StartFrm::placeCopyBox(double gridY)
+// The box rides 100 twips below the pointer (y in the start picture), so the
+// row under the pointer stays free to be clicked.
+void QRT95StartFrm::placeCopyBox(double pointerY)
 {
     DragPicture->setLeft(GridKojiList->Left() + GridKojiList->ColWidth(0) + 50);
-    DragPicture->setTop(GridKojiList->Top() + gridY + 100);
+    DragPicture->setTop(pointerY + 100);
+}
+
+bool QRT95StartFrm::copyPending() const
+{
+    return DragPicture->isVisibleTo(QRT95StartPic1) && KojiSelectIfmLabel->Caption() == kCopyPrompt;
+}
+
+double QRT95StartFrm::listRowsTop() const
+{
+    // The head row and the frame stand above the rows that the grid's own
+    // mouse events measure from.
+    const vbui::FlexGrid* g = GridKojiList;
+    return g->Top() + g->viewport()->mapTo(g, QPoint(0, 0)).y() * TwipsPerPixelY();
+}
+
+int QRT95StartFrm::listRowAt(double pictureY) const
+{
+    const int px = static_cast<int>(std::floor((pictureY - listRowsTop()) / TwipsPerPixelY()));
+    const int row = GridKojiList->rowAt(px);
+    return row >= 1 && row <= qrt95::kMaxJobs ? row : 0;
 }
 
 void QRT95StartFrm::GridKojiList_MouseDown(int button, int shift, double x, double y)
@@ -207,7 +231,7 @@ void QRT95StartFrm::GridKojiList_MouseDown(int button, int shift, double x, doub
     (void)shift;
     (void)x;
     (void)y;
-    if (DragPicture->isVisibleTo(QRT95StartPic1) && KojiSelectIfmLabel->Caption() == kCopyPrompt) {
+    if (copyPending()) {
         const int t = GridKojiList->MouseRow() > 0 ? GridKojiList->MouseRow() : GridKojiList->Row();
         doCopy(t);
     }
@@ -219,7 +243,18 @@ void QRT95StartFrm::GridKojiList_MouseMove(int button, int shift, double x, doub
     (void)shift;
     (void)x;
     if (DragPicture->isVisibleTo(QRT95StartPic1))
-        placeCopyBox(y);
+        placeCopyBox(listRowsTop() + y);
+}
+
+void QRT95StartFrm::DragPicture_MouseDown(int button, int shift, double x, double y)
+{
+    (void)button;
+    (void)shift;
+    (void)x;
+    // A press that lands on the box is meant for the row under it.
+    const int t = listRowAt(DragPicture->Top() + y);
+    if (copyPending() && t >= 1)
+        doCopy(t);
 }
 
 void QRT95StartFrm::DragPicture_MouseMove(int button, int shift, double x, double y)
@@ -227,8 +262,7 @@ void QRT95StartFrm::DragPicture_MouseMove(int button, int shift, double x, doubl
     (void)button;
     (void)shift;
     (void)x;
-    DragPicture->setLeft(GridKojiList->Left() + GridKojiList->ColWidth(0) + 50);
-    DragPicture->setTop(DragPicture->Top() + y);
+    placeCopyBox(DragPicture->Top() + y);
 }
 
 void QRT95StartFrm::GridKojiList_DragDrop(double x, double y)
