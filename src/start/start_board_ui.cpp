@@ -12,10 +12,32 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QValidator>
 
 namespace start {
 
 using namespace detail;
+
+namespace {
+
+// Keeps what the user types or pastes into the name box within the job-name
+// room; names set by the program are not touched.
+class JobNameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        fitJobName(input, pos);
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+void QRT95StartFrm::limitJobNameBox()
+{
+    KojiMeiText->setValidator(new JobNameValidator(KojiMeiText));
+}
 
 // ---------------------------------------------------------------- board
 
@@ -140,12 +162,13 @@ bool QRT95StartFrm::titleWriteOrReport()
     if (ctx().KojiMei.isEmpty())
         KojiMeiText_LostFocus();   // a job is never written without a name
     const OpResult r = writeTitle();
-    if (!r.ok) {
-        vbui::MsgBox(QStringLiteral("工事ファイル「tytle.d8e」を書き込めませんでした。\r") + r.error,
-                     vbui::vbExclamation, QStringLiteral("zize書込みエラー"));
-        return false;
-    }
-    return true;
+    if (r.ok)
+        return true;
+    vbui::MsgBox(titleWriteFailureText(r.error), vbui::vbExclamation, QStringLiteral("zize書込みエラー"));
+    // The board stays usable: another step, another name, or the end.
+    activateWindow();
+    QRT95StartPic1->SetFocus();
+    return false;
 }
 
 void QRT95StartFrm::handOver(int step, bool writeTitleFirst, bool setView)
@@ -196,7 +219,10 @@ void QRT95StartFrm::FuncCom_Click(int index)
         if (vbui::MsgBox(QStringLiteral("現zizeの処理を終了します。"), vbui::vbYesNo + vbui::vbExclamation,
                          QStringLiteral("zize処理終了"))
             == vbui::vbYes) {
-            if (titleWriteOrReport())
+            if (titleWriteOrReport()
+                || vbui::MsgBox(QStringLiteral("工事ファイルを書き込まずに終了しますか？"),
+                                vbui::vbYesNo + vbui::vbQuestion, QStringLiteral("zize処理終了"))
+                    == vbui::vbYes)
                 programEnd();
         } else {
             ctlVisible(SekiDayText, true);

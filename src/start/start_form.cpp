@@ -161,6 +161,7 @@ void QRT95StartFrm::buildBoardAndNameLine()
     KojiMeiText = new TextBox(KojiInpPic, QString(20, QChar(0x56FD)));
     KojiMeiText->setBackColor(kWhite);
     KojiMeiText->setForeColor(kBlack);
+    limitJobNameBox();
     SekiDayLabel = new Label(KojiInpPic, QStringLiteral("積算年月日"));
     SekiDayLabel->setAlignment(vbCenter);
     SekiDayText = new TextBox(KojiInpPic, QStringLiteral("1996/11/23"));

@@ -180,6 +180,7 @@ private:
     void listAgainAfterCopy(int lastRow);
     void programEnd();
     // start_board_ui.cpp
+    void limitJobNameBox();
     void selectStep(int step);
     void handOver(int step, bool writeTitle, bool setView);
     bool titleWriteOrReport();

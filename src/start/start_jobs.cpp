@@ -13,6 +13,8 @@
 
 #include <QUuid>
 
+#include <algorithm>
+
 namespace start {
 
 namespace {
@@ -247,6 +249,21 @@ QString cleanJobName(const QString& name)
             c = QLatin1Char('_');
     }
     return n;
+}
+
+void fitJobName(QString& text, int& cursor)
+{
+    cursor = std::clamp(cursor, 0, int(text.size()));
+    auto removeAt = [&text](int i) {
+        // A surrogate pair goes as one character.
+        const int n = i > 0 && text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate() ? 2 : 1;
+        text.remove(i - n + 1, n);
+        return n;
+    };
+    while (vb::LenB932(text) > kJobNameBytes && cursor > 0)
+        cursor -= removeAt(cursor - 1);
+    while (vb::LenB932(text) > kJobNameBytes && !text.isEmpty())
+        removeAt(int(text.size()) - 1);
 }
 
 QString cleanJobDate(const QString& date)

@@ -212,6 +212,17 @@ OpResult renameOpenJob(const QString& cleanedName)
     return {};
 }
 
+// ---- title file ----
+
+QString titleWriteFailureText(const QString& error)
+{
+    return QStringLiteral("工事ファイルを書き込めませんでした。\r\r")
+        + QStringLiteral("データフォルダ「") + st().DataDrive.toUpper() + ctx().DataFolder
+        + QStringLiteral("」の空き容量と書込みの許可を確かめるか、[▲]で工事名を短く(または別の名前に)して、"
+                         "もう一度実行して下さい。\r\r")
+        + QStringLiteral("(詳細: ") + error + QLatin1Char(')');
+}
+
 // ---- data folder ----
 
 DataRootChoice dataRootOf(const QString& chosen)

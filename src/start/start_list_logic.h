@@ -80,6 +80,11 @@ QString deleteFailureText(int row, const QString& folder, const RowDelete& r);
 // of the job number too. KojiMei itself is the caller's.
 OpResult renameOpenJob(const QString& cleanedName);
 
+// ---- title file ----
+// What to tell the user when the open job's title file cannot be written
+// (error: what the system said).
+QString titleWriteFailureText(const QString& error);
+
 // ---- data folder ----
 struct DataRootChoice {
     bool driveRoot = false;   // a drive root was chosen: refused
