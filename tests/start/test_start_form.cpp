@@ -269,7 +269,7 @@ TEST_F(StartWindowTest, BoardSelectionAndDispatch)
     // A step whose window is not there yet: a message, nothing else.
     dialogs().answer(vbui::vbOK);
     pressEnter(f, &QRT95StartFrm::QRT95StartPic1_KeyPress);
-    EXPECT_TRUE(dialogs().last().text.contains(QStringLiteral("frmWALL")));
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("「壁伏図作成」はこの版ではまだ使えません。"));
     EXPECT_TRUE(loaded());
     EXPECT_EQ(walls, 0);
 
