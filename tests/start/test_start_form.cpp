@@ -58,6 +58,10 @@ TEST_F(StartWindowTest, LoadsWithHistoryAndAnEmptyJobList)
     // Board labels touch each other, half a label free at each side of the frame.
     const double w = f->WorkLabel(1).Width();
     EXPECT_NEAR(f->WorkLabel(27).Left() + w - f->WorkLabel(1).Left(), 27 * w, 27.0);
+    // No maximise button: the window keeps the size fitted to the screen.
+    EXPECT_TRUE(f->windowFlags().testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(f->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(f->minimumSize(), f->maximumSize());
     // The title bar cannot close it.
     f->close();
     vbui::DoEvents();
