@@ -8,6 +8,8 @@
 
 #include "platform/ui/screen.h"
 
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 
 #include <cmath>
@@ -128,13 +130,25 @@ void QRT95StartFrm::layoutCalcPanel(double picL)
 
 void QRT95StartFrm::layoutBoard(double picW)
 {
-    // 27 narrow labels side by side, centred in a frame 28 labels wide.
-    const double c = TextWidth(QStringLiteral("国"));
-    const double r = TextHeight(QStringLiteral("国"));
+    // 27 narrow labels side by side, centred in a frame 28 labels wide. They
+    // are 1.6 by 11.5 "国" of the window's font, and larger where a caption
+    // would not fit whole in the label's own font.
+    double needW = 0, needH = 0;
+    for (int k = 1; k <= qrt95::kBoardSteps; ++k) {
+        vbui::Label& l = WorkLabel(k);
+        l.setFontSize(fit(6));
+        const QFontMetricsF fm(l.font());
+        const QStringList lines = l.Caption().split(QLatin1Char('\n'));
+        for (const QString& line : lines)
+            needW = std::max(needW, fm.horizontalAdvance(line));
+        needH = std::max(needH, lines.size() * fm.lineSpacing());
+    }
+    // Border on both sides and the text's inner margin.
+    needW = (needW + 4) * TwipsPerPixelX();
+    needH = (needH + 3) * TwipsPerPixelY();
     vbui::Label& l1 = WorkLabel(1);
-    l1.setFontSize(fit(6));
-    l1.setWidth(1.6 * c);
-    l1.setHeight(11.5 * r);
+    l1.setWidth(std::max(1.6 * TextWidth(QStringLiteral("国")), needW));
+    l1.setHeight(std::max(11.5 * TextHeight(QStringLiteral("国")), needH));
     WorkFrame->setWidth(28 * l1.Width());
     WorkFrame->setHeight(1.2 * l1.Height());
     WorkFrame->setLeft((picW - WorkFrame->Width()) / 2);
@@ -142,7 +156,6 @@ void QRT95StartFrm::layoutBoard(double picW)
     l1.setLeft((WorkFrame->Width() - 27 * l1.Width()) / 2);
     for (int k = 2; k <= qrt95::kBoardSteps; ++k) {
         vbui::Label& l = WorkLabel(k);
-        l.setFontSize(l1.FontSize());
         l.setWidth(l1.Width());
         l.setHeight(l1.Height());
         l.setTop(l1.Top());
@@ -150,23 +163,46 @@ void QRT95StartFrm::layoutBoard(double picW)
     }
 }
 
+namespace {
+
+// What a text box needs besides its text: frame and inner margins, in pixels.
+QSize boxPadding(const vbui::TextBox* box)
+{
+    const QFontMetrics fm(box->font());
+    const QSize hint = box->sizeHint();
+    return {hint.width() - 17 * fm.horizontalAdvance(QLatin1Char('x')), hint.height() - fm.height()};
+}
+
+} // namespace
+
 void QRT95StartFrm::layoutNameLine(double picW)
 {
+    // The boxes are twenty "国" and "1996/11/2300" wide and 1.1 "国" high in
+    // the window's font, and larger where their own font and frame need more
+    // to show a whole name or date.
     const double r = TextHeight(QStringLiteral("国"));
+    const double tppX = TwipsPerPixelX(), tppY = TwipsPerPixelY();
     KojiMeiLabel->setFontSize(fit(6));
     KojiMeiLabel->setAutoSize(true);
     KojiMeiLabel->setBackStyle(0);
     KojiMeiLabel->setLeft(0);
     KojiMeiText->setFontSize(fit(5));
-    KojiMeiText->setWidth(TextWidth(QString(20, QChar(0x56FD))));
-    KojiMeiText->setHeight(1.1 * r);
+    SekiDayText->setFontSize(fit(6));
+    const QString twenty(20, QChar(0x56FD));
+    const QString sampleDate = QStringLiteral("1996/11/2300");
+    const QSize namePad = boxPadding(KojiMeiText), datePad = boxPadding(SekiDayText);
+    const double nameText = QFontMetricsF(KojiMeiText->font()).horizontalAdvance(twenty);
+    const double dateText = QFontMetricsF(SekiDayText->font()).horizontalAdvance(sampleDate);
+    const double boxH = std::max({1.1 * r, (QFontMetricsF(KojiMeiText->font()).height() + namePad.height()) * tppY,
+                                  (QFontMetricsF(SekiDayText->font()).height() + datePad.height()) * tppY});
+    KojiMeiText->setWidth(std::max(TextWidth(twenty), (nameText + namePad.width()) * tppX));
+    KojiMeiText->setHeight(boxH);
     KojiSelectIfmLabel->setTop(LabelTytle1->Top() + 1.5 * LabelTytle1->Height());
     KojiInpPic->setWidth(WorkFrame->Width());
     KojiInpPic->setHeight(1.1 * KojiMeiText->Height());
     KojiInpPic->setTop(KojiSelectIfmLabel->Top() + 2 * KojiSelectIfmLabel->Height());
     KojiInpPic->setLeft((picW - KojiInpPic->Width()) / 2);
-    SekiDayText->setFontSize(fit(6));
-    SekiDayText->setWidth(TextWidth(QStringLiteral("1996/11/2300")));
+    SekiDayText->setWidth(std::max(TextWidth(sampleDate), (dateText + datePad.width()) * tppX));
     SekiDayText->setHeight(KojiMeiText->Height());
     SekiDayText->setLeft(KojiInpPic->Width() - SekiDayText->Width());
     SekiDayLabel->setFontSize(fit(6));

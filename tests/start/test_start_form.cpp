@@ -16,6 +16,8 @@
 #include "support/test_support.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QDir>
 #include <QFile>
 
@@ -66,6 +68,43 @@ TEST_F(StartWindowTest, LoadsWithHistoryAndAnEmptyJobList)
     f->close();
     vbui::DoEvents();
     EXPECT_TRUE(loaded());
+}
+
+TEST_F(StartWindowTest, BoardCaptionsAndTheNameLineShowTheirTextsWhole)
+{
+    for (const QSize screen : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)}) {
+        vbui::Screen::setPixelSizeOverride(screen);
+        QRT95StartFrm* f = show();
+        ASSERT_NE(f, nullptr);
+        for (int k = 1; k <= qrt95::kBoardSteps; ++k) {
+            const vbui::Label& l = f->WorkLabel(k);
+            const QFontMetricsF fm(l.font());
+            const QStringList lines = l.Caption().split(QLatin1Char('\n'));
+            double widest = 0;
+            for (const QString& line : lines)
+                widest = std::max(widest, fm.horizontalAdvance(line));
+            // Inside the one-pixel border and the text's margin.
+            EXPECT_LE(widest, l.width() - 3) << screen.width() << " label " << k;
+            EXPECT_LE(lines.size() * fm.lineSpacing(), l.height() - 2) << screen.width() << " label " << k;
+        }
+        // A full name and a stored date inside their boxes' frames.
+        const struct {
+            vbui::TextBox* box;
+            QString text;
+        } boxes[] = {{f->KojiMeiText, QString(20, QChar(0x56FD))}, {f->SekiDayText, QStringLiteral("2026_12_16")}};
+        for (const auto& b : boxes) {
+            const QFontMetrics fm(b.box->font());
+            const QSize pad = b.box->sizeHint() - QSize(17 * fm.horizontalAdvance(QLatin1Char('x')), fm.height());
+            EXPECT_LE(fm.horizontalAdvance(b.text) + pad.width(), b.box->width()) << screen.width();
+            EXPECT_LE(fm.height() + pad.height(), b.box->height()) << screen.width();
+        }
+        EXPECT_LE(f->SekiDayLabel->Left() + f->SekiDayLabel->Width(), f->SekiDayText->Left()) << screen.width();
+        EXPECT_LE(f->KojiMeiText->Left() + f->KojiMeiText->Width(), f->SekiDayLabel->Left()) << screen.width();
+        // The board still fits the start picture.
+        EXPECT_LE(f->WorkFrame->Left() + f->WorkFrame->Width(), f->QRT95StartPic1->Width()) << screen.width();
+        EXPECT_LE(f->WorkFrame->Top() + f->WorkFrame->Height(), f->QRT95StartPic1->Height()) << screen.width();
+        vbui::Forms::reset();
+    }
 }
 
 TEST_F(StartWindowTest, NewJobIsNamedDatedAndWrittenInCp932)
@@ -391,25 +430,6 @@ TEST_F(StartWindowTest, VideoLinkOpensOnlyAWebAddressFromTheSetting)
     f->MarloImage_Click();
     EXPECT_EQ(openedUrl, QUrl(QStringLiteral("https://example.com/douga")));
     qunsetenv("FRAMEQS_VIDEO_URL");
-}
-
-// Writes a picture of the start window with a few jobs when FRAMEQS_SCREENSHOT names a file.
-TEST_F(StartWindowTest, Screenshot)
-{
-    const QString out = qEnvironmentVariable("FRAMEQS_SCREENSHOT");
-    if (out.isEmpty())
-        GTEST_SKIP() << "FRAMEQS_SCREENSHOT not set";
-    makeJob(1, QStringLiteral("テスト_工事"), QStringLiteral("2026_12_16"), 3);
-    makeJob(2, QStringLiteral("〇〇ビル新築工事"), QStringLiteral("2026_11_02"), 23);
-    makeJob(5, QStringLiteral("倉庫増築"), QStringLiteral("2025_04_09"));
-    QRT95StartFrm* f = show();
-    vbui::DoEvents();
-    EXPECT_TRUE(f->grab().save(out));
-    if (qEnvironmentVariableIsSet("FRAMEQS_SCREENSHOT_BOARD")) {
-        openRow(f, 2);
-        vbui::DoEvents();
-        EXPECT_TRUE(f->grab().save(qEnvironmentVariable("FRAMEQS_SCREENSHOT_BOARD")));
-    }
 }
 
 } // namespace
