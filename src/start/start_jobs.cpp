@@ -1,6 +1,5 @@
 #include "start/start_jobs.h"
 
-#include "start/start_history.h"
 #include "shared/model/state/run_state.h"
 
 #include "platform/core/seqfile.h"
@@ -568,33 +567,6 @@ QString calcErrorLine(const QString& tag, int row)
     const QString t = (tag + QString(30, QLatin1Char('-'))).left(30);
     const QString r = (QStringLiteral("00") + QString::number(row)).right(4);
     return t + QStringLiteral("(行№") + r + QLatin1Char(')');
-}
-
-// ---- history file ----
-
-QVector<HistoryEntry> readHistoryFile(const QString& winPath, int limit)
-{
-    QVector<HistoryEntry> out;
-    try {
-        if (!vb::FileExists(winPath))
-            return out;
-        vb::InputFile f(winPath);
-        while (!f.eof() && out.size() < limit) {
-            QString date, text;
-            f.input(date);
-            if (f.eof() && date.isEmpty())
-                break;
-            try {
-                f.input(text);
-            } catch (const vb::Error&) {
-                break;   // a date without its text at the end of the file
-            }
-            if (!date.isEmpty() && !text.isEmpty())
-                out.push_back({date, text});
-        }
-    } catch (const vb::Error&) {
-    }
-    return out;
 }
 
 // ---- first start ----
