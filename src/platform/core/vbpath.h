@@ -33,10 +33,12 @@ bool DirExists(const QString& winPath);
 
 // Names (not paths) matching the pattern's last component (* and ?, any case), sorted;
 // files, plus folders with vbDirectory. A missing folder or drive gives an empty list.
+// Temporary files left by an interrupted write (replace_file.h) are never listed,
+// removed by Kill or copied by CopyFolderFiles.
 QStringList Dir(const QString& winPattern, int attr = vbNormal);
 
 void MkDir(const QString& winPath);          // 75 exists, 76 parent missing
-void RmDir(const QString& winPath);          // 76 missing, 75 not empty
+void RmDir(const QString& winPath);          // 76 missing, 75 not empty (as Dir shows it)
 void Kill(const QString& winPattern);        // files only; 53 when nothing matches
 void FileCopy(const QString& src, const QString& dst);  // replaces dst; 53, 76
 void Name(const QString& oldWin, const QString& newWin); // 53, 58 target exists, 76
