@@ -3,19 +3,12 @@
 // folder, which is renamed over the target, so an interruption never leaves a
 // half-written file. Where the file system cannot create unnamed temporary files
 // (vfat, exFAT, network drives) an interruption leaves a named one behind; those
-// names are recognisable, listings skip them and the data-folder scan removes them.
+// names are recognisable (IsTempLeftover in vbpath.h), listings skip them and the
+// data-folder scan removes them (RemoveTempLeftovers).
 #include <QByteArray>
 #include <QString>
 
 namespace vb {
-
-// A temporary file name of this layer ("~frameqs-tmp-…"), also one left by an interruption.
-bool IsTempLeftover(const QString& fileName);
-
-// Removes the temporary files left in a folder and its sub-folders (a Windows path)
-// that are older than a few minutes (younger ones may belong to a write still under
-// way). Returns how many it removed; a missing folder removes nothing.
-int RemoveTempLeftovers(const QString& winFolder);
 
 namespace detail {
 

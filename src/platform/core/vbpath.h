@@ -46,6 +46,14 @@ void DeleteFolder(const QString& winPath);   // whole tree; 76 missing; a drive 
 // Copies the files (not sub-folders) of src into the existing folder dst;
 // without overwrite an existing file → 58 before anything is copied.
 void CopyFolderFiles(const QString& src, const QString& dst, bool overwrite = false);
+// A temporary file name of the file layer ("~frameqs-tmp-….tmp"): what a rewrite or
+// copy cut off on a file system without unnamed temporary files leaves behind.
+bool IsTempLeftover(const QString& fileName);
+// Removes such files from a folder and its sub-folders when older than a few minutes
+// (a younger one may belong to a write still under way); returns how many went.
+// A missing folder or a bad path removes nothing.
+int RemoveTempLeftovers(const QString& winFolder);
+
 int GetDriveType(QChar letter);              // 1 no such drive, 3 fixed
 QDateTime FileDateTime(const QString& winPath);  // 53 missing
 qint64 FileLen(const QString& winPath);          // 53 missing
