@@ -134,8 +134,10 @@ TEST(Cp932, MapsAsWindows)
     }
     // NEC-selected IBM duplicates and NEC row 13 duplicates still decode
     EXPECT_EQ(fromCp932("\xED\x40\xEE\xEF\x87\x90"), QStringLiteral("纊ⅰ≒"));
-    // look-alikes from other systems take the Windows codes
-    EXPECT_EQ(toCp932(QStringLiteral("〜−")), QByteArray("\x81\x60\x81\x7C"));
+    // Unicode forms without a code take their Japanese look-alike's (they read back as those)
+    const QByteArray lookAlikes("\x81\x60\x81\x7C\x81\x61\x81\x5C~\x81\x91\x81\x92\x81\xCA\\\xFA\x55");
+    EXPECT_EQ(toCp932(QStringLiteral("〜−‖—‾¢£¬¥¦")), lookAlikes);
+    EXPECT_EQ(fromCp932(lookAlikes), QStringLiteral("～－∥―~￠￡￢\\￤"));
 }
 
 TEST(Cp932, UnmappableAndBrokenInput)
