@@ -3,7 +3,7 @@
 # Idempotent; prints nothing when all is present.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ make ccache pkg-config
-      qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
+      qt6-base-dev libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n
       libgtest-dev libgmock-dev googletest libbenchmark-dev
       fonts-ipafont-gothic fonts-ipafont-mincho fontconfig poppler-utils)
 missing=()

@@ -7,9 +7,8 @@
 #include "shared/ui/nav/step_dispatch.h"
 #include "start/syoki_set_frm.h"
 
+#include "platform/ui/application.h"
 #include "platform/ui/form.h"
-
-#include <QApplication>
 
 namespace {
 
@@ -30,7 +29,8 @@ void registerWindows()
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    vbui::Application app(argc, argv);
+    vbui::StartUp();
     QApplication::setApplicationName(QStringLiteral("Frameqs"));
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -213,6 +213,25 @@ QString localPath(const QString& winPath)
     return mapPath(winPath);
 }
 
+QString WindowsPath(const QString& local)
+{
+    if (local.isEmpty())
+        return QString();
+    const QString root = QDir::cleanPath(QFileInfo(driveRoot()).absoluteFilePath());
+    const QString path = QDir::cleanPath(QFileInfo(local).absoluteFilePath());
+    if (!path.startsWith(root + QLatin1Char('/')))
+        return QString();
+    const QStringList parts = path.mid(root.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.isEmpty() || parts[0].size() != 1 || parts[0][0].unicode() > 0x7F || !parts[0][0].isLetter())
+        return QString();
+    QString win = parts[0].toUpper() + QLatin1Char(':');
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        win += QLatin1Char('\\') + parts[i];
+    if (parts.size() == 1)
+        win += QLatin1Char('\\');
+    return win;
+}
+
 void CreateDrive(QChar letter)
 {
     if (letter.unicode() > 0x7F || !letter.isLetter())

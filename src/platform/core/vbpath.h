@@ -24,6 +24,9 @@ QString setDriveRoot(const QString& root);
 // in a name → vb::Error 52.
 QString mapPath(const QString& winPath);
 QString localPath(const QString& winPath);
+// The other way: a path of this machine as the Windows path of its drive ("D:\data",
+// "D:\" for a whole drive); "" when it lies on no drive under the root.
+QString WindowsPath(const QString& localPath);
 
 // Creates the folder of drive `letter` under the root (for first start and tests).
 void CreateDrive(QChar letter);
