@@ -306,6 +306,25 @@ TEST_F(VbPath, MapsDrivesSeparatorsAndCase)
     EXPECT_EQ(FileLen("C:\\Data\\Job1\\tytle.d8e"), 1);
 }
 
+TEST_F(VbPath, LocalFoldersMapBackToDrivePaths)
+{
+    struct Case { QString local; const char* win; } cases[] = {
+        {local("C"), "C:\\"},
+        {local("C/"), "C:\\"},
+        {local("C/Data/Job1"), "C:\\Data\\Job1"},
+        {local("c/データ/../x/"), "C:\\x"},
+        {local("CC/x"), ""},                  // no drive folder
+        {local("1/x"), ""},
+        {root_, ""},                          // the root itself
+        {tmp_.path() + "/other/C/x", ""},     // beside the root
+        {root_ + "-not/C", ""},
+        {QString(), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WindowsPath(c.local), QString::fromUtf8(c.win)) << c.local.toStdString();
+    EXPECT_EQ(WindowsPath(mapPath("D:\\工事\\一")), "D:\\工事\\一");
+}
+
 TEST_F(VbPath, RootFromEnvironmentUnlessSet)
 {
     const QByteArray env = qgetenv("FRAMEQS_DRIVES");
