@@ -21,6 +21,13 @@ void setDriveRootForTest(const QString& root);
 void setPrintFolderForTest(const QString& folder);
 }
 
+namespace testsupport {
+namespace {
+void (*stateReset)() = nullptr;
+}
+void setStateReset(void (*reset)()) { stateReset = reset; }
+}  // namespace testsupport
+
 namespace {
 
 class PerTestSetup : public ::testing::EmptyTestEventListener {
@@ -40,6 +47,7 @@ class PerTestSetup : public ::testing::EmptyTestEventListener {
     vbui::setDialogService(&testsupport::dialogs());
     vbui::setUrlOpener([](const QUrl&) { return true; });
     vbui::Form::setPopupHandler([](vbui::MenuItem*) {});
+    if (testsupport::stateReset) testsupport::stateReset();
   }
   void OnTestEnd(const ::testing::TestInfo&) override {
     vbui::Forms::reset();

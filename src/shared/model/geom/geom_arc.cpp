@@ -159,6 +159,17 @@ void Element_Reverse(float& x1, float& y1, float& R, float& x2, float& y2)
     Element_FromEnds(x1, y1, R, x2, -y2, ex, ey, sx, sy, x1, y1, R, x2, y2);
 }
 
+void Element_ReverseCopy(float x1, float y1, float R, float x2, float y2, float& ox1, float& oy1, float& oR,
+                         float& ox2, float& oy2)
+{
+    Element_Reverse(x1, y1, R, x2, y2);
+    ox1 = x1;
+    oy1 = y1;
+    oR = R;
+    ox2 = x2;
+    oy2 = y2;
+}
+
 void Arc_FromCentre3Points(float x1, float y1, float R, float x2, float y2, float sx, float sy, float tx,
                            float ty, float ex, float ey, float& ox1, float& oy1, float& oR, float& ox2,
                            float& oy2)

@@ -31,6 +31,9 @@ void Element_MidPoint_V(double x1, double y1, double R, double x2, double y2, T&
 void Element_FromEnds(float x1, float y1, float R, float x2, float y2, float sx, float sy, float ex, float ey,
                       float& ox1, float& oy1, float& oR, float& ox2, float& oy2);
 void Element_Reverse(float& x1, float& y1, float& R, float& x2, float& y2);
+// The element run the other way, into the result (the element itself is left as it is).
+void Element_ReverseCopy(float x1, float y1, float R, float x2, float y2, float& ox1, float& oy1, float& oR,
+                         float& ox2, float& oy2);
 
 template <GeomNumber T>
 void Arc_Sweep_Find(double a, double m, double b, T& P, T& Q)
