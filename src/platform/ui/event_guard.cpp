@@ -41,18 +41,4 @@ void ShowHandlerError(const std::exception& e) {
 
 void ShowUnknownHandlerError() { show(51, vb::Error::standardText(51)); }
 
-bool RunGuarded(const std::function<void()>& code) noexcept {
-  try {
-    code();
-    return true;
-  } catch (const vb::Error& e) {
-    ShowHandlerError(e);
-  } catch (const std::exception& e) {
-    ShowHandlerError(e);
-  } catch (...) {
-    ShowUnknownHandlerError();
-  }
-  return false;
-}
-
 }  // namespace vbui

@@ -5,12 +5,9 @@
 // (control and form events, timers, menus) runs the handler through RunGuarded; the
 // program's Application catches what still escapes anywhere else.
 #include <exception>
-#include <functional>
 #include <utility>
 
-namespace vb {
-struct Error;
-}
+#include "platform/core/vb_error.h"
 
 namespace vbui {
 
@@ -22,7 +19,20 @@ void ShowHandlerError(const std::exception& e);
 void ShowUnknownHandlerError();
 
 // Runs code of an event handler under that rule; false when an error ended it.
-bool RunGuarded(const std::function<void()>& code) noexcept;
+template <class Code>
+bool RunGuarded(Code&& code) noexcept {
+  try {
+    std::forward<Code>(code)();
+    return true;
+  } catch (const vb::Error& e) {
+    ShowHandlerError(e);
+  } catch (const std::exception& e) {
+    ShowHandlerError(e);
+  } catch (...) {
+    ShowUnknownHandlerError();
+  }
+  return false;
+}
 
 // The handler, when one is set, under RunGuarded: fire(onClick), fire(onKeyDown, code, shift).
 template <class Fn, class... Args>
