@@ -32,6 +32,21 @@ const ColumnPartRec* singleMember(const ClmNameTarget& t)
     return &t.floor->part(p);
 }
 
+const QString& notWallMessage()
+{
+    static const QString m =
+        QStringLiteral("この柱は「壁柱」とは認識できません。作図操作を間違えている可能性があります。") + kBreak +
+        QStringLiteral("「壁柱」は「長方形を重ね継いで」作図して下さい。この柱は削除します。");
+    return m;
+}
+
+// A column of one member part that does not have four edges cannot be a wall column.
+bool cannotBeWall(const ClmNameTarget& t)
+{
+    const ColumnPartRec* p = singleMember(t);
+    return p && p->Edges.size() != 4;
+}
+
 bool hasWall(const QString& s) { return s.contains(QLatin1Char('w')) || s.contains(QLatin1Char('W')); }
 
 // The character right after the first `mark`, "" at the end.
@@ -97,12 +112,8 @@ std::optional<ClmNameOutcome> enteredRules(const QString& s, const ClmNameTarget
         ClmName_NumberAfter(s, QStringLiteral("h")) > 99)
         return refuse(t, QStringLiteral("半柱(増築柱)の高さは大文字の［Ｈ］を使ってください。"));
     if (hasWall(s)) {
-        const ColumnPartRec* p = singleMember(t);
-        if (p && p->Edges.size() != 4)
-            return refuse(t,
-                          QStringLiteral("この柱は「壁柱」とは認識できません。作図操作を間違えている可能性があります。") +
-                              kBreak + QStringLiteral("「壁柱」は「長方形を重ね継いで」作図して下さい。この柱は削除します。"),
-                          ClmNameAction::RefuseDelete);
+        if (cannotBeWall(t))
+            return refuse(t, notWallMessage(), ClmNameAction::RefuseDelete);
     } else if (!wallConfirmed) {
         const ColumnRec* c = targetColumn(t);
         if (c && looksLikeWall(*c))
@@ -134,6 +145,33 @@ QString ClmName_DefaultPrefix(const ClmNameTarget& t)
 {
     const ColumnRec* c = targetColumn(t);
     return c && c->Parts.size() > 1 ? QStringLiteral("wC") : QStringLiteral("C");
+}
+
+ClmKeyOutcome ClmKey_Click(int index, const QString& ch, const QString& keyText, const ClmNameTarget& target)
+{
+    ClmKeyOutcome r;
+    r.keyText = keyText;
+    const ColumnRec* c = targetColumn(target);
+    if (index == 38) {
+        r.forgetRemembered = true;
+        r.keyText.chop(1);
+        if (c && c->Parts.size() > 1 && r.keyText.size() < 2)
+            r.keyText = QStringLiteral("wC");
+        return r;
+    }
+    if (index == 12) {
+        if (cannotBeWall(target)) {
+            r.action = ClmNameAction::RefuseDelete;
+            r.message = notWallMessage();
+            return r;
+        }
+        if (r.keyText.size() < 2) {
+            r.keyText = QStringLiteral("wC");
+            return r;
+        }
+    }
+    r.keyText += ch;
+    return r;
 }
 
 double ClmName_NumberAfter(const QString& text, const QString& mark)

@@ -40,6 +40,18 @@ inline const QString kClmNameTitle = QStringLiteral("柱名称エラー");
 ClmNameOutcome ClmName_Return(const QString& keyText, const QString& keyMaeText, const ClmNameTarget& target,
                               bool wallConfirmed = false);
 
+// A key of the name panel other than Return. ch is the key's character ("" for CAPS, BS and
+// Return). The back-space (38) forgets the remembered name and removes the last character (a
+// wall column keeps its "wC"); the w key (12) on fewer than two characters gives "wC", and on
+// a single part that does not have four edges is refused as with Return (RefuseDelete).
+struct ClmKeyOutcome {
+    QString keyText;
+    bool forgetRemembered = false;
+    ClmNameAction action = ClmNameAction::Nothing;  // RefuseDelete for the w key's refusal
+    QString message;
+};
+ClmKeyOutcome ClmKey_Click(int index, const QString& ch, const QString& keyText, const ClmNameTarget& target);
+
 // The number written right after the first `mark` in the text (at most 10 characters read
 // as a leading number; 0 when there is none).
 double ClmName_NumberAfter(const QString& text, const QString& mark);

@@ -148,3 +148,37 @@ TEST(ClmNameNumber, NumberAfterAMark)
     for (const Case& c : cases)
         EXPECT_EQ(ClmName_NumberAfter(c.text, c.mark), c.value) << c.text;
 }
+
+TEST_F(ClmTest, NamePanelKeys)
+{
+    const ClmFloorData f = namingFloor();
+    struct Case {
+        const char* label;
+        int index;
+        QString ch, text;
+        int column;
+        QString result;
+        bool forget;
+        ClmNameAction action;
+    } cases[] = {
+        {"digit", 1, "1", "C", 1, "C1", false, ClmNameAction::Nothing},
+        {"letter", 16, "H", "C1", 1, "C1H", false, ClmNameAction::Nothing},
+        {"back-space over C", 38, "", "C", 1, "", true, ClmNameAction::Nothing},
+        {"back-space over wC of a wall column", 38, "", "wC", 2, "wC", true, ClmNameAction::Nothing},
+        {"back-space of a wall column name", 38, "", "wC12", 2, "wC1", true, ClmNameAction::Nothing},
+        {"back-space on an empty entry", 38, "", "", 1, "", true, ClmNameAction::Nothing},
+        {"w replaces the prefix", 12, "W", "C", 1, "wC", false, ClmNameAction::Nothing},
+        {"w after two characters", 12, "W", "C1", 1, "C1W", false, ClmNameAction::Nothing},
+        {"w on a six-edged single part", 12, "W", "C", 3, "C", false, ClmNameAction::RefuseDelete},
+        {"caps", 37, "", "C1", 1, "C1", false, ClmNameAction::Nothing},
+    };
+    for (const Case& c : cases) {
+        const ClmKeyOutcome r = ClmKey_Click(c.index, c.ch, c.text, ClmNameTarget{&f, c.column});
+        EXPECT_EQ(r.keyText, c.result) << c.label;
+        EXPECT_EQ(r.forgetRemembered, c.forget) << c.label;
+        EXPECT_EQ(int(r.action), int(c.action)) << c.label;
+        if (c.action == ClmNameAction::RefuseDelete) {
+            EXPECT_TRUE(r.message.startsWith(QStringLiteral("この柱は「壁柱」とは認識できません。"))) << c.label;
+        }
+    }
+}
