@@ -34,11 +34,7 @@ protected:
     }
     static const std::vector<testsupport::DialogRecord>& boxes() { return testsupport::dialogs().records(); }
 
-    SyokiSetFrm* open()
-    {
-        syoki::showSyokiSetFrm();
-        return syoki::syokiSetFrm(false);
-    }
+    SyokiSetFrm* open() { return openSettingsWindow(); }
     static void key(SyokiSetFrm* f, int box, int ascii)
     {
         int a = ascii;
@@ -66,14 +62,6 @@ protected:
         f->ClGlText[k]->setText(v);
         int a = 13;
         f->ClGlText_KeyPress(k, a);
-    }
-    int countTexts(SyokiSetFrm* f, const QString& suffix)
-    {
-        int n = 0;
-        for (const auto& it : f->drawnItems())
-            if (it.kind == syoki::DrawnItem::Text && it.text.endsWith(suffix))
-                ++n;
-        return n;
     }
 };
 
@@ -143,17 +131,17 @@ TEST_F(SyokiFrm, FloorCountsBuildTheSection)
     for (int n = 1; n <= 15; ++n)
         EXPECT_FALSE(f->KaiText[n]->isHidden()) << n;
     EXPECT_TRUE(f->KaiText[16]->isHidden());
-    EXPECT_EQ(countTexts(f, "層"), 17);   // 00層 .. 16層
-    EXPECT_EQ(countTexts(f, "階"), 16);
     EXPECT_EQ(f->focused(), f->KaiText[1]);
+    const vbui::RecordingSurface rec = drawnSection(f);
+    EXPECT_EQ(textsEndingWith(rec, "層"), 17);   // 00層 .. 16層
+    EXPECT_EQ(textsEndingWith(rec, "階"), 16);
     // the ground line lies three pitches above the bottom line
-    const double H = f->Picture1->height() * f->TwipsPerPixel();
+    const double H = f->Picture1->Height();
     const double P = H / 19;
     const double bottom = H / 2 + 15 * P / 2;
     bool ground = false;
-    for (const auto& it : f->drawnItems())
-        if (it.kind == syoki::DrawnItem::Line && it.color == 0x00FFFF && it.y1 == it.y2
-            && std::abs(it.y1 - (bottom - 3 * P)) < 0.5 && it.x2 - it.x1 > 0)
+    for (const auto& p : rec.ofKind(vbui::Primitive::Line))
+        if (p.color == 0x00FFFF && p.v[1] == p.v[3] && std::abs(p.v[1] - (bottom - 3 * P)) < 0.5 && p.v[2] > p.v[0])
             ground = true;
     EXPECT_TRUE(ground);
 }
@@ -447,12 +435,12 @@ TEST_F(SyokiFrm, CountsStoredWithoutADrawingStillGetTheirFloorNames)
     SyokiSetFrm* f = open();
     // the Left arrow stores each count but draws nothing
     f->ToyaCombo()->setEditText("1");
-    f->Count_KeyDown(2, syoki::vbKeyLeft);
+    f->Count_KeyDown(2, vbui::vbKeyLeft);
     f->TijoCombo()->setEditText("2");
-    f->Count_KeyDown(1, syoki::vbKeyLeft);
+    f->Count_KeyDown(1, vbui::vbKeyLeft);
     f->TikaCombo()->setEditText("1");
-    f->Count_KeyDown(0, syoki::vbKeyLeft);
-    EXPECT_TRUE(f->drawnItems().empty());
+    f->Count_KeyDown(0, vbui::vbKeyLeft);
+    EXPECT_TRUE(f->KaiText[1]->isHidden());   // no section was drawn
     f->OptEndCom_Click();   // enables 入力終了
     testsupport::dialogs().answer(vbui::vbYes);
     f->SyokiEndCom_Click();

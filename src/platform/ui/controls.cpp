@@ -224,7 +224,10 @@ void TextBox::setIMEMode(int mode) {
   applyIme(this, mode);
 }
 void TextBox::setForeColor(int c) { Control::setForeColor(c); }
-void TextBox::setBackColor(int c) { Control::setBackColor(c); }
+void TextBox::setBackColor(int c) {
+  Control::setBackColor(c);
+  setAutoFillBackground(true);  // a box without border paints its colour too
+}
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
   QString repl;
@@ -333,7 +336,7 @@ ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), Control(this
     });
   }
   connect(this, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
-    if (onClick) onClick();
+    if (!leavingEdit_ && onClick) onClick();
   });
   if (parentWidget()) show();  // controls start visible, as designed
 }
@@ -401,6 +404,7 @@ void ComboBox::setForeColor(int c) { Control::setForeColor(c); }
 void ComboBox::setBackColor(int c) { Control::setBackColor(c); }
 
 bool ComboBox::eventFilter(QObject* o, QEvent* e) {
+  // Keys sent to the edit line itself; those the box gets reach it through keyPressEvent.
   if (o == lineEdit() && e->type() == QEvent::KeyPress) {
     auto* ke = static_cast<QKeyEvent*>(e);
     QString repl;
@@ -411,21 +415,35 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
   }
-  if (o == lineEdit() && e->type() == QEvent::FocusIn) handleFocusIn(static_cast<QFocusEvent*>(e)->reason());
-  if (o == lineEdit() && e->type() == QEvent::FocusOut) handleFocusOut(static_cast<QFocusEvent*>(e)->reason());
+  if (o == lineEdit() && e->type() == QEvent::MouseButtonDblClick && onDblClick) onDblClick();
   return QComboBox::eventFilter(o, e);
 }
 void ComboBox::keyPressEvent(QKeyEvent* e) {
-  if (!lineEdit() && handleKeyPress(e)) return;
+  QString repl;
+  if (handleKeyPress(e, &repl)) return;
+  if (!repl.isEmpty() && lineEdit()) {
+    lineEdit()->insert(repl);
+    if (onChange) onChange();
+    return;
+  }
   QComboBox::keyPressEvent(e);
 }
+void ComboBox::keyReleaseEvent(QKeyEvent* e) {
+  handleKeyRelease(e);
+  QComboBox::keyReleaseEvent(e);
+}
+// The box itself has the focus; its edit line gets the focus events from it.
 void ComboBox::focusInEvent(QFocusEvent* e) {
   QComboBox::focusInEvent(e);
-  if (!lineEdit()) handleFocusIn(e->reason());
+  handleFocusIn(e->reason());
 }
 void ComboBox::focusOutEvent(QFocusEvent* e) {
+  // Leaving the box makes Qt pick the list entry of the same text; that is no choice of the
+  // user's and raises no Click.
+  leavingEdit_ = true;
   QComboBox::focusOutEvent(e);
-  if (!lineEdit()) handleFocusOut(e->reason());
+  leavingEdit_ = false;
+  handleFocusOut(e->reason());
 }
 void ComboBox::showPopup() {
   if (onDropDown) onDropDown();
@@ -527,6 +545,14 @@ void OptionButton::setValue(bool v) {
   const bool was = isChecked();
   setChecked(v);
   if (v && !was && onClick) onClick();
+}
+void OptionButton::focusInEvent(QFocusEvent* e) {
+  QRadioButton::focusInEvent(e);
+  handleFocusIn(e->reason());
+}
+void OptionButton::focusOutEvent(QFocusEvent* e) {
+  QRadioButton::focusOutEvent(e);
+  handleFocusOut(e->reason());
 }
 void OptionButton::setForeColor(int c) { Control::setForeColor(c); }
 void OptionButton::setBackColor(int c) {
