@@ -113,7 +113,7 @@ void SyokiSetFrm::buildControls()
     buildOptionsPanel();
 
     // the window groups its option buttons itself: selecting from code deselects the others
-    for (vbui::OptionButton* b : findChildren<vbui::OptionButton*>())
+    for (QRadioButton* b : findChildren<QRadioButton*>())
         b->setAutoExclusive(false);
 }
 
@@ -260,7 +260,10 @@ void SyokiSetFrm::wire()
     OptEndCom->onClick = [this] { OptEndCom_Click(); };
     ComHelpBotn->onMouseDown = [this](int, int, double, double) { ComHelpBotn_MouseDown(); };
 
-    for (vbui::OptionButton* b : findChildren<vbui::OptionButton*>()) {
+    for (QRadioButton* r : findChildren<QRadioButton*>()) {
+        auto* b = dynamic_cast<vbui::OptionButton*>(r);
+        if (!b)
+            continue;
         b->onClick = [this, b] {
             if (!b->isChecked()) {   // a click on the selected option keeps it selected
                 const QSignalBlocker block(b);

@@ -94,8 +94,10 @@ void ShowStartWindow() { vbui::Forms::show(start::QRT95StartFrm::kName); }
 
 void OpenStepOrReturn(int step)
 {
-    if (!qrt95::openStepWindow(step))
-        ShowStartWindow();
+    if (qrt95::openStepWindow(step))
+        return;
+    vbui::MsgBox(qrt95::stepMissingText(step), vbui::vbExclamation, QStringLiteral("zize"));
+    ShowStartWindow();
 }
 
 } // namespace syoki

@@ -36,7 +36,7 @@ double SavedLeft();
 void ClearFormulaPlace();
 // Shows the start window again.
 void ShowStartWindow();
-// Opens the window of a board step; when it has none, shows the start window.
+// Opens the window of a board step; when it has none, says so and shows the start window.
 void OpenStepOrReturn(int step);
 
 } // namespace syoki

@@ -14,6 +14,7 @@
 #include "shared/ui/nav/step_dispatch.h"
 #include "start/syoki_env.h"
 #include "start/syoki_set_frm.h"
+#include "test_syoki_draw.h"
 #include "test_syoki_util.h"
 
 using namespace syoki_test;
@@ -359,14 +360,14 @@ TEST_F(SyokiFrm, FinishWritesWhatWasEnteredAndReadsBack)
     // the shared record and the job when it activates
     const qrt95::JobSettings entered = s;
     const qrt95::JobContext job0 = qrt95::jobContext();
-    testsupport::dialogs().answer(vbui::vbYes);
+    testsupport::dialogs().answer(vbui::vbYes).answer(vbui::vbOK);
     f->SyokiEndCom_Click();
-    ASSERT_EQ(boxes().size(), 1u);
+    ASSERT_EQ(boxes().size(), 2u);
     EXPECT_EQ(boxes()[0].title, "初期設定確認");
     ASSERT_TRUE(job.exists("VuvSyoki.d8e"));
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 1);
     EXPECT_TRUE(job.text("tytle.d8e").startsWith("\"TEST\""));
-    // no grid-line window in this build: the start window comes back
+    // no grid-line window in this build: the start window comes back after saying so
     EXPECT_NE(vbui::Forms::find("QRT95StartFrm"), nullptr);
     EXPECT_EQ(syoki::syokiSetFrm(false), nullptr);
 
@@ -442,7 +443,7 @@ TEST_F(SyokiFrm, CountsStoredWithoutADrawingStillGetTheirFloorNames)
     f->Count_KeyDown(0, vbui::vbKeyLeft);
     EXPECT_TRUE(f->KaiText[1]->isHidden());   // no section was drawn
     f->OptEndCom_Click();   // enables 入力終了
-    testsupport::dialogs().answer(vbui::vbYes);
+    testsupport::dialogs().answer(vbui::vbYes).answer(vbui::vbOK);
     f->SyokiEndCom_Click();
     ASSERT_TRUE(job.exists("VuvSyoki.d8e"));
     qrt95::resetJobSettings();

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 
 #include "start/syoki_set_frm.h"
+#include "test_syoki_draw.h"
 #include "test_syoki_util.h"
 
 using namespace syoki_test;

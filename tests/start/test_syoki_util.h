@@ -9,7 +9,6 @@
 #include "platform/core/cp932.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/form.h"
-#include "platform/ui/recording_surface.h"
 #include "platform/ui/system.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -37,32 +36,6 @@ inline syoki::SyokiSetFrm* openSettingsWindow()
         vbui::DoEvents();
     }
     return f;
-}
-
-// What the window draws for its current floors, on a recording surface of the canvas's size.
-inline vbui::RecordingSurface drawnSection(syoki::SyokiSetFrm* f)
-{
-    vbui::RecordingSurface rec(f->Picture1->size());
-    syoki::drawSection(rec, f->sectionGeometry(), f->SectionFontSize());
-    return rec;
-}
-
-// Texts of a recording that end with a suffix.
-inline int textsEndingWith(const vbui::RecordingSurface& rec, const QString& suffix)
-{
-    int n = 0;
-    for (const QString& t : rec.texts())
-        if (t.endsWith(suffix))
-            ++n;
-    return n;
-}
-
-// The widget that takes typed keys for a control: a combo box's edit line.
-inline QWidget* keyTarget(QWidget* w)
-{
-    if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
-        return c->lineEdit();
-    return w;
 }
 
 // A job folder D:\DATA\d8e_001_TEST\ under the test's drive root.

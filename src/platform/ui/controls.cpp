@@ -68,7 +68,8 @@ void Label::fit() {
   }
   double w = 0;
   for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
-  resize(int(std::ceil(w)) + 2 * b, int(std::ceil(fm.height() * lines.size())) + 2 * b);
+  // the caption is painted one pixel in from the border (paintEvent)
+  resize(int(std::ceil(w)) + 2 * b + 1, int(std::ceil(fm.height() * lines.size())) + 2 * b);
 }
 
 void Label::paintEvent(QPaintEvent*) {
