@@ -578,27 +578,3 @@ TEST_F(SyokiFrm, RateChangeDeletesTheTallyRateTableOnlyWhenChanged)
     f->SetFocusTo(f->dmCombo[1]);
     EXPECT_FALSE(job.exists("TKNritu.d8e"));
 }
-
-// Writes a picture of the window with a 3-basement, 10-storey, 2-penthouse section to the
-// file named by SYOKI_SCREENSHOT (skipped when it is not set).
-TEST_F(SyokiFrm, Screenshot)
-{
-    const QString path = qEnvironmentVariable("SYOKI_SCREENSHOT");
-    if (path.isEmpty())
-        GTEST_SKIP() << "SYOKI_SCREENSHOT not set";
-    SyokiSetFrm* f = open();
-    typeCounts(f, "3", "10", "2");
-    for (int i = 1; i <= 15; ++i)
-        enterHeight(f, i, i <= 3 ? "3800" : "3500");
-    enterStep(f, 1, "0");
-    enterStep(f, 2, "");
-    enterStep(f, 3, "");
-    enterStep(f, 4, "300");
-    enterStep(f, 5, "500");
-    f->SetFocusTo(f->KaiText[5]);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(f->grab().save(path));
-    f->ComOption_Click();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(f->grab().save(QString(path).replace(".png", "_options.png")));
-}
