@@ -45,7 +45,10 @@ TEST(ControlsTest, AutoSizeLabelTakesTheSizeOfItsText) {
   lbl.setCaption(QStringLiteral("国"));
   const double one = lbl.Width();
   lbl.setCaption(QStringLiteral("国国国国"));
-  EXPECT_NEAR(lbl.Width(), 4 * one, 2 * Screen::TwipsPerPixelX());
+  // the caption stands one pixel in from the left edge
+  const double inset = Screen::TwipsPerPixelX();
+  EXPECT_NEAR(lbl.Width() - inset, 4 * (one - inset), 2 * Screen::TwipsPerPixelX());
+  EXPECT_GE(lbl.width(), QFontMetrics(lbl.font()).horizontalAdvance(lbl.Caption()) + 1);
   const double h = lbl.Height();
   lbl.setFontSize(24);
   EXPECT_GT(lbl.Height(), 1.8 * h);
@@ -222,6 +225,29 @@ TEST(ControlsTest, OptionButtonReportsItsFocus) {
   other.SetFocus();
   DoEvents();
   EXPECT_EQ(events, QStringList({"got", "lost"}));
+}
+
+TEST(ControlsTest, EditableComboRaisesKeysWhetherTheBoxOrItsEditFieldGetsThem) {
+  QWidget w;
+  ComboBox combo(&w);
+  QString seen;
+  combo.onKeyPress = [&](int& k) {
+    seen += QChar(k);
+    if (k == 'x') k = 0;
+  };
+  // The focus widget of an editable box is the box; it hands keys to the edit field itself.
+  for (QWidget* target : {static_cast<QWidget*>(&combo), static_cast<QWidget*>(combo.lineEdit())}) {
+    seen.clear();
+    combo.setText(QString());
+    for (const char* t : {"1", "x", "\r"}) {
+      const QString text = QString::fromLatin1(t);
+      const int key = text == QStringLiteral("\r") ? int(Qt::Key_Return) : text.toUpper().at(0).unicode();
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+      QCoreApplication::sendEvent(target, &press);
+    }
+    EXPECT_EQ(seen, QStringLiteral("1x\r"));
+    EXPECT_EQ(combo.Text(), QStringLiteral("1")) << "a swallowed key is not typed";
+  }
 }
 
 TEST(ControlsTest, OptionButtonsInOneContainerExcludeEachOther) {

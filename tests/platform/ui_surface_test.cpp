@@ -187,6 +187,23 @@ TEST(PictureBoxTest, FloodFillAlongADiagonalBarrierDoesNotLeak) {
   EXPECT_EQ(pic->Point(90, 80), 0);
 }
 
+TEST(PictureBoxTest, OutlineOfLinesMeetingAtSharpCornersHoldsAFloodFill) {
+  // A hexagon of Line strokes: each corner pixel must be set whichever way the strokes run.
+  auto pic = canvas(200, 120);
+  pic->Scale(0, 120, 200, 0);
+  const double pts[7][2] = {{60, 20}, {120, 20}, {150, 50}, {120, 80}, {60, 80}, {30, 50}, {60, 20}};
+  for (int i = 0; i < 6; ++i) pic->Line(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1], 0xC0C0C0);
+  pic->setFillStyle(vbFSSolid);
+  pic->setFillColor(0x808080);
+  const QPoint seed = pic->toPixel(90, 50);
+  EXPECT_TRUE(pic->FloodFill(seed.x(), seed.y(), 0xC0C0C0));
+  EXPECT_EQ(pic->Point(90, 50), 0x808080);
+  EXPECT_EQ(pic->Point(150, 50), 0xC0C0C0);
+  EXPECT_EQ(pic->Point(30, 50), 0xC0C0C0);
+  EXPECT_EQ(pic->Point(170, 50), 0);
+  EXPECT_EQ(pic->Point(10, 100), 0);
+}
+
 TEST(PictureBoxTest, HatchedFloodFillLeavesGapsAndTransparentFillsNothing) {
   auto pic = canvas(100, 100);
   pic->Scale(0, 100, 100, 0);

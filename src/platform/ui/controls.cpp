@@ -408,6 +408,7 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e) {
   // Keys sent to the edit line itself; those the box gets reach it through keyPressEvent.
   if (o == lineEdit() && e->type() == QEvent::KeyPress) {
     auto* ke = static_cast<QKeyEvent*>(e);
+    filteredKey_ = ke;
     QString repl;
     if (handleKeyPress(ke, &repl)) return true;
     if (!repl.isEmpty()) {
@@ -416,13 +417,22 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
   }
+  if (o == lineEdit() && e->type() == QEvent::KeyRelease) filteredKey_ = nullptr;
   if (o == lineEdit() && e->type() == QEvent::MouseButtonDblClick && onDblClick) onDblClick();
   return QComboBox::eventFilter(o, e);
 }
 void ComboBox::keyPressEvent(QKeyEvent* e) {
+  // With the focus on the box itself, an editable box hands keys to its edit field directly,
+  // past the edit field's event filter: the key events are raised here then. A key the edit
+  // field left to the box after the filter raised it is not raised twice.
+  if (e == filteredKey_) {
+    filteredKey_ = nullptr;
+    QComboBox::keyPressEvent(e);
+    return;
+  }
   QString repl;
-  if (handleKeyPress(e, &repl)) return;
-  if (!repl.isEmpty() && lineEdit()) {
+  if (handleKeyPress(e, lineEdit() ? &repl : nullptr)) return;
+  if (lineEdit() && !repl.isEmpty()) {
     lineEdit()->insert(repl);
     if (onChange) onChange();
     return;
@@ -433,7 +443,7 @@ void ComboBox::keyReleaseEvent(QKeyEvent* e) {
   handleKeyRelease(e);
   QComboBox::keyReleaseEvent(e);
 }
-// The box itself has the focus; its edit line gets the focus events from it.
+// The box itself has the focus, also an editable one: it hands the focus events to its edit line.
 void ComboBox::focusInEvent(QFocusEvent* e) {
   QComboBox::focusInEvent(e);
   handleFocusIn(e->reason());

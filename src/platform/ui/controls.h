@@ -198,6 +198,7 @@ class ComboBox : public QComboBox, public Control {
   int imeMode_ = 0;
   bool settingText_ = false;
   bool leavingEdit_ = false;  // the edit line is losing the focus
+  const QKeyEvent* filteredKey_ = nullptr;   // last key the edit field's filter raised
 };
 
 class ListBox : public QListWidget, public Control {

@@ -228,8 +228,17 @@ void Surface::Line(double x1, double y1, double x2, double y2, int color, LineBo
   const QPoint a = toPixel(x1, y1), b = toPixel(x2, y2);
   if (box == LineBox::None) {
     applyPen(*p, color);
-    if (a == b) p->drawPoint(a);
-    else p->drawLine(a, b);
+    if (a == b) {
+      p->drawPoint(a);
+    } else {
+      p->drawLine(a, b);
+      // A thin line may leave out either end pixel; in copy mode both are set, so that
+      // outlines meeting at a corner stay closed for a flood fill.
+      if (drawMode_ == vbCopyPen && drawWidth_ <= 1 && drawStyle_ == vbSolid) {
+        p->drawPoint(a);
+        p->drawPoint(b);
+      }
+    }
   } else {
     const QRect r = QRect(a, b).normalized();
     if (box == LineBox::BF) {

@@ -159,6 +159,17 @@ void Element_Reverse(float& x1, float& y1, float& R, float& x2, float& y2)
     Element_FromEnds(x1, y1, R, x2, -y2, ex, ey, sx, sy, x1, y1, R, x2, y2);
 }
 
+void Element_ReverseCopy(float x1, float y1, float R, float x2, float y2, float& ox1, float& oy1, float& oR,
+                         float& ox2, float& oy2)
+{
+    Element_Reverse(x1, y1, R, x2, y2);
+    ox1 = x1;
+    oy1 = y1;
+    oR = R;
+    ox2 = x2;
+    oy2 = y2;
+}
+
 void Arc_FromCentre3Points(float x1, float y1, float R, float x2, float y2, float sx, float sy, float tx,
                            float ty, float ex, float ey, float& ox1, float& oy1, float& oR, float& ox2,
                            float& oy2)
@@ -279,6 +290,22 @@ void Element_InList(float x1, float y1, float R, float x2, float y2, int16_t n, 
             }
         }
     }
+}
+
+LineArc Element_WithEnd(const LineArc& e, bool start, float x, float y)
+{
+    float sx = 0, sy = 0, ex = 0, ey = 0;
+    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+    if (start) {
+        sx = x;
+        sy = y;
+    } else {
+        ex = x;
+        ey = y;
+    }
+    LineArc o = e;
+    Element_FromEnds(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey, o.x1, o.y1, o.R, o.x2, o.y2);
+    return o;
 }
 
 } // namespace qrt95

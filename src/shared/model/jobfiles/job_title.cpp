@@ -160,13 +160,4 @@ void StrStop_Read()
     takeStep(has3, item3, job.EntryWork);
 }
 
-void StrStop_Write(const QString& resumeCode)
-{
-    JobContext& job = jobContext();
-    job.ResumeCode = resumeCode;
-    vb::OutputFile out(job.DriveInUse + job.KojiFolder + QStringLiteral("StrStop.d8e"));
-    out.write({job.ResumeCode, job.SinkouStep, job.EntryWork});
-    out.close();
-}
-
 } // namespace qrt95

@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "shared/model/jobfiles/resume_marker.h"   // StrStop_Write beside StrStop_Read
+
 namespace qrt95 {
 
 // Replaces the characters a folder name cannot hold (and control characters) in a
@@ -20,9 +22,5 @@ void Tytle_Read(const QString& path, QString& name, QString& date, int16_t& prog
 
 // Reads the resume marker of the open job into ResumeCode, SinkouStep, EntryWork.
 void StrStop_Read();
-
-// Suspends the open job at resumeCode: it becomes ResumeCode, and the marker "StrStop.d8e" is
-// written with it, SinkouStep and EntryWork, replacing an earlier one. Errors reach the caller.
-void StrStop_Write(const QString& resumeCode);
 
 } // namespace qrt95

@@ -1,0 +1,219 @@
+#include "shared/model/elements/element_marks.h"
+
+#include "shared/model/geom/geom.h"
+
+#include <cmath>
+
+namespace qrt95 {
+
+namespace {
+
+bool finite(double v) { return std::isfinite(v); }
+
+bool holdsEdges(const vb::Array2<float>& a, int n, int edges)
+{
+    return n >= a.LBound(1) && n <= a.UBound(1) && a.LBound(2) <= 1 && a.UBound(2) >= edges;
+}
+
+float endAngle(float a, float w)
+{
+    float e = a + w;
+    if (e < 0)
+        e += 360;
+    if (e >= 360)
+        e -= 360;
+    return e;
+}
+
+} // namespace
+
+bool Point_IsSet(double x, double y)
+{
+    return finite(x) && finite(y) && x != 0 && y != 0;
+}
+
+bool Element_IsDrawable(const LineArc& e)
+{
+    if (!finite(e.R) || e.R < 0)
+        return false;
+    if (e.R == 0)
+        return Point_IsSet(e.x1, e.y1) && Point_IsSet(e.x2, e.y2);
+    return Point_IsSet(e.x1, e.y1) && finite(e.x2) && finite(e.y2);
+}
+
+bool ColumnQuad_Circle(int n, const vb::Array2<float>& X1, const vb::Array2<float>& Y1,
+                       const vb::Array2<float>& X2, const vb::Array2<float>& Y2, bool truncate, float& cx,
+                       float& cy, float& r)
+{
+    cx = cy = r = 0;
+    for (const auto* a : {&X1, &Y1, &X2, &Y2})
+        if (!holdsEdges(*a, n, 4))
+            return false;
+    float xmin = 1000000, ymin = 1000000, xmax = -1000000, ymax = -1000000;
+    for (int i = 1; i <= 4; ++i) {
+        if (X1(n, i) < xmin)
+            xmin = X1(n, i);
+        if (X1(n, i) > xmax)
+            xmax = X1(n, i);
+        if (Y1(n, i) < ymin)
+            ymin = Y1(n, i);
+        if (Y1(n, i) > ymax)
+            ymax = Y1(n, i);
+    }
+    cx = (xmin + xmax) / 2;
+    cy = (ymin + ymax) / 2;
+    float best = 1000000;
+    for (int i = 1; i <= 4; ++i) {
+        float fx = cx, fy = cy, d = 0;
+        int16_t err = 0;
+        Point_FootOnElement(cx, cy, X1(n, i), Y1(n, i), 0, X2(n, i), Y2(n, i), fx, fy, err);
+        Dist(cx, cy, fx, fy, d);
+        if (!finite(d))
+            continue;
+        const float whole = truncate ? std::trunc(d) : std::floor(d + 0.5f);
+        if (whole < best)
+            best = whole;
+    }
+    r = best;
+    return true;
+}
+
+void ArcPair_Ends(float cx1, float cy1, float R1, float a1, float w1, float cx2, float cy2, float R2, float a2,
+                  float w2, float& s1x, float& s1y, float& e1x, float& e1y, float& s2x, float& s2y, float& e2x,
+                  float& e2y)
+{
+    auto ends = [](float cx, float cy, float R, float a, float w, float& sx, float& sy, float& ex, float& ey) {
+        const float e = endAngle(a, w);
+        sx = static_cast<float>(cx + double(R) * std::cos(a * kDegToRad));
+        sy = static_cast<float>(cy + double(R) * std::sin(a * kDegToRad));
+        ex = static_cast<float>(cx + double(R) * std::cos(e * kDegToRad));
+        ey = static_cast<float>(cy + double(R) * std::sin(e * kDegToRad));
+    };
+    ends(cx1, cy1, R1, a1, w1, s1x, s1y, e1x, e1y);
+    ends(cx2, cy2, R2, a2, w2, s2x, s2y, e2x, e2y);
+}
+
+bool ArrowHead_Corners(float tipX, float tipY, float tailX, float tailY, float angle, float length, float& s1x,
+                       float& s1y, float& s2x, float& s2y)
+{
+    float ux = 0, uy = 0;
+    Unit_Vector(tipX, tipY, tailX, tailY, length, ux, uy);
+    if ((ux == 0 && uy == 0) || !finite(ux) || !finite(uy))
+        return false;
+    const double c = std::cos(angle * kDegToRad), s = std::sin(angle * kDegToRad);
+    s1x = static_cast<float>(tipX + ux * c - uy * s);
+    s1y = static_cast<float>(tipY + ux * s + uy * c);
+    s2x = static_cast<float>(tipX + ux * c + uy * s);
+    s2y = static_cast<float>(tipY - ux * s + uy * c);
+    return true;
+}
+
+bool DirArrow_Points(const LineArc& n, float& tailX, float& tailY, float& tipX, float& tipY)
+{
+    if (!Element_IsDrawable(n))
+        return false;
+    float metres = 0;
+    QString text;
+    Element_Length(n.x1, n.y1, n.R, n.x2, n.y2, metres, text);
+    const float L = metres * 1000;
+    float mx = 0, my = 0, sx = 0, sy = 0, ex = 0, ey = 0;
+    Element_MidPoint(n.x1, n.y1, n.R, n.x2, n.y2, mx, my);
+    ArcEnds_FromCentre(n.x1, n.y1, n.R, n.x2, n.y2, sx, sy, ex, ey);
+    tailX = tailY = tipX = tipY = 0;
+    if (L >= 1500) {
+        LineArc h;
+        Element_FromEnds(n.x1, n.y1, n.R, n.x2, n.y2, mx, my, ex, ey, h.x1, h.y1, h.R, h.x2, h.y2);
+        float p1x = 0, p1y = 0, p2x = 0, p2y = 0;
+        int16_t c1 = 0, c2 = 0;
+        Element_Cross_Nearest(1, mx, my, h.x1, h.y1, h.R, h.x2, h.y2, mx, my, 375, 0, 360, c1, p1x, p1y);
+        Element_Cross_Nearest(1, mx, my, h.x1, h.y1, h.R, h.x2, h.y2, mx, my, 750, 0, 360, c2, p2x, p2y);
+        if (!geom::fixZero(double(p1x) - p2x) || !geom::fixZero(double(p1y) - p2y)) {
+            tailX = p1x;
+            tailY = p1y;
+            tipX = p2x;
+            tipY = p2y;
+        } else {
+            tailX = mx;
+            tailY = my;
+            int16_t flag = 0;
+            Point_AtDist(mx, my, ex, ey, 375, tipX, tipY, flag);
+        }
+    } else {
+        tailX = mx;
+        tailY = my;
+        tipX = ex;
+        tipY = ey;
+    }
+    if (tailX == 0 || tailY == 0) {
+        tailX = mx;
+        tailY = my;
+    }
+    if (tipX == 0 || tipY == 0) {
+        tipX = ex;
+        tipY = ey;
+    }
+    return true;
+}
+
+QVector<EndMarkShape> EndMark_Shapes(const QString& mark, const LineArc& n)
+{
+    QVector<EndMarkShape> out;
+    const bool atStart = mark == QLatin1String("S") || mark == QLatin1String("SE");
+    const bool atEnd = mark == QLatin1String("E") || mark == QLatin1String("SE");
+    if ((!atStart && !atEnd) || !Element_IsDrawable(n))
+        return out;
+    if (n.R == 0) {
+        float mx = 0, my = 0;
+        Element_MidPoint(n.x1, n.y1, n.R, n.x2, n.y2, mx, my);
+        auto at = [&](float ex, float ey) {
+            float vx = 0, vy = 0;
+            Unit_Vector(mx, my, ex, ey, 500, vx, vy);
+            EndMarkShape m;
+            m.axis = LineArc{ex - vx, ey - vy, 0, ex + vx, ey + vy};
+            m.tipX = ex - vx;
+            m.tipY = ey - vy;
+            m.tailX = ex + vx;
+            m.tailY = ey + vy;
+            out.append(m);
+        };
+        if (atStart)
+            at(n.x1, n.y1);
+        if (atEnd)
+            at(n.x2, n.y2);
+        return out;
+    }
+    const double e = 500.0 / (double(n.R) * 2 * kPi) * 360;
+    const double sg = n.y2 > 0 ? 1 : (n.y2 < 0 ? -1 : 0);
+    auto piece = [&](double start, double sweep) {
+        while (start < 0)
+            start += 360;
+        while (start >= 360)
+            start -= 360;
+        EndMarkShape m;
+        m.axis = LineArc{n.x1, n.y1, n.R, static_cast<float>(start), static_cast<float>(sweep)};
+        ArcEnds_FromCentre(m.axis.x1, m.axis.y1, m.axis.R, m.axis.x2, m.axis.y2, m.tipX, m.tipY, m.tailX, m.tailY);
+        out.append(m);
+    };
+    if (atStart)
+        piece(n.x2 + sg * e, -sg * 2 * e);
+    if (atEnd)
+        piece(double(n.x2) + n.y2 - sg * e, sg * 2 * e);
+    return out;
+}
+
+bool Wedge_Corners(float ax, float ay, float dx, float dy, float halfAngle, float length, float& p1x,
+                   float& p1y, float& p2x, float& p2y)
+{
+    float ux = 0, uy = 0;
+    Unit_Vector(ax, ay, dx, dy, 1, ux, uy);
+    if ((ux == 0 && uy == 0) || !finite(ux) || !finite(uy))
+        return false;
+    const double c = std::cos(halfAngle * kDegToRad), s = std::sin(halfAngle * kDegToRad);
+    p1x = static_cast<float>(ax + length * (ux * c + uy * s));
+    p1y = static_cast<float>(ay + length * (-ux * s + uy * c));
+    p2x = static_cast<float>(ax + length * (ux * c - uy * s));
+    p2y = static_cast<float>(ay + length * (ux * s + uy * c));
+    return true;
+}
+
+} // namespace qrt95

@@ -1,0 +1,56 @@
+#pragma once
+// Geometry of the marks drawn with element outlines: the inscribed circle of a column,
+// the ends of an arc pair, arrowheads, direction arrows, anchorage marks and slit wedges.
+// Plan millimetres, y up; angles in degrees.
+#include "platform/core/vbarray.h"
+#include "shared/model/geom/linearc.h"
+
+#include <QString>
+#include <QVector>
+#include <cstdint>
+
+namespace qrt95 {
+
+// A point that can be drawn: finite, and neither coordinate exactly 0 (0 marks an empty slot).
+bool Point_IsSet(double x, double y);
+// A line with both ends set, or an arc with its centre set and a finite radius, start and sweep.
+bool Element_IsDrawable(const LineArc& e);
+
+// Centre of the box around the first four corners of column n and the shortest distance
+// from it to the lines of its first four edges, each distance rounded to whole millimetres
+// (truncated instead when `truncate`). Edge arrays indexed (column, edge). False, with all
+// three results 0, when the arrays do not hold four edges of column n.
+bool ColumnQuad_Circle(int n, const vb::Array2<float>& X1, const vb::Array2<float>& Y1,
+                       const vb::Array2<float>& X2, const vb::Array2<float>& Y2, bool truncate, float& cx,
+                       float& cy, float& r);
+
+// Start and end points of two arcs (centre, radius, start angle, sweep each).
+void ArcPair_Ends(float cx1, float cy1, float R1, float a1, float w1, float cx2, float cy2, float R2, float a2,
+                  float w2, float& s1x, float& s1y, float& e1x, float& e1y, float& s2x, float& s2y, float& e2x,
+                  float& e2y);
+
+// The two side ends of an arrowhead at the tip pointing away from the tail: tip + length
+// along the tail direction turned by +angle and by -angle. False when tip and tail coincide.
+bool ArrowHead_Corners(float tipX, float tipY, float tailX, float tailY, float angle, float length, float& s1x,
+                       float& s1y, float& s2x, float& s2y);
+
+// Tail and tip of the direction arrow of an element: on its second half, 375 and 750 from
+// the middle, or middle to end for an element shorter than 1.5 m. False for an element
+// that cannot be drawn.
+bool DirArrow_Points(const LineArc& n, float& tailX, float& tailY, float& tipX, float& tipY);
+
+// One anchorage mark: a 1000 mm piece of the element's carrier centred on its end and the
+// tip and tail of the narrow head laid along it.
+struct EndMarkShape {
+    LineArc axis;
+    float tipX = 0, tipY = 0, tailX = 0, tailY = 0;
+};
+// The marks for "S" (start), "E" (end) or "SE" (both, start first); none for other texts.
+QVector<EndMarkShape> EndMark_Shapes(const QString& mark, const LineArc& n);
+
+// Far corners of a wedge with its apex at (ax, ay) opening towards (dx, dy): half-angle in
+// degrees, sides of the given length. False when the direction point is the apex.
+bool Wedge_Corners(float ax, float ay, float dx, float dy, float halfAngle, float length, float& p1x,
+                   float& p1y, float& p2x, float& p2y);
+
+} // namespace qrt95

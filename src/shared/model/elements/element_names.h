@@ -1,0 +1,47 @@
+#pragma once
+// What the outline drawing reads from element names, and the colours it chooses by them.
+// Colours are &HBBGGRR values (red in the low byte).
+#include <QString>
+#include <cstdint>
+
+namespace qrt95 {
+
+inline constexpr int32_t rgbColour(int r, int g, int b)
+{
+    return int32_t((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+
+inline constexpr int32_t kOutlineBlack = rgbColour(0, 0, 0);
+inline constexpr int32_t kOutlineYellow = rgbColour(255, 255, 0);
+inline constexpr int32_t kOutlineWhite = rgbColour(255, 255, 255);
+inline constexpr int32_t kOutlineGreen = rgbColour(0, 128, 0);
+inline constexpr int32_t kOutlineCyan = rgbColour(0, 255, 255);
+inline constexpr int32_t kOutlineTeal = rgbColour(0, 128, 128);
+inline constexpr int32_t kOutlineMagenta = rgbColour(255, 0, 255);
+inline constexpr int32_t kOutlineLightGrey = rgbColour(192, 192, 192);
+inline constexpr int32_t kOutlineGrey = rgbColour(128, 128, 128);
+inline constexpr int32_t kOutlineBlue = rgbColour(0, 0, 255);
+inline constexpr int32_t kOutlineOlive = rgbColour(128, 128, 0);
+// A colour that Beam_Name_Draw never turns into the ground-beam cyan.
+inline constexpr int32_t kKeepColour = 999;
+
+// Draw styles of the plan canvas.
+inline constexpr int16_t kStyleSolid = 0;
+inline constexpr int16_t kStyleDashed = 1;
+inline constexpr int16_t kStyleDotted = 2;
+
+// The name begins with one of the ground-beam prefixes (case-sensitive, the fixed list).
+bool Name_IsGroundBeam(const QString& name);
+// The name contains "V" anywhere: a beam inside a hollow slab.
+bool Name_HasVoidMark(const QString& name);
+// The name begins with "v" or "V".
+bool Name_StartsVoid(const QString& name);
+
+// Outline colour of a listed wall or beam: yellow, white when unnamed, the caller's colour
+// when it is green, cyan for ground beams (each later rule wins).
+int32_t Element_ListColour(const QString& name, int32_t callerColour);
+
+// Anchorage mark of a beam from its two end texts: "SE", "S", "E" or empty.
+QString Anchor_Mark(const QString& startText, const QString& endText);
+
+} // namespace qrt95

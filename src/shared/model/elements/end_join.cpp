@@ -1,0 +1,108 @@
+#include "shared/model/elements/end_join.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/geom/geom.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qrt95 {
+
+namespace {
+
+bool onElement(float x, float y, const LineArc& e)
+{
+    int16_t flag = 0;
+    Point_OnElement_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
+    return flag > 0;
+}
+
+bool crossNearest(int16_t mode, float X, float Y, const LineArc& a, const LineArc& b, float& x, float& y)
+{
+    int16_t count = 0;
+    Element_Cross_Nearest(mode, X, Y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, count, x, y);
+    return count > 0;
+}
+
+} // namespace
+
+void Element_EndJoin(const QString& code, float X, float Y, LineArc& a1, LineArc& b1, LineArc& a2, LineArc& b2)
+{
+    if (code != QLatin1String("SS") && code != QLatin1String("SE") && code != QLatin1String("ES") &&
+        code != QLatin1String("EE"))
+        return;
+    const QChar end1 = code.at(0), end2 = code.at(1);
+    // Each try: the tested pair (member-1 side, member-2 side), then the following pair.
+    LineArc* const tries[4][4] = {
+        {&a1, &a2, &b1, &b2},
+        {&a1, &b2, &b1, &a2},
+        {&b1, &a2, &a1, &b2},
+        {&b1, &b2, &a1, &a2},
+    };
+    for (const auto& t : tries) {
+        float ox = 0, oy = 0;
+        if (!crossNearest(0, X, Y, *t[0], *t[1], ox, oy))
+            continue;
+        if (onElement(ox, oy, a1) || onElement(ox, oy, b1) || onElement(ox, oy, a2) || onElement(ox, oy, b2))
+            continue;
+        float ix = 0, iy = 0;
+        // Without an inner crossing the corner cannot be closed; the sides are left alone.
+        if (!crossNearest(1, X, Y, *t[2], *t[3], ix, iy))
+            continue;
+        const LineArc t0 = Element_WithEnd(*t[0], end1 == QLatin1Char('S'), ox, oy);
+        const LineArc t1 = Element_WithEnd(*t[1], end2 == QLatin1Char('S'), ox, oy);
+        const LineArc f0 = Element_WithEnd(*t[2], end1 == QLatin1Char('S'), ix, iy);
+        const LineArc f1 = Element_WithEnd(*t[3], end2 == QLatin1Char('S'), ix, iy);
+        *t[0] = t0;
+        *t[1] = t1;
+        *t[2] = f0;
+        *t[3] = f1;
+        return;
+    }
+}
+
+bool Width_Dim_Find(float X, float Y, int16_t count, const vb::Array1<WallBeamRec>& members, float& p1x,
+                    float& p1y, float& p2x, float& p2y, QString& text)
+{
+    const int n = std::min({int(count), members.UBound(), 999});
+    if (n < 1)
+        return false;
+    ElementArray ax1(n), ay1(n), aR(n), ax2(n), ay2(n), bx1(n), by1(n), bR(n), bx2(n), by2(n);
+    for (int i = 1; i <= n; ++i) {
+        const LineArc& a = members(i).Line2;
+        const LineArc& b = members(i).Line3;
+        ax1(i) = a.x1;
+        ay1(i) = a.y1;
+        aR(i) = a.R;
+        ax2(i) = a.x2;
+        ay2(i) = a.y2;
+        bx1(i) = b.x1;
+        by1(i) = b.y1;
+        bR(i) = b.R;
+        bx2(i) = b.x2;
+        by2(i) = b.y2;
+    }
+    int16_t k = 0;
+    Element_Find_AtPoint(X, Y, 0, int16_t(n), k, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
+    if (n == 1 && k == 0)
+        k = 1;
+    if (k < 1)
+        return false;
+    const LineArc& a = members(k).Line2;
+    const LineArc& b = members(k).Line3;
+    int16_t err = 0;
+    p1x = X;
+    p1y = Y;
+    p2x = X;
+    p2y = Y;
+    Point_FootOnElement(X, Y, a.x1, a.y1, a.R, a.x2, a.y2, p1x, p1y, err);
+    Point_FootOnElement(X, Y, b.x1, b.y1, b.R, b.x2, b.y2, p2x, p2y, err);
+    const double d = std::sqrt((double(p2x) - p1x) * (double(p2x) - p1x) + (double(p2y) - p1y) * (double(p2y) - p1y));
+    const double w = std::floor(d * 10 + 0.5) / 10;
+    if (!std::isfinite(w))
+        return false;
+    text = vb::NumText(static_cast<float>(w)).trimmed();
+    return true;
+}
+
+} // namespace qrt95

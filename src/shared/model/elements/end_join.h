@@ -1,0 +1,24 @@
+#pragma once
+// Corner joins of two walls or beams meeting at a common centre-line end, and the width of
+// the member under a click.
+#include "platform/core/vbarray.h"
+#include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/job_readers_walls.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace qrt95 {
+
+// code "SS", "SE", "ES" or "EE" names the ends of member 1 and member 2 at the shared point
+// (X, Y). The outer sides are stretched to their crossing beyond both members and the inner
+// sides cut back to their crossing; all four sides are rewritten only when a join is found.
+void Element_EndJoin(const QString& code, float X, float Y, LineArc& a1, LineArc& b1, LineArc& a2, LineArc& b2);
+
+// The member whose body holds the click (the only member of a list of one) and the feet of
+// the click on its two sides, with the width rounded to 0.1 mm as text ("180", "180.4").
+// False when no member holds the click.
+bool Width_Dim_Find(float X, float Y, int16_t count, const vb::Array1<WallBeamRec>& members, float& p1x,
+                    float& p1y, float& p2x, float& p2y, QString& text);
+
+} // namespace qrt95

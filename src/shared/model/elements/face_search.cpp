@@ -1,0 +1,160 @@
+#include "shared/model/elements/face_search.h"
+
+#include "platform/core/vb_error.h"
+#include "shared/model/geom/geom.h"
+#include "shared/model/grid/nearest_points.h"
+
+#include <QVector>
+#include <algorithm>
+#include <vector>
+
+namespace qrt95 {
+
+namespace {
+
+struct Candidate {
+    LineArc e;
+    float x = 0, y = 0;
+};
+
+// The candidate nearest to the click by the nearest-point rule; false when none is chosen.
+bool nearest(float X, float Y, const QVector<Candidate>& list, LineArc& chosen, float& cx, float& cy)
+{
+    const int n = std::min(int(list.size()), 32767);
+    if (n < 1)
+        return false;
+    vb::Array1<float> xs(n), ys(n);
+    for (int i = 1; i <= n; ++i) {
+        xs(i) = list[i - 1].x;
+        ys(i) = list[i - 1].y;
+    }
+    int16_t k = 0;
+    Point_Nearest(X, Y, int16_t(n), xs, ys, k);
+    if (k < 1 || k > n)
+        return false;
+    chosen = list[k - 1].e;
+    cx = list[k - 1].x;
+    cy = list[k - 1].y;
+    return true;
+}
+
+bool crossOnBoth(float X, float Y, const LineArc& a, const LineArc& b, float& x, float& y)
+{
+    int16_t count = 0;
+    try {
+        Element_Intersect(X, Y, 1, count, x, y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+    } catch (const vb::Error&) {
+        return false;
+    }
+    return count > 0;
+}
+
+} // namespace
+
+void LinePair_Find(float X, float Y, float D, int16_t count, const vb::Array1<float>& x1,
+                   const vb::Array1<float>& y1, const vb::Array1<float>& R, const vb::Array1<float>& x2,
+                   const vb::Array1<float>& y2, LineArc& first, LineArc& second)
+{
+    const int last = std::min({int(count), x1.UBound(), y1.UBound(), R.UBound(), x2.UBound(), y2.UBound()});
+    QVector<LineArc> guides;
+    for (int i = 1; i <= last; ++i)
+        if (x1(i) != 0 && y1(i) != 0 && x2(i) != 0 && y2(i) != 0)
+            guides.append(LineArc{x1(i), y1(i), R(i), x2(i), y2(i)});
+
+    QVector<Candidate> table;
+    for (const LineArc& g : guides) {
+        float fx = 0, fy = 0, d = 0;
+        int16_t err = 0, on = 0;
+        Point_FootOnElement(X, Y, g.x1, g.y1, g.R, g.x2, g.y2, fx, fy, err);
+        if (err != 0)
+            continue;
+        Point_OnElement_Check(fx, fy, g.x1, g.y1, g.R, g.x2, g.y2, on);
+        Dist(X, Y, fx, fy, d);
+        if (on > 0 && d < D)
+            table.append(Candidate{g, fx, fy});
+    }
+    LineArc f;
+    float f1x = 0, f1y = 0;
+    if (!nearest(X, Y, table, f, f1x, f1y))
+        return;
+    first = f;
+
+    float vx = 0, vy = 0;
+    Unit_Vector(X, Y, f1x, f1y, -2 * D, vx, vy);
+    const LineArc search{X, Y, 0, f1x + vx, f1y + vy};
+    table.clear();
+    for (const LineArc& g : guides) {
+        int16_t parallel = 0;
+        Element_Parallel_Check(f.x1, f.y1, f.R, f.x2, f.y2, g.x1, g.y1, g.R, g.x2, g.y2, parallel);
+        float cx = 0, cy = 0;
+        if (parallel == 1 && crossOnBoth(X, Y, search, g, cx, cy))
+            table.append(Candidate{g, cx, cy});
+    }
+    LineArc s;
+    float sx = 0, sy = 0;
+    if (!nearest(X, Y, table, s, sx, sy))
+        return;
+    float jx = 0, jy = 0;
+    if (crossOnBoth(X, Y, LineArc{f.x1, f.y1, 0, s.x1, s.y1}, LineArc{f.x2, f.y2, 0, s.x2, s.y2}, jx, jy))
+        Element_Reverse(s.x1, s.y1, s.R, s.x2, s.y2);
+    second = s;
+}
+
+void Guide_Element_Make(float X, float Y, const LineArc& element, LineArc& guide)
+{
+    guide = LineArc{};
+    const LineArc& e = element;
+    if (e.R == 0) {
+        float fx = X, fy = Y;
+        int16_t err = 0;
+        Point_FootOnElement(X, Y, e.x1, e.y1, 0, e.x2, e.y2, fx, fy, err);
+        float v1x = 0, v1y = 0, v2x = 0, v2y = 0;
+        Unit_Vector(fx, fy, e.x1, e.y1, 100000, v1x, v1y);
+        Unit_Vector(fx, fy, e.x2, e.y2, 100000, v2x, v2y);
+        guide = LineArc{e.x1 + v1x, e.y1 + v1y, 0, e.x2 + v2x, e.y2 + v2y};
+        return;
+    }
+    if (e.R < 0)
+        return;
+    float theta = 0;
+    Seg_Angle(X, Y, e.x1, e.y1, theta);
+    float s = theta - 150;
+    if (s <= 0) {
+        s += 360;
+        if (s == 360)
+            s = 0;
+    }
+    guide = LineArc{e.x1, e.y1, e.R, s, 300};
+}
+
+void TwoLine_Pick(const LineArc& first, const LineArc& second, LineArc& result, int16_t& failed)
+{
+    failed = 0;
+    result = second;
+    int16_t parallel = 0;
+    Element_Parallel_Check(first.x1, first.y1, first.R, first.x2, first.y2, second.x1, second.y1, second.R,
+                           second.x2, second.y2, parallel);
+    if (parallel != 1) {
+        failed = 1;
+        return;
+    }
+    if (first.R == 0 && second.R == 0) {
+        float d1 = 0, d2 = 0;
+        Dist(first.x1, first.y1, second.x1, second.y1, d1);
+        Dist(first.x1, first.y1, second.x2, second.y2, d2);
+        if (d1 > d2) {
+            std::swap(result.x1, result.x2);
+            std::swap(result.y1, result.y2);
+        }
+        return;
+    }
+    if (first.R > 0 && second.R > 0) {
+        if (geom::sgn(first.y2) != geom::sgn(second.y2))
+            Element_ReverseCopy(second.x1, second.y1, second.R, second.x2, second.y2, result.x1, result.y1, result.R,
+                                result.x2, result.y2);
+        return;
+    }
+    failed = 1;
+}
+
+} // namespace qrt95

@@ -1,0 +1,227 @@
+#include "shared/model/elements/joint_codes.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/elements/element_marks.h"
+#include "shared/model/geom/geom.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qrt95 {
+
+namespace {
+
+QString tail(int i) { return QStringLiteral("*") + QString::number(i); }
+
+bool onElement(float px, float py, const LineArc& e)
+{
+    int16_t flag = 0;
+    Point_OnElement_Check(px, py, e.x1, e.y1, e.R, e.x2, e.y2, flag);
+    return flag > 0;
+}
+
+bool nearCorner(float cx, float cy, float px, float py)
+{
+    return std::fabs(std::trunc(double(cx) - px)) < 20 && std::fabs(std::trunc(double(cy) - py)) < 20;
+}
+
+struct ColumnRange {
+    int last = 0;
+    int edgeBound = 0;
+    int edges(const vb::Array1<int16_t>& edgeCount, int i) const { return std::min(int(edgeCount(i)), edgeBound); }
+};
+
+ColumnRange columnRange(int16_t count, const vb::Array1<int16_t>& kind, const vb::Array1<int16_t>& edgeCount,
+                        const vb::Array2<float>& X1, const vb::Array2<float>& Y1, const vb::Array2<float>& X2,
+                        const vb::Array2<float>& Y2)
+{
+    ColumnRange r;
+    r.last = std::min({int(count), kind.UBound(), edgeCount.UBound(), X1.UBound(1), Y1.UBound(1), X2.UBound(1),
+                       Y2.UBound(1)});
+    r.edgeBound = std::min({X1.UBound(2), Y1.UBound(2), X2.UBound(2), Y2.UBound(2)});
+    return r;
+}
+
+// The column number written after "kind*" in a code; 0 when there is none.
+int codeNumber(const QString& code, const QString& kindText)
+{
+    const int at = code.indexOf(kindText);
+    if (at < 0)
+        return 0;
+    const int star = code.indexOf(QLatin1Char('*'), at);
+    if (star < 0)
+        return 0;
+    const double v = vb::Val(code.mid(star + 1, 5));
+    return (v >= 1 && v <= 32767) ? int(v) : 0;
+}
+
+struct Lines {
+    LineArc c, a, b;
+};
+
+
+bool crossNearEnd(const LineArc& e, bool start, const LineArc& circle, float& x, float& y)
+{
+    float sx = 0, sy = 0, ex = 0, ey = 0;
+    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+    const float rx = start ? sx : ex, ry = start ? sy : ey;
+    int16_t count = 0;
+    Element_Cross_Nearest(0, rx, ry, e.x1, e.y1, e.R, e.x2, e.y2, circle.x1, circle.y1, circle.R, circle.x2,
+                          circle.y2, count, x, y);
+    return count > 0;
+}
+
+// Cuts one end of the three lines at the circle; false (lines unchanged) when the centre
+// line's carrier misses it.
+bool cutAt(Lines& m, bool start, const LineArc& circle)
+{
+    float x = 0, y = 0;
+    if (!crossNearEnd(m.c, start, circle, x, y))
+        return false;
+    Lines out;
+    out.c = Element_WithEnd(m.c, start, x, y);
+    const LineArc* sides[2] = {&m.a, &m.b};
+    LineArc* outs[2] = {&out.a, &out.b};
+    for (int k = 0; k < 2; ++k) {
+        const LineArc& s = *sides[k];
+        float sx = 0, sy = 0;
+        if (!crossNearEnd(s, start, circle, sx, sy)) {
+            int16_t err = 0;
+            float sx0 = 0, sy0 = 0, ex0 = 0, ey0 = 0;
+            ArcEnds_FromCentre(s.x1, s.y1, s.R, s.x2, s.y2, sx0, sy0, ex0, ey0);
+            sx = start ? sx0 : ex0;
+            sy = start ? sy0 : ey0;
+            Point_FootOnElement(circle.x1, circle.y1, s.x1, s.y1, s.R, s.x2, s.y2, sx, sy, err);
+        }
+        *outs[k] = Element_WithEnd(s, start, sx, sy);
+    }
+    m = out;
+    return true;
+}
+
+} // namespace
+
+QString JointCode_Kind(const QString& code)
+{
+    const int star = code.indexOf(QLatin1Char('*'));
+    return star < 0 ? code : code.left(star);
+}
+
+void Joint_Codes_Find(float csx, float csy, float cex, float cey, float asx, float asy, float aex, float aey,
+                      float bsx, float bsy, float bex, float bey, QString& startCode, QString& endCode,
+                      int16_t columnCount, const vb::Array1<int16_t>& kind, const vb::Array1<int16_t>& edgeCount,
+                      const vb::Array2<float>& X1, const vb::Array2<float>& Y1, const vb::Array2<float>& X2,
+                      const vb::Array2<float>& Y2, int16_t memberCount, const vb::Array1<WallBeamRec>& members)
+{
+    startCode.clear();
+    endCode.clear();
+    const ColumnRange cr = columnRange(columnCount, kind, edgeCount, X1, Y1, X2, Y2);
+    auto bothSet = [&] { return !startCode.isEmpty() && !endCode.isEmpty(); };
+
+    for (int i = 1; i <= cr.last; ++i) {
+        if (kind(i) != 0)
+            continue;
+        for (int k = 1; k <= cr.edges(edgeCount, i); ++k) {
+            const float cx = X1(i, k), cy = Y1(i, k);
+            if (nearCorner(cx, cy, asx, asy))
+                startCode = kJointCornerA + tail(i);
+            if (nearCorner(cx, cy, aex, aey))
+                endCode = kJointCornerA + tail(i);
+            if (nearCorner(cx, cy, bsx, bsy))
+                startCode = kJointCornerB + tail(i);
+            if (nearCorner(cx, cy, bex, bey))
+                endCode = kJointCornerB + tail(i);
+            if (bothSet())
+                return;
+        }
+    }
+
+    for (int i = 1; i <= cr.last; ++i) {
+        if (kind(i) != 0)
+            continue;
+        for (int k = 1; k <= cr.edges(edgeCount, i); ++k) {
+            const LineArc edge{X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k)};
+            if (startCode.isEmpty() && onElement(asx, asy, edge))
+                startCode = kJointEdgeA + tail(i);
+            if (endCode.isEmpty() && onElement(aex, aey, edge))
+                endCode = kJointEdgeA + tail(i);
+            if (startCode.isEmpty() && onElement(bsx, bsy, edge))
+                startCode = kJointEdgeB + tail(i);
+            if (endCode.isEmpty() && onElement(bex, bey, edge))
+                endCode = kJointEdgeB + tail(i);
+            if (bothSet())
+                return;
+        }
+    }
+
+    const int lastMember = std::min(int(memberCount), members.UBound());
+    for (int i = 1; i <= lastMember; ++i) {
+        const WallBeamRec& m = members(i);
+        if (startCode.isEmpty()) {
+            if (onElement(csx, csy, m.Line2))
+                startCode = kJointMemberA + tail(i);
+            else if (onElement(csx, csy, m.Line3))
+                startCode = kJointMemberB + tail(i);
+        }
+        if (endCode.isEmpty()) {
+            if (onElement(cex, cey, m.Line2))
+                endCode = kJointMemberA + tail(i);
+            else if (onElement(cex, cey, m.Line3))
+                endCode = kJointMemberB + tail(i);
+        }
+    }
+}
+
+void Wall_EndCut(LineArc& centre, LineArc& sideA, LineArc& sideB, QString& startCode, QString& endCode,
+                 int16_t columnCount, const vb::Array1<int16_t>& kind, const vb::Array1<int16_t>& edgeCount,
+                 const vb::Array1<float>& centreX, const vb::Array1<float>& centreY, const vb::Array2<float>& X1,
+                 const vb::Array2<float>& Y1, const vb::Array2<float>& X2, const vb::Array2<float>& Y2)
+{
+    ColumnRange cr = columnRange(columnCount, kind, edgeCount, X1, Y1, X2, Y2);
+    cr.last = std::min({cr.last, centreX.UBound(), centreY.UBound()});
+    float csx = 0, csy = 0, cex = 0, cey = 0;
+    ArcEnds_FromCentre(centre.x1, centre.y1, centre.R, centre.x2, centre.y2, csx, csy, cex, cey);
+
+    for (int i = 1; i <= cr.last && (startCode.isEmpty() || endCode.isEmpty()); ++i) {
+        if (kind(i) <= 0)
+            continue;
+        for (int k = 1; k <= cr.edges(edgeCount, i); ++k) {
+            int16_t hit = 0;
+            if (startCode.isEmpty()) {
+                Element_Pick_Check(csx, csy, X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k), hit);
+                if (hit > 0)
+                    startCode = kJointCutStart + tail(i);
+            }
+            if (endCode.isEmpty()) {
+                Element_Pick_Check(cex, cey, X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k), hit);
+                if (hit > 0)
+                    endCode = kJointCutEnd + tail(i);
+            }
+            if (!startCode.isEmpty() && !endCode.isEmpty())
+                break;
+        }
+    }
+
+    auto circleOf = [&](int c, LineArc& circle) {
+        if (c < 1 || c > cr.last || cr.edges(edgeCount, c) < 1)
+            return false;
+        float len = 0;
+        Dist(X1(c, 1), Y1(c, 1), X2(c, 1), Y2(c, 1), len);
+        const float r = std::floor(len / 2 + 0.5f);
+        if (!std::isfinite(r) || r <= 0 || !Point_IsSet(centreX(c), centreY(c)))
+            return false;
+        circle = LineArc{centreX(c), centreY(c), r, 0, 360};
+        return true;
+    };
+    Lines m{centre, sideA, sideB};
+    LineArc circle;
+    const bool cutStart = circleOf(codeNumber(startCode, kJointCutStart), circle) && cutAt(m, true, circle);
+    const bool cutEnd = circleOf(codeNumber(endCode, kJointCutEnd), circle) && cutAt(m, false, circle);
+    if (cutStart || cutEnd) {
+        centre = m.c;
+        sideA = m.a;
+        sideB = m.b;
+    }
+}
+
+} // namespace qrt95

@@ -1,0 +1,195 @@
+#include "shared/model/elements/joint_refit.h"
+
+#include "platform/core/vb_error.h"
+#include "shared/model/elements/joint_codes.h"
+#include "shared/model/geom/geom.h"
+
+#include <algorithm>
+
+namespace qrt95 {
+
+namespace {
+
+constexpr float kReach = 220;          // how far an attachment may have moved
+constexpr float kShortest = 330;       // shorter members are copied as they are
+constexpr float kSearchLength = 20000;
+
+enum class Search { Corner, Edge, Member };
+enum class Along { SideA, SideB, Centre };
+
+struct Found {
+    bool any = false;
+    float x = 0, y = 0, d = 0;
+    void offer(float px, float py, float qx, float qy)
+    {
+        float dist = 0;
+        Dist(px, py, qx, qy, dist);
+        if (!(dist < kReach))
+            return;
+        if (!any || dist < d) {
+            any = true;
+            x = qx;
+            y = qy;
+            d = dist;
+        }
+    }
+};
+
+struct Columns {
+    int16_t count;
+    const vb::Array1<int16_t>& edgeCount;
+    const vb::Array2<float>& X1;
+    const vb::Array2<float>& Y1;
+    const vb::Array2<float>& X2;
+    const vb::Array2<float>& Y2;
+    int last() const
+    {
+        return std::min({int(count), edgeCount.UBound(), X1.UBound(1), Y1.UBound(1), X2.UBound(1), Y2.UBound(1)});
+    }
+    int edges(int c) const
+    {
+        return std::min({int(edgeCount(c)), X1.UBound(2), Y1.UBound(2), X2.UBound(2), Y2.UBound(2)});
+    }
+};
+
+bool crossing(float gx, float gy, const LineArc& a, const LineArc& b, float& x, float& y)
+{
+    int16_t count = 0;
+    try {
+        Element_Intersect(gx, gy, 1, count, x, y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+    } catch (const vb::Error&) {
+        return false;
+    }
+    return count > 0;
+}
+
+// The segment from the middle of the line through P on to 20000 from the middle.
+bool searchSegment(const LineArc& line, float px, float py, LineArc& seg)
+{
+    float mx = 0, my = 0, fx = 0, fy = 0;
+    Element_MidPoint(line.x1, line.y1, 0, line.x2, line.y2, mx, my);
+    int16_t flag = 0;
+    Point_AtDist(mx, my, px, py, kSearchLength, fx, fy, flag);
+    if (flag != 0)
+        return false;
+    seg = LineArc{mx, my, 0, fx, fy};
+    return true;
+}
+
+Found cornerSearch(const Columns& cols, float px, float py)
+{
+    for (int c = 1; c <= cols.last(); ++c) {
+        Found f;
+        for (int k = 1; k <= cols.edges(c); ++k)
+            f.offer(px, py, cols.X1(c, k), cols.Y1(c, k));
+        if (f.any)
+            return f;
+    }
+    return {};
+}
+
+Found edgeSearch(const Columns& cols, const LineArc& along, float px, float py)
+{
+    LineArc seg;
+    if (!searchSegment(along, px, py, seg))
+        return {};
+    for (int c = 1; c <= cols.last(); ++c) {
+        Found f;
+        for (int k = 1; k <= cols.edges(c); ++k) {
+            float x = 0, y = 0;
+            if (crossing(px, py, seg, LineArc{cols.X1(c, k), cols.Y1(c, k), 0, cols.X2(c, k), cols.Y2(c, k)}, x, y))
+                f.offer(px, py, x, y);
+        }
+        if (f.any)
+            return f;
+    }
+    return {};
+}
+
+Found memberSearch(int16_t memberCount, const vb::Array1<WallBeamRec>& members, const LineArc& along, float px,
+                   float py)
+{
+    Found f;
+    LineArc seg;
+    if (!searchSegment(along, px, py, seg))
+        return f;
+    const int last = std::min(int(memberCount), members.UBound());
+    for (int i = 1; i <= last; ++i) {
+        for (const LineArc* side : {&members(i).Line2, &members(i).Line3}) {
+            float x = 0, y = 0;
+            if (crossing(px, py, seg, *side, x, y))
+                f.offer(px, py, x, y);
+        }
+    }
+    return f;
+}
+
+void moveEnd(LineArc& e, bool start, float dx, float dy)
+{
+    if (start) {
+        e.x1 += dx;
+        e.y1 += dy;
+    } else {
+        e.x2 += dx;
+        e.y2 += dy;
+    }
+}
+
+} // namespace
+
+void Joint_Codes_Refit(LineArc& centre, LineArc& sideA, LineArc& sideB, const QString& startCode,
+                       const QString& endCode, int16_t columnCount, const vb::Array1<int16_t>& edgeCount,
+                       const vb::Array2<float>& X1, const vb::Array2<float>& Y1, const vb::Array2<float>& X2,
+                       const vb::Array2<float>& Y2, int16_t memberCount, const vb::Array1<WallBeamRec>& members)
+{
+    float len = 0;
+    Dist(centre.x1, centre.y1, centre.x2, centre.y2, len);
+    if (!(len >= kShortest))
+        return;
+    const Columns cols{columnCount, edgeCount, X1, Y1, X2, Y2};
+    const QString sk = JointCode_Kind(startCode);
+    const QString ek = JointCode_Kind(endCode);
+    const bool startOnMember = sk == kJointMemberA || sk == kJointMemberB;
+    const bool endOnMember = ek == kJointMemberA || ek == kJointMemberB;
+
+    struct Rule {
+        bool applies;
+        bool start;
+        Along along;
+        Search search;
+    };
+    const Rule rules[] = {
+        {sk == kJointCornerA, true, Along::SideA, Search::Corner},
+        {ek == kJointCornerA, false, Along::SideA, Search::Corner},
+        {sk == kJointCornerB, true, Along::SideB, Search::Corner},
+        {ek == kJointCornerB, false, Along::SideB, Search::Corner},
+        {sk == kJointEdgeA, true, Along::SideA, Search::Edge},
+        {ek == kJointEdgeA, false, Along::SideA, Search::Edge},
+        {sk == kJointEdgeB, true, Along::SideB, Search::Edge},
+        {ek == kJointEdgeB, false, Along::SideB, Search::Edge},
+        {startOnMember, true, Along::Centre, Search::Member},
+        {endOnMember, false, Along::Centre, Search::Member},
+    };
+    for (const Rule& r : rules) {
+        if (!r.applies)
+            continue;
+        const LineArc& line = r.along == Along::SideA ? sideA : (r.along == Along::SideB ? sideB : centre);
+        const float px = r.start ? line.x1 : line.x2;
+        const float py = r.start ? line.y1 : line.y2;
+        Found n;
+        if (r.search == Search::Corner)
+            n = cornerSearch(cols, px, py);
+        else if (r.search == Search::Edge)
+            n = edgeSearch(cols, line, px, py);
+        else
+            n = memberSearch(memberCount, members, line, px, py);
+        if (!n.any || n.x == 0 || n.y == 0)
+            continue;
+        const float dx = n.x - px, dy = n.y - py;
+        moveEnd(centre, r.start, dx, dy);
+        moveEnd(sideA, r.start, dx, dy);
+        moveEnd(sideB, r.start, dx, dy);
+    }
+}
+
+} // namespace qrt95

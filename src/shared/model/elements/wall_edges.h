@@ -1,0 +1,39 @@
+#pragma once
+// Outline edges of two-faced members and the points where a drawn line or arc crosses the
+// floor's walls (or beams) and columns. Member lists are the readers' records (Line2 face A,
+// Line3 face B); column edges are indexed (column, edge) as the column readers fill them.
+#include "platform/core/vbarray.h"
+#include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/job_readers_walls.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace qrt95 {
+
+// The four edges of members 1..n into rows 1..n of the edge arrays (indexed (member, edge)):
+// face A, its end to B's end, face B reversed, B's start back to A's start. A member with a
+// negative radius gets no edges; members beyond the arrays are not written.
+void Wall_Lines_Copy(int16_t n, const vb::Array1<WallBeamRec>& members, vb::Array2<float>& EX1,
+                     vb::Array2<float>& EY1, vb::Array2<float>& ER, vb::Array2<float>& EX2, vb::Array2<float>& EY2);
+
+// Appends to the point list (count, X, Y) where the drawn element crosses the edges of
+// members 1..n. Points with a zero coordinate, points within 1 mm of a listed point and points
+// beyond the arrays are not added.
+void Wall_CrossPts_Collect(const LineArc& drawn, int16_t n, const vb::Array1<WallBeamRec>& members,
+                           int16_t& count, vb::Array1<float>& X, vb::Array1<float>& Y);
+
+// The same for the edges of columns 1..n, leaving out by the command text: half columns
+// ("H") for "作図壁" and "壁実線作図" unless HanClmFlag is 1, wall columns ("WC", "wC") when
+// includeWallColumns is 0, and columns named "P…"/"p…" for commands containing "梁".
+void Column_CrossPts_Collect(const QString& command, const LineArc& drawn, int16_t n,
+                             const vb::Array1<QString>& names, int16_t includeWallColumns,
+                             const vb::Array1<int16_t>& edgeCount, const vb::Array2<float>& CX1,
+                             const vb::Array2<float>& CY1, const vb::Array2<float>& CX2,
+                             const vb::Array2<float>& CY2, int16_t& count, vb::Array1<float>& X,
+                             vb::Array1<float>& Y);
+
+// Whether Column_CrossPts_Collect leaves a column of this name out for the command.
+bool Column_LeftOut(const QString& command, const QString& name, int16_t includeWallColumns);
+
+} // namespace qrt95

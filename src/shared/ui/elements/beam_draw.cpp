@@ -1,0 +1,124 @@
+#include "shared/ui/elements/beam_draw.h"
+
+#include "shared/model/elements/element_marks.h"
+#include "shared/model/elements/element_names.h"
+#include "shared/model/geom/geom.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/ui/canvas/canvas_fill.h"
+#include "shared/ui/canvas/canvas_hatch.h"
+#include "shared/ui/canvas/canvas_text.h"
+#include "shared/ui/elements/element_paint.h"
+
+#include <algorithm>
+
+namespace qrt95 {
+
+namespace {
+
+enum class VoidOutline { SideASolid, WithoutSideA };
+
+struct Ends {
+    float asx = 0, asy = 0, aex = 0, aey = 0, bsx = 0, bsy = 0, bex = 0, bey = 0;
+};
+
+Ends sideEnds(const LineArc& a, const LineArc& b)
+{
+    Ends e;
+    ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2, e.asx, e.asy, e.aex, e.aey);
+    ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2, e.bsx, e.bsy, e.bex, e.bey);
+    return e;
+}
+
+void outline(const WallBeamRec& m, int32_t c, VoidOutline voidOutline)
+{
+    const LineArc& a = m.Line2;
+    const LineArc& b = m.Line3;
+    const Ends e = sideEnds(a, b);
+    if (a.R != 0) {
+        Paint_Element(a, c);
+        Paint_Element(b, c);
+        Paint_Line(e.asx, e.asy, e.bsx, e.bsy, c);
+        Paint_Line(e.aex, e.aey, e.bex, e.bey, c);
+    } else if (Name_HasVoidMark(m.Name)) {
+        if (voidOutline == VoidOutline::SideASolid)
+            Paint_Element(a, c);
+        Paint_Line(e.aex, e.aey, e.bex, e.bey, c, kStyleDotted);
+        Paint_Line(e.bsx, e.bsy, e.asx, e.asy, c, kStyleDotted);
+        Paint_Element(b, c, kStyleDotted);
+    } else {
+        Paint_Element(a, c);
+        Paint_Element(b, c);
+        Paint_Line(e.asx, e.asy, e.bsx, e.bsy, c);
+        Paint_Line(e.aex, e.aey, e.bex, e.bey, c);
+    }
+}
+
+int lastElement(int16_t count, const vb::Array1<WallBeamRec>& list)
+{
+    return std::min(int(count), list.UBound());
+}
+
+// Teal over the ground beam's body: a flood fill for a straight element, a hatch for a curved one.
+void groundFill(const WallBeamRec& m)
+{
+    const LineArc& a = m.Line2;
+    const LineArc& b = m.Line3;
+    if (!Element_IsDrawable(a) || !Element_IsDrawable(b))
+        return;
+    ElementArray ex1(4), ey1(4), eR(4), ex2(4), ey2(4);
+    Outline_FromSides(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, ex1, ey1, eR, ex2, ey2);
+    OutlineArray x1(1, 4), y1(1, 4), R(1, 4), x2(1, 4), y2(1, 4);
+    for (int i = 1; i <= 4; ++i) {
+        x1(1, i) = ex1(i);
+        y1(1, i) = ey1(i);
+        R(1, i) = eR(i);
+        x2(1, i) = ex2(i);
+        y2(1, i) = ey2(i);
+    }
+    if (a.R != 0) {
+        Polygon_Hatch_Draw(1, 4, QStringLiteral("1"), kOutlineTeal, x1, y1, R, x2, y2);
+        return;
+    }
+    float sx = 0, sy = 0;
+    Element_MidPoint(m.Line.x1, m.Line.y1, a.R, m.Line.x2, m.Line.y2, sx, sy);
+    int16_t inside = 0;
+    Point_InPolygon(sx, sy, inside, 1, 4, x1, y1, R, x2, y2);
+    // A seed outside the body would flood the whole canvas.
+    if (inside > 0)
+        Polygon_Fill_List(1, sx, sy, kOutlineCyan, kOutlineTeal, 4, x1, y1, R, x2, y2);
+}
+
+} // namespace
+
+void Beams_Draw(int16_t count, const vb::Array1<WallBeamRec>& list, int32_t colour)
+{
+    const int last = lastElement(count, list);
+    for (int i = 1; i <= last; ++i)
+        outline(list(i), Element_ListColour(list(i).Name, colour), VoidOutline::SideASolid);
+}
+
+void Beams_Draw_Named(int16_t count, const vb::Array1<WallBeamRec>& list, int32_t colour)
+{
+    Beams_Draw(count, list, colour);
+    const int last = lastElement(count, list);
+    const double size = double(planView().SnpoMojiSize) * 4;
+    for (int i = 1; i <= last; ++i) {
+        const WallBeamRec& m = list(i);
+        if (m.Name.isEmpty() || !Point_IsSet(m.Line.x1, m.Line.y1))
+            continue;
+        Name_Text_Draw(m.Line.x1, m.Line.y1, m.Line.R, m.Line.x2, m.Line.y2, m.Name, size, kOutlineYellow);
+    }
+}
+
+void FoundationBeams_Draw(int16_t count, const vb::Array1<WallBeamRec>& list, int32_t colour)
+{
+    const int last = lastElement(count, list);
+    for (int i = 1; i <= last; ++i) {
+        const WallBeamRec& m = list(i);
+        outline(m, Element_ListColour(m.Name, colour), VoidOutline::WithoutSideA);
+        if (Name_IsGroundBeam(m.Name))
+            groundFill(m);
+    }
+}
+
+} // namespace qrt95

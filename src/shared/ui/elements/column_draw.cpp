@@ -1,0 +1,125 @@
+#include "shared/ui/elements/column_draw.h"
+
+#include "shared/model/elements/element_marks.h"
+#include "shared/model/elements/element_names.h"
+#include "shared/model/geom/geom_polygon.h"
+#include "shared/model/jobfiles/job_readers_columns.h"
+#include "shared/ui/canvas/canvas_fill.h"
+#include "shared/ui/elements/element_paint.h"
+
+#include <algorithm>
+
+namespace qrt95 {
+
+namespace {
+
+using LinePainter = void (*)(float, float, float, float, int32_t, int16_t);
+using CirclePainter = void (*)(float, float, float, int32_t);
+
+void quadDraw(int16_t n, const vb::Array2<float>& X1, const vb::Array2<float>& Y1, const vb::Array2<float>& X2,
+              const vb::Array2<float>& Y2, int32_t colour, float& cx, float& cy, float& r, bool truncate,
+              LinePainter line, CirclePainter circle)
+{
+    if (!ColumnQuad_Circle(n, X1, Y1, X2, Y2, truncate, cx, cy, r))
+        return;
+    for (int i = 1; i <= 4; ++i)
+        line(X1(n, i), Y1(n, i), X2(n, i), Y2(n, i), kOutlineBlack, kStyleSolid);
+    circle(cx, cy, r, colour);
+}
+
+// The last column and edge that every given array holds.
+int lastColumn(int count, std::initializer_list<int> bounds)
+{
+    int n = count;
+    for (int b : bounds)
+        n = std::min(n, b);
+    return n;
+}
+
+int lastEdge(int edges, const vb::Array2<float>& a, const vb::Array2<float>& b, const vb::Array2<float>& c,
+             const vb::Array2<float>& d)
+{
+    return std::min({edges, a.UBound(2), b.UBound(2), c.UBound(2), d.UBound(2)});
+}
+
+} // namespace
+
+void ColumnQuad_Draw(int16_t n, const vb::Array2<float>& X1, const vb::Array2<float>& Y1,
+                     const vb::Array2<float>& X2, const vb::Array2<float>& Y2, int32_t colour, float& cx, float& cy,
+                     float& r)
+{
+    quadDraw(n, X1, Y1, X2, Y2, colour, cx, cy, r, false, Paint_Line, Paint_Circle);
+}
+
+void ColumnQuad_DrawPic(int16_t n, const vb::Array2<float>& X1, const vb::Array2<float>& Y1,
+                        const vb::Array2<float>& X2, const vb::Array2<float>& Y2, int32_t colour, float& cx,
+                        float& cy, float& r)
+{
+    quadDraw(n, X1, Y1, X2, Y2, colour, cx, cy, r, true, Paint_LinePic, Paint_CirclePic);
+}
+
+void Columns_Draw(int16_t count, const vb::Array1<int16_t>& roundFlag, const vb::Array1<int16_t>& edgeCount,
+                  const vb::Array2<float>& X1, const vb::Array2<float>& Y1, const vb::Array2<float>& X2,
+                  const vb::Array2<float>& Y2, int32_t colour)
+{
+    const int last = lastColumn(count, {roundFlag.UBound(), edgeCount.UBound(), X1.UBound(1), Y1.UBound(1),
+                                        X2.UBound(1), Y2.UBound(1)});
+    for (int j = 1; j <= last; ++j) {
+        if (roundFlag(j) != 0) {
+            float cx = 0, cy = 0, r = 0;
+            ColumnQuad_Draw(int16_t(j), X1, Y1, X2, Y2, colour, cx, cy, r);
+            continue;
+        }
+        const int edges = lastEdge(edgeCount(j), X1, Y1, X2, Y2);
+        for (int i = 1; i <= edges; ++i)
+            Paint_Line(X1(j, i), Y1(j, i), X2(j, i), Y2(j, i), colour, kStyleSolid);
+    }
+}
+
+void Column_Fill_Draw(int16_t count, const vb::Array1<int16_t>& roundFlag, const vb::Array1<int16_t>& edgeCount,
+                      vb::Array2<float>& X1, vb::Array2<float>& Y1, const vb::Array2<float>& X2,
+                      const vb::Array2<float>& Y2, int32_t colour)
+{
+    (void)roundFlag;
+    (void)colour;
+    const int last = lastColumn(count, {edgeCount.UBound(), X1.UBound(1), Y1.UBound(1), X2.UBound(1),
+                                        Y2.UBound(1)});
+    if (last < 1)
+        return;
+    // The fill reads one outline row of five arrays; the column's own row is copied in with
+    // radius 0, and the chained starts are written back to the caller's arrays.
+    const int width = std::max({X1.UBound(2), 1});
+    OutlineArray ox1(1, width), oy1(1, width), oR(1, width), ox2(1, width), oy2(1, width);
+    ElementArray wx1(width), wy1(width), wx2(width), wy2(width);
+    for (int j = 1; j <= last; ++j) {
+        const int n = std::min(lastEdge(edgeCount(j), X1, Y1, X2, Y2), kMaxColumnEdges);
+        if (n < 3)
+            continue;
+        bool drawable = true;
+        for (int i = 1; i <= n; ++i) {
+            wx1(i) = ox1(1, i) = X1(j, i);
+            wy1(i) = oy1(1, i) = Y1(j, i);
+            wx2(i) = ox2(1, i) = X2(j, i);
+            wy2(i) = oy2(1, i) = Y2(j, i);
+            oR(1, i) = 0;
+            drawable = drawable && Element_IsDrawable(LineArc{X1(j, i), Y1(j, i), 0, X2(j, i), Y2(j, i)});
+        }
+        if (!drawable)
+            continue;
+        float sx = 0, sy = 0;
+        Polygon_InnerPoint(int16_t(n), wx1, wy1, wx2, wy2, sx, sy);
+        int16_t inside = 0;
+        Point_InPolygon(sx, sy, inside, 1, int16_t(n), ox1, oy1, oR, ox2, oy2);
+        if (inside <= 0) {
+            // A seed outside the outline would flood the whole canvas.
+            continue;
+        }
+        Polygon_Fill_List(1, sx, sy, kOutlineLightGrey, kOutlineGrey, int16_t(n), ox1, oy1, oR, ox2, oy2);
+        for (int i = 2; i <= n; ++i) {
+            X1(j, i) = ox1(1, i);
+            Y1(j, i) = oy1(1, i);
+        }
+    }
+}
+
+} // namespace qrt95

@@ -1,0 +1,152 @@
+#include "shared/ui/elements/element_draw.h"
+
+#include "shared/model/elements/element_marks.h"
+#include "shared/model/elements/element_names.h"
+#include "shared/model/geom/geom.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/ui/canvas/canvas_text.h"
+#include "shared/ui/elements/beam_draw.h"
+#include "shared/ui/elements/element_paint.h"
+
+#include <algorithm>
+
+namespace qrt95 {
+
+namespace {
+
+struct EndPoints {
+    float sx = 0, sy = 0, ex = 0, ey = 0;
+};
+
+EndPoints endsOf(const LineArc& e)
+{
+    EndPoints p;
+    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, p.sx, p.sy, p.ex, p.ey);
+    return p;
+}
+
+// End points of the two sides: by their own ends for a straight element, as an arc pair otherwise.
+void sideEnds(const LineArc& a, const LineArc& b, EndPoints& pa, EndPoints& pb)
+{
+    if (a.R > 0) {
+        ArcPair_Ends(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, pa.sx, pa.sy, pa.ex, pa.ey, pb.sx,
+                     pb.sy, pb.ex, pb.ey);
+    } else {
+        pa = endsOf(a);
+        pb = endsOf(b);
+    }
+}
+
+// The four lines from the name line's ends to the sides' ends.
+void nameLineEnds(const LineArc& n, const LineArc& a, const LineArc& b, int32_t colour)
+{
+    const EndPoints pn = endsOf(n);
+    EndPoints pa, pb;
+    sideEnds(a, b, pa, pb);
+    Paint_Line(pn.sx, pn.sy, pa.sx, pa.sy, colour);
+    Paint_Line(pb.sx, pb.sy, pn.sx, pn.sy, colour);
+    Paint_Line(pn.ex, pn.ey, pa.ex, pa.ey, colour);
+    Paint_Line(pb.ex, pb.ey, pn.ex, pn.ey, colour);
+}
+
+void nameText(const QString& name, const LineArc& n, double size, int32_t colour)
+{
+    if (name.isEmpty() || !Element_IsDrawable(n))
+        return;
+    Name_Text_Draw(n.x1, n.y1, n.R, n.x2, n.y2, name, size, colour);
+}
+
+double singleNameSize()
+{
+    return double(planView().ViewRitu) * 8 / 10 + 6;
+}
+
+} // namespace
+
+void Beam_Symbol_Draw(int16_t count, const vb::Array1<WallBeamRec>& list, int32_t colour, int32_t& nameColour)
+{
+    Beams_Draw(count, list, colour);
+    const int last = std::min(int(count), list.UBound());
+    for (int i = 1; i <= last; ++i) {
+        const WallBeamRec& m = list(i);
+        int32_t arrowColour = kOutlineYellow;
+        nameColour = kOutlineCyan;
+        if (Name_IsGroundBeam(m.Name)) {
+            arrowColour = kOutlineWhite;
+            nameColour = kOutlineYellow;
+        }
+        Beam_DirArrow_Draw(arrowColour, m.Line);
+        nameText(m.Name, m.Line, 8, nameColour);
+        Beam_EndMark_Make(1, Anchor_Mark(m.Text1, m.Text2), m.Line);
+    }
+}
+
+void Beam_Name_Draw(const QString& name, const LineArc& n, const LineArc& a, const LineArc& b, int32_t colour,
+                    int32_t nameColour)
+{
+    if (n.x1 == 0 && n.y1 == 0)
+        return;
+    int32_t lineColour = colour;
+    if (Name_IsGroundBeam(name) && colour != kKeepColour && colour != kOutlineBlack)
+        lineColour = kOutlineCyan;
+    Paint_Element(a, lineColour);
+    Paint_Element(b, lineColour);
+    if (Name_StartsVoid(name))
+        Paint_Element(b, kOutlineBlack, kStyleDotted);
+    nameLineEnds(n, a, b, lineColour);
+    Beam_DirArrow_Draw(colour, n);
+    nameText(name, n, singleNameSize(), nameColour);
+}
+
+void Footing_Name_Draw(const QString& name, const LineArc& n, const LineArc& a, const LineArc& b, int32_t colour,
+                       int32_t nameColour)
+{
+    if (n.x1 == 0 && n.y1 == 0)
+        return;
+    Paint_Element(a, colour);
+    Paint_Element(b, colour);
+    nameLineEnds(n, a, b, colour);
+    if (Name_StartsVoid(name))
+        Paint_Element(b, kOutlineBlack, kStyleDashed);
+    nameText(name, n, singleNameSize(), nameColour);
+}
+
+void Element_Sides_Draw(const QString& name, const LineArc& n, const LineArc& a, const LineArc& b,
+                        int32_t colour, int32_t nameColour)
+{
+    Paint_Element(a, colour);
+    Paint_Element(b, colour);
+    EndPoints pa, pb;
+    sideEnds(a, b, pa, pb);
+    Paint_Line(pa.sx, pa.sy, pb.sx, pb.sy, colour);
+    Paint_Line(pa.ex, pa.ey, pb.ex, pb.ey, colour);
+    nameText(name, n, 4, nameColour);
+}
+
+void Beam_EndMark_Make(int16_t flag, const QString& mark, const LineArc& n)
+{
+    const int32_t colour = flag > 0 ? kOutlineMagenta : kOutlineBlack;
+    for (const EndMarkShape& m : EndMark_Shapes(mark, n)) {
+        Paint_Element(m.axis, colour);
+        Arrow_Head_Draw(colour, m.tipX, m.tipY, m.tailX, m.tailY, 12.5f, 1000);
+    }
+}
+
+void Beam_DirArrow_Draw(int32_t colour, const LineArc& n)
+{
+    float tailX = 0, tailY = 0, tipX = 0, tipY = 0;
+    if (DirArrow_Points(n, tailX, tailY, tipX, tipY))
+        Arrow_Head_Draw(colour, tipX, tipY, tailX, tailY, 15, 400);
+}
+
+void Arrow_Head_Draw(int32_t colour, float tipX, float tipY, float tailX, float tailY, float angle, float length)
+{
+    float s1x = 0, s1y = 0, s2x = 0, s2y = 0;
+    if (!ArrowHead_Corners(tipX, tipY, tailX, tailY, angle, length, s1x, s1y, s2x, s2y))
+        return;
+    Paint_Line(tipX, tipY, s1x, s1y, colour);
+    Paint_Line(tipX, tipY, s2x, s2y, colour);
+    Paint_Line(s1x, s1y, s2x, s2y, colour);
+}
+
+} // namespace qrt95
