@@ -7,7 +7,6 @@
 #include "platform/core/vbpath.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
-#include "platform/ui/screen.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_shell.h"
 #include "shared/ui/forms/form_state.h"
@@ -16,8 +15,6 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/state/plan_view_state.h"
-
-#include <QWidget>
 
 namespace syoki {
 
@@ -59,19 +56,8 @@ void ErrorBox(const QString& text, const QString& title)
     vbui::MsgBox(text, vbui::vbOKOnly | vbui::vbCritical, title);
 }
 
-void FitScreen(QWidget* w, double& k, double& width, double& height, double& tpp)
+void FitScreen(vbui::Form* form, double& k, double& width, double& height)
 {
-    auto* form = dynamic_cast<vbui::Form*>(w);
-    tpp = vbui::Screen::TwipsPerPixelX();
-    if (!form) {
-        const double screenH = vbui::Screen::Height();
-        height = 0.95 * screenH;
-        width = screenH * 1024.0 / 768.0 * 0.93;
-        k = width / 1000.0;
-        return;
-    }
-    form->setMinimumSize(0, 0);
-    form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     auto& fit = qrt95::formState().ScrnFit;
     float fw = 0, fh = 0;
     qrt95::Form_FitScreen(*form, fit, fw, fh);
@@ -80,7 +66,7 @@ void FitScreen(QWidget* w, double& k, double& width, double& height, double& tpp
     k = fit[8];
 }
 
-void SetCurrentForm(QWidget* w) { qrt95::setCurForm(dynamic_cast<vbui::Form*>(w)); }
+void SetCurrentForm(vbui::Form* form) { qrt95::setCurForm(form); }
 double SavedLeft() { return qrt95::runState().FrmLeftSave; }
 
 void ClearFormulaPlace()
@@ -106,6 +92,12 @@ bool JobFileExists(const QString& name)
 
 void ShowStartWindow() { vbui::Forms::show(start::QRT95StartFrm::kName); }
 
-bool OpenStep(int step) { return qrt95::openStepWindow(step); }
+void OpenStepOrReturn(int step)
+{
+    if (qrt95::openStepWindow(step))
+        return;
+    vbui::MsgBox(qrt95::stepMissingText(step), vbui::vbExclamation, QStringLiteral("zize"));
+    ShowStartWindow();
+}
 
 } // namespace syoki

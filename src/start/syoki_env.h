@@ -4,7 +4,7 @@
 #include <functional>
 
 namespace qrt95 { struct JobSettings; struct JobContext; }
-class QWidget;
+namespace vbui { class Form; }
 
 namespace syoki {
 
@@ -26,17 +26,17 @@ void InfoBox(const QString& text, const QString& title);
 bool YesNoWarning(const QString& text, const QString& title);
 void ErrorBox(const QString& text, const QString& title);
 // Fits a window to the screen; returns the font unit k and the fitted size in twips.
-void FitScreen(QWidget* w, double& k, double& width, double& height, double& tpp);
+void FitScreen(vbui::Form* form, double& k, double& width, double& height);
 // Deletes a file of the open job folder when it exists (no error when it does not).
 void KillJobFile(const QString& name);
 bool JobFileExists(const QString& name);
 // CurForm, the kept window left (0 = centre) and the evaluator's location tag.
-void SetCurrentForm(QWidget* w);
+void SetCurrentForm(vbui::Form* form);
 double SavedLeft();
 void ClearFormulaPlace();
 // Shows the start window again.
 void ShowStartWindow();
-// Opens the window of a board step; false when none is registered.
-bool OpenStep(int step);
+// Opens the window of a board step; when it has none, says so and shows the start window.
+void OpenStepOrReturn(int step);
 
 } // namespace syoki

@@ -151,17 +151,17 @@ bool CSlabMismatch(const QString& text, const QString& partner)
     return partner.contains(QLatin1Char('+')) != text.contains(QLatin1Char('+'));
 }
 
-bool BeamHukuAccept(const QString& boxText, QString& spec, QString& shown)
+bool BeamHukuAccept(const QString& boxText, QString& field, QString& shown)
 {
     const double v = LeadNum(boxText);
     if (!(v > 0) || v > 50)
         return false;
     if (v > 1) {
         // the digits of the value, as the two-character field takes them
-        spec = (QStringLiteral("00") + numText(v)).right(2);
-        shown = spec + QStringLiteral("d");
+        field = (QStringLiteral("00") + numText(v)).right(2);
+        shown = field + QStringLiteral("d");
     } else if (v < 1) {
-        spec = boxText;
+        field = boxText;
         shown = boxText;
     } else {
         shown = boxText;
@@ -172,6 +172,39 @@ bool BeamHukuAccept(const QString& boxText, QString& spec, QString& shown)
 int CountSum(const QString& tika, const QString& tijo, const QString& toya)
 {
     return static_cast<int>(LeadNum(tika) + LeadNum(tijo) + LeadNum(toya));
+}
+
+bool FloorLengthAccepted(const QString& text)
+{
+    const double v = LeadNum(text);
+    return v >= 10 && v <= 50;
+}
+
+QList<std::pair<int, int>> BlankRuns(const QString& caption)
+{
+    QList<std::pair<int, int>> runs;
+    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0x3000); };
+    for (int i = 0; i < caption.size();) {
+        if (!blank(caption[i])) {
+            ++i;
+            continue;
+        }
+        const int start = i;
+        while (i < caption.size() && blank(caption[i]))
+            ++i;
+        runs.append({start, i});
+    }
+    return runs;
+}
+
+QString AboveGroundTyped(const QString& shown, QChar digit)
+{
+    if (shown.isEmpty())
+        return QString(digit);
+    QString t = shown.size() >= 2 ? QString(digit) : shown + digit;
+    if (LeadNum(t) == 0)
+        t = QStringLiteral("00");
+    return t;
 }
 
 namespace {

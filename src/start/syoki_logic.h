@@ -1,7 +1,9 @@
 #pragma once
 // Value rules and small computations of the job settings window that need no window.
 #include <QString>
+#include <QList>
 #include <QStringList>
+#include <utility>
 
 #include "shared/model/jobfiles/job_settings.h"
 
@@ -35,12 +37,23 @@ bool CSlabMismatch(const QString& text, const QString& partner);
 
 // Web-bar anchorage entry: the stored field for a typed box text.
 // Returns false when the entry is refused (value not above 0 or above 50).
-// `spec` receives the new field ("15", "07", "0.03"); for an entry of exactly 1 it is left alone.
+// `field` receives the new field ("15", "07", "0.03"); for an entry of exactly 1 it is left alone.
 // `shown` receives the box text to show ("15d"), or the text unchanged.
-bool BeamHukuAccept(const QString& boxText, QString& spec, QString& shown);
+bool BeamHukuAccept(const QString& boxText, QString& field, QString& shown);
 
 // Floor counts, as the basement, above-ground and penthouse texts.
 int CountSum(const QString& tika, const QString& tijo, const QString& toya);
+
+// A per-floor L1 or L2: 10 to 50 bar diameters. Every way of leaving its box checks this.
+bool FloorLengthAccepted(const QString& text);
+
+// The runs of blanks (spaces and ideographic spaces) of a caption, as [start, end) indexes:
+// the places where a box stands inside the caption.
+QList<std::pair<int, int>> BlankRuns(const QString& caption);
+
+// The above-ground count box after a digit is typed: an empty box takes the digit, a box of one
+// character appends it, a box of two starts again with it; a value of 0 shows as "00".
+QString AboveGroundTyped(const QString& shown, QChar digit);
 
 // The help texts of the help button, 1 to 8, lines joined by carriage returns.
 QString HelpText(int topic);

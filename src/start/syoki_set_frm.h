@@ -1,36 +1,23 @@
 #pragma once
-// The job settings window SyokiSetFrm (work step 1): floors, storey heights, level steps,
-// rebar and formwork conditions, options panel; writes "VuvSyoki.d8e" on 入力終了.
-#include <QColor>
+// The job settings window SyokiSetFrm: floors, storey heights, level steps, rebar and
+// formwork conditions, options panel; writes "VuvSyoki.d8e" on 入力終了.
+//
+// Files: syoki_build.cpp (controls and their events), syoki_layout.cpp (load and placing),
+// syoki_activate.cpp (activation and loading), syoki_floor_table.cpp (section, floor table,
+// calculator, heights, steps, per-floor lengths), syoki_counts.cpp (floor counts),
+// syoki_conditions.cpp (rebar and formwork conditions), syoki_options.cpp (options panel,
+// help), syoki_finish.cpp (finish and suspend); syoki_section.* draws the section on any
+// Surface and syoki_logic.* holds the rules that need no window.
 #include <QString>
 #include <array>
 #include <functional>
-#include <map>
-#include <vector>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picturebox.h"
+#include "start/syoki_section.h"
 
 namespace syoki {
-
-// What the section rebuild drew on Picture1, in its twips (kept for checks of the drawing).
-struct DrawnItem {
-    enum Kind { Line, Box, Circle, Text } kind = Line;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // circle: centre x1,y1 and radius x2
-    int color = 0;                           // &HBBGGRR
-    QString text;
-};
-
-// VB key codes used by the handlers.
-enum : int {
-    vbKeyBack = 8,
-    vbKeyReturn = 13,
-    vbKeyLeft = 37,
-    vbKeyUp = 38,
-    vbKeyRight = 39,
-    vbKeyDown = 40,
-};
 
 class SyokiSetFrm : public vbui::Form {
 public:
@@ -45,8 +32,7 @@ public:
 
     // ---- section and floor table ----
     void KozoZu_Dsp();
-    void ClGlMark_Draw(double XR, double W, double c, double hP, double P, int n, double XL,
-                       QString& text);
+    void ClGlMark_Draw(int n, double XL, double XR, QString& text);
     void Syoki_CalcPicture_Show();
     void SyokiCalc_Layout();
 
@@ -73,7 +59,6 @@ public:
     void KaiText_KeyDown(int i, int keyCode);
     void KaiText_KeyPress(int i, int& keyAscii);
     void KaiText_Enter(int i);
-    void Picture1_LostFocus();
 
     // ---- floor counts (box: 0 地下, 1 地上, 2 塔屋) ----
     void Count_Click(int box);
@@ -90,8 +75,6 @@ public:
     void WallBeamBTN_Click(int k);
     void PassSlabBTN_Click(int k);
     void BeamHukuBTN_Click(int k);
-    void fBeamConHaba_Click(int k);
-    void OptBtnClmTopHukk_Click(int k);
 
     // ---- premium rate ----
     void TekkinRituCombo_GotFocus();
@@ -133,9 +116,10 @@ public:
     void SyokiEndCom_Click();
     void SyokiEscCom_Click();
 
-    // ---- focus (the window's own record of which control has it) ----
-    void SetFocusTo(QWidget* w);
-    QWidget* focused() const { return focus_; }
+    // Moves the focus to a control that can take it (shown and enabled); nothing otherwise.
+    void SetFocusTo(vbui::Control* c);
+    // The control that has the focus, as a widget (a combo box for its edit line), or nullptr.
+    QWidget* focused() const;
 
     // ---- form-level state ----
     int16_t SyokiOkFlag = 0;
@@ -224,73 +208,67 @@ public:
     vbui::ComboBox* TijoCombo() const { return CountCombo[1]; }
     vbui::ComboBox* ToyaCombo() const { return CountCombo[2]; }
 
-    // Font unit k (fitted width in twips / 1000) and twips per pixel.
+    // Font unit k: the fitted width in twips / 1000.
     double FontUnit() const { return k_; }
-    double TwipsPerPixel() const { return tpp_; }
+    // Size in points of the texts, boxes and labels on the section.
+    double SectionFontSize() const { return sectionPt_; }
+    // The section's geometry for the current floor counts and canvas.
+    SectionGeometry sectionGeometry() const;
 
     // Called when the window ends by its own commands (finish or suspend), after it has unloaded.
     // Tests and the program set it; the default shows the next window.
     static std::function<void()>& EndProgramHook();
 
-    const std::vector<DrawnItem>& drawnItems() const { return drawn_; }
-
-protected:
-    bool eventFilter(QObject* obj, QEvent* ev) override;
-
 private:
-    // layout helpers (twips)
-    void place(QWidget* w, double left, double top, double width, double height);
-    double twLeft(QWidget* w) const;
-    double twTop(QWidget* w) const;
-    double twWidth(QWidget* w) const;
-    double twHeight(QWidget* w) const;
-    double textW(const QString& s, double pt) const;
-    double textH(const QString& s, double pt) const;
-    void setPt(QWidget* w, double pt);
-
+    // construction and events (syoki_build.cpp)
     void buildControls();
-    void layoutAll();
+    void buildLeftColumn();
+    void buildSection();
+    void buildOptionsPanel();
     void wire();
-    void watch(QWidget* w, std::function<void()> got, std::function<void()> lost,
-               std::function<void(int)> keyDown, std::function<void(int&)> keyPress);
+    void wireConditions();
+    void wireFloorTable();
+    void wireOptionsPanel();
+    // placing (syoki_layout.cpp)
+    void layoutTitle();
+    void layoutLeftColumn();
+    double layoutLengthFrames(double tl, double y, double W1, double hLen, double halfLine);
+    void layoutCommandRow();
+    void layoutKozoFrame();
+    void layoutOptionsPanel();
+    void layoutFloorBoxes();
+    void placeInBlank(vbui::ComboBox* combo, QWidget* captionOwner, int blank);
+    void placeAssetuCombo(int i);
 
-    void selectOpt(vbui::OptionButton* b);   // selects from code, runs the handler
+    void selectFromCode(vbui::OptionButton* b);   // as a click: selects, runs the handling
     void colourGroup(vbui::OptionButton* const* opts, int n, int sel);
-    // drawing on Picture1 (twips), recorded in drawn_
-    void pLine(double x1, double y1, double x2, double y2, int color);
-    void pBox(double x1, double y1, double x2, double y2, int color);
-    void pCircle(double x, double y, double r, int color);
-    void pPrint(double x, double y, const QString& text, int color);
     void setRebarEnabled(bool on);
     void setMainEnabled(bool on);
     void storeL(int i, const QString& text);
     void storedm(int i, const QString& text);
+    bool storeFloorLength(int which, const QString& text);
     void recordRitu();
     void hideEachKai();
     void setHelpGreen(bool green);
     void KaiLabel_Set(int i);
-    int caretPos(QWidget* w) const;
-    QString textOf(QWidget* w) const;
-    void setTextOf(QWidget* w, const QString& t);
+    void placeEachKai(int i);
+    void refocus(vbui::Control* box);
     void unloadSelf();
-    bool kaiPitch(double& U, double& H, double& P) const;
+    void rebuildAndFocusFloors();
+    void loadOptionsPanel();
+    void selectOnly(vbui::OptionButton* const* opts, int from, int to, int sel);
+    // Sets a LostFocus handler; a focus move it asks for waits until the focus change that
+    // raised it has ended.
+    void onLost(vbui::Control* c, std::function<void()> handler);
 
-    double k_ = 12;      // font unit
-    double tpp_ = 15;    // twips per pixel
+    double k_ = 12;           // font unit
+    double sectionPt_ = 6;    // section texts
     double fitW_ = 0, fitH_ = 0;
-    bool formLoaded_ = false;
-    bool unloadingSelf_ = false;
-    std::vector<DrawnItem> drawn_;
-    bool inFocusMove_ = false;
-    QWidget* focus_ = nullptr;
-    struct Watch {
-        std::function<void()> got, lost;
-        std::function<void(int)> keyDown;
-        std::function<void(int&)> keyPress;
-    };
-    std::map<QObject*, Watch> watches_;
-    std::map<QObject*, QWidget*> proxies_;   // a combo's line edit -> the combo
+    int leaving_ = 0;   // LostFocus handlers running
 };
+
+// Enables or disables a control (its own flag, as VB's Enabled).
+inline void enable(vbui::Control* c, bool on) { c->setEnabled(on); }
 
 // The window instance of the program (loaded on first use, released when it unloads).
 SyokiSetFrm* syokiSetFrm(bool create = true);

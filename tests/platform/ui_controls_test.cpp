@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QFontInfo>
@@ -44,7 +45,10 @@ TEST(ControlsTest, AutoSizeLabelTakesTheSizeOfItsText) {
   lbl.setCaption(QStringLiteral("国"));
   const double one = lbl.Width();
   lbl.setCaption(QStringLiteral("国国国国"));
-  EXPECT_NEAR(lbl.Width(), 4 * one, 2 * Screen::TwipsPerPixelX());
+  // the caption stands one pixel in from the left edge
+  const double inset = Screen::TwipsPerPixelX();
+  EXPECT_NEAR(lbl.Width() - inset, 4 * (one - inset), 2 * Screen::TwipsPerPixelX());
+  EXPECT_GE(lbl.width(), QFontMetrics(lbl.font()).horizontalAdvance(lbl.Caption()) + 1);
   const double h = lbl.Height();
   lbl.setFontSize(24);
   EXPECT_GT(lbl.Height(), 1.8 * h);
@@ -156,6 +160,71 @@ TEST(ControlsTest, ComboAndListBoxes) {
   EXPECT_EQ(list.ListIndex(), 1);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(list.List(1), QStringLiteral("b"));
+}
+
+TEST(ControlsTest, EditableComboBoxRaisesFocusKeyAndClickEvents) {
+  QWidget w;
+  ComboBox combo(&w);
+  TextBox other(&w);
+  combo.AddItem(QStringLiteral("10"));
+  combo.AddItem(QStringLiteral("20"));
+  QStringList events;
+  combo.onClick = [&] { events << "click"; };
+  combo.onGotFocus = [&] { events << "got"; };
+  combo.onLostFocus = [&] { events << "lost"; };
+  combo.onDblClick = [&] { events << "dblclick"; };
+  combo.onKeyDown = [&](int& code, int) { events << QStringLiteral("down %1").arg(code); };
+  combo.onKeyPress = [&](int& ascii) {
+    events << QStringLiteral("press %1").arg(QChar(ascii));
+    if (ascii == 'x') ascii = 0;
+  };
+  w.show();
+  w.activateWindow();
+  DoEvents();
+  combo.SetFocus();
+  // keys go to the box that has the focus, as the keyboard sends them
+  for (auto [key, text] : {std::pair{Qt::Key_2, "2"}, {Qt::Key_X, "x"}, {Qt::Key_0, "0"}}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
+    QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
+  }
+  EXPECT_EQ(combo.Text(), QStringLiteral("20"));   // the cancelled key typed nothing
+  // the text of a list entry, then the box is left: Qt selects the entry, the user chose nothing
+  other.SetFocus();
+  DoEvents();
+  EXPECT_EQ(events, QStringList({"got", "down 50", "press 2", "down 88", "press x", "down 48", "press 0", "lost"}));
+  events.clear();
+  combo.setListIndex(0);   // a choice from the list
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+  QCoreApplication::sendEvent(combo.lineEdit(), &dbl);
+  EXPECT_EQ(events, QStringList({"click", "dblclick"}));
+}
+
+TEST(ControlsTest, TextBoxWithoutBorderPaintsItsBackColour) {
+  QWidget w;
+  TextBox box(&w, QStringLiteral("1"));
+  box.setBorderStyle(0);
+  box.setBackColor(0x000000);
+  box.resize(80, 24);
+  w.show();
+  const QImage img = box.grab().toImage();
+  EXPECT_EQ(img.pixelColor(70, 12), QColor(0, 0, 0));   // right of the text
+}
+
+TEST(ControlsTest, OptionButtonReportsItsFocus) {
+  QWidget w;
+  OptionButton a(&w, QStringLiteral("SD390なし"));
+  TextBox other(&w);
+  QStringList events;
+  a.onGotFocus = [&] { events << "got"; };
+  a.onLostFocus = [&] { events << "lost"; };
+  w.show();
+  w.activateWindow();
+  DoEvents();
+  a.SetFocus();
+  other.SetFocus();
+  DoEvents();
+  EXPECT_EQ(events, QStringList({"got", "lost"}));
 }
 
 TEST(ControlsTest, EditableComboRaisesKeysWhetherTheBoxOrItsEditFieldGetsThem) {

@@ -14,6 +14,7 @@
 #include "shared/ui/nav/step_dispatch.h"
 #include "start/syoki_env.h"
 #include "start/syoki_set_frm.h"
+#include "test_syoki_draw.h"
 #include "test_syoki_util.h"
 
 using namespace syoki_test;
@@ -34,11 +35,7 @@ protected:
     }
     static const std::vector<testsupport::DialogRecord>& boxes() { return testsupport::dialogs().records(); }
 
-    SyokiSetFrm* open()
-    {
-        syoki::showSyokiSetFrm();
-        return syoki::syokiSetFrm(false);
-    }
+    SyokiSetFrm* open() { return openSettingsWindow(); }
     static void key(SyokiSetFrm* f, int box, int ascii)
     {
         int a = ascii;
@@ -66,14 +63,6 @@ protected:
         f->ClGlText[k]->setText(v);
         int a = 13;
         f->ClGlText_KeyPress(k, a);
-    }
-    int countTexts(SyokiSetFrm* f, const QString& suffix)
-    {
-        int n = 0;
-        for (const auto& it : f->drawnItems())
-            if (it.kind == syoki::DrawnItem::Text && it.text.endsWith(suffix))
-                ++n;
-        return n;
     }
 };
 
@@ -143,17 +132,17 @@ TEST_F(SyokiFrm, FloorCountsBuildTheSection)
     for (int n = 1; n <= 15; ++n)
         EXPECT_FALSE(f->KaiText[n]->isHidden()) << n;
     EXPECT_TRUE(f->KaiText[16]->isHidden());
-    EXPECT_EQ(countTexts(f, "層"), 17);   // 00層 .. 16層
-    EXPECT_EQ(countTexts(f, "階"), 16);
     EXPECT_EQ(f->focused(), f->KaiText[1]);
+    const vbui::RecordingSurface rec = drawnSection(f);
+    EXPECT_EQ(textsEndingWith(rec, "層"), 17);   // 00層 .. 16層
+    EXPECT_EQ(textsEndingWith(rec, "階"), 16);
     // the ground line lies three pitches above the bottom line
-    const double H = f->Picture1->height() * f->TwipsPerPixel();
+    const double H = f->Picture1->Height();
     const double P = H / 19;
     const double bottom = H / 2 + 15 * P / 2;
     bool ground = false;
-    for (const auto& it : f->drawnItems())
-        if (it.kind == syoki::DrawnItem::Line && it.color == 0x00FFFF && it.y1 == it.y2
-            && std::abs(it.y1 - (bottom - 3 * P)) < 0.5 && it.x2 - it.x1 > 0)
+    for (const auto& p : rec.ofKind(vbui::Primitive::Line))
+        if (p.color == 0x00FFFF && p.v[1] == p.v[3] && std::abs(p.v[1] - (bottom - 3 * P)) < 0.5 && p.v[2] > p.v[0])
             ground = true;
     EXPECT_TRUE(ground);
 }
@@ -371,14 +360,14 @@ TEST_F(SyokiFrm, FinishWritesWhatWasEnteredAndReadsBack)
     // the shared record and the job when it activates
     const qrt95::JobSettings entered = s;
     const qrt95::JobContext job0 = qrt95::jobContext();
-    testsupport::dialogs().answer(vbui::vbYes);
+    testsupport::dialogs().answer(vbui::vbYes).answer(vbui::vbOK);
     f->SyokiEndCom_Click();
-    ASSERT_EQ(boxes().size(), 1u);
+    ASSERT_EQ(boxes().size(), 2u);
     EXPECT_EQ(boxes()[0].title, "初期設定確認");
     ASSERT_TRUE(job.exists("VuvSyoki.d8e"));
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 1);
     EXPECT_TRUE(job.text("tytle.d8e").startsWith("\"TEST\""));
-    // no grid-line window in this build: the start window comes back
+    // no grid-line window in this build: the start window comes back after saying so
     EXPECT_NE(vbui::Forms::find("QRT95StartFrm"), nullptr);
     EXPECT_EQ(syoki::syokiSetFrm(false), nullptr);
 
@@ -447,14 +436,14 @@ TEST_F(SyokiFrm, CountsStoredWithoutADrawingStillGetTheirFloorNames)
     SyokiSetFrm* f = open();
     // the Left arrow stores each count but draws nothing
     f->ToyaCombo()->setEditText("1");
-    f->Count_KeyDown(2, syoki::vbKeyLeft);
+    f->Count_KeyDown(2, vbui::vbKeyLeft);
     f->TijoCombo()->setEditText("2");
-    f->Count_KeyDown(1, syoki::vbKeyLeft);
+    f->Count_KeyDown(1, vbui::vbKeyLeft);
     f->TikaCombo()->setEditText("1");
-    f->Count_KeyDown(0, syoki::vbKeyLeft);
-    EXPECT_TRUE(f->drawnItems().empty());
+    f->Count_KeyDown(0, vbui::vbKeyLeft);
+    EXPECT_TRUE(f->KaiText[1]->isHidden());   // no section was drawn
     f->OptEndCom_Click();   // enables 入力終了
-    testsupport::dialogs().answer(vbui::vbYes);
+    testsupport::dialogs().answer(vbui::vbYes).answer(vbui::vbOK);
     f->SyokiEndCom_Click();
     ASSERT_TRUE(job.exists("VuvSyoki.d8e"));
     qrt95::resetJobSettings();
@@ -588,28 +577,4 @@ TEST_F(SyokiFrm, RateChangeDeletesTheTallyRateTableOnlyWhenChanged)
     f->TekkinRituCombo->setEditText("5");
     f->SetFocusTo(f->dmCombo[1]);
     EXPECT_FALSE(job.exists("TKNritu.d8e"));
-}
-
-// Writes a picture of the window with a 3-basement, 10-storey, 2-penthouse section to the
-// file named by SYOKI_SCREENSHOT (skipped when it is not set).
-TEST_F(SyokiFrm, Screenshot)
-{
-    const QString path = qEnvironmentVariable("SYOKI_SCREENSHOT");
-    if (path.isEmpty())
-        GTEST_SKIP() << "SYOKI_SCREENSHOT not set";
-    SyokiSetFrm* f = open();
-    typeCounts(f, "3", "10", "2");
-    for (int i = 1; i <= 15; ++i)
-        enterHeight(f, i, i <= 3 ? "3800" : "3500");
-    enterStep(f, 1, "0");
-    enterStep(f, 2, "");
-    enterStep(f, 3, "");
-    enterStep(f, 4, "300");
-    enterStep(f, 5, "500");
-    f->SetFocusTo(f->KaiText[5]);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(f->grab().save(path));
-    f->ComOption_Click();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(f->grab().save(QString(path).replace(".png", "_options.png")));
 }

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 
 #include "start/syoki_set_frm.h"
+#include "test_syoki_draw.h"
 #include "test_syoki_util.h"
 
 using namespace syoki_test;
@@ -21,11 +22,7 @@ protected:
     JobDir job;
     void SetUp() override { registerStandInStartWindow(); }
 
-    SyokiSetFrm* open()
-    {
-        syoki::showSyokiSetFrm();
-        return syoki::syokiSetFrm(false);
-    }
+    SyokiSetFrm* open() { return openSettingsWindow(); }
     // Writes a settings file with the given counts and steps (heights 3000, lengths 40/35).
     void writeJob(const QString& b, const QString& g, const QString& t, const QStringList& steps,
                   const QString& rebar = "1", const QString& line1Tail = "\"40*35*20\",\"40\",\"35\",\"20\"",
@@ -42,14 +39,6 @@ protected:
         lines << "\"1.5\",\"上伸長下ｱﾝｶｰ\",\"\",\"1/2\",\"\",\"\",\"\",\"\"" << "\"100\"" << "\"0\"";
         testsupport::writeCp932File(job.local("VuvSyoki.d8e"), lines);
     }
-    static int texts(SyokiSetFrm* f, const QString& suffix)
-    {
-        int n = 0;
-        for (const auto& it : f->drawnItems())
-            if (it.kind == syoki::DrawnItem::Text && it.text.endsWith(suffix))
-                ++n;
-        return n;
-    }
 };
 
 } // namespace
@@ -65,7 +54,7 @@ TEST_F(SyokiSection, NoFloorsAsksForTheFirstLevelStep)
     f->Count_Click(2);
     EXPECT_EQ(f->KaiCount, 0);
     EXPECT_EQ(qrt95::jobSettings().KaiName[1], "1");
-    EXPECT_EQ(texts(f, "層"), 2);   // 00層 and 01層
+    EXPECT_EQ(textsEndingWith(drawnSection(f), "層"), 2);   // 00層 and 01層
     for (int i = 1; i <= 26; ++i)
         EXPECT_TRUE(f->KaiText[i]->isHidden());
     EXPECT_FALSE(f->ClGlText[1]->isHidden());
@@ -94,9 +83,9 @@ TEST_F(SyokiSection, StoredJobRebuildsWithNamesBoxesAndMarks)
     EXPECT_FALSE(f->ClGlText[3]->isHidden());
     EXPECT_EQ(f->ClGlText[3]->text(), "500");
     // layer 3's box stands right of a band two columns wide: at 5U + 6W = 5.3U
-    const double U = f->Picture1->width() * f->TwipsPerPixel() / 8;
-    EXPECT_NEAR(f->ClGlText[3]->x() * f->TwipsPerPixel(), 5.3 * U, 2 * f->TwipsPerPixel());
-    EXPECT_NEAR(f->ClGlText[1]->x() * f->TwipsPerPixel(), 3.3 * U, 2 * f->TwipsPerPixel());
+    const double U = f->Picture1->Width() / 8;
+    EXPECT_NEAR(f->ClGlText[3]->Left(), 5.3 * U, 30);
+    EXPECT_NEAR(f->ClGlText[1]->Left(), 3.3 * U, 30);
     // counts stored: boxes fixed, finish allowed
     EXPECT_FALSE(f->TikaCombo()->isEnabled());
     EXPECT_TRUE(f->SyokiEndCom->isEnabled());
@@ -170,7 +159,7 @@ TEST_F(SyokiSection, GroundSlabAndSd390Boxes)
     EXPECT_EQ(s.Syoki_L3, "20");
     f->dmCombo[3]->setEditText("45");
     f->dmCombo[3]->lineEdit()->setCursorPosition(0);
-    f->dmCombo_KeyDown(3, syoki::vbKeyLeft);
+    f->dmCombo_KeyDown(3, vbui::vbKeyLeft);
     EXPECT_EQ(s.Syoki_dmL3, "45");
     EXPECT_EQ(s.Syoki_L3, "45");
     EXPECT_EQ(f->focused(), f->dmCombo[2]);
@@ -178,7 +167,7 @@ TEST_F(SyokiSection, GroundSlabAndSd390Boxes)
     f->KuiYnOpt[1]->click();
     EXPECT_EQ(f->focused(), f->ComboSD390);
     EXPECT_EQ(f->ComboSD390->currentText(), "29φ以上");
-    f->ComboSD390_KeyDown(syoki::vbKeyLeft);
+    f->ComboSD390_KeyDown(vbui::vbKeyLeft);
     EXPECT_TRUE(f->KuiYnOpt[0]->isChecked());
     EXPECT_TRUE(f->ComboSD390->isHidden());
     EXPECT_EQ(s.SD390Dia, "0");

@@ -105,9 +105,11 @@ TEST_F(SyokiWithStart, SuspendedSettingsStepResumesAndFinishesBackToTheStartWind
         f->ClGlText_KeyPress(k, a);
     }
     ASSERT_EQ(f->focused(), f->SyokiEndCom);
-    testsupport::dialogs().answer(vbui::vbYes);
+    // no grid-line window in this build: said before the start window comes back
+    testsupport::dialogs().answer(vbui::vbYes).answer(vbui::vbOK);
     f->SyokiEndCom_Click();
     vbui::DoEvents();
+    EXPECT_EQ(testsupport::dialogs().last().text, qrt95::stepMissingText(2));
 
     EXPECT_TRUE(vb::FileExists(folder + QStringLiteral("\\VuvSyoki.d8e")));
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 1);

@@ -4,11 +4,15 @@
 #include <QDir>
 #include <QFile>
 
+#include <QApplication>
+
 #include "platform/core/cp932.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/form.h"
+#include "platform/ui/system.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "start/syoki_set_frm.h"
 #include "support/test_support.h"
 
 namespace syoki_test {
@@ -19,6 +23,19 @@ inline void registerStandInStartWindow()
 {
     vbui::Forms::registerFactory(QStringLiteral("QRT95StartFrm"),
                                  [] { return new vbui::Form(QStringLiteral("QRT95StartFrm")); });
+}
+
+// Shows the settings window and lets it become the active window, so that the focus moves
+// between its controls as the user sees it.
+inline syoki::SyokiSetFrm* openSettingsWindow()
+{
+    syoki::showSyokiSetFrm();
+    syoki::SyokiSetFrm* f = syoki::syokiSetFrm(false);
+    if (f) {
+        f->activateWindow();
+        vbui::DoEvents();
+    }
+    return f;
 }
 
 // A job folder D:\DATA\d8e_001_TEST\ under the test's drive root.

@@ -146,6 +146,12 @@ void click(QWidget* w, QPoint px, int button, int shift) {
   mouseDown(w, px, button, shift);
   mouseUp(w, px, button, shift);
 }
+void clickWithFocus(QWidget* w, QPoint px, int button) {
+  QWidget* f = w;
+  while (f && !(f->focusPolicy() & Qt::ClickFocus) && !f->isWindow()) f = f->parentWidget();
+  if (f && (f->focusPolicy() & Qt::ClickFocus) && f->isEnabled()) f->setFocus(Qt::MouseFocusReason);
+  click(w, px, button);
+}
 void doubleClick(QWidget* w, QPoint px) {
   click(w, px);
   sendMouse(w, QEvent::MouseButtonDblClick, px, Qt::LeftButton, Qt::LeftButton, 0);

@@ -14,6 +14,11 @@ class Control;
 // VB mouse buttons and shift states.
 enum MouseButtonConst { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 enum ShiftConst { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+// VB key codes of KeyDown (and KeyPress for Backspace and Enter).
+enum KeyCodeConst {
+  vbKeyBack = 8, vbKeyTab = 9, vbKeyReturn = 13, vbKeyEscape = 27, vbKeySpace = 32,
+  vbKeyLeft = 37, vbKeyUp = 38, vbKeyRight = 39, vbKeyDown = 40
+};
 
 // Mapping from a container's coordinates to its pixels: unit = left + (px - origin.x) * unitsPerPixelX.
 struct ChildScale {

@@ -69,7 +69,8 @@ void Label::fit() {
   }
   double w = 0;
   for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
-  resize(int(std::ceil(w)) + 2 * b, int(std::ceil(fm.height() * lines.size())) + 2 * b);
+  // the caption is painted one pixel in from the border (paintEvent)
+  resize(int(std::ceil(w)) + 2 * b + 1, int(std::ceil(fm.height() * lines.size())) + 2 * b);
 }
 
 void Label::paintEvent(QPaintEvent*) {
@@ -225,7 +226,10 @@ void TextBox::setIMEMode(int mode) {
   applyIme(this, mode);
 }
 void TextBox::setForeColor(int c) { Control::setForeColor(c); }
-void TextBox::setBackColor(int c) { Control::setBackColor(c); }
+void TextBox::setBackColor(int c) {
+  Control::setBackColor(c);
+  setAutoFillBackground(true);  // a box without border paints its colour too
+}
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
   QString repl;
@@ -334,7 +338,7 @@ ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), Control(this
     });
   }
   connect(this, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
-    fire(onClick);
+    if (!leavingEdit_) fire(onClick);
   });
   if (parentWidget()) show();  // controls start visible, as designed
 }
@@ -402,6 +406,7 @@ void ComboBox::setForeColor(int c) { Control::setForeColor(c); }
 void ComboBox::setBackColor(int c) { Control::setBackColor(c); }
 
 bool ComboBox::eventFilter(QObject* o, QEvent* e) {
+  // Keys sent to the edit line itself; those the box gets reach it through keyPressEvent.
   if (o == lineEdit() && e->type() == QEvent::KeyPress) {
     auto* ke = static_cast<QKeyEvent*>(e);
     filteredKey_ = ke;
@@ -414,8 +419,7 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e) {
     }
   }
   if (o == lineEdit() && e->type() == QEvent::KeyRelease) filteredKey_ = nullptr;
-  if (o == lineEdit() && e->type() == QEvent::FocusIn) handleFocusIn(static_cast<QFocusEvent*>(e)->reason());
-  if (o == lineEdit() && e->type() == QEvent::FocusOut) handleFocusOut(static_cast<QFocusEvent*>(e)->reason());
+  if (o == lineEdit() && e->type() == QEvent::MouseButtonDblClick && onDblClick) onDblClick();
   return QComboBox::eventFilter(o, e);
 }
 void ComboBox::keyPressEvent(QKeyEvent* e) {
@@ -436,13 +440,22 @@ void ComboBox::keyPressEvent(QKeyEvent* e) {
   }
   QComboBox::keyPressEvent(e);
 }
+void ComboBox::keyReleaseEvent(QKeyEvent* e) {
+  handleKeyRelease(e);
+  QComboBox::keyReleaseEvent(e);
+}
+// The box itself has the focus, also an editable one: it hands the focus events to its edit line.
 void ComboBox::focusInEvent(QFocusEvent* e) {
   QComboBox::focusInEvent(e);
-  if (!lineEdit()) handleFocusIn(e->reason());
+  handleFocusIn(e->reason());
 }
 void ComboBox::focusOutEvent(QFocusEvent* e) {
+  // Leaving the box makes Qt pick the list entry of the same text; that is no choice of the
+  // user's and raises no Click.
+  leavingEdit_ = true;
   QComboBox::focusOutEvent(e);
-  if (!lineEdit()) handleFocusOut(e->reason());
+  leavingEdit_ = false;
+  handleFocusOut(e->reason());
 }
 void ComboBox::showPopup() {
   fire(onDropDown);
@@ -544,6 +557,14 @@ void OptionButton::setValue(bool v) {
   const bool was = isChecked();
   setChecked(v);
   if (v && !was && onClick) onClick();
+}
+void OptionButton::focusInEvent(QFocusEvent* e) {
+  QRadioButton::focusInEvent(e);
+  handleFocusIn(e->reason());
+}
+void OptionButton::focusOutEvent(QFocusEvent* e) {
+  QRadioButton::focusOutEvent(e);
+  handleFocusOut(e->reason());
 }
 void OptionButton::setForeColor(int c) { Control::setForeColor(c); }
 void OptionButton::setBackColor(int c) {

@@ -188,6 +188,7 @@ class ComboBox : public QComboBox, public Control {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void showPopup() override;
@@ -196,6 +197,7 @@ class ComboBox : public QComboBox, public Control {
   int style_;
   int imeMode_ = 0;
   bool settingText_ = false;
+  bool leavingEdit_ = false;  // the edit line is losing the focus
   const QKeyEvent* filteredKey_ = nullptr;   // last key the edit field's filter raised
 };
 
@@ -254,6 +256,10 @@ class OptionButton : public QRadioButton, public Control {
   void setValue(bool v);  // true raises Click
   void setForeColor(int c) override;
   void setBackColor(int c) override;
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 };
 
 class CheckBox : public QCheckBox, public Control {

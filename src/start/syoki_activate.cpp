@@ -1,0 +1,229 @@
+// Activation of the settings window: a clean record, the settings file, defaults, and the
+// controls set from them.
+#include "start/syoki_set_frm.h"
+
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/job_context.h"
+#include "start/syoki_env.h"
+#include "start/syoki_logic.h"
+
+#include <cmath>
+
+namespace syoki {
+
+namespace {
+
+void setChecked(QRadioButton* b, bool on)
+{
+    const QSignalBlocker block(b);
+    b->setChecked(on);
+}
+
+double num(const QString& s) { return LeadNum(s); }
+
+QString twoDigits(double v)
+{
+    return QStringLiteral("%1").arg(static_cast<long long>(v), 2, 10, QLatin1Char('0'));
+}
+
+// Counts that a damaged file gives outside 0..25 floors are not taken: the boxes open again.
+void dropImpossibleCounts(qrt95::JobSettings& s)
+{
+    const double b = num(s.TikaSu), g = num(s.TijoSu), t = num(s.ToyaSu);
+    const bool whole = b == std::floor(b) && g == std::floor(g) && t == std::floor(t);
+    if (!whole || b < 0 || g < 0 || t < 0 || b > 9 || t > 9 || b + g + t > qrt95::kMaxFloors) {
+        s.TikaSu.clear();
+        s.TijoSu.clear();
+        s.ToyaSu.clear();
+    }
+}
+
+void applyDefaults(qrt95::JobSettings& s)
+{
+    if (s.KataSasihiki.isEmpty()) s.KataSasihiki = QStringLiteral("1");
+    if (s.TekkinInpSw.isEmpty()) s.TekkinInpSw = QStringLiteral("1");
+    if (s.Syoki3.isEmpty()) s.Syoki3 = QStringLiteral("1");
+    if (s.TekkinRitu.isEmpty()) s.TekkinRitu = QStringLiteral("4");
+    if (s.ConcClass.isEmpty()) {
+        s.ConcClass = QStringLiteral("1");
+        s.Syoki_L1 = QStringLiteral("40");
+        s.Syoki_L2 = QStringLiteral("35");
+        s.Syoki_L3 = QStringLiteral("20");
+    }
+    // concrete classes of the earlier file layout
+    if (s.Syoki_L1.isEmpty()) {
+        const char* lengths[3][3] = {{"45", "40", "20"}, {"40", "35", "20"}, {"35", "30", "20"}};
+        for (int c = 0; c < 3; ++c) {
+            if (s.ConcClass == QString::number(c)) {
+                s.Syoki_L1 = QString::fromLatin1(lengths[c][0]);
+                s.Syoki_L2 = QString::fromLatin1(lengths[c][1]);
+                s.Syoki_L3 = QString::fromLatin1(lengths[c][2]);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void SyokiSetFrm::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    if (unloadMode == vbui::vbFormControlMenu)
+        cancel = 1;   // the title bar's close is refused
+}
+
+void SyokiSetFrm::Form_Activate()
+{
+    auto& s = S();
+    qrt95::clearSettingsItems(s, qrt95::kSettingsLines);
+    for (auto* o : SasihikiOpt) setChecked(o, false);
+    for (auto* o : tekkinYnOpt) setChecked(o, false);
+    for (auto* o : KuiYnOpt) setChecked(o, false);
+    SyokiDat_Open();
+    // reopening a suspended settings step consumes its marker
+    if (!Ctx().ResumeCode.isEmpty()) {
+        KillJobFile(QStringLiteral("StrStop.d8e"));
+        Ctx().ResumeCode.clear();
+    }
+    const bool rebar = num(s.TekkinInpSw) > 0;
+    setRebarEnabled(rebar);
+    if (rebar) {
+        dmCombo[1]->setEditText(s.Syoki_dmL1);
+        dmCombo[2]->setEditText(s.Syoki_dmL2);
+        dmCombo[3]->setEditText(s.Syoki_dmL3);
+    }
+    if (num(s.SD390Dia) != 0) {
+        setChecked(KuiYnOpt[0], false);
+        KuiYnOpt_Click(1);
+        ComboSD390->setEditText(s.SD390Dia + QStringLiteral("φ以上"));
+        ComboSD390->show();
+    } else {
+        KuiYnOpt_Click(0);
+        setChecked(KuiYnOpt[1], false);
+        ComboSD390->hide();
+    }
+    if (KaisuOpenFlag == 0)
+        for (auto* c : CountCombo)
+            enable(c, false);
+    for (int k = 0; k < 3; ++k)
+        if (s.KataSasihiki == QString::number(k))
+            SasihikiOpt_Click(k);
+    if (s.TekkinInpSw == QLatin1String("0"))
+        tekkinYnOpt_Click(0);
+    else if (s.TekkinInpSw == QLatin1String("1"))
+        tekkinYnOpt_Click(1);
+    // the SD390 handling above has set Syoki3 to the selected index
+    if (s.Syoki3 == QLatin1String("0"))
+        KuiYnOpt_Click(0);
+    else if (s.Syoki3 == QLatin1String("1"))
+        KuiYnOpt_Click(1);
+    TekkinRituCombo->setEditText(s.TekkinRitu);
+    if (num(s.Syoki_L1) == 0) s.Syoki_L1 = QStringLiteral("40");
+    if (num(s.Syoki_L2) == 0) s.Syoki_L2 = QStringLiteral("35");
+    if (num(s.Syoki_L3) == 0) s.Syoki_L3 = QStringLiteral("20");
+    for (int i = 1; i <= 3; ++i)
+        LCombo[i]->setEditText(i == 1 ? s.Syoki_L1 : i == 2 ? s.Syoki_L2 : s.Syoki_L3);
+    if (s.KBemSuteHaba.isEmpty())
+        s.KBemSuteHaba = QStringLiteral("100");
+    selectOnly(fBeamConHaba.data(), 1, 2, s.KBemSuteHaba == QLatin1String("100") ? 1 : 2);
+    if (num(s.ClmTopHook) == 0)
+        s.ClmTopHook = QStringLiteral("0");
+    selectOnly(OptBtnClmTopHukk.data(), 1, 2, num(s.ClmTopHook) == 0 ? 1 : 2);
+    if (num(s.TekkinInpSw) == 1)
+        SetFocusTo(TekkinRituCombo);
+    if (!s.TikaSu.isEmpty() && !s.TijoSu.isEmpty() && !s.ToyaSu.isEmpty())
+        KozoZu_Dsp();
+}
+
+void SyokiSetFrm::SyokiDat_Open()
+{
+    auto& s = S();
+    KaisuOpenFlag = 0;
+    ReadSettings();
+    dropImpossibleCounts(s);
+    KaiCount = static_cast<int16_t>(CountSum(s.TikaSu, s.TijoSu, s.ToyaSu));
+    SyokiOkFlag = 1;
+    applyDefaults(s);
+    // the rate in force when the window opened, stored or default
+    TekkinRituMae = s.TekkinRitu;
+
+    // pressure welding: an option that does not exist means lap joints
+    int n = static_cast<int>(num(s.AssetuSpec));
+    if (n <= 0 || n > 4) {
+        n = 0;
+        s.AssetuSpec = QStringLiteral("0");
+        s.Syoki2_2.clear();
+    }
+    AssetuOpt_Click(n);
+    if (n > 0) {
+        placeAssetuCombo(n);
+        AssetuCombo->show();
+        AssetuCombo->setEditText(s.Syoki2_2);
+    }
+
+    TikaCombo()->setEditText(s.TikaSu.isEmpty() ? QString()
+                                                : QString::number(static_cast<long long>(num(s.TikaSu)) % 10));
+    TijoCombo()->setEditText(s.TijoSu.isEmpty() ? QString() : twoDigits(num(s.TijoSu)));
+    ToyaCombo()->setEditText(s.ToyaSu.isEmpty() ? QString()
+                                                : QString::number(static_cast<long long>(num(s.ToyaSu))));
+    if (s.TikaSu.isEmpty() && s.TijoSu.isEmpty() && s.ToyaSu.isEmpty())
+        SyokiOkFlag = 0;
+    if (s.TikaSu.isEmpty() || s.TijoSu.isEmpty() || s.ToyaSu.isEmpty())
+        KaisuOpenFlag = 1;
+    for (int i = 1; i <= qrt95::kFloorSlots; ++i)
+        if (num(s.KaiHeight[i]) == 0)
+            s.KaiHeight[i].clear();
+    for (int i = 1; i <= KaiCount; ++i)
+        if (num(s.KaiHeight[i]) == 0 || num(s.KaiL1[i]) == 0 || num(s.KaiL2[i]) == 0)
+            SyokiOkFlag = 0;
+    enable(SyokiEndCom, SyokiOkFlag == 1);
+    enable(ComOption, SyokiOkFlag == 1);
+    loadOptionsPanel();
+}
+
+// Selecting from code runs the option's own handling, as a click does.
+void SyokiSetFrm::loadOptionsPanel()
+{
+    auto& s = S();
+    if (s.ClmHoopRitu.isEmpty() || s.ClmHoopRitu == QLatin1String("1.5"))
+        selectFromCode(ClmHoopBTN[1]);
+    else if (s.ClmHoopRitu == QLatin1String("1.0"))
+        selectFromCode(ClmHoopBTN[2]);
+
+    if (s.WallBeamSw.isEmpty() || s.WallBeamSw == QStringLiteral("上伸長下ｱﾝｶｰ"))
+        selectFromCode(WallBeamBTN[1]);
+    else if (s.WallBeamSw == QStringLiteral("上伸長下伸長"))
+        selectFromCode(WallBeamBTN[2]);
+    else if (s.WallBeamSw == QStringLiteral("上ｱﾝｶｰ下ｱﾝｶｰ"))
+        selectFromCode(WallBeamBTN[3]);
+
+    if (s.BeamHukuSpec.isEmpty())
+        selectFromCode(BeamHukuBTN[0]);
+    if (s.PassSlabSpec.isEmpty() || s.PassSlabSpec == QLatin1String("1/2"))
+        selectFromCode(PassSlabBTN[0]);
+    else if (s.PassSlabSpec == QLatin1String("10d150"))
+        selectFromCode(PassSlabBTN[1]);
+
+    const double v = num(s.BeamHukuSpec);
+    if (v > 0 && v <= 50) {
+        selectFromCode(BeamHukuBTN[1]);
+        enable(BeamHukuBTNCombo, true);
+        if (v > 1)
+            BeamHukuBTNCombo->setEditText((QStringLiteral("00") + s.BeamHukuSpec).right(2) + QStringLiteral("d"));
+        else if (v < 1)
+            BeamHukuBTNCombo->setEditText(s.BeamHukuSpec);
+    }
+
+    if (num(s.cSlabBotKei) == 0 && num(s.cSlabBotHon) == 0)
+        for (auto* c : cSlabCombo)
+            c->setEditText(QString());
+    if (num(s.cSlabBotKei) > 9 && num(s.cSlabBotHon) > 0) {
+        cSlabCombo[0]->setEditText(s.cSlabBotKei);
+        cSlabCombo[1]->setEditText(s.cSlabBotHon);
+    }
+    if (num(s.cSlabTopKei) > 9 && num(s.cSlabTopHon) > 0) {
+        cSlabCombo[2]->setEditText(s.cSlabTopKei);
+        cSlabCombo[3]->setEditText(s.cSlabTopHon);
+    }
+}
+
+} // namespace syoki

@@ -1,0 +1,176 @@
+// The three floor-count boxes: basement (地下), above ground (地上) and penthouse (塔屋).
+#include "start/syoki_set_frm.h"
+
+#include "shared/model/jobfiles/job_settings.h"
+#include "start/syoki_env.h"
+#include "start/syoki_logic.h"
+
+namespace syoki {
+
+namespace {
+
+double num(const QString& s) { return LeadNum(s); }
+
+QString twoDigits(double v)
+{
+    return QStringLiteral("%1").arg(static_cast<long long>(v), 2, 10, QLatin1Char('0'));
+}
+
+QString* countField(qrt95::JobSettings& s, int box)
+{
+    QString* fields[3] = {&s.TikaSu, &s.TijoSu, &s.ToyaSu};
+    return fields[box];
+}
+
+bool isDigit(int ascii) { return ascii >= '0' && ascii <= '9'; }
+
+} // namespace
+
+void SyokiSetFrm::Count_GotFocus(int) { CalcPicture->hide(); }
+
+// The floors are known: the section is drawn and the first storey (or, without floors, the
+// first level step) takes the entry.
+void SyokiSetFrm::rebuildAndFocusFloors()
+{
+    auto& s = S();
+    KaiCount = static_cast<int16_t>(CountSum(s.TikaSu, s.TijoSu, s.ToyaSu));
+    KozoZu_Dsp();
+    SetFocusTo(KaiCount > 0 ? static_cast<vbui::Control*>(KaiText[1]) : ClGlText[1]);
+}
+
+void SyokiSetFrm::Count_Click(int box)
+{
+    auto& s = S();
+    QString* field = countField(s, box);
+    if (KaisuOpenFlag == 0) {   // fixed counts: the box keeps the stored count
+        CountCombo[box]->setEditText(*field);
+        return;
+    }
+    *field = CountCombo[box]->currentText();
+    if (s.TikaSu.isEmpty() || s.TijoSu.isEmpty() || s.ToyaSu.isEmpty())
+        return;
+    if (CountSum(s.TikaSu, s.TijoSu, s.ToyaSu) > qrt95::kMaxFloors) {
+        field->clear();
+        CountCombo[box]->setEditText(QString());
+        return;
+    }
+    rebuildAndFocusFloors();
+}
+
+void SyokiSetFrm::Count_KeyPress(int box, int& keyAscii)
+{
+    auto& s = S();
+    vbui::ComboBox* cb = CountCombo[box];
+    if (KaisuOpenFlag == 0) {
+        cb->setEditText(*countField(s, box));
+        keyAscii = 0;
+        return;
+    }
+    const bool digit = isDigit(keyAscii);
+    const int d = keyAscii - '0';
+    const bool enter = keyAscii == vbui::vbKeyReturn;
+    if (box == 1) {
+        if (digit) {
+            // the box shows what it will hold; nothing is stored before Enter or the Left arrow
+            cb->setEditText(AboveGroundTyped(cb->currentText(), QChar(keyAscii)));
+            keyAscii = 0;
+        } else if (enter) {
+            keyAscii = 0;
+            if (num(TikaCombo()->currentText()) + num(cb->currentText()) + num(ToyaCombo()->currentText())
+                > qrt95::kMaxFloors)
+                return;
+            s.TijoSu = cb->currentText();
+            if (num(cb->currentText()) == 0)
+                cb->setEditText(QStringLiteral("00"));
+            SetFocusTo(ToyaCombo());
+        }
+        return;
+    }
+    // basement and penthouse: a digit 0 to 3 is taken at once unless it passes 25 floors
+    const double others = box == 0 ? num(s.TijoSu) + num(s.ToyaSu)
+                                   : num(TikaCombo()->currentText()) + num(TijoCombo()->currentText());
+    if (digit && d <= 3) {
+        cb->setEditText(QString());
+        if (d + others > qrt95::kMaxFloors)
+            return;   // typed into the empty box, not taken
+        cb->setEditText(QString::number(d));
+        keyAscii = 0;
+        *countField(s, box) = QString::number(d);
+        if (box == 0)
+            SetFocusTo(TijoCombo());
+        else
+            rebuildAndFocusFloors();
+        return;
+    }
+    if (!enter)
+        return;
+    keyAscii = 0;
+    QString t = cb->currentText();
+    if (num(t) == 0)
+        t = QStringLiteral("0");
+    if (box == 0) {
+        cb->setEditText(t);
+        if (FoundIn(t, QStringLiteral("0123456789")) && num(t) <= 9 && num(t) + others <= qrt95::kMaxFloors) {
+            s.TikaSu = t;
+            SetFocusTo(TijoCombo());
+        } else {
+            cb->setEditText(QString());
+        }
+        return;
+    }
+    auto ok = [&](const QString& x) {
+        return FoundIn(x, QStringLiteral("0123")) && num(x) <= 3
+            && num(s.TikaSu) + num(s.TijoSu) + num(x) <= qrt95::kMaxFloors;
+    };
+    if (!ok(t))
+        t = QStringLiteral("0");
+    cb->setEditText(t);
+    if (!ok(t))
+        return;
+    s.ToyaSu = t;
+    rebuildAndFocusFloors();
+}
+
+void SyokiSetFrm::Count_KeyDown(int box, int keyCode)
+{
+    auto& s = S();
+    vbui::ComboBox* cb = CountCombo[box];
+    if (KaisuOpenFlag == 0) {
+        cb->setEditText(*countField(s, box));
+        return;
+    }
+    if (keyCode != vbui::vbKeyLeft)
+        return;
+    QString t = cb->currentText();
+    if (num(t) == 0) {
+        t = box == 1 ? QStringLiteral("00") : QStringLiteral("0");
+        cb->setEditText(t);
+    }
+    if (box != 1 && (!FoundIn(t, box == 0 ? QStringLiteral("01234") : QStringLiteral("0123")) || num(t) > 3)) {
+        cb->setEditText(QString());
+        return;
+    }
+    double total = num(t);
+    for (int other = 0; other < 3; ++other)
+        if (other != box)
+            total += num(*countField(s, other));
+    if (total > qrt95::kMaxFloors) {
+        KaiCount = 0;
+        cb->setEditText(QString());
+        return;
+    }
+    KaiCount = static_cast<int16_t>(total);
+    if (box == 0) {
+        s.TikaSu = t;
+        SetFocusTo(num(s.AssetuSpec) > 0 ? static_cast<vbui::Control*>(AssetuCombo) : LCombo[3]);
+    } else if (box == 1) {
+        s.TijoSu = twoDigits(num(t));
+        cb->setEditText(s.TijoSu);
+        SetFocusTo(TikaCombo());
+    } else {
+        s.ToyaSu = t;
+        SetFocusTo(TijoCombo());
+    }
+}
+
+} // namespace syoki

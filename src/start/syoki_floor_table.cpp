@@ -1,0 +1,485 @@
+// The building section and its floor table: storey heights, per-floor lengths, level steps
+// and the calculator that fills them.
+#include "start/syoki_set_frm.h"
+
+#include "shared/model/jobfiles/job_settings.h"
+#include "start/syoki_env.h"
+#include "start/syoki_logic.h"
+
+#include <cmath>
+
+namespace syoki {
+
+namespace {
+
+double num(const QString& s) { return LeadNum(s); }
+
+// A level step not yet entered is marked as a positive step with an empty box.
+const QString kPendingStep = QStringLiteral("999k");
+
+} // namespace
+
+// ---------------------------------------------------------------- section
+
+SectionGeometry SyokiSetFrm::sectionGeometry() const
+{
+    const auto& s = S();
+    SectionGeometry g;
+    g.B = static_cast<int>(num(s.TikaSu));
+    g.G = static_cast<int>(num(s.TijoSu));
+    g.T = static_cast<int>(num(s.ToyaSu));
+    g.H = Picture1->Height();
+    g.Wd = Picture1->Width();
+    return g;
+}
+
+void SyokiSetFrm::KozoZu_Dsp()
+{
+    auto& s = S();
+    const SectionGeometry g = sectionGeometry();
+    const int K = KaiCount;
+    if (K < 0 || K > qrt95::kMaxFloors || g.B < 0 || g.G < 0 || g.T < 0 || g.K() != K)
+        return;   // the callers guarantee this; never draw past the floor arrays
+
+    for (int i = 1; i <= 26; ++i) {
+        KaiText[i]->hide();
+        KaiText[i]->clear();
+        KaiL1L2Label[i]->hide();
+    }
+    for (int i = 1; i <= 5; ++i) {
+        ClGlText[i]->hide();
+        ClGlText[i]->clear();
+    }
+    drawSection(*Picture1, g, sectionPt_);
+
+    const double boxLeft = floorBoxLeft(*Picture1, g, sectionPt_);
+    const QFontMetricsF fm(KaiText[1]->font());
+    const double tpp = Picture1->TwipsPerPixelX();
+    const double kw = fm.horizontalAdvance(QStringLiteral("12345678")) * tpp;
+    const double kh = (fm.height() + 2) * tpp;
+    const bool rebar = num(s.TekkinInpSw) > 0;
+    for (int n = 1; n <= K + 1; ++n) {
+        KaiText[n]->setText(s.KaiHeight[n]);
+        s.KaiName[n] = FloorName(n, g.B, g.G, g.T);
+        if (n > K)
+            continue;
+        const double top = g.rowTop(n, kh);
+        KaiText[n]->Move(boxLeft, top, kw, kh);
+        KaiText[n]->show();
+        KaiLabel_Set(n);
+        KaiL1L2Label[n]->Move(boxLeft + kw, top);
+        KaiL1L2Label[n]->QWidget::setVisible(rebar);
+    }
+    if (K == 0) {
+        KaiL1L2Label[1]->hide();
+        hideEachKai();
+        if (s.KisoSyoki[1].isEmpty()) {
+            QString marker = kPendingStep;
+            ClGlMark_Draw(1, g.U(), 3 * g.U(), marker);
+            SetFocusTo(ClGlText[1]);
+            return;
+        }
+    }
+    // the level steps exist up to the first layer above the above-ground floors
+    for (int n = 1; n <= 5 && n <= g.B + g.G + 1; ++n) {
+        if (s.KisoSyoki[n].isEmpty())
+            continue;
+        double XL = 0, XR = 0;
+        drawLevelBand(*Picture1, g, n, LeadSign(s.KisoSyoki[n]), XL, XR);
+        ClGlMark_Draw(n, XL, XR, s.KisoSyoki[n]);
+    }
+}
+
+void SyokiSetFrm::ClGlMark_Draw(int n, double XL, double XR, QString& text)
+{
+    if (n < 1 || n > 5)
+        return;
+    const QPointF at = drawLevelMark(*Picture1, sectionGeometry(), n, XL, XR, LeadSign(text));
+    if (text.contains(QLatin1Char('k')))
+        text.clear();
+    else
+        ClGlText[n]->setText(text);
+    ClGlText[n]->Move(at.x(), at.y());
+    ClGlText[n]->show();
+    ClGlText[n]->raise();
+}
+
+// ---------------------------------------------------------------- calculator
+
+void SyokiSetFrm::Syoki_CalcPicture_Show()
+{
+    const double pw = CalcPicture->Width();
+    CalcPicture->Move(Picture1->ScaleLeft() + Picture1->ScaleWidth() - pw - pw / 20, Picture1->ScaleTop() + pw / 20);
+    CalcPicture->show();
+    CalcPicture->raise();
+    CalcDspCombo->setEditText(QString());
+}
+
+// A box that keeps the focus after a refused entry runs its focus handling again.
+void SyokiSetFrm::refocus(vbui::Control* box)
+{
+    if (focused() == box->widget()) {
+        if (box->onGotFocus)
+            box->onGotFocus();
+    } else {
+        SetFocusTo(box);
+    }
+}
+
+void SyokiSetFrm::CalcCom_Click(int index)
+{
+    QString& ct = CalcTextRef();
+    if (index >= 0 && index <= 9) {
+        ct += QString::number(index);
+    } else if (index == 17) {
+        if (!ct.isEmpty())
+            ct.chop(1);
+    } else if (index == 16) {
+        QString& cv = CalcValTextRef();
+        CalcPicture->hide();
+        if (ct.isEmpty() && !CalcDspCombo->currentText().isEmpty())
+            ct = CalcDspCombo->currentText();
+        cv = CalcLeadValText(ct);
+        auto addHistory = [this](const QString& t) {
+            if (!t.isEmpty() && CalcDspCombo->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+                CalcDspCombo->insertItem(0, t);
+        };
+        if (CalcTarget == QLatin1String("KAI") && KaiIdx >= 1 && KaiIdx <= 26) {
+            auto& s = S();
+            // an empty entry repeats the height of the floor below
+            if (num(cv) == 0 && KaiIdx > 1 && num(s.KaiHeight[KaiIdx - 1]) != 0) {
+                ct = s.KaiHeight[KaiIdx - 1];
+                cv = s.KaiHeight[KaiIdx - 1];
+            }
+            const double v = num(cv);
+            if (v < 10 || v > 10000) {
+                refocus(KaiText[KaiIdx]);
+                return;
+            }
+            cv = ExprCalc(ct);
+            addHistory(ct);
+            ct.clear();
+            KaiText[KaiIdx]->setText(cv);
+            KaiText_Enter(KaiIdx);
+        } else if (CalcTarget == QLatin1String("GCL") && ClGlIdx >= 1 && ClGlIdx <= 5) {
+            const int k = ClGlIdx;
+            int enter = vbui::vbKeyReturn;
+            if (ct.isEmpty()) {
+                cv.clear();
+                ClGlText[k]->setText(QString());
+                ClGlText_KeyPress(k, enter);
+            } else {
+                if (ct != QLatin1String("0") && (num(ct) < 0 || num(ct) > 2000)) {
+                    refocus(ClGlText[k]);
+                    return;
+                }
+                cv = ExprCalc(ct);
+                if (cv == QLatin1String("ERROR")) {   // not a step: refused like one out of range
+                    refocus(ClGlText[k]);
+                    return;
+                }
+                addHistory(ct);
+                ct.clear();
+                ClGlText[k]->setText(cv);
+                ClGlText_KeyPress(k, enter);
+                return;
+            }
+        }
+    }
+    CalcDspCombo->setEditText(CalcTextRef());
+}
+
+void SyokiSetFrm::CalcDspCombo_KeyPress(int& keyAscii)
+{
+    if (keyAscii == vbui::vbKeyReturn) {
+        keyAscii = 0;
+        CalcCom_Click(16);
+    }
+}
+
+// ---------------------------------------------------------------- level steps
+
+void SyokiSetFrm::ClGlText_GotFocus(int k)
+{
+    CalcTarget = QStringLiteral("GCL");
+    ClGlIdx = static_cast<int16_t>(k);
+    KaiIdx = 0;
+    Syoki_CalcPicture_Show();
+    if (num(S().KisoSyoki[k]) > 0)
+        CalcDspCombo->setEditText(S().KisoSyoki[k]);
+    ComHelpBotn->show();
+}
+
+void SyokiSetFrm::ClGlText_LostFocus(int) { ComHelpBotn->hide(); }
+
+void SyokiSetFrm::ClGlText_KeyPress(int k, int& keyAscii)
+{
+    if (keyAscii != vbui::vbKeyReturn)
+        return;
+    keyAscii = 0;
+    auto& s = S();
+    const double v = num(ClGlText[k]->text());
+    if (v < 0 || std::fabs(v) > 3000) {
+        ClGlText[k]->clear();
+        return;
+    }
+    s.KisoSyoki[k] = ClGlText[k]->text();
+    if (k + 1 > num(s.TikaSu) + num(s.TijoSu) + 1 || k + 1 > 5) {
+        // the last step: the section shows every step in its place
+        KozoZu_Dsp();
+        enable(ComOption, true);
+        enable(SyokiEndCom, true);
+        SyokiEndCom->show();
+        SetFocusTo(SyokiEndCom);
+        return;
+    }
+    if (s.KisoSyoki[k + 1].isEmpty()) {
+        const SectionGeometry g = sectionGeometry();
+        QString marker = kPendingStep;
+        ClGlMark_Draw(k + 1, g.U(), 3 * g.U(), marker);
+    }
+    SetFocusTo(ClGlText[k + 1]);
+}
+
+void SyokiSetFrm::ClGlText_KeyDown(int k, int keyCode)
+{
+    if (keyCode == vbui::vbKeyUp) {
+        int enter = vbui::vbKeyReturn;
+        ClGlText_KeyPress(k, enter);
+    } else if (keyCode == vbui::vbKeyDown) {
+        S().KisoSyoki[k] = ClGlText[k]->text();
+        if (k == 1) {
+            if (KaiCount >= 1)
+                SetFocusTo(KaiText[KaiCount]);
+        } else {
+            SetFocusTo(ClGlText[k - 1]);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- per-floor L1 and L2
+
+void SyokiSetFrm::hideEachKai()
+{
+    for (vbui::Control* c : std::initializer_list<vbui::Control*>{EachKaiL1Combo, EachKaiL2Combo, EachkaiL1Label,
+                                                                   EachkaiL2Label, EachkaiDLabel})
+        c->setVisible(false);
+}
+
+void SyokiSetFrm::KaiLabel_Set(int i)
+{
+    if (i < 1 || i > 26)
+        return;
+    auto& s = S();
+    KaiL1L2Label[i]->setCaption(QStringLiteral("(L1=") + s.KaiL1[i] + QStringLiteral("d L2=") + s.KaiL2[i]
+                                + QStringLiteral("d)"));
+}
+
+// Stores a per-floor length of floor KaiIdx when it passes the length check.
+bool SyokiSetFrm::storeFloorLength(int which, const QString& text)
+{
+    if (KaiIdx < 1 || KaiIdx > 26 || !FloorLengthAccepted(text))
+        return false;
+    (which == 1 ? S().KaiL1 : S().KaiL2)[KaiIdx] = text;
+    KaiLabel_Set(KaiIdx);
+    return true;
+}
+
+void SyokiSetFrm::EachKai_GotFocus(int)
+{
+    CalcPicture->hide();
+    EachKaiHelpFlag = 1;
+    setHelpGreen(true);
+    ComHelpBotn->show();
+}
+
+// Leaving the box by any way keeps only a length that passes the check; otherwise the box
+// shows the floor's stored length again.
+void SyokiSetFrm::EachKai_LostFocus(int which)
+{
+    EachKaiHelpFlag = 0;
+    setHelpGreen(false);
+    if (KaiIdx < 1 || KaiIdx > 26)
+        return;
+    vbui::ComboBox* box = which == 1 ? EachKaiL1Combo : EachKaiL2Combo;
+    if (!storeFloorLength(which, box->currentText()))
+        box->setEditText((which == 1 ? S().KaiL1 : S().KaiL2)[KaiIdx]);
+}
+
+void SyokiSetFrm::EachKai_KeyPress(int which, int& keyAscii)
+{
+    if (keyAscii == vbui::vbKeyBack)
+        return;
+    if (keyAscii == vbui::vbKeyReturn) {
+        keyAscii = 0;
+        EachKai_DblClick(which);
+        return;
+    }
+    if (keyAscii < '0' || keyAscii > '9')
+        keyAscii = 0;
+}
+
+void SyokiSetFrm::EachKai_DblClick(int which)
+{
+    vbui::ComboBox* box = which == 1 ? EachKaiL1Combo : EachKaiL2Combo;
+    if (KaiIdx < 1 || KaiIdx > 26)
+        return;
+    if (!storeFloorLength(which, box->currentText())) {
+        box->setEditText(QString());
+        return;
+    }
+    SetFocusTo(which == 1 ? static_cast<vbui::Control*>(EachKaiL2Combo) : KaiText[KaiIdx]);
+}
+
+void SyokiSetFrm::EachKai_KeyDown(int which, int keyCode)
+{
+    if (KaiIdx < 1 || KaiIdx > 26)
+        return;
+    vbui::ComboBox* box = which == 1 ? EachKaiL1Combo : EachKaiL2Combo;
+    const QString t = box->currentText();
+    const bool atStart = box->lineEdit()->cursorPosition() == 0;
+    switch (keyCode) {
+    case vbui::vbKeyUp:
+        if (FloorLengthAccepted(EachKaiL1Combo->currentText())
+            && FloorLengthAccepted(EachKaiL2Combo->currentText())) {
+            storeFloorLength(1, EachKaiL1Combo->currentText());
+            storeFloorLength(2, EachKaiL2Combo->currentText());
+            KaiText_Enter(KaiIdx);
+        }
+        break;
+    case vbui::vbKeyRight:
+        if (which == 1 && storeFloorLength(1, t) && box->lineEdit()->cursorPosition() >= t.size())
+            SetFocusTo(EachKaiL2Combo);
+        break;
+    case vbui::vbKeyLeft:
+        if (atStart && storeFloorLength(which, t))
+            SetFocusTo(which == 1 ? static_cast<vbui::Control*>(KaiText[KaiIdx]) : EachKaiL1Combo);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- storey heights
+
+// The editor group stands on the row of storey-height box i, left to right.
+void SyokiSetFrm::placeEachKai(int i)
+{
+    double x = KaiText[i]->Left() + KaiText[i]->Width();
+    const double top = KaiText[i]->Top();
+    const double ct = top - (EachKaiL1Combo->Height() - EachkaiL1Label->Height()) / 2;
+    for (vbui::Control* c : std::initializer_list<vbui::Control*>{EachkaiL1Label, EachKaiL1Combo, EachkaiL2Label,
+                                                                   EachKaiL2Combo, EachkaiDLabel}) {
+        const bool combo = c == EachKaiL1Combo || c == EachKaiL2Combo;
+        c->Move(x, combo ? ct : top);
+        x += c->Width();
+    }
+}
+
+void SyokiSetFrm::KaiText_GotFocus(int i)
+{
+    auto& s = S();
+    setHelpGreen(true);
+    ComHelpBotn->show();
+    KaiHelpFlag = 1;
+    CalcTarget = QStringLiteral("KAI");
+    KaiIdx = static_cast<int16_t>(i);
+    ClGlIdx = 0;
+    Syoki_CalcPicture_Show();
+    CalcDspCombo->setEditText(num(s.KaiHeight[i]) > 0 ? s.KaiHeight[i] : (i > 1 ? s.KaiHeight[i - 1] : QString()));
+    QString l1 = s.KaiL1[i], l2 = s.KaiL2[i];
+    if (l1.isEmpty()) {
+        l1 = i > 1 ? s.KaiL1[i - 1] : QString();
+        l2 = i > 1 ? s.KaiL2[i - 1] : QString();
+        if (l1.isEmpty()) {
+            l1 = s.Syoki_L1;
+            l2 = s.Syoki_L2;
+        }
+    }
+    EachKaiL1Combo->setEditText(l1);
+    EachKaiL2Combo->setEditText(l2);
+    placeEachKai(i);
+    if (num(s.TekkinInpSw) > 0) {
+        for (vbui::Control* c : std::initializer_list<vbui::Control*>{EachkaiL1Label, EachKaiL1Combo, EachkaiL2Label,
+                                                                       EachKaiL2Combo, EachkaiDLabel}) {
+            c->setVisible(true);
+            c->ZOrder(0);
+        }
+    }
+}
+
+void SyokiSetFrm::KaiText_LostFocus(int)
+{
+    KaiHelpFlag = 0;
+    setHelpGreen(false);
+}
+
+void SyokiSetFrm::KaiText_KeyPress(int i, int& keyAscii)
+{
+    if (keyAscii == vbui::vbKeyReturn) {
+        keyAscii = 0;
+        KaiText_Enter(i);
+    }
+}
+
+void SyokiSetFrm::KaiText_Enter(int i)
+{
+    if (i < 1 || i > 26)
+        return;
+    auto& s = S();
+    hideEachKai();
+    vbui::TextBox* box = KaiText[i];
+    if (i > 1 && num(s.KaiHeight[i]) == 0 && num(s.KaiHeight[i - 1]) != 0 && num(box->text()) == 0)
+        box->setText(s.KaiHeight[i - 1]);
+    const double v = num(box->text());
+    if (v < 100 || v > 99999) {
+        box->clear();
+        return;
+    }
+    s.KaiHeight[i] = box->text();
+    // the lengths shown beside the box, as loaded or edited there, when they pass the check
+    KaiIdx = static_cast<int16_t>(i);
+    if (!storeFloorLength(1, EachKaiL1Combo->currentText()) && s.KaiL1[i].isEmpty())
+        s.KaiL1[i] = s.Syoki_L1;
+    if (!storeFloorLength(2, EachKaiL2Combo->currentText()) && s.KaiL2[i].isEmpty())
+        s.KaiL2[i] = s.Syoki_L2;
+    KaiLabel_Set(i);
+    if (i < KaiCount) {
+        SetFocusTo(KaiText[i + 1]);
+        return;
+    }
+    if (s.KisoSyoki[1].isEmpty()) {
+        const SectionGeometry g = sectionGeometry();
+        QString marker = kPendingStep;
+        ClGlMark_Draw(1, g.U(), 3 * g.U(), marker);
+    }
+    SetFocusTo(ClGlText[1]);
+}
+
+void SyokiSetFrm::KaiText_KeyDown(int i, int keyCode)
+{
+    auto& s = S();
+    vbui::TextBox* box = KaiText[i];
+    switch (keyCode) {
+    case vbui::vbKeyRight:
+        if (num(box->text()) > 999 && box->cursorPosition() >= box->text().size() && num(s.TekkinInpSw) > 0)
+            SetFocusTo(EachKaiL1Combo);
+        break;
+    case vbui::vbKeyUp:
+        KaiText_Enter(i);
+        break;
+    case vbui::vbKeyDown:
+        if (i == 1) {
+            if (ToyaCombo()->isEnabled())
+                SetFocusTo(ToyaCombo());
+        } else {
+            s.KaiHeight[i] = box->text();
+            SetFocusTo(KaiText[i - 1]);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace syoki

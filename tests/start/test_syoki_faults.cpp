@@ -1,0 +1,181 @@
+// The settings window as a new user meets it: keys typed and clicks made on its controls.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <functional>
+
+#include "platform/ui/screen.h"
+#include "shared/ui/nav/step_dispatch.h"
+#include "start/syoki_set_frm.h"
+#include "test_syoki_util.h"
+
+using namespace syoki_test;
+using syoki::SyokiSetFrm;
+
+namespace {
+
+class SyokiByUser : public testsupport::UiTest {
+protected:
+    JobDir job;
+
+    void SetUp() override
+    {
+        registerStandInStartWindow();
+        qrt95::clearStepWindows();
+    }
+    static SyokiSetFrm* open() { return openSettingsWindow(); }
+    static QWidget* focus() { return QApplication::focusWidget(); }
+    // A click on a control as the mouse makes it: on a combo box into its text, not its button.
+    static void clickOn(QWidget* w)
+    {
+        const int x = qobject_cast<QComboBox*>(w) ? 4 : w->width() / 2;
+        testsupport::clickWithFocus(w, QPoint(x, w->height() / 2));
+        vbui::DoEvents();
+    }
+    // Keys as the keyboard sends them: to the control that has the focus.
+    static void type(const QString& text)
+    {
+        testsupport::typeText(focus(), text);
+        vbui::DoEvents();
+    }
+    static void key(int vbKeyCode)
+    {
+        testsupport::pressKey(focus(), vbKeyCode);
+        vbui::DoEvents();
+    }
+    // Floor counts typed into the three count boxes.
+    static void typeCounts(SyokiSetFrm* f, const QString& tika, const QString& tijo, const QString& toya)
+    {
+        clickOn(f->TikaCombo());
+        type(tika);
+        clickOn(f->TijoCombo());
+        type(tijo + "\r");
+        clickOn(f->ToyaCombo());
+        type(toya);
+    }
+};
+
+} // namespace
+
+TEST_F(SyokiByUser, AboveGroundCountTakesTheDigitsAsTyped)
+{
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    struct Case {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"10", "10"}, {"12", "12"}, {"05", "05"}, {"7", "7"}, {"00", "00"},
+        {"251", "1"},   // a full box starts again
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        clickOn(f->TijoCombo());
+        f->TijoCombo()->setEditText(QString());
+        type(c.typed);
+        EXPECT_EQ(f->TijoCombo()->currentText(), c.shown);
+        EXPECT_TRUE(qrt95::jobSettings().TijoSu.isEmpty());   // nothing is stored before Enter
+    }
+    f->TijoCombo()->setEditText(QString());
+    clickOn(f->TijoCombo());
+    type("12\r");
+    EXPECT_EQ(qrt95::jobSettings().TijoSu, "12");
+    EXPECT_EQ(focus(), f->ToyaCombo());
+}
+
+TEST_F(SyokiByUser, AcceptedPenthouseCountHandsTheEntryToTheFirstStoreyHeight)
+{
+    // a penthouse digit is taken at once; a digit it cannot take becomes 0 on Enter
+    for (const char* toya : {"1", "4\r"}) {
+        SCOPED_TRACE(toya);
+        SyokiSetFrm* f = open();
+        ASSERT_NE(f, nullptr);
+        typeCounts(f, "1", "03", toya);
+        EXPECT_EQ(f->KaiCount, toya[0] == '1' ? 5 : 4);
+        EXPECT_EQ(focus(), f->KaiText[1]);
+        EXPECT_FALSE(f->EachKaiL1Combo->hasFocus());
+        EXPECT_FALSE(f->CalcPicture->isHidden());   // the height box's own focus handling ran
+        // the first height goes into the box that has the caret
+        type("3500\r");
+        EXPECT_EQ(qrt95::jobSettings().KaiHeight[1], "3500");
+        EXPECT_EQ(focus(), f->KaiText[2]);
+        f->Unload();
+        vbui::DoEvents();
+    }
+}
+
+TEST_F(SyokiByUser, EveryWayOfLeavingAPerFloorLengthBoxChecksTheLength)
+{
+    struct Way {
+        const char* name;
+        std::function<void(SyokiSetFrm*)> leave;
+    };
+    const Way ways[] = {
+        {"Enter", [](SyokiSetFrm*) { key(vbui::vbKeyReturn); }},
+        {"Up arrow", [](SyokiSetFrm*) { key(vbui::vbKeyUp); }},
+        {"Left arrow at the start", [](SyokiSetFrm*) {
+             key(36);   // Home
+             key(vbui::vbKeyLeft);
+         }},
+        {"Right arrow at the end", [](SyokiSetFrm*) { key(vbui::vbKeyRight); }},
+        {"mouse on another box", [](SyokiSetFrm* f) { clickOn(f->KaiText[2]); }},
+    };
+    // a stored job of two floors
+    QStringList lines = {R"("1","1","0","4","40*35*20","40","35","20")", R"("0","","0","02","0")"};
+    for (int i = 1; i <= 25; ++i)
+        lines << (i <= 2 ? R"("","3000-40+35")" : R"("","-+")");
+    for (int k = 1; k <= 5; ++k)
+        lines << R"("")";
+    lines << R"("1.5","上伸長下ｱﾝｶｰ","","1/2","","","","")" << R"("100")" << R"("0")";
+    testsupport::writeCp932File(job.local("VuvSyoki.d8e"), lines);
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    auto& s = qrt95::jobSettings();
+    for (int which = 1; which <= 2; ++which) {
+        vbui::ComboBox* box = which == 1 ? f->EachKaiL1Combo : f->EachKaiL2Combo;
+        for (const Way& way : ways) {
+            for (const char* entry : {"351234567", "9", "51"}) {
+                SCOPED_TRACE(std::string(which == 1 ? "L1 " : "L2 ") + way.name + " " + entry);
+                s.KaiL1[1] = "40";
+                s.KaiL2[1] = "35";
+                clickOn(f->KaiText[1]);
+                clickOn(box);
+                ASSERT_EQ(focus(), box);
+                box->setEditText(QString());
+                type(entry);
+                way.leave(f);
+                EXPECT_EQ(s.KaiL1[1], "40");
+                EXPECT_EQ(s.KaiL2[1], "35");
+                EXPECT_NE(f->KaiL1L2Label[1]->Caption(), QString("(L1=%1d").arg(entry));
+            }
+        }
+    }
+    // a length that passes is taken whichever way the box is left
+    clickOn(f->KaiText[1]);
+    clickOn(f->EachKaiL2Combo);
+    f->EachKaiL2Combo->setEditText(QString());
+    type("45");
+    clickOn(f->KaiText[2]);
+    EXPECT_EQ(s.KaiL2[1], "45");
+    EXPECT_EQ(f->KaiL1L2Label[1]->Caption(), "(L1=40d L2=45d)");
+}
+
+TEST_F(SyokiByUser, FinishOfTheFirstPassSaysWhyWhenTheNextStepHasNoWindow)
+{
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    typeCounts(f, "0", "00", "0");   // no floors: the first level step takes the entry
+    ASSERT_EQ(focus(), f->ClGlText[1]);
+    type("\r");
+    ASSERT_TRUE(f->SyokiEndCom->isEnabled());
+    testsupport::dialogs().answer(vbui::vbYes).answer(vbui::vbOK);
+    clickOn(f->SyokiEndCom);
+    const auto& boxes = testsupport::dialogs().records();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].title, "初期設定確認");
+    EXPECT_EQ(boxes[1].text, qrt95::stepMissingText(2));
+    EXPECT_TRUE(job.exists("VuvSyoki.d8e"));
+    EXPECT_NE(vbui::Forms::find("QRT95StartFrm"), nullptr);
+}
