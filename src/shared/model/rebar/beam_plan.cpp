@@ -5,21 +5,6 @@
 
 namespace qrt95 {
 
-void ElementLines::ReDim(int n)
-{
-    for (auto* a : {&X1, &Y1, &R, &X2, &Y2})
-        a->ReDim(n);
-}
-
-void ElementLines::set(int i, const LineArc& l)
-{
-    X1(i) = l.x1;
-    Y1(i) = l.y1;
-    R(i) = l.R;
-    X2(i) = l.x2;
-    Y2(i) = l.y2;
-}
-
 namespace {
 template <typename T>
 void grow(vb::Array1<T>& a, int n)
@@ -28,8 +13,7 @@ void grow(vb::Array1<T>& a, int n)
 }
 void grow(ElementLines& l, int n)
 {
-    for (auto* a : {&l.X1, &l.Y1, &l.R, &l.X2, &l.Y2})
-        a->ReDimPreserve(n);
+    l.ReDimPreserve(n);
 }
 } // namespace
 

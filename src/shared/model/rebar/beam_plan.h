@@ -3,6 +3,7 @@
 // parallel arrays of their centre lines and two side lines, columns as the outlines of
 // the column reader (edges indexed (column, edge), each edge a straight line).
 #include "platform/core/vbarray.h"
+#include "shared/model/calcgeom/element_lines.h"
 #include "shared/model/geom/linearc.h"
 #include "shared/model/jobfiles/job_readers_columns.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
@@ -13,15 +14,6 @@
 #include <cstdint>
 
 namespace qrt95 {
-
-// Parallel arrays of one LineArc per element, indexed from 1.
-struct ElementLines {
-    vb::Array1<float> X1, Y1, R, X2, Y2;
-
-    void ReDim(int n);
-    LineArc at(int i) const { return {X1(i), Y1(i), R(i), X2(i), Y2(i)}; }
-    void set(int i, const LineArc& l);
-};
 
 struct BeamPlan {
     int16_t Count = 0;
