@@ -7,6 +7,7 @@
 #include "shared/ui/forms/form_formula.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "start/syoki_set_frm.h"
+#include "plan/kjs/frm_kjs.h"
 
 #include "platform/ui/form.h"
 
@@ -25,6 +26,7 @@ void registerWindows()
 {
     start::QRT95StartFrm::registerForm();
     syoki::registerSyokiSetFrm();   // step 1, job settings
+    plan::frmKJS::registerWindow(); // step 2, grid lines
 }
 
 } // namespace

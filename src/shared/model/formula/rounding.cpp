@@ -28,13 +28,13 @@ bool unitDigits(float unit, dec::Digits& d)
     return true;
 }
 
-// At least one integer digit, the point, then the decimals; the last of `places`
-// decimal places is required and the others optional.
+// At least one integer digit, the point, then `places` decimals. The patterns "#0" and
+// "##0" behind the point write every place up to their last required one, as the number
+// format does and as stored sheets hold them: 2 gives "2.00", 1.5 "1.500".
 QString placesText(dec::Digits d, int places)
 {
     dec::roundAt(d, places);
-    // the optional places take the significant decimals; only the last place is required
-    return dec::pointText(d, false, dec::fracLength(d) < places ? dec::fracLength(d) + 1 : 0);
+    return dec::pointText(d, false, places);
 }
 
 } // namespace

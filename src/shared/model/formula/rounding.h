@@ -32,8 +32,8 @@ inline void Round_ToUnit(float unit, vb::Currency& value) { value = rounding::to
 // A text receives the rounded text ("12.35", "3."); a text without a number counts 0.
 void Round_ToUnit(float unit, QString& value);
 
-// One required integer digit, the point, then one optional and one required decimal
-// place ("#####0.#0"): 1.25 -> "1.25", 1.5 -> "1.50", 2 -> "2.0", 0 -> "0.0".
+// The number format "#####0.#0": one required integer digit, the point and two
+// decimals: 1.25 -> "1.25", 1.5 -> "1.50", 2 -> "2.00", 0 -> "0.00".
 template <typename T>
     requires std::is_arithmetic_v<T>
 void Fmt_2dec(T value, QString& text)
@@ -42,8 +42,8 @@ void Fmt_2dec(T value, QString& text)
 }
 inline void Fmt_2dec(vb::Currency value, QString& text) { text = rounding::fmt(value, 2); }
 
-// As Fmt_2dec with two optional places before the required one ("#####0.##0"):
-// 1.234 -> "1.234", 1.25 -> "1.250", 1.5 -> "1.50", 2 -> "2.0".
+// The number format "#####0.##0", three decimals:
+// 1.234 -> "1.234", 1.25 -> "1.250", 1.5 -> "1.500", 2 -> "2.000".
 template <typename T>
     requires std::is_arithmetic_v<T>
 void Fmt_3dec(T value, QString& text)

@@ -16,6 +16,7 @@ struct PlanViewState {
     float WinRitu[3] = {0, 0, 0};   // magnifier k = 1, 2; 0 = closed; index 0 unused
     int16_t WinNo = 0;
     int16_t PickWinNo = 0;
+    int16_t SnpoMojiSize = 1;   // size of the dimension texts on the plans: 1 normal, 2 large
 };
 
 inline PlanViewState& planView()

@@ -7,6 +7,7 @@
 #include "shared/ui/forms/form_shell.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
+#include "shared/model/grid/grid_snap.h"
 #include "shared/model/state/plan_view_state.h"
 
 #include <cmath>
@@ -79,22 +80,7 @@ void View_ZoomOut()
 void Point_SnapTo(float& x, float& y, float tx, float ty, int16_t& flag)
 {
     flag = 0;
-    const PlanViewState& v = planView();
-    const double dx = std::fabs(double(x) - tx), dy = std::fabs(double(y) - ty);
-    bool snap = false;
-    if (v.PickWinNo == 0 && v.ViewRitu > 0) {
-        const float t = float(double(v.ZuScale) / v.ViewRitu);
-        snap = t > dx && t > dy;
-    }
-    if (!snap) {
-        if (v.PickWinNo < 1)
-            return;
-        if (v.PickWinNo > 2 || !(v.WinRitu[v.PickWinNo] > 0))
-            return;     // no such window, or a closed one
-        const float t = float(double(v.ZuScale) / v.WinRitu[v.PickWinNo]);
-        snap = dx < t && dy < t;
-    }
-    if (!snap)
+    if (!Point_SnapWithin(x, y, tx, ty))
         return;
     flag = 1;
     x = tx;

@@ -7,6 +7,7 @@
 #include "shared/ui/forms/form_system.h"
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/geom/geom_arc.h"
+#include "shared/model/grid/nearest_points.h"
 #include "shared/model/state/plan_view_state.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,12 @@ std::vector<vbui::Surface*> xorSurfaces()
             out.push_back(&Canvas_PicWindowSurface(k));
     return out;
 }
+
+// The nearest-point pick of the model marks its choice with the marker blink.
+const bool pointMarkInstalled = [] {
+    pointMarkHook() = [](float x, float y) { Marker_Blink(x, y); };
+    return true;
+}();
 
 void yieldEvents()
 {

@@ -150,7 +150,7 @@ TEST(LapJoints, JoinedTermsAndContinuationTerms)
         const char* code;
         const char* term;
     } codes[] = {{"1.2", "1.20"}, {"0.60/2№12(G3", "0.60/2"}, {"A", ""}, {"J", ""}, {"", ""},
-                 {"0", ""},       {"-0.3", ""},                {"2", "2.0"}};
+                 {"0", ""},       {"-0.3", ""},                {"2", "2.00"}};
     for (const auto& c : codes) {
         QString first = "old", second = "old";
         LenPair_Fmt(QString::fromUtf8(c.code), "A", first, second);

@@ -158,6 +158,6 @@ TEST_F(GroupTest, DimensionLabelOfAWallRow)
     EXPECT_EQ(label, "(200×1.50)      耐震壁ＡＢＣＤＥＦＧ");   // wider than 30: no blanks
     QString bad = "3*";
     SheetName_Dims("W2", "150", bad, label);
-    EXPECT_EQ(bad, "0.0");
+    EXPECT_EQ(bad, "0.00");
     EXPECT_EQ(shown.size(), 1);
 }

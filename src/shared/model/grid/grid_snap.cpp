@@ -1,0 +1,132 @@
+#include "shared/model/grid/grid_snap.h"
+
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/state/plan_view_state.h"
+
+#include <cmath>
+#include <optional>
+
+namespace qrt95 {
+
+bool Point_SnapWithin(float x, float y, float tx, float ty)
+{
+    const PlanViewState& v = planView();
+    const double dx = std::fabs(double(x) - tx), dy = std::fabs(double(y) - ty);
+    if (v.PickWinNo == 0 && v.ViewRitu > 0) {
+        const float t = float(double(v.ZuScale) / v.ViewRitu);
+        if (t > dx && t > dy)
+            return true;
+    }
+    if (v.PickWinNo < 1 || v.PickWinNo > 2 || !(v.WinRitu[v.PickWinNo] > 0))
+        return false;
+    const float t = float(double(v.ZuScale) / v.WinRitu[v.PickWinNo]);
+    return dx < t && dy < t;
+}
+
+namespace {
+
+// The snap targets of a record: its point, or its two ends.
+int snapTargets(const GridLine& r, float (&tx)[2], float (&ty)[2])
+{
+    const LineArc& e = r.e;
+    switch (GridLine_Kind(r)) {
+    case 1:
+        tx[0] = e.x1;
+        ty[0] = e.y1;
+        return 1;
+    case 2:
+        tx[0] = e.x1;
+        ty[0] = e.y1;
+        tx[1] = e.x2;
+        ty[1] = e.y2;
+        return 2;
+    case 3:
+        tx[0] = float(e.x1 + e.R * std::cos(e.x2 * kDegToRad));
+        ty[0] = float(e.y1 + e.R * std::sin(e.x2 * kDegToRad));
+        tx[1] = float(e.x1 + e.R * std::cos((double(e.x2) + e.y2) * kDegToRad));
+        ty[1] = float(e.y1 + e.R * std::sin((double(e.x2) + e.y2) * kDegToRad));
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+bool isLineOrArc(const GridLine& r)
+{
+    const int16_t k = GridLine_Kind(r);
+    return k == 2 || k == 3;
+}
+
+bool nearElement(float x, float y, const LineArc& e)
+{
+    int16_t hit = 0;
+    Element_Pick_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, hit);
+    return hit == 1;
+}
+
+} // namespace
+
+GridSnapResult GridLines_Snap(const QVector<GridLine>& lines, float x, float y)
+{
+    GridSnapResult out;
+    out.x = x;
+    out.y = y;
+    const double n = planView().ZuScale;
+    std::optional<LineArc> first;
+    bool pairTried = false;
+
+    for (const GridLine& r : lines) {
+        if (!GridLine_Drawable(r))
+            continue;
+        float tx[2], ty[2];
+        const int targets = snapTargets(r, tx, ty);
+        for (int i = 0; i < targets; ++i) {
+            if (Point_SnapWithin(out.x, out.y, tx[i], ty[i])) {
+                out.x = tx[i];
+                out.y = ty[i];
+                out.flag = 1;
+                out.onTarget = true;
+                return out;
+            }
+        }
+        if (pairTried || !isLineOrArc(r) || !nearElement(out.x, out.y, r.e))
+            continue;
+        if (!first) {
+            first = r.e;
+            continue;
+        }
+        int16_t count = 0;
+        double X[2] = {0, 0}, Y[2] = {0, 0};
+        Element_Intersect_D(1, count, X[0], Y[0], X[1], Y[1], first->x1, first->y1, first->R, first->x2,
+                            first->y2, r.e.x1, r.e.y1, r.e.R, r.e.x2, r.e.y2);
+        if (count == 0)
+            continue;
+        pairTried = true;
+        for (int i = 0; i < 2; ++i) {
+            const float cx = float(X[i]), cy = float(Y[i]);
+            if (cx == 0 || cy == 0)
+                continue;
+            const double d = std::hypot(double(cx) - out.x, double(cy) - out.y);
+            if (d < n) {
+                out.x = cx;
+                out.y = cy;
+                out.flag = 1;
+                return out;
+            }
+        }
+    }
+    return out;
+}
+
+int GridLines_PickIndex(const QVector<GridLine>& lines, float x, float y)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        const GridLine& r = lines[i];
+        if (r.kind > 1 && GridLine_Drawable(r) && nearElement(x, y, r.e))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace qrt95
