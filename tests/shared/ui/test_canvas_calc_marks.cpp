@@ -42,5 +42,5 @@ TEST(CanvasCalcMarks, MeasuredElementIsDrawnInWhite)
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0].color, 0xFFFFFF);
     EXPECT_EQ(lines[0].drawMode, 13);
-    EXPECT_EQ(r.lengthText, "6.0");
+    EXPECT_EQ(r.lengthText, "6.00");
 }

@@ -79,7 +79,7 @@ TEST_F(SlopeQuantityTest, WhollyInsideALevelArea)
     const SlopeResult r = measure({0, 0, 0, 6000, 0});
     EXPECT_EQ(r.levelCode, 350);
     EXPECT_FLOAT_EQ(r.levelResult, 0.35f);
-    EXPECT_EQ(r.lengthText, "6.0");
+    EXPECT_EQ(r.lengthText, "6.00");
     EXPECT_DOUBLE_EQ(r.totalLength, 6.0);
     EXPECT_EQ(r.archFlag, 0);
 }
@@ -99,7 +99,7 @@ TEST_F(SlopeQuantityTest, LevelThenSlopedPieces)
     rect("斜版", "", 3000, -1000, 7000, 1000, {350, 0.1f, 0, 3000, -1000, 3000, 1000});
     RedOutlines marks;
     const SlopeResult r = measure({0, 0, 0, 6000, 0}, marks);
-    EXPECT_EQ(r.lengthText, "3.0+3.01");   // √(0.30² + 3.0²)
+    EXPECT_EQ(r.lengthText, "3.00+3.01");   // √(0.30² + 3.0²)
     EXPECT_DOUBLE_EQ(r.totalLength, 6.01);
     EXPECT_EQ(r.levelCode, kLevelVaries);
     EXPECT_NEAR(r.levelResult, (3.0 * 0.35 + 3.0 * 0.50) / 6.0, 1e-6);
@@ -107,7 +107,7 @@ TEST_F(SlopeQuantityTest, LevelThenSlopedPieces)
 
     // the same beam drawn the other way
     const SlopeResult back = measure({6000, 0, 0, 0, 0});
-    EXPECT_EQ(back.lengthText, "3.01+3.0");
+    EXPECT_EQ(back.lengthText, "3.01+3.00");
     EXPECT_EQ(back.levelCode, 350);   // the last piece decides
 }
 
@@ -115,7 +115,7 @@ TEST_F(SlopeQuantityTest, OutsideEveryAreaKeepsThePlanLength)
 {
     rect("水平", "+350", 10000, 10000, 12000, 12000);
     const SlopeResult r = measure({0, 0, 0, 6000, 0});
-    EXPECT_EQ(r.lengthText, "6.0");
+    EXPECT_EQ(r.lengthText, "6.00");
     EXPECT_EQ(r.levelCode, 0);
     EXPECT_FLOAT_EQ(r.levelResult, 0.0f);
 }
@@ -125,7 +125,7 @@ TEST_F(SlopeQuantityTest, CrossingsNearAListedPointAreNoCutPoints)
     // the edge at x = 5995 lies within 10 mm of the end: no cut, and the end is outside
     rect("水平", "+350", -1000, -1000, 5995, 1000);
     const SlopeResult r = measure({0, 0, 0, 6000, 0});
-    EXPECT_EQ(r.lengthText, "6.0");
+    EXPECT_EQ(r.lengthText, "6.00");
     EXPECT_EQ(r.levelCode, 0);
 
     // at 5989 the edge cuts
@@ -142,14 +142,14 @@ TEST_F(SlopeQuantityTest, SlopeAlongAContourIsLevel)
     const SlopeResult r = measure({0, 0, 0, 6000, 0});
     EXPECT_EQ(r.levelCode, 250);
     EXPECT_FLOAT_EQ(r.levelResult, 0.25f);
-    EXPECT_EQ(r.lengthText, "6.0");
+    EXPECT_EQ(r.lengthText, "6.00");
 }
 
 TEST_F(SlopeQuantityTest, StairsNeverMatch)
 {
     rect("階段", "", -1000, -1000, 7000, 1000);
     const SlopeResult r = measure({0, 0, 0, 6000, 0});
-    EXPECT_EQ(r.lengthText, "6.0");
+    EXPECT_EQ(r.lengthText, "6.00");
     EXPECT_EQ(r.levelCode, 0);
 }
 
@@ -166,7 +166,7 @@ TEST_F(SlopeQuantityTest, ArchAcrossAndAlongItsAxis)
     const SlopeResult along = measure({0, 0, 0, 6000, 0});
     EXPECT_EQ(along.levelCode, 1000);
     EXPECT_FLOAT_EQ(along.levelResult, 1.0f);
-    EXPECT_EQ(along.lengthText, "6.0");
+    EXPECT_EQ(along.lengthText, "6.00");
 }
 
 TEST_F(SlopeQuantityTest, ArcElementsAreCutAlongTheirSweep)

@@ -29,8 +29,8 @@ TEST_F(BeamExtraBarsTest, FormulasByBuilderCodeAndBeam)
         const char* formula;
     } cases[] = {
         {BeamBar_StartExtra_Text, "G1", 6, "A", "", "35", "45d+1.50+15d"},
-        {BeamBar_StartExtra_Text, "C1", 3, "A", "", "35", "45d+2.0+15d"},
-        {BeamBar_StartExtra_Text, "c1", 3, "A", "", "35", "45d+2.0+15d"},
+        {BeamBar_StartExtra_Text, "C1", 3, "A", "", "35", "45d+2.00+15d"},
+        {BeamBar_StartExtra_Text, "c1", 3, "A", "", "35", "45d+2.00+15d"},
         {BeamBar_StartExtra_Text, "G1", 6, "J", "", "35", "40d+1.50+15d"},
         {BeamBar_StartExtra_Text, "G1", 6, "J", "", "45", "45d+1.50+15d"},
         {BeamBar_StartExtra_Text, "b1", 6, "J", "", "35", "35d+1.50+15d"},
@@ -38,7 +38,7 @@ TEST_F(BeamExtraBarsTest, FormulasByBuilderCodeAndBeam)
         {BeamBar_EndExtra_Text, "G1", 6, "", "", "35", "15d+1.50"},
         {BeamBar_EndExtra_Text, "G1", 6, "", "A", "35", "15d+1.50+45d"},
         {BeamBar_EndExtra_Text, "G1", 6, "", "J", "35", "15d+1.50+40d"},
-        {BeamBar_EndExtra_Text, "C2", 3, "", "A", "35", "15d+2.0+45d"},
+        {BeamBar_EndExtra_Text, "C2", 3, "", "A", "35", "15d+2.00+45d"},
         {BeamBar_StartExtraMid_Text, "G1", 6, "", "", "35", "4.50+20d"},
         {BeamBar_StartExtraMid_Text, "C1", 6, "A", "", "35", "45d+4.50+20d"},   // no cantilever reach here
         {BeamBar_EndExtraMid_Text, "G1", 6, "", "A", "35", "20d+4.50+45d"},
