@@ -1,0 +1,11 @@
+#include "shared/model/calcgeom/calc_marks.h"
+
+namespace qrt95 {
+
+CalcMarks& noCalcMarks()
+{
+    static CalcMarks none;
+    return none;
+}
+
+} // namespace qrt95

@@ -1,0 +1,45 @@
+#pragma once
+// What a calculation marks on the plan canvas while it measures, so that the user sees
+// where each element was measured. The model only names the marks; the calculation
+// window hands in a painter that draws them (nothing is drawn without one).
+#include "platform/core/vbarray.h"
+#include "shared/model/geom/linearc.h"
+
+#include <cstdint>
+
+namespace qrt95 {
+
+inline constexpr int32_t kMarkWhite = 0xFFFFFF;
+inline constexpr int32_t kMarkLightMagenta = 0xFF00FF;
+inline constexpr int32_t kMarkLightGreen = 0x00FF00;
+inline constexpr int32_t kMarkRed = 0x0000FF;
+inline constexpr int32_t kMarkBlue = 0xFF0000;
+
+inline constexpr int16_t kMarkPoint = 1;
+inline constexpr int16_t kMarkLine = 2;
+inline constexpr int16_t kMarkArc = 3;
+
+class CalcMarks {
+public:
+    virtual ~CalcMarks() = default;
+    // A plain drawing of the element (kind kMarkLine or kMarkArc).
+    virtual void shape(int16_t kind, const LineArc& e, int32_t colour) { (void)kind, (void)e, (void)colour; }
+    // Exclusive-or drawings: a second identical call removes the first.
+    virtual void rubber(int16_t kind, const LineArc& e, int32_t colour) { (void)kind, (void)e, (void)colour; }
+    virtual void circle(float x, float y, int32_t colour, float radius)
+    {
+        (void)x, (void)y, (void)colour, (void)radius;
+    }
+    // Edges 1 .. n of outline `row` of the five tables.
+    virtual void outline(int16_t row, int16_t n, const vb::Array2<float>& x1, const vb::Array2<float>& y1,
+                         const vb::Array2<float>& R, const vb::Array2<float>& x2, const vb::Array2<float>& y2,
+                         int32_t colour)
+    {
+        (void)row, (void)n, (void)x1, (void)y1, (void)R, (void)x2, (void)y2, (void)colour;
+    }
+};
+
+// A painter that draws nothing.
+CalcMarks& noCalcMarks();
+
+} // namespace qrt95

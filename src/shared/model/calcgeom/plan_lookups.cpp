@@ -1,0 +1,106 @@
+#include "shared/model/calcgeom/plan_lookups.h"
+
+#include "platform/core/vb_error.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/geom/geom.h"
+
+#include <algorithm>
+
+namespace qrt95 {
+
+void Elem_AtPoint_Find(float x, float y, int16_t count, const vb::Array1<int16_t>& edgeCount,
+                       const vb::Array2<float>& X1, const vb::Array2<float>& Y1, const vb::Array2<float>& X2,
+                       const vb::Array2<float>& Y2, int16_t& found)
+{
+    found = 0;
+    const int elems = std::min<int>(count, edgeCount.UBound());
+    for (int c = 1; c <= elems; ++c) {
+        const int n = std::min<int>(edgeCount(c), X1.UBound(2));
+        for (int e = 1; e <= n; ++e) {
+            int16_t hit = 0;
+            Element_Pick_Check(x, y, X1(c, e), Y1(c, e), 0, X2(c, e), Y2(c, e), hit);
+            if (hit == 1) {
+                found = int16_t(c);
+                return;
+            }
+        }
+    }
+}
+
+void Line_CrossSpan_Len(float refX, float refY, const LineArc& line, int16_t elem, int16_t edgeCount,
+                        const vb::Array2<float>& X1, const vb::Array2<float>& Y1, const vb::Array2<float>& X2,
+                        const vb::Array2<float>& Y2, float& span)
+{
+    if (elem < 1 || elem > X1.UBound(1))
+        return;
+    LineArc ext = line;
+    Element_Extend(line.x1, line.y1, line.R, line.x2, line.y2, 3000, ext.x1, ext.y1, ext.R, ext.x2, ext.y2);
+    float px[2] = {0, 0}, py[2] = {0, 0};
+    int got = 0;
+    const int n = std::min<int>(edgeCount, X1.UBound(2));
+    for (int e = 1; e <= n; ++e) {
+        int16_t hit = 0;
+        float x = 0, y = 0;
+        try {
+            Element_Intersect(refX, refY, 1, hit, x, y, ext.x1, ext.y1, ext.R, ext.x2, ext.y2, X1(elem, e),
+                              Y1(elem, e), 0, X2(elem, e), Y2(elem, e));
+        } catch (const vb::Error&) {
+            hit = 0;   // a zero-length edge against an arc meets nothing
+        }
+        if (hit != 1)
+            continue;
+        px[got] = x;
+        py[got] = y;
+        if (++got == 2) {
+            float d = 0;
+            Dist(px[0], py[0], px[1], py[1], d);
+            d /= 1000;
+            Round_ToUnit(0.01f, d);
+            span = d;
+            return;
+        }
+    }
+}
+
+void Outline_FromPointsByAngle(int16_t n, vb::Array1<float>& X, vb::Array1<float>& Y, vb::Array1<float>& X1,
+                               vb::Array1<float>& Y1, vb::Array1<float>& X2, vb::Array1<float>& Y2)
+{
+    if (n < 1)
+        return;
+    float minX = 1000000, minY = 1000000, maxX = -1000000, maxY = -1000000;
+    for (int i = 1; i <= n; ++i) {
+        minX = std::min(minX, X(i));
+        maxX = std::max(maxX, X(i));
+        minY = std::min(minY, Y(i));
+        maxY = std::max(maxY, Y(i));
+    }
+    const float cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
+    vb::Array1<float> angle(n);
+    for (int i = 1; i <= n; ++i) {
+        float r = 0;
+        Vec_Atn2(double(X(i)) - cx, double(Y(i)) - cy, r);
+        float a = float(r / kDegToRad);
+        if (a < 0)
+            a += 360;
+        angle(i) = a;
+    }
+    for (int i = 1; i <= n - 1; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (angle(j) < angle(i)) {
+                Swap_Sng(angle(i), angle(j));
+                Swap_Sng(X(i), X(j));
+                Swap_Sng(Y(i), Y(j));
+            }
+    for (auto* a : {&X1, &Y1, &X2, &Y2})
+        if (a->UBound() < n)
+            a->ReDimPreserve(n);
+    for (int i = 1; i <= n; ++i) {
+        const int k = i < n ? i + 1 : 1;
+        X1(i) = X(i);
+        Y1(i) = Y(i);
+        X2(i) = X(k);
+        Y2(i) = Y(k);
+    }
+}
+
+} // namespace qrt95

@@ -1,0 +1,316 @@
+#include "shared/model/calcgeom/slope_quantity.h"
+
+#include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/geom/geom.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace qrt95 {
+
+namespace {
+
+const QString kLevel = QStringLiteral("水平");
+const QString kSlope = QStringLiteral("斜版");
+const QString kArch = QStringLiteral("アーチ");
+const QString kStairs = QStringLiteral("階段");
+
+bool isKindWord(const QString& t) { return t == kLevel || t == kSlope || t == kArch || t == kStairs; }
+
+float r2(float v)
+{
+    Round_ToUnit(0.01f, v);
+    return v;
+}
+
+// A rounded whole number as a 16-bit code (held within its range).
+int16_t code16(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    return vb::CInt(std::clamp(v, -32768.0, 32767.0));
+}
+
+struct Pt {
+    float x, y;
+};
+
+struct Piece {
+    float length = 0;   // metres
+    QString text;
+    float level = 0;    // metres
+};
+
+class SlopeCalc {
+public:
+    SlopeCalc(const LineArc& el, SlopeResult& out, int16_t count, const AllAreaArrays& a, CalcMarks& marks)
+        : el_(el), out_(out), count_(count), a_(a), marks_(marks)
+    {
+        count_ = int16_t(std::clamp<int>(count, 0, a.EdgeCount.UBound()));
+    }
+
+    void run()
+    {
+        out_ = SlopeResult{};
+        const int16_t kind = el_.R > 0 ? kMarkArc : kMarkLine;
+        marks_.shape(kind, el_, kMarkWhite);
+        Pt S, E;
+        ArcEnds_FromCentre(el_.x1, el_.y1, el_.R, el_.x2, el_.y2, S.x, S.y, E.x, E.y);
+        std::vector<Pt> pts = {S, E};
+        cutPoints(pts);
+        if (pts.size() > 2)
+            measureCut(kind, S, pts);
+        else
+            measureWhole(S, E);
+    }
+
+private:
+    float value(int i, int k) const
+    {
+        const vb::Array1<float>* v[] = {&a_.Value11, &a_.Value12, &a_.Value13, &a_.Value14, &a_.Value15, &a_.Value16,
+                                        &a_.Value17, &a_.Value18, &a_.Value19, &a_.Value20, &a_.Value21};
+        return (*v[k - 1])(i);
+    }
+    int16_t edges(int i) const { return int16_t(std::clamp<int>(a_.EdgeCount(i), 0, a_.X1.UBound(2))); }
+
+    int areaAt(Pt p) const
+    {
+        for (int i = 1; i <= count_; ++i) {
+            if (Area_Kind(a_, i) == kStairs)
+                continue;
+            int16_t in = 0;
+            Point_InPolygon(p.x, p.y, in, int16_t(i), edges(i), a_.X1, a_.Y1, a_.R, a_.X2, a_.Y2);
+            if (in == 1)
+                return i;
+        }
+        return 0;
+    }
+
+    void cutPoints(std::vector<Pt>& pts) const
+    {
+        for (int i = 1; i <= count_; ++i) {
+            for (int e = 1; e <= edges(i); ++e) {
+                const LineArc edge{a_.X1(i, e), a_.Y1(i, e), a_.R(i, e), a_.X2(i, e), a_.Y2(i, e)};
+                marks_.shape(edge.R > 0 ? kMarkArc : kMarkLine, edge, kMarkLightMagenta);
+                int16_t n = 0;
+                double x[2] = {0, 0}, y[2] = {0, 0};
+                Element_Intersect_D(1, n, x[0], y[0], x[1], y[1], el_.x1, el_.y1, el_.R, el_.x2, el_.y2, edge.x1,
+                                    edge.y1, edge.R, edge.x2, edge.y2);
+                for (int k = 0; k < n; ++k) {
+                    const Pt p{float(x[k]), float(y[k])};
+                    const bool listed = std::any_of(pts.begin(), pts.end(), [&](const Pt& q) {
+                        return std::fabs(std::trunc(double(p.x) - q.x)) < 10 &&
+                               std::fabs(std::trunc(double(p.y) - q.y)) < 10;
+                    });
+                    if (!listed)
+                        pts.push_back(p);
+                }
+            }
+        }
+    }
+
+    void measureCut(int16_t kind, Pt S, std::vector<Pt>& pts)
+    {
+        marks_.shape(kind, el_, kMarkWhite);
+        for (size_t k = 0; k < pts.size(); ++k)
+            marks_.circle(pts[k].x, pts[k].y, kMarkWhite, 200.0f * float(k + 1));
+        const int16_t n = int16_t(pts.size());
+        vb::Array1<float> X(n), Y(n), K(n);
+        for (int k = 1; k <= n; ++k) {
+            X(k) = pts[size_t(k - 1)].x;
+            Y(k) = pts[size_t(k - 1)].y;
+            if (el_.R == 0) {
+                Dist(S.x, S.y, X(k), Y(k), K(k));
+            } else {
+                float st = 0, en = 0, sw = 0;
+                Arc_FromCentre2Points(el_.x1, el_.y1, el_.R, el_.x2, el_.y2, S.x, S.y, X(k), Y(k), st, en, sw);
+                K(k) = sw;
+            }
+        }
+        Points_Order(n, X, Y, K);
+        // an arc whose points run from its end back to its start is walked against its sweep
+        const bool fromStart = std::fabs(X(1) - S.x) < 100 && std::fabs(Y(1) - S.y) < 100;
+        const float dir = float(geom::sgn(el_.y2)) * (fromStart ? 1 : -1);
+
+        double weighted = 0, planTotal = 0;
+        for (int j = 1; j < n; ++j) {
+            const Pt A{X(j), Y(j)}, B{X(j + 1), Y(j + 1)};
+            Pt mid{(A.x + B.x) / 2, (A.y + B.y) / 2};
+            LineArc arcPiece{};
+            if (el_.R > 0) {
+                float st = 0, en = 0, sw = 0;
+                Arc_FromCentre2Points(el_.x1, el_.y1, el_.R, dir, dir, A.x, A.y, B.x, B.y, st, en, sw);
+                arcPiece = {el_.x1, el_.y1, el_.R, st, sw};
+                float ox = 0, oy = 0;
+                ArcEnds_FromCentre(el_.x1, el_.y1, el_.R, st, sw / 2, ox, oy, mid.x, mid.y);
+            }
+            Piece p;
+            Element_PartLength(el_.x1, el_.y1, el_.R, el_.x2, el_.y2, A.x, A.y, B.x, B.y, p.length, p.text);
+            const float planLength = p.length;
+            const int area = areaAt(mid);
+            if (area > 0) {
+                marks_.outline(int16_t(area), edges(area), a_.X1, a_.Y1, a_.R, a_.X2, a_.Y2, kMarkRed);
+                measurePiece(area, A, B, arcPiece, p);
+            }
+            add(p);
+            weighted += double(planLength) * p.level;
+            planTotal += planLength;
+        }
+        // the mean over plan lengths: the levels vary along the plan, not along the slope
+        out_.levelResult = planTotal > 0 ? float(weighted / planTotal) : 0.0f;
+    }
+
+    void measureWhole(Pt S, Pt E)
+    {
+        Piece p;
+        Element_PartLength(el_.x1, el_.y1, el_.R, el_.x2, el_.y2, S.x, S.y, E.x, E.y, p.length, p.text);
+        if (areaAt(S) == 0 || areaAt(E) == 0) {
+            add(p);
+            return;
+        }
+        Pt mid;
+        Element_MidPoint(el_.x1, el_.y1, el_.R, el_.x2, el_.y2, mid.x, mid.y);
+        const int area = areaAt(mid);
+        if (area > 0) {
+            marks_.outline(int16_t(area), edges(area), a_.X1, a_.Y1, a_.R, a_.X2, a_.Y2, kMarkRed);
+            const LineArc arcPiece = el_;
+            measurePiece(area, S, E, arcPiece, p);
+            const QString kind = Area_Kind(a_, area);
+            if (kind == kArch)
+                out_.archFlag = 1;
+            out_.levelResult = kind == kLevel ? r2(out_.levelCode / 1000.0f) : p.level;
+        }
+        add(p);
+    }
+
+    void add(const Piece& p)
+    {
+        out_.lengthText += out_.lengthText.isEmpty() ? p.text : QLatin1Char('+') + p.text;
+        double t = out_.totalLength + p.length;
+        Round_ToUnit(0.01f, t);
+        out_.totalLength = t;
+    }
+
+    void measurePiece(int area, Pt A, Pt B, const LineArc& arcPiece, Piece& p)
+    {
+        const QString kind = Area_Kind(a_, area);
+        if (kind == kSlope)
+            slopedPiece(area, A, B, p);
+        else if (kind == kArch)
+            archPiece(area, A, B, arcPiece, p);
+        else if (kind == kLevel)
+            levelPiece(area, p);
+    }
+
+    void levelPiece(int area, Piece& p)
+    {
+        const double v = vb::Val(Area_LevelText(a_, area));
+        out_.levelCode = code16(v);
+        p.level = r2(float(v / 1000));
+    }
+
+    float slopeLevel(int area, Pt P) const
+    {
+        float d = 0;
+        int16_t err = 0;
+        Dist_PointElement(P.x, P.y, value(area, 4), value(area, 5), 0, value(area, 6), value(area, 7), d, err);
+        return (d * value(area, 2) + value(area, 1)) / 1000;
+    }
+
+    void slopedPiece(int area, Pt A, Pt B, Piece& p)
+    {
+        const float lA = slopeLevel(area, A), lB = slopeLevel(area, B);
+        p.level = r2((lA + lB) / 2);
+        const float t = r2(std::sqrt((lB - lA) * (lB - lA) + p.length * p.length));
+        p.length = t;
+        p.text = Fmt2dec(t);
+        out_.levelCode = std::trunc((double(lA) - lB) * 1000) == 0 ? code16(double(lA) * 1000) : kLevelVaries;
+    }
+
+    void archPiece(int area, Pt A, Pt B, const LineArc& arcPiece, Piece& p)
+    {
+        out_.levelCode = kLevelVaries;
+        const double Ra = value(area, 1) / 1000.0;
+        float span = 0;
+        QString spanText;
+        Element_Length(value(area, 4), value(area, 5), 0, value(area, 6), value(area, 7), span, spanText);
+        const double c = span / 2.0;
+        // an arch flatter than a half circle over its span is measured as far as it reaches
+        const double e = std::sqrt(std::max(0.0, Ra * Ra - c * c));
+        float L = 0;
+        QString t;
+        if (el_.R == 0)
+            Element_Length(A.x, A.y, 0, B.x, B.y, L, t);
+        else
+            Element_Length(arcPiece.x1, arcPiece.y1, arcPiece.R, arcPiece.x2, arcPiece.y2, L, t);
+        double H[11];
+        Pt P[11];
+        for (int k = 0; k <= 10; ++k) {
+            if (el_.R == 0) {
+                P[k] = A;
+                int16_t flag = 0;
+                Point_AtDist(A.x, A.y, B.x, B.y, float(k) * L * 1000 / 10, P[k].x, P[k].y, flag);
+            } else {
+                Pt s;
+                ArcEnds_FromCentre(arcPiece.x1, arcPiece.y1, arcPiece.R, arcPiece.x2 + float(k) * arcPiece.y2 / 10, 0,
+                                   P[k].x, P[k].y, s.x, s.y);
+            }
+            float d = 0;
+            int16_t err = 0;
+            Dist_PointElement(P[k].x, P[k].y, value(area, 8), value(area, 9), 0, value(area, 10), value(area, 11), d,
+                              err);
+            const double s = d / 1000.0;
+            H[k] = std::sqrt(std::max(0.0, Ra * Ra - s * s)) - e;
+        }
+        double trueLength = 0, sum = H[0];
+        bool flat = true;
+        for (int k = 1; k <= 10; ++k) {
+            const double dH = H[k] - H[k - 1];
+            const LineArc soFar = el_.R == 0 ? LineArc{A.x, A.y, 0, P[k].x, P[k].y}
+                                             : LineArc{arcPiece.x1, arcPiece.y1, arcPiece.R, arcPiece.x2,
+                                                       float(k) * arcPiece.y2 / 10};
+            marks_.shape(el_.R == 0 ? kMarkLine : kMarkArc, soFar, kMarkBlue);
+            marks_.circle(P[k].x, P[k].y, kMarkWhite, float(std::fabs(dH) * 100));
+            trueLength += std::sqrt(double(L) / 10 * L / 10 + dH * dH);
+            sum += H[k];
+            if (k >= 2 && std::trunc(dH * 1000) != 0)
+                flat = false;
+        }
+        p.level = r2(float(sum / 11));
+        const float tl = r2(float(trueLength));
+        p.length = tl;
+        p.text = Fmt2dec(tl);
+        if (flat)
+            out_.levelCode = code16(H[10] * 1000);
+    }
+
+    const LineArc& el_;
+    SlopeResult& out_;
+    int16_t count_;
+    const AllAreaArrays& a_;
+    CalcMarks& marks_;
+};
+
+} // namespace
+
+QString Area_Kind(const AllAreaArrays& areas, int i)
+{
+    // the kind word stands either on the head line or on the attribute line of an area
+    return isKindWord(areas.Text(i)) ? areas.Text(i) : areas.Kind(i);
+}
+
+QString Area_LevelText(const AllAreaArrays& areas, int i)
+{
+    return isKindWord(areas.Text(i)) ? areas.Kind(i) : areas.Text(i);
+}
+
+void Slope_Quantity_Calc(const LineArc& element, SlopeResult& out, int16_t areaCount, const AllAreaArrays& areas,
+                         CalcMarks& marks)
+{
+    SlopeCalc(element, out, areaCount, areas, marks).run();
+}
+
+} // namespace qrt95

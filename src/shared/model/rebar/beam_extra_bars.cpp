@@ -1,0 +1,124 @@
+#include "shared/model/rebar/beam_extra_bars.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/rebar/lap_joints.h"
+#include "shared/model/sheets/sheet_text.h"
+
+namespace qrt95 {
+
+namespace {
+
+struct ExtraKind {
+    bool atEnd;   // the builder's end: start or end of the beam
+    bool longBar; // reaching three quarters of the span
+};
+
+// Formula of the builder's shape: X+T+hook at the start, hook+T+X at the end.
+QString joinExtra(const ExtraKind& k, const QString& x, const QString& t, const QString& hook)
+{
+    QString f;
+    if (k.atEnd)
+        Str_JoinPlus3(hook, t, x, f);
+    else
+        Str_JoinPlus3(x, t, hook, f);
+    return f;
+}
+
+void extraBar(const ExtraKind& k, const QString& beamName, int16_t n, const QString& dia, const QString& startCode,
+              const QString& endCode, BeamEndTerms& e, float span, const QString& rowName, int16_t& nameWidth,
+              BarRows& rows)
+{
+    const QString& code = k.atEnd ? endCode : startCode;
+    QString& c = k.atEnd ? e.cB : e.cA;
+    QString& r = k.atEnd ? e.rB : e.rA;
+    QString& term = k.atEnd ? e.tB : e.tA;
+    const QString hook = k.longBar ? QStringLiteral("20d") : QStringLiteral("15d");
+    const QString& L2 = jobSettings().Syoki_L2;
+
+    nameWidth = StrByteWidth(rowName);
+    if (!BarRow_Append(rows, rowName, nameWidth, vb::NumText(vb::Val(dia))))
+        return;
+    int row = rows.Rows;
+    rows.Count(row) = BarCount_Text(n);
+
+    float t = span / 4;
+    if (k.longBar)
+        t = span / 4 * 3;
+    else if (beamName.startsWith(QLatin1Char('c')) || beamName.startsWith(QLatin1Char('C')))
+        t = span * 2 / 3;
+    Round_ToUnit(0.01f, t);
+    const QString T = Fmt2dec(t);
+
+    auto write = [&](const QString& x) {
+        rows.Formula(row) = joinExtra(k, x, T, hook);
+        Joint_Count_Text(rows.Dia(row), rows.Formula(row), rows.Joint(row));
+    };
+    if (code == QStringLiteral("A")) {
+        write(term);
+    } else if (code.isEmpty()) {
+        write(QString());
+    } else if (code == QStringLiteral("J")) {
+        QString a = L2 + QLatin1Char('d');
+        Anchor_Min40d(a, beamName, L2);
+        write(a);
+    }
+
+    LenPair_Fmt(startCode, endCode, e.cA, e.cB);
+    if (!(vb::Val(c) > 0))
+        return;
+    const double have = vb::Val(r);
+    if (have >= n) {
+        write(c);
+        r = BarCount_Text(have - n);
+    } else if (have == 0) {
+        write(term);
+        r = QStringLiteral("0");
+    } else {
+        rows.Count(row) = r;
+        write(c);
+        if (BarRow_Append(rows, rowName, nameWidth, vb::NumText(vb::Val(dia)))) {
+            row = rows.Rows;
+            rows.Count(row) = BarCount_Text(n - have);
+            if (vb::Val(L2) < 40)
+                term = QStringLiteral("40d");
+            if (beamName.contains(QLatin1Char('g')) || beamName.contains(QLatin1Char('b')))
+                term = L2 + QLatin1Char('d');
+            write(term);
+        }
+        r = QStringLiteral("0");
+    }
+}
+
+} // namespace
+
+void BeamBar_StartExtra_Text(const QString& beamName, int16_t n, const QString& dia, const QString& startCode,
+                             const QString& endCode, BeamEndTerms& ends, float span, const QString& rowName,
+                             int16_t& nameWidth, BarRows& rows)
+{
+    extraBar({false, false}, beamName, n, dia, startCode, endCode, ends, span, rowName, nameWidth, rows);
+}
+
+void BeamBar_EndExtra_Text(const QString& beamName, int16_t n, const QString& dia, const QString& startCode,
+                           const QString& endCode, BeamEndTerms& ends, float span, const QString& rowName,
+                           int16_t& nameWidth, BarRows& rows)
+{
+    extraBar({true, false}, beamName, n, dia, startCode, endCode, ends, span, rowName, nameWidth, rows);
+}
+
+void BeamBar_StartExtraMid_Text(const QString& beamName, int16_t n, const QString& dia, const QString& startCode,
+                                const QString& endCode, BeamEndTerms& ends, float span, const QString& rowName,
+                                int16_t& nameWidth, BarRows& rows)
+{
+    extraBar({false, true}, beamName, n, dia, startCode, endCode, ends, span, rowName, nameWidth, rows);
+}
+
+void BeamBar_EndExtraMid_Text(const QString& beamName, int16_t n, const QString& dia, const QString& startCode,
+                              const QString& endCode, BeamEndTerms& ends, float span, const QString& rowName,
+                              int16_t& nameWidth, BarRows& rows)
+{
+    extraBar({true, true}, beamName, n, dia, startCode, endCode, ends, span, rowName, nameWidth, rows);
+}
+
+} // namespace qrt95

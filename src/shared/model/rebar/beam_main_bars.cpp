@@ -1,0 +1,235 @@
+#include "shared/model/rebar/beam_main_bars.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/rebar/lap_joints.h"
+
+#include <cmath>
+
+namespace qrt95 {
+
+namespace beambars {
+
+QString halfJoints(double value, int stepTenths)
+{
+    const double tenths = value * 10;
+    // a value beyond any plan gives no joints rather than an overflow
+    const int32_t k = std::isfinite(tenths) && std::fabs(tenths) < 2.1e9 ? vb::CLng(tenths) : 0;
+    return vb::Str((k / stepTenths + 1) * 0.5);
+}
+
+} // namespace beambars
+
+namespace {
+
+bool anchorJointPair(const QString& a, const QString& b)
+{
+    static const char* const pairs[][2] = {{"A", "A"}, {"A", "j"}, {"J", "A"}, {"J", "j"}, {"A", ""}};
+    for (const auto& p : pairs)
+        if (a == QLatin1String(p[0]) && b == QLatin1String(p[1]))
+            return true;
+    return false;
+}
+
+// Writes rows of the split: the current row first, each further one appended.
+class PassWriter {
+public:
+    PassWriter(BarRows& rows, const QString& dia, const QString& middle, float span, const QString& name,
+               int16_t width)
+        : rows_(rows), dia_(dia), middle_(middle), span_(span), name_(name), width_(width)
+    {
+    }
+
+    void row(const QString& count, const QString& x, const QString& y)
+    {
+        if (rows_.Rows < 1 || rows_.Rows > rows_.capacity())
+            return;
+        write(count, x, y);
+    }
+    void newRow(const QString& count, const QString& x, const QString& y)
+    {
+        if (!BarRow_Append(rows_, name_, width_, vb::NumText(vb::Val(dia_))))
+            return;
+        write(count, x, y);
+    }
+
+private:
+    void write(const QString& count, const QString& x, const QString& y)
+    {
+        const int r = rows_.Rows;
+        rows_.Count(r) = count;
+        Str_JoinPlus3(x, middle_, y, rows_.Formula(r));
+        rows_.Joint(r) = joints(rows_.Formula(r));
+    }
+    QString joints(const QString& formula) const
+    {
+        if (span_ < 5)
+            return QStringLiteral("0.5");
+        if (span_ <= 10)
+            return QStringLiteral("1.0");
+        if (span_ <= 15)
+            return QStringLiteral("2.0");
+        QString j;
+        Joint_Count_Text(rows_.Dia(rows_.Rows), formula, j);
+        return j;
+    }
+
+    BarRows& rows_;
+    const QString& dia_;
+    const QString& middle_;
+    float span_;
+    const QString& name_;
+    int16_t width_;
+};
+
+QString num(double v) { return BarCount_Text(v); }
+
+} // namespace
+
+void BeamBar_Anchor_Text(const QString& beamName, const QString& position, const QString& startCode,
+                         const QString& endCode, const QString& dia, const QString& middle, int16_t wallColumn,
+                         const QString& startTerm, const QString& endTerm, QString& formula, QString& joints)
+{
+    const JobSettings& js = jobSettings();
+    const bool small = IsSmallBeamName(beamName) != 0;
+    QString A = js.Syoki_L2;
+    if (!small && vb::Val(A) < 40)
+        A = QStringLiteral("40");
+    QString t1 = startTerm;
+    QString t2 = endTerm;
+    formula.clear();
+    joints.clear();
+    const QString lowerJ = QStringLiteral("j");
+    if (startCode == lowerJ)
+        t1 = A + QLatin1Char('d');
+    if (endCode == lowerJ)
+        t2 = A + QLatin1Char('d');
+    if (vb::Val(startCode) > 0)
+        t1 = startCode;
+    if (vb::Val(endCode) > 0)
+        t2 = endCode;
+
+    const bool top = position.contains(QStringLiteral("上"));
+    const bool bottom = position.contains(QStringLiteral("下"));
+    if (!top && !bottom)
+        return;
+    const QString plain = t1 + QLatin1Char('+') + middle + QLatin1Char('+') + t2;
+    auto anchored = [&](const QString& d) { return d + QStringLiteral("d+") + middle + QLatin1Char('+') + d + 'd'; };
+    if (top) {
+        formula = plain;
+        if (wallColumn == 1 && js.WallBeamSw == QStringLiteral("上ｱﾝｶｰ下ｱﾝｶｰ"))
+            formula = anchored(A);
+    }
+    if (bottom) {
+        formula = plain;
+        if (wallColumn == 1
+            && (js.WallBeamSw == QStringLiteral("上伸長下ｱﾝｶｰ") || js.WallBeamSw == QStringLiteral("上ｱﾝｶｰ下ｱﾝｶｰ")))
+            formula = anchored(small ? js.Syoki_L3 : A);
+    }
+    if (t1.isEmpty())
+        formula = middle + QLatin1Char('+') + t2;
+    if (t2.isEmpty())
+        formula = t1 + QLatin1Char('+') + middle;
+
+    if (anchorJointPair(startCode, endCode))
+        Joint_Count_Text(dia, formula, joints);
+    else
+        joints = beambars::halfJoints(vb::Val(middle), 50);
+}
+
+void BeamBar_Pass_Rows(int16_t n, const QString& dia, const QString& startCode, const QString& endCode,
+                       BeamEndTerms& e, float span, const QString& middle, const QString& rowName,
+                       int16_t nameWidth, BarRows& rows)
+{
+    PassWriter w(rows, dia, middle, span, rowName, nameWidth);
+    // a negative passing count lets no bar run on
+    const double a = std::max(0.0, vb::Val(e.rA));
+    const double b = std::max(0.0, vb::Val(e.rB));
+    const double cA = vb::Val(e.cA);
+    const double cB = vb::Val(e.cB);
+    const QString nt = num(n);
+    const QString zero = QStringLiteral("0");
+
+    if (cA > 0 && cB > 0) {
+        if (n <= a && n <= b) {
+            w.row(nt, e.cA, e.cB);
+            e.rA = num(a - n);
+            e.rB = num(b - n);
+        } else if (a < n && n <= b) {
+            if (a == 0) {
+                w.row(nt, e.tA, e.cB);
+            } else {
+                w.row(e.rA, e.cA, e.cB);
+                w.newRow(num(n - a), e.tA, e.cB);
+            }
+            e.rA = zero;
+            e.rB = num(b - n);
+        } else if (b < n && n <= a) {
+            if (b == 0) {
+                w.row(nt, e.cA, e.tB);
+            } else {
+                w.row(e.rB, e.cA, e.cB);
+                w.newRow(num(n - b), e.cA, e.tB);
+            }
+            e.rA = num(a - n);
+            e.rB = zero;
+        } else {
+            if (a == b) {
+                if (b > 0) {
+                    w.row(e.rB, e.cA, e.cB);
+                    w.newRow(num(n - b), e.tA, e.tB);
+                } else {
+                    w.row(nt, e.tA, e.tB);
+                }
+            } else if (b > a) {
+                if (a == 0) {
+                    w.row(e.rB, e.tA, e.cB);
+                } else {
+                    w.row(e.rA, e.cA, e.cB);
+                    w.newRow(num(b - a), e.tA, e.cB);
+                }
+                w.newRow(num(n - b), e.tA, e.tB);
+            } else {
+                if (b == 0) {
+                    w.row(e.rA, e.cA, e.tB);
+                } else {
+                    w.row(e.rB, e.cA, e.cB);
+                    w.newRow(num(a - b), e.cA, e.tB);
+                }
+                w.newRow(num(n - a), e.tA, e.tB);
+            }
+            e.rA = zero;
+            e.rB = zero;
+        }
+    } else if (cA > 0 && cB == 0) {
+        if (endCode == QStringLiteral("J"))
+            e.tB = jobSettings().Syoki_L2 + QLatin1Char('d');
+        if (a >= n) {
+            w.row(nt, e.cA, e.tB);
+            e.rA = num(a - n);
+        } else if (a > 0) {
+            w.row(e.rA, e.cA, e.tB);
+            w.newRow(num(n - a), e.tA, e.tB);
+            e.rA = zero;
+        } else {
+            w.row(nt, e.tA, e.tB);
+        }
+    } else if (cA == 0 && cB > 0) {
+        if (startCode == QStringLiteral("J"))
+            e.tA = jobSettings().Syoki_L2 + QLatin1Char('d');
+        if (b >= n) {
+            w.row(nt, e.tA, e.cB);
+            e.rB = num(b - n);
+        } else if (b > 0) {
+            w.row(e.rB, e.tA, e.cB);
+            w.newRow(num(n - b), e.tA, e.tB);
+            e.rB = zero;
+        } else {
+            w.row(nt, e.tA, e.tB);
+            e.rB = zero;
+        }
+    }
+}
+
+} // namespace qrt95

@@ -1,0 +1,179 @@
+#include "shared/model/rebar/beam_pass_counts.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/geom/geom.h"
+#include "shared/model/rebar/bar_rows.h"
+
+namespace qrt95 {
+
+void MainBars_MixedSplit(const BarPosTexts& dias, const BarPosTexts& counts, MixedSplit& out)
+{
+    out.diaCount = 1;
+    for (int p = 0; p < 6; ++p) {
+        if (!counts[size_t(p)].contains(QLatin1Char('+')))
+            continue;
+        out.diaCount = 2;
+        const QString& d = dias[size_t(p)];
+        out.dia1 = d.left(2);
+        out.dia2 = d.mid(std::max(0, int(d.indexOf(QLatin1Char('D'))) + 1), 2);
+        break;
+    }
+    if (out.diaCount == 1) {
+        for (const QString& d : dias) {
+            if (vb::Val(d) > 0) {
+                out.dia1 = d;
+                out.dia2.clear();
+                break;
+            }
+        }
+        out.first = counts;
+        out.second = BarPosTexts{};
+        return;
+    }
+    for (size_t p = 0; p < 6; ++p) {
+        const QString& c = counts[p];
+        out.first[p] = BarCount_Text(vb::Val(c));
+        const int plus = int(c.indexOf(QLatin1Char('+')));
+        out.second[p] = plus < 0 ? QString() : c.mid(plus + 1, 4);
+    }
+}
+
+BeamMarkBars::BeamMarkBars(int marks)
+{
+    Name.ReDim(marks);
+    for (auto& a : Dia)
+        a.ReDim(marks);
+    for (auto& a : Num)
+        a.ReDim(marks);
+}
+
+int BeamMarkBars::add(const QString& name, const BarPosTexts& dias, const BarPosTexts& counts)
+{
+    const int i = Count + 1;
+    if (i > Name.UBound()) {
+        const int n = std::max(8, Name.UBound() * 2);
+        Name.ReDimPreserve(n);
+        for (auto& a : Dia)
+            a.ReDimPreserve(n);
+        for (auto& a : Num)
+            a.ReDimPreserve(n);
+    }
+    Count = int16_t(i);
+    Name(i) = name;
+    for (size_t p = 0; p < 6; ++p) {
+        Dia[p](i) = dias[p];
+        Num[p](i) = counts[p];
+    }
+    return i;
+}
+
+namespace {
+
+// The counts of the beam beyond for one end; false when the code names no beam of the tables.
+bool beyondCounts(const QString& code, float px, float py, bool forEnd, const BeamMarkBars& marks,
+                  const ElementLines& centres, int16_t beamCount, std::array<QString, 4>& got)
+{
+    const int no = int(code.indexOf(QStringLiteral("№")));
+    if (no < 0)
+        return false;
+    const double mv = vb::Val(code.mid(no + 1, 10));
+    if (!(mv >= 1 && mv <= beamCount && centres.X1.inRange(int(mv))))
+        return false;
+    const int m = vb::CInt(mv);
+    if (m < 1 || m > beamCount || !centres.X1.inRange(m))
+        return false;
+    const int paren = int(code.indexOf(QLatin1Char('(')));
+    const QString mark = code.mid(paren + 1, 10);
+    int i = 0;
+    for (int k = 1; k <= marks.Count; ++k) {
+        if (marks.Name.inRange(k) && marks.Name(k) == mark) {
+            i = k;
+            break;
+        }
+    }
+    MixedSplit split;
+    if (i > 0) {
+        BarPosTexts dias, counts;
+        for (size_t p = 0; p < 6; ++p) {
+            dias[p] = marks.Dia[p](i);
+            counts[p] = marks.Num[p](i);
+        }
+        MainBars_MixedSplit(dias, counts, split);
+    }
+    float ax = 0, ay = 0, bx = 0, by = 0;
+    const LineArc c = centres.at(m);
+    ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2, ax, ay, bx, by);
+    float dA = 0, dB = 0;
+    Dist_PointToTwo(px, py, ax, ay, bx, by, dA, dB);
+    // the position of the beam beyond that touches this end
+    const bool startSide = forEnd ? !(dA >= dB) : (dB >= dA);
+    const size_t top = startSide ? TopStart : TopEnd;
+    const size_t bot = startSide ? BotStart : BotEnd;
+    got = {split.first[top], split.second[top], split.first[bot], split.second[bot]};
+    return true;
+}
+
+} // namespace
+
+void PassBeam_BarCounts(const QString& startCode, const QString& endCode, float sx, float sy, float ex, float ey,
+                        const BeamMarkBars& marks, const ElementLines& centres, int16_t beamCount, PassCounts& out)
+{
+    out = PassCounts{};
+    const QString* codes[2] = {&startCode, &endCode};
+    const float px[2] = {sx, ex};
+    const float py[2] = {sy, ey};
+    for (int e = 0; e < 2; ++e) {
+        std::array<QString, 4> got;
+        if (vb::Val(*codes[e]) > 0 && beyondCounts(*codes[e], px[e], py[e], e == 1, marks, centres, beamCount, got)) {
+            out.topFirst[size_t(e)] = got[0];
+            out.topSecond[size_t(e)] = got[1];
+            out.botFirst[size_t(e)] = got[2];
+            out.botSecond[size_t(e)] = got[3];
+        }
+    }
+}
+
+namespace {
+
+QString supportKind(float x, float y, int16_t self, const ColumnPlan& columns, const BeamPlan& beams)
+{
+    const ClumOutlines& o = columns.Outlines;
+    for (int c = 1; c <= columns.Count; ++c) {
+        const QString first = o.Name(c).left(1);
+        for (int e = 1; e <= columns.edges(c); ++e) {
+            int16_t on = 0;
+            Point_OnElement_Check(x, y, o.X1(c, e), o.Y1(c, e), 0, o.X2(c, e), o.Y2(c, e), on);
+            if (on != 1)
+                continue;
+            if (first == QLatin1String("W") || first == QLatin1String("w"))
+                return QStringLiteral("W");
+            if (first == QLatin1String("C") || first == QLatin1String("c"))
+                return QStringLiteral("C");
+        }
+    }
+    for (int k = 1; k <= beams.Count; ++k) {
+        if (k == self)
+            continue;
+        for (const ElementLines* side : {&beams.Side1, &beams.Side2}) {
+            int16_t on = 0;
+            const LineArc l = side->at(k);
+            Point_OnElement_Check(x, y, l.x1, l.y1, l.R, l.x2, l.y2, on);
+            if (on == 1)
+                return QStringLiteral("B");
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+void BeamEnd_Support_Get(float sx, float sy, float ex, float ey, int16_t self, const ColumnPlan& columns,
+                         const BeamPlan& beams, QString& startKind, QString& endKind)
+{
+    startKind.clear();
+    endKind.clear();
+    startKind = supportKind(sx, sy, self, columns, beams);
+    endKind = supportKind(ex, ey, self, columns, beams);
+}
+
+} // namespace qrt95

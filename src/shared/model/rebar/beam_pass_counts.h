@@ -1,0 +1,55 @@
+#pragma once
+// What lies at the ends of a beam: the main-bar counts of the beam beyond a pass code
+// (the bars that can run on), and what each end rests on.
+#include "platform/core/vbarray.h"
+#include "shared/model/rebar/beam_plan.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace qrt95 {
+
+// The six main-bar positions of a beam mark: top start, middle, end; bottom start, middle, end.
+enum BarPos { TopStart, TopMid, TopEnd, BotStart, BotMid, BotEnd };
+using BarPosTexts = std::array<QString, 6>;
+
+// A mark's main bars split by diameter. dia1 and dia2 are in/out: with no positive
+// diameter at any position they keep what they held.
+struct MixedSplit {
+    int16_t diaCount = 1;
+    QString dia1, dia2;
+    BarPosTexts first, second;   // counts per position of each diameter
+};
+
+// A mixed arrangement (diameter 22D19, count 4+2) at the first position whose count holds
+// "+" gives two diameters; otherwise one, the first positive diameter in position order.
+void MainBars_MixedSplit(const BarPosTexts& dias, const BarPosTexts& counts, MixedSplit& out);
+
+// Main-bar entries of the floor's beam list by mark (1 .. Count).
+struct BeamMarkBars {
+    int16_t Count = 0;
+    vb::Array1<QString> Name;
+    std::array<vb::Array1<QString>, 6> Dia, Num;   // by BarPos, indexed by mark
+
+    explicit BeamMarkBars(int marks = 0);
+    int add(const QString& name, const BarPosTexts& dias, const BarPosTexts& counts);
+};
+
+// Passing counts at the start [0] and the end [1] of a beam, top and bottom bars of the
+// first and second diameter.
+struct PassCounts {
+    std::array<QString, 2> topFirst, topSecond, botFirst, botSecond;
+};
+
+// For every end whose code is a pass code: the counts of the beam beyond at its end that
+// touches this beam (sx, sy the start point, ex, ey the end point of this beam).
+void PassBeam_BarCounts(const QString& startCode, const QString& endCode, float sx, float sy, float ex, float ey,
+                        const BeamMarkBars& marks, const ElementLines& centres, int16_t beamCount, PassCounts& out);
+
+// "W" an edge of a wall column, "C" an edge of a column named C..., "B" a side line of
+// another beam, "" nothing, for the start and the end point of beam `self`.
+void BeamEnd_Support_Get(float sx, float sy, float ex, float ey, int16_t self, const ColumnPlan& columns,
+                         const BeamPlan& beams, QString& startKind, QString& endKind);
+
+} // namespace qrt95

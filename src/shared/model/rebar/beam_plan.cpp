@@ -1,0 +1,102 @@
+#include "shared/model/rebar/beam_plan.h"
+
+#include <QPointF>
+#include <QVector>
+
+namespace qrt95 {
+
+namespace {
+template <typename T>
+void grow(vb::Array1<T>& a, int n)
+{
+    a.ReDimPreserve(n);
+}
+void grow(ElementLines& l, int n)
+{
+    l.ReDimPreserve(n);
+}
+} // namespace
+
+void BeamPlan::ReDim(int n)
+{
+    Name.ReDim(n);
+    Width.ReDim(n);
+    Centre.ReDim(n);
+    Side1.ReDim(n);
+    Side2.ReDim(n);
+    Count = 0;
+}
+
+int BeamPlan::add(const QString& name, float width, const LineArc& centre, const LineArc& side1,
+                  const LineArc& side2)
+{
+    const int i = Count + 1;
+    if (i > Name.UBound()) {
+        const int n = std::max(8, Name.UBound() * 2);
+        grow(Name, n);
+        grow(Width, n);
+        grow(Centre, n);
+        grow(Side1, n);
+        grow(Side2, n);
+    }
+    Count = int16_t(i);
+    Name(i) = name;
+    Width(i) = width;
+    Centre.set(i, centre);
+    Side1.set(i, side1);
+    Side2.set(i, side2);
+    return i;
+}
+
+BeamPlan BeamPlan_FromRecords(int16_t count, const vb::Array1<WallBeamRec>& beams)
+{
+    BeamPlan p(std::max<int>(count, 0));
+    for (int i = 1; i <= count && beams.inRange(i); ++i) {
+        const WallBeamRec& b = beams(i);
+        p.add(b.Name, float(b.Value2), b.Line, b.Line2, b.Line3);
+    }
+    return p;
+}
+
+int16_t ColumnPlan::edges(int c) const
+{
+    const int16_t n = Outlines.EdgeCount(c);
+    return int16_t(std::clamp<int>(n, 0, Outlines.X1.UBound(2)));
+}
+
+int ColumnPlan::addPolygon(const QString& name, const QVector<QPointF>& corners)
+{
+    const int c = Count + 1;
+    const int n = int(corners.size());
+    if (c > Outlines.Name.UBound() || n > Outlines.X1.UBound(2)) {
+        ClumOutlines bigger;
+        const int cols = std::max(c, Outlines.Name.UBound());
+        const int edges = std::max(n, Outlines.X1.UBound(2));
+        bigger.ReDim(cols, edges);
+        for (int k = 1; k <= Count; ++k) {
+            bigger.Name(k) = Outlines.Name(k);
+            bigger.EdgeCount(k) = Outlines.EdgeCount(k);
+            for (int e = 1; e <= Outlines.EdgeCount(k); ++e) {
+                bigger.X1(k, e) = Outlines.X1(k, e);
+                bigger.Y1(k, e) = Outlines.Y1(k, e);
+                bigger.X2(k, e) = Outlines.X2(k, e);
+                bigger.Y2(k, e) = Outlines.Y2(k, e);
+            }
+        }
+        Outlines = std::move(bigger);
+    }
+    Count = int16_t(c);
+    Outlines.Name(c) = name;
+    Outlines.EdgeCount(c) = int16_t(n);
+    for (int e = 1; e <= n; ++e) {
+        const QPointF& a = corners[e - 1];
+        const QPointF& b = corners[e % n];
+        Outlines.X1(c, e) = float(a.x());
+        Outlines.Y1(c, e) = float(a.y());
+        Outlines.X2(c, e) = float(b.x());
+        Outlines.Y2(c, e) = float(b.y());
+    }
+    return c;
+}
+
+} // namespace qrt95

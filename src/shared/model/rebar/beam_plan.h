@@ -1,0 +1,46 @@
+#pragma once
+// The beams and columns of one floor as the beam calculations hold them: beams as
+// parallel arrays of their centre lines and two side lines, columns as the outlines of
+// the column reader (edges indexed (column, edge), each edge a straight line).
+#include "platform/core/vbarray.h"
+#include "shared/model/calcgeom/element_lines.h"
+#include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/job_readers_columns.h"
+#include "shared/model/jobfiles/job_readers_walls.h"
+
+#include <QPointF>
+#include <QString>
+#include <QVector>
+#include <cstdint>
+
+namespace qrt95 {
+
+struct BeamPlan {
+    int16_t Count = 0;
+    vb::Array1<QString> Name;
+    vb::Array1<float> Width;   // millimetres
+    ElementLines Centre, Side1, Side2;
+
+    explicit BeamPlan(int capacity = 0) { ReDim(capacity); }
+    void ReDim(int n);
+    bool valid(int i) const { return i >= 1 && i <= Count; }
+    // Appends one beam; the arrays grow as needed.
+    int add(const QString& name, float width, const LineArc& centre, const LineArc& side1, const LineArc& side2);
+};
+
+// The beams of the beam reader's records (item 2 the width, Line the centre line,
+// Line2 and Line3 the side lines).
+BeamPlan BeamPlan_FromRecords(int16_t count, const vb::Array1<WallBeamRec>& beams);
+
+struct ColumnPlan {
+    int16_t Count = 0;
+    ClumOutlines Outlines;   // Name, EdgeCount, X1, Y1, X2, Y2
+
+    explicit ColumnPlan(int capacity = 0, int edges = kMaxColumnEdges) { Outlines.ReDim(capacity, edges); }
+    bool valid(int c) const { return c >= 1 && c <= Count; }
+    int16_t edges(int c) const;   // the edge count, held within the arrays
+    // Appends one column of straight edges from its corners in order.
+    int addPolygon(const QString& name, const QVector<QPointF>& corners);
+};
+
+} // namespace qrt95

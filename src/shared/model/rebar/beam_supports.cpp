@@ -1,0 +1,274 @@
+#include "shared/model/rebar/beam_supports.h"
+
+#include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/calcgeom/plan_lookups.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/geom/geom.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace qrt95 {
+
+namespace {
+
+constexpr float kProbeReach = 10000;   // mm from the beam's middle
+constexpr int kMaxFindBeams = 999;
+
+bool coincide(float ax, float ay, float bx, float by)
+{
+    return geom::fixZero(double(ax) - bx) && geom::fixZero(double(ay) - by);
+}
+
+bool isCantilever(const QString& name)
+{
+    return name.startsWith(QLatin1Char('c')) || name.startsWith(QLatin1Char('C'));
+}
+
+struct Ends {
+    float sx = 0, sy = 0, ex = 0, ey = 0;
+};
+
+Ends endsOf(const LineArc& l)
+{
+    Ends e;
+    ArcEnds_FromCentre(l.x1, l.y1, l.R, l.x2, l.y2, e.sx, e.sy, e.ex, e.ey);
+    return e;
+}
+
+// One crossing of two elements, or none (a zero-length line against an arc meets nothing).
+bool cross(float gx, float gy, const LineArc& a, const LineArc& b, float& x, float& y)
+{
+    int16_t found = 0;
+    try {
+        Element_Intersect(gx, gy, 1, found, x, y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+    } catch (const vb::Error&) {
+        return false;
+    }
+    return found == 1;
+}
+
+class SupportSearch {
+public:
+    SupportSearch(const BeamPlan& beams, const ColumnPlan& columns, CalcMarks& marks)
+        : beams_(beams), columns_(columns), marks_(marks)
+    {
+    }
+
+    void endMeetings(vb::Array1<QString>& c1, vb::Array1<QString>& c2) const
+    {
+        const int n = beams_.Count;
+        for (int i = 1; i <= n; ++i) {
+            const LineArc li = beams_.Centre.at(i);
+            const Ends ei = endsOf(li);
+            for (int k = 1; k <= n; ++k) {
+                if (k == i)
+                    continue;
+                const LineArc lk = beams_.Centre.at(k);
+                const Ends ek = endsOf(lk);
+                // straight run: both straight and the far end of k on i's line
+                auto straight = [&](float fx, float fy) {
+                    int16_t on = 0;
+                    Point_OnLineCircle_Check(fx, fy, li.x1, li.y1, li.R, li.x2, li.y2, on);
+                    return li.R == 0 && on == 1 && lk.R == 0;
+                };
+                if (c1(i).isEmpty()) {
+                    bool k1 = false;
+                    if (coincide(ei.sx, ei.sy, ek.sx, ek.sy)) {
+                        k1 = straight(ek.ex, ek.ey);
+                        c1(i) = k1 ? QStringLiteral("K") : QStringLiteral("J");
+                    }
+                    if (!k1 && coincide(ei.sx, ei.sy, ek.ex, ek.ey))
+                        c1(i) = straight(ek.sx, ek.sy) ? QStringLiteral("K") : QStringLiteral("J");
+                }
+                if (c2(i).isEmpty()) {
+                    if (coincide(ei.ex, ei.ey, ek.sx, ek.sy)) {
+                        if (straight(ek.ex, ek.ey)) {
+                            c2(i) = QStringLiteral("K");
+                            break;
+                        }
+                        c2(i) = QStringLiteral("J");
+                    }
+                    if (coincide(ei.ex, ei.ey, ek.ex, ek.ey)) {
+                        if (straight(ek.sx, ek.sy)) {
+                            c2(i) = QStringLiteral("K");
+                            break;
+                        }
+                        c2(i) = QStringLiteral("J");
+                    }
+                }
+            }
+        }
+    }
+
+    // Code of a straight beam's end (x, y) found on a column or a girder; "" when neither.
+    QString endSupport(int i, float mx, float my, float x, float y) const
+    {
+        const ClumOutlines& o = columns_.Outlines;
+        int16_t c = 0;
+        Elem_AtPoint_Find(x, y, std::min<int16_t>(columns_.Count, int16_t(o.Name.UBound())), o.EdgeCount, o.X1, o.Y1,
+                          o.X2, o.Y2, c);
+        if (c > 0)
+            return columnSupport(i, c, mx, my, x, y);
+        float vx = 0, vy = 0;
+        Unit_Vector(mx, my, x, y, 50, vx, vy);
+        const float px = x + vx, py = y + vy;
+        const int16_t g = beamAt(px, py, i);
+        if (g == 0)
+            return {};
+        QString code = girderSupport(i, g, mx, my, px, py);
+        const double w = vb::Val(code);
+        if (w > 0 && w < 0.15)
+            code = QStringLiteral("A");
+        return code;
+    }
+
+    void markBeam(int i) const { marks_.rubber(kMarkLine, beams_.Centre.at(i), kMarkLightGreen); }
+
+private:
+    int16_t beamAt(float x, float y, int self) const
+    {
+        int16_t found = 0;
+        const int16_t n = int16_t(std::min<int>(beams_.Count, kMaxFindBeams));
+        const ElementLines& a = beams_.Side1;
+        const ElementLines& b = beams_.Side2;
+        Element_Find_AtPoint(x, y, int16_t(self), n, found, a.X1, a.Y1, a.R, a.X2, a.Y2, b.X1, b.Y1, b.R, b.X2,
+                             b.Y2);
+        return found;
+    }
+
+    LineArc probe(float mx, float my, float px, float py) const
+    {
+        float qx = px, qy = py;
+        int16_t flag = 0;
+        Point_AtDist(mx, my, px, py, kProbeReach, qx, qy, flag);
+        return {mx, my, 0, qx, qy};
+    }
+
+    QString columnSupport(int i, int c, float mx, float my, float px, float py) const
+    {
+        const LineArc pr = probe(mx, my, px, py);
+        const ClumOutlines& o = columns_.Outlines;
+        std::vector<std::pair<float, float>> hits;
+        for (int e = 1; e <= columns_.edges(c); ++e) {
+            const LineArc edge{o.X1(c, e), o.Y1(c, e), 0, o.X2(c, e), o.Y2(c, e)};
+            marks_.rubber(kMarkLine, edge, kMarkLightGreen);
+            float x = 0, y = 0;
+            if (!cross(mx, my, pr, edge, x, y))
+                continue;
+            hits.emplace_back(x, y);
+            if (hits.size() == 2) {
+                if (coincide(hits[0].first, hits[0].second, x, y))
+                    hits.pop_back();
+                else
+                    break;
+            }
+        }
+        return tail(i, mx, my, px, py, hits);
+    }
+
+    QString girderSupport(int i, int g, float mx, float my, float px, float py) const
+    {
+        const LineArc pr = probe(mx, my, px, py);
+        const LineArc a = beams_.Side1.at(g);
+        const LineArc b = beams_.Side2.at(g);
+        const Ends ea = endsOf(a), eb = endsOf(b);
+        LineArc edges[4];
+        if (beams_.Centre.R(g) == 0) {
+            edges[0] = {ea.sx, ea.sy, 0, ea.ex, ea.ey};
+            edges[1] = {ea.ex, ea.ey, 0, eb.ex, eb.ey};
+            edges[2] = {eb.ex, eb.ey, 0, eb.sx, eb.sy};
+            edges[3] = {eb.sx, eb.sy, 0, ea.sx, ea.sy};
+        } else {
+            edges[0] = a;
+            edges[1] = {ea.ex, ea.ey, 0, eb.ex, eb.ey};
+            float start = b.x2 + b.y2;
+            if (start > 360)
+                start -= 360;
+            edges[2] = {b.x1, b.y1, b.R, start, -b.y2};
+            edges[3] = {eb.sx, eb.sy, 0, ea.sx, ea.sy};
+        }
+        std::vector<std::pair<float, float>> hits;
+        for (const LineArc& edge : edges) {
+            float x = 0, y = 0;
+            if (!cross(px, py, pr, edge, x, y))
+                continue;
+            hits.emplace_back(x, y);
+            if (hits.size() == 2)
+                break;
+        }
+        return tail(i, mx, my, px, py, hits);
+    }
+
+    QString tail(int i, float mx, float my, float px, float py,
+                 const std::vector<std::pair<float, float>>& hits) const
+    {
+        // a support the probe does not pass through has no width to cross: anchored
+        if (hits.size() < 2)
+            return QStringLiteral("A");
+        float d1 = 0, d2 = 0;
+        Dist(mx, my, hits[0].first, hits[0].second, d1);
+        Dist(mx, my, hits[1].first, hits[1].second, d2);
+        float qx = px, qy = py;
+        int16_t flag = 0;
+        Point_AtDist(mx, my, px, py, std::max(d1, d2) + 100, qx, qy, flag);
+        const int16_t m = beamAt(qx, qy, i);
+        if (m == 0)
+            return QStringLiteral("A");
+        float w = std::fabs(d2 - d1) / 1000;
+        Round_ToUnit(0.01f, w);
+        if (isCantilever(beams_.Name(m)))
+            return QStringLiteral("A");
+        return Fmt2dec(w) + QStringLiteral("/2№") + QString::number(m) + QLatin1Char('(') + beams_.Name(m);
+    }
+
+    const BeamPlan& beams_;
+    const ColumnPlan& columns_;
+    CalcMarks& marks_;
+};
+
+} // namespace
+
+void BeamEnds_SupportCodes(const BeamPlan& beams, const ColumnPlan& columns, vb::Array1<QString>& c1,
+                           vb::Array1<QString>& c2, CalcMarks& marks)
+{
+    const int n = beams.Count;
+    for (auto* c : {&c1, &c2})
+        if (c->UBound() < n)
+            c->ReDimPreserve(n);
+    for (int i = 1; i <= n; ++i) {
+        c1(i).clear();
+        c2(i).clear();
+    }
+    SupportSearch search(beams, columns, marks);
+    search.endMeetings(c1, c2);
+
+    for (int i = 1; i <= n; ++i) {
+        if (beams.Centre.R(i) > 0) {
+            for (auto* c : {&c1, &c2})
+                if ((*c)(i) != QLatin1String("J") && (*c)(i) != QLatin1String("A"))
+                    (*c)(i) = QStringLiteral("A");
+        }
+    }
+
+    for (int i = 1; i <= n; ++i) {
+        const LineArc l = beams.Centre.at(i);
+        if (l.R != 0)
+            continue;
+        // a beam without length has no direction to search along
+        if (!coincide(l.x1, l.y1, l.x2, l.y2)) {
+            const float mx = (l.x1 + l.x2) / 2, my = (l.y1 + l.y2) / 2;
+            search.markBeam(i);
+            if (c1(i).isEmpty())
+                c1(i) = search.endSupport(i, mx, my, l.x1, l.y1);
+            if (c2(i).isEmpty())
+                c2(i) = search.endSupport(i, mx, my, l.x2, l.y2);
+        }
+        if (isCantilever(beams.Name(i)))
+            c1(i) = QStringLiteral("A");
+    }
+}
+
+} // namespace qrt95

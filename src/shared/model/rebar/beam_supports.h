@@ -1,0 +1,18 @@
+#pragma once
+// Support codes of the two ends of every beam of a floor: "K" straight continuation,
+// "J" meeting another beam's end at an angle, "A" anchored, a pass code
+// (support width "/2№" index of the beam beyond "(" its name) or "" (free end).
+#include "platform/core/vbarray.h"
+#include "shared/model/calcgeom/calc_marks.h"
+#include "shared/model/rebar/beam_plan.h"
+
+#include <QString>
+
+namespace qrt95 {
+
+// Fills codes 1 .. beams.Count of both arrays (grown when shorter). The beams and column
+// outlines examined are marked with the painter.
+void BeamEnds_SupportCodes(const BeamPlan& beams, const ColumnPlan& columns, vb::Array1<QString>& firstCodes,
+                           vb::Array1<QString>& secondCodes, CalcMarks& marks = noCalcMarks());
+
+} // namespace qrt95

@@ -1,0 +1,150 @@
+#include "shared/model/rebar/beam_wall_columns.h"
+
+#include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/calcgeom/plan_lookups.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/geom/geom.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qrt95 {
+
+namespace {
+
+constexpr float kProbeReach = 10000;   // mm beyond the end
+constexpr int kMaxCrossings = 16;
+
+float r2(float v)
+{
+    Round_ToUnit(0.01f, v);
+    return v;
+}
+
+bool onOtherBeam(int i, float x, float y, const BeamPlan& beams)
+{
+    for (int k = 1; k <= beams.Count; ++k) {
+        if (k == i)
+            continue;
+        for (const ElementLines* side : {&beams.Side1, &beams.Side2}) {
+            const LineArc l = side->at(k);
+            int16_t on = 0;
+            Point_OnElement_Check(x, y, l.x1, l.y1, l.R, l.x2, l.y2, on);
+            if (on == 1)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Length inside the wall column at end (px, py); (ox, oy) is the other end. towardsStart
+// tells which end an arc beam's probe turns to.
+float endLength(int i, const QString& code, float px, float py, float ox, float oy, float mx, float my,
+                bool towardsStart, int16_t& flag, const BeamPlan& beams, const ColumnPlan& columns)
+{
+    const ClumOutlines& o = columns.Outlines;
+    int16_t c = 0;
+    Elem_AtPoint_Find(px, py, std::min<int16_t>(columns.Count, int16_t(o.Name.UBound())), o.EdgeCount, o.X1, o.Y1,
+                      o.X2, o.Y2, c);
+    if (c == 0)
+        return 0;
+    const QString first = o.Name(c).left(1);
+    if (first != QLatin1String("W") && first != QLatin1String("w"))
+        return 0;
+    flag = 1;
+
+    const int edges = columns.edges(c);
+    float T = 0;
+    if (edges == 4) {
+        float shortest = 0;
+        for (int e = 1; e <= 4; ++e) {
+            float d = 0;
+            Dist(o.X1(c, e), o.Y1(c, e), o.X2(c, e), o.Y2(c, e), d);
+            if (e == 1 || d < shortest)
+                shortest = d;
+        }
+        T = r2(shortest / 1000);
+    } else {
+        T = beams.Width(i) / 1000;
+    }
+
+    const LineArc b = beams.Centre.at(i);
+    LineArc probe;
+    if (b.R == 0) {
+        float d = 0;
+        Dist(mx, my, px, py, d);
+        float qx = px, qy = py;
+        int16_t f = 0;
+        Point_AtDist(mx, my, px, py, d + kProbeReach, qx, qy, f);
+        probe = {mx, my, 0, qx, qy};
+    } else {
+        float mid = b.x2 + b.y2 / 2;
+        while (mid >= 360)
+            mid -= 360;
+        while (mid < 0)
+            mid += 360;
+        const float span = float(kProbeReach / (2 * b.R * kPi) * 360);
+        const float sign = float(geom::sgn(b.y2));
+        probe = {b.x1, b.y1, b.R, mid, (towardsStart ? -sign : sign) * span};
+    }
+
+    vb::Array1<float> X(kMaxCrossings), Y(kMaxCrossings), K(kMaxCrossings);
+    int16_t n = 0;
+    for (int e = 1; e <= edges && n < kMaxCrossings; ++e) {
+        int16_t found = 0;
+        float x = 0, y = 0;
+        try {
+            Element_Intersect(px, py, 1, found, x, y, probe.x1, probe.y1, probe.R, probe.x2, probe.y2, o.X1(c, e),
+                              o.Y1(c, e), 0, o.X2(c, e), o.Y2(c, e));
+        } catch (const vb::Error&) {
+            found = 0;
+        }
+        if (found != 1)
+            continue;
+        ++n;
+        X(n) = x;
+        Y(n) = y;
+        Dist(x, y, ox, oy, K(n));
+    }
+    Points_Order(n, X, Y, K);
+    float W = 0;
+    if (n >= 2)
+        Dist(X(1), Y(1), X(2), Y(2), W);
+    else if (n == 1)
+        Dist(X(1), Y(1), px, py, W);   // one face crossed: from the beam's end to that face
+
+    if (code == QLatin1String("A"))
+        return std::max(0.0f, r2(r2(W / 1000) - T));
+    if (vb::Val(code) != 0)
+        return r2(W / 1000 / 2);
+    return 0;
+}
+
+} // namespace
+
+void BeamEnds_WallColumnLen(int16_t i, const QString& firstCode, const QString& secondCode, int16_t& flag,
+                            float& firstLength, float& secondLength, const BeamPlan& beams,
+                            const ColumnPlan& columns)
+{
+    flag = 0;
+    firstLength = 0;
+    secondLength = 0;
+    if (!beams.valid(i))
+        return;
+    const LineArc b = beams.Centre.at(i);
+    float sx = 0, sy = 0, ex = 0, ey = 0, mx = 0, my = 0;
+    ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2, sx, sy, ex, ey);
+    if (b.R == 0) {
+        mx = (b.x1 + b.x2) / 2;
+        my = (b.y1 + b.y2) / 2;
+    } else {
+        Element_MidPoint(b.x1, b.y1, b.R, b.x2, b.y2, mx, my);
+    }
+    if (!onOtherBeam(i, sx, sy, beams))
+        firstLength = endLength(i, firstCode, sx, sy, ex, ey, mx, my, true, flag, beams, columns);
+    if (!onOtherBeam(i, ex, ey, beams))
+        secondLength = endLength(i, secondCode, ex, ey, sx, sy, mx, my, false, flag, beams, columns);
+}
+
+} // namespace qrt95

@@ -1,0 +1,171 @@
+#include "shared/model/rebar/stirrups.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/sheets/calc_row_groups.h"
+#include "shared/model/sheets/sheet_text.h"
+
+#include <cmath>
+
+namespace qrt95 {
+
+namespace {
+
+QString twoDec(float v)
+{
+    Round_ToUnit(0.01f, v);
+    return Fmt2dec(v);
+}
+
+void zone(const QString& label, float length, const StirrupSpec& spec, const QString& B, const QString& D,
+          StirrupCount form, BarRows& rows)
+{
+    StirrupZone_Rows(label, length, spec, B, D, form, rows);
+}
+
+// Length formula and the part of it whose joints count, by the legs of the row.
+void lengthAndJointPart(bool tie, double legs, const QString& legsText, const QString& B, const QString& D,
+                        QString& length, QString& jointPart)
+{
+    length.clear();
+    jointPart.clear();
+    const QString hoop = QLatin1Char('(') + B + QLatin1Char('+') + D + QStringLiteral(")*2");
+    if (tie) {
+        if (legs == 1)
+            length = jointPart = D;
+        else if (legs > 1)
+            length = D + QLatin1Char('*') + legsText;
+        return;
+    }
+    if (legs == 1) {
+        length = jointPart = D;
+    } else if (legs == 2) {
+        length = jointPart = hoop;
+    } else if (legs > 2) {
+        length = hoop + QStringLiteral("+") + D + QLatin1Char('*') + vb::NumText(legs - 2);
+        jointPart = hoop;
+    }
+}
+
+void appendOne(const QString& padded, const QString& dia, const QString& count, bool tie, double legs,
+               const QString& legsText, const QString& B, const QString& D, BarRows& rows)
+{
+    if (rows.Rows >= rows.capacity())
+        return;
+    const int r = ++rows.Rows;
+    rows.Dia(r) = dia;
+    rows.Name(r) = padded;
+    rows.Count(r) = count;
+    QString part;
+    lengthAndJointPart(tie, legs, legsText, B, D, rows.Formula(r), part);
+    if (part.isEmpty())
+        return;
+    const double v = LeadNum(Formula_Eval(Formula_dToDia(dia, part)));
+    rows.Joint(r) = vb::Str(std::trunc(v / (vb::Val(dia) > 13 ? 7.0 : 6.0)));
+}
+
+} // namespace
+
+void StirrupRow_Append(const QString& rowName, const QString& zoneLength, const QString& dia, const QString& pitch,
+                       const QString& legs, const QString& B, const QString& D, StirrupCount form, BarRows& rows)
+{
+    const QString padded = BarRow_PaddedName(rowName, StrByteWidth(rowName));
+    const bool tie = rowName.contains(QStringLiteral("中子"));
+    const double n = vb::Val(legs);
+    const bool both = form == StirrupCount::BothEnds;
+    const int plus = int(dia.indexOf(QLatin1Char('+')));
+    if (plus < 0) {
+        const QString count = zoneLength + QLatin1Char('@') + pitch + (both ? QStringLiteral("*2") : QStringLiteral("+1"));
+        appendOne(padded, dia, count, tie, n, legs, B, D, rows);
+        return;
+    }
+    const QString da = dia.left(plus);
+    const QString db = dia.mid(plus + 1, 10);
+    const QString p2 = vb::NumText(vb::Val(pitch) * 2);
+    const QString spacing = zoneLength + QLatin1Char('@') + p2;
+    appendOne(padded, da, spacing + (both ? QStringLiteral("*2") : QStringLiteral("+1")), tie, n, legs, B, D, rows);
+    appendOne(padded, db, spacing + (both ? QStringLiteral("*2") : QString()), tie, n, legs, B, D, rows);
+}
+
+void StirrupZone_Rows(const QString& label, float zoneLength, const StirrupSpec& spec, const QString& B,
+                      const QString& D, StirrupCount form, BarRows& rows)
+{
+    const double count = vb::Val(spec.type);
+    QString word = spec.type.mid(count > 9 ? 2 : 1, 10);
+    if (word.isEmpty())
+        word = QStringLiteral("普通ｽﾀﾗｯﾌﾟ");
+    const QString Lz = twoDec(zoneLength);
+    const QString legs = vb::NumText(count);
+    auto row = [&](const QString& prefix, const QString& n) {
+        StirrupRow_Append(prefix + QLatin1Char('(') + label + QLatin1Char(')'), Lz, spec.dia, spec.pitch, n, B, D,
+                          form, rows);
+    };
+    const QString spiral = QStringLiteral("スパイラルｽﾀﾗｯﾌﾟ");
+    if (word == QStringLiteral("普通ｽﾀﾗｯﾌﾟ")) {
+        row(QStringLiteral("ｽﾀﾗｯﾌﾟ"), legs);
+    } else if (word == QStringLiteral("Urbｽﾀﾗｯﾌﾟ")) {
+        row(QStringLiteral("ウルボンｽﾀﾗｯﾌﾟ"), legs);
+    } else if (word == QStringLiteral("ｽﾊﾟｲﾗﾙのみ")) {
+        row(spiral, legs);
+    } else if (word == QStringLiteral("Spir普中子") || word == QStringLiteral("SpirUrb中子")) {
+        row(spiral, QStringLiteral("2"));
+        if (count > 2)
+            row(word == QStringLiteral("Spir普中子") ? QStringLiteral("普通中子筋") : QStringLiteral("ウルボン中子筋"),
+                vb::NumText(count - 2));
+    }
+}
+
+void Stirrup_Text(const QString& B, const QString& D, const QString& span, const StirrupSpec& S,
+                  const StirrupSpec& M, const StirrupSpec& E, BarRows& rows)
+{
+    float L = float(vb::Val(span));
+    Round_ToUnit(0.01f, L);
+    const double pm = vb::Val(M.pitch);
+    const auto ord = StirrupCount::Ordinary;
+    if (pm > 0) {
+        if (S == M && M == E) {
+            zone(QStringLiteral("全域"), L, M, B, D, ord, rows);
+        } else if (S == E && !(S == M)) {
+            zone(QStringLiteral("中央"), L / 2, M, B, D, ord, rows);
+            zone(QStringLiteral("両端"), L / 4, S, B, D, StirrupCount::BothEnds, rows);
+        } else if (S == M && !(M == E)) {
+            zone(QStringLiteral("始～中央"), L / 4 * 3, M, B, D, ord, rows);
+            zone(QStringLiteral("終端"), L / 4, E, B, D, ord, rows);
+        } else if (M == E && !(S == M)) {
+            zone(QStringLiteral("始端"), L / 4, S, B, D, ord, rows);
+            zone(QStringLiteral("中央～終端"), L / 4 * 3, E, B, D, ord, rows);
+        } else {
+            zone(QStringLiteral("始端"), L / 4, S, B, D, ord, rows);
+            zone(QStringLiteral("中央"), L / 2, M, B, D, ord, rows);
+            zone(QStringLiteral("終端"), L / 4, E, B, D, ord, rows);
+        }
+    } else if (pm == 0) {
+        if (S == E) {
+            zone(QStringLiteral("全域"), L, S, B, D, ord, rows);
+        } else {
+            zone(QStringLiteral("元端"), L / 3 * 2, S, B, D, ord, rows);
+            zone(QStringLiteral("先端"), L / 3, E, B, D, ord, rows);
+        }
+    }
+}
+
+void Stirrup_Haunch_Text(const QString& B1, const QString& D1, const QString& L1, const QString& B,
+                         const QString& D, const QString& Lc, const QString& B2, const QString& D2,
+                         const QString& L2, const StirrupSpec& S, const StirrupSpec& M, const StirrupSpec& E,
+                         BarRows& rows)
+{
+    auto f = [](const QString& t) { return float(vb::Val(t)); };
+    const float b1 = f(B1), d1 = f(D1), l1 = f(L1), b = f(B), d = f(D), lc = f(Lc), b2 = f(B2), d2 = f(D2),
+                l2 = f(L2);
+    const auto ord = StirrupCount::Ordinary;
+    if (vb::Val(S.dia) > 0 && l1 > 0)
+        zone(QStringLiteral("ﾊﾝﾁ始端"), l1, S, twoDec((b1 + b) / 2), twoDec((d1 + d) / 2), ord, rows);
+    if (vb::Val(M.dia) > 0 && lc > 0)
+        zone(QStringLiteral("中央"), lc, M, twoDec(b), twoDec(d), ord, rows);
+    if (vb::Val(E.dia) > 0 && l2 > 0)
+        zone(QStringLiteral("ﾊﾝﾁ終端"), l2, E, twoDec((b2 + b) / 2), twoDec((d2 + d) / 2), ord, rows);
+}
+
+} // namespace qrt95

@@ -1,0 +1,72 @@
+#include "shared/model/rebar/wall_end_codes.h"
+
+#include "shared/model/geom/geom.h"
+
+#include <algorithm>
+
+namespace qrt95 {
+
+namespace {
+
+bool coincide(float ax, float ay, float bx, float by)
+{
+    return geom::fixZero(double(ax) - bx) && geom::fixZero(double(ay) - by);
+}
+
+QString endCode(float ex, float ey, int16_t own, const LineArc& o, int count, const ElementLines& centres,
+                const ElementLines& faces1, const ElementLines& faces2)
+{
+    for (int i = 1; i <= count; ++i) {
+        if (i == own)
+            continue;
+        const LineArc c = centres.at(i);
+        float cx = 0, cy = 0, dx = 0, dy = 0;
+        ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2, cx, cy, dx, dy);
+        QString code;
+        // the wall's far end on the own line: one straight run
+        auto meet = [&](float fx, float fy) {
+            int16_t onLine = 0;
+            Point_OnLineCircle_Check(fx, fy, o.x1, o.y1, o.R, o.x2, o.y2, onLine);
+            return o.R == 0 && onLine == 1 && c.R == 0;
+        };
+        if (coincide(ex, ey, cx, cy)) {
+            if (meet(dx, dy))
+                return {};
+            code = QStringLiteral("j");
+        }
+        if (coincide(ex, ey, dx, dy)) {
+            if (meet(cx, cy))
+                return {};
+            code = QStringLiteral("j");
+        }
+        if (code.isEmpty()) {
+            for (const ElementLines* f : {&faces1, &faces2}) {
+                const LineArc l = f->at(i);
+                int16_t on = 0;
+                Point_OnElement_Check(ex, ey, l.x1, l.y1, l.R, l.x2, l.y2, on);
+                if (on == 1)
+                    code = QStringLiteral("A");
+            }
+        }
+        if (!code.isEmpty())
+            return code;
+    }
+    return {};
+}
+
+} // namespace
+
+void WallEnds_JointCode(int16_t own, const LineArc& o, int16_t count, const ElementLines& centres,
+                        const ElementLines& faces1, const ElementLines& faces2, QString& firstCode,
+                        QString& secondCode)
+{
+    firstCode.clear();
+    secondCode.clear();
+    const int n = std::min({int(count), centres.size(), faces1.size(), faces2.size()});
+    float sx = 0, sy = 0, ex = 0, ey = 0;
+    ArcEnds_FromCentre(o.x1, o.y1, o.R, o.x2, o.y2, sx, sy, ex, ey);
+    firstCode = endCode(sx, sy, own, o, n, centres, faces1, faces2);
+    secondCode = endCode(ex, ey, own, o, n, centres, faces1, faces2);
+}
+
+} // namespace qrt95

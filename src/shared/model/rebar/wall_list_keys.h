@@ -1,0 +1,17 @@
+#pragma once
+// Wall-list keys: the text by which walls of one wall type find their list entry.
+#include "platform/core/vbarray.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace qrt95 {
+
+// Key 1 (four-character number field) and key 2 (three characters) of one wall:
+// floor, code of the name's first character, number, "." and the height after "H".
+void WallName_SortKeys(int16_t floor, int16_t thickness, const QString& name, QString& key1, QString& key2);
+
+// Replaces the names of walls 1 .. count by their key 2.
+void WallNames_ToKeys(int16_t floor, int16_t count, const vb::Array1<int16_t>& thickness, vb::Array1<QString>& names);
+
+} // namespace qrt95

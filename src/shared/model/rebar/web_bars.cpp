@@ -1,0 +1,52 @@
+#include "shared/model/rebar/web_bars.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/sheets/calc_row_groups.h"
+#include "shared/model/sheets/sheet_text.h"
+
+#include <cmath>
+
+namespace qrt95 {
+
+void BeamBar_Web_Text(const QString& span, const QString& webCount, const QString& webDia, BarRows& rows)
+{
+    const QString name = QStringLiteral("腹筋");
+    if (!BarRow_Append(rows, name, StrByteWidth(name), webDia))
+        return;
+    const int r = rows.Rows;
+    rows.Count(r) = webCount;
+    rows.Formula(r).clear();
+    rows.Joint(r).clear();
+
+    const QString& hook = jobSettings().BeamHukuSpec;
+    const double v = vb::Val(hook);
+    if (hook.isEmpty())
+        rows.Formula(r) = span;
+    else if (hook == QStringLiteral("0.03"))
+        rows.Formula(r) = QStringLiteral("0.03+") + span + QStringLiteral("+0.03");
+    else if (v > 9 && v <= 50)
+        rows.Formula(r) = hook + QStringLiteral("d+") + span + QLatin1Char('+') + hook + QLatin1Char('d');
+
+    const double length = LeadNum(Formula_Eval(Formula_dToDia(webDia, rows.Formula(r))));
+    const double n = std::trunc(length / (vb::Val(webDia) > 13 ? 7.0 : 6.0));
+    rows.Joint(r) = vb::Str(n);
+}
+
+void Spacer_Bar_Text(const QString& spacerLength, const QString& span, const QString& webCount,
+                     const QString& spacerDia, const QString& pitch, BarRows& rows)
+{
+    const QString name = QStringLiteral("巾止め筋");
+    if (!BarRow_Append(rows, name, StrByteWidth(name), spacerDia))
+        return;
+    const int r = rows.Rows;
+    const QString tiers = BarCount_Text(std::trunc(vb::Val(webCount) / 2));
+    rows.Count(r) = QLatin1Char('(') + span + QLatin1Char('@') + pitch + QStringLiteral("+1)*") + tiers +
+                    QStringLiteral("段");
+    rows.Formula(r) = Fmt2dec(vb::Val(spacerLength));
+}
+
+} // namespace qrt95

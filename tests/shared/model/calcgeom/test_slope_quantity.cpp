@@ -1,0 +1,201 @@
+// Elements measured under level, sloped and arched areas: cut points, piece lengths along
+// slopes and arches, levels and level codes.
+#include "shared/model/calcgeom/slope_quantity.h"
+
+#include "shared/model/state/plan_view_state.h"
+
+#include <QList>
+#include <gtest/gtest.h>
+
+using namespace qrt95;
+
+namespace {
+
+class SlopeQuantityTest : public ::testing::Test {
+protected:
+    AllAreaArrays areas;
+    int16_t count = 0;
+
+    void SetUp() override
+    {
+        resetPlanView();
+        planView().ZuScale = 150;
+        planView().ViewRitu = 1;
+        areas.ReDim(8, 8);
+    }
+    void TearDown() override { resetPlanView(); }
+
+    // A rectangular area; kind and level text on the head line, values 1 .. 11 after.
+    int rect(const QString& kind, const QString& level, float x1, float y1, float x2, float y2,
+             std::initializer_list<float> values = {})
+    {
+        const int i = ++count;
+        areas.Text(i) = kind;
+        areas.Kind(i) = level;
+        areas.EdgeCount(i) = 4;
+        const float xs[] = {x1, x2, x2, x1};
+        const float ys[] = {y1, y1, y2, y2};
+        for (int e = 1; e <= 4; ++e) {
+            areas.X1(i, e) = xs[e - 1];
+            areas.Y1(i, e) = ys[e - 1];
+            areas.R(i, e) = 0;
+            areas.X2(i, e) = xs[e % 4];
+            areas.Y2(i, e) = ys[e % 4];
+        }
+        vb::Array1<float>* v[] = {&areas.Value11, &areas.Value12, &areas.Value13, &areas.Value14,
+                                  &areas.Value15, &areas.Value16, &areas.Value17, &areas.Value18,
+                                  &areas.Value19, &areas.Value20, &areas.Value21};
+        int k = 0;
+        for (float f : values)
+            (*v[k++])(i) = f;
+        return i;
+    }
+    SlopeResult measure(const LineArc& el, CalcMarks& marks = noCalcMarks())
+    {
+        SlopeResult r;
+        r.levelCode = 9;
+        r.lengthText = "old";
+        Slope_Quantity_Calc(el, r, count, areas, marks);
+        return r;
+    }
+};
+
+class RedOutlines : public CalcMarks {
+public:
+    QList<int> areas;
+    void outline(int16_t row, int16_t, const vb::Array2<float>&, const vb::Array2<float>&, const vb::Array2<float>&,
+                 const vb::Array2<float>&, const vb::Array2<float>&, int32_t colour) override
+    {
+        if (colour == kMarkRed)
+            areas << row;
+    }
+};
+
+} // namespace
+
+TEST_F(SlopeQuantityTest, WhollyInsideALevelArea)
+{
+    rect("水平", "+350", -1000, -1000, 7000, 1000);
+    const SlopeResult r = measure({0, 0, 0, 6000, 0});
+    EXPECT_EQ(r.levelCode, 350);
+    EXPECT_FLOAT_EQ(r.levelResult, 0.35f);
+    EXPECT_EQ(r.lengthText, "6.00");
+    EXPECT_DOUBLE_EQ(r.totalLength, 6.0);
+    EXPECT_EQ(r.archFlag, 0);
+}
+
+TEST_F(SlopeQuantityTest, KindOnTheAttributeLineIsReadToo)
+{
+    rect("-500", "水平", -1000, -1000, 7000, 1000);
+    EXPECT_EQ(Area_Kind(areas, 1), "水平");
+    EXPECT_EQ(Area_LevelText(areas, 1), "-500");
+    EXPECT_EQ(measure({0, 0, 0, 6000, 0}).levelCode, -500);
+}
+
+TEST_F(SlopeQuantityTest, LevelThenSlopedPieces)
+{
+    rect("水平", "+350", -1000, -1000, 3000, 1000);
+    // level 350 mm on the line x = 3000, rising 0.1 mm per mm away from it
+    rect("斜版", "", 3000, -1000, 7000, 1000, {350, 0.1f, 0, 3000, -1000, 3000, 1000});
+    RedOutlines marks;
+    const SlopeResult r = measure({0, 0, 0, 6000, 0}, marks);
+    EXPECT_EQ(r.lengthText, "3.00+3.01");   // √(0.30² + 3.0²)
+    EXPECT_DOUBLE_EQ(r.totalLength, 6.01);
+    EXPECT_EQ(r.levelCode, kLevelVaries);
+    EXPECT_NEAR(r.levelResult, (3.0 * 0.35 + 3.0 * 0.50) / 6.0, 1e-6);
+    EXPECT_EQ(marks.areas, (QList<int>{1, 2}));
+
+    // the same beam drawn the other way
+    const SlopeResult back = measure({6000, 0, 0, 0, 0});
+    EXPECT_EQ(back.lengthText, "3.01+3.00");
+    EXPECT_EQ(back.levelCode, 350);   // the last piece decides
+}
+
+TEST_F(SlopeQuantityTest, OutsideEveryAreaKeepsThePlanLength)
+{
+    rect("水平", "+350", 10000, 10000, 12000, 12000);
+    const SlopeResult r = measure({0, 0, 0, 6000, 0});
+    EXPECT_EQ(r.lengthText, "6.00");
+    EXPECT_EQ(r.levelCode, 0);
+    EXPECT_FLOAT_EQ(r.levelResult, 0.0f);
+}
+
+TEST_F(SlopeQuantityTest, CrossingsNearAListedPointAreNoCutPoints)
+{
+    // the edge at x = 5995 lies within 10 mm of the end: no cut, and the end is outside
+    rect("水平", "+350", -1000, -1000, 5995, 1000);
+    const SlopeResult r = measure({0, 0, 0, 6000, 0});
+    EXPECT_EQ(r.lengthText, "6.00");
+    EXPECT_EQ(r.levelCode, 0);
+
+    // at 5989 the edge cuts
+    count = 0;
+    rect("水平", "+350", -1000, -1000, 5989, 1000);
+    const SlopeResult cut = measure({0, 0, 0, 6000, 0});
+    EXPECT_EQ(cut.lengthText, "5.99+0.01");
+    EXPECT_EQ(cut.levelCode, 350);
+}
+
+TEST_F(SlopeQuantityTest, SlopeAlongAContourIsLevel)
+{
+    rect("斜版", "", -1000, -500, 7000, 1000, {200, 0.05f, 0, -1000, -1000, 7000, -1000});
+    const SlopeResult r = measure({0, 0, 0, 6000, 0});
+    EXPECT_EQ(r.levelCode, 250);
+    EXPECT_FLOAT_EQ(r.levelResult, 0.25f);
+    EXPECT_EQ(r.lengthText, "6.00");
+}
+
+TEST_F(SlopeQuantityTest, StairsNeverMatch)
+{
+    rect("階段", "", -1000, -1000, 7000, 1000);
+    const SlopeResult r = measure({0, 0, 0, 6000, 0});
+    EXPECT_EQ(r.lengthText, "6.00");
+    EXPECT_EQ(r.levelCode, 0);
+}
+
+TEST_F(SlopeQuantityTest, ArchAcrossAndAlongItsAxis)
+{
+    // radius 5 m over a 6 m span: the crown 1 m above the springing
+    rect("アーチ", "", -1000, -3500, 7000, 3500, {5000, 0, 0, 0, -3000, 0, 3000, -1000, 0, 7000, 0});
+    const SlopeResult across = measure({1000, -3000, 0, 1000, 3000});
+    EXPECT_EQ(across.archFlag, 1);
+    EXPECT_EQ(across.levelCode, kLevelVaries);
+    EXPECT_EQ(across.lengthText, "6.43");
+    EXPECT_FLOAT_EQ(across.levelResult, 0.61f);
+
+    const SlopeResult along = measure({0, 0, 0, 6000, 0});
+    EXPECT_EQ(along.levelCode, 1000);
+    EXPECT_FLOAT_EQ(along.levelResult, 1.0f);
+    EXPECT_EQ(along.lengthText, "6.00");
+}
+
+TEST_F(SlopeQuantityTest, ArcElementsAreCutAlongTheirSweep)
+{
+    rect("水平", "+100", -6000, 3000, 6000, 6000);
+    const struct {
+        LineArc arc;
+        const char* text;
+    } cases[] = {
+        {{0, 0, 5000, 0, 90}, "3.22+4.64"},     // from (5000, 0) up to (0, 5000)
+        {{0, 0, 5000, 90, -90}, "3.22+4.64"},   // the other way round: walked from its end
+    };
+    for (const auto& c : cases) {
+        const SlopeResult r = measure(c.arc);
+        EXPECT_EQ(r.lengthText, c.text) << c.arc.x2;
+        EXPECT_DOUBLE_EQ(r.totalLength, 7.86);
+        EXPECT_EQ(r.levelCode, 100);
+        EXPECT_NEAR(r.levelResult, 4.64 * 0.1 / 7.86, 1e-4);
+    }
+}
+
+TEST_F(SlopeQuantityTest, ManyCutPointsAreAllKept)
+{
+    // sixteen narrow level strips across the beam: 32 cut points besides the two ends
+    areas.ReDim(16, 4);
+    for (int k = 0; k < 16; ++k)
+        rect("水平", "+100", 100.0f + k * 370, -1000, 300.0f + k * 370, 1000);
+    const SlopeResult r = measure({0, 0, 0, 6000, 0});
+    EXPECT_DOUBLE_EQ(r.totalLength, 6.0);
+    EXPECT_EQ(r.lengthText.count('+'), 32);
+    EXPECT_TRUE(r.lengthText.startsWith("0.10+0.20+0.17+0.20+")) << r.lengthText.toStdString();
+}

@@ -1,0 +1,114 @@
+// Mixed main-bar arrangements, the bar counts of the beam beyond a support, and what a
+// beam end rests on.
+#include "shared/model/rebar/beam_pass_counts.h"
+
+#include "rebar/rebar_test_support.h"
+
+using namespace qrt95;
+
+namespace {
+
+class BeamPassCountsTest : public qrt95::testing::RebarTest {};
+
+BarPosTexts same(const char* v) { return {v, v, v, v, v, v}; }
+
+} // namespace
+
+TEST_F(BeamPassCountsTest, MixedSplitTellsOneOrTwoDiameters)
+{
+    MixedSplit one;
+    MainBars_MixedSplit(same("25"), {"4", "4", "4", "3", "3", "3"}, one);
+    EXPECT_EQ(one.diaCount, 1);
+    EXPECT_EQ(one.dia1, "25");
+    EXPECT_EQ(one.dia2, "");
+    EXPECT_EQ(one.first, (BarPosTexts{"4", "4", "4", "3", "3", "3"}));
+    EXPECT_EQ(one.second, BarPosTexts{});
+
+    MixedSplit two;
+    MainBars_MixedSplit({"22D19", "22", "22", "22", "22", "22"}, {"4+2", "4", "4", "4", "", "4"}, two);
+    EXPECT_EQ(two.diaCount, 2);
+    EXPECT_EQ(two.dia1, "22");
+    EXPECT_EQ(two.dia2, "19");
+    EXPECT_EQ(two.first, (BarPosTexts{"4", "4", "4", "4", "0", "4"}));
+    EXPECT_EQ(two.second, (BarPosTexts{"2", "", "", "", "", ""}));
+
+    // the first positive diameter in position order; none leaves the diameters as they were
+    MixedSplit later;
+    MainBars_MixedSplit({"", "0", "19", "25", "", ""}, same("2"), later);
+    EXPECT_EQ(later.dia1, "19");
+    MixedSplit none;
+    none.dia1 = "keep1";
+    none.dia2 = "keep2";
+    MainBars_MixedSplit(same(""), same("2"), none);
+    EXPECT_EQ(none.dia1, "keep1");
+    EXPECT_EQ(none.dia2, "keep2");
+}
+
+TEST_F(BeamPassCountsTest, CountsComeFromTheEndOfTheBeamBeyondThatTouchesThisOne)
+{
+    BeamMarkBars marks;
+    marks.add("G3", same("25"), {"5", "3", "6", "4", "2", "7"});
+    marks.add("G4", {"22D19", "22", "22", "22", "22", "22"}, {"4+2", "4", "3", "4", "4", "2+1"});
+    // beam 1 runs 0..6000; beams 2 and 3 lie beyond a 600 column at 6600, one each way round
+    ElementLines centres;
+    centres.ReDim(4);
+    centres.set(1, {0, 0, 0, 6000, 0});
+    centres.set(2, {6600, 0, 0, 12000, 0});
+    centres.set(3, {12000, 0, 0, 6600, 0});
+    centres.set(4, {-6600, 0, 0, -600, 0});
+    const struct {
+        const char* sc;
+        const char* ec;
+        std::array<const char*, 8> out;   // top first, top second, bottom first, bottom second: start, end
+    } cases[] = {
+        {"A", "0.60/2№2(G3", {"", "5", "", "", "", "4", "", ""}},
+        {"A", "0.60/2№3(G3", {"", "6", "", "", "", "7", "", ""}},
+        {"0.60/2№4(G4", "", {"3", "", "", "", "2", "", "1", ""}},
+        {"0.60/2№4(G4", "0.60/2№2(G4", {"3", "4", "", "2", "2", "4", "1", ""}},
+        // a mark not in the list, a beam outside the tables, a plain number: nothing runs on
+        {"A", "0.60/2№2(G9", {"", "", "", "", "", "", "", ""}},
+        {"A", "0.60/2№99(G3", {"", "", "", "", "", "", "", ""}},
+        {"1.20", "0.60/2№0(G3", {"", "", "", "", "", "", "", ""}},
+    };
+    for (const auto& c : cases) {
+        PassCounts p;
+        p.topFirst = {"old", "old"};
+        PassBeam_BarCounts(c.sc, c.ec, 0, 0, 6000, 0, marks, centres, 4, p);
+        const std::array<QString, 8> got = {p.topFirst[0], p.topFirst[1], p.topSecond[0], p.topSecond[1],
+                                            p.botFirst[0], p.botFirst[1], p.botSecond[0], p.botSecond[1]};
+        for (size_t k = 0; k < 8; ++k)
+            EXPECT_EQ(got[k], c.out[k]) << c.sc << " | " << c.ec << " output " << k;
+    }
+}
+
+TEST_F(BeamPassCountsTest, EndSupportKinds)
+{
+    ColumnPlan columns;
+    qrt95::testing::addColumn(columns, "W3", 0, 0, 600, 180);
+    qrt95::testing::addColumn(columns, "C1", 5000, 0, 600, 600);
+    qrt95::testing::addColumn(columns, "P1", 10000, 0, 600, 600);
+    qrt95::testing::addColumn(columns, "c2", 15000, 0, 600, 600);
+    BeamPlan beams;
+    qrt95::testing::addBeam(beams, "G1", 0, 90, 0, 3000);                  // the beam examined
+    qrt95::testing::addBeam(beams, "G2", 9000, -300, 11000, -300, 600);    // its face y = 0 passes P1's corner
+    const struct {
+        float x, y;
+        const char* kind;
+    } cases[] = {
+        {0, 90, "W"},        {100, -90, "W"},   {4700, 0, "C"},  {15300, 100, "C"},
+        {10300, 0, "B"},     // on P1, a plain column: on to the beams
+        {10000, 300, ""},    // on P1 only
+        {20000, 0, ""},
+    };
+    for (const auto& c : cases) {
+        QString s = "old", e = "old";
+        BeamEnd_Support_Get(c.x, c.y, 20000, 20000, 1, columns, beams, s, e);
+        EXPECT_EQ(s, c.kind) << c.x << "," << c.y;
+        EXPECT_EQ(e, "");
+    }
+    // the beam's own faces do not count
+    QString s, e;
+    BeamEnd_Support_Get(10300, 0, 9500, 0, 2, columns, beams, s, e);
+    EXPECT_EQ(s, "");
+    EXPECT_EQ(e, "");
+}
