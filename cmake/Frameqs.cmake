@@ -22,10 +22,12 @@ function(frameqs_library name)
 endfunction()
 
 # One test executable per tests/ folder (with RECURSE, its sub-folders too);
-# every .cpp in it is a test source. Each executable also runs once with its
-# tests shuffled, so no test depends on another's leftovers.
+# every .cpp in it is a test source. RESET names the header and function that
+# reset all shared state of the layers the executable links; the test main runs
+# it before every test. Each executable also runs once with its tests shuffled,
+# so no test depends on another's leftovers.
 function(frameqs_tests name)
-  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS;RESET" ${ARGN})
   if(ARG_RECURSE)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   else()
@@ -33,6 +35,19 @@ function(frameqs_tests name)
   endif()
   if(NOT srcs)
     return()
+  endif()
+  if(ARG_RESET)
+    list(GET ARG_RESET 0 reset_header)
+    list(GET ARG_RESET 1 reset_function)
+    set(reset_src ${CMAKE_CURRENT_BINARY_DIR}/${name}_state_reset.cpp)
+    file(CONFIGURE OUTPUT ${reset_src} CONTENT
+"#include \"${reset_header}\"
+#include \"support/test_support.h\"
+namespace {
+const bool registered = (testsupport::setStateReset(&${reset_function}), true);
+}
+")
+    list(APPEND srcs ${reset_src})
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)

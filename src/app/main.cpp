@@ -4,8 +4,10 @@
 #include "start/start_form.h"
 #include "start/start_jobs.h"
 #include "shared/model/state/run_state.h"
+#include "shared/ui/forms/form_formula.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "start/syoki_set_frm.h"
+#include "plan/kjs/frm_kjs.h"
 
 #include "platform/ui/form.h"
 
@@ -24,6 +26,7 @@ void registerWindows()
 {
     start::QRT95StartFrm::registerForm();
     syoki::registerSyokiSetFrm();   // step 1, job settings
+    plan::frmKJS::registerWindow(); // step 2, grid lines
 }
 
 } // namespace
@@ -37,6 +40,7 @@ int main(int argc, char** argv)
     qrt95::runState().CurrentDrive = kProgramDrive;
     start::prepareFirstStart(kProgramDrive, QCoreApplication::applicationFilePath());
 
+    qrt95::Formula_InstallMessageBox();
     registerWindows();
     vbui::Forms::show(start::QRT95StartFrm::kName);
     return app.exec();

@@ -5,6 +5,8 @@
 #include "start/start_jobs.h"
 #include "shared/model/state/run_state.h"
 #include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/nav/step_handover.h"
+#include "shared/ui/nav/step_resume.h"
 
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
@@ -60,12 +62,6 @@ std::function<QDateTime()>& clockFn()
     return f;
 }
 
-std::function<void()>& endFn()
-{
-    static std::function<void()> f;
-    return f;
-}
-
 auto& ctx() { return qrt95::jobContext(); }
 
 void ctlVisible(vbui::Control* c, bool v) { c->setVisible(v); }
@@ -109,7 +105,7 @@ void QRT95StartFrm::setClock(std::function<QDateTime()> clock)
     clockFn() = clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); };
 }
 
-void QRT95StartFrm::setProgramEnd(std::function<void()> end) { endFn() = std::move(end); }
+void QRT95StartFrm::setProgramEnd(std::function<void()> end) { qrt95::setProgramEnd(std::move(end)); }
 
 QString QRT95StartFrm::videoAddress()
 {
@@ -897,21 +893,11 @@ void QRT95StartFrm::KojiOkCom_Click()
 
 void QRT95StartFrm::StrStop_Resume()
 {
-    auto& c = ctx();
-    const int step = resumeStep(c.ResumeCode);
-    const bool known = (step >= 1 && step <= 17) || step == 25;
-    if (!known || !qrt95::hasStepWindow(step)) {
-        // Nothing could take the job over: stay here, the marker stays in place.
-        vbui::MsgBox(known ? qrt95::stepMissingText(step)
-                           : QStringLiteral("中断した作業（%1）を再開できません。").arg(c.ResumeCode),
-                     vbui::vbExclamation, QStringLiteral("zize再開"));
-        c.ResumeCode.clear();
-        WorkBoard_Dsp();
-        ctlEnabled(&FuncCom(4), c.SinkouStep >= 23);
+    if (qrt95::resumeSuspendedStep(this))
         return;
-    }
-    Unload();
-    qrt95::openStepWindow(step);
+    // Nothing could take the job over: its board instead, the marker stays.
+    WorkBoard_Dsp();
+    ctlEnabled(&FuncCom(4), ctx().SinkouStep >= 23);
 }
 
 void QRT95StartFrm::KojiEndCom_Click()
@@ -921,17 +907,7 @@ void QRT95StartFrm::KojiEndCom_Click()
     programEnd();
 }
 
-void QRT95StartFrm::programEnd()
-{
-    if (endFn()) {
-        endFn()();
-        return;
-    }
-    QTimer::singleShot(0, qApp, [] {
-        vbui::Forms::reset();
-        QCoreApplication::quit();
-    });
-}
+void QRT95StartFrm::programEnd() { qrt95::endProgram(); }
 
 // ---------------------------------------------------------------- board
 
@@ -1072,18 +1048,13 @@ void QRT95StartFrm::dispatch(int step)
 
 void QRT95StartFrm::handOver(int step, bool writeTitleFirst, bool setView)
 {
-    if (!qrt95::hasStepWindow(step)) {
-        vbui::MsgBox(qrt95::stepMissingText(step), vbui::vbExclamation, QStringLiteral("zize"));
+    if (!qrt95::stepWindowOrReport(step))
         return;
-    }
-    if (setView) {
-        stepToOpen = step;
+    if (setView)
         qrt95::planView().ViewRitu = 0;
-    }
     if (writeTitleFirst && !titleWriteOrReport())
         return;
-    Unload();
-    qrt95::openStepWindow(step);
+    qrt95::handOverToStep(step, this);
 }
 
 void QRT95StartFrm::FuncCom_Click(int index)

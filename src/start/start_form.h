@@ -129,7 +129,6 @@ public:
     QString CopySrcDrive;
     QString CopySrcFolder;
     QString ChngDrvKind;
-    int stepToOpen = 0;
     int historyTopRow = 1;         // first scrolling row of the history grid
     std::array<double, 12> ScrnFit{};   // font sizes 0.3F .. 1.8F
 

@@ -544,10 +544,6 @@ OpResult writeTitle()
     return r;
 }
 
-// ---- resume ----
-
-int resumeStep(const QString& code) { return static_cast<int>(vb::Val(code.section(QLatin1Char('*'), 0, 0))); }
-
 // ---- calculation errors ----
 
 QString calcErrorLine(const QString& tag, int row)

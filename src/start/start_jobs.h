@@ -88,10 +88,6 @@ OpResult alignJobFolder();
 // SinkouStep, ZuScale), keeping the job's folder under its name first.
 OpResult writeTitle();
 
-// ---- resume ----
-// Step number at the start of a resume code ("03*02+000" → 3), 0 when none.
-int resumeStep(const QString& code);
-
 // ---- calculation-error panel ----
 // "tag------(行№0012)": tag filled with "-" / cut to 30, row with "00" in front, last 4.
 QString calcErrorLine(const QString& tag, int row);

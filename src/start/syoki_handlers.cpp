@@ -3,11 +3,11 @@
 
 #include "shared/ui/nav/step_dispatch.h"
 #include "start/syoki_env.h"
-#include "start/syoki_file.h"
 #include "start/syoki_logic.h"
 #include "platform/core/vb_error.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/job_title.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -250,18 +250,7 @@ void SyokiSetFrm::Form_Activate()
 {
     auto& s = S();
     // 1. a clean record
-    for (QString* f : {&s.KataSasihiki, &s.TekkinInpSw, &s.Syoki3, &s.TekkinRitu, &s.ConcClass,
-                       &s.Syoki_L1, &s.Syoki_L2, &s.Syoki_L3, &s.AssetuSpec, &s.Syoki2_2, &s.TikaSu,
-                       &s.TijoSu, &s.ToyaSu, &s.ClmHoopRitu, &s.WallBeamSw, &s.BeamHukuSpec,
-                       &s.PassSlabSpec, &s.cSlabBotKei, &s.cSlabBotHon, &s.cSlabTopKei, &s.cSlabTopHon,
-                       &s.KBemSuteHaba, &s.ClmTopHook})
-        f->clear();
-    for (int i = 0; i <= 26; ++i) {
-        s.KaiName[i].clear();
-        s.KaiHeight[i].clear();
-    }
-    for (int k = 1; k <= 5; ++k)
-        s.KisoSyoki[k].clear();
+    qrt95::clearSettingsItems(s, qrt95::kSettingsLines);
     // 2.
     for (auto* o : SasihikiOpt) setChecked(o, false);
     for (auto* o : tekkinYnOpt) setChecked(o, false);
@@ -1712,7 +1701,7 @@ void SyokiSetFrm::SyokiEndCom_Click()
     }
     // 6. write; a failure leaves the window open and the earlier file as it was
     try {
-        VuvSyoki_Write(s, fBeamConHaba[1]->isChecked(), OptBtnClmTopHukk[1]->isChecked());
+        qrt95::VuvSyoki_Write(s, fBeamConHaba[1]->isChecked(), OptBtnClmTopHukk[1]->isChecked());
     } catch (const vb::Error& e) {
         ErrorBox(QStringLiteral("初期設定ファイルを書き込めませんでした。\r\r") + e.text,
                  QStringLiteral("初期設定"));
@@ -1737,11 +1726,9 @@ void SyokiSetFrm::SyokiEndCom_Click()
 
 void SyokiSetFrm::SyokiEscCom_Click()
 {
-    auto& ctx = Ctx();
     if (AskSuspend()) {
-        ctx.ResumeCode = QStringLiteral("01*00+000");
         try {
-            SyokiStrStop_Write(ctx.ResumeCode, ctx.SinkouStep, ctx.EntryWork);
+            qrt95::StrStop_Write(QStringLiteral("01*00+000"));
         } catch (const vb::Error& e) {
             ErrorBox(e.text, QStringLiteral("中断します。"));
         }

@@ -5,44 +5,6 @@
 
 namespace syoki {
 
-double LeadNum(const QString& text)
-{
-    int i = 0;
-    const int n = text.size();
-    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
-        ++i;
-    QString num;
-    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
-        num += text[i];
-        ++i;
-    }
-    bool dot = false;
-    bool digit = false;
-    for (; i < n; ++i) {
-        const QChar c = text[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            num += c;
-            digit = true;
-        } else if (c == QLatin1Char('.') && !dot) {
-            num += c;
-            dot = true;
-        } else {
-            break;
-        }
-    }
-    if (!digit)
-        return 0.0;
-    bool ok = false;
-    const double v = num.toDouble(&ok);
-    return ok ? v : 0.0;
-}
-
-int LeadSign(const QString& text)
-{
-    const double v = LeadNum(text);
-    return v > 0 ? 1 : (v < 0 ? -1 : 0);
-}
-
 bool FoundIn(const QString& piece, const QString& hay)
 {
     return piece.isEmpty() || hay.contains(piece);

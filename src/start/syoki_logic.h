@@ -3,14 +3,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "shared/model/jobfiles/job_settings.h"
+
 namespace syoki {
 
-// Leading number of a text: blanks skipped, then sign, digits and one decimal point;
-// 0 when there is none ("15d" -> 15, "29φ以上" -> 29, "abc" -> 0).
-double LeadNum(const QString& text);
-
-// Sign of the leading number: -1, 0 or 1.
-int LeadSign(const QString& text);
+// Leading number of a text and its sign: the settings' value rule.
+using qrt95::LeadNum;
+using qrt95::LeadSign;
 
 // True when `piece` occurs in `hay` as a contiguous piece (an empty piece always does).
 bool FoundIn(const QString& piece, const QString& hay);

@@ -158,6 +158,29 @@ TEST(ControlsTest, ComboAndListBoxes) {
   EXPECT_EQ(list.List(1), QStringLiteral("b"));
 }
 
+TEST(ControlsTest, EditableComboRaisesKeysWhetherTheBoxOrItsEditFieldGetsThem) {
+  QWidget w;
+  ComboBox combo(&w);
+  QString seen;
+  combo.onKeyPress = [&](int& k) {
+    seen += QChar(k);
+    if (k == 'x') k = 0;
+  };
+  // The focus widget of an editable box is the box; it hands keys to the edit field itself.
+  for (QWidget* target : {static_cast<QWidget*>(&combo), static_cast<QWidget*>(combo.lineEdit())}) {
+    seen.clear();
+    combo.setText(QString());
+    for (const char* t : {"1", "x", "\r"}) {
+      const QString text = QString::fromLatin1(t);
+      const int key = text == QStringLiteral("\r") ? int(Qt::Key_Return) : text.toUpper().at(0).unicode();
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+      QCoreApplication::sendEvent(target, &press);
+    }
+    EXPECT_EQ(seen, QStringLiteral("1x\r"));
+    EXPECT_EQ(combo.Text(), QStringLiteral("1")) << "a swallowed key is not typed";
+  }
+}
+
 TEST(ControlsTest, OptionButtonsInOneContainerExcludeEachOther) {
   QWidget w;
   Frame f(&w, QStringLiteral("鉄筋圧接"));

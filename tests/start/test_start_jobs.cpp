@@ -190,15 +190,12 @@ TEST(StartNames, JobNameCannotLeaveTheDataFolder)
     }
 }
 
-TEST(StartNames, CalcErrorLineAndResumeStep)
+TEST(StartNames, CalcErrorLine)
 {
     EXPECT_EQ(start::calcErrorLine(QStringLiteral("1階･C1･ｺﾝｸﾘｰﾄ"), 7),
               QStringLiteral("1階･C1･ｺﾝｸﾘｰﾄ") + QString(18, QLatin1Char('-')) + QStringLiteral("(行№007)"));
     EXPECT_EQ(start::calcErrorLine(QString(40, QLatin1Char('x')), 12), QString(30, QLatin1Char('x')) + QStringLiteral("(行№0012)"));
     EXPECT_EQ(start::calcErrorLine(QStringLiteral("t"), 123).right(8), QStringLiteral("(行№0123)"));
-    EXPECT_EQ(start::resumeStep(QStringLiteral("03*02+000")), 3);
-    EXPECT_EQ(start::resumeStep(QStringLiteral("10*00+005")), 10);
-    EXPECT_EQ(start::resumeStep(QString()), 0);
 }
 
 TEST(StartHistory, FileRecordsBeforeBuiltinOnes)

@@ -20,6 +20,13 @@ void setDriveRootForTest(const QString& root);
 void setPrintFolderForTest(const QString& folder);
 }
 
+namespace testsupport {
+namespace {
+void (*stateReset)() = nullptr;
+}
+void setStateReset(void (*reset)()) { stateReset = reset; }
+}  // namespace testsupport
+
 namespace {
 
 class PerTestSetup : public ::testing::EmptyTestEventListener {
@@ -39,6 +46,7 @@ class PerTestSetup : public ::testing::EmptyTestEventListener {
     vbui::setDialogService(&testsupport::dialogs());
     vbui::setUrlOpener([](const QUrl&) { return true; });
     vbui::Form::setPopupHandler([](vbui::MenuItem*) {});
+    if (testsupport::stateReset) testsupport::stateReset();
   }
   void OnTestEnd(const ::testing::TestInfo&) override {
     vbui::Forms::reset();

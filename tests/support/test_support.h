@@ -19,6 +19,11 @@
 
 namespace testsupport {
 
+// The reset of all shared program state that the test main runs before every test.
+// Each test executable registers the one of the layers it links (see frameqs_tests).
+void setStateReset(void (*reset)());
+
+
 // Number of the vb::Error that f raises; 0 when it raises none.
 template <class F>
 int errorOf(F&& f)

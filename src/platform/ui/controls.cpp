@@ -403,6 +403,7 @@ void ComboBox::setBackColor(int c) { Control::setBackColor(c); }
 bool ComboBox::eventFilter(QObject* o, QEvent* e) {
   if (o == lineEdit() && e->type() == QEvent::KeyPress) {
     auto* ke = static_cast<QKeyEvent*>(e);
+    filteredKey_ = ke;
     QString repl;
     if (handleKeyPress(ke, &repl)) return true;
     if (!repl.isEmpty()) {
@@ -411,12 +412,27 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
   }
+  if (o == lineEdit() && e->type() == QEvent::KeyRelease) filteredKey_ = nullptr;
   if (o == lineEdit() && e->type() == QEvent::FocusIn) handleFocusIn(static_cast<QFocusEvent*>(e)->reason());
   if (o == lineEdit() && e->type() == QEvent::FocusOut) handleFocusOut(static_cast<QFocusEvent*>(e)->reason());
   return QComboBox::eventFilter(o, e);
 }
 void ComboBox::keyPressEvent(QKeyEvent* e) {
-  if (!lineEdit() && handleKeyPress(e)) return;
+  // With the focus on the box itself, an editable box hands keys to its edit field directly,
+  // past the edit field's event filter: the key events are raised here then. A key the edit
+  // field left to the box after the filter raised it is not raised twice.
+  if (e == filteredKey_) {
+    filteredKey_ = nullptr;
+    QComboBox::keyPressEvent(e);
+    return;
+  }
+  QString repl;
+  if (handleKeyPress(e, lineEdit() ? &repl : nullptr)) return;
+  if (lineEdit() && !repl.isEmpty()) {
+    lineEdit()->insert(repl);
+    if (onChange) onChange();
+    return;
+  }
   QComboBox::keyPressEvent(e);
 }
 void ComboBox::focusInEvent(QFocusEvent* e) {

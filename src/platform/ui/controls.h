@@ -196,6 +196,7 @@ class ComboBox : public QComboBox, public Control {
   int style_;
   int imeMode_ = 0;
   bool settingText_ = false;
+  const QKeyEvent* filteredKey_ = nullptr;   // last key the edit field's filter raised
 };
 
 class ListBox : public QListWidget, public Control {

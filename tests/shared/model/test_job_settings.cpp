@@ -1,30 +1,13 @@
 #include "shared/model/jobfiles/job_settings.h"
 
 #include "test_job_fixture.h"
+#include "test_job_settings_sample.h"
 
 using namespace qrt95;
 using qrt95::testing::JobFolderTest;
+using namespace qrt95::testing::settings_sample;
 
 namespace {
-
-QString q(const QString& s) { return '"' + s + '"'; }
-
-// The 35 lines of a settings file as the settings window writes them.
-QStringList settingsLines()
-{
-    QStringList l;
-    l << "\"1\",\"1\",\"29\",\"4\",\"45*40*20\",\"40\",\"35\",\"20\"";
-    l << "\"1\",\"19\",\"1\",\"05\",\"1\"";
-    const QStringList names = {"B1", "01", "02", "03", "04", "05", "P1"};
-    for (int i = 1; i <= 25; ++i)
-        l << q(i <= names.size() ? names[i - 1] : QString()) + ',' + q(i <= 7 ? "3500-40+35" : "-+");
-    for (int k = 1; k <= 5; ++k)
-        l << q(k == 1 ? "1200" : "");
-    l << "\"1.5\",\"上伸長下ｱﾝｶｰ\",\"15\",\"1/2\",\"10+13\",\"2+1\",\"13\",\"2\"";
-    l << "\"50\"";
-    l << "\"1\"";
-    return l;
-}
 
 class JobSettingsTest : public JobFolderTest {
 protected:
@@ -44,26 +27,17 @@ protected:
 
 TEST_F(JobSettingsTest, ReadsEveryItemOfAWrittenFile)
 {
-    writeLines("VuvSyoki.d8e", settingsLines());
+    const QStringList lines = settingsLines();
+    ASSERT_EQ(lines.size(), kSettingsLines);
+    writeLines("VuvSyoki.d8e", lines);
     VuvSyoki_Open();
     const JobSettings& s = jobSettings();
-    EXPECT_EQ(s.KataSasihiki, "1");
-    EXPECT_EQ(s.TekkinInpSw, "1");
-    EXPECT_EQ(s.Syoki3, "29");
+    for (const SettingsItem& it : settingsItems())
+        EXPECT_EQ(s.*it.field, sampleValue(it)) << it.name;
     EXPECT_EQ(s.SD390Dia, "29");
-    EXPECT_EQ(s.TekkinRitu, "4");
-    EXPECT_EQ(s.ConcClass, "45*40*20");
     EXPECT_EQ(s.Syoki_dmL1, "45");
     EXPECT_EQ(s.Syoki_dmL2, "40");
     EXPECT_EQ(s.Syoki_dmL3, "20");
-    EXPECT_EQ(s.Syoki_L1, "40");
-    EXPECT_EQ(s.Syoki_L2, "35");
-    EXPECT_EQ(s.Syoki_L3, "20");
-    EXPECT_EQ(s.AssetuSpec, "1");
-    EXPECT_EQ(s.Syoki2_2, "19");
-    EXPECT_EQ(s.TikaSu, "1");
-    EXPECT_EQ(s.TijoSu, "05");
-    EXPECT_EQ(s.ToyaSu, "1");
     EXPECT_EQ(s.KaiSu, 7);
     EXPECT_EQ(s.KaiName(1), "B1");
     EXPECT_EQ(s.KaiName(7), "P1");
@@ -76,16 +50,6 @@ TEST_F(JobSettingsTest, ReadsEveryItemOfAWrittenFile)
     EXPECT_EQ(s.KaiL2(25), "35");
     EXPECT_EQ(s.KisoSyoki(1), "1200");
     EXPECT_EQ(s.KisoSyoki(5), "");
-    EXPECT_EQ(s.ClmHoopRitu, "1.5");
-    EXPECT_EQ(s.WallBeamSw, "上伸長下ｱﾝｶｰ");
-    EXPECT_EQ(s.BeamHukuSpec, "15");
-    EXPECT_EQ(s.PassSlabSpec, "1/2");
-    EXPECT_EQ(s.cSlabBotKei, "10+13");
-    EXPECT_EQ(s.cSlabBotHon, "2+1");
-    EXPECT_EQ(s.cSlabTopKei, "13");
-    EXPECT_EQ(s.cSlabTopHon, "2");
-    EXPECT_EQ(s.KBemSuteHaba, "50");
-    EXPECT_EQ(s.ClmTopHook, "1");
 }
 
 TEST_F(JobSettingsTest, SplitsFloorTextsAndDerivesTheLineOneSettings)
@@ -154,6 +118,40 @@ TEST_F(JobSettingsTest, FloorCountIsTheSumOfTheThreeCountsWithinTheFloorSlots)
         writeLines("VuvSyoki.d8e", lines);
         VuvSyoki_Open();
         EXPECT_EQ(jobSettings().KaiSu, c.kaiSu) << c.tika.toStdString() << "," << c.tijo.toStdString();
+    }
+}
+
+TEST_F(JobSettingsTest, AnOverflowingFloorCountIsAnUnreadableItem)
+{
+    // a value that no number holds is skipped like any unreadable item: the count keeps
+    // what it held, the floor count comes from the others, and reading goes on
+    const QString huge = "1" + QString(309, '0');
+    struct Case {
+        QString tika, tijo, toya;
+        int16_t kaiSu;
+    } cases[] = {
+        {"1", "1e999", "1", 2},
+        {"1", huge, "0", 1},
+        {huge, huge, "-" + huge, 0},
+        {"1e999", "03", "1e-999", 3},
+    };
+    JobSettings& s = jobSettings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tika.left(8).toStdString() + "," + c.tijo.left(8).toStdString());
+        resetJobSettings();
+        s.TijoSu = "held";
+        s.ClmTopHook = "old";
+        QStringList lines = settingsLines();
+        lines[1] = "\"0\",\"\"," + q(c.tika) + ',' + q(c.tijo) + ',' + q(c.toya);
+        writeLines("VuvSyoki.d8e", lines);
+        EXPECT_NO_THROW(VuvSyoki_Open());
+        EXPECT_EQ(s.KaiSu, c.kaiSu);
+        if (c.tijo == "03")
+            EXPECT_EQ(s.TijoSu, "03");
+        else
+            EXPECT_EQ(s.TijoSu, "held");
+        EXPECT_EQ(s.KaiHeight(7), "3500");
+        EXPECT_EQ(s.ClmTopHook, "1");
     }
 }
 

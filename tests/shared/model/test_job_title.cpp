@@ -218,3 +218,25 @@ TEST_F(JobFolderTest, ReadsTheTitleAndMarkerOfACommittedCp932Job)
     EXPECT_EQ(jobContext().SinkouStep, 7);
     EXPECT_EQ(jobContext().EntryWork, 1);
 }
+
+TEST_F(JobFolderTest, StrStopWriteRecordsTheCodeWithProgressAndEntryStep)
+{
+    writeBytes("StrStop.d8e", QByteArray(500, 'x'));   // an earlier marker is replaced whole
+    JobContext& j = jobContext();
+    j.SinkouStep = 3;
+    j.EntryWork = 1;
+    StrStop_Write("12*04+007");
+    EXPECT_EQ(j.ResumeCode, "12*04+007");
+    EXPECT_EQ(readAll(jobDir() + "/StrStop.d8e"), QByteArray("\"12*04+007\",3,1\r\n"));
+    // what is written reads back
+    j.ResumeCode.clear();
+    j.SinkouStep = 0;
+    j.EntryWork = 0;
+    StrStop_Read();
+    EXPECT_EQ(j.ResumeCode, "12*04+007");
+    EXPECT_EQ(j.SinkouStep, 3);
+    EXPECT_EQ(j.EntryWork, 1);
+    // a job folder that has gone is reported to the caller
+    j.KojiFolder = "\\VUZodeデータ\\d8e_009_GONE\\";
+    EXPECT_THROW(StrStop_Write("12*04+007"), vb::Error);
+}

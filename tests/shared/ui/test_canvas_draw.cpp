@@ -1,6 +1,7 @@
 #include "test_canvas_support.h"
 
 #include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/forms/form_shell.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_point.h"
 
@@ -116,6 +117,7 @@ TEST(CanvasShapeDraw, MissingMagnifiersAreSkippedAndPicture1IsRequired)
     EXPECT_NO_THROW(Shape_Draw(2, 0, 0, 0, 10, 10, 1, 0));
     EXPECT_EQ(rig.rec(rig.p1).ofKind(Primitive::Line).size(), 1);
     Canvas_ResetProvider();
+    qrt95::setCurForm(nullptr);   // a window another test left current would lend its Picture1
     EXPECT_THROW(Shape_Draw(2, 0, 0, 0, 10, 10, 1, 0), vb::Error);
 }
 

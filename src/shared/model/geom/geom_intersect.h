@@ -18,7 +18,7 @@ bool pointOnLineCircle(double px, double py, double x1, double y1, double R, dou
 double pickZoom();
 } // namespace geom
 
-// 2.103: at most one crossing; the reference point (gx, gy) chooses between two.
+// At most one crossing; the reference point (gx, gy) chooses between two.
 template <GeomNumber T>
 void Element_Intersect(double gx, double gy, int16_t mode, int16_t& count, T& X, T& Y, float ax1, float ay1,
                        float aR, float ax2, float ay2, float bx1, float by1, float bR, float bx2, float by2)
@@ -34,7 +34,7 @@ void Element_Intersect_D(int16_t mode, int16_t& count, double& X1, double& Y1, d
                          float ax1, float ay1, float aR, float ax2, float ay2, float bx1, float by1, float bR,
                          float bx2, float by2);
 
-// 2.104
+// Relations between two lines or arcs: parallel, same, overlapping.
 void Element_Parallel_Check(float ax1, float ay1, float aR, float ax2, float ay2, float bx1, float by1,
                             float bR, float bx2, float by2, int16_t& flag);
 void Element_Same_Check(float ax1, float ay1, float aR, float ax2, float ay2, float bx1, float by1, float bR,

@@ -1,10 +1,8 @@
 #include "shared/model/jobfiles/job_settings.h"
 
-#include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
-#include "shared/model/jobfiles/job_files.h"
 
-#include <cmath>
+#include <array>
 
 namespace qrt95 {
 
@@ -16,96 +14,104 @@ JobSettings& jobSettings()
 
 void resetJobSettings() { jobSettings() = JobSettings{}; }
 
-void clearStartSettings()
+namespace {
+
+#define ITEM(line, field, count) SettingsItem{line, &JobSettings::field, #field, count}
+const std::array kItems = {
+    ITEM(1, KataSasihiki, false), ITEM(1, TekkinInpSw, false), ITEM(1, Syoki3, false),
+    ITEM(1, TekkinRitu, false),   ITEM(1, ConcClass, false),   ITEM(1, Syoki_L1, false),
+    ITEM(1, Syoki_L2, false),     ITEM(1, Syoki_L3, false),
+    ITEM(2, AssetuSpec, false),   ITEM(2, Syoki2_2, false),    ITEM(2, TikaSu, true),
+    ITEM(2, TijoSu, true),        ITEM(2, ToyaSu, true),
+    ITEM(33, ClmHoopRitu, false), ITEM(33, WallBeamSw, false), ITEM(33, BeamHukuSpec, false),
+    ITEM(33, PassSlabSpec, false), ITEM(33, cSlabBotKei, false), ITEM(33, cSlabBotHon, false),
+    ITEM(33, cSlabTopKei, false), ITEM(33, cSlabTopHon, false),
+    ITEM(34, KBemSuteHaba, false),
+    ITEM(35, ClmTopHook, false),
+};
+#undef ITEM
+
+} // namespace
+
+std::span<const SettingsItem> settingsItems() { return kItems; }
+
+QString floorItem(const JobSettings& s, int i)
 {
-    JobSettings& s = jobSettings();
-    for (QString* f : {&s.KataSasihiki, &s.TekkinInpSw, &s.Syoki3, &s.TekkinRitu, &s.ConcClass,
-                       &s.Syoki_L1, &s.Syoki_L2, &s.Syoki_L3, &s.AssetuSpec, &s.Syoki2_2,
-                       &s.TikaSu, &s.TijoSu, &s.ToyaSu})
-        f->clear();
+    return s.KaiHeight(i) + QLatin1Char('-') + s.KaiL1(i) + QLatin1Char('+') + s.KaiL2(i);
+}
+
+void splitFloorItem(JobSettings& s, int i, const QString& item)
+{
+    const int minus = vb::InStr(1, item, QStringLiteral("-"));
+    if (minus == 0) {
+        s.KaiHeight(i) = item;
+        s.KaiL1(i) = s.Syoki_L1;
+        s.KaiL2(i) = s.Syoki_L2;
+        return;
+    }
+    s.KaiHeight(i) = vb::Left(item, minus - 1);
+    const QString l1 = vb::Mid(item, minus + 1, 2);
+    const int plus = vb::InStr(1, item, QStringLiteral("+"));
+    const QString l2 = plus > 0 ? vb::Mid(item, plus + 1, 2) : QString();
+    // two characters cannot overflow a number
+    s.KaiL1(i) = vb::Val(l1) == 0 ? s.Syoki_L1 : l1;
+    s.KaiL2(i) = vb::Val(l2) == 0 ? s.Syoki_L2 : l2;
+}
+
+void clearSettingsItems(JobSettings& s, int lastLine)
+{
+    for (const SettingsItem& it : kItems)
+        if (it.line <= lastLine)
+            (s.*it.field).clear();
     for (int i = 0; i <= kFloorSlots; ++i) {
         s.KaiName(i).clear();
         s.KaiHeight(i).clear();
     }
     for (int k = 1; k <= kLevelCount; ++k)
         s.KisoSyoki(k).clear();
+}
+
+void clearStartSettings()
+{
+    JobSettings& s = jobSettings();
+    clearSettingsItems(s, 2);
     s.KaiSu = 0;
 }
 
-namespace {
-
-// Floor count from the three counts; a damaged file cannot push it past the
-// per-floor arrays.
-void deriveFloorCount(JobSettings& s)
+double LeadNum(const QString& text)
 {
-    const double sum = vb::Val(s.TikaSu) + vb::Val(s.TijoSu) + vb::Val(s.ToyaSu);
-    if (std::isnan(sum))
-        return;
-    s.KaiSu = sum <= 0 ? int16_t(0) : (sum >= kMaxFloors ? int16_t(kMaxFloors) : vb::CInt(sum));
+    int i = 0;
+    const int n = text.size();
+    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    QString num;
+    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        num += text[i++];
+    bool dot = false;
+    bool digit = false;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            num += c;
+            digit = true;
+        } else if (c == QLatin1Char('.') && !dot) {
+            num += c;
+            dot = true;
+        } else {
+            break;
+        }
+    }
+    if (!digit)
+        return 0.0;
+    bool ok = false;
+    const double v = num.toDouble(&ok);
+    return ok ? v : 0.0;
 }
 
-void splitFloorText(JobSettings& s, int i, const QString& t)
+int LeadSign(const QString& text)
 {
-    const int minus = vb::InStr(1, t, QStringLiteral("-"));
-    if (minus == 0) {
-        s.KaiHeight(i) = t;
-        s.KaiL1(i) = s.Syoki_L1;
-        s.KaiL2(i) = s.Syoki_L2;
-        return;
-    }
-    s.KaiHeight(i) = vb::Left(t, minus - 1);
-    const QString l1 = vb::Mid(t, minus + 1, 2);
-    const int plus = vb::InStr(1, t, QStringLiteral("+"));
-    const QString l2 = plus > 0 ? vb::Mid(t, plus + 1, 2) : QString();
-    s.KaiL1(i) = vb::Val(l1) == 0 ? s.Syoki_L1 : l1;
-    s.KaiL2(i) = vb::Val(l2) == 0 ? s.Syoki_L2 : l2;
-}
-
-} // namespace
-
-void VuvSyoki_Open()
-{
-    JobSettings& s = jobSettings();
-    JobFileReader in(JobFilePath(QStringLiteral("VuvSyoki.d8e")), JobFileReader::SkipFailures);
-
-    for (QString* f : {&s.KataSasihiki, &s.TekkinInpSw, &s.Syoki3, &s.TekkinRitu, &s.ConcClass,
-                       &s.Syoki_L1, &s.Syoki_L2, &s.Syoki_L3})
-        in.get(*f);
-    for (QString* f : {&s.AssetuSpec, &s.Syoki2_2, &s.TikaSu, &s.TijoSu, &s.ToyaSu})
-        in.get(*f);
-
-    deriveFloorCount(s);
-
-    if (vb::InStr(1, s.ConcClass, QStringLiteral("*")) > 0) {
-        s.Syoki_dmL1 = vb::Mid(s.ConcClass, 1, 2);
-        s.Syoki_dmL2 = vb::Mid(s.ConcClass, 4, 2);
-        s.Syoki_dmL3 = vb::Mid(s.ConcClass, 7, 2);
-    } else {
-        s.Syoki_dmL1 = QStringLiteral("40");
-        s.Syoki_dmL2 = QStringLiteral("35");
-        s.Syoki_dmL3 = QStringLiteral("20");
-    }
-
-    s.SD390Dia = s.Syoki3.size() >= 2 ? s.Syoki3 : QStringLiteral("0");
-
-    for (int i = 1; i <= kMaxFloors; ++i) {
-        QString work;
-        in.get(s.KaiName(i));
-        in.get(work);
-        splitFloorText(s, i, work);
-    }
-
-    for (int k = 1; k <= kLevelCount; ++k)
-        in.get(s.KisoSyoki(k));
-
-    for (QString* f : {&s.ClmHoopRitu, &s.WallBeamSw, &s.BeamHukuSpec, &s.PassSlabSpec,
-                       &s.cSlabBotKei, &s.cSlabBotHon, &s.cSlabTopKei, &s.cSlabTopHon})
-        in.get(*f);
-    in.get(s.KBemSuteHaba);
-    if (s.KBemSuteHaba.isEmpty())
-        s.KBemSuteHaba = QStringLiteral("100");
-    in.get(s.ClmTopHook);
-    in.close();
+    const double v = LeadNum(text);
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
 }
 
 } // namespace qrt95

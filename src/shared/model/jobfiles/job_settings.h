@@ -1,9 +1,11 @@
 #pragma once
-// The open job's settings, read from "VuvSyoki.d8e" by VuvSyoki_Open.
+// The open job's settings and their file "VuvSyoki.d8e": the record, the one description of
+// the file's items, its reader VuvSyoki_Open, its writer VuvSyoki_Write and the clearing.
 #include "platform/core/vbarray.h"
 
 #include <QString>
 #include <cstdint>
+#include <span>
 
 namespace qrt95 {
 
@@ -57,12 +59,66 @@ struct JobSettings {
 JobSettings& jobSettings();
 void resetJobSettings();
 
+// ---- the file's description ----
+
+using SettingsText = QString JobSettings::*;
+
+// One item of the file's fixed lines, in file order.
+struct SettingsItem {
+    int line;             // 1, 2, 33, 34 or 35
+    SettingsText field;
+    const char* name;     // the field's name
+    bool floorCount;      // TikaSu, TijoSu, ToyaSu: the reader adds their values
+};
+
+// Lines 1 and 2, then 33 to 35. Lines 3 to 27 hold one floor each (its name, then
+// floorItem), lines 28 to 32 one level step each.
+std::span<const SettingsItem> settingsItems();
+constexpr int kFirstFloorLine = 3;
+constexpr int kFirstLevelLine = kFirstFloorLine + kMaxFloors;
+constexpr int kSettingsLines = kFirstLevelLine + kLevelCount + 2;   // lines 33 to 35 follow the levels
+
+// The second item of floor i's line: KaiHeight & "-" & KaiL1 & "+" & KaiL2.
+QString floorItem(const JobSettings& s, int i);
+// Splits a floor item into KaiHeight, KaiL1 and KaiL2 of floor i: the height before the first
+// "-", two characters after it and after the first "+"; a length that reads as 0, or an item
+// without "-", gives Syoki_L1 / Syoki_L2.
+void splitFloorItem(JobSettings& s, int i, const QString& item);
+
+// Empties the fixed-line items up to lastLine (2: conditions and floor counts; kSettingsLines:
+// every item), every floor name and height and the level steps. The per-floor lengths and the
+// derived fields stay: the reader sets them.
+void clearSettingsItems(JobSettings& s, int lastLine);
+
 // What the start window clears each time it is activated: the settings of lines 1
 // and 2, floor names, heights, levels and the floor count.
 void clearStartSettings();
 
-// Reads DriveInUse & KojiFolder & "VuvSyoki.d8e" into jobSettings(). Reports nothing:
-// a missing file or item leaves the settings it would fill as they were.
+// ---- reading and writing ----
+
+// DriveInUse & KojiFolder & "VuvSyoki.d8e".
+QString SyokiFilePath();
+
+// Reads the file into jobSettings(). Reports nothing and never throws: a missing file or
+// item, or a floor count whose value cannot be formed, leaves the settings it would fill
+// as they were.
 void VuvSyoki_Open();
+
+// Writes all 35 lines from the record. Before writing it derives KBemSuteHaba from the
+// lean-concrete option (true = 100 mm), ClmTopHook from the column-top hook option
+// (true = always), ConcClass from the ground-slab lengths and Syoki3 from SD390Dia; those
+// changes stay in the record. Texts the file cannot hold as they are (a double quote, a sign
+// in a storey height, a length that is not two characters) are first put into the form that
+// reads back unchanged, in the record too. The file is replaced only when it has been written
+// whole; a failure throws vb::Error and leaves the earlier file as it was.
+void VuvSyoki_Write(JobSettings& s, bool conHaba100, bool clmTopHookAlways);
+
+// ---- values ----
+
+// Numeric value of a setting text: its leading number (blanks skipped, then sign, digits and
+// one decimal point), 0 when there is none ("15d" -> 15, "29φ以上" -> 29, "abc" -> 0).
+double LeadNum(const QString& text);
+// Sign of the leading number: -1, 0 or 1.
+int LeadSign(const QString& text);
 
 } // namespace qrt95

@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "shared/model/jobfiles/resume_marker.h"   // StrStop_Write beside StrStop_Read
+
 namespace qrt95 {
 
 // Replaces the characters a folder name cannot hold (and control characters) in a

@@ -16,6 +16,8 @@ struct JobContext {
     QString KojiFolder;   // DataFolder & "\d8e_" & KojiNo & "_" & name & "\"
     QString ResumeCode;   // "" when no resume marker
     QString FloorNo;      // two-digit suffix of the floor file last read or written
+    int16_t ReturnWork = 0;   // plan window that opened the grid-line window (3, 4, 6, 7, 8), 0 none
+    int16_t ReturnKai = 0;    // that window's floor, kept for it
 };
 
 inline JobContext& jobContext()

@@ -78,6 +78,11 @@ const bool offsetDrawingInstalled = [] {
 
 } // namespace
 
+void installCanvasDrawing()
+{
+    polygonOffsetDrawHook() = drawOffsetOutline;
+}
+
 ArcPieces Arc_Pieces(double s, double w)
 {
     ArcPieces p;

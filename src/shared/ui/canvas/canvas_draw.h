@@ -36,6 +36,9 @@ bool Arc_DrawOn(vbui::Surface& s, double cx, double cy, double R, double start, 
 // Stored element kind: Sgn(R) + 2.
 int16_t Element_Kind(double R);
 
+// Lets Polygon_Offset draw its result on the canvas (done at start-up; again after a reset).
+void installCanvasDrawing();
+
 void Shape_Draw(int16_t kind, double x1, double y1, double R, double x2, double y2, int32_t colour,
                 int16_t style);
 void Shape_Draw_Pic(int16_t kind, double x1, double y1, double R, double x2, double y2, int32_t colour,

@@ -1,0 +1,76 @@
+#pragma once
+// The grid files of the grid-line window without a window: the records of the grid-line,
+// dimension and grid-name files, the appenders and rewriters of the working files, and the
+// save of the working files into the job files with the end extension of joined grid lines.
+// Every file is written whole through the atomic rewrite (a temporary file renamed over it).
+#include <QString>
+#include <QVector>
+#include <cstdint>
+
+#include "shared/model/grid/grid_records.h"
+
+namespace plan {
+
+// ---- file names ----
+inline const QString kLineA = QStringLiteral("LineA.d8e");
+inline const QString kLineB = QStringLiteral("LineB.d8e");
+inline const QString kLineC = QStringLiteral("LineC.d8e");
+inline const QString kSnpoA = QStringLiteral("SnpoA.d8e");
+inline const QString kSnpoB = QStringLiteral("SnpoB.d8e");
+inline const QString kSnpoC = QStringLiteral("SnpoC.d8e");
+inline const QString kBallA = QStringLiteral("BallA.d8e");
+inline const QString kBallB = QStringLiteral("BallB.d8e");
+inline const QString kBallC = QStringLiteral("BallC.d8e");
+inline const QString kJobLine = QStringLiteral("LINE.d8e");
+inline const QString kJobSnpo = QStringLiteral("SNPO.d8e");
+inline const QString kJobBall = QStringLiteral("Ball.d8e");
+inline const QString kJobLineYobi = QStringLiteral("LINEyobi.d8e");
+
+// PrgWorkFolder & name, and drive in use & job folder & name.
+QString kjsWorkPath(const QString& name);
+QString kjsJobPath(const QString& name);
+
+// ---- records (the shared grid records) ----
+using qrt95::GridBall;
+using qrt95::GridDimension;
+using qrt95::GridLine;
+
+// Whole-file writers, through the atomic rewrite.
+void GridLines_Write(const QString& winPath, const QVector<GridLine>& recs);
+void GridDimensions_Write(const QString& winPath, const QVector<GridDimension>& recs);
+void GridBalls_Write(const QString& winPath, const QVector<GridBall>& recs);
+
+// A grid line from its kind and five values (selection mark 0).
+GridLine gridLine(int16_t kind, float x1, float y1, float r, float x2, float y2);
+
+// ---- appenders (the working file gets one more record, rewritten whole) ----
+// Values given as double are written with up to 15 digits, as the constructions compute them.
+void GridLine_Append(int16_t kind, double x1, double y1, double r, double x2, double y2);
+void GridDim_Append(const GridDimension& rec);
+void GridBall_Append(const GridBall& rec);
+
+// ---- rewriters of the working grid-line file ----
+// Reads "LineB.d8e" and writes "LineA.d8e": every line or arc whose x1, y1, x2, y2 match the
+// given ones to the whole millimetre becomes piece 1 and piece 2 (its own kind, radius and mark).
+// dropDegenerate leaves out an arc piece whose sweep truncates to 0 and a line piece without
+// length. Returns the pieces written (for the caller to draw).
+QVector<GridLine> GridLines_Split(float xs1, float ys1, float xe1, float ye1, float xs11, float ys11,
+                                     float xe11, float ye11, float xs22, float ys22, float xe22, float ye22,
+                                     bool dropDegenerate);
+// Reads "LineB.d8e" and writes "LineA.d8e": the line or arc matching all five values to the
+// whole millimetre gets the new x1, y1, x2, y2, or is dropped when the new values are all 0.
+void GridLines_Change(float mxs, float mys, float mr, float mxe, float mye, float nxs, float nys, float nxe,
+                      float nye);
+
+// ---- save ----
+// A record that holds nothing: a kind outside 1 to 3, or all five values 0.
+bool GridLine_IsEmpty(const GridLine& rec);
+// The end extension of the save: every line or arc end that lies within 100 mm of a crossing
+// with another grid element moves 1000 mm further (arcs by 1000 mm of arc). Elements are taken
+// in order, each against the others as already changed.
+void Grid_ExtendEnds(QVector<GridLine>& recs);
+// Writes the working files into the job files: "LINE.d8e" with the end extension (and the same
+// into "LINEyobi.d8e" when writeReserve), "SNPO.d8e" and "Ball.d8e".
+void Grid_SaveJobFiles(bool writeReserve);
+
+} // namespace plan

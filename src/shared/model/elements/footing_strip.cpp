@@ -1,0 +1,85 @@
+#include "shared/model/elements/footing_strip.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/jobfiles/job_readers_plan.h"
+
+namespace qrt95 {
+
+StripFootingListRef StripFootingListRef::of(int16_t count, const CfKisoArrays& a)
+{
+    return {count,
+            a.Value22,
+            a.Value23,
+            a.Value1,
+            a.Name,
+            {a.Value6, a.Value7, a.Value8, a.Value9, a.Value10},
+            {a.Value12, a.Value13, a.Value14, a.Value15, a.Value16},
+            {a.Value17, a.Value18, a.Value19, a.Value20, a.Value21}};
+}
+
+bool StripFootingListRef::has(int i) const
+{
+    return startCode.inRange(i) && endCode.inRange(i) && related.inRange(i) && names.inRange(i) && axis.has(i) &&
+           side1.has(i) && side2.has(i);
+}
+
+std::array<LineArc, 4> StripFooting_Outline(const LineArc& side1, const LineArc& side2)
+{
+    float s1x = 0, s1y = 0, e1x = 0, e1y = 0, s2x = 0, s2y = 0, e2x = 0, e2y = 0;
+    LineArc_Ends(side1, s1x, s1y, e1x, e1y);
+    LineArc_Ends(side2, s2x, s2y, e2x, e2y);
+    LineArc back{e2x, e2y, 0, s2x, s2y};
+    if (side1.R > 0) {
+        float start = side2.x2 + side2.y2;
+        if (start >= 360) {
+            start -= 360;
+        } else if (start <= 0) {
+            start += 360;
+            if (start == 360)
+                start = 0;
+        }
+        back = {side2.x1, side2.y1, side2.R, start, -side2.y2};
+    }
+    return {side1, LineArc{e1x, e1y, 0, e2x, e2y}, back, LineArc{s2x, s2y, 0, s1x, s1y}};
+}
+
+StripNameRule StripFooting_NameRule(const QString& name)
+{
+    static const char* const beamPrefixes[] = {"FG", "FB", "fg", "CFG", "CFB", "cfg", "cfb"};
+    for (const char* p : beamPrefixes)
+        if (name.startsWith(QLatin1String(p)))
+            return StripNameRule::Beam;
+    if (!name.startsWith(QLatin1Char('f')))
+        return StripNameRule::None;
+    double number = 0;
+    try {
+        number = vb::Val(name.mid(1, 10));
+    } catch (const vb::Error&) {
+        return StripNameRule::None;   // a number beyond the range: no element to name
+    }
+    if (number == 0)
+        return StripNameRule::Beam;
+    return number > 0 ? StripNameRule::Wall : StripNameRule::None;
+}
+
+void StripFooting_WallFaceLines(const LineArc& axis, const LineArc& wallSide1, const LineArc& wallSide2,
+                                LineArc& face1, LineArc& face2)
+{
+    if (axis.R > 0) {
+        face1 = {axis.x1, axis.y1, wallSide1.R, axis.x2, axis.y2};
+        face2 = {axis.x1, axis.y1, wallSide2.R, axis.x2, axis.y2};
+        return;
+    }
+    auto project = [&axis](const LineArc& side, LineArc& face) {
+        float ax = axis.x1, ay = axis.y1, bx = axis.x2, by = axis.y2;
+        int16_t err = 0;
+        Point_FootOnElement(axis.x1, axis.y1, side.x1, side.y1, 0, side.x2, side.y2, ax, ay, err);
+        Point_FootOnElement(axis.x2, axis.y2, side.x1, side.y1, 0, side.x2, side.y2, bx, by, err);
+        face = {ax, ay, 0, bx, by};
+    };
+    project(wallSide1, face1);
+    project(wallSide2, face2);
+}
+
+} // namespace qrt95

@@ -1,0 +1,214 @@
+#include "shared/ui/elements/region_stair_print.h"
+
+#include "platform/core/vb_error.h"
+#include "platform/ui/surface.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_nearest.h"
+#include "shared/model/geom/geom_polygon.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
+#include "shared/ui/canvas/canvas_text.h"
+#include "shared/ui/elements/region_print.h"
+
+#include <cmath>
+
+namespace qrt95 {
+
+namespace {
+
+constexpr double kRayLength = 50000;
+constexpr double kTurnSweep = 177;
+
+float zu() { return planView().ZuScale; }
+
+PlanPoint midOf(const PlanSegment& s)
+{
+    return {float((double(s.x1) + s.x2) / 2), float((double(s.y1) + s.y2) / 2)};
+}
+
+float distOf(PlanPoint a, PlanPoint b) { return float(std::hypot(double(b.x) - a.x, double(b.y) - a.y)); }
+
+// The point of the circle about c at the angle start + sweep.
+PlanPoint onCircle(PlanPoint c, float r, float start, float sweep)
+{
+    float sx = 0, sy = 0, ex = 0, ey = 0;
+    ArcEnds_FromCentre(c.x, c.y, r, start, sweep, sx, sy, ex, ey);
+    return {ex, ey};
+}
+
+bool insideRegion(PlanPoint q, int16_t p, const RegionArraysRef& regions)
+{
+    int16_t flag = 0;
+    Point_InPolygon(q.x, q.y, flag, p, regions.edges(p), regions.x1, regions.y1, regions.R, regions.x2, regions.y2);
+    return flag > 0;
+}
+
+// Rays from z through the points at radius r and angles start + i × step (i = 1 .. steps − 2),
+// each printed between the listed points nearest on either side of the circle.
+void treadRays(PlanPoint z, float r, float start, float step, int16_t steps, int16_t lineStyle, int16_t p,
+               const RegionArraysRef& regions)
+{
+    for (int i = 1; i <= steps - 2; ++i) {
+        const double th = (double(start) + i * double(step)) * kDegToRad;
+        const float tx = float(z.x + r * std::cos(th)), ty = float(z.y + r * std::sin(th));
+        float ex = 0, ey = 0;
+        int16_t same = 0;
+        Point_AtDist(z.x, z.y, tx, ty, float(kRayLength), ex, ey, same);
+        if (same != 0 || !std::isfinite(tx) || !std::isfinite(ty))
+            continue;
+        QVector<PlanPoint> list{z, {ex, ey}};
+        Region_SegmentCrossings(regions, p, z.x, z.y, ex, ey, list);
+        const int n = int(list.size());
+        vb::Array1<float> xs(n), ys(n);
+        for (int k = 1; k <= n; ++k) {
+            xs(k) = list[k - 1].x;
+            ys(k) = list[k - 1].y;
+        }
+        float px = tx, py = ty, o1 = 0, o2 = 0, o3 = 0, o4 = 0, o5 = 0, o6 = 0, o7 = 0, o8 = 0;
+        try {
+            Element_Piece_AtPoint(px, py, o1, o2, o3, o4, o5, o6, o7, o8, 2, z.x, z.y, 0, ex, ey, int16_t(n), xs,
+                                  ys);
+        } catch (const vb::Error&) {
+            continue;   // more points than the piece search takes: this ray is left out
+        }
+        Region_Line_Print(o3, o4, o5, o6, lineStyle);
+    }
+}
+
+void straightStair(const PlanSegment& A, const PlanSegment& B, float Q, int16_t steps, int16_t lineStyle,
+                   int16_t p, const RegionArraysRef& regions)
+{
+    const PlanPoint ma = midOf(A), mb = midOf(B);
+    if (steps > 2) {
+        const float W = Q / float(steps - 1);
+        float ux = 0, uy = 0;
+        Unit_Vector(ma.x, ma.y, mb.x, mb.y, W, ux, uy);
+        float l1x = 0, l1y = 0, l2x = 0, l2y = 0;
+        Seg_ToLongLine(A.x1, A.y1, A.x2, A.y2, l1x, l1y, l2x, l2y);
+        // A first step line without length gives no tread lines.
+        if (Point_IsSet(l1x, l1y) && Point_IsSet(l2x, l2y)) {
+            for (int i = 1; i <= steps - 2; ++i)
+                Line_InRegion_Print(lineStyle, double(i) * ux, double(i) * uy, l1x, l1y, l2x, l2y, p, regions);
+        }
+    }
+    Region_Arc_Print(ma.x, ma.y, 0.25 * zu(), 0, 360, lineStyle);
+    Arrow_Print(mb.x, mb.y, ma.x, ma.y, 15, zu());
+}
+
+void stairTexts(float fontSize, float rise, const QString& name, PlanPoint label)
+{
+    if (!Point_IsSet(label.x, label.y))
+        return;
+    vbui::Surface& pr = Canvas_Printer();
+    if (rise > 0) {
+        const QString t = Region_NumberText(rise);
+        pr.setFontName(kPlanFontName);
+        if (std::isfinite(fontSize) && fontSize > 0)
+            pr.setFontSize(fontSize);
+        pr.setCurrentX(label.x - pr.TextWidth(t) / 2);
+        pr.setCurrentY(label.y);
+        pr.Print(t);
+    }
+    if (!name.isEmpty()) {
+        pr.setCurrentX(label.x - pr.TextWidth(name) / 2);
+        pr.setCurrentY(label.y - pr.TextHeight(name));
+        pr.Print(name);
+    }
+}
+
+} // namespace
+
+void Stair_WindingLine_Print(PlanPoint X, const PlanSegment& A, const PlanSegment& B, int16_t p,
+                             const RegionArraysRef& regions, float& start, float& sweep)
+{
+    const PlanPoint ma = midOf(A), mb = midOf(B);
+    const float r = distOf(X, ma);
+    float s = 0, e = 0, w = 0;
+    sweep = 0;
+    for (int turn : {1, -1}) {
+        Arc_FromCentre2Points(X.x, X.y, r, 0, turn, ma.x, ma.y, mb.x, mb.y, s, e, w);
+        if (insideRegion(onCircle(X, r, s, w / 2), p, regions)) {
+            sweep = w;
+            break;
+        }
+    }
+    start = s;
+    const float sign = sweep > 0 ? 1.0f : (sweep < 0 ? -1.0f : 0.0f);
+    const float shortened = (std::fabs(sweep) - 5) * sign;
+    Region_Arc_Print(X.x, X.y, r, start, shortened, 0);
+    const PlanPoint tail = onCircle(X, r, start, shortened), tip = onCircle(X, r, start, sweep);
+    Arrow_Print(tip.x, tip.y, tail.x, tail.y, 15, zu());
+}
+
+void Stair_TurnLine_Print(const PlanSegment& A, const PlanSegment& B, int16_t p, const RegionArraysRef& regions,
+                          float& start, float& sweep)
+{
+    const PlanPoint ma = midOf(A);
+    const PlanPoint c = Stair_TurnCentre(A, B);
+    const float r = distOf(c, ma);
+    int16_t count = 0;
+    float ix = 0, iy = 0;
+    try {
+        Element_Intersect(c.x, c.y, 1, count, ix, iy, c.x, c.y, r, 0, 360, A.x1, A.y1, 0, A.x2, A.y2);
+    } catch (const vb::Error&) {
+        count = 0;   // a first step line without length
+    }
+    if (count > 0)
+        Seg_Angle(ix, iy, c.x, c.y, start);
+    else
+        Seg_Angle(ma.x, ma.y, c.x, c.y, start);
+
+    if (insideRegion(onCircle(c, r, start, kTurnSweep / 2), p, regions)) {
+        sweep = kTurnSweep;
+        Region_Arc_Print(c.x, c.y, r, start, sweep, 0);
+    } else if (insideRegion(onCircle(c, r, start, -kTurnSweep / 2), p, regions)) {
+        sweep = -kTurnSweep;
+        Region_Arc_Print(c.x, c.y, r, start, sweep, 0);
+    } else {
+        sweep = -kTurnSweep;
+    }
+    Region_Arc_Print(ma.x, ma.y, 0.25 * zu(), 0, 360, 0);
+    const float sign = sweep > 0 ? 1.0f : -1.0f;
+    const PlanPoint tail = onCircle(c, r, start, sweep), tip = onCircle(c, r, start, sign * 186);
+    Arrow_Print(tip.x, tip.y, tail.x, tail.y, 15, zu());
+}
+
+void Stair_Print(float fontSize, int16_t lineStyle, float A1x, float A1y, float A2x, float A2y, float B1x,
+                 float B1y, float B2x, float B2y, int16_t steps, float rise, const QString& name, int16_t p,
+                 const RegionArraysRef& regions)
+{
+    Region_Outline_Print(p, regions, lineStyle);
+    const PlanSegment A{A1x, A1y, A2x, A2y}, B{B1x, B1y, B2x, B2y};
+    bool lines = true;
+    for (float v : {A1x, A1y, A2x, A2y, B1x, B1y, B2x, B2y})
+        lines = lines && std::isfinite(v);
+    if (lines) {
+        PlanPoint X;
+        float Q = 0;
+        switch (Stair_Form(A, B, X, Q)) {
+        case StairForm::Straight:
+            straightStair(A, B, Q, steps, lineStyle, p, regions);
+            break;
+        case StairForm::Winding: {
+            float s = 0, w = 0;
+            Stair_WindingLine_Print(X, A, B, p, regions, s, w);
+            if (steps > 2)
+                treadRays(X, distOf(X, midOf(A)), s, w / float(steps - 1), steps, lineStyle, p, regions);
+            break;
+        }
+        case StairForm::TurningBack: {
+            float s = 0, w = 0;
+            Stair_TurnLine_Print(A, B, p, regions, s, w);
+            const PlanPoint c = Stair_TurnCentre(A, B);
+            if (steps > 2)
+                treadRays(c, distOf(c, midOf(A)), s, (w > 0 ? 180.0f : -180.0f) / float(steps - 1), steps, lineStyle,
+                          p, regions);
+            break;
+        }
+        }
+    }
+    stairTexts(fontSize, rise, name, regions.label(p));
+}
+
+} // namespace qrt95

@@ -1,0 +1,63 @@
+#include "shared/ui/nav/step_handover.h"
+
+#include "shared/ui/nav/step_dispatch.h"
+
+#include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace qrt95 {
+
+namespace {
+
+std::function<void()>& programEndFn()
+{
+    static std::function<void()> f;
+    return f;
+}
+
+} // namespace
+
+bool stepWindowOrReport(int step)
+{
+    if (hasStepWindow(step))
+        return true;
+    vbui::MsgBox(stepMissingText(step), vbui::vbExclamation, QStringLiteral("zize"));
+    return false;
+}
+
+bool handOverToStep(int step, vbui::Form* from)
+{
+    if (!stepWindowOrReport(step))
+        return false;
+    if (from)
+        from->Unload();
+    openStepWindow(step);
+    return true;
+}
+
+void returnToStartWindow(vbui::Form* from)
+{
+    if (from)
+        from->Unload();
+    vbui::Forms::show(kStartWindowName);
+}
+
+void endProgram()
+{
+    if (programEndFn()) {
+        programEndFn()();
+        return;
+    }
+    // After the handler that asked for it has returned.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        vbui::Forms::reset();
+        QCoreApplication::quit();
+    });
+}
+
+void setProgramEnd(std::function<void()> end) { programEndFn() = std::move(end); }
+
+} // namespace qrt95

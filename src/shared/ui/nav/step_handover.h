@@ -1,0 +1,35 @@
+#pragma once
+// Handing over between windows: a window unloads itself and shows the window of
+// the next step, the start window, or nothing when the program ends. Windows
+// reach each other only through these and the step table, never through each
+// other's headers.
+#include <QString>
+#include <functional>
+
+namespace vbui {
+class Form;
+}
+
+namespace qrt95 {
+
+// Name under which the start window is registered with vbui::Forms.
+inline const QString kStartWindowName = QStringLiteral("QRT95StartFrm");
+
+// True when the step has a window; otherwise the user is told that the step is
+// not available (stepMissingText) and the result is false.
+bool stepWindowOrReport(int step);
+
+// Unloads `from` (when given) and shows the window of the step. A step without
+// a window gives the message of stepWindowOrReport, leaves `from` as it is and
+// returns false.
+bool handOverToStep(int step, vbui::Form* from);
+
+// Unloads `from` (when given) and shows the start window, loaded afresh.
+void returnToStartWindow(vbui::Form* from = nullptr);
+
+// Ends the program: every window is unloaded and the event loop left.
+void endProgram();
+// Replaces what endProgram does (tests); an empty function restores it.
+void setProgramEnd(std::function<void()> end);
+
+} // namespace qrt95

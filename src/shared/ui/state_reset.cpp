@@ -1,0 +1,26 @@
+#include "shared/ui/state_reset.h"
+
+#include "shared/model/state/state_reset.h"
+#include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_snap.h"
+#include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/forms/form_formula.h"
+#include "shared/ui/forms/form_shell.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/nav/step_dispatch.h"
+
+namespace qrt95 {
+
+void resetSharedState()
+{
+    resetModelState();
+    installCanvasDrawing();
+    Formula_InstallMessageBox();
+    resetFormState();
+    resetPlanPick();
+    SnapFlag().count = 0;
+    setCurForm(nullptr);
+    clearStepWindows();
+}
+
+} // namespace qrt95

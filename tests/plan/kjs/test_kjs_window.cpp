@@ -1,0 +1,367 @@
+// The grid-line window driven as a user drives it: menus, clicks and moves on the canvas,
+// calculator keys, the undo button, the ways out of the window.
+#include "kjs_test_fixture.h"
+
+#include <unistd.h>
+
+using namespace kjstest;
+using qrt95::GridLine;
+
+namespace {
+
+bool near(double a, double b, double tol = 0.5) { return std::fabs(a - b) <= tol; }
+
+} // namespace
+
+TEST_F(KjsTest, ParallelLinesFromTheRoadOfTheWindow)
+{
+    writeJobLines({{2, 10000, 10000, 0, 40000, 10000}});
+    open();
+    EXPECT_EQ(w->Caption(), QStringLiteral("zize基準線作図 工事名(テスト)"));
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+
+    w->sen11(0).click();
+    EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral("普通平行線"));
+    click(25000, 10000);                       // the line
+    EXPECT_EQ(w->CmdStep, 1);
+    move(25000, 14000);                        // the side guide follows the pointer
+    EXPECT_EQ(prompt(), QStringLiteral("線のある方向を指示"));
+    click(25000, 14000);                       // the side
+    EXPECT_TRUE(w->CalcPicture->isVisible());
+    keys(QStringLiteral("1200*6"));
+    enter();
+
+    const QVector<GridLine> lines = work();
+    ASSERT_EQ(lines.size(), 7);
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_EQ(lines[i].kind, 2);
+        EXPECT_TRUE(near(lines[i].e.y1, 10000 + 1200 * i) && near(lines[i].e.y2, 10000 + 1200 * i)) << i;
+        EXPECT_TRUE(near(lines[i].e.x1, 10000) && near(lines[i].e.x2, 40000)) << i;
+    }
+    EXPECT_EQ(prompt(), QStringLiteral("線を指示して下さい。"));
+    EXPECT_EQ(job().size(), 1) << "the job file waits for the next click";
+    EXPECT_TRUE(yellowAt(25000, 10000 + 1200 * 3));
+
+    click(5000, 30000);                        // any click on the canvas saves
+    EXPECT_EQ(job().size(), 7);
+    EXPECT_EQ(qrt95::GridLines_Read(jobFile(QStringLiteral("LINEyobi.d8e"))).size(), 7) << "first pass";
+}
+
+TEST_F(KjsTest, UndoExchangesTheWorkingFilesBothWays)
+{
+    writeJobLines({{2, 10000, 10000, 0, 40000, 10000}});
+    open();
+    w->sen11(0).click();
+    click(25000, 10000);
+    click(25000, 14000);
+    keys(QStringLiteral("1000,2000,1500"));
+    enter();
+    const QVector<GridLine> after = work();
+    ASSERT_EQ(after.size(), 4);
+    EXPECT_TRUE(near(after[1].e.y1, 11000) && near(after[2].e.y1, 13000) && near(after[3].e.y1, 14500));
+
+    testsupport::click(&w->WariCom(5), QPoint(3, 3));
+    EXPECT_EQ(work().size(), 1);
+    EXPECT_FALSE(yellowAt(25000, 13000)) << "the plan is drawn anew from the working files";
+    testsupport::click(&w->WariCom(5), QPoint(3, 3));
+    EXPECT_TRUE(sameLines(work(), after));
+}
+
+TEST_F(KjsTest, TwoPointLineSnapsToACrossingAndRefusesFreePoints)
+{
+    writeJobLines({{2, 10000, 20000, 0, 40000, 20000}, {2, 20000, 10000, 0, 20000, 40000}});
+    open();
+    w->sen1(0).click();
+    testsupport::dialogs().answer(vbui::vbOK);
+    click(30000, 30000);                       // nothing there
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("2点線の始点・終点指示エラー"));
+    EXPECT_EQ(w->CmdStep, 0);
+
+    click(20060, 19950);                       // near the crossing, far from every end
+    ASSERT_EQ(w->CmdStep, 1);
+    EXPECT_FLOAT_EQ(w->Cmd.TenX1, 20000);
+    EXPECT_FLOAT_EQ(w->Cmd.TenY1, 20000);
+    move(35000, 25000);
+    EXPECT_TRUE(redAt(27500, 22500)) << "the band from the start point";
+    click(35000, 25000);                       // a free end is refused silently
+    EXPECT_EQ(w->CmdStep, 1);
+    EXPECT_EQ(prompt(), QStringLiteral("  終点を指示して下さい(交点/端点/点を指示) "));
+    click(39950, 20080);                       // the end of the horizontal line
+    const QVector<GridLine> lines = work();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(sameLine(lines[2], gl(2, 20000, 20000, 0, 40000, 20000)));
+    EXPECT_EQ(w->CmdStep, 0);
+}
+
+TEST_F(KjsTest, HorizontalAndVerticalLinesTakeFreePoints)
+{
+    open();
+    const struct {
+        int item;
+        qrt95::LineArc expected;
+    } cases[] = {{1, {10050, 10050, 0, 30000, 10050}}, {2, {10050, 10050, 0, 10050, 30000}}};
+    for (const auto& c : cases) {
+        w->sen1(c.item).click();
+        click(10050, 10050);
+        click(30000, 30000);
+        const qrt95::LineArc got = work().back().e;
+        EXPECT_TRUE(near(got.x1, c.expected.x1, 40) && near(got.y1, c.expected.y1, 40)) << c.item;
+        EXPECT_TRUE(got.x1 == got.x2 || got.y1 == got.y2) << "axis-parallel " << c.item;
+        EXPECT_TRUE(near(got.x2, c.expected.x2, 40) && near(got.y2, c.expected.y2, 40)) << c.item;
+    }
+}
+
+TEST_F(KjsTest, RightClickCancelsTheCommandAndItsBand)
+{
+    open();
+    w->sen1(1).click();
+    click(10000, 10000);
+    move(30000, 25000);
+    ASSERT_TRUE(redAt(20000, 10000));
+    click(30000, 25000, 2);
+    EXPECT_FALSE(redAt(20000, 10000));
+    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    click(30000, 25000);
+    EXPECT_TRUE(work().isEmpty()) << "idle: a click makes nothing";
+}
+
+TEST_F(KjsTest, CalculatorRefusesLettersAndEmptyEntries)
+{
+    writeJobLines({{2, 10000, 10000, 0, 40000, 10000}});
+    open();
+    for (const QString& typed : {QStringLiteral("abc"), QString()}) {
+        w->sen11(0).click();
+        click(25000, 10000);
+        click(25000, 14000);
+        ASSERT_TRUE(w->CalcPicture->isVisible());
+        testsupport::typeText(w->CalcDspCombo->lineEdit(), typed);
+        EXPECT_TRUE(qrt95::formState().CalcText.isEmpty()) << qPrintable(typed);
+        testsupport::typeText(w->CalcDspCombo->lineEdit(), QStringLiteral("\r"));
+        EXPECT_FALSE(w->CalcPicture->isVisible()) << qPrintable(typed);
+        EXPECT_TRUE(w->Cmd.CmdName.isEmpty()) << "the command is cancelled: " << qPrintable(typed);
+        EXPECT_EQ(work().size(), 1);
+        EXPECT_EQ(w->CalcDspCombo->ListCount(), 0) << "a refused entry stays out of the history";
+    }
+}
+
+TEST_F(KjsTest, KeypadDigitTakesTheSideAndStartsTheDistance)
+{
+    writeJobLines({{2, 10000, 10000, 0, 40000, 10000}});
+    open();
+    w->sen11(0).click();
+    click(25000, 10000);
+    move(25000, 7000);                          // below the line
+    testsupport::pressKey(w->Picture1, 98);     // keypad 2
+    EXPECT_TRUE(w->CalcPicture->isVisible());
+    EXPECT_EQ(qrt95::formState().CalcText, QStringLiteral("2"));
+    keys(QStringLiteral("000"));
+    enter();
+    ASSERT_EQ(work().size(), 2);
+    EXPECT_TRUE(near(work()[1].e.y1, 8000));
+}
+
+TEST_F(KjsTest, AngleLineFromTheXAxis)
+{
+    open();
+    w->sen1(3).click();
+    click(10000, 10000);                        // base point, free
+    click(30000, 30000);                        // nothing picked: the X axis
+    EXPECT_EQ(w->CmdStep, 2);
+    move(10000 + 7071, 10000 + 7071);           // 45° from the base point
+    EXPECT_EQ(prompt(), QStringLiteral("(基準角度=0ﾟ)角度の方向を指示"));
+    click(10000 + 7071, 10000 + 7071);          // length 10000
+    keys(QStringLiteral("30"));
+    enter();
+    const qrt95::LineArc l = work().back().e;
+    EXPECT_TRUE(near(l.x1, 10000, 40) && near(l.y1, 10000, 40));
+    const double angle = std::atan2(l.y2 - l.y1, l.x2 - l.x1) * 180 / M_PI;
+    EXPECT_NEAR(angle, 30, 0.1);
+    EXPECT_NEAR(std::hypot(l.x2 - l.x1, l.y2 - l.y1), 10000, 60);
+    EXPECT_EQ(prompt(), QStringLiteral("基準点を指示して下さい(自由点でもOK) "));
+}
+
+TEST_F(KjsTest, DamagedJobFileOpensWhatCanBeRead)
+{
+    testsupport::writeCp932File(jobFile(QStringLiteral("LINE.d8e")),
+                                QStringList{QStringLiteral("2,10000,10000,0,40000,10000,0"),
+                                            QStringLiteral("2,10000,20000,0,40000,20000,0"),
+                                            QStringLiteral("2,10000,30000,0")});
+    open();
+    EXPECT_EQ(work().size(), 2);
+    EXPECT_TRUE(yellowAt(25000, 20000));
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), qrt95::kIdlePrompt);
+}
+
+TEST_F(KjsTest, WorkingAndJobFilesAreReplacedNotRewrittenInPlace)
+{
+    writeJobLines({{2, 10000, 10000, 0, 40000, 10000}});
+    open();
+    // Second names of the files as they are now keep their content when the files are replaced.
+    QStringList keeps;
+    for (const QString& f : {workFile(QStringLiteral("LineA.d8e")), workFile(QStringLiteral("LineB.d8e")),
+                             jobFile(QStringLiteral("LINE.d8e"))}) {
+        const QString keep = vb::mapPath(f) + QStringLiteral(".keep");
+        ASSERT_EQ(::link(qPrintable(vb::mapPath(f)), qPrintable(keep)), 0);
+        keeps << keep;
+    }
+    const QString before = testsupport::readCp932File(workFile(QStringLiteral("LineA.d8e")));
+    w->sen1(1).click();
+    click(10000, 20000);
+    click(30000, 20000);
+    for (const QString& k : keeps)
+        EXPECT_EQ(testsupport::readCp932File(k), before) << qPrintable(k);
+    EXPECT_EQ(work().size(), 2);
+    EXPECT_EQ(job().size(), 2);
+}
+
+TEST_F(KjsTest, EndOfTheFirstPassSavesAndHandsOver)
+{
+    writeJobLines({{2, 10000, 10000, 0, 40000, 10000}});
+    open();
+    w->sen1(2).click();
+    click(20000, 5000);
+    click(20000, 30000);
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->KJSend->click();
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("基準線終了警告"));
+    EXPECT_TRUE(w->isVisible()) << "Cancel keeps the window";
+
+    int columnOpened = 0;
+    qrt95::registerStepWindow(3, [&] { ++columnOpened; });
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->KJSend->click();
+    EXPECT_EQ(columnOpened, 1);
+    EXPECT_EQ(job().size(), 2);
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 2);
+    EXPECT_TRUE(testsupport::readCp932File(jobFile(QStringLiteral("tytle.d8e"))).contains(QStringLiteral(",2,150")));
+}
+
+TEST_F(KjsTest, EndWithoutAColumnWindowGoesBackToTheStart)
+{
+    open();
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbOK);
+    w->KJSend->click();
+    EXPECT_EQ(testsupport::dialogs().last().text, qrt95::stepMissingText(3));
+}
+
+TEST_F(KjsTest, SuspendWritesTheResumeMarkerWithoutSaving)
+{
+    writeJobLines({{2, 10000, 10000, 0, 40000, 10000}});
+    open();
+    w->sen1(1).click();
+    click(10000, 20000);
+    click(30000, 20000);
+    // The drawn line reached the job file with its click; a command left open does not.
+    w->sen1(1).click();
+    click(10000, 25000);
+
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->fileStop->click();
+    EXPECT_EQ(programEnds, 0);
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->fileStop->click();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(testsupport::readCp932File(jobFile(QStringLiteral("StrStop.d8e"))),
+              QStringLiteral("\"02*00+000\",1,0\r\n"));
+    EXPECT_EQ(job().size(), 2);
+}
+
+TEST_F(KjsTest, ResumedJobLosesItsMarkerOnActivation)
+{
+    testsupport::writeCp932File(jobFile(QStringLiteral("StrStop.d8e")), QStringList{QStringLiteral("\"02*00+000\",1,0")});
+    qrt95::jobContext().ResumeCode = QStringLiteral("02*00+000");
+    plan::frmKJS::registerWindow();
+    ASSERT_TRUE(qrt95::openStepWindow(2));
+    EXPECT_FALSE(vb::FileExists(jobFile(QStringLiteral("StrStop.d8e"))));
+    EXPECT_TRUE(qrt95::jobContext().ResumeCode.isEmpty());
+    auto* shown = dynamic_cast<plan::frmKJS*>(vbui::Forms::find(plan::frmKJS::kName));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+}
+
+TEST_F(KjsTest, CloseBoxIsRefused)
+{
+    open();
+    int cancel = 0;
+    w->Form_QueryUnload(cancel, vbui::vbFormControlMenu);
+    EXPECT_EQ(cancel, 1);
+    cancel = 0;
+    w->Form_QueryUnload(cancel, vbui::vbFormCode);
+    EXPECT_EQ(cancel, 0);
+}
+
+TEST_F(KjsTest, ReEditDisablesMovesAndReturnItemByCaller)
+{
+    qrt95::jobContext().EntryWork = 1;
+    qrt95::jobContext().ReturnWork = 3;
+    open();
+    EXPECT_FALSE(w->ido->Enabled());
+    EXPECT_FALSE(w->KJSend->Enabled());
+    EXPECT_TRUE(w->ToReturn->Enabled());
+    EXPECT_EQ(w->ToReturn->Caption(), QStringLiteral("柱の処理へ戻る"));
+    EXPECT_FALSE(w->comJwcGet->Visible()) << "no companion program in the program folder";
+}
+
+TEST_F(KjsTest, HelpShowsTheTextOfTheActiveCommandWithEitherButton)
+{
+    open();
+    for (int button : {1, 2}) {
+        testsupport::dialogs().answer(vbui::vbOK);
+        testsupport::mouseDown(w->ComHelpBotn, QPoint(3, 3), button);
+        testsupport::mouseUp(w->ComHelpBotn, QPoint(3, 3), button);
+        EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("基準線作図　概要説明"));
+        EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("通常は")));
+    }
+    w->sen11(1).click();
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(w->ComHelpBotn, QPoint(3, 3));
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("２点線→")));
+    EXPECT_EQ(w->Cmd.CmdName, QStringLiteral("両端平行線")) << "the command goes on";
+}
+
+TEST_F(KjsTest, ParallelLinesBetweenTwoEnds)
+{
+    writeJobLines({{2, 5000, 10000, 0, 40000, 10000}, {2, 10000, 5000, 0, 10000, 30000}, {2, 30000, 5000, 0, 30000, 30000}});
+    open();
+    const struct {
+        double b1x, b1y, b2x, b2y;   // boundary clicks: on the two grid lines, or on empty canvas
+        double from, to;
+    } cases[] = {{10000, 25000, 30000, 25000, 10000, 30000}, {15000, 25000, 20000, 25000, 15000, 20000}};
+    for (const auto& c : cases) {
+        const int before = work().size();
+        w->sen11(1).click();
+        click(35000, 10000);
+        click(35000, 14000);
+        keys(QStringLiteral("1000*3"));
+        enter();
+        EXPECT_EQ(prompt(), QStringLiteral("端点１を指示して下さい。"));
+        click(c.b1x, c.b1y);
+        EXPECT_EQ(prompt(), QStringLiteral("端点２を指示して下さい。"));
+        click(c.b2x, c.b2y);
+        const QVector<GridLine> lines = work();
+        ASSERT_EQ(lines.size(), before + 3) << c.from;
+        for (int i = 0; i < 3; ++i) {
+            const qrt95::LineArc& l = lines[before + i].e;
+            EXPECT_TRUE(near(l.y1, 11000 + 1000 * i, 1) && near(l.y2, 11000 + 1000 * i, 1)) << c.from << " " << i;
+            EXPECT_NEAR(l.x1, c.from, c.from == 10000 ? 1 : 80) << i;
+            EXPECT_NEAR(l.x2, c.to, c.to == 30000 ? 1 : 80) << i;
+        }
+        EXPECT_EQ(prompt(), QStringLiteral("線を指示して下さい。"));
+    }
+}
+
+TEST_F(KjsTest, SpacingUnderTenIsRefusedAtTheSecondEnd)
+{
+    writeJobLines({{2, 5000, 10000, 0, 40000, 10000}});
+    open();
+    w->sen11(1).click();
+    click(35000, 10000);
+    click(35000, 14000);
+    keys(QStringLiteral("5*2"));
+    enter();
+    click(15000, 20000);
+    click(25000, 20000);
+    EXPECT_EQ(work().size(), 1);
+    EXPECT_TRUE(w->Cmd.CmdName.isEmpty()) << "the command is cancelled instead of refusing every further click";
+}

@@ -1,0 +1,180 @@
+// The job settings file: writer and reader agree field by field.
+#include "shared/model/jobfiles/job_settings.h"
+
+#include "platform/core/cp932.h"
+#include "test_job_fixture.h"
+#include "test_job_settings_sample.h"
+
+using namespace qrt95;
+using qrt95::testing::JobFolderTest;
+using namespace qrt95::testing::settings_sample;
+
+namespace {
+
+class JobSettingsWrite : public JobFolderTest {
+protected:
+    void SetUp() override
+    {
+        JobFolderTest::SetUp();
+        resetJobSettings();
+    }
+    void TearDown() override
+    {
+        resetJobSettings();
+        JobFolderTest::TearDown();
+    }
+    QByteArray bytes() const { return readAll(jobDir() + "/VuvSyoki.d8e"); }
+    QString text() const { return vb::fromCp932(bytes()); }
+    QStringList lines() const { return text().split("\r\n"); }
+
+    // The sample file read into the record.
+    JobSettings& readSample()
+    {
+        writeLines("VuvSyoki.d8e", settingsLines());
+        VuvSyoki_Open();
+        return jobSettings();
+    }
+};
+
+} // namespace
+
+TEST_F(JobSettingsWrite, ARecordReadAndWrittenAgainGivesTheSameFile)
+{
+    JobSettings& s = readSample();
+    VuvSyoki_Write(s, /*conHaba100=*/false, /*clmTopHookAlways=*/false);
+    // rows past the floors now carry the foundation lengths the reader gave them
+    QStringList want = settingsLines();
+    for (int i = 8; i <= kMaxFloors; ++i)
+        want[kFirstFloorLine + i - 2] = "\"\",\"-40+35\"";
+    want << QString();   // the last line ends with CR LF too
+    EXPECT_EQ(lines(), want);
+    EXPECT_EQ(bytes(), vb::toCp932(want.join("\r\n")));
+}
+
+TEST_F(JobSettingsWrite, WrittenFileReadsBackFieldForField)
+{
+    JobSettings& s = readSample();
+    s.SD390Dia = "32";
+    s.Syoki_dmL1 = "45";
+    s.Syoki_dmL2 = "40";
+    s.Syoki_dmL3 = "25";
+    s.KaiL2[2] = "45";
+    s.KisoSyoki[2] = "0";
+    VuvSyoki_Write(s, /*conHaba100=*/true, /*clmTopHookAlways=*/true);
+    // the writer's derived items stay in the record
+    EXPECT_EQ(s.ConcClass, "45*40*25");
+    EXPECT_EQ(s.Syoki3, "32");
+    EXPECT_EQ(s.KBemSuteHaba, "100");
+    EXPECT_EQ(s.ClmTopHook, "0");
+
+    const JobSettings written = s;
+    resetJobSettings();
+    VuvSyoki_Open();
+    const auto& r = jobSettings();
+    for (const SettingsItem& it : settingsItems())
+        EXPECT_EQ(r.*it.field, written.*it.field) << it.name;
+    EXPECT_EQ(r.SD390Dia, "32");
+    EXPECT_EQ(r.Syoki_dmL1, "45");
+    EXPECT_EQ(r.Syoki_dmL2, "40");
+    EXPECT_EQ(r.Syoki_dmL3, "25");
+    for (int i = 1; i <= kMaxFloors; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.KaiName[i], written.KaiName[i]);
+        EXPECT_EQ(r.KaiHeight[i], written.KaiHeight[i]);
+        EXPECT_EQ(r.KaiL1[i], written.KaiL1[i]);
+        EXPECT_EQ(r.KaiL2[i], written.KaiL2[i]);
+    }
+    for (int k = 1; k <= kLevelCount; ++k)
+        EXPECT_EQ(r.KisoSyoki[k], written.KisoSyoki[k]);
+}
+
+TEST_F(JobSettingsWrite, TextsTheLayoutCannotHoldAreWrittenSoThatTheyReadBack)
+{
+    JobSettings& s = readSample();
+    s.KaiHeight[1] = "300+5";   // typed into a five-character box
+    s.KaiHeight[2] = "-500";    // stored unchecked by the Down arrow
+    s.KaiL1[3] = "5";
+    s.KaiL2[3] = "100";
+    s.KaiL1[4] = "5+";
+    s.Syoki_dmL1 = "5";
+    s.Syoki_dmL2 = "";
+    s.SD390Dia = "5";
+    s.BeamHukuSpec = "0.5\",\"x";
+    s.TekkinRitu = "4\"";
+    VuvSyoki_Write(s, true, true);
+    EXPECT_EQ(bytes().count("\r\n"), kSettingsLines);
+    EXPECT_EQ(s.KaiHeight[1], "300");
+    EXPECT_EQ(s.KaiHeight[2], "");
+    EXPECT_EQ(s.KaiL1[3], "05");
+    EXPECT_EQ(s.KaiL2[3], "");
+    EXPECT_EQ(s.KaiL1[4], "05");
+    EXPECT_EQ(s.ConcClass, "05*35*20");
+    EXPECT_EQ(s.Syoki3, "05");
+    EXPECT_EQ(s.BeamHukuSpec, "0.5,x");
+
+    const JobSettings written = s;
+    resetJobSettings();
+    VuvSyoki_Open();
+    const auto& r = jobSettings();
+    for (int i = 1; i <= kMaxFloors; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.KaiName[i], written.KaiName[i]);
+        EXPECT_EQ(r.KaiHeight[i], written.KaiHeight[i]);
+        // an empty length reads as the foundation length
+        EXPECT_EQ(r.KaiL1[i], written.KaiL1[i].isEmpty() ? written.Syoki_L1 : written.KaiL1[i]);
+        EXPECT_EQ(r.KaiL2[i], written.KaiL2[i].isEmpty() ? written.Syoki_L2 : written.KaiL2[i]);
+    }
+    for (const SettingsItem& it : settingsItems())
+        EXPECT_EQ(r.*it.field, written.*it.field) << it.name;
+    EXPECT_EQ(r.Syoki_dmL1, "05");
+    EXPECT_EQ(r.Syoki_dmL2, "35");
+    EXPECT_EQ(r.Syoki_dmL3, "20");
+    EXPECT_EQ(r.SD390Dia, "05");
+    EXPECT_EQ(r.TekkinRitu, "4");
+}
+
+TEST_F(JobSettingsWrite, LayoutIs35QuotedLinesInCp932)
+{
+    JobSettings& s = readSample();
+    s.KataSasihiki = "2";
+    s.SD390Dia = "0";
+    s.WallBeamSw = "上ｱﾝｶｰ下ｱﾝｶｰ";
+    s.KaiHeight[1] = "3500";
+    s.KaiL1[1] = "45";
+    s.KaiL2[1] = "30";
+    VuvSyoki_Write(s, true, true);
+
+    const QByteArray raw = bytes();
+    EXPECT_EQ(raw.count("\r\n"), kSettingsLines);
+    EXPECT_FALSE(raw.contains("\n\n"));
+    EXPECT_TRUE(raw.contains(vb::toCp932(QStringLiteral("\"上ｱﾝｶｰ下ｱﾝｶｰ\""))));
+    const QStringList l = lines();
+    ASSERT_GE(l.size(), kSettingsLines);
+    EXPECT_EQ(l[0], R"("2","1","0","4","45*40*20","40","35","20")");
+    EXPECT_EQ(l[1], R"("1","19","1","05","1")");
+    EXPECT_EQ(l[2], R"("B1","3500-45+30")");
+    EXPECT_EQ(l[8], R"("P1","3500-40+35")");
+    EXPECT_EQ(l[9], R"("","-40+35")");   // a row past the floors
+    EXPECT_EQ(l[27], R"("1200")");
+    EXPECT_EQ(l[31], R"("")");
+    EXPECT_EQ(l[33], R"("100")");
+    EXPECT_EQ(l[34], R"("0")");
+}
+
+TEST_F(JobSettingsWrite, ReplacesAnEarlierFileWhole)
+{
+    JobSettings& s = readSample();
+    writeBytes("VuvSyoki.d8e", QByteArray(5000, 'x'));
+    VuvSyoki_Write(s, true, true);
+    EXPECT_FALSE(text().contains("xxx"));
+    EXPECT_EQ(bytes().count("\r\n"), kSettingsLines);
+}
+
+TEST_F(JobSettingsWrite, AFailedWriteLeavesTheEarlierFile)
+{
+    JobSettings& s = readSample();
+    const QByteArray before = bytes();
+    jobContext().KojiFolder = "\\VUZodeデータ\\d8e_009_GONE\\";
+    EXPECT_THROW(VuvSyoki_Write(s, true, true), vb::Error);
+    EXPECT_EQ(bytes(), before);
+}
