@@ -202,6 +202,16 @@ vbui::Surface& Grid_FormPicture2(vbui::Form* form)
     return formControl(form, &FormShell::Picture2, "Picture2", &Canvas_Picture2);
 }
 
+bool Grid_FormPicture2Visible(vbui::Form* form)
+{
+    if (!form || form == CurForm())
+        return Canvas_Picture2Visible();
+    if (auto* shell = dynamic_cast<FormShell*>(form))
+        return shell->Picture2 && shell->Picture2->Visible();
+    auto* box = findControlAs<vbui::PictureBox>(*form, "Picture2");
+    return box && box->Visible();
+}
+
 void Grid_Load_Draw(vbui::Form& form)
 {
     drawGridLines(true);

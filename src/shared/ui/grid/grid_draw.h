@@ -62,5 +62,7 @@ void EdgeBall_Draw_Win(int window, float x, float y, const QString& name, int32_
 // Picture1 / Picture2 of a window: the current form's through the canvas services.
 vbui::Surface& Grid_FormPicture1(vbui::Form* form);
 vbui::Surface& Grid_FormPicture2(vbui::Form* form);
+// Whether the window's Picture2 exists and is shown.
+bool Grid_FormPicture2Visible(vbui::Form* form);
 
 } // namespace qrt95
