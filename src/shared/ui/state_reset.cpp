@@ -4,6 +4,7 @@
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_snap.h"
 #include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/forms/form_formula.h"
 #include "shared/ui/forms/form_shell.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
@@ -14,6 +15,7 @@ void resetSharedState()
 {
     resetModelState();
     installCanvasDrawing();
+    Formula_InstallMessageBox();
     resetFormState();
     resetPlanPick();
     SnapFlag().count = 0;

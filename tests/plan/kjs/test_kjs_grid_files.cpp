@@ -2,6 +2,8 @@
 // round trip and the appenders.
 #include "kjs_test_fixture.h"
 
+#include "plan/kjs/kjs_construct.h"
+
 using namespace kjstest;
 using qrt95::GridLine;
 
@@ -121,4 +123,18 @@ TEST_F(KjsFilesTest, BallNamesAndDimensionTextsWithCommasRoundTrip)
     ASSERT_EQ(dims.size(), 1);
     ASSERT_EQ(dims[0].pts.size(), 2);
     EXPECT_EQ(dims[0].pts[0].snp, QStringLiteral("4,000"));
+}
+
+TEST(KjsParallelCopies, ArcCopiesStopWhereTheRadiusWouldVanish)
+{
+    const qrt95::LineArc arc{20000, 20000, 5000, 0, 90};
+    const QVector<qrt95::LineArc> inside = plan::Parallel_Copies(arc, 21000, 21000, {"3000", "3000"});
+    ASSERT_EQ(inside.size(), 1);
+    EXPECT_FLOAT_EQ(inside[0].R, 2000);
+    const QVector<qrt95::LineArc> outside = plan::Parallel_Copies(arc, 30000, 30000, {"1000", "2000", "1500"});
+    ASSERT_EQ(outside.size(), 3);
+    EXPECT_FLOAT_EQ(outside[2].R, 9500);
+    EXPECT_FLOAT_EQ(outside[2].y2, 90);
+    EXPECT_TRUE(plan::Parallel_Copies({0, 0, 0, 10000, 0}, 5000, 0, {"1000"}).isEmpty())
+        << "a side point on the line gives no side";
 }

@@ -319,3 +319,49 @@ TEST_F(KjsTest, HelpShowsTheTextOfTheActiveCommandWithEitherButton)
     EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("２点線→")));
     EXPECT_EQ(w->Cmd.CmdName, QStringLiteral("両端平行線")) << "the command goes on";
 }
+
+TEST_F(KjsTest, ParallelLinesBetweenTwoEnds)
+{
+    writeJobLines({{2, 5000, 10000, 0, 40000, 10000}, {2, 10000, 5000, 0, 10000, 30000}, {2, 30000, 5000, 0, 30000, 30000}});
+    open();
+    const struct {
+        double b1x, b1y, b2x, b2y;   // boundary clicks: on the two grid lines, or on empty canvas
+        double from, to;
+    } cases[] = {{10000, 25000, 30000, 25000, 10000, 30000}, {15000, 25000, 20000, 25000, 15000, 20000}};
+    for (const auto& c : cases) {
+        const int before = work().size();
+        w->sen11(1).click();
+        click(35000, 10000);
+        click(35000, 14000);
+        keys(QStringLiteral("1000*3"));
+        enter();
+        EXPECT_EQ(prompt(), QStringLiteral("端点１を指示して下さい。"));
+        click(c.b1x, c.b1y);
+        EXPECT_EQ(prompt(), QStringLiteral("端点２を指示して下さい。"));
+        click(c.b2x, c.b2y);
+        const QVector<GridLine> lines = work();
+        ASSERT_EQ(lines.size(), before + 3) << c.from;
+        for (int i = 0; i < 3; ++i) {
+            const qrt95::LineArc& l = lines[before + i].e;
+            EXPECT_TRUE(near(l.y1, 11000 + 1000 * i, 1) && near(l.y2, 11000 + 1000 * i, 1)) << c.from << " " << i;
+            EXPECT_NEAR(l.x1, c.from, c.from == 10000 ? 1 : 80) << i;
+            EXPECT_NEAR(l.x2, c.to, c.to == 30000 ? 1 : 80) << i;
+        }
+        EXPECT_EQ(prompt(), QStringLiteral("線を指示して下さい。"));
+    }
+}
+
+TEST_F(KjsTest, SpacingUnderTenIsRefusedAtTheSecondEnd)
+{
+    writeJobLines({{2, 5000, 10000, 0, 40000, 10000}});
+    open();
+    w->sen11(1).click();
+    click(35000, 10000);
+    click(35000, 14000);
+    keys(QStringLiteral("5*2"));
+    enter();
+    click(15000, 20000);
+    click(25000, 20000);
+    EXPECT_EQ(work().size(), 1);
+    EXPECT_TRUE(w->Cmd.CmdName.isEmpty()) << "the command is cancelled instead of refusing every further click";
+}

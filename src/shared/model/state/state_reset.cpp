@@ -1,5 +1,6 @@
 #include "shared/model/state/state_reset.h"
 
+#include "shared/model/formula/formula_eval.h"
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/job_context.h"
@@ -16,6 +17,7 @@ void resetModelState()
     calcErrors().clear();
     resetPlanView();
     polygonOffsetDrawHook() = nullptr;
+    setFormulaMessageHook({});
 }
 
 } // namespace qrt95

@@ -1,0 +1,178 @@
+#include "shared/model/formula/decimal_digits.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace qrt95::dec {
+
+namespace {
+
+// Drops trailing zeros; a zero has no sign and its point at 0.
+void normalise(Digits& x)
+{
+    while (x.n > 0 && x.d[x.n - 1] == '0')
+        --x.n;
+    if (x.n == 0) {
+        x.neg = false;
+        x.point = 0;
+    }
+}
+
+} // namespace
+
+Digits of(double v, int sig)
+{
+    Digits x;
+    if (v == 0 || !std::isfinite(v))
+        return x;
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, sig - 1);
+    const char* p = buf;
+    if (*p == '-') {
+        x.neg = true;
+        ++p;
+    }
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            x.d[x.n++] = *p;
+    int exp10 = 0;
+    if (p < res.ptr && *p == 'e')
+        std::from_chars(p + 1 + (p[1] == '+'), res.ptr, exp10);
+    while (x.n > 0 && x.d[x.n - 1] == '0')
+        --x.n;
+    x.point = exp10 + 1;
+    if (x.n == 0)
+        x.neg = false;
+    return x;
+}
+
+Digits ofRaw(int64_t raw, int scale)
+{
+    Digits x;
+    if (raw == 0)
+        return x;
+    x.neg = raw < 0;
+    uint64_t mag = x.neg ? 0ull - uint64_t(raw) : uint64_t(raw);
+    char tmp[24];
+    int k = 0;
+    while (mag > 0) {
+        tmp[k++] = char('0' + mag % 10);
+        mag /= 10;
+    }
+    for (int i = 0; i < k; ++i)
+        x.d[i] = tmp[k - 1 - i];
+    x.n = k;
+    x.point = k - scale;
+    while (x.n > 0 && x.d[x.n - 1] == '0')
+        --x.n;
+    return x;
+}
+
+void roundAt(Digits& x, int places)
+{
+    const int keep = x.point + places;
+    if (keep >= x.n)
+        return;
+    const bool up = keep >= 0 && x.d[keep] >= '5';
+    x.n = keep > 0 ? keep : 0;
+    if (up) {
+        int k = x.n - 1;
+        while (k >= 0 && x.d[k] == '9')
+            --k;
+        if (k >= 0) {
+            x.d[k] += 1;
+            x.n = k + 1;
+        } else {
+            // every kept digit was 9 (or none was kept): one unit of the next place up
+            x.d[0] = '1';
+            x.n = 1;
+            x.point += 1;
+        }
+    }
+    normalise(x);
+}
+
+void cutAt(Digits& x, int places)
+{
+    const int keep = x.point + places;
+    if (keep >= x.n)
+        return;
+    x.n = keep > 0 ? keep : 0;
+    normalise(x);
+}
+
+double value(const Digits& x)
+{
+    if (x.n == 0)
+        return 0;
+    char buf[80];
+    int k = 0;
+    if (x.neg)
+        buf[k++] = '-';
+    buf[k++] = '.';
+    std::memcpy(buf + k, x.d, size_t(x.n));
+    k += x.n;
+    buf[k++] = 'e';
+    const auto r = std::to_chars(buf + k, buf + sizeof buf, x.point);
+    double v = 0;
+    std::from_chars(buf, r.ptr, v);
+    return v;
+}
+
+bool toRaw(const Digits& x, int scale, int64_t& raw)
+{
+    raw = 0;
+    const int total = x.point + scale;   // digits of the scaled integer
+    if (x.n == 0 || total <= 0)
+        return true;
+    if (total > 19)
+        return false;
+    unsigned long long mag = 0;
+    for (int i = 0; i < total; ++i) {
+        const unsigned d = i < x.n ? unsigned(x.d[i] - '0') : 0u;
+        if (mag > (9223372036854775807ull - d) / 10)
+            return false;
+        mag = mag * 10 + d;
+    }
+    raw = x.neg ? -int64_t(mag) : int64_t(mag);
+    return true;
+}
+
+void appendInt(SmallText& out, const Digits& x, bool emptyZero)
+{
+    if (x.point <= 0 || x.n == 0) {
+        if (!emptyZero)
+            out += '0';
+        return;
+    }
+    for (int i = 0; i < x.point; ++i)
+        out += i < x.n ? x.d[i] : '0';
+}
+
+int fracLength(const Digits& x)
+{
+    return x.n > x.point ? x.n - x.point : 0;
+}
+
+void appendFrac(SmallText& out, const Digits& x)
+{
+    for (int i = x.point; i < x.n; ++i)
+        out += i < 0 ? '0' : x.d[i];
+}
+
+QString pointText(const Digits& x, bool emptyZero, int minFrac)
+{
+    SmallText s;
+    if (x.neg)
+        s += '-';
+    appendInt(s, x, emptyZero);
+    s += '.';
+    appendFrac(s, x);
+    for (int k = fracLength(x); k < minFrac; ++k)
+        s += '0';
+    return s.text();
+}
+
+} // namespace qrt95::dec

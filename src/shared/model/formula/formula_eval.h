@@ -1,0 +1,45 @@
+#pragma once
+// The formula evaluator: quantity formula texts back to value texts.
+//
+// A formula text holds numbers, + - * /, parentheses, "√" before a group, spacing
+// terms "run@pitch", a leading deduction mark "▲" or "-(", the labels "面積=",
+// "周長=", "捨ｺﾝ面積=", the automatic-row mark "***" and deck-plate names from "DPL".
+// Results are a value text (see number_text.h), an empty text or "ERROR".
+#include <QString>
+
+#include <functional>
+
+namespace qrt95 {
+
+inline const QString kFormulaErrorText = QStringLiteral("計算式が正確ではありません｡");
+inline const QString kFormulaErrorTitle = QStringLiteral("計算式入力エラー");
+inline const QString kFormulaError = QStringLiteral("ERROR");
+
+// Evaluates a formula text. The first "***" of `text` is removed in the caller's
+// variable; nothing else of it changes. An invalid formula is recorded in the
+// invalid-formula list when a location tag or row is set (calcErrors()), otherwise
+// it is shown through the formula message hook.
+void Formula_Eval(QString& text, QString& result);
+// The same for a text the caller keeps unchanged.
+QString Formula_Eval(const QString& text);
+
+// A sum of at least two spacing terms (5.4@200+3.0@150) becomes a sum of bar
+// counts plus one bar ("27+20+1"); any other text is left unchanged.
+void Formula_AtExpand(QString& text);
+
+// Evaluates a text without parentheses, one operation per pass: spacings, then
+// divisions from the left, multiplications, subtractions from the left, additions.
+// Reports nothing itself.
+void Expr_Calc(const QString& text, QString& result);
+QString Expr_Calc(const QString& text);
+
+// Sets the location tag and sheet row under which the next invalid formula is recorded.
+void Formula_SetErrorPlace(const QString& tag, int row);
+
+// Shows the message of an invalid formula outside a calculation. The model has no
+// widgets: the user interface installs a hook that opens the message box (text,
+// title, error icon, OK). Without a hook nothing is shown.
+using FormulaMessageHook = std::function<void(const QString& text, const QString& title)>;
+void setFormulaMessageHook(FormulaMessageHook hook);
+
+} // namespace qrt95

@@ -1,0 +1,232 @@
+#include "shared/model/formula/number_text.h"
+
+#include "shared/model/formula/decimal_digits.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace qrt95 {
+
+namespace {
+
+bool isBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The shortest text of a value at `sig` significant digits; with `exponents` very
+// large and very small values take the exponent form ("1E+20", "1E-05").
+QString shortText(double v, int sig, bool exponents)
+{
+    if (std::isnan(v))
+        return QStringLiteral("NaN");
+    if (std::isinf(v))
+        return v < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+    const dec::Digits d = dec::of(v, sig);
+    if (d.zero())
+        return QStringLiteral("0");
+    dec::SmallText buf;
+    if (d.neg)
+        buf += '-';
+    const int exp10 = d.point - 1;
+    if (exponents && (exp10 >= sig || exp10 < -4)) {
+        buf += d.d[0];
+        if (d.n > 1) {
+            buf += '.';
+            for (int i = 1; i < d.n; ++i)
+                buf += d.d[i];
+        }
+        buf += 'E';
+        buf += exp10 < 0 ? '-' : '+';
+        const int e = exp10 < 0 ? -exp10 : exp10;
+        if (e >= 100)
+            buf += char('0' + e / 100);
+        buf += char('0' + (e / 10) % 10);
+        buf += char('0' + e % 10);
+    } else if (d.point <= 0) {
+        buf += '.';
+        for (int i = d.point; i < 0; ++i)
+            buf += '0';
+        for (int i = 0; i < d.n; ++i)
+            buf += d.d[i];
+    } else {
+        for (int i = 0; i < d.point || i < d.n; ++i) {
+            if (i == d.point)
+                buf += '.';
+            buf += i < d.n ? d.d[i] : '0';
+        }
+    }
+    return buf.text();
+}
+
+} // namespace
+
+double LeadNum(QStringView text)
+{
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::string num;   // the number as from_chars reads it, for the long or unusual ones
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const char16_t* t = text.utf16();
+    auto skip = [&](qsizetype& k) {
+        while (k < n && isBlank(t[k]))
+            ++k;
+    };
+    skip(i);
+    bool neg = false;
+    if (i < n && (t[i] == u'+' || t[i] == u'-')) {
+        neg = t[i] == u'-';
+        if (neg)
+            num += '-';
+        ++i;
+    }
+    bool anyDigit = false;
+    bool inFrac = false;
+    uint64_t mantissa = 0;   // significant digits while they stay exact
+    int significant = 0;     // significant digits read
+    int scale = 0;           // decimals among the mantissa's digits
+    int intDigits = 0;       // significant digits before the point
+    int leadingFracZeros = 0;
+    for (;;) {
+        skip(i);
+        if (i >= n)
+            break;
+        const char16_t c = t[i];
+        if (isDigit(c)) {
+            num += char(c);
+            anyDigit = true;
+            if (c != u'0' || significant > 0) {
+                ++significant;
+                if (significant <= 19)
+                    mantissa = mantissa * 10 + uint64_t(c - u'0');
+                if (inFrac && significant <= 19)
+                    ++scale;
+                if (!inFrac)
+                    ++intDigits;
+            } else if (inFrac) {
+                ++leadingFracZeros;
+                ++scale;
+            }
+            ++i;
+        } else if (c == u'.' && !inFrac) {
+            num += '.';
+            inFrac = true;
+            ++i;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit)
+        return 0;
+    long long exponent = 0;
+    bool hasExponent = false;
+    if (i < n && (t[i] == u'E' || t[i] == u'e' || t[i] == u'D' || t[i] == u'd')) {
+        qsizetype j = i + 1;
+        skip(j);
+        std::string ex = "e";
+        bool negExp = false;
+        if (j < n && (t[j] == u'+' || t[j] == u'-')) {
+            negExp = t[j] == u'-';
+            ex += char(t[j]);
+            ++j;
+        }
+        for (;;) {
+            skip(j);
+            if (j >= n || !isDigit(t[j]))
+                break;
+            ex += char(t[j]);
+            if (exponent < 100000)
+                exponent = exponent * 10 + (t[j] - u'0');
+            hasExponent = true;
+            ++j;
+        }
+        if (hasExponent) {
+            num += ex;
+            if (negExp)
+                exponent = -exponent;
+        } else {
+            exponent = 0;
+        }
+    }
+    // Up to 15 significant digits and a power of ten up to 22 give the exact result
+    // by one multiplication or division.
+    if (significant <= 15) {
+        const long long p = exponent - scale;
+        double v = -1;
+        if (mantissa == 0)
+            v = 0;
+        else if (p >= 0 && p <= 22)
+            v = double(mantissa) * kPow10[p];
+        else if (p < 0 && p >= -22)
+            v = double(mantissa) / kPow10[-p];
+        if (v >= 0 && std::isfinite(v))
+            return neg ? -v : v;
+    }
+    double v = 0;
+    const auto res = std::from_chars(num.data(), num.data() + num.size(), v);
+    if (res.ec == std::errc::result_out_of_range) {
+        // beyond the double range: too large gives infinity, too small gives 0
+        const long long magnitude = significant > 0 ? (intDigits > 0 ? intDigits : -leadingFracZeros) + exponent : -1;
+        if (magnitude > 0)
+            return neg ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        return neg ? -0.0 : 0.0;
+    }
+    return v;
+}
+
+QString PlainText(double v)
+{
+    return shortText(v, 15, false);
+}
+
+QString PlainText(float v)
+{
+    return shortText(double(v), 7, false);
+}
+
+QString WrittenNumberText(float v)
+{
+    return shortText(double(v), 7, true);
+}
+
+QString BlankSignedText(double v)
+{
+    QString t = shortText(v, 15, false);
+    if (!t.startsWith(QLatin1Char('-')))
+        t.prepend(QLatin1Char(' '));
+    return t;
+}
+
+QString TenDecimalText(double v)
+{
+    if (!std::isfinite(v))
+        return PlainText(v);
+    dec::Digits d = dec::of(v, 15);
+    dec::roundAt(d, 10);
+    return dec::pointText(d, true);
+}
+
+QString CountText(double v)
+{
+    if (!std::isfinite(v))
+        return PlainText(v);
+    dec::Digits d = dec::of(v, 15);
+    dec::roundAt(d, 0);
+    if (d.zero())
+        return QString();
+    dec::SmallText s;
+    if (d.neg)
+        s += '-';
+    dec::appendInt(s, d, true);
+    return s.text();
+}
+
+} // namespace qrt95

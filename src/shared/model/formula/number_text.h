@@ -1,0 +1,37 @@
+#pragma once
+// The number texts that formula results are exchanged in, and the rule by which
+// every caller reads a number back from such a text.
+#include <QString>
+#include <QStringView>
+
+namespace qrt95 {
+
+// Leading number of a text: blanks ignored wherever they stand, an optional sign,
+// digits with at most one decimal point, an optional exponent ("E" or "D", sign,
+// digits); reading stops at the first other character; no digits give 0.
+// An exponent beyond the double range gives plus or minus infinity.
+double LeadNum(QStringView text);
+
+// Plain text: the decimal digits with at most 15 significant digits (7 for a float),
+// "-" before a negative value, no zero before the point (".25"), no trailing zeros,
+// no point for a whole value. Never an exponent form: a text that holds an operation's
+// result is tokenized again, and "1E-05" would read as 1 minus 5.
+QString PlainText(double v);
+QString PlainText(float v);
+
+// A float as a file line holds it: the plain text, but very large and very small
+// values in the exponent form ("1E+20", "1E-05").
+QString WrittenNumberText(float v);
+
+// The plain text with one leading blank for a value of zero or more (" 6", "-2").
+QString BlankSignedText(double v);
+
+// Integer digits without leading zeros, the point always, at most ten decimals with
+// trailing zeros dropped; rounded half away from zero on the value's decimal digits:
+// 3 -> "3.", 0.5 -> ".5", 0 -> ".", -0.25 -> "-.25".
+QString TenDecimalText(double v);
+
+// The whole value (rounded half away from zero) without leading zeros; 0 gives "".
+QString CountText(double v);
+
+} // namespace qrt95

@@ -1,0 +1,128 @@
+#include "shared/model/rebar/lap_joints.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/sheets/calc_row_groups.h"
+
+#include <cmath>
+
+namespace qrt95 {
+
+namespace {
+
+constexpr float kLongStock = 7;    // m, diameters above 13 mm
+constexpr float kShortStock = 6;   // m, D10 and D13
+
+void stockLengthJoints(const QString& diameter, const QString& lengthFormula, QString& jointCount)
+{
+    const float length = float(LeadNum(Formula_Eval(Formula_dToDia(diameter, lengthFormula))));
+    const float stock = LeadNum(diameter) > 13 ? kLongStock : kShortStock;
+    const float n = std::trunc(length / stock);
+    jointCount = vb::Str(double(n));
+}
+
+// The SD390 grade applies from SD390Dia (above 0) up.
+bool isSD390(const QString& diameter)
+{
+    const double from = LeadNum(jobSettings().SD390Dia);
+    return from > 0 && from <= LeadNum(diameter);
+}
+
+QString plusFive(const QString& lengthInD)
+{
+    return PlainText(LeadNum(lengthInD) + 5).left(5);
+}
+
+QString continuationTerm(const QString& code)
+{
+    const double v = LeadNum(code);
+    if (!(v > 0))
+        return {};
+    if (code.contains(QStringLiteral("/2№")))
+        return code.left(code.indexOf(QStringLiteral("№")));
+    return Fmt2dec(v);
+}
+
+} // namespace
+
+void Joint_Count_Text(const QString& diameter, const QString& lengthFormula, QString& jointCount)
+{
+    jointCount = QStringLiteral("0");
+    stockLengthJoints(diameter, lengthFormula, jointCount);
+}
+
+void SlabJoint_Count_Text(float barLength, const QString& diameter, const QString& lengthFormula,
+                          const QString& firstEnd, const QString& secondEnd, QString& jointCount)
+{
+    jointCount.clear();
+    const bool a = !firstEnd.isEmpty();
+    const bool b = !secondEnd.isEmpty();
+    const bool ad = firstEnd.contains(QLatin1Char('d'));
+    const bool bd = secondEnd.contains(QLatin1Char('d'));
+    const bool stock = (!a && !b) || (a && b && ad && bd) || (a != b && (ad || bd));
+    if (stock) {
+        stockLengthJoints(diameter, lengthFormula, jointCount);
+        return;
+    }
+    // half a joint for every started 4.5 m
+    const float tenths = barLength * 10.0f;
+    const int32_t k = std::isfinite(tenths) && std::fabs(tenths) < 2.1e9f ? vb::CLng(double(tenths)) : 0;
+    jointCount = vb::Str((k / 45 + 1) * 0.5);
+}
+
+int16_t IsSmallBeamName(const QString& beamName)
+{
+    static const char* const codes[] = {"fg",  "fb",  "b",  "cfg", "cfb", "cg",  "cb",  "Cfg", "Cfb", "Cg",
+                                        "Cb",  "wfg", "wfb", "wg", "wb",  "Wfg", "Wfb", "Wg",  "Wb",  "rg",
+                                        "rb",  "vfg", "vfb", "vg", "vb",  "Vfg", "Vfb", "Vg",  "Vb"};
+    for (const char* c : codes)
+        if (beamName.startsWith(QLatin1String(c)))
+            return 1;
+    return 0;
+}
+
+void Anchor_Min40d(QString& anchorTerm, const QString& beamName, const QString& lengthInD)
+{
+    if (LeadNum(lengthInD) < 40 && IsSmallBeamName(beamName) == 0)
+        anchorTerm = QStringLiteral("40d");
+}
+
+void SD390_AnchorLap_Adjust(const QString& diameter, const QString& L1, const QString& L2, QString& L1out,
+                            QString& L2out)
+{
+    L1out = L1;
+    L2out = L2;
+    if (isSD390(diameter)) {
+        L1out = plusFive(L1);
+        L2out = plusFive(L2);
+    }
+}
+
+void SD390_Lap_Adjust(const QString& kindName, const QString& diameter, QString& lengthInD)
+{
+    if (kindName != QStringLiteral("地中梁") && kindName != QStringLiteral("柱") && kindName != QStringLiteral("梁"))
+        return;
+    if (isSD390(diameter))
+        lengthInD = plusFive(lengthInD);
+}
+
+void Str_JoinPlus3(const QString& a, const QString& m, const QString& c, QString& result)
+{
+    if (!a.isEmpty() && !c.isEmpty())
+        result = a + QLatin1Char('+') + m + QLatin1Char('+') + c;
+    else if (!a.isEmpty())
+        result = a + QLatin1Char('+') + m;
+    else if (!c.isEmpty())
+        result = m + QLatin1Char('+') + c;
+}
+
+void LenPair_Fmt(const QString& firstCode, const QString& secondCode, QString& firstTerm, QString& secondTerm)
+{
+    firstTerm = continuationTerm(firstCode);
+    secondTerm = continuationTerm(secondCode);
+}
+
+} // namespace qrt95

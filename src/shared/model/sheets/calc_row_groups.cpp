@@ -1,0 +1,100 @@
+#include "shared/model/sheets/calc_row_groups.h"
+
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/sheets/sheet_text.h"
+
+namespace qrt95 {
+
+namespace {
+
+// Columns whose texts must be equal for two rows to be the same.
+constexpr int kComparedColumns[] = {1, 2, 3, 4, 5, 8, 7, 10, 14, 15};
+
+float barLength(const CalcRow& row)
+{
+    float v = float(LeadNum(Formula_Eval(Formula_dToDia(row.col(5), row.col(6)))));
+    Round_ToUnit(0.01f, v);
+    return v;
+}
+
+bool sameRow(const CalcRow& a, const CalcRow& b)
+{
+    for (int k : kComparedColumns)
+        if (a.col(k) != b.col(k))
+            return false;
+    return barLength(a) == barLength(b);
+}
+
+bool sameRows(const CalcRowType& type, const QVector<CalcRow>& rows)
+{
+    if (type.rows.size() != rows.size())
+        return false;
+    for (qsizetype j = 0; j < rows.size(); ++j)
+        if (!sameRow(type.rows[j], rows[j]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool BarRows_GroupSame(const QVector<CalcRow>& rows, int16_t elementNo, double& x, double& y, CalcRowGroups& groups)
+{
+    for (CalcRowType& type : groups.types) {
+        if (!sameRows(type, rows))
+            continue;
+        if (type.places.size() >= groups.limits.placesPerType)
+            return false;
+        CalcPlace place;
+        place.elementNo = elementNo;
+        if (elementNo > 0) {
+            place.x = x;
+            place.y = y;
+        }
+        type.places.append(place);
+        return true;
+    }
+    if (groups.types.size() >= groups.limits.types || rows.size() > groups.limits.rowsPerType)
+        return false;
+    if (elementNo == 0) {
+        x = 0;
+        y = 0;
+    }
+    CalcRowType type;
+    type.rows = rows;
+    type.places.append(CalcPlace{elementNo, x, y});
+    groups.types.append(std::move(type));
+    return true;
+}
+
+void Formula_dToDia(const QString& diameter, const QString& formula, QString& result)
+{
+    const float metres = float(LeadNum(diameter) / 1000);
+    const QString term = QLatin1Char('*') + PlainText(metres).left(4);
+    QString out;
+    out.reserve(formula.size() + 8);
+    for (QChar c : formula) {
+        if (c == QLatin1Char('D') || c == QLatin1Char('d'))
+            out += term;
+        else
+            out += c;
+    }
+    result = out;
+}
+
+QString Formula_dToDia(const QString& diameter, const QString& formula)
+{
+    QString r;
+    Formula_dToDia(diameter, formula, r);
+    return r;
+}
+
+void SheetName_Dims(const QString& name, const QString& a, QString& b, QString& result)
+{
+    b = Fmt2dec(LeadNum(Formula_Eval(b)));
+    const QString body = QLatin1Char('(') + a + QStringLiteral("×") + b + QLatin1Char(')') + QString(6, QLatin1Char(' ')) + name;
+    result = Str_PadLeftBytes(body);
+}
+
+} // namespace qrt95

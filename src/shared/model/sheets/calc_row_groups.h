@@ -1,0 +1,76 @@
+#pragma once
+// A calculation window's table of the distinct element types of one floor: each type
+// keeps its rows once and counts the identical elements as its places.
+#include <QString>
+#include <QVector>
+
+#include <array>
+#include <cstdint>
+
+namespace qrt95 {
+
+constexpr int kCalcColumns = 15;
+constexpr int kKisoFactors = 5;
+
+// One row of an element: the 15 text columns
+//  1 name・size, 2 concrete formula, 3 formwork formula, 4 bar row name, 5 diameter (mm),
+//  6 bar length formula with "d", 7 joints of one bar, 8 bar count formula, 9 unused,
+//  10 sub-base area formula, 11 slab-on-grade insulation thickness, 12 moisture-proof
+//  sheet (its sign), 13 sand, 14 blinding concrete, 15 gravel thickness
+// and the foundation factors (insulation, moisture-proof sheet, sand, blinding, gravel).
+struct CalcRow {
+    std::array<QString, kCalcColumns> cols;
+    std::array<QString, kKisoFactors> kiso;
+
+    QString& col(int k) { return cols.at(size_t(k - 1)); }
+    const QString& col(int k) const { return cols.at(size_t(k - 1)); }
+};
+
+// One identical element of a type: its number on the plan (0 none) and position (mm).
+struct CalcPlace {
+    int16_t elementNo = 0;
+    double x = 0;
+    double y = 0;
+};
+
+struct CalcRowType {
+    QVector<CalcRow> rows;
+    QVector<CalcPlace> places;
+};
+
+// The limits each calculation window sets for its table.
+struct CalcRowLimits {
+    int types;
+    int rowsPerType;
+    int placesPerType;
+};
+constexpr CalcRowLimits kColumnGroups{256, 64, 512};
+constexpr CalcRowLimits kBeamGroups{512, 256, 256};
+constexpr CalcRowLimits kGroundSlabGroups{320, 64, 256};
+constexpr CalcRowLimits kWallGroups{500, 32, 220};
+
+struct CalcRowGroups {
+    CalcRowLimits limits;
+    QVector<CalcRowType> types;   // type t is types[t - 1]
+
+    explicit CalcRowGroups(CalcRowLimits l = kBeamGroups) : limits(l) {}
+    int typeCount() const { return int(types.size()); }
+};
+
+// Adds one element (its rows, number and plan position) to the table: a type with
+// the same rows (columns 1, 2, 3, 4, 5, 7, 8, 10, 14, 15 equal and the same evaluated
+// bar lengths) gains a place, otherwise a new type is made. When a new type is made
+// for an element without a number, x and y are set to 0. Returns false, leaving the
+// table unchanged, when the element does not fit the table's limits.
+bool BarRows_GroupSame(const QVector<CalcRow>& rows, int16_t elementNo, double& x, double& y, CalcRowGroups& groups);
+
+// The bar length formula with every "D" and "d" replaced by "*" and the first four
+// characters of the diameter in metres (13 -> "*.013", 10 -> "*.01", 0 -> "*0").
+void Formula_dToDia(const QString& diameter, const QString& formula, QString& result);
+QString Formula_dToDia(const QString& diameter, const QString& formula);
+
+// b := its evaluated value with two decimals; result := "(" a "×" b ")", six blanks
+// and name, right-aligned to 30 byte columns.
+void SheetName_Dims(const QString& name, const QString& a, QString& b, QString& result);
+
+} // namespace qrt95

@@ -1,0 +1,161 @@
+#include "shared/model/sheets/sheet_file.h"
+
+#include "platform/core/seqfile.h"
+#include "shared/model/formula/decimal_digits.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/sheets/sheet_kinds.h"
+
+#include <string>
+
+namespace qrt95 {
+
+namespace {
+
+const QString kMark = QStringLiteral("***");
+
+void addText(QString& line, const QString& s)
+{
+    line += QLatin1Char('"');
+    line += s;
+    line += QLatin1Char('"');
+    line += QLatin1Char(',');
+}
+
+void addMarked(QString& line, const QString& s)
+{
+    line += QLatin1Char('"');
+    line += s;
+    if (!s.contains(kMark))
+        line += kMark;
+    line += QLatin1Char('"');
+    line += QLatin1Char(',');
+}
+
+void addInt(QString& line, int16_t v)
+{
+    line += QString::number(v);
+    line += QLatin1Char(',');
+}
+
+// As Write # writes a currency amount: "12.5", "-.5", "0".
+void addCur(QString& line, vb::Currency v)
+{
+    const dec::Digits d = dec::ofRaw(v.raw(), 4);
+    if (d.zero()) {
+        line += QLatin1String("0,");
+        return;
+    }
+    dec::SmallText s;
+    if (d.neg)
+        s += '-';
+    dec::appendInt(s, d, true);
+    if (dec::fracLength(d) > 0) {
+        s += '.';
+        dec::appendFrac(s, d);
+    }
+    s += ',';
+    s.appendTo(line);
+}
+
+void addSng(QString& line, float v)
+{
+    line += WrittenNumberText(v);
+    line += QLatin1Char(',');
+}
+
+} // namespace
+
+QString SheetRow_Line(const SheetRow& r)
+{
+    QString line;
+    line.reserve(400);
+    addText(line, r.F1);
+    addText(line, r.F2);
+    addCur(line, r.F3);
+    addInt(line, r.F4);
+    addCur(line, r.F5);
+    addMarked(line, r.F6);
+    addCur(line, r.F7);
+    addInt(line, r.F8);
+    addCur(line, r.F9);
+    addCur(line, r.F10);
+    addCur(line, r.F11);
+    addText(line, r.F12);
+    addInt(line, r.F13);
+    addText(line, r.F14);
+    addCur(line, r.F15);
+    addSng(line, r.F16);
+    addText(line, r.F17);
+    addCur(line, r.F18);
+    addInt(line, r.F19);
+    addCur(line, r.F20);
+    addCur(line, r.F21);
+    addMarked(line, r.F22);
+    addText(line, r.F23);
+    addSng(line, r.F24);
+    addInt(line, r.F25);
+    addCur(line, r.F26);
+    for (int f = 27; f <= 52; ++f)
+        addSng(line, r.F(f));
+    line.chop(1);
+    return line;
+}
+
+namespace {
+
+template <typename RowAt>
+bool writeRows(const QString& winPath, int count, RowAt rowAt, QString* error)
+{
+    try {
+        vb::OutputFile out(winPath);
+        for (int i = 0; i < count; ++i)
+            out.print(SheetRow_Line(rowAt(i)));
+        out.close();
+        return true;
+    } catch (const vb::Error& e) {
+        if (error)
+            *error = e.text;
+        return false;
+    }
+}
+
+} // namespace
+
+bool SheetFile_Write(const QString& winPath, const QVector<SheetRow>& rows, QString* error)
+{
+    return writeRows(winPath, int(rows.size()), [&](int i) -> const SheetRow& { return rows[i]; }, error);
+}
+
+bool SheetCategory_Write(int16_t kind, int16_t kaiNo, int16_t count, const vb::Array1<SheetRow>& rows,
+                         bool workingCopy, QString* error)
+{
+    const QString name = SheetFile_Name(kind, kaiNo, workingCopy);
+    if (name.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no sheet of kind %1 and floor index %2").arg(kind).arg(kaiNo);
+        return false;
+    }
+    int n = count;
+    if (n > kSheetMaxRows)
+        n = kSheetMaxRows;
+    if (n > rows.UBound())
+        n = rows.UBound();
+    if (n < 0)
+        n = 0;
+    return writeRows(JobFilePath(name), n, [&](int i) -> const SheetRow& { return rows(i + 1); }, error);
+}
+
+int16_t Sheet_LastRow3(const vb::Array1<SheetRow>& rows)
+{
+    const int top = rows.UBound() < kSheetMaxRows ? rows.UBound() : kSheetMaxRows;
+    for (int i = top; i >= 1 && i >= rows.LBound(); --i) {
+        const SheetRow& r = rows(i);
+        if (!r.F14.isEmpty() || !r.F17.isEmpty() || r.F15.raw() != 0 || r.F16 != 0 || r.F18.raw() != 0
+            || r.F20.raw() != 0 || r.F21.raw() != 0)
+            return int16_t(i);
+    }
+    return 0;
+}
+
+} // namespace qrt95

@@ -1,0 +1,28 @@
+#pragma once
+// Writing calculation sheet files: one SheetRow of 52 values per line, CP932 on disk,
+// replaced through a temporary file so that a failed write keeps the previous file.
+// SheetCategory_Read (jobfiles/job_sheets.h) reads them back.
+#include "shared/model/jobfiles/job_sheets.h"
+
+#include <QString>
+#include <QVector>
+
+namespace qrt95 {
+
+// The 52 values of a row as one line of the file, fields 6 and 22 ending with "***".
+QString SheetRow_Line(const SheetRow& row);
+
+// Replaces the file at the Windows path with the rows. Returns false and the reason
+// when it cannot be written; the previous file then stays as it was.
+bool SheetFile_Write(const QString& winPath, const QVector<SheetRow>& rows, QString* error = nullptr);
+
+// Writes rows 1 .. count of the array as the working copy (or the automatic result)
+// of element kind `kind` and floor index kaiNo in the open job's folder.
+bool SheetCategory_Write(int16_t kind, int16_t kaiNo, int16_t count, const vb::Array1<SheetRow>& rows,
+                         bool workingCopy = true, QString* error = nullptr);
+
+// The last used row of the rebar part: the highest row at which field 14 or 17 is
+// not empty or field 15, 16, 18, 20 or 21 is not 0; 0 when there is none.
+int16_t Sheet_LastRow3(const vb::Array1<SheetRow>& rows);
+
+} // namespace qrt95

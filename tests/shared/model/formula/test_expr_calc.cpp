@@ -1,0 +1,168 @@
+// Expr_Calc and Formula_AtExpand: one operation a pass, and the text each operation leaves.
+#include "shared/model/formula/formula_eval.h"
+
+#include <gtest/gtest.h>
+
+using namespace qrt95;
+
+namespace {
+
+struct Case {
+    QString text;
+    QString result;
+};
+
+void expectCalc(const std::vector<Case>& cases)
+{
+    for (const Case& c : cases)
+        EXPECT_EQ(Expr_Calc(c.text), c.result) << c.text.toStdString();
+}
+
+QString repeat(const QString& s, int n)
+{
+    return s.repeated(n);
+}
+
+} // namespace
+
+// Spacings, then divisions from the left, multiplications, subtractions from the left,
+// additions; each pass leaves the form of its own operation in the text.
+TEST(ExprCalc, PassOrderAndTheTextEachOperationLeaves)
+{
+    expectCalc({
+        {"2+3*4", "14."},       // " 12" replaces 3*4, the blank is skipped by the next pass
+        {"2*3+4", "10."},
+        {"8-2-1", "5."},        // from the left: (8-2)-1
+        {"8/4/2", "1."},
+        {"2*3/4", " 1.5"},      // the division first, the product last
+        {"10-2*3", "4."},
+        {"1+2-3", "."},         // 2-3 first gives 1+-1.; "+-" loses its "+"
+        {"6-1+2", "7."},
+        {"1-2+3", "2."},        // -1. starts the next pass's first token
+        {"2-3*4+5@1000", "-5."},
+        {"0.1*3", " .3"},
+        {"0.1+0.2", ".3"},      // decided on the 15-digit text of 0.30000000000000004
+        {"100000*100000", " 10000000000"},
+        {"0.001*0.01", " .00001"},   // never an exponent form, which the next pass would split
+        {"-2*3", "-6"},
+        {"5--3", "2."},         // the empty operand between two signs counts 0
+        {"5+-3", "2."},
+    });
+}
+
+TEST(ExprCalc, TextsWithoutAnOperationComeBackAsTheyAre)
+{
+    expectCalc({
+        {"7", "7"},
+        {"1.5 m", "1.5 m"},
+        {"12 34", "12 34"},
+        {"abc", "abc"},
+        {"-6", "-6"},
+        {"+3", "+3"},
+        {"-", "-"},
+        {"", ""},
+        {"DPL1+2", ""},          // everything from "DPL" on is ignored
+        {"1.2*3DPL-5", " 3.6"},
+        {"1.2*3B", " 3.6"},      // letters are skipped
+        {"3+", "3."},            // a missing last operand counts 0
+        {"3-", "3."},
+    });
+}
+
+TEST(ExprCalc, TenDecimalTextRoundsOnTheDecimalDigits)
+{
+    // 1.23456789015 lies below the half in binary; its decimal digits round up.
+    expectCalc({
+        {"1.23456789015-0", "1.2345678902"},
+        {"0.12345678905+0", ".1234567891"},
+        {"-1.23456789015+0", "-1.2345678902"},
+        {"3-3.00000000004", "."},
+        {"0-0.00000000005", "-.0000000001"},
+    });
+}
+
+TEST(ExprCalc, DivisionRoundsOperandsAndQuotientToFourDecimals)
+{
+    expectCalc({
+        {"1/3", ".3333"},
+        {"2/3", ".6667"},
+        {"10/4", "2.5"},
+        {"4/2", "2."},
+        {"1/8", ".125"},
+        {"1/32", ".0312"},        // .03125: halves go to the even digit
+        {"1.00004/2", ".5"},      // 1.00004 is taken as 1
+        {"2/0.33334", "6.0006"},  // 0.33334 is taken as .3333
+        {"0.00004/1", "."},
+        {"1/3*3", " .9999"},
+    });
+}
+
+TEST(ExprCalc, SpacingCountsInMetresAndMillimetres)
+{
+    expectCalc({
+        {"5.4@200", "27"},
+        {"5.4@0.2", "27"},
+        {"5.5@200", "28"},        // a part space is one more
+        {"6@200", "30"},
+        {"6.01@200", "31"},
+        {"3@1", "3"},             // 1 is metres
+        {"3@1500", "2"},
+        {"2.2@1234", "2"},        // 1234 mm is taken as 1.23 m
+        {"1@0.3", "4"},
+        {"0@200", ""},            // no bars
+        {"5.4@200+1", "28."},
+        {"5.4@200*2", " 54"},
+        {"5.4@200+3.0@150", "47."},
+    });
+}
+
+TEST(ExprCalc, InvalidTextsGiveError)
+{
+    expectCalc({
+        {"3*", "ERROR"},
+        {"3/", "ERROR"},
+        {"3@", "ERROR"},
+        {"40d", "ERROR"},
+        {"3.5+40D", "ERROR"},
+        {"1/0", "ERROR"},
+        {"1@0", "ERROR"},
+        {"1/ 0", "ERROR"},
+        {"1/abc5", "ERROR"},      // the text after "/" reads as 0
+        {"5/2/0", "ERROR"},       // found on the second pass
+        {"1/0.00004", "ERROR"},   // a divisor that is 0 at four decimals
+        {"4/-2", "ERROR"},        // the empty operand before the sign
+    });
+}
+
+TEST(ExprCalc, ThirtyCharacterWindows)
+{
+    // Only 30 characters after "/" are read for the zero test.
+    expectCalc({
+        {"1/" + repeat(" ", 30) + "5", "ERROR"},
+        {"1/" + repeat(" ", 29) + "5", ".2"},
+        // Removing the "+" of "+-" keeps 30 characters after it: 0-1.+1...+1+ (13 ones).
+        {"0+1-2" + repeat("+1", 20), "12."},
+    });
+}
+
+TEST(FormulaAtExpand, SumsOfSpacingTermsBecomeBarCounts)
+{
+    const Case cases[] = {
+        {"5.4@200+3.0@150", "27+20+1"},
+        {"5.4@200+3.0@150+2", "27+20+1"},   // what follows the last term is dropped
+        {"5.4@0.2+3@0.15", "27+20+1"},
+        {"5.5@200+3.1@150", "28+21+1"},     // a part space counts one more
+        {"1@300+1@300+1@300", "4+4+4+1"},
+        {"5.4@200", "5.4@200"},             // a single term is left to Expr_Calc
+        {"5.4@200*2", "5.4@200*2"},
+        {"0@200+3@150", "0@200+3@150"},     // a run of 0 leaves the text
+        {"5@200+3@0", "5@200+3@0"},         // so does a pitch of 0
+        {"5.4+3", "5.4+3"},                 // no spacing
+        {"5.4@200+3", "5.4@200+3"},         // the second term has no "@"
+    };
+    for (const Case& c : cases) {
+        QString t = c.text;
+        Formula_AtExpand(t);
+        EXPECT_EQ(t, c.result) << c.text.toStdString();
+    }
+}

@@ -1,0 +1,238 @@
+#include "shared/model/formula/formula_eval.h"
+
+#include "formula_test_support.h"
+
+using namespace qrt95;
+using qrt95::testing::FormulaTest;
+
+namespace {
+
+struct EvalCase {
+    const char* text;
+    const char* result;
+    bool reported;
+};
+
+void expectTable(const std::vector<EvalCase>& cases, const QStringList& shown)
+{
+    int reports = 0;
+    for (const EvalCase& c : cases) {
+        const int before = int(shown.size());
+        QString text = QString::fromUtf8(c.text);
+        QString result = "stale";
+        Formula_Eval(text, result);
+        EXPECT_EQ(result, QString::fromUtf8(c.result)) << c.text;
+        EXPECT_EQ(int(shown.size()) - before, c.reported ? 1 : 0) << c.text;
+        reports += c.reported;
+    }
+    EXPECT_EQ(int(shown.size()), reports);
+}
+
+} // namespace
+
+// Worked by hand: the text form each result takes comes from the last operation done.
+TEST_F(FormulaTest, ResultsTakeTheFormOfTheLastOperation)
+{
+    expectTable({
+                    {"1.2*3", " 3.6", false},
+                    {"(600+600)*2*3.1", " 7440", false},
+                    {"(2+3)*(4-1)", " 15", false},
+                    {"3.6-1.2-0.4", "2.", false},
+                    {"0.1+0.2", ".3", false},
+                    {"1-1", ".", false},
+                    {"10/4", "2.5", false},
+                    {"4/2", "2.", false},
+                    {"1/3", ".3333", false},
+                    {"1.25*4/2", " 2.5", false},
+                    {"5.4@200", "27", false},
+                    {"5.4@0.2", "27", false},
+                    {"5.5@200", "28", false},
+                    {"5.4@200+1", "28.", false},
+                    {"0@200", "", false},
+                    {"(5.4@200+3.0@150)", "48.", false},
+                    {"5.4@200+3.0@150", "47.", false},
+                    {"▲0.5*0.3*2", "-.3", false},
+                    {"-(1+2)*3", "-9", false},
+                    {"2*-3", "-6", false},
+                    {"2*(1-3)", "-4", false},
+                    {"√(2)", "1.4142", false},
+                    {"(面積=3.5*4)", " 14", false},
+                    {"面積=3.5*4", " 14", false},
+                    {"1.5 m", "1.5 m", false},
+                    {"", "", false},
+                    {"3+", "3.", false},
+                    {"√2", "√2", false},
+                },
+                shown);
+}
+
+TEST_F(FormulaTest, InvalidTextsAreShownOutsideACalculation)
+{
+    expectTable({
+                    {"1/0", "ERROR", true},
+                    {"3*", "ERROR", true},
+                    {"40d", "ERROR", true},
+                    {"(1+2", "", true},
+                    {"12345678", "12345678", true},
+                },
+                shown);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.front(), "計算式入力エラー: 計算式が正確ではありません｡");
+}
+
+TEST_F(FormulaTest, GroupsAndSquareRoots)
+{
+    expectTable({
+                    {"√(9)*2", " 6", false},
+                    {"√(2)*√(2)", " 1.99996164", false},   // each root cut to six characters
+                    {"√(0)", "0", false},
+                    {"((1+2)*3)", " 9", false},
+                    {"(1)+(2)", "3.", false},
+                    {"2*(3)", " 6", false},
+                    {"(5.4@200+3.0@150)*2", " 96", false},
+                    {"(1/0)+1", "ERROR", true},      // a group that cannot be evaluated
+                    {"√(1-5)", "ERROR", true},       // the root of a negative group
+                    {"1)+(2", "", true},             // a ")" before any "("
+                    {"(1)(2)", "", true},
+                    {"((1)", "", true},
+                },
+                shown);
+}
+
+TEST_F(FormulaTest, LabelsMarksAndDeductions)
+{
+    expectTable({
+                    {"周長=2*(3+4)", " 14", false},
+                    {"捨ｺﾝ面積=1.2*3", " 3.6", false},
+                    {"(捨ｺﾝ面積=1.2*3)", " 3.6", false},
+                    {"1.2*3B", " 3.6", false},
+                    {"-(2+3)", "-5", false},
+                    {"▲2*3", "-6", false},
+                    {"▲(1+1)", "-2", false},
+                    {"≦3", "", false},
+                    {"D13 デッキプレート", "", false},
+                    {"土間仕様A 1.2*3", "", false},
+                    {"40d", "ERROR", true},
+                },
+                shown);
+}
+
+TEST_F(FormulaTest, TheAutomaticRowMarkIsRemovedInTheCallersText)
+{
+    const struct {
+        const char* text;
+        const char* after;
+        const char* result;
+    } cases[] = {
+        {"1.2*3***", "1.2*3", " 3.6"},
+        {"1.2***+3", "1.2+3", "4.2"},
+        {"***", "", ""},
+        {"1*2******", "1*2***", "ERROR"},   // only the first mark goes; the second ends in "*"
+    };
+    for (const auto& c : cases) {
+        QString text = QString::fromUtf8(c.text);
+        QString result;
+        Formula_Eval(text, result);
+        EXPECT_EQ(text, QString::fromUtf8(c.after)) << c.text;
+        EXPECT_EQ(result, QString::fromUtf8(c.result)) << c.text;
+    }
+    EXPECT_EQ(shown.size(), 1);
+}
+
+// Negating the text before "*-" or "/-" must end even when that text is itself
+// negative; the result is the value the rewrite means: everything before the pair
+// negated, then multiplied or divided by what follows.
+TEST_F(FormulaTest, NegativeOperandsAfterAnOperatorEnd)
+{
+    expectTable({
+                    {"-2*-3", " 6", false},
+                    {"-6/-2", "3.", false},
+                    {"-(1-3)", " 2", false},
+                    {"▲(1-3)", " 2", false},
+                    {"2*(1-3)*(1-3)", " 8", false},
+                    {"2*-3*-4", " 24", false},
+                    {"2*--3", " 6", false},
+                    {"-0*-3", " 0", false},
+                    {"-5+2*-3", " 9", false},   // -(-5+2)*3
+                    // texts that never repeated keep their results
+                    {"2*-3", "-6", false},
+                    {"6/-2", "-3", false},
+                    {"1+2*-3", "-9", false},     // -(1+2)*3
+                    {"3-1*-2", "-4", false},
+                    {"-2**-3", "ERROR", true},
+                    // a cut that leaves a "(" without its ")" can make the rewrite come
+                    // round again: such a text is refused
+                    {"(0)+0000000000000000000-2*(1-3*-2)", "ERROR", true},
+                },
+                shown);
+}
+
+TEST_F(FormulaTest, CutsToThirtyCharacters)
+{
+    const QString ones20 = QString("1+").repeated(20) + "1";
+    const struct {
+        QString text;
+        QString result;
+    } cases[] = {
+        {"1+***" + ones20, "16."},                            // 1+ and 30 characters after the mark
+        {"面積=" + ones20, "15."},                            // 30 characters after the label
+        {"周長=" + ones20, "15."},                            // also without an area label
+        {"-(1)" + QString("+1").repeated(20), "13."},         // -1*(1)+1 ... 14 ones
+        {"▲1+" + QString("1+").repeated(20), "-15"},          // -1*(1+ ... 15 ones +)
+        {"(1)" + QString("+1").repeated(20), "16."},          // 30 characters after the group
+        {"2*-" + ones20, "12."},                              // -1*2*1+ ... 15 ones
+    };
+    for (const auto& c : cases) {
+        QString text = c.text;
+        QString result;
+        Formula_Eval(text, result);
+        EXPECT_EQ(result, c.result) << c.text.toStdString();
+    }
+    QString marked = "1+***" + ones20;
+    QString result;
+    Formula_Eval(marked, result);
+    EXPECT_EQ(marked, "1+" + QString("1+").repeated(15));
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(FormulaTest, InvalidFormulasAreRecordedUnderTheirTag)
+{
+    CalcErrorList& e = calcErrors();
+    Formula_SetErrorPlace("2階･C1･ｺﾝｸﾘｰﾄ", 7);
+    EXPECT_EQ(Formula_Eval(QString("1.2*3")), " 3.6");
+    EXPECT_EQ(e.SikiErrBasyo, "2階･C1･ｺﾝｸﾘｰﾄ");   // a valid formula leaves the tag
+    EXPECT_EQ(Formula_Eval(QString("1/0")), "ERROR");
+    ASSERT_EQ(e.SikiErrCount, 1);
+    EXPECT_EQ(e.SikiErrText[1], "2階･C1･ｺﾝｸﾘｰﾄ");
+    EXPECT_EQ(e.SikiErrRow[1], 7);
+    EXPECT_EQ(e.SikiErrBasyo, "");
+    EXPECT_EQ(e.SikiErrBasyoRow, 0);
+    EXPECT_TRUE(shown.isEmpty());
+
+    Formula_SetErrorPlace("", 3);   // a row alone is a tag too
+    EXPECT_EQ(Formula_Eval(QString("(1+2")), "");
+    ASSERT_EQ(e.SikiErrCount, 2);
+    EXPECT_EQ(e.SikiErrText[2], "");
+    EXPECT_EQ(e.SikiErrRow[2], 3);
+
+    EXPECT_EQ(Formula_Eval(QString("3*")), "ERROR");   // no tag now: shown
+    EXPECT_EQ(e.SikiErrCount, 2);
+    EXPECT_EQ(shown.size(), 1);
+}
+
+TEST_F(FormulaTest, AFullListKeepsItsEntries)
+{
+    CalcErrorList& e = calcErrors();
+    for (int i = 1; i <= kMaxCalcErrors; ++i) {
+        Formula_SetErrorPlace(QString("tag%1").arg(i), i);
+        Formula_Eval(QString("1/0"));
+    }
+    ASSERT_EQ(e.SikiErrCount, kMaxCalcErrors);
+    Formula_SetErrorPlace("one more", 999);
+    Formula_Eval(QString("1/0"));
+    EXPECT_EQ(e.SikiErrCount, kMaxCalcErrors);
+    EXPECT_EQ(e.SikiErrText[kMaxCalcErrors], QString("tag%1").arg(kMaxCalcErrors));
+    EXPECT_EQ(e.SikiErrBasyo, "");
+    EXPECT_EQ(e.SikiErrBasyoRow, 0);
+    EXPECT_TRUE(shown.isEmpty());
+}

@@ -1,0 +1,84 @@
+// The number texts that results are exchanged in and the leading-number rule.
+#include "shared/model/formula/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace qrt95;
+
+TEST(NumberText, LeadingNumberOfATextIgnoresBlanksAndStopsAtTheFirstOtherCharacter)
+{
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"", 0},          {"ERROR", 0},     {" 6", 6},          {"-2.", -2},      {".25", 0.25},
+        {"1 2 . 5", 12.5}, {"- 3", -3},     {"+4", 4},          {"3.6 m", 3.6},   {"1.2.3", 1.2},
+        {"2E3", 2000},    {"2D-2", 0.02},   {"2e", 2},          {"2E+", 2},       {"12345678", 12345678},
+        {"√2", 0},        {"&H10", 0},      {"1E-05", 0.00001}, {"-.5x", -0.5},   {"5.4@200", 5.4},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(LeadNum(QString::fromUtf8(c.text)), c.value) << c.text;
+    EXPECT_EQ(LeadNum(u"1E999"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(LeadNum(u"-1E999"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(LeadNum(u"1E-999"), 0);
+    EXPECT_EQ(LeadNum(QString(400, QChar('9'))), std::numeric_limits<double>::infinity());
+}
+
+TEST(NumberText, PlainAndBlankSignedTexts)
+{
+    const struct {
+        double v;
+        const char* plain;
+        const char* blank;
+    } cases[] = {
+        {6, "6", " 6"},
+        {0.25, ".25", " .25"},
+        {-2, "-2", "-2"},
+        {-0.5, "-.5", "-.5"},
+        {0, "0", " 0"},
+        {0.1 + 0.2, ".3", " .3"},
+        {1234567.891, "1234567.891", " 1234567.891"},
+        {1.0 / 3, ".333333333333333", " .333333333333333"},
+        {0.00001, ".00001", " .00001"},
+        {1e20, "100000000000000000000", " 100000000000000000000"},
+        {123456789012345678.0, "123456789012346000", " 123456789012346000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlainText(c.v), c.plain) << c.v;
+        EXPECT_EQ(BlankSignedText(c.v), c.blank) << c.v;
+    }
+    EXPECT_EQ(PlainText(0.013f), ".013");
+    EXPECT_EQ(PlainText(1.1f), "1.1");   // seven digits of the float
+    EXPECT_EQ(WrittenNumberText(1.1f), "1.1");
+    EXPECT_EQ(WrittenNumberText(0.00001f), "1E-05");
+    EXPECT_EQ(WrittenNumberText(-1e20f), "-1E+20");
+}
+
+TEST(NumberText, TenDecimalAndCountTexts)
+{
+    const struct {
+        double v;
+        const char* ten;
+        const char* count;
+    } cases[] = {
+        {3, "3.", "3"},
+        {0.5, ".5", "1"},                        // halves away from zero
+        {0, ".", ""},
+        {-0.25, "-.25", ""},
+        {-2.5, "-2.5", "-3"},
+        {27, "27.", "27"},
+        {1.0 / 3, ".3333333333", ""},
+        {2.0 / 3, ".6666666667", "1"},
+        {1.23456789015, "1.2345678902", "1"},    // decimal digits, not the binary value below the half
+        {-0.00000000004, ".", ""},               // no "-" before a value that rounds to 0
+        {9.99999999996, "10.", "10"},
+        {1e20, "100000000000000000000.", "100000000000000000000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TenDecimalText(c.v), c.ten) << c.v;
+        EXPECT_EQ(CountText(c.v), c.count) << c.v;
+    }
+}

@@ -1,0 +1,163 @@
+// Grouping identical elements into types, the diameter in bar-length formulas, and the
+// dimension label of wall rows.
+#include "shared/model/sheets/calc_row_groups.h"
+#include "shared/model/sheets/entry_filters.h"
+
+#include "formula/formula_test_support.h"
+
+using namespace qrt95;
+using qrt95::testing::FormulaTest;
+
+namespace {
+
+CalcRow barRow(const QString& name, const QString& dia, const QString& length, const QString& count)
+{
+    CalcRow r;
+    r.col(1) = "G1・300×600";
+    r.col(2) = "0.3*0.6*5.4";
+    r.col(3) = "(0.3+0.6*2)*5.4";
+    r.col(4) = name;
+    r.col(5) = dia;
+    r.col(6) = length;
+    r.col(7) = "0";
+    r.col(8) = count;
+    return r;
+}
+
+QVector<CalcRow> beam(const QString& length = "3.5+40d")
+{
+    return {barRow("上端筋", "13", length, "2"), barRow("下端筋", "13", "5.4+30d", "2")};
+}
+
+using GroupTest = FormulaTest;
+
+} // namespace
+
+TEST_F(GroupTest, EqualElementsBecomePlacesOfOneType)
+{
+    CalcRowGroups g(kBeamGroups);
+    double x = 100, y = 200;
+    ASSERT_TRUE(BarRows_GroupSame(beam(), 7, x, y, g));
+    // written differently, the same length: 3.5+40*.013 = 4.02
+    double x2 = 300, y2 = 400;
+    ASSERT_TRUE(BarRows_GroupSame(beam("4.02"), 8, x2, y2, g));
+    ASSERT_EQ(g.typeCount(), 1);
+    const CalcRowType& t = g.types[0];
+    ASSERT_EQ(t.places.size(), 2);
+    EXPECT_EQ(t.places[0].elementNo, 7);
+    EXPECT_EQ(t.places[1].elementNo, 8);
+    EXPECT_EQ(t.places[1].x, 300);
+    EXPECT_EQ(t.places[1].y, 400);
+    EXPECT_EQ(t.rows[0].col(6), "3.5+40d");   // the first element's texts are kept
+
+    // Columns 9, 11, 12 and 13 take no part.
+    QVector<CalcRow> other = beam();
+    other[0].col(9) = "x";
+    other[1].col(11) = "0.05";
+    other[1].col(12) = "1";
+    other[0].col(13) = "0.1";
+    ASSERT_TRUE(BarRows_GroupSame(other, 9, x, y, g));
+    EXPECT_EQ(g.typeCount(), 1);
+    EXPECT_EQ(g.types[0].places.size(), 3);
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(GroupTest, AnyComparedColumnOrTheRowCountMakesANewType)
+{
+    const int compared[] = {1, 2, 3, 4, 5, 7, 8, 10, 14, 15};
+    for (int col : compared) {
+        CalcRowGroups g;
+        double x = 1, y = 1;
+        BarRows_GroupSame(beam(), 1, x, y, g);
+        QVector<CalcRow> changed = beam();
+        changed[1].col(col) += col == 5 ? "0" : "1";
+        BarRows_GroupSame(changed, 2, x, y, g);
+        EXPECT_EQ(g.typeCount(), 2) << "column " << col;
+    }
+    CalcRowGroups g;
+    double x = 1, y = 1;
+    BarRows_GroupSame(beam(), 1, x, y, g);
+    BarRows_GroupSame(beam("3.6+40d"), 2, x, y, g);   // another length
+    QVector<CalcRow> longer = beam();
+    longer << barRow("腹筋", "10", "5.4", "2");
+    BarRows_GroupSame(longer, 3, x, y, g);           // its first rows are equal
+    QVector<CalcRow> shorter = beam();
+    shorter.removeLast();
+    BarRows_GroupSame(shorter, 4, x, y, g);
+    EXPECT_EQ(g.typeCount(), 4);
+}
+
+TEST_F(GroupTest, ElementsWithoutANumber)
+{
+    CalcRowGroups g;
+    double x = 5, y = 6;
+    ASSERT_TRUE(BarRows_GroupSame(beam(), 0, x, y, g));   // the first of a new type
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    EXPECT_EQ(g.types[0].places[0].x, 0);
+    double x2 = 7, y2 = 8;
+    ASSERT_TRUE(BarRows_GroupSame(beam(), 0, x2, y2, g));  // added to it: counted, no position
+    EXPECT_EQ(x2, 7);
+    EXPECT_EQ(g.types[0].places.size(), 2);
+    EXPECT_EQ(g.types[0].places[1].elementNo, 0);
+    EXPECT_EQ(g.types[0].places[1].x, 0);
+}
+
+TEST_F(GroupTest, AFullTableRefusesTheElement)
+{
+    CalcRowGroups g(CalcRowLimits{2, 2, 2});
+    double x = 0, y = 0;
+    EXPECT_TRUE(BarRows_GroupSame(beam(), 1, x, y, g));
+    EXPECT_TRUE(BarRows_GroupSame(beam(), 2, x, y, g));
+    EXPECT_FALSE(BarRows_GroupSame(beam(), 3, x, y, g));          // places full
+    EXPECT_TRUE(BarRows_GroupSame(beam("9.9"), 4, x, y, g));
+    EXPECT_FALSE(BarRows_GroupSame(beam("8.8"), 5, x, y, g));     // types full
+    QVector<CalcRow> three = beam();
+    three << barRow("腹筋", "10", "5.4", "2");
+    CalcRowGroups h(CalcRowLimits{2, 2, 2});
+    EXPECT_FALSE(BarRows_GroupSame(three, 1, x, y, h));           // rows beyond the limit
+    EXPECT_EQ(g.typeCount(), 2);
+    EXPECT_EQ(g.types[0].places.size(), 2);
+    EXPECT_EQ(h.typeCount(), 0);
+}
+
+TEST(FormulaDToDia, DiameterInMetresReplacesEveryD)
+{
+    const struct {
+        const char* dia;
+        const char* formula;
+        const char* result;
+    } cases[] = {
+        {"13", "40d+0.5", "40*.013+0.5"}, {"10", "D", "*.01"},        {"13", "1.2", "1.2"},
+        {"0", "40d", "40*0"},             {"", "40d", "40*0"},        {"25", "3.5+40d+15D", "3.5+40*.025+15*.025"},
+        {"22.4", "10d", "10*.022"},       {"16mm", "d", "*.016"},    {"1300", "d", "*1.3"},
+    };
+    for (const auto& c : cases) {
+        QString r = "old";
+        Formula_dToDia(QString::fromUtf8(c.dia), QString::fromUtf8(c.formula), r);
+        EXPECT_EQ(r, c.result) << c.dia << " " << c.formula;
+    }
+    QString r;
+    Formula_dToDia2(13, "40d", r);
+    EXPECT_EQ(r, "40*.013");
+    Formula_dToDia2(10, "40d", r);
+    EXPECT_EQ(r, "40*.01");
+}
+
+TEST_F(GroupTest, DimensionLabelOfAWallRow)
+{
+    QString b = "2.4+0.45";
+    QString label;
+    SheetName_Dims("W1", "150", b, label);
+    EXPECT_EQ(b, "2.85");
+    const QString body = "(150×2.85)      W1";
+    EXPECT_EQ(label, QString(30 - 19, ' ') + body);   // 19 byte columns, × counts 2
+    QString wide = "1.5";
+    SheetName_Dims("耐震壁ＡＢＣＤＥＦＧ", "200", wide, label);
+    EXPECT_EQ(wide, "1.50");
+    EXPECT_EQ(label, "(200×1.50)      耐震壁ＡＢＣＤＥＦＧ");   // wider than 30: no blanks
+    QString bad = "3*";
+    SheetName_Dims("W2", "150", bad, label);
+    EXPECT_EQ(bad, "0.00");
+    EXPECT_EQ(shown.size(), 1);
+}

@@ -1,0 +1,352 @@
+// Sheet rows from a table of element types, and sheet files written and read back.
+#include "shared/model/sheets/calc_sheet.h"
+
+#include "platform/core/cp932.h"
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/sheets/sheet_file.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "shared/model/state/run_state.h"
+
+#include "test_job_fixture.h"
+
+using namespace qrt95;
+
+namespace {
+
+class CalcSheetTest : public qrt95::testing::JobFolderTest {
+protected:
+    QStringList shown;
+
+    void SetUp() override
+    {
+        JobFolderTest::SetUp();
+        resetJobSettings();
+        jobSettings().KaiName(2) = "2";
+        calcErrors().clear();
+        setFormulaMessageHook([this](const QString& text, const QString&) { shown << text; });
+    }
+    void TearDown() override
+    {
+        setFormulaMessageHook({});
+        calcErrors().clear();
+        resetJobSettings();
+        JobFolderTest::TearDown();
+    }
+};
+
+CalcRow row(const QString& name, const QString& conc, const QString& form, const QString& barName,
+            const QString& dia, const QString& length, const QString& joints, const QString& count)
+{
+    CalcRow r;
+    r.col(1) = name;
+    r.col(2) = conc;
+    r.col(3) = form;
+    r.col(4) = barName;
+    r.col(5) = dia;
+    r.col(6) = length;
+    r.col(7) = joints;
+    r.col(8) = count;
+    return r;
+}
+
+// One column type of two rows at three places: element numbers 7, 0 and 9.
+CalcRowGroups columnType()
+{
+    CalcRowGroups g(kColumnGroups);
+    CalcRowType t;
+    t.rows << row("C1・600×600", "0.6*0.6*3.5", "0.6*4*3.5", "主筋・D22", "22", "3.5+40d", "1", "12")
+           << row("HOOP", "", "", "帯筋", "13", "(0.55+0.55)*2+10d", "0", "3.5@100+1");
+    t.places << CalcPlace{7, 1000, 2000} << CalcPlace{0, 0, 0} << CalcPlace{9, 5000, 2000};
+    g.types << t;
+    return g;
+}
+
+} // namespace
+
+TEST_F(CalcSheetTest, RowsOfATypeCarryItsLabelNamesAndPlaces)
+{
+    const QVector<SheetRow> rows = CalcSheet_Rows(2, columnType());
+    ASSERT_EQ(rows.size(), 2);
+    const SheetRow& a = rows[0];
+    const SheetRow& b = rows[1];
+    EXPECT_EQ(a.RowNo, 1);
+    EXPECT_EQ(b.RowNo, 2);
+    EXPECT_EQ(a.F1, "図001】C1" + QString(13, ' ') + "600×600");
+    EXPECT_EQ(b.F1, QString(26, ' ') + "HOOP");
+    EXPECT_EQ(a.F22, a.F1);
+    EXPECT_EQ(b.F22, "");
+    EXPECT_EQ(a.F12, "図001】主筋" + QString(16, ' ') + "D22");
+    EXPECT_EQ(b.F12, QString(26, ' ') + "帯筋");
+
+    EXPECT_EQ(a.F2, "0.6*0.6*3.5");
+    EXPECT_EQ(a.F3.toDouble(), 1.26);
+    EXPECT_EQ(a.F4, 3);
+    EXPECT_EQ(a.F5.toDouble(), 3.78);
+    EXPECT_EQ(a.F6, "0.6*4*3.5");   // the mark goes back on in the file
+    EXPECT_EQ(a.F7.toDouble(), 8.4);
+    EXPECT_EQ(a.F8, 3);
+    EXPECT_EQ(a.F9.toDouble(), 25.2);
+    EXPECT_EQ(b.F4, 0);              // no concrete formula: no places
+    EXPECT_EQ(b.F8, 0);
+
+    EXPECT_EQ(a.F13, 22);
+    EXPECT_EQ(a.F14, "3.5+40d");
+    EXPECT_EQ(a.F15.toDouble(), 4.38);   // 3.5+40*.022
+    EXPECT_EQ(a.F16, 1.0f);
+    EXPECT_EQ(a.F18.toDouble(), 12);
+    EXPECT_EQ(a.F19, 3);
+    EXPECT_EQ(a.F20.toDouble(), 4.38 * 12 * 3);
+    EXPECT_EQ(a.F21.toDouble(), 36);
+    EXPECT_EQ(b.F15.toDouble(), 2.33);   // 1.1*2+10*.013
+    EXPECT_EQ(b.F18.toDouble(), 36);     // 35+1
+    EXPECT_EQ(b.F21.toDouble(), 0);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(calcErrors().SikiErrCount, 0);
+}
+
+TEST_F(CalcSheetTest, FormworkKindConcreteRoundingAndEmptyBarCount)
+{
+    CalcRowGroups g;
+    CalcRowType t;
+    t.rows << row("S1", "0.001*2", "1.2*3B", "", "", "", "", "")
+           << row("", "1", "12.5*2 DPL-150", "", "10", "1.5", "", "")
+           << row("", "1", "2*3", "", "", "", "", "");
+    t.places << CalcPlace{0, 0, 0} << CalcPlace{0, 0, 0};
+    g.types << t;
+    const QVector<SheetRow> rows = CalcSheet_Rows(1, g);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].F1, QString(28, ' ') + "S1");   // no label without an element number
+    EXPECT_EQ(rows[0].F3.toDouble(), 0);               // .002 rounds to 0
+    EXPECT_EQ(rows[0].F4, 0);
+    EXPECT_EQ(rows[0].F5.toDouble(), 0);
+    const double kinds[3][3] = {{0, 7.2, 0}, {0, 0, 50}, {12, 0, 0}};   // plane, curved, deck
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(rows[i].F9.toDouble(), kinds[i][0]) << i;
+        EXPECT_EQ(rows[i].F10.toDouble(), kinds[i][1]) << i;
+        EXPECT_EQ(rows[i].F11.toDouble(), kinds[i][2]) << i;
+    }
+    // an empty bar count: no bars, no places
+    EXPECT_EQ(rows[1].F15.toDouble(), 1.5);
+    EXPECT_EQ(rows[1].F18.toDouble(), 0);
+    EXPECT_EQ(rows[1].F19, 0);
+    EXPECT_EQ(rows[1].F20.toDouble(), 0);
+    EXPECT_EQ(rows[1].F21.toDouble(), 0);
+}
+
+TEST_F(CalcSheetTest, SubBaseAreasThicknessesAndMoistureSheet)
+{
+    CalcRowGroups g;
+    CalcRowType t;
+    CalcRow r = row("土間", "", "", "", "", "", "", "");
+    r.col(10) = "1.2*1.2";
+    r.col(11) = "0";       // insulation: none
+    r.col(12) = "-1";      // moisture-proof sheet by its sign
+    r.col(13) = "0.03";    // sand
+    r.col(14) = "0.05";    // blinding concrete
+    r.col(15) = "0.1";     // gravel
+    r.kiso[3] = "0.05";    // foundation blinding concrete
+    t.rows << r;
+    t.places << CalcPlace{} << CalcPlace{};
+    g.types << t;
+    const SheetRow s = CalcSheet_Rows(0, g).front();
+    EXPECT_FLOAT_EQ(s.F24, 1.44f);
+    EXPECT_EQ(s.F25, 2);
+    EXPECT_EQ(s.F26.toDouble(), 2.88);
+    const struct {
+        int field;
+        float thickness;
+    } items[] = {{27, 0.05f}, {30, 0}, {33, 0}, {37, 0}, {40, 0.05f}, {43, 0.1f}, {46, 0}, {50, 0.03f}};
+    for (const auto& it : items) {
+        EXPECT_FLOAT_EQ(s.F(it.field), it.thickness) << it.field;
+        EXPECT_FLOAT_EQ(s.F(it.field + 1), it.thickness > 0 ? 2.88f : 0) << it.field;
+        EXPECT_FLOAT_EQ(s.F(it.field + 2), 2.88f * it.thickness) << it.field;
+    }
+    EXPECT_FLOAT_EQ(s.F(36), 0);
+    EXPECT_FLOAT_EQ(s.F(49), -2.88f);
+    EXPECT_EQ(s.F22, QString(26, ' ') + "土間");
+}
+
+TEST_F(CalcSheetTest, InvalidFormulasAreRecordedInOrderUnderTheirTags)
+{
+    CalcRowGroups g = columnType();
+    g.types[0].rows[0].col(2) = "0.6*0.6*";     // concrete
+    g.types[0].rows[0].col(8) = "12/0";         // bar count
+    g.types[0].rows[1].col(6) = "1.1*2+10e";    // the length is fine: "e" is skipped
+    g.types[0].rows[1].col(3) = "(0.5";         // formwork of the second row
+    const QVector<SheetRow> rows = CalcSheet_Rows(2, g);
+    const CalcErrorList& e = calcErrors();
+    ASSERT_EQ(e.SikiErrCount, 3);
+    EXPECT_EQ(e.SikiErrText[1], "2階･600×600･ｺﾝｸﾘｰﾄ");
+    EXPECT_EQ(e.SikiErrRow[1], 1);
+    EXPECT_EQ(e.SikiErrText[2], "2階･600×600･鉄筋本数");
+    EXPECT_EQ(e.SikiErrRow[2], 1);
+    EXPECT_EQ(e.SikiErrText[3], "2階･･型枠");
+    EXPECT_EQ(e.SikiErrRow[3], 2);
+    EXPECT_EQ(e.SikiErrBasyo, "");
+    EXPECT_EQ(e.SikiErrBasyoRow, 0);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(rows[0].F3.toDouble(), 0);   // "ERROR" reads as 0
+    EXPECT_EQ(rows[0].F18.toDouble(), 0);
+}
+
+TEST_F(CalcSheetTest, LongBarNamesAreSqueezedOrCut)
+{
+    const struct {
+        QString name;
+        QString field;
+    } cases[] = {
+        {"ABCDEFGHIJ KLMNOPQRST UVWXYZ0123", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ 12345", "ABCDEFGHIJKLMNOPQRSTUVWXYZ12345"},
+        {"AB" + QString(20, ' ') + "CDEFGHIJKL", "AB" + QString(18, ' ') + "CDEFGHIJKL"},
+        {QString(35, 'X'), QString(30, 'X')},
+        {"上端筋ＡＢＣＤＥＦＧＨＩＪＫＬＭ", "上端筋ＡＢＣＤＥＦＧＨＩＪＫＬ"},
+    };
+    for (const auto& c : cases) {
+        CalcRowGroups g;
+        CalcRowType t;
+        t.rows << row("G1", "", "", "", "", "", "", "") << row("", "", "", c.name, "", "", "", "");
+        t.places << CalcPlace{};
+        g.types << t;
+        EXPECT_EQ(CalcSheet_Rows(1, g)[1].F12, c.field) << c.name.toStdString();
+    }
+}
+
+TEST_F(CalcSheetTest, WrittenSheetReadsBackToTheSameRowsInCp932)
+{
+    CalcRowGroups g = columnType();
+    CalcRowType second = g.types[0];
+    second.rows[0].col(1) = "C2・▲√№×";
+    second.rows[0].col(3) = "";
+    second.rows[0].col(10) = "0.9*0.9";
+    second.rows[0].kiso[0] = "0.025";
+    second.rows[0].col(16 - 1) = "0.1";
+    g.types << second;
+    const QVector<SheetRow> rows = CalcSheet_Rows(2, g);
+    QList<QPair<double, double>> labelled;
+    QStringList labels;
+    const QString work = JobFilePath(SheetFile_Name(COLM, 2, true));
+    const QString automatic = JobFilePath(SheetFile_Name(COLM, 2, false));
+    const SheetWriteResult w = CalcSheet_Write(automatic, g, [&](double x, double y, const QString& t) {
+        labelled << qMakePair(x, y);
+        labels << t;
+    });
+    EXPECT_TRUE(w.written);
+    EXPECT_EQ(w.rows, 4);
+    EXPECT_EQ(CalcSheet_Write(work, g).rows, 4);
+    EXPECT_EQ(labels, QStringList({"【1】", "【1】", "【2】", "【2】"}));
+    EXPECT_EQ(labelled.front(), qMakePair(1000.0, 2000.0));
+
+    const QByteArray bytes = readAll(jobDir() + "/COLM_CTG_LST02.d8e");
+    EXPECT_EQ(bytes, readAll(jobDir() + "/COLM_CT02.d8e"));
+    EXPECT_TRUE(bytes.contains(vb::toCp932("図001】C1")));
+    EXPECT_TRUE(bytes.contains("\"0.6*4*3.5***\""));
+    EXPECT_TRUE(bytes.contains("\"***\""));   // an empty formwork formula still carries the mark
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(vb::toCp932(vb::fromCp932(bytes)), bytes);
+
+    vb::Array1<SheetRow> back(10);
+    int16_t count = 0;
+    SheetCategory_Read(COLM, 2, count, back);
+    ASSERT_EQ(count, 4);
+    for (int i = 0; i < 4; ++i) {
+        const SheetRow& a = rows[i];
+        const SheetRow& b = back(i + 1);
+        EXPECT_EQ(b.RowNo, a.RowNo);
+        EXPECT_EQ(b.F1, a.F1);
+        EXPECT_EQ(b.F2, a.F2);
+        EXPECT_EQ(b.F3, a.F3);
+        EXPECT_EQ(b.F4, a.F4);
+        EXPECT_EQ(b.F5, a.F5);
+        EXPECT_EQ(b.F6, a.F6);
+        EXPECT_EQ(b.F7, a.F7);
+        EXPECT_EQ(b.F8, a.F8);
+        EXPECT_EQ(b.F9, a.F9);
+        EXPECT_EQ(b.F10, a.F10);
+        EXPECT_EQ(b.F11, a.F11);
+        EXPECT_EQ(b.F12, a.F12);
+        EXPECT_EQ(b.F13, a.F13);
+        EXPECT_EQ(b.F14, a.F14);
+        EXPECT_EQ(b.F15, a.F15);
+        EXPECT_EQ(PlainText(b.F16), PlainText(a.F16));
+        EXPECT_EQ(b.F17, a.F17);
+        EXPECT_EQ(b.F18, a.F18);
+        EXPECT_EQ(b.F19, a.F19);
+        EXPECT_EQ(b.F20, a.F20);
+        EXPECT_EQ(b.F21, a.F21);
+        EXPECT_EQ(b.F22, a.F22);
+        EXPECT_EQ(b.F23, a.F23);
+        EXPECT_EQ(PlainText(b.F24), PlainText(a.F24));
+        EXPECT_EQ(b.F25, a.F25);
+        EXPECT_EQ(b.F26, a.F26);
+        // single values are kept to the seven digits the file holds
+        for (int f = 27; f <= 52; ++f)
+            EXPECT_EQ(PlainText(b.F(f)), PlainText(a.F(f))) << "row " << i + 1 << " field " << f;
+    }
+    // and the reader's rows written again give the same file
+    QVector<SheetRow> again;
+    for (int i = 1; i <= count; ++i)
+        again << back(i);
+    ASSERT_TRUE(SheetFile_Write(work, again));
+    EXPECT_EQ(readAll(jobDir() + "/COLM_CTG_LST02.d8e"), bytes);
+    EXPECT_TRUE(SheetCategory_Write(COLM, 2, count, back, true));
+    EXPECT_EQ(readAll(jobDir() + "/COLM_CTG_LST02.d8e"), bytes);
+}
+
+TEST_F(CalcSheetTest, ASheetThatCannotBeWrittenKeepsThePreviousFile)
+{
+    // A name so long that the temporary file beside it cannot be made.
+    const QString name = QString(243, 'S') + "_CT02.d8e";
+    writeLines(name, {"\"previous\""});
+    const QByteArray before = readAll(jobDir() + "/" + name);
+    const SheetWriteResult r = CalcSheet_Write(JobFilePath(name), columnType());
+    EXPECT_FALSE(r.written);
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_EQ(readAll(jobDir() + "/" + name), before);
+
+    QString error;
+    EXPECT_FALSE(SheetFile_Write("D:\\no such folder\\COLM_CT02.d8e", {}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(SheetCategory_Write(COLM, 27, 0, vb::Array1<SheetRow>(), true, &error));
+}
+
+TEST_F(CalcSheetTest, RowsBeyondTheSheetLimitAreLeftOutAndCounted)
+{
+    CalcRowGroups g;
+    CalcRowType t;
+    for (int k = 0; k < kSheetMaxRows + 2; ++k)
+        t.rows << row(QString::number(k), "", "", "", "", "", "", "");
+    t.places << CalcPlace{};
+    g.types << t;
+    const SheetWriteResult r = CalcSheet_Write(JobFilePath("BEAM_CT01.d8e"), g);
+    EXPECT_TRUE(r.written);
+    EXPECT_EQ(r.rows, kSheetMaxRows);
+    EXPECT_EQ(r.droppedRows, 2);
+}
+
+TEST(SheetLastRow3, HighestRowWithARebarQuantity)
+{
+    vb::Array1<SheetRow> rows(20);
+    EXPECT_EQ(Sheet_LastRow3(rows), 0);
+    rows(3).F14 = "3.5";
+    EXPECT_EQ(Sheet_LastRow3(rows), 3);
+    rows(9).F12 = "name only";
+    rows(10).F13 = 13;   // name and diameter do not count
+    EXPECT_EQ(Sheet_LastRow3(rows), 3);
+    const std::function<void(SheetRow&)> marks[] = {
+        [](SheetRow& r) { r.F17 = "2"; },
+        [](SheetRow& r) { r.F15 = vb::Currency::fromDouble(1); },
+        [](SheetRow& r) { r.F16 = 1; },
+        [](SheetRow& r) { r.F18 = vb::Currency::fromDouble(-1); },
+        [](SheetRow& r) { r.F20 = vb::Currency::fromDouble(0.01); },
+        [](SheetRow& r) { r.F21 = vb::Currency::fromDouble(1); },
+    };
+    int at = 11;
+    for (const auto& mark : marks) {
+        mark(rows(at));
+        EXPECT_EQ(Sheet_LastRow3(rows), at);
+        ++at;
+    }
+}
