@@ -55,7 +55,7 @@ void KjsArcs::registerCommands()
             };
         else if (*it.name == kEnko3)
             c.onMove = [this](float x, float y) { Enko3TenGuide(x, y); };
-        w.Command_Register(c);
+        add(c);
     }
 }
 

@@ -37,7 +37,7 @@ void KjsDims::registerCommands()
         c.onStart = [this] { clear(); };
         if (*it.name == kTenkan || *it.name == kSenkan)
             c.onEndList = [this] { endList(); };
-        w.Command_Register(c);
+        add(c);
     }
 }
 

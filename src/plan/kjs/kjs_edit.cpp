@@ -75,7 +75,7 @@ void KjsEdit::registerCommands()
         auto click = it.click;
         c.onClick = [this, click](float& x, float& y) { (this->*click)(x, y); };
         c.onStart = [this] { clear(); };
-        w.Command_Register(c);
+        add(c);
     }
 }
 

@@ -26,7 +26,7 @@ void xorDraw(const qrt95::LineArc& l)
 
 void KjsJw::registerCommands()
 {
-    w.comJwcGet->onClick = [this] { comJwcGet_Click(); };
+    w.comJwcGet->onClick = [this] { guard(w, [this] { comJwcGet_Click(); }); };
 }
 
 void KjsJw::comJwcGet_Click()
@@ -82,7 +82,7 @@ bool KjsJw::place(float x, float y)
         placed << gridLine(at.R != 0 ? 3 : 2, at.x1, at.y1, at.R, at.x2, at.y2);
         draw(placed.back().kind, at, kKjsYellow);
     }
-    GridLines_Write(kjsWorkPath(kLineA), placed);
+    guard(w, [&] { GridLines_Write(kjsWorkPath(kLineA), placed); });
     drop();
     w.Return_Menu();
     return true;

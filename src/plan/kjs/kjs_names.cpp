@@ -32,7 +32,7 @@ void KjsNames::registerCommands()
             BallGuide(x, y);
     };
     c.onStart = [this] { clear(); };
-    w.Command_Register(c);
+    add(c);
 
     w.KeyDspText->onChange = [this] { KeyDspText_Change(); };
     w.KeyPicture->onMouseDown = [this](int, int, double x, double y) {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include "shared/ui/canvas/canvas_draw.h"
+#include "platform/core/vb_error.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/surface.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_surfaces.h"
@@ -11,6 +13,31 @@
 #include "shared/ui/grid/grid_pick.h"
 
 namespace plan {
+
+void KjsPart::guard(frmKJS& w, const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vb::Error& e) {
+        vbui::MsgBox(QStringLiteral("基準線ファイルを書き込めませんでした。\r") + e.text, vbui::vbExclamation,
+                     frmKJS::kCaption);
+        w.Return_Menu();
+    }
+}
+
+void KjsPart::add(qrt95::PlanCommand c)
+{
+    frmKJS* win = &w;
+    if (c.onClick)
+        c.onClick = [win, f = c.onClick](float& x, float& y) { guard(*win, [&] { f(x, y); }); };
+    if (c.onMove)
+        c.onMove = [win, f = c.onMove](float x, float y) { guard(*win, [&] { f(x, y); }); };
+    if (c.onComplete)
+        c.onComplete = [win, f = c.onComplete](const QString& e, QString& a) { guard(*win, [&] { f(e, a); }); };
+    if (c.onEndList)
+        c.onEndList = [win, f = c.onEndList] { guard(*win, f); };
+    w.Command_Register(std::move(c));
+}
 
 bool KjsPart::active(std::initializer_list<const char*> names) const
 {

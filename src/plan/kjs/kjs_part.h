@@ -6,6 +6,7 @@
 #include "shared/ui/plancmd/plan_command.h"
 
 #include <QString>
+#include <functional>
 #include <cstdint>
 #include <initializer_list>
 
@@ -34,8 +35,15 @@ public:
     // The view was drawn anew while one of the part's commands is active: its highlights again.
     virtual void afterView() {}
 
+    // Runs a handler; a fault of the grid files becomes a message and a cancel of the command
+    // (the working files are only ever replaced whole, so they stay as they were).
+    static void guard(frmKJS& w, const std::function<void()>& f);
+
 protected:
     frmKJS& w;
+
+    // Registers a command with its handlers guarded.
+    void add(qrt95::PlanCommand c);
 
     // The active command is one of these names.
     bool active(std::initializer_list<const char*> names) const;

@@ -39,23 +39,35 @@ void frmKJS::registerFurtherCommands()
 
 void frmKJS::WcMaeSyori() { parts_->view.WcMaeSyori(); }
 void frmKJS::WcAtoSyori() { parts_->view.WcAtoSyori(); }
-void frmKJS::WariCom_Click(int index) { parts_->view.WariCom_Click(index); }
-void frmKJS::WariCom_View(int index) { parts_->view.WariCom_Click(index); }
+
+void frmKJS::WariCom_Click(int index)
+{
+    KjsPart::guard(*this, [&] { parts_->view.WariCom_Click(index); });
+}
+
+void frmKJS::WariCom_View(int index) { WariCom_Click(index); }
 void frmKJS::ComMakeWindow_Click() { parts_->view.ComMakeWindow_Click(); }
 void frmKJS::ComKillWindow_Click() { parts_->view.ComKillWindow_Click(); }
 
 void frmKJS::PicWindow_MouseDown(int index, int button, int, double x, double y)
 {
-    parts_->view.PicWindow_MouseDown(index, button, float(x), float(y));
+    KjsPart::guard(*this, [&] { parts_->view.PicWindow_MouseDown(index, button, float(x), float(y)); });
 }
 
 void frmKJS::PicWindow_MouseMove(int index, int, int, double x, double y)
 {
-    parts_->view.PicWindow_MouseMove(index, float(x), float(y));
+    KjsPart::guard(*this, [&] { parts_->view.PicWindow_MouseMove(index, float(x), float(y)); });
 }
 
-void frmKJS::KeyCom_Click(int index) { parts_->names.KeyCom_Click(index); }
-void frmKJS::KeyDspText_KeyPress(int& keyAscii) { parts_->names.KeyDspText_KeyPress(keyAscii); }
+void frmKJS::KeyCom_Click(int index)
+{
+    KjsPart::guard(*this, [&] { parts_->names.KeyCom_Click(index); });
+}
+
+void frmKJS::KeyDspText_KeyPress(int& keyAscii)
+{
+    KjsPart::guard(*this, [&] { parts_->names.KeyDspText_KeyPress(keyAscii); });
+}
 
 void frmKJS::Return_Menu()
 {

@@ -51,7 +51,7 @@ void KjsPoints::registerCommands()
             c.onComplete = [this](const QString& entry, QString& answer) { w.KjsCalc_Complete(entry, answer); };
             w.Kettei_Register(*it.name, [this, kettei](QString& answer) { (this->*kettei)(answer); });
         }
-        w.Command_Register(c);
+        add(c);
     }
 }
 

@@ -31,7 +31,7 @@ const QString kElementPrompt = QStringLiteral("点・線を指示して下さい
 
 void KjsSelect::registerCommands()
 {
-    auto add = [this](const QString& name, const QString& prompt, std::function<void(float&, float&)> click) {
+    auto reg = [this](const QString& name, const QString& prompt, std::function<void(float&, float&)> click) {
         qrt95::PlanCommand c;
         c.name = name;
         c.firstPrompt = prompt;
@@ -42,13 +42,13 @@ void KjsSelect::registerCommands()
             clear();
             w.GuideSweep = 0;
         };
-        w.Command_Register(c);
+        add(c);
     };
-    add(kYosoSakujyo, QStringLiteral(" 削除する点・線を指示。"), [this](float& x, float& y) { YosoHani(x, y); });
-    add(kWakuSakujyo, QStringLiteral(" 矩形の第1点を指示して下さい。"),
+    reg(kYosoSakujyo, QStringLiteral(" 削除する点・線を指示。"), [this](float& x, float& y) { YosoHani(x, y); });
+    reg(kWakuSakujyo, QStringLiteral(" 矩形の第1点を指示して下さい。"),
         [this](float& x, float& y) { WakuSakujyo(x, y); });
     for (const char* n : kElementVariants)
-        add(QString::fromUtf8(n), kElementPrompt, [this](float& x, float& y) {
+        reg(QString::fromUtf8(n), kElementPrompt, [this](float& x, float& y) {
             if (w.CmdStep == 0)
                 YosoHani(x, y);
             if (w.CmdStep > 2)
@@ -59,7 +59,7 @@ void KjsSelect::registerCommands()
         const QString prompt = name.startsWith(QStringLiteral("平行移動")) || name.startsWith(QStringLiteral("回転移動"))
                                    ? QStringLiteral("移動領域の第１点を指示して下さい")
                                    : QStringLiteral("ｺﾋﾟｰ領域の第１点を指示して下さい");
-        add(name, prompt, [this](float& x, float& y) { WakuSakujyo(x, y); });
+        reg(name, prompt, [this](float& x, float& y) { WakuSakujyo(x, y); });
     }
 }
 

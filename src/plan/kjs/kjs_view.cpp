@@ -42,9 +42,9 @@ void KjsView::registerCommands()
         qrt95::PlanInterrupt i;
         i.name = name;
         if (name == kPan)
-            i.onClick = [this](float& x, float& y) { WcIdoSiji(x, y); };
+            i.onClick = [this](float& x, float& y) { guard(w, [&] { WcIdoSiji(x, y); }); };
         else
-            i.onClick = [this](float& x, float& y) { WcKakuSiji(x, y); };
+            i.onClick = [this](float& x, float& y) { guard(w, [&] { WcKakuSiji(x, y); }); };
         i.onMove = [this](float x, float y) { return interruptMove(x, y); };
         w.Interrupt_Register(i);
     }
@@ -57,7 +57,7 @@ void KjsView::registerCommands()
         w.Cmd.CalcAnswer.clear();
     };
     s.onComplete = [this](const QString& entry, QString& answer) { w.KjsCalc_Complete(entry, answer); };
-    w.Command_Register(s);
+    add(s);
     w.Kettei_Register(kScale, [this](QString& value) {
         qrt95::PlanViewState& v = planView();
         v.ZuScale = float(vb::Val(value));
