@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build run test clean
+.PHONY: setup configure build run test screenshots clean
 
 setup:
 	@bash tools/setup.sh
@@ -17,6 +17,11 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Pictures of the windows at two screen sizes, to check by eye (not part of the tests).
+screenshots: build
+	@bash tools/setup.sh screenshots
+	@bash tools/screenshots.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

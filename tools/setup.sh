@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Installs every system package that building, testing and running Frameqs needs.
 # Idempotent; prints nothing when all is present.
+#   bash tools/setup.sh               the build, the tests and the program
+#   bash tools/setup.sh screenshots   only what tools/screenshots.sh needs besides:
+#                                     a virtual screen, a window manager, key input, capture
 set -euo pipefail
-pkgs=(cmake ninja-build g++ make ccache pkg-config
-      qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
-      libgtest-dev libgmock-dev googletest libbenchmark-dev
-      fonts-ipafont-gothic fonts-ipafont-mincho fontconfig poppler-utils)
+if [ "${1:-}" = screenshots ]; then
+  pkgs=(xvfb openbox xdotool imagemagick)
+else
+  pkgs=(cmake ninja-build g++ make ccache pkg-config
+        qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
+        libgtest-dev libgmock-dev googletest libbenchmark-dev
+        fonts-ipafont-gothic fonts-ipafont-mincho fontconfig poppler-utils)
+fi
 missing=()
 for p in "${pkgs[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

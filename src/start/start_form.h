@@ -2,6 +2,15 @@
 // QRT95StartFrm: the start window. Job list and job folder operations,
 // work-progress board and the hand-over to the work steps, the name and
 // date of the open job, the update history and the calculation-error panel.
+//
+// The window is spread over files by concern: start_form.cpp (controls,
+// load, activation), start_layout.cpp (placing the controls), start_list.cpp
+// (job list, opening, copy, delete, data folder), start_board_ui.cpp (board,
+// name and date), start_panels.cpp (history, calculation errors, title,
+// wheel, video). What runs without the window: start_jobs, start_list_logic,
+// start_board, start_history.
+#include "start/start_list_logic.h"
+
 #include "platform/ui/controls.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
@@ -9,6 +18,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <QVector>
 #include <array>
 #include <functional>
 
@@ -22,7 +32,7 @@ public:
     ~QRT95StartFrm() override;
 
     // Registers the window with vbui::Forms under its name, so that any
-    // window can show the start window again with Forms::show("QRT95StartFrm").
+    // window can show the start window again (qrt95::returnToStartWindow).
     static void registerForm();
 
     // ---- seams for the program and the tests ----
@@ -39,7 +49,6 @@ public:
     void Form_Activate() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
-    void Form_KeyPress(int& keyAscii) override;
 
     // ---- public procedures ----
     void DSp_KojiSelectIfmLabel();
@@ -67,6 +76,7 @@ public:
     void GridKojiList_MouseDown(int button, int shift, double x, double y);
     void GridKojiList_MouseMove(int button, int shift, double x, double y);
     void GridKojiList_DragDrop(double x, double y);
+    void DragPicture_MouseDown(int button, int shift, double x, double y);
     void DragPicture_MouseMove(int button, int shift, double x, double y);
     void WorkLabel_Click(int index);
     void QRT95StartPic1_KeyDown(int& keyCode, int shift);
@@ -124,8 +134,7 @@ public:
 
     // ---- the window's own state ----
     QStringList DriveLetterType;   // 26 kinds, A..Z
-    QStringList CopyList;          // 1..30 used, "folder***date"
-    int CopyCount = 0;
+    QVector<CopyEntry> CopyList;   // the jobs of the pending copy
     QString CopySrcDrive;
     QString CopySrcFolder;
     QString ChngDrvKind;
@@ -140,27 +149,45 @@ public:
     QString listPrompt() const;
 
 private:
+    // start_form.cpp
     void buildControls();
+    void buildBoardAndNameLine();
+    void connectEvents();
+    bool eventFilter(QObject* o, QEvent* e) override;
+    // start_layout.cpp
     void layoutWindow();
+    void layoutBanner(double picL, double picT, double picW, double H);
+    void layoutCalcPanel(double picL);
+    void layoutBoard(double picW);
+    void layoutNameLine(double picW);
+    void layoutHistory(double W, double picBottom);
+    void layoutListButtons();
     void fillHistory();
     static void keepHeadRow(vbui::FlexGrid* g, int cols);
     void paintStartPicture();
-    void selectStep(int step, bool byUser);
-    void dispatch(int step);
-    void handOver(int step, bool writeTitle, bool setView);
-    void showJobControls(bool listShown);
+    void setPrompt(const QString& caption);
+    // start_list.cpp
     void showListButtons(bool show);
     void fillJobRow(int i);
     void setFocusListRow(int row);
+    void showCopyBox(int rows);
+    void placeCopyBox(double pointerY);
+    bool copyPending() const;
+    double listRowsTop() const;
+    int listRowAt(double pictureY) const;
     void doCopy(int targetRow);
-    void deleteRow(int row, const QString& folder);
-    bool titleWriteOrReport();
+    void clearCopy();
+    void listAgainAfterCopy(int lastRow);
     void programEnd();
-    void layoutFailure();
-    bool calcPanelShown() const;
+    // start_board_ui.cpp
+    void limitJobNameBox();
+    void selectStep(int step);
+    void handOver(int step, bool writeTitle, bool setView);
+    bool titleWriteOrReport();
     QString todayText() const;
+    bool calcPanelShown() const;
+
     double fit(int i) const { return ScrnFit[static_cast<size_t>(i)]; }
-    bool eventFilter(QObject* o, QEvent* e) override;
 
     bool historyShown_ = false;
 };

@@ -1,5 +1,9 @@
 #include "start/start_history.h"
 
+#include "platform/core/seqfile.h"
+#include "platform/core/vb_error.h"
+#include "platform/core/vbpath.h"
+
 namespace start {
 namespace {
 
@@ -123,6 +127,31 @@ QVector<HistoryEntry> builtinHistory()
     for (const Entry& e : kBuiltin)
         v.push_back({QString::fromUtf8(e.date), QString::fromUtf8(e.text)});
     return v;
+}
+
+QVector<HistoryEntry> readHistoryFile(const QString& winPath, int limit)
+{
+    QVector<HistoryEntry> out;
+    try {
+        if (!vb::FileExists(winPath))
+            return out;
+        vb::InputFile f(winPath);
+        while (!f.eof() && out.size() < limit) {
+            QString date, text;
+            f.input(date);
+            if (f.eof() && date.isEmpty())
+                break;
+            try {
+                f.input(text);
+            } catch (const vb::Error&) {
+                break;   // a date without its text at the end of the file
+            }
+            if (!date.isEmpty() && !text.isEmpty())
+                out.push_back({date, text});
+        }
+    } catch (const vb::Error&) {
+    }
+    return out;
 }
 
 } // namespace start

@@ -1,6 +1,5 @@
 #include "start/start_jobs.h"
 
-#include "start/start_history.h"
 #include "shared/model/state/run_state.h"
 
 #include "platform/core/seqfile.h"
@@ -12,6 +11,8 @@
 #include "shared/model/state/plan_view_state.h"
 
 #include <QUuid>
+
+#include <algorithm>
 
 namespace start {
 
@@ -247,6 +248,21 @@ QString cleanJobName(const QString& name)
             c = QLatin1Char('_');
     }
     return n;
+}
+
+void fitJobName(QString& text, int& cursor)
+{
+    cursor = std::clamp(cursor, 0, int(text.size()));
+    auto removeAt = [&text](int i) {
+        // A surrogate pair goes as one character.
+        const int n = i > 0 && text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate() ? 2 : 1;
+        text.remove(i - n + 1, n);
+        return n;
+    };
+    while (vb::LenB932(text) > kJobNameBytes && cursor > 0)
+        cursor -= removeAt(cursor - 1);
+    while (vb::LenB932(text) > kJobNameBytes && !text.isEmpty())
+        removeAt(int(text.size()) - 1);
 }
 
 QString cleanJobDate(const QString& date)
@@ -551,33 +567,6 @@ QString calcErrorLine(const QString& tag, int row)
     const QString t = (tag + QString(30, QLatin1Char('-'))).left(30);
     const QString r = (QStringLiteral("00") + QString::number(row)).right(4);
     return t + QStringLiteral("(行№") + r + QLatin1Char(')');
-}
-
-// ---- history file ----
-
-QVector<HistoryEntry> readHistoryFile(const QString& winPath, int limit)
-{
-    QVector<HistoryEntry> out;
-    try {
-        if (!vb::FileExists(winPath))
-            return out;
-        vb::InputFile f(winPath);
-        while (!f.eof() && out.size() < limit) {
-            QString date, text;
-            f.input(date);
-            if (f.eof() && date.isEmpty())
-                break;
-            try {
-                f.input(text);
-            } catch (const vb::Error&) {
-                break;   // a date without its text at the end of the file
-            }
-            if (!date.isEmpty() && !text.isEmpty())
-                out.push_back({date, text});
-        }
-    } catch (const vb::Error&) {
-    }
-    return out;
 }
 
 // ---- first start ----

@@ -43,6 +43,13 @@ QString folderJobName(const QString& folderName);
 // Job name fit for a folder name: JobName_Check, and further characters that
 // no folder name or title file may hold (double quote, control characters).
 QString cleanJobName(const QString& name);
+// Room for a job name as the name box announces it: 20 full-width characters,
+// counted as bytes in Windows-31J.
+constexpr int kJobNameBytes = 40;
+// Cuts an entered name to kJobNameBytes: the characters just before `cursor`
+// (the ones being typed or pasted) go first, then those at the end.
+void fitJobName(QString& text, int& cursor);
+
 // The estimation date as stored: every character but a digit becomes "_".
 QString cleanJobDate(const QString& date);
 

@@ -149,6 +149,29 @@ TEST_F(FormTest, SizesAreInTwipsAndReadBackInWholePixels) {
   EXPECT_DOUBLE_EQ(Screen::Height(), 1080 * Screen::TwipsPerPixelY());
 }
 
+TEST_F(FormTest, FixedSingleBorderOffersNoMaximiseButton) {
+  for (const bool shown : {false, true}) {
+    Form f(QStringLiteral("frmFixed"));
+    f.setWidth(6000);
+    f.setHeight(4000);
+    if (shown) f.QWidget::setVisible(true);
+    f.setBorderStyle(1);
+    // Explicit hints: without CustomizeWindowHint the system adds its own maximise button.
+    const Qt::WindowFlags fixed = f.windowFlags();
+    EXPECT_TRUE(fixed.testFlag(Qt::CustomizeWindowHint)) << shown;
+    EXPECT_FALSE(fixed.testFlag(Qt::WindowMaximizeButtonHint)) << shown;
+    EXPECT_TRUE(fixed.testFlag(Qt::WindowTitleHint)) << shown;
+    EXPECT_TRUE(fixed.testFlag(Qt::WindowMinimizeButtonHint)) << shown;
+    EXPECT_TRUE(fixed.testFlag(Qt::WindowCloseButtonHint)) << shown;
+    EXPECT_EQ(f.isVisible(), shown);
+    EXPECT_EQ(f.minimumSize(), f.maximumSize());
+    f.setBorderStyle(2);
+    EXPECT_FALSE(f.windowFlags().testFlag(Qt::CustomizeWindowHint)) << shown;
+    EXPECT_EQ(f.isVisible(), shown);
+    EXPECT_NE(f.minimumSize(), f.maximumSize());
+  }
+}
+
 TEST_F(FormTest, ControlsOnTheFormSitBelowTheMenuBarInTwips) {
   Form f(QStringLiteral("frmMenu"));
   MenuItem file(&f, QStringLiteral("ファイル"));

@@ -1,5 +1,5 @@
 // The start window driven through its controls and handlers as a user would.
-#include "start_test_util.h"
+#include "start_window_fixture.h"
 
 #include "start/start_board.h"
 #include "start/start_form.h"
@@ -16,6 +16,8 @@
 #include "support/test_support.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QDir>
 #include <QFile>
 
@@ -24,61 +26,6 @@ using start::QRT95StartFrm;
 using testsupport::dialogs;
 
 namespace {
-
-const QString kBase = QStringLiteral("C:\\VUZodeデータ");
-
-class StartWindowTest : public testsupport::UiTest {
-protected:
-    void SetUp() override
-    {
-        vbui::Screen::setPixelSizeOverride(QSize(1280, 1024));
-        vbui::Screen::setDpiOverride(96);
-        root_ = std::make_unique<DriveRoot>();
-        qrt95::jobContext().DataFolder.clear();
-        start::prepareFirstStart(QStringLiteral("C:"), QStringLiteral("/opt/frameqs/Frameqs"));
-        qrt95::clearStepWindows();
-        QRT95StartFrm::setClock([] { return QDateTime(QDate(2026, 12, 16), QTime(9, 5, 7)); });
-        QRT95StartFrm::setProgramEnd([this] { ++ended; });
-        QRT95StartFrm::registerForm();
-    }
-    void TearDown() override
-    {
-        vbui::Forms::reset();
-        vbui::DoEvents();
-        qrt95::clearStepWindows();
-        QRT95StartFrm::setProgramEnd({});
-        QRT95StartFrm::setClock({});
-        // Windows tested elsewhere in this program that return to the start
-        // window get a plain one, not this test's start-up.
-        vbui::Forms::registerFactory(QRT95StartFrm::kName, [] { return new vbui::Form(QRT95StartFrm::kName); });
-        vbui::Screen::setDpiOverride(0);
-        root_.reset();
-        testsupport::UiTest::TearDown();
-    }
-
-    QRT95StartFrm* show()
-    {
-        vbui::Forms::show(QRT95StartFrm::kName);
-        return dynamic_cast<QRT95StartFrm*>(vbui::Forms::find(QRT95StartFrm::kName));
-    }
-    static bool loaded() { return vbui::Forms::find(QRT95StartFrm::kName) != nullptr; }
-
-    // Picks a row of the job list as a click would, then 実行.
-    static void openRow(QRT95StartFrm* f, int row)
-    {
-        f->GridKojiList->setRow(row);
-        f->GridKojiList_Click();
-        f->KojiOkCom->click();
-    }
-    static void pressEnter(QRT95StartFrm* f, void (QRT95StartFrm::*handler)(int&))
-    {
-        int k = 13;
-        (f->*handler)(k);
-    }
-
-    std::unique_ptr<DriveRoot> root_;
-    int ended = 0;
-};
 
 TEST_F(StartWindowTest, LoadsWithHistoryAndAnEmptyJobList)
 {
@@ -113,10 +60,51 @@ TEST_F(StartWindowTest, LoadsWithHistoryAndAnEmptyJobList)
     // Board labels touch each other, half a label free at each side of the frame.
     const double w = f->WorkLabel(1).Width();
     EXPECT_NEAR(f->WorkLabel(27).Left() + w - f->WorkLabel(1).Left(), 27 * w, 27.0);
+    // No maximise button: the window keeps the size fitted to the screen.
+    EXPECT_TRUE(f->windowFlags().testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(f->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(f->minimumSize(), f->maximumSize());
     // The title bar cannot close it.
     f->close();
     vbui::DoEvents();
     EXPECT_TRUE(loaded());
+}
+
+TEST_F(StartWindowTest, BoardCaptionsAndTheNameLineShowTheirTextsWhole)
+{
+    for (const QSize screen : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)}) {
+        vbui::Screen::setPixelSizeOverride(screen);
+        QRT95StartFrm* f = show();
+        ASSERT_NE(f, nullptr);
+        for (int k = 1; k <= qrt95::kBoardSteps; ++k) {
+            const vbui::Label& l = f->WorkLabel(k);
+            const QFontMetricsF fm(l.font());
+            const QStringList lines = l.Caption().split(QLatin1Char('\n'));
+            double widest = 0;
+            for (const QString& line : lines)
+                widest = std::max(widest, fm.horizontalAdvance(line));
+            // Inside the one-pixel border and the text's margin.
+            EXPECT_LE(widest, l.width() - 3) << screen.width() << " label " << k;
+            EXPECT_LE(lines.size() * fm.lineSpacing(), l.height() - 2) << screen.width() << " label " << k;
+        }
+        // A full name and a stored date inside their boxes' frames.
+        const struct {
+            vbui::TextBox* box;
+            QString text;
+        } boxes[] = {{f->KojiMeiText, QString(20, QChar(0x56FD))}, {f->SekiDayText, QStringLiteral("2026_12_16")}};
+        for (const auto& b : boxes) {
+            const QFontMetrics fm(b.box->font());
+            const QSize pad = b.box->sizeHint() - QSize(17 * fm.horizontalAdvance(QLatin1Char('x')), fm.height());
+            EXPECT_LE(fm.horizontalAdvance(b.text) + pad.width(), b.box->width()) << screen.width();
+            EXPECT_LE(fm.height() + pad.height(), b.box->height()) << screen.width();
+        }
+        EXPECT_LE(f->SekiDayLabel->Left() + f->SekiDayLabel->Width(), f->SekiDayText->Left()) << screen.width();
+        EXPECT_LE(f->KojiMeiText->Left() + f->KojiMeiText->Width(), f->SekiDayLabel->Left()) << screen.width();
+        // The board still fits the start picture.
+        EXPECT_LE(f->WorkFrame->Left() + f->WorkFrame->Width(), f->QRT95StartPic1->Width()) << screen.width();
+        EXPECT_LE(f->WorkFrame->Top() + f->WorkFrame->Height(), f->QRT95StartPic1->Height()) << screen.width();
+        vbui::Forms::reset();
+    }
 }
 
 TEST_F(StartWindowTest, NewJobIsNamedDatedAndWrittenInCp932)
@@ -207,89 +195,6 @@ TEST_F(StartWindowTest, RenamingMovesTheJobFolder)
     EXPECT_EQ(f->GridKojiList->TextMatrix(2, 1), QStringLiteral("新名"));
     EXPECT_EQ(readRaw(moved + QStringLiteral("\\tytle.d8e")),
               vb::toCp932(QStringLiteral("\"新名\",\"2025_01_01\",3,0\r\n")));
-}
-
-TEST_F(StartWindowTest, CopyGoesToThePickedFreeRowsAndSkipsTakenOnes)
-{
-    const QString a = makeJob(1, QStringLiteral("甲"));
-    writeRaw(a + QStringLiteral("\\PartCLUM01.d8e"), "1\r\n");
-    makeJob(2, QStringLiteral("乙"));
-    makeJob(3, QStringLiteral("丙"));
-    QRT95StartFrm* f = show();
-    f->GridKojiList->setRow(1);
-    f->GridKojiList->setRowSel(2);
-    f->copyfilecom_Click();
-    EXPECT_TRUE(f->DragPicture->isVisibleTo(f->QRT95StartPic1));
-    EXPECT_EQ(f->KojiSelectIfmLabel->Caption(), QStringLiteral("コピー先を指示して下さい｡"));
-    EXPECT_EQ(f->CopyCount, 2);
-
-    // Pressed on row 3: 003 is taken, 004 (the first free number) gets job 2.
-    dialogs().answer(vbui::vbOK);
-    f->GridKojiList->setRow(3);
-    f->GridKojiList_MouseDown(vbui::vbRightButton, 0, 0, 0);
-    ASSERT_EQ(dialogs().records().size(), 1u);
-    EXPECT_EQ(dialogs().last().text, QStringLiteral("№003行には既にデータがあります。"));
-    EXPECT_EQ(dialogs().last().title, QStringLiteral("コピー不可"));
-    EXPECT_TRUE(vb::DirExists(kBase + QStringLiteral("\\d8e_004_乙")));
-    EXPECT_EQ(f->GridKojiList->TextMatrix(4, 1), QStringLiteral("乙"));
-    EXPECT_EQ(f->GridKojiList->Row(), 4);
-    EXPECT_FALSE(f->DragPicture->isVisibleTo(f->QRT95StartPic1));
-
-    // Rows 1..2 onto row 10: identical files under 010 and 011, row 11 current.
-    f->GridKojiList->setRow(1);
-    f->GridKojiList->setRowSel(2);
-    f->copyfilecom_Click();
-    f->GridKojiList->setRow(10);
-    f->GridKojiList_MouseDown(vbui::vbLeftButton, 0, 0, 0);
-    EXPECT_EQ(readRaw(kBase + QStringLiteral("\\d8e_010_甲\\PartCLUM01.d8e")), QByteArray("1\r\n"));
-    EXPECT_EQ(readRaw(kBase + QStringLiteral("\\d8e_010_甲\\tytle.d8e")), readRaw(a + QStringLiteral("\\tytle.d8e")));
-    EXPECT_TRUE(vb::DirExists(kBase + QStringLiteral("\\d8e_011_乙")));
-    EXPECT_EQ(f->GridKojiList->Row(), 11);
-
-    // A selection with an empty row prepares nothing.
-    f->GridKojiList->setRow(11);
-    f->GridKojiList->setRowSel(12);
-    f->copyfilecom_Click();
-    EXPECT_EQ(f->CopyCount, 0);
-    EXPECT_FALSE(f->DragPicture->isVisibleTo(f->QRT95StartPic1));
-}
-
-TEST_F(StartWindowTest, CopyPastTheLastJobNumberIsRefused)
-{
-    makeJob(1, QStringLiteral("甲"));
-    makeJob(2, QStringLiteral("乙"));
-    QRT95StartFrm* f = show();
-    f->GridKojiList->setRow(1);
-    f->GridKojiList->setRowSel(2);
-    f->copyfilecom_Click();
-    dialogs().answer(vbui::vbOK);
-    f->GridKojiList->setRow(512);
-    f->GridKojiList_MouseDown(vbui::vbLeftButton, 0, 0, 0);
-    EXPECT_TRUE(vb::DirExists(kBase + QStringLiteral("\\d8e_512_甲")));
-    ASSERT_EQ(dialogs().records().size(), 1u);
-    EXPECT_TRUE(dialogs().last().text.startsWith(QStringLiteral("№513")));
-    EXPECT_EQ(folderNames(kBase).size(), 3);
-}
-
-TEST_F(StartWindowTest, CopyFailingPartWayIsReportedAndTheSourceStays)
-{
-    const QString a = makeJob(1, QStringLiteral("甲"));
-    writeRaw(a + QStringLiteral("\\Beam01.d8e"), "b\r\n");
-    QRT95StartFrm* f = show();
-    f->GridKojiList->setRow(1);
-    f->GridKojiList->setRowSel(1);
-    f->copyfilecom_Click();
-    dialogs().answer(vbui::vbOK);
-    start::testhooks::failFileOpsAfter(2);
-    f->GridKojiList->setRow(5);
-    f->GridKojiList_MouseDown(vbui::vbLeftButton, 0, 0, 0);
-    start::testhooks::failFileOpsAfter(-1);
-    ASSERT_EQ(dialogs().records().size(), 1u);
-    EXPECT_TRUE(dialogs().last().text.contains(QStringLiteral("失敗")));
-    EXPECT_FALSE(vb::DirExists(kBase + QStringLiteral("\\d8e_005_甲")));
-    EXPECT_TRUE(f->GridKojiList->TextMatrix(5, 1).isEmpty());
-    EXPECT_EQ(readRaw(a + QStringLiteral("\\Beam01.d8e")), QByteArray("b\r\n"));
-    EXPECT_EQ(f->GridKojiList->TextMatrix(1, 1), QStringLiteral("甲"));
 }
 
 TEST_F(StartWindowTest, DeleteAsksTwiceAndRemovesOnlyOnTwoConfirmations)
@@ -407,7 +312,7 @@ TEST_F(StartWindowTest, BoardSelectionAndDispatch)
     // A step whose window is not there yet: a message, nothing else.
     dialogs().answer(vbui::vbOK);
     pressEnter(f, &QRT95StartFrm::QRT95StartPic1_KeyPress);
-    EXPECT_TRUE(dialogs().last().text.contains(QStringLiteral("frmWALL")));
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("「壁伏図作成」はこの版ではまだ使えません。"));
     EXPECT_TRUE(loaded());
     EXPECT_EQ(walls, 0);
 
@@ -525,25 +430,6 @@ TEST_F(StartWindowTest, VideoLinkOpensOnlyAWebAddressFromTheSetting)
     f->MarloImage_Click();
     EXPECT_EQ(openedUrl, QUrl(QStringLiteral("https://example.com/douga")));
     qunsetenv("FRAMEQS_VIDEO_URL");
-}
-
-// Writes a picture of the start window with a few jobs when FRAMEQS_SCREENSHOT names a file.
-TEST_F(StartWindowTest, Screenshot)
-{
-    const QString out = qEnvironmentVariable("FRAMEQS_SCREENSHOT");
-    if (out.isEmpty())
-        GTEST_SKIP() << "FRAMEQS_SCREENSHOT not set";
-    makeJob(1, QStringLiteral("テスト_工事"), QStringLiteral("2026_12_16"), 3);
-    makeJob(2, QStringLiteral("〇〇ビル新築工事"), QStringLiteral("2026_11_02"), 23);
-    makeJob(5, QStringLiteral("倉庫増築"), QStringLiteral("2025_04_09"));
-    QRT95StartFrm* f = show();
-    vbui::DoEvents();
-    EXPECT_TRUE(f->grab().save(out));
-    if (qEnvironmentVariableIsSet("FRAMEQS_SCREENSHOT_BOARD")) {
-        openRow(f, 2);
-        vbui::DoEvents();
-        EXPECT_TRUE(f->grab().save(qEnvironmentVariable("FRAMEQS_SCREENSHOT_BOARD")));
-    }
 }
 
 } // namespace
@@ -675,28 +561,6 @@ TEST_F(StartWindowTest, CdRomDataFolderLeavesOnlyCopyEnabled)
     f->GridKojiList_GotFocus();
     EXPECT_FALSE(f->KojiOkCom->isEnabled());
     EXPECT_TRUE(f->copyfilecom->isEnabled());
-}
-
-TEST_F(StartWindowTest, PendingCopyKeepsItsPromptAndHistoryReturnsToTheRow)
-{
-    makeJob(1, QStringLiteral("一"));
-    QRT95StartFrm* f = show();
-    f->GridKojiList->setRow(1);
-    f->copyfilecom_Click();
-    f->Dsp_KojiDirList();
-    EXPECT_EQ(f->KojiSelectIfmLabel->Caption(), QStringLiteral("コピー先を指示して下さい｡"));
-    f->GridKojiList->setRow(5);
-    f->GridKojiList_MouseDown(vbui::vbRightButton, 0, 0, 0);
-    EXPECT_TRUE(vb::DirExists(kBase + QStringLiteral("\\d8e_005_一")));
-
-    f->GridKojiList->setRow(3);
-    f->ComKosinRireki_Click();
-    EXPECT_EQ(qrt95::runState().KojiListRow, 3);
-    f->GridKojiList->setRow(9);
-    f->ComKosinRireki_Click();
-    EXPECT_EQ(f->GridKojiList->Row(), 3);
-    EXPECT_EQ(f->GridKojiList->ColSel(), 2);
-    EXPECT_EQ(f->ComKosinRireki->BackColor(), 0xC0C0C0);
 }
 
 } // namespace

@@ -190,6 +190,30 @@ TEST(StartNames, JobNameCannotLeaveTheDataFolder)
     }
 }
 
+TEST(StartNames, EnteredNameIsCutToFortyBytesWhereItWasTyped)
+{
+    const QString k10(10, QChar(0x56FD));
+    const struct {
+        QString text;
+        int cursor;
+        QString kept;
+        int cursorAfter;
+    } cases[] = {
+        {k10 + k10, 20, k10 + k10, 20},                                        // fits
+        {k10 + QStringLiteral("ＡＢＣ") + k10, 13, k10 + k10, 10},             // pasted in the middle
+        {QStringLiteral("abc") + QString(40, QLatin1Char('x')), 3, QString(40, QLatin1Char('x')), 0},
+        {k10 + k10 + QStringLiteral("xy"), 0, k10 + k10, 0},                  // nothing before the cursor: the end goes
+        {k10 + QString(19, QLatin1Char('a')) + QStringLiteral("国"), 30, k10 + QString(19, QLatin1Char('a')), 29},
+    };
+    for (const auto& c : cases) {
+        QString t = c.text;
+        int cursor = c.cursor;
+        start::fitJobName(t, cursor);
+        EXPECT_EQ(t.toStdString(), c.kept.toStdString());
+        EXPECT_EQ(cursor, c.cursorAfter) << c.text.toStdString();
+    }
+}
+
 TEST(StartNames, CalcErrorLine)
 {
     EXPECT_EQ(start::calcErrorLine(QStringLiteral("1階･C1･ｺﾝｸﾘｰﾄ"), 7),

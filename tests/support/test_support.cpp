@@ -151,6 +151,18 @@ void doubleClick(QWidget* w, QPoint px) {
   sendMouse(w, QEvent::MouseButtonDblClick, px, Qt::LeftButton, Qt::LeftButton, 0);
   mouseUp(w, px);
 }
+QWidget* clickThrough(QWidget* window, QPoint px, int button) {
+  QWidget* w = window->childAt(px);
+  if (!w) w = window;
+  click(w, w->mapFrom(window, px), button);
+  return w;
+}
+QWidget* moveThrough(QWidget* window, QPoint px, int buttons) {
+  QWidget* w = window->childAt(px);
+  if (!w) w = window;
+  mouseMove(w, w->mapFrom(window, px), buttons);
+  return w;
+}
 void clickAt(vbui::PictureBox& pic, double x, double y, int button, int shift) {
   click(&pic, pixelOf(pic, x, y), button, shift);
 }

@@ -74,6 +74,11 @@ void mouseDown(QWidget* w, QPoint px, int button = 1, int shift = 0);
 void mouseMove(QWidget* w, QPoint px, int buttons = 0, int shift = 0);
 void mouseUp(QWidget* w, QPoint px, int button = 1, int shift = 0);
 void doubleClick(QWidget* w, QPoint px);
+// A click where the system would deliver it: on the topmost visible widget under a pixel of a
+// window (px in the window's coordinates), or on the window itself. Returns the widget clicked.
+QWidget* clickThrough(QWidget* window, QPoint px, int button = 1);
+// The same for a pointer move.
+QWidget* moveThrough(QWidget* window, QPoint px, int buttons = 0);
 // A click on a picture box at a point of its user scale (e.g. plan millimetres).
 void clickAt(vbui::PictureBox& pic, double x, double y, int button = 1, int shift = 0);
 void moveTo(vbui::PictureBox& pic, double x, double y, int buttons = 0, int shift = 0);

@@ -193,8 +193,21 @@ void Form::setFontBold(bool b) {
 }
 void Form::setBorderStyle(int b) {
   borderStyle_ = b;
+  // Fixed single: title, system menu, minimise and close, no maximise. The hints
+  // count only with CustomizeWindowHint; without it the system adds its own.
+  constexpr Qt::WindowFlags kHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                     Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
+                                     Qt::WindowContextHelpButtonHint;
+  Qt::WindowFlags flags = windowFlags() & ~kHints;
+  if (b == 1)
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+             Qt::WindowCloseButtonHint;
+  if (flags != windowFlags()) {
+    const bool shown = isVisible();
+    setWindowFlags(flags);  // hides a shown window
+    if (shown) QWidget::setVisible(true);
+  }
   if (b == 1) {
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFixedSize(size());
   } else {
     setMinimumSize(0, 0);

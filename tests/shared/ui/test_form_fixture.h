@@ -27,6 +27,8 @@ protected:
     void TearDown() override
     {
         vbui::Screen::setDpiOverride(0);
+        // the test's windows outlive it: later tests must not find one as the current form
+        qrt95::setCurForm(nullptr);
         testsupport::UiTest::TearDown();
     }
 

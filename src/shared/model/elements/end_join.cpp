@@ -24,23 +24,6 @@ bool crossNearest(int16_t mode, float X, float Y, const LineArc& a, const LineAr
     return count > 0;
 }
 
-// The side rebuilt with its start ('S') or end ('E') moved to (x, y).
-LineArc moved(const LineArc& e, QChar end, float x, float y)
-{
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
-    if (end == QLatin1Char('S')) {
-        sx = x;
-        sy = y;
-    } else {
-        ex = x;
-        ey = y;
-    }
-    LineArc o = e;
-    Element_FromEnds(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey, o.x1, o.y1, o.R, o.x2, o.y2);
-    return o;
-}
-
 } // namespace
 
 void Element_EndJoin(const QString& code, float X, float Y, LineArc& a1, LineArc& b1, LineArc& a2, LineArc& b2)
@@ -66,10 +49,10 @@ void Element_EndJoin(const QString& code, float X, float Y, LineArc& a1, LineArc
         // Without an inner crossing the corner cannot be closed; the sides are left alone.
         if (!crossNearest(1, X, Y, *t[2], *t[3], ix, iy))
             continue;
-        const LineArc t0 = moved(*t[0], end1, ox, oy);
-        const LineArc t1 = moved(*t[1], end2, ox, oy);
-        const LineArc f0 = moved(*t[2], end1, ix, iy);
-        const LineArc f1 = moved(*t[3], end2, ix, iy);
+        const LineArc t0 = Element_WithEnd(*t[0], end1 == QLatin1Char('S'), ox, oy);
+        const LineArc t1 = Element_WithEnd(*t[1], end2 == QLatin1Char('S'), ox, oy);
+        const LineArc f0 = Element_WithEnd(*t[2], end1 == QLatin1Char('S'), ix, iy);
+        const LineArc f1 = Element_WithEnd(*t[3], end2 == QLatin1Char('S'), ix, iy);
         *t[0] = t0;
         *t[1] = t1;
         *t[2] = f0;

@@ -2,11 +2,103 @@
 
 #include "platform/core/vb_error.h"
 #include "shared/model/geom/geom.h"
+#include "shared/model/grid/nearest_points.h"
 
+#include <QVector>
 #include <algorithm>
 #include <vector>
 
 namespace qrt95 {
+
+namespace {
+
+struct Candidate {
+    LineArc e;
+    float x = 0, y = 0;
+};
+
+// The candidate nearest to the click by the nearest-point rule; false when none is chosen.
+bool nearest(float X, float Y, const QVector<Candidate>& list, LineArc& chosen, float& cx, float& cy)
+{
+    const int n = std::min(int(list.size()), 32767);
+    if (n < 1)
+        return false;
+    vb::Array1<float> xs(n), ys(n);
+    for (int i = 1; i <= n; ++i) {
+        xs(i) = list[i - 1].x;
+        ys(i) = list[i - 1].y;
+    }
+    int16_t k = 0;
+    Point_Nearest(X, Y, int16_t(n), xs, ys, k);
+    if (k < 1 || k > n)
+        return false;
+    chosen = list[k - 1].e;
+    cx = list[k - 1].x;
+    cy = list[k - 1].y;
+    return true;
+}
+
+bool crossOnBoth(float X, float Y, const LineArc& a, const LineArc& b, float& x, float& y)
+{
+    int16_t count = 0;
+    try {
+        Element_Intersect(X, Y, 1, count, x, y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+    } catch (const vb::Error&) {
+        return false;
+    }
+    return count > 0;
+}
+
+} // namespace
+
+void LinePair_Find(float X, float Y, float D, int16_t count, const vb::Array1<float>& x1,
+                   const vb::Array1<float>& y1, const vb::Array1<float>& R, const vb::Array1<float>& x2,
+                   const vb::Array1<float>& y2, LineArc& first, LineArc& second)
+{
+    const int last = std::min({int(count), x1.UBound(), y1.UBound(), R.UBound(), x2.UBound(), y2.UBound()});
+    QVector<LineArc> guides;
+    for (int i = 1; i <= last; ++i)
+        if (x1(i) != 0 && y1(i) != 0 && x2(i) != 0 && y2(i) != 0)
+            guides.append(LineArc{x1(i), y1(i), R(i), x2(i), y2(i)});
+
+    QVector<Candidate> table;
+    for (const LineArc& g : guides) {
+        float fx = 0, fy = 0, d = 0;
+        int16_t err = 0, on = 0;
+        Point_FootOnElement(X, Y, g.x1, g.y1, g.R, g.x2, g.y2, fx, fy, err);
+        if (err != 0)
+            continue;
+        Point_OnElement_Check(fx, fy, g.x1, g.y1, g.R, g.x2, g.y2, on);
+        Dist(X, Y, fx, fy, d);
+        if (on > 0 && d < D)
+            table.append(Candidate{g, fx, fy});
+    }
+    LineArc f;
+    float f1x = 0, f1y = 0;
+    if (!nearest(X, Y, table, f, f1x, f1y))
+        return;
+    first = f;
+
+    float vx = 0, vy = 0;
+    Unit_Vector(X, Y, f1x, f1y, -2 * D, vx, vy);
+    const LineArc search{X, Y, 0, f1x + vx, f1y + vy};
+    table.clear();
+    for (const LineArc& g : guides) {
+        int16_t parallel = 0;
+        Element_Parallel_Check(f.x1, f.y1, f.R, f.x2, f.y2, g.x1, g.y1, g.R, g.x2, g.y2, parallel);
+        float cx = 0, cy = 0;
+        if (parallel == 1 && crossOnBoth(X, Y, search, g, cx, cy))
+            table.append(Candidate{g, cx, cy});
+    }
+    LineArc s;
+    float sx = 0, sy = 0;
+    if (!nearest(X, Y, table, s, sx, sy))
+        return;
+    float jx = 0, jy = 0;
+    if (crossOnBoth(X, Y, LineArc{f.x1, f.y1, 0, s.x1, s.y1}, LineArc{f.x2, f.y2, 0, s.x2, s.y2}, jx, jy))
+        Element_Reverse(s.x1, s.y1, s.R, s.x2, s.y2);
+    second = s;
+}
 
 void Guide_Element_Make(float X, float Y, const LineArc& element, LineArc& guide)
 {

@@ -59,21 +59,6 @@ struct Lines {
     LineArc c, a, b;
 };
 
-LineArc withEnd(const LineArc& e, bool start, float x, float y)
-{
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
-    if (start) {
-        sx = x;
-        sy = y;
-    } else {
-        ex = x;
-        ey = y;
-    }
-    LineArc o = e;
-    Element_FromEnds(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey, o.x1, o.y1, o.R, o.x2, o.y2);
-    return o;
-}
 
 bool crossNearEnd(const LineArc& e, bool start, const LineArc& circle, float& x, float& y)
 {
@@ -94,7 +79,7 @@ bool cutAt(Lines& m, bool start, const LineArc& circle)
     if (!crossNearEnd(m.c, start, circle, x, y))
         return false;
     Lines out;
-    out.c = withEnd(m.c, start, x, y);
+    out.c = Element_WithEnd(m.c, start, x, y);
     const LineArc* sides[2] = {&m.a, &m.b};
     LineArc* outs[2] = {&out.a, &out.b};
     for (int k = 0; k < 2; ++k) {
@@ -108,7 +93,7 @@ bool cutAt(Lines& m, bool start, const LineArc& circle)
             sy = start ? sy0 : ey0;
             Point_FootOnElement(circle.x1, circle.y1, s.x1, s.y1, s.R, s.x2, s.y2, sx, sy, err);
         }
-        *outs[k] = withEnd(s, start, sx, sy);
+        *outs[k] = Element_WithEnd(s, start, sx, sy);
     }
     m = out;
     return true;

@@ -292,4 +292,20 @@ void Element_InList(float x1, float y1, float R, float x2, float y2, int16_t n, 
     }
 }
 
+LineArc Element_WithEnd(const LineArc& e, bool start, float x, float y)
+{
+    float sx = 0, sy = 0, ex = 0, ey = 0;
+    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+    if (start) {
+        sx = x;
+        sy = y;
+    } else {
+        ex = x;
+        ey = y;
+    }
+    LineArc o = e;
+    Element_FromEnds(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey, o.x1, o.y1, o.R, o.x2, o.y2);
+    return o;
+}
+
 } // namespace qrt95

@@ -3,6 +3,7 @@
 // field by field: R = 0 the line (x1, y1)-(x2, y2); R > 0 the arc about (x1, y1)
 // from the start angle x2 through the signed sweep y2 (degrees, anticlockwise +).
 #include "shared/model/geom/geom_point.h"
+#include "shared/model/geom/linearc.h"
 
 namespace qrt95 {
 
@@ -68,5 +69,9 @@ void Element_Extend(float x1, float y1, float R, float x2, float y2, float L, fl
 void Element_InList(float x1, float y1, float R, float x2, float y2, int16_t n, const vb::Array1<float>& X1,
                     const vb::Array1<float>& Y1, const vb::Array1<float>& R_, const vb::Array1<float>& X2,
                     const vb::Array1<float>& Y2, int16_t& flag);
+
+// The element with its start (start = true) or end moved to (x, y), the other end kept;
+// an arc keeps its centre.
+LineArc Element_WithEnd(const LineArc& e, bool start, float x, float y);
 
 } // namespace qrt95

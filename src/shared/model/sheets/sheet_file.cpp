@@ -146,16 +146,4 @@ bool SheetCategory_Write(int16_t kind, int16_t kaiNo, int16_t count, const vb::A
     return writeRows(JobFilePath(name), n, [&](int i) -> const SheetRow& { return rows(i + 1); }, error);
 }
 
-int16_t Sheet_LastRow3(const vb::Array1<SheetRow>& rows)
-{
-    const int top = rows.UBound() < kSheetMaxRows ? rows.UBound() : kSheetMaxRows;
-    for (int i = top; i >= 1 && i >= rows.LBound(); --i) {
-        const SheetRow& r = rows(i);
-        if (!r.F14.isEmpty() || !r.F17.isEmpty() || r.F15.raw() != 0 || r.F16 != 0 || r.F18.raw() != 0
-            || r.F20.raw() != 0 || r.F21.raw() != 0)
-            return int16_t(i);
-    }
-    return 0;
-}
-
 } // namespace qrt95

@@ -3,6 +3,7 @@
 // replaced through a temporary file so that a failed write keeps the previous file.
 // SheetCategory_Read (jobfiles/job_sheets.h) reads them back.
 #include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_scan_rows.h"
 
 #include <QString>
 #include <QVector>
@@ -20,9 +21,5 @@ bool SheetFile_Write(const QString& winPath, const QVector<SheetRow>& rows, QStr
 // of element kind `kind` and floor index kaiNo in the open job's folder.
 bool SheetCategory_Write(int16_t kind, int16_t kaiNo, int16_t count, const vb::Array1<SheetRow>& rows,
                          bool workingCopy = true, QString* error = nullptr);
-
-// The last used row of the rebar part: the highest row at which field 14 or 17 is
-// not empty or field 15, 16, 18, 20 or 21 is not 0; 0 when there is none.
-int16_t Sheet_LastRow3(const vb::Array1<SheetRow>& rows);
 
 } // namespace qrt95

@@ -7,9 +7,12 @@ namespace qrt95 {
 namespace {
 
 // 1 for a character with a single-byte code (half-width katakana included, and a
-// character without a code, which is written as "?"), 2 for a double-byte one.
+// character without a code, which is written as "?"), 2 for a double-byte one; the
+// NUL character takes no column.
 int byteWidth(QChar c)
 {
+    if (c.unicode() == 0)
+        return 0;
     if (c.unicode() < 0x80)
         return 1;
     return vb::cp932Code(c) > 0xFF ? 2 : 1;

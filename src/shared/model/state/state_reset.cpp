@@ -4,6 +4,7 @@
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/job_context.h"
+#include "shared/model/state/outline_state.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/model/state/run_state.h"
 
@@ -16,6 +17,7 @@ void resetModelState()
     resetRunState();
     calcErrors().clear();
     resetPlanView();
+    resetOutlineState();
     polygonOffsetDrawHook() = nullptr;
     setFormulaMessageHook({});
 }

@@ -1,6 +1,6 @@
 #pragma once
 // One reset of every piece of model state that lives for the run (job context, settings,
-// run-wide state, invalid-formula list, plan view). The UI's resetSharedState adds its own.
+// run-wide state, invalid-formula list, plan view, outline toggles). The UI's resetSharedState adds its own.
 
 namespace qrt95 {
 

@@ -3,7 +3,7 @@
 #include "shared/model/elements/element_marks.h"
 #include "shared/model/elements/element_names.h"
 #include "shared/model/geom/geom.h"
-#include "shared/model/state/outline_state.h"
+#include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_fill.h"
 #include "shared/ui/canvas/canvas_hatch.h"
 #include "shared/ui/canvas/canvas_text.h"
@@ -101,7 +101,7 @@ void Beams_Draw_Named(int16_t count, const vb::Array1<WallBeamRec>& list, int32_
 {
     Beams_Draw(count, list, colour);
     const int last = lastElement(count, list);
-    const double size = double(outlineState().SnpoMojiSize) * 4;
+    const double size = double(planView().SnpoMojiSize) * 4;
     for (int i = 1; i <= last; ++i) {
         const WallBeamRec& m = list(i);
         if (m.Name.isEmpty() || !Point_IsSet(m.Line.x1, m.Line.y1))

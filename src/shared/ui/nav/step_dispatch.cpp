@@ -113,8 +113,7 @@ QString stepMissingText(int step)
     const QString title = stepTitle(step);
     if (title.isEmpty())
         return QStringLiteral("作業番号 %1 の画面はありません。").arg(step);
-    return QStringLiteral("「%1」の画面（%2）はこの版ではまだ使えません。")
-        .arg(title, stepWindowName(step));
+    return QStringLiteral("「%1」はこの版ではまだ使えません。").arg(title);
 }
 
 } // namespace qrt95

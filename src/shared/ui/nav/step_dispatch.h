@@ -42,7 +42,8 @@ bool openStepWindow(int step);
 QString stepWindowName(int step);
 // Japanese name of the step as the board shows it ("初期設定", "通り芯図作成", ...).
 QString stepTitle(int step);
-// The message shown when the window of a step is not available.
+// The message shown when the window of a step is not available: the step as
+// the board names it, never the window behind it.
 QString stepMissingText(int step);
 
 } // namespace qrt95

@@ -1,6 +1,9 @@
 #include "test_geom_helpers.h"
 
 #include "shared/model/elements/face_search.h"
+#include "shared/model/geom/geom_point.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +91,77 @@ TEST(TwoLinePick, SecondFaceTurnedToRunWithTheFirst)
         EXPECT_EQ(failed, c.failed);
         expectElement(r, c.result);
     }
+}
+
+} // namespace
+
+namespace {
+
+class LinePair : public geomtest::GeomView {
+protected:
+    geomtest::Elements guides{16};
+    LineArc first, second;
+    void find(float X, float Y, float D)
+    {
+        first = second = LineArc{};
+        LinePair_Find(X, Y, D, guides.n, guides.x1, guides.y1, guides.R, guides.x2, guides.y2, first, second);
+    }
+};
+
+TEST_F(LinePair, BandBetweenTwoFaces)
+{
+    guides.add({1000, 1000, 0, 9000, 1000});
+    guides.add({1000, 1200, 0, 9000, 1200});
+    guides.add({1000, 5000, 0, 9000, 5000});
+    find(5000, 1060, 150);
+    expectElement(first, {1000, 1000, 0, 9000, 1000});
+    expectElement(second, {1000, 1200, 0, 9000, 1200});
+    find(5000, 1190, 150);
+    expectElement(first, {1000, 1200, 0, 9000, 1200});
+    expectElement(second, {1000, 1000, 0, 9000, 1000});
+    find(5000, 1351, 150);   // 151 from every line
+    expectElement(first, {});
+    expectElement(second, {});
+}
+
+TEST_F(LinePair, FirstFaceOnlyWhenTheOtherIsOutOfReach)
+{
+    guides.add({1000, 1000, 0, 9000, 1000});
+    guides.add({1000, 1400, 0, 9000, 1400});
+    find(5000, 1100, 150);   // the search ends 300 from the first face
+    expectElement(first, {1000, 1000, 0, 9000, 1000});
+    expectElement(second, {});
+    find(5000, 1000, 150);   // on a guide line: the search segment has no length
+    expectElement(first, {1000, 1000, 0, 9000, 1000});
+    expectElement(second, {});
+}
+
+TEST_F(LinePair, FootBeyondTheEndAndEmptySlotsAreNotTaken)
+{
+    guides.add({1000, 1000, 0, 3000, 1000});
+    guides.add({0, 1200, 0, 9000, 1200});
+    guides.add({1000, 1250, 0, 9000, 1250});
+    find(4000, 1100, 200);
+    expectElement(first, {1000, 1250, 0, 9000, 1250});
+    expectElement(second, {});
+}
+
+TEST_F(LinePair, OppositeFacesComeBackRunningTheSameWay)
+{
+    guides.add({1000, 1000, 0, 9000, 1000});
+    guides.add({9000, 1200, 0, 1000, 1200});
+    find(5000, 1050, 150);
+    expectElement(second, {1000, 1200, 0, 9000, 1200});
+
+    geomtest::Elements arcs(4);
+    arcs.add({5000, 5000, 2000, 10, 80});
+    arcs.add({5000, 5000, 2200, 10, 80});
+    first = second = LineArc{};
+    const float c = std::cos(45 * kDegToRad), s = std::sin(45 * kDegToRad);
+    LinePair_Find(5000 + 2050 * c, 5000 + 2050 * s, 150, arcs.n, arcs.x1, arcs.y1, arcs.R, arcs.x2, arcs.y2, first,
+                  second);
+    expectElement(first, {5000, 5000, 2000, 10, 80});
+    expectElement(second, {5000, 5000, 2200, 10, 80});
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "elements_test_support.h"
 
 #include "shared/model/elements/element_names.h"
-#include "shared/model/state/outline_state.h"
 #include "shared/ui/elements/beam_draw.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +93,7 @@ TEST(BeamsDraw, ArcElementsGetTheirEndLinesFromBothSides)
 TEST(BeamsDrawNamed, NamesInYellowAtTheSizeSetting)
 {
     Rig rig;
-    outlineState().SnpoMojiSize = 2;
+    planView().SnpoMojiSize = 2;
     Members m;
     m.straight(QStringLiteral("G1"), 1000, 5000, 3000, 200);
     m.straight(QString(), 1000, 5000, 6000, 200);
@@ -104,7 +103,6 @@ TEST(BeamsDrawNamed, NamesInYellowAtTheSizeSetting)
     EXPECT_EQ(texts[0].text, QStringLiteral("G1"));
     EXPECT_EQ(texts[0].color, kOutlineYellow);
     EXPECT_DOUBLE_EQ(texts[0].fontSize, 8 * std::sqrt(double(planView().ViewRitu)));
-    resetOutlineState();
 }
 
 TEST(FoundationBeamsDraw, GroundBeamsAreFilledTealOthersNot)

@@ -255,3 +255,21 @@ TEST_F(GridPixelTest, AngledTextRunsUpAndLeavesTheFont)
     EXPECT_GT(at.y() - minY, 60);            // ten characters upward
     EXPECT_LT(maxX - minX, 20);              // one text line wide
 }
+
+// The grid-line window's own redraw: solid light-yellow lines and no edge balls.
+TEST_F(GridUiTest, GridLineWindowRedrawsInItsOwnColours)
+{
+    writeWork(GridFileKind::Lines, {"2,12000,3000,0,12000,40000,0"});
+    writeWork(GridFileKind::Dimensions, kDimension);
+    writeWork(GridFileKind::Balls, {"12000,5000,\"X1\",2,12000,3000,0,12000,40000,0"});
+    zoomedView(2);
+    rig->openWindow(1, 2);
+    Grid_Load_Draw2();
+    const auto lines = ofColour(p1(), Primitive::Line, kGridLightYellow);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].drawStyle, vbui::vbSolid);
+    EXPECT_TRUE(ofColour(p1(), Primitive::Line, kGridRed).isEmpty());
+    EXPECT_EQ(ofColour(p1(), Primitive::Line, kGridOlive).size(), 4);
+    EXPECT_TRUE(ofColour(p1(), Primitive::Circle, kGridMagenta).isEmpty());
+    EXPECT_TRUE(ofColour(w1(), Primitive::Circle, kGridCyan).isEmpty());
+}

@@ -136,3 +136,21 @@ TEST_F(GridUiTest, GridPrintedOnAPdfPage)
     if (const QByteArray keep = qgetenv("GRID_PRINT_KEEP"); !keep.isEmpty())
         QFile::copy(pdfs[0], QString::fromLocal8Bit(keep));
 }
+
+TEST_F(GridUiTest, ColumnListDimensionPrintsFixedSizesAndStoredTexts)
+{
+    GridDimension d = straight("3600", "x", 12000);
+    Dim_Print2(2, d, 0x808080);
+    EXPECT_EQ(d.pts[0].snp, "3600");   // the caller's record is untouched
+    const auto circles = printer(*rig).ofKind(Primitive::Circle);
+    ASSERT_EQ(circles.size(), 3);
+    EXPECT_DOUBLE_EQ(circles[0].v[2], 25);
+    QString text = "3600";
+    const auto glyphs = DimText_Strokes(text, 11000, 12000, 100, 0, 0, 0, 1.5, 0);
+    const auto lines = printer(*rig).ofKind(Primitive::Line);
+    ASSERT_EQ(lines.size(), 1 + 3 + glyphs.size());   // "x" has no strokes
+    EXPECT_NEAR(lines[2].v[0], glyphs[0].x1, 1e-6);
+    EXPECT_NEAR(lines[2].v[1], glyphs[0].y1, 1e-6);
+    for (const Primitive& l : lines)
+        EXPECT_EQ(l.color, 0x808080);
+}

@@ -1,5 +1,8 @@
 #include "shared/ui/nav/step_dispatch.h"
 
+#include <QRegularExpression>
+#include <QVector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,8 +16,22 @@ TEST_F(DispatchTest, UnregisteredStepOpensNothing)
 {
     EXPECT_FALSE(qrt95::hasStepWindow(2));
     EXPECT_FALSE(qrt95::openStepWindow(2));
-    EXPECT_TRUE(qrt95::stepMissingText(2).contains(QStringLiteral("通り芯図作成")));
-    EXPECT_TRUE(qrt95::stepMissingText(2).contains(QStringLiteral("frmKJS")));
+}
+
+TEST_F(DispatchTest, NotAvailableNamesTheStepAsTheBoardShowsIt)
+{
+    QVector<int> steps;
+    for (int s = qrt95::kFirstBoardStep; s <= qrt95::kLastBoardStep; ++s)
+        steps << s;
+    steps << qrt95::kStepEarthwork << qrt95::kStepSemiFrame;
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    for (int s : steps) {
+        const QString text = qrt95::stepMissingText(s);
+        EXPECT_TRUE(text.contains(QStringLiteral("「") + qrt95::stepTitle(s) + QStringLiteral("」"))) << s;
+        EXPECT_FALSE(text.contains(latin)) << s << " " << text.toStdString();
+    }
+    EXPECT_EQ(qrt95::stepMissingText(2), QStringLiteral("「通り芯図作成」はこの版ではまだ使えません。"));
+    EXPECT_FALSE(qrt95::stepMissingText(99).contains(latin));
 }
 
 TEST_F(DispatchTest, RegisteredOpenerRunsForItsStepOnly)

@@ -1,0 +1,187 @@
+#include "shared/model/sheets/sheet_print_pages.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "shared/model/sheets/sheet_scan_rows.h"
+
+#include <QVector>
+
+namespace qrt95 {
+
+namespace {
+
+QString twoDigits(int n)
+{
+    return vb::Right(vb::Format(n, QStringLiteral("00")), 2);
+}
+
+// The floor's name, "" for an index outside the floor table.
+QString floorName(int floor)
+{
+    const auto& names = jobSettings().KaiName;
+    return names.inRange(floor) ? names(floor) : QString();
+}
+
+} // namespace
+
+int SheetPage_Count(int lastRow)
+{
+    return (lastRow > 0 ? lastRow / kSheetPageRows : 0) + 1;
+}
+
+int SheetPage_First(int page)
+{
+    return kSheetPageRows * (page - 1) + 1;
+}
+
+int SheetPage_Last(int page)
+{
+    return kSheetPageRows * page;
+}
+
+bool SheetPage_HasSheetTotals(int page, int lastRow)
+{
+    return SheetPage_Last(page) >= lastRow;
+}
+
+QString SheetPage_Title(int kind, int floor, const QString& ending, bool floorAbove)
+{
+    const QString nn = twoDigits(floor);
+    const QString k = BuiKind_Name(kind);
+    const QString name = floorName(floor);
+    if (name.isEmpty())
+        return QStringLiteral(" ") + nn + QStringLiteral("層") + QStringLiteral("【") + k + ending;
+    if (floorAbove && (k == QStringLiteral("梁") || k == QStringLiteral("ｽﾗﾌﾞ")))
+        return QStringLiteral(" ") + nn + QStringLiteral("層【 ") + floorName(floor + 1) + QStringLiteral("階床") + k
+            + ending;
+    return QStringLiteral(" ") + nn + QStringLiteral("層( ") + name + QStringLiteral("階 )【") + k + ending;
+}
+
+QString SheetPage_Label(const QString& prefix, int kind, int floor, int page)
+{
+    const QString letter = kind >= 0 && kind < 26 ? QString(QChar(char16_t(u'A' + kind))) : QString();
+    return prefix + letter + QLatin1Char('(') + BuiKind_Name(kind) + QLatin1Char(')') + twoDigits(floor)
+        + QLatin1Char('-') + twoDigits(page);
+}
+
+QString SheetBanner_Text(const QDateTime& at)
+{
+    return QStringLiteral("zize｢Frameqs｣ ") + at.toString(QStringLiteral("MM-dd-yyyy")) + QLatin1Char(' ')
+        + at.toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString Str_RightIn(const QString& text, int k)
+{
+    return (QString(k, QLatin1Char(' ')) + text).right(k);
+}
+
+QString Fmt_RightIn(vb::Currency value, const QString& pattern, int k)
+{
+    return Str_RightIn(vb::Format(value, pattern), k);
+}
+
+QString Fmt_RightIn(double value, const QString& pattern, int k)
+{
+    return Str_RightIn(vb::Format(value, pattern), k);
+}
+
+QString Fmt_RightIn(float value, const QString& pattern, int k)
+{
+    return Str_RightIn(vb::Format(value, pattern), k);
+}
+
+// ---- concrete and formwork sheet ----
+
+ConcFormTotals ConcForm_Sum(const vb::Array1<SheetRow>& rows, int first, int last)
+{
+    ConcFormTotals t;
+    for (int i = first; i <= last; ++i) {
+        const SheetRow* r = SheetRows_At(rows, i);
+        if (!r)
+            continue;
+        t.conc += r->F5;
+        t.plane += r->F9;
+        t.curved += r->F10;
+        t.deck += r->F11;
+    }
+    return t;
+}
+
+bool ConcFormRow_IsBlank(const SheetRow& r)
+{
+    return r.F2.isEmpty() && r.F6.isEmpty() && r.F3.raw() == 0 && r.F5.raw() == 0 && r.F7.raw() == 0
+        && r.F9.raw() == 0 && r.F10.raw() == 0 && r.F11.raw() == 0;
+}
+
+// ---- sub-base sheet ----
+
+int SubBaseSet_FirstField(SubBaseSet set)
+{
+    return set == SubBaseSet::Footing ? 27 : 40;
+}
+
+QString SubBaseSet_Word(SubBaseSet set)
+{
+    return set == SubBaseSet::Footing ? QStringLiteral("基礎") : QStringLiteral("土間");
+}
+
+bool SubBaseSet_Present(const vb::Array1<SheetRow>& rows, int page, SubBaseSet set)
+{
+    const int f0 = SubBaseSet_FirstField(set);
+    for (int i = SheetPage_First(page); i <= SheetPage_Last(page); ++i) {
+        const SheetRow* r = SheetRows_At(rows, i);
+        if (!r)
+            continue;
+        for (int k = 0; k < kSubBaseSetFields; ++k)
+            if (r->F(f0 + k) > 0)
+                return true;
+    }
+    return false;
+}
+
+std::array<float, 9> SubBase_Sum(const vb::Array1<SheetRow>& rows, int first, int last, SubBaseSet set)
+{
+    const int f0 = SubBaseSet_FirstField(set);
+    std::array<float, 9> sums{};
+    for (int i = first; i <= last; ++i) {
+        const SheetRow* r = SheetRows_At(rows, i);
+        if (!r)
+            continue;
+        for (size_t c = 0; c < kSubBaseSummed.size(); ++c)
+            sums[c] += r->F(f0 + kSubBaseSummed[c]);
+    }
+    return sums;
+}
+
+bool GravelRow_IsBlank(const SheetRow& r)
+{
+    if (!r.F23.isEmpty() || r.F24 != 0 || r.F25 != 0)
+        return false;
+    for (float v : r.SubBase)
+        if (v != 0)
+            return false;
+    return true;
+}
+
+// ---- packing ----
+
+vb::Array1<SheetRow> SheetRows_Pack(const vb::Array1<SheetRow>& rows, int rowCount, bool (*isBlank)(const SheetRow&))
+{
+    QVector<int> kept;
+    for (int i = 1; i <= rowCount; ++i) {
+        const SheetRow* r = SheetRows_At(rows, i);
+        if (!r)
+            break;
+        if (!isBlank(*r))
+            kept.append(i);
+    }
+    vb::Array1<SheetRow> packed(int(kept.size()));
+    for (int k = 1; k <= int(kept.size()); ++k) {
+        packed(k) = rows(kept[k - 1]);
+        packed(k).RowNo = int16_t(kept[k - 1]);
+    }
+    return packed;
+}
+
+} // namespace qrt95

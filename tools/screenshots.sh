@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Screenshots of Frameqs as a user sees it, to be checked by eye: the program runs
+# on a virtual screen with a window manager, at 1366x768 and at 1920x1080, on a
+# fresh drive root, and is driven by the keyboard from the job list to a new job,
+# its board, the job list with the job, a question and the settings window.
+#
+#   tools/screenshots.sh [BUILD_DIR]      (make screenshots builds first)
+#
+# Needs Xvfb, openbox, xdotool and ImageMagick's import: `bash tools/setup.sh
+# screenshots` installs them. The pictures go to BUILD_DIR/screenshots/.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+app=$build/src/app/Frameqs
+out=$build/screenshots
+sizes=(1366x768 1920x1080)
+
+for tool in Xvfb openbox xdotool import; do
+  command -v "$tool" >/dev/null || { echo "screenshots: $tool missing; run: bash tools/setup.sh screenshots" >&2; exit 1; }
+done
+[ -x "$app" ] || { echo "screenshots: $app not built" >&2; exit 1; }
+
+work=$(mktemp -d)
+pids=()
+stop_all() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+  pids=()
+}
+trap 'stop_all; rm -rf "$work"' EXIT
+
+# Waits up to $2 seconds for a window whose title matches $1; its id on stdout.
+window() {
+  local id
+  for _ in $(seq $((${2:-20} * 4))); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1) && [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.25
+  done
+  return 1
+}
+
+shot() {
+  sleep 0.8   # let the program paint
+  import -window root "$out/$size-$1.png"
+  echo "  $size-$1.png"
+}
+
+keys() { xdotool key --delay 150 "$@"; sleep 0.4; }
+type_text() { xdotool type --delay 120 "$1"; sleep 0.4; }
+
+mkdir -p "$out"
+rm -f "$out"/*.png
+for size in "${sizes[@]}"; do
+  echo "screenshots at $size"
+  : >"$work/display"
+  Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  for _ in $(seq 40); do [ -s "$work/display" ] && break; sleep 0.25; done
+  [ -s "$work/display" ] || { echo "screenshots: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+  export DISPLAY=":$(head -1 "$work/display")"
+  openbox >"$work/wm.log" 2>&1 &
+  pids+=($!)
+  sleep 1
+
+  drives="$work/drives-$size"
+  mkdir -p "$drives" "$work/prints"
+  FRAMEQS_DRIVES="$drives" FRAMEQS_PRINT_PDF="$work/prints" "$app" >"$work/app-$size.log" 2>&1 &
+  pids+=($!)
+  start=$(window "zizeスタート" 30) || { echo "screenshots: no start window" >&2; cat "$work/app-$size.log" >&2; exit 1; }
+  xdotool windowactivate --sync "$start" 2>/dev/null || true
+  shot 1-job-list
+
+  keys Return                         # the empty first row: a new job
+  shot 2-new-job
+  type_text "倉庫新築工事"
+  keys Return                         # to the date box
+  type_text "2026-12-16"
+  keys Return                         # to the board: the first step selected
+  shot 3-board
+
+  keys Up space                       # ファイル操作: the job is written and listed
+  shot 4-job-list-with-job
+  keys Return                         # open it again: its board, the name box
+  keys Return Return                  # name and date as they are: the first step
+  keys Up Tab Tab Tab Tab space       # 終了 asks first
+  if window "zize処理終了" 5 >/dev/null; then
+    shot 5-message
+    keys Escape                       # no: back to the name box
+  else
+    echo "screenshots: the end question did not come up" >&2
+  fi
+  keys Return Return                  # the first step selected again
+  keys Return                         # the settings window
+  if window "zize初期設定" 10 >/dev/null; then
+    shot 6-settings
+  else
+    echo "screenshots: the settings window did not come up" >&2
+    shot 6-no-settings
+  fi
+  stop_all
+done
+echo "screenshots in $out"
