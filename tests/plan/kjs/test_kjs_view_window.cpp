@@ -98,8 +98,24 @@ TEST_F(KjsMoreTest, MagnifierWindowShowsARegionAndTakesClicksInPlanCoordinates)
     click(40000, 5000);
     EXPECT_EQ(job().size(), 2);
 
+    // A second window; then both are open and the window command ends.
+    testsupport::click(w->ComMakeWindow, QPoint(3, 3));
+    click(20000, 20000);
+    click(24000, 22000);
+    click(2000, 2000);
+    click(4000, 3000);
+    ASSERT_TRUE(w->PicWindow(2).isVisible());
+    EXPECT_NEAR(qrt95::planView().WinRitu[2], 2, 0.15);
+    EXPECT_TRUE(w->Cmd.WcCmd.isEmpty());
+    move(30000, 10000);
+    EXPECT_FALSE(w->ComMakeWindow->Enabled()) << "no window free";
+
     testsupport::click(w->ComKillWindow, QPoint(3, 3));
     EXPECT_EQ(w->Cmd.WcCmd, QStringLiteral("Window閉鎖"));
+    testsupport::clickAt(w->PicWindow(2), 22000, 21000);
+    EXPECT_FALSE(w->PicWindow(2).isVisible());
+    EXPECT_EQ(w->Cmd.WcCmd, QStringLiteral("Window閉鎖")) << "it stays for the other window";
+    EXPECT_EQ(w->Cmd.CmdName, QStringLiteral("単独点"));
     testsupport::clickAt(w->PicWindow(1), 11000, 11000);
     EXPECT_FALSE(w->PicWindow(1).isVisible());
     EXPECT_EQ(qrt95::planView().WinRitu[1], 0);
