@@ -147,7 +147,6 @@ protected:
     void Plan_MoveAlways(float x, float y) override;
     void Command_ClearValues() override;
     void Calc_NoCompletion(const QString& entry) override;
-    void WariCom_View(int index) override;
 
 private:
     void buildMenus();

@@ -45,7 +45,6 @@ void frmKJS::WariCom_Click(int index)
     KjsPart::guard(*this, [&] { parts_->view.WariCom_Click(index); });
 }
 
-void frmKJS::WariCom_View(int index) { WariCom_Click(index); }
 void frmKJS::ComMakeWindow_Click() { parts_->view.ComMakeWindow_Click(); }
 void frmKJS::ComKillWindow_Click() { parts_->view.ComKillWindow_Click(); }
 
