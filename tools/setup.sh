@@ -9,7 +9,7 @@ if [ "${1:-}" = screenshots ]; then
   pkgs=(xvfb openbox xdotool imagemagick)
 else
   pkgs=(cmake ninja-build g++ make ccache pkg-config
-        qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
+        qt6-base-dev libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n
         libgtest-dev libgmock-dev googletest libbenchmark-dev
         fonts-ipafont-gothic fonts-ipafont-mincho fontconfig poppler-utils)
 fi

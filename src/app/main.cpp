@@ -9,9 +9,8 @@
 #include "start/syoki_set_frm.h"
 #include "plan/kjs/frm_kjs.h"
 
+#include "platform/ui/application.h"
 #include "platform/ui/form.h"
-
-#include <QApplication>
 
 namespace {
 
@@ -33,7 +32,8 @@ void registerWindows()
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    vbui::Application app(argc, argv);
+    vbui::StartUp();
     QApplication::setApplicationName(QStringLiteral("Frameqs"));
     QApplication::setQuitOnLastWindowClosed(false);
 

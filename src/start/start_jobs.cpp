@@ -404,6 +404,9 @@ ScanResult SijiDrvVuvFile_Open(const QString& SJ_DRV)
         }
     }
 
+    // Temporary files of rewrites and copies that were cut off.
+    vb::RemoveTempLeftovers(base);
+
     // Found list: full folder names of the job folders.
     QStringList found;
     for (const QString& name : subFolders(base)) {

@@ -1,3 +1,4 @@
+#include "platform/core/replace_file.h"
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/core/vbpath.h"
@@ -8,7 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <vector>
 
 #include <stdexcept>
 
@@ -160,6 +165,72 @@ TEST_F(SeqFile, MalformedRecordsGiveValuesOrErrorsNotCrashes)
     EXPECT_EQ(i, -1);
 }
 
+TEST_F(SeqFile, CurrencyFieldsReadExactlyAndRoundTrip)
+{
+    put("C/cur.d8e",
+        "922337203685477.5807,-922337203685477.5808,12345678901234.5678,1.23455,-1.23465\r\n"
+        "1e3, 3 4.5 ,abc,&H10,#TRUE#,\"2.5\",\r\n"
+        "922337203685477.5808\r\n");
+    InputFile in("C:\\cur.d8e");
+    const int64_t expect[] = {INT64_MAX, INT64_MIN, 123456789012345678LL, 12346, -12346,
+                              10000000, 345000, 0, 160000, -10000, 25000, 0};
+    std::vector<Currency> read;
+    for (int64_t raw : expect) {
+        Currency c = CCur(99);
+        in.input(c);
+        EXPECT_EQ(c.raw(), raw) << read.size();
+        read.push_back(c);
+    }
+    Currency c;
+    EXPECT_EQ(errorOf([&] { in.input(c); }), 6);
+
+    {
+        OutputFile out("C:\\cur2.d8e");
+        out.write({read[0], read[1], read[2], read[3]});
+    }
+    EXPECT_EQ(get("C/cur2.d8e"), "922337203685477.5807,-922337203685477.5808,12345678901234.5678,1.2346\r\n");
+    InputFile again("C:\\cur2.d8e");
+    for (int i = 0; i < 4; ++i) {
+        again.input(c);
+        EXPECT_EQ(c, read[size_t(i)]);
+    }
+}
+
+TEST_F(SeqFile, LargeDamagedFilesReadInOnePass)
+{
+    // 1 MB of lines with an unclosed quote: each field ends at its line.
+    QByteArray unclosed;
+    const int lines = 48000;
+    for (int i = 0; i < lines; ++i)
+        unclosed += "\"never closed, text\r\n";
+    put("C/open.d8e", unclosed);
+    InputFile in("C:\\open.d8e");
+    QString field;
+    int fields = 0;
+    while (!in.eof()) {
+        in.input(field);
+        ASSERT_EQ(field, "never closed, text") << fields;
+        ++fields;
+    }
+    EXPECT_EQ(fields, lines);
+
+    // One long line of quoted fields with stray text after each closing quote, then
+    // a text that runs over two lines.
+    QByteArray longLine;
+    for (int i = 0; i < 60000; ++i)
+        longLine += "\"ab\"x,";
+    longLine += "\"two\r\nlines\"\r\n";
+    put("C/long.d8e", longLine);
+    InputFile one("C:\\long.d8e");
+    for (int i = 0; i < 60000; ++i) {
+        one.input(field);
+        ASSERT_EQ(field, "ab") << i;
+    }
+    one.input(field);
+    EXPECT_EQ(field, "two\r\nlines");
+    EXPECT_TRUE(one.eof());
+}
+
 TEST_F(SeqFile, MissingFilesAndFolders)
 {
     EXPECT_EQ(errorOf([] { InputFile("C:\\nofile.d8e"); }), 53);
@@ -235,6 +306,25 @@ TEST_F(VbPath, MapsDrivesSeparatorsAndCase)
     EXPECT_EQ(FileLen("C:\\Data\\Job1\\tytle.d8e"), 1);
 }
 
+TEST_F(VbPath, LocalFoldersMapBackToDrivePaths)
+{
+    struct Case { QString local; const char* win; } cases[] = {
+        {local("C"), "C:\\"},
+        {local("C/"), "C:\\"},
+        {local("C/Data/Job1"), "C:\\Data\\Job1"},
+        {local("c/データ/../x/"), "C:\\x"},
+        {local("CC/x"), ""},                  // no drive folder
+        {local("1/x"), ""},
+        {root_, ""},                          // the root itself
+        {tmp_.path() + "/other/C/x", ""},     // beside the root
+        {root_ + "-not/C", ""},
+        {QString(), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WindowsPath(c.local), QString::fromUtf8(c.win)) << c.local.toStdString();
+    EXPECT_EQ(WindowsPath(mapPath("D:\\工事\\一")), "D:\\工事\\一");
+}
+
 TEST_F(VbPath, RootFromEnvironmentUnlessSet)
 {
     const QByteArray env = qgetenv("FRAMEQS_DRIVES");
@@ -296,6 +386,83 @@ TEST_F(VbPath, DirListsWithWildcards)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Dir(c.pattern, c.attr), c.names) << c.pattern;
+}
+
+TEST_F(VbPath, DirMatchesManyStarsOverLongNames)
+{
+    const QString a64(64, QLatin1Char('a'));
+    const QString a63b = QString(63, QLatin1Char('a')) + "b";
+    put("C/Long/" + a64, "");
+    put("C/Long/" + a64 + ".d8e", "");
+    put("C/Long/" + a63b, "");
+    // n letters each behind a star: "*a*a…"
+    auto stars = [](int n, const QString& letter) {
+        QString p;
+        for (int i = 0; i < n; ++i)
+            p += "*" + letter;
+        return p;
+    };
+    struct Case { QString pattern; QStringList names; } cases[] = {
+        {stars(6, "a") + "*b", {a63b}},
+        {stars(6, "a") + "*c", {}},
+        {stars(12, "A") + "*.D8E", {a64 + ".d8e"}},
+        {stars(6, "a") + "*?", {a64, a64 + ".d8e", a63b}},
+        {stars(65, "a") + "*", {}},
+        {stars(64, "a") + "*", {a64, a64 + ".d8e"}},
+        {"**********b", {a63b}},
+        {"a?*?", {a64, a64 + ".d8e", a63b}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Dir("C:\\Long\\" + c.pattern), c.names) << c.pattern.toStdString();
+}
+
+TEST_F(VbPath, TemporaryFilesOfInterruptedWritesAreRecognisedSkippedAndRemoved)
+{
+    // What an interrupted rewrite or copy leaves where the file system has no
+    // unnamed temporary files, next to ordinary job files.
+    QTemporaryFile probe(detail::tempFileTemplate(local("C")));
+    ASSERT_TRUE(probe.open());
+    const QString writeLeftover = QFileInfo(probe.fileName()).fileName();
+    EXPECT_TRUE(IsTempLeftover(writeLeftover)) << writeLeftover.toStdString();
+    for (const char* other : {"tytle.d8e", "frameqs-tmp-1.tmp", "~frameqs-tmp-x.d8e", "a.tmp"})
+        EXPECT_FALSE(IsTempLeftover(other)) << other;
+
+    const QString leftovers[] = {"~frameqs-tmp-Ab12Cd.tmp", "~FRAMEQS-TMP-zz.TMP", ".frameqs-copy-q1w2e3"};
+    const QDateTime old(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+    auto putLeftover = [&](const QString& rel, bool aged) {
+        put(rel, "partial");
+        QFile f(local(rel));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        if (aged) {
+            ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+    };
+    put("C/Data/d8e_001_a/tytle.d8e", "t");
+    for (const QString& n : leftovers)
+        putLeftover("C/Data/d8e_001_a/" + n, true);
+    putLeftover("C/Data/" + leftovers[0], true);
+    putLeftover("C/Data/d8e_001_a/~frameqs-tmp-fresh.tmp", false);   // a write under way
+
+    // listings, Kill and folder copies never see them
+    EXPECT_EQ(Dir("C:\\Data\\d8e_001_a\\*"), QStringList{"tytle.d8e"});
+    EXPECT_EQ(Dir("C:\\Data\\*", vbDirectory), QStringList{"d8e_001_a"});
+    MkDir("C:\\Copy");
+    CopyFolderFiles("C:\\Data\\d8e_001_a", "C:\\Copy");
+    EXPECT_EQ(QDir(local("C/Copy")).entryList(QDir::Files | QDir::Hidden), QStringList{"tytle.d8e"});
+    Kill("C:\\Data\\d8e_001_a\\*.*");
+    EXPECT_TRUE(QFile::exists(local("C/Data/d8e_001_a/" + leftovers[0])));
+
+    // the data-folder scan removes the old ones, in the folder and its job folders
+    EXPECT_EQ(RemoveTempLeftovers("C:\\Data"), 4);
+    EXPECT_EQ(QDir(local("C/Data/d8e_001_a")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"~frameqs-tmp-fresh.tmp"});
+    EXPECT_EQ(QDir(local("C/Data")).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    EXPECT_EQ(RemoveTempLeftovers("C:\\Missing"), 0);
+
+    // a folder that Dir shows empty can be removed
+    RmDir("C:\\Data\\d8e_001_a");
+    EXPECT_FALSE(DirExists("C:\\Data\\d8e_001_a"));
+    EXPECT_EQ(outsideRoot(), QStringList{"drives"});
 }
 
 TEST_F(VbPath, FolderAndFileOperations)

@@ -101,6 +101,42 @@ TEST(VbStr, ShortestTextWithSignPosition)
     EXPECT_EQ(NumText(2.3f), "2.3");
 }
 
+TEST(VbStr, SingleTiesAtTheSeventhDigitGoAwayFromZero)
+{
+    // Values exactly half way between two 7-digit texts.
+    struct Case { float in; const char* str; const char* fixed2; } cases[] = {
+        {654322.25f, " 654322.3", "654322.30"},
+        {-654322.25f, "-654322.3", "-654322.30"},
+        {12345.625f, " 12345.63", "12345.63"},
+        {1234566.5f, " 1234567", "1234567.00"},
+        {0.03125f, " .03125", "0.03"},      // five digits: nothing to round
+        {123.4375f, " 123.4375", "123.44"},  // 7 digits exactly
+        {99999.995f, " 99999.99", "99999.99"},  // just below the tie in binary
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Str(c.in), QString::fromLatin1(c.str)) << c.str;
+        EXPECT_EQ(Format(c.in, "0.00"), QString::fromLatin1(c.fixed2)) << c.str;
+    }
+    EXPECT_EQ(NumText(654322.25f), "654322.3");
+    EXPECT_EQ(Str(1.5e-8f), " 1.5E-08");
+    EXPECT_EQ(Str(1e-45f), " 1.401298E-45");
+    EXPECT_EQ(Str(3.4028235e38f), " 3.402823E+38");
+}
+
+TEST(VbConvert, CDblTakesNumericTextOnly)
+{
+    struct Case { const char* text; double value; } cases[] = {
+        {"1e-94938484", 0}, {"-1e-400", 0}, {"4.9e-324", 4.9e-324}, {" 1,234.5 ", 1234.5}, {"1.5E3", 1500},
+        {"+.5", 0.5}, {"-7", -7}, {"&H10", 16}, {"0", 0}, {"5.", 5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CDbl(QString::fromLatin1(c.text)), c.value) << c.text;
+    EXPECT_FALSE(std::signbit(CDbl("-1e-400")));
+    for (const char* bad : {"", "abc", "1e", "1.2.3", ".", "inf", "nan", "1x", "1 2", "e5"})
+        EXPECT_EQ(errorOf([&] { CDbl(QString::fromLatin1(bad)); }), 13) << bad;
+    EXPECT_EQ(errorOf([] { CDbl("1e999"); }), 6);
+}
+
 TEST(VbFormat, Patterns)
 {
     struct Case { double v; const char* pattern; const char* out; } cases[] = {

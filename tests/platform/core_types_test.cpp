@@ -6,24 +6,66 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace vb;
 
 namespace {
 
 using testsupport::errorOf;
 
-TEST(VbCurrency, CCurRoundsHalfToEvenAtFourDecimals)
+TEST(VbCurrency, CCurRoundsTheExactValueHalfToEvenAtFourDecimals)
 {
+    // The product with 10,000 is exact: a double that only reads like a tie
+    // (0.00125 is 0.00125000000000000002602 in binary) rounds by its true value,
+    // true ties (1/32 = 0.03125) go to even, and large amounts keep every digit.
     struct Case { double in; int64_t raw; } cases[] = {
-        {0.00125, 12}, {0.00135, 14}, {-0.00125, -12}, {-0.00135, -14}, {0.00005, 0}, {0.00025, 2},
+        {0.03125, 312}, {0.09375, 938}, {-0.03125, -312}, {-0.09375, -938},
+        {0.00125, 13}, {-0.00125, -13}, {0.00135, 14}, {-0.00135, -14}, {0.00005, 1}, {0.00015, 1},
         {2.00015, 20002}, {1.23456, 12346}, {-1.23456, -12346}, {12345.67891, 123456789}, {0.1 + 0.2, 3000},
-        {900000000000000.0, 9000000000000000000LL},
+        {900000000000000.0, 9000000000000000000LL}, {922337203685476.0, 9223372036854760000LL},
+        {-922337203685476.0, -9223372036854760000LL}, {922337203685477.0, 9223372036854770000LL},
+        {123456789012.3457, 1234567890123457LL}, {1e-300, 0}, {-0.0, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CCur(c.in).raw(), c.raw) << c.in;
     EXPECT_EQ(errorOf([] { CCur(1e15); }), 6);
     EXPECT_EQ(errorOf([] { CCur(-1e15); }), 6);
+    EXPECT_EQ(errorOf([] { CCur(922337203685477.6); }), 6);
+    EXPECT_EQ(errorOf([] { CCur(1e300); }), 6);
+    EXPECT_EQ(errorOf([] { CCur(INFINITY); }), 6);
     EXPECT_EQ(errorOf([] { CCur(NAN); }), 6);
+}
+
+TEST(VbCurrency, DecimalTextGoesInExactly)
+{
+    struct Case { const char* text; int64_t raw; } cases[] = {
+        {"922337203685477.5807", INT64_MAX},
+        {"-922337203685477.5808", INT64_MIN},
+        {"12345678901234.5678", 123456789012345678LL},
+        {"1.23455", 12346},     // extra decimals: half to even
+        {"1.23465", 12346},
+        {"-1.23455", -12346},
+        {"1.234550001", 12346},
+        {"1.234549999", 12345},
+        {"0.00005", 0},
+        {"0.00015", 2},
+        {"000123.4", 1234000},
+        {"1e3", 10000000},
+        {"12.5e-1", 12500},
+        {"-.5", -5000},
+        {"5.", 50000},
+        {"1e-99999999", 0},
+        {"0e99999999", 0},
+        {"", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Currency::fromDecimalText(c.text).raw(), c.raw) << c.text;
+    for (const char* over : {"922337203685477.5808", "-922337203685477.5809", "1e15", "1e99999999",
+                             "99999999999999999999999"})
+        EXPECT_EQ(errorOf([&] { Currency::fromDecimalText(over); }), 6) << over;
+    for (const char* bad : {"1x", "1e", "1.2.3", "--1"})
+        EXPECT_EQ(errorOf([&] { Currency::fromDecimalText(bad); }), 13) << bad;
 }
 
 TEST(VbCurrency, ArithmeticAsVb)
@@ -92,8 +134,10 @@ TEST(Cp932, MapsAsWindows)
     }
     // NEC-selected IBM duplicates and NEC row 13 duplicates still decode
     EXPECT_EQ(fromCp932("\xED\x40\xEE\xEF\x87\x90"), QStringLiteral("纊ⅰ≒"));
-    // look-alikes from other systems take the Windows codes
-    EXPECT_EQ(toCp932(QStringLiteral("〜−")), QByteArray("\x81\x60\x81\x7C"));
+    // Unicode forms without a code take their Japanese look-alike's (they read back as those)
+    const QByteArray lookAlikes("\x81\x60\x81\x7C\x81\x61\x81\x5C~\x81\x91\x81\x92\x81\xCA\\\xFA\x55");
+    EXPECT_EQ(toCp932(QStringLiteral("〜−‖—‾¢£¬¥¦")), lookAlikes);
+    EXPECT_EQ(fromCp932(lookAlikes), QStringLiteral("～－∥―~￠￡￢\\￤"));
 }
 
 TEST(Cp932, UnmappableAndBrokenInput)

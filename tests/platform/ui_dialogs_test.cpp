@@ -1,9 +1,21 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <algorithm>
 
+#include "platform/core/vbpath.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/folder_browser.h"
 #include "support/test_support.h"
 
 using namespace vbui;
@@ -13,13 +25,14 @@ using testsupport::dialogs;
 namespace {
 
 TEST(ScriptedDialogsTest, AnswersFromTheQueueAndRecordsEachPrompt) {
-  dialogs().answer(vbYes).answer(vbCancel).answerInput(QStringLiteral("150")).answerFolder(QStringLiteral("/tmp/x"));
+  const QString folder = vb::mapPath(QStringLiteral("C:\\x"));   // a folder on a drive
+  dialogs().answer(vbYes).answer(vbCancel).answerInput(QStringLiteral("150")).answerFolder(folder);
   EXPECT_EQ(MsgBox(QStringLiteral("保存しますか？"), vbYesNoCancel + vbQuestion, QStringLiteral("終了")), vbYes);
   EXPECT_EQ(MsgBox(QStringLiteral("中断します。次にこのファイルを選ぶと、ここから再開します。"), vbOKCancel,
                    QStringLiteral("中断します。")),
             vbCancel);
   EXPECT_EQ(InputBox(QStringLiteral("縮尺"), QStringLiteral("入力"), QStringLiteral("100")), QStringLiteral("150"));
-  EXPECT_EQ(BrowseForFolder(QStringLiteral("フォルダ"), QStringLiteral("/home")), QStringLiteral("/tmp/x"));
+  EXPECT_EQ(BrowseForFolder(QStringLiteral("フォルダ"), QStringLiteral("/home")), folder);
   const auto& r = dialogs().records();
   ASSERT_EQ(r.size(), 4u);
   EXPECT_EQ(r[0].kind, DialogRecord::MsgBox);
@@ -68,6 +81,154 @@ TEST(TestSupportTest, FixtureFilesAreWindows31JUnderTheDriveRoot) {
     EXPECT_FALSE(QFileInfo::exists(testsupport::localPath(QStringLiteral("D:\\VUZodeデータ"))));
   }
   EXPECT_TRUE(QFileInfo::exists(local));
+}
+
+}  // namespace
+
+namespace {
+
+// Button texts of a message box, in their order on the screen.
+QStringList buttonTexts(const QMessageBox& box) {
+  QList<QAbstractButton*> buttons = box.buttons();
+  std::sort(buttons.begin(), buttons.end(), [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+  QStringList out;
+  for (QAbstractButton* b : buttons) out << b->text();
+  return out;
+}
+
+TEST(QtDialogsTest, MessageBoxesHaveJapaneseButtons) {
+  struct Case {
+    int style;
+    QStringList texts;
+    QString defaultText;
+  } cases[] = {
+      {vbOKOnly, {"OK"}, "OK"},
+      {vbOKCancel, {"OK", "キャンセル"}, "OK"},
+      {vbYesNo + vbDefaultButton2, {"はい", "いいえ"}, "いいえ"},
+      {vbYesNoCancel + vbQuestion + vbDefaultButton3, {"はい", "いいえ", "キャンセル"}, "キャンセル"},
+      {vbRetryCancel, {"再試行", "キャンセル"}, "再試行"},
+      {vbAbortRetryIgnore, {"中止", "再試行", "無視"}, "中止"},
+  };
+  for (const Case& c : cases) {
+    const auto box = MakeMessageBox({QStringLiteral("保存しますか？"), c.style, QString()});
+    box->show();   // lays the buttons out
+    QStringList texts = buttonTexts(*box);
+    QStringList sorted = texts, expected = c.texts;
+    sorted.sort();
+    expected.sort();
+    EXPECT_EQ(sorted, expected) << c.style;   // the order follows the desktop's button layout
+    ASSERT_NE(box->defaultButton(), nullptr);
+    EXPECT_EQ(box->defaultButton()->text(), c.defaultText) << c.style;
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Frameqs"));
+  }
+}
+
+TEST(QtDialogsTest, TheRealBoxesAnswerWithTheButtonsClicked) {
+  QtDialogService qt;
+  // clicks "いいえ" in the box as soon as it is open
+  QTimer::singleShot(0, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == QStringLiteral("いいえ")) b->click();
+  });
+  EXPECT_EQ(qt.msgBox({QStringLiteral("削除しますか？"), vbYesNoCancel, QStringLiteral("削除")}), vbNo);
+
+  QTimer::singleShot(0, [] {
+    auto* dlg = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    const QList<QPushButton*> buttons = dlg->findChildren<QPushButton*>();
+    QStringList texts;
+    for (QPushButton* b : buttons) texts << b->text();
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{"OK", "キャンセル"}));
+    dlg->setTextValue(QStringLiteral("200"));
+    dlg->accept();
+  });
+  EXPECT_EQ(qt.inputBox({QStringLiteral("縮尺"), QString(), QStringLiteral("100")}), std::optional<QString>("200"));
+}
+
+TEST(QtDialogsTest, QtsOwnTextsAreJapanese) {
+  // the translations installed by the start-up (the system package of Qt's translations)
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+}
+
+class FolderBrowserTest : public testsupport::UiTest {
+ protected:
+  void SetUp() override {
+    vb::CreateDrive(QLatin1Char('C'));
+    vb::CreateDrive(QLatin1Char('D'));
+    vb::MkDir(QStringLiteral("D:\\データ"));
+    vb::MkDir(QStringLiteral("D:\\データ\\工事"));
+    vb::MkDir(QStringLiteral("C:\\temp"));
+  }
+};
+
+TEST_F(FolderBrowserTest, ShowsAndReturnsTheProgramsDrivePaths) {
+  FolderBrowser b(QStringLiteral("データフォルダを選んで下さい"), QStringLiteral("d:\\データ\\工事"));
+  ASSERT_EQ(b.tree()->topLevelItemCount(), 2);
+  EXPECT_EQ(b.tree()->topLevelItem(0)->text(0), QStringLiteral("C:"));
+  EXPECT_EQ(b.tree()->topLevelItem(1)->text(0), QStringLiteral("D:"));
+  // opened at the initial folder, shown as the program names it
+  EXPECT_EQ(b.tree()->currentItem()->text(0), QStringLiteral("工事"));
+  EXPECT_EQ(b.pathEdit()->text(), QStringLiteral("D:\\データ\\工事"));
+  b.tree()->setCurrentItem(b.tree()->topLevelItem(0));
+  EXPECT_EQ(b.pathEdit()->text(), QStringLiteral("C:\\"));
+  b.tree()->topLevelItem(0)->setExpanded(true);
+  ASSERT_EQ(b.tree()->topLevelItem(0)->childCount(), 1);
+  b.tree()->setCurrentItem(b.tree()->topLevelItem(0)->child(0));
+  b.accept();
+  EXPECT_EQ(b.result(), QDialog::Accepted);
+  EXPECT_EQ(b.selectedFolder(), QStringLiteral("C:\\temp"));
+}
+
+TEST_F(FolderBrowserTest, ATypedFolderMustLieOnADrive) {
+  struct Case {
+    QString typed;
+    QString message;    // "" when taken
+    QString selected;
+  } cases[] = {
+      {"d:\\データ\\", "", "D:\\データ"},
+      {"D:", "", "D:\\"},
+      {QDir::tempPath(), vbui::OutsideDrivesMessage(QDir::tempPath()), ""},
+      {"Q:\\x", vbui::OutsideDrivesMessage("Q:\\x"), ""},
+      {"C:\\ない", "フォルダ「C:\\ない」が見つかりません。", ""},
+      {"", "フォルダを選んで下さい。", ""},
+  };
+  for (const Case& c : cases) {
+    dialogs().reset();
+    if (!c.message.isEmpty()) dialogs().answer(vbOK);
+    FolderBrowser b(QStringLiteral("t"), QString());
+    b.pathEdit()->setText(c.typed);
+    b.accept();
+    EXPECT_EQ(b.selectedFolder(), c.selected) << c.typed.toStdString();
+    EXPECT_EQ(b.result(), c.message.isEmpty() ? QDialog::Accepted : QDialog::Rejected) << c.typed.toStdString();
+    if (!c.message.isEmpty()) {
+      EXPECT_EQ(dialogs().last().text, c.message);
+    }
+  }
+}
+
+TEST_F(FolderBrowserTest, AFolderOutsideTheDrivesIsNotSilentlyIgnored) {
+  // whatever browser the service shows: a folder of this machine outside the drives
+  dialogs().answerFolder(QDir::tempPath()).answer(vbOK);
+  EXPECT_EQ(BrowseForFolder(QStringLiteral("t")), QString());
+  EXPECT_EQ(dialogs().last().kind, DialogRecord::MsgBox);
+  EXPECT_EQ(dialogs().last().text, OutsideDrivesMessage(QDir::tempPath()));
+  dialogs().answerFolder(vb::mapPath(QStringLiteral("D:\\データ")));
+  EXPECT_EQ(BrowseForFolder(QStringLiteral("t")), vb::mapPath(QStringLiteral("D:\\データ")));
+
+  // the real service returns the chosen drive folder as a folder of this machine
+  QtDialogService qt;
+  QTimer::singleShot(0, [] {
+    auto* b = dynamic_cast<FolderBrowser*>(QApplication::activeModalWidget());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->pathEdit()->text(), QStringLiteral("C:\\temp"));
+    b->selectFolder(QStringLiteral("D:\\データ\\工事"));
+    b->accept();
+  });
+  EXPECT_EQ(qt.browseFolder({QStringLiteral("t"), vb::mapPath(QStringLiteral("C:\\temp"))}),
+            vb::mapPath(QStringLiteral("D:\\データ\\工事")));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 #include "platform/ui/printer.h"
@@ -68,7 +69,8 @@ class PerTestSetup : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  vbui::Application app(argc, argv);
+  vbui::StartUp();
   QApplication::setQuitOnLastWindowClosed(false);
   ::testing::InitGoogleMock(&argc, argv);
   ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();

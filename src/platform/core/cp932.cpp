@@ -130,18 +130,21 @@ struct Tables {
             enc[u] = uint16_t(pick);
         }
         enc[0] = 0;  // U+0000 ↔ 0x00 is handled explicitly
-        // Look-alikes that Windows converts to the Japanese forms.
+        // Characters without a code of their own that take a Japanese look-alike's.
         const struct { char16_t u; uint16_t code; } bestFit[] = {
-            {0x301C, 0x8160},  // WAVE DASH → ～
-            {0x2212, 0x817C},  // MINUS SIGN → －
-            {0x2016, 0x8161},  // DOUBLE VERTICAL LINE → ∥
-            {0x2014, 0x815C},  // EM DASH → ―
+            // as Windows converts them
             {0x00A2, 0x8191},  // ¢
             {0x00A3, 0x8192},  // £
             {0x00AC, 0x81CA},  // ¬
             {0x00A5, 0x005C},  // ¥
-            {0x203E, 0x007E},  // ‾
             {0x00A6, 0xFA55},  // ¦
+            // our own choice (Windows writes "?"): keeps Unicode forms of the
+            // Japanese symbols readable in the job files
+            {0x301C, 0x8160},  // WAVE DASH → ～
+            {0x2212, 0x817C},  // MINUS SIGN → －
+            {0x2016, 0x8161},  // DOUBLE VERTICAL LINE → ∥
+            {0x2014, 0x815C},  // EM DASH → ―
+            {0x203E, 0x007E},  // OVERLINE → ~
         };
         for (auto& f : bestFit)
             if (enc[f.u] == 0)

@@ -5,8 +5,11 @@
 
 namespace vb {
 
-// Characters without a Windows-31J code become "?" (a few look-alikes such as
-// U+301C "〜" and U+2212 "−" take the code Windows gives them).
+// Characters without a Windows-31J code become "?". Exceptions: a few characters
+// take the code of a Japanese look-alike. For ¢ £ ¬ ¥ ¦ that is the code Windows
+// gives them too; for U+301C "〜", U+2212 "−", U+2016 "‖", U+2014 "—" and U+203E "‾",
+// which Windows turns into "?", it is our own choice, so that text typed or pasted
+// with the Unicode forms keeps its meaning in the job files (～ － ∥ ― ~).
 QByteArray toCp932(const QString& s);
 // Undecodable bytes become U+FFFD.
 QString fromCp932(const QByteArray& bytes);

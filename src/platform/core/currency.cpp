@@ -2,7 +2,9 @@
 
 #include "platform/core/vb_error.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace vb {
 
@@ -42,19 +44,85 @@ __int128 divRoundEven(__int128 num, __int128 den)
 
 Currency Currency::fromDouble(double v)
 {
-    if (std::isnan(v))
+    if (!std::isfinite(v))
         throw Error(ErrOverflow);
-    const double scaled = v * double(Scale);
-    // 2^63 is the first value out of range
-    if (!(scaled < 9223372036854775808.0) || !(scaled >= -9223372036854775808.0))
+    if (v == 0)
+        return {};
+    // v = m * 2^e exactly, m a whole number below 2^53
+    int exp2 = 0;
+    const double frac = std::frexp(std::fabs(v), &exp2);
+    const __int128 m = __int128(std::ldexp(frac, 53));
+    const int e = exp2 - 53;
+    __int128 mag = 0;
+    if (e >= 0) {
+        // m * Scale < 2^67 already lies past the range; the cap keeps the shift in 128 bits
+        if (e > 8)
+            throw Error(ErrOverflow);
+        mag = (m * Scale) << e;
+    } else if (e > -68) {
+        mag = divRoundEven(m * Scale, __int128(1) << -e);
+    }  // else below half a ten-thousandth: 0
+    return fromRaw(checked(v < 0 ? -mag : mag));
+}
+
+Currency Currency::fromDecimalText(std::string_view text)
+{
+    size_t i = 0;
+    const bool neg = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    std::string digits;  // mantissa digits without the point
+    int fracDigits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (!(digits.empty() && c == '0'))
+                digits += c;
+            if (point)
+                ++fracDigits;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    long exp10 = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        const bool expNeg = i < text.size() && text[i] == '-';
+        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+            ++i;
+        if (i == text.size())
+            throw Error(ErrTypeMismatch);
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            exp10 = std::min(exp10 * 10 + (text[i] - '0'), 100000L);  // far past any Currency
+        if (expNeg)
+            exp10 = -exp10;
+    }
+    if (i != text.size())
+        throw Error(ErrTypeMismatch);
+    if (digits.empty())
+        return {};
+    // raw = digits * 10^shift
+    const long shift = exp10 - fracDigits + 4;
+    const long wholeDigits = long(digits.size()) + shift;
+    if (wholeDigits > 19)
         throw Error(ErrOverflow);
-    double r = std::floor(scaled);
-    const double diff = scaled - r;
-    if (diff > 0.5 || (diff == 0.5 && std::fmod(r, 2.0) != 0.0))
-        r += 1.0;
-    if (!(r < 9223372036854775808.0))
-        throw Error(ErrOverflow);
-    return fromRaw(int64_t(r));
+    if (wholeDigits < 0)
+        return {};  // below a twentieth of the last decimal
+    __int128 mag = 0;
+    for (long k = 0; k < wholeDigits; ++k)
+        mag = mag * 10 + (k < long(digits.size()) ? digits[size_t(k)] - '0' : 0);
+    if (wholeDigits < long(digits.size())) {
+        // the dropped digits: above, below or exactly half
+        const char first = digits[size_t(wholeDigits)];
+        const bool restZero =
+            digits.find_first_not_of('0', size_t(wholeDigits) + 1) == std::string::npos;
+        if (first > '5' || (first == '5' && (!restZero || (mag & 1) != 0)))
+            ++mag;
+    }
+    return fromRaw(checked(neg ? -mag : mag));
 }
 
 Currency Currency::fromInt(int64_t whole)

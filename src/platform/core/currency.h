@@ -3,6 +3,7 @@
 #include <QString>
 #include <compare>
 #include <cstdint>
+#include <string_view>
 
 namespace vb {
 
@@ -12,8 +13,12 @@ public:
 
     constexpr Currency() = default;
 
-    // CCur: rounds half to even at four decimals; vb::Error 6 on overflow or NaN.
+    // CCur: the exact binary value rounded half to even at four decimals;
+    // vb::Error 6 on overflow or NaN.
     static Currency fromDouble(double v);
+    // Decimal text [-]digits[.digits][e[+|-]digits] taken exactly, extra decimals
+    // rounded half to even; vb::Error 6 on overflow, 13 on any other text.
+    static Currency fromDecimalText(std::string_view text);
     static constexpr Currency fromRaw(int64_t raw) { Currency c; c.raw_ = raw; return c; }
     static Currency fromInt(int64_t whole);  // vb::Error 6 on overflow
 

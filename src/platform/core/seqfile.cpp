@@ -1,12 +1,12 @@
 #include "platform/core/seqfile.h"
 
 #include "platform/core/cp932.h"
+#include "platform/core/replace_file.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/core/vbpath.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace vb {
@@ -77,6 +77,39 @@ bool InputFile::eof() const
     return true;
 }
 
+// Fields are read forward only, so each search remembers the stretch it has
+// scanned: reading a whole file stays linear even when every line holds an
+// unclosed quote.
+qsizetype InputFile::lineEndFrom(qsizetype from)
+{
+    if (from < lineEndScan_.from || from > lineEndScan_.found) {
+        qsizetype e = from;
+        while (e < text_.size() && !isLineEnd(text_[e]))
+            ++e;
+        lineEndScan_ = {from, e};
+    }
+    return lineEndScan_.found;
+}
+
+qsizetype InputFile::closingQuoteFrom(qsizetype from)
+{
+    const qsizetype n = text_.size();
+    // a quote followed (after blanks) by a comma, a line end or the end of the text
+    auto closes = [&](qsizetype q) {
+        qsizetype a = q + 1;
+        while (a < n && isSpace(text_[a]))
+            ++a;
+        return a >= n || text_[a] == QLatin1Char(',') || isLineEnd(text_[a]);
+    };
+    if (from < closeScan_.from || from > closeScan_.found) {
+        qsizetype q = from;
+        while (q < n && !(text_[q] == QLatin1Char('"') && closes(q)))
+            ++q;
+        closeScan_ = {from, q};
+    }
+    return closeScan_.found;
+}
+
 InputFile::Token InputFile::nextField()
 {
     const qsizetype n = text_.size();
@@ -102,19 +135,6 @@ InputFile::Token InputFile::nextField()
     while (pos_ < n && isSpace(text_[pos_]))
         ++pos_;
 
-    auto lineEndFrom = [&](qsizetype from) {
-        qsizetype e = from;
-        while (e < n && !isLineEnd(text_[e]))
-            ++e;
-        return e;
-    };
-    // a quote that closes a field: followed (after blanks) by a comma, a line end or the end
-    auto closes = [&](qsizetype q) {
-        qsizetype a = q + 1;
-        while (a < n && isSpace(text_[a]))
-            ++a;
-        return a >= n || text_[a] == QLatin1Char(',') || isLineEnd(text_[a]);
-    };
     auto consumeTerminator = [&] {
         while (pos_ < n && isSpace(text_[pos_]))
             ++pos_;
@@ -136,28 +156,17 @@ InputFile::Token InputFile::nextField()
         f.quoted = true;
         const qsizetype start = pos_ + 1;
         const qsizetype lineEnd = lineEndFrom(start);
-        qsizetype close = -1;
-        qsizetype firstQuote = -1;
-        for (qsizetype q = start; q < lineEnd; ++q) {
-            if (text_[q] != QLatin1Char('"'))
-                continue;
-            if (firstQuote < 0)
-                firstQuote = q;
-            if (closes(q)) {
+        qsizetype close = closingQuoteFrom(start);
+        if (close >= lineEnd) {
+            // no closing quote on the line: a stray quote ends the text (what follows
+            // it is skipped), else a text holding line breaks continues on the next lines
+            qsizetype q = start;
+            while (q < lineEnd && text_[q] != QLatin1Char('"'))
+                ++q;
+            if (q < lineEnd)
                 close = q;
-                break;
-            }
-        }
-        if (close < 0 && firstQuote >= 0) {
-            close = firstQuote;  // stray text after the quote is skipped
-        } else if (close < 0) {
-            // a text holding line breaks continues on the next lines
-            for (qsizetype q = lineEnd; q < n; ++q) {
-                if (text_[q] == QLatin1Char('"') && closes(q)) {
-                    close = q;
-                    break;
-                }
-            }
+            else if (close >= n)
+                close = -1;
         }
         if (close < 0) {
             f.text = text_.mid(start, lineEnd - start);
@@ -209,7 +218,9 @@ void InputFile::input(double& out)
 
 void InputFile::input(Currency& out)
 {
-    out = CCur(numberOf(nextField().text));
+    // decimal text goes straight in: a double would lose digits past the fifteenth
+    const QString t = nextField().text.trimmed();
+    out = t.startsWith(QLatin1Char('#')) ? CCur(numberOf(t)) : ValCur(t);
 }
 
 void InputFile::input(bool& out)
@@ -339,16 +350,7 @@ void OutputFile::close()
     const QByteArray bytes = toCp932(pending_);
     pending_.clear();
     if (mode_ == Output) {
-        QSaveFile f(path_);
-        f.setDirectWriteFallback(false);
-        if (!f.open(QIODevice::WriteOnly))
-            throw Error(ErrPermission);
-        if (f.write(bytes) != bytes.size()) {
-            f.cancelWriting();
-            throw Error(ErrDeviceIO);
-        }
-        if (!f.commit())
-            throw Error(ErrDeviceIO);
+        detail::writeReplacing(path_, bytes);
     } else {
         QFile f(path_);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Append))

@@ -56,9 +56,21 @@ private:
         bool quoted = false;
     };
     Token nextField();
+    // End of the line holding `from` (the text's size on the last line).
+    qsizetype lineEndFrom(qsizetype from);
+    // First quote at or after `from` that can close a text; the text's size when none.
+    qsizetype closingQuoteFrom(qsizetype from);
+
+    // A finished search: nothing sought lies in [from, found).
+    struct Scan {
+        qsizetype from = -1;
+        qsizetype found = -1;
+    };
 
     QString text_;
     qsizetype pos_ = 0;
+    Scan lineEndScan_;
+    Scan closeScan_;
 };
 
 // One value of a Write # line.

@@ -7,9 +7,11 @@ QString Error::standardText(int number)
     switch (number) {
     case 5: return QStringLiteral("プロシージャの呼び出し、または引数が不正です。");
     case 6: return QStringLiteral("オーバーフローしました。");
+    case 7: return QStringLiteral("メモリが不足しています。");
     case 9: return QStringLiteral("インデックスが有効範囲にありません。");
     case 11: return QStringLiteral("0 で除算しました。");
     case 13: return QStringLiteral("型が一致しません。");
+    case 51: return QStringLiteral("内部エラーです。");
     case 52: return QStringLiteral("ファイル名または番号が不正です。");
     case 53: return QStringLiteral("ファイルが見つかりません。");
     case 57: return QStringLiteral("デバイス I/O エラーです。");

@@ -4,9 +4,12 @@
 
 #include <QHash>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <locale.h>
+#include <optional>
 #include <string>
 
 namespace vb {
@@ -41,6 +44,14 @@ double radixValue(const QString& digits, int radix)
     return double(int32_t(uint32_t(v)));
 }
 
+// strtod with "." as the decimal point whatever the user's locale; 0 when the
+// value is too small to hold, infinity when too large.
+double cStrtod(const char* text)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return strtod_l(text, nullptr, c);
+}
+
 double roundHalfEven(double v)
 {
     double r = std::floor(v);
@@ -56,15 +67,10 @@ struct Decimal {
     int point = 0;       // digits before the decimal point (may be < 0 or > size)
 };
 
-// The value rounded to `sig` significant digits, trailing zeros removed.
-Decimal toDecimal(double v, int sig)
+// Digits and exponent of printf's "%.*e" text.
+Decimal scientific(const char* p)
 {
     Decimal d;
-    if (v == 0 || !std::isfinite(v))
-        return d;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", sig - 1, v);
-    const char* p = buf;
     if (*p == '-') {
         d.neg = true;
         ++p;
@@ -72,10 +78,55 @@ Decimal toDecimal(double v, int sig)
     for (; *p && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
             d.digits += *p;
-    const int exp10 = *p == 'e' ? std::atoi(p + 1) : 0;
+    d.point = (*p == 'e' ? std::atoi(p + 1) : 0) + 1;
+    return d;
+}
+
+void dropTrailingZeros(Decimal& d)
+{
     while (!d.digits.empty() && d.digits.back() == '0')
         d.digits.pop_back();
-    d.point = exp10 + 1;
+}
+
+// The value rounded to `sig` significant digits, trailing zeros removed. A Double
+// takes printf's rounding of its binary value.
+Decimal toDecimal(double v, int sig)
+{
+    if (v == 0 || !std::isfinite(v))
+        return {};
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", sig - 1, v);
+    Decimal d = scientific(buf);
+    dropTrailingZeros(d);
+    return d;
+}
+
+// A Single rounded to `sig` significant digits as the runtime does: a value exactly
+// half way between two texts goes away from zero (654322.25 -> "654322.3").
+Decimal singleToDecimal(float v, int sig)
+{
+    if (v == 0 || !std::isfinite(v))
+        return {};
+    // 112 digits hold every Single exactly (the smallest has 105 significant ones),
+    // so the first dropped digit alone decides the rounding.
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%.112e", double(v));
+    Decimal d = scientific(buf);
+    const bool up = d.digits[size_t(sig)] >= '5';
+    d.digits.resize(size_t(sig));
+    if (up) {
+        int k = sig - 1;
+        while (k >= 0 && d.digits[size_t(k)] == '9')
+            d.digits[size_t(k--)] = '0';
+        if (k >= 0) {
+            d.digits[size_t(k)] += 1;
+        } else {
+            d.digits.insert(d.digits.begin(), '1');
+            d.digits.pop_back();
+            ++d.point;
+        }
+    }
+    dropTrailingZeros(d);
     return d;
 }
 
@@ -94,13 +145,12 @@ Decimal exactDecimal(long long value, int scale)
     return d;
 }
 
-QString shortestText(double v, int sig)
+QString shortestText(const Decimal& d, double v, int sig)
 {
     if (std::isnan(v))
         return QStringLiteral("NaN");
     if (std::isinf(v))
         return v < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
-    const Decimal d = toDecimal(v, sig);
     if (d.digits.empty())
         return QStringLiteral("0");
     std::string s = d.neg ? "-" : "";
@@ -136,7 +186,11 @@ QString withBlank(const QString& t)
 
 }  // namespace
 
-double Val(const QString& s)
+namespace {
+
+// The number Val reads at the start of s, blanks removed, as "-12.5e3" ("" when
+// there is none); a "&H" / "&O" literal gives its value in radixValue instead.
+std::string valText(const QString& s, std::optional<double>& radix)
 {
     QString t;
     t.reserve(s.size());
@@ -147,9 +201,9 @@ double Val(const QString& s)
     const qsizetype n = t.size();
     if (i < n && t[i] == QLatin1Char('&')) {
         ++i;
-        int radix = 8;
+        int base = 8;
         if (i < n && (t[i] == QLatin1Char('H') || t[i] == QLatin1Char('h'))) {
-            radix = 16;
+            base = 16;
             ++i;
         } else if (i < n && (t[i] == QLatin1Char('O') || t[i] == QLatin1Char('o'))) {
             ++i;
@@ -157,13 +211,14 @@ double Val(const QString& s)
         QString digits;
         for (; i < n; ++i) {
             const QChar c = t[i];
-            const bool ok = radix == 16 ? (isDigit(c) || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')))
-                                        : (c >= QLatin1Char('0') && c <= QLatin1Char('7'));
+            const bool ok = base == 16 ? (isDigit(c) || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')))
+                                       : (c >= QLatin1Char('0') && c <= QLatin1Char('7'));
             if (!ok)
                 break;
             digits += c;
         }
-        return radixValue(digits, radix);
+        radix = radixValue(digits, base);
+        return {};
     }
     std::string num;
     if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
@@ -184,7 +239,7 @@ double Val(const QString& s)
         }
     }
     if (!anyDigit)
-        return 0;
+        return {};
     if (i < n && QStringLiteral("EeDd").contains(t[i])) {
         qsizetype j = i + 1;
         std::string ex = "e";
@@ -200,10 +255,32 @@ double Val(const QString& s)
         if (expDigit)
             num += ex;
     }
-    const double v = std::strtod(num.c_str(), nullptr);
+    return num;
+}
+
+}  // namespace
+
+double Val(const QString& s)
+{
+    std::optional<double> radix;
+    const std::string num = valText(s, radix);
+    if (radix)
+        return *radix;
+    if (num.empty())
+        return 0;
+    const double v = cStrtod(num.c_str());
     if (std::isinf(v))
         throw Error(ErrOverflow);
     return v;
+}
+
+Currency ValCur(const QString& s)
+{
+    std::optional<double> radix;
+    const std::string num = valText(s, radix);
+    if (radix)
+        return CCur(*radix);
+    return Currency::fromDecimalText(num);
 }
 
 int16_t CInt(double v)
@@ -239,16 +316,38 @@ double CDbl(const QString& s)
         return Val(t);
     QString plain = t;
     plain.remove(QLatin1Char(','));
-    bool ok = false;
-    const double v = plain.toDouble(&ok);
-    if (!ok || plain.isEmpty() || !std::isfinite(v)) {
-        // toDouble also takes "inf"/"nan"; VB does not
-        throw Error(ErrTypeMismatch);
+    // [sign] digits [. digits] [E [sign] digits], at least one mantissa digit
+    qsizetype i = 0;
+    const qsizetype n = plain.size();
+    auto digits = [&] {
+        const qsizetype from = i;
+        while (i < n && isDigit(plain[i]))
+            ++i;
+        return i - from;
+    };
+    if (i < n && (plain[i] == QLatin1Char('+') || plain[i] == QLatin1Char('-')))
+        ++i;
+    qsizetype mantissa = digits();
+    if (i < n && plain[i] == QLatin1Char('.')) {
+        ++i;
+        mantissa += digits();
     }
-    for (QChar c : plain)
-        if (c.isLetter() && c.toLower() != QLatin1Char('e'))
+    if (mantissa == 0)
+        throw Error(ErrTypeMismatch);
+    if (i < n && (plain[i] == QLatin1Char('E') || plain[i] == QLatin1Char('e'))) {
+        ++i;
+        if (i < n && (plain[i] == QLatin1Char('+') || plain[i] == QLatin1Char('-')))
+            ++i;
+        if (digits() == 0)
             throw Error(ErrTypeMismatch);
-    return v;
+    }
+    if (i != n)
+        throw Error(ErrTypeMismatch);
+    // too small to hold gives 0, as the runtime does
+    const double v = cStrtod(plain.toLatin1().constData());
+    if (std::isinf(v))
+        throw Error(ErrOverflow);
+    return v == 0 ? 0.0 : v;
 }
 
 double Int(double v)
@@ -286,12 +385,12 @@ double Abs(double v)
 
 QString NumText(double v)
 {
-    return shortestText(v, 15);
+    return shortestText(toDecimal(v, 15), v, 15);
 }
 
 QString NumText(float v)
 {
-    return shortestText(double(v), 7);
+    return shortestText(singleToDecimal(v, 7), double(v), 7);
 }
 
 QString NumText(int v)
@@ -541,7 +640,7 @@ QString Format(double v, const QString& pattern)
 
 QString Format(float v, const QString& pattern)
 {
-    return formatValue(toDecimal(double(v), 7), v == 0, pattern);
+    return formatValue(singleToDecimal(v, 7), v == 0, pattern);
 }
 
 QString Format(int v, const QString& pattern)

@@ -15,11 +15,16 @@ namespace vb {
 // character that cannot continue a number; "&H"/"&O" prefixes; 0 when no number.
 // Overflow (e.g. "1e999") → vb::Error 6.
 double Val(const QString& s);
+// The number Val reads, taken straight into a Currency: exact to four decimals,
+// further decimals rounded half to even; vb::Error 6 out of range.
+Currency ValCur(const QString& s);
 
 int16_t CInt(double v);   // half to even; vb::Error 6 out of range
 int32_t CLng(double v);   // half to even; vb::Error 6 out of range
 float CSng(double v);     // vb::Error 6 out of range
-double CDbl(const QString& s);  // numeric text (blanks around allowed) else vb::Error 13
+// Numeric text (blanks around allowed) else vb::Error 13; too large → vb::Error 6,
+// too small to hold → 0.
+double CDbl(const QString& s);
 double Int(double v);     // floor
 double Fix(double v);     // toward zero
 int Sgn(double v);

@@ -1,12 +1,12 @@
 #include "platform/core/vbpath.h"
 
+#include "platform/core/replace_file.h"
 #include "platform/core/vb_error.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -115,33 +115,44 @@ QString resolve(const WinPath& p)
     return resolve(p, p.parts.size());
 }
 
-bool wildMatch(const QString& pat, qsizetype pi, const QString& s, qsizetype si)
+bool sameLetter(QChar a, QChar b)
 {
-    while (pi < pat.size()) {
-        const QChar pc = pat[pi];
-        if (pc == QLatin1Char('*')) {
-            for (qsizetype k = si; k <= s.size(); ++k)
-                if (wildMatch(pat, pi + 1, s, k))
-                    return true;
+    return a == b || a.toCaseFolded() == b.toCaseFolded();
+}
+
+// "*" any run, "?" one character, others in any case. Greedy with one point to
+// return to: only the last "*" ever takes one more character, so a match costs
+// at most the name's length times the pattern's, never an exponential search.
+bool wildMatch(QStringView pat, QStringView s)
+{
+    qsizetype pi = 0, si = 0;
+    qsizetype starP = -1, starS = 0;
+    while (si < s.size()) {
+        if (pi < pat.size() && pat[pi] == QLatin1Char('*')) {
+            starP = pi++;
+            starS = si;
+        } else if (pi < pat.size() && (pat[pi] == QLatin1Char('?') || sameLetter(pat[pi], s[si]))) {
+            ++pi;
+            ++si;
+        } else if (starP >= 0) {
+            pi = starP + 1;
+            si = ++starS;
+        } else {
             return false;
         }
-        if (si >= s.size())
-            return false;
-        if (pc != QLatin1Char('?') && QString(pc).compare(QString(s[si]), Qt::CaseInsensitive) != 0)
-            return false;
-        ++pi;
-        ++si;
     }
-    return si == s.size();
+    while (pi < pat.size() && pat[pi] == QLatin1Char('*'))
+        ++pi;
+    return pi == pat.size();
 }
 
 bool matches(const QString& pattern, const QString& name)
 {
-    if (wildMatch(pattern, 0, name, 0))
+    if (wildMatch(pattern, name))
         return true;
     // "name.*" also matches "name" without extension, as on Windows
     if (pattern.endsWith(QLatin1String(".*")) && !name.contains(QLatin1Char('.')))
-        return wildMatch(pattern.chopped(2), 0, name, 0);
+        return wildMatch(QStringView(pattern).chopped(2), name);
     return false;
 }
 
@@ -175,33 +186,6 @@ Pattern splitPattern(const QString& winPattern)
     return r;
 }
 
-void copyReplacing(const QString& from, const QString& to)
-{
-    const QString dir = QFileInfo(to).absolutePath();
-    QTemporaryFile tmp(dir + QStringLiteral("/.frameqs-copy-XXXXXX"));
-    if (!tmp.open())
-        throw Error(ErrPathAccess);
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly))
-        throw Error(ErrPermission);
-    char buf[65536];
-    for (;;) {
-        const qint64 n = in.read(buf, sizeof buf);
-        if (n < 0)
-            throw Error(ErrDeviceIO);
-        if (n == 0)
-            break;
-        if (tmp.write(buf, n) != n)
-            throw Error(ErrDeviceIO);
-    }
-    if (!tmp.flush())
-        throw Error(ErrDeviceIO);
-    tmp.setPermissions(in.permissions() | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
-    if (std::rename(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(to).constData()) != 0)
-        throw Error(ErrPathAccess);
-    tmp.setAutoRemove(false);
-}
-
 }  // namespace
 
 QString driveRoot()
@@ -227,6 +211,25 @@ QString mapPath(const QString& winPath)
 QString localPath(const QString& winPath)
 {
     return mapPath(winPath);
+}
+
+QString WindowsPath(const QString& local)
+{
+    if (local.isEmpty())
+        return QString();
+    const QString root = QDir::cleanPath(QFileInfo(driveRoot()).absoluteFilePath());
+    const QString path = QDir::cleanPath(QFileInfo(local).absoluteFilePath());
+    if (!path.startsWith(root + QLatin1Char('/')))
+        return QString();
+    const QStringList parts = path.mid(root.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.isEmpty() || parts[0].size() != 1 || parts[0][0].unicode() > 0x7F || !parts[0][0].isLetter())
+        return QString();
+    QString win = parts[0].toUpper() + QLatin1Char(':');
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        win += QLatin1Char('\\') + parts[i];
+    if (parts.size() == 1)
+        win += QLatin1Char('\\');
+    return win;
 }
 
 void CreateDrive(QChar letter)
@@ -268,7 +271,7 @@ QStringList Dir(const QString& winPattern, int attr)
         filters |= QDir::Dirs;
     const QStringList entries = QDir(p.folder).entryList(filters);
     for (const QString& e : entries)
-        if (matches(p.name, e))
+        if (matches(p.name, e) && !IsTempLeftover(e))
             out << e;
     sortNames(out);
     return out;
@@ -292,7 +295,11 @@ void RmDir(const QString& winPath)
     const QString path = resolve(p);
     if (!QFileInfo(path).isDir())
         throw Error(ErrPathNotFound);
-    if (p.parts.isEmpty() || !QDir().rmdir(path))
+    if (p.parts.isEmpty())
+        throw Error(ErrPathAccess);
+    // a folder that Dir shows empty can go, even with leftovers of an interrupted write
+    detail::removeLeftoversIn(path);
+    if (!QDir().rmdir(path))
         throw Error(ErrPathAccess);
 }
 
@@ -305,7 +312,7 @@ void Kill(const QString& winPattern)
         QDir(p.folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     QStringList hits;
     for (const QString& e : entries)
-        if (matches(p.name, e))
+        if (matches(p.name, e) && !IsTempLeftover(e))
             hits << e;
     if (hits.isEmpty())
         throw Error(ErrFileNotFound);
@@ -325,7 +332,7 @@ void FileCopy(const QString& src, const QString& dst)
         throw Error(ErrPathNotFound);
     if (toInfo.isDir())
         throw Error(ErrPathAccess);
-    copyReplacing(from, to);
+    detail::copyReplacing(from, to);
 }
 
 void Name(const QString& oldWin, const QString& newWin)
@@ -378,8 +385,9 @@ void CopyFolderFiles(const QString& src, const QString& dst, bool overwrite)
     const QString to = mapPath(dst);
     if (!QFileInfo(from).isDir() || !QFileInfo(to).isDir())
         throw Error(ErrPathNotFound);
-    const QStringList files =
+    QStringList files =
         QDir(from).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    files.removeIf([](const QString& f) { return IsTempLeftover(f); });
     QStringList targets;
     for (const QString& f : files) {
         bool found = false;
@@ -390,7 +398,7 @@ void CopyFolderFiles(const QString& src, const QString& dst, bool overwrite)
             throw Error(ErrPathAccess);
     }
     for (qsizetype i = 0; i < files.size(); ++i)
-        copyReplacing(from + QLatin1Char('/') + files[i], to + QLatin1Char('/') + targets[i]);
+        detail::copyReplacing(from + QLatin1Char('/') + files[i], to + QLatin1Char('/') + targets[i]);
 }
 
 int GetDriveType(QChar letter)

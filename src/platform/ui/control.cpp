@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/ui/color.h"
+#include "platform/ui/event_guard.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/key_preview.h"
 #include "platform/ui/screen.h"
@@ -139,7 +140,7 @@ class DragTracker : public QObject {
       if (Control* t = Control::from(w)) {
         if (t->onDragDrop) {
           const QPointF p = t->ownPoint(QPointF(w->mapFromGlobal(g)));
-          t->onDragDrop(src, p.x(), p.y());
+          fire(t->onDragDrop, src, p.x(), p.y());
           return;
         }
       }
@@ -315,7 +316,7 @@ QPointF Control::ownPoint(QPointF px) const {
 bool Control::handleMousePress(QMouseEvent* e) {
   if (onMouseDown) {
     const QPointF p = ownPoint(e->position());
-    onMouseDown(vbButton(e->button()), vbShift(e->modifiers()), p.x(), p.y());
+    fire(onMouseDown, vbButton(e->button()), vbShift(e->modifiers()), p.x(), p.y());
   }
   return false;
 }
@@ -323,14 +324,14 @@ bool Control::handleMousePress(QMouseEvent* e) {
 void Control::handleMouseMove(QMouseEvent* e) {
   if (onMouseMove) {
     const QPointF p = ownPoint(e->position());
-    onMouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), p.x(), p.y());
+    fire(onMouseMove, vbButtons(e->buttons()), vbShift(e->modifiers()), p.x(), p.y());
   }
 }
 
 void Control::handleMouseRelease(QMouseEvent* e) {
   if (onMouseUp) {
     const QPointF p = ownPoint(e->position());
-    onMouseUp(vbButton(e->button()), vbShift(e->modifiers()), p.x(), p.y());
+    fire(onMouseUp, vbButton(e->button()), vbShift(e->modifiers()), p.x(), p.y());
   }
 }
 
@@ -338,15 +339,15 @@ bool Control::handleKeyPress(QKeyEvent* e, QString* replacement) {
   int code = vbKeyCode(e->key(), e->modifiers());
   const int shift = vbShift(e->modifiers());
   KeyPreviewHost* host = KeyPreviewHost::of(self_);
-  if (host && host->keyPreview()) host->previewKeyDown(code, shift);
-  if (code != 0 && onKeyDown) onKeyDown(code, shift);
+  if (host && host->keyPreview()) RunGuarded([&] { host->previewKeyDown(code, shift); });
+  if (code != 0) fire(onKeyDown, code, shift);
   QString text = e->text();
   if (text.isEmpty() && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) text = QStringLiteral("\r");
   if (text.isEmpty()) return false;
   int ascii = text.at(0).unicode();
   const int before = ascii;
-  if (host && host->keyPreview()) host->previewKeyPress(ascii);
-  if (ascii != 0 && onKeyPress) onKeyPress(ascii);
+  if (host && host->keyPreview()) RunGuarded([&] { host->previewKeyPress(ascii); });
+  if (ascii != 0) fire(onKeyPress, ascii);
   if (ascii == 0) return true;
   if (ascii != before && replacement) *replacement = QString(QChar(char16_t(ascii)));
   return false;
@@ -354,7 +355,7 @@ bool Control::handleKeyPress(QKeyEvent* e, QString* replacement) {
 
 void Control::handleKeyRelease(QKeyEvent* e) {
   int code = vbKeyCode(e->key(), e->modifiers());
-  if (onKeyUp) onKeyUp(code, vbShift(e->modifiers()));
+  fire(onKeyUp, code, vbShift(e->modifiers()));
 }
 
 namespace {
@@ -364,7 +365,7 @@ bool windowSwitch(Qt::FocusReason r) { return r == Qt::ActiveWindowFocusReason |
 void Control::handleFocusIn(Qt::FocusReason reason) {
   const bool back = focusAway_ && windowSwitch(reason);
   focusAway_ = false;
-  if (!back && onGotFocus) onGotFocus();
+  if (!back) fire(onGotFocus);
 }
 void Control::handleFocusOut(Qt::FocusReason reason) {
   if (windowSwitch(reason)) {
@@ -372,7 +373,7 @@ void Control::handleFocusOut(Qt::FocusReason reason) {
     return;
   }
   focusAway_ = false;
-  if (onLostFocus) onLostFocus();
+  fire(onLostFocus);
 }
 
 }  // namespace vbui

@@ -11,6 +11,7 @@
 #include <QTextOption>
 
 #include "platform/ui/color.h"
+#include "platform/ui/event_guard.h"
 
 namespace vbui {
 
@@ -96,11 +97,11 @@ void Label::mousePressEvent(QMouseEvent* e) {
 void Label::mouseMoveEvent(QMouseEvent* e) { handleMouseMove(e); }
 void Label::mouseReleaseEvent(QMouseEvent* e) {
   handleMouseRelease(e);
-  if (pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
+  if (pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) fire(onClick);
   pressed_ = false;
 }
 void Label::mouseDoubleClickEvent(QMouseEvent*) {
-  if (onDblClick) onDblClick();
+  fire(onDblClick);
 }
 
 // ---------------- CommandButton ----------------
@@ -109,7 +110,7 @@ CommandButton::CommandButton(QWidget* parent, const QString& caption) : QPushBut
   setAutoDefault(false);
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QPushButton::clicked, this, [this] {
-    if (onClick) onClick();
+    fire(onClick);
   });
   if (parentWidget()) show();  // controls start visible, as designed
 }
@@ -189,7 +190,7 @@ TextBox::TextBox(QWidget* parent, const QString& text) : QLineEdit(text, parent)
   foreColor_ = 0x80000008;
   backColor_ = 0x80000005;
   connect(this, &QLineEdit::textChanged, this, [this] {
-    if (onChange) onChange();
+    fire(onChange);
   });
   if (parentWidget()) show();  // controls start visible, as designed
 }
@@ -242,11 +243,11 @@ void TextBox::keyReleaseEvent(QKeyEvent* e) {
 void TextBox::mousePressEvent(QMouseEvent* e) {
   handleMousePress(e);
   QLineEdit::mousePressEvent(e);
-  if (e->button() == Qt::LeftButton && onClick) onClick();
+  if (e->button() == Qt::LeftButton) fire(onClick);
 }
 void TextBox::mouseDoubleClickEvent(QMouseEvent* e) {
   QLineEdit::mouseDoubleClickEvent(e);
-  if (onDblClick) onDblClick();
+  fire(onDblClick);
 }
 void TextBox::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
@@ -265,7 +266,7 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent, const QString& text) : QPlai
   backColor_ = 0x80000005;
   setText(text);
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
-    if (onChange) onChange();
+    fire(onChange);
   });
   if (parentWidget()) show();  // controls start visible, as designed
 }
@@ -329,11 +330,11 @@ ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), Control(this
   if (lineEdit()) {
     lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
-      if (onChange) onChange();
+      fire(onChange);
     });
   }
   connect(this, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
-    if (onClick) onClick();
+    fire(onClick);
   });
   if (parentWidget()) show();  // controls start visible, as designed
 }
@@ -408,7 +409,7 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e) {
     if (handleKeyPress(ke, &repl)) return true;
     if (!repl.isEmpty()) {
       lineEdit()->insert(repl);
-      if (onChange) onChange();
+      fire(onChange);
       return true;
     }
   }
@@ -444,7 +445,7 @@ void ComboBox::focusOutEvent(QFocusEvent* e) {
   if (!lineEdit()) handleFocusOut(e->reason());
 }
 void ComboBox::showPopup() {
-  if (onDropDown) onDropDown();
+  fire(onDropDown);
   QComboBox::showPopup();
 }
 
@@ -454,7 +455,7 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this) {
   foreColor_ = 0x80000008;
   backColor_ = 0x80000005;
   connect(this, &QListWidget::currentRowChanged, this, [this](int) {
-    if (!inCode_ && onClick) onClick();
+    if (!inCode_) fire(onClick);
   });
   if (parentWidget()) show();  // controls start visible, as designed
 }
@@ -505,7 +506,7 @@ void ListBox::mousePressEvent(QMouseEvent* e) {
 }
 void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
   QListWidget::mouseDoubleClickEvent(e);
-  if (onDblClick) onDblClick();
+  fire(onDblClick);
 }
 void ListBox::keyPressEvent(QKeyEvent* e) {
   if (handleKeyPress(e)) return;
@@ -535,7 +536,7 @@ void Frame::mousePressEvent(QMouseEvent* e) {
 
 OptionButton::OptionButton(QWidget* parent, const QString& caption) : QRadioButton(caption, parent), Control(this) {
   connect(this, &QRadioButton::clicked, this, [this] {
-    if (onClick) onClick();
+    fire(onClick);
   });
   if (parentWidget()) show();  // controls start visible, as designed
 }
@@ -552,7 +553,7 @@ void OptionButton::setBackColor(int c) {
 
 CheckBox::CheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent), Control(this) {
   connect(this, &QCheckBox::stateChanged, this, [this](int) {
-    if (!inCode_ && onClick) onClick();
+    if (!inCode_) fire(onClick);
   });
   if (parentWidget()) show();  // controls start visible, as designed
 }
@@ -607,14 +608,14 @@ void Image::resizeEvent(QResizeEvent* e) {
 void Image::mousePressEvent(QMouseEvent* e) { handleMousePress(e); }
 void Image::mouseReleaseEvent(QMouseEvent* e) {
   handleMouseRelease(e);
-  if (e->button() == Qt::LeftButton && onClick) onClick();
+  if (e->button() == Qt::LeftButton) fire(onClick);
 }
 
 // ---------------- Timer ----------------
 
 Timer::Timer(QObject* parent) : QObject(parent) {
   QObject::connect(&timer_, &QTimer::timeout, this, [this] {
-    if (onTimer) onTimer();
+    fire(onTimer);
   });
 }
 void Timer::setInterval(int ms) {
@@ -650,7 +651,7 @@ SSTab::SSTab(QWidget* parent, int tabs) : QWidget(parent), Control(this), bar_(n
     const int prev = current_;
     current_ = i;
     layoutPages();
-    if (onTabClick) onTabClick(prev);
+    fire(onTabClick, prev);
   });
   if (parentWidget()) show();  // controls start visible, as designed
 }

@@ -1,10 +1,14 @@
 #include "platform/ui/dialogs.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <memory>
+#include <vector>
+
+#include "platform/core/vbpath.h"
+#include "platform/ui/folder_browser.h"
 
 namespace vbui {
 
@@ -14,52 +18,78 @@ DialogService* g_service = nullptr;
 QWidget* activeParent() { return QApplication::activeWindow(); }
 }  // namespace
 
-int QtDialogService::msgBox(const MsgBoxRequest& r) {
-  QMessageBox box(activeParent());
-  box.setWindowTitle(r.title.isEmpty() ? QStringLiteral("Frameqs") : r.title);
-  box.setText(r.text);
+namespace {
+
+struct ButtonSpec {
+  QMessageBox::StandardButton button;
+  int result;
+  const char16_t* text;
+};
+
+std::vector<ButtonSpec> buttonsOf(int buttons) {
+  static const ButtonSpec ok{QMessageBox::Ok, vbOK, u"OK"}, cancel{QMessageBox::Cancel, vbCancel, u"キャンセル"},
+      yes{QMessageBox::Yes, vbYes, u"はい"}, no{QMessageBox::No, vbNo, u"いいえ"},
+      abort{QMessageBox::Abort, vbAbort, u"中止"}, retry{QMessageBox::Retry, vbRetry, u"再試行"},
+      ignore{QMessageBox::Ignore, vbIgnore, u"無視"};
+  switch (buttons) {
+    case vbOKCancel: return {ok, cancel};
+    case vbAbortRetryIgnore: return {abort, retry, ignore};
+    case vbYesNoCancel: return {yes, no, cancel};
+    case vbYesNo: return {yes, no};
+    case vbRetryCancel: return {retry, cancel};
+    default: return {ok};
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const MsgBoxRequest& r, QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(parent);
+  box->setWindowTitle(r.title.isEmpty() ? QStringLiteral("Frameqs") : r.title);
+  box->setText(r.text);
   switch (r.icon()) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+    case vbCritical: box->setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box->setIcon(QMessageBox::Question); break;
+    case vbExclamation: box->setIcon(QMessageBox::Warning); break;
+    case vbInformation: box->setIcon(QMessageBox::Information); break;
+    default: box->setIcon(QMessageBox::NoIcon); break;
   }
-  struct B { QMessageBox::StandardButton b; int result; };
-  std::vector<B> bs;
-  switch (r.buttons()) {
-    case vbOKCancel: bs = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
-    case vbAbortRetryIgnore:
-      bs = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
-      break;
-    case vbYesNoCancel: bs = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}}; break;
-    case vbYesNo: bs = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
-    case vbRetryCancel: bs = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
-    default: bs = {{QMessageBox::Ok, vbOK}}; break;
-  }
-  for (const B& b : bs) box.addButton(b.b);
+  const std::vector<ButtonSpec> bs = buttonsOf(r.buttons());
+  // Japanese labels of our own: they never depend on an installed translation
+  for (const ButtonSpec& b : bs) box->addButton(b.button)->setText(QString::fromUtf16(b.text));
   const size_t def = (r.style & vbDefaultButton3) ? 2 : (r.style & vbDefaultButton2) ? 1 : 0;
-  box.setDefaultButton(bs[std::min(def, bs.size() - 1)].b);
-  box.exec();
-  const auto clicked = box.standardButton(box.clickedButton());
-  for (const B& b : bs)
-    if (b.b == clicked) return b.result;
+  box->setDefaultButton(bs[std::min(def, bs.size() - 1)].button);
+  return box;
+}
+
+int QtDialogService::msgBox(const MsgBoxRequest& r) {
+  const std::unique_ptr<QMessageBox> box = MakeMessageBox(r, activeParent());
+  box->exec();
+  const std::vector<ButtonSpec> bs = buttonsOf(r.buttons());
+  const auto clicked = box->standardButton(box->clickedButton());
+  for (const ButtonSpec& b : bs)
+    if (b.button == clicked) return b.result;
   // Closed without a button: Cancel when there is one, else the only button.
-  for (const B& b : bs)
+  for (const ButtonSpec& b : bs)
     if (b.result == vbCancel) return vbCancel;
   return bs.size() == 1 ? bs[0].result : vbCancel;
 }
 
 std::optional<QString> QtDialogService::inputBox(const InputBoxRequest& r) {
-  bool ok = false;
-  const QString t = QInputDialog::getText(activeParent(), r.title.isEmpty() ? QStringLiteral("Frameqs") : r.title,
-                                          r.prompt, QLineEdit::Normal, r.defaultText, &ok);
-  if (!ok) return std::nullopt;
-  return t;
+  QInputDialog dlg(activeParent());
+  dlg.setWindowTitle(r.title.isEmpty() ? QStringLiteral("Frameqs") : r.title);
+  dlg.setLabelText(r.prompt);
+  dlg.setTextValue(r.defaultText);
+  dlg.setOkButtonText(QStringLiteral("OK"));
+  dlg.setCancelButtonText(QStringLiteral("キャンセル"));
+  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+  return dlg.textValue();
 }
 
 QString QtDialogService::browseFolder(const FolderRequest& r) {
-  return QFileDialog::getExistingDirectory(activeParent(), r.title, r.initialFolder, QFileDialog::ShowDirsOnly);
+  FolderBrowser dlg(r.title, vb::WindowsPath(r.initialFolder), activeParent());
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFolder().isEmpty()) return QString();
+  return vb::mapPath(dlg.selectedFolder());
 }
 
 DialogService& dialogService() {
@@ -84,7 +114,16 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 
 QString BrowseForFolder(const QString& title, const QString& initialFolder) {
   FolderRequest r{title, initialFolder};
-  return dialogService().browseFolder(r);
+  const QString chosen = dialogService().browseFolder(r);
+  if (!chosen.isEmpty() && vb::WindowsPath(chosen).isEmpty()) {
+    MsgBox(OutsideDrivesMessage(chosen), vbExclamation);
+    return QString();
+  }
+  return chosen;
+}
+
+QString OutsideDrivesMessage(const QString& folder) {
+  return QStringLiteral("「%1」はドライブの外のフォルダです。\nドライブ（C:\\ など）の中のフォルダを選んで下さい。").arg(folder);
 }
 
 }  // namespace vbui

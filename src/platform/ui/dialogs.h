@@ -2,7 +2,11 @@
 // Message boxes, input boxes and the folder browser, all through one replaceable service.
 // Tests install a scripted service (tests/support) that records each prompt and answers from a queue.
 #include <QString>
+#include <memory>
 #include <optional>
+
+class QMessageBox;
+class QWidget;
 
 namespace vbui {
 
@@ -43,13 +47,18 @@ class DialogService {
   virtual QString browseFolder(const FolderRequest& r) = 0;
 };
 
-// Real Qt dialogs.
+// Real Qt dialogs, in Japanese: the message box of a request (buttons "はい", "いいえ",
+// "キャンセル", "OK" …), an input box with "OK" and "キャンセル", and a folder browser that
+// shows and returns the program's drive paths (folder_browser.h).
 class QtDialogService : public DialogService {
  public:
   int msgBox(const MsgBoxRequest& r) override;
   std::optional<QString> inputBox(const InputBoxRequest& r) override;
   QString browseFolder(const FolderRequest& r) override;
 };
+
+// The message box QtDialogService shows for a request (not yet shown).
+std::unique_ptr<QMessageBox> MakeMessageBox(const MsgBoxRequest& r, QWidget* parent = nullptr);
 
 // The service in use (the Qt one unless replaced); setDialogService(nullptr) restores it.
 DialogService& dialogService();
@@ -59,7 +68,9 @@ void setDialogService(DialogService* s);
 int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
 // VB InputBox: the text entered, "" when cancelled.
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
-// Folder browser: the chosen folder on this machine, "" when cancelled.
+// Folder browser: the chosen folder on this machine, "" when cancelled. A folder that lies
+// on no drive of the program gets OutsideDrivesMessage and gives "".
 QString BrowseForFolder(const QString& title, const QString& initialFolder = QString());
+QString OutsideDrivesMessage(const QString& folder);
 
 }  // namespace vbui

@@ -9,6 +9,7 @@
 
 #include "platform/core/vb_error.h"
 #include "platform/ui/color.h"
+#include "platform/ui/event_guard.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/key_preview.h"
 #include "platform/ui/screen.h"
@@ -646,10 +647,9 @@ void FlexGrid::mousePressEvent(QMouseEvent* e) {
   dragSelecting_ = false;
   if (e->button() == Qt::LeftButton && cellPos.y() >= fixedRows_ && cellPos.x() >= fixedCols_) {
     if (e->modifiers() & Qt::ShiftModifier) {
-      extendSelection(cellPos.y(), cellPos.x());
+      RunGuarded([&] { extendSelection(cellPos.y(), cellPos.x()); });
     } else {
-      moveCurrent(cellPos.y(), cellPos.x(), true);
-      dragSelecting_ = true;
+      dragSelecting_ = RunGuarded([&] { moveCurrent(cellPos.y(), cellPos.x(), true); });
     }
   }
   handleMousePress(e);
@@ -660,7 +660,8 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* e) {
   mouseRow_ = std::max(0, cellPos.y());
   mouseCol_ = std::max(0, cellPos.x());
   if (dragSelecting_ && (e->buttons() & Qt::LeftButton) && cellPos.y() >= 0 && cellPos.x() >= 0)
-    extendSelection(std::max(cellPos.y(), fixedRows_), std::max(cellPos.x(), fixedCols_));
+    dragSelecting_ = RunGuarded(
+        [&] { extendSelection(std::max(cellPos.y(), fixedRows_), std::max(cellPos.x(), fixedCols_)); });
   handleMouseMove(e);
 }
 
@@ -678,14 +679,18 @@ void FlexGrid::extendSelection(int r, int c) {
 void FlexGrid::mouseReleaseEvent(QMouseEvent* e) {
   dragSelecting_ = false;
   handleMouseRelease(e);
-  if (e->button() == Qt::LeftButton && onClick) onClick();
+  if (e->button() == Qt::LeftButton) fire(onClick);
 }
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent*) {
-  if (onDblClick) onDblClick();
+  fire(onDblClick);
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* e) {
+  RunGuarded([&] { keyPress(e); });
+}
+
+void FlexGrid::keyPress(QKeyEvent* e) {
   int code = vbKeyCode(e->key(), e->modifiers());
   const int shift = vbShift(e->modifiers());
   KeyPreviewHost* host = KeyPreviewHost::of(this);
@@ -729,7 +734,7 @@ void FlexGrid::focusOutEvent(QFocusEvent* e) {
 void FlexGrid::scrollContentsBy(int dx, int dy) {
   QTableWidget::scrollContentsBy(dx, dy);
   if (fixedRows_ > 0 || fixedCols_ > 0) viewport()->update();
-  if (onScroll) onScroll();
+  fire(onScroll);
 }
 
 }  // namespace vbui

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include "platform/ui/color.h"
+#include "platform/ui/event_guard.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/screen.h"
@@ -100,33 +101,36 @@ void Form::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
-  if (runUnload(vbFormControlMenu)) e->accept();
+  // an error in the unload hooks keeps the window, as a refusal does
+  bool unloaded = false;
+  RunGuarded([&] { unloaded = runUnload(vbFormControlMenu); });
+  if (unloaded) e->accept();
   else e->ignore();
 }
 
 bool Form::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && loaded_ && !unloading_ && !inLoad_) activate();
+  if (e->type() == QEvent::WindowActivate && loaded_ && !unloading_ && !inLoad_) RunGuarded([this] { activate(); });
   return QWidget::event(e);
 }
 
 void Form::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   if (menuBar_) menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
-  if (loaded_) Form_Resize();
+  if (loaded_) RunGuarded([this] { Form_Resize(); });
 }
 
 void Form::keyPressEvent(QKeyEvent* e) {
   int code = vbKeyCode(e->key(), e->modifiers());
-  Form_KeyDown(code, vbShift(e->modifiers()));
+  RunGuarded([&] { Form_KeyDown(code, vbShift(e->modifiers())); });
   if (!e->text().isEmpty()) {
     int a = e->text().at(0).unicode();
-    Form_KeyPress(a);
+    RunGuarded([&] { Form_KeyPress(a); });
   }
 }
 
 void Form::wheelEvent(QWheelEvent* e) {
   const QPointF p = e->position();
-  Form_MouseWheel(e->angleDelta().y(), p.x() * TwipsPerPixelX(), p.y() * TwipsPerPixelY());
+  RunGuarded([&] { Form_MouseWheel(e->angleDelta().y(), p.x() * TwipsPerPixelX(), p.y() * TwipsPerPixelY()); });
   e->accept();
 }
 

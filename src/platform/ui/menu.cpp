@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "platform/core/vb_error.h"
+#include "platform/ui/event_guard.h"
 #include "platform/ui/form.h"
 
 namespace vbui {
@@ -11,7 +12,7 @@ MenuItem::MenuItem(Form* form, const QString& caption) : owner_(form) {
   action_ = form->menuBar()->addAction(caption);
   if (caption == QLatin1String("-")) action_->setSeparator(true);
   QObject::connect(action_, &QAction::triggered, action_, [this] {
-    if (onClick) onClick();
+    fire(onClick);
   });
 }
 
@@ -20,7 +21,7 @@ MenuItem::MenuItem(MenuItem* parent, const QString& caption) : owner_(parent->ow
   action_ = caption == QLatin1String("-") ? pm->addSeparator() : pm->addAction(caption);
   parent->children_.push_back(this);
   QObject::connect(action_, &QAction::triggered, action_, [this] {
-    if (onClick) onClick();
+    fire(onClick);
   });
 }
 
@@ -35,7 +36,7 @@ MenuItem::MenuItem(const QString& caption, MenuItem* after) : owner_(after->owne
   container->insertAction(before, action_);
   if (parent_) parent_->children_.push_back(this);
   QObject::connect(action_, &QAction::triggered, action_, [this] {
-    if (onClick) onClick();
+    fire(onClick);
   });
 }
 
@@ -55,7 +56,7 @@ QMenu* MenuItem::submenu() {
     menu_->setTitle(action_->text());
     action_->setMenu(menu_.data());
     QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this] {
-      if (onClick) onClick();
+      fire(onClick);
     });
   }
   return menu_;

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/ui/color.h"
+#include "platform/ui/event_guard.h"
 #include "platform/ui/screen.h"
 
 namespace vbui {
@@ -121,7 +122,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
 void PictureBox::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   resizeImage();
-  if (onResize) onResize();
+  fire(onResize);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {
@@ -131,11 +132,11 @@ void PictureBox::mousePressEvent(QMouseEvent* e) {
 void PictureBox::mouseMoveEvent(QMouseEvent* e) { handleMouseMove(e); }
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
   handleMouseRelease(e);
-  if (pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
+  if (pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) fire(onClick);
   pressed_ = false;
 }
 void PictureBox::mouseDoubleClickEvent(QMouseEvent*) {
-  if (onDblClick) onDblClick();
+  fire(onDblClick);
 }
 void PictureBox::keyPressEvent(QKeyEvent* e) {
   if (!handleKeyPress(e)) QWidget::keyPressEvent(e);

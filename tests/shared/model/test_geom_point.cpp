@@ -143,6 +143,13 @@ TEST(GeomPoint, LengthsSumAsWholeNumberText)
     EXPECT_EQ(t, "");
     Lengths_Sum(0, arr({}), arr({}), arr({}), arr({}), t);
     EXPECT_EQ(t, "");
+    // the sum is rounded as its 7-digit decimal value: 1234.49988 reads 1234.5
+    Lengths_Sum(1, arr({0}), arr({0}), arr({1234.49988f}), arr({0}), t);
+    EXPECT_EQ(t, "1235");
+    Lengths_Sum(2, arr({0, 0}), arr({0, 0}), arr({1000, 234.499f}), arr({0, 0}), t);
+    EXPECT_EQ(t, "1234");
+    Lengths_Sum(1, arr({0}), arr({0}), arr({0.49999997f}), arr({0}), t);
+    EXPECT_EQ(t, "1");
 }
 
 TEST(GeomPoint, DistToTwoIntoEitherPrecision)

@@ -192,7 +192,7 @@ TEST_F(JobFolderTest, DamagedColumnFilesNeverOverrunTheArrays)
     } cases[] = {
         {"count above lines present", QStringList{"3"} + one + two, 10, 8, 2},
         {"count above the arrays", QStringList{"3"} + one + two + togoColumn("C3", 0, 0), 2, 8, 2},
-        {"edges above the arrays", QStringList{"2"} + one + togoColumn("C2", 0, 0, 9), 10, 8, 1},
+        {"edges above the arrays", QStringList{"2"} + one + togoColumn("C2", 0, 0, 9), 10, 8, 2},   // 8 kept
         {"truncated edge line", QStringList{"2"} + one + two.mid(0, 3) + QStringList{"1,5,5"}, 10, 8, 1},
         {"text for the count", QStringList{"abc"} + one, 10, 8, 0},
         {"negative count", QStringList{"-4"} + one, 10, 8, 0},
@@ -240,4 +240,48 @@ TEST_F(JobFolderTest, ClumTwoFloorReadStopsAtItsTableLimits)
     Clum_TwoFloor_Read(2, count, out);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(out.Name(1), "C1");
+}
+
+TEST_F(JobFolderTest, ColumnListAndEdgeCountsStopAtTheArrays)
+{
+    // Arrays of 3 edges and lists of 2: longer outlines and lists keep what fits,
+    // and the columns after them are read in step.
+    writeLines("PartCLUM02.d8e", {"2", "11,21,5", "1,1,0,0,0,0", "2,2,0,0,0,0", "3,3,0,0,0,0", "4,4,0,0,0,0",
+                                  "5,5,0,0,0,0", "12,22,1", "6,6,0,0,0,0"});
+    writeLines("TogoCLUM02.d8e", togoFile({togoColumn("C1", 0, 0, 5, {7, 8, 9}), togoColumn("C2", 100, 0, 1, {4})}));
+    ClumParts parts;
+    parts.ReDim(4, 3);
+    ClumRecords cols;
+    cols.ReDim(4, 3, 2);
+    int16_t partCount = -1, colCount = -1;
+    PartTogoClum_Read(2, partCount, parts, colCount, cols);
+    ASSERT_EQ(partCount, 2);
+    EXPECT_EQ(parts.EdgeCount(1), 3);
+    EXPECT_EQ(parts.X1(1, 3), 3);
+    EXPECT_EQ(parts.Value1(2), 12);
+    EXPECT_EQ(parts.EdgeCount(2), 1);
+    ASSERT_EQ(colCount, 2);
+    EXPECT_EQ(cols.ListLength(1), 2);
+    EXPECT_EQ(cols.List(1, 2), 8);
+    EXPECT_EQ(cols.EdgeCount(1), 3);
+    EXPECT_EQ(cols.EdgeKind(1, 3), 3);
+    EXPECT_EQ(cols.Name(2), "C2");
+    EXPECT_EQ(cols.ListLength(2), 1);
+    EXPECT_EQ(cols.EdgeCount(2), 1);
+
+    ClumOutlines out;
+    out.ReDim(4, 3);
+    int16_t count = -1;
+    TogoClum_Read(2, count, out);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(out.EdgeCount(1), 3);
+    EXPECT_EQ(out.X1(1, 3), 3);
+    EXPECT_EQ(out.RefX(2), 100);
+
+    // A negative list length stores none.
+    writeLines("TogoCLUM02.d8e", {"1", "\"C1\",2,3,-4,0,0,7.5,8.5", "1", "1,0,0,0,1,1"});
+    PartTogoClum_Read(2, partCount, parts, colCount, cols);
+    ASSERT_EQ(colCount, 1);
+    EXPECT_EQ(cols.ListLength(1), 0);
+    EXPECT_EQ(cols.EdgeCount(1), 1);
 }

@@ -209,3 +209,45 @@ TEST_F(JobFolderTest, JobListReadersReadMarksWhateverTheLineBreaks)
         EXPECT_EQ(items(1, 1), "kept") << r.label;
     }
 }
+
+TEST_F(JobFolderTest, ClmListLineCountsStopAtTheArraysAndAtTheEndOfTheFile)
+{
+    const QString mark1 = "3,\"C1\",600,700," + strLine("s", 16);
+    const QString aLine = strLine("a", 5) + ",1,2,3,4,5,6,7,8";
+    struct Case {
+        const char* label;
+        QStringList lines;
+        int16_t count, countA, countB;
+        QString name2;   // the next mark, when it is read in step
+    } cases[] = {
+        {"B lines above the arrays",
+         {"2", mark1 + ",1,6", "1,1,\"b\",\"b\"", "2,2,\"b\",\"b\"", "3,3,\"b\",\"b\"", "4,4,\"b\",\"b\"",
+          "5,5,\"b\",\"b\"", "6,6,\"b\",\"b\"", aLine, "4,\"C2\",1,1," + strLine("t", 16) + ",0,0"},
+         2, 1, 4, "C2"},
+        {"A lines above the arrays",
+         QStringList{"2", mark1 + ",5,0", aLine, aLine, aLine, aLine, aLine, "4,\"C2\",1,1," + strLine("t", 16) + ",0,0"},
+         2, 4, 0, "C2"},
+        {"file ends inside the B lines", {"1", mark1 + ",3,5", "1,1,\"b\",\"b\"", "2,2,\"b\",\"b\""}, 1, 0, 2, ""},
+        {"file ends inside a B line", {"1", mark1 + ",3,5", "1,1,\"b\",\"b\"", "2,2"}, 1, 0, 1, ""},
+        {"file ends inside the A lines", {"1", mark1 + ",3,1", "1,1,\"b\",\"b\"", aLine}, 1, 1, 1, ""},
+        {"negative counts", {"2", mark1 + ",-2,-7", "4,\"C2\",1,1," + strLine("t", 16) + ",0,0"}, 2, 0, 0, "C2"},
+    };
+    for (const Case& c : cases) {
+        writeLines("CLMlist01.d8e", c.lines);
+        ClmListArrays a;
+        a.ReDim(3, 4);
+        int16_t count = -1;
+        ClmList_Read(1, count, a);
+        EXPECT_EQ(count, c.count) << c.label;
+        EXPECT_EQ(a.CountA(1), c.countA) << c.label;
+        EXPECT_EQ(a.CountB(1), c.countB) << c.label;
+        EXPECT_EQ(a.Name(2), c.name2) << c.label;
+    }
+    writeLines("CLMlist01.d8e", cases[0].lines);
+    ClmListArrays a;
+    a.ReDim(3, 4);
+    int16_t count = -1;
+    ClmList_Read(1, count, a);
+    EXPECT_EQ(a.B1(4, 1), 4);
+    EXPECT_EQ(a.A13(1, 1), 8);
+}

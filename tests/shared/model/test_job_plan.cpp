@@ -211,3 +211,116 @@ TEST_F(JobFolderTest, DamagedPlanFilesNeverOverrunTheArrays)
         EXPECT_LE(count, 2) << r.label;
     }
 }
+
+namespace {
+
+// n LineArc lines, edge k from (k, 0) to (k, 10).
+QStringList edgeLines(int n)
+{
+    QStringList l;
+    for (int k = 1; k <= n; ++k)
+        l << QString("%1,0,0,%1,10").arg(k * 100);
+    return l;
+}
+
+} // namespace
+
+TEST_F(JobFolderTest, PerElementCountsStopAtTheArraysAndAtTheEndOfTheFile)
+{
+    // Arrays of 4 edges. An element claiming more edges keeps the 4 that fit and
+    // the next element is read in step; an element the file ends inside keeps the
+    // edges it has.
+    struct Case {
+        const char* label;
+        QStringList lines;
+        int16_t count;             // elements
+        int16_t edges1;            // stored count of element 1 (edges, cut-outs or voids)
+        float lastX1;              // X1 of the last stored edge of element 1
+        QString name2;             // a field of element 2 when it is read
+    };
+    const QString kind = "\"水平\",1,2,3,4,5,6,7,8,9,10,11";
+    const Case areas[] = {
+        {"edges above the arrays", QStringList{"2", "\"A\",1,2,6"} + edgeLines(6) + QStringList{kind, "\"B\",1,2,1"}
+                                       + edgeLines(1) + QStringList{kind},
+         2, 4, 400, "B"},
+        {"file ends inside the outline", QStringList{"1", "\"A\",1,2,5"} + edgeLines(2), 1, 2, 200, ""},
+        {"file ends inside an edge", QStringList{"1", "\"A\",1,2,3"} + edgeLines(2) + QStringList{"300,0"}, 1, 2, 200, ""},
+        {"huge count", QStringList{"1", "\"A\",1,2,30000"} + edgeLines(3), 1, 3, 300, ""},
+        {"negative count", QStringList{"2", "\"A\",1,2,-3", kind, "\"B\",1,2,0", kind}, 2, 0, 0, "B"},
+    };
+    for (const Case& c : areas) {
+        writeLines("AllArea01.d8e", c.lines);
+        AllAreaArrays a;
+        a.ReDim(3, 4);
+        int16_t count = -1;
+        AllArea_Read(1, count, a);
+        EXPECT_EQ(count, c.count) << c.label;
+        EXPECT_EQ(a.EdgeCount(1), c.edges1) << c.label;
+        if (c.edges1 > 0) {
+            EXPECT_EQ(a.X1(1, c.edges1), c.lastX1) << c.label;
+        }
+        EXPECT_EQ(a.Text(2), c.name2) << c.label;
+        if (!c.name2.isEmpty()) {
+            EXPECT_EQ(a.Kind(1), "水平") << c.label;
+        }
+    }
+
+    // Void outlines of slabs.
+    const Case slabs[] = {
+        {"voids above the arrays", QStringList{"2", "\"VS1@200\",200,0,0", "12.5,6,\"void\""} + edgeLines(6)
+                                       + QStringList{"\"S2\",150,0,0"},
+         2, 4, 400, "S2"},
+        {"file ends inside the voids", QStringList{"1", "\"VS1@200\",200,0,0", "12.5,9,\"void\""} + edgeLines(2), 1,
+         2, 200, ""},
+    };
+    for (const Case& c : slabs) {
+        writeLines("Slab01.d8e", c.lines);
+        SlabArrays a;
+        a.ReDim(3, 4);
+        int16_t count = -1;
+        Slab_Read(1, count, a);
+        EXPECT_EQ(count, c.count) << c.label;
+        EXPECT_EQ(a.VoidCount(1), c.edges1) << c.label;
+        EXPECT_EQ(a.VX1(1, c.edges1), c.lastX1) << c.label;
+        EXPECT_EQ(a.Name(2), c.name2) << c.label;
+    }
+
+    // Slab edges and footing edges beyond the arrays, and a slab edge cut short.
+    writeLines("Slab01.d8e", {"2", "\"S1\",150,0,6", "\"e\",1,2,0,0,0,1000,0", "\"e\",1,2,0,0,0,2000,0",
+                              "\"e\",1,2,0,0,0,3000,0", "\"e\",1,2,0,0,0,4000,0", "\"e\",1,2,0,0,0,5000,0",
+                              "\"e\",1,2,0,0,0,6000,0", "\"S2\",150,0,2", "\"e\",1,2,0,0,0,1000,0", "\"e\",1"});
+    SlabArrays slab;
+    slab.ReDim(3, 4);
+    int16_t count = -1;
+    Slab_Read(1, count, slab);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(slab.EdgeCount(1), 4);
+    EXPECT_EQ(slab.X2(1, 4), 4000);
+    EXPECT_EQ(slab.Name(2), "S2");
+    EXPECT_EQ(slab.EdgeCount(2), 1);
+
+    writeLines("Kiso01.d8e", {"2", "\"F1\",1,2,3,4", "6", "0,0,1000,0", "0,0,2000,0", "0,0,3000,0", "0,0,4000,0",
+                              "0,0,5000,0", "0,0,6000,0", "\"F2\",1,2,3,4", "1", "0,0,700,0"});
+    KisoArrays kiso;
+    kiso.ReDim(3, 4);
+    Kiso_Read(1, count, kiso);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(kiso.EdgeCount(1), 4);
+    EXPECT_EQ(kiso.X2(1, 4), 4000);
+    EXPECT_EQ(kiso.Name(2), "F2");
+
+    // Mat foundations: outline and cut-outs, each above the arrays.
+    writeLines("BetaKiso01.d8e", QStringList{"2", "6,5,1,2,\"a\",\"b\""} + edgeLines(6) + QStringList{"5"}
+                                     + edgeLines(5) + QStringList{"1,0,1,2,\"M2\",\"b\""} + edgeLines(1)
+                                     + QStringList{"0"});
+    BetaKisoArrays beta;
+    beta.ReDim(3, 4);
+    BetaKiso_Read(1, count, beta);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(beta.EdgeCount(1), 4);
+    EXPECT_EQ(beta.CutCount(1), 4);
+    EXPECT_EQ(beta.CX1(1, 4), 400);
+    EXPECT_EQ(beta.Text5(2), "M2");
+    EXPECT_EQ(beta.EdgeCount(2), 1);
+    EXPECT_EQ(beta.CutCount(2), 0);
+}

@@ -62,8 +62,9 @@ TEST_F(FormSystemTest, BrowseFolderGivesTheChosenFolderAsAWindowsPath)
     EXPECT_EQ(Browse_Folder(QStringLiteral("t"), 0, 0, 1, QString()), QString());
     EXPECT_EQ(d.last().text, QString());   // no initial folder: the dialog's default
 
-    d.answerFolder(QDir::tempPath());   // a folder on no drive of the program
+    d.answerFolder(QDir::tempPath()).answer(vbui::vbOK);   // a folder on no drive of the program: told so
     EXPECT_EQ(Browse_Folder(QStringLiteral("t"), 0, 0, 1, QString()), QString());
+    EXPECT_EQ(d.last().text, vbui::OutsideDrivesMessage(QDir::tempPath()));
 
     d.answerFolder(vb::mapPath(QStringLiteral("D:\\")));   // a whole drive
     EXPECT_EQ(Browse_Folder(QStringLiteral("t"), 0, 0, 1, QStringLiteral("Q:\\nowhere")), QStringLiteral("D:\\"));

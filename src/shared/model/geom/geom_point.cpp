@@ -1,5 +1,6 @@
 #include "shared/model/geom/geom_point.h"
 #include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
 
 namespace qrt95 {
 
@@ -163,10 +164,9 @@ void Lengths_Sum(int16_t n, const vb::Array1<float>& x1s, const vb::Array1<float
         const double dy = double(y2s(i)) - y1s(i);
         s = static_cast<float>(s + std::sqrt(dx * dx + dy * dy));
     }
-    geom::finiteF(s);
-    // "######": whole number, halves away from zero, empty for 0.
-    const double r = std::round(double(s));
-    text = (r == 0) ? QString() : QString::number(static_cast<qlonglong>(r));
+    // "######" of the Single: its 7-digit decimal value rounded half away from zero,
+    // empty for 0 (1234.49988 reads 1234.5 and gives "1235").
+    text = vb::Format(geom::finiteF(s), QStringLiteral("######"));
 }
 
 } // namespace qrt95

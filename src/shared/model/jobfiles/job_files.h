@@ -105,6 +105,26 @@ template <class ReadOne> int16_t ReadCounted(JobFileReader& in, ReadOne readOne,
     return count;
 }
 
+// The walk of the sub-records of one element (edges of an outline, lines of a list
+// mark) after its count n: reads k = 1 .. n through readOne(k, fits), where fits
+// tells whether the caller's arrays hold index k; a sub-record beyond them is read
+// and dropped, so the fields after it stay in step. Returns the count to store:
+// the whole sub-records read that the arrays hold (0 for a negative n), never the
+// count a damaged file claims.
+template <class ReadOne> int16_t ReadSubRecords(JobFileReader& in, int n, int capacity, ReadOne readOne)
+{
+    int16_t stored = 0;
+    for (int k = 1; k <= n && !in.ended(); ++k) {
+        const bool fits = k <= capacity;
+        readOne(k, fits);
+        if (in.ended())
+            break;   // cut short by the end of the file
+        if (fits)
+            stored = int16_t(k);
+    }
+    return stored;
+}
+
 // Sets every element of an array to its empty value.
 template <class T> void ClearArray(vb::Array1<T>& a) { a.fill(T{}); }
 template <class T> void ClearArray(vb::Array2<T>& a) { a.fill(T{}); }

@@ -5,6 +5,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/geom/linearc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -66,11 +67,19 @@ struct Part {
     std::vector<Edge> edges;
 };
 
-// Stores edges 1..n of element i with their kinds; raises vb::Error when the arrays are too small.
+// Edges per element that every edge array of `a` holds.
+template <class Arrays> int edgeCapacity(const Arrays& a)
+{
+    return std::min({a.EdgeKind.UBound(2), a.X1.UBound(2), a.Y1.UBound(2), a.R.UBound(2), a.X2.UBound(2),
+                     a.Y2.UBound(2)});
+}
+
+// Stores the edges of element i with their kinds, as many as the arrays hold, and
+// their count; raises vb::Error 9 when the arrays hold no element i.
 template <class Arrays>
 void storeEdges(Arrays& a, int i, const std::vector<Edge>& edges)
 {
-    const int n = int(edges.size());
+    const int n = std::min(int(edges.size()), edgeCapacity(a));
     for (int k = 1; k <= n; ++k) {
         const Edge& e = edges[size_t(k - 1)];
         a.EdgeKind(i, k) = e.kind;
@@ -176,7 +185,8 @@ bool storeOutline(ClumOutlines& out, int i, const Column& c, bool nameAndRef, co
         }
         if (code)
             out.Code(i) = *code;
-        const int n = int(c.edges.size());
+        const int n = std::min({int(c.edges.size()), out.X1.UBound(2), out.Y1.UBound(2), out.X2.UBound(2),
+                                out.Y2.UBound(2)});
         for (int k = 1; k <= n; ++k) {
             const LineArc& e = c.edges[size_t(k - 1)].e;
             out.X1(i, k) = e.x1;
@@ -248,13 +258,15 @@ void PartTogoClum_Read(double floor, int16_t& partCount, ClumParts& parts, int16
                 columns.Name(i) = c.name;
                 columns.Value2(i) = c.v2;
                 columns.Value3(i) = c.v3;
-                columns.ListLength(i) = c.listLength;
                 columns.RefX(i) = c.refX;
                 columns.RefY(i) = c.refY;
                 columns.Value7(i) = c.v7;
                 columns.Value8(i) = c.v8;
-                for (int k = 1; k <= int(c.list.size()); ++k)
+                // the list as read, as far as the array holds it
+                const int listLength = std::min(int(c.list.size()), columns.List.UBound(2));
+                for (int k = 1; k <= listLength; ++k)
                     columns.List(i, k) = c.list[size_t(k - 1)];
+                columns.ListLength(i) = int16_t(listLength);
                 storeEdges(columns, i, c.edges);
             } catch (const vb::Error&) {
                 break;

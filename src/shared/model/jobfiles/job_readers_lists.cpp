@@ -4,6 +4,8 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_files.h"
 
+#include <algorithm>
+
 namespace qrt95 {
 
 void ClmListArrays::ReDim(int marks, int lines)
@@ -27,6 +29,13 @@ void BemListArrays::ReDim(int marks)
     Line4Value2.ReDim(marks);
 }
 
+namespace {
+
+// Lines per mark that every one of the (line, mark) arrays holds.
+template <class... Arrays> int linesHeld(const Arrays&... a) { return std::min({a.UBound(1)...}); }
+
+} // namespace
+
 void ClmList_Read(double floor, int16_t& count, ClmListArrays& a)
 {
     JobFileReader in(JobFilePath(QStringLiteral("CLMlist") + FloorSuffix(floor) + QStringLiteral(".d8e")),
@@ -42,20 +51,27 @@ void ClmList_Read(double floor, int16_t& count, ClmListArrays& a)
         in.get(a.Value4(i));
         for (int k = 1; k <= 16; ++k)
             in.get(a.Texts(i, k));
-        in.get(a.CountA(i));
-        in.get(a.CountB(i));
-        for (int line = 1; line <= a.CountB(i) && !in.ended(); ++line) {
-            in.get(a.B1(line, i));
-            in.get(a.B2(line, i));
-            in.get(a.B3(line, i));
-            in.get(a.B4(line, i));
-        }
-        for (int line = 1; line <= a.CountA(i) && !in.ended(); ++line) {
+        int16_t countA = 0;
+        int16_t countB = 0;
+        in.get(countA);
+        in.get(countB);
+        a.CountB(i) = ReadSubRecords(in, countB, linesHeld(a.B1, a.B2, a.B3, a.B4), [&](int line, bool fits) {
+            float f1 = 0, f2 = 0;
+            QString t3, t4;
+            in.get(fits ? a.B1(line, i) : f1);
+            in.get(fits ? a.B2(line, i) : f2);
+            in.get(fits ? a.B3(line, i) : t3);
+            in.get(fits ? a.B4(line, i) : t4);
+        });
+        const int heldA = linesHeld(a.A1, a.A2, a.A3, a.A4, a.A5, a.A6, a.A7, a.A8, a.A9, a.A10, a.A11, a.A12, a.A13);
+        a.CountA(i) = ReadSubRecords(in, countA, heldA, [&](int line, bool fits) {
+            QString text;
+            float value = 0;
             for (auto* v : {&a.A1, &a.A2, &a.A3, &a.A4, &a.A5})
-                in.get((*v)(line, i));
+                in.get(fits ? (*v)(line, i) : text);
             for (auto* v : {&a.A6, &a.A7, &a.A8, &a.A9, &a.A10, &a.A11, &a.A12, &a.A13})
-                in.get((*v)(line, i));
-        }
+                in.get(fits ? (*v)(line, i) : value);
+        });
     });
 }
 

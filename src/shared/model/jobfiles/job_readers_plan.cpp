@@ -7,6 +7,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/geom/linearc.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qrt95 {
@@ -115,15 +116,20 @@ void putEdge(vb::Array2<float>& x1, vb::Array2<float>& y1, vb::Array2<float>& r,
     y2(i, k) = e.y2;
 }
 
-// Reads n LineArc lines into (i, 1 .. n) of five edge arrays.
-void readEdges(JobFileReader& in, int i, int n, vb::Array2<float>& x1, vb::Array2<float>& y1,
-               vb::Array2<float>& r, vb::Array2<float>& x2, vb::Array2<float>& y2)
+// Edges per element that every one of the edge arrays holds.
+template <class... Arrays> int edgeCapacity(const Arrays&... a) { return std::min({a.UBound(2)...}); }
+
+// Reads n LineArc lines into (i, 1 .. n) of five edge arrays; returns the edges stored.
+int16_t readEdges(JobFileReader& in, int i, int n, vb::Array2<float>& x1, vb::Array2<float>& y1,
+                  vb::Array2<float>& r, vb::Array2<float>& x2, vb::Array2<float>& y2)
 {
-    for (int k = 1; k <= n && !in.ended(); ++k) {
-        LineArc e{x1(i, k), y1(i, k), r(i, k), x2(i, k), y2(i, k)};
+    return ReadSubRecords(in, n, edgeCapacity(x1, y1, r, x2, y2), [&](int k, bool fits) {
+        // a field that cannot be read keeps what the arrays held
+        LineArc e = fits ? LineArc{x1(i, k), y1(i, k), r(i, k), x2(i, k), y2(i, k)} : LineArc{};
         readLineArc(in, e);
-        putEdge(x1, y1, r, x2, y2, i, k, e);
-    }
+        if (fits)
+            putEdge(x1, y1, r, x2, y2, i, k, e);
+    });
 }
 
 float edgeDist(float x1, float y1, float x2, float y2)
@@ -169,9 +175,9 @@ void BetaKiso_Read(double floor, int16_t& count, BetaKisoArrays& a)
         in.get(a.Value4(i));
         in.get(a.Text5(i));
         in.get(a.Text6(i));
-        readEdges(in, i, a.EdgeCount(i), a.X1, a.Y1, a.R, a.X2, a.Y2);
+        a.EdgeCount(i) = readEdges(in, i, a.EdgeCount(i), a.X1, a.Y1, a.R, a.X2, a.Y2);
         in.get(a.CutCount(i));
-        readEdges(in, i, a.CutCount(i), a.CX1, a.CY1, a.CR, a.CX2, a.CY2);
+        a.CutCount(i) = readEdges(in, i, a.CutCount(i), a.CX1, a.CY1, a.CR, a.CX2, a.CY2);
     });
 }
 
@@ -196,7 +202,7 @@ void Kiso_Read(double floor, int16_t& count, KisoArrays& a)
             in.get(y2);
             if (in.ended())
                 break;
-            if (std::trunc(edgeDist(x1, y1, x2, y2)) > 100) {
+            if (std::trunc(edgeDist(x1, y1, x2, y2)) > 100 && kept < edgeCapacity(a.X1, a.Y1, a.X2, a.Y2)) {
                 ++kept;
                 a.X1(i, kept) = x1;
                 a.Y1(i, kept) = y1;
@@ -256,7 +262,7 @@ void AllArea_Read(double floor, int16_t& count, AllAreaArrays& a)
         in.get(a.Value2(i));
         in.get(a.Value3(i));
         in.get(a.EdgeCount(i));
-        readEdges(in, i, a.EdgeCount(i), a.X1, a.Y1, a.R, a.X2, a.Y2);
+        a.EdgeCount(i) = readEdges(in, i, a.EdgeCount(i), a.X1, a.Y1, a.R, a.X2, a.Y2);
         in.get(a.Kind(i));
         for (auto* v : {&a.Value11, &a.Value12, &a.Value13, &a.Value14, &a.Value15, &a.Value16, &a.Value17,
                         &a.Value18, &a.Value19, &a.Value20, &a.Value21})
@@ -295,7 +301,10 @@ void Slab_Read(double floor, int16_t& count, SlabArrays& a)
             in.get(v1);
             in.get(v2);
             readLineArc(in, e);
-            if (std::trunc(edgeLength(e) * 1000) > 10) {
+            if (in.ended())
+                break;   // cut short by the end of the file
+            if (std::trunc(edgeLength(e) * 1000) > 10
+                && kept < edgeCapacity(a.EdgeText, a.EdgeValue1, a.EdgeValue2, a.X1, a.Y1, a.R, a.X2, a.Y2)) {
                 ++kept;
                 a.EdgeText(i, kept) = text;
                 a.EdgeValue1(i, kept) = v1;
@@ -307,9 +316,10 @@ void Slab_Read(double floor, int16_t& count, SlabArrays& a)
         const QString& name = a.Name(i);
         if (vb::InStr(1, name, QStringLiteral("VS")) > 0 && vb::InStr(1, name, QStringLiteral("@")) > 0) {
             in.get(a.VoidValue(i));
-            in.get(a.VoidCount(i));
+            int16_t voids = 0;
+            in.get(voids);
             in.get(a.VoidText(i));
-            readEdges(in, i, a.VoidCount(i), a.VX1, a.VY1, a.VR, a.VX2, a.VY2);
+            a.VoidCount(i) = readEdges(in, i, voids, a.VX1, a.VY1, a.VR, a.VX2, a.VY2);
         }
     });
 }

@@ -14,19 +14,7 @@
 
 namespace qrt95 {
 
-QString windowsPathOf(const QString& localFolder)
-{
-    if (localFolder.isEmpty()) return QString();
-    const QString root = QDir::cleanPath(QFileInfo(vb::driveRoot()).absoluteFilePath());
-    const QString path = QDir::cleanPath(QFileInfo(localFolder).absoluteFilePath());
-    if (!path.startsWith(root + QLatin1Char('/'))) return QString();
-    const QStringList parts = path.mid(root.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (parts.isEmpty() || parts[0].size() != 1 || !parts[0][0].isLetter()) return QString();
-    QString win = parts[0].toUpper() + QLatin1Char(':');
-    for (int i = 1; i < parts.size(); ++i) win += QLatin1Char('\\') + parts[i];
-    if (parts.size() == 1) win += QLatin1Char('\\');
-    return win;
-}
+QString windowsPathOf(const QString& localFolder) { return vb::WindowsPath(localFolder); }
 
 QString Browse_Folder(const QString& title, int32_t owner, int32_t root, int32_t flags, const QString& initialFolder)
 {

@@ -12,7 +12,8 @@ namespace qrt95 {
 
 // The folder browser opened at an initial folder (a Windows path such as "c:\temp"; empty = the
 // dialog's default). Returns the chosen folder as a Windows path ("D:\data"), "" when cancelled or
-// when the folder lies on no drive of the program; a failure shows its description and returns "".
+// when the folder lies on no drive of the program (the user is told so); a failure shows its
+// description and returns "".
 // owner, root and flags are kept for the callers' sake (flags 1: file-system folders only).
 QString Browse_Folder(const QString& title, int32_t owner, int32_t root, int32_t flags, const QString& initialFolder);
 

@@ -12,6 +12,9 @@
 
 #include "test_job_fixture.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace qrt95;
 
 namespace {
@@ -295,13 +298,39 @@ TEST_F(CalcSheetTest, WrittenSheetReadsBackToTheSameRowsInCp932)
     EXPECT_EQ(readAll(jobDir() + "/COLM_CTG_LST02.d8e"), bytes);
 }
 
+// Files of this process cannot grow past a few bytes while it lives (a full disk,
+// also for a test run as root).
+class DiskFull {
+public:
+    DiskFull()
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        handler_ = signal(SIGXFSZ, SIG_IGN);   // a write past the limit fails instead
+        rlimit small = saved_;
+        small.rlim_cur = 8;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~DiskFull()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*handler_)(int) = SIG_DFL;
+};
+
 TEST_F(CalcSheetTest, ASheetThatCannotBeWrittenKeepsThePreviousFile)
 {
-    // A name so long that the temporary file beside it cannot be made.
-    const QString name = QString(243, 'S') + "_CT02.d8e";
+    const QString name = "COLM_CT02.d8e";
     writeLines(name, {"\"previous\""});
     const QByteArray before = readAll(jobDir() + "/" + name);
-    const SheetWriteResult r = CalcSheet_Write(JobFilePath(name), columnType());
+    SheetWriteResult r;
+    {
+        DiskFull full;   // the new sheet does not fit
+        r = CalcSheet_Write(JobFilePath(name), columnType());
+    }
     EXPECT_FALSE(r.written);
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_EQ(readAll(jobDir() + "/" + name), before);
