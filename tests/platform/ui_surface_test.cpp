@@ -466,3 +466,49 @@ TEST(PrinterSurfaceTest, KillDocLeavesNoFile) {
 }
 
 }  // namespace
+
+// A held painter changes nothing of what lands in the picture: copy and exclusive-or lines,
+// text, a clear and a flood fill inside the hold give the same pixels as without it.
+TEST(PictureBoxTest, HeldPainterDrawsTheSamePixels) {
+  auto draw = [](PictureBox& p) {
+    p.Scale(0, 100, 200, 0);
+    p.Line(10, 10, 190, 90, 0x00FF00);
+    p.Cls();
+    p.Line(10, 10, 190, 10, 0xFFFFFF);
+    p.Line(190, 10, 100, 90, 0xFFFFFF);
+    p.Line(100, 90, 10, 10, 0xFFFFFF);
+    p.setFillStyle(vbFSSolid);
+    p.setFillColor(0x0000FF);
+    const QPoint seed = p.toPixel(100, 40);
+    p.FloodFill(seed.x(), seed.y(), 0xFFFFFF);
+    p.setDrawMode(vbXorPen);
+    p.Line(0, 50, 200, 50, 0xFF00FF);
+    p.setDrawMode(vbCopyPen);
+    p.setForeColor(0xFFFF00);
+    p.setCurrentX(20);
+    p.setCurrentY(95);
+    p.Print(QStringLiteral("12"));
+  };
+  auto plain = canvas(200, 100);
+  draw(*plain);
+  const QPoint inside = plain->toPixel(100, 30);
+  ASSERT_EQ(rgbAt(*plain, inside.x(), inside.y()), 0x0000FF);   // the fill took
+  auto held = canvas(200, 100);
+  {
+    PaintHold outer(held.get());
+    PaintHold inner(held.get());
+    draw(*held);
+  }
+  EXPECT_EQ(held->picture(), plain->picture());
+
+  // a box deleted while held is let go; other surfaces are not held
+  auto gone = canvas(50, 50);
+  RecordingSurface rec;
+  {
+    PaintHold h1(gone.get());
+    PaintHold h2(&rec);
+    gone.reset();
+    rec.Line(0, 0, 10, 10);
+  }
+  EXPECT_EQ(rec.ofKind(Primitive::Line).size(), 1);
+}

@@ -99,6 +99,14 @@ void PictureBox::endPaint() {
   }
 }
 
+PaintHold::PaintHold(Surface* s) : box_(dynamic_cast<PictureBox*>(s)) {
+  if (box_) box_->beginPaint();
+}
+
+PaintHold::~PaintHold() {
+  if (box_) box_->endPaint();
+}
+
 QPaintDevice* PictureBox::measureDevice() const {
   resizeImage();
   return &image_;

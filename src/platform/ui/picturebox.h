@@ -2,6 +2,7 @@
 // Picture box: a control that keeps its drawing in an image (so exclusive-or drawing erases exactly),
 // has a user scale for drawing and for the controls placed on it, and mouse events in that scale.
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/ui/control.h"
@@ -61,6 +62,7 @@ class PictureBox : public QWidget, public Control, public Surface, public ScaleH
   void keyReleaseEvent(QKeyEvent* e) override;
 
  private:
+  friend class PaintHold;
   int border() const { return borderStyle_ ? 2 : 0; }
   // The image follows the widget's size (also while the widget is hidden and gets no resize events).
   void resizeImage() const;
@@ -69,6 +71,20 @@ class PictureBox : public QWidget, public Control, public Surface, public ScaleH
   int paintDepth_ = 0;
   int borderStyle_ = 1;
   bool pressed_ = false;
+};
+
+// Keeps a picture box's painter open while it lives, so that a run of drawing calls (a whole
+// redraw) does not open and close a painter for every line. Holds nest; other surfaces are
+// left alone, and a box deleted meanwhile is let go.
+class PaintHold {
+ public:
+  explicit PaintHold(Surface* s);
+  ~PaintHold();
+  PaintHold(const PaintHold&) = delete;
+  PaintHold& operator=(const PaintHold&) = delete;
+
+ private:
+  QPointer<PictureBox> box_;
 };
 
 }  // namespace vbui

@@ -1,6 +1,7 @@
 #include "shared/ui/canvas/canvas_surfaces.h"
 
 #include "platform/core/vb_error.h"
+#include "platform/ui/picturebox.h"
 #include "platform/ui/surface.h"
 #include "platform/ui/printer.h"
 #include "shared/ui/forms/form_fit.h"
@@ -139,6 +140,23 @@ double Canvas_PrtTwipsX()
     const double t = kept > 0 ? kept : Canvas_Printer().TwipsPerPixelX();
     return t > 0 ? t : 1.0;
 }
+
+CanvasPaintHold::CanvasPaintHold()
+{
+    auto hold = [this](vbui::Surface* s) {
+        if (s)
+            holds_.push_back(std::make_unique<vbui::PaintHold>(s));
+    };
+    try {
+        hold(&Canvas_Picture1());
+    } catch (const vb::Error&) {
+    }
+    for (int k = 1; k <= 2; ++k)
+        if (CanvasWindow* w = Canvas_PicWindow(k))
+            hold(&w->surface());
+}
+
+CanvasPaintHold::~CanvasPaintHold() = default;
 
 void Canvas_SetLabelKaku(const QString& caption)
 {

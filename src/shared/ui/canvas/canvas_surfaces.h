@@ -3,8 +3,10 @@
 // the plan canvas Picture1, the magnifier windows PicWindow(1..2) and the list sheet Picture2.
 #include <QString>
 #include <functional>
+#include <memory>
+#include <vector>
 
-namespace vbui { class Surface; }
+namespace vbui { class PaintHold; class Surface; }
 
 namespace qrt95 {
 
@@ -53,6 +55,19 @@ bool Canvas_WindowOpen(int k);
 vbui::Surface& Canvas_Printer();
 // The printer's twips per pixel (pen widths and hatch steps on paper).
 double Canvas_PrtTwipsX();
+
+// Holds the painters of Picture1 and the magnifier windows of the current window open for a
+// redraw (see vbui::PaintHold); what is missing is passed over.
+class CanvasPaintHold {
+public:
+    CanvasPaintHold();
+    ~CanvasPaintHold();
+    CanvasPaintHold(const CanvasPaintHold&) = delete;
+    CanvasPaintHold& operator=(const CanvasPaintHold&) = delete;
+
+private:
+    std::vector<std::unique_ptr<vbui::PaintHold>> holds_;
+};
 
 void Canvas_SetLabelKaku(const QString& caption);
 void Canvas_HideWcLabel();

@@ -214,6 +214,7 @@ bool Grid_FormPicture2Visible(vbui::Form* form)
 
 void Grid_Load_Draw(vbui::Form& form)
 {
+    CanvasPaintHold hold;
     drawGridLines(true);
     drawDimensions(&form, true);
     drawEdgeBalls(drawBalls());
@@ -221,6 +222,7 @@ void Grid_Load_Draw(vbui::Form& form)
 
 void Grid_Load_Draw()
 {
+    CanvasPaintHold hold;
     drawGridLines(true);
     drawDimensions(nullptr, true);
     drawEdgeBalls(drawBalls());
@@ -228,6 +230,7 @@ void Grid_Load_Draw()
 
 void Grid_Load_Draw2(vbui::Form& form)
 {
+    CanvasPaintHold hold;
     drawGridLines(false);
     vbui::DoEvents();
     drawDimensions(&form, false);
@@ -236,6 +239,7 @@ void Grid_Load_Draw2(vbui::Form& form)
 
 void Grid_Load_Draw2()
 {
+    CanvasPaintHold hold;
     drawGridLines(false);
     vbui::DoEvents();
     drawDimensions(nullptr, false);
