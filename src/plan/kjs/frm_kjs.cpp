@@ -1,5 +1,7 @@
 #include "plan/kjs/frm_kjs.h"
 
+#include "plan/kjs/kjs_parts.h"
+
 #include "shared/model/grid/grid_files.h"
 #include "shared/ui/grid/grid_draw.h"
 #include "shared/ui/grid/grid_pick.h"

@@ -22,6 +22,8 @@
 
 namespace plan {
 
+struct KjsParts;
+
 class frmKJS : public qrt95::PlanCommandForm {
 public:
     static inline const QString kName = QStringLiteral("frmKJS");
@@ -125,6 +127,20 @@ public:
     // ---- redraw ----
     void Plan_Redraw() override;
 
+    // ---- the further command groups (kjs_parts.h): names, points, arcs, view, edits, selection,
+    // dimensions, import ----
+    KjsParts& Parts() { return *parts_; }
+    void WcMaeSyori() override;
+    void WcAtoSyori() override;
+    void Return_Menu() override;
+    void WariCom_Click(int index) override;
+    void ComMakeWindow_Click() override;
+    void ComKillWindow_Click() override;
+    void PicWindow_MouseDown(int index, int button, int shift, double x, double y) override;
+    void PicWindow_MouseMove(int index, int button, int shift, double x, double y) override;
+    void KeyCom_Click(int index) override;
+    void KeyDspText_KeyPress(int& keyAscii) override;
+
 protected:
     bool Plan_ClickTaken(float& x, float& y) override;
     void Plan_AfterLeftClick() override;
@@ -137,11 +153,13 @@ private:
     void registerCommands();
     void registerLineCommands();
     void registerParallelCommands();
+    void registerFurtherCommands();
     void menuCommand(vbui::MenuArray& menu, int index, const QString& caption, const QString& cmdName);
     void clearAngleValues();
     void clearParallelValues();
 
     std::map<QString, std::function<void(QString&)>> kettei_;
+    std::unique_ptr<KjsParts> parts_;
     QVector<QString> pendingBlok_;
 };
 

@@ -3,6 +3,7 @@
 #include "plan/kjs/frm_kjs.h"
 
 #include "plan/kjs/kjs_calc.h"
+#include "plan/kjs/kjs_parts.h"
 #include "shared/model/grid/grid_files.h"
 #include "shared/ui/grid/grid_draw.h"
 #include "shared/ui/grid/grid_pick.h"
@@ -50,6 +51,7 @@ void frmKJS::registerCommands()
 {
     registerLineCommands();
     registerParallelCommands();
+    registerFurtherCommands();
 }
 
 void frmKJS::Kettei_Register(const QString& cmdName, std::function<void(QString&)> kettei)
@@ -61,9 +63,10 @@ void frmKJS::Command_ClearValues()
 {
     clearAngleValues();
     clearParallelValues();
+    parts_->clear();
 }
 
-bool frmKJS::Plan_ClickTaken(float&, float&) { return false; }
+bool frmKJS::Plan_ClickTaken(float& x, float& y) { return parts_->jw.place(x, y); }
 
 void frmKJS::Plan_AfterLeftClick()
 {
@@ -71,8 +74,9 @@ void frmKJS::Plan_AfterLeftClick()
         KJSdataOut();
 }
 
-void frmKJS::Plan_MoveAlways(float, float)
+void frmKJS::Plan_MoveAlways(float x, float y)
 {
+    parts_->jw.guide(x, y);
     const bool w1 = PicWindow.exists(1) && PicWindow(1).isVisible();
     const bool w2 = PicWindow.exists(2) && PicWindow(2).isVisible();
     auto enable = [](vbui::Control* c, bool e) {

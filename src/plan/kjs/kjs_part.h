@@ -1,0 +1,66 @@
+#pragma once
+// A group of grid-line window commands kept in a class of its own: it registers its commands
+// with the window, keeps their working values, and redraws its highlights after a view change.
+#include "shared/model/geom/linearc.h"
+#include "shared/model/grid/grid_records.h"
+#include "shared/ui/plancmd/plan_command.h"
+
+#include <QString>
+#include <functional>
+#include <cstdint>
+#include <initializer_list>
+
+namespace plan {
+
+class frmKJS;
+
+// Colours of the grid-line canvas (&HBBGGRR).
+inline constexpr int32_t kKjsYellow = 0x00FFFF;      // grid lines, balls (palette colour 14)
+inline constexpr int32_t kKjsOlive = 0x008080;       // dimension lines (palette colour 6)
+inline constexpr int32_t kKjsLightGrey = 0xC0C0C0;   // a picked element (palette colour 7)
+inline constexpr int32_t kKjsNavy = 0x800000;        // selected (palette colour 1)
+inline constexpr int32_t kKjsGreen = 0x00FF00;       // construction points (palette colour 10)
+inline constexpr int32_t kKjsRed = 0x0000FF;
+
+class KjsPart {
+public:
+    explicit KjsPart(frmKJS& w) : w(w) {}
+    virtual ~KjsPart() = default;
+    KjsPart(const KjsPart&) = delete;
+    KjsPart& operator=(const KjsPart&) = delete;
+
+    virtual void registerCommands() = 0;
+    // The part's working values cleared (a cancel of the command).
+    virtual void clear() {}
+    // The view was drawn anew while one of the part's commands is active: its highlights again.
+    virtual void afterView() {}
+
+    // Runs a handler; a fault of the grid files becomes a message and a cancel of the command
+    // (the working files are only ever replaced whole, so they stay as they were).
+    static void guard(frmKJS& w, const std::function<void()>& f);
+
+protected:
+    frmKJS& w;
+
+    // Registers a command with its handlers guarded.
+    void add(qrt95::PlanCommand c);
+
+    // The active command is one of these names.
+    bool active(std::initializer_list<const char*> names) const;
+    bool active(const QString& name) const;
+    // An element drawn in a colour (kind 3 whenever it has a radius).
+    static void draw(int16_t kind, const qrt95::LineArc& e, int32_t colour);
+    static void draw(const qrt95::PickedElement& p, int32_t colour);
+    // A picked element's highlight taken off: drawn black, then yellow.
+    static void unmark(int16_t kind, const qrt95::LineArc& e);
+    static void unmark(const qrt95::PickedElement& p);
+    static qrt95::LineArc arcOf(const qrt95::PickedElement& p) { return {p.x1, p.y1, p.r, p.x2, p.y2}; }
+    // The first line or arc under (x, y) of the working file, highlighted (kind 0 when none).
+    static qrt95::PickedElement pick(float x, float y);
+    // The click snapped to a defined point; true when it snapped.
+    static bool snap(float& x, float& y);
+    // A grid-name ball taken off the canvas and the open magnifier windows (drawn black).
+    static void ballErase(const qrt95::GridBall& b);
+};
+
+} // namespace plan

@@ -1,0 +1,26 @@
+#pragma once
+// The import of lines from the drafting program through the companion program: the steps every
+// importing plan window shares up to the pending lines. The companion program is started without
+// arguments and waited for; its coordinate file in the program folder is then read.
+#include "shared/model/geom/linearc.h"
+
+#include <QString>
+#include <QVector>
+
+namespace qrt95 {
+
+// PrgDrive & "\ZURodiDoderuz\" & name.
+QString JwImport_ProgramFile(const QString& name);
+
+// Whether the companion program stands in the program folder (the import is offered then).
+bool JwImport_Available();
+
+inline const QString kJwNoDataText =
+    QStringLiteral("JWからのデータがありません！、JW画面で、データ抽出、基準点変更、コピー、の操作を行ってください。");
+
+// Starts the companion program, waits for it to end and reads the coordinate file into lines.
+// A missing file shows the no-data message followed by the window's explanation and returns
+// false; so does a companion program that cannot be started (with a message of its own).
+bool JwImport_Run(QVector<LineArc>& lines, const QString& explanation);
+
+} // namespace qrt95
