@@ -1,5 +1,7 @@
 #include "start/syoki_logic.h"
 
+#include "shared/model/formula/formula_eval.h"
+
 #include <QList>
 #include <cmath>
 
@@ -46,83 +48,17 @@ QString numText(double v)
     return s;
 }
 
-bool isOp(QChar c)
-{
-    return c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('*')
-        || c == QLatin1Char('/') || c == QLatin1Char('@');
-}
 
 } // namespace
 
 QString ExprCalc(const QString& formula)
 {
-    QString f = formula;
-    const int dpl = f.indexOf(QLatin1String("DPL"));
-    if (dpl >= 0)
-        f = f.left(dpl);
-    // keep the digits, the point and the operators; every other character is ignored
-    QString t;
-    for (QChar c : f) {
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || isOp(c))
-            t += c;
-    }
-    const QString trimmed = f.trimmed();
-    if (trimmed.isEmpty() || t.isEmpty())
-        return QString();
-    const QChar last = trimmed.back();
-    if (last == QLatin1Char('*') || last == QLatin1Char('/') || last == QLatin1Char('@')
-        || last == QLatin1Char('D') || last == QLatin1Char('d'))
-        return QStringLiteral("ERROR");
-
-    // tokens: numbers and operators; a sign at the start or after an operator belongs to the number
-    QList<double> nums;
-    QList<QChar> ops;
-    int i = 0;
-    const int n = t.size();
-    while (i < n) {
-        QString num;
-        if (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')) {
-            num += t[i];
-            ++i;
-        }
-        while (i < n && !isOp(t[i]))
-            num += t[i++];
-        nums.append(LeadNum(num));
-        if (i < n)
-            ops.append(t[i++]);
-    }
-    if (nums.size() == ops.size())   // a trailing + or - adds or takes nothing
-        nums.append(0.0);
-    if (nums.size() != ops.size() + 1)
-        return QStringLiteral("ERROR");
-    const QChar order[] = {QLatin1Char('@'), QLatin1Char('/'), QLatin1Char('*'), QLatin1Char('-'),
-                           QLatin1Char('+')};
-    for (QChar op : order) {
-        for (int k = 0; k < ops.size();) {
-            if (ops[k] != op) {
-                ++k;
-                continue;
-            }
-            const double a = nums[k];
-            const double b = nums[k + 1];
-            double r = 0;
-            if (op == QLatin1Char('@') || op == QLatin1Char('/')) {
-                if (b == 0)
-                    return QStringLiteral("ERROR");
-                r = op == QLatin1Char('/') ? a / b : std::trunc(a / b) + 1;
-            } else if (op == QLatin1Char('*')) {
-                r = a * b;
-            } else if (op == QLatin1Char('-')) {
-                r = a - b;
-            } else {
-                r = a + b;
-            }
-            nums[k] = r;
-            nums.removeAt(k + 1);
-            ops.removeAt(k);
-        }
-    }
-    return numText(nums[0]);
+    // The shared evaluator's value texts carry a leading blank and a bare point ("3."); the
+    // boxes show the number alone.
+    QString r = qrt95::Expr_Calc(formula).trimmed();
+    if (r.endsWith(QLatin1Char('.')))
+        r.chop(1);
+    return r;
 }
 
 QString CalcLeadValText(const QString& calcText)
