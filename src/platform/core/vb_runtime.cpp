@@ -102,7 +102,7 @@ Decimal toDecimal(double v, int sig)
 }
 
 // A Single rounded to `sig` significant digits as the runtime does: a value exactly
-// half way between two texts goes away from zero (654322.25 -> "654322.3").
+// half way between two texts goes away from zero, not to the even digit as the C library does.
 Decimal singleToDecimal(float v, int sig)
 {
     if (v == 0 || !std::isfinite(v))

@@ -27,8 +27,8 @@ QString WrittenNumberText(float v);
 QString BlankSignedText(double v);
 
 // Integer digits without leading zeros, the point always, at most ten decimals with
-// trailing zeros dropped; rounded half away from zero on the value's decimal digits:
-// 3 -> "3.", 0.5 -> ".5", 0 -> ".", -0.25 -> "-.25".
+// trailing zeros dropped; rounded half away from zero on the value's decimal digits.
+// A value below one has no "0" before its point; zero is the point alone.
 QString TenDecimalText(double v);
 
 // The whole value (rounded half away from zero) without leading zeros; 0 gives "".

@@ -32,8 +32,9 @@ inline void Round_ToUnit(float unit, vb::Currency& value) { value = rounding::to
 // A text receives the rounded text ("12.35", "3."); a text without a number counts 0.
 void Round_ToUnit(float unit, QString& value);
 
-// The number format "#####0.#0": one required integer digit, the point and two
-// decimals: 1.25 -> "1.25", 1.5 -> "1.50", 2 -> "2.00", 0 -> "0.00".
+// The number format "#####0.#0": one required integer digit, the point and always two
+// decimals, rounded half away from zero on the decimal digits; a whole number keeps its
+// zeros, as stored sheets hold it.
 template <typename T>
     requires std::is_arithmetic_v<T>
 void Fmt_2dec(T value, QString& text)
@@ -42,8 +43,7 @@ void Fmt_2dec(T value, QString& text)
 }
 inline void Fmt_2dec(vb::Currency value, QString& text) { text = rounding::fmt(value, 2); }
 
-// The number format "#####0.##0", three decimals:
-// 1.234 -> "1.234", 1.25 -> "1.250", 1.5 -> "1.500", 2 -> "2.000".
+// The number format "#####0.##0": as Fmt_2dec with always three decimals.
 template <typename T>
     requires std::is_arithmetic_v<T>
 void Fmt_3dec(T value, QString& text)

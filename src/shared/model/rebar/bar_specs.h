@@ -1,5 +1,5 @@
 #pragma once
-// Bar specifications of the section lists: accepted diameters and pairs, splitting a
+// Bar entries of the section lists: accepted diameters and pairs, splitting a
 // slab bar spec, the range of diameters of four specs. Diameters are millimetre
 // digits without "D"; comparisons are exact.
 #include <QString>

@@ -19,7 +19,7 @@ QString twoDec(float v)
     return Fmt2dec(v);
 }
 
-void zone(const QString& label, float length, const StirrupSpec& spec, const QString& B, const QString& D,
+void zone(const QString& label, float length, const StirrupEntry& spec, const QString& B, const QString& D,
           StirrupCount form, BarRows& rows)
 {
     StirrupZone_Rows(label, length, spec, B, D, form, rows);
@@ -89,7 +89,7 @@ void StirrupRow_Append(const QString& rowName, const QString& zoneLength, const 
     appendOne(padded, db, spacing + (both ? QStringLiteral("*2") : QString()), tie, n, legs, B, D, rows);
 }
 
-void StirrupZone_Rows(const QString& label, float zoneLength, const StirrupSpec& spec, const QString& B,
+void StirrupZone_Rows(const QString& label, float zoneLength, const StirrupEntry& spec, const QString& B,
                       const QString& D, StirrupCount form, BarRows& rows)
 {
     const double count = vb::Val(spec.type);
@@ -117,8 +117,8 @@ void StirrupZone_Rows(const QString& label, float zoneLength, const StirrupSpec&
     }
 }
 
-void Stirrup_Text(const QString& B, const QString& D, const QString& span, const StirrupSpec& S,
-                  const StirrupSpec& M, const StirrupSpec& E, BarRows& rows)
+void Stirrup_Text(const QString& B, const QString& D, const QString& span, const StirrupEntry& S,
+                  const StirrupEntry& M, const StirrupEntry& E, BarRows& rows)
 {
     float L = float(vb::Val(span));
     Round_ToUnit(0.01f, L);
@@ -153,7 +153,7 @@ void Stirrup_Text(const QString& B, const QString& D, const QString& span, const
 
 void Stirrup_Haunch_Text(const QString& B1, const QString& D1, const QString& L1, const QString& B,
                          const QString& D, const QString& Lc, const QString& B2, const QString& D2,
-                         const QString& L2, const StirrupSpec& S, const StirrupSpec& M, const StirrupSpec& E,
+                         const QString& L2, const StirrupEntry& S, const StirrupEntry& M, const StirrupEntry& E,
                          BarRows& rows)
 {
     auto f = [](const QString& t) { return float(vb::Val(t)); };

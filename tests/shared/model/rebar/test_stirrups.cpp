@@ -1,4 +1,4 @@
-// Stirrup and tie rows: zone plans by the equality of the three specifications, type
+// Stirrup and tie rows: zone plans by the equality of the three entries, type
 // words, diameter pairs, and the zones of haunched beams.
 #include "shared/model/rebar/stirrups.h"
 
@@ -35,13 +35,13 @@ void expectRows(const BarRows& rows, const std::vector<Expect>& want, const std:
 
 TEST_F(StirrupsTest, ZonePlansByEqualityOfTheSpecifications)
 {
-    const StirrupSpec s200{"2", "10", "200"};
-    const StirrupSpec s100{"2", "10", "100"};
-    const StirrupSpec s150{"2", "10", "150"};
+    const StirrupEntry s200{"2", "10", "200"};
+    const StirrupEntry s100{"2", "10", "100"};
+    const StirrupEntry s150{"2", "10", "150"};
     const QString hoop = "(0.30+0.65)*2";
     const struct {
         const char* label;
-        StirrupSpec S, M, E;
+        StirrupEntry S, M, E;
         const char* span;
         std::vector<Expect> rows;
     } cases[] = {
@@ -88,7 +88,7 @@ TEST_F(StirrupsTest, TypeWordsLegsAndDiameterPairs)
 {
     const struct {
         const char* label;
-        StirrupSpec spec;
+        StirrupEntry spec;
         const char* D;
         std::vector<Expect> rows;
     } cases[] = {
@@ -124,8 +124,8 @@ TEST_F(StirrupsTest, TypeWordsLegsAndDiameterPairs)
 TEST_F(StirrupsTest, BothEndsZoneOfADiameterPair)
 {
     BarRows rows;
-    const StirrupSpec ends{"2", "10+13", "200"};
-    const StirrupSpec centre{"2", "10+13", "300"};
+    const StirrupEntry ends{"2", "10+13", "200"};
+    const StirrupEntry centre{"2", "10+13", "300"};
     Stirrup_Text("0.30", "0.65", "6.00", ends, centre, ends, rows);
     expectRows(rows,
                {{"10", "ｽﾀﾗｯﾌﾟ(中央)", "3.00@600+1", "(0.30+0.65)*2", " 0"},
@@ -138,19 +138,19 @@ TEST_F(StirrupsTest, BothEndsZoneOfADiameterPair)
 TEST_F(StirrupsTest, RowsStopAtTheTableCapacity)
 {
     BarRows rows(3);
-    const StirrupSpec a{"4Spir普中子", "10+13", "100"};
-    const StirrupSpec b{"4Spir普中子", "10+13", "200"};
+    const StirrupEntry a{"4Spir普中子", "10+13", "100"};
+    const StirrupEntry b{"4Spir普中子", "10+13", "200"};
     Stirrup_Text("0.30", "0.65", "6.00", a, b, a, rows);
     EXPECT_EQ(rows.Rows, 3);
 }
 
 TEST_F(StirrupsTest, HaunchZonesTakeTheMeanSections)
 {
-    const StirrupSpec s{"2", "10", "100"};
+    const StirrupEntry s{"2", "10", "100"};
     const struct {
         const char* label;
         const char *B1, *D1, *L1, *B, *D, *Lc, *B2, *D2, *L2;
-        StirrupSpec S, M, E;
+        StirrupEntry S, M, E;
         std::vector<Expect> rows;
     } cases[] = {
         {"start haunch", "0.40", "0.90", "1.00", "0.40", "0.60", "5.00", "0.40", "0.60", "0.00", s, s, s,
