@@ -173,15 +173,15 @@ void ClmHoop_Rows(const ClmHoopInput& in, ClmBarRowList& rows)
     const QString& type = in.hoopType;
     const QString perimeter = w.perimeterLength();
 
-    if (type == QLatin1String("通常")) {
+    if (type == QStringLiteral("通常")) {
         if (joint)
             w.add(QStringLiteral("仕口通常ﾌｰﾌﾟ筋"), in.jointDia, perimeter, w.jointCount());
         w.add(QStringLiteral("通常ﾌｰﾌﾟ筋"), in.mainDia, perimeter, w.mainCount());
-    } else if (type == QLatin1String("縦横指定")) {
+    } else if (type == QStringLiteral("縦横指定")) {
         if (joint)
             w.add(QStringLiteral("仕口縦横ﾌｰﾌﾟ筋"), in.jointDia, w.legsLength(), w.jointCount());
         w.add(QStringLiteral("縦横ﾌｰﾌﾟ筋"), in.mainDia, w.legsLength(), w.mainCount());
-    } else if (type == QLatin1String("ウルボン縦横指定")) {
+    } else if (type == QStringLiteral("ウルボン縦横指定")) {
         const QString grade = in.jointPitch.contains(QStringLiteral("普")) ? QStringLiteral("普通筋")
                                                                             : QStringLiteral("ウルボン筋");
         if (joint) {

@@ -198,10 +198,10 @@ void WallPart_Hoop_Rows(const WallHoopInput& in, ClmBarRowList& rows, CalcMarks&
             r.length = QLatin1Char('(') + L2d + QLatin1Char('+') + len + QStringLiteral(")*2+") + t2;
         else if (anchor == Anchor::Both)
             r.length = QLatin1Char('(') + L2d + QLatin1Char('+') + len + QLatin1Char('+') + L2d + QStringLiteral(")*2");
-    } else if (shape == QLatin1String("単線ﾌｰﾌﾟ")) {
+    } else if (shape == QStringLiteral("単線ﾌｰﾌﾟ")) {
         label = shape;
         r.length = t1;
-    } else if (shape == QLatin1String("普通ﾌｰﾌﾟ")) {
+    } else if (shape == QStringLiteral("普通ﾌｰﾌﾟ")) {
         label = shape;
         r.length = QLatin1Char('(') + t1 + QLatin1Char('+') + t2 + QStringLiteral(")*2");
     } else if (shape == QStringLiteral("７形ﾌｰﾌﾟ")) {
