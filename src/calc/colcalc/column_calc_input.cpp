@@ -2,6 +2,8 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/number_text.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/state/job_context.h"
 
 #include <cmath>
 
@@ -255,6 +257,7 @@ void ColumnCalcInput_Read(ColumnCalcInput& in, int16_t f, int16_t kaiSu, QString
     ClmList_JointHoops(in.list, hoopRitu);
     if (below)
         readList(in.listBelow, int16_t(f - 1));
+    jobContext().FloorNo = FloorSuffix(f);
 }
 
 } // namespace calc

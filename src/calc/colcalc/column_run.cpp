@@ -43,7 +43,6 @@ ColumnRunResult ColumnCalc_Run(const ColumnRunHooks& hooks, const ColumnRowBuild
             hooks.floorStart(f);
         ColumnCalc_PrepareView();
         ColumnCalcInput_Read(in, f, n, settings.ClmHoopRitu, hooks.processEvents);
-        jobContext().FloorNo = FloorSuffix(f);
         if (hooks.floorLoaded)
             hooks.floorLoaded(f);
         const ColumnFloorResult floor = ColumnFloor_Calc(in, settings, hooks.canvas, builders);

@@ -12,6 +12,11 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace colcalctest {
 
 inline QString num(double v) { return QString::number(v, 'g', 10); }
