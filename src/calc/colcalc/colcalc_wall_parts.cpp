@@ -144,7 +144,7 @@ QString WallColumn_DisplayName(const QString& name)
     return plus < 0 ? name : name.left(plus);
 }
 
-void PartOutline_Rotate(WallOutline& list, const WallOutline& columnOutline)
+void Corners_StartOnOutline(WallOutline& list, const WallOutline& columnOutline)
 {
     if (list.size() < 2)
         return;
@@ -188,7 +188,7 @@ WallPartConcForm WallPart_ConcForm(const WallOutline& columnOutline, const WallO
                 std::swap(points[i], points[m]);
 
     out.corners = points.isEmpty() ? WallOutline() : cornerPolygon(points);
-    PartOutline_Rotate(out.corners, columnOutline);
+    Corners_StartOnOutline(out.corners, columnOutline);
     partArea(out.corners, part, out.areaText, out.area);
 
     double sum = 0;

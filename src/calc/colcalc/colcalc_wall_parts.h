@@ -35,7 +35,7 @@ QString WallColumn_DisplayName(const QString& name);
 
 // The corner polygon turned so that it starts with an edge on the column's outline:
 // a list whose first edge's midpoint lies on no outline edge is rotated by one.
-void PartOutline_Rotate(WallOutline& list, const WallOutline& columnOutline);
+void Corners_StartOnOutline(WallOutline& list, const WallOutline& columnOutline);
 
 // Concrete and formwork of drawn part `part` of a column with outline `columnOutline`.
 // A part whose outer faces span no polygon of its own size takes the area of its drawn
