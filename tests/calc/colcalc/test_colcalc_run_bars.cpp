@@ -63,34 +63,39 @@ TEST_F(ColumnBarSheets, OrdinaryColumnBarsAndHoopsOnBothStoreys)
     expectBars(sheet(2), {{"3.50+12d", 3.76, "8", 8}, {" 2.40", 2.40, "(3.50)@100+1", 36}});
 }
 
-TEST_F(ColumnBarSheets, WithoutBarEntriesOnlyConcreteAndFormwork)
-{
-    qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
-    writeColumns(1, {{"C1", 0, 0}});
-    writeList(1, {{"C1"}});
-    ASSERT_TRUE(ColumnCalc_Run().completed);
-    ASSERT_EQ(sheet(1).size(), 1);
-    EXPECT_TRUE(sheet(1).at(0).F14.isEmpty());
-}
-
 // The L-shaped wall column W1 (key +0): part 1 the leg 1000 × 250, part 2 the leg 250 × 750
 // above its left end; four corner groups of 6 D22, hoop segments 普通ﾌｰﾌﾟ D13 @150 with
-// four D13 sub bars. One floor of 3000 below the top storey: both anchor with 40d (0.52 / 0.88).
-TEST_F(ColumnBarSheets, WallColumnPartsMainBarsSubBarsAndHoops)
+// four D13 sub bars. Floor 1 of a one-floor job, 3000 high, anchors the main bars (as floor
+// KaiSu) and the sub bars (as floor 1) with 40d: 0.88 and 0.52.
+class WallColumnSheets : public ColumnBarSheets {
+protected:
+    void SetUp() override
+    {
+        ColumnBarSheets::SetUp();
+        setFloors(1, 3000);
+        writeWallColumn();
+    }
+
+    static void writeWallColumn()
+    {
+        write("PartCLUM01.d8e", {"2", "0,0,4", "2,0,0,0,1000,0", "2,1000,0,0,1000,250", "2,1000,250,0,0,250",
+                                 "2,0,250,0,0,0", "0,0,4", "2,0,250,0,250,250", "2,250,250,0,250,1000",
+                                 "2,250,1000,0,0,1000", "2,0,1000,0,0,250"});
+        write("TogoCLUM01.d8e", {"1", "\"W1\",0,0,2,0,0,0,0", "1", "2", "7", "2,0,0,0,1000,0",
+                                 "2,1000,0,0,1000,250", "2,1000,250,0,250,250", "2,250,250,0,250,1000",
+                                 "2,250,1000,0,0,1000", "2,0,1000,0,0,250", "2,0,250,0,0,0"});
+        QStringList list{"1", "1,\"W1+0\",0,0,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+                              "\"0\",\"\",\"\",2,4"};
+        for (const char* corner : {"0,0", "1000,0", "1000,250", "0,1000"})
+            list << QString::fromUtf8(corner) + QStringLiteral(",\"6\",\"22\"");
+        for (int part = 1; part <= 2; ++part)
+            list << QStringLiteral("\"普通ﾌｰﾌﾟ\",\"13\",\"150\",\"4\",\"13\",0,0,0,0,-400,0,400,0");
+        write("CLMlist01.d8e", list);
+    }
+};
+
+TEST_F(WallColumnSheets, PartsMainBarsSubBarsAndHoops)
 {
-    setFloors(1, 3000);
-    write("PartCLUM01.d8e", {"2", "0,0,4", "2,0,0,0,1000,0", "2,1000,0,0,1000,250", "2,1000,250,0,0,250",
-                             "2,0,250,0,0,0", "0,0,4", "2,0,250,0,250,250", "2,250,250,0,250,1000",
-                             "2,250,1000,0,0,1000", "2,0,1000,0,0,250"});
-    write("TogoCLUM01.d8e", {"1", "\"W1\",0,0,2,0,0,0,0", "1", "2", "7", "2,0,0,0,1000,0", "2,1000,0,0,1000,250",
-                             "2,1000,250,0,250,250", "2,250,250,0,250,1000", "2,250,1000,0,0,1000",
-                             "2,0,1000,0,0,250", "2,0,250,0,0,0"});
-    QStringList list{"1", "1,\"W1+0\",0,0,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"0\",\"\",\"\",2,4"};
-    for (const char* corner : {"0,0", "1000,0", "1000,250", "0,1000"})
-        list << QString::fromUtf8(corner) + QStringLiteral(",\"6\",\"22\"");
-    for (int part = 1; part <= 2; ++part)
-        list << QStringLiteral("\"普通ﾌｰﾌﾟ\",\"13\",\"150\",\"4\",\"13\",0,0,0,0,-400,0,400,0");
-    write("CLMlist01.d8e", list);
     ASSERT_TRUE(ColumnCalc_Run().completed);
 
     const QVector<qrt95::SheetRow> rows = sheet(1);
@@ -112,4 +117,29 @@ TEST_F(ColumnBarSheets, WallColumnPartsMainBarsSubBarsAndHoops)
                       {"(0.75+0.25)*2", 2.00, "(3.00)@150-1", 19}});
     EXPECT_TRUE(rows[2].F12.endsWith(QStringLiteral("普通ﾌｰﾌﾟ(1.00×0.25)@150")));
     EXPECT_TRUE(rows[4].F12.endsWith(QStringLiteral("普通ﾌｰﾌﾟ(0.75×0.25)@150")));
+}
+
+TEST_F(WallColumnSheets, APartWithoutHeightEndsTheColumn)
+{
+    // The beam G9 over part 2 on the floor above is as deep as the storey: part 2 and
+    // everything after it stay out.
+    writeBeams(2, {{"G9", 125, 400, 125, 900, 200}});
+    writeBeamList(2, {{"G9", "0", "3000"}});
+    ASSERT_TRUE(ColumnCalc_Run().completed);
+    const QVector<qrt95::SheetRow> rows = sheet(1);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].F2, "(1.00*0.25)*3.00");
+    EXPECT_TRUE(rows[1].F2.isEmpty());
+    expectBars(rows, {{"40d+3.00", 3.88, "24", 24}, {"40d+3.00", 3.52, "4", 4}, {"(1.00+0.25)*2", 2.50, "(3.00)@150-1", 19}});
+}
+
+TEST_F(WallColumnSheets, WithoutBarEntriesOnlyThePartsConcreteAndFormwork)
+{
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
+    ASSERT_TRUE(ColumnCalc_Run().completed);
+    const QVector<qrt95::SheetRow> rows = sheet(1);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].F6, "(0.75+0.25+0.75)*3.00");
+    EXPECT_TRUE(rows[0].F14.isEmpty());
+    EXPECT_TRUE(rows[1].F14.isEmpty());
 }
