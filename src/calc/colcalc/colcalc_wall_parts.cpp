@@ -110,7 +110,6 @@ void partArea(const WallOutline& corners, const WallOutline& part, QString& text
     const QString label = QStringLiteral("面積= ");
     float drawn = WallOutline_Area(part);
     Round_ToUnit(0.01f, drawn);
-    const WallOutline& source = corners;
     float cornerArea = 0;
     if (corners.size() >= 3) {
         vb::Array1<float> xs(int(corners.size())), ys(int(corners.size()));
@@ -127,13 +126,11 @@ void partArea(const WallOutline& corners, const WallOutline& part, QString& text
         area = drawn;
         return;
     }
-    areaFormula(source, text, area);
-    if (!text.isEmpty() && StrByteWidth(text) > kWallTextWidth)
-        text = valueLabel(label, area);
-    else if (text.isEmpty()) {
+    areaFormula(corners, text, area);
+    if (text.isEmpty())
         area = cornerArea;
+    if (text.isEmpty() || StrByteWidth(text) > kWallTextWidth)
         text = valueLabel(label, area);
-    }
 }
 
 } // namespace

@@ -155,6 +155,17 @@ TEST_F(LShapedWallColumn, ConcreteAndFormworkFromTheOuterFaces)
     EXPECT_NEAR(value(b.formwork), 4.90, 1e-9);
 }
 
+TEST_F(LShapedWallColumn, OutlineNotSplitWhereThePartsMeet)
+{
+    // The left face runs in one edge past part 1: its faces span the trapezoid 1.00, 0.25,
+    // 0.75 (0.22 m²), not the part; the part's drawn area stands instead.
+    const WallOutline unsplit = polygon({{0, 0}, {1000, 0}, {1000, 250}, {250, 250}, {250, 1000}, {0, 1000}});
+    const WallPartConcForm a = WallPart_ConcForm(unsplit, part1, QStringLiteral("W1"), heights, qrt95::noCalcMarks());
+    EXPECT_EQ(a.concrete, QStringLiteral("面積= 0.25*2.80"));
+    EXPECT_NEAR(value(a.concrete), 0.70, 1e-9);
+    EXPECT_EQ(a.formwork, QStringLiteral("(1.00+0.25+0.75)*2.80"));
+}
+
 TEST_F(WallColumn, PartWithoutACornerPolygonTakesItsDrawnArea)
 {
     // The middle part of a cross touches the outline nowhere: no formwork, its own area.
