@@ -198,6 +198,10 @@ void ClmBar_Rows(ClmBarInput& in, ClmBarRowList& rows)
         in.D = in.headBeamDepth;
         Fmt_2dec(in.headBeamDepth, in.Dt);
     }
+    // A beam whose name lifts it above its own depth leaves no depth text: the clear
+    // height is then the whole bar height, and the formulas stay valid.
+    if (in.Dt.isEmpty())
+        in.Dt = QStringLiteral("0");
 
     if (LeadNum(in.self.baseCount) > 0)
         baseBars(in, rows);

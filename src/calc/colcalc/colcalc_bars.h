@@ -40,7 +40,8 @@ struct ClmBarInput {
 
 // Appends the main, base, head and sub bar rows in this order. Between the main bars
 // and the base bars a column under a beam takes that beam's depth as its connected
-// depth when it has none: D and Dt of `in` hold the depth the hoops then use.
+// depth when it has none: D and Dt of `in` hold the depth the hoops then use (Dt "0"
+// when there is none).
 void ClmBar_Rows(ClmBarInput& in, ClmBarRowList& rows);
 
 // A count text as a whole number (rounded half to even, 0 for no number).

@@ -227,3 +227,18 @@ TEST(ColumnBars, SubBarTopHookTestsTheBeamDepthTakenOver)
     ClmBar_Rows(in, rows);
     expectRows(rows, {{QStringLiteral("柱・(C1)(h=3.50)副筋"), "13", "3.50", "1", "4", 3.50, 4}});
 }
+
+TEST(ColumnBars, BeamAboveItsOwnDepthLeavesTheFullClearHeight)
+{
+    // The beam over the column is named 100 higher than its depth: no depth is taken over.
+    ClmBarInput in = column(QStringLiteral("8"), QString(), QString());
+    in.Dt = QString();
+    in.headBeamDepth = -0.10f;
+    in.self.baseCount = QStringLiteral("4");
+    in.self.baseDia = QStringLiteral("19");
+    ClmBarRowList rows;
+    ClmBar_Rows(in, rows);
+    // 15d of D19 = 0.285.
+    expectRows(rows, {{pad(24, QStringLiteral("柱脚筋")), "19", "(3.50-0)/2+15d", "", "4", 2.035, 4}});
+    EXPECT_FLOAT_EQ(in.D, 0);
+}
