@@ -101,7 +101,11 @@ LineArc WcHoopAnchor_Line(const QString& shape, const LineArc& hoopLine, int16_t
     bool startMoved = false, endMoved = false;
     float lastX = 0, lastY = 0;
     bool found = false;
+    // A hoop line never drawn in the list has no length to trim.
+    const bool drawn = line.x1 != line.x2 || line.y1 != line.y2;
     for (const WallPartShape& g : parts) {
+        if (!drawn)
+            break;
         if (g.number == number)
             continue;
         for (const LineArc& edge : g.edges) {

@@ -305,3 +305,16 @@ TEST_F(StraightWallColumn, TwoDiametersAlternateAtTwiceTheSpacing)
     expectRows(rows, {{pad(6, QStringLiteral("普通ﾌｰﾌﾟ(1.00×0.25)@150")), "13", "(1.00+0.25)*2", " 0", count, 2.50, 9},
                       {"", "10", "(1.00+0.25)*2", " 0", count, 2.50, 9}});
 }
+
+TEST_F(StraightWallColumn, HoopLineNeverDrawnAgainstACurvedNeighbour)
+{
+    // A rounded end on part 3 and a segment without a hoop line: nothing to trim, no failure.
+    parts[2].edges[1] = LineArc{1600, 125, 125, 270, 180};
+    WallHoopInput in = hoops("単線ﾌｰﾌﾟｱﾝｶｰ*E", "13");
+    in.segment.line = LineArc{};
+    in.parts = parts;
+    ClmBarRowList rows;
+    ASSERT_NO_THROW(WallPart_Hoop_Rows(in, rows, qrt95::noCalcMarks()));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.at(0).length, QStringLiteral("0.00+40d"));
+}
