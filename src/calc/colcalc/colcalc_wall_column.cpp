@@ -62,7 +62,8 @@ QVector<WallPartShape> partsOf(const ColumnCalc& c)
     const int n = std::clamp<int>(col.ListLength(i), 0, col.List.UBound(2));
     for (int j = 1; j <= n; ++j) {
         const int16_t k = col.List(i, j);
-        parts.append({k, partOutline(set.parts, k)});
+        // A part number without a drawn part (a damaged file) leaves an empty part.
+        parts.append({k, k >= 1 && k <= set.partCount ? partOutline(set.parts, k) : WallOutline()});
     }
     return parts;
 }
@@ -143,6 +144,8 @@ void WallColumn_Calc(ColumnCalc& c)
     const QString displayName = WallColumn_DisplayName(c.name);
     for (int j = 1; j <= parts.size(); ++j) {
         const WallPartShape& part = parts.at(j - 1);
+        if (part.edges.isEmpty())
+            continue;
         float x = 0, y = 0;
         WallOutline_InnerPoint(part.edges, x, y);
         PartFootLevel_Find(c, part.number, x, y, c.h.foot);

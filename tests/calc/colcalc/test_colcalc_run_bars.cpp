@@ -143,3 +143,16 @@ TEST_F(WallColumnSheets, WithoutBarEntriesOnlyThePartsConcreteAndFormwork)
     EXPECT_TRUE(rows[0].F14.isEmpty());
     EXPECT_TRUE(rows[1].F14.isEmpty());
 }
+
+TEST_F(WallColumnSheets, APartNumberWithoutADrawnPartIsPassedOver)
+{
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
+    write("TogoCLUM01.d8e", {"1", "\"W1\",0,0,2,0,0,0,0", "7", "1", "7", "2,0,0,0,1000,0", "2,1000,0,0,1000,250",
+                             "2,1000,250,0,250,250", "2,250,250,0,250,1000", "2,250,1000,0,0,1000",
+                             "2,0,1000,0,0,250", "2,0,250,0,0,0"});
+    const ColumnRunResult run = ColumnCalc_Run();
+    ASSERT_TRUE(run.completed) << run.errorText.toStdString();
+    const QVector<qrt95::SheetRow> rows = sheet(1);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].F2, "(1.00*0.25)*3.00");
+}
