@@ -38,6 +38,10 @@ FrmCLMkeisan::FrmCLMkeisan() : FormShell(kName)
     CMDIfmLabel->setBackColor(0xFFFFFF);
     CMDIfmLabel->setForeColor(0x000000);
     ComHelpBotn->vbui::Control::setVisible(false);
+    // The shared canvas code asks for Picture2; it stays hidden here.
+    Picture2 = new vbui::PictureBox(Picture1);
+    Picture2->setName(QStringLiteral("Picture2"));
+    Picture2->vbui::Control::setVisible(false);
 }
 
 void FrmCLMkeisan::Form_Load()
@@ -125,7 +129,7 @@ void FrmCLMkeisan::Form_Activate()
     Unload();
     vbui::DoEvents();
     if (!openCalcWindow(kBeamCalcStep)) {
-        vbui::MsgBox(stepMissingText(kBeamCalcStep), vbui::vbOKOnly + vbui::vbInformation, QStringLiteral("柱計算"));
+        vbui::MsgBox(stepMissingText(kBeamCalcStep), vbui::vbExclamation, QStringLiteral("zize"));
         returnToStartWindow();
     }
 }

@@ -188,7 +188,7 @@ void FrmKeisanIFM::Keisan_Dispatch()
         step = kFoundationCalc;
     }
     if (!openCalcWindow(step)) {
-        vbui::MsgBox(stepMissingText(board), vbui::vbOKOnly + vbui::vbInformation, kCaption);
+        vbui::MsgBox(stepMissingText(board), vbui::vbExclamation, QStringLiteral("zize"));
         returnToStartWindow();
     }
 }

@@ -1,6 +1,5 @@
 #include "calc/colcalc/column_calc.h"
 
-#include "platform/core/vb_error.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/rebar/lap_joints.h"
 
@@ -23,7 +22,7 @@ int16_t ColumnRows::count() const
 QString& ColumnRows::at(int r, int col)
 {
     if (r < 1 || r > kColumnRows || col < 1 || col > kCalcColumns)
-        throw vb::Error(vb::ErrSubscript);
+        throw ColumnRowsFull();
     return row[size_t(r)].col(col);
 }
 
@@ -36,7 +35,7 @@ namespace {
 int16_t raise(int16_t& counter)
 {
     if (counter >= kColumnRows)
-        throw vb::Error(vb::ErrSubscript);
+        throw ColumnRowsFull();
     return ++counter;
 }
 } // namespace

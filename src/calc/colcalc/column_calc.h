@@ -42,10 +42,10 @@ struct ColumnRows {
     void clear();
     // The largest of the four counters.
     int16_t count() const;
-    // Text column `col` of row r (1 .. 64); vb::Error 9 beyond the table.
+    // Text column `col` of row r (1 .. 64); ColumnRowsFull beyond the table.
     QString& at(int r, int col);
     const QString& at(int r, int col) const;
-    // Raises the counter and returns the new row number (vb::Error 9 past row 64).
+    // Raises the counter and returns the new row number (ColumnRowsFull past row 64).
     int16_t nextConcrete();
     int16_t nextFormwork();
     int16_t nextBar();
@@ -81,6 +81,11 @@ struct ColumnNameError : std::runtime_error {
     QString title;
     QString text;
     ColumnNameError(QString t, QString x) : std::runtime_error("column name"), title(std::move(t)), text(std::move(x)) {}
+};
+
+// A column with more rows in one family than a column holds.
+struct ColumnRowsFull : std::runtime_error {
+    ColumnRowsFull() : std::runtime_error("column rows") {}
 };
 
 struct ColumnCalc;

@@ -96,9 +96,12 @@ ColumnFloorResult ColumnFloor_Calc(const ColumnCalcInput& in, JobSettings& setti
         }
     } catch (const ColumnNameError& e) {
         return failed(e.title, e.text);
-    } catch (const vb::Error&) {
+    } catch (const ColumnRowsFull&) {
         return failed(QStringLiteral("柱計算"),
                       floorLabel(in) + QStringLiteral("の柱<") + c.name + QStringLiteral(">の計算行が多すぎるため計算できません。"));
+    } catch (const vb::Error& e) {
+        return failed(QStringLiteral("柱計算"), floorLabel(in) + QStringLiteral("の柱<") + c.name +
+                                                   QStringLiteral(">を計算できませんでした。\r") + e.text);
     }
     return ColumnFloor_Write(in.floor, groups, canvas.label);
 }

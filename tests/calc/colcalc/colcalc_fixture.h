@@ -75,6 +75,16 @@ protected:
         }
     }
 
+    // The settings as they stand, written to the job's settings file.
+    static void writeSettings()
+    {
+        qrt95::JobSettings& s = qrt95::jobSettings();
+        s.TikaSu = QStringLiteral("0");
+        s.TijoSu = QString::number(s.KaiSu);
+        s.ToyaSu = QStringLiteral("0");
+        qrt95::VuvSyoki_Write(s, true, true);
+    }
+
     static QStringList columnLines(const ColumnSpec& c)
     {
         const double l = c.x - c.w / 2, r = c.x + c.w / 2, b = c.y - c.d / 2, t = c.y + c.d / 2;
