@@ -74,6 +74,7 @@ enum class StoreKind {
 struct LabelCaption {
     QString label;
     QString caption;
+    int index = 0;   // element of a label array (wall-column cells), 0 for a single label
 };
 
 struct StoreOutcome {
