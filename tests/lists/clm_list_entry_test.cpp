@@ -7,7 +7,15 @@ using namespace lists;
 namespace {
 
 struct Wall {
-    WcSub sub;
+    ClmListMark mark = [] {
+        ClmListMark m;
+        m.ClmName = "W1+1";
+        m.WcSK.resize(1);
+        m.WcHP.resize(1);
+        return m;
+    }();
+    ClmCornerGroup& g = mark.sk(1);
+    ClmHoopSeg& h = mark.hp(1);
     ClmLastValues last;
     QString pitchSeen;
     bool noSubBars = false;
@@ -15,7 +23,7 @@ struct Wall {
     WcEntryOutcome put(const QString& itemName, const QString& typed, QString* calcAfter = nullptr)
     {
         QString calc = typed;
-        const WcEntryOutcome out = WcCell_Store(itemName, calc, sub, last, noSubBars, [this](const QString& p) {
+        const WcEntryOutcome out = WcCell_Store(itemName, calc, mark, 1, last, noSubBars, [this](const QString& p) {
             pitchSeen = p;
             return QStringLiteral("7");
         });
@@ -53,7 +61,7 @@ TEST(WcCellStore, CornerGroupCountsAndDiameters)
         const WcEntryOutcome out = w.put(c.item, c.typed, &calc);
         EXPECT_EQ(out.kind, c.accepted ? WcEntryKind::Accepted : WcEntryKind::Refused)
             << qPrintable(c.item) << " " << qPrintable(c.typed);
-        const QString& stored = c.item == item::WcSKhon ? w.sub.SKhon : w.sub.SKkei;
+        const QString& stored = c.item == item::WcSKhon ? w.g.WcSKhon : w.g.WcSKkei;
         EXPECT_EQ(stored, c.accepted ? c.typed : QString()) << qPrintable(c.typed);
         if (!c.accepted)
             EXPECT_TRUE(calc.isEmpty());
@@ -65,23 +73,23 @@ TEST(WcCellStore, CornerGroupCountsAndDiameters)
 TEST(WcCellStore, CountAndDiameterOfAGroupAgreeInForm)
 {
     Wall w;
-    w.sub.SKkei = "16";
+    w.g.WcSKkei = "16";
     WcEntryOutcome out = w.put(item::WcSKhon, "2+2");
-    EXPECT_TRUE(w.sub.SKkei.isEmpty());
+    EXPECT_TRUE(w.g.WcSKkei.isEmpty());
     EXPECT_EQ(captionOf(out, "LblWcSKkei"), "D");
     EXPECT_EQ(captionOf(out, "LblWcSKhon"), "2+2-");
 
     Wall d;
-    d.sub.SKhon = "4";
+    d.g.WcSKhon = "4";
     out = d.put(item::WcSKkei, "16+13");
-    EXPECT_TRUE(d.sub.SKhon.isEmpty());
+    EXPECT_TRUE(d.g.WcSKhon.isEmpty());
     EXPECT_EQ(captionOf(out, "LblWcSKhon"), "-");
     EXPECT_EQ(captionOf(out, "LblWcSKkei"), "D16+13");
 
     Wall same;
-    same.sub.SKkei = "16+13";
+    same.g.WcSKkei = "16+13";
     same.put(item::WcSKhon, "2+2");
-    EXPECT_EQ(same.sub.SKkei, "16+13");
+    EXPECT_EQ(same.g.WcSKkei, "16+13");
 }
 
 TEST(WcCellStore, EmptyEntryStoresTheRememberedCount)
@@ -89,9 +97,9 @@ TEST(WcCellStore, EmptyEntryStoresTheRememberedCount)
     Wall w;
     EXPECT_EQ(w.put(item::WcSKhon, "").kind, WcEntryKind::Refused);
     w.put(item::WcSKhon, "4");
-    w.sub.SKhon.clear();
+    w.g.WcSKhon.clear();
     EXPECT_EQ(w.put(item::WcSKhon, "").kind, WcEntryKind::Accepted);
-    EXPECT_EQ(w.sub.SKhon, "4");
+    EXPECT_EQ(w.g.WcSKhon, "4");
 }
 
 TEST(WcCellStore, HoopDiameterAndSpacing)
@@ -100,7 +108,7 @@ TEST(WcCellStore, HoopDiameterAndSpacing)
     EXPECT_EQ(w.put(item::WcHPkei, "10+13").kind, WcEntryKind::Accepted);
     EXPECT_EQ(captionOf(w.put(item::WcHPkei, "13"), "LblWcHPkei"), "D13-");
     EXPECT_EQ(w.put(item::WcHPkei, "13+10").kind, WcEntryKind::Refused);
-    EXPECT_TRUE(w.sub.HPkei.isEmpty());
+    EXPECT_TRUE(w.h.WcHPkei.isEmpty());
     EXPECT_EQ(w.put(item::WcHPkan, "30").kind, WcEntryKind::Refused);
     EXPECT_EQ(w.put(item::WcHPkan, "31").kind, WcEntryKind::Accepted);
     EXPECT_EQ(captionOf(w.put(item::WcHPkan, "5000"), "LblWcHPkan"), "@5000");
@@ -111,14 +119,14 @@ TEST(WcCellStore, SubBarCountsAndPitches)
     Wall w;
     EXPECT_EQ(w.put(item::WcHKhon, "500").kind, WcEntryKind::Accepted);
     EXPECT_EQ(w.put(item::WcHKhon, "501").kind, WcEntryKind::Refused);
-    EXPECT_TRUE(w.sub.HKhon.isEmpty());
+    EXPECT_TRUE(w.h.WcHKhon.isEmpty());
 
     // a pitch above 49 becomes a count; the pitch is what is remembered
     WcEntryOutcome out = w.put(item::WcHKhon, "@50");
     EXPECT_EQ(out.kind, WcEntryKind::Accepted);
     EXPECT_EQ(w.pitchSeen, "50");
-    EXPECT_EQ(w.sub.HKhon, "7");
-    EXPECT_EQ(w.last.LastWcHKhon, "@50");
+    EXPECT_EQ(w.h.WcHKhon, "7");
+    EXPECT_EQ(w.last.WcHKhon, "@50");
 
     w.pitchSeen.clear();
     EXPECT_EQ(w.put(item::WcHKhon, "@49").kind, WcEntryKind::Refused);
@@ -128,7 +136,7 @@ TEST(WcCellStore, SubBarCountsAndPitches)
     out = w.put(item::WcHKhon, "5@100", &calc);
     EXPECT_EQ(out.kind, WcEntryKind::PitchMistake);
     EXPECT_TRUE(calc.isEmpty());
-    EXPECT_TRUE(w.last.LastWcHKhon.isEmpty());
+    EXPECT_TRUE(w.last.WcHKhon.isEmpty());
 
     // mixed sub-bars are one total
     EXPECT_EQ(w.put(item::WcHKhon, "2+2").kind, WcEntryKind::Refused);
@@ -139,20 +147,20 @@ TEST(WcCellStore, NoSubBarsAndTheDiameterThatFollows)
     Wall w;
     WcEntryOutcome out = w.put(item::WcHKhon, "0");
     EXPECT_EQ(out.kind, WcEntryKind::Accepted);
-    EXPECT_EQ(w.sub.HKkei, "0");
+    EXPECT_EQ(w.h.WcHKkei, "0");
     EXPECT_EQ(captionOf(out, "LblWcHKhon"), "副筋");
     EXPECT_EQ(captionOf(out, "LblWcHKkei"), "なし");
 
     w.noSubBars = true;
     out = w.put(item::WcHKkei, "16");
-    EXPECT_EQ(w.sub.HKkei, "0");
+    EXPECT_EQ(w.h.WcHKkei, "0");
     EXPECT_EQ(captionOf(out, "LblWcHKkei"), "なし");
 
     // a later count above 0 turns the stored "0" diameter into an empty one
     w.noSubBars = false;
     out = w.put(item::WcHKhon, "4");
     EXPECT_TRUE(out.diameterCleared);
-    EXPECT_TRUE(w.sub.HKkei.isEmpty());
+    EXPECT_TRUE(w.h.WcHKkei.isEmpty());
     EXPECT_EQ(captionOf(out, "LblWcHKkei"), "径？");
     EXPECT_EQ(w.put(item::WcHKkei, "10+13").kind, WcEntryKind::Accepted);
 }
@@ -176,7 +184,7 @@ TEST(CalcKeys, KeyboardCharacters)
 
 TEST(ClmEntryOrder, OrdinaryCellsInOrder)
 {
-    ClmCells c;
+    ClmSection c;
     ClmLastValues l;
     EXPECT_EQ(ClmEntryOrder_Next(c, l).openItem, item::SKhon);
     c.SKhon = "12";
@@ -187,16 +195,16 @@ TEST(ClmEntryOrder, OrdinaryCellsInOrder)
     c.CThon = c.CTkei = c.HKhon = c.HKkei = "0";
 
     // the hoop type is filled from the last one, or the plain hoop
-    l.LastHPkei = "13";
+    l.HPkei = "13";
     OrderStep step = ClmEntryOrder_Next(c, l);
     EXPECT_EQ(step.openItem, item::HPkei);
     EXPECT_TRUE(step.redrawFigure);
     EXPECT_EQ(c.HPtyp, "通常");
-    EXPECT_TRUE(l.LastHPkei.isEmpty());
+    EXPECT_TRUE(l.HPkei.isEmpty());
 
     c.HPkei = "13";
     c.HPkan = "100";
-    l.LastDHPtyp.clear();
+    l.DHPtyp.clear();
     step = ClmEntryOrder_Next(c, l);
     EXPECT_EQ(step.openItem, item::DHPkei);
     EXPECT_EQ(c.DHPtyp, "*");
@@ -214,18 +222,18 @@ TEST(ClmEntryOrder, OrdinaryCellsInOrder)
 
 TEST(ClmEntryOrder, KeptHoopTypeAndDiamondTypeFromTheLastValues)
 {
-    ClmCells c;
+    ClmSection c;
     ClmLastValues l;
     c.SKhon = c.SKkei = c.KYhon = c.KYkei = c.CThon = c.CTkei = c.HKhon = c.HKkei = "1";
     c.HPkei = "10";
     c.HPkan = "0";
-    l.LastHPtyp = "ｽﾊﾟｲﾗﾙ";
-    l.LastHPkan = "100";
+    l.HPtyp = "ｽﾊﾟｲﾗﾙ";
+    l.HPkan = "100";
     EXPECT_EQ(ClmEntryOrder_Next(c, l).openItem, item::HPkan);
     EXPECT_EQ(c.HPtyp, "ｽﾊﾟｲﾗﾙ");
-    EXPECT_TRUE(l.LastHPkan.isEmpty());
+    EXPECT_TRUE(l.HPkan.isEmpty());
     c.HPkan = "100";
-    l.LastDHPtyp = "+";
+    l.DHPtyp = "+";
     ClmEntryOrder_Next(c, l);
     EXPECT_EQ(c.DHPtyp, "+");
     EXPECT_TRUE(c.VhoopHon.isEmpty());
@@ -233,36 +241,41 @@ TEST(ClmEntryOrder, KeptHoopTypeAndDiamondTypeFromTheLastValues)
 
 TEST(WcEntryOrder, NextWallCells)
 {
-    QVector<WcSub> subs(4);
-    subs[1].SKhon = "4";
+    ClmListMark m;
+    m.ClmName = "W1+1";
+    m.WcSK.resize(2);
+    m.WcHP.resize(2);
+    m.sk(1).WcSKhon = "4";
     // counts run through the groups, then the first group without a diameter
-    EXPECT_EQ(WcEntryOrder_Next(item::WcSKhon, 1, 2, 1, subs, false).openItem, item::WcSKhon);
-    EXPECT_EQ(WcEntryOrder_Next(item::WcSKhon, 1, 2, 1, subs, false).index, 2);
-    subs[2].SKhon = "4";
-    subs[1].SKkei = "16";
-    WcOrderStep step = WcEntryOrder_Next(item::WcSKhon, 2, 2, 1, subs, false);
+    WcOrderStep step = WcEntryOrder_Next(item::WcSKhon, 1, m);
+    EXPECT_EQ(step.openItem, item::WcSKhon);
+    EXPECT_EQ(step.index, 2);
+    m.sk(2).WcSKhon = "4";
+    m.sk(1).WcSKkei = "16";
+    step = WcEntryOrder_Next(item::WcSKhon, 2, m);
     EXPECT_EQ(step.openItem, item::WcSKkei);
     EXPECT_EQ(step.index, 2);
-    subs[2].SKkei = "16";
-    step = WcEntryOrder_Next(item::WcSKkei, 2, 2, 1, subs, false);
+    m.sk(2).WcSKkei = "16";
+    step = WcEntryOrder_Next(item::WcSKkei, 2, m);
     EXPECT_TRUE(step.openItem.isEmpty());
     EXPECT_TRUE(step.placeFirstHoopLabels);
-    EXPECT_FALSE(WcEntryOrder_Next(item::WcSKkei, 2, 2, 1, subs, true).placeFirstHoopLabels);
+    m.hp(1).WcHPpx = 120;
+    EXPECT_FALSE(WcEntryOrder_Next(item::WcSKkei, 2, m).placeFirstHoopLabels);
 
     // a segment's cells: diameter, spacing, sub-bar count, sub-bar diameter, then the next segment
     const std::pair<QString, QString> chain[] = {
         {item::WcHPkei, item::WcHPkan}, {item::WcHPkan, item::WcHKhon}, {item::WcHKhon, item::WcHKkei}};
     for (const auto& [from, to] : chain) {
-        step = WcEntryOrder_Next(from, 1, 2, 2, subs, true);
+        step = WcEntryOrder_Next(from, 1, m);
         EXPECT_EQ(step.openItem, to);
         EXPECT_EQ(step.index, 1);
     }
-    step = WcEntryOrder_Next(item::WcHKkei, 1, 2, 2, subs, true);
+    step = WcEntryOrder_Next(item::WcHKkei, 1, m);
     EXPECT_EQ(step.openItem, item::WcHPkei);
     EXPECT_EQ(step.index, 2);
-    EXPECT_TRUE(WcEntryOrder_Next(item::WcHKkei, 2, 2, 2, subs, true).openItem.isEmpty());
-    subs[1].HPkan = "100";
-    EXPECT_TRUE(WcEntryOrder_Next(item::WcHPkei, 1, 2, 2, subs, true).openItem.isEmpty());
+    EXPECT_TRUE(WcEntryOrder_Next(item::WcHKkei, 2, m).openItem.isEmpty());
+    m.hp(1).WcHPkan = "100";
+    EXPECT_TRUE(WcEntryOrder_Next(item::WcHPkei, 1, m).openItem.isEmpty());
 }
 
 TEST(WcEntryOrder, SecondEnterOnlyWithSomethingToStore)

@@ -7,7 +7,7 @@ using namespace lists;
 namespace {
 
 struct Store {
-    ClmCells cells;
+    ClmSection cells;
     ClmLastValues last;
     QString hoopRitu = QStringLiteral("1.0");
     bool footAnswer = false;
@@ -30,7 +30,7 @@ struct ValueCase {
     QString stored;   // the field afterwards
 };
 
-QString fieldOf(const ClmCells& c, const QString& itemName)
+QString fieldOf(const ClmSection& c, const QString& itemName)
 {
     if (itemName == item::SKhon) return c.SKhon;
     if (itemName == item::SKkei) return c.SKkei;
@@ -84,7 +84,7 @@ TEST(ClmCellStore, ValueRulesOfThePlainCells)
 TEST(ClmCellStore, EmptyEntryTakesTheLastValue)
 {
     Store s;
-    s.last.LastSKkei = "25";
+    s.last.SKkei = "25";
     StoreOutcome out = s.put(item::SKkei, "");
     EXPECT_EQ(out.result, 0);
     EXPECT_EQ(s.cells.SKkei, "25");
@@ -92,7 +92,7 @@ TEST(ClmCellStore, EmptyEntryTakesTheLastValue)
     EXPECT_EQ(out.captions[0].label, "LblCvSKkei");
     EXPECT_EQ(out.captions[0].caption, "D25");
 
-    s.last.LastSKkei.clear();
+    s.last.SKkei.clear();
     s.cells.SKkei.clear();
     EXPECT_EQ(s.put(item::SKkei, "").result, 0);
     EXPECT_EQ(s.cells.SKkei, "");
@@ -101,23 +101,23 @@ TEST(ClmCellStore, EmptyEntryTakesTheLastValue)
     out = s.put(item::SKhon, "");
     EXPECT_EQ(out.result, 1);
     EXPECT_EQ(out.kind, StoreKind::Refused);
-    s.last.LastSKhon = "12";
+    s.last.SKhon = "12";
     EXPECT_EQ(s.put(item::SKhon, "").result, 0);
     EXPECT_EQ(s.cells.SKhon, "12");
-    EXPECT_EQ(s.last.LastSKhon, "12");
+    EXPECT_EQ(s.last.SKhon, "12");
 }
 
 TEST(ClmCellStore, RefusedValueEmptiesFieldAndEntry)
 {
     Store s;
     s.cells.HPkan = "100";
-    s.last.LastHPkan = "100";
+    s.last.HPkan = "100";
     QString calc = "20";
     const StoreOutcome out = ClmCell_Store(item::HPkan, calc, "1.0", s.cells, s.last, {});
     EXPECT_EQ(out.result, 1);
     EXPECT_TRUE(s.cells.HPkan.isEmpty());
     EXPECT_TRUE(calc.isEmpty());
-    EXPECT_EQ(s.last.LastHPkan, "100");
+    EXPECT_EQ(s.last.HPkan, "100");
 }
 
 TEST(ClmCellStore, HoopDiameterFillsEmptyJointDiameters)
@@ -127,8 +127,8 @@ TEST(ClmCellStore, HoopDiameterFillsEmptyJointDiameters)
     EXPECT_EQ(out.result, 0);
     EXPECT_EQ(s.cells.TopHPkei, "13");
     EXPECT_EQ(s.cells.BotHPkei, "13");
-    EXPECT_EQ(s.last.LastTopHPkei, "13");
-    EXPECT_EQ(s.last.LastBotHPkei, "13");
+    EXPECT_EQ(s.last.TopHPkei, "13");
+    EXPECT_EQ(s.last.BotHPkei, "13");
 
     Store keep;
     keep.cells.TopHPkei = "10";
@@ -154,7 +154,7 @@ TEST(ClmCellStore, HoopSpacingFillsEmptyJointSpacingsByTheFactor)
         EXPECT_EQ(s.put(item::HPkan, c.typed).result, 0);
         EXPECT_EQ(s.cells.TopHPkan, c.joint) << qPrintable(c.ritu) << " " << qPrintable(c.typed);
         EXPECT_EQ(s.cells.BotHPkan, c.joint);
-        EXPECT_EQ(s.last.LastTopHPkan, c.joint);
+        EXPECT_EQ(s.last.TopHPkan, c.joint);
     }
     Store held;
     held.hoopRitu = "1.5";
@@ -190,7 +190,7 @@ TEST(ClmCellStore, ZeroCountDeclaresTheGroupAbsent)
     EXPECT_EQ(out.kind, StoreKind::ZeroCount);
     EXPECT_EQ(s.cells.HKhon, "0");
     EXPECT_EQ(s.cells.HKkei, "0");
-    EXPECT_EQ(s.last.LastHKhon, "0");
+    EXPECT_EQ(s.last.HKhon, "0");
     EXPECT_EQ(out.hiddenLabel, "LblCvHKkei");
 
     // a text that does not begin with a number counts as zero; an empty count is refused
@@ -209,7 +209,7 @@ TEST(ClmCellStore, HeadAndFootBarsAgainstTheMainBars)
     EXPECT_EQ(out.kind, StoreKind::HeadBarsRefused);
     EXPECT_TRUE(s.cells.CThon.isEmpty());
     EXPECT_EQ(s.cells.SKhon, "12");
-    EXPECT_TRUE(s.last.LastCThon.isEmpty());
+    EXPECT_TRUE(s.last.CThon.isEmpty());
     EXPECT_EQ(s.put(item::CThon, "4").result, 0);
 
     s.footAnswer = false;
@@ -234,7 +234,7 @@ TEST(ClmCellStore, HeadAndFootBarsAgainstTheMainBars)
 TEST(ClmCellStore, VerticalThenHorizontalHoopCounts)
 {
     Store s;
-    s.last.LastHhoopHon = "3";
+    s.last.HhoopHon = "3";
     StoreOutcome out = s.put(item::VHoop, "0");
     EXPECT_EQ(out.result, 0);
     EXPECT_EQ(out.kind, StoreKind::VerticalTaken);
@@ -258,8 +258,8 @@ TEST(ClmCellStore, VerticalThenHorizontalHoopCounts)
     EXPECT_EQ(out.kind, StoreKind::HorizontalTaken);
     EXPECT_EQ(s.cells.VhoopHon, "3");
     EXPECT_EQ(s.cells.HhoopHon, "4");
-    EXPECT_EQ(s.last.LastVhoopHon, "3");
-    EXPECT_EQ(s.last.LastHhoopHon, "4");
+    EXPECT_EQ(s.last.VhoopHon, "3");
+    EXPECT_EQ(s.last.HhoopHon, "4");
     EXPECT_EQ(s.put(item::HHoop, "20").result, 1);
 }
 
@@ -294,7 +294,7 @@ TEST(ClmCellStore, DiamondCountsWriteTheDiamondType)
     for (const Case& c : cases) {
         Store s;
         s.cells.DHPtyp = "*";
-        s.last.LastDHPtyp = "*";
+        s.last.DHPtyp = "*";
         EXPECT_EQ(s.put(item::VDia, c.v).kind, StoreKind::VerticalTaken);
         const StoreOutcome out = s.put(item::HDia, c.h);
         EXPECT_EQ(out.result, 0);
@@ -304,8 +304,8 @@ TEST(ClmCellStore, DiamondCountsWriteTheDiamondType)
         EXPECT_EQ(s.cells.HdiaHon, c.hStored);
         EXPECT_EQ(out.clearSavedDiamond, c.clearsSaved);
         if (c.clearsSaved) {
-            EXPECT_TRUE(s.last.LastDHPtyp.isEmpty());
-            EXPECT_TRUE(s.last.LastVdiaHon.isEmpty());
+            EXPECT_TRUE(s.last.DHPtyp.isEmpty());
+            EXPECT_TRUE(s.last.VdiaHon.isEmpty());
         }
     }
 }
@@ -315,7 +315,7 @@ TEST(ClmCellStore, DiamondDiameterZeroMeansNoDiamondHoops)
     Store s;
     s.cells.VdiaHon = "2";
     s.cells.HdiaHon = "3";
-    s.last.LastDHPkei = "13";
+    s.last.DHPkei = "13";
     const StoreOutcome out = s.put(item::DHPkei, "0");
     EXPECT_EQ(out.result, 0);
     EXPECT_EQ(out.kind, StoreKind::NoDiamond);
@@ -324,7 +324,7 @@ TEST(ClmCellStore, DiamondDiameterZeroMeansNoDiamondHoops)
     EXPECT_EQ(s.cells.DHPkan, "0");
     EXPECT_TRUE(s.cells.VdiaHon.isEmpty());
     EXPECT_TRUE(s.cells.HdiaHon.isEmpty());
-    EXPECT_EQ(s.last.LastDHPkei, "13");
+    EXPECT_EQ(s.last.DHPkei, "13");
 }
 
 TEST(ClmCellStore, CountCaptionsAreRightAlignedInTwoPlaces)

@@ -32,99 +32,99 @@ WcEntryOutcome withKind(WcEntryKind kind)
 
 WcEntryOutcome accepted() { return withKind(WcEntryKind::Accepted); }
 
-WcEntryOutcome groupCount(QString& calcText, WcSub& s, ClmLastValues& l)
+WcEntryOutcome groupCount(QString& calcText, ClmCornerGroup& s, ClmLastValues& l)
 {
-    s.SKhon = calcText;
-    if (calcText.isEmpty() && vb::Val(l.LastWcSKhon) != 0)
-        s.SKhon = l.LastWcSKhon;
+    s.WcSKhon = calcText;
+    if (calcText.isEmpty() && vb::Val(l.WcSKhon) != 0)
+        s.WcSKhon = l.WcSKhon;
     bool ok;
-    if (!hasPlus(s.SKhon)) {
-        const double v = vb::Val(s.SKhon);
+    if (!hasPlus(s.WcSKhon)) {
+        const double v = vb::Val(s.WcSKhon);
         ok = v > 0 && v <= 15;
     } else {
         double a, b;
-        splitPair(s.SKhon, a, b);
+        splitPair(s.WcSKhon, a, b);
         ok = a >= 1 && a <= 15 && b >= 1 && b <= 15;
     }
     if (!ok)
         return withKind(WcEntryKind::Refused);
     WcEntryOutcome out = accepted();
     // A single count goes with a single diameter, a pair with a pair.
-    if (hasPlus(s.SKhon) != hasPlus(s.SKkei)) {
-        s.SKkei.clear();
+    if (hasPlus(s.WcSKhon) != hasPlus(s.WcSKkei)) {
+        s.WcSKkei.clear();
         out.captions.append({QStringLiteral("LblWcSKkei"), QStringLiteral("D")});
     }
-    l.LastWcSKhon = s.SKhon;
-    out.captions.append({QStringLiteral("LblWcSKhon"), s.SKhon + QLatin1Char('-')});
+    l.WcSKhon = s.WcSKhon;
+    out.captions.append({QStringLiteral("LblWcSKhon"), s.WcSKhon + QLatin1Char('-')});
     out.groupLabelsPlaced = true;
     out.beginHoopShapes = true;
     return out;
 }
 
-WcEntryOutcome groupDiameter(QString& calcText, WcSub& s, ClmLastValues& l)
+WcEntryOutcome groupDiameter(QString& calcText, ClmCornerGroup& s, ClmLastValues& l)
 {
-    s.SKkei = calcText;
-    if (calcText.isEmpty() && !l.LastWcSKkei.isEmpty())
-        s.SKkei = l.LastWcSKkei;
+    s.WcSKkei = calcText;
+    if (calcText.isEmpty() && !l.WcSKkei.isEmpty())
+        s.WcSKkei = l.WcSKkei;
     bool ok;
-    if (!hasPlus(s.SKkei)) {
-        ok = qrt95::IsRebarDia(s.SKkei) == 1;
+    if (!hasPlus(s.WcSKkei)) {
+        ok = qrt95::IsRebarDia(s.WcSKkei) == 1;
     } else {
         double a, b;
-        splitPair(s.SKkei, a, b);
+        splitPair(s.WcSKkei, a, b);
         ok = a >= 1 && b >= 1 && wholeDia(a) && wholeDia(b);
     }
     if (!ok)
         return withKind(WcEntryKind::Refused);
     WcEntryOutcome out = accepted();
-    if (hasPlus(s.SKkei) != hasPlus(s.SKhon)) {
-        s.SKhon.clear();
+    if (hasPlus(s.WcSKkei) != hasPlus(s.WcSKhon)) {
+        s.WcSKhon.clear();
         out.captions.append({QStringLiteral("LblWcSKhon"), QStringLiteral("-")});
     }
-    l.LastWcSKkei = s.SKkei;
-    out.captions.append({QStringLiteral("LblWcSKkei"), QStringLiteral("D") + s.SKkei});
+    l.WcSKkei = s.WcSKkei;
+    out.captions.append({QStringLiteral("LblWcSKkei"), QStringLiteral("D") + s.WcSKkei});
     out.groupLabelsPlaced = true;
     out.beginHoopShapes = true;
     return out;
 }
 
-WcEntryOutcome subBarCount(QString& calcText, WcSub& s, ClmLastValues& l,
+WcEntryOutcome subBarCount(QString& calcText, ClmHoopSeg& s, ClmLastValues& l,
                            const std::function<QString(const QString&)>& pitchToCount)
 {
-    s.HKhon = calcText;
+    s.WcHKhon = calcText;
     // Mixed sub-bars are entered as one total.
     if (hasPlus(calcText))
-        s.HKhon.clear();
-    if (calcText.isEmpty() && !l.LastWcHKhon.isEmpty())
-        s.HKhon = l.LastWcHKhon;
+        s.WcHKhon.clear();
+    if (calcText.isEmpty() && !l.WcHKhon.isEmpty())
+        s.WcHKhon = l.WcHKhon;
     if (calcText.indexOf(QLatin1Char('@'), 1) > 0) {
         calcText.clear();
-        l.LastWcHKhon.clear();
+        l.WcHKhon.clear();
         return withKind(WcEntryKind::PitchMistake);
     }
     const bool pitch = calcText.startsWith(QLatin1Char('@'));
     if (pitch) {
         const QString p = calcText.mid(1, 4);
         if (vb::Val(p) > 49 && pitchToCount)
-            s.HKhon = pitchToCount(p);
+            s.WcHKhon = pitchToCount(p);
     }
-    const double v = vb::Val(s.HKhon);
+    const double v = vb::Val(s.WcHKhon);
     if (!(v >= 0 && v <= 500))
-        s.HKhon.clear();
-    if (vb::Val(s.HKhon) > 0) {
+        s.WcHKhon.clear();
+    if (vb::Val(s.WcHKhon) > 0) {
         WcEntryOutcome out = accepted();
-        l.LastWcHKhon = pitch ? calcText : s.HKhon;
-        out.captions.append({QStringLiteral("LblWcHKhon"), s.HKhon + QLatin1Char('-')});
-        if (s.HKkei == QLatin1String("0")) {
-            s.HKkei.clear();
+        l.WcHKhon = pitch ? calcText : s.WcHKhon;
+        out.captions.append({QStringLiteral("LblWcHKhon"), s.WcHKhon + QLatin1Char('-')});
+        if (s.WcHKkei == QLatin1String("0")) {
+            s.WcHKkei.clear();
             out.captions.append({QStringLiteral("LblWcHKkei"), QStringLiteral("径？")});
             out.diameterCleared = true;
         }
         return out;
     }
-    if (s.HKhon == QLatin1String("0")) {
+    if (s.WcHKhon == QLatin1String("0")) {
         WcEntryOutcome out = accepted();
-        s.HKkei = QStringLiteral("0");
+        s.WcHKkei = QStringLiteral("0");
         out.captions.append({QStringLiteral("LblWcHKhon"), QStringLiteral("副筋")});
         out.captions.append({QStringLiteral("LblWcHKkei"), QStringLiteral("なし")});
         return out;
@@ -134,52 +134,68 @@ WcEntryOutcome subBarCount(QString& calcText, WcSub& s, ClmLastValues& l,
 
 } // namespace
 
-WcEntryOutcome WcCell_Store(const QString& itemName, QString& calcText, WcSub& s, ClmLastValues& l,
-                            bool noSubBars, const std::function<QString(const QString&)>& pitchToCount)
+WcEntryOutcome WcCell_Store(const QString& itemName, QString& calcText, ClmListMark& mark, int j,
+                            ClmLastValues& l, bool noSubBars,
+                            const std::function<QString(const QString&)>& pitchToCount)
 {
     WcEntryOutcome out;
+    const bool groupItem = itemName == item::WcSKhon || itemName == item::WcSKkei;
+    if (j < 1 || j > (groupItem ? mark.WcSKsu() : mark.WcHPsu()))
+        return out;
     QString* field = nullptr;
-    if (itemName == item::WcSKhon) {
-        field = &s.SKhon;
-        out = groupCount(calcText, s, l);
-    } else if (itemName == item::WcSKkei) {
-        field = &s.SKkei;
-        out = groupDiameter(calcText, s, l);
-    } else if (itemName == item::WcHPkei) {
-        field = &s.HPkei;
-        s.HPkei = calcText.isEmpty() && !l.LastWcHPkei.isEmpty() ? l.LastWcHPkei : calcText;
-        if (qrt95::IsRebarDiaPair(s.HPkei) == 1) {
+    if (groupItem) {
+        ClmCornerGroup& s = mark.sk(j);
+        if (itemName == item::WcSKhon) {
+            field = &s.WcSKhon;
+            out = groupCount(calcText, s, l);
+        } else {
+            field = &s.WcSKkei;
+            out = groupDiameter(calcText, s, l);
+        }
+        if (out.kind == WcEntryKind::Refused) {
+            field->clear();
+            calcText.clear();
+        }
+        for (LabelCaption& c : out.captions)
+            c.index = j;
+        return out;
+    }
+    ClmHoopSeg& s = mark.hp(j);
+    if (itemName == item::WcHPkei) {
+        field = &s.WcHPkei;
+        s.WcHPkei = calcText.isEmpty() && !l.WcHPkei.isEmpty() ? l.WcHPkei : calcText;
+        if (qrt95::IsRebarDiaPair(s.WcHPkei) == 1) {
             out = accepted();
-            l.LastWcHPkei = s.HPkei;
-            out.captions.append({QStringLiteral("LblWcHPkei"), QStringLiteral("D") + s.HPkei + QLatin1Char('-')});
+            l.WcHPkei = s.WcHPkei;
+            out.captions.append({QStringLiteral("LblWcHPkei"), QStringLiteral("D") + s.WcHPkei + QLatin1Char('-')});
         } else {
             out.kind = WcEntryKind::Refused;
         }
     } else if (itemName == item::WcHPkan) {
-        field = &s.HPkan;
-        s.HPkan = calcText.isEmpty() && !l.LastWcHPkan.isEmpty() ? l.LastWcHPkan : calcText;
-        if (vb::Val(s.HPkan) > 30) {
+        field = &s.WcHPkan;
+        s.WcHPkan = calcText.isEmpty() && !l.WcHPkan.isEmpty() ? l.WcHPkan : calcText;
+        if (vb::Val(s.WcHPkan) > 30) {
             out = accepted();
-            l.LastWcHPkan = s.HPkan;
-            out.captions.append({QStringLiteral("LblWcHPkan"), QStringLiteral("@") + s.HPkan});
+            l.WcHPkan = s.WcHPkan;
+            out.captions.append({QStringLiteral("LblWcHPkan"), QStringLiteral("@") + s.WcHPkan});
         } else {
             out.kind = WcEntryKind::Refused;
         }
     } else if (itemName == item::WcHKhon) {
-        field = &s.HKhon;
+        field = &s.WcHKhon;
         out = subBarCount(calcText, s, l, pitchToCount);
     } else if (itemName == item::WcHKkei) {
-        field = &s.HKkei;
+        field = &s.WcHKkei;
         if (noSubBars) {
-            s.HKkei = QStringLiteral("0");
+            s.WcHKkei = QStringLiteral("0");
             out = accepted();
             out.captions.append({QStringLiteral("LblWcHKkei"), QStringLiteral("なし")});
         } else {
-            s.HKkei = calcText.isEmpty() && !l.LastWcHKkei.isEmpty() ? l.LastWcHKkei : calcText;
-            if (qrt95::IsRebarDiaPair(s.HKkei) == 1) {
+            s.WcHKkei = calcText.isEmpty() && !l.WcHKkei.isEmpty() ? l.WcHKkei : calcText;
+            if (qrt95::IsRebarDiaPair(s.WcHKkei) == 1) {
                 out = accepted();
-                l.LastWcHKkei = s.HKkei;
-                out.captions.append({QStringLiteral("LblWcHKkei"), QStringLiteral("D") + s.HKkei});
+                l.WcHKkei = s.WcHKkei;
+                out.captions.append({QStringLiteral("LblWcHKkei"), QStringLiteral("D") + s.WcHKkei});
             } else {
                 out.kind = WcEntryKind::Refused;
             }
@@ -189,6 +205,8 @@ WcEntryOutcome WcCell_Store(const QString& itemName, QString& calcText, WcSub& s
         field->clear();
         calcText.clear();
     }
+    for (LabelCaption& c : out.captions)
+        c.index = j;
     return out;
 }
 
@@ -225,7 +243,7 @@ QString ordinaryCellLabel(const QString& itemName)
     return {};
 }
 
-OrderStep ClmEntryOrder_Next(ClmCells& c, ClmLastValues& l)
+OrderStep ClmEntryOrder_Next(ClmSection& c, ClmLastValues& l)
 {
     OrderStep step;
     const std::pair<const QString*, const QString*> bars[] = {
@@ -239,22 +257,22 @@ OrderStep ClmEntryOrder_Next(ClmCells& c, ClmLastValues& l)
         }
     }
     if (c.HPtyp.isEmpty()) {
-        c.HPtyp = l.LastHPtyp.isEmpty() ? QStringLiteral("通常") : l.LastHPtyp;
+        c.HPtyp = l.HPtyp.isEmpty() ? QStringLiteral("通常") : l.HPtyp;
         step.redrawFigure = true;
     }
     if (vb::Val(c.HPkei) == 0) {
-        l.LastHPkei.clear();
+        l.HPkei.clear();
         step.openItem = item::HPkei;
         return step;
     }
     if (vb::Val(c.HPkan) == 0) {
-        l.LastHPkan.clear();
+        l.HPkan.clear();
         step.openItem = item::HPkan;
         return step;
     }
     if (c.DHPtyp.isEmpty()) {
-        c.DHPtyp = l.LastDHPtyp;
-        if (l.LastDHPtyp.isEmpty()) {
+        c.DHPtyp = l.DHPtyp;
+        if (l.DHPtyp.isEmpty()) {
             c.DHPtyp = QStringLiteral("*");
             c.VhoopHon = QStringLiteral("2");
             c.HhoopHon = QStringLiteral("2");
@@ -285,43 +303,42 @@ WcRepeat WcEntryOrder_Repeat(const QString& savedItem, const QString& lastWcSKho
     return {};
 }
 
-WcOrderStep WcEntryOrder_Next(const QString& saved, int j, int skSu, int hpSu, const QVector<WcSub>& subs,
-                              bool firstSegmentPlaced)
+WcOrderStep WcEntryOrder_Next(const QString& saved, int j, const ClmListMark& m)
 {
-    auto at = [&](int i) -> const WcSub& {
-        static const WcSub none;
-        return i >= 0 && i < subs.size() ? subs[i] : none;
-    };
+    const int skSu = m.WcSKsu(), hpSu = m.WcHPsu();
     auto open = [](const QString& name, int i) { return WcOrderStep{name, i, false}; };
     if (saved == item::WcSKhon) {
         if (j + 1 <= skSu)
-            return at(j + 1).SKhon.isEmpty() ? open(item::WcSKhon, j + 1) : WcOrderStep{};
+            return m.sk(j + 1).WcSKhon.isEmpty() ? open(item::WcSKhon, j + 1) : WcOrderStep{};
+        if (skSu == 0)
+            return {};
         int i = 1;
         for (int k = 1; k <= skSu; ++k) {
-            if (vb::Val(at(k).SKkei) == 0) {
+            if (vb::Val(m.sk(k).WcSKkei) == 0) {
                 i = k;
                 break;
             }
         }
-        return at(i).SKkei.isEmpty() ? open(item::WcSKkei, i) : WcOrderStep{};
+        return m.sk(i).WcSKkei.isEmpty() ? open(item::WcSKkei, i) : WcOrderStep{};
     }
     if (saved == item::WcSKkei) {
         if (j + 1 <= skSu)
-            return at(j + 1).SKkei.isEmpty() ? open(item::WcSKkei, j + 1) : WcOrderStep{};
+            return m.sk(j + 1).WcSKkei.isEmpty() ? open(item::WcSKkei, j + 1) : WcOrderStep{};
         WcOrderStep step;
-        step.placeFirstHoopLabels = !firstSegmentPlaced;
+        step.placeFirstHoopLabels = hpSu >= 1 && m.hp(1).WcHPpx == 0 && m.hp(1).WcHPpy == 0;
         return step;
     }
-    if (j > hpSu && saved != item::WcHKkei)
+    if (j < 1 || j > hpSu)
         return {};
+    const ClmHoopSeg& h = m.hp(j);
     if (saved == item::WcHPkei)
-        return at(j).HPkan.isEmpty() ? open(item::WcHPkan, j) : WcOrderStep{};
+        return h.WcHPkan.isEmpty() ? open(item::WcHPkan, j) : WcOrderStep{};
     if (saved == item::WcHPkan)
-        return at(j).HKhon.isEmpty() ? open(item::WcHKhon, j) : WcOrderStep{};
+        return h.WcHKhon.isEmpty() ? open(item::WcHKhon, j) : WcOrderStep{};
     if (saved == item::WcHKhon)
-        return at(j).HKkei.isEmpty() ? open(item::WcHKkei, j) : WcOrderStep{};
+        return h.WcHKkei.isEmpty() ? open(item::WcHKkei, j) : WcOrderStep{};
     if (saved == item::WcHKkei && j + 1 <= hpSu)
-        return at(j + 1).HPkei.isEmpty() ? open(item::WcHPkei, j + 1) : WcOrderStep{};
+        return m.hp(j + 1).WcHPkei.isEmpty() ? open(item::WcHPkei, j + 1) : WcOrderStep{};
     return {};
 }
 

@@ -21,13 +21,6 @@ inline const QString HoopShapeMode = QStringLiteral("フープ筋形状指定");
 inline const QString HoopLabelMode = QStringLiteral("壁柱フープ副筋表示位置");
 } // namespace item
 
-// Corner group j and hoop segment j of a wall column (the two share the index).
-struct WcSub {
-    QString SKhon, SKkei;                 // corner group: bar count, diameter
-    QString HPkj, HPkei, HPkan;           // hoop segment: shape, hoop diameter, spacing
-    QString HKhon, HKkei;                 // hoop segment: sub-bar count, diameter
-};
-
 enum class WcEntryKind {
     NotWallItem,    // no wall-column cell open: only the entry box is refreshed
     Refused,        // the value is emptied, the entry stays open with an empty box
@@ -46,11 +39,12 @@ struct WcEntryOutcome {
 inline const QString kPitchMistakeText = QStringLiteral("@の入力を間違えている可能性があります。");
 inline const QString kPitchMistakeTitle = QStringLiteral("数値ﾁｪｯｸ");
 
-// Stores calcText into the wall-column cell named itemName of group/segment sub. noSubBars: the
-// segment's count label shows "副筋". pitchToCount turns a sub-bar pitch (the text after "@") into
-// the segment's count.
-WcEntryOutcome WcCell_Store(const QString& itemName, QString& calcText, WcSub& sub, ClmLastValues& last,
-                            bool noSubBars, const std::function<QString(const QString&)>& pitchToCount);
+// Stores calcText into the wall-column cell named itemName of corner group or hoop segment j of
+// the mark. noSubBars: the segment's count label shows "副筋". pitchToCount turns a sub-bar pitch
+// (the text after "@") into the segment's count.
+WcEntryOutcome WcCell_Store(const QString& itemName, QString& calcText, ClmListMark& mark, int j,
+                            ClmLastValues& last, bool noSubBars,
+                            const std::function<QString(const QString&)>& pitchToCount);
 
 // The calculator key that a character typed into the entry box stands for: 0..17 or -1 (passed on
 // to the box). "@" is not a key: atSign tells the caller to append it (sub-bar counts only).
@@ -66,7 +60,7 @@ struct OrderStep {
     bool redrawFigure = false;
     bool finished = false;    // every cell of the order holds a value
 };
-OrderStep ClmEntryOrder_Next(ClmCells& cells, ClmLastValues& last);
+OrderStep ClmEntryOrder_Next(ClmSection& cells, ClmLastValues& last);
 
 // The label of an ordinary cell by its item name ("LblCvSKhon" ...).
 QString ordinaryCellLabel(const QString& itemName);
@@ -84,8 +78,7 @@ struct WcOrderStep {
     int index = 0;
     bool placeFirstHoopLabels = false;   // WcHoopLabel_Place(1)
 };
-// subs is indexed 1..max(skSu, hpSu). firstSegmentPlaced: segment 1 has a reference point.
-WcOrderStep WcEntryOrder_Next(const QString& savedItem, int j, int skSu, int hpSu, const QVector<WcSub>& subs,
-                              bool firstSegmentPlaced);
+// After the entry of savedItem in group or segment j of the wall column.
+WcOrderStep WcEntryOrder_Next(const QString& savedItem, int j, const ClmListMark& mark);
 
 } // namespace lists

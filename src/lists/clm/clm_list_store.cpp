@@ -25,49 +25,49 @@ enum class Extra { None, FillJointDias, FillJointPitches, NoDiamond, ZeroCount, 
 
 struct Row {
     const QString* name;
-    QString ClmCells::*field;
+    QString ClmSection::*field;
     QString ClmLastValues::*last;
     bool lastByValue;   // an empty entry takes the last value when its number is not 0 (else when not empty)
     Rule rule;
     const char* label;
     const char* prefix; // caption prefix ("D", "@"); nullptr for a count
     Extra extra = Extra::None;
-    QString ClmCells::*zeroDia = nullptr;   // a zero count's diameter field
+    QString ClmSection::*zeroDia = nullptr;   // a zero count's diameter field
     const char* zeroDiaLabel = nullptr;
 };
 
 const QVector<Row>& rows()
 {
-    using C = ClmCells;
+    using C = ClmSection;
     using L = ClmLastValues;
     static const QVector<Row> r = {
-        {&item::HPkei, &C::HPkei, &L::LastHPkei, false, Rule::HoopDia, "LblCvHPkei", "D", Extra::FillJointDias},
-        {&item::TopHPkei, &C::TopHPkei, &L::LastTopHPkei, false, Rule::HoopDia, "LblCvTopHPkei", "D"},
-        {&item::BotHPkei, &C::BotHPkei, &L::LastBotHPkei, false, Rule::HoopDia, "LblCvBotHPkei", "D"},
-        {&item::HPkan, &C::HPkan, &L::LastHPkan, true, Rule::HoopPitch, "LblCvHPkan", "@", Extra::FillJointPitches},
-        {&item::TopHPkan, &C::TopHPkan, &L::LastTopHPkan, true, Rule::HoopPitch, "LblCvTopHPkan", "@"},
-        {&item::BotHPkan, &C::BotHPkan, &L::LastBotHPkan, true, Rule::HoopPitch, "LblCvBotHPkan", "@"},
-        {&item::DHPkei, &C::DHPkei, &L::LastDHPkei, false, Rule::HoopDia, "LblCvDHPkei", "D", Extra::NoDiamond},
-        {&item::DHPkan, &C::DHPkan, &L::LastDHPkan, true, Rule::DiaPitch, "LblCvDHPkan", "@"},
-        {&item::HKhon, &C::HKhon, &L::LastHKhon, false, Rule::BarCount, "LblCvHKhon", nullptr, Extra::ZeroCount,
+        {&item::HPkei, &C::HPkei, &L::HPkei, false, Rule::HoopDia, "LblCvHPkei", "D", Extra::FillJointDias},
+        {&item::TopHPkei, &C::TopHPkei, &L::TopHPkei, false, Rule::HoopDia, "LblCvTopHPkei", "D"},
+        {&item::BotHPkei, &C::BotHPkei, &L::BotHPkei, false, Rule::HoopDia, "LblCvBotHPkei", "D"},
+        {&item::HPkan, &C::HPkan, &L::HPkan, true, Rule::HoopPitch, "LblCvHPkan", "@", Extra::FillJointPitches},
+        {&item::TopHPkan, &C::TopHPkan, &L::TopHPkan, true, Rule::HoopPitch, "LblCvTopHPkan", "@"},
+        {&item::BotHPkan, &C::BotHPkan, &L::BotHPkan, true, Rule::HoopPitch, "LblCvBotHPkan", "@"},
+        {&item::DHPkei, &C::DHPkei, &L::DHPkei, false, Rule::HoopDia, "LblCvDHPkei", "D", Extra::NoDiamond},
+        {&item::DHPkan, &C::DHPkan, &L::DHPkan, true, Rule::DiaPitch, "LblCvDHPkan", "@"},
+        {&item::HKhon, &C::HKhon, &L::HKhon, false, Rule::BarCount, "LblCvHKhon", nullptr, Extra::ZeroCount,
          &C::HKkei, "LblCvHKkei"},
-        {&item::HKkei, &C::HKkei, &L::LastHKkei, false, Rule::BarDia, "LblCvHKkei", "D"},
-        {&item::CThon, &C::CThon, &L::LastCThon, false, Rule::BarCount, "LblCvCThon", nullptr, Extra::HeadBars,
+        {&item::HKkei, &C::HKkei, &L::HKkei, false, Rule::BarDia, "LblCvHKkei", "D"},
+        {&item::CThon, &C::CThon, &L::CThon, false, Rule::BarCount, "LblCvCThon", nullptr, Extra::HeadBars,
          &C::CTkei, "LblCvCTkei"},
-        {&item::CTkei, &C::CTkei, &L::LastCTkei, false, Rule::BarDia, "LblCvCTkei", "D"},
-        {&item::KYhon, &C::KYhon, &L::LastKYhon, false, Rule::BarCount, "LblCvKYhon", nullptr, Extra::FootBars,
+        {&item::CTkei, &C::CTkei, &L::CTkei, false, Rule::BarDia, "LblCvCTkei", "D"},
+        {&item::KYhon, &C::KYhon, &L::KYhon, false, Rule::BarCount, "LblCvKYhon", nullptr, Extra::FootBars,
          &C::KYkei, "LblCvKYkei"},
-        {&item::KYkei, &C::KYkei, &L::LastKYkei, false, Rule::BarDia, "LblCvKYkei", "D"},
-        {&item::SKhon, &C::SKhon, &L::LastSKhon, true, Rule::BarCount, "LblCvSKhon", nullptr},
-        {&item::SKkei, &C::SKkei, &L::LastSKkei, false, Rule::BarDia, "LblCvSKkei", "D"},
-        {&item::VHoop, &C::VhoopHon, &L::LastVhoopHon, true, Rule::Vertical, "LblVhoopHon", nullptr},
-        {&item::VDia, &C::VdiaHon, &L::LastVdiaHon, true, Rule::Vertical, "LblVdiaHon", nullptr},
-        {&item::VUrBon, &C::VhoopHon, &L::LastVhoopHon, true, Rule::Vertical, "LblVhoopHon", nullptr},
-        {&item::VNakago, &C::VhoopHon, &L::LastVhoopHon, true, Rule::Vertical, "LblVhoopHon", nullptr},
-        {&item::HHoop, &C::HhoopHon, &L::LastHhoopHon, true, Rule::Horizontal, "LblHhoopHon", nullptr},
-        {&item::HUrBon, &C::HhoopHon, &L::LastHhoopHon, true, Rule::Horizontal, "LblHhoopHon", nullptr},
-        {&item::HNakago, &C::HhoopHon, &L::LastHhoopHon, true, Rule::Horizontal, "LblHhoopHon", nullptr},
-        {&item::HDia, &C::HdiaHon, &L::LastHdiaHon, true, Rule::HorizontalDia, "LblHdiaHon", nullptr},
+        {&item::KYkei, &C::KYkei, &L::KYkei, false, Rule::BarDia, "LblCvKYkei", "D"},
+        {&item::SKhon, &C::SKhon, &L::SKhon, true, Rule::BarCount, "LblCvSKhon", nullptr},
+        {&item::SKkei, &C::SKkei, &L::SKkei, false, Rule::BarDia, "LblCvSKkei", "D"},
+        {&item::VHoop, &C::VhoopHon, &L::VhoopHon, true, Rule::Vertical, "LblVhoopHon", nullptr},
+        {&item::VDia, &C::VdiaHon, &L::VdiaHon, true, Rule::Vertical, "LblVdiaHon", nullptr},
+        {&item::VUrBon, &C::VhoopHon, &L::VhoopHon, true, Rule::Vertical, "LblVhoopHon", nullptr},
+        {&item::VNakago, &C::VhoopHon, &L::VhoopHon, true, Rule::Vertical, "LblVhoopHon", nullptr},
+        {&item::HHoop, &C::HhoopHon, &L::HhoopHon, true, Rule::Horizontal, "LblHhoopHon", nullptr},
+        {&item::HUrBon, &C::HhoopHon, &L::HhoopHon, true, Rule::Horizontal, "LblHhoopHon", nullptr},
+        {&item::HNakago, &C::HhoopHon, &L::HhoopHon, true, Rule::Horizontal, "LblHhoopHon", nullptr},
+        {&item::HDia, &C::HdiaHon, &L::HdiaHon, true, Rule::HorizontalDia, "LblHdiaHon", nullptr},
     };
     return r;
 }
@@ -86,13 +86,13 @@ const QVector<PairStep>& pairSteps()
 {
     static const QVector<PairStep> p = {
         {&item::VHoop, &item::HHoop, "LblHhoopHon", nullptr, " 横方向のフープ筋本数を入力して下さい ",
-         &ClmLastValues::LastHhoopHon},
+         &ClmLastValues::HhoopHon},
         {&item::VDia, &item::HDia, "LblHdiaHon", nullptr, " 横方向のダイヤ筋本数を入力して下さい ",
-         &ClmLastValues::LastHdiaHon},
+         &ClmLastValues::HdiaHon},
         {&item::VUrBon, &item::HUrBon, "LblHhoopHon", "横方向のウルボン筋本数",
-         " 横方向のウルボン筋本数を入力して下さい ", &ClmLastValues::LastHhoopHon},
+         " 横方向のウルボン筋本数を入力して下さい ", &ClmLastValues::HhoopHon},
         {&item::VNakago, &item::HNakago, "LblHhoopHon", "横中子本数", " 横方向の中子本数を入力して下さい ",
-         &ClmLastValues::LastHhoopHon},
+         &ClmLastValues::HhoopHon},
     };
     return p;
 }
@@ -108,7 +108,7 @@ QString caption(const Row& row, const QString& value)
     return row.prefix ? QString::fromLatin1(row.prefix) + value : countCaption(value);
 }
 
-void fillJointDias(ClmCells& c, ClmLastValues& l, StoreOutcome& out)
+void fillJointDias(ClmSection& c, ClmLastValues& l, StoreOutcome& out)
 {
     auto fill = [&](QString& dia, QString& last, const char* label) {
         if (vb::Val(dia) != 0)
@@ -117,11 +117,11 @@ void fillJointDias(ClmCells& c, ClmLastValues& l, StoreOutcome& out)
         last = c.HPkei;
         out.captions.append({QString::fromLatin1(label), QStringLiteral("D") + c.HPkei});
     };
-    fill(c.TopHPkei, l.LastTopHPkei, "LblCvTopHPkei");
-    fill(c.BotHPkei, l.LastBotHPkei, "LblCvBotHPkei");
+    fill(c.TopHPkei, l.TopHPkei, "LblCvTopHPkei");
+    fill(c.BotHPkei, l.BotHPkei, "LblCvBotHPkei");
 }
 
-void fillJointPitches(ClmCells& c, ClmLastValues& l, const QString& hoopRitu)
+void fillJointPitches(ClmSection& c, ClmLastValues& l, const QString& hoopRitu)
 {
     auto fill = [&](QString& pitch, QString& last) {
         if (vb::Val(pitch) != 0)
@@ -132,11 +132,11 @@ void fillJointPitches(ClmCells& c, ClmLastValues& l, const QString& hoopRitu)
             pitch = vb::Format(vb::Val(c.HPkan) * 1.5, QStringLiteral("####"));
         last = pitch;
     };
-    fill(c.TopHPkan, l.LastTopHPkan);
-    fill(c.BotHPkan, l.LastBotHPkan);
+    fill(c.TopHPkan, l.TopHPkan);
+    fill(c.BotHPkan, l.BotHPkan);
 }
 
-StoreOutcome verticalTaken(const Row& row, QString& calcText, ClmCells& c, ClmLastValues& l)
+StoreOutcome verticalTaken(const Row& row, QString& calcText, ClmSection& c, ClmLastValues& l)
 {
     StoreOutcome out;
     out.result = 0;
@@ -157,7 +157,7 @@ StoreOutcome verticalTaken(const Row& row, QString& calcText, ClmCells& c, ClmLa
     return out;
 }
 
-StoreOutcome horizontalDiaTaken(ClmCells& c, ClmLastValues& l)
+StoreOutcome horizontalDiaTaken(ClmSection& c, ClmLastValues& l)
 {
     StoreOutcome out;
     out.result = 0;
@@ -173,12 +173,12 @@ StoreOutcome horizontalDiaTaken(ClmCells& c, ClmLastValues& l)
         c.DHPtyp.clear();
         c.VdiaHon.clear();
         c.HdiaHon.clear();
-        l.LastDHPtyp.clear();
-        l.LastVdiaHon.clear();
-        l.LastHdiaHon.clear();
+        l.DHPtyp.clear();
+        l.VdiaHon.clear();
+        l.HdiaHon.clear();
         out.clearSavedDiamond = true;
     }
-    l.LastHdiaHon = c.HdiaHon;
+    l.HdiaHon = c.HdiaHon;
     out.hiddenLabel = QStringLiteral("LblHdiaHon");
     return out;
 }
@@ -215,7 +215,7 @@ QString footBarsWarning()
         .join(QLatin1Char('\r'));
 }
 
-StoreOutcome ClmCell_Store(const QString& itemName, QString& calcText, const QString& hoopRitu, ClmCells& c,
+StoreOutcome ClmCell_Store(const QString& itemName, QString& calcText, const QString& hoopRitu, ClmSection& c,
                            ClmLastValues& l, const std::function<bool()>& confirmFootBars)
 {
     // The joint markers belong to the high-strength hoops only.
@@ -322,7 +322,7 @@ StoreOutcome ClmCell_Store(const QString& itemName, QString& calcText, const QSt
         return verticalTaken(*row, calcText, c, l);
     case Rule::Horizontal:
         if (vb::Val(c.VhoopHon) + v > 0 && v >= 0 && v < 20) {
-            l.LastHhoopHon = c.HhoopHon;
+            l.HhoopHon = c.HhoopHon;
             out.hiddenLabel = QStringLiteral("LblHhoopHon");
             out.result = 0;
             out.kind = StoreKind::HorizontalTaken;

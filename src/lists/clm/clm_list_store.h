@@ -2,28 +2,14 @@
 // Storing a calculator entry into a cell of an ordinary column (C, c, P, p marks): the value
 // rules of every cell, the joint hoops filled from the main hoop, the counts taken in pairs
 // (vertical, then horizontal). Window-free: the outcome tells the window what to show.
+#include "lists/clm/clm_list_model.h"
+
 #include <QString>
 #include <QVector>
 #include <cstdint>
 #include <functional>
 
 namespace lists {
-
-// The entered texts of one ordinary column, as typed.
-struct ClmCells {
-    QString SKhon, SKkei, KYhon, KYkei, CThon, CTkei, HKhon, HKkei;
-    QString HPkei, HPkan, TopHPkei, TopHPkan, BotHPkei, BotHPkan;
-    QString HPtyp, DHPkei, DHPkan, DHPtyp, VdiaHon, HdiaHon, VhoopHon, HhoopHon;
-};
-
-// The last value entered for each cell, shared by all marks of the window.
-struct ClmLastValues {
-    QString LastSKhon, LastSKkei, LastKYhon, LastKYkei, LastCThon, LastCTkei, LastHKhon, LastHKkei;
-    QString LastHPkei, LastHPkan, LastTopHPkei, LastTopHPkan, LastBotHPkei, LastBotHPkan;
-    QString LastHPtyp, LastDHPkei, LastDHPkan, LastDHPtyp, LastVdiaHon, LastHdiaHon, LastVhoopHon,
-        LastHhoopHon;
-    QString LastWcSKhon, LastWcSKkei, LastWcHKhon, LastWcHKkei, LastWcHPkei, LastWcHPkan;
-};
 
 // Item names of the ordinary cells.
 namespace item {
@@ -95,7 +81,7 @@ inline const QString kClmWarningTitle = QStringLiteral("柱リスト入力警告
 
 // Stores calcText into the cell named itemName. hoopRitu is the joint-hoop factor ("1.0", "1.5").
 // confirmFootBars asks the foot-bar question and answers true for Yes.
-StoreOutcome ClmCell_Store(const QString& itemName, QString& calcText, const QString& hoopRitu, ClmCells& cells,
+StoreOutcome ClmCell_Store(const QString& itemName, QString& calcText, const QString& hoopRitu, ClmSection& cells,
                            ClmLastValues& last, const std::function<bool()>& confirmFootBars);
 
 // A count as its cell shows it: right-aligned in two places.
