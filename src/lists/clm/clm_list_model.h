@@ -74,6 +74,7 @@ struct ClmListMark : ClmSection {
     float FigX = 0, FigY = 0, FigY2 = 0;
     float CardPx = 0, CardPy = 0;
     std::vector<qrt95::LineArc> Card;  // outline moved onto the card
+    std::vector<std::vector<qrt95::LineArc>> CardPart;   // edges of part j moved onto the card
     // wall-column sub-records; an ordinary column has one empty hoop segment per part
     std::vector<ClmCornerGroup> WcSK;
     std::vector<ClmHoopSeg> WcHP;

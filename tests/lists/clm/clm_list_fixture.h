@@ -96,3 +96,67 @@ inline lists::ClmListMark wallColumn(const QString& name, int corners, int segme
 }
 
 } // namespace clmlisttest
+
+namespace clmlisttest {
+
+// A column of a fixture column file: its name, round flag, reference point, member parts
+// and outline.
+struct FixColumn {
+    QString name;
+    int enFlag = 0;
+    float x = 0, y = 0;
+    std::vector<int> parts;
+    std::vector<qrt95::LineArc> edges;
+};
+
+// Straight edges round the corners, closed back to the first.
+inline std::vector<qrt95::LineArc> polygon(std::initializer_list<std::pair<float, float>> pts)
+{
+    const std::vector<std::pair<float, float>> v(pts);
+    std::vector<qrt95::LineArc> out;
+    for (size_t k = 0; k < v.size(); ++k) {
+        const auto& a = v[k];
+        const auto& b = v[(k + 1) % v.size()];
+        out.push_back(qrt95::LineArc{a.first, a.second, 0, b.first, b.second});
+    }
+    return out;
+}
+
+// A w × h rectangle centred on (x, y).
+inline std::vector<qrt95::LineArc> rect(float x, float y, float w, float h)
+{
+    return polygon({{x - w / 2, y - h / 2}, {x + w / 2, y - h / 2}, {x + w / 2, y + h / 2}, {x - w / 2, y + h / 2}});
+}
+
+inline QString edgeText(const qrt95::LineArc& e)
+{
+    return QStringLiteral(",2,%1,%2,%3,%4,%5").arg(e.x1).arg(e.y1).arg(e.R).arg(e.x2).arg(e.y2);
+}
+
+// Writes the floor's "PartCLUM" and "TogoCLUM" as the column window writes them.
+inline void writeColumnFiles(int floor, const std::vector<std::vector<qrt95::LineArc>>& parts,
+                             const std::vector<FixColumn>& columns)
+{
+    const QString nn = QStringLiteral("%1").arg(floor, 2, 10, QLatin1Char('0'));
+    QStringList p{QString::number(parts.size())};
+    for (const auto& part : parts) {
+        QString line = QStringLiteral("1,0,%1").arg(part.size());
+        for (const auto& e : part)
+            line += edgeText(e);
+        p << line;
+    }
+    testsupport::writeCp932File(jobFile("PartCLUM" + nn + ".d8e"), p);
+    QStringList t{QString::number(columns.size())};
+    for (const FixColumn& c : columns) {
+        QString line = QStringLiteral("\"%1\",0,%2,%3,%4,%5,0.36,2.4").arg(c.name).arg(c.enFlag).arg(c.parts.size()).arg(c.x).arg(c.y);
+        for (int p : c.parts)
+            line += QStringLiteral(",%1").arg(p);
+        line += QStringLiteral(",%1").arg(c.edges.size());
+        for (const auto& e : c.edges)
+            line += edgeText(e);
+        t << line;
+    }
+    testsupport::writeCp932File(jobFile("TogoCLUM" + nn + ".d8e"), t);
+}
+
+} // namespace clmlisttest
