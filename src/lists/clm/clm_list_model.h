@@ -178,6 +178,7 @@ struct ClmListState {
     std::array<int16_t, kClmListFloors> KaiClmSu{};   // marks found per floor
     float ClmScale = 0;
     float CardW = 0, CardH = 0, CardHeadY = 0, TextH = 0, TextH2 = 0;
+    float PrnHeadY = 0, PrnCardW = 0, PrnCardH = 0, PrnTextH = 0;   // the printed page's
     QString CopyKind;     // "C" or "W" of the receiving mark
     int CopyMark = 0, CopyPage = 0, CopyKai = 0;
     int CopySrcMark = 0, CopySrcPage = 0, CopySrcKai = 0;
