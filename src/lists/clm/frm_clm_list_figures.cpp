@@ -89,9 +89,9 @@ void FrmCLMlist::ClmSheet_Open(int mark)
     const ClmListMark& mk = M.mark(mark);
     if (mk.kind() == ClmKind::Other)
         return;
-    // The sheet shows the mark's card magnified.
-    const float w = 1.25f * st.CardW;
-    const float h = float(w * Picture2->Height() / Picture2->Width());
+    // The sheet shows the mark's card magnified, the whole card in its height.
+    const float h = 1.1f * st.CardH;
+    const float w = float(h * Picture2->Width() / Picture2->Height());
     st.ShtX1 = mk.FigX - w / 2;
     st.ShtX2 = mk.FigX + w / 2;
     st.ShtY1 = mk.FigY2 - h / 2;
