@@ -353,6 +353,11 @@ void ClmEntry::wallEnter()
     endOfEntry();
 }
 
+QString ClmEntry::subBarCount(int j, const QString& pitch)
+{
+    return WcSubBarCount_Calc(pitch, f.M.mark(f.M.st.CurMark), j);
+}
+
 void ClmEntry::endOfEntry()
 {
     ClmListModel& M = f.M;
