@@ -134,6 +134,8 @@ void FrmCLMlist::Form_Load()
     M.plan.grid = ClmGrid_Read();
     CalcDspCombo->Clear();
     CalcDspCombo->setText(QString());
+    qrt95::calcErrors().SikiErrBasyo.clear();
+    qrt95::calcErrors().SikiErrBasyoRow = 0;
     Entry_Wire();
 }
 
