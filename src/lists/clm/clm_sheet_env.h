@@ -62,6 +62,10 @@ struct ClmSheetEnv {
     ClmKept kept;
     // width of "-" in the window's own font, in twips, used as a gap in sheet units; 0: measured
     double gapTwips = 0;
+    // the job's bar-entry switch ("1"): completeness and the previous-floor search work only with it
+    bool barEntry = true;
+    // the rectangle of page coordinates the open sheet frames
+    float SheetAreaX1 = 0, SheetAreaY1 = 0, SheetAreaX2 = 0, SheetAreaY2 = 0;
 };
 
 } // namespace clm
