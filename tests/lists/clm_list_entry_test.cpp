@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 using namespace lists;
-using qrt95::LineArc;
 
 namespace {
 
@@ -290,28 +289,3 @@ TEST(WcEntryOrder, SecondEnterOnlyWithSomethingToStore)
     EXPECT_FALSE(WcEntryOrder_Repeat(item::WcHPkei, "", "").again);
 }
 
-TEST(WcSubBars, PitchToCountLessTheCornerBarsInside)
-{
-    ClmListMark m;
-    m.ClmName = "W1+1";
-    m.WcHP.resize(1);
-    m.CardPart = {{LineArc{0, 0, 0, 3000, 0}, LineArc{3000, 0, 0, 3000, 200}, LineArc{3000, 200, 0, 0, 200},
-                   LineArc{0, 200, 0, 0, 0}}};
-    // 3.00 m at 200: 15 + 1 = 16 a face, both faces 32
-    EXPECT_EQ(WcSubBarCount_Calc("200", m, 1), "32");
-    m.hp(1).WcHPkj = "単線ﾌｰﾌﾟ";
-    EXPECT_EQ(WcSubBarCount_Calc("200", m, 1), "16");
-    // corner bars standing inside the part are not sub-bars; one outside stays
-    m.WcSK.resize(2);
-    m.sk(1).WcSKpx = 100;
-    m.sk(1).WcSKpy = 100;
-    m.sk(1).WcSKhon = "2＋2";
-    m.sk(2).WcSKpx = 5000;
-    m.sk(2).WcSKhon = "6";
-    EXPECT_EQ(WcSubBarCount_Calc("200", m, 1), "12");
-    // nothing left: the least count
-    m.sk(1).WcSKhon = "20";
-    EXPECT_EQ(WcSubBarCount_Calc("200", m, 1), "1");
-    m.hp(1).WcHPkj.clear();
-    EXPECT_EQ(WcSubBarCount_Calc("200", m, 2), "2");
-}

@@ -3,6 +3,9 @@
 #include "clm/clm_window_fixture.h"
 
 #include "lists/clm/clm_list_entry_window.h"
+#include "lists/clm/clm_list_file.h"
+#include "lists/clm/clm_list_gather.h"
+#include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_readers_lists.h"
 
 using namespace lists;
@@ -193,4 +196,142 @@ TEST_F(ClmEntryWindowTest, CountsTakenInPairsFromThePicker)
     EXPECT_EQ(item(), "縦ダイヤ本数");
     type("2\r3\r");
     EXPECT_EQ(mark(1).DHPtyp, "2diaVH3");
+}
+
+namespace {
+
+// A wall column of two legs, 2000 × 200 and 200 × 1000, on floor 1, saved once with two empty
+// corner groups so that its sheet asks for their bars first.
+class WallEntryWindowTest : public ClmEntryWindowTest {
+protected:
+    QString wallName;
+
+    void SetUp() override
+    {
+        ClmEntryWindowTest::SetUp();
+        const auto legA = rect(5000, 0, 2000, 200);
+        const auto legB = rect(4100, 600, 200, 1000);
+        writeColumnFiles(1, {legA, legB},
+                         {{"W1", 0, 5000, 0, {1, 2},
+                           polygon({{4000, -100}, {6000, -100}, {6000, 100}, {4200, 100}, {4200, 1100}, {4000, 1100}})}});
+        writeColumnFiles(2, {}, {{"C1", 0, 0, 0, {}, rect(0, 0, 600, 600)}});
+        wallName = QStringLiteral("W1+") + ClmWall_PositionCode(5000, 0);
+        ClmListModel saved;
+        ClmListMark k;
+        k.ClmName = wallName;
+        k.WcSK.resize(2);
+        k.sk(1).WcSKx = 4100;
+        k.sk(1).WcSKy = 0;
+        k.sk(2).WcSKx = 5900;
+        k.sk(2).WcSKy = 0;
+        k.WcHP.resize(2);
+        saved.marks.marks.push_back(k);
+        ASSERT_TRUE(ClmList_Write(saved, 1).ok());
+    }
+    // A click on the sheet at an offset from the mark's figure point, in card widths.
+    void clickSheet(double dx, double dy)
+    {
+        const ClmListMark& k = w->M.mark(1);
+        testsupport::clickAt(*w->Picture2, k.FigX + dx * w->M.st.CardW, k.FigY2 + dy * w->M.st.CardW);
+    }
+};
+
+} // namespace
+
+TEST_F(WallEntryWindowTest, CornerBarsHoopShapesAndSegmentsMakeTheWallColumnComplete)
+{
+    open();
+    ASSERT_EQ(w->M.ClmSu(), 1);
+    ASSERT_EQ(mark(1).ClmName, wallName);
+    ASSERT_EQ(mark(1).WcSKsu(), 2);
+    clickCard(1);
+    ASSERT_TRUE(w->Picture2->isVisible());
+    EXPECT_EQ(prompt(), "このｺｰﾅｰ主筋本数を入力(混合配筋の場合→ 2＋2[Ret])");
+    EXPECT_EQ(item(), "壁柱主筋本数");
+    EXPECT_EQ(w->M.st.CurSub, 1);
+
+    // corner groups: the counts, then the diameters; 16 is too many bars
+    type("16\r");
+    EXPECT_TRUE(mark(1).sk(1).WcSKhon.isEmpty());
+    EXPECT_EQ(item(), "壁柱主筋本数");
+    type("4\r2+2\r");
+    EXPECT_EQ(mark(1).sk(1).WcSKhon, "4");
+    EXPECT_EQ(mark(1).sk(2).WcSKhon, "2+2");
+    EXPECT_EQ(w->LblWcSKhon(2).Caption(), "2+2-");
+    EXPECT_EQ(item(), "壁柱主筋径");
+    type("16\r");
+    EXPECT_EQ(w->M.st.CurSub, 2);
+    type("16+13\r");
+    EXPECT_EQ(mark(1).sk(2).WcSKkei, "16+13");
+
+    // every group set: hoop segment 1 is picked and its labels wait for their place
+    EXPECT_EQ(item(), "壁柱フープ副筋表示位置");
+    EXPECT_EQ(w->M.st.HpSel, 1);
+    EXPECT_EQ(prompt(), " フープ筋・副筋のラベル表示位置を指示して下さい");
+    clickSheet(0.3, -0.3);
+    EXPECT_EQ(item(), "フープ筋形状指定");
+    EXPECT_EQ(prompt(), "このフープ筋の形状を指示して下さい");
+    ASSERT_TRUE(w->Picture3->isVisible());
+    ASSERT_TRUE(w->LblWcHpKJ2->isVisible());
+    // while the picker is up the sheet takes no click
+    clickSheet(-0.3, 0.3);
+    EXPECT_EQ(item(), "フープ筋形状指定");
+    testsupport::click(w->LblWcHpKJ2, QPoint(3, 3));
+    EXPECT_EQ(mark(1).hp(1).WcHPkj, "普通ﾌｰﾌﾟ");
+    EXPECT_NE(mark(1).hp(1).WcHPlx, 0);
+    EXPECT_TRUE(w->LblWcHPkj(1).isVisible());
+    EXPECT_EQ(w->LblWcHPkj(1).Caption(), "普通ﾌｰﾌﾟ");
+
+    // segment 2 is proposed next
+    EXPECT_EQ(item(), "壁柱フープ副筋表示位置");
+    EXPECT_EQ(w->M.st.HpSel, 2);
+    clickSheet(-0.35, 0.35);
+    testsupport::click(w->LblWcHpKJ1, QPoint(3, 3));
+    EXPECT_EQ(mark(1).hp(2).WcHPkj, "単線ﾌｰﾌﾟ");
+
+    // all shapes given: the hoop diameter of segment 1 opens
+    EXPECT_EQ(item(), "壁柱ﾌｰﾌﾟ筋径");
+    EXPECT_EQ(w->M.st.CurSub, 1);
+    type("13\r30\r");
+    EXPECT_EQ(item(), "壁柱ﾌｰﾌﾟ筋間隔");   // 30 is too close: the spacing stays open
+    EXPECT_TRUE(mark(1).hp(1).WcHPkan.isEmpty());
+    type("200\r0\r");
+    EXPECT_EQ(mark(1).hp(1).WcHPkan, "200");
+    EXPECT_EQ(mark(1).hp(1).WcHKkei, "0");
+    EXPECT_EQ(w->LblWcHKhon(1).Caption(), "副筋");
+    EXPECT_EQ(w->LblWcHKkei(1).Caption(), "なし");
+    EXPECT_TRUE(item().isEmpty());
+    EXPECT_EQ(w->M.comp.get(1, 1), 0);
+
+    // segment 2 by a click on its hoop diameter label; a pitch for its sub-bars
+    testsupport::click(&w->LblWcHPkei(2), QPoint(3, 3));
+    EXPECT_EQ(item(), "壁柱ﾌｰﾌﾟ筋径");
+    type("10\r150\r");
+    EXPECT_EQ(item(), "壁柱副筋本数");
+    testsupport::dialogs().answer(vbui::vbOK);
+    type("5@100\r");
+    EXPECT_EQ(testsupport::dialogs().last().title, "数値ﾁｪｯｸ");
+    EXPECT_EQ(item(), "壁柱副筋本数");
+    type("@100\r");
+    EXPECT_GT(vb::Val(mark(1).hp(2).WcHKhon), 0);
+    EXPECT_EQ(w->M.st.last.WcHKhon, "@100");
+    type("10\r");
+    EXPECT_EQ(mark(1).hp(2).WcHKkei, "10");
+    EXPECT_EQ(w->M.comp.get(1, 1), 2);
+
+    testsupport::click(w->ComListClose, QPoint(3, 3));
+    w->mnuToJyokai->click();
+    ASSERT_EQ(w->M.st.CurKai, 2);
+    int16_t count = 0;
+    qrt95::ClmListArrays a;
+    a.ReDim(512, 32);
+    qrt95::ClmList_Read(1, count, a);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(a.CountB(1), 2);
+    EXPECT_EQ(a.B3(2, 1), "2+2");
+    EXPECT_EQ(a.B4(2, 1), "16+13");
+    ASSERT_EQ(a.CountA(1), 2);
+    EXPECT_EQ(a.A1(1, 1), "普通ﾌｰﾌﾟ");
+    EXPECT_EQ(a.A2(2, 1), "10");
+    EXPECT_NE(a.A8(1, 1), 0);
 }

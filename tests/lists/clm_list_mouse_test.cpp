@@ -206,3 +206,14 @@ TEST(WcSheetMouse, LabelBand)
     EXPECT_FLOAT_EQ(band[4].x1, 80);
     EXPECT_FLOAT_EQ(band[4].y2, 60);
 }
+
+TEST(ClmListValues, PointsKeptInTheirWrittenForm)
+{
+    // a single with more digits than the file writes comes back as the file would give it
+    const float clicked = 12345.678f;
+    const float kept = ClmList_Single(clicked);
+    EXPECT_NE(kept, clicked);
+    EXPECT_FLOAT_EQ(kept, 12345.68f);
+    EXPECT_EQ(ClmList_Single(kept), kept);
+    EXPECT_EQ(ClmList_Single(-0.5f), -0.5f);
+}

@@ -1,8 +1,6 @@
 #include "lists/clm/clm_list_entry.h"
 
 #include "platform/core/vb_runtime.h"
-#include "shared/model/formula/formula_eval.h"
-#include "shared/model/geom/geom_polygon.h"
 #include "shared/model/rebar/bar_specs.h"
 
 namespace lists {
@@ -210,69 +208,6 @@ WcEntryOutcome WcCell_Store(const QString& itemName, QString& calcText, ClmListM
     for (LabelCaption& c : out.captions)
         c.index = j;
     return out;
-}
-
-namespace {
-
-// A count as typed, a pair "a+b" (or "a＋b") as its sum.
-double barCount(const QString& text)
-{
-    QString t = text;
-    t.replace(QStringLiteral("＋"), QStringLiteral("+"));
-    const qsizetype plus = t.indexOf(QLatin1Char('+'));
-    if (plus < 0)
-        return vb::Val(t);
-    return vb::Val(t.left(plus)) + vb::Val(t.mid(plus + 1));
-}
-
-bool insidePart(float x, float y, const std::vector<qrt95::LineArc>& part)
-{
-    const int n = int(part.size());
-    if (n == 0)
-        return false;
-    qrt95::OutlineArray x1(1, n), y1(1, n), r(1, n), x2(1, n), y2(1, n);
-    for (int k = 1; k <= n; ++k) {
-        const qrt95::LineArc& e = part[size_t(k - 1)];
-        x1(1, k) = e.x1;
-        y1(1, k) = e.y1;
-        r(1, k) = e.R;
-        x2(1, k) = e.x2;
-        y2(1, k) = e.y2;
-    }
-    int16_t flag = 0;
-    qrt95::Point_InPolygon(x, y, flag, 1, int16_t(n), x1, y1, r, x2, y2);
-    return flag == 1;
-}
-
-} // namespace
-
-QString WcSubBarCount_Calc(const QString& pitch, const ClmListMark& m, int j)
-{
-    const bool single = j >= 1 && j <= m.WcHPsu() && m.hp(j).WcHPkj.contains(QStringLiteral("単線"));
-    const QString least = single ? QStringLiteral("1") : QStringLiteral("2");
-    if (j < 1 || size_t(j) > m.CardPart.size())
-        return least;
-    const std::vector<qrt95::LineArc>& part = m.CardPart[size_t(j - 1)];
-    float longest = 0;
-    QString longestText;
-    for (size_t k = 0; k < part.size() && k < 4; ++k) {
-        float len = 0;
-        QString text;
-        qrt95::Element_Length(part[k].x1, part[k].y1, part[k].R, part[k].x2, part[k].y2, len, text);
-        if (len > longest) {
-            longest = len;
-            longestText = text;
-        }
-    }
-    if (longestText.isEmpty())
-        return least;
-    double count = vb::Val(qrt95::Formula_Eval(longestText + QLatin1Char('@') + pitch + QStringLiteral("+1")));
-    if (!single)
-        count *= 2;
-    for (const ClmCornerGroup& g : m.WcSK)
-        if (insidePart(g.WcSKpx, g.WcSKpy, part))
-            count -= barCount(g.WcSKhon);
-    return count > 0 ? vb::NumText(count) : least;
 }
 
 int CalcKey_ForChar(int keyAscii)

@@ -46,12 +46,6 @@ WcEntryOutcome WcCell_Store(const QString& itemName, QString& calcText, ClmListM
                             ClmLastValues& last, bool noSubBars,
                             const std::function<QString(const QString&)>& pitchToCount);
 
-// The sub-bar count of hoop segment j of a wall column for a pitch (the text after "@"): the
-// longest of the first four edges of its part laid out at the pitch, both faces unless the
-// hoop shape is a single line, less the corner bars standing inside the part; at least "2"
-// ("1" for a single line).
-QString WcSubBarCount_Calc(const QString& pitch, const ClmListMark& mark, int j);
-
 // The calculator key that a character typed into the entry box stands for: 0..17 or -1 (passed on
 // to the box). "@" is not a key: atSign tells the caller to append it (sub-bar counts only).
 int CalcKey_ForChar(int keyAscii);

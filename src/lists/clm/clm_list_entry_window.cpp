@@ -1,6 +1,8 @@
 #include "lists/clm/clm_list_entry_window.h"
 
+#include "lists/clm/clm_fig_model.h"
 #include "lists/clm/clm_list_store.h"
+#include "lists/clm/clm_wall_hoops.h"
 #include "lists/clm/frm_clm_list.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
@@ -355,7 +357,8 @@ void ClmEntry::wallEnter()
 
 QString ClmEntry::subBarCount(int j, const QString& pitch)
 {
-    return WcSubBarCount_Calc(pitch, f.M.mark(f.M.st.CurMark), j);
+    // segment j's part is polygon j of the mark's figure
+    return clm::WcSubBarCount_Calc(pitch, clm::figFromModel(f.M, f.M.st.CurMark), j, j);
 }
 
 void ClmEntry::endOfEntry()
@@ -396,6 +399,9 @@ void ClmEntry::entryOrder(const QString& saved, int savedSub)
         if (rep.again)
             CalcEnter();
         if (rep.stopOrder)
+            return;
+        // a refused value keeps its own cell open rather than passing on to the next one
+        if (f.CalcPicture->Visible() && M.st.ItemName == saved)
             return;
         const WcOrderStep step = WcEntryOrder_Next(saved, savedSub, mk);
         if (!step.openItem.isEmpty()) {

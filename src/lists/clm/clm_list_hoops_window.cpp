@@ -1,5 +1,6 @@
 // Hoop shapes of a wall column's hoop segments on the detail sheet of the column list window.
 #include "lists/clm/clm_list_entry_window.h"
+#include "lists/clm/clm_list_mouse.h"
 #include "lists/clm/frm_clm_list.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
@@ -232,16 +233,17 @@ void ClmEntry::HoopShape_Click(WcHoopChoice choice)
     kj.setCaption(WcHoopShape_Label(text));
     kj.setBackStyle(0);
     kj.setBorderStyle(0);
+    // stored as the list file keeps them
     ClmHoopSeg& h = mk.hp(s);
-    h.WcHPpx = st.HpPx - mk.FigX;
-    h.WcHPpy = st.HpPy - mk.FigY;
-    h.WcHPlx = st.HpLx - mk.FigX;
-    h.WcHPly = st.HpLy - mk.FigY;
+    h.WcHPpx = ClmList_Single(st.HpPx - mk.FigX);
+    h.WcHPpy = ClmList_Single(st.HpPy - mk.FigY);
+    h.WcHPlx = ClmList_Single(st.HpLx - mk.FigX);
+    h.WcHPly = ClmList_Single(st.HpLy - mk.FigY);
     if (choice != WcHoopChoice::Seven) {
-        h.WcHPsx1 = st.HpSx1;
-        h.WcHPsy1 = st.HpSy1;
-        h.WcHPsx2 = st.HpSx2;
-        h.WcHPsy2 = st.HpSy2;
+        h.WcHPsx1 = ClmList_Single(st.HpSx1);
+        h.WcHPsy1 = ClmList_Single(st.HpSy1);
+        h.WcHPsx2 = ClmList_Single(st.HpSx2);
+        h.WcHPsy2 = ClmList_Single(st.HpSy2);
     }
     showHoopLabels(s);
     bool allSet = true;

@@ -1,6 +1,7 @@
 #include "lists/clm/clm_list_mouse.h"
 
 #include "lists/clm/clm_list_page.h"
+#include "platform/core/seqfile.h"
 #include "shared/model/geom/geom_polygon.h"
 
 #include <cmath>
@@ -8,6 +9,20 @@
 namespace lists {
 
 using qrt95::LineArc;
+
+float ClmList_Single(float v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    try {
+        vb::InputFile in = vb::InputFile::fromText(vb::Field(v).writeText() + QStringLiteral("\r\n"));
+        float back = 0;
+        in.input(back);
+        return back;
+    } catch (const vb::Error&) {
+        return 0;
+    }
+}
 
 int ClmCard_HitAt(const ClmListModel& m, int page, float x, float y)
 {
@@ -180,8 +195,8 @@ void ClmLayout_Place(ClmListModel& m, int k, float x, float y)
 {
     ClmLayout_MoveTo(m, k, x, y);
     ClmListMark& mk = m.mark(k);
-    mk.LayOfsX = x - mk.CardCx;
-    mk.LayOfsY = y - mk.CardCy;
+    mk.LayOfsX = ClmList_Single(x - mk.CardCx);
+    mk.LayOfsY = ClmList_Single(y - mk.CardCy);
     mk.FigX = x;
     mk.FigY = y;
 }

@@ -11,6 +11,10 @@
 
 namespace lists {
 
+// A point value as the list file keeps it (a single in its written form), so that what the
+// window stores reads back unchanged.
+float ClmList_Single(float v);
+
 // ---- index page ----
 
 // The mark whose card the point hits on the page: the first slot in page order whose figure
