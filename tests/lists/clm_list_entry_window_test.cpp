@@ -335,3 +335,100 @@ TEST_F(WallEntryWindowTest, CornerBarsHoopShapesAndSegmentsMakeTheWallColumnComp
     EXPECT_EQ(a.A2(2, 1), "10");
     EXPECT_NE(a.A8(1, 1), 0);
 }
+
+TEST_F(ClmEntryWindowTest, DataCopiedFromACardOnTheSameFloor)
+{
+    ClmListModel saved;
+    saved.marks.marks = {fullOrdinary("C1"), ClmListMark{}};
+    saved.marks.marks[1].ClmName = "C2";
+    saved.marks.marks[1].WcHP.resize(1);
+    ASSERT_TRUE(ClmList_Write(saved, 1).ok());
+    ordinaryFloor(1, 2);
+    open();
+    clickCard(2);
+    ASSERT_EQ(item(), "主筋本数");
+    testsupport::click(w->ComListCopy, QPoint(3, 3));
+    EXPECT_FALSE(w->Picture2->isVisible());
+    EXPECT_EQ(prompt(), " コピーするデータ画面をクリックして下さい ");
+    // a click beside every card changes nothing and the copy stays pending
+    testsupport::clickAt(*w->Picture1, w->M.mark(2).FigX + w->M.st.CardW * 2, w->M.mark(2).FigY);
+    EXPECT_EQ(prompt(), " コピーするデータ画面をクリックして下さい ");
+    clickCard(1);
+    ASSERT_TRUE(w->Picture2->isVisible());
+    EXPECT_EQ(w->M.st.CurMark, 2);
+    EXPECT_EQ(mark(2).SKhon, "12");
+    EXPECT_EQ(mark(2).TopHPkan, "100普");
+    EXPECT_EQ(mark(2).DHPtyp, "2diaVH3");
+    EXPECT_TRUE(mark(2).VdiaHon.isEmpty());   // the diamond counts travel inside the type
+    EXPECT_EQ(w->M.comp.get(1, 2), 2);
+    EXPECT_TRUE(item().isEmpty());
+}
+
+TEST_F(ClmEntryWindowTest, DataCopiedFromAnotherFloor)
+{
+    ClmListModel saved;
+    saved.marks.marks = {fullOrdinary("C1")};
+    ASSERT_TRUE(ClmList_Write(saved, 1).ok());
+    ordinaryFloor(1, 1);
+    writeColumnFiles(2, {}, {{"C5", 0, 0, 0, {}, rect(0, 0, 600, 600)}});
+    open();
+    w->mnuToJyokai->click();
+    ASSERT_EQ(w->M.st.CurKai, 2);
+    clickCard(1);
+    testsupport::click(w->ComListCopy, QPoint(3, 3));
+    w->mnuToKakai->setEnabled(true);
+    w->mnuToKakai->click();
+    ASSERT_EQ(w->M.st.CurKai, 1);
+    EXPECT_EQ(prompt(), " コピーするデータ画面をクリックして下さい ");
+    clickCard(1);
+    // back on the floor of the copy, its mark holds the source's entries
+    EXPECT_EQ(w->M.st.CurKai, 2);
+    EXPECT_EQ(w->M.st.CurMark, 1);
+    EXPECT_EQ(mark(1).ClmName, "C5");
+    EXPECT_EQ(mark(1).SKhon, "12");
+    EXPECT_EQ(mark(1).HPkan, "100");
+    EXPECT_TRUE(w->Picture2->isVisible());
+}
+
+TEST_F(WallEntryWindowTest, WallColumnLaidOutElsewhereOnThePage)
+{
+    open();
+    ASSERT_TRUE(w->mnuWClayOut->Enabled());
+    w->mnuWClayOut->click();
+    EXPECT_TRUE(w->ComWCLayOut->isVisible());
+    EXPECT_EQ(w->ComWCLayOut->Caption(), "ﾚｲｱｳﾄ終了");
+    EXPECT_FALSE(w->mnuToJyokai->Enabled());
+    EXPECT_EQ(prompt(), "レイアウトする壁柱を指示して下さい。");
+    const ClmListMark& k = mark(1);
+    const float cx = k.CardCx, cy = k.CardCy;
+    // a click inside the wall column's outline picks it; the pointer drags its outline
+    const qrt95::LineArc first = k.Card.at(0);
+    testsupport::clickAt(*w->Picture1, first.x1 + 50, first.y1 + 50);
+    EXPECT_EQ(w->M.st.LayMark, 1);
+    testsupport::moveTo(*w->Picture1, cx + 1000, cy - 500);
+    EXPECT_EQ(prompt(), "適当な位置に移動し、ｸﾘｯｸして下さい。");
+    EXPECT_EQ(w->M.st.LayRb.size(), k.Card.size());
+    testsupport::clickAt(*w->Picture1, cx + 1200, cy - 600);
+    EXPECT_EQ(w->M.st.LayMark, 0);
+    EXPECT_TRUE(w->M.st.LayRb.empty());
+    EXPECT_NEAR(mark(1).LayOfsX, 1200, 30);
+    EXPECT_NEAR(mark(1).LayOfsY, -600, 30);
+    const float ofsX = mark(1).LayOfsX, ofsY = mark(1).LayOfsY;
+    testsupport::click(w->ComWCLayOut, QPoint(3, 3));
+    EXPECT_FALSE(w->ComWCLayOut->isVisible());
+    EXPECT_TRUE(item().isEmpty());
+    EXPECT_TRUE(w->mnuToJyokai->Enabled());
+    // the card now opens at the place it was dropped
+    clickCard(1);
+    EXPECT_TRUE(w->Picture2->isVisible());
+    testsupport::click(w->ComListClose, QPoint(3, 3));
+    w->mnuToJyokai->click();
+    ASSERT_EQ(w->M.st.CurKai, 2);
+    int16_t count = 0;
+    qrt95::ClmListArrays a;
+    a.ReDim(512, 32);
+    qrt95::ClmList_Read(1, count, a);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(a.Value3(1), ofsX);
+    EXPECT_EQ(a.Value4(1), ofsY);
+}
