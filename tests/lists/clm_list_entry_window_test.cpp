@@ -432,3 +432,50 @@ TEST_F(WallEntryWindowTest, WallColumnLaidOutElsewhereOnThePage)
     EXPECT_EQ(a.Value3(1), ofsX);
     EXPECT_EQ(a.Value4(1), ofsY);
 }
+
+TEST_F(WallEntryWindowTest, AnchoredShapeWithoutAnchorageFallsBackToThePlainOne)
+{
+    open();
+    clickCard(1);
+    type("4\r4\r16\r16\r");
+    ASSERT_EQ(item(), "壁柱フープ副筋表示位置");
+    clickSheet(0.3, -0.3);
+    // the legs of this column do not overlap: no end of the hoop line can be anchored
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(w->LblWcHpKJ5, QPoint(3, 3));
+    EXPECT_EQ(testsupport::dialogs().last().text, "ここでは「単線ﾌｰﾌﾟｱﾝｶｰ」はできません。「単線ﾌｰﾌﾟ」にします。");
+    EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト");
+    EXPECT_EQ(mark(1).hp(1).WcHPkj, "単線ﾌｰﾌﾟ");
+    EXPECT_EQ(w->LblWcHPkj(1).Caption(), "単線ﾌｰﾌﾟ");
+    // the next segment is proposed
+    EXPECT_EQ(w->M.st.HpSel, 2);
+    EXPECT_EQ(item(), "壁柱フープ副筋表示位置");
+}
+
+TEST_F(WallEntryWindowTest, AnchoredShapesWhereTheLegsOverlap)
+{
+    // leg B reaches into leg A
+    writeColumnFiles(1, {rect(5000, 0, 2000, 200), rect(4100, 500, 200, 1200)},
+                     {{"W1", 0, 5000, 0, {1, 2},
+                       polygon({{4000, -100}, {6000, -100}, {6000, 100}, {4200, 100}, {4200, 1100}, {4000, 1100}})}});
+    open();
+    clickCard(1);
+    type("4\r4\r16\r16\r");
+    clickSheet(0.3, -0.3);
+    testsupport::click(w->LblWcHpKJ5, QPoint(3, 3));
+    EXPECT_TRUE(mark(1).hp(1).WcHPkj.startsWith("単線ﾌｰﾌﾟｱﾝｶｰ*")) << mark(1).hp(1).WcHPkj.toStdString();
+    EXPECT_EQ(w->LblWcHPkj(1).Caption(), "単線ﾌｰﾌﾟｱﾝｶｰ");
+    ASSERT_EQ(w->M.st.HpSel, 2);
+    clickSheet(-0.35, 0.35);
+    testsupport::click(w->LblWcHpKJ6, QPoint(3, 3));
+    EXPECT_TRUE(mark(1).hp(2).WcHPkj.startsWith("普通ﾌｰﾌﾟｱﾝｶｰ*")) << mark(1).hp(2).WcHPkj.toStdString();
+    EXPECT_EQ(item(), "壁柱ﾌｰﾌﾟ筋径");
+
+    // the shape label picks its segment again, for a new place and shape
+    type("13\r200\r0\r");
+    ASSERT_TRUE(item().isEmpty());
+    testsupport::click(&w->LblWcHPkj(1), QPoint(3, 3));
+    EXPECT_EQ(item(), "壁柱フープ副筋表示位置");
+    EXPECT_EQ(w->M.st.HpSel, 1);
+    EXPECT_FALSE(w->LblWcHPkei(1).isVisible());   // the old labels are taken off
+}
