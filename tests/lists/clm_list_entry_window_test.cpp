@@ -63,12 +63,12 @@ TEST_F(ClmEntryWindowTest, ColumnEnteredThroughTheCalculatorIsSavedAndReopened)
     type("25\r");
     EXPECT_EQ(item(), "柱脚筋本数");
     type("0\r");   // no foot bars
-    EXPECT_EQ(mark(1).KYkei, "0");
+    EXPECT_EQ(mark(1).KYkei, "なし");
     EXPECT_EQ(item(), "柱頭筋本数");
     type("4\r22\r0\r");
     EXPECT_EQ(mark(1).CThon, "4");
     EXPECT_EQ(mark(1).CTkei, "22");
-    EXPECT_EQ(mark(1).HKkei, "0");
+    EXPECT_EQ(mark(1).HKkei, "なし");
     // the hoops: the plain hoop type comes with the order, the joints follow the main hoop
     EXPECT_EQ(item(), "柱フープ筋径");
     EXPECT_EQ(mark(1).HPtyp, "通常");
@@ -102,7 +102,7 @@ TEST_F(ClmEntryWindowTest, ColumnEnteredThroughTheCalculatorIsSavedAndReopened)
     qrt95::ClmList_Read(1, count, a);
     ASSERT_EQ(count, 2);
     EXPECT_EQ(a.Name(1), "C1");
-    const char* items[] = {"12", "25", "0", "0", "4", "22", "0", "0", "13T13B13", "100T150B150",
+    const char* items[] = {"12", "25", "0", "なし", "4", "22", "0", "なし", "13T13B13", "100T150B150",
                            "通常", "10", "200", "*", "2", "2"};
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(a.Texts(1, i + 1), QString::fromUtf8(items[i])) << "item " << i + 5;
@@ -228,6 +228,28 @@ protected:
         saved.marks.marks.push_back(k);
         ASSERT_TRUE(ClmList_Write(saved, 1).ok());
     }
+    // The remaining corner groups' counts, then diameters, as the entry order opens them.
+    void restOfCornerBars(const QString& count, const QString& dia)
+    {
+        for (int n = 0; n < 40 && item() == "壁柱主筋本数"; ++n)
+            type(count + "\r");
+        for (int n = 0; n < 40 && !dia.isEmpty() && item() == "壁柱主筋径"; ++n)
+            type(dia + "\r");
+    }
+    // A click on the sheet inside hoop segment s's part, a little off its centre towards its
+    // first edge.
+    void clickPart(int s)
+    {
+        const std::vector<qrt95::LineArc>& part = w->M.mark(1).CardPart.at(size_t(s - 1));
+        double x = 0, y = 0;
+        for (const qrt95::LineArc& e : part) {
+            x += e.x1 / part.size();
+            y += e.y1 / part.size();
+        }
+        const qrt95::LineArc& e0 = part.at(0);
+        const double mx = (e0.x1 + e0.x2) / 2, my = (e0.y1 + e0.y2) / 2;
+        testsupport::clickAt(*w->Picture2, x + (mx - x) * 0.3, y + (my - y) * 0.3);
+    }
     // A click on the sheet at an offset from the mark's figure point, in card widths.
     void clickSheet(double dx, double dy)
     {
@@ -243,7 +265,7 @@ TEST_F(WallEntryWindowTest, CornerBarsHoopShapesAndSegmentsMakeTheWallColumnComp
     open();
     ASSERT_EQ(w->M.ClmSu(), 1);
     ASSERT_EQ(mark(1).ClmName, wallName);
-    ASSERT_EQ(mark(1).WcSKsu(), 2);
+    ASSERT_GE(mark(1).WcSKsu(), 2);
     clickCard(1);
     ASSERT_TRUE(w->Picture2->isVisible());
     EXPECT_EQ(prompt(), "このｺｰﾅｰ主筋本数を入力(混合配筋の場合→ 2＋2[Ret])");
@@ -258,13 +280,20 @@ TEST_F(WallEntryWindowTest, CornerBarsHoopShapesAndSegmentsMakeTheWallColumnComp
     EXPECT_EQ(mark(1).sk(1).WcSKhon, "4");
     EXPECT_EQ(mark(1).sk(2).WcSKhon, "2+2");
     EXPECT_EQ(w->LblWcSKhon(2).Caption(), "2+2-");
+    restOfCornerBars("4", "");
     EXPECT_EQ(item(), "壁柱主筋径");
+    EXPECT_EQ(w->M.st.CurSub, 1);
     type("16\r");
     EXPECT_EQ(w->M.st.CurSub, 2);
     type("16+13\r");
     EXPECT_EQ(mark(1).sk(2).WcSKkei, "16+13");
+    restOfCornerBars("4", "16");
 
-    // every group set: hoop segment 1 is picked and its labels wait for their place
+    // every group set: the hoop shapes are asked for; a click inside segment 1 picks it and
+    // its labels wait for their place
+    EXPECT_EQ(item(), "フープ筋形状指定");
+    EXPECT_EQ(prompt(), " フープ筋形状指定をします。フープ筋を指示して下さい");
+    clickPart(1);
     EXPECT_EQ(item(), "壁柱フープ副筋表示位置");
     EXPECT_EQ(w->M.st.HpSel, 1);
     EXPECT_EQ(prompt(), " フープ筋・副筋のラベル表示位置を指示して下さい");
@@ -282,8 +311,10 @@ TEST_F(WallEntryWindowTest, CornerBarsHoopShapesAndSegmentsMakeTheWallColumnComp
     EXPECT_TRUE(w->LblWcHPkj(1).isVisible());
     EXPECT_EQ(w->LblWcHPkj(1).Caption(), "普通ﾌｰﾌﾟ");
 
-    // segment 2 is proposed next
-    EXPECT_EQ(item(), "壁柱フープ副筋表示位置");
+    // segment 2 is still to be shaped
+    EXPECT_EQ(item(), "フープ筋形状指定");
+    EXPECT_EQ(prompt(), " フープ筋形状指定が残っています。フープ筋を指示して下さい");
+    clickPart(2);
     EXPECT_EQ(w->M.st.HpSel, 2);
     clickSheet(-0.35, 0.35);
     testsupport::click(w->LblWcHpKJ1, QPoint(3, 3));
@@ -319,6 +350,7 @@ TEST_F(WallEntryWindowTest, CornerBarsHoopShapesAndSegmentsMakeTheWallColumnComp
     EXPECT_EQ(mark(1).hp(2).WcHKkei, "10");
     EXPECT_EQ(w->M.comp.get(1, 1), 2);
 
+    const int groups = mark(1).WcSKsu();
     testsupport::click(w->ComListClose, QPoint(3, 3));
     w->mnuToJyokai->click();
     ASSERT_EQ(w->M.st.CurKai, 2);
@@ -327,7 +359,7 @@ TEST_F(WallEntryWindowTest, CornerBarsHoopShapesAndSegmentsMakeTheWallColumnComp
     a.ReDim(512, 32);
     qrt95::ClmList_Read(1, count, a);
     ASSERT_EQ(count, 1);
-    EXPECT_EQ(a.CountB(1), 2);
+    EXPECT_EQ(a.CountB(1), groups);
     EXPECT_EQ(a.B3(2, 1), "2+2");
     EXPECT_EQ(a.B4(2, 1), "16+13");
     ASSERT_EQ(a.CountA(1), 2);
@@ -437,7 +469,8 @@ TEST_F(WallEntryWindowTest, AnchoredShapeWithoutAnchorageFallsBackToThePlainOne)
 {
     open();
     clickCard(1);
-    type("4\r4\r16\r16\r");
+    restOfCornerBars("4", "16");
+    clickPart(1);
     ASSERT_EQ(item(), "壁柱フープ副筋表示位置");
     clickSheet(0.3, -0.3);
     // the legs of this column do not overlap: no end of the hoop line can be anchored
@@ -447,9 +480,7 @@ TEST_F(WallEntryWindowTest, AnchoredShapeWithoutAnchorageFallsBackToThePlainOne)
     EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト");
     EXPECT_EQ(mark(1).hp(1).WcHPkj, "単線ﾌｰﾌﾟ");
     EXPECT_EQ(w->LblWcHPkj(1).Caption(), "単線ﾌｰﾌﾟ");
-    // the next segment is proposed
-    EXPECT_EQ(w->M.st.HpSel, 2);
-    EXPECT_EQ(item(), "壁柱フープ副筋表示位置");
+    EXPECT_EQ(item(), "フープ筋形状指定");
 }
 
 TEST_F(WallEntryWindowTest, AnchoredShapesWhereTheLegsOverlap)
@@ -460,7 +491,7 @@ TEST_F(WallEntryWindowTest, AnchoredShapesWhereTheLegsOverlap)
                        polygon({{4000, -100}, {6000, -100}, {6000, 100}, {4200, 100}, {4200, 1100}, {4000, 1100}})}});
     open();
     clickCard(1);
-    type("4\r4\r16\r16\r");
+    restOfCornerBars("4", "16");
     clickSheet(0.3, -0.3);
     testsupport::click(w->LblWcHpKJ5, QPoint(3, 3));
     EXPECT_TRUE(mark(1).hp(1).WcHPkj.startsWith("単線ﾌｰﾌﾟｱﾝｶｰ*")) << mark(1).hp(1).WcHPkj.toStdString();

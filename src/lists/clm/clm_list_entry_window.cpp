@@ -1,8 +1,7 @@
 #include "lists/clm/clm_list_entry_window.h"
 
-#include "lists/clm/clm_fig_model.h"
 #include "lists/clm/clm_list_store.h"
-#include "lists/clm/clm_wall_hoops.h"
+#include "lists/clm/clm_sheet_binding.h"
 #include "lists/clm/frm_clm_list.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
@@ -83,6 +82,7 @@ void FrmCLMlist::Entry_Wire()
     Picture2->onMouseMove = [e](int b, int s, double x, double y) { e->Picture2_MouseMove(b, s, x, y); };
     Picture2->onDragDrop = [e](vbui::Control* src, double x, double y) { e->Picture2_DragDrop(src, x, y); };
     mnuWClayOut->onClick = [e] { e->mnuWClayOut_Click(); };
+    Sheet->window().onSheetClick = [e](double x, double y) { e->drawingClick(x, y); };
     ComWCLayOut->onClick = [e] { e->ComWCLayOut_Click(); };
 }
 
@@ -357,8 +357,7 @@ void ClmEntry::wallEnter()
 
 QString ClmEntry::subBarCount(int j, const QString& pitch)
 {
-    // segment j's part is polygon j of the mark's figure
-    return clm::WcSubBarCount_Calc(pitch, clm::figFromModel(f.M, f.M.st.CurMark), j, j);
+    return f.Sheet->subBarCount(pitch, j);
 }
 
 void ClmEntry::endOfEntry()

@@ -62,6 +62,8 @@ public:
     void Picture2_MouseDown(int button, int shift, double x, double y);
     void Picture2_MouseMove(int button, int shift, double x, double y);
     void Picture2_DragDrop(vbui::Control* source, double x, double y);
+    // A click that the sheet drawings make on the sheet (the label place they propose).
+    void drawingClick(double x, double y);
 
     // A cell label by its control name and index (0 for a single label); nullptr when absent.
     vbui::Label* label(const QString& name, int index = 0) const;
@@ -92,6 +94,10 @@ private:
     // Draws the shape of segment s along the side in the colour; the anchor suffix it found.
     QString drawShape(int s, const QString& shape, const qrt95::LineArc& side, int colour);
     void showHoopLabels(int s);
+    // The selected segment's work values shared with the sheet drawings.
+    void toSheetSel();
+    void fromSheetSel();
+
     void selectSegment(const WcHoopPick& pick);
     void drawBand(float x, float y);
     void printHint(const QString& text, int colour, double top);

@@ -103,69 +103,6 @@ QString ClmEntry::drawShape(int s, const QString& shape, const LineArc& side, in
     return suffix;
 }
 
-void ClmEntry::eraseHoop(int s)
-{
-    ClmListMark& mk = f.M.mark(f.M.st.CurMark);
-    const ClmHoopSeg& h = mk.hp(s);
-    const LineArc side{h.WcHPsx1, h.WcHPsy1, 0, h.WcHPsx2, h.WcHPsy2};
-    drawShape(s, h.WcHPkj, side, kSheetBack);
-    solid(LineArc{h.WcHPpx + mk.FigX, h.WcHPpy + mk.FigY, 0, h.WcHPlx + mk.FigX, h.WcHPly + mk.FigY}, kSheetBack);
-    for (auto* arr : {&f.LblWcHPkj, &f.LblWcHPkei, &f.LblWcHPkan, &f.LblWcHKhon, &f.LblWcHKkei})
-        if (arr->exists(s))
-            qrt95::setShown((*arr)(s), false);
-}
-
-void ClmEntry::showHoopLabels(int s)
-{
-    ClmListModel& M = f.M;
-    const ClmListState& st = M.st;
-    ClmHoopSeg& h = M.mark(st.CurMark).hp(s);
-    vbui::Label& kj = f.LblWcHPkj(s);
-    vbui::Label& kei = f.LblWcHPkei(s);
-    vbui::Label& kan = f.LblWcHPkan(s);
-    vbui::Label& hon = f.LblWcHKhon(s);
-    vbui::Label& hk = f.LblWcHKkei(s);
-    if (h.WcHKhon == QLatin1String("0"))
-        h.WcHKkei = QStringLiteral("0");
-    const std::pair<vbui::Label*, const QString*> cells[] = {
-        {&kj, &h.WcHPkj}, {&kei, &h.WcHPkei}, {&kan, &h.WcHPkan}, {&hon, &h.WcHKhon}, {&hk, &h.WcHKkei}};
-    for (const auto& [l, value] : cells) {
-        qrt95::Label_Font_Set(*l, 0, kYellow, qrt95::formState().ScrnFit[6], 0, 1);
-        if (!value->isEmpty()) {
-            l->setBackStyle(1);
-            l->setBorderStyle(0);
-        }
-    }
-    const double left = st.HpLx - st.HpLblW / 2;
-    kj.setLeft(left);
-    kj.setTop(st.HpLy + st.HpLblH / 2);
-    kei.setCaption(vb::Val(h.WcHPkei) > 0 ? QStringLiteral("D") + h.WcHPkei + QLatin1Char('-')
-                                          : QStringLiteral("ﾌｰﾌﾟ径??"));
-    kei.setLeft(left);
-    kei.setTop(kj.Top() - kj.Height());
-    kan.setCaption(!h.WcHPkan.isEmpty() ? QStringLiteral("@") + h.WcHPkan : QStringLiteral("ﾌｰﾌﾟ間隔"));
-    kan.setLeft(kei.Left() + kei.Width());
-    kan.setTop(kei.Top());
-    if (h.WcHKhon.isEmpty())
-        hon.setCaption(QStringLiteral("副筋本数??"));
-    else if (h.WcHKhon == QLatin1String("0"))
-        hon.setCaption(QStringLiteral("副筋"));
-    else
-        hon.setCaption(h.WcHKhon + QLatin1Char('-'));
-    hon.setLeft(left);
-    hon.setTop(kei.Top() - kei.Height());
-    if (h.WcHKkei == QLatin1String("0"))
-        hk.setCaption(QStringLiteral("なし"));
-    else if (h.WcHKkei.isEmpty() || (vb::Val(h.WcHKhon) > 0 && vb::Val(h.WcHKkei) == 0))
-        hk.setCaption(QStringLiteral("副筋径"));
-    else
-        hk.setCaption(QStringLiteral("D") + h.WcHKkei);
-    hk.setLeft(hon.Left() + hon.Width());
-    hk.setTop(hon.Top());
-    for (const auto& [l, value] : cells)
-        qrt95::setShown(*l, true);
-}
-
 void ClmEntry::LblWcHPkj_Click(int j)
 {
     ClmListModel& M = f.M;

@@ -2,6 +2,7 @@
 // detail sheet (hoop segment pick, label placement band, drops) of the column list window.
 #include "lists/clm/clm_list_entry_window.h"
 #include "lists/clm/clm_list_mouse.h"
+#include "lists/clm/clm_sheet_binding.h"
 #include "lists/clm/frm_clm_list.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -218,31 +219,72 @@ std::vector<qrt95::LineArc> ClmEntry::partEdges(int s) const
     return mk.CardPart[size_t(s - 1)];
 }
 
+void ClmEntry::toSheetSel()
+{
+    const ClmListState& st = f.M.st;
+    clm::WcSelection& sel = f.Sheet->env().sel;
+    sel.WcHoopSel = int16_t(st.HpSel);
+    sel.SelLeadX1 = st.HpPx;
+    sel.SelLeadY1 = st.HpPy;
+    sel.SelLeadX2 = st.HpLx;
+    sel.SelLeadY2 = st.HpLy;
+    sel.SelRubX = st.HpWx;
+    sel.SelRubY = st.HpWy;
+    sel.SelEdgeX1 = st.HpSx1;
+    sel.SelEdgeY1 = st.HpSy1;
+    sel.SelEdgeX2 = st.HpSx2;
+    sel.SelEdgeY2 = st.HpSy2;
+    sel.HoopLblW = st.HpLblW;
+    sel.HoopLblH = st.HpLblH;
+}
+
+void ClmEntry::fromSheetSel()
+{
+    ClmListState& st = f.M.st;
+    const clm::WcSelection& sel = f.Sheet->env().sel;
+    st.HpSel = sel.WcHoopSel;
+    st.HpPx = sel.SelLeadX1;
+    st.HpPy = sel.SelLeadY1;
+    st.HpLx = sel.SelLeadX2;
+    st.HpLy = sel.SelLeadY2;
+    st.HpWx = sel.SelRubX;
+    st.HpWy = sel.SelRubY;
+    st.HpSx1 = sel.SelEdgeX1;
+    st.HpSy1 = sel.SelEdgeY1;
+    st.HpSx2 = sel.SelEdgeX2;
+    st.HpSy2 = sel.SelEdgeY2;
+    st.HpLblW = sel.HoopLblW;
+    st.HpLblH = sel.HoopLblH;
+}
+
+void ClmEntry::drawingClick(double x, double y)
+{
+    fromSheetSel();
+    Picture2_MouseDown(0, 0, x, y);
+    toSheetSel();
+}
+
 void ClmEntry::proposeLabels(int s)
 {
-    ClmListModel& M = f.M;
-    const ClmListMark& mk = M.mark(M.st.CurMark);
-    if (s < 1 || s > mk.WcHPsu())
-        return;
-    const std::vector<qrt95::LineArc> outline = WcHoop_Outline(partEdges(s));
-    if (outline.empty())
-        return;
-    // the middle of the first labelled side, a little inside the hoop outline
-    const std::pair<int, int> excluded = WcHoop_ExcludedSides(outline, {0, 0});
-    int side = 1;
-    for (int k = 1; k <= int(outline.size()); ++k) {
-        if (k != excluded.first && k != excluded.second) {
-            side = k;
-            break;
-        }
-    }
-    const qrt95::LineArc& e = outline[size_t(side - 1)];
-    const qrt95::LineArc mid = WcHoop_MiddleLine(partEdges(s), e);
-    const float mx = (e.x1 + e.x2) / 2, my = (e.y1 + e.y2) / 2;
-    const float cx = (mid.x1 + mid.x2) / 2, cy = (mid.y1 + mid.y2) / 2;
-    const float len = std::hypot(cx - mx, cy - my);
-    const float step = len > 0 ? std::min(1.0f, len / 2) / len : 0;
-    Picture2_MouseDown(s, 0, mx + (cx - mx) * step, my + (cy - my) * step);
+    toSheetSel();
+    f.Sheet->hoopLabelPlace(s);
+    fromSheetSel();
+}
+
+void ClmEntry::eraseHoop(int s)
+{
+    f.M.st.HpSel = s;
+    toSheetSel();
+    f.Sheet->hoopErase();
+    fromSheetSel();
+}
+
+void ClmEntry::showHoopLabels(int s)
+{
+    f.M.st.HpSel = s;
+    toSheetSel();
+    f.Sheet->hoopLabelsShow();
+    fromSheetSel();
 }
 
 void ClmEntry::selectSegment(const WcHoopPick& pick)
