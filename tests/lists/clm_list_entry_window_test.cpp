@@ -87,6 +87,16 @@ TEST_F(ClmEntryWindowTest, ColumnEnteredThroughTheCalculatorIsSavedAndReopened)
     EXPECT_EQ(w->M.comp.get(1, 1), 2);
     EXPECT_EQ(prompt(), " 入力する項目をクリックして下さい ");
 
+    // a joint hoop of its own: its cell clicked, the spacing typed
+    ASSERT_TRUE(w->LblCvTopHPkan->isVisible());
+    testsupport::click(w->LblCvTopHPkan, QPoint(3, 3));
+    EXPECT_EQ(item(), "柱頭仕口HOOP間隔");
+    EXPECT_EQ(w->CalcDspCombo->Text(), "150");   // the last value offered
+    type("200\r");
+    EXPECT_EQ(mark(1).TopHPkan, "200");
+    EXPECT_EQ(w->LblCvTopHPkan->Caption(), "@200");
+    EXPECT_TRUE(item().isEmpty());
+
     // closed: the card turns olive
     testsupport::click(w->ComListClose, QPoint(3, 3));
     EXPECT_FALSE(w->Picture2->isVisible());
@@ -102,7 +112,7 @@ TEST_F(ClmEntryWindowTest, ColumnEnteredThroughTheCalculatorIsSavedAndReopened)
     qrt95::ClmList_Read(1, count, a);
     ASSERT_EQ(count, 2);
     EXPECT_EQ(a.Name(1), "C1");
-    const char* items[] = {"12", "25", "0", "なし", "4", "22", "0", "なし", "13T13B13", "100T150B150",
+    const char* items[] = {"12", "25", "0", "なし", "4", "22", "0", "なし", "13T13B13", "100T200B150",
                            "通常", "10", "200", "*", "2", "2"};
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(a.Texts(1, i + 1), QString::fromUtf8(items[i])) << "item " << i + 5;
@@ -113,7 +123,7 @@ TEST_F(ClmEntryWindowTest, ColumnEnteredThroughTheCalculatorIsSavedAndReopened)
     w->mnuToKakai->click();
     ASSERT_EQ(w->M.st.CurKai, 1);
     EXPECT_EQ(mark(1).SKhon, "12");
-    EXPECT_EQ(mark(1).TopHPkan, "150");
+    EXPECT_EQ(mark(1).TopHPkan, "200");
     EXPECT_EQ(w->M.comp.get(1, 1), 2);
     EXPECT_EQ(edgeColour(1), kCardOlive);
 }
@@ -167,7 +177,8 @@ TEST_F(ClmEntryWindowTest, CountsTakenInPairsFromThePicker)
     EXPECT_FALSE(w->CalcPicture->isVisible());
 
     // the hoop-type picker: vertical and horizontal counts one after the other
-    ClmEntry::of(*w).LblCvHPtyp_Click();
+    ASSERT_TRUE(w->LblCvHPtyp->isVisible());
+    testsupport::click(w->LblCvHPtyp, QPoint(3, 3));
     ASSERT_TRUE(w->Picture3->isVisible());
     EXPECT_TRUE(w->ComSelctHoopType->isVisible());   // the mark has a type already
     testsupport::click(w->LblCvVHsjhoop, QPoint(3, 3));
@@ -191,7 +202,7 @@ TEST_F(ClmEntryWindowTest, CountsTakenInPairsFromThePicker)
     ASSERT_FALSE(w->CalcPicture->isVisible());
 
     // diamond counts write the diamond type
-    ClmEntry::of(*w).LblCvDHPtyp_Click();
+    testsupport::click(w->LblCvDHPtyp, QPoint(3, 3));
     testsupport::click(w->LbldiaVHsj, QPoint(3, 3));
     EXPECT_EQ(item(), "縦ダイヤ本数");
     type("2\r3\r");
