@@ -5,6 +5,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/state/job_context.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace qrt95;
@@ -43,6 +44,18 @@ void readColumns(ColumnSet& set, int16_t floor)
 {
     PartTogoClum_Read(floor, set.partCount, set.parts, set.count, set.columns);
     WallColumnKey_Apply(set);
+    set.prepare();
+}
+
+// Box around two side lines.
+std::vector<OutlineBox> sideBoxes(int count, const ElementLines& a, const ElementLines& b)
+{
+    std::vector<OutlineBox> boxes(size_t(std::max(count, 0)) + 1);
+    for (int i = 1; i <= count; ++i) {
+        boxes[size_t(i)].add(a.at(i));
+        boxes[size_t(i)].add(b.at(i));
+    }
+    return boxes;
 }
 
 void readList(ClmListSet& set, int16_t floor)
@@ -59,6 +72,11 @@ void ColumnSet::clear()
     count = 0;
     parts.ReDim(kColumnParts, kPartEdges);
     columns.ReDim(kColumnParts, kColumnOutlineEdges, kColumnPartNumbers);
+}
+
+void ColumnSet::prepare()
+{
+    boxes = Outline_Boxes(count, columns.EdgeCount, columns.X1, columns.Y1, &columns.R, columns.X2, columns.Y2);
 }
 
 void ClmListSet::clear()
@@ -107,6 +125,7 @@ void BeamSet::gatherLines()
         sideA.set(i, rec(i).Line2);
         sideB.set(i, rec(i).Line3);
     }
+    boxes = sideBoxes(count, sideA, sideB);
 }
 
 void AreaSet::clear()
@@ -114,6 +133,12 @@ void AreaSet::clear()
     count = 0;
     a.ReDim(kAreaRegions, kAreaEdges);
 }
+
+void AreaSet::prepare() { boxes = Outline_Boxes(count, a.EdgeCount, a.X1, a.Y1, &a.R, a.X2, a.Y2); }
+
+void FootingSet::prepare() { boxes = Outline_Boxes(count, a.EdgeCount, a.X1, a.Y1, nullptr, a.X2, a.Y2); }
+
+void MatSet::prepare() { boxes = Outline_Boxes(count, a.EdgeCount, a.X1, a.Y1, &a.R, a.X2, a.Y2); }
 
 void FootingSet::clear()
 {
@@ -136,6 +161,7 @@ void StripFootingSet::gatherLines()
         sideA.set(i, {a.Value12(i), a.Value13(i), a.Value14(i), a.Value15(i), a.Value16(i)});
         sideB.set(i, {a.Value17(i), a.Value18(i), a.Value19(i), a.Value20(i), a.Value21(i)});
     }
+    boxes = sideBoxes(count, sideA, sideB);
 }
 
 void MatSet::clear()
@@ -230,8 +256,11 @@ void ColumnCalcInput_Read(ColumnCalcInput& in, int16_t f, int16_t kaiSu, QString
         afterBeamLists();
 
     AllArea_Read(f, in.areas.count, in.areas.a);
-    if (above)
+    in.areas.prepare();
+    if (above) {
         AllArea_Read(f + 1, in.areasAbove.count, in.areasAbove.a);
+        in.areasAbove.prepare();
+    }
 
     Beam_Read(f, in.beams.count, in.beams.rec);
     in.beams.gatherLines();
@@ -241,9 +270,11 @@ void ColumnCalcInput_Read(ColumnCalcInput& in, int16_t f, int16_t kaiSu, QString
     }
 
     Kiso_Read(f, in.footings.count, in.footings.a);
+    in.footings.prepare();
     CfKiso_Read(f, in.stripFootings.count, in.stripFootings.a);
     in.stripFootings.gatherLines();
     BetaKiso_Read(f, in.mats.count, in.mats.a);
+    in.mats.prepare();
 
     if (above)
         readColumns(in.columnsAbove, int16_t(f + 1));
