@@ -176,7 +176,7 @@ void ColumnCalcInput::clear()
 {
     for (ColumnSet* s : {&columnsAbove, &columns, &columnsBelow})
         s->clear();
-    for (ClmListSet* s : {&listAbove, &list, &listBelow})
+    for (ClmListSet* s : {&listAbove, &list, &listBelow, &listAsRead})
         s->clear();
     beamListThis.clear();
     beamListAbove.clear();
@@ -240,30 +240,63 @@ void ClmList_JointHoops(ClmListSet& list, QString& hoopRitu)
     }
 }
 
+namespace {
+
+// Moves the sets of floors f and f - 1 one floor down from an input that holds floor f - 1.
+void takeOverFloor(ColumnCalcInput& in)
+{
+    std::swap(in.columnsBelow, in.columns);
+    std::swap(in.columns, in.columnsAbove);
+    in.columnsAbove.clear();
+    std::swap(in.listBelow, in.listAsRead);
+    std::swap(in.listAsRead, in.listAbove);
+    in.listAbove.clear();
+    std::swap(in.beamListThis, in.beamListAbove);
+    in.beamListAbove.clear();
+    std::swap(in.areas, in.areasAbove);
+    in.areasAbove.clear();
+    std::swap(in.beams, in.beamsAbove);
+    in.beamsAbove.clear();
+    in.footings.clear();
+    in.stripFootings.clear();
+    in.mats.clear();
+}
+
+} // namespace
+
 void ColumnCalcInput_Read(ColumnCalcInput& in, int16_t f, int16_t kaiSu, QString& hoopRitu,
                           const std::function<void()>& afterBeamLists)
 {
-    in.clear();
+    const bool next = f > 1 && in.floor == f - 1 && in.topFloor == kaiSu + 1;
+    if (next)
+        takeOverFloor(in);
+    else
+        in.clear();
     in.floor = f;
     in.topFloor = int16_t(kaiSu + 1);
     const bool above = f < in.topFloor;
     const bool below = f > 1;
 
-    readBeamList(in.beamListThis, f);
+    if (!next)
+        readBeamList(in.beamListThis, f);
     if (above)
         readBeamList(in.beamListAbove, int16_t(f + 1));
     if (afterBeamLists)
         afterBeamLists();
 
-    AllArea_Read(f, in.areas.count, in.areas.a);
-    in.areas.prepare();
+    if (!next) {
+        AllArea_Read(f, in.areas.count, in.areas.a);
+        in.areas.prepare();
+    }
     if (above) {
         AllArea_Read(f + 1, in.areasAbove.count, in.areasAbove.a);
         in.areasAbove.prepare();
     }
 
-    Beam_Read(f, in.beams.count, in.beams.rec);
-    in.beams.gatherLines();
+    if (!next) {
+        Beam_Read(f, in.beams.count, in.beams.rec);
+        in.beams.gatherLines();
+    }
     if (above) {
         Beam_Read(f + 1, in.beamsAbove.count, in.beamsAbove.rec);
         in.beamsAbove.gatherLines();
@@ -278,16 +311,21 @@ void ColumnCalcInput_Read(ColumnCalcInput& in, int16_t f, int16_t kaiSu, QString
 
     if (above)
         readColumns(in.columnsAbove, int16_t(f + 1));
-    readColumns(in.columns, f);
-    if (below)
-        readColumns(in.columnsBelow, int16_t(f - 1));
+    if (!next) {
+        readColumns(in.columns, f);
+        if (below)
+            readColumns(in.columnsBelow, int16_t(f - 1));
+    }
 
     if (above)
         readList(in.listAbove, int16_t(f + 1));
-    readList(in.list, f);
+    if (!next) {
+        readList(in.listAsRead, f);
+        if (below)
+            readList(in.listBelow, int16_t(f - 1));
+    }
+    in.list = in.listAsRead;
     ClmList_JointHoops(in.list, hoopRitu);
-    if (below)
-        readList(in.listBelow, int16_t(f - 1));
     jobContext().FloorNo = FloorSuffix(f);
 }
 

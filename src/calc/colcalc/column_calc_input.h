@@ -136,6 +136,7 @@ struct ColumnCalcInput {
     int16_t topFloor = 0;   // KaiSu + 1
     ColumnSet columnsAbove, columns, columnsBelow;
     ClmListSet listAbove, list, listBelow;
+    ClmListSet listAsRead;   // this floor's list before the joint hoops are derived
     BemListSet beamListThis, beamListAbove;
     AreaSet areas, areasAbove;
     BeamSet beams, beamsAbove;
@@ -161,7 +162,8 @@ void ClmList_JointHoops(ClmListSet& list, QString& hoopRitu);
 // Reads floor f of a job with kaiSu floors in the driver's order: beam lists, areas, beams,
 // foundations, columns (with their keys) and column lists (with the joint hoops).
 // `afterBeamLists` runs once after the beam lists are read (the window lets pending
-// events run there).
+// events run there). When `in` holds floor f - 1 of the same job, the sets of floors f and
+// f - 1 are taken over from it instead of being read again.
 void ColumnCalcInput_Read(ColumnCalcInput& in, int16_t f, int16_t kaiSu, QString& hoopRitu,
                           const std::function<void()>& afterBeamLists = {});
 
