@@ -214,6 +214,6 @@ void BM_ColumnCalculation(benchmark::State& state)
     state.counters["reading_s"] = reading / it;
     state.counters["ratio"] = io > 0 ? whole / io : 0;
 }
-BENCHMARK(BM_ColumnCalculation)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ColumnCalculation)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
