@@ -379,3 +379,26 @@ TEST(SheetLastRow3, HighestRowWithARebarQuantity)
         ++at;
     }
 }
+
+// The exact bytes of a written sheet: any change to number texts, quoting, the mark,
+// the name padding or the encoding shows here.
+TEST_F(CalcSheetTest, WrittenSheetBytesStayTheSame)
+{
+    CalcRowGroups g = columnType();
+    g.types[0].rows[0].col(1) = "C2・▲√№×";
+    g.types[0].rows[0].col(3) = "";
+    g.types[0].rows[0].col(10) = "0.9*0.9";
+    g.types[0].rows[0].kiso[0] = "0.025";
+    g.types[0].rows[0].col(15) = "0.1";
+    const QString path = JobFilePath(SheetFile_Name(COLM, 2, true));
+    ASSERT_TRUE(SheetFile_Write(path, CalcSheet_Rows(2, g)));
+    const QByteArray expected =
+        "\"\x90}001\x81zC2             \x81\xa3\x81\xe3\x87\x82\x81~\",\"0.6*0.6*3.5\",1.26,3,3.78,\"***\",0,0,0,0,0,"
+        "\"\x90}001\x81z\x8e\xe5\x8b\xd8                D22\",22,\"3.5+40d\",4.38,1,\"12\",12,3,157.68,36,"
+        "\"\x90}001\x81zC2             \x81\xa3\x81\xe3\x87\x82\x81~***\",\"0.9*0.9\",.81,3,2.43,"
+        "0,0,0,0,0,0,.025,2.43,.06075,0,0,0,0,0,0,0,.1,2.43,.243,0,0,0,0,0,0,0\r\n"
+        "\"                          HOOP\",\"\",0,0,0,\"***\",0,0,0,0,0,"
+        "\"                          \x91\xd1\x8b\xd8\",13,\"(0.55+0.55)*2+10d\",2.33,0,\"3.5@100+1\",36,3,251.64,0,"
+        "\"***\",\"\",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    EXPECT_EQ(readAll(jobDir() + "/COLM_CTG_LST02.d8e"), expected);
+}
