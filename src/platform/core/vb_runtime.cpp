@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -190,13 +191,18 @@ namespace {
 
 // The number Val reads at the start of s, blanks removed, as "-12.5e3" ("" when
 // there is none); a "&H" / "&O" literal gives its value in radixValue instead.
-std::string valText(const QString& s, std::optional<double>& radix)
+std::string valText(QStringView s, std::optional<double>& radix)
 {
-    QString t;
-    t.reserve(s.size());
-    for (QChar c : s)
-        if (!isBlank(c))
-            t += c;
+    // blanks inside a number are skipped; most texts have none and are read in place
+    QString unblanked;
+    QStringView t = s;
+    if (std::any_of(s.begin(), s.end(), isBlank)) {
+        unblanked.reserve(s.size());
+        for (QChar c : s)
+            if (!isBlank(c))
+                unblanked += c;
+        t = unblanked;
+    }
     qsizetype i = 0;
     const qsizetype n = t.size();
     if (i < n && t[i] == QLatin1Char('&')) {
@@ -262,6 +268,11 @@ std::string valText(const QString& s, std::optional<double>& radix)
 
 double Val(const QString& s)
 {
+    return Val(QStringView(s));
+}
+
+double Val(QStringView s)
+{
     std::optional<double> radix;
     const std::string num = valText(s, radix);
     if (radix)
@@ -275,6 +286,11 @@ double Val(const QString& s)
 }
 
 Currency ValCur(const QString& s)
+{
+    return ValCur(QStringView(s));
+}
+
+Currency ValCur(QStringView s)
 {
     std::optional<double> radix;
     const std::string num = valText(s, radix);
