@@ -38,9 +38,15 @@ TEST(VbVal, ParsesLikeVb)
         {"- 1", -1},
         {"--1", 0},
         {"12.5.6", 12.5},
+        {"0012", 12},
+        {"-", 0},
+        {"123456789012345", 123456789012345.0},
+        {"-1234567890123456789", -1234567890123456789.0},
+        {"96000,", 96000},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.value) << c.text;
+    EXPECT_TRUE(std::signbit(Val("-0")));
     EXPECT_EQ(errorOf([] { Val("1e999"); }), 6);
     EXPECT_EQ(errorOf([] { Val("&H123456789"); }), 6);
 }

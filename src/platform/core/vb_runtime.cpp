@@ -264,6 +264,23 @@ std::string valText(QStringView s, std::optional<double>& radix)
     return num;
 }
 
+// A whole number of up to 15 digits with an optional minus and nothing else (most
+// fields of the job files): exact as a double, so read without strtod.
+std::optional<double> plainInteger(QStringView s)
+{
+    const bool neg = s.startsWith(QLatin1Char('-'));
+    const QStringView digits = neg ? s.mid(1) : s;
+    if (digits.isEmpty() || digits.size() > 15)
+        return std::nullopt;
+    long long v = 0;
+    for (QChar c : digits) {
+        if (!isDigit(c))
+            return std::nullopt;
+        v = v * 10 + (c.unicode() - '0');
+    }
+    return neg ? -double(v) : double(v);
+}
+
 }  // namespace
 
 double Val(const QString& s)
@@ -273,6 +290,8 @@ double Val(const QString& s)
 
 double Val(QStringView s)
 {
+    if (const std::optional<double> v = plainInteger(s))
+        return *v;
     std::optional<double> radix;
     const std::string num = valText(s, radix);
     if (radix)
