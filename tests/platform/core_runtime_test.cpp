@@ -105,6 +105,14 @@ TEST(VbStr, ShortestTextWithSignPosition)
     EXPECT_EQ(NumText(150.0), "150");
     EXPECT_EQ(NumText(1e20), "1E+20");
     EXPECT_EQ(NumText(2.3f), "2.3");
+    // whole numbers up to the digits a double or a single keeps print plainly, beyond in E form
+    EXPECT_EQ(NumText(-0.0), "0");
+    EXPECT_EQ(NumText(-96000.0), "-96000");
+    EXPECT_EQ(NumText(999999999999999.0), "999999999999999");
+    EXPECT_EQ(NumText(1e15), "1E+15");
+    EXPECT_EQ(NumText(9999999.0f), "9999999");
+    EXPECT_EQ(NumText(1e7f), "1E+07");
+    EXPECT_EQ(NumText(-0.0f), "0");
 }
 
 TEST(VbStr, SingleTiesAtTheSeventhDigitGoAwayFromZero)

@@ -418,13 +418,28 @@ double Abs(double v)
     return std::fabs(v);
 }
 
+namespace {
+
+// A whole number below 10^digits prints as it is, without a decimal conversion:
+// most numbers written to the job files are whole millimetres or counts.
+bool isShortWhole(double v, int digits)
+{
+    return v == std::trunc(v) && std::fabs(v) < (digits == 15 ? 1e15 : 1e7);
+}
+
+}  // namespace
+
 QString NumText(double v)
 {
+    if (isShortWhole(v, 15))
+        return QString::number(qint64(v));
     return shortestText(toDecimal(v, 15), v, 15);
 }
 
 QString NumText(float v)
 {
+    if (isShortWhole(double(v), 7))
+        return QString::number(qint64(v));
     return shortestText(singleToDecimal(v, 7), double(v), 7);
 }
 
