@@ -195,6 +195,34 @@ TEST_F(CalcSheetTest, InvalidFormulasAreRecordedInOrderUnderTheirTags)
     EXPECT_EQ(rows[0].F18.toDouble(), 0);
 }
 
+// A formula repeated in many rows gives every row the same values, and a repeated
+// invalid one is recorded for each row it stands in.
+TEST_F(CalcSheetTest, RepeatedFormulasGiveEqualRowsAndEachInvalidOneIsRecorded)
+{
+    CalcRowGroups g = columnType();
+    g.types << g.types[0] << g.types[0];
+    g.types[1].rows[0].col(8) = "12/0";
+    g.types[2].rows[0].col(8) = "12/0";
+    const QVector<SheetRow> rows = CalcSheet_Rows(2, g);
+    ASSERT_EQ(rows.size(), 6);
+    for (int r : {2, 4}) {
+        EXPECT_EQ(rows[r].F3, rows[0].F3);
+        EXPECT_EQ(rows[r].F6, rows[0].F6);
+        EXPECT_EQ(rows[r].F7, rows[0].F7);
+        EXPECT_EQ(rows[r].F15, rows[0].F15);
+        EXPECT_EQ(rows[r].F18.toDouble(), 0);
+    }
+    EXPECT_EQ(rows[0].F6, "0.6*4*3.5");   // the mark is taken off as in every row
+    EXPECT_EQ(rows[0].F18.toDouble(), 12);
+    EXPECT_EQ(rows[5].F20, rows[1].F20);
+    const CalcErrorList& e = calcErrors();
+    ASSERT_EQ(e.SikiErrCount, 2);
+    EXPECT_EQ(e.SikiErrText[1], "2階･600×600･鉄筋本数");
+    EXPECT_EQ(e.SikiErrRow[1], 3);
+    EXPECT_EQ(e.SikiErrText[2], "2階･600×600･鉄筋本数");
+    EXPECT_EQ(e.SikiErrRow[2], 5);
+}
+
 TEST_F(CalcSheetTest, LongBarNamesAreSqueezedOrCut)
 {
     const struct {
