@@ -72,6 +72,7 @@ void ColumnSet::clear()
 {
     partCount = 0;
     count = 0;
+    byX.clear();
     parts.ReDim(kColumnParts, kPartEdges);
     columns.ReDim(kColumnParts, kColumnOutlineEdges, kColumnPartNumbers);
 }
@@ -79,6 +80,26 @@ void ColumnSet::clear()
 void ColumnSet::prepare()
 {
     boxes = Outline_Boxes(count, columns.EdgeCount, columns.X1, columns.Y1, &columns.R, columns.X2, columns.Y2);
+    byX.clear();
+    for (int i = 1; i <= count; ++i)
+        if (!std::isnan(x(i)))   // such a point is near nothing
+            byX.push_back(i);
+    std::stable_sort(byX.begin(), byX.end(), [&](int a, int b) { return x(a) < x(b); });
+}
+
+std::vector<int> ColumnSet::nearX(double px, double reach) const
+{
+    std::vector<int> found;
+    if (byX.empty() && count > 0) {
+        for (int i = 1; i <= count; ++i)
+            found.push_back(i);
+        return found;
+    }
+    auto from = std::lower_bound(byX.begin(), byX.end(), px - reach, [&](int i, double v) { return x(i) <= v; });
+    for (auto it = from; it != byX.end() && x(*it) < px + reach; ++it)
+        found.push_back(*it);
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 void ClmListSet::clear()

@@ -44,9 +44,13 @@ struct ColumnSet {
     int16_t count = 0;
     qrt95::ClumRecords columns;
     std::vector<OutlineBox> boxes;   // column outlines
+    std::vector<int> byX;            // columns by the x of their point, built by prepare()
 
     void clear();
     void prepare();
+    // The columns whose point lies less than `reach` from x in x, in column order; every
+    // column when the set was not prepared.
+    std::vector<int> nearX(double x, double reach) const;
     QString name(int i) const { return columns.Name(i); }
     float x(int i) const { return columns.RefX(i); }
     float y(int i) const { return columns.RefY(i); }

@@ -162,3 +162,22 @@ TEST_F(ColumnInputRead, FloorAfterFloorHoldsWhatAFreshReadHolds)
         EXPECT_EQ(rolled.footings.count, f == 2 ? 1 : 0) << at.toStdString();
     }
 }
+
+// Columns near a point in x: strictly closer than the reach, in column order whatever
+// their x order; a set that was not prepared offers every column.
+TEST(ColumnSetNearX, StrictReachInColumnOrder)
+{
+    ColumnSet set;
+    set.clear();
+    const float xs[] = {5000, 1000, 1299.5f, 700, 1300, std::nanf(""), 1000};
+    set.count = int16_t(std::size(xs));
+    for (int i = 1; i <= set.count; ++i)
+        set.columns.RefX(i) = xs[i - 1];
+    EXPECT_EQ(set.nearX(1000, 300).size(), size_t(set.count));   // not prepared yet
+    set.prepare();
+    EXPECT_EQ(set.nearX(1000, 300), (std::vector<int>{2, 3, 7}));
+    EXPECT_EQ(set.nearX(1000.5, 300), (std::vector<int>{2, 3, 5, 7}));
+    EXPECT_EQ(set.nearX(-10000, 300), std::vector<int>{});
+    set.clear();
+    EXPECT_EQ(set.nearX(1000, 300), std::vector<int>{});
+}
