@@ -8,6 +8,9 @@ void frmCLM::registerCommands()
     registerScaleCommand();
     registerViewCommands();
     // Command groups of other files: one call each.
+    registerDrawnCommands();
+    registerCopyCommands();
+    registerJwCommands();
 }
 
 } // namespace plan

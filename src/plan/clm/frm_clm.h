@@ -20,6 +20,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "plan/clm/clm_model.h"
@@ -28,6 +29,10 @@
 #include "shared/ui/plancmd/plan_command_form.h"
 
 namespace plan {
+
+class ClmDrawnCmd;
+class ClmCopyCmd;
+class ClmJwCmd;
 
 // Command names as the menus start them (CmdName).
 inline const QString kCmdOkiCLM = QStringLiteral("置き柱");
@@ -191,6 +196,11 @@ public:
     void CmSpMJ_Click();
     void Plan_Redraw() override;
 
+    // ---- command groups' working values ----
+    std::shared_ptr<ClmDrawnCmd> Drawn;   // 作図柱 and 柱仮線終了
+    std::shared_ptr<ClmCopyCmd> Copy;     // 平行コピー, 対称コピー
+    std::shared_ptr<ClmJwCmd> JwCmd;      // the drafting-program lines (JW柱作図)
+
     // ---- help ----
     void ComHelpBotn_MouseDown(int button);
 
@@ -206,6 +216,9 @@ private:
     void registerViewCommands();
     void registerScaleCommand();
     // ---- command groups of other files: declare yours here and call it from registerCommands() ----
+    void registerDrawnCommands();
+    void registerCopyCommands();
+    void registerJwCommands();
 
     void loadFloor();
     bool leaveFloor(int newFloor);
