@@ -160,7 +160,7 @@ bool ClmPlace_Overlaps(const ClmFloorData& floor, const std::array<ClmCorner, 4>
     return false;
 }
 
-ClmPlaceOutcome ClmPlace_Build(ClmFloorData& floor, float x0, float y0, int16_t type, const QString& entry)
+ClmPlaceOutcome ClmPlace_Check(const ClmFloorData& floor, float x0, float y0, int16_t type, const QString& entry)
 {
     ClmPlaceOutcome out;
     ClmExtents ext;
@@ -190,15 +190,27 @@ ClmPlaceOutcome ClmPlace_Build(ClmFloorData& floor, float x0, float y0, int16_t 
         out.message = QStringLiteral("１つの階に作図できる柱は５１２までです。柱作図を中止します。");
         return out;
     }
+    out.status = ClmPlaceStatus::Stored;
+    return out;
+}
+
+int ClmPlace_Append(ClmFloorData& floor, const std::array<ClmCorner, 4>& corners)
+{
     ColumnPartRec p;
     for (int k = 0; k < 4; ++k) {
-        const ClmCorner& s = out.corners[size_t(k)];
-        const ClmCorner& t = out.corners[size_t((k + 1) % 4)];
+        const ClmCorner& s = corners[size_t(k)];
+        const ClmCorner& t = corners[size_t((k + 1) % 4)];
         p.Edges.push_back(ClmEdge{2, qrt95::LineArc{s.x, s.y, 0, t.x, t.y}});
     }
     floor.parts.push_back(std::move(p));
-    out.status = ClmPlaceStatus::Stored;
-    out.part = floor.partSu();
+    return floor.partSu();
+}
+
+ClmPlaceOutcome ClmPlace_Build(ClmFloorData& floor, float x0, float y0, int16_t type, const QString& entry)
+{
+    ClmPlaceOutcome out = ClmPlace_Check(floor, x0, y0, type, entry);
+    if (out.status == ClmPlaceStatus::Stored)
+        out.part = ClmPlace_Append(floor, out.corners);
     return out;
 }
 

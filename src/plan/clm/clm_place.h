@@ -71,8 +71,12 @@ struct ClmPlaceOutcome {
 
 inline const QString kClmPlaceTitle = QStringLiteral("柱作図エラー");
 
-// Reads the entry, checks the corners and appends the free part (four straight edges,
-// anticlockwise from the lower left corner) when they pass.
+// Reads the entry and checks the corners against the floor; Stored means the part may be added.
+ClmPlaceOutcome ClmPlace_Check(const ClmFloorData& floor, float x0, float y0, int16_t type, const QString& entry);
+// Appends the free part of four straight edges, anticlockwise from the lower left corner;
+// returns its number.
+int ClmPlace_Append(ClmFloorData& floor, const std::array<ClmCorner, 4>& corners);
+// Check, then append when it passes.
 ClmPlaceOutcome ClmPlace_Build(ClmFloorData& floor, float x0, float y0, int16_t type, const QString& entry);
 
 } // namespace plan
