@@ -8,6 +8,7 @@
 #include "shared/ui/nav/step_dispatch.h"
 #include "start/syoki_set_frm.h"
 #include "plan/kjs/frm_kjs.h"
+#include "plan/clm/frm_clm.h"
 
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -26,6 +27,7 @@ void registerWindows()
     start::QRT95StartFrm::registerForm();
     syoki::registerSyokiSetFrm();   // step 1, job settings
     plan::frmKJS::registerWindow(); // step 2, grid lines
+    plan::frmCLM::registerWindow(); // step 3, columns
 }
 
 } // namespace
