@@ -7,6 +7,11 @@
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/job_readers_columns.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 using namespace clmwin;
 using testsupport::dialogs;
 
@@ -146,6 +151,57 @@ TEST_F(ClmCommandWindow, PlacedColumnNamedC1IsSavedAndOpensAgain)
     ASSERT_EQ(w->Floor.clmSu(), 1);
     EXPECT_EQ(w->Floor.column(1).Name, QStringLiteral("C1"));
     EXPECT_TRUE(colourNear(10525, 10300, plan::kClmColumnColour));
+}
+
+// Makes a file of this machine unchangeable (not even renamed over) for the life of the object.
+class FrozenFile {
+public:
+    explicit FrozenFile(const QString& localPath) : path_(QFile::encodeName(localPath)) { ok_ = set(true); }
+    ~FrozenFile()
+    {
+        if (ok_)
+            set(false);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    bool set(bool on)
+    {
+        const int fd = ::open(path_.constData(), O_RDONLY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+    QByteArray path_;
+    bool ok_ = false;
+};
+
+TEST_F(ClmCommandWindow, AColumnFileThatCannotBeWrittenKeepsThePreviousOne)
+{
+    writeFloor(1, oneColumn());
+    const QString togo = jobFile(QStringLiteral("TogoCLUM01.d8e"));
+    const QString before = testsupport::readCp932File(togo);
+    open();
+    FrozenFile frozen(testsupport::localPath(togo));
+    if (!frozen.ok())
+        GTEST_SKIP() << "the file system cannot make a file unchangeable here";
+
+    dialogs().answer(vbui::vbOK).answer(vbui::vbOK);
+    place(16000, 10000, 16000, 10000, QStringLiteral("600"));
+    name(16000, 10000, QStringLiteral("C2"));
+    EXPECT_EQ(dialogs().records().size(), 2u) << "told at each save";
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("柱データ保存エラー"));
+    EXPECT_TRUE(dialogs().last().text.contains(QStringLiteral("TogoCLUM01.d8e")));
+    EXPECT_EQ(testsupport::readCp932File(togo), before) << "the previous column file is whole";
+    EXPECT_EQ(jobFloor(1).partSu(), 2) << "the part file was written";
+    EXPECT_EQ(w->Floor.column(2).Name, QStringLiteral("C2")) << "the window keeps the name";
 }
 
 TEST_F(ClmCommandWindow, PlacementsFromTheSidePicked)
