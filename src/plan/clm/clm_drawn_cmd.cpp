@@ -1,6 +1,7 @@
 // The drawn column command: temporary lines, their closing into parts and the vertex pick.
 #include "plan/clm/clm_drawn_cmd.h"
 
+#include "plan/clm/clm_dims_draw.h"
 #include "plan/clm/clm_jw_cmd.h"
 #include "plan/clm/frm_clm.h"
 #include "platform/core/vb_runtime.h"
@@ -359,9 +360,11 @@ void ClmDrawnCmd::KariEndCom_Click()
     setShown(*w.KariEndCom, false);
     drawKari();
     const ClmCloseOutcome out = ClmKari_Close(w.Floor, Kari.lines, Ten1X, Ten1Y);
-    for (int p : out.newParts)
-        for (const ClmEdge& e : w.Floor.part(p).Edges)
+    for (size_t k = 0; k < out.newParts.size(); ++k) {
+        for (const ClmEdge& e : w.Floor.part(out.newParts[k]).Edges)
             qrt95::Shape_Draw(qrt95::kKindLine, e.e.x1, e.e.y1, 0, e.e.x2, e.e.y2, kPartColour, 0);
+        w.ClmSnpo_Draw(out.centres[k].x, out.centres[k].y, kClmDimColour);
+    }
     for (const ClmCloseMessage& m : out.messages) {
         auto flash = [&] {
             for (size_t k = 0; k < m.flash.size(); ++k) {

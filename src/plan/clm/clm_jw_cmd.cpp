@@ -1,6 +1,7 @@
 // The drafting-program lines of the column window and the columns made from them.
 #include "plan/clm/clm_jw_cmd.h"
 
+#include "plan/clm/clm_dims_draw.h"
 #include "plan/clm/frm_clm.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/dialogs.h"
@@ -268,10 +269,11 @@ void ClmJwCmd::JwCLMsakuzu(float x, float y)
     regionClick(x, y);
 }
 
-void ClmJwCmd::newPartDrawn(int part)
+void ClmJwCmd::newPartDrawn(int part, float x, float y)
 {
     for (const ClmEdge& e : w.Floor.part(part).Edges)
         qrt95::Shape_Draw(qrt95::kKindLine, e.e.x1, e.e.y1, 0, e.e.x2, e.e.y2, kClmFreePartColour, 0);
+    w.ClmSnpo_Draw(x, y, kClmDimColour);
     w.Floor_Save();
 }
 
@@ -305,7 +307,7 @@ void ClmJwCmd::regionClick(float x, float y)
     case ClmRegion::Made:
         break;
     }
-    newPartDrawn(r.part);
+    newPartDrawn(r.part, x, y);
     w.SijiEndCom->setCaption(kRegionCaption);
     qrt95::SijiEndCom_Place(x, y);
     if (qrt95::formState().CmdIfmText == kClmJwIdlePrompt) {
@@ -359,7 +361,7 @@ void ClmJwCmd::SijiEndCom_Click()
     ClmPt inner;
     const int part = ClmJw_CloseOutline(w.Floor, picked, inner);
     if (part > 0)
-        newPartDrawn(part);
+        newPartDrawn(part, inner.x, inner.y);
     w.CMDdspLabel->setCaption(QStringLiteral(" JW柱作図 "));
     w.Prompt_Show(kClmJwPlacedPrompt);
     w.SijiEndCom->setCaption(kRegionCaption);
@@ -419,6 +421,8 @@ void ClmJwCmd::rightClick(float x, float y)
         // The part just made by the region click is taken back.
         const ColumnPartRec& p = w.Floor.parts.back();
         if (p.TogoFlag == 0) {
+            const ClmPt in = ClmPart_InnerPoint(p);
+            w.ClmSnpo_Draw(in.x, in.y, 0);
             w.Floor_Backup();
             for (const ClmEdge& e : p.Edges)
                 qrt95::Shape_Draw(qrt95::kKindLine, e.e.x1, e.e.y1, 0, e.e.x2, e.e.y2, 0, 0);

@@ -55,7 +55,8 @@ private:
     void xorPicks();
     void clearPicks();
     void regionClick(float x, float y);
-    void newPartDrawn(int part);
+    // Draws a new part with its dimensions (through the point) and writes the floor.
+    void newPartDrawn(int part, float x, float y);
 };
 
 } // namespace plan

@@ -87,5 +87,5 @@ TEST_F(ClmCopyWindowTest, MirrorCopyAboutASlantedGridLine)
     EXPECT_NEAR(f.column(2).Y, 14000, 0.05);
     EXPECT_NEAR(f.column(2).Menseki, 0.36, 1e-6);
     EXPECT_EQ(prompt(), QStringLiteral(" 対称コピー領域の第1点を指示。"));
-    EXPECT_TRUE(colourNear(5700, 14000, plan::kClmColumnColour));
+    EXPECT_TRUE(colourNear(6300, 13900, plan::kClmColumnColour));
 }
