@@ -65,7 +65,30 @@ TEST_F(ClmDrawnWindowTest, FourTemporaryLinesCloseIntoAPartWrittenToTheFloor)
     EXPECT_FLOAT_EQ(p.Edges[1].e.x1, 9700);
     EXPECT_FLOAT_EQ(p.Edges[2].e.y1, 9700);
 
-    // One undo gives back the floor without the part.
+    // Named, the part becomes a column of the floor's files.
+    w->MnuCLMname->click();
+    click(10100, 10150);
+    ASSERT_TRUE(w->KeyPicture->isVisible());
+    EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("C"));
+    testsupport::click(&w->KeyCom(1), QPoint(3, 3));
+    testsupport::click(&w->KeyCom(39), QPoint(3, 3));   // Return
+    const plan::ClmFloorData named = jobFloor(1);
+    ASSERT_EQ(named.clmSu(), 1);
+    EXPECT_EQ(named.column(1).Name, QStringLiteral("C1"));
+    EXPECT_NEAR(named.column(1).Menseki, 0.36f, 1e-6);
+    EXPECT_EQ(named.column(1).Parts, std::vector<int16_t>{1});
+}
+
+TEST_F(ClmDrawnWindowTest, UndoGivesBackTheFloorBeforeTheClosing)
+{
+    open();
+    w->MnuSakuzuCLM->click();
+    kariLine(10000, 13000, 9000, 13000, QStringLiteral("300"));
+    kariLine(10000, 13000, 11000, 13000, QStringLiteral("300"));
+    kariLine(13000, 10000, 13000, 9000, QStringLiteral("300"));
+    kariLine(13000, 10000, 13000, 11000, QStringLiteral("300"));
+    testsupport::click(w->KariEndCom, QPoint(3, 3));
+    ASSERT_EQ(w->Floor.partSu(), 1);
     wari(5);
     EXPECT_EQ(w->Floor.partSu(), 0);
 }
