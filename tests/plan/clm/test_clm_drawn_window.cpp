@@ -170,3 +170,49 @@ TEST_F(ClmDrawnWindowTest, TurningAboutAGridCrossingShowsTheAngle)
     EXPECT_NEAR((l.y2 - l.y1) / (l.x2 - l.x1), 1.0, 1e-3);
     EXPECT_FALSE(w->LabelKaku->isVisible());
 }
+
+TEST_F(ClmDrawnWindowTest, FiveLinesOfOneCrossingAreClosedByPickingTheVertices)
+{
+    open();
+    w->MnuSakuzuCLM->click();
+    kariLine(10000, 13000, 9000, 13000, QStringLiteral("300"));
+    kariLine(10000, 13000, 11000, 13000, QStringLiteral("300"));
+    kariLine(13000, 10000, 13000, 9000, QStringLiteral("300"));
+    kariLine(13000, 10000, 13000, 11000, QStringLiteral("300"));
+    kariLine(10000, 13000, 11000, 13000, QStringLiteral("600"));
+    testsupport::click(w->KariEndCom, QPoint(3, 3));
+    ASSERT_EQ(w->CmdStep, 4);
+    EXPECT_EQ(prompt(), QStringLiteral("柱の始点、終点を指示して下さい。"));
+    EXPECT_EQ(w->Drawn->Pick.kouten.size(), 6u);
+    EXPECT_EQ(w->Floor.partSu(), 0);
+
+    click(9710, 9690);
+    click(10300, 9700);
+    click(10590, 9710);   // in a row with the last two: ignored
+    click(9700, 9700);    // a vertex taken twice: ignored
+    EXPECT_EQ(w->Drawn->Pick.choten.size(), 2u);
+    click(10300, 10300);
+    EXPECT_EQ(w->Drawn->Pick.choten.size(), 3u);
+    // The right button takes vertices back one by one.
+    for (int k = 0; k < 3; ++k)
+        click(12000, 12000, 2);
+    ASSERT_TRUE(w->Drawn->Pick.choten.empty());
+    EXPECT_EQ(w->CmdStep, 4);
+
+    click(9700, 9700);
+    click(10600, 9700);
+    click(10600, 10300);
+    click(9700, 9700);    // the first again after only three: not a closing
+    EXPECT_EQ(w->Drawn->Pick.choten.size(), 3u);
+    click(9700, 10300);
+    click(9700, 9700);
+    EXPECT_EQ(w->CmdStep, 0);
+    EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
+    EXPECT_EQ(w->Drawn->Kari.kariSu(), 0);
+    EXPECT_FALSE(colourNear(10600, 12000, 0x808000)) << "the temporary lines are taken off";
+    const plan::ClmFloorData f = jobFloor(1);
+    ASSERT_EQ(f.partSu(), 1);
+    ASSERT_EQ(f.part(1).Edges.size(), 4u);
+    EXPECT_FLOAT_EQ(f.part(1).Edges[1].e.x1, 10600);
+    EXPECT_FLOAT_EQ(f.part(1).Edges[2].e.y1, 10300);
+}
