@@ -177,7 +177,7 @@ TEST_F(ClmJwWindowTest, OutlinePickedLineByLine)
     EXPECT_FALSE(colourNear(10300, 10800, 0x0000FF)) << "the picks are taken off";
 }
 
-TEST_F(ClmJwWindowTest, DamagedDataGivesTheMessages)
+TEST_F(ClmJwWindowTest, UnusableImportsAndADamagedFloorFile)
 {
     // A companion program that leaves only garbage: no line, the no-data message.
     companion({QStringLiteral("garbage"), QStringLiteral("2,a,b,c")});
@@ -188,6 +188,16 @@ TEST_F(ClmJwWindowTest, DamagedDataGivesTheMessages)
     EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
     EXPECT_EQ(w->BackColor(), int(0x80000000));
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+
+    // Lines taken but closed before they are placed: the floor's file is rewritten without lines.
+    ASSERT_TRUE(plan::JwCLMdataOut(jobFile(QStringLiteral("JwCLM01.d8e")), {qrt95::LineArc{1, 2, 0, 3, 4}}));
+    companion(kSquare);
+    w->mnuGetNewJW->click();
+    ASSERT_EQ(jw().Kari.size(), 4u);
+    endButton();
+    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_TRUE(vb::FileExists(jobFile(QStringLiteral("JwCLM01.d8e"))));
+    EXPECT_TRUE(floorLines(QStringLiteral("01")).empty());
 
     // A damaged floor file: the lines before the damage, with a message.
     testsupport::writeCp932File(jobFile(QStringLiteral("JwCLM01.d8e")),
