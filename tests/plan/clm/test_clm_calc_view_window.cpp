@@ -240,3 +240,19 @@ TEST_F(ClmWindowTest, ZoomBoxBandTakesThePointerFromTheCommandsBand)
     EXPECT_TRUE(colourNear(12000, 12500, plan::kClmRed)) << "the command's band stays where it was";
     EXPECT_FALSE(colourNear(12000, 14000, plan::kClmRed));
 }
+
+TEST_F(ClmWindowTest, PanelDroppedOnTheCanvasKeepsItsGrabPointUnderThePointer)
+{
+    open();
+    w->Mnufile1->click();
+    ASSERT_TRUE(w->CalcPicture->isVisible());
+    const QPoint grab(14, 9);
+    testsupport::mouseDown(w->CalcPicture, grab);
+    w->Picture1->dropFrom(w->CalcPicture, 20000, 8000);
+    w->CalcPicture->Drag(0);
+    const int border = w->Picture1->BorderStyle() ? 2 : 0;   // the canvas's pixels start inside it
+    const QPoint target = w->Picture1->toPixel(20000, 8000) + QPoint(border, border);
+    const QPoint landed = w->CalcPicture->pos() + grab;
+    EXPECT_NEAR(landed.x(), target.x(), 3);
+    EXPECT_NEAR(landed.y(), target.y(), 3);
+}
