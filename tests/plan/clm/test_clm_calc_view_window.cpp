@@ -1,6 +1,8 @@
 // The calculator Enter, the drawing scale, the view buttons and the help button.
 #include "clm_window_fixture.h"
 
+#include <QLineEdit>
+
 using namespace clmwin;
 
 TEST_F(ClmWindowTest, ScaleSettingTakesTenToSixHundredAndRedrawsTheBaseView)
@@ -192,4 +194,65 @@ TEST_F(ClmWindowTest, HelpButtonExplainsWhatTheUserIsDoing)
         EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(c.firstLine));
         EXPECT_FALSE(testsupport::dialogs().last().text.endsWith(QLatin1Char('\r')));
     }
+}
+
+TEST_F(ClmWindowTest, KeyboardEntryTakesNumbersOnlyAndWarnsOfADecimalPoint)
+{
+    open();
+    registerStandIn(plan::kCmdOkiCLM);
+    w->MnuOkiCLM->click();
+    w->Calc_Open(10000, 10000);
+    QLineEdit* box = w->CalcDspCombo->lineEdit();
+    testsupport::typeText(box, QStringLiteral("6(0)"));
+    EXPECT_EQ(qrt95::formState().CalcText, QStringLiteral("60")) << "parentheses come only from the keys";
+    testsupport::typeText(box, QStringLiteral("\b"));
+    EXPECT_TRUE(qrt95::formState().CalcText.isEmpty()) << "Backspace empties the whole entry";
+
+    testsupport::typeText(box, QStringLiteral("600.5"));
+    testsupport::dialogs().answer(vbui::vbCancel);
+    testsupport::typeText(box, QStringLiteral("\r"));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("数値ﾁｪｯｸ"));
+    EXPECT_TRUE(qrt95::formState().CalcText.isEmpty());
+    EXPECT_TRUE(w->CalcPicture->isVisible());
+    EXPECT_TRUE(standInEntries.isEmpty());
+
+    testsupport::typeText(box, QStringLiteral("600.5"));
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::typeText(box, QStringLiteral("\r"));
+    EXPECT_EQ(standInEntries, QStringList{QStringLiteral("600.5")});
+}
+
+TEST_F(ClmWindowTest, ZoomBoxBandTakesThePointerFromTheCommandsBand)
+{
+    writeFloor(1, oneColumn());
+    open();
+    registerStandIn(plan::kCmdWakuSakujyo);
+    w->MnuCLMkill02->click();
+    click(12000, 12000);
+    move(13000, 13000);
+    ASSERT_TRUE(colourNear(12000, 12500, plan::kClmRed));
+    wari(2);
+    click(20000, 20000);
+    move(22000, 22000);
+    move(21000, 21000);
+    EXPECT_TRUE(colourNear(21000, 20500, plan::kClmRed)) << "the zoom box follows";
+    EXPECT_FALSE(colourNear(22000, 21500, plan::kClmRed)) << "and takes its last figure off";
+    EXPECT_TRUE(colourNear(12000, 12500, plan::kClmRed)) << "the command's band stays where it was";
+    EXPECT_FALSE(colourNear(12000, 14000, plan::kClmRed));
+}
+
+TEST_F(ClmWindowTest, PanelDroppedOnTheCanvasKeepsItsGrabPointUnderThePointer)
+{
+    open();
+    w->Mnufile1->click();
+    ASSERT_TRUE(w->CalcPicture->isVisible());
+    const QPoint grab(14, 9);
+    testsupport::mouseDown(w->CalcPicture, grab);
+    w->Picture1->dropFrom(w->CalcPicture, 20000, 8000);
+    w->CalcPicture->Drag(0);
+    const int border = w->Picture1->BorderStyle() ? 2 : 0;   // the canvas's pixels start inside it
+    const QPoint target = w->Picture1->toPixel(20000, 8000) + QPoint(border, border);
+    const QPoint landed = w->CalcPicture->pos() + grab;
+    EXPECT_NEAR(landed.x(), target.x(), 3);
+    EXPECT_NEAR(landed.y(), target.y(), 3);
 }
