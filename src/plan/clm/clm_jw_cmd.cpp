@@ -157,9 +157,12 @@ void ClmJwCmd::mnuGetNewJW_Click()
     const bool fileThere = qrt95::JwImport_Run(lines, help, kClmJwMaxLines);
     if (fileThere) {
         // A file was left: what was placed before goes, even when it holds no line.
+        const bool shown = !Sen.empty();
         Sen.clear();
         Kari.clear();
         Guide.clear();
+        if (shown)
+            w.Plan_Redraw();
         if (lines.isEmpty())
             vbui::MsgBox(qrt95::kJwNoDataText + QStringLiteral("\r　\r") + help, vbui::vbOKOnly);
     }
@@ -193,7 +196,6 @@ void ClmJwCmd::mnuUseJWdata_Click()
     drawPlaced();
     w.FreeParts_Draw(1);
     w.ClmFloor_Draw(1);
-    KariCLMDraw();
     enterMode();
 }
 
@@ -335,6 +337,8 @@ void ClmJwCmd::clearPicks()
 
 void ClmJwCmd::KariCLMDraw()
 {
+    // The canvas was cleared: the guide of waiting lines is no longer shown.
+    Guide.clear();
     if (w.Cmd.CmdName == kCmdJwCLM)
         xorPicks();   // drawing the figures once more on a cleared canvas shows them
 }

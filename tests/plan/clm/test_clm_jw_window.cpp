@@ -60,8 +60,13 @@ TEST_F(ClmJwWindowTest, ImportPlaceAndMakeAColumnByARegionClick)
     click(13000, 13000);
     EXPECT_EQ(jw().Kari.size(), 4u);
     EXPECT_TRUE(jw().Sen.empty());
-
+    EXPECT_TRUE(colourNear(13300, 13200, 0x0000FF)) << "the lines follow the pointer";
+    // A redraw while the lines wait: the guide drawn before is not drawn again.
+    wari(0);
     move(16000, 17000);
+    EXPECT_FALSE(colourNear(13300, 13200, 0x0000FF));
+    EXPECT_TRUE(colourNear(16300, 17200, 0x0000FF));
+
     click(16020, 16990);   // snaps to the crossing (16000, 17000)
     ASSERT_EQ(jw().Sen.size(), 4u);
     EXPECT_TRUE(jw().Kari.empty());
