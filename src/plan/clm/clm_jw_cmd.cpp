@@ -345,6 +345,8 @@ void ClmJwCmd::KariCLMDraw()
 
 void ClmJwCmd::SijiEndCom_Click()
 {
+    if (regionRunning_)
+        return;
     saveFloorFile();
     if (!Kari.empty()) {
         for (const LineArc& g : Guide)
@@ -387,6 +389,9 @@ void ClmJwCmd::leaveMode()
 
 void ClmJwCmd::rightClick(float x, float y)
 {
+    // The flashing rays of a region click let other events run; they wait for its end.
+    if (regionRunning_)
+        return;
     if (PickSu > 0) {
         const int n = PickSu;
         xorLine(LineArc{PX1(n), PY1(n), PR(n), PX2(n), PY2(n)}, kPickColour);
