@@ -125,7 +125,7 @@ TEST_F(ClmDrawnWindowTest, RightButtonStepsBack)
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
 }
 
-TEST_F(ClmDrawnWindowTest, DuplicateLineIsAskedAgainAndALongDistanceEndsTheLine)
+TEST_F(ClmDrawnWindowTest, RefusedDistancesAndTheLineLimit)
 {
     open();
     w->MnuSakuzuCLM->click();
@@ -143,6 +143,14 @@ TEST_F(ClmDrawnWindowTest, DuplicateLineIsAskedAgainAndALongDistanceEndsTheLine)
     EXPECT_EQ(kariSu(), 2);
     EXPECT_EQ(w->CmdStep, 0);
     EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
+
+    // The store holds 64 lines: a further grid pick is refused with a message.
+    while (kariSu() < 64)
+        w->Drawn->Kari.add(w->Drawn->Kari.lines[0], QStringLiteral("300"));
+    testsupport::dialogs().answer(vbui::vbOK);
+    click(13000, 10000);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("柱作図エラー"));
+    EXPECT_EQ(w->CmdStep, 0);
 }
 
 TEST_F(ClmDrawnWindowTest, TurningAboutAGridCrossingShowsTheAngle)
