@@ -81,6 +81,10 @@ TEST_F(ClmJwWindowTest, ImportPlaceAndMakeAColumnByARegionClick)
     ASSERT_EQ(f.partSu(), 1);
     EXPECT_EQ(f.part(1).Edges.size(), 4u);
     EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("JW 領域指示 終了"));
+    for (const char* caption : {"JW 領域指示 終了", "JW 線指示 終了", "JW 取込 閉じる"})
+        EXPECT_LT(w->SijiEndCom->fontMetrics().horizontalAdvance(QString::fromUtf8(caption)),
+                  w->SijiEndCom->width() - 8)
+            << caption << " fits its button";
     EXPECT_TRUE(colourNear(15700, 16800, plan::kClmFreePartColour));
 
     // The same region again is refused.
