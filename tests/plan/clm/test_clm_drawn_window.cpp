@@ -224,3 +224,18 @@ TEST_F(ClmDrawnWindowTest, FiveLinesOfOneCrossingAreClosedByPickingTheVertices)
     EXPECT_FLOAT_EQ(f.part(1).Edges[1].e.x1, 10600);
     EXPECT_FLOAT_EQ(f.part(1).Edges[2].e.y1, 10300);
 }
+
+TEST_F(ClmDrawnWindowTest, KeypadKeyPointsTheSideAtThePointerAndStartsTheDistance)
+{
+    open();
+    w->MnuSakuzuCLM->click();
+    click(10000, 13000);
+    move(11000, 13000);
+    testsupport::pressKey(w->Picture1, 99);   // keypad 3
+    ASSERT_TRUE(w->CalcPicture->isVisible());
+    EXPECT_EQ(prompt(), QStringLiteral("柱線までの距離を入力(例→1200[Ret])。"));
+    keys(QStringLiteral("00"));
+    enter();
+    ASSERT_EQ(kariSu(), 1);
+    EXPECT_FLOAT_EQ(w->Drawn->Kari.lines[0].line.x1, 10300);
+}
