@@ -219,3 +219,22 @@ TEST_F(ClmJwWindowTest, UnusableImportsAndADamagedFloorFile)
     EXPECT_EQ(jw().Sen.size(), 1u);
     EXPECT_EQ(w->Cmd.CmdName, plan::kCmdJwCLM);
 }
+
+TEST_F(ClmJwWindowTest, AFloorWithoutItsOwnLinesTakesThoseOfTheFloorLeftLast)
+{
+    companion({});
+    ASSERT_TRUE(plan::JwCLMdataOut(jobFile(QStringLiteral("JwCLM03.d8e")),
+                                   {qrt95::LineArc{9000, 9700, 0, 11000, 9700}, qrt95::LineArc{10300, 9000, 0, 10300, 11000}}));
+    open();
+    w->mnuOpenJW->click();
+    EXPECT_FALSE(w->mnuUseJWdata->Enabled()) << "no floor left yet";
+    w->MaeKaiStr = QStringLiteral("03");
+    w->mnuOpenJW->click();
+    EXPECT_TRUE(w->mnuUseJWdata->Enabled());
+    EXPECT_EQ(w->mnuUseJWdata->Caption(), QStringLiteral("03階で取り込んだJW柱データ"));
+    w->mnuUseJWdata->click();
+    EXPECT_EQ(w->mnuUseJWdata->Caption(), QStringLiteral("保存してあるJWcadデータ"));
+    EXPECT_EQ(floorLines(QStringLiteral("01")).size(), 2u) << "copied to the floor shown";
+    EXPECT_EQ(jw().Sen.size(), 2u);
+    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdJwCLM);
+}
