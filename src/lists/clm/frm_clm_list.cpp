@@ -1,6 +1,7 @@
 #include "lists/clm/frm_clm_list.h"
 
 #include "lists/clm/clm_list_gather.h"
+#include "lists/clm/clm_sheet_binding.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -33,7 +34,7 @@ vbui::Label* pickerLabel(QWidget* parent, const char* name, const char* caption)
 
 } // namespace
 
-FrmCLMlist::FrmCLMlist() : SectionListForm(kName, kStep)
+FrmCLMlist::FrmCLMlist() : SectionListForm(kName, kStep), Sheet(std::make_unique<clm::ClmSheetBinding>(*this))
 {
     setCaption(kCaption);
     ComMaeListCopy = new vbui::CommandButton(Picture2, QStringLiteral("前階ﾃﾞｰﾀｺﾋﾟｰ"));
@@ -52,6 +53,8 @@ FrmCLMlist::FrmCLMlist() : SectionListForm(kName, kStep)
     mnuToJyokai->onClick = [this] { mnuToJyokai_Click(); };
     mnuToKakai->onClick = [this] { mnuToKakai_Click(); };
 }
+
+FrmCLMlist::~FrmCLMlist() = default;
 
 void FrmCLMlist::registerWindow()
 {
@@ -134,6 +137,8 @@ void FrmCLMlist::Form_Load()
     M.plan.grid = ClmGrid_Read();
     CalcDspCombo->Clear();
     CalcDspCombo->setText(QString());
+    qrt95::calcErrors().SikiErrBasyo.clear();
+    qrt95::calcErrors().SikiErrBasyoRow = 0;
     Entry_Wire();
 }
 

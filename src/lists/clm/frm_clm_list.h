@@ -8,13 +8,19 @@
 // frm_clm_list_floors.cpp (activation, floor moves, end of the step, help),
 // frm_clm_list_page.cpp (index page on screen and printer), frm_clm_list_close.cpp (the
 // sheet's close, data-copy and previous-floor buttons), frm_clm_list_figures.cpp (the card
-// figures and the detail sheet as far as this window draws them itself).
+// figures and the detail sheet, drawn by the sheet drawings clm_*).
 // The cell entry (cell labels, pickers, calculator, index page and sheet mouse) connects to
 // the controls below in Entry_Wire, called at the end of Form_Load.
 #include "lists/clm/clm_list_model.h"
 #include "lists/common/section_list_form.h"
 
 #include <QStringList>
+#include <memory>
+
+namespace clm {
+class ClmSheetBinding;
+struct ClmSheetEnv;
+} // namespace clm
 
 namespace lists {
 
@@ -29,6 +35,7 @@ public:
     static constexpr int kStep = 12;
 
     FrmCLMlist();
+    ~FrmCLMlist() override;
 
     // Registers the window under its name and as work step 12 (its resume code opens it too).
     static void registerWindow();
@@ -63,6 +70,10 @@ public:
 
     // ---- the working model of the floor shown ----
     ClmListModel M;
+    // The sheet drawings bound to this window.
+    std::unique_ptr<clm::ClmSheetBinding> Sheet;
+    // Their environment, refreshed from the model.
+    clm::ClmSheetEnv& sheetEnv();
 
     // ---- lifecycle ----
     void Form_Load() override;

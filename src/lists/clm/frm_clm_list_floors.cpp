@@ -91,12 +91,9 @@ void FrmCLMlist::Floor_Activate()
     WorkMidasiLAbel->setCaption(qrt95::jobSettings().KaiName(st.CurKai) + QStringLiteral("階柱リスト入力 "));
 
     QStringList tooLarge;
-    M.plan.clearFloor();
-    {
-        const auto grid = std::move(M.plan.grid);
-        M.plan = ClmPlan_Read(st.CurKai, &tooLarge);
-        M.plan.grid = grid;
-    }
+    std::vector<ClmGridLine> grid = std::move(M.plan.grid);   // read once at load
+    M.plan = ClmPlan_Read(st.CurKai, &tooLarge);
+    M.plan.grid = std::move(grid);
     const bool copying = ListCopyPending();
     if (!copying)
         ListPrompt_Show(qrt95::kBusyText, kPromptRed);

@@ -3,6 +3,7 @@
 
 #include "lists/clm/clm_list_file.h"
 #include "lists/clm/clm_list_gather.h"
+#include "shared/model/state/plan_view_state.h"
 
 using namespace lists;
 using namespace clmlisttest;
@@ -139,4 +140,21 @@ TEST_F(ClmGatherTest, FloorWithoutColumnsHasNoMarksAndKeepsTheScale)
     ClmMarks_Gather(m);
     EXPECT_EQ(m.ClmSu(), 0);
     EXPECT_FLOAT_EQ(m.st.ClmScale, 55);
+}
+
+TEST_F(ClmGatherTest, GridLinesNamedByTheFirstBallOnThem)
+{
+    qrt95::planView().ZuScale = 100;
+    testsupport::writeCp932File(jobFile("LINE.d8e"), QStringList{"2,0,0,0,20000,0,0", "2,0,0,0,0,15000,0",
+                                                                 "2,5000,0,0,5000,15000,0"});
+    // balls: on the second line, then two on the first (the first of them names it)
+    testsupport::writeCp932File(jobFile("Ball.d8e"),
+                                QStringList{"0,16000,\"X1\",2,0,0,0,0,15000,0", "-1000,0,\"Y1\",2,0,0,0,20000,0,0",
+                                            "21000,0,\"Y9\",2,0,0,0,20000,0,0"});
+    const std::vector<ClmGridLine> grid = ClmGrid_Read();
+    ASSERT_EQ(grid.size(), 3u);
+    EXPECT_EQ(grid[0].Name, "Y1");
+    EXPECT_EQ(grid[1].Name, "X1");
+    EXPECT_EQ(grid[2].Name, "");
+    EXPECT_FLOAT_EQ(grid[2].e.x1, 5000);
 }

@@ -176,3 +176,34 @@ TEST_F(ClmFloorsTest, CloseBoxLeavesTheWindowOpen)
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->isLoaded());
 }
+
+TEST_F(ClmFloorsTest, HelpByTheKindOfTheOpenMarkAndColumnsTooLargeNamed)
+{
+    std::vector<qrt95::LineArc> many;
+    for (int k = 0; k < 40; ++k)
+        many.push_back(qrt95::LineArc{float(k * 10), 0, 0, float(k * 10 + 10), 0});
+    writeColumnFiles(1, {rect(5000, 0, 2000, 200)},
+                     {{"C1", 0, 0, 0, {}, rect(0, 0, 600, 600)},
+                      {"C9", 0, 900, 0, {}, many},
+                      {"wC1", 0, 5000, 0, {1}, rect(5000, 0, 2000, 200)}});
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              "次の柱は辺または部材が32を超えるため、柱リストに入りません。\rC9");
+    ASSERT_EQ(w->M.ClmSu(), 2);
+
+    w->ClmSheet_Open(1);
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(w->ComHelpBotn, QPoint(3, 3));
+    const QString ordinary = testsupport::dialogs().last().text;
+    EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト入力");
+    EXPECT_TRUE(ordinary.startsWith("新規にリストデータを入力する場合\r　\rキーボード（テンキー）"));
+    EXPECT_EQ(ordinary.count("\r　\r"), 7);
+    testsupport::click(w->ComListClose, QPoint(3, 3));
+
+    w->ClmSheet_Open(2);
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(w->ComHelpBotn, QPoint(3, 3));
+    const QString wall = testsupport::dialogs().last().text;
+    EXPECT_TRUE(wall.contains("やりなおして下さい\r　\r　\r主筋・径が、隣と重なった場合"));
+}
