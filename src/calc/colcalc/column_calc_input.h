@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace calc {
 
@@ -102,9 +103,13 @@ struct BeamSet {
     qrt95::ElementLines axis, sideA, sideB;
     std::vector<OutlineBox> boxes;   // around both side lines
     std::vector<std::array<float, 4>> ends;   // start x, y and end x, y of each axis
+    std::vector<std::pair<float, int>> endsByX;   // (x of an axis end, beam), by x
 
     void clear();
     void gatherLines();
+    // The beams with an axis end whose x lies in [lo, hi], in beam order; every beam
+    // when the lines were not gathered.
+    std::vector<int> endsWithinX(float lo, float hi) const;
 };
 
 struct AreaSet {

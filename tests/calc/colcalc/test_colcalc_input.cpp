@@ -181,3 +181,21 @@ TEST(ColumnSetNearX, StrictReachInColumnOrder)
     set.clear();
     EXPECT_EQ(set.nearX(1000, 300), std::vector<int>{});
 }
+
+// Beams with an axis end in an x range, each once and in beam order; beams whose lines
+// were not gathered are all offered.
+TEST(BeamSetEndsWithinX, EitherEndInTheRangeOnceInBeamOrder)
+{
+    BeamSet set;
+    set.clear();
+    const float axes[][2] = {{5000, 9000}, {900, 1100}, {-3000, 1000}, {std::nanf(""), 2000}, {1500, 1600}};
+    set.count = int16_t(std::size(axes));
+    for (int i = 1; i <= set.count; ++i)
+        set.rec(i).Line = {axes[i - 1][0], 0, 0, axes[i - 1][1], 0};
+    EXPECT_EQ(set.endsWithinX(0, 10).size(), size_t(set.count));   // not gathered yet
+    set.gatherLines();
+    EXPECT_EQ(set.endsWithinX(1000, 1100), (std::vector<int>{2, 3}));
+    EXPECT_EQ(set.endsWithinX(1100.5f, 2000), (std::vector<int>{4, 5}));
+    EXPECT_EQ(set.endsWithinX(9000, 9000), std::vector<int>{1});
+    EXPECT_EQ(set.endsWithinX(-100, 0), std::vector<int>{});
+}
