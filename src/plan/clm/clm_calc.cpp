@@ -43,8 +43,12 @@ void frmCLM::CalcEnter()
         return;
     Calc_Close();
     QString& t = st.CalcText;
-    if (t.contains(QLatin1Char('+')) || t.contains(QLatin1Char('-')))
+    if (t.contains(QLatin1Char('+')) || t.contains(QLatin1Char('-'))) {
         t = qrt95::Formula_Eval(t);
+        // The value text of a whole number ends in its decimal point.
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
+    }
     if (vb::Val(t) > 5000) {
         qrt95::Marks_Erase();
         Return_Menu();

@@ -103,8 +103,6 @@ void frmCLM::Picture1_MouseMove(int, int, double dx, double dy)
 
 // ------------------------------------------------------------------ cancel
 
-void frmCLM::Command_ClearValues() {}
-
 void frmCLM::Return_Menu()
 {
     for (vbui::Control* c : {static_cast<vbui::Control*>(KariEndCom), static_cast<vbui::Control*>(CalcPicture),

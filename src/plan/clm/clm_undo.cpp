@@ -58,7 +58,6 @@ void frmCLM::ComClmCopy_Show()
     ComClmCopy->setLeft(Picture1->ScaleLeft() + m);
     ComClmCopy->setTop(Picture1->ScaleTop() - m);
     setShown(*ComClmCopy, true);
-    ComClmCopy->raise();
 }
 
 void frmCLM::ComClmCopy_Click()

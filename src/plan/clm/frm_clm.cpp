@@ -43,6 +43,10 @@ frmCLM::frmCLM() : qrt95::PlanCommandForm(kName, clmOptions())
     ComClmCopy = new vbui::CommandButton(Picture1, QStringLiteral("前階柱データコピー"));
     ComClmCopy->setName(QStringLiteral("ComClmCopy"));
     ComClmCopy->onClick = [this] { ComClmCopy_Click(); };
+    // The panels open over the copy button.
+    CalcPicture->raise();
+    if (KeyPicture)
+        KeyPicture->raise();
     KariEndCom->setCaption(QStringLiteral("柱仮線終了"));
     ComHelpBotn->onMouseDown = [this](int button, int, double, double) { ComHelpBotn_MouseDown(button); };
     Picture1->onDragDrop = [this](vbui::Control*, double x, double y) {

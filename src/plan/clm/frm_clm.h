@@ -8,18 +8,26 @@
 //   1. declare `void registerXxxCommands();` in the block "command groups" below and define it in
 //      its own file clm_xxx.cpp;
 //   2. call it from registerCommands() (clm_commands.cpp);
-//   3. in it, Command_Register each command under the name its menu item starts (the names are
-//      the kCmd… constants below; the menus are already wired to them). A command's onStart runs
-//      after the window's own start work (marks of a refused floor move erased, copy button hidden
-//      where the command hides it); onClick gets the canvas clicks, onMove the pointer moves at
-//      CmdStep > 0, onComplete the calculator entry, onCancel what only the command can take off
-//      the canvas when Return_Menu runs.
-//   4. a command that steps back on a right click instead of ending registers CancelStep_Register;
-//      the Jw_cad group fills the hooks of `Jw`.
-//   5. changes of the floor: Floor_Backup() before, Floor_Save() after; redraw with Plan_Redraw().
+//   3. in it, Command_Register each command under the name its menu item starts (the kCmd…
+//      constants below; the menus are wired to them already, through Menu_Command, which first
+//      erases the marks of a refused floor move and hides the copy button where the menu does).
+//      onClick gets the canvas clicks, onMove the pointer moves at CmdStep > 0, onComplete the
+//      calculator entry (the window has already evaluated sums, applied the previous entry of
+//      置き柱 and 作図柱 and refused values over 5000; answer "Error" cancels), keyPrompt/keyStep
+//      the Enter and keypad keys, onCancel what only the command can take off the canvas when
+//      Return_Menu runs;
+//   4. a command that steps back on a right click instead of ending registers CancelStep_Register
+//      (its onCancel is then not called); the Jw_cad group fills the hooks of `Jw`, the drawn
+//      column sets KariCLMDraw for the redraws;
+//   5. exclusive-or figures go into Band(n) slots (slot 1 is Band_Box / Band_Arrow's); every
+//      slot is taken off by a cancel, a new command and forgotten by a redraw;
+//   6. a change of the floor: Floor_Backup() before it (where the command takes an undo copy),
+//      Floor_Save() when it is complete; ClmMenus_Disable() when a command takes its first point,
+//      Return_Menu() (which enables them) when it ends.
 #include <QString>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "plan/clm/clm_model.h"
@@ -31,6 +39,9 @@
 namespace plan {
 
 struct ClmDeleteMarks;
+class ClmDrawnCmd;
+class ClmCopyCmd;
+class ClmJwCmd;
 
 // Command names as the menus start them (CmdName).
 inline const QString kCmdOkiCLM = QStringLiteral("置き柱");
@@ -194,6 +205,11 @@ public:
     void CmSpMJ_Click();
     void Plan_Redraw() override;
 
+    // ---- command groups' working values ----
+    std::shared_ptr<ClmDrawnCmd> Drawn;   // 作図柱 and 柱仮線終了
+    std::shared_ptr<ClmCopyCmd> Copy;     // 平行コピー, 対称コピー
+    std::shared_ptr<ClmJwCmd> JwCmd;      // the drafting-program lines (JW柱作図)
+
     // ---- help ----
     void ComHelpBotn_MouseDown(int button);
 
@@ -226,7 +242,6 @@ protected:
     bool Plan_ClickTaken(float& x, float& y) override;
     void Plan_RightClick() override;
     void Calc_CanvasClick(int button) override;
-    void Command_ClearValues() override;
 
 private:
     void buildMenus();
@@ -243,6 +258,9 @@ private:
     void NameEntry_Reopen(const QString& keyText);
     void NameEntry_NotWall(const QString& message);
     void Floor_Delete(const ClmDeleteMarks& marks);
+    void registerDrawnCommands();
+    void registerCopyCommands();
+    void registerJwCommands();
 
     void loadFloor();
     bool leaveFloor(int newFloor);

@@ -63,6 +63,12 @@ inline plan::ClmFloorData oneColumn(const QString& name = QStringLiteral("C1"))
     return d;
 }
 
+// Stands for the start window, which lives in another library.
+class StartStub : public vbui::Form {
+public:
+    StartStub() : vbui::Form(qrt95::kStartWindowName) {}
+};
+
 class ClmWindowTest : public testsupport::UiTest {
 protected:
     void SetUp() override
@@ -103,6 +109,7 @@ protected:
         qrt95::registerStepWindow(2, [this] { ++opened[2]; });
         qrt95::registerStepWindow(4, [this] { ++opened[4]; });
         qrt95::registerStepWindow(10, [this] { ++opened[10]; });
+        vbui::Forms::registerForm<StartStub>(qrt95::kStartWindowName);
     }
     void TearDown() override
     {
@@ -144,16 +151,40 @@ protected:
     }
     void enter() { testsupport::click(&w->CalcCom(16), QPoint(3, 3)); }
     QString prompt() const { return w->CMDIfmLabel->Caption(); }
-    // True when a pixel of the colour lies within two pixels of the plan point.
+    // True when a pixel of the colour lies within a pixel of the plan point.
     bool colourNear(double x, double y, int colour) const
     {
         const double px = std::fabs(w->Picture1->ScaleWidth()) / w->Picture1->pixelSize().width();
-        for (int dx = -2; dx <= 2; ++dx)
-            for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
                 if (w->Picture1->Point(x + dx * px, y + dy * px) == colour)
                     return true;
         return false;
     }
+    bool startShown() const
+    {
+        vbui::Form* f = vbui::Forms::find(qrt95::kStartWindowName);
+        return f && f->isVisible();
+    }
+    // A command standing in for one of another file: records its clicks and completions.
+    void registerStandIn(const QString& name, const QString& firstPrompt = QStringLiteral("指示して下さい。"))
+    {
+        qrt95::PlanCommand c;
+        c.name = name;
+        c.firstPrompt = firstPrompt;
+        c.onClick = [this](float& x, float& y) {
+            standInClicks.emplace_back(x, y);
+            w->Cmd.TenX1 = x;
+            w->Cmd.TenY1 = y;
+            w->Step_Go(int16_t(w->CmdStep + 1));
+        };
+        c.onMove = [this](float x, float y) { w->Band_Box(x, y); };
+        c.onComplete = [this](const QString& entry, QString&) { standInEntries << entry; };
+        w->Command_Register(c);
+    }
+    std::vector<std::pair<float, float>> standInClicks;
+    QStringList standInEntries;
+
     plan::ClmFloorData jobFloor(int floor) const { return plan::ClmFloor_Read(floor); }
 
     plan::frmCLM* w = nullptr;

@@ -22,9 +22,9 @@ TEST_F(ClmWindowTest, OpensOnTheFirstFloorWithItsStoredColumnsAndFreeParts)
     ASSERT_EQ(w->Floor.partSu(), 2);
     ASSERT_EQ(w->Floor.clmSu(), 1);
 
-    EXPECT_TRUE(colourNear(9700, 10000, plan::kClmColumnColour));
+    EXPECT_TRUE(colourNear(9700, 9850, plan::kClmColumnColour));
     EXPECT_TRUE(colourNear(15700, 17000, plan::kClmFreePartColour));
-    EXPECT_FALSE(colourNear(9700, 10000, plan::kClmFreePartColour)) << "member parts are drawn as their column";
+    EXPECT_FALSE(colourNear(9700, 9850, plan::kClmFreePartColour)) << "member parts are drawn as their column";
     EXPECT_FALSE(w->ComClmCopy->isVisible());
     EXPECT_FALSE(w->CalcPicture->isVisible());
 }
@@ -44,7 +44,7 @@ TEST_F(ClmWindowTest, EmptyFloorGreysTheEditMenusAndShowsTheFloorBelowInDarkBlue
     for (vbui::MenuItem* m : {w->MnuClmCopy, w->MnuCLMkill, w->CLMsunpo, w->MnuCLMname})
         EXPECT_FALSE(m->Enabled()) << m->Caption().toStdString();
     EXPECT_TRUE(w->MnuOkiCLM->Enabled());
-    EXPECT_TRUE(colourNear(9700, 10000, plan::kClmLowerColour));
+    EXPECT_TRUE(colourNear(9700, 9850, plan::kClmLowerColour));
     EXPECT_FALSE(w->ComClmCopy->isVisible()) << "no floor was left with columns yet";
 }
 
@@ -73,4 +73,17 @@ TEST_F(ClmWindowTest, MenuItemsStartTheCommandRegisteredUnderTheirName)
     // A menu whose command is not there changes nothing.
     w->Menu_Command(QStringLiteral("未登録の命令"), true);
     EXPECT_EQ(w->Cmd.CmdName, plan::kCmdOkiCLM);
+}
+
+TEST_F(ClmWindowTest, CloseBoxIsRefusedAndTheJwMenuNeedsTheCompanionProgram)
+{
+    open();
+    EXPECT_FALSE(w->mnuOpenJW->Visible());
+    w->close();
+    EXPECT_TRUE(w->isVisible()) << "only the window's menus end it";
+    delete w;
+
+    testsupport::writeCp932File(workFile(QStringLiteral("CadPick.exe")), QStringLiteral("x"));
+    open();
+    EXPECT_TRUE(w->mnuOpenJW->Visible());
 }
