@@ -33,14 +33,6 @@ const QString kMenuError = QStringLiteral("メニュー指示エラー");
 
 int topLevel() { return qrt95::jobSettings().KaiSu + 1; }
 
-QString floorName(int floor)
-{
-    const qrt95::JobSettings& s = qrt95::jobSettings();
-    if (floor < s.KaiName.LBound() || floor > s.KaiName.UBound())
-        return QString();
-    return s.KaiName(floor);
-}
-
 } // namespace
 
 // ------------------------------------------------------------------ menus
@@ -92,7 +84,7 @@ void frmCLM::loadFloor()
     GenKaiStr = ClmFloor_Suffix(GenKai);
 
     CMDdspLabel->setWidth(0);
-    CLMmidasiLAbel->setCaption(floorName(GenKai) + QStringLiteral("階 柱伏図"));
+    CLMmidasiLAbel->setCaption(qrt95::KaiName_At(GenKai) + QStringLiteral("階 柱伏図"));
     Heading_Place();
 
     qrt95::PlanViewState& v = planView();
