@@ -284,16 +284,7 @@ void frmCLM::MnufileStop_Click()
     qrt95::Ask_Chudan(answer);
     if (answer != 1)
         return;
-    try {
-        qrt95::StrStop_Write(qrt95::makeResumeCode(kStep, GenKai, 0));
-    } catch (const vb::Error& e) {
-        // Ending now would lose the place to resume from: the window stays open.
-        vbui::MsgBox(QStringLiteral("中断の記録を書き込めませんでした。\r") + e.text, vbui::vbExclamation,
-                     QStringLiteral("中断します。"));
-        return;
-    }
-    Unload();
-    qrt95::endProgram();
+    qrt95::suspendAndEnd(*this, [this] { qrt95::StrStop_Write(qrt95::makeResumeCode(kStep, GenKai, 0)); });
 }
 
 void frmCLM::CLMKJShenko_Click()
