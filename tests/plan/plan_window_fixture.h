@@ -2,6 +2,8 @@
 // What every plan window test sets up alike: the screen, the program folder on C:, the job
 // folder on D:, the calculator keys by their characters, and the tear-down of the windows.
 #include <QChar>
+#include <QFile>
+#include <QStringList>
 #include <QSize>
 #include <QString>
 
@@ -12,6 +14,8 @@
 #include "shared/model/state/run_state.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "support/test_support.h"
+
+#include <gtest/gtest.h>
 
 namespace planfix {
 
@@ -37,6 +41,21 @@ inline void setUpJob(const QString& jobFolder, const QString& kojiMei, int step)
     c.SekiDay = QStringLiteral("2024_01_01");
     c.KojiFolder = jobFolder;
     c.SinkouStep = step;
+}
+
+// A stand-in companion program in the program folder that writes the given lines into
+// "CADZFile.txt" beside it (no lines: it leaves no file).
+inline void writeCompanion(const QStringList& lines)
+{
+    const QString path = testsupport::localPath(QStringLiteral("C:\\ZURodiDoderuz\\CadPick.exe"));
+    QString script = QStringLiteral("#!/bin/sh\nd=$(dirname \"$0\")\nrm -f \"$d/CADZFile.txt\"\n");
+    for (const QString& l : lines)
+        script += QStringLiteral("printf '%1\\r\\n' >> \"$d/CADZFile.txt\"\n").arg(l);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(script.toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // Closes the windows and drops the hooks the test installed.
