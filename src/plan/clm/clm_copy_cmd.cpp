@@ -75,8 +75,7 @@ void ClmCopyCmd::drawPart(int i, int32_t colour) const
         ClmRound_Draw(p.lineArcs(), colour);
         return;
     }
-    for (const ClmEdge& e : p.Edges)
-        qrt95::Shape_Draw(e.e.R > 0 ? qrt95::kKindArc : e.Kind, e.e.x1, e.e.y1, e.e.R, e.e.x2, e.e.y2, colour, 0);
+    ClmPartEdges_Draw(p, colour);
 }
 
 void ClmCopyCmd::drawColumn(int k, int32_t colour) const
@@ -117,13 +116,9 @@ void ClmCopyCmd::ClmCopy_Siji(float x, float y)
     case 3: {
         const ClmToggle t = ClmCopy_TuikaSakujyo(w.Floor, Sel, x, y);
         if (t.part != 0) {
-            for (const ClmEdge& e : w.Floor.part(t.part).Edges)
-                qrt95::Shape_Draw(e.e.R > 0 ? qrt95::kKindArc : e.Kind, e.e.x1, e.e.y1, e.e.R, e.e.x2, e.e.y2,
-                                  t.selected ? kSelColour : kClmFreePartColour, 0);
+            ClmPartEdges_Draw(w.Floor.part(t.part), t.selected ? kSelColour : kClmFreePartColour);
         } else if (t.column != 0) {
-            for (const LineArc& e : w.Floor.column(t.column).Edges)
-                qrt95::Shape_Draw(qrt95::kKindLine, e.x1, e.y1, 0, e.x2, e.y2,
-                                  t.selected ? kSelColour : kClmColumnColour, 0);
+            ClmColumnEdges_Draw(w.Floor.column(t.column), t.selected ? kSelColour : kClmColumnColour);
         }
         return;
     }

@@ -26,8 +26,7 @@ void frmCLM::FreeParts_Draw(int mode)
             ClmRound_Draw(p.lineArcs(), colour);
             continue;
         }
-        for (const ClmEdge& e : p.Edges)
-            qrt95::Shape_Draw(e.e.R > 0 ? qrt95::kKindArc : e.Kind, e.e.x1, e.e.y1, e.e.R, e.e.x2, e.e.y2, colour, 0);
+        ClmPartEdges_Draw(p, colour);
     }
 }
 
@@ -49,14 +48,8 @@ void frmCLM::ClmFloor_Draw(int mode)
                                   kClmLowerColour, 0);
         }
     }
-    for (const ColumnRec& c : Floor.columns) {
-        if (c.EnFlag != 0 && c.Edges.size() >= 4) {
-            ClmRound_Draw(c.Edges, outline);
-            continue;
-        }
-        for (const qrt95::LineArc& e : c.Edges)
-            qrt95::Shape_Draw(2, e.x1, e.y1, 0, e.x2, e.y2, outline, 0);
-    }
+    for (const ColumnRec& c : Floor.columns)
+        ClmColumnShape_Draw(c, outline);
     for (const ColumnRec& c : Floor.columns)
         if (!c.Name.isEmpty())
             qrt95::Label_Text_Draw(c.X, c.Y, c.Name, 10, names);
