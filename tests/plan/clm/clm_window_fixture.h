@@ -20,7 +20,7 @@
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/nav/step_handover.h"
 #include "support/test_support.h"
-#include "plan/plan_window_fixture.h"
+#include "support/window_job_fixture.h"
 
 namespace clmwin {
 
@@ -74,7 +74,7 @@ class ClmWindowTest : public testsupport::UiTest {
 protected:
     void SetUp() override
     {
-        planfix::setUpJob(kJobFolder, QStringLiteral("柱窓"), 2);
+        winfix::setUpJob(kJobFolder, QStringLiteral("柱窓"), 2);
         qrt95::JobSettings& s = qrt95::jobSettings();
         s.TikaSu = QStringLiteral("0");
         s.TijoSu = QStringLiteral("3");
@@ -97,7 +97,7 @@ protected:
     }
     void TearDown() override
     {
-        planfix::tearDownWindows();
+        winfix::tearDownWindows();
         testsupport::UiTest::TearDown();
     }
 
@@ -118,7 +118,7 @@ protected:
     void keys(const QString& text)
     {
         for (QChar ch : text) {
-            testsupport::click(&w->CalcCom(planfix::calcKeyIndex(ch)), QPoint(3, 3));
+            testsupport::click(&w->CalcCom(winfix::calcKeyIndex(ch)), QPoint(3, 3));
         }
     }
     void enter() { testsupport::click(&w->CalcCom(16), QPoint(3, 3)); }

@@ -21,7 +21,7 @@ protected:
     // A companion program that writes the given lines (none: it leaves no file).
     void companion(const QStringList& lines)
     {
-        planfix::writeCompanion(lines);
+        winfix::writeCompanion(lines);
     }
     plan::ClmJwCmd& jw() { return *w->JwCmd; }
     std::vector<qrt95::LineArc> floorLines(const QString& suffix)

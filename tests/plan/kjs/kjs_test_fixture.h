@@ -20,7 +20,7 @@
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/nav/step_handover.h"
 #include "support/test_support.h"
-#include "plan/plan_window_fixture.h"
+#include "support/window_job_fixture.h"
 
 namespace kjstest {
 
@@ -69,13 +69,13 @@ protected:
         qrt95::resetRunState();
         qrt95::clearStepWindows();
         qrt95::SnapFlag().count = 0;
-        planfix::setUpJob(kJobFolder, QStringLiteral("テスト"), 1);
+        winfix::setUpJob(kJobFolder, QStringLiteral("テスト"), 1);
         qrt95::planView().ZuScale = 150;
         qrt95::setProgramEnd([this] { ++programEnds; });
     }
     void TearDown() override
     {
-        planfix::tearDownWindows();
+        winfix::tearDownWindows();
         testsupport::UiTest::TearDown();
     }
 
@@ -102,7 +102,7 @@ protected:
     void keys(const QString& text)
     {
         for (QChar ch : text) {
-            testsupport::click(&w->CalcCom(planfix::calcKeyIndex(ch)), QPoint(3, 3));
+            testsupport::click(&w->CalcCom(winfix::calcKeyIndex(ch)), QPoint(3, 3));
         }
     }
     void enter() { testsupport::click(&w->CalcCom(16), QPoint(3, 3)); }

@@ -16,7 +16,7 @@ protected:
     // A companion program that writes the given lines (none: it writes no file).
     void companion(const QStringList& lines)
     {
-        planfix::writeCompanion(lines);
+        winfix::writeCompanion(lines);
     }
     void import() { w->comJwcGet->click(); }
     void endStep()

@@ -1,6 +1,7 @@
 #pragma once
-// What every plan window test sets up alike: the screen, the program folder on C:, the job
-// folder on D:, the calculator keys by their characters, and the tear-down of the windows.
+// What the window tests of a job set up alike: the screen, the program folder on C:, the job
+// folder on D:, a stand-in companion program, the calculator keys by their characters, and the
+// tear-down of the windows. Header only: for test binaries that link the shared layers.
 #include <QChar>
 #include <QFile>
 #include <QStringList>
@@ -17,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-namespace planfix {
+namespace winfix {
 
 // A 1024 × 768 screen at 96 dpi; the program folder "C:\ZURodiDoderuz\" and the job kojiMei
 // (number "001") in jobFolder under "D:\data", at the given step.
@@ -80,4 +81,4 @@ inline int calcKeyIndex(QChar ch)
     }
 }
 
-} // namespace planfix
+} // namespace winfix
