@@ -8,6 +8,10 @@ void frmCLM::registerCommands()
     registerScaleCommand();
     registerViewCommands();
     // Command groups of other files: one call each.
+    registerPlaceCommands();
+    registerDimsCommands();
+    registerNamingCommands();
+    registerDeleteCommands();
 }
 
 } // namespace plan

@@ -30,11 +30,14 @@
 #include <vector>
 
 #include "plan/clm/clm_model.h"
+#include "plan/clm/clm_place.h"
 #include "platform/ui/menu.h"
 #include "shared/model/jobfiles/job_readers_columns.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 
 namespace plan {
+
+struct ClmDeleteMarks;
 
 // Command names as the menus start them (CmdName).
 inline const QString kCmdOkiCLM = QStringLiteral("置き柱");
@@ -201,6 +204,31 @@ public:
     // ---- help ----
     void ComHelpBotn_MouseDown(int button);
 
+    // ---- placed column (clm_place_cmd.cpp) ----
+    int16_t OkiType = 0;                         // placement 1 to 9 of the last side pick
+    ClmRect OkiWaku, OkiWakuMae;                 // guide square under the cursor / as last drawn
+    void OkiCLM(float& x, float& y);
+    // The size entry: builds the part, or refuses it with a message (skErr is left as it is).
+    void OkiCLMKettei(int16_t& skErr);
+
+    // ---- dimensions and round columns (clm_dims_cmd.cpp) ----
+    // Dimensions of the column (else the first free part) containing the point; colour 0 wipes them.
+    void ClmSnpo_Draw(float x, float y, int32_t colour);
+    void ClmEn_Henko(float x, float y);
+
+    // ---- naming (clm_naming_cmd.cpp) ----
+    int16_t NameTarget = 0;                      // the column the name entry names
+    void ClmName_Siji(float x, float y);
+    void ClmName_Kettei(QString& name);
+    void KeyCom_Click(int index) override;
+    void KeyEnter() override;
+    void KeyDspText_KeyPress(int& keyAscii) override;
+
+    // ---- deletions (clm_delete_cmd.cpp) ----
+    void ClmKobetu_Sakujyo(float x, float y);
+    void ClmWaku_Siji(float x, float y);
+    void ClmWaku_Sakujyo(float x1, float y1, float x2, float y2);
+
 protected:
     bool Plan_ClickTaken(float& x, float& y) override;
     void Plan_RightClick() override;
@@ -212,6 +240,15 @@ private:
     void registerViewCommands();
     void registerScaleCommand();
     // ---- command groups of other files: declare yours here and call it from registerCommands() ----
+    void registerPlaceCommands();
+    void registerDimsCommands();
+    void registerNamingCommands();
+    void registerDeleteCommands();
+    void OkiWaku_Move(float x, float y);
+    bool NameTarget_Valid() const;
+    void NameEntry_Reopen(const QString& keyText);
+    void NameEntry_NotWall(const QString& message);
+    void Floor_Delete(const ClmDeleteMarks& marks);
 
     void loadFloor();
     bool leaveFloor(int newFloor);

@@ -71,6 +71,6 @@ TEST_F(ClmWindowTest, MenuItemsStartTheCommandRegisteredUnderTheirName)
     EXPECT_NEAR(clicks[0].first, 12000, 60);
 
     // A menu whose command is not there changes nothing.
-    w->MnuCLMkill01->click();
+    w->Menu_Command(QStringLiteral("未登録の命令"), true);
     EXPECT_EQ(w->Cmd.CmdName, plan::kCmdOkiCLM);
 }
