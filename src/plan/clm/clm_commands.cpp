@@ -12,6 +12,9 @@ void frmCLM::registerCommands()
     registerDimsCommands();
     registerNamingCommands();
     registerDeleteCommands();
+    registerDrawnCommands();
+    registerCopyCommands();
+    registerJwCommands();
 }
 
 } // namespace plan

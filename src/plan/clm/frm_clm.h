@@ -27,6 +27,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "plan/clm/clm_model.h"
@@ -38,6 +39,9 @@
 namespace plan {
 
 struct ClmDeleteMarks;
+class ClmDrawnCmd;
+class ClmCopyCmd;
+class ClmJwCmd;
 
 // Command names as the menus start them (CmdName).
 inline const QString kCmdOkiCLM = QStringLiteral("置き柱");
@@ -201,6 +205,11 @@ public:
     void CmSpMJ_Click();
     void Plan_Redraw() override;
 
+    // ---- command groups' working values ----
+    std::shared_ptr<ClmDrawnCmd> Drawn;   // 作図柱 and 柱仮線終了
+    std::shared_ptr<ClmCopyCmd> Copy;     // 平行コピー, 対称コピー
+    std::shared_ptr<ClmJwCmd> JwCmd;      // the drafting-program lines (JW柱作図)
+
     // ---- help ----
     void ComHelpBotn_MouseDown(int button);
 
@@ -249,6 +258,9 @@ private:
     void NameEntry_Reopen(const QString& keyText);
     void NameEntry_NotWall(const QString& message);
     void Floor_Delete(const ClmDeleteMarks& marks);
+    void registerDrawnCommands();
+    void registerCopyCommands();
+    void registerJwCommands();
 
     void loadFloor();
     bool leaveFloor(int newFloor);
