@@ -1,0 +1,41 @@
+#include "lists/common/list_file_fields.h"
+
+#include "platform/core/cp932.h"
+#include "platform/core/seqfile.h"
+
+#include <cmath>
+
+namespace lists {
+
+bool ListText_ReadsBack(const QString& text)
+{
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
+        return false;
+    if (vb::fromCp932(vb::toCp932(text)) != text)
+        return false;
+    try {
+        vb::InputFile in = vb::InputFile::fromText(vb::Field(text).writeText() + QStringLiteral(",0\r\n"));
+        QString back;
+        int16_t next = -1;
+        in.read(back, next);
+        return back == text && next == 0;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+bool ListNumber_ReadsBack(float value)
+{
+    if (!std::isfinite(value))
+        return false;
+    try {
+        vb::InputFile in = vb::InputFile::fromText(vb::Field(value).writeText() + QStringLiteral("\r\n"));
+        float back = 0;
+        in.input(back);
+        return back == value;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+} // namespace lists

@@ -1,0 +1,172 @@
+#include "lists/common/section_list_form.h"
+
+#include "platform/core/vb_error.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/printer.h"
+#include "shared/model/jobfiles/job_title.h"
+#include "shared/model/jobfiles/resume_marker.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/forms/form_system.h"
+#include "shared/ui/forms/job_ask.h"
+#include "shared/ui/nav/step_handover.h"
+
+namespace lists {
+
+namespace {
+
+bool writeTitle(int16_t progress, const QString& caption)
+{
+    qrt95::JobContext& c = qrt95::jobContext();
+    try {
+        qrt95::Tytle_Write(c.KojiMei, c.SekiDay, progress, qrt95::planView().ZuScale);
+    } catch (const vb::Error& e) {
+        vbui::MsgBox(QStringLiteral("工事ファイル「tytle.d8e」を書き込めませんでした。\r") + e.text, vbui::vbExclamation,
+                     caption);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+SectionListForm::SectionListForm(const QString& name, int step) : qrt95::ListForm_Shell(name), member_(listMember(step))
+{
+    ComPrint = new vbui::CommandButton(Picture1, QStringLiteral("この㌻印刷"));
+    ComPrint->setName(QStringLiteral("ComPrint"));
+    ComPrint->onClick = [this] { ComPrint_Click(); };
+    qrt95::setShown(*ComPrint, false);
+    mnufile = new vbui::MenuItem(this, QStringLiteral("基本作業"));
+    mnuFileStop = new vbui::MenuItem(mnufile, QStringLiteral("中      断"));
+    mnuFileStop->onClick = [this] { mnuFileStop_Click(); };
+}
+
+void SectionListForm::Shell_Layout()
+{
+    qrt95::ListForm_Shell::Shell_Layout();
+    ComPrint->setFontName(vbui::kGothic);
+    ComPrint->setFontSize(0.6 * Width() / 1000);
+    ComPrint->setWidth(ComMaePage->Width());
+    ComPrint->setHeight(0.8 * ComMaePage->Height());
+}
+
+void SectionListForm::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    // Only the window's own menus end it.
+    if (unloadMode == vbui::vbFormControlMenu)
+        cancel = 1;
+}
+
+void SectionListForm::Form_Unload(int&)
+{
+    if (qrt95::CurForm() == this)
+        qrt95::setCurForm(nullptr);
+}
+
+void SectionListForm::ListPrompt_Show(const QString& text, int backColor)
+{
+    qrt95::formState().CmdIfmText = text;
+    CMDIfmLabel->setCaption(text);
+    CMDIfmLabel->setLeft(WorkMidasiLAbel->Left() + WorkMidasiLAbel->Width());
+    CMDIfmLabel->setBackColor(backColor);
+    CMDIfmLabel->setForeColor(0);
+}
+
+void SectionListForm::ListBusy_Begin()
+{
+    qrt95::FormServicesState& st = qrt95::formState();
+    st.CmdIfmSave = st.CmdIfmText;
+    ListPrompt_Show(qrt95::kBusyText, kPromptRed);
+}
+
+void SectionListForm::ListBusy_End()
+{
+    ListPrompt_Show(qrt95::formState().CmdIfmSave, kPromptGrey);
+}
+
+bool SectionListForm::ListBusy() const
+{
+    return CMDIfmLabel->Caption() == qrt95::kBusyText;
+}
+
+bool SectionListForm::ListCopyPending() const
+{
+    return qrt95::formState().CmdIfmText == kListCopyPrompt;
+}
+
+void SectionListForm::ComMaePage_Click() { stepPage(-1); }
+void SectionListForm::ComNextPage_Click() { stepPage(1); }
+
+void SectionListForm::stepPage(int delta)
+{
+    qrt95::setShown(*ComMaePage, false);
+    qrt95::setShown(*ComNextPage, false);
+    ListBusy_Begin();
+    ListCurPage() += delta;
+    ListPage_Show();
+    ListBusy_End();
+}
+
+void SectionListForm::ComPrint_Click()
+{
+    if (Picture2->Visible())
+        return;
+    if (vbui::MsgBox(QStringLiteral("現画面を印刷します。"), vbui::vbOKCancel | vbui::vbQuestion,
+                     QStringLiteral("現画面を印刷")) != vbui::vbOK)
+        return;
+    qrt95::setShown(*ComPrint, false);
+    qrt95::Printer_SetLandscape();
+    ListPage_Print(vbui::Printer());
+    vbui::Printer().EndDoc();
+    qrt95::Printer_SetLandscape();
+    qrt95::setShown(*ComPrint, true);
+}
+
+void SectionListForm::mnuFileStop_Click()
+{
+    int16_t answer = 0;
+    qrt95::Ask_Chudan(answer);
+    if (answer != 1)
+        return;
+    if (!ListFile_Write())
+        return;
+    try {
+        qrt95::StrStop_Write(qrt95::makeResumeCode(member_.step, ListResumeFloor(), ListResumeNumber()));
+    } catch (const vb::Error& e) {
+        // Ending now would lose the place to resume from: the window stays open.
+        vbui::MsgBox(QStringLiteral("中断の記録を書き込めませんでした。\r") + e.text, vbui::vbExclamation,
+                     QStringLiteral("中断します。"));
+        return;
+    }
+    Unload();
+    qrt95::endProgram();
+}
+
+void SectionListForm::ListStep_End(bool complete)
+{
+    qrt95::JobContext& c = qrt95::jobContext();
+    if (!complete) {
+        if (vbui::MsgBox(ListIncomplete_Text(member_), vbui::vbOKCancel | vbui::vbExclamation, member_.warnTitle) !=
+            vbui::vbOK)
+            return;
+        if (!ListFile_Write())
+            return;
+        c.SinkouStep = int16_t(ListEnd_IncompleteProgress(member_.step));
+        writeTitle(c.SinkouStep, member_.caption);
+        qrt95::returnToStartWindow(this);
+        return;
+    }
+    if (!ListFile_Write())
+        return;
+    const ListEndRoute r = ListEnd_Complete(member_.step, c.EntryWork, c.SinkouStep);
+    if (r.progress >= 0)
+        c.SinkouStep = int16_t(r.progress);
+    if (r.writeTitle)
+        writeTitle(c.SinkouStep, member_.caption);
+    if (r.nextStep == 0 || !qrt95::handOverToStep(r.nextStep, this))
+        qrt95::returnToStartWindow(this);
+}
+
+} // namespace lists

@@ -1,0 +1,83 @@
+#include "shared/model/jobfiles/clm_list_joints.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/jobfiles/job_settings.h"
+
+namespace qrt95 {
+
+namespace {
+
+const QString kFutu = QStringLiteral("普");
+
+// The text of the leading number of a part; an empty part stays empty.
+QString numberPart(const QString& part)
+{
+    if (part.isEmpty())
+        return QString();
+    return vb::NumText(LeadNum(part));
+}
+
+QString spacingPart(const QString& part)
+{
+    if (part.isEmpty())
+        return QString();
+    QString out = numberPart(part);
+    if (part.endsWith(kFutu))
+        out += kFutu;
+    return out;
+}
+
+} // namespace
+
+QString ClmHoop_Join(const QString& main, const QString& head, const QString& foot)
+{
+    return main + QLatin1Char('T') + head + QLatin1Char('B') + foot;
+}
+
+ClmHoopValues ClmHoop_Split(const QString& item13, const QString& item14, const QString& hoopRitu)
+{
+    ClmHoopValues v;
+    const qsizetype t13 = item13.indexOf(QLatin1Char('T'));
+    if (t13 >= 0) {
+        const qsizetype b13 = item13.indexOf(QLatin1Char('B'), t13 + 1);
+        v.HPkei = numberPart(item13.left(t13));
+        v.TopHPkei = b13 < 0 ? item13.mid(t13 + 1) : item13.mid(t13 + 1, b13 - t13 - 1);
+        v.BotHPkei = b13 < 0 ? QString() : item13.mid(b13 + 1);
+        const qsizetype t14 = item14.indexOf(QLatin1Char('T'));
+        if (t14 < 0) {
+            v.HPkan = spacingPart(item14);
+            return v;
+        }
+        const qsizetype b14 = item14.indexOf(QLatin1Char('B'), t14 + 1);
+        v.HPkan = numberPart(item14.left(t14));
+        v.TopHPkan = spacingPart(b14 < 0 ? item14.mid(t14 + 1) : item14.mid(t14 + 1, b14 - t14 - 1));
+        v.BotHPkan = b14 < 0 ? QString() : spacingPart(item14.mid(b14 + 1));
+        return v;
+    }
+    // Older file: no joint values of its own.
+    v.HPkei = item13;
+    v.HPkan = item14;
+    v.TopHPkei = item13;
+    v.BotHPkei = item13;
+    if (hoopRitu == QStringLiteral("1.0")) {
+        v.TopHPkan = item14;
+    } else if (!item14.isEmpty()) {
+        v.TopHPkan = vb::NumText(1.5 * LeadNum(item14));
+    }
+    v.BotHPkan = v.TopHPkan;
+    return v;
+}
+
+void ClmDiaCounts_Split(const QString& dhpTyp, QString& vdiaHon, QString& hdiaHon)
+{
+    const qsizetype at = dhpTyp.indexOf(QStringLiteral("diaVH"));
+    if (at < 0) {
+        vdiaHon.clear();
+        hdiaHon.clear();
+        return;
+    }
+    vdiaHon = dhpTyp.left(at);
+    hdiaHon = dhpTyp.mid(at + 5, 2);
+}
+
+} // namespace qrt95

@@ -1,0 +1,128 @@
+// The column list drawings in the window: the detail sheet of an ordinary and of a wall
+// column opened on a gathered floor, and the printed cards as PDF.
+#include "clm/clm_window_fixture.h"
+
+#include "lists/clm/clm_list_file.h"
+#include "lists/clm/clm_sheet_binding.h"
+#include "lists/clm/clm_sheet_open.h"
+#include "platform/ui/printer.h"
+#include "shared/model/state/list_view_state.h"
+
+#include <QDir>
+#include <QPixmap>
+
+using namespace lists;
+using namespace clmlisttest;
+
+namespace {
+
+class ClmSheetWindowTest : public ClmWindowTest {
+protected:
+    // Floor 1: C1 (saved complete) and the L-shaped wall column W1 of two parts.
+    void floorWithC1AndW1()
+    {
+        ClmListModel m;
+        m.marks.marks.push_back(fullOrdinary("C1"));
+        ASSERT_TRUE(ClmList_Write(m, 1).ok());
+        const std::vector<std::vector<qrt95::LineArc>> parts = {
+            polygon({{10000, 10000}, {12000, 10000}, {12000, 10200}, {10000, 10200}}),
+            polygon({{10000, 10000}, {10200, 10000}, {10200, 12000}, {10000, 12000}})};
+        std::vector<FixColumn> cols = {
+            {QStringLiteral("C1"), 0, 3000, 1000, {}, rect(3000, 1000, 600, 800)},
+            {QStringLiteral("W1"), 0, 10000, 10000, {1, 2},
+             polygon({{10000, 10000}, {12000, 10000}, {12000, 10200}, {10200, 10200}, {10200, 12000}, {10000, 12000}})}};
+        writeColumnFiles(1, parts, cols);
+    }
+    int wallMark() const
+    {
+        for (int k = 1; k <= w->M.ClmSu(); ++k)
+            if (w->M.mark(k).kind() == ClmKind::Wall)
+                return k;
+        return 0;
+    }
+    static void shot(QWidget* widget, const QString& name)
+    {
+        QDir().mkpath(QStringLiteral("/work/wt/shots"));
+        widget->grab().save(QStringLiteral("/work/wt/shots/") + name);
+    }
+};
+
+} // namespace
+
+TEST_F(ClmSheetWindowTest, OrdinarySheetShowsFigureFrameAndCells)
+{
+    floorWithC1AndW1();
+    open();
+    ASSERT_EQ(w->M.mark(1).ClmName, QStringLiteral("C1"));
+    clm::ClmSheetBinding b(*w);
+    b.openSheet(1);
+    EXPECT_TRUE(w->Picture2->isVisible());
+    EXPECT_EQ(w->LblCvSKhon->Caption(), QStringLiteral(" 12-"));
+    EXPECT_EQ(w->LblCvSKkei->Caption(), QStringLiteral("D25"));
+    EXPECT_EQ(w->LblCvKYhon->Caption(), QStringLiteral("なし"));
+    EXPECT_FALSE(w->LblCvKYkei->isVisible());
+    EXPECT_EQ(w->LblCvTopHPkan->Caption(), QStringLiteral("@100普"));
+    EXPECT_TRUE(w->LblCvHPkei->isVisible());
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), QStringLiteral(" 入力する項目をクリックして下さい "));
+    EXPECT_FALSE(w->mnuToJyokai->Enabled());
+    // the sheet stands on the half of the page away from the card (C1's card is left)
+    EXPECT_GT(w->Picture2->Left(), w->Picture1->ScaleLeft() + w->Picture1->ScaleWidth() / 2 - 1);
+    const float ritu = qrt95::listView().ListRitu;
+    EXPECT_GT(ritu, 1);
+    // the caption of the hoop type stands in yellow on the navy sheet
+    const QImage img = w->Picture2->picture();
+    int yellow = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            yellow += (img.pixel(x, y) & 0xFFFFFF) == 0xFFFF00;
+    EXPECT_GT(yellow, 10);
+    shot(w, QStringLiteral("clm_sheet_ordinary.png"));
+}
+
+TEST_F(ClmSheetWindowTest, WallSheetDerivesCornerGroups)
+{
+    floorWithC1AndW1();
+    open();
+    const int k = wallMark();
+    ASSERT_GT(k, 0);
+    clm::ClmSheetBinding b(*w);
+    b.openSheet(k);
+    EXPECT_TRUE(w->Picture2->isVisible());
+    ASSERT_EQ(w->M.mark(k).WcSKsu(), 3);
+    EXPECT_EQ(w->LblWcSKhon(1).Caption(), QStringLiteral("本数"));
+    EXPECT_TRUE(w->LblWcSKkei(3).isVisible());
+    // the stored group positions are plan positions: the junction of the two arms
+    EXPECT_NEAR(w->M.mark(k).sk(1).WcSKx, 10100, 0.5);
+    EXPECT_NEAR(w->M.mark(k).sk(1).WcSKy, 10100, 0.5);
+
+    // bars entered: the shape choice starts and every hoop outline stands out
+    for (ClmCornerGroup& g : w->M.mark(k).WcSK) {
+        g.WcSKhon = QStringLiteral("4");
+        g.WcSKkei = QStringLiteral("22");
+    }
+    b.redrawSheet();
+    b.hoopShapeBegin();
+    EXPECT_EQ(w->M.st.ItemName, QStringLiteral("フープ筋形状指定"));
+    EXPECT_FALSE(w->ComListClose->isVisible());
+    EXPECT_EQ(w->M.st.WcBarsSet, 1);
+    shot(w, QStringLiteral("clm_sheet_wall.png"));
+}
+
+TEST_F(ClmSheetWindowTest, PrintedCardsAsPdf)
+{
+    floorWithC1AndW1();
+    open();
+    clm::ClmSheetBinding b(*w);
+    w->ClmIndexPage_Print();
+    for (int k = 1; k <= w->M.ClmSu(); ++k) {
+        w->ClmCardOutline_Place(k);
+        b.printCard(k);
+    }
+    vbui::Printer().EndDoc();
+    const QStringList pdfs = testsupport::printedPdfs();
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString text = testsupport::pdfText(pdfs[0]);
+    for (const char* s : {"通常ﾌｰﾌﾟ", "全主筋", "12 - D25", "柱脚筋", "4-D22", "脚仕口HOOP D10-@50普", "<1階>W1", "本数径"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
+    EXPECT_FALSE(w->Picture2->isVisible()) << "printing leaves the window alone";
+}
