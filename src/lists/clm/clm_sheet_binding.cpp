@@ -47,6 +47,9 @@ vbui::Label* FrmSheetLabels::find(const QString& id, int index) const
     for (const auto& s : singles)
         if (id == QLatin1String(s.name))
             return s.label;
+    // labels the window names only on the sheet (the joint-hoop row heads)
+    if (QWidget* w = f.Picture2 ? f.Picture2->findChild<QWidget*>(id) : nullptr)
+        return dynamic_cast<vbui::Label*>(w);
     return nullptr;
 }
 

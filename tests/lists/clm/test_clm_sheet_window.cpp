@@ -4,7 +4,9 @@
 
 #include "lists/clm/clm_list_file.h"
 #include "lists/clm/clm_sheet_binding.h"
+#include "lists/clm/clm_fig_model.h"
 #include "lists/clm/clm_sheet_open.h"
+#include "lists/clm/clm_wall_hoops.h"
 #include "platform/ui/printer.h"
 #include "shared/model/state/list_view_state.h"
 
@@ -26,9 +28,10 @@ protected:
         ASSERT_TRUE(ClmList_Write(m, 1).ok());
         const std::vector<std::vector<qrt95::LineArc>> parts = {
             polygon({{10000, 10000}, {12000, 10000}, {12000, 10200}, {10000, 10200}}),
-            polygon({{10000, 10000}, {10200, 10000}, {10200, 12000}, {10000, 12000}})};
+            polygon({{10000, 10000}, {10200, 10000}, {10200, 12000}, {10000, 12000}}),
+            rect(3000, 1000, 600, 800)};
         std::vector<FixColumn> cols = {
-            {QStringLiteral("C1"), 0, 3000, 1000, {}, rect(3000, 1000, 600, 800)},
+            {QStringLiteral("C1"), 0, 3000, 1000, {3}, rect(3000, 1000, 600, 800)},
             {QStringLiteral("W1"), 0, 10000, 10000, {1, 2},
              polygon({{10000, 10000}, {12000, 10000}, {12000, 10200}, {10200, 10200}, {10200, 12000}, {10000, 12000}})}};
         writeColumnFiles(1, parts, cols);
@@ -105,6 +108,37 @@ TEST_F(ClmSheetWindowTest, WallSheetDerivesCornerGroups)
     EXPECT_EQ(w->M.st.ItemName, QStringLiteral("フープ筋形状指定"));
     EXPECT_FALSE(w->ComListClose->isVisible());
     EXPECT_EQ(w->M.st.WcBarsSet, 1);
+
+    // shapes chosen and labels placed: each hoop in its shape with its five labels
+    clm::ClmFig fig = clm::figFromModel(w->M, k);
+    const char* shapes[] = {"普通ﾌｰﾌﾟ", "単線ﾌｰﾌﾟｱﾝｶｰ"};
+    const int side[] = {1, 2};
+    for (int s = 1; s <= 2; ++s) {
+        const clm::HoopOutline o = clm::hoopOutline(fig, s, clm::kNoDraw);
+        ClmHoopSeg& h = w->M.mark(k).hp(s);
+        h.WcHPkj = QString::fromUtf8(shapes[s - 1]);
+        h.WcHPkei = QStringLiteral("13");
+        h.WcHPkan = QStringLiteral("150");
+        h.WcHKhon = s == 1 ? QStringLiteral("4") : QStringLiteral("0");
+        h.WcHKkei = s == 1 ? QStringLiteral("10") : QString();
+        const int e = side[s - 1];
+        h.WcHPsx1 = o.x1(e);
+        h.WcHPsy1 = o.y1(e);
+        h.WcHPsx2 = o.x2(e);
+        h.WcHPsy2 = o.y2(e);
+        const float mx = (o.x1(e) + o.x2(e)) / 2, my = (o.y1(e) + o.y2(e)) / 2;
+        h.WcHPpx = mx - fig.FigCX;
+        h.WcHPpy = my - fig.FigCY;
+        h.WcHPlx = h.WcHPpx + (s == 1 ? 0 : 1200);
+        h.WcHPly = h.WcHPpy + (s == 1 ? -1200 : 0);
+    }
+    b.redrawSheet();
+    EXPECT_EQ(w->M.mark(k).hp(2).WcHPkj, QStringLiteral("単線ﾌｰﾌﾟｱﾝｶｰ*S"));
+    EXPECT_EQ(w->LblWcHPkj(2).Caption(), QStringLiteral("単線ﾌｰﾌﾟｱﾝｶｰ"));
+    EXPECT_EQ(w->LblWcHKhon(2).Caption(), QStringLiteral("副筋"));
+    EXPECT_EQ(w->LblWcHKkei(2).Caption(), QStringLiteral("なし"));
+    EXPECT_EQ(w->LblWcHPkan(1).Caption(), QStringLiteral("@150"));
+    EXPECT_TRUE(w->LblWcHKkei(1).isVisible());
     shot(w, QStringLiteral("clm_sheet_wall.png"));
 }
 
