@@ -146,6 +146,12 @@ struct ColumnCalcCanvas {
     qrt95::PlanLabelSink label;
 };
 
+// Calculates every column of the loaded floor into the table of column types; `written`
+// stands for a complete table here. A column name without a list mark stops the floor.
+ColumnFloorResult ColumnFloor_Types(const ColumnCalcInput& in, qrt95::JobSettings& settings,
+                                    const ColumnCalcCanvas& canvas, const ColumnRowBuilders& builders,
+                                    qrt95::CalcRowGroups& groups);
+
 // Calculates every column of the loaded floor and writes "COLM_CT", "COLM_CTG_LST" and
 // "ClmZuNb" of the floor. A column name without a list mark stops the floor before any
 // file is written (errorTitle / errorText hold the message).
