@@ -17,7 +17,11 @@
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/forms/form_state.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
+#include <map>
+#include <set>
 
 using namespace e2e;
 
@@ -161,7 +165,141 @@ protected:
         press(w->MnuToJyokai);
         EXPECT_EQ(qrt95::jobContext().SinkouStep, 3) << qPrintable(boxes());
     }
+
+    // The steps between have no window in this version: their progress is written as they
+    // would write it, and the job is opened again from the list of the start window, which
+    // then offers the step that follows.
+    start::QRT95StartFrm* reopenAfter(int16_t progress)
+    {
+        qrt95::JobContext& c = qrt95::jobContext();
+        c.SinkouStep = progress;
+        qrt95::Tytle_Write(c.KojiMei, c.SekiDay, c.SinkouStep, qrt95::planView().ZuScale);
+        auto* f = shown<start::QRT95StartFrm>(start::QRT95StartFrm::kName);
+        if (!f)
+            return nullptr;
+        press(&f->FuncCom(0));   // ファイル操作: the job list
+        testsupport::clickCell(*f->GridKojiList, 1, 1);
+        press(f->KojiOkCom);
+        f->SekiDayText->SetFocus();
+        testsupport::typeText(f->SekiDayText, QStringLiteral("\r"));
+        return f;
+    }
+
+    // Column list: every mark of every floor entered through the calculator, floor by floor.
+    void list()
+    {
+        start::QRT95StartFrm* f = reopenAfter(11);
+        ASSERT_NE(f, nullptr) << qPrintable(boxes());
+        ASSERT_EQ(qrt95::runState().BoardWork, 12);
+        EXPECT_EQ(f->FuncCom(1).Caption(), QStringLiteral("柱リスト 実行"));
+        press(&f->FuncCom(1));
+        auto* w = shown<lists::FrmCLMlist>(lists::FrmCLMlist::kName);
+        ASSERT_NE(w, nullptr) << qPrintable(boxes());
+        for (int floor = 1; floor <= kFloors; ++floor) {
+            ASSERT_EQ(w->M.st.CurKai, floor) << qPrintable(boxes());
+            ASSERT_EQ(w->M.ClmSu(), 3) << floor;
+            for (int k = 1; k <= 3; ++k) {
+                SCOPED_TRACE(testing::Message() << "floor " << floor << " " << w->M.mark(k).ClmName.toStdString());
+                testsupport::clickAt(*w->Picture1, w->M.mark(k).FigX, w->M.mark(k).FigY);
+                enterMark(w);
+                if (HasFatalFailure())
+                    return;
+                press(w->ComListClose);
+            }
+            if (floor == kFloors)
+                testsupport::dialogs().answer(vbui::vbOK);   // the beam list has no window yet
+            press(w->mnuToJyokai);
+        }
+        EXPECT_EQ(qrt95::jobContext().SinkouStep, 12) << qPrintable(boxes());
+    }
+    // The items of one mark as the sheet asks for them, until none is left.
+    void enterMark(lists::FrmCLMlist* w)
+    {
+        const std::map<QString, QString> values = {
+            {QStringLiteral("主筋本数"), QStringLiteral("12")},       {QStringLiteral("主筋径"), QStringLiteral("25")},
+            {QStringLiteral("柱脚筋本数"), QStringLiteral("0")},      {QStringLiteral("柱頭筋本数"), QStringLiteral("4")},
+            {QStringLiteral("柱頭筋径"), QStringLiteral("22")},       {QStringLiteral("柱フープ筋径"), QStringLiteral("13")},
+            {QStringLiteral("柱フープ筋間隔"), QStringLiteral("100")}, {QStringLiteral("ダイヤフープ筋径"), QStringLiteral("10")},
+            {QStringLiteral("ダイヤフープ筋間隔"), QStringLiteral("200")},
+        };
+        for (int n = 0; n < 20 && !w->M.st.ItemName.isEmpty(); ++n) {
+            const QString item = w->M.st.ItemName;
+            auto it = values.find(item);
+            const QString v = it != values.end() ? it->second : QStringLiteral("0");
+            testsupport::typeText(w->CalcDspCombo, v + QLatin1Char('\r'));
+            ASSERT_NE(w->M.st.ItemName, item) << qPrintable(item) << qPrintable(boxes());
+        }
+        EXPECT_TRUE(w->M.st.ItemName.isEmpty());
+    }
+
+    // Calculation start panel for the column calculation, which runs every floor.
+    void calculate()
+    {
+        start::QRT95StartFrm* f = reopenAfter(18);
+        ASSERT_NE(f, nullptr) << qPrintable(boxes());
+        ASSERT_EQ(qrt95::runState().BoardWork, 20);
+        EXPECT_EQ(f->FuncCom(1).Caption(), QStringLiteral("柱計算 実行"));
+        press(&f->FuncCom(1));
+        auto* p = shown<calc::FrmKeisanIFM>(calc::FrmKeisanIFM::kName);
+        ASSERT_NE(p, nullptr) << qPrintable(boxes());
+        testsupport::dialogs().answer(vbui::vbOK);   // the beam calculation has no window yet
+        press(p->comKeisan);
+        vbui::DoEvents();
+        EXPECT_NE(shown<start::QRT95StartFrm>(start::QRT95StartFrm::kName), nullptr) << qPrintable(boxes());
+    }
 };
+
+double value(const QString& formula) { return qrt95::LeadNum(qrt95::Formula_Eval(formula)); }
+
+// The column sheet of a floor: its automatic result and working copy are the same file, it
+// holds concrete, formwork and bar rows for the four columns, and every formula text gives
+// the value stored beside it.
+void checkSheet(int floor, double height)
+{
+    SCOPED_TRACE(testing::Message() << "floor " << floor);
+    const QByteArray result = testsupport::readBytes(qrt95::JobFilePath(qrt95::SheetFile_Name(qrt95::COLM, floor, false)));
+    ASSERT_FALSE(result.isEmpty());
+    EXPECT_EQ(testsupport::readBytes(qrt95::JobFilePath(qrt95::SheetFile_Name(qrt95::COLM, floor, true))), result);
+
+    int16_t count = 0;
+    vb::Array1<qrt95::SheetRow> rows(qrt95::kSheetMaxRows);
+    qrt95::SheetCategory_Read(qrt95::COLM, int16_t(floor), count, rows);
+    ASSERT_GT(count, 0);
+    int places = 0, curved = 0;
+    double concrete = 0;
+    std::set<int> diameters;
+    const QRegularExpression anchorage(QStringLiteral("k\\d+$"));
+    for (int i = 1; i <= count; ++i) {
+        const qrt95::SheetRow& r = rows(i);
+        SCOPED_TRACE(testing::Message() << "row " << i << " " << r.F1.trimmed().toStdString());
+        if (!r.F2.isEmpty()) {
+            EXPECT_NEAR(value(r.F2), r.F3.toDouble(), 0.005) << r.F2.toStdString();
+            EXPECT_NEAR(r.F5.toDouble(), r.F3.toDouble() * r.F4, 1e-9);
+            places += r.F4;
+            concrete += r.F5.toDouble();
+        }
+        if (!r.F6.isEmpty()) {
+            EXPECT_NEAR(value(r.F6), r.F7.toDouble(), 0.005) << r.F6.toStdString();
+            EXPECT_GT(r.F7.toDouble(), 0);
+            curved += r.F10.toDouble() > 0 ? 1 : 0;
+        }
+        if (!r.F14.isEmpty()) {
+            QString length = r.F14;
+            length.remove(anchorage);
+            const double unit = value(qrt95::Formula_dToDia(QString::number(r.F13), length));
+            EXPECT_NEAR(unit, r.F15.toDouble(), 0.005) << r.F14.toStdString();
+            EXPECT_DOUBLE_EQ(value(r.F17), r.F18.toDouble()) << r.F17.toStdString();
+            EXPECT_NEAR(r.F20.toDouble(), r.F15.toDouble() * r.F18.toDouble() * r.F19, 0.01);
+            EXPECT_GT(r.F18.toDouble(), 0);
+            diameters.insert(r.F13);
+        }
+    }
+    EXPECT_EQ(places, 4) << "the four columns of the floor";
+    EXPECT_EQ(curved, 1) << "the round column's formwork is curved";
+    // three square columns of 600 x 600 and the round one of 600 across, a storey high
+    EXPECT_NEAR(concrete, (3 * 0.36 + 0.28) * height, 0.01);
+    EXPECT_EQ(diameters, (std::set<int>{10, 13, 22, 25})) << "main, head, hoop and diamond hoop bars";
+}
 
 } // namespace
 
@@ -179,5 +317,12 @@ TEST_F(FirstEstimate, FromANewJobToTheColumnSheetsOfEveryFloor)
     columns();
     if (HasFatalFailure())
         return;
-    fprintf(stderr, "BOXES\n%s\n", qPrintable(boxes()));
+    list();
+    if (HasFatalFailure())
+        return;
+    calculate();
+    if (HasFatalFailure())
+        return;
+    for (int floor = 1; floor <= kFloors; ++floor)
+        checkSheet(floor, floor <= 2 ? 4.0 : 3.5);
 }
