@@ -2,20 +2,17 @@
 // columns on every floor, the column list and the column calculation, then the sheets it wrote.
 #include "e2e_road.h"
 
-#include "calc/frm_clm_keisan.h"
 #include "calc/frm_keisan_ifm.h"
 #include "lists/clm/clm_list_model.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_text.h"
-#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/grid/grid_records.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_sheets.h"
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/sheets/calc_row_groups.h"
 #include "shared/model/sheets/sheet_kinds.h"
-#include "shared/model/grid/grid_records.h"
-#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/state/plan_view_state.h"
-#include "shared/ui/forms/form_state.h"
 
 #include <QRegularExpression>
 
@@ -71,12 +68,13 @@ protected:
         auto* f = shown<syoki::SyokiSetFrm>(QStringLiteral("SyokiSetFrm"));
         ASSERT_NE(f, nullptr) << qPrintable(boxes());
         EXPECT_EQ(f->windowTitle(), QStringLiteral("zize初期設定 工事名(") + kJobName + QLatin1Char(')'));
-        const QString counts[] = {QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("0")};
-        for (int box = 0; box < 3; ++box) {
-            f->CountCombo[size_t(box)]->setFocus();
-            f->CountCombo[size_t(box)]->setEditText(QString());
-            testsupport::typeText(f->CountCombo[size_t(box)], counts[box] + QLatin1Char('\r'));
-        }
+        // a basement or penthouse digit up to 3 is taken as typed; the storeys take Enter
+        f->TikaCombo()->setFocus();
+        testsupport::typeText(f->TikaCombo(), QStringLiteral("2"));
+        ASSERT_EQ(f->focused(), f->TijoCombo());
+        testsupport::typeText(f->TijoCombo(), QStringLiteral("5\r"));
+        ASSERT_EQ(f->focused(), f->ToyaCombo());
+        testsupport::typeText(f->ToyaCombo(), QStringLiteral("0"));
         ASSERT_EQ(f->KaiCount, kFloors);
         for (int i = 1; i <= kFloors; ++i) {
             ASSERT_EQ(f->focused(), f->KaiText[size_t(i)]) << i;
@@ -218,15 +216,16 @@ protected:
         const std::map<QString, QString> values = {
             {QStringLiteral("主筋本数"), QStringLiteral("12")},       {QStringLiteral("主筋径"), QStringLiteral("25")},
             {QStringLiteral("柱脚筋本数"), QStringLiteral("0")},      {QStringLiteral("柱頭筋本数"), QStringLiteral("4")},
-            {QStringLiteral("柱頭筋径"), QStringLiteral("22")},       {QStringLiteral("柱フープ筋径"), QStringLiteral("13")},
+            {QStringLiteral("柱頭筋径"), QStringLiteral("22")},       {QStringLiteral("副筋本数"), QStringLiteral("0")},
+            {QStringLiteral("柱フープ筋径"), QStringLiteral("13")},
             {QStringLiteral("柱フープ筋間隔"), QStringLiteral("100")}, {QStringLiteral("ダイヤフープ筋径"), QStringLiteral("10")},
             {QStringLiteral("ダイヤフープ筋間隔"), QStringLiteral("200")},
         };
         for (int n = 0; n < 20 && !w->M.st.ItemName.isEmpty(); ++n) {
             const QString item = w->M.st.ItemName;
             auto it = values.find(item);
-            const QString v = it != values.end() ? it->second : QStringLiteral("0");
-            testsupport::typeText(w->CalcDspCombo, v + QLatin1Char('\r'));
+            ASSERT_TRUE(it != values.end()) << "an item the road does not know: " << qPrintable(item);
+            testsupport::typeText(w->CalcDspCombo, it->second + QLatin1Char('\r'));
             ASSERT_NE(w->M.st.ItemName, item) << qPrintable(item) << qPrintable(boxes());
         }
         EXPECT_TRUE(w->M.st.ItemName.isEmpty());
@@ -325,4 +324,17 @@ TEST_F(FirstEstimate, FromANewJobToTheColumnSheetsOfEveryFloor)
         return;
     for (int floor = 1; floor <= kFloors; ++floor)
         checkSheet(floor, floor <= 2 ? 4.0 : 3.5);
+    // the roof level has no columns: its sheet is written, empty
+    EXPECT_TRUE(vb::FileExists(qrt95::JobFilePath(qrt95::SheetFile_Name(qrt95::COLM, kFloors + 1, false))));
+    int16_t roofRows = -1;
+    vb::Array1<qrt95::SheetRow> rows(qrt95::kSheetMaxRows);
+    qrt95::SheetCategory_Read(qrt95::COLM, int16_t(kFloors + 1), roofRows, rows);
+    EXPECT_EQ(roofRows, 0);
+
+    QString name, date;
+    int16_t progress = 0;
+    float scale = 0;
+    qrt95::Tytle_Read(qrt95::JobFilePath(QStringLiteral("tytle.d8e")), name, date, progress, scale);
+    EXPECT_EQ(name, kJobName);
+    EXPECT_EQ(progress, 19) << "the column calculation is done";
 }
