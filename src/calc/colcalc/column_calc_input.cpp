@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/number_text.h"
+#include "shared/model/geom/geom_arc.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/state/job_context.h"
 
@@ -62,6 +63,7 @@ void readList(ClmListSet& set, int16_t floor)
 {
     set.count = 0;
     ClmList_Read(floor, set.count, set.a);
+    set.prepare();
 }
 
 } // namespace
@@ -82,9 +84,28 @@ void ColumnSet::prepare()
 void ClmListSet::clear()
 {
     count = 0;
+    firstMark.clear();
     a.ReDim(kClmListMarks, kClmListLines);
     for (auto* v : {&HeadHoopDia, &HeadHoopPitch, &FootHoopDia, &FootHoopPitch})
         v->ReDim(kClmListMarks);
+}
+
+void ClmListSet::prepare()
+{
+    firstMark.clear();
+    for (int m = count; m >= 1; --m)
+        firstMark.insert(a.Name(m), m);
+}
+
+int ClmListSet::find(const QString& name) const
+{
+    if (firstMark.isEmpty()) {
+        for (int m = 1; m <= count; ++m)
+            if (a.Name(m) == name)
+                return m;
+        return 0;
+    }
+    return firstMark.value(name, 0);
 }
 
 QString ClmListSet::item(int mark, int item) const
@@ -126,6 +147,12 @@ void BeamSet::gatherLines()
         sideB.set(i, rec(i).Line3);
     }
     boxes = sideBoxes(count, sideA, sideB);
+    ends.assign(size_t(std::max<int>(count, 0)) + 1, {});
+    for (int i = 1; i <= count; ++i) {
+        const LineArc e = axis.at(i);
+        std::array<float, 4>& p = ends[size_t(i)];
+        ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, p[0], p[1], p[2], p[3]);
+    }
 }
 
 void AreaSet::clear()

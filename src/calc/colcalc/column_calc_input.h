@@ -11,7 +11,9 @@
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
 
+#include <QHash>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -58,9 +60,13 @@ struct ClmListSet {
     int16_t count = 0;
     qrt95::ClmListArrays a;
     vb::Array1<QString> HeadHoopDia, HeadHoopPitch, FootHoopDia, FootHoopPitch;
+    QHash<QString, int> firstMark;   // mark name -> its first mark (built when read)
 
     void clear();
+    void prepare();
     QString name(int mark) const { return a.Name(mark); }
+    // The first mark of that name (exact, case-sensitive), 0 when none.
+    int find(const QString& name) const;
     // List item 5 .. 20 of a mark as text; mark 0 (no mark) gives "".
     QString item(int mark, int item) const;
 };
@@ -91,6 +97,7 @@ struct BeamSet {
     vb::Array1<qrt95::WallBeamRec> rec;
     qrt95::ElementLines axis, sideA, sideB;
     std::vector<OutlineBox> boxes;   // around both side lines
+    std::vector<std::array<float, 4>> ends;   // start x, y and end x, y of each axis
 
     void clear();
     void gatherLines();

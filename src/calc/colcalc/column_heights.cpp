@@ -309,9 +309,14 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
             depths.push_back(v);
     };
     for (int b = 1; b <= beams.count; ++b) {
-        const LineArc e = beams.axis.at(b);
         float sx, sy, ex, ey;
-        ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+        if (size_t(b) < beams.ends.size()) {
+            const std::array<float, 4>& p = beams.ends[size_t(b)];
+            sx = p[0], sy = p[1], ex = p[2], ey = p[3];
+        } else {
+            const LineArc e = beams.axis.at(b);
+            ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+        }
         if (!mayHold(boxes, column, sx, sy, reach) && !mayHold(boxes, column, ex, ey, reach))
             continue;
         for (int k = 1; k <= edges; ++k) {
