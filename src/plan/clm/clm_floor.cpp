@@ -3,6 +3,8 @@
 #include "plan/clm/frm_clm.h"
 
 #include "plan/clm/clm_floor_rules.h"
+
+#include <algorithm>
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"

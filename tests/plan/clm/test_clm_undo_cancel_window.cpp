@@ -3,6 +3,8 @@
 
 #include "shared/ui/forms/form_fit.h"
 
+#include <QDir>
+
 using namespace clmwin;
 
 TEST_F(ClmWindowTest, UndoSwapsTheFloorWithItsCopyWithoutTouchingTheJobFiles)
@@ -159,4 +161,17 @@ TEST_F(ClmWindowTest, PointerMovesWhileBusyChangeNothing)
     EXPECT_NEAR(w->Cmd.MouseX, 11000, 60);
     EXPECT_EQ(w->AllTogoFlag, 0);
     qrt95::CmdIfm_Restore();
+}
+
+TEST_F(ClmWindowTest, UndoCopyThatCannotBeWrittenIsReportedAndUndoKeepsTheFloor)
+{
+    writeFloor(1, oneColumn());
+    // The copy's place in the work folder is taken by a folder.
+    ASSERT_TRUE(QDir().mkpath(vb::mapPath(workFile(QStringLiteral("PartCLMB.d8e")))));
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("柱データ保存エラー"));
+    wari(5);
+    EXPECT_EQ(w->Floor.clmSu(), 1);
+    EXPECT_TRUE(colourNear(9700, 9850, plan::kClmColumnColour));
 }

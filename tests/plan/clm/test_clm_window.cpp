@@ -74,3 +74,16 @@ TEST_F(ClmWindowTest, MenuItemsStartTheCommandRegisteredUnderTheirName)
     w->Menu_Command(QStringLiteral("未登録の命令"), true);
     EXPECT_EQ(w->Cmd.CmdName, plan::kCmdOkiCLM);
 }
+
+TEST_F(ClmWindowTest, CloseBoxIsRefusedAndTheJwMenuNeedsTheCompanionProgram)
+{
+    open();
+    EXPECT_FALSE(w->mnuOpenJW->Visible());
+    w->close();
+    EXPECT_TRUE(w->isVisible()) << "only the window's menus end it";
+    delete w;
+
+    testsupport::writeCp932File(workFile(QStringLiteral("CadPick.exe")), QStringLiteral("x"));
+    open();
+    EXPECT_TRUE(w->mnuOpenJW->Visible());
+}
