@@ -132,6 +132,11 @@ void ClmDrawnCmd::SakuzuCLM(float& x, float& y)
         return;
     }
     if (w.CmdStep == 0) {
+        if (Kari.kariSu() >= kClmMaxKari) {
+            vbui::MsgBox(QStringLiteral("仮線が多過ぎます。柱仮線終了で柱を作図して下さい。"), vbui::vbOKOnly,
+                         kClmDrawTitle);
+            return;
+        }
         qrt95::PickedElement p;
         int16_t found = 0;
         qrt95::LineA_Pick(x, y, p.kind, p.x1, p.y1, p.r, p.x2, p.y2, found);

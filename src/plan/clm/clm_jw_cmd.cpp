@@ -157,9 +157,12 @@ void ClmJwCmd::mnuGetNewJW_Click()
     const bool fileThere = qrt95::JwImport_Run(lines, help, kClmJwMaxLines);
     if (fileThere) {
         // A file was left: what was placed before goes, even when it holds no line.
+        const bool shown = !Sen.empty();
         Sen.clear();
         Kari.clear();
         Guide.clear();
+        if (shown)
+            w.Plan_Redraw();
         if (lines.isEmpty())
             vbui::MsgBox(qrt95::kJwNoDataText + QStringLiteral("\r　\r") + help, vbui::vbOKOnly);
     }
@@ -193,7 +196,6 @@ void ClmJwCmd::mnuUseJWdata_Click()
     drawPlaced();
     w.FreeParts_Draw(1);
     w.ClmFloor_Draw(1);
-    KariCLMDraw();
     enterMode();
 }
 
@@ -335,12 +337,16 @@ void ClmJwCmd::clearPicks()
 
 void ClmJwCmd::KariCLMDraw()
 {
+    // The canvas was cleared: the guide of waiting lines is no longer shown.
+    Guide.clear();
     if (w.Cmd.CmdName == kCmdJwCLM)
         xorPicks();   // drawing the figures once more on a cleared canvas shows them
 }
 
 void ClmJwCmd::SijiEndCom_Click()
 {
+    if (regionRunning_)
+        return;
     saveFloorFile();
     if (!Kari.empty()) {
         for (const LineArc& g : Guide)
@@ -383,6 +389,9 @@ void ClmJwCmd::leaveMode()
 
 void ClmJwCmd::rightClick(float x, float y)
 {
+    // The flashing rays of a region click let other events run; they wait for its end.
+    if (regionRunning_)
+        return;
     if (PickSu > 0) {
         const int n = PickSu;
         xorLine(LineArc{PX1(n), PY1(n), PR(n), PX2(n), PY2(n)}, kPickColour);

@@ -40,7 +40,7 @@ public:
     void JwCLMsakuzu(float x, float y);
     void rightClick(float x, float y);
     void SijiEndCom_Click();
-    // The picked lines and their corner marks drawn again after the canvas was cleared.
+    // After the canvas was cleared: the picked lines and their corner marks drawn again.
     void KariCLMDraw();
 
 private:

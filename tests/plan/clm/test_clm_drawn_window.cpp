@@ -125,7 +125,7 @@ TEST_F(ClmDrawnWindowTest, RightButtonStepsBack)
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
 }
 
-TEST_F(ClmDrawnWindowTest, DuplicateLineIsAskedAgainAndALongDistanceEndsTheLine)
+TEST_F(ClmDrawnWindowTest, RefusedDistancesAndTheLineLimit)
 {
     open();
     w->MnuSakuzuCLM->click();
@@ -143,6 +143,14 @@ TEST_F(ClmDrawnWindowTest, DuplicateLineIsAskedAgainAndALongDistanceEndsTheLine)
     EXPECT_EQ(kariSu(), 2);
     EXPECT_EQ(w->CmdStep, 0);
     EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
+
+    // The store holds 64 lines: a further grid pick is refused with a message.
+    while (kariSu() < 64)
+        w->Drawn->Kari.add(w->Drawn->Kari.lines[0], QStringLiteral("300"));
+    testsupport::dialogs().answer(vbui::vbOK);
+    click(13000, 10000);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("柱作図エラー"));
+    EXPECT_EQ(w->CmdStep, 0);
 }
 
 TEST_F(ClmDrawnWindowTest, TurningAboutAGridCrossingShowsTheAngle)
@@ -215,4 +223,19 @@ TEST_F(ClmDrawnWindowTest, FiveLinesOfOneCrossingAreClosedByPickingTheVertices)
     ASSERT_EQ(f.part(1).Edges.size(), 4u);
     EXPECT_FLOAT_EQ(f.part(1).Edges[1].e.x1, 10600);
     EXPECT_FLOAT_EQ(f.part(1).Edges[2].e.y1, 10300);
+}
+
+TEST_F(ClmDrawnWindowTest, KeypadKeyPointsTheSideAtThePointerAndStartsTheDistance)
+{
+    open();
+    w->MnuSakuzuCLM->click();
+    click(10000, 13000);
+    move(11000, 13000);
+    testsupport::pressKey(w->Picture1, 99);   // keypad 3
+    ASSERT_TRUE(w->CalcPicture->isVisible());
+    EXPECT_EQ(prompt(), QStringLiteral("柱線までの距離を入力(例→1200[Ret])。"));
+    keys(QStringLiteral("00"));
+    enter();
+    ASSERT_EQ(kariSu(), 1);
+    EXPECT_FLOAT_EQ(w->Drawn->Kari.lines[0].line.x1, 10300);
 }

@@ -60,8 +60,13 @@ TEST_F(ClmJwWindowTest, ImportPlaceAndMakeAColumnByARegionClick)
     click(13000, 13000);
     EXPECT_EQ(jw().Kari.size(), 4u);
     EXPECT_TRUE(jw().Sen.empty());
-
+    EXPECT_TRUE(colourNear(13300, 13200, 0x0000FF)) << "the lines follow the pointer";
+    // A redraw while the lines wait: the guide drawn before is not drawn again.
+    wari(0);
     move(16000, 17000);
+    EXPECT_FALSE(colourNear(13300, 13200, 0x0000FF));
+    EXPECT_TRUE(colourNear(16300, 17200, 0x0000FF));
+
     click(16020, 16990);   // snaps to the crossing (16000, 17000)
     ASSERT_EQ(jw().Sen.size(), 4u);
     EXPECT_TRUE(jw().Kari.empty());
@@ -76,6 +81,10 @@ TEST_F(ClmJwWindowTest, ImportPlaceAndMakeAColumnByARegionClick)
     ASSERT_EQ(f.partSu(), 1);
     EXPECT_EQ(f.part(1).Edges.size(), 4u);
     EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("JW 領域指示 終了"));
+    for (const char* caption : {"JW 領域指示 終了", "JW 線指示 終了", "JW 取込 閉じる"})
+        EXPECT_LT(w->SijiEndCom->fontMetrics().horizontalAdvance(QString::fromUtf8(caption)),
+                  w->SijiEndCom->width() - 8)
+            << caption << " fits its button";
     EXPECT_TRUE(colourNear(15700, 16800, plan::kClmFreePartColour));
 
     // The same region again is refused.
@@ -208,5 +217,24 @@ TEST_F(ClmJwWindowTest, UnusableImportsAndADamagedFloorFile)
     w->mnuUseJWdata->click();
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("柱作図エラー"));
     EXPECT_EQ(jw().Sen.size(), 1u);
+    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdJwCLM);
+}
+
+TEST_F(ClmJwWindowTest, AFloorWithoutItsOwnLinesTakesThoseOfTheFloorLeftLast)
+{
+    companion({});
+    ASSERT_TRUE(plan::JwCLMdataOut(jobFile(QStringLiteral("JwCLM03.d8e")),
+                                   {qrt95::LineArc{9000, 9700, 0, 11000, 9700}, qrt95::LineArc{10300, 9000, 0, 10300, 11000}}));
+    open();
+    w->mnuOpenJW->click();
+    EXPECT_FALSE(w->mnuUseJWdata->Enabled()) << "no floor left yet";
+    w->MaeKaiStr = QStringLiteral("03");
+    w->mnuOpenJW->click();
+    EXPECT_TRUE(w->mnuUseJWdata->Enabled());
+    EXPECT_EQ(w->mnuUseJWdata->Caption(), QStringLiteral("03階で取り込んだJW柱データ"));
+    w->mnuUseJWdata->click();
+    EXPECT_EQ(w->mnuUseJWdata->Caption(), QStringLiteral("保存してあるJWcadデータ"));
+    EXPECT_EQ(floorLines(QStringLiteral("01")).size(), 2u) << "copied to the floor shown";
+    EXPECT_EQ(jw().Sen.size(), 2u);
     EXPECT_EQ(w->Cmd.CmdName, plan::kCmdJwCLM);
 }
