@@ -261,11 +261,11 @@ protected:
         const double mx = (e0.x1 + e0.x2) / 2, my = (e0.y1 + e0.y2) / 2;
         testsupport::clickAt(*w->Picture2, x + (mx - x) * 0.3, y + (my - y) * 0.3);
     }
-    // A click on the sheet at an offset from the mark's figure point, in card widths.
-    void clickSheet(double dx, double dy)
+    // A click on the sheet at a fraction of its width and height from its upper left corner.
+    void clickSheet(double fx, double fy)
     {
-        const ClmListMark& k = w->M.mark(1);
-        testsupport::clickAt(*w->Picture2, k.FigX + dx * w->M.st.CardW, k.FigY2 + dy * w->M.st.CardW);
+        const vbui::PictureBox& p = *w->Picture2;
+        testsupport::clickAt(*w->Picture2, p.ScaleLeft() + fx * p.ScaleWidth(), p.ScaleTop() + fy * p.ScaleHeight());
     }
 };
 
@@ -308,13 +308,13 @@ TEST_F(WallEntryWindowTest, CornerBarsHoopShapesAndSegmentsMakeTheWallColumnComp
     EXPECT_EQ(item(), "壁柱フープ副筋表示位置");
     EXPECT_EQ(w->M.st.HpSel, 1);
     EXPECT_EQ(prompt(), " フープ筋・副筋のラベル表示位置を指示して下さい");
-    clickSheet(0.3, -0.3);
+    clickSheet(0.75, 0.75);
     EXPECT_EQ(item(), "フープ筋形状指定");
     EXPECT_EQ(prompt(), "このフープ筋の形状を指示して下さい");
     ASSERT_TRUE(w->Picture3->isVisible());
     ASSERT_TRUE(w->LblWcHpKJ2->isVisible());
     // while the picker is up the sheet takes no click
-    clickSheet(-0.3, 0.3);
+    clickSheet(0.25, 0.25);
     EXPECT_EQ(item(), "フープ筋形状指定");
     testsupport::click(w->LblWcHpKJ2, QPoint(3, 3));
     EXPECT_EQ(mark(1).hp(1).WcHPkj, "普通ﾌｰﾌﾟ");
@@ -327,7 +327,7 @@ TEST_F(WallEntryWindowTest, CornerBarsHoopShapesAndSegmentsMakeTheWallColumnComp
     EXPECT_EQ(prompt(), " フープ筋形状指定が残っています。フープ筋を指示して下さい");
     clickPart(2);
     EXPECT_EQ(w->M.st.HpSel, 2);
-    clickSheet(-0.35, 0.35);
+    clickSheet(0.2, 0.3);
     testsupport::click(w->LblWcHpKJ1, QPoint(3, 3));
     EXPECT_EQ(mark(1).hp(2).WcHPkj, "単線ﾌｰﾌﾟ");
 
@@ -483,7 +483,7 @@ TEST_F(WallEntryWindowTest, AnchoredShapeWithoutAnchorageFallsBackToThePlainOne)
     restOfCornerBars("4", "16");
     clickPart(1);
     ASSERT_EQ(item(), "壁柱フープ副筋表示位置");
-    clickSheet(0.3, -0.3);
+    clickSheet(0.75, 0.75);
     // the legs of this column do not overlap: no end of the hoop line can be anchored
     testsupport::dialogs().answer(vbui::vbOK);
     testsupport::click(w->LblWcHpKJ5, QPoint(3, 3));
@@ -503,12 +503,12 @@ TEST_F(WallEntryWindowTest, AnchoredShapesWhereTheLegsOverlap)
     open();
     clickCard(1);
     restOfCornerBars("4", "16");
-    clickSheet(0.3, -0.3);
+    clickSheet(0.75, 0.75);
     testsupport::click(w->LblWcHpKJ5, QPoint(3, 3));
     EXPECT_TRUE(mark(1).hp(1).WcHPkj.startsWith("単線ﾌｰﾌﾟｱﾝｶｰ*")) << mark(1).hp(1).WcHPkj.toStdString();
     EXPECT_EQ(w->LblWcHPkj(1).Caption(), "単線ﾌｰﾌﾟｱﾝｶｰ");
     ASSERT_EQ(w->M.st.HpSel, 2);
-    clickSheet(-0.35, 0.35);
+    clickSheet(0.2, 0.3);
     testsupport::click(w->LblWcHpKJ6, QPoint(3, 3));
     EXPECT_TRUE(mark(1).hp(2).WcHPkj.startsWith("普通ﾌｰﾌﾟｱﾝｶｰ*")) << mark(1).hp(2).WcHPkj.toStdString();
     EXPECT_EQ(item(), "壁柱ﾌｰﾌﾟ筋径");

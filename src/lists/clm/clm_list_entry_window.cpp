@@ -268,6 +268,7 @@ int ClmEntry::ClmCell_Commit()
         qrt95::setShown(*f.ComListClose, false);
         qrt95::setShown(*f.ComListCopy, false);
         qrt95::CalcPicture_ListPlace(0, float(mk.CardPy + h.Height() / 2));
+        f.CalcPicture->ZOrder(0);
         f.CalcDspCombo->setText(out.entryBoxText);
         f.CalcDspCombo->SetFocus();
         break;

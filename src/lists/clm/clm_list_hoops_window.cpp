@@ -142,6 +142,7 @@ void ClmEntry::HoopShape_Click(WcHoopChoice choice)
     const QString text = WcHoopShape_Text(choice) + suffix;
     vbui::Label& kj = f.LblWcHPkj(s);
     kj.setForeColor(choice == WcHoopChoice::Seven ? kOlive : kYellow);
+    kj.setBackColor(0);   // its text stays readable when the label turns opaque
     mk.hp(s).WcHPkj = text;
     qrt95::setShown(*f.Picture3, false);
 

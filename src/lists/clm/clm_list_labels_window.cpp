@@ -49,6 +49,7 @@ void ClmEntry::OrdinaryCell_Click(const QString& name)
     if (!lbl)
         return;
     qrt95::ListEdit_Open(f, *lbl, M.st.last.*d->last, mk.*d->field, QString::fromUtf8(d->prompt), fit(6));
+    f.CalcPicture->ZOrder(0);   // above the sheet's cell labels
 }
 
 void ClmEntry::WallCell_Click(const QString& name, int j)
@@ -70,6 +71,7 @@ void ClmEntry::WallCell_Click(const QString& name, int j)
     calcText().clear();
     const QString& memory = M.st.last.*d->last;
     qrt95::ListEdit_Open(f, *lbl, memory, WcCell_Field(*d, mk, j), QString::fromUtf8(d->prompt), fit(6));
+    f.CalcPicture->ZOrder(0);
     if (*d->itemName != item::WcHKhon)
         return;
     // a remembered pitch repeats on a plain Enter
@@ -120,14 +122,19 @@ void ClmEntry::openMainPicker()
     p3.setLeft(p2.ScaleLeft() + p2.ScaleWidth() - w - w / 20);
     p3.setTop(p2.ScaleTop() - w / 20);
     qrt95::setShown(p3, true);
+    p3.ZOrder(0);
     if (!M.mark(M.st.CurMark).HPtyp.isEmpty()) {
         f.ComSelctHoopType->setLeft(50);
         f.ComSelctHoopType->setTop(50);
         qrt95::setShown(*f.ComSelctHoopType, true);
     }
+    // the choices stand below the close button when it shows, so that it covers none
     const double h = f.LblCvVHsjhoop->Height();
-    const double g = (p3.ScaleHeight() - 5 * h) / 6;
-    double top = p3.ScaleTop() + g;
+    const double top0 = f.ComSelctHoopType->Visible()
+                            ? f.ComSelctHoopType->Top() + f.ComSelctHoopType->Height()
+                            : p3.ScaleTop();
+    const double g = (p3.ScaleTop() + p3.ScaleHeight() - top0 - 5 * h) / 6;
+    double top = top0 + g;
     for (vbui::Label* l : {f.LblCvStRaphoop, f.LblCvNkgStRaphoop, f.LblCvVHsjhoop, f.LblCvVhUrBon, f.LblCvHUTUhoop}) {
         l->setLeft((p3.ScaleWidth() - l->Width()) / 2 + p3.ScaleLeft());
         l->setTop(top);
@@ -154,6 +161,7 @@ void ClmEntry::openDiamondPicker()
     p3.setLeft(p2.ScaleLeft() + p2.ScaleWidth() - w - w / 20);
     p3.setTop(p2.ScaleTop() - w / 20);
     qrt95::setShown(p3, true);
+    p3.ZOrder(0);
     f.ComSelctHoopType->setLeft(p3.ScaleLeft());
     f.ComSelctHoopType->setTop(p3.ScaleTop());
     const double h = f.LblXdiaHoop->Height();
@@ -206,6 +214,7 @@ void ClmEntry::JointType_Click(bool head)
         p3.setTop(f.LblCvHKhon->Top());
     }
     qrt95::setShown(p3, true);
+    p3.ZOrder(0);
     f.ComSelctHoopType->setLeft(50);
     f.ComSelctHoopType->setTop(50);
     qrt95::setShown(*f.ComSelctHoopType, true);
@@ -247,6 +256,7 @@ void ClmEntry::startCountEntry(const CountEntry& count)
     qrt95::setShown(*f.ComListClose, false);
     qrt95::setShown(*f.ComListCopy, false);
     qrt95::CalcPicture_ListPlace(0, float(mk.CardPy + M.st.CardW / 2 - 100 - l.Height()));
+    f.CalcPicture->ZOrder(0);
     f.CalcDspCombo->setText(count.memory);
 }
 

@@ -285,6 +285,10 @@ void ClmEntry::showHoopLabels(int s)
     toSheetSel();
     f.Sheet->hoopLabelsShow();
     fromSheetSel();
+    // yellow like the finished cells, readable on the dark sheet also while a value is missing
+    for (auto* arr : {&f.LblWcHPkei, &f.LblWcHPkan, &f.LblWcHKhon, &f.LblWcHKkei})
+        if (arr->exists(s))
+            (*arr)(s).setForeColor(0x00FFFF);
 }
 
 void ClmEntry::selectSegment(const WcHoopPick& pick)
@@ -372,6 +376,7 @@ void ClmEntry::Picture2_MouseDown(int, int, double x, double y)
     st.HpLx = float(x);
     st.HpLy = float(y);
     qrt95::setShown(p3, true);
+    p3.ZOrder(0);
     for (const auto& [l, step] : rows)
         qrt95::setShown(*l, true);
 }
