@@ -6,6 +6,10 @@
 #include "lists/clm/clm_list_file.h"
 #include "lists/clm/clm_list_gather.h"
 #include "platform/core/vb_runtime.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <cmath>
 #include "shared/model/jobfiles/job_readers_lists.h"
 
 using namespace lists;
@@ -520,4 +524,99 @@ TEST_F(WallEntryWindowTest, AnchoredShapesWhereTheLegsOverlap)
     EXPECT_EQ(item(), "壁柱フープ副筋表示位置");
     EXPECT_EQ(w->M.st.HpSel, 1);
     EXPECT_FALSE(w->LblWcHPkei(1).isVisible());   // the old labels are taken off
+}
+
+namespace {
+
+// Releases the button of a drag begun on `from` over the point (x, y) of the sheet.
+void dropOnSheet(QWidget* from, vbui::PictureBox& sheet, double x, double y)
+{
+    const QPoint global = sheet.mapToGlobal(sheet.toPixel(x, y));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(global), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(from, &release);
+}
+
+} // namespace
+
+TEST_F(WallEntryWindowTest, CornerLabelsAndTheCalculatorMovedOnTheSheet)
+{
+    open();
+    clickCard(1);
+    ASSERT_EQ(item(), "壁柱主筋本数");
+    vbui::PictureBox& sheet = *w->Picture2;
+    const double x = sheet.ScaleLeft() + 0.2 * sheet.ScaleWidth();
+    const double y = sheet.ScaleTop() + 0.2 * sheet.ScaleHeight();
+
+    // the calculator panel follows its grab point
+    testsupport::mouseDown(w->CalcPicture, QPoint(10, 10));
+    ASSERT_TRUE(w->CalcPicture->dragging());
+    dropOnSheet(w->CalcPicture, sheet, x, y);
+    EXPECT_NEAR(w->CalcPicture->Left(), x - w->M.st.CalcGrabX, std::fabs(sheet.ScaleWidth()) / 100);
+
+    // a left press on a corner label starts nothing; a right press drags the label pair
+    vbui::Label& hon = w->LblWcSKhon(1);
+    testsupport::mouseDown(&hon, QPoint(3, 3), 1);
+    EXPECT_FALSE(hon.dragging());
+    testsupport::mouseDown(&hon, QPoint(3, 3), 2);
+    ASSERT_TRUE(hon.dragging());
+    dropOnSheet(&hon, sheet, x, y);
+    EXPECT_NEAR(hon.Left(), x, std::fabs(sheet.ScaleWidth()) / 100);
+    EXPECT_NEAR(w->LblWcSKkei(1).Left(), hon.Left() + hon.Width(), std::fabs(sheet.ScaleWidth()) / 100);
+    EXPECT_NEAR(mark(1).sk(1).WcSKlx, x, std::fabs(sheet.ScaleWidth()) / 100);
+    EXPECT_NEAR(mark(1).sk(1).WcSKly, y - hon.Height() / 2, std::fabs(sheet.ScaleHeight()) / 100);
+}
+
+TEST_F(WallEntryWindowTest, LabelBandFollowsThePointerWithoutDoubling)
+{
+    open();
+    clickCard(1);
+    restOfCornerBars("4", "16");
+    clickPart(1);
+    ASSERT_EQ(item(), "壁柱フープ副筋表示位置");
+    vbui::PictureBox& sheet = *w->Picture2;
+    const float px = w->M.st.HpPx, py = w->M.st.HpPy;
+    const double x = sheet.ScaleLeft() + 0.8 * sheet.ScaleWidth();
+    const double y = sheet.ScaleTop() + 0.8 * sheet.ScaleHeight();
+    // a point on the band's leader
+    const double lx = px + (x - px) * 0.6, ly = py + (y - py) * 0.6;
+    const int background = sheet.Point(lx, ly);
+    testsupport::moveTo(sheet, x, y);
+    const int banded = sheet.Point(lx, ly);
+    EXPECT_NE(banded, background);
+    testsupport::moveTo(sheet, x, y);   // the same point again: removed and drawn anew
+    EXPECT_EQ(sheet.Point(lx, ly), banded);
+    testsupport::moveTo(sheet, sheet.ScaleLeft() + 0.1 * sheet.ScaleWidth(), y);
+    EXPECT_EQ(sheet.Point(lx, ly), background);
+}
+
+TEST_F(ClmEntryWindowTest, JointHoopsOfOrdinaryBarsUnderHighStrengthHoops)
+{
+    ordinaryFloor(1, 1);
+    open();
+    clickCard(1);
+    type("12\r25\r0\r0\r0\r13\r100\r");
+    ASSERT_EQ(item(), "ダイヤフープ筋径");
+    panelKeys({16});
+    // the joint pickers open only for high-strength hoops
+    vbui::Label* head = ClmEntry::of(*w).label("LblCvTopHPtyp");
+    ASSERT_TRUE(head);
+    ASSERT_TRUE(head->isVisible());
+    testsupport::click(head, QPoint(3, 3));
+    EXPECT_FALSE(w->Picture3->isVisible());
+    testsupport::click(w->LblCvHPtyp, QPoint(3, 3));
+    testsupport::click(w->LblCvVhUrBon, QPoint(3, 3));
+    type("3\r3\r");
+    ASSERT_EQ(mark(1).HPtyp, "ウルボン縦横指定");
+    panelKeys({16});   // leaves the open cell of the order
+    testsupport::click(head, QPoint(3, 3));
+    ASSERT_TRUE(w->Picture3->isVisible());
+    EXPECT_EQ(prompt(), " フープ筋の柱頭部、タイプを指示して下さい");
+    testsupport::click(w->LabelsktHutu, QPoint(3, 3));
+    EXPECT_EQ(mark(1).TopHPkan, "150普");
+    EXPECT_FALSE(w->Picture3->isVisible());
+    // a later store of an ordinary cell drops the marker again
+    testsupport::click(w->LblCvSKhon, QPoint(3, 3));
+    type("16\r");
+    EXPECT_EQ(mark(1).TopHPkan, "150");
 }

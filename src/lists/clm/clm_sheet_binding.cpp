@@ -47,7 +47,8 @@ vbui::Label* FrmSheetLabels::find(const QString& id, int index) const
     for (const auto& s : singles)
         if (id == QLatin1String(s.name))
             return s.label;
-    return nullptr;
+    // cells the entry adds to the sheet (the joint type cells)
+    return qrt95::findControlAs<vbui::Label>(f, id.toLatin1().constData());
 }
 
 void FrmSheetLabels::setCaption(const QString& id, int index, const QString& text)
