@@ -9,6 +9,7 @@
 #include "start/syoki_set_frm.h"
 #include "plan/kjs/frm_kjs.h"
 #include "lists/clm/frm_clm_list.h"
+#include "calc/calc_windows_register.h"
 
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -28,6 +29,7 @@ void registerWindows()
     syoki::registerSyokiSetFrm();   // step 1, job settings
     plan::frmKJS::registerWindow(); // step 2, grid lines
     lists::FrmCLMlist::registerWindow();   // step 12, column list
+    calc::registerCalcWindows();    // steps 18 to 24: calculation start panel, column calculation
 }
 
 } // namespace

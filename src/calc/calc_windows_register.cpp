@@ -1,0 +1,18 @@
+#include "calc/calc_windows_register.h"
+
+#include "calc/frm_clm_keisan.h"
+#include "calc/frm_keisan_ifm.h"
+#include "shared/ui/nav/calc_windows.h"
+#include "shared/ui/nav/step_dispatch.h"
+
+namespace calc {
+
+void registerCalcWindows()
+{
+    vbui::Forms::registerForm<FrmKeisanIFM>(FrmKeisanIFM::kName);
+    vbui::Forms::registerForm<FrmCLMkeisan>(FrmCLMkeisan::kName);
+    qrt95::registerStepWindow(18, [] { vbui::Forms::show(FrmKeisanIFM::kName); });
+    qrt95::registerCalcWindow(20, [] { vbui::Forms::show(FrmCLMkeisan::kName); });
+}
+
+} // namespace calc

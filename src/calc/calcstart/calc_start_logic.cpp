@@ -1,0 +1,66 @@
+#include "calc/calcstart/calc_start_logic.h"
+
+#include "platform/core/vb_error.h"
+#include "platform/core/vbpath.h"
+#include "shared/model/jobfiles/job_files.h"
+
+namespace calc {
+
+namespace {
+// Kinds in data order from the foundations on; the miscellaneous kinds are never deleted.
+const char* const kChainKeys[] = {"KISO", "KBEM", "KSLB", "DOMA", "KWAL", "KCLM",
+                                  "COLM", "BEAM", "SLAB", "WALL", "STEP"};
+constexpr int kLastFloorIndex = 26;
+} // namespace
+
+QStringList CalcStart_KindKeys(int16_t entryWork)
+{
+    int first;
+    if (entryWork <= 19)
+        first = 0;
+    else if (entryWork <= 24)
+        first = 6 + (entryWork - 20);   // 20 columns … 24 stairs
+    else
+        return {};
+    QStringList keys;
+    for (int k = first; k < int(std::size(kChainKeys)); ++k)
+        keys << QString::fromLatin1(kChainKeys[k]);
+    return keys;
+}
+
+int CalcStart_DeleteWorkingCopies(int16_t entryWork)
+{
+    int deleted = 0;
+    for (const QString& key : CalcStart_KindKeys(entryWork)) {
+        for (int f = 0; f <= kLastFloorIndex; ++f) {
+            const QString path = qrt95::JobFilePath(key + QStringLiteral("_CTG_LST") + qrt95::FloorSuffix(f) +
+                                                    QStringLiteral(".d8e"));
+            try {
+                if (vb::FileExists(path)) {
+                    vb::Kill(path);
+                    ++deleted;
+                }
+            } catch (const vb::Error&) {
+                // a file that cannot be deleted is passed over
+            }
+        }
+    }
+    return deleted;
+}
+
+bool CalcStart_HistoryPresent()
+{
+    return !vb::Dir(qrt95::JobFilePath(QStringLiteral("Kosin*.d8e"))).isEmpty();
+}
+
+bool CalcStart_DeleteHistory()
+{
+    try {
+        vb::Kill(qrt95::JobFilePath(QStringLiteral("*Kosin*.d8e")));
+    } catch (const vb::Error&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace calc

@@ -1,0 +1,214 @@
+#include "calc/colcalc/colcalc_bars.h"
+
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/rebar/bar_rows.h"
+#include "shared/model/rebar/lap_joints.h"
+#include "shared/model/sheets/sheet_text.h"
+
+#include <cmath>
+#include <limits>
+
+namespace calc {
+
+using namespace qrt95;
+
+namespace {
+
+const QString k12d = QStringLiteral("+12d");
+const QString k15d = QStringLiteral("+15d");
+
+struct Member {
+    const QString& (*count)(const ClmMarkBars&);
+    const QString& (*dia)(const ClmMarkBars&);
+    QString label;
+};
+
+const QString& mainCount(const ClmMarkBars& m) { return m.mainCount; }
+const QString& mainDia(const ClmMarkBars& m) { return m.mainDia; }
+const QString& subCount(const ClmMarkBars& m) { return m.subCount; }
+const QString& subDia(const ClmMarkBars& m) { return m.subDia; }
+
+// The joint count of a main or sub bar row: one lap, or by the bar's length for a
+// column whose name gives its own height.
+QString runJoints(const QString& name, const QString& dia, const QString& length)
+{
+    if (!name.contains(QLatin1Char('H')))
+        return QStringLiteral("1");
+    QString joints;
+    Joint_Count_Text(dia, length, joints);
+    return joints;
+}
+
+// The member's rows of one storey; `first` carries the member's title for the first row.
+class RunWriter {
+public:
+    RunWriter(const ClmBarInput& in, const Member& m, ClmBarRowList& rows) : in_(in), m_(m), rows_(rows) {}
+
+    void add(const QString& length, const QString& count)
+    {
+        ClmBarRow r;
+        r.title = first_ ? in_.title + QStringLiteral("(h=") + in_.h + QLatin1Char(')') + m_.label
+                         : Str_PadLeftBytes(m_.label);
+        first_ = false;
+        r.dia = m_.dia(in_.self);
+        r.length = length;
+        r.count = count;
+        r.joint = runJoints(in_.name, r.dia, length);
+        rows_.append(r);
+    }
+
+private:
+    const ClmBarInput& in_;
+    const Member& m_;
+    ClmBarRowList& rows_;
+    bool first_ = true;
+};
+
+// The top-storey hook: left out only when the setting asks for it and the anchorage
+// L2 × d is shorter than the connected beam depth.
+QString topHook(const ClmBarInput& in, const QString& dia)
+{
+    if (LeadNum(in.topHook) > 0) {
+        const float anchorage = float(LeadNum(dia)) * float(LeadNum(in.L2)) / 1000.0f;
+        if (anchorage < in.D)
+            return QString();
+    }
+    return k12d;
+}
+
+void barRun(const ClmBarInput& in, const Member& m, ClmBarRowList& rows)
+{
+    const int U = ClmWholeCount(m.count(in.upper));
+    const int C = ClmWholeCount(m.count(in.self));
+    const int L = ClmWholeCount(m.count(in.lower));
+    if (U < 0 || L < 0)
+        return;
+    const QString& h = in.h;
+    const QString asEntered = m.count(in.self);
+    const QString hook = topHook(in, m.dia(in.self));
+    const QString anchor = in.L2 + QStringLiteral("d+");
+    const QString starts = h + QLatin1Char('+') + in.L2 + QLatin1Char('d');   // bar starts here, goes up
+    RunWriter w(in, m, rows);
+    if (U == 0) {
+        w.add(h + hook, L > 0 && C > L ? BarCount_Text(L) : asEntered);
+        if (L > 0 && C > L)
+            w.add(anchor + h + hook, BarCount_Text(C - L));
+        return;
+    }
+    if (L == 0) {
+        w.add(h, C > U ? BarCount_Text(U) : asEntered);
+        if (C > U)
+            w.add(h + k15d, BarCount_Text(C - U));
+        return;
+    }
+    if (C <= U && C <= L) {
+        w.add(h, asEntered);
+    } else if (C <= U) {   // L < C <= U
+        w.add(h, BarCount_Text(L));
+        w.add(starts, BarCount_Text(C - L));
+    } else if (C <= L) {   // U < C <= L
+        w.add(h, BarCount_Text(U));
+        w.add(h + k15d, BarCount_Text(C - U));
+    } else if (U == L) {
+        w.add(h, BarCount_Text(U));
+        w.add(anchor + h + k15d, BarCount_Text(C - U));
+    } else if (U > L) {
+        w.add(h, BarCount_Text(L));
+        w.add(starts, BarCount_Text(U - L));
+        w.add(anchor + h + k15d, BarCount_Text(C - U));
+    } else {
+        w.add(h, BarCount_Text(U));
+        w.add(h + k15d, BarCount_Text(L - U));
+        w.add(anchor + h + k15d, BarCount_Text(C - L));
+    }
+}
+
+void extraRow(const QString& label, const QString& dia, const QString& length, const QString& count,
+              ClmBarRowList& rows)
+{
+    ClmBarRow r;
+    r.title = Str_PadLeftBytes(label);
+    r.dia = dia;
+    r.length = length;
+    r.count = count;
+    rows.append(r);
+}
+
+void baseBars(const ClmBarInput& in, ClmBarRowList& rows)
+{
+    const int B = ClmWholeCount(in.self.baseCount);
+    const int Hl = ClmWholeCount(in.lower.headCount);
+    const int L = ClmWholeCount(in.lower.mainCount);
+    const QString label = QStringLiteral("柱脚筋");
+    const QString half = QLatin1Char('(') + in.h + QLatin1Char('-') + in.Dt + QStringLiteral(")/2+15d");
+    if (L < 0)
+        return;
+    if (L == 0 || B <= Hl) {
+        extraRow(label, in.self.baseDia, half, in.self.baseCount, rows);
+        return;
+    }
+    if (Hl > 0)
+        extraRow(label, in.self.baseDia, half, in.lower.headCount, rows);
+    extraRow(label, in.self.baseDia, in.L2 + QStringLiteral("d+") + half, BarCount_Text(B - Hl), rows);
+}
+
+void headBars(const ClmBarInput& in, ClmBarRowList& rows)
+{
+    const int P = ClmWholeCount(in.self.headCount);
+    const int Bu = ClmWholeCount(in.upper.baseCount);
+    const int U = ClmWholeCount(in.upper.mainCount);
+    const QString label = QStringLiteral("柱頭筋");
+    const QString half = QLatin1Char('(') + in.h + QLatin1Char('-') + in.Dt + QStringLiteral(")/2+") + in.Dt + k15d;
+    const QString anchored = in.L2 + QStringLiteral("d+") + half;
+    if (U == 0) {
+        extraRow(label, in.self.headDia, QStringLiteral("12d+") + half, in.self.headCount, rows);
+    } else if (U > 0 && Bu == 0) {
+        extraRow(label, in.self.headDia, anchored, in.self.headCount, rows);
+    } else if (U > 0 && Bu > 0 && P > Bu) {
+        extraRow(label, in.self.headDia, half, in.upper.baseCount, rows);
+        extraRow(label, in.self.headDia, anchored, BarCount_Text(P - Bu), rows);
+    }
+}
+
+} // namespace
+
+int ClmWholeCount(const QString& text)
+{
+    const double v = LeadNum(text);
+    if (!std::isfinite(v))
+        return v > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    const double r = std::nearbyint(v);   // half to even
+    if (r > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (r < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return int(r);
+}
+
+void ClmBar_Rows(ClmBarInput& in, ClmBarRowList& rows)
+{
+    static const Member mainBars{mainCount, mainDia, QStringLiteral("主筋")};
+    static const Member subBars{subCount, subDia, QStringLiteral("副筋")};
+
+    if (LeadNum(in.self.mainCount) > 0)
+        barRun(in, mainBars, rows);
+
+    if (in.headBeamDepth > 0 && in.D == 0) {
+        in.D = in.headBeamDepth;
+        Fmt_2dec(in.headBeamDepth, in.Dt);
+    }
+    // A beam whose name lifts it above its own depth leaves no depth text: the clear
+    // height is then the whole bar height, and the formulas stay valid.
+    if (in.Dt.isEmpty())
+        in.Dt = QStringLiteral("0");
+
+    if (LeadNum(in.self.baseCount) > 0)
+        baseBars(in, rows);
+    if (LeadNum(in.self.headCount) > 0)
+        headBars(in, rows);
+    if (LeadNum(in.self.subCount) > 0)
+        barRun(in, subBars, rows);
+}
+
+} // namespace calc

@@ -1,0 +1,27 @@
+#pragma once
+// Diamond hoop rows of an ordinary column: ties across the section, counted by direction,
+// ×-shaped or ＋-shaped, spaced over the whole bar height.
+#include "calc/colcalc/colcalc_bars.h"
+
+namespace calc {
+
+// The section of a column at right angles to (depth) and along (width) its first
+// outline edge, in m rounded to 0.01, with their texts.
+struct ClmSection {
+    float depth = 0;
+    float width = 0;
+    QString depthText;
+    QString widthText;
+};
+
+struct ClmDiaHoopInput {
+    QString kind;               // "0"/"" none, "*", "+", or vertical & "diaVH" & horizontal
+    QString dia;
+    QString pitch;              // mm
+    QString barHeightFormula;
+};
+
+// Appends at most one diamond hoop row.
+void ClmDiaHoop_Rows(const ClmDiaHoopInput& in, const ClmSection& section, ClmBarRowList& rows);
+
+} // namespace calc

@@ -1,0 +1,216 @@
+#include "calc/colcalc/colcalc_hoops.h"
+
+#include "platform/core/vbarray.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/geom/geom_length.h"
+#include "shared/model/sheets/sheet_text.h"
+
+namespace calc {
+
+using namespace qrt95;
+
+namespace {
+
+const QString kSpiral = QStringLiteral("ｽﾊﾟｲﾗﾙ");
+const QString kTiedSpiral = QStringLiteral("中子入ｽﾊﾟｲﾗﾙ");
+
+// Two decimals, or three when the value still carries a third one.
+QString sectionText(float v)
+{
+    const QString plain = PlainText(v);
+    const int dot = int(plain.indexOf(QLatin1Char('.')));
+    return dot >= 0 && plain.size() - dot - 1 >= 3 ? Fmt3dec(v) : Fmt2dec(v);
+}
+
+// A count as a number without the leading blank; a negative count gives no legs.
+QString innerText(double n) { return PlainText(n > 0 ? n : 0.0); }
+
+class HoopWriter {
+public:
+    HoopWriter(const ClmHoopInput& in, const ClmSection& s, ClmBarRowList& rows) : in_(in), s_(s), rows_(rows) {}
+
+    void add(const QString& name, const QString& dia, const QString& length, const QString& count)
+    {
+        ClmBarRow r;
+        r.title = Str_PadLeftBytes(name);
+        r.dia = dia;
+        r.length = length;
+        r.count = count;
+        rows_.append(r);
+    }
+
+    QString perimeterLength() const
+    {
+        const QString& p = in_.perimeterText;
+        if (p.contains(QStringLiteral("周長=")))
+            return p.mid(p.indexOf(QLatin1Char('=')) + 1);
+        return p;
+    }
+
+    QString legsLength() const
+    {
+        const double V = LeadNum(in_.vCount);
+        const double H = LeadNum(in_.hCount);
+        const bool tied = in_.hoopType == kTiedSpiral;
+        const QString innerV = tied ? in_.vCount : innerText(V - 2);
+        const QString innerH = tied ? in_.hCount : innerText(H - 2);
+        const QString& d = s_.depthText;
+        const QString& w = s_.widthText;
+        if (V == 1 && H == 1)
+            return d + QLatin1Char('+') + w;
+        if (V == 1 && H == 0)
+            return d;
+        if (V > 1 && H == 0)
+            return d + QLatin1Char('*') + innerV;
+        if (V == 0 && H == 1)
+            return w;
+        if (V == 0 && H > 1)
+            return w + QLatin1Char('*') + innerH;
+        if (V > 0 && H > 0) {
+            if (in_.perimeterText.contains(QStringLiteral("周長=")) && !tied) {
+                QString t = perimeterLength();
+                if (LeadNum(innerV) > 0)
+                    t += QLatin1Char('+') + d + QLatin1Char('*') + innerV;
+                if (LeadNum(innerH) > 0)
+                    t += QLatin1Char('+') + w + QLatin1Char('*') + innerH;
+                return t;
+            }
+            return d + QLatin1Char('*') + in_.vCount + QLatin1Char('+') + w + QLatin1Char('*') + in_.hCount;
+        }
+        return QString();
+    }
+
+    QString outerLength() const
+    {
+        return QLatin1Char('(') + s_.widthText + QLatin1Char('+') + s_.depthText + QStringLiteral(")*2");
+    }
+
+    QString innerTieLength() const
+    {
+        const double v = LeadNum(in_.vCount) - 2;
+        const double h = LeadNum(in_.hCount) - 2;
+        const QString vt = innerText(v);
+        const QString ht = innerText(h);
+        const QString& d = s_.depthText;
+        const QString& w = s_.widthText;
+        if (v == 1 && h <= 0)
+            return d;
+        if (v <= 0 && h == 1)
+            return w;
+        if (v > 0 && h <= 0)
+            return d + QLatin1Char('*') + vt;
+        if (v <= 0 && h > 0)
+            return w + QLatin1Char('*') + ht;
+        if (v == 1 && h == 1)
+            return d + QLatin1Char('+') + w;
+        if (v > 0 && h > 0)
+            return d + QLatin1Char('*') + vt + QLatin1Char('+') + w + QLatin1Char('*') + ht;
+        return QString();
+    }
+
+    bool hasInnerTies() const { return LeadNum(in_.vCount) > 2 || LeadNum(in_.hCount) > 2; }
+
+    QString jointCount() const
+    {
+        return in_.Dt + QLatin1Char('@') + PlainText(LeadNum(in_.jointPitch)) + QStringLiteral("+1");
+    }
+
+    QString mainCount() const
+    {
+        const QString run = in_.D > 0 ? in_.barHeightFormula + QLatin1Char('-') + in_.Dt : in_.barHeightFormula;
+        return QLatin1Char('(') + run + QStringLiteral(")@") + in_.mainPitch + QStringLiteral("+1");
+    }
+
+    QString wholeHeightCount() const
+    {
+        if (!(in_.D > 0))
+            return mainCount();
+        const QString tail = QStringLiteral(")@") + in_.mainPitch + QLatin1Char('+') + in_.Dt + QLatin1Char('@') +
+                             in_.jointPitch + QStringLiteral("+1");
+        QString t = QLatin1Char('(') + in_.barHeightFormula + QLatin1Char('-') + in_.Dt + tail;
+        if (t.size() > 30)
+            t = Fmt2dec(double(in_.barHeightValue) - LeadNum(in_.Dt)) + tail.mid(1);
+        return t;
+    }
+
+private:
+    const ClmHoopInput& in_;
+    const ClmSection& s_;
+    ClmBarRowList& rows_;
+};
+
+} // namespace
+
+ClmSection ClmSection_Of(const QVector<LineArc>& outline)
+{
+    ClmSection s;
+    const int n = int(outline.size());
+    // The extents are measured over at most 32 edges; a finer outline has none.
+    if (n < 3 || n > 32)
+        return s;
+    vb::Array1<float> xs(n), ys(n), xe(n), ye(n);
+    for (int k = 1; k <= n; ++k) {
+        const LineArc& e = outline.at(k - 1);
+        xs(k) = e.x1;
+        ys(k) = e.y1;
+        xe(k) = e.x2;
+        ye(k) = e.y2;
+    }
+    Outline_Extents(int16_t(n), xs, ys, xe, ye, s.depth, s.width);
+    s.depthText = sectionText(s.depth);
+    s.widthText = sectionText(s.width);
+    return s;
+}
+
+void ClmHoop_Rows(const ClmHoopInput& in, ClmBarRowList& rows)
+{
+    if (!(LeadNum(in.mainCount) > 0))
+        return;
+    const ClmSection s = ClmSection_Of(in.outline);
+    HoopWriter w(in, s, rows);
+    const bool joint = in.D > 0;
+    const QString& type = in.hoopType;
+    const QString perimeter = w.perimeterLength();
+
+    if (type == QStringLiteral("通常")) {
+        if (joint)
+            w.add(QStringLiteral("仕口通常ﾌｰﾌﾟ筋"), in.jointDia, perimeter, w.jointCount());
+        w.add(QStringLiteral("通常ﾌｰﾌﾟ筋"), in.mainDia, perimeter, w.mainCount());
+    } else if (type == QStringLiteral("縦横指定")) {
+        if (joint)
+            w.add(QStringLiteral("仕口縦横ﾌｰﾌﾟ筋"), in.jointDia, w.legsLength(), w.jointCount());
+        w.add(QStringLiteral("縦横ﾌｰﾌﾟ筋"), in.mainDia, w.legsLength(), w.mainCount());
+    } else if (type == QStringLiteral("ウルボン縦横指定")) {
+        const QString grade = in.jointPitch.contains(QStringLiteral("普")) ? QStringLiteral("普通筋")
+                                                                            : QStringLiteral("ウルボン筋");
+        if (joint) {
+            w.add(QStringLiteral("仕口ﾌｰﾌﾟ") + grade + QStringLiteral("(外周)"), in.jointDia, w.outerLength(),
+                  w.jointCount());
+            if (w.hasInnerTies())
+                w.add(QStringLiteral("仕口ﾌｰﾌﾟ") + grade + QStringLiteral("(中子)"), in.jointDia, w.innerTieLength(),
+                      w.jointCount());
+        }
+        w.add(QStringLiteral("ﾌｰﾌﾟウルボン筋(外周)"), in.mainDia, w.outerLength(), w.mainCount());
+        if (w.hasInnerTies())
+            w.add(QStringLiteral("ﾌｰﾌﾟウルボン筋(中子)"), in.mainDia, w.innerTieLength(), w.mainCount());
+    } else if (type == kSpiral) {
+        if (joint)
+            w.add(QStringLiteral("仕口通常ﾌｰﾌﾟ筋"), in.jointDia, perimeter, w.jointCount());
+        w.add(QStringLiteral("ｽﾊﾟｲﾗﾙﾌｰﾌﾟ筋"), in.mainDia, perimeter, w.mainCount());
+    } else if (type == kTiedSpiral) {
+        const bool sameDia = in.jointDia == in.mainDia;
+        if (joint)
+            w.add(QStringLiteral("仕口通常ﾌｰﾌﾟ筋"), in.jointDia, perimeter, w.jointCount());
+        if (joint && !sameDia)
+            w.add(QStringLiteral("仕口縦横ﾌｰﾌﾟ筋"), in.jointDia, w.legsLength(), w.jointCount());
+        w.add(QStringLiteral("ｽﾊﾟｲﾗﾙﾌｰﾌﾟ筋"), in.mainDia, perimeter, w.mainCount());
+        w.add(QStringLiteral("縦横ﾌｰﾌﾟ筋"), in.mainDia, w.legsLength(), sameDia ? w.wholeHeightCount() : w.mainCount());
+    }
+
+    ClmDiaHoopInput diamond = in.diamond;
+    diamond.barHeightFormula = in.barHeightFormula;
+    ClmDiaHoop_Rows(diamond, s, rows);
+}
+
+} // namespace calc

@@ -1,0 +1,232 @@
+#include "calc/colcalc/colcalc_wall_hoops.h"
+
+#include "calc/colcalc/colcalc_wall_parts.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/calcgeom/calc_marks.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_length.h"
+#include "shared/model/rebar/lap_joints.h"
+#include "shared/model/sheets/sheet_text.h"
+
+#include <cmath>
+
+namespace calc {
+
+using namespace qrt95;
+
+namespace {
+
+constexpr int32_t kCyan = 0xFFFF00;
+constexpr float kPullBack = 30;
+
+enum class Anchor { None, End, Start, Both };
+
+Anchor anchorOf(const QString& shape)
+{
+    for (const QString& base : {QStringLiteral("単線ﾌｰﾌﾟｱﾝｶｰ"), QStringLiteral("普通ﾌｰﾌﾟｱﾝｶｰ")}) {
+        if (shape == base + QStringLiteral("*E"))
+            return Anchor::End;
+        if (shape == base + QStringLiteral("*S"))
+            return Anchor::Start;
+        if (shape == base + QStringLiteral("*SE"))
+            return Anchor::Both;
+    }
+    return Anchor::None;
+}
+
+QString sideText(float v)
+{
+    const QString plain = PlainText(v);
+    const int dot = int(plain.indexOf(QLatin1Char('.')));
+    return dot >= 0 && plain.size() - dot - 1 >= 3 ? Fmt3dec(v) : Fmt2dec(v);
+}
+
+float sideLength(const LineArc& e)
+{
+    float d = 0;
+    Dist(e.x1, e.y1, e.x2, e.y2, d);
+    float v = d / 1000;
+    Round_ToUnit(0.01f, v);
+    return v;
+}
+
+const WallOutline* partEdges(const QVector<WallPartShape>& parts, int16_t number)
+{
+    for (const WallPartShape& p : parts)
+        if (p.number == number)
+            return &p.edges;
+    return nullptr;
+}
+
+} // namespace
+
+LineArc WcHoopAnchor_Line(const QString& shape, const LineArc& hoopLine, int16_t number,
+                          const QVector<WallPartShape>& parts, CalcMarks& marks)
+{
+    const Anchor anchor = anchorOf(shape);
+    float mx = 0, my = 0;
+    Element_MidPoint(hoopLine.x1, hoopLine.y1, 0, hoopLine.x2, hoopLine.y2, mx, my);
+    float px = 0, py = 0;
+    if (const WallOutline* own = partEdges(parts, number))
+        WallOutline_InnerPoint(*own, px, py);
+    float sx = 0, sy = 0, ex = 0, ey = 0;
+    Seg_Move(hoopLine.x1, hoopLine.y1, hoopLine.x2, hoopLine.y2, mx, my, px, py, sx, sy, ex, ey);
+
+    LineArc line{sx, sy, 0, ex, ey};
+    float ux = 0, uy = 0;
+    switch (anchor) {
+    case Anchor::End:
+        Unit_Vector(sx, sy, ex, ey, -kPullBack, ux, uy);
+        line.x2 = ex + ux;
+        line.y2 = ey + uy;
+        break;
+    case Anchor::Start:
+        Unit_Vector(sx, sy, ex, ey, kPullBack, ux, uy);
+        line.x1 = sx + ux;
+        line.y1 = sy + uy;
+        break;
+    case Anchor::Both: {
+        float r = 0;
+        Element_Extend(sx, sy, 0, ex, ey, -kPullBack, line.x1, line.y1, r, line.x2, line.y2);
+        break;
+    }
+    case Anchor::None:
+        return line;
+    }
+    marks.shape(kMarkLine, line, kCyan);
+
+    bool startMoved = false, endMoved = false;
+    float lastX = 0, lastY = 0;
+    bool found = false;
+    // A hoop line never drawn in the list has no length to trim.
+    const bool drawn = line.x1 != line.x2 || line.y1 != line.y2;
+    for (const WallPartShape& g : parts) {
+        if (!drawn)
+            break;
+        if (g.number == number)
+            continue;
+        for (const LineArc& edge : g.edges) {
+            marks.shape(kMarkLine, edge, kMarkRed);
+            int16_t count = 0;
+            float X = 0, Y = 0;
+            Element_Intersect(line.x1, line.y1, 1, count, X, Y, line.x1, line.y1, 0, line.x2, line.y2, edge.x1,
+                              edge.y1, edge.R, edge.x2, edge.y2);
+            if (count < 1)
+                continue;
+            marks.circle(X, Y, kCyan, 30);
+            const bool startIn = anchor != Anchor::End && !startMoved && WallOutline_Contains(g.edges, line.x1, line.y1);
+            const bool endIn = !startIn && anchor != Anchor::Start && !endMoved &&
+                               WallOutline_Contains(g.edges, line.x2, line.y2);
+            if (!startIn && !endIn)
+                continue;
+            if (startIn) {
+                line.x1 = X;
+                line.y1 = Y;
+                startMoved = true;
+            } else {
+                line.x2 = X;
+                line.y2 = Y;
+                endMoved = true;
+            }
+            lastX = X;
+            lastY = Y;
+            found = true;
+            break;
+        }
+        if (anchor != Anchor::Both && (startMoved || endMoved))
+            break;
+        if (startMoved && endMoved)
+            break;
+    }
+
+    marks.shape(kMarkLine, line, kMarkWhite);
+    if (found)
+        marks.circle(lastX, lastY, kMarkWhite, 50);
+    if (anchor == Anchor::Both) {
+        marks.circle(line.x1, line.y1, kCyan, 50);
+        marks.circle(line.x2, line.y2, kCyan, 50);
+    }
+    return line;
+}
+
+void WallPart_Hoop_Rows(const WallHoopInput& in, ClmBarRowList& rows, CalcMarks& marks)
+{
+    const WallHoopSegment& seg = in.segment;
+    const WallOutline* own = partEdges(in.parts, in.number);
+    float first = 0, second = 0;
+    if (own && own->size() >= 2) {
+        first = sideLength(own->at(0));
+        second = sideLength(own->at(1));
+    }
+    if (first < second)
+        std::swap(first, second);
+    const QString t1 = sideText(first);
+    const QString t2 = sideText(second);
+
+    QString dia1, dia2;
+    WallDia_Split(seg.dia, dia1, dia2);
+    const QString spacing = dia2.isEmpty() ? seg.pitch : vb::Str(2 * LeadNum(seg.pitch));
+
+    ClmBarRow r;
+    r.dia = dia1;
+    r.count = QLatin1Char('(') + in.concreteFormula + QStringLiteral(")@") + spacing + QStringLiteral("-1");
+
+    const QString& shape = seg.shape;
+    const QString& L2 = in.L2;
+    QString label;
+    QString len;
+    const Anchor anchor = anchorOf(shape);
+    const bool single = shape.contains(QStringLiteral("単線ﾌｰﾌﾟｱﾝｶｰ"));
+    const bool normal = shape.contains(QStringLiteral("普通ﾌｰﾌﾟｱﾝｶｰ"));
+    if (single || normal) {
+        label = single ? QStringLiteral("単線ﾌｰﾌﾟｱﾝｶｰ") : QStringLiteral("普ﾌｰﾌﾟｱﾝｶｰ");
+        if (anchor != Anchor::None) {
+            const LineArc line = WcHoopAnchor_Line(shape, seg.line, in.number, in.parts, marks);
+            float length = 0;
+            Element_Length(line.x1, line.y1, 0, line.x2, line.y2, length, len);
+            len = Fmt2dec(length);
+        }
+        const QString L2d = L2 + QLatin1Char('d');
+        if (single && anchor == Anchor::End)
+            r.length = len + QLatin1Char('+') + L2d;
+        else if (single && anchor == Anchor::Start)
+            r.length = L2d + QLatin1Char('+') + len;
+        else if (single && anchor == Anchor::Both)
+            r.length = L2d + QLatin1Char('+') + len + QLatin1Char('+') + L2d;
+        else if (anchor == Anchor::End)
+            r.length = t2 + QStringLiteral("+(") + len + QLatin1Char('+') + L2d + QStringLiteral(")*2");
+        else if (anchor == Anchor::Start)
+            r.length = QLatin1Char('(') + L2d + QLatin1Char('+') + len + QStringLiteral(")*2+") + t2;
+        else if (anchor == Anchor::Both)
+            r.length = QLatin1Char('(') + L2d + QLatin1Char('+') + len + QLatin1Char('+') + L2d + QStringLiteral(")*2");
+    } else if (shape == QStringLiteral("単線ﾌｰﾌﾟ")) {
+        label = shape;
+        r.length = t1;
+    } else if (shape == QStringLiteral("普通ﾌｰﾌﾟ")) {
+        label = shape;
+        r.length = QLatin1Char('(') + t1 + QLatin1Char('+') + t2 + QStringLiteral(")*2");
+    } else if (shape == QStringLiteral("７形ﾌｰﾌﾟ")) {
+        label = shape;
+        r.length = QLatin1Char('(') + t1 + QLatin1Char('+') + t2 + QLatin1Char('+') + in.L1 + QStringLiteral("d)*2");
+    }
+
+    const bool known = !label.isEmpty();
+    if (known) {
+        r.title = Str_PadLeftBytes(label + QLatin1Char('(') + t1 + QStringLiteral("×") + t2 + QStringLiteral(")@") +
+                                   seg.pitch);
+        Joint_Count_Text(r.dia, r.length, r.joint);
+    }
+    rows.append(r);
+    if (dia2.isEmpty())
+        return;
+    ClmBarRow s = r;
+    s.title.clear();
+    s.dia = dia2;
+    Joint_Count_Text(s.dia, s.length, s.joint);
+    rows.append(s);
+}
+
+} // namespace calc

@@ -1,0 +1,247 @@
+#include "calc/colcalc/colcalc_wall_parts.h"
+
+#include "platform/core/vb_runtime.h"
+#include "platform/core/vbarray.h"
+#include "shared/model/calcgeom/area_formula.h"
+#include "shared/model/calcgeom/calc_marks.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_point.h"
+#include "shared/model/sheets/sheet_text.h"
+
+#include <cmath>
+
+namespace calc {
+
+using namespace qrt95;
+
+namespace {
+
+constexpr int32_t kYellow = 0x00FFFF;
+constexpr int kWallTextWidth = 20;
+
+struct Point {
+    float x = 0, y = 0;
+    double angle = 0;
+};
+
+double degrees(double dx, double dy)
+{
+    double a = 0;
+    Vec_Atn2(dx, dy, a);
+    a /= kDegToRad;
+    if (a < 0)
+        a += 360;
+    return a;
+}
+
+bool samePoint(const Point& p, float x, float y)
+{
+    return std::trunc(std::fabs(double(p.x) - x)) == 0 && std::trunc(std::fabs(double(p.y) - y)) == 0;
+}
+
+void addEdgeEnds(const LineArc& e, QVector<Point>& points)
+{
+    const int before = int(points.size());
+    auto isNew = [&](float x, float y) {
+        for (int i = 0; i < before; ++i)
+            if (samePoint(points.at(i), x, y))
+                return false;
+        return true;
+    };
+    const bool startNew = isNew(e.x1, e.y1);
+    const bool endNew = isNew(e.x2, e.y2);
+    if (startNew)
+        points.append({e.x1, e.y1, 0});
+    if (endNew)
+        points.append({e.x2, e.y2, 0});
+}
+
+// Corners of the sorted points: a point whose neighbours lie straight ahead and behind
+// (to within a degree) is passed through.
+WallOutline cornerPolygon(const QVector<Point>& pts)
+{
+    const int n = int(pts.size());
+    QVector<Point> kept;
+    for (int i = 0; i < n; ++i) {
+        const Point& p = pts.at(i);
+        const Point& next = pts.at((i + 1) % n);
+        const Point& prev = pts.at((i + n - 1) % n);
+        const double a1 = degrees(double(next.x) - p.x, double(next.y) - p.y);
+        const double a2 = degrees(double(prev.x) - p.x, double(prev.y) - p.y);
+        const double diff = std::fabs(a2 - a1);
+        if (std::trunc(diff) == 0 || std::trunc(diff - 180) == 0)
+            continue;
+        kept.append(p);
+    }
+    WallOutline corners;
+    for (int i = 0; i < kept.size(); ++i) {
+        const Point& a = kept.at(i);
+        const Point& b = kept.at((i + 1) % kept.size());
+        corners.append(LineArc{a.x, a.y, 0, b.x, b.y});
+    }
+    return corners;
+}
+
+void areaFormula(const WallOutline& edges, QString& text, float& area)
+{
+    const int n = int(edges.size());
+    vb::Array1<float> x1(n), y1(n), R(n), x2(n), y2(n);
+    for (int k = 1; k <= n; ++k) {
+        const LineArc& e = edges.at(k - 1);
+        x1(k) = e.x1;
+        y1(k) = e.y1;
+        R(k) = e.R;
+        x2(k) = e.x2;
+        y2(k) = e.y2;
+    }
+    QString perimeterText;
+    float perimeter = 0;
+    Area_Formula_Text(int16_t(n), x1, y1, R, x2, y2, text, perimeterText, area, perimeter);
+}
+
+QString valueLabel(const QString& label, float v) { return label + Fmt2dec(v); }
+
+// The area text and value of the part from its corner polygon, or from its drawn outline
+// when the corners do not describe the part.
+void partArea(const WallOutline& corners, const WallOutline& part, QString& text, float& area)
+{
+    const QString label = QStringLiteral("面積= ");
+    float drawn = WallOutline_Area(part);
+    Round_ToUnit(0.01f, drawn);
+    float cornerArea = 0;
+    if (corners.size() >= 3) {
+        vb::Array1<float> xs(int(corners.size())), ys(int(corners.size()));
+        for (int k = 1; k <= corners.size(); ++k) {
+            xs(k) = corners.at(k - 1).x1;
+            ys(k) = corners.at(k - 1).y1;
+        }
+        Points_Area(int16_t(corners.size()), xs, ys, cornerArea);
+        Round_ToUnit(0.01f, cornerArea);
+    }
+    const bool cornersFit = corners.size() >= 3 && std::fabs(double(cornerArea) - drawn) < 0.015;
+    if (!cornersFit) {
+        text = valueLabel(label, drawn);
+        area = drawn;
+        return;
+    }
+    areaFormula(corners, text, area);
+    if (text.isEmpty())
+        area = cornerArea;
+    if (text.isEmpty() || StrByteWidth(text) > kWallTextWidth)
+        text = valueLabel(label, area);
+}
+
+} // namespace
+
+QString WallColumn_DisplayName(const QString& name)
+{
+    const int plus = int(name.indexOf(QLatin1Char('+')));
+    return plus < 0 ? name : name.left(plus);
+}
+
+void Corners_StartOnOutline(WallOutline& list, const WallOutline& columnOutline)
+{
+    if (list.size() < 2)
+        return;
+    const LineArc& first = list.first();
+    float mx = 0, my = 0;
+    Element_MidPoint(first.x1, first.y1, first.R, first.x2, first.y2, mx, my);
+    for (const LineArc& e : columnOutline)
+        if (WallOutline_PointOn(e, mx, my))
+            return;
+    list.append(list.takeFirst());
+}
+
+WallPartConcForm WallPart_ConcForm(const WallOutline& columnOutline, const WallOutline& part,
+                                   const QString& displayName, const WallPartHeights& heights, CalcMarks& marks)
+{
+    WallPartConcForm out;
+    QVector<Point> points;
+    QStringList lengths;
+    for (const LineArc& e : columnOutline) {
+        for (const LineArc& p : part) {
+            marks.shape(p.R > 0 ? kMarkArc : kMarkLine, p, kMarkWhite);
+            if (!WallOutline_PointOn(p, e.x1, e.y1) || !WallOutline_PointOn(p, e.x2, e.y2))
+                continue;
+            marks.shape(kMarkLine, e, kYellow);
+            float d = 0;
+            Dist(e.x1, e.y1, e.x2, e.y2, d);
+            float length = d / 1000;
+            Round_ToUnit(0.01f, length);
+            lengths.append(Fmt2dec(length));
+            addEdgeEnds(e, points);
+        }
+    }
+
+    float ix = 0, iy = 0;
+    WallOutline_InnerPoint(part, ix, iy);
+    for (Point& p : points)
+        p.angle = degrees(double(p.x) - ix, double(p.y) - iy);
+    for (int i = 0; i + 1 < points.size(); ++i)
+        for (int m = i + 1; m < points.size(); ++m)
+            if (points.at(m).angle < points.at(i).angle)
+                std::swap(points[i], points[m]);
+
+    out.corners = points.isEmpty() ? WallOutline() : cornerPolygon(points);
+    Corners_StartOnOutline(out.corners, columnOutline);
+    partArea(out.corners, part, out.areaText, out.area);
+
+    double sum = 0;
+    for (const QString& t : lengths)
+        sum += LeadNum(t);
+    out.perimeter = float(sum);
+    out.perimeterText = lengths.join(QLatin1Char('+'));
+    if (out.perimeterText.isEmpty() || StrByteWidth(out.perimeterText) > kWallTextWidth)
+        out.perimeterText = valueLabel(QStringLiteral("周長= "), out.perimeter);
+
+    const QString& h = heights.concreteValueText;
+    out.title = QStringLiteral("壁柱･") + displayName + QStringLiteral("(H=") + heights.concreteFormula +
+                QLatin1Char(')');
+    out.concrete = out.areaText.contains(QStringLiteral("面積= "))
+                       ? out.areaText + QLatin1Char('*') + h
+                       : QLatin1Char('(') + out.areaText + QStringLiteral(")*") + h;
+    out.formwork = out.perimeterText.contains(QStringLiteral("周長= "))
+                       ? out.perimeterText + QLatin1Char('*') + h
+                       : QLatin1Char('(') + out.perimeterText + QStringLiteral(")*") + h;
+    return out;
+}
+
+void WallDia_Split(const QString& text, QString& first, QString& second)
+{
+    if (text.contains(QLatin1Char('+'))) {
+        first = text.left(2);
+        second = text.mid(3, 2);
+    } else {
+        first = text;
+        second.clear();
+    }
+}
+
+void WallPart_SubBar_Rows(const QString& subCount, const QString& subDia, int floor, int floorCount,
+                          const QString& L2, const QString& barFormula, ClmBarRowList& rows)
+{
+    QString first, second;
+    WallDia_Split(subDia, first, second);
+    ClmBarRow r;
+    r.title = Str_PadLeftBytes(QStringLiteral("副筋"));
+    r.dia = first;
+    r.joint = QStringLiteral("1");
+    r.length = floor == 1 || floor == floorCount ? L2 + QStringLiteral("d+") + barFormula : barFormula;
+    if (second.isEmpty()) {
+        r.count = subCount;
+        rows.append(r);
+        return;
+    }
+    const int half = ClmWholeCount(subCount) / 2;
+    r.count = vb::Str(half);
+    rows.append(r);
+    ClmBarRow s = r;
+    s.title.clear();
+    s.dia = second;
+    s.count = vb::Str(LeadNum(subCount) - half);
+    rows.append(s);
+}
+
+} // namespace calc

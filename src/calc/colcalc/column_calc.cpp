@@ -1,0 +1,87 @@
+#include "calc/colcalc/column_calc.h"
+
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/rebar/lap_joints.h"
+
+using namespace qrt95;
+
+namespace calc {
+
+void ColumnRows::clear()
+{
+    for (CalcRow& r : row)
+        r = CalcRow{};
+    concCount = formCount = barCount = fourthCount = 0;
+}
+
+int16_t ColumnRows::count() const
+{
+    return std::max({concCount, formCount, barCount, fourthCount});
+}
+
+QString& ColumnRows::at(int r, int col)
+{
+    if (r < 1 || r > kColumnRows || col < 1 || col > kCalcColumns)
+        throw ColumnRowsFull();
+    return row[size_t(r)].col(col);
+}
+
+const QString& ColumnRows::at(int r, int col) const
+{
+    return const_cast<ColumnRows*>(this)->at(r, col);
+}
+
+namespace {
+int16_t raise(int16_t& counter)
+{
+    if (counter >= kColumnRows)
+        throw ColumnRowsFull();
+    return ++counter;
+}
+} // namespace
+
+int16_t ColumnRows::nextConcrete() { return raise(concCount); }
+int16_t ColumnRows::nextFormwork() { return raise(formCount); }
+int16_t ColumnRows::nextBar() { return raise(barCount); }
+
+QVector<CalcRow> ColumnRows::forGrouping() const
+{
+    QVector<CalcRow> out;
+    const int n = count();
+    out.reserve(n);
+    for (int r = 1; r <= n; ++r)
+        out.append(row[size_t(r)]);
+    return out;
+}
+
+void ColumnCalc::startColumn(int i)
+{
+    column = int16_t(i);
+    name = in.columns.name(i);
+    x = in.columns.x(i);
+    y = in.columns.y(i);
+    rows.clear();
+    h = ColumnHeights{};
+    mark = ColumnMarks{};
+    title.clear();
+}
+
+void ColumnCalc::BarRow_Finish()
+{
+    const int r = rows.barCount;
+    rows.at(r, kRowJoints) = QStringLiteral("0");
+    Formula_Eval(Formula_dToDia(rows.at(r, kRowDiameter), rows.at(r, kRowLength)));
+    rows.at(r, kRowJoints) = QStringLiteral("1");
+    if (name.contains(QLatin1Char('H')))
+        BarRow_Joints();
+}
+
+void ColumnCalc::BarRow_Joints()
+{
+    const int r = rows.barCount;
+    QString joints;
+    Joint_Count_Text(rows.at(r, kRowDiameter), rows.at(r, kRowLength), joints);
+    rows.at(r, kRowJoints) = joints;
+}
+
+} // namespace calc

@@ -1,0 +1,156 @@
+#pragma once
+// The column calculation of one floor: the rows of the column being calculated, its
+// heights and list marks, and the table of column types that becomes the floor's sheets.
+// Row builders receive a ColumnCalc and add rows through it.
+#include "calc/colcalc/column_calc_input.h"
+#include "shared/model/calcgeom/calc_marks.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/sheets/calc_row_groups.h"
+#include "shared/model/sheets/calc_sheet.h"
+
+#include <QString>
+#include <QVector>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+
+namespace calc {
+
+constexpr int kColumnRows = 64;   // rows of one column in each row family
+
+// Text columns of a column row (the remaining columns of a CalcRow stay empty).
+enum ColumnRowCol {
+    kRowTitle = 1,      // concrete and formwork title
+    kRowConcrete = 2,   // concrete formula
+    kRowFormwork = 3,   // formwork formula
+    kRowBarTitle = 4,
+    kRowDiameter = 5,
+    kRowLength = 6,     // bar length formula with "d"
+    kRowJoints = 7,
+    kRowCount = 8,      // bar count formula
+};
+
+// The rows of the current column. Row k of every family stands in the same row k.
+struct ColumnRows {
+    std::array<qrt95::CalcRow, kColumnRows + 1> row{};   // rows 1 .. 64
+    int16_t concCount = 0;    // rows of columns 1 and 2
+    int16_t formCount = 0;    // rows of column 3
+    int16_t barCount = 0;     // rows of columns 4 to 8
+    int16_t fourthCount = 0;  // kept for the grouping; columns never raise it
+
+    void clear();
+    // The largest of the four counters.
+    int16_t count() const;
+    // Text column `col` of row r (1 .. 64); ColumnRowsFull beyond the table.
+    QString& at(int r, int col);
+    const QString& at(int r, int col) const;
+    // Raises the counter and returns the new row number (ColumnRowsFull past row 64).
+    int16_t nextConcrete();
+    int16_t nextFormwork();
+    int16_t nextBar();
+    // Rows 1 .. count() for the type table.
+    QVector<qrt95::CalcRow> forGrouping() const;
+};
+
+// Heights of the current column (or wall part), metres.
+struct ColumnHeights {
+    float foot = 0;            // a: added when the column reaches below the floor level
+    float top = 0;             // b: added when the slab above stands higher
+    float headBeam = 0;        // c: depth of the beam above covering the column's point
+    QString headBeamText;      // unsigned two-decimal text of c
+    float jointBeam = 0;       // D: largest depth of the beams meeting the outline
+    QString jointBeamText;     // its text, "0" when none
+    QString concFormula;       // storey height & a & b & c texts
+    float concValue = 0;
+    QString concValueText;
+    QString barFormula;        // storey height & a & b texts
+    float barValue = 0;
+    QString barValueText;
+};
+
+// The column's entries in the column lists (0 = none).
+struct ColumnMarks {
+    int16_t self = 0;    // this floor's list
+    int16_t upper = 0;   // floor above, column at the same place
+    int16_t lower = 0;   // floor below
+};
+
+// A column whose name has no column-list mark on its floor: the floor cannot be calculated.
+struct ColumnNameError : std::runtime_error {
+    QString title;
+    QString text;
+    ColumnNameError(QString t, QString x) : std::runtime_error("column name"), title(std::move(t)), text(std::move(x)) {}
+};
+
+// A column with more rows in one family than a column holds.
+struct ColumnRowsFull : std::runtime_error {
+    ColumnRowsFull() : std::runtime_error("column rows") {}
+};
+
+struct ColumnCalc;
+
+// The rebar rows other than concrete and formwork: for an ordinary column the main,
+// base, head and sub bars and the hoops (called after the list marks are found, only
+// when bars are entered); for a wall column its main bars and parts (called after its
+// list marks are found). An empty builder adds no rows.
+struct ColumnRowBuilders {
+    std::function<void(ColumnCalc&)> ordinaryBars;
+    std::function<void(ColumnCalc&)> wallColumn;
+};
+// The builders the column calculation uses.
+const ColumnRowBuilders& columnRowBuilders();
+
+// Everything a row builder works with for the current column.
+struct ColumnCalc {
+    const ColumnCalcInput& in;
+    qrt95::JobSettings& settings;
+    qrt95::CalcMarks& marks;
+
+    int16_t column = 0;        // index of the column on the floor
+    QString name;              // with the wall-column key
+    float x = 0, y = 0;        // reference point, mm
+    ColumnRows rows;
+    ColumnHeights h;
+    ColumnMarks mark;
+    QString title;             // "柱・(" name ")" of the concrete row, the stem of the bar titles
+
+    ColumnCalc(const ColumnCalcInput& input, qrt95::JobSettings& s, qrt95::CalcMarks& m)
+        : in(input), settings(s), marks(m) {}
+
+    int16_t floor() const { return in.floor; }
+    bool barsEntered() const { return settings.TekkinInpSw == QLatin1String("1"); }
+    // Starts column i: rows, heights, marks and title cleared.
+    void startColumn(int i);
+
+    // Joint count of the current bar row: "1", or the lap joints of its length for a
+    // column whose name holds "H". The length formula is evaluated once so that an
+    // invalid one is recorded.
+    void BarRow_Finish();
+    // Joint count of the current bar row from its diameter and length.
+    void BarRow_Joints();
+};
+
+// Outcome of one floor.
+struct ColumnFloorResult {
+    bool written = false;   // the two sheets and the drawing-number file hold the floor
+    int types = 0;
+    int droppedRows = 0;    // rows beyond what a sheet holds
+    QString errorTitle;     // why the floor was not written
+    QString errorText;
+};
+
+// Where the floor's calculation draws: the painter of the marks and the type numbers.
+struct ColumnCalcCanvas {
+    qrt95::CalcMarks* marks = nullptr;   // nothing drawn without one
+    qrt95::PlanLabelSink label;
+};
+
+// Calculates every column of the loaded floor and writes "COLM_CT", "COLM_CTG_LST" and
+// "ClmZuNb" of the floor. A column name without a list mark stops the floor before any
+// file is written (errorTitle / errorText hold the message).
+ColumnFloorResult ColumnFloor_Calc(const ColumnCalcInput& in, qrt95::JobSettings& settings,
+                                   const ColumnCalcCanvas& canvas = {},
+                                   const ColumnRowBuilders& builders = columnRowBuilders());
+
+} // namespace calc

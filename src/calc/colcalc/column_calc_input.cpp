@@ -1,0 +1,263 @@
+#include "calc/colcalc/column_calc_input.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/state/job_context.h"
+
+#include <cmath>
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+// First value of the third beam-list line and its eighth value, in the reader's item order.
+constexpr int kBemGroundTopItem = 29;
+constexpr int kBemDepthItem = 36;
+
+bool startsWithW(const QString& name)
+{
+    return name.startsWith(QLatin1Char('W')) || name.startsWith(QLatin1Char('w'));
+}
+
+// A number written without sign: its shortest decimal form.
+QString unsignedText(double v) { return PlainText(std::fabs(v)); }
+
+void readBeamList(BemListSet& set, int16_t floor)
+{
+    BemListArrays a;
+    a.ReDim(kBemListMarks);
+    int16_t n = 0;
+    BemList_Read(floor, n, a);
+    set.count = n;
+    for (int i = 1; i <= n; ++i) {
+        set.Name(i) = a.Items(i, 1);
+        set.GroundTop(i) = a.Items(i, kBemGroundTopItem);
+        set.Depth(i) = a.Items(i, kBemDepthItem);
+    }
+}
+
+void readColumns(ColumnSet& set, int16_t floor)
+{
+    PartTogoClum_Read(floor, set.partCount, set.parts, set.count, set.columns);
+    WallColumnKey_Apply(set);
+}
+
+void readList(ClmListSet& set, int16_t floor)
+{
+    set.count = 0;
+    ClmList_Read(floor, set.count, set.a);
+}
+
+} // namespace
+
+void ColumnSet::clear()
+{
+    partCount = 0;
+    count = 0;
+    parts.ReDim(kColumnParts, kPartEdges);
+    columns.ReDim(kColumnParts, kColumnOutlineEdges, kColumnPartNumbers);
+}
+
+void ClmListSet::clear()
+{
+    count = 0;
+    a.ReDim(kClmListMarks, kClmListLines);
+    for (auto* v : {&HeadHoopDia, &HeadHoopPitch, &FootHoopDia, &FootHoopPitch})
+        v->ReDim(kClmListMarks);
+}
+
+QString ClmListSet::item(int mark, int item) const
+{
+    if (mark < 1 || mark > a.Texts.UBound(1) || item < kClmMainCount || item > kClmHoopCountH)
+        return {};
+    return a.Texts(mark, item - 4);
+}
+
+void BemListSet::clear()
+{
+    count = 0;
+    for (auto* v : {&Name, &GroundTop, &Depth})
+        v->ReDim(kBemListMarks);
+}
+
+int BemListSet::find(const QString& name) const
+{
+    for (int i = 1; i <= count; ++i)
+        if (Name(i) == name)
+            return i;
+    return 0;
+}
+
+void BeamSet::clear()
+{
+    count = 0;
+    rec.ReDim(kFloorBeams);
+    axis.ReDim(kFloorBeams);
+    sideA.ReDim(kFloorBeams);
+    sideB.ReDim(kFloorBeams);
+}
+
+void BeamSet::gatherLines()
+{
+    for (int i = 1; i <= count; ++i) {
+        axis.set(i, rec(i).Line);
+        sideA.set(i, rec(i).Line2);
+        sideB.set(i, rec(i).Line3);
+    }
+}
+
+void AreaSet::clear()
+{
+    count = 0;
+    a.ReDim(kAreaRegions, kAreaEdges);
+}
+
+void FootingSet::clear()
+{
+    count = 0;
+    a.ReDim(kFootings, kFootingEdges);
+    R.ReDim(kFootings, kFootingEdges);
+}
+
+void StripFootingSet::clear()
+{
+    count = 0;
+    a.ReDim(kFootings);
+    sideA.ReDim(kFootings);
+    sideB.ReDim(kFootings);
+}
+
+void StripFootingSet::gatherLines()
+{
+    for (int i = 1; i <= count; ++i) {
+        sideA.set(i, {a.Value12(i), a.Value13(i), a.Value14(i), a.Value15(i), a.Value16(i)});
+        sideB.set(i, {a.Value17(i), a.Value18(i), a.Value19(i), a.Value20(i), a.Value21(i)});
+    }
+}
+
+void MatSet::clear()
+{
+    count = 0;
+    a.ReDim(kMats, kMatEdges);
+}
+
+ColumnCalcInput::ColumnCalcInput() { clear(); }
+
+void ColumnCalcInput::clear()
+{
+    for (ColumnSet* s : {&columnsAbove, &columns, &columnsBelow})
+        s->clear();
+    for (ClmListSet* s : {&listAbove, &list, &listBelow})
+        s->clear();
+    beamListThis.clear();
+    beamListAbove.clear();
+    areas.clear();
+    areasAbove.clear();
+    beams.clear();
+    beamsAbove.clear();
+    footings.clear();
+    stripFootings.clear();
+    mats.clear();
+}
+
+QString WallColumnKey(const QString& name, float x, float y)
+{
+    if (!startsWithW(name))
+        return name;
+    const double n = std::trunc(double(x) / 100) + std::trunc(double(y) / 100);
+    return name + QLatin1Char('+') + unsignedText(n).left(4);
+}
+
+void WallColumnKey_Apply(ColumnSet& set)
+{
+    for (int i = 1; i <= set.count; ++i)
+        set.columns.Name(i) = WallColumnKey(set.columns.Name(i), set.columns.RefX(i), set.columns.RefY(i));
+}
+
+void ClmList_JointHoops(ClmListSet& list, QString& hoopRitu)
+{
+    const QString kPlain = QStringLiteral("普");
+    for (int m = 1; m <= list.count; ++m) {
+        if (hoopRitu.isEmpty())
+            hoopRitu = QStringLiteral("1.5");
+        QString& D = list.a.Texts(m, kClmHoopDia - 4);
+        QString& S = list.a.Texts(m, kClmHoopPitch - 4);
+        if (D.contains(QLatin1Char('T'))) {
+            list.HeadHoopDia(m) = D.mid(3, 2);
+            list.FootHoopDia(m) = D.mid(6, 2);
+            const qsizetype t = S.indexOf(QLatin1Char('T'));   // -1 reads from the start
+            const qsizetype b = S.indexOf(QLatin1Char('B'));
+            QString head = unsignedText(vb::Val(S.mid(t + 1, 10)));
+            if (S.mid(t + 1, 5).contains(kPlain))
+                head += kPlain;
+            QString foot = unsignedText(vb::Val(S.mid(b + 1, 10)));
+            if (S.endsWith(kPlain))
+                foot += kPlain;
+            list.HeadHoopPitch(m) = head;
+            list.FootHoopPitch(m) = foot;
+            D = unsignedText(vb::Val(D));
+            S = unsignedText(vb::Val(S));
+        } else {
+            list.HeadHoopDia(m) = D;
+            list.FootHoopDia(m) = D;
+            QString pitch;
+            if (hoopRitu == QLatin1String("1.0"))
+                pitch = S;
+            else if (hoopRitu == QLatin1String("1.5"))
+                pitch = unsignedText(1.5 * vb::Val(S));
+            list.HeadHoopPitch(m) = pitch;
+            list.FootHoopPitch(m) = pitch;
+        }
+    }
+}
+
+void ColumnCalcInput_Read(ColumnCalcInput& in, int16_t f, int16_t kaiSu, QString& hoopRitu,
+                          const std::function<void()>& afterBeamLists)
+{
+    in.clear();
+    in.floor = f;
+    in.topFloor = int16_t(kaiSu + 1);
+    const bool above = f < in.topFloor;
+    const bool below = f > 1;
+
+    readBeamList(in.beamListThis, f);
+    if (above)
+        readBeamList(in.beamListAbove, int16_t(f + 1));
+    if (afterBeamLists)
+        afterBeamLists();
+
+    AllArea_Read(f, in.areas.count, in.areas.a);
+    if (above)
+        AllArea_Read(f + 1, in.areasAbove.count, in.areasAbove.a);
+
+    Beam_Read(f, in.beams.count, in.beams.rec);
+    in.beams.gatherLines();
+    if (above) {
+        Beam_Read(f + 1, in.beamsAbove.count, in.beamsAbove.rec);
+        in.beamsAbove.gatherLines();
+    }
+
+    Kiso_Read(f, in.footings.count, in.footings.a);
+    CfKiso_Read(f, in.stripFootings.count, in.stripFootings.a);
+    in.stripFootings.gatherLines();
+    BetaKiso_Read(f, in.mats.count, in.mats.a);
+
+    if (above)
+        readColumns(in.columnsAbove, int16_t(f + 1));
+    readColumns(in.columns, f);
+    if (below)
+        readColumns(in.columnsBelow, int16_t(f - 1));
+
+    if (above)
+        readList(in.listAbove, int16_t(f + 1));
+    readList(in.list, f);
+    ClmList_JointHoops(in.list, hoopRitu);
+    if (below)
+        readList(in.listBelow, int16_t(f - 1));
+    jobContext().FloorNo = FloorSuffix(f);
+}
+
+} // namespace calc

@@ -1,0 +1,157 @@
+#pragma once
+// What the column calculation of one floor reads: the columns, column lists, beam lists,
+// areas and beams of the floor (and of the floors above and below where the rules look
+// there) and the floor's foundations. The floor driver fills it through the job-file
+// readers; the calculation only reads it.
+#include "platform/core/vbarray.h"
+#include "shared/model/calcgeom/element_lines.h"
+#include "shared/model/jobfiles/job_readers_columns.h"
+#include "shared/model/jobfiles/job_readers_lists.h"
+#include "shared/model/jobfiles/job_readers_plan.h"
+#include "shared/model/jobfiles/job_readers_walls.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace calc {
+
+// Bounds of the input arrays.
+constexpr int kColumnParts = 512;        // columns and drawn parts per floor
+constexpr int kColumnOutlineEdges = 64;  // outline edges per column
+constexpr int kColumnPartNumbers = 32;   // part numbers per column
+constexpr int kPartEdges = 16;           // edges per drawn part
+constexpr int kClmListMarks = 256;
+constexpr int kClmListLines = 32;        // corner groups and hoop segments per mark
+constexpr int kBemListMarks = 256;
+constexpr int kAreaRegions = 256;
+constexpr int kAreaEdges = 128;
+constexpr int kFloorBeams = 999;
+constexpr int kFootings = 512;
+constexpr int kFootingEdges = 64;
+constexpr int kMats = 512;
+constexpr int kMatEdges = 128;
+
+// Columns and drawn parts of one floor, as "PartCLUM" and "TogoCLUM" hold them.
+// columns.Value3 is the round-column code (0 polygon, above 0 round); a wall column's
+// name carries its position key (WallColumnKey) once the set is read.
+struct ColumnSet {
+    int16_t partCount = 0;
+    qrt95::ClumParts parts;
+    int16_t count = 0;
+    qrt95::ClumRecords columns;
+
+    void clear();
+    QString name(int i) const { return columns.Name(i); }
+    float x(int i) const { return columns.RefX(i); }
+    float y(int i) const { return columns.RefY(i); }
+    bool isRound(int i) const { return columns.Value3(i) > 0; }
+};
+
+// The column list of one floor. Texts(mark, k) holds list items 5 .. 20 as k = 1 .. 16
+// (item = k + 4); corner groups B1..B4 and hoop segments A1..A13 are indexed (line, mark).
+// The four joint-hoop texts per mark are derived for the floor being calculated only.
+struct ClmListSet {
+    int16_t count = 0;
+    qrt95::ClmListArrays a;
+    vb::Array1<QString> HeadHoopDia, HeadHoopPitch, FootHoopDia, FootHoopPitch;
+
+    void clear();
+    QString name(int mark) const { return a.Name(mark); }
+    // List item 5 .. 20 of a mark as text; mark 0 (no mark) gives "".
+    QString item(int mark, int item) const;
+};
+
+// Items of a column list mark by their list positions.
+enum ClmListItem {
+    kClmMainCount = 5, kClmMainDia = 6, kClmBaseCount = 7, kClmBaseDia = 8,
+    kClmHeadCount = 9, kClmHeadDia = 10, kClmSubCount = 11, kClmSubDia = 12,
+    kClmHoopDia = 13, kClmHoopPitch = 14, kClmHoopType = 15,
+    kClmDiaHoopDia = 16, kClmDiaHoopPitch = 17, kClmDiaHoopKind = 18,
+    kClmHoopCountV = 19, kClmHoopCountH = 20,
+};
+
+// What the calculation keeps of a beam list: the mark names, the ground-beam top
+// position (first value of the third line) and the beam depth (eighth value of the third line).
+struct BemListSet {
+    int16_t count = 0;
+    vb::Array1<QString> Name, GroundTop, Depth;
+
+    void clear();
+    // The first mark of that name, 0 when none.
+    int find(const QString& name) const;
+};
+
+// Beams of one floor with their side lines gathered for the point lookups.
+struct BeamSet {
+    int16_t count = 0;
+    vb::Array1<qrt95::WallBeamRec> rec;
+    qrt95::ElementLines axis, sideA, sideB;
+
+    void clear();
+    void gatherLines();
+};
+
+struct AreaSet {
+    int16_t count = 0;
+    qrt95::AllAreaArrays a;
+    void clear();
+};
+
+// Footings with the zero radii their straight edges need for the polygon tests.
+struct FootingSet {
+    int16_t count = 0;
+    qrt95::KisoArrays a;
+    vb::Array2<float> R;
+    void clear();
+};
+
+struct StripFootingSet {
+    int16_t count = 0;
+    qrt95::CfKisoArrays a;
+    qrt95::ElementLines sideA, sideB;
+    void clear();
+    void gatherLines();
+};
+
+struct MatSet {
+    int16_t count = 0;
+    qrt95::BetaKisoArrays a;
+    void clear();
+};
+
+struct ColumnCalcInput {
+    int16_t floor = 0;      // f, 1 .. topFloor
+    int16_t topFloor = 0;   // KaiSu + 1
+    ColumnSet columnsAbove, columns, columnsBelow;
+    ClmListSet listAbove, list, listBelow;
+    BemListSet beamListThis, beamListAbove;
+    AreaSet areas, areasAbove;
+    BeamSet beams, beamsAbove;
+    FootingSet footings;
+    StripFootingSet stripFootings;
+    MatSet mats;
+
+    ColumnCalcInput();
+    // Empties every set (what a floor without files reads as).
+    void clear();
+};
+
+// name & "+" & up to four digits of |trunc(x / 100) + trunc(y / 100)| for a name that
+// starts with "W" or "w"; any other name is returned unchanged.
+QString WallColumnKey(const QString& name, float x, float y);
+// Applies the key to columns 1 .. count of a set.
+void WallColumnKey_Apply(ColumnSet& set);
+
+// Splits the hoop diameter and spacing of every mark into main, head-joint and foot-joint
+// values. An empty joint-hoop factor becomes "1.5" in `hoopRitu`.
+void ClmList_JointHoops(ClmListSet& list, QString& hoopRitu);
+
+// Reads floor f of a job with kaiSu floors in the driver's order: beam lists, areas, beams,
+// foundations, columns (with their keys) and column lists (with the joint hoops).
+// `afterBeamLists` runs once after the beam lists are read (the window lets pending
+// events run there).
+void ColumnCalcInput_Read(ColumnCalcInput& in, int16_t f, int16_t kaiSu, QString& hoopRitu,
+                          const std::function<void()>& afterBeamLists = {});
+
+} // namespace calc

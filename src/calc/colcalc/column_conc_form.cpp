@@ -1,0 +1,119 @@
+#include "calc/colcalc/column_conc_form.h"
+
+#include "shared/model/calcgeom/area_formula.h"
+#include "shared/model/elements/element_marks.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/geom/geom.h"
+#include "shared/model/sheets/sheet_text.h"
+
+#include <algorithm>
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+constexpr int kFormulaWidth = 12;   // byte columns a section formula may take
+const QString kAreaLabel = QStringLiteral("面積= ");
+const QString kPerimeterLabel = QStringLiteral("周長= ");
+constexpr int32_t kBlack = 0;
+
+float round2(float v)
+{
+    Round_ToUnit(0.01f, v);
+    return v;
+}
+
+// The column's outline with every edge taken as the straight line between its ends.
+struct WorkOutline {
+    vb::Array1<float> X1{kColumnOutlineEdges}, Y1{kColumnOutlineEdges}, R{kColumnOutlineEdges},
+        X2{kColumnOutlineEdges}, Y2{kColumnOutlineEdges};
+    int16_t n = 0;
+};
+
+WorkOutline straightOutline(const ClumRecords& col, int i)
+{
+    WorkOutline w;
+    w.n = int16_t(std::clamp<int>(col.EdgeCount(i), 0, std::min(col.X1.UBound(2), kColumnOutlineEdges)));
+    for (int k = 1; k <= w.n; ++k) {
+        w.X1(k) = col.X1(i, k);
+        w.Y1(k) = col.Y1(i, k);
+        w.X2(k) = col.X2(i, k);
+        w.Y2(k) = col.Y2(i, k);
+    }
+    return w;
+}
+
+} // namespace
+
+void ClmSection_Texts(ColumnCalc& c, QString& areaText, QString& perimeterText)
+{
+    const ClumRecords& col = c.in.columns.columns;
+    const int i = c.column;
+    const WorkOutline w = straightOutline(col, i);
+    areaText.clear();
+    perimeterText.clear();
+    float area = 0, perimeter = 0;
+
+    if (col.Value3(i) == 0)
+        Area_Formula_Text(w.n, w.X1, w.Y1, w.R, w.X2, w.Y2, areaText, perimeterText, area, perimeter);
+    else if (col.Value3(i) > 0) {
+        float cx = 0, cy = 0, radius = 0;
+        ColumnQuad_Circle(i, col.X1, col.Y1, col.X2, col.Y2, false, cx, cy, radius);
+        c.marks.outline(int16_t(i), std::min<int16_t>(w.n, 4), col.X1, col.Y1, col.R, col.X2, col.Y2, kBlack);
+        c.marks.circle(cx, cy, kBlack, radius);
+        const float r = round2(radius / 1000);
+        const QString R = Fmt2dec(r);
+        areaText = R + QLatin1Char('*') + R + QStringLiteral("*3.14");
+        area = round2(float(double(r) * r * 3.14));
+        perimeterText = R + QStringLiteral("*2*3.14");
+        perimeter = round2(float((double(r) + r) * 3.14));
+    }
+
+    if (!areaText.isEmpty() && StrByteWidth(areaText) > kFormulaWidth) {
+        areaText = kAreaLabel + Fmt2dec(area);
+    } else if (areaText.isEmpty()) {
+        ArcPolygon_Area(int16_t(i), w.n, col.X1, col.Y1, col.R, col.X2, col.Y2, area);
+        areaText = kAreaLabel + Fmt2dec(area);
+    }
+
+    if (!perimeterText.isEmpty() && StrByteWidth(perimeterText) > kFormulaWidth) {
+        perimeterText = kPerimeterLabel + Fmt2dec(perimeter);
+    } else if (perimeterText.isEmpty()) {
+        float sum = 0;
+        for (int k = 1; k <= w.n; ++k) {
+            float length = 0;
+            QString text;
+            Element_Length(w.X1(k), w.Y1(k), 0, w.X2(k), w.Y2(k), length, text);
+            sum += length;
+        }
+        perimeterText = kPerimeterLabel + Fmt2dec(sum);
+    }
+}
+
+void ClmConcForm_Rows(ColumnCalc& c)
+{
+    QString areaText, perimeterText;
+    ClmSection_Texts(c, areaText, perimeterText);
+    const QString& H = c.h.concFormula;
+
+    const int r = c.rows.nextConcrete();
+    const qsizetype plus = c.name.indexOf(QLatin1Char('+'));
+    c.title = plus >= 0 ? QStringLiteral("壁柱・(") + c.name.left(plus) + QLatin1Char(')')
+                        : QStringLiteral("柱・(") + c.name + QLatin1Char(')');
+    c.rows.at(r, kRowTitle) = c.title;
+    c.rows.at(r, kRowConcrete) = areaText.contains(kAreaLabel)
+                                     ? areaText + QStringLiteral("*(") + H + QLatin1Char(')')
+                                     : QLatin1Char('(') + areaText + QStringLiteral(")*(") + H + QLatin1Char(')');
+
+    const int s = c.rows.nextFormwork();
+    QString form = perimeterText.contains(kPerimeterLabel)
+                       ? perimeterText + QStringLiteral("*(") + H + QLatin1Char(')')
+                       : QLatin1Char('(') + perimeterText + QStringLiteral(")*(") + H + QLatin1Char(')');
+    if (c.in.columns.columns.Value3(c.column) != 0)
+        form += QLatin1Char('B');
+    c.rows.at(s, kRowFormwork) = form;
+}
+
+} // namespace calc

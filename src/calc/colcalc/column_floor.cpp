@@ -1,0 +1,109 @@
+#include "calc/colcalc/column_calc.h"
+
+#include "calc/colcalc/column_conc_form.h"
+#include "calc/colcalc/column_heights.h"
+#include "calc/colcalc/column_marks.h"
+#include "calc/colcalc/column_output.h"
+#include "platform/core/vb_error.h"
+
+#include <algorithm>
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+enum class ColumnKind { Ordinary, Wall, Skipped };
+
+ColumnKind kindOf(const QString& name)
+{
+    if (name.startsWith(QLatin1Char('W')) || name.startsWith(QLatin1Char('w')))
+        return ColumnKind::Wall;
+    if (name.contains(QLatin1Char('W')) || name.contains(QLatin1Char('w')))
+        return ColumnKind::Skipped;
+    return ColumnKind::Ordinary;
+}
+
+void outlineMark(ColumnCalc& c)
+{
+    const ClumRecords& col = c.in.columns.columns;
+    const int i = c.column;
+    const int16_t n = int16_t(std::clamp<int>(col.EdgeCount(i), 0, col.X1.UBound(2)));
+    c.marks.outline(int16_t(i), n, col.X1, col.Y1, col.R, col.X2, col.Y2, kMarkWhite);
+}
+
+void ordinaryColumn(ColumnCalc& c, const ColumnRowBuilders& builders)
+{
+    outlineMark(c);
+    ColumnLevels_Find(c);
+    if (c.h.concValue == 0 || (c.name.contains(QLatin1Char('H')) && c.h.concValue < 0))
+        return;
+    ClmConcForm_Rows(c);
+    if (!c.barsEntered())
+        return;
+    ClmMark_Lookup(c);
+    if (builders.ordinaryBars)
+        builders.ordinaryBars(c);
+}
+
+void wallColumn(ColumnCalc& c, const ColumnRowBuilders& builders)
+{
+    ClmMark_Lookup(c);
+    if (builders.wallColumn)
+        builders.wallColumn(c);
+}
+
+ColumnFloorResult failed(const QString& title, const QString& text)
+{
+    ColumnFloorResult r;
+    r.errorTitle = title;
+    r.errorText = text;
+    return r;
+}
+
+QString floorLabel(const ColumnCalcInput& in)
+{
+    const JobSettings& s = jobSettings();
+    const QString name = in.floor <= s.KaiName.UBound() ? s.KaiName(in.floor) : QString();
+    return name + QStringLiteral("階");
+}
+
+} // namespace
+
+ColumnFloorResult ColumnFloor_Calc(const ColumnCalcInput& in, JobSettings& settings, const ColumnCalcCanvas& canvas,
+                                   const ColumnRowBuilders& builders)
+{
+    CalcMarks& marks = canvas.marks ? *canvas.marks : noCalcMarks();
+    CalcRowGroups groups(kColumnGroups);
+    ColumnCalc c(in, settings, marks);
+    const int n = in.columns.count;
+    try {
+        for (int i = 1; i <= n; ++i) {
+            c.startColumn(i);
+            const ColumnKind kind = kindOf(c.name);
+            if (kind == ColumnKind::Ordinary)
+                ordinaryColumn(c, builders);
+            else if (kind == ColumnKind::Wall)
+                wallColumn(c, builders);
+            if (c.rows.count() > 0) {
+                double x = c.x, y = c.y;
+                if (!BarRows_GroupSame(c.rows.forGrouping(), int16_t(i), x, y, groups))
+                    return failed(QStringLiteral("柱計算"),
+                                  floorLabel(in) + QStringLiteral("の柱の種類が多すぎるため計算できません。"));
+            }
+            outlineMark(c);
+        }
+    } catch (const ColumnNameError& e) {
+        return failed(e.title, e.text);
+    } catch (const ColumnRowsFull&) {
+        return failed(QStringLiteral("柱計算"),
+                      floorLabel(in) + QStringLiteral("の柱<") + c.name + QStringLiteral(">の計算行が多すぎるため計算できません。"));
+    } catch (const vb::Error& e) {
+        return failed(QStringLiteral("柱計算"), floorLabel(in) + QStringLiteral("の柱<") + c.name +
+                                                   QStringLiteral(">を計算できませんでした。\r") + e.text);
+    }
+    return ColumnFloor_Write(in.floor, groups, canvas.label);
+}
+
+} // namespace calc

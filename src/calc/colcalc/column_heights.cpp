@@ -1,0 +1,426 @@
+#include "calc/colcalc/column_heights.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/calcgeom/slope_quantity.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/geom/geom.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+const QString kLevel = QStringLiteral("水平");
+const QString kSlope = QStringLiteral("斜版");
+const QString kArch = QStringLiteral("アーチ");
+const QString kStairs = QStringLiteral("階段");
+
+float round2(float v)
+{
+    Round_ToUnit(0.01f, v);
+    return v;
+}
+
+int16_t edgesOf(int16_t n, const vb::Array2<float>& a)
+{
+    return int16_t(std::clamp<int>(n, 0, a.UBound(2)));
+}
+
+// Exclusive-or outline of an element given by its two side lines: both sides and the two
+// lines joining their ends.
+void sideOutline(CalcMarks& marks, const LineArc& a, const LineArc& b, int32_t colour)
+{
+    float as, ay, ae, aey, bs, by, be, bey;
+    ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2, as, ay, ae, aey);
+    ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2, bs, by, be, bey);
+    marks.rubber(a.R > 0 ? kMarkArc : kMarkLine, a, colour);
+    marks.rubber(b.R > 0 ? kMarkArc : kMarkLine, b, colour);
+    marks.rubber(kMarkLine, LineArc{as, ay, 0, bs, by}, colour);
+    marks.rubber(kMarkLine, LineArc{ae, aey, 0, be, bey}, colour);
+}
+
+int beamAt(const BeamSet& beams, float x, float y)
+{
+    int16_t found = 0;
+    const ElementLines& A = beams.sideA;
+    const ElementLines& B = beams.sideB;
+    Element_Find_AtPoint(x, y, 0, beams.count, found, A.X1, A.Y1, A.R, A.X2, A.Y2, B.X1, B.Y1, B.R, B.X2, B.Y2);
+    return found;
+}
+
+// Position of the level offset in a beam name: its first "h", else its first "H"; -1 none.
+qsizetype offsetMark(const QString& name)
+{
+    const qsizetype h = name.indexOf(QLatin1Char('h'));
+    return h >= 0 ? h : name.indexOf(QLatin1Char('H'));
+}
+
+bool inOutline(float x, float y, int row, int16_t n, const vb::Array2<float>& X1, const vb::Array2<float>& Y1,
+               const vb::Array2<float>& R, const vb::Array2<float>& X2, const vb::Array2<float>& Y2)
+{
+    int16_t flag = 0;
+    Point_InPolygon(x, y, flag, int16_t(row), edgesOf(n, X1), X1, Y1, R, X2, Y2);
+    return flag == 1;
+}
+
+void highlightArea(CalcMarks& marks, const AreaSet& s, int i, int32_t colour)
+{
+    const AllAreaArrays& a = s.a;
+    marks.outline(int16_t(i), edgesOf(a.EdgeCount(i), a.X1), a.X1, a.Y1, a.R, a.X2, a.Y2, colour);
+}
+
+// Steps of the foot lookup that look at beams and foundations; true when one decided.
+bool footOnFoundation(ColumnCalc& c, float x, float y, float& a)
+{
+    const ColumnCalcInput& in = c.in;
+    const int beam = beamAt(in.beams, x, y);
+    if (beam > 0) {
+        const QString name = in.beams.rec(beam).Name;
+        if (name.contains(QLatin1Char('F')) || name.contains(QLatin1Char('f'))) {
+            sideOutline(c.marks, in.beams.sideA.at(beam), in.beams.sideB.at(beam), kMarkRed);
+            const int mark = in.beamListThis.find(name);
+            const double g = mark > 0 ? vb::Val(in.beamListThis.GroundTop(mark)) : 0;
+            const JobSettings& s = c.settings;
+            const int f = c.floor();
+            const double clgl = f >= s.KisoSyoki.LBound() && f <= s.KisoSyoki.UBound() ? vb::Val(s.KisoSyoki(f)) : 0;
+            a = float(-(g / 1000 - clgl / 1000));
+            return true;
+        }
+    }
+    const FootingSet& ft = in.footings;
+    for (int i = 1; i <= ft.count; ++i) {
+        if (inOutline(x, y, i, ft.a.EdgeCount(i), ft.a.X1, ft.a.Y1, ft.R, ft.a.X2, ft.a.Y2)) {
+            c.marks.outline(int16_t(i), edgesOf(ft.a.EdgeCount(i), ft.a.X1), ft.a.X1, ft.a.Y1, ft.R, ft.a.X2,
+                            ft.a.Y2, kMarkRed);
+            a = 0;
+            return true;
+        }
+    }
+    const StripFootingSet& sf = in.stripFootings;
+    int16_t strip = 0;
+    Element_Find_AtPoint(x + 50, y + 50, 0, sf.count, strip, sf.sideA.X1, sf.sideA.Y1, sf.sideA.R, sf.sideA.X2,
+                         sf.sideA.Y2, sf.sideB.X1, sf.sideB.Y1, sf.sideB.R, sf.sideB.X2, sf.sideB.Y2);
+    if (strip > 0) {
+        sideOutline(c.marks, sf.sideA.at(strip), sf.sideB.at(strip), kMarkRed);
+        a = 0;
+        return true;
+    }
+    const MatSet& m = in.mats;
+    for (int i = 1; i <= m.count; ++i) {
+        if (inOutline(x, y, i, m.a.EdgeCount(i), m.a.X1, m.a.Y1, m.a.R, m.a.X2, m.a.Y2)) {
+            c.marks.outline(int16_t(i), edgesOf(m.a.EdgeCount(i), m.a.X1), m.a.X1, m.a.Y1, m.a.R, m.a.X2, m.a.Y2,
+                            kMarkRed);
+            a = 0;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Mean level of a sloped or arched area along the axis (m, rounded to 0.01 by the measure).
+float meanLevel(const LineArc& axis, const AreaSet& areas)
+{
+    SlopeResult r;
+    Slope_Quantity_Calc(axis, r, areas.count, areas.a);
+    return r.levelResult;
+}
+
+// Level of a wall part's area: the level of a level area, the mean along the axis of a
+// sloped or arched one; false for other kinds.
+bool partAreaLevel(const AreaSet& areas, int i, const LineArc& axis, float& level)
+{
+    const QString kind = Area_Kind(areas.a, i);
+    if (kind == kLevel) {
+        level = float(vb::Val(Area_LevelText(areas.a, i)) / 1000);
+        return true;
+    }
+    if (kind == kSlope || kind == kArch) {
+        level = meanLevel(axis, areas);
+        return true;
+    }
+    return false;
+}
+
+void highlightPart(ColumnCalc& c, int part, const LineArc& axis)
+{
+    const ClumParts& p = c.in.columns.parts;
+    c.marks.outline(int16_t(part), edgesOf(p.EdgeCount(part), p.X1), p.X1, p.Y1, p.R, p.X2, p.Y2, kMarkWhite);
+    c.marks.shape(kMarkLine, axis, 0xFFFF);
+}
+
+QString signedText(float v)
+{
+    if (v > 0)
+        return QLatin1Char('+') + Fmt2dec(v);
+    if (v < 0)
+        return Fmt2dec(v);
+    return {};
+}
+
+} // namespace
+
+int Area_AtPoint(const AreaSet& areas, float x, float y)
+{
+    const AllAreaArrays& a = areas.a;
+    for (int i = 1; i <= areas.count; ++i) {
+        if (Area_Kind(a, i) == kStairs)
+            continue;
+        if (inOutline(x, y, i, a.EdgeCount(i), a.X1, a.Y1, a.R, a.X2, a.Y2))
+            return i;
+    }
+    return 0;
+}
+
+bool Area_LevelAt(const AreaSet& areas, int i, float x, float y, float& level)
+{
+    const AllAreaArrays& a = areas.a;
+    const QString kind = Area_Kind(a, i);
+    if (kind == kLevel) {
+        level = float(vb::Val(Area_LevelText(a, i)) / 1000);
+        return true;
+    }
+    int16_t status = 0;
+    if (kind == kSlope) {
+        float t = 0;
+        Dist_PointElement(x, y, a.Value14(i), a.Value15(i), 0, a.Value16(i), a.Value17(i), t, status);
+        level = float((double(t) * a.Value12(i) + a.Value11(i)) / 1000);
+        return true;
+    }
+    if (kind == kArch) {
+        const double R = double(a.Value11(i)) / 1000;
+        float chord = 0;
+        QString text;
+        Element_Length(a.Value14(i), a.Value15(i), 0, a.Value16(i), a.Value17(i), chord, text);
+        const double h = double(chord) / 2;
+        float u = 0;
+        Dist_PointElement(x, y, a.Value18(i), a.Value19(i), 0, a.Value20(i), a.Value21(i), u, status);
+        const double um = double(u) / 1000;
+        // an arch narrower than its chord or the point lies outside what can be measured
+        level = float(std::sqrt(std::max(0.0, R * R - um * um)) - std::sqrt(std::max(0.0, R * R - h * h)));
+        return true;
+    }
+    return false;
+}
+
+void ColumnFootLevel_Find(ColumnCalc& c, float x, float y, float& a)
+{
+    a = 0;
+    if (footOnFoundation(c, x, y, a))
+        return;
+    const int area = Area_AtPoint(c.in.areas, x, y);
+    if (area > 0) {
+        highlightArea(c.marks, c.in.areas, area, kMarkRed);
+        float v = 0;
+        if (Area_LevelAt(c.in.areas, area, x, y, v))
+            a = -v;
+    }
+    a = round2(a);
+}
+
+void ColumnTopLevel_Find(ColumnCalc& c, float x, float y, float& b)
+{
+    b = 0;
+    const int area = Area_AtPoint(c.in.areasAbove, x, y);
+    if (area > 0) {
+        highlightArea(c.marks, c.in.areasAbove, area, kMarkBlue);
+        float v = 0;
+        if (Area_LevelAt(c.in.areasAbove, area, x, y, v))
+            b = v;
+    }
+    b = round2(b);
+}
+
+void HeadBeamDepth_Find(ColumnCalc& c, float x, float y, float& depth, QString& text)
+{
+    depth = 0;
+    text.clear();
+    const BeamSet& beams = c.in.beamsAbove;
+    const int beam = beamAt(beams, x, y);
+    if (beam == 0)
+        return;
+    sideOutline(c.marks, beams.sideA.at(beam), beams.sideB.at(beam), kMarkBlue);
+    const QString name = beams.rec(beam).Name;
+    const int mark = c.in.beamListAbove.find(name);
+    if (mark == 0)
+        return;
+    double offset = 0;
+    const qsizetype p = offsetMark(name);
+    if (p >= 0) {
+        const double n = vb::Val(name.mid(p + 1, 10));
+        offset = n > 0 ? n / 1000 : 0;
+    }
+    depth = round2(float(vb::Val(c.in.beamListAbove.Depth(mark)) / 1000 - offset));
+    text = Fmt2dec(depth);
+}
+
+void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
+{
+    constexpr int kDepths = 10;
+    depth = 0;
+    text.clear();
+    std::vector<float> depths;
+    const BeamSet& beams = c.in.beamsAbove;
+    const ClumRecords& col = c.in.columns.columns;
+    const int16_t edges = edgesOf(col.EdgeCount(column), col.X1);
+    auto addDepth = [&](int beam) {
+        const QString name = beams.rec(beam).Name;
+        const int mark = c.in.beamListAbove.find(name);
+        if (mark == 0)
+            return;
+        const double d = vb::Val(c.in.beamListAbove.Depth(mark));
+        const qsizetype p = offsetMark(name);
+        const float v = float(p >= 0 ? (d - vb::Val(name.mid(p + 1, 5))) / 1000 : d / 1000);
+        if (std::find(depths.begin(), depths.end(), v) == depths.end() && int(depths.size()) < kDepths)
+            depths.push_back(v);
+    };
+    for (int b = 1; b <= beams.count; ++b) {
+        const LineArc e = beams.axis.at(b);
+        float sx, sy, ex, ey;
+        ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+        for (int k = 1; k <= edges; ++k) {
+            int16_t on = 0;
+            Element_Pick_Check(sx, sy, col.X1(column, k), col.Y1(column, k), col.R(column, k), col.X2(column, k),
+                               col.Y2(column, k), on);
+            if (on)
+                addDepth(b);
+            Element_Pick_Check(ex, ey, col.X1(column, k), col.Y1(column, k), col.R(column, k), col.X2(column, k),
+                               col.Y2(column, k), on);
+            if (on)
+                addDepth(b);
+        }
+    }
+    if (!depths.empty()) {
+        depth = round2(*std::max_element(depths.begin(), depths.end()));
+        text = Fmt2dec(depth);
+    }
+    if (depth == 0)
+        text = QStringLiteral("0");
+}
+
+void ColumnHeight_Texts(ColumnCalc& c)
+{
+    ColumnHeights& h = c.h;
+    QString cText;
+    if (h.headBeam > 0)
+        cText = QLatin1Char('-') + h.headBeamText;
+    else if (h.headBeam < 0)
+        cText = QLatin1Char('+') + Fmt2dec(-h.headBeam);
+
+    const JobSettings& s = c.settings;
+    const int f = c.floor();
+    const QString storey = f >= s.KaiHeight.LBound() && f <= s.KaiHeight.UBound() ? s.KaiHeight(f) : QString();
+    const float H = round2(float(vb::Val(storey) / 1000));
+    const QString hText = Fmt2dec(H);
+
+    h.concValue = round2(H + h.foot + h.top - h.headBeam);
+    h.concFormula = hText + signedText(h.foot) + signedText(h.top) + cText;
+    h.concValueText = Fmt2dec(h.concValue);
+    h.barValue = round2(H + h.foot + h.top);
+    h.barFormula = hText + signedText(h.foot) + signedText(h.top);
+    h.barValueText = Fmt2dec(h.barValue);
+
+    const qsizetype p = c.name.indexOf(QLatin1Char('H'));
+    if (p >= 0) {
+        const float v = round2(float(vb::Val(c.name.mid(p + 1, 5)) / 1000));
+        h.concValue = h.barValue = v;
+        h.concFormula = h.concValueText = h.barFormula = h.barValueText = Fmt2dec(v);
+    }
+}
+
+void ColumnLevels_Find(ColumnCalc& c)
+{
+    ColumnFootLevel_Find(c, c.x, c.y, c.h.foot);
+    ColumnTopLevel_Find(c, c.x, c.y, c.h.top);
+    HeadBeamDepth_Find(c, c.x, c.y, c.h.headBeam, c.h.headBeamText);
+    if (c.h.headBeam == 0)
+        JointBeamDepth_Find(c, c.column, c.h.jointBeam, c.h.jointBeamText);
+    ColumnHeight_Texts(c);
+}
+
+LineArc PartAxis(const ColumnSet& set, int part)
+{
+    const ClumParts& p = set.parts;
+    auto mid = [&](int k, float& mx, float& my) {
+        mx = float((double(p.X1(part, k)) + p.X2(part, k)) / 2);
+        my = float((double(p.Y1(part, k)) + p.Y2(part, k)) / 2);
+    };
+    float L1 = 0, L2 = 0;
+    Dist(p.X1(part, 1), p.Y1(part, 1), p.X2(part, 1), p.Y2(part, 1), L1);
+    Dist(p.X1(part, 2), p.Y1(part, 2), p.X2(part, 2), p.Y2(part, 2), L2);
+    LineArc axis;
+    if (L1 < L2) {
+        mid(1, axis.x1, axis.y1);
+        mid(3, axis.x2, axis.y2);
+    } else {
+        mid(4, axis.x1, axis.y1);
+        mid(2, axis.x2, axis.y2);
+    }
+    return axis;
+}
+
+void PartFootLevel_Find(ColumnCalc& c, int part, float x, float y, float& a)
+{
+    a = 0;
+    const LineArc axis = PartAxis(c.in.columns, part);
+    highlightPart(c, part, axis);
+    if (footOnFoundation(c, x, y, a))
+        return;
+    const int area = Area_AtPoint(c.in.areas, x, y);
+    if (area > 0) {
+        highlightArea(c.marks, c.in.areas, area, kMarkRed);
+        float v = 0;
+        if (partAreaLevel(c.in.areas, area, axis, v))
+            a = -v;
+    }
+    a = round2(a);
+}
+
+void PartTopLevel_Find(ColumnCalc& c, int part, float x, float y, float& b, float& depth)
+{
+    b = 0;
+    depth = 0;
+    const BeamSet& beams = c.in.beamsAbove;
+    const int beam = beamAt(beams, x, y);
+    if (beam > 0) {
+        const int mark = c.in.beamListAbove.find(beams.rec(beam).Name);
+        if (mark > 0)
+            depth = float(vb::Val(c.in.beamListAbove.Depth(mark)) / 1000);
+    }
+    const LineArc axis = PartAxis(c.in.columns, part);
+    highlightPart(c, part, axis);
+    const int area = Area_AtPoint(c.in.areasAbove, x, y);
+    if (area > 0) {
+        highlightArea(c.marks, c.in.areasAbove, area, kMarkRed);
+        partAreaLevel(c.in.areasAbove, area, axis, b);
+    }
+    b = round2(b);
+}
+
+void PartOutline_Rotate(int16_t count, vb::Array1<float>& X1, vb::Array1<float>& Y1, vb::Array1<float>& R,
+                        vb::Array1<float>& X2, vb::Array1<float>& Y2, const ColumnCalc& c)
+{
+    if (count < 1)
+        return;
+    float mx = 0, my = 0;
+    Element_MidPoint(X1(1), Y1(1), R(1), X2(1), Y2(1), mx, my);
+    const ClumRecords& col = c.in.columns.columns;
+    const int i = c.column;
+    for (int k = 1; k <= edgesOf(col.EdgeCount(i), col.X1); ++k) {
+        int16_t on = 0;
+        Point_OnElement_Check(mx, my, col.X1(i, k), col.Y1(i, k), col.R(i, k), col.X2(i, k), col.Y2(i, k), on);
+        if (on)
+            return;
+    }
+    for (auto* v : {&X1, &Y1, &R, &X2, &Y2}) {
+        const float first = (*v)(1);
+        for (int k = 1; k < count; ++k)
+            (*v)(k) = (*v)(k + 1);
+        (*v)(count) = first;
+    }
+}
+
+} // namespace calc

@@ -1,0 +1,66 @@
+#include "calc/colcalc/column_marks.h"
+
+#include <cmath>
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+constexpr double kSamePlace = 300;   // mm, in x and in y
+
+int listMark(const ClmListSet& list, const QString& name)
+{
+    for (int m = 1; m <= list.count; ++m)
+        if (list.name(m) == name)
+            return m;
+    return 0;
+}
+
+bool samePlace(float x, float y, float xk, float yk)
+{
+    return std::fabs(std::trunc(double(x) - xk)) < kSamePlace && std::fabs(std::trunc(double(y) - yk)) < kSamePlace;
+}
+
+// The list mark of the first column of `set` near the point whose name the list holds.
+int16_t nearMark(ColumnCalc& c, const ColumnSet& set, const ClmListSet& list, float radius)
+{
+    for (int k = 1; k <= set.count; ++k) {
+        if (!samePlace(c.x, c.y, set.x(k), set.y(k)))
+            continue;
+        c.marks.circle(set.x(k), set.y(k), kMarkWhite, radius);
+        if (const int m = listMark(list, set.name(k)))
+            return int16_t(m);
+    }
+    return 0;
+}
+
+} // namespace
+
+QString ColumnNameError_Title() { return QStringLiteral("柱名称エラー"); }
+
+QString ColumnNameError_Text(const QString& name)
+{
+    return QStringLiteral("処理できない柱<") + name + QStringLiteral(">があります。\r　\r") +
+           QStringLiteral("ご面倒をおかけしますが、本プログラムを再起動し、柱伏図で、該当柱の名称を変更して下さい。");
+}
+
+void ClmMark_Lookup(ColumnCalc& c)
+{
+    const ColumnCalcInput& in = c.in;
+    if (in.floor < in.topFloor) {
+        c.mark.upper = 0;
+        c.marks.circle(c.x, c.y, kMarkWhite, 500);
+        c.mark.upper = nearMark(c, in.columnsAbove, in.listAbove, 200);
+    }
+    c.mark.self = int16_t(listMark(in.list, c.name));
+    if (c.mark.self == 0)
+        throw ColumnNameError(ColumnNameError_Title(), ColumnNameError_Text(c.name));
+    if (in.floor > 1) {
+        c.mark.lower = 0;
+        c.mark.lower = nearMark(c, in.columnsBelow, in.listBelow, 700);
+    }
+}
+
+} // namespace calc

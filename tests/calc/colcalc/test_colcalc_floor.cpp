@@ -1,0 +1,159 @@
+// The floor loop and the run over all floors: column kinds, grouping, the files written,
+// the progress, and what a stopped run leaves.
+#include "calc/colcalc/column_output.h"
+#include "calc/colcalc/column_run.h"
+
+#include "colcalc/colcalc_fixture.h"
+#include "shared/model/jobfiles/job_title.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/model/state/run_state.h"
+
+using namespace calc;
+using namespace colcalctest;
+
+namespace {
+
+class ColumnFloorTest : public ColumnJob {};
+
+// Builders that give every column one bar row finished by the shared rule.
+ColumnRowBuilders oneBarRow(QStringList& seen)
+{
+    ColumnRowBuilders b;
+    b.ordinaryBars = [&seen](ColumnCalc& c) {
+        seen << c.name;
+        const int r = c.rows.nextBar();
+        c.rows.at(r, kRowBarTitle) = c.title + QStringLiteral("主筋");
+        c.rows.at(r, kRowDiameter) = QStringLiteral("22");
+        c.rows.at(r, kRowLength) = c.h.barValueText + QStringLiteral("+600d");
+        c.rows.at(r, kRowCount) = QStringLiteral("12");
+        c.BarRow_Finish();
+    };
+    b.wallColumn = [&seen](ColumnCalc& c) { seen << c.name; };
+    return b;
+}
+
+} // namespace
+
+TEST_F(ColumnFloorTest, FloorWithoutColumnsWritesEmptySheetsAndATypeCountOfZero)
+{
+    const ColumnRunResult r = ColumnCalc_Run();
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.floors, 2);   // KaiSu 1: floors 1 and 2
+    for (const char* f : {"COLM_CT01.d8e", "COLM_CTG_LST01.d8e", "COLM_CT02.d8e", "COLM_CTG_LST02.d8e"}) {
+        EXPECT_TRUE(exists(f)) << f;
+        EXPECT_EQ(read(f), "") << f;
+    }
+    EXPECT_EQ(read("ClmZuNb01.d8e"), "0\r\n");
+    EXPECT_FALSE(exists("COLM_CT03.d8e"));
+}
+
+TEST_F(ColumnFloorTest, IdenticalColumnsBecomeOneTypeListedInTheDrawingNumberFile)
+{
+    writeColumns(1, {{"C1", 1000, 2000}, {"C2", 0, 0}, {"C1", 7000.5, 2000}, {"C1H3200", 0, 5000}});
+    writeList(1, {{"C1"}, {"C2"}, {"C1H3200"}});
+    QStringList seen;
+    ASSERT_TRUE(ColumnCalc_Run({}, oneBarRow(seen)).completed);
+    EXPECT_EQ(read("ClmZuNb01.d8e"), "3\r\n2\r\n1,1000,2000\r\n3,7000.5,2000\r\n1\r\n2,0,0\r\n1\r\n4,0,5000\r\n");
+    const QVector<qrt95::SheetRow> rows = sheet(1);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].F4, 2);               // two columns of the first type
+    EXPECT_DOUBLE_EQ(rows[0].F16, 1);       // joints of a plain name
+    EXPECT_DOUBLE_EQ(rows[2].F16, 2);       // C1H3200: 3.20+600d = 16.40 m of D22, a joint every 7 m
+    EXPECT_EQ(read("COLM_CT01.d8e"), read("COLM_CTG_LST01.d8e"));
+}
+
+TEST_F(ColumnFloorTest, ColumnKindsDecideRowsAndNameChecks)
+{
+    // CW1 gets no rows and no check; W1 is a wall column and is checked whatever the switch.
+    writeColumns(1, {{"C1", 0, 0}, {"CW1", 3000, 0}, {"W1", 6000, 0}});
+    writeList(1, {{"W1+60"}});
+    QStringList seen;
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
+    ASSERT_TRUE(ColumnCalc_Run({}, oneBarRow(seen)).completed);
+    EXPECT_EQ(seen, QStringList{"W1+60"});   // no bars for C1 without the switch
+    EXPECT_EQ(read("ClmZuNb01.d8e"), "1\r\n1\r\n1,0,0\r\n");
+
+    writeList(1, {{"C1"}});
+    const ColumnRunResult r = ColumnCalc_Run({}, oneBarRow(seen));
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.errorTitle, "柱名称エラー");
+    EXPECT_TRUE(r.errorText.contains("<W1+60>"));
+}
+
+TEST_F(ColumnFloorTest, StoppedRunLeavesEarlierFloorsWrittenAndLaterFilesWhole)
+{
+    setFloors(2, 3500);
+    writeColumns(1, {{"C1", 0, 0}});
+    writeList(1, {{"C1"}});
+    writeColumns(2, {{"C9", 0, 0}});   // no list on floor 2
+    const QStringList old{"\"old\",\"(1)\",1,1,1,\"\",0,0,0,0,0,\"\",0,\"\",0,0,\"\",0,0,0,0,\"\",\"\",0,0,0"};
+    for (const char* f : {"COLM_CT02.d8e", "COLM_CTG_LST02.d8e", "COLM_CT01.d8e"})
+        write(f, old);
+    write("ClmZuNb02.d8e", {"7"});
+    const QString before = read("COLM_CTG_LST02.d8e");
+
+    const ColumnRunResult r = ColumnCalc_Run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.floors, 1);
+    EXPECT_EQ(r.errorText.left(11), "処理できない柱<C9>");
+    EXPECT_NE(read("COLM_CT01.d8e"), before);                 // floor 1 recalculated
+    EXPECT_EQ(read("COLM_CTG_LST02.d8e"), before);            // floor 2 untouched
+    EXPECT_EQ(read("COLM_CT02.d8e"), before);
+    EXPECT_EQ(read("ClmZuNb02.d8e"), "7\r\n");
+    EXPECT_FALSE(exists("COLM_CT03.d8e"));
+}
+
+TEST_F(ColumnFloorTest, SheetThatCannotBeWrittenStopsTheRunBeforeTheDrawingNumberFile)
+{
+    writeColumns(1, {{"C1", 0, 0}});
+    writeList(1, {{"C1"}});
+    ASSERT_TRUE(QDir().mkpath(jobFile("COLM_CTG_LST01.d8e")));   // a folder in the file's place
+    const ColumnRunResult r = ColumnCalc_Run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_TRUE(r.errorText.contains("COLM_CTG_LST01.d8e"));
+    EXPECT_FALSE(exists("ClmZuNb01.d8e"));
+}
+
+TEST_F(ColumnFloorTest, SequentialRunRaisesTheProgressAndWritesTheDefaultScale)
+{
+    qrt95::JobContext& j = qrt95::jobContext();
+    j.EntryWork = 0;
+    j.SinkouStep = 18;
+    qrt95::planView().ZuScale = 0;
+    ASSERT_TRUE(ColumnCalc_Run().completed);
+    EXPECT_EQ(read("tytle.d8e"), "\"テスト\",\"2026_12_17\",19,150\r\n");
+    EXPECT_EQ(j.SinkouStep, 19);
+
+    QFile::remove(jobFile("tytle.d8e"));
+    j.EntryWork = 20;
+    j.SinkouStep = 22;
+    ASSERT_TRUE(ColumnCalc_Run().completed);
+    EXPECT_FALSE(exists("tytle.d8e"));
+    EXPECT_EQ(j.SinkouStep, 22);
+}
+
+TEST_F(ColumnFloorTest, NoFloorsCalculatesTheFirstStoreyOnly)
+{
+    setFloors(0, 3000);
+    writeColumns(1, {{"C1", 0, 0}});
+    writeColumns(2, {{"C1", 0, 0}});
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
+    const ColumnRunResult r = ColumnCalc_Run();
+    EXPECT_EQ(r.floors, 1);
+    EXPECT_EQ(sheet(1).at(0).F2, "(0.60*0.60)*(3.00)");
+    EXPECT_FALSE(exists("COLM_CT02.d8e"));
+}
+
+TEST_F(ColumnFloorTest, DamagedSettingsFileFallsBackToWhatItCouldRead)
+{
+    // Floor counts that are no numbers: the count stays 0, floor 1 is still calculated.
+    write("VuvSyoki.d8e", {"\"1\",\"1\",\"\",\"\",\"\",\"45\",\"40\",\"20\"", "\"0\",\"\",\"x\",\"y\",\"z\"", "garbage"});
+    qrt95::resetJobSettings();
+    qrt95::VuvSyoki_Open();
+    writeColumns(1, {{"C1", 0, 0}});
+    writeList(1, {{"C1"}});
+    const ColumnRunResult r = ColumnCalc_Run();
+    EXPECT_TRUE(r.completed);
+    EXPECT_EQ(r.floors, 1);
+    EXPECT_EQ(sheet(1).size(), 0);   // no storey height: concrete height 0, no rows
+}

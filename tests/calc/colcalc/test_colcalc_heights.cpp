@@ -1,0 +1,180 @@
+// Levels and heights of a column at its reference point, from the elements under and over it.
+#include "calc/colcalc/column_heights.h"
+#include "calc/colcalc/column_run.h"
+
+#include "colcalc/colcalc_fixture.h"
+
+using namespace calc;
+using namespace colcalctest;
+
+namespace {
+
+// Counts the exclusive-or marks per element so a test can see which were left marked.
+class MarkLog : public qrt95::CalcMarks {
+public:
+    QMap<QString, int> xorCount;
+    void rubber(int16_t, const qrt95::LineArc& e, int32_t colour) override { ++xorCount[key("line", e.x1, e.y1, colour)]; }
+    void outline(int16_t row, int16_t, const vb::Array2<float>& x1, const vb::Array2<float>& y1,
+                 const vb::Array2<float>&, const vb::Array2<float>&, const vb::Array2<float>&, int32_t colour) override
+    {
+        ++xorCount[key("outline", x1(row, 1), y1(row, 1), colour)];
+    }
+    static QString key(const char* k, float x, float y, int32_t c) { return QStringLiteral("%1 %2 %3 %4").arg(k).arg(x).arg(y).arg(c); }
+};
+
+class ColumnHeightsTest : public ColumnJob {
+protected:
+    ColumnCalcInput in;
+    MarkLog log;
+
+    // Reads floor 1 of a two-storey job and finds the levels of its first column.
+    ColumnHeights levels(const ColumnSpec& column = {"C1", 0, 0, 600, 600})
+    {
+        writeColumns(1, {column});
+        ColumnCalc_PrepareView();
+        QString ritu;
+        ColumnCalcInput_Read(in, 1, 1, ritu);
+        ColumnCalc c(in, qrt95::jobSettings(), log);
+        c.startColumn(1);
+        ColumnLevels_Find(c);
+        return c.h;
+    }
+};
+
+const double kBig = 5000;
+
+} // namespace
+
+TEST_F(ColumnHeightsTest, FootLevelFromGroundBeamFoundationsAndAreas)
+{
+    qrt95::jobSettings().KisoSyoki(1) = QStringLiteral("50");
+    struct Case {
+        const char* label;
+        std::function<void()> plan;
+        float foot;
+        const char* concFormula;
+    } cases[] = {
+        {"ground beam FG1 at 300 with CL-GL 50",
+         [] {
+             writeBeams(1, {{"FG1", -kBig, 0, kBig, 0, 600}});
+             writeBeamList(1, {{"FG1", "300", "1500"}});
+         },
+         -0.25f, "3.50-0.25"},
+        {"a beam without F is no ground beam: the area decides",
+         [] {
+             writeBeams(1, {{"G1", -kBig, 0, kBig, 0, 600}});
+             writeAreas(1, {{"水平", "-150", -kBig, -kBig, kBig, kBig}});
+         },
+         0.15f, "3.50+0.15"},
+        {"level area 150 below", [] { writeAreas(1, {{"水平", "-150", -kBig, -kBig, kBig, kBig}}); }, 0.15f,
+         "3.50+0.15"},
+        {"stair area passed over",
+         [] {
+             writeAreas(1, {{"階段", "-900", -kBig, -kBig, kBig, kBig}, {"水平", "-150", -kBig, -kBig, kBig, kBig}});
+         },
+         0.15f, "3.50+0.15"},
+        {"strip footing before the area",
+         [] {
+             write("CFKiso01.d8e", {"1", "1,\"FF1\",0,0,0", "0,0,0,0,0,0", "-5000,-500,0,5000,-500",
+                                    "-5000,500,0,5000,500", "0,0"});
+             writeAreas(1, {{"水平", "-150", -kBig, -kBig, kBig, kBig}});
+         },
+         0.0f, "3.50"},
+        {"footing",
+         [] {
+             write("Kiso01.d8e", {"1", "\"F1\",0,0,0,0", "4", "-900,-900,900,-900", "900,-900,900,900",
+                                  "900,900,-900,900", "-900,900,-900,-900"});
+             writeAreas(1, {{"水平", "-150", -kBig, -kBig, kBig, kBig}});
+         },
+         0.0f, "3.50"},
+        {"sloped area: 2000 from its reference line, 0.05 per mm, base -300",
+         [] {
+             colcalctest::ColumnJob::AreaSpec a{"斜版", "", -kBig, -kBig, kBig, kBig, -300, 0.05, -kBig, -2000, kBig, -2000};
+             writeAreas(1, {a});
+         },
+         -(2000 * 0.05f - 300) / 1000, "3.50+0.20"},
+    };
+    for (const Case& c : cases) {
+        for (const char* f : {"Beam01.d8e", "BEMlist01.d8e", "AllArea01.d8e", "CFKiso01.d8e", "Kiso01.d8e"})
+            QFile::remove(jobFile(f));
+        c.plan();
+        const ColumnHeights h = levels();
+        EXPECT_FLOAT_EQ(h.foot, c.foot) << c.label;
+        EXPECT_EQ(h.concFormula, c.concFormula) << c.label;
+    }
+}
+
+TEST_F(ColumnHeightsTest, HeadBeamAndSlabAbove)
+{
+    struct Case {
+        const char* beam;
+        const char* depth;
+        float c;
+        const char* concFormula;
+        const char* concValue;
+    } cases[] = {
+        {"G1", "700", 0.70f, "3.50+0.10-0.70", "2.90"},
+        {"G1h100", "700", 0.60f, "3.50+0.10-0.60", "3.00"},
+        {"2G1", "700", 0.70f, "3.50+0.10-0.70", "2.90"},
+        {"G1H100h50", "700", 0.65f, "3.50+0.10-0.65", "2.95"},
+        {"G2h900", "700", -0.20f, "3.50+0.10+0.20", "3.80"},
+    };
+    writeAreas(2, {{"水平", "100", -kBig, -kBig, kBig, kBig}});
+    for (const Case& c : cases) {
+        writeBeams(2, {{c.beam, -kBig, 0, kBig, 0, 600}});
+        writeBeamList(2, {{c.beam, "0", c.depth}});
+        const ColumnHeights h = levels();
+        EXPECT_FLOAT_EQ(h.top, 0.10f) << c.beam;
+        EXPECT_FLOAT_EQ(h.headBeam, c.c) << c.beam;
+        EXPECT_EQ(h.concFormula, c.concFormula) << c.beam;
+        EXPECT_EQ(h.concValueText, c.concValue) << c.beam;
+        EXPECT_EQ(h.barFormula, "3.50+0.10") << c.beam;
+        EXPECT_EQ(h.jointBeamText, "") << c.beam;   // not looked for under a beam
+    }
+}
+
+TEST_F(ColumnHeightsTest, ConnectedBeamDepthIsTheDeepestBeamEndingOnTheOutline)
+{
+    writeBeams(2, {{"G2", 300, 0, kBig, 0, 400}, {"G3", 0, 300, 0, kBig, 400}, {"G4", -kBig, 0, -300, 0, 400}});
+    writeBeamList(2, {{"G2", "0", "600"}, {"G3", "0", "750"}});   // G4 has no mark: nothing added
+    ColumnHeights h = levels();
+    EXPECT_FLOAT_EQ(h.headBeam, 0);
+    EXPECT_FLOAT_EQ(h.jointBeam, 0.75f);
+    EXPECT_EQ(h.jointBeamText, "0.75");
+
+    QFile::remove(jobFile("Beam02.d8e"));
+    h = levels();
+    EXPECT_FLOAT_EQ(h.jointBeam, 0);
+    EXPECT_EQ(h.jointBeamText, "0");
+}
+
+TEST_F(ColumnHeightsTest, NameWithHSetsTheHeight)
+{
+    writeBeams(2, {{"G1", -kBig, 0, kBig, 0, 600}});
+    writeBeamList(2, {{"G1", "0", "700"}});
+    ColumnHeights h = levels({"C2H3250", 0, 0});
+    EXPECT_EQ(h.concFormula, "3.25");
+    EXPECT_EQ(h.concValueText, "3.25");
+    EXPECT_EQ(h.barFormula, "3.25");
+    EXPECT_EQ(h.barValueText, "3.25");
+
+    h = levels({"CH1", 0, 0});
+    EXPECT_FLOAT_EQ(h.concValue, 0);
+    EXPECT_EQ(h.concFormula, "0.00");
+}
+
+TEST_F(ColumnHeightsTest, AnAreaFoundTwiceIsMarkedAndRestored)
+{
+    writeAreas(1, {{"水平", "-150", -kBig, -kBig, kBig, kBig}});
+    writeColumns(1, {{"C1", 0, 0}});
+    ColumnCalc_PrepareView();
+    QString ritu;
+    ColumnCalcInput_Read(in, 1, 1, ritu);
+    ColumnCalc c(in, qrt95::jobSettings(), log);
+    c.startColumn(1);
+    float a = 0;
+    ColumnFootLevel_Find(c, 0, 0, a);
+    ColumnFootLevel_Find(c, 100, 100, a);
+    const QString area = MarkLog::key("outline", float(-kBig), float(-kBig), qrt95::kMarkRed);
+    EXPECT_EQ(log.xorCount.value(area), 2);
+}

@@ -1,0 +1,117 @@
+#include "calc/colcalc/column_calc_input.h"
+
+#include "colcalc/colcalc_fixture.h"
+
+using namespace calc;
+using namespace colcalctest;
+
+TEST(WallColumnKey, AppendsUpToFourDigitsOfThePositionSum)
+{
+    struct Case {
+        const char* name;
+        float x, y;
+        const char* expect;
+    } cases[] = {
+        {"W1", 12345, 6789, "W1+190"},
+        {"w12", 12345, 6789, "w12+190"},          // lower case is a wall column too
+        {"W1", -12345, -6789, "W1+190"},          // the digits of the absolute value
+        {"W2", 999999, 50000, "W2+1049"},         // 10499: cut after four digits
+        {"W3", 50, 99, "W3+0"},
+        {"CW1", 12345, 6789, "CW1"},              // "W" not first: no key
+        {"C1", 12345, 6789, "C1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WallColumnKey(c.name, c.x, c.y), c.expect) << c.name << " " << c.x;
+}
+
+TEST(ClmListJointHoops, SplitsJointValuesOrDerivesThemFromTheFactor)
+{
+    struct Case {
+        const char* dia;
+        const char* pitch;
+        const char* ritu;
+        const char* mainDia, *mainPitch, *headDia, *headPitch, *footDia, *footPitch;
+    } cases[] = {
+        {"13T10B13", "100T150普B150", "1.5", "13", "100", "10", "150普", "13", "150"},
+        {"13T10B13", "100T150B150普", "1.5", "13", "100", "10", "150", "13", "150普"},
+        {"13", "100", "1.5", "13", "100", "13", "150", "13", "150"},
+        {"13", "100", "", "13", "100", "13", "150", "13", "150"},
+        {"13", "100", "1.0", "13", "100", "13", "100", "13", "100"},
+        {"13", "100", "2.0", "13", "100", "13", "", "13", ""},
+        {"13", "125", "1.5", "13", "125", "13", "187.5", "13", "187.5"},
+    };
+    for (const Case& c : cases) {
+        ClmListSet list;
+        list.clear();
+        list.count = 1;
+        list.a.Texts(1, kClmHoopDia - 4) = c.dia;
+        list.a.Texts(1, kClmHoopPitch - 4) = c.pitch;
+        QString ritu = c.ritu;
+        ClmList_JointHoops(list, ritu);
+        const QString label = QStringLiteral("%1 / %2 / %3").arg(c.dia, c.pitch, c.ritu);
+        EXPECT_EQ(list.item(1, kClmHoopDia), c.mainDia) << label.toStdString();
+        EXPECT_EQ(list.item(1, kClmHoopPitch), c.mainPitch) << label.toStdString();
+        EXPECT_EQ(list.HeadHoopDia(1), c.headDia) << label.toStdString();
+        EXPECT_EQ(list.HeadHoopPitch(1), c.headPitch) << label.toStdString();
+        EXPECT_EQ(list.FootHoopDia(1), c.footDia) << label.toStdString();
+        EXPECT_EQ(list.FootHoopPitch(1), c.footPitch) << label.toStdString();
+        if (QString(c.ritu).isEmpty()) {
+            EXPECT_EQ(ritu, "1.5");
+        }
+    }
+}
+
+class ColumnInputRead : public ColumnJob {};
+
+TEST_F(ColumnInputRead, ReadsThreeFloorsAndKeysWallColumnsOnEach)
+{
+    setFloors(2, 3500);
+    writeColumns(1, {{"W1", 12345, 6789}});
+    writeColumns(2, {{"C1", 0, 0}, {"W1", 12345, 6789}});
+    writeColumns(3, {{"W1", 12345, 6789}, {"C9", 5, 5}});
+    writeList(2, {{"C1"}, {"W1+190"}});
+    writeList(3, {{"C9"}});
+    writeBeamList(3, {{"G1", "0", "700"}});
+
+    ColumnCalcInput in;
+    QString ritu;
+    int events = 0;
+    ColumnCalcInput_Read(in, 2, 2, ritu, [&] { ++events; });
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(in.floor, 2);
+    EXPECT_EQ(in.topFloor, 3);
+    ASSERT_EQ(in.columns.count, 2);
+    EXPECT_EQ(in.columns.name(2), "W1+190");
+    EXPECT_EQ(in.columnsBelow.name(1), "W1+190");
+    EXPECT_EQ(in.columnsAbove.name(1), "W1+190");
+    EXPECT_EQ(in.columnsAbove.count, 2);
+    EXPECT_EQ(in.list.count, 2);
+    EXPECT_EQ(in.listAbove.name(1), "C9");
+    EXPECT_EQ(in.listBelow.count, 0);
+    EXPECT_EQ(in.beamListAbove.find("G1"), 1);
+    EXPECT_EQ(in.beamListAbove.Depth(1), "700");
+    EXPECT_EQ(ritu, "1.5");
+    EXPECT_EQ(qrt95::jobContext().FloorNo, "02");
+}
+
+TEST_F(ColumnInputRead, TopAndFirstFloorsHaveNoNeighbourSetsAndFilesOfEarlierFloorsDoNotLinger)
+{
+    setFloors(1, 3500);
+    writeColumns(1, {{"C1", 0, 0}});
+    writeColumns(2, {{"C1", 0, 0}});
+    writeColumns(3, {{"C1", 0, 0}});   // beyond the top storey: never read
+    write("Kiso01.d8e", {"1", "\"F1\",0,0,0,0", "4", "-900,-900,900,-900", "900,-900,900,900", "900,900,-900,900",
+                         "-900,900,-900,-900"});
+
+    ColumnCalcInput in;
+    QString ritu;
+    ColumnCalcInput_Read(in, 1, 1, ritu);
+    EXPECT_EQ(in.columnsBelow.count, 0);
+    EXPECT_EQ(in.columnsAbove.count, 1);
+    EXPECT_EQ(in.footings.count, 1);
+
+    ColumnCalcInput_Read(in, 2, 1, ritu);
+    EXPECT_EQ(in.columnsAbove.count, 0);
+    EXPECT_EQ(in.columnsBelow.count, 1);
+    EXPECT_EQ(in.footings.count, 0);
+}

@@ -1,0 +1,158 @@
+// Bar, hoop and wall-column rows through the whole floor calculation and the sheets it writes.
+#include "calc/colcalc/column_run.h"
+
+#include "colcalc/colcalc_fixture.h"
+
+using namespace calc;
+using namespace colcalctest;
+
+namespace {
+
+class ColumnBarSheets : public ColumnJob {
+protected:
+    void SetUp() override
+    {
+        ColumnJob::SetUp();
+        qrt95::JobSettings& s = qrt95::jobSettings();
+        s.Syoki_L1 = QStringLiteral("45");
+        s.Syoki_L2 = QStringLiteral("40");
+        s.ClmTopHook = QStringLiteral("0");
+        s.ClmHoopRitu = QStringLiteral("1.5");
+    }
+};
+
+struct BarCells {
+    const char* length;
+    double lengthValue;
+    const char* count;
+    double countValue;
+};
+
+void expectBars(const QVector<qrt95::SheetRow>& rows, const std::vector<BarCells>& bars)
+{
+    ASSERT_GE(rows.size(), qsizetype(bars.size()));
+    for (size_t i = 0; i < bars.size(); ++i) {
+        const qrt95::SheetRow& r = rows.at(qsizetype(i));
+        SCOPED_TRACE(testing::Message() << "row " << i + 1);
+        EXPECT_EQ(r.F14, QString::fromUtf8(bars[i].length));
+        EXPECT_DOUBLE_EQ(r.F15.toDouble(), bars[i].lengthValue);
+        EXPECT_EQ(r.F17, QString::fromUtf8(bars[i].count));
+        EXPECT_DOUBLE_EQ(r.F18.toDouble(), bars[i].countValue);
+    }
+}
+
+} // namespace
+
+TEST_F(ColumnBarSheets, OrdinaryColumnBarsAndHoopsOnBothStoreys)
+{
+    // C1 with 12 D22 main bars on floor 1 and 8 on the top storey above it; D13 hoops @100.
+    writeColumns(1, {{"C1", 0, 0}});
+    writeColumns(2, {{"C1", 0, 0}});
+    writeList(1, {{"C1"}});
+    MarkSpec upper{"C1"};
+    upper.mainCount = QStringLiteral("8");
+    writeList(2, {upper});
+    ASSERT_TRUE(ColumnCalc_Run().completed);
+
+    // 15d of D22 = 0.33, 12d = 0.264; (3.50)@100+1 = 35 + 1.
+    expectBars(sheet(1), {{"3.50", 3.50, "8", 8}, {"3.50+15d", 3.83, "4", 4}, {" 2.40", 2.40, "(3.50)@100+1", 36}});
+    EXPECT_EQ(sheet(1).at(0).F13, 22);
+    EXPECT_EQ(sheet(1).at(2).F13, 13);
+    EXPECT_FLOAT_EQ(sheet(1).at(0).F16, 1);
+    EXPECT_FLOAT_EQ(sheet(1).at(2).F16, 0);
+    expectBars(sheet(2), {{"3.50+12d", 3.76, "8", 8}, {" 2.40", 2.40, "(3.50)@100+1", 36}});
+}
+
+// The L-shaped wall column W1 (key +0): part 1 the leg 1000 × 250, part 2 the leg 250 × 750
+// above its left end; four corner groups of 6 D22, hoop segments 普通ﾌｰﾌﾟ D13 @150 with
+// four D13 sub bars. Floor 1 of a one-floor job, 3000 high, anchors the main bars (as floor
+// KaiSu) and the sub bars (as floor 1) with 40d: 0.88 and 0.52.
+class WallColumnSheets : public ColumnBarSheets {
+protected:
+    void SetUp() override
+    {
+        ColumnBarSheets::SetUp();
+        setFloors(1, 3000);
+        writeWallColumn();
+    }
+
+    static void writeWallColumn()
+    {
+        write("PartCLUM01.d8e", {"2", "0,0,4", "2,0,0,0,1000,0", "2,1000,0,0,1000,250", "2,1000,250,0,0,250",
+                                 "2,0,250,0,0,0", "0,0,4", "2,0,250,0,250,250", "2,250,250,0,250,1000",
+                                 "2,250,1000,0,0,1000", "2,0,1000,0,0,250"});
+        write("TogoCLUM01.d8e", {"1", "\"W1\",0,0,2,0,0,0,0", "1", "2", "7", "2,0,0,0,1000,0",
+                                 "2,1000,0,0,1000,250", "2,1000,250,0,250,250", "2,250,250,0,250,1000",
+                                 "2,250,1000,0,0,1000", "2,0,1000,0,0,250", "2,0,250,0,0,0"});
+        QStringList list{"1", "1,\"W1+0\",0,0,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+                              "\"0\",\"\",\"\",2,4"};
+        for (const char* corner : {"0,0", "1000,0", "1000,250", "0,1000"})
+            list << QString::fromUtf8(corner) + QStringLiteral(",\"6\",\"22\"");
+        for (int part = 1; part <= 2; ++part)
+            list << QStringLiteral("\"普通ﾌｰﾌﾟ\",\"13\",\"150\",\"4\",\"13\",0,0,0,0,-400,0,400,0");
+        write("CLMlist01.d8e", list);
+    }
+};
+
+TEST_F(WallColumnSheets, PartsMainBarsSubBarsAndHoops)
+{
+    ASSERT_TRUE(ColumnCalc_Run().completed);
+
+    const QVector<qrt95::SheetRow> rows = sheet(1);
+    ASSERT_EQ(rows.size(), 5);
+    // Concrete and formwork of the two parts: 0.25 m² and 0.1875 m² over 3.00 m.
+    EXPECT_EQ(rows[0].F2, "(1.00*0.25)*3.00");
+    EXPECT_DOUBLE_EQ(rows[0].F5.toDouble(), 0.75);
+    EXPECT_EQ(rows[0].F6, "(1.00+0.25+0.75+0.25)*3.00");
+    EXPECT_DOUBLE_EQ(rows[0].F9.toDouble(), 6.75);
+    EXPECT_EQ(rows[1].F2, "(0.25*0.75)*3.00");
+    EXPECT_DOUBLE_EQ(rows[1].F5.toDouble(), 0.56);
+    EXPECT_EQ(rows[1].F6, "(0.75+0.25+0.75)*3.00");
+    EXPECT_DOUBLE_EQ(rows[1].F9.toDouble(), 5.25);
+    // Main bars, then part by part its sub bars and hoops; (3.00)@150-1 = 20 - 1.
+    expectBars(rows, {{"40d+3.00", 3.88, "24", 24},
+                      {"40d+3.00", 3.52, "4", 4},
+                      {"(1.00+0.25)*2", 2.50, "(3.00)@150-1", 19},
+                      {"40d+3.00", 3.52, "4", 4},
+                      {"(0.75+0.25)*2", 2.00, "(3.00)@150-1", 19}});
+    EXPECT_TRUE(rows[2].F12.endsWith(QStringLiteral("普通ﾌｰﾌﾟ(1.00×0.25)@150")));
+    EXPECT_TRUE(rows[4].F12.endsWith(QStringLiteral("普通ﾌｰﾌﾟ(0.75×0.25)@150")));
+}
+
+TEST_F(WallColumnSheets, APartWithoutHeightEndsTheColumn)
+{
+    // The beam G9 over part 2 on the floor above is as deep as the storey: part 2 and
+    // everything after it stay out.
+    writeBeams(2, {{"G9", 125, 400, 125, 900, 200}});
+    writeBeamList(2, {{"G9", "0", "3000"}});
+    ASSERT_TRUE(ColumnCalc_Run().completed);
+    const QVector<qrt95::SheetRow> rows = sheet(1);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].F2, "(1.00*0.25)*3.00");
+    EXPECT_TRUE(rows[1].F2.isEmpty());
+    expectBars(rows, {{"40d+3.00", 3.88, "24", 24}, {"40d+3.00", 3.52, "4", 4}, {"(1.00+0.25)*2", 2.50, "(3.00)@150-1", 19}});
+}
+
+TEST_F(WallColumnSheets, WithoutBarEntriesOnlyThePartsConcreteAndFormwork)
+{
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
+    ASSERT_TRUE(ColumnCalc_Run().completed);
+    const QVector<qrt95::SheetRow> rows = sheet(1);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].F6, "(0.75+0.25+0.75)*3.00");
+    EXPECT_TRUE(rows[0].F14.isEmpty());
+    EXPECT_TRUE(rows[1].F14.isEmpty());
+}
+
+TEST_F(WallColumnSheets, APartNumberWithoutADrawnPartIsPassedOver)
+{
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
+    write("TogoCLUM01.d8e", {"1", "\"W1\",0,0,2,0,0,0,0", "7", "1", "7", "2,0,0,0,1000,0", "2,1000,0,0,1000,250",
+                             "2,1000,250,0,250,250", "2,250,250,0,250,1000", "2,250,1000,0,0,1000",
+                             "2,0,1000,0,0,250", "2,0,250,0,0,0"});
+    const ColumnRunResult run = ColumnCalc_Run();
+    ASSERT_TRUE(run.completed) << run.errorText.toStdString();
+    const QVector<qrt95::SheetRow> rows = sheet(1);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].F2, "(1.00*0.25)*3.00");
+}

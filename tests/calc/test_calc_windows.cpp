@@ -1,0 +1,215 @@
+// The calculation start panel and the column calculation window, driven by clicks.
+#include "calc/calc_windows_register.h"
+#include "calc/calcstart/calc_start_logic.h"
+#include "calc/frm_clm_keisan.h"
+#include "calc/frm_keisan_ifm.h"
+
+#include "colcalc/colcalc_fixture.h"
+#include "platform/core/vbpath.h"
+#include "platform/ui/screen.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/model/state/run_state.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/nav/calc_windows.h"
+#include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/nav/step_handover.h"
+
+#include <QCloseEvent>
+
+using namespace calc;
+using namespace colcalctest;
+
+namespace {
+
+class CalcWindows : public ColumnJob {
+protected:
+    void SetUp() override
+    {
+        vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+        vbui::Screen::setDpiOverride(96);
+        ColumnJob::SetUp();
+        vb::CreateDrive(QLatin1Char('C'));
+        vb::MkDir(QStringLiteral("C:\\ZURodiDoderuz"));
+        qrt95::runState().PrgDrive = QStringLiteral("C:");
+        qrt95::runState().PrgWorkFolder = QStringLiteral("C:\\ZURodiDoderuz\\");
+        qrt95::clearStepWindows();
+        qrt95::clearCalcWindows();
+        registerCalcWindows();
+        vbui::Forms::registerFactory(qrt95::kStartWindowName, [] { return new vbui::Form(qrt95::kStartWindowName); });
+        // The other calculation windows only note that they were shown.
+        for (int step : {19, 21})
+            qrt95::registerCalcWindow(step, [this, step] { shown << step; });
+    }
+    void TearDown() override
+    {
+        vbui::Forms::reset();
+        qrt95::clearStepWindows();
+        qrt95::clearCalcWindows();
+        vbui::Screen::setDpiOverride(0);
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+        ColumnJob::TearDown();
+    }
+
+    FrmKeisanIFM& openPanel(int16_t board, int16_t entry)
+    {
+        qrt95::runState().BoardWork = board;
+        qrt95::jobContext().EntryWork = entry;
+        qrt95::openStepWindow(board);
+        auto* p = dynamic_cast<FrmKeisanIFM*>(vbui::Forms::find(FrmKeisanIFM::kName));
+        EXPECT_TRUE(p && p->Visible());
+        return *p;
+    }
+
+    static void press(QWidget* w) { testsupport::click(w, QPoint(5, 5)); }
+    static bool startShown() { return vbui::Forms::find(qrt95::kStartWindowName) != nullptr; }
+
+    // Working copies of floors 00 and 26 of several kinds, and an automatic result.
+    static void writeSheets()
+    {
+        for (const char* key : {"KISO", "KCLM", "COLM", "BEAM", "STEP", "ZAT1"})
+            for (int f : {0, 26})
+                write(QStringLiteral("%1_CTG_LST%2.d8e").arg(key, nn(f)), {"x"});
+        write("COLM_CT01.d8e", {"x"});
+    }
+
+    QList<int> shown;
+};
+
+} // namespace
+
+TEST(CalcStartLogic, KindsDeletedByEntryMode)
+{
+    struct Case {
+        int16_t entry;
+        const char* keys;
+    } cases[] = {
+        {0, "KISO KBEM KSLB DOMA KWAL KCLM COLM BEAM SLAB WALL STEP"},
+        {19, "KISO KBEM KSLB DOMA KWAL KCLM COLM BEAM SLAB WALL STEP"},
+        {20, "COLM BEAM SLAB WALL STEP"},
+        {23, "WALL STEP"},
+        {24, "STEP"},
+        {25, ""},
+        {26, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CalcStart_KindKeys(c.entry).join(' '), c.keys) << c.entry;
+}
+
+TEST_F(CalcWindows, StartDeletesLaterWorkingCopiesAndRunsTheColumnCalculation)
+{
+    writeSheets();
+    writeColumns(1, {{"C1", 0, 0}});
+    writeList(1, {{"C1"}});
+    writeSettings();
+    FrmKeisanIFM& p = openPanel(20, 20);
+    EXPECT_EQ(p.Caption(), "zize 計算確認  工事名(テスト)");
+    EXPECT_FALSE(p.KosinALPicture->Visible());
+    press(p.comKeisan);
+
+    for (const char* gone : {"COLM_CTG_LST00.d8e", "COLM_CTG_LST26.d8e", "BEAM_CTG_LST26.d8e", "STEP_CTG_LST00.d8e"})
+        EXPECT_FALSE(exists(gone)) << gone;
+    for (const char* kept : {"KISO_CTG_LST00.d8e", "KCLM_CTG_LST26.d8e", "ZAT1_CTG_LST00.d8e"})
+        EXPECT_TRUE(exists(kept)) << kept;
+    // The column calculation ran (floors 1 and 2) and handed over to the beam calculation.
+    EXPECT_TRUE(exists("COLM_CTG_LST01.d8e"));
+    EXPECT_TRUE(exists("ClmZuNb02.d8e"));
+    EXPECT_EQ(read("COLM_CT01.d8e"), read("COLM_CTG_LST01.d8e"));
+    EXPECT_EQ(shown, QList<int>{21});
+    EXPECT_EQ(vbui::Forms::find(FrmKeisanIFM::kName), nullptr);
+    EXPECT_EQ(vbui::Forms::find(FrmCLMkeisan::kName), nullptr);
+    EXPECT_FALSE(exists("tytle.d8e"));   // a re-run leaves the progress alone
+}
+
+TEST_F(CalcWindows, AllCalculationsDeleteByTheOldEntryModeThenStartASequentialRun)
+{
+    writeSheets();
+    FrmKeisanIFM& p = openPanel(18, 21);
+    press(p.comKeisan);
+    EXPECT_TRUE(exists("COLM_CTG_LST00.d8e"));   // entry mode 21 spares the columns
+    EXPECT_FALSE(exists("BEAM_CTG_LST00.d8e"));
+    EXPECT_EQ(qrt95::jobContext().EntryWork, 0);
+    EXPECT_EQ(shown, QList<int>{19});
+}
+
+TEST_F(CalcWindows, CancelLeavesEveryFileAndReturnsToTheStartWindow)
+{
+    writeSheets();
+    FrmKeisanIFM& p = openPanel(20, 20);
+    press(p.comPRINTA);
+    EXPECT_TRUE(exists("COLM_CTG_LST00.d8e"));
+    EXPECT_EQ(qrt95::jobContext().EntryWork, 0);
+    EXPECT_TRUE(startShown());
+    EXPECT_EQ(vbui::Forms::find(FrmKeisanIFM::kName), nullptr);
+}
+
+TEST_F(CalcWindows, HistoryPanelKeepsOrDeletesTheKeyboardEditHistory)
+{
+    write("aKosin_1.d8e", {"x"});
+    FrmKeisanIFM& p0 = openPanel(20, 20);
+    EXPECT_FALSE(p0.KosinALPicture->Visible());   // "*Kosin" alone does not show the box
+    p0.Unload();
+
+    write("Kosin_COLM01.d8e", {"x"});
+    write("tytle.d8e", {"\"別名\",\"2026_01_01\",17,100"});
+    FrmKeisanIFM& p = openPanel(20, 20);
+    ASSERT_TRUE(p.KosinALPicture->Visible());
+    EXPECT_GE(p.KosinALPicture->Width(), p.Labelkosin->Left() + p.Labelkosin->Width());
+
+    testsupport::dialogs().answer(vbui::vbCancel);
+    press(p.ComKosinDataKill);
+    EXPECT_TRUE(exists("Kosin_COLM01.d8e"));
+    EXPECT_TRUE(p.KosinALPicture->Visible());
+    EXPECT_EQ(testsupport::dialogs().last().text, "№001 [別名] の更新履歴データを削除します。");
+
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbCancel);
+    press(p.ComKosinDataKill);
+    EXPECT_EQ(testsupport::dialogs().last().title, "データ更新履歴　削除確認！！");
+    EXPECT_TRUE(exists("Kosin_COLM01.d8e"));
+
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbOK);
+    press(p.ComKosinDataKill);
+    EXPECT_FALSE(exists("Kosin_COLM01.d8e"));
+    EXPECT_FALSE(exists("aKosin_1.d8e"));
+    EXPECT_FALSE(p.KosinALPicture->Visible());
+
+    write("Kosin_COLM01.d8e", {"x"});
+    p.Unload();
+    FrmKeisanIFM& q = openPanel(20, 20);
+    press(q.ComKosinDataKeep);
+    EXPECT_FALSE(q.KosinALPicture->Visible());
+    EXPECT_TRUE(exists("Kosin_COLM01.d8e"));
+}
+
+TEST_F(CalcWindows, ControlMenuCloseIsRefused)
+{
+    FrmKeisanIFM& p = openPanel(20, 20);
+    EXPECT_FALSE(p.close());
+    EXPECT_TRUE(p.isLoaded());
+}
+
+TEST_F(CalcWindows, ColumnWindowRunsASequentialRunAndReportsAMissingMark)
+{
+    setFloors(2, 3500);
+    writeColumns(1, {{"C1", 0, 0}});
+    writeList(1, {{"C1"}});
+    writeColumns(2, {{"C7", 0, 0}});
+    writeSettings();
+    qrt95::jobContext().EntryWork = 0;
+    testsupport::dialogs().answer(vbui::vbOK);
+    qrt95::openCalcWindow(20);
+    const testsupport::DialogRecord& box = testsupport::dialogs().last();
+    EXPECT_EQ(box.title, "柱名称エラー");
+    EXPECT_TRUE(box.text.startsWith("処理できない柱<C7>があります。"));
+    EXPECT_TRUE(exists("COLM_CT01.d8e"));
+    EXPECT_FALSE(exists("COLM_CT02.d8e"));
+    EXPECT_FALSE(exists("tytle.d8e"));
+    EXPECT_TRUE(startShown());
+    EXPECT_TRUE(shown.isEmpty());
+
+    writeList(2, {{"C7"}});
+    vbui::Forms::reset();
+    qrt95::openCalcWindow(20);
+    EXPECT_TRUE(exists("COLM_CT03.d8e"));
+    EXPECT_EQ(read("tytle.d8e"), "\"テスト\",\"2026_12_17\",19,150\r\n");
+    EXPECT_EQ(shown, QList<int>{21});
+}
