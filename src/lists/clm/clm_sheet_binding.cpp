@@ -47,8 +47,10 @@ vbui::Label* FrmSheetLabels::find(const QString& id, int index) const
     for (const auto& s : singles)
         if (id == QLatin1String(s.name))
             return s.label;
-    // cells the entry adds to the sheet (the joint type cells)
-    return qrt95::findControlAs<vbui::Label>(f, id.toLatin1().constData());
+    // labels the window names only on the sheet (the joint-hoop row heads)
+    if (QWidget* w = f.Picture2 ? f.Picture2->findChild<QWidget*>(id) : nullptr)
+        return dynamic_cast<vbui::Label*>(w);
+    return nullptr;
 }
 
 void FrmSheetLabels::setCaption(const QString& id, int index, const QString& text)
@@ -197,10 +199,55 @@ void FrmSheetWindow::setControlEnabled(const QString& name, bool enabled)
         c->setEnabled(enabled);
 }
 
+void selectionFromState(const lists::ClmListState& st, WcSelection& sel)
+{
+    sel.WcHoopSel = int16_t(st.HpSel);
+    sel.SelLeadX1 = st.HpPx;
+    sel.SelLeadY1 = st.HpPy;
+    sel.SelLeadX2 = st.HpLx;
+    sel.SelLeadY2 = st.HpLy;
+    sel.SelRubX = st.HpWx;
+    sel.SelRubY = st.HpWy;
+    sel.SelEdgeX1 = st.HpSx1;
+    sel.SelEdgeY1 = st.HpSy1;
+    sel.SelEdgeX2 = st.HpSx2;
+    sel.SelEdgeY2 = st.HpSy2;
+    sel.HoopLblW = st.HpLblW;
+    sel.HoopLblH = st.HpLblH;
+    sel.WcCornersSet = int16_t(st.WcBarsSet);
+    sel.WcShapesSet = int16_t(st.WcShapesSet);
+    sel.WcShapesSet2 = int16_t(st.WcShapesSet2);
+}
+
+void selectionToState(const WcSelection& sel, lists::ClmListState& st)
+{
+    st.HpSel = sel.WcHoopSel;
+    st.HpPx = sel.SelLeadX1;
+    st.HpPy = sel.SelLeadY1;
+    st.HpLx = sel.SelLeadX2;
+    st.HpLy = sel.SelLeadY2;
+    st.HpWx = sel.SelRubX;
+    st.HpWy = sel.SelRubY;
+    st.HpSx1 = sel.SelEdgeX1;
+    st.HpSy1 = sel.SelEdgeY1;
+    st.HpSx2 = sel.SelEdgeX2;
+    st.HpSy2 = sel.SelEdgeY2;
+    st.HpLblW = sel.HoopLblW;
+    st.HpLblH = sel.HoopLblH;
+    st.WcBarsSet = sel.WcCornersSet;
+    st.WcShapesSet = sel.WcShapesSet;
+    st.WcShapesSet2 = sel.WcShapesSet2;
+}
+
 void FrmSheetWindow::sheetClick(double x, double y)
 {
+    // the controller's handler reads and sets the selection in the window's state
+    selectionToState(env_.sel, f_.M.st);
     if (onSheetClick)
         onSheetClick(x, y);
+    else if (f_.Picture2 && f_.Picture2->onMouseDown)
+        f_.Picture2->onMouseDown(1, 0, x, y);
+    selectionFromState(f_.M.st, env_.sel);
 }
 
 void FrmSheetWindow::placeSheet(double left, double top, double width, double height)
@@ -228,7 +275,7 @@ void printedPageValues(ClmPage& page)
     page.PrtCardWidth = 260 * page.ListZuScale / 6;
 }
 
-ClmSheetBinding::ClmSheetBinding(lists::FrmCLMlist& f) : f_(f), labels_(f), window_(f)
+ClmSheetBinding::ClmSheetBinding(lists::FrmCLMlist& f) : f_(f), labels_(f), window_(f, env_)
 {
     env_.labels = &labels_;
     env_.window = &window_;
@@ -236,16 +283,21 @@ ClmSheetBinding::ClmSheetBinding(lists::FrmCLMlist& f) : f_(f), labels_(f), wind
 
 void ClmSheetBinding::refresh()
 {
-    const ClmSheetEnv kept = env_;
     env_.page = pageFromModel(f_.M, qrt95::jobSettings().KaiName(f_.M.st.CurKai), qrt95::jobContext().KojiMei);
     env_.barEntry = f_.barEntry();
-    env_.sel = kept.sel;
+    selectionFromState(f_.M.st, env_.sel);
+}
+
+void ClmSheetBinding::finish()
+{
+    selectionToState(env_.sel, f_.M.st);
 }
 
 void ClmSheetBinding::drawCard(int k, int32_t colour)
 {
     refresh();
     ClmCard_Draw(f_.M, k, env_, colour);
+    finish();
 }
 
 void ClmSheetBinding::printCard(int k)
@@ -253,18 +305,21 @@ void ClmSheetBinding::printCard(int k)
     refresh();
     printedPageValues(env_.page);
     ClmCard_Print(f_.M, k, env_);
+    finish();
 }
 
 void ClmSheetBinding::openSheet(int k)
 {
     refresh();
     ClmSheet_Open(f_.M, k, env_);
+    finish();
 }
 
 void ClmSheetBinding::redrawSheet()
 {
     refresh();
     ClmSheet_Redraw(f_.M, env_);
+    finish();
 }
 
 namespace {
@@ -286,27 +341,28 @@ void ClmSheetBinding::hoopShapeBegin()
 {
     refresh();
     onOpenMark(f_, [&](ClmFig& fig) { WcHoopShape_Begin(fig, env_); });
-    f_.M.st.WcBarsSet = env_.sel.WcCornersSet;
-    f_.M.st.WcShapesSet = env_.sel.WcShapesSet;
-    f_.M.st.WcShapesSet2 = env_.sel.WcShapesSet2;
+    finish();
 }
 
 void ClmSheetBinding::hoopLabelPlace(int s)
 {
     refresh();
     onOpenMark(f_, [&](ClmFig& fig) { WcHoopLabel_Place(fig, env_, s); });
+    finish();
 }
 
 void ClmSheetBinding::hoopLabelsShow()
 {
     refresh();
     onOpenMark(f_, [&](ClmFig& fig) { WcHoopLabels_Show(fig, env_); });
+    finish();
 }
 
 void ClmSheetBinding::hoopErase()
 {
     refresh();
     onOpenMark(f_, [&](ClmFig& fig) { WcHoop_Draw(fig, env_); });
+    finish();
 }
 
 void ClmSheetBinding::outlineRubber(int k)

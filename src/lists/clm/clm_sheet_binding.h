@@ -7,7 +7,10 @@
 
 #include <functional>
 
-namespace lists { class FrmCLMlist; }
+namespace lists {
+class FrmCLMlist;
+struct ClmListState;
+} // namespace lists
 namespace vbui { class Label; }
 
 namespace clm {
@@ -36,9 +39,13 @@ private:
     mutable PlainSheetLabels kept_{100, 300};
 };
 
+// The selected hoop segment as the drawings and as the window's controller hold it.
+void selectionFromState(const lists::ClmListState& st, WcSelection& sel);
+void selectionToState(const WcSelection& sel, lists::ClmListState& st);
+
 class FrmSheetWindow : public SheetWindow {
 public:
-    explicit FrmSheetWindow(lists::FrmCLMlist& f) : f_(f) {}
+    FrmSheetWindow(lists::FrmCLMlist& f, ClmSheetEnv& env) : f_(f), env_(env) {}
     QString itemName() const override;
     void setItemName(const QString& name) override;
     void showPrompt(const QString& text, int32_t backColour) override;
@@ -46,11 +53,12 @@ public:
     void setControlEnabled(const QString& name, bool enabled) override;
     void sheetClick(double x, double y) override;
     void placeSheet(double left, double top, double width, double height) override;
-    // The window's click handler of the detail sheet (set by the sheet mouse).
+    // The window's click handler of the detail sheet; unset, the sheet's MouseDown gets the click.
     std::function<void(double, double)> onSheetClick;
 
 private:
     lists::FrmCLMlist& f_;
+    ClmSheetEnv& env_;
 };
 
 // The printed page's card and band measures, from the printer's "ＭＳ 明朝".
@@ -78,9 +86,10 @@ public:
 private:
     void refresh();
     lists::FrmCLMlist& f_;
+    void finish();
+    ClmSheetEnv env_;
     FrmSheetLabels labels_;
     FrmSheetWindow window_;
-    ClmSheetEnv env_;
     RubberOutline rubber_;
 };
 

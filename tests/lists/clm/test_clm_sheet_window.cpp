@@ -108,6 +108,14 @@ TEST_F(ClmSheetWindowTest, WallSheetDerivesCornerGroups)
     EXPECT_EQ(w->M.st.ItemName, QStringLiteral("フープ筋形状指定"));
     EXPECT_FALSE(w->ComListClose->isVisible());
     EXPECT_EQ(w->M.st.WcBarsSet, 1);
+    // the automatic choice of segment 1 hands its selection to the window's state
+    b.hoopLabelPlace(1);
+    EXPECT_EQ(w->M.st.HpSel, 1);
+    EXPECT_NE(w->M.st.HpPy, 0);
+    EXPECT_FLOAT_EQ(w->M.st.HpSy1, w->M.st.HpSy2) << "the baseline runs along the arm";
+    EXPECT_EQ(w->M.st.ItemName, QStringLiteral("壁柱フープ副筋表示位置"));
+    w->M.st.HpSel = 0;
+    w->M.st.HpPx = w->M.st.HpPy = 0;
 
     // shapes chosen and labels placed: each hoop in its shape with its five labels
     clm::ClmFig fig = clm::figFromModel(w->M, k);

@@ -98,6 +98,9 @@ TEST_F(ClmPageWindowTest, PreviousFloorCopyThenCloseTurnsTheCardOlive)
     w->ClmSheet_Open(1);
     EXPECT_FALSE(w->mnuToJyokai->Enabled());
     ASSERT_TRUE(w->ComMaeListCopy->isVisible());
+    // the sheet's buttons stand inside the sheet as it is sized for the mark
+    for (QWidget* b : std::initializer_list<QWidget*>{w->ComListClose, w->ComListCopy, w->ComMaeListCopy})
+        EXPECT_TRUE(w->Picture2->rect().contains(b->geometry())) << b->geometry().x() << "," << b->geometry().y();
     testsupport::click(w->ComMaeListCopy, QPoint(3, 3));
     EXPECT_FALSE(w->ComMaeListCopy->isVisible());
     EXPECT_EQ(w->M.mark(1).SKhon, "12");

@@ -24,6 +24,7 @@ TEST(ClmListJoints, HoopTextsSplitAsEveryReaderReadsThem)
         {"13", "100", "", {"13", "100", "13", "150", "13", "150"}},
         {"13", "100", "1.0", {"13", "100", "13", "100", "13", "100"}},
         {"13", "", "1.5", {"13", "", "13", "", "13", ""}},
+        {"13", "100", "2.0", {"13", "100", "13", "", "13", ""}},
     };
     for (const Case& c : cases) {
         const ClmHoopValues v = ClmHoop_Split(QString::fromUtf8(c.item13), QString::fromUtf8(c.item14), c.ritu);

@@ -59,11 +59,10 @@ ClmHoopValues ClmHoop_Split(const QString& item13, const QString& item14, const 
     v.HPkan = item14;
     v.TopHPkei = item13;
     v.BotHPkei = item13;
-    if (hoopRitu == QStringLiteral("1.0")) {
+    if (hoopRitu == QStringLiteral("1.0"))
         v.TopHPkan = item14;
-    } else if (!item14.isEmpty()) {
+    else if ((hoopRitu.isEmpty() || hoopRitu == QStringLiteral("1.5")) && !item14.isEmpty())
         v.TopHPkan = vb::NumText(1.5 * LeadNum(item14));
-    }
     v.BotHPkan = v.TopHPkan;
     return v;
 }

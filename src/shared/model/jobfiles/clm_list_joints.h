@@ -20,7 +20,8 @@ struct ClmHoopValues {
 // the markers, so diameters of any length come back as written; a spacing part becomes
 // the text of its leading number (with its "普"); an empty part stays empty. An older
 // item 13 without "T" gives the joints the main diameter and, from the job's joint-hoop
-// factor hoopRitu (empty counts as "1.5"), the main spacing or 1.5 times it.
+// factor hoopRitu (empty counts as "1.5"), the main spacing or 1.5 times it; another factor
+// leaves the joint spacings empty.
 ClmHoopValues ClmHoop_Split(const QString& item13, const QString& item14, const QString& hoopRitu);
 
 // The diamond counts inside a diamond type "V diaVH H"; both empty for other types.
