@@ -71,6 +71,8 @@ void caption(vbui::Surface& s, const ClmFig& m, const ClmPage& page, int32_t col
 
 void sheetDimensions(ClmFig& m, const ClmPage& page)
 {
+    if (m.EdgeSu < 1)
+        return;
     const float d = 200 - (page.CardWidth - 1000 * sectionWidth(m)) / 2;
     vb::Array1<float> o1(kFigEdgeMax), o2(kFigEdgeMax), o3(kFigEdgeMax), o4(kFigEdgeMax), o5(kFigEdgeMax);
     qrt95::Polygon_Offset(1, m.EdgeSu, d, kPalNavy, 0, m.X1, m.Y1, m.R, m.X2, m.Y2, o1, o2, o3, o4, o5);
@@ -169,6 +171,8 @@ QVector<FigLine> plusDiamondTies(const ClmFig& m)
 
 QVector<FigLine> crossDiamondTies(const ClmFig& m)
 {
+    if (m.EdgeSu < 1)
+        return {};
     float xmin = 1000000, xmax = -1000000, ymin = 1000000, ymax = -1000000;
     qrt95::Bounds_MinMax(1, m.EdgeSu, m.X1, m.Y1, xmin, xmax, ymin, ymax);
     return {{xmin, ymin, xmax, ymax}, {xmin, ymax, xmax, ymin}};

@@ -44,6 +44,8 @@ void printCountLegs(ClmFig& m, const QString& v, const QString& h)
 
 void printDimensions(ClmFig& m, const ClmPage& page)
 {
+    if (m.EdgeSu < 1)
+        return;
     vbui::Surface& pr = qrt95::Canvas_Printer();
     const float d = 200 - (page.CardWidth - 1000 * sectionWidth(m)) / 2;
     vb::Array1<float> o1(kFigEdgeMax), o2(kFigEdgeMax), o3(kFigEdgeMax), o4(kFigEdgeMax), o5(kFigEdgeMax);

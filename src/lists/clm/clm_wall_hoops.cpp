@@ -104,116 +104,139 @@ void GetKxKy(int16_t, float PCxs1, float PCys1, float PCr1, float PCxe1, float P
     }
 }
 
+namespace {
+
+// The first hoop-outline edge of the segment that crosses an edge of any segment's polygon; 0 none.
+int crossingEdge(const ClmFig& m, const HoopOutline& o)
+{
+    for (int k = 1; k <= std::min<int>(4, o.n); ++k) {
+        const qrt95::LineArc a = o.edge(k);
+        for (int c = 1; c <= m.SegSu; ++c) {
+            const int qc = m.PartNo(c, 1);
+            for (int b = 1; b <= std::min<int>(4, m.PartEdgeSu(qc)); ++b) {
+                const qrt95::LineArc pe = m.partEdge(qc, b);
+                int16_t count = 0;
+                float x = 0, y = 0;
+                try {
+                    qrt95::Element_Intersect(a.x1, a.y1, 1, count, x, y, a.x1, a.y1, 0, a.x2, a.y2, pe.x1, pe.y1, 0,
+                                             pe.x2, pe.y2);
+                } catch (...) {
+                    count = 0;
+                }
+                if (count > 0)
+                    return k;
+            }
+        }
+    }
+    return 0;
+}
+
+// Selects segment s with hoop-outline edge k as its baseline; the leader starts on k or on its
+// opposite edge, whichever side of the part lies farther from the sheet's centre.
+void selectBySide(ClmFig& m, ClmSheetEnv& env, int s, const HoopOutline& o, int k)
+{
+    const int q = m.PartNo(s, 1);
+    const int j = k > 2 ? k - 2 : k + 2;
+    const qrt95::LineArc ek = m.partEdge(q, k), ej = m.partEdge(q, j);
+    int16_t chosen = 0;
+    float kx = 0, ky = 0;
+    GetKxKy(int16_t(q), ek.x1, ek.y1, ek.R, ek.x2, ek.y2, ej.x1, ej.y1, ej.R, ej.x2, ej.y2, chosen, kx, ky);
+    const qrt95::LineArc side = o.edge(chosen == 1 ? k : j);
+    float lx = 0, ly = 0;
+    int16_t err = 0;
+    qrt95::Point_FootOnElement(kx, ky, side.x1, side.y1, 0, side.x2, side.y2, lx, ly, err);
+    if (!onStraight(lx, ly, side))
+        midpoint(side, lx, ly);
+    WcSelection& sel = env.sel;
+    sel.WcHoopSel = int16_t(s);
+    const qrt95::LineArc base = o.edge(k);
+    sel.SelEdgeX1 = base.x1;
+    sel.SelEdgeY1 = base.y1;
+    sel.SelEdgeX2 = base.x2;
+    sel.SelEdgeY2 = base.y2;
+    if (!m.segs.value(s - 1).WcHPkj.isEmpty()) {
+        WcHoop_Draw(m, env);
+        sel.SelLeadX1 = sel.SelLeadY1 = sel.SelRubX = sel.SelRubY = 0;
+    }
+    qrt95::Rubber_Draw_List(qrt95::kKindArc, lx, ly, 10, 0, 360, kPalOlive, 0);
+    sel.SelLeadX1 = lx;
+    sel.SelLeadY1 = ly;
+    if (env.labels) {
+        SheetLabels& L = *env.labels;
+        L.setCaption(kLblKei, s, QStringLiteral("D\?\?-"));
+        L.setCaption(kLblKan, s, QStringLiteral("@\?\??"));
+        L.setCaption(kLblHon, s, QStringLiteral("\?\?-"));
+        L.setCaption(kLblHkei, s, QStringLiteral("D\?\?"));
+        sel.HoopLblW = float(L.width(kLblKan, s) + L.width(kLblKei, s));
+        sel.HoopLblH = float(3 * L.height(kLblKei, s));
+    }
+    if (env.window) {
+        env.window->setItemName(kItemLabelPlace);
+        env.window->showPrompt(QStringLiteral(" フープ筋・副筋のラベル表示位置を指示して下さい"), kPalLightGrey);
+    }
+}
+
+// Without a crossing: the foot, on the nearest hoop-outline edge, of the middle of the longest
+// outline edge that runs along segment s and along no other segment. False when there is none.
+bool ownEdgePoint(ClmFig& m, int s, float& px, float& py)
+{
+    const int q = m.PartNo(s, 1);
+    int best = 0;
+    double bestLen = -1;
+    for (int e = 1; e <= m.EdgeSu; ++e) {
+        const qrt95::LineArc oe = m.edge(e);
+        const double len = length(oe);
+        if (len <= 100)
+            continue;
+        float mx = 0, my = 0;
+        midpoint(oe, mx, my);
+        if (!insidePart(m, q, mx, my))
+            continue;
+        bool other = false;
+        for (int c = 1; c <= m.SegSu; ++c)
+            other = other || (c != s && insidePart(m, m.PartNo(c, 1), mx, my));
+        if (!other && len > bestLen) {
+            best = e;
+            bestLen = len;
+        }
+    }
+    if (best == 0)
+        return false;
+    float qx = 0, qy = 0;
+    midpoint(m.edge(best), qx, qy);
+    const HoopOutline o = hoopOutline(m, s, kPalBlack);
+    int nearest = 1;
+    float dmin = 0;
+    for (int e = 1; e <= o.n; ++e) {
+        float d = 0;
+        int16_t st = 0;
+        qrt95::Dist_PointElement(qx, qy, o.x1(e), o.y1(e), 0, o.x2(e), o.y2(e), d, st);
+        if (e == 1 || d < dmin) {
+            dmin = d;
+            nearest = e;
+        }
+    }
+    int16_t err = 0;
+    qrt95::Point_FootOnElement(qx, qy, o.x1(nearest), o.y1(nearest), 0, o.x2(nearest), o.y2(nearest), px, py, err);
+    return true;
+}
+
+} // namespace
+
 void WcHoopLabel_Place(ClmFig& m, ClmSheetEnv& env, int s)
 {
     if (s < 1 || s > m.SegSu)
         return;
-    const int q = m.PartNo(s, 1);
     const HoopOutline o = hoopOutline(m, s, kPalLime);
     float px = 0, py = 0;
     if (m.SegSu < 2) {
         const int e = length(o.edge(2)) > length(o.edge(1)) ? 2 : 1;
         midpoint(o.edge(e), px, py);
-    } else {
-        int k = 0;
-        for (int kk = 1; kk <= std::min<int>(4, o.n) && k == 0; ++kk) {
-            for (int c = 1; c <= m.SegSu && k == 0; ++c) {
-                const int qc = m.PartNo(c, 1);
-                for (int b = 1; b <= std::min<int>(4, m.PartEdgeSu(qc)) && k == 0; ++b) {
-                    int16_t count = 0;
-                    float x = 0, y = 0;
-                    const qrt95::LineArc a = o.edge(kk), pe = m.partEdge(qc, b);
-                    try {
-                        qrt95::Element_Intersect(a.x1, a.y1, 1, count, x, y, a.x1, a.y1, 0, a.x2, a.y2, pe.x1, pe.y1, 0,
-                                                 pe.x2, pe.y2);
-                    } catch (...) {
-                        count = 0;
-                    }
-                    if (count > 0)
-                        k = kk;
-                }
-            }
-        }
-        if (k > 0) {
-            const int j = k > 2 ? k - 2 : k + 2;
-            const qrt95::LineArc ek = m.partEdge(q, k), ej = m.partEdge(q, j);
-            int16_t chosen = 0;
-            float kx = 0, ky = 0;
-            GetKxKy(int16_t(q), ek.x1, ek.y1, ek.R, ek.x2, ek.y2, ej.x1, ej.y1, ej.R, ej.x2, ej.y2, chosen, kx, ky);
-            const qrt95::LineArc side = o.edge(chosen == 1 ? k : j);
-            float lx = 0, ly = 0;
-            int16_t err = 0;
-            qrt95::Point_FootOnElement(kx, ky, side.x1, side.y1, 0, side.x2, side.y2, lx, ly, err);
-            if (!onStraight(lx, ly, side))
-                midpoint(side, lx, ly);
-            WcSelection& sel = env.sel;
-            sel.WcHoopSel = int16_t(s);
-            const qrt95::LineArc base = o.edge(k);
-            sel.SelEdgeX1 = base.x1;
-            sel.SelEdgeY1 = base.y1;
-            sel.SelEdgeX2 = base.x2;
-            sel.SelEdgeY2 = base.y2;
-            if (!m.segs.value(s - 1).WcHPkj.isEmpty()) {
-                WcHoop_Draw(m, env);
-                sel.SelLeadX1 = sel.SelLeadY1 = sel.SelRubX = sel.SelRubY = 0;
-            }
-            qrt95::Rubber_Draw_List(qrt95::kKindArc, lx, ly, 10, 0, 360, kPalOlive, 0);
-            sel.SelLeadX1 = lx;
-            sel.SelLeadY1 = ly;
-            if (env.labels) {
-                SheetLabels& L = *env.labels;
-                L.setCaption(kLblKei, s, QStringLiteral("D\?\?-"));
-                L.setCaption(kLblKan, s, QStringLiteral("@\?\??"));
-                L.setCaption(kLblHon, s, QStringLiteral("\?\?-"));
-                L.setCaption(kLblHkei, s, QStringLiteral("D\?\?"));
-                sel.HoopLblW = float(L.width(kLblKan, s) + L.width(kLblKei, s));
-                sel.HoopLblH = float(3 * L.height(kLblKei, s));
-            }
-            if (env.window) {
-                env.window->setItemName(kItemLabelPlace);
-                env.window->showPrompt(QStringLiteral(" フープ筋・副筋のラベル表示位置を指示して下さい"), kPalLightGrey);
-            }
-            return;
-        }
-        // no crossing: the longest outline edge running along this part alone
-        int best = 0;
-        double bestLen = -1;
-        for (int e = 1; e <= m.EdgeSu; ++e) {
-            const qrt95::LineArc oe = m.edge(e);
-            const double len = length(oe);
-            if (len <= 100)
-                continue;
-            float mx = 0, my = 0;
-            midpoint(oe, mx, my);
-            if (!insidePart(m, q, mx, my))
-                continue;
-            bool other = false;
-            for (int c = 1; c <= m.SegSu; ++c)
-                other = other || (c != s && insidePart(m, m.PartNo(c, 1), mx, my));
-            if (!other && len > bestLen) {
-                best = e;
-                bestLen = len;
-            }
-        }
-        if (best == 0)
-            return;
-        float qx = 0, qy = 0;
-        midpoint(m.edge(best), qx, qy);
-        const HoopOutline o2 = hoopOutline(m, s, kPalBlack);
-        int nearest = 1;
-        float dmin = 0;
-        for (int e = 1; e <= o2.n; ++e) {
-            float d = 0;
-            int16_t st = 0;
-            qrt95::Dist_PointElement(qx, qy, o2.x1(e), o2.y1(e), 0, o2.x2(e), o2.y2(e), d, st);
-            if (e == 1 || d < dmin) {
-                dmin = d;
-                nearest = e;
-            }
-        }
-        int16_t err = 0;
-        qrt95::Point_FootOnElement(qx, qy, o2.x1(nearest), o2.y1(nearest), 0, o2.x2(nearest), o2.y2(nearest), px, py,
-                                   err);
+    } else if (const int k = crossingEdge(m, o); k > 0) {
+        selectBySide(m, env, s, o, k);
+        return;
+    } else if (!ownEdgePoint(m, s, px, py)) {
+        return;
     }
     if (env.window)
         env.window->sheetClick(px, py);

@@ -193,6 +193,23 @@ TEST(ClmFigure, OtherKindsDrawNothing)
     }
 }
 
+TEST(ClmFigure, MarkWithoutOutlineDrawsOnlyItsCaption)
+{
+    SheetRig rig;
+    rig.p2Visible = true;
+    ClmFig f;
+    f.Mark = 1;
+    f.ClmName = QStringLiteral("C7");
+    f.HPtyp = QStringLiteral("通常");
+    f.DHPtyp = QStringLiteral("*");
+    f.VhoopHon = f.HhoopHon = QStringLiteral("2");
+    ClmFigure_Draw(f, rig.env, kPalOlive);
+    ClmFigure_Print(f, rig.env, 0);
+    EXPECT_TRUE(linesOf(rig.page(), kPalGreen).isEmpty());
+    EXPECT_TRUE(linesOf(rig.paper(), kPalGrey).isEmpty());
+    EXPECT_TRUE(rig.page().texts().contains(QStringLiteral("通常ﾌｰﾌﾟ")));
+}
+
 TEST(ClmFigurePrint, PlainHoopCaptionAndDimensions)
 {
     SheetRig rig;
