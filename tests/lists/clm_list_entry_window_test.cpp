@@ -5,6 +5,7 @@
 #include "lists/clm/clm_list_entry_window.h"
 #include "lists/clm/clm_list_file.h"
 #include "lists/clm/clm_list_gather.h"
+#include "shared/ui/forms/form_state.h"
 #include "platform/core/vb_runtime.h"
 
 #include <QCoreApplication>
@@ -619,4 +620,40 @@ TEST_F(ClmEntryWindowTest, JointHoopsOfOrdinaryBarsUnderHighStrengthHoops)
     testsupport::click(w->LblCvSKhon, QPoint(3, 3));
     type("16\r");
     EXPECT_EQ(mark(1).TopHPkan, "150");
+}
+
+TEST_F(ClmEntryWindowTest, OpenEntryHistoryAndTheDiamondPickerFromItsDiameterCell)
+{
+    ordinaryFloor(1, 1);
+    open();
+    clickCard(1);
+    ASSERT_EQ(item(), "主筋本数");
+    // another cell does not open while the calculator is up
+    ASSERT_TRUE(w->LblCvSKkei->isVisible());
+    testsupport::click(w->LblCvSKkei, QPoint(3, 3));
+    EXPECT_EQ(item(), "主筋本数");
+    type("12\r25\r0\r0\r0\r13\r100\r");
+    // the entries went to the history of the entry box; choosing one makes it the entry
+    ASSERT_GE(w->CalcDspCombo->ListCount(), 3);
+    EXPECT_EQ(w->CalcDspCombo->List(0), "100");
+    w->CalcDspCombo->setListIndex(w->CalcDspCombo->ListCount() - 1);
+    EXPECT_EQ(qrt95::formState().CalcText, "12");
+
+    // no diamond hoops, then the diamond diameter cell: the picker instead of the entry
+    ASSERT_EQ(item(), "ダイヤフープ筋径");
+    qrt95::formState().CalcText.clear();
+    type("0\r");
+    EXPECT_EQ(mark(1).DHPtyp, "0");
+    EXPECT_EQ(mark(1).DHPkan, "0");
+    EXPECT_EQ(w->M.comp.get(1, 1), 2);
+    testsupport::click(w->LblCvDHPkei, QPoint(3, 3));
+    EXPECT_TRUE(mark(1).DHPkei.isEmpty());
+    ASSERT_TRUE(w->Picture3->isVisible());
+    EXPECT_EQ(prompt(), " ダイヤフープ筋のタイプを指示して下さい");
+    testsupport::click(w->LblXdiaHoop, QPoint(3, 3));
+    EXPECT_EQ(mark(1).DHPtyp, "*");
+    EXPECT_FALSE(w->Picture3->isVisible());
+    EXPECT_EQ(item(), "ダイヤフープ筋径");   // the diameter is empty now
+    type("10\r");
+    EXPECT_EQ(mark(1).DHPkei, "10");
 }

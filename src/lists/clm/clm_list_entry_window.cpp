@@ -144,8 +144,7 @@ void ClmEntry::CalcCom_Click(int index)
         CalcEnter();
         return;
     }
-    QString mae = qrt95::formState().CalcMaeText;
-    if (!qrt95::CalcKey_Apply(index, calcText(), mae))
+    if (!qrt95::CalcKey_Apply(index, calcText(), qrt95::formState().CalcMaeText))
         return;
     showEntry();
 }
