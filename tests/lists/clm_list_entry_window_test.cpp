@@ -657,3 +657,26 @@ TEST_F(ClmEntryWindowTest, OpenEntryHistoryAndTheDiamondPickerFromItsDiameterCel
     type("10\r");
     EXPECT_EQ(mark(1).DHPkei, "10");
 }
+
+TEST_F(WallEntryWindowTest, LayoutEndedWhileAColumnIsPickedKeepsItsPlace)
+{
+    open();
+    const float ofsX = mark(1).LayOfsX, figX = mark(1).FigX;
+    w->mnuWClayOut->click();
+    // a move with nothing picked changes nothing
+    testsupport::moveTo(*w->Picture1, mark(1).CardCx + 900, mark(1).CardCy);
+    EXPECT_EQ(prompt(), "レイアウトする壁柱を指示して下さい。");
+    EXPECT_TRUE(w->M.st.LayRb.empty());
+    const qrt95::LineArc first = mark(1).Card.at(0);
+    testsupport::clickAt(*w->Picture1, first.x1 + 50, first.y1 + 50);
+    ASSERT_EQ(w->M.st.LayMark, 1);
+    testsupport::moveTo(*w->Picture1, mark(1).CardCx + 900, mark(1).CardCy);
+    testsupport::click(w->ComWCLayOut, QPoint(3, 3));
+    EXPECT_EQ(w->M.st.LayMark, 0);
+    EXPECT_EQ(mark(1).LayOfsX, ofsX);
+    EXPECT_EQ(mark(1).FigX, figX);
+    EXPECT_EQ(prompt(), " リスト入力する柱の中央付近をクリックして下さい ");
+    // clicks open sheets again
+    clickCard(1);
+    EXPECT_TRUE(w->Picture2->isVisible());
+}
