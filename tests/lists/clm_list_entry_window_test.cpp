@@ -680,3 +680,29 @@ TEST_F(WallEntryWindowTest, LayoutEndedWhileAColumnIsPickedKeepsItsPlace)
     clickCard(1);
     EXPECT_TRUE(w->Picture2->isVisible());
 }
+
+TEST_F(WallEntryWindowTest, CopyWaitsForACardOfTheSameKind)
+{
+    writeColumnFiles(1, {rect(5000, 0, 2000, 200), rect(4100, 600, 200, 1000)},
+                     {{"W1", 0, 5000, 0, {1, 2},
+                       polygon({{4000, -100}, {6000, -100}, {6000, 100}, {4200, 100}, {4200, 1100}, {4000, 1100}})},
+                      {"C1", 0, 0, 0, {}, rect(0, 0, 600, 600)}});
+    open();
+    ASSERT_EQ(w->M.ClmSu(), 2);
+    ASSERT_EQ(mark(2).ClmName, wallName);
+    clickCard(2);
+    restOfCornerBars("4", "16");
+    testsupport::click(w->ComListClose, QPoint(3, 3));
+    ASSERT_FALSE(w->Picture2->isVisible());
+    clickCard(2);
+    testsupport::click(w->ComListCopy, QPoint(3, 3));
+    ASSERT_EQ(prompt(), " コピーするデータ画面をクリックして下さい ");
+    clickCard(1);   // an ordinary column: not a source for a wall column
+    EXPECT_FALSE(w->Picture2->isVisible());
+    EXPECT_EQ(prompt(), " コピーするデータ画面をクリックして下さい ");
+    clickCard(2);   // itself: its values stay, its hoop shapes are to be given anew
+    EXPECT_TRUE(w->Picture2->isVisible());
+    EXPECT_EQ(mark(2).sk(1).WcSKhon, "4");
+    EXPECT_EQ(mark(2).sk(1).WcSKkei, "16");
+    EXPECT_EQ(item(), "フープ筋形状指定");
+}
