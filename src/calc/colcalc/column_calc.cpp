@@ -3,14 +3,18 @@
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/rebar/lap_joints.h"
 
+#include <algorithm>
+
 using namespace qrt95;
 
 namespace calc {
 
 void ColumnRows::clear()
 {
-    for (CalcRow& r : row)
-        r = CalcRow{};
+    // rows are only written through at(), so rows above `touched` are still empty
+    for (int r = 1; r <= touched; ++r)
+        row[size_t(r)] = CalcRow{};
+    touched = 0;
     concCount = formCount = barCount = fourthCount = 0;
 }
 
@@ -19,16 +23,25 @@ int16_t ColumnRows::count() const
     return std::max({concCount, formCount, barCount, fourthCount});
 }
 
-QString& ColumnRows::at(int r, int col)
+namespace {
+void checkCell(int r, int col)
 {
     if (r < 1 || r > kColumnRows || col < 1 || col > kCalcColumns)
         throw ColumnRowsFull();
+}
+} // namespace
+
+QString& ColumnRows::at(int r, int col)
+{
+    checkCell(r, col);
+    touched = std::max(touched, int16_t(r));
     return row[size_t(r)].col(col);
 }
 
 const QString& ColumnRows::at(int r, int col) const
 {
-    return const_cast<ColumnRows*>(this)->at(r, col);
+    checkCell(r, col);
+    return row[size_t(r)].col(col);
 }
 
 namespace {

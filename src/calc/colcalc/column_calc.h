@@ -33,7 +33,8 @@ enum ColumnRowCol {
 
 // The rows of the current column. Row k of every family stands in the same row k.
 struct ColumnRows {
-    std::array<qrt95::CalcRow, kColumnRows + 1> row{};   // rows 1 .. 64
+    std::array<qrt95::CalcRow, kColumnRows + 1> row{};   // rows 1 .. 64; write them through at()
+    int16_t touched = 0;      // highest row written through at()
     int16_t concCount = 0;    // rows of columns 1 and 2
     int16_t formCount = 0;    // rows of column 3
     int16_t barCount = 0;     // rows of columns 4 to 8
@@ -145,6 +146,12 @@ struct ColumnCalcCanvas {
     qrt95::CalcMarks* marks = nullptr;   // nothing drawn without one
     qrt95::PlanLabelSink label;
 };
+
+// Calculates every column of the loaded floor into the table of column types; `written`
+// stands for a complete table here. A column name without a list mark stops the floor.
+ColumnFloorResult ColumnFloor_Types(const ColumnCalcInput& in, qrt95::JobSettings& settings,
+                                    const ColumnCalcCanvas& canvas, const ColumnRowBuilders& builders,
+                                    qrt95::CalcRowGroups& groups);
 
 // Calculates every column of the loaded floor and writes "COLM_CT", "COLM_CTG_LST" and
 // "ClmZuNb" of the floor. A column name without a list mark stops the floor before any

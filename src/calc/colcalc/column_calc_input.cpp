@@ -2,9 +2,11 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/number_text.h"
+#include "shared/model/geom/geom_arc.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/state/job_context.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace qrt95;
@@ -43,12 +45,25 @@ void readColumns(ColumnSet& set, int16_t floor)
 {
     PartTogoClum_Read(floor, set.partCount, set.parts, set.count, set.columns);
     WallColumnKey_Apply(set);
+    set.prepare();
+}
+
+// Box around two side lines.
+std::vector<OutlineBox> sideBoxes(int count, const ElementLines& a, const ElementLines& b)
+{
+    std::vector<OutlineBox> boxes(size_t(std::max(count, 0)) + 1);
+    for (int i = 1; i <= count; ++i) {
+        boxes[size_t(i)].add(a.at(i));
+        boxes[size_t(i)].add(b.at(i));
+    }
+    return boxes;
 }
 
 void readList(ClmListSet& set, int16_t floor)
 {
     set.count = 0;
     ClmList_Read(floor, set.count, set.a);
+    set.prepare();
 }
 
 } // namespace
@@ -61,12 +76,36 @@ void ColumnSet::clear()
     columns.ReDim(kColumnParts, kColumnOutlineEdges, kColumnPartNumbers);
 }
 
+void ColumnSet::prepare()
+{
+    boxes = Outline_Boxes(count, columns.EdgeCount, columns.X1, columns.Y1, &columns.R, columns.X2, columns.Y2);
+}
+
 void ClmListSet::clear()
 {
     count = 0;
+    firstMark.clear();
     a.ReDim(kClmListMarks, kClmListLines);
     for (auto* v : {&HeadHoopDia, &HeadHoopPitch, &FootHoopDia, &FootHoopPitch})
         v->ReDim(kClmListMarks);
+}
+
+void ClmListSet::prepare()
+{
+    firstMark.clear();
+    for (int m = count; m >= 1; --m)
+        firstMark.insert(a.Name(m), m);
+}
+
+int ClmListSet::find(const QString& name) const
+{
+    if (firstMark.isEmpty()) {
+        for (int m = 1; m <= count; ++m)
+            if (a.Name(m) == name)
+                return m;
+        return 0;
+    }
+    return firstMark.value(name, 0);
 }
 
 QString ClmListSet::item(int mark, int item) const
@@ -107,6 +146,13 @@ void BeamSet::gatherLines()
         sideA.set(i, rec(i).Line2);
         sideB.set(i, rec(i).Line3);
     }
+    boxes = sideBoxes(count, sideA, sideB);
+    ends.assign(size_t(std::max<int>(count, 0)) + 1, {});
+    for (int i = 1; i <= count; ++i) {
+        const LineArc e = axis.at(i);
+        std::array<float, 4>& p = ends[size_t(i)];
+        ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, p[0], p[1], p[2], p[3]);
+    }
 }
 
 void AreaSet::clear()
@@ -114,6 +160,12 @@ void AreaSet::clear()
     count = 0;
     a.ReDim(kAreaRegions, kAreaEdges);
 }
+
+void AreaSet::prepare() { boxes = Outline_Boxes(count, a.EdgeCount, a.X1, a.Y1, &a.R, a.X2, a.Y2); }
+
+void FootingSet::prepare() { boxes = Outline_Boxes(count, a.EdgeCount, a.X1, a.Y1, nullptr, a.X2, a.Y2); }
+
+void MatSet::prepare() { boxes = Outline_Boxes(count, a.EdgeCount, a.X1, a.Y1, &a.R, a.X2, a.Y2); }
 
 void FootingSet::clear()
 {
@@ -136,6 +188,7 @@ void StripFootingSet::gatherLines()
         sideA.set(i, {a.Value12(i), a.Value13(i), a.Value14(i), a.Value15(i), a.Value16(i)});
         sideB.set(i, {a.Value17(i), a.Value18(i), a.Value19(i), a.Value20(i), a.Value21(i)});
     }
+    boxes = sideBoxes(count, sideA, sideB);
 }
 
 void MatSet::clear()
@@ -150,7 +203,7 @@ void ColumnCalcInput::clear()
 {
     for (ColumnSet* s : {&columnsAbove, &columns, &columnsBelow})
         s->clear();
-    for (ClmListSet* s : {&listAbove, &list, &listBelow})
+    for (ClmListSet* s : {&listAbove, &list, &listBelow, &listAsRead})
         s->clear();
     beamListThis.clear();
     beamListAbove.clear();
@@ -214,49 +267,92 @@ void ClmList_JointHoops(ClmListSet& list, QString& hoopRitu)
     }
 }
 
+namespace {
+
+// Moves the sets of floors f and f - 1 one floor down from an input that holds floor f - 1.
+void takeOverFloor(ColumnCalcInput& in)
+{
+    std::swap(in.columnsBelow, in.columns);
+    std::swap(in.columns, in.columnsAbove);
+    in.columnsAbove.clear();
+    std::swap(in.listBelow, in.listAsRead);
+    std::swap(in.listAsRead, in.listAbove);
+    in.listAbove.clear();
+    std::swap(in.beamListThis, in.beamListAbove);
+    in.beamListAbove.clear();
+    std::swap(in.areas, in.areasAbove);
+    in.areasAbove.clear();
+    std::swap(in.beams, in.beamsAbove);
+    in.beamsAbove.clear();
+    in.footings.clear();
+    in.stripFootings.clear();
+    in.mats.clear();
+}
+
+} // namespace
+
 void ColumnCalcInput_Read(ColumnCalcInput& in, int16_t f, int16_t kaiSu, QString& hoopRitu,
                           const std::function<void()>& afterBeamLists)
 {
-    in.clear();
+    const bool next = f > 1 && in.floor == f - 1 && in.topFloor == kaiSu + 1;
+    if (next)
+        takeOverFloor(in);
+    else
+        in.clear();
     in.floor = f;
     in.topFloor = int16_t(kaiSu + 1);
     const bool above = f < in.topFloor;
     const bool below = f > 1;
 
-    readBeamList(in.beamListThis, f);
+    if (!next)
+        readBeamList(in.beamListThis, f);
     if (above)
         readBeamList(in.beamListAbove, int16_t(f + 1));
     if (afterBeamLists)
         afterBeamLists();
 
-    AllArea_Read(f, in.areas.count, in.areas.a);
-    if (above)
+    if (!next) {
+        AllArea_Read(f, in.areas.count, in.areas.a);
+        in.areas.prepare();
+    }
+    if (above) {
         AllArea_Read(f + 1, in.areasAbove.count, in.areasAbove.a);
+        in.areasAbove.prepare();
+    }
 
-    Beam_Read(f, in.beams.count, in.beams.rec);
-    in.beams.gatherLines();
+    if (!next) {
+        Beam_Read(f, in.beams.count, in.beams.rec);
+        in.beams.gatherLines();
+    }
     if (above) {
         Beam_Read(f + 1, in.beamsAbove.count, in.beamsAbove.rec);
         in.beamsAbove.gatherLines();
     }
 
     Kiso_Read(f, in.footings.count, in.footings.a);
+    in.footings.prepare();
     CfKiso_Read(f, in.stripFootings.count, in.stripFootings.a);
     in.stripFootings.gatherLines();
     BetaKiso_Read(f, in.mats.count, in.mats.a);
+    in.mats.prepare();
 
     if (above)
         readColumns(in.columnsAbove, int16_t(f + 1));
-    readColumns(in.columns, f);
-    if (below)
-        readColumns(in.columnsBelow, int16_t(f - 1));
+    if (!next) {
+        readColumns(in.columns, f);
+        if (below)
+            readColumns(in.columnsBelow, int16_t(f - 1));
+    }
 
     if (above)
         readList(in.listAbove, int16_t(f + 1));
-    readList(in.list, f);
+    if (!next) {
+        readList(in.listAsRead, f);
+        if (below)
+            readList(in.listBelow, int16_t(f - 1));
+    }
+    in.list = in.listAsRead;
     ClmList_JointHoops(in.list, hoopRitu);
-    if (below)
-        readList(in.listBelow, int16_t(f - 1));
     jobContext().FloorNo = FloorSuffix(f);
 }
 

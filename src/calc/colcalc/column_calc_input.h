@@ -3,6 +3,7 @@
 // areas and beams of the floor (and of the floors above and below where the rules look
 // there) and the floor's foundations. The floor driver fills it through the job-file
 // readers; the calculation only reads it.
+#include "calc/colcalc/outline_boxes.h"
 #include "platform/core/vbarray.h"
 #include "shared/model/calcgeom/element_lines.h"
 #include "shared/model/jobfiles/job_readers_columns.h"
@@ -10,7 +11,9 @@
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
 
+#include <QHash>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -40,8 +43,10 @@ struct ColumnSet {
     qrt95::ClumParts parts;
     int16_t count = 0;
     qrt95::ClumRecords columns;
+    std::vector<OutlineBox> boxes;   // column outlines
 
     void clear();
+    void prepare();
     QString name(int i) const { return columns.Name(i); }
     float x(int i) const { return columns.RefX(i); }
     float y(int i) const { return columns.RefY(i); }
@@ -55,9 +60,13 @@ struct ClmListSet {
     int16_t count = 0;
     qrt95::ClmListArrays a;
     vb::Array1<QString> HeadHoopDia, HeadHoopPitch, FootHoopDia, FootHoopPitch;
+    QHash<QString, int> firstMark;   // mark name -> its first mark (built when read)
 
     void clear();
+    void prepare();
     QString name(int mark) const { return a.Name(mark); }
+    // The first mark of that name (exact, case-sensitive), 0 when none.
+    int find(const QString& name) const;
     // List item 5 .. 20 of a mark as text; mark 0 (no mark) gives "".
     QString item(int mark, int item) const;
 };
@@ -87,6 +96,8 @@ struct BeamSet {
     int16_t count = 0;
     vb::Array1<qrt95::WallBeamRec> rec;
     qrt95::ElementLines axis, sideA, sideB;
+    std::vector<OutlineBox> boxes;   // around both side lines
+    std::vector<std::array<float, 4>> ends;   // start x, y and end x, y of each axis
 
     void clear();
     void gatherLines();
@@ -95,7 +106,9 @@ struct BeamSet {
 struct AreaSet {
     int16_t count = 0;
     qrt95::AllAreaArrays a;
+    std::vector<OutlineBox> boxes;
     void clear();
+    void prepare();
 };
 
 // Footings with the zero radii their straight edges need for the polygon tests.
@@ -103,13 +116,16 @@ struct FootingSet {
     int16_t count = 0;
     qrt95::KisoArrays a;
     vb::Array2<float> R;
+    std::vector<OutlineBox> boxes;
     void clear();
+    void prepare();
 };
 
 struct StripFootingSet {
     int16_t count = 0;
     qrt95::CfKisoArrays a;
     qrt95::ElementLines sideA, sideB;
+    std::vector<OutlineBox> boxes;
     void clear();
     void gatherLines();
 };
@@ -117,7 +133,9 @@ struct StripFootingSet {
 struct MatSet {
     int16_t count = 0;
     qrt95::BetaKisoArrays a;
+    std::vector<OutlineBox> boxes;
     void clear();
+    void prepare();
 };
 
 struct ColumnCalcInput {
@@ -125,6 +143,7 @@ struct ColumnCalcInput {
     int16_t topFloor = 0;   // KaiSu + 1
     ColumnSet columnsAbove, columns, columnsBelow;
     ClmListSet listAbove, list, listBelow;
+    ClmListSet listAsRead;   // this floor's list before the joint hoops are derived
     BemListSet beamListThis, beamListAbove;
     AreaSet areas, areasAbove;
     BeamSet beams, beamsAbove;
@@ -150,7 +169,8 @@ void ClmList_JointHoops(ClmListSet& list, QString& hoopRitu);
 // Reads floor f of a job with kaiSu floors in the driver's order: beam lists, areas, beams,
 // foundations, columns (with their keys) and column lists (with the joint hoops).
 // `afterBeamLists` runs once after the beam lists are read (the window lets pending
-// events run there).
+// events run there). When `in` holds floor f - 1 of the same job, the sets of floors f and
+// f - 1 are taken over from it instead of being read again.
 void ColumnCalcInput_Read(ColumnCalcInput& in, int16_t f, int16_t kaiSu, QString& hoopRitu,
                           const std::function<void()>& afterBeamLists = {});
 

@@ -71,11 +71,11 @@ QString floorLabel(const ColumnCalcInput& in)
 
 } // namespace
 
-ColumnFloorResult ColumnFloor_Calc(const ColumnCalcInput& in, JobSettings& settings, const ColumnCalcCanvas& canvas,
-                                   const ColumnRowBuilders& builders)
+ColumnFloorResult ColumnFloor_Types(const ColumnCalcInput& in, JobSettings& settings, const ColumnCalcCanvas& canvas,
+                                    const ColumnRowBuilders& builders, CalcRowGroups& groups)
 {
     CalcMarks& marks = canvas.marks ? *canvas.marks : noCalcMarks();
-    CalcRowGroups groups(kColumnGroups);
+    groups = CalcRowGroups(kColumnGroups);
     ColumnCalc c(in, settings, marks);
     const int n = in.columns.count;
     try {
@@ -103,6 +103,19 @@ ColumnFloorResult ColumnFloor_Calc(const ColumnCalcInput& in, JobSettings& setti
         return failed(QStringLiteral("柱計算"), floorLabel(in) + QStringLiteral("の柱<") + c.name +
                                                    QStringLiteral(">を計算できませんでした。\r") + e.text);
     }
+    ColumnFloorResult r;
+    r.written = true;
+    r.types = groups.typeCount();
+    return r;
+}
+
+ColumnFloorResult ColumnFloor_Calc(const ColumnCalcInput& in, JobSettings& settings, const ColumnCalcCanvas& canvas,
+                                   const ColumnRowBuilders& builders)
+{
+    CalcRowGroups groups(kColumnGroups);
+    const ColumnFloorResult r = ColumnFloor_Types(in, settings, canvas, builders, groups);
+    if (!r.written)
+        return r;
     return ColumnFloor_Write(in.floor, groups, canvas.label);
 }
 

@@ -4,6 +4,7 @@
 #include "shared/model/calcgeom/slope_quantity.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom.h"
+#include "shared/model/state/plan_view_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,13 +44,42 @@ void sideOutline(CalcMarks& marks, const LineArc& a, const LineArc& b, int32_t c
     marks.rubber(kMarkLine, LineArc{ae, aey, 0, be, bey}, colour);
 }
 
+// Margin (mm) around an outline's box within which the exact test is made.
+constexpr float kBoxMargin = 1;
+
+// False only when element i has a box and the box is clear of the point.
+bool mayHold(const std::vector<OutlineBox>& boxes, int i, float x, float y, float margin = kBoxMargin)
+{
+    return size_t(i) >= boxes.size() || boxes[size_t(i)].holds(x, y, margin);
+}
+
+// The first element 1 .. count whose outline between its side lines holds the point; the
+// exact test only for the elements whose box holds it, in their order.
+int sidesAt(int count, const ElementLines& A, const ElementLines& B, const std::vector<OutlineBox>& boxes, float x,
+            float y)
+{
+    std::vector<int> near;
+    for (int i = 1; i <= count; ++i)
+        if (mayHold(boxes, i, x, y))
+            near.push_back(i);
+    if (near.empty())
+        return 0;
+    ElementLines a, b;
+    a.ReDim(int(near.size()));
+    b.ReDim(int(near.size()));
+    for (size_t k = 0; k < near.size(); ++k) {
+        a.set(int(k) + 1, A.at(near[k]));
+        b.set(int(k) + 1, B.at(near[k]));
+    }
+    int16_t found = 0;
+    Element_Find_AtPoint(x, y, 0, int16_t(near.size()), found, a.X1, a.Y1, a.R, a.X2, a.Y2, b.X1, b.Y1, b.R, b.X2,
+                         b.Y2);
+    return found > 0 ? near[size_t(found - 1)] : 0;
+}
+
 int beamAt(const BeamSet& beams, float x, float y)
 {
-    int16_t found = 0;
-    const ElementLines& A = beams.sideA;
-    const ElementLines& B = beams.sideB;
-    Element_Find_AtPoint(x, y, 0, beams.count, found, A.X1, A.Y1, A.R, A.X2, A.Y2, B.X1, B.Y1, B.R, B.X2, B.Y2);
-    return found;
+    return sidesAt(beams.count, beams.sideA, beams.sideB, beams.boxes, x, y);
 }
 
 // Position of the level offset in a beam name: its first "h", else its first "H"; -1 none.
@@ -93,7 +123,7 @@ bool footOnFoundation(ColumnCalc& c, float x, float y, float& a)
     }
     const FootingSet& ft = in.footings;
     for (int i = 1; i <= ft.count; ++i) {
-        if (inOutline(x, y, i, ft.a.EdgeCount(i), ft.a.X1, ft.a.Y1, ft.R, ft.a.X2, ft.a.Y2)) {
+        if (mayHold(ft.boxes, i, x, y) && inOutline(x, y, i, ft.a.EdgeCount(i), ft.a.X1, ft.a.Y1, ft.R, ft.a.X2, ft.a.Y2)) {
             c.marks.outline(int16_t(i), edgesOf(ft.a.EdgeCount(i), ft.a.X1), ft.a.X1, ft.a.Y1, ft.R, ft.a.X2,
                             ft.a.Y2, kMarkRed);
             a = 0;
@@ -101,9 +131,7 @@ bool footOnFoundation(ColumnCalc& c, float x, float y, float& a)
         }
     }
     const StripFootingSet& sf = in.stripFootings;
-    int16_t strip = 0;
-    Element_Find_AtPoint(x + 50, y + 50, 0, sf.count, strip, sf.sideA.X1, sf.sideA.Y1, sf.sideA.R, sf.sideA.X2,
-                         sf.sideA.Y2, sf.sideB.X1, sf.sideB.Y1, sf.sideB.R, sf.sideB.X2, sf.sideB.Y2);
+    const int strip = sidesAt(sf.count, sf.sideA, sf.sideB, sf.boxes, x + 50, y + 50);
     if (strip > 0) {
         sideOutline(c.marks, sf.sideA.at(strip), sf.sideB.at(strip), kMarkRed);
         a = 0;
@@ -111,7 +139,7 @@ bool footOnFoundation(ColumnCalc& c, float x, float y, float& a)
     }
     const MatSet& m = in.mats;
     for (int i = 1; i <= m.count; ++i) {
-        if (inOutline(x, y, i, m.a.EdgeCount(i), m.a.X1, m.a.Y1, m.a.R, m.a.X2, m.a.Y2)) {
+        if (mayHold(m.boxes, i, x, y) && inOutline(x, y, i, m.a.EdgeCount(i), m.a.X1, m.a.Y1, m.a.R, m.a.X2, m.a.Y2)) {
             c.marks.outline(int16_t(i), edgesOf(m.a.EdgeCount(i), m.a.X1), m.a.X1, m.a.Y1, m.a.R, m.a.X2, m.a.Y2,
                             kMarkRed);
             a = 0;
@@ -167,7 +195,7 @@ int Area_AtPoint(const AreaSet& areas, float x, float y)
 {
     const AllAreaArrays& a = areas.a;
     for (int i = 1; i <= areas.count; ++i) {
-        if (Area_Kind(a, i) == kStairs)
+        if (!mayHold(areas.boxes, i, x, y) || Area_Kind(a, i) == kStairs)
             continue;
         if (inOutline(x, y, i, a.EdgeCount(i), a.X1, a.Y1, a.R, a.X2, a.Y2))
             return i;
@@ -266,6 +294,9 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
     const BeamSet& beams = c.in.beamsAbove;
     const ClumRecords& col = c.in.columns.columns;
     const int16_t edges = edgesOf(col.EdgeCount(column), col.X1);
+    // A beam end farther from the outline's box than the pick tolerance meets no edge.
+    const float reach = float(2 * std::fabs(planView().ZuScale) / std::fabs(geom::pickZoom()) + 1);
+    const std::vector<OutlineBox>& boxes = c.in.columns.boxes;
     auto addDepth = [&](int beam) {
         const QString name = beams.rec(beam).Name;
         const int mark = c.in.beamListAbove.find(name);
@@ -278,9 +309,16 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
             depths.push_back(v);
     };
     for (int b = 1; b <= beams.count; ++b) {
-        const LineArc e = beams.axis.at(b);
         float sx, sy, ex, ey;
-        ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+        if (size_t(b) < beams.ends.size()) {
+            const std::array<float, 4>& p = beams.ends[size_t(b)];
+            sx = p[0], sy = p[1], ex = p[2], ey = p[3];
+        } else {
+            const LineArc e = beams.axis.at(b);
+            ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+        }
+        if (!mayHold(boxes, column, sx, sy, reach) && !mayHold(boxes, column, ex, ey, reach))
+            continue;
         for (int k = 1; k <= edges; ++k) {
             int16_t on = 0;
             Element_Pick_Check(sx, sy, col.X1(column, k), col.Y1(column, k), col.R(column, k), col.X2(column, k),

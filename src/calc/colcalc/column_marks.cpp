@@ -10,13 +10,7 @@ namespace {
 
 constexpr double kSamePlace = 300;   // mm, in x and in y
 
-int listMark(const ClmListSet& list, const QString& name)
-{
-    for (int m = 1; m <= list.count; ++m)
-        if (list.name(m) == name)
-            return m;
-    return 0;
-}
+int listMark(const ClmListSet& list, const QString& name) { return list.find(name); }
 
 bool samePlace(float x, float y, float xk, float yk)
 {

@@ -157,3 +157,22 @@ TEST_F(ColumnFloorTest, DamagedSettingsFileFallsBackToWhatItCouldRead)
     EXPECT_EQ(r.floors, 1);
     EXPECT_EQ(sheet(1).size(), 0);   // no storey height: concrete height 0, no rows
 }
+
+TEST_F(ColumnFloorTest, InvalidFormulaIsRecordedForTheStartWindow)
+{
+    writeColumns(1, {{"C1", 0, 0}});
+    writeList(1, {{"C1"}});
+    ColumnRowBuilders b;
+    b.ordinaryBars = [](ColumnCalc& c) {
+        const int r = c.rows.nextBar();
+        c.rows.at(r, kRowBarTitle) = QStringLiteral("主筋");
+        c.rows.at(r, kRowDiameter) = QStringLiteral("22");
+        c.rows.at(r, kRowLength) = QStringLiteral("3.50");
+        c.rows.at(r, kRowCount) = QStringLiteral("12//");
+    };
+    ASSERT_TRUE(ColumnCalc_Run({}, b).completed);
+    const qrt95::CalcErrorList& e = qrt95::calcErrors();
+    ASSERT_GE(e.SikiErrCount, 1);
+    EXPECT_TRUE(e.SikiErrText[1].startsWith(QStringLiteral("1階･"))) << e.SikiErrText[1].toStdString();
+    EXPECT_TRUE(e.SikiErrText[1].endsWith(QStringLiteral("鉄筋本数"))) << e.SikiErrText[1].toStdString();
+}

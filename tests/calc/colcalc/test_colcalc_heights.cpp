@@ -178,3 +178,56 @@ TEST_F(ColumnHeightsTest, AnAreaFoundTwiceIsMarkedAndRestored)
     const QString area = MarkLog::key("outline", float(-kBig), float(-kBig), qrt95::kMarkRed);
     EXPECT_EQ(log.xorCount.value(area), 2);
 }
+
+TEST_F(ColumnHeightsTest, WallPartLevelsAlongThePartsAxis)
+{
+    // One drawn part 2000 x 200 (edge 1 short): its axis joins the middles of edges 1 and 3.
+    write("PartCLUM01.d8e", {"1", "0,0,4", "2,0,0,0,0,200", "2,0,200,0,2000,200", "2,2000,200,0,2000,0",
+                             "2,2000,0,0,0,0"});
+    writeAreas(1, {{"水平", "-150", -kBig, -kBig, kBig, kBig}});
+    // Above: a slab sloping along x, 0.1 mm per mm from a reference line at x = 0, base 0.
+    writeAreas(2, {{"斜版", "", -kBig, -kBig, kBig, kBig, 0, 0.1, 0, -kBig, 0, kBig}});
+    writeBeams(2, {{"G1", -kBig, 100, kBig, 100, 600}});
+    writeBeamList(2, {{"G1", "0", "700"}});
+    writeColumns(1, {{"W1", 1000, 100}});
+    ColumnCalc_PrepareView();
+    QString ritu;
+    ColumnCalcInput_Read(in, 1, 1, ritu);
+    ColumnCalc c(in, qrt95::jobSettings(), log);
+    c.startColumn(1);
+
+    const qrt95::LineArc axis = PartAxis(in.columns, 1);
+    EXPECT_FLOAT_EQ(axis.x1, 0);
+    EXPECT_FLOAT_EQ(axis.y1, 100);
+    EXPECT_FLOAT_EQ(axis.x2, 2000);
+    EXPECT_FLOAT_EQ(axis.y2, 100);
+
+    float a = 0, b = 0, depth = 0;
+    PartFootLevel_Find(c, 1, 1000, 100, a);
+    EXPECT_FLOAT_EQ(a, 0.15f);
+    PartTopLevel_Find(c, 1, 1000, 100, b, depth);
+    EXPECT_FLOAT_EQ(b, 0.10f);   // mean of 0 and 0.20 along the axis
+    EXPECT_FLOAT_EQ(depth, 0.70f);
+}
+
+TEST_F(ColumnHeightsTest, PartOutlineTurnsUntilItsFirstElementLiesOnTheColumn)
+{
+    writeColumns(1, {{"W1", 0, 0, 1000, 1000}});   // outline from (-500, -500) to (500, 500)
+    ColumnCalc_PrepareView();
+    QString ritu;
+    ColumnCalcInput_Read(in, 1, 1, ritu);
+    ColumnCalc c(in, qrt95::jobSettings(), log);
+    c.startColumn(1);
+    vb::Array1<float> X1(3), Y1(3), R(3), X2(3), Y2(3);
+    auto set = [&](int k, float x1, float y1, float x2, float y2) {
+        X1(k) = x1, Y1(k) = y1, X2(k) = x2, Y2(k) = y2;
+    };
+    set(1, 0, 0, 100, 0);         // inside the outline
+    set(2, -500, -500, 500, -500);   // on the bottom edge
+    set(3, 100, 0, 0, 0);
+    PartOutline_Rotate(3, X1, Y1, R, X2, Y2, c);
+    EXPECT_EQ(Y1(1), -500);
+    EXPECT_EQ(X1(3), 0);
+    PartOutline_Rotate(3, X1, Y1, R, X2, Y2, c);   // already on the outline: unchanged
+    EXPECT_EQ(Y1(1), -500);
+}

@@ -1,8 +1,12 @@
 #include "calc/colcalc/column_calc_input.h"
 
 #include "colcalc/colcalc_fixture.h"
+#include "shared/model/calcgeom/slope_quantity.h"
+
+#include <utility>
 
 using namespace calc;
+using qrt95::Area_LevelText;
 using namespace colcalctest;
 
 TEST(WallColumnKey, AppendsUpToFourDigitsOfThePositionSum)
@@ -114,4 +118,47 @@ TEST_F(ColumnInputRead, TopAndFirstFloorsHaveNoNeighbourSetsAndFilesOfEarlierFlo
     EXPECT_EQ(in.columnsAbove.count, 0);
     EXPECT_EQ(in.columnsBelow.count, 1);
     EXPECT_EQ(in.footings.count, 0);
+}
+
+TEST_F(ColumnInputRead, FloorAfterFloorHoldsWhatAFreshReadHolds)
+{
+    setFloors(3, 3500);
+    for (int f = 1; f <= 4; ++f) {
+        writeColumns(f, {{QStringLiteral("C%1").arg(f), 0, 0}, {"W1", 1000.0 * f, 0}});
+        writeList(f, {{QStringLiteral("C%1").arg(f), "12", "22", "13T10B13", "100T150B150"}});
+        writeBeamList(f, {{QStringLiteral("G%1").arg(f), QString::number(100 * f), "700"}});
+        writeAreas(f, {{"水平", QString::number(-10 * f), -5000, -5000, 5000, 5000}});
+        writeBeams(f, {{QStringLiteral("G%1").arg(f), -5000, 0, 5000, 0}});
+    }
+    write("Kiso02.d8e", {"1", "\"F1\",0,0,0,0", "4", "-900,-900,900,-900", "900,-900,900,900", "900,900,-900,900",
+                         "-900,900,-900,-900"});
+    ColumnCalcInput rolled;
+    QString ritu;
+    for (int f = 1; f <= 4; ++f) {
+        ColumnCalcInput_Read(rolled, int16_t(f), 3, ritu);
+        ColumnCalcInput fresh;
+        ColumnCalcInput_Read(fresh, int16_t(f), 3, ritu);
+        const QString at = QStringLiteral("floor %1").arg(f);
+        for (auto [a, b] : {std::pair{&rolled.columnsAbove, &fresh.columnsAbove}, {&rolled.columns, &fresh.columns},
+                            {&rolled.columnsBelow, &fresh.columnsBelow}}) {
+            ASSERT_EQ(a->count, b->count) << at.toStdString();
+            for (int i = 1; i <= a->count; ++i)
+                EXPECT_EQ(a->name(i), b->name(i)) << at.toStdString();
+        }
+        for (auto [a, b] : {std::pair{&rolled.listAbove, &fresh.listAbove}, {&rolled.list, &fresh.list},
+                            {&rolled.listBelow, &fresh.listBelow}}) {
+            ASSERT_EQ(a->count, b->count) << at.toStdString();
+            for (int m = 1; m <= a->count; ++m)
+                for (int item = kClmMainCount; item <= kClmHoopCountH; ++item)
+                    EXPECT_EQ(a->item(m, item), b->item(m, item)) << at.toStdString();
+        }
+        EXPECT_EQ(rolled.list.HeadHoopDia(1), "10") << at.toStdString();
+        EXPECT_EQ(rolled.listBelow.item(1, kClmHoopDia), f > 1 ? "13T10B13" : "") << at.toStdString();
+        EXPECT_EQ(rolled.beamListThis.GroundTop(1), fresh.beamListThis.GroundTop(1)) << at.toStdString();
+        EXPECT_EQ(rolled.beamListAbove.count, fresh.beamListAbove.count) << at.toStdString();
+        EXPECT_EQ(rolled.areas.count, fresh.areas.count) << at.toStdString();
+        EXPECT_EQ(Area_LevelText(rolled.areasAbove.a, 1), Area_LevelText(fresh.areasAbove.a, 1)) << at.toStdString();
+        EXPECT_EQ(rolled.beamsAbove.count, fresh.beamsAbove.count) << at.toStdString();
+        EXPECT_EQ(rolled.footings.count, f == 2 ? 1 : 0) << at.toStdString();
+    }
 }

@@ -29,6 +29,9 @@ TEST_F(ColumnSheetRows, ConcreteAndFormworkRowsOfOrdinaryAndRoundColumns)
         {"round 300", {"R1", 0, 0, 600, 600, 1}, "面積= 0.28*(3.50)", 0.98, "(0.30*2*3.14)*(3.50)B", 0, 6.59},
         {"height from the name", {"C2H3250", 0, 0, 600, 800}, "(0.60*0.80)*(3.25)", 1.56, "周長= 2.80*(3.25)",
          9.10, 0},
+        // a perimeter text of exactly 12 byte columns stays a formula
+        {"round 10 m", {"R2", 0, 0, 20000, 20000, 1}, "面積= 314.00*(3.50)", 1099.00, "(10.00*2*3.14)*(3.50)B", 0,
+         219.80},
         {"merged name", {"C1+C2", 0, 0, 500, 500}, "(0.50*0.50)*(3.50)", 0.88, "周長= 2.00*(3.50)", 7.00, 0},
     };
     qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");

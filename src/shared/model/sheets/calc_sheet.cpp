@@ -9,6 +9,7 @@
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/sheets/sheet_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qrt95 {
@@ -204,6 +205,10 @@ QVector<SheetRow> CalcSheet_Rows(int kaiNo, const CalcRowGroups& groups, int* dr
     QVector<SheetRow> rows;
     int over = 0;
     const QString floor = floorName(kaiNo);
+    qsizetype total = 0;
+    for (const CalcRowType& type : groups.types)
+        total += type.places.isEmpty() ? 0 : type.rows.size();
+    rows.reserve(std::min<qsizetype>(total, kSheetMaxRows));
     for (int t = 0; t < groups.typeCount(); ++t) {
         const CalcRowType& type = groups.types[t];
         if (type.places.isEmpty())
