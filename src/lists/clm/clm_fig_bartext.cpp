@@ -139,7 +139,9 @@ void sheetCells(ClmFig& m, ClmSheetEnv& env)
     countBand(cells, 5, QStringLiteral("LblCvHKhon"), QStringLiteral("LblCvHKkei"), QStringLiteral("LblCvCThon"),
               m.HKhon, m.HKkei, kept.MaeHKhon, kept.MaeHKkei);
 
+    // the row heads of the hoop bands are placed by the index card's bar-line font
     p1.setFontName(kScreenFont);
+    setSize(p1, qrt95::formState().ScrnFit[2] * viewRitu());
     const double X1 = (c - 1) * W + (W - p1.TextWidth(kSampleBand)) / 2;
     SheetLabels& L = *env.labels;
     if (L.caption(QStringLiteral("LblCvBotHPtyp"), 0).isEmpty()) {

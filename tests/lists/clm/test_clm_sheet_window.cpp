@@ -43,10 +43,14 @@ protected:
                 return k;
         return 0;
     }
+    // A picture of the window for a look by eye, when FRAMEQS_SHOTS names a folder.
     static void shot(QWidget* widget, const QString& name)
     {
-        QDir().mkpath(QStringLiteral("/work/wt/shots"));
-        widget->grab().save(QStringLiteral("/work/wt/shots/") + name);
+        const QString folder = qEnvironmentVariable("FRAMEQS_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        widget->grab().save(folder + QLatin1Char('/') + name);
     }
 };
 
@@ -164,6 +168,8 @@ TEST_F(ClmSheetWindowTest, PrintedCardsAsPdf)
     const QStringList pdfs = testsupport::printedPdfs();
     ASSERT_EQ(pdfs.size(), 1);
     const QString text = testsupport::pdfText(pdfs[0]);
+    if (!qEnvironmentVariable("FRAMEQS_SHOTS").isEmpty())
+        QFile::copy(pdfs[0], qEnvironmentVariable("FRAMEQS_SHOTS") + QStringLiteral("/clm_print.pdf"));
     for (const char* s : {"通常ﾌｰﾌﾟ", "全主筋", "12 - D25", "柱脚筋", "4-D22", "脚仕口HOOP D10-@50普", "<1階>W1", "本数径"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
     EXPECT_FALSE(w->Picture2->isVisible()) << "printing leaves the window alone";
