@@ -589,6 +589,15 @@ TEST_F(WallEntryWindowTest, LabelBandFollowsThePointerWithoutDoubling)
     EXPECT_EQ(sheet.Point(lx, ly), banded);
     testsupport::moveTo(sheet, sheet.ScaleLeft() + 0.1 * sheet.ScaleWidth(), y);
     EXPECT_EQ(sheet.Point(lx, ly), background);
+
+    // placed where the band stands last: the shape clears the band and draws the leader
+    testsupport::moveTo(sheet, x, y);
+    const double boxLeft = x - w->M.st.HpLblW / 2;
+    EXPECT_NE(sheet.Point(boxLeft, y), background);
+    testsupport::clickAt(sheet, x, y);
+    testsupport::click(w->LblWcHpKJ2, QPoint(3, 3));
+    EXPECT_EQ(sheet.Point(boxLeft, y), background);
+    EXPECT_EQ(sheet.Point(lx, ly), 0x008080);   // the leader in olive
 }
 
 TEST_F(ClmEntryWindowTest, JointHoopsOfOrdinaryBarsUnderHighStrengthHoops)
