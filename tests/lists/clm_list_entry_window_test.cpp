@@ -497,6 +497,18 @@ TEST_F(WallEntryWindowTest, AnchoredShapeWithoutAnchorageFallsBackToThePlainOne)
     EXPECT_EQ(mark(1).hp(1).WcHPkj, "単線ﾌｰﾌﾟ");
     EXPECT_EQ(w->LblWcHPkj(1).Caption(), "単線ﾌｰﾌﾟ");
     EXPECT_EQ(item(), "フープ筋形状指定");
+    EXPECT_TRUE(mark(1).hp(1).WcHPsx1 != 0 || mark(1).hp(1).WcHPsx2 != 0);
+
+    // the 7 shape keeps the side stored before (none yet)
+    clickPart(2);
+    clickSheet(0.2, 0.3);
+    testsupport::click(w->LblWcHpKJ3, QPoint(3, 3));
+    EXPECT_EQ(mark(1).hp(2).WcHPkj, "７形ﾌｰﾌﾟ");
+    EXPECT_EQ(mark(1).hp(2).WcHPsx1, 0);
+    EXPECT_EQ(mark(1).hp(2).WcHPsx2, 0);
+    EXPECT_EQ(mark(1).hp(2).WcHPsy2, 0);
+    EXPECT_EQ(w->LblWcHPkj(2).ForeColor(), 0x008080);
+    EXPECT_EQ(item(), "壁柱ﾌｰﾌﾟ筋径");   // all shapes given
 }
 
 TEST_F(WallEntryWindowTest, AnchoredShapesWhereTheLegsOverlap)
