@@ -155,6 +155,15 @@ protected:
             testsupport::dialogs().answer(vbui::vbOK);
             press(w->ComClmCopy);
             ASSERT_EQ(w->Floor.clmSu(), 4) << floor;
+            if (floor == 3) {   // down and up again: the floor below comes back from its files
+                press(w->MnuToKakai);
+                ASSERT_EQ(w->GenKai, 2);
+                EXPECT_EQ(w->Floor.clmSu(), 4);
+                EXPECT_FALSE(w->ComClmCopy->isVisible());
+                press(w->MnuToJyokai);
+                ASSERT_EQ(w->GenKai, 3);
+                EXPECT_EQ(w->Floor.clmSu(), 4);
+            }
         }
         // the roof level stays empty; going up from it ends the step
         press(w->MnuToJyokai);
