@@ -8,6 +8,7 @@
 #include "shared/ui/nav/step_dispatch.h"
 #include "start/syoki_set_frm.h"
 #include "plan/kjs/frm_kjs.h"
+#include "plan/clm/frm_clm.h"
 #include "lists/clm/frm_clm_list.h"
 #include "calc/calc_windows_register.h"
 
@@ -28,6 +29,7 @@ void registerWindows()
     start::QRT95StartFrm::registerForm();
     syoki::registerSyokiSetFrm();   // step 1, job settings
     plan::frmKJS::registerWindow(); // step 2, grid lines
+    plan::frmCLM::registerWindow(); // step 3, columns
     lists::FrmCLMlist::registerWindow();   // step 12, column list
     calc::registerCalcWindows();    // steps 18 to 24: calculation start panel, column calculation
 }

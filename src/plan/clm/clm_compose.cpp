@@ -215,6 +215,10 @@ bool TogoSen_Collect(const ClmFloorData& floor, TogoWork& work)
             const float mx = (e.x1 + e.x2) / 2, my = (e.y1 + e.y2) / 2;
             if (TogoSen_OnEdgeChk(floor, work, e.x1, e.y1, mx, my, e.x2, e.y2, m))
                 continue;
+            // An edge lying wholly inside another member is no part of the outline; kept, it
+            // could start the chain and leave the outline unclosed.
+            if (TogoTen_InPart(floor, work, mx, my, m))
+                continue;
             if (!addWhole(work, e))
                 return false;
         }

@@ -103,8 +103,12 @@ TEST_F(FormButtonsTest, MissingControlsRaise)
     PlanShellOptions opt;
     opt.kariEndCom = false;
     opt.magnifierButtons = false;
-    loadPlan(opt, QStringLiteral("frmButtonsBare"));
+    PlanForm_Shell* bare = loadPlan(opt, QStringLiteral("frmButtonsBare"));
     EXPECT_THROW(KariEndCom_Place(0, 0), vb::Error);
-    EXPECT_THROW(WariCom_Hide(), vb::Error);
     EXPECT_NO_THROW(SijiEndCom_Place(0, 0));
+    // A window without magnifier windows hides and shows its view buttons all the same.
+    ASSERT_NO_THROW(WariCom_Hide());
+    EXPECT_FALSE(bare->WariCom(0).isVisible());
+    ASSERT_NO_THROW(WariCom_Show());
+    EXPECT_FALSE(bare->WariCom(0).isHidden());
 }

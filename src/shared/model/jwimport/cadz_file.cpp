@@ -23,14 +23,14 @@ bool number(const QString& field, float& out)
 
 } // namespace
 
-bool CadzFile_Read(const QString& winPath, QVector<LineArc>& lines)
+bool CadzFile_Read(const QString& winPath, QVector<LineArc>& lines, int limit)
 {
     lines.clear();
     if (!vb::FileExists(winPath))
         return false;
     try {
         vb::InputFile in(winPath, vb::InputFile::MissingIsEmpty);
-        while (!in.eof() && lines.size() < kJwLineMax) {
+        while (!in.eof() && lines.size() < limit) {
             const QStringList f = in.lineInput().split(QLatin1Char(','));
             LineArc l;
             if (f.size() < 6 || !number(f[1], l.x1) || !number(f[2], l.y1) || !number(f[3], l.R) ||

@@ -16,9 +16,9 @@ inline const QString kCadPickProgram = QStringLiteral("CadPick.exe");
 // At most this many elements are taken from one file.
 inline constexpr int kJwLineMax = 3000;
 
-// The elements of the file in file order (the second to sixth values of each line). A line that
-// does not hold those values as numbers is passed over. False when the file does not exist.
-bool CadzFile_Read(const QString& winPath, QVector<LineArc>& lines);
+// The elements of the file in file order (the second to sixth values of each line), at most `limit`.
+// A line that does not hold those values as numbers is passed over. False when the file does not exist.
+bool CadzFile_Read(const QString& winPath, QVector<LineArc>& lines, int limit = kJwLineMax);
 
 // The element placed with its reference point at (x, y): a line moved with both ends, an arc
 // with its centre.

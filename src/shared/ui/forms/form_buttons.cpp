@@ -31,9 +31,11 @@ void WariCom_Hide()
 {
     PlanForm_Shell& f = curPlanForm();
     for (int i = 0; i <= 5; ++i) setShown(f.WariCom(i), false);
+    // A window without magnifier windows has no magnifier buttons.
+    if (!f.ComKillWindow || !f.ComMakeWindow) return;
     vbui::CommandButton& help = need(f.ComHelpBotn, "ComHelpBotn");
-    vbui::CommandButton& kill = need(f.ComKillWindow, "ComKillWindow");
-    vbui::CommandButton& make = need(f.ComMakeWindow, "ComMakeWindow");
+    vbui::CommandButton& kill = *f.ComKillWindow;
+    vbui::CommandButton& make = *f.ComMakeWindow;
     kill.setLeft(help.Left() - kill.Width());
     make.setLeft(kill.Left() - kill.Width());
     setShown(make, false);
@@ -44,9 +46,10 @@ void WariCom_Show()
 {
     PlanForm_Shell& f = curPlanForm();
     for (int i = 0; i <= 5; ++i) setShown(f.WariCom(i), true);
+    if (!f.ComKillWindow || !f.ComMakeWindow) return;
     vbui::CommandButton& w0 = f.WariCom(0);
-    vbui::CommandButton& kill = need(f.ComKillWindow, "ComKillWindow");
-    vbui::CommandButton& make = need(f.ComMakeWindow, "ComMakeWindow");
+    vbui::CommandButton& kill = *f.ComKillWindow;
+    vbui::CommandButton& make = *f.ComMakeWindow;
     kill.setLeft(w0.Left() - w0.Width());
     make.setLeft(kill.Left() - kill.Width());
     setShown(make, true);

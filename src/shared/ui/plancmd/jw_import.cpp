@@ -16,7 +16,7 @@ QString JwImport_ProgramFile(const QString& name)
 
 bool JwImport_Available() { return vb::FileExists(JwImport_ProgramFile(kCadPickProgram)); }
 
-bool JwImport_Run(QVector<LineArc>& lines, const QString& explanation)
+bool JwImport_Run(QVector<LineArc>& lines, const QString& explanation, int limit)
 {
     lines.clear();
     const QString program = JwImport_ProgramFile(kCadPickProgram);
@@ -26,7 +26,7 @@ bool JwImport_Run(QVector<LineArc>& lines, const QString& explanation)
         return false;
     }
     Process_WaitExit(pid);
-    if (CadzFile_Read(JwImport_ProgramFile(kCadzFileName), lines))
+    if (CadzFile_Read(JwImport_ProgramFile(kCadzFileName), lines, limit))
         return true;
     vbui::MsgBox(kJwNoDataText + QStringLiteral("\r　\r") + explanation, vbui::vbOKOnly);
     return false;

@@ -3,6 +3,7 @@
 // importing plan window shares up to the pending lines. The companion program is started without
 // arguments and waited for; its coordinate file in the program folder is then read.
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jwimport/cadz_file.h"
 
 #include <QString>
 #include <QVector>
@@ -20,7 +21,8 @@ inline const QString kJwNoDataText =
 
 // Starts the companion program, waits for it to end and reads the coordinate file into lines.
 // A missing file shows the no-data message followed by the window's explanation and returns
-// false; so does a companion program that cannot be started (with a message of its own).
-bool JwImport_Run(QVector<LineArc>& lines, const QString& explanation);
+// false; so does a companion program that cannot be started (with a message of its own). At most
+// `limit` elements are taken.
+bool JwImport_Run(QVector<LineArc>& lines, const QString& explanation, int limit = kJwLineMax);
 
 } // namespace qrt95

@@ -28,17 +28,19 @@ XorFigure XorFigure::arc(double cx, double cy, double r, double start, double sw
     return f;
 }
 
-XorFigure XorFigure::arrow(double headX, double headY, double tailX, double tailY)
+XorFigure XorFigure::arrow(double headX, double headY, double tailX, double tailY, double headAngle, double headMm)
 {
     XorFigure f = line(headX, headY, tailX, tailY);
     f.kind = kArrow;
+    f.headAngle = headAngle;
+    f.headMm = headMm;
     return f;
 }
 
 void XorFigure::draw() const
 {
     if (kind == kArrow)
-        Rubber_Line_Draw(x1, y1, x2, y2, 15, 3.0 * planView().ZuScale);
+        Rubber_Line_Draw(x1, y1, x2, y2, headAngle, headMm * planView().ZuScale);
     else if (kind > 0)
         Rubber_Draw(kind, x1, y1, r, x2, y2, colour, 0);
 }

@@ -13,10 +13,13 @@ struct XorFigure {
     int16_t kind = 0;
     double x1 = 0, y1 = 0, r = 0, x2 = 0, y2 = 0;
     int32_t colour = 0xFF;
+    // Arrow head: angle of the barbs in degrees and their length in sheet millimetres.
+    double headAngle = 15, headMm = 3;
 
     static XorFigure line(double x1, double y1, double x2, double y2);
     static XorFigure arc(double cx, double cy, double r, double start, double sweep);
-    static XorFigure arrow(double headX, double headY, double tailX, double tailY);
+    static XorFigure arrow(double headX, double headY, double tailX, double tailY, double headAngle = 15,
+                           double headMm = 3);
     // Draws it once (drawing it again takes it off).
     void draw() const;
     bool operator==(const XorFigure&) const = default;

@@ -1,0 +1,101 @@
+// Drawing the floor on the column window's canvas: free parts, columns with their names, the
+// columns of the floor below, and the whole plan redraw.
+#include "plan/clm/frm_clm.h"
+
+#include "shared/model/state/plan_view_state.h"
+#include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_frame.h"
+#include "shared/ui/canvas/canvas_text.h"
+#include "shared/ui/elements/column_draw.h"
+#include "shared/ui/grid/grid_draw.h"
+
+namespace plan {
+
+namespace {
+
+// Draws a round outline (four edges standing for the inscribed circle) as its circle.
+void roundDraw(const std::vector<qrt95::LineArc>& edges, int32_t colour)
+{
+    vb::Array2<float> x1(1, 4), y1(1, 4), x2(1, 4), y2(1, 4);
+    for (int k = 1; k <= 4 && k <= int(edges.size()); ++k) {
+        const qrt95::LineArc& e = edges[size_t(k - 1)];
+        x1(1, k) = e.x1;
+        y1(1, k) = e.y1;
+        x2(1, k) = e.x2;
+        y2(1, k) = e.y2;
+    }
+    float cx = 0, cy = 0, r = 0;
+    qrt95::ColumnQuad_Draw(1, x1, y1, x2, y2, colour, cx, cy, r);
+}
+
+std::vector<qrt95::LineArc> partEdges(const ColumnPartRec& p)
+{
+    std::vector<qrt95::LineArc> e;
+    for (const ClmEdge& edge : p.Edges)
+        e.push_back(edge.e);
+    return e;
+}
+
+} // namespace
+
+void frmCLM::FreeParts_Draw(int mode)
+{
+    const int32_t colour = mode > 0 ? kClmFreePartColour : 0;
+    for (const ColumnPartRec& p : Floor.parts) {
+        if (p.TogoFlag != 0)
+            continue;
+        if (p.EnFlag == 1) {
+            roundDraw(partEdges(p), colour);
+            continue;
+        }
+        for (const ClmEdge& e : p.Edges)
+            qrt95::Shape_Draw(e.e.R > 0 ? qrt95::kKindArc : e.Kind, e.e.x1, e.e.y1, e.e.R, e.e.x2, e.e.y2, colour, 0);
+    }
+}
+
+void frmCLM::ClmFloor_Draw(int mode)
+{
+    const int32_t outline = mode > 0 ? kClmColumnColour : 0;
+    const int32_t names = mode > 0 ? kClmNameColour : 0;
+    const bool jwPlaced = Jw.placedCount && Jw.placedCount() > 0;
+    if (GenKai > 1 && !jwPlaced) {
+        for (int k = 1; k <= KakaiCLMSu; ++k) {
+            const int n = std::min<int>(Kakai.EdgeCount(k), Kakai.X1.UBound(2));
+            if (Kakai.Value3(k) != 0 && n >= 4) {
+                float cx = 0, cy = 0, r = 0;
+                qrt95::ColumnQuad_Draw(int16_t(k), Kakai.X1, Kakai.Y1, Kakai.X2, Kakai.Y2, kClmLowerColour, cx, cy, r);
+                continue;
+            }
+            for (int j = 1; j <= n; ++j)
+                qrt95::Shape_Draw(2, Kakai.X1(k, j), Kakai.Y1(k, j), 0, Kakai.X2(k, j), Kakai.Y2(k, j),
+                                  kClmLowerColour, 0);
+        }
+    }
+    for (const ColumnRec& c : Floor.columns) {
+        if (c.EnFlag != 0 && c.Edges.size() >= 4) {
+            roundDraw(c.Edges, outline);
+            continue;
+        }
+        for (const qrt95::LineArc& e : c.Edges)
+            qrt95::Shape_Draw(2, e.x1, e.y1, 0, e.x2, e.y2, outline, 0);
+    }
+    for (const ColumnRec& c : Floor.columns)
+        if (!c.Name.isEmpty())
+            qrt95::Label_Text_Draw(c.X, c.Y, c.Name, 10, names);
+}
+
+void frmCLM::Plan_Redraw()
+{
+    qrt95::PlanCommandForm::Plan_Redraw();
+    viewBand_.forget();
+    qrt95::Frame_Draw();
+    qrt95::Grid_Load_Draw(*this);
+    if (Cmd.CmdName == kCmdJwCLM && Jw.redrawPlaced)
+        Jw.redrawPlaced();
+    if (KariCLMDraw)
+        KariCLMDraw();
+    ClmFloor_Draw(1);
+    FreeParts_Draw(1);
+}
+
+} // namespace plan

@@ -1,0 +1,19 @@
+#pragma once
+// The sides of a region found around a click: each bounding edge cut off at its crossings
+// with the edge before and the edge after it (the last with the first).
+#include "shared/model/geom/linearc.h"
+
+#include <QString>
+#include <vector>
+
+namespace qrt95 {
+
+// A command whose name holds "境界" takes the edges as they are. Otherwise an arc edge runs
+// anticlockwise when its circle holds the click, else clockwise, and each side is its edge
+// between its two corners. False (and no sides) when two neighbours do not cross, when a
+// side has a coordinate of exactly 0, when a side's ends agree to the millimetre, or when a
+// side does not end where the next begins (1 mm or more apart).
+bool Element_AreaEdges_Collect(const QString& cmdName, float x, float y, const std::vector<LineArc>& edges,
+                               std::vector<LineArc>& sides);
+
+} // namespace qrt95

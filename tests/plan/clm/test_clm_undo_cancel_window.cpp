@@ -1,0 +1,177 @@
+// Whole-floor undo and delete-all, and the cancel by the right button.
+#include "clm_window_fixture.h"
+
+#include "shared/ui/forms/form_fit.h"
+
+#include <QDir>
+
+using namespace clmwin;
+
+TEST_F(ClmWindowTest, UndoSwapsTheFloorWithItsCopyWithoutTouchingTheJobFiles)
+{
+    plan::ClmFloorData d = oneColumn();
+    d.parts.push_back(rect(15700, 16700, 16300, 17300));
+    writeFloor(1, d);
+    open();
+    wari(5);   // right after loading: the floor as loaded
+    EXPECT_EQ(w->Floor.partSu(), 2);
+    EXPECT_EQ(w->Floor.clmSu(), 1);
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->AllClmSakujyo->click();
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("作図した現階柱データをすべて削除します。"));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("柱データ全削除"));
+    EXPECT_EQ(w->Floor.partSu(), 0);
+    EXPECT_EQ(w->Floor.clmSu(), 0);
+    EXPECT_FALSE(colourNear(9700, 9850, plan::kClmColumnColour));
+    EXPECT_FALSE(colourNear(15700, 16800, plan::kClmFreePartColour));
+    EXPECT_TRUE(w->ComHelpBotn->isVisible());
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_FALSE(w->MnuCLMname->Enabled());
+    EXPECT_EQ(jobFloor(1).clmSu(), 1) << "delete-all does not write the job files";
+
+    wari(5);
+    EXPECT_EQ(w->Floor.partSu(), 2);
+    ASSERT_EQ(w->Floor.clmSu(), 1);
+    EXPECT_EQ(w->Floor.column(1).Name, QStringLiteral("C1"));
+    EXPECT_TRUE(colourNear(9700, 9850, plan::kClmColumnColour)) << "undo redraws the plan";
+    wari(5);   // a second undo takes back the first
+    EXPECT_EQ(w->Floor.partSu(), 0);
+
+    // The floor reaches the job files with the next save.
+    w->MnuToJyokai->click();
+    EXPECT_EQ(jobFloor(1).clmSu(), 0);
+}
+
+TEST_F(ClmWindowTest, CancelledDeleteAllKeepsTheFloor)
+{
+    writeFloor(1, oneColumn());
+    open();
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->AllClmSakujyo->click();
+    EXPECT_EQ(w->Floor.clmSu(), 1);
+    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_TRUE(w->ComHelpBotn->isVisible());
+    EXPECT_TRUE(colourNear(9700, 9850, plan::kClmColumnColour));
+}
+
+TEST_F(ClmWindowTest, UndoWaitsWhileTemporaryLinesArePending)
+{
+    writeFloor(1, oneColumn());
+    open();
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->AllClmSakujyo->click();
+    qrt95::setShown(*w->KariEndCom, true);
+    wari(5);
+    EXPECT_EQ(w->Floor.clmSu(), 0);
+}
+
+TEST_F(ClmWindowTest, RightClickTakesTheBandOffAndEndsTheCommand)
+{
+    writeFloor(1, oneColumn());
+    open();
+    registerStandIn(plan::kCmdWakuSakujyo);
+    w->MnuCLMkill02->click();
+    click(12000, 12000);
+    move(14000, 14500);
+    ASSERT_TRUE(colourNear(12000, 13000, plan::kClmRed)) << "the box band follows the pointer";
+    w->ClmMenus_Disable();
+
+    click(14000, 14500, 2);
+    EXPECT_FALSE(colourNear(12000, 13000, plan::kClmRed));
+    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_EQ(w->CmdStep, 0);
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(w->CMDdspLabel->Caption(), QString());
+    EXPECT_TRUE(w->MnuOkiCLM->Enabled());
+    EXPECT_TRUE(w->MnuToJyokai->Enabled());
+    move(15000, 15000);
+    EXPECT_FALSE(colourNear(12000, 14000, plan::kClmRed)) << "no band after the cancel";
+}
+
+TEST_F(ClmWindowTest, PanWaitingForItsEndSurvivesTheCancel)
+{
+    writeFloor(1, oneColumn());
+    open();
+    registerStandIn(plan::kCmdOkiCLM);
+    w->MnuOkiCLM->click();
+    wari(1);
+    click(10000, 10000);
+    ASSERT_EQ(w->Cmd.WcIdoStep, 1);
+    click(20000, 20000, 2);
+    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_EQ(w->Cmd.WcCmd, QStringLiteral("画面移動"));
+    const float left = qrt95::planView().ViewLeft;
+    click(12000, 10000);
+    EXPECT_NEAR(qrt95::planView().ViewLeft, left - 2000, 60) << "the next click ends the pan";
+    EXPECT_TRUE(standInClicks.empty());
+}
+
+TEST_F(ClmWindowTest, CalculatorLocksTheCanvasUntilTheRightButtonCancels)
+{
+    open();
+    registerStandIn(plan::kCmdOkiCLM);
+    w->MnuOkiCLM->click();
+    w->Calc_Open(10000, 10000);
+    click(12000, 12000);
+    EXPECT_TRUE(standInClicks.empty());
+    EXPECT_TRUE(w->CalcPicture->isVisible());
+    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdOkiCLM);
+
+    move(13000, 13000);
+    EXPECT_FALSE(w->MnuOkiCLM->Enabled()) << "moves over the canvas keep the menus off";
+    EXPECT_FALSE(w->MnuToKakai->Enabled());
+
+    click(12000, 12000, 2);
+    EXPECT_FALSE(w->CalcPicture->isVisible());
+    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_TRUE(w->MnuOkiCLM->Enabled());
+}
+
+TEST_F(ClmWindowTest, StepBackOfACommandKeepsItUntilNothingIsLeft)
+{
+    open();
+    registerStandIn(plan::kCmdSakuzuCLM);
+    int lines = 2;
+    w->CancelStep_Register(plan::kCmdSakuzuCLM, [&] {
+        if (lines == 0)
+            return plan::ClmCancel::End;
+        --lines;
+        return plan::ClmCancel::Stay;
+    });
+    w->MnuSakuzuCLM->click();
+    const QString commandPrompt = prompt();
+    click(1000, 1000, 2);
+    click(1000, 1000, 2);
+    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdSakuzuCLM);
+    EXPECT_EQ(prompt(), commandPrompt);
+    click(1000, 1000, 2);
+    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+}
+
+TEST_F(ClmWindowTest, PointerMovesWhileBusyChangeNothing)
+{
+    open();
+    move(11000, 11000);
+    EXPECT_NEAR(w->Cmd.MouseX, 11000, 60);
+    w->AllTogoFlag = 0;
+    qrt95::CmdIfm_Wait(*w);
+    move(20000, 20000);
+    EXPECT_NEAR(w->Cmd.MouseX, 11000, 60);
+    EXPECT_EQ(w->AllTogoFlag, 0);
+    qrt95::CmdIfm_Restore();
+}
+
+TEST_F(ClmWindowTest, UndoCopyThatCannotBeWrittenIsReportedAndUndoKeepsTheFloor)
+{
+    writeFloor(1, oneColumn());
+    // The copy's place in the work folder is taken by a folder.
+    ASSERT_TRUE(QDir().mkpath(vb::mapPath(workFile(QStringLiteral("PartCLMB.d8e")))));
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("柱データ保存エラー"));
+    wari(5);
+    EXPECT_EQ(w->Floor.clmSu(), 1);
+    EXPECT_TRUE(colourNear(9700, 9850, plan::kClmColumnColour));
+}

@@ -1,0 +1,67 @@
+// The sides of a region around a click: each edge cut at its crossings with its neighbours.
+#include "shared/model/geom/geom_area_edges.h"
+#include "test_geom_helpers.h"
+
+using namespace qrt95;
+
+using GeomAreaEdges = geomtest::GeomView;
+
+namespace {
+
+std::vector<LineArc> rectangleEdges(float x0, float y0, float x1, float y1, float over)
+{
+    return {LineArc{x0 - over, y0, 0, x1 + over, y0}, LineArc{x1, y0 - over, 0, x1, y1 + over},
+            LineArc{x1 + over, y1, 0, x0 - over, y1}, LineArc{x0, y1 + over, 0, x0, y0 - over}};
+}
+
+} // namespace
+
+TEST_F(GeomAreaEdges, LinesAreCutAtTheirCorners)
+{
+    std::vector<LineArc> sides;
+    ASSERT_TRUE(Element_AreaEdges_Collect(QStringLiteral("JW柱作図"), 1200, 1100,
+                                          rectangleEdges(1000, 1000, 1600, 1400, 500), sides));
+    ASSERT_EQ(sides.size(), 4u);
+    // Side k runs from the corner with the edge before to the corner with the edge after.
+    const float expected[4][4] = {{1000, 1000, 1600, 1000}, {1600, 1000, 1600, 1400}, {1600, 1400, 1000, 1400},
+                                  {1000, 1400, 1000, 1000}};
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_FLOAT_EQ(sides[k].x1, expected[k][0]) << k;
+        EXPECT_FLOAT_EQ(sides[k].y1, expected[k][1]) << k;
+        EXPECT_FLOAT_EQ(sides[k].x2, expected[k][2]) << k;
+        EXPECT_FLOAT_EQ(sides[k].y2, expected[k][3]) << k;
+    }
+}
+
+TEST_F(GeomAreaEdges, ArcSideTurnsTowardsTheClick)
+{
+    const std::vector<LineArc> edges = {LineArc{1000, 2000, 0, 4000, 2000}, LineArc{2000, 2000, 1000, 0, 90},
+                                        LineArc{2000, 4000, 0, 2000, 1000}};
+    std::vector<LineArc> sides;
+    ASSERT_TRUE(Element_AreaEdges_Collect(QStringLiteral("JW柱作図"), 2300, 2300, edges, sides));
+    ASSERT_EQ(sides.size(), 3u);
+    EXPECT_FLOAT_EQ(sides[0].x1, 2000);
+    EXPECT_FLOAT_EQ(sides[0].x2, 3000);
+    EXPECT_FLOAT_EQ(sides[1].R, 1000);
+    EXPECT_NEAR(sides[1].x2, 0, 1e-3);    // from the corner at 0 degrees
+    EXPECT_NEAR(sides[1].y2, 90, 1e-3);   // anticlockwise, the click lying inside the circle
+    EXPECT_FLOAT_EQ(sides[2].y1, 3000);
+    EXPECT_FLOAT_EQ(sides[2].y2, 2000);
+}
+
+TEST_F(GeomAreaEdges, Refusals)
+{
+    std::vector<LineArc> sides{LineArc{1, 1, 0, 2, 2}};
+    // Two neighbours that never meet.
+    std::vector<LineArc> parallel = rectangleEdges(1000, 1000, 1600, 1400, 500);
+    parallel[1] = parallel[3];
+    EXPECT_FALSE(Element_AreaEdges_Collect(QStringLiteral("JW柱作図"), 1200, 1100, parallel, sides));
+    EXPECT_TRUE(sides.empty());
+    // A side on the axis.
+    EXPECT_FALSE(Element_AreaEdges_Collect(QStringLiteral("JW柱作図"), 200, 100, rectangleEdges(0, 0, 600, 400, 500),
+                                           sides));
+    // A boundary command takes the edges as they are.
+    const std::vector<LineArc> edges = rectangleEdges(1000, 1000, 1600, 1400, 500);
+    ASSERT_TRUE(Element_AreaEdges_Collect(QStringLiteral("境界線"), 1200, 1100, edges, sides));
+    EXPECT_FLOAT_EQ(sides[0].x1, 500);
+}
