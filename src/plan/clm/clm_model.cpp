@@ -17,6 +17,10 @@ bool fixZero(float v) { return v > -1.0f && v < 1.0f; }
 // The shortest text that reads back as the same single; the plain seven digits when enough.
 vb::Field singleField(float v)
 {
+    // Whole millimetres, as most coordinates are, are written as the integer they are (the
+    // same text, without the cost of the general conversion).
+    if (std::fabs(v) < 1e7f && v == std::trunc(v))
+        return vb::Field(int32_t(v));
     if (float(vb::Val(vb::NumText(v))) == v)
         return vb::Field(v);
     return vb::Field(double(v));
