@@ -84,9 +84,7 @@ void FrmCLMkeisan::Shell_Layout()
 
 void FrmCLMkeisan::floorHeading(int16_t floor, const QString& suffix)
 {
-    const JobSettings& s = jobSettings();
-    const QString name = floor <= s.KaiName.UBound() ? s.KaiName(floor) : QString();
-    CLMKeisanMidasiLAbel->setCaption(name + suffix);
+    CLMKeisanMidasiLAbel->setCaption(KaiName_At(floor) + suffix);
     const double w = CLMKeisanMidasiLAbel->Width();
     CMDIfmLabel->setLeft(w / 5 + w);
 }

@@ -5,7 +5,12 @@
 #include "lists/clm/clm_list_entry_window.h"
 #include "lists/clm/clm_list_file.h"
 #include "lists/clm/clm_list_gather.h"
+#include "shared/ui/forms/form_state.h"
 #include "platform/core/vb_runtime.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <cmath>
 #include "shared/model/jobfiles/job_readers_lists.h"
 
 using namespace lists;
@@ -492,6 +497,18 @@ TEST_F(WallEntryWindowTest, AnchoredShapeWithoutAnchorageFallsBackToThePlainOne)
     EXPECT_EQ(mark(1).hp(1).WcHPkj, "単線ﾌｰﾌﾟ");
     EXPECT_EQ(w->LblWcHPkj(1).Caption(), "単線ﾌｰﾌﾟ");
     EXPECT_EQ(item(), "フープ筋形状指定");
+    EXPECT_TRUE(mark(1).hp(1).WcHPsx1 != 0 || mark(1).hp(1).WcHPsx2 != 0);
+
+    // the 7 shape keeps the side stored before (none yet)
+    clickPart(2);
+    clickSheet(0.2, 0.3);
+    testsupport::click(w->LblWcHpKJ3, QPoint(3, 3));
+    EXPECT_EQ(mark(1).hp(2).WcHPkj, "７形ﾌｰﾌﾟ");
+    EXPECT_EQ(mark(1).hp(2).WcHPsx1, 0);
+    EXPECT_EQ(mark(1).hp(2).WcHPsx2, 0);
+    EXPECT_EQ(mark(1).hp(2).WcHPsy2, 0);
+    EXPECT_EQ(w->LblWcHPkj(2).ForeColor(), 0x008080);
+    EXPECT_EQ(item(), "壁柱ﾌｰﾌﾟ筋径");   // all shapes given
 }
 
 TEST_F(WallEntryWindowTest, AnchoredShapesWhereTheLegsOverlap)
@@ -520,4 +537,193 @@ TEST_F(WallEntryWindowTest, AnchoredShapesWhereTheLegsOverlap)
     EXPECT_EQ(item(), "壁柱フープ副筋表示位置");
     EXPECT_EQ(w->M.st.HpSel, 1);
     EXPECT_FALSE(w->LblWcHPkei(1).isVisible());   // the old labels are taken off
+}
+
+namespace {
+
+// Releases the button of a drag begun on `from` over the point (x, y) of the sheet.
+void dropOnSheet(QWidget* from, vbui::PictureBox& sheet, double x, double y)
+{
+    const QPoint global = sheet.mapToGlobal(sheet.toPixel(x, y));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(global), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(from, &release);
+}
+
+} // namespace
+
+TEST_F(WallEntryWindowTest, CornerLabelsAndTheCalculatorMovedOnTheSheet)
+{
+    open();
+    clickCard(1);
+    ASSERT_EQ(item(), "壁柱主筋本数");
+    vbui::PictureBox& sheet = *w->Picture2;
+    const double x = sheet.ScaleLeft() + 0.2 * sheet.ScaleWidth();
+    const double y = sheet.ScaleTop() + 0.2 * sheet.ScaleHeight();
+
+    // the calculator panel follows its grab point
+    testsupport::mouseDown(w->CalcPicture, QPoint(10, 10));
+    ASSERT_TRUE(w->CalcPicture->dragging());
+    dropOnSheet(w->CalcPicture, sheet, x, y);
+    EXPECT_NEAR(w->CalcPicture->Left(), x - w->M.st.CalcGrabX, std::fabs(sheet.ScaleWidth()) / 100);
+
+    // a left press on a corner label starts nothing; a right press drags the label pair
+    vbui::Label& hon = w->LblWcSKhon(1);
+    testsupport::mouseDown(&hon, QPoint(3, 3), 1);
+    EXPECT_FALSE(hon.dragging());
+    testsupport::mouseDown(&hon, QPoint(3, 3), 2);
+    ASSERT_TRUE(hon.dragging());
+    dropOnSheet(&hon, sheet, x, y);
+    EXPECT_NEAR(hon.Left(), x, std::fabs(sheet.ScaleWidth()) / 100);
+    EXPECT_NEAR(w->LblWcSKkei(1).Left(), hon.Left() + hon.Width(), std::fabs(sheet.ScaleWidth()) / 100);
+    EXPECT_NEAR(mark(1).sk(1).WcSKlx, x, std::fabs(sheet.ScaleWidth()) / 100);
+    EXPECT_NEAR(mark(1).sk(1).WcSKly, y - hon.Height() / 2, std::fabs(sheet.ScaleHeight()) / 100);
+}
+
+TEST_F(WallEntryWindowTest, LabelBandFollowsThePointerWithoutDoubling)
+{
+    open();
+    clickCard(1);
+    restOfCornerBars("4", "16");
+    clickPart(1);
+    ASSERT_EQ(item(), "壁柱フープ副筋表示位置");
+    vbui::PictureBox& sheet = *w->Picture2;
+    const float px = w->M.st.HpPx, py = w->M.st.HpPy;
+    const double x = sheet.ScaleLeft() + 0.8 * sheet.ScaleWidth();
+    const double y = sheet.ScaleTop() + 0.8 * sheet.ScaleHeight();
+    // a point on the band's leader
+    const double lx = px + (x - px) * 0.6, ly = py + (y - py) * 0.6;
+    const int background = sheet.Point(lx, ly);
+    testsupport::moveTo(sheet, x, y);
+    const int banded = sheet.Point(lx, ly);
+    EXPECT_NE(banded, background);
+    testsupport::moveTo(sheet, x, y);   // the same point again: removed and drawn anew
+    EXPECT_EQ(sheet.Point(lx, ly), banded);
+    testsupport::moveTo(sheet, sheet.ScaleLeft() + 0.1 * sheet.ScaleWidth(), y);
+    EXPECT_EQ(sheet.Point(lx, ly), background);
+
+    // placed where the band stands last: the shape clears the band and draws the leader
+    testsupport::moveTo(sheet, x, y);
+    const double boxLeft = x - w->M.st.HpLblW / 2;
+    EXPECT_NE(sheet.Point(boxLeft, y), background);
+    testsupport::clickAt(sheet, x, y);
+    testsupport::click(w->LblWcHpKJ2, QPoint(3, 3));
+    EXPECT_EQ(sheet.Point(boxLeft, y), background);
+    EXPECT_EQ(sheet.Point(lx, ly), 0x008080);   // the leader in olive
+}
+
+TEST_F(ClmEntryWindowTest, JointHoopsOfOrdinaryBarsUnderHighStrengthHoops)
+{
+    ordinaryFloor(1, 1);
+    open();
+    clickCard(1);
+    type("12\r25\r0\r0\r0\r13\r100\r");
+    ASSERT_EQ(item(), "ダイヤフープ筋径");
+    panelKeys({16});
+    // the joint pickers open only for high-strength hoops
+    vbui::Label* head = ClmEntry::of(*w).label("LblCvTopHPtyp");
+    ASSERT_TRUE(head);
+    ASSERT_TRUE(head->isVisible());
+    testsupport::click(head, QPoint(3, 3));
+    EXPECT_FALSE(w->Picture3->isVisible());
+    testsupport::click(w->LblCvHPtyp, QPoint(3, 3));
+    testsupport::click(w->LblCvVhUrBon, QPoint(3, 3));
+    type("3\r3\r");
+    ASSERT_EQ(mark(1).HPtyp, "ウルボン縦横指定");
+    panelKeys({16});   // leaves the open cell of the order
+    testsupport::click(head, QPoint(3, 3));
+    ASSERT_TRUE(w->Picture3->isVisible());
+    EXPECT_EQ(prompt(), " フープ筋の柱頭部、タイプを指示して下さい");
+    testsupport::click(w->LabelsktHutu, QPoint(3, 3));
+    EXPECT_EQ(mark(1).TopHPkan, "150普");
+    EXPECT_FALSE(w->Picture3->isVisible());
+    // a later store of an ordinary cell drops the marker again
+    testsupport::click(w->LblCvSKhon, QPoint(3, 3));
+    type("16\r");
+    EXPECT_EQ(mark(1).TopHPkan, "150");
+}
+
+TEST_F(ClmEntryWindowTest, OpenEntryHistoryAndTheDiamondPickerFromItsDiameterCell)
+{
+    ordinaryFloor(1, 1);
+    open();
+    clickCard(1);
+    ASSERT_EQ(item(), "主筋本数");
+    // another cell does not open while the calculator is up
+    ASSERT_TRUE(w->LblCvSKkei->isVisible());
+    testsupport::click(w->LblCvSKkei, QPoint(3, 3));
+    EXPECT_EQ(item(), "主筋本数");
+    type("12\r25\r0\r0\r0\r13\r100\r");
+    // the entries went to the history of the entry box; choosing one makes it the entry
+    ASSERT_GE(w->CalcDspCombo->ListCount(), 3);
+    EXPECT_EQ(w->CalcDspCombo->List(0), "100");
+    w->CalcDspCombo->setListIndex(w->CalcDspCombo->ListCount() - 1);
+    EXPECT_EQ(qrt95::formState().CalcText, "12");
+
+    // no diamond hoops, then the diamond diameter cell: the picker instead of the entry
+    ASSERT_EQ(item(), "ダイヤフープ筋径");
+    qrt95::formState().CalcText.clear();
+    type("0\r");
+    EXPECT_EQ(mark(1).DHPtyp, "0");
+    EXPECT_EQ(mark(1).DHPkan, "0");
+    EXPECT_EQ(w->M.comp.get(1, 1), 2);
+    testsupport::click(w->LblCvDHPkei, QPoint(3, 3));
+    EXPECT_TRUE(mark(1).DHPkei.isEmpty());
+    ASSERT_TRUE(w->Picture3->isVisible());
+    EXPECT_EQ(prompt(), " ダイヤフープ筋のタイプを指示して下さい");
+    testsupport::click(w->LblXdiaHoop, QPoint(3, 3));
+    EXPECT_EQ(mark(1).DHPtyp, "*");
+    EXPECT_FALSE(w->Picture3->isVisible());
+    EXPECT_EQ(item(), "ダイヤフープ筋径");   // the diameter is empty now
+    type("10\r");
+    EXPECT_EQ(mark(1).DHPkei, "10");
+}
+
+TEST_F(WallEntryWindowTest, LayoutEndedWhileAColumnIsPickedKeepsItsPlace)
+{
+    open();
+    const float ofsX = mark(1).LayOfsX, figX = mark(1).FigX;
+    w->mnuWClayOut->click();
+    // a move with nothing picked changes nothing
+    testsupport::moveTo(*w->Picture1, mark(1).CardCx + 900, mark(1).CardCy);
+    EXPECT_EQ(prompt(), "レイアウトする壁柱を指示して下さい。");
+    EXPECT_TRUE(w->M.st.LayRb.empty());
+    const qrt95::LineArc first = mark(1).Card.at(0);
+    testsupport::clickAt(*w->Picture1, first.x1 + 50, first.y1 + 50);
+    ASSERT_EQ(w->M.st.LayMark, 1);
+    testsupport::moveTo(*w->Picture1, mark(1).CardCx + 900, mark(1).CardCy);
+    testsupport::click(w->ComWCLayOut, QPoint(3, 3));
+    EXPECT_EQ(w->M.st.LayMark, 0);
+    EXPECT_EQ(mark(1).LayOfsX, ofsX);
+    EXPECT_EQ(mark(1).FigX, figX);
+    EXPECT_EQ(prompt(), " リスト入力する柱の中央付近をクリックして下さい ");
+    // clicks open sheets again
+    clickCard(1);
+    EXPECT_TRUE(w->Picture2->isVisible());
+}
+
+TEST_F(WallEntryWindowTest, CopyWaitsForACardOfTheSameKind)
+{
+    writeColumnFiles(1, {rect(5000, 0, 2000, 200), rect(4100, 600, 200, 1000)},
+                     {{"W1", 0, 5000, 0, {1, 2},
+                       polygon({{4000, -100}, {6000, -100}, {6000, 100}, {4200, 100}, {4200, 1100}, {4000, 1100}})},
+                      {"C1", 0, 0, 0, {}, rect(0, 0, 600, 600)}});
+    open();
+    ASSERT_EQ(w->M.ClmSu(), 2);
+    ASSERT_EQ(mark(2).ClmName, wallName);
+    clickCard(2);
+    restOfCornerBars("4", "16");
+    testsupport::click(w->ComListClose, QPoint(3, 3));
+    ASSERT_FALSE(w->Picture2->isVisible());
+    clickCard(2);
+    testsupport::click(w->ComListCopy, QPoint(3, 3));
+    ASSERT_EQ(prompt(), " コピーするデータ画面をクリックして下さい ");
+    clickCard(1);   // an ordinary column: not a source for a wall column
+    EXPECT_FALSE(w->Picture2->isVisible());
+    EXPECT_EQ(prompt(), " コピーするデータ画面をクリックして下さい ");
+    clickCard(2);   // itself: its values stay, its hoop shapes are to be given anew
+    EXPECT_TRUE(w->Picture2->isVisible());
+    EXPECT_EQ(mark(2).sk(1).WcSKhon, "4");
+    EXPECT_EQ(mark(2).sk(1).WcSKkei, "16");
+    EXPECT_EQ(item(), "フープ筋形状指定");
 }

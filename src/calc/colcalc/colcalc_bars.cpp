@@ -13,6 +13,17 @@ namespace calc {
 
 using namespace qrt95;
 
+void ClmBarRow_Append(ClmBarRowList& rows, const QString& label, const QString& dia, const QString& length,
+                      const QString& count)
+{
+    ClmBarRow r;
+    r.title = Str_PadLeftBytes(label);
+    r.dia = dia;
+    r.length = length;
+    r.count = count;
+    rows.append(r);
+}
+
 namespace {
 
 const QString k12d = QStringLiteral("+12d");
@@ -124,17 +135,6 @@ void barRun(const ClmBarInput& in, const Member& m, ClmBarRowList& rows)
     }
 }
 
-void extraRow(const QString& label, const QString& dia, const QString& length, const QString& count,
-              ClmBarRowList& rows)
-{
-    ClmBarRow r;
-    r.title = Str_PadLeftBytes(label);
-    r.dia = dia;
-    r.length = length;
-    r.count = count;
-    rows.append(r);
-}
-
 void baseBars(const ClmBarInput& in, ClmBarRowList& rows)
 {
     const int B = ClmWholeCount(in.self.baseCount);
@@ -145,12 +145,12 @@ void baseBars(const ClmBarInput& in, ClmBarRowList& rows)
     if (L < 0)
         return;
     if (L == 0 || B <= Hl) {
-        extraRow(label, in.self.baseDia, half, in.self.baseCount, rows);
+        ClmBarRow_Append(rows, label, in.self.baseDia, half, in.self.baseCount);
         return;
     }
     if (Hl > 0)
-        extraRow(label, in.self.baseDia, half, in.lower.headCount, rows);
-    extraRow(label, in.self.baseDia, in.L2 + QStringLiteral("d+") + half, BarCount_Text(B - Hl), rows);
+        ClmBarRow_Append(rows, label, in.self.baseDia, half, in.lower.headCount);
+    ClmBarRow_Append(rows, label, in.self.baseDia, in.L2 + QStringLiteral("d+") + half, BarCount_Text(B - Hl));
 }
 
 void headBars(const ClmBarInput& in, ClmBarRowList& rows)
@@ -162,12 +162,12 @@ void headBars(const ClmBarInput& in, ClmBarRowList& rows)
     const QString half = QLatin1Char('(') + in.h + QLatin1Char('-') + in.Dt + QStringLiteral(")/2+") + in.Dt + k15d;
     const QString anchored = in.L2 + QStringLiteral("d+") + half;
     if (U == 0) {
-        extraRow(label, in.self.headDia, QStringLiteral("12d+") + half, in.self.headCount, rows);
+        ClmBarRow_Append(rows, label, in.self.headDia, QStringLiteral("12d+") + half, in.self.headCount);
     } else if (U > 0 && Bu == 0) {
-        extraRow(label, in.self.headDia, anchored, in.self.headCount, rows);
+        ClmBarRow_Append(rows, label, in.self.headDia, anchored, in.self.headCount);
     } else if (U > 0 && Bu > 0 && P > Bu) {
-        extraRow(label, in.self.headDia, half, in.upper.baseCount, rows);
-        extraRow(label, in.self.headDia, anchored, BarCount_Text(P - Bu), rows);
+        ClmBarRow_Append(rows, label, in.self.headDia, half, in.upper.baseCount);
+        ClmBarRow_Append(rows, label, in.self.headDia, anchored, BarCount_Text(P - Bu));
     }
 }
 

@@ -18,6 +18,10 @@ struct ClmBarRow {
 };
 using ClmBarRowList = QVector<ClmBarRow>;
 
+// Appends a row without joint count, its label padded to the title width.
+void ClmBarRow_Append(ClmBarRowList& rows, const QString& label, const QString& dia, const QString& length,
+                      const QString& count);
+
 // The bar fields of one column-list mark, as entered; an absent mark has all empty.
 struct ClmMarkBars {
     QString mainCount, mainDia;

@@ -32,12 +32,7 @@ public:
 
     void add(const QString& name, const QString& dia, const QString& length, const QString& count)
     {
-        ClmBarRow r;
-        r.title = Str_PadLeftBytes(name);
-        r.dia = dia;
-        r.length = length;
-        r.count = count;
-        rows_.append(r);
+        ClmBarRow_Append(rows_, name, dia, length, count);
     }
 
     QString perimeterLength() const

@@ -3,6 +3,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/geom/geom_arc.h"
+#include "shared/model/jobfiles/clm_list_joints.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/state/job_context.h"
 
@@ -232,38 +233,18 @@ void WallColumnKey_Apply(ColumnSet& set)
 
 void ClmList_JointHoops(ClmListSet& list, QString& hoopRitu)
 {
-    const QString kPlain = QStringLiteral("普");
+    if (list.count > 0 && hoopRitu.isEmpty())
+        hoopRitu = QStringLiteral("1.5");
     for (int m = 1; m <= list.count; ++m) {
-        if (hoopRitu.isEmpty())
-            hoopRitu = QStringLiteral("1.5");
         QString& D = list.a.Texts(m, kClmHoopDia - 4);
         QString& S = list.a.Texts(m, kClmHoopPitch - 4);
-        if (D.contains(QLatin1Char('T'))) {
-            list.HeadHoopDia(m) = D.mid(3, 2);
-            list.FootHoopDia(m) = D.mid(6, 2);
-            const qsizetype t = S.indexOf(QLatin1Char('T'));   // -1 reads from the start
-            const qsizetype b = S.indexOf(QLatin1Char('B'));
-            QString head = unsignedText(vb::Val(S.mid(t + 1, 10)));
-            if (S.mid(t + 1, 5).contains(kPlain))
-                head += kPlain;
-            QString foot = unsignedText(vb::Val(S.mid(b + 1, 10)));
-            if (S.endsWith(kPlain))
-                foot += kPlain;
-            list.HeadHoopPitch(m) = head;
-            list.FootHoopPitch(m) = foot;
-            D = unsignedText(vb::Val(D));
-            S = unsignedText(vb::Val(S));
-        } else {
-            list.HeadHoopDia(m) = D;
-            list.FootHoopDia(m) = D;
-            QString pitch;
-            if (hoopRitu == QLatin1String("1.0"))
-                pitch = S;
-            else if (hoopRitu == QLatin1String("1.5"))
-                pitch = unsignedText(1.5 * vb::Val(S));
-            list.HeadHoopPitch(m) = pitch;
-            list.FootHoopPitch(m) = pitch;
-        }
+        const ClmHoopValues v = ClmHoop_Split(D, S, hoopRitu);
+        D = v.HPkei;
+        S = v.HPkan;
+        list.HeadHoopDia(m) = v.TopHPkei;
+        list.HeadHoopPitch(m) = v.TopHPkan;
+        list.FootHoopDia(m) = v.BotHPkei;
+        list.FootHoopPitch(m) = v.BotHPkan;
     }
 }
 

@@ -64,9 +64,7 @@ ColumnFloorResult failed(const QString& title, const QString& text)
 
 QString floorLabel(const ColumnCalcInput& in)
 {
-    const JobSettings& s = jobSettings();
-    const QString name = in.floor <= s.KaiName.UBound() ? s.KaiName(in.floor) : QString();
-    return name + QStringLiteral("階");
+    return KaiName_At(in.floor) + QStringLiteral("階");
 }
 
 } // namespace

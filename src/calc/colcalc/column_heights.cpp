@@ -189,6 +189,24 @@ QString signedText(float v)
     return {};
 }
 
+// The foot level at (x, y): the foundation under it, else the level that areaLevel reads from
+// the area there (the area marked), else 0; rounded to 0.01.
+template <class AreaLevel>
+void footLevel(ColumnCalc& c, float x, float y, float& a, AreaLevel areaLevel)
+{
+    a = 0;
+    if (footOnFoundation(c, x, y, a))
+        return;
+    const int area = Area_AtPoint(c.in.areas, x, y);
+    if (area > 0) {
+        highlightArea(c.marks, c.in.areas, area, kMarkRed);
+        float v = 0;
+        if (areaLevel(area, v))
+            a = -v;
+    }
+    a = round2(a);
+}
+
 } // namespace
 
 int Area_AtPoint(const AreaSet& areas, float x, float y)
@@ -236,17 +254,7 @@ bool Area_LevelAt(const AreaSet& areas, int i, float x, float y, float& level)
 
 void ColumnFootLevel_Find(ColumnCalc& c, float x, float y, float& a)
 {
-    a = 0;
-    if (footOnFoundation(c, x, y, a))
-        return;
-    const int area = Area_AtPoint(c.in.areas, x, y);
-    if (area > 0) {
-        highlightArea(c.marks, c.in.areas, area, kMarkRed);
-        float v = 0;
-        if (Area_LevelAt(c.in.areas, area, x, y, v))
-            a = -v;
-    }
-    a = round2(a);
+    footLevel(c, x, y, a, [&](int area, float& v) { return Area_LevelAt(c.in.areas, area, x, y, v); });
 }
 
 void ColumnTopLevel_Find(ColumnCalc& c, float x, float y, float& b)
@@ -402,19 +410,9 @@ LineArc PartAxis(const ColumnSet& set, int part)
 
 void PartFootLevel_Find(ColumnCalc& c, int part, float x, float y, float& a)
 {
-    a = 0;
     const LineArc axis = PartAxis(c.in.columns, part);
     highlightPart(c, part, axis);
-    if (footOnFoundation(c, x, y, a))
-        return;
-    const int area = Area_AtPoint(c.in.areas, x, y);
-    if (area > 0) {
-        highlightArea(c.marks, c.in.areas, area, kMarkRed);
-        float v = 0;
-        if (partAreaLevel(c.in.areas, area, axis, v))
-            a = -v;
-    }
-    a = round2(a);
+    footLevel(c, x, y, a, [&](int area, float& v) { return partAreaLevel(c.in.areas, area, axis, v); });
 }
 
 void PartTopLevel_Find(ColumnCalc& c, int part, float x, float y, float& b, float& depth)

@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 namespace clm {
@@ -85,14 +86,15 @@ void jointBand(SheetCells& c, int k, const QString& typId, const QString& keiId,
         keptKei = kei;
     }
     c.cell(keiId, cap);
-    c.place(keiId, c.L.left(QStringLiteral("LblCvHKhon"), 0) + gap, c.L.top(typId, 0));
+    // never under the row head, whose font follows the index card
+    c.place(keiId, std::max(c.L.left(QStringLiteral("LblCvHKhon"), 0) + gap, c.right(typId)), c.L.top(typId, 0));
     cap = QStringLiteral("HOOP間隔");
     if (textValue(kan) > 0) {
         cap = QStringLiteral("@") + kan;
         keptKan = kan;
     }
     c.cell(kanId, cap);
-    c.place(kanId, c.L.left(QStringLiteral("LblCvSKkei"), 0) + gap, c.L.top(keiId, 0));
+    c.place(kanId, std::max(c.L.left(QStringLiteral("LblCvSKkei"), 0) + gap, c.right(keiId)), c.L.top(keiId, 0));
 }
 
 void sheetCells(ClmFig& m, ClmSheetEnv& env)

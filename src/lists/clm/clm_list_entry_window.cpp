@@ -55,10 +55,17 @@ void FrmCLMlist::Entry_Wire()
 
     LblCvHPtyp->onClick = [e] { e->LblCvHPtyp_Click(); };
     LblCvDHPtyp->onClick = [e] { e->LblCvDHPtyp_Click(); };
-    if (vbui::Label* top = e->label(QStringLiteral("LblCvTopHPtyp")))
-        top->onClick = [e] { e->JointType_Click(true); };
-    if (vbui::Label* bot = e->label(QStringLiteral("LblCvBotHPtyp")))
-        bot->onClick = [e] { e->JointType_Click(false); };
+    // the joint type cells, placed and captioned by the sheet's bar texts
+    for (const auto& [name, head] : {std::pair{"LblCvTopHPtyp", true}, std::pair{"LblCvBotHPtyp", false}}) {
+        vbui::Label* l = e->label(QLatin1String(name));
+        if (!l) {
+            l = new vbui::Label(Picture2);
+            l->setName(QLatin1String(name));
+            l->setAutoSize(true);
+            qrt95::setShown(*l, false);
+        }
+        l->onClick = [e, head = head] { e->JointType_Click(head); };
+    }
     LblCvHUTUhoop->onClick = [e] { e->MainHoop_Click(MainHoopChoice::Normal); };
     LblCvVHsjhoop->onClick = [e] { e->MainHoop_Click(MainHoopChoice::VerticalHorizontal); };
     LblCvVhUrBon->onClick = [e] { e->MainHoop_Click(MainHoopChoice::UrBon); };
@@ -137,8 +144,7 @@ void ClmEntry::CalcCom_Click(int index)
         CalcEnter();
         return;
     }
-    QString mae = qrt95::formState().CalcMaeText;
-    if (!qrt95::CalcKey_Apply(index, calcText(), mae))
+    if (!qrt95::CalcKey_Apply(index, calcText(), qrt95::formState().CalcMaeText))
         return;
     showEntry();
 }

@@ -41,13 +41,6 @@ bool inside(const std::vector<qrt95::LineArc>& edges, float x, float y)
     return flag != 0;
 }
 
-std::vector<qrt95::LineArc> partEdges(const ColumnPartRec& p)
-{
-    std::vector<qrt95::LineArc> v;
-    for (const ClmEdge& e : p.Edges)
-        v.push_back(e.e);
-    return v;
-}
 
 void markMembers(const ColumnRec& c, ClmSelection& sel, int16_t value)
 {
@@ -83,7 +76,7 @@ void ClmCopy_WakuHani(const ClmFloorData& floor, ClmSelection& sel, float x1, fl
         std::vector<int16_t> kinds;
         for (const ClmEdge& e : p.Edges)
             kinds.push_back(e.Kind);
-        if (!edgesInside(partEdges(p), kinds, x1, y1, x2, y2))
+        if (!edgesInside(p.lineArcs(), kinds, x1, y1, x2, y2))
             sel.part[size_t(i - 1)] = 0;
     }
     for (int k = 1; k <= floor.clmSu(); ++k) {
@@ -101,7 +94,7 @@ ClmToggle ClmCopy_TuikaSakujyo(const ClmFloorData& floor, ClmSelection& sel, flo
         sel.reset(floor);
     for (int i = 1; i <= floor.partSu(); ++i) {
         const ColumnPartRec& p = floor.part(i);
-        if (p.TogoFlag != 0 || !inside(partEdges(p), x, y))
+        if (p.TogoFlag != 0 || !inside(p.lineArcs(), x, y))
             continue;
         int16_t& m = sel.part[size_t(i - 1)];
         m = m ? 0 : 1;

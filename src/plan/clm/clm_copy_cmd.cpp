@@ -1,6 +1,7 @@
 // The copy commands of the column window.
 #include "plan/clm/clm_copy_cmd.h"
 
+#include "plan/clm/clm_dims_draw.h"
 #include "plan/clm/frm_clm.h"
 #include "platform/ui/dialogs.h"
 #include "shared/ui/canvas/canvas_draw.h"
@@ -22,20 +23,6 @@ using qrt95::setShown;
 
 constexpr int32_t kSelColour = 0x0000FF;   // palette 12
 constexpr int kCommandBand = 1;             // the window's box and arrow band
-
-void roundDraw(const std::vector<LineArc>& edges, int32_t colour)
-{
-    vb::Array2<float> x1(1, 4), y1(1, 4), x2(1, 4), y2(1, 4);
-    for (int k = 1; k <= 4 && k <= int(edges.size()); ++k) {
-        const LineArc& e = edges[size_t(k - 1)];
-        x1(1, k) = e.x1;
-        y1(1, k) = e.y1;
-        x2(1, k) = e.x2;
-        y2(1, k) = e.y2;
-    }
-    float cx = 0, cy = 0, r = 0;
-    qrt95::ColumnQuad_Draw(1, x1, y1, x2, y2, colour, cx, cy, r);
-}
 
 } // namespace
 
@@ -85,25 +72,15 @@ void ClmCopyCmd::drawPart(int i, int32_t colour) const
 {
     const ColumnPartRec& p = w.Floor.part(i);
     if (p.EnFlag != 0) {
-        std::vector<LineArc> edges;
-        for (const ClmEdge& e : p.Edges)
-            edges.push_back(e.e);
-        roundDraw(edges, colour);
+        ClmRound_Draw(p.lineArcs(), colour);
         return;
     }
-    for (const ClmEdge& e : p.Edges)
-        qrt95::Shape_Draw(e.e.R > 0 ? qrt95::kKindArc : e.Kind, e.e.x1, e.e.y1, e.e.R, e.e.x2, e.e.y2, colour, 0);
+    ClmPartEdges_Draw(p, colour);
 }
 
 void ClmCopyCmd::drawColumn(int k, int32_t colour) const
 {
-    const ColumnRec& c = w.Floor.column(k);
-    if (c.EnFlag != 0 && c.Edges.size() >= 4) {
-        roundDraw(c.Edges, colour);
-        return;
-    }
-    for (const LineArc& e : c.Edges)
-        qrt95::Shape_Draw(qrt95::kKindLine, e.x1, e.y1, 0, e.x2, e.y2, colour, 0);
+    ClmColumnShape_Draw(w.Floor.column(k), colour);
 }
 
 void ClmCopyCmd::highlightSelection() const
@@ -139,13 +116,9 @@ void ClmCopyCmd::ClmCopy_Siji(float x, float y)
     case 3: {
         const ClmToggle t = ClmCopy_TuikaSakujyo(w.Floor, Sel, x, y);
         if (t.part != 0) {
-            for (const ClmEdge& e : w.Floor.part(t.part).Edges)
-                qrt95::Shape_Draw(e.e.R > 0 ? qrt95::kKindArc : e.Kind, e.e.x1, e.e.y1, e.e.R, e.e.x2, e.e.y2,
-                                  t.selected ? kSelColour : kClmFreePartColour, 0);
+            ClmPartEdges_Draw(w.Floor.part(t.part), t.selected ? kSelColour : kClmFreePartColour);
         } else if (t.column != 0) {
-            for (const LineArc& e : w.Floor.column(t.column).Edges)
-                qrt95::Shape_Draw(qrt95::kKindLine, e.x1, e.y1, 0, e.x2, e.y2,
-                                  t.selected ? kSelColour : kClmColumnColour, 0);
+            ClmColumnEdges_Draw(w.Floor.column(t.column), t.selected ? kSelColour : kClmColumnColour);
         }
         return;
     }

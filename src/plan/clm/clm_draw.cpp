@@ -1,5 +1,6 @@
 // Drawing the floor on the column window's canvas: free parts, columns with their names, the
 // columns of the floor below, and the whole plan redraw.
+#include "plan/clm/clm_dims_draw.h"
 #include "plan/clm/frm_clm.h"
 
 #include "shared/model/state/plan_view_state.h"
@@ -14,29 +15,6 @@ namespace plan {
 
 namespace {
 
-// Draws a round outline (four edges standing for the inscribed circle) as its circle.
-void roundDraw(const std::vector<qrt95::LineArc>& edges, int32_t colour)
-{
-    vb::Array2<float> x1(1, 4), y1(1, 4), x2(1, 4), y2(1, 4);
-    for (int k = 1; k <= 4 && k <= int(edges.size()); ++k) {
-        const qrt95::LineArc& e = edges[size_t(k - 1)];
-        x1(1, k) = e.x1;
-        y1(1, k) = e.y1;
-        x2(1, k) = e.x2;
-        y2(1, k) = e.y2;
-    }
-    float cx = 0, cy = 0, r = 0;
-    qrt95::ColumnQuad_Draw(1, x1, y1, x2, y2, colour, cx, cy, r);
-}
-
-std::vector<qrt95::LineArc> partEdges(const ColumnPartRec& p)
-{
-    std::vector<qrt95::LineArc> e;
-    for (const ClmEdge& edge : p.Edges)
-        e.push_back(edge.e);
-    return e;
-}
-
 } // namespace
 
 void frmCLM::FreeParts_Draw(int mode)
@@ -46,11 +24,10 @@ void frmCLM::FreeParts_Draw(int mode)
         if (p.TogoFlag != 0)
             continue;
         if (p.EnFlag == 1) {
-            roundDraw(partEdges(p), colour);
+            ClmRound_Draw(p.lineArcs(), colour);
             continue;
         }
-        for (const ClmEdge& e : p.Edges)
-            qrt95::Shape_Draw(e.e.R > 0 ? qrt95::kKindArc : e.Kind, e.e.x1, e.e.y1, e.e.R, e.e.x2, e.e.y2, colour, 0);
+        ClmPartEdges_Draw(p, colour);
     }
 }
 
@@ -72,14 +49,8 @@ void frmCLM::ClmFloor_Draw(int mode)
                                   kClmLowerColour, 0);
         }
     }
-    for (const ColumnRec& c : Floor.columns) {
-        if (c.EnFlag != 0 && c.Edges.size() >= 4) {
-            roundDraw(c.Edges, outline);
-            continue;
-        }
-        for (const qrt95::LineArc& e : c.Edges)
-            qrt95::Shape_Draw(2, e.x1, e.y1, 0, e.x2, e.y2, outline, 0);
-    }
+    for (const ColumnRec& c : Floor.columns)
+        ClmColumnShape_Draw(c, outline);
     for (const ColumnRec& c : Floor.columns)
         if (!c.Name.isEmpty())
             qrt95::Label_Text_Draw(c.X, c.Y, c.Name, 10, names);

@@ -33,14 +33,6 @@ const QString kMenuError = QStringLiteral("メニュー指示エラー");
 
 int topLevel() { return qrt95::jobSettings().KaiSu + 1; }
 
-QString floorName(int floor)
-{
-    const qrt95::JobSettings& s = qrt95::jobSettings();
-    if (floor < s.KaiName.LBound() || floor > s.KaiName.UBound())
-        return QString();
-    return s.KaiName(floor);
-}
-
 } // namespace
 
 // ------------------------------------------------------------------ menus
@@ -92,7 +84,7 @@ void frmCLM::loadFloor()
     GenKaiStr = ClmFloor_Suffix(GenKai);
 
     CMDdspLabel->setWidth(0);
-    CLMmidasiLAbel->setCaption(floorName(GenKai) + QStringLiteral("階 柱伏図"));
+    CLMmidasiLAbel->setCaption(qrt95::KaiName_At(GenKai) + QStringLiteral("階 柱伏図"));
     Heading_Place();
 
     qrt95::PlanViewState& v = planView();
@@ -292,16 +284,7 @@ void frmCLM::MnufileStop_Click()
     qrt95::Ask_Chudan(answer);
     if (answer != 1)
         return;
-    try {
-        qrt95::StrStop_Write(qrt95::makeResumeCode(kStep, GenKai, 0));
-    } catch (const vb::Error& e) {
-        // Ending now would lose the place to resume from: the window stays open.
-        vbui::MsgBox(QStringLiteral("中断の記録を書き込めませんでした。\r") + e.text, vbui::vbExclamation,
-                     QStringLiteral("中断します。"));
-        return;
-    }
-    Unload();
-    qrt95::endProgram();
+    qrt95::suspendAndEnd(*this, [this] { qrt95::StrStop_Write(qrt95::makeResumeCode(kStep, GenKai, 0)); });
 }
 
 void frmCLM::CLMKJShenko_Click()

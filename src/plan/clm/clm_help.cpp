@@ -68,15 +68,6 @@ const char* const kClmName[] = {
     "たとえば、初期設定でＧＬ～ＣＬに段差２００として、元図面の基礎リストに鉄骨基礎柱の高さが『ＧＬから５００』と表示されている場合、ここの柱名称は［Ｃ１Ｈ3００］(500-200=300)となります。",
 };
 
-template <size_t N>
-QString joined(const char* const (&lines)[N])
-{
-    QStringList l;
-    for (const char* line : lines)
-        l << QString::fromUtf8(line);
-    return l.join(QLatin1Char('\r'));
-}
-
 } // namespace
 
 void frmCLM::ComHelpBotn_MouseDown(int)
@@ -86,21 +77,21 @@ void frmCLM::ComHelpBotn_MouseDown(int)
     if (BackColor() == kClmJwModeBack) {
         title = QStringLiteral("Jwc取込み　概要説明");
         if (prompt.contains(QStringLiteral("領域ｸﾘｯｸ")))
-            text = joined(kJwWays);
+            text = qrt95::HelpLines_Join(kJwWays);
         else
             qrt95::JwImport_HelpText(text);
     } else if (prompt == qrt95::kIdlePrompt) {
         title = QStringLiteral("柱作図　概要説明");
-        text = joined(kOverview);
+        text = qrt95::HelpLines_Join(kOverview);
     } else if (Cmd.CmdName == kCmdOkiCLM) {
         title = QStringLiteral("置き柱　概要説明");
-        text = joined(kOkiCLM);
+        text = qrt95::HelpLines_Join(kOkiCLM);
     } else if (Cmd.CmdName == kCmdSakuzuCLM) {
         title = QStringLiteral("作図柱　概要説明");
-        text = joined(kSakuzuCLM);
+        text = qrt95::HelpLines_Join(kSakuzuCLM);
     } else if (Cmd.CmdName == kCmdClmName) {
         title = QStringLiteral("柱名称　概要説明");
-        text = joined(kClmName);
+        text = qrt95::HelpLines_Join(kClmName);
     } else {
         return;
     }

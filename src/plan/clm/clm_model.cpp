@@ -10,6 +10,14 @@
 
 namespace plan {
 
+std::vector<qrt95::LineArc> ColumnPartRec::lineArcs() const
+{
+    std::vector<qrt95::LineArc> v;
+    for (const ClmEdge& e : Edges)
+        v.push_back(e.e);
+    return v;
+}
+
 namespace {
 
 bool fixZero(float v) { return v > -1.0f && v < 1.0f; }

@@ -27,6 +27,9 @@ struct ColumnPartRec {
     int16_t TogoFlag = 0;  // 1 member of a named column, 0 free part
     int16_t EnFlag = 0;    // 1 round column: four edges, standing for the inscribed circle
     std::vector<ClmEdge> Edges;
+
+    // The edges' geometry without their kinds.
+    std::vector<qrt95::LineArc> lineArcs() const;
 };
 
 // A column made of one or more parts; its outline edges are always straight.

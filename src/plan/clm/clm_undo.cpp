@@ -13,18 +13,6 @@ namespace plan {
 
 using qrt95::setShown;
 
-namespace {
-
-QString floorName(int floor)
-{
-    const qrt95::JobSettings& s = qrt95::jobSettings();
-    if (floor < s.KaiName.LBound() || floor > s.KaiName.UBound())
-        return QString();
-    return s.KaiName(floor);
-}
-
-} // namespace
-
 void frmCLM::SelFlags_Clear()
 {
     PartSelFlag.assign(size_t(Floor.partSu()) + 1, 0);
@@ -53,7 +41,7 @@ void frmCLM::CLMdataRikabari()
 
 void frmCLM::ComClmCopy_Show()
 {
-    ComClmCopy->setCaption(floorName(int(vb::Val(MaeKaiStr))) + QStringLiteral("階柱コピー"));
+    ComClmCopy->setCaption(qrt95::KaiName_At(int(vb::Val(MaeKaiStr))) + QStringLiteral("階柱コピー"));
     const double m = KariEndCom->Width() / 20;
     ComClmCopy->setLeft(Picture1->ScaleLeft() + m);
     ComClmCopy->setTop(Picture1->ScaleTop() - m);
@@ -66,7 +54,7 @@ void frmCLM::ComClmCopy_Click()
     Cmd.CmdName = QStringLiteral("前階柱コピー");
     CMDdspLabel->setCaption(Cmd.CmdName);
     const int from = int(vb::Val(MaeKaiStr));
-    const QString t = floorName(from) + QStringLiteral("階の柱データをすべてコピーします。");
+    const QString t = qrt95::KaiName_At(from) + QStringLiteral("階の柱データをすべてコピーします。");
     Prompt_Show(t);
     if (vbui::MsgBox(t, vbui::vbOKCancel | vbui::vbExclamation, QStringLiteral("前階柱データコピー")) != vbui::vbOK) {
         Return_Menu();

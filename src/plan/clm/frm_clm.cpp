@@ -49,28 +49,7 @@ frmCLM::frmCLM() : qrt95::PlanCommandForm(kName, clmOptions())
         KeyPicture->raise();
     KariEndCom->setCaption(QStringLiteral("柱仮線終了"));
     ComHelpBotn->onMouseDown = [this](int button, int, double, double) { ComHelpBotn_MouseDown(button); };
-    Picture1->onDragDrop = [this](vbui::Control*, double x, double y) {
-        // A panel dragged over the canvas lands with its grab point under the pointer.
-        if (CalcPicture->isVisible()) {
-            CalcPicture->setLeft(x - Cmd.DragX);
-            CalcPicture->setTop(y + Cmd.DragY);
-            CalcDspCombo->setFocus();
-        } else if (KeyPicture && KeyPicture->isVisible()) {
-            KeyPicture->setLeft(x - Cmd.DragX);
-            KeyPicture->setTop(y + Cmd.DragY);
-            KeyDspText->setFocus();
-        }
-    };
-    auto grab = [this](vbui::PictureBox* panel) {
-        panel->onMouseDown = [this, panel](int, int, double x, double y) {
-            Cmd.DragX = float(x * panel->Width() / panel->ScaleWidth());
-            Cmd.DragY = float(y * panel->Height() / panel->ScaleHeight());
-            panel->Drag(1);
-        };
-    };
-    grab(CalcPicture);
-    if (KeyPicture)
-        grab(KeyPicture);
+    Panels_Draggable();
     buildMenus();
     registerCommands();
 }

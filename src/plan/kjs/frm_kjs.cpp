@@ -47,23 +47,7 @@ frmKJS::frmKJS() : qrt95::PlanCommandForm(kName, kjsOptions())
     CmSpMJ = new vbui::CommandButton(this, QStringLiteral("寸法文字→大"));
     CmSpMJ->setName(QStringLiteral("CmSpMJ"));
     ComHelpBotn->onMouseDown = [this](int button, int, double, double) { ComHelpBotn_MouseDown(button); };
-    Picture1->onDragDrop = [this](vbui::Control*, double x, double y) {
-        // A panel dragged over the canvas lands with its grab point under the pointer.
-        if (CalcPicture->isVisible()) {
-            CalcPicture->setLeft(x - Cmd.DragX);
-            CalcPicture->setTop(y + Cmd.DragY);
-            CalcDspCombo->setFocus();
-        } else if (KeyPicture && KeyPicture->isVisible()) {
-            KeyPicture->setLeft(x - Cmd.DragX);
-            KeyPicture->setTop(y + Cmd.DragY);
-            KeyDspText->setFocus();
-        }
-    };
-    CalcPicture->onMouseDown = [this](int, int, double x, double y) {
-        Cmd.DragX = float(x * CalcPicture->Width() / CalcPicture->ScaleWidth());
-        Cmd.DragY = float(y * CalcPicture->Height() / CalcPicture->ScaleHeight());
-        CalcPicture->Drag(1);
-    };
+    Panels_Draggable();
     buildMenus();
     registerCommands();
     Undo_Set(qrt95::WorkFileUndo({{kjsWorkPath(kLineA), kjsWorkPath(kLineB), kjsWorkPath(kLineC)},

@@ -256,18 +256,11 @@ void frmKJS::fileStop_Click()
     qrt95::Ask_Chudan(answer);
     if (answer != 1)
         return;
-    qrt95::JobContext& c = qrt95::jobContext();
-    try {
+    qrt95::suspendAndEnd(*this, [] {
+        qrt95::JobContext& c = qrt95::jobContext();
         qrt95::Tytle_Write(c.KojiMei, c.SekiDay, c.SinkouStep, qrt95::planView().ZuScale);
         qrt95::StrStop_Write(kResumeCode);
-    } catch (const vb::Error& e) {
-        // Ending now would lose the place to resume from: the window stays open.
-        vbui::MsgBox(QStringLiteral("中断の記録を書き込めませんでした。\r") + e.text, vbui::vbExclamation,
-                     QStringLiteral("中断します。"));
-        return;
-    }
-    Unload();
-    qrt95::endProgram();
+    });
 }
 
 // ------------------------------------------------------------------ help

@@ -1,5 +1,7 @@
 #include "plan/kjs/kjs_help.h"
 
+#include "shared/ui/forms/form_text.h"
+
 #include <QStringList>
 
 namespace plan {
@@ -111,15 +113,6 @@ const char* const kJwc[] = {
     "寸法、通り芯名称は『Frameqs』画面で行って下さい。",
 };
 
-template <size_t N>
-QString joined(const char* const (&lines)[N])
-{
-    QStringList l;
-    for (const char* s : lines)
-        l << QString::fromUtf8(s);
-    return l.join(QLatin1Char('\r'));
-}
-
 bool among(const QString& name, std::initializer_list<const char*> names)
 {
     for (const char* n : names)
@@ -132,7 +125,7 @@ const QString kTitle = QStringLiteral("基準線作図　概要説明");
 
 } // namespace
 
-QString JwcSetumei() { return joined(kJwc); }
+QString JwcSetumei() { return qrt95::HelpLines_Join(kJwc); }
 
 bool KjsHelp_Text(const QString& cmdName, bool idle, bool importPending, QString& title, QString& text)
 {
@@ -142,27 +135,27 @@ bool KjsHelp_Text(const QString& cmdName, bool idle, bool importPending, QString
         return true;
     }
     if (idle) {
-        text = joined(kOverview);
+        text = qrt95::HelpLines_Join(kOverview);
         return true;
     }
     if (among(cmdName, {"単独点", "相対点", "分割点", "線上点"}))
-        text = joined(kPoints);
+        text = qrt95::HelpLines_Join(kPoints);
     else if (among(cmdName, {"２点線", "水平線", "鉛直線", "角度線", "普通平行線", "両端平行線"}))
-        text = joined(kLines);
+        text = qrt95::HelpLines_Join(kLines);
     else if (among(cmdName, {"半径円", "２点円弧", "３点円弧", "２直円弧"}))
-        text = joined(kArcs);
+        text = qrt95::HelpLines_Join(kArcs);
     else if (among(cmdName, {"切断", "伸縮", "要素削除", "交点削除", "矩囲削除"}))
-        text = joined(kEdits);
+        text = qrt95::HelpLines_Join(kEdits);
     else if (among(cmdName, {"平行移動・矩囲", "平行ｺﾋﾟｰ・矩囲", "対称ｺﾋﾟｰ・矩囲", "回転移動・矩囲", "回転ｺﾋﾟｰ・矩囲",
                              "平行移動・要素", "平行ｺﾋﾟｰ・要素", "対称ｺﾋﾟｰ・要素", "回転移動・要素", "回転ｺﾋﾟｰ・要素"})) {
         title = QStringLiteral("移動・コピー　概要説明");
-        text = joined(kMoveCopy);
+        text = qrt95::HelpLines_Join(kMoveCopy);
     } else if (among(cmdName, {"要素寸法", "点間寸法", "線間寸法", "角度寸法"})) {
         title = QStringLiteral("寸法　概要説明");
-        text = joined(kDims);
+        text = qrt95::HelpLines_Join(kDims);
     } else if (cmdName == QStringLiteral("通り芯")) {
         title = QStringLiteral("通り芯名称　概要説明");
-        text = joined(kNames);
+        text = qrt95::HelpLines_Join(kNames);
     } else {
         return false;
     }

@@ -35,11 +35,6 @@ void KjsNames::registerCommands()
     add(c);
 
     w.KeyDspText->onChange = [this] { KeyDspText_Change(); };
-    w.KeyPicture->onMouseDown = [this](int, int, double x, double y) {
-        w.Cmd.DragX = float(x * w.KeyPicture->Width() / w.KeyPicture->ScaleWidth());
-        w.Cmd.DragY = float(y * w.KeyPicture->Height() / w.KeyPicture->ScaleHeight());
-        w.KeyPicture->Drag(1);
-    };
 }
 
 void KjsNames::clear()

@@ -3,7 +3,7 @@
 
 #include "plan/kjs/frm_kjs.h"
 #include "plan/kjs/kjs_parts.h"
-#include "plan/kjs/kjs_view_logic.h"
+#include "shared/model/state/plan_view_box.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/picturebox.h"
 #include "shared/ui/canvas/canvas_frame.h"
@@ -61,7 +61,7 @@ void KjsView::registerCommands()
     w.Kettei_Register(kScale, [this](QString& value) {
         qrt95::PlanViewState& v = planView();
         v.ZuScale = float(vb::Val(value));
-        View_Base(v);
+        qrt95::PlanView_Base(v);
         qrt95::PlanBusy busy(w);
         w.Plan_Redraw();
     });
@@ -148,7 +148,7 @@ void KjsView::WariCom_Click(int index)
     case 3:
         w.Cmd.WcCmd = QStringLiteral("基準画面");
         label(QString());
-        View_Base(v);
+        qrt95::PlanView_Base(v);
         redraw();
         break;
     case 4:
@@ -263,7 +263,7 @@ void KjsView::zoomDone()
     qrt95::PlanPickState& p = planPick();
     qrt95::PlanViewState& v = planView();
     const qrt95::PlanViewState before = v;
-    const bool zoomed = View_ZoomBox(v, p.WcX2, p.WcY2, p.WcX3, p.WcY3);
+    const bool zoomed = qrt95::PlanView_ZoomBox(v, p.WcX2, p.WcY2, p.WcX3, p.WcY3);
     qrt95::ErrNo() = 0;
     redraw();
     if (!zoomed || qrt95::ErrNo() == 6) {

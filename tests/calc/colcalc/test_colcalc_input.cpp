@@ -43,6 +43,10 @@ TEST(ClmListJointHoops, SplitsJointValuesOrDerivesThemFromTheFactor)
         {"13", "100", "1.0", "13", "100", "13", "100", "13", "100"},
         {"13", "100", "2.0", "13", "100", "13", "", "13", ""},
         {"13", "125", "1.5", "13", "125", "13", "187.5", "13", "187.5"},
+        // diameters read between the markers, as the column list window reads them
+        {"6T10B13", "100T150B200普", "1.5", "6", "100", "10", "150", "13", "200普"},
+        {"13T10B10", "125", "1.5", "13", "125", "10", "", "10", ""},
+        {"13", "", "1.5", "13", "", "13", "", "13", ""},
     };
     for (const Case& c : cases) {
         ClmListSet list;

@@ -70,6 +70,15 @@ TEST_F(ClmSheetWindowTest, OrdinarySheetShowsFigureFrameAndCells)
     EXPECT_FALSE(w->LblCvKYkei->isVisible());
     EXPECT_EQ(w->LblCvTopHPkan->Caption(), QStringLiteral("@100普"));
     EXPECT_TRUE(w->LblCvHPkei->isVisible());
+    // the hoop rows' heads, diameters and spacings stand side by side
+    clm::FrmSheetLabels L(*w);
+    for (const char* row : {"Bot", "", "Top"}) {
+        const QString r = QLatin1String(row);
+        const QString ids[] = {"LblCv" + r + "HPtyp", "LblCv" + r + "HPkei", "LblCv" + r + "HPkan"};
+        for (int i = 0; i < 2; ++i)
+            EXPECT_LE(L.left(ids[i], 0) + L.width(ids[i], 0), L.left(ids[i + 1], 0) + 0.5)
+                << L.caption(ids[i], 0).toStdString() << " covers " << L.caption(ids[i + 1], 0).toStdString();
+    }
     EXPECT_EQ(w->CMDIfmLabel->Caption(), QStringLiteral(" 入力する項目をクリックして下さい "));
     EXPECT_FALSE(w->mnuToJyokai->Enabled());
     // the sheet stands on the half of the page away from the card (C1's card is left)

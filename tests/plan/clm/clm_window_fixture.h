@@ -20,6 +20,7 @@
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/nav/step_handover.h"
 #include "support/test_support.h"
+#include "support/window_job_fixture.h"
 
 namespace clmwin {
 
@@ -73,24 +74,7 @@ class ClmWindowTest : public testsupport::UiTest {
 protected:
     void SetUp() override
     {
-        vbui::Screen::setPixelSizeOverride(QSize(1024, 768));
-        vbui::Screen::setDpiOverride(96);
-        vb::CreateDrive(QLatin1Char('C'));
-        vb::CreateDrive(QLatin1Char('D'));
-        vb::MkDir(QStringLiteral("C:\\ZURodiDoderuz"));
-        vb::MkDir(QStringLiteral("D:\\data"));
-        vb::MkDir(QStringLiteral("D:") + kJobFolder);
-        qrt95::RunState& rs = qrt95::runState();
-        rs.PrgDrive = QStringLiteral("C:");
-        rs.PrgWorkFolder = QStringLiteral("C:\\ZURodiDoderuz\\");
-        qrt95::JobContext& c = qrt95::jobContext();
-        c.DriveInUse = QStringLiteral("D:");
-        c.DataFolder = QStringLiteral("\\data");
-        c.KojiNo = QStringLiteral("001");
-        c.KojiMei = QStringLiteral("柱窓");
-        c.SekiDay = QStringLiteral("2024_01_01");
-        c.KojiFolder = kJobFolder;
-        c.SinkouStep = 2;
+        winfix::setUpJob(kJobFolder, QStringLiteral("柱窓"), 2);
         qrt95::JobSettings& s = qrt95::jobSettings();
         s.TikaSu = QStringLiteral("0");
         s.TijoSu = QStringLiteral("3");
@@ -113,10 +97,7 @@ protected:
     }
     void TearDown() override
     {
-        vbui::Forms::reset();
-        qrt95::setProgramEnd(nullptr);
-        qrt95::clearStepWindows();
-        vbui::Screen::setDpiOverride(0);
+        winfix::tearDownWindows();
         testsupport::UiTest::TearDown();
     }
 
@@ -137,16 +118,7 @@ protected:
     void keys(const QString& text)
     {
         for (QChar ch : text) {
-            int index = ch.digitValue();
-            if (ch == QLatin1Char('*'))
-                index = 14;
-            else if (ch == QLatin1Char('+'))
-                index = 12;
-            else if (ch == QLatin1Char('-'))
-                index = 13;
-            else if (ch == QLatin1Char('.'))
-                index = 11;
-            testsupport::click(&w->CalcCom(index), QPoint(3, 3));
+            testsupport::click(&w->CalcCom(winfix::calcKeyIndex(ch)), QPoint(3, 3));
         }
     }
     void enter() { testsupport::click(&w->CalcCom(16), QPoint(3, 3)); }

@@ -23,6 +23,14 @@ protected:
         keys(distance);
         enter();
     }
+    // The first `count` sides of the 600 × 600 square about the grid crossing (10000, 10000).
+    void squareSides(int count)
+    {
+        const double sides[4][4] = {
+            {10000, 13000, 9000, 13000}, {10000, 13000, 11000, 13000}, {13000, 10000, 13000, 9000}, {13000, 10000, 13000, 11000}};
+        for (int i = 0; i < count; ++i)
+            kariLine(sides[i][0], sides[i][1], sides[i][2], sides[i][3], QStringLiteral("300"));
+    }
     int kariSu() const { return w->Drawn->Kari.kariSu(); }
 };
 
@@ -83,10 +91,7 @@ TEST_F(ClmDrawnWindowTest, UndoGivesBackTheFloorBeforeTheClosing)
 {
     open();
     w->MnuSakuzuCLM->click();
-    kariLine(10000, 13000, 9000, 13000, QStringLiteral("300"));
-    kariLine(10000, 13000, 11000, 13000, QStringLiteral("300"));
-    kariLine(13000, 10000, 13000, 9000, QStringLiteral("300"));
-    kariLine(13000, 10000, 13000, 11000, QStringLiteral("300"));
+    squareSides(4);
     testsupport::click(w->KariEndCom, QPoint(3, 3));
     ASSERT_EQ(w->Floor.partSu(), 1);
     wari(5);
@@ -97,9 +102,7 @@ TEST_F(ClmDrawnWindowTest, RightButtonStepsBack)
 {
     open();
     w->MnuSakuzuCLM->click();
-    kariLine(10000, 13000, 9000, 13000, QStringLiteral("300"));
-    kariLine(10000, 13000, 11000, 13000, QStringLiteral("300"));
-    kariLine(13000, 10000, 13000, 9000, QStringLiteral("300"));
+    squareSides(3);
     ASSERT_TRUE(w->KariEndCom->isVisible());
 
     // A picked grid line is given back; the lines stay.
@@ -183,10 +186,7 @@ TEST_F(ClmDrawnWindowTest, FiveLinesOfOneCrossingAreClosedByPickingTheVertices)
 {
     open();
     w->MnuSakuzuCLM->click();
-    kariLine(10000, 13000, 9000, 13000, QStringLiteral("300"));
-    kariLine(10000, 13000, 11000, 13000, QStringLiteral("300"));
-    kariLine(13000, 10000, 13000, 9000, QStringLiteral("300"));
-    kariLine(13000, 10000, 13000, 11000, QStringLiteral("300"));
+    squareSides(4);
     kariLine(10000, 13000, 11000, 13000, QStringLiteral("600"));
     testsupport::click(w->KariEndCom, QPoint(3, 3));
     ASSERT_EQ(w->CmdStep, 4);

@@ -21,15 +21,7 @@ protected:
     // A companion program that writes the given lines (none: it leaves no file).
     void companion(const QStringList& lines)
     {
-        const QString path = testsupport::localPath(QStringLiteral("C:\\ZURodiDoderuz\\CadPick.exe"));
-        QString script = QStringLiteral("#!/bin/sh\nd=$(dirname \"$0\")\nrm -f \"$d/CADZFile.txt\"\n");
-        for (const QString& l : lines)
-            script += QStringLiteral("printf '%1\\r\\n' >> \"$d/CADZFile.txt\"\n").arg(l);
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(script.toUtf8());
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        winfix::writeCompanion(lines);
     }
     plan::ClmJwCmd& jw() { return *w->JwCmd; }
     std::vector<qrt95::LineArc> floorLines(const QString& suffix)

@@ -20,6 +20,7 @@
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/nav/step_handover.h"
 #include "support/test_support.h"
+#include "support/window_job_fixture.h"
 
 namespace kjstest {
 
@@ -62,39 +63,19 @@ class KjsTest : public testsupport::UiTest {
 protected:
     void SetUp() override
     {
-        vbui::Screen::setPixelSizeOverride(QSize(1024, 768));
-        vbui::Screen::setDpiOverride(96);
         qrt95::resetFormState();
         qrt95::resetPlanView();
         qrt95::resetJobContext();
         qrt95::resetRunState();
         qrt95::clearStepWindows();
         qrt95::SnapFlag().count = 0;
-        vb::CreateDrive(QLatin1Char('C'));
-        vb::CreateDrive(QLatin1Char('D'));
-        vb::MkDir(QStringLiteral("C:\\ZURodiDoderuz"));
-        vb::MkDir(QStringLiteral("D:\\data"));
-        vb::MkDir(QStringLiteral("D:") + kJobFolder);
-        qrt95::RunState& rs = qrt95::runState();
-        rs.PrgDrive = QStringLiteral("C:");
-        rs.PrgWorkFolder = QStringLiteral("C:\\ZURodiDoderuz\\");
-        qrt95::JobContext& c = qrt95::jobContext();
-        c.DriveInUse = QStringLiteral("D:");
-        c.DataFolder = QStringLiteral("\\data");
-        c.KojiNo = QStringLiteral("001");
-        c.KojiMei = QStringLiteral("テスト");
-        c.SekiDay = QStringLiteral("2024_01_01");
-        c.KojiFolder = kJobFolder;
-        c.SinkouStep = 1;
+        winfix::setUpJob(kJobFolder, QStringLiteral("テスト"), 1);
         qrt95::planView().ZuScale = 150;
         qrt95::setProgramEnd([this] { ++programEnds; });
     }
     void TearDown() override
     {
-        vbui::Forms::reset();
-        qrt95::setProgramEnd(nullptr);
-        qrt95::clearStepWindows();
-        vbui::Screen::setDpiOverride(0);
+        winfix::tearDownWindows();
         testsupport::UiTest::TearDown();
     }
 
@@ -121,14 +102,7 @@ protected:
     void keys(const QString& text)
     {
         for (QChar ch : text) {
-            int index = ch.digitValue();
-            if (ch == QLatin1Char('*'))
-                index = 14;
-            else if (ch == QLatin1Char(','))
-                index = 10;
-            else if (ch == QLatin1Char('.'))
-                index = 11;
-            testsupport::click(&w->CalcCom(index), QPoint(3, 3));
+            testsupport::click(&w->CalcCom(winfix::calcKeyIndex(ch)), QPoint(3, 3));
         }
     }
     void enter() { testsupport::click(&w->CalcCom(16), QPoint(3, 3)); }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plan/kjs/kjs_dim_geom.h"
-#include "plan/kjs/kjs_view_logic.h"
+#include "shared/model/state/plan_view_box.h"
 #include "shared/model/state/plan_view_state.h"
 
 #include <cmath>
@@ -198,25 +198,25 @@ TEST(KjsViewLogic, BaseViewAndZoomBox)
     qrt95::PlanViewState v;
     v.ZuScale = 150;
     v.WinRitu[1] = 2;
-    View_Base(v);
+    qrt95::PlanView_Base(v);
     EXPECT_FLOAT_EQ(v.ViewLeft, -4800);
     EXPECT_FLOAT_EQ(v.ViewTop, 31425);
     EXPECT_FLOAT_EQ(v.ViewWidth, 47550);
     EXPECT_FLOAT_EQ(v.ViewHeight, -33579.825f);
     EXPECT_EQ(v.WinRitu[1], 2) << "the magnifier stays";
 
-    ASSERT_TRUE(View_ZoomBox(v, 0, 0, 4755, 1000));
+    ASSERT_TRUE(qrt95::PlanView_ZoomBox(v, 0, 0, 4755, 1000));
     EXPECT_FLOAT_EQ(v.ViewRitu, 10);
     EXPECT_FLOAT_EQ(v.ViewLeft, 0);
     EXPECT_FLOAT_EQ(v.ViewTop, float(500 + 2377.5 / 1.4142));
     EXPECT_FLOAT_EQ(v.ViewWidth, 4755);
 
     qrt95::PlanViewState tall = v;
-    ASSERT_TRUE(View_ZoomBox(tall, 1000, 1000, 2000, 9000));
+    ASSERT_TRUE(qrt95::PlanView_ZoomBox(tall, 1000, 1000, 2000, 9000));
     EXPECT_FLOAT_EQ(tall.ViewTop, 9000);
     EXPECT_FLOAT_EQ(tall.ViewRitu, float(33579.825 / 8000));
 
     const qrt95::PlanViewState before = v;
-    EXPECT_FALSE(View_ZoomBox(v, 100, 100, 100.5f, 5000)) << "no whole millimetre wide";
+    EXPECT_FALSE(qrt95::PlanView_ZoomBox(v, 100, 100, 100.5f, 5000)) << "no whole millimetre wide";
     EXPECT_EQ(v.ViewLeft, before.ViewLeft);
 }

@@ -16,15 +16,7 @@ protected:
     // A companion program that writes the given lines (none: it writes no file).
     void companion(const QStringList& lines)
     {
-        const QString path = testsupport::localPath(QStringLiteral("C:\\ZURodiDoderuz\\CadPick.exe"));
-        QString script = QStringLiteral("#!/bin/sh\nd=$(dirname \"$0\")\nrm -f \"$d/CADZFile.txt\"\n");
-        for (const QString& l : lines)
-            script += QStringLiteral("printf '%1\\r\\n' >> \"$d/CADZFile.txt\"\n").arg(l);
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(script.toUtf8());
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        winfix::writeCompanion(lines);
     }
     void import() { w->comJwcGet->click(); }
     void endStep()

@@ -246,3 +246,14 @@ TEST_F(JobSettingsTest, ReadsACommittedCp932File)
     EXPECT_EQ(s.PassSlabSpec, "10d150");
     EXPECT_EQ(s.ClmTopHook, "0");
 }
+
+TEST_F(JobSettingsTest, FloorNameIsEmptyOutsideTheFloorSlots)
+{
+    qrt95::JobSettings& s = qrt95::jobSettings();
+    s.KaiName(1) = QStringLiteral("B1");
+    s.KaiName(s.KaiName.UBound()) = QStringLiteral("top");
+    EXPECT_EQ(qrt95::KaiName_At(1), QStringLiteral("B1"));
+    EXPECT_EQ(qrt95::KaiName_At(s.KaiName.UBound()), QStringLiteral("top"));
+    for (int outside : {s.KaiName.LBound() - 1, s.KaiName.UBound() + 1, -100})
+        EXPECT_EQ(qrt95::KaiName_At(outside), QString()) << outside;
+}

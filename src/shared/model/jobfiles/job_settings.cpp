@@ -78,6 +78,14 @@ void clearStartSettings()
     s.KaiSu = 0;
 }
 
+QString KaiName_At(int floor)
+{
+    const JobSettings& s = jobSettings();
+    if (floor < s.KaiName.LBound() || floor > s.KaiName.UBound())
+        return QString();
+    return s.KaiName(floor);
+}
+
 double LeadNum(const QString& text)
 {
     int i = 0;

@@ -118,6 +118,9 @@ void VuvSyoki_Write(JobSettings& s, bool conHaba100, bool clmTopHookAlways);
 // Numeric value of a setting text: its leading number (blanks skipped, then sign, digits and
 // one decimal point), 0 when there is none ("15d" -> 15, "29φ以上" -> 29, "abc" -> 0).
 double LeadNum(const QString& text);
+
+// The name of the job's floor (KaiName); "" for a floor outside its slots.
+QString KaiName_At(int floor);
 // Sign of the leading number: -1, 0 or 1.
 int LeadSign(const QString& text);
 

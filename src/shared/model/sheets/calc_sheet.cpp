@@ -77,14 +77,6 @@ QString fittedBarName(const QString& name)
     return head + QString(kSheetNameWidth - w, QLatin1Char(' ')) + tail;
 }
 
-QString floorName(int kaiNo)
-{
-    const JobSettings& s = jobSettings();
-    if (kaiNo < s.KaiName.LBound() || kaiNo > s.KaiName.UBound())
-        return {};
-    return s.KaiName(kaiNo);
-}
-
 // Evaluates a formula under its location tag and row; the value read from the result.
 double tagged(QString& formula, const QString& tag, int row)
 {
@@ -204,7 +196,7 @@ QVector<SheetRow> CalcSheet_Rows(int kaiNo, const CalcRowGroups& groups, int* dr
 {
     QVector<SheetRow> rows;
     int over = 0;
-    const QString floor = floorName(kaiNo);
+    const QString floor = KaiName_At(kaiNo);
     qsizetype total = 0;
     for (const CalcRowType& type : groups.types)
         total += type.places.isEmpty() ? 0 : type.rows.size();

@@ -1,5 +1,7 @@
 #include "shared/ui/forms/form_text.h"
 
+#include <QStringList>
+
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/controls.h"
@@ -225,6 +227,14 @@ void JwImport_HelpText(QString& text)
     QStringList all;
     for (const char* l : lines) all << QString::fromUtf8(l);
     text = all.join(QChar(13));
+}
+
+QString HelpLines_Join(const char* const* lines, size_t count)
+{
+    QStringList l;
+    for (size_t i = 0; i < count; ++i)
+        l << QString::fromUtf8(lines[i]);
+    return l.join(QLatin1Char('\r'));
 }
 
 } // namespace qrt95

@@ -2,6 +2,7 @@
 // Label and text services: styled and placed labels, text measuring and printing on picture boxes
 // and the printer, the footing-sketch label look, the page buttons of the list windows.
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 
 namespace vbui {
@@ -28,6 +29,14 @@ void Label_Font_Set(vbui::Label& lbl, int backColor, int foreColor, float fontSi
                     int16_t borderStyle);
 void Label_Measure(vbui::Label& lbl, float fontSize, int16_t backStyle, int16_t borderStyle, const QString& caption,
                    float& width, float& height);
+
+// A help text from its UTF-8 lines, joined with "\r" as the message boxes break them.
+QString HelpLines_Join(const char* const* lines, size_t count);
+template <size_t N>
+QString HelpLines_Join(const char* const (&lines)[N])
+{
+    return HelpLines_Join(lines, N);
+}
 
 // Text extent on a surface in "ＭＳ ゴシック"; the height is positive also on a y-up scale.
 void Text_Measure(vbui::Surface& surface, const QString& text, float fontSize, float& width, float& height);

@@ -2,6 +2,7 @@
 
 #include "shared/ui/nav/step_dispatch.h"
 
+#include "platform/core/vb_error.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 
@@ -59,5 +60,20 @@ void endProgram()
 }
 
 void setProgramEnd(std::function<void()> end) { programEndFn() = std::move(end); }
+
+bool suspendAndEnd(vbui::Form& from, const std::function<void()>& write)
+{
+    try {
+        write();
+    } catch (const vb::Error& e) {
+        // Ending now would lose the place to resume from: the window stays open.
+        vbui::MsgBox(QStringLiteral("中断の記録を書き込めませんでした。\r") + e.text, vbui::vbExclamation,
+                     QStringLiteral("中断します。"));
+        return false;
+    }
+    from.Unload();
+    endProgram();
+    return true;
+}
 
 } // namespace qrt95

@@ -29,6 +29,11 @@ void returnToStartWindow(vbui::Form* from = nullptr);
 
 // Ends the program: every window is unloaded and the event loop left.
 void endProgram();
+
+// The suspend of a window once the user agreed: write records where to resume; when it raises
+// a vb::Error the user is told and `from` stays open (false), else `from` is unloaded and the
+// program ends.
+bool suspendAndEnd(vbui::Form& from, const std::function<void()>& write);
 // Replaces what endProgram does (tests); an empty function restores it.
 void setProgramEnd(std::function<void()> end);
 

@@ -361,4 +361,28 @@ void PlanCommandForm::Plan_Redraw()
     Bands_Forget();
 }
 
+void PlanCommandForm::Panels_Draggable()
+{
+    Picture1->onDragDrop = [this](vbui::Control*, double x, double y) {
+        if (CalcPicture->isVisible()) {
+            CalcPicture->setLeft(x - Cmd.DragX);
+            CalcPicture->setTop(y + Cmd.DragY);
+            CalcDspCombo->setFocus();
+        } else if (KeyPicture && KeyPicture->isVisible()) {
+            KeyPicture->setLeft(x - Cmd.DragX);
+            KeyPicture->setTop(y + Cmd.DragY);
+            KeyDspText->setFocus();
+        }
+    };
+    for (vbui::PictureBox* panel : {CalcPicture, KeyPicture}) {
+        if (!panel)
+            continue;
+        panel->onMouseDown = [this, panel](int, int, double x, double y) {
+            Cmd.DragX = float(x * panel->Width() / panel->ScaleWidth());
+            Cmd.DragY = float(y * panel->Height() / panel->ScaleHeight());
+            panel->Drag(1);
+        };
+    }
+}
+
 } // namespace qrt95

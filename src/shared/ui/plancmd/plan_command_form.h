@@ -80,6 +80,9 @@ public:
     void Calc_Close();
     // Puts the entry into the history list and empties the entry.
     void Calc_History(const QString& entry);
+    // A press on the calculator or name panel starts dragging it; the drop over the canvas puts
+    // the shown panel with its grab point under the pointer.
+    void Panels_Draggable();
 
     // ---- routed events ----
     // A mouse press on the plan at (x, y) (plan millimetres) taken by view pickWin (0 canvas,

@@ -1,0 +1,349 @@
+// The first estimate as a user makes it: a new job on the start window, its settings, a grid,
+// columns on every floor, the column list and the column calculation, then the sheets it wrote.
+#include "e2e_road.h"
+
+#include "calc/frm_keisan_ifm.h"
+#include "lists/clm/clm_list_model.h"
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/grid/grid_records.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/jobfiles/job_title.h"
+#include "shared/model/sheets/calc_row_groups.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "shared/model/state/plan_view_state.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+using namespace e2e;
+
+namespace {
+
+constexpr int kFloors = 7;   // B2, B1, 01 .. 05
+const QString kJobName = QStringLiteral("柱の工事");
+const double kXs[] = {10000, 16000, 22000};
+const double kYs[] = {10000, 17000, 24000};
+
+// The four columns of every floor: a crossing, its name, and whether it is turned round.
+struct ColumnAt {
+    double x, y;
+    const char* name;
+    bool round;
+};
+const ColumnAt kColumns[] = {
+    {10000, 10000, "C1", false}, {16000, 10000, "C2", false}, {10000, 17000, "C2", false}, {16000, 17000, "C3", true}};
+
+void press(QWidget* w) { testsupport::click(w, QPoint(4, 4)); }
+// A menu item chosen from its menu.
+void press(vbui::MenuItem* m) { m->click(); }
+
+class FirstEstimate : public Road {
+protected:
+    // Start window: a new job in the first free row, named and dated, then the settings step.
+    void newJob()
+    {
+        vbui::Forms::show(start::QRT95StartFrm::kName);
+        auto* f = shown<start::QRT95StartFrm>(start::QRT95StartFrm::kName);
+        ASSERT_NE(f, nullptr);
+        testsupport::clickCell(*f->GridKojiList, 1, 1);
+        press(f->KojiOkCom);
+        ASSERT_TRUE(f->WorkFrame->isVisibleTo(f->QRT95StartPic1));
+        f->KojiMeiText->SetFocus();
+        testsupport::typeText(f->KojiMeiText, kJobName + QLatin1Char('\r'));
+        testsupport::typeText(f->SekiDayText, QStringLiteral("2026_12_17\r"));
+        ASSERT_EQ(qrt95::runState().BoardWork, 1) << qPrintable(boxes());
+        EXPECT_EQ(f->FuncCom(1).Caption(), QStringLiteral("初期設定 実行"));
+        press(&f->FuncCom(1));
+    }
+
+    // Settings window: two basements, five storeys, no penthouse, every storey height, the
+    // level steps, and the finish that hands over to the grid lines.
+    void settings()
+    {
+        auto* f = shown<syoki::SyokiSetFrm>(QStringLiteral("SyokiSetFrm"));
+        ASSERT_NE(f, nullptr) << qPrintable(boxes());
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("zize初期設定 工事名(") + kJobName + QLatin1Char(')'));
+        // a basement or penthouse digit up to 3 is taken as typed; the storeys take Enter
+        f->TikaCombo()->setFocus();
+        testsupport::typeText(f->TikaCombo(), QStringLiteral("2"));
+        ASSERT_EQ(f->focused(), f->TijoCombo());
+        testsupport::typeText(f->TijoCombo(), QStringLiteral("5\r"));
+        ASSERT_EQ(f->focused(), f->ToyaCombo());
+        testsupport::typeText(f->ToyaCombo(), QStringLiteral("0"));
+        ASSERT_EQ(f->KaiCount, kFloors);
+        for (int i = 1; i <= kFloors; ++i) {
+            ASSERT_EQ(f->focused(), f->KaiText[size_t(i)]) << i;
+            testsupport::typeText(f->KaiText[size_t(i)], (i <= 2 ? QStringLiteral("4000") : QStringLiteral("3500")) + QLatin1Char('\r'));
+        }
+        // foundation level steps: the first one entered, the others left as they come
+        for (int k = 1; k <= 5 && f->focused() != f->SyokiEndCom; ++k) {
+            ASSERT_EQ(f->focused(), f->ClGlText[size_t(k)]) << k;
+            testsupport::typeText(f->ClGlText[size_t(k)], (k == 1 ? QStringLiteral("300") : QString()) + QLatin1Char('\r'));
+        }
+        ASSERT_EQ(f->focused(), f->SyokiEndCom);
+        testsupport::dialogs().answer(vbui::vbYes);
+        press(f->SyokiEndCom);
+        EXPECT_EQ(qrt95::jobContext().SinkouStep, 1) << qPrintable(boxes());
+    }
+
+    // Grid-line window: three horizontal and three vertical lines, saved when the window ends.
+    void grid()
+    {
+        auto* w = shown<plan::frmKJS>(plan::frmKJS::kName);
+        ASSERT_NE(w, nullptr) << qPrintable(boxes());
+        auto at = [w](double x, double y) { testsupport::clickAt(*w->Picture1, x, y); };
+        press(&w->sen1(1));
+        for (double y : kYs) {
+            at(5000, y);
+            at(27000, y);
+        }
+        press(&w->sen1(2));
+        for (double x : kXs) {
+            at(x, 5000);
+            at(x, 29000);
+        }
+        testsupport::dialogs().answer(vbui::vbOK);   // the layout is fixed from now on
+        press(w->KJSend);
+        EXPECT_EQ(qrt95::GridLines_Read(qrt95::JobFilePath(QStringLiteral("LINE.d8e"))).size(), 6);
+    }
+
+    void place(plan::frmCLM* w, double cx, double cy)
+    {
+        if (w->Cmd.CmdName != plan::kCmdOkiCLM)
+            press(w->MnuOkiCLM);
+        testsupport::clickAt(*w->Picture1, cx + 40, cy - 40);
+        testsupport::moveTo(*w->Picture1, cx, cy);
+        testsupport::clickAt(*w->Picture1, cx, cy);   // the column centred on the crossing
+        for (int key : {6, 0, 0})
+            press(&w->CalcCom(key));
+        press(&w->CalcCom(16));
+    }
+
+    // Column window: the four columns placed and named on the lowest floor, one of them turned
+    // round; every floor above takes them with the copy of the floor below.
+    void columns()
+    {
+        auto* w = shown<plan::frmCLM>(plan::frmCLM::kName);
+        ASSERT_NE(w, nullptr) << qPrintable(boxes());
+        ASSERT_EQ(w->GenKai, 1);
+        for (const ColumnAt& c : kColumns)
+            place(w, c.x, c.y);
+        ASSERT_EQ(w->Floor.partSu(), 4) << qPrintable(boxes());
+        press(w->MnuToEnCLM);
+        for (const ColumnAt& c : kColumns)
+            if (c.round)
+                testsupport::clickAt(*w->Picture1, c.x + 300, c.y);   // on the right edge
+        press(w->MnuCLMname);
+        for (const ColumnAt& c : kColumns) {
+            testsupport::clickAt(*w->Picture1, c.x + 100, c.y + 100);
+            ASSERT_TRUE(w->KeyPicture->isVisible()) << c.name;
+            w->KeyDspText->selectAll();
+            testsupport::typeText(w->KeyDspText, QString::fromUtf8(c.name) + QLatin1Char('\r'));
+        }
+        ASSERT_EQ(w->Floor.clmSu(), 4) << qPrintable(boxes());
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(w->Floor.column(k).EnFlag, w->Floor.column(k).Name == QStringLiteral("C3") ? 1 : 0) << k;
+        for (int floor = 2; floor <= kFloors; ++floor) {
+            press(w->MnuToJyokai);
+            ASSERT_EQ(w->GenKai, floor) << qPrintable(boxes());
+            ASSERT_TRUE(w->ComClmCopy->isVisible()) << floor;
+            testsupport::dialogs().answer(vbui::vbOK);
+            press(w->ComClmCopy);
+            ASSERT_EQ(w->Floor.clmSu(), 4) << floor;
+            if (floor == 3) {   // down and up again: the floor below comes back from its files
+                press(w->MnuToKakai);
+                ASSERT_EQ(w->GenKai, 2);
+                EXPECT_EQ(w->Floor.clmSu(), 4);
+                EXPECT_FALSE(w->ComClmCopy->isVisible());
+                press(w->MnuToJyokai);
+                ASSERT_EQ(w->GenKai, 3);
+                EXPECT_EQ(w->Floor.clmSu(), 4);
+            }
+        }
+        // the roof level stays empty; going up from it ends the step
+        press(w->MnuToJyokai);
+        ASSERT_EQ(w->GenKai, kFloors + 1);
+        testsupport::dialogs().answer(vbui::vbOK);   // the next step has no window yet
+        press(w->MnuToJyokai);
+        EXPECT_EQ(qrt95::jobContext().SinkouStep, 3) << qPrintable(boxes());
+    }
+
+    // The steps between have no window in this version: their progress is written as they
+    // would write it, and the job is opened again from the list of the start window, which
+    // then offers the step that follows.
+    start::QRT95StartFrm* reopenAfter(int16_t progress)
+    {
+        qrt95::JobContext& c = qrt95::jobContext();
+        c.SinkouStep = progress;
+        qrt95::Tytle_Write(c.KojiMei, c.SekiDay, c.SinkouStep, qrt95::planView().ZuScale);
+        auto* f = shown<start::QRT95StartFrm>(start::QRT95StartFrm::kName);
+        if (!f)
+            return nullptr;
+        press(&f->FuncCom(0));   // ファイル操作: the job list
+        testsupport::clickCell(*f->GridKojiList, 1, 1);
+        press(f->KojiOkCom);
+        f->SekiDayText->SetFocus();
+        testsupport::typeText(f->SekiDayText, QStringLiteral("\r"));
+        return f;
+    }
+
+    // Column list: every mark of every floor entered through the calculator, floor by floor.
+    void list()
+    {
+        start::QRT95StartFrm* f = reopenAfter(11);
+        ASSERT_NE(f, nullptr) << qPrintable(boxes());
+        ASSERT_EQ(qrt95::runState().BoardWork, 12);
+        EXPECT_EQ(f->FuncCom(1).Caption(), QStringLiteral("柱リスト 実行"));
+        press(&f->FuncCom(1));
+        auto* w = shown<lists::FrmCLMlist>(lists::FrmCLMlist::kName);
+        ASSERT_NE(w, nullptr) << qPrintable(boxes());
+        for (int floor = 1; floor <= kFloors; ++floor) {
+            ASSERT_EQ(w->M.st.CurKai, floor) << qPrintable(boxes());
+            ASSERT_EQ(w->M.ClmSu(), 3) << floor;
+            for (int k = 1; k <= 3; ++k) {
+                SCOPED_TRACE(testing::Message() << "floor " << floor << " " << w->M.mark(k).ClmName.toStdString());
+                testsupport::clickAt(*w->Picture1, w->M.mark(k).FigX, w->M.mark(k).FigY);
+                enterMark(w);
+                if (HasFatalFailure())
+                    return;
+                press(w->ComListClose);
+            }
+            if (floor == kFloors)
+                testsupport::dialogs().answer(vbui::vbOK);   // the beam list has no window yet
+            press(w->mnuToJyokai);
+        }
+        EXPECT_EQ(qrt95::jobContext().SinkouStep, 12) << qPrintable(boxes());
+    }
+    // The items of one mark as the sheet asks for them, until none is left.
+    void enterMark(lists::FrmCLMlist* w)
+    {
+        const std::map<QString, QString> values = {
+            {QStringLiteral("主筋本数"), QStringLiteral("12")},       {QStringLiteral("主筋径"), QStringLiteral("25")},
+            {QStringLiteral("柱脚筋本数"), QStringLiteral("0")},      {QStringLiteral("柱頭筋本数"), QStringLiteral("4")},
+            {QStringLiteral("柱頭筋径"), QStringLiteral("22")},       {QStringLiteral("副筋本数"), QStringLiteral("0")},
+            {QStringLiteral("柱フープ筋径"), QStringLiteral("13")},
+            {QStringLiteral("柱フープ筋間隔"), QStringLiteral("100")}, {QStringLiteral("ダイヤフープ筋径"), QStringLiteral("10")},
+            {QStringLiteral("ダイヤフープ筋間隔"), QStringLiteral("200")},
+        };
+        for (int n = 0; n < 20 && !w->M.st.ItemName.isEmpty(); ++n) {
+            const QString item = w->M.st.ItemName;
+            auto it = values.find(item);
+            ASSERT_TRUE(it != values.end()) << "an item the road does not know: " << qPrintable(item);
+            testsupport::typeText(w->CalcDspCombo, it->second + QLatin1Char('\r'));
+            ASSERT_NE(w->M.st.ItemName, item) << qPrintable(item) << qPrintable(boxes());
+        }
+        EXPECT_TRUE(w->M.st.ItemName.isEmpty());
+    }
+
+    // Calculation start panel for the column calculation, which runs every floor.
+    void calculate()
+    {
+        start::QRT95StartFrm* f = reopenAfter(18);
+        ASSERT_NE(f, nullptr) << qPrintable(boxes());
+        ASSERT_EQ(qrt95::runState().BoardWork, 20);
+        EXPECT_EQ(f->FuncCom(1).Caption(), QStringLiteral("柱計算 実行"));
+        press(&f->FuncCom(1));
+        auto* p = shown<calc::FrmKeisanIFM>(calc::FrmKeisanIFM::kName);
+        ASSERT_NE(p, nullptr) << qPrintable(boxes());
+        testsupport::dialogs().answer(vbui::vbOK);   // the beam calculation has no window yet
+        press(p->comKeisan);
+        vbui::DoEvents();
+        EXPECT_NE(shown<start::QRT95StartFrm>(start::QRT95StartFrm::kName), nullptr) << qPrintable(boxes());
+    }
+};
+
+double value(const QString& formula) { return qrt95::LeadNum(qrt95::Formula_Eval(formula)); }
+
+// The column sheet of a floor: its automatic result and working copy are the same file, it
+// holds concrete, formwork and bar rows for the four columns, and every formula text gives
+// the value stored beside it.
+void checkSheet(int floor, double height)
+{
+    SCOPED_TRACE(testing::Message() << "floor " << floor);
+    const QByteArray result = testsupport::readBytes(qrt95::JobFilePath(qrt95::SheetFile_Name(qrt95::COLM, floor, false)));
+    ASSERT_FALSE(result.isEmpty());
+    EXPECT_EQ(testsupport::readBytes(qrt95::JobFilePath(qrt95::SheetFile_Name(qrt95::COLM, floor, true))), result);
+
+    int16_t count = 0;
+    vb::Array1<qrt95::SheetRow> rows(qrt95::kSheetMaxRows);
+    qrt95::SheetCategory_Read(qrt95::COLM, int16_t(floor), count, rows);
+    ASSERT_GT(count, 0);
+    int places = 0, curved = 0;
+    double concrete = 0;
+    std::set<int> diameters;
+    const QRegularExpression anchorage(QStringLiteral("k\\d+$"));
+    for (int i = 1; i <= count; ++i) {
+        const qrt95::SheetRow& r = rows(i);
+        SCOPED_TRACE(testing::Message() << "row " << i << " " << r.F1.trimmed().toStdString());
+        if (!r.F2.isEmpty()) {
+            EXPECT_NEAR(value(r.F2), r.F3.toDouble(), 0.005) << r.F2.toStdString();
+            EXPECT_NEAR(r.F5.toDouble(), r.F3.toDouble() * r.F4, 1e-9);
+            places += r.F4;
+            concrete += r.F5.toDouble();
+        }
+        if (!r.F6.isEmpty()) {
+            EXPECT_NEAR(value(r.F6), r.F7.toDouble(), 0.005) << r.F6.toStdString();
+            EXPECT_GT(r.F7.toDouble(), 0);
+            curved += r.F10.toDouble() > 0 ? 1 : 0;
+        }
+        if (!r.F14.isEmpty()) {
+            QString length = r.F14;
+            length.remove(anchorage);
+            const double unit = value(qrt95::Formula_dToDia(QString::number(r.F13), length));
+            EXPECT_NEAR(unit, r.F15.toDouble(), 0.005) << r.F14.toStdString();
+            EXPECT_DOUBLE_EQ(value(r.F17), r.F18.toDouble()) << r.F17.toStdString();
+            EXPECT_NEAR(r.F20.toDouble(), r.F15.toDouble() * r.F18.toDouble() * r.F19, 0.01);
+            EXPECT_GT(r.F18.toDouble(), 0);
+            diameters.insert(r.F13);
+        }
+    }
+    EXPECT_EQ(places, 4) << "the four columns of the floor";
+    EXPECT_EQ(curved, 1) << "the round column's formwork is curved";
+    // three square columns of 600 x 600 and the round one of 600 across, a storey high
+    EXPECT_NEAR(concrete, (3 * 0.36 + 0.28) * height, 0.01);
+    EXPECT_EQ(diameters, (std::set<int>{10, 13, 22, 25})) << "main, head, hoop and diamond hoop bars";
+}
+
+} // namespace
+
+TEST_F(FirstEstimate, FromANewJobToTheColumnSheetsOfEveryFloor)
+{
+    newJob();
+    if (HasFatalFailure())
+        return;
+    settings();
+    if (HasFatalFailure())
+        return;
+    grid();
+    if (HasFatalFailure())
+        return;
+    columns();
+    if (HasFatalFailure())
+        return;
+    list();
+    if (HasFatalFailure())
+        return;
+    calculate();
+    if (HasFatalFailure())
+        return;
+    for (int floor = 1; floor <= kFloors; ++floor)
+        checkSheet(floor, floor <= 2 ? 4.0 : 3.5);
+    // the roof level has no columns: its sheet is written, empty
+    EXPECT_TRUE(vb::FileExists(qrt95::JobFilePath(qrt95::SheetFile_Name(qrt95::COLM, kFloors + 1, false))));
+    int16_t roofRows = -1;
+    vb::Array1<qrt95::SheetRow> rows(qrt95::kSheetMaxRows);
+    qrt95::SheetCategory_Read(qrt95::COLM, int16_t(kFloors + 1), roofRows, rows);
+    EXPECT_EQ(roofRows, 0);
+
+    QString name, date;
+    int16_t progress = 0;
+    float scale = 0;
+    qrt95::Tytle_Read(qrt95::JobFilePath(QStringLiteral("tytle.d8e")), name, date, progress, scale);
+    EXPECT_EQ(name, kJobName);
+    EXPECT_EQ(progress, 19) << "the column calculation is done";
+}

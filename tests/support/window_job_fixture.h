@@ -1,0 +1,84 @@
+#pragma once
+// What the window tests of a job set up alike: the screen, the program folder on C:, the job
+// folder on D:, a stand-in companion program, the calculator keys by their characters, and the
+// tear-down of the windows. Header only: for test binaries that link the shared layers.
+#include <QChar>
+#include <QFile>
+#include <QStringList>
+#include <QSize>
+#include <QString>
+
+#include "platform/core/vbpath.h"
+#include "platform/ui/form.h"
+#include "platform/ui/screen.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/run_state.h"
+#include "shared/ui/nav/step_dispatch.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace winfix {
+
+// A 1024 × 768 screen at 96 dpi; the program folder "C:\ZURodiDoderuz\" and the job kojiMei
+// (number "001") in jobFolder under "D:\data", at the given step.
+inline void setUpJob(const QString& jobFolder, const QString& kojiMei, int step)
+{
+    vbui::Screen::setPixelSizeOverride(QSize(1024, 768));
+    vbui::Screen::setDpiOverride(96);
+    vb::CreateDrive(QLatin1Char('C'));
+    vb::CreateDrive(QLatin1Char('D'));
+    vb::MkDir(QStringLiteral("C:\\ZURodiDoderuz"));
+    vb::MkDir(QStringLiteral("D:\\data"));
+    vb::MkDir(QStringLiteral("D:") + jobFolder);
+    qrt95::RunState& rs = qrt95::runState();
+    rs.PrgDrive = QStringLiteral("C:");
+    rs.PrgWorkFolder = QStringLiteral("C:\\ZURodiDoderuz\\");
+    qrt95::JobContext& c = qrt95::jobContext();
+    c.DriveInUse = QStringLiteral("D:");
+    c.DataFolder = QStringLiteral("\\data");
+    c.KojiNo = QStringLiteral("001");
+    c.KojiMei = kojiMei;
+    c.SekiDay = QStringLiteral("2024_01_01");
+    c.KojiFolder = jobFolder;
+    c.SinkouStep = step;
+}
+
+// A stand-in companion program in the program folder that writes the given lines into
+// "CADZFile.txt" beside it (no lines: it leaves no file).
+inline void writeCompanion(const QStringList& lines)
+{
+    const QString path = testsupport::localPath(QStringLiteral("C:\\ZURodiDoderuz\\CadPick.exe"));
+    QString script = QStringLiteral("#!/bin/sh\nd=$(dirname \"$0\")\nrm -f \"$d/CADZFile.txt\"\n");
+    for (const QString& l : lines)
+        script += QStringLiteral("printf '%1\\r\\n' >> \"$d/CADZFile.txt\"\n").arg(l);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(script.toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Closes the windows and drops the hooks the test installed.
+inline void tearDownWindows()
+{
+    vbui::Forms::reset();
+    qrt95::setProgramEnd(nullptr);
+    qrt95::clearStepWindows();
+    vbui::Screen::setDpiOverride(0);
+}
+
+// The calculator key of a character: the digits, "," 10, "." 11, "+" 12, "-" 13, "*" 14.
+inline int calcKeyIndex(QChar ch)
+{
+    switch (ch.unicode()) {
+    case ',': return 10;
+    case '.': return 11;
+    case '+': return 12;
+    case '-': return 13;
+    case '*': return 14;
+    default: return ch.digitValue();
+    }
+}
+
+} // namespace winfix
