@@ -6,6 +6,7 @@
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_frame.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/canvas/canvas_text.h"
 #include "shared/ui/elements/column_draw.h"
 #include "shared/ui/grid/grid_draw.h"
@@ -60,6 +61,9 @@ void frmCLM::Plan_Redraw()
     qrt95::PlanCommandForm::Plan_Redraw();
     viewBand_.forget();
     qrt95::Frame_Draw();
+    // One painter per canvas over the rest of the redraw instead of one per line and name; the
+    // frame above lets pending events through, so the hold starts after it.
+    qrt95::CanvasPaintHold hold;
     qrt95::Grid_Load_Draw(*this);
     if (Cmd.CmdName == kCmdJwCLM && Jw.redrawPlaced)
         Jw.redrawPlaced();

@@ -116,7 +116,13 @@ void PictureBox::paintEvent(QPaintEvent*) {
   resizeImage();
   QPainter p(this);
   if (borderStyle_) {
-    p.fillRect(rect(), QColor(160, 160, 160));
+    // Only the border strips: the image covers the rest.
+    const QColor grey(160, 160, 160);
+    const int w = width(), h = height(), b = border();
+    p.fillRect(0, 0, w, b, grey);
+    p.fillRect(0, h - b, w, b, grey);
+    p.fillRect(0, b, b, h - 2 * b, grey);
+    p.fillRect(w - b, b, b, h - 2 * b, grey);
     p.setPen(QColor(64, 64, 64));
     p.drawLine(0, 0, width() - 1, 0);
     p.drawLine(0, 0, 0, height() - 1);
