@@ -1,6 +1,7 @@
 #include "lists/clm/clm_list_mouse.h"
 
 #include "lists/clm/clm_list_page.h"
+#include "lists/clm/clm_outline.h"
 #include "platform/core/seqfile.h"
 #include "shared/model/geom/geom_polygon.h"
 
@@ -137,35 +138,12 @@ void ClmCopy_Give(const ClmCopyBuf& buf, ClmListMark& t)
     ClmCopy_KindCleanUp(t);
 }
 
-namespace {
-
-bool insideOutline(float x, float y, const std::vector<LineArc>& outline)
-{
-    const int n = int(outline.size());
-    if (n == 0)
-        return false;
-    qrt95::OutlineArray x1(1, n), y1(1, n), r(1, n), x2(1, n), y2(1, n);
-    for (int k = 1; k <= n; ++k) {
-        const LineArc& e = outline[size_t(k - 1)];
-        x1(1, k) = e.x1;
-        y1(1, k) = e.y1;
-        r(1, k) = e.R;
-        x2(1, k) = e.x2;
-        y2(1, k) = e.y2;
-    }
-    int16_t flag = 0;
-    qrt95::Point_InPolygon(x, y, flag, 1, int16_t(n), x1, y1, r, x2, y2);
-    return flag == 1;
-}
-
-} // namespace
-
 int ClmLayout_PickAt(const ClmListModel& m, int page, float x, float y)
 {
     const int first = (page - 1) * kClmCardsPerPage + 1;
     for (int k = first; k < first + kClmCardsPerPage && k <= m.ClmSu(); ++k) {
         const ClmListMark& mk = m.mark(k);
-        if (mk.kind() == ClmKind::Wall && insideOutline(x, y, mk.Card))
+        if (mk.kind() == ClmKind::Wall && ClmOutline_Contains(x, y, mk.Card))
             return k;
     }
     return 0;
