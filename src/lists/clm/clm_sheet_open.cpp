@@ -1,5 +1,6 @@
 #include "lists/clm/clm_sheet_open.h"
 
+#include "lists/clm/clm_fig_font.h"
 #include "lists/clm/clm_fig_bartext.h"
 #include "lists/clm/clm_fig_column.h"
 #include "lists/clm/clm_fig_model.h"
@@ -40,12 +41,6 @@ void hideLabels(ClmSheetEnv& env)
     for (const char* id : kArrayLabels)
         for (int i = 1; i <= kFigPartMax; ++i)
             env.labels->setVisible(QString::fromLatin1(id), i, false);
-}
-
-void setSize(vbui::Surface& s, double size)
-{
-    if (size > 0 && std::isfinite(size))
-        s.setFontSize(size);
 }
 
 int32_t cardColour(const lists::ClmListModel& model, int k)
@@ -204,7 +199,7 @@ void ClmSheetFrame_Draw(const QString& title, lists::ClmListModel& model, ClmShe
     s.Cls();
     vbui::DoEvents();
     s.setFontName(kScreenFont);
-    setSize(s, ritu * fit[4]);
+    setFontSizeIfUsable(s, ritu * fit[4]);
     s.setForeColor(kPalOlive);
     const double M = -s.TextHeight(QStringLiteral("全"));
     s.Line(0, 0, 260 * n, M, kPalOlive, vbui::LineBox::B);
@@ -250,7 +245,7 @@ void ClmSheetFrame_Draw(const QString& title, lists::ClmListModel& model, ClmShe
             const lists::ClmListMark& mk = model.mark(k);
             const QString head = QStringLiteral("<") + env.page.KaiName + QStringLiteral("階>") + mk.ClmName +
                                  QStringLiteral("(") + QString::number(mk.KasyoSu) + QStringLiteral("ｶ所)");
-            setSize(s, ritu * fit[3]);
+            setFontSizeIfUsable(s, ritu * fit[3]);
             s.setForeColor(kPalWhite);
             text(mk.FigX - s.TextWidth(head) / 2, y0 + rowH - (rowH - std::fabs(s.TextHeight(head))) / 2, head);
             s.setForeColor(kPalOlive);
