@@ -27,18 +27,12 @@ float ClmList_Single(float v)
 
 int ClmCard_HitAt(const ClmListModel& m, int page, float x, float y)
 {
-    for (int r = 1; r <= 2; ++r) {
-        for (int c = 1; c <= 6; ++c) {
-            const int k = ClmPage_SlotMark(page, r, c);
-            if (k > kClmListMaxMarks)
-                continue;
-            if (k > m.ClmSu())
-                continue;   // an empty slot has no figure point
-            const ClmListMark& mk = m.mark(k);
-            const double d = std::hypot(double(x) - mk.FigX, double(y) - mk.FigY);
-            if (d < m.st.CardW / 2)
-                return mk.ClmName.isEmpty() ? 0 : k;
-        }
+    // an empty slot has no figure point
+    for (const ClmPageSlot& slot : ClmPage_FilledSlots(m, page)) {
+        const ClmListMark& mk = m.mark(slot.mark);
+        const double d = std::hypot(double(x) - mk.FigX, double(y) - mk.FigY);
+        if (d < m.st.CardW / 2)
+            return mk.ClmName.isEmpty() ? 0 : slot.mark;
     }
     return 0;
 }
