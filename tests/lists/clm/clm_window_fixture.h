@@ -23,12 +23,7 @@ class ClmWindowTest : public testsupport::UiTest {
 protected:
     void SetUp() override
     {
-        qrt95::resetFormState();
-        qrt95::resetPlanView();
-        qrt95::resetJobContext();
-        qrt95::resetRunState();
-        qrt95::resetJobSettings();
-        qrt95::clearStepWindows();
+        // the shared state starts afresh from the test main's reset
         winfix::setUpJob(kJobFolder, QStringLiteral("柱リスト"), 11);
         vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
         qrt95::planView().ZuScale = 100;
