@@ -22,18 +22,6 @@ namespace {
 using qrt95::kKindArc;
 using qrt95::kKindLine;
 
-void partHoops(ClmFig& m, int32_t colour)
-{
-    vb::Array1<float> o1(kFigEdgeMax), o2(kFigEdgeMax), o3(kFigEdgeMax), o4(kFigEdgeMax), o5(kFigEdgeMax);
-    for (int j = 1; j <= m.SegSu; ++j) {
-        const int16_t q = m.PartNo(j, 1);
-        if (q < 1 || q > kFigPartMax || m.PartEdgeSu(q) < 1)
-            continue;
-        qrt95::Polygon_Offset(q, m.PartEdgeSu(q), 50, colour, 0, m.PX1, m.PY1, m.PR, m.PX2, m.PY2, o1, o2, o3, o4,
-                              o5);
-    }
-}
-
 void diamondCountsLegs(ClmFig& m)
 {
     if (textValue(m.VdiaHon) > 0)
@@ -94,6 +82,24 @@ bool isCountHoop(const QString& t)
 QString plusTwo(const QString& count)
 {
     return plainNumber(textValue(count) + 2);
+}
+
+QVector<QVector<qrt95::LineArc>> partHoops(ClmFig& m, int32_t colour)
+{
+    QVector<QVector<qrt95::LineArc>> hoops;
+    vb::Array1<float> o1(kFigEdgeMax), o2(kFigEdgeMax), o3(kFigEdgeMax), o4(kFigEdgeMax), o5(kFigEdgeMax);
+    for (int j = 1; j <= m.SegSu; ++j) {
+        const int16_t q = m.PartNo(j, 1);
+        if (q < 1 || q > kFigPartMax || m.PartEdgeSu(q) < 1)
+            continue;
+        qrt95::Polygon_Offset(q, m.PartEdgeSu(q), 50, colour, 0, m.PX1, m.PY1, m.PR, m.PX2, m.PY2, o1, o2, o3, o4,
+                              o5);
+        QVector<qrt95::LineArc> hoop;
+        for (int e = 1; e <= m.PartEdgeSu(q); ++e)
+            hoop.push_back(qrt95::LineArc{o1(e), o2(e), o3(e), o4(e), o5(e)});
+        hoops.push_back(hoop);
+    }
+    return hoops;
 }
 
 QVector<FigDimFoot> sectionDimensionFeet(ClmFig& m, const ClmPage& page, int32_t colour)

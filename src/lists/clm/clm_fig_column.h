@@ -35,6 +35,9 @@ struct FigDimFoot {
     float fx = 0, fy = 0;
 };
 QVector<FigDimFoot> sectionDimensionFeet(ClmFig& m, const ClmPage& page, int32_t colour);
+// The hoop of each segment's first part: the part's outline offset by 50; colour draws it
+// (kNoDraw: computes only).
+QVector<QVector<qrt95::LineArc>> partHoops(ClmFig& m, int32_t colour);
 // Hoop type tests.
 bool isPlainHoop(const QString& hptyp);       // "通常" or any spiral
 bool isCountHoop(const QString& hptyp);       // "縦横指定", "ウルボン縦横指定"

@@ -22,16 +22,9 @@ using qrt95::kKindLine;
 
 void printPartHoops(ClmFig& m)
 {
-    vb::Array1<float> o1(kFigEdgeMax), o2(kFigEdgeMax), o3(kFigEdgeMax), o4(kFigEdgeMax), o5(kFigEdgeMax);
-    for (int j = 1; j <= m.SegSu; ++j) {
-        const int16_t q = m.PartNo(j, 1);
-        if (q < 1 || q > kFigPartMax || m.PartEdgeSu(q) < 1)
-            continue;
-        qrt95::Polygon_Offset(q, m.PartEdgeSu(q), 50, kNoDraw, 0, m.PX1, m.PY1, m.PR, m.PX2, m.PY2, o1, o2, o3, o4,
-                              o5);
-        for (int e = 1; e <= m.PartEdgeSu(q); ++e)
-            qrt95::Shape_Print(kKindLine, o1(e), o2(e), 0, o4(e), o5(e), kPalBlack, 2, 1);
-    }
+    for (const QVector<qrt95::LineArc>& hoop : partHoops(m, kNoDraw))
+        for (const qrt95::LineArc& e : hoop)
+            qrt95::Shape_Print(kKindLine, e.x1, e.y1, 0, e.x2, e.y2, kPalBlack, 2, 1);
 }
 
 void printCountLegs(ClmFig& m, const QString& v, const QString& h)
