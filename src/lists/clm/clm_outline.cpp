@@ -1,5 +1,7 @@
 #include "lists/clm/clm_outline.h"
 
+#include <algorithm>
+
 namespace lists {
 
 ClmOutlineArrays::ClmOutlineArrays(const std::vector<qrt95::LineArc>& outline)
@@ -23,6 +25,18 @@ bool ClmOutline_Contains(float x, float y, const std::vector<qrt95::LineArc>& ou
     int16_t flag = 0;
     qrt95::Point_InPolygon(x, y, flag, 1, a.n, a.x1, a.y1, a.R, a.x2, a.y2);
     return flag == 1;
+}
+
+ClmBox ClmOutline_StartBox(const std::vector<qrt95::LineArc>& edges)
+{
+    ClmBox b;
+    for (const qrt95::LineArc& e : edges) {
+        b.xmin = std::min(b.xmin, e.x1);
+        b.xmax = std::max(b.xmax, e.x1);
+        b.ymin = std::min(b.ymin, e.y1);
+        b.ymax = std::max(b.ymax, e.y1);
+    }
+    return b;
 }
 
 } // namespace lists

@@ -5,6 +5,7 @@
 #include "lists/clm/clm_fig_column.h"
 #include "lists/clm/clm_fig_model.h"
 #include "lists/clm/clm_list_complete.h"
+#include "lists/clm/clm_outline.h"
 #include "lists/clm/clm_wall_card.h"
 #include "platform/ui/system.h"
 #include "platform/ui/surface.h"
@@ -80,13 +81,8 @@ SheetPlacement sheetPlacement(const lists::ClmListModel& model, int k, double L,
         p.areaY2 = mk.FigY2 + hh;
         p.shown = true;
     } else if (mk.kind() == lists::ClmKind::Wall) {
-        float xmin = 1000000, xmax = -1000000, ymin = 1000000, ymax = -1000000;
-        for (const qrt95::LineArc& e : mk.Card) {
-            xmin = std::min(xmin, e.x1);
-            xmax = std::max(xmax, e.x1);
-            ymin = std::min(ymin, e.y1);
-            ymax = std::max(ymax, e.y1);
-        }
+        const lists::ClmBox box = lists::ClmOutline_StartBox(mk.Card);
+        float xmin = box.xmin, xmax = box.xmax, ymin = box.ymin, ymax = box.ymax;
         xmin -= 2000;
         ymin -= 2000;
         xmax += 2000;
