@@ -38,9 +38,15 @@ TEST(VbVal, ParsesLikeVb)
         {"- 1", -1},
         {"--1", 0},
         {"12.5.6", 12.5},
+        {"0012", 12},
+        {"-", 0},
+        {"123456789012345", 123456789012345.0},
+        {"-1234567890123456789", -1234567890123456789.0},
+        {"96000,", 96000},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.value) << c.text;
+    EXPECT_TRUE(std::signbit(Val("-0")));
     EXPECT_EQ(errorOf([] { Val("1e999"); }), 6);
     EXPECT_EQ(errorOf([] { Val("&H123456789"); }), 6);
 }
@@ -99,6 +105,14 @@ TEST(VbStr, ShortestTextWithSignPosition)
     EXPECT_EQ(NumText(150.0), "150");
     EXPECT_EQ(NumText(1e20), "1E+20");
     EXPECT_EQ(NumText(2.3f), "2.3");
+    // whole numbers up to the digits a double or a single keeps print plainly, beyond in E form
+    EXPECT_EQ(NumText(-0.0), "0");
+    EXPECT_EQ(NumText(-96000.0), "-96000");
+    EXPECT_EQ(NumText(999999999999999.0), "999999999999999");
+    EXPECT_EQ(NumText(1e15), "1E+15");
+    EXPECT_EQ(NumText(9999999.0f), "9999999");
+    EXPECT_EQ(NumText(1e7f), "1E+07");
+    EXPECT_EQ(NumText(-0.0f), "0");
 }
 
 TEST(VbStr, SingleTiesAtTheSeventhDigitGoAwayFromZero)

@@ -73,6 +73,7 @@ void ColumnSet::clear()
 {
     partCount = 0;
     count = 0;
+    byX.clear();
     parts.ReDim(kColumnParts, kPartEdges);
     columns.ReDim(kColumnParts, kColumnOutlineEdges, kColumnPartNumbers);
 }
@@ -80,6 +81,26 @@ void ColumnSet::clear()
 void ColumnSet::prepare()
 {
     boxes = Outline_Boxes(count, columns.EdgeCount, columns.X1, columns.Y1, &columns.R, columns.X2, columns.Y2);
+    byX.clear();
+    for (int i = 1; i <= count; ++i)
+        if (!std::isnan(x(i)))   // such a point is near nothing
+            byX.push_back(i);
+    std::stable_sort(byX.begin(), byX.end(), [&](int a, int b) { return x(a) < x(b); });
+}
+
+std::vector<int> ColumnSet::nearX(double px, double reach) const
+{
+    std::vector<int> found;
+    if (byX.empty() && count > 0) {
+        for (int i = 1; i <= count; ++i)
+            found.push_back(i);
+        return found;
+    }
+    auto from = std::lower_bound(byX.begin(), byX.end(), px - reach, [&](int i, double v) { return x(i) <= v; });
+    for (auto it = from; it != byX.end() && x(*it) < px + reach; ++it)
+        found.push_back(*it);
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 void ClmListSet::clear()
@@ -134,6 +155,8 @@ int BemListSet::find(const QString& name) const
 void BeamSet::clear()
 {
     count = 0;
+    ends.clear();
+    endsByX.clear();
     rec.ReDim(kFloorBeams);
     axis.ReDim(kFloorBeams);
     sideA.ReDim(kFloorBeams);
@@ -149,11 +172,33 @@ void BeamSet::gatherLines()
     }
     boxes = sideBoxes(count, sideA, sideB);
     ends.assign(size_t(std::max<int>(count, 0)) + 1, {});
+    endsByX.clear();
     for (int i = 1; i <= count; ++i) {
         const LineArc e = axis.at(i);
         std::array<float, 4>& p = ends[size_t(i)];
         ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, p[0], p[1], p[2], p[3]);
+        for (float x : {p[0], p[2]})
+            if (!std::isnan(x))   // such an end is near nothing
+                endsByX.emplace_back(x, i);
     }
+    std::sort(endsByX.begin(), endsByX.end());
+}
+
+std::vector<int> BeamSet::endsWithinX(float lo, float hi) const
+{
+    std::vector<int> found;
+    if (ends.size() <= size_t(std::max<int>(count, 0))) {
+        for (int i = 1; i <= count; ++i)
+            found.push_back(i);
+        return found;
+    }
+    auto from = std::lower_bound(endsByX.begin(), endsByX.end(), lo,
+                                 [](const std::pair<float, int>& e, float v) { return e.first < v; });
+    for (auto it = from; it != endsByX.end() && it->first <= hi; ++it)
+        found.push_back(it->second);
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
 }
 
 void AreaSet::clear()

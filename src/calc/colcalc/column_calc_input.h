@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace calc {
 
@@ -44,9 +45,13 @@ struct ColumnSet {
     int16_t count = 0;
     qrt95::ClumRecords columns;
     std::vector<OutlineBox> boxes;   // column outlines
+    std::vector<int> byX;            // columns by the x of their point, built by prepare()
 
     void clear();
     void prepare();
+    // The columns whose point lies less than `reach` from x in x, in column order; every
+    // column when the set was not prepared.
+    std::vector<int> nearX(double x, double reach) const;
     QString name(int i) const { return columns.Name(i); }
     float x(int i) const { return columns.RefX(i); }
     float y(int i) const { return columns.RefY(i); }
@@ -98,9 +103,13 @@ struct BeamSet {
     qrt95::ElementLines axis, sideA, sideB;
     std::vector<OutlineBox> boxes;   // around both side lines
     std::vector<std::array<float, 4>> ends;   // start x, y and end x, y of each axis
+    std::vector<std::pair<float, int>> endsByX;   // (x of an axis end, beam), by x
 
     void clear();
     void gatherLines();
+    // The beams with an axis end whose x lies in [lo, hi], in beam order; every beam
+    // when the lines were not gathered.
+    std::vector<int> endsWithinX(float lo, float hi) const;
 };
 
 struct AreaSet {

@@ -316,7 +316,16 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
         if (std::find(depths.begin(), depths.end(), v) == depths.end() && int(depths.size()) < kDepths)
             depths.push_back(v);
     };
-    for (int b = 1; b <= beams.count; ++b) {
+    // only beams with an end within the box's reach in x can pass the box test below
+    std::vector<int> candidates;
+    if (size_t(column) < boxes.size()) {
+        const OutlineBox& box = boxes[size_t(column)];
+        candidates = beams.endsWithinX(box.x0 - reach, box.x1 + reach);
+    } else {
+        for (int b = 1; b <= beams.count; ++b)
+            candidates.push_back(b);
+    }
+    for (int b : candidates) {
         float sx, sy, ex, ey;
         if (size_t(b) < beams.ends.size()) {
             const std::array<float, 4>& p = beams.ends[size_t(b)];

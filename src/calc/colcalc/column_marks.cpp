@@ -20,7 +20,7 @@ bool samePlace(float x, float y, float xk, float yk)
 // The list mark of the first column of `set` near the point whose name the list holds.
 int16_t nearMark(ColumnCalc& c, const ColumnSet& set, const ClmListSet& list, float radius)
 {
-    for (int k = 1; k <= set.count; ++k) {
+    for (int k : set.nearX(c.x, kSamePlace)) {
         if (!samePlace(c.x, c.y, set.x(k), set.y(k)))
             continue;
         c.marks.circle(set.x(k), set.y(k), kMarkWhite, radius);

@@ -45,10 +45,11 @@ ColumnFloorResult ColumnFloor_Write(int floor, const CalcRowGroups& groups, cons
                 label(p.x, p.y, text);
         }
     }
+    const QString text = SheetFile_Text(rows);
     for (bool working : {false, true}) {
         const QString name = SheetFile_Name(COLM, floor, working);
         QString error;
-        if (!SheetFile_Write(JobFilePath(name), rows, &error)) {
+        if (!SheetFile_WriteText(JobFilePath(name), text, &error)) {
             r.errorTitle = kWriteTitle;
             r.errorText = writeFailure(name);
             return r;

@@ -194,57 +194,62 @@ QChar cp932Char(int code)
     return QChar(0xFFFD);
 }
 
+// Both directions write straight into a buffer sized for the longest result and cut it
+// to length at the end: whole job files go through here.
 QByteArray toCp932(const QString& s)
 {
     const Tables& t = tables();
-    QByteArray out;
-    out.reserve(s.size() * 2);
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const char16_t u = s[i].unicode();
+    QByteArray out(s.size() * 2, Qt::Uninitialized);
+    char* o = out.data();
+    const char16_t* in = reinterpret_cast<const char16_t*>(s.constData());
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = in[i];
         if (u < 0x80) {
-            out.append(char(u));
+            *o++ = char(u);
             continue;
         }
-        if (QChar::isHighSurrogate(u) && i + 1 < s.size() && QChar::isLowSurrogate(s[i + 1].unicode()))
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(in[i + 1]))
             ++i;  // one "?" for the whole character
         const uint16_t code = t.enc[u];
-        if (code == 0)
-            out.append('?');
-        else if (code < 0x100)
-            out.append(char(code));
-        else {
-            out.append(char(code >> 8));
-            out.append(char(code & 0xFF));
+        if (code == 0) {
+            *o++ = '?';
+        } else if (code < 0x100) {
+            *o++ = char(code);
+        } else {
+            *o++ = char(code >> 8);
+            *o++ = char(code & 0xFF);
         }
     }
+    out.truncate(o - out.constData());
     return out;
 }
 
 QString fromCp932(const QByteArray& bytes)
 {
     const Tables& t = tables();
-    QString out;
-    out.reserve(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(out.data());
+    const uchar* in = reinterpret_cast<const uchar*>(bytes.constData());
     const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const unsigned b = uchar(bytes[i]);
+        const unsigned b = in[i];
         if (b < 0x80) {
-            out.append(QChar(char16_t(b)));
+            *o++ = char16_t(b);
             continue;
         }
+        char16_t u = 0xFFFF;
         if (isLead(b)) {
-            if (i + 1 < n && isTrail(uchar(bytes[i + 1]))) {
-                const char16_t u = t.dbcs[(b << 8) | uchar(bytes[i + 1])];
-                out.append(QChar(u == 0xFFFF ? char16_t(0xFFFD) : u));
+            if (i + 1 < n && isTrail(in[i + 1])) {
+                u = t.dbcs[(b << 8) | in[i + 1]];
                 ++i;
-            } else {
-                out.append(QChar(0xFFFD));
             }
-            continue;
+        } else {
+            u = t.single[b];
         }
-        const char16_t u = t.single[b];
-        out.append(QChar(u == 0xFFFF ? char16_t(0xFFFD) : u));
+        *o++ = u == 0xFFFF ? char16_t(0xFFFD) : u;
     }
+    out.truncate(o - reinterpret_cast<const char16_t*>(out.constData()));
     return out;
 }
 

@@ -23,9 +23,9 @@ bool isLineEnd(QChar c)
     return c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
 
-double numberOf(const QString& text)
+double numberOf(QStringView text)
 {
-    const QString t = text.trimmed();
+    const QStringView t = text.trimmed();
     if (t.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0)
         return -1;
     if (t.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) == 0
@@ -169,10 +169,10 @@ InputFile::Token InputFile::nextField()
                 close = -1;
         }
         if (close < 0) {
-            f.text = text_.mid(start, lineEnd - start);
+            f.text = QStringView(text_).mid(start, lineEnd - start);
             pos_ = lineEnd;
         } else {
-            f.text = text_.mid(start, close - start);
+            f.text = QStringView(text_).mid(start, close - start);
             pos_ = close + 1;
             while (pos_ < n && text_[pos_] != QLatin1Char(',') && !isLineEnd(text_[pos_]))
                 ++pos_;
@@ -184,7 +184,7 @@ InputFile::Token InputFile::nextField()
         qsizetype t = e;
         while (t > pos_ && isSpace(text_[t - 1]))
             --t;
-        f.text = text_.mid(pos_, t - pos_);
+        f.text = QStringView(text_).mid(pos_, t - pos_);
         pos_ = e;
     }
     consumeTerminator();
@@ -193,7 +193,7 @@ InputFile::Token InputFile::nextField()
 
 void InputFile::input(QString& out)
 {
-    out = nextField().text;
+    out = nextField().text.toString();
 }
 
 void InputFile::input(int16_t& out)
@@ -219,13 +219,13 @@ void InputFile::input(double& out)
 void InputFile::input(Currency& out)
 {
     // decimal text goes straight in: a double would lose digits past the fifteenth
-    const QString t = nextField().text.trimmed();
+    const QStringView t = nextField().text.trimmed();
     out = t.startsWith(QLatin1Char('#')) ? CCur(numberOf(t)) : ValCur(t);
 }
 
 void InputFile::input(bool& out)
 {
-    const QString t = nextField().text.trimmed();
+    const QStringView t = nextField().text.trimmed();
     if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
         out = true;
         return;
@@ -241,7 +241,7 @@ QVariant InputFile::inputAny()
 {
     const Token f = nextField();
     if (f.quoted)
-        return f.text;
+        return f.text.toString();
     if (f.text.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0)
         return true;
     if (f.text.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) == 0)

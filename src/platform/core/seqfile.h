@@ -51,8 +51,9 @@ public:
 
 private:
     InputFile() = default;
+    // The field's text in text_: valid until the file is read again.
     struct Token {
-        QString text;
+        QStringView text;
         bool quoted = false;
     };
     Token nextField();

@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -190,13 +191,18 @@ namespace {
 
 // The number Val reads at the start of s, blanks removed, as "-12.5e3" ("" when
 // there is none); a "&H" / "&O" literal gives its value in radixValue instead.
-std::string valText(const QString& s, std::optional<double>& radix)
+std::string valText(QStringView s, std::optional<double>& radix)
 {
-    QString t;
-    t.reserve(s.size());
-    for (QChar c : s)
-        if (!isBlank(c))
-            t += c;
+    // blanks inside a number are skipped; most texts have none and are read in place
+    QString unblanked;
+    QStringView t = s;
+    if (std::any_of(s.begin(), s.end(), isBlank)) {
+        unblanked.reserve(s.size());
+        for (QChar c : s)
+            if (!isBlank(c))
+                unblanked += c;
+        t = unblanked;
+    }
     qsizetype i = 0;
     const qsizetype n = t.size();
     if (i < n && t[i] == QLatin1Char('&')) {
@@ -258,10 +264,34 @@ std::string valText(const QString& s, std::optional<double>& radix)
     return num;
 }
 
+// A whole number of up to 15 digits with an optional minus and nothing else (most
+// fields of the job files): exact as a double, so read without strtod.
+std::optional<double> plainInteger(QStringView s)
+{
+    const bool neg = s.startsWith(QLatin1Char('-'));
+    const QStringView digits = neg ? s.mid(1) : s;
+    if (digits.isEmpty() || digits.size() > 15)
+        return std::nullopt;
+    long long v = 0;
+    for (QChar c : digits) {
+        if (!isDigit(c))
+            return std::nullopt;
+        v = v * 10 + (c.unicode() - '0');
+    }
+    return neg ? -double(v) : double(v);
+}
+
 }  // namespace
 
 double Val(const QString& s)
 {
+    return Val(QStringView(s));
+}
+
+double Val(QStringView s)
+{
+    if (const std::optional<double> v = plainInteger(s))
+        return *v;
     std::optional<double> radix;
     const std::string num = valText(s, radix);
     if (radix)
@@ -275,6 +305,11 @@ double Val(const QString& s)
 }
 
 Currency ValCur(const QString& s)
+{
+    return ValCur(QStringView(s));
+}
+
+Currency ValCur(QStringView s)
 {
     std::optional<double> radix;
     const std::string num = valText(s, radix);
@@ -383,13 +418,28 @@ double Abs(double v)
     return std::fabs(v);
 }
 
+namespace {
+
+// A whole number below 10^digits prints as it is, without a decimal conversion:
+// most numbers written to the job files are whole millimetres or counts.
+bool isShortWhole(double v, int digits)
+{
+    return v == std::trunc(v) && std::fabs(v) < (digits == 15 ? 1e15 : 1e7);
+}
+
+}  // namespace
+
 QString NumText(double v)
 {
+    if (isShortWhole(v, 15))
+        return QString::number(qint64(v));
     return shortestText(toDecimal(v, 15), v, 15);
 }
 
 QString NumText(float v)
 {
+    if (isShortWhole(double(v), 7))
+        return QString::number(qint64(v));
     return shortestText(singleToDecimal(v, 7), double(v), 7);
 }
 

@@ -15,9 +15,11 @@ namespace vb {
 // character that cannot continue a number; "&H"/"&O" prefixes; 0 when no number.
 // Overflow (e.g. "1e999") → vb::Error 6.
 double Val(const QString& s);
+double Val(QStringView s);
 // The number Val reads, taken straight into a Currency: exact to four decimals,
 // further decimals rounded half to even; vb::Error 6 out of range.
 Currency ValCur(const QString& s);
+Currency ValCur(QStringView s);
 
 int16_t CInt(double v);   // half to even; vb::Error 6 out of range
 int32_t CLng(double v);   // half to even; vb::Error 6 out of range

@@ -166,3 +166,40 @@ TEST_F(ColumnInputRead, FloorAfterFloorHoldsWhatAFreshReadHolds)
         EXPECT_EQ(rolled.footings.count, f == 2 ? 1 : 0) << at.toStdString();
     }
 }
+
+// Columns near a point in x: strictly closer than the reach, in column order whatever
+// their x order; a set that was not prepared offers every column.
+TEST(ColumnSetNearX, StrictReachInColumnOrder)
+{
+    ColumnSet set;
+    set.clear();
+    const float xs[] = {5000, 1000, 1299.5f, 700, 1300, std::nanf(""), 1000};
+    set.count = int16_t(std::size(xs));
+    for (int i = 1; i <= set.count; ++i)
+        set.columns.RefX(i) = xs[i - 1];
+    EXPECT_EQ(set.nearX(1000, 300).size(), size_t(set.count));   // not prepared yet
+    set.prepare();
+    EXPECT_EQ(set.nearX(1000, 300), (std::vector<int>{2, 3, 7}));
+    EXPECT_EQ(set.nearX(1000.5, 300), (std::vector<int>{2, 3, 5, 7}));
+    EXPECT_EQ(set.nearX(-10000, 300), std::vector<int>{});
+    set.clear();
+    EXPECT_EQ(set.nearX(1000, 300), std::vector<int>{});
+}
+
+// Beams with an axis end in an x range, each once and in beam order; beams whose lines
+// were not gathered are all offered.
+TEST(BeamSetEndsWithinX, EitherEndInTheRangeOnceInBeamOrder)
+{
+    BeamSet set;
+    set.clear();
+    const float axes[][2] = {{5000, 9000}, {900, 1100}, {-3000, 1000}, {std::nanf(""), 2000}, {1500, 1600}};
+    set.count = int16_t(std::size(axes));
+    for (int i = 1; i <= set.count; ++i)
+        set.rec(i).Line = {axes[i - 1][0], 0, 0, axes[i - 1][1], 0};
+    EXPECT_EQ(set.endsWithinX(0, 10).size(), size_t(set.count));   // not gathered yet
+    set.gatherLines();
+    EXPECT_EQ(set.endsWithinX(1000, 1100), (std::vector<int>{2, 3}));
+    EXPECT_EQ(set.endsWithinX(1100.5f, 2000), (std::vector<int>{4, 5}));
+    EXPECT_EQ(set.endsWithinX(9000, 9000), std::vector<int>{1});
+    EXPECT_EQ(set.endsWithinX(-100, 0), std::vector<int>{});
+}

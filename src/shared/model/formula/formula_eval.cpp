@@ -165,15 +165,17 @@ bool evaluate(QString w, QString& result)
 
 } // namespace
 
-void Formula_Eval(QString& text, QString& result)
+bool Formula_Eval(QString& text, QString& result)
 {
     result.clear();
     if (scan::has(text, "***"))
         Str_RemoveFirst(text, kMark);
     if (hasWide(text) && carriesNoQuantity(text))
-        return;
-    if (!evaluate(preparedText(text), result))
-        reportInvalid();
+        return true;
+    if (evaluate(preparedText(text), result))
+        return true;
+    reportInvalid();
+    return false;
 }
 
 QString Formula_Eval(const QString& text)

@@ -18,8 +18,8 @@ inline const QString kFormulaError = QStringLiteral("ERROR");
 // Evaluates a formula text. The first "***" of `text` is removed in the caller's
 // variable; nothing else of it changes. An invalid formula is recorded in the
 // invalid-formula list when a location tag or row is set (calcErrors()), otherwise
-// it is shown through the formula message hook.
-void Formula_Eval(QString& text, QString& result);
+// it is shown through the formula message hook. Returns false for an invalid formula.
+bool Formula_Eval(QString& text, QString& result);
 // The same for a text the caller keeps unchanged.
 QString Formula_Eval(const QString& text);
 

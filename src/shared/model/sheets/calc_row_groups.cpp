@@ -12,27 +12,36 @@ namespace {
 // Columns whose texts must be equal for two rows to be the same.
 constexpr int kComparedColumns[] = {1, 2, 3, 4, 5, 8, 7, 10, 14, 15};
 
-float barLength(const CalcRow& row)
+// An invalid formula is not remembered: it is evaluated, and reported, each time.
+float barLength(const CalcRow& row, CalcRowGroups& groups)
 {
-    float v = float(LeadNum(Formula_Eval(Formula_dToDia(row.col(5), row.col(6)))));
+    const std::pair<QString, QString> key(row.col(5), row.col(6));
+    if (const auto known = groups.barLengths.constFind(key); known != groups.barLengths.cend())
+        return *known;
+    QString formula = Formula_dToDia(row.col(5), row.col(6));
+    QString result;
+    const bool valid = Formula_Eval(formula, result);
+    float v = float(LeadNum(result));
     Round_ToUnit(0.01f, v);
+    if (valid)
+        groups.barLengths.insert(key, v);
     return v;
 }
 
-bool sameRow(const CalcRow& a, const CalcRow& b)
+bool sameRow(const CalcRow& a, const CalcRow& b, CalcRowGroups& groups)
 {
     for (int k : kComparedColumns)
         if (a.col(k) != b.col(k))
             return false;
-    return barLength(a) == barLength(b);
+    return barLength(a, groups) == barLength(b, groups);
 }
 
-bool sameRows(const CalcRowType& type, const QVector<CalcRow>& rows)
+bool sameRows(const CalcRowType& type, const QVector<CalcRow>& rows, CalcRowGroups& groups)
 {
     if (type.rows.size() != rows.size())
         return false;
     for (qsizetype j = 0; j < rows.size(); ++j)
-        if (!sameRow(type.rows[j], rows[j]))
+        if (!sameRow(type.rows[j], rows[j], groups))
             return false;
     return true;
 }
@@ -42,7 +51,7 @@ bool sameRows(const CalcRowType& type, const QVector<CalcRow>& rows)
 bool BarRows_GroupSame(const QVector<CalcRow>& rows, int16_t elementNo, double& x, double& y, CalcRowGroups& groups)
 {
     for (CalcRowType& type : groups.types) {
-        if (!sameRows(type, rows))
+        if (!sameRows(type, rows, groups))
             continue;
         if (type.places.size() >= groups.limits.placesPerType)
             return false;

@@ -1,11 +1,13 @@
 #pragma once
 // A calculation window's table of the distinct element types of one floor: each type
 // keeps its rows once and counts the identical elements as its places.
+#include <QHash>
 #include <QString>
 #include <QVector>
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace qrt95 {
 
@@ -52,6 +54,9 @@ constexpr CalcRowLimits kWallGroups{500, 32, 220};
 struct CalcRowGroups {
     CalcRowLimits limits;
     QVector<CalcRowType> types;   // type t is types[t - 1]
+    // Evaluated bar lengths of valid formulas by (diameter, length formula): every new
+    // element is compared with the types' rows, so the same lengths come up again.
+    QHash<std::pair<QString, QString>, float> barLengths;
 
     explicit CalcRowGroups(CalcRowLimits l = kBeamGroups) : limits(l) {}
     int typeCount() const { return int(types.size()); }

@@ -9,6 +9,8 @@
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/sheets/sheet_text.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -77,14 +79,31 @@ QString fittedBarName(const QString& name)
     return head + QString(kSheetNameWidth - w, QLatin1Char(' ')) + tail;
 }
 
-// Evaluates a formula under its location tag and row; the value read from the result.
-double tagged(QString& formula, const QString& tag, int row)
+// Valid formulas met before on the sheet: the formula as evaluation leaves it and its
+// value. A sheet repeats the same few formulas in many rows.
+struct KnownFormula {
+    QString text;
+    double value = 0;
+};
+using FormulaMemo = QHash<QString, KnownFormula>;
+
+// Evaluates a formula under its location tag (place & item) and row; the value read
+// from the result. An invalid formula is evaluated, and recorded, every time.
+double tagged(QString& formula, const QString& place, const QString& item, int row, FormulaMemo& memo)
 {
-    Formula_SetErrorPlace(tag, row);
+    if (const auto known = memo.constFind(formula); known != memo.cend()) {
+        formula = known->text;
+        return known->value;
+    }
+    const QString given = formula;
+    Formula_SetErrorPlace(place + item, row);
     QString result;
-    Formula_Eval(formula, result);
+    const bool valid = Formula_Eval(formula, result);
     Formula_SetErrorPlace(QString(), 0);
-    return LeadNum(result);
+    const double value = LeadNum(result);
+    if (valid)
+        memo.insert(given, KnownFormula{formula, value});
+    return value;
 }
 
 // A quantity rounded to 0.01 on its own decimal digits.
@@ -105,7 +124,7 @@ void subBaseItem(SheetRow& r, int field, const QString& factor)
     }
 }
 
-SheetRow makeRow(const CalcRowType& type, int typeNo, int k, int rowNo, const QString& floor)
+SheetRow makeRow(const CalcRowType& type, int typeNo, int k, int rowNo, const QString& floor, FormulaMemo& memo)
 {
     const CalcRow& c = type.rows[k];
     const int places = int(type.places.size());
@@ -127,7 +146,7 @@ SheetRow makeRow(const CalcRowType& type, int typeNo, int k, int rowNo, const QS
 
     // concrete
     r.F2 = c.col(2);
-    r.F3 = toCur(rounded(tagged(r.F2, tag + QStringLiteral("･ｺﾝｸﾘｰﾄ"), rowNo)));
+    r.F3 = toCur(rounded(tagged(r.F2, tag, QStringLiteral("･ｺﾝｸﾘｰﾄ"), rowNo, memo)));
     r.F4 = int16_t(r.F3.raw() != 0 ? places : 0);
     r.F5 = mulCur(r.F3, r.F4);
 
@@ -135,7 +154,7 @@ SheetRow makeRow(const CalcRowType& type, int typeNo, int k, int rowNo, const QS
     r.F6 = c.col(3);
     if (!r.F6.contains(kMark))
         r.F6 += kMark;
-    r.F7 = toCur(rounded(tagged(r.F6, tag + QStringLiteral("･型枠"), rowNo)));
+    r.F7 = toCur(rounded(tagged(r.F6, tag, QStringLiteral("･型枠"), rowNo, memo)));
     r.F8 = int16_t(r.F7.raw() != 0 ? places : 0);
     const vb::Currency formwork = mulCur(r.F7, r.F8);
     if (r.F6.contains(QLatin1String("DPL")))
@@ -149,7 +168,7 @@ SheetRow makeRow(const CalcRowType& type, int typeNo, int k, int rowNo, const QS
 
     // sub-base
     r.F23 = c.col(10);
-    r.F24 = float(rounded(tagged(r.F23, tag + QStringLiteral("･捨ｺﾝ砂利"), rowNo)));
+    r.F24 = float(rounded(tagged(r.F23, tag, QStringLiteral("･捨ｺﾝ砂利"), rowNo, memo)));
     r.F25 = int16_t(r.F24 != 0 ? places : 0);
     r.F26 = toCur(double(r.F24 * float(r.F25)));
     subBaseItem(r, 27, c.kiso[3]);   // blinding concrete
@@ -180,10 +199,10 @@ SheetRow makeRow(const CalcRowType& type, int typeNo, int k, int rowNo, const QS
     r.F14 = c.col(6);
     r.F16 = float(LeadNum(c.col(7)));
     r.F17 = c.col(8);
-    r.F18 = toCur(tagged(r.F17, tag + QStringLiteral("･鉄筋本数"), rowNo));
+    r.F18 = toCur(tagged(r.F17, tag, QStringLiteral("･鉄筋本数"), rowNo, memo));
     r.F19 = int16_t(r.F18.raw() != 0 ? places : 0);
     QString length = Formula_dToDia(QString::number(r.F13), r.F14);
-    r.F15 = toCur(tagged(length, tag + QStringLiteral("･鉄筋長さ"), rowNo));
+    r.F15 = toCur(tagged(length, tag, QStringLiteral("･鉄筋長さ"), rowNo, memo));
     Round_ToUnit(0.01f, r.F15);
     r.F20 = mulCur(r.F15, r.F18.toDouble() * r.F19);
     r.F21 = toCur(double(r.F16) * r.F18.toDouble() * r.F19);
@@ -201,6 +220,7 @@ QVector<SheetRow> CalcSheet_Rows(int kaiNo, const CalcRowGroups& groups, int* dr
     for (const CalcRowType& type : groups.types)
         total += type.places.isEmpty() ? 0 : type.rows.size();
     rows.reserve(std::min<qsizetype>(total, kSheetMaxRows));
+    FormulaMemo memo;
     for (int t = 0; t < groups.typeCount(); ++t) {
         const CalcRowType& type = groups.types[t];
         if (type.places.isEmpty())
@@ -210,7 +230,7 @@ QVector<SheetRow> CalcSheet_Rows(int kaiNo, const CalcRowGroups& groups, int* dr
                 ++over;
                 continue;
             }
-            rows.append(makeRow(type, t + 1, k, int(rows.size()) + 1, floor));
+            rows.append(makeRow(type, t + 1, k, int(rows.size()) + 1, floor, memo));
         }
     }
     if (dropped)

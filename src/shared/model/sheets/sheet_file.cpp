@@ -60,16 +60,17 @@ void addCur(QString& line, vb::Currency v)
 
 void addSng(QString& line, float v)
 {
-    line += WrittenNumberText(v);
+    // most quantities of a row are empty
+    if (v == 0)
+        line += QLatin1Char('0');
+    else
+        line += WrittenNumberText(v);
     line += QLatin1Char(',');
 }
 
-} // namespace
-
-QString SheetRow_Line(const SheetRow& r)
+// Appends the row's line, without its line end.
+void appendLine(QString& line, const SheetRow& r)
 {
-    QString line;
-    line.reserve(400);
     addText(line, r.F1);
     addText(line, r.F2);
     addCur(line, r.F3);
@@ -99,18 +100,46 @@ QString SheetRow_Line(const SheetRow& r)
     for (int f = 27; f <= 52; ++f)
         addSng(line, r.F(f));
     line.chop(1);
-    return line;
 }
 
-namespace {
+template <typename RowAt>
+QString sheetText(int count, RowAt rowAt)
+{
+    QString text;
+    text.reserve(qsizetype(count) * 400);
+    for (int i = 0; i < count; ++i) {
+        appendLine(text, rowAt(i));
+        text += QLatin1String("\r\n");
+    }
+    return text;
+}
 
 template <typename RowAt>
 bool writeRows(const QString& winPath, int count, RowAt rowAt, QString* error)
 {
+    return SheetFile_WriteText(winPath, sheetText(count, rowAt), error);
+}
+
+} // namespace
+
+QString SheetRow_Line(const SheetRow& r)
+{
+    QString line;
+    line.reserve(400);
+    appendLine(line, r);
+    return line;
+}
+
+QString SheetFile_Text(const QVector<SheetRow>& rows)
+{
+    return sheetText(int(rows.size()), [&](int i) -> const SheetRow& { return rows[i]; });
+}
+
+bool SheetFile_WriteText(const QString& winPath, const QString& text, QString* error)
+{
     try {
         vb::OutputFile out(winPath);
-        for (int i = 0; i < count; ++i)
-            out.print(SheetRow_Line(rowAt(i)));
+        out.printPart(text);
         out.close();
         return true;
     } catch (const vb::Error& e) {
@@ -120,11 +149,9 @@ bool writeRows(const QString& winPath, int count, RowAt rowAt, QString* error)
     }
 }
 
-} // namespace
-
 bool SheetFile_Write(const QString& winPath, const QVector<SheetRow>& rows, QString* error)
 {
-    return writeRows(winPath, int(rows.size()), [&](int i) -> const SheetRow& { return rows[i]; }, error);
+    return SheetFile_WriteText(winPath, SheetFile_Text(rows), error);
 }
 
 bool SheetCategory_Write(int16_t kind, int16_t kaiNo, int16_t count, const vb::Array1<SheetRow>& rows,

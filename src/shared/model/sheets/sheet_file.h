@@ -17,6 +17,11 @@ QString SheetRow_Line(const SheetRow& row);
 // when it cannot be written; the previous file then stays as it was.
 bool SheetFile_Write(const QString& winPath, const QVector<SheetRow>& rows, QString* error = nullptr);
 
+// The rows as the file's text, each line ending in CRLF, and that text written as
+// SheetFile_Write writes it: for one set of rows saved under several names.
+QString SheetFile_Text(const QVector<SheetRow>& rows);
+bool SheetFile_WriteText(const QString& winPath, const QString& text, QString* error = nullptr);
+
 // Writes rows 1 .. count of the array as the working copy (or the automatic result)
 // of element kind `kind` and floor index kaiNo in the open job's folder.
 bool SheetCategory_Write(int16_t kind, int16_t kaiNo, int16_t count, const vb::Array1<SheetRow>& rows,

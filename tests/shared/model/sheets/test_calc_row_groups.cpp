@@ -161,3 +161,27 @@ TEST_F(GroupTest, DimensionLabelOfAWallRow)
     EXPECT_EQ(bad, "0.00");
     EXPECT_EQ(shown.size(), 1);
 }
+
+// Lengths are compared by value however often a row comes up; an invalid length is
+// reported on every comparison, not only the first.
+TEST_F(GroupTest, RepeatedLengthsKeepTheirValueAndInvalidOnesAreReportedEachTime)
+{
+    CalcRowGroups g(kBeamGroups);
+    double x = 0, y = 0;
+    ASSERT_TRUE(BarRows_GroupSame(beam(), 1, x, y, g));
+    ASSERT_TRUE(BarRows_GroupSame(beam("4.03"), 2, x, y, g));
+    ASSERT_TRUE(BarRows_GroupSame(beam("4.02"), 3, x, y, g));
+    ASSERT_TRUE(BarRows_GroupSame(beam("4.03"), 4, x, y, g));
+    ASSERT_EQ(g.typeCount(), 2);
+    EXPECT_EQ(g.types[0].places.size(), 2);
+    EXPECT_EQ(g.types[1].places.size(), 2);
+    EXPECT_TRUE(shown.isEmpty());
+
+    ASSERT_TRUE(BarRows_GroupSame(beam("(3.5"), 5, x, y, g));
+    const qsizetype once = shown.size();
+    EXPECT_GT(once, 0);
+    ASSERT_TRUE(BarRows_GroupSame(beam("(3.5"), 6, x, y, g));
+    EXPECT_GT(shown.size(), once);
+    EXPECT_EQ(g.typeCount(), 3);
+    EXPECT_EQ(g.types[2].places.size(), 2);
+}

@@ -195,6 +195,34 @@ TEST_F(CalcSheetTest, InvalidFormulasAreRecordedInOrderUnderTheirTags)
     EXPECT_EQ(rows[0].F18.toDouble(), 0);
 }
 
+// A formula repeated in many rows gives every row the same values, and a repeated
+// invalid one is recorded for each row it stands in.
+TEST_F(CalcSheetTest, RepeatedFormulasGiveEqualRowsAndEachInvalidOneIsRecorded)
+{
+    CalcRowGroups g = columnType();
+    g.types << g.types[0] << g.types[0];
+    g.types[1].rows[0].col(8) = "12/0";
+    g.types[2].rows[0].col(8) = "12/0";
+    const QVector<SheetRow> rows = CalcSheet_Rows(2, g);
+    ASSERT_EQ(rows.size(), 6);
+    for (int r : {2, 4}) {
+        EXPECT_EQ(rows[r].F3, rows[0].F3);
+        EXPECT_EQ(rows[r].F6, rows[0].F6);
+        EXPECT_EQ(rows[r].F7, rows[0].F7);
+        EXPECT_EQ(rows[r].F15, rows[0].F15);
+        EXPECT_EQ(rows[r].F18.toDouble(), 0);
+    }
+    EXPECT_EQ(rows[0].F6, "0.6*4*3.5");   // the mark is taken off as in every row
+    EXPECT_EQ(rows[0].F18.toDouble(), 12);
+    EXPECT_EQ(rows[5].F20, rows[1].F20);
+    const CalcErrorList& e = calcErrors();
+    ASSERT_EQ(e.SikiErrCount, 2);
+    EXPECT_EQ(e.SikiErrText[1], "2階･600×600･鉄筋本数");
+    EXPECT_EQ(e.SikiErrRow[1], 3);
+    EXPECT_EQ(e.SikiErrText[2], "2階･600×600･鉄筋本数");
+    EXPECT_EQ(e.SikiErrRow[2], 5);
+}
+
 TEST_F(CalcSheetTest, LongBarNamesAreSqueezedOrCut)
 {
     const struct {
@@ -378,4 +406,27 @@ TEST(SheetLastRow3, HighestRowWithARebarQuantity)
         EXPECT_EQ(Sheet_LastRow3(rows), at);
         ++at;
     }
+}
+
+// The exact bytes of a written sheet: any change to number texts, quoting, the mark,
+// the name padding or the encoding shows here.
+TEST_F(CalcSheetTest, WrittenSheetBytesStayTheSame)
+{
+    CalcRowGroups g = columnType();
+    g.types[0].rows[0].col(1) = "C2・▲√№×";
+    g.types[0].rows[0].col(3) = "";
+    g.types[0].rows[0].col(10) = "0.9*0.9";
+    g.types[0].rows[0].kiso[0] = "0.025";
+    g.types[0].rows[0].col(15) = "0.1";
+    const QString path = JobFilePath(SheetFile_Name(COLM, 2, true));
+    ASSERT_TRUE(SheetFile_Write(path, CalcSheet_Rows(2, g)));
+    const QByteArray expected =
+        "\"\x90}001\x81zC2             \x81\xa3\x81\xe3\x87\x82\x81~\",\"0.6*0.6*3.5\",1.26,3,3.78,\"***\",0,0,0,0,0,"
+        "\"\x90}001\x81z\x8e\xe5\x8b\xd8                D22\",22,\"3.5+40d\",4.38,1,\"12\",12,3,157.68,36,"
+        "\"\x90}001\x81zC2             \x81\xa3\x81\xe3\x87\x82\x81~***\",\"0.9*0.9\",.81,3,2.43,"
+        "0,0,0,0,0,0,.025,2.43,.06075,0,0,0,0,0,0,0,.1,2.43,.243,0,0,0,0,0,0,0\r\n"
+        "\"                          HOOP\",\"\",0,0,0,\"***\",0,0,0,0,0,"
+        "\"                          \x91\xd1\x8b\xd8\",13,\"(0.55+0.55)*2+10d\",2.33,0,\"3.5@100+1\",36,3,251.64,0,"
+        "\"***\",\"\",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    EXPECT_EQ(readAll(jobDir() + "/COLM_CTG_LST02.d8e"), expected);
 }
