@@ -38,6 +38,14 @@ protected:
     }
     QString item() const { return w->M.st.ItemName; }
     ClmListMark& mark(int k) { return w->M.mark(k); }
+    // A floor's list file as the shared reader reads it back.
+    static qrt95::ClmListArrays readList(int floor, int16_t& count)
+    {
+        qrt95::ClmListArrays a;
+        a.ReDim(512, 32);
+        qrt95::ClmList_Read(int16_t(floor), count, a);
+        return a;
+    }
 };
 
 } // namespace
@@ -112,9 +120,7 @@ TEST_F(ClmEntryWindowTest, ColumnEnteredThroughTheCalculatorIsSavedAndReopened)
     w->mnuToJyokai->click();
     ASSERT_EQ(w->M.st.CurKai, 2);
     int16_t count = 0;
-    qrt95::ClmListArrays a;
-    a.ReDim(512, 32);
-    qrt95::ClmList_Read(1, count, a);
+    const qrt95::ClmListArrays a = readList(1, count);
     ASSERT_EQ(count, 2);
     EXPECT_EQ(a.Name(1), "C1");
     const char* items[] = {"12", "25", "0", "なし", "4", "22", "0", "なし", "13T13B13", "100T200B150",
@@ -371,9 +377,7 @@ TEST_F(WallEntryWindowTest, CornerBarsHoopShapesAndSegmentsMakeTheWallColumnComp
     w->mnuToJyokai->click();
     ASSERT_EQ(w->M.st.CurKai, 2);
     int16_t count = 0;
-    qrt95::ClmListArrays a;
-    a.ReDim(512, 32);
-    qrt95::ClmList_Read(1, count, a);
+    const qrt95::ClmListArrays a = readList(1, count);
     ASSERT_EQ(count, 1);
     EXPECT_EQ(a.CountB(1), groups);
     EXPECT_EQ(a.B3(2, 1), "2+2");
@@ -473,9 +477,7 @@ TEST_F(WallEntryWindowTest, WallColumnLaidOutElsewhereOnThePage)
     w->mnuToJyokai->click();
     ASSERT_EQ(w->M.st.CurKai, 2);
     int16_t count = 0;
-    qrt95::ClmListArrays a;
-    a.ReDim(512, 32);
-    qrt95::ClmList_Read(1, count, a);
+    const qrt95::ClmListArrays a = readList(1, count);
     ASSERT_EQ(count, 1);
     EXPECT_EQ(a.Value3(1), ofsX);
     EXPECT_EQ(a.Value4(1), ofsY);

@@ -1,5 +1,6 @@
 #include "lists/clm/clm_fig_bartext.h"
 
+#include "lists/clm/clm_fig_font.h"
 #include "platform/ui/surface.h"
 #include "shared/model/state/list_view_state.h"
 #include "shared/model/state/plan_view_state.h"
@@ -17,18 +18,6 @@ namespace {
 
 const QString kSampleJoint = QStringLiteral("頭仕口HOOP-D22@999");
 const QString kSampleBand = QStringLiteral("DDHOOP8D22-@999");
-
-double viewRitu()
-{
-    const float v = qrt95::planView().ViewRitu;
-    return v > 0 ? v : 1;
-}
-
-void setSize(vbui::Surface& s, double size)
-{
-    if (size > 0 && std::isfinite(size))
-        s.setFontSize(size);
-}
 
 // Placement of the detail sheet's cells.
 struct SheetCells {
@@ -107,7 +96,7 @@ void sheetCells(ClmFig& m, ClmSheetEnv& env)
     ClmKept& kept = env.kept;
     p2.setForeColor(kPalYellow);
     p2.setFontName(kScreenFont);
-    setSize(p2, qrt95::formState().ScrnFit[2] * qrt95::listView().ListRitu);
+    setFontSizeIfUsable(p2, qrt95::formState().ScrnFit[2] * qrt95::listView().ListRitu);
     int c = 1, r = 1;
     cardCell(m.Mark, page.PageNo, c, r);
     const double W = page.CardWidth;
@@ -143,7 +132,7 @@ void sheetCells(ClmFig& m, ClmSheetEnv& env)
 
     // the row heads of the hoop bands are placed by the index card's bar-line font
     p1.setFontName(kScreenFont);
-    setSize(p1, qrt95::formState().ScrnFit[2] * viewRitu());
+    setFontSizeIfUsable(p1, qrt95::formState().ScrnFit[2] * sheetViewRitu());
     const double X1 = (c - 1) * W + (W - p1.TextWidth(kSampleBand)) / 2;
     SheetLabels& L = *env.labels;
     if (L.caption(QStringLiteral("LblCvBotHPtyp"), 0).isEmpty()) {
@@ -205,7 +194,7 @@ void sheetCells(ClmFig& m, ClmSheetEnv& env)
 void cardLines(const ClmFig& m, const ClmPage& page)
 {
     vbui::Surface& p1 = qrt95::Canvas_Picture1();
-    setSize(p1, qrt95::formState().ScrnFit[2] * viewRitu());
+    setFontSizeIfUsable(p1, qrt95::formState().ScrnFit[2] * sheetViewRitu());
     int c = 1, r = 1;
     cardCell(m.Mark, page.PageNo, c, r);
     const double W = page.CardWidth, h = page.CardRowHeight;
@@ -305,7 +294,7 @@ void ClmBarText_Print(ClmFig& m, ClmSheetEnv& env)
         return;
     const ClmPage& page = env.page;
     pr.setFontName(kPaperFont);
-    setSize(pr, qrt95::formState().ScrnFit[2] * viewRitu());
+    setFontSizeIfUsable(pr, qrt95::formState().ScrnFit[2] * sheetViewRitu());
     int c = 1, r = 1;
     cardCell(m.Mark, page.PageNo, c, r);
     const double W = page.PrtCardWidth, h = page.PrtRowHeight;

@@ -22,18 +22,6 @@ namespace {
 using qrt95::kKindArc;
 using qrt95::kKindLine;
 
-void partHoops(ClmFig& m, int32_t colour)
-{
-    vb::Array1<float> o1(kFigEdgeMax), o2(kFigEdgeMax), o3(kFigEdgeMax), o4(kFigEdgeMax), o5(kFigEdgeMax);
-    for (int j = 1; j <= m.SegSu; ++j) {
-        const int16_t q = m.PartNo(j, 1);
-        if (q < 1 || q > kFigPartMax || m.PartEdgeSu(q) < 1)
-            continue;
-        qrt95::Polygon_Offset(q, m.PartEdgeSu(q), 50, colour, 0, m.PX1, m.PY1, m.PR, m.PX2, m.PY2, o1, o2, o3, o4,
-                              o5);
-    }
-}
-
 void diamondCountsLegs(ClmFig& m)
 {
     if (textValue(m.VdiaHon) > 0)
@@ -73,16 +61,9 @@ void sheetDimensions(ClmFig& m, const ClmPage& page)
 {
     if (m.EdgeSu < 1)
         return;
-    const float d = 200 - (page.CardWidth - 1000 * sectionWidth(m)) / 2;
-    vb::Array1<float> o1(kFigEdgeMax), o2(kFigEdgeMax), o3(kFigEdgeMax), o4(kFigEdgeMax), o5(kFigEdgeMax);
-    qrt95::Polygon_Offset(1, m.EdgeSu, d, kPalNavy, 0, m.X1, m.Y1, m.R, m.X2, m.Y2, o1, o2, o3, o4, o5);
-    for (int i = 1; i <= m.EdgeSu; ++i) {
-        const float mx = (m.X1(1, i) + m.X2(1, i)) / 2, my = (m.Y1(1, i) + m.Y2(1, i)) / 2;
-        float fx = 0, fy = 0;
-        int16_t err = 0;
-        qrt95::Point_FootOnElement(mx, my, o1(i), o2(i), 0, o4(i), o5(i), fx, fy, err);
+    for (const FigDimFoot& f : sectionDimensionFeet(m, page, kPalNavy)) {
         qrt95::GridDimension dim;
-        qrt95::Snpo_Make(qrt95::LineArc{m.X1(1, i), m.Y1(1, i), 0, m.X2(1, i), m.Y2(1, i)}, fx, fy, dim, kPalOlive);
+        qrt95::Snpo_Make(f.edge, f.fx, f.fy, dim, kPalOlive);
     }
 }
 
@@ -101,6 +82,43 @@ bool isCountHoop(const QString& t)
 QString plusTwo(const QString& count)
 {
     return plainNumber(textValue(count) + 2);
+}
+
+QVector<QVector<qrt95::LineArc>> partHoops(ClmFig& m, int32_t colour)
+{
+    QVector<QVector<qrt95::LineArc>> hoops;
+    vb::Array1<float> o1(kFigEdgeMax), o2(kFigEdgeMax), o3(kFigEdgeMax), o4(kFigEdgeMax), o5(kFigEdgeMax);
+    for (int j = 1; j <= m.SegSu; ++j) {
+        const int16_t q = m.PartNo(j, 1);
+        if (q < 1 || q > kFigPartMax || m.PartEdgeSu(q) < 1)
+            continue;
+        qrt95::Polygon_Offset(q, m.PartEdgeSu(q), 50, colour, 0, m.PX1, m.PY1, m.PR, m.PX2, m.PY2, o1, o2, o3, o4,
+                              o5);
+        QVector<qrt95::LineArc> hoop;
+        for (int e = 1; e <= m.PartEdgeSu(q); ++e)
+            hoop.push_back(qrt95::LineArc{o1(e), o2(e), o3(e), o4(e), o5(e)});
+        hoops.push_back(hoop);
+    }
+    return hoops;
+}
+
+QVector<FigDimFoot> sectionDimensionFeet(ClmFig& m, const ClmPage& page, int32_t colour)
+{
+    QVector<FigDimFoot> feet;
+    if (m.EdgeSu < 1)
+        return feet;
+    const float d = 200 - (page.CardWidth - 1000 * sectionWidth(m)) / 2;
+    vb::Array1<float> o1(kFigEdgeMax), o2(kFigEdgeMax), o3(kFigEdgeMax), o4(kFigEdgeMax), o5(kFigEdgeMax);
+    qrt95::Polygon_Offset(1, m.EdgeSu, d, colour, 0, m.X1, m.Y1, m.R, m.X2, m.Y2, o1, o2, o3, o4, o5);
+    for (int i = 1; i <= m.EdgeSu; ++i) {
+        const float mx = (m.X1(1, i) + m.X2(1, i)) / 2, my = (m.Y1(1, i) + m.Y2(1, i)) / 2;
+        FigDimFoot f;
+        f.edge = qrt95::LineArc{m.X1(1, i), m.Y1(1, i), 0, m.X2(1, i), m.Y2(1, i)};
+        int16_t err = 0;
+        qrt95::Point_FootOnElement(mx, my, o1(i), o2(i), 0, o4(i), o5(i), f.fx, f.fy, err);
+        feet.push_back(f);
+    }
+    return feet;
 }
 
 float sectionWidth(const ClmFig& m)

@@ -28,6 +28,16 @@ QVector<FigLine> crossDiamondTies(const ClmFig& m);
 void roundColumnCircle(const ClmFig& m, float& cx, float& cy, float& r);
 // The section's width along its first edge in metres (0.01).
 float sectionWidth(const ClmFig& m);
+// Each section edge with the foot of its middle on the outline offset out to the card's
+// dimension line; colour draws that offset outline (kNoDraw: computes only).
+struct FigDimFoot {
+    qrt95::LineArc edge;
+    float fx = 0, fy = 0;
+};
+QVector<FigDimFoot> sectionDimensionFeet(ClmFig& m, const ClmPage& page, int32_t colour);
+// The hoop of each segment's first part: the part's outline offset by 50; colour draws it
+// (kNoDraw: computes only).
+QVector<QVector<qrt95::LineArc>> partHoops(ClmFig& m, int32_t colour);
 // Hoop type tests.
 bool isPlainHoop(const QString& hptyp);       // "通常" or any spiral
 bool isCountHoop(const QString& hptyp);       // "縦横指定", "ウルボン縦横指定"

@@ -22,16 +22,9 @@ using qrt95::kKindLine;
 
 void printPartHoops(ClmFig& m)
 {
-    vb::Array1<float> o1(kFigEdgeMax), o2(kFigEdgeMax), o3(kFigEdgeMax), o4(kFigEdgeMax), o5(kFigEdgeMax);
-    for (int j = 1; j <= m.SegSu; ++j) {
-        const int16_t q = m.PartNo(j, 1);
-        if (q < 1 || q > kFigPartMax || m.PartEdgeSu(q) < 1)
-            continue;
-        qrt95::Polygon_Offset(q, m.PartEdgeSu(q), 50, kNoDraw, 0, m.PX1, m.PY1, m.PR, m.PX2, m.PY2, o1, o2, o3, o4,
-                              o5);
-        for (int e = 1; e <= m.PartEdgeSu(q); ++e)
-            qrt95::Shape_Print(kKindLine, o1(e), o2(e), 0, o4(e), o5(e), kPalBlack, 2, 1);
-    }
+    for (const QVector<qrt95::LineArc>& hoop : partHoops(m, kNoDraw))
+        for (const qrt95::LineArc& e : hoop)
+            qrt95::Shape_Print(kKindLine, e.x1, e.y1, 0, e.x2, e.y2, kPalBlack, 2, 1);
 }
 
 void printCountLegs(ClmFig& m, const QString& v, const QString& h)
@@ -47,23 +40,15 @@ void printDimensions(ClmFig& m, const ClmPage& page)
     if (m.EdgeSu < 1)
         return;
     vbui::Surface& pr = qrt95::Canvas_Printer();
-    const float d = 200 - (page.CardWidth - 1000 * sectionWidth(m)) / 2;
-    vb::Array1<float> o1(kFigEdgeMax), o2(kFigEdgeMax), o3(kFigEdgeMax), o4(kFigEdgeMax), o5(kFigEdgeMax);
-    qrt95::Polygon_Offset(1, m.EdgeSu, d, kNoDraw, 0, m.X1, m.Y1, m.R, m.X2, m.Y2, o1, o2, o3, o4, o5);
-    for (int i = 1; i <= m.EdgeSu; ++i) {
-        const float mx = (m.X1(1, i) + m.X2(1, i)) / 2, my = (m.Y1(1, i) + m.Y2(1, i)) / 2;
-        float fx = 0, fy = 0;
-        int16_t err = 0;
-        qrt95::Point_FootOnElement(mx, my, o1(i), o2(i), 0, o4(i), o5(i), fx, fy, err);
+    for (const FigDimFoot& f : sectionDimensionFeet(m, page, kNoDraw)) {
         qrt95::GridDimension dim;
-        const qrt95::SnpoTextLine t =
-            qrt95::Snpo_Build(qrt95::LineArc{m.X1(1, i), m.Y1(1, i), 0, m.X2(1, i), m.Y2(1, i)}, fx, fy, dim);
+        const qrt95::SnpoTextLine t = qrt95::Snpo_Build(f.edge, f.fx, f.fy, dim);
         if (dim.pts.isEmpty())
             continue;
         qrt95::GridDimPoint& p = dim.pts[0];
         float ax = t.ax, ay = t.ay, bx = t.bx, by = t.by;
         const double hw = pr.TextWidth(p.snp) / 2;
-        qrt95::SnpoText_Place(ax, ay, bx, by, t.mx, t.my, fx, fy, t.fx, t.fy, std::isfinite(hw) ? hw : 0, 30,
+        qrt95::SnpoText_Place(ax, ay, bx, by, t.mx, t.my, f.fx, f.fy, t.fx, t.fy, std::isfinite(hw) ? hw : 0, 30,
                               p.mj_k, p.mjx, p.mjy);
         qrt95::Dim_Print2(kKindLine, dim, kPalBlack);
     }

@@ -1,5 +1,7 @@
 #include "lists/clm/clm_list_gather.h"
 
+#include "lists/clm/clm_outline.h"
+
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/grid/grid_files.h"
@@ -194,14 +196,8 @@ void ClmMarks_Gather(ClmListModel& m)
     for (const ClmListMark& k : m.marks.marks) {
         if (k.Hen.empty())
             continue;
-        float minX = 1000000, maxX = -1000000, minY = 1000000, maxY = -1000000;
-        for (const qrt95::LineArc& e : k.Hen) {
-            minX = std::min(minX, e.x1);
-            maxX = std::max(maxX, e.x1);
-            minY = std::min(minY, e.y1);
-            maxY = std::max(maxY, e.y1);
-        }
-        const float extent = std::max(std::fabs(maxX - minX), std::fabs(maxY - minY));
+        const ClmBox b = ClmOutline_StartBox(k.Hen);
+        const float extent = std::max(std::fabs(b.xmax - b.xmin), std::fabs(b.ymax - b.ymin));
         if (k.kind() == ClmKind::Ordinary)
             ordinary = std::max(ordinary, extent);
         else if (k.kind() == ClmKind::Wall)

@@ -1,5 +1,7 @@
 #include "lists/clm/clm_list_hoops.h"
 
+#include "lists/clm/clm_outline.h"
+
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_polygon.h"
@@ -64,17 +66,9 @@ std::vector<LineArc> WcHoop_Outline(const std::vector<LineArc>& part)
     const int n = int(part.size());
     if (n == 0)
         return {};
-    qrt95::OutlineArray x1(1, n), y1(1, n), r(1, n), x2(1, n), y2(1, n);
-    for (int k = 1; k <= n; ++k) {
-        const LineArc& e = part[size_t(k - 1)];
-        x1(1, k) = e.x1;
-        y1(1, k) = e.y1;
-        r(1, k) = e.R;
-        x2(1, k) = e.x2;
-        y2(1, k) = e.y2;
-    }
+    ClmOutlineArrays a(part);
     qrt95::ElementArray ox1(n), oy1(n), oR(n), ox2(n), oy2(n);
-    qrt95::Polygon_Offset(1, int16_t(n), 30, 999, 0, x1, y1, r, x2, y2, ox1, oy1, oR, ox2, oy2);
+    qrt95::Polygon_Offset(1, a.n, 30, 999, 0, a.x1, a.y1, a.R, a.x2, a.y2, ox1, oy1, oR, ox2, oy2);
     std::vector<LineArc> out;
     for (int k = 1; k <= n; ++k)
         out.push_back(LineArc{ox1(k), oy1(k), oR(k), ox2(k), oy2(k)});
@@ -112,25 +106,6 @@ bool footOn(float x, float y, const LineArc& e, float& fx, float& fy)
     return err == 0;
 }
 
-bool inside(float x, float y, const std::vector<LineArc>& outline)
-{
-    const int n = int(outline.size());
-    if (n == 0)
-        return false;
-    qrt95::OutlineArray x1(1, n), y1(1, n), r(1, n), x2(1, n), y2(1, n);
-    for (int k = 1; k <= n; ++k) {
-        const LineArc& e = outline[size_t(k - 1)];
-        x1(1, k) = e.x1;
-        y1(1, k) = e.y1;
-        r(1, k) = e.R;
-        x2(1, k) = e.x2;
-        y2(1, k) = e.y2;
-    }
-    int16_t flag = 0;
-    qrt95::Point_InPolygon(x, y, flag, 1, int16_t(n), x1, y1, r, x2, y2);
-    return flag == 1;
-}
-
 } // namespace
 
 std::pair<int, int> WcHoop_ExcludedSides(const std::vector<LineArc>& o, std::pair<int, int> prev)
@@ -154,7 +129,7 @@ std::optional<WcHoopPick> WcHoop_PickAt(float x, float y, int segments, const Wc
 {
     for (int s = 1; s <= segments; ++s) {
         const std::vector<LineArc> outline = WcHoop_Outline(partEdges(s));
-        if (!inside(x, y, outline))
+        if (!ClmOutline_Contains(x, y, outline))
             continue;
         int best = 0;
         float bestDist = 0;
@@ -234,17 +209,9 @@ LineArc WcHoop_MiddleLine(const std::vector<LineArc>& part, const LineArc& side)
     const int n = int(part.size());
     if (n == 0)
         return side;
-    qrt95::OutlineArray x1(1, n), y1(1, n), r(1, n), x2(1, n), y2(1, n);
-    for (int k = 1; k <= n; ++k) {
-        const LineArc& e = part[size_t(k - 1)];
-        x1(1, k) = e.x1;
-        y1(1, k) = e.y1;
-        r(1, k) = e.R;
-        x2(1, k) = e.x2;
-        y2(1, k) = e.y2;
-    }
+    ClmOutlineArrays a(part);
     float qx = 0, qy = 0;
-    qrt95::ArcPolygon_InnerPoint(1, int16_t(n), x1, y1, r, x2, y2, qx, qy);
+    qrt95::ArcPolygon_InnerPoint(1, a.n, a.x1, a.y1, a.R, a.x2, a.y2, qx, qy);
     float fx = 0, fy = 0;
     footOn(qx, qy, side, fx, fy);
     LineArc mid = side;

@@ -19,6 +19,18 @@ constexpr int kSheetBack = 0x800000;
 QString& calcText() { return qrt95::formState().CalcText; }
 float fit(int i) { return qrt95::formState().ScrnFit[i]; }
 
+// The picker box: a square a quarter of the sheet wide, over the sheet's top right corner.
+void showPickerBox(vbui::PictureBox& p2, vbui::PictureBox& p3)
+{
+    const double w = p2.Width() / 4;
+    p3.setWidth(w);
+    p3.setHeight(w);
+    p3.setLeft(p2.ScaleLeft() + p2.ScaleWidth() - w - w / 20);
+    p3.setTop(p2.ScaleTop() - w / 20);
+    qrt95::setShown(p3, true);
+    p3.ZOrder(0);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- opening a cell
@@ -114,15 +126,8 @@ void ClmEntry::openMainPicker()
     hideChoices();
     for (vbui::Label* l : {f.LblVhoopHon, f.LblHhoopHon, f.LblVdiaHon, f.LblHdiaHon})
         qrt95::setShown(*l, false);
-    vbui::PictureBox& p2 = *f.Picture2;
     vbui::PictureBox& p3 = *f.Picture3;
-    const double w = p2.Width() / 4;
-    p3.setWidth(w);
-    p3.setHeight(w);
-    p3.setLeft(p2.ScaleLeft() + p2.ScaleWidth() - w - w / 20);
-    p3.setTop(p2.ScaleTop() - w / 20);
-    qrt95::setShown(p3, true);
-    p3.ZOrder(0);
+    showPickerBox(*f.Picture2, p3);
     if (!M.mark(M.st.CurMark).HPtyp.isEmpty()) {
         f.ComSelctHoopType->setLeft(50);
         f.ComSelctHoopType->setTop(50);
@@ -153,15 +158,8 @@ void ClmEntry::openDiamondPicker()
     hideChoices();
     qrt95::setShown(*f.LblHhoopHon, false);
     qrt95::setShown(*f.LblVhoopHon, false);
-    vbui::PictureBox& p2 = *f.Picture2;
     vbui::PictureBox& p3 = *f.Picture3;
-    const double w = p2.Width() / 4;
-    p3.setWidth(w);
-    p3.setHeight(w);
-    p3.setLeft(p2.ScaleLeft() + p2.ScaleWidth() - w - w / 20);
-    p3.setTop(p2.ScaleTop() - w / 20);
-    qrt95::setShown(p3, true);
-    p3.ZOrder(0);
+    showPickerBox(*f.Picture2, p3);
     f.ComSelctHoopType->setLeft(p3.ScaleLeft());
     f.ComSelctHoopType->setTop(p3.ScaleTop());
     const double h = f.LblXdiaHoop->Height();

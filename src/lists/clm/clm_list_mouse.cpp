@@ -1,6 +1,7 @@
 #include "lists/clm/clm_list_mouse.h"
 
 #include "lists/clm/clm_list_page.h"
+#include "lists/clm/clm_outline.h"
 #include "platform/core/seqfile.h"
 #include "shared/model/geom/geom_polygon.h"
 
@@ -26,18 +27,12 @@ float ClmList_Single(float v)
 
 int ClmCard_HitAt(const ClmListModel& m, int page, float x, float y)
 {
-    for (int r = 1; r <= 2; ++r) {
-        for (int c = 1; c <= 6; ++c) {
-            const int k = ClmPage_SlotMark(page, r, c);
-            if (k > kClmListMaxMarks)
-                continue;
-            if (k > m.ClmSu())
-                continue;   // an empty slot has no figure point
-            const ClmListMark& mk = m.mark(k);
-            const double d = std::hypot(double(x) - mk.FigX, double(y) - mk.FigY);
-            if (d < m.st.CardW / 2)
-                return mk.ClmName.isEmpty() ? 0 : k;
-        }
+    // an empty slot has no figure point
+    for (const ClmPageSlot& slot : ClmPage_FilledSlots(m, page)) {
+        const ClmListMark& mk = m.mark(slot.mark);
+        const double d = std::hypot(double(x) - mk.FigX, double(y) - mk.FigY);
+        if (d < m.st.CardW / 2)
+            return mk.ClmName.isEmpty() ? 0 : slot.mark;
     }
     return 0;
 }
@@ -137,35 +132,12 @@ void ClmCopy_Give(const ClmCopyBuf& buf, ClmListMark& t)
     ClmCopy_KindCleanUp(t);
 }
 
-namespace {
-
-bool insideOutline(float x, float y, const std::vector<LineArc>& outline)
-{
-    const int n = int(outline.size());
-    if (n == 0)
-        return false;
-    qrt95::OutlineArray x1(1, n), y1(1, n), r(1, n), x2(1, n), y2(1, n);
-    for (int k = 1; k <= n; ++k) {
-        const LineArc& e = outline[size_t(k - 1)];
-        x1(1, k) = e.x1;
-        y1(1, k) = e.y1;
-        r(1, k) = e.R;
-        x2(1, k) = e.x2;
-        y2(1, k) = e.y2;
-    }
-    int16_t flag = 0;
-    qrt95::Point_InPolygon(x, y, flag, 1, int16_t(n), x1, y1, r, x2, y2);
-    return flag == 1;
-}
-
-} // namespace
-
 int ClmLayout_PickAt(const ClmListModel& m, int page, float x, float y)
 {
     const int first = (page - 1) * kClmCardsPerPage + 1;
     for (int k = first; k < first + kClmCardsPerPage && k <= m.ClmSu(); ++k) {
         const ClmListMark& mk = m.mark(k);
-        if (mk.kind() == ClmKind::Wall && insideOutline(x, y, mk.Card))
+        if (mk.kind() == ClmKind::Wall && ClmOutline_Contains(x, y, mk.Card))
             return k;
     }
     return 0;

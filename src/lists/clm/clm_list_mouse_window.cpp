@@ -221,40 +221,12 @@ std::vector<qrt95::LineArc> ClmEntry::partEdges(int s) const
 
 void ClmEntry::toSheetSel()
 {
-    const ClmListState& st = f.M.st;
-    clm::WcSelection& sel = f.Sheet->env().sel;
-    sel.WcHoopSel = int16_t(st.HpSel);
-    sel.SelLeadX1 = st.HpPx;
-    sel.SelLeadY1 = st.HpPy;
-    sel.SelLeadX2 = st.HpLx;
-    sel.SelLeadY2 = st.HpLy;
-    sel.SelRubX = st.HpWx;
-    sel.SelRubY = st.HpWy;
-    sel.SelEdgeX1 = st.HpSx1;
-    sel.SelEdgeY1 = st.HpSy1;
-    sel.SelEdgeX2 = st.HpSx2;
-    sel.SelEdgeY2 = st.HpSy2;
-    sel.HoopLblW = st.HpLblW;
-    sel.HoopLblH = st.HpLblH;
+    clm::hoopSelectionFromState(f.M.st, f.Sheet->env().sel);
 }
 
 void ClmEntry::fromSheetSel()
 {
-    ClmListState& st = f.M.st;
-    const clm::WcSelection& sel = f.Sheet->env().sel;
-    st.HpSel = sel.WcHoopSel;
-    st.HpPx = sel.SelLeadX1;
-    st.HpPy = sel.SelLeadY1;
-    st.HpLx = sel.SelLeadX2;
-    st.HpLy = sel.SelLeadY2;
-    st.HpWx = sel.SelRubX;
-    st.HpWy = sel.SelRubY;
-    st.HpSx1 = sel.SelEdgeX1;
-    st.HpSy1 = sel.SelEdgeY1;
-    st.HpSx2 = sel.SelEdgeX2;
-    st.HpSy2 = sel.SelEdgeY2;
-    st.HpLblW = sel.HoopLblW;
-    st.HpLblH = sel.HoopLblH;
+    clm::hoopSelectionToState(f.Sheet->env().sel, f.M.st);
 }
 
 void ClmEntry::drawingClick(double x, double y)

@@ -33,6 +33,19 @@ ClmPageMeasures ClmPage_Measures(float n, float textHeight)
     return pm;
 }
 
+std::vector<ClmPageSlot> ClmPage_FilledSlots(const ClmListModel& m, int page)
+{
+    std::vector<ClmPageSlot> filled;
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 6; ++c) {
+            const int k = ClmPage_SlotMark(page, r, c);
+            if (k > m.ClmSu() || k > kClmListMaxMarks)
+                continue;
+            filled.push_back({k, r, c});
+        }
+    return filled;
+}
+
 void ClmPage_SlotOf(int mark, int& r, int& c)
 {
     const int slot = (mark - 1) % kClmCardsPerPage;

@@ -26,6 +26,12 @@ ClmPageMeasures ClmPage_Measures(float n, float textHeight);
 
 // Mark number in row r (1 lower, 2 upper) and column c (1 .. 6) of page p.
 inline int ClmPage_SlotMark(int page, int r, int c) { return (page - 1) * kClmCardsPerPage + (r - 1) * 6 + c; }
+// The filled card slots of a page, lower row first: each mark there (up to the floor's
+// count and the list's limit) with its row and column.
+struct ClmPageSlot {
+    int mark = 0, row = 0, col = 0;
+};
+std::vector<ClmPageSlot> ClmPage_FilledSlots(const ClmListModel& m, int page);
 // Row and column of a mark on its page.
 void ClmPage_SlotOf(int mark, int& r, int& c);
 

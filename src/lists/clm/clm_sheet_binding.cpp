@@ -199,7 +199,7 @@ void FrmSheetWindow::setControlEnabled(const QString& name, bool enabled)
         c->setEnabled(enabled);
 }
 
-void selectionFromState(const lists::ClmListState& st, WcSelection& sel)
+void hoopSelectionFromState(const lists::ClmListState& st, WcSelection& sel)
 {
     sel.WcHoopSel = int16_t(st.HpSel);
     sel.SelLeadX1 = st.HpPx;
@@ -214,12 +214,17 @@ void selectionFromState(const lists::ClmListState& st, WcSelection& sel)
     sel.SelEdgeY2 = st.HpSy2;
     sel.HoopLblW = st.HpLblW;
     sel.HoopLblH = st.HpLblH;
+}
+
+void selectionFromState(const lists::ClmListState& st, WcSelection& sel)
+{
+    hoopSelectionFromState(st, sel);
     sel.WcCornersSet = int16_t(st.WcBarsSet);
     sel.WcShapesSet = int16_t(st.WcShapesSet);
     sel.WcShapesSet2 = int16_t(st.WcShapesSet2);
 }
 
-void selectionToState(const WcSelection& sel, lists::ClmListState& st)
+void hoopSelectionToState(const WcSelection& sel, lists::ClmListState& st)
 {
     st.HpSel = sel.WcHoopSel;
     st.HpPx = sel.SelLeadX1;
@@ -234,6 +239,11 @@ void selectionToState(const WcSelection& sel, lists::ClmListState& st)
     st.HpSy2 = sel.SelEdgeY2;
     st.HpLblW = sel.HoopLblW;
     st.HpLblH = sel.HoopLblH;
+}
+
+void selectionToState(const WcSelection& sel, lists::ClmListState& st)
+{
+    hoopSelectionToState(sel, st);
     st.WcBarsSet = sel.WcCornersSet;
     st.WcShapesSet = sel.WcShapesSet;
     st.WcShapesSet2 = sel.WcShapesSet2;

@@ -39,7 +39,10 @@ private:
     mutable PlainSheetLabels kept_{100, 300};
 };
 
-// The selected hoop segment as the drawings and as the window's controller hold it.
+// The selected hoop segment as the drawings and as the window's controller hold it; the
+// hoop-only pair leaves the corner and shape picks alone.
+void hoopSelectionFromState(const lists::ClmListState& st, WcSelection& sel);
+void hoopSelectionToState(const WcSelection& sel, lists::ClmListState& st);
 void selectionFromState(const lists::ClmListState& st, WcSelection& sel);
 void selectionToState(const WcSelection& sel, lists::ClmListState& st);
 

@@ -1,9 +1,11 @@
 #include "lists/clm/clm_sheet_open.h"
 
+#include "lists/clm/clm_fig_font.h"
 #include "lists/clm/clm_fig_bartext.h"
 #include "lists/clm/clm_fig_column.h"
 #include "lists/clm/clm_fig_model.h"
 #include "lists/clm/clm_list_complete.h"
+#include "lists/clm/clm_outline.h"
 #include "lists/clm/clm_wall_card.h"
 #include "platform/ui/system.h"
 #include "platform/ui/surface.h"
@@ -40,12 +42,6 @@ void hideLabels(ClmSheetEnv& env)
     for (const char* id : kArrayLabels)
         for (int i = 1; i <= kFigPartMax; ++i)
             env.labels->setVisible(QString::fromLatin1(id), i, false);
-}
-
-void setSize(vbui::Surface& s, double size)
-{
-    if (size > 0 && std::isfinite(size))
-        s.setFontSize(size);
 }
 
 int32_t cardColour(const lists::ClmListModel& model, int k)
@@ -85,13 +81,8 @@ SheetPlacement sheetPlacement(const lists::ClmListModel& model, int k, double L,
         p.areaY2 = mk.FigY2 + hh;
         p.shown = true;
     } else if (mk.kind() == lists::ClmKind::Wall) {
-        float xmin = 1000000, xmax = -1000000, ymin = 1000000, ymax = -1000000;
-        for (const qrt95::LineArc& e : mk.Card) {
-            xmin = std::min(xmin, e.x1);
-            xmax = std::max(xmax, e.x1);
-            ymin = std::min(ymin, e.y1);
-            ymax = std::max(ymax, e.y1);
-        }
+        const lists::ClmBox box = lists::ClmOutline_StartBox(mk.Card);
+        float xmin = box.xmin, xmax = box.xmax, ymin = box.ymin, ymax = box.ymax;
         xmin -= 2000;
         ymin -= 2000;
         xmax += 2000;
@@ -204,7 +195,7 @@ void ClmSheetFrame_Draw(const QString& title, lists::ClmListModel& model, ClmShe
     s.Cls();
     vbui::DoEvents();
     s.setFontName(kScreenFont);
-    setSize(s, ritu * fit[4]);
+    setFontSizeIfUsable(s, ritu * fit[4]);
     s.setForeColor(kPalOlive);
     const double M = -s.TextHeight(QStringLiteral("全"));
     s.Line(0, 0, 260 * n, M, kPalOlive, vbui::LineBox::B);
@@ -250,7 +241,7 @@ void ClmSheetFrame_Draw(const QString& title, lists::ClmListModel& model, ClmShe
             const lists::ClmListMark& mk = model.mark(k);
             const QString head = QStringLiteral("<") + env.page.KaiName + QStringLiteral("階>") + mk.ClmName +
                                  QStringLiteral("(") + QString::number(mk.KasyoSu) + QStringLiteral("ｶ所)");
-            setSize(s, ritu * fit[3]);
+            setFontSizeIfUsable(s, ritu * fit[3]);
             s.setForeColor(kPalWhite);
             text(mk.FigX - s.TextWidth(head) / 2, y0 + rowH - (rowH - std::fabs(s.TextHeight(head))) / 2, head);
             s.setForeColor(kPalOlive);

@@ -1,5 +1,6 @@
 #include "lists/clm/clm_wall_card.h"
 
+#include "lists/clm/clm_fig_font.h"
 #include "lists/clm/clm_wall_section.h"
 #include "platform/ui/surface.h"
 #include "shared/model/geom/geom_intersect.h"
@@ -31,18 +32,6 @@ Box outlineBox(const ClmFig& m)
     Box b;
     qrt95::Bounds_MinMax(1, m.EdgeSu, m.X1, m.Y1, b.xmin, b.xmax, b.ymin, b.ymax);
     return b;
-}
-
-double viewRitu()
-{
-    const float v = qrt95::planView().ViewRitu;
-    return v > 0 ? v : 1;
-}
-
-void setSize(vbui::Surface& s, double size)
-{
-    if (size > 0 && std::isfinite(size))
-        s.setFontSize(size);
 }
 
 // The end that carries the ball: the upper end of a vertical piece, else the left one.
@@ -157,7 +146,7 @@ void WcGridLine_Draw(int16_t flag, const GridPiece& p)
     else
         qrt95::Shape_Draw(kKindLine, p.x1, p.y1, 0, p.x2, p.y2, segColour, 0);
     s.setFontName(kScreenFont);
-    setSize(s, qrt95::formState().ScrnFit[11]);
+    setFontSizeIfUsable(s, qrt95::formState().ScrnFit[11]);
     const double q = s.TextWidth(QStringLiteral("?"));
     const float d = float(sheet ? 1.25 * q : 1.25 * q / 2);
     bool has = false;
@@ -198,7 +187,7 @@ void WcFigure_Draw(ClmFig& m, ClmSheetEnv& env, int32_t colour)
         qrt95::Shape_Draw(kKindArc, cx, cy, env.page.CardWidth / 2 - 500, 0, 360,
                           m.DoneFlag == 2 ? kPalBlack : kPureRed, 0);
         p1.setFontName(kScreenFont);
-        setSize(p1, fit[4] * viewRitu());
+        setFontSizeIfUsable(p1, fit[4] * sheetViewRitu());
         p1.setForeColor(colour > 0 ? kPalYellow : colour);
         p1.setCurrentX(cx - p1.TextWidth(heading) / 2);
         p1.setCurrentY(b.ymin + p1.TextHeight(heading));
@@ -208,7 +197,7 @@ void WcFigure_Draw(ClmFig& m, ClmSheetEnv& env, int32_t colour)
     } else {
         vbui::Surface& p2 = qrt95::Canvas_Picture2();
         p2.setFontName(kScreenFont);
-        setSize(p2, fit[11]);
+        setFontSizeIfUsable(p2, fit[11]);
         p2.setForeColor(colour > 0 ? kPalYellow : kPalNavy);
         p2.setCurrentX(cx - p2.TextWidth(heading) / 2);
         p2.setCurrentY(cy - std::fabs(p2.ScaleHeight()) / 2 + std::fabs(p2.TextHeight(heading)));
@@ -235,7 +224,7 @@ void WcFigure_Print(ClmFig& m, ClmSheetEnv& env, int32_t)
                        0, 1);
     vbui::Surface& pr = qrt95::Canvas_Printer();
     pr.setFontName(kPaperFont);
-    setSize(pr, qrt95::formState().ScrnFit[3] * viewRitu());
+    setFontSizeIfUsable(pr, qrt95::formState().ScrnFit[3] * sheetViewRitu());
     pr.setForeColor(kPalBlack);
     pr.setCurrentX(cx - pr.TextWidth(heading) / 2);
     pr.setCurrentY(b.ymin + pr.TextHeight(heading));

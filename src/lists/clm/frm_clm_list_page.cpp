@@ -89,18 +89,17 @@ ClmPageMeasures paintFrame(vbui::Surface& s, const PageLook& look, const ClmList
     ClmPageMeasures pm = ClmPage_Measures(n, th);
     if (look.printer)
         pm.TextH = textHeight(s, look.font, smallFont());
-    for (int r = 1; r <= 2; ++r)
-        for (int c = 1; c <= 6; ++c) {
-            const int k = ClmPage_SlotMark(m.st.CurPage, r, c);
-            if (k > m.ClmSu() || k > kClmListMaxMarks || m.mark(k).kind() != ClmKind::Ordinary)
-                continue;
-            const double y0 = (r - 1) * pm.CardH + pm.CardHeadY;
-            s.setDrawWidth(look.printer ? 2 : 1);
-            s.Line((c - 1) * pm.CardW, y0, c * pm.CardW, r * pm.CardH + pm.CardHeadY, look.frame, vbui::LineBox::B);
-            s.setDrawWidth(1);
-            for (int l = 1; l <= 9; ++l)
-                s.Line((c - 1) * pm.CardW, y0 + l * pm.TextH, c * pm.CardW, y0 + l * pm.TextH, look.frame);
-        }
+    for (const ClmPageSlot& slot : ClmPage_FilledSlots(m, m.st.CurPage)) {
+        if (m.mark(slot.mark).kind() != ClmKind::Ordinary)
+            continue;
+        const int r = slot.row, c = slot.col;
+        const double y0 = (r - 1) * pm.CardH + pm.CardHeadY;
+        s.setDrawWidth(look.printer ? 2 : 1);
+        s.Line((c - 1) * pm.CardW, y0, c * pm.CardW, r * pm.CardH + pm.CardHeadY, look.frame, vbui::LineBox::B);
+        s.setDrawWidth(1);
+        for (int l = 1; l <= 9; ++l)
+            s.Line((c - 1) * pm.CardW, y0 + l * pm.TextH, c * pm.CardW, y0 + l * pm.TextH, look.frame);
+    }
     return pm;
 }
 
@@ -179,37 +178,31 @@ void FrmCLMlist::ClmCardOutline_Place(int mark)
 void FrmCLMlist::ClmIndexCards_Draw()
 {
     mnuWClayOut->setEnabled(false);
-    for (int r = 1; r <= 2; ++r)
-        for (int c = 1; c <= 6; ++c) {
-            const int k = ClmPage_SlotMark(M.st.CurPage, r, c);
-            if (k > M.ClmSu() || k > kClmListMaxMarks)
-                continue;
-            if (M.mark(k).kind() == ClmKind::Ordinary)
-                paintHeading(*Picture1, kScreen, M, k, r, M.st.CardH, M.st.CardHeadY, M.st.TextH);
-            ClmMark_IsComplete(k);
-            const int colour = cardColour(k);
-            ClmFigure_Draw(k, colour);
-            if (M.mark(k).kind() == ClmKind::Ordinary)
-                ClmBarText_Draw(k, colour);
-        }
+    for (const ClmPageSlot& slot : ClmPage_FilledSlots(M, M.st.CurPage)) {
+        const int k = slot.mark;
+        if (M.mark(k).kind() == ClmKind::Ordinary)
+            paintHeading(*Picture1, kScreen, M, k, slot.row, M.st.CardH, M.st.CardHeadY, M.st.TextH);
+        ClmMark_IsComplete(k);
+        const int colour = cardColour(k);
+        ClmFigure_Draw(k, colour);
+        if (M.mark(k).kind() == ClmKind::Ordinary)
+            ClmBarText_Draw(k, colour);
+    }
     qrt95::Page_Buttons_Set(*this, kClmCardsPerPage, int16_t(M.ClmSu()), int16_t(M.st.CurPage * kClmCardsPerPage));
 }
 
 void FrmCLMlist::ClmIndexCards_Print()
 {
     vbui::Surface& p = vbui::Printer();
-    for (int r = 1; r <= 2; ++r)
-        for (int c = 1; c <= 6; ++c) {
-            const int k = ClmPage_SlotMark(M.st.CurPage, r, c);
-            if (k > M.ClmSu() || k > kClmListMaxMarks)
-                continue;
-            if (M.mark(k).kind() == ClmKind::Ordinary)
-                paintHeading(p, kPaper, M, k, r, M.st.PrnCardH, M.st.PrnHeadY, M.st.PrnTextH);
-            ClmMark_IsComplete(k);
-            ClmFigure_Print(k, 0);
-            if (M.mark(k).kind() == ClmKind::Ordinary)
-                ClmBarText_Print(k, 0);
-        }
+    for (const ClmPageSlot& slot : ClmPage_FilledSlots(M, M.st.CurPage)) {
+        const int k = slot.mark;
+        if (M.mark(k).kind() == ClmKind::Ordinary)
+            paintHeading(p, kPaper, M, k, slot.row, M.st.PrnCardH, M.st.PrnHeadY, M.st.PrnTextH);
+        ClmMark_IsComplete(k);
+        ClmFigure_Print(k, 0);
+        if (M.mark(k).kind() == ClmKind::Ordinary)
+            ClmBarText_Print(k, 0);
+    }
 }
 
 void FrmCLMlist::ListPage_Print(vbui::Surface&)

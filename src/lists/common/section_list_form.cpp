@@ -132,16 +132,9 @@ void SectionListForm::mnuFileStop_Click()
         return;
     if (!ListFile_Write())
         return;
-    try {
+    qrt95::suspendAndEnd(*this, [this] {
         qrt95::StrStop_Write(qrt95::makeResumeCode(member_.step, ListResumeFloor(), ListResumeNumber()));
-    } catch (const vb::Error& e) {
-        // Ending now would lose the place to resume from: the window stays open.
-        vbui::MsgBox(QStringLiteral("中断の記録を書き込めませんでした。\r") + e.text, vbui::vbExclamation,
-                     QStringLiteral("中断します。"));
-        return;
-    }
-    Unload();
-    qrt95::endProgram();
+    });
 }
 
 void SectionListForm::ListStep_End(bool complete)

@@ -15,6 +15,7 @@
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/nav/step_handover.h"
+#include "support/window_job_fixture.h"
 
 namespace clmlisttest {
 
@@ -22,30 +23,9 @@ class ClmWindowTest : public testsupport::UiTest {
 protected:
     void SetUp() override
     {
+        // the shared state starts afresh from the test main's reset
+        winfix::setUpJob(kJobFolder, QStringLiteral("柱リスト"), 11);
         vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
-        vbui::Screen::setDpiOverride(96);
-        qrt95::resetFormState();
-        qrt95::resetPlanView();
-        qrt95::resetJobContext();
-        qrt95::resetRunState();
-        qrt95::resetJobSettings();
-        qrt95::clearStepWindows();
-        vb::CreateDrive(QLatin1Char('C'));
-        vb::CreateDrive(QLatin1Char('D'));
-        vb::MkDir(QStringLiteral("C:\\ZURodiDoderuz"));
-        vb::MkDir(QStringLiteral("D:\\data"));
-        vb::MkDir(QStringLiteral("D:") + kJobFolder);
-        qrt95::RunState& rs = qrt95::runState();
-        rs.PrgDrive = QStringLiteral("C:");
-        rs.PrgWorkFolder = QStringLiteral("C:\\ZURodiDoderuz\\");
-        qrt95::JobContext& c = qrt95::jobContext();
-        c.DriveInUse = QStringLiteral("D:");
-        c.DataFolder = QStringLiteral("\\data");
-        c.KojiNo = QStringLiteral("001");
-        c.KojiMei = QStringLiteral("柱リスト");
-        c.SekiDay = QStringLiteral("2024_01_01");
-        c.KojiFolder = kJobFolder;
-        c.SinkouStep = 11;
         qrt95::planView().ZuScale = 100;
         qrt95::JobSettings& s = qrt95::jobSettings();
         s.TikaSu = QStringLiteral("0");   // the floor count the settings file derives
@@ -66,10 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        vbui::Forms::reset();
-        qrt95::setProgramEnd(nullptr);
-        qrt95::clearStepWindows();
-        vbui::Screen::setDpiOverride(0);
+        winfix::tearDownWindows();
         vbui::Screen::setPixelSizeOverride(QSize());
         testsupport::UiTest::TearDown();
     }
