@@ -14,11 +14,26 @@
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/run_state.h"
 #include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/nav/step_handover.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
 namespace winfix {
+
+// The job kojiMei (number "001") in jobFolder under "D:\data", made and set as the job in use.
+inline void setUpJobFolder(const QString& jobFolder, const QString& kojiMei)
+{
+    vb::CreateDrive(QLatin1Char('D'));
+    vb::MkDir(QStringLiteral("D:\\data"));
+    vb::MkDir(QStringLiteral("D:") + jobFolder);
+    qrt95::JobContext& c = qrt95::jobContext();
+    c.DriveInUse = QStringLiteral("D:");
+    c.DataFolder = QStringLiteral("\\data");
+    c.KojiNo = QStringLiteral("001");
+    c.KojiMei = kojiMei;
+    c.KojiFolder = jobFolder;
+}
 
 // A 1024 × 768 screen at 96 dpi; the program folder "C:\ZURodiDoderuz\" and the job kojiMei
 // (number "001") in jobFolder under "D:\data", at the given step.
@@ -27,20 +42,13 @@ inline void setUpJob(const QString& jobFolder, const QString& kojiMei, int step)
     vbui::Screen::setPixelSizeOverride(QSize(1024, 768));
     vbui::Screen::setDpiOverride(96);
     vb::CreateDrive(QLatin1Char('C'));
-    vb::CreateDrive(QLatin1Char('D'));
     vb::MkDir(QStringLiteral("C:\\ZURodiDoderuz"));
-    vb::MkDir(QStringLiteral("D:\\data"));
-    vb::MkDir(QStringLiteral("D:") + jobFolder);
     qrt95::RunState& rs = qrt95::runState();
     rs.PrgDrive = QStringLiteral("C:");
     rs.PrgWorkFolder = QStringLiteral("C:\\ZURodiDoderuz\\");
+    setUpJobFolder(jobFolder, kojiMei);
     qrt95::JobContext& c = qrt95::jobContext();
-    c.DriveInUse = QStringLiteral("D:");
-    c.DataFolder = QStringLiteral("\\data");
-    c.KojiNo = QStringLiteral("001");
-    c.KojiMei = kojiMei;
     c.SekiDay = QStringLiteral("2024_01_01");
-    c.KojiFolder = jobFolder;
     c.SinkouStep = step;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/vbpath.h"
 #include "shared/model/state/job_context.h"
 #include "support/test_support.h"
+#include "support/window_job_fixture.h"
 
 namespace clmlisttest {
 
@@ -16,15 +17,7 @@ class ClmListTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vb::CreateDrive(QLatin1Char('D'));
-        vb::MkDir(QStringLiteral("D:\\data"));
-        vb::MkDir(QStringLiteral("D:") + kJobFolder);
-        qrt95::JobContext& c = qrt95::jobContext();
-        c.DriveInUse = QStringLiteral("D:");
-        c.DataFolder = QStringLiteral("\\data");
-        c.KojiNo = QStringLiteral("001");
-        c.KojiMei = QStringLiteral("柱リスト");
-        c.KojiFolder = kJobFolder;
+        winfix::setUpJobFolder(kJobFolder, QStringLiteral("柱リスト"));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/plan_view_state.h"
 #include "support/test_support.h"
+#include "support/window_job_fixture.h"
 
 namespace clmtest {
 
@@ -17,13 +18,7 @@ class ClmTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vb::CreateDrive(QLatin1Char('D'));
-        vb::MkDir(QStringLiteral("D:\\data"));
-        vb::MkDir(QStringLiteral("D:") + kJobFolder);
-        qrt95::JobContext& c = qrt95::jobContext();
-        c.DriveInUse = QStringLiteral("D:");
-        c.DataFolder = QStringLiteral("\\data");
-        c.KojiFolder = kJobFolder;
+        winfix::setUpJobFolder(kJobFolder, QStringLiteral("柱"));
         qrt95::planView().ZuScale = 100;
         qrt95::planView().ViewRitu = 1;
     }
