@@ -1,0 +1,407 @@
+#include "platform/core/vb_runtime.h"
+
+#include "platform/core/vb_decimal.h"
+
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+#include <optional>
+#include <string>
+
+namespace vb {
+
+// ---------------------------------------------------------------- numbers
+
+namespace {
+
+using detail::Decimal;
+using detail::exactDecimal;
+using detail::singleToDecimal;
+using detail::toDecimal;
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
+}
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Value of a "&H" / "&O" literal: up to 16 bits is an Integer, up to 32 a Long.
+double radixValue(const QString& digits, int radix)
+{
+    if (digits.isEmpty())
+        return 0;
+    uint64_t v = 0;
+    for (QChar c : digits) {
+        v = v * uint64_t(radix) + uint64_t(QString(c).toInt(nullptr, radix));
+        if (v > 0xFFFFFFFFull)
+            throw Error(ErrOverflow);
+    }
+    if (v <= 0xFFFF)
+        return double(int16_t(uint16_t(v)));
+    return double(int32_t(uint32_t(v)));
+}
+
+// strtod with "." as the decimal point whatever the user's locale; 0 when the
+// value is too small to hold, infinity when too large.
+double cStrtod(const char* text)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return strtod_l(text, nullptr, c);
+}
+
+double roundHalfEven(double v)
+{
+    double r = std::floor(v);
+    const double diff = v - r;
+    if (diff > 0.5 || (diff == 0.5 && std::fmod(r, 2.0) != 0.0))
+        r += 1.0;
+    return r;
+}
+
+
+QString shortestText(const Decimal& d, double v, int sig)
+{
+    if (std::isnan(v))
+        return QStringLiteral("NaN");
+    if (std::isinf(v))
+        return v < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+    if (d.digits.empty())
+        return QStringLiteral("0");
+    std::string s = d.neg ? "-" : "";
+    const int exp10 = d.point - 1;
+    if (exp10 >= sig || exp10 < -4) {
+        s += d.digits[0];
+        if (d.digits.size() > 1) {
+            s += '.';
+            s.append(d.digits, 1);
+        }
+        char e[16];
+        std::snprintf(e, sizeof e, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
+        s += e;
+    } else if (d.point <= 0) {
+        s += '.';
+        s.append(size_t(-d.point), '0');
+        s += d.digits;
+    } else if (size_t(d.point) >= d.digits.size()) {
+        s += d.digits;
+        s.append(size_t(d.point) - d.digits.size(), '0');
+    } else {
+        s.append(d.digits, 0, size_t(d.point));
+        s += '.';
+        s.append(d.digits, size_t(d.point));
+    }
+    return QString::fromLatin1(s.c_str());
+}
+
+QString withBlank(const QString& t)
+{
+    return t.startsWith(QLatin1Char('-')) ? t : QLatin1Char(' ') + t;
+}
+
+}  // namespace
+
+namespace {
+
+// The number Val reads at the start of s, blanks removed, as "-12.5e3" ("" when
+// there is none); a "&H" / "&O" literal gives its value in radixValue instead.
+std::string valText(QStringView s, std::optional<double>& radix)
+{
+    // blanks inside a number are skipped; most texts have none and are read in place
+    QString unblanked;
+    QStringView t = s;
+    if (std::any_of(s.begin(), s.end(), isBlank)) {
+        unblanked.reserve(s.size());
+        for (QChar c : s)
+            if (!isBlank(c))
+                unblanked += c;
+        t = unblanked;
+    }
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    if (i < n && t[i] == QLatin1Char('&')) {
+        ++i;
+        int base = 8;
+        if (i < n && (t[i] == QLatin1Char('H') || t[i] == QLatin1Char('h'))) {
+            base = 16;
+            ++i;
+        } else if (i < n && (t[i] == QLatin1Char('O') || t[i] == QLatin1Char('o'))) {
+            ++i;
+        }
+        QString digits;
+        for (; i < n; ++i) {
+            const QChar c = t[i];
+            const bool ok = base == 16 ? (isDigit(c) || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')))
+                                       : (c >= QLatin1Char('0') && c <= QLatin1Char('7'));
+            if (!ok)
+                break;
+            digits += c;
+        }
+        radix = radixValue(digits, base);
+        return {};
+    }
+    std::string num;
+    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
+        if (t[i] == QLatin1Char('-'))
+            num += '-';
+        ++i;
+    }
+    bool anyDigit = false;
+    for (; i < n && isDigit(t[i]); ++i) {
+        num += char(t[i].unicode());
+        anyDigit = true;
+    }
+    if (i < n && t[i] == QLatin1Char('.')) {
+        num += '.';
+        for (++i; i < n && isDigit(t[i]); ++i) {
+            num += char(t[i].unicode());
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit)
+        return {};
+    if (i < n && QStringLiteral("EeDd").contains(t[i])) {
+        qsizetype j = i + 1;
+        std::string ex = "e";
+        if (j < n && (t[j] == QLatin1Char('+') || t[j] == QLatin1Char('-'))) {
+            ex += char(t[j].unicode());
+            ++j;
+        }
+        bool expDigit = false;
+        for (; j < n && isDigit(t[j]); ++j) {
+            ex += char(t[j].unicode());
+            expDigit = true;
+        }
+        if (expDigit)
+            num += ex;
+    }
+    return num;
+}
+
+// A whole number of up to 15 digits with an optional minus and nothing else (most
+// fields of the job files): exact as a double, so read without strtod.
+std::optional<double> plainInteger(QStringView s)
+{
+    const bool neg = s.startsWith(QLatin1Char('-'));
+    const QStringView digits = neg ? s.mid(1) : s;
+    if (digits.isEmpty() || digits.size() > 15)
+        return std::nullopt;
+    long long v = 0;
+    for (QChar c : digits) {
+        if (!isDigit(c))
+            return std::nullopt;
+        v = v * 10 + (c.unicode() - '0');
+    }
+    return neg ? -double(v) : double(v);
+}
+
+}  // namespace
+
+double Val(const QString& s)
+{
+    return Val(QStringView(s));
+}
+
+double Val(QStringView s)
+{
+    if (const std::optional<double> v = plainInteger(s))
+        return *v;
+    std::optional<double> radix;
+    const std::string num = valText(s, radix);
+    if (radix)
+        return *radix;
+    if (num.empty())
+        return 0;
+    const double v = cStrtod(num.c_str());
+    if (std::isinf(v))
+        throw Error(ErrOverflow);
+    return v;
+}
+
+Currency ValCur(const QString& s)
+{
+    return ValCur(QStringView(s));
+}
+
+Currency ValCur(QStringView s)
+{
+    std::optional<double> radix;
+    const std::string num = valText(s, radix);
+    if (radix)
+        return CCur(*radix);
+    return Currency::fromDecimalText(num);
+}
+
+int16_t CInt(double v)
+{
+    const double r = roundHalfEven(v);
+    if (!(r >= -32768.0 && r <= 32767.0))
+        throw Error(ErrOverflow);
+    return int16_t(r);
+}
+
+int32_t CLng(double v)
+{
+    const double r = roundHalfEven(v);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0))
+        throw Error(ErrOverflow);
+    return int32_t(r);
+}
+
+float CSng(double v)
+{
+    if (std::isnan(v))
+        throw Error(ErrOverflow);
+    const float f = float(v);
+    if (std::isinf(f) && !std::isinf(v))
+        throw Error(ErrOverflow);
+    return f;
+}
+
+double CDbl(const QString& s)
+{
+    const QString t = s.trimmed();
+    if (t.startsWith(QLatin1Char('&')))
+        return Val(t);
+    QString plain = t;
+    plain.remove(QLatin1Char(','));
+    // [sign] digits [. digits] [E [sign] digits], at least one mantissa digit
+    qsizetype i = 0;
+    const qsizetype n = plain.size();
+    auto digits = [&] {
+        const qsizetype from = i;
+        while (i < n && isDigit(plain[i]))
+            ++i;
+        return i - from;
+    };
+    if (i < n && (plain[i] == QLatin1Char('+') || plain[i] == QLatin1Char('-')))
+        ++i;
+    qsizetype mantissa = digits();
+    if (i < n && plain[i] == QLatin1Char('.')) {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        throw Error(ErrTypeMismatch);
+    if (i < n && (plain[i] == QLatin1Char('E') || plain[i] == QLatin1Char('e'))) {
+        ++i;
+        if (i < n && (plain[i] == QLatin1Char('+') || plain[i] == QLatin1Char('-')))
+            ++i;
+        if (digits() == 0)
+            throw Error(ErrTypeMismatch);
+    }
+    if (i != n)
+        throw Error(ErrTypeMismatch);
+    // too small to hold gives 0, as the runtime does
+    const double v = cStrtod(plain.toLatin1().constData());
+    if (std::isinf(v))
+        throw Error(ErrOverflow);
+    return v == 0 ? 0.0 : v;
+}
+
+double Int(double v)
+{
+    return std::floor(v);
+}
+
+double Fix(double v)
+{
+    return std::trunc(v);
+}
+
+int Sgn(double v)
+{
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
+
+double Round(double v, int digits)
+{
+    if (digits < 0)
+        throw Error(ErrInvalidCall);
+    if (!std::isfinite(v) || digits > 22)
+        return v;
+    const double f = std::pow(10.0, digits);
+    const double scaled = v * f;
+    if (!std::isfinite(scaled))
+        return v;
+    return roundHalfEven(scaled) / f;
+}
+
+double Abs(double v)
+{
+    return std::fabs(v);
+}
+
+namespace {
+
+// A whole number below 10^digits prints as it is, without a decimal conversion:
+// most numbers written to the job files are whole millimetres or counts.
+bool isShortWhole(double v, int digits)
+{
+    return v == std::trunc(v) && std::fabs(v) < (digits == 15 ? 1e15 : 1e7);
+}
+
+}  // namespace
+
+QString NumText(double v)
+{
+    if (isShortWhole(v, 15))
+        return QString::number(qint64(v));
+    return shortestText(toDecimal(v, 15), v, 15);
+}
+
+QString NumText(float v)
+{
+    if (isShortWhole(double(v), 7))
+        return QString::number(qint64(v));
+    return shortestText(singleToDecimal(v, 7), double(v), 7);
+}
+
+QString NumText(int v)
+{
+    return QString::number(v);
+}
+
+QString NumText(long v)
+{
+    return QString::number(v);
+}
+
+QString NumText(long long v)
+{
+    return QString::number(v);
+}
+
+QString Str(double v)
+{
+    return withBlank(NumText(v));
+}
+
+QString Str(float v)
+{
+    return withBlank(NumText(v));
+}
+
+QString Str(int v)
+{
+    return withBlank(NumText(v));
+}
+
+QString Str(long v)
+{
+    return withBlank(NumText(v));
+}
+
+QString Str(long long v)
+{
+    return withBlank(NumText(v));
+}
+
+}  // namespace vb
