@@ -2,7 +2,6 @@
 
 #include "platform/core/vb_decimal.h"
 
-
 #include <algorithm>
 #include <clocale>
 #include <cmath>
