@@ -4,7 +4,7 @@
 // floor's files, as it does for the user; per-column times are reported as "per_column". A
 // placing starts at the size entry, as after the two picks: the picks' snap marker blinks for a
 // tenth of a second by design, which would only measure that pause.
-#include "plan/clm/frm_clm.h"
+#include "plan/column/frm_clm.h"
 #include "platform/core/seqfile.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/screen.h"

@@ -7,9 +7,9 @@
 #include "shared/ui/forms/form_formula.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "start/syoki_set_frm.h"
-#include "plan/kjs/frm_kjs.h"
-#include "plan/clm/frm_clm.h"
-#include "lists/clm/frm_clm_list.h"
+#include "plan/grid/frm_kjs.h"
+#include "plan/column/frm_clm.h"
+#include "lists/column/frm_clm_list.h"
 #include "calc/calc_windows_register.h"
 
 #include "platform/ui/application.h"

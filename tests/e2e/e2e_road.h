@@ -7,9 +7,9 @@
 #include <QStringList>
 
 #include "calc/calc_windows_register.h"
-#include "lists/clm/frm_clm_list.h"
-#include "plan/clm/frm_clm.h"
-#include "plan/kjs/frm_kjs.h"
+#include "lists/column/frm_clm_list.h"
+#include "plan/column/frm_clm.h"
+#include "plan/grid/frm_kjs.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screen.h"

@@ -3,7 +3,7 @@
 #include "e2e_road.h"
 
 #include "calc/frm_keisan_ifm.h"
-#include "lists/clm/clm_list_model.h"
+#include "lists/column/clm_list_model.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/grid/grid_records.h"

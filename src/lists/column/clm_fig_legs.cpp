@@ -1,0 +1,112 @@
+#include "lists/column/clm_fig_legs.h"
+
+#include "shared/model/geom/geom_polygon.h"
+#include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
+
+#include <cmath>
+
+namespace clm {
+
+namespace {
+
+struct HoopBox {
+    float xmin = 1000000, xmax = -1000000, ymin = 1000000, ymax = -1000000;
+};
+
+// The outline 50 inside, drawn in the colour unless it is the no-draw colour; its box.
+HoopBox hoopBox(ClmFig& m, int32_t colour)
+{
+    vb::Array1<float> ox1(kFigEdgeMax), oy1(kFigEdgeMax), oR(kFigEdgeMax), ox2(kFigEdgeMax), oy2(kFigEdgeMax);
+    HoopBox b;
+    if (m.EdgeSu < 1)
+        return b;
+    qrt95::Polygon_Offset(1, m.EdgeSu, 50, colour, 0, m.X1, m.Y1, m.R, m.X2, m.Y2, ox1, oy1, oR, ox2, oy2);
+    for (int e = 1; e <= m.EdgeSu; ++e) {
+        b.xmin = std::min(b.xmin, ox1(e));
+        b.xmax = std::max(b.xmax, ox1(e));
+        b.ymin = std::min(b.ymin, oy1(e));
+        b.ymax = std::max(b.ymax, oy1(e));
+    }
+    return b;
+}
+
+QVector<HoopLeg> legsOver(const QString& kind, const QString& count, const ClmFig& m, const HoopBox& b)
+{
+    QVector<HoopLeg> legs;
+    const QString first = kind.left(1);
+    const bool vertical = first == QLatin1String("V");
+    if (!vertical && first != QLatin1String("H"))
+        return legs;
+    const bool diamond = kind.size() > 1;
+    const int n = legCount(count);
+    if (vertical) {
+        for (double x : legPositions(diamond, n, b.xmin, b.xmax, m.ClmCenX))
+            legs.append({x, b.ymin, x, b.ymax});
+    } else {
+        for (double y : legPositions(diamond, n, b.ymin, b.ymax, m.ClmCenY))
+            legs.append({b.xmin, y, b.xmax, y});
+    }
+    return legs;
+}
+
+} // namespace
+
+int legCount(const QString& count)
+{
+    const double v = textValue(count);
+    if (!std::isfinite(v) || v > 30000 || v < -30000)
+        return 0;
+    return int(std::nearbyint(v));
+}
+
+QVector<double> legPositions(bool diamond, int n, double low, double high, double centre)
+{
+    QVector<double> at;
+    const double shift = diamond ? 30 : 0;
+    if (n <= 0)
+        return at;
+    if (n == 1) {
+        at.append(centre + shift);
+        return at;
+    }
+    if (!diamond) {
+        at.append(low);
+        at.append(high);
+    } else if (n == 2) {
+        at.append(low + shift);
+        at.append(high + shift);
+        return at;
+    }
+    const double pitch = std::fabs(high - low) / (n - 1);
+    for (int k = 1; k <= n - 2; ++k)
+        at.append(low + k * pitch + shift);
+    return at;
+}
+
+QVector<HoopLeg> hoopLegs(const QString& kind, const QString& count, ClmFig& m)
+{
+    return legsOver(kind, count, m, hoopBox(m, kNoDraw));
+}
+
+void ClmHoopLegs_Draw(const QString& kind, const QString& count, ClmFig& m, int32_t colour)
+{
+    const HoopBox b = hoopBox(m, kPalBlack);
+    const QVector<HoopLeg> legs = legsOver(kind, count, m, b);
+    if (qrt95::Canvas_Picture2Visible()) {
+        for (const HoopLeg& l : legs)
+            qrt95::Shape_Draw_Pic(qrt95::kKindLine, l.x1, l.y1, 0, l.x2, l.y2, colour, 0);
+    }
+    for (const HoopLeg& l : legs)
+        qrt95::Shape_Draw(qrt95::kKindLine, l.x1, l.y1, 0, l.x2, l.y2, colour, 0);
+}
+
+void ClmHoopLegs_Print(const QString& kind, const QString& count, ClmFig& m, int32_t)
+{
+    const bool diamond = kind.size() > 1;
+    for (const HoopLeg& l : hoopLegs(kind, count, m))
+        qrt95::Shape_Print(qrt95::kKindLine, l.x1, l.y1, 0, l.x2, l.y2, diamond ? kPalGrey : kPalBlack,
+                           diamond ? 2 : 0, 1);
+}
+
+} // namespace clm

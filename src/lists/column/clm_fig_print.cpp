@@ -1,0 +1,123 @@
+#include "lists/column/clm_fig_column.h"
+
+#include "lists/column/clm_fig_legs.h"
+#include "lists/column/clm_wall_card.h"
+#include "platform/ui/surface.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_polygon.h"
+#include "shared/model/grid/dim_build.h"
+#include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/grid/grid_print.h"
+
+#include <cmath>
+
+namespace clm {
+
+namespace {
+
+using qrt95::kKindArc;
+using qrt95::kKindLine;
+
+void printPartHoops(ClmFig& m)
+{
+    for (const QVector<qrt95::LineArc>& hoop : partHoops(m, kNoDraw))
+        for (const qrt95::LineArc& e : hoop)
+            qrt95::Shape_Print(kKindLine, e.x1, e.y1, 0, e.x2, e.y2, kPalBlack, 2, 1);
+}
+
+void printCountLegs(ClmFig& m, const QString& v, const QString& h)
+{
+    if (textValue(v) > 0)
+        ClmHoopLegs_Print(QStringLiteral("V"), v, m, 0);
+    if (textValue(h) > 0)
+        ClmHoopLegs_Print(QStringLiteral("H"), h, m, 0);
+}
+
+void printDimensions(ClmFig& m, const ClmPage& page)
+{
+    if (m.EdgeSu < 1)
+        return;
+    vbui::Surface& pr = qrt95::Canvas_Printer();
+    for (const FigDimFoot& f : sectionDimensionFeet(m, page, kNoDraw)) {
+        qrt95::GridDimension dim;
+        const qrt95::SnpoTextLine t = qrt95::Snpo_Build(f.edge, f.fx, f.fy, dim);
+        if (dim.pts.isEmpty())
+            continue;
+        qrt95::GridDimPoint& p = dim.pts[0];
+        float ax = t.ax, ay = t.ay, bx = t.bx, by = t.by;
+        const double hw = pr.TextWidth(p.snp) / 2;
+        qrt95::SnpoText_Place(ax, ay, bx, by, t.mx, t.my, f.fx, f.fy, t.fx, t.fy, std::isfinite(hw) ? hw : 0, 30,
+                              p.mj_k, p.mjx, p.mjy);
+        qrt95::Dim_Print2(kKindLine, dim, kPalBlack);
+    }
+}
+
+} // namespace
+
+void ClmDHPPlus_Print(ClmFig& m)
+{
+    for (const FigLine& t : plusDiamondTies(m))
+        qrt95::Shape_Print(kKindLine, t.x1, t.y1, 0, t.x2, t.y2, kPalGrey, 2, 1);
+}
+
+void ClmDHPCross_Print(ClmFig& m)
+{
+    for (const FigLine& t : crossDiamondTies(m))
+        qrt95::Shape_Print(kKindLine, t.x1, t.y1, 0, t.x2, t.y2, kPalGrey, 2, 1);
+}
+
+void ClmFigure_Print(ClmFig& m, ClmSheetEnv& env, int32_t colour)
+{
+    if (isWallMark(m.ClmName))
+        WcFigure_Print(m, env, colour);
+    if (!isOrdinaryMark(m.ClmName))
+        return;
+    vbui::Surface& pr = qrt95::Canvas_Printer();
+    const bool round = m.EnClmFlag == 1;
+    float xc = 0, yc = 0, r = 0;
+    if (round) {
+        roundColumnCircle(m, xc, yc, r);
+        qrt95::Shape_Print(kKindArc, xc, yc, r, 0, 360, colour, 0, 1);
+    }
+    for (int i = 1; i <= m.EdgeSu; ++i)
+        qrt95::Shape_Print(kKindLine, m.X1(1, i), m.Y1(1, i), 0, m.X2(1, i), m.Y2(1, i), kPalBlack, round ? 2 : 0, 1);
+    if (m.DHPtyp == QLatin1String("+"))
+        ClmDHPPlus_Print(m);
+    else if (m.DHPtyp == QLatin1String("*"))
+        ClmDHPCross_Print(m);
+    if (textValue(m.VdiaHon) > 0)
+        ClmHoopLegs_Print(QStringLiteral("Vdia"), plusTwo(m.VdiaHon), m, 0);
+    if (textValue(m.HdiaHon) > 0)
+        ClmHoopLegs_Print(QStringLiteral("Hdia"), plusTwo(m.HdiaHon), m, 0);
+    const bool above1 = textValue(m.VhoopHon) > 1 && textValue(m.HhoopHon) > 1;
+    if (isPlainHoop(m.HPtyp)) {
+        if (round)
+            qrt95::Shape_Print(kKindArc, xc, yc, r - 50, 0, 360, kPalBlack, 0, 1);
+        else if (above1)
+            printPartHoops(m);
+    }
+    if (isCountHoop(m.HPtyp)) {
+        printCountLegs(m, m.VhoopHon, m.HhoopHon);
+        if (above1)
+            printPartHoops(m);
+    }
+    if (m.HPtyp == QStringLiteral("中子入ｽﾊﾟｲﾗﾙ")) {
+        printCountLegs(m, plusTwo(m.VhoopHon), plusTwo(m.HhoopHon));
+        printPartHoops(m);
+    }
+    const QString t = m.HPtyp + QStringLiteral("ﾌｰﾌﾟ");
+    pr.setFontName(kPaperFont);
+    const float size = qrt95::formState().ScrnFit[1];
+    if (size > 0)
+        pr.setFontSize(size);
+    pr.setForeColor(kPalBlack);
+    pr.setCurrentX(m.ClmCenX - pr.TextWidth(t) / 2);
+    pr.setCurrentY(m.ClmCenY - env.page.PrtCardHeight / 4 + 100);
+    pr.Print(t);
+    printDimensions(m, env.page);
+    pr.setForeColor(kPalBlack);
+}
+
+} // namespace clm

@@ -1,0 +1,116 @@
+#include "lists/column/clm_list_complete.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/jobfiles/job_settings.h"
+
+namespace lists {
+
+namespace {
+
+double num(const QString& s) { return qrt95::LeadNum(s); }
+
+bool segmentComplete(const ClmHoopSeg& h)
+{
+    if (h.WcHPlx == 0 || h.WcHPly == 0)
+        return false;
+    for (const QString* t : {&h.WcHPkj, &h.WcHPkei, &h.WcHPkan, &h.WcHKhon, &h.WcHKkei})
+        if (t->isEmpty())
+            return false;
+    return !(num(h.WcHKhon) > 0 && num(h.WcHKkei) == 0);
+}
+
+} // namespace
+
+bool ClmMark_Complete(const ClmListMark& k)
+{
+    switch (k.kind()) {
+    case ClmKind::Ordinary: {
+        for (const QString* t : {&k.SKhon, &k.SKkei, &k.KYhon, &k.KYkei, &k.CThon, &k.CTkei, &k.HKhon, &k.HKkei,
+                                 &k.HPkei, &k.HPkan, &k.HPtyp, &k.DHPkei, &k.DHPkan, &k.VhoopHon, &k.HhoopHon,
+                                 &k.DHPtyp, &k.TopHPkei, &k.TopHPkan, &k.BotHPkei, &k.BotHPkan})
+            if (t->isEmpty())
+                return false;
+        if (num(k.HPkei) == 0 || num(k.HPkan) == 0)
+            return false;
+        if (k.DHPtyp != QStringLiteral("0") && (num(k.DHPkei) == 0 || num(k.DHPkan) == 0))
+            return false;
+        return true;
+    }
+    case ClmKind::Wall:
+        if (k.WcSK.empty())
+            return false;
+        for (const ClmCornerGroup& g : k.WcSK)
+            if (num(g.WcSKhon) == 0 || num(g.WcSKkei) == 0)
+                return false;
+        for (const ClmHoopSeg& h : k.WcHP)
+            if (!segmentComplete(h))
+                return false;
+        return true;
+    case ClmKind::Other:
+        break;
+    }
+    return false;
+}
+
+void ClmMark_IsComplete(ClmListModel& m, int floor, int k, bool barEntry)
+{
+    m.comp.set(floor, k, barEntry && ClmMark_Complete(m.mark(k)) ? 2 : 0);
+}
+
+int ClmPrevFloor_Find(const ClmListModel& m, int k, bool barEntry)
+{
+    if (!barEntry)
+        return 0;
+    const ClmListMark& mk = m.mark(k);
+    switch (mk.kind()) {
+    case ClmKind::Ordinary:
+        for (int i = 1; i <= m.mae.size(); ++i)
+            if (m.mae(i).ClmName == mk.ClmName && m.mae(i).EnFlag == mk.EnFlag)
+                return i;
+        return 0;
+    case ClmKind::Wall:
+        for (int i = 1; i <= m.mae.size(); ++i) {
+            const ClmListMark& p = m.mae(i);
+            if (p.WcSKsu() != mk.WcSKsu() || p.HenSu() != mk.HenSu())
+                continue;
+            bool same = true;
+            for (int j = 1; j <= mk.WcSKsu() && same; ++j)
+                same = vb::Fix(double(p.sk(j).WcSKx) - mk.sk(j).WcSKx) == 0 &&
+                       vb::Fix(double(p.sk(j).WcSKy) - mk.sk(j).WcSKy) == 0;
+            if (same)
+                return i;
+        }
+        return 0;
+    case ClmKind::Other:
+        break;
+    }
+    return 0;
+}
+
+void ClmPrevFloor_Copy(ClmListModel& m, int k, int maeIdx)
+{
+    const ClmListMark& p = m.mae(maeIdx);
+    ClmListMark& mk = m.mark(k);
+    const QString vdia = mk.VdiaHon, hdia = mk.HdiaHon;
+    mk.EnFlag = p.EnFlag;
+    mk.LayOfsX = p.LayOfsX;
+    mk.LayOfsY = p.LayOfsY;
+    static_cast<ClmSection&>(mk) = static_cast<const ClmSection&>(p);
+    mk.VdiaHon = vdia;
+    mk.HdiaHon = hdia;
+    mk.WcSK = p.WcSK;
+    mk.WcHP = p.WcHP;
+}
+
+bool ClmList_AllComplete(const ClmListModel& m, int kaiSu, bool barEntry)
+{
+    if (!barEntry)
+        return true;
+    for (int f = 1; f <= kaiSu + 1 && f < kClmListFloors; ++f)
+        for (int k = 1; k <= m.st.KaiClmSu[size_t(f)]; ++k)
+            if (m.comp.get(f, k) == 0)
+                return false;
+    return true;
+}
+
+} // namespace lists

@@ -1,0 +1,42 @@
+#pragma once
+// The column list file of a floor, "CLMlist" & two-digit floor & ".d8e" in the job
+// folder: line 1 the mark count; per mark its 22-value line (the hoop diameter and
+// spacing joined with the joint values), its corner-group lines of four values, then its
+// hoop-segment lines of thirteen values.
+#include "lists/column/clm_list_model.h"
+
+#include <QString>
+
+namespace lists {
+
+QString ClmListFileName(int floor);
+
+enum class ClmListWriteStatus {
+    Written,
+    Unreadable,   // a value would not read back as it is; nothing written
+    Failed,       // the file could not be written; the previous file stays
+};
+
+struct ClmListWriteResult {
+    ClmListWriteStatus status = ClmListWriteStatus::Written;
+    QString markName;     // Unreadable: the mark holding the value
+    int errorNumber = 0;  // Failed: the vb::Error number
+    bool ok() const { return status == ClmListWriteStatus::Written; }
+};
+
+// Writes the floor's file from the working marks (their texts stay unjoined) and sets
+// FloorNo to the floor's suffix. The file is replaced whole or not at all; nothing is
+// written when a value or count would not read back through ClmList_Read. Only a file
+// written refreshes the previous-floor copy: its hoop diameter and spacing are the
+// leading numbers of the joined texts ("0" when not entered).
+ClmListWriteResult ClmList_Write(ClmListModel& m, int floor);
+
+// The floor's file as ClmList_Read gives it, with the joined texts split (hoopRitu is the
+// job's joint-hoop factor for older files). A missing file gives no marks; a damaged one
+// the marks that could be read.
+ClmMarkList ClmList_Load(int floor, const QString& hoopRitu);
+
+// The message of a failed write, for the window.
+QString ClmListWrite_Message(const ClmListWriteResult& r, int floor);
+
+} // namespace lists

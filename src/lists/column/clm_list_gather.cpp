@@ -1,0 +1,219 @@
+#include "lists/column/clm_list_gather.h"
+
+#include "lists/column/clm_outline.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/grid/grid_files.h"
+#include "shared/model/grid/grid_records.h"
+#include "shared/model/jobfiles/job_readers_columns.h"
+#include "shared/model/jobfiles/job_readers_walls.h"
+#include "shared/model/jobfiles/job_settings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lists {
+
+namespace {
+
+// The column plan allows more edges and parts than a list mark holds: read that many, so
+// that a column beyond the list's limits is seen and left out rather than cut.
+constexpr int kReadEdges = 64;
+
+// Digits of the leading number of up to four characters from position `from` (1-based),
+// as the last three of "000" & them.
+QString keyNumber(const QString& name, int from)
+{
+    const QString part = vb::Mid(name, from, 4);
+    const QString digits = vb::Left(vb::NumText(std::fabs(qrt95::LeadNum(part))), 4);
+    return vb::Right(QStringLiteral("000") + digits, 3);
+}
+
+double keyValue(const QString& key)
+{
+    return key.isEmpty() ? 0 : key.toDouble();
+}
+
+std::vector<qrt95::LineArc> edgesOf(const qrt95::ClumRecords& c, int i)
+{
+    std::vector<qrt95::LineArc> out;
+    for (int k = 1; k <= c.EdgeCount(i); ++k)
+        out.push_back(qrt95::LineArc{c.X1(i, k), c.Y1(i, k), c.R(i, k), c.X2(i, k), c.Y2(i, k)});
+    return out;
+}
+
+void mergeSaved(ClmListMark& k, const ClmListMark& v)
+{
+    k.LayOfsX = v.LayOfsX;
+    k.LayOfsY = v.LayOfsY;
+    static_cast<ClmSection&>(k) = static_cast<const ClmSection&>(v);
+    k.WcSK = v.WcSK;
+    // the segments stay one per part of the column as drawn now
+    for (int j = 1; j <= k.WcHPsu() && j <= v.WcHPsu(); ++j)
+        k.hp(j) = v.hp(j);
+}
+
+} // namespace
+
+QString ClmWall_PositionCode(float x, float y)
+{
+    const double code = vb::Fix(double(x) / 100) + vb::Fix(double(y) / 100);
+    return vb::Left(vb::NumText(std::fabs(code)), 4);
+}
+
+ClmPlanData ClmPlan_Read(int floor, QStringList* tooLarge)
+{
+    ClmPlanData plan;
+    vb::Array1<qrt95::WallBeamRec> walls(500);
+    int16_t wallSu = 0;
+    qrt95::Wall_Read(floor, wallSu, walls);
+    for (int i = 1; i <= wallSu; ++i) {
+        const qrt95::WallBeamRec& w = walls(i);
+        plan.walls.push_back(ClmPlanWall{w.Value2, w.Line, w.Line2, w.Line3});
+    }
+
+    qrt95::ClumParts parts;
+    parts.ReDim(qrt95::kMaxColumns, kReadEdges);
+    qrt95::ClumRecords cols;
+    cols.ReDim(qrt95::kMaxColumns, kReadEdges, kReadEdges);
+    int16_t partSu = 0, togoSu = 0;
+    qrt95::PartTogoClum_Read(floor, partSu, parts, togoSu, cols);
+    for (int p = 1; p <= partSu; ++p) {
+        ClmPlanPart part;
+        for (int k = 1; k <= parts.EdgeCount(p); ++k)
+            part.Edges.push_back(qrt95::LineArc{parts.X1(p, k), parts.Y1(p, k), parts.R(p, k), parts.X2(p, k),
+                                                parts.Y2(p, k)});
+        plan.parts.push_back(std::move(part));
+    }
+    for (int i = 1; i <= togoSu; ++i) {
+        ClmPlanColumn c;
+        c.TogoName = cols.Name(i);
+        c.TogoEnFlag = cols.Value3(i);
+        c.TogoX = cols.RefX(i);
+        c.TogoY = cols.RefY(i);
+        c.Edges = edgesOf(cols, i);
+        bool fits = c.Edges.size() <= size_t(kClmListMaxSubs) && cols.ListLength(i) <= kClmListMaxSubs;
+        for (int k = 1; k <= cols.ListLength(i); ++k) {
+            const int16_t p = cols.List(i, k);
+            c.TogoPartNo.push_back(p);
+            if (p >= 1 && p <= partSu && plan.parts[size_t(p - 1)].Edges.size() > size_t(kClmListMaxSubs))
+                fits = false;
+        }
+        if (!fits) {
+            if (tooLarge)
+                *tooLarge << c.TogoName;
+            continue;
+        }
+        if (ClmMark_Kind(c.TogoName) == ClmKind::Wall)
+            c.TogoName += QLatin1Char('+') + ClmWall_PositionCode(c.TogoX, c.TogoY);
+        plan.columns.push_back(std::move(c));
+    }
+    return plan;
+}
+
+std::vector<ClmGridLine> ClmGrid_Read()
+{
+    const QVector<qrt95::GridLine> lines =
+        qrt95::GridLines_Read(qrt95::GridJobFile_Path(qrt95::GridFileKind::Lines));
+    const QVector<qrt95::GridBall> balls =
+        qrt95::GridBalls_Read(qrt95::GridJobFile_Path(qrt95::GridFileKind::Balls));
+    std::vector<ClmGridLine> out;
+    for (const qrt95::GridLine& l : lines) {
+        ClmGridLine g{l.e, QString()};
+        for (const qrt95::GridBall& b : balls) {
+            int16_t on = 0;
+            qrt95::Point_OnLineCircle_Check(b.x, b.y, l.e.x1, l.e.y1, l.e.R, l.e.x2, l.e.y2, on);
+            if (on) {
+                g.Name = b.name;
+                break;
+            }
+        }
+        out.push_back(g);
+        if (out.size() >= size_t(kClmListMaxMarks))
+            break;
+    }
+    return out;
+}
+
+QString ClmTogo_Key(const QString& name)
+{
+    switch (ClmMark_Kind(name)) {
+    case ClmKind::Ordinary:
+        return QStringLiteral("10") + keyNumber(name, 2);
+    case ClmKind::Wall: {
+        const int plus = vb::InStr(name, QStringLiteral("+"));
+        const QString pos = plus > 0 ? vb::Mid(name, plus + 1, 5) : QString();
+        return QStringLiteral("20") + keyNumber(name, 3) + vb::Right(QStringLiteral("00") + pos, 4);
+    }
+    case ClmKind::Other:
+        break;
+    }
+    return QStringLiteral("30") + keyNumber(name, 2);
+}
+
+void ClmMarks_Gather(ClmListModel& m)
+{
+    std::vector<ClmPlanColumn>& cols = m.plan.columns;
+    std::vector<double> key(cols.size());
+    for (size_t i = 0; i < cols.size(); ++i) {
+        cols[i].TogoKey = ClmTogo_Key(cols[i].TogoName);
+        key[i] = keyValue(cols[i].TogoKey);
+    }
+    // Exchange sort: the order of equal keys is the one the list has always shown.
+    for (size_t i = 0; i + 1 < cols.size(); ++i)
+        for (size_t j = i + 1; j < cols.size(); ++j)
+            if (key[j] < key[i]) {
+                std::swap(key[i], key[j]);
+                std::swap(cols[i], cols[j]);
+            }
+
+    m.marks.marks.clear();
+    for (const ClmPlanColumn& c : cols) {
+        auto same = std::find_if(m.marks.marks.begin(), m.marks.marks.end(), [&](const ClmListMark& k) {
+            return k.ClmName == c.TogoName && k.EnFlag == c.TogoEnFlag;
+        });
+        if (same != m.marks.marks.end()) {
+            ++same->KasyoSu;
+            continue;
+        }
+        if (m.ClmSu() >= kClmListMaxMarks)
+            continue;
+        ClmListMark k;
+        k.ClmName = c.TogoName;
+        k.EnFlag = c.TogoEnFlag;
+        k.KasyoSu = 1;
+        k.ClmX = c.TogoX;
+        k.ClmY = c.TogoY;
+        k.Hen = c.Edges;
+        k.PartNo = c.TogoPartNo;
+        k.WcHP.resize(c.TogoPartNo.size());
+        m.marks.marks.push_back(std::move(k));
+    }
+
+    // Figure scale from the largest extent, ordinary columns before wall columns.
+    float ordinary = -1, wall = -1;
+    for (const ClmListMark& k : m.marks.marks) {
+        if (k.Hen.empty())
+            continue;
+        const ClmBox b = ClmOutline_StartBox(k.Hen);
+        const float extent = std::max(std::fabs(b.xmax - b.xmin), std::fabs(b.ymax - b.ymin));
+        if (k.kind() == ClmKind::Ordinary)
+            ordinary = std::max(ordinary, extent);
+        else if (k.kind() == ClmKind::Wall)
+            wall = std::max(wall, extent);
+    }
+    const float e = ordinary >= 0 ? ordinary : wall;
+    if (e >= 0)
+        m.st.ClmScale = (e * 2 + 1000) / 40;
+
+    for (ClmListMark& k : m.marks.marks) {
+        for (const ClmListMark& v : m.saved.marks)
+            if (v.ClmName == k.ClmName && v.EnFlag == k.EnFlag) {
+                mergeSaved(k, v);
+                break;
+            }
+    }
+}
+
+} // namespace lists

@@ -1,0 +1,228 @@
+// Activation of a floor, the floor moves, the end of the step and help.
+#include "lists/column/clm_list_complete.h"
+#include "lists/column/clm_list_file.h"
+#include "lists/column/clm_list_gather.h"
+#include "lists/column/clm_list_page.h"
+#include "lists/column/frm_clm_list.h"
+#include "platform/ui/dialogs.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/nav/step_handover.h"
+#include "shared/ui/nav/step_resume.h"
+
+namespace lists {
+
+namespace {
+
+const QString kCardPrompt = QStringLiteral(" リスト入力する柱の中央付近をクリックして下さい ");
+const QString kNoMarksPrompt = QStringLiteral(" この階には柱がありません ");
+
+int topFloor() { return qrt95::jobSettings().KaiSu + 1; }
+
+} // namespace
+
+bool FrmCLMlist::barEntry() const
+{
+    return qrt95::jobSettings().TekkinInpSw == QStringLiteral("1");
+}
+
+void FrmCLMlist::ClmMark_IsComplete(int mark)
+{
+    lists::ClmMark_IsComplete(M, M.st.CurKai, mark, barEntry());
+}
+
+int FrmCLMlist::cardColour(int mark) const
+{
+    return M.comp.get(M.st.CurKai, mark) >= 2 ? kCardOlive : kCardDarkBlue;
+}
+
+void FrmCLMlist::Prompt_Idle()
+{
+    ListPrompt_Show(kCardPrompt, kPromptGrey);
+}
+
+QString FrmCLMlist::pageTitle() const
+{
+    return qrt95::jobSettings().KaiName(M.st.CurKai) + QStringLiteral("階 柱リスト");
+}
+
+void FrmCLMlist::FloorMenus_Set()
+{
+    mnuToKakai->setEnabled(true);
+    if (M.st.CurKai == 1)
+        mnuToKakai->setCaption(QStringLiteral("ﾒﾆｭｰ画面へ"));
+    else {
+        mnuToJyokai->setCaption(QStringLiteral("上階へ"));
+        mnuToKakai->setCaption(QStringLiteral("下階へ"));
+    }
+    if (M.st.CurKai == topFloor()) {
+        mnuToJyokai->setCaption(QStringLiteral("次処理へ"));
+        if (M.st.CurKai != 1)
+            mnuToKakai->setCaption(QStringLiteral("下階へ"));
+    }
+}
+
+void FrmCLMlist::Form_Activate()
+{
+    Floor_Activate();
+}
+
+void FrmCLMlist::Floor_Activate()
+{
+    qrt95::setCurForm(this);
+    ClmListState& st = M.st;
+    M.clearFloor();
+    qrt95::FormServicesState& fs = qrt95::formState();
+    fs.CalcText.clear();
+    fs.CalcMaeText.clear();
+    fs.KeyText.clear();
+    fs.KeyMaeText.clear();
+    mnuWClayOut->setEnabled(false);
+
+    int resumeFloor = 0;
+    if (qrt95::takeResume(resumeFloor))
+        st.CurKai = resumeFloor;
+    if (st.CurKai < 1)
+        st.CurKai = 1;
+    if (st.CurKai > topFloor())
+        st.CurKai = topFloor();
+    WorkMidasiLAbel->setCaption(qrt95::jobSettings().KaiName(st.CurKai) + QStringLiteral("階柱リスト入力 "));
+
+    QStringList tooLarge;
+    std::vector<ClmGridLine> grid = std::move(M.plan.grid);   // read once at load
+    M.plan = ClmPlan_Read(st.CurKai, &tooLarge);
+    M.plan.grid = std::move(grid);
+    const bool copying = ListCopyPending();
+    if (!copying)
+        ListPrompt_Show(qrt95::kBusyText, kPromptRed);
+    Picture1->Cls();
+    QString& ritu = qrt95::jobSettings().ClmHoopRitu;
+    if (ritu.isEmpty())
+        ritu = QStringLiteral("1.5");
+    M.saved = ClmList_Load(st.CurKai, ritu);
+    ClmMarks_Gather(M);
+    if (!tooLarge.isEmpty())
+        vbui::MsgBox(QStringLiteral("次の柱は辺または部材が32を超えるため、柱リストに入りません。\r") +
+                         tooLarge.join(QStringLiteral("、")),
+                     vbui::vbExclamation, kCaption);
+
+    st.KaiClmSu[size_t(st.CurKai)] = int16_t(M.ClmSu());
+    st.PageSu = ClmPage_Count(M.ClmSu());
+    st.CurPage = 1;
+    FloorMenus_Set();
+
+    if (M.ClmSu() == 0 || !barEntry()) {
+        if (st.CurKai > st.FromKai) {
+            // passed on upward: the floor is written as it stands
+            ListPrompt_Show(QString(), kPromptGrey);
+            mnuToJyokai_Click();
+            return;
+        }
+        ListPrompt_Show(M.ClmSu() == 0 ? kNoMarksPrompt : kCardPrompt, kPromptGrey);
+        return;
+    }
+
+    qrt95::PlanViewState& v = qrt95::planView();
+    const float n = M.st.ClmScale;
+    const ClmPageView pv = ClmPage_View(n, v.PanX, v.PanY);
+    v.ViewRitu = 1;
+    v.ViewWidth = pv.width;
+    v.ViewHeight = pv.height;
+    v.ViewLeft = pv.left;
+    v.ViewTop = pv.top;
+    v.PanX = 0;
+    v.PanY = 0;
+    ClmPage_ShowAll();
+    if (!copying)
+        Prompt_Idle();
+}
+
+bool FrmCLMlist::floorRefused(bool upward) const
+{
+    if (ListBusy() || Picture2->Visible())
+        return true;
+    if (ListCopyPending())
+        return upward ? M.st.CurKai > qrt95::jobSettings().KaiSu : M.st.CurKai < 2;
+    return false;
+}
+
+void FrmCLMlist::mnuToKakai_Click()
+{
+    if (floorRefused(false))
+        return;
+    ClmListState& st = M.st;
+    st.FromKai = st.CurKai;
+    for (int k = 1; k <= st.KaiClmSu[size_t(st.CurKai)] && k <= M.ClmSu(); ++k)
+        ClmMark_IsComplete(k);
+    if (st.CurKai >= 2) {
+        if (!ListFile_Write())
+            return;
+        WorkMidasiLAbel->setCaption(QString());
+        --st.CurKai;
+        st.ItemName.clear();
+        Floor_Activate();
+        return;
+    }
+    if (!ListFile_Write())
+        return;
+    qrt95::returnToStartWindow(this);
+}
+
+void FrmCLMlist::mnuToJyokai_Click()
+{
+    if (floorRefused(true))
+        return;
+    ClmListState& st = M.st;
+    st.FromKai = st.CurKai;
+    for (int k = 1; k <= st.KaiClmSu[size_t(st.CurKai)] && k <= M.ClmSu(); ++k)
+        ClmMark_IsComplete(k);
+    if (st.CurKai <= qrt95::jobSettings().KaiSu) {
+        if (!ListFile_Write())
+            return;
+        ++st.CurKai;
+        st.ItemName.clear();
+        Floor_Activate();
+        return;
+    }
+    ListStep_End(ClmList_AllComplete(M, qrt95::jobSettings().KaiSu, barEntry()));
+}
+
+bool FrmCLMlist::ListFile_Write()
+{
+    const ClmListWriteResult r = ClmList_Write(M, M.st.CurKai);
+    if (r.ok())
+        return true;
+    vbui::MsgBox(ClmListWrite_Message(r, M.st.CurKai), vbui::vbExclamation, kCaption);
+    return false;
+}
+
+void FrmCLMlist::ComHelpBotn_Click()
+{
+    const QString sep = QStringLiteral("\r　\r");
+    QStringList lines;
+    const int k = M.st.CurMark;
+    const ClmKind kind = k >= 1 && k <= M.ClmSu() ? M.mark(k).kind() : ClmKind::Other;
+    if (kind == ClmKind::Ordinary) {
+        lines = {QStringLiteral("新規にリストデータを入力する場合"),
+                 QStringLiteral("キーボード（テンキー）で必要数値を入力し、エンターキーを叩いて下さい。"),
+                 QStringLiteral("入力ターゲットが自動的に移動し、入力操作が早くなります。"),
+                 QStringLiteral("スパイラル筋・ウルボン筋・中子入フープを指定する場合は「HOOP筋」の文字を、"),
+                 QStringLiteral("異形ダイヤフープを指定する場合は「D・HOOP筋」の文字をクリックして下さい"),
+                 QStringLiteral("柱頭・柱脚の梁仕口フープの径、間隔は変更できます。"),
+                 QStringLiteral("フープがウルボンの場合、仕口だけを変更できます。頭仕口、脚仕口の文字をクリックして下さい。"),
+                 QStringLiteral("また、柱脚仕口とは、地中梁と絡み合う場合に有効で、通常は無視されます。")};
+        vbui::MsgBox(lines.join(sep), vbui::vbOKOnly, QStringLiteral("柱リスト入力"));
+    } else if (kind == ClmKind::Wall) {
+        lines = {QStringLiteral("新規リストデータ入力の場合、キーボードを使うことにより入力操作が早くなります。"),
+                 QStringLiteral("①端部・交差部に発生した主筋グループの本数と径を入力する（混合配筋でも可能）"),
+                 QStringLiteral("②HOOP形状・HOOP筋・副筋の表示位置を指示し、フープ筋形状・を指定します。"),
+                 QStringLiteral("③HOOP筋径/間隔・副筋本数/径を入力します。表示位置をマウスで指示します。"),
+                 QStringLiteral("キー操作では後戻りができませんので最後にマウスクリックでやりなおして下さい")};
+        const QString last = QStringLiteral("主筋・径が、隣と重なった場合、［右ｸﾘｯｸ＋ドﾗｯｸﾞ］で移動できます(2012/01/30)");
+        vbui::MsgBox(lines.join(sep) + sep + QStringLiteral("　\r") + last, vbui::vbOKOnly, QStringLiteral("柱リスト入力"));
+    }
+}
+
+} // namespace lists

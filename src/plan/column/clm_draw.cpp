@@ -1,0 +1,76 @@
+// Drawing the floor on the column window's canvas: free parts, columns with their names, the
+// columns of the floor below, and the whole plan redraw.
+#include "plan/column/clm_dims_draw.h"
+#include "plan/column/frm_clm.h"
+
+#include "shared/model/state/plan_view_state.h"
+#include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_frame.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
+#include "shared/ui/canvas/canvas_text.h"
+#include "shared/ui/elements/column_draw.h"
+#include "shared/ui/grid/grid_draw.h"
+
+namespace plan {
+
+namespace {
+
+} // namespace
+
+void frmCLM::FreeParts_Draw(int mode)
+{
+    const int32_t colour = mode > 0 ? kClmFreePartColour : 0;
+    for (const ColumnPartRec& p : Floor.parts) {
+        if (p.TogoFlag != 0)
+            continue;
+        if (p.EnFlag == 1) {
+            ClmRound_Draw(p.lineArcs(), colour);
+            continue;
+        }
+        ClmPartEdges_Draw(p, colour);
+    }
+}
+
+void frmCLM::ClmFloor_Draw(int mode)
+{
+    const int32_t outline = mode > 0 ? kClmColumnColour : 0;
+    const int32_t names = mode > 0 ? kClmNameColour : 0;
+    const bool jwPlaced = Jw.placedCount && Jw.placedCount() > 0;
+    if (GenKai > 1 && !jwPlaced) {
+        for (int k = 1; k <= KakaiCLMSu; ++k) {
+            const int n = std::min<int>(Kakai.EdgeCount(k), Kakai.X1.UBound(2));
+            if (Kakai.Value3(k) != 0 && n >= 4) {
+                float cx = 0, cy = 0, r = 0;
+                qrt95::ColumnQuad_Draw(int16_t(k), Kakai.X1, Kakai.Y1, Kakai.X2, Kakai.Y2, kClmLowerColour, cx, cy, r);
+                continue;
+            }
+            for (int j = 1; j <= n; ++j)
+                qrt95::Shape_Draw(2, Kakai.X1(k, j), Kakai.Y1(k, j), 0, Kakai.X2(k, j), Kakai.Y2(k, j),
+                                  kClmLowerColour, 0);
+        }
+    }
+    for (const ColumnRec& c : Floor.columns)
+        ClmColumnShape_Draw(c, outline);
+    for (const ColumnRec& c : Floor.columns)
+        if (!c.Name.isEmpty())
+            qrt95::Label_Text_Draw(c.X, c.Y, c.Name, 10, names);
+}
+
+void frmCLM::Plan_Redraw()
+{
+    qrt95::PlanCommandForm::Plan_Redraw();
+    viewBand_.forget();
+    qrt95::Frame_Draw();
+    // One painter per canvas over the rest of the redraw instead of one per line and name; the
+    // frame above lets pending events through, so the hold starts after it.
+    qrt95::CanvasPaintHold hold;
+    qrt95::Grid_Load_Draw(*this);
+    if (Cmd.CmdName == kCmdJwCLM && Jw.redrawPlaced)
+        Jw.redrawPlaced();
+    if (KariCLMDraw)
+        KariCLMDraw();
+    ClmFloor_Draw(1);
+    FreeParts_Draw(1);
+}
+
+} // namespace plan

@@ -1,0 +1,461 @@
+// The drawn column command: temporary lines, their closing into parts and the vertex pick.
+#include "plan/column/clm_drawn_cmd.h"
+
+#include "plan/column/clm_dims_draw.h"
+#include "plan/column/clm_jw_cmd.h"
+#include "plan/column/frm_clm.h"
+#include "platform/core/vb_runtime.h"
+#include "platform/ui/dialogs.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_point.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_guide.h"
+#include "shared/ui/canvas/canvas_snap.h"
+#include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/forms/form_buttons.h"
+#include "shared/ui/forms/form_fit.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/grid/grid_pick.h"
+
+#include <cmath>
+
+namespace plan {
+
+namespace {
+
+using qrt95::LineArc;
+using qrt95::setShown;
+
+const QString kPickPrompt = QStringLiteral("基準線を指示して下さい。");
+const QString kSidePrompt = QStringLiteral("柱線の方向を指示(基準線の交点ｸﾘｯｸ→回転)");
+const QString kTurnPrompt = QStringLiteral("柱線の方向を指示");
+const QString kDistPrompt = QStringLiteral("柱線までの距離を入力(例→1200[Ret])。");
+const QString kDistAgainPrompt = QStringLiteral("柱線までの距離を入力(例→575[Ret])。");
+const QString kVertexPrompt = QStringLiteral("柱の始点、終点を指示して下さい。");
+
+constexpr int32_t kKariColour = 0x808000;
+constexpr int32_t kGridColour = 0x0000FF;
+constexpr int32_t kGuideColour = 0x808080;   // palette 8
+constexpr int32_t kMarkColour = 0x0000FF;     // palette 12
+constexpr int32_t kPartColour = 0xFFFF00;
+constexpr int32_t kFlashColour = 0x00FFFF;
+
+// Band slots of this command (the window's own bands use low numbers).
+constexpr int kArrowBand = 21;
+constexpr int kPerpBand = 22;
+constexpr int kTurnBand = 23;
+constexpr int kVertexBand = 24;
+
+void xorElement(const LineArc& e, int32_t colour)
+{
+    qrt95::Rubber_Draw(e.R > 0 ? qrt95::kKindArc : qrt95::kKindLine, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
+}
+
+void xorSegment(const ClmPt& a, const ClmPt& b) { qrt95::Rubber_Draw(qrt95::kKindLine, a.x, a.y, 0, b.x, b.y, kMarkColour, 0); }
+
+void mark(const ClmPt& p) { qrt95::Circle_XorDraw(p.x, p.y, kMarkColour, 50); }
+
+bool samePoint(const ClmPt& a, const ClmPt& b)
+{
+    return std::trunc(double(a.x) - b.x) == 0 && std::trunc(double(a.y) - b.y) == 0;
+}
+
+LineArc arcOf(const qrt95::PickedElement& p) { return LineArc{p.x1, p.y1, p.r, p.x2, p.y2}; }
+
+} // namespace
+
+void frmCLM::registerDrawnCommands()
+{
+    Drawn = std::make_shared<ClmDrawnCmd>(*this);
+    Drawn->registerCommands();
+    KariCLMDraw = [this] {
+        Drawn->KariCLMDraw();
+        if (JwCmd)
+            JwCmd->KariCLMDraw();
+    };
+}
+
+void ClmDrawnCmd::registerCommands()
+{
+    qrt95::PlanCommand c;
+    c.name = kCmdSakuzuCLM;
+    c.firstPrompt = kPickPrompt;
+    c.keyPrompt = kSidePrompt;
+    c.keyStep = 1;
+    c.onStart = [this] { start(); };
+    c.onClick = [this](float& x, float& y) { SakuzuCLM(x, y); };
+    c.onMove = [this](float x, float y) { SakuzuCLMHoukou(x, y); };
+    c.onComplete = [this](const QString& entry, QString&) { KariSenKettei(entry); };
+    w.Command_Register(c);
+    w.CancelStep_Register(kCmdSakuzuCLM, [this] { return cancel(); });
+    w.KariEndCom->onClick = [this] { KariEndCom_Click(); };
+}
+
+void ClmDrawnCmd::start()
+{
+    Ten1X = Ten1Y = 0;
+    qrt95::formState().CalcMaeText.clear();
+    Pick = ClmVertexPick{};
+    clearGuides();
+    setShown(*w.ComHelpBotn, true);
+}
+
+void ClmDrawnCmd::clearGuides()
+{
+    HasCentre = false;
+    KaitenX = KaitenY = KaitenP1X = KaitenP1Y = KaitenP2X = KaitenP2Y = 0;
+    SuisenX = SuisenY = SuisenKaku = 0;
+    Moto = LineArc{};
+}
+
+void ClmDrawnCmd::restorePicked()
+{
+    const LineArc e = arcOf(TaiSyo);
+    const int16_t kind = e.R > 0 ? qrt95::kKindArc : qrt95::kKindLine;
+    qrt95::Shape_Draw(kind, e.x1, e.y1, e.R, e.x2, e.y2, 0, 0);
+    qrt95::Shape_Draw(kind, e.x1, e.y1, e.R, e.x2, e.y2, kGridColour, 3);
+}
+
+void ClmDrawnCmd::drawKari() const
+{
+    for (const ClmKariLine& k : Kari.lines)
+        xorElement(k.line, kKariColour);
+}
+
+// ------------------------------------------------------------------ clicks
+
+void ClmDrawnCmd::SakuzuCLM(float& x, float& y)
+{
+    if (w.CmdStep == 4) {
+        vertexClick(x, y);
+        return;
+    }
+    if (w.CmdStep == 0) {
+        if (Kari.kariSu() >= kClmMaxKari) {
+            vbui::MsgBox(QStringLiteral("仮線が多過ぎます。柱仮線終了で柱を作図して下さい。"), vbui::vbOKOnly,
+                         kClmDrawTitle);
+            return;
+        }
+        qrt95::PickedElement p;
+        int16_t found = 0;
+        qrt95::LineA_Pick(x, y, p.kind, p.x1, p.y1, p.r, p.x2, p.y2, found);
+        if (!found)
+            return;
+        TaiSyo = p;
+        w.CmdStep = 1;
+        qrt95::WariCom_Hide();
+        w.ClmMenus_Disable();
+        w.Prompt_Show(kSidePrompt);
+        return;
+    }
+    if (w.CmdStep == 1) {
+        int16_t snapped = 0;
+        float sx = x, sy = y;
+        qrt95::LineA_Snap(sx, sy, snapped);
+        qrt95::Marks_Erase();
+        if (snapped) {
+            const LineArc e = arcOf(TaiSyo);
+            int16_t on = 0;
+            qrt95::Point_OnElement_Check(sx, sy, e.x1, e.y1, e.R, e.x2, e.y2, on);
+            if (!on)
+                return;
+            float kaku = 0, qx = 0, qy = 0, p1x = 0, p1y = 0, p2x = 0, p2y = 0;
+            qrt95::Rect_Corners_Rotate(sx, sy, e.x1, e.y1, e.R, e.x2, e.y2, kaku, qx, qy, p1x, p1y, p2x, p2y);
+            // At an end of the grid element there is no axis to turn about.
+            if ((p1x == 0 && p1y == 0) || (p2x == 0 && p2y == 0))
+                return;
+            restorePicked();
+            w.Band(kArrowBand).erase();
+            HasCentre = true;
+            KaitenX = sx;
+            KaitenY = sy;
+            SuisenKaku = kaku;
+            SuisenX = qx;
+            SuisenY = qy;
+            KaitenP1X = p1x;
+            KaitenP1Y = p1y;
+            KaitenP2X = p2x;
+            KaitenP2Y = p2y;
+            // Without a pointer move the line keeps the grid element's direction.
+            Moto = LineArc{p1x, p1y, 0, p2x, p2y};
+            qrt95::XorFigure perp = qrt95::XorFigure::line(sx, sy, qx, qy);
+            perp.colour = kGuideColour;
+            w.Band(kPerpBand).show(perp);
+            w.CmdStep = 2;
+            w.Prompt_Show(kTurnPrompt);
+            w.LabelKaku->setLeft(w.CMDIfmLabel->Left() + w.CMDIfmLabel->Width());
+            setShown(*w.LabelKaku, true);
+            return;
+        }
+        Moto = arcOf(TaiSyo);
+        w.CmdStep = 2;
+    }
+    if (w.CmdStep == 2)
+        sidePoint(x, y);
+}
+
+void ClmDrawnCmd::sidePoint(float x, float y)
+{
+    setShown(*w.LabelKaku, false);
+    w.Prompt_Show(kDistPrompt);
+    w.CmdStep = 3;
+    w.CalcValText.clear();
+    Ten1X = x;
+    Ten1Y = y;
+    if (w.KariEndCom->isVisible())
+        setShown(*w.KariEndCom, false);
+    w.Calc_Open(KaitenX, KaitenY);
+    const QString offered = Kari.offered();
+    w.CalcDspCombo->setText(offered);
+    qrt95::formState().CalcMaeText = offered;
+}
+
+// ------------------------------------------------------------------ pointer guides
+
+void ClmDrawnCmd::SakuzuCLMHoukou(float x, float y)
+{
+    if (w.CmdStep == 4) {
+        if (!Pick.choten.empty()) {
+            const ClmPt& last = Pick.choten.back();
+            w.Band(kVertexBand).show(qrt95::XorFigure::line(last.x, last.y, x, y));
+        }
+        return;
+    }
+    if (w.CmdStep == 1) {
+        const LineArc e = arcOf(TaiSyo);
+        float tx = x, ty = y;
+        if (e.R == 0) {
+            int16_t err = 0;
+            qrt95::Point_FootOnElement(x, y, e.x1, e.y1, 0, e.x2, e.y2, tx, ty, err);
+        } else {
+            const double a = qrt95::geom::vecAtn2(double(x) - e.x1, double(y) - e.y1);
+            tx = float(e.x1 + e.R * std::cos(a));
+            ty = float(e.y1 + e.R * std::sin(a));
+        }
+        w.Band(kArrowBand).show(qrt95::XorFigure::arrow(x, y, tx, ty, 15, 7));
+        return;
+    }
+    if (w.CmdStep != 2 || !HasCentre)
+        return;
+    w.Band(kArrowBand).show(qrt95::XorFigure::arrow(x, y, KaitenX, KaitenY, 15, 3));
+    double alpha = qrt95::geom::vecAtn2(double(x) - KaitenX, double(y) - KaitenY) / qrt95::kDegToRad;
+    double c = alpha - SuisenKaku;
+    if (c < -180)
+        c += 360;
+    const float mag = qrt95::Angle_Snap15(float(std::fabs(c)));
+    const float rho = c < 0 ? -mag : mag;
+    auto dir = [](double dx, double dy) {
+        double a = qrt95::geom::vecAtn2(dx, dy) / qrt95::kDegToRad;
+        return a < 0 ? a + 360 : a;
+    };
+    const double t1 = dir(double(KaitenX) - KaitenP1X, double(KaitenY) - KaitenP1Y);
+    const double t2 = dir(double(KaitenX) - KaitenP2X, double(KaitenY) - KaitenP2Y);
+    const double far = qrt95::kGuideFar;
+    Moto = LineArc{float(KaitenX + far * std::cos((t1 + rho) * qrt95::kDegToRad)),
+                   float(KaitenY + far * std::sin((t1 + rho) * qrt95::kDegToRad)), 0,
+                   float(KaitenX + far * std::cos((t2 + rho) * qrt95::kDegToRad)),
+                   float(KaitenY + far * std::sin((t2 + rho) * qrt95::kDegToRad))};
+    w.LabelKaku->setCaption(qrt95::Angle_Caption(rho));
+    qrt95::XorFigure turned = qrt95::XorFigure::line(Moto.x1, Moto.y1, Moto.x2, Moto.y2);
+    turned.colour = kMarkColour;
+    w.Band(kTurnBand).show(turned);
+}
+
+// ------------------------------------------------------------------ the distance
+
+void ClmDrawnCmd::KariSenKettei(const QString& entry)
+{
+    setShown(*w.CalcPicture, false);
+    setShown(*w.LabelKaku, false);
+    const bool overlap = Kari.overlaps(arcOf(TaiSyo));
+    for (int band : {kArrowBand, kPerpBand, kTurnBand})
+        w.Band(band).erase();
+    if (!overlap)
+        restorePicked();
+    qrt95::WariCom_Show();
+
+    const float d = float(vb::Val(entry));
+    LineArc line;
+    const bool usable = ClmKari_Offset(Moto, Ten1X, Ten1Y, d, line);
+    if (!usable || Kari.holds(line) || Kari.kariSu() >= kClmMaxKari) {
+        // Asked again with the same base line and side point.
+        w.Prompt_Show(kDistAgainPrompt);
+        w.CmdStep = 2;
+        w.CalcValText.clear();
+        w.Calc_Open(KaitenX, KaitenY);
+        w.CalcDspCombo->setText(qrt95::formState().CalcMaeText);
+        return;
+    }
+    xorElement(line, kKariColour);
+    Kari.add(ClmKariLine{line, Moto}, entry);
+    if (Kari.kariSu() > 2)
+        qrt95::KariEndCom_Place(Ten1X, Ten1Y);
+    w.Prompt_Show(kPickPrompt);
+    w.SijiX1 = w.SijiY1 = w.SijiR = w.SijiX2 = w.SijiY2 = 0;
+    w.CmdStep = 0;
+    qrt95::formState().CalcMaeText = entry;
+    qrt95::formState().CalcText.clear();
+    clearGuides();
+}
+
+// ------------------------------------------------------------------ right button
+
+ClmCancel ClmDrawnCmd::cancel()
+{
+    switch (w.CmdStep) {
+    case 0:
+        if (Kari.lines.empty())
+            return ClmCancel::End;
+        xorElement(Kari.lines.back().line, kKariColour);
+        Kari.lines.pop_back();
+        return ClmCancel::Stay;
+    case 1:
+    case 2:
+    case 3:
+        restorePicked();
+        clearGuides();
+        TaiSyo = qrt95::PickedElement{};
+        Ten1X = Ten1Y = 0;
+        w.Prompt_Show(kPickPrompt);
+        return ClmCancel::Reset;
+    case 4:
+        if (!Pick.choten.empty()) {
+            w.Band(kVertexBand).erase();
+            const ClmPt last = Pick.choten.back();
+            if (Pick.choten.size() >= 2)
+                xorSegment(Pick.choten[Pick.choten.size() - 2], last);
+            mark(last);
+            Pick.choten.pop_back();
+            if (Pick.choten.empty())
+                qrt95::WariCom_Show();
+            return ClmCancel::Stay;
+        }
+        drawKari();
+        for (const ClmPt& p : Pick.kouten)
+            mark(p);
+        Kari.lines.clear();
+        Pick = ClmVertexPick{};
+        w.Prompt_Show(kPickPrompt);
+        return ClmCancel::Reset;
+    default:
+        return ClmCancel::End;
+    }
+}
+
+// ------------------------------------------------------------------ closing
+
+void ClmDrawnCmd::finish()
+{
+    Kari.lines.clear();
+    w.CmdStep = 0;
+    Ten1X = Ten1Y = 0;
+    qrt95::formState().CalcMaeText.clear();
+    Pick = ClmVertexPick{};
+    w.Band(kVertexBand).forget();
+    w.Prompt_Show(kPickPrompt);
+    w.ClmMenus_Enable();
+}
+
+void ClmDrawnCmd::KariEndCom_Click()
+{
+    if (w.Busy() || Kari.lines.empty())
+        return;
+    w.Floor_Backup();
+    setShown(*w.KariEndCom, false);
+    drawKari();
+    const ClmCloseOutcome out = ClmKari_Close(w.Floor, Kari.lines, Ten1X, Ten1Y);
+    for (size_t k = 0; k < out.newParts.size(); ++k) {
+        for (const ClmEdge& e : w.Floor.part(out.newParts[k]).Edges)
+            qrt95::Shape_Draw(qrt95::kKindLine, e.e.x1, e.e.y1, 0, e.e.x2, e.e.y2, kPartColour, 0);
+        w.ClmSnpo_Draw(out.centres[k].x, out.centres[k].y, kClmDimColour);
+    }
+    for (const ClmCloseMessage& m : out.messages) {
+        auto flash = [&] {
+            for (size_t k = 0; k < m.flash.size(); ++k) {
+                const ClmPt& a = m.flash[k];
+                const ClmPt& b = m.flash[(k + 1) % m.flash.size()];
+                qrt95::Rubber_Draw(qrt95::kKindLine, a.x, a.y, 0, b.x, b.y, kFlashColour, 0);
+            }
+        };
+        flash();
+        vbui::MsgBox(m.text, vbui::vbOKOnly, m.title);
+        flash();
+    }
+    if (!out.newParts.empty())
+        w.Floor_Save();
+    if (out.mode == ClmCloseMode::VertexPick) {
+        w.CmdStep = 4;
+        drawKari();
+        Pick = ClmVertexPick{};
+        Pick.kouten = out.kouten;
+        for (const ClmPt& p : Pick.kouten)
+            mark(p);
+        w.Prompt_Show(kVertexPrompt);
+        return;
+    }
+    finish();
+}
+
+void ClmDrawnCmd::vertexClick(float x, float y)
+{
+    int index = 0;
+    for (size_t k = 0; k < Pick.kouten.size() && index == 0; ++k) {
+        float sx = x, sy = y;
+        int16_t snapped = 0;
+        qrt95::Point_SnapTo(sx, sy, Pick.kouten[k].x, Pick.kouten[k].y, snapped);
+        if (snapped)
+            index = int(k) + 1;
+    }
+    if (index == 0)
+        return;
+    const size_t before = Pick.choten.size();
+    ColumnPartRec part;
+    const ClmVertexStep step = ClmVertex_Click(Pick, index, part);
+    if (step == ClmVertexStep::Ignored || step == ClmVertexStep::TooMany)
+        return;
+    w.Band(kVertexBand).erase();
+    qrt95::WariCom_Hide();
+    if (step == ClmVertexStep::Added) {
+        mark(Pick.choten.back());
+        if (before >= 1)
+            xorSegment(Pick.choten[before - 1], Pick.choten.back());
+        return;
+    }
+    // Closed (or refused): everything the pick shows comes off, the closing segment included.
+    xorSegment(Pick.choten[before - 1], Pick.choten.back());
+    drawPickFigures();
+    drawKari();
+    if (step == ClmVertexStep::ShortSide) {
+        vbui::MsgBox(kClmDrawTitle, vbui::vbOKOnly, kClmDrawTitle);
+    } else {
+        w.Floor.parts.push_back(part);
+        for (const ClmEdge& e : part.Edges)
+            qrt95::Shape_Draw(qrt95::kKindLine, e.e.x1, e.e.y1, 0, e.e.x2, e.e.y2, kPartColour, 0);
+        w.Floor_Save();
+    }
+    finish();
+    qrt95::WariCom_Show();
+}
+
+void ClmDrawnCmd::drawPickFigures()
+{
+    for (const ClmPt& p : Pick.kouten) {
+        bool vertex = false;
+        for (const ClmPt& v : Pick.choten)
+            vertex = vertex || samePoint(p, v);
+        if (!vertex)
+            mark(p);
+    }
+    for (size_t k = 1; k < Pick.choten.size(); ++k)
+        xorSegment(Pick.choten[k - 1], Pick.choten[k]);
+}
+
+void ClmDrawnCmd::KariCLMDraw()
+{
+    drawKari();
+    if (w.Cmd.CmdName == kCmdSakuzuCLM && w.CmdStep == 4)
+        drawPickFigures();
+}
+
+} // namespace plan

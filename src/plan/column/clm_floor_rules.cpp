@@ -1,0 +1,196 @@
+#include "plan/column/clm_floor_rules.h"
+
+#include "platform/core/vb_runtime.h"
+#include "platform/core/vbpath.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/state/run_state.h"
+
+namespace plan {
+
+bool ClmFloor_HasFreePart(const ClmFloorData& floor)
+{
+    for (const ColumnPartRec& p : floor.parts)
+        if (p.TogoFlag == 0)
+            return true;
+    return false;
+}
+
+void ClmFloor_DropInvalidParts(ClmFloorData& floor)
+{
+    std::vector<int16_t> renumber(floor.parts.size() + 1, 0);
+    std::vector<ColumnPartRec> kept;
+    for (int i = 1; i <= floor.partSu(); ++i) {
+        if (!ClmPart_IsWritable(floor.part(i)))
+            continue;
+        kept.push_back(floor.part(i));
+        renumber[size_t(i)] = int16_t(kept.size());
+    }
+    for (ColumnRec& c : floor.columns) {
+        std::vector<int16_t> members;
+        for (int16_t m : c.Parts)
+            if (m >= 1 && m <= floor.partSu() && renumber[size_t(m)] > 0)
+                members.push_back(renumber[size_t(m)]);
+        c.Parts = std::move(members);
+    }
+    floor.parts = std::move(kept);
+}
+
+double ClmName_StoreyHeight(const QString& name)
+{
+    double height = 0;
+    for (QChar letter : {QLatin1Char('H'), QLatin1Char('h')}) {
+        const int at = name.indexOf(letter);
+        if (at < 0)
+            continue;
+        height = vb::Val(name.mid(at + 1, 5));
+        if (name.mid(at + 1, 1) == QStringLiteral("0"))
+            height = 100;
+    }
+    return height;
+}
+
+int ClmColumns_FirstWithoutHeight(const ClmFloorData& floor)
+{
+    for (int k = 1; k <= floor.clmSu(); ++k)
+        if (ClmName_StoreyHeight(floor.column(k).Name) == 0)
+            return k;
+    return 0;
+}
+
+QString ClmScale_Text(const QString& entry)
+{
+    const double value = vb::Val(entry);
+    if (value < 0)
+        return QStringLiteral("Error");
+    const QString text = vb::Str(value).mid(1, 5);
+    const double scale = vb::Val(text);
+    if (scale < 10 || scale > 600)
+        return QStringLiteral("Error");
+    return text;
+}
+
+QString ClmFloor_Suffix(int floor) { return qrt95::FloorSuffix(floor); }
+
+namespace {
+
+QString workPath(const QString& name) { return qrt95::runState().PrgWorkFolder + name; }
+
+struct UndoNames {
+    QString partB = workPath(QStringLiteral("PartCLMB.d8e"));
+    QString togoB = workPath(QStringLiteral("TogoCLMB.d8e"));
+    QString partC = workPath(QStringLiteral("PartCLMC.d8e"));
+    QString togoC = workPath(QStringLiteral("TogoCLMC.d8e"));
+};
+
+bool readEdge(qrt95::JobFileReader& in, int16_t& kind, qrt95::LineArc& e)
+{
+    in.get(kind);
+    in.get(e.x1);
+    in.get(e.y1);
+    in.get(e.R);
+    in.get(e.x2);
+    in.get(e.y2);
+    return !in.ended();
+}
+
+void readParts(const QString& path, ClmFloorData& d)
+{
+    qrt95::JobFileReader in(path, qrt95::JobFileReader::StopAtFailure);
+    int16_t n = 0;
+    if (!in.get(n))
+        return;
+    for (int i = 1; i <= n && i <= kClmMaxParts; ++i) {
+        ColumnPartRec p;
+        int16_t edges = 0;
+        in.get(p.TogoFlag);
+        in.get(p.EnFlag);
+        in.get(edges);
+        for (int k = 1; k <= edges && k <= kClmMaxEdges && !in.ended(); ++k) {
+            ClmEdge e;
+            if (readEdge(in, e.Kind, e.e))
+                p.Edges.push_back(e);
+        }
+        if (in.ended())
+            return;
+        d.parts.push_back(std::move(p));
+    }
+}
+
+void readColumns(const QString& path, ClmFloorData& d)
+{
+    qrt95::JobFileReader in(path, qrt95::JobFileReader::StopAtFailure);
+    int16_t n = 0;
+    if (!in.get(n))
+        return;
+    for (int i = 1; i <= n && i <= kClmMaxColumns; ++i) {
+        ColumnRec c;
+        int16_t members = 0, edges = 0;
+        in.get(c.Name);
+        in.get(c.Yobi);
+        in.get(c.EnFlag);
+        in.get(members);
+        in.get(c.X);
+        in.get(c.Y);
+        in.get(c.Menseki);
+        in.get(c.Syutyo);
+        for (int m = 1; m <= members && !in.ended(); ++m) {
+            int16_t v = 0;
+            in.get(v);
+            if (m <= kClmMaxMembers)
+                c.Parts.push_back(v);
+        }
+        in.get(edges);
+        if (in.ended() || edges > kClmMaxEdges)
+            return;
+        for (int k = 1; k <= edges; ++k) {
+            int16_t kind = 0;
+            qrt95::LineArc e;
+            if (!readEdge(in, kind, e))
+                return;
+            e.R = 0;
+            c.Edges.push_back(e);
+        }
+        d.columns.push_back(std::move(c));
+    }
+}
+
+} // namespace
+
+ClmFloorData ClmData_ReadAll(const QString& partPath, const QString& togoPath)
+{
+    ClmFloorData d;
+    if (vb::FileExists(partPath))
+        readParts(partPath, d);
+    if (vb::FileExists(togoPath))
+        readColumns(togoPath, d);
+    return d;
+}
+
+bool ClmUndo_Backup(const ClmFloorData& floor)
+{
+    const UndoNames n;
+    return ClmData_WriteAll(n.partB, n.togoB, floor).isEmpty();
+}
+
+bool ClmUndo_Swap(ClmFloorData& floor)
+{
+    const UndoNames n;
+    if (!vb::FileExists(n.partB) || !vb::FileExists(n.togoB))
+        return false;
+    // The state to come back to goes to the C files first; B is replaced only once C is whole.
+    if (!ClmData_WriteAll(n.partC, n.togoC, floor).isEmpty())
+        return false;
+    ClmFloorData restored = ClmData_ReadAll(n.partB, n.togoB);
+    try {
+        vb::Kill(n.partB);
+        vb::Name(n.partC, n.partB);
+        vb::Kill(n.togoB);
+        vb::Name(n.togoC, n.togoB);
+    } catch (const vb::Error&) {
+        return false;
+    }
+    floor = std::move(restored);
+    return true;
+}
+
+} // namespace plan

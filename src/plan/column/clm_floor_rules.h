@@ -1,0 +1,42 @@
+#pragma once
+// The rules the column window applies to a whole floor, without the window: free parts, the
+// storey height that the top level's column names must carry, the scale entry, and the undo
+// copy of the floor in the work folder.
+#include "plan/column/clm_model.h"
+
+#include <QString>
+
+namespace plan {
+
+// True when some part belongs to no named column.
+bool ClmFloor_HasFreePart(const ClmFloorData& floor);
+
+// Drops the parts that the column files would leave out, keeping the order; the member lists
+// of the columns follow the parts that stay (a member dropped leaves its list).
+void ClmFloor_DropInvalidParts(ClmFloorData& floor);
+
+// The storey height a column name carries: the number of the five characters after the first
+// "H" (replaced by the same after the first "h" when there is one); a "0" right after that
+// letter counts as 100. 0 when the name carries none.
+double ClmName_StoreyHeight(const QString& name);
+// Number (1-based) of the first column whose name carries no storey height; 0 when all do.
+int ClmColumns_FirstWithoutHeight(const ClmFloorData& floor);
+
+// The scale as the entry gives it: the leading number written without its sign position and cut
+// to five characters ("150.25" gives "150.2"); "Error" for a scale outside 10 to 600 or below 0.
+QString ClmScale_Text(const QString& entry);
+
+// The floor shown as its two-digit suffix ("03").
+QString ClmFloor_Suffix(int floor);
+
+// The undo copy in the work folder: "PartCLMB.d8e" and "TogoCLMB.d8e" hold every part and
+// column in memory (no filter). ClmUndo_Backup writes them; ClmUndo_Swap exchanges the floor
+// in memory with them (the floor in memory becomes the copy). A copy that cannot be written
+// or read leaves the memory and the files as they were: both return false then.
+bool ClmUndo_Backup(const ClmFloorData& floor);
+bool ClmUndo_Swap(ClmFloorData& floor);
+
+// Both files of a floor at any two paths, read as the job readers read them.
+ClmFloorData ClmData_ReadAll(const QString& partPath, const QString& togoPath);
+
+} // namespace plan

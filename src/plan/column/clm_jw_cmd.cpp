@@ -1,0 +1,447 @@
+// The drafting-program lines of the column window and the columns made from them.
+#include "plan/column/clm_jw_cmd.h"
+
+#include "plan/column/clm_dims_draw.h"
+#include "plan/column/frm_clm.h"
+#include "platform/core/vbpath.h"
+#include "platform/ui/dialogs.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jwimport/cadz_file.h"
+#include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/forms/form_buttons.h"
+#include "shared/ui/forms/form_fit.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/forms/form_system.h"
+#include "shared/ui/forms/form_text.h"
+#include "shared/ui/grid/grid_pick.h"
+#include "shared/ui/grid/line_pick_command.h"
+#include "shared/ui/plancmd/jw_import.h"
+
+#include <cmath>
+
+namespace plan {
+
+namespace {
+
+using qrt95::LineArc;
+using qrt95::setShown;
+
+constexpr int32_t kPlacedColour = 0x808080;   // palette 8
+constexpr int32_t kPickColour = 0x0000FF;
+constexpr int32_t kRayColour = 0x0000FF;      // palette 12
+constexpr int32_t kCornerColour = 0xFFFFFF;
+constexpr int32_t kSystemColour = int32_t(0x80000000);
+constexpr float kLengthen = 100000;
+
+const QString kSavedCaption = QStringLiteral("保存してあるJWcadデータ");
+const QString kCloseCaption = QStringLiteral("JW 取込 閉じる");
+const QString kRegionCaption = QStringLiteral("JW 領域指示 終了");
+const QString kLineCaption = QStringLiteral("JW 線指示 終了");
+
+void xorLine(const LineArc& e, int32_t colour)
+{
+    qrt95::Rubber_Draw(e.R > 0 ? qrt95::kKindArc : qrt95::kKindLine, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
+}
+
+void solid(const LineArc& e, int32_t colour)
+{
+    qrt95::Shape_Draw(e.R > 0 ? qrt95::kKindArc : qrt95::kKindLine, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
+}
+
+QString pickPrompt(int k) { return QStringLiteral(" 柱の第") + QString::number(k) + QStringLiteral(" 線を指示。"); }
+
+// Moves (mx, my) by `by` along the line from (ox, oy) through it.
+void lengthen(float ox, float oy, float& mx, float& my, float by)
+{
+    const double d = std::hypot(double(mx) - ox, double(my) - oy);
+    if (d == 0)
+        return;
+    mx = float(mx + (double(mx) - ox) / d * by);
+    my = float(my + (double(my) - oy) / d * by);
+}
+
+} // namespace
+
+void frmCLM::registerJwCommands()
+{
+    JwCmd = std::make_shared<ClmJwCmd>(*this);
+    JwCmd->registerCommands();
+}
+
+ClmJwCmd::ClmJwCmd(frmCLM& w) : PX1(kClmMaxEdges), PY1(kClmMaxEdges), PR(kClmMaxEdges), PX2(kClmMaxEdges),
+                                PY2(kClmMaxEdges), w(w)
+{
+}
+
+void ClmJwCmd::registerCommands()
+{
+    qrt95::PlanCommand c;
+    c.name = kCmdJwCLM;
+    c.firstPrompt = kClmJwIdlePrompt;
+    c.onClick = [this](float& x, float& y) { JwCLMsakuzu(x, y); };
+    c.onEndList = [this] { SijiEndCom_Click(); };
+    w.Command_Register(c);
+
+    w.mnuOpenJW->onClick = [this] { mnuOpenJW_Click(); };
+    w.mnuGetNewJW->onClick = [this] { mnuGetNewJW_Click(); };
+    w.mnuUseJWdata->onClick = [this] { mnuUseJWdata_Click(); };
+    w.Jw.placeWaiting = [this](float& x, float& y) { return placeWaiting(x, y); };
+    w.Jw.moveWaiting = [this](float x, float y) { moveWaiting(x, y); };
+    w.Jw.placedCount = [this] { return int(Sen.size()); };
+    w.Jw.redrawPlaced = [this] { drawPlaced(); };
+    w.Jw.forgetPlaced = [this] {
+        Sen.clear();
+        Kari.clear();
+        Guide.clear();
+        clearPicks();
+    };
+    w.Jw.rightClick = [this](float x, float y) { rightClick(x, y); };
+}
+
+QString ClmJwCmd::floorFile(const QString& suffix) const { return ClmJw_FilePath(suffix); }
+
+bool ClmJwCmd::saveFloorFile()
+{
+    if (JwCLMdataOut(floorFile(w.GenKaiStr), Sen))
+        return true;
+    vbui::MsgBox(QStringLiteral("JW柱データを保存できませんでした。"), vbui::vbOKOnly, kClmDrawTitle);
+    return false;
+}
+
+// ------------------------------------------------------------------ the menu
+
+void ClmJwCmd::mnuOpenJW_Click()
+{
+    if (vb::FileExists(floorFile(w.GenKaiStr))) {
+        w.mnuUseJWdata->setCaption(kSavedCaption);
+        w.mnuUseJWdata->setEnabled(true);
+    } else if (!w.MaeKaiStr.isEmpty() && vb::FileExists(floorFile(w.MaeKaiStr))) {
+        w.mnuUseJWdata->setCaption(w.MaeKaiStr + QStringLiteral("階で取り込んだJW柱データ"));
+        w.mnuUseJWdata->setEnabled(true);
+    } else {
+        w.mnuUseJWdata->setEnabled(false);
+    }
+}
+
+void ClmJwCmd::enterMode()
+{
+    for (vbui::MenuItem* m : {w.MnuOkiCLM, w.MnuSakuzuCLM, w.MnuClmCopy, w.MnuCLMname, w.MnuToEnCLM, w.MnuToJyokai,
+                              w.MnuToKakai})
+        m->setEnabled(false);
+    for (vbui::Control* c : {static_cast<vbui::Control*>(w.CalcPicture), static_cast<vbui::Control*>(w.KeyPicture),
+                             static_cast<vbui::Control*>(w.Picture2), static_cast<vbui::Control*>(w.ComClmCopy),
+                             static_cast<vbui::Control*>(w.KariEndCom)})
+        if (c && c->Visible())
+            setShown(*c, false);
+    w.Command_Start(kCmdJwCLM);
+    w.CMDdspLabel->setCaption(QStringLiteral(" JW柱作図 "));
+    qrt95::formState().WcLabelText = kClmJwDeleteLabel;
+    qrt95::WCLabel_Show();
+    w.SijiEndCom->setCaption(kCloseCaption);
+    qrt95::SijiEndCom_Place(0, 0);
+}
+
+void ClmJwCmd::mnuGetNewJW_Click()
+{
+    if (w.Busy())
+        return;
+    if (w.ComClmCopy->isVisible())
+        setShown(*w.ComClmCopy, false);
+    w.setBackColor(kClmJwModeBack);
+    qrt95::CmdIfm_Wait(w);
+    QString help;
+    qrt95::JwImport_HelpText(help);
+    QVector<LineArc> lines;
+    const bool fileThere = qrt95::JwImport_Run(lines, help, kClmJwMaxLines);
+    if (fileThere) {
+        // A file was left: what was placed before goes, even when it holds no line.
+        const bool shown = !Sen.empty();
+        Sen.clear();
+        Kari.clear();
+        Guide.clear();
+        if (shown)
+            w.Plan_Redraw();
+        if (lines.isEmpty())
+            vbui::MsgBox(qrt95::kJwNoDataText + QStringLiteral("\r　\r") + help, vbui::vbOKOnly);
+    }
+    if (lines.isEmpty()) {
+        w.setBackColor(kSystemColour);
+        qrt95::CmdIfm_Restore();
+        return;
+    }
+    Kari.assign(lines.begin(), lines.end());
+    enterMode();
+}
+
+void ClmJwCmd::mnuUseJWdata_Click()
+{
+    if (w.Busy())
+        return;
+    const QString own = floorFile(w.GenKaiStr);
+    if (!vb::FileExists(own) && !w.MaeKaiStr.isEmpty() && vb::FileExists(floorFile(w.MaeKaiStr))) {
+        Sen = JwCLMdataInp(floorFile(w.MaeKaiStr));
+        saveFloorFile();
+        w.mnuUseJWdata->setCaption(kSavedCaption);
+    }
+    bool damaged = false;
+    Sen = JwCLMdataInp(own, &damaged);
+    if (damaged)
+        vbui::MsgBox(QStringLiteral("JW柱データの一部が読めませんでした。読めた線だけを表示します。"), vbui::vbOKOnly,
+                     kClmDrawTitle);
+    if (Sen.empty())
+        return;
+    w.setBackColor(kClmJwModeBack);
+    drawPlaced();
+    w.FreeParts_Draw(1);
+    w.ClmFloor_Draw(1);
+    enterMode();
+}
+
+// ------------------------------------------------------------------ waiting lines
+
+void ClmJwCmd::moveWaiting(float x, float y)
+{
+    if (Kari.empty())
+        return;
+    for (const LineArc& g : Guide)
+        xorLine(g, kPickColour);
+    Guide.clear();
+    for (const LineArc& l : Kari) {
+        const LineArc at = qrt95::JwLine_Placed(l, x, y);
+        xorLine(at, kPickColour);
+        Guide.push_back(at);
+    }
+}
+
+bool ClmJwCmd::placeWaiting(float& x, float& y)
+{
+    if (Kari.empty())
+        return false;
+    int16_t snapped = 0;
+    float sx = x, sy = y;
+    qrt95::LineA_Snap(sx, sy, snapped);
+    if (!snapped)
+        return false;
+    for (const LineArc& g : Guide)
+        xorLine(g, kPickColour);
+    Sen.clear();
+    for (const LineArc& l : Kari)
+        Sen.push_back(qrt95::JwLine_Placed(l, sx, sy));
+    saveFloorFile();
+    w.ClmFloor_Draw(1);
+    w.FreeParts_Draw(1);
+    drawPlaced();
+    w.Prompt_Show(kClmJwPlacedPrompt);
+    Kari.clear();
+    Guide.clear();
+    return true;
+}
+
+void ClmJwCmd::drawPlaced() const
+{
+    for (const LineArc& l : Sen)
+        solid(l, kPlacedColour);
+}
+
+// ------------------------------------------------------------------ clicks of JW柱作図
+
+void ClmJwCmd::JwCLMsakuzu(float x, float y)
+{
+    if (Sen.empty() || regionRunning_)
+        return;
+    for (const LineArc& l : Sen) {
+        int16_t hit = 0;
+        qrt95::Element_Pick_Check(x, y, l.x1, l.y1, l.R, l.x2, l.y2, hit);
+        if (!hit)
+            continue;
+        if (PickSu >= kClmMaxEdges)
+            return;
+        w.SijiEndCom->setCaption(kLineCaption);
+        const int16_t before = PickSu;
+        qrt95::Line_Pick_Command(QStringLiteral("柱"), x, y, l.x1, l.y1, l.R, l.x2, l.y2, PickSu, PX1, PY1, PR, PX2,
+                                 PY2, kPickColour);
+        if (PickSu != before)
+            w.Prompt_Show(pickPrompt(PickSu + 1));
+        return;
+    }
+    if (PickSu > 0)
+        return;
+    regionClick(x, y);
+}
+
+void ClmJwCmd::newPartDrawn(int part, float x, float y)
+{
+    for (const ClmEdge& e : w.Floor.part(part).Edges)
+        qrt95::Shape_Draw(qrt95::kKindLine, e.e.x1, e.e.y1, 0, e.e.x2, e.e.y2, kClmFreePartColour, 0);
+    w.ClmSnpo_Draw(x, y, kClmDimColour);
+    w.Floor_Save();
+}
+
+void ClmJwCmd::regionClick(float x, float y)
+{
+    regionRunning_ = true;
+    const ClmRegionOutcome r = ClmJw_RegionClick(w.Floor, Sen, x, y);
+    // The rays and the crossings they met flash on the canvas.
+    for (const ClmJwRay& ray : r.rays) {
+        qrt95::Rubber_Draw(qrt95::kKindLine, ray.from.x, ray.from.y, 0, ray.to.x, ray.to.y, kRayColour, 0);
+        for (const ClmPt& h : ray.hits)
+            qrt95::Circle_XorDraw(h.x, h.y, kRayColour, 200);
+    }
+    qrt95::Wait_Seconds(0.05);
+    for (const ClmJwRay& ray : r.rays) {
+        for (const ClmPt& h : ray.hits)
+            qrt95::Circle_XorDraw(h.x, h.y, kRayColour, 200);
+        qrt95::Rubber_Draw(qrt95::kKindLine, ray.from.x, ray.from.y, 0, ray.to.x, ray.to.y, kRayColour, 0);
+    }
+    regionRunning_ = false;
+    switch (r.result) {
+    case ClmRegion::NoRegion:
+        vbui::MsgBox(kClmRegionError, vbui::vbOKOnly, kClmRegionTitle);
+        return;
+    case ClmRegion::Overlap:
+        vbui::MsgBox(kClmOverlap, vbui::vbOKOnly, kClmDrawTitle);
+        return;
+    case ClmRegion::TooMany:
+        vbui::MsgBox(QStringLiteral("これ以上柱を作図できません。"), vbui::vbOKOnly, kClmDrawTitle);
+        return;
+    case ClmRegion::Made:
+        break;
+    }
+    newPartDrawn(r.part, x, y);
+    w.SijiEndCom->setCaption(kRegionCaption);
+    qrt95::SijiEndCom_Place(x, y);
+    if (qrt95::formState().CmdIfmText == kClmJwIdlePrompt) {
+        qrt95::formState().WcLabelText = kClmJwUndoLabel;
+        qrt95::WCLabel_Show();
+    }
+}
+
+// ------------------------------------------------------------------ picked outline
+
+void ClmJwCmd::xorPicks()
+{
+    for (int k = 1; k <= PickSu; ++k)
+        xorLine(LineArc{PX1(k), PY1(k), PR(k), PX2(k), PY2(k)}, kPickColour);
+    for (int k = 1; k < PickSu; ++k)
+        qrt95::Circle_XorDraw(PX2(k), PY2(k), kCornerColour, 50);
+}
+
+void ClmJwCmd::clearPicks()
+{
+    for (int k = 1; k <= kClmMaxEdges; ++k)
+        PX1(k) = PY1(k) = PR(k) = PX2(k) = PY2(k) = 0;
+    PickSu = 0;
+}
+
+void ClmJwCmd::KariCLMDraw()
+{
+    // The canvas was cleared: the guide of waiting lines is no longer shown.
+    Guide.clear();
+    if (w.Cmd.CmdName == kCmdJwCLM)
+        xorPicks();   // drawing the figures once more on a cleared canvas shows them
+}
+
+void ClmJwCmd::SijiEndCom_Click()
+{
+    if (regionRunning_)
+        return;
+    saveFloorFile();
+    if (!Kari.empty()) {
+        for (const LineArc& g : Guide)
+            xorLine(g, kPickColour);
+        Sen.clear();
+        Kari.clear();
+        Guide.clear();
+    }
+    if (PickSu <= 0) {
+        leaveMode();
+        return;
+    }
+    std::vector<LineArc> picked;
+    for (int k = 1; k <= PickSu; ++k)
+        picked.push_back(LineArc{PX1(k), PY1(k), PR(k), PX2(k), PY2(k)});
+    xorPicks();
+    clearPicks();
+    ClmPt inner;
+    const int part = ClmJw_CloseOutline(w.Floor, picked, inner);
+    if (part > 0)
+        newPartDrawn(part, inner.x, inner.y);
+    w.CMDdspLabel->setCaption(QStringLiteral(" JW柱作図 "));
+    w.Prompt_Show(kClmJwPlacedPrompt);
+    w.SijiEndCom->setCaption(kRegionCaption);
+    qrt95::SijiEndCom_Place(0, 0);
+}
+
+void ClmJwCmd::leaveMode()
+{
+    w.setBackColor(kSystemColour);
+    setShown(*w.SijiEndCom, false);
+    Sen.clear();
+    w.Cmd.CmdName.clear();
+    w.WariCom_Click(0);
+    w.Return_Menu();
+    w.SijiEndCom->setCaption(QStringLiteral("指示終了"));
+}
+
+// ------------------------------------------------------------------ right button
+
+void ClmJwCmd::rightClick(float x, float y)
+{
+    // The flashing rays of a region click let other events run; they wait for its end.
+    if (regionRunning_)
+        return;
+    if (PickSu > 0) {
+        const int n = PickSu;
+        xorLine(LineArc{PX1(n), PY1(n), PR(n), PX2(n), PY2(n)}, kPickColour);
+        if (n >= 2)
+            xorLine(LineArc{PX1(n - 1), PY1(n - 1), PR(n - 1), PX2(n - 1), PY2(n - 1)}, kPickColour);
+        PX1(n) = PY1(n) = PR(n) = PX2(n) = PY2(n) = 0;
+        const int m = n - 1;
+        PickSu = int16_t(m);
+        if (m >= 1) {
+            qrt95::Circle_XorDraw(PX2(m), PY2(m), kCornerColour, 50);
+            if (PR(m) == 0) {
+                const float sx = PX1(m), sy = PY1(m);
+                if (m == 1)
+                    lengthen(PX2(m), PY2(m), PX1(m), PY1(m), kLengthen);
+                lengthen(sx, sy, PX2(m), PY2(m), kLengthen);
+            }
+            xorLine(LineArc{PX1(m), PY1(m), PR(m), PX2(m), PY2(m)}, kPickColour);
+        } else {
+            w.SijiEndCom->setCaption(kCloseCaption);
+        }
+        w.Prompt_Show(pickPrompt(m + 1));
+        return;
+    }
+    for (size_t i = 0; i < Sen.size(); ++i) {
+        const LineArc& l = Sen[i];
+        int16_t hit = 0;
+        qrt95::Element_Pick_Check(x, y, l.x1, l.y1, l.R, l.x2, l.y2, hit);
+        if (!hit)
+            continue;
+        solid(l, 0);
+        Sen.erase(Sen.begin() + std::ptrdiff_t(i));
+        break;
+    }
+    qrt95::FormServicesState& st = qrt95::formState();
+    if (w.Floor.partSu() > 0 && st.WcLabelText == kClmJwUndoLabel) {
+        // The part just made by the region click is taken back.
+        const ColumnPartRec& p = w.Floor.parts.back();
+        if (p.TogoFlag == 0) {
+            const ClmPt in = ClmPart_InnerPoint(p);
+            w.ClmSnpo_Draw(in.x, in.y, 0);
+            w.Floor_Backup();
+            for (const ClmEdge& e : p.Edges)
+                qrt95::Shape_Draw(qrt95::kKindLine, e.e.x1, e.e.y1, 0, e.e.x2, e.e.y2, 0, 0);
+            w.Floor.parts.pop_back();
+            w.Floor_Save();
+        }
+    }
+    w.Prompt_Show(kClmJwIdlePrompt);
+    st.WcLabelText = kClmJwDeleteLabel;
+    qrt95::WCLabel_Show();
+}
+
+} // namespace plan

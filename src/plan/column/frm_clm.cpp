@@ -1,0 +1,190 @@
+// The column window: controls, menus, loading and closing.
+#include "plan/column/frm_clm.h"
+
+#include "platform/core/vbpath.h"
+#include "platform/ui/screen.h"
+#include "shared/model/grid/grid_files.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/model/state/run_state.h"
+#include "shared/ui/forms/form_fit.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/nav/step_dispatch.h"
+
+namespace plan {
+
+using qrt95::planView;
+using qrt95::setShown;
+
+namespace {
+
+qrt95::PlanShellOptions clmOptions()
+{
+    qrt95::PlanShellOptions o;
+    o.magnifierWindows = false;   // the column window has no magnifier windows
+    o.magnifierButtons = false;
+    return o;
+}
+
+vbui::MenuItem* subItem(vbui::MenuItem* parent, const char* caption)
+{
+    return new vbui::MenuItem(parent, QString::fromUtf8(caption));
+}
+
+} // namespace
+
+frmCLM::frmCLM() : qrt95::PlanCommandForm(kName, clmOptions())
+{
+    CLMmidasiLAbel = MidasiLAbel;
+    CmSpMJ = new vbui::CommandButton(this, QStringLiteral("寸法文字→大"));
+    CmSpMJ->setName(QStringLiteral("CmSpMJ"));
+    CmSpMJ->onClick = [this] { CmSpMJ_Click(); };
+    ComClmCopy = new vbui::CommandButton(Picture1, QStringLiteral("前階柱データコピー"));
+    ComClmCopy->setName(QStringLiteral("ComClmCopy"));
+    ComClmCopy->onClick = [this] { ComClmCopy_Click(); };
+    // The panels open over the copy button.
+    CalcPicture->raise();
+    if (KeyPicture)
+        KeyPicture->raise();
+    KariEndCom->setCaption(QStringLiteral("柱仮線終了"));
+    ComHelpBotn->onMouseDown = [this](int button, int, double, double) { ComHelpBotn_MouseDown(button); };
+    Panels_Draggable();
+    buildMenus();
+    registerCommands();
+}
+
+frmCLM::~frmCLM() = default;
+
+void frmCLM::registerWindow()
+{
+    vbui::Forms::registerForm<frmCLM>(kName);
+    qrt95::registerStepWindow(kStep, [] { vbui::Forms::show(kName); });
+}
+
+// ------------------------------------------------------------------ menus
+
+void frmCLM::buildMenus()
+{
+    Mnufile = new vbui::MenuItem(this, QStringLiteral("基本作業"));
+    Mnufile1 = subItem(Mnufile, "縮尺設定");
+    MnufileStop = subItem(Mnufile, "中      断");
+    CLMKJShenko = subItem(Mnufile, "基準線変更");
+    MnuOkiCLM = new vbui::MenuItem(this, QStringLiteral("置柱"));
+    MnuSakuzuCLM = new vbui::MenuItem(this, QStringLiteral("作図柱"));
+    MnuClmCopy = new vbui::MenuItem(this, QStringLiteral("コピー"));
+    MnuClmHeikoCopy = subItem(MnuClmCopy, "平行コピー");
+    MnuClmTaiSyoCopy = subItem(MnuClmCopy, "対称コピー");
+    MnuCLMkill = new vbui::MenuItem(this, QStringLiteral("削除"));
+    MnuCLMkill01 = subItem(MnuCLMkill, "個別削除");
+    MnuCLMkill02 = subItem(MnuCLMkill, "矩囲削除");
+    AllClmSakujyo = subItem(MnuCLMkill, "全削除");
+    CLMsunpo = new vbui::MenuItem(this, QStringLiteral("柱寸法"));
+    MnuCLMname = new vbui::MenuItem(this, QStringLiteral("柱名称"));
+    MnuToEnCLM = new vbui::MenuItem(this, QStringLiteral("円柱に変更"));
+    MnuToJyokai = new vbui::MenuItem(this, QStringLiteral("上階へ"));
+    MnuToKakai = new vbui::MenuItem(this, QStringLiteral("下階へ"));
+    mnuOpenJW = new vbui::MenuItem(this, QStringLiteral("<<<JWcad>>>"));
+    mnuGetNewJW = subItem(mnuOpenJW, "新しくJWcadから取込");
+    mnuUseJWdata = subItem(mnuOpenJW, "保存してあるJWcadデータ");
+
+    Mnufile1->onClick = [this] { Mnufile1_Click(); };
+    MnufileStop->onClick = [this] { MnufileStop_Click(); };
+    CLMKJShenko->onClick = [this] { CLMKJShenko_Click(); };
+    MnuToJyokai->onClick = [this] { MnuToJyokai_Click(); };
+    MnuToKakai->onClick = [this] { MnuToKakai_Click(); };
+    AllClmSakujyo->onClick = [this] { AllClmSakujyo_Click(); };
+    MnuCLMname->onClick = [this] { MnuCLMname_Click(); };
+    // Each command item starts its command by name.
+    MnuOkiCLM->onClick = [this] { Menu_Command(kCmdOkiCLM, true); };
+    MnuSakuzuCLM->onClick = [this] { Menu_Command(kCmdSakuzuCLM, true); };
+    MnuClmHeikoCopy->onClick = [this] { Menu_Command(kCmdHeikoCopy, true); };
+    MnuClmTaiSyoCopy->onClick = [this] { Menu_Command(kCmdTaiSyoCopy, true); };
+    MnuCLMkill01->onClick = [this] { Menu_Command(kCmdKobetuSakujyo, true); };
+    MnuCLMkill02->onClick = [this] { Menu_Command(kCmdWakuSakujyo, true); };
+    CLMsunpo->onClick = [this] { Menu_Command(kCmdClmSnpo, false); };
+    MnuToEnCLM->onClick = [this] { Menu_Command(kCmdToEnCLM, false); };
+    mnuGetNewJW->onClick = [this] {
+        if (ComClmCopy->isVisible())
+            setShown(*ComClmCopy, false);
+        Command_Start(kCmdGetNewJW);
+    };
+    mnuUseJWdata->onClick = [this] { Command_Start(kCmdUseJWdata); };
+}
+
+// ------------------------------------------------------------------ load and layout
+
+void frmCLM::Form_Load()
+{
+    planView().WinRitu[1] = planView().WinRitu[2] = 0;
+    qrt95::PlanCommandForm::Form_Load();
+    GenKai = 0;
+    qrt95::CmdIfm_Wait(*this);
+    qrt95::JobContext& c = qrt95::jobContext();
+    const float left = qrt95::runState().FrmLeftSave;
+    setLeft(left != 0 ? left : (vbui::Screen::Width() - Width()) / 2);
+    setTop(0);
+    setBackColor(0xC0C0C0);
+    setCaption(kCaption + QStringLiteral(" 工事名(") + c.KojiMei + QStringLiteral(")"));
+
+    for (vbui::Control* hidden : {static_cast<vbui::Control*>(CalcPicture), static_cast<vbui::Control*>(KeyPicture),
+                                  static_cast<vbui::Control*>(SijiEndCom), static_cast<vbui::Control*>(ComClmCopy),
+                                  static_cast<vbui::Control*>(LabelKaku), static_cast<vbui::Control*>(KariEndCom),
+                                  static_cast<vbui::Control*>(Picture2)})
+        if (hidden)
+            setShown(*hidden, false);
+    MnufileStop->setEnabled(true);
+
+    qrt95::VuvSyoki_Open();
+    qrt95::GridFiles_LoadWork();
+
+    if (c.ReturnWork > 0)
+        c.ReturnWork = 0;
+    GenKai = 1;
+    if (c.ReturnKai > 0) {
+        GenKai = c.ReturnKai;
+        c.ReturnKai = 0;
+    }
+    CalcDspCombo->Clear();
+    CalcDspCombo->setText(QString());
+    if (KeyDspText)
+        KeyDspText->setText(QString());
+    qrt95::calcErrors().SikiErrBasyo.clear();
+    qrt95::calcErrors().SikiErrBasyoRow = 0;
+    mnuOpenJW->setVisible(
+        vb::FileExists(qrt95::runState().PrgDrive + QStringLiteral("\\ZURodiDoderuz\\CadPick.exe")));
+    CmSpMJ->setCaption(planView().SnpoMojiSize == 1 ? QStringLiteral("寸法文字→大") : QStringLiteral("寸法文字→小"));
+}
+
+void frmCLM::Shell_Layout()
+{
+    qrt95::PlanCommandForm::Shell_Layout();
+    const double k = Width() / 1000;
+    if (WCLabel)
+        WCLabel->setFontSize(0.7 * k);
+    // Above the canvas's right edge, four fifths of its height above the canvas top.
+    CmSpMJ->setFontSize(0.5 * k);
+    CmSpMJ->setHeight(ComHelpBotn->Height() * 2 / 3);
+    CmSpMJ->setWidth(ComHelpBotn->Width() * 2);
+    CmSpMJ->setLeft(Picture1->Left() + Picture1->Width() - CmSpMJ->Width());
+    CmSpMJ->setTop(Picture1->Top() - CmSpMJ->Height() * 4 / 5);
+    CmSpMJ->raise();
+    ComClmCopy->setFontSize(0.9 * k);
+    ComClmCopy->setWidth(Picture1->ScaleWidth() / 7);
+    ComClmCopy->setHeight(ComClmCopy->Width() / 4);
+}
+
+void frmCLM::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    // Only the window's own menus end it.
+    if (unloadMode == vbui::vbFormControlMenu)
+        cancel = 1;
+}
+
+void frmCLM::Form_Unload(int&)
+{
+    if (qrt95::CurForm() == this)
+        qrt95::setCurForm(nullptr);
+}
+
+} // namespace plan

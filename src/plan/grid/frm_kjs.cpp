@@ -1,0 +1,264 @@
+#include "plan/grid/frm_kjs.h"
+
+#include "plan/grid/kjs_parts.h"
+
+#include "shared/model/grid/grid_files.h"
+#include "shared/ui/grid/grid_draw.h"
+#include "shared/ui/grid/grid_pick.h"
+#include "platform/core/vbpath.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/screen.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/model/state/run_state.h"
+#include "shared/ui/canvas/canvas_frame.h"
+#include "shared/ui/canvas/canvas_view.h"
+#include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/forms/form_fit.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/nav/step_dispatch.h"
+
+namespace plan {
+
+using qrt95::planView;
+using qrt95::setShown;
+
+namespace {
+
+qrt95::PlanShellOptions kjsOptions()
+{
+    qrt95::PlanShellOptions o;
+    o.kariEndCom = false;   // the grid-line window has no provisional lines
+    return o;
+}
+
+vbui::MenuItem* subItem(vbui::MenuItem* parent, const char* caption)
+{
+    return new vbui::MenuItem(parent, QString::fromUtf8(caption));
+}
+
+} // namespace
+
+frmKJS::frmKJS() : qrt95::PlanCommandForm(kName, kjsOptions())
+{
+    KijyunMidasiLabel = MidasiLAbel;
+    KijyunMidasiLabel->setCaption(kCaption);
+    CmSpMJ = new vbui::CommandButton(this, QStringLiteral("寸法文字→大"));
+    CmSpMJ->setName(QStringLiteral("CmSpMJ"));
+    ComHelpBotn->onMouseDown = [this](int button, int, double, double) { ComHelpBotn_MouseDown(button); };
+    Panels_Draggable();
+    buildMenus();
+    registerCommands();
+    Undo_Set(qrt95::WorkFileUndo({{kjsWorkPath(kLineA), kjsWorkPath(kLineB), kjsWorkPath(kLineC)},
+                                  {kjsWorkPath(kSnpoA), kjsWorkPath(kSnpoB), kjsWorkPath(kSnpoC)},
+                                  {kjsWorkPath(kBallA), kjsWorkPath(kBallB), kjsWorkPath(kBallC)}},
+                                 [] { qrt95::GridFiles_Backup(); }));
+}
+
+frmKJS::~frmKJS() = default;
+
+void frmKJS::registerWindow()
+{
+    vbui::Forms::registerForm<frmKJS>(kName);
+    qrt95::registerStepWindow(2, [] { vbui::Forms::show(kName); });
+}
+
+// ------------------------------------------------------------------ menus
+
+void frmKJS::menuCommand(vbui::MenuArray& menu, int index, const QString& caption, const QString& cmdName)
+{
+    (void)caption;
+    vbui::MenuItem& item = menu(index);
+    item.onClick = [this, cmdName] { Command_Start(cmdName); };
+}
+
+void frmKJS::buildMenus()
+{
+    auto arrayItems = [](vbui::MenuItem* parent, vbui::MenuArray& arr, std::initializer_list<std::pair<int, const char*>> items) {
+        for (const auto& [index, caption] : items) {
+            auto* m = subItem(parent, caption);
+            m->setIndex(index);
+            arr.add(index, m);
+        }
+    };
+    mnuKihon = new vbui::MenuItem(this, QStringLiteral("基本作業"));
+    file1 = subItem(mnuKihon, "縮尺設定");
+    fileStop = subItem(mnuKihon, "中断");
+    fileStop->onClick = [this] { fileStop_Click(); };
+
+    mnuTen = new vbui::MenuItem(this, QStringLiteral("点"));
+    arrayItems(mnuTen, ten1, {{0, "単独点"}, {1, "相対点"}, {2, "分割点"}, {3, "線上点"}});
+
+    mnuSen = new vbui::MenuItem(this, QStringLiteral("線"));
+    arrayItems(mnuSen, sen1, {{0, "2点線"}, {1, "水平線"}, {2, "鉛直線"}, {3, "角度線"}});
+    mnuHeiko = subItem(mnuSen, "平行線");
+    arrayItems(mnuHeiko, sen11, {{0, "普通平行線"}, {1, "両端平行線"}});
+
+    mnuEnko = new vbui::MenuItem(this, QStringLiteral("円弧"));
+    arrayItems(mnuEnko, enko1, {{0, "半径円弧"}, {1, "２点円弧"}, {2, "３点円弧"}, {3, "２直円弧"}});
+
+    mnuKako = new vbui::MenuItem(this, QStringLiteral("削除・加工"));
+    arrayItems(mnuKako, kako1, {{0, "切断"}, {2, "伸縮"}, {3, "要素削除"}, {4, "交点削除"}, {5, "矩囲削除"}});
+
+    ido = new vbui::MenuItem(this, QStringLiteral("移動"));
+    mnuIdo1 = subItem(ido, "平行移動");
+    arrayItems(mnuIdo1, ido11, {{0, "要素"}, {1, "矩囲"}});
+    mnuIdo3 = subItem(ido, "回転移動");
+    arrayItems(mnuIdo3, ido31, {{0, "要素"}, {1, "矩囲"}});
+
+    mnuKopy = new vbui::MenuItem(this, QStringLiteral("コピー"));
+    mnuKopy1 = subItem(mnuKopy, "平行コピー");
+    arrayItems(mnuKopy1, Kopy11, {{0, "要素"}, {1, "矩囲"}});
+    mnuKopy3 = subItem(mnuKopy, "回転コピー");
+    arrayItems(mnuKopy3, Kopy31, {{0, "要素"}, {1, "矩囲"}});
+    mnuTaisyo = subItem(mnuKopy, "対称コピー");
+    arrayItems(mnuTaisyo, TySCpy, {{0, "要素"}, {1, "矩囲"}});
+
+    mnuSnpo = new vbui::MenuItem(this, QStringLiteral("寸法・通り芯"));
+    mnuSnpoSub = subItem(mnuSnpo, "寸  法");
+    snpo11 = subItem(mnuSnpoSub, "要素寸法");
+    snpo12 = subItem(mnuSnpoSub, "点間寸法");
+    snpo13 = subItem(mnuSnpoSub, "線間寸法");
+    snpo14 = subItem(mnuSnpoSub, "角度寸法");
+    Torisin = subItem(mnuSnpo, "通芯名称");
+
+    KJSend = new vbui::MenuItem(this, QStringLiteral(" 終了"));
+    KJSend->onClick = [this] { KJSend_Click(); };
+    ToReturn = new vbui::MenuItem(this, QStringLiteral("処理へ戻る"));
+    ToReturn->onClick = [this] { ToReturn_Click(); };
+    comJwcGet = new vbui::MenuItem(this, QStringLiteral("JWcad取込"));
+
+    // Each command item starts its command by name; a command registered later is reached the same way.
+    auto wire = [this](vbui::MenuArray& arr, std::initializer_list<std::pair<int, const char*>> names) {
+        for (const auto& [index, name] : names)
+            menuCommand(arr, index, QString(), QString::fromUtf8(name));
+    };
+    wire(ten1, {{0, "単独点"}, {1, "相対点"}, {2, "分割点"}, {3, "線上点"}});
+    wire(sen1, {{0, "２点線"}, {1, "水平線"}, {2, "鉛直線"}, {3, "角度線"}});
+    wire(sen11, {{0, "普通平行線"}, {1, "両端平行線"}});
+    wire(enko1, {{0, "半径円"}, {1, "２点円弧"}, {2, "３点円弧"}, {3, "２直円弧"}});
+    wire(kako1, {{0, "切断"}, {2, "伸縮"}, {3, "要素削除"}, {4, "交点削除"}, {5, "矩囲削除"}});
+    wire(ido11, {{0, "平行移動・要素"}, {1, "平行移動・矩囲"}});
+    wire(ido31, {{0, "回転移動・要素"}, {1, "回転移動・矩囲"}});
+    wire(Kopy11, {{0, "平行ｺﾋﾟｰ・要素"}, {1, "平行ｺﾋﾟｰ・矩囲"}});
+    wire(Kopy31, {{0, "回転ｺﾋﾟｰ・要素"}, {1, "回転ｺﾋﾟｰ・矩囲"}});
+    wire(TySCpy, {{0, "対称ｺﾋﾟｰ・要素"}, {1, "対称ｺﾋﾟｰ・矩囲"}});
+    snpo11->onClick = [this] { Command_Start(QStringLiteral("要素寸法")); };
+    snpo12->onClick = [this] { Command_Start(QStringLiteral("点間寸法")); };
+    snpo13->onClick = [this] { Command_Start(QStringLiteral("線間寸法")); };
+    snpo14->onClick = [this] { Command_Start(QStringLiteral("角度寸法")); };
+    Torisin->onClick = [this] { Command_Start(QStringLiteral("通り芯")); };
+    file1->onClick = [this] { Command_Start(QStringLiteral("縮尺設定")); };
+}
+
+// ------------------------------------------------------------------ load and activation
+
+void frmKJS::Form_Load()
+{
+    planView().WinRitu[1] = planView().WinRitu[2] = 0;
+    qrt95::PlanCommandForm::Form_Load();
+    const qrt95::JobContext& c = qrt95::jobContext();
+    const float left = qrt95::runState().FrmLeftSave;
+    setLeft(left != 0 ? left : (vbui::Screen::Width() - Width()) / 2);
+    setTop(0);
+    setBackColor(0xC0C0C0);
+    setCaption(QStringLiteral("zize基準線作図 工事名(") + c.KojiMei + QStringLiteral(")"));
+
+    switch (c.ReturnWork) {
+    case 3: ToReturn->setCaption(QStringLiteral("柱の処理へ戻る")); break;
+    case 4: ToReturn->setCaption(QStringLiteral("壁の処理へ戻る")); break;
+    case 6: ToReturn->setCaption(QStringLiteral("梁の処理へ戻る")); break;
+    case 8: ToReturn->setCaption(QStringLiteral("領域属性指定へ戻る")); break;
+    default: break;
+    }
+    KJSend->setEnabled(c.ReturnWork <= 0);
+    ToReturn->setEnabled(c.ReturnWork > 0);
+    setShown(*SijiEndCom, false);
+    setShown(*Picture2, false);
+    comJwcGet->setVisible(vb::FileExists(qrt95::runState().PrgDrive + QStringLiteral("\\ZURodiDoderuz\\CadPick.exe")));
+    CalcDspCombo->Clear();
+    if (KeyDspText)
+        KeyDspText->setText(QString());
+    qrt95::calcErrors().SikiErrBasyo.clear();
+    qrt95::calcErrors().SikiErrBasyoRow = 0;
+}
+
+void frmKJS::Shell_Layout()
+{
+    qrt95::PlanCommandForm::Shell_Layout();
+    const double k = Width() / 1000;
+    // Above the canvas's right edge, four fifths of its height above the canvas top.
+    CmSpMJ->setFontSize(0.5 * k);
+    CmSpMJ->setHeight(ComHelpBotn->Height() * 2 / 3);
+    CmSpMJ->setWidth(ComHelpBotn->Width() * 2);
+    CmSpMJ->setLeft(Picture1->Left() + Picture1->Width() - CmSpMJ->Width());
+    CmSpMJ->setTop(Picture1->Top() - CmSpMJ->Height() * 4 / 5);
+    CmSpMJ->raise();
+    SijiEndCom->setFontSize(0.8 * k);
+}
+
+void frmKJS::Form_Activate()
+{
+    qrt95::JobContext& c = qrt95::jobContext();
+    CMDdspLabel->setWidth(0);
+    if (!c.ResumeCode.isEmpty()) {
+        const QString marker = c.DriveInUse + c.KojiFolder + QStringLiteral("StrStop.d8e");
+        try {
+            if (vb::FileExists(marker))
+                vb::Kill(marker);
+        } catch (const vb::Error&) {
+        }
+        c.ResumeCode.clear();
+    }
+    qrt95::PlanViewState& v = planView();
+    if (!(v.ZuScale > 0))
+        v.ZuScale = 150;
+    v.PanX = v.PanY = 0;
+    qrt95::FormServicesState& st = qrt95::formState();
+    st.CalcText.clear();
+    st.CalcMaeText.clear();
+    st.KeyText.clear();
+    st.KeyMaeText.clear();
+    Cmd.CalcAnswer.clear();
+
+    Picture1->Cls();
+    const float n = v.ZuScale;
+    v.ViewWidth = 317 * n;
+    v.ViewHeight = float(-qrt95::kHomeViewHeightMm * n);
+    v.ViewLeft = -32 * n + v.PanX;
+    v.ViewTop = float(qrt95::kHomeViewTopMm * n + v.PanY);
+    v.ViewRitu = 1;
+    v.WinRitu[1] = v.WinRitu[2] = 0;
+    v.PickWinNo = 0;
+
+    {
+        qrt95::PlanBusy busy(*this);
+        qrt95::GridFiles_LoadWork();
+        Plan_Redraw();
+    }
+    ido->setEnabled(c.EntryWork <= 0);
+    Return_Menu();
+}
+
+void frmKJS::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    // Only the window's own menus end it.
+    if (unloadMode == vbui::vbFormControlMenu)
+        cancel = 1;
+}
+
+void frmKJS::Form_Unload(int&)
+{
+    if (qrt95::CurForm() == this)
+        qrt95::setCurForm(nullptr);
+}
+
+void frmKJS::Plan_Redraw()
+{
+    qrt95::PlanCommandForm::Plan_Redraw();
+    qrt95::Frame_Draw();
+    qrt95::Grid_Load_Draw2(*this);
+}
+
+} // namespace plan

@@ -1,0 +1,166 @@
+#pragma once
+// The grid-line window frmKJS ("基準線作図"), the second work step of a job: the user draws the
+// building's grid lines once for all floors. The window is the first user of the plan-command
+// framework (PlanCommandForm): each menu item starts a command registered by its name, and the
+// framework routes the canvas clicks, pointer moves, calculator entries and cancels to it.
+//
+// For the commands still to come (points, arcs, edits, names, dimensions, view commands,
+// Jw_cad import): register them in registerCommands()-style helpers with Command_Register,
+// add their menu items' Click to Command_Start(name), call LINEmemory/SnpoMemory/BallMemory
+// after GridFiles_Backup (or Undo_Backup) to append, and Kettei_Register for a completion that
+// goes through the calculator's entry table (KjsCalc_Complete).
+#include <QString>
+#include <QVector>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "plan/grid/kjs_construct.h"
+#include "plan/grid/kjs_grid_files.h"
+#include "platform/ui/menu.h"
+#include "shared/ui/plancmd/plan_command_form.h"
+
+namespace plan {
+
+struct KjsParts;
+
+class frmKJS : public qrt95::PlanCommandForm {
+public:
+    static inline const QString kName = QStringLiteral("frmKJS");
+    static inline const QString kCaption = QStringLiteral("基準線作図");
+    static inline const QString kResumeCode = QStringLiteral("02*00+000");
+
+    frmKJS();
+    ~frmKJS() override;
+
+    // Registers the window under its name and as work step 2 (its resume code opens it too).
+    static void registerWindow();
+
+    // ---- controls of this window ----
+    vbui::Label* KijyunMidasiLabel = nullptr;   // "基準線作図" in the heading bar
+    vbui::CommandButton* CmSpMJ = nullptr;       // "寸法文字→大" / "寸法文字→小"
+
+    // ---- menus ----
+    vbui::MenuItem* mnuKihon = nullptr;    // 基本作業
+    vbui::MenuItem* file1 = nullptr;       // 縮尺設定
+    vbui::MenuItem* fileStop = nullptr;    // 中断
+    vbui::MenuItem* mnuTen = nullptr;      // 点
+    vbui::MenuArray ten1;
+    vbui::MenuItem* mnuSen = nullptr;      // 線
+    vbui::MenuArray sen1;
+    vbui::MenuItem* mnuHeiko = nullptr;    // 平行線 (submenu of 線)
+    vbui::MenuArray sen11;
+    vbui::MenuItem* mnuEnko = nullptr;     // 円弧
+    vbui::MenuArray enko1;
+    vbui::MenuItem* mnuKako = nullptr;     // 削除・加工
+    vbui::MenuArray kako1;
+    vbui::MenuItem* ido = nullptr;         // 移動
+    vbui::MenuItem* mnuIdo1 = nullptr;     // 平行移動
+    vbui::MenuArray ido11;
+    vbui::MenuItem* mnuIdo3 = nullptr;     // 回転移動
+    vbui::MenuArray ido31;
+    vbui::MenuItem* mnuKopy = nullptr;     // コピー
+    vbui::MenuItem* mnuKopy1 = nullptr;
+    vbui::MenuArray Kopy11;
+    vbui::MenuItem* mnuKopy3 = nullptr;
+    vbui::MenuArray Kopy31;
+    vbui::MenuItem* mnuTaisyo = nullptr;
+    vbui::MenuArray TySCpy;
+    vbui::MenuItem* mnuSnpo = nullptr;     // 寸法・通り芯
+    vbui::MenuItem* mnuSnpoSub = nullptr;  // 寸  法
+    vbui::MenuItem* snpo11 = nullptr;
+    vbui::MenuItem* snpo12 = nullptr;
+    vbui::MenuItem* snpo13 = nullptr;
+    vbui::MenuItem* snpo14 = nullptr;
+    vbui::MenuItem* Torisin = nullptr;
+    vbui::MenuItem* KJSend = nullptr;      // " 終了"
+    vbui::MenuItem* ToReturn = nullptr;    // "処理へ戻る"
+    vbui::MenuItem* comJwcGet = nullptr;   // "JWcad取込"
+
+    // ---- window fields ----
+    int16_t DataChngFlag = 0;
+    // The parallel lines between two ends.
+    ParallelBound TantenRec1, TantenRec2;
+    // The angle line.
+    double KijyunKaku = 0, HoukouKaku = 0, SijiKaku = 0, GuideHankei = 0, GuideSweepMae = 0, GuideSweep = 0;
+
+    // ---- lifecycle ----
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_Unload(int& cancel) override;
+    void Shell_Layout() override;
+
+    // ---- menu handlers ----
+    void KJSend_Click();
+    void ToReturn_Click();
+    void fileStop_Click();
+    void ComHelpBotn_MouseDown(int button);
+
+    // ---- grid files (the working copies and their undo) ----
+    void LINEmemory(int16_t lvr, double xs, double ys, double r, double xe, double ye);
+    void SnpoMemory(const GridDimension& rec);
+    void BallMemory(const GridBall& rec);
+    void Data2Chng(float xs1, float ys1, float xe1, float ye1, float xs11, float ys11, float xe11, float ye11,
+                   float xs22, float ys22, float xe22, float ye22);
+    void Line1Chng(float mxs, float mys, float mr, float mxe, float mye, float nxs, float nys, float nxe,
+                   float nye);
+    void KJSrikabari();
+    void KJSdataOut();
+    void Erase1CatTen(float x, float y, int16_t cat);
+
+    // ---- calculator: the entry table, then the command's completion ----
+    void KjsCalc_Complete(const QString& entry, QString& answer);
+    // A completion procedure reached through the entry table (the "…Kettei" of a command).
+    void Kettei_Register(const QString& cmdName, std::function<void(QString& answer)> kettei);
+
+    // ---- straight lines ----
+    void NitenSen(float& x, float& y);
+    void KakudoSen(float& x, float& y);
+    void KakudoGuide(float x, float y);
+    void KakudoKettei(QString& AnsWer);
+
+    // ---- parallel lines ----
+    void HeikoSen(float& x, float& y);
+    void HeikoKettei(const QVector<QString>& blok);
+
+    // ---- redraw ----
+    void Plan_Redraw() override;
+
+    // ---- the further command groups (kjs_parts.h): names, points, arcs, view, edits, selection,
+    // dimensions, import ----
+    KjsParts& Parts() { return *parts_; }
+    void WcMaeSyori() override;
+    void WcAtoSyori() override;
+    void Return_Menu() override;
+    void WariCom_Click(int index) override;
+    void ComMakeWindow_Click() override;
+    void ComKillWindow_Click() override;
+    void PicWindow_MouseDown(int index, int button, int shift, double x, double y) override;
+    void PicWindow_MouseMove(int index, int button, int shift, double x, double y) override;
+    void KeyCom_Click(int index) override;
+    void KeyDspText_KeyPress(int& keyAscii) override;
+
+protected:
+    bool Plan_ClickTaken(float& x, float& y) override;
+    void Plan_AfterLeftClick() override;
+    void Plan_MoveAlways(float x, float y) override;
+    void Command_ClearValues() override;
+    void Calc_NoCompletion(const QString& entry) override;
+
+private:
+    void buildMenus();
+    void registerCommands();
+    void registerLineCommands();
+    void registerParallelCommands();
+    void registerFurtherCommands();
+    void menuCommand(vbui::MenuArray& menu, int index, const QString& caption, const QString& cmdName);
+    void clearAngleValues();
+    void clearParallelValues();
+
+    std::map<QString, std::function<void(QString&)>> kettei_;
+    std::unique_ptr<KjsParts> parts_;
+    QVector<QString> pendingBlok_;
+};
+
+} // namespace plan

@@ -1,0 +1,277 @@
+// The grid-line window's command table, its clicks' after-work, the ways out of the window,
+// the help button and the operations on the grid files.
+#include "plan/grid/frm_kjs.h"
+
+#include "plan/grid/kjs_calc.h"
+#include "plan/grid/kjs_parts.h"
+#include "shared/model/grid/grid_files.h"
+#include "shared/ui/grid/grid_draw.h"
+#include "shared/ui/grid/grid_pick.h"
+#include "plan/grid/kjs_help.h"
+#include "platform/ui/color.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/surface.h"
+#include "shared/model/jobfiles/job_title.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
+#include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/forms/form_buttons.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/forms/job_ask.h"
+#include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/nav/step_handover.h"
+
+
+namespace plan {
+
+namespace {
+
+constexpr int32_t kYellow = vbui::RGB(255, 255, 0);
+
+// Board step of the plan window that opened the grid-line window, by its return code.
+int returnWindowStep(int16_t returnWork)
+{
+    switch (returnWork) {
+    case 3: return 3;   // frmCLM
+    case 4: return 4;   // frmWALL
+    case 6: return 7;   // FrmBeam
+    case 7: return 8;   // frmKISO
+    case 8: return 5;   // frmKyokai
+    default: return 0;
+    }
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ commands
+
+void frmKJS::registerCommands()
+{
+    registerLineCommands();
+    registerParallelCommands();
+    registerFurtherCommands();
+}
+
+void frmKJS::Kettei_Register(const QString& cmdName, std::function<void(QString&)> kettei)
+{
+    kettei_[cmdName] = std::move(kettei);
+}
+
+void frmKJS::Command_ClearValues()
+{
+    clearAngleValues();
+    clearParallelValues();
+    parts_->clear();
+}
+
+bool frmKJS::Plan_ClickTaken(float& x, float& y) { return parts_->jw.place(x, y); }
+
+void frmKJS::Plan_AfterLeftClick()
+{
+    if (DataChngFlag == 1)
+        KJSdataOut();
+}
+
+void frmKJS::Plan_MoveAlways(float x, float y)
+{
+    parts_->jw.guide(x, y);
+    const bool w1 = PicWindow.exists(1) && PicWindow(1).isVisible();
+    const bool w2 = PicWindow.exists(2) && PicWindow(2).isVisible();
+    auto enable = [](vbui::Control* c, bool e) {
+        if (c)
+            c->setEnabled(e);
+    };
+    enable(ComMakeWindow, !(w1 && w2));
+    enable(ComKillWindow, w1 || w2);
+    enable(&WariCom(2), !(w1 || w2));
+}
+
+// ------------------------------------------------------------------ calculator
+
+void frmKJS::KjsCalc_Complete(const QString& entry, QString& answer)
+{
+    const QString cmd = Cmd.CmdName;
+    double halfChord = 0;
+    if (cmd == QStringLiteral("２点円弧"))
+        halfChord = std::hypot(double(Cmd.TenX2) - Cmd.TenX1, double(Cmd.TenY2) - Cmd.TenY1) / 2;
+    const KjsEntry e = Kjs_EntryFor(cmd, entry, halfChord);
+    if (e.refused && !e.expression) {
+        answer = qrt95::kCalcRefused;
+        return;
+    }
+    Calc_History(entry);
+    answer = e.answer;
+    auto kettei = kettei_.find(cmd);
+    if (cmd == QStringLiteral("縮尺設定")) {
+        // The scale is set from the one number, then the entry goes the expression way.
+        QString value = e.answer;
+        if (kettei != kettei_.end())
+            kettei->second(value);
+        SikiKeisan(entry, answer);
+        return;
+    }
+    if (e.expression) {
+        if (e.refused) {
+            answer = qrt95::kCalcRefused;
+            return;
+        }
+        if (kettei != kettei_.end())
+            kettei->second(answer);
+        return;
+    }
+    if (cmd == QStringLiteral("普通平行線") || cmd == QStringLiteral("両端平行線"))
+        HeikoKettei(e.blok);
+    else if (cmd == QStringLiteral("角度線"))
+        KakudoKettei(answer);
+    else if (kettei != kettei_.end())
+        kettei->second(answer);
+}
+
+void frmKJS::Calc_NoCompletion(const QString& entry)
+{
+    SikiKeisan(entry, Cmd.CalcAnswer);
+    Calc_History(entry);
+}
+
+// ------------------------------------------------------------------ grid files
+
+void frmKJS::LINEmemory(int16_t lvr, double xs, double ys, double r, double xe, double ye)
+{
+    GridLine_Append(lvr, xs, ys, r, xe, ye);
+    DataChngFlag = 1;
+    qrt95::WariCom_Show();
+}
+
+void frmKJS::SnpoMemory(const GridDimension& rec)
+{
+    GridDim_Append(rec);
+    DataChngFlag = 1;
+}
+
+void frmKJS::BallMemory(const GridBall& rec)
+{
+    GridBall_Append(rec);
+    DataChngFlag = 1;
+}
+
+void frmKJS::Data2Chng(float xs1, float ys1, float xe1, float ye1, float xs11, float ys11, float xe11,
+                       float ye11, float xs22, float ys22, float xe22, float ye22)
+{
+    qrt95::GridFiles_Backup();
+    const bool kotenSakujyo = Cmd.CmdName == QStringLiteral("交点削除");
+    if (kotenSakujyo && Cmd.Yoso1.found())
+        qrt95::Shape_Draw(Cmd.Yoso1.kind, Cmd.Yoso1.x1, Cmd.Yoso1.y1, Cmd.Yoso1.r, Cmd.Yoso1.x2, Cmd.Yoso1.y2, 0, 0);
+    const QVector<GridLine> pieces =
+        GridLines_Split(xs1, ys1, xe1, ye1, xs11, ys11, xe11, ye11, xs22, ys22, xe22, ye22, kotenSakujyo);
+    if (kotenSakujyo || Cmd.CmdName == QStringLiteral("切断"))
+        for (const GridLine& p : pieces)
+            qrt95::Shape_Draw(qrt95::GridLine_Kind(p), p.e.x1, p.e.y1, p.e.R, p.e.x2, p.e.y2, kYellow, 0);
+}
+
+void frmKJS::Line1Chng(float mxs, float mys, float mr, float mxe, float mye, float nxs, float nys, float nxe,
+                       float nye)
+{
+    GridLines_Change(mxs, mys, mr, mxe, mye, nxs, nys, nxe, nye);
+}
+
+void frmKJS::KJSrikabari()
+{
+    if (qrt95::WorkFileUndo* u = Undo())
+        u->swap();
+}
+
+void frmKJS::KJSdataOut()
+{
+    DataChngFlag = 0;
+    const qrt95::JobContext& c = qrt95::jobContext();
+    try {
+        Grid_SaveJobFiles(c.EntryWork == 0 && c.ReturnWork == 0);
+    } catch (const vb::Error& e) {
+        vbui::MsgBox(QStringLiteral("基準線ファイルを保存できませんでした。\r") + e.text, vbui::vbExclamation,
+                     kCaption);
+    }
+}
+
+void frmKJS::Erase1CatTen(float, float, int16_t cat)
+{
+    qrt95::SnapMarkList& marks = qrt95::SnapFlag();
+    if (marks.count < 1)
+        return;
+    const float mx = marks.x[marks.count], my = marks.y[marks.count];
+    const double a = 2.0 * qrt95::planView().ZuScale / qrt95::planView().ViewRitu;
+    vbui::Surface& p = qrt95::Canvas_Picture1();
+    p.setDrawMode(vbui::vbXorPen);
+    if (cat == 0) {
+        p.Line(mx - a, my, mx + a, my, 0xFF);
+        p.Line(mx, my - a, mx, my + a, 0xFF);
+    } else if (cat > 0) {
+        p.Circle(mx, my, a, 0xFF);
+    }
+    p.setDrawMode(vbui::vbCopyPen);
+    if (marks.count > 1)
+        --marks.count;
+}
+
+// ------------------------------------------------------------------ ways out
+
+void frmKJS::KJSend_Click()
+{
+    qrt95::JobContext& c = qrt95::jobContext();
+    if (c.EntryWork == 0) {
+        const QString text = QStringLiteral("これで基準線のレイアウトが決まります。再度この画面に\r"
+                                            "戻った時に、ﾒﾆｭｰの【移動】ｺﾏﾝﾄﾞは使えなくなります。\r"
+                                            "必要であれば[ｷｬﾝｾﾙ]でレイアウトを変更して下さい。　");
+        if (vbui::MsgBox(text, vbui::vbOKCancel | vbui::vbExclamation, QStringLiteral("基準線終了警告")) != vbui::vbOK)
+            return;
+    }
+    KJSdataOut();
+    if (c.EntryWork != 0) {
+        qrt95::returnToStartWindow(this);
+        return;
+    }
+    c.SinkouStep = 2;
+    try {
+        qrt95::Tytle_Write(c.KojiMei, c.SekiDay, c.SinkouStep, qrt95::planView().ZuScale);
+    } catch (const vb::Error& e) {
+        vbui::MsgBox(QStringLiteral("工事ファイル「tytle.d8e」を書き込めませんでした。\r") + e.text, vbui::vbExclamation,
+                     kCaption);
+    }
+    if (!qrt95::handOverToStep(3, this))
+        qrt95::returnToStartWindow(this);
+}
+
+void frmKJS::ToReturn_Click()
+{
+    const qrt95::JobContext& c = qrt95::jobContext();
+    KJSdataOut();
+    if (!qrt95::handOverToStep(returnWindowStep(c.ReturnWork), this))
+        qrt95::returnToStartWindow(this);
+}
+
+void frmKJS::fileStop_Click()
+{
+    int16_t answer = 0;
+    qrt95::Ask_Chudan(answer);
+    if (answer != 1)
+        return;
+    qrt95::suspendAndEnd(*this, [] {
+        qrt95::JobContext& c = qrt95::jobContext();
+        qrt95::Tytle_Write(c.KojiMei, c.SekiDay, c.SinkouStep, qrt95::planView().ZuScale);
+        qrt95::StrStop_Write(kResumeCode);
+    });
+}
+
+// ------------------------------------------------------------------ help
+
+void frmKJS::ComHelpBotn_MouseDown(int)
+{
+    QString title, text;
+    const bool idle = qrt95::formState().CmdIfmText == qrt95::kIdlePrompt;
+    const bool importPending = BackColor() == 0xFF0000;
+    if (KjsHelp_Text(Cmd.CmdName, idle, importPending, title, text))
+        vbui::MsgBox(text, vbui::vbOKOnly, title);
+}
+
+} // namespace plan

@@ -1,0 +1,258 @@
+#include "plan/grid/kjs_grid_files.h"
+
+#include "platform/core/seqfile.h"
+#include "platform/core/vbpath.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/run_state.h"
+
+#include <array>
+#include <cmath>
+#include <functional>
+
+namespace plan {
+
+QString kjsWorkPath(const QString& name) { return qrt95::runState().PrgWorkFolder + name; }
+
+QString kjsJobPath(const QString& name)
+{
+    const qrt95::JobContext& c = qrt95::jobContext();
+    return c.DriveInUse + c.KojiFolder + name;
+}
+
+namespace {
+
+// The lines of a text file as they stand (a missing file has none).
+QStringList rawLines(const QString& winPath)
+{
+    QStringList lines;
+    vb::InputFile in(winPath, vb::InputFile::MissingIsEmpty);
+    while (!in.eof())
+        lines << in.lineInput();
+    return lines;
+}
+
+// The file's lines and then more, through the atomic rewrite.
+void appendLines(const QString& winPath, const std::function<void(vb::OutputFile&)>& more)
+{
+    const QStringList old = rawLines(winPath);
+    vb::OutputFile out(winPath);
+    for (const QString& l : old)
+        out.print(l);
+    more(out);
+    out.close();
+}
+
+bool wholeMmEqual(double a, double b) { return std::trunc(double(a) - double(b)) == 0; }
+
+} // namespace
+
+GridLine gridLine(int16_t kind, float x1, float y1, float r, float x2, float y2)
+{
+    GridLine g;
+    g.kind = kind;
+    g.e = qrt95::LineArc{x1, y1, r, x2, y2};
+    return g;
+}
+
+namespace {
+
+template <class Rec>
+void writeAll(const QString& winPath, const QVector<Rec>& recs)
+{
+    vb::OutputFile out(winPath);
+    for (const Rec& r : recs)
+        qrt95::writeRecord(out, r);
+    out.close();
+}
+
+} // namespace
+
+void GridLines_Write(const QString& winPath, const QVector<GridLine>& recs) { writeAll(winPath, recs); }
+void GridDimensions_Write(const QString& winPath, const QVector<GridDimension>& recs) { writeAll(winPath, recs); }
+void GridBalls_Write(const QString& winPath, const QVector<GridBall>& recs) { writeAll(winPath, recs); }
+
+void GridLine_Append(int16_t kind, double x1, double y1, double r, double x2, double y2)
+{
+    appendLines(kjsWorkPath(kLineA), [&](vb::OutputFile& out) {
+        out.write({kind, x1, y1, r, x2, y2, int16_t(0)});
+    });
+}
+
+void GridDim_Append(const GridDimension& rec)
+{
+    GridDimension d = rec;
+    d.head.flag = 0;
+    d.h = int16_t(d.pts.size());
+    appendLines(kjsWorkPath(kSnpoA), [&](vb::OutputFile& out) { qrt95::writeRecord(out, d); });
+}
+
+void GridBall_Append(const GridBall& rec)
+{
+    GridBall b = rec;
+    b.flag = 0;
+    appendLines(kjsWorkPath(kBallA), [&](vb::OutputFile& out) { qrt95::writeRecord(out, b); });
+}
+
+QVector<GridLine> GridLines_Split(float xs1, float ys1, float xe1, float ye1, float xs11, float ys11,
+                                     float xe11, float ye11, float xs22, float ys22, float xe22, float ye22,
+                                     bool dropDegenerate)
+{
+    QVector<GridLine> pieces;
+    QVector<GridLine> out;
+    for (const GridLine& r : qrt95::GridLines_Read(kjsWorkPath(kLineB))) {
+        const bool match = r.kind > 1 && wholeMmEqual(r.e.x1, xs1) && wholeMmEqual(r.e.y1, ys1) &&
+                           wholeMmEqual(r.e.x2, xe1) && wholeMmEqual(r.e.y2, ye1);
+        if (!match) {
+            out.push_back(r);
+            continue;
+        }
+        for (const auto& v : {std::array<float, 4>{xs11, ys11, xe11, ye11}, std::array<float, 4>{xs22, ys22, xe22, ye22}}) {
+            GridLine p = r;
+            p.e.x1 = v[0];
+            p.e.y1 = v[1];
+            p.e.x2 = v[2];
+            p.e.y2 = v[3];
+            if (dropDegenerate) {
+                const bool arc = p.e.R > 0;
+                if (arc && std::trunc(double(p.e.y2)) == 0)
+                    continue;
+                if (!arc && wholeMmEqual(p.e.x2, p.e.x1) && wholeMmEqual(p.e.y2, p.e.y1))
+                    continue;
+            }
+            pieces.push_back(p);
+            out.push_back(p);
+        }
+    }
+    GridLines_Write(kjsWorkPath(kLineA), out);
+    return pieces;
+}
+
+void GridLines_Change(float mxs, float mys, float mr, float mxe, float mye, float nxs, float nys, float nxe,
+                      float nye)
+{
+    QVector<GridLine> out;
+    for (GridLine r : qrt95::GridLines_Read(kjsWorkPath(kLineB))) {
+        const qrt95::LineArc& e = r.e;
+        const bool match = r.kind > 1 && !GridLine_IsEmpty(r) && wholeMmEqual(e.x1, mxs) &&
+                           wholeMmEqual(e.y1, mys) && wholeMmEqual(e.R, mr) && wholeMmEqual(e.x2, mxe) &&
+                           wholeMmEqual(e.y2, mye);
+        if (match) {
+            if (nxs == 0 && nys == 0 && nxe == 0 && nye == 0)
+                continue;
+            r.e.x1 = nxs;
+            r.e.y1 = nys;
+            r.e.x2 = nxe;
+            r.e.y2 = nye;
+        }
+        out.push_back(r);
+    }
+    GridLines_Write(kjsWorkPath(kLineA), out);
+}
+
+// ------------------------------------------------------------------ save
+
+bool GridLine_IsEmpty(const GridLine& r)
+{
+    if (r.kind < 1 || r.kind > 3)
+        return true;
+    const qrt95::LineArc& e = r.e;
+    return e.x1 == 0 && e.y1 == 0 && e.R == 0 && e.x2 == 0 && e.y2 == 0;
+}
+
+namespace {
+
+struct Pt {
+    float x = 0, y = 0;
+};
+
+// Moves one end of E by 1000 mm (an arc by 1000 mm of arc) when a crossing lies within 100 mm.
+void extendEnd(qrt95::LineArc& e, const QVector<Pt>& crossings, Pt end, Pt mid, bool startEnd)
+{
+    bool near = false;
+    for (const Pt& p : crossings) {
+        float d = 0;
+        qrt95::Dist(end.x, end.y, p.x, p.y, d);
+        if (std::trunc(double(d)) < 100) {
+            near = true;
+            break;
+        }
+    }
+    if (!near)
+        return;
+    if (e.R == 0) {
+        float vx = 0, vy = 0;
+        qrt95::Unit_Vector(mid.x, mid.y, end.x, end.y, 1000, vx, vy);
+        if (startEnd) {
+            e.x1 += vx;
+            e.y1 += vy;
+        } else {
+            e.x2 += vx;
+            e.y2 += vy;
+        }
+        return;
+    }
+    const double J = 1000.0 / (2 * double(e.R) * 3.1415927) * 360;
+    if (std::fabs(double(e.y2)) + 2 * J > 360)
+        return;
+    if (startEnd) {
+        double s = e.y2 > 0 ? double(e.x2) - J : double(e.x2) + J;
+        if (s < 0)
+            s += 360;
+        else if (s >= 360)
+            s -= 360;
+        e.x2 = float(s);
+    }
+    e.y2 = float(e.y2 >= 0 ? double(e.y2) + J : double(e.y2) - J);
+}
+
+} // namespace
+
+void Grid_ExtendEnds(QVector<GridLine>& recs)
+{
+    for (int i = 0; i < recs.size(); ++i) {
+        if (recs[i].kind <= 1)
+            continue;
+        qrt95::LineArc& e = recs[i].e;
+        QVector<Pt> crossings;
+        for (int j = 0; j < recs.size(); ++j) {
+            const qrt95::LineArc& o = recs[j].e;
+            if (j == i || recs[j].kind <= 1)
+                continue;
+            int16_t n = 0;
+            double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+            qrt95::Element_Intersect_D(1, n, X1, Y1, X2, Y2, e.x1, e.y1, e.R, e.x2, e.y2, o.x1, o.y1, o.R, o.x2,
+                                       o.y2);
+            if (n >= 1)
+                crossings.push_back({float(X1), float(Y1)});
+            if (n >= 2)
+                crossings.push_back({float(X2), float(Y2)});
+        }
+        if (crossings.isEmpty())
+            continue;
+        Pt s, en, m;
+        qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, en.x, en.y);
+        qrt95::Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, m.x, m.y);
+        extendEnd(e, crossings, s, m, true);
+        extendEnd(e, crossings, en, m, false);
+    }
+}
+
+void Grid_SaveJobFiles(bool writeReserve)
+{
+    QVector<GridLine> kept;
+    for (GridLine r : qrt95::GridLines_Read(kjsWorkPath(kLineA))) {
+        r.kind = qrt95::GridLine_Kind(r);
+        if (!GridLine_IsEmpty(r))
+            kept.push_back(r);
+    }
+    Grid_ExtendEnds(kept);
+    GridLines_Write(kjsJobPath(kJobLine), kept);
+    if (writeReserve)
+        GridLines_Write(kjsJobPath(kJobLineYobi), kept);
+    GridDimensions_Write(kjsJobPath(kJobSnpo), qrt95::GridDimensions_Read(kjsWorkPath(kSnpoA)));
+    GridBalls_Write(kjsJobPath(kJobBall), qrt95::GridBalls_Read(kjsWorkPath(kBallA)));
+}
+
+} // namespace plan

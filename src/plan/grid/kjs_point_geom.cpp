@@ -1,0 +1,107 @@
+#include "plan/grid/kjs_point_geom.h"
+
+#include "plan/grid/kjs_geom_common.h"
+#include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/geom/geom_arc.h"
+
+#include <cmath>
+
+namespace plan {
+
+using namespace kjsgeom;
+
+namespace {
+
+int sgn(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+QPointF circlePoint(const qrt95::LineArc& e, double a)
+{
+    double x = 0, y = 0;
+    onCircle(e.x1, e.y1, e.R, turn360(a), x, y);
+    return {x, y};
+}
+
+} // namespace
+
+RelativeEntry Relative_Offsets(const QString& answer, int& dx, int& dy)
+{
+    const int comma = answer.indexOf(QLatin1Char(','));
+    if (comma < 0)
+        return RelativeEntry::Ignored;
+    try {
+        dx = vb::CInt(vb::Val(answer));
+        dy = vb::CInt(vb::Val(answer.mid(comma + 1, 30)));
+    } catch (const vb::Error&) {
+        return RelativeEntry::OutOfRange;
+    }
+    return RelativeEntry::Accepted;
+}
+
+QVector<QPointF> Divide_Points(const qrt95::LineArc& e, QPointF p, QPointF s, QPointF end, double n)
+{
+    QVector<QPointF> pts;
+    if (!(n >= 1) || !std::isfinite(n))
+        return pts;
+    int last = 0;
+    try {
+        last = vb::CInt(n - 1);
+    } catch (const vb::Error&) {
+        return pts;
+    }
+    if (e.R > 0) {
+        const double a0 = dirTo(e.x1, e.y1, p.x(), p.y());
+        const double a1 = dirTo(e.x1, e.y1, s.x(), s.y());
+        const double a2 = dirTo(e.x1, e.y1, end.x(), end.y());
+        double o1 = 0, o2 = 0;
+        qrt95::Arc_Sweep_Find(a1, a0, a2, o1, o2);
+        const double step = (std::fabs(o1) + std::fabs(o2)) * sgn(o2) / n;
+        if (step == 0)
+            return pts;
+        for (int i = 1; i <= last; ++i)
+            pts << circlePoint(e, a1 + i * step);
+        return pts;
+    }
+    for (int i = 1; i <= last; ++i)
+        pts << QPointF(s.x() + (end.x() - s.x()) / n * i, s.y() + (end.y() - s.y()) / n * i);
+    return pts;
+}
+
+bool OnLine_Entry(const QString& answer, double& interval, int& count)
+{
+    interval = vb::Val(answer);
+    const int at = answer.indexOf(QLatin1Char('@'));
+    const double c = at < 0 ? 0 : vb::Val(answer.mid(at + 1, 5));
+    if (interval < 10 || c > 99)
+        return false;
+    count = c < 1 ? 1 : int(std::floor(c));
+    return true;
+}
+
+QVector<QPointF> OnLine_Points(const qrt95::LineArc& e, QPointF p, QPointF b, QPointF d, double a, int count)
+{
+    QVector<QPointF> pts;
+    if (e.R > 0) {
+        const double ap = dirTo(e.x1, e.y1, p.x(), p.y());
+        const double ab = dirTo(e.x1, e.y1, b.x(), b.y());
+        const double ad = dirTo(e.x1, e.y1, d.x(), d.y());
+        double o1 = 0, o2 = 0;
+        qrt95::Arc_Sweep_Find(ab, ap, ad, o1, o2);
+        const int rho = sgn(o2);
+        if (rho == 0)
+            return pts;
+        const double step = rho * a / e.R / qrt95::kDegToRad;
+        for (int i = 1; i <= count; ++i)
+            pts << circlePoint(e, ab + i * step);
+        return pts;
+    }
+    const double len = std::hypot(d.x() - b.x(), d.y() - b.y());
+    if (!(len >= 0.01))
+        return pts;
+    const double ux = (d.x() - b.x()) / len, uy = (d.y() - b.y()) / len;
+    for (int i = 1; i <= count; ++i)
+        pts << QPointF(b.x() + a * i * ux, b.y() + a * i * uy);
+    return pts;
+}
+
+} // namespace plan

@@ -1,0 +1,159 @@
+// The bar texts of an ordinary column: card lines, detail-sheet cells and printed lines.
+#include "clm_sheet_rig.h"
+
+#include "lists/column/clm_fig_bartext.h"
+
+using namespace clm;
+using namespace clmsheettest;
+
+namespace {
+
+ClmFig filled()
+{
+    ClmFig f = ordinary(QStringLiteral("C1"), 2000, 10000, 800, 600);
+    f.SKhon = QStringLiteral("12");
+    f.SKkei = QStringLiteral("25");
+    f.KYhon = QStringLiteral("4");
+    f.KYkei = QStringLiteral("22");
+    f.CThon = QStringLiteral("0");
+    f.CTkei = QStringLiteral("なし");
+    f.HKhon = QStringLiteral("2");
+    f.HKkei = QStringLiteral("13");
+    f.HPkei = QStringLiteral("13");
+    f.HPkan = QStringLiteral("100");
+    f.TopHPkei = QStringLiteral("10");
+    f.TopHPkan = QStringLiteral("100普");
+    f.BotHPkei = QStringLiteral("10");
+    f.BotHPkan = QStringLiteral("150");
+    f.DHPtyp = QStringLiteral("+");
+    f.DHPkei = QStringLiteral("13");
+    f.DHPkan = QStringLiteral("200");
+    return f;
+}
+
+TEST(ClmBarText, CardAndPaperLines)
+{
+    const ClmFig f = filled();
+    EXPECT_EQ(cardBarLines(f), (QStringList{QStringLiteral("全主筋  12-D25"), QStringLiteral("柱脚筋   4-D22"),
+                                             QStringLiteral("柱頭筋   0-Dなし"), QStringLiteral("全副筋   2-D13"),
+                                             QStringLiteral("脚仕口HOOP D10-@150"), QStringLiteral("主HOOP筋  D13-@100"),
+                                             QStringLiteral("頭仕口HOOP D10-@00普"), QStringLiteral("D･HOOP D13-@200")}));
+    // paper: "0" counts print "-- --"; a joint spacing whose last three characters read 0
+    // is omitted while its diameter is positive
+    EXPECT_EQ(printedBarLines(f),
+              (QStringList{QStringLiteral("全主筋  12 - D25"), QStringLiteral("柱脚筋   4-D22"), QStringLiteral("柱頭筋  -- --"),
+                           QStringLiteral("全副筋   2-D13"), QStringLiteral("脚仕口HOOP D10-@150"),
+                           QStringLiteral("HOOP筋　 D13-@100"), QString(), QStringLiteral("D･HOOP D13-@200")}));
+    ClmFig empty = ordinary(QStringLiteral("C2"), 0, 0, 600, 600);
+    const QStringList e = printedBarLines(empty);
+    EXPECT_EQ(e[0], QStringLiteral("全主筋  \?\?-D\?\?"));
+    EXPECT_EQ(e[5], QStringLiteral("HOOP筋 D\?\?-@\?\?"));
+    EXPECT_EQ(R2(QStringLiteral("123")), QStringLiteral("23"));
+    EXPECT_EQ(R3(QStringLiteral("4")), QStringLiteral("  4"));
+}
+
+TEST(ClmBarText, CardLinesInTheirBands)
+{
+    SheetRig rig;
+    ClmFig f = filled();
+    f.Mark = 8;   // page 1, upper row, second card
+    ClmBarText_Draw(f, rig.env);
+    const QStringList t = rig.page().texts();
+    EXPECT_EQ(t, cardBarLines(f));
+    // one erase box and nine rules across the second card
+    const auto box = rig.page().ofKind(vbui::Primitive::FilledBox);
+    ASSERT_EQ(box.size(), 1);
+    EXPECT_EQ(box[0].color, kPalBlack);
+    const double W = rig.env.page.CardWidth, base = rig.env.page.CardHeight + rig.env.page.MidasiHeight;
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_TRUE(hasLine(rig.page(), kPalOlive, W, base + k * 500, 2 * W, base + k * 500)) << k;
+
+    SheetRig wall;
+    ClmFig w = filled();
+    w.ClmName = QStringLiteral("W1+12");
+    ClmBarText_Draw(w, wall.env);
+    ClmBarText_Print(w, wall.env);
+    EXPECT_TRUE(wall.page().primitives().isEmpty());
+    EXPECT_TRUE(wall.paper().texts().isEmpty());
+    EXPECT_EQ(wall.paper().ForeColor(), kPalBlack);
+}
+
+TEST(ClmBarText, SheetCellsShowValuesOrTheMissingItem)
+{
+    SheetRig rig;
+    rig.p2Visible = true;
+    ClmFig f = filled();
+    f.SKhon.clear();
+    ClmBarText_Draw(f, rig.env);
+    const PlainSheetLabels& L = rig.labels;
+    auto cap = [&](const char* id) { return L.state(QString::fromLatin1(id), 0).caption; };
+    auto shown = [&](const char* id) { return L.state(QString::fromLatin1(id), 0).visible; };
+    EXPECT_EQ(cap("LblCvSKhon"), QStringLiteral("本数"));
+    EXPECT_EQ(cap("LblCvSKkei"), QStringLiteral("D25"));
+    EXPECT_EQ(cap("LblCvKYhon"), QStringLiteral("  4-"));
+    EXPECT_EQ(cap("LblCvCThon"), QStringLiteral("なし"));
+    EXPECT_FALSE(shown("LblCvCTkei"));
+    EXPECT_EQ(f.CTkei, QStringLiteral("なし"));
+    EXPECT_EQ(cap("LblCvTopHPkan"), QStringLiteral("@100普"));
+    EXPECT_EQ(cap("LblCvDHPkei"), QStringLiteral("D13"));
+    EXPECT_EQ(rig.env.kept.MaeHPkan, QStringLiteral("100"));
+    EXPECT_EQ(L.state(QStringLiteral("LblCvSKhon"), 0).fore, kPalYellow);
+    EXPECT_EQ(L.state(QStringLiteral("LblCvSKhon"), 0).back, kPalBlack);
+    // the count column: bands 3..5 stand under the main-bar count
+    EXPECT_DOUBLE_EQ(L.left(QStringLiteral("LblCvCThon"), 0), L.left(QStringLiteral("LblCvSKhon"), 0));
+    EXPECT_TRUE(rig.sheet().texts().contains(QStringLiteral("全主筋")));
+
+    // the column-head count turned positive: the "なし" diameter is cleared and asked for
+    f.CThon = QStringLiteral("4");
+    ClmBarText_Draw(f, rig.env);
+    EXPECT_TRUE(f.CTkei.isEmpty());
+    EXPECT_EQ(cap("LblCvCTkei"), QStringLiteral("径"));
+    EXPECT_TRUE(shown("LblCvCTkei"));
+}
+
+TEST(ClmBarText, DiamondHoopCells)
+{
+    struct Case {
+        const char* type;
+        const char* kei;
+        const char* kept;
+        const char* keiCaption;
+        bool spacingShown;
+    };
+    const Case cases[] = {
+        {"0", "13", "", "なし", false},
+        {"+", "", "", "D?", true},
+        {"+", "", "16", "D16", true},   // the caption keeps what it showed
+    };
+    for (const Case& c : cases) {
+        SheetRig rig;
+        rig.p2Visible = true;
+        ClmFig f = filled();
+        f.DHPtyp = QString::fromLatin1(c.type);
+        f.DHPkei = QString::fromLatin1(c.kei);
+        f.DHPkan.clear();
+        rig.env.kept.MaeDHPkei = QString::fromLatin1(c.kept);
+        rig.labels.setCaption(QStringLiteral("LblCvDHPkei"), 0, QStringLiteral("D16"));
+        ClmBarText_Draw(f, rig.env);
+        EXPECT_EQ(rig.labels.caption(QStringLiteral("LblCvDHPkei"), 0), QString::fromUtf8(c.keiCaption)) << c.type;
+        EXPECT_EQ(rig.labels.visible(QStringLiteral("LblCvDHPkan"), 0), c.spacingShown) << c.type;
+        if (c.spacingShown) {
+            EXPECT_EQ(rig.labels.caption(QStringLiteral("LblCvDHPkan"), 0), QStringLiteral("D･HOOP間隔"));
+        }
+    }
+}
+
+TEST(ClmBarText, PrintedLinesInBlackMincho)
+{
+    SheetRig rig;
+    ClmFig f = filled();
+    ClmBarText_Print(f, rig.env);
+    const auto texts = rig.paper().ofKind(vbui::Primitive::Text);
+    ASSERT_EQ(texts.size(), 7);
+    for (const vbui::Primitive& t : texts) {
+        EXPECT_EQ(t.color, kPalBlack);
+        EXPECT_EQ(t.fontName, kPaperFont);
+    }
+}
+
+} // namespace

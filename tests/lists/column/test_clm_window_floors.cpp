@@ -1,0 +1,209 @@
+// The column list window: floors, their passage, the end of the step, suspend and resume.
+#include "clm/clm_window_fixture.h"
+
+#include "lists/column/clm_list_file.h"
+#include "platform/core/vbpath.h"
+
+using namespace lists;
+using namespace clmlisttest;
+
+namespace {
+
+const QString kIdle = QStringLiteral(" リスト入力する柱の中央付近をクリックして下さい ");
+
+class ClmFloorsTest : public ClmWindowTest {};
+
+} // namespace
+
+TEST_F(ClmFloorsTest, FloorsWithoutMarksArePassedUpwardOnly)
+{
+    ordinaryFloor(2, 2);
+    ordinaryFloor(3, 1);
+    open();
+    // floor 1 has no columns: written empty and passed
+    EXPECT_EQ(listFile(1), "0\r\n");
+    EXPECT_EQ(w->M.st.CurKai, 2);
+    EXPECT_EQ(title(), "2階柱リスト入力 ");
+    EXPECT_EQ(prompt(), kIdle);
+    EXPECT_EQ(w->mnuToJyokai->Caption(), "上階へ");
+    EXPECT_EQ(w->mnuToKakai->Caption(), "下階へ");
+    EXPECT_FALSE(listFileExists(2));
+
+    w->mnuToJyokai->click();
+    EXPECT_EQ(w->M.st.CurKai, 3);
+    EXPECT_TRUE(listFile(2).startsWith("2\r\n0,\"C1\","));
+    ASSERT_EQ(w->M.mae.size(), 2);   // the previous floor is the one below
+    EXPECT_EQ(w->M.mae(2).ClmName, "C2");
+
+    w->mnuToKakai->click();
+    EXPECT_EQ(w->M.st.CurKai, 2);
+    EXPECT_TRUE(listFile(3).startsWith("1\r\n"));
+    EXPECT_EQ(w->M.mae.size(), 1);
+
+    // down onto floor 1, which has no marks: it stays, named for the way back to the start
+    w->mnuToKakai->click();
+    EXPECT_EQ(w->M.st.CurKai, 1);
+    EXPECT_NE(prompt(), qrt95::kBusyText);
+    EXPECT_EQ(w->mnuToKakai->Caption(), "ﾒﾆｭｰ画面へ");
+    EXPECT_EQ(startShown, 0);
+
+    w->mnuToKakai->click();
+    EXPECT_EQ(startShown, 1);
+    EXPECT_EQ(listFile(1), "0\r\n");
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 11);
+}
+
+TEST_F(ClmFloorsTest, FloorMovesRefusedWhileBusyOrWithTheSheetOpen)
+{
+    ordinaryFloor(1, 1);
+    ordinaryFloor(3, 1);
+    open();
+    ASSERT_EQ(w->M.st.CurKai, 1);
+    w->ListBusy_Begin();
+    w->mnuToJyokai->click();
+    EXPECT_EQ(w->M.st.CurKai, 1);
+    w->ListBusy_End();
+    w->ClmSheet_Open(1);
+    w->mnuToJyokai->setEnabled(true);   // even when reached, the open sheet refuses
+    w->mnuToJyokai->click();
+    EXPECT_EQ(w->M.st.CurKai, 1);
+    EXPECT_FALSE(listFileExists(1));
+    // a data copy pending keeps to the floors of the list
+    testsupport::click(w->ComListCopy, QPoint(3, 3));
+    EXPECT_EQ(prompt(), kListCopyPrompt);
+    w->mnuToKakai->click();
+    EXPECT_EQ(startShown, 0);
+    w->mnuToJyokai->click();
+    // floor 2 has no marks and is passed, which ends the copy
+    EXPECT_EQ(w->M.st.CurKai, 3);
+    EXPECT_EQ(prompt(), kIdle);
+}
+
+TEST_F(ClmFloorsTest, IncompleteListAsksAndLowersTheProgress)
+{
+    ordinaryFloor(4, 1);
+    qrt95::jobContext().EntryWork = 12;
+    qrt95::jobContext().SinkouStep = 20;
+    open();
+    ASSERT_EQ(w->M.st.CurKai, 4);
+    EXPECT_EQ(w->mnuToJyokai->Caption(), "次処理へ");
+    EXPECT_EQ(w->mnuToKakai->Caption(), "下階へ");
+
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->mnuToJyokai->click();
+    EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト終了");
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              "柱リストのデータ入力が完了していません｡このまま終了すると\rデータを保存して表紙の画面に戻ります｡");
+    EXPECT_EQ(startShown, 0);
+    EXPECT_FALSE(listFileExists(4));
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuToJyokai->click();
+    EXPECT_EQ(startShown, 1);
+    EXPECT_TRUE(listFile(4).startsWith("1\r\n"));
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 11);
+    EXPECT_EQ(progressOnDisk(), 11);
+}
+
+TEST_F(ClmFloorsTest, BarEntryOffWritesEveryFloorAndEndsComplete)
+{
+    ordinaryFloor(1, 2);
+    ordinaryFloor(3, 1);
+    qrt95::jobSettings().TekkinInpSw = "0";
+    struct Case {
+        int entryWork;
+        int progress;
+        int expectProgress, beamList, start;
+    } cases[] = {{0, 11, 12, 1, 0}, {12, 20, 20, 0, 1}, {3, 15, 15, 0, 1}};
+    for (const Case& c : cases) {
+        startShown = beamListShown = 0;
+        qrt95::jobContext().EntryWork = int16_t(c.entryWork);
+        qrt95::jobContext().SinkouStep = int16_t(c.progress);
+        open();
+        EXPECT_EQ(qrt95::jobContext().SinkouStep, c.expectProgress) << c.entryWork;
+        EXPECT_EQ(beamListShown, c.beamList) << c.entryWork;
+        EXPECT_EQ(startShown, c.start) << c.entryWork;
+        for (int f = 1; f <= 4; ++f)
+            EXPECT_TRUE(listFileExists(f)) << c.entryWork << " floor " << f;
+        EXPECT_TRUE(listFile(1).startsWith("2\r\n"));
+        vbui::Forms::reset();
+    }
+    EXPECT_EQ(progressOnDisk(), 12);
+}
+
+TEST_F(ClmFloorsTest, SuspendRecordsFloorAndPageThenResumeOpensThatFloor)
+{
+    ordinaryFloor(3, 13);
+    qrt95::jobContext().SinkouStep = 12;
+    qrt95::jobContext().ResumeCode = "12*03+002";
+    testsupport::writeCp932File(jobFile("StrStop.d8e"), QStringList{"\"12*03+002\",12,0"});
+    open();
+    EXPECT_EQ(w->M.st.CurKai, 3);
+    EXPECT_EQ(w->M.st.CurPage, 1);
+    EXPECT_TRUE(qrt95::jobContext().ResumeCode.isEmpty());
+    EXPECT_FALSE(QFile::exists(testsupport::localPath(jobFile("StrStop.d8e"))));
+
+    testsupport::click(w->ComNextPage, QPoint(3, 3));
+    EXPECT_EQ(w->M.st.CurPage, 2);
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->mnuFileStop->click();
+    EXPECT_EQ(programEnds, 0);
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuFileStop->click();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_TRUE(listFile(3).startsWith("13\r\n"));
+    EXPECT_EQ(testsupport::readCp932File(jobFile("StrStop.d8e")), "\"12*03+002\",12,0\r\n");
+}
+
+TEST_F(ClmFloorsTest, ListThatCannotBeWrittenKeepsTheWindowOnTheFloor)
+{
+    ordinaryFloor(1, 1);
+    ordinaryFloor(2, 1);
+    open();
+    vb::MkDir(jobFile("CLMlist01.d8e"));   // a folder where the file belongs
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuToJyokai->click();
+    EXPECT_EQ(w->M.st.CurKai, 1);
+    EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト");
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains("CLMlist01.d8e"));
+}
+
+TEST_F(ClmFloorsTest, CloseBoxLeavesTheWindowOpen)
+{
+    ordinaryFloor(1, 1);
+    open();
+    w->close();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->isLoaded());
+}
+
+TEST_F(ClmFloorsTest, HelpByTheKindOfTheOpenMarkAndColumnsTooLargeNamed)
+{
+    std::vector<qrt95::LineArc> many;
+    for (int k = 0; k < 40; ++k)
+        many.push_back(qrt95::LineArc{float(k * 10), 0, 0, float(k * 10 + 10), 0});
+    writeColumnFiles(1, {rect(5000, 0, 2000, 200)},
+                     {{"C1", 0, 0, 0, {}, rect(0, 0, 600, 600)},
+                      {"C9", 0, 900, 0, {}, many},
+                      {"wC1", 0, 5000, 0, {1}, rect(5000, 0, 2000, 200)}});
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              "次の柱は辺または部材が32を超えるため、柱リストに入りません。\rC9");
+    ASSERT_EQ(w->M.ClmSu(), 2);
+
+    w->ClmSheet_Open(1);
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(w->ComHelpBotn, QPoint(3, 3));
+    const QString ordinary = testsupport::dialogs().last().text;
+    EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト入力");
+    EXPECT_TRUE(ordinary.startsWith("新規にリストデータを入力する場合\r　\rキーボード（テンキー）"));
+    EXPECT_EQ(ordinary.count("\r　\r"), 7);
+    testsupport::click(w->ComListClose, QPoint(3, 3));
+
+    w->ClmSheet_Open(2);
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(w->ComHelpBotn, QPoint(3, 3));
+    const QString wall = testsupport::dialogs().last().text;
+    EXPECT_TRUE(wall.contains("やりなおして下さい\r　\r　\r主筋・径が、隣と重なった場合"));
+}

@@ -1,0 +1,167 @@
+#pragma once
+// A job open in the column window on a fixed 1024 × 768 screen: program folder on C:, the job
+// folder on D: with three storeys (1, 2, 3 and the roof level "R"), grid lines at x = 10000 and
+// 16000 and y = 10000 and 17000, and the columns each test writes before opening.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <cmath>
+
+#include "plan/column/clm_model.h"
+#include "plan/column/frm_clm.h"
+#include "platform/core/vbpath.h"
+#include "platform/ui/screen.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/model/state/run_state.h"
+#include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/nav/step_handover.h"
+#include "support/test_support.h"
+#include "support/window_job_fixture.h"
+
+namespace clmwin {
+
+inline const QString kJobFolder = QStringLiteral("\\data\\d8e_001_柱窓\\");
+inline QString jobFile(const QString& name) { return QStringLiteral("D:") + kJobFolder + name; }
+inline QString workFile(const QString& name) { return QStringLiteral("C:\\ZURodiDoderuz\\") + name; }
+
+// A rectangle part from the corner (x0, y0) to (x1, y1), anticlockwise.
+inline plan::ColumnPartRec rect(float x0, float y0, float x1, float y1, int16_t togo = 0)
+{
+    plan::ColumnPartRec p;
+    p.TogoFlag = togo;
+    const float xs[5] = {x0, x1, x1, x0, x0};
+    const float ys[5] = {y0, y0, y1, y1, y0};
+    for (int k = 0; k < 4; ++k)
+        p.Edges.push_back(plan::ClmEdge{2, qrt95::LineArc{xs[k], ys[k], 0, xs[k + 1], ys[k + 1]}});
+    return p;
+}
+
+// A named column made of one member part (number `part`) with the rectangle's outline.
+inline plan::ColumnRec column(const QString& name, int16_t part, float x0, float y0, float x1, float y1)
+{
+    plan::ColumnRec c;
+    c.Name = name;
+    c.Parts = {part};
+    c.X = (x0 + x1) / 2;
+    c.Y = (y0 + y1) / 2;
+    c.Menseki = std::fabs((x1 - x0) * (y1 - y0)) / 1e6f;
+    c.Syutyo = 2 * std::fabs(x1 - x0 + y1 - y0) / 1000;
+    for (const plan::ClmEdge& e : rect(x0, y0, x1, y1).Edges)
+        c.Edges.push_back(e.e);
+    return c;
+}
+
+// A floor with one named column C1 at the crossing (10000, 10000), 600 × 600.
+inline plan::ClmFloorData oneColumn(const QString& name = QStringLiteral("C1"))
+{
+    plan::ClmFloorData d;
+    d.parts.push_back(rect(9700, 9700, 10300, 10300, 1));
+    d.columns.push_back(column(name, 1, 9700, 9700, 10300, 10300));
+    return d;
+}
+
+// Stands for the start window, which lives in another library.
+class StartStub : public vbui::Form {
+public:
+    StartStub() : vbui::Form(qrt95::kStartWindowName) {}
+};
+
+class ClmWindowTest : public testsupport::UiTest {
+protected:
+    void SetUp() override
+    {
+        winfix::setUpJob(kJobFolder, QStringLiteral("柱窓"), 2);
+        qrt95::JobSettings& s = qrt95::jobSettings();
+        s.TikaSu = QStringLiteral("0");
+        s.TijoSu = QStringLiteral("3");
+        s.ToyaSu = QStringLiteral("0");
+        s.KaiSu = 3;
+        const char* names[] = {"", "1", "2", "3", "R"};
+        for (int i = 1; i <= 4; ++i)
+            s.KaiName(i) = QString::fromUtf8(names[i]);
+        qrt95::planView().ZuScale = 150;
+        testsupport::writeCp932File(jobFile(QStringLiteral("LINE.d8e")),
+                                    QStringList{QStringLiteral("2,10000,5000,0,10000,25000,0"),
+                                                QStringLiteral("2,16000,5000,0,16000,25000,0"),
+                                                QStringLiteral("2,5000,10000,0,25000,10000,0"),
+                                                QStringLiteral("2,5000,17000,0,25000,17000,0")});
+        qrt95::setProgramEnd([this] { ++programEnds; });
+        qrt95::registerStepWindow(2, [this] { ++opened[2]; });
+        qrt95::registerStepWindow(4, [this] { ++opened[4]; });
+        qrt95::registerStepWindow(10, [this] { ++opened[10]; });
+        vbui::Forms::registerForm<StartStub>(qrt95::kStartWindowName);
+    }
+    void TearDown() override
+    {
+        winfix::tearDownWindows();
+        testsupport::UiTest::TearDown();
+    }
+
+    void writeFloor(int floor, const plan::ClmFloorData& d) { ASSERT_TRUE(plan::CLMdataOut(floor, d).isEmpty()); }
+
+    plan::frmCLM& open()
+    {
+        w = new plan::frmCLM;
+        w->Load();
+        w->Show();
+        return *w;
+    }
+
+    void click(double x, double y, int button = 1) { testsupport::clickAt(*w->Picture1, x, y, button); }
+    void move(double x, double y) { testsupport::moveTo(*w->Picture1, x, y); }
+    void wari(int index) { testsupport::click(&w->WariCom(index), QPoint(3, 3)); }
+    // Calculator keys by their characters ("*" the times key, "+" and "-" the signs).
+    void keys(const QString& text)
+    {
+        for (QChar ch : text) {
+            testsupport::click(&w->CalcCom(winfix::calcKeyIndex(ch)), QPoint(3, 3));
+        }
+    }
+    void enter() { testsupport::click(&w->CalcCom(16), QPoint(3, 3)); }
+    QString prompt() const { return w->CMDIfmLabel->Caption(); }
+    // True when a pixel of the colour lies within a pixel of the plan point.
+    bool colourNear(double x, double y, int colour) const
+    {
+        const double px = std::fabs(w->Picture1->ScaleWidth()) / w->Picture1->pixelSize().width();
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (w->Picture1->Point(x + dx * px, y + dy * px) == colour)
+                    return true;
+        return false;
+    }
+    bool startShown() const
+    {
+        vbui::Form* f = vbui::Forms::find(qrt95::kStartWindowName);
+        return f && f->isVisible();
+    }
+    // A command standing in for one of another file: records its clicks and completions.
+    void registerStandIn(const QString& name, const QString& firstPrompt = QStringLiteral("指示して下さい。"))
+    {
+        qrt95::PlanCommand c;
+        c.name = name;
+        c.firstPrompt = firstPrompt;
+        c.onClick = [this](float& x, float& y) {
+            standInClicks.emplace_back(x, y);
+            w->Cmd.TenX1 = x;
+            w->Cmd.TenY1 = y;
+            w->Step_Go(int16_t(w->CmdStep + 1));
+        };
+        c.onMove = [this](float x, float y) { w->Band_Box(x, y); };
+        c.onComplete = [this](const QString& entry, QString&) { standInEntries << entry; };
+        w->Command_Register(c);
+    }
+    std::vector<std::pair<float, float>> standInClicks;
+    QStringList standInEntries;
+
+    plan::ClmFloorData jobFloor(int floor) const { return plan::ClmFloor_Read(floor); }
+
+    plan::frmCLM* w = nullptr;
+    int programEnds = 0;
+    std::map<int, int> opened;
+};
+
+} // namespace clmwin

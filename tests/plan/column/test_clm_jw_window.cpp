@@ -1,0 +1,232 @@
+// The drafting-program lines in the column window, taken through a stand-in companion program:
+// placed on a grid point, stored per floor, and made into parts by a region click or by picking
+// lines one by one.
+#include "clm_window_fixture.h"
+
+#include "plan/column/clm_jw_cmd.h"
+#include "shared/ui/plancmd/jw_import.h"
+
+#include <QFile>
+
+using namespace clmwin;
+
+namespace {
+
+// A 600 × 600 square about the reference point, each side 200 mm longer at both ends.
+const QStringList kSquare = {QStringLiteral("2,-500,-300,0,500,-300,0"), QStringLiteral("2,300,-500,0,300,500,0"),
+                             QStringLiteral("2,500,300,0,-500,300,0"), QStringLiteral("2,-300,500,0,-300,-500,0")};
+
+class ClmJwWindowTest : public ClmWindowTest {
+protected:
+    // A companion program that writes the given lines (none: it leaves no file).
+    void companion(const QStringList& lines)
+    {
+        winfix::writeCompanion(lines);
+    }
+    plan::ClmJwCmd& jw() { return *w->JwCmd; }
+    std::vector<qrt95::LineArc> floorLines(const QString& suffix)
+    {
+        return plan::JwCLMdataInp(jobFile(QStringLiteral("JwCLM") + suffix + QStringLiteral(".d8e")));
+    }
+    void endButton() { testsupport::click(w->SijiEndCom, QPoint(3, 3)); }
+};
+
+} // namespace
+
+TEST_F(ClmJwWindowTest, ImportPlaceAndMakeAColumnByARegionClick)
+{
+    companion(kSquare);
+    open();
+    ASSERT_TRUE(w->mnuOpenJW->Visible());
+    w->mnuGetNewJW->click();
+    EXPECT_EQ(jw().Kari.size(), 4u);
+    EXPECT_EQ(w->BackColor(), plan::kClmJwModeBack);
+    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdJwCLM);
+    EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral(" JW柱作図 "));
+    EXPECT_EQ(prompt(), QStringLiteral("柱１線を指示(領域ｸﾘｯｸで決定？)"));
+    EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("JW 取込 閉じる"));
+    EXPECT_FALSE(w->MnuToJyokai->Enabled());
+
+    // A click off the grid points places nothing; the lines keep following the pointer.
+    move(13000, 13000);
+    click(13000, 13000);
+    EXPECT_EQ(jw().Kari.size(), 4u);
+    EXPECT_TRUE(jw().Sen.empty());
+    EXPECT_TRUE(colourNear(13300, 13200, 0x0000FF)) << "the lines follow the pointer";
+    // A redraw while the lines wait: the guide drawn before is not drawn again.
+    wari(0);
+    move(16000, 17000);
+    EXPECT_FALSE(colourNear(13300, 13200, 0x0000FF));
+    EXPECT_TRUE(colourNear(16300, 17200, 0x0000FF));
+
+    click(16020, 16990);   // snaps to the crossing (16000, 17000)
+    ASSERT_EQ(jw().Sen.size(), 4u);
+    EXPECT_TRUE(jw().Kari.empty());
+    EXPECT_FLOAT_EQ(jw().Sen[0].x1, 15500);
+    EXPECT_FLOAT_EQ(jw().Sen[0].y1, 16700);
+    EXPECT_EQ(floorLines(QStringLiteral("01")).size(), 4u);
+    EXPECT_EQ(prompt(), QStringLiteral("柱の線を(順に)選んで下さい(または柱領域ｸﾘｯｸ)"));
+    EXPECT_TRUE(colourNear(15600, 16700, 0x808080)) << "placed lines in grey";
+
+    click(16050, 17020);   // inside the square
+    plan::ClmFloorData f = jobFloor(1);
+    ASSERT_EQ(f.partSu(), 1);
+    EXPECT_EQ(f.part(1).Edges.size(), 4u);
+    EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("JW 領域指示 終了"));
+    for (const char* caption : {"JW 領域指示 終了", "JW 線指示 終了", "JW 取込 閉じる"})
+        EXPECT_LT(w->SijiEndCom->fontMetrics().horizontalAdvance(QString::fromUtf8(caption)),
+                  w->SijiEndCom->width() - 8)
+            << caption << " fits its button";
+    EXPECT_TRUE(colourNear(15700, 16800, plan::kClmFreePartColour));
+
+    // The same region again is refused.
+    testsupport::dialogs().answer(vbui::vbOK);
+    click(16000, 17050);
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("前の柱と重なりました"));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("柱作図エラー"));
+    EXPECT_EQ(jobFloor(1).partSu(), 1);
+
+    // A click with no line around it.
+    testsupport::dialogs().answer(vbui::vbOK);
+    click(20000, 20000);
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("この位置で柱領域作成はできません"));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("領域指定エラー"));
+
+    endButton();
+    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_EQ(w->BackColor(), int(0x80000000));
+    EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("指示終了"));
+    EXPECT_TRUE(w->MnuToJyokai->Enabled());
+    EXPECT_EQ(floorLines(QStringLiteral("01")).size(), 4u);
+    EXPECT_FALSE(colourNear(15600, 16700, 0x808080)) << "the redraw leaves the lines out";
+}
+
+TEST_F(ClmJwWindowTest, StoredLinesAreReusedAndARegionPartIsTakenBackByTheRightButton)
+{
+    companion({});
+    std::vector<qrt95::LineArc> square;
+    for (const auto& [x1, y1, x2, y2] : {std::array<float, 4>{9500, 9700, 10500, 9700},
+                                         std::array<float, 4>{10300, 9500, 10300, 10500},
+                                         std::array<float, 4>{10500, 10300, 9500, 10300},
+                                         std::array<float, 4>{9700, 10500, 9700, 9500}})
+        square.push_back(qrt95::LineArc{x1, y1, 0, x2, y2});
+    ASSERT_TRUE(plan::JwCLMdataOut(jobFile(QStringLiteral("JwCLM01.d8e")), square));
+    open();
+    w->mnuOpenJW->click();
+    EXPECT_TRUE(w->mnuUseJWdata->Enabled());
+    EXPECT_EQ(w->mnuUseJWdata->Caption(), QStringLiteral("保存してあるJWcadデータ"));
+    w->mnuUseJWdata->click();
+    ASSERT_EQ(jw().Sen.size(), 4u);
+    EXPECT_EQ(w->BackColor(), plan::kClmJwModeBack);
+    EXPECT_EQ(prompt(), QStringLiteral("柱１線を指示(領域ｸﾘｯｸで決定？)"));
+
+    click(10050, 10050);
+    ASSERT_EQ(w->Floor.partSu(), 1);
+    EXPECT_EQ(qrt95::formState().WcLabelText, QStringLiteral("ダメなら右クリック！！！"));
+    EXPECT_EQ(jobFloor(1).partSu(), 1);
+
+    // The right button takes the new part back (and deletes no line away from the lines).
+    click(12000, 12000, 2);
+    EXPECT_EQ(w->Floor.partSu(), 0);
+    EXPECT_EQ(jobFloor(1).partSu(), 0);
+    EXPECT_EQ(jw().Sen.size(), 4u);
+    EXPECT_EQ(qrt95::formState().WcLabelText, QStringLiteral("不要なJW線を右クリックで削除できます"));
+    // A second right click on a line deletes that line only.
+    click(10000, 9700, 2);
+    EXPECT_EQ(jw().Sen.size(), 3u);
+    EXPECT_EQ(w->Floor.partSu(), 0);
+    endButton();
+    EXPECT_EQ(floorLines(QStringLiteral("01")).size(), 3u) << "closing writes the floor's lines";
+}
+
+TEST_F(ClmJwWindowTest, OutlinePickedLineByLine)
+{
+    companion({});
+    std::vector<qrt95::LineArc> lines = {qrt95::LineArc{9000, 9700, 0, 11000, 9700},
+                                         qrt95::LineArc{10300, 9000, 0, 10300, 11000},
+                                         qrt95::LineArc{11000, 10300, 0, 9000, 10300},
+                                         qrt95::LineArc{9700, 11000, 0, 9700, 9000}};
+    ASSERT_TRUE(plan::JwCLMdataOut(jobFile(QStringLiteral("JwCLM01.d8e")), lines));
+    open();
+    w->mnuOpenJW->click();
+    w->mnuUseJWdata->click();
+    click(9500, 9700);
+    EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("JW 線指示 終了"));
+    EXPECT_EQ(prompt(), QStringLiteral(" 柱の第2 線を指示。"));
+    click(10300, 10800);
+    click(9500, 10300);
+    EXPECT_EQ(jw().PickSu, 3);
+    // The right button takes the last pick back.
+    click(12000, 12000, 2);
+    EXPECT_EQ(jw().PickSu, 2);
+    EXPECT_EQ(prompt(), QStringLiteral(" 柱の第3 線を指示。"));
+    click(9500, 10300);
+    click(9700, 10800);
+    EXPECT_EQ(jw().PickSu, 4);
+    endButton();
+    EXPECT_EQ(jw().PickSu, 0);
+    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdJwCLM) << "the mode stays";
+    EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("JW 領域指示 終了"));
+    EXPECT_EQ(prompt(), QStringLiteral("柱の線を(順に)選んで下さい(または柱領域ｸﾘｯｸ)"));
+    const plan::ClmFloorData f = jobFloor(1);
+    ASSERT_EQ(f.partSu(), 1);
+    ASSERT_EQ(f.part(1).Edges.size(), 4u);
+    for (const plan::ClmEdge& e : f.part(1).Edges) {
+        EXPECT_TRUE(e.e.x1 == 9700 || e.e.x1 == 10300) << e.e.x1;
+        EXPECT_TRUE(e.e.y1 == 9700 || e.e.y1 == 10300) << e.e.y1;
+    }
+    EXPECT_FALSE(colourNear(10300, 10800, 0x0000FF)) << "the picks are taken off";
+}
+
+TEST_F(ClmJwWindowTest, UnusableImportsAndADamagedFloorFile)
+{
+    // A companion program that leaves only garbage: no line, the no-data message.
+    companion({QStringLiteral("garbage"), QStringLiteral("2,a,b,c")});
+    open();
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuGetNewJW->click();
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(qrt95::kJwNoDataText));
+    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_EQ(w->BackColor(), int(0x80000000));
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+
+    // Lines taken but closed before they are placed: the floor's file is rewritten without lines.
+    ASSERT_TRUE(plan::JwCLMdataOut(jobFile(QStringLiteral("JwCLM01.d8e")), {qrt95::LineArc{1, 2, 0, 3, 4}}));
+    companion(kSquare);
+    w->mnuGetNewJW->click();
+    ASSERT_EQ(jw().Kari.size(), 4u);
+    endButton();
+    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_TRUE(vb::FileExists(jobFile(QStringLiteral("JwCLM01.d8e"))));
+    EXPECT_TRUE(floorLines(QStringLiteral("01")).empty());
+
+    // A damaged floor file: the lines before the damage, with a message.
+    testsupport::writeCp932File(jobFile(QStringLiteral("JwCLM01.d8e")),
+                                QStringList{QStringLiteral("4"), QStringLiteral("9000,9700,0,11000,9700"),
+                                            QStringLiteral("9000,1e999")});
+    w->mnuOpenJW->click();
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuUseJWdata->click();
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("柱作図エラー"));
+    EXPECT_EQ(jw().Sen.size(), 1u);
+    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdJwCLM);
+}
+
+TEST_F(ClmJwWindowTest, AFloorWithoutItsOwnLinesTakesThoseOfTheFloorLeftLast)
+{
+    companion({});
+    ASSERT_TRUE(plan::JwCLMdataOut(jobFile(QStringLiteral("JwCLM03.d8e")),
+                                   {qrt95::LineArc{9000, 9700, 0, 11000, 9700}, qrt95::LineArc{10300, 9000, 0, 10300, 11000}}));
+    open();
+    w->mnuOpenJW->click();
+    EXPECT_FALSE(w->mnuUseJWdata->Enabled()) << "no floor left yet";
+    w->MaeKaiStr = QStringLiteral("03");
+    w->mnuOpenJW->click();
+    EXPECT_TRUE(w->mnuUseJWdata->Enabled());
+    EXPECT_EQ(w->mnuUseJWdata->Caption(), QStringLiteral("03階で取り込んだJW柱データ"));
+    w->mnuUseJWdata->click();
+    EXPECT_EQ(w->mnuUseJWdata->Caption(), QStringLiteral("保存してあるJWcadデータ"));
+    EXPECT_EQ(floorLines(QStringLiteral("01")).size(), 2u) << "copied to the floor shown";
+    EXPECT_EQ(jw().Sen.size(), 2u);
+    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdJwCLM);
+}
