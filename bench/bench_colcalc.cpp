@@ -11,7 +11,6 @@
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/state/job_context.h"
-#include "shared/model/state/plan_view_state.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -146,7 +145,6 @@ public:
             s.KaiHeight(f) = QStringLiteral("3500");
             writeFloor(dir, f);
         }
-        qrt95::planView().ZuScale = 150;
     }
     ~MaxJob() { vb::setDriveRoot(saved_); }
 
@@ -196,7 +194,7 @@ void BM_ColumnCalculation(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        const calc::ColumnRunResult r = calc::ColumnCalc_Run();
+        const calc::ColumnRunResult r = calc::ColumnCalc_Run({}, calc::columnRowBuilders(), 150);
         whole += double(t.nsecsElapsed()) / 1e9;
         if (!r.completed || r.floors != kStoreys)
         {

@@ -6,6 +6,7 @@
 #include "platform/ui/system.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/job_context.h"
+#include "shared/model/state/plan_view_state.h"
 #include "shared/model/state/run_state.h"
 #include "shared/ui/canvas/canvas_frame.h"
 #include "shared/ui/canvas/canvas_sheet_labels.h"
@@ -89,6 +90,26 @@ void FrmCLMkeisan::floorHeading(int16_t floor, const QString& suffix)
     CMDIfmLabel->setLeft(w / 5 + w);
 }
 
+namespace {
+// The plan view this window draws each floor in: scale 150 when none is set, no pan, and the
+// sheet view when no zoom is set yet; a view a plan window left stays.
+void prepareView()
+{
+    qrt95::PlanViewState& v = qrt95::planView();
+    if (v.ZuScale == 0)
+        v.ZuScale = 150;
+    v.PanX = 0;
+    v.PanY = 0;
+    if (v.ViewRitu == 0) {
+        v.ViewRitu = 1;
+        v.ViewWidth = 317 * v.ZuScale;
+        v.ViewHeight = -(210 + 6.8655f + 7) * v.ZuScale;
+        v.ViewLeft = -32 * v.ZuScale + v.PanX;
+        v.ViewTop = (195 + 7.5f + 7) * v.ZuScale + v.PanY;
+    }
+}
+} // namespace
+
 void FrmCLMkeisan::Form_Activate()
 {
     if (started_)
@@ -102,6 +123,7 @@ void FrmCLMkeisan::Form_Activate()
         CMDIfmLabel->setCaption(QString());
         CMDIfmLabel->vbui::Control::setVisible(true);
         Picture1->Cls();
+        prepareView();
     };
     hooks.processEvents = [] { vbui::DoEvents(); };
     hooks.floorLoaded = [this](int16_t floor) {
@@ -112,7 +134,7 @@ void FrmCLMkeisan::Form_Activate()
     };
     hooks.canvas.marks = &marks_;
     hooks.canvas.label = CalcSheet_PlanLabels();
-    lastRun = ColumnCalc_Run(hooks);
+    lastRun = ColumnCalc_Run(hooks, columnRowBuilders(), qrt95::planView().ZuScale);
 
     if (!lastRun.completed) {
         const bool nameError = lastRun.errorTitle == QStringLiteral("柱名称エラー");

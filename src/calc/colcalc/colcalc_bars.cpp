@@ -4,7 +4,7 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/rebar/bar_rows.h"
 #include "shared/model/rebar/lap_joints.h"
-#include "shared/model/sheets/sheet_text.h"
+#include "shared/model/formula/sheet_text.h"
 
 #include <cmath>
 #include <limits>

@@ -3,7 +3,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
-#include "shared/model/sheets/sheet_text.h"
+#include "shared/model/formula/sheet_text.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/rebar/lap_joints.h"
-#include "shared/model/sheets/sheet_text.h"
+#include "shared/model/formula/sheet_text.h"
 
 #include <cmath>
 

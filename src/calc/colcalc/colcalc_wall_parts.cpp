@@ -8,7 +8,7 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_point.h"
-#include "shared/model/sheets/sheet_text.h"
+#include "shared/model/formula/sheet_text.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "shared/model/elements/element_marks.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom.h"
-#include "shared/model/sheets/sheet_text.h"
+#include "shared/model/formula/sheet_text.h"
 
 #include <algorithm>
 

@@ -4,7 +4,6 @@
 #include "shared/model/calcgeom/slope_quantity.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom.h"
-#include "shared/model/state/plan_view_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -303,7 +302,8 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
     const ClumRecords& col = c.in.columns.columns;
     const int16_t edges = edgesOf(col.EdgeCount(column), col.X1);
     // A beam end farther from the outline's box than the pick tolerance meets no edge.
-    const float reach = float(2 * std::fabs(planView().ZuScale) / std::fabs(geom::pickZoom()) + 1);
+    const PlanTolerance tol = planTolerance();
+    const float reach = float(2 * std::fabs(tol.scale) / std::fabs(geom::pickZoom(tol)) + 1);
     const std::vector<OutlineBox>& boxes = c.in.columns.boxes;
     auto addDepth = [&](int beam) {
         const QString name = beams.rec(beam).Name;

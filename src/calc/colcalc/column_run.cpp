@@ -4,7 +4,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/state/job_context.h"
-#include "shared/model/state/plan_view_state.h"
+#include "shared/model/geom/geom_tolerance.h"
 
 using namespace qrt95;
 
@@ -12,27 +12,12 @@ namespace calc {
 
 namespace {
 constexpr int16_t kColumnsDone = 19;   // progress after the column calculation
-constexpr float kDefaultScale = 150;
 } // namespace
 
-void ColumnCalc_PrepareView()
+ColumnRunResult ColumnCalc_Run(const ColumnRunHooks& hooks, const ColumnRowBuilders& builders, float drawingScale)
 {
-    PlanViewState& v = planView();
-    if (v.ZuScale == 0)
-        v.ZuScale = kDefaultScale;
-    v.PanX = 0;
-    v.PanY = 0;
-    if (v.ViewRitu == 0) {
-        v.ViewRitu = 1;
-        v.ViewWidth = 317 * v.ZuScale;
-        v.ViewHeight = -(210 + 6.8655f + 7) * v.ZuScale;
-        v.ViewLeft = -32 * v.ZuScale + v.PanX;
-        v.ViewTop = (195 + 7.5f + 7) * v.ZuScale + v.PanY;
-    }
-}
-
-ColumnRunResult ColumnCalc_Run(const ColumnRunHooks& hooks, const ColumnRowBuilders& builders)
-{
+    const PlanTolerance tolerance = PlanTolerance::calculation(drawingScale);
+    const PlanToleranceScope scope(tolerance);
     ColumnRunResult result;
     JobSettings& settings = jobSettings();
     const int16_t n = settings.KaiSu;
@@ -41,7 +26,6 @@ ColumnRunResult ColumnCalc_Run(const ColumnRunHooks& hooks, const ColumnRowBuild
         jobContext().FloorNo = FloorSuffix(f);
         if (hooks.floorStart)
             hooks.floorStart(f);
-        ColumnCalc_PrepareView();
         ColumnCalcInput_Read(in, f, n, settings.ClmHoopRitu, hooks.processEvents);
         if (hooks.floorLoaded)
             hooks.floorLoaded(f);
@@ -58,7 +42,7 @@ ColumnRunResult ColumnCalc_Run(const ColumnRunHooks& hooks, const ColumnRowBuild
     if (job.EntryWork == 0) {
         job.SinkouStep = kColumnsDone;
         try {
-            Tytle_Write(job.KojiMei, job.SekiDay, job.SinkouStep, planView().ZuScale);
+            Tytle_Write(job.KojiMei, job.SekiDay, job.SinkouStep, tolerance.scale);
         } catch (const vb::Error&) {
             result.errorTitle = QStringLiteral("柱計算");
             result.errorText = QStringLiteral("tytle.d8e を書き込めませんでした。");

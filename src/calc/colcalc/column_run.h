@@ -22,15 +22,12 @@ struct ColumnRunResult {
     QString errorText;
 };
 
-// The plan view the calculation draws in: scale 150 when none is set, no pan, and the
-// sheet view when no zoom is set yet.
-void ColumnCalc_PrepareView();
-
 // Calculates floors 1 .. KaiSu + 1 of the open job with the loaded settings. A floor that
 // cannot be calculated stops the run before its files are written; the floors before it
 // stay written. A completed sequential run (EntryWork 0) raises the progress to 19 and
-// rewrites the title file.
+// rewrites the title file with the drawing scale. The geometry's tolerances are those of the
+// job's drawing scale (150 when 0) at zoom 1, whatever view a plan window was left in.
 ColumnRunResult ColumnCalc_Run(const ColumnRunHooks& hooks = {},
-                               const ColumnRowBuilders& builders = columnRowBuilders());
+                               const ColumnRowBuilders& builders = columnRowBuilders(), float drawingScale = 0);
 
 } // namespace calc

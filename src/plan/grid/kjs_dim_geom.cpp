@@ -6,7 +6,7 @@
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/geom/geom_round.h"
-#include "shared/model/state/plan_view_state.h"
+#include "shared/model/geom/geom_tolerance.h"
 
 #include <cmath>
 #include <utility>
@@ -21,7 +21,7 @@ using qrt95::LineArc;
 namespace {
 
 int sgn(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-double gap() { return 0.5 * qrt95::planView().ZuScale; }
+double gap() { return 0.5 * qrt95::planTolerance().scale; }
 
 // The vector of length len from a towards b; zero when they coincide.
 QPointF towards(QPointF a, QPointF b, double len)
@@ -149,7 +149,7 @@ DimChain PointDim_Build(int mode, const LineArc& e, const QVector<QPointF>& poin
             D << d;
         }
         exchangeSort(D, pts);
-        const double delta = 0.5 * qrt95::planView().ZuScale / R / qrt95::kDegToRad;
+        const double delta = 0.5 * qrt95::planTolerance().scale / R / qrt95::kDegToRad;
         double start = 0, sweep = 0;
         if (s > 0) {
             start = a + D.front() - delta;
@@ -315,7 +315,7 @@ bool AngleDim_Build(const LineArc& l1, float k1x, float k1y, const LineArc& l2, 
         start = t1;
         S = (std::fabs(s1) + std::fabs(s2)) * sgn(s2);
     }
-    const double delta = 1.5 * qrt95::planView().ZuScale / R / qrt95::kDegToRad;
+    const double delta = 1.5 * qrt95::planTolerance().scale / R / qrt95::kDegToRad;
     if (S > 0) {
         start -= delta;
         if (start < 0)

@@ -6,7 +6,7 @@
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_nearest.h"
-#include "shared/model/state/plan_view_state.h"
+#include "shared/model/geom/geom_tolerance.h"
 
 #include <cmath>
 
@@ -208,7 +208,7 @@ int MakeAnyKtn(const LineArc& a, const LineArc& b, double& kx1, double& ky1, dou
         if (std::fabs(det) < 3)
             return 0;
         const double kx = (b2 * c1 - b1 * c2) / det, ky = (a1 * c2 - a2 * c1) / det;
-        const double zu = qrt95::planView().ZuScale;
+        const double zu = qrt95::planTolerance().scale;
         auto within = [&](const LineArc& l) {
             const double dx = double(l.x2) - l.x1, dy = double(l.y2) - l.y1;
             const double g = zu * (std::fabs(dx) + std::fabs(dy));

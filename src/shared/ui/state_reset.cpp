@@ -1,8 +1,9 @@
 #include "shared/ui/state_reset.h"
 
-#include "shared/model/state/state_reset.h"
+#include "shared/model/reset/state_reset.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_snap.h"
+#include "shared/ui/canvas/canvas_view.h"
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/forms/form_formula.h"
 #include "shared/ui/forms/form_shell.h"
@@ -15,6 +16,7 @@ void resetSharedState()
 {
     resetModelState();
     installCanvasDrawing();
+    installViewTolerance();
     Formula_InstallMessageBox();
     resetFormState();
     resetPlanPick();

@@ -119,8 +119,7 @@ TEST_F(ColumnFloorTest, SequentialRunRaisesTheProgressAndWritesTheDefaultScale)
     qrt95::JobContext& j = qrt95::jobContext();
     j.EntryWork = 0;
     j.SinkouStep = 18;
-    qrt95::planView().ZuScale = 0;
-    ASSERT_TRUE(ColumnCalc_Run().completed);
+    ASSERT_TRUE(ColumnCalc_Run({}, columnRowBuilders(), 0).completed);
     EXPECT_EQ(read("tytle.d8e"), "\"テスト\",\"2026_12_17\",19,150\r\n");
     EXPECT_EQ(j.SinkouStep, 19);
 
@@ -175,4 +174,52 @@ TEST_F(ColumnFloorTest, InvalidFormulaIsRecordedForTheStartWindow)
     ASSERT_GE(e.SikiErrCount, 1);
     EXPECT_TRUE(e.SikiErrText[1].startsWith(QStringLiteral("1階･"))) << e.SikiErrText[1].toStdString();
     EXPECT_TRUE(e.SikiErrText[1].endsWith(QStringLiteral("鉄筋本数"))) << e.SikiErrText[1].toStdString();
+}
+
+// The calculation works to the job's drawing scale at zoom 1: the zoom, pan and magnifier a
+// plan window left behind change neither the files it writes nor the view itself.
+TEST_F(ColumnFloorTest, FilesDoNotDependOnThePlanViewLeftBehind)
+{
+    // G2 ends 100 from the column's face: on it at zoom 1 (tolerance 150), off it zoomed in.
+    writeColumns(1, {{"C1", 0, 0}});
+    writeList(1, {{"C1"}});
+    writeBeams(2, {{"G2", 400, 0, 20000, 0, 400}});
+    writeBeamList(2, {{"G2", "0", "750"}});
+    struct View {
+        const char* what;
+        float zoom;
+        int16_t window;
+        float windowZoom;
+    };
+    const View views[] = {
+        {"no view yet", 0, 0, 0},   {"home view", 1, 0, 0},        {"zoomed in", 4, 0, 0},
+        {"zoomed out", 0.25f, 0, 0}, {"magnifier at 8", 1, 1, 8}, {"closed magnifier", 1, 2, 0},
+    };
+    const QStringList files = {"COLM_CT01.d8e", "COLM_CTG_LST01.d8e", "ClmZuNb01.d8e", "COLM_CT02.d8e"};
+    QStringList first;
+    for (const View& v : views) {
+        SCOPED_TRACE(v.what);
+        qrt95::resetPlanView();
+        qrt95::PlanViewState& view = qrt95::planView();
+        view.ZuScale = 150;
+        view.ViewRitu = v.zoom;
+        view.PickWinNo = v.window;
+        view.WinRitu[v.window] = v.windowZoom;
+        view.PanX = 5000;
+        const qrt95::PlanViewState before = view;
+        ASSERT_TRUE(ColumnCalc_Run({}, columnRowBuilders(), 150).completed);
+        QStringList got;
+        for (const QString& f : files)
+            got << read(f);
+        if (first.isEmpty())
+            first = got;
+        EXPECT_EQ(got, first);
+        auto fields = [](const qrt95::PlanViewState& p) {
+            return std::vector<float>{p.ZuScale,   p.ViewRitu,   p.ViewLeft,   p.ViewTop,    p.ViewWidth,
+                                      p.ViewHeight, p.PanX,      p.PanY,       p.WinRitu[1], p.WinRitu[2],
+                                      float(p.WinNo), float(p.PickWinNo), float(p.SnpoMojiSize)};
+        };
+        EXPECT_EQ(fields(view), fields(before)) << "the calculation changed the plan view";
+    }
+    EXPECT_TRUE(first[0].contains("0.75")) << "G2's depth counts as a connected beam";
 }

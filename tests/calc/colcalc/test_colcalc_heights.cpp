@@ -1,6 +1,7 @@
 // Levels and heights of a column at its reference point, from the elements under and over it.
 #include "calc/colcalc/column_heights.h"
 #include "calc/colcalc/column_run.h"
+#include "shared/model/geom/geom_tolerance.h"
 
 #include "colcalc/colcalc_fixture.h"
 
@@ -26,12 +27,12 @@ class ColumnHeightsTest : public ColumnJob {
 protected:
     ColumnCalcInput in;
     MarkLog log;
+    qrt95::PlanToleranceScope tolerance{qrt95::PlanTolerance::calculation(150)};
 
     // Reads floor 1 of a two-storey job and finds the levels of its first column.
     ColumnHeights levels(const ColumnSpec& column = {"C1", 0, 0, 600, 600})
     {
         writeColumns(1, {column});
-        ColumnCalc_PrepareView();
         QString ritu;
         ColumnCalcInput_Read(in, 1, 1, ritu);
         ColumnCalc c(in, qrt95::jobSettings(), log);
@@ -167,7 +168,6 @@ TEST_F(ColumnHeightsTest, AnAreaFoundTwiceIsMarkedAndRestored)
 {
     writeAreas(1, {{"水平", "-150", -kBig, -kBig, kBig, kBig}});
     writeColumns(1, {{"C1", 0, 0}});
-    ColumnCalc_PrepareView();
     QString ritu;
     ColumnCalcInput_Read(in, 1, 1, ritu);
     ColumnCalc c(in, qrt95::jobSettings(), log);
@@ -190,7 +190,6 @@ TEST_F(ColumnHeightsTest, WallPartLevelsAlongThePartsAxis)
     writeBeams(2, {{"G1", -kBig, 100, kBig, 100, 600}});
     writeBeamList(2, {{"G1", "0", "700"}});
     writeColumns(1, {{"W1", 1000, 100}});
-    ColumnCalc_PrepareView();
     QString ritu;
     ColumnCalcInput_Read(in, 1, 1, ritu);
     ColumnCalc c(in, qrt95::jobSettings(), log);
@@ -213,7 +212,6 @@ TEST_F(ColumnHeightsTest, WallPartLevelsAlongThePartsAxis)
 TEST_F(ColumnHeightsTest, PartOutlineTurnsUntilItsFirstElementLiesOnTheColumn)
 {
     writeColumns(1, {{"W1", 0, 0, 1000, 1000}});   // outline from (-500, -500) to (500, 500)
-    ColumnCalc_PrepareView();
     QString ritu;
     ColumnCalcInput_Read(in, 1, 1, ritu);
     ColumnCalc c(in, qrt95::jobSettings(), log);

@@ -5,7 +5,7 @@
 #include "calc/colcalc/colcalc_wall_parts.h"
 #include "colcalc_test_rows.h"
 #include "shared/model/calcgeom/calc_marks.h"
-#include "shared/model/state/plan_view_state.h"
+#include "shared/model/geom/geom_tolerance.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,8 @@ double value(const QString& formula) { return qrt95::LeadNum(qrt95::Formula_Eval
 
 class WallColumn : public testing::Test {
 protected:
-    // The on-outline test works to the drawing scale the calculation window sets.
-    void SetUp() override { qrt95::planView().ZuScale = 150; }
+    // The on-outline test works to the calculation's tolerance.
+    qrt95::PlanToleranceScope tolerance{qrt95::PlanTolerance::calculation(150)};
 };
 
 WallCornerGroup group(float x, float y, const char* count, const char* dia, float a = 0, float b = 0)

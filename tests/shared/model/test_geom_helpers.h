@@ -2,7 +2,7 @@
 // Small helpers for the plan geometry tests.
 #include "platform/core/vbarray.h"
 #include "shared/model/geom/linearc.h"
-#include "shared/model/state/plan_view_state.h"
+#include "shared/model/geom/geom_tolerance.h"
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <vector>
@@ -11,13 +11,7 @@ namespace geomtest {
 
 // Scale 1:150, zoom 1 on the plan canvas.
 struct GeomView : ::testing::Test {
-    void SetUp() override
-    {
-        qrt95::resetPlanView();
-        qrt95::planView().ZuScale = 150;
-        qrt95::planView().ViewRitu = 1;
-    }
-    void TearDown() override { qrt95::resetPlanView(); }
+    qrt95::PlanToleranceScope tolerance{qrt95::PlanTolerance{150, 1}};
 };
 
 inline vb::Array1<float> arr(std::initializer_list<float> v)

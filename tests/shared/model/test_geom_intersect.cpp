@@ -340,16 +340,22 @@ TEST_F(GeomIntersect, PickToleranceFollowsScaleAndClickedZoom)
     EXPECT_EQ(pick(-140, 0, line), 1);
     EXPECT_EQ(pick(707.1f * 1.22f, 707.1f * 1.22f, arc), 1); // 220 off the circle
     EXPECT_EQ(pick(707.1f * 1.23f, 707.1f * 1.23f, arc), 0);
-    planView().ViewRitu = 2;
-    EXPECT_EQ(pick(500, 70, line), 1);
-    EXPECT_EQ(pick(500, 80, line), 0);
-    planView().PickWinNo = 1;
-    planView().WinRitu[1] = 4;
-    EXPECT_EQ(pick(500, 30, line), 1);
-    EXPECT_EQ(pick(500, 40, line), 0);
-    planView().WinRitu[1] = 0; // zoom 0 counts as 1
-    EXPECT_EQ(pick(500, 140, line), 1);
-    planView().PickWinNo = 3;
+    struct Case {
+        PlanTolerance tolerance;
+        float y;
+        int16_t hit;
+    };
+    const Case cases[] = {
+        {{150, 2}, 70, 1}, {{150, 2}, 80, 0},     // zoom 2 halves the band
+        {{150, 4}, 30, 1}, {{150, 4}, 40, 0},     // a magnifier window at 4
+        {{150, 0}, 140, 1},                       // zoom 0 counts as 1
+        {{300, 2}, 140, 1}, {{300, 2}, 160, 0},   // the band grows with the scale
+    };
+    for (const Case& c : cases) {
+        const PlanToleranceScope scope(c.tolerance);
+        EXPECT_EQ(pick(500, c.y, line), c.hit) << c.tolerance.scale << " / " << c.tolerance.zoom << " at " << c.y;
+    }
+    const PlanToleranceScope unknownView(PlanTolerance{150, 1, false});
     int16_t f = 0;
     EXPECT_THROW(Element_Pick_Check(0, 0, 0, 0, 0, 1, 0, f), vb::Error);
 }

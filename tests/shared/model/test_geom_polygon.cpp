@@ -82,7 +82,7 @@ TEST_F(GeomPolygon, RayAvoidsCorners)
     EXPECT_EQ(hit, 1); // passes 50 from (1000, 1000)
     Ray_Vertex_Check(500, 500, 200500, 500, 1, 4, sq.x1, sq.y1, sq.R, sq.x2, sq.y2, hit);
     EXPECT_EQ(hit, 0);
-    planView().ViewRitu = 10; // zoomed in: the tolerance shrinks to 15
+    const PlanToleranceScope zoomedIn(PlanTolerance{150, 10});   // the tolerance shrinks to 15
     Ray_Vertex_Check(500, 950, 200500, 950, 1, 4, sq.x1, sq.y1, sq.R, sq.x2, sq.y2, hit);
     EXPECT_EQ(hit, 0);
 }

@@ -4,7 +4,7 @@
 
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/text_scan.h"
-#include "shared/model/sheets/sheet_text.h"
+#include "shared/model/formula/sheet_text.h"
 #include "shared/model/state/run_state.h"
 
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "shared/model/geom/geom_intersect.h"
 #include "platform/core/vb_error.h"
-#include "shared/model/state/plan_view_state.h"
+#include "shared/model/geom/geom_tolerance.h"
 
 namespace qrt95 {
 
@@ -325,7 +325,7 @@ void elementIntersect(double gx, double gy, int16_t mode, int16_t& count, double
 
 bool pointOnElement(double px, double py, double x1, double y1, double R, double x2, double y2)
 {
-    const double zu = planView().ZuScale;
+    const double zu = planTolerance().scale;
     if (R == 0) {
         const double a = y1 - y2, b = x2 - x1, c = a * x1 + b * y1;
         const double tol = zu / 1000 * (std::fabs(a) + std::fabs(b));
@@ -360,7 +360,7 @@ bool pointOnElement(double px, double py, double x1, double y1, double R, double
 bool pointOnLineCircle(double px, double py, double x1, double y1, double R, double x2, double y2)
 {
     if (R == 0) {
-        const double zu = planView().ZuScale;
+        const double zu = planTolerance().scale;
         const double a = y1 - y2, b = x2 - x1, c = a * x1 + b * y1;
         const double tol = zu / 1000 * (std::fabs(a) + std::fabs(b));
         return std::fabs(a * px + b * py - c) < tol;
@@ -376,17 +376,11 @@ bool pointOnLineCircle(double px, double py, double x1, double y1, double R, dou
     return r1 * r1 <= q && q <= r2 * r2;
 }
 
-double pickZoom()
+double pickZoom(const PlanTolerance& t)
 {
-    const PlanViewState& v = planView();
-    double z;
-    if (v.PickWinNo == 0)
-        z = v.ViewRitu;
-    else if (v.PickWinNo == 1 || v.PickWinNo == 2)
-        z = v.WinRitu[v.PickWinNo];
-    else
+    if (!t.zoomKnown)
         throw vb::Error(9, QStringLiteral("Subscript out of range"));
-    return z == 0 ? 1.0 : z;
+    return t.zoom == 0 ? 1.0 : double(t.zoom);
 }
 
 } // namespace geom
@@ -481,8 +475,9 @@ void Lines_Overlap_Check(float ax1, float ay1, float aR, float ax2, float ay2, f
 void Element_Pick_Check(float px, float py, float x1, float y1, float R, float x2, float y2, int16_t& flag)
 {
     flag = 0;
-    const double zu = planView().ZuScale;
-    const double z = geom::pickZoom();
+    const PlanTolerance t = planTolerance();
+    const double zu = t.scale;
+    const double z = geom::pickZoom(t);
     if (R == 0) {
         const double a = double(y1) - y2, b = double(x2) - x1, c = a * x1 + b * y1;
         const double tol = zu * (std::fabs(a) + std::fabs(b)) / z;

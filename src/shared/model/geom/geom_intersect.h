@@ -1,8 +1,9 @@
 #pragma once
 // Plan geometry: crossing of two elements, element relations, on-element and pick tests.
-// The on-element tests read ZuScale, the pick test also the zoom of the clicked
-// canvas (PlanViewState).
+// The on-element tests follow the drawing scale, the pick test also the zoom of the clicked
+// view: both as the tolerance in force (geom_tolerance.h).
 #include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_tolerance.h"
 
 namespace qrt95 {
 
@@ -14,8 +15,8 @@ void elementIntersect(double gx, double gy, int16_t mode, int16_t& count, double
                       float by2);
 bool pointOnElement(double px, double py, double x1, double y1, double R, double x2, double y2);
 bool pointOnLineCircle(double px, double py, double x1, double y1, double R, double x2, double y2);
-// The pick zoom z: ViewRitu or WinRitu(PickWinNo), 0 taken as 1.
-double pickZoom();
+// The pick zoom z of a tolerance, 0 taken as 1; vb::Error 9 when the clicked view does not exist.
+double pickZoom(const PlanTolerance& t);
 } // namespace geom
 
 // At most one crossing; the reference point (gx, gy) chooses between two.

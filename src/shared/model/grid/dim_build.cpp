@@ -4,7 +4,7 @@
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
-#include "shared/model/state/plan_view_state.h"
+#include "shared/model/geom/geom_tolerance.h"
 
 #include <cmath>
 
@@ -133,7 +133,7 @@ SnpoTextLine buildArc(const LineArc& e, float px, float py, float gap, double n,
 
 SnpoTextLine Snpo_Build(const LineArc& e, float px, float py, GridDimension& d)
 {
-    const double n = planView().ZuScale;
+    const double n = planTolerance().scale;
     const float gap = float(0.5 * n);
     d.h = 2;
     if (d.pts.size() < 2)

@@ -2,7 +2,6 @@
 
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_intersect.h"
-#include "shared/model/state/plan_view_state.h"
 
 #include <cmath>
 #include <optional>
@@ -11,16 +10,11 @@ namespace qrt95 {
 
 bool Point_SnapWithin(float x, float y, float tx, float ty)
 {
-    const PlanViewState& v = planView();
-    const double dx = std::fabs(double(x) - tx), dy = std::fabs(double(y) - ty);
-    if (v.PickWinNo == 0 && v.ViewRitu > 0) {
-        const float t = float(double(v.ZuScale) / v.ViewRitu);
-        if (t > dx && t > dy)
-            return true;
-    }
-    if (v.PickWinNo < 1 || v.PickWinNo > 2 || !(v.WinRitu[v.PickWinNo] > 0))
+    const PlanTolerance tol = planTolerance();
+    if (!tol.zoomKnown || !(tol.zoom > 0))
         return false;
-    const float t = float(double(v.ZuScale) / v.WinRitu[v.PickWinNo]);
+    const double dx = std::fabs(double(x) - tx), dy = std::fabs(double(y) - ty);
+    const float t = float(double(tol.scale) / tol.zoom);
     return dx < t && dy < t;
 }
 
@@ -72,7 +66,7 @@ GridSnapResult GridLines_Snap(const QVector<GridLine>& lines, float x, float y)
     GridSnapResult out;
     out.x = x;
     out.y = y;
-    const double n = planView().ZuScale;
+    const double n = planTolerance().scale;
     std::optional<LineArc> first;
     bool pairTried = false;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Snapping a click to the grid and finding the grid line under a click, on the records of
 // the working grid-line file. The tolerances follow the drawing scale and the zoom of the
-// view that took the click (PlanViewState: ZuScale, ViewRitu, WinRitu, PickWinNo).
+// view that took the click, as the tolerance in force (geom_tolerance.h).
 #include "shared/model/grid/grid_records.h"
 
 #include <QVector>
@@ -9,7 +9,7 @@
 namespace qrt95 {
 
 // Whether (x, y) lies within the square snap tolerance of (tx, ty): both differences under
-// ZuScale / zoom of the clicked view. A closed or unknown magnifier window never snaps.
+// scale / zoom of the clicked view. A closed or unknown view never snaps.
 bool Point_SnapWithin(float x, float y, float tx, float ty);
 
 struct GridSnapResult {
@@ -20,7 +20,7 @@ struct GridSnapResult {
 
 // Walks the records in file order and stops at the first snap: a record's points and ends
 // first, then, for lines and arcs near the click, the crossing of the first near element
-// with the next near one that crosses it (tried once), taken within ZuScale of the click
+// with the next near one that crosses it (tried once), taken within the drawing scale of the click
 // and never on an empty slot. Records that cannot be drawn are passed over.
 GridSnapResult GridLines_Snap(const QVector<GridLine>& lines, float x, float y);
 

@@ -1,7 +1,7 @@
 #include "shared/model/rebar/bar_rows.h"
 
 #include "platform/core/vb_runtime.h"
-#include "shared/model/sheets/sheet_text.h"
+#include "shared/model/formula/sheet_text.h"
 
 namespace qrt95 {
 

@@ -6,7 +6,7 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/sheets/calc_row_groups.h"
-#include "shared/model/sheets/sheet_text.h"
+#include "shared/model/formula/sheet_text.h"
 
 #include <cmath>
 

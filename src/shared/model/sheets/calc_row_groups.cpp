@@ -3,7 +3,7 @@
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
-#include "shared/model/sheets/sheet_text.h"
+#include "shared/model/formula/sheet_text.h"
 
 namespace qrt95 {
 

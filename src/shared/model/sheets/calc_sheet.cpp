@@ -7,7 +7,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
-#include "shared/model/sheets/sheet_text.h"
+#include "shared/model/formula/sheet_text.h"
 
 #include <QHash>
 

@@ -53,4 +53,22 @@ void PlanView_FromBox(float x2, float y2, float x3, float y3)
     v.ViewHeight = float(-kHomeViewHeightMm * n / v.ViewRitu);
 }
 
+PlanTolerance PlanView_Tolerance(const PlanViewState& v)
+{
+    PlanTolerance t;
+    t.scale = v.ZuScale;
+    if (v.PickWinNo == 0)
+        t.zoom = v.ViewRitu;
+    else if (v.PickWinNo == 1 || v.PickWinNo == 2)
+        t.zoom = v.WinRitu[v.PickWinNo];
+    else
+        t.zoomKnown = false;
+    return t;
+}
+
+void installViewTolerance()
+{
+    setPlanToleranceSource([] { return PlanView_Tolerance(planView()); });
+}
+
 } // namespace qrt95

@@ -1,6 +1,7 @@
 #pragma once
 // The drawing sheet and the home view of the plan canvas, in model millimetres.
 // A sheet millimetre is ZuScale model millimetres (drawing scale 1:n).
+#include "shared/model/geom/geom_tolerance.h"
 #include "shared/model/state/plan_view_state.h"
 
 namespace qrt95 {
@@ -37,5 +38,12 @@ void PlanView_Home();
 // the box's width, the view is centred on the box and keeps the home view's proportions.
 // A box without width leaves the view as it was.
 void PlanView_FromBox(float x2, float y2, float x3, float y3);
+
+// The geometry tolerance of the plan view: its drawing scale and the zoom of the view that
+// took the last click (the canvas or magnifier window PickWinNo).
+PlanTolerance PlanView_Tolerance(const PlanViewState& v);
+
+// Makes the plan view the geometry's tolerance source, so the windows' geometry follows it.
+void installViewTolerance();
 
 } // namespace qrt95

@@ -2,7 +2,7 @@
 // The per-diameter total blocks under the rows of a rebar sheet page: normal bars with
 // their raw and joint-method rows, spiral and ウルボン bars, mechanical anchorages; the
 // page blocks on every page, the sheet blocks on the page that holds the last row.
-#include "shared/model/sheets/sheet_print_rebar.h"
+#include "shared/model/rebar/sheet_print_rebar.h"
 
 #include <QString>
 

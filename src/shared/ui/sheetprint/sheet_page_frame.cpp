@@ -3,7 +3,7 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/surface.h"
 #include "shared/model/sheets/sheet_print_pages.h"
-#include "shared/model/sheets/sheet_text.h"
+#include "shared/model/formula/sheet_text.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/run_state.h"
 #include "shared/ui/canvas/canvas_surfaces.h"

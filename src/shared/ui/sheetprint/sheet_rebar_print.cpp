@@ -3,7 +3,7 @@
 #include "platform/ui/surface.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/sheets/sheet_print_pages.h"
-#include "shared/model/sheets/sheet_print_rebar.h"
+#include "shared/model/rebar/sheet_print_rebar.h"
 #include "shared/model/sheets/sheet_scan_rows.h"
 #include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/sheetprint/rebar_totals_print.h"

@@ -2,7 +2,7 @@
 // closed into an outline by their angle.
 #include "shared/model/calcgeom/plan_lookups.h"
 
-#include "shared/model/state/plan_view_state.h"
+#include "shared/model/geom/geom_tolerance.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +16,11 @@ protected:
     vb::Array1<int16_t> edges{4};
     vb::Array2<float> X1{4, 8}, Y1{4, 8}, X2{4, 8}, Y2{4, 8};
 
+    PlanToleranceScope tolerance{PlanTolerance::calculation(150)};
+
     void SetUp() override
     {
-        resetPlanView();
-        planView().ZuScale = 150;
-        planView().ViewRitu = 1;
     }
-    void TearDown() override { resetPlanView(); }
 
     void square(float cx, float cy, float size)
     {

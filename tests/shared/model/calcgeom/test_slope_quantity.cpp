@@ -2,7 +2,7 @@
 // slopes and arches, levels and level codes.
 #include "shared/model/calcgeom/slope_quantity.h"
 
-#include "shared/model/state/plan_view_state.h"
+#include "shared/model/geom/geom_tolerance.h"
 
 #include <QList>
 #include <gtest/gtest.h>
@@ -16,14 +16,12 @@ protected:
     AllAreaArrays areas;
     int16_t count = 0;
 
+    PlanToleranceScope tolerance{PlanTolerance::calculation(150)};
+
     void SetUp() override
     {
-        resetPlanView();
-        planView().ZuScale = 150;
-        planView().ViewRitu = 1;
         areas.ReDim(8, 8);
     }
-    void TearDown() override { resetPlanView(); }
 
     // A rectangular area; kind and level text on the head line, values 1 .. 11 after.
     int rect(const QString& kind, const QString& level, float x1, float y1, float x2, float y2,

@@ -1,5 +1,5 @@
 #include "shared/model/grid/dim_build.h"
-#include "shared/model/state/plan_view_state.h"
+#include "shared/model/geom/geom_tolerance.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,8 @@ namespace {
 constexpr double kDeg = 0.01745329277777778;
 
 struct Scale {
-    explicit Scale(float n)
-    {
-        resetPlanView();
-        planView().ZuScale = n;
-    }
-    ~Scale() { resetPlanView(); }
+    explicit Scale(float n) : scope(PlanTolerance{n, 1}) {}
+    PlanToleranceScope scope;
 };
 
 void expectPoint(float x, float y, double ex, double ey, double tol = 0.01)

@@ -1,6 +1,6 @@
 #include "shared/model/grid/grid_edge.h"
 #include "shared/model/grid/grid_snap.h"
-#include "shared/model/state/plan_view_state.h"
+#include "shared/model/geom/geom_tolerance.h"
 
 #include <gtest/gtest.h>
 
@@ -20,31 +20,17 @@ struct View {
     float winRitu = 0;
 };
 
-void setView(const View& v)
-{
-    resetPlanView();
-    PlanViewState& s = planView();
-    s.ZuScale = 150;
-    s.ViewRitu = v.z;
-    s.PickWinNo = int16_t(v.window);
-    if (v.window > 0)
-        s.WinRitu[v.window] = v.winRitu;
-}
+PlanTolerance toleranceOf(const View& v) { return PlanTolerance{150, v.window > 0 ? v.winRitu : v.z}; }
 
 const GridLine L1 = line(10000, 10000, 20000, 10000);   // horizontal, y = 10000
 const GridLine L2 = line(15000, 5000, 15000, 15000);    // vertical, crosses L1 at (15000, 10000)
 const GridLine A1 = arc(40000, 10000, 5000, 0, 90);     // from (45000, 10000) to (40000, 15000)
-
-struct Restore {
-    ~Restore() { resetPlanView(); }
-};
 
 } // namespace
 
 // At 1:150 the point tolerance is 150 / zoom in x and in y; near lines cross within 150 of the click.
 TEST(GridSnap, SnapsByFileOrderWithinTheViewsTolerance)
 {
-    Restore restore;
     struct Case {
         const char* what;
         View view;
@@ -81,7 +67,7 @@ TEST(GridSnap, SnapsByFileOrderWithinTheViewsTolerance)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        setView(c.view);
+        const PlanToleranceScope tolerance(toleranceOf(c.view));
         const GridSnapResult r = GridLines_Snap(c.lines, c.x, c.y);
         EXPECT_EQ(r.flag, c.flag);
         EXPECT_FLOAT_EQ(r.x, c.sx);
@@ -94,7 +80,6 @@ TEST(GridSnap, SnapsByFileOrderWithinTheViewsTolerance)
 // of their radius inside their sweep.
 TEST(GridSnap, PickTakesTheFirstLineOrArcUnderTheClick)
 {
-    Restore restore;
     struct Case {
         const char* what;
         View view;
@@ -121,7 +106,7 @@ TEST(GridSnap, PickTakesTheFirstLineOrArcUnderTheClick)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        setView(c.view);
+        const PlanToleranceScope tolerance(toleranceOf(c.view));
         EXPECT_EQ(GridLines_PickIndex(c.lines, c.x, c.y), c.index);
     }
 }

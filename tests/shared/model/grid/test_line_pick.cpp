@@ -1,5 +1,5 @@
 #include "shared/model/grid/line_pick.h"
-#include "shared/model/state/plan_view_state.h"
+#include "shared/model/geom/geom_tolerance.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +30,7 @@ void expectElement(const LineArc& got, const LineArc& want, double tol = 0.01)
 
 class LinePickTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        resetPlanView();
-        planView().ZuScale = 150;
-    }
-    void TearDown() override { resetPlanView(); }
+    PlanToleranceScope tolerance{PlanTolerance::calculation(150)};
 };
 
 const LineArc kBottom{1000, 1000, 0, 5000, 1000};

@@ -1,7 +1,7 @@
 #include "shared/model/grid/edge_lists.h"
 #include "shared/model/grid/nearest_points.h"
 #include "shared/model/geom/linearc.h"
-#include "shared/model/state/plan_view_state.h"
+#include "shared/model/geom/geom_tolerance.h"
 
 #include <QVector>
 
@@ -192,8 +192,7 @@ void expectEdge(const LineArc& got, const LineArc& want)
 
 TEST(EdgeLists, OverlappingLinesMergeAndShortOnesDrop)
 {
-    resetPlanView();
-    planView().ZuScale = 150;   // an end lies on a line within ZuScale / 1000
+    const PlanToleranceScope tolerance(PlanTolerance::calculation(150));   // an end lies on a line within 150 / 1000
     Edges in, out;
     out.add(7, 7, 0, 8, 8);   // already listed
     in.add(1000, 1000, 0, 3000, 1000);
@@ -208,13 +207,11 @@ TEST(EdgeLists, OverlappingLinesMergeAndShortOnesDrop)
     expectEdge(out.at(2), {1000, 1000, 0, 6000, 1000});
     expectEdge(out.at(3), {9000, 9000, 1000, 0, 90});
     expectEdge(out.at(4), {1000, 2000, 0, 3000, 2000});
-    resetPlanView();
 }
 
 TEST(EdgeLists, RegionEdgesCloseAtTheirCrossings)
 {
-    resetPlanView();
-    planView().ZuScale = 150;
+    const PlanToleranceScope tolerance(PlanTolerance::calculation(150));
     Edges e, o;
     e.add(900, 1000, 0, 2100, 1000);
     e.add(2000, 900, 0, 2000, 2100);
@@ -262,5 +259,4 @@ TEST(EdgeLists, RegionEdgesCloseAtTheirCrossings)
                        failed);
     expectEdge(a.at(2), {2000, 1000, 1000, 0, 180});
     EXPECT_EQ(failed, 1);
-    resetPlanView();
 }

@@ -5,7 +5,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/rebar/bar_rows.h"
 #include "shared/model/rebar/beam_plan.h"
-#include "shared/model/state/plan_view_state.h"
+#include "shared/model/geom/geom_tolerance.h"
 
 #include "formula/formula_test_support.h"
 
@@ -17,18 +17,16 @@ namespace qrt95::testing {
 
 class RebarTest : public FormulaTest {
 protected:
+    PlanToleranceScope tolerance{PlanTolerance{150, 1}};
+
     void SetUp() override
     {
         FormulaTest::SetUp();
         resetJobSettings();
-        resetPlanView();
-        planView().ZuScale = 150;
-        planView().ViewRitu = 1;
     }
     void TearDown() override
     {
         resetJobSettings();
-        resetPlanView();
         FormulaTest::TearDown();
     }
 };

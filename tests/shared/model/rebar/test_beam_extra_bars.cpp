@@ -2,7 +2,7 @@
 #include "shared/model/rebar/beam_extra_bars.h"
 
 #include "shared/model/rebar/lap_joints.h"
-#include "shared/model/sheets/sheet_text.h"
+#include "shared/model/formula/sheet_text.h"
 
 #include "rebar/rebar_test_support.h"
 

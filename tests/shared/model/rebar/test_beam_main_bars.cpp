@@ -2,7 +2,7 @@
 // on through a support and bars that end there.
 #include "shared/model/rebar/beam_main_bars.h"
 
-#include "shared/model/sheets/sheet_text.h"
+#include "shared/model/formula/sheet_text.h"
 
 #include "rebar/rebar_test_support.h"
 

@@ -1,6 +1,6 @@
 // The last used row of a sheet and of each of its three parts.
 #include "shared/model/sheets/sheet_scan_rows.h"
-#include "shared/model/sheets/sheet_text.h"
+#include "shared/model/formula/sheet_text.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/sheets/sheet_kinds.h"
-#include "shared/model/sheets/sheet_text.h"
+#include "shared/model/formula/sheet_text.h"
 #include "shared/model/state/run_state.h"
 #include "shared/ui/sheetprint/sheet_concform_print.h"
 #include "shared/ui/sheetprint/sheet_print_ask.h"

@@ -1,7 +1,8 @@
-#include "shared/model/state/state_reset.h"
+#include "shared/model/reset/state_reset.h"
 
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/geom/geom_polygon.h"
+#include "shared/model/geom/geom_tolerance.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/outline_state.h"
@@ -19,6 +20,7 @@ void resetModelState()
     resetPlanView();
     resetOutlineState();
     polygonOffsetDrawHook() = nullptr;
+    setPlanToleranceSource({});
     setFormulaMessageHook({});
 }
 

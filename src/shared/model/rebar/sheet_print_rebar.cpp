@@ -1,4 +1,4 @@
-#include "shared/model/sheets/sheet_print_rebar.h"
+#include "shared/model/rebar/sheet_print_rebar.h"
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/rounding.h"

@@ -1,4 +1,4 @@
-#include "shared/model/sheets/sheet_text.h"
+#include "shared/model/formula/sheet_text.h"
 
 #include "platform/core/cp932.h"
 

@@ -1,6 +1,6 @@
 // Row classes, per-diameter totals, lap lengths, the joint method and the diameter marks
 // of the rebar sheet.
-#include "shared/model/sheets/sheet_print_rebar.h"
+#include "shared/model/rebar/sheet_print_rebar.h"
 
 #include "shared/model/jobfiles/job_settings.h"
 

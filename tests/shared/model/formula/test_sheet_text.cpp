@@ -1,6 +1,6 @@
 // Byte widths, cuts and marks of sheet texts; element kinds and sheet file names.
 #include "shared/model/sheets/sheet_kinds.h"
-#include "shared/model/sheets/sheet_text.h"
+#include "shared/model/formula/sheet_text.h"
 
 #include <gtest/gtest.h>
 
