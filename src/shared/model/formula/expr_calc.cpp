@@ -3,8 +3,8 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/number_text.h"
-#include "shared/model/formula/text_scan.h"
 #include "shared/model/formula/sheet_text.h"
+#include "shared/model/formula/text_scan.h"
 
 #include <QVarLengthArray>
 

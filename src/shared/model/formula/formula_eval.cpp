@@ -3,8 +3,8 @@
 #include "shared/model/formula/formula_eval.h"
 
 #include "shared/model/formula/number_text.h"
-#include "shared/model/formula/text_scan.h"
 #include "shared/model/formula/sheet_text.h"
+#include "shared/model/formula/text_scan.h"
 #include "shared/model/state/run_state.h"
 
 #include <QSet>
