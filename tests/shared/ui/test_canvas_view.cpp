@@ -3,7 +3,10 @@
 #include "platform/ui/screen.h"
 
 #include <QCoreApplication>
+#include "platform/core/vb_error.h"
+#include "shared/model/geom/geom_intersect.h"
 #include "shared/ui/canvas/canvas_guide.h"
+#include "shared/ui/canvas/canvas_view.h"
 #include "shared/ui/forms/form_shell.h"
 #include "shared/ui/forms/form_state.h"
 
@@ -69,6 +72,46 @@ TEST(CanvasView, ZoomBoxSetsTheViewAroundTheBox)
     EXPECT_FLOAT_EQ(v.ViewRitu, 2);
     EXPECT_FLOAT_EQ(v.ViewLeft, 0);
     resetPlanView();
+}
+
+// The windows' geometry picks within the drawing scale over the zoom of the view that took the
+// click; a calculation's own tolerance overrides the view while it runs.
+TEST(CanvasView, GeometryFollowsTheViewThatTookTheClick)
+{
+    auto hits = [](float y) {
+        int16_t f = 9;
+        Element_Pick_Check(500, y, 0, 0, 0, 1000, 0, f);
+        return f == 1;
+    };
+    struct Case {
+        const char* what;
+        float zoom;
+        int16_t window;
+        float windowZoom;
+        float inside, outside;   // distances from the line that pick and that do not
+    };
+    const Case cases[] = {
+        {"canvas at 2", 2, 0, 0, 70, 80},
+        {"canvas not zoomed yet", 0, 0, 0, 140, 160},
+        {"magnifier 1 at 4", 2, 1, 4, 30, 40},
+        {"magnifier 2 at 0.5", 2, 2, 0.5f, 290, 310},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetPlanView();
+        PlanViewState& v = planView();
+        v.ZuScale = 150;
+        v.ViewRitu = c.zoom;
+        v.PickWinNo = c.window;
+        v.WinRitu[c.window] = c.windowZoom;
+        EXPECT_TRUE(hits(c.inside));
+        EXPECT_FALSE(hits(c.outside));
+        const PlanToleranceScope calculation(PlanTolerance::calculation(150));
+        EXPECT_TRUE(hits(140));
+        EXPECT_FALSE(hits(160));
+    }
+    planView().PickWinNo = 3;   // no such view
+    EXPECT_THROW(hits(0), vb::Error);
 }
 
 TEST(CanvasViewFit, MagnifierWindowFillsWithTheArea)
