@@ -4,8 +4,7 @@
 #include "start/start_form.h"
 #include "start/start_jobs.h"
 #include "shared/model/state/run_state.h"
-#include "shared/ui/canvas/canvas_view.h"
-#include "shared/ui/forms/form_formula.h"
+#include "shared/ui/state_reset.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "start/syoki_set_frm.h"
 #include "plan/grid/frm_kjs.h"
@@ -47,8 +46,7 @@ int main(int argc, char** argv)
     qrt95::runState().CurrentDrive = kProgramDrive;
     start::prepareFirstStart(kProgramDrive, QCoreApplication::applicationFilePath());
 
-    qrt95::Formula_InstallMessageBox();
-    qrt95::installViewTolerance();
+    qrt95::installSharedHooks();
     registerWindows();
     vbui::Forms::show(start::QRT95StartFrm::kName);
     return app.exec();

@@ -12,12 +12,17 @@
 
 namespace qrt95 {
 
-void resetSharedState()
+void installSharedHooks()
 {
-    resetModelState();
     installCanvasDrawing();
     installViewTolerance();
     Formula_InstallMessageBox();
+}
+
+void resetSharedState()
+{
+    resetModelState();
+    installSharedHooks();
     resetFormState();
     resetPlanPick();
     SnapFlag().count = 0;
