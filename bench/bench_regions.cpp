@@ -40,8 +40,9 @@ std::vector<LineArc> floorElements()
             if (j + 1 < kRows)
                 wallY(i, j);
         }
-    for (int j = 0; j + 1 < kRows && walls < kWalls; ++j)
-        wallY(kRoomCols, j);
+    for (int i = kRoomCols; walls < kWalls; ++i)   // the closing walls, then free-standing ones
+        for (int j = 0; j + 1 < kRows && walls < kWalls; ++j)
+            wallY(i, j);
     for (int j = 0; j < kRows; ++j)
         for (int i = 0; i < kCols; ++i) {
             const float x = gx(i), y = gy(j), h = kHalfCol;
