@@ -292,7 +292,11 @@ void Boundary_Lines_Draw(int32_t colour, int16_t count, const vb::Array1<float>&
     for (int j = 1; j <= count && j <= X1.UBound(); ++j) {
         if (R(j) > 0) {
             Shape_Draw(kKindArc, X1(j), Y1(j), R(j), X2(j), Y2(j), colour, 0);
-        } else if (n < kBoundaryLinesMax) {
+        } else {
+            if (n == kBoundaryLinesMax) {   // a full list is drawn and started again
+                Lines_Gdi_Draw(n, lx1, ly1, lx2, ly2, colour);
+                n = 0;
+            }
             ++n;
             lx1(n) = X1(j);
             ly1(n) = Y1(j);

@@ -47,7 +47,11 @@ void Slabs_Draw(int16_t textsFlag, int32_t colour, int16_t count, SlabArrays& sl
                         y2 = slabs.Y2(k, i);
             if (R != 0) {
                 Shape_Draw(kKindArc, x1, y1, R, x2, y2, colour, 0);
-            } else if (lines < kStraightEdgesMax) {
+            } else {
+                if (lines == kStraightEdgesMax) {   // a full list is drawn and started again
+                    Lines_Gdi_Draw(lines, lx1, ly1, lx2, ly2, colour);
+                    lines = 0;
+                }
                 ++lines;
                 lx1(lines) = x1;
                 ly1(lines) = y1;

@@ -211,6 +211,19 @@ TEST_F(RegionsDraw, BoundaryLinesArcsAtOnceLinesInOnePass)
     x1(3) = 1000, y1(3) = 1000, R(3) = -1, x2(3) = 5000, y2(3) = 1000;   // a negative radius counts as a line
     Boundary_Lines_Draw(0xFF0000, 3, x1, y1, R, x2, y2);
     EXPECT_EQ(rig.rec(rig.p1).ofKind(Primitive::LineTo).size(), 1);
+
+    // More lines than one pass holds: every one is drawn.
+    const int many = 4001;
+    vb::Array1<float> mx1(many), my1(many), mR(many), mx2(many), my2(many);
+    for (int j = 1; j <= many; ++j) {
+        mx1(j) = 1000;
+        my1(j) = 1000.0f + float(j);
+        mx2(j) = 9000;
+        my2(j) = 1000.0f + float(j);
+    }
+    rig.rec(rig.p1).clear();
+    Boundary_Lines_Draw(0xFF0000, int16_t(many), mx1, my1, mR, mx2, my2);
+    EXPECT_EQ(rig.rec(rig.p1).ofKind(Primitive::LineTo).size(), many);
 }
 
 TEST_F(RegionsDraw, SlopedSlabCornerLevels)
