@@ -1,6 +1,7 @@
 #include "shared/model/regions/earth_areas.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/calcgeom/slope_quantity.h"
 #include "shared/model/geom/geom.h"
 #include "shared/model/jobfiles/job_readers_lists.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
@@ -13,6 +14,9 @@ namespace qrt95 {
 namespace {
 
 const QString kTwoDec = QStringLiteral("####0.00");
+
+// What the readers take in for the earthwork.
+constexpr int kSlabMarksMax = 200, kAreasMax = 128, kAreaEdgesMax = 64, kSlabsMax = 777, kSlabEdgesMax = 32;
 
 // The value of the ten characters after the first occurrence of the letter; without the letter,
 // of the code's first ten characters.
@@ -112,13 +116,13 @@ std::vector<EarthSlab> Earth_Areas_FromTables(float groundLevel, const QString& 
     for (EarthSlab& e : out) {
         double level = 0;
         for (int a = 1; a <= areaCount && a <= areas.Kind.UBound(); ++a) {
-            if (areas.Kind(a) != QStringLiteral("水平"))
+            if (Area_Kind(areas, a) != QStringLiteral("水平"))
                 continue;
             int16_t in = 0;
             Point_InPolygon(e.x, e.y, in, int16_t(a), areas.EdgeCount(a), areas.X1, areas.Y1, areas.R, areas.X2,
                             areas.Y2);
             if (in == 1) {
-                level = vb::Val(areas.Text(a));
+                level = vb::Val(Area_LevelText(areas, a));
                 break;
             }
         }
@@ -139,13 +143,15 @@ std::vector<EarthSlab> Earth_Areas_FromTables(float groundLevel, const QString& 
 std::vector<EarthSlab> Earth_Areas_Collect(float groundLevel, int16_t floor)
 {
     int16_t markCount = 0;
-    vb::Array2<QString> marks;
+    vb::Array2<QString> marks(kSlabMarksMax, kSlbListItems);
     SlbList_Read(markCount, marks);
     int16_t areaCount = 0;
     AllAreaArrays areas;
+    areas.ReDim(kAreasMax, kAreaEdgesMax);
     AllArea_Read(floor, areaCount, areas);
     int16_t slabCount = 0;
     SlabArrays slabs;
+    slabs.ReDim(kSlabsMax, kSlabEdgesMax);
     Slab_Read(floor, slabCount, slabs);
     const auto& levels = jobSettings().KisoSyoki;
     const QString clGl = levels.inRange(floor) ? levels(floor) : QString();

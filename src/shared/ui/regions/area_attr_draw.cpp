@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_error.h"
 #include "platform/ui/surface.h"
+#include "shared/model/calcgeom/slope_quantity.h"
 #include "shared/model/elements/footing_lists.h"
 #include "shared/model/geom/geom.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
@@ -314,7 +315,8 @@ void Areas_Attr_Draw(int16_t kind, int16_t count, const AllAreaArrays& a)
     auto seg = [](float x1, float y1, float x2, float y2) { return PlanSegment{x1, y1, x2, y2}; };
     for (int i = 1; i <= count && i <= a.Kind.UBound(); ++i) {
         const int16_t p = int16_t(i);
-        const QString& k = a.Kind(i);
+        const QString k = Area_Kind(a, i);
+        const QString label = Area_LevelText(a, i);
         const PlanSegment first = seg(a.Value14(i), a.Value15(i), a.Value16(i), a.Value17(i));
         const PlanSegment second = seg(a.Value18(i), a.Value19(i), a.Value20(i), a.Value21(i));
         if (k == QStringLiteral("水平")) {
@@ -322,12 +324,12 @@ void Areas_Attr_Draw(int16_t kind, int16_t count, const AllAreaArrays& a)
                          a.Y2);
             if (kind > 0) {
                 const double h = Canvas_Picture1().TextHeight(QStringLiteral("8"));
-                Label_Text_Draw2(a.Value2(i), float(a.Value3(i) - h / 2), 8, a.Text(i), kYellow);
+                Label_Text_Draw2(a.Value2(i), float(a.Value3(i) - h / 2), 8, label, kYellow);
             }
         } else if (k == QStringLiteral("斜版")) {
             Boundary_LevelText_Draw(kind, first, second, a.Value11(i), a.Value12(i), a.Value13(i), p, regions);
         } else if (k == QStringLiteral("階段")) {
-            Slope_Draw(kind, first, second, vb::CInt(a.Value13(i)), a.Value11(i), a.Text(i), p, regions);
+            Slope_Draw(kind, first, second, vb::CInt(a.Value13(i)), a.Value11(i), label, p, regions);
         } else if (k == QStringLiteral("アーチ")) {
             Boundary_Attr_Draw(first, second, a.Value11(i), p, regions);
         }

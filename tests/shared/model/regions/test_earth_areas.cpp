@@ -1,12 +1,16 @@
 // The slab-on-grade slabs of a floor for the earthwork, and region areas as formula texts.
 #include "test_geom_helpers.h"
+#include "test_job_fixture.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/jobfiles/job_readers_lists.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
+#include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/regions/earth_areas.h"
 
 using namespace qrt95;
 using geomtest::Outline;
+using qrt95::testing::JobFolderTest;
 
 namespace {
 
@@ -186,4 +190,27 @@ TEST_F(EarthAreas, ArcsBecomePoints)
     EXPECT_TRUE(fq.texts.front().isEmpty());
     EXPECT_NEAR(fq.area, kPi * 100 / 4, 0.2);
     EXPECT_EQ(fq.values.front(), vb::Format(double(fq.area), QStringLiteral("####0.00")));
+}
+
+// The floor's slab and area files, the slab list and the job's CL-GL step, as the earthwork reads them.
+TEST_F(JobFolderTest, EarthSlabsFromTheJobFiles)
+{
+    writeLines("AllArea01.d8e", {"1", "\"水平\",5000,5000,4", "2000,2000,0,8000,2000", "8000,2000,0,8000,8000",
+                                 "8000,8000,0,2000,8000", "2000,8000,0,2000,2000", "\"-50\",0,0,0,0,0,0,0,0,0,0,0"});
+    writeLines("Slab01.d8e", {"2", "\"DS1*3\",5000,5000,4", "\"A\",5000,1000,1000,1000,0,9000,1000",
+                              "\"A\",9000,5000,9000,1000,0,9000,9000", "\"A\",5000,9000,9000,9000,0,1000,9000",
+                              "\"A\",1000,5000,1000,9000,0,1000,1000", "\"S1\",5000,5000,1",
+                              "\"A\",0,0,1000,1000,0,9000,1000"});
+    QStringList mark{"\"DS1\"", "\"150\"", "\"B形配筋\"", "\"100\"", "\"Sc50f25p1s0\""};
+    while (mark.size() < kSlbListItems)
+        mark << "\"\"";
+    writeLines("SLBlist.d8e", {"1", mark.join(',')});
+    jobSettings().KisoSyoki(1) = QStringLiteral("500");
+    const std::vector<EarthSlab> got = Earth_Areas_Collect(-300, 1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].name, QStringLiteral("DS1"));
+    EXPECT_EQ(got[0].height, QStringLiteral(" 425"));
+    EXPECT_EQ(got[0].edges.size(), 4u);
+    // No files: nothing collected.
+    EXPECT_TRUE(Earth_Areas_Collect(-300, 2).empty());
 }
