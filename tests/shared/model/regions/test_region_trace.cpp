@@ -4,6 +4,7 @@
 #include "shared/model/geom/geom.h"
 #include "shared/model/regions/region_trace.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -124,6 +125,14 @@ TEST_F(RegionTrace, DrawingDirectionAndDuplicatesDoNotChangeTheRegion)
         EXPECT_EQ(r.flag(), 0);
         EXPECT_EQ(corners(r), left);
     }
+    // Two elements under the click at the same distance: the first listed is the start element.
+    std::vector<LineArc> twice = twoRooms();
+    twice.insert(twice.begin() + 3, reversed({twice[0]})[0]);
+    const RegionTraceResult r = Region_Trace(2000, 3000, twice);
+    EXPECT_EQ(r.startElement, 1);
+    EXPECT_EQ(corners(r), left);
+    std::rotate(twice.begin(), twice.begin() + 1, twice.end());   // the copy now comes before E1
+    EXPECT_EQ(Region_Trace(2000, 3000, twice).startElement, 3);
 }
 
 TEST_F(RegionTrace, Failures)
