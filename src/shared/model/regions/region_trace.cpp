@@ -3,6 +3,7 @@
 #include "platform/core/vb_error.h"
 #include "shared/model/geom/geom.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qrt95 {
@@ -115,11 +116,9 @@ double alongTo(const LineArc& c, const LineArc& first, Pt S)
             a += 360;
         while (a >= 360)
             a -= 360;
-        const double slack = 1 / c.R / kDegToRad;
+        const double slack = 1 / c.R / kDegToRad;   // 1 mm along the arc
         if (a > std::fabs(c.y2) + slack && a < 360 - slack)
             return -1;
-        if (a >= 360 - slack)
-            a = 0;
         return dist(cs, S);
     }
     return -1;
@@ -148,9 +147,6 @@ void offer(std::vector<Candidate>& list, const Candidate& c)
     }
     list.push_back(c);
 }
-
-// Whether a point lies on e (1 mm), used for the ray and the start element only.
-Pt forwardEnd(const LineArc& e) { return endOf(e); }
 
 // The start element turned so that it runs towards larger x at S (the click above lies on its left).
 LineArc orientAt(LineArc e, Pt S)
@@ -279,7 +275,7 @@ RegionTraceResult Region_Trace(float px, float py, const std::vector<LineArc>& e
         // The first piece runs from S to the end of the start element, like every later piece from
         // its crossing to its element's end, so a stub or a joint on it is judged as anywhere else.
         const LineArc E = orientAt(E0, S);
-        const Pt Eend = forwardEnd(E);
+        const Pt Eend = endOf(E);
         if (samePoint(S, Eend))
             return fail(TraceFailure::DeadEnd);
         std::vector<LineArc>& P = r.traced;
