@@ -12,6 +12,7 @@
 #include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/canvas/canvas_text.h"
 #include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/regions/region_colours.h"
 
 #include <cmath>
 
@@ -19,13 +20,8 @@ namespace qrt95 {
 
 namespace {
 
-constexpr int32_t kGrey = 0x808080;
-constexpr int32_t kDarkBlue = 0x800000;
-constexpr int32_t kBlack = 0;
-constexpr int32_t kRed = 0x0000FF;
-constexpr int32_t kYellow = 0x00FFFF;
-constexpr int32_t kWhite = 0xFFFFFF;
-constexpr int16_t kCrossHatch = 7;
+using namespace regioncolour;
+
 constexpr float kInset = 500;
 constexpr int kBoundaryLinesMax = 4000;
 

@@ -9,6 +9,7 @@
 #include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/canvas/canvas_text.h"
 #include "shared/ui/regions/void_layout_draw.h"
+#include "shared/ui/regions/region_colours.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,12 +18,8 @@ namespace qrt95 {
 
 namespace {
 
-constexpr int32_t kRed = 0x0000FF;
-constexpr int32_t kWhite = 0xFFFFFF;
-constexpr int32_t kYellow = 0x00FFFF;
-constexpr int32_t kGrey = 0x808080;
-constexpr int32_t kOlive = 0x008080;   // RGB(128, 128, 0)
-constexpr int16_t kCrossHatch = 7;
+using namespace regioncolour;
+
 constexpr int kStraightEdgesMax = 3000;
 
 int edgesOf(const SlabArrays& s, int k) { return std::clamp<int>(s.EdgeCount(k), 0, s.X1.UBound(2)); }
