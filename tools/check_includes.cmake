@@ -16,9 +16,9 @@ endif()
 set(windows start plan lists calc sheets tally print earthwork semiframe cadpick)
 
 # The folders of shared/model, lowest first: run-wide state; numbers, texts and formulas;
-# plan geometry; job files; grid; plan elements; calculation geometry; calculation sheets;
+# plan geometry; job files; grid; plan elements; calculation geometry; area regions; calculation sheets;
 # rebar; drafting import; plan-command undo; the reset of all of it.
-set(model_order state formula geom jobfiles grid elements calcgeom sheets rebar jwimport plancmd reset)
+set(model_order state formula geom jobfiles grid elements calcgeom regions sheets rebar jwimport plancmd reset)
 
 # Folders (first path parts) that the given source folder may include.
 function(allowed_for area out)
