@@ -123,13 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "180h900", "3.50-0.70"},
         FormulaCase{"a formula of 30 byte columns or more becomes its value",
                     [](SlitFloorData& d) {
-                        // -1234.57+123456.79-9999.99-0.15: 31 byte columns
-                        d.kaiHeight = QStringLiteral("123456789");
-                        d.areas = {area("水平", "+1234567")};
+                        // -1000.00+100000.00-9000.00-0.15: 31 byte columns
+                        d.kaiHeight = QStringLiteral("100000000");
+                        d.areas = {area("水平", "+1000000")};
                         d.beamsAbove = {beam("G1H-150", true)};
-                        d.beamListAbove = {{QStringLiteral("G1H-150"), {}, QStringLiteral("9999990")}};
+                        d.beamListAbove = {{QStringLiteral("G1H-150"), {}, QStringLiteral("9000000")}};
                     },
-                    "", "112222.08"}));
+                    "", "89999.85"}));
 
 TEST(SlitType, Texts)
 {
