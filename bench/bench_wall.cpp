@@ -68,36 +68,28 @@ struct WallJob {
     }
 };
 
-void BM_Wall_ColumnToColumn512(benchmark::State& state)
+void runRows(benchmark::State& state, bool withFiles)
 {
     WallJob job;
     int made = 0;
     for (auto _ : state) {
         state.PauseTiming();
         plan::WallFloor f = floorOf512();
+        if (withFiles) {
+            f.keep = [&f] { plan::WallRikabari_Keep(f.walls); };
+            f.save = [&f] { qrt95::WallFile_Write(1, f.walls); };
+        }
         state.ResumeTiming();
         made = buildRows(f);
     }
     if (made != kRows * (kCols - 1))
         state.SkipWithError("not every span became a wall");
 }
+
+void BM_Wall_ColumnToColumn512(benchmark::State& state) { runRows(state, false); }
 BENCHMARK(BM_Wall_ColumnToColumn512)->Unit(benchmark::kMillisecond);
 
-void BM_Wall_ColumnToColumn512_WithFiles(benchmark::State& state)
-{
-    WallJob job;
-    int made = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        plan::WallFloor f = floorOf512();
-        f.keep = [&f] { plan::WallRikabari_Keep(f.walls); };
-        f.save = [&f] { qrt95::WallFile_Write(1, f.walls); };
-        state.ResumeTiming();
-        made = buildRows(f);
-    }
-    if (made != kRows * (kCols - 1))
-        state.SkipWithError("not every span became a wall");
-}
+void BM_Wall_ColumnToColumn512_WithFiles(benchmark::State& state) { runRows(state, true); }
 BENCHMARK(BM_Wall_ColumnToColumn512_WithFiles)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

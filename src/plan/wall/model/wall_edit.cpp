@@ -72,13 +72,13 @@ template <class Drop> int removeWhere(std::vector<WallRec>& walls, Drop drop)
 
 } // namespace
 
-int WallAt_Pick(const std::vector<WallRec>& walls, float x, float y)
+int WallAt_Pick(const std::vector<WallRec>& walls, float x, float y, bool straightOnly)
 {
     for (size_t i = 0; i < walls.size(); ++i) {
         const LineArc& c = walls[i].Sin;
         int16_t hit = 0;
         Element_Pick_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, hit);
-        if (hit)
+        if (hit && !(straightOnly && c.R != 0))
             return int(i) + 1;
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "plan/wall/model/wall_round.h"
 
 #include "platform/core/vb_runtime.h"
+#include "plan/wall/model/wall_edit.h"
 #include "shared/model/geom/geom.h"
 
 #include <cmath>
@@ -66,17 +67,7 @@ void cutAt(WallRec& w, float px, float py, float X, float Y, double cx, double c
 
 } // namespace
 
-int WallEnko_PickWall(const std::vector<WallRec>& walls, float x, float y)
-{
-    for (size_t i = 0; i < walls.size(); ++i) {
-        const LineArc& c = walls[i].Sin;
-        int16_t hit = 0;
-        Element_Pick_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, hit);
-        if (hit && c.R == 0)
-            return int(i) + 1;
-    }
-    return 0;
-}
+int WallEnko_PickWall(const std::vector<WallRec>& walls, float x, float y) { return WallAt_Pick(walls, x, y, true); }
 
 bool WallEnko_SecondOk(const std::vector<WallRec>& walls, int k1, int k2)
 {
