@@ -81,6 +81,11 @@ std::optional<LineArc> sideLine(const WallFloor& floor, const LineArc& line, con
 bool ClmKanGuides::allSet() const { return allOf(*this, true); }
 bool ClmKanGuides::allClear() const { return allOf(*this, false); }
 
+QString ClmKan_Entry(const QString& calcText, const QString& calcMaeText)
+{
+    return vb::Val(calcText) == 0 && vb::Val(calcMaeText) != 0 ? calcMaeText : calcText;
+}
+
 int16_t ClmKan_Thickness(const QString& calcText)
 {
     try {

@@ -22,6 +22,10 @@ struct ClmKanGuides {
     bool allClear() const;
 };
 
+// The entry the thickness step takes: an entry of value 0 is replaced by the previous entry when
+// that is not 0.
+QString ClmKan_Entry(const QString& calcText, const QString& calcMaeText);
+
 // The thickness the entry gives: its value rounded half to even; 0 when it gives none (0, below
 // 0, or beyond the integer range).
 int16_t ClmKan_Thickness(const QString& calcText);

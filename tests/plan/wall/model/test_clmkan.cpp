@@ -109,6 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
         NoWallCase{"centred faces that miss the second column", {10000, 10000}, {16000, 20000}, {13000, 15000},
                    centred(), 300}));
 
+TEST(ClmKanThickness, ZeroTakesThePreviousEntryAndAloneMakesNoWall)
+{
+    EXPECT_EQ(ClmKan_Thickness(ClmKan_Entry(QStringLiteral("0"), QStringLiteral("200"))), 200);
+    EXPECT_EQ(ClmKan_Thickness(ClmKan_Entry(QStringLiteral("180"), QStringLiteral("200"))), 180);
+    EXPECT_EQ(ClmKan_Thickness(ClmKan_Entry(QStringLiteral("0"), QString())), 0);
+    EXPECT_EQ(ClmKan_Thickness(ClmKan_Entry(QStringLiteral("0"), QStringLiteral("0"))), 0);
+}
+
 TEST(ClmKanThickness, EntryGivesTheThickness)
 {
     const std::pair<const char*, int16_t> cases[] = {
