@@ -10,6 +10,19 @@
 
 namespace qrt95 {
 
+QString SlitDoor_ValueText(const QString& size, const QStringList& notches)
+{
+    double v = vb::Val(size);
+    for (const QString& n : notches)
+        v -= vb::Val(n);
+    return Fmt2dec(v / 1000);
+}
+
+QString SlitDoor_Text(const QString& label, const QString& valueText)
+{
+    return vb::Val(valueText) != 0 ? label + QStringLiteral("(") + valueText : QString();
+}
+
 float SlitDeduction_Value(const QString& doorText)
 {
     QString work;

@@ -5,9 +5,16 @@
 #include "shared/model/jobfiles/slit_file.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace qrt95 {
+
+// An opening's deduction value text in metres, two decimals as the runtime writes the format
+// ("1.20"): (size − notches) / 1000, the list texts read as numbers (0 when not numeric).
+QString SlitDoor_ValueText(const QString& size, const QStringList& notches);
+// The deduction text of a slit: label & "(" & value text, or empty when the value is 0.
+QString SlitDoor_Text(const QString& label, const QString& valueText);
 
 // The deduction of an opening-deduction text: the number after every "(" (at most ten
 // characters, two decimals), added up; 0 without "(".

@@ -28,6 +28,20 @@ TEST(SlitSheet, RowsFiledUnderTheirKindsInTheOrderTheyCome)
     EXPECT_FLOAT_EQ(c.kinds[1].SlitKindTotal, 3.7f);
 }
 
+TEST(SlitSheet, OpeningDeductionTexts)
+{
+    // Height 1200 less a left notch of 0: 1.2 m, written as the runtime writes "#0.#0".
+    EXPECT_EQ(SlitDoor_Text(QStringLiteral("▲AW1"), SlitDoor_ValueText(QStringLiteral("1200"), {QStringLiteral("0")})),
+              QStringLiteral("▲AW1(1.20"));
+    // Width 1800 less notches 100 and 200.
+    EXPECT_EQ(SlitDoor_ValueText(QStringLiteral("1800"), {QStringLiteral("100"), QStringLiteral("200")}),
+              QStringLiteral("1.50"));
+    // A height equal to its notch deducts nothing; a text that is no number counts 0.
+    EXPECT_EQ(SlitDoor_Text(QStringLiteral("▲AW1"), SlitDoor_ValueText(QStringLiteral("900"), {QStringLiteral("900")})),
+              QString());
+    EXPECT_EQ(SlitDoor_ValueText(QStringLiteral("自動"), {}), QStringLiteral("0.00"));
+}
+
 TEST(SlitSheet, Deductions)
 {
     const std::pair<const char*, float> cases[] = {
