@@ -5,6 +5,8 @@ cmake_minimum_required(VERSION 3.25)
 # itself, never another window folder. Inside shared/model the folders are layered too, in
 # the order of model_order: a folder includes itself and the folders before it, never one
 # after it, and a folder missing from the list is refused until it is given its place.
+# A "model" folder inside a window folder (plan/wall/model) is model code: it may include
+# platform/core, shared/model and itself only.
 # Usage: cmake -DROOT=<src folder> -P check_includes.cmake
 if(ROOT)
   get_filename_component(ROOT "${ROOT}" ABSOLUTE)
@@ -16,9 +18,9 @@ endif()
 set(windows start plan lists calc sheets tally print earthwork semiframe cadpick)
 
 # The folders of shared/model, lowest first: run-wide state; numbers, texts and formulas;
-# plan geometry; job files; grid; plan elements; calculation geometry; area regions; calculation sheets;
+# plan geometry; job files; grid; plan elements; calculation geometry; area regions; calculation sheets; slits;
 # rebar; drafting import; plan-command undo; the reset of all of it.
-set(model_order state formula geom jobfiles grid elements calcgeom regions sheets rebar jwimport plancmd reset)
+set(model_order state formula geom jobfiles grid elements calcgeom regions sheets slits rebar jwimport plancmd reset)
 
 # Folders (first path parts) that the given source folder may include.
 function(allowed_for area out)
@@ -32,6 +34,8 @@ function(allowed_for area out)
     set(ok platform/core shared/model platform/ui shared/ui)
   elseif(area STREQUAL "app")
     set(ok ALL)
+  elseif(area MATCHES "/model$")
+    set(ok platform/core shared/model ${area})
   else()
     set(ok platform/core shared/model platform/ui shared/ui ${area})
   endif()
@@ -48,9 +52,11 @@ function(model_folder_of rel out)
   set(${out} "${f}" PARENT_SCOPE)
 endfunction()
 
-# The area of a path relative to ROOT ("shared/model/geom/x.h" → "shared/model").
+# The area of a path relative to ROOT ("shared/model/geom/x.h" → "shared/model",
+# "plan/wall/model/x.h" → "plan/wall/model").
 function(area_of rel out)
-  string(REGEX MATCH "^(platform/core|platform/ui|shared/model|shared/ui|[^/]+)" a "${rel}")
+  string(REGEX MATCH "^(platform/core|platform/ui|shared/model|shared/ui|[^/]+/([^/]+/)*model/|[^/]+)" a "${rel}")
+  string(REGEX REPLACE "/$" "" a "${a}")
   set(${out} "${a}" PARENT_SCOPE)
 endfunction()
 
@@ -77,8 +83,12 @@ foreach(rel ${files})
       continue()   # a header beside the file
     endif()
     area_of("${inc}" target)
-    if(NOT target IN_LIST windows AND NOT target MATCHES "^(platform|shared)/")
+    string(REGEX MATCH "^[^/]+" top "${target}")
+    if(NOT top IN_LIST windows AND NOT target MATCHES "^(platform|shared)/")
       continue()   # not one of ours (generated or third-party)
+    endif()
+    if(target MATCHES "^${area}/")
+      continue()   # a window folder's own model part
     endif()
     if(NOT target IN_LIST ok)
       message(SEND_ERROR "${rel}: includes \"${inc}\" (${area} may not include ${target})")

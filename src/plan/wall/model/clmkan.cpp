@@ -1,0 +1,174 @@
+#include "plan/wall/model/clmkan.h"
+
+#include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/elements/wall_edges.h"
+#include "shared/model/geom/geom.h"
+
+#include <cmath>
+#include <vector>
+
+namespace plan {
+
+using namespace qrt95;
+
+namespace {
+
+constexpr double kDegree = 0.01745329277777778;
+
+bool allOf(const ClmKanGuides& g, bool set)
+{
+    for (int i = 0; i < 4; ++i)
+        if ((g.HabaSen1[i] != 0) != set || (g.HabaSen2[i] != 0) != set)
+            return false;
+    return true;
+}
+
+// The line's ends pushed `by` further away from its middle.
+LineArc lengthened(const LineArc& line, float by)
+{
+    const float mx = (line.x1 + line.x2) / 2, my = (line.y1 + line.y2) / 2;
+    float vx = 0, vy = 0, wx = 0, wy = 0;
+    Unit_Vector(mx, my, line.x1, line.y1, by, vx, vy);
+    Unit_Vector(mx, my, line.x2, line.y2, by, wx, wy);
+    return LineArc{line.x1 + vx, line.y1 + vy, 0, line.x2 + wx, line.y2 + wy};
+}
+
+std::vector<ClmKanPoint> edgeCrossings(const WallFloor& floor, const LineArc& line, const QString& nowCmd)
+{
+    const ClumOutlines& c = floor.columns.c;
+    const int room = 2 * floor.columns.count * std::max(c.X1.UBound(2), 1) + 1;
+    vb::Array1<float> X(room), Y(room);
+    int16_t n = 0;
+    Column_CrossPts_Collect(nowCmd, line, floor.columns.count, c.Name, 1, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2, n, X,
+                            Y);
+    std::vector<ClmKanPoint> pts;
+    for (int i = 1; i <= n; ++i)
+        pts.push_back({X(i), Y(i)});
+    return pts;
+}
+
+double dist(ClmKanPoint a, float x, float y) { return std::hypot(double(a.x) - x, double(a.y) - y); }
+
+ClmKanPoint nearestTo(const std::vector<ClmKanPoint>& pts, float x, float y)
+{
+    ClmKanPoint best = pts.front();
+    for (const ClmKanPoint& p : pts)
+        if (dist(p, x, y) < dist(best, x, y))
+            best = p;
+    return best;
+}
+
+LineArc moved(const LineArc& e, float dx, float dy) { return LineArc{e.x1 + dx, e.y1 + dy, 0, e.x2 + dx, e.y2 + dy}; }
+
+LineArc extended(const LineArc& e, float by)
+{
+    LineArc r;
+    Element_Extend(e.x1, e.y1, e.R, e.x2, e.y2, by, r.x1, r.y1, r.R, r.x2, r.y2);
+    return r;
+}
+
+std::optional<LineArc> sideLine(const WallFloor& floor, const LineArc& line, const QString& nowCmd)
+{
+    ClmKanPoint s, e;
+    if (!ClmKan_SideEnds(floor, line, nowCmd, s, e))
+        return std::nullopt;
+    return extended(LineArc{s.x, s.y, 0, e.x, e.y}, 1000);
+}
+
+} // namespace
+
+bool ClmKanGuides::allSet() const { return allOf(*this, true); }
+bool ClmKanGuides::allClear() const { return allOf(*this, false); }
+
+QString ClmKan_Entry(const QString& calcText, const QString& calcMaeText)
+{
+    return vb::Val(calcText) == 0 && vb::Val(calcMaeText) != 0 ? calcMaeText : calcText;
+}
+
+int16_t ClmKan_Thickness(const QString& calcText)
+{
+    try {
+        const int16_t t = vb::CInt(vb::Val(calcText));
+        return t > 0 ? t : int16_t(0);
+    } catch (const vb::Error&) {
+        return 0;
+    }
+}
+
+bool ClmKan_SinEnds(const WallFloor& floor, const LineArc& line, const QString& nowCmd, ClmKanPoint& start,
+                    ClmKanPoint& end)
+{
+    start = end = ClmKanPoint{};
+    const std::vector<ClmKanPoint> pts = edgeCrossings(floor, lengthened(line, 10000), nowCmd);
+    if (pts.empty())
+        return false;
+    start = nearestTo(pts, line.x1, line.y1);
+    end = nearestTo(pts, line.x2, line.y2);
+    return true;
+}
+
+bool ClmKan_SideEnds(const WallFloor& floor, const LineArc& line, const QString& nowCmd, ClmKanPoint& start,
+                     ClmKanPoint& end)
+{
+    start = end = ClmKanPoint{};
+    std::vector<ClmKanPoint> kept;
+    for (const ClmKanPoint& p : edgeCrossings(floor, lengthened(line, 1000), nowCmd))
+        if (dist(p, line.x1, line.y1) < 1000 || dist(p, line.x2, line.y2) < 1000)
+            kept.push_back(p);
+    if (kept.empty())
+        return false;
+    vb::Array1<float> X(int(kept.size())), Y(int(kept.size()));
+    for (size_t i = 0; i < kept.size(); ++i) {
+        X(int(i) + 1) = kept[i].x;
+        Y(int(i) + 1) = kept[i].y;
+    }
+    const float mx = (line.x1 + line.x2) / 2, my = (line.y1 + line.y2) / 2;
+    Points_NearestEachSide(mx, my, int16_t(kept.size()), X, Y, start.x, start.y, end.x, end.y);
+    // A line whose crossings all lie on one side of its middle gives no second end.
+    return !(start.x == 0 && start.y == 0) && !(end.x == 0 && end.y == 0);
+}
+
+std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, ClmKanPoint p1, ClmKanPoint p2, ClmKanPoint side,
+                                           const ClmKanGuides& guides, int16_t atu, const QString& nowCmd)
+{
+    if (atu <= 0)
+        return std::nullopt;
+    const float h = float(atu) / 2;
+    const LineArc L{p1.x, p1.y, 0, p2.x, p2.y};
+    ProvisionalWall k;
+    k.Atu = atu;
+    if (guides.allClear()) {
+        k.L1 = extended(L, 1000);
+        float fx = 0, fy = 0, vx = 0, vy = 0;
+        int16_t err = 0;
+        Point_FootOnElement(side.x, side.y, L.x1, L.y1, L.R, L.x2, L.y2, fx, fy, err);
+        Unit_Vector(fx, fy, side.x, side.y, h, vx, vy);
+        if (err != 0 || (vx == 0 && vy == 0))
+            return std::nullopt;
+        ClmKanPoint s, e;
+        if (!ClmKan_SinEnds(floor, moved(L, vx, vy), nowCmd, s, e))
+            return std::nullopt;
+        k.Sin = LineArc{s.x, s.y, 0, e.x, e.y};
+        k.L2 = extended(moved(k.Sin, vx, vy), 1000);
+    } else if (guides.allSet()) {
+        double a = 0;
+        Vec_Atn2(double(p2.x) - p1.x, double(p2.y) - p1.y, a);
+        a /= kDegree;
+        if (a < 0)
+            a += 360;
+        const float dx = float(h * std::cos((a + 90) * kDegree)), dy = float(h * std::sin((a + 90) * kDegree));
+        k.Sin = L;
+        const std::optional<LineArc> a1 = sideLine(floor, moved(L, dx, dy), nowCmd);
+        const std::optional<LineArc> b1 = sideLine(floor, moved(L, -dx, -dy), nowCmd);
+        if (!a1 || !b1)
+            return std::nullopt;
+        k.L1 = *a1;
+        k.L2 = *b1;
+    } else {
+        return std::nullopt;
+    }
+    return k;
+}
+
+} // namespace plan

@@ -1,0 +1,176 @@
+#include "plan/wall/model/wall_edit.h"
+
+#include "shared/model/geom/geom.h"
+
+#include <cmath>
+
+namespace plan {
+
+using namespace qrt95;
+
+namespace {
+
+bool same(const LineArc& a, const LineArc& b)
+{
+    int16_t flag = 0;
+    Element_Same_Check(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, flag);
+    return flag != 0;
+}
+
+bool overlapsAny(const std::vector<WallRec>& walls, const LineArc& centre)
+{
+    for (const WallRec& w : walls)
+        if (same(centre, w.Sin))
+            return true;
+    return false;
+}
+
+void clearMarks(std::vector<WallRec>& walls)
+{
+    for (WallRec& w : walls)
+        w.WallSelFlg = 0;
+}
+
+LineArc movedLine(const LineArc& e, float dx, float dy)
+{
+    if (e.R > 0)
+        return LineArc{e.x1 + dx, e.y1 + dy, e.R, e.x2, e.y2};
+    return LineArc{e.x1 + dx, e.y1 + dy, 0, e.x2 + dx, e.y2 + dy};
+}
+
+LineArc mirroredLine(const LineArc& e, const LineArc& m)
+{
+    LineArc r = e;
+    if (e.R > 0) {
+        float sx = 0, sy = 0, ex = 0, ey = 0;
+        ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+        Point_Mirror(e.x1, e.y1, m.x1, m.y1, m.x2, m.y2, r.x1, r.y1);
+        float msx = 0, msy = 0;
+        Point_Mirror(sx, sy, m.x1, m.y1, m.x2, m.y2, msx, msy);
+        Seg_Angle(msx, msy, r.x1, r.y1, r.x2);
+        r.y2 = -e.y2;
+        return r;
+    }
+    Point_Mirror(e.x1, e.y1, m.x1, m.y1, m.x2, m.y2, r.x1, r.y1);
+    Point_Mirror(e.x2, e.y2, m.x1, m.y1, m.x2, m.y2, r.x2, r.y2);
+    return r;
+}
+
+// Closes the list up over the walls the predicate takes; the marks of those kept are cleared.
+template <class Drop> int removeWhere(std::vector<WallRec>& walls, Drop drop)
+{
+    std::vector<WallRec> kept;
+    for (size_t i = 0; i < walls.size(); ++i)
+        if (!drop(int(i) + 1, walls[i])) {
+            kept.push_back(walls[i]);
+            kept.back().WallSelFlg = 0;
+        }
+    const int removed = int(walls.size() - kept.size());
+    walls = std::move(kept);
+    return removed;
+}
+
+} // namespace
+
+int WallAt_Pick(const std::vector<WallRec>& walls, float x, float y, bool straightOnly)
+{
+    for (size_t i = 0; i < walls.size(); ++i) {
+        const LineArc& c = walls[i].Sin;
+        int16_t hit = 0;
+        Element_Pick_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, hit);
+        if (hit && !(straightOnly && c.R != 0))
+            return int(i) + 1;
+    }
+    return 0;
+}
+
+bool Wall_Delete(std::vector<WallRec>& walls, int i)
+{
+    if (i < 1 || i > int(walls.size()))
+        return false;
+    removeWhere(walls, [i](int k, const WallRec&) { return k == i; });
+    return true;
+}
+
+bool WallBox_Inside(const WallRec& w, const WallBox& box)
+{
+    // Only the two end points count: the shared arc test would also refuse an arc crossing the box.
+    const LineArc& c = w.Sin;
+    float sx = 0, sy = 0, ex = 0, ey = 0;
+    ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2, sx, sy, ex, ey);
+    int16_t inside = 0;
+    Element_InWindow_Check(box.x1, box.y1, box.x2, box.y2, 2, sx, sy, 0, ex, ey, inside);
+    return inside != 0;
+}
+
+int WallBox_Delete(std::vector<WallRec>& walls, const WallBox& box)
+{
+    return removeWhere(walls, [&box](int, const WallRec& w) { return WallBox_Inside(w, box); });
+}
+
+void WallBox_Mark(std::vector<WallRec>& walls, const WallBox& box)
+{
+    for (WallRec& w : walls)
+        w.WallSelFlg = WallBox_Inside(w, box) ? 1 : 0;
+}
+
+WallRec Wall_Moved(const WallRec& w, float dx, float dy)
+{
+    WallRec r = w;
+    r.Sin = movedLine(w.Sin, dx, dy);
+    r.L1 = movedLine(w.L1, dx, dy);
+    r.L2 = movedLine(w.L2, dx, dy);
+    return r;
+}
+
+WallRec Wall_Mirrored(const WallRec& w, const LineArc& mirror)
+{
+    WallRec r = w;
+    r.Sin = mirroredLine(w.Sin, mirror);
+    r.L1 = mirroredLine(w.L1, mirror);
+    r.L2 = mirroredLine(w.L2, mirror);
+    return r;
+}
+
+WallCopyResult Wall_HeikoCopy(WallFloor& floor, float dx, float dy)
+{
+    WallCopyResult result;
+    if (std::trunc(dx) == 0 && std::trunc(dy) == 0)
+        return result;
+    std::vector<WallRec> copies;
+    for (const WallRec& w : floor.walls)
+        if (w.WallSelFlg == 1)
+            copies.push_back(Wall_Moved(w, dx, dy));
+    for (const WallRec& c : copies)
+        if (overlapsAny(floor.walls, c.Sin)) {
+            result.refused = true;
+            clearMarks(floor.walls);
+            return result;
+        }
+    clearMarks(floor.walls);
+    for (const WallRec& c : copies)
+        if (Wall_Add(floor, c.WallAtu, c.WallZokusei, c.Sin, c.L1, c.L2))
+            ++result.copied;
+    return result;
+}
+
+WallCopyResult Wall_TaiSyouCopy(WallFloor& floor, const LineArc& mirror)
+{
+    WallCopyResult result;
+    const int before = floor.wallSu();
+    for (int i = 1; i <= before; ++i) {
+        if (floor.wall(i).WallSelFlg != 1)
+            continue;
+        const WallRec c = Wall_Mirrored(floor.wall(i), mirror);
+        if (overlapsAny(floor.walls, c.Sin)) {
+            result.refused = true;
+            break;
+        }
+        if (Wall_Add(floor, c.WallAtu, c.WallZokusei, c.Sin, c.L1, c.L2))
+            ++result.copied;
+    }
+    clearMarks(floor.walls);
+    return result;
+}
+
+} // namespace plan

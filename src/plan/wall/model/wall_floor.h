@@ -1,0 +1,73 @@
+#pragma once
+// The walls of the floor being edited, with the floor's columns, as the wall window holds
+// them; the provisional wall a wall command hands to the builder; and the builder itself, which
+// cuts a provisional wall at the columns and earlier walls and stores what survives.
+#include "shared/model/jobfiles/job_readers_columns.h"
+#include "shared/model/jobfiles/wall_file.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace plan {
+
+using qrt95::LineArc;
+using qrt95::WallRec;
+
+// The columns of a floor as the column reader gives them: name, round-column flag (Value3),
+// centre point (RefX, RefY) and straight outline edges.
+struct WallColumns {
+    int16_t count = 0;
+    qrt95::ClumOutlines c;
+
+    WallColumns() { c.ReDim(); }
+    // Appends a column (edges closed in the given order); false when the arrays are full.
+    bool add(const QString& name, int16_t roundFlag, float cx, float cy, const std::vector<LineArc>& edges);
+    // The floor's columns from the job's column file.
+    static WallColumns read(int floor);
+};
+
+struct WallFloor {
+    std::vector<WallRec> walls;
+    WallColumns columns;
+    // Called before each stored wall (the undo copy) and after it (the save of the wall file);
+    // the window installs them, the model works without.
+    std::function<void()> keep;
+    std::function<void()> save;
+
+    int wallSu() const { return int(walls.size()); }
+    WallRec& wall(int i) { return walls.at(size_t(i - 1)); }
+    const WallRec& wall(int i) const { return walls.at(size_t(i - 1)); }
+};
+
+// A wall as a command makes it, before the builder fits it to the floor.
+struct ProvisionalWall {
+    int16_t Atu = 0;
+    QString Zokusei;
+    LineArc Sin, L1, L2;
+};
+
+// Appends one finished wall with its joint texts (corner and edge codes of the ordinary
+// columns, the side lines of earlier walls, then the round columns, whose circle cuts the wall
+// back). False, storing nothing, when the floor already holds kMaxWalls walls.
+bool Wall_Add(WallFloor& floor, int16_t atu, const QString& zokusei, LineArc sin, LineArc l1, LineArc l2);
+
+// Builds the walls of a provisional wall: cut at the column edges and at the side lines of the
+// earlier walls, pieces inside a column or an earlier wall dropped, the side lines of each piece
+// trimmed to the column edge or wall outline its ends lie on, twisted pieces dropped. A half
+// column (name with "H") is passed over while outlineState().HanClmFlag is 0: for "作図壁" and
+// "壁実線作図" it cuts nothing, for the other commands it cuts but keeps the piece inside it.
+// A provisional wall with a zero line or a thickness of 0 or less makes no wall. Returns the
+// number of walls stored.
+int Wall_Make(WallFloor& floor, const ProvisionalWall& k, const QString& nowCmd);
+
+// The element a point lies on: a column edge, else an outline element of a wall (first side, end
+// line, second side run backwards, start line); all zero when none.
+LineArc GetLine_On_SijiTen(const WallFloor& floor, float x, float y);
+
+// Appends the crossings of e with the side lines of every wall (first, then second; the one
+// nearer e's middle where there are two).
+void WallSide_Cross_Add(const WallFloor& floor, const LineArc& e, std::vector<float>& xs, std::vector<float>& ys);
+
+} // namespace plan

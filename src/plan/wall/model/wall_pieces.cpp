@@ -1,0 +1,126 @@
+#include "plan/wall/model/wall_pieces.h"
+
+#include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/elements/joint_refit.h"
+#include "shared/model/geom/geom.h"
+
+#include <cmath>
+
+namespace plan {
+
+using namespace qrt95;
+
+namespace {
+
+bool on(float x, float y, const LineArc& e)
+{
+    int16_t f = 0;
+    Point_OnElement_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, f);
+    return f != 0;
+}
+
+int16_t thicknessOf(const KariSenSet& set)
+{
+    try {
+        return vb::CInt(set.Atu);
+    } catch (const vb::Error&) {
+        return 0;
+    }
+}
+
+LineArc feet(const LineArc& face, float sx, float sy, float ex, float ey)
+{
+    LineArc r;
+    int16_t err = 0;
+    Point_FootOnElement(sx, sy, face.x1, face.y1, 0, face.x2, face.y2, r.x1, r.y1, err);
+    Point_FootOnElement(ex, ey, face.x1, face.y1, 0, face.x2, face.y2, r.x2, r.y2, err);
+    return r;
+}
+
+} // namespace
+
+int KariSen_SetFor(const std::vector<KariSenSet>& sets, float sx, float sy, float ex, float ey, const LineArc& jissen)
+{
+    for (size_t i = 0; i < sets.size(); ++i) {
+        const LineArc& c = sets[i].Sin;
+        if (!on(sx, sy, c) || !on(ex, ey, c))
+            continue;
+        const bool fits = jissen.R == 0 ? c.R == 0
+                                        : c.R > 0 && std::fabs(c.R - jissen.R) < 1 && std::fabs(c.x1 - jissen.x1) < 1 &&
+                                              std::fabs(c.y1 - jissen.y1) < 1;
+        if (fits)
+            return int(i) + 1;
+    }
+    return 0;
+}
+
+int KariSen_ArcAt(const std::vector<KariSenSet>& sets, float x, float y, float sx, float sy)
+{
+    for (size_t i = 0; i < sets.size(); ++i) {
+        const LineArc& c = sets[i].Sin;
+        int16_t hit = 0;
+        if (c.R > 0)
+            Element_Pick_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, hit);
+        if (hit && on(sx, sy, c))
+            return int(i) + 1;
+    }
+    return 0;
+}
+
+float ArcSweep_Hint(float cx, float cy, float sx, float sy, float x, float y)
+{
+    float a1 = 0, a2 = 0;
+    Seg_Angle(sx, sy, cx, cy, a1);
+    Seg_Angle(x, y, cx, cy, a2);
+    float h = a2 - a1;
+    if (h > 180)
+        h -= 360;
+    if (h < -180)
+        h += 360;
+    return h;
+}
+
+ProvisionalWall WallPiece_Straight(const KariSenSet& set, float sx, float sy, float ex, float ey)
+{
+    ProvisionalWall k;
+    k.Atu = thicknessOf(set);
+    k.Sin = LineArc{sx, sy, 0, ex, ey};
+    k.L1 = feet(set.Sen1, sx, sy, ex, ey);
+    k.L2 = feet(set.Sen2, sx, sy, ex, ey);
+    return k;
+}
+
+ProvisionalWall WallPiece_Arc(const KariSenSet& set, float sx, float sy, float ex, float ey, float hint)
+{
+    const LineArc& c = set.Sin;
+    float start = 0, end = 0, sweep = 0;
+    Arc_FromCentre2Points(c.x1, c.y1, c.R, 0, hint, sx, sy, ex, ey, start, end, sweep);
+    ProvisionalWall k;
+    k.Atu = thicknessOf(set);
+    k.Sin = LineArc{c.x1, c.y1, c.R, start, sweep};
+    k.L1 = LineArc{c.x1, c.y1, set.Sen1.R, start, sweep};
+    k.L2 = LineArc{c.x1, c.y1, set.Sen2.R, start, sweep};
+    return k;
+}
+
+int WallFloor_CopyFrom(WallFloor& floor, int fromFloor)
+{
+    const int room = kMaxWalls - floor.wallSu();
+    if (room <= 0)
+        return 0;
+    const std::vector<WallRec> source = WallFile_Read(fromFloor, WallReadMode::All, room);
+    const ClumOutlines& c = floor.columns.c;
+    for (const WallRec& w : source) {
+        floor.walls.push_back(w);
+        WallRec& n = floor.walls.back();
+        if (n.Sin.R != 0)
+            continue;
+        const vb::Array1<WallBeamRec> members = WallLines(floor.walls);
+        Joint_Codes_Refit(n.Sin, n.L1, n.L2, n.WallJointS, n.WallJointE, floor.columns.count, c.EdgeCount, c.X1, c.Y1,
+                          c.X2, c.Y2, int16_t(floor.wallSu()), members);
+    }
+    return int(source.size());
+}
+
+} // namespace plan

@@ -1,0 +1,56 @@
+#pragma once
+// The seismic slits of a floor, "Slit"NN".d8e", and the slit kinds of the floor's slit sheet,
+// "SlitKakuKai"NN".d8e": each a count line, then one record a line. The records, their file
+// names, their readers and their writer.
+#include "shared/model/geom/linearc.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace qrt95 {
+
+inline constexpr int kMaxSlits = 256;       // slits a floor
+inline constexpr int kMaxSlitKinds = 20;    // kinds of a floor's slit sheet
+
+struct SlitRec {
+    float SlitX = 0, SlitY = 0;   // slit point on its wall's centre line
+    int16_t SlitThick = 0;        // thickness of its wall
+    int16_t SlitKind = 0;         // 1 vertical (wall end), 2 horizontal (middle of the wall)
+    LineArc SlitFace1;            // the wall's first side line when the slit was placed
+    LineArc SlitFace2;            // its second side line
+    int16_t SlitDoorNo = 0;       // list position of the opening deducted; 0 none
+    QString SlitName;             // slit type text, "縦t=150)"; names the slit's kind
+    QString SlitSki;              // length formula (m)
+    QString SlitDoorText;         // opening deduction, "▲AW1(1.20"
+    // Held by the window only, never stored: the opening's vertical and horizontal deduction
+    // texts (m); empty for a slit read from the file.
+    QString SlitDoorV, SlitDoorH;
+
+    bool operator==(const SlitRec&) const = default;
+};
+
+struct SlitSheetRow {
+    QString SlitKindName;       // the slit type text of the kind
+    float SlitKindTotal = 0;    // total net length of the floor's slits of the kind (m)
+
+    bool operator==(const SlitSheetRow&) const = default;
+};
+
+// "Slit" / "SlitKakuKai" & two-digit floor & ".d8e".
+QString SlitFileName(int floor);
+QString SlitKakuKaiFileName(int floor);
+
+// The slits of the floor (at most kMaxSlits). A missing file gives none; a value that cannot be
+// read is passed over (the field keeps its empty value); a count beyond the lines gives the
+// records that are there.
+std::vector<SlitRec> Slit_Read(int floor);
+// The kinds of the floor's slit sheet (at most kMaxSlitKinds), likewise.
+std::vector<SlitSheetRow> SlitKakuKai_Read(int floor);
+
+// Writes both files of the floor, each whole through the atomic rewrite; a value that is no
+// finite number is written as 0, so that the readers read what was written. False when a file
+// cannot be written (that file keeps its previous contents).
+bool Slit_Write(int floor, const std::vector<SlitRec>& slits, const std::vector<SlitSheetRow>& kinds);
+
+} // namespace qrt95

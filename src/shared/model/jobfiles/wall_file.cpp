@@ -1,0 +1,112 @@
+#include "shared/model/jobfiles/wall_file.h"
+
+#include "platform/core/vb_error.h"
+#include "shared/model/elements/footing_lists.h"
+#include "shared/model/geom/geom_length.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/record_fields.h"
+
+namespace qrt95 {
+
+WallBeamRec WallRec::toLine() const
+{
+    return WallBeamRec{WallSelFlg, WallAtu, WallZokusei, Sin, L1, L2, WallJointS, WallJointE};
+}
+
+WallRec WallRec::fromLine(const WallBeamRec& r)
+{
+    return WallRec{r.Value1, r.Value2, r.Name, r.Line, r.Line2, r.Line3, r.Text1, r.Text2};
+}
+
+QString WallFileName(int floor) { return QStringLiteral("Wall") + FloorSuffix(floor) + QStringLiteral(".d8e"); }
+
+std::vector<WallRec> WallFile_ReadPath(const QString& winPath, WallReadMode mode, int limit)
+{
+    std::vector<WallRec> walls;
+    JobFileReader in(winPath, JobFileReader::SkipFailures);
+    while (!in.ended() && !in.atEof() && int(walls.size()) < limit) {
+        const long before = in.fieldsRead();
+        WallRec w;
+        in.get(w.WallSelFlg);
+        in.get(w.WallAtu);
+        in.get(w.WallZokusei);
+        readLineArc(in, w.Sin);
+        readLineArc(in, w.L1);
+        readLineArc(in, w.L2);
+        in.get(w.WallJointS);
+        in.get(w.WallJointE);
+        if (in.fieldsRead() == before)
+            break;
+        if (mode == WallReadMode::Kept && w.WallAtu <= 0)
+            continue;
+        walls.push_back(std::move(w));
+    }
+    return walls;
+}
+
+std::vector<WallRec> WallFile_Read(int floor, WallReadMode mode, int limit)
+{
+    return WallFile_ReadPath(JobFilePath(WallFileName(floor)), mode, limit);
+}
+
+namespace {
+
+bool nonZero(float v) { return v != 0; }
+
+bool sideLineSet(const LineArc& e)
+{
+    if (e.R > 0)
+        return nonZero(e.x1) && nonZero(e.y1);
+    return nonZero(e.x1) && nonZero(e.y1) && nonZero(e.x2) && nonZero(e.y2);
+}
+
+} // namespace
+
+bool WallRec_IsWritable(const WallRec& w)
+{
+    if (!LineArc_IsFinite(w.Sin) || !LineArc_IsFinite(w.L1) || !LineArc_IsFinite(w.L2))
+        return false;
+    if (!sideLineSet(w.L1) || !sideLineSet(w.L2))
+        return false;
+    float length = 0;
+    QString text;
+    Element_Length(w.Sin.x1, w.Sin.y1, w.Sin.R, w.Sin.x2, w.Sin.y2, length, text);
+    return length > 0.05f;
+}
+
+bool WallFile_WritePath(const QString& winPath, const std::vector<WallRec>& walls, bool writeAll)
+{
+    try {
+        vb::OutputFile out(winPath);
+        for (const WallRec& w : walls) {
+            if (!writeAll && !WallRec_IsWritable(w))
+                continue;
+            const LineArc& c = w.Sin;
+            const LineArc& a = w.L1;
+            const LineArc& b = w.L2;
+            out.write({w.WallSelFlg, w.WallAtu, w.WallZokusei, SingleField(c.x1), SingleField(c.y1),
+                       SingleField(c.R), SingleField(c.x2), SingleField(c.y2), SingleField(a.x1), SingleField(a.y1),
+                       SingleField(a.R), SingleField(a.x2), SingleField(a.y2), SingleField(b.x1), SingleField(b.y1),
+                       SingleField(b.R), SingleField(b.x2), SingleField(b.y2), w.WallJointS, w.WallJointE});
+        }
+        out.close();
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+bool WallFile_Write(int floor, const std::vector<WallRec>& walls)
+{
+    return WallFile_WritePath(JobFilePath(WallFileName(floor)), walls);
+}
+
+vb::Array1<WallBeamRec> WallLines(const std::vector<WallRec>& walls)
+{
+    vb::Array1<WallBeamRec> a(std::max<int>(int(walls.size()), 1));
+    for (size_t i = 0; i < walls.size(); ++i)
+        a(int(i) + 1) = walls[i].toLine();
+    return a;
+}
+
+} // namespace qrt95

@@ -1,0 +1,63 @@
+#pragma once
+// The wall file of a floor, "Wall"NN".d8e" in the job folder: one wall a line, twenty values,
+// no count line. The record, its file name, its reader and its writer.
+#include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/job_readers_walls.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace qrt95 {
+
+inline constexpr int kMaxWalls = 500;   // walls a floor
+
+struct WallRec {
+    int16_t WallSelFlg = 0;   // 1 inside the last box of a copy command
+    int16_t WallAtu = 0;      // thickness, mm
+    QString WallZokusei;      // attribute ("A150H1200"); "" none
+    LineArc Sin;              // centre line
+    LineArc L1;               // first side line
+    LineArc L2;               // second side line
+    QString WallJointS;       // what the start end meets ("C1Eg*12"); "" free
+    QString WallJointE;       // what the finish end meets
+
+    bool isArc() const { return Sin.R > 0; }
+    // The same twenty values as the line the beam and semi-frame files share.
+    WallBeamRec toLine() const;
+    static WallRec fromLine(const WallBeamRec& r);
+    bool operator==(const WallRec&) const = default;
+};
+
+// "Wall" & two-digit floor & ".d8e".
+QString WallFileName(int floor);
+
+enum class WallReadMode {
+    Kept,   // a record whose thickness is 0 or less is dropped (the floor's walls)
+    All     // every record as it stands (the previous-floor copy, the undo copies)
+};
+
+// The records of a wall file at a Windows path, in file order, at most `limit`. A missing file
+// gives none; a damaged line keeps the values that could be read and reading goes on with the
+// next field; a line cut short by the end of the file is kept as far as it was read.
+std::vector<WallRec> WallFile_ReadPath(const QString& winPath, WallReadMode mode = WallReadMode::Kept,
+                                       int limit = kMaxWalls);
+// The floor's wall file in the job folder.
+std::vector<WallRec> WallFile_Read(int floor, WallReadMode mode = WallReadMode::Kept, int limit = kMaxWalls);
+
+// Whether the wall file takes the wall: its side lines are set (a straight side line has four
+// non-zero end coordinates; an arc side line a non-zero centre and radius, its start angle may be
+// 0), every value is a finite number, and its centre line is longer than 0.05 m as the length
+// rule rounds it (compared in single precision, so 50 mm is not longer).
+bool WallRec_IsWritable(const WallRec& w);
+
+// Writes the walls that the file takes (or, with writeAll, every wall) to the path, whole through
+// the atomic rewrite. False, leaving the file as it was, when it cannot be written.
+bool WallFile_WritePath(const QString& winPath, const std::vector<WallRec>& walls, bool writeAll = false);
+// The floor's wall file in the job folder (walls the file takes).
+bool WallFile_Write(int floor, const std::vector<WallRec>& walls);
+
+// The walls as the 1-based line array the shared outline and joint routines take.
+vb::Array1<WallBeamRec> WallLines(const std::vector<WallRec>& walls);
+
+} // namespace qrt95
