@@ -65,6 +65,7 @@ QRT95StartFrm::QRT95StartFrm() : vbui::Form(kName)
     buildControls();
     buildBoardAndNameLine();
     connectEvents();
+    orderTabStops();
     qApp->installEventFilter(this);
 }
 
@@ -204,6 +205,21 @@ void QRT95StartFrm::buildBoardAndNameLine()
     NenGaPPiLabel2 = new Label(this);
     VerLabel1 = new Label(this, QStringLiteral("Ver　３．０"));
     VerLabel2 = new Label(this, QStringLiteral("Ver　３．０"));
+}
+
+// Tab follows the work: the job list and its buttons left to right; the name and date
+// boxes and the board's buttons; the update history last. The board takes keys only
+// when the date is confirmed or a step clicked.
+void QRT95StartFrm::orderTabStops()
+{
+    QRT95StartPic1->setFocusPolicy(Qt::ClickFocus);
+    QList<QWidget*> chain{GridKojiList, KojiOkCom, DataDELCom, DataDrvCHNGcom, copyfilecom, KojiEndCom,
+                          KojiMeiText, SekiDayText};
+    for (int i = 0; i <= 5; ++i)
+        chain << &FuncCom(i);
+    chain << ComKosinRireki << GridKosin << CalcErrorList << ComCalcErrorPrint << ComCalcErrorClose;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void QRT95StartFrm::connectEvents()

@@ -153,6 +153,7 @@ private:
     void buildControls();
     void buildBoardAndNameLine();
     void connectEvents();
+    void orderTabStops();
     bool eventFilter(QObject* o, QEvent* e) override;
     // start_layout.cpp
     void layoutWindow();
@@ -172,6 +173,7 @@ private:
     void setFocusListRow(int row);
     void showCopyBox(int rows);
     void placeCopyBox(double pointerY);
+    double rowTopAt(int row) const;
     bool copyPending() const;
     double listRowsTop() const;
     int listRowAt(double pictureY) const;

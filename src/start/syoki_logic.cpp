@@ -7,6 +7,16 @@
 
 namespace syoki {
 
+bool IsWholeNumber(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
 bool FoundIn(const QString& piece, const QString& hay)
 {
     return piece.isEmpty() || hay.contains(piece);

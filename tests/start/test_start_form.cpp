@@ -544,6 +544,38 @@ TEST_F(StartWindowTest, ReturnFromAStepShowsTheBoardAndTheListComesBackAtTheJob)
     EXPECT_EQ(g->GridKojiList->TextMatrix(1, 1), QStringLiteral("一"));
 }
 
+TEST_F(StartWindowTest, EarthworkButtonFollowsTheProgressOnOpeningAndOnReturn)
+{
+    const struct {
+        int progress;
+        bool enabled;
+    } cases[] = {{1, false}, {2, false}, {22, false}, {23, true}, {25, true}};
+    int row = 0;
+    for (const auto& c : cases)
+        makeJob(++row, QStringLiteral("工事%1").arg(c.progress), QStringLiteral("2026_01_01"), c.progress);
+    // the step opened from the board returns at once
+    qrt95::registerStepWindow(2, [] { vbui::Forms::show(QRT95StartFrm::kName); });
+    row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.progress);
+        QRT95StartFrm* f = show();
+        if (f->WorkFrame->isVisibleTo(f->QRT95StartPic1))
+            f->FuncCom(0).click();
+        f->GridKojiList->setRow(++row);
+        f->GridKojiList_Click();
+        testsupport::click(f->KojiOkCom, QPoint(5, 5));
+        EXPECT_EQ(f->FuncCom(4).isEnabled(), c.enabled) << "opened";
+        // back from a work step: the window is loaded afresh and shows the board
+        f->WorkLabel_Click(2);
+        testsupport::pressKey(f->QRT95StartPic1, vbui::vbKeyReturn);
+        vbui::DoEvents();
+        QRT95StartFrm* g = dynamic_cast<QRT95StartFrm*>(vbui::Forms::find(QRT95StartFrm::kName));
+        ASSERT_NE(g, nullptr);
+        ASSERT_TRUE(g->WorkFrame->isVisibleTo(g->QRT95StartPic1));
+        EXPECT_EQ(g->FuncCom(4).isEnabled(), c.enabled) << "returned";
+    }
+}
+
 TEST_F(StartWindowTest, CdRomDataFolderLeavesOnlyCopyEnabled)
 {
     vb::CreateDrive(QLatin1Char('D'));

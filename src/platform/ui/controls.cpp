@@ -12,6 +12,7 @@
 
 #include "platform/ui/color.h"
 #include "platform/ui/event_guard.h"
+#include "platform/ui/style.h"
 
 namespace vbui {
 
@@ -82,13 +83,18 @@ void Label::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
-  p.setPen(isEnabled() ? toQColor(foreColor_) : QColor(128, 128, 128));
   p.setFont(font());
   QTextOption opt(Qt::AlignTop |
                   (alignment_ == vbRightJustify ? Qt::AlignRight : alignment_ == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft));
   // Captions wider than the label wrap at word boundaries, or anywhere inside a word too long for a line.
   opt.setWrapMode(!autoSize_ || wordWrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-  p.drawText(QRectF(rect().adjusted(b + 1, b, -b, -b)), caption_, opt);
+  const QRectF area(rect().adjusted(b + 1, b, -b, -b));
+  if (!isEnabled()) {
+    p.setPen(DisabledEmbossColor());
+    p.drawText(area.translated(1, 1), caption_, opt);
+  }
+  p.setPen(isEnabled() ? toQColor(foreColor_) : DisabledTextColor());
+  p.drawText(area, caption_, opt);
 }
 
 void Label::mousePressEvent(QMouseEvent* e) {
