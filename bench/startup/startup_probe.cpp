@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -15,7 +14,7 @@ public:
     {
         if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()
             && o->objectName() == QLatin1String("QRT95StartFrm"))
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QCoreApplication::exit(0);   // once this paint is done; windows are not asked to close
         return false;
     }
 };

@@ -155,6 +155,8 @@ private:
     void connectEvents();
     void orderTabStops();
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Printer page sizes and resolution into the form services' state.
+    void recordPrinterPage();
     // start_layout.cpp
     void layoutWindow();
     void layoutBanner(double picL, double picT, double picW, double H);
@@ -192,6 +194,7 @@ private:
     double fit(int i) const { return ScrnFit[static_cast<size_t>(i)]; }
 
     bool historyShown_ = false;
+    bool printerPagePending_ = false;
 };
 
 } // namespace start

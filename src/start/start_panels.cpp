@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QUrl>
 
 namespace start {
@@ -50,6 +51,9 @@ void QRT95StartFrm::LabelTytle2_Click()
 
 void QRT95StartFrm::CalcError_Dsp()
 {
+    // The warning sign is looked up when first needed, not at every start.
+    if (ImageCalcError->Picture().isNull())
+        ImageCalcError->setPicture(qApp->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(64, 64));
     CalcErrorList->Clear();
     const auto& e = qrt95::calcErrors();
     for (int i = 1; i <= e.SikiErrCount; ++i)

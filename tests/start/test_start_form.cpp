@@ -35,8 +35,11 @@ TEST_F(StartWindowTest, LoadsWithHistoryAndAnEmptyJobList)
     // The program folder made on first start is the one the search finds.
     EXPECT_EQ(qrt95::runState().PrgDrive, QStringLiteral("C:"));
     EXPECT_TRUE(vb::DirExists(kBase));
-    // Activation keeps the printer's resolution and page sides.
+    // Once the window has shown itself it keeps the printer's resolution and page sides.
     const qrt95::FormServicesState& fs = qrt95::formState();
+    EXPECT_EQ(fs.PrtTwipsX, 0);
+    vbui::DoEvents();
+    vbui::DoEvents();
     EXPECT_DOUBLE_EQ(fs.PrtTwipsX, float(vbui::Printer().TwipsPerPixelX()));
     EXPECT_GT(fs.PrtPageShort, 0);
     EXPECT_GE(fs.PrtPageLong, fs.PrtPageShort);

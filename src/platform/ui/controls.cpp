@@ -1,6 +1,7 @@
 #include "platform/ui/controls.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -135,13 +136,14 @@ void CommandButton::setBackColor(int c) {
   backColor_ = c;
   restyle();
 }
+// A graphical button shows its BackColor as its face; a standard one the system's.
+// (Through the palette: a style sheet would cost every window a style of its own.)
 void CommandButton::restyle() {
-  if (style_ == 1) {
-    setStyleSheet(QStringLiteral("QPushButton{background-color:%1;color:%2;border:1px solid #808080;}")
-                      .arg(toQColor(backColor_).name(), toQColor(foreColor_).name()));
-  } else {
-    setStyleSheet(QString());
-  }
+  QPalette pal = palette();
+  const QColor face = style_ == 1 ? toQColor(backColor_) : QApplication::palette(this).color(QPalette::Button);
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    pal.setColor(g, QPalette::Button, face);
+  setPalette(pal);
 }
 void CommandButton::setValue(bool v) {
   if (v) click();
