@@ -1,6 +1,7 @@
 // The sides of a region around a click: each edge cut at its crossings with its neighbours.
 #include "shared/model/geom/geom_area_edges.h"
 #include "test_geom_helpers.h"
+#include <cmath>
 
 using namespace qrt95;
 
@@ -64,4 +65,37 @@ TEST_F(GeomAreaEdges, Refusals)
     const std::vector<LineArc> edges = rectangleEdges(1000, 1000, 1600, 1400, 500);
     ASSERT_TRUE(Element_AreaEdges_Collect(QStringLiteral("境界線"), 1200, 1100, edges, sides));
     EXPECT_FLOAT_EQ(sides[0].x1, 500);
+}
+
+// Arcs keep their corners whatever their stored values: a start angle of 0, a sweep ending at
+// 360, a centre on the side of the region. A click within half a millimetre of the circle leaves
+// the arc as drawn; farther away it turns towards the click.
+TEST_F(GeomAreaEdges, ArcSidesFromZeroDegreesAndClicksOnTheCircle)
+{
+    struct Case {
+        const char* name;
+        LineArc arc;
+        float inside;   // the click's distance inside the circle
+        float sweep;    // expected sweep of the arc side
+    };
+    const Case cases[] = {
+        {"anticlockwise from 0, click well inside", LineArc{2000, 2000, 1000, 0, 90}, 300, 90},
+        {"clockwise to 0, click well inside", LineArc{2000, 2000, 1000, 90, -90}, 300, 90},
+        {"anticlockwise from 270 through 360", LineArc{2000, 2000, 1000, 270, 180}, 300, 90},
+        {"clockwise, click 0.3 inside: as drawn", LineArc{2000, 2000, 1000, 90, -90}, 0.3f, -270},
+        {"clockwise, click 0.7 inside: turned", LineArc{2000, 2000, 1000, 90, -90}, 0.7f, 90},
+        {"anticlockwise, click 0.3 outside: as drawn", LineArc{2000, 2000, 1000, 0, 90}, -0.3f, 90},
+        {"anticlockwise, click 0.7 outside: turned", LineArc{2000, 2000, 1000, 0, 90}, -0.7f, -270},
+    };
+    for (const Case& c : cases) {
+        const std::vector<LineArc> edges = {LineArc{1000, 2000, 0, 4000, 2000}, c.arc,
+                                            LineArc{2000, 4000, 0, 2000, 1000}};
+        const double a = 45 * 0.01745329277777778, r = 1000 - double(c.inside);
+        const float x = float(2000 + r * std::cos(a)), y = float(2000 + r * std::sin(a));
+        std::vector<LineArc> sides;
+        ASSERT_TRUE(Element_AreaEdges_Collect(QStringLiteral("JW柱作図"), x, y, edges, sides)) << c.name;
+        ASSERT_EQ(sides.size(), 3u) << c.name;
+        EXPECT_NEAR(sides[1].x2, 0, 1e-3) << c.name;   // from the corner at 0 degrees
+        EXPECT_NEAR(sides[1].y2, c.sweep, 1e-3) << c.name;
+    }
 }

@@ -309,7 +309,7 @@ TEST_F(GeomIntersect, PointOnElementTolerancesAtScale150)
         {0, 0, {0, 0, 0, 0, 0}, 0}, // zero length holds nothing
         {100 * std::cos(0.7 * kDegToRad), 100 * std::sin(0.7 * kDegToRad), {0, 0, 100, 0.5f, 89.5f}, 0},
         {0, 100.05, {0, 0, 100, 0.5f, 89.5f}, 1}, {0, 100.2, {0, 0, 100, 0.5f, 89.5f}, 0},
-        {100, 0, {0, 0, 100, 270, 90}, 0},       {0, -100, {0, 0, 100, 270, 90}, 1},
+        {100, 0, {0, 0, 100, 270, 90}, 1},       {0, -100, {0, 0, 100, 270, 90}, 1},   // its end at 360 is 0
         {-100, 0, {0, 0, 100, 90, -180}, 0},     {100, 0, {0, 0, 100, 90, -180}, 1},
         {0, -100, {0, 0, 100, 300, 120}, 0},     {70.71, 70.71, {0, 0, 100, 300, 120}, 1},
     };
@@ -386,4 +386,24 @@ TEST_F(GeomIntersect, FootOnElement)
     EXPECT_EQ(err, 1);
     EXPECT_EQ(fx, 7);
     EXPECT_EQ(fy, 7);
+}
+
+// The point at 0 degrees is the end of an arc that ends at 360 and the start of one from 0.
+TEST_F(GeomIntersect, ArcEndAtThreeSixtyDegrees)
+{
+    struct Case {
+        const char* name;
+        float start, sweep;
+        int16_t on;
+    };
+    const Case cases[] = {
+        {"anticlockwise, ends at 360", 270, 90, 1}, {"anticlockwise from 0", 0, 90, 1},
+        {"clockwise, starts at 360", 360, -90, 1},  {"clockwise, ends at 0", 90, -90, 1},
+        {"short of 0", 270, 80, 0},
+    };
+    for (const Case& c : cases) {
+        int16_t on = 0;
+        Point_OnElement_Check(9000, 5000, 5000, 5000, 4000, c.start, c.sweep, on);
+        EXPECT_EQ(on, c.on) << c.name;
+    }
 }

@@ -1,7 +1,11 @@
 #include "shared/model/elements/region_symbols.h"
 
+#include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
+#include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_nearest.h"
+#include "shared/model/geom/geom_polygon.h"
 
 #include <cmath>
 
@@ -16,7 +20,95 @@ PlanPoint midOf(const PlanSegment& s)
 
 double distOf(double ax, double ay, double bx, double by) { return std::hypot(bx - ax, by - ay); }
 
+constexpr double kRayLength = 50000;
+constexpr float kTurnSweep = 177;
+
+bool insideRegion(PlanPoint q, int16_t p, const RegionArraysRef& regions)
+{
+    int16_t flag = 0;
+    Point_InPolygon(q.x, q.y, flag, p, regions.edges(p), regions.x1, regions.y1, regions.R, regions.x2, regions.y2);
+    return flag > 0;
+}
+
 } // namespace
+
+PlanPoint Circle_PointAt(PlanPoint c, float r, float start, float sweep)
+{
+    float sx = 0, sy = 0, ex = 0, ey = 0;
+    ArcEnds_FromCentre(c.x, c.y, r, start, sweep, sx, sy, ex, ey);
+    return {ex, ey};
+}
+
+void Stair_WindingArc(PlanPoint X, const PlanSegment& A, const PlanSegment& B, int16_t p,
+                      const RegionArraysRef& regions, float& start, float& sweep)
+{
+    const PlanPoint ma = midOf(A), mb = midOf(B);
+    const float r = float(distOf(X.x, X.y, ma.x, ma.y));
+    float s = 0, e = 0, w = 0;
+    sweep = 0;
+    for (int turn : {1, -1}) {
+        Arc_FromCentre2Points(X.x, X.y, r, 0, turn, ma.x, ma.y, mb.x, mb.y, s, e, w);
+        if (insideRegion(Circle_PointAt(X, r, s, w / 2), p, regions)) {
+            sweep = w;
+            break;
+        }
+    }
+    start = s;
+}
+
+bool Stair_TurnArc(const PlanSegment& A, const PlanSegment& B, int16_t p, const RegionArraysRef& regions,
+                   float& start, float& sweep)
+{
+    const PlanPoint ma = midOf(A);
+    const PlanPoint c = Stair_TurnCentre(A, B);
+    const float r = float(distOf(c.x, c.y, ma.x, ma.y));
+    int16_t count = 0;
+    float ix = 0, iy = 0;
+    try {
+        Element_Intersect(c.x, c.y, 1, count, ix, iy, c.x, c.y, r, 0, 360, A.x1, A.y1, 0, A.x2, A.y2);
+    } catch (const vb::Error&) {
+        count = 0;   // a first step line without length
+    }
+    if (count > 0)
+        Seg_Angle(ix, iy, c.x, c.y, start);
+    else
+        Seg_Angle(ma.x, ma.y, c.x, c.y, start);
+    for (float w : {kTurnSweep, -kTurnSweep})
+        if (insideRegion(Circle_PointAt(c, r, start, w / 2), p, regions)) {
+            sweep = w;
+            return true;
+        }
+    sweep = -kTurnSweep;
+    return false;
+}
+
+bool Stair_TreadRay(PlanPoint z, float r, double angle, int16_t p, const RegionArraysRef& regions,
+                    PlanSegment& piece)
+{
+    const double th = angle * kDegToRad;
+    const float tx = float(z.x + r * std::cos(th)), ty = float(z.y + r * std::sin(th));
+    float ex = 0, ey = 0;
+    int16_t same = 0;
+    Point_AtDist(z.x, z.y, tx, ty, float(kRayLength), ex, ey, same);
+    if (same != 0 || !std::isfinite(tx) || !std::isfinite(ty))
+        return false;
+    QVector<PlanPoint> list{z, {ex, ey}};
+    Region_SegmentCrossings(regions, p, z.x, z.y, ex, ey, list);
+    const int n = int(list.size());
+    vb::Array1<float> xs(n), ys(n);
+    for (int k = 1; k <= n; ++k) {
+        xs(k) = list[k - 1].x;
+        ys(k) = list[k - 1].y;
+    }
+    float px = tx, py = ty, o1 = 0, o2 = 0, o3 = 0, o4 = 0, o5 = 0, o6 = 0, o7 = 0, o8 = 0;
+    try {
+        Element_Piece_AtPoint(px, py, o1, o2, o3, o4, o5, o6, o7, o8, 2, z.x, z.y, 0, ex, ey, int16_t(n), xs, ys);
+    } catch (const vb::Error&) {
+        return false;   // more points than the piece search takes
+    }
+    piece = {o3, o4, o5, o6};
+    return true;
+}
 
 StairForm Stair_Form(const PlanSegment& A, const PlanSegment& B, PlanPoint& X, float& Q)
 {

@@ -22,6 +22,27 @@ StairForm Stair_Form(const PlanSegment& A, const PlanSegment& B, PlanPoint& X, f
 // pair of ends of A and B (the first pair wins a tie, in the order A1B1, A1B2, A2B1, A2B2).
 PlanPoint Stair_TurnCentre(const PlanSegment& A, const PlanSegment& B);
 
+// Walking arc of a winding stair about the crossing X of the carriers of A and B, from A's
+// midpoint towards B's: the sense whose half-way point lies inside region p (anticlockwise tried
+// first); sweep 0 when neither does.
+void Stair_WindingArc(PlanPoint X, const PlanSegment& A, const PlanSegment& B, int16_t p,
+                      const RegionArraysRef& regions, float& start, float& sweep);
+
+// Walking arc of a turning-back stair: 177 degrees about the turn centre, starting at A's side
+// (towards the crossing of its circle with A, else towards A's midpoint), in the sense whose
+// half-way point lies inside region p. False when neither does (sweep -177, no arc to draw).
+bool Stair_TurnArc(const PlanSegment& A, const PlanSegment& B, int16_t p, const RegionArraysRef& regions,
+                   float& start, float& sweep);
+
+// A tread line of a winding or turning-back stair: the piece of the 50 m ray from z through the
+// point at radius r and the angle (degrees) that holds that point, between the ray's crossings
+// with region p nearest on either side. False when there is none.
+bool Stair_TreadRay(PlanPoint z, float r, double angle, int16_t p, const RegionArraysRef& regions,
+                    PlanSegment& piece);
+
+// The point of the circle about c at the angle start + sweep (degrees).
+PlanPoint Circle_PointAt(PlanPoint c, float r, float start, float sweep);
+
 // A printed number: the value's shortest text without leading blank (".5" for 0.5), at most
 // ten characters.
 QString Region_NumberText(float v);

@@ -10,6 +10,9 @@ namespace qrt95 {
 
 namespace {
 
+// A click this close to an arc's circle leaves the arc running as it was drawn.
+constexpr double kArcKeepSense = 0.5;
+
 double angleOf(const LineArc& arc, double px, double py)
 {
     double a = geom::vecAtn2(px - arc.x1, py - arc.y1) / kDegToRad;
@@ -52,7 +55,10 @@ bool Element_AreaEdges_Collect(const QString& cmdName, float x, float y, const s
     for (size_t k = 0; k < n; ++k)
         if (edges[k].R > 0) {
             const double d = std::hypot(double(x) - edges[k].x1, double(y) - edges[k].y1);
-            turn[k] = d < edges[k].R ? 1 : -1;
+            if (std::fabs(edges[k].R - d) < kArcKeepSense)
+                turn[k] = edges[k].y2 < 0 ? -1 : 1;
+            else
+                turn[k] = d < edges[k].R ? 1 : -1;
         }
     // corner k: edge k meets edge k + 1
     std::vector<double> cx(n), cy(n);

@@ -9,7 +9,8 @@
 namespace qrt95 {
 
 // A command whose name holds "境界" takes the edges as they are. Otherwise an arc edge runs
-// anticlockwise when its circle holds the click, else clockwise, and each side is its edge
+// anticlockwise when its circle holds the click, else clockwise (a click less than 0.5 from the
+// circle leaves the arc as drawn), and each side is its edge
 // between its two corners. False (and no sides) when two neighbours do not cross, when a
 // side has a coordinate of exactly 0, when a side's ends agree to the millimetre, or when a
 // side does not end where the next begins (1 mm or more apart).

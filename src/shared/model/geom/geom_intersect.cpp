@@ -354,7 +354,12 @@ bool pointOnElement(double px, double py, double x1, double y1, double R, double
         th += 360;
     if (inSweep(th, s, e, sw))
         return true;
-    return std::fabs(th - s) < 0.01f || std::fabs(th - e) < 0.01f;
+    // An end at 360 degrees is the point at 0 degrees.
+    const auto atEnd = [th](float a) {
+        const float d = std::fabs(th - a);
+        return d < 0.01f || std::fabs(d - 360) < 0.01f;
+    };
+    return atEnd(s) || atEnd(e);
 }
 
 bool pointOnLineCircle(double px, double py, double x1, double y1, double R, double x2, double y2)

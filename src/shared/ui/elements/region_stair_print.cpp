@@ -17,9 +17,6 @@ namespace qrt95 {
 
 namespace {
 
-constexpr double kRayLength = 50000;
-constexpr double kTurnSweep = 177;
-
 float zu() { return planView().ZuScale; }
 
 PlanPoint midOf(const PlanSegment& s)
@@ -29,50 +26,15 @@ PlanPoint midOf(const PlanSegment& s)
 
 float distOf(PlanPoint a, PlanPoint b) { return float(std::hypot(double(b.x) - a.x, double(b.y) - a.y)); }
 
-// The point of the circle about c at the angle start + sweep.
-PlanPoint onCircle(PlanPoint c, float r, float start, float sweep)
-{
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    ArcEnds_FromCentre(c.x, c.y, r, start, sweep, sx, sy, ex, ey);
-    return {ex, ey};
-}
-
-bool insideRegion(PlanPoint q, int16_t p, const RegionArraysRef& regions)
-{
-    int16_t flag = 0;
-    Point_InPolygon(q.x, q.y, flag, p, regions.edges(p), regions.x1, regions.y1, regions.R, regions.x2, regions.y2);
-    return flag > 0;
-}
-
 // Rays from z through the points at radius r and angles start + i × step (i = 1 .. steps − 2),
 // each printed between the listed points nearest on either side of the circle.
 void treadRays(PlanPoint z, float r, float start, float step, int16_t steps, int16_t lineStyle, int16_t p,
                const RegionArraysRef& regions)
 {
     for (int i = 1; i <= steps - 2; ++i) {
-        const double th = (double(start) + i * double(step)) * kDegToRad;
-        const float tx = float(z.x + r * std::cos(th)), ty = float(z.y + r * std::sin(th));
-        float ex = 0, ey = 0;
-        int16_t same = 0;
-        Point_AtDist(z.x, z.y, tx, ty, float(kRayLength), ex, ey, same);
-        if (same != 0 || !std::isfinite(tx) || !std::isfinite(ty))
-            continue;
-        QVector<PlanPoint> list{z, {ex, ey}};
-        Region_SegmentCrossings(regions, p, z.x, z.y, ex, ey, list);
-        const int n = int(list.size());
-        vb::Array1<float> xs(n), ys(n);
-        for (int k = 1; k <= n; ++k) {
-            xs(k) = list[k - 1].x;
-            ys(k) = list[k - 1].y;
-        }
-        float px = tx, py = ty, o1 = 0, o2 = 0, o3 = 0, o4 = 0, o5 = 0, o6 = 0, o7 = 0, o8 = 0;
-        try {
-            Element_Piece_AtPoint(px, py, o1, o2, o3, o4, o5, o6, o7, o8, 2, z.x, z.y, 0, ex, ey, int16_t(n), xs,
-                                  ys);
-        } catch (const vb::Error&) {
-            continue;   // more points than the piece search takes: this ray is left out
-        }
-        Region_Line_Print(o3, o4, o5, o6, lineStyle);
+        PlanSegment piece;
+        if (Stair_TreadRay(z, r, double(start) + i * double(step), p, regions, piece))
+            Region_Line_Print(piece.x1, piece.y1, piece.x2, piece.y2, lineStyle);
     }
 }
 
@@ -122,22 +84,12 @@ void stairTexts(float fontSize, float rise, const QString& name, PlanPoint label
 void Stair_WindingLine_Print(PlanPoint X, const PlanSegment& A, const PlanSegment& B, int16_t p,
                              const RegionArraysRef& regions, float& start, float& sweep)
 {
-    const PlanPoint ma = midOf(A), mb = midOf(B);
-    const float r = distOf(X, ma);
-    float s = 0, e = 0, w = 0;
-    sweep = 0;
-    for (int turn : {1, -1}) {
-        Arc_FromCentre2Points(X.x, X.y, r, 0, turn, ma.x, ma.y, mb.x, mb.y, s, e, w);
-        if (insideRegion(onCircle(X, r, s, w / 2), p, regions)) {
-            sweep = w;
-            break;
-        }
-    }
-    start = s;
+    const float r = distOf(X, midOf(A));
+    Stair_WindingArc(X, A, B, p, regions, start, sweep);
     const float sign = sweep > 0 ? 1.0f : (sweep < 0 ? -1.0f : 0.0f);
     const float shortened = (std::fabs(sweep) - 5) * sign;
     Region_Arc_Print(X.x, X.y, r, start, shortened, 0);
-    const PlanPoint tail = onCircle(X, r, start, shortened), tip = onCircle(X, r, start, sweep);
+    const PlanPoint tail = Circle_PointAt(X, r, start, shortened), tip = Circle_PointAt(X, r, start, sweep);
     Arrow_Print(tip.x, tip.y, tail.x, tail.y, 15, zu());
 }
 
@@ -147,30 +99,11 @@ void Stair_TurnLine_Print(const PlanSegment& A, const PlanSegment& B, int16_t p,
     const PlanPoint ma = midOf(A);
     const PlanPoint c = Stair_TurnCentre(A, B);
     const float r = distOf(c, ma);
-    int16_t count = 0;
-    float ix = 0, iy = 0;
-    try {
-        Element_Intersect(c.x, c.y, 1, count, ix, iy, c.x, c.y, r, 0, 360, A.x1, A.y1, 0, A.x2, A.y2);
-    } catch (const vb::Error&) {
-        count = 0;   // a first step line without length
-    }
-    if (count > 0)
-        Seg_Angle(ix, iy, c.x, c.y, start);
-    else
-        Seg_Angle(ma.x, ma.y, c.x, c.y, start);
-
-    if (insideRegion(onCircle(c, r, start, kTurnSweep / 2), p, regions)) {
-        sweep = kTurnSweep;
+    if (Stair_TurnArc(A, B, p, regions, start, sweep))
         Region_Arc_Print(c.x, c.y, r, start, sweep, 0);
-    } else if (insideRegion(onCircle(c, r, start, -kTurnSweep / 2), p, regions)) {
-        sweep = -kTurnSweep;
-        Region_Arc_Print(c.x, c.y, r, start, sweep, 0);
-    } else {
-        sweep = -kTurnSweep;
-    }
     Region_Arc_Print(ma.x, ma.y, 0.25 * zu(), 0, 360, 0);
     const float sign = sweep > 0 ? 1.0f : -1.0f;
-    const PlanPoint tail = onCircle(c, r, start, sweep), tip = onCircle(c, r, start, sign * 186);
+    const PlanPoint tail = Circle_PointAt(c, r, start, sweep), tip = Circle_PointAt(c, r, start, sign * 186);
     Arrow_Print(tip.x, tip.y, tail.x, tail.y, 15, zu());
 }
 

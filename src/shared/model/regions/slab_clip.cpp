@@ -1,0 +1,217 @@
+#include "shared/model/regions/slab_clip.h"
+
+#include "shared/model/geom/geom.h"
+
+#include <cmath>
+
+namespace qrt95 {
+
+namespace {
+
+bool samePoint(double ax, double ay, double bx, double by)
+{
+    return std::trunc(ax - bx) == 0 && std::trunc(ay - by) == 0;
+}
+
+bool overlaps(const LineArc& a, const LineArc& b)
+{
+    int16_t f = 0;
+    Element_Overlap_Check(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, f);
+    return f == 1;
+}
+
+bool inside(float x, float y, int16_t p, int16_t n, const OutlineArray& X1, const OutlineArray& Y1,
+            const OutlineArray& R, const OutlineArray& X2, const OutlineArray& Y2)
+{
+    int16_t f = 0;
+    Point_InPolygon(x, y, f, p, n, X1, Y1, R, X2, Y2);
+    return f == 1;
+}
+
+PlanPoint midOf(const LineArc& e)
+{
+    PlanPoint m;
+    Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, m.x, m.y);
+    return m;
+}
+
+LineArc through3(const LineArc& e, PlanPoint s, PlanPoint m, PlanPoint t)
+{
+    LineArc o;
+    Arc_FromCentre3Points(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, m.x, m.y, t.x, t.y, o.x1, o.y1, o.R, o.x2, o.y2);
+    return o;
+}
+
+void endsOf(const LineArc& e, PlanPoint& s, PlanPoint& t)
+{
+    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, t.x, t.y);
+}
+
+} // namespace
+
+QVector<PlanSegment> Line_ClipToRegion(float dx, float dy, float x1, float y1, float x2, float y2, int16_t p,
+                                       int16_t n, const OutlineArray& X1, const OutlineArray& Y1,
+                                       const OutlineArray& R, const OutlineArray& X2, const OutlineArray& Y2)
+{
+    QVector<PlanSegment> pieces;
+    if (p < 1 || p > X1.UBound(1))
+        return pieces;
+    vb::Array1<int16_t> count(p);
+    count(p) = n;
+    vb::Array1<float> unused(p);
+    const RegionArraysRef outline{count, unused, unused, X1, Y1, R, X2, Y2};
+    const float sx = x1 + dx, sy = y1 + dy, ex = x2 + dx, ey = y2 + dy;
+    QVector<PlanPoint> list;
+    Region_SegmentCrossings(outline, p, sx, sy, ex, ey, list);
+    if (list.size() < 2)
+        return pieces;
+    Points_OrderFrom(sx, sy, list);
+    const int16_t edges = outline.edges(p);
+    for (int k = 0; k + 1 < list.size(); ++k) {
+        const float mx = (list[k].x + list[k + 1].x) / 2, my = (list[k].y + list[k + 1].y) / 2;
+        bool onEdge = false;
+        for (int e = 1; e <= edges && !onEdge; ++e) {
+            int16_t f = 0;
+            Point_OnElement_Check(mx, my, X1(p, e), Y1(p, e), R(p, e), X2(p, e), Y2(p, e), f);
+            onEdge = f == 1;
+        }
+        if (!onEdge && inside(mx, my, p, edges, X1, Y1, R, X2, Y2))
+            pieces.push_back({list[k].x, list[k].y, list[k + 1].x, list[k + 1].y});
+    }
+    return pieces;
+}
+
+void Name_Tally_Add(const QString& name, QStringList& names, QVector<int>& counts)
+{
+    const int k = int(names.indexOf(name));
+    if (k >= 0) {
+        if (counts.size() <= k)
+            counts.resize(k + 1);
+        ++counts[k];
+        return;
+    }
+    names.append(name);
+    counts.resize(names.size());
+    counts[names.size() - 1] = 1;
+}
+
+int16_t Slab_Edge_Find(int16_t p, int16_t n, const OutlineArray& X1, const OutlineArray& Y1,
+                       const OutlineArray& R, const OutlineArray& X2, const OutlineArray& Y2,
+                       const QVector<SlabMember>& members)
+{
+    bool flagA = false, flagC = false, marked = false;
+    auto named = [](const SlabMember& m) {
+        return m.name.contains(QLatin1Char('F')) || m.name.contains(QLatin1Char('f'));
+    };
+    // One side of every member against edge i: false when the search ends at once.
+    auto side = [&](const LineArc& edge, LineArc SlabMember::*which, bool& flag) {
+        flag = false;
+        for (const SlabMember& m : members) {
+            if (!overlaps(m.*which, edge))
+                continue;
+            if (named(m))
+                marked = true;
+            const PlanPoint mid = midOf(m.first);
+            if (inside(mid.x, mid.y, p, n, X1, Y1, R, X2, Y2)) {
+                flagA = flagC = false;
+                return false;
+            }
+            flag = true;
+            return true;
+        }
+        return true;
+    };
+    for (int i = 1; i <= n; ++i) {
+        const LineArc edge{X1(p, i), Y1(p, i), R(p, i), X2(p, i), Y2(p, i)};
+        if (!side(edge, &SlabMember::second, flagA) || !side(edge, &SlabMember::third, flagC))
+            break;
+    }
+    if (flagA || flagC)
+        return marked ? 1 : 0;
+    return marked ? -1 : 0;
+}
+
+bool Element_Band_Clip(const LineArc& P, const LineArc& A, const LineArc& B, LineArc& piece)
+{
+    int16_t par = 0;
+    Element_Parallel_Check(P.x1, P.y1, P.R, P.x2, P.y2, A.x1, A.y1, A.R, A.x2, A.y2, par);
+    if (par != 1)
+        return false;
+    vb::Array1<float> ex1(4), ey1(4), eR(4), ex2(4), ey2(4);
+    Outline_FromSides(A.x1, A.y1, A.R, A.x2, A.y2, B.x1, B.y1, B.R, B.x2, B.y2, ex1, ey1, eR, ex2, ey2);
+    OutlineArray bx1(1, 4), by1(1, 4), bR(1, 4), bx2(1, 4), by2(1, 4);
+    for (int e = 1; e <= 4; ++e) {
+        bx1(1, e) = ex1(e);
+        by1(1, e) = ey1(e);
+        bR(1, e) = eR(e);
+        bx2(1, e) = ex2(e);
+        by2(1, e) = ey2(e);
+    }
+    auto inBand = [&](PlanPoint m) { return inside(m.x, m.y, 1, 4, bx1, by1, bR, bx2, by2); };
+    PlanPoint Ps, Pe, As, Ae, Bs, Be;
+    endsOf(P, Ps, Pe);
+    endsOf(A, As, Ae);
+    endsOf(B, Bs, Be);
+    QVector<PlanPoint> list;
+    auto listed = [&](PlanPoint q) {
+        for (const PlanPoint& o : list)
+            if (samePoint(o.x, o.y, q.x, q.y))
+                return true;
+        return false;
+    };
+    auto endLine = [&](PlanPoint a, PlanPoint b, bool checkListed) {
+        int16_t count = 0;
+        float x = 0, y = 0;
+        Element_Intersect(0, 0, 1, count, x, y, P.x1, P.y1, P.R, P.x2, P.y2, a.x, a.y, 0, b.x, b.y);
+        if (count > 0 && !(checkListed && listed({x, y})))
+            list.push_back({x, y});
+    };
+    endLine(Ae, Be, false);
+    endLine(As, Bs, true);
+    if (list.isEmpty()) {
+        if (!inBand(midOf(P)))
+            return false;
+        piece = P;
+        return true;
+    }
+    for (PlanPoint q : {Ps, Pe})
+        if (!listed(q))
+            list.push_back(q);
+    vb::Array1<float> xs(int(list.size())), ys(int(list.size())), keys(int(list.size()));
+    for (int k = 0; k < list.size(); ++k) {
+        xs(k + 1) = list[k].x;
+        ys(k + 1) = list[k].y;
+        QString t;
+        Element_PartLength(P.x1, P.y1, P.R, P.x2, P.y2, Ps.x, Ps.y, list[k].x, list[k].y, keys(k + 1), t);
+    }
+    Points_Order(int16_t(list.size()), xs, ys, keys);
+    for (int k = 1; k < list.size(); ++k) {
+        PlanPoint m;
+        Arc_Points_Make(xs(k), ys(k), xs(k + 1), ys(k + 1), P.x1, P.y1, P.R, P.x2, P.y2, m.x, m.y);
+        if (inBand(m)) {
+            piece = through3(P, {xs(k), ys(k)}, m, {xs(k + 1), ys(k + 1)});
+            return true;
+        }
+    }
+    return false;
+}
+
+void Element_Project_Pair(const LineArc& E1, const LineArc& E2, const LineArc& G, LineArc& onE1, LineArc& onE2)
+{
+    const PlanPoint M = midOf(G);
+    PlanPoint S, T;
+    endsOf(G, S, T);
+    auto project = [&](const LineArc& E) {
+        auto foot = [&](PlanPoint q) {
+            PlanPoint f;
+            int16_t err = 0;
+            Point_FootOnElement(q.x, q.y, E.x1, E.y1, E.R, E.x2, E.y2, f.x, f.y, err);
+            return f;
+        };
+        return through3(E, foot(S), foot(M), foot(T));
+    };
+    onE1 = project(E1);
+    onE2 = project(E2);
+}
+
+} // namespace qrt95

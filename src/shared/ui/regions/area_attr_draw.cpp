@@ -1,0 +1,335 @@
+#include "shared/ui/regions/area_attr_draw.h"
+
+#include "platform/core/vb_error.h"
+#include "platform/ui/surface.h"
+#include "shared/model/calcgeom/slope_quantity.h"
+#include "shared/model/elements/footing_lists.h"
+#include "shared/model/geom/geom.h"
+#include "shared/model/jobfiles/job_readers_plan.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_fill.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
+#include "shared/ui/canvas/canvas_text.h"
+#include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/regions/region_colours.h"
+
+#include <cmath>
+
+namespace qrt95 {
+
+namespace {
+
+using namespace regioncolour;
+
+constexpr float kInset = 500;
+constexpr int kBoundaryLinesMax = 4000;
+
+int32_t outlineColour(int16_t kind) { return kind > 0 ? kGrey : kDarkBlue; }
+
+PlanPoint midOf(const PlanSegment& s) { return {(s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2}; }
+
+float distOf(PlanPoint a, PlanPoint b) { return float(std::hypot(double(b.x) - a.x, double(b.y) - a.y)); }
+
+void drawOutline(int16_t p, const RegionArraysRef& regions, int32_t colour)
+{
+    for (int e = 1; e <= regions.edges(p); ++e) {
+        const LineArc g = regions.edge(p, e);
+        Shape_Draw(Element_Kind(g.R), g.x1, g.y1, g.R, g.x2, g.y2, colour, 0);
+    }
+}
+
+void line(PlanPoint a, PlanPoint b, int32_t colour) { Shape_Draw(kKindLine, a.x, a.y, 0, b.x, b.y, colour, 0); }
+
+// The open magnifier windows' surfaces with their scales.
+template <typename F>
+void eachWindow(F f)
+{
+    for (int k = 1; k <= 2; ++k) {
+        const float ritu = planView().WinRitu[k];
+        if (ritu != 0 && Canvas_PicWindow(k) != nullptr)
+            f(Canvas_PicWindowSurface(k), ritu);
+    }
+}
+
+void printAt(vbui::Surface& s, double x, double y, const QString& text, int32_t colour)
+{
+    s.setForeColor(colour);
+    s.setCurrentX(x);
+    s.setCurrentY(y);
+    s.Print(text);
+}
+
+// Where a corner level stands: away from the inset point I of corner V, or centred across I
+// when I lies straight beside V.
+PlanPoint levelTextAt(PlanPoint V, PlanPoint I, double w, double h)
+{
+    float a = 0;
+    Seg_Angle(V.x, V.y, I.x, I.y, a);
+    if (a == 90 || a == 180 || a == 270)
+        return {float(I.x - w / 2), float(I.y + h / 2)};
+    if (a < 90)
+        return {V.x, float(V.y - h)};
+    if (a < 180)
+        return {float(V.x - w), float(V.y - h)};
+    if (a < 270)
+        return {float(V.x - w), V.y};
+    return V;
+}
+
+} // namespace
+
+void Polygon_ClipLine_Draw(int16_t kind, float dx, float dy, const PlanSegment& l, int16_t p,
+                           const RegionArraysRef& regions)
+{
+    const int32_t colour = outlineColour(kind);
+    for (const PlanSegment& s : Region_SegmentPieces(regions, p, l.x1 + dx, l.y1 + dy, l.x2 + dx, l.y2 + dy))
+        line({s.x1, s.y1}, {s.x2, s.y2}, colour);
+}
+
+void Boundary_LevelText_Draw(int16_t kind, const PlanSegment& base, const PlanSegment& dir, float baseLevel,
+                             float gradient, float pitch, int16_t p, const RegionArraysRef& regions)
+{
+    drawOutline(p, regions, outlineColour(kind));
+    if (pitch > 0) {
+        float ux = 0, uy = 0;
+        Unit_Vector(dir.x1, dir.y1, dir.x2, dir.y2, pitch, ux, uy);
+        const long n = long(std::trunc(distOf({dir.x1, dir.y1}, {dir.x2, dir.y2}) / pitch));
+        for (long i = 1; i <= n; ++i)
+            Polygon_ClipLine_Draw(kind, float(i) * ux, float(i) * uy, base, p, regions);
+    }
+    if (kind == 0)
+        return;
+    int16_t found = 0;
+    float cx = 0, cy = 0;
+    Element_Intersect(base.x1, base.y1, 0, found, cx, cy, base.x1, base.y1, 0, base.x2, base.y2, dir.x1, dir.y1, 0,
+                      dir.x2, dir.y2);
+    const PlanPoint C = found > 0 ? PlanPoint{cx, cy} : PlanPoint{0, 0};   // parallel: from the origin
+    OutlineCopy o = OutlineCopy::of(regions.x1, regions.y1, regions.R, regions.x2, regions.y2, p, regions.edges(p));
+    if (o.n < 1)
+        return;
+    ElementArray ix(o.n), iy(o.n), iR(o.n), ix2(o.n), iy2(o.n);
+    try {
+        Polygon_Offset(1, o.n, kInset, kBlack, 0, o.x1, o.y1, o.R, o.x2, o.y2, ix, iy, iR, ix2, iy2);
+    } catch (const vb::Error&) {
+        return;
+    }
+    vbui::Surface& pic = Canvas_Picture1();
+    pic.setFontName(kPlanFontName);
+    pic.setFontSize(3 * (planView().ViewRitu + 1));
+    struct Corner {
+        PlanPoint V, I;
+        QString text;
+    };
+    std::vector<Corner> corners;
+    for (int e = 1; e <= o.n; ++e) {
+        const LineArc g = o.edge(e);
+        float sx = 0, sy = 0, ex = 0, ey = 0;
+        ArcEnds_FromCentre(g.x1, g.y1, g.R, g.x2, g.y2, sx, sy, ex, ey);
+        float fx = 0, fy = 0, gx = 0, gy = 0;
+        Seg_ToLongLine(dir.x1, dir.y1, dir.x2, dir.y2, fx, fy, gx, gy);
+        const PlanPoint V{sx, sy};
+        const QString text = SlopedSlab_LevelText(SlopedSlab_CornerLevel(baseLevel, gradient, C, {fx, fy, gx, gy}, V));
+        corners.push_back({V, {ix(e), iy(e)}, text});
+    }
+    auto texts = [&](vbui::Surface& s) {
+        for (const Corner& c : corners) {
+            const PlanPoint at = levelTextAt(c.V, c.I, s.TextWidth(c.text), s.TextHeight(c.text));
+            printAt(s, at.x, at.y, c.text, kYellow);
+        }
+    };
+    texts(pic);
+    eachWindow([&](vbui::Surface& s, float ritu) {
+        s.setFontName(kPlanFontName);
+        s.setFontSize(4.0 / 3.0 * ritu);
+        texts(s);
+    });
+}
+
+void Stair_FanArrow_Draw(PlanPoint C, const PlanSegment& first, const PlanSegment& second, int16_t p,
+                         const RegionArraysRef& regions, float& start, float& sweep)
+{
+    Stair_WindingArc(C, first, second, p, regions, start, sweep);
+    if (sweep == 0)
+        return;
+    const float r = distOf(C, midOf(first));
+    const float shortened = (std::fabs(sweep) - 5) * (sweep > 0 ? 1.0f : -1.0f);
+    Rubber_Draw(kKindArc, C.x, C.y, r, start, shortened, kRed, 0);
+    const PlanPoint tail = Circle_PointAt(C, r, start, shortened), tip = Circle_PointAt(C, r, start, sweep);
+    Rubber_Line_Draw(tip.x, tip.y, tail.x, tail.y, 15, 3 * planView().ZuScale);
+}
+
+void Stair_TurnArrow_Draw(const PlanSegment& first, const PlanSegment& second, int16_t p,
+                          const RegionArraysRef& regions, float& start, float& sweep)
+{
+    const PlanPoint m1 = midOf(first), F = Stair_TurnCentre(first, second);
+    const float r = distOf(F, m1);
+    if (Stair_TurnArc(first, second, p, regions, start, sweep))
+        Rubber_Draw(kKindArc, F.x, F.y, r, start, sweep, kRed, 0);
+    Circle_XorDraw(m1.x, m1.y, kRed, planView().ZuScale);
+    const PlanPoint A = Circle_PointAt(F, r, start, sweep), B = Circle_PointAt(F, r, start, sweep > 0 ? 186 : -186);
+    Rubber_Line_Draw(B.x, B.y, A.x, A.y, 15, 3 * planView().ZuScale);
+}
+
+void Slope_Draw(int16_t kind, const PlanSegment& first, const PlanSegment& second, int16_t steps, float climb,
+                const QString& name, int16_t p, const RegionArraysRef& regions)
+{
+    const int32_t colour = outlineColour(kind);
+    drawOutline(p, regions, colour);
+    const PlanPoint m1 = midOf(first), m2 = midOf(second);
+    PlanPoint X;
+    float D = 0;
+    // Tread lines along rays from z, the fan ones on Picture1 alone, the U-turn ones grey.
+    auto rays = [&](PlanPoint z, float start, float step, bool picture1Only, int32_t c) {
+        for (int i = 1; i <= steps - 2; ++i) {
+            PlanSegment s;
+            if (!Stair_TreadRay(z, distOf(z, m1), double(start) + i * double(step), p, regions, s))
+                continue;
+            if (picture1Only)
+                Canvas_Picture1().Line(s.x1, s.y1, s.x2, s.y2, c);
+            else
+                line({s.x1, s.y1}, {s.x2, s.y2}, c);
+        }
+    };
+    switch (Stair_Form(first, second, X, D)) {
+    case StairForm::Winding: {
+        float s = 0, w = 0;
+        Stair_FanArrow_Draw(X, first, second, p, regions, s, w);
+        if (steps > 1)
+            rays(X, s, w / float(steps - 1), true, colour);
+        break;
+    }
+    case StairForm::Straight: {
+        if (steps > 1) {
+            float vx = 0, vy = 0;
+            Unit_Vector(m1.x, m1.y, m2.x, m2.y, D / float(steps - 1), vx, vy);
+            PlanSegment L;
+            Seg_ToLongLine(first.x1, first.y1, first.x2, first.y2, L.x1, L.y1, L.x2, L.y2);
+            for (int i = 1; i <= steps - 1; ++i)
+                for (const PlanSegment& s : Region_SegmentPieces(regions, p, L.x1 + float(i) * vx, L.y1 + float(i) * vy,
+                                                                 L.x2 + float(i) * vx, L.y2 + float(i) * vy))
+                    line({s.x1, s.y1}, {s.x2, s.y2}, colour);
+        }
+        Circle_XorDraw(m1.x, m1.y, kRed, 50);
+        Rubber_Line_Draw(m2.x, m2.y, m1.x, m1.y, 15, 3 * planView().ZuScale);
+        break;
+    }
+    case StairForm::TurningBack: {
+        float s = 0, w = 0;
+        Stair_TurnArrow_Draw(first, second, p, regions, s, w);
+        if (steps > 1)
+            rays(Stair_TurnCentre(first, second), s, (w > 0 ? 180.0f : -180.0f) / float(steps - 1), false, kGrey);
+        break;
+    }
+    }
+    if (kind != 1)
+        return;
+    const PlanPoint label = regions.label(p);
+    vbui::Surface& pic = Canvas_Picture1();
+    if (climb > 0) {
+        const QString t = Region_NumberText(climb);
+        pic.setFontName(kPlanFontName);
+        pic.setFontSize(3 * (planView().ViewRitu + 1));
+        const double w = pic.TextWidth(t);
+        printAt(pic, label.x - w / 2, label.y, t, kWhite);
+        eachWindow([&](vbui::Surface& s, float ritu) {
+            s.setFontName(kPlanFontName);
+            s.setFontSize(4 * ritu);
+            printAt(s, label.x - w / 2, label.y, t, kWhite);
+        });
+    }
+    if (!name.isEmpty()) {
+        const double w = pic.TextWidth(name), h = pic.TextHeight(name);
+        printAt(pic, label.x - w / 2, label.y - h, name, kYellow);
+        eachWindow([&](vbui::Surface& s, float ritu) {
+            s.setFontName(kPlanFontName);
+            s.setFontSize(4 * ritu);
+            printAt(s, label.x - w / 2, label.y - h, name, kWhite);
+        });
+    }
+}
+
+void Boundary_Mark_Draw(const PlanSegment& span, const PlanSegment& axis)
+{
+    const float zu = planView().ZuScale;
+    const PlanPoint m1 = midOf(span), m2 = midOf(axis);
+    PlanSegment s;
+    Seg_Move(span.x1, span.y1, span.x2, span.y2, m1.x, m1.y, m2.x, m2.y, s.x1, s.y1, s.x2, s.y2);
+    Circle_XorDraw(m2.x, m2.y, kRed, zu);
+    for (PlanPoint toward : {PlanPoint{s.x1, s.y1}, PlanPoint{s.x2, s.y2}}) {
+        float x = 0, y = 0;
+        int16_t same = 0;
+        Point_AtDist(m2.x, m2.y, toward.x, toward.y, 10 * zu, x, y, same);
+        if (same == 0)
+            Rubber_Line_Draw(x, y, m2.x, m2.y, 15, 3 * zu);
+    }
+}
+
+void Boundary_Attr_Draw(const PlanSegment& span, const PlanSegment& axis, float radius, int16_t p,
+                        const RegionArraysRef& regions)
+{
+    drawOutline(p, regions, kGrey);
+    const PlanPoint M = midOf(span);
+    PlanSegment L;
+    Seg_ToLongLine(axis.x1, axis.y1, axis.x2, axis.y2, L.x1, L.y1, L.x2, L.y2);
+    for (float w : Arch_ContourOffsets(span, radius))
+        for (PlanPoint toward : {PlanPoint{span.x1, span.y1}, PlanPoint{span.x2, span.y2}}) {
+            float vx = 0, vy = 0;
+            Unit_Vector(M.x, M.y, toward.x, toward.y, w, vx, vy);
+            Polygon_ClipLine_Draw(1, vx, vy, L, p, regions);
+        }
+    Boundary_Mark_Draw(span, axis);
+}
+
+void Boundary_Lines_Draw(int32_t colour, int16_t count, const vb::Array1<float>& X1, const vb::Array1<float>& Y1,
+                         const vb::Array1<float>& R, const vb::Array1<float>& X2, const vb::Array1<float>& Y2)
+{
+    vb::Array1<float> lx1(kBoundaryLinesMax), ly1(kBoundaryLinesMax), lx2(kBoundaryLinesMax), ly2(kBoundaryLinesMax);
+    int16_t n = 0;
+    for (int j = 1; j <= count && j <= X1.UBound(); ++j) {
+        if (R(j) > 0) {
+            Shape_Draw(kKindArc, X1(j), Y1(j), R(j), X2(j), Y2(j), colour, 0);
+        } else {
+            if (n == kBoundaryLinesMax) {   // a full list is drawn and started again
+                Lines_Gdi_Draw(n, lx1, ly1, lx2, ly2, colour);
+                n = 0;
+            }
+            ++n;
+            lx1(n) = X1(j);
+            ly1(n) = Y1(j);
+            lx2(n) = X2(j);
+            ly2(n) = Y2(j);
+        }
+    }
+    Lines_Gdi_Draw(n, lx1, ly1, lx2, ly2, colour);
+}
+
+void Areas_Attr_Draw(int16_t kind, int16_t count, const AllAreaArrays& a)
+{
+    const RegionArraysRef regions = RegionArraysRef::of(a);
+    const int32_t hatch = kind > 0 ? kGrey : (kind == 0 ? kDarkBlue : kBlack);
+    auto seg = [](float x1, float y1, float x2, float y2) { return PlanSegment{x1, y1, x2, y2}; };
+    for (int i = 1; i <= count && i <= a.Kind.UBound(); ++i) {
+        const int16_t p = int16_t(i);
+        const QString k = Area_Kind(a, i);
+        const QString label = Area_LevelText(a, i);
+        const PlanSegment first = seg(a.Value14(i), a.Value15(i), a.Value16(i), a.Value17(i));
+        const PlanSegment second = seg(a.Value18(i), a.Value19(i), a.Value20(i), a.Value21(i));
+        if (k == QStringLiteral("水平")) {
+            Polygon_Fill(p, a.Value2(i), a.Value3(i), hatch, kCrossHatch, regions.edges(p), a.X1, a.Y1, a.R, a.X2,
+                         a.Y2);
+            if (kind > 0) {
+                const double h = Canvas_Picture1().TextHeight(QStringLiteral("8"));
+                Label_Text_Draw2(a.Value2(i), float(a.Value3(i) - h / 2), 8, label, kYellow);
+            }
+        } else if (k == QStringLiteral("斜版")) {
+            Boundary_LevelText_Draw(kind, first, second, a.Value11(i), a.Value12(i), a.Value13(i), p, regions);
+        } else if (k == QStringLiteral("階段")) {
+            Slope_Draw(kind, first, second, vb::CInt(a.Value13(i)), a.Value11(i), label, p, regions);
+        } else if (k == QStringLiteral("アーチ")) {
+            Boundary_Attr_Draw(first, second, a.Value11(i), p, regions);
+        }
+    }
+}
+
+} // namespace qrt95
