@@ -97,6 +97,8 @@ void QRT95StartFrm::ComKosinRireki_Click()
 {
     if (GridKosin->isVisibleTo(this)) {
         ctlVisible(GridKosin, false);
+        ctlVisible(VerLabel1, true);
+        ctlVisible(VerLabel2, true);
         ComKosinRireki->setBackColor(kSilver);
         ComKosinRireki->setCaption(QStringLiteral("更新履歴"));
         if (GridKojiList->isVisibleTo(QRT95StartPic1))
@@ -110,6 +112,9 @@ void QRT95StartFrm::ComKosinRireki_Click()
         }
         GridKosin->raise();
         ComKosinRireki->raise();
+        // The version banner stands taller than the space above the grid.
+        ctlVisible(VerLabel1, false);
+        ctlVisible(VerLabel2, false);
         ComKosinRireki->setBackColor(rgb(255, 128, 0));
         ComKosinRireki->setCaption(QStringLiteral("更新履歴 閉じる"));
         if (GridKojiList->isVisibleTo(QRT95StartPic1))

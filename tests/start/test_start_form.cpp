@@ -51,8 +51,14 @@ TEST_F(StartWindowTest, LoadsWithHistoryAndAnEmptyJobList)
     f->ComKosinRireki->click();
     EXPECT_TRUE(f->GridKosin->isVisibleTo(f));
     EXPECT_EQ(f->ComKosinRireki->Caption(), QStringLiteral("更新履歴 閉じる"));
+    // nothing of the version banner shows around the open history
+    for (vbui::Label* v : {f->VerLabel1, f->VerLabel2}) {
+        const QRect grid = f->GridKosin->geometry(), banner = v->geometry();
+        EXPECT_FALSE(v->isVisibleTo(f) && banner.intersects(grid) && !grid.contains(banner));
+    }
     f->ComKosinRireki->click();
     EXPECT_FALSE(f->GridKosin->isVisibleTo(f));
+    EXPECT_TRUE(f->VerLabel2->isVisibleTo(f));
     // Job list: 513 rows, numbers only, prompt naming the data folder.
     EXPECT_EQ(f->GridKojiList->Rows(), 513);
     EXPECT_EQ(f->GridKojiList->TextMatrix(0, 0), QStringLiteral("工事№"));
@@ -89,6 +95,12 @@ TEST_F(StartWindowTest, BoardCaptionsAndTheNameLineShowTheirTextsWhole)
             // Inside the one-pixel border and the text's margin.
             EXPECT_LE(widest, l.width() - 3) << screen.width() << " label " << k;
             EXPECT_LE(lines.size() * fm.lineSpacing(), l.height() - 2) << screen.width() << " label " << k;
+            // as painted: the last line (the step number) ends above the bottom border
+            const QImage im = const_cast<vbui::Label&>(l).grab().toImage();
+            int touching = 0;
+            for (int x = 1; x < im.width() - 1; ++x)
+                touching += qGray(im.pixel(x, im.height() - 2)) < 60 ? 1 : 0;
+            EXPECT_EQ(touching, 0) << screen.width() << " label " << k;
         }
         // A full name and a stored date inside their boxes' frames.
         const struct {

@@ -246,7 +246,12 @@ TEST_F(SyokiByUser, StoreyHeightEnteredOnTheCalculatorStaysInItsBox)
     keys({16});
     EXPECT_EQ(s.KaiHeight[2], "3000");
     EXPECT_EQ(f->KaiText[2]->text(), "3000");
-    // back to the first box: Enter there takes what it shows
+    // an entry the box refuses (under 100 mm) leaves it showing the height still stored
+    clickOn(f->KaiText[1]);
+    keys({5, 0, 16});
+    EXPECT_EQ(s.KaiHeight[1], "3000");
+    EXPECT_EQ(f->KaiText[1]->text(), "3000");
+    // back to each box: Enter there takes what it shows
     for (int i : {1, 2}) {
         SCOPED_TRACE(i);
         clickOn(f->KaiText[i]);
