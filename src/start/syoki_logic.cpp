@@ -1,5 +1,7 @@
 #include "start/syoki_logic.h"
 
+#include <algorithm>
+
 #include "shared/model/formula/formula_eval.h"
 
 #include <QList>
@@ -9,12 +11,8 @@ namespace syoki {
 
 bool IsWholeNumber(const QString& text)
 {
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
+    return !text.isEmpty()
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
 bool FoundIn(const QString& piece, const QString& hay)

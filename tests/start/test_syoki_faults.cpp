@@ -16,6 +16,12 @@ using syoki::SyokiSetFrm;
 
 namespace {
 
+// A way of leaving a box, as the user does it.
+struct Way {
+    const char* name;
+    std::function<void(SyokiSetFrm*)> leave;
+};
+
 class SyokiByUser : public testsupport::UiTest {
 protected:
     JobDir job;
@@ -108,10 +114,6 @@ TEST_F(SyokiByUser, AcceptedPenthouseCountHandsTheEntryToTheFirstStoreyHeight)
 
 TEST_F(SyokiByUser, EveryWayOfLeavingAPerFloorLengthBoxChecksTheLength)
 {
-    struct Way {
-        const char* name;
-        std::function<void(SyokiSetFrm*)> leave;
-    };
     const Way ways[] = {
         {"Enter", [](SyokiSetFrm*) { key(vbui::vbKeyReturn); }},
         {"Up arrow", [](SyokiSetFrm*) { key(vbui::vbKeyUp); }},
@@ -182,10 +184,6 @@ TEST_F(SyokiByUser, FinishOfTheFirstPassSaysWhyWhenTheNextStepHasNoWindow)
 
 TEST_F(SyokiByUser, PremiumRateTakesWholeNumbersOnly)
 {
-    struct Way {
-        const char* name;
-        std::function<void(SyokiSetFrm*)> leave;
-    };
     const Way ways[] = {
         {"Enter", [](SyokiSetFrm*) { key(vbui::vbKeyReturn); }},
         {"Right arrow at the end", [](SyokiSetFrm*) { key(vbui::vbKeyRight); }},
