@@ -1,5 +1,6 @@
 #include "calc/frm_clm_keisan.h"
 
+#include "calc/colcalc/column_marks.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen.h"
@@ -137,10 +138,14 @@ void FrmCLMkeisan::Form_Activate()
     lastRun = ColumnCalc_Run(hooks, columnRowBuilders(), qrt95::planView().ZuScale);
 
     if (!lastRun.completed) {
-        const bool nameError = lastRun.errorTitle == QStringLiteral("柱名称エラー");
+        const bool nameError = lastRun.errorTitle == ColumnNameError_Title();
         vbui::MsgBox(lastRun.errorText, nameError ? vbui::vbOKOnly : vbui::vbOKOnly + vbui::vbCritical,
                      lastRun.errorTitle);
-        returnToStartWindow(this);
+        // The message asks for a restart: nothing more is written or shown.
+        if (nameError)
+            endProgram();
+        else
+            returnToStartWindow(this);
         return;
     }
     if (lastRun.droppedRows > 0)

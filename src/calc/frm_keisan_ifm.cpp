@@ -172,9 +172,16 @@ void FrmKeisanIFM::ComKosinDataKill_Click()
     KosinALPicture->vbui::Control::setVisible(false);
 }
 
+namespace {
+// The calculation window a board step starts: all calculations begin with the foundations.
+int calcStepOf(int board) { return board == kAllCalculations ? kFoundationCalc : board; }
+} // namespace
+
 void FrmKeisanIFM::comKeisan_Click()
 {
-    CalcStart_DeleteWorkingCopies(jobContext().EntryWork);
+    // The working sheets go only when there is a calculation to rewrite them.
+    if (hasCalcWindow(calcStepOf(runState().BoardWork)))
+        CalcStart_DeleteWorkingCopies(jobContext().EntryWork);
     Keisan_Dispatch();
 }
 
@@ -182,11 +189,9 @@ void FrmKeisanIFM::Keisan_Dispatch()
 {
     const int16_t board = runState().BoardWork;
     Unload();
-    int step = board;
-    if (board == kAllCalculations) {
+    const int step = calcStepOf(board);
+    if (board == kAllCalculations)
         jobContext().EntryWork = 0;
-        step = kFoundationCalc;
-    }
     if (!openCalcWindow(step)) {
         vbui::MsgBox(stepMissingText(board), vbui::vbExclamation, QStringLiteral("zize"));
         returnToStartWindow();

@@ -67,6 +67,8 @@ void QRT95StartFrm::WorkBoard_Dsp()
     DSp_KojiSelectIfmLabel();
     const int P = boardProgress(ctx().SinkouStep);
     FuncCom(1).setCaption(P > 22 ? kSemiFrameCaption : QString());
+    // Earthwork needs the finished calculations.
+    ctlEnabled(&FuncCom(4), ctx().SinkouStep >= 23);
     KojiMeiText->setText(ctx().KojiMei);
     SekiDayText->setText(ctx().SekiDay);
     for (int k = 1; k <= qrt95::kBoardSteps; ++k) {
@@ -128,9 +130,9 @@ void QRT95StartFrm::QRT95StartPic1_KeyDown(int& keyCode, int shift)
     const int P = boardProgress(ctx().SinkouStep);
     const int cur = st().BoardWork;
     if (keyCode == 38) {
+        WorkBoard_Dsp();
         for (int i = 0; i <= 4; ++i)
             ctlEnabled(&FuncCom(i), true);
-        WorkBoard_Dsp();
         FuncCom(0).SetFocus();
     } else if (keyCode == 39) {
         if (cur >= 1 && cur < 27) {
@@ -240,7 +242,7 @@ void QRT95StartFrm::FuncCom_LostFocus(int index)
     QTimer::singleShot(0, this, [this, index] {
         QWidget* now = QApplication::focusWidget();
         if (now == nullptr || now == KojiMeiText || now == SekiDayText || now == QRT95StartPic1
-            || now == GridKojiList)
+            || now == GridKojiList || now == ComKosinRireki)
             return;
         if (index == 5 && FuncCom(4).isEnabled() && FuncCom(4).isVisible() && now != &FuncCom(4))
             FuncCom(4).SetFocus();

@@ -18,7 +18,7 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QStyle>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <utility>
@@ -65,6 +65,7 @@ QRT95StartFrm::QRT95StartFrm() : vbui::Form(kName)
     buildControls();
     buildBoardAndNameLine();
     connectEvents();
+    orderTabStops();
     qApp->installEventFilter(this);
 }
 
@@ -117,7 +118,6 @@ void QRT95StartFrm::buildControls()
     CalcErrorPicture = new PictureBox(this);
     ImageCalcError = new Image(CalcErrorPicture);
     ImageCalcError->setStretch(true);
-    ImageCalcError->setPicture(qApp->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(64, 64));
     CalcErrorLabel = new Label(CalcErrorPicture,
         QStringLiteral("開発者のプログラムミスにより以下の無効な計算式が発生しました。この行の計算値は空白にしています。"
                        "[計算書編集及び印刷]で正確な計算式にして下さい。また、この内容を御一報下さい。早々に対応します。"));
@@ -204,6 +204,21 @@ void QRT95StartFrm::buildBoardAndNameLine()
     NenGaPPiLabel2 = new Label(this);
     VerLabel1 = new Label(this, QStringLiteral("Ver　３．０"));
     VerLabel2 = new Label(this, QStringLiteral("Ver　３．０"));
+}
+
+// Tab follows the work: the job list and its buttons left to right; the name and date
+// boxes and the board's buttons; the update history last. The board takes keys only
+// when the date is confirmed or a step clicked.
+void QRT95StartFrm::orderTabStops()
+{
+    QRT95StartPic1->setFocusPolicy(Qt::ClickFocus);
+    QList<QWidget*> chain{GridKojiList, KojiOkCom, DataDELCom, DataDrvCHNGcom, copyfilecom, KojiEndCom,
+                          KojiMeiText, SekiDayText};
+    for (int i = 0; i <= 5; ++i)
+        chain << &FuncCom(i);
+    chain << ComKosinRireki << GridKosin << CalcErrorList << ComCalcErrorPrint << ComCalcErrorClose;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void QRT95StartFrm::connectEvents()
@@ -304,19 +319,9 @@ void QRT95StartFrm::Form_Activate()
 {
     ctx().EntryWork = 0;
     qrt95::clearStartSettings();
-    try {
-        qrt95::FormServicesState& fs = qrt95::formState();
-        const vbui::Surface& prn = vbui::Printer();
-        fs.PrtTwipsX = float(prn.TwipsPerPixelX());
-        fs.PrtTwipsY = float(prn.TwipsPerPixelY());
-        qrt95::Printer_Landscape_Init();
-        fs.PrtPageLong = fs.PrtScaleWidth;
-        fs.PrtPageShort = fs.PrtScaleHeight;
-        if (fs.PrtPageLong < fs.PrtPageShort)
-            std::swap(fs.PrtPageLong, fs.PrtPageShort);
-    } catch (...) {
-        // No printer: the window works without one.
-    }
+    // The printer's page is recorded once the window has shown itself (eventFilter):
+    // asking the print system takes a while, and nothing prints before then.
+    printerPagePending_ = true;
     ctlVisible(DragPicture, false);
     ctlVisible(QRT95StartPic1, true);
     Tytle_Dsp();
@@ -343,6 +348,23 @@ void QRT95StartFrm::Form_Activate()
     VerLabel2->setForeColor(0xFFFF80);
 }
 
+void QRT95StartFrm::recordPrinterPage()
+{
+    try {
+        qrt95::FormServicesState& fs = qrt95::formState();
+        const vbui::Surface& prn = vbui::Printer();
+        fs.PrtTwipsX = float(prn.TwipsPerPixelX());
+        fs.PrtTwipsY = float(prn.TwipsPerPixelY());
+        qrt95::Printer_Landscape_Init();
+        fs.PrtPageLong = fs.PrtScaleWidth;
+        fs.PrtPageShort = fs.PrtScaleHeight;
+        if (fs.PrtPageLong < fs.PrtPageShort)
+            std::swap(fs.PrtPageLong, fs.PrtPageShort);
+    } catch (...) {
+        // No printer: the window works without one.
+    }
+}
+
 void QRT95StartFrm::Form_QueryUnload(int& cancel, int unloadMode)
 {
     if (unloadMode == vbui::vbFormControlMenu)
@@ -357,6 +379,10 @@ void QRT95StartFrm::Form_Unload(int& cancel)
 
 bool QRT95StartFrm::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::Paint && o == this && printerPagePending_) {
+        printerPagePending_ = false;
+        QTimer::singleShot(0, this, [this] { recordPrinterPage(); });
+    }
     if (e->type() == QEvent::Wheel) {
         auto* w = qobject_cast<QWidget*>(o);
         if (w && w->window() == this && isVisible()) {

@@ -153,7 +153,10 @@ private:
     void buildControls();
     void buildBoardAndNameLine();
     void connectEvents();
+    void orderTabStops();
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Printer page sizes and resolution into the form services' state.
+    void recordPrinterPage();
     // start_layout.cpp
     void layoutWindow();
     void layoutBanner(double picL, double picT, double picW, double H);
@@ -172,6 +175,7 @@ private:
     void setFocusListRow(int row);
     void showCopyBox(int rows);
     void placeCopyBox(double pointerY);
+    double rowTopAt(int row) const;
     bool copyPending() const;
     double listRowsTop() const;
     int listRowAt(double pictureY) const;
@@ -190,6 +194,7 @@ private:
     double fit(int i) const { return ScrnFit[static_cast<size_t>(i)]; }
 
     bool historyShown_ = false;
+    bool printerPagePending_ = false;
 };
 
 } // namespace start

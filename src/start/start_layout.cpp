@@ -141,7 +141,9 @@ void QRT95StartFrm::layoutBoard(double picW)
         const QStringList lines = l.Caption().split(QLatin1Char('\n'));
         for (const QString& line : lines)
             needW = std::max(needW, fm.horizontalAdvance(line));
-        needH = std::max(needH, lines.size() * fm.lineSpacing());
+        // As laid out: lines of a fallback font (the rules "│") are taller than the label font's.
+        const QRectF laid = fm.boundingRect(QRectF(0, 0, 1e5, 1e5), Qt::AlignLeft | Qt::AlignTop, l.Caption());
+        needH = std::max({needH, lines.size() * fm.lineSpacing(), laid.height()});
     }
     // Border on both sides and the text's inner margin.
     needW = (needW + 4) * TwipsPerPixelX();

@@ -112,7 +112,6 @@ void QRT95StartFrm::KojiOkCom_Click()
     case OpenResult::Board:
         WorkBoard_Dsp();
         KojiMeiText->SetFocus();
-        ctlEnabled(&FuncCom(4), ctx().SinkouStep >= 23);
         break;
     case OpenResult::Failed:
         break;
@@ -125,7 +124,6 @@ void QRT95StartFrm::StrStop_Resume()
         return;
     // Nothing could take the job over: its board instead, the marker stays.
     WorkBoard_Dsp();
-    ctlEnabled(&FuncCom(4), ctx().SinkouStep >= 23);
 }
 
 void QRT95StartFrm::KojiEndCom_Click()
@@ -191,18 +189,25 @@ void QRT95StartFrm::showCopyBox(int rows)
         DragPicture->setCurrentY(cellH * (j - 1));
         DragPicture->Print(e.date, false);
     }
-    DragPicture->setLeft(g->Left() + g->ColWidth(0) + 50);
-    DragPicture->setTop(g->Top() + g->RowHeight(0) * (g->Row() - g->TopRow()) + 100);
+    placeCopyBox(rowTopAt(g->Row()));
     ctlVisible(DragPicture, true);
     DragPicture->raise();
 }
 
-// The box rides 100 twips below the pointer (y in the start picture), so the
-// row under the pointer stays free to be clicked.
+// Top of a job row in the start picture (twips); 0 for a row scrolled out of view.
+double QRT95StartFrm::rowTopAt(int row) const
+{
+    const int px = GridKojiList->rowViewportPosition(row);
+    return px < 0 ? 0 : listRowsTop() + px * TwipsPerPixelY();
+}
+
+// The box covers the row under the pointer (y in the start picture) and those after it:
+// the rows a press there copies to.
 void QRT95StartFrm::placeCopyBox(double pointerY)
 {
+    const int row = listRowAt(pointerY);
     DragPicture->setLeft(GridKojiList->Left() + GridKojiList->ColWidth(0) + 50);
-    DragPicture->setTop(pointerY + 100);
+    DragPicture->setTop(row >= 1 ? rowTopAt(row) : pointerY);
 }
 
 bool QRT95StartFrm::copyPending() const
@@ -220,7 +225,7 @@ double QRT95StartFrm::listRowsTop() const
 
 int QRT95StartFrm::listRowAt(double pictureY) const
 {
-    const int px = static_cast<int>(std::floor((pictureY - listRowsTop()) / TwipsPerPixelY()));
+    const int px = static_cast<int>(std::floor((pictureY - listRowsTop()) / TwipsPerPixelY() + 1e-6));
     const int row = GridKojiList->rowAt(px);
     return row >= 1 && row <= qrt95::kMaxJobs ? row : 0;
 }

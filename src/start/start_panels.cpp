@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QUrl>
 
 namespace start {
@@ -50,6 +51,9 @@ void QRT95StartFrm::LabelTytle2_Click()
 
 void QRT95StartFrm::CalcError_Dsp()
 {
+    // The warning sign is looked up when first needed, not at every start.
+    if (ImageCalcError->Picture().isNull())
+        ImageCalcError->setPicture(qApp->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(64, 64));
     CalcErrorList->Clear();
     const auto& e = qrt95::calcErrors();
     for (int i = 1; i <= e.SikiErrCount; ++i)
@@ -93,6 +97,8 @@ void QRT95StartFrm::ComKosinRireki_Click()
 {
     if (GridKosin->isVisibleTo(this)) {
         ctlVisible(GridKosin, false);
+        ctlVisible(VerLabel1, true);
+        ctlVisible(VerLabel2, true);
         ComKosinRireki->setBackColor(kSilver);
         ComKosinRireki->setCaption(QStringLiteral("更新履歴"));
         if (GridKojiList->isVisibleTo(QRT95StartPic1))
@@ -106,6 +112,9 @@ void QRT95StartFrm::ComKosinRireki_Click()
         }
         GridKosin->raise();
         ComKosinRireki->raise();
+        // The version banner stands taller than the space above the grid.
+        ctlVisible(VerLabel1, false);
+        ctlVisible(VerLabel2, false);
         ComKosinRireki->setBackColor(rgb(255, 128, 0));
         ComKosinRireki->setCaption(QStringLiteral("更新履歴 閉じる"));
         if (GridKojiList->isVisibleTo(QRT95StartPic1))

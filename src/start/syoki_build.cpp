@@ -158,8 +158,9 @@ void SyokiSetFrm::buildLeftColumn()
     for (int i = 0; i < 5; ++i)
         AssetuOpt[i] = new vbui::OptionButton(TekkinAssetuFrame, QString::fromUtf8(ass[i]));
     AssetuCombo = newCombo(TekkinAssetuFrame);
-    // It stands in a five-blank gap of its option's caption: a slim arrow leaves room for two digits.
-    AssetuCombo->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 1px; } QComboBox::drop-down { width: 9px; }"));
+    // It stands in a five-blank gap of its option's caption: a narrow button, still wide enough
+    // to show its arrow, leaves room for two digits.
+    AssetuCombo->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 1px; } QComboBox::drop-down { width: 14px; }"));
 }
 
 void SyokiSetFrm::buildSection()

@@ -146,24 +146,38 @@ void SyokiSetFrm::TekkinRituCombo_GotFocus()
     RituHelpFlag = 1;
 }
 
+// A rate is a whole number of percent; other text puts back the rate in force.
 // The tally's rate table goes when the rate really changes.
-void SyokiSetFrm::recordRitu()
+bool SyokiSetFrm::recordRitu()
 {
     auto& s = S();
-    s.TekkinRitu = TekkinRituCombo->currentText();
+    const QString text = TekkinRituCombo->currentText();
+    if (!IsWholeNumber(text)) {
+        TekkinRituCombo->setEditText(TekkinRituMae);
+        s.TekkinRitu = TekkinRituMae;
+        return false;
+    }
+    s.TekkinRitu = text;
     if (s.TekkinRitu != TekkinRituMae && JobFileExists(QStringLiteral("TKNritu.d8e")))
         KillJobFile(QStringLiteral("TKNritu.d8e"));
     TekkinRituMae = s.TekkinRitu;
+    return true;
+}
+
+// Enter, or Right at the end of the text: the rate is taken and the focus moves on.
+void SyokiSetFrm::confirmRitu()
+{
+    if (recordRitu())
+        SetFocusTo(dmCombo[1]);
+    else
+        caretToEnd(TekkinRituCombo);
 }
 
 void SyokiSetFrm::TekkinRituCombo_KeyDown(int keyCode)
 {
     if (keyCode != vbui::vbKeyRight || caretOf(TekkinRituCombo) < TekkinRituCombo->currentText().size())
         return;
-    if (!FoundIn(TekkinRituCombo->currentText(), QStringLiteral("0123456789")))
-        TekkinRituCombo->setEditText(QString());
-    recordRitu();
-    SetFocusTo(dmCombo[1]);
+    confirmRitu();
 }
 
 void SyokiSetFrm::TekkinRituCombo_KeyPress(int& keyAscii)
@@ -171,8 +185,7 @@ void SyokiSetFrm::TekkinRituCombo_KeyPress(int& keyAscii)
     if (keyAscii != vbui::vbKeyReturn)
         return;
     keyAscii = 0;
-    recordRitu();
-    SetFocusTo(dmCombo[1]);
+    confirmRitu();
 }
 
 void SyokiSetFrm::TekkinRituCombo_LostFocus() { recordRitu(); }

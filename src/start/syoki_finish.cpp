@@ -1,4 +1,5 @@
-// The two ends of the settings step: 入力終了 writes the settings and goes on, 中止 suspends.
+// The two ends of the settings step: 入力終了 writes the settings and goes on, 中止 suspends
+// (or, on Cancel, stays).
 #include "start/syoki_set_frm.h"
 
 #include "platform/core/vb_error.h"
@@ -92,12 +93,13 @@ void SyokiSetFrm::SyokiEndCom_Click()
 
 void SyokiSetFrm::SyokiEscCom_Click()
 {
-    if (AskSuspend()) {
-        try {
-            qrt95::StrStop_Write(QStringLiteral("01*00+000"));
-        } catch (const vb::Error& e) {
-            ErrorBox(e.text, QStringLiteral("中断します。"));
-        }
+    // Cancel keeps the window and what was entered in it.
+    if (!AskSuspend())
+        return;
+    try {
+        qrt95::StrStop_Write(QStringLiteral("01*00+000"));
+    } catch (const vb::Error& e) {
+        ErrorBox(e.text, QStringLiteral("中断します。"));
     }
     ShowStartWindow();
     unloadSelf();

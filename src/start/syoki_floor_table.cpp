@@ -433,7 +433,8 @@ void SyokiSetFrm::KaiText_Enter(int i)
         box->setText(s.KaiHeight[i - 1]);
     const double v = num(box->text());
     if (v < 100 || v > 99999) {
-        box->clear();
+        // the box shows what stays stored: empty only while the floor has no height yet
+        box->setText(num(s.KaiHeight[i]) > 0 ? s.KaiHeight[i] : QString());
         return;
     }
     s.KaiHeight[i] = box->text();

@@ -1,11 +1,19 @@
 #include "start/syoki_logic.h"
 
+#include <algorithm>
+
 #include "shared/model/formula/formula_eval.h"
 
 #include <QList>
 #include <cmath>
 
 namespace syoki {
+
+bool IsWholeNumber(const QString& text)
+{
+    return !text.isEmpty()
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
 
 bool FoundIn(const QString& piece, const QString& hay)
 {

@@ -13,6 +13,9 @@ namespace syoki {
 using qrt95::LeadNum;
 using qrt95::LeadSign;
 
+// True for a non-empty text of the digits 0-9 only.
+bool IsWholeNumber(const QString& text);
+
 // True when `piece` occurs in `hay` as a contiguous piece (an empty piece always does).
 bool FoundIn(const QString& piece, const QString& hay);
 

@@ -55,6 +55,8 @@ void drawOutline(vbui::Surface& s, const SectionGeometry& g)
 
 void drawLayerLabels(vbui::Surface& s, const SectionGeometry& g)
 {
+    const double pt = s.FontSize();
+    legibleFontSize(s, pt, kLayerLabelPixels);   // leaves the surface in the size found
     const double U = g.U();
     const double P = g.P();
     const double w = s.TextWidth(QStringLiteral("00層")) + s.TextWidth(QStringLiteral(" ")) / 2;
@@ -67,6 +69,7 @@ void drawLayerLabels(vbui::Surface& s, const SectionGeometry& g)
         s.Line(U - U / 5, g.t(n), U - U / 10, g.t(n), kSecYellow);
         s.Line(U - U / 5, g.b(n) - P / 10, U - U / 10, g.b(n) - P / 10, kSecYellow);
     }
+    setFont(s, pt);
 }
 
 void drawNamesAndDimensions(vbui::Surface& s, const SectionGeometry& g)
@@ -99,16 +102,16 @@ void drawLevelSymbol(vbui::Surface& s, double x, double yv, double W, int dir)
 
 } // namespace
 
-double legibleFontSize(vbui::Surface& s, double pt)
+double legibleFontSize(vbui::Surface& s, double pt, double pixels)
 {
     setFont(s, pt);
     const double h = pixelHeight(s, QStringLiteral("国"));
-    if (h <= 0 || h >= kLegiblePixels)
+    if (h <= 0 || h >= pixels)
         return pt;
     // text height grows with the size; a last step covers rounding of the pixel sizes
-    double bigger = pt * kLegiblePixels / h;
+    double bigger = pt * pixels / h;
     setFont(s, bigger);
-    while (pixelHeight(s, QStringLiteral("国")) < kLegiblePixels) {
+    while (pixelHeight(s, QStringLiteral("国")) < pixels) {
         bigger += 0.25;
         setFont(s, bigger);
     }

@@ -16,8 +16,10 @@ constexpr int kSecGrey = 0x808080;
 constexpr int kSecSilver = 0xC0C0C0;
 constexpr int kSecBlack = 0x000000;
 
-// Texts on the section are at least this many pixels high.
+// Texts on the section are at least this many pixels high; the layer labels more, since
+// "層" drawn without smoothing needs that many to read as a character.
 constexpr double kLegiblePixels = 12;
+constexpr double kLayerLabelPixels = 16;
 
 // Where the floors lie on a canvas of height H and width Wd. Layer n (0 .. K + 1, from the
 // bottom) is floor n for 1 ≤ n ≤ K; layer K + 1 is the roof level.
@@ -39,8 +41,8 @@ struct SectionGeometry {
 };
 
 // Font size for the section's texts on a surface: pt, or larger so that a text is at least
-// kLegiblePixels high there.
-double legibleFontSize(vbui::Surface& s, double pt);
+// `pixels` high there; the surface is left in that size.
+double legibleFontSize(vbui::Surface& s, double pt, double pixels = kLegiblePixels);
 
 // Outline of the building, ground line, layer labels with their brackets, floor names with
 // "階", and the dimension line of the storey heights with its circles. Clears the surface first.

@@ -247,7 +247,8 @@ private:
     void storeL(int i, const QString& text);
     void storedm(int i, const QString& text);
     bool storeFloorLength(int which, const QString& text);
-    void recordRitu();
+    bool recordRitu();
+    void confirmRitu();
     void hideEachKai();
     void setHelpGreen(bool green);
     void KaiLabel_Set(int i);

@@ -39,12 +39,14 @@ protected:
         // The other calculation windows only note that they were shown.
         for (int step : {19, 21})
             qrt95::registerCalcWindow(step, [this, step] { shown << step; });
+        qrt95::setProgramEnd([this] { ++ended; });
     }
     void TearDown() override
     {
         vbui::Forms::reset();
         qrt95::clearStepWindows();
         qrt95::clearCalcWindows();
+        qrt95::setProgramEnd({});
         vbui::Screen::setDpiOverride(0);
         EXPECT_EQ(testsupport::dialogs().pending(), 0);
         ColumnJob::TearDown();
@@ -73,6 +75,7 @@ protected:
     }
 
     QList<int> shown;
+    int ended = 0;
 };
 
 } // namespace
@@ -129,6 +132,29 @@ TEST_F(CalcWindows, AllCalculationsDeleteByTheOldEntryModeThenStartASequentialRu
     EXPECT_FALSE(exists("BEAM_CTG_LST00.d8e"));
     EXPECT_EQ(qrt95::jobContext().EntryWork, 0);
     EXPECT_EQ(shown, QList<int>{19});
+}
+
+TEST_F(CalcWindows, AMissingCalculationWindowDeletesNothing)
+{
+    // Beams, slabs and (through the foundations) all calculations have no window here.
+    qrt95::registerCalcWindow(19, {});
+    qrt95::registerCalcWindow(21, {});
+    for (int16_t board : {int16_t(18), int16_t(21), int16_t(22)}) {
+        SCOPED_TRACE(board);
+        writeSheets();
+        FrmKeisanIFM& p = openPanel(board, board);
+        testsupport::dialogs().answer(vbui::vbOK);
+        press(p.comKeisan);
+        EXPECT_EQ(testsupport::dialogs().last().text, qrt95::stepMissingText(board));
+        for (const char* kept : {"KISO_CTG_LST00.d8e", "COLM_CTG_LST26.d8e", "BEAM_CTG_LST00.d8e", "STEP_CTG_LST26.d8e"})
+            EXPECT_TRUE(exists(kept)) << kept;
+        EXPECT_TRUE(startShown());
+        vbui::Forms::reset();
+        qrt95::clearStepWindows();
+        registerCalcWindows();
+        vbui::Forms::registerFactory(qrt95::kStartWindowName, [] { return new vbui::Form(qrt95::kStartWindowName); });
+    }
+    EXPECT_TRUE(shown.isEmpty());
 }
 
 TEST_F(CalcWindows, CancelLeavesEveryFileAndReturnsToTheStartWindow)
@@ -203,7 +229,9 @@ TEST_F(CalcWindows, ColumnWindowRunsASequentialRunAndReportsAMissingMark)
     EXPECT_TRUE(exists("COLM_CT01.d8e"));
     EXPECT_FALSE(exists("COLM_CT02.d8e"));
     EXPECT_FALSE(exists("tytle.d8e"));
-    EXPECT_TRUE(startShown());
+    // the message asks for a restart: the program ends instead of going back to the start
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(startShown());
     EXPECT_TRUE(shown.isEmpty());
 
     writeList(2, {{"C7"}});

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QFontInfo>
 #include <QMouseEvent>
 #include <QTimer>
@@ -12,6 +14,8 @@
 #include "platform/ui/color.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/form.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/system.h"
 #include "support/test_support.h"
@@ -414,3 +418,67 @@ TEST(DrivingTest, ClickCellAndKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels of an image within a few steps of a grey level.
+int greyPixels(const QImage& im, int level) {
+  int n = 0;
+  for (int y = 0; y < im.height(); ++y)
+    for (int x = 0; x < im.width(); ++x) {
+      const QColor c = im.pixelColor(x, y);
+      if (std::abs(c.red() - level) <= 8 && std::abs(c.green() - level) <= 8 && std::abs(c.blue() - level) <= 8) ++n;
+    }
+  return n;
+}
+
+}  // namespace
+
+TEST(ControlsTest, DisabledCaptionsAreGreyWithAWhiteEmbossOnTheButtonFace) {
+  Form f(QStringLiteral("Disabled"));
+  f.setBackColor(0xC0C0C0);
+  MenuItem title(&f, QStringLiteral("作図指示"));
+  MenuItem item(&title, QStringLiteral("柱作図"));
+  title.setEnabled(false);
+  item.setEnabled(false);
+  auto* label = new Label(&f, QStringLiteral("階高さ"));
+  label->setAutoSize(true);
+  label->setForeColor(0x0000FF);
+  label->setBackColor(0xC0C0C0);
+  auto* button = new CommandButton(&f, QStringLiteral("入力終了"));
+  auto* frame = new Frame(&f, QStringLiteral("割増率"));
+  frame->setForeColor(0xFF0000);
+  frame->setBackColor(0xC0C0C0);
+  auto* option = new OptionButton(&f, QStringLiteral("あり"));
+  option->setBackColor(0xC0C0C0);
+  for (QWidget* w : std::initializer_list<QWidget*>{label, button, frame, option}) {
+    w->resize(std::max(w->sizeHint().width(), 120), std::max(w->sizeHint().height(), 30));
+    w->setEnabled(false);
+  }
+  f.resize(400, 300);
+  f.show();
+  f.menuBar()->adjustSize();
+  const struct {
+    const char* what;
+    QWidget* w;
+  } captions[] = {{"menu title", f.menuBar()}, {"label", label}, {"button", button}, {"frame", frame}, {"option", option}};
+  for (const auto& c : captions) {
+    SCOPED_TRACE(c.what);
+    const QImage im = c.w->grab().toImage();
+    EXPECT_GT(greyPixels(im, 0x80), 10);    // the text
+    EXPECT_GT(greyPixels(im, 0xFF), 10);    // its emboss
+  }
+  // a disabled item of an open menu: a grey that reads on the menu's white
+  QMenu* menu = title.submenu();
+  menu->adjustSize();
+  const QImage open = menu->grab().toImage();
+  int text = 0;
+  for (int y = 0; y < open.height(); ++y)
+    for (int x = 0; x < open.width(); ++x) text += qGray(open.pixel(x, y)) <= 0x98 ? 1 : 0;
+  EXPECT_GT(text, 50);
+  // an enabled control keeps its own colour
+  label->QWidget::setEnabled(true);
+  const QImage on = label->grab().toImage();
+  EXPECT_EQ(greyPixels(on, 0x80), 0);
+  EXPECT_EQ(greyPixels(on, 0xFF), 0);
+}

@@ -123,6 +123,15 @@ TEST(QtDialogsTest, MessageBoxesHaveJapaneseButtons) {
   }
 }
 
+TEST(QtDialogsTest, AShortMessageLeavesRoomForTheWholeTitle) {
+  for (const char* title : {"柱名称エラー", "データ更新履歴　削除確認！！", "zize"}) {
+    const auto box = MakeMessageBox({QStringLiteral("OK?"), vbOKOnly, QString::fromUtf8(title)});
+    box->show();
+    EXPECT_GE(box->width(), TitleBarWidth(box->windowTitle())) << title;
+    EXPECT_GT(TitleBarWidth(box->windowTitle()), QFontMetrics(box->font()).horizontalAdvance(box->windowTitle()));
+  }
+}
+
 TEST(QtDialogsTest, TheRealBoxesAnswerWithTheButtonsClicked) {
   QtDialogService qt;
   // clicks "いいえ" in the box as soon as it is open

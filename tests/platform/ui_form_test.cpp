@@ -172,6 +172,27 @@ TEST_F(FormTest, FixedSingleBorderOffersNoMaximiseButton) {
   }
 }
 
+TEST_F(FormTest, AWindowIsFixedUnlessMadeSizable) {
+  Form f(QStringLiteral("frmPlain"));   // no border style set, as most windows
+  EXPECT_EQ(f.BorderStyle(), 1);
+  f.setWidth(9000);
+  f.setHeight(6000);
+  f.QWidget::setVisible(true);
+  const QSize laidOut = f.size();
+  EXPECT_EQ(f.minimumSize(), laidOut);
+  EXPECT_EQ(f.maximumSize(), laidOut);
+  EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  // the window manager's maximise and a drag of the border leave it as laid out
+  f.QWidget::setWindowState(Qt::WindowMaximized);
+  QCoreApplication::processEvents();
+  f.resize(laidOut / 2);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.size(), laidOut);
+  // the program itself still sizes it
+  f.setWidth(6000);
+  EXPECT_EQ(f.width(), int(std::lround(6000 / f.TwipsPerPixelX())));
+}
+
 TEST_F(FormTest, ControlsOnTheFormSitBelowTheMenuBarInTwips) {
   Form f(QStringLiteral("frmMenu"));
   MenuItem file(&f, QStringLiteral("ファイル"));

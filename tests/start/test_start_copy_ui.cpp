@@ -25,41 +25,46 @@ void startCopy(QRT95StartFrm* f, int row)
     testsupport::clickThrough(f, centreOf(f, f->copyfilecom));
 }
 
-TEST_F(StartWindowTest, CopyBoxRidesBelowThePointerAndAClickAnywhereOnTheRowCopies)
+// Top pixel of the job list's row in the window's coordinates.
+int rowTop(QRT95StartFrm* f, int row)
 {
+    vbui::FlexGrid* g = f->GridKojiList;
+    return g->viewport()->mapTo(f, g->visualRect(g->model()->index(row, 1)).topLeft()).y();
+}
+
+TEST_F(StartWindowTest, CopyBoxCoversTheRowThatAClickCopiesTo)
+{
+    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));   // rows of a small screen
     makeJob(1, QStringLiteral("甲"));
     QRT95StartFrm* f = show();
     vbui::DoEvents();
-    const double tppY = f->TwipsPerPixelY();
-    for (int col = 0; col <= 2; ++col) {
-        const int target = 5 + col;
-        startCopy(f, 1);
-        ASSERT_TRUE(f->DragPicture->isVisibleTo(f->QRT95StartPic1)) << col;
-        const QPoint at = cellPoint(f, target, col);
-        testsupport::moveThrough(f, at);
-        const int boxTop = f->DragPicture->mapTo(f, QPoint(0, 0)).y();
-        EXPECT_NEAR((boxTop - at.y()) * tppY, 100, tppY) << col;
-        testsupport::clickThrough(f, at);
-        EXPECT_FALSE(f->DragPicture->isVisibleTo(f->QRT95StartPic1)) << col;
-        EXPECT_TRUE(vb::DirExists(kBase + QStringLiteral("\\d8e_00%1_甲").arg(target))) << col;
-        EXPECT_EQ(f->GridKojiList->Row(), target) << col;
-    }
-
-    // The pointer jumping onto the box: the box moves on below it.
-    startCopy(f, 1);
-    testsupport::moveThrough(f, cellPoint(f, 10, 1));
-    const QPoint onBox = f->DragPicture->mapTo(f, QPoint(f->DragPicture->width() / 2, 3));
-    EXPECT_EQ(testsupport::moveThrough(f, onBox), f->DragPicture);
-    EXPECT_NEAR((f->DragPicture->mapTo(f, QPoint(0, 0)).y() - onBox.y()) * tppY, 100, tppY);
-
-    // A press that reaches the box itself copies to the row under the pointer.
-    const QPoint inBox(f->DragPicture->width() / 2, f->DragPicture->height() - 2);
     vbui::FlexGrid* g = f->GridKojiList;
-    const int under = g->rowAt(g->viewport()->mapFrom(f, f->DragPicture->mapTo(f, inBox)).y());
-    ASSERT_GE(under, 11);
-    testsupport::click(f->DragPicture, inBox);
-    EXPECT_EQ(g->TextMatrix(under, 1), QStringLiteral("甲"));
-    EXPECT_FALSE(f->DragPicture->isVisibleTo(f->QRT95StartPic1));
+    // the pointer anywhere on a row, in any column: the box covers that row and a click copies there
+    const struct {
+        int row, col;
+        const char* where;
+    } cases[] = {{5, 0, "top"}, {6, 1, "middle"}, {7, 2, "bottom"}, {8, 1, "bottom"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + " " + c.where);
+        startCopy(f, 1);
+        ASSERT_TRUE(f->DragPicture->isVisibleTo(f->QRT95StartPic1));
+        const QRect cell = g->visualRect(g->model()->index(c.row, c.col));
+        const int y = c.where[0] == 't' ? cell.top() : c.where[0] == 'm' ? cell.center().y() : cell.bottom();
+        const QPoint at = g->viewport()->mapTo(f, QPoint(cell.center().x(), y));
+        testsupport::moveThrough(f, at);
+        EXPECT_EQ(f->DragPicture->mapTo(f, QPoint(0, 0)).y(), rowTop(f, c.row));
+        // the pointer now rests on the box; a further move there keeps it on the row
+        QWidget* under = testsupport::moveThrough(f, at);
+        EXPECT_EQ(f->DragPicture->mapTo(f, QPoint(0, 0)).y(), rowTop(f, c.row));
+        testsupport::clickThrough(f, at);
+        EXPECT_FALSE(f->DragPicture->isVisibleTo(f->QRT95StartPic1)) << (under == f->DragPicture);
+        EXPECT_TRUE(vb::DirExists(kBase + QStringLiteral("\\d8e_00%1_甲").arg(c.row)));
+        EXPECT_EQ(g->TextMatrix(c.row, 1), QStringLiteral("甲"));
+        EXPECT_TRUE(g->TextMatrix(c.row + 1, 1).isEmpty());
+    }
+    // as the copy box first shows: over the picked row
+    startCopy(f, 1);
+    EXPECT_EQ(f->DragPicture->mapTo(f, QPoint(0, 0)).y(), rowTop(f, 1));
 }
 
 TEST_F(StartWindowTest, CopyGoesToThePickedFreeRowsAndSkipsTakenOnes)

@@ -35,8 +35,11 @@ TEST_F(StartWindowTest, LoadsWithHistoryAndAnEmptyJobList)
     // The program folder made on first start is the one the search finds.
     EXPECT_EQ(qrt95::runState().PrgDrive, QStringLiteral("C:"));
     EXPECT_TRUE(vb::DirExists(kBase));
-    // Activation keeps the printer's resolution and page sides.
+    // Once the window has shown itself it keeps the printer's resolution and page sides.
     const qrt95::FormServicesState& fs = qrt95::formState();
+    EXPECT_EQ(fs.PrtTwipsX, 0);
+    vbui::DoEvents();
+    vbui::DoEvents();
     EXPECT_DOUBLE_EQ(fs.PrtTwipsX, float(vbui::Printer().TwipsPerPixelX()));
     EXPECT_GT(fs.PrtPageShort, 0);
     EXPECT_GE(fs.PrtPageLong, fs.PrtPageShort);
@@ -48,8 +51,14 @@ TEST_F(StartWindowTest, LoadsWithHistoryAndAnEmptyJobList)
     f->ComKosinRireki->click();
     EXPECT_TRUE(f->GridKosin->isVisibleTo(f));
     EXPECT_EQ(f->ComKosinRireki->Caption(), QStringLiteral("更新履歴 閉じる"));
+    // nothing of the version banner shows around the open history
+    for (vbui::Label* v : {f->VerLabel1, f->VerLabel2}) {
+        const QRect grid = f->GridKosin->geometry(), banner = v->geometry();
+        EXPECT_FALSE(v->isVisibleTo(f) && banner.intersects(grid) && !grid.contains(banner));
+    }
     f->ComKosinRireki->click();
     EXPECT_FALSE(f->GridKosin->isVisibleTo(f));
+    EXPECT_TRUE(f->VerLabel2->isVisibleTo(f));
     // Job list: 513 rows, numbers only, prompt naming the data folder.
     EXPECT_EQ(f->GridKojiList->Rows(), 513);
     EXPECT_EQ(f->GridKojiList->TextMatrix(0, 0), QStringLiteral("工事№"));
@@ -86,6 +95,12 @@ TEST_F(StartWindowTest, BoardCaptionsAndTheNameLineShowTheirTextsWhole)
             // Inside the one-pixel border and the text's margin.
             EXPECT_LE(widest, l.width() - 3) << screen.width() << " label " << k;
             EXPECT_LE(lines.size() * fm.lineSpacing(), l.height() - 2) << screen.width() << " label " << k;
+            // as painted: the last line (the step number) ends above the bottom border
+            const QImage im = const_cast<vbui::Label&>(l).grab().toImage();
+            int touching = 0;
+            for (int x = 1; x < im.width() - 1; ++x)
+                touching += qGray(im.pixel(x, im.height() - 2)) < 60 ? 1 : 0;
+            EXPECT_EQ(touching, 0) << screen.width() << " label " << k;
         }
         // A full name and a stored date inside their boxes' frames.
         const struct {
@@ -542,6 +557,38 @@ TEST_F(StartWindowTest, ReturnFromAStepShowsTheBoardAndTheListComesBackAtTheJob)
     EXPECT_TRUE(g->GridKojiList->isVisibleTo(g->QRT95StartPic1));
     EXPECT_EQ(g->GridKojiList->Row(), 40);
     EXPECT_EQ(g->GridKojiList->TextMatrix(1, 1), QStringLiteral("一"));
+}
+
+TEST_F(StartWindowTest, EarthworkButtonFollowsTheProgressOnOpeningAndOnReturn)
+{
+    const struct {
+        int progress;
+        bool enabled;
+    } cases[] = {{1, false}, {2, false}, {22, false}, {23, true}, {25, true}};
+    int row = 0;
+    for (const auto& c : cases)
+        makeJob(++row, QStringLiteral("工事%1").arg(c.progress), QStringLiteral("2026_01_01"), c.progress);
+    // the step opened from the board returns at once
+    qrt95::registerStepWindow(2, [] { vbui::Forms::show(QRT95StartFrm::kName); });
+    row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.progress);
+        QRT95StartFrm* f = show();
+        if (f->WorkFrame->isVisibleTo(f->QRT95StartPic1))
+            f->FuncCom(0).click();
+        f->GridKojiList->setRow(++row);
+        f->GridKojiList_Click();
+        testsupport::click(f->KojiOkCom, QPoint(5, 5));
+        EXPECT_EQ(f->FuncCom(4).isEnabled(), c.enabled) << "opened";
+        // back from a work step: the window is loaded afresh and shows the board
+        f->WorkLabel_Click(2);
+        testsupport::pressKey(f->QRT95StartPic1, vbui::vbKeyReturn);
+        vbui::DoEvents();
+        QRT95StartFrm* g = dynamic_cast<QRT95StartFrm*>(vbui::Forms::find(QRT95StartFrm::kName));
+        ASSERT_NE(g, nullptr);
+        ASSERT_TRUE(g->WorkFrame->isVisibleTo(g->QRT95StartPic1));
+        EXPECT_EQ(g->FuncCom(4).isEnabled(), c.enabled) << "returned";
+    }
 }
 
 TEST_F(StartWindowTest, CdRomDataFolderLeavesOnlyCopyEnabled)

@@ -9,6 +9,8 @@
 #include <QFile>
 
 #include <QApplication>
+#include <QPushButton>
+#include <QStyleOptionButton>
 
 using namespace starttest;
 using testsupport::dialogs;
@@ -116,3 +118,62 @@ TEST_F(StartWindowTest, AJobThatCannotBeWrittenIsExplainedAndTheBoardKeepsWorkin
 }
 
 } // namespace
+
+TEST_F(StartWindowTest, TabWalksTheListButtonsAndTheNameLineInOrder)
+{
+    makeJob(1, QStringLiteral("一"));
+    QRT95StartFrm* f = show();
+    f->activateWindow();
+    testsupport::clickWithFocus(f->GridKojiList->viewport(), QPoint(40, 30));
+    vbui::DoEvents();
+    ASSERT_EQ(QApplication::focusWidget(), f->GridKojiList);
+    const std::pair<QWidget*, const char*> list[] = {{f->KojiOkCom, "実行"},          {f->DataDELCom, "ﾃﾞｰﾀ削除"},
+                                                     {f->DataDrvCHNGcom, "ドライブ"}, {f->copyfilecom, "コピー"},
+                                                     {f->KojiEndCom, "終了"},         {f->ComKosinRireki, "更新履歴"}};
+    for (const auto& [w, name] : list) {
+        key(9);
+        EXPECT_EQ(QApplication::focusWidget(), w) << name;
+    }
+
+    openNewJob(f, 2);
+    // ファイル操作 hands on to ▲, and the earthwork button of a new job is disabled
+    const std::pair<QWidget*, const char*> board[] = {
+        {f->SekiDayText, "積算年月日"}, {&f->FuncCom(0), "ファイル操作"}, {&f->FuncCom(2), "▲"},
+        {&f->FuncCom(3), "▼"},         {&f->FuncCom(5), "終了"},         {f->ComKosinRireki, "更新履歴"},
+        {f->KojiMeiText, "工事名"}};
+    for (const auto& [w, name] : board) {
+        key(9);
+        vbui::DoEvents();
+        EXPECT_EQ(QApplication::focusWidget(), w) << name;
+    }
+}
+
+TEST_F(StartWindowTest, FocusedButtonShowsItsFocusRectangle)
+{
+    makeJob(1, QStringLiteral("一"));
+    QRT95StartFrm* f = show();
+    f->activateWindow();
+    f->GridKojiList->setRow(1);
+    f->GridKojiList_Click();
+    vbui::DoEvents();
+    // dark pixels along the top of the rectangle a focus mark takes inside the button
+    auto markPixels = [](QPushButton* b) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        const QRect r = b->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &opt, b);
+        const QImage im = b->grab().toImage();
+        int n = 0;
+        for (int x = r.left() + 2; x < r.right() - 2; ++x)
+            n += qGray(im.pixel(x, r.top())) < 64 ? 1 : 0;
+        return std::pair{n, r.width()};
+    };
+    for (QPushButton* b : {static_cast<QPushButton*>(f->KojiOkCom), static_cast<QPushButton*>(f->copyfilecom)}) {
+        f->GridKojiList->setFocus();
+        vbui::DoEvents();
+        EXPECT_EQ(markPixels(b).first, 0);
+        b->setFocus();
+        vbui::DoEvents();
+        const auto [dots, width] = markPixels(b);
+        EXPECT_GT(dots, width / 4);   // a dotted line
+    }
+}

@@ -16,6 +16,12 @@ using syoki::SyokiSetFrm;
 
 namespace {
 
+// A way of leaving a box, as the user does it.
+struct Way {
+    const char* name;
+    std::function<void(SyokiSetFrm*)> leave;
+};
+
 class SyokiByUser : public testsupport::UiTest {
 protected:
     JobDir job;
@@ -108,10 +114,6 @@ TEST_F(SyokiByUser, AcceptedPenthouseCountHandsTheEntryToTheFirstStoreyHeight)
 
 TEST_F(SyokiByUser, EveryWayOfLeavingAPerFloorLengthBoxChecksTheLength)
 {
-    struct Way {
-        const char* name;
-        std::function<void(SyokiSetFrm*)> leave;
-    };
     const Way ways[] = {
         {"Enter", [](SyokiSetFrm*) { key(vbui::vbKeyReturn); }},
         {"Up arrow", [](SyokiSetFrm*) { key(vbui::vbKeyUp); }},
@@ -178,4 +180,83 @@ TEST_F(SyokiByUser, FinishOfTheFirstPassSaysWhyWhenTheNextStepHasNoWindow)
     EXPECT_EQ(boxes[1].text, qrt95::stepMissingText(2));
     EXPECT_TRUE(job.exists("VuvSyoki.d8e"));
     EXPECT_NE(vbui::Forms::find("QRT95StartFrm"), nullptr);
+}
+
+TEST_F(SyokiByUser, PremiumRateTakesWholeNumbersOnly)
+{
+    const Way ways[] = {
+        {"Enter", [](SyokiSetFrm*) { key(vbui::vbKeyReturn); }},
+        {"Right arrow at the end", [](SyokiSetFrm*) { key(vbui::vbKeyRight); }},
+        {"mouse on another box", [](SyokiSetFrm* f) { clickOn(f->dmCombo[2]); }},
+    };
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    auto& s = qrt95::jobSettings();
+    for (const Way& way : ways) {
+        for (const char* entry : {"abc", "1a", "-2", "1.5", ""}) {
+            SCOPED_TRACE(std::string(way.name) + " \"" + entry + "\"");
+            clickOn(f->TekkinRituCombo);
+            ASSERT_EQ(focus(), f->TekkinRituCombo);
+            f->TekkinRituCombo->setEditText(QString());
+            type(entry);
+            way.leave(f);
+            EXPECT_EQ(s.TekkinRitu, "4");
+            EXPECT_EQ(f->TekkinRituCombo->currentText(), "4");
+        }
+    }
+    clickOn(f->TekkinRituCombo);
+    f->TekkinRituCombo->setEditText(QString());
+    type("12\r");
+    EXPECT_EQ(s.TekkinRitu, "12");
+    EXPECT_EQ(focus(), f->dmCombo[1]);
+
+    // letters confirmed with Enter never reach the settings file
+    clickOn(f->TekkinRituCombo);
+    f->TekkinRituCombo->setEditText(QString());
+    type("abc\r");
+    EXPECT_EQ(focus(), f->TekkinRituCombo);
+    typeCounts(f, "0", "00", "0");
+    type("\r");
+    testsupport::dialogs().answer(vbui::vbYes).answer(vbui::vbOK);
+    clickOn(f->SyokiEndCom);
+    ASSERT_TRUE(job.exists("VuvSyoki.d8e"));
+    EXPECT_EQ(job.text("VuvSyoki.d8e").section(',', 3, 3), R"("12")");
+}
+
+TEST_F(SyokiByUser, StoreyHeightEnteredOnTheCalculatorStaysInItsBox)
+{
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    auto& s = qrt95::jobSettings();
+    typeCounts(f, "0", "02", "0");
+    type("\r");
+    ASSERT_EQ(focus(), f->KaiText[1]);
+    auto keys = [f](std::initializer_list<int> ks) {
+        for (int k : ks)
+            clickOn(f->CalcCom[k]);
+    };
+    // 3000 on the keys, then the calculator's Enter
+    keys({3, 0, 0, 0, 16});
+    EXPECT_EQ(s.KaiHeight[1], "3000");
+    EXPECT_EQ(f->KaiText[1]->text(), "3000");
+    ASSERT_EQ(focus(), f->KaiText[2]);
+    // an empty entry on the next floor repeats the floor below
+    keys({16});
+    EXPECT_EQ(s.KaiHeight[2], "3000");
+    EXPECT_EQ(f->KaiText[2]->text(), "3000");
+    // an entry the box refuses (under 100 mm) leaves it showing the height still stored
+    clickOn(f->KaiText[1]);
+    keys({5, 0, 16});
+    EXPECT_EQ(s.KaiHeight[1], "3000");
+    EXPECT_EQ(f->KaiText[1]->text(), "3000");
+    // back to each box: Enter there takes what it shows
+    for (int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        clickOn(f->KaiText[i]);
+        EXPECT_EQ(f->KaiText[i]->text(), "3000");
+        key(vbui::vbKeyReturn);
+        EXPECT_EQ(s.KaiHeight[i], "3000");
+        EXPECT_EQ(f->KaiText[i]->text(), "3000");
+        EXPECT_NE(focus(), f->KaiText[i]);
+    }
 }

@@ -510,14 +510,21 @@ TEST_F(SyokiFrm, SuspendWritesTheMarkerAndActivationConsumesIt)
     EXPECT_TRUE(g->TijoCombo()->currentText().isEmpty());
 }
 
-TEST_F(SyokiFrm, SuspendCancelledWritesNoMarker)
+TEST_F(SyokiFrm, SuspendCancelledReturnsToTheWindowWithItsEntries)
 {
     SyokiSetFrm* f = open();
-    (void)f;
-    testsupport::dialogs().answer(vbui::vbCancel);
-    syoki::syokiSetFrm(false)->SyokiEscCom_Click();
+    typeCounts(f, "0", "02", "0");
+    testsupport::dialogs().answer(vbui::vbCancel);   // also what Esc on the box answers
+    testsupport::click(f->SyokiEscCom, QPoint(5, 5));
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "中断します。");
     EXPECT_FALSE(job.exists("StrStop.d8e"));
-    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(vbui::Forms::find("QRT95StartFrm"), nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(syoki::syokiSetFrm(false), f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->TijoCombo()->currentText(), "02");
 }
 
 TEST_F(SyokiFrm, DamagedFileOpensWithDefaultsAndIsNotRewritten)

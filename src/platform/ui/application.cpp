@@ -6,6 +6,7 @@
 
 #include "platform/core/vb_error.h"
 #include "platform/ui/event_guard.h"
+#include "platform/ui/style.h"
 
 namespace vbui {
 
@@ -18,6 +19,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 bool StartUp() {
+  InstallStyle();
   auto* translator = new QTranslator(qApp);
   if (!translator->load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

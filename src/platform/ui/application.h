@@ -12,7 +12,7 @@ class Application : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Start-up once the application exists: Qt's own dialogs and buttons speak Japanese
+// Start-up once the application exists: the style (style.h); Qt's own dialogs and buttons speak Japanese
 // (Qt's Japanese translations when installed; message and input boxes label their
 // buttons themselves either way). Returns whether the translations were found.
 bool StartUp();

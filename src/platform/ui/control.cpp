@@ -10,6 +10,7 @@
 #include "platform/ui/color.h"
 #include "platform/ui/event_guard.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/style.h"
 #include "platform/ui/key_preview.h"
 #include "platform/ui/screen.h"
 
@@ -259,9 +260,10 @@ void Control::setBackColor(int c) {
 
 void Control::colorsChanged() {
   QPalette pal = self_->palette();
-  pal.setColor(QPalette::WindowText, toQColor(foreColor_));
-  pal.setColor(QPalette::Text, toQColor(foreColor_));
-  pal.setColor(QPalette::ButtonText, toQColor(foreColor_));
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      pal.setColor(g, r, toQColor(foreColor_));
+  SetDisabledColors(pal);
   pal.setColor(QPalette::Window, toQColor(backColor_));
   pal.setColor(QPalette::Base, toQColor(backColor_));
   pal.setColor(QPalette::Button, toQColor(backColor_));

@@ -1,6 +1,7 @@
 #include "platform/ui/controls.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -12,6 +13,7 @@
 
 #include "platform/ui/color.h"
 #include "platform/ui/event_guard.h"
+#include "platform/ui/style.h"
 
 namespace vbui {
 
@@ -82,13 +84,18 @@ void Label::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
-  p.setPen(isEnabled() ? toQColor(foreColor_) : QColor(128, 128, 128));
   p.setFont(font());
   QTextOption opt(Qt::AlignTop |
                   (alignment_ == vbRightJustify ? Qt::AlignRight : alignment_ == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft));
   // Captions wider than the label wrap at word boundaries, or anywhere inside a word too long for a line.
   opt.setWrapMode(!autoSize_ || wordWrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-  p.drawText(QRectF(rect().adjusted(b + 1, b, -b, -b)), caption_, opt);
+  const QRectF area(rect().adjusted(b + 1, b, -b, -b));
+  if (!isEnabled()) {
+    p.setPen(DisabledEmbossColor());
+    p.drawText(area.translated(1, 1), caption_, opt);
+  }
+  p.setPen(isEnabled() ? toQColor(foreColor_) : DisabledTextColor());
+  p.drawText(area, caption_, opt);
 }
 
 void Label::mousePressEvent(QMouseEvent* e) {
@@ -129,13 +136,14 @@ void CommandButton::setBackColor(int c) {
   backColor_ = c;
   restyle();
 }
+// A graphical button shows its BackColor as its face; a standard one the system's.
+// (Through the palette: a style sheet would cost every window a style of its own.)
 void CommandButton::restyle() {
-  if (style_ == 1) {
-    setStyleSheet(QStringLiteral("QPushButton{background-color:%1;color:%2;border:1px solid #808080;}")
-                      .arg(toQColor(backColor_).name(), toQColor(foreColor_).name()));
-  } else {
-    setStyleSheet(QString());
-  }
+  QPalette pal = palette();
+  const QColor face = style_ == 1 ? toQColor(backColor_) : QApplication::palette(this).color(QPalette::Button);
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    pal.setColor(g, QPalette::Button, face);
+  setPalette(pal);
 }
 void CommandButton::setValue(bool v) {
   if (v) click();

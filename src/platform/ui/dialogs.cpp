@@ -1,6 +1,9 @@
 #include "platform/ui/dialogs.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -59,7 +62,20 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const MsgBoxRequest& r, QWidget* par
   for (const ButtonSpec& b : bs) box->addButton(b.button)->setText(QString::fromUtf16(b.text));
   const size_t def = (r.style & vbDefaultButton3) ? 2 : (r.style & vbDefaultButton2) ? 1 : 0;
   box->setDefaultButton(bs[std::min(def, bs.size() - 1)].button);
+  // The box is at least as wide as its title with the title bar's icon and buttons beside it,
+  // so a short message never cuts the title off.
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+    grid->addItem(new QSpacerItem(TitleBarWidth(box->windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
   return box;
+}
+
+int TitleBarWidth(const QString& title) {
+  QFont f = QApplication::font();
+  f.setBold(true);
+  // the window manager's title font is taken a fifth larger than ours; icon and three buttons
+  constexpr int kDecorations = 120;
+  return int(QFontMetricsF(f).horizontalAdvance(title) * 1.2) + kDecorations;
 }
 
 int QtDialogService::msgBox(const MsgBoxRequest& r) {

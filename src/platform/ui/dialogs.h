@@ -57,6 +57,9 @@ class QtDialogService : public DialogService {
   QString browseFolder(const FolderRequest& r) override;
 };
 
+// Width in pixels a window needs for its title to show whole in the title bar.
+int TitleBarWidth(const QString& title);
+
 // The message box QtDialogService shows for a request (not yet shown).
 std::unique_ptr<QMessageBox> MakeMessageBox(const MsgBoxRequest& r, QWidget* parent = nullptr);
 

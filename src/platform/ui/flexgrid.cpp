@@ -46,6 +46,7 @@ FlexGrid::FlexGrid(QWidget* parent, int rows, int cols) : QTableWidget(parent), 
   horizontalHeader()->setMinimumSectionSize(0);
   verticalHeader()->setMinimumSectionSize(0);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setTabKeyNavigation(false);  // Tab moves on to the next control
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -26,6 +26,8 @@ Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window), 
   setFont(makeFont(fontName_, fontSize_, fontBold_));
   setBackColor(backColor_);
   resize(int(std::lround(4800 / Screen::TwipsPerPixelX())), int(std::lround(3600 / Screen::TwipsPerPixelY())));
+  // Every window lays itself out once for the screen: none is resized or maximised by the user.
+  setBorderStyle(1);
 }
 
 Form::~Form() {

@@ -83,7 +83,8 @@ class Form : public QWidget, public ScaleHost, public KeyPreviewHost {
   void setVisible(bool v) override;
   bool Enabled() const { return isEnabled(); }
   void setEnabled(bool e) { QWidget::setEnabled(e); }
-  int BorderStyle() const { return borderStyle_; }  // 1 fixed single: no resizing, no maximise
+  // 1 fixed single (the default): no resizing, no maximise; 2 sizable
+  int BorderStyle() const { return borderStyle_; }
   void setBorderStyle(int b);
   int WindowState() const;  // 0 normal, 1 minimised, 2 maximised
   void setWindowState(int s);
@@ -125,7 +126,7 @@ class Form : public QWidget, public ScaleHost, public KeyPreviewHost {
   QString fontName_ = QStringLiteral("ＭＳ ゴシック");
   double fontSize_ = 9;
   bool fontBold_ = false;
-  int borderStyle_ = 2;
+  int borderStyle_ = 1;
   bool keyPreview_ = false;
   QMenuBar* menuBar_ = nullptr;
 };

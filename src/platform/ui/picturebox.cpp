@@ -18,9 +18,10 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), Control(this) {
   if (parentWidget()) show();  // controls start visible, as designed
 }
 
+// The size the image takes when next drawn on or shown; asking for it (as every layout
+// step does) does not reallocate the image.
 QSize PictureBox::pixelSize() const {
-  resizeImage();
-  return image_.size();
+  return QSize(std::max(1, width() - 2 * border()), std::max(1, height() - 2 * border()));
 }
 
 const QImage& PictureBox::picture() const {
@@ -71,7 +72,7 @@ QPointF PictureBox::ownPoint(QPointF px) const { return fromPixel(px.x() - borde
 
 void PictureBox::resizeImage() const {
   if (painter_) return;  // never while drawing into it
-  const QSize sz(std::max(1, width() - 2 * border()), std::max(1, height() - 2 * border()));
+  const QSize sz = pixelSize();
   if (image_.size() == sz) return;
   QImage img(sz, QImage::Format_RGB32);
   img.setDotsPerMeterX(int(std::lround(dpiX() / 0.0254)));
@@ -135,8 +136,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 void PictureBox::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  resizeImage();
-  fire(onResize);
+  fire(onResize);   // the image follows when next drawn on or painted
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {

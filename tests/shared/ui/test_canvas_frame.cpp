@@ -7,6 +7,8 @@
 #include "shared/model/state/job_context.h"
 
 #include <QProcess>
+#include <algorithm>
+#include <cmath>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -64,6 +66,24 @@ TEST_F(FrameFixture, FrameSheetEdgeAndTitleBlockOnTheCanvas)
     EXPECT_LT(texts[0].v[0], texts[1].v[0]);
     EXPECT_LT(texts[2].v[0], texts[3].v[0]);
     EXPECT_GT(texts[3].v[0], 35000);
+    // every text inside its cell, clear of the rules, the frame and the block's top
+    QVector<double> edges{boxes[2].v[0], boxes[2].v[2]};
+    for (const Primitive& l : p1.ofKind(Primitive::Line))
+        if (l.v[0] == l.v[2] && l.v[0] > edges[1] && l.v[0] < edges[0])
+            edges << l.v[0];
+    std::sort(edges.begin(), edges.end());
+    ASSERT_EQ(edges.size(), 5);
+    const double top = std::max(boxes[2].v[1], boxes[2].v[3]);
+    for (int i = 0; i < 4; ++i) {
+        const Primitive& t = texts[i];
+        p1.setFontName(t.fontName);
+        p1.setFontSize(t.fontSize);
+        const double w = p1.TextWidth(t.text), h = std::fabs(p1.TextHeight(t.text));
+        EXPECT_GT(t.v[0], edges[i]) << t.text.toStdString();
+        EXPECT_LT(t.v[0] + w, edges[i + 1]) << t.text.toStdString();
+        EXPECT_LT(t.v[1], top) << t.text.toStdString();
+        EXPECT_GT(t.v[1] - h, 0) << t.text.toStdString();
+    }
     EXPECT_EQ(SnapFlag().count, 0);
     EXPECT_TRUE(p1.ofKind(Primitive::Cls).size() == 1);
     EXPECT_TRUE(rig.rec(rig.w1).primitives().isEmpty());   // closed windows untouched

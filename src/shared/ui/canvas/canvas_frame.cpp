@@ -119,12 +119,17 @@ void frameDraw(vbui::Surface& p1)
             w.setFontSize(fontSize(double(f.ScrnFit[4]) * v.ViewRitu * v.WinRitu[k]));
         }
 
+        // Each cell keeps half a blank on either side of its text, and the row a margin above
+        // and below, so that no text touches a rule or the frame.
         const QString scale = Frame_ScaleText(float(n));
-        const double w1 = p1.TextWidth(QStringLiteral(" 工事名称"));
+        const double pad = p1.TextWidth(QStringLiteral(" ")) / 2;
+        const double w1 = p1.TextWidth(QStringLiteral(" 工事名称")) + 2 * pad;
         const double w2 = p1.TextWidth(QStringLiteral(" １２３４５６７８９０１２３４５６７８９０ "));
-        const double w3 = p1.TextWidth(QStringLiteral(" 縮 尺"));
-        const double w4 = p1.TextWidth(scale);
-        const double h = std::fabs(p1.TextHeight(QStringLiteral("縮尺")));
+        const double w3 = p1.TextWidth(QStringLiteral(" 縮 尺")) + 2 * pad;
+        const double w4 = p1.TextWidth(scale) + 2 * pad;
+        const double th = std::fabs(p1.TextHeight(QStringLiteral("縮尺")));
+        const double h = 1.3 * th;
+        const double textTop = h - 0.15 * th;
         const double W = w1 + w2 + w3 + w4;
         const double right = frame.width;
 
@@ -137,8 +142,8 @@ void frameDraw(vbui::Surface& p1)
 
         auto printAll = [&](double x, const QString& text, int colour) {
             for (vbui::Surface* s : all) {
-                s->setCurrentX(x);
-                s->setCurrentY(h);
+                s->setCurrentX(x + pad);
+                s->setCurrentY(textTop);
                 if (colour >= 0)
                     s->setForeColor(colour);
                 s->Print(text);
