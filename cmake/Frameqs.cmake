@@ -1,11 +1,22 @@
+# Drops from the list the files under the given sub-folders of the current source folder.
+function(frameqs_exclude var)
+  foreach(dir ${ARGN})
+    list(FILTER ${var} EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
+  endforeach()
+  set(${var} ${${var}} PARENT_SCOPE)
+endfunction()
+
 # A library per source folder: every .cpp/.h in the folder (and, with RECURSE,
 # in its sub-folders) is compiled in. A folder without sources yet becomes an
-# interface library, so dependents still link.
+# interface library, so dependents still link. EXCLUDE names sub-folders that are libraries
+# of their own.
 function(frameqs_library name)
-  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS;EXCLUDE" ${ARGN})
   if(ARG_RECURSE)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    frameqs_exclude(srcs ${ARG_EXCLUDE})
+    frameqs_exclude(hdrs ${ARG_EXCLUDE})
   else()
     file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     file(GLOB hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -25,11 +36,13 @@ endfunction()
 # every .cpp in it is a test source. RESET names the header and function that
 # reset all shared state of the layers the executable links; the test main runs
 # it before every test. Each executable also runs once with its tests shuffled,
-# so no test depends on another's leftovers.
+# so no test depends on another's leftovers. EXCLUDE names sub-folders with executables of
+# their own.
 function(frameqs_tests name)
-  cmake_parse_arguments(ARG "RECURSE" "" "DEPS;RESET" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS;RESET;EXCLUDE" ${ARGN})
   if(ARG_RECURSE)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    frameqs_exclude(srcs ${ARG_EXCLUDE})
   else()
     file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()

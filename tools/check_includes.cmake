@@ -2,7 +2,8 @@ cmake_minimum_required(VERSION 3.25)
 # Checks that every #include "…" in the source tree looks only down the layers:
 #   platform/core → shared/model → platform/ui → shared/ui → window folders → app.
 # A window folder (start, plan, lists, …) may include the layers below it and
-# itself, never another window folder. Usage: cmake -DROOT=<src folder> -P check_includes.cmake
+# itself, never another window folder. A "model" folder inside a window folder (plan/wall/model)
+# is model code: it may include platform/core, shared/model and itself only. Usage: cmake -DROOT=<src folder> -P check_includes.cmake
 if(ROOT)
   get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 endif()
@@ -24,15 +25,19 @@ function(allowed_for area out)
     set(ok platform/core shared/model platform/ui shared/ui)
   elseif(area STREQUAL "app")
     set(ok ALL)
+  elseif(area MATCHES "/model$")
+    set(ok platform/core shared/model ${area})
   else()
     set(ok platform/core shared/model platform/ui shared/ui ${area})
   endif()
   set(${out} ${ok} PARENT_SCOPE)
 endfunction()
 
-# The area of a path relative to ROOT ("shared/model/geom/x.h" → "shared/model").
+# The area of a path relative to ROOT ("shared/model/geom/x.h" → "shared/model",
+# "plan/wall/model/x.h" → "plan/wall/model").
 function(area_of rel out)
-  string(REGEX MATCH "^(platform/core|platform/ui|shared/model|shared/ui|[^/]+)" a "${rel}")
+  string(REGEX MATCH "^(platform/core|platform/ui|shared/model|shared/ui|[^/]+/([^/]+/)*model/|[^/]+)" a "${rel}")
+  string(REGEX REPLACE "/$" "" a "${a}")
   set(${out} "${a}" PARENT_SCOPE)
 endfunction()
 
@@ -51,8 +56,12 @@ foreach(rel ${files})
       continue()   # a header beside the file
     endif()
     area_of("${inc}" target)
-    if(NOT target IN_LIST windows AND NOT target MATCHES "^(platform|shared)/")
+    string(REGEX MATCH "^[^/]+" top "${target}")
+    if(NOT top IN_LIST windows AND NOT target MATCHES "^(platform|shared)/")
       continue()   # not one of ours (generated or third-party)
+    endif()
+    if(target MATCHES "^${area}/")
+      continue()   # a window folder's own model part
     endif()
     if(NOT target IN_LIST ok)
       message(SEND_ERROR "${rel}: includes \"${inc}\" (${area} may not include ${target})")
