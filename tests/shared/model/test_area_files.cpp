@@ -222,7 +222,7 @@ TEST_F(AreaFilesTest, DamagedBoundaryFileOpensWhatCanBeRead)
     }
 }
 
-TEST_F(AreaFilesTest, UnwritableFolderLeavesNoPartialFile)
+TEST_F(AreaFilesTest, AnUnwritableFolderIsReported)
 {
     jobContext().KojiFolder = QStringLiteral("\\VUZodeデータ\\missing\\");
     EXPECT_FALSE(KyokaiData_Save(1, {}, {square(kAreaLevel, 5000, 5000)}));

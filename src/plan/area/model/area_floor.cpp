@@ -35,13 +35,13 @@ bool KyokaiCopy_Apply(AreaFloor& floor, const LowerFloorBuffer& buffer)
     return floor.Save();
 }
 
-bool AreaAll_Delete(AreaFloor& floor)
+DeleteAllResult AreaAll_Delete(AreaFloor& floor)
 {
     if (floor.Data.Areas.empty())
-        return false;
+        return DeleteAllResult::NoRegions;
     floor.Backup();
     floor.Data.Areas.clear();
-    return floor.Save();
+    return floor.Save() ? DeleteAllResult::Deleted : DeleteAllResult::NotWritten;
 }
 
 } // namespace plan::area

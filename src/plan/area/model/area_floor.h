@@ -52,9 +52,11 @@ bool KyokaiCopy_Offer(const LowerFloorBuffer& buffer, const AreaFloor& floor);
 // (no merge) and writes the floor files. False when the files could not be written.
 bool KyokaiCopy_Apply(AreaFloor& floor, const LowerFloorBuffer& buffer);
 
-// Deleting all regions: on a floor without regions nothing changes and no file is written (false);
+enum class DeleteAllResult { NoRegions, Deleted, NotWritten };
+
+// Deleting all regions: on a floor without regions nothing changes and no file is written;
 // otherwise takes the undo copy, removes every region, keeps the boundary lines and writes the
-// floor files (true when written).
-bool AreaAll_Delete(AreaFloor& floor);
+// floor files (NotWritten when they could not be written; the undo copy still holds the regions).
+DeleteAllResult AreaAll_Delete(AreaFloor& floor);
 
 } // namespace plan::area

@@ -1,8 +1,9 @@
 #include "plan/area/model/area_levels.h"
 
+#include "plan/area/model/area_lines.h"
+
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/formula_eval.h"
-#include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_construct.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
@@ -71,16 +72,6 @@ Pt foot(Pt p, Pt a, Pt b)
     return f;
 }
 
-Pt edgeStart(const qrt95::LineArc& e)
-{
-    Pt s{e.x1, e.y1};
-    if (e.R > 0) {
-        float ex = 0, ey = 0;
-        qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, ex, ey);
-    }
-    return s;
-}
-
 } // namespace
 
 std::optional<std::array<float, 11>> SlopePlane_Compute(std::array<SlopeCorner, 3> c, const AreaRec& area)
@@ -125,7 +116,8 @@ std::optional<std::array<float, 11>> SlopePlane_Compute(std::array<SlopeCorner, 
     Pt e1 = m, e2 = m;
     double tMax = 0, tMin = 0;
     for (const qrt95::LineArc& e : area.AreaHen) {
-        const Pt q = foot(edgeStart(e), s1, s2);
+        const PlanPoint start = Edge_Start(e);
+        const Pt q = foot({start.x, start.y}, s1, s2);
         const double t = (double(q.x) - m.x) * ux + (double(q.y) - m.y) * uy;
         if (t > tMax)
             tMax = t, e1 = q;

@@ -63,9 +63,7 @@ bool sameLine(const LineArc& a, const LineArc& b)
 
 void ends(const LineArc& e, float& sx, float& sy, float& ex, float& ey)
 {
-    sx = e.x1, sy = e.y1, ex = e.x2, ey = e.y2;
-    if (e.R > 0)
-        qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+    qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
 }
 
 bool within1(float a, float b) { return std::trunc(a - b) == 0; }

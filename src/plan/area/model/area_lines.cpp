@@ -24,6 +24,13 @@ double angleOf(PlanPoint from, PlanPoint to)
 
 } // namespace
 
+PlanPoint Edge_Start(const LineArc& e)
+{
+    PlanPoint s, end;
+    qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, end.x, end.y);
+    return s;
+}
+
 int OffsetTurn_Angle(double c)
 {
     struct Band {
@@ -92,16 +99,6 @@ bool withinPick(PlanPoint a, PlanPoint b)
     return std::abs(double(a.x) - b.x) < tol && std::abs(double(a.y) - b.y) < tol;
 }
 
-PlanPoint startOf(const LineArc& e)
-{
-    PlanPoint s{e.x1, e.y1};
-    if (e.R > 0) {
-        float ex = 0, ey = 0;
-        qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, ex, ey);
-    }
-    return s;
-}
-
 } // namespace
 
 std::optional<PlanPoint> RealLine_TakePoint(PlanPoint click, std::vector<PlanPoint>& marks,
@@ -127,7 +124,7 @@ std::optional<PlanPoint> RealLine_TakePoint(PlanPoint click, std::vector<PlanPoi
             }
     for (const auto& [w1, w2] : corners.WallSides)
         for (const LineArc* side : {&w1, &w2})
-            if (const PlanPoint s = startOf(*side); withinPick(click, s)) {
+            if (const PlanPoint s = Edge_Start(*side); withinPick(click, s)) {
                 marks.push_back(s);
                 return s;
             }

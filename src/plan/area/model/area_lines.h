@@ -16,6 +16,9 @@ struct PlanPoint {
     bool operator==(const PlanPoint&) const = default;
 };
 
+// Where an edge starts: a line's first end, an arc's point at its start angle.
+PlanPoint Edge_Start(const LineArc& e);
+
 // The turning angle for the mouse seen from the rotation centre at c degrees from the guide
 // (anticlockwise positive): 15-degree steps with the bands of the table (30 and 150 are 20 degrees
 // wide, 45 and 165 only 10), 0 beyond 172.5; the sign of c.

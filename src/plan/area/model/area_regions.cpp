@@ -137,6 +137,12 @@ AreaCreateResult Area_Create(AreaFloor& floor, const QString& cmdName, float x, 
     return AreaCreateResult::Made;
 }
 
+void Area_RemovePending(AreaFloor& floor)
+{
+    if (!floor.Data.Areas.empty())
+        floor.Data.Areas.pop_back();
+}
+
 bool Area_DeleteClick(AreaFloor& floor, float x, float y)
 {
     auto& areas = floor.Data.Areas;

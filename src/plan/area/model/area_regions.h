@@ -44,6 +44,10 @@ enum class AreaCreateResult {
 AreaCreateResult Area_Create(AreaFloor& floor, const QString& cmdName, float x, float y,
                              const std::vector<LineArc>& elements);
 
+// Removes the region just made that still waits for its values (a cancel, or sloped-slab levels
+// that give no plane); nothing is written.
+void Area_RemovePending(AreaFloor& floor);
+
 // Whether the point lies inside the region's outline.
 bool Area_Contains(const AreaRec& area, float x, float y);
 

@@ -93,9 +93,8 @@ double numberAt(const QString& name, int from) { return vb::Val(vb::Mid(name, fr
 
 bool edgeWritable(const LineArc& e)
 {
-    float sx = e.x1, sy = e.y1, ex = e.x2, ey = e.y2;
-    if (e.R > 0)
-        ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+    float sx = 0, sy = 0, ex = 0, ey = 0;
+    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
     const double tsx = std::trunc(sx), tsy = std::trunc(sy), tex = std::trunc(ex), tey = std::trunc(ey);
     if (tsx == 0 || tsy == 0 || tex == 0 || tey == 0)
         return false;
@@ -130,18 +129,35 @@ bool AreaRec_IsWritable(const AreaRec& a)
     return !a.AreaKind.isEmpty();
 }
 
-bool KyoKaiSenFile_WritePath(const QString& winPath, const std::vector<LineArc>& lines)
+namespace {
+
+// Writes a whole file through the atomic rewrite; false, leaving the file as it was, on an error.
+template <class Body> bool writeFile(const QString& winPath, Body body)
 {
     try {
         vb::OutputFile out(winPath);
-        out.write({int16_t(lines.size())});
-        for (const LineArc& e : lines)
-            out.write({SingleField(e.x1), SingleField(e.y1), SingleField(e.R), SingleField(e.x2), SingleField(e.y2)});
+        body(out);
         out.close();
         return true;
     } catch (const vb::Error&) {
         return false;
     }
+}
+
+void writeLineArc(vb::OutputFile& out, const LineArc& e)
+{
+    out.write({SingleField(e.x1), SingleField(e.y1), SingleField(e.R), SingleField(e.x2), SingleField(e.y2)});
+}
+
+} // namespace
+
+bool KyoKaiSenFile_WritePath(const QString& winPath, const std::vector<LineArc>& lines)
+{
+    return writeFile(winPath, [&](vb::OutputFile& out) {
+        out.write({int16_t(lines.size())});
+        for (const LineArc& e : lines)
+            writeLineArc(out, e);
+    });
 }
 
 bool KyoKaiSenFile_Write(int floor, const std::vector<LineArc>& lines)
@@ -155,23 +171,18 @@ bool AllAreaFile_WritePath(const QString& winPath, const std::vector<AreaRec>& a
     for (const AreaRec& a : areas)
         if (AreaRec_IsWritable(a))
             kept.push_back(&a);
-    try {
-        vb::OutputFile out(winPath);
+    return writeFile(winPath, [&](vb::OutputFile& out) {
         out.write({int16_t(kept.size())});
         for (const AreaRec* a : kept) {
             out.write({a->AreaKind, SingleField(a->AreaX), SingleField(a->AreaY), int16_t(a->AreaHen.size())});
             for (const LineArc& e : a->AreaHen)
-                out.write({SingleField(e.x1), SingleField(e.y1), SingleField(e.R), SingleField(e.x2), SingleField(e.y2)});
+                writeLineArc(out, e);
             const auto& v = a->AreaVal;
             out.write({a->AreaName, SingleField(v[0]), SingleField(v[1]), SingleField(v[2]), SingleField(v[3]),
                        SingleField(v[4]), SingleField(v[5]), SingleField(v[6]), SingleField(v[7]), SingleField(v[8]),
                        SingleField(v[9]), SingleField(v[10])});
         }
-        out.close();
-        return true;
-    } catch (const vb::Error&) {
-        return false;
-    }
+    });
 }
 
 bool AllAreaFile_Write(int floor, const std::vector<AreaRec>& areas)

@@ -77,7 +77,7 @@ TEST_F(AreaFloorTest, CopyReplacesLinesAndRegionsWritesThemAndCanBeUndone)
 TEST_F(AreaFloorTest, DeletingAllRegionsKeepsTheLines)
 {
     AreaFloor f{1, {{kLine}, {levelRegion(1000, "+350"), levelRegion(3000, "-50")}}, {}};
-    ASSERT_TRUE(AreaAll_Delete(f));
+    ASSERT_EQ(AreaAll_Delete(f), DeleteAllResult::Deleted);
     EXPECT_TRUE(f.Data.Areas.empty());
     EXPECT_EQ(f.Data.KyoSen.size(), 1u);
     const AreaFloor back = AreaFloor::Load(1);
@@ -92,10 +92,19 @@ TEST_F(AreaFloorTest, DeletingAllOnAFloorWithoutRegionsWritesNothing)
     AreaFloor f{5, {{kLine}, {}}, {}};
     f.Undo = {{}, {levelRegion(1000, "+1")}};
     const AreaFloor kept = f;
-    EXPECT_FALSE(AreaAll_Delete(f));
+    EXPECT_EQ(AreaAll_Delete(f), DeleteAllResult::NoRegions);
     EXPECT_FALSE(jobFileExists(QStringLiteral("AllArea05.d8e")));
     EXPECT_FALSE(jobFileExists(QStringLiteral("KyoKaiSen05.d8e")));
     EXPECT_EQ(f.Undo, kept.Undo);
+}
+
+TEST_F(AreaFloorTest, DeletingAllIntoAnUnwritableFolderSaysSo)
+{
+    qrt95::jobContext().KojiFolder = QStringLiteral("\\VUZodeデータ\\missing\\");
+    AreaFloor f{1, {{kLine}, {levelRegion(1000, "+350")}}, {}};
+    EXPECT_EQ(AreaAll_Delete(f), DeleteAllResult::NotWritten);
+    f.UndoSwap();
+    EXPECT_EQ(f.Data.Areas.size(), 1u) << "the regions can be brought back";
 }
 
 } // namespace

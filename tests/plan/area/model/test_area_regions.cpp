@@ -99,6 +99,12 @@ TEST_F(AreaRegionTest, CreateFromAClickAndRefuseTheSameRegionAgain)
 
     EXPECT_EQ(Area_Create(f, QStringLiteral("アーチ(領域)"), 3000, 3000, {{1000, 2000, 0, 9000, 2000}}),
               AreaCreateResult::NoOutline);
+
+    // a cancel while the stairs wait for their values removes them; the first region stays
+    Area_RemovePending(f);
+    ASSERT_EQ(f.Data.Areas.size(), 1u);
+    EXPECT_EQ(f.Data.Areas[0].AreaKind, qrt95::kAreaLevel);
+    EXPECT_FALSE(jobFileExists(QStringLiteral("AllArea01.d8e"))) << "nothing is written before the values";
 }
 
 TEST(AreaKinds, ByCommand)
