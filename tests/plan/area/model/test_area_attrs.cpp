@@ -1,6 +1,6 @@
 // Stair and arch regions: the picked lines, the stair kinds, stretching, the values taken, storing.
 #include "plan/area/model/area_attrs.h"
-#include "shared/model/state/plan_view_state.h"
+#include "area_test_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,7 @@ namespace {
 
 class AreaAttrTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        // 1:100 at the base view: a pick within 100 mm
-        qrt95::planView().ZuScale = 100;
-        qrt95::planView().ViewRitu = 1;
-    }
+    void SetUp() override { test::setPickScale(); }
 };
 
 AreaRec outline(std::vector<LineArc> edges)

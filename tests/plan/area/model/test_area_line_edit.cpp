@@ -2,7 +2,7 @@
 #include "test_job_fixture.h"
 
 #include "plan/area/model/area_line_edit.h"
-#include "shared/model/state/plan_view_state.h"
+#include "area_test_helpers.h"
 
 namespace plan::area {
 namespace {
@@ -15,8 +15,7 @@ protected:
     void SetUp() override
     {
         JobFolderTest::SetUp();
-        qrt95::planView().ZuScale = 100;
-        qrt95::planView().ViewRitu = 1;
+        test::setPickScale();
     }
 };
 
@@ -79,21 +78,13 @@ TEST_F(LineEditTest, CopyChoice)
     EXPECT_EQ(marks, (std::vector<char>{1, 0, 0}));
 }
 
-void expectNear(const LineArc& got, const LineArc& want)
-{
-    EXPECT_NEAR(got.x1, want.x1, 0.05);
-    EXPECT_NEAR(got.y1, want.y1, 0.05);
-    EXPECT_NEAR(got.R, want.R, 0.05);
-    EXPECT_NEAR(got.x2, want.x2, 0.05);
-    EXPECT_NEAR(got.y2, want.y2, 0.05);
-}
 
 TEST(MirrorLine, LinesAndArcs)
 {
     const LineArc axis{10000, 0, 0, 10000, 20000};   // x = 10000
-    expectNear(KyoSen_Mirror({2000, 2000, 0, 4000, 3000}, axis), {18000, 2000, 0, 16000, 3000});
+    test::expectLineNear(KyoSen_Mirror({2000, 2000, 0, 4000, 3000}, axis), {18000, 2000, 0, 16000, 3000});
     // quarter arc from 0 to 90 about (5000, 5000): the image runs from 180 through 90, clockwise
-    expectNear(KyoSen_Mirror({5000, 5000, 1000, 0, 90}, axis), {15000, 5000, 1000, 180, -90});
+    test::expectLineNear(KyoSen_Mirror({5000, 5000, 1000, 0, 90}, axis), {15000, 5000, 1000, 180, -90});
 }
 
 TEST_F(LineEditTest, MirrorCopy)
@@ -103,7 +94,7 @@ TEST_F(LineEditTest, MirrorCopy)
     f.Data.KyoSen = {{2000, 2000, 0, 4000, 3000}, {5000, 5000, 1000, 0, 90}};
     ASSERT_EQ(KyoSen_MirrorCopy(f, {1, 1}, axis), CopyResult::Copied);
     ASSERT_EQ(f.Data.KyoSen.size(), 4u);
-    expectNear(f.Data.KyoSen[3], {15000, 5000, 1000, 180, -90});
+    test::expectLineNear(f.Data.KyoSen[3], {15000, 5000, 1000, 180, -90});
 
     // a line cut in half by the axis at right angles meets itself: stops, earlier copies stay
     AreaFloor g;

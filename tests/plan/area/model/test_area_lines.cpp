@@ -2,7 +2,7 @@
 #include "test_job_fixture.h"
 
 #include "plan/area/model/area_lines.h"
-#include "shared/model/state/plan_view_state.h"
+#include "area_test_helpers.h"
 
 namespace plan::area {
 namespace {
@@ -22,14 +22,6 @@ TEST(OffsetTurn, AngleBandsAndLabel)
     EXPECT_EQ(OffsetTurn_Label(0), QStringLiteral("0度"));
 }
 
-void expectLine(const LineArc& got, const LineArc& want, const char* label)
-{
-    EXPECT_NEAR(got.x1, want.x1, 0.05) << label;
-    EXPECT_NEAR(got.y1, want.y1, 0.05) << label;
-    EXPECT_NEAR(got.R, want.R, 0.05) << label;
-    EXPECT_NEAR(got.x2, want.x2, 0.05) << label;
-    EXPECT_NEAR(got.y2, want.y2, 0.05) << label;
-}
 
 TEST(OffsetTurn, TurnedLineThroughTheCentre)
 {
@@ -69,7 +61,7 @@ TEST(KariSen, OffsetAcrossTheReferenceLine)
         const auto got = KariSen_Offset(c.ofs, c.dir, c.s);
         ASSERT_EQ(got.has_value(), c.want.has_value()) << c.label;
         if (got)
-            expectLine(*got, *c.want, c.label);
+            test::expectLineNear(*got, *c.want, c.label);
     }
 }
 
@@ -89,8 +81,7 @@ protected:
     void SetUp() override
     {
         JobFolderTest::SetUp();
-        qrt95::planView().ZuScale = 100;   // 100 mm pick distance at the base view
-        qrt95::planView().ViewRitu = 1;
+        test::setPickScale();
     }
 };
 
@@ -132,7 +123,7 @@ TEST_F(RealLineTest, StraightAndArcRealLines)
     EXPECT_GT(d.arc.y2, 0) << "anticlockwise, the shorter way";
     const auto arc = RealLine_Finish(d, {5000, 8000}, {5000, 8000});
     ASSERT_TRUE(arc);
-    expectLine(*arc, LineArc{5000, 5000, 3000, 0, 90}, "quarter arc");
+    test::expectLineNear(*arc, LineArc{5000, 5000, 3000, 0, 90}, "quarter arc");
 
     RealLineDraft cw;
     cw.started = true;
