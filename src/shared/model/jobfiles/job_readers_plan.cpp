@@ -4,6 +4,7 @@
 #include "shared/model/state/job_context.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/geom/geom_point.h"
+#include "shared/model/jobfiles/area_files.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/geom/linearc.h"
 
@@ -256,18 +257,24 @@ void Slit_Read(double /*floor*/, int16_t& count, SlitArrays& a)
 void AllArea_Read(double floor, int16_t& count, AllAreaArrays& a)
 {
     const QString nn = setFloor(floor);
-    JobFileReader in(floorFile(QStringLiteral("AllArea"), nn), JobFileReader::SkipFailures);
-    count = ReadCounted(in, [&](int i) {
-        in.get(a.Text(i));
-        in.get(a.Value2(i));
-        in.get(a.Value3(i));
-        in.get(a.EdgeCount(i));
-        a.EdgeCount(i) = readEdges(in, i, a.EdgeCount(i), a.X1, a.Y1, a.R, a.X2, a.Y2);
-        in.get(a.Kind(i));
-        for (auto* v : {&a.Value11, &a.Value12, &a.Value13, &a.Value14, &a.Value15, &a.Value16, &a.Value17,
-                        &a.Value18, &a.Value19, &a.Value20, &a.Value21})
-            in.get((*v)(i));
-    });
+    const std::vector<AreaRec> areas = AllAreaFile_ReadPath(floorFile(QStringLiteral("AllArea"), nn), a.Text.UBound());
+    const int edges = edgeCapacity(a.X1, a.Y1, a.R, a.X2, a.Y2);
+    for (size_t n = 0; n < areas.size(); ++n) {
+        const AreaRec& r = areas[n];
+        const int i = int(n) + 1;
+        a.Text(i) = r.AreaKind;
+        a.Value2(i) = r.AreaX;
+        a.Value3(i) = r.AreaY;
+        a.EdgeCount(i) = int16_t(std::min<int>(int(r.AreaHen.size()), edges));
+        for (int k = 1; k <= a.EdgeCount(i); ++k)
+            putEdge(a.X1, a.Y1, a.R, a.X2, a.Y2, i, k, r.AreaHen[size_t(k - 1)]);
+        a.Kind(i) = r.AreaName;
+        vb::Array1<float>* values[] = {&a.Value11, &a.Value12, &a.Value13, &a.Value14, &a.Value15, &a.Value16,
+                                       &a.Value17, &a.Value18, &a.Value19, &a.Value20, &a.Value21};
+        for (int v = 0; v < 11; ++v)
+            (*values[v])(i) = r.AreaVal[size_t(v)];
+    }
+    count = int16_t(areas.size());
 }
 
 void Slab_Read(double floor, int16_t& count, SlabArrays& a)

@@ -1,0 +1,47 @@
+#include "plan/area/model/area_floor.h"
+
+namespace plan::area {
+
+AreaFloor AreaFloor::Load(int floor)
+{
+    AreaFloor f;
+    f.NowKai = floor;
+    f.Data.KyoSen = qrt95::KyoKaiSenFile_Read(floor);
+    f.Data.Areas = qrt95::AllAreaFile_Read(floor);
+    f.Backup();
+    return f;
+}
+
+bool AreaFloor::Save() const { return qrt95::KyokaiData_Save(NowKai, Data.KyoSen, Data.Areas); }
+
+void LowerFloor_Take(LowerFloorBuffer& buffer, const AreaFloor& leaving)
+{
+    buffer.MaeKai = leaving.NowKai;
+    buffer.Data = leaving.Data;
+}
+
+bool KyokaiCopy_Offer(const LowerFloorBuffer& buffer, const AreaFloor& floor)
+{
+    if (buffer.MaeKai == 0 || buffer.MaeKai + 1 != floor.NowKai)
+        return false;
+    return (!buffer.Data.Areas.empty() && floor.Data.Areas.empty())
+           || (!buffer.Data.KyoSen.empty() && floor.Data.KyoSen.empty());
+}
+
+bool KyokaiCopy_Apply(AreaFloor& floor, const LowerFloorBuffer& buffer)
+{
+    floor.Backup();
+    floor.Data = buffer.Data;
+    return floor.Save();
+}
+
+DeleteAllResult AreaAll_Delete(AreaFloor& floor)
+{
+    if (floor.Data.Areas.empty())
+        return DeleteAllResult::NoRegions;
+    floor.Backup();
+    floor.Data.Areas.clear();
+    return floor.Save() ? DeleteAllResult::Deleted : DeleteAllResult::NotWritten;
+}
+
+} // namespace plan::area

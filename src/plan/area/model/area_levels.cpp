@@ -1,0 +1,145 @@
+#include "plan/area/model/area_levels.h"
+
+#include "plan/area/model/area_lines.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/geom/geom_construct.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_point.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plan::area {
+
+namespace {
+
+bool hasSign(const QString& t) { return t.contains(QLatin1Char('+')) || t.contains(QLatin1Char('-')); }
+
+// A signed entry as the plain text of its value ("+350" and "350." both "350"); "ERROR" for an
+// invalid formula.
+QString evaluated(const QString& entry)
+{
+    const QString v = qrt95::Formula_Eval(entry);
+    return v == qrt95::kFormulaError ? v : vb::NumText(vb::Val(v));
+}
+
+} // namespace
+
+double LevelText_Value(const QString& text) { return vb::Val(text); }
+
+QString LevelText_Normalise(const QString& text)
+{
+    QString t = hasSign(text) ? evaluated(text) : text;
+    if (hasSign(t))
+        return t;
+    const double v = LevelText_Value(t);
+    if (v == 0)
+        return QStringLiteral("±0");
+    if (v > 0)
+        return QLatin1Char('+') + t;
+    return t;
+}
+
+QString CalcEntry_HandOver(const QString& entry, const QString& previous)
+{
+    QString t = hasSign(entry) ? evaluated(entry) : entry;
+    if (t.isEmpty() && LevelText_Value(previous) != 0)
+        t = previous;
+    return t;
+}
+
+QString Level_Commit(AreaRec& area, const QString& text)
+{
+    area.AreaName = LevelText_Normalise(text);
+    return area.AreaName;
+}
+
+namespace {
+
+struct Pt {
+    float x = 0, y = 0;
+};
+
+float dist(Pt a, Pt b) { return float(std::hypot(double(a.x) - b.x, double(a.y) - b.y)); }
+
+Pt foot(Pt p, Pt a, Pt b)
+{
+    Pt f;
+    int16_t err = 0;
+    qrt95::Point_FootOnElement(p.x, p.y, a.x, a.y, 0, b.x, b.y, f.x, f.y, err);
+    return f;
+}
+
+} // namespace
+
+std::optional<std::array<float, 11>> SlopePlane_Compute(std::array<SlopeCorner, 3> c, const AreaRec& area)
+{
+    // corners ascending by level
+    for (int i = 0; i < 2; ++i)
+        for (int j = i + 1; j < 3; ++j)
+            if (c[size_t(j)].level < c[size_t(i)].level)
+                std::swap(c[size_t(i)], c[size_t(j)]);
+    const float l1 = c[0].level, l2 = c[1].level, l3 = c[2].level;
+    if (l3 - l1 == 0)
+        return std::nullopt;
+    const Pt p1{c[0].x, c[0].y}, p2{c[1].x, c[1].y}, p3{c[2].x, c[2].y};
+
+    // contour a-b of level lc, reference corner r
+    Pt a, b, r;
+    float lc = 0, rise = 0;
+    if (l2 - l1 == 0) {
+        a = p1, b = p2, r = p3, lc = l1, rise = l3 - l1;
+    } else if (l3 - l2 == 0) {
+        a = p2, b = p3, r = p1, lc = l2, rise = l3 - l1;
+    } else {
+        float vx = 0, vy = 0;
+        qrt95::Unit_Vector(p1.x, p1.y, p3.x, p3.y, dist(p1, p3) * (l2 - l1) / (l3 - l1), vx, vy);
+        a = p2, b = Pt{p1.x + vx, p1.y + vy}, r = p1, lc = l2, rise = l2 - l1;
+    }
+    if (dist(a, b) < 1)
+        return std::nullopt;   // two corners at one point
+    float d = 0;
+    int16_t status = 0;
+    qrt95::Dist_PointElement(r.x, r.y, a.x, a.y, 0, b.x, b.y, d, status);
+    if (d < 1)
+        return std::nullopt;   // the corners lie on one line
+    const float g = rise / d;
+    const Pt f = foot(r, a, b);
+
+    // slope line through r and f; the region's extent along it from the edge start points
+    Pt s1, s2;
+    qrt95::Seg_ToLongLine(r.x, r.y, f.x, f.y, s1.x, s1.y, s2.x, s2.y);
+    const Pt m{(r.x + f.x) / 2, (r.y + f.y) / 2};
+    const double ux = (double(r.x) - f.x) / dist(r, f), uy = (double(r.y) - f.y) / dist(r, f);
+    Pt e1 = m, e2 = m;
+    double tMax = 0, tMin = 0;
+    for (const qrt95::LineArc& e : area.AreaHen) {
+        const PlanPoint start = Edge_Start(e);
+        const Pt q = foot({start.x, start.y}, s1, s2);
+        const double t = (double(q.x) - m.x) * ux + (double(q.y) - m.y) * uy;
+        if (t > tMax)
+            tMax = t, e1 = q;
+        if (t < tMin)
+            tMin = t, e2 = q;
+    }
+    // e1 is the high end: the higher a corner, the nearer its foot to e1
+    const float d1 = dist(e1, foot(p1, s1, s2)), d2 = dist(e1, foot(p2, s1, s2)), d3 = dist(e1, foot(p3, s1, s2));
+    if (!(vb::Fix(d3 - d2) <= 0 && vb::Fix(d3 - d1) <= 0 && vb::Fix(d2 - d1) <= 0))
+        std::swap(e1, e2);
+    const float h = lc + g * dist(e1, f);
+
+    Pt t1, t2;
+    qrt95::Seg_ToLongLine(a.x, a.y, b.x, b.y, t1.x, t1.y, t2.x, t2.y);
+    qrt95::Seg_Move(t1.x, t1.y, t2.x, t2.y, f.x, f.y, e1.x, e1.y, t1.x, t1.y, t2.x, t2.y);
+    return std::array<float, 11>{h, -g, 100 / g, t1.x, t1.y, t2.x, t2.y, e1.x, e1.y, e2.x, e2.y};
+}
+
+void SlopePlane_Store(AreaRec& area, const std::array<float, 11>& values)
+{
+    area.AreaName = QStringLiteral("0");
+    area.AreaVal = values;
+}
+
+} // namespace plan::area

@@ -1,0 +1,198 @@
+#include "shared/model/jobfiles/area_files.h"
+
+#include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/record_fields.h"
+
+#include <cmath>
+
+namespace qrt95 {
+
+QString KyoKaiSenFileName(int floor)
+{
+    return QStringLiteral("KyoKaiSen") + FloorSuffix(floor) + QStringLiteral(".d8e");
+}
+
+QString AllAreaFileName(int floor) { return QStringLiteral("AllArea") + FloorSuffix(floor) + QStringLiteral(".d8e"); }
+
+std::vector<LineArc> KyoKaiSenFile_ReadPath(const QString& winPath, int limit)
+{
+    std::vector<LineArc> lines;
+    JobFileReader in(winPath, JobFileReader::SkipFailures);
+    while (!in.ended() && !in.atEof()) {
+        const long before = in.fieldsRead();
+        int16_t n = 0;
+        if (!in.get(n))
+            break;
+        std::vector<LineArc> block;
+        for (int i = 1; i <= n && int(block.size()) < limit; ++i) {
+            const long lineStart = in.fieldsRead();
+            LineArc e;
+            readLineArc(in, e);
+            if (in.fieldsRead() > lineStart)
+                block.push_back(e);
+            if (in.ended())
+                break;
+        }
+        if (in.fieldsRead() == before)
+            break;
+        lines = std::move(block);
+    }
+    return lines;
+}
+
+std::vector<LineArc> KyoKaiSenFile_Read(int floor, int limit)
+{
+    return KyoKaiSenFile_ReadPath(JobFilePath(KyoKaiSenFileName(floor)), limit);
+}
+
+std::vector<AreaRec> AllAreaFile_ReadPath(const QString& winPath, int limit)
+{
+    std::vector<AreaRec> areas;
+    JobFileReader in(winPath, JobFileReader::SkipFailures);
+    int16_t n = 0;
+    if (!in.get(n))
+        return areas;
+    for (int i = 1; i <= n && int(areas.size()) < limit && !in.ended(); ++i) {
+        const long before = in.fieldsRead();
+        AreaRec a;
+        in.get(a.AreaKind);
+        in.get(a.AreaX);
+        in.get(a.AreaY);
+        int16_t k = 0;
+        in.get(k);
+        for (int j = 1; j <= k && !in.ended(); ++j) {
+            LineArc e;
+            readLineArc(in, e);
+            if (in.ended())
+                break;   // cut short by the end of the file
+            if (int(a.AreaHen.size()) < kMaxAreaEdges)
+                a.AreaHen.push_back(e);
+        }
+        in.get(a.AreaName);
+        for (float& v : a.AreaVal)
+            in.get(v);
+        if (in.fieldsRead() == before)
+            break;
+        areas.push_back(std::move(a));
+    }
+    return areas;
+}
+
+std::vector<AreaRec> AllAreaFile_Read(int floor, int limit)
+{
+    return AllAreaFile_ReadPath(JobFilePath(AllAreaFileName(floor)), limit);
+}
+
+namespace {
+
+// The number Val reads from the characters from `from` (1-based) on, ten of them.
+double numberAt(const QString& name, int from) { return vb::Val(vb::Mid(name, from, 10)); }
+
+bool edgeWritable(const LineArc& e)
+{
+    float sx = 0, sy = 0, ex = 0, ey = 0;
+    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+    const double tsx = std::trunc(sx), tsy = std::trunc(sy), tex = std::trunc(ex), tey = std::trunc(ey);
+    if (tsx == 0 || tsy == 0 || tex == 0 || tey == 0)
+        return false;
+    return std::trunc(sx - ex) != 0 || std::trunc(sy - ey) != 0;
+}
+
+} // namespace
+
+bool StairName_IsWritable(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    const bool lowerK = name.at(0) == QLatin1Char('k');
+    // "kD1" is the ground-slab form typed with a lower-case first letter: its number follows the
+    // "D" as in "kd1" and "KD1".
+    const bool groundSlab = name.startsWith(QStringLiteral("KD"))
+                            || (lowerK && name.size() > 1 && name.at(1).toUpper() == QLatin1Char('D'));
+    if (groundSlab)
+        return numberAt(name, 3) != 0;
+    if (lowerK)
+        return numberAt(name, 2) != 0;
+    return true;
+}
+
+bool AreaRec_IsWritable(const AreaRec& a)
+{
+    for (const LineArc& e : a.AreaHen)
+        if (!edgeWritable(e))
+            return false;
+    if (a.AreaKind == kAreaStairs && !StairName_IsWritable(a.AreaName))
+        return false;
+    return !a.AreaKind.isEmpty();
+}
+
+namespace {
+
+// Writes a whole file through the atomic rewrite; false, leaving the file as it was, on an error.
+template <class Body> bool writeFile(const QString& winPath, Body body)
+{
+    try {
+        vb::OutputFile out(winPath);
+        body(out);
+        out.close();
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+void writeLineArc(vb::OutputFile& out, const LineArc& e)
+{
+    out.write({SingleField(e.x1), SingleField(e.y1), SingleField(e.R), SingleField(e.x2), SingleField(e.y2)});
+}
+
+} // namespace
+
+bool KyoKaiSenFile_WritePath(const QString& winPath, const std::vector<LineArc>& lines)
+{
+    return writeFile(winPath, [&](vb::OutputFile& out) {
+        out.write({int16_t(lines.size())});
+        for (const LineArc& e : lines)
+            writeLineArc(out, e);
+    });
+}
+
+bool KyoKaiSenFile_Write(int floor, const std::vector<LineArc>& lines)
+{
+    return KyoKaiSenFile_WritePath(JobFilePath(KyoKaiSenFileName(floor)), lines);
+}
+
+bool AllAreaFile_WritePath(const QString& winPath, const std::vector<AreaRec>& areas)
+{
+    std::vector<const AreaRec*> kept;
+    for (const AreaRec& a : areas)
+        if (AreaRec_IsWritable(a))
+            kept.push_back(&a);
+    return writeFile(winPath, [&](vb::OutputFile& out) {
+        out.write({int16_t(kept.size())});
+        for (const AreaRec* a : kept) {
+            out.write({a->AreaKind, SingleField(a->AreaX), SingleField(a->AreaY), int16_t(a->AreaHen.size())});
+            for (const LineArc& e : a->AreaHen)
+                writeLineArc(out, e);
+            const auto& v = a->AreaVal;
+            out.write({a->AreaName, SingleField(v[0]), SingleField(v[1]), SingleField(v[2]), SingleField(v[3]),
+                       SingleField(v[4]), SingleField(v[5]), SingleField(v[6]), SingleField(v[7]), SingleField(v[8]),
+                       SingleField(v[9]), SingleField(v[10])});
+        }
+    });
+}
+
+bool AllAreaFile_Write(int floor, const std::vector<AreaRec>& areas)
+{
+    return AllAreaFile_WritePath(JobFilePath(AllAreaFileName(floor)), areas);
+}
+
+bool KyokaiData_Save(int floor, const std::vector<LineArc>& lines, const std::vector<AreaRec>& areas)
+{
+    return KyoKaiSenFile_Write(floor, lines) && AllAreaFile_Write(floor, areas);
+}
+
+} // namespace qrt95
