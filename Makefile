@@ -4,8 +4,9 @@ BUILD ?= build
 SAN_BUILD ?= build-san
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+CI_FUZZ_SECONDS ?= 5
 CMAKE_FLAGS ?=
-# Model and calculation test binaries run in the sanitizer build (no windows).
+# Test binaries of the model and the calculations (no windows), run in the sanitizer build.
 SAN_TESTS ?= tests/shared/model/test_shared_model tests/calc/colcalc/test_colcalc
 
 .PHONY: setup configure build run test screenshots clean \
@@ -20,6 +21,7 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# Builds the programs only (no tests, no benchmarks) and starts Frameqs.
 run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target programs
 	$(BUILD)/src/app/Frameqs
@@ -30,7 +32,7 @@ test: build
 san-configure: setup
 	@bash tools/setup.sh fuzz
 	@CC=clang CXX=clang++ cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	    -DFRAMEQS_FUZZ=ON $(CMAKE_FLAGS) >/dev/null
+	    -DFRAMEQS_FUZZ=ON -DFRAMEQS_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
 
 # The model and calculation tests under the sanitizers.
 sanitize: san-configure
@@ -44,10 +46,9 @@ fuzz-build: san-configure
 fuzz: fuzz-build
 	@bash tools/fuzz.sh $(SAN_BUILD) $(FUZZ_SECONDS)
 
-# Screenshots of the windows at two screen sizes, to check by eye (not part of the tests).
-screenshots: build
-	@bash tools/setup.sh screenshots
-	@bash tools/screenshots.sh $(BUILD)
-
-clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+# What .ci/run does: warnings are errors; the program and every test (no benchmarks);
+# the model and calculation tests under the sanitizers; a short run of each fuzz target.
+ci: export CCACHE_BASEDIR := $(CURDIR)
+ci: export CCACHE_NOHASHDIR := 1
+ci:
+	@JOBS=$(JOBS) CI_FUZZ_SECONDS=$(CI_FUZZ_SECONDS) bash tools/ci.sh
