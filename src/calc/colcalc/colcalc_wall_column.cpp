@@ -33,37 +33,18 @@ int16_t cornerGroupCount(const ClmListSet& list, int mark)
     return int16_t(std::clamp<int>(a.CountB(mark), 0, a.B1.UBound(1)));
 }
 
-WallOutline partOutline(const ClumParts& p, int k)
+WallOutline outlineOf(const std::vector<LineArc>& edges)
 {
-    WallOutline out;
-    if (k < 1 || k > p.EdgeCount.UBound())
-        return out;
-    const int n = std::clamp<int>(p.EdgeCount(k), 0, p.X1.UBound(2));
-    for (int e = 1; e <= n; ++e)
-        out.append(LineArc{p.X1(k, e), p.Y1(k, e), p.R(k, e), p.X2(k, e), p.Y2(k, e)});
-    return out;
-}
-
-WallOutline columnOutline(const ClumRecords& col, int i)
-{
-    WallOutline out;
-    const int n = std::clamp<int>(col.EdgeCount(i), 0, col.X1.UBound(2));
-    for (int e = 1; e <= n; ++e)
-        out.append(LineArc{col.X1(i, e), col.Y1(i, e), col.R(i, e), col.X2(i, e), col.Y2(i, e)});
-    return out;
+    return WallOutline(edges.begin(), edges.end());
 }
 
 QVector<WallPartShape> partsOf(const ColumnCalc& c)
 {
     const ColumnSet& set = c.in.columns;
-    const ClumRecords& col = set.columns;
-    const int i = c.column;
     QVector<WallPartShape> parts;
-    const int n = std::clamp<int>(col.ListLength(i), 0, col.List.UBound(2));
-    for (int j = 1; j <= n; ++j) {
-        const int16_t k = col.List(i, j);
+    for (int16_t k : set.column(c.column).Parts) {
         // A part number without a drawn part (a damaged file) leaves an empty part.
-        parts.append({k, k >= 1 && k <= set.partCount ? partOutline(set.parts, k) : WallOutline()});
+        parts.append({k, k >= 1 && k <= set.partCount() ? outlineOf(set.part(k).lineArcs()) : WallOutline()});
     }
     return parts;
 }
@@ -139,7 +120,7 @@ void WallColumn_Calc(ColumnCalc& c)
         ColumnRows_AddBars(c, rows);
     }
 
-    const WallOutline outline = columnOutline(c.in.columns.columns, c.column);
+    const WallOutline outline = outlineOf(c.in.columns.column(c.column).Edges);
     const QVector<WallPartShape> parts = partsOf(c);
     const QString displayName = WallColumn_DisplayName(c.name);
     for (int j = 1; j <= parts.size(); ++j) {

@@ -44,7 +44,14 @@ void readBeamList(BemListSet& set, int16_t floor)
 
 void readColumns(ColumnSet& set, int16_t floor)
 {
-    PartTogoClum_Read(floor, set.partCount, set.parts, set.count, set.columns);
+    ClmReadLimits lim;
+    lim.maxRecords = kColumnParts;
+    lim.maxPartEdges = kPartEdges;
+    lim.maxColumnEdges = kColumnOutlineEdges;
+    lim.maxMembers = kColumnPartNumbers;
+    ClmFloorData d = PartTogoClum_Read(floor, lim);
+    set.parts = std::move(d.parts);
+    set.columns = std::move(d.columns);
     WallColumnKey_Apply(set);
     set.prepare();
 }
@@ -71,18 +78,20 @@ void readList(ClmListSet& set, int16_t floor)
 
 void ColumnSet::clear()
 {
-    partCount = 0;
-    count = 0;
+    parts.clear();
+    columns.clear();
+    boxes.clear();
     byX.clear();
-    parts.ReDim(kColumnParts, kPartEdges);
-    columns.ReDim(kColumnParts, kColumnOutlineEdges, kColumnPartNumbers);
 }
 
 void ColumnSet::prepare()
 {
-    boxes = Outline_Boxes(count, columns.EdgeCount, columns.X1, columns.Y1, &columns.R, columns.X2, columns.Y2);
+    boxes.assign(columns.size() + 1, OutlineBox());
+    for (size_t i = 0; i < columns.size(); ++i)
+        for (const LineArc& e : columns[i].Edges)
+            boxes[i + 1].add(e);
     byX.clear();
-    for (int i = 1; i <= count; ++i)
+    for (int i = 1; i <= count(); ++i)
         if (!std::isnan(x(i)))   // such a point is near nothing
             byX.push_back(i);
     std::stable_sort(byX.begin(), byX.end(), [&](int a, int b) { return x(a) < x(b); });
@@ -91,8 +100,8 @@ void ColumnSet::prepare()
 std::vector<int> ColumnSet::nearX(double px, double reach) const
 {
     std::vector<int> found;
-    if (byX.empty() && count > 0) {
-        for (int i = 1; i <= count; ++i)
+    if (byX.empty() && count() > 0) {
+        for (int i = 1; i <= count(); ++i)
             found.push_back(i);
         return found;
     }
@@ -272,8 +281,8 @@ QString WallColumnKey(const QString& name, float x, float y)
 
 void WallColumnKey_Apply(ColumnSet& set)
 {
-    for (int i = 1; i <= set.count; ++i)
-        set.columns.Name(i) = WallColumnKey(set.columns.Name(i), set.columns.RefX(i), set.columns.RefY(i));
+    for (ColumnRec& c : set.columns)
+        c.Name = WallColumnKey(c.Name, c.X, c.Y);
 }
 
 void ClmList_JointHoops(ClmListSet& list, QString& hoopRitu)

@@ -17,13 +17,31 @@ namespace {
 
 using Line = std::vector<vb::Field>;
 
-// Items 5 to 20 of the mark line.
-QStringList markTexts(const ClmListMark& k)
+bool sameHoops(const qrt95::ClmHoopValues& v, const ClmListMark& k)
 {
+    return v.HPkei == k.HPkei && v.HPkan == k.HPkan && v.TopHPkei == k.TopHPkei && v.TopHPkan == k.TopHPkan &&
+           v.BotHPkei == k.BotHPkei && v.BotHPkan == k.BotHPkan;
+}
+
+// Items 13 and 14: the main hoop joined with the joint hoops. A mark of an older file whose
+// texts would not split back from the joined form (a spacing such as "1T5") keeps the
+// older form it was read from.
+std::pair<QString, QString> hoopItems(const ClmListMark& k, const QString& hoopRitu)
+{
+    const QString dia = qrt95::ClmHoop_Join(k.HPkei, k.TopHPkei, k.BotHPkei);
+    const QString pitch = qrt95::ClmHoop_Join(k.HPkan, k.TopHPkan, k.BotHPkan);
+    if (!sameHoops(qrt95::ClmHoop_Split(dia, pitch, hoopRitu), k) && !k.HPkei.contains(QLatin1Char('T')) &&
+        sameHoops(qrt95::ClmHoop_Split(k.HPkei, k.HPkan, hoopRitu), k))
+        return {k.HPkei, k.HPkan};
+    return {dia, pitch};
+}
+
+// Items 5 to 20 of the mark line.
+QStringList markTexts(const ClmListMark& k, const QString& hoopRitu)
+{
+    const auto [dia, pitch] = hoopItems(k, hoopRitu);
     return {k.SKhon, k.SKkei, k.KYhon, k.KYkei, k.CThon, k.CTkei, k.HKhon, k.HKkei,
-            qrt95::ClmHoop_Join(k.HPkei, k.TopHPkei, k.BotHPkei),
-            qrt95::ClmHoop_Join(k.HPkan, k.TopHPkan, k.BotHPkan),
-            k.HPtyp, k.DHPkei, k.DHPkan, k.DHPtyp, k.VhoopHon, k.HhoopHon};
+            dia, pitch, k.HPtyp, k.DHPkei, k.DHPkan, k.DHPtyp, k.VhoopHon, k.HhoopHon};
 }
 
 // Collects the lines of the file; false (with the mark's name) at the first value that
@@ -49,14 +67,14 @@ public:
         l.emplace_back(int16_t(n));
     }
 
-    void mark(const ClmListMark& k)
+    void mark(const ClmListMark& k, const QString& hoopRitu)
     {
         Line l;
         l.emplace_back(k.EnFlag);
         text(l, k.ClmName);
         number(l, k.LayOfsX);
         number(l, k.LayOfsY);
-        for (const QString& s : markTexts(k))
+        for (const QString& s : markTexts(k, hoopRitu))
             text(l, s);
         count(l, k.WcHPsu(), kClmListMaxSubs);
         count(l, k.WcSKsu(), kClmListMaxSubs);
@@ -118,7 +136,7 @@ ClmListWriteResult ClmList_Write(ClmListModel& m, int floor)
     }
     b.lines.push_back(std::move(head));
     for (const ClmListMark& k : m.marks.marks) {
-        b.mark(k);
+        b.mark(k, qrt95::jobSettings().ClmHoopRitu);
         if (!b.ok) {
             r.status = ClmListWriteStatus::Unreadable;
             r.markName = k.ClmName;

@@ -5,6 +5,7 @@
 // the marks come from, and the window's entry state. Marks, sub-records and floors are
 // numbered as in the files: marks and sub-records from 1, floors 0 to 26.
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/column_files.h"
 
 #include <QString>
 #include <array>
@@ -120,20 +121,13 @@ struct ClmLastValues {
     QString WcSKhon, WcSKkei, WcHKhon, WcHKkei, WcHPkei, WcHPkan;
 };
 
-// A column of the floor's column file.
-struct ClmPlanColumn {
-    QString TogoName;
-    int16_t TogoEnFlag = 0;
-    std::vector<int16_t> TogoPartNo;
-    float TogoX = 0, TogoY = 0;
-    std::vector<qrt95::LineArc> Edges;
-    QString TogoKey;   // sort key of the gathering
+// A column of the floor's column file, with the sort key of the gathering.
+struct ClmPlanColumn : qrt95::ColumnRec {
+    QString TogoKey;
 };
 
 // A drawn part of the floor's part file.
-struct ClmPlanPart {
-    std::vector<qrt95::LineArc> Edges;
-};
+using ClmPlanPart = qrt95::ColumnPartRec;
 
 // A wall of the floor: thickness, centre line and the two faces (plan mm).
 struct ClmPlanWall {

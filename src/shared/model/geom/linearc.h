@@ -10,6 +10,8 @@ struct LineArc {
     float R = 0;
     float x2 = 0;
     float y2 = 0;
+
+    bool operator==(const LineArc&) const = default;
 };
 
 } // namespace qrt95

@@ -12,6 +12,7 @@ enum class GridFileKind { Lines, Dimensions, Balls };
 inline const QString kGridLineJobFile = QStringLiteral("LINE.d8e");
 inline const QString kGridDimJobFile = QStringLiteral("Snpo.d8e");
 inline const QString kGridBallJobFile = QStringLiteral("Ball.d8e");
+inline const QString kGridLineReserveJobFile = QStringLiteral("LINEyobi.d8e");   // copy of LINE at a save
 
 // Name of a grid file: copy 'A' working, 'B' backup (undo), 'C' swap; any other copy the job file.
 QString GridFile_Name(GridFileKind kind, char copy);
