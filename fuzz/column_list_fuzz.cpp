@@ -1,30 +1,28 @@
-// "CLMlist"NN read and written twice gives the same bytes (or is refused both times).
+// "CLMlist"NN read and written twice gives the same bytes, each mark's hoop texts passed
+// through the values the column list window holds (split, then joined again).
 #include "fuzz_job.h"
 
-#include "lists/column/clm_list_file.h"
+#include "shared/model/jobfiles/clm_list_joints.h"
+#include "shared/model/jobfiles/column_list_file.h"
 
 namespace {
 
-// Floor `from` loaded and written as floor `to`; false when the write refused it.
-bool copyFloor(int from, int to)
+const QString kRitu = QStringLiteral("1.5");
+
+std::vector<qrt95::ClmListRec> readAsTheWindowHoldsIt(const QString& path)
 {
-    lists::ClmListModel m;
-    m.marks = lists::ClmList_Load(from, QStringLiteral("1.5"));
-    return lists::ClmList_Write(m, to).ok();
+    std::vector<qrt95::ClmListRec> marks = qrt95::ClmList_ReadFile(path);
+    for (qrt95::ClmListRec& r : marks) {
+        const qrt95::ClmHoopItems items = qrt95::ClmHoop_Items(qrt95::ClmHoop_Split(r.HoopDia, r.HoopPitch, kRitu), kRitu);
+        r.HoopDia = items.dia;
+        r.HoopPitch = items.pitch;
+    }
+    return marks;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzjob::putJobFile(QStringLiteral("CLMlist01.d8e"), data, size);
-    QFile::remove(fuzzjob::jobDir() + QStringLiteral("CLMlist02.d8e"));
-    QFile::remove(fuzzjob::jobDir() + QStringLiteral("CLMlist03.d8e"));
-    if (!copyFloor(1, 2))
-        return 0;
-    if (!copyFloor(2, 3))
-        fuzzjob::checkSameWrite(fuzzjob::jobFileBytes(QStringLiteral("CLMlist02.d8e")), "(refused)", "CLMlist");
-    fuzzjob::checkSameWrite(fuzzjob::jobFileBytes(QStringLiteral("CLMlist02.d8e")),
-                            fuzzjob::jobFileBytes(QStringLiteral("CLMlist03.d8e")), "CLMlist");
-    return 0;
+    return fuzzjob::roundTrip("CLMlist01.d8e", data, size, readAsTheWindowHoldsIt, qrt95::ClmList_WriteFile);
 }

@@ -69,8 +69,7 @@ std::vector<OutlineBox> sideBoxes(int count, const ElementLines& a, const Elemen
 
 void readList(ClmListSet& set, int16_t floor)
 {
-    set.count = 0;
-    ClmList_Read(floor, set.count, set.a);
+    set.marks = ClmList_Read(floor, kClmListMarks);
     set.prepare();
 }
 
@@ -114,9 +113,8 @@ std::vector<int> ColumnSet::nearX(double px, double reach) const
 
 void ClmListSet::clear()
 {
-    count = 0;
+    marks.clear();
     firstMark.clear();
-    a.ReDim(kClmListMarks, kClmListLines);
     for (auto* v : {&HeadHoopDia, &HeadHoopPitch, &FootHoopDia, &FootHoopPitch})
         v->ReDim(kClmListMarks);
 }
@@ -124,15 +122,15 @@ void ClmListSet::clear()
 void ClmListSet::prepare()
 {
     firstMark.clear();
-    for (int m = count; m >= 1; --m)
-        firstMark.insert(a.Name(m), m);
+    for (int m = count(); m >= 1; --m)
+        firstMark.insert(name(m), m);
 }
 
 int ClmListSet::find(const QString& name) const
 {
     if (firstMark.isEmpty()) {
-        for (int m = 1; m <= count; ++m)
-            if (a.Name(m) == name)
+        for (int m = 1; m <= count(); ++m)
+            if (this->name(m) == name)
                 return m;
         return 0;
     }
@@ -141,9 +139,9 @@ int ClmListSet::find(const QString& name) const
 
 QString ClmListSet::item(int mark, int item) const
 {
-    if (mark < 1 || mark > a.Texts.UBound(1) || item < kClmMainCount || item > kClmHoopCountH)
+    if (mark < 1 || mark > count())
         return {};
-    return a.Texts(mark, item - 4);
+    return this->mark(mark).item(item);
 }
 
 void BemListSet::clear()
@@ -287,11 +285,11 @@ void WallColumnKey_Apply(ColumnSet& set)
 
 void ClmList_JointHoops(ClmListSet& list, QString& hoopRitu)
 {
-    if (list.count > 0 && hoopRitu.isEmpty())
+    if (list.count() > 0 && hoopRitu.isEmpty())
         hoopRitu = QStringLiteral("1.5");
-    for (int m = 1; m <= list.count; ++m) {
-        QString& D = list.a.Texts(m, kClmHoopDia - 4);
-        QString& S = list.a.Texts(m, kClmHoopPitch - 4);
+    for (int m = 1; m <= list.count(); ++m) {
+        QString& D = list.marks[size_t(m - 1)].HoopDia;
+        QString& S = list.marks[size_t(m - 1)].HoopPitch;
         const ClmHoopValues v = ClmHoop_Split(D, S, hoopRitu);
         D = v.HPkei;
         S = v.HPkan;

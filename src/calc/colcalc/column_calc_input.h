@@ -7,6 +7,7 @@
 #include "platform/core/vbarray.h"
 #include "shared/model/calcgeom/element_lines.h"
 #include "shared/model/jobfiles/column_files.h"
+#include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/job_readers_lists.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
@@ -65,14 +66,16 @@ struct ColumnSet {
 // (item = k + 4); corner groups B1..B4 and hoop segments A1..A13 are indexed (line, mark).
 // The four joint-hoop texts per mark are derived for the floor being calculated only.
 struct ClmListSet {
-    int16_t count = 0;
-    qrt95::ClmListArrays a;
+    std::vector<qrt95::ClmListRec> marks;   // the list file's marks (at most kClmListMarks)
     vb::Array1<QString> HeadHoopDia, HeadHoopPitch, FootHoopDia, FootHoopPitch;
     QHash<QString, int> firstMark;   // mark name -> its first mark (built when read)
 
     void clear();
     void prepare();
-    QString name(int mark) const { return a.Name(mark); }
+    int count() const { return int(marks.size()); }
+    // 1-based.
+    const qrt95::ClmListRec& mark(int m) const { return marks.at(size_t(m - 1)); }
+    QString name(int m) const { return mark(m).ClmName; }
     // The first mark of that name (exact, case-sensitive), 0 when none.
     int find(const QString& name) const;
     // List item 5 .. 20 of a mark as text; mark 0 (no mark) gives "".

@@ -51,9 +51,9 @@ TEST(ClmListJointHoops, SplitsJointValuesOrDerivesThemFromTheFactor)
     for (const Case& c : cases) {
         ClmListSet list;
         list.clear();
-        list.count = 1;
-        list.a.Texts(1, kClmHoopDia - 4) = c.dia;
-        list.a.Texts(1, kClmHoopPitch - 4) = c.pitch;
+        list.marks.resize(1);
+        list.marks[0].HoopDia = c.dia;
+        list.marks[0].HoopPitch = c.pitch;
         QString ritu = c.ritu;
         ClmList_JointHoops(list, ritu);
         const QString label = QStringLiteral("%1 / %2 / %3").arg(c.dia, c.pitch, c.ritu);
@@ -93,9 +93,9 @@ TEST_F(ColumnInputRead, ReadsThreeFloorsAndKeysWallColumnsOnEach)
     EXPECT_EQ(in.columnsBelow.name(1), "W1+190");
     EXPECT_EQ(in.columnsAbove.name(1), "W1+190");
     EXPECT_EQ(in.columnsAbove.count(), 2);
-    EXPECT_EQ(in.list.count, 2);
+    EXPECT_EQ(in.list.count(), 2);
     EXPECT_EQ(in.listAbove.name(1), "C9");
-    EXPECT_EQ(in.listBelow.count, 0);
+    EXPECT_EQ(in.listBelow.count(), 0);
     EXPECT_EQ(in.beamListAbove.find("G1"), 1);
     EXPECT_EQ(in.beamListAbove.Depth(1), "700");
     EXPECT_EQ(ritu, "1.5");
