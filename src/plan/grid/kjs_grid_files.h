@@ -70,7 +70,7 @@ bool GridLine_IsEmpty(const GridLine& rec);
 // in order, each against the others as already changed.
 void Grid_ExtendEnds(QVector<GridLine>& recs);
 // Writes the working files into the job files: "LINE.d8e" with the end extension (and the same
-// into "LINEyobi.d8e" when writeReserve), "Snpo.d8e" and "Ball.d8e".
+// into "LINEyobi.d8e" when writeReserve), "SNPO.d8e" and "Ball.d8e".
 void Grid_SaveJobFiles(bool writeReserve);
 
 } // namespace plan

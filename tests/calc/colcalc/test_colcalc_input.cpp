@@ -145,14 +145,14 @@ TEST_F(ColumnInputRead, FloorAfterFloorHoldsWhatAFreshReadHolds)
         const QString at = QStringLiteral("floor %1").arg(f);
         for (auto [a, b] : {std::pair{&rolled.columnsAbove, &fresh.columnsAbove}, {&rolled.columns, &fresh.columns},
                             {&rolled.columnsBelow, &fresh.columnsBelow}}) {
-            ASSERT_EQ(a->count, b->count) << at.toStdString();
-            for (int i = 1; i <= a->count; ++i)
+            ASSERT_EQ(a->count(), b->count()) << at.toStdString();
+            for (int i = 1; i <= a->count(); ++i)
                 EXPECT_EQ(a->name(i), b->name(i)) << at.toStdString();
         }
         for (auto [a, b] : {std::pair{&rolled.listAbove, &fresh.listAbove}, {&rolled.list, &fresh.list},
                             {&rolled.listBelow, &fresh.listBelow}}) {
-            ASSERT_EQ(a->count, b->count) << at.toStdString();
-            for (int m = 1; m <= a->count; ++m)
+            ASSERT_EQ(a->count(), b->count()) << at.toStdString();
+            for (int m = 1; m <= a->count(); ++m)
                 for (int item = kClmMainCount; item <= kClmHoopCountH; ++item)
                     EXPECT_EQ(a->item(m, item), b->item(m, item)) << at.toStdString();
         }

@@ -121,7 +121,7 @@ TEST_F(ClmEntryWindowTest, ColumnEnteredThroughTheCalculatorIsSavedAndReopened)
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(a[0].item(i + 5), QString::fromUtf8(items[i])) << "item " << i + 5;
     EXPECT_EQ(a[1].ClmName, "C2");
-    EXPECT_TRUE(a.Texts(2, 1).isEmpty());
+    EXPECT_TRUE(a[1].item(5).isEmpty());
 
     // back on floor 1 the saved entries are there and the card is complete
     w->mnuToKakai->click();

@@ -34,7 +34,7 @@ const QStringList kBalls = {
 TEST_F(GridFolderTest, JobGridPassesThroughWorkBackupAndSwapByteForByte)
 {
     writeLines("LINE.d8e", kLines);
-    writeLines("SNPO.d8e", kDims);      // written upper case, looked up as "Snpo.d8e"
+    writeLines("snpo.d8e", kDims);      // written lower case, looked up as "SNPO.d8e"
     writeLines("ball.D8E", kBalls);
     GridFiles_LoadWork();
 
