@@ -1,27 +1,54 @@
 BUILD ?= build
+# The clang build with AddressSanitizer and UndefinedBehaviorSanitizer: the model and
+# calculation tests and the fuzz targets.
+SAN_BUILD ?= build-san
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+CI_FUZZ_SECONDS ?= 5
+CMAKE_FLAGS ?=
+# Test binaries of the model and the calculations (no windows), run in the sanitizer build.
+SAN_TESTS ?= tests/shared/model/test_shared_model tests/calc/colcalc/test_colcalc
 
-.PHONY: setup configure build run test screenshots clean
+.PHONY: setup configure build run test screenshots clean \
+        san-configure sanitize fuzz-build fuzz ci
 
 setup:
 	@bash tools/setup.sh
 
 configure: setup
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Builds the programs only (no tests, no benchmarks) and starts Frameqs.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target programs
 	$(BUILD)/src/app/Frameqs
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# Pictures of the windows at two screen sizes, to check by eye (not part of the tests).
-screenshots: build
-	@bash tools/setup.sh screenshots
-	@bash tools/screenshots.sh $(BUILD)
+san-configure: setup
+	@bash tools/setup.sh fuzz
+	@CC=clang CXX=clang++ cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DFRAMEQS_FUZZ=ON -DFRAMEQS_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
 
-clean:
-	rm -rf $(BUILD)
+# The model and calculation tests under the sanitizers.
+sanitize: san-configure
+	@cmake --build $(SAN_BUILD) -j $(JOBS) --target $(notdir $(SAN_TESTS))
+	@bash tools/sanitize_tests.sh $(SAN_BUILD) $(SAN_TESTS)
+
+fuzz-build: san-configure
+	@cmake --build $(SAN_BUILD) -j $(JOBS) --target fuzz_targets
+
+# Every fuzz target for FUZZ_SECONDS seconds (make fuzz FUZZ_SECONDS=600 for longer).
+fuzz: fuzz-build
+	@bash tools/fuzz.sh $(SAN_BUILD) $(FUZZ_SECONDS)
+
+# What .ci/run does: warnings are errors; the program and every test (no benchmarks);
+# the model and calculation tests under the sanitizers; a short run of each fuzz target.
+ci: export CCACHE_BASEDIR := $(CURDIR)
+ci: export CCACHE_NOHASHDIR := 1
+ci:
+	@JOBS=$(JOBS) CI_FUZZ_SECONDS=$(CI_FUZZ_SECONDS) bash tools/ci.sh

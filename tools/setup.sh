@@ -4,9 +4,13 @@
 #   bash tools/setup.sh               the build, the tests and the program
 #   bash tools/setup.sh screenshots   only what tools/screenshots.sh needs besides:
 #                                     a virtual screen, a window manager, key input, capture
+#   bash tools/setup.sh fuzz          besides the build: clang and its sanitizer and libFuzzer
+#                                     runtimes, for the sanitizer build and the fuzz targets
 set -euo pipefail
 if [ "${1:-}" = screenshots ]; then
   pkgs=(xvfb openbox xdotool imagemagick)
+elif [ "${1:-}" = fuzz ]; then
+  pkgs=(clang libclang-rt-dev)
 else
   pkgs=(cmake ninja-build g++ make ccache pkg-config
         qt6-base-dev libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n

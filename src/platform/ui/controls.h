@@ -124,7 +124,6 @@ class TextBox : public QLineEdit, public Control {
 
  private:
   int imeMode_ = 0;
-  int selStart_ = 0;
 };
 
 // Text box with MultiLine on (remark boxes): the same properties as TextBox; Enter starts a new line.
@@ -196,7 +195,6 @@ class ComboBox : public QComboBox, public Control {
  private:
   int style_;
   int imeMode_ = 0;
-  bool settingText_ = false;
   bool leavingEdit_ = false;  // the edit line is losing the focus
   const QKeyEvent* filteredKey_ = nullptr;   // last key the edit field's filter raised
 };

@@ -94,6 +94,20 @@ void roundAt(Digits& x, int places)
     normalise(x);
 }
 
+void roundHalfEvenAt(Digits& x, int places)
+{
+    const int keep = x.point + places;
+    if (keep >= x.n)
+        return;
+    // digits have no trailing zeros: a 5 that is the last digit is an exact half
+    const bool half = keep >= 0 && keep == x.n - 1 && x.d[keep] == '5';
+    const bool evenBefore = keep <= 0 || (x.d[keep - 1] - '0') % 2 == 0;
+    if (half && evenBefore)
+        cutAt(x, places);
+    else
+        roundAt(x, places);
+}
+
 void cutAt(Digits& x, int places)
 {
     const int keep = x.point + places;

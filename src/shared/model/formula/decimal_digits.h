@@ -23,6 +23,8 @@ Digits ofRaw(int64_t raw, int scale);
 
 // Rounds half away from zero at `places` decimals (places may be 0).
 void roundAt(Digits& x, int places);
+// Rounds at `places` decimals, an exact half to the even digit.
+void roundHalfEvenAt(Digits& x, int places);
 // Drops every decimal after `places`.
 void cutAt(Digits& x, int places);
 

@@ -4,10 +4,7 @@
 
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/text_scan.h"
-#include "shared/model/sheets/sheet_text.h"
 #include "shared/model/state/run_state.h"
-
-#include <QSet>
 
 #include <cmath>
 
@@ -26,11 +23,8 @@ const QString kArea = QStringLiteral("面積=");
 const QString kPerimeter = QStringLiteral("周長=");
 const QString kBlindingArea = QStringLiteral("捨ｺﾝ面積=");
 const QString kDeduction = QStringLiteral("▲");
+const QString kRoot = QStringLiteral("√");
 constexpr double kLargestValue = 9999999;
-// Passes after which the texts met are remembered: a text met again would repeat for ever.
-constexpr int kPassesBeforeWatch = 64;
-// Far more passes than any text can need; reaching it means the text is refused.
-constexpr int kMaxPasses = 100000;
 
 // Every mark and label holds a character beyond ASCII.
 bool hasWide(const QString& text)
@@ -47,11 +41,11 @@ bool carriesNoQuantity(const QString& text)
         || text.contains(QStringLiteral("土間仕様"));
 }
 
-// The part of text before `label` followed by at most 30 characters after the first "=".
+// The part of text before `label` followed by everything after the first "=".
 QString withoutLabel(const QString& text, qsizetype labelAt)
 {
     const qsizetype eq = text.indexOf(QLatin1Char('='));
-    return text.left(labelAt) + text.mid(eq + 1, kFormulaKeep);
+    return text.left(labelAt) + text.mid(eq + 1);
 }
 
 QString preparedText(const QString& text)
@@ -66,21 +60,44 @@ QString preparedText(const QString& text)
             w = withoutLabel(text, p);
     }
     if (text.startsWith(QLatin1String("-(")))
-        w = QStringLiteral("-1*(") + text.mid(2, kFormulaKeep);
+        w = QStringLiteral("-1*(") + text.mid(2);
     if (wide) {
         if (text.startsWith(kDeduction))
-            w = QStringLiteral("-1*(") + text.mid(1, kFormulaKeep) + QLatin1Char(')');
+            w = QStringLiteral("-1*(") + text.mid(1) + QLatin1Char(')');
         if (const qsizetype b = text.indexOf(kBlindingArea); b >= 0)
             w = withoutLabel(text, b);
     }
     return w;
 }
 
-// The value of a group: spacing sums expanded, then evaluated.
+// A "√" stands directly before the group it takes the root of.
+bool rootWithoutGroup(const QString& w)
+{
+    for (qsizetype i = w.indexOf(kRoot); i >= 0; i = w.indexOf(kRoot, i + 1))
+        if (i + 1 >= w.size() || w[i + 1] != QLatin1Char('('))
+            return true;
+    return false;
+}
+
+// An operation with nothing before it ("*3"), which Expr_Calc leaves as it is.
+bool leadingOperation(const QString& v)
+{
+    return !v.isEmpty() && (v[0] == u'*' || v[0] == u'/' || v[0] == u'@');
+}
+
+// The value text of a group: spacing sums expanded, then evaluated; a text of one
+// token gives the value the arithmetic reads in it ("--1" is 1). "ERROR" when the
+// group cannot be evaluated.
 QString groupValue(QString inner)
 {
     Formula_AtExpand(inner);
-    return Expr_Calc(inner);
+    const QString v = Expr_Calc(inner);
+    if (leadingOperation(v))
+        return kFormulaError;
+    const double value = LoneTokenValue(v);
+    if (v != kFormulaError && LeadNum(v) != value)
+        return PlainText(value);
+    return v;
 }
 
 void reportInvalid()
@@ -101,66 +118,43 @@ bool evaluate(QString w, QString& result)
 {
     if (w.count(QLatin1Char('(')) != w.count(QLatin1Char(')')) || scan::has(w, ")("))
         return false;
-    // Set when the previous pass grouped and negated the text before a "*-" or "/-":
-    // that group's value is negated at once, so that a negative value does not make
-    // the same pair again ("-1*-2*3" would otherwise repeat for ever).
-    bool negatedGroup = false;
-    // A group that lost its ")" to a cut can still make the pair rewrite repeat:
-    // such a text is refused as soon as it comes round again.
-    QSet<QString> seen;
-    for (int pass = 0; pass < kMaxPasses; ++pass) {
-        if (pass >= kPassesBeforeWatch) {
-            const QString state = w + (negatedGroup ? QLatin1Char('1') : QLatin1Char('0'));
-            if (seen.contains(state))
-                break;
-            seen.insert(state);
+    if (rootWithoutGroup(w)) {
+        result = kFormulaError;
+        return false;
+    }
+    // Each pass replaces the innermost group by its value.
+    for (qsizetype c = w.indexOf(QLatin1Char(')')); c >= 0; c = w.indexOf(QLatin1Char(')'))) {
+        const qsizetype o = w.lastIndexOf(QLatin1Char('('), c);
+        if (o < 0)
+            return false;   // a ")" before any "("
+        QString before = w.left(o);
+        const QString after = w.mid(c + 1);
+        QString v = groupValue(w.mid(o + 1, c - o - 1));
+        if (v == kFormulaError) {
+            result = kFormulaError;
+            return false;
         }
-        const bool fromPair = negatedGroup;
-        negatedGroup = false;
-        if (const qsizetype c = w.indexOf(QLatin1Char(')')); c >= 0) {
-            const qsizetype o = w.lastIndexOf(QLatin1Char('('), c);
-            if (o < 0)
-                return false;   // a ")" before any "("
-            QString before = w.left(o);
-            const QString after = w.mid(c + 1, kFormulaKeep);
-            QString v = groupValue(w.mid(o + 1, c - o - 1));
-            if (v == kFormulaError) {
+        if (before.endsWith(kRoot)) {
+            before.chop(1);
+            const double x = LeadNum(v);
+            if (x < 0) {
                 result = kFormulaError;
                 return false;
             }
-            if (before.endsWith(QStringLiteral("√"))) {
-                before.chop(1);
-                const double x = LeadNum(v);
-                if (x < 0) {
-                    result = kFormulaError;
-                    return false;
-                }
-                v = PlainText(std::sqrt(x)).left(6);
-            }
-            if (fromPair && o == 3 && v.startsWith(QLatin1Char('-')))
-                w = v.mid(1) + after;
-            else
-                w = before + v + after;
-            continue;
+            v = LeadDigits(std::sqrt(x), 6);
         }
-        qsizetype p = scan::find(w, "*-");
-        QChar op = QLatin1Char('*');
-        if (p < 0) {
-            p = scan::find(w, "/-");
-            op = QLatin1Char('/');
-        }
-        if (p >= 0) {
-            // everything before the pair is grouped and negated: 2*-3 becomes -1*(2)*3
-            w = QStringLiteral("-1*(") + w.left(p) + QLatin1Char(')') + op
-                + w.mid(p + 2, kFormulaKeep);
-            negatedGroup = true;
-            continue;
-        }
-        result = Expr_Calc(w);
-        return result != kFormulaError && !(LeadNum(result) > kLargestValue);
+        // an empty group counts 0 beside the rest of the text
+        if (v.isEmpty() && !(before.isEmpty() && after.isEmpty()))
+            v = QStringLiteral("0");
+        w = before + v + after;
     }
-    result = kFormulaError;
-    return false;
+    result = Expr_Calc(w);
+    if (result == kFormulaError || leadingOperation(result))
+        return false;
+    // a text of one token must read as the value it holds ("√2" does not)
+    if (LeadNum(result) != LoneTokenValue(result))
+        return false;
+    return !(LeadNum(result) > kLargestValue);
 }
 
 } // namespace
@@ -168,11 +162,12 @@ bool evaluate(QString w, QString& result)
 bool Formula_Eval(QString& text, QString& result)
 {
     result.clear();
-    if (scan::has(text, "***"))
-        Str_RemoveFirst(text, kMark);
-    if (hasWide(text) && carriesNoQuantity(text))
+    if (const qsizetype m = scan::find(text, "***"); m >= 0)
+        text.remove(m, kMark.size());
+    const QString narrow = NarrowFormulaText(text);
+    if (hasWide(narrow) && carriesNoQuantity(narrow))
         return true;
-    if (evaluate(preparedText(text), result))
+    if (evaluate(preparedText(narrow), result))
         return true;
     reportInvalid();
     return false;

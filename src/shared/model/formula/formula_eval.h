@@ -33,6 +33,15 @@ void Formula_AtExpand(QString& text);
 void Expr_Calc(const QString& text, QString& result);
 QString Expr_Calc(const QString& text);
 
+// The text with full-width ASCII forms (digits, operators, parentheses typed with the
+// input method on) and the ideographic blank in their narrow forms.
+QString NarrowFormulaText(const QString& text);
+
+// The value the arithmetic gives a text of one token (what Expr_Calc returns
+// unchanged): the leading number of its digits and points, signs folded, other
+// characters skipped.
+double LoneTokenValue(const QString& text);
+
 // Sets the location tag and sheet row under which the next invalid formula is recorded.
 void Formula_SetErrorPlace(const QString& tag, int row);
 

@@ -2,6 +2,7 @@
 
 #include "shared/model/formula/decimal_digits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -190,6 +191,15 @@ QString PlainText(double v)
 QString PlainText(float v)
 {
     return shortText(double(v), 7, false);
+}
+
+QString LeadDigits(double v, int width)
+{
+    const QString t = PlainText(v);
+    qsizetype point = t.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        point = t.size();
+    return t.left(std::max<qsizetype>(width, point));
 }
 
 QString WrittenNumberText(float v)

@@ -19,6 +19,10 @@ double LeadNum(QStringView text);
 QString PlainText(double v);
 QString PlainText(float v);
 
+// The first `width` characters of the plain text, but never fewer than its integer
+// digits: a cut drops decimals only (the root 1414.21356 at six is "1414.2").
+QString LeadDigits(double v, int width);
+
 // A float as a file line holds it: the plain text, but very large and very small
 // values in the exponent form ("1E+20", "1E-05").
 QString WrittenNumberText(float v);

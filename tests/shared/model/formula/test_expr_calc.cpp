@@ -45,8 +45,14 @@ TEST(ExprCalc, PassOrderAndTheTextEachOperationLeaves)
         {"100000*100000", " 10000000000"},
         {"0.001*0.01", " .00001"},   // never an exponent form, which the next pass would split
         {"-2*3", "-6"},
-        {"5--3", "2."},         // the empty operand between two signs counts 0
+        {"5--3", "8."},         // a sign after an operator belongs to the number
         {"5+-3", "2."},
+        {"5-+3", "2."},
+        {"2*-3", "-6"},
+        {"1+2*-3", "-5."},
+        {"4/-2", "-2."},
+        {"2*--3", " 6"},        // signs fold
+        {"3*-", "ERROR"},       // a sign without a number is no operand
     });
 }
 
@@ -90,6 +96,10 @@ TEST(ExprCalc, DivisionRoundsOperandsAndQuotientToFourDecimals)
         {"4/2", "2."},
         {"1/8", ".125"},
         {"1/32", ".0312"},        // .03125: halves go to the even digit
+        {"1.00005/1", "1."},      // decided on the decimal digits, not the binary value
+        {"1.00015/1", "1.0002"},
+        {"1/20000", "."},
+        {"3/20000", ".0002"},
         {"1.00004/2", ".5"},      // 1.00004 is taken as 1
         {"2/0.33334", "6.0006"},  // 0.33334 is taken as .3333
         {"0.00004/1", "."},
@@ -107,7 +117,12 @@ TEST(ExprCalc, SpacingCountsInMetresAndMillimetres)
         {"6.01@200", "31"},
         {"3@1", "3"},             // 1 is metres
         {"3@1500", "2"},
-        {"2.2@1234", "2"},        // 1234 mm is taken as 1.23 m
+        {"2.2@1234", "2"},
+        {"2.468@1234", "2"},      // 1234 mm is 1.234 m, not cut to 1.23
+        {"10000@50000000", "1"},  // a pitch of many digits keeps them all
+        {"0@200+", "."},          // no bars is 0 beside the rest, no lone sign
+        {"0@200+3", "3."},
+        {"2*0@200", " 0"},
         {"1@0.3", "4"},
         {"0@200", ""},            // no bars
         {"5.4@200+1", "28."},
@@ -130,18 +145,45 @@ TEST(ExprCalc, InvalidTextsGiveError)
         {"1/abc5", "ERROR"},      // the text after "/" reads as 0
         {"5/2/0", "ERROR"},       // found on the second pass
         {"1/0.00004", "ERROR"},   // a divisor that is 0 at four decimals
-        {"4/-2", "ERROR"},        // the empty operand before the sign
+        {"2**3", "ERROR"},        // an operation without its operand
+        {"*3+1", "ERROR"},        // an operation in the first place
+        {"/2+1", "ERROR"},
+        {"@2+1", "ERROR"},
+        {"12345678901234567-1", "ERROR"},   // more digits than the arithmetic holds
+        {"99999999*99999999-1", "ERROR"},   // a result too large to hold exactly
+        {"1.2.3*2", "ERROR"},     // not one number
     });
 }
 
-TEST(ExprCalc, ThirtyCharacterWindows)
+TEST(ExprCalc, LongTextsAreReadWhole)
 {
-    // Only 30 characters after "/" are read for the zero test.
     expectCalc({
-        {"1/" + repeat(" ", 30) + "5", "ERROR"},
-        {"1/" + repeat(" ", 29) + "5", ".2"},
-        // Removing the "+" of "+-" keeps 30 characters after it: 0-1.+1...+1+ (13 ones).
-        {"0+1-2" + repeat("+1", 20), "12."},
+        {"1/" + repeat(" ", 30) + "5", ".2"},
+        {"1/" + repeat(" ", 40) + "0", "ERROR"},
+        {"0+1-2" + repeat("+1", 20), "19."},
+    });
+}
+
+TEST(ExprCalc, FullWidthFormsReadAsNarrow)
+{
+    expectCalc({
+        {"１２３*2", " 246"},
+        {"１２３＊２", " 246"},
+        {"１．５－０．５", "1."},
+        {"６／３＋１", "3."},
+        {"5.4＠200", "27"},
+        {"１２３", "123"},
+        {QString("3") + QChar(0x3000) + "2+1", "33."},   // the ideographic blank is a blank
+    });
+}
+
+TEST(ExprCalc, ALoneOperationIsLeftAsItIs)
+{
+    expectCalc({
+        {"*3", "*3"},
+        {"/2", "/2"},
+        {"+-2", "-2"},   // signs before a lone number fold
+        {"--1", "+1"},
     });
 }
 
@@ -159,6 +201,9 @@ TEST(FormulaAtExpand, SumsOfSpacingTermsBecomeBarCounts)
         {"5@200+3@0", "5@200+3@0"},         // so does a pitch of 0
         {"5.4+3", "5.4+3"},                 // no spacing
         {"5.4@200+3", "5.4@200+3"},         // the second term has no "@"
+        {"12345@1+1@1", "12345+1+1"},       // counts and runs of many digits stay whole
+        {"123456@1000+1@1", "123456+1+1"},
+        {"5@-200+3@150", "5@-200+3@150"},   // a negative pitch is left to Expr_Calc
     };
     for (const Case& c : cases) {
         QString t = c.text;

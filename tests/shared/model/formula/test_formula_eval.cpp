@@ -61,7 +61,6 @@ TEST_F(FormulaTest, ResultsTakeTheFormOfTheLastOperation)
                     {"1.5 m", "1.5 m", false},
                     {"", "", false},
                     {"3+", "3.", false},
-                    {"√2", "√2", false},
                 },
                 shown);
 }
@@ -74,6 +73,8 @@ TEST_F(FormulaTest, InvalidTextsAreShownOutsideACalculation)
                     {"40d", "ERROR", true},
                     {"(1+2", "", true},
                     {"12345678", "12345678", true},
+                    {"√2", "ERROR", true},      // a root without its group
+                    {"√2+1", "ERROR", true},
                 },
                 shown);
     ASSERT_FALSE(shown.isEmpty());
@@ -139,12 +140,17 @@ TEST_F(FormulaTest, TheAutomaticRowMarkIsRemovedInTheCallersText)
     EXPECT_EQ(shown.size(), 1);
 }
 
-// Negating the text before "*-" or "/-" must end even when that text is itself
-// negative; the result is the value the rewrite means: everything before the pair
-// negated, then multiplied or divided by what follows.
-TEST_F(FormulaTest, NegativeOperandsAfterAnOperatorEnd)
+// A sign after an operator, or a negative group value after one, belongs to the
+// number that follows.
+TEST_F(FormulaTest, SignedOperandsAfterAnOperator)
 {
     expectTable({
+                    {"(2*-3)", "-6", false},
+                    {"▲2*-3", " 6", false},
+                    {"5-(1-3)", "7.", false},
+                    {"-(-(-(1)))", "-1", false},
+                    {"(--1)", "+1", false},
+                    {"2+(-1)", "1.", false},
                     {"-2*-3", " 6", false},
                     {"-6/-2", "3.", false},
                     {"-(1-3)", " 2", false},
@@ -153,46 +159,89 @@ TEST_F(FormulaTest, NegativeOperandsAfterAnOperatorEnd)
                     {"2*-3*-4", " 24", false},
                     {"2*--3", " 6", false},
                     {"-0*-3", " 0", false},
-                    {"-5+2*-3", " 9", false},   // -(-5+2)*3
-                    // texts that never repeated keep their results
+                    {"-5+2*-3", "-11.", false},
                     {"2*-3", "-6", false},
-                    {"6/-2", "-3", false},
-                    {"1+2*-3", "-9", false},     // -(1+2)*3
-                    {"3-1*-2", "-4", false},
+                    {"6/-2", "-3.", false},
+                    {"1+2*-3", "-5.", false},
+                    {"3-1*-2", "5.", false},
                     {"-2**-3", "ERROR", true},
-                    // a cut that leaves a "(" without its ")" can make the rewrite come
-                    // round again: such a text is refused
-                    {"(0)+0000000000000000000-2*(1-3*-2)", "ERROR", true},
+                    {"(0)+0000000000000000000-2*(1-3*-2)", "-14.", false},
                 },
                 shown);
 }
 
-TEST_F(FormulaTest, CutsToThirtyCharacters)
+// Texts longer than 30 characters are evaluated whole: no part after a mark, a
+// label, a deduction or a group is dropped.
+TEST_F(FormulaTest, LongTextsAreEvaluatedWhole)
 {
     const QString ones20 = QString("1+").repeated(20) + "1";
     const struct {
         QString text;
         QString result;
     } cases[] = {
-        {"1+***" + ones20, "16."},                            // 1+ and 30 characters after the mark
-        {"面積=" + ones20, "15."},                            // 30 characters after the label
-        {"周長=" + ones20, "15."},                            // also without an area label
-        {"-(1)" + QString("+1").repeated(20), "13."},         // -1*(1)+1 ... 14 ones
-        {"▲1+" + QString("1+").repeated(20), "-15"},          // -1*(1+ ... 15 ones +)
-        {"(1)" + QString("+1").repeated(20), "16."},          // 30 characters after the group
-        {"2*-" + ones20, "12."},                              // -1*2*1+ ... 15 ones
+        {"1+***" + ones20, "22."},
+        {"面積=" + ones20, "21."},
+        {"周長=" + ones20, "21."},
+        {"-(1)" + QString("+1").repeated(20), "19."},
+        {"▲1+" + QString("1+").repeated(20), "-21"},
+        {"(1)" + QString("+1").repeated(20), "21."},
+        {QString("(").repeated(12) + "1" + QString(")").repeated(12) + QString("+1").repeated(12), "13."},
+        {"2*-" + ones20, "18."},
     };
     for (const auto& c : cases) {
         QString text = c.text;
         QString result;
-        Formula_Eval(text, result);
+        EXPECT_TRUE(Formula_Eval(text, result)) << c.text.toStdString();
         EXPECT_EQ(result, c.result) << c.text.toStdString();
     }
     QString marked = "1+***" + ones20;
     QString result;
     Formula_Eval(marked, result);
-    EXPECT_EQ(marked, "1+" + QString("1+").repeated(15));
+    EXPECT_EQ(marked, "1+" + ones20);
     EXPECT_TRUE(shown.isEmpty());
+}
+
+// A formula missing an operand, a root without its group, or numbers beyond what
+// the arithmetic holds exactly are reported, never given a wrong value.
+TEST_F(FormulaTest, WhatCannotBeExactIsReported)
+{
+    expectTable({
+                    {"*3+1", "ERROR", true},
+                    {"/2+1", "ERROR", true},
+                    {"@2+1", "ERROR", true},
+                    {"*3", "*3", true},          // left as it is, and reported
+                    {"(*3)+1", "ERROR", true},
+                    {"12345678901234567-12345678901234566", "ERROR", true},
+                    {"99999999*99999999-9999999800000000", "ERROR", true},
+                },
+                shown);
+}
+
+TEST_F(FormulaTest, SpacingsRootsAndDivisionsKeepTheirDigits)
+{
+    expectTable({
+                    {"(123456@1000+1@1)", "123458.", false},   // a run of six digits
+                    {"(12345@1+1@1)", "12347.", false},        // a count of five digits
+                    {"(2.468@1234+1@1)", "4.", false},         // 1234 mm is 1.234 m
+                    {"√(1000000000000)", "1000000", false},   // a root of seven whole digits
+                    {"√(2000000)", "1414.2", false},           // only decimals are cut
+                    {"1.00005/1", "1.", false},
+                    {"0@200+", ".", false},                    // a value, no lone sign
+                    {"(0@200)*2", " 0", false},
+                },
+                shown);
+}
+
+TEST_F(FormulaTest, FullWidthFormsReadAsNarrow)
+{
+    expectTable({
+                    {"１２３*2", " 246", false},
+                    {"（１＋２）＊３", " 9", false},
+                    {"面積＝３*4", " 12", false},
+                    {"▲１２３*2", "-246", false},
+                    {"１２００", "1200", false},
+                },
+                shown);
 }
 
 TEST_F(FormulaTest, InvalidFormulasAreRecordedUnderTheirTag)

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a build for a number of seconds each.
+#   bash tools/fuzz.sh BUILD_DIR SECONDS [TARGET...]
+# Each target starts from its seeds (fuzz/corpus/<target>/) and from what earlier runs
+# kept (BUILD_DIR/fuzz-corpus/<target>/); a crash, a leak or a hang leaves its input in
+# BUILD_DIR/fuzz-artifacts/ and fails the run.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$1"; seconds="$2"; shift 2
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for exe in "$build"/fuzz/*_fuzz; do
+    [ -x "$exe" ] && targets+=("$(basename "$exe")")
+  done
+fi
+[ ${#targets[@]} -gt 0 ] || { echo "fuzz: no targets in $build/fuzz" >&2; exit 1; }
+mkdir -p "$build/fuzz-artifacts"
+failed=()
+for t in "${targets[@]}"; do
+  corpus="$build/fuzz-corpus/$t"
+  mkdir -p "$corpus"
+  args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+        -artifact_prefix="$build/fuzz-artifacts/$t-")
+  [ -f "$root/fuzz/$t.dict" ] && args+=(-dict="$root/fuzz/$t.dict")
+  seeds=()
+  [ -d "$root/fuzz/corpus/$t" ] && seeds+=("$root/fuzz/corpus/$t")
+  echo "fuzz: $t for ${seconds}s"
+  if ! "$build/fuzz/$t" "${args[@]}" "$corpus" "${seeds[@]}" >"$build/fuzz-artifacts/$t.log" 2>&1; then
+    failed+=("$t")
+    tail -n 60 "$build/fuzz-artifacts/$t.log" >&2
+  else
+    grep -E '^stat::number_of_executed_units' "$build/fuzz-artifacts/$t.log" | sed "s/^/  /" || true
+  fi
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz: failed: ${failed[*]} (inputs in $build/fuzz-artifacts/)" >&2
+  exit 1
+fi
