@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace vb;
 
@@ -149,6 +150,22 @@ TEST(VbConvert, CDblTakesNumericTextOnly)
     for (const char* bad : {"", "abc", "1e", "1.2.3", ".", "inf", "nan", "1x", "1 2", "e5"})
         EXPECT_EQ(errorOf([&] { CDbl(QString::fromLatin1(bad)); }), 13) << bad;
     EXPECT_EQ(errorOf([] { CDbl("1e999"); }), 6);
+}
+
+// Str and Write # give the largest Double fifteen digits, a text just beyond the range:
+// reading it back gives the largest Double again; a text further out still overflows.
+TEST(VbConvert, FifteenDigitTextOfTheLargestDoubleReadsBack)
+{
+    const double big = std::numeric_limits<double>::max();
+    const QString text = NumText(-big);
+    EXPECT_EQ(text, "-1.79769313486232E+308");
+    for (double (*read)(const QString&) : {+[](const QString& t) { return Val(t); }, +[](const QString& t) { return CDbl(t); }}) {
+        EXPECT_EQ(read(text), -big);
+        EXPECT_EQ(read(NumText(big)), big);
+        EXPECT_EQ(read("1.7976931348623157E+308"), big);
+        EXPECT_EQ(errorOf([&] { read("1.79769313486233E+308"); }), 6);
+        EXPECT_EQ(errorOf([&] { read("-2E+308"); }), 6);
+    }
 }
 
 TEST(VbFormat, Patterns)

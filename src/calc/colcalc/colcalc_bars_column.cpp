@@ -31,12 +31,12 @@ QString jointText(const vb::Array1<QString>& texts, int mark)
     return texts.inRange(mark) ? texts(mark) : QString();
 }
 
-QVector<LineArc> outlineOf(const ClumRecords& col, int i)
+// The column's outline, every edge straight.
+QVector<LineArc> outlineOf(const ColumnRec& col)
 {
     QVector<LineArc> out;
-    const int n = std::clamp<int>(col.EdgeCount(i), 0, col.X1.UBound(2));
-    for (int k = 1; k <= n; ++k)
-        out.append(LineArc{col.X1(i, k), col.Y1(i, k), 0, col.X2(i, k), col.Y2(i, k)});
+    for (const LineArc& e : col.Edges)
+        out.append(LineArc{e.x1, e.y1, 0, e.x2, e.y2});
     return out;
 }
 
@@ -92,7 +92,7 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     hoops.jointPitch = jointText(list.HeadHoopPitch, self);
     hoops.vCount = list.item(self, kClmHoopCountV);
     hoops.hCount = list.item(self, kClmHoopCountH);
-    hoops.outline = outlineOf(c.in.columns.columns, c.column);
+    hoops.outline = outlineOf(c.in.columns.column(c.column));
     hoops.barHeightFormula = c.h.barFormula;
     hoops.barHeightValue = c.h.barValue;
     hoops.D = bars.D;

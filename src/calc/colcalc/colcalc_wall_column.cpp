@@ -17,53 +17,33 @@ namespace calc {
 namespace {
 
 // Line `line` of a mark's line tables, or an empty value beyond them.
-template <typename T>
-T lineValue(const vb::Array2<T>& a, int line, int mark)
+// The corner groups of a mark; none for mark 0.
+const std::vector<ClmListCornerRec>& cornerGroupsOf(const ClmListSet& list, int mark)
 {
-    if (line < a.LBound(1) || line > a.UBound(1) || mark < a.LBound(2) || mark > a.UBound(2))
-        return T{};
-    return a(line, mark);
+    static const std::vector<ClmListCornerRec> none;
+    return mark >= 1 && mark <= list.count() ? list.mark(mark).WcSK : none;
 }
 
-int16_t cornerGroupCount(const ClmListSet& list, int mark)
+// Hoop segment j of a mark; an empty one when the mark has none there.
+ClmListHoopRec hoopSegment(const ClmListSet& list, int mark, int j)
 {
-    const ClmListArrays& a = list.a;
-    if (!a.CountB.inRange(mark))
-        return 0;
-    return int16_t(std::clamp<int>(a.CountB(mark), 0, a.B1.UBound(1)));
+    if (mark < 1 || mark > list.count() || j < 1 || size_t(j) > list.mark(mark).WcHP.size())
+        return {};
+    return list.mark(mark).WcHP[size_t(j - 1)];
 }
 
-WallOutline partOutline(const ClumParts& p, int k)
+WallOutline outlineOf(const std::vector<LineArc>& edges)
 {
-    WallOutline out;
-    if (k < 1 || k > p.EdgeCount.UBound())
-        return out;
-    const int n = std::clamp<int>(p.EdgeCount(k), 0, p.X1.UBound(2));
-    for (int e = 1; e <= n; ++e)
-        out.append(LineArc{p.X1(k, e), p.Y1(k, e), p.R(k, e), p.X2(k, e), p.Y2(k, e)});
-    return out;
-}
-
-WallOutline columnOutline(const ClumRecords& col, int i)
-{
-    WallOutline out;
-    const int n = std::clamp<int>(col.EdgeCount(i), 0, col.X1.UBound(2));
-    for (int e = 1; e <= n; ++e)
-        out.append(LineArc{col.X1(i, e), col.Y1(i, e), col.R(i, e), col.X2(i, e), col.Y2(i, e)});
-    return out;
+    return WallOutline(edges.begin(), edges.end());
 }
 
 QVector<WallPartShape> partsOf(const ColumnCalc& c)
 {
     const ColumnSet& set = c.in.columns;
-    const ClumRecords& col = set.columns;
-    const int i = c.column;
     QVector<WallPartShape> parts;
-    const int n = std::clamp<int>(col.ListLength(i), 0, col.List.UBound(2));
-    for (int j = 1; j <= n; ++j) {
-        const int16_t k = col.List(i, j);
+    for (int16_t k : set.column(c.column).Parts) {
         // A part number without a drawn part (a damaged file) leaves an empty part.
-        parts.append({k, k >= 1 && k <= set.partCount ? partOutline(set.parts, k) : WallOutline()});
+        parts.append({k, k >= 1 && k <= set.partCount() ? outlineOf(set.part(k).lineArcs()) : WallOutline()});
     }
     return parts;
 }
@@ -75,21 +55,21 @@ QVector<WallCornerGroup> cornerGroups(ColumnCalc& c)
     const ClmListSet& list = c.in.list;
     const int m = c.mark.self;
     QVector<WallCornerGroup> groups;
-    for (int k = 1; k <= cornerGroupCount(list, m); ++k) {
+    for (const ClmListCornerRec& k : cornerGroupsOf(list, m)) {
         WallCornerGroup g;
-        g.x = list.a.B1(k, m);
-        g.y = list.a.B2(k, m);
-        g.count = list.a.B3(k, m);
-        g.dia = list.a.B4(k, m);
+        g.x = k.WcSKx;
+        g.y = k.WcSKy;
+        g.count = k.WcSKhon;
+        g.dia = k.WcSKkei;
         ColumnFootLevel_Find(c, g.x, g.y, g.a);
         ColumnTopLevel_Find(c, g.x, g.y, g.b);
         groups.append(g);
     }
     QVector<WallPoint> above;
     const ClmListSet& upper = c.in.listAbove;
-    for (int mark = 1; mark <= upper.count; ++mark)
-        for (int k = 1; k <= cornerGroupCount(upper, mark); ++k)
-            above.append({upper.a.B1(k, mark), upper.a.B2(k, mark)});
+    for (const ClmListRec& mark : upper.marks)
+        for (const ClmListCornerRec& k : mark.WcSK)
+            above.append({k.WcSKx, k.WcSKy});
     WallCornerGroups_Continuation(groups, above);
     return groups;
 }
@@ -98,20 +78,18 @@ void partBars(ColumnCalc& c, int j, const WallPartShape& part, const QVector<Wal
 {
     ClmMark_Lookup(c);
     const int m = c.mark.self;
-    if (cornerGroupCount(c.in.list, m) <= 0)
+    if (cornerGroupsOf(c.in.list, m).empty())
         return;
-    const ClmListArrays& a = c.in.list.a;
+    const ClmListHoopRec seg = hoopSegment(c.in.list, m, j);
     const JobSettings& s = c.settings;
     ClmBarRowList rows;
-    WallPart_SubBar_Rows(lineValue(a.A4, j, m), lineValue(a.A5, j, m), c.floor(), s.KaiSu, s.Syoki_L2,
-                         c.h.barFormula, rows);
+    WallPart_SubBar_Rows(seg.WcHKhon, seg.WcHKkei, c.floor(), s.KaiSu, s.Syoki_L2, c.h.barFormula, rows);
 
     WallHoopInput hoops;
-    hoops.segment.shape = lineValue(a.A1, j, m);
-    hoops.segment.dia = lineValue(a.A2, j, m);
-    hoops.segment.pitch = lineValue(a.A3, j, m);
-    hoops.segment.line =
-        LineArc{lineValue(a.A10, j, m), lineValue(a.A11, j, m), 0, lineValue(a.A12, j, m), lineValue(a.A13, j, m)};
+    hoops.segment.shape = seg.WcHPkj;
+    hoops.segment.dia = seg.WcHPkei;
+    hoops.segment.pitch = seg.WcHPkan;
+    hoops.segment.line = LineArc{seg.WcHPsx1, seg.WcHPsy1, 0, seg.WcHPsx2, seg.WcHPsy2};
     hoops.number = part.number;
     hoops.parts = parts;
     hoops.concreteFormula = c.h.concFormula;
@@ -139,7 +117,7 @@ void WallColumn_Calc(ColumnCalc& c)
         ColumnRows_AddBars(c, rows);
     }
 
-    const WallOutline outline = columnOutline(c.in.columns.columns, c.column);
+    const WallOutline outline = outlineOf(c.in.columns.column(c.column).Edges);
     const QVector<WallPartShape> parts = partsOf(c);
     const QString displayName = WallColumn_DisplayName(c.name);
     for (int j = 1; j <= parts.size(); ++j) {

@@ -44,7 +44,14 @@ void readBeamList(BemListSet& set, int16_t floor)
 
 void readColumns(ColumnSet& set, int16_t floor)
 {
-    PartTogoClum_Read(floor, set.partCount, set.parts, set.count, set.columns);
+    ClmReadLimits lim;
+    lim.maxRecords = kColumnParts;
+    lim.maxPartEdges = kPartEdges;
+    lim.maxColumnEdges = kColumnOutlineEdges;
+    lim.maxMembers = kColumnPartNumbers;
+    ClmFloorData d = PartTogoClum_Read(floor, lim);
+    set.parts = std::move(d.parts);
+    set.columns = std::move(d.columns);
     WallColumnKey_Apply(set);
     set.prepare();
 }
@@ -62,8 +69,7 @@ std::vector<OutlineBox> sideBoxes(int count, const ElementLines& a, const Elemen
 
 void readList(ClmListSet& set, int16_t floor)
 {
-    set.count = 0;
-    ClmList_Read(floor, set.count, set.a);
+    set.marks = ClmList_Read(floor, kClmListMarks);
     set.prepare();
 }
 
@@ -71,18 +77,20 @@ void readList(ClmListSet& set, int16_t floor)
 
 void ColumnSet::clear()
 {
-    partCount = 0;
-    count = 0;
+    parts.clear();
+    columns.clear();
+    boxes.clear();
     byX.clear();
-    parts.ReDim(kColumnParts, kPartEdges);
-    columns.ReDim(kColumnParts, kColumnOutlineEdges, kColumnPartNumbers);
 }
 
 void ColumnSet::prepare()
 {
-    boxes = Outline_Boxes(count, columns.EdgeCount, columns.X1, columns.Y1, &columns.R, columns.X2, columns.Y2);
+    boxes.assign(columns.size() + 1, OutlineBox());
+    for (size_t i = 0; i < columns.size(); ++i)
+        for (const LineArc& e : columns[i].Edges)
+            boxes[i + 1].add(e);
     byX.clear();
-    for (int i = 1; i <= count; ++i)
+    for (int i = 1; i <= count(); ++i)
         if (!std::isnan(x(i)))   // such a point is near nothing
             byX.push_back(i);
     std::stable_sort(byX.begin(), byX.end(), [&](int a, int b) { return x(a) < x(b); });
@@ -91,8 +99,8 @@ void ColumnSet::prepare()
 std::vector<int> ColumnSet::nearX(double px, double reach) const
 {
     std::vector<int> found;
-    if (byX.empty() && count > 0) {
-        for (int i = 1; i <= count; ++i)
+    if (byX.empty() && count() > 0) {
+        for (int i = 1; i <= count(); ++i)
             found.push_back(i);
         return found;
     }
@@ -105,9 +113,8 @@ std::vector<int> ColumnSet::nearX(double px, double reach) const
 
 void ClmListSet::clear()
 {
-    count = 0;
+    marks.clear();
     firstMark.clear();
-    a.ReDim(kClmListMarks, kClmListLines);
     for (auto* v : {&HeadHoopDia, &HeadHoopPitch, &FootHoopDia, &FootHoopPitch})
         v->ReDim(kClmListMarks);
 }
@@ -115,15 +122,15 @@ void ClmListSet::clear()
 void ClmListSet::prepare()
 {
     firstMark.clear();
-    for (int m = count; m >= 1; --m)
-        firstMark.insert(a.Name(m), m);
+    for (int m = count(); m >= 1; --m)
+        firstMark.insert(name(m), m);
 }
 
 int ClmListSet::find(const QString& name) const
 {
     if (firstMark.isEmpty()) {
-        for (int m = 1; m <= count; ++m)
-            if (a.Name(m) == name)
+        for (int m = 1; m <= count(); ++m)
+            if (this->name(m) == name)
                 return m;
         return 0;
     }
@@ -132,9 +139,9 @@ int ClmListSet::find(const QString& name) const
 
 QString ClmListSet::item(int mark, int item) const
 {
-    if (mark < 1 || mark > a.Texts.UBound(1) || item < kClmMainCount || item > kClmHoopCountH)
+    if (mark < 1 || mark > count())
         return {};
-    return a.Texts(mark, item - 4);
+    return this->mark(mark).item(item);
 }
 
 void BemListSet::clear()
@@ -272,17 +279,17 @@ QString WallColumnKey(const QString& name, float x, float y)
 
 void WallColumnKey_Apply(ColumnSet& set)
 {
-    for (int i = 1; i <= set.count; ++i)
-        set.columns.Name(i) = WallColumnKey(set.columns.Name(i), set.columns.RefX(i), set.columns.RefY(i));
+    for (ColumnRec& c : set.columns)
+        c.Name = WallColumnKey(c.Name, c.X, c.Y);
 }
 
 void ClmList_JointHoops(ClmListSet& list, QString& hoopRitu)
 {
-    if (list.count > 0 && hoopRitu.isEmpty())
+    if (list.count() > 0 && hoopRitu.isEmpty())
         hoopRitu = QStringLiteral("1.5");
-    for (int m = 1; m <= list.count; ++m) {
-        QString& D = list.a.Texts(m, kClmHoopDia - 4);
-        QString& S = list.a.Texts(m, kClmHoopPitch - 4);
+    for (int m = 1; m <= list.count(); ++m) {
+        QString& D = list.marks[size_t(m - 1)].HoopDia;
+        QString& S = list.marks[size_t(m - 1)].HoopPitch;
         const ClmHoopValues v = ClmHoop_Split(D, S, hoopRitu);
         D = v.HPkei;
         S = v.HPkan;

@@ -6,7 +6,8 @@
 #include "calc/colcalc/outline_boxes.h"
 #include "platform/core/vbarray.h"
 #include "shared/model/calcgeom/element_lines.h"
-#include "shared/model/jobfiles/job_readers_columns.h"
+#include "shared/model/jobfiles/column_files.h"
+#include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/job_readers_lists.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
@@ -36,40 +37,45 @@ constexpr int kFootingEdges = 64;
 constexpr int kMats = 512;
 constexpr int kMatEdges = 128;
 
-// Columns and drawn parts of one floor, as "PartCLUM" and "TogoCLUM" hold them.
-// columns.Value3 is the round-column code (0 polygon, above 0 round); a wall column's
-// name carries its position key (WallColumnKey) once the set is read.
+// Columns and drawn parts of one floor, as "PartCLUM" and "TogoCLUM" hold them (within
+// the limits below). A wall column's name carries its position key (WallColumnKey) once
+// the set is read.
 struct ColumnSet {
-    int16_t partCount = 0;
-    qrt95::ClumParts parts;
-    int16_t count = 0;
-    qrt95::ClumRecords columns;
+    std::vector<qrt95::ColumnPartRec> parts;
+    std::vector<qrt95::ColumnRec> columns;
     std::vector<OutlineBox> boxes;   // column outlines
     std::vector<int> byX;            // columns by the x of their point, built by prepare()
+
+    int count() const { return int(columns.size()); }
+    int partCount() const { return int(parts.size()); }
+    // 1-based.
+    const qrt95::ColumnRec& column(int i) const { return columns.at(size_t(i - 1)); }
+    const qrt95::ColumnPartRec& part(int k) const { return parts.at(size_t(k - 1)); }
 
     void clear();
     void prepare();
     // The columns whose point lies less than `reach` from x in x, in column order; every
     // column when the set was not prepared.
     std::vector<int> nearX(double x, double reach) const;
-    QString name(int i) const { return columns.Name(i); }
-    float x(int i) const { return columns.RefX(i); }
-    float y(int i) const { return columns.RefY(i); }
-    bool isRound(int i) const { return columns.Value3(i) > 0; }
+    QString name(int i) const { return column(i).Name; }
+    float x(int i) const { return column(i).X; }
+    float y(int i) const { return column(i).Y; }
 };
 
 // The column list of one floor. Texts(mark, k) holds list items 5 .. 20 as k = 1 .. 16
 // (item = k + 4); corner groups B1..B4 and hoop segments A1..A13 are indexed (line, mark).
 // The four joint-hoop texts per mark are derived for the floor being calculated only.
 struct ClmListSet {
-    int16_t count = 0;
-    qrt95::ClmListArrays a;
+    std::vector<qrt95::ClmListRec> marks;   // the list file's marks (at most kClmListMarks)
     vb::Array1<QString> HeadHoopDia, HeadHoopPitch, FootHoopDia, FootHoopPitch;
     QHash<QString, int> firstMark;   // mark name -> its first mark (built when read)
 
     void clear();
     void prepare();
-    QString name(int mark) const { return a.Name(mark); }
+    int count() const { return int(marks.size()); }
+    // 1-based.
+    const qrt95::ClmListRec& mark(int m) const { return marks.at(size_t(m - 1)); }
+    QString name(int m) const { return mark(m).ClmName; }
     // The first mark of that name (exact, case-sensitive), 0 when none.
     int find(const QString& name) const;
     // List item 5 .. 20 of a mark as text; mark 0 (no mark) gives "".

@@ -25,43 +25,31 @@ float round2(float v)
     return v;
 }
 
-// The column's outline with every edge taken as the straight line between its ends.
-struct WorkOutline {
-    vb::Array1<float> X1{kColumnOutlineEdges}, Y1{kColumnOutlineEdges}, R{kColumnOutlineEdges},
-        X2{kColumnOutlineEdges}, Y2{kColumnOutlineEdges};
-    int16_t n = 0;
-};
-
-WorkOutline straightOutline(const ClumRecords& col, int i)
-{
-    WorkOutline w;
-    w.n = int16_t(std::clamp<int>(col.EdgeCount(i), 0, std::min(col.X1.UBound(2), kColumnOutlineEdges)));
-    for (int k = 1; k <= w.n; ++k) {
-        w.X1(k) = col.X1(i, k);
-        w.Y1(k) = col.Y1(i, k);
-        w.X2(k) = col.X2(i, k);
-        w.Y2(k) = col.Y2(i, k);
-    }
-    return w;
-}
-
 } // namespace
 
 void ClmSection_Texts(ColumnCalc& c, QString& areaText, QString& perimeterText)
 {
-    const ClumRecords& col = c.in.columns.columns;
-    const int i = c.column;
-    const WorkOutline w = straightOutline(col, i);
+    const ColumnRec& col = c.in.columns.column(c.column);
+    const OutlineRow o(col.Edges, kColumnOutlineEdges);
+    // every edge taken as the straight line between its ends
+    vb::Array1<float> X1(kColumnOutlineEdges), Y1(kColumnOutlineEdges), R(kColumnOutlineEdges),
+        X2(kColumnOutlineEdges), Y2(kColumnOutlineEdges);
+    for (int k = 1; k <= o.n; ++k) {
+        X1(k) = o.X1(1, k);
+        Y1(k) = o.Y1(1, k);
+        X2(k) = o.X2(1, k);
+        Y2(k) = o.Y2(1, k);
+    }
     areaText.clear();
     perimeterText.clear();
     float area = 0, perimeter = 0;
 
-    if (col.Value3(i) == 0)
-        Area_Formula_Text(w.n, w.X1, w.Y1, w.R, w.X2, w.Y2, areaText, perimeterText, area, perimeter);
-    else if (col.Value3(i) > 0) {
+    if (col.EnFlag == 0)
+        Area_Formula_Text(o.n, X1, Y1, R, X2, Y2, areaText, perimeterText, area, perimeter);
+    else if (col.EnFlag > 0) {
         float cx = 0, cy = 0, radius = 0;
-        ColumnQuad_Circle(i, col.X1, col.Y1, col.X2, col.Y2, false, cx, cy, radius);
-        c.marks.outline(int16_t(i), std::min<int16_t>(w.n, 4), col.X1, col.Y1, col.R, col.X2, col.Y2, kBlack);
+        ColumnQuad_Circle(1, o.X1, o.Y1, o.X2, o.Y2, false, cx, cy, radius);
+        c.marks.outline(1, std::min<int16_t>(o.n, 4), o.X1, o.Y1, o.R, o.X2, o.Y2, kBlack);
         c.marks.circle(cx, cy, kBlack, radius);
         const float r = round2(radius / 1000);
         const QString R = Fmt2dec(r);
@@ -74,7 +62,7 @@ void ClmSection_Texts(ColumnCalc& c, QString& areaText, QString& perimeterText)
     if (!areaText.isEmpty() && StrByteWidth(areaText) > kFormulaWidth) {
         areaText = kAreaLabel + Fmt2dec(area);
     } else if (areaText.isEmpty()) {
-        ArcPolygon_Area(int16_t(i), w.n, col.X1, col.Y1, col.R, col.X2, col.Y2, area);
+        ArcPolygon_Area(1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2, area);
         areaText = kAreaLabel + Fmt2dec(area);
     }
 
@@ -82,10 +70,10 @@ void ClmSection_Texts(ColumnCalc& c, QString& areaText, QString& perimeterText)
         perimeterText = kPerimeterLabel + Fmt2dec(perimeter);
     } else if (perimeterText.isEmpty()) {
         float sum = 0;
-        for (int k = 1; k <= w.n; ++k) {
+        for (int k = 1; k <= o.n; ++k) {
             float length = 0;
             QString text;
-            Element_Length(w.X1(k), w.Y1(k), 0, w.X2(k), w.Y2(k), length, text);
+            Element_Length(X1(k), Y1(k), 0, X2(k), Y2(k), length, text);
             sum += length;
         }
         perimeterText = kPerimeterLabel + Fmt2dec(sum);
@@ -111,7 +99,7 @@ void ClmConcForm_Rows(ColumnCalc& c)
     QString form = perimeterText.contains(kPerimeterLabel)
                        ? perimeterText + QStringLiteral("*(") + H + QLatin1Char(')')
                        : QLatin1Char('(') + perimeterText + QStringLiteral(")*(") + H + QLatin1Char(')');
-    if (c.in.columns.columns.Value3(c.column) != 0)
+    if (c.in.columns.column(c.column).EnFlag != 0)
         form += QLatin1Char('B');
     c.rows.at(s, kRowFormwork) = form;
 }

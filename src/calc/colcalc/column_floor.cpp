@@ -27,10 +27,8 @@ ColumnKind kindOf(const QString& name)
 
 void outlineMark(ColumnCalc& c)
 {
-    const ClumRecords& col = c.in.columns.columns;
-    const int i = c.column;
-    const int16_t n = int16_t(std::clamp<int>(col.EdgeCount(i), 0, col.X1.UBound(2)));
-    c.marks.outline(int16_t(i), n, col.X1, col.Y1, col.R, col.X2, col.Y2, kMarkWhite);
+    const OutlineRow o(c.in.columns.column(c.column).Edges, kColumnOutlineEdges);
+    c.marks.outline(1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2, kMarkWhite);
 }
 
 void ordinaryColumn(ColumnCalc& c, const ColumnRowBuilders& builders)
@@ -75,7 +73,7 @@ ColumnFloorResult ColumnFloor_Types(const ColumnCalcInput& in, JobSettings& sett
     CalcMarks& marks = canvas.marks ? *canvas.marks : noCalcMarks();
     groups = CalcRowGroups(kColumnGroups);
     ColumnCalc c(in, settings, marks);
-    const int n = in.columns.count;
+    const int n = in.columns.count();
     try {
         for (int i = 1; i <= n; ++i) {
             c.startColumn(i);

@@ -172,10 +172,18 @@ bool partAreaLevel(const AreaSet& areas, int i, const LineArc& axis, float& leve
     return false;
 }
 
+// The edges of a drawn part; none for a number the floor does not hold.
+std::vector<LineArc> partEdges(const ColumnSet& set, int part)
+{
+    if (part < 1 || part > set.partCount())
+        return {};
+    return set.part(part).lineArcs();
+}
+
 void highlightPart(ColumnCalc& c, int part, const LineArc& axis)
 {
-    const ClumParts& p = c.in.columns.parts;
-    c.marks.outline(int16_t(part), edgesOf(p.EdgeCount(part), p.X1), p.X1, p.Y1, p.R, p.X2, p.Y2, kMarkWhite);
+    const OutlineRow o(partEdges(c.in.columns, part), kPartEdges);
+    c.marks.outline(1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2, kMarkWhite);
     c.marks.shape(kMarkLine, axis, 0xFFFF);
 }
 
@@ -299,8 +307,7 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
     text.clear();
     std::vector<float> depths;
     const BeamSet& beams = c.in.beamsAbove;
-    const ClumRecords& col = c.in.columns.columns;
-    const int16_t edges = edgesOf(col.EdgeCount(column), col.X1);
+    const std::vector<LineArc>& edges = c.in.columns.column(column).Edges;
     // A beam end farther from the outline's box than the pick tolerance meets no edge.
     const PlanTolerance tol = planTolerance();
     const float reach = float(2 * std::fabs(tol.scale) / std::fabs(geom::pickZoom(tol)) + 1);
@@ -336,14 +343,12 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
         }
         if (!mayHold(boxes, column, sx, sy, reach) && !mayHold(boxes, column, ex, ey, reach))
             continue;
-        for (int k = 1; k <= edges; ++k) {
+        for (const LineArc& e : edges) {
             int16_t on = 0;
-            Element_Pick_Check(sx, sy, col.X1(column, k), col.Y1(column, k), col.R(column, k), col.X2(column, k),
-                               col.Y2(column, k), on);
+            Element_Pick_Check(sx, sy, e.x1, e.y1, e.R, e.x2, e.y2, on);
             if (on)
                 addDepth(b);
-            Element_Pick_Check(ex, ey, col.X1(column, k), col.Y1(column, k), col.R(column, k), col.X2(column, k),
-                               col.Y2(column, k), on);
+            Element_Pick_Check(ex, ey, e.x1, e.y1, e.R, e.x2, e.y2, on);
             if (on)
                 addDepth(b);
         }
@@ -398,14 +403,17 @@ void ColumnLevels_Find(ColumnCalc& c)
 
 LineArc PartAxis(const ColumnSet& set, int part)
 {
-    const ClumParts& p = set.parts;
+    // the first four edges; a part with fewer has empty ones
+    std::vector<LineArc> e = partEdges(set, part);
+    e.resize(std::max<size_t>(e.size(), 4));
     auto mid = [&](int k, float& mx, float& my) {
-        mx = float((double(p.X1(part, k)) + p.X2(part, k)) / 2);
-        my = float((double(p.Y1(part, k)) + p.Y2(part, k)) / 2);
+        const LineArc& p = e[size_t(k - 1)];
+        mx = float((double(p.x1) + p.x2) / 2);
+        my = float((double(p.y1) + p.y2) / 2);
     };
     float L1 = 0, L2 = 0;
-    Dist(p.X1(part, 1), p.Y1(part, 1), p.X2(part, 1), p.Y2(part, 1), L1);
-    Dist(p.X1(part, 2), p.Y1(part, 2), p.X2(part, 2), p.Y2(part, 2), L2);
+    Dist(e[0].x1, e[0].y1, e[0].x2, e[0].y2, L1);
+    Dist(e[1].x1, e[1].y1, e[1].x2, e[1].y2, L2);
     LineArc axis;
     if (L1 < L2) {
         mid(1, axis.x1, axis.y1);
@@ -452,11 +460,9 @@ void PartOutline_Rotate(int16_t count, vb::Array1<float>& X1, vb::Array1<float>&
         return;
     float mx = 0, my = 0;
     Element_MidPoint(X1(1), Y1(1), R(1), X2(1), Y2(1), mx, my);
-    const ClumRecords& col = c.in.columns.columns;
-    const int i = c.column;
-    for (int k = 1; k <= edgesOf(col.EdgeCount(i), col.X1); ++k) {
+    for (const LineArc& e : c.in.columns.column(c.column).Edges) {
         int16_t on = 0;
-        Point_OnElement_Check(mx, my, col.X1(i, k), col.Y1(i, k), col.R(i, k), col.X2(i, k), col.Y2(i, k), on);
+        Point_OnElement_Check(mx, my, e.x1, e.y1, e.R, e.x2, e.y2, on);
         if (on)
             return;
     }

@@ -5,7 +5,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/clm_list_joints.h"
 #include "shared/model/jobfiles/job_files.h"
-#include "shared/model/jobfiles/job_readers_lists.h"
+#include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/job_context.h"
 
@@ -15,77 +15,81 @@ namespace lists {
 
 namespace {
 
-using Line = std::vector<vb::Field>;
-
-// Items 5 to 20 of the mark line.
-QStringList markTexts(const ClmListMark& k)
+qrt95::ClmHoopValues hoopValues(const ClmSection& k)
 {
-    return {k.SKhon, k.SKkei, k.KYhon, k.KYkei, k.CThon, k.CTkei, k.HKhon, k.HKkei,
-            qrt95::ClmHoop_Join(k.HPkei, k.TopHPkei, k.BotHPkei),
-            qrt95::ClmHoop_Join(k.HPkan, k.TopHPkan, k.BotHPkan),
-            k.HPtyp, k.DHPkei, k.DHPkan, k.DHPtyp, k.VhoopHon, k.HhoopHon};
+    return {k.HPkei, k.HPkan, k.TopHPkei, k.TopHPkan, k.BotHPkei, k.BotHPkan};
 }
 
-// Collects the lines of the file; false (with the mark's name) at the first value that
-// would not read back.
-class LineBuilder {
-public:
-    std::vector<Line> lines;
-    bool ok = true;
-
-    void text(Line& l, const QString& s)
-    {
-        ok = ok && ListText_ReadsBack(s);
-        l.emplace_back(s);
-    }
-    void number(Line& l, float v)
-    {
-        ok = ok && ListNumber_ReadsBack(v);
-        l.emplace_back(v);
-    }
-    void count(Line& l, int n, int max)
-    {
-        ok = ok && n >= 0 && n <= max;
-        l.emplace_back(int16_t(n));
-    }
-
-    void mark(const ClmListMark& k)
-    {
-        Line l;
-        l.emplace_back(k.EnFlag);
-        text(l, k.ClmName);
-        number(l, k.LayOfsX);
-        number(l, k.LayOfsY);
-        for (const QString& s : markTexts(k))
-            text(l, s);
-        count(l, k.WcHPsu(), kClmListMaxSubs);
-        count(l, k.WcSKsu(), kClmListMaxSubs);
-        lines.push_back(std::move(l));
-        for (const ClmCornerGroup& g : k.WcSK) {
-            Line c;
-            number(c, g.WcSKx);
-            number(c, g.WcSKy);
-            text(c, g.WcSKhon);
-            text(c, g.WcSKkei);
-            lines.push_back(std::move(c));
-        }
-        for (const ClmHoopSeg& h : k.WcHP) {
-            Line s;
-            for (const QString* t : {&h.WcHPkj, &h.WcHPkei, &h.WcHPkan, &h.WcHKhon, &h.WcHKkei})
-                text(s, *t);
-            for (float v : {h.WcHPpx, h.WcHPpy, h.WcHPlx, h.WcHPly, h.WcHPsx1, h.WcHPsy1, h.WcHPsx2, h.WcHPsy2})
-                number(s, v);
-            lines.push_back(std::move(s));
-        }
-    }
-};
-
-void writeLine(vb::OutputFile& out, const Line& l)
+// The mark as the file holds it.
+qrt95::ClmListRec toRecord(const ClmListMark& k, const QString& hoopRitu)
 {
-    QStringList parts;
-    for (const vb::Field& f : l)
-        parts << f.writeText();
-    out.print(parts.join(QLatin1Char(',')));
+    qrt95::ClmListRec r;
+    r.EnFlag = k.EnFlag;
+    r.ClmName = k.ClmName;
+    r.LayOfsX = k.LayOfsX;
+    r.LayOfsY = k.LayOfsY;
+    r.SKhon = k.SKhon, r.SKkei = k.SKkei, r.KYhon = k.KYhon, r.KYkei = k.KYkei;
+    r.CThon = k.CThon, r.CTkei = k.CTkei, r.HKhon = k.HKhon, r.HKkei = k.HKkei;
+    const qrt95::ClmHoopItems items = qrt95::ClmHoop_Items(hoopValues(k), hoopRitu);
+    r.HoopDia = items.dia;
+    r.HoopPitch = items.pitch;
+    r.HPtyp = k.HPtyp, r.DHPkei = k.DHPkei, r.DHPkan = k.DHPkan, r.DHPtyp = k.DHPtyp;
+    r.VhoopHon = k.VhoopHon, r.HhoopHon = k.HhoopHon;
+    r.WcSK.assign(k.WcSK.begin(), k.WcSK.end());
+    r.WcHP = k.WcHP;
+    return r;
+}
+
+// A mark of the file with its joined texts split.
+ClmListMark fromRecord(const qrt95::ClmListRec& r, const QString& hoopRitu)
+{
+    ClmListMark k;
+    k.EnFlag = r.EnFlag;
+    k.ClmName = r.ClmName;
+    k.LayOfsX = r.LayOfsX;
+    k.LayOfsY = r.LayOfsY;
+    k.SKhon = r.SKhon, k.SKkei = r.SKkei, k.KYhon = r.KYhon, k.KYkei = r.KYkei;
+    k.CThon = r.CThon, k.CTkei = r.CTkei, k.HKhon = r.HKhon, k.HKkei = r.HKkei;
+    const qrt95::ClmHoopValues hv = qrt95::ClmHoop_Split(r.HoopDia, r.HoopPitch, hoopRitu);
+    k.HPkei = hv.HPkei, k.HPkan = hv.HPkan;
+    k.TopHPkei = hv.TopHPkei, k.TopHPkan = hv.TopHPkan;
+    k.BotHPkei = hv.BotHPkei, k.BotHPkan = hv.BotHPkan;
+    k.HPtyp = r.HPtyp, k.DHPkei = r.DHPkei, k.DHPkan = r.DHPkan, k.DHPtyp = r.DHPtyp;
+    qrt95::ClmDiaCounts_Split(k.DHPtyp, k.VdiaHon, k.HdiaHon);
+    k.VhoopHon = r.VhoopHon, k.HhoopHon = r.HhoopHon;
+    for (const qrt95::ClmListCornerRec& c : r.WcSK) {
+        ClmCornerGroup g;
+        static_cast<qrt95::ClmListCornerRec&>(g) = c;
+        k.WcSK.push_back(g);
+    }
+    k.WcHP = r.WcHP;
+    return k;
+}
+
+// Whether every value of the record reads back as it is written.
+bool readsBack(const qrt95::ClmListRec& r)
+{
+    bool ok = r.WcSK.size() <= size_t(kClmListMaxSubs) && r.WcHP.size() <= size_t(kClmListMaxSubs);
+    auto text = [&](const QString& t) { ok = ok && ListText_ReadsBack(t); };
+    auto number = [&](float v) { ok = ok && ListNumber_ReadsBack(v); };
+    text(r.ClmName);
+    number(r.LayOfsX);
+    number(r.LayOfsY);
+    for (int n = 5; n <= 20; ++n)
+        text(r.item(n));
+    for (const qrt95::ClmListCornerRec& c : r.WcSK) {
+        number(c.WcSKx);
+        number(c.WcSKy);
+        text(c.WcSKhon);
+        text(c.WcSKkei);
+    }
+    for (const qrt95::ClmListHoopRec& h : r.WcHP) {
+        for (const QString* t : {&h.WcHPkj, &h.WcHPkei, &h.WcHPkan, &h.WcHKhon, &h.WcHKkei})
+            text(*t);
+        for (float v : {h.WcHPpx, h.WcHPpy, h.WcHPlx, h.WcHPly, h.WcHPsx1, h.WcHPsy1, h.WcHPsx2, h.WcHPsy2})
+            number(v);
+    }
+    return ok;
 }
 
 // The previous-floor copy keeps the main hoop values as leading numbers of the joined texts.
@@ -100,36 +104,26 @@ void refreshPrevious(ClmListModel& m)
 
 } // namespace
 
-QString ClmListFileName(int floor)
-{
-    return QStringLiteral("CLMlist") + qrt95::FloorSuffix(floor) + QStringLiteral(".d8e");
-}
-
 ClmListWriteResult ClmList_Write(ClmListModel& m, int floor)
 {
     qrt95::jobContext().FloorNo = qrt95::FloorSuffix(floor);
     ClmListWriteResult r;
-    LineBuilder b;
-    Line head;
-    b.count(head, m.ClmSu(), kClmListMaxMarks);
-    if (!b.ok) {
+    if (m.ClmSu() > kClmListMaxMarks) {
         r.status = ClmListWriteStatus::Unreadable;
         return r;
     }
-    b.lines.push_back(std::move(head));
+    const QString& hoopRitu = qrt95::jobSettings().ClmHoopRitu;
+    std::vector<qrt95::ClmListRec> recs;
     for (const ClmListMark& k : m.marks.marks) {
-        b.mark(k);
-        if (!b.ok) {
+        recs.push_back(toRecord(k, hoopRitu));
+        if (!readsBack(recs.back())) {
             r.status = ClmListWriteStatus::Unreadable;
             r.markName = k.ClmName;
             return r;
         }
     }
     try {
-        vb::OutputFile out(qrt95::JobFilePath(ClmListFileName(floor)));
-        for (const Line& l : b.lines)
-            writeLine(out, l);
-        out.close();
+        qrt95::ClmList_WriteFile(qrt95::JobFilePath(ClmListFileName(floor)), recs);
     } catch (const vb::Error& e) {
         r.status = ClmListWriteStatus::Failed;
         r.errorNumber = e.number;
@@ -141,61 +135,9 @@ ClmListWriteResult ClmList_Write(ClmListModel& m, int floor)
 
 ClmMarkList ClmList_Load(int floor, const QString& hoopRitu)
 {
-    qrt95::ClmListArrays a;
-    a.ReDim(kClmListMaxMarks, kClmListMaxSubs);
-    int16_t count = 0;
-    qrt95::ClmList_Read(floor, count, a);
     ClmMarkList out;
-    out.marks.resize(size_t(std::max<int16_t>(count, 0)));
-    for (int i = 1; i <= out.size(); ++i) {
-        ClmListMark& k = out(i);
-        k.EnFlag = a.Value1(i);
-        k.ClmName = a.Name(i);
-        k.LayOfsX = a.Value3(i);
-        k.LayOfsY = a.Value4(i);
-        QString* texts[] = {&k.SKhon, &k.SKkei, &k.KYhon, &k.KYkei, &k.CThon, &k.CTkei, &k.HKhon, &k.HKkei};
-        for (int t = 0; t < 8; ++t)
-            *texts[t] = a.Texts(i, t + 1);
-        const qrt95::ClmHoopValues hv = qrt95::ClmHoop_Split(a.Texts(i, 9), a.Texts(i, 10), hoopRitu);
-        k.HPkei = hv.HPkei;
-        k.HPkan = hv.HPkan;
-        k.TopHPkei = hv.TopHPkei;
-        k.TopHPkan = hv.TopHPkan;
-        k.BotHPkei = hv.BotHPkei;
-        k.BotHPkan = hv.BotHPkan;
-        k.HPtyp = a.Texts(i, 11);
-        k.DHPkei = a.Texts(i, 12);
-        k.DHPkan = a.Texts(i, 13);
-        k.DHPtyp = a.Texts(i, 14);
-        qrt95::ClmDiaCounts_Split(k.DHPtyp, k.VdiaHon, k.HdiaHon);
-        k.VhoopHon = a.Texts(i, 15);
-        k.HhoopHon = a.Texts(i, 16);
-        k.WcSK.resize(size_t(std::max<int16_t>(a.CountB(i), 0)));
-        for (int j = 1; j <= k.WcSKsu(); ++j) {
-            ClmCornerGroup& g = k.sk(j);
-            g.WcSKx = a.B1(j, i);
-            g.WcSKy = a.B2(j, i);
-            g.WcSKhon = a.B3(j, i);
-            g.WcSKkei = a.B4(j, i);
-        }
-        k.WcHP.resize(size_t(std::max<int16_t>(a.CountA(i), 0)));
-        for (int j = 1; j <= k.WcHPsu(); ++j) {
-            ClmHoopSeg& h = k.hp(j);
-            h.WcHPkj = a.A1(j, i);
-            h.WcHPkei = a.A2(j, i);
-            h.WcHPkan = a.A3(j, i);
-            h.WcHKhon = a.A4(j, i);
-            h.WcHKkei = a.A5(j, i);
-            h.WcHPpx = a.A6(j, i);
-            h.WcHPpy = a.A7(j, i);
-            h.WcHPlx = a.A8(j, i);
-            h.WcHPly = a.A9(j, i);
-            h.WcHPsx1 = a.A10(j, i);
-            h.WcHPsy1 = a.A11(j, i);
-            h.WcHPsx2 = a.A12(j, i);
-            h.WcHPsy2 = a.A13(j, i);
-        }
-    }
+    for (const qrt95::ClmListRec& r : qrt95::ClmList_Read(floor))
+        out.marks.push_back(fromRecord(r, hoopRitu));
     return out;
 }
 

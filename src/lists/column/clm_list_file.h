@@ -4,12 +4,13 @@
 // spacing joined with the joint values), its corner-group lines of four values, then its
 // hoop-segment lines of thirteen values.
 #include "lists/column/clm_list_model.h"
+#include "shared/model/jobfiles/column_list_file.h"
 
 #include <QString>
 
 namespace lists {
 
-QString ClmListFileName(int floor);
+using qrt95::ClmListFileName;
 
 enum class ClmListWriteStatus {
     Written,

@@ -6,7 +6,7 @@
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/grid/grid_files.h"
 #include "shared/model/grid/grid_records.h"
-#include "shared/model/jobfiles/job_readers_columns.h"
+#include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
 #include "shared/model/jobfiles/job_settings.h"
 
@@ -33,14 +33,6 @@ QString keyNumber(const QString& name, int from)
 double keyValue(const QString& key)
 {
     return key.isEmpty() ? 0 : key.toDouble();
-}
-
-std::vector<qrt95::LineArc> edgesOf(const qrt95::ClumRecords& c, int i)
-{
-    std::vector<qrt95::LineArc> out;
-    for (int k = 1; k <= c.EdgeCount(i); ++k)
-        out.push_back(qrt95::LineArc{c.X1(i, k), c.Y1(i, k), c.R(i, k), c.X2(i, k), c.Y2(i, k)});
-    return out;
 }
 
 void mergeSaved(ClmListMark& k, const ClmListMark& v)
@@ -73,40 +65,24 @@ ClmPlanData ClmPlan_Read(int floor, QStringList* tooLarge)
         plan.walls.push_back(ClmPlanWall{w.Value2, w.Line, w.Line2, w.Line3});
     }
 
-    qrt95::ClumParts parts;
-    parts.ReDim(qrt95::kMaxColumns, kReadEdges);
-    qrt95::ClumRecords cols;
-    cols.ReDim(qrt95::kMaxColumns, kReadEdges, kReadEdges);
-    int16_t partSu = 0, togoSu = 0;
-    qrt95::PartTogoClum_Read(floor, partSu, parts, togoSu, cols);
-    for (int p = 1; p <= partSu; ++p) {
-        ClmPlanPart part;
-        for (int k = 1; k <= parts.EdgeCount(p); ++k)
-            part.Edges.push_back(qrt95::LineArc{parts.X1(p, k), parts.Y1(p, k), parts.R(p, k), parts.X2(p, k),
-                                                parts.Y2(p, k)});
-        plan.parts.push_back(std::move(part));
-    }
-    for (int i = 1; i <= togoSu; ++i) {
+    qrt95::ClmReadLimits lim;
+    lim.maxPartEdges = lim.maxColumnEdges = lim.maxMembers = kReadEdges;
+    qrt95::ClmFloorData floorData = qrt95::PartTogoClum_Read(floor, lim);
+    plan.parts = std::move(floorData.parts);
+    for (qrt95::ColumnRec& rec : floorData.columns) {
         ClmPlanColumn c;
-        c.TogoName = cols.Name(i);
-        c.TogoEnFlag = cols.Value3(i);
-        c.TogoX = cols.RefX(i);
-        c.TogoY = cols.RefY(i);
-        c.Edges = edgesOf(cols, i);
-        bool fits = c.Edges.size() <= size_t(kClmListMaxSubs) && cols.ListLength(i) <= kClmListMaxSubs;
-        for (int k = 1; k <= cols.ListLength(i); ++k) {
-            const int16_t p = cols.List(i, k);
-            c.TogoPartNo.push_back(p);
-            if (p >= 1 && p <= partSu && plan.parts[size_t(p - 1)].Edges.size() > size_t(kClmListMaxSubs))
+        static_cast<qrt95::ColumnRec&>(c) = std::move(rec);
+        bool fits = c.Edges.size() <= size_t(kClmListMaxSubs) && c.Parts.size() <= size_t(kClmListMaxSubs);
+        for (int16_t p : c.Parts)
+            if (p >= 1 && size_t(p) <= plan.parts.size() && plan.parts[size_t(p - 1)].Edges.size() > size_t(kClmListMaxSubs))
                 fits = false;
-        }
         if (!fits) {
             if (tooLarge)
-                *tooLarge << c.TogoName;
+                *tooLarge << c.Name;
             continue;
         }
-        if (ClmMark_Kind(c.TogoName) == ClmKind::Wall)
-            c.TogoName += QLatin1Char('+') + ClmWall_PositionCode(c.TogoX, c.TogoY);
+        if (ClmMark_Kind(c.Name) == ClmKind::Wall)
+            c.Name += QLatin1Char('+') + ClmWall_PositionCode(c.X, c.Y);
         plan.columns.push_back(std::move(c));
     }
     return plan;
@@ -157,7 +133,7 @@ void ClmMarks_Gather(ClmListModel& m)
     std::vector<ClmPlanColumn>& cols = m.plan.columns;
     std::vector<double> key(cols.size());
     for (size_t i = 0; i < cols.size(); ++i) {
-        cols[i].TogoKey = ClmTogo_Key(cols[i].TogoName);
+        cols[i].TogoKey = ClmTogo_Key(cols[i].Name);
         key[i] = keyValue(cols[i].TogoKey);
     }
     // Exchange sort: the order of equal keys is the one the list has always shown.
@@ -171,7 +147,7 @@ void ClmMarks_Gather(ClmListModel& m)
     m.marks.marks.clear();
     for (const ClmPlanColumn& c : cols) {
         auto same = std::find_if(m.marks.marks.begin(), m.marks.marks.end(), [&](const ClmListMark& k) {
-            return k.ClmName == c.TogoName && k.EnFlag == c.TogoEnFlag;
+            return k.ClmName == c.Name && k.EnFlag == c.EnFlag;
         });
         if (same != m.marks.marks.end()) {
             ++same->KasyoSu;
@@ -180,14 +156,14 @@ void ClmMarks_Gather(ClmListModel& m)
         if (m.ClmSu() >= kClmListMaxMarks)
             continue;
         ClmListMark k;
-        k.ClmName = c.TogoName;
-        k.EnFlag = c.TogoEnFlag;
+        k.ClmName = c.Name;
+        k.EnFlag = c.EnFlag;
         k.KasyoSu = 1;
-        k.ClmX = c.TogoX;
-        k.ClmY = c.TogoY;
+        k.ClmX = c.X;
+        k.ClmY = c.Y;
         k.Hen = c.Edges;
-        k.PartNo = c.TogoPartNo;
-        k.WcHP.resize(c.TogoPartNo.size());
+        k.PartNo = c.Parts;
+        k.WcHP.resize(c.Parts.size());
         m.marks.marks.push_back(std::move(k));
     }
 

@@ -5,6 +5,8 @@
 // the marks come from, and the window's entry state. Marks, sub-records and floors are
 // numbered as in the files: marks and sub-records from 1, floors 0 to 26.
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/column_files.h"
+#include "shared/model/jobfiles/column_list_file.h"
 
 #include <QString>
 #include <array>
@@ -13,8 +15,8 @@
 
 namespace lists {
 
-inline constexpr int kClmListMaxMarks = 512;   // marks a floor
-inline constexpr int kClmListMaxSubs = 32;     // edges, parts, corner groups, hoop segments a mark
+using qrt95::kClmListMaxMarks;   // marks a floor
+using qrt95::kClmListMaxSubs;    // edges, parts, corner groups, hoop segments a mark
 inline constexpr int kClmListFloors = 27;      // floor indexes 0 .. 26
 inline constexpr int kClmCardsPerPage = 12;    // two rows of six
 
@@ -22,25 +24,15 @@ inline constexpr int kClmCardsPerPage = 12;    // two rows of six
 enum class ClmKind { Other, Ordinary, Wall };
 ClmKind ClmMark_Kind(const QString& name);   // "C" "c" "P" "p" ordinary, "W" "w" wall
 
-// A corner main-bar group of a wall column.
-struct ClmCornerGroup {
-    float WcSKx = 0, WcSKy = 0;    // bar centre on the plan (stored)
-    QString WcSKhon, WcSKkei;      // count ("2＋2" for mixed bars) and diameter
+// A corner main-bar group of a wall column: what the list file holds, and its places.
+struct ClmCornerGroup : qrt95::ClmListCornerRec {
     float WcSKpx = 0, WcSKpy = 0;  // bar centre on the page
     float WcSKlx = 0, WcSKly = 0;  // place of the group's labels on the sheet
     bool operator==(const ClmCornerGroup&) const = default;
 };
 
-// A hoop segment of a wall column (one per part of the column).
-struct ClmHoopSeg {
-    QString WcHPkj;                 // hoop shape, "" not chosen
-    QString WcHPkei, WcHPkan;       // hoop diameter and spacing
-    QString WcHKhon, WcHKkei;       // sub-bar count and diameter
-    float WcHPpx = 0, WcHPpy = 0;   // label anchor, relative to FigX, FigY
-    float WcHPlx = 0, WcHPly = 0;   // labels placed by the user, relative to FigX, FigY
-    float WcHPsx1 = 0, WcHPsy1 = 0, WcHPsx2 = 0, WcHPsy2 = 0;   // labelled side on the sheet
-    bool operator==(const ClmHoopSeg&) const = default;
-};
+// A hoop segment of a wall column (one per part of the column), as the list file holds it.
+using ClmHoopSeg = qrt95::ClmListHoopRec;
 
 // The entries of an ordinary column, texts as typed ("" not entered).
 struct ClmSection {
@@ -120,20 +112,13 @@ struct ClmLastValues {
     QString WcSKhon, WcSKkei, WcHKhon, WcHKkei, WcHPkei, WcHPkan;
 };
 
-// A column of the floor's column file.
-struct ClmPlanColumn {
-    QString TogoName;
-    int16_t TogoEnFlag = 0;
-    std::vector<int16_t> TogoPartNo;
-    float TogoX = 0, TogoY = 0;
-    std::vector<qrt95::LineArc> Edges;
-    QString TogoKey;   // sort key of the gathering
+// A column of the floor's column file, with the sort key of the gathering.
+struct ClmPlanColumn : qrt95::ColumnRec {
+    QString TogoKey;
 };
 
 // A drawn part of the floor's part file.
-struct ClmPlanPart {
-    std::vector<qrt95::LineArc> Edges;
-};
+using ClmPlanPart = qrt95::ColumnPartRec;
 
 // A wall of the floor: thickness, centre line and the two faces (plan mm).
 struct ClmPlanWall {

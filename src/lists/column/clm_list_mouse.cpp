@@ -155,7 +155,7 @@ void ClmLayout_MoveTo(ClmListModel& m, int k, float x, float y)
     for (int16_t p : mk.PartNo) {
         std::vector<LineArc> edges;
         if (p >= 1 && size_t(p) <= m.plan.parts.size())
-            for (const LineArc& e : m.plan.parts[size_t(p - 1)].Edges)
+            for (const LineArc& e : m.plan.parts[size_t(p - 1)].lineArcs())
                 edges.push_back(moved(e));
         mk.CardPart.push_back(std::move(edges));
     }

@@ -110,7 +110,7 @@ void ClmCardOutline_Place(ClmListModel& m, int k)
     for (int16_t p : mk.PartNo) {
         std::vector<qrt95::LineArc> edges;
         if (p >= 1 && size_t(p) <= m.plan.parts.size())
-            for (const qrt95::LineArc& e : m.plan.parts[size_t(p - 1)].Edges)
+            for (const qrt95::LineArc& e : m.plan.parts[size_t(p - 1)].lineArcs())
                 edges.push_back(moved(e));
         mk.CardPart.push_back(std::move(edges));
     }

@@ -2,6 +2,7 @@
 
 #include "platform/core/cp932.h"
 #include "platform/core/seqfile.h"
+#include "platform/core/vb_runtime.h"
 
 #include <cmath>
 
@@ -32,7 +33,9 @@ bool ListNumber_ReadsBack(float value)
         vb::InputFile in = vb::InputFile::fromText(vb::Field(value).writeText() + QStringLiteral("\r\n"));
         float back = 0;
         in.input(back);
-        return back == value;
+        // seven digits as a Single is written: a value of more digits reads back as the
+        // Single of its written text, and stays that from then on
+        return back == value || vb::NumText(back) == vb::NumText(value);
     } catch (const vb::Error&) {
         return false;
     }

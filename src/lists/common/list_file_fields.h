@@ -9,7 +9,8 @@ namespace lists {
 // A text survives when every character has its own Windows-31J code and the quoted
 // field reads back whole (no quote before a comma, no line break).
 bool ListText_ReadsBack(const QString& text);
-// A number survives when it is finite and its written form reads back as the same value.
+// A number survives when it is finite and its written form reads back as the same value
+// (seven digits, as a Single is written).
 bool ListNumber_ReadsBack(float value);
 
 } // namespace lists

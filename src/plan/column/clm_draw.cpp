@@ -37,17 +37,8 @@ void frmCLM::ClmFloor_Draw(int mode)
     const int32_t names = mode > 0 ? kClmNameColour : 0;
     const bool jwPlaced = Jw.placedCount && Jw.placedCount() > 0;
     if (GenKai > 1 && !jwPlaced) {
-        for (int k = 1; k <= KakaiCLMSu; ++k) {
-            const int n = std::min<int>(Kakai.EdgeCount(k), Kakai.X1.UBound(2));
-            if (Kakai.Value3(k) != 0 && n >= 4) {
-                float cx = 0, cy = 0, r = 0;
-                qrt95::ColumnQuad_Draw(int16_t(k), Kakai.X1, Kakai.Y1, Kakai.X2, Kakai.Y2, kClmLowerColour, cx, cy, r);
-                continue;
-            }
-            for (int j = 1; j <= n; ++j)
-                qrt95::Shape_Draw(2, Kakai.X1(k, j), Kakai.Y1(k, j), 0, Kakai.X2(k, j), Kakai.Y2(k, j),
-                                  kClmLowerColour, 0);
-        }
+        for (const ColumnRec& c : Kakai)
+            ClmColumnShape_Draw(c, kClmLowerColour);
     }
     for (const ColumnRec& c : Floor.columns)
         ClmColumnShape_Draw(c, outline);

@@ -108,11 +108,9 @@ void frmCLM::loadFloor()
     SelFlags_Clear();
     SijiPartNo = SijiCLMNo = 0;
     Floor_Backup();
-    KakaiCLMSu = 0;
-    if (GenKai > 1) {
-        Kakai.ReDim();
-        qrt95::TogoClum_ReadLower(GenKai, KakaiCLMSu, Kakai);
-    }
+    Kakai.clear();
+    if (GenKai > 1)
+        Kakai = qrt95::TogoClum_ReadLower(GenKai);
     if (Jw.forgetPlaced)
         Jw.forgetPlaced();
     ClmEditMenus_Set(Floor.partSu());

@@ -17,13 +17,6 @@ namespace {
 
 constexpr float kRay = 50000;
 
-vb::Field singleField(float v)
-{
-    if (float(vb::Val(vb::NumText(v))) == v)
-        return vb::Field(v);
-    return vb::Field(double(v));
-}
-
 bool sameLine(const qrt95::LineArc& a, const qrt95::LineArc& b)
 {
     auto z = [](float p, float q) { return std::trunc(double(p) - q) == 0; };
@@ -129,7 +122,7 @@ bool JwCLMdataOut(const QString& winPath, const std::vector<qrt95::LineArc>& lin
         vb::OutputFile out(winPath);
         out.write({int16_t(lines.size())});
         for (const qrt95::LineArc& l : lines)
-            out.write({singleField(l.x1), singleField(l.y1), singleField(l.R), singleField(l.x2), singleField(l.y2)});
+            out.write({l.x1, l.y1, l.R, l.x2, l.y2});
         out.close();
         return true;
     } catch (const vb::Error&) {

@@ -33,7 +33,6 @@
 #include "plan/column/clm_model.h"
 #include "plan/column/clm_place.h"
 #include "platform/ui/menu.h"
-#include "shared/model/jobfiles/job_readers_columns.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 
 namespace plan {
@@ -123,8 +122,7 @@ public:
 
     // ---- the floor shown ----
     ClmFloorData Floor;                          // parts and columns, 1-based through part()/column()
-    int16_t KakaiCLMSu = 0;                      // columns of the floor below (display only)
-    qrt95::ClumOutlines Kakai;
+    std::vector<ColumnRec> Kakai;                // columns of the floor below (display only)
     int16_t GenKai = 0;
     QString GenKaiStr;
     QString MaeKaiStr;                           // last floor left while it held columns

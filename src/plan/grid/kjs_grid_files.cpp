@@ -56,27 +56,10 @@ GridLine gridLine(int16_t kind, float x1, float y1, float r, float x2, float y2)
     return g;
 }
 
-namespace {
-
-template <class Rec>
-void writeAll(const QString& winPath, const QVector<Rec>& recs)
-{
-    vb::OutputFile out(winPath);
-    for (const Rec& r : recs)
-        qrt95::writeRecord(out, r);
-    out.close();
-}
-
-} // namespace
-
-void GridLines_Write(const QString& winPath, const QVector<GridLine>& recs) { writeAll(winPath, recs); }
-void GridDimensions_Write(const QString& winPath, const QVector<GridDimension>& recs) { writeAll(winPath, recs); }
-void GridBalls_Write(const QString& winPath, const QVector<GridBall>& recs) { writeAll(winPath, recs); }
-
 void GridLine_Append(int16_t kind, double x1, double y1, double r, double x2, double y2)
 {
     appendLines(kjsWorkPath(kLineA), [&](vb::OutputFile& out) {
-        out.write({kind, x1, y1, r, x2, y2, int16_t(0)});
+        qrt95::writeRecord(out, gridLine(kind, float(x1), float(y1), float(r), float(x2), float(y2)));
     });
 }
 

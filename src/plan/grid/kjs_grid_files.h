@@ -7,24 +7,25 @@
 #include <QVector>
 #include <cstdint>
 
+#include "shared/model/grid/grid_files.h"
 #include "shared/model/grid/grid_records.h"
 
 namespace plan {
 
-// ---- file names ----
-inline const QString kLineA = QStringLiteral("LineA.d8e");
-inline const QString kLineB = QStringLiteral("LineB.d8e");
-inline const QString kLineC = QStringLiteral("LineC.d8e");
-inline const QString kSnpoA = QStringLiteral("SnpoA.d8e");
-inline const QString kSnpoB = QStringLiteral("SnpoB.d8e");
-inline const QString kSnpoC = QStringLiteral("SnpoC.d8e");
-inline const QString kBallA = QStringLiteral("BallA.d8e");
-inline const QString kBallB = QStringLiteral("BallB.d8e");
-inline const QString kBallC = QStringLiteral("BallC.d8e");
-inline const QString kJobLine = QStringLiteral("LINE.d8e");
-inline const QString kJobSnpo = QStringLiteral("SNPO.d8e");
-inline const QString kJobBall = QStringLiteral("Ball.d8e");
-inline const QString kJobLineYobi = QStringLiteral("LINEyobi.d8e");
+// ---- file names (built by the shared grid files) ----
+inline const QString kLineA = qrt95::GridFile_Name(qrt95::GridFileKind::Lines, 'A');
+inline const QString kLineB = qrt95::GridFile_Name(qrt95::GridFileKind::Lines, 'B');
+inline const QString kLineC = qrt95::GridFile_Name(qrt95::GridFileKind::Lines, 'C');
+inline const QString kSnpoA = qrt95::GridFile_Name(qrt95::GridFileKind::Dimensions, 'A');
+inline const QString kSnpoB = qrt95::GridFile_Name(qrt95::GridFileKind::Dimensions, 'B');
+inline const QString kSnpoC = qrt95::GridFile_Name(qrt95::GridFileKind::Dimensions, 'C');
+inline const QString kBallA = qrt95::GridFile_Name(qrt95::GridFileKind::Balls, 'A');
+inline const QString kBallB = qrt95::GridFile_Name(qrt95::GridFileKind::Balls, 'B');
+inline const QString kBallC = qrt95::GridFile_Name(qrt95::GridFileKind::Balls, 'C');
+inline const QString& kJobLine = qrt95::kGridLineJobFile;
+inline const QString& kJobSnpo = qrt95::kGridDimJobFile;
+inline const QString& kJobBall = qrt95::kGridBallJobFile;
+inline const QString& kJobLineYobi = qrt95::kGridLineReserveJobFile;
 
 // PrgWorkFolder & name, and drive in use & job folder & name.
 QString kjsWorkPath(const QString& name);
@@ -35,16 +36,15 @@ using qrt95::GridBall;
 using qrt95::GridDimension;
 using qrt95::GridLine;
 
-// Whole-file writers, through the atomic rewrite.
-void GridLines_Write(const QString& winPath, const QVector<GridLine>& recs);
-void GridDimensions_Write(const QString& winPath, const QVector<GridDimension>& recs);
-void GridBalls_Write(const QString& winPath, const QVector<GridBall>& recs);
+using qrt95::GridBalls_Write;
+using qrt95::GridDimensions_Write;
+using qrt95::GridLines_Write;
 
 // A grid line from its kind and five values (selection mark 0).
 GridLine gridLine(int16_t kind, float x1, float y1, float r, float x2, float y2);
 
 // ---- appenders (the working file gets one more record, rewritten whole) ----
-// Values given as double are written with up to 15 digits, as the constructions compute them.
+// The values are stored as the record's Singles.
 void GridLine_Append(int16_t kind, double x1, double y1, double r, double x2, double y2);
 void GridDim_Append(const GridDimension& rec);
 void GridBall_Append(const GridBall& rec);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 #include <optional>
 #include <string>
@@ -48,12 +49,27 @@ double radixValue(const QString& digits, int radix)
     return double(int32_t(uint32_t(v)));
 }
 
-// strtod with "." as the decimal point whatever the user's locale; 0 when the
-// value is too small to hold, infinity when too large.
-double cStrtod(const char* text)
+locale_t cLocale()
 {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return strtod_l(text, nullptr, c);
+    return c;
+}
+
+// The largest Double written with fifteen digits, as Str and Write # give it: its text
+// lies just beyond the range and reads back as the largest Double.
+constexpr long double kLargestDoubleText = 1.79769313486232e308L;
+
+// strtod with "." as the decimal point whatever the user's locale; 0 when the value is too
+// small to hold, the largest Double up to the fifteen-digit text of it, infinity beyond.
+double cStrtod(const char* text)
+{
+    const double v = strtod_l(text, nullptr, cLocale());
+    if (!std::isinf(v))
+        return v;
+    const long double wide = strtold_l(text, nullptr, cLocale());
+    if (std::fabs(wide) <= kLargestDoubleText)
+        return std::copysign(std::numeric_limits<double>::max(), v);
+    return v;
 }
 
 double roundHalfEven(double v)

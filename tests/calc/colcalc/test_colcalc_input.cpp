@@ -51,9 +51,9 @@ TEST(ClmListJointHoops, SplitsJointValuesOrDerivesThemFromTheFactor)
     for (const Case& c : cases) {
         ClmListSet list;
         list.clear();
-        list.count = 1;
-        list.a.Texts(1, kClmHoopDia - 4) = c.dia;
-        list.a.Texts(1, kClmHoopPitch - 4) = c.pitch;
+        list.marks.resize(1);
+        list.marks[0].HoopDia = c.dia;
+        list.marks[0].HoopPitch = c.pitch;
         QString ritu = c.ritu;
         ClmList_JointHoops(list, ritu);
         const QString label = QStringLiteral("%1 / %2 / %3").arg(c.dia, c.pitch, c.ritu);
@@ -88,14 +88,14 @@ TEST_F(ColumnInputRead, ReadsThreeFloorsAndKeysWallColumnsOnEach)
     EXPECT_EQ(events, 1);
     EXPECT_EQ(in.floor, 2);
     EXPECT_EQ(in.topFloor, 3);
-    ASSERT_EQ(in.columns.count, 2);
+    ASSERT_EQ(in.columns.count(), 2);
     EXPECT_EQ(in.columns.name(2), "W1+190");
     EXPECT_EQ(in.columnsBelow.name(1), "W1+190");
     EXPECT_EQ(in.columnsAbove.name(1), "W1+190");
-    EXPECT_EQ(in.columnsAbove.count, 2);
-    EXPECT_EQ(in.list.count, 2);
+    EXPECT_EQ(in.columnsAbove.count(), 2);
+    EXPECT_EQ(in.list.count(), 2);
     EXPECT_EQ(in.listAbove.name(1), "C9");
-    EXPECT_EQ(in.listBelow.count, 0);
+    EXPECT_EQ(in.listBelow.count(), 0);
     EXPECT_EQ(in.beamListAbove.find("G1"), 1);
     EXPECT_EQ(in.beamListAbove.Depth(1), "700");
     EXPECT_EQ(ritu, "1.5");
@@ -114,13 +114,13 @@ TEST_F(ColumnInputRead, TopAndFirstFloorsHaveNoNeighbourSetsAndFilesOfEarlierFlo
     ColumnCalcInput in;
     QString ritu;
     ColumnCalcInput_Read(in, 1, 1, ritu);
-    EXPECT_EQ(in.columnsBelow.count, 0);
-    EXPECT_EQ(in.columnsAbove.count, 1);
+    EXPECT_EQ(in.columnsBelow.count(), 0);
+    EXPECT_EQ(in.columnsAbove.count(), 1);
     EXPECT_EQ(in.footings.count, 1);
 
     ColumnCalcInput_Read(in, 2, 1, ritu);
-    EXPECT_EQ(in.columnsAbove.count, 0);
-    EXPECT_EQ(in.columnsBelow.count, 1);
+    EXPECT_EQ(in.columnsAbove.count(), 0);
+    EXPECT_EQ(in.columnsBelow.count(), 1);
     EXPECT_EQ(in.footings.count, 0);
 }
 
@@ -145,14 +145,14 @@ TEST_F(ColumnInputRead, FloorAfterFloorHoldsWhatAFreshReadHolds)
         const QString at = QStringLiteral("floor %1").arg(f);
         for (auto [a, b] : {std::pair{&rolled.columnsAbove, &fresh.columnsAbove}, {&rolled.columns, &fresh.columns},
                             {&rolled.columnsBelow, &fresh.columnsBelow}}) {
-            ASSERT_EQ(a->count, b->count) << at.toStdString();
-            for (int i = 1; i <= a->count; ++i)
+            ASSERT_EQ(a->count(), b->count()) << at.toStdString();
+            for (int i = 1; i <= a->count(); ++i)
                 EXPECT_EQ(a->name(i), b->name(i)) << at.toStdString();
         }
         for (auto [a, b] : {std::pair{&rolled.listAbove, &fresh.listAbove}, {&rolled.list, &fresh.list},
                             {&rolled.listBelow, &fresh.listBelow}}) {
-            ASSERT_EQ(a->count, b->count) << at.toStdString();
-            for (int m = 1; m <= a->count; ++m)
+            ASSERT_EQ(a->count(), b->count()) << at.toStdString();
+            for (int m = 1; m <= a->count(); ++m)
                 for (int item = kClmMainCount; item <= kClmHoopCountH; ++item)
                     EXPECT_EQ(a->item(m, item), b->item(m, item)) << at.toStdString();
         }
@@ -174,10 +174,12 @@ TEST(ColumnSetNearX, StrictReachInColumnOrder)
     ColumnSet set;
     set.clear();
     const float xs[] = {5000, 1000, 1299.5f, 700, 1300, std::nanf(""), 1000};
-    set.count = int16_t(std::size(xs));
-    for (int i = 1; i <= set.count; ++i)
-        set.columns.RefX(i) = xs[i - 1];
-    EXPECT_EQ(set.nearX(1000, 300).size(), size_t(set.count));   // not prepared yet
+    for (float x : xs) {
+        qrt95::ColumnRec c;
+        c.X = x;
+        set.columns.push_back(c);
+    }
+    EXPECT_EQ(set.nearX(1000, 300).size(), size_t(set.count()));   // not prepared yet
     set.prepare();
     EXPECT_EQ(set.nearX(1000, 300), (std::vector<int>{2, 3, 7}));
     EXPECT_EQ(set.nearX(1000.5, 300), (std::vector<int>{2, 3, 5, 7}));

@@ -11,7 +11,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <cmath>
-#include "shared/model/jobfiles/job_readers_lists.h"
+#include "shared/model/jobfiles/column_list_file.h"
 
 using namespace lists;
 using namespace clmlisttest;
@@ -39,13 +39,7 @@ protected:
     QString item() const { return w->M.st.ItemName; }
     ClmListMark& mark(int k) { return w->M.mark(k); }
     // A floor's list file as the shared reader reads it back.
-    static qrt95::ClmListArrays readList(int floor, int16_t& count)
-    {
-        qrt95::ClmListArrays a;
-        a.ReDim(512, 32);
-        qrt95::ClmList_Read(int16_t(floor), count, a);
-        return a;
-    }
+    static std::vector<qrt95::ClmListRec> readList(int floor) { return qrt95::ClmList_Read(floor); }
 };
 
 } // namespace
@@ -119,16 +113,15 @@ TEST_F(ClmEntryWindowTest, ColumnEnteredThroughTheCalculatorIsSavedAndReopened)
     // leaving the floor writes its list, which the shared reader reads back
     w->mnuToJyokai->click();
     ASSERT_EQ(w->M.st.CurKai, 2);
-    int16_t count = 0;
-    const qrt95::ClmListArrays a = readList(1, count);
-    ASSERT_EQ(count, 2);
-    EXPECT_EQ(a.Name(1), "C1");
+    const std::vector<qrt95::ClmListRec> a = readList(1);
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].ClmName, "C1");
     const char* items[] = {"12", "25", "0", "なし", "4", "22", "0", "なし", "13T13B13", "100T200B150",
                            "通常", "10", "200", "*", "2", "2"};
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(a.Texts(1, i + 1), QString::fromUtf8(items[i])) << "item " << i + 5;
-    EXPECT_EQ(a.Name(2), "C2");
-    EXPECT_TRUE(a.Texts(2, 1).isEmpty());
+        EXPECT_EQ(a[0].item(i + 5), QString::fromUtf8(items[i])) << "item " << i + 5;
+    EXPECT_EQ(a[1].ClmName, "C2");
+    EXPECT_TRUE(a[1].item(5).isEmpty());
 
     // back on floor 1 the saved entries are there and the card is complete
     w->mnuToKakai->click();
@@ -376,16 +369,15 @@ TEST_F(WallEntryWindowTest, CornerBarsHoopShapesAndSegmentsMakeTheWallColumnComp
     testsupport::click(w->ComListClose, QPoint(3, 3));
     w->mnuToJyokai->click();
     ASSERT_EQ(w->M.st.CurKai, 2);
-    int16_t count = 0;
-    const qrt95::ClmListArrays a = readList(1, count);
-    ASSERT_EQ(count, 1);
-    EXPECT_EQ(a.CountB(1), groups);
-    EXPECT_EQ(a.B3(2, 1), "2+2");
-    EXPECT_EQ(a.B4(2, 1), "16+13");
-    ASSERT_EQ(a.CountA(1), 2);
-    EXPECT_EQ(a.A1(1, 1), "普通ﾌｰﾌﾟ");
-    EXPECT_EQ(a.A2(2, 1), "10");
-    EXPECT_NE(a.A8(1, 1), 0);
+    const std::vector<qrt95::ClmListRec> a = readList(1);
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(a[0].WcSK.size(), size_t(groups));
+    EXPECT_EQ(a[0].WcSK[1].WcSKhon, "2+2");
+    EXPECT_EQ(a[0].WcSK[1].WcSKkei, "16+13");
+    ASSERT_EQ(a[0].WcHP.size(), 2u);
+    EXPECT_EQ(a[0].WcHP[0].WcHPkj, "普通ﾌｰﾌﾟ");
+    EXPECT_EQ(a[0].WcHP[1].WcHPkei, "10");
+    EXPECT_NE(a[0].WcHP[0].WcHPlx, 0);
 }
 
 TEST_F(ClmEntryWindowTest, DataCopiedFromACardOnTheSameFloor)
@@ -476,11 +468,10 @@ TEST_F(WallEntryWindowTest, WallColumnLaidOutElsewhereOnThePage)
     testsupport::click(w->ComListClose, QPoint(3, 3));
     w->mnuToJyokai->click();
     ASSERT_EQ(w->M.st.CurKai, 2);
-    int16_t count = 0;
-    const qrt95::ClmListArrays a = readList(1, count);
-    ASSERT_EQ(count, 1);
-    EXPECT_EQ(a.Value3(1), ofsX);
-    EXPECT_EQ(a.Value4(1), ofsY);
+    const std::vector<qrt95::ClmListRec> a = readList(1);
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].LayOfsX, ofsX);
+    EXPECT_EQ(a[0].LayOfsY, ofsY);
 }
 
 TEST_F(WallEntryWindowTest, AnchoredShapeWithoutAnchorageFallsBackToThePlainOne)

@@ -151,7 +151,10 @@ TEST(ClmIndexMouse, LayoutDragKeepsTheOffset)
     w.PartNo = {1};
     w.CardCx = 5000;
     w.CardCy = 6000;
-    m.plan.parts = {ClmPlanPart{w.Hen}};
+    ClmPlanPart part;
+    for (const LineArc& e : w.Hen)
+        part.Edges.push_back({2, e});
+    m.plan.parts = {part};
     m.marks.marks = {w, markNamed("C1", 0, 0)};
     ClmLayout_MoveTo(m, 1, 5000, 6000);
     EXPECT_EQ(ClmLayout_PickAt(m, 1, 5500, 6100), 1);

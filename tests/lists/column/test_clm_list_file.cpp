@@ -3,6 +3,7 @@
 
 #include "lists/column/clm_list_file.h"
 #include "platform/core/cp932.h"
+#include "shared/model/jobfiles/job_settings.h"
 
 #include <QFileInfo>
 
@@ -166,4 +167,52 @@ TEST_F(ClmListFileTest, DamagedFileGivesTheMarksThatCanBeRead)
     EXPECT_EQ(read(2).ClmName, "W1+55");
     EXPECT_EQ(read(2).WcSKsu(), 1);
     EXPECT_EQ(read(2).WcHPsu(), 0);
+}
+
+// A list of the older layout (main hoop texts without joint values) is saved with the
+// values it was read with: a spacing holding "T" or "B" keeps its older form, others are
+// saved joined; either way the floor loads back unchanged, whatever the joint-hoop factor.
+TEST_F(ClmListFileTest, OlderLayoutListIsSavedAsItWasRead)
+{
+    struct Case {
+        const char* dia;
+        const char* pitch;
+        const char* ritu;
+        const char* savedItems;   // items 13 and 14 as saved
+    } cases[] = {
+        {"13", "1T5", "", "\"13\",\"1T5\""},
+        {"13", "1T5", "2.0", "\"13\",\"1T5\""},
+        {"13", "100B", "1.0", "\"13\",\"100B\""},
+        {"13", "200", "1.5", "\"13T13B13\",\"200T300B300\""},
+        {"10", "150", "2.0", "\"10T10B10\",\"150TB\""},
+    };
+    for (const Case& c : cases) {
+        qrt95::jobSettings().ClmHoopRitu = c.ritu;
+        testsupport::writeCp932File(
+            jobFile(ClmListFileName(6)),
+            QStringList{"1", QString("0,\"C1\",0,0,\"4\",\"22\",\"\",\"\",\"\",\"\",\"\",\"\",\"%1\",\"%2\",\"通常\",\"\",\"\","
+                                     "\"0\",\"\",\"\",1,0")
+                                 .arg(c.dia, c.pitch),
+                        "\"\",\"\",\"\",\"\",\"\",0,0,0,0,0,0,0,0"});
+        ClmListModel m;
+        m.marks = ClmList_Load(6, c.ritu);
+        ASSERT_TRUE(ClmList_Write(m, 6).ok()) << c.pitch;
+        EXPECT_TRUE(fileLines(6).value(1).contains(c.savedItems)) << fileLines(6).value(1).toStdString();
+        expectSameMarks(m.marks, ClmList_Load(6, c.ritu));
+    }
+    qrt95::jobSettings().ClmHoopRitu.clear();
+}
+
+// Texts of the joint hoops with the markers' letters in them come back as entered.
+TEST_F(ClmListFileTest, JointHoopTextsWithMarkerLettersReadBack)
+{
+    ClmListModel m;
+    ClmListMark k = fullOrdinary("C1");
+    k.TopHPkei = "1T2";
+    k.BotHPkei = "3B4T5";
+    k.TopHPkan = "";
+    k.BotHPkan = "125普";
+    m.marks.marks.push_back(k);
+    ASSERT_TRUE(ClmList_Write(m, 7).ok());
+    expectSameMarks(m.marks, ClmList_Load(7, "1.5"));
 }

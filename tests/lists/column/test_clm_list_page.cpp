@@ -105,7 +105,10 @@ TEST(ClmPage, OrdinaryColumnsStandSquareOnTheirCardsWallColumnsKeepTheirSlant)
     m.mark(2).ClmX = 0;
     m.mark(2).ClmY = 0;
     m.mark(2).PartNo = {1};
-    m.plan.parts.push_back(ClmPlanPart{m.mark(2).Hen});
+    ClmPlanPart part;
+    for (const qrt95::LineArc& e : m.mark(2).Hen)
+        part.Edges.push_back({2, e});
+    m.plan.parts.push_back(part);
     ClmPage_Anchors(m, 1, ClmPage_Measures(50, 300));
     for (int pass = 0; pass < 2; ++pass) {   // placing again gives the same figure
         ClmCardOutline_Place(m, 1);

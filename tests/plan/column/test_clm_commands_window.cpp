@@ -5,7 +5,7 @@
 #include "plan/column/clm_dims_draw.h"
 #include "platform/ui/color.h"
 #include "platform/ui/dialogs.h"
-#include "shared/model/jobfiles/job_readers_columns.h"
+#include "shared/model/jobfiles/column_files.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -59,15 +59,15 @@ protected:
 };
 
 // Corners of the outline (lower left and upper right) of a four-edged column record.
-void boxOf(const qrt95::ClumRecords& c, int k, float& x0, float& y0, float& x1, float& y1)
+void boxOf(const qrt95::ColumnRec& c, float& x0, float& y0, float& x1, float& y1)
 {
     x0 = y0 = 1e9f;
     x1 = y1 = -1e9f;
-    for (int j = 1; j <= c.EdgeCount(k); ++j) {
-        x0 = std::min(x0, c.X1(k, j));
-        y0 = std::min(y0, c.Y1(k, j));
-        x1 = std::max(x1, c.X1(k, j));
-        y1 = std::max(y1, c.Y1(k, j));
+    for (const qrt95::LineArc& e : c.Edges) {
+        x0 = std::min(x0, e.x1);
+        y0 = std::min(y0, e.y1);
+        x1 = std::max(x1, e.x1);
+        y1 = std::max(y1, e.y1);
     }
 }
 
@@ -114,31 +114,23 @@ TEST_F(ClmCommandWindow, PlacedColumnNamedC1IsSavedAndOpensAgain)
     EXPECT_TRUE(colourNear(10525, 10300, plan::kClmColumnColour));
 
     // The shared readers of the later work steps.
-    int16_t np = 0, nc = 0;
-    qrt95::ClumParts parts;
-    parts.ReDim();
-    qrt95::ClumRecords cols;
-    cols.ReDim();
-    qrt95::PartTogoClum_Read(1, np, parts, nc, cols);
-    ASSERT_EQ(np, 1);
-    ASSERT_EQ(nc, 1);
-    EXPECT_EQ(parts.Value1(1), 1) << "the part is a member";
-    EXPECT_EQ(cols.Name(1), QStringLiteral("C1"));
-    EXPECT_EQ(cols.ListLength(1), 1);
-    EXPECT_EQ(cols.List(1, 1), 1);
-    EXPECT_NEAR(cols.Value7(1), 0.48, 1e-6);
-    EXPECT_NEAR(cols.Value8(1), 2.8, 1e-6);
+    const qrt95::ClmFloorData saved = qrt95::PartTogoClum_Read(1);
+    ASSERT_EQ(saved.partSu(), 1);
+    ASSERT_EQ(saved.clmSu(), 1);
+    EXPECT_EQ(saved.part(1).TogoFlag, 1) << "the part is a member";
+    const qrt95::ColumnRec& col = saved.column(1);
+    EXPECT_EQ(col.Name, QStringLiteral("C1"));
+    EXPECT_EQ(col.Parts, std::vector<int16_t>{1});
+    EXPECT_NEAR(col.Menseki, 0.48, 1e-6);
+    EXPECT_NEAR(col.Syutyo, 2.8, 1e-6);
     float x0, y0, x1, y1;
-    boxOf(cols, 1, x0, y0, x1, y1);
+    boxOf(col, x0, y0, x1, y1);
     EXPECT_TRUE(nearPt(x0, 9925) && nearPt(y0, 9925) && nearPt(x1, 10525) && nearPt(y1, 10725));
-    EXPECT_NEAR(cols.RefX(1), 10225, 0.5);
-    EXPECT_NEAR(cols.RefY(1), 10325, 0.5);
-    int16_t n = 0;
-    qrt95::ClumOutlines outl;
-    outl.ReDim();
-    qrt95::TogoClum_Read(1, n, outl);
-    ASSERT_EQ(n, 1);
-    EXPECT_EQ(outl.EdgeCount(1), 4);
+    EXPECT_NEAR(col.X, 10225, 0.5);
+    EXPECT_NEAR(col.Y, 10325, 0.5);
+    const std::vector<qrt95::ColumnRec> outl = qrt95::TogoClum_Read(1);
+    ASSERT_EQ(outl.size(), 1u);
+    EXPECT_EQ(outl[0].Edges.size(), 4u);
 
     w->MnuToJyokai->click();
     EXPECT_EQ(w->GenKai, 2);

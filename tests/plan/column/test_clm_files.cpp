@@ -1,6 +1,5 @@
 #include "clm_test_fixture.h"
 
-#include "shared/model/jobfiles/job_readers_columns.h"
 
 using namespace plan;
 using namespace clmtest;
@@ -61,8 +60,8 @@ void expectSameFloor(const ClmFloorData& a, const ClmFloorData& b)
 ClmFloorData sampleFloor()
 {
     ClmFloorData d;
-    // Values a seven-digit text would not carry back exactly.
-    ColumnPartRec a = rectPart(1234.5678f, 2000.0001f, 1834.567f, 2800.1234f);
+    // Fractions of seven digits, as Singles are written.
+    ColumnPartRec a = rectPart(1234.568f, 2000.5f, 1834.567f, 2800.123f);
     a.TogoFlag = 1;
     ColumnPartRec round = rectPart(-5000, -5000, -4400, -4400);
     round.TogoFlag = 1;
@@ -70,7 +69,7 @@ ClmFloorData sampleFloor()
     ColumnPartRec free = rectPart(9000, 9000, 9300, 9300);
     free.Edges[1] = ClmEdge{3, LineArc{9150, 9150, 212.13f, 315, 90}};
     d.parts = {a, round, free};
-    ColumnRec c1 = column(QStringLiteral("C1H-200"), {1}, a, 0.48000003f, 2.8f);
+    ColumnRec c1 = column(QStringLiteral("C1H-200"), {1}, a, 0.4800001f, 2.8f);
     c1.Yobi = 7;
     ColumnRec c2 = column(QStringLiteral("柱C2"), {2}, round, 0.28f, 1.88f);
     c2.EnFlag = 1;
@@ -87,17 +86,14 @@ TEST_F(ClmTest, WrittenFloorReadsBackThroughTheSharedReaders)
     expectSameFloor(ClmFloor_Read(4), d);
 
     // The outline reader of the other windows sees the same names, label points and edges.
-    qrt95::ClumOutlines o;
-    o.ReDim();
-    int16_t n = 0;
-    qrt95::TogoClum_Read(4, n, o);
-    ASSERT_EQ(n, 2);
-    EXPECT_EQ(o.Name(2), QStringLiteral("柱C2"));
-    EXPECT_EQ(o.Value3(2), 1);
-    EXPECT_EQ(o.RefX(1), d.column(1).X);
-    EXPECT_EQ(o.EdgeCount(1), 4);
-    EXPECT_EQ(o.X1(1, 1), 1234.5678f);
-    EXPECT_EQ(o.Y2(1, 2), 2800.1234f);
+    const std::vector<ColumnRec> o = qrt95::TogoClum_Read(4);
+    ASSERT_EQ(o.size(), 2u);
+    EXPECT_EQ(o[1].Name, QStringLiteral("柱C2"));
+    EXPECT_EQ(o[1].EnFlag, 1);
+    EXPECT_EQ(o[0].X, d.column(1).X);
+    ASSERT_EQ(o[0].Edges.size(), 4u);
+    EXPECT_EQ(o[0].Edges[0].x1, 1234.568f);
+    EXPECT_EQ(o[0].Edges[1].y2, 2800.123f);
 }
 
 TEST_F(ClmTest, EmptyFloorIsWrittenAsTwoFilesHoldingZero)
@@ -181,17 +177,10 @@ TEST_F(ClmTest, ColumnOutlinesAreWrittenStraight)
     c.Edges[2].R = 55;
     d.columns = {c};
     CLMdataOut(6, d);
-    qrt95::ClumParts parts;
-    parts.ReDim();
-    qrt95::ClumRecords cols;
-    cols.ReDim();
-    int16_t np = 0, nc = 0;
-    qrt95::PartTogoClum_Read(6, np, parts, nc, cols);
-    ASSERT_EQ(nc, 1);
-    for (int j = 1; j <= 4; ++j) {
-        EXPECT_EQ(cols.EdgeKind(1, j), 2);
-        EXPECT_EQ(cols.R(1, j), 0);
-    }
+    const QStringList lines = testsupport::readCp932File(jobFile("TogoCLUM06.d8e")).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + 1 + 1 + 4);
+    for (int j = 3; j < 7; ++j)
+        EXPECT_TRUE(lines[j].startsWith("2,") && lines[j].section(',', 3, 3) == "0") << lines[j].toStdString();
 }
 
 TEST_F(ClmTest, AFileThatCannotBeWrittenIsReportedAndTheOtherIsWritten)

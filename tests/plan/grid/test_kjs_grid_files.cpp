@@ -138,3 +138,12 @@ TEST(KjsParallelCopies, ArcCopiesStopWhereTheRadiusWouldVanish)
     EXPECT_TRUE(plan::Parallel_Copies({0, 0, 0, 10000, 0}, 5000, 0, {"1000"}).isEmpty())
         << "a side point on the line gives no side";
 }
+
+// A construction's doubles go into the grid-line record as Singles: seven digits at most.
+TEST_F(KjsFilesTest, AppendedLineIsWrittenInTheSingleForm)
+{
+    testsupport::writeCp932File(workFile(QStringLiteral("LineA.d8e")), QStringList{"1,100,200,0,0,0,0"});
+    plan::GridLine_Append(2, 0.1 + 0.2, 1000.0 / 3, 0, 12345.678901, -2.0 / 3);
+    EXPECT_EQ(testsupport::readCp932File(workFile(QStringLiteral("LineA.d8e"))),
+              "1,100,200,0,0,0,0\r\n2,.3,333.3333,0,12345.68,-.6666667,0\r\n");
+}

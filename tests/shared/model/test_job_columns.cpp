@@ -1,4 +1,5 @@
-#include "shared/model/jobfiles/job_readers_columns.h"
+#include "shared/model/jobfiles/column_files.h"
+#include "shared/model/jobfiles/job_files.h"
 
 #include "test_job_fixture.h"
 
@@ -31,87 +32,71 @@ QStringList togoFile(const QList<QStringList>& columns)
     return l;
 }
 
-QString clumName(int floor) { return QString("TogoCLUM%1.d8e").arg(floor, 2, 10, QChar('0')); }
+QString clumName(int floor) { return ClmTogoFileName(floor); }
+
+QStringList namesOf(const std::vector<ColumnRec>& cols)
+{
+    QStringList out;
+    for (const ColumnRec& c : cols)
+        out << c.Name;
+    return out;
+}
 
 } // namespace
 
-TEST_F(JobFolderTest, TogoClumReadFillsNamesReferencePointsAndOutlines)
+TEST_F(JobFolderTest, TogoClumReadGivesNamesReferencePointsAndOutlines)
 {
     writeLines("TogoCLUM03.d8e", togoFile({togoColumn("C1", 1000, 2000, 4, {5, 6}), togoColumn("C2", -500, 0, 3)}));
-    ClumOutlines c;
-    c.ReDim();
-    int16_t count = -1;
-    TogoClum_Read(3, count, c);
-    ASSERT_EQ(count, 2);
+    const std::vector<ColumnRec> c = TogoClum_Read(3);
+    ASSERT_EQ(c.size(), 2u);
     EXPECT_EQ(jobContext().FloorNo, "03");
-    EXPECT_EQ(c.Name(1), "C1");
-    EXPECT_EQ(c.Value3(1), 12);
-    EXPECT_EQ(c.RefX(1), 1000);
-    EXPECT_EQ(c.RefY(1), 2000);
-    EXPECT_EQ(c.EdgeCount(1), 4);
-    EXPECT_EQ(c.X1(1, 4), 1004);
-    EXPECT_EQ(c.Y1(1, 4), 1700);
-    EXPECT_EQ(c.X2(1, 4), 1300);
-    EXPECT_EQ(c.Y2(1, 4), 2004);
-    EXPECT_EQ(c.Name(2), "C2");
-    EXPECT_EQ(c.Value3(2), 10);
-    EXPECT_EQ(c.EdgeCount(2), 3);
-    EXPECT_EQ(c.X1(2, 3), -497);
+    EXPECT_EQ(c[0].Name, "C1");
+    EXPECT_EQ(c[0].EnFlag, 12);
+    EXPECT_EQ(c[0].X, 1000);
+    EXPECT_EQ(c[0].Y, 2000);
+    ASSERT_EQ(c[0].Edges.size(), 4u);
+    EXPECT_EQ(c[0].Edges[3], (LineArc{1004, 1700, 2, 1300, 2004}));
+    EXPECT_EQ(c[1].Name, "C2");
+    EXPECT_EQ(c[1].EnFlag, 10);
+    EXPECT_EQ(c[1].Edges.size(), 3u);
 
-    // The floor below: value 3 and outlines only, FloorNo untouched.
-    ClumOutlines lower;
-    lower.ReDim();
+    // The floor below, FloorNo untouched.
     jobContext().FloorNo = "xx";
-    TogoClum_ReadLower(4, count, lower);
-    EXPECT_EQ(count, 2);
+    const std::vector<ColumnRec> lower = TogoClum_ReadLower(4);
+    EXPECT_EQ(lower.size(), 2u);
     EXPECT_EQ(jobContext().FloorNo, "xx");
-    EXPECT_EQ(lower.Name(1), "");
-    EXPECT_EQ(lower.Value3(1), 12);
-    EXPECT_EQ(lower.Y2(2, 3), 3);
-
-    TogoClum_ReadLower(3, count, lower);   // floor 2 has no file
-    EXPECT_EQ(count, 0);
+    EXPECT_TRUE(TogoClum_ReadLower(3).empty());   // floor 2 has no file
 }
 
 TEST_F(JobFolderTest, PartTogoClumReadReadsBothFilesWithEveryField)
 {
-    writeLines("PartCLUM02.d8e", {"2", "11,21,2", "1,0,0,0,600,0", "2,600,0,0,600,600", "12,22,1", "3,5,5,250,0,360"});
+    writeLines("PartCLUM02.d8e", {"2", "1,0,2", "2,0,0,0,600,0", "2,600,0,0,600,600", "0,1,1", "3,5,5,250,0,360"});
     writeLines("TogoCLUM02.d8e", togoFile({togoColumn("C1", 0, 0, 2, {7, 8, 9})}));
-    ClumParts parts;
-    parts.ReDim();
-    ClumRecords cols;
-    cols.ReDim();
-    int16_t partCount = -1, colCount = -1;
-    PartTogoClum_Read(2, partCount, parts, colCount, cols);
+    const ClmFloorData d = PartTogoClum_Read(2);
     EXPECT_EQ(jobContext().FloorNo, "02");
-    ASSERT_EQ(partCount, 2);
-    EXPECT_EQ(parts.Value1(1), 11);
-    EXPECT_EQ(parts.Value2(1), 21);
-    EXPECT_EQ(parts.EdgeCount(1), 2);
-    EXPECT_EQ(parts.EdgeKind(1, 2), 2);
-    EXPECT_EQ(parts.Y2(1, 2), 600);
-    EXPECT_EQ(parts.R(2, 1), 250);
-    EXPECT_EQ(parts.Y2(2, 1), 360);
-    ASSERT_EQ(colCount, 1);
-    EXPECT_EQ(cols.Name(1), "C1");
-    EXPECT_EQ(cols.Value2(1), 2);
-    EXPECT_EQ(cols.Value3(1), 13);
-    EXPECT_EQ(cols.ListLength(1), 3);
-    EXPECT_EQ(cols.List(1, 3), 9);
-    EXPECT_EQ(cols.Value7(1), 7.5f);
-    EXPECT_EQ(cols.Value8(1), 8.5f);
-    EXPECT_EQ(cols.EdgeKind(1, 2), 2);
-    EXPECT_EQ(cols.R(1, 2), 1.0f);
+    ASSERT_EQ(d.partSu(), 2);
+    EXPECT_EQ(d.part(1).TogoFlag, 1);
+    EXPECT_EQ(d.part(1).EnFlag, 0);
+    ASSERT_EQ(d.part(1).Edges.size(), 2u);
+    EXPECT_EQ(d.part(1).Edges[1], (ClmEdge{2, LineArc{600, 0, 0, 600, 600}}));
+    EXPECT_EQ(d.part(2).EnFlag, 1);
+    EXPECT_EQ(d.part(2).Edges[0], (ClmEdge{3, LineArc{5, 5, 250, 0, 360}}));
+    ASSERT_EQ(d.clmSu(), 1);
+    const ColumnRec& c = d.column(1);
+    EXPECT_EQ(c.Name, "C1");
+    EXPECT_EQ(c.Yobi, 2);
+    EXPECT_EQ(c.EnFlag, 13);
+    EXPECT_EQ(c.Parts, (std::vector<int16_t>{7, 8, 9}));
+    EXPECT_EQ(c.Menseki, 7.5f);
+    EXPECT_EQ(c.Syutyo, 8.5f);
+    EXPECT_EQ(c.Edges[1].R, 1.0f);
 
-    // Only "TogoCLUM": no parts, the columns.
-    PartTogoClum_Read(1, partCount, parts, colCount, cols);
-    EXPECT_EQ(partCount, 0);
-    EXPECT_EQ(colCount, 0);
+    // One file only: the other gives no records.
+    EXPECT_EQ(PartTogoClum_Read(1), ClmFloorData{});
     writeLines("TogoCLUM05.d8e", togoFile({togoColumn("C9", 0, 0)}));
-    PartTogoClum_Read(5, partCount, parts, colCount, cols);
-    EXPECT_EQ(partCount, 0);
-    EXPECT_EQ(colCount, 1);
-    EXPECT_EQ(cols.Name(1), "C9");
+    const ClmFloorData only = PartTogoClum_Read(5);
+    EXPECT_EQ(only.partSu(), 0);
+    EXPECT_EQ(namesOf(only.columns), QStringList{"C9"});
 }
 
 TEST_F(JobFolderTest, ClumTwoFloorReadMergesTheFloorBelowWithNewColumns)
@@ -147,14 +132,10 @@ TEST_F(JobFolderTest, ClumTwoFloorReadMergesTheFloorBelowWithNewColumns)
             writeLines(clumName(1), togoFile(lower));
         writeLines(clumName(2), togoFile(upper));
 
-        ClumOutlines out;
-        out.ReDim();
-        int16_t count = -1;
-        Clum_TwoFloor_Read(2, count, out);
         QStringList names, codes;
-        for (int i = 1; i <= count; ++i) {
-            names << out.Name(i);
-            codes << out.Code(i);
+        for (const FloorColumn& f : Clum_TwoFloor_Read(2)) {
+            names << f.rec.Name;
+            codes << f.Code;
         }
         EXPECT_EQ(names, c.names) << c.label;
         EXPECT_EQ(codes, c.codes) << c.label;
@@ -162,126 +143,121 @@ TEST_F(JobFolderTest, ClumTwoFloorReadMergesTheFloorBelowWithNewColumns)
     }
 }
 
-TEST_F(JobFolderTest, ClumTwoFloorReadOfFloorOneGivesItsOwnColumnsWithCodesUntouched)
+TEST_F(JobFolderTest, ClumTwoFloorReadOfFloorOneGivesItsOwnColumnsUncoded)
 {
     writeLines(clumName(1), togoFile({togoColumn("C1H", 0, 0), togoColumn("W1", 100, 0)}));
-    ClumOutlines out;
-    out.ReDim();
-    out.Code(1) = "keep";
-    int16_t count = -1;
-    Clum_TwoFloor_Read(1, count, out);
-    ASSERT_EQ(count, 2);
-    EXPECT_EQ(out.Name(2), "W1");
-    EXPECT_EQ(out.Code(1), "keep");
-    EXPECT_EQ(out.EdgeCount(2), 4);
+    const std::vector<FloorColumn> out = Clum_TwoFloor_Read(1);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1].rec.Name, "W1");
+    EXPECT_EQ(out[0].Code, "");
+    EXPECT_EQ(out[1].rec.Edges.size(), 4u);
     EXPECT_EQ(jobContext().FloorNo, "01");
-
-    Clum_TwoFloor_Read(0, count, out);
-    EXPECT_EQ(count, 0);
+    EXPECT_TRUE(Clum_TwoFloor_Read(0).empty());
 }
 
-TEST_F(JobFolderTest, DamagedColumnFilesNeverOverrunTheArrays)
+TEST_F(JobFolderTest, DamagedColumnFilesKeepTheWholeRecordsBeforeTheDamage)
 {
     const QStringList one = togoColumn("C1", 0, 0);
     const QStringList two = togoColumn("C2", 1000, 0);
     struct Case {
         const char* label;
         QStringList lines;
-        int columns, edges;   // array sizes
-        int16_t count;        // TogoClum_Read
+        QStringList names;
     } cases[] = {
-        {"count above lines present", QStringList{"3"} + one + two, 10, 8, 2},
-        {"count above the arrays", QStringList{"3"} + one + two + togoColumn("C3", 0, 0), 2, 8, 2},
-        {"edges above the arrays", QStringList{"2"} + one + togoColumn("C2", 0, 0, 9), 10, 8, 2},   // 8 kept
-        {"truncated edge line", QStringList{"2"} + one + two.mid(0, 3) + QStringList{"1,5,5"}, 10, 8, 1},
-        {"text for the count", QStringList{"abc"} + one, 10, 8, 0},
-        {"negative count", QStringList{"-4"} + one, 10, 8, 0},
-        {"text in number fields", QStringList{"1", "\"C1\",x,y,0,a,b,c,d", "1", "1,p,q,r,s,t"}, 10, 8, 1},
-        {"count above 16 bits", QStringList{"99999"} + one, 10, 8, 0},
-        {"empty file", QStringList{}, 10, 8, 0},
-        {"unsized arrays", QStringList{"1"} + one, 0, 0, 0},
+        {"count above lines present", QStringList{"3"} + one + two, {"C1", "C2"}},
+        {"truncated edge line", QStringList{"2"} + one + two.mid(0, 3) + QStringList{"1,5,5"}, {"C1"}},
+        {"text for the count", QStringList{"abc"} + one, {}},
+        {"negative count", QStringList{"-4"} + one, {}},
+        {"text in number fields", QStringList{"1", "\"C1\",x,y,0,a,b,c,d", "1", "1,p,q,r,s,t"}, {"C1"}},
+        {"count above 16 bits", QStringList{"99999"} + one, {}},
+        {"empty file", QStringList{}, {}},
     };
     for (const Case& c : cases) {
         writeLines(clumName(2), c.lines);
-        ClumOutlines out;
-        out.ReDim(c.columns, c.edges);
-        int16_t count = -1;
-        EXPECT_NO_THROW(TogoClum_Read(2, count, out)) << c.label;
-        EXPECT_EQ(count, c.count) << c.label;
-        ClumRecords rec;
-        rec.ReDim(c.columns, c.edges, 4);
-        ClumParts parts;
-        parts.ReDim(c.columns, c.edges);
-        int16_t partCount = -1;
-        EXPECT_NO_THROW(PartTogoClum_Read(2, partCount, parts, count, rec)) << c.label;
-        EXPECT_EQ(count, c.count) << c.label;
-        EXPECT_NO_THROW(Clum_TwoFloor_Read(3, count, out)) << c.label;
-        EXPECT_NO_THROW(Clum_TwoFloor_Read(2, count, out)) << c.label;
+        EXPECT_EQ(namesOf(TogoClum_Read(2)), c.names) << c.label;
+        EXPECT_EQ(namesOf(PartTogoClum_Read(2).columns), c.names) << c.label;
+        EXPECT_NO_THROW(Clum_TwoFloor_Read(3)) << c.label;
+        EXPECT_NO_THROW(Clum_TwoFloor_Read(2)) << c.label;
     }
 }
 
 TEST_F(JobFolderTest, ClumTwoFloorReadStopsAtItsTableLimits)
 {
     QList<QStringList> many;
-    for (int i = 1; i <= kMaxColumns + 3; ++i)
+    for (int i = 1; i <= kClmMaxColumns + 3; ++i)
         many << togoColumn(QString("C%1").arg(i), i * 1000.0, 0, 1);
     writeLines(clumName(1), {});
     writeLines(clumName(2), togoFile(many));
-    ClumOutlines out;
-    out.ReDim(kMaxColumns + 10, 4);
-    int16_t count = -1;
-    Clum_TwoFloor_Read(2, count, out);
-    EXPECT_EQ(count, kMaxColumns);
+    EXPECT_EQ(Clum_TwoFloor_Read(2).size(), size_t(kClmMaxColumns));
 
     // A column of 65 edges ends the reading of its file there.
-    writeLines(clumName(2), togoFile({togoColumn("C1", 0, 0), togoColumn("C2", 5000, 0, kMaxColumnEdges + 1),
+    writeLines(clumName(2), togoFile({togoColumn("C1", 0, 0), togoColumn("C2", 5000, 0, kClmMaxEdges + 1),
                                       togoColumn("C3", 9000, 0)}));
-    out.ReDim(10, 80);
-    Clum_TwoFloor_Read(2, count, out);
-    EXPECT_EQ(count, 1);
-    EXPECT_EQ(out.Name(1), "C1");
+    const std::vector<FloorColumn> out = Clum_TwoFloor_Read(2);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].rec.Name, "C1");
 }
 
-TEST_F(JobFolderTest, ColumnListAndEdgeCountsStopAtTheArrays)
+TEST_F(JobFolderTest, ColumnListAndEdgeCountsStopAtTheReadLimits)
 {
-    // Arrays of 3 edges and lists of 2: longer outlines and lists keep what fits,
-    // and the columns after them are read in step.
-    writeLines("PartCLUM02.d8e", {"2", "11,21,5", "1,1,0,0,0,0", "2,2,0,0,0,0", "3,3,0,0,0,0", "4,4,0,0,0,0",
-                                  "5,5,0,0,0,0", "12,22,1", "6,6,0,0,0,0"});
+    // Limits of 3 edges and lists of 2: longer outlines and lists keep what fits,
+    // and the records after them are read in step.
+    writeLines("PartCLUM02.d8e", {"2", "0,0,5", "1,1,0,0,0,0", "2,2,0,0,0,0", "3,3,0,0,0,0", "4,4,0,0,0,0",
+                                  "5,5,0,0,0,0", "1,0,1", "6,6,0,0,0,0"});
     writeLines("TogoCLUM02.d8e", togoFile({togoColumn("C1", 0, 0, 5, {7, 8, 9}), togoColumn("C2", 100, 0, 1, {4})}));
-    ClumParts parts;
-    parts.ReDim(4, 3);
-    ClumRecords cols;
-    cols.ReDim(4, 3, 2);
-    int16_t partCount = -1, colCount = -1;
-    PartTogoClum_Read(2, partCount, parts, colCount, cols);
-    ASSERT_EQ(partCount, 2);
-    EXPECT_EQ(parts.EdgeCount(1), 3);
-    EXPECT_EQ(parts.X1(1, 3), 3);
-    EXPECT_EQ(parts.Value1(2), 12);
-    EXPECT_EQ(parts.EdgeCount(2), 1);
-    ASSERT_EQ(colCount, 2);
-    EXPECT_EQ(cols.ListLength(1), 2);
-    EXPECT_EQ(cols.List(1, 2), 8);
-    EXPECT_EQ(cols.EdgeCount(1), 3);
-    EXPECT_EQ(cols.EdgeKind(1, 3), 3);
-    EXPECT_EQ(cols.Name(2), "C2");
-    EXPECT_EQ(cols.ListLength(2), 1);
-    EXPECT_EQ(cols.EdgeCount(2), 1);
-
-    ClumOutlines out;
-    out.ReDim(4, 3);
-    int16_t count = -1;
-    TogoClum_Read(2, count, out);
-    ASSERT_EQ(count, 2);
-    EXPECT_EQ(out.EdgeCount(1), 3);
-    EXPECT_EQ(out.X1(1, 3), 3);
-    EXPECT_EQ(out.RefX(2), 100);
+    ClmReadLimits lim;
+    lim.maxPartEdges = lim.maxColumnEdges = 3;
+    lim.maxMembers = 2;
+    const ClmFloorData d = PartTogoClum_Read(2, lim);
+    ASSERT_EQ(d.partSu(), 2);
+    EXPECT_EQ(d.part(1).Edges.size(), 3u);
+    EXPECT_EQ(d.part(1).Edges[2].e.x1, 3);
+    EXPECT_EQ(d.part(2).TogoFlag, 1);
+    EXPECT_EQ(d.part(2).Edges.size(), 1u);
+    ASSERT_EQ(d.clmSu(), 2);
+    EXPECT_EQ(d.column(1).Parts, (std::vector<int16_t>{7, 8}));
+    EXPECT_EQ(d.column(1).Edges.size(), 3u);
+    EXPECT_EQ(d.column(2).Name, "C2");
+    EXPECT_EQ(d.column(2).Parts.size(), 1u);
 
     // A negative list length stores none.
     writeLines("TogoCLUM02.d8e", {"1", "\"C1\",2,3,-4,0,0,7.5,8.5", "1", "1,0,0,0,1,1"});
-    PartTogoClum_Read(2, partCount, parts, colCount, cols);
-    ASSERT_EQ(colCount, 1);
-    EXPECT_EQ(cols.ListLength(1), 0);
-    EXPECT_EQ(cols.EdgeCount(1), 1);
+    const ClmFloorData neg = PartTogoClum_Read(2);
+    ASSERT_EQ(neg.clmSu(), 1);
+    EXPECT_TRUE(neg.column(1).Parts.empty());
+    EXPECT_EQ(neg.column(1).Edges.size(), 1u);
+}
+
+// A floor as stored: both files read and written again give the same bytes.
+TEST_F(JobFolderTest, ColumnFilesWrittenFromWhatWasReadAreTheSameBytes)
+{
+    for (const QString& name : {QStringLiteral("PartCLUM01.d8e"), QStringLiteral("TogoCLUM01.d8e")}) {
+        const QByteArray stored = readAll(fixturesDir() + "/files/" + name);
+        ASSERT_FALSE(stored.isEmpty()) << name.toStdString();
+        writeBytes(name, stored);
+    }
+    const ClmFloorData d = PartTogoClum_Read(1);
+    EXPECT_GT(d.clmSu(), 0);
+    EXPECT_TRUE(ClmData_WriteAll(JobFilePath("PartCLUM02.d8e"), JobFilePath("TogoCLUM02.d8e"), d).isEmpty());
+    EXPECT_EQ(readAll(jobDir() + "/PartCLUM02.d8e"), readAll(fixturesDir() + "/files/PartCLUM01.d8e"));
+    EXPECT_EQ(readAll(jobDir() + "/TogoCLUM02.d8e"), readAll(fixturesDir() + "/files/TogoCLUM01.d8e"));
+}
+
+// Singles are written as Singles: seven digits at most, never the digits of the double
+// they widen to.
+TEST_F(JobFolderTest, ColumnSinglesAreWrittenWithSevenDigits)
+{
+    ColumnRec c;
+    c.Name = "C1";
+    c.X = 1234.5f;
+    c.Y = -0.1f;
+    c.Menseki = 0.36000013f;
+    c.Syutyo = 2.4f;
+    c.Edges = {LineArc{1000.3f, 2000, 0, 1000.3f, 2600.7f}};
+    TogoClum_Write(JobFilePath("TogoCLUM01.d8e"), {c});
+    const QByteArray bytes = readAll(jobDir() + "/TogoCLUM01.d8e");
+    EXPECT_EQ(bytes, "1\r\n\"C1\",0,0,0,1234.5,-.1,.3600001,2.4\r\n1\r\n2,1000.3,2000,0,1000.3,2600.7\r\n");
+    const std::vector<ColumnRec> back = TogoClum_ReadFile(JobFilePath("TogoCLUM01.d8e"));
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].Menseki, 0.3600001f);
 }

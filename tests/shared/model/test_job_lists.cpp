@@ -1,3 +1,5 @@
+#include "shared/model/jobfiles/column_list_file.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_readers_lists.h"
 
 #include "test_job_fixture.h"
@@ -28,7 +30,7 @@ QStringList bemMark(const QString& name, const QString& position, const QString&
 
 } // namespace
 
-TEST_F(JobFolderTest, ClmListReadReadsMarkLinesThenBThenALines)
+TEST_F(JobFolderTest, ClmListReadReadsMarkLinesThenCornerThenHoopLines)
 {
     QStringList lines{"2"};
     lines << "3,\"C1\",600,700," + strLine("s", 16) + ",3,2";
@@ -38,29 +40,38 @@ TEST_F(JobFolderTest, ClmListReadReadsMarkLinesThenBThenALines)
     lines << "4,\"C2\",500,500," + strLine("t", 16) + ",0,1" << "9,9,\"x\",\"y\"";
     writeLines("CLMlist03.d8e", lines);
 
-    ClmListArrays a;
-    a.ReDim(5, 4);
-    int16_t count = -1;
     jobContext().FloorNo = "xx";
-    ClmList_Read(3, count, a);
-    ASSERT_EQ(count, 2);
+    const std::vector<ClmListRec> a = ClmList_Read(3);
+    ASSERT_EQ(a.size(), 2u);
     EXPECT_EQ(jobContext().FloorNo, "xx");
-    EXPECT_EQ(a.Value1(1), 3);
-    EXPECT_EQ(a.Name(1), "C1");
-    EXPECT_EQ(a.Value4(1), 700);
-    EXPECT_EQ(a.Texts(1, 1), "s1");
-    EXPECT_EQ(a.Texts(1, 16), "s16");
-    EXPECT_EQ(a.CountA(1), 3);
-    EXPECT_EQ(a.CountB(1), 2);
-    EXPECT_EQ(a.B2(2, 1), 4.5f);
-    EXPECT_EQ(a.B4(2, 1), "b4");
-    EXPECT_EQ(a.A1(3, 1), "a3_1");
-    EXPECT_EQ(a.A5(2, 1), "a2_5");
-    EXPECT_EQ(a.A6(1, 1), 1);
-    EXPECT_EQ(a.A13(3, 1), 300);
-    EXPECT_EQ(a.Name(2), "C2");
-    EXPECT_EQ(a.CountA(2), 0);
-    EXPECT_EQ(a.B3(1, 2), "x");
+    EXPECT_EQ(a[0].EnFlag, 3);
+    EXPECT_EQ(a[0].ClmName, "C1");
+    EXPECT_EQ(a[0].LayOfsY, 700);
+    EXPECT_EQ(a[0].item(5), "s1");
+    EXPECT_EQ(a[0].HoopDia, "s9");
+    EXPECT_EQ(a[0].item(20), "s16");
+    ASSERT_EQ(a[0].WcHP.size(), 3u);
+    ASSERT_EQ(a[0].WcSK.size(), 2u);
+    EXPECT_EQ(a[0].WcSK[1], (ClmListCornerRec{3.5f, 4.5f, "b3", "b4"}));
+    EXPECT_EQ(a[0].WcHP[2].WcHPkj, "a3_1");
+    EXPECT_EQ(a[0].WcHP[1].WcHKkei, "a2_5");
+    EXPECT_EQ(a[0].WcHP[0].WcHPpx, 1);
+    EXPECT_EQ(a[0].WcHP[2].WcHPsy2, 300);
+    EXPECT_EQ(a[1].ClmName, "C2");
+    EXPECT_TRUE(a[1].WcHP.empty());
+    EXPECT_EQ(a[1].WcSK.at(0).WcSKhon, "x");
+}
+
+// The stored list: its records written again are the same bytes.
+TEST_F(JobFolderTest, ClmListWrittenFromWhatWasReadIsTheSameBytes)
+{
+    const QByteArray stored = readAll(fixturesDir() + "/files/CLMlist01.d8e");
+    ASSERT_FALSE(stored.isEmpty());
+    writeBytes("CLMlist01.d8e", stored);
+    const std::vector<ClmListRec> marks = ClmList_Read(1);
+    EXPECT_EQ(marks.size(), 3u);
+    ClmList_WriteFile(JobFilePath("CLMlist02.d8e"), marks);
+    EXPECT_EQ(readAll(jobDir() + "/CLMlist02.d8e"), stored);
 }
 
 TEST_F(JobFolderTest, BemListReadUpgradesMarksOnTheWayIn)
@@ -210,44 +221,43 @@ TEST_F(JobFolderTest, JobListReadersReadMarksWhateverTheLineBreaks)
     }
 }
 
-TEST_F(JobFolderTest, ClmListLineCountsStopAtTheArraysAndAtTheEndOfTheFile)
+TEST_F(JobFolderTest, ClmListLineCountsStopAtTheLimitAndAtTheEndOfTheFile)
 {
     const QString mark1 = "3,\"C1\",600,700," + strLine("s", 16);
     const QString aLine = strLine("a", 5) + ",1,2,3,4,5,6,7,8";
+    const QString mark2 = "4,\"C2\",1,1," + strLine("t", 16) + ",0,0";
+    QStringList manyB, manyA;
+    for (int k = 1; k <= kClmListMaxSubs + 2; ++k) {
+        manyB << QString("%1,%1,\"b\",\"b\"").arg(k);
+        manyA << aLine;
+    }
     struct Case {
         const char* label;
         QStringList lines;
-        int16_t count, countA, countB;
+        size_t count, countA, countB;
         QString name2;   // the next mark, when it is read in step
     } cases[] = {
-        {"B lines above the arrays",
-         {"2", mark1 + ",1,6", "1,1,\"b\",\"b\"", "2,2,\"b\",\"b\"", "3,3,\"b\",\"b\"", "4,4,\"b\",\"b\"",
-          "5,5,\"b\",\"b\"", "6,6,\"b\",\"b\"", aLine, "4,\"C2\",1,1," + strLine("t", 16) + ",0,0"},
-         2, 1, 4, "C2"},
-        {"A lines above the arrays",
-         QStringList{"2", mark1 + ",5,0", aLine, aLine, aLine, aLine, aLine, "4,\"C2\",1,1," + strLine("t", 16) + ",0,0"},
-         2, 4, 0, "C2"},
-        {"file ends inside the B lines", {"1", mark1 + ",3,5", "1,1,\"b\",\"b\"", "2,2,\"b\",\"b\""}, 1, 0, 2, ""},
-        {"file ends inside a B line", {"1", mark1 + ",3,5", "1,1,\"b\",\"b\"", "2,2"}, 1, 0, 1, ""},
-        {"file ends inside the A lines", {"1", mark1 + ",3,1", "1,1,\"b\",\"b\"", aLine}, 1, 1, 1, ""},
-        {"negative counts", {"2", mark1 + ",-2,-7", "4,\"C2\",1,1," + strLine("t", 16) + ",0,0"}, 2, 0, 0, "C2"},
+        {"corner lines above the limit", QStringList{"2", mark1 + QString(",1,%1").arg(manyB.size())} + manyB +
+                                             QStringList{aLine, mark2},
+         2, 1, size_t(kClmListMaxSubs), "C2"},
+        {"hoop lines above the limit", QStringList{"2", mark1 + QString(",%1,0").arg(manyA.size())} + manyA +
+                                           QStringList{mark2},
+         2, size_t(kClmListMaxSubs), 0, "C2"},
+        {"file ends inside the corner lines", {"1", mark1 + ",3,5", "1,1,\"b\",\"b\"", "2,2,\"b\",\"b\""}, 1, 0, 2, ""},
+        {"file ends inside a corner line", {"1", mark1 + ",3,5", "1,1,\"b\",\"b\"", "2,2"}, 1, 0, 1, ""},
+        {"file ends inside the hoop lines", {"1", mark1 + ",3,1", "1,1,\"b\",\"b\"", aLine}, 1, 1, 1, ""},
+        {"negative counts", {"2", mark1 + ",-2,-7", mark2}, 2, 0, 0, "C2"},
     };
     for (const Case& c : cases) {
         writeLines("CLMlist01.d8e", c.lines);
-        ClmListArrays a;
-        a.ReDim(3, 4);
-        int16_t count = -1;
-        ClmList_Read(1, count, a);
-        EXPECT_EQ(count, c.count) << c.label;
-        EXPECT_EQ(a.CountA(1), c.countA) << c.label;
-        EXPECT_EQ(a.CountB(1), c.countB) << c.label;
-        EXPECT_EQ(a.Name(2), c.name2) << c.label;
+        const std::vector<ClmListRec> a = ClmList_Read(1);
+        ASSERT_EQ(a.size(), c.count) << c.label;
+        EXPECT_EQ(a[0].WcHP.size(), c.countA) << c.label;
+        EXPECT_EQ(a[0].WcSK.size(), c.countB) << c.label;
+        EXPECT_EQ(a.size() > 1 ? a[1].ClmName : QString(), c.name2) << c.label;
     }
     writeLines("CLMlist01.d8e", cases[0].lines);
-    ClmListArrays a;
-    a.ReDim(3, 4);
-    int16_t count = -1;
-    ClmList_Read(1, count, a);
-    EXPECT_EQ(a.B1(4, 1), 4);
-    EXPECT_EQ(a.A13(1, 1), 8);
+    const std::vector<ClmListRec> a = ClmList_Read(1);
+    EXPECT_EQ(a[0].WcSK.back().WcSKx, kClmListMaxSubs);
+    EXPECT_EQ(a[0].WcHP[0].WcHPsy2, 8);
 }

@@ -1,4 +1,5 @@
 #include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 
 #include "test_job_fixture.h"
 
@@ -151,4 +152,43 @@ TEST_F(JobFolderTest, SheetCategoryDeleteRemovesTheBlockOnly)
         EXPECT_EQ(jobFileExists(name), !inBlock) << name.toStdString();
     }
     EXPECT_TRUE(jobFileExists("tytle.d8e"));
+}
+
+// The formwork formula and the remark carry the layout mark on file; texts of their own
+// with stars, commas and quotes-free CP932 come back as they were written.
+TEST_F(JobFolderTest, SheetRowTextsWithStarsReadBackAsWritten)
+{
+    const QStringList texts{"(0.6+0.6)*2*", "備考*", "**", "*", "a***b", "2*3,4", "", "ｶﾅ＊*"};
+    vb::Array1<SheetRow> rows;
+    rows.ReDim(texts.size());
+    for (int i = 1; i <= texts.size(); ++i) {
+        rows(i).F1 = QString("行%1").arg(i);
+        rows(i).F6 = texts[i - 1];
+        rows(i).F22 = texts[texts.size() - i];
+    }
+    ASSERT_TRUE(SheetCategory_Write(6, 3, int16_t(texts.size()), rows, true));
+    vb::Array1<SheetRow> back;
+    back.ReDim(texts.size());
+    int16_t count = 0;
+    SheetCategory_Read(6, 3, count, back);
+    ASSERT_EQ(count, texts.size());
+    for (int i = 1; i <= texts.size(); ++i) {
+        EXPECT_EQ(back(i).F6, rows(i).F6) << i;
+        EXPECT_EQ(back(i).F22, rows(i).F22) << i;
+    }
+}
+
+// A text as the calculation leaves it, mark already at its end, is written with one mark.
+TEST_F(JobFolderTest, SheetRowWithItsMarkIsWrittenWithOneMark)
+{
+    vb::Array1<SheetRow> rows;
+    rows.ReDim(1);
+    rows(1).F6 = "0.6*4*3.5***";
+    ASSERT_TRUE(SheetCategory_Write(6, 3, 1, rows, true));
+    vb::Array1<SheetRow> back;
+    back.ReDim(1);
+    int16_t count = 0;
+    SheetCategory_Read(6, 3, count, back);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(back(1).F6, "0.6*4*3.5");
 }

@@ -44,3 +44,28 @@ TEST(CanvasCalcMarks, MeasuredElementIsDrawnInWhite)
     EXPECT_EQ(lines[0].drawMode, 13);
     EXPECT_EQ(r.lengthText, "6.00");
 }
+
+// The calculations hold outlines by (element, edge): the outline of element 2 is its own
+// edges, for tables of more elements than edges as for fewer.
+TEST(CanvasCalcMarks, OutlineOfOneElementOfTheTables)
+{
+    for (auto [elements, edges] : {std::pair{3, 2}, std::pair{1, 5}, std::pair{70, 4}}) {
+        Rig rig;
+        vb::Array2<float> x1(elements, edges), y1(elements, edges), R(elements, edges), x2(elements, edges),
+            y2(elements, edges);
+        for (int i = 1; i <= elements; ++i)
+            for (int k = 1; k <= edges; ++k) {
+                x1(i, k) = float(1000 * i + k);
+                y1(i, k) = 500;
+                x2(i, k) = float(1000 * i + k);
+                y2(i, k) = 900;
+            }
+        const int row = std::min(2, elements);
+        CanvasCalcMarks marks;
+        marks.outline(int16_t(row), int16_t(edges), x1, y1, R, x2, y2, 0xFF);
+        const auto lines = rig.rec(rig.p1).ofKind(Primitive::Line);
+        ASSERT_EQ(lines.size(), edges) << elements;
+        for (int k = 1; k <= edges; ++k)
+            EXPECT_EQ(lines[k - 1].v.value(0), 1000 * row + k) << elements << " " << k;
+    }
+}

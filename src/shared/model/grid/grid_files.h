@@ -10,8 +10,9 @@ enum class GridFileKind { Lines, Dimensions, Balls };
 
 // Job files (job folder; names matched without regard to case).
 inline const QString kGridLineJobFile = QStringLiteral("LINE.d8e");
-inline const QString kGridDimJobFile = QStringLiteral("Snpo.d8e");
+inline const QString kGridDimJobFile = QStringLiteral("SNPO.d8e");   // as the grid-line window writes it
 inline const QString kGridBallJobFile = QStringLiteral("Ball.d8e");
+inline const QString kGridLineReserveJobFile = QStringLiteral("LINEyobi.d8e");   // copy of LINE at a save
 
 // Name of a grid file: copy 'A' working, 'B' backup (undo), 'C' swap; any other copy the job file.
 QString GridFile_Name(GridFileKind kind, char copy);

@@ -91,6 +91,23 @@ void writeRecord(vb::OutputFile& out, const GridBall& r)
     out.write({r.x, r.y, r.name, r.lvr, r.line.x1, r.line.y1, r.line.R, r.line.x2, r.line.y2, r.flag});
 }
 
+namespace {
+
+template <class Rec>
+void writeAll(const QString& winPath, const QVector<Rec>& recs)
+{
+    vb::OutputFile out(winPath);
+    for (const Rec& r : recs)
+        writeRecord(out, r);
+    out.close();
+}
+
+} // namespace
+
+void GridLines_Write(const QString& winPath, const QVector<GridLine>& recs) { writeAll(winPath, recs); }
+void GridDimensions_Write(const QString& winPath, const QVector<GridDimension>& recs) { writeAll(winPath, recs); }
+void GridBalls_Write(const QString& winPath, const QVector<GridBall>& recs) { writeAll(winPath, recs); }
+
 QVector<GridLine> GridLines_Read(const QString& winPath) { return readAll<GridLine>(winPath); }
 QVector<GridDimension> GridDimensions_Read(const QString& winPath) { return readAll<GridDimension>(winPath); }
 QVector<GridBall> GridBalls_Read(const QString& winPath) { return readAll<GridBall>(winPath); }

@@ -1,7 +1,7 @@
 #pragma once
 // The records of the grid files (grid lines, dimensions, grid-name balls), read and
-// written item by item as Input # and Write # do, and whole-file readers for the
-// drawing, snapping and printing code.
+// written item by item as Input # and Write # do, and whole-file readers and writers.
+// The file names are built in grid_files.h. Same pattern as jobfiles/column_files.h.
 #include "platform/core/seqfile.h"
 #include "platform/core/vbarray.h"
 #include "shared/model/geom/linearc.h"
@@ -17,6 +17,7 @@ struct GridLine {
     int16_t kind = 0;
     LineArc e;
     int16_t flag = 0;
+    bool operator==(const GridLine&) const = default;
 };
 
 // One point of a dimension with its extension line and the text of the span to the next point.
@@ -26,6 +27,7 @@ struct GridDimPoint {
     QString snp;
     float mj_k = 0;
     float mjx = 0, mjy = 0;
+    bool operator==(const GridDimPoint&) const = default;
 };
 
 // A dimension: its line as a head record, the point count h and the points (max(h, 0) of them).
@@ -33,6 +35,7 @@ struct GridDimension {
     GridLine head;
     int16_t h = 0;
     QVector<GridDimPoint> pts;
+    bool operator==(const GridDimension&) const = default;
 };
 
 // A grid-name ball: centre, name, and the grid line it names (kind and element).
@@ -42,6 +45,7 @@ struct GridBall {
     int16_t lvr = 0;
     LineArc line;
     int16_t flag = 0;
+    bool operator==(const GridBall&) const = default;
 };
 
 // Readers raise vb::Error when a field cannot be read or the file ends inside the record.
@@ -57,6 +61,11 @@ void writeRecord(vb::OutputFile& out, const GridBall& r);
 QVector<GridLine> GridLines_Read(const QString& winPath);
 QVector<GridDimension> GridDimensions_Read(const QString& winPath);
 QVector<GridBall> GridBalls_Read(const QString& winPath);
+
+// Whole-file writers, through the atomic rewrite; vb::Error when the file cannot be written.
+void GridLines_Write(const QString& winPath, const QVector<GridLine>& recs);
+void GridDimensions_Write(const QString& winPath, const QVector<GridDimension>& recs);
+void GridBalls_Write(const QString& winPath, const QVector<GridBall>& recs);
 
 // Drawing kind of a stored element: 3 whenever the radius is above 0.
 int16_t GridLine_Kind(const GridLine& r);

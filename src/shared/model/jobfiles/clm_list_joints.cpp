@@ -67,6 +67,15 @@ ClmHoopValues ClmHoop_Split(const QString& item13, const QString& item14, const 
     return v;
 }
 
+ClmHoopItems ClmHoop_Items(const ClmHoopValues& v, const QString& hoopRitu)
+{
+    const ClmHoopItems joined{ClmHoop_Join(v.HPkei, v.TopHPkei, v.BotHPkei), ClmHoop_Join(v.HPkan, v.TopHPkan, v.BotHPkan)};
+    if (ClmHoop_Split(joined.dia, joined.pitch, hoopRitu) != v && !v.HPkei.contains(QLatin1Char('T')) &&
+        ClmHoop_Split(v.HPkei, v.HPkan, hoopRitu) == v)
+        return {v.HPkei, v.HPkan};
+    return joined;
+}
+
 void ClmDiaCounts_Split(const QString& dhpTyp, QString& vdiaHon, QString& hdiaHon)
 {
     const qsizetype at = dhpTyp.indexOf(QStringLiteral("diaVH"));

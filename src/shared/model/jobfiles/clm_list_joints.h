@@ -14,6 +14,7 @@ struct ClmHoopValues {
     QString HPkei, HPkan;        // main hoop diameter and spacing
     QString TopHPkei, TopHPkan;  // head joint
     QString BotHPkei, BotHPkan;  // foot joint; a spacing may end in "普"
+    bool operator==(const ClmHoopValues&) const = default;
 };
 
 // Splits items 13 and 14 of a mark line. With "T" in item 13 the parts are taken between
@@ -23,6 +24,14 @@ struct ClmHoopValues {
 // factor hoopRitu (empty counts as "1.5"), the main spacing or 1.5 times it; another factor
 // leaves the joint spacings empty.
 ClmHoopValues ClmHoop_Split(const QString& item13, const QString& item14, const QString& hoopRitu);
+
+// Items 13 and 14 for the hoop values: the main hoop joined with the joint hoops. Values of
+// an older file whose joined texts would not split back as they are (a spacing such as
+// "1T5") keep the older form they were read from.
+struct ClmHoopItems {
+    QString dia, pitch;
+};
+ClmHoopItems ClmHoop_Items(const ClmHoopValues& v, const QString& hoopRitu);
 
 // The diamond counts inside a diamond type "V diaVH H"; both empty for other types.
 void ClmDiaCounts_Split(const QString& dhpTyp, QString& vdiaHon, QString& hdiaHon);

@@ -8,71 +8,10 @@
 
 namespace qrt95 {
 
-void ClmListArrays::ReDim(int marks, int lines)
-{
-    Value1.ReDim(marks);
-    Name.ReDim(marks);
-    Value3.ReDim(marks);
-    Value4.ReDim(marks);
-    Texts.ReDim(marks, 16);
-    CountA.ReDim(marks);
-    CountB.ReDim(marks);
-    for (auto* v : {&B1, &B2, &A6, &A7, &A8, &A9, &A10, &A11, &A12, &A13})
-        v->ReDim(lines, marks);
-    for (auto* v : {&B3, &B4, &A1, &A2, &A3, &A4, &A5})
-        v->ReDim(lines, marks);
-}
-
 void BemListArrays::ReDim(int marks)
 {
     Items.ReDim(marks, kBemListItems);
     Line4Value2.ReDim(marks);
-}
-
-namespace {
-
-// Lines per mark that every one of the (line, mark) arrays holds.
-template <class... Arrays> int linesHeld(const Arrays&... a) { return std::min({a.UBound(1)...}); }
-
-} // namespace
-
-void ClmList_Read(double floor, int16_t& count, ClmListArrays& a)
-{
-    JobFileReader in(JobFilePath(QStringLiteral("CLMlist") + FloorSuffix(floor) + QStringLiteral(".d8e")),
-                     JobFileReader::SkipFailures);
-    if (!in.opened()) {
-        count = 0;
-        return;
-    }
-    count = ReadCounted(in, [&](int i) {
-        in.get(a.Value1(i));
-        in.get(a.Name(i));
-        in.get(a.Value3(i));
-        in.get(a.Value4(i));
-        for (int k = 1; k <= 16; ++k)
-            in.get(a.Texts(i, k));
-        int16_t countA = 0;
-        int16_t countB = 0;
-        in.get(countA);
-        in.get(countB);
-        a.CountB(i) = ReadSubRecords(in, countB, linesHeld(a.B1, a.B2, a.B3, a.B4), [&](int line, bool fits) {
-            float f1 = 0, f2 = 0;
-            QString t3, t4;
-            in.get(fits ? a.B1(line, i) : f1);
-            in.get(fits ? a.B2(line, i) : f2);
-            in.get(fits ? a.B3(line, i) : t3);
-            in.get(fits ? a.B4(line, i) : t4);
-        });
-        const int heldA = linesHeld(a.A1, a.A2, a.A3, a.A4, a.A5, a.A6, a.A7, a.A8, a.A9, a.A10, a.A11, a.A12, a.A13);
-        a.CountA(i) = ReadSubRecords(in, countA, heldA, [&](int line, bool fits) {
-            QString text;
-            float value = 0;
-            for (auto* v : {&a.A1, &a.A2, &a.A3, &a.A4, &a.A5})
-                in.get(fits ? (*v)(line, i) : text);
-            for (auto* v : {&a.A6, &a.A7, &a.A8, &a.A9, &a.A10, &a.A11, &a.A12, &a.A13})
-                in.get(fits ? (*v)(line, i) : value);
-        });
-    });
 }
 
 namespace {

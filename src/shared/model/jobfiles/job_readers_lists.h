@@ -1,6 +1,6 @@
 #pragma once
-// Readers of the section-list files: per floor "CLMlist"NN and "BEMlist"NN, per
-// job "SLBlist", "Walllist", "KDNlist", "Doorlist", "DKSlist", "CFTlist".
+// Readers of the section-list files: per floor "BEMlist"NN (the column list "CLMlist"NN
+// has its record in column_list_file.h), per job "SLBlist", "Walllist", "KDNlist", "Doorlist", "DKSlist", "CFTlist".
 // The caller owns and sizes the arrays; a reader fills marks from index 1, never
 // past the arrays' bounds, and sets the count to the marks stored. A missing file
 // gives count 0 and leaves the arrays untouched. None touches FloorNo.
@@ -10,22 +10,6 @@
 #include <cstdint>
 
 namespace qrt95 {
-
-// Column list. Mark-line arrays are indexed by mark; the arrays of the 4-value
-// lines (B*) and 13-value lines (A*) by (line, mark).
-struct ClmListArrays {
-    vb::Array1<int16_t> Value1;        // item 1
-    vb::Array1<QString> Name;          // item 2, the mark name
-    vb::Array1<float> Value3, Value4;  // items 3, 4
-    vb::Array2<QString> Texts;         // (mark, 1 .. 16): items 5 to 20
-    vb::Array1<int16_t> CountA;        // item 21: number of 13-value lines
-    vb::Array1<int16_t> CountB;        // item 22: number of 4-value lines
-    vb::Array2<float> B1, B2;
-    vb::Array2<QString> B3, B4;
-    vb::Array2<QString> A1, A2, A3, A4, A5;
-    vb::Array2<float> A6, A7, A8, A9, A10, A11, A12, A13;
-    void ReDim(int marks, int lines);
-};
 
 constexpr int kBemListItems = 48;
 
@@ -37,8 +21,6 @@ struct BemListArrays {
     vb::Array1<int16_t> Line4Value2;
     void ReDim(int marks);
 };
-
-void ClmList_Read(double floor, int16_t& count, ClmListArrays& a);
 
 // Upgrades on the way in: position set "内端中央外端" becomes "始端中央終端"; a
 // "両端中央" mark gets line 2 items 4 and 7 from items 6 and 9; a line 4 item 7

@@ -22,8 +22,14 @@ namespace {
 
 const QString kMark = QStringLiteral("***");
 
+// The writer puts the mark at the end of the text, so a text of its own that ends in "*"
+// keeps it; a file with the mark inside a text is cut there.
 void cutMark(QString& s)
 {
+    if (s.endsWith(kMark)) {
+        s.chop(kMark.size());
+        return;
+    }
     const int p = vb::InStr(1, s, kMark);
     if (p > 0)
         s = vb::Left(s, p - 1);

@@ -58,6 +58,14 @@ BeamPlan BeamPlan_FromRecords(int16_t count, const vb::Array1<WallBeamRec>& beam
     return p;
 }
 
+void ClumOutlines::ReDim(int columns, int edges)
+{
+    Name.ReDim(columns);
+    EdgeCount.ReDim(columns);
+    for (auto* a : {&X1, &Y1, &X2, &Y2})
+        a->ReDim(columns, edges);
+}
+
 int16_t ColumnPlan::edges(int c) const
 {
     const int16_t n = Outlines.EdgeCount(c);

@@ -5,7 +5,7 @@
 #include "platform/core/vbarray.h"
 #include "shared/model/calcgeom/element_lines.h"
 #include "shared/model/geom/linearc.h"
-#include "shared/model/jobfiles/job_readers_columns.h"
+#include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
 
 #include <QPointF>
@@ -32,11 +32,20 @@ struct BeamPlan {
 // Line2 and Line3 the side lines).
 BeamPlan BeamPlan_FromRecords(int16_t count, const vb::Array1<WallBeamRec>& beams);
 
+// Column outlines as the beam algorithms index them: (column) and (column, edge).
+struct ClumOutlines {
+    vb::Array1<QString> Name;
+    vb::Array1<int16_t> EdgeCount;
+    vb::Array2<float> X1, Y1, X2, Y2;
+
+    void ReDim(int columns, int edges);
+};
+
 struct ColumnPlan {
     int16_t Count = 0;
-    ClumOutlines Outlines;   // Name, EdgeCount, X1, Y1, X2, Y2
+    ClumOutlines Outlines;
 
-    explicit ColumnPlan(int capacity = 0, int edges = kMaxColumnEdges) { Outlines.ReDim(capacity, edges); }
+    explicit ColumnPlan(int capacity = 0, int edges = kClmMaxEdges) { Outlines.ReDim(capacity, edges); }
     bool valid(int c) const { return c >= 1 && c <= Count; }
     int16_t edges(int c) const;   // the edge count, held within the arrays
     // Appends one column of straight edges from its corners in order.

@@ -22,11 +22,13 @@ void addText(QString& line, const QString& s)
     line += QLatin1Char(',');
 }
 
+// The text and the layout mark at its end; a text that already ends with the mark (as the
+// calculation leaves it) gets no second one.
 void addMarked(QString& line, const QString& s)
 {
     line += QLatin1Char('"');
     line += s;
-    if (!s.contains(kMark))
+    if (!s.endsWith(kMark))
         line += kMark;
     line += QLatin1Char('"');
     line += QLatin1Char(',');

@@ -3,7 +3,7 @@
 #include "shared/model/elements/element_marks.h"
 #include "shared/model/elements/element_names.h"
 #include "shared/model/geom/geom_polygon.h"
-#include "shared/model/jobfiles/job_readers_columns.h"
+#include "shared/model/jobfiles/column_files.h"
 #include "shared/ui/canvas/canvas_fill.h"
 #include "shared/ui/elements/element_paint.h"
 
@@ -92,7 +92,7 @@ void Column_Fill_Draw(int16_t count, const vb::Array1<int16_t>& roundFlag, const
     OutlineArray ox1(1, width), oy1(1, width), oR(1, width), ox2(1, width), oy2(1, width);
     ElementArray wx1(width), wy1(width), wx2(width), wy2(width);
     for (int j = 1; j <= last; ++j) {
-        const int n = std::min(lastEdge(edgeCount(j), X1, Y1, X2, Y2), kMaxColumnEdges);
+        const int n = std::min(lastEdge(edgeCount(j), X1, Y1, X2, Y2), kClmMaxEdges);
         if (n < 3)
             continue;
         bool drawable = true;

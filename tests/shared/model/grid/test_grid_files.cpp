@@ -1,5 +1,6 @@
 #include "shared/model/grid/grid_files.h"
 #include "shared/model/grid/grid_records.h"
+#include "shared/model/jobfiles/job_files.h"
 
 #include "platform/core/vbpath.h"
 #include "grid_fixture.h"
@@ -33,7 +34,7 @@ const QStringList kBalls = {
 TEST_F(GridFolderTest, JobGridPassesThroughWorkBackupAndSwapByteForByte)
 {
     writeLines("LINE.d8e", kLines);
-    writeLines("SNPO.d8e", kDims);      // written upper case, looked up as "Snpo.d8e"
+    writeLines("snpo.d8e", kDims);      // written lower case, looked up as "SNPO.d8e"
     writeLines("ball.D8E", kBalls);
     GridFiles_LoadWork();
 
@@ -162,4 +163,21 @@ TEST(GridRecords, DrawableRecordsAvoidEmptySlotsAndNonFiniteValues)
     };
     for (const Case& c : cases)
         EXPECT_EQ(GridLine_Drawable(c.r), c.drawable) << c.what;
+}
+
+// The stored grid files: the records read and written again are the same bytes.
+TEST_F(GridFolderTest, StoredGridFilesWrittenFromTheirRecordsAreTheSameBytes)
+{
+    auto roundTrip = [&](const QString& name, auto read, auto write) {
+        const QByteArray stored = readAll(fixturesDir() + "/files/" + name);
+        ASSERT_FALSE(stored.isEmpty()) << name.toStdString();
+        writeBytes(name, stored);
+        const auto recs = read(JobFilePath(name));
+        EXPECT_FALSE(recs.isEmpty()) << name.toStdString();
+        write(JobFilePath("copy.d8e"), recs);
+        EXPECT_EQ(readAll(jobDir() + "/copy.d8e"), stored) << name.toStdString();
+    };
+    roundTrip(kGridLineJobFile, GridLines_Read, GridLines_Write);
+    roundTrip(kGridDimJobFile, GridDimensions_Read, GridDimensions_Write);
+    roundTrip(kGridBallJobFile, GridBalls_Read, GridBalls_Write);
 }

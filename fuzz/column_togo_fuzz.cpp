@@ -1,0 +1,9 @@
+// "TogoCLUM01.d8e" read and written twice gives the same bytes.
+#include "fuzz_job.h"
+
+#include "shared/model/jobfiles/column_files.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return fuzzjob::roundTrip("TogoCLUM01.d8e", data, size, [](const QString& p) { return qrt95::TogoClum_ReadFile(p); }, qrt95::TogoClum_Write);
+}

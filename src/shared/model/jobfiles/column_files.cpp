@@ -1,0 +1,273 @@
+#include "shared/model/jobfiles/column_files.h"
+
+#include "platform/core/seqfile.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/state/job_context.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace qrt95 {
+
+std::vector<LineArc> ColumnPartRec::lineArcs() const
+{
+    std::vector<LineArc> v;
+    for (const ClmEdge& e : Edges)
+        v.push_back(e.e);
+    return v;
+}
+
+namespace {
+
+// One edge line: kind, x1, y1, R, x2, y2 (kind 2 and R 0 unless the line gives them).
+bool readEdge(JobFileReader& in, ClmEdge& edge)
+{
+    edge = ClmEdge{};
+    in.get(edge.Kind);
+    in.get(edge.e.x1);
+    in.get(edge.e.y1);
+    in.get(edge.e.R);
+    in.get(edge.e.x2);
+    in.get(edge.e.y2);
+    return !in.ended();
+}
+
+void writeEdge(vb::OutputFile& out, int16_t kind, const LineArc& e)
+{
+    out.write({kind, e.x1, e.y1, e.R, e.x2, e.y2});
+}
+
+bool fixZero(float v) { return v > -1.0f && v < 1.0f; }
+
+void tryWrite(const std::function<void()>& write, const QString& path, QStringList& failed)
+{
+    try {
+        write();
+    } catch (const vb::Error&) {
+        failed << path;
+    }
+}
+
+} // namespace
+
+QString ClmPartFileName(double floor) { return QStringLiteral("PartCLUM") + FloorSuffix(floor) + QStringLiteral(".d8e"); }
+
+QString ClmTogoFileName(double floor) { return QStringLiteral("TogoCLUM") + FloorSuffix(floor) + QStringLiteral(".d8e"); }
+
+std::vector<ColumnPartRec> PartClum_Read(const QString& winPath, const ClmReadLimits& lim)
+{
+    std::vector<ColumnPartRec> result;
+    JobFileReader in(winPath, JobFileReader::StopAtFailure);
+    int16_t n = 0;
+    if (!in.get(n))
+        return result;
+    for (int i = 1; i <= n && i <= lim.maxRecords; ++i) {
+        ColumnPartRec p;
+        int16_t edgeCount = 0;
+        in.get(p.TogoFlag);
+        in.get(p.EnFlag);
+        in.get(edgeCount);
+        if (lim.longEnds && edgeCount > lim.maxPartEdges)
+            break;
+        for (int k = 1; k <= edgeCount && !in.ended(); ++k) {
+            ClmEdge edge;
+            if (readEdge(in, edge) && k <= lim.maxPartEdges)
+                p.Edges.push_back(edge);
+        }
+        if (in.ended())
+            break;
+        result.push_back(std::move(p));
+    }
+    return result;
+}
+
+std::vector<ColumnRec> TogoClum_ReadFile(const QString& winPath, const ClmReadLimits& lim)
+{
+    std::vector<ColumnRec> result;
+    JobFileReader in(winPath, JobFileReader::StopAtFailure);
+    int16_t n = 0;
+    if (!in.get(n))
+        return result;
+    for (int i = 1; i <= n && i <= lim.maxRecords; ++i) {
+        ColumnRec c;
+        int16_t listLength = 0;
+        in.get(c.Name);
+        in.get(c.Yobi);
+        in.get(c.EnFlag);
+        in.get(listLength);
+        in.get(c.X);
+        in.get(c.Y);
+        in.get(c.Menseki);
+        in.get(c.Syutyo);
+        for (int k = 1; k <= listLength && !in.ended(); ++k) {
+            int16_t v = 0;
+            if (in.get(v) && k <= lim.maxMembers)
+                c.Parts.push_back(v);
+        }
+        int16_t edgeCount = 0;
+        in.get(edgeCount);
+        if (in.ended() || (lim.longEnds && edgeCount > lim.maxColumnEdges))
+            break;
+        for (int k = 1; k <= edgeCount && !in.ended(); ++k) {
+            ClmEdge edge;
+            if (readEdge(in, edge) && k <= lim.maxColumnEdges)
+                c.Edges.push_back(edge.e);
+        }
+        if (in.ended())
+            break;
+        result.push_back(std::move(c));
+    }
+    return result;
+}
+
+void PartClum_Write(const QString& winPath, const std::vector<ColumnPartRec>& parts)
+{
+    vb::OutputFile out(winPath);
+    out.write({int16_t(parts.size())});
+    for (const ColumnPartRec& p : parts) {
+        out.write({p.TogoFlag, p.EnFlag, int16_t(p.Edges.size())});
+        for (const ClmEdge& e : p.Edges)
+            writeEdge(out, e.Kind, e.e);
+    }
+    out.close();
+}
+
+void TogoClum_Write(const QString& winPath, const std::vector<ColumnRec>& columns)
+{
+    vb::OutputFile out(winPath);
+    out.write({int16_t(columns.size())});
+    for (const ColumnRec& c : columns) {
+        out.write({c.Name, c.Yobi, c.EnFlag, int16_t(c.Parts.size()), c.X, c.Y, c.Menseki, c.Syutyo});
+        for (int16_t m : c.Parts)
+            out.write({m});
+        out.write({int16_t(c.Edges.size())});
+        for (const LineArc& e : c.Edges)
+            writeEdge(out, 2, LineArc{e.x1, e.y1, 0, e.x2, e.y2});
+    }
+    out.close();
+}
+
+ClmFloorData PartTogoClum_Read(double floor, const ClmReadLimits& lim)
+{
+    jobContext().FloorNo = FloorSuffix(floor);
+    ClmFloorData d;
+    d.parts = PartClum_Read(JobFilePath(ClmPartFileName(floor)), lim);
+    d.columns = TogoClum_ReadFile(JobFilePath(ClmTogoFileName(floor)), lim);
+    return d;
+}
+
+std::vector<ColumnRec> TogoClum_Read(double floor)
+{
+    jobContext().FloorNo = FloorSuffix(floor);
+    return TogoClum_ReadFile(JobFilePath(ClmTogoFileName(floor)));
+}
+
+std::vector<ColumnRec> TogoClum_ReadLower(double floor) { return TogoClum_ReadFile(JobFilePath(ClmTogoFileName(floor - 1))); }
+
+std::vector<FloorColumn> Clum_TwoFloor_Read(double floor)
+{
+    std::vector<FloorColumn> out;
+    if (floor < 1) {
+        jobContext().FloorNo = FloorSuffix(floor);
+        return out;
+    }
+    ClmReadLimits lim;
+    lim.longEnds = true;
+    const std::vector<ColumnRec> current = TogoClum_ReadFile(JobFilePath(ClmTogoFileName(floor)), lim);
+    if (floor == 1) {
+        jobContext().FloorNo = FloorSuffix(floor);
+        for (const ColumnRec& c : current)
+            out.push_back({c, QString()});
+        return out;
+    }
+    const std::vector<ColumnRec> lower = TogoClum_ReadFile(JobFilePath(ClmTogoFileName(floor - 1)), lim);
+    jobContext().FloorNo = FloorSuffix(floor - 1);
+
+    for (const ColumnRec& d : lower)
+        if (!d.Name.contains(QLatin1Char('h'), Qt::CaseInsensitive))
+            out.push_back({d, QStringLiteral("DN")});
+    for (const ColumnRec& c : current) {
+        const QString first = c.Name.left(1);
+        if (first == QLatin1String("W") || first == QLatin1String("w"))
+            continue;
+        const bool overLower = std::any_of(lower.begin(), lower.end(), [&](const ColumnRec& d) {
+            const double dx = double(d.X) - double(c.X);
+            const double dy = double(d.Y) - double(c.Y);
+            return std::trunc(std::sqrt(dx * dx + dy * dy)) < 500;
+        });
+        if (!overLower)
+            out.push_back({c, QStringLiteral("NW")});
+    }
+    if (int(out.size()) > kClmMaxColumns)
+        out.resize(kClmMaxColumns);
+    return out;
+}
+
+bool ClmPart_IsWritable(const ColumnPartRec& p)
+{
+    if (p.Edges.empty() || int(p.Edges.size()) > kClmMaxEdges)
+        return false;
+    for (const ClmEdge& e : p.Edges) {
+        if (e.Kind == 0)
+            return false;
+        for (float v : {e.e.x1, e.e.y1, e.e.x2, e.e.y2})
+            if (fixZero(v) || !std::isfinite(v) || std::fabs(v) > 300000)
+                return false;
+    }
+    return true;
+}
+
+bool ClmColumn_IsWritable(const ColumnRec& c)
+{
+    if (c.Menseki == 0 || c.Syutyo == 0 || c.Name.isEmpty() || c.Edges.empty() ||
+        int(c.Edges.size()) > kClmMaxEdges)
+        return false;
+    for (const LineArc& e : c.Edges)
+        for (float v : {e.x1, e.y1, e.x2, e.y2})
+            if (fixZero(v) || !std::isfinite(v))
+                return false;
+    return true;
+}
+
+ClmFloorData ClmFloor_ForFile(const ClmFloorData& floor)
+{
+    ClmFloorData out;
+    // New number of each part (0 = left out).
+    std::vector<int16_t> renumber(floor.parts.size() + 1, 0);
+    for (int i = 1; i <= floor.partSu(); ++i) {
+        if (!ClmPart_IsWritable(floor.part(i)) || out.partSu() >= kClmMaxParts)
+            continue;
+        out.parts.push_back(floor.part(i));
+        renumber[size_t(i)] = int16_t(out.partSu());
+    }
+    for (const ColumnRec& c : floor.columns) {
+        if (!ClmColumn_IsWritable(c) || out.clmSu() >= kClmMaxColumns)
+            continue;
+        ColumnRec w = c;
+        w.Parts.clear();
+        for (int16_t m : c.Parts)
+            if (m >= 1 && m <= floor.partSu() && renumber[size_t(m)] > 0 && int(w.Parts.size()) < kClmMaxMembers)
+                w.Parts.push_back(renumber[size_t(m)]);
+        for (LineArc& e : w.Edges)
+            e.R = 0;
+        out.columns.push_back(std::move(w));
+    }
+    return out;
+}
+
+QStringList ClmData_WriteAll(const QString& partPath, const QString& togoPath, const ClmFloorData& data)
+{
+    QStringList failed;
+    tryWrite([&] { PartClum_Write(partPath, data.parts); }, partPath, failed);
+    tryWrite([&] { TogoClum_Write(togoPath, data.columns); }, togoPath, failed);
+    return failed;
+}
+
+QStringList CLMdataOut(double floor, const ClmFloorData& data)
+{
+    return ClmData_WriteAll(JobFilePath(ClmPartFileName(floor)), JobFilePath(ClmTogoFileName(floor)),
+                            ClmFloor_ForFile(data));
+}
+
+} // namespace qrt95

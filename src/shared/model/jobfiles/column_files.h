@@ -1,0 +1,136 @@
+#pragma once
+// The column files of a floor: "PartCLUM"NN".d8e" (the drawn parts) and "TogoCLUM"NN".d8e"
+// (the named columns made of them), and their work-folder copies of the same format.
+//
+// How a job file is kept (copy this for the next file):
+//  - one struct per record of the file, each field named once, with operator==;
+//  - one function builds the file's name;
+//  - <File>_Read returns the records (no arrays to fill), <File>_Write takes them; both in
+//    one .cpp, the write through vb::OutputFile (the atomic rewrite);
+//  - the reader keeps the whole records before the first fault, a missing file gives none;
+//  - Single fields go out as vb::Field(float) (seven digits), never widened to double;
+//  - a stored CP932 fixture in tests/fixtures/jobs/files/ that reads and writes back to the
+//    same bytes, and a fuzz target fuzz/<file>_fuzz.cpp (read, write, read: same records).
+#include "shared/model/geom/linearc.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+namespace qrt95 {
+
+inline constexpr int kClmMaxParts = 512;    // parts a floor
+inline constexpr int kClmMaxColumns = 512;  // columns a floor
+inline constexpr int kClmMaxEdges = 64;     // edges a part or a column
+inline constexpr int kClmMaxMembers = 64;   // member parts a column
+
+// One edge of a part: kind 2 straight, 3 arc.
+struct ClmEdge {
+    int16_t Kind = 2;
+    LineArc e;
+    bool operator==(const ClmEdge&) const = default;
+};
+
+// A drawn part (one closed outline), a record of "PartCLUM".
+struct ColumnPartRec {
+    int16_t TogoFlag = 0;  // 1 member of a named column, 0 free part
+    int16_t EnFlag = 0;    // 1 round column: four edges, standing for the inscribed circle
+    std::vector<ClmEdge> Edges;
+
+    // The edges' geometry without their kinds.
+    std::vector<LineArc> lineArcs() const;
+    bool operator==(const ColumnPartRec&) const = default;
+};
+
+// A named column made of one or more parts, a record of "TogoCLUM". Its outline edges are
+// written straight (kind 2, R 0); the kinds read are dropped, the radii kept as read.
+struct ColumnRec {
+    QString Name;                // "" not named; "W"/"w" first: wall column; "h"/"H" in it: half column
+    int16_t Yobi = 0;            // spare value, kept as read
+    int16_t EnFlag = 0;          // 1 round column (0 polygon; read as above 0)
+    float X = 0, Y = 0;          // label point, also its centre
+    float Menseki = 0;           // section area, m2
+    float Syutyo = 0;            // perimeter, m
+    std::vector<int16_t> Parts;  // member part numbers
+    std::vector<LineArc> Edges;
+
+    bool operator==(const ColumnRec&) const = default;
+};
+
+// Both files of a floor. Parts and columns are numbered from 1 as in the files (member
+// lists refer to part numbers).
+struct ClmFloorData {
+    std::vector<ColumnPartRec> parts;
+    std::vector<ColumnRec> columns;
+
+    int partSu() const { return int(parts.size()); }
+    int clmSu() const { return int(columns.size()); }
+    ColumnPartRec& part(int i) { return parts.at(size_t(i - 1)); }
+    const ColumnPartRec& part(int i) const { return parts.at(size_t(i - 1)); }
+    ColumnRec& column(int k) { return columns.at(size_t(k - 1)); }
+    const ColumnRec& column(int k) const { return columns.at(size_t(k - 1)); }
+    bool operator==(const ClmFloorData&) const = default;
+};
+
+// What a reader keeps: records beyond maxRecords are not read; edges and member numbers
+// beyond their limits are dropped, or end the reading when longEnds.
+struct ClmReadLimits {
+    int maxRecords = kClmMaxColumns;
+    int maxPartEdges = kClmMaxEdges;
+    int maxColumnEdges = kClmMaxEdges;
+    int maxMembers = kClmMaxMembers;
+    bool longEnds = false;
+};
+
+// "PartCLUM" / "TogoCLUM" with the floor as two digits and ".d8e".
+QString ClmPartFileName(double floor);
+QString ClmTogoFileName(double floor);
+
+// The records of a parts or columns file (any path: the job's or a work-folder copy).
+std::vector<ColumnPartRec> PartClum_Read(const QString& winPath, const ClmReadLimits& lim = {});
+std::vector<ColumnRec> TogoClum_ReadFile(const QString& winPath, const ClmReadLimits& lim = {});
+// Writers of the same; vb::Error when the file cannot be written (the old one stays).
+void PartClum_Write(const QString& winPath, const std::vector<ColumnPartRec>& parts);
+void TogoClum_Write(const QString& winPath, const std::vector<ColumnRec>& columns);
+
+// Both files of a floor of the job; sets FloorNo. A missing file gives no records.
+ClmFloorData PartTogoClum_Read(double floor, const ClmReadLimits& lim = {});
+// The floor's columns; sets FloorNo.
+std::vector<ColumnRec> TogoClum_Read(double floor);
+// The columns of floor - 1. Leaves FloorNo alone.
+std::vector<ColumnRec> TogoClum_ReadLower(double floor);
+
+// A column of Clum_TwoFloor_Read with its floor code: "DN" from the floor below, "NW"
+// starting on the floor itself ("" on floor 1).
+struct FloorColumn {
+    ColumnRec rec;
+    QString Code;
+    bool operator==(const FloorColumn&) const = default;
+};
+
+// The columns of the floor below (coded "DN", half columns left out) followed by the
+// columns that start on the floor itself ("NW": no lower column within 500 mm, not a wall
+// column). Floor 1 gives the floor's own columns, uncoded. At most 512 columns with 64
+// edges a file.
+std::vector<FloorColumn> Clum_TwoFloor_Read(double floor);
+
+// A part is written when it has edges, every edge has a kind, and every edge end lies
+// away from the axes (whole-number part not 0) and within 300000 mm of them on either side.
+bool ClmPart_IsWritable(const ColumnPartRec& p);
+// A column is written when it is named, has area, perimeter and edges, and no edge end
+// has a whole-number part of 0.
+bool ClmColumn_IsWritable(const ColumnRec& c);
+
+// The floor as it goes to the job files: invalid parts and columns left out, member lists
+// renumbered to the parts kept (a member that is not kept is dropped from the list).
+ClmFloorData ClmFloor_ForFile(const ClmFloorData& floor);
+
+// Writes both files of the floor into the job folder (CLMdataOut), through the validity
+// filter. A file that cannot be written keeps its previous contents; the names of such
+// files are returned (empty when both were written).
+QStringList CLMdataOut(double floor, const ClmFloorData& data);
+// The same for any two paths (the work-folder copies), without the validity filter.
+QStringList ClmData_WriteAll(const QString& partPath, const QString& togoPath, const ClmFloorData& data);
+
+} // namespace qrt95

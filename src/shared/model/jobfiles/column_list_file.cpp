@@ -1,0 +1,108 @@
+#include "shared/model/jobfiles/column_list_file.h"
+
+#include "platform/core/seqfile.h"
+#include "shared/model/jobfiles/job_files.h"
+
+namespace qrt95 {
+
+namespace {
+
+// Items 5 to 20 in file order.
+template <class Rec> auto itemTexts(Rec& r)
+{
+    return std::array{&r.SKhon, &r.SKkei,  &r.KYhon,     &r.KYkei,  &r.CThon,  &r.CTkei,  &r.HKhon,    &r.HKkei,
+                      &r.HoopDia, &r.HoopPitch, &r.HPtyp, &r.DHPkei, &r.DHPkan, &r.DHPtyp, &r.VhoopHon, &r.HhoopHon};
+}
+
+void readCorner(JobFileReader& in, ClmListCornerRec& c)
+{
+    in.get(c.WcSKx);
+    in.get(c.WcSKy);
+    in.get(c.WcSKhon);
+    in.get(c.WcSKkei);
+}
+
+void readHoop(JobFileReader& in, ClmListHoopRec& h)
+{
+    for (QString* t : {&h.WcHPkj, &h.WcHPkei, &h.WcHPkan, &h.WcHKhon, &h.WcHKkei})
+        in.get(*t);
+    for (float* v : {&h.WcHPpx, &h.WcHPpy, &h.WcHPlx, &h.WcHPly, &h.WcHPsx1, &h.WcHPsy1, &h.WcHPsx2, &h.WcHPsy2})
+        in.get(*v);
+}
+
+// Reads count sub-records into v, keeping those within the limit.
+template <class Sub, class ReadOne>
+void readSubs(JobFileReader& in, int count, std::vector<Sub>& v, ReadOne readOne)
+{
+    const int stored = ReadSubRecords(in, count, kClmListMaxSubs, [&](int, bool fits) {
+        Sub s;
+        readOne(in, s);
+        if (fits)
+            v.push_back(s);
+    });
+    v.resize(size_t(stored));
+}
+
+} // namespace
+
+QString ClmListRec::item(int n) const
+{
+    const auto texts = itemTexts(*this);
+    return n >= 5 && n <= 20 ? *texts[size_t(n - 5)] : QString();
+}
+
+QString ClmListFileName(double floor) { return QStringLiteral("CLMlist") + FloorSuffix(floor) + QStringLiteral(".d8e"); }
+
+std::vector<ClmListRec> ClmList_ReadFile(const QString& winPath, int maxMarks)
+{
+    std::vector<ClmListRec> marks;
+    JobFileReader in(winPath, JobFileReader::SkipFailures);
+    if (!in.opened())
+        return marks;
+    const int16_t count = ReadCounted(in, [&](int i) {
+        if (i > maxMarks)
+            throw vb::Error(9);   // beyond the marks kept: the walk ends
+        marks.emplace_back();
+        ClmListRec& r = marks.back();
+        in.get(r.EnFlag);
+        in.get(r.ClmName);
+        in.get(r.LayOfsX);
+        in.get(r.LayOfsY);
+        for (QString* t : itemTexts(r))
+            in.get(*t);
+        int16_t hoops = 0, corners = 0;
+        in.get(hoops);
+        in.get(corners);
+        readSubs(in, corners, r.WcSK, readCorner);
+        readSubs(in, hoops, r.WcHP, readHoop);
+    });
+    marks.resize(size_t(count));
+    return marks;
+}
+
+std::vector<ClmListRec> ClmList_Read(double floor, int maxMarks)
+{
+    return ClmList_ReadFile(JobFilePath(ClmListFileName(floor)), maxMarks);
+}
+
+void ClmList_WriteFile(const QString& winPath, const std::vector<ClmListRec>& marks)
+{
+    vb::OutputFile out(winPath);
+    out.write({int16_t(marks.size())});
+    for (const ClmListRec& r : marks) {
+        QStringList line{vb::Field(r.EnFlag).writeText(), vb::Field(r.ClmName).writeText(),
+                         vb::Field(r.LayOfsX).writeText(), vb::Field(r.LayOfsY).writeText()};
+        for (const QString* t : itemTexts(r))
+            line << vb::Field(*t).writeText();
+        line << vb::Field(int16_t(r.WcHP.size())).writeText() << vb::Field(int16_t(r.WcSK.size())).writeText();
+        out.print(line.join(QLatin1Char(',')));
+        for (const ClmListCornerRec& c : r.WcSK)
+            out.write({c.WcSKx, c.WcSKy, c.WcSKhon, c.WcSKkei});
+        for (const ClmListHoopRec& h : r.WcHP)
+            out.write({h.WcHPkj, h.WcHPkei, h.WcHPkan, h.WcHKhon, h.WcHKkei, h.WcHPpx, h.WcHPpy, h.WcHPlx, h.WcHPly,
+                       h.WcHPsx1, h.WcHPsy1, h.WcHPsx2, h.WcHPsy2});
+    }
+    out.close();
+}
+
+} // namespace qrt95
