@@ -36,7 +36,7 @@ LineArc lengthened(const LineArc& line, float by)
 
 std::vector<ClmKanPoint> edgeCrossings(const WallFloor& floor, const LineArc& line, const QString& nowCmd)
 {
-    const ClumOutlines& c = floor.columns.c;
+    const WallColumns::Arrays& c = floor.columns.c;
     const int room = 2 * floor.columns.count * std::max(c.X1.UBound(2), 1) + 1;
     vb::Array1<float> X(room), Y(room);
     int16_t n = 0;

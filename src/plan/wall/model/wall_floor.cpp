@@ -36,10 +36,24 @@ bool WallColumns::add(const QString& name, int16_t roundFlag, float cx, float cy
     return true;
 }
 
+void WallColumns::Arrays::ReDim(int columns, int edges)
+{
+    Value3.ReDim(columns);
+    Name.ReDim(columns);
+    RefX.ReDim(columns);
+    RefY.ReDim(columns);
+    EdgeCount.ReDim(columns);
+    X1.ReDim(columns, edges);
+    Y1.ReDim(columns, edges);
+    X2.ReDim(columns, edges);
+    Y2.ReDim(columns, edges);
+}
+
 WallColumns WallColumns::read(int floor)
 {
     WallColumns w;
-    TogoClum_Read(floor, w.count, w.c);
+    for (const ColumnRec& col : TogoClum_Read(floor))
+        w.add(col.Name, col.EnFlag, col.X, col.Y, col.Edges);
     return w;
 }
 
@@ -106,7 +120,7 @@ bool isHalfColumn(const WallColumns& cols, int i) { return cols.c.Name(i).contai
 // The first column (in column order) whose outline holds the point; 0 when none.
 int columnAt(const WallColumns& cols, Pt p)
 {
-    const ClumOutlines& c = cols.c;
+    const WallColumns::Arrays& c = cols.c;
     for (int i = 1; i <= cols.count; ++i) {
         const int m = c.EdgeCount(i);
         if (m < 1)
@@ -152,7 +166,7 @@ Pt trimmedEnd(const LineArc& side, const LineArc& at, Pt pieceEnd, Pt own)
 
 LineArc GetLine_On_SijiTen(const WallFloor& floor, float x, float y)
 {
-    const ClumOutlines& c = floor.columns.c;
+    const WallColumns::Arrays& c = floor.columns.c;
     for (int i = 1; i <= floor.columns.count; ++i)
         for (int e = 1; e <= c.EdgeCount(i); ++e) {
             const LineArc edge{c.X1(i, e), c.Y1(i, e), 0, c.X2(i, e), c.Y2(i, e)};
@@ -191,7 +205,7 @@ bool Wall_Add(WallFloor& floor, int16_t atu, const QString& zokusei, LineArc sin
     if (floor.wallSu() >= kMaxWalls)
         return false;
     const Pt cs = startOf(sin), ce = endOf(sin), as = startOf(l1), ae = endOf(l1), bs = startOf(l2), be = endOf(l2);
-    const ClumOutlines& c = floor.columns.c;
+    const WallColumns::Arrays& c = floor.columns.c;
     const vb::Array1<WallBeamRec> members = WallLines(floor.walls);
     QString js, je;
     Joint_Codes_Find(cs.x, cs.y, ce.x, ce.y, as.x, as.y, ae.x, ae.y, bs.x, bs.y, be.x, be.y, js, je,
@@ -217,7 +231,7 @@ int Wall_Make(WallFloor& floor, const ProvisionalWall& k, const QString& nowCmd)
     const Pt cs = startOf(C), ce = endOf(C);
 
     // Cut points: C's start, the column edges, the sides of the earlier walls, C's end.
-    const ClumOutlines& c = floor.columns.c;
+    const WallColumns::Arrays& c = floor.columns.c;
     const int room = 2 + 2 * floor.columns.count * std::max(c.X1.UBound(2), 1);
     vb::Array1<float> X(room), Y(room);
     int16_t n = 1;

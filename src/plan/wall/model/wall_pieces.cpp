@@ -110,7 +110,7 @@ int WallFloor_CopyFrom(WallFloor& floor, int fromFloor)
     if (room <= 0)
         return 0;
     const std::vector<WallRec> source = WallFile_Read(fromFloor, WallReadMode::All, room);
-    const ClumOutlines& c = floor.columns.c;
+    const WallColumns::Arrays& c = floor.columns.c;
     for (const WallRec& w : source) {
         floor.walls.push_back(w);
         WallRec& n = floor.walls.back();
