@@ -16,7 +16,7 @@ using qrt95::setShown;
 
 void frmCLM::registerScaleCommand()
 {
-    qrt95::PlanCommand s;
+    qrt95::PlanCommandHooks s;
     s.name = kCmdScale;
     s.firstPrompt = QStringLiteral("10 ～ 600 までの値を入力 ");
     Command_Register(s);
@@ -70,7 +70,7 @@ void frmCLM::CalcEnter()
         CalcDspCombo->setText(t);
         return;
     }
-    const qrt95::PlanCommand* c = Command_Active();
+    qrt95::PlanCommand* c = Command_Active();
     if (cmd == kCmdOkiCLM) {
         // An entry without a number repeats the previous one.
         if (vb::Val(t) == 0 && vb::Val(st.CalcMaeText) != 0)
@@ -82,10 +82,8 @@ void frmCLM::CalcEnter()
         qrt95::CalcDspCombo_Add(*this, t);
         st.CalcMaeText = t;
     }
-    if (c && c->onComplete) {
-        Cmd.CalcAnswer.clear();
-        c->onComplete(t, Cmd.CalcAnswer);
-        if (Cmd.CalcAnswer == qrt95::kCalcRefused) {
+    if (c) {
+        if (c->typed(t) == qrt95::Entry::Refused) {
             qrt95::Marks_Erase();
             Return_Menu();
             return;

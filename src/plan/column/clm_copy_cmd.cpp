@@ -35,7 +35,7 @@ void frmCLM::registerCopyCommands()
 void ClmCopyCmd::registerCommands()
 {
     for (const QString& name : {kCmdHeikoCopy, kCmdTaiSyoCopy}) {
-        qrt95::PlanCommand c;
+        qrt95::PlanCommandHooks c;
         c.name = name;
         c.firstPrompt = name == kCmdHeikoCopy ? QStringLiteral(" 平行コピー領域の第1点を指示。")
                                               : QStringLiteral(" 対称コピー領域の第1点を指示。");

@@ -22,14 +22,14 @@ void frmCLM::registerDeleteCommands()
         qrt95::formState().CalcMaeText.clear();
         qrt95::setShown(*ComHelpBotn, false);
     };
-    qrt95::PlanCommand one;
+    qrt95::PlanCommandHooks one;
     one.name = kCmdKobetuSakujyo;
     one.firstPrompt = QStringLiteral("削除する柱を指示して下さい。");
     one.onStart = start;
     one.onClick = [this](float& x, float& y) { ClmKobetu_Sakujyo(x, y); };
     Command_Register(one);
 
-    qrt95::PlanCommand box;
+    qrt95::PlanCommandHooks box;
     box.name = kCmdWakuSakujyo;
     box.firstPrompt = QStringLiteral("矩囲領域の第1点を指示。");
     box.stepPrompts = {{2, QStringLiteral(" 矩形の第２点を指示して下さい。")}, {0, kBoxFirstPrompt}};

@@ -13,7 +13,7 @@ namespace plan {
 void frmCLM::registerDimsCommands()
 {
     auto oneClick = [this](const QString& name, const QString& prompt) {
-        qrt95::PlanCommand c;
+        qrt95::PlanCommandHooks c;
         c.name = name;
         c.firstPrompt = prompt;
         c.keepsMarks = true;
@@ -24,11 +24,11 @@ void frmCLM::registerDimsCommands()
         };
         return c;
     };
-    qrt95::PlanCommand dims = oneClick(kCmdClmSnpo, QStringLiteral("寸法表示する柱を指示"));
+    qrt95::PlanCommandHooks dims = oneClick(kCmdClmSnpo, QStringLiteral("寸法表示する柱を指示"));
     dims.onClick = [this](float& x, float& y) { ClmSnpo_Draw(x, y, kClmDimColour); };
     Command_Register(dims);
 
-    qrt95::PlanCommand round = oneClick(kCmdToEnCLM, QStringLiteral("円柱に変更する柱を指示"));
+    qrt95::PlanCommandHooks round = oneClick(kCmdToEnCLM, QStringLiteral("円柱に変更する柱を指示"));
     round.onClick = [this](float& x, float& y) { ClmEn_Henko(x, y); };
     Command_Register(round);
 }

@@ -78,7 +78,7 @@ void frmCLM::registerDrawnCommands()
 
 void ClmDrawnCmd::registerCommands()
 {
-    qrt95::PlanCommand c;
+    qrt95::PlanCommandHooks c;
     c.name = kCmdSakuzuCLM;
     c.firstPrompt = kPickPrompt;
     c.keyPrompt = kSidePrompt;

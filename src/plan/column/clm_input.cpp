@@ -97,8 +97,8 @@ void frmCLM::Picture1_MouseMove(int, int, double dx, double dy)
         Jw.moveWaiting(x, y);
     if (viewBandMove(x, y) || CmdStep < 1)
         return;
-    if (const qrt95::PlanCommand* c = Command_Active(); c && c->onMove)
-        c->onMove(x, y);
+    if (qrt95::PlanCommand* c = Command_Active())
+        c->move(qrt95::PlanPoint{x, y});
 }
 
 // ------------------------------------------------------------------ cancel
@@ -113,8 +113,8 @@ void frmCLM::Return_Menu()
     ClmCancel outcome = ClmCancel::End;
     if (auto it = cancelSteps_.find(Cmd.CmdName); it != cancelSteps_.end() && it->second) {
         outcome = it->second();
-    } else if (const qrt95::PlanCommand* c = Command_Active(); c && c->onCancel) {
-        c->onCancel();
+    } else if (qrt95::PlanCommand* c = Command_Active()) {
+        c->cancel();
     }
     if (outcome == ClmCancel::Stay) {
         qrt95::WariCom_Show();

@@ -77,7 +77,7 @@ ClmJwCmd::ClmJwCmd(frmCLM& w) : PX1(kClmMaxEdges), PY1(kClmMaxEdges), PR(kClmMax
 
 void ClmJwCmd::registerCommands()
 {
-    qrt95::PlanCommand c;
+    qrt95::PlanCommandHooks c;
     c.name = kCmdJwCLM;
     c.firstPrompt = kClmJwIdlePrompt;
     c.onClick = [this](float& x, float& y) { JwCLMsakuzu(x, y); };

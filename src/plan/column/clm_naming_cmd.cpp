@@ -26,7 +26,7 @@ void questionMark(float x, float y, int32_t colour) { qrt95::Label_Text_Draw(x, 
 
 void frmCLM::registerNamingCommands()
 {
-    qrt95::PlanCommand c;
+    qrt95::PlanCommandHooks c;
     c.name = kCmdClmName;
     c.firstPrompt = kNamePickPrompt;
     c.keepsMarks = true;

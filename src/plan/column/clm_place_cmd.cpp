@@ -30,7 +30,7 @@ double placeTolerance()
 
 void frmCLM::registerPlaceCommands()
 {
-    qrt95::PlanCommand c;
+    qrt95::PlanCommandHooks c;
     c.name = kCmdOkiCLM;
     c.firstPrompt = kReferencePrompt;
     c.keyPrompt = kSidePrompt;

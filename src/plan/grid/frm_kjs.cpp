@@ -47,6 +47,7 @@ frmKJS::frmKJS() : qrt95::PlanCommandForm(kName, kjsOptions())
     CmSpMJ = new vbui::CommandButton(this, QStringLiteral("寸法文字→大"));
     CmSpMJ->setName(QStringLiteral("CmSpMJ"));
     ComHelpBotn->onMouseDown = [this](int button, int, double, double) { ComHelpBotn_MouseDown(button); };
+    routing.entryClicks = qrt95::PlanRouting::EntryClicks::AnyCancels;
     Panels_Draggable();
     buildMenus();
     registerCommands();

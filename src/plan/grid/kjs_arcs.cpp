@@ -37,7 +37,7 @@ void KjsArcs::registerCommands()
                           {&kEnko3, "３点円弧の始点を指示して下さい。", &KjsArcs::Enko3ten, nullptr},
                           {&kFillet, " 第1線を指示して下さい。", &KjsArcs::Enko2Sen, &KjsArcs::Enko2SenKettei}};
     for (const Item& it : items) {
-        qrt95::PlanCommand c;
+        qrt95::PlanCommandHooks c;
         c.name = *it.name;
         c.firstPrompt = QString::fromUtf8(it.prompt);
         auto click = it.click;

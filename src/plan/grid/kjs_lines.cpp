@@ -65,7 +65,7 @@ void frmKJS::registerLineCommands()
                                                                {&kSuihei, &kFreeStart},
                                                                {&kEntyoku, &kFreeStart}};
     for (const auto& [name, start] : lines) {
-        qrt95::PlanCommand c;
+        qrt95::PlanCommandHooks c;
         c.name = *name;
         // The menu gives 水平線 and 鉛直線 their first prompt without the leading blank.
         c.firstPrompt = *name == kNiten ? *start : start->mid(1);
@@ -74,7 +74,7 @@ void frmKJS::registerLineCommands()
         c.onMove = lineBand;
         Command_Register(c);
     }
-    qrt95::PlanCommand k;
+    qrt95::PlanCommandHooks k;
     k.name = kKakudo;
     k.firstPrompt = kKakudoStart;
     k.keepsMarks = true;

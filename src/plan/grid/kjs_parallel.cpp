@@ -30,7 +30,7 @@ void drawRec(const qrt95::LineArc& r, int32_t colour)
 void frmKJS::registerParallelCommands()
 {
     for (const QString& name : {kFutuu, kRyotan}) {
-        qrt95::PlanCommand c;
+        qrt95::PlanCommandHooks c;
         c.name = name;
         c.firstPrompt = name == kFutuu ? kPickPrompt : QStringLiteral(" ") + kPickPrompt;
         c.keyPrompt = qrt95::kDirectionPrompt;

@@ -25,7 +25,7 @@ void KjsPart::guard(frmKJS& w, const std::function<void()>& f)
     }
 }
 
-void KjsPart::add(qrt95::PlanCommand c)
+void KjsPart::add(qrt95::PlanCommandHooks c)
 {
     frmKJS* win = &w;
     if (c.onClick)

@@ -40,7 +40,7 @@ void KjsPoints::registerCommands()
                           {&kDivide, kDividePrompt, &KjsPoints::DivideTen, &KjsPoints::DivideKettei},
                           {&kSenjyo, kSenjyoPrompt, &KjsPoints::SenjyoTen, &KjsPoints::SenjyoKettei}};
     for (const Item& it : items) {
-        qrt95::PlanCommand c;
+        qrt95::PlanCommandHooks c;
         c.name = *it.name;
         c.firstPrompt = it.prompt;
         auto click = it.click;

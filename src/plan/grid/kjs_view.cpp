@@ -49,7 +49,7 @@ void KjsView::registerCommands()
         w.Interrupt_Register(i);
     }
 
-    qrt95::PlanCommand s;
+    qrt95::PlanCommandHooks s;
     s.name = kScale;
     s.firstPrompt = QStringLiteral("10 ～ 800 までの値を入力 ");
     s.onStart = [this] {
@@ -375,7 +375,7 @@ void KjsView::PicWindow_MouseDown(int k, int button, float x, float y)
         WinIdoSiji(k, x, y);
         return;
     }
-    const qrt95::PlanCommand* c = w.Command_Active();
+    qrt95::PlanCommand* c = w.Command_Active();
     if (!c && (w.Cmd.WcCmd.isEmpty() || !w.Interrupt_Active())) {
         vbui::PictureBox& win = w.PicWindow(k);
         w.Cmd.DragX = float((x - win.ScaleLeft()) * win.Width() / win.ScaleWidth());
@@ -383,8 +383,10 @@ void KjsView::PicWindow_MouseDown(int k, int button, float x, float y)
         v.WinNo = int16_t(k);
         win.Drag(1);
     }
-    if (c && c->onClick)
-        c->onClick(x, y);
+    if (c) {
+        qrt95::PlanPoint p{x, y};
+        c->click(p);
+    }
 }
 
 void KjsView::PicWindow_MouseMove(int, float x, float y)
@@ -396,9 +398,8 @@ void KjsView::PicWindow_MouseMove(int, float x, float y)
     windowButtons(false);
     if (interruptMove(x, y) || w.CmdStep <= 0)
         return;
-    const qrt95::PlanCommand* c = w.Command_Active();
-    if (c && c->onMove)
-        c->onMove(x, y);
+    if (qrt95::PlanCommand* c = w.Command_Active())
+        c->move(qrt95::PlanPoint{x, y});
 }
 
 // ---------------------------------------------------------------- text size, guides

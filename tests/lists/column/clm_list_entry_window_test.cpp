@@ -1,6 +1,6 @@
 // The column list's cell entry in the window: cards clicked, values typed on the calculator and
 // the keyboard, the checks' messages, the list file written when the floor is left.
-#include "clm/clm_window_fixture.h"
+#include "column/clm_window_fixture.h"
 
 #include "lists/column/clm_list_entry_window.h"
 #include "lists/column/clm_list_file.h"

@@ -2,7 +2,7 @@
 // The column list window on a 1366 × 768 screen: program folder on C:, a job of three floors
 // and a penthouse on D:, bar entry on, a start window and a beam list that only count their
 // showings, and the program end counted instead of ending.
-#include "clm/clm_list_fixture.h"
+#include "column/clm_list_fixture.h"
 
 #include "lists/column/frm_clm_list.h"
 #include "platform/ui/screen.h"

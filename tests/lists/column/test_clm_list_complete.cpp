@@ -1,5 +1,5 @@
 // Completeness of the column list marks and the copy from the floor saved last.
-#include "clm/clm_list_fixture.h"
+#include "column/clm_list_fixture.h"
 
 #include "lists/column/clm_list_complete.h"
 

@@ -1,5 +1,5 @@
 // The column list file: written by the window, read back through the shared reader.
-#include "clm/clm_list_fixture.h"
+#include "column/clm_list_fixture.h"
 
 #include "lists/column/clm_list_file.h"
 #include "platform/core/cp932.h"

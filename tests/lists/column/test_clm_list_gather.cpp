@@ -1,5 +1,5 @@
 // Gathering the column marks of a floor from its column files.
-#include "clm/clm_list_fixture.h"
+#include "column/clm_list_fixture.h"
 
 #include "lists/column/clm_list_file.h"
 #include "lists/column/clm_list_gather.h"

@@ -1,5 +1,5 @@
 // The index page of the column list: pages, card anchors and outlines placed on the cards.
-#include "clm/clm_list_fixture.h"
+#include "column/clm_list_fixture.h"
 
 #include "lists/column/clm_list_page.h"
 

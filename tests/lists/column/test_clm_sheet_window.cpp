@@ -1,6 +1,6 @@
 // The column list drawings in the window: the detail sheet of an ordinary and of a wall
 // column opened on a gathered floor, and the printed cards as PDF.
-#include "clm/clm_window_fixture.h"
+#include "column/clm_window_fixture.h"
 
 #include "lists/column/clm_list_file.h"
 #include "lists/column/clm_sheet_binding.h"

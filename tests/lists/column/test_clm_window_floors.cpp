@@ -1,5 +1,5 @@
 // The column list window: floors, their passage, the end of the step, suspend and resume.
-#include "clm/clm_window_fixture.h"
+#include "column/clm_window_fixture.h"
 
 #include "lists/column/clm_list_file.h"
 #include "platform/core/vbpath.h"

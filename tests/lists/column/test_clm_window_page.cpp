@@ -1,6 +1,6 @@
 // The column list window's index page: pages, card colours, the printed page and the sheet's
 // close and previous-floor buttons.
-#include "clm/clm_window_fixture.h"
+#include "column/clm_window_fixture.h"
 
 #include "lists/column/clm_list_file.h"
 #include "platform/ui/printer.h"

@@ -141,7 +141,7 @@ protected:
     // A command standing in for one of another file: records its clicks and completions.
     void registerStandIn(const QString& name, const QString& firstPrompt = QStringLiteral("指示して下さい。"))
     {
-        qrt95::PlanCommand c;
+        qrt95::PlanCommandHooks c;
         c.name = name;
         c.firstPrompt = firstPrompt;
         c.onClick = [this](float& x, float& y) {

@@ -11,7 +11,7 @@ TEST_F(ClmWindowTest, KeypadUnderTheCommandsKeyPromptClicksAtThePointerAndStarts
     open();
     const QString keyPrompt = QStringLiteral("柱芯の位置を指示して下さい。");
     std::vector<std::pair<int16_t, float>> clicks;
-    qrt95::PlanCommand c;
+    qrt95::PlanCommandHooks c;
     c.name = plan::kCmdOkiCLM;
     c.firstPrompt = keyPrompt;
     c.keyPrompt = keyPrompt;

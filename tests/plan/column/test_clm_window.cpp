@@ -53,7 +53,7 @@ TEST_F(ClmWindowTest, MenuItemsStartTheCommandRegisteredUnderTheirName)
     writeFloor(1, oneColumn());
     open();
     std::vector<std::pair<float, float>> clicks;
-    qrt95::PlanCommand c;
+    qrt95::PlanCommandHooks c;
     c.name = plan::kCmdOkiCLM;
     c.firstPrompt = QStringLiteral("通り芯交点を指示して下さい。");
     c.onClick = [&](float& x, float& y) {
