@@ -62,6 +62,9 @@ public:
     virtual void cancel() {}
     // The instruction-end button (指示終了, 仮線終了 …).
     virtual void endList() {}
+    // A key of the keyboard panel other than its Enter; true when the command took it (the panel's
+    // own typing otherwise).
+    virtual bool panelKey(int index) { (void)index; return false; }
     // Enter or a numeric-keypad key on the canvas in this step: true makes it a click at the
     // pointer (keyClick); a keypad key then starts the calculator entry with its character.
     virtual bool takesKeyClicks() const { return false; }
@@ -92,6 +95,12 @@ public:
     virtual bool undoAllowed() const { return true; }
     // The working files were exchanged with their undo copies: read them again.
     virtual void reload() {}
+    // Every pointer move over the plan while not busy and no entry is open (menus that depend on
+    // what the pointer or a companion program left).
+    virtual void pointerMoved(const PlanPoint& p) { (void)p; }
+    // After every cancel (Return_Menu), a command active or not: what the window shows between
+    // commands.
+    virtual void commandEnded() {}
 };
 
 class PlanPending {

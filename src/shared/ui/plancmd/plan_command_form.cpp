@@ -372,6 +372,24 @@ void PlanCommandForm::CalcDspCombo_KeyPress(int& keyAscii)
 
 void PlanCommandForm::CalcDspCombo_Click() { formState().CalcText = CalcDspCombo->Text(); }
 
+void PlanCommandForm::KeyCom_Click(int index)
+{
+    PlanCommand* c = Command_Active();
+    bool taken = false;
+    if (c && index != 39)   // 39: the panel's Enter
+        Guarded([&] { taken = c->panelKey(index); });
+    if (!taken)
+        PlanForm_Shell::KeyCom_Click(index);
+}
+
+void PlanCommandForm::KeyDspText_KeyPress(int& keyAscii)
+{
+    if (keyAscii != 13)
+        return;
+    keyAscii = 0;
+    KeyEnter();
+}
+
 void PlanCommandForm::KeyEnter()
 {
     PlanCommand* c = Command_Active();
@@ -457,12 +475,17 @@ void PlanCommandForm::Calc_CanvasClick(int button)
             WariCom_Click(0);
         Return_Menu();
     } else if (button == 2) {
-        Return_Menu();
+        if (routing.entryClicks == PlanRouting::EntryClicks::RightStepsBack)
+            Plan_RightClick();
+        else
+            Return_Menu();
     }
 }
 
 void PlanCommandForm::Plan_MoveAlways(float x, float y)
 {
+    if (document_)
+        document_->pointerMoved(PlanPoint{x, y});
     if (pending_)
         pending_->follow(PlanPoint{x, y});
     view_->windowButtons(true);
@@ -598,15 +621,19 @@ void PlanCommandForm::Return_Menu()
 
     WariCom_Show();
 
-    view_->reset();
-    Cmd.WcCmd.clear();
-    Cmd.WcIdoStep = Cmd.WcKakuStep = 0;
-    Cmd.WcX1 = Cmd.WcY1 = 0;
-    resetPlanPick();
-    formState().WcLabelText.clear();
-    WCLabel_Show();
+    if (routing.cancelEndsView || view_->active() == PlanViewCommands::Interrupt::None) {
+        view_->reset();
+        Cmd.WcCmd.clear();
+        Cmd.WcIdoStep = Cmd.WcKakuStep = 0;
+        Cmd.WcX1 = Cmd.WcY1 = 0;
+        resetPlanPick();
+        formState().WcLabelText.clear();
+        WCLabel_Show();
+    }
 
     Prompt_Show(kIdlePrompt);
+    if (document_)
+        document_->commandEnded();
 }
 
 void PlanCommandForm::SijiEndCom_Click()

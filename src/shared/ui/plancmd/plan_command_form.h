@@ -40,8 +40,12 @@ struct PlanRouting {
     enum class EntryClicks {
         RightCancels,          // only the right button cancels; left clicks are ignored
         AnyCancels,            // any click cancels; the right button first redraws the plan
+        RightStepsBack,        // only the right button counts: the command's step back, else the cancel
     };
     EntryClicks entryClicks = EntryClicks::RightCancels;
+    // A cancel also ends a view interrupt waiting for its second point (pan, zoom box); false
+    // leaves it waiting.
+    bool cancelEndsView = true;
     // A vb::Error out of a command becomes this message (the error's text follows) and a cancel;
     // empty lets the error through.
     QString faultText;
@@ -147,6 +151,9 @@ public:
     void CalcDspCombo_KeyPress(int& keyAscii) override;
     void CalcDspCombo_Click() override;
     void KeyEnter() override;
+    // A key of the keyboard panel: the command's panelKey first, Return on the entry box is Enter.
+    void KeyCom_Click(int index) override;
+    void KeyDspText_KeyPress(int& keyAscii) override;
     void Return_Menu() override;
     void SijiEndCom_Click() override;
     void KariEndCom_Click() override;
