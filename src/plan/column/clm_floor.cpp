@@ -3,6 +3,7 @@
 #include "plan/column/frm_clm.h"
 
 #include "plan/column/clm_floor_rules.h"
+#include "plan/column/clm_jw_cmd.h"
 
 #include <algorithm>
 #include "platform/core/vb_error.h"
@@ -102,19 +103,16 @@ void frmCLM::loadFloor()
     st.CalcMaeText.clear();
     st.KeyText.clear();
     st.KeyMaeText.clear();
-    CalcValText.clear();
 
     Floor = ClmFloor_Read(GenKai);
-    SelFlags_Clear();
-    SijiPartNo = SijiCLMNo = 0;
-    Floor_Backup();
+    Undo_Backup();
     KakaiCLMSu = 0;
     if (GenKai > 1) {
         Kakai.ReDim();
         qrt95::TogoClum_ReadLower(GenKai, KakaiCLMSu, Kakai);
     }
-    if (Jw.forgetPlaced)
-        Jw.forgetPlaced();
+    if (JwCmd)
+        JwCmd->forget();
     ClmEditMenus_Set(Floor.partSu());
     if (ClmFloor_HasFreePart(Floor))
         AllTogoFlag = 0;
@@ -150,7 +148,6 @@ bool frmCLM::Floor_Save()
 bool frmCLM::freePartsBlockUp()
 {
     ClmFloor_DropInvalidParts(Floor);
-    SelFlags_Clear();
     const float z = planView().ZuScale;
     for (int i = 1; i <= Floor.partSu(); ++i) {
         const ColumnPartRec& p = Floor.part(i);
@@ -205,7 +202,6 @@ bool frmCLM::leaveFloor(int newFloor)
         MaeKaiStr = GenKaiStr;
     GenKai = int16_t(newFloor);
     GenKaiStr = ClmFloor_Suffix(GenKai);
-    Cmd.CmdName.clear();
     loadFloor();
     return true;
 }
@@ -218,7 +214,6 @@ void frmCLM::MnuToJyokai_Click()
     NoNameMarks.clear();
     if (AllTogoFlag == 0 && freePartsBlockUp())
         return;
-    Cmd.CmdName.clear();
     CMDdspLabel->setCaption(QString());
     if (ComClmCopy->isVisible())
         setShown(*ComClmCopy, false);

@@ -31,7 +31,7 @@ TEST_F(ClmCopyWindowTest, ParallelCopyByTwoGridPoints)
     w->MnuClmHeikoCopy->click();
     EXPECT_EQ(prompt(), QStringLiteral(" 平行コピー領域の第1点を指示。"));
     selectBox(9000, 9000, 11000, 11000);
-    EXPECT_TRUE(w->Copy->Sel.clmSel(1));
+    EXPECT_TRUE(w->Command_As<plan::ClmCopyCmd>()->Sel.clmSel(1));
     EXPECT_TRUE(colourNear(9700, 9850, 0x0000FF)) << "the selection is highlighted";
     endSelection();
     EXPECT_EQ(prompt(), QStringLiteral(" 基準点１を指示して下さい。"));
@@ -43,7 +43,7 @@ TEST_F(ClmCopyWindowTest, ParallelCopyByTwoGridPoints)
     click(16010, 9990);
 
     EXPECT_EQ(prompt(), QStringLiteral(" 平行コピー領域の第1点を指示。"));
-    EXPECT_EQ(w->CmdStep, 0);
+    EXPECT_EQ(w->Command_As<plan::ClmCopyCmd>()->step(), plan::ClmCopyCmd::Step::PickFirstCorner);
     const plan::ClmFloorData f = jobFloor(1);
     ASSERT_EQ(f.clmSu(), 2);
     EXPECT_EQ(f.column(2).Name, QStringLiteral("C1"));
