@@ -2,6 +2,8 @@
 // calculator keys, the undo button, the ways out of the window.
 #include "kjs_test_fixture.h"
 
+#include "plan/grid/kjs_parallel.h"
+
 #include <unistd.h>
 
 using namespace kjstest;
@@ -23,7 +25,9 @@ TEST_F(KjsTest, ParallelLinesFromTheRoadOfTheWindow)
     w->sen11(0).click();
     EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral("普通平行線"));
     click(25000, 10000);                       // the line
-    EXPECT_EQ(w->CmdStep, 1);
+    auto* parallel = w->Command_As<plan::ParallelLineCommand>();
+    ASSERT_NE(parallel, nullptr);
+    EXPECT_EQ(parallel->step(), plan::ParallelLineCommand::Step::PickSide);
     move(25000, 14000);                        // the side guide follows the pointer
     EXPECT_EQ(prompt(), QStringLiteral("線のある方向を指示"));
     click(25000, 14000);                       // the side
