@@ -220,6 +220,8 @@ void frmKJS::fileStop_Click()
     qrt95::Ask_Chudan(answer);
     if (answer != 1)
         return;
+    // What was entered since the last save is kept: the work resumes from here.
+    saveChanges();
     qrt95::suspendAndEnd(*this, [] {
         qrt95::JobContext& c = qrt95::jobContext();
         qrt95::Tytle_Write(c.KojiMei, c.SekiDay, c.SinkouStep, qrt95::planView().ZuScale);

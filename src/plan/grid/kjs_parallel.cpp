@@ -117,6 +117,9 @@ qrt95::Entry ParallelLineCommand::typed(const QString& entry)
 {
     QString answer;
     kjs_.KjsCalc_Complete(entry, answer, [this](const KjsEntry& e, QString& a) {
+        // An expression is only evaluated into the history: the distances are still awaited.
+        if (e.expression)
+            return;
         answer_ = a;
         if (betweenEnds_) {
             step_ = Step::PickEnd1;
