@@ -79,8 +79,8 @@ KjsEntry parallelEntry(const QString& entry, bool capDistances)
             e.blok << dt;
         e.answer = dt + QLatin1Char('@') + nt;
     } else if (entry.startsWith(QLatin1Char('*'))) {
-        // A count without a distance makes no lines.
-        return refused();
+        // An entry beginning with "*" is read as an expression.
+        return expressionPath(entry);
     } else {
         const QString dt = Calc_ValueText(entry, 10);
         if (vb::Val(dt) == 0)

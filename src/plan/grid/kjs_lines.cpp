@@ -1,5 +1,6 @@
 // Straight grid lines: two-point, horizontal, vertical and angle lines.
 #include "plan/grid/frm_kjs.h"
+#include "plan/grid/kjs_calc.h"
 
 #include "shared/model/grid/grid_files.h"
 #include "shared/ui/grid/grid_draw.h"
@@ -80,7 +81,9 @@ void frmKJS::registerLineCommands()
     k.keepsMarks = true;
     k.onClick = [this](float& x, float& y) { KakudoSen(x, y); };
     k.onMove = [this](float x, float y) { KakudoGuide(x, y); };
-    k.onComplete = [this](const QString& entry, QString& answer) { KjsCalc_Complete(entry, answer); };
+    k.onComplete = [this](const QString& entry, QString& answer) {
+        KjsCalc_Complete(entry, answer, [this](const KjsEntry&, QString& a) { KakudoKettei(a); });
+    };
     k.onStart = [this] { clearAngleValues(); };
     Command_Register(k);
 }

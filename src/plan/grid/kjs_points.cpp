@@ -2,6 +2,7 @@
 #include "plan/grid/kjs_points.h"
 
 #include "plan/grid/frm_kjs.h"
+#include "plan/grid/kjs_calc.h"
 #include "plan/grid/kjs_ball_geom.h"
 #include "plan/grid/kjs_edit_geom.h"
 #include "plan/grid/kjs_geom_common.h"
@@ -48,8 +49,9 @@ void KjsPoints::registerCommands()
         c.onStart = [this] { clear(); };
         if (it.kettei) {
             auto kettei = it.kettei;
-            c.onComplete = [this](const QString& entry, QString& answer) { w.KjsCalc_Complete(entry, answer); };
-            w.Kettei_Register(*it.name, [this, kettei](QString& answer) { (this->*kettei)(answer); });
+            c.onComplete = [this, kettei](const QString& entry, QString& answer) {
+                w.KjsCalc_Complete(entry, answer, [this, kettei](const KjsEntry&, QString& a) { (this->*kettei)(a); });
+            };
         }
         add(c);
     }

@@ -110,6 +110,8 @@ public:
     virtual bool place(PlanPoint& p) = 0;
     // The waiting elements follow the pointer.
     virtual void follow(const PlanPoint& p) = 0;
+    // A cancel drops them.
+    virtual void drop() {}
 };
 
 // ------------------------------------------------------------------ transitional

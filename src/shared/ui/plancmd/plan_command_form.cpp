@@ -438,6 +438,8 @@ void PlanCommandForm::Plan_Click(int button, int, float x, float y, int16_t pick
                 Prompt_Refresh();
             });
         Plan_AfterLeftClick();
+    if (document_)
+        Guarded([&] { document_->saveChanges(); });
     } else if (button == 2) {
         pointer_ = p;
         Plan_RightClick();
@@ -540,12 +542,12 @@ void PlanCommandForm::PicWindow_MouseDown(int k, int button, int, double dx, dou
     PlanPoint q = p;
     if (view_->click(q))
         return;
+    // The changes are saved by the next click on the plan canvas.
     if (c)
         Guarded([&] {
             c->click(q);
             Prompt_Refresh();
         });
-    Plan_AfterLeftClick();
 }
 
 void PlanCommandForm::PicWindow_MouseMove(int, int, int, double dx, double dy)
@@ -594,6 +596,8 @@ void PlanCommandForm::Picture1_KeyDown(int& keyCode, int)
 
 void PlanCommandForm::Return_Menu()
 {
+    if (pending_)
+        pending_->drop();
     if (PlanCommand* c = Command_Active())
         c->cancel();
     CmdStep = 0;
