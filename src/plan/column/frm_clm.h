@@ -2,7 +2,7 @@
 // The column window frmCLM ("zize柱伏図作成"), work step 3: the columns of the building, floor by
 // floor, on the plan of grid lines. A plan window of the command framework (PlanCommandForm): it
 // gives its menus, its document (the floor's parts and columns, drawn by draw()) and its
-// commands (clm_commands.h); docs/PLAN_WINDOWS.md tells how to add one.
+// commands (clm_commands.h); docs/PLAN_WINDOWS.md tells how to add a window or a command.
 #include <QString>
 #include <vector>
 
