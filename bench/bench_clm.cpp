@@ -4,6 +4,7 @@
 // floor's files, as it does for the user; per-column times are reported as "per_column". A
 // placing starts at the size entry, as after the two picks: the picks' snap marker blinks for a
 // tenth of a second by design, which would only measure that pause.
+#include "plan/column/clm_commands.h"
 #include "plan/column/frm_clm.h"
 #include "platform/core/seqfile.h"
 #include "platform/core/vbpath.h"
@@ -86,12 +87,10 @@ struct ClmJob {
     void placeAll()
     {
         w->MnuOkiCLM->click();
+        auto* place = w->Command_As<plan::ClmPlaceCommand>();
         for (int j = 0; j < kRows; ++j)
             for (int i = 0; i < kCols; ++i) {
-                w->Cmd.TenX1 = gridX(i);
-                w->Cmd.TenY1 = gridY(j);
-                w->OkiType = plan::kPlaceOn;
-                w->CmdStep = 3;
+                place->sizeEntryAt(qrt95::PlanPoint{gridX(i), gridY(j)}, plan::kPlaceOn);
                 qrt95::formState().CalcText = QStringLiteral("600");
                 w->CalcEnter();
             }
@@ -101,9 +100,11 @@ struct ClmJob {
     void nameAll()
     {
         w->MnuCLMname->click();
+        auto* naming = w->Command_As<plan::ClmNamingCommand>();
         for (int j = 0; j < kRows; ++j)
             for (int i = 0; i < kCols; ++i) {
-                w->ClmName_Siji(gridX(i) + 100, gridY(j) + 100);
+                qrt95::PlanPoint p{gridX(i) + 100, gridY(j) + 100};
+                naming->click(p);
                 w->KeyDspText->setText(QStringLiteral("C1"));
                 w->KeyEnter();
             }

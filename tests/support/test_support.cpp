@@ -127,11 +127,12 @@ void sendMouse(QWidget* w, QEvent::Type t, QPoint px, Qt::MouseButton b, Qt::Mou
   QMouseEvent e(t, local, local, global, b, bs, qtMods(shift));
   QCoreApplication::sendEvent(w, &e);
 }
+}  // namespace
+
 QPoint pixelOf(vbui::PictureBox& pic, double x, double y) {
   const int b = pic.BorderStyle() ? 2 : 0;
   return pic.toPixel(x, y) + QPoint(b, b);
 }
-}  // namespace
 
 void mouseDown(QWidget* w, QPoint px, int button, int shift) {
   sendMouse(w, QEvent::MouseButtonPress, px, qtButton(button), qtButton(button), shift);

@@ -82,6 +82,8 @@ QWidget* moveThrough(QWidget* window, QPoint px, int buttons = 0);
 // A click as the mouse makes it on a window: the nearest control that takes the focus on a click
 // (the widget or a container of it) gets the focus first.
 void clickWithFocus(QWidget* w, QPoint px, int button = 1);
+// The widget pixel of a point of a picture box's user scale.
+QPoint pixelOf(vbui::PictureBox& pic, double x, double y);
 // A click on a picture box at a point of its user scale (e.g. plan millimetres).
 void clickAt(vbui::PictureBox& pic, double x, double y, int button = 1, int shift = 0);
 void moveTo(vbui::PictureBox& pic, double x, double y, int buttons = 0, int shift = 0);

@@ -1,5 +1,6 @@
 #include "plan/column/clm_copy.h"
 
+#include "plan/column/clm_outline_check.h"
 #include "plan/column/clm_round.h"
 #include "shared/model/geom/geom_construct.h"
 #include "shared/model/geom/geom_intersect.h"
@@ -157,13 +158,21 @@ ClmCopyOutcome ClmCopy_Apply(ClmFloorData& floor, const ClmSelection& sel, const
         if (sel.clmSel(k)) {
             ++addColumns;
             addParts += int(floor.column(k).Parts.size());
+            std::vector<qrt95::LineArc> outline;
             for (const qrt95::LineArc& e : floor.column(k).Edges) {
                 const qrt95::LineArc m = mapped(map, e);
                 if (ClmCopy_KasanariChk(floor, m.x1, m.y1, m.x2, m.y2)) {
                     out.result = ClmCopyResult::Overlap;
                     return out;
                 }
+                outline.push_back(m);
             }
+            // A copy over the inside of a column would have its concrete counted twice.
+            for (const ColumnRec& other : floor.columns)
+                if (ClmOutlines_Overlap(outline, other.Edges)) {
+                    out.result = ClmCopyResult::Overlap;
+                    return out;
+                }
         }
     if (partSu0 + addParts > kClmMaxParts || clmSu0 + addColumns > kClmMaxColumns) {
         out.result = ClmCopyResult::TooMany;

@@ -18,55 +18,49 @@ namespace plan {
 
 namespace {
 
-using qrt95::LineArc;
 using qrt95::setShown;
 
 constexpr int32_t kSelColour = 0x0000FF;   // palette 12
-constexpr int kCommandBand = 1;             // the window's box and arrow band
 
 } // namespace
 
-void frmCLM::registerCopyCommands()
-{
-    Copy = std::make_shared<ClmCopyCmd>(*this);
-    Copy->registerCommands();
-}
+QString ClmParallelCopyCmd::name() const { return kCmdHeikoCopy; }
 
-void ClmCopyCmd::registerCommands()
-{
-    for (const QString& name : {kCmdHeikoCopy, kCmdTaiSyoCopy}) {
-        qrt95::PlanCommand c;
-        c.name = name;
-        c.firstPrompt = name == kCmdHeikoCopy ? QStringLiteral(" 平行コピー領域の第1点を指示。")
-                                              : QStringLiteral(" 対称コピー領域の第1点を指示。");
-        c.onStart = [this] { start(); };
-        c.onClick = [this](float& x, float& y) { ClmCopy_Siji(x, y); };
-        c.onMove = [this](float x, float y) {
-            if (w.CmdStep == 2)
-                w.Band_Box(x, y);
-            else if (w.CmdStep == 6 && heiko())
-                w.Band_Arrow(x, y);
-        };
-        c.onCancel = [this] { Sel.reset(w.Floor); };
-        c.onEndList = [this] { endList(); };
-        w.Command_Register(c);
-    }
-}
-
-bool ClmCopyCmd::heiko() const { return w.Cmd.CmdName == kCmdHeikoCopy; }
+QString ClmMirrorCopyCmd::name() const { return kCmdTaiSyoCopy; }
 
 QString ClmCopyCmd::firstPrompt() const
 {
-    return heiko() ? QStringLiteral(" 平行コピー領域の第1点を指示。") : QStringLiteral(" 対称コピー領域の第1点を指示。");
+    return mirror() ? QStringLiteral(" 対称コピー領域の第1点を指示。") : QStringLiteral(" 平行コピー領域の第1点を指示。");
+}
+
+QString ClmCopyCmd::prompt() const
+{
+    switch (step_) {
+    case Step::PickFirstCorner:
+        return firstPrompt();
+    case Step::PickSecondCorner:
+        return QStringLiteral(" 矩形の第２点を指示して下さい。");
+    case Step::ToggleEntries:
+        return QStringLiteral(" 追加・削除があれば指示して下さい。");
+    case Step::PickFirstBase:
+        return QStringLiteral(" 基準点１を指示して下さい。");
+    case Step::PickSecondBase:
+        return QStringLiteral(" コピー先基準点２を指示して下さい。");
+    case Step::PickMirrorLine:
+        return QStringLiteral(" 対称コピーの基準線を指示して下さい。");
+    }
+    return QString();
 }
 
 void ClmCopyCmd::start()
 {
-    w.SelFlags_Clear();
+    step_ = Step::PickFirstCorner;
+    first_ = {};
     Sel.reset(w.Floor);
-    TaiSyoLine = qrt95::PickedElement{};
     setShown(*w.ComHelpBotn, false);
 }
+
+void ClmCopyCmd::cancel() { Sel.reset(w.Floor); }
 
 void ClmCopyCmd::drawPart(int i, int32_t colour) const
 {
@@ -93,110 +87,90 @@ void ClmCopyCmd::highlightSelection() const
             drawColumn(k, kSelColour);
 }
 
-void ClmCopyCmd::ClmCopy_Siji(float x, float y)
+void ClmCopyCmd::click(qrt95::PlanPoint& p)
 {
-    qrt95::PlanCommand_State& cmd = w.Cmd;
-    switch (w.CmdStep) {
-    case 0:
-        cmd.TenX1 = x;
-        cmd.TenY1 = y;
-        w.CmdStep = 2;
-        w.Prompt_Show(QStringLiteral(" 矩形の第２点を指示して下さい。"));
+    switch (step_) {
+    case Step::PickFirstCorner:
+        first_ = p;
+        step_ = Step::PickSecondCorner;
         return;
-    case 2: {
-        w.Band(kCommandBand).erase();
-        ClmCopy_WakuHani(w.Floor, Sel, cmd.TenX1, cmd.TenY1, x, y);
+    case Step::PickSecondCorner:
+        band().erase();
+        ClmCopy_WakuHani(w.Floor, Sel, first_.x, first_.y, p.x, p.y);
         highlightSelection();
-        w.Prompt_Show(QStringLiteral(" 追加・削除があれば指示して下さい。"));
-        w.CmdStep = 3;
-        cmd.TenX1 = cmd.TenY1 = cmd.TenX2 = cmd.TenY2 = 0;
-        qrt95::SijiEndCom_Place(x, y);
+        step_ = Step::ToggleEntries;
+        first_ = {};
+        qrt95::SijiEndCom_Place(p.x, p.y);
         return;
-    }
-    case 3: {
-        const ClmToggle t = ClmCopy_TuikaSakujyo(w.Floor, Sel, x, y);
-        if (t.part != 0) {
+    case Step::ToggleEntries: {
+        const ClmToggle t = ClmCopy_TuikaSakujyo(w.Floor, Sel, p.x, p.y);
+        if (t.part != 0)
             ClmPartEdges_Draw(w.Floor.part(t.part), t.selected ? kSelColour : kClmFreePartColour);
-        } else if (t.column != 0) {
+        else if (t.column != 0)
             ClmColumnEdges_Draw(w.Floor.column(t.column), t.selected ? kSelColour : kClmColumnColour);
-        }
         return;
     }
-    case 5:
-    case 6: {
-        if (!heiko()) {
-            if (w.CmdStep != 5)
-                return;
-            qrt95::PickedElement p;
-            int16_t found = 0;
-            qrt95::LineA_Pick(x, y, p.kind, p.x1, p.y1, p.r, p.x2, p.y2, found);
-            if (found < 1 || p.r != 0)
-                return;
-            TaiSyoLine = p;
-            w.CmdStep = 6;
-            cmd.TenX1 = x;
-            cmd.TenY1 = y;
-            ClmTaiSyoCopy();
-            return;
-        }
-        float sx = x, sy = y;
+    case Step::PickMirrorLine:
+        copy(p);
+        return;
+    case Step::PickFirstBase:
+    case Step::PickSecondBase: {
+        qrt95::PlanPoint s = p;
         int16_t snapped = 0;
-        qrt95::LineA_Snap(sx, sy, snapped);
+        qrt95::LineA_Snap(s.x, s.y, snapped);
         if (!snapped)
             return;
-        if (w.CmdStep == 5) {
-            cmd.TenX1 = sx;
-            cmd.TenY1 = sy;
-            w.Band(kCommandBand).forget();
-            w.CmdStep = 6;
-            w.Prompt_Show(QStringLiteral(" コピー先基準点２を指示して下さい。"));
+        if (step_ == Step::PickFirstBase) {
+            first_ = s;
+            band().forget();
+            step_ = Step::PickSecondBase;
             return;
         }
-        w.CmdStep = 0;
-        w.Band(kCommandBand).erase();
-        cmd.TenX2 = sx;
-        cmd.TenY2 = sy;
-        ClmHeikoCopy();
+        band().erase();
+        copy(s);
         return;
     }
-    default:
-        return;
     }
+}
+
+void ClmCopyCmd::move(const qrt95::PlanPoint& p)
+{
+    if (step_ == Step::PickSecondCorner)
+        bandBox(first_, p);
+    else if (step_ == Step::PickSecondBase)
+        bandArrow(p, first_);
 }
 
 void ClmCopyCmd::endList()
 {
-    w.CmdStep = 5;
+    step_ = mirror() ? Step::PickMirrorLine : Step::PickFirstBase;
     setShown(*w.SijiEndCom, false);
-    w.Prompt_Show(heiko() ? QStringLiteral(" 基準点１を指示して下さい。")
-                          : QStringLiteral(" 対称コピーの基準線を指示して下さい。"));
 }
 
 void ClmCopyCmd::resetCycle()
 {
     Sel.reset(w.Floor);
-    w.SelFlags_Clear();
-    w.CmdStep = 0;
-    w.Cmd.TenX1 = w.Cmd.TenY1 = w.Cmd.TenX2 = w.Cmd.TenY2 = 0;
-    w.Band(kCommandBand).forget();
+    step_ = Step::PickFirstCorner;
+    first_ = {};
+    band().forget();
 }
 
-void ClmCopyCmd::apply(const ClmPointMap& map, bool mirror)
+void ClmCopyCmd::apply(const ClmPointMap& map)
 {
     ClmFloorData next = w.Floor;
-    const ClmCopyOutcome out = ClmCopy_Apply(next, Sel, map, mirror);
+    const ClmCopyOutcome out = ClmCopy_Apply(next, Sel, map, mirror());
     if (out.result != ClmCopyResult::Copied) {
         const QString text = out.result == ClmCopyResult::TooMany ? kClmCopyTooMany
-                             : mirror                             ? kClmTaisyoOverlap
+                             : mirror()                           ? kClmTaisyoOverlap
                                                                   : kClmHeikoOverlap;
-        vbui::MsgBox(text, vbui::vbOKOnly, mirror ? kClmTaisyoTitle : QString());
+        vbui::MsgBox(text, vbui::vbOKOnly, mirror() ? kClmTaisyoTitle : QString());
         resetCycle();
-        w.Prompt_Show(firstPrompt());
+        w.Prompt_Refresh();   // the busy text goes, so that the redraw runs
         w.WariCom_Click(0);
         return;
     }
-    w.Floor_Backup();
-    if (!mirror)
+    w.Undo_Backup();
+    if (!mirror())
         qrt95::Marks_Erase();
     // The sources back in their normal colours, then the copies.
     for (int i = 1; i <= w.Floor.partSu(); ++i)
@@ -215,32 +189,37 @@ void ClmCopyCmd::apply(const ClmPointMap& map, bool mirror)
     }
     w.Floor_Save();
     resetCycle();
-    w.Prompt_Show(firstPrompt());
 }
 
-void ClmCopyCmd::ClmHeikoCopy()
+void ClmParallelCopyCmd::copy(const qrt95::PlanPoint& p)
 {
     qrt95::CmdIfm_Wait(w);
-    const float dx = w.Cmd.TenX2 - w.Cmd.TenX1;
-    const float dy = w.Cmd.TenY2 - w.Cmd.TenY1;
+    const float dx = p.x - first_.x;
+    const float dy = p.y - first_.y;
     if (std::trunc(dx) == 0 && std::trunc(dy) == 0) {
         // Nothing moves: the selection is dropped and the command starts its next cycle.
         resetCycle();
-        w.Prompt_Show(firstPrompt());
+        w.Prompt_Refresh();   // the busy text goes, so that the redraw runs
         w.WariCom_Click(0);
         return;
     }
-    apply(ClmCopy_Translation(dx, dy), false);
+    apply(ClmCopy_Translation(dx, dy));
 }
 
-void ClmCopyCmd::ClmTaiSyoCopy()
+void ClmMirrorCopyCmd::copy(const qrt95::PlanPoint& p)
 {
+    qrt95::PickedElement line;
+    int16_t found = 0;
+    qrt95::LineA_Pick(p.x, p.y, line.kind, line.x1, line.y1, line.r, line.x2, line.y2, found);
+    if (found < 1 || line.r != 0)
+        return;
+    TaiSyoLine = line;
     qrt95::CmdIfm_Wait(w);
     qrt95::Marks_Erase();
     const qrt95::PickedElement& t = TaiSyoLine;
     qrt95::Shape_Draw(qrt95::kKindLine, t.x1, t.y1, 0, t.x2, t.y2, 0, 0);
     qrt95::Shape_Draw(qrt95::kKindLine, t.x1, t.y1, 0, t.x2, t.y2, 0x0000FF, 3);
-    apply(ClmCopy_Mirror(t.x1, t.y1, t.x2, t.y2), true);
+    apply(ClmCopy_Mirror(t.x1, t.y1, t.x2, t.y2));
 }
 
 } // namespace plan

@@ -1,98 +1,91 @@
 // The column window's deletions: 個別削除 (what lies under a click) and 矩囲削除 (what lies
 // wholly inside a box of two clicks).
-#include "plan/column/frm_clm.h"
+#include "plan/column/clm_commands.h"
 
 #include "plan/column/clm_delete.h"
 #include "plan/column/clm_dims_draw.h"
+#include "plan/column/frm_clm.h"
 #include "shared/ui/canvas/canvas_text.h"
+#include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 
 namespace plan {
 
 namespace {
 
-const QString kBoxFirstPrompt = QStringLiteral(" 矩形の第１点を指示して下さい。");
+// What both deletions do first.
+void deleteStart(frmCLM& w)
+{
+    qrt95::formState().CalcMaeText.clear();
+    qrt95::setShown(*w.ComHelpBotn, false);
+}
 
 } // namespace
 
-void frmCLM::registerDeleteCommands()
-{
-    auto start = [this] {
-        OkiWaku = OkiWakuMae = ClmRect{};
-        qrt95::formState().CalcMaeText.clear();
-        qrt95::setShown(*ComHelpBotn, false);
-    };
-    qrt95::PlanCommand one;
-    one.name = kCmdKobetuSakujyo;
-    one.firstPrompt = QStringLiteral("削除する柱を指示して下さい。");
-    one.onStart = start;
-    one.onClick = [this](float& x, float& y) { ClmKobetu_Sakujyo(x, y); };
-    Command_Register(one);
-
-    qrt95::PlanCommand box;
-    box.name = kCmdWakuSakujyo;
-    box.firstPrompt = QStringLiteral("矩囲領域の第1点を指示。");
-    box.stepPrompts = {{2, QStringLiteral(" 矩形の第２点を指示して下さい。")}, {0, kBoxFirstPrompt}};
-    box.onStart = start;
-    box.onClick = [this](float& x, float& y) { ClmWaku_Siji(x, y); };
-    box.onMove = [this](float x, float y) {
-        if (CmdStep == 2)
-            Band_Box(x, y);
-    };
-    Command_Register(box);
-}
-
 void frmCLM::Floor_Delete(const ClmDeleteMarks& marks)
 {
-    for (int i : marks.markedParts(Floor))
-        ClmPartShape_Draw(Floor.part(i), 0);
-    for (int m : marks.markedColumns()) {
-        const ColumnRec& c = Floor.column(m);
-        ClmColumnShape_Draw(c, 0);
-        qrt95::Label_Text_Draw(c.X, c.Y, c.Name, 10, 0);
-    }
-    ClmFloor_Compact(Floor, marks);
-    SelFlags_Clear();
-}
-
-void frmCLM::ClmKobetu_Sakujyo(float x, float y)
-{
-    Floor_Backup();
+    Undo_Backup();
     {
         qrt95::PlanBusy busy(*this);
-        Floor_Delete(ClmKobetu_Marks(Floor, x, y));
+        for (int i : marks.markedParts(Floor))
+            ClmPartShape_Draw(Floor.part(i), 0);
+        for (int m : marks.markedColumns()) {
+            const ColumnRec& c = Floor.column(m);
+            ClmColumnShape_Draw(c, 0);
+            qrt95::Label_Text_Draw(c.X, c.Y, c.Name, 10, 0);
+        }
+        ClmFloor_Compact(Floor, marks);
     }
     Floor_Save();
     ClmEditMenus_Set(Floor.partSu());
 }
 
-void frmCLM::ClmWaku_Siji(float x, float y)
+// ------------------------------------------------------------------ 個別削除
+
+QString ClmDeleteOneCommand::name() const { return kCmdKobetuSakujyo; }
+
+QString ClmDeleteOneCommand::prompt() const { return QStringLiteral("削除する柱を指示して下さい。"); }
+
+void ClmDeleteOneCommand::start() { deleteStart(w); }
+
+void ClmDeleteOneCommand::click(qrt95::PlanPoint& p) { w.Floor_Delete(ClmKobetu_Marks(w.Floor, p.x, p.y)); }
+
+// ------------------------------------------------------------------ 矩囲削除
+
+QString ClmDeleteBoxCommand::name() const { return kCmdWakuSakujyo; }
+
+QString ClmDeleteBoxCommand::prompt() const
 {
-    if (CmdStep == 0) {
-        Cmd.TenX1 = x;
-        Cmd.TenY1 = y;
-        Step_Go(2);
-        return;
-    }
-    if (CmdStep != 2)
-        return;
-    Cmd.TenX2 = x;
-    Cmd.TenY2 = y;
-    CmdStep = 3;
-    ClmWaku_Sakujyo(Cmd.TenX1, Cmd.TenY1, Cmd.TenX2, Cmd.TenY2);
-    Bands_Erase();
-    Step_Go(0);
+    if (step_ == Step::PickSecondCorner)
+        return QStringLiteral(" 矩形の第２点を指示して下さい。");
+    return started_ ? QStringLiteral(" 矩形の第１点を指示して下さい。") : QStringLiteral("矩囲領域の第1点を指示。");
 }
 
-void frmCLM::ClmWaku_Sakujyo(float x1, float y1, float x2, float y2)
+void ClmDeleteBoxCommand::start()
 {
-    Floor_Backup();
-    {
-        qrt95::PlanBusy busy(*this);
-        Floor_Delete(ClmWaku_Marks(Floor, x1, y1, x2, y2));
+    step_ = Step::PickFirstCorner;
+    started_ = false;
+    deleteStart(w);
+}
+
+void ClmDeleteBoxCommand::click(qrt95::PlanPoint& p)
+{
+    if (step_ == Step::PickFirstCorner) {
+        corner_ = p;
+        step_ = Step::PickSecondCorner;
+        return;
     }
-    Floor_Save();
-    ClmEditMenus_Set(Floor.partSu());
+    w.Floor_Delete(ClmWaku_Marks(w.Floor, corner_.x, corner_.y, p.x, p.y));
+    w.Bands_Erase();
+    step_ = Step::PickFirstCorner;
+    started_ = true;
+}
+
+void ClmDeleteBoxCommand::move(const qrt95::PlanPoint& p)
+{
+    if (step_ == Step::PickSecondCorner)
+        bandBox(corner_, p);
 }
 
 } // namespace plan

@@ -1,21 +1,18 @@
 // Drawing the floor on the column window's canvas: free parts, columns with their names, the
 // columns of the floor below, and the whole plan redraw.
 #include "plan/column/clm_dims_draw.h"
+#include "plan/column/clm_drawn_cmd.h"
+#include "plan/column/clm_jw_cmd.h"
 #include "plan/column/frm_clm.h"
 
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_draw.h"
-#include "shared/ui/canvas/canvas_frame.h"
 #include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/canvas/canvas_text.h"
 #include "shared/ui/elements/column_draw.h"
 #include "shared/ui/grid/grid_draw.h"
 
 namespace plan {
-
-namespace {
-
-} // namespace
 
 void frmCLM::FreeParts_Draw(int mode)
 {
@@ -35,7 +32,7 @@ void frmCLM::ClmFloor_Draw(int mode)
 {
     const int32_t outline = mode > 0 ? kClmColumnColour : 0;
     const int32_t names = mode > 0 ? kClmNameColour : 0;
-    const bool jwPlaced = Jw.placedCount && Jw.placedCount() > 0;
+    const bool jwPlaced = JwCmd && !JwCmd->Sen.empty();
     if (GenKai > 1 && !jwPlaced) {
         for (const ColumnRec& c : Kakai)
             ClmColumnShape_Draw(c, kClmLowerColour);
@@ -47,19 +44,20 @@ void frmCLM::ClmFloor_Draw(int mode)
             qrt95::Label_Text_Draw(c.X, c.Y, c.Name, 10, names);
 }
 
-void frmCLM::Plan_Redraw()
+void frmCLM::draw()
 {
-    qrt95::PlanCommandForm::Plan_Redraw();
-    viewBand_.forget();
-    qrt95::Frame_Draw();
-    // One painter per canvas over the rest of the redraw instead of one per line and name; the
-    // frame above lets pending events through, so the hold starts after it.
+    // The canvas was cleared: the marks of a refused floor move went with it.
+    NoNameMarks.clear();
+    // One painter per canvas over the redraw instead of one per line and name (the framework drew
+    // the frame, which lets pending events through, before).
     qrt95::CanvasPaintHold hold;
     qrt95::Grid_Load_Draw(*this);
-    if (Cmd.CmdName == kCmdJwCLM && Jw.redrawPlaced)
-        Jw.redrawPlaced();
-    if (KariCLMDraw)
-        KariCLMDraw();
+    if (JwCmd && Command_Active() == JwCmd)
+        JwCmd->drawPlaced();
+    if (Drawn)
+        Drawn->KariCLMDraw();
+    if (JwCmd)
+        JwCmd->KariCLMDraw();
     ClmFloor_Draw(1);
     FreeParts_Draw(1);
 }

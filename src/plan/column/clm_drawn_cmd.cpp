@@ -14,6 +14,7 @@
 #include "shared/ui/canvas/canvas_snap.h"
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/forms/form_buttons.h"
+#include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/grid/grid_pick.h"
@@ -65,35 +66,28 @@ LineArc arcOf(const qrt95::PickedElement& p) { return LineArc{p.x1, p.y1, p.r, p
 
 } // namespace
 
-void frmCLM::registerDrawnCommands()
-{
-    Drawn = std::make_shared<ClmDrawnCmd>(*this);
-    Drawn->registerCommands();
-    KariCLMDraw = [this] {
-        Drawn->KariCLMDraw();
-        if (JwCmd)
-            JwCmd->KariCLMDraw();
-    };
-}
+QString ClmDrawnCmd::name() const { return kCmdSakuzuCLM; }
 
-void ClmDrawnCmd::registerCommands()
+QString ClmDrawnCmd::prompt() const
 {
-    qrt95::PlanCommand c;
-    c.name = kCmdSakuzuCLM;
-    c.firstPrompt = kPickPrompt;
-    c.keyPrompt = kSidePrompt;
-    c.keyStep = 1;
-    c.onStart = [this] { start(); };
-    c.onClick = [this](float& x, float& y) { SakuzuCLM(x, y); };
-    c.onMove = [this](float x, float y) { SakuzuCLMHoukou(x, y); };
-    c.onComplete = [this](const QString& entry, QString&) { KariSenKettei(entry); };
-    w.Command_Register(c);
-    w.CancelStep_Register(kCmdSakuzuCLM, [this] { return cancel(); });
-    w.KariEndCom->onClick = [this] { KariEndCom_Click(); };
+    switch (step_) {
+    case Step::PickGridLine:
+        return kPickPrompt;
+    case Step::PickSide:
+        return kSidePrompt;
+    case Step::PickTurnedSide:
+        return kTurnPrompt;
+    case Step::TypeDistance:
+        return distanceAgain_ ? kDistAgainPrompt : kDistPrompt;
+    case Step::PickVertices:
+        return kVertexPrompt;
+    }
+    return QString();
 }
 
 void ClmDrawnCmd::start()
 {
+    step_ = Step::PickGridLine;
     Ten1X = Ten1Y = 0;
     qrt95::formState().CalcMaeText.clear();
     Pick = ClmVertexPick{};
@@ -125,31 +119,31 @@ void ClmDrawnCmd::drawKari() const
 
 // ------------------------------------------------------------------ clicks
 
-void ClmDrawnCmd::SakuzuCLM(float& x, float& y)
+void ClmDrawnCmd::click(qrt95::PlanPoint& p)
 {
-    if (w.CmdStep == 4) {
+    const float x = p.x, y = p.y;
+    if (step_ == Step::PickVertices) {
         vertexClick(x, y);
         return;
     }
-    if (w.CmdStep == 0) {
+    if (step_ == Step::PickGridLine) {
         if (Kari.kariSu() >= kClmMaxKari) {
             vbui::MsgBox(QStringLiteral("仮線が多過ぎます。柱仮線終了で柱を作図して下さい。"), vbui::vbOKOnly,
                          kClmDrawTitle);
             return;
         }
-        qrt95::PickedElement p;
+        qrt95::PickedElement e;
         int16_t found = 0;
-        qrt95::LineA_Pick(x, y, p.kind, p.x1, p.y1, p.r, p.x2, p.y2, found);
+        qrt95::LineA_Pick(x, y, e.kind, e.x1, e.y1, e.r, e.x2, e.y2, found);
         if (!found)
             return;
-        TaiSyo = p;
-        w.CmdStep = 1;
+        TaiSyo = e;
+        step_ = Step::PickSide;
         qrt95::WariCom_Hide();
         w.ClmMenus_Disable();
-        w.Prompt_Show(kSidePrompt);
         return;
     }
-    if (w.CmdStep == 1) {
+    if (step_ == Step::PickSide) {
         int16_t snapped = 0;
         float sx = x, sy = y;
         qrt95::LineA_Snap(sx, sy, snapped);
@@ -182,25 +176,23 @@ void ClmDrawnCmd::SakuzuCLM(float& x, float& y)
             qrt95::XorFigure perp = qrt95::XorFigure::line(sx, sy, qx, qy);
             perp.colour = kGuideColour;
             w.Band(kPerpBand).show(perp);
-            w.CmdStep = 2;
-            w.Prompt_Show(kTurnPrompt);
+            step_ = Step::PickTurnedSide;
             w.LabelKaku->setLeft(w.CMDIfmLabel->Left() + w.CMDIfmLabel->Width());
             setShown(*w.LabelKaku, true);
             return;
         }
         Moto = arcOf(TaiSyo);
-        w.CmdStep = 2;
+        step_ = Step::PickTurnedSide;
     }
-    if (w.CmdStep == 2)
+    if (step_ == Step::PickTurnedSide)
         sidePoint(x, y);
 }
 
 void ClmDrawnCmd::sidePoint(float x, float y)
 {
     setShown(*w.LabelKaku, false);
-    w.Prompt_Show(kDistPrompt);
-    w.CmdStep = 3;
-    w.CalcValText.clear();
+    step_ = Step::TypeDistance;
+    distanceAgain_ = false;
     Ten1X = x;
     Ten1Y = y;
     if (w.KariEndCom->isVisible())
@@ -213,16 +205,17 @@ void ClmDrawnCmd::sidePoint(float x, float y)
 
 // ------------------------------------------------------------------ pointer guides
 
-void ClmDrawnCmd::SakuzuCLMHoukou(float x, float y)
+void ClmDrawnCmd::move(const qrt95::PlanPoint& p)
 {
-    if (w.CmdStep == 4) {
+    const float x = p.x, y = p.y;
+    if (step_ == Step::PickVertices) {
         if (!Pick.choten.empty()) {
             const ClmPt& last = Pick.choten.back();
             w.Band(kVertexBand).show(qrt95::XorFigure::line(last.x, last.y, x, y));
         }
         return;
     }
-    if (w.CmdStep == 1) {
+    if (step_ == Step::PickSide) {
         const LineArc e = arcOf(TaiSyo);
         float tx = x, ty = y;
         if (e.R == 0) {
@@ -236,7 +229,7 @@ void ClmDrawnCmd::SakuzuCLMHoukou(float x, float y)
         w.Band(kArrowBand).show(qrt95::XorFigure::arrow(x, y, tx, ty, 15, 7));
         return;
     }
-    if (w.CmdStep != 2 || !HasCentre)
+    if (step_ != Step::PickTurnedSide || !HasCentre)
         return;
     w.Band(kArrowBand).show(qrt95::XorFigure::arrow(x, y, KaitenX, KaitenY, 15, 3));
     double alpha = qrt95::geom::vecAtn2(double(x) - KaitenX, double(y) - KaitenY) / qrt95::kDegToRad;
@@ -264,6 +257,26 @@ void ClmDrawnCmd::SakuzuCLMHoukou(float x, float y)
 
 // ------------------------------------------------------------------ the distance
 
+qrt95::Entry ClmDrawnCmd::typed(const QString& entry)
+{
+    qrt95::FormServicesState& st = qrt95::formState();
+    QString t = entry;
+    if (!entryValue(t)) {
+        // A refused distance gives the grid line back; the lines drawn so far stay.
+        qrt95::Marks_Erase();
+        stepBack(w.Pointer());
+        return qrt95::Entry::Taken;
+    }
+    // An empty entry repeats the previous one.
+    if (t.isEmpty() && vb::Val(st.CalcMaeText) != 0)
+        t = st.CalcMaeText;
+    qrt95::CalcDspCombo_Add(w, t);
+    st.CalcText = t;
+    st.CalcMaeText = t;
+    KariSenKettei(t);
+    return qrt95::Entry::Taken;
+}
+
 void ClmDrawnCmd::KariSenKettei(const QString& entry)
 {
     setShown(*w.CalcPicture, false);
@@ -280,9 +293,7 @@ void ClmDrawnCmd::KariSenKettei(const QString& entry)
     const bool usable = ClmKari_Offset(Moto, Ten1X, Ten1Y, d, line);
     if (!usable || Kari.holds(line) || Kari.kariSu() >= kClmMaxKari) {
         // Asked again with the same base line and side point.
-        w.Prompt_Show(kDistAgainPrompt);
-        w.CmdStep = 2;
-        w.CalcValText.clear();
+        distanceAgain_ = true;
         w.Calc_Open(KaitenX, KaitenY);
         w.CalcDspCombo->setText(qrt95::formState().CalcMaeText);
         return;
@@ -291,9 +302,8 @@ void ClmDrawnCmd::KariSenKettei(const QString& entry)
     Kari.add(ClmKariLine{line, Moto}, entry);
     if (Kari.kariSu() > 2)
         qrt95::KariEndCom_Place(Ten1X, Ten1Y);
-    w.Prompt_Show(kPickPrompt);
     w.SijiX1 = w.SijiY1 = w.SijiR = w.SijiX2 = w.SijiY2 = 0;
-    w.CmdStep = 0;
+    step_ = Step::PickGridLine;
     qrt95::formState().CalcMaeText = entry;
     qrt95::formState().CalcText.clear();
     clearGuides();
@@ -301,25 +311,46 @@ void ClmDrawnCmd::KariSenKettei(const QString& entry)
 
 // ------------------------------------------------------------------ right button
 
-ClmCancel ClmDrawnCmd::cancel()
+void ClmDrawnCmd::stepBackPanels()
 {
-    switch (w.CmdStep) {
-    case 0:
+    for (vbui::Control* c : {static_cast<vbui::Control*>(w.KariEndCom), static_cast<vbui::Control*>(w.CalcPicture),
+                             static_cast<vbui::Control*>(w.KeyPicture), static_cast<vbui::Control*>(w.LabelKaku)})
+        if (c && c->Visible())
+            setShown(*c, false);
+    qrt95::WariCom_Show();
+}
+
+void ClmDrawnCmd::stepBackToGridLine()
+{
+    w.Bands_Erase();
+    w.DirectionArrow_Erase();
+    step_ = Step::PickGridLine;
+    distanceAgain_ = false;
+    w.ClmMenus_Enable();
+}
+
+bool ClmDrawnCmd::stepBack(const qrt95::PlanPoint&)
+{
+    switch (step_) {
+    case Step::PickGridLine:
         if (Kari.lines.empty())
-            return ClmCancel::End;
+            return false;
+        stepBackPanels();
         xorElement(Kari.lines.back().line, kKariColour);
         Kari.lines.pop_back();
-        return ClmCancel::Stay;
-    case 1:
-    case 2:
-    case 3:
+        return true;
+    case Step::PickSide:
+    case Step::PickTurnedSide:
+    case Step::TypeDistance:
+        stepBackPanels();
         restorePicked();
         clearGuides();
         TaiSyo = qrt95::PickedElement{};
         Ten1X = Ten1Y = 0;
-        w.Prompt_Show(kPickPrompt);
-        return ClmCancel::Reset;
-    case 4:
+        stepBackToGridLine();
+        return true;
+    case Step::PickVertices:
+        stepBackPanels();
         if (!Pick.choten.empty()) {
             w.Band(kVertexBand).erase();
             const ClmPt last = Pick.choten.back();
@@ -327,20 +358,17 @@ ClmCancel ClmDrawnCmd::cancel()
                 xorSegment(Pick.choten[Pick.choten.size() - 2], last);
             mark(last);
             Pick.choten.pop_back();
-            if (Pick.choten.empty())
-                qrt95::WariCom_Show();
-            return ClmCancel::Stay;
+            return true;
         }
         drawKari();
         for (const ClmPt& p : Pick.kouten)
             mark(p);
         Kari.lines.clear();
         Pick = ClmVertexPick{};
-        w.Prompt_Show(kPickPrompt);
-        return ClmCancel::Reset;
-    default:
-        return ClmCancel::End;
+        stepBackToGridLine();
+        return true;
     }
+    return false;
 }
 
 // ------------------------------------------------------------------ closing
@@ -348,12 +376,11 @@ ClmCancel ClmDrawnCmd::cancel()
 void ClmDrawnCmd::finish()
 {
     Kari.lines.clear();
-    w.CmdStep = 0;
+    step_ = Step::PickGridLine;
     Ten1X = Ten1Y = 0;
     qrt95::formState().CalcMaeText.clear();
     Pick = ClmVertexPick{};
     w.Band(kVertexBand).forget();
-    w.Prompt_Show(kPickPrompt);
     w.ClmMenus_Enable();
 }
 
@@ -361,7 +388,7 @@ void ClmDrawnCmd::KariEndCom_Click()
 {
     if (w.Busy() || Kari.lines.empty())
         return;
-    w.Floor_Backup();
+    w.Undo_Backup();
     setShown(*w.KariEndCom, false);
     drawKari();
     const ClmCloseOutcome out = ClmKari_Close(w.Floor, Kari.lines, Ten1X, Ten1Y);
@@ -385,13 +412,12 @@ void ClmDrawnCmd::KariEndCom_Click()
     if (!out.newParts.empty())
         w.Floor_Save();
     if (out.mode == ClmCloseMode::VertexPick) {
-        w.CmdStep = 4;
+        step_ = Step::PickVertices;
         drawKari();
         Pick = ClmVertexPick{};
         Pick.kouten = out.kouten;
         for (const ClmPt& p : Pick.kouten)
             mark(p);
-        w.Prompt_Show(kVertexPrompt);
         return;
     }
     finish();
@@ -454,7 +480,7 @@ void ClmDrawnCmd::drawPickFigures()
 void ClmDrawnCmd::KariCLMDraw()
 {
     drawKari();
-    if (w.Cmd.CmdName == kCmdSakuzuCLM && w.CmdStep == 4)
+    if (step_ == Step::PickVertices)
         drawPickFigures();
 }
 

@@ -3,21 +3,33 @@
 // lines or from lines turned about grid points, their closing into parts (柱仮線終了) and the
 // vertex pick among their crossings.
 #include "plan/column/clm_close.h"
+#include "plan/column/clm_commands.h"
 #include "plan/column/clm_drawn.h"
-#include "shared/ui/plancmd/plan_command.h"
 
 namespace plan {
 
-class frmCLM;
-enum class ClmCancel;
-
-class ClmDrawnCmd {
+class ClmDrawnCmd final : public ClmCommand {
 public:
-    explicit ClmDrawnCmd(frmCLM& w) : w(w) {}
-    ClmDrawnCmd(const ClmDrawnCmd&) = delete;
-    ClmDrawnCmd& operator=(const ClmDrawnCmd&) = delete;
+    enum class Step {
+        PickGridLine,     // the grid line the temporary line is offset from
+        PickSide,         // the side of the line (or a grid crossing on it to turn about)
+        PickTurnedSide,   // the side of the line turned about the crossing
+        TypeDistance,     // the distance on the calculator
+        PickVertices,     // the vertices among the crossings of the temporary lines
+    };
+    using ClmCommand::ClmCommand;
 
-    void registerCommands();
+    QString name() const override;
+    QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+    void move(const qrt95::PlanPoint& p) override;
+    qrt95::Entry typed(const QString& entry) override;
+    bool stepBack(const qrt95::PlanPoint& at) override;
+    void endList() override { KariEndCom_Click(); }
+    bool takesKeyClicks() const override { return step_ == Step::PickSide; }
+
+    Step step() const { return step_; }
 
     ClmKariSet Kari;              // the temporary lines and the distances offered
     ClmVertexPick Pick;           // crossings offered and vertices picked (step 4)
@@ -29,18 +41,18 @@ public:
     float SuisenX = 0, SuisenY = 0, SuisenKaku = 0;
     qrt95::LineArc Moto;          // base line of the line being made
 
-    void SakuzuCLM(float& x, float& y);
-    void SakuzuCLMHoukou(float x, float y);
     void KariSenKettei(const QString& entry);
     void KariEndCom_Click();
     // Draws the temporary lines (and the vertex pick) again after the canvas was cleared.
     void KariCLMDraw();
 
 private:
-    frmCLM& w;
+    Step step_ = Step::PickGridLine;
+    bool distanceAgain_ = false;   // the distance is asked again after a refused one
 
-    void start();
-    ClmCancel cancel();
+    // What a right click takes off besides the step: the panels and the end button.
+    void stepBackPanels();
+    void stepBackToGridLine();
     void sidePoint(float x, float y);
     void vertexClick(float x, float y);
     void restorePicked();

@@ -3,6 +3,7 @@
 #include "plan/column/frm_clm.h"
 
 #include "plan/column/clm_floor_rules.h"
+#include "plan/column/clm_jw_cmd.h"
 
 #include <algorithm>
 #include "platform/core/vb_error.h"
@@ -102,17 +103,14 @@ void frmCLM::loadFloor()
     st.CalcMaeText.clear();
     st.KeyText.clear();
     st.KeyMaeText.clear();
-    CalcValText.clear();
 
     Floor = ClmFloor_Read(GenKai);
-    SelFlags_Clear();
-    SijiPartNo = SijiCLMNo = 0;
-    Floor_Backup();
+    Undo_Backup();
     Kakai.clear();
     if (GenKai > 1)
         Kakai = qrt95::TogoClum_ReadLower(GenKai);
-    if (Jw.forgetPlaced)
-        Jw.forgetPlaced();
+    if (JwCmd)
+        JwCmd->forget();
     ClmEditMenus_Set(Floor.partSu());
     if (ClmFloor_HasFreePart(Floor))
         AllTogoFlag = 0;
@@ -148,7 +146,6 @@ bool frmCLM::Floor_Save()
 bool frmCLM::freePartsBlockUp()
 {
     ClmFloor_DropInvalidParts(Floor);
-    SelFlags_Clear();
     const float z = planView().ZuScale;
     for (int i = 1; i <= Floor.partSu(); ++i) {
         const ColumnPartRec& p = Floor.part(i);
@@ -203,7 +200,6 @@ bool frmCLM::leaveFloor(int newFloor)
         MaeKaiStr = GenKaiStr;
     GenKai = int16_t(newFloor);
     GenKaiStr = ClmFloor_Suffix(GenKai);
-    Cmd.CmdName.clear();
     loadFloor();
     return true;
 }
@@ -216,7 +212,6 @@ void frmCLM::MnuToJyokai_Click()
     NoNameMarks.clear();
     if (AllTogoFlag == 0 && freePartsBlockUp())
         return;
-    Cmd.CmdName.clear();
     CMDdspLabel->setCaption(QString());
     if (ComClmCopy->isVisible())
         setShown(*ComClmCopy, false);

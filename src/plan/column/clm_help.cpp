@@ -73,6 +73,7 @@ const char* const kClmName[] = {
 void frmCLM::ComHelpBotn_MouseDown(int)
 {
     const QString prompt = qrt95::formState().CmdIfmText;
+    const QString active = Command_Active() ? Command_Active()->name() : QString();
     QString title, text;
     if (BackColor() == kClmJwModeBack) {
         title = QStringLiteral("Jwc取込み　概要説明");
@@ -83,13 +84,13 @@ void frmCLM::ComHelpBotn_MouseDown(int)
     } else if (prompt == qrt95::kIdlePrompt) {
         title = QStringLiteral("柱作図　概要説明");
         text = qrt95::HelpLines_Join(kOverview);
-    } else if (Cmd.CmdName == kCmdOkiCLM) {
+    } else if (active == kCmdOkiCLM) {
         title = QStringLiteral("置き柱　概要説明");
         text = qrt95::HelpLines_Join(kOkiCLM);
-    } else if (Cmd.CmdName == kCmdSakuzuCLM) {
+    } else if (active == kCmdSakuzuCLM) {
         title = QStringLiteral("作図柱　概要説明");
         text = qrt95::HelpLines_Join(kSakuzuCLM);
-    } else if (Cmd.CmdName == kCmdClmName) {
+    } else if (active == kCmdClmName) {
         title = QStringLiteral("柱名称　概要説明");
         text = qrt95::HelpLines_Join(kClmName);
     } else {

@@ -64,40 +64,31 @@ void lengthen(float ox, float oy, float& mx, float& my, float by)
 
 } // namespace
 
-void frmCLM::registerJwCommands()
-{
-    JwCmd = std::make_shared<ClmJwCmd>(*this);
-    JwCmd->registerCommands();
-}
-
-ClmJwCmd::ClmJwCmd(frmCLM& w) : PX1(kClmMaxEdges), PY1(kClmMaxEdges), PR(kClmMaxEdges), PX2(kClmMaxEdges),
-                                PY2(kClmMaxEdges), w(w)
+ClmJwCmd::ClmJwCmd(qrt95::PlanCommandForm& window)
+    : ClmCommand(window), PX1(kClmMaxEdges), PY1(kClmMaxEdges), PR(kClmMaxEdges), PX2(kClmMaxEdges), PY2(kClmMaxEdges)
 {
 }
 
-void ClmJwCmd::registerCommands()
-{
-    qrt95::PlanCommand c;
-    c.name = kCmdJwCLM;
-    c.firstPrompt = kClmJwIdlePrompt;
-    c.onClick = [this](float& x, float& y) { JwCLMsakuzu(x, y); };
-    c.onEndList = [this] { SijiEndCom_Click(); };
-    w.Command_Register(c);
+QString ClmJwCmd::name() const { return kCmdJwCLM; }
 
-    w.mnuOpenJW->onClick = [this] { mnuOpenJW_Click(); };
-    w.mnuGetNewJW->onClick = [this] { mnuGetNewJW_Click(); };
-    w.mnuUseJWdata->onClick = [this] { mnuUseJWdata_Click(); };
-    w.Jw.placeWaiting = [this](float& x, float& y) { return placeWaiting(x, y); };
-    w.Jw.moveWaiting = [this](float x, float y) { moveWaiting(x, y); };
-    w.Jw.placedCount = [this] { return int(Sen.size()); };
-    w.Jw.redrawPlaced = [this] { drawPlaced(); };
-    w.Jw.forgetPlaced = [this] {
-        Sen.clear();
-        Kari.clear();
-        Guide.clear();
-        clearPicks();
-    };
-    w.Jw.rightClick = [this](float x, float y) { rightClick(x, y); };
+void ClmJwCmd::say(const QString& prompt)
+{
+    prompt_ = prompt;
+    w.Prompt_Show(prompt);
+}
+
+void ClmJwCmd::forget()
+{
+    Sen.clear();
+    Kari.clear();
+    Guide.clear();
+    clearPicks();
+}
+
+bool ClmJwCmd::stepBack(const qrt95::PlanPoint& at)
+{
+    rightClick(at.x, at.y);
+    return true;
 }
 
 QString ClmJwCmd::floorFile(const QString& suffix) const { return ClmJw_FilePath(suffix); }
@@ -136,6 +127,7 @@ void ClmJwCmd::enterMode()
         if (c && c->Visible())
             setShown(*c, false);
     w.Command_Start(kCmdJwCLM);
+    prompt_ = kClmJwIdlePrompt;
     w.CMDdspLabel->setCaption(QStringLiteral(" JW柱作図 "));
     qrt95::formState().WcLabelText = kClmJwDeleteLabel;
     qrt95::WCLabel_Show();
@@ -233,7 +225,7 @@ bool ClmJwCmd::placeWaiting(float& x, float& y)
     w.ClmFloor_Draw(1);
     w.FreeParts_Draw(1);
     drawPlaced();
-    w.Prompt_Show(kClmJwPlacedPrompt);
+    say(kClmJwPlacedPrompt);
     Kari.clear();
     Guide.clear();
     return true;
@@ -263,7 +255,7 @@ void ClmJwCmd::JwCLMsakuzu(float x, float y)
         qrt95::Line_Pick_Command(QStringLiteral("柱"), x, y, l.x1, l.y1, l.R, l.x2, l.y2, PickSu, PX1, PY1, PR, PX2,
                                  PY2, kPickColour);
         if (PickSu != before)
-            w.Prompt_Show(pickPrompt(PickSu + 1));
+            say(pickPrompt(PickSu + 1));
         return;
     }
     if (PickSu > 0)
@@ -339,7 +331,7 @@ void ClmJwCmd::KariCLMDraw()
 {
     // The canvas was cleared: the guide of waiting lines is no longer shown.
     Guide.clear();
-    if (w.Cmd.CmdName == kCmdJwCLM)
+    if (w.Command_Active() == this)
         xorPicks();   // drawing the figures once more on a cleared canvas shows them
 }
 
@@ -369,7 +361,7 @@ void ClmJwCmd::SijiEndCom_Click()
     if (part > 0)
         newPartDrawn(part, inner.x, inner.y);
     w.CMDdspLabel->setCaption(QStringLiteral(" JW柱作図 "));
-    w.Prompt_Show(kClmJwPlacedPrompt);
+    say(kClmJwPlacedPrompt);
     w.SijiEndCom->setCaption(kRegionCaption);
     qrt95::SijiEndCom_Place(0, 0);
 }
@@ -379,7 +371,6 @@ void ClmJwCmd::leaveMode()
     w.setBackColor(kSystemColour);
     setShown(*w.SijiEndCom, false);
     Sen.clear();
-    w.Cmd.CmdName.clear();
     w.WariCom_Click(0);
     w.Return_Menu();
     w.SijiEndCom->setCaption(QStringLiteral("指示終了"));
@@ -412,7 +403,7 @@ void ClmJwCmd::rightClick(float x, float y)
         } else {
             w.SijiEndCom->setCaption(kCloseCaption);
         }
-        w.Prompt_Show(pickPrompt(m + 1));
+        say(pickPrompt(m + 1));
         return;
     }
     for (size_t i = 0; i < Sen.size(); ++i) {
@@ -432,14 +423,14 @@ void ClmJwCmd::rightClick(float x, float y)
         if (p.TogoFlag == 0) {
             const ClmPt in = ClmPart_InnerPoint(p);
             w.ClmSnpo_Draw(in.x, in.y, 0);
-            w.Floor_Backup();
+            w.Undo_Backup();
             for (const ClmEdge& e : p.Edges)
                 qrt95::Shape_Draw(qrt95::kKindLine, e.e.x1, e.e.y1, 0, e.e.x2, e.e.y2, 0, 0);
             w.Floor.parts.pop_back();
             w.Floor_Save();
         }
     }
-    w.Prompt_Show(kClmJwIdlePrompt);
+    say(kClmJwIdlePrompt);
     st.WcLabelText = kClmJwDeleteLabel;
     qrt95::WCLabel_Show();
 }

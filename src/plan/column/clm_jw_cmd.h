@@ -2,6 +2,7 @@
 // The drafting-program lines in the column window: the import through the companion program,
 // the placed lines of the floor and their file, and the columns made from them (JW柱作図) by a
 // click inside a region or by picking lines one by one.
+#include "plan/column/clm_commands.h"
 #include "plan/column/clm_jw.h"
 #include "platform/core/vbarray.h"
 
@@ -16,13 +17,27 @@ inline const QString kClmJwPlacedPrompt = QStringLiteral("柱の線を(順に)�
 inline const QString kClmJwUndoLabel = QStringLiteral("ダメなら右クリック！！！");
 inline const QString kClmJwDeleteLabel = QStringLiteral("不要なJW線を右クリックで削除できます");
 
-class ClmJwCmd {
+// JW柱作図, and the imported lines waiting to be placed (they take the clicks before any command).
+class ClmJwCmd final : public ClmCommand, public qrt95::PlanPending {
 public:
-    explicit ClmJwCmd(frmCLM& w);
-    ClmJwCmd(const ClmJwCmd&) = delete;
-    ClmJwCmd& operator=(const ClmJwCmd&) = delete;
+    enum class Step {
+        PickLineOrRegion,   // a line of the outline, or a click inside a region
+        PickNextLine,       // the next line of the outline picked line by line
+    };
+    explicit ClmJwCmd(qrt95::PlanCommandForm& window);
 
-    void registerCommands();
+    QString name() const override;
+    QString prompt() const override { return prompt_; }
+    void start() override { prompt_ = kClmJwIdlePrompt; }
+    void click(qrt95::PlanPoint& p) override { JwCLMsakuzu(p.x, p.y); }
+    // The right button takes back the last pick or region part, or deletes a placed line.
+    bool stepBack(const qrt95::PlanPoint& at) override;
+    void endList() override { SijiEndCom_Click(); }
+
+    bool place(qrt95::PlanPoint& p) override { return placeWaiting(p.x, p.y); }
+    void follow(const qrt95::PlanPoint& p) override { moveWaiting(p.x, p.y); }
+
+    Step step() const { return PickSu > 0 ? Step::PickNextLine : Step::PickLineOrRegion; }
 
     std::vector<qrt95::LineArc> Sen;     // placed lines of the floor shown
     std::vector<qrt95::LineArc> Kari;    // lines waiting for their placement (relative)
@@ -40,18 +55,23 @@ public:
     void JwCLMsakuzu(float x, float y);
     void rightClick(float x, float y);
     void SijiEndCom_Click();
+    // After the canvas was cleared: the placed lines (in the Jw mode) drawn again.
+    void drawPlaced() const;
     // After the canvas was cleared: the picked lines and their corner marks drawn again.
     void KariCLMDraw();
+    // A new floor is loaded: its lines are read when the mode is entered again.
+    void forget();
 
 private:
-    frmCLM& w;
     bool regionRunning_ = false;
+    QString prompt_ = kClmJwIdlePrompt;
+
+    void say(const QString& prompt);
 
     QString floorFile(const QString& suffix) const;
     bool saveFloorFile();
     void enterMode();
     void leaveMode();
-    void drawPlaced() const;
     void xorPicks();
     void clearPicks();
     void regionClick(float x, float y);

@@ -1,14 +1,16 @@
 // The column window's naming command (柱名称) and its keyboard panel: a click picks a column or
 // turns a free part into a column, the name typed on the panel is checked on Return and applied.
-#include "plan/column/frm_clm.h"
+#include "plan/column/clm_commands.h"
 
 #include "plan/column/clm_delete.h"
 #include "plan/column/clm_dims_draw.h"
 #include "plan/column/clm_naming.h"
 #include "plan/column/clm_names.h"
+#include "plan/column/frm_clm.h"
 #include "platform/ui/dialogs.h"
 #include "shared/ui/canvas/canvas_text.h"
 #include "shared/ui/forms/form_buttons.h"
+#include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_keyboard.h"
 #include "shared/ui/forms/form_state.h"
 
@@ -16,186 +18,167 @@ namespace plan {
 
 namespace {
 
-const QString kNamePickPrompt = QStringLiteral("名称入力する柱を指示");
-const QString kNameNextPrompt = QStringLiteral("名称入力する柱を指示して下さい");
-const QString kNameEntryCaption = QStringLiteral("図？の柱名称を入力して下さい(増築柱→例CH1200[Ret]）");
+const QString kPickPrompt = QStringLiteral("名称入力する柱を指示");
+const QString kNextPrompt = QStringLiteral("名称入力する柱を指示して下さい");
+const QString kEntryCaption = QStringLiteral("図？の柱名称を入力して下さい(増築柱→例CH1200[Ret]）");
 
 void questionMark(float x, float y, int32_t colour) { qrt95::Label_Text_Draw(x, y, QStringLiteral("?"), 12, colour); }
 
 } // namespace
 
-void frmCLM::registerNamingCommands()
-{
-    qrt95::PlanCommand c;
-    c.name = kCmdClmName;
-    c.firstPrompt = kNamePickPrompt;
-    c.keepsMarks = true;
-    c.onStart = [this] {
-        SijiCLMNo = 0;
-        SijiPartNo = 0;
-        NameTarget = 0;
-        qrt95::setShown(*ComHelpBotn, true);
-    };
-    c.onClick = [this](float& x, float& y) { ClmName_Siji(x, y); };
-    Command_Register(c);
+QString ClmNamingCommand::name() const { return kCmdClmName; }
 
-    // The entry shows its text in the case of the panel's letter keys.
-    KeyDspText->onChange = [this] {
-        const QString t = KeyDspText->Text();
-        const QString cased = qrt95::formState().KeyCapsFlag == 1 ? t.toUpper() : t.toLower();
-        if (cased != t)
-            KeyDspText->setText(cased);
-        KeyDspText->setCursorPosition(int(KeyDspText->Text().size()));
-    };
+// While the name is typed the prompt line shows the entry's caption, set with the panel.
+QString ClmNamingCommand::prompt() const { return step_ == Step::TypeName ? QString() : prompt_; }
+
+void ClmNamingCommand::start()
+{
+    step_ = Step::PickColumn;
+    target_ = 0;
+    prompt_ = kPickPrompt;
+    qrt95::setShown(*w.ComHelpBotn, true);
 }
 
-bool frmCLM::NameTarget_Valid() const { return NameTarget >= 1 && NameTarget <= Floor.clmSu(); }
+bool ClmNamingCommand::targetValid() const { return target_ >= 1 && target_ <= w.Floor.clmSu(); }
 
-void frmCLM::ClmName_Siji(float x, float y)
+void ClmNamingCommand::click(qrt95::PlanPoint& p)
 {
-    if (KeyPicture->isVisible())
+    if (w.KeyPicture->isVisible())
         return;
     qrt95::FormServicesState& st = qrt95::formState();
     ClmNamingPick pick;
     {
-        qrt95::PlanBusy busy(*this);
-        SijiPartNo = 0;
-        SijiCLMNo = 0;
-        NameTarget = 0;
-        pick = ClmName_Pick(Floor, x, y);
+        qrt95::PlanBusy busy(w);
+        target_ = 0;
+        pick = ClmName_Pick(w.Floor, p.x, p.y);
         if (pick.target == 0) {
             if (!pick.message.isEmpty())
                 vbui::MsgBox(pick.message, vbui::vbOKOnly, pick.title);
             return;
         }
-        const ColumnRec& col = Floor.column(pick.target);
+        const ColumnRec& col = w.Floor.column(pick.target);
         if (pick.made) {
-            SijiPartNo = int16_t(pick.part);
             for (int m : pick.work.members)
-                ClmPartShape_Draw(Floor.part(m), 0);
+                ClmPartShape_Draw(w.Floor.part(m), 0);
             ClmColumnShape_Draw(col, kClmPendingColour);
         } else {
-            SijiCLMNo = int16_t(pick.column);
             qrt95::Label_Text_Draw(col.X, col.Y, col.Name, 10, 0);
             if (col.EnFlag == 0)
                 ClmColumnShape_Draw(col, kClmPendingColour);
             questionMark(col.X, col.Y, kClmMarkColour);
         }
     }
-    NameTarget = int16_t(pick.target);
-    const ColumnRec& col = Floor.column(NameTarget);
-    CMDIfmLabel->setCaption(kNameEntryCaption);
+    target_ = int16_t(pick.target);
+    step_ = Step::TypeName;
+    const ColumnRec& col = w.Floor.column(target_);
+    w.CMDIfmLabel->setCaption(kEntryCaption);
     qrt95::KeyPicture_Show(col.X, col.Y);
-    st.KeyText = ClmName_DefaultPrefix(ClmNameTarget{&Floor, NameTarget});
-    KeyDspText->setText(ClmName_Proposal(Floor, pick, st.KeyMaeText));
-    ClmSnpo_Draw(col.X, col.Y, kClmDimColour);
+    w.ClmMenus_Disable();
+    st.KeyText = ClmName_DefaultPrefix(ClmNameTarget{&w.Floor, target_});
+    w.KeyDspText->setText(ClmName_Proposal(w.Floor, pick, st.KeyMaeText));
+    w.ClmSnpo_Draw(col.X, col.Y, kClmDimColour);
     questionMark(col.X, col.Y, kClmMarkColour);
-    KeyDspText->SetFocus();
+    w.KeyDspText->SetFocus();
 }
 
-void frmCLM::ClmName_Kettei(QString& name)
+void ClmNamingCommand::apply(QString& name)
 {
-    if (!NameTarget_Valid())
+    step_ = Step::PickColumn;
+    if (!targetValid())
         return;
-    ColumnRec& col = Floor.column(NameTarget);
-    ClmSnpo_Draw(col.X, col.Y, 0);
+    ColumnRec& col = w.Floor.column(target_);
+    w.ClmSnpo_Draw(col.X, col.Y, 0);
     questionMark(col.X, col.Y, 0);
-    ClmName_Store(Floor, NameTarget, name);
+    ClmName_Store(w.Floor, target_, name);
     ClmColumnShape_Draw(col, kClmColumnColour);
     qrt95::Label_Text_Draw(col.X, col.Y, col.Name, 10, kClmNameColour);
-    Floor_Save();
-    Prompt_Show(kNameNextPrompt);
-    ClmMenus_Enable();
+    w.Floor_Save();
+    prompt_ = kNextPrompt;
+    w.ClmMenus_Enable();
     qrt95::formState().KeyMaeText = name;
     name.clear();
 }
 
-void frmCLM::NameEntry_Reopen(const QString& keyText)
+void ClmNamingCommand::reopen(const QString& keyText)
 {
     qrt95::FormServicesState& st = qrt95::formState();
     st.KeyText = keyText;
     st.KeyMaeText.clear();
-    KeyDspText->setText(keyText);
-    if (NameTarget_Valid())
-        qrt95::KeyPicture_Show(Floor.column(NameTarget).X, Floor.column(NameTarget).Y);
-    KeyDspText->SetFocus();
+    w.KeyDspText->setText(keyText);
+    if (targetValid())
+        qrt95::KeyPicture_Show(w.Floor.column(target_).X, w.Floor.column(target_).Y);
+    w.KeyDspText->SetFocus();
 }
 
-void frmCLM::NameEntry_NotWall(const QString& message)
+void ClmNamingCommand::notWall(const QString& message)
 {
     vbui::MsgBox(message, vbui::vbOKOnly, kClmNameTitle);
-    if (NameTarget_Valid()) {
-        const ColumnRec& col = Floor.column(NameTarget);
-        ClmSnpo_Draw(col.X, col.Y, 0);
+    if (targetValid()) {
+        const ColumnRec& col = w.Floor.column(target_);
+        w.ClmSnpo_Draw(col.X, col.Y, 0);
         questionMark(col.X, col.Y, 0);
-        ClmKobetu_Sakujyo(col.X, col.Y);
+        w.Floor_Delete(ClmKobetu_Marks(w.Floor, col.X, col.Y));
     }
-    NameTarget = 0;
-    Return_Menu();
+    target_ = 0;
 }
 
-void frmCLM::KeyCom_Click(int index)
+void ClmNamingCommand::cancel()
 {
-    if (index == 39) {
-        KeyEnter();
-        return;
-    }
+    target_ = 0;
+    step_ = Step::PickColumn;
+}
+
+bool ClmNamingCommand::panelKey(int index)
+{
     qrt95::FormServicesState& st = qrt95::formState();
     QString ch;
     qrt95::KeyCode_ToChar(index, ch);
     if (index == 37 || index == 38)
         ch.clear();
-    const ClmKeyOutcome r = ClmKey_Click(index, ch, st.KeyText, ClmNameTarget{&Floor, NameTarget});
+    const ClmKeyOutcome r = ClmKey_Click(index, ch, st.KeyText, ClmNameTarget{&w.Floor, target_});
     if (r.forgetRemembered)
         st.KeyMaeText.clear();
     if (r.action == ClmNameAction::RefuseDelete) {
-        NameEntry_NotWall(r.message);
-        return;
+        notWall(r.message);
+        w.Return_Menu();
+        return true;
     }
     st.KeyText = r.keyText;
-    KeyDspText->setText(st.KeyText);
+    w.KeyDspText->setText(st.KeyText);
+    return true;
 }
 
-void frmCLM::KeyDspText_KeyPress(int& keyAscii)
-{
-    if (keyAscii != 13)
-        return;
-    keyAscii = 0;
-    KeyEnter();
-}
-
-void frmCLM::KeyEnter()
+qrt95::Entry ClmNamingCommand::keyed(const QString&)
 {
     qrt95::FormServicesState& st = qrt95::formState();
-    qrt95::setShown(*KeyPicture, false);
+    qrt95::setShown(*w.KeyPicture, false);
     qrt95::WariCom_Show();
-    st.KeyText = KeyDspText->Text();
-    if (Cmd.CmdName != kCmdClmName)
-        return;
-    const ClmNameTarget target{&Floor, NameTarget_Valid() ? NameTarget : int16_t(0)};
+    st.KeyText = w.KeyDspText->Text();
+    const ClmNameTarget target{&w.Floor, targetValid() ? target_ : int16_t(0)};
     ClmNameOutcome r = ClmName_Return(st.KeyText, st.KeyMaeText, target);
     if (r.action == ClmNameAction::AskWall) {
         const int answer = vbui::MsgBox(r.message, vbui::vbOKCancel | vbui::vbExclamation, QString());
         if (answer != vbui::vbOK) {
-            NameEntry_Reopen(r.name);
-            return;
+            reopen(r.name);
+            return qrt95::Entry::Taken;
         }
         r = ClmName_Return(st.KeyText, st.KeyMaeText, target, true);
     }
     switch (r.action) {
     case ClmNameAction::Apply:
-        ClmName_Kettei(r.name);
+        apply(r.name);
         break;
     case ClmNameAction::Refuse:
         vbui::MsgBox(r.message, vbui::vbOKOnly, kClmNameTitle);
-        NameEntry_Reopen(r.name);
+        reopen(r.name);
         break;
     case ClmNameAction::RefuseDelete:
-        NameEntry_NotWall(r.message);
-        break;
+        notWall(r.message);
+        return qrt95::Entry::Refused;
     default:
         break;
     }
+    return qrt95::Entry::Taken;
 }
 
 } // namespace plan

@@ -1,13 +1,16 @@
-// The placed column command of the column window: a grid crossing, the side of the column
-// centre, then the size entry on the calculator.
-#include "plan/column/frm_clm.h"
+// The placed column command (置き柱): a grid crossing, the side of the column centre, then the
+// size entry on the calculator.
+#include "plan/column/clm_commands.h"
 
 #include "plan/column/clm_dims_draw.h"
-#include "plan/column/clm_place.h"
+#include "plan/column/frm_clm.h"
+#include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/forms/form_calc.h"
+#include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/grid/grid_pick.h"
 
@@ -15,8 +18,8 @@ namespace plan {
 
 namespace {
 
-constexpr int kPlaceGuideBand = 11;
-const QString kReferencePrompt = QStringLiteral("柱の基準点を指示して下さい。");
+constexpr int kGuideBand = 11;
+const QString kCrossingPrompt = QStringLiteral("柱の基準点を指示して下さい。");
 const QString kSidePrompt = QStringLiteral("柱芯の位置を指示して下さい。");
 
 // The pick distance of the canvas view.
@@ -28,101 +31,112 @@ double placeTolerance()
 
 } // namespace
 
-void frmCLM::registerPlaceCommands()
+QString ClmPlaceCommand::name() const { return kCmdOkiCLM; }
+
+QString ClmPlaceCommand::prompt() const
 {
-    qrt95::PlanCommand c;
-    c.name = kCmdOkiCLM;
-    c.firstPrompt = kReferencePrompt;
-    c.keyPrompt = kSidePrompt;
-    c.keyStep = 2;
-    c.onStart = [this] {
-        OkiType = 0;
-        OkiWaku = OkiWakuMae = ClmRect{};
-        Band(kPlaceGuideBand).forget();
-        qrt95::formState().CalcMaeText.clear();
-        qrt95::setShown(*ComHelpBotn, true);
-    };
-    c.onClick = [this](float& x, float& y) { OkiCLM(x, y); };
-    c.onMove = [this](float x, float y) {
-        if (CmdStep == 2)
-            OkiWaku_Move(x, y);
-    };
-    c.onComplete = [this](const QString&, QString& answer) {
-        int16_t skErr = 0;
-        OkiCLMKettei(skErr);
-        if (skErr != 0)
-            answer = qrt95::kCalcRefused;
-    };
-    c.onCancel = [this] {
-        Band(kPlaceGuideBand).erase();
-        OkiWaku = OkiWakuMae = ClmRect{};
-    };
-    Command_Register(c);
+    switch (step_) {
+    case Step::PickCrossing:
+        return kCrossingPrompt;
+    case Step::PickSide:
+        return kSidePrompt;
+    case Step::TypeSize:
+        return ClmPlace_Prompt(type_);
+    }
+    return QString();
 }
 
-void frmCLM::OkiWaku_Move(float x, float y)
+void ClmPlaceCommand::start()
 {
-    const int16_t type = ClmPlace_Type(double(x) - Cmd.TenX1, double(y) - Cmd.TenY1, placeTolerance());
-    OkiWaku = ClmPlace_Guide(type, Cmd.TenX1, Cmd.TenY1);
-    Band(kPlaceGuideBand).show(qrt95::XorFigure{qrt95::kKindBox, OkiWaku.x1, OkiWaku.y1, 0, OkiWaku.x2, OkiWaku.y2,
-                                                kClmRed});
-    OkiWakuMae = OkiWaku;
+    step_ = Step::PickCrossing;
+    crossing_ = {};
+    type_ = 0;
+    w.Band(kGuideBand).forget();
+    qrt95::formState().CalcMaeText.clear();
+    qrt95::setShown(*w.ComHelpBotn, true);
 }
 
-void frmCLM::OkiCLM(float& x, float& y)
+void ClmPlaceCommand::click(qrt95::PlanPoint& p)
 {
     int16_t snapped = 0;
-    if (CmdStep == 0) {
-        qrt95::LineA_Snap(x, y, snapped);
+    if (step_ == Step::PickCrossing) {
+        qrt95::LineA_Snap(p.x, p.y, snapped);
         if (snapped == 0)
             return;
-        Cmd.TenX1 = x;
-        Cmd.TenY1 = y;
-        CmdStep = 2;
-        ClmMenus_Disable();
-        Prompt_Show(kSidePrompt);
+        crossing_ = p;
+        step_ = Step::PickSide;
+        w.ClmMenus_Disable();
         qrt95::Marks_Erase();
         return;
     }
-    if (CmdStep != 2)
+    if (step_ != Step::PickSide)
         return;
-    qrt95::LineA_Snap(x, y, snapped);
-    OkiType = ClmPlace_Type(double(x) - Cmd.TenX1, double(y) - Cmd.TenY1, placeTolerance());
-    Prompt_Show(ClmPlace_Prompt(OkiType));
-    Calc_Open(x, y);
-    CalcDspCombo->setText(qrt95::formState().CalcMaeText);
-    CmdStep = 3;
+    qrt95::LineA_Snap(p.x, p.y, snapped);
+    type_ = ClmPlace_Type(double(p.x) - crossing_.x, double(p.y) - crossing_.y, placeTolerance());
+    step_ = Step::TypeSize;
+    w.Calc_Open(p.x, p.y);
+    w.CalcDspCombo->setText(qrt95::formState().CalcMaeText);
 }
 
-void frmCLM::OkiCLMKettei(int16_t& skErr)
+void ClmPlaceCommand::sizeEntryAt(const qrt95::PlanPoint& crossing, int16_t type)
 {
-    (void)skErr;  // refusals are reported here and end the step themselves
+    crossing_ = crossing;
+    type_ = type;
+    step_ = Step::TypeSize;
+}
+
+void ClmPlaceCommand::move(const qrt95::PlanPoint& p)
+{
+    if (step_ != Step::PickSide)
+        return;
+    const int16_t type = ClmPlace_Type(double(p.x) - crossing_.x, double(p.y) - crossing_.y, placeTolerance());
+    const ClmRect g = ClmPlace_Guide(type, crossing_.x, crossing_.y);
+    w.Band(kGuideBand).show(qrt95::XorFigure{qrt95::kKindBox, g.x1, g.y1, 0, g.x2, g.y2, kClmRed});
+}
+
+qrt95::Entry ClmPlaceCommand::typed(const QString& entry)
+{
+    qrt95::FormServicesState& st = qrt95::formState();
+    QString t = entry;
+    if (!entryValue(t))
+        return qrt95::Entry::Refused;
+    entryOrPrevious(t);
+    qrt95::CalcDspCombo_Add(w, t);
+    st.CalcText = t;
+    store(t);
+    w.CalcDspCombo->setText(st.CalcText);
+    return qrt95::Entry::Taken;
+}
+
+void ClmPlaceCommand::restart()
+{
+    w.Band(kGuideBand).erase();
+    step_ = Step::PickCrossing;
+    qrt95::formState().CalcText.clear();
+    w.ClmMenus_Enable();
+}
+
+void ClmPlaceCommand::store(const QString& entry)
+{
     qrt95::Marks_Erase();
     qrt95::FormServicesState& st = qrt95::formState();
-    const ClmPlaceOutcome r = ClmPlace_Check(Floor, Cmd.TenX1, Cmd.TenY1, OkiType, st.CalcText);
+    const ClmPlaceOutcome r = ClmPlace_Check(w.Floor, crossing_.x, crossing_.y, type_, entry);
     if (r.status == ClmPlaceStatus::NotRecognised)
         return;
     if (r.status != ClmPlaceStatus::Stored) {
         vbui::MsgBox(r.message, vbui::vbOKOnly, kClmPlaceTitle);
-        Band(kPlaceGuideBand).erase();
-        OkiWaku = OkiWakuMae = ClmRect{};
-        CmdStep = 0;
-        Prompt_Show(kReferencePrompt);
-        st.CalcText.clear();
-        ClmMenus_Enable();
+        restart();
         return;
     }
-    Floor_Backup();
-    const int p = ClmPlace_Append(Floor, r.corners);
-    Band(kPlaceGuideBand).erase();
-    st.CalcMaeText = st.CalcText;
-    ClmPartShape_Draw(Floor.part(p), kClmFreePartColour);
-    Floor_Save();
-    OkiWaku = OkiWakuMae = ClmRect{};
-    CmdStep = 0;
-    st.CalcText.clear();
-    ClmMenus_Enable();
-    Prompt_Show(kReferencePrompt);
+    w.Undo_Backup();
+    const int p = ClmPlace_Append(w.Floor, r.corners);
+    w.Band(kGuideBand).erase();
+    st.CalcMaeText = entry;
+    ClmPartShape_Draw(w.Floor.part(p), kClmFreePartColour);
+    w.Floor_Save();
+    restart();
 }
+
+void ClmPlaceCommand::cancel() { w.Band(kGuideBand).erase(); }
 
 } // namespace plan

@@ -1,5 +1,5 @@
-// Whole-floor operations of the column window: the undo copy and the one-level undo, the copy of
-// the previous floor onto an empty one, and the deletion of all columns of the floor.
+// Whole-floor operations of the column window: the undo copy of the floor, the copy of the
+// previous floor onto an empty one, and the deletion of all columns of the floor.
 #include "plan/column/frm_clm.h"
 
 #include "plan/column/clm_floor_rules.h"
@@ -12,30 +12,6 @@
 namespace plan {
 
 using qrt95::setShown;
-
-void frmCLM::SelFlags_Clear()
-{
-    PartSelFlag.assign(size_t(Floor.partSu()) + 1, 0);
-    CLMSelFlag.assign(size_t(Floor.clmSu()) + 1, 0);
-}
-
-void frmCLM::Floor_Backup()
-{
-    if (!ClmUndo_Backup(Floor))
-        vbui::MsgBox(QStringLiteral("元に戻すための控えを作業フォルダに書き込めませんでした。"), vbui::vbExclamation,
-                     QStringLiteral("柱データ保存エラー"));
-}
-
-void frmCLM::CLMdataRikabari()
-{
-    // Temporary lines of a drawn column are pending: they would lose their columns.
-    if (KariEndCom->isVisible())
-        return;
-    if (!ClmUndo_Swap(Floor))
-        return;
-    SelFlags_Clear();
-    SijiPartNo = SijiCLMNo = 0;
-}
 
 // ------------------------------------------------------------------ previous-floor copy
 
@@ -51,8 +27,7 @@ void frmCLM::ComClmCopy_Show()
 void frmCLM::ComClmCopy_Click()
 {
     setShown(*ComClmCopy, false);
-    Cmd.CmdName = QStringLiteral("前階柱コピー");
-    CMDdspLabel->setCaption(Cmd.CmdName);
+    CMDdspLabel->setCaption(QStringLiteral("前階柱コピー"));
     const int from = int(vb::Val(MaeKaiStr));
     const QString t = qrt95::KaiName_At(from) + QStringLiteral("階の柱データをすべてコピーします。");
     Prompt_Show(t);
@@ -60,9 +35,8 @@ void frmCLM::ComClmCopy_Click()
         Return_Menu();
         return;
     }
-    Floor_Backup();
+    Undo_Backup();
     Floor = ClmFloor_Read(from);
-    SelFlags_Clear();
     FreeParts_Draw(1);
     ClmFloor_Draw(1);
     Floor_Save();
@@ -77,21 +51,18 @@ void frmCLM::AllClmSakujyo_Click()
     if (Busy())
         return;
     setShown(*ComHelpBotn, false);
-    Cmd.CmdName = QStringLiteral("全削除");
-    CMDdspLabel->setCaption(Cmd.CmdName);
+    CMDdspLabel->setCaption(QStringLiteral("全削除"));
     Prompt_Show(QStringLiteral(" 柱データ全削除。"));
     if (vbui::MsgBox(QStringLiteral("作図した現階柱データをすべて削除します。"), vbui::vbOKCancel | vbui::vbExclamation,
                      QStringLiteral("柱データ全削除")) == vbui::vbOK) {
         qrt95::PlanBusy busy(*this);
-        Floor_Backup();
+        Undo_Backup();
         FreeParts_Draw(0);
         ClmFloor_Draw(0);
         Floor = ClmFloorData{};
         // The floor below comes back where the erased outlines ran over it.
         ClmFloor_Draw(1);
-        SelFlags_Clear();
-        CalcValText.clear();
-        qrt95::FormServicesState& st = qrt95::formState();
+            qrt95::FormServicesState& st = qrt95::formState();
         st.CalcText.clear();
         st.CalcMaeText.clear();
         st.KeyText.clear();

@@ -1,7 +1,10 @@
 // The column window: controls, menus, loading and closing.
 #include "plan/column/frm_clm.h"
 
+#include "plan/column/clm_floor_rules.h"
+#include "plan/column/clm_jw_cmd.h"
 #include "platform/core/vbpath.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
 #include "shared/model/grid/grid_files.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -39,7 +42,6 @@ frmCLM::frmCLM() : qrt95::PlanCommandForm(kName, clmOptions())
     CLMmidasiLAbel = MidasiLAbel;
     CmSpMJ = new vbui::CommandButton(this, QStringLiteral("寸法文字→大"));
     CmSpMJ->setName(QStringLiteral("CmSpMJ"));
-    CmSpMJ->onClick = [this] { CmSpMJ_Click(); };
     ComClmCopy = new vbui::CommandButton(Picture1, QStringLiteral("前階柱データコピー"));
     ComClmCopy->setName(QStringLiteral("ComClmCopy"));
     ComClmCopy->onClick = [this] { ComClmCopy_Click(); };
@@ -50,8 +52,32 @@ frmCLM::frmCLM() : qrt95::PlanCommandForm(kName, clmOptions())
     KariEndCom->setCaption(QStringLiteral("柱仮線終了"));
     ComHelpBotn->onMouseDown = [this](int button, int, double, double) { ComHelpBotn_MouseDown(button); };
     Panels_Draggable();
+    TextSizeButton_Set(CmSpMJ);
+    // The canvas is locked to an entry: only the right button goes on, as a step back.
+    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
+    // A pan or zoom box waiting for its second point outlives a cancel.
+    routing.cancelEndsView = false;
+    // The floor in memory is the working state: its undo copy is written from it and exchanged with it.
+    Undo_Set(qrt95::WorkFileUndo(
+        {},
+        [this] {
+            if (!ClmUndo_Backup(Floor))
+                vbui::MsgBox(QStringLiteral("元に戻すための控えを作業フォルダに書き込めませんでした。"),
+                             vbui::vbExclamation, QStringLiteral("柱データ保存エラー"));
+        },
+        [this] { ClmUndo_Swap(Floor); }));
+    // The name entry shows its text in the case of the panel's letter keys.
+    KeyDspText->onChange = [this] {
+        const QString t = KeyDspText->Text();
+        const QString cased = qrt95::formState().KeyCapsFlag == 1 ? t.toUpper() : t.toLower();
+        if (cased != t)
+            KeyDspText->setText(cased);
+        KeyDspText->setCursorPosition(int(KeyDspText->Text().size()));
+    };
     buildMenus();
     registerCommands();
+    Document_Set(this);
+    Pending_Set(JwCmd);
 }
 
 frmCLM::~frmCLM() = default;
@@ -104,12 +130,10 @@ void frmCLM::buildMenus()
     MnuCLMkill02->onClick = [this] { Menu_Command(kCmdWakuSakujyo, true); };
     CLMsunpo->onClick = [this] { Menu_Command(kCmdClmSnpo, false); };
     MnuToEnCLM->onClick = [this] { Menu_Command(kCmdToEnCLM, false); };
-    mnuGetNewJW->onClick = [this] {
-        if (ComClmCopy->isVisible())
-            setShown(*ComClmCopy, false);
-        Command_Start(kCmdGetNewJW);
-    };
-    mnuUseJWdata->onClick = [this] { Command_Start(kCmdUseJWdata); };
+    // The drafting-program lines: the import and the stored lines enter the JW柱作図 mode.
+    mnuOpenJW->onClick = [this] { JwCmd->mnuOpenJW_Click(); };
+    mnuGetNewJW->onClick = [this] { JwCmd->mnuGetNewJW_Click(); };
+    mnuUseJWdata->onClick = [this] { JwCmd->mnuUseJWdata_Click(); };
 }
 
 // ------------------------------------------------------------------ load and layout

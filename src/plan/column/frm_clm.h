@@ -1,35 +1,12 @@
 #pragma once
 // The column window frmCLM ("zize柱伏図作成"), work step 3: the columns of the building, floor by
-// floor, on the plan of grid lines. Built on the plan-command framework (PlanCommandForm): each
-// menu item starts a command by its name, and the framework routes the canvas clicks, pointer
-// moves, calculator entries and cancels to it.
-//
-// Adding a command group (placed columns, naming, deletion, drawn columns, copies, Jw_cad …):
-//   1. declare `void registerXxxCommands();` in the block "command groups" below and define it in
-//      its own file clm_xxx.cpp;
-//   2. call it from registerCommands() (clm_commands.cpp);
-//   3. in it, Command_Register each command under the name its menu item starts (the kCmd…
-//      constants below; the menus are wired to them already, through Menu_Command, which first
-//      erases the marks of a refused floor move and hides the copy button where the menu does).
-//      onClick gets the canvas clicks, onMove the pointer moves at CmdStep > 0, onComplete the
-//      calculator entry (the window has already evaluated sums, applied the previous entry of
-//      置き柱 and 作図柱 and refused values over 5000; answer "Error" cancels), keyPrompt/keyStep
-//      the Enter and keypad keys, onCancel what only the command can take off the canvas when
-//      Return_Menu runs;
-//   4. a command that steps back on a right click instead of ending registers CancelStep_Register
-//      (its onCancel is then not called); the Jw_cad group fills the hooks of `Jw`, the drawn
-//      column sets KariCLMDraw for the redraws;
-//   5. exclusive-or figures go into Band(n) slots (slot 1 is Band_Box / Band_Arrow's); every
-//      slot is taken off by a cancel, a new command and forgotten by a redraw;
-//   6. a change of the floor: Floor_Backup() before it (where the command takes an undo copy),
-//      Floor_Save() when it is complete; ClmMenus_Disable() when a command takes its first point,
-//      Return_Menu() (which enables them) when it ends.
+// floor, on the plan of grid lines. A plan window of the command framework (PlanCommandForm): it
+// gives its menus, its document (the floor's parts and columns, drawn by draw()) and its
+// commands (clm_commands.h); docs/PLAN_WINDOWS.md tells how to add a window or a command.
 #include <QString>
-#include <functional>
-#include <map>
-#include <memory>
 #include <vector>
 
+#include "plan/column/clm_dims.h"
 #include "plan/column/clm_model.h"
 #include "plan/column/clm_place.h"
 #include "platform/ui/menu.h"
@@ -39,7 +16,6 @@ namespace plan {
 
 struct ClmDeleteMarks;
 class ClmDrawnCmd;
-class ClmCopyCmd;
 class ClmJwCmd;
 
 // Command names as the menus start them (CmdName).
@@ -54,8 +30,6 @@ inline const QString kCmdClmName = QStringLiteral("柱名称入力");
 inline const QString kCmdToEnCLM = QStringLiteral("円柱に変更");
 inline const QString kCmdJwCLM = QStringLiteral("JW柱作図");
 inline const QString kCmdScale = QStringLiteral("縮尺設定");
-inline const QString kCmdGetNewJW = QStringLiteral("新しくJWcadから取込");
-inline const QString kCmdUseJWdata = QStringLiteral("保存してあるJWcadデータ");
 
 // Colours of the column plan (&HBBGGRR).
 inline constexpr int32_t kClmFreePartColour = 0xFFFF00;   // palette 11
@@ -66,21 +40,7 @@ inline constexpr int32_t kClmRed = 0x0000FF;              // palette 12, rubber 
 inline constexpr int32_t kClmWhite = 0xFFFFFF;            // palette 15
 inline constexpr int32_t kClmJwModeBack = 0xFF0000;       // window background in the Jw_cad mode
 
-// What the Jw_cad group hands the window; every hook is optional.
-struct ClmJwLink {
-    std::function<bool(float& x, float& y)> placeWaiting;  // a left click places waiting lines: true when taken
-    std::function<void(float x, float y)> moveWaiting;     // waiting lines follow the pointer
-    std::function<int()> placedCount;                      // lines placed on the floor shown
-    std::function<void()> redrawPlaced;                    // placed lines drawn again (redraws)
-    std::function<void()> forgetPlaced;                    // a new floor is loaded
-    std::function<void(float x, float y)> rightClick;      // right click while CmdName is "JW柱作図"
-};
-
-// What a command's step back on a cancel leaves: the command ends, it stays as it is, or it stays
-// with its step and picks reset.
-enum class ClmCancel { End, Stay, Reset };
-
-class frmCLM : public qrt95::PlanCommandForm {
+class frmCLM : public qrt95::PlanCommandForm, public qrt95::PlanDocument {
 public:
     static inline const QString kName = QStringLiteral("frmCLM");
     static inline const QString kCaption = QStringLiteral("zize柱伏図作成");
@@ -128,15 +88,10 @@ public:
     QString MaeKaiStr;                           // last floor left while it held columns
     int16_t AllTogoFlag = -1;                    // 0: a free part was found at the last refresh
     std::vector<std::pair<float, float>> NoNameMarks;   // marks of a refused floor move
-    std::vector<int16_t> PartSelFlag;            // 1-based like the parts (index 0 unused)
-    std::vector<int16_t> CLMSelFlag;
-    int16_t SijiPartNo = 0;
-    int16_t SijiCLMNo = 0;
-    QString CalcValText;
     float ZuScaleSave = 0;
-    ClmJwLink Jw;
-    // The drawn column's temporary lines drawn again by a redraw (set by their command group).
-    std::function<void()> KariCLMDraw;
+    // Commands the floor's redraw and load reach (owned by the command table).
+    ClmDrawnCmd* Drawn = nullptr;   // 作図柱: its temporary lines
+    ClmJwCmd* JwCmd = nullptr;      // JW柱作図: the drafting-program lines of the floor
 
     // ---- life cycle and floors ----
     void Form_Load() override;
@@ -156,121 +111,49 @@ public:
     void ClmEditMenus_Set(int partSu);
     void NoNameMark_Erase();
 
-    // ---- the floor's data ----
+    // ---- the floor's data (the document) ----
     // Writes the floor's column files; a file that cannot be written keeps its previous contents,
     // the user is told, and the result is false.
     bool Floor_Save();
-    // The undo copy before a change (CLMdataBackup).
-    void Floor_Backup();
-    // The one-level undo (CLMdataRikabari).
-    void CLMdataRikabari();
-    // Selection flags sized to the floor, all 0.
-    void SelFlags_Clear();
     void FreeParts_Draw(int mode);
     void ClmFloor_Draw(int mode);
+    // Dimensions of the column (else the first free part) containing the point; colour 0 wipes them.
+    // Returns what was measured.
+    ClmDimTarget ClmSnpo_Draw(float x, float y, int32_t colour);
+    // Deletes what the marks hold, after the undo copy, and writes the floor.
+    void Floor_Delete(const ClmDeleteMarks& marks);
+
+    // The whole plan on the cleared canvas: frame, grid, the drafting-program lines, the
+    // temporary lines, the columns with their names and the free parts.
+    void draw() override;
+    // The undo waits while temporary lines of a drawn column are pending.
+    bool undoAllowed() const override;
+    // Every pointer move over the plan: the drafting-program menu, and the free-part check again.
+    void pointerMoved(const qrt95::PlanPoint& p) override;
+    // After a cancel: the end buttons hidden, the help button and the menus back.
+    void commandEnded() override;
 
     // ---- previous-floor copy, delete-all ----
     void ComClmCopy_Show();
     void ComClmCopy_Click();
     void AllClmSakujyo_Click();
 
-    // ---- commands ----
+    // ---- command menus ----
     // What every command menu does first; then the command starts by its name.
     void Menu_Command(const QString& cmdName, bool hidesCopyButton);
     void MnuCLMname_Click();
     void Mnufile1_Click();
-    // A command that steps back on a cancel rather than ending (its onCancel is not used then).
-    void CancelStep_Register(const QString& cmdName, std::function<ClmCancel()> fn);
-
-    // ---- rubber bands of the commands ----
-    // The box from the command's first point (Cmd.TenX1, TenY1) to the pointer.
-    void Band_Box(float x, float y);
-    // The arrow from the pointer to the command's first point (head 20°, 5 × ZuScale).
-    void Band_Arrow(float x, float y);
-
-    // ---- input ----
-    void Picture1_MouseDown(int button, int shift, double x, double y) override;
-    void Picture1_MouseMove(int button, int shift, double x, double y) override;
-    void CalcEnter() override;
-    void Return_Menu() override;
-    void WariCom_Click(int index) override;
-
-    // ---- view commands ----
-    void WcIdo(float& x, float& y);
-    void WcKakudai(float& x, float& y);
-    void WcMaeSyori() override;
-    void WcAtoSyori() override;
-    void CmSpMJ_Click();
-    void Plan_Redraw() override;
-
-    // ---- command groups' working values ----
-    std::shared_ptr<ClmDrawnCmd> Drawn;   // 作図柱 and 柱仮線終了
-    std::shared_ptr<ClmCopyCmd> Copy;     // 平行コピー, 対称コピー
-    std::shared_ptr<ClmJwCmd> JwCmd;      // the drafting-program lines (JW柱作図)
 
     // ---- help ----
     void ComHelpBotn_MouseDown(int button);
 
-    // ---- placed column (clm_place_cmd.cpp) ----
-    int16_t OkiType = 0;                         // placement 1 to 9 of the last side pick
-    ClmRect OkiWaku, OkiWakuMae;                 // guide square under the cursor / as last drawn
-    void OkiCLM(float& x, float& y);
-    // The size entry: builds the part, or refuses it with a message (skErr is left as it is).
-    void OkiCLMKettei(int16_t& skErr);
-
-    // ---- dimensions and round columns (clm_dims_cmd.cpp) ----
-    // Dimensions of the column (else the first free part) containing the point; colour 0 wipes them.
-    void ClmSnpo_Draw(float x, float y, int32_t colour);
-    void ClmEn_Henko(float x, float y);
-
-    // ---- naming (clm_naming_cmd.cpp) ----
-    int16_t NameTarget = 0;                      // the column the name entry names
-    void ClmName_Siji(float x, float y);
-    void ClmName_Kettei(QString& name);
-    void KeyCom_Click(int index) override;
-    void KeyEnter() override;
-    void KeyDspText_KeyPress(int& keyAscii) override;
-
-    // ---- deletions (clm_delete_cmd.cpp) ----
-    void ClmKobetu_Sakujyo(float x, float y);
-    void ClmWaku_Siji(float x, float y);
-    void ClmWaku_Sakujyo(float x1, float y1, float x2, float y2);
-
-protected:
-    bool Plan_ClickTaken(float& x, float& y) override;
-    void Plan_RightClick() override;
-    void Calc_CanvasClick(int button) override;
-
 private:
     void buildMenus();
     void registerCommands();
-    void registerViewCommands();
-    void registerScaleCommand();
-    // ---- command groups of other files: declare yours here and call it from registerCommands() ----
-    void registerPlaceCommands();
-    void registerDimsCommands();
-    void registerNamingCommands();
-    void registerDeleteCommands();
-    void OkiWaku_Move(float x, float y);
-    bool NameTarget_Valid() const;
-    void NameEntry_Reopen(const QString& keyText);
-    void NameEntry_NotWall(const QString& message);
-    void Floor_Delete(const ClmDeleteMarks& marks);
-    void registerDrawnCommands();
-    void registerCopyCommands();
-    void registerJwCommands();
-
     void loadFloor();
     bool leaveFloor(int newFloor);
     bool topLevelReady();
     bool freePartsBlockUp();
-    void viewLabel(const QString& text);
-    void viewRedraw();
-    bool viewBandMove(float x, float y);
-
-    std::map<QString, std::function<ClmCancel()>> cancelSteps_;
-    qrt95::XorBand viewBand_;   // pan arrow and zoom box: kept through a cancel
-    float rightX_ = 0, rightY_ = 0;
 };
 
 } // namespace plan

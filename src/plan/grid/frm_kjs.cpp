@@ -47,9 +47,14 @@ frmKJS::frmKJS() : qrt95::PlanCommandForm(kName, kjsOptions())
     CmSpMJ = new vbui::CommandButton(this, QStringLiteral("寸法文字→大"));
     CmSpMJ->setName(QStringLiteral("CmSpMJ"));
     ComHelpBotn->onMouseDown = [this](int button, int, double, double) { ComHelpBotn_MouseDown(button); };
+    routing.entryClicks = qrt95::PlanRouting::EntryClicks::AnyCancels;
+    routing.faultText = QStringLiteral("基準線ファイルを書き込めませんでした。");
+    routing.faultTitle = kCaption;
+    Document_Set(this);
     Panels_Draggable();
     buildMenus();
     registerCommands();
+    Pending_Set(&parts_->jw);
     Undo_Set(qrt95::WorkFileUndo({{kjsWorkPath(kLineA), kjsWorkPath(kLineB), kjsWorkPath(kLineC)},
                                   {kjsWorkPath(kSnpoA), kjsWorkPath(kSnpoB), kjsWorkPath(kSnpoC)},
                                   {kjsWorkPath(kBallA), kjsWorkPath(kBallB), kjsWorkPath(kBallC)}},
@@ -136,7 +141,8 @@ void frmKJS::buildMenus()
     };
     wire(ten1, {{0, "単独点"}, {1, "相対点"}, {2, "分割点"}, {3, "線上点"}});
     wire(sen1, {{0, "２点線"}, {1, "水平線"}, {2, "鉛直線"}, {3, "角度線"}});
-    wire(sen11, {{0, "普通平行線"}, {1, "両端平行線"}});
+    menuCommand(sen11, 0, QString(), kCmdFutuuHeiko);
+    menuCommand(sen11, 1, QString(), kCmdRyotanHeiko);
     wire(enko1, {{0, "半径円"}, {1, "２点円弧"}, {2, "３点円弧"}, {3, "２直円弧"}});
     wire(kako1, {{0, "切断"}, {2, "伸縮"}, {3, "要素削除"}, {4, "交点削除"}, {5, "矩囲削除"}});
     wire(ido11, {{0, "平行移動・要素"}, {1, "平行移動・矩囲"}});
@@ -149,8 +155,7 @@ void frmKJS::buildMenus()
     snpo13->onClick = [this] { Command_Start(QStringLiteral("線間寸法")); };
     snpo14->onClick = [this] { Command_Start(QStringLiteral("角度寸法")); };
     Torisin->onClick = [this] { Command_Start(QStringLiteral("通り芯")); };
-    file1->onClick = [this] { Command_Start(QStringLiteral("縮尺設定")); };
-}
+    }
 
 // ------------------------------------------------------------------ load and activation
 
@@ -252,13 +257,6 @@ void frmKJS::Form_Unload(int&)
 {
     if (qrt95::CurForm() == this)
         qrt95::setCurForm(nullptr);
-}
-
-void frmKJS::Plan_Redraw()
-{
-    qrt95::PlanCommandForm::Plan_Redraw();
-    qrt95::Frame_Draw();
-    qrt95::Grid_Load_Draw2(*this);
 }
 
 } // namespace plan

@@ -1,20 +1,14 @@
 #pragma once
 // The grid-line window frmKJS ("基準線作図"), the second work step of a job: the user draws the
-// building's grid lines once for all floors. The window is the first user of the plan-command
-// framework (PlanCommandForm): each menu item starts a command registered by its name, and the
-// framework routes the canvas clicks, pointer moves, calculator entries and cancels to it.
-//
-// For the commands still to come (points, arcs, edits, names, dimensions, view commands,
-// Jw_cad import): register them in registerCommands()-style helpers with Command_Register,
-// add their menu items' Click to Command_Start(name), call LINEmemory/SnpoMemory/BallMemory
-// after GridFiles_Backup (or Undo_Backup) to append, and Kettei_Register for a completion that
-// goes through the calculator's entry table (KjsCalc_Complete).
+// building's grid lines once for all floors. A plan window on the plan-command framework (see
+// docs/PLAN_WINDOWS.md): its menus, its document (the grid files), its commands.
 #include <QString>
 #include <QVector>
 #include <functional>
 #include <map>
 #include <memory>
 
+#include "plan/grid/kjs_commands.h"
 #include "plan/grid/kjs_construct.h"
 #include "plan/grid/kjs_grid_files.h"
 #include "platform/ui/menu.h"
@@ -24,7 +18,9 @@ namespace plan {
 
 struct KjsParts;
 
-class frmKJS : public qrt95::PlanCommandForm {
+struct KjsEntry;
+
+class frmKJS : public qrt95::PlanCommandForm, private qrt95::PlanDocument {
 public:
     static inline const QString kName = QStringLiteral("frmKJS");
     static inline const QString kCaption = QStringLiteral("基準線作図");
@@ -79,8 +75,6 @@ public:
 
     // ---- window fields ----
     int16_t DataChngFlag = 0;
-    // The parallel lines between two ends.
-    ParallelBound TantenRec1, TantenRec2;
     // The angle line.
     double KijyunKaku = 0, HoukouKaku = 0, SijiKaku = 0, GuideHankei = 0, GuideSweepMae = 0, GuideSweep = 0;
 
@@ -109,10 +103,10 @@ public:
     void KJSdataOut();
     void Erase1CatTen(float x, float y, int16_t cat);
 
-    // ---- calculator: the entry table, then the command's completion ----
-    void KjsCalc_Complete(const QString& entry, QString& answer);
-    // A completion procedure reached through the entry table (the "…Kettei" of a command).
-    void Kettei_Register(const QString& cmdName, std::function<void(QString& answer)> kettei);
+    // ---- calculator: the entry table's checks for the active command, then its completion
+    // (the "…Kettei" of the command) with the entry's answer ----
+    using Kettei = std::function<void(const KjsEntry& entry, QString& answer)>;
+    void KjsCalc_Complete(const QString& entry, QString& answer, const Kettei& kettei);
 
     // ---- straight lines ----
     void NitenSen(float& x, float& y);
@@ -120,33 +114,15 @@ public:
     void KakudoGuide(float x, float y);
     void KakudoKettei(QString& AnsWer);
 
-    // ---- parallel lines ----
-    void HeikoSen(float& x, float& y);
-    void HeikoKettei(const QVector<QString>& blok);
-
-    // ---- redraw ----
-    void Plan_Redraw() override;
 
     // ---- the further command groups (kjs_parts.h): names, points, arcs, view, edits, selection,
     // dimensions, import ----
     KjsParts& Parts() { return *parts_; }
-    void WcMaeSyori() override;
-    void WcAtoSyori() override;
-    void Return_Menu() override;
-    void WariCom_Click(int index) override;
-    void ComMakeWindow_Click() override;
-    void ComKillWindow_Click() override;
-    void PicWindow_MouseDown(int index, int button, int shift, double x, double y) override;
-    void PicWindow_MouseMove(int index, int button, int shift, double x, double y) override;
     void KeyCom_Click(int index) override;
     void KeyDspText_KeyPress(int& keyAscii) override;
 
 protected:
-    bool Plan_ClickTaken(float& x, float& y) override;
-    void Plan_AfterLeftClick() override;
-    void Plan_MoveAlways(float x, float y) override;
     void Command_ClearValues() override;
-    void Calc_NoCompletion(const QString& entry) override;
 
 private:
     void buildMenus();
@@ -156,11 +132,12 @@ private:
     void registerFurtherCommands();
     void menuCommand(vbui::MenuArray& menu, int index, const QString& caption, const QString& cmdName);
     void clearAngleValues();
-    void clearParallelValues();
 
-    std::map<QString, std::function<void(QString&)>> kettei_;
+    // The document: the grid files drawn, and written after a click that changed them.
+    void draw() override;
+    void saveChanges() override;
+
     std::unique_ptr<KjsParts> parts_;
-    QVector<QString> pendingBlok_;
 };
 
 } // namespace plan

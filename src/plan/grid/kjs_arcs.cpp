@@ -2,6 +2,7 @@
 #include "plan/grid/kjs_arcs.h"
 
 #include "plan/grid/frm_kjs.h"
+#include "plan/grid/kjs_calc.h"
 #include "plan/grid/kjs_geom_common.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/ui/canvas/canvas_draw.h"
@@ -37,7 +38,7 @@ void KjsArcs::registerCommands()
                           {&kEnko3, "３点円弧の始点を指示して下さい。", &KjsArcs::Enko3ten, nullptr},
                           {&kFillet, " 第1線を指示して下さい。", &KjsArcs::Enko2Sen, &KjsArcs::Enko2SenKettei}};
     for (const Item& it : items) {
-        qrt95::PlanCommand c;
+        qrt95::PlanCommandHooks c;
         c.name = *it.name;
         c.firstPrompt = QString::fromUtf8(it.prompt);
         auto click = it.click;
@@ -45,8 +46,9 @@ void KjsArcs::registerCommands()
         c.onStart = [this] { clear(); };
         if (it.kettei) {
             auto kettei = it.kettei;
-            c.onComplete = [this](const QString& entry, QString& answer) { w.KjsCalc_Complete(entry, answer); };
-            w.Kettei_Register(*it.name, [this, kettei](QString& answer) { (this->*kettei)(answer); });
+            c.onComplete = [this, kettei](const QString& entry, QString& answer) {
+                w.KjsCalc_Complete(entry, answer, [this, kettei](const KjsEntry&, QString& a) { (this->*kettei)(a); });
+            };
         }
         if (*it.name == kEnko2)
             c.onMove = [this](float x, float y) {

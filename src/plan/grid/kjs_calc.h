@@ -1,19 +1,15 @@
 #pragma once
-// What the grid-line window's calculator makes of an entry, without a window: the value text
-// of a one-number entry, the expression reader SikiKeisan, and the checks of each command.
+// What the grid-line window's calculator makes of an entry, without a window: the checks of
+// each command (the expression reader SikiKeisan is the plan calculator's).
 #include <QString>
 #include <QVector>
 
+#include "shared/model/plancmd/plan_entry.h"
+
 namespace plan {
 
-// The number at the front of the text (sign, digits, one point) in the general numeric form,
-// without its sign, at most n characters: "-300" → "300", "123456" with n = 5 → "12345".
-QString Calc_ValueText(const QString& entry, int n);
-
-// Evaluates an entry of comma-separated arithmetic pieces into answer: the values joined with
-// ",", or "Error" for any malformed piece. Multiplications go before divisions, additions before
-// subtractions, each kind from the left; parentheses from the inside out.
-void SikiKeisan(const QString& entry, QString& answer);
+using qrt95::Calc_ValueText;
+using qrt95::SikiKeisan;
 
 // The outcome of an Enter on the calculator for one command.
 struct KjsEntry {

@@ -29,7 +29,7 @@ void KjsDims::registerCommands()
                           {&kSenkan, " 直線または円弧を指示 ", &KjsDims::SenKanSNPO},
                           {&kKakudo, " 直線１を指示 ", &KjsDims::KakudoSNPO}};
     for (const Item& it : items) {
-        qrt95::PlanCommand c;
+        qrt95::PlanCommandHooks c;
         c.name = *it.name;
         c.firstPrompt = QString::fromUtf8(it.prompt);
         auto click = it.click;

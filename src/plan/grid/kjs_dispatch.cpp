@@ -54,47 +54,29 @@ void frmKJS::registerCommands()
     registerFurtherCommands();
 }
 
-void frmKJS::Kettei_Register(const QString& cmdName, std::function<void(QString&)> kettei)
-{
-    kettei_[cmdName] = std::move(kettei);
-}
-
 void frmKJS::Command_ClearValues()
 {
     clearAngleValues();
-    clearParallelValues();
     parts_->clear();
 }
 
-bool frmKJS::Plan_ClickTaken(float& x, float& y) { return parts_->jw.place(x, y); }
+// ------------------------------------------------------------------ document
 
-void frmKJS::Plan_AfterLeftClick()
+void frmKJS::draw() { qrt95::Grid_Load_Draw2(*this); }
+
+void frmKJS::saveChanges()
 {
     if (DataChngFlag == 1)
         KJSdataOut();
 }
 
-void frmKJS::Plan_MoveAlways(float x, float y)
-{
-    parts_->jw.guide(x, y);
-    const bool w1 = PicWindow.exists(1) && PicWindow(1).isVisible();
-    const bool w2 = PicWindow.exists(2) && PicWindow(2).isVisible();
-    auto enable = [](vbui::Control* c, bool e) {
-        if (c)
-            c->setEnabled(e);
-    };
-    enable(ComMakeWindow, !(w1 && w2));
-    enable(ComKillWindow, w1 || w2);
-    enable(&WariCom(2), !(w1 || w2));
-}
-
 // ------------------------------------------------------------------ calculator
 
-void frmKJS::KjsCalc_Complete(const QString& entry, QString& answer)
+void frmKJS::KjsCalc_Complete(const QString& entry, QString& answer, const Kettei& kettei)
 {
     const QString cmd = Cmd.CmdName;
     double halfChord = 0;
-    if (cmd == QStringLiteral("２点円弧"))
+    if (cmd == kCmdNitenEnko)
         halfChord = std::hypot(double(Cmd.TenX2) - Cmd.TenX1, double(Cmd.TenY2) - Cmd.TenY1) / 2;
     const KjsEntry e = Kjs_EntryFor(cmd, entry, halfChord);
     if (e.refused && !e.expression) {
@@ -103,36 +85,18 @@ void frmKJS::KjsCalc_Complete(const QString& entry, QString& answer)
     }
     Calc_History(entry);
     answer = e.answer;
-    auto kettei = kettei_.find(cmd);
-    if (cmd == QStringLiteral("縮尺設定")) {
+    if (cmd == kCmdScaleSetting) {
         // The scale is set from the one number, then the entry goes the expression way.
         QString value = e.answer;
-        if (kettei != kettei_.end())
-            kettei->second(value);
+        kettei(e, value);
         SikiKeisan(entry, answer);
         return;
     }
-    if (e.expression) {
-        if (e.refused) {
-            answer = qrt95::kCalcRefused;
-            return;
-        }
-        if (kettei != kettei_.end())
-            kettei->second(answer);
+    if (e.expression && e.refused) {
+        answer = qrt95::kCalcRefused;
         return;
     }
-    if (cmd == QStringLiteral("普通平行線") || cmd == QStringLiteral("両端平行線"))
-        HeikoKettei(e.blok);
-    else if (cmd == QStringLiteral("角度線"))
-        KakudoKettei(answer);
-    else if (kettei != kettei_.end())
-        kettei->second(answer);
-}
-
-void frmKJS::Calc_NoCompletion(const QString& entry)
-{
-    SikiKeisan(entry, Cmd.CalcAnswer);
-    Calc_History(entry);
+    kettei(e, answer);
 }
 
 // ------------------------------------------------------------------ grid files
@@ -256,6 +220,8 @@ void frmKJS::fileStop_Click()
     qrt95::Ask_Chudan(answer);
     if (answer != 1)
         return;
+    // What was entered since the last save is kept: the work resumes from here.
+    saveChanges();
     qrt95::suspendAndEnd(*this, [] {
         qrt95::JobContext& c = qrt95::jobContext();
         qrt95::Tytle_Write(c.KojiMei, c.SekiDay, c.SinkouStep, qrt95::planView().ZuScale);

@@ -69,7 +69,7 @@ void KjsEdit::registerCommands()
                           {&kSinsyuku, " 伸縮する直線と伸縮方向を指示。", &KjsEdit::SinSyuku},
                           {&kKoten, " 削除部分を指示して下さい。", &KjsEdit::KotenSakujyo}};
     for (const Item& it : items) {
-        qrt95::PlanCommand c;
+        qrt95::PlanCommandHooks c;
         c.name = *it.name;
         c.firstPrompt = QString::fromUtf8(it.prompt);
         auto click = it.click;

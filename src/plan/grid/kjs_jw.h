@@ -7,7 +7,7 @@
 
 namespace plan {
 
-class KjsJw : public KjsPart {
+class KjsJw : public KjsPart, public qrt95::PlanPending {
 public:
     using KjsPart::KjsPart;
     void registerCommands() override;
@@ -23,7 +23,10 @@ public:
     // A left click places the pending lines; true when there were any.
     bool place(float x, float y);
     // A cancel drops them.
-    void drop();
+    void drop() override;
+    // The waiting lines as the framework routes to them.
+    bool place(qrt95::PlanPoint& p) override { return place(p.x, p.y); }
+    void follow(const qrt95::PlanPoint& p) override { guide(p.x, p.y); }
 
 private:
     void eraseGuide();

@@ -1,5 +1,6 @@
 // Straight grid lines: two-point, horizontal, vertical and angle lines.
 #include "plan/grid/frm_kjs.h"
+#include "plan/grid/kjs_calc.h"
 
 #include "shared/model/grid/grid_files.h"
 #include "shared/ui/grid/grid_draw.h"
@@ -65,7 +66,7 @@ void frmKJS::registerLineCommands()
                                                                {&kSuihei, &kFreeStart},
                                                                {&kEntyoku, &kFreeStart}};
     for (const auto& [name, start] : lines) {
-        qrt95::PlanCommand c;
+        qrt95::PlanCommandHooks c;
         c.name = *name;
         // The menu gives 水平線 and 鉛直線 their first prompt without the leading blank.
         c.firstPrompt = *name == kNiten ? *start : start->mid(1);
@@ -74,13 +75,15 @@ void frmKJS::registerLineCommands()
         c.onMove = lineBand;
         Command_Register(c);
     }
-    qrt95::PlanCommand k;
+    qrt95::PlanCommandHooks k;
     k.name = kKakudo;
     k.firstPrompt = kKakudoStart;
     k.keepsMarks = true;
     k.onClick = [this](float& x, float& y) { KakudoSen(x, y); };
     k.onMove = [this](float x, float y) { KakudoGuide(x, y); };
-    k.onComplete = [this](const QString& entry, QString& answer) { KjsCalc_Complete(entry, answer); };
+    k.onComplete = [this](const QString& entry, QString& answer) {
+        KjsCalc_Complete(entry, answer, [this](const KjsEntry&, QString& a) { KakudoKettei(a); });
+    };
     k.onStart = [this] { clearAngleValues(); };
     Command_Register(k);
 }

@@ -23,7 +23,7 @@ constexpr int kBallBand = 30;
 
 void KjsNames::registerCommands()
 {
-    qrt95::PlanCommand c;
+    qrt95::PlanCommandHooks c;
     c.name = kTorisin;
     c.firstPrompt = QStringLiteral(" 直線または円弧を指示 ");
     c.onClick = [this](float& x, float& y) { TorisinSiji(x, y); };

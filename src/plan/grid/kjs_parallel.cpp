@@ -1,14 +1,15 @@
 // Parallel lines: copies of a picked line or arc at typed distances, and lines between two ends.
-#include "plan/grid/frm_kjs.h"
+#include "plan/grid/kjs_parallel.h"
 
-#include "shared/model/grid/grid_files.h"
-#include "shared/ui/grid/grid_draw.h"
-#include "shared/ui/grid/grid_pick.h"
+#include "plan/grid/frm_kjs.h"
+#include "plan/grid/kjs_calc.h"
 #include "platform/ui/color.h"
+#include "shared/model/geom/geom_intersect.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_snap.h"
-#include "shared/model/geom/geom_intersect.h"
 #include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/grid/grid_pick.h"
 
 namespace plan {
 
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int32_t kYellow = vbui::RGB(255, 255, 0);
 constexpr int32_t kNavy = vbui::RGB(0, 0, 128);
-const QString kFutuu = QStringLiteral("普通平行線");
-const QString kRyotan = QStringLiteral("両端平行線");
 const QString kPickPrompt = QStringLiteral("線を指示して下さい。");
 
 void drawRec(const qrt95::LineArc& r, int32_t colour)
@@ -29,75 +28,150 @@ void drawRec(const qrt95::LineArc& r, int32_t colour)
 
 void frmKJS::registerParallelCommands()
 {
-    for (const QString& name : {kFutuu, kRyotan}) {
-        qrt95::PlanCommand c;
-        c.name = name;
-        c.firstPrompt = name == kFutuu ? kPickPrompt : QStringLiteral(" ") + kPickPrompt;
-        c.keyPrompt = qrt95::kDirectionPrompt;
-        c.keyStep = 1;
-        c.onClick = [this](float& x, float& y) { HeikoSen(x, y); };
-        c.onMove = [](float x, float y) { qrt95::Direction_Pick(x, y); };
-        c.onComplete = [this](const QString& entry, QString& answer) { KjsCalc_Complete(entry, answer); };
-        c.onStart = [this] { clearParallelValues(); };
-        Command_Register(c);
+    Command_Add<ParallelLineCommand>(false);
+    Command_Add<ParallelLineCommand>(true);
+}
+
+ParallelLineCommand::ParallelLineCommand(qrt95::PlanCommandForm& w, bool betweenEnds)
+    : PlanCommand(w), kjs_(static_cast<frmKJS&>(w)), betweenEnds_(betweenEnds)
+{
+}
+
+QString ParallelLineCommand::name() const { return betweenEnds_ ? kCmdRyotanHeiko : kCmdFutuuHeiko; }
+
+QString ParallelLineCommand::prompt() const
+{
+    switch (step_) {
+    // The menu's first prompt of 両端平行線 begins with a blank, the repeats do not.
+    case Step::PickReference: return betweenEnds_ && fresh_ ? QStringLiteral(" ") + kPickPrompt : kPickPrompt;
+    case Step::PickSide: return QString();   // the side arrow shows its own prompt
+    case Step::TypeDistances: return QStringLiteral("移動量と個数を入力(例→1200×6[Ret])。");
+    case Step::PickEnd1: return QStringLiteral("端点１を指示して下さい。");
+    case Step::PickEnd2: return QStringLiteral("端点２を指示して下さい。");
+    }
+    return QString();
+}
+
+void ParallelLineCommand::reset()
+{
+    fresh_ = false;
+    step_ = Step::PickReference;
+    reference_ = {};
+    pickedAt_ = side_ = {};
+    answer_.clear();
+    end1_ = end2_ = ParallelBound{};
+}
+
+void ParallelLineCommand::start()
+{
+    reset();
+    fresh_ = true;
+}
+
+bool ParallelLineCommand::takesKeyClicks() const
+{
+    return step_ == Step::PickSide && qrt95::formState().CmdIfmText == qrt95::kDirectionPrompt;
+}
+
+void ParallelLineCommand::move(const qrt95::PlanPoint& p)
+{
+    if (step_ == Step::PickSide)
+        qrt95::Direction_Show(p.x, p.y);
+}
+
+void ParallelLineCommand::click(qrt95::PlanPoint& p)
+{
+    switch (step_) {
+    case Step::PickReference:
+        pickReference(p);
+        return;
+    case Step::PickSide:
+        side_ = p;
+        step_ = Step::TypeDistances;
+        kjs_.Calc_Open(p.x, p.y);
+        return;
+    case Step::PickEnd1:
+    case Step::PickEnd2:
+        pickEnd(p);
+        return;
+    case Step::TypeDistances:
+        return;
     }
 }
 
-void frmKJS::clearParallelValues()
+void ParallelLineCommand::pickReference(const qrt95::PlanPoint& p)
 {
-    TantenRec1 = TantenRec2 = ParallelBound{};
-    pendingBlok_.clear();
+    frmKJS& w = kjs_;
+    w.SijiX1 = w.SijiY1 = w.SijiR = w.SijiX2 = w.SijiY2 = 0;
+    float x = p.x, y = p.y;
+    int16_t flag = 0, kind = 0;
+    qrt95::LineA_Pick(x, y, kind, w.SijiX1, w.SijiY1, w.SijiR, w.SijiX2, w.SijiY2, flag);
+    if (!flag)
+        return;
+    reference_ = qrt95::LineArc{w.SijiX1, w.SijiY1, w.SijiR, w.SijiX2, w.SijiY2};
+    pickedAt_ = qrt95::PlanPoint{x, y};
+    step_ = Step::PickSide;
 }
 
-// The picked reference as a record (the values the pick left in the shell).
-static qrt95::LineArc pickedRec(const frmKJS& w)
+qrt95::Entry ParallelLineCommand::typed(const QString& entry)
 {
-    return qrt95::LineArc{w.SijiX1, w.SijiY1, w.SijiR, w.SijiX2, w.SijiY2};
-}
-
-void frmKJS::HeikoSen(float& x, float& y)
-{
-    if (CmdStep == 0) {
-        SijiX1 = SijiY1 = SijiR = SijiX2 = SijiY2 = 0;
-        int16_t flag = 0;
-        qrt95::LineA_Pick(x, y, Cmd.SijiKind, SijiX1, SijiY1, SijiR, SijiX2, SijiY2, flag);
-        if (!flag)
+    QString answer;
+    kjs_.KjsCalc_Complete(entry, answer, [this](const KjsEntry& e, QString& a) {
+        // An expression is only evaluated into the history: the distances are still awaited.
+        if (e.expression)
             return;
-        Cmd.TenX1 = x;
-        Cmd.TenY1 = y;
-        CmdStep = 1;
-        return;
-    }
-    if (CmdStep == 1) {
-        Prompt_Show(QStringLiteral("移動量と個数を入力(例→1200×6[Ret])。"));
-        CmdStep = 2;
-        Cmd.CalcAnswer.clear();
-        Cmd.TenX2 = x;
-        Cmd.TenY2 = y;
-        Calc_Open(x, y);
-        return;
-    }
-    if (CmdStep != 3 && CmdStep != 4)
-        return;
+        answer_ = a;
+        if (betweenEnds_) {
+            step_ = Step::PickEnd1;
+            return;
+        }
+        copies(e.blok);
+    });
+    return answer == qrt95::kCalcRefused ? qrt95::Entry::Refused : qrt95::Entry::Taken;
+}
 
-    // A boundary of the lines between two ends.
-    const qrt95::LineArc picked = pickedRec(*this);
+void ParallelLineCommand::unmark()
+{
+    drawRec(reference_, 0);
+    drawRec(reference_, kYellow);
+    for (const ParallelBound* t : {&end1_, &end2_})
+        if (t->element.x1 != 0 || t->element.y1 != 0 || t->element.x2 != 0 || t->element.y2 != 0)
+            drawRec(t->element, t->picked ? kYellow : 0);
+    kjs_.DirectionArrow_Erase();
+}
+
+void ParallelLineCommand::copies(const QVector<QString>& blok)
+{
+    unmark();
+    kjs_.Undo_Backup();
+    for (const qrt95::LineArc& r : Parallel_Copies(reference_, side_.x, side_.y, blok)) {
+        drawRec(r, kYellow);
+        kjs_.LINEmemory(r.R > 0 ? 3 : 2, r.x1, r.y1, r.R, r.x2, r.y2);
+    }
+    qrt95::Marks_Erase();
+    kjs_.SijiX1 = kjs_.SijiY1 = kjs_.SijiR = kjs_.SijiX2 = kjs_.SijiY2 = 0;
+    reset();
+}
+
+void ParallelLineCommand::pickEnd(qrt95::PlanPoint& p)
+{
     ParallelBound b;
     qrt95::LineArc found;
     int16_t foundKind = 0, flag = 0;
-    qrt95::LineA_Pick(x, y, foundKind, found.x1, found.y1, found.R, found.x2, found.y2, flag);
-    const bool same = flag && found.x1 == picked.x1 && found.y1 == picked.y1 && found.R == picked.R &&
-                      found.x2 == picked.x2 && found.y2 == picked.y2;
+    qrt95::LineA_Pick(p.x, p.y, foundKind, found.x1, found.y1, found.R, found.x2, found.y2, flag);
+    const qrt95::LineArc& ref = reference_;
+    const bool same = flag && found.x1 == ref.x1 && found.y1 == ref.y1 && found.R == ref.R && found.x2 == ref.x2 &&
+                      found.y2 == ref.y2;
     if (flag && !same) {
         b.element = found;
         b.picked = true;
-        b.clickX = x;
-        b.clickY = y;
+        b.clickX = p.x;
+        b.clickY = p.y;
         int16_t n = 0;
         double cx = 0, cy = 0;
         try {
-            qrt95::Element_Intersect(x, y, 0, n, cx, cy, found.x1, found.y1, found.R, found.x2, found.y2,
-                                     picked.x1, picked.y1, picked.R, picked.x2, picked.y2);
+            qrt95::Element_Intersect(p.x, p.y, 0, n, cx, cy, found.x1, found.y1, found.R, found.x2, found.y2, ref.x1,
+                                     ref.y1, ref.R, ref.x2, ref.y2);
         } catch (const vb::Error&) {
             n = 0;
         }
@@ -105,74 +179,50 @@ void frmKJS::HeikoSen(float& x, float& y)
             drawRec(found, kNavy);
     } else {
         int16_t snapped = 0;
-        qrt95::LineA_Snap(x, y, snapped);
-        b = Parallel_ClickBound(picked, x, y);
+        qrt95::LineA_Snap(p.x, p.y, snapped);
+        b = Parallel_ClickBound(ref, p.x, p.y);
         drawRec(b.element, kNavy);
     }
-    if (CmdStep == 3) {
-        TantenRec1 = b;
-        Prompt_Show(QStringLiteral("端点２を指示して下さい。"));
-        CmdStep = 4;
+    if (step_ == Step::PickEnd1) {
+        end1_ = b;
+        step_ = Step::PickEnd2;
         return;
     }
-    TantenRec2 = b;
-
-    // Both ends known: the lines between them.
-    double d = 0;
-    int n = 0;
-    Parallel_SpacingCount(Cmd.CalcAnswer, d, n);
-    auto unmark = [&] {
-        drawRec(picked, 0);
-        drawRec(picked, kYellow);
-        for (const ParallelBound* t : {&TantenRec1, &TantenRec2}) {
-            drawRec(t->element, t->picked ? kYellow : 0);
-        }
-        DirectionArrow_Erase();
-    };
-    if (d < 10 || n > 99) {
-        // Nothing is made; the command starts again rather than refusing every further click.
-        unmark();
-        Cmd.CalcAnswer = qrt95::kCalcRefused;
-        qrt95::Marks_Erase();
-        Return_Menu();
-        return;
-    }
-    unmark();
-    Undo_Backup();
-    for (const qrt95::LineArc& r :
-         Parallel_Between(picked, Cmd.TenX2, Cmd.TenY2, Cmd.TenX1, Cmd.TenY1, TantenRec1, TantenRec2, d, n)) {
-        drawRec(r, kYellow);
-        LINEmemory(r.R > 0 ? 3 : 2, r.x1, r.y1, r.R, r.x2, r.y2);
-    }
-    qrt95::Marks_Erase();
-    clearParallelValues();
-    Cmd.TenX1 = Cmd.TenY1 = Cmd.TenX2 = Cmd.TenY2 = 0;
-    SijiX1 = SijiY1 = SijiR = SijiX2 = SijiY2 = 0;
-    Prompt_Show(kPickPrompt);
-    CmdStep = 0;
+    end2_ = b;
+    between();
 }
 
-void frmKJS::HeikoKettei(const QVector<QString>& blok)
+void ParallelLineCommand::between()
 {
-    qrt95::setShown(*CalcPicture, false);
-    if (Cmd.CmdName == kRyotan && CmdStep == 2) {
-        Prompt_Show(QStringLiteral("端点１を指示して下さい。"));
-        CmdStep = 3;
+    double d = 0;
+    int n = 0;
+    Parallel_SpacingCount(answer_, d, n);
+    unmark();
+    if (d < 10 || n > 99) {
+        // Nothing is made; the command starts again rather than refusing every further click.
+        reset();
+        qrt95::Marks_Erase();
+        kjs_.Return_Menu();
         return;
     }
-    const qrt95::LineArc picked = pickedRec(*this);
-    drawRec(picked, 0);
-    drawRec(picked, kYellow);
-    DirectionArrow_Erase();
-    Undo_Backup();
-    for (const qrt95::LineArc& r : Parallel_Copies(picked, Cmd.TenX2, Cmd.TenY2, blok)) {
+    kjs_.Undo_Backup();
+    for (const qrt95::LineArc& r :
+         Parallel_Between(reference_, side_.x, side_.y, pickedAt_.x, pickedAt_.y, end1_, end2_, d, n)) {
         drawRec(r, kYellow);
-        LINEmemory(r.R > 0 ? 3 : 2, r.x1, r.y1, r.R, r.x2, r.y2);
+        kjs_.LINEmemory(r.R > 0 ? 3 : 2, r.x1, r.y1, r.R, r.x2, r.y2);
     }
     qrt95::Marks_Erase();
-    Prompt_Show(kPickPrompt);
-    SijiX1 = SijiY1 = SijiR = SijiX2 = SijiY2 = 0;
-    CmdStep = 0;
+    kjs_.SijiX1 = kjs_.SijiY1 = kjs_.SijiR = kjs_.SijiX2 = kjs_.SijiY2 = 0;
+    reset();
+    kjs_.Prompt_Show(kPickPrompt);
+}
+
+void ParallelLineCommand::cancel()
+{
+    // The picked reference (and the ends of 両端平行線) lose their highlight.
+    if (step_ != Step::PickReference)
+        unmark();
+    reset();
 }
 
 } // namespace plan

@@ -25,7 +25,7 @@ void KjsPart::guard(frmKJS& w, const std::function<void()>& f)
     }
 }
 
-void KjsPart::add(qrt95::PlanCommand c)
+void KjsPart::add(qrt95::PlanCommandHooks c)
 {
     frmKJS* win = &w;
     if (c.onClick)
@@ -36,6 +36,7 @@ void KjsPart::add(qrt95::PlanCommand c)
         c.onComplete = [win, f = c.onComplete](const QString& e, QString& a) { guard(*win, [&] { f(e, a); }); };
     if (c.onEndList)
         c.onEndList = [win, f = c.onEndList] { guard(*win, f); };
+    c.onRedrawn = [this] { afterView(); };
     w.Command_Register(std::move(c));
 }
 

@@ -43,7 +43,7 @@ protected:
     frmKJS& w;
 
     // Registers a command with its handlers guarded.
-    void add(qrt95::PlanCommand c);
+    void add(qrt95::PlanCommandHooks c);
 
     // The active command is one of these names.
     bool active(std::initializer_list<const char*> names) const;

@@ -27,7 +27,6 @@ struct KjsParts {
 
     void registerCommands();
     void clear();
-    void afterView();
 
 private:
     std::array<KjsPart*, 8> all();

@@ -2,6 +2,7 @@
 #include "plan/grid/kjs_points.h"
 
 #include "plan/grid/frm_kjs.h"
+#include "plan/grid/kjs_calc.h"
 #include "plan/grid/kjs_ball_geom.h"
 #include "plan/grid/kjs_edit_geom.h"
 #include "plan/grid/kjs_geom_common.h"
@@ -40,7 +41,7 @@ void KjsPoints::registerCommands()
                           {&kDivide, kDividePrompt, &KjsPoints::DivideTen, &KjsPoints::DivideKettei},
                           {&kSenjyo, kSenjyoPrompt, &KjsPoints::SenjyoTen, &KjsPoints::SenjyoKettei}};
     for (const Item& it : items) {
-        qrt95::PlanCommand c;
+        qrt95::PlanCommandHooks c;
         c.name = *it.name;
         c.firstPrompt = it.prompt;
         auto click = it.click;
@@ -48,8 +49,9 @@ void KjsPoints::registerCommands()
         c.onStart = [this] { clear(); };
         if (it.kettei) {
             auto kettei = it.kettei;
-            c.onComplete = [this](const QString& entry, QString& answer) { w.KjsCalc_Complete(entry, answer); };
-            w.Kettei_Register(*it.name, [this, kettei](QString& answer) { (this->*kettei)(answer); });
+            c.onComplete = [this, kettei](const QString& entry, QString& answer) {
+                w.KjsCalc_Complete(entry, answer, [this, kettei](const KjsEntry&, QString& a) { (this->*kettei)(a); });
+            };
         }
         add(c);
     }

@@ -32,15 +32,16 @@ const QString kElementPrompt = QStringLiteral("点・線を指示して下さい
 void KjsSelect::registerCommands()
 {
     auto reg = [this](const QString& name, const QString& prompt, std::function<void(float&, float&)> click) {
-        qrt95::PlanCommand c;
+        qrt95::PlanCommandHooks c;
         c.name = name;
         c.firstPrompt = prompt;
         c.onClick = std::move(click);
         c.onMove = [this](float x, float y) { band(x, y); };
         c.onEndList = [this] { SijiEnd(); };
-        c.onStart = [this] {
+        c.onStart = [this, prompt] {
             clear();
             w.GuideSweep = 0;
+            firstPrompt_ = prompt;
         };
         add(c);
     };
@@ -72,8 +73,7 @@ bool KjsSelect::elementVariant() const { return w.Cmd.CmdName.endsWith(QStringLi
 
 QString KjsSelect::firstPrompt() const
 {
-    const qrt95::PlanCommand* c = w.Command_Active();
-    return c ? c->firstPrompt : QString();
+    return firstPrompt_;
 }
 
 void KjsSelect::rewrite(const GridWork& g)

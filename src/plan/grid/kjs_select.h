@@ -40,6 +40,7 @@ private:
     bool parallel() const;
     bool elementVariant() const;
     QString firstPrompt() const;
+    QString firstPrompt_;   // of the command started last
     void band(float x, float y);
     // Moves or copies the marked records and draws the change.
     void transform(const KjsTransform& t, bool copy, int32_t copyColour);

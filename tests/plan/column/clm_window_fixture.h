@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cmath>
 
+#include "plan/column/clm_commands.h"
 #include "plan/column/clm_model.h"
 #include "plan/column/frm_clm.h"
 #include "platform/core/vbpath.h"
@@ -138,21 +139,48 @@ protected:
         vbui::Form* f = vbui::Forms::find(qrt95::kStartWindowName);
         return f && f->isVisible();
     }
-    // A command standing in for one of another file: records its clicks and completions.
-    void registerStandIn(const QString& name, const QString& firstPrompt = QStringLiteral("指示して下さい。"))
+    // A command standing in for one of the window's, under its name: records its clicks and the
+    // entries it is handed (read as the column commands read them); each click goes one step on.
+    class StandIn final : public plan::ClmCommand {
+    public:
+        StandIn(qrt95::PlanCommandForm& w, ClmWindowTest& t, QString name, QString prompt)
+            : plan::ClmCommand(w), t_(t), name_(std::move(name)), prompt_(std::move(prompt))
+        {
+        }
+        QString name() const override { return name_; }
+        QString prompt() const override { return prompt_; }
+        void start() override { clicks_ = 0; }
+        void click(qrt95::PlanPoint& p) override
+        {
+            t_.standInClicks.emplace_back(p.x, p.y);
+            from_ = p;
+            ++clicks_;
+        }
+        void move(const qrt95::PlanPoint& p) override
+        {
+            if (clicks_ > 0)
+                bandBox(from_, p);
+        }
+        qrt95::Entry typed(const QString& entry) override
+        {
+            QString t = entry;
+            if (!entryValue(t))
+                return qrt95::Entry::Refused;
+            entryOrPrevious(t);
+            t_.standInEntries << t;
+            return qrt95::Entry::Taken;
+        }
+        int clicks() const { return clicks_; }
+
+    private:
+        ClmWindowTest& t_;
+        QString name_, prompt_;
+        qrt95::PlanPoint from_{};
+        int clicks_ = 0;
+    };
+    StandIn& registerStandIn(const QString& name, const QString& prompt = QStringLiteral("指示して下さい。"))
     {
-        qrt95::PlanCommand c;
-        c.name = name;
-        c.firstPrompt = firstPrompt;
-        c.onClick = [this](float& x, float& y) {
-            standInClicks.emplace_back(x, y);
-            w->Cmd.TenX1 = x;
-            w->Cmd.TenY1 = y;
-            w->Step_Go(int16_t(w->CmdStep + 1));
-        };
-        c.onMove = [this](float x, float y) { w->Band_Box(x, y); };
-        c.onComplete = [this](const QString& entry, QString&) { standInEntries << entry; };
-        w->Command_Register(c);
+        return w->Command_Add<StandIn>(*this, name, prompt);
     }
     std::vector<std::pair<float, float>> standInClicks;
     QStringList standInEntries;

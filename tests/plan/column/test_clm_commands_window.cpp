@@ -2,6 +2,7 @@
 // on the canvas, the calculator keys, the keyboard panel and typed keys.
 #include "clm_window_fixture.h"
 
+#include "plan/column/clm_commands.h"
 #include "plan/column/clm_dims_draw.h"
 #include "platform/ui/color.h"
 #include "platform/ui/dialogs.h"
@@ -56,6 +57,8 @@ protected:
         typeName(text);
     }
     static bool nearPt(float a, float b) { return std::fabs(a - b) < 0.5f; }
+    plan::ClmPlaceCommand* placing() const { return w->Command_As<plan::ClmPlaceCommand>(); }
+    using PlaceStep = plan::ClmPlaceCommand::Step;
 };
 
 // Corners of the outline (lower left and upper right) of a four-edged column record.
@@ -77,10 +80,10 @@ TEST_F(ClmCommandWindow, PlacedColumnNamedC1IsSavedAndOpensAgain)
     w->MnuOkiCLM->click();
     EXPECT_EQ(prompt(), QStringLiteral("柱の基準点を指示して下さい。"));
     click(12500, 12500);  // no grid point there
-    EXPECT_EQ(w->CmdStep, 0);
+    EXPECT_EQ(placing()->step(), PlaceStep::PickCrossing);
     click(10040, 9960);   // snaps onto the crossing (10000, 10000)
-    EXPECT_EQ(w->CmdStep, 2);
-    EXPECT_FLOAT_EQ(w->Cmd.TenX1, 10000);
+    EXPECT_EQ(placing()->step(), PlaceStep::PickSide);
+    EXPECT_FLOAT_EQ(placing()->crossing().x, 10000);
     EXPECT_EQ(prompt(), QStringLiteral("柱芯の位置を指示して下さい。"));
     EXPECT_FALSE(w->MnuCLMname->Enabled()) << "menus wait for the column";
     move(11500, 11500);
@@ -226,7 +229,7 @@ TEST_F(ClmCommandWindow, PlacementsFromTheSidePicked)
     place(10000, 10000, 10050, 10050, QStringLiteral("600*800"));
     EXPECT_EQ(dialogs().last().title, QStringLiteral("柱作図エラー"));
     EXPECT_EQ(dialogs().last().text, QStringLiteral("前の柱と重なりました。柱作図を中止します。"));
-    EXPECT_EQ(w->CmdStep, 0);
+    EXPECT_EQ(placing()->step(), PlaceStep::PickCrossing);
     EXPECT_TRUE(w->MnuCLMname->Enabled());
 
     // A height of 0: a side shorter than 1 mm.
@@ -236,7 +239,7 @@ TEST_F(ClmCommandWindow, PlacementsFromTheSidePicked)
 
     // An entry of no known form leaves the size step waiting, the calculator closed.
     place(16000, 10000, 16000, 10000, QStringLiteral("6*600"));
-    EXPECT_EQ(w->CmdStep, 3);
+    EXPECT_EQ(placing()->step(), PlaceStep::TypeSize);
     EXPECT_FALSE(w->CalcPicture->isVisible());
     EXPECT_EQ(jobFloor(1).partSu(), 4);
     click(0, 0, 2);  // the right button ends the command
@@ -382,7 +385,7 @@ TEST_F(ClmCommandWindow, RoundColumnAndDimensions)
 
     w->CLMsunpo->click();
     click(16000, 10100);
-    EXPECT_EQ(w->SijiPartNo, 2);
+    EXPECT_EQ(w->Command_As<plan::ClmDimsCommand>()->measured().part, 2);
     EXPECT_TRUE(colourNear(17300, 9800, plan::kClmDimColour)) << "the right side measured 1000 mm outside";
 
     name(10000, 10000, QStringLiteral("C1"));
@@ -421,7 +424,7 @@ TEST_F(ClmCommandWindow, DeletingByClickAndByBox)
     move(12000, 9000);
     click(12000, 9000);   // … to the lower left; the part at the upper left lies outside
     EXPECT_EQ(prompt(), QStringLiteral(" 矩形の第１点を指示して下さい。"));
-    EXPECT_EQ(w->CmdStep, 0);
+    EXPECT_EQ(w->Command_As<plan::ClmDeleteBoxCommand>()->step(), plan::ClmDeleteBoxCommand::Step::PickFirstCorner);
     const plan::ClmFloorData f = jobFloor(1);
     ASSERT_EQ(f.partSu(), 1);
     EXPECT_FLOAT_EQ(f.part(1).Edges[0].e.x1, 9700);

@@ -206,3 +206,43 @@ TEST_F(ClmTest, CopyBeyondTheFloorLimitIsRefusedWhole)
     EXPECT_EQ(r.result, ClmCopyResult::TooMany);
     EXPECT_EQ(f.partSu(), kClmMaxParts - 1);
 }
+
+TEST_F(ClmTest, CopyRunningIntoAnotherColumnIsRefused)
+{
+    // The source column [20000, 20600]² is copied onto [10000, 10600]², next to the other column.
+    struct Case {
+        const char* label;
+        ColumnPartRec other;
+        bool copied;
+    } cases[] = {
+        {"over a corner of the other", rectPart(10300, 10300, 10900, 10900), false},
+        {"wholly inside a larger column", rectPart(9000, 9000, 12000, 12000), false},
+        {"around a smaller column", rectPart(10200, 10200, 10400, 10400), false},
+        {"a diamond with its corners on the copy's sides",
+         polyPart({{10300, 10000}, {10600, 10300}, {10300, 10600}, {10000, 10300}}), false},
+        {"a cross through the copy without a corner inside", rectPart(10200, 9000, 10400, 12000), false},
+        {"touching at a corner only",
+         polyPart({{10600, 10600}, {11200, 10800}, {11200, 11200}, {10800, 11200}}), true},
+        {"clear of it", rectPart(11000, 10000, 11600, 10600), true},
+    };
+    for (const Case& c : cases) {
+        ClmFloorData f;
+        addColumn(f, 20000, 20000, 20600, 20600, QStringLiteral("C1"));
+        ColumnPartRec other = c.other;
+        other.TogoFlag = 1;
+        f.parts.push_back(other);
+        ColumnRec oc;
+        oc.Name = QStringLiteral("C2");
+        oc.Parts = {int16_t(f.partSu())};
+        oc.Edges = other.lineArcs();
+        f.columns.push_back(oc);
+        ClmSelection s;
+        s.reset(f);
+        s.clm[0] = 1;
+        s.part[0] = 1;
+        const ClmCopyOutcome r = ClmCopy_Apply(f, s, ClmCopy_Translation(-10000, -10000), false);
+        EXPECT_EQ(r.result == ClmCopyResult::Copied, c.copied) << c.label;
+        EXPECT_EQ(f.clmSu(), c.copied ? 3 : 2) << c.label;
+        EXPECT_EQ(f.partSu(), c.copied ? 3 : 2) << c.label;
+    }
+}

@@ -31,7 +31,7 @@ TEST_F(ClmCopyWindowTest, ParallelCopyByTwoGridPoints)
     w->MnuClmHeikoCopy->click();
     EXPECT_EQ(prompt(), QStringLiteral(" 平行コピー領域の第1点を指示。"));
     selectBox(9000, 9000, 11000, 11000);
-    EXPECT_TRUE(w->Copy->Sel.clmSel(1));
+    EXPECT_TRUE(w->Command_As<plan::ClmCopyCmd>()->Sel.clmSel(1));
     EXPECT_TRUE(colourNear(9700, 9850, 0x0000FF)) << "the selection is highlighted";
     endSelection();
     EXPECT_EQ(prompt(), QStringLiteral(" 基準点１を指示して下さい。"));
@@ -43,7 +43,7 @@ TEST_F(ClmCopyWindowTest, ParallelCopyByTwoGridPoints)
     click(16010, 9990);
 
     EXPECT_EQ(prompt(), QStringLiteral(" 平行コピー領域の第1点を指示。"));
-    EXPECT_EQ(w->CmdStep, 0);
+    EXPECT_EQ(w->Command_As<plan::ClmCopyCmd>()->step(), plan::ClmCopyCmd::Step::PickFirstCorner);
     const plan::ClmFloorData f = jobFloor(1);
     ASSERT_EQ(f.clmSu(), 2);
     EXPECT_EQ(f.column(2).Name, QStringLiteral("C1"));
@@ -88,4 +88,55 @@ TEST_F(ClmCopyWindowTest, MirrorCopyAboutASlantedGridLine)
     EXPECT_NEAR(f.column(2).Menseki, 0.36, 1e-6);
     EXPECT_EQ(prompt(), QStringLiteral(" 対称コピー領域の第1点を指示。"));
     EXPECT_TRUE(colourNear(6300, 13900, plan::kClmColumnColour));
+}
+
+TEST_F(ClmCopyWindowTest, CopyOverAnotherColumnIsRefusedAndChangesNothing)
+{
+    // C1 on the crossing (10000, 10000); C2 and C3 off the crossings, where a parallel copy to
+    // x = 16000 and a mirror copy about x = 16000 would lie over them without a shared edge.
+    plan::ClmFloorData d = oneColumn();
+    d.parts.push_back(rect(15900, 9900, 16500, 10500, 1));
+    d.columns.push_back(column(QStringLiteral("C2"), 2, 15900, 9900, 16500, 10500));
+    d.parts.push_back(rect(21900, 9900, 22500, 10500, 1));
+    d.columns.push_back(column(QStringLiteral("C3"), 3, 21900, 9900, 22500, 10500));
+    writeFloor(1, d);
+    open();
+
+    // A copy clear of every column goes in and can be taken back.
+    w->MnuClmHeikoCopy->click();
+    selectBox(9000, 9000, 11000, 11000);
+    endSelection();
+    click(10010, 10010);
+    click(10010, 16990);
+    ASSERT_EQ(jobFloor(1).clmSu(), 4);
+    const QByteArray partFile = testsupport::readBytes(jobFile(plan::ClmPartFileName(1)));
+    const QByteArray togoFile = testsupport::readBytes(jobFile(plan::ClmTogoFileName(1)));
+
+    struct Case {
+        const char* label;
+        vbui::MenuItem* menu;
+        std::vector<std::pair<double, double>> picks;   // base points or the mirror line
+        QString message;
+    } cases[] = {
+        {"parallel copy onto C2", w->MnuClmHeikoCopy, {{10010, 10010}, {16010, 9990}},
+         QStringLiteral("前の柱と重なりました。平行コピーを中止します。")},
+        {"mirror copy onto C3", w->MnuClmTaiSyoCopy, {{16000, 14000}},
+         QStringLiteral("前の柱と重なりました。対称コピーを中止します。")},
+    };
+    for (const Case& c : cases) {
+        c.menu->click();
+        selectBox(9000, 9000, 11000, 11000);
+        endSelection();
+        testsupport::dialogs().answer(vbui::vbOK);
+        for (const auto& [x, y] : c.picks)
+            click(x, y);
+        EXPECT_EQ(testsupport::dialogs().last().text, c.message) << c.label;
+        EXPECT_EQ(w->Floor.clmSu(), 4) << c.label;
+        EXPECT_EQ(testsupport::readBytes(jobFile(plan::ClmPartFileName(1))), partFile) << c.label;
+        EXPECT_EQ(testsupport::readBytes(jobFile(plan::ClmTogoFileName(1))), togoFile) << c.label;
+    }
+
+    // The undo still takes back the last copy that went in.
+    wari(5);
+    EXPECT_EQ(w->Floor.clmSu(), 3);
 }

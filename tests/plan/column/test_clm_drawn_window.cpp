@@ -5,6 +5,7 @@
 #include "plan/column/clm_drawn_cmd.h"
 
 using namespace clmwin;
+using Step = plan::ClmDrawnCmd::Step;
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(ClmDrawnWindowTest, FourTemporaryLinesCloseIntoAPartWrittenToTheFloor)
 
     testsupport::click(w->KariEndCom, QPoint(3, 3));
     EXPECT_EQ(kariSu(), 0);
-    EXPECT_EQ(w->CmdStep, 0);
+    EXPECT_EQ(w->Drawn->step(), Step::PickGridLine);
     EXPECT_EQ(w->Cmd.CmdName, plan::kCmdSakuzuCLM) << "the command goes on";
     EXPECT_TRUE(w->MnuToJyokai->Enabled());
     EXPECT_FALSE(colourNear(9700, 12000, 0x808000)) << "the lines are taken off";
@@ -107,9 +108,9 @@ TEST_F(ClmDrawnWindowTest, RightButtonStepsBack)
 
     // A picked grid line is given back; the lines stay.
     click(13000, 10000);
-    ASSERT_EQ(w->CmdStep, 1);
+    ASSERT_EQ(w->Drawn->step(), Step::PickSide);
     click(13000, 10000, 2);
-    EXPECT_EQ(w->CmdStep, 0);
+    EXPECT_EQ(w->Drawn->step(), Step::PickGridLine);
     EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
     EXPECT_EQ(kariSu(), 3);
     EXPECT_TRUE(w->MnuToJyokai->Enabled());
@@ -144,7 +145,7 @@ TEST_F(ClmDrawnWindowTest, RefusedDistancesAndTheLineLimit)
 
     kariLine(13000, 10000, 13000, 9000, QStringLiteral("6000"));
     EXPECT_EQ(kariSu(), 2);
-    EXPECT_EQ(w->CmdStep, 0);
+    EXPECT_EQ(w->Drawn->step(), Step::PickGridLine);
     EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
 
     // The store holds 64 lines: a further grid pick is refused with a message.
@@ -153,7 +154,7 @@ TEST_F(ClmDrawnWindowTest, RefusedDistancesAndTheLineLimit)
     testsupport::dialogs().answer(vbui::vbOK);
     click(13000, 10000);
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("柱作図エラー"));
-    EXPECT_EQ(w->CmdStep, 0);
+    EXPECT_EQ(w->Drawn->step(), Step::PickGridLine);
 }
 
 TEST_F(ClmDrawnWindowTest, TurningAboutAGridCrossingShowsTheAngle)
@@ -163,7 +164,7 @@ TEST_F(ClmDrawnWindowTest, TurningAboutAGridCrossingShowsTheAngle)
     click(10000, 13000);
     move(10000, 10000);
     click(10000, 10000);   // the crossing on the picked line: the rotation centre
-    ASSERT_EQ(w->CmdStep, 2);
+    ASSERT_EQ(w->Drawn->step(), Step::PickTurnedSide);
     EXPECT_EQ(prompt(), QStringLiteral("柱線の方向を指示"));
     EXPECT_TRUE(w->LabelKaku->isVisible());
     // The perpendicular guide of a vertical line points along +x; 10 degrees anticlockwise gives 15.
@@ -189,7 +190,7 @@ TEST_F(ClmDrawnWindowTest, FiveLinesOfOneCrossingAreClosedByPickingTheVertices)
     squareSides(4);
     kariLine(10000, 13000, 11000, 13000, QStringLiteral("600"));
     testsupport::click(w->KariEndCom, QPoint(3, 3));
-    ASSERT_EQ(w->CmdStep, 4);
+    ASSERT_EQ(w->Drawn->step(), Step::PickVertices);
     EXPECT_EQ(prompt(), QStringLiteral("柱の始点、終点を指示して下さい。"));
     EXPECT_EQ(w->Drawn->Pick.kouten.size(), 6u);
     EXPECT_EQ(w->Floor.partSu(), 0);
@@ -205,7 +206,7 @@ TEST_F(ClmDrawnWindowTest, FiveLinesOfOneCrossingAreClosedByPickingTheVertices)
     for (int k = 0; k < 3; ++k)
         click(12000, 12000, 2);
     ASSERT_TRUE(w->Drawn->Pick.choten.empty());
-    EXPECT_EQ(w->CmdStep, 4);
+    EXPECT_EQ(w->Drawn->step(), Step::PickVertices);
 
     click(9700, 9700);
     click(10600, 9700);
@@ -214,7 +215,7 @@ TEST_F(ClmDrawnWindowTest, FiveLinesOfOneCrossingAreClosedByPickingTheVertices)
     EXPECT_EQ(w->Drawn->Pick.choten.size(), 3u);
     click(9700, 10300);
     click(9700, 9700);
-    EXPECT_EQ(w->CmdStep, 0);
+    EXPECT_EQ(w->Drawn->step(), Step::PickGridLine);
     EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
     EXPECT_EQ(w->Drawn->Kari.kariSu(), 0);
     EXPECT_FALSE(colourNear(10600, 12000, 0x808000)) << "the temporary lines are taken off";

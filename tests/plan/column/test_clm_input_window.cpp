@@ -2,38 +2,28 @@
 // to be placed, the right button in the Jw_cad mode, and the way to the grid-line window and back.
 #include "clm_window_fixture.h"
 
+#include "plan/column/clm_jw_cmd.h"
 #include "plan/grid/frm_kjs.h"
 
 using namespace clmwin;
 
-TEST_F(ClmWindowTest, KeypadUnderTheCommandsKeyPromptClicksAtThePointerAndStartsTheEntry)
+TEST_F(ClmWindowTest, KeypadWhileTheSideIsPickedClicksAtThePointerAndStartsTheEntry)
 {
     open();
-    const QString keyPrompt = QStringLiteral("柱芯の位置を指示して下さい。");
-    std::vector<std::pair<int16_t, float>> clicks;
-    qrt95::PlanCommand c;
-    c.name = plan::kCmdOkiCLM;
-    c.firstPrompt = keyPrompt;
-    c.keyPrompt = keyPrompt;
-    c.keyStep = 2;
-    c.onClick = [&](float& x, float&) {
-        clicks.emplace_back(w->CmdStep, x);
-        w->Calc_Open(x, 0);
-    };
-    w->Command_Register(c);
     w->MnuOkiCLM->click();
+    auto* place = w->Command_As<plan::ClmPlaceCommand>();
+    ASSERT_NE(place, nullptr);
     move(12000, 11000);
-    testsupport::pressKey(w->Picture1, 101);   // keypad 5
-    ASSERT_EQ(clicks.size(), 1u);
-    EXPECT_EQ(clicks[0].first, 2);
-    EXPECT_NEAR(clicks[0].second, 12000, 80);
-    EXPECT_EQ(qrt95::formState().CalcText, QStringLiteral("5"));
+    testsupport::pressKey(w->Picture1, 101);   // keypad 5: no side to pick yet
+    EXPECT_EQ(place->step(), plan::ClmPlaceCommand::Step::PickCrossing);
 
-    // Under any other prompt the key does nothing.
-    w->Calc_Close();
-    w->Prompt_Show(QStringLiteral("Ｗ×Ｈ寸法を入力"));
+    click(10000, 10000);
+    move(12000, 11000);
     testsupport::pressKey(w->Picture1, 101);
-    EXPECT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(place->step(), plan::ClmPlaceCommand::Step::TypeSize);
+    EXPECT_TRUE(w->CalcPicture->isVisible());
+    EXPECT_EQ(qrt95::formState().CalcText, QStringLiteral("5"));
+    EXPECT_EQ(prompt(), plan::ClmPlace_Prompt(plan::kPlaceUpperRight)) << "the side at the pointer";
 }
 
 TEST_F(ClmWindowTest, WaitingLinesTakeOnlyTheClicksTheyArePlacedWith)
@@ -41,29 +31,29 @@ TEST_F(ClmWindowTest, WaitingLinesTakeOnlyTheClicksTheyArePlacedWith)
     open();
     registerStandIn(plan::kCmdOkiCLM);
     w->MnuOkiCLM->click();
-    int offered = 0;
-    std::vector<std::pair<float, float>> followed;
-    w->Jw.placeWaiting = [&](float&, float&) { return ++offered == 2; };   // the second click snaps
-    w->Jw.moveWaiting = [&](float x, float y) { followed.emplace_back(x, y); };
+    struct Waiting final : qrt95::PlanPending {
+        int offered = 0;
+        std::vector<qrt95::PlanPoint> followed;
+        bool place(qrt95::PlanPoint&) override { return ++offered == 2; }   // the second click snaps
+        void follow(const qrt95::PlanPoint& p) override { followed.push_back(p); }
+    } waiting;
+    w->Pending_Set(&waiting);
     click(12000, 12000);
     EXPECT_EQ(standInClicks.size(), 1u) << "a click that places nothing goes to the command";
     click(10000, 10000);
     EXPECT_EQ(standInClicks.size(), 1u);
     move(11000, 11000);
-    EXPECT_EQ(followed.size(), 1u);
+    EXPECT_EQ(waiting.followed.size(), 1u);
+    w->Pending_Set(nullptr);
 }
 
-TEST_F(ClmWindowTest, RightButtonInTheJwModeGoesToItsHandlerInsteadOfCancelling)
+TEST_F(ClmWindowTest, RightButtonInTheJwModeStaysInIt)
 {
     open();
-    registerStandIn(plan::kCmdJwCLM);
     w->Command_Start(plan::kCmdJwCLM);
-    std::vector<std::pair<float, float>> rights;
-    w->Jw.rightClick = [&](float x, float y) { rights.emplace_back(x, y); };
     click(12000, 13000, 2);
-    ASSERT_EQ(rights.size(), 1u);
-    EXPECT_NEAR(rights[0].second, 13000, 80);
     EXPECT_EQ(w->Cmd.CmdName, plan::kCmdJwCLM);
+    EXPECT_EQ(prompt(), plan::kClmJwIdlePrompt);
 }
 
 TEST_F(ClmWindowTest, GridLineEditComesBackToTheFloorItLeft)

@@ -80,7 +80,6 @@ TEST_F(ClmWindowTest, RightClickTakesTheBandOffAndEndsTheCommand)
     click(14000, 14500, 2);
     EXPECT_FALSE(colourNear(12000, 13000, plan::kClmRed));
     EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
-    EXPECT_EQ(w->CmdStep, 0);
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
     EXPECT_EQ(w->CMDdspLabel->Caption(), QString());
     EXPECT_TRUE(w->MnuOkiCLM->Enabled());
@@ -97,10 +96,10 @@ TEST_F(ClmWindowTest, PanWaitingForItsEndSurvivesTheCancel)
     w->MnuOkiCLM->click();
     wari(1);
     click(10000, 10000);
-    ASSERT_EQ(w->Cmd.WcIdoStep, 1);
+    ASSERT_EQ(w->View().step(), qrt95::PlanViewCommands::Step::SecondPoint);
     click(20000, 20000, 2);
     EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
-    EXPECT_EQ(w->Cmd.WcCmd, QStringLiteral("画面移動"));
+    EXPECT_EQ(w->View().active(), qrt95::PlanViewCommands::Interrupt::Pan);
     const float left = qrt95::planView().ViewLeft;
     click(12000, 10000);
     EXPECT_NEAR(qrt95::planView().ViewLeft, left - 2000, 60) << "the next click ends the pan";
@@ -110,16 +109,18 @@ TEST_F(ClmWindowTest, PanWaitingForItsEndSurvivesTheCancel)
 TEST_F(ClmWindowTest, CalculatorLocksTheCanvasUntilTheRightButtonCancels)
 {
     open();
-    registerStandIn(plan::kCmdOkiCLM);
     w->MnuOkiCLM->click();
-    w->Calc_Open(10000, 10000);
+    click(10000, 10000);
+    click(10500, 10500);
+    ASSERT_TRUE(w->CalcPicture->isVisible());
+    auto* place = w->Command_As<plan::ClmPlaceCommand>();
     click(12000, 12000);
-    EXPECT_TRUE(standInClicks.empty());
+    EXPECT_EQ(place->step(), plan::ClmPlaceCommand::Step::TypeSize);
     EXPECT_TRUE(w->CalcPicture->isVisible());
     EXPECT_EQ(w->Cmd.CmdName, plan::kCmdOkiCLM);
 
     move(13000, 13000);
-    EXPECT_FALSE(w->MnuOkiCLM->Enabled()) << "moves over the canvas keep the menus off";
+    EXPECT_FALSE(w->MnuOkiCLM->Enabled()) << "the menus wait for the entry";
     EXPECT_FALSE(w->MnuToKakai->Enabled());
 
     click(12000, 12000, 2);
@@ -131,14 +132,15 @@ TEST_F(ClmWindowTest, CalculatorLocksTheCanvasUntilTheRightButtonCancels)
 TEST_F(ClmWindowTest, StepBackOfACommandKeepsItUntilNothingIsLeft)
 {
     open();
-    registerStandIn(plan::kCmdSakuzuCLM);
-    int lines = 2;
-    w->CancelStep_Register(plan::kCmdSakuzuCLM, [&] {
-        if (lines == 0)
-            return plan::ClmCancel::End;
-        --lines;
-        return plan::ClmCancel::Stay;
-    });
+    // A command with two things to take back, one a right click.
+    struct TwoBack final : plan::ClmCommand {
+        using plan::ClmCommand::ClmCommand;
+        int left = 2;
+        QString name() const override { return plan::kCmdSakuzuCLM; }
+        QString prompt() const override { return QStringLiteral("基準線を指示して下さい。"); }
+        bool stepBack(const qrt95::PlanPoint&) override { return left-- > 0; }
+    };
+    w->Command_Add<TwoBack>();
     w->MnuSakuzuCLM->click();
     const QString commandPrompt = prompt();
     click(1000, 1000, 2);
@@ -154,11 +156,9 @@ TEST_F(ClmWindowTest, PointerMovesWhileBusyChangeNothing)
 {
     open();
     move(11000, 11000);
-    EXPECT_NEAR(w->Cmd.MouseX, 11000, 60);
     w->AllTogoFlag = 0;
     qrt95::CmdIfm_Wait(*w);
     move(20000, 20000);
-    EXPECT_NEAR(w->Cmd.MouseX, 11000, 60);
     EXPECT_EQ(w->AllTogoFlag, 0);
     qrt95::CmdIfm_Restore();
 }

@@ -52,23 +52,15 @@ TEST_F(ClmWindowTest, MenuItemsStartTheCommandRegisteredUnderTheirName)
 {
     writeFloor(1, oneColumn());
     open();
-    std::vector<std::pair<float, float>> clicks;
-    qrt95::PlanCommand c;
-    c.name = plan::kCmdOkiCLM;
-    c.firstPrompt = QStringLiteral("通り芯交点を指示して下さい。");
-    c.onClick = [&](float& x, float& y) {
-        clicks.emplace_back(x, y);
-        w->Step_Go(1);
-    };
-    w->Command_Register(c);
+    registerStandIn(plan::kCmdOkiCLM, QStringLiteral("通り芯交点を指示して下さい。"));
 
     w->MnuOkiCLM->click();
     EXPECT_EQ(w->Cmd.CmdName, plan::kCmdOkiCLM);
     EXPECT_EQ(w->CMDdspLabel->Caption(), plan::kCmdOkiCLM);
     EXPECT_EQ(prompt(), QStringLiteral("通り芯交点を指示して下さい。"));
     click(12000, 12000);
-    ASSERT_EQ(clicks.size(), 1u);
-    EXPECT_NEAR(clicks[0].first, 12000, 60);
+    ASSERT_EQ(standInClicks.size(), 1u);
+    EXPECT_NEAR(standInClicks[0].first, 12000, 60);
 
     // A menu whose command is not there changes nothing.
     w->Menu_Command(QStringLiteral("未登録の命令"), true);

@@ -105,7 +105,7 @@ TEST(KjsEntry, ParallelDistances)
         {"1200", false, {"1200"}, "1200"},
         {"0", true, {}, ""},
         {"", true, {}, ""},
-        {"*6", true, {}, ""},
+        {"*6", false, {}, "0"},   // read as an expression
         {"0,,5", true, {}, ""},
         {"100*65", true, {}, ""},
     };
@@ -117,6 +117,7 @@ TEST(KjsEntry, ParallelDistances)
         EXPECT_EQ(e.blok, c.blok) << c.entry;
         EXPECT_EQ(e.answer, QString::fromUtf8(c.answer)) << c.entry;
     }
+    EXPECT_TRUE(Kjs_EntryFor(cmd, QStringLiteral("*6")).expression);
     // Between two ends the count is checked later against its own limit.
     EXPECT_FALSE(Kjs_EntryFor(QStringLiteral("両端平行線"), QStringLiteral("100*65")).refused);
 }

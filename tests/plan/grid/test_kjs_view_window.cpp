@@ -21,16 +21,16 @@ TEST_F(KjsMoreTest, ZoomBoxPanAndBaseViewRunInsideTheCommand)
     const QString commandPrompt = prompt();
 
     wari(*w, 2);
-    EXPECT_EQ(w->Cmd.WcCmd, QStringLiteral("画面拡大"));
+    EXPECT_EQ(w->View().name(), QStringLiteral("画面拡大"));
     EXPECT_EQ(qrt95::formState().WcLabelText, QStringLiteral("拡大矩形領域の第１点を指示して下さい"));
     click(0, 0);
-    EXPECT_EQ(w->Cmd.WcKakuStep, 1);
+    EXPECT_EQ(w->View().step(), qrt95::PlanViewCommands::Step::SecondPoint);
     move(4755, 1000);
     click(4755, 1000);
     const qrt95::PlanViewState& v = qrt95::planView();
     EXPECT_NEAR(v.ViewRitu, 10, 0.3);
     EXPECT_NEAR(v.ViewLeft, 0, 60);
-    EXPECT_TRUE(w->Cmd.WcCmd.isEmpty());
+    EXPECT_TRUE(w->View().name().isEmpty());
     EXPECT_EQ(w->CmdStep, 1) << "the line command goes on";
     EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral("水平線"));
     EXPECT_EQ(prompt(), commandPrompt);
@@ -75,16 +75,16 @@ TEST_F(KjsMoreTest, MagnifierWindowShowsARegionAndTakesClicksInPlanCoordinates)
 {
     open();
     testsupport::click(w->ComMakeWindow, QPoint(3, 3));
-    EXPECT_EQ(w->Cmd.WcCmd, QStringLiteral("Window作成"));
+    EXPECT_EQ(w->View().name(), QStringLiteral("Window作成"));
     click(10000, 10000);
     click(12000, 12000);
-    EXPECT_EQ(w->Cmd.WcCmd, QStringLiteral("Window貼付"));
+    EXPECT_EQ(w->View().name(), QStringLiteral("Window貼付"));
     click(30000, 20000);
     move(31000, 20500);
     click(31000, 20500);
     ASSERT_TRUE(w->PicWindow(1).isVisible());
     EXPECT_NEAR(qrt95::planView().WinRitu[1], 2, 0.15);
-    EXPECT_EQ(w->Cmd.WcCmd, QStringLiteral("Window作成")) << "one window is free: the next cut is asked at once";
+    EXPECT_EQ(w->View().name(), QStringLiteral("Window作成")) << "one window is free: the next cut is asked at once";
     EXPECT_FALSE(w->WariCom(2).Enabled()) << "no zoom box while a magnifier is open";
     const vbui::PictureBox& win = w->PicWindow(1);
     EXPECT_NEAR(win.ScaleLeft() + win.ScaleWidth() / 2, 11000, 60) << "centred on the cut region";
@@ -106,15 +106,15 @@ TEST_F(KjsMoreTest, MagnifierWindowShowsARegionAndTakesClicksInPlanCoordinates)
     click(4000, 3000);
     ASSERT_TRUE(w->PicWindow(2).isVisible());
     EXPECT_NEAR(qrt95::planView().WinRitu[2], 2, 0.15);
-    EXPECT_TRUE(w->Cmd.WcCmd.isEmpty());
+    EXPECT_TRUE(w->View().name().isEmpty());
     move(30000, 10000);
     EXPECT_FALSE(w->ComMakeWindow->Enabled()) << "no window free";
 
     testsupport::click(w->ComKillWindow, QPoint(3, 3));
-    EXPECT_EQ(w->Cmd.WcCmd, QStringLiteral("Window閉鎖"));
+    EXPECT_EQ(w->View().name(), QStringLiteral("Window閉鎖"));
     testsupport::clickAt(w->PicWindow(2), 22000, 21000);
     EXPECT_FALSE(w->PicWindow(2).isVisible());
-    EXPECT_EQ(w->Cmd.WcCmd, QStringLiteral("Window閉鎖")) << "it stays for the other window";
+    EXPECT_EQ(w->View().name(), QStringLiteral("Window閉鎖")) << "it stays for the other window";
     EXPECT_EQ(w->Cmd.CmdName, QStringLiteral("単独点"));
     testsupport::clickAt(w->PicWindow(1), 11000, 11000);
     EXPECT_FALSE(w->PicWindow(1).isVisible());
@@ -154,12 +154,12 @@ TEST_F(KjsMoreTest, TextSizeToggleKeepsAZoomBoxUnderWay)
     testsupport::click(w->CmSpMJ, QPoint(3, 3));
     EXPECT_EQ(qrt95::planView().SnpoMojiSize, 2);
     EXPECT_EQ(w->CmSpMJ->Caption(), QStringLiteral("寸法文字→小"));
-    EXPECT_EQ(w->Cmd.WcCmd, QStringLiteral("画面拡大"));
+    EXPECT_EQ(w->View().name(), QStringLiteral("画面拡大"));
     EXPECT_EQ(qrt95::formState().WcLabelText, QStringLiteral("拡大矩形領域の第２点を指示して下さい"));
     click(20000, 16000);
     EXPECT_NEAR(qrt95::planView().ViewRitu, 47550.0 / 10000, 0.1) << "the box of both corners";
 
     testsupport::click(w->CmSpMJ, QPoint(3, 3));
     EXPECT_EQ(qrt95::planView().SnpoMojiSize, 1);
-    EXPECT_TRUE(w->Cmd.WcCmd.isEmpty() || w->Cmd.WcCmd == QStringLiteral("画面清書")) << "no zoom box comes back";
+    EXPECT_TRUE(w->View().name().isEmpty()) << "no zoom box comes back";
 }

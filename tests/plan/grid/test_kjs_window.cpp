@@ -2,6 +2,8 @@
 // calculator keys, the undo button, the ways out of the window.
 #include "kjs_test_fixture.h"
 
+#include "plan/grid/kjs_parallel.h"
+
 #include <unistd.h>
 
 using namespace kjstest;
@@ -23,7 +25,9 @@ TEST_F(KjsTest, ParallelLinesFromTheRoadOfTheWindow)
     w->sen11(0).click();
     EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral("普通平行線"));
     click(25000, 10000);                       // the line
-    EXPECT_EQ(w->CmdStep, 1);
+    auto* parallel = w->Command_As<plan::ParallelLineCommand>();
+    ASSERT_NE(parallel, nullptr);
+    EXPECT_EQ(parallel->step(), plan::ParallelLineCommand::Step::PickSide);
     move(25000, 14000);                        // the side guide follows the pointer
     EXPECT_EQ(prompt(), QStringLiteral("線のある方向を指示"));
     click(25000, 14000);                       // the side
@@ -364,4 +368,58 @@ TEST_F(KjsTest, SpacingUnderTenIsRefusedAtTheSecondEnd)
     click(25000, 20000);
     EXPECT_EQ(work().size(), 1);
     EXPECT_TRUE(w->Cmd.CmdName.isEmpty()) << "the command is cancelled instead of refusing every further click";
+}
+
+TEST_F(KjsTest, ParallelEntryBeginningWithAStarIsReadAsAnExpression)
+{
+    writeJobLines({{2, 10000, 10000, 0, 40000, 10000}});
+    open();
+    w->sen11(0).click();
+    click(25000, 10000);
+    click(25000, 14000);
+    keys(QStringLiteral("*6"));
+    enter();
+    auto* parallel = w->Command_As<plan::ParallelLineCommand>();
+    ASSERT_NE(parallel, nullptr) << "the command is not cancelled";
+    EXPECT_EQ(parallel->step(), plan::ParallelLineCommand::Step::TypeDistances);
+    EXPECT_FALSE(w->CalcPicture->isVisible());
+    EXPECT_EQ(w->CalcDspCombo->List(0), QStringLiteral("*6"));
+    EXPECT_EQ(work().size(), 1) << "no lines from an expression";
+}
+
+TEST_F(KjsTest, CancelledParallelLineTakesTheHighlightOffThePickedLine)
+{
+    writeJobLines({{2, 10000, 10000, 0, 40000, 10000}});
+    open();
+    ASSERT_TRUE(yellowAt(25000, 10000));
+    for (bool sideFirst : {false, true}) {
+        w->sen11(0).click();
+        click(25000, 10000);
+        ASSERT_FALSE(yellowAt(25000, 10000)) << "the picked line is highlighted";
+        if (sideFirst) {
+            move(25000, 14000);
+            click(25000, 14000);
+            ASSERT_TRUE(w->CalcPicture->isVisible());
+        }
+        click(20000, 30000, 2);
+        EXPECT_EQ(w->Command_Active(), nullptr);
+        EXPECT_TRUE(yellowAt(25000, 10000)) << sideFirst;
+    }
+}
+
+TEST_F(KjsTest, SuspendKeepsLinesEnteredSinceTheLastSave)
+{
+    writeJobLines({{2, 10000, 10000, 0, 40000, 10000}});
+    open();
+    w->sen11(0).click();
+    click(25000, 10000);
+    click(25000, 14000);
+    keys(QStringLiteral("1200*6"));
+    enter();
+    ASSERT_EQ(work().size(), 7);
+    ASSERT_EQ(job().size(), 1);
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->fileStop->click();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(job().size(), 7) << "the job resumes with what was entered";
 }

@@ -23,7 +23,7 @@ protected:
 
 } // namespace
 
-TEST_F(FormButtonsTest, EndButtonGoesToTheCornerOfTheClickedQuarter)
+TEST_F(FormButtonsTest, EndButtonGoesToTheCornerAwayFromTheClickedQuarter)
 {
     vbui::CommandButton& b = *f->SijiEndCom;
     const double w = b.Width(), h = b.Height(), g = w / 20, px = 2 * pixel(*f->Picture1);
@@ -31,11 +31,11 @@ TEST_F(FormButtonsTest, EndButtonGoesToTheCornerOfTheClickedQuarter)
         const char* name;
         double x, y, left, top;
     } cases[] = {
-        {"lower left", area.xl + 100, area.yb + 100, area.xl + g, area.yb + h + g},
-        {"centre", area.cx, area.cy, area.xl + g, area.yb + h + g},
-        {"upper left", area.xl + 100, area.yt - 100, area.xl + g, area.yt - g},
-        {"upper right", area.xr - 100, area.yt - 100, area.xr - w - g, area.yt - g},
-        {"lower right", area.xr - 100, area.yb + 100, area.xr - w - g, area.yb + h + g},
+        {"lower left", area.xl + 100, area.yb + 100, area.xr - w - g, area.yt - g},
+        {"centre", area.cx, area.cy, area.xr - w - g, area.yt - g},
+        {"upper left", area.xl + 100, area.yt - 100, area.xr - w - g, area.yb + h + g},
+        {"upper right", area.xr - 100, area.yt - 100, area.xl + g, area.yb + h + g},
+        {"lower right", area.xr - 100, area.yb + 100, area.xl + g, area.yt - g},
     };
     for (const Case& c : cases) {
         setShown(b, false);
@@ -58,7 +58,7 @@ TEST_F(FormButtonsTest, PlacingTheEndButtonHidesTheCalculatorButTheGuideButtonDo
     CalcPicture_Show(float(area.xl + 100), float(area.yb + 100));
     ASSERT_TRUE(f->CalcPicture->Visible());
     f->KariEndCom->setCaption(QStringLiteral("柱仮線終了"));
-    KariEndCom_Place(float(area.xr - 100), float(area.yt - 100));
+    KariEndCom_Place(float(area.xl + 100), float(area.yb + 100));
     EXPECT_TRUE(f->CalcPicture->Visible());
     EXPECT_TRUE(f->KariEndCom->Visible());
     const double g = f->KariEndCom->Width() / 20, px = 2 * pixel(*f->Picture1);

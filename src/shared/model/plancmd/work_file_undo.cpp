@@ -6,8 +6,8 @@
 
 namespace qrt95 {
 
-WorkFileUndo::WorkFileUndo(QVector<WorkFilePair> pairs, std::function<void()> copyFn)
-    : pairs_(std::move(pairs)), copyFn_(std::move(copyFn))
+WorkFileUndo::WorkFileUndo(QVector<WorkFilePair> pairs, std::function<void()> copyFn, std::function<void()> swapFn)
+    : pairs_(std::move(pairs)), copyFn_(std::move(copyFn)), swapFn_(std::move(swapFn))
 {
 }
 
@@ -40,6 +40,10 @@ void WorkFileUndo::recover(const WorkFilePair& p)
 
 void WorkFileUndo::swap() const
 {
+    if (swapFn_) {
+        swapFn_();
+        return;
+    }
     for (const WorkFilePair& p : pairs_) {
         recover(p);
         if (!vb::FileExists(p.work) || !vb::FileExists(p.backup))

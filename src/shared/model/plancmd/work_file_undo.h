@@ -18,8 +18,10 @@ class WorkFileUndo {
 public:
     WorkFileUndo() = default;
     // copyFn replaces the plain copy of A to B (a window whose backup is defined record by
-    // record passes its own); it is called once for the whole set.
-    explicit WorkFileUndo(QVector<WorkFilePair> pairs, std::function<void()> copyFn = {});
+    // record passes its own); it is called once for the whole set. swapFn likewise replaces the
+    // exchange (a window whose working state is held in memory exchanges it with its copy).
+    explicit WorkFileUndo(QVector<WorkFilePair> pairs, std::function<void()> copyFn = {},
+                          std::function<void()> swapFn = {});
 
     const QVector<WorkFilePair>& pairs() const { return pairs_; }
 
@@ -38,6 +40,7 @@ public:
 private:
     QVector<WorkFilePair> pairs_;
     std::function<void()> copyFn_;
+    std::function<void()> swapFn_;
 };
 
 } // namespace qrt95

@@ -90,9 +90,13 @@ void Point_SnapTo(float& x, float& y, float tx, float ty, int16_t& flag)
 
 void Direction_Pick(float x, float y)
 {
+    if (curPlanForm().CmdStep == 1)
+        Direction_Show(x, y);
+}
+
+void Direction_Show(float x, float y)
+{
     PlanForm_Shell& c = curPlanForm();
-    if (c.CmdStep != 1)
-        return;
     const float n = planView().ZuScale;
     float fx = 0, fy = 0;
     if (c.SijiR == 0) {

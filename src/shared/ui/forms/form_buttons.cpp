@@ -7,24 +7,26 @@
 
 namespace qrt95 {
 
+void EndButton_Place(PlanForm_Shell& f, vbui::CommandButton& b, float x, float y)
+{
+    vbui::PictureBox& p1 = need(f.Picture1, "Picture1");
+    // Away from the last point: the next click near it must reach the plan, not the button.
+    placeOpposite(b, visibleArea(p1, true), x, y, b.Width() / 20);
+    setShown(b, true);
+}
+
 void SijiEndCom_Place(float x, float y)
 {
     PlanForm_Shell& f = curPlanForm();
-    vbui::PictureBox& p1 = need(f.Picture1, "Picture1");
     vbui::CommandButton& b = need(f.SijiEndCom, "SijiEndCom");
-    vbui::PictureBox& calc = need(f.CalcPicture, "CalcPicture");
-    setShown(calc, false);
-    placeSame(b, visibleArea(p1, true), x, y, b.Width() / 20);
-    setShown(b, true);
+    setShown(need(f.CalcPicture, "CalcPicture"), false);
+    EndButton_Place(f, b, x, y);
 }
 
 void KariEndCom_Place(float x, float y)
 {
     PlanForm_Shell& f = curPlanForm();
-    vbui::PictureBox& p1 = need(f.Picture1, "Picture1");
-    vbui::CommandButton& b = need(f.KariEndCom, "KariEndCom");
-    placeSame(b, visibleArea(p1, true), x, y, b.Width() / 20);
-    setShown(b, true);
+    EndButton_Place(f, need(f.KariEndCom, "KariEndCom"), x, y);
 }
 
 void WariCom_Hide()

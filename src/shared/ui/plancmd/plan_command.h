@@ -1,15 +1,13 @@
 #pragma once
-// A plan command as a plan window registers it, and the state of the active command.
+// Plan commands: what a plan window hands the framework (PlanCommandForm).
 //
-// A plan window (PlanCommandForm) keeps a table of its commands by name. A menu item starts a
-// command by its name (Command_Start); from then on the window routes to that command:
-//   canvas left clicks      -> onClick(x, y)        the Part's click procedure (NitenSen, OkiCLM …)
-//   pointer moves (step>0)  -> onMove(x, y)         rubber bands and guides (XorBand)
-//   calculator Enter        -> onComplete(entry, answer)   the command's "…Kettei" glue
-//   cancel (Return_Menu)    -> onCancel()           takes off what only the command knows of
-//   指示終了 button          -> onEndList()          ends a selection or point list
-// Every handler is optional. The step counter is PlanForm_Shell::CmdStep (the shared canvas
-// services read it there); prompts are formState().CmdIfmText / CmdIfmSave.
+//   PlanCommand   one menu command: its own values and an `enum class Step` named for what each
+//                 step waits for; the framework calls it for clicks, pointer moves, typed entries,
+//                 keys, the right button and the instruction-end button.
+//   PlanDocument  the floor's elements in memory: drawn on a redraw, saved after a click, read
+//                 again after an undo exchanged the working files.
+//   PlanPending   elements waiting to be placed (imported lines following the pointer): they take
+//                 the left clicks and pointer moves ahead of every command.
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -17,33 +15,131 @@
 
 namespace qrt95 {
 
-struct PlanCommand {
-    QString name;           // CmdName: the command text shown in CMDdspLabel ("普通平行線")
-    QString firstPrompt;    // prompt shown when the command starts (step 0)
-    // Prompts of later steps, shown by PlanCommandForm::Step_Go(n) when listed here.
+class PlanCommandForm;
+
+// A point on the plan in millimetres (the canvas and the magnifier windows share the scale).
+struct PlanPoint {
+    float x = 0, y = 0;
+    bool operator==(const PlanPoint&) const = default;
+};
+
+// What a typed entry (calculator or keyboard panel) did.
+enum class Entry {
+    Taken,     // the command went on (or finished) with it
+    Refused,   // the framework erases the marks and cancels the command
+};
+
+class PlanCommand {
+public:
+    explicit PlanCommand(PlanCommandForm& window) : window_(window) {}
+    virtual ~PlanCommand() = default;
+    PlanCommand(const PlanCommand&) = delete;
+    PlanCommand& operator=(const PlanCommand&) = delete;
+
+    // The menu name it is registered and shown under (CMDdspLabel).
+    virtual QString name() const = 0;
+    // The prompt of the step the command waits in. The framework shows it after the start and
+    // after every event it routed to the command; an empty text leaves the prompt line as it is.
+    virtual QString prompt() const = 0;
+
+    // The menu started it: own values cleared, first step.
+    virtual void start() {}
+    // Left click on the plan (p may be moved onto a snapped point).
+    virtual void click(PlanPoint& p) { (void)p; }
+    // Pointer over the plan: the rubber band of the current step.
+    virtual void move(const PlanPoint& p) { (void)p; }
+    // Enter on the calculator: false keeps the panel open with the entry as it is.
+    virtual bool entryReady(const QString& entry) const { (void)entry; return true; }
+    // The calculator entry, after the panel has closed.
+    virtual Entry typed(const QString& entry) { (void)entry; return Entry::Taken; }
+    // Enter on the keyboard panel (names).
+    virtual Entry keyed(const QString& text) { (void)text; return Entry::Taken; }
+    // Right click at `at`: one step back; false when there is nothing to take back, and the
+    // framework then cancels the command.
+    virtual bool stepBack(const PlanPoint& at) { (void)at; return false; }
+    // The command ends by a cancel (right click, another command, a refused entry): it takes off
+    // what only it knows of. The framework then takes off every band and resets the prompt line.
+    virtual void cancel() {}
+    // The instruction-end button (指示終了, 仮線終了 …).
+    virtual void endList() {}
+    // A key of the keyboard panel other than its Enter; true when the command took it (the panel's
+    // own typing otherwise).
+    virtual bool panelKey(int index) { (void)index; return false; }
+    // Enter or a numeric-keypad key on the canvas in this step: true makes it a click at the
+    // pointer (keyClick); a keypad key then starts the calculator entry with its character.
+    virtual bool takesKeyClicks() const { return false; }
+    virtual void keyClick(PlanPoint& p) { click(p); }
+    // Any other key on the canvas; true when used.
+    virtual bool key(int keyCode) { (void)keyCode; return false; }
+    // The marks of earlier snaps stay on the canvas when it starts.
+    virtual bool keepsMarks() const { return false; }
+    // After a view command (pan, zoom box, magnifier window) redrew the plan: draws its own
+    // highlights again.
+    virtual void redrawn() {}
+
+protected:
+    PlanCommandForm& window() const { return window_; }
+
+private:
+    PlanCommandForm& window_;
+};
+
+class PlanDocument {
+public:
+    virtual ~PlanDocument() = default;
+    // The whole plan onto the cleared canvas (and the open magnifier windows).
+    virtual void draw() = 0;
+    // After each left click on the plan: writes what changed since the last save.
+    virtual void saveChanges() {}
+    // Whether the undo button may exchange the working files now.
+    virtual bool undoAllowed() const { return true; }
+    // The working files were exchanged with their undo copies: read them again.
+    virtual void reload() {}
+    // Every pointer move over the plan while not busy and no entry is open (menus that depend on
+    // what the pointer or a companion program left).
+    virtual void pointerMoved(const PlanPoint& p) { (void)p; }
+    // After every cancel (Return_Menu), a command active or not: what the window shows between
+    // commands.
+    virtual void commandEnded() {}
+};
+
+class PlanPending {
+public:
+    virtual ~PlanPending() = default;
+    // A left click: true when it placed the waiting elements (the click ends there).
+    virtual bool place(PlanPoint& p) = 0;
+    // The waiting elements follow the pointer.
+    virtual void follow(const PlanPoint& p) = 0;
+    // A cancel drops them.
+    virtual void drop() {}
+};
+
+// ------------------------------------------------------------------ transitional
+// A command described by hooks and a numbered step (PlanForm_Shell::CmdStep). Windows not yet
+// moved onto PlanCommand register these; Command_Register wraps them into a PlanCommand.
+struct PlanCommandHooks {
+    QString name;
+    QString firstPrompt;
     std::map<int16_t, QString> stepPrompts;
-    // Keys on the canvas: while the prompt is exactly keyPrompt, Enter or a numeric-keypad key
-    // (calculator hidden) sets CmdStep to keyStep and clicks at the last pointer position; a keypad
-    // key then starts the calculator entry with its character.
     QString keyPrompt;
     int16_t keyStep = 0;
-    // Menu items that leave the marks of earlier snaps on the canvas when they start this command.
     bool keepsMarks = false;
 
-    std::function<void()> onStart;                    // clears the command's own values
-    std::function<void(float& x, float& y)> onClick;  // x, y may be moved onto a snapped point
+    std::function<void()> onStart;
+    std::function<void(float& x, float& y)> onClick;
     std::function<void(float x, float y)> onMove;
     std::function<void(const QString& entry, QString& answer)> onComplete;
     std::function<void()> onCancel;
     std::function<void()> onEndList;
+    std::function<void()> onRedrawn;
 };
 
-// A view command that runs inside the active command (pan, zoom box …): it takes the canvas
-// clicks and pointer moves while WcCmd names it; the active command keeps its name and step.
+// A view command of a window with its own view buttons (transitional; PlanViewCommands is the
+// framework's): it takes the canvas clicks and pointer moves while Cmd.WcCmd names it.
 struct PlanInterrupt {
-    QString name;                                     // WcCmd ("画面移動")
+    QString name;
     std::function<void(float& x, float& y)> onClick;
-    // Returns true when it drew its band (the command's band is then left alone).
+    // Returns true when it drew its band.
     std::function<bool(float x, float y)> onMove;
 };
 
@@ -54,27 +150,20 @@ struct PickedElement {
     bool found() const { return kind != 0; }
 };
 
-// The state of the active command besides the step and the prompts.
+// Values of the hook commands not yet moved into command objects, and of the window-own view
+// commands of windows not yet on the framework's (PlanViewCommands).
 struct PlanCommand_State {
     QString CmdName;                 // empty: no command (idle)
-    // Interrupt command (view command running inside the active command).
     QString WcCmd;
     int16_t WcIdoStep = 0, WcKakuStep = 0;
-    float WcX1 = 0, WcY1 = 0;        // free end of the interrupt band at the previous move
-    // Clicked points of the command (the move, copy and rotation commands use all five).
+    float WcX1 = 0, WcY1 = 0;
+    float MouseX = 0, MouseY = 0;    // also kept by the framework: PlanCommandForm::Pointer()
+    float DragX = 0, DragY = 0;
     float TenX1 = 0, TenY1 = 0, TenX2 = 0, TenY2 = 0;
     float TenX3 = 0, TenY3 = 0, TenX4 = 0, TenY4 = 0, TenX5 = 0, TenY5 = 0;
-    // Free end of the command's rubber band at the previous move (XorBand keeps the figure).
     float KariX = 0, KariY = 0;
-    // First and second element picked by the command.
     PickedElement Yoso1, Yoso2;
-    // Kind of the element last found by the pick (its values are PlanForm_Shell::SijiX1 …).
     int16_t SijiKind = 0;
-    // Last pointer position over the canvas (the keys on the canvas click there).
-    float MouseX = 0, MouseY = 0;
-    // Grab offset of a panel being dragged over the canvas.
-    float DragX = 0, DragY = 0;
-    // Answer text of the calculator handed to the completion; "Error" refuses the entry.
     QString CalcAnswer;
 };
 

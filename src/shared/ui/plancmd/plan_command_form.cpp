@@ -1,7 +1,10 @@
 #include "shared/ui/plancmd/plan_command_form.h"
 
+#include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
+#include "shared/model/plancmd/plan_entry.h"
 #include "shared/model/state/plan_view_state.h"
+#include "shared/ui/canvas/canvas_frame.h"
 #include "shared/ui/canvas/canvas_snap.h"
 #include "shared/ui/canvas/canvas_view.h"
 #include "shared/ui/canvas/canvas_xor.h"
@@ -12,51 +15,123 @@
 
 namespace qrt95 {
 
+// A command given by hooks and a numbered step (transitional).
+class HookedCommand final : public PlanCommand {
+public:
+    HookedCommand(PlanCommandForm& w, PlanCommandHooks h) : PlanCommand(w), h_(std::move(h)) {}
+
+    QString name() const override { return h_.name; }
+    QString prompt() const override { return QString(); }
+    bool keepsMarks() const override { return h_.keepsMarks; }
+
+    void start() override
+    {
+        PlanCommandForm& w = window();
+        w.CmdStep = 0;
+        w.Cmd.TenX1 = w.Cmd.TenY1 = w.Cmd.TenX2 = w.Cmd.TenY2 = 0;
+        w.Cmd.TenX3 = w.Cmd.TenY3 = w.Cmd.TenX4 = w.Cmd.TenY4 = w.Cmd.TenX5 = w.Cmd.TenY5 = 0;
+        w.Cmd.KariX = w.Cmd.KariY = 0;
+        w.Cmd.Yoso1 = w.Cmd.Yoso2 = PickedElement{};
+        if (h_.onStart)
+            h_.onStart();
+        w.Prompt_Show(h_.firstPrompt);
+    }
+    void click(PlanPoint& p) override
+    {
+        if (h_.onClick)
+            h_.onClick(p.x, p.y);
+    }
+    void move(const PlanPoint& p) override
+    {
+        if (window().CmdStep > 0 && h_.onMove)
+            h_.onMove(p.x, p.y);
+    }
+    Entry typed(const QString& entry) override
+    {
+        PlanCommandForm& w = window();
+        w.Cmd.CalcAnswer.clear();
+        if (h_.onComplete)
+            h_.onComplete(entry, w.Cmd.CalcAnswer);
+        else
+            w.Calc_NoCompletion(entry);
+        return w.Cmd.CalcAnswer == kCalcRefused ? Entry::Refused : Entry::Taken;
+    }
+    void cancel() override
+    {
+        if (h_.onCancel)
+            h_.onCancel();
+    }
+    void endList() override
+    {
+        if (h_.onEndList)
+            h_.onEndList();
+    }
+    void redrawn() override
+    {
+        if (h_.onRedrawn)
+            h_.onRedrawn();
+    }
+    bool takesKeyClicks() const override
+    {
+        return h_.onClick && !h_.keyPrompt.isEmpty() && formState().CmdIfmText == h_.keyPrompt;
+    }
+    void keyClick(PlanPoint& p) override
+    {
+        window().CmdStep = h_.keyStep;
+        click(p);
+    }
+    // Prompts listed by step.
+    void stepPrompt()
+    {
+        auto it = h_.stepPrompts.find(window().CmdStep);
+        if (it != h_.stepPrompts.end())
+            window().Prompt_Show(it->second);
+    }
+
+private:
+    PlanCommandHooks h_;
+};
+
 PlanCommandForm::PlanCommandForm(const QString& name, const PlanShellOptions& options, QWidget* parent)
-    : PlanForm_Shell(name, options, parent)
+    : PlanForm_Shell(name, options, parent), view_(std::make_unique<PlanViewCommands>(*this))
 {
     Picture1->onKeyDown = [this](int& k, int s) { Picture1_KeyDown(k, s); };
 }
 
+PlanCommandForm::~PlanCommandForm() = default;
+
+void PlanCommandForm::Guarded(const std::function<void()>& f)
+{
+    if (routing.faultText.isEmpty()) {
+        f();
+        return;
+    }
+    try {
+        f();
+    } catch (const vb::Error& e) {
+        vbui::MsgBox(routing.faultText + QStringLiteral("\r") + e.text, vbui::vbExclamation, routing.faultTitle);
+        Return_Menu();
+    }
+}
+
 // ------------------------------------------------------------------ commands
 
-PlanCommand& PlanCommandForm::Command_Register(PlanCommand command)
+void PlanCommandForm::Command_Adopt(std::unique_ptr<PlanCommand> command)
 {
-    const QString key = command.name;
-    return commands_[key] = std::move(command);
+    const QString key = command->name();
+    commands_[key] = std::move(command);
 }
 
-const PlanCommand* PlanCommandForm::Command_Find(const QString& name) const
+void PlanCommandForm::Command_Register(PlanCommandHooks hooks)
 {
-    auto it = commands_.find(name);
-    return it == commands_.end() ? nullptr : &it->second;
+    Command_Adopt(std::make_unique<HookedCommand>(*this, std::move(hooks)));
 }
 
-const PlanCommand* PlanCommandForm::Command_Active() const
+void PlanCommandForm::Step_Go(int16_t step)
 {
-    return Cmd.CmdName.isEmpty() ? nullptr : Command_Find(Cmd.CmdName);
-}
-
-void PlanCommandForm::Command_Start(const QString& name)
-{
-    const PlanCommand* c = Command_Find(name);
-    if (!c)
-        return;
-    if (!c->keepsMarks)
-        Marks_Erase();
-    // What the previous command left in exclusive-or goes with it.
-    Bands_Erase();
-    DirectionArrow_Erase();
-    CmdStep = 0;
-    Cmd.TenX1 = Cmd.TenY1 = Cmd.TenX2 = Cmd.TenY2 = 0;
-    Cmd.TenX3 = Cmd.TenY3 = Cmd.TenX4 = Cmd.TenY4 = Cmd.TenX5 = Cmd.TenY5 = 0;
-    Cmd.KariX = Cmd.KariY = 0;
-    Cmd.Yoso1 = Cmd.Yoso2 = PickedElement{};
-    if (c->onStart)
-        c->onStart();
-    Cmd.CmdName = c->name;
-    CMDdspLabel->setCaption(c->name);
-    Prompt_Show(c->firstPrompt);
+    CmdStep = step;
+    if (auto* h = dynamic_cast<HookedCommand*>(Command_Active()))
+        h->stepPrompt();
 }
 
 void PlanCommandForm::Interrupt_Register(PlanInterrupt interrupt)
@@ -73,6 +148,35 @@ const PlanInterrupt* PlanCommandForm::Interrupt_Active() const
     return it == interrupts_.end() ? nullptr : &it->second;
 }
 
+PlanCommand* PlanCommandForm::Command_Find(const QString& name) const
+{
+    auto it = commands_.find(name);
+    return it == commands_.end() ? nullptr : it->second.get();
+}
+
+PlanCommand* PlanCommandForm::Command_Active() const
+{
+    return Cmd.CmdName.isEmpty() ? nullptr : Command_Find(Cmd.CmdName);
+}
+
+void PlanCommandForm::Command_Start(const QString& name)
+{
+    PlanCommand* c = Command_Find(name);
+    if (!c)
+        return;
+    if (!c->keepsMarks())
+        Marks_Erase();
+    // What the previous command left in exclusive-or goes with it.
+    Bands_Erase();
+    DirectionArrow_Erase();
+    Guarded([&] {
+        c->start();
+        Cmd.CmdName = c->name();
+        CMDdspLabel->setCaption(c->name());
+        Prompt_Refresh();
+    });
+}
+
 // ------------------------------------------------------------------ prompts, busy
 
 void PlanCommandForm::Prompt_Show(const QString& text)
@@ -81,14 +185,14 @@ void PlanCommandForm::Prompt_Show(const QString& text)
     CmdIfm_Show();
 }
 
-void PlanCommandForm::Step_Go(int16_t step)
+void PlanCommandForm::Prompt_Refresh()
 {
-    CmdStep = step;
-    if (const PlanCommand* c = Command_Active()) {
-        auto it = c->stepPrompts.find(step);
-        if (it != c->stepPrompts.end())
-            Prompt_Show(it->second);
-    }
+    PlanCommand* c = Command_Active();
+    if (!c)
+        return;
+    const QString p = c->prompt();
+    if (!p.isEmpty())
+        Prompt_Show(p);
 }
 
 bool PlanCommandForm::Busy() const
@@ -124,6 +228,48 @@ void PlanCommandForm::DirectionArrow_Erase()
     SijiIdx1 = SijiIdy1 = SijiIdx2 = SijiIdy2 = 0;
 }
 
+// ------------------------------------------------------------------ view
+
+void PlanCommandForm::TextSizeButton_Set(vbui::CommandButton* button)
+{
+    if (button)
+        button->onClick = [this, button] { Guarded([&] { view_->textSize(*button); }); };
+}
+
+void PlanCommandForm::View_Done()
+{
+    if (PlanCommand* c = Command_Active())
+        c->redrawn();
+}
+
+void PlanCommandForm::WariCom_Click(int index)
+{
+    Guarded([&] { view_->button(index); });
+}
+
+void PlanCommandForm::WariCom_View(int index) { view_->button(index); }
+
+void PlanCommandForm::ComMakeWindow_Click() { view_->makeWindow(); }
+
+void PlanCommandForm::ComKillWindow_Click() { view_->killWindow(); }
+
+void PlanCommandForm::WcMaeSyori()
+{
+    Bands_Erase();
+    DirectionArrow_Erase();
+}
+
+void PlanCommandForm::WcAtoSyori() { View_Done(); }
+
+// ------------------------------------------------------------------ end buttons
+
+void PlanCommandForm::EndButton_Show(vbui::CommandButton& button, const PlanPoint& lastPoint)
+{
+    if (&button == SijiEndCom && CalcPicture)
+        setShown(*CalcPicture, false);
+    EndButton_Place(*this, button, lastPoint.x, lastPoint.y);
+}
+
 // ------------------------------------------------------------------ undo
 
 void PlanCommandForm::Undo_Set(WorkFileUndo undo) { undo_ = std::make_unique<WorkFileUndo>(std::move(undo)); }
@@ -136,9 +282,11 @@ void PlanCommandForm::Undo_Backup()
 
 void PlanCommandForm::Undo_Run()
 {
-    if (!undo_)
+    if (!undo_ || (document_ && !document_->undoAllowed()))
         return;
     undo_->swap();
+    if (document_)
+        document_->reload();
     Plan_Redraw();
 }
 
@@ -166,30 +314,39 @@ void PlanCommandForm::Calc_History(const QString& entry)
 
 void PlanCommandForm::CalcEnter()
 {
-    if (!Calc_EnterAccepted())
+    const QString entry = formState().CalcText;
+    PlanCommand* c = Command_Active();
+    if (!Calc_EnterAccepted() || (c && !c->entryReady(entry)))
         return;
     Calc_Close();
-    const QString entry = formState().CalcText;
-    Cmd.CalcAnswer.clear();
-    const PlanCommand* c = Command_Active();
-    if (c && c->onComplete)
-        c->onComplete(entry, Cmd.CalcAnswer);
-    else
-        Calc_NoCompletion(entry);
-    if (Cmd.CalcAnswer == kCalcRefused) {
+    Entry outcome = Entry::Taken;
+    Guarded([&] {
+        if (c)
+            outcome = c->typed(entry);
+        else
+            Calc_NoCompletion(entry);
+    });
+    if (outcome == Entry::Refused) {
         Marks_Erase();
         Return_Menu();
+        return;
     }
+    Prompt_Refresh();
 }
 
-void PlanCommandForm::Calc_NoCompletion(const QString&) {}
+void PlanCommandForm::Calc_NoCompletion(const QString& entry)
+{
+    SikiKeisan(entry, Cmd.CalcAnswer);
+    Calc_History(entry);
+}
 
 void PlanCommandForm::CalcDspCombo_KeyPress(int& keyAscii)
 {
     FormServicesState& st = formState();
     CalcDspCombo->setText(QString());
-    const QChar ch(keyAscii);
-    if (keyAscii < 128 && (ch.isDigit() || QStringLiteral("*+,-./").contains(ch))) {
+    // With the input method on, digits and operators arrive full-width.
+    const QChar ch = PlanEntry_Narrow(QString(QChar(keyAscii))).at(0);
+    if (ch.unicode() < 128 && (ch.isDigit() || QStringLiteral("*+,-./").contains(ch))) {
         st.CalcText += ch;
         keyAscii = 0;
     } else if (keyAscii == 8) {
@@ -215,6 +372,38 @@ void PlanCommandForm::CalcDspCombo_KeyPress(int& keyAscii)
 
 void PlanCommandForm::CalcDspCombo_Click() { formState().CalcText = CalcDspCombo->Text(); }
 
+void PlanCommandForm::KeyCom_Click(int index)
+{
+    PlanCommand* c = Command_Active();
+    bool taken = false;
+    if (c && index != 39)   // 39: the panel's Enter
+        Guarded([&] { taken = c->panelKey(index); });
+    if (!taken)
+        PlanForm_Shell::KeyCom_Click(index);
+}
+
+void PlanCommandForm::KeyDspText_KeyPress(int& keyAscii)
+{
+    if (keyAscii != 13)
+        return;
+    keyAscii = 0;
+    KeyEnter();
+}
+
+void PlanCommandForm::KeyEnter()
+{
+    PlanCommand* c = Command_Active();
+    if (!c)
+        return;
+    Entry outcome = Entry::Taken;
+    Guarded([&] { outcome = c->keyed(formState().KeyText); });
+    if (outcome == Entry::Refused) {
+        Return_Menu();
+        return;
+    }
+    Prompt_Refresh();
+}
+
 // ------------------------------------------------------------------ canvas events
 
 void PlanCommandForm::Picture1_MouseDown(int button, int shift, double x, double y)
@@ -232,63 +421,171 @@ void PlanCommandForm::Plan_Click(int button, int, float x, float y, int16_t pick
         Calc_CanvasClick(button);
         return;
     }
+    PlanPoint p{x, y};
     if (button == 1) {
-        if (Plan_ClickTaken(x, y))
+        if (Plan_ClickTaken(p.x, p.y))
             return;
         planView().PickWinNo = pickWin;
-        const PlanInterrupt* wc = Interrupt_Active();
-        if (wc && wc->onClick) {
-            wc->onClick(x, y);
+        if (view_->click(p))
+            return;
+        if (const PlanInterrupt* wc = Interrupt_Active(); wc && wc->onClick) {
+            wc->onClick(p.x, p.y);
             return;
         }
-        const PlanCommand* c = Command_Active();
-        if (c && c->onClick)
-            c->onClick(x, y);
+        if (PlanCommand* c = Command_Active())
+            Guarded([&] {
+                c->click(p);
+                Prompt_Refresh();
+            });
         Plan_AfterLeftClick();
+    if (document_)
+        Guarded([&] { document_->saveChanges(); });
     } else if (button == 2) {
+        pointer_ = p;
         Plan_RightClick();
     }
 }
 
-void PlanCommandForm::Calc_CanvasClick(int button)
+bool PlanCommandForm::Plan_ClickTaken(float& x, float& y)
 {
-    if (button == 2)
-        WariCom_Click(0);
+    if (!pending_)
+        return false;
+    PlanPoint p{x, y};
+    const bool taken = pending_->place(p);
+    x = p.x;
+    y = p.y;
+    return taken;
+}
+
+void PlanCommandForm::Plan_RightClick()
+{
+    PlanCommand* c = Command_Active();
+    bool stepped = false;
+    if (c)
+        Guarded([&] { stepped = c->stepBack(pointer_); });
+    if (stepped) {
+        Prompt_Refresh();
+        return;
+    }
     Return_Menu();
 }
 
-bool PlanCommandForm::Plan_ClickTaken(float&, float&) { return false; }
+void PlanCommandForm::Calc_CanvasClick(int button)
+{
+    if (routing.entryClicks == PlanRouting::EntryClicks::AnyCancels) {
+        if (button == 2)
+            WariCom_Click(0);
+        Return_Menu();
+    } else if (button == 2) {
+        if (routing.entryClicks == PlanRouting::EntryClicks::RightStepsBack)
+            Plan_RightClick();
+        else
+            Return_Menu();
+    }
+}
 
-void PlanCommandForm::Plan_MoveAlways(float, float) {}
+void PlanCommandForm::Plan_MoveAlways(float x, float y)
+{
+    if (document_)
+        document_->pointerMoved(PlanPoint{x, y});
+    if (pending_)
+        pending_->follow(PlanPoint{x, y});
+    view_->windowButtons(true);
+}
 
 void PlanCommandForm::Plan_Move(float x, float y)
 {
+    pointer_ = PlanPoint{x, y};
     Cmd.MouseX = x;
     Cmd.MouseY = y;
     if (Busy() || Calc_Shown())
         return;
     Plan_MoveAlways(x, y);
-    const PlanInterrupt* wc = Interrupt_Active();
-    if (wc && wc->onMove && wc->onMove(x, y))
+    if (view_->move(pointer_))
         return;
-    if (CmdStep <= 0)
+    if (const PlanInterrupt* wc = Interrupt_Active(); wc && wc->onMove && wc->onMove(x, y))
         return;
-    const PlanCommand* c = Command_Active();
-    if (c && c->onMove)
-        c->onMove(x, y);
+    if (PlanCommand* c = Command_Active())
+        Guarded([&] { c->move(pointer_); });
+}
+
+void PlanCommandForm::PicWindow_MouseDown(int k, int button, int, double dx, double dy)
+{
+    if (Busy())
+        return;
+    if (Calc_Shown()) {
+        Calc_CanvasClick(button);
+        return;
+    }
+    const PlanPoint p{float(dx), float(dy)};
+    if (view_->windowClick(k, button, p))
+        return;
+    if (button == 2) {
+        pointer_ = p;
+        Return_Menu();
+        return;
+    }
+    if (button != 1)
+        return;
+    PlanViewState& v = planView();
+    v.PickWinNo = int16_t(k);
+    PlanCommand* c = Command_Active();
+    if (!c && view_->active() == PlanViewCommands::Interrupt::None) {
+        // No command: the click starts dragging the window.
+        vbui::PictureBox& win = PicWindow(k);
+        Cmd.DragX = float((p.x - win.ScaleLeft()) * win.Width() / win.ScaleWidth());
+        Cmd.DragY = float((win.ScaleTop() - p.y) * win.Height() / win.ScaleHeight());
+        v.WinNo = int16_t(k);
+        win.Drag(1);
+        return;
+    }
+    PlanPoint q = p;
+    if (view_->click(q))
+        return;
+    // The changes are saved by the next click on the plan canvas.
+    if (c)
+        Guarded([&] {
+            c->click(q);
+            Prompt_Refresh();
+        });
+}
+
+void PlanCommandForm::PicWindow_MouseMove(int, int, int, double dx, double dy)
+{
+    pointer_ = PlanPoint{float(dx), float(dy)};
+    Cmd.MouseX = pointer_.x;
+    Cmd.MouseY = pointer_.y;
+    if (Busy() || Calc_Shown())
+        return;
+    view_->windowButtons(false);
+    if (view_->move(pointer_))
+        return;
+    if (PlanCommand* c = Command_Active())
+        Guarded([&] { c->move(pointer_); });
 }
 
 void PlanCommandForm::Picture1_KeyDown(int& keyCode, int)
 {
-    const PlanCommand* c = Command_Active();
-    if (!c || !c->onClick || c->keyPrompt.isEmpty() || formState().CmdIfmText != c->keyPrompt)
+    PlanCommand* c = Command_Active();
+    if (!c)
+        return;
+    bool used = false;
+    Guarded([&] { used = c->key(keyCode); });
+    if (used) {
+        Prompt_Refresh();
+        return;
+    }
+    if (!c->takesKeyClicks())
         return;
     const bool keypad = isKeypadKey(keyCode) && !Calc_Shown();
     if (!keypad && keyCode != 13)
         return;
-    CmdStep = c->keyStep;
-    float x = Cmd.MouseX, y = Cmd.MouseY;
-    c->onClick(x, y);
+    // A window with its own pointer move (transitional) records the pointer in Cmd only.
+    PlanPoint p{Cmd.MouseX, Cmd.MouseY};
+    Guarded([&] {
+        c->keyClick(p);
+        Prompt_Refresh();
+    });
     if (keypad) {
         int ch = keyCode - 48;
         CalcDspCombo_KeyPress(ch);
@@ -299,9 +596,10 @@ void PlanCommandForm::Picture1_KeyDown(int& keyCode, int)
 
 void PlanCommandForm::Return_Menu()
 {
-    Cmd.WcIdoStep = Cmd.WcKakuStep = 0;
-    if (const PlanCommand* c = Command_Active(); c && c->onCancel)
-        c->onCancel();
+    if (pending_)
+        pending_->drop();
+    if (PlanCommand* c = Command_Active())
+        c->cancel();
     CmdStep = 0;
     if (KeyPicture)
         setShown(*KeyPicture, false);
@@ -327,43 +625,57 @@ void PlanCommandForm::Return_Menu()
 
     WariCom_Show();
 
-    Cmd.WcCmd.clear();
-    Cmd.WcX1 = Cmd.WcY1 = 0;
-    resetPlanPick();
-    formState().WcLabelText.clear();
-    WCLabel_Show();
+    if (routing.cancelEndsView || view_->active() == PlanViewCommands::Interrupt::None) {
+        view_->reset();
+        Cmd.WcCmd.clear();
+        Cmd.WcIdoStep = Cmd.WcKakuStep = 0;
+        Cmd.WcX1 = Cmd.WcY1 = 0;
+        resetPlanPick();
+        formState().WcLabelText.clear();
+        WCLabel_Show();
+    }
 
     Prompt_Show(kIdlePrompt);
+    if (document_)
+        document_->commandEnded();
 }
 
 void PlanCommandForm::SijiEndCom_Click()
 {
     setShown(*SijiEndCom, false);
-    if (const PlanCommand* c = Command_Active(); c && c->onEndList)
-        c->onEndList();
+    if (PlanCommand* c = Command_Active())
+        Guarded([&] {
+            c->endList();
+            Prompt_Refresh();
+        });
 }
 
-void PlanCommandForm::WariCom_Click(int index)
+void PlanCommandForm::KariEndCom_Click()
 {
-    if (index == 0)
-        Plan_Redraw();
-    else if (index == 5)
-        Undo_Run();
-    else
-        WariCom_View(index);
+    if (PlanCommand* c = Command_Active())
+        Guarded([&] {
+            c->endList();
+            Prompt_Refresh();
+        });
 }
-
-void PlanCommandForm::WariCom_View(int) {}
 
 void PlanCommandForm::Plan_Redraw()
 {
-    Picture1->Cls();
     Bands_Forget();
+    view_->forget();
+    if (!document_) {
+        Picture1->Cls();
+        return;
+    }
+    // The frame applies the view (zoom, pan) and clears the canvas and the magnifier windows.
+    Frame_Draw(*this);
+    document_->draw();
 }
 
 void PlanCommandForm::Panels_Draggable()
 {
     Picture1->onDragDrop = [this](vbui::Control*, double x, double y) {
+        PlanViewState& v = planView();
         if (CalcPicture->isVisible()) {
             CalcPicture->setLeft(x - Cmd.DragX);
             CalcPicture->setTop(y + Cmd.DragY);
@@ -372,6 +684,10 @@ void PlanCommandForm::Panels_Draggable()
             KeyPicture->setLeft(x - Cmd.DragX);
             KeyPicture->setTop(y + Cmd.DragY);
             KeyDspText->setFocus();
+        } else if (v.WinNo > 0 && PicWindow.exists(v.WinNo) && PicWindow(v.WinNo).isVisible()) {
+            PicWindow(v.WinNo).setLeft(x - Cmd.DragX);
+            PicWindow(v.WinNo).setTop(y - Cmd.DragY);
+            v.WinNo = 0;
         }
     };
     for (vbui::PictureBox* panel : {CalcPicture, KeyPicture}) {

@@ -1,133 +1,194 @@
 #pragma once
-// PlanCommandForm: the plan window with its command machinery, built once for the eight plan
-// windows. A window derives from it, registers its commands (plan_command.h) and its undo files,
-// builds its menus so that each item calls Command_Start(name), and overrides the few hooks below.
+// PlanCommandForm: a plan window with its command machinery, built once for every plan window.
+// A window derives from it and gives four things: its menus (each command item calls
+// Command_Start(name)), its document (Document_Set), its redraw (PlanDocument::draw) and its
+// commands (Command_Add<C>()). The routing below is the framework's; a window overrides none of it.
 //
-// Routing (the defaults follow the grid-line window; a window overrides a hook where it differs):
-//   left click   busy → ignored; calculator open → Calc_CanvasClick (cancels); Plan_ClickTaken
-//                (pending imports …); PickWinNo; the interrupt command named by WcCmd; else the
-//                active command's onClick; then Plan_AfterLeftClick (the window's save)
-//   right click  Plan_RightClick → Return_Menu
-//   pointer move MouseX/Y recorded; busy or calculator open → nothing; Plan_MoveAlways;
-//                the interrupt's band; at CmdStep > 0 the command's onMove
-//   canvas keys  under the command's keyPrompt: Enter or a keypad key click at the pointer
-//   calculator   keys build CalcText; Enter closes the panel and calls the command's onComplete;
-//                an answer "Error" cancels the command
-//   cancel       Return_Menu: onCancel, every band taken off, command state cleared, idle prompt
-//   undo         Undo_Backup before a change, Undo_Run (WariCom 5) exchanges and redraws
+//   left click    busy → ignored; calculator open → by routing.entryClicks; waiting elements
+//                 (Pending_Set) place; a view interrupt (pan, zoom box, magnifier windows) takes
+//                 it; else the active command's click; then the document saves its changes
+//   right click   the command's stepBack, else the cancel (Return_Menu)
+//   pointer move  Pointer() recorded; busy or calculator open → nothing; waiting elements follow;
+//                 the view interrupt's band, else the command's move (its rubber band)
+//   canvas keys   the command's key; Enter and keypad keys click at the pointer where the step
+//                 takesKeyClicks (a keypad key then starts the calculator entry)
+//   calculator    Enter closes the panel and hands the entry to the command's typed; Refused cancels
+//   key panel     Enter hands the text to the command's keyed
+//   end button    指示終了 / 仮線終了: the command's endList (EndButton_Show places it away from the
+//                 last point)
+//   view buttons  View() — one implementation for every plan window
+//   undo          Undo_Backup before a change, the undo button exchanges the working files, the
+//                 document reloads and the plan is redrawn
+// After each routed event the command's prompt() is shown.
 #include <QString>
 #include <QVector>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 #include "shared/model/plancmd/work_file_undo.h"
 #include "shared/ui/forms/form_shell.h"
 #include "shared/ui/plancmd/plan_command.h"
+#include "shared/ui/plancmd/plan_view_commands.h"
 #include "shared/ui/plancmd/xor_band.h"
 
 namespace qrt95 {
 
+// How a window's canvas answers clicks while the calculator is open, and how a file fault inside a
+// command is reported. Set by the window once (its constructor).
+struct PlanRouting {
+    enum class EntryClicks {
+        RightCancels,          // only the right button cancels; left clicks are ignored
+        AnyCancels,            // any click cancels; the right button first redraws the plan
+        RightStepsBack,        // only the right button counts: the command's step back, else the cancel
+    };
+    EntryClicks entryClicks = EntryClicks::RightCancels;
+    // A cancel also ends a view interrupt waiting for its second point (pan, zoom box); false
+    // leaves it waiting.
+    bool cancelEndsView = true;
+    // A vb::Error out of a command becomes this message (the error's text follows) and a cancel;
+    // empty lets the error through.
+    QString faultText;
+    QString faultTitle;
+};
+
 class PlanCommandForm : public PlanForm_Shell {
 public:
     explicit PlanCommandForm(const QString& name, const PlanShellOptions& options = {}, QWidget* parent = nullptr);
+    ~PlanCommandForm() override;
 
+    PlanRouting routing;
+    // Transitional: values of hook commands (and the active command's name in Cmd.CmdName).
     PlanCommand_State Cmd;
 
     // ---- commands ----
-    // Adds a command (replacing one of the same name); returns the stored entry.
-    PlanCommand& Command_Register(PlanCommand command);
-    const PlanCommand* Command_Find(const QString& name) const;
-    // The command named by Cmd.CmdName; nullptr when idle or unregistered.
-    const PlanCommand* Command_Active() const;
-    // What a menu item does: marks erased (unless the command keeps them), bands of the previous
-    // command taken off, step 0, clicked points and picks cleared, onStart, name and first prompt.
-    // It neither hides the panels nor ends a waiting interrupt command.
-    void Command_Start(const QString& name);
-
+    // Makes a command C(*this, args...) and registers it under its name(); returns it.
+    template <class C, class... Args>
+    C& Command_Add(Args&&... args)
+    {
+        static_assert(std::is_base_of_v<PlanCommand, C>);
+        auto c = std::make_unique<C>(*this, std::forward<Args>(args)...);
+        C& ref = *c;
+        Command_Adopt(std::move(c));
+        return ref;
+    }
+    void Command_Adopt(std::unique_ptr<PlanCommand> command);
+    // Transitional: a command given by hooks and a numbered step (Step_Go sets the step and shows
+    // its listed prompt), and a window's own view command.
+    void Command_Register(PlanCommandHooks hooks);
+    void Step_Go(int16_t step);
     void Interrupt_Register(PlanInterrupt interrupt);
     const PlanInterrupt* Interrupt_Active() const;
+    PlanCommand* Command_Find(const QString& name) const;
+    // The active command; nullptr when idle.
+    PlanCommand* Command_Active() const;
+    // The active command as C (nullptr when another or none is active).
+    template <class C>
+    C* Command_As() const { return dynamic_cast<C*>(Command_Active()); }
+    // What a menu item does: marks erased (unless the command keeps them), bands of the previous
+    // command taken off, view interrupt ended, the command started, its name and prompt shown.
+    void Command_Start(const QString& name);
 
-    // ---- steps, prompts, busy state ----
-    // CmdIfmText = text, shown in the prompt line.
+    // ---- the window's document and waiting elements ----
+    void Document_Set(PlanDocument* document) { document_ = document; }
+    void Pending_Set(PlanPending* pending) { pending_ = pending; }
+
+    // ---- prompts, busy state, pointer ----
     void Prompt_Show(const QString& text);
-    // CmdStep = step; shows the prompt listed for that step of the active command, if any.
-    void Step_Go(int16_t step);
-    // True while the prompt line shows the busy text (the caption, not CmdIfmText, is tested).
+    // The active command's prompt(), when it gives one.
+    void Prompt_Refresh();
     bool Busy() const;
+    // The last pointer position over the plan (a magnifier window counts too).
+    PlanPoint Pointer() const { return pointer_; }
 
     // ---- rubber bands ----
-    // Band slots of the window (slot numbers are the commands' own choice).
     XorBand& Band(int slot = 0);
     void Bands_Erase();
-    // After the canvas was cleared: nothing is shown any more.
     void Bands_Forget();
-    // Takes off the side arrow of Direction_Pick when one is recorded, and forgets it.
     void DirectionArrow_Erase();
+
+    // ---- view commands ----
+    PlanViewCommands& View() { return *view_; }
+    // The dimension-text size button of the window (wired to View().textSize).
+    void TextSizeButton_Set(vbui::CommandButton* button);
+    // After a view command redrew the plan: the command draws its own figures again.
+    void View_Done();
+
+    // ---- end buttons ----
+    // Shows SijiEndCom or KariEndCom in the quarter of the canvas away from the last point, so that
+    // the next click near the point does not fall on it.
+    void EndButton_Show(vbui::CommandButton& button, const PlanPoint& lastPoint);
 
     // ---- undo of the working files ----
     void Undo_Set(WorkFileUndo undo);
     WorkFileUndo* Undo() { return undo_.get(); }
-    // Takes the undo copies (before a change of the working files).
     void Undo_Backup();
-    // Exchanges the working files with their copies and redraws the plan.
+    // Exchanges the working files with their copies, reloads the document and redraws.
     void Undo_Run();
 
     // ---- calculator ----
-    // Shows the panel away from (x, y) with an empty entry.
     void Calc_Open(float x, float y);
     bool Calc_Shown() const;
-    // Hides the panel and shows the view buttons again.
     void Calc_Close();
-    // Puts the entry into the history list and empties the entry.
     void Calc_History(const QString& entry);
-    // A press on the calculator or name panel starts dragging it; the drop over the canvas puts
-    // the shown panel with its grab point under the pointer.
     void Panels_Draggable();
 
+    // ---- redraw ----
+    // Draws the frame in the current view (clearing the canvas) and the document. Without a
+    // document it only clears the canvas.
+    virtual void Plan_Redraw();
+
     // ---- routed events ----
-    // A mouse press on the plan at (x, y) (plan millimetres) taken by view pickWin (0 canvas,
-    // 1 or 2 a magnifier window, which calls this with its own number).
     void Plan_Click(int button, int shift, float x, float y, int16_t pickWin);
     void Plan_Move(float x, float y);
     virtual void Picture1_KeyDown(int& keyCode, int shift);
 
     void Picture1_MouseDown(int button, int shift, double x, double y) override;
     void Picture1_MouseMove(int button, int shift, double x, double y) override;
+    void PicWindow_MouseDown(int index, int button, int shift, double x, double y) override;
+    void PicWindow_MouseMove(int index, int button, int shift, double x, double y) override;
     void CalcEnter() override;
     void CalcDspCombo_KeyPress(int& keyAscii) override;
     void CalcDspCombo_Click() override;
+    void KeyEnter() override;
+    // A key of the keyboard panel: the command's panelKey first, Return on the entry box is Enter.
+    void KeyCom_Click(int index) override;
+    void KeyDspText_KeyPress(int& keyAscii) override;
     void Return_Menu() override;
     void SijiEndCom_Click() override;
-    // 0 redraws (Plan_Redraw), 5 undoes (Undo_Run), the others go to WariCom_View.
+    void KariEndCom_Click() override;
     void WariCom_Click(int index) override;
+    void ComMakeWindow_Click() override;
+    void ComKillWindow_Click() override;
+    void WcMaeSyori() override;
+    void WcAtoSyori() override;
+
+    // Runs f; a vb::Error becomes routing.faultText and a cancel (when the window set one).
+    void Guarded(const std::function<void()>& f);
 
 protected:
-    // ---- hooks of the window ----
-    // Redraws the plan from scratch (the "清" button). The default clears the canvas.
-    virtual void Plan_Redraw();
-    // A left click taken before any command (pending imported lines); true ends the click.
+    // ---- transitional hooks (windows not yet moved onto command objects) ----
     virtual bool Plan_ClickTaken(float& x, float& y);
-    // After the left click's procedure (the grid-line window saves its job files here).
     virtual void Plan_AfterLeftClick() {}
-    virtual void Plan_RightClick() { Return_Menu(); }
-    // A click on the canvas while the calculator is open: a right click redraws, any click cancels.
+    virtual void Plan_RightClick();
     virtual void Calc_CanvasClick(int button);
-    // Every pointer move while not busy and the calculator is closed (header buttons, imports).
     virtual void Plan_MoveAlways(float x, float y);
-    // The window's own working values cleared by a cancel.
     virtual void Command_ClearValues() {}
-    // Enter on the calculator goes ahead (a window may keep the panel open on an empty entry).
     virtual bool Calc_EnterAccepted() { return true; }
-    // Enter for a command without a completion (the scale setting …).
+    // Enter with no command: the entry is read as an expression into the history.
     virtual void Calc_NoCompletion(const QString& entry);
-    // The view buttons 1 to 4 (pan, zoom box, base view, zoom out).
     virtual void WariCom_View(int index);
 
 private:
-    std::map<QString, PlanCommand> commands_;
+    friend class HookedCommand;
+    std::map<QString, std::unique_ptr<PlanCommand>> commands_;
     std::map<QString, PlanInterrupt> interrupts_;
     std::map<int, XorBand> bands_;
     std::unique_ptr<WorkFileUndo> undo_;
+    std::unique_ptr<PlanViewCommands> view_;
+    PlanDocument* document_ = nullptr;
+    PlanPending* pending_ = nullptr;
+    PlanPoint pointer_{};
 };
 
 // Shows the busy text in the prompt line for the life of the object, then the prompt again.

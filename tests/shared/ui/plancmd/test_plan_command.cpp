@@ -5,6 +5,7 @@
 #include "platform/core/seqfile.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/color.h"
+#include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 
@@ -23,73 +24,114 @@ const QString kC = QStringLiteral("C:\\work\\TestC.d8e");
 
 QString fileText(const QString& win) { return testsupport::readCp932File(win); }
 
-// A window with one two-step command: a first click fixes a point, the pointer drags a red band
-// from it, a second click asks for a length on the calculator, whose completion stores
-// "from x, y, length" in the working file. A length of 0 is refused.
-class TestPlanWindow : public PlanCommandForm {
+// A line command in two picks and a length: the first click fixes the start, the pointer drags a
+// red band from it, the second click asks for the length on the calculator, whose completion
+// appends "x, y, length" to the working file. A length of 0 is refused. A right click takes the
+// second pick back; at the first pick there is nothing to take back.
+class TestLine final : public PlanCommand {
 public:
-    TestPlanWindow() : PlanCommandForm(QStringLiteral("frmPlanCmdTest"))
-    {
-        PlanCommand c;
-        c.name = QStringLiteral("試験線");
-        c.firstPrompt = QStringLiteral("始点を指示");
-        c.stepPrompts[1] = QStringLiteral("終点を指示");
-        c.keyPrompt = QStringLiteral("終点を指示");
-        c.keyStep = 1;
-        c.onClick = [this](float& x, float& y) { Siken(x, y); };
-        c.onMove = [this](float x, float y) {
-            Band().show(XorFigure::line(Cmd.TenX1, Cmd.TenY1, x, y));
-        };
-        c.onComplete = [this](const QString& entry, QString& answer) { SikenKettei(entry, answer); };
-        c.onCancel = [this] { ++cancels; };
-        Command_Register(c);
-        Undo_Set(WorkFileUndo({{kA, kB, kC}}));
-    }
+    enum class Step { StartPoint, EndPoint, Length };
+    static inline const QString kName = QStringLiteral("試験線");
 
-    void Siken(float& x, float& y)
+    using PlanCommand::PlanCommand;
+
+    QString name() const override { return kName; }
+    QString prompt() const override
     {
-        if (CmdStep == 0) {
-            Cmd.TenX1 = x;
-            Cmd.TenY1 = y;
-            Step_Go(1);
-        } else if (CmdStep == 1) {
-            Band().erase();
-            Cmd.TenX2 = x;
-            Cmd.TenY2 = y;
-            Step_Go(2);
-            Calc_Open(x, y);
+        switch (step) {
+        case Step::StartPoint: return QStringLiteral("始点を指示");
+        case Step::EndPoint: return QStringLiteral("終点を指示");
+        case Step::Length: return QStringLiteral("長さを入力");
+        }
+        return QString();
+    }
+    void start() override
+    {
+        step = Step::StartPoint;
+        from = {};
+    }
+    void click(PlanPoint& p) override
+    {
+        if (step == Step::StartPoint) {
+            from = p;
+            step = Step::EndPoint;
+        } else if (step == Step::EndPoint) {
+            window().Band().erase();
+            step = Step::Length;
+            window().Calc_Open(p.x, p.y);
         }
     }
-
-    void SikenKettei(const QString& entry, QString& answer)
+    void move(const PlanPoint& p) override
     {
-        if (entry.toDouble() == 0) {
-            answer = kCalcRefused;
-            return;
-        }
-        Calc_History(entry);
-        Undo_Backup();
+        if (step == Step::EndPoint)
+            window().Band().show(XorFigure::line(from.x, from.y, p.x, p.y));
+    }
+    Entry typed(const QString& entry) override
+    {
+        if (entry.toDouble() == 0)
+            return Entry::Refused;
+        window().Calc_History(entry);
+        window().Undo_Backup();
         QStringList lines;
         if (vb::FileExists(kA))
             lines = fileText(kA).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        lines << QStringLiteral("%1,%2,%3").arg(Cmd.TenX1).arg(Cmd.TenY1).arg(entry);
+        lines << QStringLiteral("%1,%2,%3").arg(from.x).arg(from.y).arg(entry);
         vb::OutputFile out(kA);
         for (const QString& l : lines)
             out.print(l);
         out.close();
-        answer = entry;
-        Step_Go(0);
-        Prompt_Show(QStringLiteral("始点を指示"));
+        step = Step::StartPoint;
+        return Entry::Taken;
     }
-
-    void Plan_Redraw() override
+    bool stepBack(const PlanPoint&) override
     {
-        PlanCommandForm::Plan_Redraw();
-        ++redraws;
+        if (step != Step::EndPoint)
+            return false;
+        step = Step::StartPoint;
+        return true;
     }
+    void cancel() override { ++cancels; }
+    bool takesKeyClicks() const override { return step == Step::EndPoint; }
 
+    Step step = Step::StartPoint;
+    PlanPoint from;
     int cancels = 0;
-    int redraws = 0;
+};
+
+// A command whose every click shows the instruction-end button from that point.
+class TestList final : public PlanCommand {
+public:
+    using PlanCommand::PlanCommand;
+    QString name() const override { return QStringLiteral("試験列"); }
+    QString prompt() const override { return QStringLiteral("点を指示"); }
+    void click(PlanPoint& p) override
+    {
+        ++clicks;
+        window().EndButton_Show(*window().SijiEndCom, p);
+    }
+    void endList() override { ++ends; }
+    int clicks = 0, ends = 0;
+};
+
+class TestDocument final : public PlanDocument {
+public:
+    void draw() override { ++draws; }
+    void reload() override { ++reloads; }
+    int draws = 0, reloads = 0;
+};
+
+class TestPlanWindow : public PlanCommandForm {
+public:
+    TestPlanWindow() : PlanCommandForm(QStringLiteral("frmPlanCmdTest"))
+    {
+        line = &Command_Add<TestLine>();
+        list = &Command_Add<TestList>();
+        Document_Set(&doc);
+        Undo_Set(WorkFileUndo({{kA, kB, kC}}));
+    }
+    TestLine* line = nullptr;
+    TestList* list = nullptr;
+    TestDocument doc;
 };
 
 class PlanCommandTest : public formtest::ShellTest {
@@ -105,6 +147,11 @@ protected:
         w->Load();
         w->Show();
         homeView(*w->Picture1);
+        PlanViewState& v = planView();
+        v.ViewLeft = float(w->Picture1->ScaleLeft());
+        v.ViewTop = float(w->Picture1->ScaleTop());
+        v.ViewWidth = float(w->Picture1->ScaleWidth());
+        v.ViewHeight = float(w->Picture1->ScaleHeight());
         w->Return_Menu();
     }
     void TearDown() override
@@ -126,6 +173,14 @@ protected:
         }
     }
     void enterKey() { testsupport::click(&w->CalcCom(16), QPoint(3, 3)); }
+    QString prompt() const { return w->CMDIfmLabel->Caption(); }
+    // Start, first pick, second pick: the calculator waits for the length.
+    void pickBoth()
+    {
+        w->Command_Start(TestLine::kName);
+        clickAt(*w->Picture1, 10000, 10000);
+        clickAt(*w->Picture1, 20000, 10000);
+    }
 
     TestPlanWindow* w = nullptr;
 };
@@ -134,13 +189,14 @@ protected:
 
 TEST_F(PlanCommandTest, TwoStepCommandDragsItsBandAndCompletesOnTheCalculator)
 {
-    w->Command_Start(QStringLiteral("試験線"));
-    EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral("試験線"));
-    EXPECT_EQ(w->CMDIfmLabel->Caption(), QStringLiteral("始点を指示"));
+    w->Command_Start(TestLine::kName);
+    EXPECT_EQ(w->CMDdspLabel->Caption(), TestLine::kName);
+    EXPECT_EQ(w->line->step, TestLine::Step::StartPoint);
+    EXPECT_EQ(prompt(), QStringLiteral("始点を指示"));
 
     clickAt(*w->Picture1, 10000, 10000);
-    EXPECT_EQ(w->CmdStep, 1);
-    EXPECT_EQ(w->CMDIfmLabel->Caption(), QStringLiteral("終点を指示"));
+    EXPECT_EQ(w->line->step, TestLine::Step::EndPoint);
+    EXPECT_EQ(prompt(), QStringLiteral("終点を指示"));
 
     moveTo(*w->Picture1, 20000, 10000);
     EXPECT_TRUE(redAt(15000, 10000));
@@ -151,6 +207,7 @@ TEST_F(PlanCommandTest, TwoStepCommandDragsItsBandAndCompletesOnTheCalculator)
     clickAt(*w->Picture1, 10000, 20000);
     EXPECT_FALSE(redAt(10000, 15000));
     EXPECT_TRUE(w->CalcPicture->isVisible());
+    EXPECT_EQ(prompt(), QStringLiteral("長さを入力"));
     moveTo(*w->Picture1, 20000, 20000);
     EXPECT_FALSE(redAt(15000, 20000)) << "no band while the calculator is open";
 
@@ -158,62 +215,92 @@ TEST_F(PlanCommandTest, TwoStepCommandDragsItsBandAndCompletesOnTheCalculator)
     EXPECT_EQ(w->CalcDspCombo->Text(), QStringLiteral("1200"));
     enterKey();
     EXPECT_FALSE(w->CalcPicture->isVisible());
-    EXPECT_EQ(w->CmdStep, 0);
-    EXPECT_EQ(w->Cmd.CmdName, QStringLiteral("試験線")) << "the command repeats";
+    EXPECT_EQ(w->line->step, TestLine::Step::StartPoint);
+    EXPECT_EQ(prompt(), QStringLiteral("始点を指示")) << "the command repeats";
+    EXPECT_EQ(w->Command_Active(), w->line);
     EXPECT_TRUE(fileText(kA).endsWith(QStringLiteral(",1200\r\n")));
     EXPECT_EQ(w->CalcDspCombo->List(0), QStringLiteral("1200"));
 }
 
-TEST_F(PlanCommandTest, RightClickCancelsAndTakesTheBandOff)
+TEST_F(PlanCommandTest, RightClickStepsBackOneStepThenCancels)
 {
-    w->Command_Start(QStringLiteral("試験線"));
+    w->Command_Start(TestLine::kName);
     clickAt(*w->Picture1, 10000, 10000);
     moveTo(*w->Picture1, 20000, 10000);
     ASSERT_TRUE(redAt(15000, 10000));
 
     clickAt(*w->Picture1, 20000, 10000, 2);
-    EXPECT_FALSE(redAt(15000, 10000));
-    EXPECT_EQ(w->cancels, 1);
-    EXPECT_EQ(w->CmdStep, 0);
-    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_EQ(w->line->step, TestLine::Step::StartPoint) << "one step back";
+    EXPECT_EQ(w->Command_Active(), w->line);
+    EXPECT_EQ(prompt(), QStringLiteral("始点を指示"));
+    EXPECT_EQ(w->line->cancels, 0);
+    moveTo(*w->Picture1, 20000, 12000);
+    EXPECT_FALSE(redAt(15000, 11000)) << "no band at the first step";
+
+    clickAt(*w->Picture1, 20000, 10000, 2);
+    EXPECT_EQ(w->line->cancels, 1);
+    EXPECT_EQ(w->Command_Active(), nullptr);
     EXPECT_TRUE(w->CMDdspLabel->Caption().isEmpty());
-    EXPECT_EQ(w->CMDIfmLabel->Caption(), kIdlePrompt);
+    EXPECT_EQ(prompt(), kIdlePrompt);
     EXPECT_EQ(w->CMDIfmLabel->BackColor(), 0x80FF);
 
     clickAt(*w->Picture1, 10000, 10000);
-    EXPECT_EQ(w->CmdStep, 0) << "idle: clicks reach no command";
+    EXPECT_EQ(w->line->step, TestLine::Step::StartPoint) << "idle: clicks reach no command";
 }
 
-TEST_F(PlanCommandTest, CanvasClickWhileTheCalculatorIsOpenCancels)
+TEST_F(PlanCommandTest, RightClickCancelTakesTheBandOff)
 {
-    for (int button : {1, 2}) {
-        w->Command_Start(QStringLiteral("試験線"));
-        clickAt(*w->Picture1, 10000, 10000);
-        clickAt(*w->Picture1, 20000, 10000);
+    w->Command_Start(TestLine::kName);
+    clickAt(*w->Picture1, 10000, 10000);
+    moveTo(*w->Picture1, 20000, 10000);
+    ASSERT_TRUE(redAt(15000, 10000));
+    w->Command_Start(TestLine::kName);
+    EXPECT_FALSE(redAt(15000, 10000)) << "a new command takes the band of the last one off";
+    clickAt(*w->Picture1, 10000, 10000);
+    moveTo(*w->Picture1, 20000, 10000);
+    w->Return_Menu();
+    EXPECT_FALSE(redAt(15000, 10000));
+}
+
+TEST_F(PlanCommandTest, CanvasClickWhileTheCalculatorIsOpenFollowsTheWindowsRouting)
+{
+    struct Case {
+        PlanRouting::EntryClicks routing;
+        int button;
+        bool cancels;
+        int redraws;
+    } cases[] = {
+        {PlanRouting::EntryClicks::RightCancels, 1, false, 0},
+        {PlanRouting::EntryClicks::RightCancels, 2, true, 0},
+        {PlanRouting::EntryClicks::AnyCancels, 1, true, 0},
+        {PlanRouting::EntryClicks::AnyCancels, 2, true, 1},
+    };
+    for (const Case& c : cases) {
+        w->routing.entryClicks = c.routing;
+        w->Return_Menu();
+        pickBoth();
         ASSERT_TRUE(w->CalcPicture->isVisible());
-        const int redraws = w->redraws;
-        clickAt(*w->Picture1, 30000, 10000, button);
-        EXPECT_FALSE(w->CalcPicture->isVisible()) << button;
-        EXPECT_TRUE(w->Cmd.CmdName.isEmpty()) << button;
-        EXPECT_EQ(w->redraws - redraws, button == 2 ? 1 : 0) << "a right click redraws first";
+        const int draws = w->doc.draws;
+        clickAt(*w->Picture1, 30000, 10000, c.button);
+        EXPECT_EQ(w->CalcPicture->isVisible(), !c.cancels) << c.button;
+        EXPECT_EQ(w->Command_Active() == nullptr, c.cancels) << c.button;
+        EXPECT_EQ(w->doc.draws - draws, c.redraws) << c.button;
         EXPECT_FALSE(vb::FileExists(kA));
     }
 }
 
 TEST_F(PlanCommandTest, RefusedEntryCancelsTheCommand)
 {
-    w->Command_Start(QStringLiteral("試験線"));
-    clickAt(*w->Picture1, 10000, 10000);
-    clickAt(*w->Picture1, 20000, 10000);
+    pickBoth();
     typeEntry(QStringLiteral("0"));
     enterKey();
-    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
-    EXPECT_EQ(w->CMDIfmLabel->Caption(), kIdlePrompt);
+    EXPECT_EQ(w->Command_Active(), nullptr);
+    EXPECT_EQ(prompt(), kIdlePrompt);
     EXPECT_FALSE(vb::FileExists(kA));
     EXPECT_EQ(w->CalcDspCombo->ListCount(), 0) << "a refused entry stays out of the history";
 }
 
-TEST_F(PlanCommandTest, UndoButtonExchangesTheWorkingFiles)
+TEST_F(PlanCommandTest, UndoButtonExchangesTheWorkingFilesBothWays)
 {
     auto drawOnce = [&](const QString& length) {
         clickAt(*w->Picture1, 10000, 10000);
@@ -223,61 +310,62 @@ TEST_F(PlanCommandTest, UndoButtonExchangesTheWorkingFiles)
     };
     testsupport::writeCp932File(kA, QStringList{});
     w->Undo_Backup();
-    w->Command_Start(QStringLiteral("試験線"));
+    w->Command_Start(TestLine::kName);
     drawOnce(QStringLiteral("100"));
     drawOnce(QStringLiteral("200"));
     const QString two = fileText(kA);
     ASSERT_EQ(two.count(QStringLiteral("\r\n")), 2);
 
+    const int draws = w->doc.draws;
     testsupport::click(&w->WariCom(5), QPoint(3, 3));
     EXPECT_EQ(fileText(kA).count(QStringLiteral("\r\n")), 1);
     EXPECT_EQ(fileText(kB), two);
     EXPECT_FALSE(vb::FileExists(kC));
-    EXPECT_EQ(w->redraws, 1);
+    EXPECT_EQ(w->doc.reloads, 1) << "the document reads the exchanged files";
+    EXPECT_EQ(w->doc.draws - draws, 1);
 
     testsupport::click(&w->WariCom(5), QPoint(3, 3));
     EXPECT_EQ(fileText(kA), two) << "a second undo brings the change back";
+    EXPECT_EQ(w->doc.reloads, 2);
 }
 
 TEST_F(PlanCommandTest, ClicksAndMovesWhileBusyChangeNothing)
 {
-    w->Command_Start(QStringLiteral("試験線"));
+    w->Command_Start(TestLine::kName);
     {
         PlanBusy busy(*w);
         EXPECT_TRUE(w->Busy());
         clickAt(*w->Picture1, 10000, 10000);
-        EXPECT_EQ(w->CmdStep, 0);
+        EXPECT_EQ(w->line->step, TestLine::Step::StartPoint);
     }
     EXPECT_FALSE(w->Busy());
-    EXPECT_EQ(w->CMDIfmLabel->Caption(), QStringLiteral("始点を指示"));
+    EXPECT_EQ(prompt(), QStringLiteral("始点を指示"));
     clickAt(*w->Picture1, 10000, 10000);
     {
         PlanBusy busy(*w);
         moveTo(*w->Picture1, 20000, 10000);
         EXPECT_FALSE(redAt(15000, 10000));
-        EXPECT_NEAR(w->Cmd.MouseX, 20000, 100) << "the pointer is still recorded";
+        EXPECT_NEAR(w->Pointer().x, 20000, 100) << "the pointer is still recorded";
     }
 }
 
-TEST_F(PlanCommandTest, KeysUnderTheKeyPromptClickAtThePointer)
+TEST_F(PlanCommandTest, KeysInAKeyStepClickAtThePointer)
 {
-    w->Command_Start(QStringLiteral("試験線"));
+    w->Command_Start(TestLine::kName);
     testsupport::pressKey(w->Picture1, 13);
-    EXPECT_EQ(w->CmdStep, 0) << "Enter counts only under the key prompt";
+    EXPECT_EQ(w->line->step, TestLine::Step::StartPoint) << "Enter counts only in a key step";
 
     clickAt(*w->Picture1, 10000, 10000);
     moveTo(*w->Picture1, 20000, 10000);
     testsupport::pressKey(w->Picture1, 103);   // keypad 7
     EXPECT_TRUE(w->CalcPicture->isVisible());
-    EXPECT_NEAR(w->Cmd.TenX2, 20000, 100);
+    EXPECT_EQ(w->line->step, TestLine::Step::Length);
     EXPECT_EQ(formState().CalcText, QStringLiteral("7")) << "the key starts the entry";
 }
 
 TEST_F(PlanCommandTest, TypedEntryKeepsOnlyNumberCharactersAndWarnsOfAPoint)
 {
-    w->Command_Start(QStringLiteral("試験線"));
-    clickAt(*w->Picture1, 10000, 10000);
-    clickAt(*w->Picture1, 20000, 10000);
+    pickBoth();
     testsupport::typeText(w->CalcDspCombo->lineEdit(), QStringLiteral("a1b5"));
     EXPECT_EQ(formState().CalcText, QStringLiteral("15"));
     testsupport::typeText(w->CalcDspCombo->lineEdit(), QStringLiteral("\b"));
@@ -295,6 +383,72 @@ TEST_F(PlanCommandTest, TypedEntryKeepsOnlyNumberCharactersAndWarnsOfAPoint)
     testsupport::typeText(w->CalcDspCombo->lineEdit(), QStringLiteral("\r"));
     EXPECT_FALSE(w->CalcPicture->isVisible());
     EXPECT_TRUE(fileText(kA).endsWith(QStringLiteral(",2.5\r\n")));
+}
+
+TEST_F(PlanCommandTest, FullWidthEntryTypedWithTheInputMethodIsReadNarrow)
+{
+    struct Case {
+        const char* typed;
+        const char* entry;
+    } cases[] = {
+        {"１２３＊２", "123*2"},
+        {"１０００，２０００", "1000,2000"},
+        {"３００－５０", "300-50"},
+        {"１２００", "1200"},
+    };
+    for (const Case& c : cases) {
+        w->Return_Menu();
+        pickBoth();
+        testsupport::typeText(w->CalcDspCombo->lineEdit(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(formState().CalcText, QString::fromUtf8(c.entry)) << c.typed;
+        EXPECT_EQ(w->CalcDspCombo->Text(), QString::fromUtf8(c.entry)) << c.typed;
+    }
+    testsupport::typeText(w->CalcDspCombo->lineEdit(), QStringLiteral("\r"));
+    EXPECT_TRUE(fileText(kA).endsWith(QStringLiteral(",1200\r\n")));
+}
+
+TEST_F(PlanCommandTest, EndButtonStandsAwayFromTheLastPointAndTheNextClickReachesThePlan)
+{
+    const CanvasArea area = visibleArea(*w->Picture1, true);
+    const double dx = (area.xr - area.xl) / 8, dy = (area.yt - area.yb) / 8;
+    const struct {
+        double x, y;
+    } points[] = {
+        {area.xl + dx, area.yb + dy},
+        {area.xl + dx, area.yt - dy},
+        {area.xr - dx, area.yt - dy},
+        {area.xr - dx, area.yb + dy},
+    };
+    w->Command_Start(QStringLiteral("試験列"));
+    for (const auto& p : points) {
+        clickAt(*w->Picture1, p.x, p.y);
+        ASSERT_TRUE(w->SijiEndCom->isVisible());
+        // The next click, a little inside the corner of the same quarter, falls on the plan.
+        const double nx = p.x + (p.x < area.cx ? -dx / 2 : dx / 2), ny = p.y + (p.y < area.cy ? -dy / 2 : dy / 2);
+        const int clicks = w->list->clicks;
+        QWidget* hit = testsupport::clickThrough(w, w->Picture1->mapTo(w, testsupport::pixelOf(*w->Picture1, nx, ny)));
+        EXPECT_EQ(hit, w->Picture1) << p.x << "," << p.y;
+        EXPECT_EQ(w->list->clicks, clicks + 1);
+    }
+    EXPECT_EQ(w->list->ends, 0);
+    testsupport::click(w->SijiEndCom, QPoint(3, 3));
+    EXPECT_EQ(w->list->ends, 1);
+    EXPECT_FALSE(w->SijiEndCom->isVisible());
+}
+
+TEST_F(PlanCommandTest, PanRunsInsideTheCommandAndKeepsItsStep)
+{
+    w->Command_Start(TestLine::kName);
+    clickAt(*w->Picture1, 10000, 10000);
+    const float left = planView().ViewLeft;
+    testsupport::click(&w->WariCom(1), QPoint(3, 3));
+    EXPECT_EQ(w->View().active(), PlanViewCommands::Interrupt::Pan);
+    clickAt(*w->Picture1, 20000, 10000);
+    clickAt(*w->Picture1, 15000, 10000);
+    EXPECT_EQ(w->View().active(), PlanViewCommands::Interrupt::None);
+    EXPECT_NEAR(planView().ViewLeft - left, 5000, 100);
+    EXPECT_EQ(w->line->step, TestLine::Step::EndPoint) << "the command still waits for its end point";
+    EXPECT_EQ(w->Command_Active(), w->line);
 }
 
 // ---- the undo files on their own ----

@@ -1,0 +1,176 @@
+#pragma once
+// The column window's commands, one class each with the steps it waits in. The window registers
+// each once under its menu name (registerCommands in clm_commands.cpp); the framework routes the
+// clicks, pointer moves, entries, keys and the right button to the active one.
+#include "plan/column/clm_dims.h"
+#include "plan/column/clm_place.h"
+#include "shared/ui/plancmd/plan_command.h"
+#include "shared/ui/plancmd/xor_band.h"
+
+#include <QString>
+
+namespace plan {
+
+class frmCLM;
+
+// What every column command shares: the window, and the calculator entry as the window reads it
+// (sums worked out, values over 5000 refused).
+class ClmCommand : public qrt95::PlanCommand {
+public:
+    // `window` is the column window (frmCLM) the command is added to.
+    explicit ClmCommand(qrt95::PlanCommandForm& window);
+
+    // Enter with nothing typed and nothing to repeat keeps the panel open.
+    bool entryReady(const QString& entry) const override;
+
+protected:
+    // The entry with its sums worked out; false when it is refused (a value over 5000).
+    static bool entryValue(QString& entry);
+    // A size entry without a number takes the previous size.
+    static void entryOrPrevious(QString& entry);
+    // The box from `from` to the pointer, and the arrow from the pointer to `to` (head 20°,
+    // 5 × ZuScale): one band slot that every column command shares.
+    void bandBox(const qrt95::PlanPoint& from, const qrt95::PlanPoint& pointer);
+    void bandArrow(const qrt95::PlanPoint& pointer, const qrt95::PlanPoint& to);
+    qrt95::XorBand& band();
+
+    frmCLM& w;
+};
+
+// 縮尺設定: the drawing scale typed on the calculator.
+class ClmScaleCommand final : public ClmCommand {
+public:
+    enum class Step { TypeScale };
+    using ClmCommand::ClmCommand;
+
+    QString name() const override;
+    QString prompt() const override;
+    qrt95::Entry typed(const QString& entry) override;
+};
+
+// 置き柱: a grid crossing, the side of the column centre, then the size entry.
+class ClmPlaceCommand final : public ClmCommand {
+public:
+    enum class Step { PickCrossing, PickSide, TypeSize };
+    using ClmCommand::ClmCommand;
+
+    QString name() const override;
+    QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+    void move(const qrt95::PlanPoint& p) override;
+    qrt95::Entry typed(const QString& entry) override;
+    void cancel() override;
+    bool takesKeyClicks() const override { return step_ == Step::PickSide; }
+
+    Step step() const { return step_; }
+    const qrt95::PlanPoint& crossing() const { return crossing_; }
+    // The size entry for a placement at a crossing, as the two picks leave it.
+    void sizeEntryAt(const qrt95::PlanPoint& crossing, int16_t type);
+
+private:
+    void store(const QString& entry);
+    void restart();
+
+    Step step_ = Step::PickCrossing;
+    qrt95::PlanPoint crossing_{};
+    int16_t type_ = 0;   // placement 1 to 9 of the side pick
+};
+
+// 個別削除: what lies under a click.
+class ClmDeleteOneCommand final : public ClmCommand {
+public:
+    enum class Step { PickColumn };
+    using ClmCommand::ClmCommand;
+
+    QString name() const override;
+    QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+};
+
+// 矩囲削除: what lies wholly inside a box of two clicks.
+class ClmDeleteBoxCommand final : public ClmCommand {
+public:
+    enum class Step { PickFirstCorner, PickSecondCorner };
+    using ClmCommand::ClmCommand;
+
+    QString name() const override;
+    QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+    void move(const qrt95::PlanPoint& p) override;
+
+    Step step() const { return step_; }
+
+private:
+    Step step_ = Step::PickFirstCorner;
+    bool started_ = false;   // the first prompt differs from the one after a deletion
+    qrt95::PlanPoint corner_{};
+};
+
+// 柱寸法表示: the dimensions of the column under a click.
+class ClmDimsCommand final : public ClmCommand {
+public:
+    enum class Step { PickColumn };
+    using ClmCommand::ClmCommand;
+
+    QString name() const override;
+    QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+    bool keepsMarks() const override { return true; }
+
+    // The column or part the last click measured.
+    const ClmDimTarget& measured() const { return measured_; }
+
+private:
+    ClmDimTarget measured_{};
+};
+
+// 円柱に変更: a free square part becomes a round column.
+class ClmRoundCommand final : public ClmCommand {
+public:
+    enum class Step { PickPart };
+    using ClmCommand::ClmCommand;
+
+    QString name() const override;
+    QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+    bool keepsMarks() const override { return true; }
+};
+
+// 柱名称入力: a click picks a column (or makes one of a free part), the name is typed on the
+// keyboard panel.
+class ClmNamingCommand final : public ClmCommand {
+public:
+    enum class Step { PickColumn, TypeName };
+    using ClmCommand::ClmCommand;
+
+    QString name() const override;
+    QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+    qrt95::Entry keyed(const QString& text) override;
+    void cancel() override;
+    bool keepsMarks() const override { return true; }
+
+    Step step() const { return step_; }
+    // The column the name entry names (0 none).
+    int16_t target() const { return target_; }
+    // A key of the keyboard panel, read by the name grammar.
+    bool panelKey(int index) override;
+
+private:
+    bool targetValid() const;
+    void apply(QString& name);
+    void reopen(const QString& keyText);
+    void notWall(const QString& message);
+
+    Step step_ = Step::PickColumn;
+    int16_t target_ = 0;
+    QString prompt_;
+};
+
+} // namespace plan

@@ -1,0 +1,22 @@
+#pragma once
+// The entry of the plan calculator read without a window: full-width characters typed with the
+// input method made narrow, the value text of a one-number entry and the expression reader
+// SikiKeisan that every plan window's calculator uses.
+#include <QString>
+
+namespace qrt95 {
+
+// Full-width digits, operators, point, comma and parentheses ("１２００", "１２３＊２") as their
+// narrow characters; other characters are left as they are.
+QString PlanEntry_Narrow(const QString& text);
+
+// The number at the front of the text (sign, digits, one point) in the general numeric form,
+// without its sign, at most n characters: "-300" → "300", "123456" with n = 5 → "12345".
+QString Calc_ValueText(const QString& entry, int n);
+
+// Evaluates an entry of comma-separated arithmetic pieces into answer: the values joined with
+// ",", or "Error" for any malformed piece. Multiplications go before divisions, additions before
+// subtractions, each kind from the left; parentheses from the inside out.
+void SikiKeisan(const QString& entry, QString& answer);
+
+} // namespace qrt95
