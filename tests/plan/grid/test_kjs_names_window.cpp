@@ -111,3 +111,22 @@ TEST_F(KjsMoreTest, DisplayClickNearABallLinesUpWithIt)
     EXPECT_EQ(balls()[1].x, 16000);
     EXPECT_EQ(balls()[1].y, y0) << "the same distance along the lines";
 }
+
+TEST_F(KjsMoreTest, NameTypedForTheNextLineReplacesTheProposedText)
+{
+    writeJobLines({{2, 10000, 10000, 0, 10000, 30000}, {2, 20000, 10000, 0, 20000, 30000}});
+    open();
+    w->Torisin->click();
+    const struct {
+        double x;
+        const char* typed;
+    } lines[] = {{10000, "X1"}, {20000, "X2"}};
+    for (const auto& l : lines) {
+        click(l.x, 20000);
+        click(l.x, 31000);
+        ASSERT_TRUE(w->KeyPicture->isVisible());
+        testsupport::typeText(w->KeyDspText, QString::fromUtf8(l.typed) + QStringLiteral("\r"));
+        ASSERT_FALSE(w->KeyPicture->isVisible());
+        EXPECT_EQ(balls().back().name, QString::fromUtf8(l.typed));
+    }
+}
