@@ -2,6 +2,8 @@
 // line, the prefix of the last name, the undo of a ball.
 #include "kjs_more_fixture.h"
 
+#include <QApplication>
+
 using namespace kjstest;
 
 TEST_F(KjsMoreTest, GridNameTypedOnThePanelAndTakenOverByTheNextBall)
@@ -110,4 +112,41 @@ TEST_F(KjsMoreTest, DisplayClickNearABallLinesUpWithIt)
     ASSERT_EQ(balls().size(), 2);
     EXPECT_EQ(balls()[1].x, 16000);
     EXPECT_EQ(balls()[1].y, y0) << "the same distance along the lines";
+}
+
+TEST_F(KjsMoreTest, NameTypedForTheNextLineReplacesTheProposedText)
+{
+    writeJobLines({{2, 10000, 10000, 0, 10000, 30000}, {2, 20000, 10000, 0, 20000, 30000}});
+    open();
+    w->Torisin->click();
+    const struct {
+        double x;
+        const char* typed;
+    } lines[] = {{10000, "X1"}, {20000, "X2"}};
+    for (const auto& l : lines) {
+        click(l.x, 20000);
+        click(l.x, 31000);
+        ASSERT_TRUE(w->KeyPicture->isVisible());
+        testsupport::typeText(w->KeyDspText, QString::fromUtf8(l.typed) + QStringLiteral("\r"));
+        ASSERT_FALSE(w->KeyPicture->isVisible());
+        EXPECT_EQ(balls().back().name, QString::fromUtf8(l.typed));
+    }
+}
+
+TEST_F(KjsMoreTest, ClickOnThePlanLeavesTheKeyboardWithTheOpenNamePanel)
+{
+    writeJobLines({{2, 10000, 10000, 0, 10000, 30000}});
+    open();
+    w->activateWindow();
+    w->Torisin->click();
+    click(10000, 20000);
+    click(10000, 31000);
+    ASSERT_TRUE(w->KeyPicture->isVisible());
+    testsupport::clickWithFocus(w->Picture1, testsupport::pixelOf(*w->Picture1, 25000, 5000));
+    ASSERT_TRUE(w->KeyPicture->isVisible());
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    testsupport::typeText(focused, QStringLiteral("Y1\r"));
+    ASSERT_FALSE(balls().isEmpty()) << "the typed name reached the panel";
+    EXPECT_EQ(balls().back().name, QStringLiteral("Y1"));
 }

@@ -122,7 +122,12 @@ void KeyPicture_Show(float x, float y)
     // Windows without magnifier buttons show the keyboard as well.
     if (f.ComMakeWindow) setShown(*f.ComMakeWindow, false);
     if (f.ComKillWindow) setShown(*f.ComKillWindow, false);
-    if (f.KeyDspText) f.KeyDspText->SetFocus();
+    if (f.KeyDspText) {
+        // The text shown is a proposal: the first typed key replaces it.
+        f.KeyDspText->SetFocus();
+        f.KeyDspText->setSelStart(0);
+        f.KeyDspText->setSelLength(int(f.KeyDspText->Text().size()));
+    }
 }
 
 void KeyCode_ToChar(int index, QString& result)

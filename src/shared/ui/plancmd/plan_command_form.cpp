@@ -409,6 +409,16 @@ void PlanCommandForm::KeyEnter()
 void PlanCommandForm::Picture1_MouseDown(int button, int shift, double x, double y)
 {
     Plan_Click(button, shift, float(x), float(y), 0);
+    Panel_KeepKeyboard();
+}
+
+void PlanCommandForm::Panel_KeepKeyboard()
+{
+    // A click on the plan takes the focus; an open entry panel keeps the keyboard.
+    if (KeyPicture && KeyPicture->isVisible() && KeyDspText)
+        KeyDspText->SetFocus();
+    else if (Calc_Shown())
+        CalcDspCombo->setFocus();
 }
 
 void PlanCommandForm::Picture1_MouseMove(int, int, double x, double y) { Plan_Move(float(x), float(y)); }

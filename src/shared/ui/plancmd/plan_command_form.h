@@ -132,6 +132,8 @@ public:
     void Calc_Close();
     void Calc_History(const QString& entry);
     void Panels_Draggable();
+    // The entry of an open keyboard or calculator panel takes the keyboard back.
+    void Panel_KeepKeyboard();
 
     // ---- redraw ----
     // Draws the frame in the current view (clearing the canvas) and the document. Without a
