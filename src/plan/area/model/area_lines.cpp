@@ -4,7 +4,7 @@
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/grid/nearest_points.h"
-#include "shared/model/state/plan_view_state.h"
+#include "shared/model/geom/geom_tolerance.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -95,7 +95,8 @@ namespace {
 
 bool withinPick(PlanPoint a, PlanPoint b)
 {
-    const double tol = qrt95::planView().ZuScale / qrt95::geom::pickZoom();
+    const qrt95::PlanTolerance t = qrt95::planTolerance();
+    const double tol = t.scale / qrt95::geom::pickZoom(t);
     return std::abs(double(a.x) - b.x) < tol && std::abs(double(a.y) - b.y) < tol;
 }
 
