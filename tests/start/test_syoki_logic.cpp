@@ -47,7 +47,7 @@ TEST(SyokiLogic, Formulas)
     EXPECT_EQ(ExprCalc("3000@"), "ERROR");
     EXPECT_EQ(ExprCalc("20d"), "ERROR");
     EXPECT_EQ(ExprCalc("10-2+3"), "11");
-    EXPECT_EQ(ExprCalc("3000＋500"), "3000＋500");   // no half-width operator: the text as it is
+    EXPECT_EQ(ExprCalc("3000＋500"), "3500");   // full-width operators read as narrow
     EXPECT_EQ(ExprCalc("3000+500DPL*"), "3500");
     EXPECT_EQ(CalcLeadValText("3000+500"), "3000");
     EXPECT_EQ(CalcLeadValText("123456"), "12345");

@@ -17,12 +17,6 @@ inline bool Point_IsSet(double x, double y)
     return std::isfinite(x) && std::isfinite(y) && x != 0 && y != 0;
 }
 
-inline bool LineArc_IsFinite(const LineArc& e)
-{
-    return std::isfinite(e.x1) && std::isfinite(e.y1) && std::isfinite(e.R) && std::isfinite(e.x2) &&
-           std::isfinite(e.y2);
-}
-
 // Start and end point of a line or arc (ArcEnds_FromCentre).
 void LineArc_Ends(const LineArc& e, float& sx, float& sy, float& ex, float& ey);
 

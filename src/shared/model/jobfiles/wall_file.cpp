@@ -1,7 +1,6 @@
 #include "shared/model/jobfiles/wall_file.h"
 
 #include "platform/core/vb_error.h"
-#include "shared/model/elements/footing_lists.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/record_fields.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/model/geom/geom_tolerance.h"
 // Shared pieces of the area model tests: the plan scale the pick tests read, and a line compared
 // to a tenth of a millimetre.
 #include "shared/model/geom/linearc.h"
@@ -9,10 +10,12 @@
 namespace plan::area::test {
 
 // 1:100 at the base view: a pick within 100 mm.
+// Picks at scale 1:100 in the home view (the test reset takes the source off again).
 inline void setPickScale()
 {
     qrt95::planView().ZuScale = 100;
     qrt95::planView().ViewRitu = 1;
+    qrt95::setPlanToleranceSource([] { return qrt95::PlanTolerance{100, 1, true}; });
 }
 
 inline void expectLineNear(const qrt95::LineArc& got, const qrt95::LineArc& want, const char* label = "")
