@@ -210,8 +210,9 @@ TEST_F(SyokiLayout, SectionTextsAreLegibleAndClearOfLinesAndBoxes)
                 const QRectF r(p.v[0], p.v[1], rec.TextWidth(p.text), rec.TextHeight(p.text));
                 EXPECT_GE(r.height() / tpp, syoki::kLegiblePixels) << what;
                 // "層" of the layer labels needs more to read without smoothing
-                if (p.text.endsWith(QStringLiteral("層")))
+                if (p.text.endsWith(QStringLiteral("層"))) {
                     EXPECT_GE(r.height() / tpp, syoki::kLayerLabelPixels) << what;
+                }
                 for (const vbui::Primitive& l : lines) {
                     const bool horizontal = l.v[1] == l.v[3];
                     const bool crosses = horizontal && l.v[1] > r.top() && l.v[1] < r.bottom()
