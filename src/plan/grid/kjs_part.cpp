@@ -50,30 +50,30 @@ bool KjsPart::active(std::initializer_list<const char*> names) const
 
 bool KjsPart::active(const QString& name) const { return w.Cmd.CmdName == name; }
 
-void KjsPart::draw(int16_t kind, const qrt95::LineArc& e, int32_t colour)
+void draw(int16_t kind, const qrt95::LineArc& e, int32_t colour)
 {
     qrt95::Shape_Draw(e.R > 0 ? int16_t(3) : kind, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
 }
 
-void KjsPart::draw(const qrt95::PickedElement& p, int32_t colour)
+void draw(const qrt95::PickedElement& p, int32_t colour)
 {
     if (p.found())
         draw(p.kind, arcOf(p), colour);
 }
 
-void KjsPart::unmark(int16_t kind, const qrt95::LineArc& e)
+void unmark(int16_t kind, const qrt95::LineArc& e)
 {
     draw(kind, e, 0);
     draw(kind, e, kKjsYellow);
 }
 
-void KjsPart::unmark(const qrt95::PickedElement& p)
+void unmark(const qrt95::PickedElement& p)
 {
     if (p.found())
         unmark(p.kind, arcOf(p));
 }
 
-qrt95::PickedElement KjsPart::pick(float x, float y)
+qrt95::PickedElement pick(float x, float y)
 {
     qrt95::PickedElement p;
     int16_t flag = 0;
@@ -83,14 +83,14 @@ qrt95::PickedElement KjsPart::pick(float x, float y)
     return p;
 }
 
-bool KjsPart::snap(float& x, float& y)
+bool snap(float& x, float& y)
 {
     int16_t flag = 0;
     qrt95::LineA_Snap(x, y, flag);
     return flag == 1;
 }
 
-void KjsPart::ballErase(const qrt95::GridBall& b)
+void ballErase(const qrt95::GridBall& b)
 {
     const double r = 1.8 * qrt95::planView().ZuScale;
     if (!std::isfinite(b.x) || !std::isfinite(b.y))

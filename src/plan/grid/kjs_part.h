@@ -48,19 +48,21 @@ protected:
     // The active command is one of these names.
     bool active(std::initializer_list<const char*> names) const;
     bool active(const QString& name) const;
-    // An element drawn in a colour (kind 3 whenever it has a radius).
-    static void draw(int16_t kind, const qrt95::LineArc& e, int32_t colour);
-    static void draw(const qrt95::PickedElement& p, int32_t colour);
-    // A picked element's highlight taken off: drawn black, then yellow.
-    static void unmark(int16_t kind, const qrt95::LineArc& e);
-    static void unmark(const qrt95::PickedElement& p);
-    static qrt95::LineArc arcOf(const qrt95::PickedElement& p) { return {p.x1, p.y1, p.r, p.x2, p.y2}; }
-    // The first line or arc under (x, y) of the working file, highlighted (kind 0 when none).
-    static qrt95::PickedElement pick(float x, float y);
-    // The click snapped to a defined point; true when it snapped.
-    static bool snap(float& x, float& y);
-    // A grid-name ball taken off the canvas and the open magnifier windows (drawn black).
-    static void ballErase(const qrt95::GridBall& b);
 };
+
+// Marks and picks on the grid-line canvas, shared by the window's commands.
+// An element drawn in a colour (kind 3 whenever it has a radius).
+void draw(int16_t kind, const qrt95::LineArc& e, int32_t colour);
+void draw(const qrt95::PickedElement& p, int32_t colour);
+// A picked element's highlight taken off: drawn black, then yellow.
+void unmark(int16_t kind, const qrt95::LineArc& e);
+void unmark(const qrt95::PickedElement& p);
+inline qrt95::LineArc arcOf(const qrt95::PickedElement& p) { return {p.x1, p.y1, p.r, p.x2, p.y2}; }
+// The first line or arc under (x, y) of the working file, highlighted (kind 0 when none).
+qrt95::PickedElement pick(float x, float y);
+// The click snapped to a defined point; true when it snapped.
+bool snap(float& x, float& y);
+// A grid-name ball taken off the canvas and the open magnifier windows (drawn black).
+void ballErase(const qrt95::GridBall& b);
 
 } // namespace plan
