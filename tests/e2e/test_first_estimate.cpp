@@ -114,7 +114,7 @@ protected:
 
     void place(plan::frmCLM* w, double cx, double cy)
     {
-        if (w->Cmd.CmdName != plan::kCmdOkiCLM)
+        if (w->Command_Name() != plan::kCmdOkiCLM)
             press(w->MnuOkiCLM);
         testsupport::clickAt(*w->Picture1, cx + 40, cy - 40);
         testsupport::moveTo(*w->Picture1, cx, cy);

@@ -23,13 +23,13 @@ TEST_F(ClmWindowTest, ScaleSettingTakesTenToSixHundredAndRedrawsTheBaseView)
         const qrt95::PlanViewState& v = qrt95::planView();
         if (c.scale == 0) {
             EXPECT_FLOAT_EQ(v.ZuScale, 150);
-            EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+            EXPECT_TRUE(w->Command_Name().isEmpty());
         } else {
             EXPECT_FLOAT_EQ(v.ZuScale, c.scale);
             EXPECT_FLOAT_EQ(v.ViewWidth, 317 * c.scale);
             EXPECT_FLOAT_EQ(v.ViewLeft, -32 * c.scale);
             EXPECT_FLOAT_EQ(v.ViewRitu, 1);
-            EXPECT_EQ(w->Cmd.CmdName, plan::kCmdScale) << "the command stays";
+            EXPECT_EQ(w->Command_Name(), plan::kCmdScale) << "the command stays";
         }
         qrt95::planView().ZuScale = 150;
         delete w;
@@ -55,10 +55,10 @@ TEST_F(ClmWindowTest, EnterEvaluatesSumsAndHandsThePlacedColumnItsEntry)
         EXPECT_FALSE(w->CalcPicture->isVisible());
         if (*c.handed) {
             EXPECT_EQ(standInEntries, QStringList{QString::fromUtf8(c.handed)});
-            EXPECT_EQ(w->Cmd.CmdName, plan::kCmdOkiCLM);
+            EXPECT_EQ(w->Command_Name(), plan::kCmdOkiCLM);
         } else {
             EXPECT_TRUE(standInEntries.isEmpty());
-            EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+            EXPECT_TRUE(w->Command_Name().isEmpty());
         }
     }
 }
@@ -106,7 +106,7 @@ TEST_F(ClmWindowTest, ZoomBoxFitsTheLongerSideAndKeepsTheViewForABoxWithoutSize)
     EXPECT_NEAR(v.ViewRitu, 317 * 150 / 1000.0, 317 * 150 / 1000.0 * 0.1) << "the width decides";
     EXPECT_NEAR(v.ViewTop, 9050 + 500 / 1.4142, 80);
     EXPECT_EQ(standIn.clicks(), 1) << "the command keeps its step";
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdOkiCLM);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdOkiCLM);
     EXPECT_EQ(standInClicks.size(), 1u);
 }
 
@@ -178,7 +178,8 @@ TEST_F(ClmWindowTest, HelpButtonExplainsWhatTheUserIsDoing)
     open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prompt.toStdString() + " " + c.command.toStdString());
-        w->Cmd.CmdName = c.command;
+        w->Return_Menu();
+        w->Command_Start(c.command);
         w->setBackColor(c.jwMode ? plan::kClmJwModeBack : 0xC0C0C0);
         w->Prompt_Show(c.prompt);
         const size_t before = testsupport::dialogs().records().size();

@@ -40,7 +40,7 @@ protected:
     // 置柱 at the crossing, the side at (sx, sy), then the entry and Enter.
     void place(double cx, double cy, double sx, double sy, const QString& entry)
     {
-        if (w->Cmd.CmdName != plan::kCmdOkiCLM)
+        if (w->Command_Name() != plan::kCmdOkiCLM)
             w->MnuOkiCLM->click();
         click(cx + 40, cy - 40);
         move(sx, sy);
@@ -51,7 +51,7 @@ protected:
     // 柱名称, a click inside, the name typed.
     void name(double x, double y, const QString& text)
     {
-        if (w->Cmd.CmdName != plan::kCmdClmName)
+        if (w->Command_Name() != plan::kCmdClmName)
             w->MnuCLMname->click();
         click(x, y);
         typeName(text);
@@ -95,7 +95,7 @@ TEST_F(ClmCommandWindow, PlacedColumnNamedC1IsSavedAndOpensAgain)
     enter();
 
     EXPECT_EQ(prompt(), QStringLiteral("柱の基準点を指示して下さい。"));
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdOkiCLM) << "the command waits for the next column";
+    EXPECT_EQ(w->Command_Name(), plan::kCmdOkiCLM) << "the command waits for the next column";
     EXPECT_FALSE(colourNear(10800, 11000, vbui::RGB(255, 0, 0))) << "the guide is gone";
     EXPECT_TRUE(colourNear(10525, 10300, plan::kClmFreePartColour));
     ASSERT_EQ(jobFloor(1).partSu(), 1) << "the floor was written";
@@ -352,7 +352,7 @@ TEST_F(ClmCommandWindow, WallColumnsAndTheirChecks)
     EXPECT_TRUE(dialogs().last().text.startsWith(QStringLiteral("この柱は「壁柱」とは認識できません。")));
     EXPECT_EQ(w->Floor.clmSu(), 2);
     EXPECT_EQ(w->Floor.partSu(), 3);
-    EXPECT_EQ(w->Cmd.CmdName, QString()) << "the command is cancelled";
+    EXPECT_EQ(w->Command_Name(), QString()) << "the command is cancelled";
     EXPECT_EQ(jobFloor(1).partSu(), 3);
 }
 

@@ -41,7 +41,7 @@ TEST_F(ClmDrawnWindowTest, FourTemporaryLinesCloseIntoAPartWrittenToTheFloor)
 {
     open();
     w->MnuSakuzuCLM->click();
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdSakuzuCLM);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdSakuzuCLM);
     EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
 
     kariLine(10000, 13000, 9000, 13000, QStringLiteral("300"));
@@ -59,7 +59,7 @@ TEST_F(ClmDrawnWindowTest, FourTemporaryLinesCloseIntoAPartWrittenToTheFloor)
     testsupport::click(w->KariEndCom, QPoint(3, 3));
     EXPECT_EQ(kariSu(), 0);
     EXPECT_EQ(w->Drawn->step(), Step::PickGridLine);
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdSakuzuCLM) << "the command goes on";
+    EXPECT_EQ(w->Command_Name(), plan::kCmdSakuzuCLM) << "the command goes on";
     EXPECT_TRUE(w->MnuToJyokai->Enabled());
     EXPECT_FALSE(colourNear(9700, 12000, 0x808000)) << "the lines are taken off";
     EXPECT_TRUE(colourNear(9700, 10000, plan::kClmFreePartColour));
@@ -120,12 +120,12 @@ TEST_F(ClmDrawnWindowTest, RightButtonStepsBack)
     EXPECT_EQ(kariSu(), 2);
     EXPECT_FALSE(w->KariEndCom->isVisible());
     EXPECT_FALSE(colourNear(12000, 9700, 0x808000));
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdSakuzuCLM);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdSakuzuCLM);
     click(5000, 5000, 2);
     click(5000, 5000, 2);
     EXPECT_EQ(kariSu(), 0);
     click(5000, 5000, 2);
-    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
 }
 

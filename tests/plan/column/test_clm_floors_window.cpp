@@ -33,7 +33,7 @@ TEST_F(ClmWindowTest, UpRefusesAFreePartMarksItAndStartsTheNaming)
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("メニュー指示エラー"));
     EXPECT_EQ(w->GenKai, 1);
     EXPECT_EQ(w->Floor.partSu(), 2);
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdClmName);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdClmName);
     EXPECT_TRUE(colourNear(15700, 16800, plan::kClmRed)) << "the free part stays outlined in red";
     EXPECT_TRUE(w->NoNameMarks.empty()) << "the marks went with the message";
     EXPECT_FALSE(colourNear(16000, 17000 + 5 * 150, plan::kClmWhite));
@@ -107,7 +107,7 @@ TEST_F(ClmWindowTest, CancelledCopyLeavesTheFloorEmptyAndTheButtonHidden)
     testsupport::click(w->ComClmCopy, QPoint(3, 3));
     EXPECT_EQ(w->Floor.clmSu(), 0);
     EXPECT_FALSE(w->ComClmCopy->isVisible());
-    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
     EXPECT_FALSE(vb::FileExists(jobFile(QStringLiteral("TogoCLUM02.d8e"))));
 }
@@ -123,7 +123,7 @@ TEST_F(ClmWindowTest, TopLevelNeedsAStoreyHeightInEveryNameThenHandsOverInTheFir
     testsupport::dialogs().answer(vbui::vbOK);
     w->MnuToJyokai->click();
     EXPECT_EQ(testsupport::dialogs().last().text, kNoHeight);
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdClmName);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdClmName);
     EXPECT_FALSE(colourNear(10000 + 2000, 10000, plan::kClmWhite)) << "the circle went with the message";
     EXPECT_EQ(opened[4], 0);
 

@@ -52,7 +52,7 @@ TEST_F(ClmWindowTest, RightButtonInTheJwModeStaysInIt)
     open();
     w->Command_Start(plan::kCmdJwCLM);
     click(12000, 13000, 2);
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdJwCLM);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdJwCLM);
     EXPECT_EQ(prompt(), plan::kClmJwIdlePrompt);
 }
 

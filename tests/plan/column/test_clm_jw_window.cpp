@@ -41,7 +41,7 @@ TEST_F(ClmJwWindowTest, ImportPlaceAndMakeAColumnByARegionClick)
     w->mnuGetNewJW->click();
     EXPECT_EQ(jw().Kari.size(), 4u);
     EXPECT_EQ(w->BackColor(), plan::kClmJwModeBack);
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdJwCLM);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdJwCLM);
     EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral(" JW柱作図 "));
     EXPECT_EQ(prompt(), QStringLiteral("柱１線を指示(領域ｸﾘｯｸで決定？)"));
     EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("JW 取込 閉じる"));
@@ -93,7 +93,7 @@ TEST_F(ClmJwWindowTest, ImportPlaceAndMakeAColumnByARegionClick)
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("領域指定エラー"));
 
     endButton();
-    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_EQ(w->BackColor(), int(0x80000000));
     EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("指示終了"));
     EXPECT_TRUE(w->MnuToJyokai->Enabled());
@@ -165,7 +165,7 @@ TEST_F(ClmJwWindowTest, OutlinePickedLineByLine)
     EXPECT_EQ(jw().PickSu, 4);
     endButton();
     EXPECT_EQ(jw().PickSu, 0);
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdJwCLM) << "the mode stays";
+    EXPECT_EQ(w->Command_Name(), plan::kCmdJwCLM) << "the mode stays";
     EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("JW 領域指示 終了"));
     EXPECT_EQ(prompt(), QStringLiteral("柱の線を(順に)選んで下さい(または柱領域ｸﾘｯｸ)"));
     const plan::ClmFloorData f = jobFloor(1);
@@ -186,7 +186,7 @@ TEST_F(ClmJwWindowTest, UnusableImportsAndADamagedFloorFile)
     testsupport::dialogs().answer(vbui::vbOK);
     w->mnuGetNewJW->click();
     EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(qrt95::kJwNoDataText));
-    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_EQ(w->BackColor(), int(0x80000000));
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
 
@@ -196,7 +196,7 @@ TEST_F(ClmJwWindowTest, UnusableImportsAndADamagedFloorFile)
     w->mnuGetNewJW->click();
     ASSERT_EQ(jw().Kari.size(), 4u);
     endButton();
-    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_TRUE(vb::FileExists(jobFile(QStringLiteral("JwCLM01.d8e"))));
     EXPECT_TRUE(floorLines(QStringLiteral("01")).empty());
 
@@ -209,7 +209,7 @@ TEST_F(ClmJwWindowTest, UnusableImportsAndADamagedFloorFile)
     w->mnuUseJWdata->click();
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("柱作図エラー"));
     EXPECT_EQ(jw().Sen.size(), 1u);
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdJwCLM);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdJwCLM);
 }
 
 TEST_F(ClmJwWindowTest, AFloorWithoutItsOwnLinesTakesThoseOfTheFloorLeftLast)
@@ -228,5 +228,5 @@ TEST_F(ClmJwWindowTest, AFloorWithoutItsOwnLinesTakesThoseOfTheFloorLeftLast)
     EXPECT_EQ(w->mnuUseJWdata->Caption(), QStringLiteral("保存してあるJWcadデータ"));
     EXPECT_EQ(floorLines(QStringLiteral("01")).size(), 2u) << "copied to the floor shown";
     EXPECT_EQ(jw().Sen.size(), 2u);
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdJwCLM);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdJwCLM);
 }

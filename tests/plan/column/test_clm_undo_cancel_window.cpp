@@ -50,7 +50,7 @@ TEST_F(ClmWindowTest, CancelledDeleteAllKeepsTheFloor)
     testsupport::dialogs().answer(vbui::vbCancel);
     w->AllClmSakujyo->click();
     EXPECT_EQ(w->Floor.clmSu(), 1);
-    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_TRUE(w->ComHelpBotn->isVisible());
     EXPECT_TRUE(colourNear(9700, 9850, plan::kClmColumnColour));
 }
@@ -79,7 +79,7 @@ TEST_F(ClmWindowTest, RightClickTakesTheBandOffAndEndsTheCommand)
 
     click(14000, 14500, 2);
     EXPECT_FALSE(colourNear(12000, 13000, plan::kClmRed));
-    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
     EXPECT_EQ(w->CMDdspLabel->Caption(), QString());
     EXPECT_TRUE(w->MnuOkiCLM->Enabled());
@@ -98,7 +98,7 @@ TEST_F(ClmWindowTest, PanWaitingForItsEndSurvivesTheCancel)
     click(10000, 10000);
     ASSERT_EQ(w->View().step(), qrt95::PlanViewCommands::Step::SecondPoint);
     click(20000, 20000, 2);
-    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_EQ(w->View().active(), qrt95::PlanViewCommands::Interrupt::Pan);
     const float left = qrt95::planView().ViewLeft;
     click(12000, 10000);
@@ -117,7 +117,7 @@ TEST_F(ClmWindowTest, CalculatorLocksTheCanvasUntilTheRightButtonCancels)
     click(12000, 12000);
     EXPECT_EQ(place->step(), plan::ClmPlaceCommand::Step::TypeSize);
     EXPECT_TRUE(w->CalcPicture->isVisible());
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdOkiCLM);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdOkiCLM);
 
     move(13000, 13000);
     EXPECT_FALSE(w->MnuOkiCLM->Enabled()) << "the menus wait for the entry";
@@ -125,7 +125,7 @@ TEST_F(ClmWindowTest, CalculatorLocksTheCanvasUntilTheRightButtonCancels)
 
     click(12000, 12000, 2);
     EXPECT_FALSE(w->CalcPicture->isVisible());
-    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_TRUE(w->MnuOkiCLM->Enabled());
 }
 
@@ -145,10 +145,10 @@ TEST_F(ClmWindowTest, StepBackOfACommandKeepsItUntilNothingIsLeft)
     const QString commandPrompt = prompt();
     click(1000, 1000, 2);
     click(1000, 1000, 2);
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdSakuzuCLM);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdSakuzuCLM);
     EXPECT_EQ(prompt(), commandPrompt);
     click(1000, 1000, 2);
-    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
 }
 

@@ -55,7 +55,7 @@ TEST_F(ClmWindowTest, MenuItemsStartTheCommandRegisteredUnderTheirName)
     registerStandIn(plan::kCmdOkiCLM, QStringLiteral("通り芯交点を指示して下さい。"));
 
     w->MnuOkiCLM->click();
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdOkiCLM);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdOkiCLM);
     EXPECT_EQ(w->CMDdspLabel->Caption(), plan::kCmdOkiCLM);
     EXPECT_EQ(prompt(), QStringLiteral("通り芯交点を指示して下さい。"));
     click(12000, 12000);
@@ -64,7 +64,7 @@ TEST_F(ClmWindowTest, MenuItemsStartTheCommandRegisteredUnderTheirName)
 
     // A menu whose command is not there changes nothing.
     w->Menu_Command(QStringLiteral("未登録の命令"), true);
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdOkiCLM);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdOkiCLM);
 }
 
 TEST_F(ClmWindowTest, CloseBoxIsRefusedAndTheJwMenuNeedsTheCompanionProgram)

@@ -134,15 +134,6 @@ struct PlanCommandHooks {
     std::function<void()> onRedrawn;
 };
 
-// A view command of a window with its own view buttons (transitional; PlanViewCommands is the
-// framework's): it takes the canvas clicks and pointer moves while Cmd.WcCmd names it.
-struct PlanInterrupt {
-    QString name;
-    std::function<void(float& x, float& y)> onClick;
-    // Returns true when it drew its band.
-    std::function<bool(float x, float y)> onMove;
-};
-
 // One line or arc in the five values of a grid record, with its kind (2 line, 3 arc; 0 none).
 struct PickedElement {
     int16_t kind = 0;
@@ -150,15 +141,9 @@ struct PickedElement {
     bool found() const { return kind != 0; }
 };
 
-// Values of the hook commands not yet moved into command objects, and of the window-own view
-// commands of windows not yet on the framework's (PlanViewCommands).
+// Values of the hook commands not yet moved into command objects.
 struct PlanCommand_State {
     QString CmdName;                 // empty: no command (idle)
-    QString WcCmd;
-    int16_t WcIdoStep = 0, WcKakuStep = 0;
-    float WcX1 = 0, WcY1 = 0;
-    float MouseX = 0, MouseY = 0;    // also kept by the framework: PlanCommandForm::Pointer()
-    float DragX = 0, DragY = 0;
     float TenX1 = 0, TenY1 = 0, TenX2 = 0, TenY2 = 0;
     float TenX3 = 0, TenY3 = 0, TenX4 = 0, TenY4 = 0, TenX5 = 0, TenY5 = 0;
     float KariX = 0, KariY = 0;

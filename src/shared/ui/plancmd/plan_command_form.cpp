@@ -146,20 +146,6 @@ void PlanCommandForm::Step_Go(int16_t step)
         h->stepPrompt();
 }
 
-void PlanCommandForm::Interrupt_Register(PlanInterrupt interrupt)
-{
-    const QString key = interrupt.name;
-    interrupts_[key] = std::move(interrupt);
-}
-
-const PlanInterrupt* PlanCommandForm::Interrupt_Active() const
-{
-    if (Cmd.WcCmd.isEmpty())
-        return nullptr;
-    auto it = interrupts_.find(Cmd.WcCmd);
-    return it == interrupts_.end() ? nullptr : &it->second;
-}
-
 PlanCommand* PlanCommandForm::Command_Find(const QString& name) const
 {
     auto it = commands_.find(name);
@@ -259,8 +245,6 @@ void PlanCommandForm::WariCom_Click(int index)
     Guarded([&] { view_->button(index); });
 }
 
-void PlanCommandForm::WariCom_View(int index) { view_->button(index); }
-
 void PlanCommandForm::ComMakeWindow_Click() { view_->makeWindow(); }
 
 void PlanCommandForm::ComKillWindow_Click() { view_->killWindow(); }
@@ -328,7 +312,7 @@ void PlanCommandForm::CalcEnter()
 {
     const QString entry = formState().CalcText;
     PlanCommand* c = Command_Active();
-    if (!Calc_EnterAccepted() || (c && !c->entryReady(entry)))
+    if (c && !c->entryReady(entry))
         return;
     Calc_Close();
     Entry outcome = Entry::Taken;
@@ -348,7 +332,8 @@ void PlanCommandForm::CalcEnter()
 
 void PlanCommandForm::Calc_NoCompletion(const QString& entry)
 {
-    SikiKeisan(entry, Cmd.CalcAnswer);
+    QString answer;
+    SikiKeisan(entry, answer);
     Calc_History(entry);
 }
 
@@ -445,39 +430,25 @@ void PlanCommandForm::Plan_Click(int button, int, float x, float y, int16_t pick
     }
     PlanPoint p{x, y};
     if (button == 1) {
-        if (Plan_ClickTaken(p.x, p.y))
+        if (Pending_Place(p))
             return;
         planView().PickWinNo = pickWin;
         if (view_->click(p))
             return;
-        if (const PlanInterrupt* wc = Interrupt_Active(); wc && wc->onClick) {
-            wc->onClick(p.x, p.y);
-            return;
-        }
         if (PlanCommand* c = Command_Active())
             Guarded([&] {
                 c->click(p);
                 Prompt_Refresh();
             });
-        Plan_AfterLeftClick();
-    if (document_)
-        Guarded([&] { document_->saveChanges(); });
+        if (document_)
+            Guarded([&] { document_->saveChanges(); });
     } else if (button == 2) {
         pointer_ = p;
         Plan_RightClick();
     }
 }
 
-bool PlanCommandForm::Plan_ClickTaken(float& x, float& y)
-{
-    if (!pending_)
-        return false;
-    PlanPoint p{x, y};
-    const bool taken = pending_->place(p);
-    x = p.x;
-    y = p.y;
-    return taken;
-}
+bool PlanCommandForm::Pending_Place(PlanPoint& p) { return pending_ && pending_->place(p); }
 
 void PlanCommandForm::Plan_RightClick()
 {
@@ -506,26 +477,22 @@ void PlanCommandForm::Calc_CanvasClick(int button)
     }
 }
 
-void PlanCommandForm::Plan_MoveAlways(float x, float y)
+void PlanCommandForm::Plan_MoveAlways(const PlanPoint& p)
 {
     if (document_)
-        document_->pointerMoved(PlanPoint{x, y});
+        document_->pointerMoved(p);
     if (pending_)
-        pending_->follow(PlanPoint{x, y});
+        pending_->follow(p);
     view_->windowButtons(true);
 }
 
 void PlanCommandForm::Plan_Move(float x, float y)
 {
     pointer_ = PlanPoint{x, y};
-    Cmd.MouseX = x;
-    Cmd.MouseY = y;
     if (Busy() || Calc_Shown())
         return;
-    Plan_MoveAlways(x, y);
+    Plan_MoveAlways(pointer_);
     if (view_->move(pointer_))
-        return;
-    if (const PlanInterrupt* wc = Interrupt_Active(); wc && wc->onMove && wc->onMove(x, y))
         return;
     if (PlanCommand* c = Command_Active())
         Guarded([&] { c->move(pointer_); });
@@ -555,8 +522,8 @@ void PlanCommandForm::PicWindow_MouseDown(int k, int button, int, double dx, dou
     if (!c && view_->active() == PlanViewCommands::Interrupt::None) {
         // No command: the click starts dragging the window.
         vbui::PictureBox& win = PicWindow(k);
-        Cmd.DragX = float((p.x - win.ScaleLeft()) * win.Width() / win.ScaleWidth());
-        Cmd.DragY = float((win.ScaleTop() - p.y) * win.Height() / win.ScaleHeight());
+        drag_.x = float((p.x - win.ScaleLeft()) * win.Width() / win.ScaleWidth());
+        drag_.y = float((win.ScaleTop() - p.y) * win.Height() / win.ScaleHeight());
         v.WinNo = int16_t(k);
         win.Drag(1);
         return;
@@ -575,8 +542,6 @@ void PlanCommandForm::PicWindow_MouseDown(int k, int button, int, double dx, dou
 void PlanCommandForm::PicWindow_MouseMove(int, int, int, double dx, double dy)
 {
     pointer_ = PlanPoint{float(dx), float(dy)};
-    Cmd.MouseX = pointer_.x;
-    Cmd.MouseY = pointer_.y;
     if (Busy() || Calc_Shown())
         return;
     view_->windowButtons(false);
@@ -602,8 +567,7 @@ void PlanCommandForm::Picture1_KeyDown(int& keyCode, int)
     const bool keypad = isKeypadKey(keyCode) && !Calc_Shown();
     if (!keypad && keyCode != 13)
         return;
-    // A window with its own pointer move (transitional) records the pointer in Cmd only.
-    PlanPoint p{Cmd.MouseX, Cmd.MouseY};
+    PlanPoint p = pointer_;
     Guarded([&] {
         c->keyClick(p);
         Prompt_Refresh();
@@ -649,9 +613,6 @@ void PlanCommandForm::Return_Menu()
 
     if (routing.cancelEndsView || view_->active() == PlanViewCommands::Interrupt::None) {
         view_->reset();
-        Cmd.WcCmd.clear();
-        Cmd.WcIdoStep = Cmd.WcKakuStep = 0;
-        Cmd.WcX1 = Cmd.WcY1 = 0;
         resetPlanPick();
         formState().WcLabelText.clear();
         WCLabel_Show();
@@ -699,16 +660,16 @@ void PlanCommandForm::Panels_Draggable()
     Picture1->onDragDrop = [this](vbui::Control*, double x, double y) {
         PlanViewState& v = planView();
         if (CalcPicture->isVisible()) {
-            CalcPicture->setLeft(x - Cmd.DragX);
-            CalcPicture->setTop(y + Cmd.DragY);
+            CalcPicture->setLeft(x - drag_.x);
+            CalcPicture->setTop(y + drag_.y);
             CalcDspCombo->setFocus();
         } else if (KeyPicture && KeyPicture->isVisible()) {
-            KeyPicture->setLeft(x - Cmd.DragX);
-            KeyPicture->setTop(y + Cmd.DragY);
+            KeyPicture->setLeft(x - drag_.x);
+            KeyPicture->setTop(y + drag_.y);
             KeyDspText->setFocus();
         } else if (v.WinNo > 0 && PicWindow.exists(v.WinNo) && PicWindow(v.WinNo).isVisible()) {
-            PicWindow(v.WinNo).setLeft(x - Cmd.DragX);
-            PicWindow(v.WinNo).setTop(y - Cmd.DragY);
+            PicWindow(v.WinNo).setLeft(x - drag_.x);
+            PicWindow(v.WinNo).setTop(y - drag_.y);
             v.WinNo = 0;
         }
     };
@@ -716,8 +677,8 @@ void PlanCommandForm::Panels_Draggable()
         if (!panel)
             continue;
         panel->onMouseDown = [this, panel](int, int, double x, double y) {
-            Cmd.DragX = float(x * panel->Width() / panel->ScaleWidth());
-            Cmd.DragY = float(y * panel->Height() / panel->ScaleHeight());
+            drag_.x = float(x * panel->Width() / panel->ScaleWidth());
+            drag_.y = float(y * panel->Height() / panel->ScaleHeight());
             panel->Drag(1);
         };
     }

@@ -74,14 +74,14 @@ public:
     }
     void Command_Adopt(std::unique_ptr<PlanCommand> command);
     // Transitional: a command given by hooks and a numbered step (Step_Go sets the step and shows
-    // its listed prompt), and a window's own view command.
+    // its listed prompt).
     void Command_Register(PlanCommandHooks hooks);
     void Step_Go(int16_t step);
-    void Interrupt_Register(PlanInterrupt interrupt);
-    const PlanInterrupt* Interrupt_Active() const;
     PlanCommand* Command_Find(const QString& name) const;
     // The active command; nullptr when idle.
     PlanCommand* Command_Active() const;
+    // The active command's name; empty when idle.
+    QString Command_Name() const { return Cmd.CmdName; }
     // The active command as C (nullptr when another or none is active).
     template <class C>
     C* Command_As() const { return dynamic_cast<C*>(Command_Active()); }
@@ -174,28 +174,30 @@ public:
     void Form_Unload(int& cancel) override;
 
 protected:
-    // ---- transitional hooks (windows not yet moved onto command objects) ----
-    virtual bool Plan_ClickTaken(float& x, float& y);
-    virtual void Plan_AfterLeftClick() {}
-    virtual void Plan_RightClick();
-    virtual void Calc_CanvasClick(int button);
-    virtual void Plan_MoveAlways(float x, float y);
+    // ---- transitional (the grid-line window's hook commands) ----
     virtual void Command_ClearValues() {}
-    virtual bool Calc_EnterAccepted() { return true; }
-    // Enter with no command: the entry is read as an expression into the history.
-    virtual void Calc_NoCompletion(const QString& entry);
-    virtual void WariCom_View(int index);
 
 private:
     friend class HookedCommand;
+    // Waiting elements placed by a left click; true when they took it.
+    bool Pending_Place(PlanPoint& p);
+    // The right button: the command's step back, else the cancel.
+    void Plan_RightClick();
+    // A click on the plan while the calculator is open (routing.entryClicks).
+    void Calc_CanvasClick(int button);
+    // Every pointer move while not busy and no entry is open.
+    void Plan_MoveAlways(const PlanPoint& p);
+    // Enter with no command: the entry is read as an expression into the history.
+    void Calc_NoCompletion(const QString& entry);
+
     std::map<QString, std::unique_ptr<PlanCommand>> commands_;
-    std::map<QString, PlanInterrupt> interrupts_;
     std::map<int, XorBand> bands_;
     std::unique_ptr<WorkFileUndo> undo_;
     std::unique_ptr<PlanViewCommands> view_;
     PlanDocument* document_ = nullptr;
     PlanPending* pending_ = nullptr;
     PlanPoint pointer_{};
+    PlanPoint drag_{};   // where a dragged panel or magnifier window was taken, in its own units
 };
 
 // Shows the busy text in the prompt line for the life of the object, then the prompt again.
