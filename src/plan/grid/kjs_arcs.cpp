@@ -42,10 +42,8 @@ void frmKJS::registerArcCommands()
 void ArcCommand::start()
 {
     again_ = false;
-    reset();
+    KjsFigureCommand::start();
 }
-
-void ArcCommand::cancel() { reset(); }
 
 void ArcCommand::complete(const KjsArc& arc)
 {

@@ -12,14 +12,12 @@ public:
     using KjsFigureCommand::KjsFigureCommand;
 
     void start() override;
-    void cancel() override;
 
 protected:
     // The arc and its centre point appended after one undo copy; the command waits for the next.
     void complete(const KjsArc& arc);
     // Marks and guides are taken off before the arc is appended (not by the fillet).
     virtual bool erasesGuides() const { return true; }
-    virtual void reset() = 0;
 
     bool again_ = false;   // an arc was made since the menu started the command
 };

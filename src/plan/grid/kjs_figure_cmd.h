@@ -15,11 +15,15 @@ public:
     // `window` is the grid-line window (frmKJS) the command is added to.
     explicit KjsFigureCommand(qrt95::PlanCommandForm& window);
 
+    // Both begin at the first step with the command's own values cleared.
+    void start() override { reset(); }
+    void cancel() override { reset(); }
     // A command without an entry of its own: an entry left open by the scale setting is worked
     // out into the history; a faulty expression cancels.
     qrt95::Entry typed(const QString& entry) override;
 
 protected:
+    virtual void reset() {}
     // The entry checked by the window's entry table (halfChord: half the chord of the two-point
     // arc), then handed to done as the answer; Refused when the table or done made it "Error".
     qrt95::Entry entered(const QString& entry, const std::function<void(QString& answer)>& done,

@@ -62,10 +62,6 @@ void RelativePointCommand::reset()
     baseSnapped_ = false;
 }
 
-void RelativePointCommand::start() { reset(); }
-
-void RelativePointCommand::cancel() { reset(); }
-
 void RelativePointCommand::click(qrt95::PlanPoint& p)
 {
     // Also after an entry without a comma: the next click is a new base.
@@ -104,15 +100,7 @@ void RelativePointCommand::offsetsTyped(QString& answer)
 
 // ---------------------------------------------------------------- points on an element
 
-void ElementPointCommand::start() { reset(); }
-
-void ElementPointCommand::cancel() { reset(); }
-
-void ElementPointCommand::redrawn()
-{
-    if (elementPicked())
-        draw(element_, kKjsLightGrey);
-}
+void ElementPointCommand::redrawn() { draw(element_, kKjsLightGrey); }
 
 void ElementPointCommand::resetElement()
 {

@@ -29,16 +29,14 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void start() override;
     void click(qrt95::PlanPoint& p) override;
     qrt95::Entry typed(const QString& entry) override;
-    void cancel() override;
 
     Step step() const { return step_; }
 
 private:
     void offsetsTyped(QString& answer);
-    void reset();
+    void reset() override;
 
     Step step_ = Step::PickBase;
     qrt95::PlanPoint base_{};
@@ -51,8 +49,6 @@ class ElementPointCommand : public KjsFigureCommand {
 public:
     using KjsFigureCommand::KjsFigureCommand;
 
-    void start() override;
-    void cancel() override;
     // The picked element highlighted again.
     void redrawn() override;
 
@@ -65,11 +61,9 @@ protected:
     // The highlight taken off, the points appended after one undo copy, the calculator closed and
     // the command ready for the next element.
     void storePoints(const QVector<QPointF>& points);
-    virtual bool elementPicked() const = 0;
-    virtual void reset() = 0;
     void resetElement();
 
-    qrt95::PickedElement element_{};
+    qrt95::PickedElement element_{};   // found from the second step on
     qrt95::PlanPoint pickedAt_{};    // the click that picked the element
     qrt95::PlanPoint first_{};       // the start (division) or base point (interval)
     qrt95::PlanPoint second_{};      // the end (division) or direction point (interval)
@@ -89,7 +83,6 @@ public:
     Step step() const { return step_; }
 
 private:
-    bool elementPicked() const override { return step_ != Step::PickElement; }
     void reset() override;
 
     Step step_ = Step::PickElement;
@@ -110,7 +103,6 @@ public:
 
 private:
     void pickDirection(qrt95::PlanPoint& p);
-    bool elementPicked() const override { return step_ != Step::PickElement; }
     void reset() override;
 
     Step step_ = Step::PickElement;
