@@ -194,7 +194,7 @@ qrt95::Entry TwoPointArcCommand::typed(const QString& entry)
 
 // ---------------------------------------------------------------- three-point arc
 
-QString ThreePointArcCommand::name() const { return kCmdSantenEnko; }
+QString ThreePointArcCommand::name() const { return kCmdEnko3Ten; }
 
 QString ThreePointArcCommand::prompt() const
 {
@@ -262,7 +262,7 @@ bool ThreePointArcCommand::showGuide(const qrt95::PlanPoint& p)
 
 // ---------------------------------------------------------------- two-line arc
 
-QString FilletArcCommand::name() const { return kCmdNichokuEnko; }
+QString FilletArcCommand::name() const { return kCmdEnko2Sen; }
 
 QString FilletArcCommand::prompt() const
 {

@@ -11,10 +11,10 @@ inline const QString kCmdKakudoSen = QStringLiteral("角度線");          // an
 inline const QString kCmdNitenEnko = QStringLiteral("２点円弧");        // arc through two points
 inline const QString kCmdTandokuTen = QStringLiteral("単独点");         // single point
 inline const QString kCmdSoutaiTen = QStringLiteral("相対点");          // point at offsets from a base
-inline const QString kCmdBunkatuTen = QStringLiteral("分割点");         // division points
+inline const QString kCmdDivideTen = QStringLiteral("分割点");          // division points
 inline const QString kCmdSenjyoTen = QStringLiteral("線上点");          // points at an interval on a line
 inline const QString kCmdHankeiEn = QStringLiteral("半径円");           // circle of a radius
-inline const QString kCmdSantenEnko = QStringLiteral("３点円弧");       // arc through three points
-inline const QString kCmdNichokuEnko = QStringLiteral("２直円弧");      // fillet of two lines
+inline const QString kCmdEnko3Ten = QStringLiteral("３点円弧");         // arc through three points
+inline const QString kCmdEnko2Sen = QStringLiteral("２直円弧");         // fillet of two lines
 
 } // namespace plan

@@ -140,7 +140,7 @@ void ElementPointCommand::storePoints(const QVector<QPointF>& points)
 
 // ---------------------------------------------------------------- division points
 
-QString DividePointCommand::name() const { return kCmdBunkatuTen; }
+QString DividePointCommand::name() const { return kCmdDivideTen; }
 
 QString DividePointCommand::prompt() const
 {
