@@ -102,9 +102,10 @@ public:
     void Erase1CatTen(float x, float y, int16_t cat);
 
     // ---- calculator: the entry table's checks for the active command, then its completion
-    // (the "…Kettei" of the command) with the entry's answer ----
+    // (the "…Kettei" of the command) with the entry's answer; halfChord: half the chord of the
+    // two-point arc, its least radius ----
     using Kettei = std::function<void(const KjsEntry& entry, QString& answer)>;
-    void KjsCalc_Complete(const QString& entry, QString& answer, const Kettei& kettei);
+    void KjsCalc_Complete(const QString& entry, QString& answer, const Kettei& kettei, double halfChord = 0);
 
     // ---- straight lines ----
     void NitenSen(float& x, float& y);
@@ -127,6 +128,8 @@ private:
     void registerCommands();
     void registerLineCommands();
     void registerParallelCommands();
+    void registerPointCommands();
+    void registerArcCommands();
     void registerFurtherCommands();
     void menuCommand(vbui::MenuArray& menu, int index, const QString& caption, const QString& cmdName);
     void clearAngleValues();

@@ -2,8 +2,8 @@
 #include "plan/grid/kjs_arcs.h"
 
 #include "plan/grid/frm_kjs.h"
-#include "plan/grid/kjs_calc.h"
 #include "plan/grid/kjs_geom_common.h"
+#include "plan/grid/kjs_part.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_xor.h"
@@ -15,71 +15,39 @@ namespace plan {
 
 namespace {
 
-const QString kHankei = QStringLiteral("半径円");
-const QString kEnko2 = QStringLiteral("２点円弧");
-const QString kEnko3 = QStringLiteral("３点円弧");
-const QString kFillet = QStringLiteral("２直円弧");
 const QString kRadiusPrompt = QStringLiteral("円弧の半径を入力して下さい。");
 constexpr int kGuideBand = 50;   // the guide arc
 constexpr int kLineBand = 51;    // the three-point arc's rubber line
 
+// The guide as the canvas holds it, in single precision, shown in the guide band.
+KjsArc showArc(qrt95::PlanCommandForm& w, const KjsArc& g)
+{
+    const qrt95::LineArc s = g.element();
+    w.Band(kGuideBand).show(qrt95::XorFigure::arc(s.x1, s.y1, s.R, s.x2, s.y2));
+    return KjsArc{s.x1, s.y1, s.R, s.x2, s.y2};
+}
+
 } // namespace
 
-void KjsArcs::registerCommands()
+void frmKJS::registerArcCommands()
 {
-    struct Item {
-        const QString* name;
-        const char* prompt;
-        void (KjsArcs::*click)(float&, float&);
-        void (KjsArcs::*kettei)(QString&);
-    };
-    const Item items[] = {{&kHankei, "円の中心点を指示して下さい。", &KjsArcs::HankeiEn, &KjsArcs::HankeiKettei},
-                          {&kEnko2, "２点円弧の第１点を指示して下さい。", &KjsArcs::Enko2Ten, &KjsArcs::Enko2tenKettei},
-                          {&kEnko3, "３点円弧の始点を指示して下さい。", &KjsArcs::Enko3ten, nullptr},
-                          {&kFillet, " 第1線を指示して下さい。", &KjsArcs::Enko2Sen, &KjsArcs::Enko2SenKettei}};
-    for (const Item& it : items) {
-        qrt95::PlanCommandHooks c;
-        c.name = *it.name;
-        c.firstPrompt = QString::fromUtf8(it.prompt);
-        auto click = it.click;
-        c.onClick = [this, click](float& x, float& y) { (this->*click)(x, y); };
-        c.onStart = [this] { clear(); };
-        if (it.kettei) {
-            auto kettei = it.kettei;
-            c.onComplete = [this, kettei](const QString& entry, QString& answer) {
-                w.KjsCalc_Complete(entry, answer, [this, kettei](const KjsEntry&, QString& a) { (this->*kettei)(a); });
-            };
-        }
-        if (*it.name == kEnko2)
-            c.onMove = [this](float x, float y) {
-                if (w.CmdStep > 1)
-                    Enko2TenGuide(x, y);
-            };
-        else if (*it.name == kEnko3)
-            c.onMove = [this](float x, float y) { Enko3TenGuide(x, y); };
-        add(c);
-    }
+    Command_Add<RadiusCircleCommand>();
+    Command_Add<TwoPointArcCommand>();
+    Command_Add<ThreePointArcCommand>();
+    Command_Add<FilletArcCommand>();
 }
 
-void KjsArcs::clear()
+// ---------------------------------------------------------------- common
+
+void ArcCommand::start()
 {
-    Guide = KjsArc{};
-    Foot1X = Foot1Y = Foot2X = Foot2Y = CornerX = CornerY = 0;
+    again_ = false;
+    KjsFigureCommand::start();
 }
 
-void KjsArcs::afterView()
+void ArcCommand::complete(const KjsArc& arc)
 {
-    if (!active(kFillet))
-        return;
-    if (w.CmdStep == 1)
-        draw(w.Cmd.Yoso1, kKjsLightGrey);
-    else if (w.CmdStep >= 2)
-        draw(w.Cmd.Yoso2, kKjsLightGrey);
-}
-
-void KjsArcs::complete(const KjsArc& arc, const QString& nextPrompt)
-{
-    if (!active(kFillet)) {
+    if (erasesGuides()) {
         qrt95::Marks_Erase();
         w.Band(kGuideBand).erase();
         w.Band(kLineBand).erase();
@@ -87,202 +55,294 @@ void KjsArcs::complete(const KjsArc& arc, const QString& nextPrompt)
     w.Undo_Backup();
     qrt95::Shape_Draw(3, arc.cx, arc.cy, arc.r, arc.start, arc.sweep, kKjsYellow, 0);
     w.LINEmemory(3, arc.cx, arc.cy, arc.r, arc.start, arc.sweep);
-    qrt95::Shape_Draw(1, arc.cx, arc.cy, 0, 0, 0, kKjsGreen, 0);
-    w.LINEmemory(1, arc.cx, arc.cy, 0, 0, 0);
-    w.Prompt_Show(nextPrompt);
-    w.Cmd.TenX1 = w.Cmd.TenY1 = w.Cmd.TenX2 = w.Cmd.TenY2 = 0;
-    w.Cmd.KariX = w.Cmd.KariY = 0;
-    w.Cmd.Yoso1 = w.Cmd.Yoso2 = qrt95::PickedElement{};
-    clear();
-    w.CmdStep = 0;
-    w.CMDdspLabel->setCaption(w.Cmd.CmdName);
+    storePoint(arc.cx, arc.cy);
+    reset();
+    again_ = true;
+    w.CMDdspLabel->setCaption(name());
 }
 
 // ---------------------------------------------------------------- radius circle
 
-void KjsArcs::HankeiEn(float& x, float& y)
+QString RadiusCircleCommand::name() const { return kCmdHankeiEn; }
+
+QString RadiusCircleCommand::prompt() const
 {
-    snap(x, y);
-    w.Cmd.TenX1 = x;
-    w.Cmd.TenY1 = y;
-    w.Prompt_Show(QStringLiteral("半径を入力して下さい。"));
-    w.Cmd.CalcAnswer.clear();
-    w.Calc_Open(x, y);
+    if (step_ == Step::TypeRadius)
+        return QStringLiteral("半径を入力して下さい。");
+    return again_ ? QStringLiteral("基準点を指示して下さい。") : QStringLiteral("円の中心点を指示して下さい。");
 }
 
-void KjsArcs::HankeiKettei(QString& AnsWer)
+void RadiusCircleCommand::reset()
 {
-    w.Calc_Close();
-    const float r = float(vb::Val(AnsWer));
-    if (!(r > 0)) {
-        // a circle without a radius is no grid line
-        AnsWer = qrt95::kCalcRefused;
-        return;
-    }
-    complete(KjsArc{w.Cmd.TenX1, w.Cmd.TenY1, r, 0, 360}, QStringLiteral("基準点を指示して下さい。"));
-    AnsWer.clear();
+    step_ = Step::PickCentre;
+    centre_ = {};
+}
+
+void RadiusCircleCommand::click(qrt95::PlanPoint& p)
+{
+    snap(p.x, p.y);
+    centre_ = p;
+    step_ = Step::TypeRadius;
+    w.Calc_Open(p.x, p.y);
+}
+
+qrt95::Entry RadiusCircleCommand::typed(const QString& entry)
+{
+    return entered(entry, [this](QString& answer) {
+        w.Calc_Close();
+        const float r = float(vb::Val(answer));
+        if (!(r > 0)) {
+            // a circle without a radius is no grid line
+            answer = qrt95::kCalcRefused;
+            return;
+        }
+        complete(KjsArc{centre_.x, centre_.y, r, 0, 360});
+        answer.clear();
+    });
 }
 
 // ---------------------------------------------------------------- two-point arc
 
-void KjsArcs::Enko2Ten(float& x, float& y)
+QString TwoPointArcCommand::name() const { return kCmdNitenEnko; }
+
+QString TwoPointArcCommand::prompt() const
 {
-    if (w.CmdStep == 0) {
-        if (!snap(x, y))
+    switch (step_) {
+    case Step::PickFirst: return QStringLiteral("２点円弧の第１点を指示して下さい。");
+    case Step::PickSecond: return QStringLiteral("円弧の第２点を指示して下さい。");
+    case Step::PickSide: return QStringLiteral("円弧の中心方向を指示して下さい。");
+    case Step::TypeRadius: return kRadiusPrompt;
+    }
+    return QString();
+}
+
+void TwoPointArcCommand::reset()
+{
+    step_ = Step::PickFirst;
+    p1_ = p2_ = {};
+    guide_ = KjsArc{};
+}
+
+double TwoPointArcCommand::halfChord() const
+{
+    return std::hypot(double(p2_.x) - p1_.x, double(p2_.y) - p1_.y) / 2;
+}
+
+void TwoPointArcCommand::click(qrt95::PlanPoint& p)
+{
+    switch (step_) {
+    case Step::PickFirst:
+        if (!snap(p.x, p.y))
             return;
-        w.Cmd.TenX1 = x;
-        w.Cmd.TenY1 = y;
-        w.Prompt_Show(QStringLiteral("円弧の第２点を指示して下さい。"));
-        w.CmdStep = 1;
-    } else if (w.CmdStep == 1) {
-        if (!snap(x, y) || kjsgeom::samePoint(x, y, w.Cmd.TenX1, w.Cmd.TenY1))
+        p1_ = p;
+        step_ = Step::PickSecond;
+        return;
+    case Step::PickSecond:
+        if (!snap(p.x, p.y) || kjsgeom::samePoint(p.x, p.y, p1_.x, p1_.y))
             return;
-        w.Cmd.TenX2 = x;
-        w.Cmd.TenY2 = y;
-        w.Prompt_Show(QStringLiteral("円弧の中心方向を指示して下さい。"));
-        w.CmdStep = 2;
-    } else if (w.CmdStep == 2) {
-        snap(x, y);
-        if (!Enko2TenGuide(x, y))
+        p2_ = p;
+        step_ = Step::PickSide;
+        return;
+    case Step::PickSide: {
+        snap(p.x, p.y);
+        if (!showGuide(p))
             return;   // on the chord's line: no side
-        w.Prompt_Show(kRadiusPrompt);
-        w.Cmd.CalcAnswer.clear();
-        w.Calc_Open(x, y);
-        w.CmdStep = 3;
-        const float h = float(std::hypot(double(w.Cmd.TenX2) - w.Cmd.TenX1, double(w.Cmd.TenY2) - w.Cmd.TenY1) / 2);
+        w.Calc_Open(p.x, p.y);
+        step_ = Step::TypeRadius;
+        // the least radius, one above half the chord
+        const float h = float(halfChord());
         QString least = vb::NumText(float(h + 1));
         least.remove(QLatin1Char('-'));
         w.CalcDspCombo->setText(QStringLiteral("（") + least.left(10) + QStringLiteral("以上）"));
+        return;
+    }
+    case Step::TypeRadius:
+        return;
     }
 }
 
-bool KjsArcs::Enko2TenGuide(float x, float y)
+void TwoPointArcCommand::move(const qrt95::PlanPoint& p)
 {
-    if (w.CmdStep >= 3)
-        return false;
+    if (step_ == Step::PickSide)
+        showGuide(p);
+}
+
+bool TwoPointArcCommand::showGuide(const qrt95::PlanPoint& p)
+{
     KjsArc g;
-    if (!Arc2_Guide(w.Cmd.TenX1, w.Cmd.TenY1, w.Cmd.TenX2, w.Cmd.TenY2, x, y, g))
+    if (!Arc2_Guide(p1_.x, p1_.y, p2_.x, p2_.y, p.x, p.y, g))
         return false;
-    // the guide is kept as the canvas holds it, in single precision
-    const qrt95::LineArc s = g.element();
-    Guide = KjsArc{s.x1, s.y1, s.R, s.x2, s.y2};
-    w.Band(kGuideBand).show(qrt95::XorFigure::arc(s.x1, s.y1, s.R, s.x2, s.y2));
+    guide_ = showArc(w, g);
     return true;
 }
 
-void KjsArcs::Enko2tenKettei(QString& AnsWer)
+qrt95::Entry TwoPointArcCommand::typed(const QString& entry)
 {
-    KjsArc a;
-    if (!Arc2_Make(w.Cmd.TenX1, w.Cmd.TenY1, w.Cmd.TenX2, w.Cmd.TenY2, Guide.cx, Guide.cy, vb::Val(AnsWer), a)) {
-        AnsWer = qrt95::kCalcRefused;
-        return;
-    }
-    complete(a, QStringLiteral("２点円弧の第１点を指示して下さい。"));
-    AnsWer.clear();
+    return entered(
+        entry,
+        [this](QString& answer) {
+            KjsArc a;
+            if (!Arc2_Make(p1_.x, p1_.y, p2_.x, p2_.y, guide_.cx, guide_.cy, vb::Val(answer), a)) {
+                answer = qrt95::kCalcRefused;
+                return;
+            }
+            complete(a);
+            answer.clear();
+        },
+        halfChord());
 }
 
 // ---------------------------------------------------------------- three-point arc
 
-void KjsArcs::Enko3ten(float& x, float& y)
+QString ThreePointArcCommand::name() const { return kCmdEnko3Ten; }
+
+QString ThreePointArcCommand::prompt() const
 {
-    if (!snap(x, y))
+    switch (step_) {
+    case Step::PickStart:
+        return again_ ? QStringLiteral("３点円弧の第１点を指示して下さい。") : QStringLiteral("３点円弧の始点を指示して下さい。");
+    case Step::PickMiddle: return QStringLiteral("円弧の中間点を指示して下さい。");
+    case Step::PickEnd: return QStringLiteral("円弧の第３点を指示して下さい。");
+    }
+    return QString();
+}
+
+void ThreePointArcCommand::reset()
+{
+    step_ = Step::PickStart;
+    p1_ = p2_ = {};
+    guide_ = KjsArc{};
+}
+
+void ThreePointArcCommand::click(qrt95::PlanPoint& p)
+{
+    if (!snap(p.x, p.y))
         return;
-    if (w.CmdStep == 0) {
-        w.Cmd.TenX1 = x;
-        w.Cmd.TenY1 = y;
-        w.Prompt_Show(QStringLiteral("円弧の中間点を指示して下さい。"));
-        w.CmdStep = 1;
-    } else if (w.CmdStep == 1) {
-        w.Cmd.TenX2 = x;
-        w.Cmd.TenY2 = y;
+    switch (step_) {
+    case Step::PickStart:
+        p1_ = p;
+        step_ = Step::PickMiddle;
+        return;
+    case Step::PickMiddle:
+        p2_ = p;
         w.Band(kLineBand).erase();
-        w.Prompt_Show(QStringLiteral("円弧の第３点を指示して下さい。"));
-        w.CmdStep = 2;
-    } else if (w.CmdStep == 2) {
-        Guide = KjsArc{};
-        if (!Enko3TenGuide(x, y))
+        step_ = Step::PickEnd;
+        return;
+    case Step::PickEnd: {
+        guide_ = KjsArc{};
+        if (!showGuide(p))
             return;   // the three points lie on one line
-        w.CmdStep = 3;
-        complete(Guide, QStringLiteral("３点円弧の第１点を指示して下さい。"));
+        const KjsArc arc = guide_;
+        complete(arc);
+        return;
+    }
     }
 }
 
-bool KjsArcs::Enko3TenGuide(float x, float y)
+void ThreePointArcCommand::move(const qrt95::PlanPoint& p)
 {
-    if (w.CmdStep == 1) {
-        w.Band(kLineBand).show(qrt95::XorFigure::line(w.Cmd.TenX1, w.Cmd.TenY1, x, y));
-        w.Cmd.KariX = x;
-        w.Cmd.KariY = y;
+    if (step_ != Step::PickStart)
+        showGuide(p);
+}
+
+bool ThreePointArcCommand::showGuide(const qrt95::PlanPoint& p)
+{
+    if (step_ == Step::PickMiddle) {
+        w.Band(kLineBand).show(qrt95::XorFigure::line(p1_.x, p1_.y, p.x, p.y));
         return true;
     }
-    if (w.CmdStep < 2)
+    if (step_ != Step::PickEnd)
         return false;
     KjsArc g;
-    if (!Arc3_Make(w.Cmd.TenX1, w.Cmd.TenY1, w.Cmd.TenX2, w.Cmd.TenY2, x, y, g))
+    if (!Arc3_Make(p1_.x, p1_.y, p2_.x, p2_.y, p.x, p.y, g))
         return false;
-    const qrt95::LineArc s = g.element();
-    Guide = KjsArc{s.x1, s.y1, s.R, s.x2, s.y2};
-    w.Band(kGuideBand).show(qrt95::XorFigure::arc(s.x1, s.y1, s.R, s.x2, s.y2));
+    guide_ = showArc(w, g);
     return true;
 }
 
 // ---------------------------------------------------------------- two-line arc
 
-void KjsArcs::Enko2Sen(float& x, float& y)
+QString FilletArcCommand::name() const { return kCmdEnko2Sen; }
+
+QString FilletArcCommand::prompt() const
 {
-    if (w.CmdStep > 1)
+    switch (step_) {
+    case Step::PickFirstLine:
+        return again_ ? QStringLiteral("２直円弧の第１点を指示して下さい。") : QStringLiteral(" 第1線を指示して下さい。");
+    case Step::PickSecondLine: return QStringLiteral(" 第２線を指示して下さい。");
+    case Step::TypeRadius: return kRadiusPrompt;
+    }
+    return QString();
+}
+
+void FilletArcCommand::reset()
+{
+    step_ = Step::PickFirstLine;
+    line1_ = line2_ = qrt95::PickedElement{};
+    foot1X_ = foot1Y_ = foot2X_ = foot2Y_ = cornerX_ = cornerY_ = 0;
+}
+
+void FilletArcCommand::redrawn()
+{
+    if (step_ == Step::PickSecondLine)
+        draw(line1_, kKjsLightGrey);
+    else if (step_ == Step::TypeRadius)
+        draw(line2_, kKjsLightGrey);
+}
+
+void FilletArcCommand::click(qrt95::PlanPoint& p)
+{
+    if (step_ == Step::TypeRadius)
         return;
-    const qrt95::PickedElement p = pick(x, y);
-    if (!p.found())
+    const qrt95::PickedElement e = pick(p.x, p.y);
+    if (!e.found())
         return;
-    if (p.kind != 2) {
-        draw(p, kKjsYellow);
+    if (e.kind != 2) {
+        draw(e, kKjsYellow);
         return;
     }
     double fx = 0, fy = 0;
-    kjsgeom::footOnLine(x, y, p.x1, p.y1, p.x2, p.y2, fx, fy);
-    if (w.CmdStep == 0) {
-        w.Cmd.Yoso1 = p;
-        Foot1X = fx;
-        Foot1Y = fy;
-        w.Prompt_Show(QStringLiteral(" 第２線を指示して下さい。"));
-        w.CmdStep = 1;
+    kjsgeom::footOnLine(p.x, p.y, e.x1, e.y1, e.x2, e.y2, fx, fy);
+    if (step_ == Step::PickFirstLine) {
+        line1_ = e;
+        foot1X_ = fx;
+        foot1Y_ = fy;
+        step_ = Step::PickSecondLine;
         return;
     }
-    const qrt95::PickedElement& l1 = w.Cmd.Yoso1;
-    if (p.x1 == l1.x1 && p.y1 == l1.y1 && p.x2 == l1.x2 && p.y2 == l1.y2) {
+    if (e.x1 == line1_.x1 && e.y1 == line1_.y1 && e.x2 == line1_.x2 && e.y2 == line1_.y2) {
         QApplication::beep();
         w.Return_Menu();
         return;
     }
     double vx = 0, vy = 0;
-    if (!Fillet_Corner(arcOf(l1), arcOf(p), x, y, vx, vy)) {
-        draw(p, kKjsYellow);   // parallel lines have no corner
+    if (!Fillet_Corner(arcOf(line1_), arcOf(e), p.x, p.y, vx, vy)) {
+        draw(e, kKjsYellow);   // parallel lines have no corner
         return;
     }
-    w.Cmd.Yoso2 = p;
-    Foot2X = fx;
-    Foot2Y = fy;
-    CornerX = vx;
-    CornerY = vy;
-    w.Prompt_Show(kRadiusPrompt);
-    w.Cmd.CalcAnswer.clear();
-    w.Calc_Open(x, y);
-    w.CmdStep = 2;
+    line2_ = e;
+    foot2X_ = fx;
+    foot2Y_ = fy;
+    cornerX_ = vx;
+    cornerY_ = vy;
+    w.Calc_Open(p.x, p.y);
+    step_ = Step::TypeRadius;
 }
 
-void KjsArcs::Enko2SenKettei(QString& AnsWer)
+qrt95::Entry FilletArcCommand::typed(const QString& entry)
 {
-    w.Calc_Close();
-    draw(w.Cmd.Yoso1, kKjsYellow);
-    draw(w.Cmd.Yoso2, kKjsYellow);
-    KjsArc a;
-    if (!Fillet_Make(Foot1X, Foot1Y, Foot2X, Foot2Y, CornerX, CornerY, vb::Val(AnsWer), a)) {
-        AnsWer = qrt95::kCalcRefused;
-        return;
-    }
-    complete(a, QStringLiteral("２直円弧の第１点を指示して下さい。"));
-    AnsWer.clear();
+    return entered(entry, [this](QString& answer) {
+        w.Calc_Close();
+        draw(line1_, kKjsYellow);
+        draw(line2_, kKjsYellow);
+        KjsArc a;
+        if (!Fillet_Make(foot1X_, foot1Y_, foot2X_, foot2Y_, cornerX_, cornerY_, vb::Val(answer), a)) {
+            answer = qrt95::kCalcRefused;
+            return;
+        }
+        complete(a);
+        answer.clear();
+    });
 }
 
 } // namespace plan

@@ -51,6 +51,8 @@ void frmKJS::registerCommands()
 {
     registerLineCommands();
     registerParallelCommands();
+    registerPointCommands();
+    registerArcCommands();
     registerFurtherCommands();
 }
 
@@ -72,12 +74,9 @@ void frmKJS::saveChanges()
 
 // ------------------------------------------------------------------ calculator
 
-void frmKJS::KjsCalc_Complete(const QString& entry, QString& answer, const Kettei& kettei)
+void frmKJS::KjsCalc_Complete(const QString& entry, QString& answer, const Kettei& kettei, double halfChord)
 {
     const QString cmd = Cmd.CmdName;
-    double halfChord = 0;
-    if (cmd == kCmdNitenEnko)
-        halfChord = std::hypot(double(Cmd.TenX2) - Cmd.TenX1, double(Cmd.TenY2) - Cmd.TenY1) / 2;
     const KjsEntry e = Kjs_EntryFor(cmd, entry, halfChord);
     if (e.refused && !e.expression) {
         answer = qrt95::kCalcRefused;

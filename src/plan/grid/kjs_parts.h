@@ -1,12 +1,10 @@
 #pragma once
-// The command groups of the grid-line window beyond the lines: names, points, arcs, view, edits,
-// selection with move and copy, dimensions and the import.
-#include "plan/grid/kjs_arcs.h"
+// The command groups of the grid-line window beyond the lines: names, view, edits, selection with
+// move and copy, dimensions and the import.
 #include "plan/grid/kjs_dims.h"
 #include "plan/grid/kjs_edit.h"
 #include "plan/grid/kjs_jw.h"
 #include "plan/grid/kjs_names.h"
-#include "plan/grid/kjs_points.h"
 #include "plan/grid/kjs_select.h"
 #include "plan/grid/kjs_view.h"
 
@@ -17,8 +15,6 @@ namespace plan {
 struct KjsParts {
     explicit KjsParts(frmKJS& w);
     KjsNames names;
-    KjsPoints points;
-    KjsArcs arcs;
     KjsView view;
     KjsEdit edit;
     KjsSelect select;
@@ -29,7 +25,7 @@ struct KjsParts {
     void clear();
 
 private:
-    std::array<KjsPart*, 8> all();
+    std::array<KjsPart*, 6> all();
 };
 
 } // namespace plan

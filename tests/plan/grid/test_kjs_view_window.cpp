@@ -2,6 +2,7 @@
 // the magnifier windows, the drawing scale and the dimension-text size.
 #include "kjs_more_fixture.h"
 
+#include "plan/grid/kjs_points.h"
 #include "shared/ui/canvas/canvas_snap.h"
 
 using namespace kjstest;
@@ -115,7 +116,7 @@ TEST_F(KjsMoreTest, MagnifierWindowShowsARegionAndTakesClicksInPlanCoordinates)
     testsupport::clickAt(w->PicWindow(2), 22000, 21000);
     EXPECT_FALSE(w->PicWindow(2).isVisible());
     EXPECT_EQ(w->View().name(), QStringLiteral("Window閉鎖")) << "it stays for the other window";
-    EXPECT_EQ(w->Cmd.CmdName, QStringLiteral("単独点"));
+    EXPECT_NE(w->Command_As<plan::SinglePointCommand>(), nullptr);
     testsupport::clickAt(w->PicWindow(1), 11000, 11000);
     EXPECT_FALSE(w->PicWindow(1).isVisible());
     EXPECT_EQ(qrt95::planView().WinRitu[1], 0);
