@@ -8,6 +8,21 @@ inline const QString kCmdScaleSetting = QStringLiteral("縮尺設定");
 inline const QString kCmdFutuuHeiko = QStringLiteral("普通平行線");     // parallel lines
 inline const QString kCmdRyotanHeiko = QStringLiteral("両端平行線");    // parallel lines between two ends
 inline const QString kCmdKakudoSen = QStringLiteral("角度線");          // angle line
+inline const QString kCmdNitenSen = QStringLiteral("２点線");           // line between two defined points
+inline const QString kCmdSuiheiSen = QStringLiteral("水平線");          // horizontal line
+inline const QString kCmdEntyokuSen = QStringLiteral("鉛直線");         // vertical line
+inline const QString kCmdKjsYosoSakujyo = QStringLiteral("要素削除");      // delete of picked elements
+inline const QString kCmdKjsWakuSakujyo = QStringLiteral("矩囲削除");      // delete of a box's elements
+inline const QString kCmdHeikoIdoYoso = QStringLiteral("平行移動・要素");   // move, copy, rotation, mirror
+inline const QString kCmdHeikoIdoWaku = QStringLiteral("平行移動・矩囲");   // of picked elements (・要素)
+inline const QString kCmdKaitenIdoYoso = QStringLiteral("回転移動・要素");  // or of a box's (・矩囲)
+inline const QString kCmdKaitenIdoWaku = QStringLiteral("回転移動・矩囲");
+inline const QString kCmdHeikoCopyYoso = QStringLiteral("平行ｺﾋﾟｰ・要素");
+inline const QString kCmdHeikoCopyWaku = QStringLiteral("平行ｺﾋﾟｰ・矩囲");
+inline const QString kCmdKaitenCopyYoso = QStringLiteral("回転ｺﾋﾟｰ・要素");
+inline const QString kCmdKaitenCopyWaku = QStringLiteral("回転ｺﾋﾟｰ・矩囲");
+inline const QString kCmdTaisyoCopyYoso = QStringLiteral("対称ｺﾋﾟｰ・要素");
+inline const QString kCmdTaisyoCopyWaku = QStringLiteral("対称ｺﾋﾟｰ・矩囲");
 inline const QString kCmdNitenEnko = QStringLiteral("２点円弧");        // arc through two points
 
 } // namespace plan

@@ -50,13 +50,13 @@ int returnWindowStep(int16_t returnWork)
 void frmKJS::registerCommands()
 {
     registerLineCommands();
+    registerSelectionCommands();
     registerParallelCommands();
     registerFurtherCommands();
 }
 
 void frmKJS::Command_ClearValues()
 {
-    clearAngleValues();
     parts_->clear();
 }
 

@@ -4,11 +4,11 @@
 
 namespace plan {
 
-KjsParts::KjsParts(frmKJS& w) : names(w), points(w), arcs(w), view(w), edit(w), select(w), dims(w), jw(w) {}
+KjsParts::KjsParts(frmKJS& w) : names(w), points(w), arcs(w), view(w), edit(w), dims(w), jw(w) {}
 
-std::array<KjsPart*, 8> KjsParts::all()
+std::array<KjsPart*, 7> KjsParts::all()
 {
-    return {&names, &points, &arcs, &view, &edit, &select, &dims, &jw};
+    return {&names, &points, &arcs, &view, &edit, &dims, &jw};
 }
 
 void KjsParts::registerCommands()

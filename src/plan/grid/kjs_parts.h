@@ -1,13 +1,12 @@
 #pragma once
 // The command groups of the grid-line window beyond the lines: names, points, arcs, view, edits,
-// selection with move and copy, dimensions and the import.
+// dimensions and the import.
 #include "plan/grid/kjs_arcs.h"
 #include "plan/grid/kjs_dims.h"
 #include "plan/grid/kjs_edit.h"
 #include "plan/grid/kjs_jw.h"
 #include "plan/grid/kjs_names.h"
 #include "plan/grid/kjs_points.h"
-#include "plan/grid/kjs_select.h"
 #include "plan/grid/kjs_view.h"
 
 #include <array>
@@ -21,7 +20,6 @@ struct KjsParts {
     KjsArcs arcs;
     KjsView view;
     KjsEdit edit;
-    KjsSelect select;
     KjsDims dims;
     KjsJw jw;
 
@@ -29,7 +27,7 @@ struct KjsParts {
     void clear();
 
 private:
-    std::array<KjsPart*, 8> all();
+    std::array<KjsPart*, 7> all();
 };
 
 } // namespace plan
