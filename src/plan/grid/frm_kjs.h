@@ -75,8 +75,6 @@ public:
 
     // ---- window fields ----
     int16_t DataChngFlag = 0;
-    // The angle line.
-    double KijyunKaku = 0, HoukouKaku = 0, SijiKaku = 0, GuideHankei = 0, GuideSweepMae = 0, GuideSweep = 0;
 
     // ---- lifecycle ----
     void Form_Load() override;
@@ -107,13 +105,6 @@ public:
     using Kettei = std::function<void(const KjsEntry& entry, QString& answer)>;
     void KjsCalc_Complete(const QString& entry, QString& answer, const Kettei& kettei, double halfChord = 0);
 
-    // ---- straight lines ----
-    void NitenSen(float& x, float& y);
-    void KakudoSen(float& x, float& y);
-    void KakudoGuide(float x, float y);
-    void KakudoKettei(QString& AnsWer);
-
-
     // ---- the further command groups (kjs_parts.h): names, points, arcs, view, edits, selection,
     // dimensions, import ----
     KjsParts& Parts() { return *parts_; }
@@ -127,12 +118,12 @@ private:
     void buildMenus();
     void registerCommands();
     void registerLineCommands();
+    void registerSelectionCommands();
     void registerParallelCommands();
     void registerPointCommands();
     void registerArcCommands();
     void registerFurtherCommands();
     void menuCommand(vbui::MenuArray& menu, int index, const QString& caption, const QString& cmdName);
-    void clearAngleValues();
 
     // The document: the grid files drawn, and written after a click that changed them.
     void draw() override;

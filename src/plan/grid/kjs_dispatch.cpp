@@ -50,6 +50,7 @@ int returnWindowStep(int16_t returnWork)
 void frmKJS::registerCommands()
 {
     registerLineCommands();
+    registerSelectionCommands();
     registerParallelCommands();
     registerPointCommands();
     registerArcCommands();
@@ -58,7 +59,6 @@ void frmKJS::registerCommands()
 
 void frmKJS::Command_ClearValues()
 {
-    clearAngleValues();
     parts_->clear();
 }
 

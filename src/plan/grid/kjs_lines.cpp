@@ -1,14 +1,12 @@
 // Straight grid lines: two-point, horizontal, vertical and angle lines.
+#include "plan/grid/kjs_lines.h"
+
 #include "plan/grid/frm_kjs.h"
 #include "plan/grid/kjs_calc.h"
+#include "plan/grid/kjs_part.h"
 
-#include "shared/model/grid/grid_files.h"
-#include "shared/ui/grid/grid_draw.h"
-#include "shared/ui/grid/grid_pick.h"
-#include "platform/ui/color.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/geom/geom_arc.h"
-#include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/forms/form_state.h"
@@ -17,20 +15,14 @@
 
 namespace plan {
 
-using qrt95::PickedElement;
-
 namespace {
 
-constexpr int32_t kYellow = vbui::RGB(255, 255, 0);
-const QString kNiten = QStringLiteral("２点線");
-const QString kSuihei = QStringLiteral("水平線");
-const QString kEntyoku = QStringLiteral("鉛直線");
-const QString kKakudo = QStringLiteral("角度線");
 const QString kNitenStart = QStringLiteral(" 始点を指示して下さい(交点/端点/点を指示) ");
 const QString kNitenEnd = QStringLiteral("  終点を指示して下さい(交点/端点/点を指示) ");
 const QString kFreeStart = QStringLiteral(" 始点を指示して下さい(自由点でもOK) ");
 const QString kFreeEnd = QStringLiteral("  終点を指示して下さい(自由点でもOK) ");
 const QString kKakudoStart = QStringLiteral("基準点を指示して下さい(自由点でもOK) ");
+const QString kKakudoReference = QStringLiteral("基準直線を指示(自由点ｸﾘｯｸした場合→Ｘ軸)");
 
 // Band slots of the angle-line guide.
 constexpr int kGuideLine = 1;
@@ -44,186 +36,214 @@ double pointerDirection(float bx, float by, float x, float y)
     return m;
 }
 
+QString baseAnglePrompt(double baseRay, const QString& ask)
+{
+    return QStringLiteral("(基準角度=") + AngleLine_Text(baseRay) + QStringLiteral("ﾟ)") + ask;
+}
+
 } // namespace
 
 void frmKJS::registerLineCommands()
 {
-    auto lineBand = [this](float x, float y) {
-        const QString& c = Cmd.CmdName;
-        if (c == kNiten) {
-            Band().show(qrt95::XorFigure::line(Cmd.TenX1, Cmd.TenY1, x, y));
-        } else if (CmdStep == 1) {
-            const float ex = c == kSuihei ? x : Cmd.TenX1;
-            const float ey = c == kSuihei ? Cmd.TenY1 : y;
-            Band().show(qrt95::XorFigure::line(Cmd.TenX1, Cmd.TenY1, ex, ey));
-        }
-        if (Band().shown()) {
-            Cmd.KariX = float(Band().figure().x2);
-            Cmd.KariY = float(Band().figure().y2);
-        }
-    };
-    const std::pair<const QString*, const QString*> lines[] = {{&kNiten, &kNitenStart},
-                                                               {&kSuihei, &kFreeStart},
-                                                               {&kEntyoku, &kFreeStart}};
-    for (const auto& [name, start] : lines) {
-        qrt95::PlanCommandHooks c;
-        c.name = *name;
-        // The menu gives 水平線 and 鉛直線 their first prompt without the leading blank.
-        c.firstPrompt = *name == kNiten ? *start : start->mid(1);
-        c.keepsMarks = true;
-        c.onClick = [this](float& x, float& y) { NitenSen(x, y); };
-        c.onMove = lineBand;
-        Command_Register(c);
+    using Kind = StraightLineCommand::Kind;
+    for (Kind k : {Kind::TwoPoint, Kind::Horizontal, Kind::Vertical})
+        Command_Add<StraightLineCommand>(k);
+    Command_Add<AngleLineCommand>();
+}
+
+// ------------------------------------------------------------------ ２点線, 水平線, 鉛直線
+
+StraightLineCommand::StraightLineCommand(qrt95::PlanCommandForm& w, Kind kind)
+    : PlanCommand(w), kjs_(static_cast<frmKJS&>(w)), kind_(kind)
+{
+}
+
+QString StraightLineCommand::name() const
+{
+    switch (kind_) {
+    case Kind::TwoPoint: return kCmdNitenSen;
+    case Kind::Horizontal: return kCmdSuiheiSen;
+    case Kind::Vertical: return kCmdEntyokuSen;
     }
-    qrt95::PlanCommandHooks k;
-    k.name = kKakudo;
-    k.firstPrompt = kKakudoStart;
-    k.keepsMarks = true;
-    k.onClick = [this](float& x, float& y) { KakudoSen(x, y); };
-    k.onMove = [this](float x, float y) { KakudoGuide(x, y); };
-    k.onComplete = [this](const QString& entry, QString& answer) {
-        KjsCalc_Complete(entry, answer, [this](const KjsEntry&, QString& a) { KakudoKettei(a); });
-    };
-    k.onStart = [this] { clearAngleValues(); };
-    Command_Register(k);
+    return QString();
 }
 
-void frmKJS::clearAngleValues()
+QString StraightLineCommand::prompt() const
 {
-    KijyunKaku = HoukouKaku = SijiKaku = GuideHankei = GuideSweepMae = GuideSweep = 0;
+    const bool twoPoint = kind_ == Kind::TwoPoint;
+    if (step_ == Step::PickEnd)
+        return twoPoint ? kNitenEnd : kFreeEnd;
+    if (twoPoint)
+        return kNitenStart;
+    // The menu's first prompt of 水平線 and 鉛直線 has no leading blank, the repeats have.
+    return fresh_ ? kFreeStart.mid(1) : kFreeStart;
 }
 
-void frmKJS::NitenSen(float& x, float& y)
+void StraightLineCommand::start()
 {
-    const QString cmd = Cmd.CmdName;
-    if (CmdStep == 0) {
-        int16_t flag = 0;
-        qrt95::LineA_Snap(x, y, flag);
-        if (cmd != kNiten || flag == 1) {
-            Cmd.TenX1 = x;
-            Cmd.TenY1 = y;
-            CmdStep = 1;
-            Prompt_Show(cmd == kNiten ? kNitenEnd : kFreeEnd);
-            return;
-        }
-        vbui::MsgBox(QStringLiteral("自由点を2点線の始点・終点にすることはできません。\r"
-                                    "定義点(固定点・端点・交点など)を指示して下さい。"),
-                     vbui::vbOKOnly, QStringLiteral("2点線の始点・終点指示エラー"));
+    step_ = Step::PickStart;
+    start_ = {};
+    fresh_ = true;
+}
+
+void StraightLineCommand::click(qrt95::PlanPoint& p)
+{
+    if (step_ == Step::PickStart) {
+        const bool snapped = snap(p.x, p.y);
+        pickStart(p, snapped);
         return;
     }
-    if (CmdStep != 1)
-        return;
-    {
-        qrt95::PlanBusy busy(*this);
-        int16_t flag = 0;
-        qrt95::LineA_Snap(x, y, flag);
-        if (cmd == kNiten && flag != 1) {
-            qrt95::formState().CmdIfmSave = kNitenEnd;
-            return;
-        }
-        Cmd.TenX2 = cmd == kEntyoku ? Cmd.TenX1 : x;
-        Cmd.TenY2 = cmd == kSuihei ? Cmd.TenY1 : y;
-        Band().erase();
-        qrt95::Shape_Draw(2, Cmd.TenX1, Cmd.TenY1, 0, Cmd.TenX2, Cmd.TenY2, kYellow, 0);
-        Undo_Backup();
-        LINEmemory(2, Cmd.TenX1, Cmd.TenY1, 0, Cmd.TenX2, Cmd.TenY2);
-        CmdStep = 0;
-        Cmd.TenX1 = Cmd.TenY1 = Cmd.TenX2 = Cmd.TenY2 = 0;
-        Cmd.KariX = Cmd.KariY = 0;
-    }
-    Prompt_Show(cmd == kNiten ? kNitenStart : kFreeStart);
+    qrt95::PlanBusy busy(kjs_);
+    const bool snapped = snap(p.x, p.y);
+    pickEnd(p, snapped);
 }
 
-void frmKJS::KakudoSen(float& x, float& y)
+void StraightLineCommand::pickStart(const qrt95::PlanPoint& p, bool snapped)
 {
-    Cmd.KariX = Cmd.KariY = 0;
-    GuideHankei = KijyunKaku = GuideSweepMae = 0;
-    if (CmdStep == 0) {
-        int16_t flag = 0;
-        qrt95::LineA_Snap(x, y, flag);
-        Cmd.TenX1 = x;
-        Cmd.TenY1 = y;
-        Cmd.TenX2 = Cmd.TenY2 = 0;
-        Prompt_Show(QStringLiteral("基準直線を指示(自由点ｸﾘｯｸした場合→Ｘ軸)"));
-        CmdStep = 1;
-    } else if (CmdStep == 1) {
-        PickedElement& ref = Cmd.Yoso1;
-        ref = PickedElement{};
-        int16_t flag = 0;
-        qrt95::LineA_Pick(x, y, ref.kind, ref.x1, ref.y1, ref.r, ref.x2, ref.y2, flag);
-        if (!flag) {
-            ref = PickedElement{};
-            KijyunKaku = AngleLine_Reference(Cmd.TenX1, Cmd.TenY1, Cmd.TenX1 + 10000, Cmd.TenY1);
-        } else if (ref.r > 0) {
-            // An arc gives its tangent at the click.
-            const double a = pointerDirection(ref.x1, ref.y1, x, y) + 90;
-            KijyunKaku = std::fmod(a, 360.0);
-        } else {
-            KijyunKaku = AngleLine_Reference(ref.x1, ref.y1, ref.x2, ref.y2);
-        }
-        Cmd.SijiKind = ref.kind;
-        SijiX1 = ref.x1;
-        SijiY1 = ref.y1;
-        SijiR = ref.r;
-        SijiX2 = ref.x2;
-        SijiY2 = ref.y2;
-        CmdStep = 2;
-    } else if (CmdStep == 2) {
-        Prompt_Show(QStringLiteral("(基準角度=") + AngleLine_Text(HoukouKaku) + QStringLiteral("ﾟ)") +
-                    QStringLiteral("角度を入力(90以下) "));
-        CmdStep = 3;
-        Cmd.CalcAnswer.clear();
-        Cmd.TenX2 = x;
-        Cmd.TenY2 = y;
-        Calc_Open(x, y);
+    if (kind_ != Kind::TwoPoint || snapped) {
+        start_ = p;
+        step_ = Step::PickEnd;
+        return;
+    }
+    vbui::MsgBox(QStringLiteral("自由点を2点線の始点・終点にすることはできません。\r"
+                                "定義点(固定点・端点・交点など)を指示して下さい。"),
+                 vbui::vbOKOnly, QStringLiteral("2点線の始点・終点指示エラー"));
+}
+
+void StraightLineCommand::pickEnd(const qrt95::PlanPoint& p, bool snapped)
+{
+    // A free end of ２点線 is refused silently: the busy text gives way to the end prompt.
+    if (kind_ == Kind::TwoPoint && !snapped)
+        return;
+    const float ex = kind_ == Kind::Vertical ? start_.x : p.x;
+    const float ey = kind_ == Kind::Horizontal ? start_.y : p.y;
+    kjs_.Band().erase();
+    qrt95::Shape_Draw(2, start_.x, start_.y, 0, ex, ey, kKjsYellow, 0);
+    kjs_.Undo_Backup();
+    kjs_.LINEmemory(2, start_.x, start_.y, 0, ex, ey);
+    step_ = Step::PickStart;
+    start_ = {};
+    fresh_ = false;
+}
+
+void StraightLineCommand::move(const qrt95::PlanPoint& p)
+{
+    if (step_ != Step::PickEnd)
+        return;
+    const float ex = kind_ == Kind::Vertical ? start_.x : p.x;
+    const float ey = kind_ == Kind::Horizontal ? start_.y : p.y;
+    kjs_.Band().show(qrt95::XorFigure::line(start_.x, start_.y, ex, ey));
+}
+
+// ------------------------------------------------------------------ 角度線
+
+AngleLineCommand::AngleLineCommand(qrt95::PlanCommandForm& w) : PlanCommand(w), kjs_(static_cast<frmKJS&>(w)) {}
+
+QString AngleLineCommand::name() const { return kCmdKakudoSen; }
+
+QString AngleLineCommand::prompt() const
+{
+    switch (step_) {
+    case Step::PickBase: return kKakudoStart;
+    case Step::PickReference: return kKakudoReference;
+    case Step::PickDirection: return QString();   // the guide shows its own prompt
+    case Step::TypeAngle: return baseAnglePrompt(baseRay_, QStringLiteral("角度を入力(90以下) "));
+    }
+    return QString();
+}
+
+void AngleLineCommand::reset()
+{
+    step_ = Step::PickBase;
+    base_ = lengthAt_ = {};
+    picked_ = {};
+    reference_ = baseRay_ = pointerAngle_ = 0;
+}
+
+void AngleLineCommand::start() { reset(); }
+
+void AngleLineCommand::click(qrt95::PlanPoint& p)
+{
+    reference_ = 0;
+    switch (step_) {
+    case Step::PickBase:
+        snap(p.x, p.y);
+        base_ = p;
+        lengthAt_ = {};
+        step_ = Step::PickReference;
+        return;
+    case Step::PickReference:
+        pickReference(p);
+        step_ = Step::PickDirection;
+        return;
+    case Step::PickDirection:
+        step_ = Step::TypeAngle;
+        lengthAt_ = p;
+        kjs_.Calc_Open(p.x, p.y);
+        return;
+    case Step::TypeAngle:
+        return;
     }
 }
 
-void frmKJS::KakudoGuide(float x, float y)
+void AngleLineCommand::pickReference(const qrt95::PlanPoint& p)
 {
-    if (CmdStep != 2 || Cmd.CmdName != kKakudo)
+    picked_ = pick(p.x, p.y);
+    const qrt95::PickedElement& ref = picked_;
+    if (!ref.found()) {
+        reference_ = AngleLine_Reference(base_.x, base_.y, base_.x + 10000, base_.y);
+    } else if (ref.r > 0) {
+        // An arc gives its tangent at the click.
+        reference_ = std::fmod(pointerDirection(ref.x1, ref.y1, p.x, p.y) + 90, 360.0);
+    } else {
+        reference_ = AngleLine_Reference(ref.x1, ref.y1, ref.x2, ref.y2);
+    }
+    kjs_.SijiX1 = ref.x1;
+    kjs_.SijiY1 = ref.y1;
+    kjs_.SijiR = ref.r;
+    kjs_.SijiX2 = ref.x2;
+    kjs_.SijiY2 = ref.y2;
+}
+
+void AngleLineCommand::move(const qrt95::PlanPoint& p)
+{
+    if (step_ != Step::PickDirection)
         return;
-    const double L = std::hypot(double(x) - Cmd.TenX1, double(y) - Cmd.TenY1);
-    const double M = pointerDirection(Cmd.TenX1, Cmd.TenY1, x, y);
-    const double B = AngleLine_BaseRay(KijyunKaku, M);
+    const double L = std::hypot(double(p.x) - base_.x, double(p.y) - base_.y);
+    const double M = pointerDirection(base_.x, base_.y, p.x, p.y);
+    const double B = AngleLine_BaseRay(reference_, M);
     const double D = AngleLine_GuideSweep(B, M);
-    Band(kGuideLine).show(qrt95::XorFigure::line(Cmd.TenX1, Cmd.TenY1, x, y));
-    Band(kGuideArc).show(qrt95::XorFigure::arc(Cmd.TenX1, Cmd.TenY1, L, B, D));
-    Prompt_Show(QStringLiteral("(基準角度=") + AngleLine_Text(B) + QStringLiteral("ﾟ)") +
-                QStringLiteral("角度の方向を指示"));
-    Cmd.KariX = x;
-    Cmd.KariY = y;
-    GuideHankei = L;
-    KijyunKaku = B;
-    GuideSweepMae = D;
-    HoukouKaku = B;
-    SijiKaku = M;
-    GuideSweep = D;
+    kjs_.Band(kGuideLine).show(qrt95::XorFigure::line(base_.x, base_.y, p.x, p.y));
+    kjs_.Band(kGuideArc).show(qrt95::XorFigure::arc(base_.x, base_.y, L, B, D));
+    kjs_.Prompt_Show(baseAnglePrompt(B, QStringLiteral("角度の方向を指示")));
+    reference_ = B;
+    baseRay_ = B;
+    pointerAngle_ = M;
 }
 
-void frmKJS::KakudoKettei(QString& AnsWer)
+qrt95::Entry AngleLineCommand::typed(const QString& entry)
 {
-    const double A = AnsWer.toDouble();
+    QString answer;
+    kjs_.KjsCalc_Complete(entry, answer, [this](const KjsEntry&, QString& a) {
+        finish(a.toDouble());
+        a.clear();
+    });
+    return answer == qrt95::kCalcRefused ? qrt95::Entry::Refused : qrt95::Entry::Taken;
+}
+
+void AngleLineCommand::finish(double angle)
+{
     double ex = 0, ey = 0;
-    AngleLine_End(Cmd.TenX1, Cmd.TenY1, HoukouKaku, SijiKaku, A, Cmd.TenX2, Cmd.TenY2, ex, ey);
-    Undo_Backup();
-    const PickedElement& ref = Cmd.Yoso1;
-    if (ref.found()) {
-        qrt95::Shape_Draw(ref.kind, ref.x1, ref.y1, ref.r, ref.x2, ref.y2, 0, 0);
-        qrt95::Shape_Draw(ref.kind, ref.x1, ref.y1, ref.r, ref.x2, ref.y2, kYellow, 0);
-    }
-    qrt95::Shape_Draw(2, Cmd.TenX1, Cmd.TenY1, 0, ex, ey, kYellow, 0);
-    LINEmemory(2, Cmd.TenX1, Cmd.TenY1, 0, ex, ey);
-    Band(kGuideLine).erase();
-    Band(kGuideArc).erase();
+    AngleLine_End(base_.x, base_.y, baseRay_, pointerAngle_, angle, lengthAt_.x, lengthAt_.y, ex, ey);
+    kjs_.Undo_Backup();
+    unmark(picked_);
+    qrt95::Shape_Draw(2, base_.x, base_.y, 0, ex, ey, kKjsYellow, 0);
+    kjs_.LINEmemory(2, base_.x, base_.y, 0, ex, ey);
+    kjs_.Band(kGuideLine).erase();
+    kjs_.Band(kGuideArc).erase();
     qrt95::Marks_Erase();
-    CMDdspLabel->setCaption(kKakudo);
-    Prompt_Show(kKakudoStart);
-    Cmd.TenX1 = Cmd.TenY1 = Cmd.TenX2 = Cmd.TenY2 = 0;
-    Cmd.Yoso1 = PickedElement{};
-    AnsWer.clear();
-    CmdStep = 0;
-    clearAngleValues();
+    kjs_.CMDdspLabel->setCaption(kCmdKakudoSen);
+    reset();
 }
 
 } // namespace plan

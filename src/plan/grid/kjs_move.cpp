@@ -4,6 +4,7 @@
 #include "plan/grid/frm_kjs.h"
 #include "plan/grid/kjs_geom_common.h"
 #include "plan/grid/kjs_grid_files.h"
+#include "plan/grid/kjs_part.h"
 #include "shared/model/grid/grid_files.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_xor.h"
@@ -15,25 +16,23 @@ namespace plan {
 
 namespace {
 
+constexpr int kMoveBand = 71;
+constexpr int kRefBand = 72;
 constexpr int kGuideBand = 73;
-
-void drawLine(const qrt95::GridLine& r, int32_t colour)
-{
-    qrt95::Shape_Draw(r.e.R > 0 ? int16_t(3) : r.kind, r.e.x1, r.e.y1, r.e.R, r.e.x2, r.e.y2, colour, 0);
-}
-
-void drawDim(qrt95::GridDimension d, int32_t colour) { qrt95::Dim_Draw(d.head.e.R > 0 ? 3 : 2, d, colour); }
 
 } // namespace
 
-void KjsSelect::transform(const KjsTransform& t, bool copy, int32_t copyColour)
+void SelectionCommand::transform(const KjsTransform& t)
 {
-    qrt95::PlanBusy busy(w);
+    const bool copy = copies();
+    // A copy leaves the original in yellow, or in red after a rotation.
+    const int32_t copyColour = rotates() ? kKjsRed : kKjsYellow;
+    qrt95::PlanBusy busy(kjs_);
     GridWork g = GridWork_Read();
     const TransformPairs p = Transform_Apply(g, t, copy);
     for (const auto& [old, now] : p.lines) {
-        drawLine(old, copy ? copyColour : 0);
-        drawLine(now, now.kind == 1 && !(now.e.R > 0) ? kKjsRed : kKjsYellow);
+        draw(old.kind, old.e, copy ? copyColour : 0);
+        draw(now.kind, now.e, now.kind == 1 && !(now.e.R > 0) ? kKjsRed : kKjsYellow);
     }
     for (const auto& [old, now] : p.dims) {
         drawDim(old, copy ? kKjsOlive : 0);
@@ -49,47 +48,46 @@ void KjsSelect::transform(const KjsTransform& t, bool copy, int32_t copyColour)
     rewrite(g);
 }
 
-void KjsSelect::HeikoIdo(float mvx, float mvy)
+void SelectionCommand::moveEnd(qrt95::PlanPoint& p)
 {
-    transform(KjsTransform{false, mvx, mvy, 0, 0, 0}, false, 0);
-    w.CmdStep = 0;
+    snap(p.x, p.y);
+    kjs_.Band(kMoveBand).erase();
+    transform(KjsTransform{false, p.x - base_.x, p.y - base_.y, 0, 0, 0});
+    reset();
 }
 
-void KjsSelect::HeikoCopy(float mvx, float mvy)
+void SelectionCommand::rotationGuide(const qrt95::PlanPoint& p)
 {
-    transform(KjsTransform{false, mvx, mvy, 0, 0, 0}, true, kKjsYellow);
-    w.CmdStep = 0;
+    const double radius = std::hypot(p.x - centre_.x, p.y - centre_.y);
+    const double sweep = Rotation_Angle(startAngle_, kjsgeom::dirTo(centre_.x, centre_.y, p.x, p.y));
+    kjs_.Band(kGuideBand).show(qrt95::XorFigure::arc(centre_.x, centre_.y, radius, startAngle_, sweep));
 }
 
-void KjsSelect::Kaiten_Ido()
+void SelectionCommand::rotationEnd(qrt95::PlanPoint& p)
 {
-    transform(KjsTransform{true, 0, 0, w.Cmd.TenX4, w.Cmd.TenY4, w.GuideSweep}, false, 0);
+    snap(p.x, p.y);
+    const double sweep = Rotation_Angle(startAngle_, kjsgeom::dirTo(centre_.x, centre_.y, p.x, p.y));
+    transform(KjsTransform{true, 0, 0, centre_.x, centre_.y, sweep});
+    kjs_.Band(kGuideBand).erase();
+    kjs_.Band(kRefBand).erase();
+    qrt95::Marks_Erase();
+    reset();
 }
 
-void KjsSelect::Kaiten_Copy()
+void SelectionCommand::mirrorLine(const qrt95::PlanPoint& p)
 {
-    transform(KjsTransform{true, 0, 0, w.Cmd.TenX4, w.Cmd.TenY4, w.GuideSweep}, true, kKjsRed);
-}
-
-void KjsSelect::Kaiten_Guide(float x, float y)
-{
-    const double cx = w.Cmd.TenX4, cy = w.Cmd.TenY4;
-    const double radius = std::hypot(x - cx, y - cy);
-    w.GuideSweep = Rotation_Angle(StartAngle, kjsgeom::dirTo(cx, cy, x, y));
-    w.Band(kGuideBand).show(qrt95::XorFigure::arc(cx, cy, radius, StartAngle, w.GuideSweep));
-}
-
-void KjsSelect::Taisyo_Copy(float b1x, float b1y, float b2x, float b2y)
-{
+    const qrt95::PickedElement base = pick(p.x, p.y);
+    if (base.kind != 2)
+        return;
     {
-        qrt95::PlanBusy busy(w);
+        qrt95::PlanBusy busy(kjs_);
         qrt95::Marks_Erase();
         QVector<qrt95::GridLine> lines = qrt95::GridLines_Read(kjsWorkPath(kLineA));
         QVector<qrt95::GridLine> result;
-        if (Mirror_Copy(lines, b1x, b1y, b2x, b2y, result)) {
+        if (Mirror_Copy(lines, base.x1, base.y1, base.x2, base.y2, result)) {
             for (qrt95::GridLine& r : lines) {
                 r.flag = 0;
-                drawLine(r, kKjsYellow);
+                draw(r.kind, r.e, kKjsYellow);
             }
             // the undo copies: the grid lines as they were, unmarked; dimensions and balls as they are
             GridLines_Write(kjsWorkPath(kLineB), lines);
@@ -97,12 +95,11 @@ void KjsSelect::Taisyo_Copy(float b1x, float b1y, float b2x, float b2y)
             qrt95::BallFile_Backup();
             GridLines_Write(kjsWorkPath(kLineA), result);
             for (const qrt95::GridLine& r : result)
-                drawLine(r, kKjsYellow);
+                draw(r.kind, r.e, kKjsYellow);
         }
     }
-    w.CmdStep = 0;
-    w.Prompt_Show(w.Cmd.CmdName.endsWith(QStringLiteral("・矩囲")) ? QStringLiteral(" 対称コピー領域の第1点を指示。")
-                                                                   : QStringLiteral("点・線を指示して下さい。"));
+    reset();
+    mirrored_ = byBox_;
 }
 
 } // namespace plan

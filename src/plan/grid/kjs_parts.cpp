@@ -4,11 +4,11 @@
 
 namespace plan {
 
-KjsParts::KjsParts(frmKJS& w) : names(w), view(w), edit(w), select(w), dims(w), jw(w) {}
+KjsParts::KjsParts(frmKJS& w) : names(w), view(w), edit(w), dims(w), jw(w) {}
 
-std::array<KjsPart*, 6> KjsParts::all()
+std::array<KjsPart*, 5> KjsParts::all()
 {
-    return {&names, &view, &edit, &select, &dims, &jw};
+    return {&names, &view, &edit, &dims, &jw};
 }
 
 void KjsParts::registerCommands()

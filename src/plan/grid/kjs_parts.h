@@ -1,11 +1,10 @@
 #pragma once
-// The command groups of the grid-line window beyond the lines: names, view, edits, selection with
-// move and copy, dimensions and the import.
+// The command groups of the grid-line window beyond the lines: names, view, edits, dimensions and
+// the import.
 #include "plan/grid/kjs_dims.h"
 #include "plan/grid/kjs_edit.h"
 #include "plan/grid/kjs_jw.h"
 #include "plan/grid/kjs_names.h"
-#include "plan/grid/kjs_select.h"
 #include "plan/grid/kjs_view.h"
 
 #include <array>
@@ -17,7 +16,6 @@ struct KjsParts {
     KjsNames names;
     KjsView view;
     KjsEdit edit;
-    KjsSelect select;
     KjsDims dims;
     KjsJw jw;
 
@@ -25,7 +23,7 @@ struct KjsParts {
     void clear();
 
 private:
-    std::array<KjsPart*, 6> all();
+    std::array<KjsPart*, 5> all();
 };
 
 } // namespace plan

@@ -2,6 +2,8 @@
 // the window, driven by clicks and the 指示終了 button.
 #include "kjs_more_fixture.h"
 
+#include "plan/grid/kjs_select.h"
+
 using namespace kjstest;
 
 TEST_F(KjsMoreTest, CutAtACuttingElementAndUndo)
@@ -129,18 +131,23 @@ TEST_F(KjsMoreTest, BoxDeleteTakesWholeElementsInsideTheBox)
 
 TEST_F(KjsMoreTest, ParallelCopyAndRotationMoveOfASelection)
 {
+    using Step = plan::SelectionCommand::Step;
     writeJobLines({{2, 10000, 10000, 0, 14000, 10000}, {2, 10000, 20000, 0, 14000, 20000}});
     open();
     w->Kopy11(0).click();
     click(12000, 10000);
+    auto* copy = w->Command_As<plan::SelectionCommand>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->step(), Step::PickElements);
     endList();
-    EXPECT_EQ(w->CmdStep, 3);
+    EXPECT_EQ(copy->step(), Step::PickMoveBase);
     EXPECT_EQ(prompt(), QStringLiteral(" 移動起点を指示して下さい"));
     click(10000, 10000);                      // base: the line's start
     move(10000, 13000);
     click(10040, 13000);                      // end, free
     QVector<qrt95::GridLine> recs = work();
     ASSERT_EQ(recs.size(), 3);
+    EXPECT_EQ(copy->step(), Step::PickElements);
     EXPECT_TRUE(near(recs[2].e.x1, 10000, 40) && near(recs[2].e.y1, 13000, 40));
     EXPECT_TRUE(near(recs[2].e.x2 - recs[2].e.x1, 4000, 0.01));
     for (const qrt95::GridLine& r : recs)
@@ -160,24 +167,27 @@ TEST_F(KjsMoreTest, ParallelCopyAndRotationMoveOfASelection)
     EXPECT_TRUE(near(recs[1].e.x1, 10000, 0.01) && near(recs[1].e.y1, 20000, 0.01));
     EXPECT_TRUE(near(recs[1].e.x2, 10000, 60) && near(recs[1].e.y2, 24000, 1)) << "turned by the angle to the end click";
     EXPECT_NEAR(std::hypot(recs[1].e.x2 - 10000, recs[1].e.y2 - 20000), 4000, 0.1) << "only the direction counts";
-    EXPECT_EQ(w->CmdStep, 0);
+    EXPECT_EQ(w->Command_As<plan::SelectionCommand>()->step(), Step::PickElements);
 }
 
 TEST_F(KjsMoreTest, MirrorCopyAboutAPickedLine)
 {
+    using Step = plan::SelectionCommand::Step;
     writeJobLines({{2, 10000, 10000, 0, 30000, 10000}, {2, 12000, 12000, 0, 16000, 12000}});
     open();
     w->TySCpy(0).click();
     click(14000, 12000);
     endList();
-    EXPECT_EQ(w->CmdStep, 8);
+    auto* mirror = w->Command_As<plan::SelectionCommand>();
+    ASSERT_NE(mirror, nullptr);
+    EXPECT_EQ(mirror->step(), Step::PickMirrorLine);
     click(25000, 25000);                      // no line: the step stays
-    EXPECT_EQ(w->CmdStep, 8);
+    EXPECT_EQ(mirror->step(), Step::PickMirrorLine);
     click(20000, 10000);                      // the base line
     EXPECT_TRUE(hasLine(12000, 8000, 16000, 8000));
     EXPECT_TRUE(hasLine(12000, 12000, 16000, 12000));
     EXPECT_EQ(work().size(), 3);
-    EXPECT_EQ(w->CmdStep, 0);
+    EXPECT_EQ(mirror->step(), Step::PickElements);
     undo();
     EXPECT_EQ(work().size(), 2);
     for (const qrt95::GridLine& r : work())

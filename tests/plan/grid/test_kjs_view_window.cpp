@@ -3,6 +3,8 @@
 #include "kjs_more_fixture.h"
 
 #include "plan/grid/kjs_points.h"
+#include "plan/grid/kjs_lines.h"
+
 #include "shared/ui/canvas/canvas_snap.h"
 
 using namespace kjstest;
@@ -18,7 +20,9 @@ TEST_F(KjsMoreTest, ZoomBoxPanAndBaseViewRunInsideTheCommand)
     open();
     w->sen1(1).click();                       // 水平線
     click(10000, 10000);
-    ASSERT_EQ(w->CmdStep, 1);
+    auto* line = w->Command_As<plan::StraightLineCommand>();
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->step(), plan::StraightLineCommand::Step::PickEnd);
     const QString commandPrompt = prompt();
 
     wari(*w, 2);
@@ -32,7 +36,7 @@ TEST_F(KjsMoreTest, ZoomBoxPanAndBaseViewRunInsideTheCommand)
     EXPECT_NEAR(v.ViewRitu, 10, 0.3);
     EXPECT_NEAR(v.ViewLeft, 0, 60);
     EXPECT_TRUE(w->View().name().isEmpty());
-    EXPECT_EQ(w->CmdStep, 1) << "the line command goes on";
+    EXPECT_EQ(line->step(), plan::StraightLineCommand::Step::PickEnd) << "the line command goes on";
     EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral("水平線"));
     EXPECT_EQ(prompt(), commandPrompt);
 

@@ -2,6 +2,7 @@
 // calculator keys, the undo button, the ways out of the window.
 #include "kjs_test_fixture.h"
 
+#include "plan/grid/kjs_lines.h"
 #include "plan/grid/kjs_parallel.h"
 
 #include <unistd.h>
@@ -73,28 +74,31 @@ TEST_F(KjsTest, UndoExchangesTheWorkingFilesBothWays)
 
 TEST_F(KjsTest, TwoPointLineSnapsToACrossingAndRefusesFreePoints)
 {
+    using Step = plan::StraightLineCommand::Step;
     writeJobLines({{2, 10000, 20000, 0, 40000, 20000}, {2, 20000, 10000, 0, 20000, 40000}});
     open();
     w->sen1(0).click();
+    auto* line = w->Command_As<plan::StraightLineCommand>();
+    ASSERT_NE(line, nullptr);
     testsupport::dialogs().answer(vbui::vbOK);
     click(30000, 30000);                       // nothing there
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("2点線の始点・終点指示エラー"));
-    EXPECT_EQ(w->CmdStep, 0);
+    EXPECT_EQ(line->step(), Step::PickStart);
 
     click(20060, 19950);                       // near the crossing, far from every end
-    ASSERT_EQ(w->CmdStep, 1);
-    EXPECT_FLOAT_EQ(w->Cmd.TenX1, 20000);
-    EXPECT_FLOAT_EQ(w->Cmd.TenY1, 20000);
+    ASSERT_EQ(line->step(), Step::PickEnd);
+    EXPECT_EQ(line->startPoint(), (qrt95::PlanPoint{20000, 20000}));
     move(35000, 25000);
     EXPECT_TRUE(redAt(27500, 22500)) << "the band from the start point";
     click(35000, 25000);                       // a free end is refused silently
-    EXPECT_EQ(w->CmdStep, 1);
+    EXPECT_EQ(line->step(), Step::PickEnd);
     EXPECT_EQ(prompt(), QStringLiteral("  終点を指示して下さい(交点/端点/点を指示) "));
     click(39950, 20080);                       // the end of the horizontal line
     const QVector<GridLine> lines = work();
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(sameLine(lines[2], gl(2, 20000, 20000, 0, 40000, 20000)));
-    EXPECT_EQ(w->CmdStep, 0);
+    EXPECT_EQ(line->step(), Step::PickStart);
+    EXPECT_EQ(prompt(), QStringLiteral(" 始点を指示して下さい(交点/端点/点を指示) "));
 }
 
 TEST_F(KjsTest, HorizontalAndVerticalLinesTakeFreePoints)
@@ -170,11 +174,17 @@ TEST_F(KjsTest, AngleLineFromTheXAxis)
     open();
     w->sen1(3).click();
     click(10000, 10000);                        // base point, free
+    auto* command = w->Command_As<plan::AngleLineCommand>();
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->step(), plan::AngleLineCommand::Step::PickReference);
+    EXPECT_EQ(prompt(), QStringLiteral("基準直線を指示(自由点ｸﾘｯｸした場合→Ｘ軸)"));
     click(30000, 30000);                        // nothing picked: the X axis
-    EXPECT_EQ(w->CmdStep, 2);
+    EXPECT_EQ(command->step(), plan::AngleLineCommand::Step::PickDirection);
     move(10000 + 7071, 10000 + 7071);           // 45° from the base point
     EXPECT_EQ(prompt(), QStringLiteral("(基準角度=0ﾟ)角度の方向を指示"));
     click(10000 + 7071, 10000 + 7071);          // length 10000
+    EXPECT_EQ(command->step(), plan::AngleLineCommand::Step::TypeAngle);
+    EXPECT_EQ(prompt(), QStringLiteral("(基準角度=0ﾟ)角度を入力(90以下) "));
     keys(QStringLiteral("30"));
     enter();
     const qrt95::LineArc l = work().back().e;
@@ -183,6 +193,7 @@ TEST_F(KjsTest, AngleLineFromTheXAxis)
     EXPECT_NEAR(angle, 30, 0.1);
     EXPECT_NEAR(std::hypot(l.x2 - l.x1, l.y2 - l.y1), 10000, 60);
     EXPECT_EQ(prompt(), QStringLiteral("基準点を指示して下さい(自由点でもOK) "));
+    EXPECT_EQ(command->step(), plan::AngleLineCommand::Step::PickBase);
 }
 
 TEST_F(KjsTest, DamagedJobFileOpensWhatCanBeRead)
