@@ -1,11 +1,8 @@
 #pragma once
-// The command groups of the grid-line window beyond the lines: names, points, arcs, view, edits,
-// selection with move and copy, dimensions and the import.
+// The command groups of the grid-line window beyond the lines: points, arcs, view, selection with
+// move and copy, and the import.
 #include "plan/grid/kjs_arcs.h"
-#include "plan/grid/kjs_dims.h"
-#include "plan/grid/kjs_edit.h"
 #include "plan/grid/kjs_jw.h"
-#include "plan/grid/kjs_names.h"
 #include "plan/grid/kjs_points.h"
 #include "plan/grid/kjs_select.h"
 #include "plan/grid/kjs_view.h"
@@ -16,20 +13,17 @@ namespace plan {
 
 struct KjsParts {
     explicit KjsParts(frmKJS& w);
-    KjsNames names;
     KjsPoints points;
     KjsArcs arcs;
     KjsView view;
-    KjsEdit edit;
     KjsSelect select;
-    KjsDims dims;
     KjsJw jw;
 
     void registerCommands();
     void clear();
 
 private:
-    std::array<KjsPart*, 8> all();
+    std::array<KjsPart*, 5> all();
 };
 
 } // namespace plan

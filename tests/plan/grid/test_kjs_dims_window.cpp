@@ -1,8 +1,13 @@
 // Dimensions in the window: along an element, between points, across parallel lines and between
 // two lines, each drawn and appended to the working dimension file.
+#include "kjs_command_step.h"
 #include "kjs_more_fixture.h"
 
+#include "plan/grid/kjs_dims.h"
+
 using namespace kjstest;
+using plan::AngleDimCommand;
+using plan::ElementDimCommand;
 
 namespace {
 
@@ -24,7 +29,7 @@ TEST_F(KjsDimsTest, ElementDimensionOfALine)
     w->snpo11->click();
     EXPECT_EQ(prompt(), QStringLiteral(" 直線または円弧を指示 "));
     click(12000, 10000);
-    ASSERT_EQ(w->CmdStep, 1);
+    ASSERT_EQ(stepOf<ElementDimCommand>(*w), ElementDimCommand::Step::PickPosition);
     EXPECT_EQ(prompt(), QStringLiteral(" 寸法線位置を指示 "));
     click(11800, 11000);
     ASSERT_EQ(dims().size(), 1);
@@ -40,7 +45,7 @@ TEST_F(KjsDimsTest, ElementDimensionOfALine)
     EXPECT_TRUE(near(d.pts[0].hy, 11000, 30));
     EXPECT_EQ(qrt95::GridDimensions_Read(jobFile(QStringLiteral("SNPO.d8e"))).size(), 1) << "saved at the click";
     EXPECT_TRUE(colourNear(11800, d.pts[0].hy, 0x008080)) << "the dimension line in dark yellow";
-    EXPECT_EQ(w->CmdStep, 0);
+    EXPECT_EQ(stepOf<ElementDimCommand>(*w), ElementDimCommand::Step::PickElement);
 
     undo();
     EXPECT_TRUE(dims().isEmpty()) << "one undo removes exactly the dimension";
@@ -119,7 +124,7 @@ TEST_F(KjsDimsTest, AngleDimensionBetweenTwoLines)
     click(15000, 10000);
     EXPECT_EQ(prompt(), QStringLiteral(" 直線２を指示 "));
     click(15000, 12000);                      // parallel to line 1: refused
-    EXPECT_EQ(w->CmdStep, 1);
+    EXPECT_EQ(stepOf<AngleDimCommand>(*w), AngleDimCommand::Step::PickLine2);
     click(10000, 15000);
     EXPECT_EQ(prompt(), QStringLiteral(" 寸法線位置を指示 "));
     click(13000, 14000);
