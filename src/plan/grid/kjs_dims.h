@@ -29,9 +29,7 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void start() override;
     void click(qrt95::PlanPoint& p) override;
-    void cancel() override;
     void redrawn() override;
 
     Step step() const { return step_; }
@@ -39,7 +37,7 @@ public:
 private:
     // The position click laid onto an existing dimension under it.
     void alignWithDimension(float& x, float& y);
-    void reset();
+    void clearValues() override;
 
     Step step_ = Step::PickElement;
 };
@@ -52,20 +50,17 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void start() override;
     void click(qrt95::PlanPoint& p) override;
     void endList() override;
-    void cancel() override;
     void redrawn() override;
 
     Step step() const { return step_; }
     const QVector<QPointF>& points() const { return points_; }
 
 private:
-    void reset();
+    void clearValues() override;
 
     Step step_ = Step::PickPoint;
-    bool fresh_ = false;      // started from the menu: the first prompt
     int16_t mode_ = 0;        // 1 free points, 2 points on a line, 3 points on an arc
     QVector<QPointF> points_;
 };
@@ -78,10 +73,8 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void start() override;
     void click(qrt95::PlanPoint& p) override;
     void endList() override;
-    void cancel() override;
 
     Step step() const { return step_; }
     const QVector<qrt95::LineArc>& lines() const { return lines_; }
@@ -89,10 +82,9 @@ public:
 private:
     // Whether a further picked element joins the chain (parallel to, or concentric with, all).
     bool fits(const qrt95::PickedElement& p) const;
-    void reset();
+    void clearValues() override;
 
     Step step_ = Step::PickLine;
-    bool fresh_ = false;      // started from the menu: the first prompt
     QVector<qrt95::LineArc> lines_;   // the first is the picked element
 };
 
@@ -104,15 +96,13 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void start() override;
     void click(qrt95::PlanPoint& p) override;
-    void cancel() override;
     void redrawn() override;
 
     Step step() const { return step_; }
 
 private:
-    void reset();
+    void clearValues() override;
 
     Step step_ = Step::PickLine1;
     qrt95::PickedElement line2_{};

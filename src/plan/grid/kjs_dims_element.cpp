@@ -22,13 +22,8 @@ QString ElementDimCommand::prompt() const
     return step_ == Step::PickPosition ? QStringLiteral(" 寸法線位置を指示 ") : QStringLiteral(" 直線または円弧を指示 ");
 }
 
-void ElementDimCommand::start() { reset(); }
-
-void ElementDimCommand::cancel() { reset(); }
-
-void ElementDimCommand::reset()
+void ElementDimCommand::clearValues()
 {
-    forgetPicked();
     step_ = Step::PickElement;
 }
 
@@ -53,7 +48,7 @@ void ElementDimCommand::click(PlanPoint& p)
     qrt95::Snpo_Make(w, arcOf(e), p.x, p.y, d, kKjsOlive);
     unmark(e);
     store(d);
-    reset();
+    restart();
 }
 
 void ElementDimCommand::alignWithDimension(float& x, float& y)
@@ -90,19 +85,9 @@ QString PointDimCommand::prompt() const
     return QString();
 }
 
-void PointDimCommand::start()
+void PointDimCommand::clearValues()
 {
-    reset();
-    fresh_ = true;
-}
-
-void PointDimCommand::cancel() { reset(); }
-
-void PointDimCommand::reset()
-{
-    forgetPicked();
     step_ = Step::PickPoint;
-    fresh_ = false;
     mode_ = 0;
     points_.clear();
 }
@@ -157,7 +142,7 @@ void PointDimCommand::click(PlanPoint& p)
             unmark(e);
             storeChain(c);
         }
-        reset();
+        restart();
         return;
     }
     }

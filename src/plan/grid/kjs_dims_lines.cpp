@@ -33,19 +33,9 @@ QString LineDimCommand::prompt() const
     return fresh_ ? QStringLiteral(" 直線または円弧を指示 ") : QStringLiteral(" 点・直線または円弧を指示 ");
 }
 
-void LineDimCommand::start()
+void LineDimCommand::clearValues()
 {
-    reset();
-    fresh_ = true;
-}
-
-void LineDimCommand::cancel() { reset(); }
-
-void LineDimCommand::reset()
-{
-    forgetPicked();
     step_ = Step::PickLine;
-    fresh_ = false;
     lines_.clear();
 }
 
@@ -93,7 +83,7 @@ void LineDimCommand::click(PlanPoint& p)
             unmark(l.R > 0 ? 3 : 2, l);
         storeChain(c);
     }
-    reset();
+    restart();
 }
 
 // ---------------------------------------------------------------- angle
@@ -110,13 +100,8 @@ QString AngleDimCommand::prompt() const
     return QString();
 }
 
-void AngleDimCommand::start() { reset(); }
-
-void AngleDimCommand::cancel() { reset(); }
-
-void AngleDimCommand::reset()
+void AngleDimCommand::clearValues()
 {
-    forgetPicked();
     line2_ = qrt95::PickedElement{};
     line2At_ = PlanPoint{};
     step_ = Step::PickLine1;
@@ -141,7 +126,7 @@ void AngleDimCommand::click(PlanPoint& p)
         unmark(picked_);
         unmark(line2_);
         store(d);
-        reset();
+        restart();
         return;
     }
     const qrt95::PickedElement line = pick(p.x, p.y);

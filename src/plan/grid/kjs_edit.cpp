@@ -102,13 +102,8 @@ QString CutCommand::prompt() const
                                      : QStringLiteral("切断する線を指示して下さい。");
 }
 
-void CutCommand::start() { reset(); }
-
-void CutCommand::cancel() { reset(); }
-
-void CutCommand::reset()
+void CutCommand::clearValues()
 {
-    forgetPicked();
     cutter_ = PickedElement{};
     step_ = Step::PickElement;
 }
@@ -127,7 +122,7 @@ void CutCommand::click(PlanPoint& p)
     if (!cutPoint(p.x, p.y, px, py) || !Cut_Pieces(arcOf(e), px, py, p1, p2)) {
         draw(e, kKjsYellow);
         draw(cutter_, kKjsYellow);
-        reset();
+        restart();
         return;
     }
     float mx = float(px), my = float(py);
@@ -136,7 +131,7 @@ void CutCommand::click(PlanPoint& p)
     draw(cutter_, 0);
     splitElement(e, p1, p2, false);
     draw(cutter_, kKjsYellow);
-    reset();
+    restart();
 }
 
 bool CutCommand::cutPoint(float& x, float& y, double& px, double& py)
@@ -179,20 +174,10 @@ QString StretchCommand::prompt() const
     return fresh_ ? QStringLiteral(" 伸縮する直線と伸縮方向を指示。") : QStringLiteral(" 伸縮する線と伸縮方向を指示。");
 }
 
-void StretchCommand::start()
+void StretchCommand::clearValues()
 {
-    reset();
-    fresh_ = true;
-}
-
-void StretchCommand::cancel() { reset(); }
-
-void StretchCommand::reset()
-{
-    forgetPicked();
     targetLine_ = PickedElement{};
     step_ = Step::PickElement;
-    fresh_ = false;
 }
 
 void StretchCommand::redrawn()
@@ -234,7 +219,7 @@ void StretchCommand::click(PlanPoint& p)
     if (!target(p.x, p.y, snapped, tx, ty)) {
         w.Band(kArrowBand).erase();
         draw(e, kKjsYellow);
-        reset();
+        restart();
         return;
     }
     w.Band(kArrowBand).erase();
@@ -253,7 +238,7 @@ void StretchCommand::click(PlanPoint& p)
         if (!isItself && (t.R > 0 || (t.x1 != 0 && t.y1 != 0)))
             draw(targetLine_, kKjsYellow);
     }
-    reset();
+    restart();
 }
 
 bool StretchCommand::target(float x, float y, bool snapped, double& tx, double& ty)

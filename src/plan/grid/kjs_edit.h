@@ -12,15 +12,13 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void start() override;
     void click(qrt95::PlanPoint& p) override;
-    void cancel() override;
 
     Step step() const { return step_; }
 
 private:
     bool cutPoint(float& x, float& y, double& px, double& py);
-    void reset();
+    void clearValues() override;
 
     Step step_ = Step::PickElement;
     qrt95::PickedElement cutter_{};
@@ -35,9 +33,7 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void start() override;
     void click(qrt95::PlanPoint& p) override;
-    void cancel() override;
     void redrawn() override;
 
     Step step() const { return step_; }
@@ -47,10 +43,9 @@ private:
     // false when none can be drawn.
     bool arrow(const qrt95::PlanPoint& k);
     bool target(float x, float y, bool snapped, double& tx, double& ty);
-    void reset();
+    void clearValues() override;
 
     Step step_ = Step::PickElement;
-    bool fresh_ = false;                 // started from the menu: the first prompt
     qrt95::PickedElement targetLine_{};  // the element the end goes to, when one was picked
 };
 
@@ -65,6 +60,9 @@ public:
     void click(qrt95::PlanPoint& p) override;
 
     Step step() const { return Step::PickPart; }
+
+private:
+    void clearValues() override {}
 };
 
 // Adds the three commands to the window.

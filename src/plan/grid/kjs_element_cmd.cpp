@@ -10,6 +10,21 @@ KjsElementCommand::KjsElementCommand(qrt95::PlanCommandForm& window)
 {
 }
 
+void KjsElementCommand::start()
+{
+    restart();
+    fresh_ = true;
+}
+
+void KjsElementCommand::cancel() { restart(); }
+
+void KjsElementCommand::restart()
+{
+    forgetPicked();
+    fresh_ = false;
+    clearValues();
+}
+
 qrt95::Entry KjsElementCommand::typed(const QString& entry)
 {
     QString answer;

@@ -13,12 +13,19 @@ public:
     // `window` is the grid-line window (frmKJS) the command is added to.
     explicit KjsElementCommand(qrt95::PlanCommandForm& window);
 
+    // The menu starts it afresh (its first prompt); a cancel clears it.
+    void start() override;
+    void cancel() override;
     // A calculator left open by an earlier command: the entry is only read into the history.
     qrt95::Entry typed(const QString& entry) override;
 
     const qrt95::PickedElement& picked() const { return picked_; }
 
 protected:
+    // Back to the first step with nothing picked: the command's own values cleared (clearValues),
+    // and the prompts after the first.
+    void restart();
+    virtual void clearValues() = 0;
     // The line or arc under p (highlighted) becomes the picked element, p its click; false, and
     // nothing kept, when there is none.
     bool pickAt(const qrt95::PlanPoint& p);
@@ -27,6 +34,7 @@ protected:
     void forgetPicked();
 
     frmKJS& w;
+    bool fresh_ = false;   // started from the menu, nothing done yet
     qrt95::PickedElement picked_{};
     qrt95::PlanPoint pickedAt_{};
 };

@@ -50,19 +50,9 @@ QString GridNameCommand::prompt() const
     return QString();
 }
 
-void GridNameCommand::start()
+void GridNameCommand::clearValues()
 {
-    reset();
-    fresh_ = true;
-}
-
-void GridNameCommand::cancel() { reset(); }
-
-void GridNameCommand::reset()
-{
-    forgetPicked();
     step_ = Step::PickLine;
-    fresh_ = false;
     knownName_.clear();
     centre_ = qrt95::PlanPoint{};
 }
@@ -147,7 +137,7 @@ void GridNameCommand::ballStore(const QString& text)
     b.lvr = picked_.kind;
     b.line = arcOf(picked_);
     w.BallMemory(b);
-    reset();
+    restart();
 }
 
 qrt95::Entry GridNameCommand::keyed(const QString&)
@@ -160,7 +150,7 @@ qrt95::Entry GridNameCommand::keyed(const QString&)
             ballStore(st.KeyText);
         } else {
             w.Band(kBallBand).erase();
-            reset();
+            restart();
         }
     }
     qrt95::WariCom_Show();

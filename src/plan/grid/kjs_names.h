@@ -14,7 +14,6 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void start() override;
     void click(qrt95::PlanPoint& p) override;
     // The guide circle where the ball would stand.
     void move(const qrt95::PlanPoint& p) override;
@@ -23,7 +22,6 @@ public:
     // The other keys of the panel: the name's characters, with the last name's letters offered
     // before a first digit.
     bool panelKey(int index) override;
-    void cancel() override;
     void redrawn() override;
 
     Step step() const { return step_; }
@@ -33,10 +31,9 @@ private:
     bool catchBall(float& x, float& y);
     void showGuide(float x, float y);
     void ballStore(const QString& text);
-    void reset();
+    void clearValues() override;
 
     Step step_ = Step::PickLine;
-    bool fresh_ = false;            // started from the menu: the first prompt
     QString knownName_;             // the name a ball already gives the picked element
     qrt95::PlanPoint centre_{};     // centre of the ball to be stored
 };
