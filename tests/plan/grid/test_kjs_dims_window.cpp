@@ -136,3 +136,34 @@ TEST_F(KjsDimsTest, AngleDimensionBetweenTwoLines)
     EXPECT_NEAR(d.head.e.R, 5000, 40);
     EXPECT_EQ(prompt(), QStringLiteral(" 直線１を指示 "));
 }
+
+TEST_F(KjsDimsTest, PointsOnALineAndConcentricArcs)
+{
+    writeJobLines({{2, 10000, 10000, 0, 20000, 10000}, {1, 12000, 10000, 0, 0, 0}, {1, 15000, 10000, 0, 0, 0},
+                   {3, 30000, 30000, 2000, 0, 90}, {3, 30000, 30000, 3000, 0, 90}});
+    open();
+    w->snpo12->click();
+    click(18000, 10000);                      // the line first
+    EXPECT_EQ(stepOf<plan::PointDimCommand>(*w), plan::PointDimCommand::Step::PickPointOnElement);
+    EXPECT_EQ(prompt(), QStringLiteral(" 直線上の点を指示 "));
+    click(12000, 10000);
+    click(15000, 10000);
+    endList();
+    EXPECT_EQ(stepOf<plan::PointDimCommand>(*w), plan::PointDimCommand::Step::PickPosition);
+    click(14000, 11000);
+    ASSERT_EQ(dims().size(), 1);
+    EXPECT_EQ(dims()[0].h, 2);
+    EXPECT_EQ(dims()[0].pts[0].snp, QStringLiteral("3000"));
+    EXPECT_EQ(prompt(), QStringLiteral(" 点を指示 "));
+
+    w->snpo13->click();
+    click(30000 + 1414.2, 30000 + 1414.2);
+    EXPECT_EQ(prompt(), QStringLiteral(" 次の同心円を指示 "));
+    click(20000, 10000 + 40);                 // a line: refused
+    click(30000 + 2121.3, 30000 + 2121.3);
+    endList();
+    click(30000 + 500, 30000 + 2400);
+    ASSERT_EQ(dims().size(), 2);
+    EXPECT_EQ(dims()[1].h, 2);
+    EXPECT_EQ(dims()[1].pts[0].snp, QStringLiteral("1000"));
+}

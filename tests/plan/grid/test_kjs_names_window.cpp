@@ -155,3 +155,23 @@ TEST_F(KjsMoreTest, ClickOnThePlanLeavesTheKeyboardWithTheOpenNamePanel)
     ASSERT_FALSE(balls().isEmpty()) << "the typed name reached the panel";
     EXPECT_EQ(balls().back().name, QStringLiteral("Y1"));
 }
+
+TEST_F(KjsMoreTest, TextTypedIntoTheBoxCountsOnlyWithReturnInTheBox)
+{
+    writeJobLines({{2, 10000, 10000, 0, 10000, 30000}, {2, 20000, 10000, 0, 20000, 30000}});
+    open();
+    w->Torisin->click();
+    click(10000, 20000);
+    click(10000, 31000);
+    keyboard(31);                             // X
+    keyboard(1);
+    keyboard(39);
+    click(20000, 20000);
+    click(20000, 31000);
+    testsupport::typeText(w->KeyDspText, QStringLiteral("Q7"));
+    keyboard(39);                             // the panel's Enter: nothing came from its keys
+    ASSERT_EQ(balls().size(), 2);
+    EXPECT_EQ(balls()[1].name, QStringLiteral("X1")) << "the last name again";
+    EXPECT_EQ(stepOf<GridNameCommand>(*w), Step::PickLine);
+    EXPECT_EQ(prompt(), QStringLiteral(" 線を指示して下さい。"));
+}
