@@ -28,8 +28,6 @@ namespace plan {
 
 namespace {
 
-constexpr int32_t kYellow = vbui::RGB(255, 255, 0);
-
 // Board step of the plan window that opened the grid-line window, by its return code.
 int returnWindowStep(int16_t returnWork)
 {
