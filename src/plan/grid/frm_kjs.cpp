@@ -144,17 +144,20 @@ void frmKJS::buildMenus()
     menuCommand(sen11, 0, QString(), kCmdFutuuHeiko);
     menuCommand(sen11, 1, QString(), kCmdRyotanHeiko);
     wire(enko1, {{0, "半径円"}, {1, "２点円弧"}, {2, "３点円弧"}, {3, "２直円弧"}});
-    wire(kako1, {{0, "切断"}, {2, "伸縮"}, {3, "要素削除"}, {4, "交点削除"}, {5, "矩囲削除"}});
+    menuCommand(kako1, 0, QString(), kCmdSetudan);
+    menuCommand(kako1, 2, QString(), kCmdSinsyuku);
+    menuCommand(kako1, 4, QString(), kCmdKotenSakujyo);
+    wire(kako1, {{3, "要素削除"}, {5, "矩囲削除"}});
     wire(ido11, {{0, "平行移動・要素"}, {1, "平行移動・矩囲"}});
     wire(ido31, {{0, "回転移動・要素"}, {1, "回転移動・矩囲"}});
     wire(Kopy11, {{0, "平行ｺﾋﾟｰ・要素"}, {1, "平行ｺﾋﾟｰ・矩囲"}});
     wire(Kopy31, {{0, "回転ｺﾋﾟｰ・要素"}, {1, "回転ｺﾋﾟｰ・矩囲"}});
     wire(TySCpy, {{0, "対称ｺﾋﾟｰ・要素"}, {1, "対称ｺﾋﾟｰ・矩囲"}});
-    snpo11->onClick = [this] { Command_Start(QStringLiteral("要素寸法")); };
-    snpo12->onClick = [this] { Command_Start(QStringLiteral("点間寸法")); };
-    snpo13->onClick = [this] { Command_Start(QStringLiteral("線間寸法")); };
-    snpo14->onClick = [this] { Command_Start(QStringLiteral("角度寸法")); };
-    Torisin->onClick = [this] { Command_Start(QStringLiteral("通り芯")); };
+    snpo11->onClick = [this] { Command_Start(kCmdYosoSnpo); };
+    snpo12->onClick = [this] { Command_Start(kCmdTenkanSnpo); };
+    snpo13->onClick = [this] { Command_Start(kCmdSenkanSnpo); };
+    snpo14->onClick = [this] { Command_Start(kCmdKakudoSnpo); };
+    Torisin->onClick = [this] { Command_Start(kCmdTorisin); };
     }
 
 // ------------------------------------------------------------------ load and activation

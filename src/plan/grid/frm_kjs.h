@@ -91,8 +91,6 @@ public:
     void LINEmemory(int16_t lvr, double xs, double ys, double r, double xe, double ye);
     void SnpoMemory(const GridDimension& rec);
     void BallMemory(const GridBall& rec);
-    void Data2Chng(float xs1, float ys1, float xe1, float ye1, float xs11, float ys11, float xe11, float ye11,
-                   float xs22, float ys22, float xe22, float ye22);
     void Line1Chng(float mxs, float mys, float mr, float mxe, float mye, float nxs, float nys, float nxe,
                    float nye);
     void KJSrikabari();
@@ -105,10 +103,8 @@ public:
     using Kettei = std::function<void(const KjsEntry& entry, QString& answer)>;
     void KjsCalc_Complete(const QString& entry, QString& answer, const Kettei& kettei, double halfChord = 0);
 
-    // ---- the further command groups (kjs_parts.h): names, points, arcs, view, edits, selection,
-    // dimensions, import ----
+    // ---- the further command groups (kjs_parts.h): points, arcs, view, selection, import ----
     KjsParts& Parts() { return *parts_; }
-    void KeyCom_Click(int index) override;
     void KeyDspText_KeyPress(int& keyAscii) override;
 
 protected:

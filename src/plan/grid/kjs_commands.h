@@ -31,5 +31,13 @@ inline const QString kCmdSenjyoTen = QStringLiteral("線上点");          // po
 inline const QString kCmdHankeiEn = QStringLiteral("半径円");           // circle of a radius
 inline const QString kCmdEnko3Ten = QStringLiteral("３点円弧");         // arc through three points
 inline const QString kCmdEnko2Sen = QStringLiteral("２直円弧");         // fillet of two lines
+inline const QString kCmdSetudan = QStringLiteral("切断");              // cut
+inline const QString kCmdSinsyuku = QStringLiteral("伸縮");             // stretch
+inline const QString kCmdKotenSakujyo = QStringLiteral("交点削除");     // intersection delete
+inline const QString kCmdYosoSnpo = QStringLiteral("要素寸法");         // element dimension
+inline const QString kCmdTenkanSnpo = QStringLiteral("点間寸法");       // dimension between points
+inline const QString kCmdSenkanSnpo = QStringLiteral("線間寸法");       // dimension across lines
+inline const QString kCmdKakudoSnpo = QStringLiteral("角度寸法");       // angle dimension
+inline const QString kCmdTorisin = QStringLiteral("通り芯");            // grid names
 
 } // namespace plan

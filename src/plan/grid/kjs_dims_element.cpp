@@ -11,40 +11,47 @@
 
 namespace plan {
 
-namespace {
+using qrt95::PlanPoint;
 
-const QString kYosoPrompt = QStringLiteral(" 直線または円弧を指示 ");
+// ---------------------------------------------------------------- element dimension
 
-} // namespace
+QString ElementDimCommand::name() const { return kCmdYosoSnpo; }
 
-void KjsDims::YosoSNPO(float& x, float& y)
+QString ElementDimCommand::prompt() const
 {
-    if (w.CmdStep == 0) {
-        const qrt95::PickedElement p = pick(x, y);
-        if (!p.found())
-            return;
-        qrt95::Marks_Erase();
-        w.Cmd.Yoso1 = p;
-        w.Cmd.TenX1 = x;
-        w.Cmd.TenY1 = y;
-        w.Prompt_Show(QStringLiteral(" 寸法線位置を指示 "));
-        w.CmdStep = 1;
-        return;
-    }
-    if (w.CmdStep != 1)
-        return;
-    SnpoPoint(x, y);
-    const qrt95::PickedElement e = w.Cmd.Yoso1;
-    qrt95::GridDimension d;
-    qrt95::Snpo_Make(w, arcOf(e), x, y, d, kKjsOlive);
-    unmark(e);
-    store(d);
-    w.Cmd.Yoso1 = qrt95::PickedElement{};
-    w.CmdStep = 0;
-    w.Prompt_Show(kYosoPrompt);
+    return step_ == Step::PickPosition ? QStringLiteral(" 寸法線位置を指示 ") : QStringLiteral(" 直線または円弧を指示 ");
 }
 
-void KjsDims::SnpoPoint(float& x, float& y)
+void ElementDimCommand::clearValues()
+{
+    step_ = Step::PickElement;
+}
+
+void ElementDimCommand::redrawn()
+{
+    if (step_ == Step::PickPosition)
+        markPicked();
+}
+
+void ElementDimCommand::click(PlanPoint& p)
+{
+    if (step_ == Step::PickElement) {
+        if (!pickAt(p))
+            return;
+        qrt95::Marks_Erase();
+        step_ = Step::PickPosition;
+        return;
+    }
+    alignWithDimension(p.x, p.y);
+    const qrt95::PickedElement e = picked_;
+    qrt95::GridDimension d;
+    qrt95::Snpo_Make(w, arcOf(e), p.x, p.y, d, kKjsOlive);
+    unmark(e);
+    store(d);
+    restart();
+}
+
+void ElementDimCommand::alignWithDimension(float& x, float& y)
 {
     qrt95::PlanBusy busy(w);
     for (const qrt95::GridDimension& d :
@@ -54,62 +61,91 @@ void KjsDims::SnpoPoint(float& x, float& y)
         qrt95::Element_Pick_Check(x, y, k.x1, k.y1, k.R, k.x2, k.y2, under);
         if (under != 1)
             continue;
-        ElementDim_Align(arcOf(w.Cmd.Yoso1), w.Cmd.TenX1, w.Cmd.TenY1, k, x, y);
+        ElementDim_Align(arcOf(picked_), pickedAt_.x, pickedAt_.y, k, x, y);
         return;
     }
 }
 
-void KjsDims::TenKanSNPO(float& x, float& y)
+// ---------------------------------------------------------------- points
+
+QString PointDimCommand::name() const { return kCmdTenkanSnpo; }
+
+QString PointDimCommand::prompt() const
 {
-    if (w.CmdStep == 0) {
+    switch (step_) {
+    case Step::PickPoint:
+        if (!points_.isEmpty())
+            return QStringLiteral(" 次の点を指示 ");
+        return fresh_ ? QStringLiteral(" 点を指示(円弧上点→先に円弧を指示) ") : QStringLiteral(" 点を指示 ");
+    case Step::PickPointOnElement:
+        return picked_.kind == 3 ? QStringLiteral(" 円周上の点を指示 ") : QStringLiteral(" 直線上の点を指示 ");
+    case Step::PickPosition:
+        return QStringLiteral("寸法線位置を指示。");
+    }
+    return QString();
+}
+
+void PointDimCommand::clearValues()
+{
+    step_ = Step::PickPoint;
+    mode_ = 0;
+    points_.clear();
+}
+
+void PointDimCommand::redrawn()
+{
+    if (step_ != Step::PickPoint)
+        markPicked();
+}
+
+void PointDimCommand::endList() { step_ = Step::PickPosition; }
+
+void PointDimCommand::click(PlanPoint& p)
+{
+    float& x = p.x;
+    float& y = p.y;
+    switch (step_) {
+    case Step::PickPoint:
         if (snap(x, y)) {
-            if (SnpoTen.size() >= kMaxChain)
+            if (points_.size() >= kMaxChain)
                 return;   // a full list takes no more
-            w.Cmd.Yoso1 = qrt95::PickedElement{};
-            PointMode = 1;
-            SnpoTen << QPointF(x, y);
-            if (SnpoTen.size() >= 2)
+            forgetPicked();
+            mode_ = 1;
+            points_ << QPointF(x, y);
+            if (points_.size() >= 2)
                 qrt95::SijiEndCom_Place(x, y);
-            w.Prompt_Show(QStringLiteral(" 次の点を指示 "));
             return;
         }
-        const qrt95::PickedElement p = pick(x, y);
-        if (!p.found())
+        if (!pickAt(p))
             return;
         qrt95::Marks_Erase();
-        w.Cmd.TenX1 = x;
-        w.Cmd.TenY1 = y;
-        w.Cmd.Yoso1 = p;
-        PointMode = p.kind;
-        SnpoTen.clear();   // a chain measures along one element or between free points, not both
-        w.Prompt_Show(p.kind == 3 ? QStringLiteral(" 円周上の点を指示 ") : QStringLiteral(" 直線上の点を指示 "));
-        w.CmdStep = 1;
+        mode_ = picked_.kind;
+        points_.clear();   // a chain measures along one element or between free points, not both
+        step_ = Step::PickPointOnElement;
         return;
-    }
-    if (w.CmdStep == 1) {
-        const qrt95::PickedElement& e = w.Cmd.Yoso1;
+    case Step::PickPointOnElement: {
+        const qrt95::PickedElement& e = picked_;
         int16_t on = 0;
         if (snap(x, y))
             qrt95::Element_Pick_Check(x, y, e.x1, e.y1, e.r, e.x2, e.y2, on);
-        if (on != 1 || SnpoTen.size() >= kMaxChain)
+        if (on != 1 || points_.size() >= kMaxChain)
             return;
-        SnpoTen << QPointF(x, y);
-        if (SnpoTen.size() >= 2)
+        points_ << QPointF(x, y);
+        if (points_.size() >= 2)
             qrt95::SijiEndCom_Place(x, y);
         return;
     }
-    if (w.CmdStep != 2)
+    case Step::PickPosition: {
+        const qrt95::PickedElement e = picked_;
+        DimChain c = points_.size() >= 2 ? PointDim_Build(mode_, arcOf(e), points_, x, y) : DimChain{};
+        if (c.d.h >= 2) {
+            unmark(e);
+            storeChain(c);
+        }
+        restart();
         return;
-    const qrt95::PickedElement e = w.Cmd.Yoso1;
-    DimChain c = SnpoTen.size() >= 2 ? PointDim_Build(PointMode, arcOf(e), SnpoTen, x, y) : DimChain{};
-    if (c.d.h >= 2) {
-        unmark(e);
-        storeChain(c);
     }
-    w.Cmd.Yoso1 = qrt95::PickedElement{};
-    clear();
-    w.CmdStep = 0;
-    w.Prompt_Show(QStringLiteral(" 点を指示 "));
+    }
 }
 
 } // namespace plan

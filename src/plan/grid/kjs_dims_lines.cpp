@@ -8,9 +8,9 @@
 
 namespace plan {
 
-namespace {
+using qrt95::PlanPoint;
 
-const QString kAngleFirst = QStringLiteral(" 直線１を指示 ");
+namespace {
 
 bool sameElement(const qrt95::LineArc& a, const qrt95::LineArc& b)
 {
@@ -20,93 +20,132 @@ bool sameElement(const qrt95::LineArc& a, const qrt95::LineArc& b)
 
 } // namespace
 
-void KjsDims::SenKanSNPO(float& x, float& y)
+// ---------------------------------------------------------------- across lines
+
+QString LineDimCommand::name() const { return kCmdSenkanSnpo; }
+
+QString LineDimCommand::prompt() const
 {
-    if (w.CmdStep == 0) {
-        const qrt95::PickedElement p = pick(x, y);
-        if (!p.found())
+    if (step_ == Step::PickPosition)
+        return QStringLiteral("寸法線位置を指示。");
+    if (!lines_.isEmpty())
+        return picked_.kind == 2 ? QStringLiteral(" 次の平行直線を指示 ") : QStringLiteral(" 次の同心円を指示 ");
+    return fresh_ ? QStringLiteral(" 直線または円弧を指示 ") : QStringLiteral(" 点・直線または円弧を指示 ");
+}
+
+void LineDimCommand::clearValues()
+{
+    step_ = Step::PickLine;
+    lines_.clear();
+}
+
+void LineDimCommand::endList() { step_ = Step::PickPosition; }
+
+bool LineDimCommand::fits(const qrt95::PickedElement& p) const
+{
+    const qrt95::LineArc e = arcOf(p);
+    const bool straight = picked_.kind == 2;
+    bool fits = straight ? p.kind == 2 : p.kind == 3;
+    for (const qrt95::LineArc& l : lines_)
+        fits = fits && (straight ? LineDim_Parallel(l, e) : LineDim_Concentric(l, e));
+    return fits && lines_.size() < kMaxChain;
+}
+
+void LineDimCommand::click(PlanPoint& p)
+{
+    if (step_ == Step::PickLine) {
+        const qrt95::PickedElement picked = pick(p.x, p.y);
+        if (!picked.found())
             return;
         qrt95::Marks_Erase();
-        const qrt95::LineArc e = arcOf(p);
-        if (SnpoSen.isEmpty()) {
-            w.Cmd.Yoso1 = p;
+        const qrt95::LineArc e = arcOf(picked);
+        if (lines_.isEmpty()) {
+            picked_ = picked;
+            pickedAt_ = p;
         } else {
-            for (const qrt95::LineArc& l : SnpoSen)
+            for (const qrt95::LineArc& l : lines_)
                 if (sameElement(l, e))
                     return;   // picked already
-            const bool straight = w.Cmd.Yoso1.kind == 2;
-            bool fits = straight ? p.kind == 2 : p.kind == 3;
-            for (const qrt95::LineArc& l : SnpoSen)
-                fits = fits && (straight ? LineDim_Parallel(l, e) : LineDim_Concentric(l, e));
-            if (!fits || SnpoSen.size() >= kMaxChain) {
-                unmark(p);
+            if (!fits(picked)) {
+                unmark(picked);
                 return;
             }
         }
-        w.Prompt_Show(w.Cmd.Yoso1.kind == 2 ? QStringLiteral(" 次の平行直線を指示 ")
-                                            : QStringLiteral(" 次の同心円を指示 "));
-        SnpoSen << e;
-        if (SnpoSen.size() >= 2)
-            qrt95::SijiEndCom_Place(x, y);
+        lines_ << e;
+        if (lines_.size() >= 2)
+            qrt95::SijiEndCom_Place(p.x, p.y);
         return;
     }
-    if (w.CmdStep != 2)
-        return;
-    QVector<qrt95::LineArc> picked = SnpoSen;
-    DimChain c = picked.size() >= 2 ? LineDim_Build(w.Cmd.Yoso1.kind == 3, picked, x, y) : DimChain{};
+    QVector<qrt95::LineArc> picked = lines_;
+    DimChain c = picked.size() >= 2 ? LineDim_Build(picked_.kind == 3, picked, p.x, p.y) : DimChain{};
     if (c.d.h >= 2) {
-        for (const qrt95::LineArc& l : SnpoSen)
+        for (const qrt95::LineArc& l : lines_)
             unmark(l.R > 0 ? 3 : 2, l);
         storeChain(c);
     }
-    w.Cmd.Yoso1 = qrt95::PickedElement{};
-    clear();
-    w.CmdStep = 0;
-    w.Prompt_Show(QStringLiteral(" 点・直線または円弧を指示 "));
+    restart();
 }
 
-void KjsDims::KakudoSNPO(float& x, float& y)
+// ---------------------------------------------------------------- angle
+
+QString AngleDimCommand::name() const { return kCmdKakudoSnpo; }
+
+QString AngleDimCommand::prompt() const
 {
-    if (w.CmdStep == 0 || w.CmdStep == 1) {
-        const qrt95::PickedElement p = pick(x, y);
-        if (!p.found())
-            return;
-        if (p.kind != 2) {
-            draw(p, kKjsYellow);
-            return;
-        }
-        if (w.CmdStep == 0) {
-            w.Cmd.TenX1 = x;
-            w.Cmd.TenY1 = y;
-            w.Cmd.Yoso1 = p;
-            w.Prompt_Show(QStringLiteral(" 直線２を指示 "));
-            w.CmdStep = 1;
-            return;
-        }
-        if (AngleDim_Parallel(arcOf(w.Cmd.Yoso1), arcOf(p))) {
-            draw(p, kKjsYellow);
-            return;
-        }
-        w.Cmd.TenX2 = x;
-        w.Cmd.TenY2 = y;
-        w.Cmd.Yoso2 = p;
-        w.Prompt_Show(QStringLiteral(" 寸法線位置を指示 "));
-        w.CmdStep = 2;
+    switch (step_) {
+    case Step::PickLine1: return QStringLiteral(" 直線１を指示 ");
+    case Step::PickLine2: return QStringLiteral(" 直線２を指示 ");
+    case Step::PickPosition: return QStringLiteral(" 寸法線位置を指示 ");
+    }
+    return QString();
+}
+
+void AngleDimCommand::clearValues()
+{
+    line2_ = qrt95::PickedElement{};
+    line2At_ = PlanPoint{};
+    step_ = Step::PickLine1;
+}
+
+void AngleDimCommand::redrawn()
+{
+    if (step_ == Step::PickLine1)
+        return;
+    markPicked();
+    if (step_ == Step::PickPosition)
+        draw(line2_, kKjsLightGrey);
+}
+
+void AngleDimCommand::click(PlanPoint& p)
+{
+    if (step_ == Step::PickPosition) {
+        qrt95::GridDimension d;
+        if (!AngleDim_Build(arcOf(picked_), pickedAt_.x, pickedAt_.y, arcOf(line2_), line2At_.x, line2At_.y, p.x, p.y,
+                            d))
+            return;   // no crossing, or the click on it
+        unmark(picked_);
+        unmark(line2_);
+        store(d);
+        restart();
         return;
     }
-    if (w.CmdStep != 2)
+    const qrt95::PickedElement line = pick(p.x, p.y);
+    if (!line.found())
         return;
-    qrt95::GridDimension d;
-    if (!AngleDim_Build(arcOf(w.Cmd.Yoso1), w.Cmd.TenX1, w.Cmd.TenY1, arcOf(w.Cmd.Yoso2), w.Cmd.TenX2, w.Cmd.TenY2,
-                        x, y, d))
-        return;   // no crossing, or the click on it
-    unmark(w.Cmd.Yoso1);
-    unmark(w.Cmd.Yoso2);
-    store(d);
-    w.Cmd.Yoso1 = w.Cmd.Yoso2 = qrt95::PickedElement{};
-    w.Cmd.TenX1 = w.Cmd.TenY1 = w.Cmd.TenX2 = w.Cmd.TenY2 = 0;
-    w.CmdStep = 0;
-    w.Prompt_Show(kAngleFirst);
+    // Only straight lines, and not parallel to line 1.
+    if (line.kind != 2 || (step_ == Step::PickLine2 && AngleDim_Parallel(arcOf(picked_), arcOf(line)))) {
+        draw(line, kKjsYellow);
+        return;
+    }
+    if (step_ == Step::PickLine1) {
+        picked_ = line;
+        pickedAt_ = p;
+        step_ = Step::PickLine2;
+        return;
+    }
+    line2_ = line;
+    line2At_ = p;
+    step_ = Step::PickPosition;
 }
 
 } // namespace plan

@@ -28,8 +28,6 @@ namespace plan {
 
 namespace {
 
-constexpr int32_t kYellow = vbui::RGB(255, 255, 0);
-
 // Board step of the plan window that opened the grid-line window, by its return code.
 int returnWindowStep(int16_t returnWork)
 {
@@ -117,20 +115,6 @@ void frmKJS::BallMemory(const GridBall& rec)
 {
     GridBall_Append(rec);
     DataChngFlag = 1;
-}
-
-void frmKJS::Data2Chng(float xs1, float ys1, float xe1, float ye1, float xs11, float ys11, float xe11,
-                       float ye11, float xs22, float ys22, float xe22, float ye22)
-{
-    qrt95::GridFiles_Backup();
-    const bool kotenSakujyo = Cmd.CmdName == QStringLiteral("交点削除");
-    if (kotenSakujyo && Cmd.Yoso1.found())
-        qrt95::Shape_Draw(Cmd.Yoso1.kind, Cmd.Yoso1.x1, Cmd.Yoso1.y1, Cmd.Yoso1.r, Cmd.Yoso1.x2, Cmd.Yoso1.y2, 0, 0);
-    const QVector<GridLine> pieces =
-        GridLines_Split(xs1, ys1, xe1, ye1, xs11, ys11, xe11, ye11, xs22, ys22, xe22, ye22, kotenSakujyo);
-    if (kotenSakujyo || Cmd.CmdName == QStringLiteral("切断"))
-        for (const GridLine& p : pieces)
-            qrt95::Shape_Draw(qrt95::GridLine_Kind(p), p.e.x1, p.e.y1, p.e.R, p.e.x2, p.e.y2, kYellow, 0);
 }
 
 void frmKJS::Line1Chng(float mxs, float mys, float mr, float mxe, float mye, float nxs, float nys, float nxe,

@@ -7,7 +7,9 @@
 #include "plan/grid/kjs_grid_files.h"
 #include "platform/core/vb_error.h"
 #include "shared/model/geom/geom_intersect.h"
+#include "shared/model/grid/grid_files.h"
 #include "shared/model/state/plan_view_state.h"
+#include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_xor.h"
 
 namespace plan {
@@ -15,12 +17,10 @@ namespace plan {
 using kjsgeom::samePoint;
 using qrt95::LineArc;
 using qrt95::PickedElement;
+using qrt95::PlanPoint;
 
 namespace {
 
-const QString kSetudan = QStringLiteral("切断");
-const QString kSinsyuku = QStringLiteral("伸縮");
-const QString kKoten = QStringLiteral("交点削除");
 constexpr int kArrowBand = 60;
 
 bool onElement(double x, double y, const LineArc& e)
@@ -56,87 +56,98 @@ bool radialPoint(const LineArc& arc, float x, float y, bool onArcOnly, double& p
     return n > 0;
 }
 
-} // namespace
-
-void KjsEdit::registerCommands()
+// The click moved onto the element: the foot on a line's carrier, the radial point on an arc's
+// circle; `within` asks for a point on the element itself. The element's highlight goes first.
+bool ontoElement(const PickedElement& picked, float x, float y, bool within, double& px, double& py)
 {
-    struct Item {
-        const QString* name;
-        const char* prompt;
-        void (KjsEdit::*click)(float&, float&);
-    };
-    const Item items[] = {{&kSetudan, "切断する線を指示して下さい。", &KjsEdit::Setudan},
-                          {&kSinsyuku, " 伸縮する直線と伸縮方向を指示。", &KjsEdit::SinSyuku},
-                          {&kKoten, " 削除部分を指示して下さい。", &KjsEdit::KotenSakujyo}};
-    for (const Item& it : items) {
-        qrt95::PlanCommandHooks c;
-        c.name = *it.name;
-        c.firstPrompt = QString::fromUtf8(it.prompt);
-        auto click = it.click;
-        c.onClick = [this, click](float& x, float& y) { (this->*click)(x, y); };
-        c.onStart = [this] { clear(); };
-        add(c);
+    const LineArc e = arcOf(picked);
+    draw(picked, 0);
+    if (!(e.R > 0)) {
+        kjsgeom::footOnLine(x, y, e.x1, e.y1, e.x2, e.y2, px, py);
+        return !within || withinPick(px, py, e);
     }
+    return radialPoint(e, x, y, within, px, py);
 }
 
-void KjsEdit::clear() { Cutter = PickedElement{}; }
-
-void KjsEdit::afterView()
+// Replaces the element in the working grid-line file by its two pieces (the undo copies taken
+// first) and draws them; dropDegenerate (the intersection delete) also leaves out empty pieces and
+// takes the element's own drawing off.
+void splitElement(const PickedElement& e, const LineArc& p1, const LineArc& p2, bool dropDegenerate)
 {
-    if (!active(kSinsyuku) || w.CmdStep < 1)
-        return;
-    draw(w.Cmd.Yoso1, kKjsLightGrey);
-    SinSyukuHoukou(w.Cmd.TenX1, w.Cmd.TenY1, w.Cmd.Yoso1);
+    qrt95::GridFiles_Backup();
+    if (dropDegenerate)
+        qrt95::Shape_Draw(e.kind, e.x1, e.y1, e.r, e.x2, e.y2, 0, 0);
+    const QVector<GridLine> pieces = GridLines_Split(e.x1, e.y1, e.x2, e.y2, p1.x1, p1.y1, p1.x2, p1.y2, p2.x1,
+                                                     p2.y1, p2.x2, p2.y2, dropDegenerate);
+    for (const GridLine& p : pieces)
+        qrt95::Shape_Draw(qrt95::GridLine_Kind(p), p.e.x1, p.e.y1, p.e.R, p.e.x2, p.e.y2, kKjsYellow, 0);
+}
+
+} // namespace
+
+void addEditCommands(qrt95::PlanCommandForm& w)
+{
+    w.Command_Add<CutCommand>();
+    w.Command_Add<StretchCommand>();
+    w.Command_Add<IntersectionDeleteCommand>();
 }
 
 // ---------------------------------------------------------------- cut
 
-void KjsEdit::Setudan(float& x, float& y)
+QString CutCommand::name() const { return kCmdSetudan; }
+
+QString CutCommand::prompt() const
 {
-    if (w.CmdStep == 0) {
+    return step_ == Step::PickCutter ? QStringLiteral("どの線または点で切るか指示 ")
+                                     : QStringLiteral("切断する線を指示して下さい。");
+}
+
+void CutCommand::clearValues()
+{
+    cutter_ = PickedElement{};
+    step_ = Step::PickElement;
+}
+
+void CutCommand::click(PlanPoint& p)
+{
+    if (step_ == Step::PickElement) {
         qrt95::Marks_Erase();
-        const PickedElement p = pick(x, y);
-        if (!p.found())
-            return;
-        w.Cmd.Yoso1 = p;
-        w.Prompt_Show(QStringLiteral("どの線または点で切るか指示 "));
-        w.CmdStep = 1;
+        if (pickAt(p))
+            step_ = Step::PickCutter;
         return;
     }
-    if (w.CmdStep != 1)
-        return;
-    const PickedElement e = w.Cmd.Yoso1;
+    const PickedElement e = picked_;
     double px = 0, py = 0;
     LineArc p1, p2;
-    if (!cutPoint(x, y, px, py) || !Cut_Pieces(arcOf(e), px, py, p1, p2)) {
+    if (!cutPoint(p.x, p.y, px, py) || !Cut_Pieces(arcOf(e), px, py, p1, p2)) {
         draw(e, kKjsYellow);
-        draw(Cutter, kKjsYellow);
-        resetCut();
+        draw(cutter_, kKjsYellow);
+        restart();
         return;
     }
     float mx = float(px), my = float(py);
     snap(mx, my);   // its marker only
     draw(e, 0);
-    draw(Cutter, 0);
-    w.Data2Chng(e.x1, e.y1, e.x2, e.y2, p1.x1, p1.y1, p1.x2, p1.y2, p2.x1, p2.y1, p2.x2, p2.y2);
-    draw(Cutter, kKjsYellow);
-    resetCut();
+    draw(cutter_, 0);
+    splitElement(e, p1, p2, false);
+    draw(cutter_, kKjsYellow);
+    restart();
 }
 
-bool KjsEdit::cutPoint(float& x, float& y, double& px, double& py)
+bool CutCommand::cutPoint(float& x, float& y, double& px, double& py)
 {
-    const LineArc e = arcOf(w.Cmd.Yoso1);
+    const LineArc e = arcOf(picked_);
     if (snap(x, y)) {
         px = x;
         py = y;
         return true;
     }
-    Cutter = pick(x, y);
-    const LineArc c = arcOf(Cutter);
-    if (Cutter.found() && kjsgeom::same(c.x1, e.x1) && kjsgeom::same(c.y1, e.y1) && kjsgeom::same(c.x2, e.x2) &&
+    cutter_ = pick(x, y);
+    const LineArc c = arcOf(cutter_);
+    if (cutter_.found() && kjsgeom::same(c.x1, e.x1) && kjsgeom::same(c.y1, e.y1) && kjsgeom::same(c.x2, e.x2) &&
         kjsgeom::same(c.y2, e.y2) && c.R == e.R)
-        Cutter = PickedElement{};   // the element itself picked again
-    if (Cutter.found()) {
+        cutter_ = PickedElement{};   // the element itself picked again
+    if (cutter_.found()) {
         qrt95::Marks_Erase();
         if (kjsgeom::carrierCrossing(e, c, x, y, px, py)) {
             if (!(e.R > 0) && atAnEnd(px, py, e))
@@ -149,155 +160,128 @@ bool KjsEdit::cutPoint(float& x, float& y, double& px, double& py)
         py = y;
         return true;
     }
-    draw(w.Cmd.Yoso1, 0);
-    if (!(e.R > 0)) {
-        kjsgeom::footOnLine(x, y, e.x1, e.y1, e.x2, e.y2, px, py);
-        return withinPick(px, py, e);
-    }
-    return radialPoint(e, x, y, true, px, py);
-}
-
-void KjsEdit::resetCut()
-{
-    w.Cmd.Yoso1 = PickedElement{};
-    Cutter = PickedElement{};
-    w.CmdStep = 0;
-    w.Prompt_Show(QStringLiteral("切断する線を指示して下さい。"));
+    return ontoElement(picked_, x, y, true, px, py);
 }
 
 // ---------------------------------------------------------------- stretch
 
-bool KjsEdit::SinSyukuHoukou(float kx, float ky, const PickedElement& e)
+QString StretchCommand::name() const { return kCmdSinsyuku; }
+
+QString StretchCommand::prompt() const
+{
+    if (step_ == Step::PickTarget)
+        return QStringLiteral("どこまで伸縮するか、点または線を指示。");
+    return fresh_ ? QStringLiteral(" 伸縮する直線と伸縮方向を指示。") : QStringLiteral(" 伸縮する線と伸縮方向を指示。");
+}
+
+void StretchCommand::clearValues()
+{
+    targetLine_ = PickedElement{};
+    step_ = Step::PickElement;
+}
+
+void StretchCommand::redrawn()
+{
+    if (step_ != Step::PickTarget)
+        return;
+    markPicked();
+    arrow(pickedAt_);
+}
+
+bool StretchCommand::arrow(const PlanPoint& k)
 {
     double tx = 0, ty = 0, bx = 0, by = 0;
     const qrt95::PlanViewState& v = qrt95::planView();
-    if (!e.found() || !Stretch_Arrow(arcOf(e), kx, ky, v.ZuScale, v.ViewRitu, false, 0, 0, tx, ty, bx, by))
+    if (!picked_.found() || !Stretch_Arrow(arcOf(picked_), k.x, k.y, v.ZuScale, v.ViewRitu, false, 0, 0, tx, ty, bx, by))
         return false;
     w.Band(kArrowBand).show(qrt95::XorFigure::arrow(tx, ty, bx, by));
     return true;
 }
 
-void KjsEdit::SinSyuku(float& x, float& y)
+void StretchCommand::click(PlanPoint& p)
 {
-    if (w.CmdStep == 0) {
+    if (step_ == Step::PickElement) {
         qrt95::Marks_Erase();
-        const PickedElement p = pick(x, y);
-        w.Cmd.TenX1 = x;
-        w.Cmd.TenY1 = y;
-        if (!p.found())
+        if (!pickAt(p))
             return;
-        w.Cmd.Yoso1 = p;
-        SinSyukuHoukou(x, y, p);
-        w.Prompt_Show(QStringLiteral("どこまで伸縮するか、点または線を指示。"));
-        w.CmdStep = 1;
+        arrow(p);
+        step_ = Step::PickTarget;
         return;
     }
-    if (w.CmdStep != 1)
-        return;
-    const PickedElement e = w.Cmd.Yoso1;
-    const bool snapped = snap(x, y);
-    if (snapped && samePoint(x, y, e.x1, e.y1)) {
+    const PickedElement e = picked_;
+    const bool snapped = snap(p.x, p.y);
+    if (snapped && samePoint(p.x, p.y, e.x1, e.y1)) {
         // the element's own first point is no target
-        w.Erase1CatTen(x, y, 1);
+        w.Erase1CatTen(p.x, p.y, 1);
         return;
     }
-    w.Cmd.TenX2 = x;
-    w.Cmd.TenY2 = y;
     double tx = 0, ty = 0;
-    if (!stretchTarget(x, y, snapped, tx, ty)) {
+    if (!target(p.x, p.y, snapped, tx, ty)) {
         w.Band(kArrowBand).erase();
         draw(e, kKjsYellow);
-        resetStretch();
+        restart();
         return;
     }
     w.Band(kArrowBand).erase();
     float mx = float(tx), my = float(ty);
     snap(mx, my);   // its marker only
     draw(e, 0);
-    draw(Cutter, 0);
+    draw(targetLine_, 0);
     w.Undo_Backup();
     const LineArc old = arcOf(e);
-    const LineArc n = Stretch_Element(old, w.Cmd.TenX1, w.Cmd.TenY1, tx, ty);
+    const LineArc n = Stretch_Element(old, pickedAt_.x, pickedAt_.y, tx, ty);
     draw(e.kind, n, kKjsYellow);
     w.Line1Chng(old.x1, old.y1, old.R, old.x2, old.y2, n.x1, n.y1, n.x2, n.y2);
-    if (Cutter.found()) {
-        const LineArc t = arcOf(Cutter);
+    if (targetLine_.found()) {
+        const LineArc t = arcOf(targetLine_);
         const bool isItself = onElement(t.x1, t.y1, old) && onElement(t.x2, t.y2, old);
         if (!isItself && (t.R > 0 || (t.x1 != 0 && t.y1 != 0)))
-            draw(Cutter, kKjsYellow);
+            draw(targetLine_, kKjsYellow);
     }
-    resetStretch();
+    restart();
 }
 
-bool KjsEdit::stretchTarget(float x, float y, bool snapped, double& tx, double& ty)
+bool StretchCommand::target(float x, float y, bool snapped, double& tx, double& ty)
 {
-    const LineArc e = arcOf(w.Cmd.Yoso1);
-    Cutter = PickedElement{};
+    const LineArc e = arcOf(picked_);
+    targetLine_ = PickedElement{};
     if (!snapped) {
-        Cutter = pick(x, y);
-        if (Cutter.found()) {
+        targetLine_ = pick(x, y);
+        if (targetLine_.found()) {
             qrt95::Marks_Erase();
-            if (kjsgeom::carrierCrossing(e, arcOf(Cutter), x, y, tx, ty))
+            if (kjsgeom::carrierCrossing(e, arcOf(targetLine_), x, y, tx, ty))
                 return e.R > 0 || !atAnEnd(tx, ty, e);
-            draw(Cutter, kKjsYellow);   // no crossing: the target is dropped
-            Cutter = PickedElement{};
+            draw(targetLine_, kKjsYellow);   // no crossing: the target is dropped
+            targetLine_ = PickedElement{};
         }
     } else if (onElement(x, y, e)) {
         tx = x;
         ty = y;
         return true;
     }
-    draw(w.Cmd.Yoso1, 0);
-    if (!(e.R > 0)) {
-        kjsgeom::footOnLine(x, y, e.x1, e.y1, e.x2, e.y2, tx, ty);
-        return true;
-    }
-    return radialPoint(e, x, y, false, tx, ty);
-}
-
-void KjsEdit::resetStretch()
-{
-    w.Cmd.Yoso1 = PickedElement{};
-    Cutter = PickedElement{};
-    w.Cmd.TenX1 = w.Cmd.TenY1 = w.Cmd.TenX2 = w.Cmd.TenY2 = 0;
-    w.CmdStep = 0;
-    w.Prompt_Show(QStringLiteral(" 伸縮する線と伸縮方向を指示。"));
+    return ontoElement(picked_, x, y, false, tx, ty);
 }
 
 // ---------------------------------------------------------------- intersection delete
 
-void KjsEdit::KotenSakujyo(float& x, float& y)
+QString IntersectionDeleteCommand::name() const { return kCmdKotenSakujyo; }
+
+QString IntersectionDeleteCommand::prompt() const { return QStringLiteral(" 削除部分を指示して下さい。"); }
+
+void IntersectionDeleteCommand::click(PlanPoint& p)
 {
-    auto forget = [this] {
-        w.Cmd.SijiKind = 0;
-        w.SijiX1 = w.SijiY1 = w.SijiR = w.SijiX2 = w.SijiY2 = 0;
-        w.Cmd.Yoso1 = PickedElement{};
-        w.Cmd.TenX1 = w.Cmd.TenY1 = 0;
-    };
-    forget();
-    const PickedElement p = pick(x, y);
-    if (!p.found())
+    const PickedElement e = pick(p.x, p.y);
+    if (!e.found())
         return;
-    w.Cmd.SijiKind = p.kind;
-    w.SijiX1 = p.x1;
-    w.SijiY1 = p.y1;
-    w.SijiR = p.r;
-    w.SijiX2 = p.x2;
-    w.SijiY2 = p.y2;
-    w.Cmd.Yoso1 = p;
-    w.Cmd.TenX1 = x;
-    w.Cmd.TenY1 = y;
-    const LineArc e = arcOf(p);
-    const QVector<QPointF> points = Koten_Points(e, qrt95::GridLines_Read(kjsWorkPath(kLineA)));
+    const LineArc a = arcOf(e);
+    const QVector<QPointF> points = Koten_Points(a, qrt95::GridLines_Read(kjsWorkPath(kLineA)));
     LineArc p1, p2;
-    if (!Koten_Pieces(e, x, y, points, p1, p2)) {
-        draw(p, kKjsYellow);
-        forget();
+    if (!Koten_Pieces(a, p.x, p.y, points, p1, p2)) {
+        draw(e, kKjsYellow);
         return;
     }
     w.Undo_Backup();
-    w.Data2Chng(e.x1, e.y1, e.x2, e.y2, p1.x1, p1.y1, p1.x2, p1.y2, p2.x1, p2.y1, p2.x2, p2.y2);
-    forget();
+    splitElement(e, p1, p2, true);
 }
 
 } // namespace plan

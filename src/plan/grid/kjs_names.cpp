@@ -15,178 +15,158 @@ namespace plan {
 
 namespace {
 
-const QString kTorisin = QStringLiteral("通り芯");
-const QString kNextLine = QStringLiteral(" 線を指示して下さい。");
 constexpr int kBallBand = 30;
+
+QVector<qrt95::GridBall> workBalls()
+{
+    return qrt95::GridBalls_Read(qrt95::GridWorkFile_Path(qrt95::GridFileKind::Balls));
+}
 
 } // namespace
 
-void KjsNames::registerCommands()
+void addNameCommand(frmKJS& w)
 {
-    qrt95::PlanCommandHooks c;
-    c.name = kTorisin;
-    c.firstPrompt = QStringLiteral(" 直線または円弧を指示 ");
-    c.onClick = [this](float& x, float& y) { TorisinSiji(x, y); };
-    c.onMove = [this](float x, float y) {
-        if (w.CmdStep == 1)
-            BallGuide(x, y);
+    w.Command_Add<GridNameCommand>();
+    // The name box shows its text in the case of the panel's letter keys.
+    w.KeyDspText->onChange = [&w] {
+        vbui::TextBox& t = *w.KeyDspText;
+        const QString shown = qrt95::formState().KeyCapsFlag == 1 ? t.Text().toUpper() : t.Text().toLower();
+        if (shown != t.Text())
+            t.setText(shown);
+        t.setSelStart(int(shown.size()));
     };
-    c.onStart = [this] { clear(); };
-    add(c);
-
-    w.KeyDspText->onChange = [this] { KeyDspText_Change(); };
 }
 
-void KjsNames::clear()
+QString GridNameCommand::name() const { return kCmdTorisin; }
+
+QString GridNameCommand::prompt() const
 {
-    Bal0Name.clear();
-    Bal0X = Bal0Y = BallTenX = BallTenY = 0;
+    switch (step_) {
+    case Step::PickLine:
+        return fresh_ ? QStringLiteral(" 直線または円弧を指示 ") : QStringLiteral(" 線を指示して下さい。");
+    case Step::PickPosition: return QStringLiteral(" 表示位置を指示して下さい。");
+    case Step::TypeName: return QStringLiteral(" 通り芯名称を入力して下さい。");
+    }
+    return QString();
 }
 
-void KjsNames::afterView()
+void GridNameCommand::clearValues()
 {
-    if (!active(kTorisin))
-        return;
-    if (w.CmdStep == 2)
-        w.Band(kBallBand).show(qrt95::XorFigure::arc(BallTenX, BallTenY, 2.0 * qrt95::planView().ZuScale, 0, 360));
-    if (w.CmdStep >= 1)
-        draw(w.Cmd.Yoso1, kKjsLightGrey);
+    step_ = Step::PickLine;
+    knownName_.clear();
+    centre_ = qrt95::PlanPoint{};
 }
 
-void KjsNames::TorisinSiji(float& x, float& y)
+void GridNameCommand::showGuide(float x, float y)
 {
-    qrt95::PickedElement& e = w.Cmd.Yoso1;
-    if (w.CmdStep == 0) {
-        const qrt95::PickedElement p = pick(x, y);
-        if (!p.found())
+    w.Band(kBallBand).show(qrt95::XorFigure::arc(x, y, 2.0 * qrt95::planView().ZuScale, 0, 360));
+}
+
+void GridNameCommand::redrawn()
+{
+    if (step_ == Step::TypeName)
+        showGuide(centre_.x, centre_.y);
+    if (step_ != Step::PickLine)
+        markPicked();
+}
+
+void GridNameCommand::click(qrt95::PlanPoint& p)
+{
+    if (step_ == Step::PickLine) {
+        if (!pickAt(p))
             return;
-        e = p;
-        Bal0Name.clear();
-        const QVector<qrt95::GridBall> balls =
-            qrt95::GridBalls_Read(qrt95::GridWorkFile_Path(qrt95::GridFileKind::Balls));
-        const int named = Ball_FindNamed(balls, e.kind, arcOf(e));
+        knownName_.clear();
+        const QVector<qrt95::GridBall> balls = workBalls();
+        const int named = Ball_FindNamed(balls, picked_.kind, arcOf(picked_));
         if (named >= 0)
-            Bal0Name = balls[named].name;
-        w.CmdStep = 1;
-        w.Prompt_Show(QStringLiteral(" 表示位置を指示して下さい。"));
+            knownName_ = balls[named].name;
+        step_ = Step::PickPosition;
         return;
     }
-    if (w.CmdStep != 1)
+    if (step_ != Step::PickPosition)
         return;
-    Bal0X = x;
-    Bal0Y = y;
-    bool moved = snap(x, y);
-    if (moved) {
-        w.Erase1CatTen(x, y, 1);
-    } else {
-        QString caught;
-        moved = Catch_Ball(x, y, caught);
-    }
-    float bx = x, by = y;
-    if (!Ball_Position(e.kind, arcOf(e), x, y, bx, by))
+    if (snap(p.x, p.y))
+        w.Erase1CatTen(p.x, p.y, 1);
+    else
+        catchBall(p.x, p.y);
+    float bx = p.x, by = p.y;
+    if (!Ball_Position(picked_.kind, arcOf(picked_), p.x, p.y, bx, by))
         return;
-    BallTenX = bx;
-    BallTenY = by;
-    w.Band(kBallBand).show(qrt95::XorFigure::arc(BallTenX, BallTenY, 2.0 * qrt95::planView().ZuScale, 0, 360));
-    if (!Bal0Name.isEmpty()) {
-        ballStore(Bal0Name);
+    centre_ = qrt95::PlanPoint{bx, by};
+    showGuide(bx, by);
+    if (!knownName_.isEmpty()) {
+        ballStore(knownName_);
         return;
     }
-    w.CmdStep = 2;
+    step_ = Step::TypeName;
     qrt95::formState().KeyText.clear();
-    w.Prompt_Show(QStringLiteral(" 通り芯名称を入力して下さい。"));
-    qrt95::KeyPicture_Show(x, y);
+    qrt95::KeyPicture_Show(p.x, p.y);
 }
 
-void KjsNames::BallGuide(float x, float y)
+void GridNameCommand::move(const qrt95::PlanPoint& p)
 {
-    const qrt95::PickedElement& e = w.Cmd.Yoso1;
     float bx = 0, by = 0;
-    if (!e.found() || !Ball_Position(e.kind, arcOf(e), x, y, bx, by))
+    if (step_ != Step::PickPosition || !picked_.found() || !Ball_Position(picked_.kind, arcOf(picked_), p.x, p.y, bx, by))
         return;
-    w.Band(kBallBand).show(qrt95::XorFigure::arc(bx, by, 2.0 * qrt95::planView().ZuScale, 0, 360));
+    showGuide(bx, by);
 }
 
-bool KjsNames::Catch_Ball(float& x, float& y, QString& name)
+bool GridNameCommand::catchBall(float& x, float& y)
 {
     qrt95::PlanBusy busy(w);
-    const QVector<qrt95::GridBall> balls =
-        qrt95::GridBalls_Read(qrt95::GridWorkFile_Path(qrt95::GridFileKind::Balls));
+    const QVector<qrt95::GridBall> balls = workBalls();
     const int i = Ball_FindNear(balls, x, y, qrt95::planView().ZuScale);
     if (i < 0)
         return false;
     x = balls[i].x;
     y = balls[i].y;
-    name = balls[i].name;
     return true;
 }
 
-void KjsNames::ballStore(const QString& name)
+void GridNameCommand::ballStore(const QString& text)
 {
     w.Band(kBallBand).erase();
-    qrt95::Ball_Draw(BallTenX, BallTenY, name, kKjsYellow);
+    qrt95::Ball_Draw(centre_.x, centre_.y, text, kKjsYellow);
     qrt95::setShown(*w.KeyPicture, false);
-    w.Prompt_Show(kNextLine);
     qrt95::BallFile_Backup();
-    unmark(w.Cmd.Yoso1);
-    const qrt95::PickedElement& e = w.Cmd.Yoso1;
+    unmark(picked_);
     qrt95::GridBall b;
-    b.x = BallTenX;
-    b.y = BallTenY;
-    b.name = name;
-    b.lvr = e.kind;
-    b.line = arcOf(e);
+    b.x = centre_.x;
+    b.y = centre_.y;
+    b.name = text;
+    b.lvr = picked_.kind;
+    b.line = arcOf(picked_);
     w.BallMemory(b);
-    backToPick();
+    restart();
 }
 
-void KjsNames::backToPick()
-{
-    w.CmdStep = 0;
-    w.Cmd.Yoso1 = qrt95::PickedElement{};
-    clear();
-}
-
-void KjsNames::KeyCom_Click(int index)
+qrt95::Entry GridNameCommand::keyed(const QString&)
 {
     qrt95::FormServicesState& st = qrt95::formState();
-    if (index == 39) {
-        qrt95::setShown(*w.KeyPicture, false);
-        if (active(kTorisin) && w.CmdStep == 2) {
-            unmark(w.Cmd.Yoso1);
-            if (KeyName_Enter(st.KeyText, st.KeyMaeText)) {
-                ballStore(st.KeyText);
-            } else {
-                w.Band(kBallBand).erase();
-                w.Prompt_Show(kNextLine);
-                backToPick();
-            }
+    qrt95::setShown(*w.KeyPicture, false);
+    if (step_ == Step::TypeName) {
+        unmark(picked_);
+        if (KeyName_Enter(st.KeyText, st.KeyMaeText)) {
+            ballStore(st.KeyText);
+        } else {
+            w.Band(kBallBand).erase();
+            restart();
         }
-        qrt95::WariCom_Show();
     }
+    qrt95::WariCom_Show();
+    w.KeyDspText->setText(st.KeyText);
+    return qrt95::Entry::Taken;
+}
+
+bool GridNameCommand::panelKey(int index)
+{
+    qrt95::FormServicesState& st = qrt95::formState();
     QString ch;
-    if (index != 38 && index != 39)
+    if (index != 38)
         qrt95::KeyCode_ToChar(index, ch);
     KeyName_Key(st.KeyText, st.KeyMaeText, index, index == 37 ? QString() : ch);
     w.KeyDspText->setText(st.KeyText);
-}
-
-void KjsNames::KeyDspText_KeyPress(int& keyAscii)
-{
-    if (keyAscii != 13)
-        return;
-    keyAscii = 0;
-    qrt95::formState().KeyText = w.KeyDspText->Text();
-    KeyCom_Click(39);
-}
-
-void KjsNames::KeyDspText_Change()
-{
-    vbui::TextBox& t = *w.KeyDspText;
-    const QString shown = qrt95::formState().KeyCapsFlag == 1 ? t.Text().toUpper() : t.Text().toLower();
-    if (shown != t.Text())
-        t.setText(shown);
-    t.setSelStart(int(shown.size()));
+    return true;
 }
 
 } // namespace plan

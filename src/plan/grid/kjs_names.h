@@ -1,35 +1,44 @@
 #pragma once
 // Grid names ("通り芯"): a picked grid line gets a ball with its name, typed on the keyboard
 // panel or taken over from a ball that already names the line.
-#include "plan/grid/kjs_part.h"
+#include "plan/grid/kjs_element_cmd.h"
 
 namespace plan {
 
-class KjsNames : public KjsPart {
+class frmKJS;
+
+class GridNameCommand final : public KjsElementCommand {
 public:
-    using KjsPart::KjsPart;
-    void registerCommands() override;
-    void clear() override;
-    void afterView() override;
+    enum class Step { PickLine, PickPosition, TypeName };
+    using KjsElementCommand::KjsElementCommand;
 
-    // The ball in progress: the name found for the picked element and the display click.
-    QString Bal0Name;
-    float Bal0X = 0, Bal0Y = 0;
-    // Centre of the ball to be stored.
-    float BallTenX = 0, BallTenY = 0;
+    QString name() const override;
+    QString prompt() const override;
+    void click(qrt95::PlanPoint& p) override;
+    // The guide circle where the ball would stand.
+    void move(const qrt95::PlanPoint& p) override;
+    // Enter of the keyboard panel (or Return in its text box): the typed name, or the last one.
+    qrt95::Entry keyed(const QString& text) override;
+    // The other keys of the panel: the name's characters, with the last name's letters offered
+    // before a first digit.
+    bool panelKey(int index) override;
+    void redrawn() override;
 
-    void TorisinSiji(float& x, float& y);
-    void BallGuide(float x, float y);
-    // The centre of the first ball near (x, y) moves the point there; its name in `name`.
-    bool Catch_Ball(float& x, float& y, QString& name);
-    // The keyboard panel and its text box.
-    void KeyCom_Click(int index);
-    void KeyDspText_KeyPress(int& keyAscii);
-    void KeyDspText_Change();
+    Step step() const { return step_; }
 
 private:
-    void ballStore(const QString& name);
-    void backToPick();
+    // The centre of the first ball near (x, y) moves the point there.
+    bool catchBall(float& x, float& y);
+    void showGuide(float x, float y);
+    void ballStore(const QString& text);
+    void clearValues() override;
+
+    Step step_ = Step::PickLine;
+    QString knownName_;             // the name a ball already gives the picked element
+    qrt95::PlanPoint centre_{};     // centre of the ball to be stored
 };
+
+// Adds the command to the window, and the case rule of the name box.
+void addNameCommand(frmKJS& w);
 
 } // namespace plan

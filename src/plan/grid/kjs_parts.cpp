@@ -1,14 +1,18 @@
 #include "plan/grid/kjs_parts.h"
 
 #include "plan/grid/frm_kjs.h"
+#include "plan/grid/kjs_dims.h"
+#include "plan/grid/kjs_edit.h"
+#include "plan/grid/kjs_names.h"
+#include "shared/ui/forms/form_state.h"
 
 namespace plan {
 
-KjsParts::KjsParts(frmKJS& w) : names(w), view(w), edit(w), dims(w), jw(w) {}
+KjsParts::KjsParts(frmKJS& w) : view(w), jw(w) {}
 
-std::array<KjsPart*, 5> KjsParts::all()
+std::array<KjsPart*, 2> KjsParts::all()
 {
-    return {&names, &view, &edit, &dims, &jw};
+    return {&view, &jw};
 }
 
 void KjsParts::registerCommands()
@@ -29,16 +33,18 @@ void frmKJS::registerFurtherCommands()
 {
     parts_ = std::make_unique<KjsParts>(*this);
     parts_->registerCommands();
-}
-
-void frmKJS::KeyCom_Click(int index)
-{
-    KjsPart::guard(*this, [&] { parts_->names.KeyCom_Click(index); });
+    addEditCommands(*this);
+    addDimensionCommands(*this);
+    addNameCommand(*this);
 }
 
 void frmKJS::KeyDspText_KeyPress(int& keyAscii)
 {
-    KjsPart::guard(*this, [&] { parts_->names.KeyDspText_KeyPress(keyAscii); });
+    // Return in the name box: what was typed into the box becomes the entry (the panel's keys
+    // rebuild the box from the entry), then the panel's Enter.
+    if (keyAscii == 13)
+        qrt95::formState().KeyText = KeyDspText->Text();
+    qrt95::PlanCommandForm::KeyDspText_KeyPress(keyAscii);
 }
 
 } // namespace plan

@@ -1,8 +1,13 @@
 // Dimensions in the window: along an element, between points, across parallel lines and between
 // two lines, each drawn and appended to the working dimension file.
+#include "kjs_command_step.h"
 #include "kjs_more_fixture.h"
 
+#include "plan/grid/kjs_dims.h"
+
 using namespace kjstest;
+using plan::AngleDimCommand;
+using plan::ElementDimCommand;
 
 namespace {
 
@@ -24,7 +29,7 @@ TEST_F(KjsDimsTest, ElementDimensionOfALine)
     w->snpo11->click();
     EXPECT_EQ(prompt(), QStringLiteral(" 直線または円弧を指示 "));
     click(12000, 10000);
-    ASSERT_EQ(w->CmdStep, 1);
+    ASSERT_EQ(stepOf<ElementDimCommand>(*w), ElementDimCommand::Step::PickPosition);
     EXPECT_EQ(prompt(), QStringLiteral(" 寸法線位置を指示 "));
     click(11800, 11000);
     ASSERT_EQ(dims().size(), 1);
@@ -40,7 +45,7 @@ TEST_F(KjsDimsTest, ElementDimensionOfALine)
     EXPECT_TRUE(near(d.pts[0].hy, 11000, 30));
     EXPECT_EQ(qrt95::GridDimensions_Read(jobFile(QStringLiteral("SNPO.d8e"))).size(), 1) << "saved at the click";
     EXPECT_TRUE(colourNear(11800, d.pts[0].hy, 0x008080)) << "the dimension line in dark yellow";
-    EXPECT_EQ(w->CmdStep, 0);
+    EXPECT_EQ(stepOf<ElementDimCommand>(*w), ElementDimCommand::Step::PickElement);
 
     undo();
     EXPECT_TRUE(dims().isEmpty()) << "one undo removes exactly the dimension";
@@ -119,7 +124,7 @@ TEST_F(KjsDimsTest, AngleDimensionBetweenTwoLines)
     click(15000, 10000);
     EXPECT_EQ(prompt(), QStringLiteral(" 直線２を指示 "));
     click(15000, 12000);                      // parallel to line 1: refused
-    EXPECT_EQ(w->CmdStep, 1);
+    EXPECT_EQ(stepOf<AngleDimCommand>(*w), AngleDimCommand::Step::PickLine2);
     click(10000, 15000);
     EXPECT_EQ(prompt(), QStringLiteral(" 寸法線位置を指示 "));
     click(13000, 14000);
@@ -130,4 +135,35 @@ TEST_F(KjsDimsTest, AngleDimensionBetweenTwoLines)
     EXPECT_TRUE(near(d.head.e.x1, 10000, 0.01) && near(d.head.e.y1, 10000, 0.01));
     EXPECT_NEAR(d.head.e.R, 5000, 40);
     EXPECT_EQ(prompt(), QStringLiteral(" 直線１を指示 "));
+}
+
+TEST_F(KjsDimsTest, PointsOnALineAndConcentricArcs)
+{
+    writeJobLines({{2, 10000, 10000, 0, 20000, 10000}, {1, 12000, 10000, 0, 0, 0}, {1, 15000, 10000, 0, 0, 0},
+                   {3, 30000, 30000, 2000, 0, 90}, {3, 30000, 30000, 3000, 0, 90}});
+    open();
+    w->snpo12->click();
+    click(18000, 10000);                      // the line first
+    EXPECT_EQ(stepOf<plan::PointDimCommand>(*w), plan::PointDimCommand::Step::PickPointOnElement);
+    EXPECT_EQ(prompt(), QStringLiteral(" 直線上の点を指示 "));
+    click(12000, 10000);
+    click(15000, 10000);
+    endList();
+    EXPECT_EQ(stepOf<plan::PointDimCommand>(*w), plan::PointDimCommand::Step::PickPosition);
+    click(14000, 11000);
+    ASSERT_EQ(dims().size(), 1);
+    EXPECT_EQ(dims()[0].h, 2);
+    EXPECT_EQ(dims()[0].pts[0].snp, QStringLiteral("3000"));
+    EXPECT_EQ(prompt(), QStringLiteral(" 点を指示 "));
+
+    w->snpo13->click();
+    click(30000 + 1414.2, 30000 + 1414.2);
+    EXPECT_EQ(prompt(), QStringLiteral(" 次の同心円を指示 "));
+    click(20000, 10000 + 40);                 // a line: refused
+    click(30000 + 2121.3, 30000 + 2121.3);
+    endList();
+    click(30000 + 500, 30000 + 2400);
+    ASSERT_EQ(dims().size(), 2);
+    EXPECT_EQ(dims()[1].h, 2);
+    EXPECT_EQ(dims()[1].pts[0].snp, QStringLiteral("1000"));
 }

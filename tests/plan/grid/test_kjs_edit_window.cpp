@@ -1,10 +1,14 @@
 // Cut, stretch, intersection delete, selection, delete, move, copy, rotation and mirror copy in
 // the window, driven by clicks and the 指示終了 button.
+#include "kjs_command_step.h"
 #include "kjs_more_fixture.h"
 
 #include "plan/grid/kjs_select.h"
+#include "plan/grid/kjs_edit.h"
 
 using namespace kjstest;
+using plan::CutCommand;
+using plan::StretchCommand;
 
 TEST_F(KjsMoreTest, CutAtACuttingElementAndUndo)
 {
@@ -13,7 +17,7 @@ TEST_F(KjsMoreTest, CutAtACuttingElementAndUndo)
     const QVector<qrt95::GridLine> before = work();
     w->kako1(0).click();
     click(12000, 10000);
-    ASSERT_EQ(w->CmdStep, 1);
+    ASSERT_EQ(stepOf<CutCommand>(*w), CutCommand::Step::PickCutter);
     EXPECT_EQ(prompt(), QStringLiteral("どの線または点で切るか指示 "));
     click(14000, 12000);                      // the cutting line, away from the crossing
     QVector<qrt95::GridLine> recs = work();
@@ -21,7 +25,7 @@ TEST_F(KjsMoreTest, CutAtACuttingElementAndUndo)
     EXPECT_TRUE(sameLine(recs[0], gl(2, 10000, 10000, 0, 14000, 10000)));
     EXPECT_TRUE(sameLine(recs[1], gl(2, 14000, 10000, 0, 18000, 10000)));
     EXPECT_TRUE(sameLine(recs[2], before[1]));
-    EXPECT_EQ(w->CmdStep, 0);
+    EXPECT_EQ(stepOf<CutCommand>(*w), CutCommand::Step::PickElement);
     EXPECT_EQ(prompt(), QStringLiteral("切断する線を指示して下さい。"));
     undo();
     EXPECT_TRUE(sameLines(work(), before));
@@ -40,7 +44,7 @@ TEST_F(KjsMoreTest, CutRefusedAtAnEndAndAtAFullCircle)
     click(32000, 20000);                      // the circle
     click(30000, 22000);
     EXPECT_TRUE(sameLines(work(), before)) << "a full circle cannot be cut";
-    EXPECT_EQ(w->CmdStep, 0);
+    EXPECT_EQ(stepOf<CutCommand>(*w), CutCommand::Step::PickElement);
 }
 
 TEST_F(KjsMoreTest, StretchToATargetLineAndOntoItself)
@@ -50,7 +54,7 @@ TEST_F(KjsMoreTest, StretchToATargetLineAndOntoItself)
     open();
     w->kako1(2).click();
     click(13300, 10000);                      // near the start: the start moves
-    ASSERT_EQ(w->CmdStep, 1);
+    ASSERT_EQ(stepOf<StretchCommand>(*w), StretchCommand::Step::PickTarget);
     EXPECT_EQ(prompt(), QStringLiteral("どこまで伸縮するか、点または線を指示。"));
     click(11000, 12000);                      // the vertical line
     QVector<qrt95::GridLine> recs = work();
@@ -82,7 +86,7 @@ TEST_F(KjsMoreTest, IntersectionDeleteTakesOutOneBay)
     click(14000, 26000);                      // a line without crossings disappears
     EXPECT_FALSE(hasLine(10000, 26000, 18000, 26000));
     EXPECT_EQ(work().size(), 4);
-    EXPECT_EQ(w->Cmd.CmdName, QStringLiteral("交点削除"));
+    EXPECT_NE(w->Command_As<plan::IntersectionDeleteCommand>(), nullptr) << "the command stays for the next part";
 }
 
 TEST_F(KjsMoreTest, ElementDeleteTogglesMarksAndDeletesWithUndo)

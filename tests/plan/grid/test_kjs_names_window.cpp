@@ -1,10 +1,15 @@
 // Grid names in the window: the keyboard panel, a name taken over by further balls of the same
 // line, the prefix of the last name, the undo of a ball.
+#include "kjs_command_step.h"
 #include "kjs_more_fixture.h"
+
+#include "plan/grid/kjs_names.h"
 
 #include <QApplication>
 
 using namespace kjstest;
+using plan::GridNameCommand;
+using Step = GridNameCommand::Step;
 
 TEST_F(KjsMoreTest, GridNameTypedOnThePanelAndTakenOverByTheNextBall)
 {
@@ -13,14 +18,14 @@ TEST_F(KjsMoreTest, GridNameTypedOnThePanelAndTakenOverByTheNextBall)
     w->Torisin->click();
     EXPECT_EQ(prompt(), QStringLiteral(" 直線または円弧を指示 "));
     click(25000, 5000);                       // nothing there
-    EXPECT_EQ(w->CmdStep, 0);
+    EXPECT_EQ(stepOf<GridNameCommand>(*w), Step::PickLine);
     click(10000, 20000);                      // the first line
-    ASSERT_EQ(w->CmdStep, 1);
+    ASSERT_EQ(stepOf<GridNameCommand>(*w), Step::PickPosition);
     EXPECT_EQ(prompt(), QStringLiteral(" 表示位置を指示して下さい。"));
     move(9500, 31000);
     EXPECT_TRUE(redNear(10000 + 300, 31000)) << "the guide circle stands on the line's carrier";
     click(9500, 31000);                       // beyond the line's end
-    ASSERT_EQ(w->CmdStep, 2);
+    ASSERT_EQ(stepOf<GridNameCommand>(*w), Step::TypeName);
     EXPECT_TRUE(w->KeyPicture->isVisible());
     EXPECT_FALSE(w->WariCom(0).isVisible()) << "the panel hides the view buttons";
     keyboard(31);                             // X
@@ -36,7 +41,7 @@ TEST_F(KjsMoreTest, GridNameTypedOnThePanelAndTakenOverByTheNextBall)
     EXPECT_TRUE(near(b.y, 31000, 40));
     EXPECT_EQ(b.lvr, 2);
     EXPECT_EQ(b.line.y2, 30000);
-    EXPECT_EQ(w->CmdStep, 0);
+    EXPECT_EQ(stepOf<GridNameCommand>(*w), Step::PickLine);
     EXPECT_EQ(prompt(), QStringLiteral(" 線を指示して下さい。"));
     EXPECT_TRUE(yellowNear(10000 + 270, b.y)) << "the ball's circle";
 
@@ -92,7 +97,7 @@ TEST_F(KjsMoreTest, TypedNamesFollowTheCaseAndAnEmptyEnterRepeatsTheLastName)
     EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("y"));
     click(30000, 31000, 2);                   // the right button cancels, panel and all
     EXPECT_FALSE(w->KeyPicture->isVisible());
-    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_EQ(w->Command_Active(), nullptr);
     EXPECT_EQ(balls().size(), 2);
 }
 
@@ -149,4 +154,24 @@ TEST_F(KjsMoreTest, ClickOnThePlanLeavesTheKeyboardWithTheOpenNamePanel)
     testsupport::typeText(focused, QStringLiteral("Y1\r"));
     ASSERT_FALSE(balls().isEmpty()) << "the typed name reached the panel";
     EXPECT_EQ(balls().back().name, QStringLiteral("Y1"));
+}
+
+TEST_F(KjsMoreTest, TextTypedIntoTheBoxCountsOnlyWithReturnInTheBox)
+{
+    writeJobLines({{2, 10000, 10000, 0, 10000, 30000}, {2, 20000, 10000, 0, 20000, 30000}});
+    open();
+    w->Torisin->click();
+    click(10000, 20000);
+    click(10000, 31000);
+    keyboard(31);                             // X
+    keyboard(1);
+    keyboard(39);
+    click(20000, 20000);
+    click(20000, 31000);
+    testsupport::typeText(w->KeyDspText, QStringLiteral("Q7"));
+    keyboard(39);                             // the panel's Enter: nothing came from its keys
+    ASSERT_EQ(balls().size(), 2);
+    EXPECT_EQ(balls()[1].name, QStringLiteral("X1")) << "the last name again";
+    EXPECT_EQ(stepOf<GridNameCommand>(*w), Step::PickLine);
+    EXPECT_EQ(prompt(), QStringLiteral(" 線を指示して下さい。"));
 }
