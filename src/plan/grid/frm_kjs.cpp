@@ -228,7 +228,6 @@ void frmKJS::Form_Activate()
     st.CalcMaeText.clear();
     st.KeyText.clear();
     st.KeyMaeText.clear();
-    Cmd.CalcAnswer.clear();
 
     Picture1->Cls();
     const float n = v.ZuScale;

@@ -103,12 +103,9 @@ public:
     using Kettei = std::function<void(const KjsEntry& entry, QString& answer)>;
     void KjsCalc_Complete(const QString& entry, QString& answer, const Kettei& kettei, double halfChord = 0);
 
-    // ---- the further command groups (kjs_parts.h): points, arcs, view, selection, import ----
+    // ---- the scale menu and text-size button, and the import (kjs_parts.h) ----
     KjsParts& Parts() { return *parts_; }
     void KeyDspText_KeyPress(int& keyAscii) override;
-
-protected:
-    void Command_ClearValues() override;
 
 private:
     void buildMenus();

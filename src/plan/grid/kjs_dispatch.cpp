@@ -55,11 +55,6 @@ void frmKJS::registerCommands()
     registerFurtherCommands();
 }
 
-void frmKJS::Command_ClearValues()
-{
-    parts_->clear();
-}
-
 // ------------------------------------------------------------------ document
 
 void frmKJS::draw() { qrt95::Grid_Load_Draw2(*this); }
@@ -74,7 +69,7 @@ void frmKJS::saveChanges()
 
 void frmKJS::KjsCalc_Complete(const QString& entry, QString& answer, const Kettei& kettei, double halfChord)
 {
-    const QString cmd = Cmd.CmdName;
+    const QString cmd = Command_Name();
     const KjsEntry e = Kjs_EntryFor(cmd, entry, halfChord);
     if (e.refused && !e.expression) {
         answer = qrt95::kCalcRefused;
@@ -219,7 +214,7 @@ void frmKJS::ComHelpBotn_MouseDown(int)
     QString title, text;
     const bool idle = qrt95::formState().CmdIfmText == qrt95::kIdlePrompt;
     const bool importPending = BackColor() == 0xFF0000;
-    if (KjsHelp_Text(Cmd.CmdName, idle, importPending, title, text))
+    if (KjsHelp_Text(Command_Name(), idle, importPending, title, text))
         vbui::MsgBox(text, vbui::vbOKOnly, title);
 }
 

@@ -95,7 +95,6 @@ void KjsJw::drop()
     eraseGuide();
     leaveImport();
     qrt95::setShown(*w.SijiEndCom, false);
-    w.Cmd.CmdName.clear();
     w.Plan_Redraw();
     w.SijiEndCom->setCaption(QStringLiteral("指示終了"));
 }

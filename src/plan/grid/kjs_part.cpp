@@ -25,31 +25,6 @@ void KjsPart::guard(frmKJS& w, const std::function<void()>& f)
     }
 }
 
-void KjsPart::add(qrt95::PlanCommandHooks c)
-{
-    frmKJS* win = &w;
-    if (c.onClick)
-        c.onClick = [win, f = c.onClick](float& x, float& y) { guard(*win, [&] { f(x, y); }); };
-    if (c.onMove)
-        c.onMove = [win, f = c.onMove](float x, float y) { guard(*win, [&] { f(x, y); }); };
-    if (c.onComplete)
-        c.onComplete = [win, f = c.onComplete](const QString& e, QString& a) { guard(*win, [&] { f(e, a); }); };
-    if (c.onEndList)
-        c.onEndList = [win, f = c.onEndList] { guard(*win, f); };
-    c.onRedrawn = [this] { afterView(); };
-    w.Command_Register(std::move(c));
-}
-
-bool KjsPart::active(std::initializer_list<const char*> names) const
-{
-    for (const char* n : names)
-        if (w.Cmd.CmdName == QString::fromUtf8(n))
-            return true;
-    return false;
-}
-
-bool KjsPart::active(const QString& name) const { return w.Cmd.CmdName == name; }
-
 void draw(int16_t kind, const qrt95::LineArc& e, int32_t colour)
 {
     qrt95::Shape_Draw(e.R > 0 ? int16_t(3) : kind, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);

@@ -1,6 +1,6 @@
 #pragma once
-// A group of grid-line window commands kept in a class of its own: it registers its commands
-// with the window, keeps their working values, and redraws its highlights after a view change.
+// The grid-line window's colours, the marks and picks its commands share, and the two window
+// parts that are not commands (the scale menu and the import), with the grid-file fault guard.
 #include "shared/model/geom/linearc.h"
 #include "shared/model/grid/grid_records.h"
 #include "shared/ui/plancmd/plan_command.h"
@@ -8,7 +8,6 @@
 #include <QString>
 #include <functional>
 #include <cstdint>
-#include <initializer_list>
 
 namespace plan {
 
@@ -30,10 +29,6 @@ public:
     KjsPart& operator=(const KjsPart&) = delete;
 
     virtual void registerCommands() = 0;
-    // The part's working values cleared (a cancel of the command).
-    virtual void clear() {}
-    // The view was drawn anew while one of the part's commands is active: its highlights again.
-    virtual void afterView() {}
 
     // Runs a handler; a fault of the grid files becomes a message and a cancel of the command
     // (the working files are only ever replaced whole, so they stay as they were).
@@ -41,13 +36,6 @@ public:
 
 protected:
     frmKJS& w;
-
-    // Registers a command with its handlers guarded.
-    void add(qrt95::PlanCommandHooks c);
-
-    // The active command is one of these names.
-    bool active(std::initializer_list<const char*> names) const;
-    bool active(const QString& name) const;
 };
 
 // Marks and picks on the grid-line canvas, shared by the window's commands.

@@ -21,12 +21,6 @@ void KjsParts::registerCommands()
         p->registerCommands();
 }
 
-void KjsParts::clear()
-{
-    for (KjsPart* p : all())
-        p->clear();
-}
-
 // ---------------------------------------------------------------- the window's hooks
 
 void frmKJS::registerFurtherCommands()

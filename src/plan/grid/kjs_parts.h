@@ -13,7 +13,6 @@ struct KjsParts {
     KjsJw jw;
 
     void registerCommands();
-    void clear();
 
 private:
     std::array<KjsPart*, 2> all();

@@ -151,7 +151,7 @@ TEST_F(KjsJobTest, FaultOfTheUndoCopiesLeavesTheWorkingFilesWhole)
         EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("基準線ファイルを書き込めませんでした。")))
             << c.what;
         EXPECT_EQ(workBytes(), before) << c.what;
-        EXPECT_TRUE(w->Cmd.CmdName.isEmpty()) << "the command is cancelled: " << c.what;
+        EXPECT_TRUE(w->Command_Name().isEmpty()) << "the command is cancelled: " << c.what;
         EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
     }
     EXPECT_TRUE(strayFiles().isEmpty()) << qPrintable(strayFiles().join(QLatin1Char(' ')));

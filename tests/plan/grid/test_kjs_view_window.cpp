@@ -124,7 +124,7 @@ TEST_F(KjsMoreTest, MagnifierWindowShowsARegionAndTakesClicksInPlanCoordinates)
     testsupport::clickAt(w->PicWindow(1), 11000, 11000);
     EXPECT_FALSE(w->PicWindow(1).isVisible());
     EXPECT_EQ(qrt95::planView().WinRitu[1], 0);
-    EXPECT_TRUE(w->Cmd.CmdName.isEmpty()) << "closing the last window cancels the command";
+    EXPECT_TRUE(w->Command_Name().isEmpty()) << "closing the last window cancels the command";
     EXPECT_TRUE(w->WariCom(2).Enabled());
 }
 
@@ -140,14 +140,14 @@ TEST_F(KjsMoreTest, ScaleSettingRedrawsTheBaseViewAtTheNewScale)
     EXPECT_EQ(v.ZuScale, 200);
     EXPECT_FLOAT_EQ(v.ViewWidth, 317 * 200);
     EXPECT_FLOAT_EQ(v.ViewLeft, -32 * 200);
-    EXPECT_EQ(w->Cmd.CmdName, QStringLiteral("縮尺設定")) << "the command stays with the panel closed";
+    EXPECT_EQ(w->Command_Name(), QStringLiteral("縮尺設定")) << "the command stays with the panel closed";
     EXPECT_FALSE(w->CalcPicture->isVisible());
 
     w->file1->click();
     keys(QStringLiteral("801"));
     enter();
     EXPECT_EQ(v.ZuScale, 200) << "out of range: refused";
-    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_TRUE(w->Command_Name().isEmpty());
 }
 
 TEST_F(KjsMoreTest, TextSizeToggleKeepsAZoomBoxUnderWay)

@@ -128,7 +128,7 @@ TEST_F(KjsTest, RightClickCancelsTheCommandAndItsBand)
     ASSERT_TRUE(redAt(20000, 10000));
     click(30000, 25000, 2);
     EXPECT_FALSE(redAt(20000, 10000));
-    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
     click(30000, 25000);
     EXPECT_TRUE(work().isEmpty()) << "idle: a click makes nothing";
@@ -147,7 +147,7 @@ TEST_F(KjsTest, CalculatorRefusesLettersAndEmptyEntries)
         EXPECT_TRUE(qrt95::formState().CalcText.isEmpty()) << qPrintable(typed);
         testsupport::typeText(w->CalcDspCombo->lineEdit(), QStringLiteral("\r"));
         EXPECT_FALSE(w->CalcPicture->isVisible()) << qPrintable(typed);
-        EXPECT_TRUE(w->Cmd.CmdName.isEmpty()) << "the command is cancelled: " << qPrintable(typed);
+        EXPECT_TRUE(w->Command_Name().isEmpty()) << "the command is cancelled: " << qPrintable(typed);
         EXPECT_EQ(work().size(), 1);
         EXPECT_EQ(w->CalcDspCombo->ListCount(), 0) << "a refused entry stays out of the history";
     }
@@ -332,7 +332,7 @@ TEST_F(KjsTest, HelpShowsTheTextOfTheActiveCommandWithEitherButton)
     testsupport::dialogs().answer(vbui::vbOK);
     testsupport::click(w->ComHelpBotn, QPoint(3, 3));
     EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("２点線→")));
-    EXPECT_EQ(w->Cmd.CmdName, QStringLiteral("両端平行線")) << "the command goes on";
+    EXPECT_EQ(w->Command_Name(), QStringLiteral("両端平行線")) << "the command goes on";
 }
 
 TEST_F(KjsTest, ParallelLinesBetweenTwoEnds)
@@ -378,7 +378,7 @@ TEST_F(KjsTest, SpacingUnderTenIsRefusedAtTheSecondEnd)
     click(15000, 20000);
     click(25000, 20000);
     EXPECT_EQ(work().size(), 1);
-    EXPECT_TRUE(w->Cmd.CmdName.isEmpty()) << "the command is cancelled instead of refusing every further click";
+    EXPECT_TRUE(w->Command_Name().isEmpty()) << "the command is cancelled instead of refusing every further click";
 }
 
 TEST_F(KjsTest, ParallelEntryBeginningWithAStarIsReadAsAnExpression)

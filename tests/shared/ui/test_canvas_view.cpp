@@ -210,15 +210,14 @@ TEST(CanvasDirectionPick, ArrowFollowsThePointerOnThePlanWindow)
     ASSERT_GT(f->Picture1->picture().width(), 500);
     const QImage blank = f->Picture1->picture();
 
-    f->CmdStep = 1;
     f->SijiX1 = 0; f->SijiY1 = 0; f->SijiR = 0; f->SijiX2 = 20000; f->SijiY2 = 0;
-    Direction_Pick(5000, 3000);
+    Direction_Show(5000, 3000);
     EXPECT_FLOAT_EQ(f->SijiIdx1, 5000);
     EXPECT_FLOAT_EQ(f->SijiIdy1, 0);
     EXPECT_EQ(f->CMDIfmLabel->Caption(), QStringLiteral("線のある方向を指示"));
     EXPECT_EQ(formState().CmdIfmText, QStringLiteral("線のある方向を指示"));
     EXPECT_NE(f->Picture1->picture(), blank);
-    Direction_Pick(8000, -2000);
+    Direction_Show(8000, -2000);
     EXPECT_FLOAT_EQ(f->SijiIdx2, 8000);
     // the window erases the last guide by drawing it once more
     Rubber_Line_Draw(f->SijiIdx2, f->SijiIdy2, f->SijiIdx1, f->SijiIdy1, 15, 3 * 150);
@@ -226,20 +225,15 @@ TEST(CanvasDirectionPick, ArrowFollowsThePointerOnThePlanWindow)
 
     // a pointer on the line: no length, nothing drawn, still stored
     f->SijiIdx1 = f->SijiIdy1 = 0;
-    Direction_Pick(7000, 0);
+    Direction_Show(7000, 0);
     EXPECT_EQ(f->Picture1->picture(), blank);
     EXPECT_FLOAT_EQ(f->SijiIdx1, 7000);
     // an arc: the foot lies on the full circle in the pointer's direction
     f->SijiIdx1 = f->SijiIdy1 = 0;
     f->SijiX1 = 10000; f->SijiY1 = 10000; f->SijiR = 1000; f->SijiX2 = 0; f->SijiY2 = 90;
-    Direction_Pick(10000, 13000);
+    Direction_Show(10000, 13000);
     EXPECT_NEAR(f->SijiIdx1, 10000, 0.01);
     EXPECT_NEAR(f->SijiIdy1, 11000, 0.01);
-    // other steps do nothing
-    f->CmdStep = 2;
-    formState().CmdIfmText.clear();
-    Direction_Pick(1, 1);
-    EXPECT_TRUE(formState().CmdIfmText.isEmpty());
 
     // the other controls through CurForm: magnifier windows, LabelKaku, Picture2
     EXPECT_EQ(PicWindow_Fit(0, 0, 1000, 500, 10000, 10000, 14000, 14000), 1);

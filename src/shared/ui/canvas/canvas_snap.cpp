@@ -88,12 +88,6 @@ void Point_SnapTo(float& x, float& y, float tx, float ty, int16_t& flag)
     Marker_Blink(x, y);
 }
 
-void Direction_Pick(float x, float y)
-{
-    if (curPlanForm().CmdStep == 1)
-        Direction_Show(x, y);
-}
-
 void Direction_Show(float x, float y)
 {
     PlanForm_Shell& c = curPlanForm();

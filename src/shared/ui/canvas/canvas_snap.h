@@ -25,11 +25,9 @@ void View_ZoomOut();
 // clicked canvas; flag 1 when it snapped.
 void Point_SnapTo(float& x, float& y, float tx, float ty, int16_t& flag);
 
-// Pointer-move step of the side-of-element commands: keeps the arrow from the picked
+// Pointer move in the side step of a side-of-element command: keeps the arrow from the picked
 // element (SijiX1 .. SijiY2 of the current plan window) to the pointer, remembered in its
-// SijiIdx1 .. SijiIdy2, and the prompt "線のある方向を指示". Acts only at CmdStep 1.
-void Direction_Pick(float x, float y);
-// The same whatever the step (a command object calls it in its side step).
+// SijiIdx1 .. SijiIdy2, and the prompt "線のある方向を指示".
 void Direction_Show(float x, float y);
 
 inline const QString kDirectionPrompt = QStringLiteral("線のある方向を指示");

@@ -83,7 +83,6 @@ public:
     vbui::PictureBox* SlitKsanPicture = nullptr;
 
     // Command state read by the shared code.
-    int16_t CmdStep = 0;
     float SijiX1 = 0, SijiY1 = 0, SijiR = 0, SijiX2 = 0, SijiY2 = 0;
     float SijiIdx1 = 0, SijiIdy1 = 0, SijiIdx2 = 0, SijiIdy2 = 0;
 

@@ -10,8 +10,6 @@
 //                 the left clicks and pointer moves ahead of every command.
 #include <QString>
 #include <cstdint>
-#include <functional>
-#include <map>
 
 namespace qrt95 {
 
@@ -114,26 +112,6 @@ public:
     virtual void drop() {}
 };
 
-// ------------------------------------------------------------------ transitional
-// A command described by hooks and a numbered step (PlanForm_Shell::CmdStep). Windows not yet
-// moved onto PlanCommand register these; Command_Register wraps them into a PlanCommand.
-struct PlanCommandHooks {
-    QString name;
-    QString firstPrompt;
-    std::map<int16_t, QString> stepPrompts;
-    QString keyPrompt;
-    int16_t keyStep = 0;
-    bool keepsMarks = false;
-
-    std::function<void()> onStart;
-    std::function<void(float& x, float& y)> onClick;
-    std::function<void(float x, float y)> onMove;
-    std::function<void(const QString& entry, QString& answer)> onComplete;
-    std::function<void()> onCancel;
-    std::function<void()> onEndList;
-    std::function<void()> onRedrawn;
-};
-
 // One line or arc in the five values of a grid record, with its kind (2 line, 3 arc; 0 none).
 struct PickedElement {
     int16_t kind = 0;
@@ -141,17 +119,7 @@ struct PickedElement {
     bool found() const { return kind != 0; }
 };
 
-// Values of the hook commands not yet moved into command objects.
-struct PlanCommand_State {
-    QString CmdName;                 // empty: no command (idle)
-    float TenX1 = 0, TenY1 = 0, TenX2 = 0, TenY2 = 0;
-    float TenX3 = 0, TenY3 = 0, TenX4 = 0, TenY4 = 0, TenX5 = 0, TenY5 = 0;
-    float KariX = 0, KariY = 0;
-    PickedElement Yoso1, Yoso2;
-    int16_t SijiKind = 0;
-    QString CalcAnswer;
-};
-
+// The answer an entry check gives for a refused entry.
 inline const QString kCalcRefused = QStringLiteral("Error");
 
 } // namespace qrt95

@@ -15,83 +15,6 @@
 
 namespace qrt95 {
 
-// A command given by hooks and a numbered step (transitional).
-class HookedCommand final : public PlanCommand {
-public:
-    HookedCommand(PlanCommandForm& w, PlanCommandHooks h) : PlanCommand(w), h_(std::move(h)) {}
-
-    QString name() const override { return h_.name; }
-    QString prompt() const override { return QString(); }
-    bool keepsMarks() const override { return h_.keepsMarks; }
-
-    void start() override
-    {
-        PlanCommandForm& w = window();
-        w.CmdStep = 0;
-        w.Cmd.TenX1 = w.Cmd.TenY1 = w.Cmd.TenX2 = w.Cmd.TenY2 = 0;
-        w.Cmd.TenX3 = w.Cmd.TenY3 = w.Cmd.TenX4 = w.Cmd.TenY4 = w.Cmd.TenX5 = w.Cmd.TenY5 = 0;
-        w.Cmd.KariX = w.Cmd.KariY = 0;
-        w.Cmd.Yoso1 = w.Cmd.Yoso2 = PickedElement{};
-        if (h_.onStart)
-            h_.onStart();
-        w.Prompt_Show(h_.firstPrompt);
-    }
-    void click(PlanPoint& p) override
-    {
-        if (h_.onClick)
-            h_.onClick(p.x, p.y);
-    }
-    void move(const PlanPoint& p) override
-    {
-        if (window().CmdStep > 0 && h_.onMove)
-            h_.onMove(p.x, p.y);
-    }
-    Entry typed(const QString& entry) override
-    {
-        PlanCommandForm& w = window();
-        w.Cmd.CalcAnswer.clear();
-        if (h_.onComplete)
-            h_.onComplete(entry, w.Cmd.CalcAnswer);
-        else
-            w.Calc_NoCompletion(entry);
-        return w.Cmd.CalcAnswer == kCalcRefused ? Entry::Refused : Entry::Taken;
-    }
-    void cancel() override
-    {
-        if (h_.onCancel)
-            h_.onCancel();
-    }
-    void endList() override
-    {
-        if (h_.onEndList)
-            h_.onEndList();
-    }
-    void redrawn() override
-    {
-        if (h_.onRedrawn)
-            h_.onRedrawn();
-    }
-    bool takesKeyClicks() const override
-    {
-        return h_.onClick && !h_.keyPrompt.isEmpty() && formState().CmdIfmText == h_.keyPrompt;
-    }
-    void keyClick(PlanPoint& p) override
-    {
-        window().CmdStep = h_.keyStep;
-        click(p);
-    }
-    // Prompts listed by step.
-    void stepPrompt()
-    {
-        auto it = h_.stepPrompts.find(window().CmdStep);
-        if (it != h_.stepPrompts.end())
-            window().Prompt_Show(it->second);
-    }
-
-private:
-    PlanCommandHooks h_;
-};
-
 PlanCommandForm::PlanCommandForm(const QString& name, const PlanShellOptions& options, QWidget* parent)
     : PlanForm_Shell(name, options, parent), view_(std::make_unique<PlanViewCommands>(*this))
 {
@@ -134,18 +57,6 @@ void PlanCommandForm::Command_Adopt(std::unique_ptr<PlanCommand> command)
     commands_[key] = std::move(command);
 }
 
-void PlanCommandForm::Command_Register(PlanCommandHooks hooks)
-{
-    Command_Adopt(std::make_unique<HookedCommand>(*this, std::move(hooks)));
-}
-
-void PlanCommandForm::Step_Go(int16_t step)
-{
-    CmdStep = step;
-    if (auto* h = dynamic_cast<HookedCommand*>(Command_Active()))
-        h->stepPrompt();
-}
-
 PlanCommand* PlanCommandForm::Command_Find(const QString& name) const
 {
     auto it = commands_.find(name);
@@ -154,7 +65,7 @@ PlanCommand* PlanCommandForm::Command_Find(const QString& name) const
 
 PlanCommand* PlanCommandForm::Command_Active() const
 {
-    return Cmd.CmdName.isEmpty() ? nullptr : Command_Find(Cmd.CmdName);
+    return active_.isEmpty() ? nullptr : Command_Find(active_);
 }
 
 void PlanCommandForm::Command_Start(const QString& name)
@@ -169,7 +80,7 @@ void PlanCommandForm::Command_Start(const QString& name)
     DirectionArrow_Erase();
     Guarded([&] {
         c->start();
-        Cmd.CmdName = c->name();
+        active_ = c->name();
         CMDdspLabel->setCaption(c->name());
         Prompt_Refresh();
     });
@@ -586,7 +497,6 @@ void PlanCommandForm::Return_Menu()
         pending_->drop();
     if (PlanCommand* c = Command_Active())
         c->cancel();
-    CmdStep = 0;
     if (KeyPicture)
         setShown(*KeyPicture, false);
     setShown(*SijiEndCom, false);
@@ -597,17 +507,10 @@ void PlanCommandForm::Return_Menu()
     CMDIfmLabel->setBackColor(0x80FF);
     CMDdspLabel->setCaption(QString());
     CMDdspLabel->setWidth(0);
-    Cmd.CmdName.clear();
+    active_.clear();
 
-    Cmd.TenX1 = Cmd.TenY1 = Cmd.TenX2 = Cmd.TenY2 = 0;
-    Cmd.TenX3 = Cmd.TenY3 = Cmd.TenX4 = Cmd.TenY4 = Cmd.TenX5 = Cmd.TenY5 = 0;
-    Cmd.KariX = Cmd.KariY = 0;
-    Cmd.Yoso1 = Cmd.Yoso2 = PickedElement{};
-    Cmd.SijiKind = 0;
     SijiX1 = SijiY1 = SijiR = SijiX2 = SijiY2 = 0;
     formState().CalcText.clear();
-    Cmd.CalcAnswer.clear();
-    Command_ClearValues();
 
     WariCom_Show();
 

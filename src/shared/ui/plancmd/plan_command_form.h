@@ -58,8 +58,6 @@ public:
     ~PlanCommandForm() override;
 
     PlanRouting routing;
-    // Transitional: values of hook commands (and the active command's name in Cmd.CmdName).
-    PlanCommand_State Cmd;
 
     // ---- commands ----
     // Makes a command C(*this, args...) and registers it under its name(); returns it.
@@ -73,15 +71,11 @@ public:
         return ref;
     }
     void Command_Adopt(std::unique_ptr<PlanCommand> command);
-    // Transitional: a command given by hooks and a numbered step (Step_Go sets the step and shows
-    // its listed prompt).
-    void Command_Register(PlanCommandHooks hooks);
-    void Step_Go(int16_t step);
     PlanCommand* Command_Find(const QString& name) const;
     // The active command; nullptr when idle.
     PlanCommand* Command_Active() const;
     // The active command's name; empty when idle.
-    QString Command_Name() const { return Cmd.CmdName; }
+    QString Command_Name() const { return active_; }
     // The active command as C (nullptr when another or none is active).
     template <class C>
     C* Command_As() const { return dynamic_cast<C*>(Command_Active()); }
@@ -173,12 +167,7 @@ public:
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
 
-protected:
-    // ---- transitional (the grid-line window's hook commands) ----
-    virtual void Command_ClearValues() {}
-
 private:
-    friend class HookedCommand;
     // Waiting elements placed by a left click; true when they took it.
     bool Pending_Place(PlanPoint& p);
     // The right button: the command's step back, else the cancel.
@@ -191,6 +180,7 @@ private:
     void Calc_NoCompletion(const QString& entry);
 
     std::map<QString, std::unique_ptr<PlanCommand>> commands_;
+    QString active_;   // the active command's name; empty when idle
     std::map<int, XorBand> bands_;
     std::unique_ptr<WorkFileUndo> undo_;
     std::unique_ptr<PlanViewCommands> view_;

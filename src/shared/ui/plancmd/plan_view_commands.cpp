@@ -83,7 +83,6 @@ void PlanViewCommands::before()
 {
     w_.Bands_Erase();
     w_.DirectionArrow_Erase();
-    w_.Cmd.KariX = w_.Cmd.KariY = 0;
 }
 
 void PlanViewCommands::after()
