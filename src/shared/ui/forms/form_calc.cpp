@@ -181,17 +181,100 @@ void CalcPicture_Show(float x, float y)
     box.SetFocus();
 }
 
+namespace {
+
+QRect cornerRect(const QRect& area, const QSize& size, int gap, Corner corner)
+{
+    const int left = area.left() + gap, right = area.right() + 1 - gap - size.width();
+    const int top = area.top() + gap, bottom = area.bottom() + 1 - gap - size.height();
+    switch (corner) {
+    case Corner::TopRight: return QRect(QPoint(right, top), size);
+    case Corner::BottomRight: return QRect(QPoint(right, bottom), size);
+    case Corner::BottomLeft: return QRect(QPoint(left, bottom), size);
+    case Corner::TopLeft: break;
+    }
+    return QRect(QPoint(left, top), size);
+}
+
+long long coveredArea(const QRect& r, const QVector<QRect>& keepClear)
+{
+    long long a = 0;
+    for (const QRect& k : keepClear) {
+        const QRect i = r.intersected(k);
+        if (!i.isEmpty()) a += (long long)i.width() * i.height();
+    }
+    return a;
+}
+
+// Corner opposite the point's quarter (as placeOpposite); TopRight for a point in none.
+Corner oppositeCorner(const CanvasArea& a, double x, double y)
+{
+    switch (quarterOf(a, x, y)) {
+    case Quarter::B: return Corner::BottomRight;
+    case Quarter::C: return Corner::BottomLeft;
+    case Quarter::D: return Corner::TopLeft;
+    case Quarter::A:
+    case Quarter::None: break;
+    }
+    return Corner::TopRight;
+}
+
+void showEntry(FormShell& f)
+{
+    vbui::PictureBox& panel = need(f.CalcPicture, "CalcPicture");
+    vbui::ComboBox& box = need(f.CalcDspCombo, "CalcDspCombo");
+    if (formState().CalcText.isEmpty()) box.setText(QString());
+    setShown(panel, true);
+    setShown(box, true);
+    box.SetFocus();
+}
+
+} // namespace
+
+QRect clearCorner(const QRect& area, const QSize& size, int gap, Corner first, const QVector<QRect>& keepClear)
+{
+    QRect best = cornerRect(area, size, gap, first);
+    long long least = coveredArea(best, keepClear);
+    for (Corner c : {Corner::TopRight, Corner::BottomRight, Corner::BottomLeft, Corner::TopLeft}) {
+        if (least == 0) break;
+        const QRect r = cornerRect(area, size, gap, c);
+        const long long a = coveredArea(r, keepClear);
+        if (a < least) {
+            best = r;
+            least = a;
+        }
+    }
+    return best;
+}
+
 void CalcPicture_ListPlace(float x, float y)
 {
     FormShell& f = curShell();
     vbui::PictureBox& p2 = need(f.Picture2, "Picture2");
     vbui::PictureBox& panel = need(f.CalcPicture, "CalcPicture");
-    vbui::ComboBox& box = need(f.CalcDspCombo, "CalcDspCombo");
+    const QVector<QRect> keepClear = f.CalcKeepClear ? f.CalcKeepClear() : QVector<QRect>();
+    if (!keepClear.isEmpty() && f.Picture1) {
+        const QPointF px = p2.mapTo(f.Picture1, p2.toPixelF(x, y));
+        const QPointF at = f.Picture1->fromPixel(px.x(), px.y());
+        CalcPicture_ListPlace(float(at.x()), float(at.y()), keepClear);
+        return;
+    }
+    panel.setContainer(&p2);
     placeOpposite(panel, visibleArea(p2, false), x, y, panel.Width() / 20);
-    if (formState().CalcText.isEmpty()) box.setText(QString());
-    setShown(panel, true);
-    setShown(box, true);
-    box.SetFocus();
+    showEntry(f);
+}
+
+void CalcPicture_ListPlace(float x, float y, const QVector<QRect>& keepClear)
+{
+    FormShell& f = curShell();
+    vbui::PictureBox& p1 = need(f.Picture1, "Picture1");
+    vbui::PictureBox& panel = need(f.CalcPicture, "CalcPicture");
+    panel.setContainer(&p1);
+    const QRect r = clearCorner(p1.rect(), panel.size(), panel.width() / 20,
+                                oppositeCorner(visibleArea(p1, true), x, y), keepClear);
+    panel.move(r.topLeft());
+    panel.raise();
+    showEntry(f);
 }
 
 void SlitKsanPicture_Show(float x, float y)
