@@ -1,5 +1,6 @@
 #include "shared/ui/forms/form_calc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/vb_error.h"
@@ -231,20 +232,90 @@ void showEntry(FormShell& f)
 
 } // namespace
 
-QRect clearCorner(const QRect& area, const QSize& size, int gap, Corner first, const QVector<QRect>& keepClear)
+namespace {
+
+// The corner covering least by `cost`: `first` when it covers nothing, else the first clear one
+// in the order TopRight, BottomRight, BottomLeft, TopLeft, else the least covered.
+template <class Cost>
+QRect leastCoveredCorner(const QRect& area, const QSize& size, int gap, Corner first, Cost cost)
 {
     QRect best = cornerRect(area, size, gap, first);
-    long long least = coveredArea(best, keepClear);
+    double least = cost(best);
     for (Corner c : {Corner::TopRight, Corner::BottomRight, Corner::BottomLeft, Corner::TopLeft}) {
-        if (least == 0) break;
+        if (least <= 0)
+            break;
         const QRect r = cornerRect(area, size, gap, c);
-        const long long a = coveredArea(r, keepClear);
+        const double a = cost(r);
         if (a < least) {
             best = r;
             least = a;
         }
     }
     return best;
+}
+
+// Length of the part of a segment inside a rectangle (Liang–Barsky clipping).
+double lengthInside(const QLineF& l, const QRectF& r)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = l.dx(), dy = l.dy();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(), r.bottom() - l.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return 0;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return 0;
+    }
+    // a point-like segment inside still counts
+    return std::max((t1 - t0) * l.length(), 1e-3);
+}
+
+} // namespace
+
+QRect clearCorner(const QRect& area, const QSize& size, int gap, Corner first, const QVector<QRect>& keepClear)
+{
+    return leastCoveredCorner(area, size, gap, first, [&](const QRect& r) { return double(coveredArea(r, keepClear)); });
+}
+
+QRect clearCorner(const QRect& area, const QSize& size, int gap, Corner first, const QVector<QLineF>& keepClear)
+{
+    return leastCoveredCorner(area, size, gap, first, [&](const QRect& r) {
+        const QRectF box(r);
+        double covered = 0;
+        for (const QLineF& l : keepClear)
+            if (std::isfinite(l.x1()) && std::isfinite(l.y1()) && std::isfinite(l.x2()) && std::isfinite(l.y2()))
+                covered += lengthInside(l, box);
+        return covered;
+    });
+}
+
+void CalcPicture_Show(float x, float y, const QVector<QLineF>& keepClear)
+{
+    PlanForm_Shell& f = curPlanForm();
+    vbui::CommandButton& siji = need(f.SijiEndCom, "SijiEndCom");
+    vbui::PictureBox& p1 = need(f.Picture1, "Picture1");
+    vbui::PictureBox& panel = need(f.CalcPicture, "CalcPicture");
+    vbui::ComboBox& box = need(f.CalcDspCombo, "CalcDspCombo");
+    setShown(siji, false);
+    QVector<QLineF> px;
+    px.reserve(keepClear.size());
+    for (const QLineF& l : keepClear)
+        px << QLineF(p1.toPixelF(l.x1(), l.y1()), p1.toPixelF(l.x2(), l.y2()));
+    const QRect r = clearCorner(p1.rect(), panel.size(), panel.width() / 20,
+                                oppositeCorner(visibleArea(p1, true), x, y), px);
+    panel.move(r.topLeft());
+    setShown(panel, true);
+    box.setText(QString());
+    box.SetFocus();
 }
 
 void CalcPicture_ListPlace(float x, float y)

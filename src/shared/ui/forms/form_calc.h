@@ -1,6 +1,7 @@
 #pragma once
 // The on-screen calculator panel: layout, placement beside the clicked point, the list-cell entry,
 // the entry history; and the quarter test that places the floating panels and end buttons.
+#include <QLineF>
 #include <QRect>
 #include <QString>
 #include <QVector>
@@ -42,6 +43,9 @@ bool placeSame(vbui::Control& control, const CanvasArea& area, double x, double 
 void CalcPicture_Layout(vbui::Form& form);
 // On CurForm: hides SijiEndCom, shows the panel opposite the point of Picture1, empties the entry box.
 void CalcPicture_Show(float x, float y);
+// The same, in the first corner as clearCorner takes it where the panel covers none of the
+// segments (Picture1's scale), else where it covers least of them.
+void CalcPicture_Show(float x, float y, const QVector<QLineF>& keepClear);
 // On CurForm: shows the panel opposite the point of the list sheet Picture2; when the window's
 // CalcKeepClear gives rectangles, on Picture1 clear of them (the point taken over to Picture1).
 void CalcPicture_ListPlace(float x, float y);
@@ -54,6 +58,8 @@ void CalcPicture_ListPlace(float x, float y, const QVector<QRect>& keepClear);
 // when it meets none of `keepClear`, else the first of TopRight, BottomRight, BottomLeft, TopLeft
 // that meets none, else the one covering least of them.
 QRect clearCorner(const QRect& area, const QSize& size, int gap, Corner first, const QVector<QRect>& keepClear);
+// The same for segments (pixels), least meaning the shortest length covered.
+QRect clearCorner(const QRect& area, const QSize& size, int gap, Corner first, const QVector<QLineF>& keepClear);
 // On CurForm (the wall window): shows SlitKsanPicture at the left edge, away from the point.
 void SlitKsanPicture_Show(float x, float y);
 // Puts a confirmed entry at the top of the history unless it is empty or already there.
