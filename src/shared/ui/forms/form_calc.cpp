@@ -168,7 +168,11 @@ void CalcPicture_Layout(vbui::Form& form)
 
 // ---------------------------------------------------------------- showing
 
-void CalcPicture_Show(float x, float y)
+namespace {
+
+// Hides SijiEndCom, lets `place` put the panel on Picture1, shows it, empties and focuses the entry.
+template <class Place>
+void showOnCanvas(Place place)
 {
     PlanForm_Shell& f = curPlanForm();
     vbui::CommandButton& siji = need(f.SijiEndCom, "SijiEndCom");
@@ -176,10 +180,19 @@ void CalcPicture_Show(float x, float y)
     vbui::PictureBox& panel = need(f.CalcPicture, "CalcPicture");
     vbui::ComboBox& box = need(f.CalcDspCombo, "CalcDspCombo");
     setShown(siji, false);
-    placeOpposite(panel, visibleArea(p1, true), x, y, panel.Width() / 20);
+    place(p1, panel);
     setShown(panel, true);
     box.setText(QString());
     box.SetFocus();
+}
+
+} // namespace
+
+void CalcPicture_Show(float x, float y)
+{
+    showOnCanvas([&](vbui::PictureBox& p1, vbui::PictureBox& panel) {
+        placeOpposite(panel, visibleArea(p1, true), x, y, panel.Width() / 20);
+    });
 }
 
 namespace {
@@ -300,22 +313,15 @@ QRect clearCorner(const QRect& area, const QSize& size, int gap, Corner first, c
 
 void CalcPicture_Show(float x, float y, const QVector<QLineF>& keepClear)
 {
-    PlanForm_Shell& f = curPlanForm();
-    vbui::CommandButton& siji = need(f.SijiEndCom, "SijiEndCom");
-    vbui::PictureBox& p1 = need(f.Picture1, "Picture1");
-    vbui::PictureBox& panel = need(f.CalcPicture, "CalcPicture");
-    vbui::ComboBox& box = need(f.CalcDspCombo, "CalcDspCombo");
-    setShown(siji, false);
-    QVector<QLineF> px;
-    px.reserve(keepClear.size());
-    for (const QLineF& l : keepClear)
-        px << QLineF(p1.toPixelF(l.x1(), l.y1()), p1.toPixelF(l.x2(), l.y2()));
-    const QRect r = clearCorner(p1.rect(), panel.size(), panel.width() / 20,
-                                oppositeCorner(visibleArea(p1, true), x, y), px);
-    panel.move(r.topLeft());
-    setShown(panel, true);
-    box.setText(QString());
-    box.SetFocus();
+    showOnCanvas([&](vbui::PictureBox& p1, vbui::PictureBox& panel) {
+        QVector<QLineF> px;
+        px.reserve(keepClear.size());
+        for (const QLineF& l : keepClear)
+            px << QLineF(p1.toPixelF(l.x1(), l.y1()), p1.toPixelF(l.x2(), l.y2()));
+        const QRect r = clearCorner(p1.rect(), panel.size(), panel.width() / 20,
+                                    oppositeCorner(visibleArea(p1, true), x, y), px);
+        panel.move(r.topLeft());
+    });
 }
 
 void CalcPicture_ListPlace(float x, float y)
