@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 
+#include <algorithm>
 #include <cmath>
 
 namespace start {
@@ -286,20 +287,15 @@ void QRT95StartFrm::fillHistory()
 
 void QRT95StartFrm::paintStartPicture()
 {
-    // Blue at the top fading to black.
+    // Blue at the top fading to black, set row by row in the picture itself.
     QRT95StartPic1->Cls();
-    const QSize px = QRT95StartPic1->pixelSize();
-    if (px.isEmpty())
-        return;
-    QImage img(px, QImage::Format_RGB32);
-    for (int y = 0; y < px.height(); ++y) {
-        const int blue = std::max(0, 255 - (y + 1));
-        const QRgb colour = qRgb(0, 0, blue);
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < px.width(); ++x)
-            line[x] = colour;
-    }
-    QRT95StartPic1->setPicture(img, true);
+    QRT95StartPic1->drawPixels([](QImage& img) {
+        for (int y = 0; y < img.height(); ++y) {
+            const QRgb colour = qRgb(0, 0, std::max(0, 255 - (y + 1)));
+            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+            std::fill(line, line + img.width(), colour);
+        }
+    });
 }
 
 // ---------------------------------------------------------------- prompt and job list

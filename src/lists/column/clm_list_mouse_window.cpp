@@ -387,6 +387,7 @@ void ClmEntry::Picture2_DragDrop(vbui::Control* source, double x, double y)
     if (source == f.CalcPicture) {
         if (!f.CalcPicture->Visible())
             return;
+        f.CalcPicture->setContainer(f.Picture2);   // dropped on the sheet: it stays there
         f.CalcPicture->setLeft(x - st.CalcGrabX);
         f.CalcPicture->setTop(y + st.CalcGrabY);
         source->Drag(2);

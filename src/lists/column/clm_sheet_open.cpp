@@ -69,11 +69,13 @@ SheetPlacement sheetPlacement(const lists::ClmListModel& model, int k, double L,
         p.height = 195 * n;
         p.top = T - t;
         p.left = mk.FigX <= pcx ? pcx + t : pcx - p.width - t;
+        // the card with half a text line above it, and below it as far down again as the page's
+        // foot row lies under the first row of cards, so that this row shows whole
         const double band = model.st.CardH + model.st.TextH;
-        p.scaleHeight = -band;
-        p.scaleWidth = band * 130 / 195;
+        p.scaleHeight = -(band + model.st.CardHeadY);
+        p.scaleWidth = std::fabs(p.scaleHeight) * 130 / 195;
         p.scaleLeft = mk.FigX - p.scaleWidth / 2;
-        p.scaleTop = std::fabs(p.scaleHeight / 2) + mk.FigY2;
+        p.scaleTop = band / 2 + mk.FigY2;
         const float hw = (model.st.CardW + model.st.TextH) / 2, hh = float(band / 2);
         p.areaX1 = mk.FigX - hw;
         p.areaY1 = mk.FigY2 - hh;

@@ -46,6 +46,7 @@ FrmCLMlist::FrmCLMlist() : SectionListForm(kName, kStep), Sheet(std::make_unique
     qrt95::setShown(*ComWCLayOut, false);
     buildSheetControls();
     buildPicker();
+    CalcKeepClear = [this] { return calcKeepClear(); };
 
     mnuWClayOut = new vbui::MenuItem(this, QStringLiteral("壁柱レイアウト"));
     mnuToJyokai = new vbui::MenuItem(this, QStringLiteral("上階へ"));

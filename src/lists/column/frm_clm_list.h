@@ -115,6 +115,10 @@ public:
     void ClmBarText_Print(int mark, int colour);
     void ClmSheet_Open(int mark);
     void WcHoopShape_Begin();
+    // What the calculator leaves uncovered while a sheet is open (Picture1 pixels): an ordinary
+    // column's whole sheet and its card on the page; on a wall column's sheet, its buttons and
+    // the column's outline.
+    QVector<QRect> calcKeepClear() const;
 
     // Colour of a card figure: olive complete, dark blue incomplete.
     int cardColour(int mark) const;

@@ -31,7 +31,7 @@ void frmCLM::Mnufile1_Click()
 {
     qrt95::Marks_Erase();
     Command_Start(kCmdScale);
-    Calc_Open(30000, 0);
+    Calc_OpenAwayFromGrid(30000, 0);
     ClmMenus_Disable();
     if (KariEndCom->isVisible())
         setShown(*KariEndCom, false);

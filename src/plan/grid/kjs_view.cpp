@@ -39,7 +39,7 @@ void KjsView::registerCommands()
     // The scale entry opens at once, away from a point right of the sheet's origin.
     w.file1->onClick = [this] {
         w.Command_Start(kCmdScaleSetting);
-        w.Calc_Open(30000, 0);
+        w.Calc_OpenAwayFromGrid(30000, 0);
     };
     w.TextSizeButton_Set(w.CmSpMJ);
 }

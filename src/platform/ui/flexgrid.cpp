@@ -67,15 +67,16 @@ FlexGrid::FlexGrid(QWidget* parent, int rows, int cols) : QTableWidget(parent), 
   if (parentWidget()) show();  // controls start visible, as designed
 }
 
-QTableWidgetItem* FlexGrid::cell(int row, int col) {
+QTableWidgetItem* FlexGrid::cell(int row, int col, const QString& text) {
   if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
     throw vb::Error(381, QStringLiteral("Subscript out of range"));
   QTableWidgetItem* it = item(row, col);
   if (!it) {
-    it = new QTableWidgetItem;
+    // styled before it joins the table: one change for the view instead of four
+    it = new QTableWidgetItem(text);
     it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    styleItem(it, row, col);
     setItem(row, col, it);
-    restyleCell(row, col);
   }
   return it;
 }
@@ -87,26 +88,32 @@ const QTableWidgetItem* FlexGrid::cellIfAny(int row, int col) const {
 }
 
 int FlexGrid::defaultAlignment(int row, int col) const {
+  const QTableWidgetItem* it = item(row, col);
+  return defaultAlignment(row, col, it ? it->text() : QString());
+}
+
+int FlexGrid::defaultAlignment(int row, int col, const QString& text) const {
   if (col >= 0 && col < int(colAlign_.size()) && colAlign_[size_t(col)] >= 0 &&
       colAlign_[size_t(col)] != flexAlignGeneral && !isFixed(row, col))
     return colAlign_[size_t(col)];
   // General: numbers to the right, text to the left.
-  const QTableWidgetItem* it = item(row, col);
   bool numeric = false;
-  if (it) it->text().trimmed().toDouble(&numeric);
+  text.trimmed().toDouble(&numeric);
   return numeric ? flexAlignRightCenter : flexAlignLeftCenter;
 }
 
 void FlexGrid::restyleCell(int row, int col) {
-  QTableWidgetItem* it = item(row, col);
-  if (!it) return;
+  if (QTableWidgetItem* it = item(row, col)) styleItem(it, row, col);
+}
+
+void FlexGrid::styleItem(QTableWidgetItem* it, int row, int col) {
   const QVariant eb = it->data(kExplicitBack), ef = it->data(kExplicitFore), ea = it->data(kExplicitAlign);
   const bool fixed = isFixed(row, col);
   const int back = eb.isValid() ? eb.toInt() : fixed ? backColorFixed_ : backColor_;
   const int fore = ef.isValid() ? ef.toInt() : fixed ? foreColorFixed_ : foreColor_;
   it->setBackground(toQColor(back));
   it->setForeground(toQColor(fore));
-  it->setTextAlignment(qtAlign(ea.isValid() ? ea.toInt() : defaultAlignment(row, col)));
+  it->setTextAlignment(qtAlign(ea.isValid() ? ea.toInt() : defaultAlignment(row, col, it->text())));
 }
 
 void FlexGrid::restyleAll() {
@@ -156,9 +163,12 @@ QString FlexGrid::TextMatrix(int row, int col) const {
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
-  QTableWidgetItem* it = cell(row, col);
-  it->setText(text);
-  if (!it->data(kExplicitAlign).isValid()) restyleCell(row, col);
+  const bool fresh = cellIfAny(row, col) == nullptr;
+  QTableWidgetItem* it = cell(row, col, text);
+  if (!fresh) {
+    it->setText(text);
+    if (!it->data(kExplicitAlign).isValid()) restyleCell(row, col);
+  }
   if (mergeCells_ != flexMergeNever) scheduleMerge();
 }
 

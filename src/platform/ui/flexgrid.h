@@ -137,16 +137,19 @@ class FlexGrid : public QTableWidget, public Control {
   void fontChanged() override;
 
  private:
-  QTableWidgetItem* cell(int row, int col);
+  // The cell's item, made (with `text`, already styled) when it has none yet.
+  QTableWidgetItem* cell(int row, int col, const QString& text = QString());
   const QTableWidgetItem* cellIfAny(int row, int col) const;
   bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
   void restyleCell(int row, int col);
+  void styleItem(QTableWidgetItem* it, int row, int col);
   void restyleAll();
   template <class F> void forTarget(F f);
   void moveCurrent(int r, int c, bool byUser);
   void scheduleMerge();
   void remerge();
   int defaultAlignment(int row, int col) const;
+  int defaultAlignment(int row, int col, const QString& text) const;
   // Fixed rows and columns stay in place while the rest scrolls: their extent in viewport pixels,
   // the cell under a viewport point, and the painting of the fixed band over the scrolled cells.
   int fixedHeightPx() const;

@@ -37,6 +37,8 @@ class PictureBox : public QWidget, public Control, public Surface, public ScaleH
   void setForeColor(int c) override { Surface::setForeColor(c); }
   // Background picture (stretched to the client area when stretch is set).
   void setPicture(const QImage& img, bool stretch = false);
+  // Hands the drawing itself (client-sized, 32-bit) to `draw`, e.g. to set its pixels row by row.
+  void drawPixels(const std::function<void(QImage&)>& draw);
   const QImage& picture() const;  // the drawing, client-sized
   ChildScale childScale() const override;
   QPointF ownPoint(QPointF px) const override;  // widget pixel to this box's scale

@@ -8,6 +8,7 @@
 #include "shared/ui/forms/form_formula.h"
 #include "shared/ui/forms/form_shell.h"
 #include "shared/ui/forms/form_state.h"
+#include "shared/ui/grid/grid_extent.h"
 #include "shared/ui/nav/step_dispatch.h"
 
 namespace qrt95 {
@@ -16,6 +17,7 @@ void installSharedHooks()
 {
     installCanvasDrawing();
     installViewTolerance();
+    installGridExtent();
     Formula_InstallMessageBox();
 }
 

@@ -5,6 +5,7 @@
 #include "lists/column/clm_list_entry_window.h"
 #include "lists/column/clm_list_file.h"
 #include "lists/column/clm_list_gather.h"
+#include "lists/column/clm_outline.h"
 #include "shared/ui/forms/form_state.h"
 #include "platform/core/vb_runtime.h"
 
@@ -378,6 +379,64 @@ TEST_F(WallEntryWindowTest, CornerBarsHoopShapesAndSegmentsMakeTheWallColumnComp
     EXPECT_EQ(a[0].WcHP[0].WcHPkj, "普通ﾌｰﾌﾟ");
     EXPECT_EQ(a[0].WcHP[1].WcHPkei, "10");
     EXPECT_NE(a[0].WcHP[0].WcHPlx, 0);
+}
+
+// The calculator opens beside the sheet, never over its copy buttons or the column's figure,
+// and keeps the keyboard: for a card left and one right of the page's middle, the previous
+// floor's copy offered, and again for a cell clicked later.
+TEST_F(ClmEntryWindowTest, CalculatorOpensClearOfTheCopyButtonsAndTheFigure)
+{
+    ClmListModel saved;
+    saved.marks.marks = {fullOrdinary("C1")};
+    ASSERT_TRUE(ClmList_Write(saved, 1).ok());
+    ordinaryFloor(1, 1);
+    ordinaryFloor(2, 5);
+    open();
+    w->mnuToJyokai->click();
+    ASSERT_EQ(w->M.st.CurKai, 2);
+    auto onWindow = [this](const QWidget* c) { return QRect(c->mapTo(w, QPoint(0, 0)), c->size()); };
+    // the section with its dimension lines, as far out again as the section is wide and high
+    auto figure = [this] {
+        const ClmBox b = ClmOutline_StartBox(mark(w->M.st.CurMark).Card);
+        const double dx = b.xmax - b.xmin, dy = b.ymax - b.ymin;
+        const QRect r = QRect(w->Picture2->toPixel(b.xmin - dx, b.ymin - dy), w->Picture2->toPixel(b.xmax + dx, b.ymax + dy))
+                            .normalized();
+        return QRect(w->Picture2->mapTo(w, r.topLeft()), r.size());
+    };
+    auto expectClear = [&](const char* when) {
+        ASSERT_TRUE(w->CalcPicture->isVisible()) << when;
+        const QRect calc = onWindow(w->CalcPicture);
+        EXPECT_FALSE(calc.intersects(onWindow(w->ComListCopy))) << when;
+        EXPECT_FALSE(calc.intersects(onWindow(w->ComListClose))) << when;
+        if (w->ComMaeListCopy->isVisible()) {
+            EXPECT_FALSE(calc.intersects(onWindow(w->ComMaeListCopy))) << when;
+        }
+        EXPECT_FALSE(calc.intersects(figure())) << when;
+        EXPECT_TRUE(onWindow(w->Picture1).contains(calc)) << when;
+        EXPECT_TRUE(w->CalcDspCombo->hasFocus()) << when;
+    };
+
+    clickCard(5);
+    ASSERT_EQ(w->M.st.CurMark, 5);
+    ASSERT_EQ(item(), "主筋本数");
+    expectClear("a card right of the middle");
+    testsupport::click(w->ComListClose, QPoint(3, 3));
+    ASSERT_FALSE(w->Picture2->isVisible());
+
+    clickCard(1);
+    ASSERT_EQ(w->M.st.CurMark, 1);
+    ASSERT_TRUE(w->ComMaeListCopy->isVisible());
+    expectClear("a card left of the middle");
+    // the heading of the mark stays uncovered by the previous floor's copy button
+    EXPECT_FALSE(onWindow(w->ComMaeListCopy).intersects(onWindow(w->ComListCopy)));
+    EXPECT_FALSE(onWindow(w->ComMaeListCopy).intersects(onWindow(w->ComListClose)));
+    type("12\r");
+    EXPECT_EQ(mark(1).SKhon, "12");
+    expectClear("the next cell");
+    type("25\r0\r4\r22\r0\r13\r100\r10\r200\r");
+    ASSERT_TRUE(item().isEmpty());
+    testsupport::click(w->LblCvTopHPkan, QPoint(3, 3));
+    expectClear("a cell clicked");
 }
 
 TEST_F(ClmEntryWindowTest, DataCopiedFromACardOnTheSameFloor)

@@ -66,9 +66,15 @@ TEST(ClmSheetPlacement, OrdinaryOpensAwayFromItsCard)
     EXPECT_NEAR(left.width, 130 * kN, 0.01);
     EXPECT_NEAR(left.top, 20950 - t, 0.01);
     const double band = m.st.CardH + m.st.TextH;
-    EXPECT_NEAR(left.scaleHeight, -band, 0.01);
-    EXPECT_NEAR(left.scaleWidth, band * 130 / 195, 0.01);
+    EXPECT_NEAR(left.scaleHeight, -(band + m.st.CardHeadY), 0.01);
+    EXPECT_NEAR(left.scaleWidth, (band + m.st.CardHeadY) * 130 / 195, 0.01);
     EXPECT_NEAR(left.scaleLeft, 2000 - left.scaleWidth / 2, 0.01);
+    // a card of the first row: its top with half a line above it, the page's foot row
+    // (0 .. CardHeadY) whole below it
+    m.marks.marks[0].FigY2 = m.st.CardHeadY + m.st.CardH / 2;
+    const SheetPlacement first = sheetPlacement(m, 1, -3200, 20950, 31700, -22486);
+    EXPECT_NEAR(first.scaleTop, m.st.CardHeadY + m.st.CardH + m.st.TextH / 2, 0.01);
+    EXPECT_NEAR(first.scaleTop + first.scaleHeight, -m.st.TextH / 2, 0.01);
     EXPECT_NEAR(left.areaX2 - left.areaX1, m.st.CardW + m.st.TextH, 0.01);
 }
 

@@ -1,5 +1,6 @@
 // The calculator Enter, the drawing scale, the view buttons and the help button.
 #include "clm_window_fixture.h"
+#include "shared/ui/grid/grid_extent.h"
 
 #include <QLineEdit>
 
@@ -26,9 +27,20 @@ TEST_F(ClmWindowTest, ScaleSettingTakesTenToSixHundredAndRedrawsTheBaseView)
             EXPECT_TRUE(w->Command_Name().isEmpty());
         } else {
             EXPECT_FLOAT_EQ(v.ZuScale, c.scale);
-            EXPECT_FLOAT_EQ(v.ViewWidth, 317 * c.scale);
-            EXPECT_FLOAT_EQ(v.ViewLeft, -32 * c.scale);
-            EXPECT_FLOAT_EQ(v.ViewRitu, 1);
+            if (c.scale == 600) {
+                EXPECT_FLOAT_EQ(v.ViewWidth, 317 * c.scale);
+                EXPECT_FLOAT_EQ(v.ViewLeft, -32 * c.scale);
+                EXPECT_FLOAT_EQ(v.ViewRitu, 1);
+            } else {
+                // the grid reaches beyond a sheet of 1:10 or 1:100: the base view shows it whole
+                qrt95::PlanExtent e;
+                ASSERT_TRUE(qrt95::Grid_Extent(v.ViewRitu, e));
+                EXPECT_LT(v.ViewRitu, 1);
+                EXPECT_LE(v.ViewLeft, e.xmin);
+                EXPECT_GE(v.ViewLeft + v.ViewWidth, e.xmax);
+                EXPECT_GE(v.ViewTop, e.ymax);
+                EXPECT_LE(v.ViewTop + v.ViewHeight, e.ymin);
+            }
             EXPECT_EQ(w->Command_Name(), plan::kCmdScale) << "the command stays";
         }
         qrt95::planView().ZuScale = 150;

@@ -292,3 +292,51 @@ TEST_F(FormCalcTest, ListCellWithoutTextEmptiesTheEntry)
     EXPECT_NEAR(l->CalcPicture->Left(), w / 20, px);
     EXPECT_NEAR(l->CalcPicture->Top(), h + w / 20, px);
 }
+
+TEST(ClearCorner, FirstCornerElseTheNextClearElseTheLeastCovered)
+{
+    const QRect area(0, 0, 400, 300);
+    const QSize size(100, 80);
+    const QRect topRight(290, 10, 100, 80), bottomRight(290, 210, 100, 80), bottomLeft(10, 210, 100, 80),
+        topLeft(10, 10, 100, 80);
+    struct Case {
+        const char* what;
+        Corner first;
+        QVector<QRect> keepClear;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"nothing to keep clear", Corner::BottomLeft, {}, bottomLeft},
+        {"the first corner clear", Corner::TopLeft, {QRect(200, 0, 200, 300)}, topLeft},
+        {"first covered: the next clear in order", Corner::TopRight, {QRect(250, 0, 150, 150)}, bottomRight},
+        {"the right half kept clear", Corner::TopRight, {QRect(200, 0, 200, 300)}, bottomLeft},
+        {"a box touching the corner's edge", Corner::TopRight, {QRect(250, 90, 150, 20)}, topRight},
+        {"everywhere covered: least covered", Corner::TopRight,
+         {QRect(0, 0, 400, 300), QRect(0, 200, 400, 100)}, topRight},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(clearCorner(area, size, 10, c.first, c.keepClear), c.expected) << c.what;
+}
+
+TEST(ClearCorner, SegmentsCountByTheLengthCovered)
+{
+    const QRect area(0, 0, 400, 300);
+    const QSize size(100, 80);
+    const QRect topRight(290, 10, 100, 80), bottomRight(290, 210, 100, 80), bottomLeft(10, 210, 100, 80);
+    struct Case {
+        const char* what;
+        QVector<QLineF> keepClear;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"a line along the top", {QLineF(0, 50, 400, 50)}, bottomRight},
+        {"a line down the right side", {QLineF(350, 0, 350, 300)}, bottomLeft},
+        {"a line passing beside the corner", {QLineF(280, 0, 280, 300)}, topRight},
+        {"lines everywhere: the shortest covered",
+         {QLineF(0, 50, 400, 50), QLineF(0, 250, 400, 250), QLineF(0, 240, 400, 240), QLineF(395, 0, 395, 300)},
+         topRight},
+        {"a segment ending short of the corner", {QLineF(0, 50, 250, 50)}, topRight},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(clearCorner(area, size, 10, Corner::TopRight, c.keepClear), c.expected) << c.what;
+}

@@ -1,5 +1,6 @@
 #include "shared/ui/forms/form_calc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/vb_error.h"
@@ -167,7 +168,11 @@ void CalcPicture_Layout(vbui::Form& form)
 
 // ---------------------------------------------------------------- showing
 
-void CalcPicture_Show(float x, float y)
+namespace {
+
+// Hides SijiEndCom, lets `place` put the panel on Picture1, shows it, empties and focuses the entry.
+template <class Place>
+void showOnCanvas(Place place)
 {
     PlanForm_Shell& f = curPlanForm();
     vbui::CommandButton& siji = need(f.SijiEndCom, "SijiEndCom");
@@ -175,10 +180,148 @@ void CalcPicture_Show(float x, float y)
     vbui::PictureBox& panel = need(f.CalcPicture, "CalcPicture");
     vbui::ComboBox& box = need(f.CalcDspCombo, "CalcDspCombo");
     setShown(siji, false);
-    placeOpposite(panel, visibleArea(p1, true), x, y, panel.Width() / 20);
+    place(p1, panel);
     setShown(panel, true);
     box.setText(QString());
     box.SetFocus();
+}
+
+} // namespace
+
+void CalcPicture_Show(float x, float y)
+{
+    showOnCanvas([&](vbui::PictureBox& p1, vbui::PictureBox& panel) {
+        placeOpposite(panel, visibleArea(p1, true), x, y, panel.Width() / 20);
+    });
+}
+
+namespace {
+
+QRect cornerRect(const QRect& area, const QSize& size, int gap, Corner corner)
+{
+    const int left = area.left() + gap, right = area.right() + 1 - gap - size.width();
+    const int top = area.top() + gap, bottom = area.bottom() + 1 - gap - size.height();
+    switch (corner) {
+    case Corner::TopRight: return QRect(QPoint(right, top), size);
+    case Corner::BottomRight: return QRect(QPoint(right, bottom), size);
+    case Corner::BottomLeft: return QRect(QPoint(left, bottom), size);
+    case Corner::TopLeft: break;
+    }
+    return QRect(QPoint(left, top), size);
+}
+
+long long coveredArea(const QRect& r, const QVector<QRect>& keepClear)
+{
+    long long a = 0;
+    for (const QRect& k : keepClear) {
+        const QRect i = r.intersected(k);
+        if (!i.isEmpty()) a += (long long)i.width() * i.height();
+    }
+    return a;
+}
+
+// Corner opposite the point's quarter (as placeOpposite); TopRight for a point in none.
+Corner oppositeCorner(const CanvasArea& a, double x, double y)
+{
+    switch (quarterOf(a, x, y)) {
+    case Quarter::B: return Corner::BottomRight;
+    case Quarter::C: return Corner::BottomLeft;
+    case Quarter::D: return Corner::TopLeft;
+    case Quarter::A:
+    case Quarter::None: break;
+    }
+    return Corner::TopRight;
+}
+
+void showEntry(FormShell& f)
+{
+    vbui::PictureBox& panel = need(f.CalcPicture, "CalcPicture");
+    vbui::ComboBox& box = need(f.CalcDspCombo, "CalcDspCombo");
+    if (formState().CalcText.isEmpty()) box.setText(QString());
+    setShown(panel, true);
+    setShown(box, true);
+    box.SetFocus();
+}
+
+} // namespace
+
+namespace {
+
+// The corner covering least by `cost`: `first` when it covers nothing, else the first clear one
+// in the order TopRight, BottomRight, BottomLeft, TopLeft, else the least covered.
+template <class Cost>
+QRect leastCoveredCorner(const QRect& area, const QSize& size, int gap, Corner first, Cost cost)
+{
+    QRect best = cornerRect(area, size, gap, first);
+    double least = cost(best);
+    for (Corner c : {Corner::TopRight, Corner::BottomRight, Corner::BottomLeft, Corner::TopLeft}) {
+        if (least <= 0)
+            break;
+        const QRect r = cornerRect(area, size, gap, c);
+        const double a = cost(r);
+        if (a < least) {
+            best = r;
+            least = a;
+        }
+    }
+    return best;
+}
+
+// Length of the part of a segment inside a rectangle (Liang–Barsky clipping).
+double lengthInside(const QLineF& l, const QRectF& r)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = l.dx(), dy = l.dy();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(), r.bottom() - l.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return 0;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return 0;
+    }
+    // a point-like segment inside still counts
+    return std::max((t1 - t0) * l.length(), 1e-3);
+}
+
+} // namespace
+
+QRect clearCorner(const QRect& area, const QSize& size, int gap, Corner first, const QVector<QRect>& keepClear)
+{
+    return leastCoveredCorner(area, size, gap, first, [&](const QRect& r) { return double(coveredArea(r, keepClear)); });
+}
+
+QRect clearCorner(const QRect& area, const QSize& size, int gap, Corner first, const QVector<QLineF>& keepClear)
+{
+    return leastCoveredCorner(area, size, gap, first, [&](const QRect& r) {
+        const QRectF box(r);
+        double covered = 0;
+        for (const QLineF& l : keepClear)
+            if (std::isfinite(l.x1()) && std::isfinite(l.y1()) && std::isfinite(l.x2()) && std::isfinite(l.y2()))
+                covered += lengthInside(l, box);
+        return covered;
+    });
+}
+
+void CalcPicture_Show(float x, float y, const QVector<QLineF>& keepClear)
+{
+    showOnCanvas([&](vbui::PictureBox& p1, vbui::PictureBox& panel) {
+        QVector<QLineF> px;
+        px.reserve(keepClear.size());
+        for (const QLineF& l : keepClear)
+            px << QLineF(p1.toPixelF(l.x1(), l.y1()), p1.toPixelF(l.x2(), l.y2()));
+        const QRect r = clearCorner(p1.rect(), panel.size(), panel.width() / 20,
+                                    oppositeCorner(visibleArea(p1, true), x, y), px);
+        panel.move(r.topLeft());
+    });
 }
 
 void CalcPicture_ListPlace(float x, float y)
@@ -186,12 +329,29 @@ void CalcPicture_ListPlace(float x, float y)
     FormShell& f = curShell();
     vbui::PictureBox& p2 = need(f.Picture2, "Picture2");
     vbui::PictureBox& panel = need(f.CalcPicture, "CalcPicture");
-    vbui::ComboBox& box = need(f.CalcDspCombo, "CalcDspCombo");
+    const QVector<QRect> keepClear = f.CalcKeepClear ? f.CalcKeepClear() : QVector<QRect>();
+    if (!keepClear.isEmpty() && f.Picture1) {
+        const QPointF px = p2.mapTo(f.Picture1, p2.toPixelF(x, y));
+        const QPointF at = f.Picture1->fromPixel(px.x(), px.y());
+        CalcPicture_ListPlace(float(at.x()), float(at.y()), keepClear);
+        return;
+    }
+    panel.setContainer(&p2);
     placeOpposite(panel, visibleArea(p2, false), x, y, panel.Width() / 20);
-    if (formState().CalcText.isEmpty()) box.setText(QString());
-    setShown(panel, true);
-    setShown(box, true);
-    box.SetFocus();
+    showEntry(f);
+}
+
+void CalcPicture_ListPlace(float x, float y, const QVector<QRect>& keepClear)
+{
+    FormShell& f = curShell();
+    vbui::PictureBox& p1 = need(f.Picture1, "Picture1");
+    vbui::PictureBox& panel = need(f.CalcPicture, "CalcPicture");
+    panel.setContainer(&p1);
+    const QRect r = clearCorner(p1.rect(), panel.size(), panel.width() / 20,
+                                oppositeCorner(visibleArea(p1, true), x, y), keepClear);
+    panel.move(r.topLeft());
+    panel.raise();
+    showEntry(f);
 }
 
 void SlitKsanPicture_Show(float x, float y)

@@ -1,7 +1,10 @@
 #pragma once
 // The on-screen calculator panel: layout, placement beside the clicked point, the list-cell entry,
 // the entry history; and the quarter test that places the floating panels and end buttons.
+#include <QLineF>
+#include <QRect>
 #include <QString>
+#include <QVector>
 
 namespace vbui {
 class Control;
@@ -40,8 +43,23 @@ bool placeSame(vbui::Control& control, const CanvasArea& area, double x, double 
 void CalcPicture_Layout(vbui::Form& form);
 // On CurForm: hides SijiEndCom, shows the panel opposite the point of Picture1, empties the entry box.
 void CalcPicture_Show(float x, float y);
-// On CurForm: shows the panel opposite the point of the list sheet Picture2.
+// The same, in the first corner as clearCorner takes it where the panel covers none of the
+// segments (Picture1's scale), else where it covers least of them.
+void CalcPicture_Show(float x, float y, const QVector<QLineF>& keepClear);
+// On CurForm: shows the panel opposite the point of the list sheet Picture2; when the window's
+// CalcKeepClear gives rectangles, on Picture1 clear of them (the point taken over to Picture1).
 void CalcPicture_ListPlace(float x, float y);
+// On CurForm: shows the panel on the canvas Picture1 (taking it off the list sheet) in the corner
+// opposite the point's quarter (a point of Picture1's scale), else in the first other corner, where
+// it meets none of `keepClear` (Picture1 pixels); where each corner meets one, in the corner where it
+// covers least of them. The entry box is emptied, shown and focused as above.
+void CalcPicture_ListPlace(float x, float y, const QVector<QRect>& keepClear);
+// The corner for a box of `size` inside `area` (both pixels), `gap` in from its edges: `first`
+// when it meets none of `keepClear`, else the first of TopRight, BottomRight, BottomLeft, TopLeft
+// that meets none, else the one covering least of them.
+QRect clearCorner(const QRect& area, const QSize& size, int gap, Corner first, const QVector<QRect>& keepClear);
+// The same for segments (pixels), least meaning the shortest length covered.
+QRect clearCorner(const QRect& area, const QSize& size, int gap, Corner first, const QVector<QLineF>& keepClear);
 // On CurForm (the wall window): shows SlitKsanPicture at the left edge, away from the point.
 void SlitKsanPicture_Show(float x, float y);
 // Puts a confirmed entry at the top of the history unless it is empty or already there.

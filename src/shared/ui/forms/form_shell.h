@@ -2,8 +2,11 @@
 // The window shells that the plan and list windows derive from: the controls the shared code
 // reaches by name (canvas, magnifier windows, list sheet, prompt line, calculator, keyboard,
 // end buttons, view buttons), and the current-form reference CurForm the services act on.
+#include <QRect>
 #include <QString>
+#include <QVector>
 #include <cstdint>
+#include <functional>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -27,6 +30,9 @@ public:
     vbui::PictureBox* CalcPicture = nullptr;
     vbui::ComboBox* CalcDspCombo = nullptr;
     vbui::ControlArray<vbui::CommandButton> CalcCom;   // design elements 0 and 16
+    // What the list-sheet calculator must leave uncovered, in Picture1's pixels; when it gives
+    // any, CalcPicture_ListPlace puts the panel on Picture1 clear of them.
+    std::function<QVector<QRect>()> CalcKeepClear;
 
     // Event handlers for derived windows.
     // Default key handling: keys change CalcText by CalcKey_Apply and the entry box shows it;

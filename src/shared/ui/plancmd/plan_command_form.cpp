@@ -8,6 +8,7 @@
 #include "shared/ui/canvas/canvas_snap.h"
 #include "shared/ui/canvas/canvas_view.h"
 #include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/grid/grid_extent.h"
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_fit.h"
@@ -204,6 +205,14 @@ void PlanCommandForm::Calc_Open(float x, float y)
     formState().CalcText.clear();
     CalcPicture_Show(x, y);
 }
+
+void PlanCommandForm::Calc_Open(float x, float y, const QVector<QLineF>& keepClear)
+{
+    formState().CalcText.clear();
+    CalcPicture_Show(x, y, keepClear);
+}
+
+void PlanCommandForm::Calc_OpenAwayFromGrid(float x, float y) { Calc_Open(x, y, Grid_Segments()); }
 
 bool PlanCommandForm::Calc_Shown() const { return CalcPicture && CalcPicture->isVisible(); }
 

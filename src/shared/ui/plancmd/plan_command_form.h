@@ -20,6 +20,7 @@
 //   undo          Undo_Backup before a change, the undo button exchanges the working files, the
 //                 document reloads and the plan is redrawn
 // After each routed event the command's prompt() is shown.
+#include <QLineF>
 #include <QString>
 #include <QVector>
 #include <map>
@@ -122,6 +123,11 @@ public:
 
     // ---- calculator ----
     void Calc_Open(float x, float y);
+    // Opens it clear of the segments where it can (Picture1's scale): a line the entry is about.
+    void Calc_Open(float x, float y, const QVector<QLineF>& keepClear);
+    // Opens it clear of the working grid's lines and balls where it can, for an entry with no
+    // point picked.
+    void Calc_OpenAwayFromGrid(float x, float y);
     bool Calc_Shown() const;
     void Calc_Close();
     void Calc_History(const QString& entry);
