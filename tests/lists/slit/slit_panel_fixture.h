@@ -9,6 +9,7 @@
 #include "platform/ui/screen.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/slit_file.h"
+#include "shared/model/state/plan_view_state.h"
 #include "shared/ui/forms/form_shell.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/slit_panels.h"
@@ -96,6 +97,7 @@ protected:
     {
         winfix::setUpJob(QStringLiteral("\\data\\d8e_001_スリット\\"), QStringLiteral("スリット工事"), 27);
         vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+        qrt95::planView().ZuScale = 100;
         qrt95::JobSettings& s = qrt95::jobSettings();
         s.KaiSu = 3;
         const char* names[] = {"", "1", "2", "3", "R"};

@@ -122,6 +122,7 @@ TEST_F(SlitPanelTest, FormulaBelowTheLastSlitShowsAndChangesNothing)
 {
     threeSlits();
     open();
+    w->panels->SlitSheet_Select(3, 20000, 5000);
     enterCell(grid(), 5, 2);
     testsupport::typeText(w->panel().SlitInputText, QStringLiteral("9.99"));
     testsupport::pressKey(w->panel().SlitInputText, 13);
@@ -189,6 +190,7 @@ TEST_F(SlitDoorTest, DeductionCellOfASlitWithoutFormulaDoesNotOpen)
 {
     open();
     setUpWall();
+    w->panels->SlitSheet_Select(2, 20000, 5000);
     enterCell(grid(), 2, 3);
     EXPECT_FALSE(w->panel().SlitDoorCombo->Visible());
 }
@@ -197,6 +199,7 @@ TEST_F(SlitDoorTest, RefusedDeductionKeepsWhatWasThere)
 {
     open();
     setUpWall();
+    w->panels->SlitSheet_Select(1, 20000, 5000);
     enterCell(grid(), 1, 3);
     vbui::ComboBox& combo = *w->panel().SlitDoorCombo;
     ASSERT_TRUE(combo.Visible());
