@@ -6,6 +6,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/picturebox.h"
+#include "platform/ui/screen.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/ui/forms/form_calc.h"
@@ -13,6 +14,9 @@
 #include "shared/ui/forms/form_shell.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/form_system.h"
+
+#include <QFontMetrics>
+#include <QPalette>
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +62,34 @@ QString cellText(const vbui::FlexGrid& g, int row, int col)
 }
 
 QString floorName(int floor) { return qrt95::KaiName_At(floor); }
+
+// Alignment of one cell, the grid's current cell left where it was.
+void alignCell(vbui::FlexGrid& g, int row, int col, int alignment)
+{
+    const int r = g.Row(), c = g.Col();
+    g.setRow(row);
+    g.setCol(col);
+    g.setCellAlignment(alignment);
+    g.setRow(r);
+    g.setCol(c);
+}
+
+// A total row shows its current cell in the given colour with black text: it is read, not edited.
+void quietSelection(vbui::FlexGrid& g, int back)
+{
+    g.setBackColorSel(back);
+    QPalette pal = g.palette();
+    pal.setColor(QPalette::HighlightedText, Qt::black);
+    g.setPalette(pal);
+    g.setScrollBars(0);   // it follows the scrolling of the grid above it
+}
+
+// The width in twips that a caption takes in a control's font, with a margin of two characters.
+double captionWidth(const QWidget& w, const QString& caption)
+{
+    const QFontMetrics m(w.font());
+    return (m.horizontalAdvance(caption) + 2 * m.horizontalAdvance(QLatin1Char('8'))) * vbui::Screen::TwipsPerPixelX();
+}
 
 // The message of a text that the slit files could not hold.
 void refuseText(const QString& title)
@@ -110,6 +142,9 @@ void SlitKsanPanel::build()
     GridKsanSlit->onKeyDown = [this](int& k, int s) { GridKsanSlit_KeyDown(k, s); };
     GridKsanSlit->onDblClick = [this] { GridKsanSlit_DblClick(); };
     GridKsanSlit->onScroll = [this] { GridKsanSlit_Scroll(); };
+    GridSyukeiSlit->onScroll = [this] {
+        GridSyukeiSlitKei->setLeftCol(std::max(GridSyukeiSlit->LeftCol(), GridSyukeiSlitKei->FixedCols()));
+    };
     SlitInputText->onKeyPress = [this](int& k) { SlitInputText_KeyPress(k); };
     SlitDoorCombo->onKeyPress = [this](int& k) { SlitDoorCombo_KeyPress(k); };
     SlitDoorCombo->onClick = [this] { SlitDoorCombo_Click(); };
@@ -143,11 +178,12 @@ void SlitKsanPanel::SlitKsanPicture_Load()
     g.setLeft((pic.ScaleWidth() - gw) / 2);
     u_ = vb::Round(gw / 150);
 
-    const double bw = 10 * u_;
-    const double bh = bw / 4;
+    // 10 u wide, or as wide as the caption needs
+    const double bh = 10 * u_ / 4;
     double right = g.Left() + gw - kGap;
     for (vbui::CommandButton* b : {ComSlitAllFlrInsatu, ComSlitKsansyoInsatu, ComSlitGyoSakujyo, ComSlitClose}) {
         b->setFontSize(fit[3]);
+        const double bw = std::max(10 * u_, captionWidth(*b, b->Caption()));
         b->Move(right - bw, 0, bw, bh);
         right -= bw + kGap;
     }
@@ -160,8 +196,12 @@ void SlitKsanPanel::SlitKsanPicture_Load()
     const double widths[4] = {5 * u_, 10 * u_, 30 * u_, 30 * u_};
     for (int c = 0; c < kSheetCols; ++c)
         g.setColWidth(c, c < 4 ? widths[c] : 10 * u_);
+    // the type column as wide as its heading needs
+    g.setColWidth(1, std::max(g.ColWidth(1), captionWidth(g, QStringLiteral("スリット種類"))));
     for (int c = 0; c <= 4; ++c)
         g.setColAlignment(c, vbui::flexAlignCenterCenter);
+    for (int c = 0; c < kSheetCols; ++c)
+        alignCell(g, 0, c, vbui::flexAlignCenterCenter);
     sheetHeadings(QStringLiteral("建具の差引"));
 
     vbui::FlexGrid& t = *GridKsanSlitKei;
@@ -178,6 +218,7 @@ void SlitKsanPanel::SlitKsanPicture_Load()
         t.setCol(c);
         t.setCellBackColor(kCyan);
     }
+    quietSelection(t, kCyan);   // its current cell (0, 3) keeps the colour
     t.setMergeCells(vbui::flexMergeFree);
     t.setMergeRow(0, true);
     for (int c = 0; c <= 3; ++c)
@@ -229,13 +270,20 @@ void SlitKsanPanel::SlitGrid_RowSet(int row, const QString& type, const QString&
     vbui::FlexGrid& g = *GridKsanSlit;
     if (row < 1 || row >= g.Rows())
         return;
+    rowCells(row, type, formula, doorText);
+    SlitRow_Calc(row, type, formula, doorText);
+}
+
+void SlitKsanPanel::rowCells(int row, const QString& type, const QString& formula, const QString& doorText)
+{
+    vbui::FlexGrid& g = *GridKsanSlit;
     cell(g, row, 0, vb::Format(row, QStringLiteral("####")));
+    alignCell(g, row, 0, vbui::flexAlignCenterCenter);
     const QString texts[3] = {type, formula, doorText};
     for (int c = 1; c <= 3; ++c) {
         g.setColAlignment(c, vbui::flexAlignLeftCenter);
         cell(g, row, c, texts[c - 1]);
     }
-    SlitRow_Calc(row, type, formula, doorText);
 }
 
 qrt95::SlitSheetCalc SlitKsanPanel::sheetCalc() const
@@ -462,18 +510,12 @@ void SlitKsanPanel::ComSlitGyoSakujyo_Click()
     SlitGrid_Clear();
     for (size_t i = 0; i < slits.size(); ++i) {
         const qrt95::SlitRec& s = slits[i];
-        const int row = int(i) + 1;
-        if (row >= g.Rows())
+        if (int(i) + 1 >= g.Rows())
             break;
-        cell(g, row, 0, vb::Format(row, QStringLiteral("####")));
-        cell(g, row, 1, s.SlitName);
-        cell(g, row, 2, s.SlitSki);
-        cell(g, row, 3, s.SlitDoorText);
+        rowCells(int(i) + 1, s.SlitName, s.SlitSki, s.SlitDoorText);
     }
     recalcAll();
     totalRow(true);
-    for (int c = 0; c <= 3; ++c)
-        g.setColAlignment(c, vbui::flexAlignCenterCenter);
     sheetHeadings(QStringLiteral("建具差引"));
     if (!host_.Slit_Write())
         vbui::MsgBox(QStringLiteral("スリットのファイルを保存できませんでした。"), vbui::vbCritical, kDeleteTitle);
@@ -566,6 +608,7 @@ void SlitKsanPanel::SlitSyukeiPicture_Load(const qrt95::SlitTally& tally)
     t.setRows(1);
     t.setFixedRows(0);
     t.setFixedCols(1);
+    quietSelection(t, 0xFFFFFF);
     for (int c = 0; c < kTallyCols; ++c) {
         g.setColWidth(c, c == 0 ? 5 * u_ : 10 * u_);
         t.setColWidth(c, c == 0 ? 5 * u_ : 10 * u_);

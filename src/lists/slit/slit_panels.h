@@ -81,6 +81,8 @@ public:
 
 private:
     void build();
+    // Columns 0 to 3 of a row.
+    void rowCells(int row, const QString& type, const QString& formula, const QString& doorText);
     void sheetHeadings(const QString& doorHeading);
     void totalRow(bool allCaptions);
     void showKinds(const qrt95::SlitSheetCalc& c);

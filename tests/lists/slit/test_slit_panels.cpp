@@ -186,6 +186,21 @@ TEST_F(SlitDoorTest, OpeningListOfAHorizontalSlitDeductsTheChosenItem)
     EXPECT_EQ(total(4), QStringLiteral("3.70"));
 }
 
+TEST_F(SlitDoorTest, ChoosingAnItemOfTheListCommitsIt)
+{
+    open();
+    setUpWall();
+    w->panels->SlitSheet_Select(1, 20000, 5000);
+    enterCell(grid(), 1, 3);
+    vbui::ComboBox& combo = *w->panel().SlitDoorCombo;
+    ASSERT_TRUE(combo.Visible());
+    testsupport::pressKey(combo.lineEdit(), 40);   // the arrow down picks the first item
+    EXPECT_FALSE(combo.Visible());
+    EXPECT_EQ(at(1, 3), QStringLiteral("▲AW1(1.50"));
+    EXPECT_EQ(at(1, 4), QStringLiteral("4.50"));
+    EXPECT_EQ(w->slits_[0].SlitDoorText, QStringLiteral("▲AW1(1.50"));
+}
+
 TEST_F(SlitDoorTest, DeductionCellOfASlitWithoutFormulaDoesNotOpen)
 {
     open();
