@@ -3,6 +3,7 @@
 #include "slit/slit_panel_fixture.h"
 
 #include "shared/model/formula/formula_eval.h"
+#include "shared/ui/forms/form_state.h"
 
 #include <QLineEdit>
 
@@ -295,6 +296,36 @@ TEST_F(SlitPanelTest, DeletingTheOnlySlitLeavesNoKind)
     EXPECT_EQ(testsupport::readCp932File(QStringLiteral("D:\\data\\d8e_001_スリット\\Slit01.d8e")), QStringLiteral("0\r\n"));
     EXPECT_EQ(testsupport::readCp932File(QStringLiteral("D:\\data\\d8e_001_スリット\\SlitKakuKai01.d8e")),
               QStringLiteral("0\r\n"));
+}
+
+TEST_F(SlitPanelTest, DeletingWaitsWhileTheWindowIsBusy)
+{
+    eightSlits();
+    open();
+    w->CMDIfmLabel->setCaption(qrt95::kBusyText);
+    testsupport::clickCell(grid(), 2, 2);
+    testsupport::click(w->panel().ComSlitGyoSakujyo, w->panel().ComSlitGyoSakujyo->rect().center());
+    EXPECT_TRUE(dialogs().records().empty());
+    EXPECT_EQ(w->slits_.size(), 8u);
+}
+
+TEST_F(SlitPanelTest, SixteenKindsAndTheLastSlitOfAFloorAllShow)
+{
+    std::vector<qrt95::SlitRec> s;
+    for (int k = 1; k <= 16; ++k)
+        s.push_back(slitRow(QStringLiteral("縦t=%1)").arg(100 + 10 * k).toUtf8().constData(), "1.00"));
+    while (s.size() < size_t(qrt95::kMaxSlits))
+        s.push_back(slitRow("縦t=110)", "1.00"));
+    ASSERT_TRUE(qrt95::Slit_Write(1, s, {}));
+    open();
+    ASSERT_EQ(grid().Cols(), 4 + 16);
+    EXPECT_EQ(at(0, 19), QStringLiteral("縦t=260)"));
+    EXPECT_EQ(at(16, 19), QStringLiteral("1.00"));
+    EXPECT_EQ(total(19), QStringLiteral("1.00"));
+    EXPECT_EQ(at(256, 0), QStringLiteral("256"));
+    EXPECT_EQ(at(256, 4), QStringLiteral("1.00"));
+    EXPECT_EQ(total(4), QStringLiteral("241.00"));
+    EXPECT_EQ(w->kinds_.size(), 16u);
 }
 
 TEST_F(SlitPanelTest, DamagedSlitFileShowsWhatCanBeRead)
