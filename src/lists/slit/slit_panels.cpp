@@ -84,6 +84,12 @@ void quietSelection(vbui::FlexGrid& g, int back)
     g.setScrollBars(0);   // it follows the scrolling of the grid above it
 }
 
+// A total row keeps its columns under those of its grid.
+void followScroll(const vbui::FlexGrid& grid, vbui::FlexGrid& totals)
+{
+    totals.setLeftCol(std::max(grid.LeftCol(), totals.FixedCols()));
+}
+
 // The width in twips that a caption takes in a control's font, with a margin of two characters.
 double captionWidth(const QWidget& w, const QString& caption)
 {
@@ -142,9 +148,7 @@ void SlitKsanPanel::build()
     GridKsanSlit->onKeyDown = [this](int& k, int s) { GridKsanSlit_KeyDown(k, s); };
     GridKsanSlit->onDblClick = [this] { GridKsanSlit_DblClick(); };
     GridKsanSlit->onScroll = [this] { GridKsanSlit_Scroll(); };
-    GridSyukeiSlit->onScroll = [this] {
-        GridSyukeiSlitKei->setLeftCol(std::max(GridSyukeiSlit->LeftCol(), GridSyukeiSlitKei->FixedCols()));
-    };
+    GridSyukeiSlit->onScroll = [this] { followScroll(*GridSyukeiSlit, *GridSyukeiSlitKei); };
     SlitInputText->onKeyPress = [this](int& k) { SlitInputText_KeyPress(k); };
     SlitDoorCombo->onKeyPress = [this](int& k) { SlitDoorCombo_KeyPress(k); };
     SlitDoorCombo->onClick = [this] { SlitDoorCombo_Click(); };
@@ -425,7 +429,7 @@ void SlitKsanPanel::GridKsanSlit_DblClick()
 
 void SlitKsanPanel::GridKsanSlit_Scroll()
 {
-    GridKsanSlitKei->setLeftCol(std::max(GridKsanSlit->LeftCol(), GridKsanSlitKei->FixedCols()));
+    followScroll(*GridKsanSlit, *GridKsanSlitKei);
 }
 
 void SlitKsanPanel::SlitInputText_KeyPress(int& keyAscii)
@@ -443,17 +447,23 @@ void SlitKsanPanel::SlitInputText_KeyPress(int& keyAscii)
         return;   // the evaluator has told the user; the row keeps its formula
     case qrt95::SlitEntryFault::None: break;
     }
-    const int row = g.Row();
-    cell(g, row, 2, text);
-    std::vector<qrt95::SlitRec>& slits = host_.slits();
-    if (row >= 1 && size_t(row) <= slits.size()) {
-        qrt95::SlitRec& s = slits[size_t(row - 1)];
-        s.SlitSki = text;
-        values_.setRow(row, s.SlitSki, s.SlitDoorText);
-        recalcAll();
-    }
+    commitCell(2, text);
     setShown(*SlitInputText, false);
     g.SetFocus();
+}
+
+void SlitKsanPanel::commitCell(int col, const QString& text)
+{
+    vbui::FlexGrid& g = *GridKsanSlit;
+    const int row = g.Row();
+    cell(g, row, col, text);
+    std::vector<qrt95::SlitRec>& slits = host_.slits();
+    if (row < 1 || size_t(row) > slits.size())
+        return;   // no slit in that row: the text only shows
+    qrt95::SlitRec& s = slits[size_t(row - 1)];
+    (col == 2 ? s.SlitSki : s.SlitDoorText) = text;
+    values_.setRow(row, s.SlitSki, s.SlitDoorText);
+    recalcAll();
 }
 
 void SlitKsanPanel::SlitDoorCombo_KeyPress(int& keyAscii)
@@ -467,16 +477,8 @@ void SlitKsanPanel::SlitDoorCombo_KeyPress(int& keyAscii)
         refuseText(QStringLiteral("建具の差引"));
         return;
     }
-    const int row = g.Row();
-    cell(g, row, 3, text);
     setShown(*SlitDoorCombo, false);
-    std::vector<qrt95::SlitRec>& slits = host_.slits();
-    if (row >= 1 && size_t(row) <= slits.size()) {
-        qrt95::SlitRec& s = slits[size_t(row - 1)];
-        s.SlitDoorText = text;
-        values_.setRow(row, s.SlitSki, s.SlitDoorText);
-        recalcAll();
-    }
+    commitCell(3, text);
     g.SetFocus();
 }
 

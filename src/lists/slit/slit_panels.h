@@ -87,6 +87,8 @@ private:
     void totalRow(bool allCaptions);
     void showKinds(const qrt95::SlitSheetCalc& c);
     void recalcAll();
+    // A committed formula (column 2) or deduction (column 3) into the current row and its slit.
+    void commitCell(int col, const QString& text);
     qrt95::SlitSheetCalc sheetCalc() const;
     void printSheet();
     void printTally();

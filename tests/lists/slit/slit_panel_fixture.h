@@ -127,6 +127,17 @@ protected:
     }
 
     vbui::FlexGrid& grid() { return *w->panel().GridKsanSlit; }
+    // Opens the edit box of a cell as the user does, the sheet shown: a click on the cell, then Enter.
+    void openCell(int row, int col)
+    {
+        w->panels->SlitSheet_Select(row, 20000, 5000);
+        enterCell(row, col);
+    }
+    void enterCell(int row, int col)
+    {
+        testsupport::clickCell(grid(), row, col);
+        testsupport::pressKey(&grid(), 13);
+    }
     vbui::FlexGrid& totals() { return *w->panel().GridKsanSlitKei; }
     QString at(int row, int col) { return grid().TextMatrix(row, col); }
     QString total(int col) { return totals().TextMatrix(0, col); }

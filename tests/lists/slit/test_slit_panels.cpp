@@ -20,12 +20,6 @@ void threeSlits()
     ASSERT_TRUE(qrt95::Slit_Write(1, s, {}));
 }
 
-// Opens the edit box of a cell as the user does: a click on the cell, then Enter.
-void enterCell(vbui::FlexGrid& g, int row, int col)
-{
-    testsupport::clickCell(g, row, col);
-    testsupport::pressKey(&g, 13);
-}
 
 TEST_F(SlitPanelTest, RowsGoIntoTheColumnsOfTheirKindsWithTotalsUnder)
 {
@@ -72,8 +66,7 @@ TEST_F(SlitPanelTest, FormulaTypedIntoACellRecomputesTheSheet)
 {
     threeSlits();
     open();
-    w->panels->SlitSheet_Select(1, 20000, 5000);
-    enterCell(grid(), 1, 2);
+    openCell(1, 2);
     vbui::TextBox& box = *w->panel().SlitInputText;
     ASSERT_TRUE(box.Visible());
     EXPECT_EQ(box.Text(), QStringLiteral("3.50"));
@@ -106,7 +99,7 @@ TEST_F(SlitPanelTest, RefusedFormulaKeepsWhatWasThere)
         const char* title;
     } cases[] = {{"3.50+*", "計算式入力エラー"}, {"3.50\"", "計算式入力エラー"}, {"3.5ā", "計算式入力エラー"}};
     for (const auto& c : cases) {
-        enterCell(grid(), 1, 2);
+        enterCell(1, 2);
         box.selectAll();
         testsupport::typeText(&box, QString::fromUtf8(c.typed));
         dialogs().answer(vbui::vbOK);
@@ -123,15 +116,14 @@ TEST_F(SlitPanelTest, FormulaBelowTheLastSlitShowsAndChangesNothing)
 {
     threeSlits();
     open();
-    w->panels->SlitSheet_Select(3, 20000, 5000);
-    enterCell(grid(), 5, 2);
+    openCell(5, 2);
     testsupport::typeText(w->panel().SlitInputText, QStringLiteral("9.99"));
     testsupport::pressKey(w->panel().SlitInputText, 13);
     EXPECT_EQ(at(5, 2), QStringLiteral("9.99"));
     EXPECT_EQ(total(4), QStringLiteral("6.30"));
     EXPECT_EQ(w->slits_.size(), 3u);
     // nor does its deduction cell open, there being no slit
-    enterCell(grid(), 5, 3);
+    enterCell(5, 3);
     EXPECT_FALSE(w->panel().SlitDoorCombo->Visible());
 }
 
@@ -191,8 +183,7 @@ TEST_F(SlitDoorTest, ChoosingAnItemOfTheListCommitsIt)
 {
     open();
     setUpWall();
-    w->panels->SlitSheet_Select(1, 20000, 5000);
-    enterCell(grid(), 1, 3);
+    openCell(1, 3);
     vbui::ComboBox& combo = *w->panel().SlitDoorCombo;
     ASSERT_TRUE(combo.Visible());
     testsupport::pressKey(combo.lineEdit(), 40);   // the arrow down picks the first item
@@ -206,8 +197,7 @@ TEST_F(SlitDoorTest, DeductionCellOfASlitWithoutFormulaDoesNotOpen)
 {
     open();
     setUpWall();
-    w->panels->SlitSheet_Select(2, 20000, 5000);
-    enterCell(grid(), 2, 3);
+    openCell(2, 3);
     EXPECT_FALSE(w->panel().SlitDoorCombo->Visible());
 }
 
@@ -215,8 +205,7 @@ TEST_F(SlitDoorTest, RefusedDeductionKeepsWhatWasThere)
 {
     open();
     setUpWall();
-    w->panels->SlitSheet_Select(1, 20000, 5000);
-    enterCell(grid(), 1, 3);
+    openCell(1, 3);
     vbui::ComboBox& combo = *w->panel().SlitDoorCombo;
     ASSERT_TRUE(combo.Visible());
     testsupport::typeText(combo.lineEdit(), QStringLiteral("▲AW1\",(1.50"));
