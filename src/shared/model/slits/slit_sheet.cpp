@@ -39,9 +39,18 @@ float SlitRow_Value(const QString& formula, const QString& doorText)
 
 SlitSheetCalc SlitSheet_Calc(const std::vector<SlitRec>& slits)
 {
+    std::vector<float> values;
+    for (const SlitRec& s : slits)
+        values.push_back(SlitRow_Value(s.SlitSki, s.SlitDoorText));
+    return SlitSheet_FromValues(slits, values);
+}
+
+SlitSheetCalc SlitSheet_FromValues(const std::vector<SlitRec>& slits, const std::vector<float>& values)
+{
     SlitSheetCalc c;
-    for (const SlitRec& s : slits) {
-        const float v = SlitRow_Value(s.SlitSki, s.SlitDoorText);
+    for (size_t i = 0; i < slits.size(); ++i) {
+        const SlitRec& s = slits[i];
+        const float v = i < values.size() ? values[i] : 0.0f;
         int kind = 0;
         for (size_t k = 0; k < c.kinds.size(); ++k)
             if (c.kinds[k].SlitKindName == s.SlitName)

@@ -31,6 +31,8 @@ struct SlitSheetCalc {
 
 // The sheet of the slits in order: kinds, row values and kind totals.
 SlitSheetCalc SlitSheet_Calc(const std::vector<SlitRec>& slits);
+// The same from row values already worked out (one per slit; a missing one counts 0).
+SlitSheetCalc SlitSheet_FromValues(const std::vector<SlitRec>& slits, const std::vector<float>& values);
 
 // A value as the sheet and tally cells show it: two decimals ("1.20"); an empty text for 0 where
 // the cell stays empty.
