@@ -103,8 +103,15 @@ void frmWALL::buildMenus()
     mnuToJyokai->onClick = [this] { mnuToJyokai_Click(); };
     mnuToKakai->onClick = [this] { mnuToKakai_Click(); };
     MnuAllSakujyo->onClick = [this] { MnuAllSakujyo_Click(); };
-    ClmKanKabe->onClick = [this] { Menu_Command(kCmdClmKan); };
-    SakuzuWall->onClick = [this] { Menu_Command(kCmdSakuzuWall); };
+    // Neither starts while provisional lines wait for 壁仮線終了 or 壁実線終了.
+    ClmKanKabe->onClick = [this] {
+        if (!KariEndCom->isVisible())
+            Menu_Command(kCmdClmKan);
+    };
+    SakuzuWall->onClick = [this] {
+        if (!KariEndCom->isVisible())
+            Menu_Command(kCmdSakuzuWall);
+    };
     MnuYosoSakujyo->onClick = [this] { Menu_Command(kCmdYosoSakujyo); };
     NnuKuiSakujyo->onClick = [this] { Menu_Command(kCmdKuiSakujyo, false); };
     Mnu2Enko->onClick = [this] { Menu_Command(kCmdEnko); };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plan/wall/model/wall_floor.h"
+#include "plan/wall/wall_drawn_cmd.h"
 #include "platform/ui/menu.h"
 #include "shared/model/jobfiles/slit_file.h"
 #include "shared/ui/plancmd/plan_command_form.h"
@@ -89,6 +90,7 @@ public:
     std::vector<qrt95::SlitSheetRow> SlitKinds;
     std::vector<qrt95::PlanPoint> CopySlits;     // slit positions of the floor saved last
     float ZuScaleSave = 0;
+    WallKari Kari;                               // provisional sets, candidate points, pieces
 
     int wallSu() const { return Floor.wallSu(); }
     int clmSu() const { return Floor.columns.count; }

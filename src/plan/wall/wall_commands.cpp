@@ -3,6 +3,7 @@
 #include "plan/wall/wall_commands.h"
 
 #include "plan/wall/frm_wall.h"
+#include "plan/wall/wall_drawn_cmd.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/geom/geom.h"
@@ -33,6 +34,8 @@ void frmWALL::registerCommands()
     Command_Add<WallCopyCommand>(true);
     Command_Add<WallEnkoCommand>();
     Command_Add<WallSunpoCommand>();
+    auto& sakuzu = Command_Add<SakuzuWallCommand>(Kari);
+    Command_Add<WallJissenCommand>(Kari, sakuzu);
 }
 
 // ------------------------------------------------------------------ shared entry rules
@@ -151,9 +154,10 @@ QString ClmKanCommand::prompt() const
 
 void ClmKanCommand::start()
 {
-    if (w.KariEndCom->isVisible())
-        return;
     begin();
+    // The provisional sets of an unfinished 作図壁 go.
+    w.Kari.setsXor();
+    w.Kari.clear();
     step_ = Step::PickFirst;
     p1_ = p2_ = side_ = ClmKanPoint{};
     guides_ = ClmKanGuides{};

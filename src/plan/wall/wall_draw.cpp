@@ -66,6 +66,8 @@ void frmWALL::draw()
                                kWallNameColour);
     if (Cmd.CmdName == kCmdYosoSakujyo)
         wallNumbersDraw(Floor);
+    Kari.setsXor();
+    Kari.piecesXor();
     Walls_Draw();
     columnsDraw(Floor.columns, kWallColumnColour);
 }

@@ -75,6 +75,7 @@ void frmWALL::loadFloor()
     qrt95::outlineState().HanClmFlag = 0;
     ComHCLM->setCaption(QStringLiteral("半柱無効"));
     Floor.walls.clear();
+    Kari.clear();
     Slits.clear();
     SlitKinds.clear();
     if (NowKai == 0)
