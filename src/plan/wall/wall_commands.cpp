@@ -263,6 +263,7 @@ qrt95::Entry ClmKanCommand::typed(const QString& entry)
     const ClmKanGuides guides = guides_;
     guidesShow(false);
     w.Undo_Backup();
+    const int before = w.wallSu();
     const int16_t atu = ClmKan_Thickness(t);
     if (atu > 0) {
         if (const auto k = ClmKan_Wall(w.Floor, p1_, p2_, side_, guides, atu)) {
@@ -270,7 +271,7 @@ qrt95::Entry ClmKanCommand::typed(const QString& entry)
                 w.Wall_Write();
         }
     }
-    w.Walls_Draw();
+    w.Walls_Draw(before + 1);
     restart();
     return qrt95::Entry::Taken;
 }

@@ -11,6 +11,8 @@
 #include "shared/ui/elements/element_draw.h"
 #include "shared/ui/grid/grid_draw.h"
 
+#include <algorithm>
+
 namespace plan {
 
 namespace {
@@ -48,10 +50,12 @@ void frmWALL::Wall_Draw(const qrt95::WallRec& w, int32_t colour)
                               4 * qrt95::planView().SnpoMojiSize, colour == 0 ? 0 : kWallYellow);
 }
 
-void frmWALL::Walls_Draw()
+void frmWALL::Walls_Draw(int first)
 {
-    for (const qrt95::WallRec& w : Floor.walls)
+    for (int i = std::max(first, 1); i <= wallSu(); ++i) {
+        const qrt95::WallRec& w = Floor.wall(i);
         Wall_Draw(w, w.WallZokusei.isEmpty() ? kWallLineColour : kWallAttrColour);
+    }
 }
 
 void frmWALL::draw()
