@@ -45,6 +45,7 @@ frmWALL::frmWALL() : qrt95::PlanCommandForm(kName)
     if (KeyPicture)
         KeyPicture->raise();
     KariEndCom->setCaption(QStringLiteral("壁仮線終了"));
+    ComHelpBotn->onMouseDown = [this](int button, int, double, double) { ComHelpBotn_MouseDown(button); };
     Panels_Draggable();
     TextSizeButton_Set(CmSpMJ);
     // A right click with the calculator open cancels the command.
@@ -125,30 +126,10 @@ void frmWALL::buildMenus()
 
 void frmWALL::Form_Load()
 {
-    planView().WinRitu[1] = planView().WinRitu[2] = 0;
-    qrt95::PlanCommandForm::Form_Load();
-    qrt95::CmdIfm_Wait(*this);
-    qrt95::JobContext& c = qrt95::jobContext();
-    const float left = qrt95::runState().FrmLeftSave;
-    setLeft(left != 0 ? left : (vbui::Screen::Width() - Width()) / 2);
-    setTop(0);
-    setBackColor(0xC0C0C0);
-    setCaption(kCaption + QStringLiteral(" 工事名(") + c.KojiMei + QStringLiteral(")"));
-
-    for (vbui::Control* hidden :
-         {static_cast<vbui::Control*>(CalcPicture), static_cast<vbui::Control*>(KeyPicture),
-          static_cast<vbui::Control*>(SijiEndCom), static_cast<vbui::Control*>(ComWallCopy),
-          static_cast<vbui::Control*>(LabelKaku), static_cast<vbui::Control*>(KariEndCom),
-          static_cast<vbui::Control*>(ComHCLM), static_cast<vbui::Control*>(SlitKsanPicture),
-          static_cast<vbui::Control*>(Picture2), static_cast<vbui::Control*>(&PicWindow(1)),
-          static_cast<vbui::Control*>(&PicWindow(2))})
-        if (hidden)
-            setShown(*hidden, false);
+    PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, ComWallCopy, LabelKaku, KariEndCom, ComHCLM,
+                               SlitKsanPicture, Picture2, &PicWindow(1), &PicWindow(2)});
     mnuFileStop->setEnabled(true);
-
-    qrt95::VuvSyoki_Open();
-    qrt95::GridFiles_LoadWork();
-
+    qrt95::JobContext& c = qrt95::jobContext();
     NowKai = 1;
     if (c.ReturnKai > 0) {
         NowKai = c.ReturnKai;
@@ -156,12 +137,7 @@ void frmWALL::Form_Load()
     }
     if (c.ReturnWork > 0)
         c.ReturnWork = 0;
-    CalcDspCombo->Clear();
-    CalcDspCombo->setText(QString());
-    if (KeyDspText)
-        KeyDspText->setText(QString());
-    qrt95::calcErrors().SikiErrBasyo.clear();
-    qrt95::calcErrors().SikiErrBasyoRow = 0;
+    PlanWindow_ClearEntries();
     // The drafting-program import is not offered in this window yet.
     mnuOpenJW->setVisible(false);
     CmSpMJ->setCaption(planView().SnpoMojiSize == 1 ? QStringLiteral("寸法文字→大") : QStringLiteral("寸法文字→小"));

@@ -132,6 +132,9 @@ public:
     void reload() override;
     void commandEnded() override;
 
+    // ---- help ----
+    void ComHelpBotn_MouseDown(int button);
+
     // ---- command menus ----
     // What every command menu does first; then the command starts by its name.
     void Menu_Command(const QString& cmdName, bool hidesCopyButton = true);

@@ -125,15 +125,15 @@ bool columnPoint(const WallFloor& f, PlanPoint& p)
     return true;
 }
 
-PlanPoint footOn(const PlanPoint& p, const qrt95::LineArc& e)
+} // namespace
+
+PlanPoint Wall_FootOn(const PlanPoint& p, const qrt95::LineArc& e)
 {
     float fx = 0, fy = 0;
     int16_t err = 0;
     qrt95::Point_FootOnElement(p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2, fx, fy, err);
     return PlanPoint{fx, fy};
 }
-
-} // namespace
 
 QString ClmKanCommand::name() const { return kCmdClmKan; }
 
@@ -236,7 +236,7 @@ void ClmKanCommand::move(const PlanPoint& p)
     }
     if (step_ != Step::PickSide)
         return;
-    const PlanPoint f = footOn(p, qrt95::LineArc{p1_.x, p1_.y, 0, p2_.x, p2_.y});
+    const PlanPoint f = Wall_FootOn(p, qrt95::LineArc{p1_.x, p1_.y, 0, p2_.x, p2_.y});
     if (std::hypot(double(p.x) - f.x, double(p.y) - f.y) > 100) {
         guidesShow(false);
         band(kRubberBand).show(XorFigure::arrow(p.x, p.y, f.x, f.y));

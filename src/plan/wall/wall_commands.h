@@ -14,6 +14,9 @@ namespace plan {
 
 class frmWALL;
 
+// The foot of the point on the element (its carrier line, or its circle).
+qrt95::PlanPoint Wall_FootOn(const qrt95::PlanPoint& p, const qrt95::LineArc& e);
+
 // What every wall command shares: the window, and the calculator entry as the window reads it.
 class WallCommand : public qrt95::PlanCommand {
 public:

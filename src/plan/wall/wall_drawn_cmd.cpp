@@ -36,14 +36,6 @@ int16_t kindOf(const LineArc& e) { return e.R > 0 ? qrt95::kKindArc : qrt95::kKi
 
 void xorLine(const LineArc& e, int32_t colour) { qrt95::Rubber_Draw(kindOf(e), e.x1, e.y1, e.R, e.x2, e.y2, colour, 0); }
 
-PlanPoint footOn(const PlanPoint& p, const LineArc& e)
-{
-    float fx = 0, fy = 0;
-    int16_t err = 0;
-    qrt95::Point_FootOnElement(p.x, p.y, e.x1, e.y1, 0, e.x2, e.y2, fx, fy, err);
-    return PlanPoint{fx, fy};
-}
-
 // The vector of length d from f towards p (zero when p lies on f).
 PlanPoint towards(const PlanPoint& f, const PlanPoint& p, double d)
 {
@@ -306,7 +298,7 @@ void SakuzuWallCommand::move(const PlanPoint& p)
         const double a = angleOf(on->x1, on->y1, p.x, p.y) * kDeg;
         t = PlanPoint{float(on->x1 + on->R * std::cos(a)), float(on->y1 + on->R * std::sin(a))};
     } else {
-        t = footOn(p, *on);
+        t = Wall_FootOn(p, *on);
     }
     band(kArrowBand).show(XorFigure::arrow(p.x, p.y, t.x, t.y));
 }
@@ -323,7 +315,7 @@ qrt95::Entry SakuzuWallCommand::typed(const QString& entry)
         if (kijun_.R > 0) {
             men1_ = offsetArc(kijun_, side_, kyori);
         } else {
-            men1_ = moved(kijun_, towards(footOn(side_, kijun_), side_, kyori));
+            men1_ = moved(kijun_, towards(Wall_FootOn(side_, kijun_), side_, kyori));
         }
         xorLine(men1_, kKariColour);
         maeKyori_ = t;
@@ -354,7 +346,7 @@ qrt95::Entry SakuzuWallCommand::typed(const QString& entry)
         s.Sen2 = offsetArc(men1_, atuSide_, atu);
         s.Sin = offsetArc(men1_, atuSide_, atu / 2.0);
     } else {
-        s.Sen2 = moved(men1_, towards(footOn(atuSide_, men1_), atuSide_, atu));
+        s.Sen2 = moved(men1_, towards(Wall_FootOn(atuSide_, men1_), atuSide_, atu));
         s.Sin = LineArc{(s.Sen1.x1 + s.Sen2.x1) / 2, (s.Sen1.y1 + s.Sen2.y1) / 2, 0, (s.Sen1.x2 + s.Sen2.x2) / 2,
                         (s.Sen1.y2 + s.Sen2.y2) / 2};
     }

@@ -42,14 +42,6 @@ void questionMark(const qrt95::WallRec& wr, int32_t colour)
     qrt95::Name_Text_Draw(s.x1, s.y1, s.R, s.x2, s.y2, QStringLiteral("?"), 8, colour);
 }
 
-PlanPoint footOn(const PlanPoint& p, const qrt95::LineArc& e)
-{
-    float fx = 0, fy = 0;
-    int16_t err = 0;
-    qrt95::Point_FootOnElement(p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2, fx, fy, err);
-    return PlanPoint{fx, fy};
-}
-
 } // namespace
 
 // ------------------------------------------------------------------ 壁属性入力
@@ -414,7 +406,7 @@ void WallEnkoCommand::click(PlanPoint& p)
     const qrt95::WallRec& wr = w.Floor.wall(k);
     if (step_ == Step::PickFirst) {
         k1_ = k;
-        f1_ = footOn(p, wr.Sin);
+        f1_ = Wall_FootOn(p, wr.Sin);
         qrt95::Element_Sides_Draw(wr.WallZokusei, wr.Sin, wr.L1, wr.L2, kWallLightBlue, kWallYellow);
         step_ = Step::PickSecond;
         return;
@@ -422,7 +414,7 @@ void WallEnkoCommand::click(PlanPoint& p)
     if (!WallEnko_SecondOk(w.Floor.walls, k1_, k))
         return;
     k2_ = k;
-    f2_ = footOn(p, wr.Sin);
+    f2_ = Wall_FootOn(p, wr.Sin);
     qrt95::Element_Sides_Draw(wr.WallZokusei, wr.Sin, wr.L1, wr.L2, kWallLightBlue, kWallYellow);
     hankeiMax_ = WallEnko_HankeiMax(w.Floor.wall(k1_), wr);
     step_ = Step::TypeRadius;

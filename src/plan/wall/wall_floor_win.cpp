@@ -215,23 +215,13 @@ void frmWALL::mnuToJyokai_Click()
     qrt95::JobContext& c = qrt95::jobContext();
     if (c.EntryWork == 0) {
         c.SinkouStep = kStep;
-        try {
-            qrt95::Tytle_Write(c.KojiMei, c.SekiDay, c.SinkouStep, planView().ZuScale);
-        } catch (const vb::Error& e) {
-            vbui::MsgBox(QStringLiteral("工事ファイル「tytle.d8e」を書き込めませんでした。\r") + e.text,
-                         vbui::vbExclamation, kCaption);
-        }
+        qrt95::titleFile_Rewrite(kCaption, planView().ZuScale);
         if (!qrt95::handOverToStep(5, this))
             qrt95::returnToStartWindow(this);
         return;
     }
     if (c.EntryWork == kStep && c.SinkouStep > 5) {
-        try {
-            qrt95::Tytle_Write(c.KojiMei, c.SekiDay, c.SinkouStep, planView().ZuScale);
-        } catch (const vb::Error& e) {
-            vbui::MsgBox(QStringLiteral("工事ファイル「tytle.d8e」を書き込めませんでした。\r") + e.text,
-                         vbui::vbExclamation, kCaption);
-        }
+        qrt95::titleFile_Rewrite(kCaption, planView().ZuScale);
         if (!qrt95::handOverToStep(6, this))
             qrt95::returnToStartWindow(this);
         return;
@@ -257,14 +247,7 @@ void frmWALL::mnuToKakai_Click()
 
 // ------------------------------------------------------------------ suspend, grid-line edit, scale
 
-void frmWALL::mnuFileStop_Click()
-{
-    int16_t answer = 0;
-    qrt95::Ask_Chudan(answer);
-    if (answer != 1)
-        return;
-    qrt95::suspendAndEnd(*this, [this] { qrt95::StrStop_Write(qrt95::makeResumeCode(kStep, NowKai, 0)); });
-}
+void frmWALL::mnuFileStop_Click() { qrt95::suspendPlanWindow(*this, kStep, NowKai); }
 
 void frmWALL::WallKJShenko_Click()
 {
@@ -275,13 +258,7 @@ void frmWALL::WallKJShenko_Click()
         if (!Wall_Write())
             return;
     }
-    qrt95::JobContext& c = qrt95::jobContext();
-    c.ReturnKai = NowKai;
-    c.ReturnWork = kStep;
-    if (!qrt95::handOverToStep(2, this)) {
-        c.ReturnKai = 0;
-        c.ReturnWork = 0;
-    }
+    qrt95::handOverToGridEdit(*this, kStep, NowKai);
 }
 
 void frmWALL::settey_Click()

@@ -164,3 +164,38 @@ TEST_F(WallWindowTest, TopLevelNeedsALowWallHeightThenTheNextStepIsReported)
     EXPECT_EQ(qrt95::WallFile_Read(4).at(0).WallZokusei, QStringLiteral("150H1200"));
     EXPECT_TRUE(testsupport::readCp932File(jobFile(QStringLiteral("tytle.d8e"))).contains(QStringLiteral(",4,150")));
 }
+
+TEST_F(WallWindowTest, HelpExplainsTheCommandInProgress)
+{
+    writeColumns(1, fourColumns());
+    writeWalls(1, {straightWall(10300, 10000, 15700, 10000, 200)});
+    open();
+    struct Case {
+        vbui::MenuItem* menu;
+        QString title;   // empty: no message
+    };
+    const std::vector<Case> cases = {
+        {nullptr, QStringLiteral("壁作図　概要説明")},
+        {w->ClmKanKabe, QStringLiteral("柱間壁　概要説明")},
+        {w->SakuzuWall, QStringLiteral("作図壁　概要説明")},
+        {w->Mnu2Enko, QStringLiteral("壁角丸め　概要説明")},
+        {w->MnuWallZokusei, QStringLiteral("壁属性入力　概要説明")},
+        {w->MnuYosoSakujyo, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        if (c.menu)
+            c.menu->click();
+        const int before = int(testsupport::dialogs().records().size());
+        if (!c.title.isEmpty())
+            testsupport::dialogs().answer(vbui::vbOK);
+        w->ComHelpBotn_MouseDown(1);
+        if (c.title.isEmpty()) {
+            EXPECT_EQ(int(testsupport::dialogs().records().size()), before);
+        } else {
+            EXPECT_EQ(testsupport::dialogs().last().title, c.title);
+            EXPECT_FALSE(testsupport::dialogs().last().text.isEmpty());
+        }
+        click(13000, 13000, 2);
+    }
+}
