@@ -83,7 +83,7 @@ void WallAttrCommand::click(PlanPoint& p)
     const int k = WallAt_Pick(w.Floor.walls, p.x, p.y);
     if (k == 0)
         return;
-    if (target_ > 0 && step_ == Step::TypeAttr)
+    if (step_ == Step::TypeAttr && target_ >= 1 && target_ <= w.wallSu())
         highlight(false);
     target_ = k;
     highlight(true);
@@ -439,6 +439,12 @@ qrt95::Entry WallEnkoCommand::typed(const QString& entry)
     }
     st.CalcMaeText = t;
     st.CalcText.clear();
+    // The two walls are gone when an undo came in between: nothing to round.
+    if (k1_ > w.wallSu() || k2_ > w.wallSu()) {
+        restart();
+        w.WallMenus_Enable();
+        return qrt95::Entry::Taken;
+    }
     w.Undo_Backup();
     if (WallEnko_Round(w.Floor, k1_, k2_, f1_.x, f1_.y, f2_.x, f2_.y, R))
         w.Wall_Write();

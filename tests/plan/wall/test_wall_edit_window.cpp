@@ -161,3 +161,24 @@ TEST_F(WallWindowTest, ThicknessDisplayDrawsADimensionAcrossTheWall)
     click(13000, 12000);
     EXPECT_TRUE(colourNear(13000, 12000, plan::kWallDimColour));
 }
+
+TEST_F(WallWindowTest, RadiusAfterAnUndoThatTookAWallAwayRoundsNothing)
+{
+    writeColumns(1, fourColumns());
+    writeWalls(1, {straightWall(10000, 10300, 10000, 16700, 200)});
+    open();
+    w->ClmKanKabe->click();
+    clmKan({10000, 10000}, {16000, 10000}, {13000, 10050}, QStringLiteral("200"));
+    ASSERT_EQ(w->wallSu(), 2);
+    click(13000, 13000, 2);
+
+    w->Mnu2Enko->click();
+    click(13000, 10000);
+    click(10000, 13500);
+    ASSERT_TRUE(w->CalcPicture->isVisible());
+    wari(5);   // the undo takes the column-to-column wall away
+    ASSERT_EQ(w->wallSu(), 1);
+    type(QStringLiteral("1000"));
+    EXPECT_EQ(w->wallSu(), 1);
+    EXPECT_EQ(w->Command_As<plan::WallEnkoCommand>()->step(), plan::WallEnkoCommand::Step::PickFirst);
+}
