@@ -170,7 +170,8 @@ bool picked(Pt p, const LineArc& e)
 }
 
 // The first column edge, else the first wall outline element, that hit takes for the point.
-LineArc firstOutlineElement(const WallFloor& floor, float x, float y, bool (*hit)(Pt, const LineArc&))
+template <class Hit>
+LineArc firstOutlineElement(const WallFloor& floor, float x, float y, Hit hit)
 {
     const WallColumns::Arrays& c = floor.columns.c;
     for (int i = 1; i <= floor.columns.count; ++i)
