@@ -9,6 +9,7 @@
 #include "start/syoki_set_frm.h"
 #include "plan/grid/frm_kjs.h"
 #include "plan/column/frm_clm.h"
+#include "plan/wall/frm_wall.h"
 #include "lists/column/frm_clm_list.h"
 #include "lists/slit/slit_panels.h"
 #include "calc/calc_windows_register.h"
@@ -31,6 +32,7 @@ void registerWindows()
     syoki::registerSyokiSetFrm();   // step 1, job settings
     plan::frmKJS::registerWindow(); // step 2, grid lines
     plan::frmCLM::registerWindow(); // step 3, columns
+    plan::frmWALL::registerWindow();   // step 4, walls
     lists::FrmCLMlist::registerWindow();   // step 12, column list
     slit::registerSlitPanels();     // the wall window's slit sheet and slit tally
     calc::registerCalcWindows();    // steps 18 to 24: calculation start panel, column calculation

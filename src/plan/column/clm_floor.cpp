@@ -230,12 +230,7 @@ void frmCLM::MnuToJyokai_Click()
         return;
     }
     c.SinkouStep = 3;
-    try {
-        qrt95::Tytle_Write(c.KojiMei, c.SekiDay, c.SinkouStep, planView().ZuScale);
-    } catch (const vb::Error& e) {
-        vbui::MsgBox(QStringLiteral("工事ファイル「tytle.d8e」を書き込めませんでした。\r") + e.text, vbui::vbExclamation,
-                     kCaption);
-    }
+    qrt95::titleFile_Rewrite(kCaption, planView().ZuScale);
     if (!qrt95::handOverToStep(4, this))
         qrt95::returnToStartWindow(this);
 }
@@ -271,14 +266,7 @@ void frmCLM::CLMsyuryo()
 
 // ------------------------------------------------------------------ suspend, grid-line edit
 
-void frmCLM::MnufileStop_Click()
-{
-    int16_t answer = 0;
-    qrt95::Ask_Chudan(answer);
-    if (answer != 1)
-        return;
-    qrt95::suspendAndEnd(*this, [this] { qrt95::StrStop_Write(qrt95::makeResumeCode(kStep, GenKai, 0)); });
-}
+void frmCLM::MnufileStop_Click() { qrt95::suspendPlanWindow(*this, kStep, GenKai); }
 
 void frmCLM::CLMKJShenko_Click()
 {
@@ -289,13 +277,7 @@ void frmCLM::CLMKJShenko_Click()
         if (!Floor_Save())
             return;
     }
-    qrt95::JobContext& c = qrt95::jobContext();
-    c.ReturnKai = GenKai;
-    c.ReturnWork = kStep;
-    if (!qrt95::handOverToStep(2, this)) {
-        c.ReturnKai = 0;
-        c.ReturnWork = 0;
-    }
+    qrt95::handOverToGridEdit(*this, kStep, GenKai);
 }
 
 } // namespace plan

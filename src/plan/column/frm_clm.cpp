@@ -140,28 +140,10 @@ void frmCLM::buildMenus()
 
 void frmCLM::Form_Load()
 {
-    planView().WinRitu[1] = planView().WinRitu[2] = 0;
-    qrt95::PlanCommandForm::Form_Load();
     GenKai = 0;
-    qrt95::CmdIfm_Wait(*this);
-    qrt95::JobContext& c = qrt95::jobContext();
-    const float left = qrt95::runState().FrmLeftSave;
-    setLeft(left != 0 ? left : (vbui::Screen::Width() - Width()) / 2);
-    setTop(0);
-    setBackColor(0xC0C0C0);
-    setCaption(kCaption + QStringLiteral(" 工事名(") + c.KojiMei + QStringLiteral(")"));
-
-    for (vbui::Control* hidden : {static_cast<vbui::Control*>(CalcPicture), static_cast<vbui::Control*>(KeyPicture),
-                                  static_cast<vbui::Control*>(SijiEndCom), static_cast<vbui::Control*>(ComClmCopy),
-                                  static_cast<vbui::Control*>(LabelKaku), static_cast<vbui::Control*>(KariEndCom),
-                                  static_cast<vbui::Control*>(Picture2)})
-        if (hidden)
-            setShown(*hidden, false);
+    PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, ComClmCopy, LabelKaku, KariEndCom, Picture2});
     MnufileStop->setEnabled(true);
-
-    qrt95::VuvSyoki_Open();
-    qrt95::GridFiles_LoadWork();
-
+    qrt95::JobContext& c = qrt95::jobContext();
     if (c.ReturnWork > 0)
         c.ReturnWork = 0;
     GenKai = 1;
@@ -169,12 +151,7 @@ void frmCLM::Form_Load()
         GenKai = c.ReturnKai;
         c.ReturnKai = 0;
     }
-    CalcDspCombo->Clear();
-    CalcDspCombo->setText(QString());
-    if (KeyDspText)
-        KeyDspText->setText(QString());
-    qrt95::calcErrors().SikiErrBasyo.clear();
-    qrt95::calcErrors().SikiErrBasyoRow = 0;
+    PlanWindow_ClearEntries();
     mnuOpenJW->setVisible(
         vb::FileExists(qrt95::runState().PrgDrive + QStringLiteral("\\ZURodiDoderuz\\CadPick.exe")));
     CmSpMJ->setCaption(planView().SnpoMojiSize == 1 ? QStringLiteral("寸法文字→大") : QStringLiteral("寸法文字→小"));

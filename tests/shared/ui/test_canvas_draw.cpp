@@ -66,6 +66,7 @@ TEST(CanvasShapeDraw, ArcForcedByRadiusAndUnknownKindsDrawNothing)
 TEST(CanvasShapeDraw, ArcThroughZeroIsTwoPiecesOnEverySurface)
 {
     Rig rig;
+    planView().WinRitu[1] = planView().WinRitu[2] = 1;   // both magnifier windows open
     Shape_Draw(3, 100, 200, 500, 350, 20, 0xFF, 0);
     for (auto* s : {&rig.rec(rig.p1), &rig.rec(rig.w1), &rig.rec(rig.w2)}) {
         const auto c = s->ofKind(Primitive::Circle);
@@ -83,6 +84,7 @@ TEST(CanvasShapeDraw, PointMarkIsASolidCrossSizedPerSurface)
 {
     Rig rig;
     planView().ZuScale = 150;
+    planView().WinRitu[1] = planView().WinRitu[2] = 1;
     Shape_Draw(1, 1000, 2000, -1, 0, 0, 0xFFFFFF, 2);
     const auto lines = rig.rec(rig.p1).ofKind(Primitive::Line);
     ASSERT_EQ(lines.size(), 2);
@@ -92,15 +94,26 @@ TEST(CanvasShapeDraw, PointMarkIsASolidCrossSizedPerSurface)
     EXPECT_EQ(lines[0].drawStyle, 0);
     for (auto* w : {&rig.rec(rig.w1), &rig.rec(rig.w2)}) {
         const auto wl = w->ofKind(Primitive::Line);
-        ASSERT_EQ(wl.size(), 2);   // magnifiers are drawn whether open or not
+        ASSERT_EQ(wl.size(), 2);
         EXPECT_DOUBLE_EQ(wl[0].v[2] - wl[0].v[0], 150.0);
         EXPECT_EQ(w->DrawStyle(), 0);
     }
 }
 
+TEST(CanvasShapeDraw, ClosedMagnifierWindowIsNotDrawnOn)
+{
+    Rig rig;
+    planView().WinRitu[1] = 1;
+    Shape_Draw(2, 0, 0, 0, 1000, 1000, 0xFF, 0);
+    EXPECT_EQ(rig.rec(rig.p1).ofKind(Primitive::Line).size(), 1);
+    EXPECT_EQ(rig.rec(rig.w1).ofKind(Primitive::Line).size(), 1);
+    EXPECT_TRUE(rig.rec(rig.w2).primitives().isEmpty()) << "window 2 is closed";
+}
+
 TEST(CanvasShapeDraw, FullCircleOneCallInTheStyleThenSolid)
 {
     Rig rig;
+    planView().WinRitu[2] = 1;
     Shape_Draw(3, 500, 500, 300, 0, 360, 0xFFFF00, 3);
     const auto c = rig.rec(rig.p1).ofKind(Primitive::Circle);
     ASSERT_EQ(c.size(), 1);

@@ -122,6 +122,7 @@ TEST(CanvasFill, GdiLinesOnEverySurface)
 TEST(CanvasOffset, OffsetOutlineIsDrawnOnThePlanOrTheListSheet)
 {
     Rig rig;
+    qrt95::planView().WinRitu[1] = 1;
     Outline o;
     o.rect(0, 0, 1000, 1000);
     vb::Array1<float> a(4), b(4), c(4), d(4), e(4);

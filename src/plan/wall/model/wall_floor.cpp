@@ -162,15 +162,22 @@ Pt trimmedEnd(const LineArc& side, const LineArc& at, Pt pieceEnd, Pt own)
     return own;
 }
 
-} // namespace
+bool picked(Pt p, const LineArc& e)
+{
+    int16_t flag = 0;
+    Element_Pick_Check(p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
+    return flag != 0;
+}
 
-LineArc GetLine_On_SijiTen(const WallFloor& floor, float x, float y)
+// The first column edge, else the first wall outline element, that hit takes for the point.
+template <class Hit>
+LineArc firstOutlineElement(const WallFloor& floor, float x, float y, Hit hit)
 {
     const WallColumns::Arrays& c = floor.columns.c;
     for (int i = 1; i <= floor.columns.count; ++i)
         for (int e = 1; e <= c.EdgeCount(i); ++e) {
             const LineArc edge{c.X1(i, e), c.Y1(i, e), 0, c.X2(i, e), c.Y2(i, e)};
-            if (onElement({x, y}, edge))
+            if (hit({x, y}, edge))
                 return edge;
         }
     for (const WallRec& w : floor.walls) {
@@ -180,10 +187,22 @@ LineArc GetLine_On_SijiTen(const WallFloor& floor, float x, float y)
         const LineArc outline[4] = {w.L1, LineArc{a2.x, a2.y, 0, b2.x, b2.y}, back,
                                     LineArc{b1.x, b1.y, 0, a1.x, a1.y}};
         for (const LineArc& e : outline)
-            if (onElement({x, y}, e))
+            if (hit({x, y}, e))
                 return e;
     }
     return LineArc{};
+}
+
+} // namespace
+
+LineArc GetLine_On_SijiTen(const WallFloor& floor, float x, float y)
+{
+    return firstOutlineElement(floor, x, y, onElement);
+}
+
+LineArc Get_Wall_Line_On_SijiTen(const WallFloor& floor, float x, float y)
+{
+    return firstOutlineElement(floor, x, y, picked);
 }
 
 void WallSide_Cross_Add(const WallFloor& floor, const LineArc& e, std::vector<float>& xs, std::vector<float>& ys)

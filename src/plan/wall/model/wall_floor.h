@@ -76,6 +76,9 @@ int Wall_Make(WallFloor& floor, const ProvisionalWall& k, const QString& nowCmd)
 // line, second side run backwards, start line); all zero when none.
 LineArc GetLine_On_SijiTen(const WallFloor& floor, float x, float y);
 
+// The same element under a click (the pick tolerance of the view), for a wall face taken directly.
+LineArc Get_Wall_Line_On_SijiTen(const WallFloor& floor, float x, float y);
+
 // Appends the crossings of e with the side lines of every wall (first, then second; the one
 // nearer e's middle where there are two).
 void WallSide_Cross_Add(const WallFloor& floor, const LineArc& e, std::vector<float>& xs, std::vector<float>& ys);

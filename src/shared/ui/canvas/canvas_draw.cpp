@@ -158,9 +158,12 @@ void Shape_Draw(int16_t kind, double x1, double y1, double R, double x2, double 
         kind = kKindArc;
     drawStyled(Canvas_Picture1(), kind, x1, y1, R, x2, y2, colour, style, 0.3 * zuScale());
 
-    // The magnifier windows are drawn whether open or not; a failure skips that window. A missing
-    // window is passed over without an exception: thrown per shape, it cost a quarter of a redraw.
+    // The open magnifier windows; a failure skips that window. A missing or closed window is
+    // passed over without drawing: a closed window is cleared and drawn afresh when it opens, and
+    // drawing on both closed windows cost two thirds of a redraw.
     for (int k = 1; k <= 2; ++k) {
+        if (!Canvas_WindowOpen(k))
+            continue;
         CanvasWindow* w = Canvas_PicWindow(k);
         if (!w)
             continue;

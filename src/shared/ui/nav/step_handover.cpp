@@ -3,6 +3,9 @@
 #include "shared/ui/nav/step_dispatch.h"
 
 #include "platform/core/vb_error.h"
+#include "shared/model/jobfiles/job_title.h"
+#include "shared/model/state/job_context.h"
+#include "shared/ui/forms/job_ask.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 
@@ -74,6 +77,38 @@ bool suspendAndEnd(vbui::Form& from, const std::function<void()>& write)
     from.Unload();
     endProgram();
     return true;
+}
+
+bool suspendPlanWindow(vbui::Form& from, int step, int floor)
+{
+    int16_t answer = 0;
+    Ask_Chudan(answer);
+    if (answer != 1)
+        return false;
+    return suspendAndEnd(from, [&] { StrStop_Write(makeResumeCode(step, floor, 0)); });
+}
+
+bool handOverToGridEdit(vbui::Form& from, int step, int floor)
+{
+    JobContext& c = jobContext();
+    c.ReturnKai = int16_t(floor);
+    c.ReturnWork = int16_t(step);
+    if (handOverToStep(2, &from))
+        return true;
+    c.ReturnKai = 0;
+    c.ReturnWork = 0;
+    return false;
+}
+
+void titleFile_Rewrite(const QString& caption, float scale)
+{
+    JobContext& c = jobContext();
+    try {
+        Tytle_Write(c.KojiMei, c.SekiDay, c.SinkouStep, scale);
+    } catch (const vb::Error& e) {
+        vbui::MsgBox(QStringLiteral("工事ファイル「tytle.d8e」を書き込めませんでした。\r") + e.text, vbui::vbExclamation,
+                     caption);
+    }
 }
 
 } // namespace qrt95

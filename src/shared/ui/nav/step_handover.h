@@ -34,6 +34,19 @@ void endProgram();
 // a vb::Error the user is told and `from` stays open (false), else `from` is unloaded and the
 // program ends.
 bool suspendAndEnd(vbui::Form& from, const std::function<void()>& write);
+// The suspend of a plan window at its step and floor: asked first (Ask_Chudan); on OK the resume
+// code step*floor+000 is written and the program ends. False when the user cancelled or the
+// record could not be written (the window stays).
+bool suspendPlanWindow(vbui::Form& from, int step, int floor);
+
+// The grid-line edit from a plan window at its step and floor: the grid-line window opens and
+// shows that window again on the floor when it is done. False, nothing kept, when it cannot open.
+bool handOverToGridEdit(vbui::Form& from, int step, int floor);
+
+// Rewrites the job's title file with the progress and scale of the run; a failure is told to the
+// user under the caption and the run goes on.
+void titleFile_Rewrite(const QString& caption, float scale);
+
 // Replaces what endProgram does (tests); an empty function restores it.
 void setProgramEnd(std::function<void()> end);
 

@@ -2,6 +2,11 @@
 
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
+#include "shared/model/grid/grid_files.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/run_state.h"
 #include "shared/model/plancmd/plan_entry.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_frame.h"
@@ -552,6 +557,33 @@ void PlanCommandForm::KariEndCom_Click()
             c->endList();
             Prompt_Refresh();
         });
+}
+
+void PlanCommandForm::PlanWindow_Open(const QString& caption, std::initializer_list<vbui::Control*> hidden)
+{
+    planView().WinRitu[1] = planView().WinRitu[2] = 0;
+    PlanForm_Shell::Form_Load();
+    CmdIfm_Wait(*this);
+    const float left = runState().FrmLeftSave;
+    setLeft(left != 0 ? left : (vbui::Screen::Width() - Width()) / 2);
+    setTop(0);
+    setBackColor(0xC0C0C0);
+    setCaption(caption + QStringLiteral(" 工事名(") + jobContext().KojiMei + QStringLiteral(")"));
+    for (vbui::Control* c : hidden)
+        if (c)
+            setShown(*c, false);
+    VuvSyoki_Open();
+    GridFiles_LoadWork();
+}
+
+void PlanCommandForm::PlanWindow_ClearEntries()
+{
+    CalcDspCombo->Clear();
+    CalcDspCombo->setText(QString());
+    if (KeyDspText)
+        KeyDspText->setText(QString());
+    calcErrors().SikiErrBasyo.clear();
+    calcErrors().SikiErrBasyoRow = 0;
 }
 
 void PlanCommandForm::Plan_Redraw()

@@ -135,6 +135,15 @@ public:
     // The entry of an open keyboard or calculator panel takes the keyboard back.
     void Panel_KeepKeyboard();
 
+    // ---- opening a work-step window ----
+    // What a plan window of a work step does first on loading: the magnifier windows closed, the
+    // shell loaded, the busy prompt, placed at the top (centred, or where the last window stood),
+    // grey, captioned with the job's name, the given controls hidden, the job settings read and
+    // the grid copied into the working files.
+    void PlanWindow_Open(const QString& caption, std::initializer_list<vbui::Control*> hidden);
+    // The calculator and keyboard entries and the formula location tag emptied.
+    void PlanWindow_ClearEntries();
+
     // ---- redraw ----
     // Draws the frame in the current view (clearing the canvas) and the document. Without a
     // document it only clears the canvas.

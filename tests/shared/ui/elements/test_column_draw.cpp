@@ -19,6 +19,7 @@ constexpr int kRed = 0x0000FF;
 TEST(ColumnQuadDraw, SquareWipedInBlackAndInscribedCircleInColour)
 {
     Rig rig;
+    qrt95::planView().WinRitu[1] = 1;   // magnifier window 1 open
     ColumnSet c;
     const int n = c.rect(1000, 1000, 600, 400);
     float cx = 0, cy = 0, r = 0;

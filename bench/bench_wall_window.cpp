@@ -1,0 +1,162 @@
+// The wall window on a floor of 512 columns (a 32 × 16 grid of crossings, 600 × 600 columns):
+// a full redraw with 512 walls, the columns and the grid; and the walls of every row built
+// column to column through the window's 柱間壁 (one centred wall from the first to the last
+// column of a row, which the builder cuts into its 31 spans), the wall file written once per
+// command as the window does.
+#include "plan/column/clm_model.h"
+#include "plan/wall/frm_wall.h"
+#include "plan/wall/wall_commands.h"
+#include "platform/core/seqfile.h"
+#include "platform/core/vbpath.h"
+#include "platform/ui/screen.h"
+#include "shared/model/grid/nearest_points.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/model/state/run_state.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/state_reset.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kCols = 32, kRows = 16;
+
+float gridX(int i) { return 10000.0f + 1150 * float(i); }
+float gridY(int j) { return 10000.0f + 1700 * float(j); }
+
+struct WallWinJob {
+    QTemporaryDir dir;
+    plan::frmWALL* w = nullptr;
+
+    WallWinJob()
+    {
+        qrt95::resetSharedState();
+        vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+        vbui::Screen::setDpiOverride(96);
+        vb::setDriveRoot(dir.path());
+        QDir(dir.path()).mkpath(QStringLiteral("C/ZURodiDoderuz"));
+        QDir(dir.path()).mkpath(QStringLiteral("D/data/d8e_001_bench"));
+        qrt95::RunState& rs = qrt95::runState();
+        rs.PrgDrive = QStringLiteral("C:");
+        rs.PrgWorkFolder = QStringLiteral("C:\\ZURodiDoderuz\\");
+        qrt95::JobContext& c = qrt95::jobContext();
+        c.DriveInUse = QStringLiteral("D:");
+        c.DataFolder = QStringLiteral("\\data");
+        c.KojiNo = QStringLiteral("001");
+        c.KojiMei = QStringLiteral("bench");
+        c.KojiFolder = QStringLiteral("\\data\\d8e_001_bench\\");
+        c.SinkouStep = 3;
+        qrt95::JobSettings& s = qrt95::jobSettings();
+        s.KaiSu = 1;
+        s.KaiName(1) = QStringLiteral("1");
+        s.KaiName(2) = QStringLiteral("R");
+        qrt95::planView().ZuScale = 300;
+
+        vb::OutputFile lines(QStringLiteral("D:\\data\\d8e_001_bench\\LINE.d8e"));
+        for (int i = 0; i < kCols; ++i)
+            lines.write({int16_t(2), gridX(i), 5000.0f, 0.0f, gridX(i), 45000.0f, int16_t(0)});
+        for (int j = 0; j < kRows; ++j)
+            lines.write({int16_t(2), 5000.0f, gridY(j), 0.0f, 50000.0f, gridY(j), int16_t(0)});
+        lines.close();
+
+        plan::ClmFloorData d;
+        for (int j = 0; j < kRows; ++j)
+            for (int i = 0; i < kCols; ++i) {
+                const float x = gridX(i), y = gridY(j);
+                plan::ColumnPartRec p;
+                p.TogoFlag = 1;
+                plan::ColumnRec col;
+                col.Name = QStringLiteral("C1");
+                col.X = x;
+                col.Y = y;
+                col.Menseki = 0.36f;
+                col.Syutyo = 2.4f;
+                const float xs[5] = {x - 300, x + 300, x + 300, x - 300, x - 300};
+                const float ys[5] = {y - 300, y - 300, y + 300, y + 300, y - 300};
+                for (int k = 0; k < 4; ++k) {
+                    const qrt95::LineArc e{xs[k], ys[k], 0, xs[k + 1], ys[k + 1]};
+                    p.Edges.push_back(plan::ClmEdge{2, e});
+                    col.Edges.push_back(e);
+                }
+                d.parts.push_back(p);
+                col.Parts = {int16_t(d.parts.size())};
+                d.columns.push_back(col);
+            }
+        plan::CLMdataOut(1, d);
+
+        // The blink that marks a picked column point pauses by design; it is not measured.
+        qrt95::pointMarkHook() = nullptr;
+        w = new plan::frmWALL;
+        w->Load();
+        w->Show();
+    }
+    ~WallWinJob()
+    {
+        vbui::Forms::reset();
+        vbui::Screen::setDpiOverride(0);
+    }
+
+    // 柱間壁 along every row: the two end columns' centres, the side near the line, thickness 200.
+    void buildRows()
+    {
+        w->ClmKanKabe->click();
+        auto* cmd = w->Command_As<plan::ClmKanCommand>();
+        for (int j = 0; j < kRows; ++j) {
+            qrt95::PlanPoint a{gridX(0), gridY(j)}, b{gridX(kCols - 1), gridY(j)}, s{gridX(kCols / 2), gridY(j) + 50};
+            cmd->click(a);
+            cmd->click(b);
+            cmd->move(s);
+            cmd->click(s);
+            w->Calc_Close();
+            cmd->typed(QStringLiteral("200"));
+        }
+        w->Return_Menu();
+    }
+};
+
+void BM_WallWin_ColumnToColumn512(benchmark::State& state)
+{
+    WallWinJob job;
+    for (auto _ : state) {
+        state.PauseTiming();
+        job.w->Floor.walls.clear();
+        state.ResumeTiming();
+        job.buildRows();
+    }
+    if (job.w->wallSu() != kRows * (kCols - 1))
+        state.SkipWithError("not every span became a wall");
+}
+BENCHMARK(BM_WallWin_ColumnToColumn512)->Unit(benchmark::kMillisecond);
+
+// The redraw of the 清 button: frame, grid, 512 walls, 512 columns with their names.
+void BM_WallWin_Redraw512(benchmark::State& state)
+{
+    WallWinJob job;
+    job.buildRows();
+    // 16 walls more along the first two column lines make 512 (drawn, not stored: a floor's file
+    // holds 500).
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < kRows - 1 && job.w->wallSu() < 512; ++j) {
+            const float x = gridX(i);
+            qrt95::WallRec r;
+            r.WallAtu = 200;
+            r.Sin = {x, gridY(j) + 300, 0, x, gridY(j + 1) - 300};
+            r.L1 = {x - 100, gridY(j) + 300, 0, x - 100, gridY(j + 1) - 300};
+            r.L2 = {x + 100, gridY(j) + 300, 0, x + 100, gridY(j + 1) - 300};
+            job.w->Floor.walls.push_back(r);
+        }
+    if (job.w->wallSu() != 512)
+        state.SkipWithError("the floor does not hold 512 walls");
+    for (auto _ : state) {
+        qrt95::CanvasPaintHold hold;
+        job.w->Plan_Redraw();
+    }
+}
+BENCHMARK(BM_WallWin_Redraw512)->Unit(benchmark::kMillisecond);
+
+} // namespace

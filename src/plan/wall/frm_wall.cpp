@@ -1,0 +1,205 @@
+// The wall window: controls, menus, loading and closing.
+#include "plan/wall/frm_wall.h"
+
+#include "plan/wall/model/wall_undo.h"
+#include "platform/core/vbpath.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
+#include "shared/model/grid/grid_files.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/outline_state.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/model/state/run_state.h"
+#include "shared/ui/forms/form_fit.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/nav/step_dispatch.h"
+
+namespace plan {
+
+using qrt95::planView;
+using qrt95::setShown;
+
+namespace {
+
+vbui::MenuItem* subItem(vbui::MenuItem* parent, const char* caption)
+{
+    return new vbui::MenuItem(parent, QString::fromUtf8(caption));
+}
+
+} // namespace
+
+frmWALL::frmWALL() : qrt95::PlanCommandForm(kName)
+{
+    WallMidasiLAbel = MidasiLAbel;
+    CmSpMJ = new vbui::CommandButton(this, QStringLiteral("寸法文字→大"));
+    CmSpMJ->setName(QStringLiteral("CmSpMJ"));
+    ComWallCopy = new vbui::CommandButton(Picture1, QStringLiteral("前階壁データコピー"));
+    ComWallCopy->setName(QStringLiteral("ComWallCopy"));
+    ComWallCopy->onClick = [this] { ComWallCopy_Click(); };
+    ComHCLM = new vbui::CommandButton(Picture1, QStringLiteral("半柱無効"));
+    ComHCLM->setName(QStringLiteral("ComHCLM"));
+    ComHCLM->onClick = [this] { ComHCLM_Click(); };
+    // The panels open over the buttons on the canvas.
+    CalcPicture->raise();
+    if (KeyPicture)
+        KeyPicture->raise();
+    KariEndCom->setCaption(QStringLiteral("壁仮線終了"));
+    ComHelpBotn->onMouseDown = [this](int button, int, double, double) { ComHelpBotn_MouseDown(button); };
+    Panels_Draggable();
+    TextSizeButton_Set(CmSpMJ);
+    // A right click with the calculator open cancels the command.
+    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
+    // The walls in memory are the working state: the undo copy is written from them and
+    // exchanged with them.
+    Undo_Set(qrt95::WorkFileUndo(
+        {},
+        [this] {
+            if (!WallRikabari_Keep(Floor.walls))
+                vbui::MsgBox(QStringLiteral("元に戻すための控えを作業フォルダに書き込めませんでした。"),
+                             vbui::vbExclamation, QStringLiteral("壁データ保存エラー"));
+        },
+        [this] { WallDataRikabari(Floor.walls); }));
+    buildMenus();
+    registerCommands();
+    Document_Set(this);
+}
+
+frmWALL::~frmWALL() = default;
+
+void frmWALL::registerWindow()
+{
+    vbui::Forms::registerForm<frmWALL>(kName);
+    qrt95::registerStepWindow(kStep, [] { vbui::Forms::show(kName); });
+}
+
+// ------------------------------------------------------------------ menus
+
+void frmWALL::buildMenus()
+{
+    File1 = new vbui::MenuItem(this, QStringLiteral("基本作業"));
+    settey = subItem(File1, "縮尺設定");
+    mnuFileStop = subItem(File1, "中     断");
+    WallKJShenko = subItem(File1, "基準線変更");
+    ClmKanKabe = new vbui::MenuItem(this, QStringLiteral("柱間壁"));
+    SakuzuWall = new vbui::MenuItem(this, QStringLiteral("作図壁"));
+    MnuKabeSakujyo = new vbui::MenuItem(this, QStringLiteral("削除"));
+    MnuYosoSakujyo = subItem(MnuKabeSakujyo, "要素削除");
+    NnuKuiSakujyo = subItem(MnuKabeSakujyo, "矩囲削除");
+    MnuAllSakujyo = subItem(MnuKabeSakujyo, "全 削 除");
+    Mnu2Enko = new vbui::MenuItem(this, QStringLiteral("壁角丸め"));
+    MnuWallCopy = new vbui::MenuItem(this, QStringLiteral("コピー"));
+    MnuWallHeikoCopy = subItem(MnuWallCopy, "平行コピー");
+    MnuWallTaiSyouCopy = subItem(MnuWallCopy, "対称コピー");
+    MnuWallSunpo = new vbui::MenuItem(this, QStringLiteral("壁厚表示"));
+    MnuWallZokusei = new vbui::MenuItem(this, QStringLiteral("壁属性入力"));
+    TaisinSLit = new vbui::MenuItem(this, QStringLiteral("耐震スリット"));
+    mnuToJyokai = new vbui::MenuItem(this, QStringLiteral("上階へ"));
+    mnuToKakai = new vbui::MenuItem(this, QStringLiteral("下階へ"));
+    mnuOpenJW = new vbui::MenuItem(this, QStringLiteral("<<<JWcad>>>　"));
+
+    settey->onClick = [this] { settey_Click(); };
+    mnuFileStop->onClick = [this] { mnuFileStop_Click(); };
+    WallKJShenko->onClick = [this] { WallKJShenko_Click(); };
+    mnuToJyokai->onClick = [this] { mnuToJyokai_Click(); };
+    mnuToKakai->onClick = [this] { mnuToKakai_Click(); };
+    MnuAllSakujyo->onClick = [this] { MnuAllSakujyo_Click(); };
+    // Neither starts while provisional lines wait for 壁仮線終了 or 壁実線終了.
+    ClmKanKabe->onClick = [this] {
+        if (!KariEndCom->isVisible())
+            Menu_Command(kCmdClmKan);
+    };
+    SakuzuWall->onClick = [this] {
+        if (!KariEndCom->isVisible())
+            Menu_Command(kCmdSakuzuWall);
+    };
+    MnuYosoSakujyo->onClick = [this] { Menu_Command(kCmdYosoSakujyo); };
+    NnuKuiSakujyo->onClick = [this] { Menu_Command(kCmdKuiSakujyo, false); };
+    Mnu2Enko->onClick = [this] { Menu_Command(kCmdEnko); };
+    MnuWallHeikoCopy->onClick = [this] { Menu_Command(kCmdWallHeiko); };
+    MnuWallTaiSyouCopy->onClick = [this] { Menu_Command(kCmdWallTaiSyou); };
+    MnuWallSunpo->onClick = [this] { Menu_Command(kCmdWallSunpo, false); };
+    MnuWallZokusei->onClick = [this] { Menu_Command(kCmdWallZokusei); };
+}
+
+// ------------------------------------------------------------------ load and layout
+
+void frmWALL::Form_Load()
+{
+    PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, ComWallCopy, LabelKaku, KariEndCom, ComHCLM,
+                               SlitKsanPicture, Picture2, &PicWindow(1), &PicWindow(2)});
+    mnuFileStop->setEnabled(true);
+    qrt95::JobContext& c = qrt95::jobContext();
+    NowKai = 1;
+    if (c.ReturnKai > 0) {
+        NowKai = c.ReturnKai;
+        c.ReturnKai = 0;
+    }
+    if (c.ReturnWork > 0)
+        c.ReturnWork = 0;
+    PlanWindow_ClearEntries();
+    // The drafting-program import is not offered in this window yet.
+    mnuOpenJW->setVisible(false);
+    CmSpMJ->setCaption(planView().SnpoMojiSize == 1 ? QStringLiteral("寸法文字→大") : QStringLiteral("寸法文字→小"));
+}
+
+void frmWALL::Shell_Layout()
+{
+    qrt95::PlanCommandForm::Shell_Layout();
+    const double k = Width() / 1000;
+    if (WCLabel)
+        WCLabel->setFontSize(0.7 * k);
+    CmSpMJ->setFontSize(0.5 * k);
+    CmSpMJ->setHeight(ComHelpBotn->Height() * 2 / 3);
+    CmSpMJ->setWidth(ComHelpBotn->Width() * 2);
+    CmSpMJ->setLeft(Picture1->Left() + Picture1->Width() - CmSpMJ->Width());
+    CmSpMJ->setTop(Picture1->Top() - CmSpMJ->Height() * 4 / 5);
+    CmSpMJ->raise();
+    ComWallCopy->setFontSize(0.9 * k);
+    ComWallCopy->setWidth(Picture1->ScaleWidth() / 6);
+    ComWallCopy->setHeight(ComWallCopy->Width() / 4);
+    ComHCLM->setFontSize(0.9 * k);
+    ComHCLM->setWidth(KariEndCom->Width() * 2 / 3);
+    ComHCLM->setHeight(KariEndCom->Height() * 3 / 7);
+}
+
+void frmWALL::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    // Only the window's own menus end it.
+    if (unloadMode == vbui::vbFormControlMenu)
+        cancel = 1;
+}
+
+void frmWALL::Form_Unload(int&)
+{
+    if (qrt95::CurForm() == this)
+        qrt95::setCurForm(nullptr);
+}
+
+void frmWALL::ComHCLM_Click()
+{
+    int16_t& f = qrt95::outlineState().HanClmFlag;
+    f = int16_t((f + 1) % 2);
+    ComHCLM->setCaption(f == 1 ? QStringLiteral("半柱有効") : QStringLiteral("半柱無効"));
+}
+
+void frmWALL::ComHCLM_Show()
+{
+    ComHCLM->setLeft(Picture1->ScaleLeft());
+    ComHCLM->setTop(Picture1->ScaleTop());
+    ComHCLM->raise();
+    setShown(*ComHCLM, true);
+    setShown(*KariEndCom, false);
+}
+
+void frmWALL::ComWallCopy_Place()
+{
+    // Just inside the canvas's upper left corner.
+    const double gap = KariEndCom->Width() / 20;
+    ComWallCopy->setLeft(Picture1->ScaleLeft() + gap);
+    ComWallCopy->setTop(Picture1->ScaleTop() - gap);
+    ComWallCopy->raise();
+    setShown(*ComWallCopy, true);
+}
+
+} // namespace plan

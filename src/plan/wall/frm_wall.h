@@ -1,0 +1,151 @@
+#pragma once
+// The wall window frmWALL ("zize壁伏図作成"), work step 4: the walls of the building, floor by
+// floor, over the grid lines and the columns. A plan window of the command framework
+// (PlanCommandForm): it gives its menus, its document (the floor's walls, columns and slits,
+// drawn by draw()) and its commands (wall_commands.h); docs/PLAN_WINDOWS.md tells how.
+#include <QString>
+#include <vector>
+
+#include "plan/wall/model/wall_floor.h"
+#include "plan/wall/wall_drawn_cmd.h"
+#include "platform/ui/menu.h"
+#include "shared/model/jobfiles/slit_file.h"
+#include "shared/ui/plancmd/plan_command_form.h"
+
+namespace plan {
+
+// Command names as the menus start them (NowCmd).
+inline const QString kCmdWallScale = QStringLiteral("縮尺設定");
+inline const QString kCmdClmKan = QStringLiteral("柱間壁");
+inline const QString kCmdSakuzuWall = QStringLiteral("作図壁");
+inline const QString kCmdYosoSakujyo = QStringLiteral("要素削除");
+inline const QString kCmdKuiSakujyo = QStringLiteral("矩囲削除");
+inline const QString kCmdEnko = QStringLiteral("２直円弧");
+inline const QString kCmdWallHeiko = QStringLiteral("平行コピー");
+inline const QString kCmdWallTaiSyou = QStringLiteral("対称コピー");
+inline const QString kCmdWallSunpo = QStringLiteral("壁厚表示");
+inline const QString kCmdWallZokusei = QStringLiteral("壁属性入力");
+
+// Colours of the wall plan (&HBBGGRR).
+inline constexpr int32_t kWallLineColour = 0xFFFFFF;     // a wall without attribute
+inline constexpr int32_t kWallAttrColour = 0x00FFFF;     // a wall with one, and its text
+inline constexpr int32_t kWallColumnColour = 0x00FF00;   // palette 10
+inline constexpr int32_t kWallLowerColour = 0x800000;    // palette 1
+inline constexpr int32_t kWallNameColour = 0x00FFFF;     // column names
+inline constexpr int32_t kWallRed = 0x0000FF;
+inline constexpr int32_t kWallLightRed = 0x0000FF;       // palette 12 on this canvas
+inline constexpr int32_t kWallCyan = 0xFFFF00;           // palette 11
+inline constexpr int32_t kWallLightBlue = 0xFF0000;      // palette 9
+inline constexpr int32_t kWallYellow = 0x00FFFF;         // palette 14
+inline constexpr int32_t kWallDimColour = 0x008080;      // palette 6
+
+class frmWALL : public qrt95::PlanCommandForm, public qrt95::PlanDocument {
+public:
+    static inline const QString kName = QStringLiteral("frmWALL");
+    static inline const QString kCaption = QStringLiteral("zize壁伏図作成");
+    static constexpr int kStep = 4;
+
+    frmWALL();
+    ~frmWALL() override;
+
+    // Registers the window under its name and as work step 4 (its resume code opens it too).
+    static void registerWindow();
+
+    // ---- controls of this window ----
+    vbui::Label* WallMidasiLAbel = nullptr;      // "<floor>階 壁伏図 "
+    vbui::CommandButton* CmSpMJ = nullptr;       // "寸法文字→大" / "寸法文字→小"
+    vbui::CommandButton* ComWallCopy = nullptr;  // "<floor>階壁コピー" / "<floor>階スリットコピー"
+    vbui::CommandButton* ComHCLM = nullptr;      // "半柱無効" / "半柱有効"
+
+    // ---- menus ----
+    vbui::MenuItem* File1 = nullptr;             // 基本作業
+    vbui::MenuItem* settey = nullptr;            // 縮尺設定
+    vbui::MenuItem* mnuFileStop = nullptr;       // 中断
+    vbui::MenuItem* WallKJShenko = nullptr;      // 基準線変更
+    vbui::MenuItem* ClmKanKabe = nullptr;        // 柱間壁
+    vbui::MenuItem* SakuzuWall = nullptr;        // 作図壁
+    vbui::MenuItem* MnuKabeSakujyo = nullptr;    // 削除
+    vbui::MenuItem* MnuYosoSakujyo = nullptr;
+    vbui::MenuItem* NnuKuiSakujyo = nullptr;
+    vbui::MenuItem* MnuAllSakujyo = nullptr;
+    vbui::MenuItem* Mnu2Enko = nullptr;          // 壁角丸め
+    vbui::MenuItem* MnuWallCopy = nullptr;       // コピー
+    vbui::MenuItem* MnuWallHeikoCopy = nullptr;
+    vbui::MenuItem* MnuWallTaiSyouCopy = nullptr;
+    vbui::MenuItem* MnuWallSunpo = nullptr;      // 壁厚表示
+    vbui::MenuItem* MnuWallZokusei = nullptr;    // 壁属性入力
+    vbui::MenuItem* TaisinSLit = nullptr;        // 耐震スリット
+    vbui::MenuItem* mnuToJyokai = nullptr;       // 上階へ / 次処理へ
+    vbui::MenuItem* mnuToKakai = nullptr;        // 下階へ / ﾒﾆｭｰ画面へ
+    vbui::MenuItem* mnuOpenJW = nullptr;         // <<<JWcad>>>
+
+    // ---- the floor shown ----
+    int16_t NowKai = 0;
+    QString MaeFloorNo;                          // two digits of the floor last left; "" none
+    int16_t MaeWallSu = 0;
+    QString KeepCmd;
+    WallFloor Floor;                             // walls and columns of the floor
+    WallColumns Sita;                            // columns of the floor below (guide only)
+    std::vector<qrt95::SlitRec> Slits;
+    std::vector<qrt95::SlitSheetRow> SlitKinds;
+    std::vector<qrt95::PlanPoint> CopySlits;     // slit positions of the floor saved last
+    float ZuScaleSave = 0;
+    WallKari Kari;                               // provisional sets, candidate points, pieces
+
+    int wallSu() const { return Floor.wallSu(); }
+    int clmSu() const { return Floor.columns.count; }
+
+    // ---- life cycle and floors ----
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_Unload(int& cancel) override;
+    void Shell_Layout() override;
+
+    void mnuToJyokai_Click();
+    void mnuToKakai_Click();
+    void mnuFileStop_Click();
+    void WallKJShenko_Click();
+    void settey_Click();
+    void ComHCLM_Click();
+    void ComHCLM_Show();
+    void ComWallCopy_Place();
+    void ComWallCopy_Click();
+    void MnuAllSakujyo_Click();
+
+    void WallMenus_Disable();
+    void WallMenus_Enable();
+
+    // ---- the floor's data (the document) ----
+    // Writes the floor's wall file; false, the user told, when it cannot be written (the file
+    // keeps its previous contents).
+    bool Wall_Write();
+    // Writes the floor's slit files, keeping the slit positions for the slit copy.
+    bool Slit_Write();
+    // Walls of the floor from the first given (1-based), outlined: white, or yellow with their attribute.
+    void Walls_Draw(int first = 1);
+    // One wall's outline in the colour (0 wipes it).
+    void Wall_Draw(const qrt95::WallRec& w, int32_t colour);
+
+    void draw() override;
+    bool undoAllowed() const override;
+    void reload() override;
+    void commandEnded() override;
+
+    // ---- help ----
+    void ComHelpBotn_MouseDown(int button);
+
+    // ---- command menus ----
+    // What every command menu does first; then the command starts by its name.
+    void Menu_Command(const QString& cmdName, bool hidesCopyButton = true);
+
+private:
+    void buildMenus();
+    void registerCommands();
+    void loadFloor();
+    bool leaveFloor(int newFloor);
+    bool topLevelReady();
+    bool saveFloor();
+};
+
+} // namespace plan

@@ -1,0 +1,199 @@
+#pragma once
+// The wall window's commands, one class each with the steps it waits in. The window registers
+// each once under its menu name (registerCommands in wall_commands.cpp); the framework routes the
+// clicks, pointer moves, entries, keys and the right button to the active one.
+#include "plan/wall/model/clmkan.h"
+#include "plan/wall/model/wall_attr.h"
+#include "plan/wall/model/wall_edit.h"
+#include "shared/ui/plancmd/plan_command.h"
+#include "shared/ui/plancmd/xor_band.h"
+
+#include <QString>
+
+namespace plan {
+
+class frmWALL;
+
+// The foot of the point on the element (its carrier line, or its circle).
+qrt95::PlanPoint Wall_FootOn(const qrt95::PlanPoint& p, const qrt95::LineArc& e);
+
+// What every wall command shares: the window, and the calculator entry as the window reads it.
+class WallCommand : public qrt95::PlanCommand {
+public:
+    explicit WallCommand(qrt95::PlanCommandForm& window);
+
+    // An entry whose leading number is above 32000 is not taken: the panel stays open with it.
+    bool entryReady(const QString& entry) const override;
+
+protected:
+    // The entry with its sums worked out (an entry holding "+" or "-" is a formula).
+    static QString entryValue(const QString& entry);
+    // Opens the calculator again for a new entry, the view buttons hidden.
+    void reopenCalc(const qrt95::PlanPoint& at);
+    // The menus disabled and the help button shown, as every command start does.
+    void begin();
+    qrt95::XorBand& band(int slot = 0);
+
+    frmWALL& w;
+};
+
+// 縮尺設定: the drawing scale typed on the calculator.
+class WallScaleCommand final : public WallCommand {
+public:
+    enum class Step { TypeScale };
+    using WallCommand::WallCommand;
+    QString name() const override;
+    QString prompt() const override;
+    qrt95::Entry typed(const QString& entry) override;
+};
+
+// 柱間壁: two column points, the side of the wall, then the thickness.
+class ClmKanCommand final : public WallCommand {
+public:
+    enum class Step { PickFirst, PickSecond, PickSide, TypeThickness };
+    using WallCommand::WallCommand;
+    QString name() const override;
+    QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+    void move(const qrt95::PlanPoint& p) override;
+    qrt95::Entry typed(const QString& entry) override;
+    void cancel() override;
+
+    Step step() const { return step_; }
+    const ClmKanGuides& guides() const { return guides_; }
+
+private:
+    void restart();
+    void guidesShow(bool shown);
+
+    Step step_ = Step::PickFirst;
+    ClmKanPoint p1_{}, p2_{}, side_{};
+    ClmKanGuides guides_{};
+};
+
+// 壁属性入力: a click picks a wall, the attribute is typed on the keyboard panel.
+class WallAttrCommand final : public WallCommand {
+public:
+    enum class Step { PickWall, TypeAttr };
+    using WallCommand::WallCommand;
+    QString name() const override;
+    QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+    bool panelKey(int index) override;
+    qrt95::Entry keyed(const QString& text) override;
+    void cancel() override;
+
+    Step step() const { return step_; }
+    int target() const { return target_; }
+
+private:
+    void highlight(bool on);
+    void store(const QString& text);
+
+    Step step_ = Step::PickWall;
+    int target_ = 0;
+};
+
+// 要素削除: the wall under each click, picked by the number the plan shows.
+class WallDeleteOneCommand final : public WallCommand {
+public:
+    enum class Step { PickWall };
+    using WallCommand::WallCommand;
+    QString name() const override;
+    QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+};
+
+// The box of 矩囲削除, 平行コピー and 対称コピー: two corners with the box following the pointer.
+class WallBoxCommand : public WallCommand {
+public:
+    enum class Step { PickFirstCorner, PickSecondCorner, EditSelection, PickBase1, PickBase2, PickMirror };
+    using WallCommand::WallCommand;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+    void move(const qrt95::PlanPoint& p) override;
+    void cancel() override;
+    Step step() const { return step_; }
+
+protected:
+    // The box is complete.
+    virtual void boxDone(const WallBox& box) = 0;
+    // A click after the box.
+    virtual void afterBox(qrt95::PlanPoint& p) { (void)p; }
+    QString boxPrompt(const QString& first) const;
+
+    Step step_ = Step::PickFirstCorner;
+    qrt95::PlanPoint corner_{};
+    bool again_ = false;   // a box was taken already
+};
+
+// 矩囲削除: every wall inside a box.
+class WallDeleteBoxCommand final : public WallBoxCommand {
+public:
+    using WallBoxCommand::WallBoxCommand;
+    QString name() const override;
+    QString prompt() const override;
+
+protected:
+    void boxDone(const WallBox& box) override;
+};
+
+// 平行コピー and 対称コピー: the walls in a box, then 指示終了, then two base points or a mirror line.
+class WallCopyCommand final : public WallBoxCommand {
+public:
+    WallCopyCommand(qrt95::PlanCommandForm& window, bool mirror);
+    QString name() const override;
+    QString prompt() const override;
+    void start() override;
+    void endList() override;
+    void move(const qrt95::PlanPoint& p) override;
+
+protected:
+    void boxDone(const WallBox& box) override;
+    void afterBox(qrt95::PlanPoint& p) override;
+
+private:
+    void finish(const WallCopyResult& r);
+
+    bool mirror_ = false;
+    qrt95::PlanPoint base1_{};
+};
+
+// ２直円弧 (壁角丸め): two straight walls of one thickness, then the radius.
+class WallEnkoCommand final : public WallCommand {
+public:
+    enum class Step { PickFirst, PickSecond, TypeRadius };
+    using WallCommand::WallCommand;
+    QString name() const override;
+    QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+    qrt95::Entry typed(const QString& entry) override;
+    void cancel() override;
+    Step step() const { return step_; }
+
+private:
+    void restart();
+
+    Step step_ = Step::PickFirst;
+    int k1_ = 0, k2_ = 0;
+    qrt95::PlanPoint f1_{}, f2_{};
+    QString hankeiMax_;
+};
+
+// 壁厚表示: the thickness of the wall under a click, as a dimension.
+class WallSunpoCommand final : public WallCommand {
+public:
+    enum class Step { PickWall };
+    using WallCommand::WallCommand;
+    QString name() const override;
+    QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+    bool keepsMarks() const override { return true; }
+};
+
+} // namespace plan

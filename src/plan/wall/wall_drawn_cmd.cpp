@@ -1,0 +1,585 @@
+// Drawn walls: 作図壁 (provisional sets), the candidate points of 壁仮線終了, 壁実線作図 (pieces)
+// and the joining and building of 壁実線終了.
+#include "plan/wall/wall_drawn_cmd.h"
+
+#include "plan/wall/frm_wall.h"
+#include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/elements/end_join.h"
+#include "shared/model/elements/wall_edges.h"
+#include "shared/model/geom/geom.h"
+#include "shared/model/grid/nearest_points.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/forms/form_buttons.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/grid/grid_pick.h"
+
+#include <cmath>
+
+namespace plan {
+
+using qrt95::LineArc;
+using qrt95::PlanPoint;
+using qrt95::XorFigure;
+
+namespace {
+
+constexpr int kArrowBand = 7;
+constexpr int kMaxMarks = 500;
+constexpr double kDeg = 0.01745329277777778;
+
+const QString kRefPrompt = QStringLiteral("基準線を指示して下さい。");
+
+int16_t kindOf(const LineArc& e) { return e.R > 0 ? qrt95::kKindArc : qrt95::kKindLine; }
+
+void xorLine(const LineArc& e, int32_t colour) { qrt95::Rubber_Draw(kindOf(e), e.x1, e.y1, e.R, e.x2, e.y2, colour, 0); }
+
+// The vector of length d from f towards p (zero when p lies on f).
+PlanPoint towards(const PlanPoint& f, const PlanPoint& p, double d)
+{
+    const double dx = double(p.x) - f.x, dy = double(p.y) - f.y, l = std::hypot(dx, dy);
+    if (l == 0)
+        return PlanPoint{};
+    return PlanPoint{float(dx / l * d), float(dy / l * d)};
+}
+
+LineArc moved(const LineArc& e, const PlanPoint& v) { return LineArc{e.x1 + v.x, e.y1 + v.y, 0, e.x2 + v.x, e.y2 + v.y}; }
+
+// The arc of e's circle on the side of p, its radius changed by d.
+LineArc offsetArc(const LineArc& e, const PlanPoint& p, double d)
+{
+    const double D = std::hypot(double(p.x) - e.x1, double(p.y) - e.y1);
+    return LineArc{e.x1, e.y1, float(D < e.R ? e.R - d : e.R + d), e.x2, e.y2};
+}
+
+bool samePoint(float ax, float ay, float bx, float by)
+{
+    return std::trunc(double(ax) - bx) == 0 && std::trunc(double(ay) - by) == 0;
+}
+
+void addPoint(std::vector<PlanPoint>& pts, double x, double y)
+{
+    if (x == 0 || y == 0 || int(pts.size()) >= kMaxMarks)
+        return;
+    for (const PlanPoint& q : pts)
+        if (samePoint(float(x), float(y), q.x, q.y))
+            return;
+    pts.push_back(PlanPoint{float(x), float(y)});
+}
+
+void endsOf(const LineArc& e, PlanPoint& s, PlanPoint& t)
+{
+    qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, t.x, t.y);
+}
+
+double angleOf(double cx, double cy, double x, double y)
+{
+    double a = qrt95::geom::vecAtn2(x - cx, y - cy) / kDeg;
+    if (a < 0)
+        a += 360;
+    return a;
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ the provisional elements
+
+void WallKari::setsXor() const
+{
+    for (const KariSenSet& s : sets) {
+        xorLine(s.Sen1, kKariColour);
+        if (s.Atu > 0)
+            xorLine(s.Sen2, kKariColour);
+    }
+    for (const PlanPoint& m : marks)
+        qrt95::Circle_XorDraw(m.x, m.y, kMarkColour, qrt95::planView().ZuScale);
+}
+
+void WallKari::piecesXor() const
+{
+    for (const ProvisionalWall& k : pieces)
+        for (int32_t c : {kKariColour, kWallYellow}) {
+            xorLine(k.L1, c);
+            xorLine(k.L2, c);
+        }
+}
+
+std::vector<PlanPoint> WallKari_Marks(const WallFloor& floor, const std::vector<KariSenSet>& sets, const QString& nowCmd)
+{
+    std::vector<PlanPoint> pts;
+    const WallColumns::Arrays& c = floor.columns.c;
+    const vb::Array1<qrt95::WallBeamRec> walls = qrt95::WallLines(floor.walls);
+    for (const KariSenSet& s : sets) {
+        const LineArc& e = s.Sin;
+        for (const KariSenSet& o : sets) {
+            int16_t n = 0;
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            qrt95::Element_Intersect_D(1, n, x1, y1, x2, y2, e.x1, e.y1, e.R, e.x2, e.y2, o.Sin.x1, o.Sin.y1, o.Sin.R,
+                                       o.Sin.x2, o.Sin.y2);
+            addPoint(pts, x1, y1);
+            addPoint(pts, x2, y2);
+        }
+        vb::Array1<float> X(kMaxMarks), Y(kMaxMarks);
+        int16_t n = 0;
+        qrt95::Column_CrossPts_Collect(nowCmd, e, floor.columns.count, c.Name, 1, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2,
+                                       n, X, Y);
+        if (s.Atu > 10)
+            qrt95::Wall_CrossPts_Collect(e, int16_t(floor.wallSu()), walls, n, X, Y);
+        for (int i = 1; i <= n; ++i)
+            addPoint(pts, X(i), Y(i));
+    }
+    return pts;
+}
+
+void WallKari_JoinEnds(std::vector<ProvisionalWall>& pieces)
+{
+    const size_t n = pieces.size();
+    std::vector<int> joinS(n, 0), joinE(n, 0);
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < n; ++j) {
+            if (i == j)
+                continue;
+            struct Test {
+                const char* code;
+                bool iStart, jStart;
+            };
+            for (const Test& t : {Test{"SS", true, true}, Test{"SE", true, false}, Test{"ES", false, true},
+                                  Test{"EE", false, false}}) {
+                int& mi = t.iStart ? joinS[i] : joinE[i];
+                int& mj = t.jStart ? joinS[j] : joinE[j];
+                if (mi != 0 || mj != 0)
+                    continue;
+                PlanPoint si, ei, sj, ej;
+                endsOf(pieces[i].Sin, si, ei);
+                endsOf(pieces[j].Sin, sj, ej);
+                const PlanPoint& a = t.iStart ? si : ei;
+                const PlanPoint& b = t.jStart ? sj : ej;
+                if (!samePoint(a.x, a.y, b.x, b.y))
+                    continue;
+                const PlanPoint& far = t.jStart ? ej : sj;
+                const LineArc& ci = pieces[i].Sin;
+                int16_t on = 0;
+                qrt95::Point_OnLineCircle_Check(far.x, far.y, ci.x1, ci.y1, ci.R, ci.x2, ci.y2, on);
+                const bool straightOn = ci.R == 0 && pieces[j].Sin.R == 0 && on != 0;
+                if (!straightOn)
+                    qrt95::Element_EndJoin(QString::fromLatin1(t.code), a.x, a.y, pieces[i].L1, pieces[i].L2,
+                                           pieces[j].L1, pieces[j].L2);
+                mi = mj = 1;
+            }
+        }
+}
+
+// ------------------------------------------------------------------ 作図壁
+
+SakuzuWallCommand::SakuzuWallCommand(qrt95::PlanCommandForm& window, WallKari& kari) : WallCommand(window), kari_(kari)
+{
+}
+
+QString SakuzuWallCommand::name() const { return kCmdSakuzuWall; }
+
+QString SakuzuWallCommand::prompt() const
+{
+    switch (step_) {
+    case Step::PickReference:
+        return kRefPrompt;
+    case Step::PickSide:
+        return QStringLiteral("壁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)");
+    case Step::TypeDistance:
+        return QStringLiteral("壁面までの距離を入力して下さい。");
+    case Step::PickThicknessSide:
+        return QStringLiteral("壁厚の方向を指示して下さい。");
+    case Step::TypeThickness:
+        return QStringLiteral("壁厚を入力して下さい。");
+    }
+    return QString();
+}
+
+void SakuzuWallCommand::start()
+{
+    begin();
+    if (!keepSets_) {
+        kari_.setsXor();
+        kari_.piecesXor();
+        kari_.clear();
+    }
+    keepSets_ = false;
+    step_ = Step::PickReference;
+    kijun_ = men1_ = LineArc{};
+    pick_ = side_ = atuSide_ = PlanPoint{};
+}
+
+void SakuzuWallCommand::referenceLook(bool picked)
+{
+    const LineArc& k = kijun_;
+    qrt95::Shape_Draw(kindOf(k), k.x1, k.y1, k.R, k.x2, k.y2, 0, 0);
+    qrt95::Shape_Draw(kindOf(k), k.x1, k.y1, k.R, k.x2, k.y2, kWallRed, picked ? 0 : 3);
+}
+
+void SakuzuWallCommand::firstFace(const LineArc& face)
+{
+    LineArc e;
+    qrt95::Element_Extend(face.x1, face.y1, face.R, face.x2, face.y2, 100000, e.x1, e.y1, e.R, e.x2, e.y2);
+    men1_ = e;
+    xorLine(men1_, kKariColour);
+    step_ = Step::PickThicknessSide;
+}
+
+void SakuzuWallCommand::click(PlanPoint& p)
+{
+    if (step_ == Step::PickReference) {
+        int16_t kind = 0, found = 0;
+        LineArc k;
+        qrt95::LineA_Pick(p.x, p.y, kind, k.x1, k.y1, k.R, k.x2, k.y2, found);
+        if (found != 0) {
+            qrt95::setShown(*w.KariEndCom, false);
+            qrt95::setShown(*w.ComHCLM, false);
+            pick_ = p;
+            kijun_ = k;
+            referenceLook(true);
+            step_ = Step::PickSide;
+            qrt95::WariCom_Hide();
+            return;
+        }
+        const LineArc e = Get_Wall_Line_On_SijiTen(w.Floor, p.x, p.y);
+        if (e.x1 != 0 || e.y1 != 0 || e.x2 != 0 || e.y2 != 0)
+            firstFace(e);
+        return;
+    }
+    if (step_ == Step::PickSide) {
+        float sx = p.x, sy = p.y;
+        int16_t snapped = 0;
+        qrt95::LineA_Snap(sx, sy, snapped);
+        qrt95::Marks_Erase();
+        // A grid point (the pivot of a turned direction) is not taken.
+        if (snapped != 0)
+            return;
+        const LineArc e = Get_Wall_Line_On_SijiTen(w.Floor, p.x, p.y);
+        int16_t parallel = 0;
+        if (e.x1 != 0 || e.y1 != 0 || e.x2 != 0 || e.y2 != 0)
+            qrt95::Element_Parallel_Check(e.x1, e.y1, e.R, e.x2, e.y2, kijun_.x1, kijun_.y1, kijun_.R, kijun_.x2,
+                                          kijun_.y2, parallel);
+        if (parallel != 0) {
+            band(kArrowBand).erase();
+            referenceLook(false);
+            firstFace(e);
+            return;
+        }
+        side_ = p;
+        step_ = Step::TypeDistance;
+        band(kArrowBand).erase();
+        w.Calc_Open(p.x, p.y);
+        qrt95::setShown(*w.ComHCLM, false);
+        if (vb::Val(maeKyori_) > 0)
+            w.CalcDspCombo->setText(maeKyori_);
+        qrt95::WariCom_Hide();
+        return;
+    }
+    if (step_ == Step::PickThicknessSide) {
+        atuSide_ = p;
+        band(kArrowBand).erase();
+        step_ = Step::TypeThickness;
+        w.Calc_Open(p.x, p.y);
+        qrt95::setShown(*w.ComHCLM, false);
+        if (vb::Val(maeAtu_) > 0)
+            w.CalcDspCombo->setText(maeAtu_);
+        qrt95::WariCom_Hide();
+    }
+}
+
+void SakuzuWallCommand::move(const PlanPoint& p)
+{
+    const LineArc* on = step_ == Step::PickSide ? &kijun_ : step_ == Step::PickThicknessSide ? &men1_ : nullptr;
+    if (!on)
+        return;
+    PlanPoint t;
+    if (on->R > 0) {
+        const double a = angleOf(on->x1, on->y1, p.x, p.y) * kDeg;
+        t = PlanPoint{float(on->x1 + on->R * std::cos(a)), float(on->y1 + on->R * std::sin(a))};
+    } else {
+        t = Wall_FootOn(p, *on);
+    }
+    band(kArrowBand).show(XorFigure::arrow(p.x, p.y, t.x, t.y));
+}
+
+qrt95::Entry SakuzuWallCommand::typed(const QString& entry)
+{
+    qrt95::FormServicesState& st = qrt95::formState();
+    QString t = entryValue(entry);
+    if (step_ == Step::TypeDistance) {
+        if (t.isEmpty() && vb::Val(maeKyori_) != 0)
+            t = maeKyori_;
+        const double kyori = vb::Val(t);
+        referenceLook(false);
+        if (kijun_.R > 0) {
+            men1_ = offsetArc(kijun_, side_, kyori);
+        } else {
+            men1_ = moved(kijun_, towards(Wall_FootOn(side_, kijun_), side_, kyori));
+        }
+        xorLine(men1_, kKariColour);
+        maeKyori_ = t;
+        st.CalcText.clear();
+        step_ = Step::PickThicknessSide;
+        return qrt95::Entry::Taken;
+    }
+    if (step_ != Step::TypeThickness)
+        return qrt95::Entry::Taken;
+    const double v = vb::Val(t);
+    if (v > 0 && v < 50) {
+        reopenCalc(atuSide_);
+        return qrt95::Entry::Taken;
+    }
+    if (t.isEmpty() && vb::Val(maeAtu_) != 0)
+        t = maeAtu_;
+    int16_t atu = 0;
+    try {
+        atu = vb::CInt(vb::Val(t));
+    } catch (const vb::Error&) {
+        reopenCalc(atuSide_);
+        return qrt95::Entry::Taken;
+    }
+    KariSenSet s;
+    s.Atu = atu;
+    s.Sen1 = men1_;
+    if (men1_.R > 0) {
+        s.Sen2 = offsetArc(men1_, atuSide_, atu);
+        s.Sin = offsetArc(men1_, atuSide_, atu / 2.0);
+    } else {
+        s.Sen2 = moved(men1_, towards(Wall_FootOn(atuSide_, men1_), atuSide_, atu));
+        s.Sin = LineArc{(s.Sen1.x1 + s.Sen2.x1) / 2, (s.Sen1.y1 + s.Sen2.y1) / 2, 0, (s.Sen1.x2 + s.Sen2.x2) / 2,
+                        (s.Sen1.y2 + s.Sen2.y2) / 2};
+    }
+    if (atu > 0)
+        xorLine(s.Sen2, kKariColour);
+    kari_.sets.push_back(s);
+    maeAtu_ = t;
+    st.CalcText.clear();
+    w.EndButton_Show(*w.KariEndCom, pick_);
+    toStepZero();
+    return qrt95::Entry::Taken;
+}
+
+void SakuzuWallCommand::toStepZero()
+{
+    step_ = Step::PickReference;
+    kijun_ = men1_ = LineArc{};
+    pick_ = side_ = atuSide_ = PlanPoint{};
+    qrt95::WariCom_Show();
+    w.WallMenus_Enable();
+}
+
+bool SakuzuWallCommand::stepBack(const PlanPoint&)
+{
+    band(kArrowBand).erase();
+    switch (step_) {
+    case Step::PickReference:
+        if (kari_.sets.empty())
+            return false;
+        xorLine(kari_.sets.back().Sen1, kKariColour);
+        if (kari_.sets.back().Atu > 0)
+            xorLine(kari_.sets.back().Sen2, kKariColour);
+        kari_.sets.pop_back();
+        qrt95::setShown(*w.KariEndCom, !kari_.sets.empty());
+        return true;
+    case Step::PickSide:
+    case Step::TypeDistance:
+        referenceLook(false);
+        toStepZero();
+        if (!kari_.sets.empty())
+            w.EndButton_Show(*w.KariEndCom, pick_);
+        return true;
+    case Step::PickThicknessSide:
+    case Step::TypeThickness:
+        xorLine(men1_, kKariColour);
+        men1_ = LineArc{};
+        if (kijun_.x1 != 0 || kijun_.y1 != 0 || kijun_.x2 != 0 || kijun_.y2 != 0) {
+            referenceLook(true);
+            step_ = Step::PickSide;
+        } else {
+            step_ = Step::PickReference;
+        }
+        return true;
+    }
+    return false;
+}
+
+void SakuzuWallCommand::cancel()
+{
+    band(kArrowBand).erase();
+    step_ = Step::PickReference;
+}
+
+void SakuzuWallCommand::redrawn()
+{
+    if (!kari_.sets.empty())
+        qrt95::setShown(*w.KariEndCom, true);
+}
+
+void SakuzuWallCommand::endList()
+{
+    if (kari_.sets.empty() || step_ != Step::PickReference)
+        return;
+    w.Undo_Backup();
+    kari_.marks = WallKari_Marks(w.Floor, kari_.sets, name());
+    qrt95::setShown(*w.KariEndCom, false);
+    qrt95::setShown(*w.ComHCLM, false);
+    for (const PlanPoint& m : kari_.marks)
+        qrt95::Circle_XorDraw(m.x, m.y, kMarkColour, qrt95::planView().ZuScale);
+    w.KariEndCom->setCaption(QStringLiteral("壁実線終了"));
+    w.KariEndCom->setBackColor(0x80FFFF);
+    w.Command_Start(kCmdJissen);
+}
+
+// ------------------------------------------------------------------ 壁実線作図
+
+WallJissenCommand::WallJissenCommand(qrt95::PlanCommandForm& window, WallKari& kari, SakuzuWallCommand& sakuzu)
+    : WallCommand(window), kari_(kari), sakuzu_(sakuzu)
+{
+}
+
+QString WallJissenCommand::name() const { return kCmdJissen; }
+
+QString WallJissenCommand::prompt() const
+{
+    if (step_ == Step::PickEnd)
+        return jissen_.R > 0 ? QStringLiteral(" 円弧壁の終点を指示。") : QStringLiteral(" 壁の終点を指示。円弧の場合→円弧をｸﾘｯｸ");
+    return kari_.pieces.empty() ? QStringLiteral("壁始点を指示して下さい") : QStringLiteral(" 壁の始点を指示。");
+}
+
+void WallJissenCommand::start()
+{
+    step_ = Step::PickStart;
+    start_ = PlanPoint{};
+    jissen_ = LineArc{};
+}
+
+void WallJissenCommand::click(PlanPoint& p)
+{
+    const int16_t n = int16_t(kari_.marks.size());
+    vb::Array1<float> X(std::max<int>(n, 1)), Y(std::max<int>(n, 1));
+    for (int i = 1; i <= n; ++i) {
+        X(i) = kari_.marks[size_t(i - 1)].x;
+        Y(i) = kari_.marks[size_t(i - 1)].y;
+    }
+    int16_t k = 0;
+    if (n > 0)
+        qrt95::Point_Nearest(p.x, p.y, n, X, Y, k);
+    if (k == 0) {
+        if (step_ != Step::PickEnd || jissen_.R > 0)
+            return;
+        const int i = KariSen_ArcAt(kari_.sets, p.x, p.y, start_.x, start_.y);
+        if (i == 0)
+            return;
+        band(kArrowBand).erase();
+        const LineArc& c = kari_.sets[size_t(i - 1)].Sin;
+        jissen_ = LineArc{c.x1, c.y1, c.R, float(angleOf(c.x1, c.y1, start_.x, start_.y)),
+                          ArcSweep_Hint(c.x1, c.y1, start_.x, start_.y, p.x, p.y)};
+        return;
+    }
+    const PlanPoint e{X(k), Y(k)};
+    if (step_ == Step::PickStart) {
+        qrt95::WariCom_Hide();
+        start_ = e;
+        jissen_ = LineArc{};
+        step_ = Step::PickEnd;
+        return;
+    }
+    if (std::fabs(double(e.x) - start_.x) < 1 && std::fabs(double(e.y) - start_.y) < 1) {
+        band(kArrowBand).erase();
+        step_ = Step::PickStart;
+        return;
+    }
+    const int s = KariSen_SetFor(kari_.sets, start_.x, start_.y, e.x, e.y, jissen_);
+    if (s == 0)
+        return;
+    band(kArrowBand).erase();
+    const KariSenSet& set = kari_.sets[size_t(s - 1)];
+    const ProvisionalWall piece = jissen_.R > 0 ? WallPiece_Arc(set, start_.x, start_.y, e.x, e.y, jissen_.y2)
+                                                : WallPiece_Straight(set, start_.x, start_.y, e.x, e.y);
+    kari_.pieces.push_back(piece);
+    for (int32_t c : {kKariColour, kWallYellow}) {
+        xorLine(piece.L1, c);
+        xorLine(piece.L2, c);
+    }
+    jissen_ = LineArc{};
+    step_ = Step::PickStart;
+    qrt95::WariCom_Show();
+    w.EndButton_Show(*w.KariEndCom, e);
+}
+
+void WallJissenCommand::move(const PlanPoint& p)
+{
+    if (step_ != Step::PickEnd)
+        return;
+    if (jissen_.R <= 0) {
+        band(kArrowBand).show(XorFigure{qrt95::kKindLine, start_.x, start_.y, 0, p.x, p.y, kWallRed});
+        return;
+    }
+    double sweep = angleOf(jissen_.x1, jissen_.y1, p.x, p.y) - jissen_.x2;
+    if (jissen_.y2 > 0 && sweep < 0)
+        sweep += 360;
+    if (jissen_.y2 < 0 && sweep > 0)
+        sweep -= 360;
+    band(kArrowBand).show(XorFigure::arc(jissen_.x1, jissen_.y1, jissen_.R, jissen_.x2, sweep));
+}
+
+bool WallJissenCommand::stepBack(const PlanPoint&)
+{
+    band(kArrowBand).erase();
+    if (step_ == Step::PickEnd) {
+        step_ = Step::PickStart;
+        jissen_ = LineArc{};
+        qrt95::WariCom_Show();
+        return true;
+    }
+    if (!kari_.pieces.empty()) {
+        const ProvisionalWall& k = kari_.pieces.back();
+        for (int32_t c : {kWallYellow, kKariColour}) {
+            xorLine(k.L1, c);
+            xorLine(k.L2, c);
+        }
+        kari_.pieces.pop_back();
+        if (!kari_.pieces.empty())
+            return true;
+    }
+    backToSakuzu();
+    return true;
+}
+
+void WallJissenCommand::backToSakuzu()
+{
+    for (const PlanPoint& m : kari_.marks)
+        qrt95::Circle_XorDraw(m.x, m.y, kMarkColour, qrt95::planView().ZuScale);
+    kari_.marks.clear();
+    w.KariEndCom->setCaption(QStringLiteral("壁仮線終了"));
+    w.KariEndCom->setBackColor(0xC0C0C0);
+    sakuzu_.keepSets();
+    w.Command_Start(kCmdSakuzuWall);
+    w.EndButton_Show(*w.KariEndCom, PlanPoint{});
+}
+
+void WallJissenCommand::cancel() { band(kArrowBand).erase(); }
+
+void WallJissenCommand::endList()
+{
+    band(kArrowBand).erase();
+    {
+        qrt95::PlanBusy busy(w);
+        w.Undo_Backup();
+        WallKari_JoinEnds(kari_.pieces);
+        int made = 0;
+        for (const ProvisionalWall& k : kari_.pieces)
+            made += Wall_Make(w.Floor, k, kCmdJissen);
+        if (made > 0)
+            w.Wall_Write();
+        kari_.clear();
+    }
+    w.KariEndCom->setCaption(QStringLiteral("壁仮線終了"));
+    w.KariEndCom->setBackColor(0xC0C0C0);
+    qrt95::setShown(*w.KariEndCom, false);
+    w.Command_Start(kCmdSakuzuWall);
+    w.Plan_Redraw();
+}
+
+} // namespace plan

@@ -1,0 +1,101 @@
+#pragma once
+// Drawn walls: 作図壁 lays out provisional wall-line sets from a reference grid line (or takes a
+// column edge or wall outline as the first face); 壁仮線終了 puts candidate points on the sets
+// and hands over to 壁実線作図, which cuts straight and arc pieces out of the sets between the
+// points; 壁実線終了 joins the pieces' ends and builds the walls.
+#include "plan/wall/model/wall_pieces.h"
+#include "plan/wall/wall_commands.h"
+
+#include <vector>
+
+namespace plan {
+
+inline const QString kCmdJissen = QStringLiteral("壁実線作図");
+inline constexpr int32_t kKariColour = 0x808000;   // dark cyan RGB(0, 128, 128)
+inline constexpr int32_t kMarkColour = 0xFF00FF;   // magenta
+
+// What the two commands hand each other: the sets, the candidate points and the pieces.
+struct WallKari {
+    std::vector<KariSenSet> sets;
+    std::vector<qrt95::PlanPoint> marks;
+    std::vector<ProvisionalWall> pieces;
+
+    // The sets and marks, and the pieces, in exclusive-or (twice restores the canvas).
+    void setsXor() const;
+    void piecesXor() const;
+    void clear() { *this = WallKari{}; }
+};
+
+// The candidate points of the sets: crossings of each set's centre line with the centre lines of
+// all sets, with the floor's column edges, and (for a set thicker than 10) with the walls' outlines.
+std::vector<qrt95::PlanPoint> WallKari_Marks(const WallFloor& floor, const std::vector<KariSenSet>& sets,
+                                             const QString& nowCmd);
+
+// Joins the pieces that meet end to end (not those continuing each other in a straight line):
+// their side lines are cut or extended to the corner.
+void WallKari_JoinEnds(std::vector<ProvisionalWall>& pieces);
+
+// 作図壁: reference line, side and distance of the first face, side and thickness of the wall.
+class SakuzuWallCommand final : public WallCommand {
+public:
+    enum class Step { PickReference, PickSide, TypeDistance, PickThicknessSide, TypeThickness };
+    SakuzuWallCommand(qrt95::PlanCommandForm& window, WallKari& kari);
+    QString name() const override;
+    QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+    void move(const qrt95::PlanPoint& p) override;
+    qrt95::Entry typed(const QString& entry) override;
+    bool stepBack(const qrt95::PlanPoint& at) override;
+    void cancel() override;
+    void endList() override;
+    void redrawn() override;
+    // Enter or a keypad key at the pointer picks the side.
+    bool takesKeyClicks() const override { return step_ == Step::PickSide || step_ == Step::PickThicknessSide; }
+
+    Step step() const { return step_; }
+    // The next start goes on with the sets as they are (back from 壁実線作図).
+    void keepSets() { keepSets_ = true; }
+
+private:
+    void firstFace(const qrt95::LineArc& face);
+    void referenceLook(bool picked);
+    void toStepZero();
+
+    WallKari& kari_;
+    Step step_ = Step::PickReference;
+    bool keepSets_ = false;
+    qrt95::LineArc kijun_{}, men1_{};
+    qrt95::PlanPoint pick_{}, side_{}, atuSide_{};
+    QString maeKyori_, maeAtu_;
+};
+
+// 壁実線作図: start and end points among the candidate points; an arc set clicked after a start
+// point makes the piece an arc.
+class WallJissenCommand final : public WallCommand {
+public:
+    enum class Step { PickStart, PickEnd };
+    WallJissenCommand(qrt95::PlanCommandForm& window, WallKari& kari, SakuzuWallCommand& sakuzu);
+    QString name() const override;
+    QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+    void move(const qrt95::PlanPoint& p) override;
+    bool stepBack(const qrt95::PlanPoint& at) override;
+    void cancel() override;
+    void endList() override;
+
+    Step step() const { return step_; }
+
+private:
+    void backToSakuzu();
+
+    WallKari& kari_;
+    SakuzuWallCommand& sakuzu_;
+    Step step_ = Step::PickStart;
+    qrt95::PlanPoint start_{};
+    qrt95::LineArc jissen_{};   // an arc piece: centre, radius, start angle, sweep hint
+    bool built_ = false;
+};
+
+} // namespace plan

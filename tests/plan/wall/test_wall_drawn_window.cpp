@@ -1,0 +1,189 @@
+// Drawn walls: provisional sets from a reference grid line or arc, candidate points, straight
+// and arc pieces between them, and the walls built from the pieces.
+#include "wall_window_fixture.h"
+
+#include "plan/wall/wall_drawn_cmd.h"
+#include "shared/model/jobfiles/wall_file.h"
+
+using namespace wallwin;
+
+namespace {
+
+// The four columns and two more on the left and right of the grid circle about (13000, 13500).
+plan::ClmFloorData sixColumns()
+{
+    plan::ClmFloorData d = fourColumns();
+    addColumn(d, QStringLiteral("C5"), 11000, 13500);
+    addColumn(d, QStringLiteral("C6"), 15000, 13500);
+    return d;
+}
+
+} // namespace
+
+class WallDrawnTest : public WallWindowTest {
+protected:
+    void SetUp() override
+    {
+        WallWindowTest::SetUp();
+        testsupport::writeCp932File(jobFile(QStringLiteral("LINE.d8e")),
+                                    QStringList{QStringLiteral("2,10000,5000,0,10000,25000,0"),
+                                                QStringLiteral("2,16000,5000,0,16000,25000,0"),
+                                                QStringLiteral("2,5000,10000,0,25000,10000,0"),
+                                                QStringLiteral("2,5000,17000,0,25000,17000,0"),
+                                                QStringLiteral("3,13000,13500,2000,0,360,0")});
+        writeColumns(1, sixColumns());
+        open();
+    }
+    plan::SakuzuWallCommand* sakuzu() const { return w->Command_As<plan::SakuzuWallCommand>(); }
+    plan::WallJissenCommand* jissen() const { return w->Command_As<plan::WallJissenCommand>(); }
+    void kariEnd() { testsupport::click(w->KariEndCom, QPoint(3, 3)); }
+};
+
+TEST_F(WallDrawnTest, RoadStraightAndArcWallsFromReferenceLines)
+{
+    w->SakuzuWall->click();
+    ASSERT_NE(sakuzu(), nullptr);
+    EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
+
+    // A straight set on the grid line y = 17000: the face on the line, 200 towards the inside.
+    click(13000, 17000);
+    EXPECT_EQ(prompt(), QStringLiteral("壁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)"));
+    move(12500, 16000);
+    click(12500, 16000);
+    EXPECT_EQ(prompt(), QStringLiteral("壁面までの距離を入力して下さい。"));
+    type(QStringLiteral("0"));
+    EXPECT_EQ(prompt(), QStringLiteral("壁厚の方向を指示して下さい。"));
+    move(12500, 16000);
+    click(12500, 16000);
+    EXPECT_EQ(prompt(), QStringLiteral("壁厚を入力して下さい。"));
+    type(QStringLiteral("200"));
+    ASSERT_EQ(w->Kari.sets.size(), 1u);
+    EXPECT_NEAR(w->Kari.sets[0].Sin.y1, 16900, 0.5);
+    EXPECT_TRUE(w->KariEndCom->isVisible());
+    EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
+
+    // An arc set on the grid circle: the face on it, 200 inwards.
+    click(13000, 15500);
+    move(13000, 14500);
+    click(13000, 14500);
+    type(QStringLiteral("0"));
+    click(13000, 14500);
+    type(QStringLiteral("200"));
+    ASSERT_EQ(w->Kari.sets.size(), 2u);
+    EXPECT_NEAR(w->Kari.sets[1].Sin.R, 1900, 0.5);
+
+    // 壁仮線終了: the candidate points on the column edges.
+    kariEnd();
+    ASSERT_NE(jissen(), nullptr);
+    EXPECT_EQ(w->CMDdspLabel->Caption(), plan::kCmdJissen);
+    EXPECT_EQ(w->KariEndCom->Caption(), QStringLiteral("壁実線終了"));
+    EXPECT_GE(w->Kari.marks.size(), 8u);
+
+    // A straight piece between the faces of C3 and C4.
+    click(10300, 16900);
+    EXPECT_EQ(prompt(), QStringLiteral(" 壁の終点を指示。円弧の場合→円弧をｸﾘｯｸ"));
+    move(15000, 16900);
+    click(15700, 16900);
+    ASSERT_EQ(w->Kari.pieces.size(), 1u);
+    EXPECT_EQ(w->Kari.pieces[0].Atu, 200);
+
+    // An arc piece over the top of the circle, from C5 to C6.
+    const float dx = float(std::sqrt(1900.0 * 1900 - 300.0 * 300));
+    click(13000 - dx, 13800);
+    click(13000, 15400);   // the arc set above: the piece is an arc
+    EXPECT_EQ(prompt(), QStringLiteral(" 円弧壁の終点を指示。"));
+    move(13500, 15300);
+    click(13000 + dx, 13800);
+    ASSERT_EQ(w->Kari.pieces.size(), 2u);
+    EXPECT_NEAR(w->Kari.pieces[1].Sin.R, 1900, 0.5);
+
+    // 壁実線終了 builds the walls; the window waits for the next reference line.
+    kariEnd();
+    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdSakuzuWall);
+    EXPECT_FALSE(w->KariEndCom->isVisible());
+    EXPECT_TRUE(w->Kari.sets.empty());
+    ASSERT_EQ(w->wallSu(), 2);
+    EXPECT_FALSE(w->Floor.wall(1).isArc());
+    EXPECT_NEAR(std::min(w->Floor.wall(1).Sin.x1, w->Floor.wall(1).Sin.x2), 10300, 1);
+    EXPECT_TRUE(w->Floor.wall(2).isArc());
+    EXPECT_NEAR(w->Floor.wall(2).Sin.R, 1900, 0.5);
+    EXPECT_EQ(qrt95::WallFile_Read(1), w->Floor.walls);
+}
+
+TEST_F(WallDrawnTest, RightButtonTakesBackSetsPiecesAndStepsOneByOne)
+{
+    w->SakuzuWall->click();
+    auto makeSet = [&](float y) {
+        click(13000, 17000);
+        click(12500, y);
+        type(QStringLiteral("0"));
+        click(12500, 16000);
+        type(QStringLiteral("150"));
+    };
+    makeSet(16000);
+    makeSet(16500);
+    ASSERT_EQ(w->Kari.sets.size(), 2u);
+
+    // Step 1 back to step 0; the sets stay.
+    click(13000, 17000);
+    click(13000, 13000, 2);
+    EXPECT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickReference);
+    EXPECT_EQ(w->Kari.sets.size(), 2u);
+    // At step 0 each right click takes back the last set; the button goes with the last one.
+    click(13000, 13000, 2);
+    EXPECT_EQ(w->Kari.sets.size(), 1u);
+    EXPECT_TRUE(w->KariEndCom->isVisible());
+    click(13000, 13000, 2);
+    EXPECT_TRUE(w->Kari.sets.empty());
+    EXPECT_FALSE(w->KariEndCom->isVisible());
+    click(13000, 13000, 2);
+    EXPECT_TRUE(w->Cmd.CmdName.isEmpty()) << "no set left: the command ends";
+
+    // 壁実線作図 with one piece: the piece goes back, then the command returns to 作図壁 with its set.
+    w->SakuzuWall->click();
+    makeSet(16000);
+    kariEnd();
+    click(10300, 16925);
+    click(15700, 16925);
+    ASSERT_EQ(w->Kari.pieces.size(), 1u);
+    click(13000, 13000, 2);
+    EXPECT_TRUE(w->Kari.pieces.empty());
+    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdSakuzuWall);
+    EXPECT_EQ(w->Kari.sets.size(), 1u);
+    EXPECT_TRUE(w->Kari.marks.empty());
+    EXPECT_EQ(w->KariEndCom->Caption(), QStringLiteral("壁仮線終了"));
+    EXPECT_TRUE(w->KariEndCom->isVisible());
+    EXPECT_EQ(w->wallSu(), 0);
+}
+
+TEST_F(WallDrawnTest, ColumnEdgeIsTakenAsTheFirstFaceWithoutADistance)
+{
+    w->SakuzuWall->click();
+    click(12500, 11000);
+    EXPECT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickReference) << "nothing there";
+    click(11300, 13500);   // the right edge of C5
+    EXPECT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickThicknessSide);
+    EXPECT_EQ(prompt(), QStringLiteral("壁厚の方向を指示して下さい。"));
+    click(12000, 13500);
+    type(QStringLiteral("30"));
+    EXPECT_TRUE(w->CalcPicture->isVisible()) << "under 50 is typed again";
+    type(QStringLiteral("0"));
+    ASSERT_EQ(w->Kari.sets.size(), 1u);
+    EXPECT_EQ(w->Kari.sets[0].Atu, 0) << "0 makes a single line";
+    EXPECT_NEAR(w->Kari.sets[0].Sin.x1, 11300, 0.5);
+}
+
+TEST_F(WallDrawnTest, ColumnToColumnAndDrawnWallWaitWhileProvisionalLinesArePending)
+{
+    w->SakuzuWall->click();
+    click(13000, 17000);
+    click(12500, 16000);
+    type(QStringLiteral("0"));
+    click(12500, 16000);
+    type(QStringLiteral("200"));
+    ASSERT_TRUE(w->KariEndCom->isVisible());
+    w->ClmKanKabe->click();
+    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdSakuzuWall);
+    wari(5);   // undo waits too
+    EXPECT_EQ(w->Kari.sets.size(), 1u);
+}

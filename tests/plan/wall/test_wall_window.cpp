@@ -1,0 +1,201 @@
+// The wall window opens on a floor with its columns and walls; walls made column to column and
+// by corner rounding reach the wall file, which reads back as the window holds them.
+#include "wall_window_fixture.h"
+
+#include "plan/column/frm_clm.h"
+#include "shared/model/jobfiles/wall_file.h"
+
+using namespace wallwin;
+using qrt95::PlanPoint;
+
+TEST_F(WallWindowTest, OpensOnTheFirstFloorWithItsColumnsAndWalls)
+{
+    writeColumns(1, fourColumns());
+    writeWalls(1, {straightWall(10300, 10000, 15700, 10000, 200)});
+    open();
+
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("zize壁伏図作成 工事名(壁窓)"));
+    EXPECT_EQ(w->WallMidasiLAbel->Caption(), QStringLiteral("1階 壁伏図 "));
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(w->mnuToJyokai->Caption(), QStringLiteral("上階へ"));
+    EXPECT_EQ(w->mnuToKakai->Caption(), QStringLiteral("ﾒﾆｭｰ画面へ"));
+    EXPECT_EQ(w->clmSu(), 4);
+    ASSERT_EQ(w->wallSu(), 1);
+    for (vbui::MenuItem* m : {w->ClmKanKabe, w->MnuKabeSakujyo, w->Mnu2Enko, w->MnuWallCopy, w->MnuWallZokusei})
+        EXPECT_TRUE(m->Enabled()) << m->Caption().toStdString();
+    EXPECT_TRUE(colourNear(13000, 10100, plan::kWallLineColour)) << "the wall's face";
+    EXPECT_TRUE(colourNear(9700, 10000, plan::kWallColumnColour)) << "the column's edge";
+    EXPECT_FALSE(w->ComWallCopy->isVisible());
+}
+
+TEST_F(WallWindowTest, EmptyFloorWithoutColumnsGreysTheWallMenus)
+{
+    open();
+    EXPECT_FALSE(w->ClmKanKabe->Enabled()) << "no columns";
+    EXPECT_TRUE(w->SakuzuWall->Enabled());
+    for (vbui::MenuItem* m : {w->MnuKabeSakujyo, w->Mnu2Enko, w->MnuWallCopy, w->MnuWallSunpo, w->MnuWallZokusei})
+        EXPECT_FALSE(m->Enabled()) << m->Caption().toStdString();
+}
+
+TEST_F(WallWindowTest, RoadColumnToColumnAndCornerRoundingReachTheFileAndReopen)
+{
+    writeColumns(1, fourColumns());
+    open();
+
+    // A centred wall from the centre of C1 to that of C2: the side shown near the line.
+    w->ClmKanKabe->click();
+    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdClmKan);
+    EXPECT_EQ(prompt(), QStringLiteral("柱端点１を指示して下さい。"));
+    EXPECT_FALSE(w->mnuToJyokai->Enabled());
+    click(10010, 9990);
+    EXPECT_EQ(prompt(), QStringLiteral("柱端点２を指示して下さい。"));
+    move(16000, 10000);
+    click(16000, 10000);
+    EXPECT_EQ(prompt(), QStringLiteral("壁のある方向を指示"));
+    move(13000, 12000);
+    move(13000, 10050);
+    EXPECT_TRUE(w->Command_As<plan::ClmKanCommand>()->guides().allSet()) << "near the line: centred";
+    click(13000, 10050);
+    EXPECT_TRUE(w->CalcPicture->isVisible());
+    EXPECT_EQ(prompt(), QStringLiteral("壁厚を入力して下さい。"));
+    type(QStringLiteral("30"));
+    EXPECT_TRUE(w->CalcPicture->isVisible()) << "a thickness under 50 is typed again";
+    EXPECT_EQ(w->wallSu(), 0);
+    type(QStringLiteral("100+100"));
+    ASSERT_EQ(w->wallSu(), 1);
+    const qrt95::WallRec& a = w->Floor.wall(1);
+    EXPECT_EQ(a.WallAtu, 200);
+    EXPECT_NEAR(a.Sin.x1, 10300, 1);
+    EXPECT_NEAR(a.Sin.x2, 15700, 1);
+    EXPECT_NEAR(std::fabs(a.L1.y1 - a.L2.y1), 200, 1);
+    EXPECT_EQ(prompt(), QStringLiteral("柱端点１を指示して下さい。")) << "the command waits for the next wall";
+
+    // An offset wall from C1 to C3 with its face on the columns' left edge line, the wall to the right.
+    move(9700, 9700);
+    click(9700, 9700);
+    move(9700, 17300);
+    click(9700, 17300);
+    move(12000, 13000);
+    EXPECT_TRUE(w->Command_As<plan::ClmKanCommand>()->guides().allClear()) << "away from the line: offset";
+    click(12000, 13000);
+    type(QStringLiteral("0"));   // 0 takes the previous entry
+    ASSERT_EQ(w->wallSu(), 2);
+    const qrt95::WallRec& b = w->Floor.wall(2);
+    EXPECT_EQ(b.WallAtu, 200);
+    EXPECT_NEAR(b.Sin.x1, 9800, 1);
+    EXPECT_NEAR(std::min(b.Sin.y1, b.Sin.y2), 10300, 1) << "from the face of C1";
+    EXPECT_NEAR(std::max(b.Sin.y1, b.Sin.y2), 16700, 1) << "to the face of C3";
+    click(13000, 13000, 2);
+    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+
+    // The two walls do not share a centre line crossing inside both: round the corner of the
+    // first with a wall of the same thickness drawn from C1 to C3 through the centres.
+    w->Floor.wall(2) = straightWall(10000, 10300, 10000, 16700, 200);
+    w->Mnu2Enko->click();
+    EXPECT_EQ(prompt(), QStringLiteral(" 第１壁を指示して下さい。"));
+    click(13000, 10000);
+    EXPECT_EQ(prompt(), QStringLiteral(" 第２壁を指示して下さい。"));
+    click(10000, 13500);
+    EXPECT_EQ(prompt(), QStringLiteral(" 半径を入力して下さい。( 5300以内 )"));
+    type(QStringLiteral("100"));
+    EXPECT_TRUE(w->CalcPicture->isVisible()) << "under 150 is typed again";
+    type(QStringLiteral("1000"));
+    ASSERT_EQ(w->wallSu(), 3);
+    const qrt95::WallRec& arc = w->Floor.wall(3);
+    EXPECT_TRUE(arc.isArc());
+    EXPECT_NEAR(arc.Sin.R, 1000, 0.5);
+    EXPECT_NEAR(w->Floor.wall(1).Sin.x1, 11000, 1) << "the first wall now starts at the tangent point";
+    click(13000, 13000, 2);
+
+    // What the window holds, the wall reader reads back.
+    const std::vector<qrt95::WallRec> held = w->Floor.walls;
+    EXPECT_EQ(qrt95::WallFile_Read(1), held);
+
+    // Reopening shows the floor's walls again.
+    delete w;
+    open();
+    EXPECT_EQ(w->Floor.walls, held);
+    EXPECT_TRUE(colourNear(13000, 10100, plan::kWallLineColour));
+}
+
+TEST_F(WallWindowTest, FirstPassGoesOnFromTheColumnWindowToTheWallWindow)
+{
+    writeColumns(4, plan::ClmFloorData{});
+    plan::frmWALL::registerWindow();
+    qrt95::jobContext().ReturnKai = 4;
+    auto* clm = new plan::frmCLM;
+    clm->Load();
+    clm->Show();
+    clm->MnuToJyokai->click();
+    auto* shown = dynamic_cast<plan::frmWALL*>(vbui::Forms::find(plan::frmWALL::kName));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->NowKai, 1);
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 3);
+}
+
+TEST_F(WallWindowTest, TopLevelNeedsALowWallHeightThenTheNextStepIsReported)
+{
+    qrt95::WallRec low = straightWall(10300, 10000, 15700, 10000, 150);
+    writeWalls(4, {low});
+    qrt95::jobContext().ReturnKai = 4;
+    open();
+    EXPECT_EQ(w->mnuToJyokai->Caption(), QStringLiteral("次処理へ"));
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuToJyokai->click();
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              QStringLiteral("最上階の壁は全部 腰壁です。「属性入力」で 腰壁高さ を入力して下さい。"));
+    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdWallZokusei);
+
+    click(13000, 10000);
+    EXPECT_TRUE(w->KeyPicture->isVisible());
+    panel({1, 2, 10, 10});   // 1200
+    EXPECT_EQ(w->Floor.wall(1).WallZokusei, QStringLiteral("150H1200"));
+    click(13000, 13000, 2);
+
+    // The first pass goes on to a step this program does not have yet: the user is told.
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuToJyokai->click();
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 4);
+    EXPECT_EQ(testsupport::dialogs().last().text, qrt95::stepMissingText(5));
+    EXPECT_TRUE(startShown());
+    EXPECT_EQ(qrt95::WallFile_Read(4).at(0).WallZokusei, QStringLiteral("150H1200"));
+    EXPECT_TRUE(testsupport::readCp932File(jobFile(QStringLiteral("tytle.d8e"))).contains(QStringLiteral(",4,150")));
+}
+
+TEST_F(WallWindowTest, HelpExplainsTheCommandInProgress)
+{
+    writeColumns(1, fourColumns());
+    writeWalls(1, {straightWall(10300, 10000, 15700, 10000, 200)});
+    open();
+    struct Case {
+        vbui::MenuItem* menu;
+        QString title;   // empty: no message
+    };
+    const std::vector<Case> cases = {
+        {nullptr, QStringLiteral("壁作図　概要説明")},
+        {w->ClmKanKabe, QStringLiteral("柱間壁　概要説明")},
+        {w->SakuzuWall, QStringLiteral("作図壁　概要説明")},
+        {w->Mnu2Enko, QStringLiteral("壁角丸め　概要説明")},
+        {w->MnuWallZokusei, QStringLiteral("壁属性入力　概要説明")},
+        {w->MnuYosoSakujyo, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        if (c.menu)
+            c.menu->click();
+        const int before = int(testsupport::dialogs().records().size());
+        if (!c.title.isEmpty())
+            testsupport::dialogs().answer(vbui::vbOK);
+        w->ComHelpBotn_MouseDown(1);
+        if (c.title.isEmpty()) {
+            EXPECT_EQ(int(testsupport::dialogs().records().size()), before);
+        } else {
+            EXPECT_EQ(testsupport::dialogs().last().title, c.title);
+            EXPECT_FALSE(testsupport::dialogs().last().text.isEmpty());
+        }
+        click(13000, 13000, 2);
+    }
+}

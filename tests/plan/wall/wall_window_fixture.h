@@ -1,0 +1,176 @@
+#pragma once
+// A job open in the wall window on a fixed 1024 × 768 screen: program folder on C:, the job
+// folder on D: with three storeys (1, 2, 3 and the roof level "R"), grid lines at x = 10000 and
+// 16000 and y = 10000 and 17000, and four 600 × 600 columns on their crossings, on floor 1.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <cmath>
+
+#include "plan/column/clm_model.h"
+#include "plan/wall/frm_wall.h"
+#include "plan/wall/wall_commands.h"
+#include "platform/core/vbpath.h"
+#include "platform/ui/screen.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/model/state/run_state.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/nav/step_handover.h"
+#include "support/test_support.h"
+#include "support/window_job_fixture.h"
+
+namespace wallwin {
+
+inline const QString kJobFolder = QStringLiteral("\\data\\d8e_001_壁窓\\");
+inline QString jobFile(const QString& name) { return QStringLiteral("D:") + kJobFolder + name; }
+
+// A named column 600 × 600 about (cx, cy), made of one member part.
+inline void addColumn(plan::ClmFloorData& d, const QString& name, float cx, float cy)
+{
+    plan::ColumnPartRec p;
+    p.TogoFlag = 1;
+    const float xs[5] = {cx - 300, cx + 300, cx + 300, cx - 300, cx - 300};
+    const float ys[5] = {cy - 300, cy - 300, cy + 300, cy + 300, cy - 300};
+    plan::ColumnRec c;
+    c.Name = name;
+    c.X = cx;
+    c.Y = cy;
+    c.Menseki = 0.36f;
+    c.Syutyo = 2.4f;
+    for (int k = 0; k < 4; ++k) {
+        const qrt95::LineArc e{xs[k], ys[k], 0, xs[k + 1], ys[k + 1]};
+        p.Edges.push_back(plan::ClmEdge{2, e});
+        c.Edges.push_back(e);
+    }
+    d.parts.push_back(p);
+    c.Parts = {int16_t(d.parts.size())};
+    d.columns.push_back(c);
+}
+
+// The four columns C1 (10000, 10000), C2 (16000, 10000), C3 (10000, 17000), C4 (16000, 17000).
+inline plan::ClmFloorData fourColumns()
+{
+    plan::ClmFloorData d;
+    addColumn(d, QStringLiteral("C1"), 10000, 10000);
+    addColumn(d, QStringLiteral("C2"), 16000, 10000);
+    addColumn(d, QStringLiteral("C3"), 10000, 17000);
+    addColumn(d, QStringLiteral("C4"), 16000, 17000);
+    return d;
+}
+
+// A straight wall of thickness t on the centre line (x1, y1)–(x2, y2).
+inline qrt95::WallRec straightWall(float x1, float y1, float x2, float y2, int16_t t)
+{
+    qrt95::WallRec w;
+    w.WallAtu = t;
+    const double len = std::hypot(double(x2) - x1, double(y2) - y1);
+    const float nx = float(-(double(y2) - y1) / len * t / 2), ny = float((double(x2) - x1) / len * t / 2);
+    w.Sin = {x1, y1, 0, x2, y2};
+    w.L1 = {x1 + nx, y1 + ny, 0, x2 + nx, y2 + ny};
+    w.L2 = {x1 - nx, y1 - ny, 0, x2 - nx, y2 - ny};
+    return w;
+}
+
+// Stands for the start window, which lives in another library.
+class StartStub : public vbui::Form {
+public:
+    StartStub() : vbui::Form(qrt95::kStartWindowName) {}
+};
+
+class WallWindowTest : public testsupport::UiTest {
+protected:
+    void SetUp() override
+    {
+        winfix::setUpJob(kJobFolder, QStringLiteral("壁窓"), 3);
+        qrt95::JobSettings& s = qrt95::jobSettings();
+        s.TikaSu = QStringLiteral("0");
+        s.TijoSu = QStringLiteral("3");
+        s.ToyaSu = QStringLiteral("0");
+        s.KaiSu = 3;
+        const char* names[] = {"", "1", "2", "3", "R"};
+        for (int i = 1; i <= 4; ++i)
+            s.KaiName(i) = QString::fromUtf8(names[i]);
+        qrt95::planView().ZuScale = 150;
+        testsupport::writeCp932File(jobFile(QStringLiteral("LINE.d8e")),
+                                    QStringList{QStringLiteral("2,10000,5000,0,10000,25000,0"),
+                                                QStringLiteral("2,16000,5000,0,16000,25000,0"),
+                                                QStringLiteral("2,5000,10000,0,25000,10000,0"),
+                                                QStringLiteral("2,5000,17000,0,25000,17000,0")});
+        qrt95::setProgramEnd([this] { ++programEnds; });
+        qrt95::registerStepWindow(2, [this] { ++opened[2]; });
+        qrt95::registerStepWindow(6, [this] { ++opened[6]; });
+        vbui::Forms::registerForm<StartStub>(qrt95::kStartWindowName);
+    }
+    void TearDown() override
+    {
+        winfix::tearDownWindows();
+        testsupport::UiTest::TearDown();
+    }
+
+    void writeColumns(int floor, const plan::ClmFloorData& d) { ASSERT_TRUE(plan::CLMdataOut(floor, d).isEmpty()); }
+    void writeWalls(int floor, const std::vector<qrt95::WallRec>& walls)
+    {
+        ASSERT_TRUE(qrt95::WallFile_Write(floor, walls));
+    }
+
+    plan::frmWALL& open()
+    {
+        w = new plan::frmWALL;
+        w->Load();
+        w->Show();
+        return *w;
+    }
+
+    void click(double x, double y, int button = 1) { testsupport::clickAt(*w->Picture1, x, y, button); }
+    void move(double x, double y) { testsupport::moveTo(*w->Picture1, x, y); }
+    void wari(int index) { testsupport::click(&w->WariCom(index), QPoint(3, 3)); }
+    // Calculator keys by their characters, then Enter.
+    void type(const QString& text)
+    {
+        for (QChar ch : text)
+            testsupport::click(&w->CalcCom(winfix::calcKeyIndex(ch)), QPoint(3, 3));
+        testsupport::click(&w->CalcCom(16), QPoint(3, 3));
+    }
+    // Keyboard-panel keys by index, then its Enter.
+    void panel(std::initializer_list<int> keys)
+    {
+        for (int k : keys)
+            testsupport::click(&w->KeyCom(k), QPoint(3, 3));
+        testsupport::click(&w->KeyCom(39), QPoint(3, 3));
+    }
+    QString prompt() const { return w->CMDIfmLabel->Caption(); }
+    // True when a pixel of the colour lies within a pixel of the plan point.
+    bool colourNear(double x, double y, int colour) const
+    {
+        const double px = std::fabs(w->Picture1->ScaleWidth()) / w->Picture1->pixelSize().width();
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (w->Picture1->Point(x + dx * px, y + dy * px) == colour)
+                    return true;
+        return false;
+    }
+    bool startShown() const
+    {
+        vbui::Form* f = vbui::Forms::find(qrt95::kStartWindowName);
+        return f && f->isVisible();
+    }
+    // 柱間壁 from the column point near a to the one near b, the side shown at s, thickness t.
+    void clmKan(qrt95::PlanPoint a, qrt95::PlanPoint b, qrt95::PlanPoint s, const QString& t)
+    {
+        click(a.x, a.y);
+        move(b.x, b.y);
+        click(b.x, b.y);
+        move(s.x, s.y);
+        click(s.x, s.y);
+        type(t);
+    }
+
+    plan::frmWALL* w = nullptr;
+    int programEnds = 0;
+    std::map<int, int> opened;
+};
+
+} // namespace wallwin
