@@ -68,7 +68,7 @@ void frmWALL::draw()
     for (int i = 1; i <= clmSu(); ++i)
         qrt95::Label_Text_Draw(Floor.columns.c.RefX(i), Floor.columns.c.RefY(i), Floor.columns.c.Name(i), 8,
                                kWallNameColour);
-    if (Cmd.CmdName == kCmdYosoSakujyo)
+    if (Command_Name() == kCmdYosoSakujyo)
         wallNumbersDraw(Floor);
     Kari.setsXor();
     Kari.piecesXor();

@@ -171,7 +171,6 @@ void WallDeleteOneCommand::start()
     begin();
     qrt95::setShown(*w.ComHelpBotn, false);
     // The plan shows each wall's number while the command runs.
-    w.Cmd.CmdName = name();
     w.Plan_Redraw();
 }
 

@@ -99,7 +99,7 @@ TEST_F(WallDrawnTest, RoadStraightAndArcWallsFromReferenceLines)
 
     // 壁実線終了 builds the walls; the window waits for the next reference line.
     kariEnd();
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdSakuzuWall);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdSakuzuWall);
     EXPECT_FALSE(w->KariEndCom->isVisible());
     EXPECT_TRUE(w->Kari.sets.empty());
     ASSERT_EQ(w->wallSu(), 2);
@@ -137,7 +137,7 @@ TEST_F(WallDrawnTest, RightButtonTakesBackSetsPiecesAndStepsOneByOne)
     EXPECT_TRUE(w->Kari.sets.empty());
     EXPECT_FALSE(w->KariEndCom->isVisible());
     click(13000, 13000, 2);
-    EXPECT_TRUE(w->Cmd.CmdName.isEmpty()) << "no set left: the command ends";
+    EXPECT_TRUE(w->Command_Name().isEmpty()) << "no set left: the command ends";
 
     // 壁実線作図 with one piece: the piece goes back, then the command returns to 作図壁 with its set.
     w->SakuzuWall->click();
@@ -148,7 +148,7 @@ TEST_F(WallDrawnTest, RightButtonTakesBackSetsPiecesAndStepsOneByOne)
     ASSERT_EQ(w->Kari.pieces.size(), 1u);
     click(13000, 13000, 2);
     EXPECT_TRUE(w->Kari.pieces.empty());
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdSakuzuWall);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdSakuzuWall);
     EXPECT_EQ(w->Kari.sets.size(), 1u);
     EXPECT_TRUE(w->Kari.marks.empty());
     EXPECT_EQ(w->KariEndCom->Caption(), QStringLiteral("壁仮線終了"));
@@ -183,7 +183,7 @@ TEST_F(WallDrawnTest, ColumnToColumnAndDrawnWallWaitWhileProvisionalLinesArePend
     type(QStringLiteral("200"));
     ASSERT_TRUE(w->KariEndCom->isVisible());
     w->ClmKanKabe->click();
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdSakuzuWall);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdSakuzuWall);
     wari(5);   // undo waits too
     EXPECT_EQ(w->Kari.sets.size(), 1u);
 }

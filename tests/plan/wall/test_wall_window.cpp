@@ -44,7 +44,7 @@ TEST_F(WallWindowTest, RoadColumnToColumnAndCornerRoundingReachTheFileAndReopen)
 
     // A centred wall from the centre of C1 to that of C2: the side shown near the line.
     w->ClmKanKabe->click();
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdClmKan);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdClmKan);
     EXPECT_EQ(prompt(), QStringLiteral("柱端点１を指示して下さい。"));
     EXPECT_FALSE(w->mnuToJyokai->Enabled());
     click(10010, 9990);
@@ -86,7 +86,7 @@ TEST_F(WallWindowTest, RoadColumnToColumnAndCornerRoundingReachTheFileAndReopen)
     EXPECT_NEAR(std::min(b.Sin.y1, b.Sin.y2), 10300, 1) << "from the face of C1";
     EXPECT_NEAR(std::max(b.Sin.y1, b.Sin.y2), 16700, 1) << "to the face of C3";
     click(13000, 13000, 2);
-    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
 
     // The two walls do not share a centre line crossing inside both: round the corner of the
@@ -147,7 +147,7 @@ TEST_F(WallWindowTest, TopLevelNeedsALowWallHeightThenTheNextStepIsReported)
     w->mnuToJyokai->click();
     EXPECT_EQ(testsupport::dialogs().last().text,
               QStringLiteral("最上階の壁は全部 腰壁です。「属性入力」で 腰壁高さ を入力して下さい。"));
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdWallZokusei);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdWallZokusei);
 
     click(13000, 10000);
     EXPECT_TRUE(w->KeyPicture->isVisible());

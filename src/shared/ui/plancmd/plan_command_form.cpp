@@ -85,8 +85,8 @@ void PlanCommandForm::Command_Start(const QString& name)
     Bands_Erase();
     DirectionArrow_Erase();
     Guarded([&] {
-        c->start();
         active_ = c->name();
+        c->start();
         CMDdspLabel->setCaption(c->name());
         Prompt_Refresh();
     });
