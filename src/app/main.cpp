@@ -9,6 +9,7 @@
 #include "start/syoki_set_frm.h"
 #include "plan/grid/frm_kjs.h"
 #include "plan/column/frm_clm.h"
+#include "plan/area/frm_kyokai.h"
 #include "lists/column/frm_clm_list.h"
 #include "calc/calc_windows_register.h"
 
@@ -30,6 +31,7 @@ void registerWindows()
     syoki::registerSyokiSetFrm();   // step 1, job settings
     plan::frmKJS::registerWindow(); // step 2, grid lines
     plan::frmCLM::registerWindow(); // step 3, columns
+    plan::frmKyokai::registerWindow();   // step 5, area boundaries
     lists::FrmCLMlist::registerWindow();   // step 12, column list
     calc::registerCalcWindows();    // steps 18 to 24: calculation start panel, column calculation
 }
