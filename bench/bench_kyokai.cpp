@@ -1,7 +1,8 @@
 // The area-boundary window on a floor of 512 walls, 512 columns (600 × 600 on a 32 × 16 grid of
-// 6 m), 64 boundary lines and 128 level regions: a region made by a click inside a room (the
-// bounding elements found round the click, the outline and label point built and the region
-// appended; taken out again for the next round), and a full redraw of the plan.
+// 6 m), 64 boundary lines and 127 level regions: the region made by a click inside a room, the
+// floor's 128th (the bounding elements found round the click, the outline and label point built,
+// the overlap test and the region appended; taken out again for the next round), and a full
+// redraw of the plan with 128 regions.
 #include "plan/area/frm_kyokai.h"
 #include "plan/area/kyo_commands.h"
 #include "platform/core/seqfile.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int kCols = 32, kRows = 16, kRoomCols = 16, kWalls = 512, kRegions = 128, kLines = 64;
+constexpr int kCols = 32, kRows = 16, kRoomCols = 16, kWalls = 512, kRegions = 127, kLines = 64;
 constexpr float kSpan = 6000, kHalfCol = 300, kHalfWall = 100;
 
 float gx(int i) { return 10000 + kSpan * float(i); }
@@ -152,16 +153,20 @@ struct KyokaiJob {
 void BM_Kyokai_RegionClick(benchmark::State& state)
 {
     KyokaiJob job;
+    state.counters["walls"] = double(job.w->Walls.size());
+    state.counters["columns"] = double(job.w->Columns.size());
+    state.counters["regions"] = double(job.w->Floor.Data.Areas.size());
     const float x = gx(5) + 3000, y = gy(12) + 3000;
     for (auto _ : state) {
         const auto bounding = plan::area::Area_FromClick(x, y, job.w->Sources());
-        const auto made = plan::area::Area_Create(job.w->Floor, plan::kCmdLevelRyoiki, x, y, *bounding);
-        benchmark::DoNotOptimize(made);
+        const auto made = bounding ? plan::area::Area_Create(job.w->Floor, plan::kCmdLevelRyoiki, x, y, *bounding)
+                                   : plan::area::AreaCreateResult::NoOutline;
+        if (made != plan::area::AreaCreateResult::Made) {
+            state.SkipWithError(bounding ? "no region made" : "the click is in no closed room");
+            break;
+        }
         state.PauseTiming();
-        if (made == plan::area::AreaCreateResult::Made)
-            plan::area::Area_RemovePending(job.w->Floor);
-        else
-            state.SkipWithError("no region made");
+        plan::area::Area_RemovePending(job.w->Floor);
         state.ResumeTiming();
     }
 }
@@ -170,6 +175,9 @@ BENCHMARK(BM_Kyokai_RegionClick)->Unit(benchmark::kMillisecond);
 void BM_Kyokai_Redraw(benchmark::State& state)
 {
     KyokaiJob job;
+    const float x = gx(5) + 3000, y = gy(12) + 3000;
+    plan::area::Area_Create(job.w->Floor, plan::kCmdLevelRyoiki, x, y, *plan::area::Area_FromClick(x, y, job.w->Sources()));
+    state.counters["regions"] = double(job.w->Floor.Data.Areas.size());
     for (auto _ : state)
         job.w->Plan_Redraw();
 }

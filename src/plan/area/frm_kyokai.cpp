@@ -68,6 +68,8 @@ void frmKyokai::registerCommands()
     Command_Add<KyoStairCommand>(V::Region);
     Command_Add<KyoArchCommand>(V::Region);
     Command_Add<KyoAreaDeleteCommand>();
+    Command_Add<KyoLineDeleteRectCommand>();
+    Command_Add<KyoLineDeleteOneCommand>();
 }
 
 // ------------------------------------------------------------------ menus
@@ -81,6 +83,8 @@ void frmKyokai::buildMenus()
     RSsakuzu = subItem(MnuRyoikiKyokaisen, "作      図");
     RScopy = subItem(MnuRyoikiKyokaisen, "コ  ピ  ー");
     RSsakujyo = subItem(MnuRyoikiKyokaisen, "境界線削除");
+    RSsakujyo1 = subItem(RSsakujyo, "要素削除");
+    RSsakujyo2 = subItem(RSsakujyo, "矩囲削除");
     MnuZokusei = new vbui::MenuItem(this, QStringLiteral("領域属性指定"));
     Level = subItem(MnuZokusei, "水平レベル");
     LevelRyoiki = subItem(Level, "領   域");
@@ -109,12 +113,13 @@ void frmKyokai::buildMenus()
     const std::pair<vbui::MenuItem*, const QString*> commands[] = {
         {LevelRyoiki, &kCmdLevelRyoiki},   {LevelKyokai, &kCmdLevelKyokai},   {ShabanRyoiki, &kCmdShabanRyoiki},
         {ShabanKyoukai, &kCmdShabanKyokai}, {KaidanRyoiki, &kCmdKaidanRyoiki}, {KaidanKyokai, &kCmdKaidanKyokai},
-        {ArchRyouiki, &kCmdArchRyoiki},    {ArchKyoukai, &kCmdArchKyokai},    {ZkSakujyo, &kCmdAreaDelete}};
+        {ArchRyouiki, &kCmdArchRyoiki},    {ArchKyoukai, &kCmdArchKyokai},    {ZkSakujyo, &kCmdAreaDelete},
+        {RSsakujyo1, &kCmdLineDeleteOne},  {RSsakujyo2, &kCmdLineDeleteRect}};
     for (const auto& [item, cmd] : commands)
         item->onClick = [this, cmd] { Menu_Command(*cmd); };
     // Drawing, copying and deleting boundary lines, regions picked edge by edge and the
     // drafting-program lines are not offered yet: their items show but cannot be chosen.
-    for (vbui::MenuItem* m : {RSsakuzu, RScopy, RSsakujyo, mnuOpenJW, LevelKyokai, ShabanKyoukai, KaidanKyokai,
+    for (vbui::MenuItem* m : {RSsakuzu, RScopy, mnuOpenJW, LevelKyokai, ShabanKyoukai, KaidanKyokai,
                               ArchKyoukai})
         m->setEnabled(false);
 }
@@ -141,6 +146,7 @@ void frmKyokai::Menus_Unlock()
 {
     for (vbui::MenuItem* m : {mnufile, MnuRyoikiKyokaisen, MnuZokusei, MnuTojyokai, MnuTokakai})
         m->setEnabled(true);
+    RSsakujyo->setEnabled(!Floor.Data.KyoSen.empty());
     ZkSakujyo->setEnabled(!Floor.Data.Areas.empty());
     qrt95::WariCom_Show();
 }

@@ -52,6 +52,8 @@ public:
     vbui::MenuItem* RSsakuzu = nullptr;            // 作      図
     vbui::MenuItem* RScopy = nullptr;              // コ  ピ  ー
     vbui::MenuItem* RSsakujyo = nullptr;           // 境界線削除
+    vbui::MenuItem* RSsakujyo1 = nullptr;          // 要素削除
+    vbui::MenuItem* RSsakujyo2 = nullptr;          // 矩囲削除
     vbui::MenuItem* MnuZokusei = nullptr;          // 領域属性指定
     vbui::MenuItem* Level = nullptr;
     vbui::MenuItem* LevelRyoiki = nullptr;

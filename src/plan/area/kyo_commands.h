@@ -25,6 +25,8 @@ inline const QString kCmdKaidanKyokai = QStringLiteral("階段(境界)");
 inline const QString kCmdArchRyoiki = QStringLiteral("アーチ(領域)");
 inline const QString kCmdArchKyokai = QStringLiteral("アーチ(境界)");
 inline const QString kCmdAreaDelete = QStringLiteral("領域削除");
+inline const QString kCmdLineDeleteRect = QStringLiteral("境界線矩囲削除");
+inline const QString kCmdLineDeleteOne = QStringLiteral("境界線要素削除");
 
 inline const QString kAreaErrorTitle = QStringLiteral("領域指定エラー");
 
@@ -188,6 +190,38 @@ public:
 
     QString name() const override { return kCmdAreaDelete; }
     QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+};
+
+// 境界線矩囲削除: the boundary lines wholly inside a rectangle of two clicks.
+class KyoLineDeleteRectCommand final : public KyoCommand {
+public:
+    enum class Step { PickFirstCorner, PickSecondCorner };
+    using KyoCommand::KyoCommand;
+
+    QString name() const override { return kCmdLineDeleteRect; }
+    QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+    void move(const qrt95::PlanPoint& p) override;
+    void cancel() override;
+    Step step() const { return step_; }
+
+private:
+    Step step_ = Step::PickFirstCorner;
+    bool started_ = false;   // the first prompt differs from the one after a deletion
+    qrt95::PlanPoint corner_{};
+};
+
+// 境界線要素削除: every boundary line under a click.
+class KyoLineDeleteOneCommand final : public KyoCommand {
+public:
+    enum class Step { PickLine };
+    using KyoCommand::KyoCommand;
+
+    QString name() const override { return kCmdLineDeleteOne; }
+    QString prompt() const override { return QStringLiteral("削除する境界線を指示して下さい。"); }
     void start() override;
     void click(qrt95::PlanPoint& p) override;
 };

@@ -15,8 +15,6 @@
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_surfaces.h"
-#include "shared/ui/elements/column_draw.h"
-#include "shared/ui/elements/element_draw.h"
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
@@ -37,30 +35,6 @@ namespace {
 int topLevel() { return qrt95::jobSettings().KaiSu + 1; }
 
 QString twoDigits(int floor) { return QStringLiteral("%1").arg(floor, 2, 10, QLatin1Char('0')); }
-
-void columnsDraw(const std::vector<qrt95::ColumnRec>& columns, int32_t colour)
-{
-    if (columns.empty())
-        return;
-    const int n = int(columns.size());
-    size_t edges = 1;
-    for (const qrt95::ColumnRec& c : columns)
-        edges = std::max(edges, c.Edges.size());
-    vb::Array1<int16_t> round(n), count(n);
-    vb::Array2<float> x1, y1, x2, y2;
-    for (auto* a : {&x1, &y1, &x2, &y2})
-        a->ReDim(n, int(edges));
-    for (int i = 1; i <= n; ++i) {
-        const qrt95::ColumnRec& c = columns[size_t(i - 1)];
-        round(i) = c.EnFlag > 0 ? 1 : 0;
-        count(i) = int16_t(c.Edges.size());
-        for (int k = 1; k <= count(i); ++k) {
-            const qrt95::LineArc& e = c.Edges[size_t(k - 1)];
-            x1(i, k) = e.x1, y1(i, k) = e.y1, x2(i, k) = e.x2, y2(i, k) = e.y2;
-        }
-    }
-    qrt95::Columns_Draw(int16_t(n), round, count, x1, y1, x2, y2, colour);
-}
 
 } // namespace
 
@@ -150,9 +124,8 @@ void frmKyokai::draw()
     KyoAreas_Draw({areas.begin(), areas.begin() + long(finished)});
     qrt95::Grid_Load_Draw(*this);
     KyoLines_Draw(JwSen, kKyoJwColour);
-    columnsDraw(Columns, kKyoElementColour);
-    for (const qrt95::WallRec& wall : Walls)
-        qrt95::Element_Sides_Draw(wall.WallZokusei, wall.Sin, wall.L1, wall.L2, kKyoYellow, kKyoYellow);
+    KyoColumns_Draw(Columns, kKyoElementColour);
+    KyoWalls_Draw(Walls, kKyoYellow);
     KyoLines_Draw(Floor.Data.KyoSen, kKyoLineColour);
     if (auto* c = dynamic_cast<KyoAttrCommand*>(Command_Active()))
         c->drawMarks();

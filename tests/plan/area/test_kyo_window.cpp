@@ -268,3 +268,65 @@ TEST_F(KyoWindowTest, GridLineChangeComesBackToTheSameFloor)
     EXPECT_EQ(qrt95::jobContext().ReturnKai, 2);
     EXPECT_EQ(qrt95::jobContext().ReturnWork, plan::frmKyokai::kGridReturnCode);
 }
+
+TEST_F(KyoWindowTest, BoundaryLinesDeletedByRectangleAndClickUndoneWithoutLosingRegions)
+{
+    const qrt95::LineArc outside = line(20000, 10000, 20000, 16000);
+    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, {kDividers[0], kDividers[1], outside}));
+    open();
+    EXPECT_TRUE(w->RSsakujyo->Enabled());
+    w->LevelRyoiki->click();
+    click(11500, 13500);
+    type(QStringLiteral("100"));
+    click(0, 0, 2);
+    ASSERT_EQ(areas().size(), 1u);
+
+    w->RSsakujyo2->click();
+    EXPECT_EQ(prompt(), QStringLiteral(" 矩形の第1点を指示して下さい。"));
+    click(15950, 13000);   // the corners in either diagonal order
+    move(12000, 14000);
+    click(12900, 14000);
+    EXPECT_EQ(w->Floor.Data.KyoSen, (std::vector<qrt95::LineArc>{kDividers[0], outside}))
+        << "only the line wholly inside goes";
+    EXPECT_EQ(prompt(), QStringLiteral(" 矩形の第１点を指示して下さい。"));
+    EXPECT_EQ(qrt95::KyoKaiSenFile_Read(1).size(), 2u);
+
+    w->RSsakujyo1->click();
+    click(20000, 12000);
+    EXPECT_EQ(w->Floor.Data.KyoSen, (std::vector<qrt95::LineArc>{kDividers[0]}));
+    EXPECT_EQ(areas().size(), 1u) << "a region keeps its own edges";
+
+    wari(5);
+    EXPECT_EQ(w->Floor.Data.KyoSen.size(), 2u) << "undo brings back the line";
+    EXPECT_EQ(areas().size(), 1u) << "and keeps the region made before the deletions";
+}
+
+TEST_F(KyoWindowTest, DamagedFloorFilesOpenWhatCanBeRead)
+{
+    // A sloped slab whose level-line spacing is all but 0, then a region cut short; a boundary line
+    // with a field that is no number, and a count larger than the lines that follow.
+    testsupport::writeCp932File(jobFile(QStringLiteral("AllArea01.d8e")),
+                                QStringList{QStringLiteral("3"), QStringLiteral("\"斜版\",12000,12000,4"),
+                                            QStringLiteral("10100,10100,0,15900,10100"),
+                                            QStringLiteral("15900,10100,0,15900,16900"),
+                                            QStringLiteral("15900,16900,0,10100,16900"),
+                                            QStringLiteral("10100,16900,0,10100,10100"),
+                                            QStringLiteral("\"0\",200,-.05,1E-30,-72000,16900,78000,16900,"
+                                                           "10100,16900,10100,10100"),
+                                            QStringLiteral("\"水平\",13000,13000,4"),
+                                            QStringLiteral("10100,10100,0,15900")});
+    testsupport::writeCp932File(jobFile(QStringLiteral("KyoKaiSen01.d8e")),
+                                QStringList{QStringLiteral("5"), QStringLiteral("13000,10100,0,13000,16900"),
+                                            QStringLiteral("13000,abc,0,15900,13500")});
+    open();
+    ASSERT_GE(areas().size(), 1u);
+    EXPECT_EQ(areas()[0].AreaKind, qrt95::kAreaSloped);
+    EXPECT_EQ(w->Floor.Data.KyoSen.size(), 2u);
+    EXPECT_EQ(w->Floor.Data.KyoSen[0], kDividers[0]);
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+
+    // What was read stays until a change writes the floor again.
+    w->MnuTojyokai->click();
+    EXPECT_EQ(w->NowKai(), 2);
+    EXPECT_EQ(qrt95::KyoKaiSenFile_Read(1).size(), 2u);
+}
