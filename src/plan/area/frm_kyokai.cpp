@@ -41,6 +41,8 @@ frmKyokai::frmKyokai() : qrt95::PlanCommandForm(kName)
     if (KeyPicture)
         KeyPicture->raise();
     KariEndCom->setCaption(QStringLiteral("仮線終了"));
+    // The help texts are not offered yet.
+    ComHelpBotn->vbui::Control::setEnabled(false);
     Panels_Draggable();
     TextSizeButton_Set(CmSpMJ);
     // While the calculator is open only the right button counts, as a cancel.

@@ -105,9 +105,9 @@ void frmKyokai::loadFloor()
 void frmKyokai::KyokaiCopy_Offer()
 {
     ComKyokaiCopy->setCaption(qrt95::KaiName_At(Lower.MaeKai) + QStringLiteral("階領域ﾃﾞｰﾀｺﾋﾟｰ"));
-    const qrt95::PlanViewState& v = planView();
     const double inset = KariEndCom->Width() / 20;
-    ComKyokaiCopy->move(v.ViewLeft + inset, v.ViewTop - inset);
+    ComKyokaiCopy->setLeft(Picture1->ScaleLeft() + inset);
+    ComKyokaiCopy->setTop(Picture1->ScaleTop() - inset);
     setShown(*ComKyokaiCopy, true);
     ComKyokaiCopy->raise();
 }

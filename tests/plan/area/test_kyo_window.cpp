@@ -135,6 +135,11 @@ TEST_F(KyoWindowTest, RegionsMadeByClicksAreWrittenReadBackAndShownAgain)
     EXPECT_EQ(w->KyokaiMidasiLAbel->Caption(), QStringLiteral("2階 境界線・属性"));
     EXPECT_TRUE(w->ComKyokaiCopy->isVisible()) << "the floor below can be copied";
     EXPECT_EQ(w->ComKyokaiCopy->Caption(), QStringLiteral("1階領域ﾃﾞｰﾀｺﾋﾟｰ"));
+    EXPECT_TRUE(w->Picture1->rect().contains(w->ComKyokaiCopy->geometry())) << "on the canvas, at its top left";
+    testsupport::click(w->ComKyokaiCopy, QPoint(3, 3));
+    EXPECT_FALSE(w->ComKyokaiCopy->isVisible());
+    EXPECT_EQ(areas(), held) << "the floor below taken over";
+    EXPECT_EQ(qrt95::AllAreaFile_Read(2), held);
     w->MnuTokakai->click();
     EXPECT_EQ(w->NowKai(), 1);
     EXPECT_EQ(areas(), held);
