@@ -205,6 +205,13 @@ void frmKyokai::Shell_Layout()
 {
     qrt95::PlanCommandForm::Shell_Layout();
     const double k = Width() / 1000;
+    // The floor heading and the long command names of this window leave the prompt room before
+    // the view buttons only in smaller type.
+    KyokaiMidasiLAbel->setFontSize(1.1 * k);
+    KyokaiMidasiLAbel->setTop((MidasiPicture->ScaleHeight() - KyokaiMidasiLAbel->Height()) / 2);
+    CMDdspLabel->setFontSize(0.9 * k);
+    CMDdspLabel->setTop((MidasiPicture->ScaleHeight() - CMDdspLabel->Height()) / 2);
+    Heading_Place();
     if (WCLabel)
         WCLabel->setFontSize(0.7 * k);
     // Just above the canvas's top right corner.
@@ -215,8 +222,9 @@ void frmKyokai::Shell_Layout()
     CmSpMJ->setTop(Picture1->Top() - CmSpMJ->Height() * 4 / 5);
     CmSpMJ->raise();
     ComKyokaiCopy->setFontSize(0.9 * k);
-    ComKyokaiCopy->setWidth(Picture1->ScaleWidth() / 7);
-    ComKyokaiCopy->setHeight(ComKyokaiCopy->Width() / 4);
+    // Wide enough for a two-character floor name in the caption.
+    ComKyokaiCopy->setWidth(Picture1->ScaleWidth() / 5);
+    ComKyokaiCopy->setHeight(Picture1->ScaleWidth() / 28);
 }
 
 void frmKyokai::Form_QueryUnload(int& cancel, int unloadMode)
