@@ -2,7 +2,7 @@
 # The continuous-integration run (make ci): each stage timed.
 #   main build (g++, warnings are errors): programs and tests, then every test
 #   sanitizer build (clang, ASan + UBSan): the model and calculation tests, then a
-#   few seconds of each fuzz target
+#   thousand inputs of each fuzz target from a fixed seed (the same inputs on every run)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
@@ -23,5 +23,5 @@ stage "tests" bash -c "cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-f
 stage "sanitizer build" cmake --build build-san -j "$jobs" --target test_shared_model test_colcalc fuzz_targets
 stage "sanitizer tests" bash tools/sanitize_tests.sh build-san \
     tests/shared/model/test_shared_model tests/calc/colcalc/test_colcalc
-stage "fuzzing" bash tools/fuzz.sh build-san "${CI_FUZZ_SECONDS:-5}"
+stage "fuzzing" env FUZZ_RUNS="${CI_FUZZ_RUNS:-1000}" bash tools/fuzz.sh build-san 0
 ccache -s 2>/dev/null | grep -E 'Hits|Misses' || true

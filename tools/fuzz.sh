@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a build for a number of seconds each.
 #   bash tools/fuzz.sh BUILD_DIR SECONDS [TARGET...]
+# With FUZZ_RUNS=N each target instead runs N inputs from a fixed seed: the same inputs on
+# every machine, so that a run fails only on a change of the code (CI).
 # Each target starts from its seeds (fuzz/corpus/<target>/) and from what earlier runs
 # kept (BUILD_DIR/fuzz-corpus/<target>/); a crash, a leak or a hang leaves its input in
 # BUILD_DIR/fuzz-artifacts/ and fails the run.
@@ -19,12 +21,17 @@ failed=()
 for t in "${targets[@]}"; do
   corpus="$build/fuzz-corpus/$t"
   mkdir -p "$corpus"
-  args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+  if [ -n "${FUZZ_RUNS:-}" ]; then
+    args=(-runs="$FUZZ_RUNS" -seed=1); length="$FUZZ_RUNS runs"
+  else
+    args=(-max_total_time="$seconds"); length="${seconds}s"
+  fi
+  args+=(-timeout=10 -rss_limit_mb=2048 -print_final_stats=1
         -artifact_prefix="$build/fuzz-artifacts/$t-")
   [ -f "$root/fuzz/$t.dict" ] && args+=(-dict="$root/fuzz/$t.dict")
   seeds=()
   [ -d "$root/fuzz/corpus/$t" ] && seeds+=("$root/fuzz/corpus/$t")
-  echo "fuzz: $t for ${seconds}s"
+  echo "fuzz: $t for $length"
   if ! "$build/fuzz/$t" "${args[@]}" "$corpus" "${seeds[@]}" >"$build/fuzz-artifacts/$t.log" 2>&1; then
     failed+=("$t")
     tail -n 60 "$build/fuzz-artifacts/$t.log" >&2

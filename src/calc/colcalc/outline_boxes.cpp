@@ -39,20 +39,6 @@ OutlineBox Outline_Box(int row, int n, const vb::Array2<float>& X1, const vb::Ar
     return b;
 }
 
-OutlineRow::OutlineRow(const std::vector<qrt95::LineArc>& edges, int maxEdges)
-    : n(int16_t(std::clamp<int>(int(edges.size()), 0, maxEdges)))
-{
-    for (auto* a : {&X1, &Y1, &R, &X2, &Y2})
-        a->ReDim(1, std::max(maxEdges, 1));
-    for (int k = 1; k <= n; ++k) {
-        const qrt95::LineArc& e = edges[size_t(k - 1)];
-        X1(1, k) = e.x1;
-        Y1(1, k) = e.y1;
-        R(1, k) = e.R;
-        X2(1, k) = e.x2;
-        Y2(1, k) = e.y2;
-    }
-}
 
 std::vector<OutlineBox> Outline_Boxes(int count, const vb::Array1<int16_t>& edgeCount, const vb::Array2<float>& X1,
                                       const vb::Array2<float>& Y1, const vb::Array2<float>* R,

@@ -2,6 +2,7 @@
 // Boxes around outlines, so that a point lookup tests the exact outline only of the
 // elements whose box holds the point. An arc edge counts with its whole circle.
 #include "platform/core/vbarray.h"
+#include "shared/model/geom/geom_polygon.h"
 #include "shared/model/geom/linearc.h"
 
 #include <vector>
@@ -23,13 +24,7 @@ struct OutlineBox {
 OutlineBox Outline_Box(int row, int n, const vb::Array2<float>& X1, const vb::Array2<float>& Y1,
                        const vb::Array2<float>* R, const vb::Array2<float>& X2, const vb::Array2<float>& Y2);
 
-// One outline as row 1 of the (element, edge) tables the shared geometry takes, maxEdges
-// wide: its first edges, n of them, then empty ones.
-struct OutlineRow {
-    vb::Array2<float> X1, Y1, R, X2, Y2;
-    int16_t n = 0;
-    OutlineRow(const std::vector<qrt95::LineArc>& edges, int maxEdges);
-};
+using qrt95::OutlineRow;
 
 // Boxes of outlines 1 .. count (index 0 unused).
 std::vector<OutlineBox> Outline_Boxes(int count, const vb::Array1<int16_t>& edgeCount, const vb::Array2<float>& X1,

@@ -66,9 +66,9 @@ std::vector<LineArc> WcHoop_Outline(const std::vector<LineArc>& part)
     const int n = int(part.size());
     if (n == 0)
         return {};
-    ClmOutlineArrays a(part);
+    qrt95::OutlineRow a(part);
     qrt95::ElementArray ox1(n), oy1(n), oR(n), ox2(n), oy2(n);
-    qrt95::Polygon_Offset(1, a.n, 30, 999, 0, a.x1, a.y1, a.R, a.x2, a.y2, ox1, oy1, oR, ox2, oy2);
+    qrt95::Polygon_Offset(1, a.n, 30, 999, 0, a.X1, a.Y1, a.R, a.X2, a.Y2, ox1, oy1, oR, ox2, oy2);
     std::vector<LineArc> out;
     for (int k = 1; k <= n; ++k)
         out.push_back(LineArc{ox1(k), oy1(k), oR(k), ox2(k), oy2(k)});
@@ -209,9 +209,9 @@ LineArc WcHoop_MiddleLine(const std::vector<LineArc>& part, const LineArc& side)
     const int n = int(part.size());
     if (n == 0)
         return side;
-    ClmOutlineArrays a(part);
+    qrt95::OutlineRow a(part);
     float qx = 0, qy = 0;
-    qrt95::ArcPolygon_InnerPoint(1, a.n, a.x1, a.y1, a.R, a.x2, a.y2, qx, qy);
+    qrt95::ArcPolygon_InnerPoint(1, a.n, a.X1, a.Y1, a.R, a.X2, a.Y2, qx, qy);
     float fx = 0, fy = 0;
     footOn(qx, qy, side, fx, fy);
     LineArc mid = side;

@@ -4,26 +4,13 @@
 
 namespace lists {
 
-ClmOutlineArrays::ClmOutlineArrays(const std::vector<qrt95::LineArc>& outline)
-    : n(int16_t(outline.size())), x1(1, n), y1(1, n), R(1, n), x2(1, n), y2(1, n)
-{
-    for (int k = 1; k <= n; ++k) {
-        const qrt95::LineArc& e = outline[size_t(k - 1)];
-        x1(1, k) = e.x1;
-        y1(1, k) = e.y1;
-        R(1, k) = e.R;
-        x2(1, k) = e.x2;
-        y2(1, k) = e.y2;
-    }
-}
-
 bool ClmOutline_Contains(float x, float y, const std::vector<qrt95::LineArc>& outline)
 {
     if (outline.empty())
         return false;
-    const ClmOutlineArrays a(outline);
+    const qrt95::OutlineRow a(outline);
     int16_t flag = 0;
-    qrt95::Point_InPolygon(x, y, flag, 1, a.n, a.x1, a.y1, a.R, a.x2, a.y2);
+    qrt95::Point_InPolygon(x, y, flag, 1, a.n, a.X1, a.Y1, a.R, a.X2, a.Y2);
     return flag == 1;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// A card or hoop outline (LineArc edges) laid into the row-1 edge arrays the polygon
-// routines take, and the point-inside test on it.
+// The point-inside test and the start-point box of a card or hoop outline.
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/geom/linearc.h"
 
@@ -8,13 +7,6 @@
 #include <vector>
 
 namespace lists {
-
-struct ClmOutlineArrays {
-    int16_t n = 0;
-    qrt95::OutlineArray x1, y1, R, x2, y2;
-    // The outline must hold at least one edge.
-    explicit ClmOutlineArrays(const std::vector<qrt95::LineArc>& outline);
-};
 
 // Strictly inside (Point_InPolygon flag 1); an empty outline holds nothing.
 bool ClmOutline_Contains(float x, float y, const std::vector<qrt95::LineArc>& outline);

@@ -25,20 +25,11 @@ bool edgesInside(const std::vector<qrt95::LineArc>& edges, const std::vector<int
 
 bool inside(const std::vector<qrt95::LineArc>& edges, float x, float y)
 {
-    const int n = int(edges.size());
-    if (n == 0)
+    if (edges.empty())
         return false;
-    qrt95::OutlineArray x1(1, n), y1(1, n), r(1, n), x2(1, n), y2(1, n);
-    for (int j = 1; j <= n; ++j) {
-        const qrt95::LineArc& e = edges[size_t(j - 1)];
-        x1(1, j) = e.x1;
-        y1(1, j) = e.y1;
-        r(1, j) = e.R;
-        x2(1, j) = e.x2;
-        y2(1, j) = e.y2;
-    }
+    const qrt95::OutlineRow o(edges);
     int16_t flag = 0;
-    qrt95::Point_InPolygon(x, y, flag, 1, int16_t(n), x1, y1, r, x2, y2);
+    qrt95::Point_InPolygon(x, y, flag, 1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2);
     return flag != 0;
 }
 

@@ -198,17 +198,4 @@ void frmCLM::Shell_Layout()
     ComClmCopy->setHeight(ComClmCopy->Width() / 4);
 }
 
-void frmCLM::Form_QueryUnload(int& cancel, int unloadMode)
-{
-    // Only the window's own menus end it.
-    if (unloadMode == vbui::vbFormControlMenu)
-        cancel = 1;
-}
-
-void frmCLM::Form_Unload(int&)
-{
-    if (qrt95::CurForm() == this)
-        qrt95::setCurForm(nullptr);
-}
-
 } // namespace plan

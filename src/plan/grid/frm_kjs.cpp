@@ -246,17 +246,4 @@ void frmKJS::Form_Activate()
     Return_Menu();
 }
 
-void frmKJS::Form_QueryUnload(int& cancel, int unloadMode)
-{
-    // Only the window's own menus end it.
-    if (unloadMode == vbui::vbFormControlMenu)
-        cancel = 1;
-}
-
-void frmKJS::Form_Unload(int&)
-{
-    if (qrt95::CurForm() == this)
-        qrt95::setCurForm(nullptr);
-}
-
 } // namespace plan

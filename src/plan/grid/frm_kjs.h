@@ -81,8 +81,6 @@ public:
     // ---- lifecycle ----
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
-    void Form_Unload(int& cancel) override;
     void Shell_Layout() override;
 
     // ---- menu handlers ----

@@ -1,4 +1,6 @@
 #include "shared/model/geom/geom_polygon.h"
+
+#include <algorithm>
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 
@@ -542,6 +544,23 @@ void Bounds_MinMax(int p, int16_t n, const OutlineArray& x, const OutlineArray& 
         if (x(p, i) > maxX) maxX = x(p, i);
         if (y(p, i) < minY) minY = y(p, i);
         if (y(p, i) > maxY) maxY = y(p, i);
+    }
+}
+
+OutlineRow::OutlineRow(const std::vector<LineArc>& edges, int maxEdges)
+{
+    if (maxEdges < 0)
+        maxEdges = int(edges.size());
+    n = int16_t(std::clamp<int>(int(edges.size()), 0, maxEdges));
+    for (auto* a : {&X1, &Y1, &R, &X2, &Y2})
+        a->ReDim(1, std::max(maxEdges, 1));
+    for (int k = 1; k <= n; ++k) {
+        const LineArc& e = edges[size_t(k - 1)];
+        X1(1, k) = e.x1;
+        Y1(1, k) = e.y1;
+        R(1, k) = e.R;
+        X2(1, k) = e.x2;
+        Y2(1, k) = e.y2;
     }
 }
 

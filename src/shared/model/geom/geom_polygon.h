@@ -3,12 +3,22 @@
 // offset, measures. An outline is edges 1..n of outline p of five 2-D arrays
 // indexed (outline, edge), each edge ending where the next begins.
 #include "shared/model/geom/geom_length.h"
+#include "shared/model/geom/linearc.h"
 #include <functional>
+#include <vector>
 
 namespace qrt95 {
 
 using OutlineArray = vb::Array2<float>;
 using ElementArray = vb::Array1<float>;
+
+// One outline of edges laid into row 1 of the five arrays, maxEdges wide (the edge count when
+// not given): its first edges, n of them, then empty ones.
+struct OutlineRow {
+    int16_t n = 0;
+    OutlineArray X1, Y1, R, X2, Y2;
+    explicit OutlineRow(const std::vector<LineArc>& edges, int maxEdges = -1);
+};
 
 // ---- point in polygon, element at a point ----
 

@@ -45,7 +45,8 @@ ClmHoopValues ClmHoop_Split(const QString& item13, const QString& item14, const 
         v.BotHPkei = b13 < 0 ? QString() : item13.mid(b13 + 1);
         const qsizetype t14 = item14.indexOf(QLatin1Char('T'));
         if (t14 < 0) {
-            v.HPkan = spacingPart(item14);
+            // Only the joints may carry "普"; the main spacing is its number, as when joined.
+            v.HPkan = numberPart(item14);
             return v;
         }
         const qsizetype b14 = item14.indexOf(QLatin1Char('B'), t14 + 1);

@@ -114,6 +114,18 @@ void PlanCommandForm::Guarded(const std::function<void()>& f)
     }
 }
 
+void PlanCommandForm::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    if (unloadMode == vbui::vbFormControlMenu)
+        cancel = 1;
+}
+
+void PlanCommandForm::Form_Unload(int&)
+{
+    if (CurForm() == this)
+        setCurForm(nullptr);
+}
+
 // ------------------------------------------------------------------ commands
 
 void PlanCommandForm::Command_Adopt(std::unique_ptr<PlanCommand> command)

@@ -168,6 +168,11 @@ public:
     // Runs f; a vb::Error becomes routing.faultText and a cancel (when the window set one).
     void Guarded(const std::function<void()>& f);
 
+    // Only the window's own menus end it (the title bar's close is refused); unloaded, it is no
+    // longer the current form.
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_Unload(int& cancel) override;
+
 protected:
     // ---- transitional hooks (windows not yet moved onto command objects) ----
     virtual bool Plan_ClickTaken(float& x, float& y);
