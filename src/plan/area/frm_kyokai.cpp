@@ -227,17 +227,4 @@ void frmKyokai::Shell_Layout()
     ComKyokaiCopy->setHeight(Picture1->ScaleWidth() / 28);
 }
 
-void frmKyokai::Form_QueryUnload(int& cancel, int unloadMode)
-{
-    // Only the window's own menus end it.
-    if (unloadMode == vbui::vbFormControlMenu)
-        cancel = 1;
-}
-
-void frmKyokai::Form_Unload(int&)
-{
-    if (qrt95::CurForm() == this)
-        qrt95::setCurForm(nullptr);
-}
-
 } // namespace plan
