@@ -3,6 +3,7 @@
 // floor's 128th (the bounding elements found round the click, the outline and label point built,
 // the overlap test and the region appended; taken out again for the next round), and a full
 // redraw of the plan with 128 regions.
+#include "bench_plan_job.h"
 #include "plan/area/frm_kyokai.h"
 #include "plan/area/kyo_commands.h"
 #include "platform/core/seqfile.h"
@@ -107,31 +108,11 @@ struct KyokaiJob {
 
     KyokaiJob()
     {
-        qrt95::resetSharedState();
-        vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
-        vbui::Screen::setDpiOverride(96);
-        vb::setDriveRoot(dir.path());
-        QDir(dir.path()).mkpath(QStringLiteral("C/ZURodiDoderuz"));
-        QDir(dir.path()).mkpath(QStringLiteral("D/data/d8e_001_bench"));
-        qrt95::RunState& rs = qrt95::runState();
-        rs.PrgDrive = QStringLiteral("C:");
-        rs.PrgWorkFolder = QStringLiteral("C:\\ZURodiDoderuz\\");
-        qrt95::JobContext& c = qrt95::jobContext();
-        c.DriveInUse = QStringLiteral("D:");
-        c.DataFolder = QStringLiteral("\\data");
-        c.KojiNo = QStringLiteral("001");
-        c.KojiMei = QStringLiteral("bench");
-        c.KojiFolder = QStringLiteral("\\data\\d8e_001_bench\\");
-        c.SinkouStep = 4;
-        qrt95::JobSettings& s = qrt95::jobSettings();
-        s.KaiSu = 1;
-        s.KaiName(1) = QStringLiteral("1");
-        s.KaiName(2) = QStringLiteral("R");
-        qrt95::planView().ZuScale = 600;
+        benchjob::setUp(dir, 4, 600);
 
-        vb::OutputFile grid(QStringLiteral("D:\\data\\d8e_001_bench\\LINE.d8e"));
+        vb::OutputFile grid(benchjob::kLineFile);
         for (int i = 0; i < kCols; ++i)
-            grid.write({int16_t(2), gx(i), 5000.0f, 0.0f, gx(i), gy(kRows) , int16_t(0)});
+            grid.write({int16_t(2), gx(i), 5000.0f, 0.0f, gx(i), gy(kRows), int16_t(0)});
         for (int j = 0; j < kRows; ++j)
             grid.write({int16_t(2), 5000.0f, gy(j), 0.0f, gx(kCols), gy(j), int16_t(0)});
         grid.close();

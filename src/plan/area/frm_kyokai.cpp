@@ -14,6 +14,7 @@
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/plancmd/plan_window_setup.h"
 
 namespace plan {
 
@@ -160,13 +161,7 @@ void frmKyokai::Form_Load()
     planView().WinRitu[1] = planView().WinRitu[2] = 0;
     qrt95::PlanCommandForm::Form_Load();
     Floor.NowKai = 0;
-    qrt95::CmdIfm_Wait(*this);
-    qrt95::JobContext& c = qrt95::jobContext();
-    const float left = qrt95::runState().FrmLeftSave;
-    setLeft(left != 0 ? left : (vbui::Screen::Width() - Width()) / 2);
-    setTop(0);
-    setBackColor(0xC0C0C0);
-    setCaption(kCaption + QStringLiteral(" 工事名(") + c.KojiMei + QStringLiteral(")"));
+    qrt95::PlanWindow_Place(*this, kCaption);
 
     for (vbui::Control* hidden :
          {static_cast<vbui::Control*>(CalcPicture), static_cast<vbui::Control*>(KeyPicture),
@@ -183,22 +178,10 @@ void frmKyokai::Form_Load()
     qrt95::VuvSyoki_Open();
     qrt95::GridFiles_LoadWork();
 
-    if (c.ReturnWork > 0)
-        c.ReturnWork = 0;
-    Floor.NowKai = 1;
-    if (c.ReturnKai > 0) {
-        Floor.NowKai = c.ReturnKai;
-        c.ReturnKai = 0;
-    }
+    Floor.NowKai = qrt95::PlanWindow_GridReturnFloor();
     MaeKai.clear();
     Lower = {};
-    CalcDspCombo->Clear();
-    CalcDspCombo->setText(QString());
-    if (KeyDspText)
-        KeyDspText->setText(QString());
-    qrt95::calcErrors().SikiErrBasyo.clear();
-    qrt95::calcErrors().SikiErrBasyoRow = 0;
-    CmSpMJ->setCaption(planView().SnpoMojiSize == 1 ? QStringLiteral("寸法文字→大") : QStringLiteral("寸法文字→小"));
+    qrt95::PlanWindow_EntriesClear(*this);
 }
 
 void frmKyokai::Shell_Layout()
@@ -214,13 +197,7 @@ void frmKyokai::Shell_Layout()
     Heading_Place();
     if (WCLabel)
         WCLabel->setFontSize(0.7 * k);
-    // Just above the canvas's top right corner.
-    CmSpMJ->setFontSize(0.5 * k);
-    CmSpMJ->setHeight(ComHelpBotn->Height() * 2 / 3);
-    CmSpMJ->setWidth(ComHelpBotn->Width() * 2);
-    CmSpMJ->setLeft(Picture1->Left() + Picture1->Width() - CmSpMJ->Width());
-    CmSpMJ->setTop(Picture1->Top() - CmSpMJ->Height() * 4 / 5);
-    CmSpMJ->raise();
+    qrt95::TextSizeButton_Layout(*this, *CmSpMJ);
     ComKyokaiCopy->setFontSize(0.9 * k);
     // Wide enough for a two-character floor name in the caption.
     ComKyokaiCopy->setWidth(Picture1->ScaleWidth() / 5);

@@ -22,6 +22,7 @@
 #include "shared/ui/grid/grid_draw.h"
 #include "shared/ui/nav/step_handover.h"
 #include "shared/ui/nav/step_resume.h"
+#include "shared/ui/plancmd/plan_window_setup.h"
 
 #include <algorithm>
 
@@ -66,23 +67,9 @@ void frmKyokai::loadFloor()
     KyokaiMidasiLAbel->setCaption(qrt95::KaiName_At(floor) + QStringLiteral("階 境界線・属性"));
     Heading_Place();
 
-    qrt95::PlanViewState& v = planView();
-    if (!(v.ZuScale > 0))
-        v.ZuScale = 150;
-    ZuScaleSave = v.ZuScale;
-    v.PanX = v.PanY = 0;
-    qrt95::FormServicesState& st = qrt95::formState();
-    st.CalcText.clear();
-    st.CalcMaeText.clear();
-    st.KeyText.clear();
-    st.KeyMaeText.clear();
-    if (v.ViewRitu == 0)
-        qrt95::PlanView_Base(v);
-    Picture1->Cls();
-
+    ZuScaleSave = qrt95::PlanFloor_ViewReset(*this);
     KariMode = 1;
-    v.WinRitu[1] = v.WinRitu[2] = 0;
-    v.PickWinNo = 0;
+    planView().WinRitu[1] = planView().WinRitu[2] = 0;
     Columns = qrt95::TogoClum_Read(floor);
     Walls = qrt95::WallFile_Read(floor);
     Floor = area::AreaFloor::Load(floor);

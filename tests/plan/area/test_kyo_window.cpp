@@ -335,3 +335,43 @@ TEST_F(KyoWindowTest, DamagedFloorFilesOpenWhatCanBeRead)
     EXPECT_EQ(w->NowKai(), 2);
     EXPECT_EQ(qrt95::KyoKaiSenFile_Read(1).size(), 2u);
 }
+
+TEST_F(KyoWindowTest, ArchTakesItsSpanLineAndARadiusOfAtLeastHalfOfIt)
+{
+    open();
+    w->ArchRyouiki->click();
+    click(12000, 12000);
+    ASSERT_EQ(areas().size(), 1u);
+    EXPECT_EQ(prompt(), QStringLiteral("アーチ梁間方向の線を指示。"));
+    click(12000, 10100);   // the lower side, 5800 long
+    EXPECT_TRUE(w->CalcPicture->isVisible());
+    EXPECT_EQ(prompt(), QStringLiteral("このアーチの半径を入力。( 2900 )以上"));
+    type(QStringLiteral("2899"));
+    EXPECT_TRUE(w->CalcPicture->isVisible()) << "asked again";
+    EXPECT_TRUE(qrt95::AllAreaFile_Read(1).empty());
+    type(QStringLiteral("4000"));
+    const qrt95::AreaRec& a = areas()[0];
+    EXPECT_EQ(a.AreaKind, qrt95::kAreaArch);
+    EXPECT_EQ(a.val(1), 4000);
+    EXPECT_NEAR(a.val(8), 13000, 0.5) << "the crown starts at the span line's midpoint";
+    EXPECT_NEAR(a.val(11), 16900, 0.5) << "and ends on the opposite side";
+    EXPECT_EQ(qrt95::AllAreaFile_Read(1), areas());
+}
+
+TEST_F(KyoWindowTest, RegionMenusChosenWhileARegionWaitsEndThatCommandFirst)
+{
+    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, kDividers));
+    open();
+    w->LevelRyoiki->click();
+    click(11500, 13500);
+    type(QStringLiteral("100"));
+    w->ShabanRyoiki->click();
+    click(14500, 12000);
+    ASSERT_EQ(areas().size(), 2u);
+    EXPECT_TRUE(w->ZkSakujyo->Enabled()) << "the region delete menu stays open during a command";
+    w->ZkSakujyo->click();
+    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdAreaDelete);
+    ASSERT_EQ(areas().size(), 1u) << "the slab without its levels is taken out, not left behind";
+    EXPECT_EQ(areas()[0].AreaKind, qrt95::kAreaLevel);
+    EXPECT_EQ(qrt95::AllAreaFile_Read(1), areas());
+}
