@@ -5,6 +5,7 @@
 // placing starts at the size entry, as after the two picks: the picks' snap marker blinks for a
 // tenth of a second by design, which would only measure that pause.
 #include "plan/column/clm_commands.h"
+#include "bench_plan_job.h"
 #include "plan/column/frm_clm.h"
 #include "platform/core/seqfile.h"
 #include "platform/core/vbpath.h"
@@ -37,29 +38,9 @@ struct ClmJob {
 
     ClmJob()
     {
-        qrt95::resetSharedState();
-        vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
-        vbui::Screen::setDpiOverride(96);
-        vb::setDriveRoot(dir.path());
-        QDir(dir.path()).mkpath(QStringLiteral("C/ZURodiDoderuz"));
-        QDir(dir.path()).mkpath(QStringLiteral("D/data/d8e_001_bench"));
-        qrt95::RunState& rs = qrt95::runState();
-        rs.PrgDrive = QStringLiteral("C:");
-        rs.PrgWorkFolder = QStringLiteral("C:\\ZURodiDoderuz\\");
-        qrt95::JobContext& c = qrt95::jobContext();
-        c.DriveInUse = QStringLiteral("D:");
-        c.DataFolder = QStringLiteral("\\data");
-        c.KojiNo = QStringLiteral("001");
-        c.KojiMei = QStringLiteral("bench");
-        c.KojiFolder = QStringLiteral("\\data\\d8e_001_bench\\");
-        c.SinkouStep = 2;
-        qrt95::JobSettings& s = qrt95::jobSettings();
-        s.KaiSu = 1;
-        s.KaiName(1) = QStringLiteral("1");
-        s.KaiName(2) = QStringLiteral("R");
-        qrt95::planView().ZuScale = 300;
+        benchjob::setUp(dir, 2, 300);
 
-        vb::OutputFile lines(QStringLiteral("D:\\data\\d8e_001_bench\\LINE.d8e"));
+        vb::OutputFile lines(benchjob::kLineFile);
         for (int i = 0; i < kCols; ++i)
             lines.write({int16_t(2), gridX(i), 5000.0f, 0.0f, gridX(i), 45000.0f, int16_t(0)});
         for (int j = 0; j < kRows; ++j)

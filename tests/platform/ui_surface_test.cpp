@@ -187,6 +187,26 @@ TEST(PictureBoxTest, FloodFillAlongADiagonalBarrierDoesNotLeak) {
   EXPECT_EQ(pic->Point(90, 80), 0);
 }
 
+TEST(PictureBoxTest, LinesInOnePaintMatchTheSegmentsDrawnOneByOne) {
+  const QVector<QLine> lines = {QLine(5, 5, 90, 40), QLine(90, 40, 90, 40), QLine(10, 70, 60, 12), QLine(3, 50, 97, 50)};
+  for (int mode : {vbCopyPen, vbXorPen}) {
+    auto one = canvas(100, 80), all = canvas(100, 80);
+    for (PictureBox* p : {one.get(), all.get()}) {
+      p->setForeColor(0x00C0FF);
+      p->setDrawMode(mode);
+    }
+    for (const QLine& l : lines) {
+      one->MoveToEx(l.x1(), l.y1());
+      one->LineTo(l.x2(), l.y2());
+    }
+    all->LinesPx(lines);
+    EXPECT_EQ(one->picture(), all->picture()) << "draw mode " << mode;
+  }
+  RecordingSurface rec;
+  rec.LinesPx(lines);
+  EXPECT_EQ(rec.primitives().size(), 2 * lines.size()) << "recorded as MoveTo and LineTo pairs";
+}
+
 TEST(PictureBoxTest, OutlineOfLinesMeetingAtSharpCornersHoldsAFloodFill) {
   // A hexagon of Line strokes: each corner pixel must be set whichever way the strokes run.
   auto pic = canvas(200, 120);
@@ -496,9 +516,13 @@ TEST(PictureBoxTest, HeldPainterDrawsTheSamePixels) {
   auto held = canvas(200, 100);
   {
     PaintHold outer(held.get());
-    PaintHold inner(held.get());
-    draw(*held);
+    {
+      PaintHold inner(held.get());
+      draw(*held);
+    }
+    EXPECT_FALSE(held->updatesEnabled()) << "the box is shown once, when the outer hold ends";
   }
+  EXPECT_TRUE(held->updatesEnabled());
   EXPECT_EQ(held->picture(), plain->picture());
 
   // a box deleted while held is let go; other surfaces are not held

@@ -22,6 +22,7 @@
 #include "shared/ui/forms/job_ask.h"
 #include "shared/ui/nav/step_handover.h"
 #include "shared/ui/nav/step_resume.h"
+#include "shared/ui/plancmd/plan_window_setup.h"
 
 namespace plan {
 
@@ -88,21 +89,7 @@ void frmCLM::loadFloor()
     CLMmidasiLAbel->setCaption(qrt95::KaiName_At(GenKai) + QStringLiteral("階 柱伏図"));
     Heading_Place();
 
-    qrt95::PlanViewState& v = planView();
-    if (!(v.ZuScale > 0))
-        v.ZuScale = 150;
-    ZuScaleSave = v.ZuScale;
-    v.PanX = v.PanY = 0;
-    Picture1->Cls();
-    if (v.ViewRitu == 0)
-        qrt95::PlanView_Base(v);
-    v.PickWinNo = 0;
-
-    qrt95::FormServicesState& st = qrt95::formState();
-    st.CalcText.clear();
-    st.CalcMaeText.clear();
-    st.KeyText.clear();
-    st.KeyMaeText.clear();
+    ZuScaleSave = qrt95::PlanFloor_ViewReset(*this);
 
     Floor = ClmFloor_Read(GenKai);
     Undo_Backup();

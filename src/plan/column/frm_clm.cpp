@@ -14,6 +14,7 @@
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/plancmd/plan_window_setup.h"
 
 namespace plan {
 
@@ -154,7 +155,6 @@ void frmCLM::Form_Load()
     PlanWindow_ClearEntries();
     mnuOpenJW->setVisible(
         vb::FileExists(qrt95::runState().PrgDrive + QStringLiteral("\\ZURodiDoderuz\\CadPick.exe")));
-    CmSpMJ->setCaption(planView().SnpoMojiSize == 1 ? QStringLiteral("寸法文字→大") : QStringLiteral("寸法文字→小"));
 }
 
 void frmCLM::Shell_Layout()
@@ -163,13 +163,7 @@ void frmCLM::Shell_Layout()
     const double k = Width() / 1000;
     if (WCLabel)
         WCLabel->setFontSize(0.7 * k);
-    // Above the canvas's right edge, four fifths of its height above the canvas top.
-    CmSpMJ->setFontSize(0.5 * k);
-    CmSpMJ->setHeight(ComHelpBotn->Height() * 2 / 3);
-    CmSpMJ->setWidth(ComHelpBotn->Width() * 2);
-    CmSpMJ->setLeft(Picture1->Left() + Picture1->Width() - CmSpMJ->Width());
-    CmSpMJ->setTop(Picture1->Top() - CmSpMJ->Height() * 4 / 5);
-    CmSpMJ->raise();
+    qrt95::TextSizeButton_Layout(*this, *CmSpMJ);
     ComClmCopy->setFontSize(0.9 * k);
     ComClmCopy->setWidth(Picture1->ScaleWidth() / 7);
     ComClmCopy->setHeight(ComClmCopy->Width() / 4);

@@ -108,11 +108,18 @@ void PictureBox::endPaint() {
 }
 
 PaintHold::PaintHold(Surface* s) : box_(dynamic_cast<PictureBox*>(s)) {
-  if (box_) box_->beginPaint();
+  if (!box_) return;
+  box_->beginPaint();
+  if (box_->updatesEnabled()) {
+    box_->setUpdatesEnabled(false);
+    showsAfter_ = true;
+  }
 }
 
 PaintHold::~PaintHold() {
-  if (box_) box_->endPaint();
+  if (!box_) return;
+  box_->endPaint();
+  if (showsAfter_) box_->setUpdatesEnabled(true);
 }
 
 QPaintDevice* PictureBox::measureDevice() const {

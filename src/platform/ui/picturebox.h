@@ -76,8 +76,9 @@ class PictureBox : public QWidget, public Control, public Surface, public ScaleH
 };
 
 // Keeps a picture box's painter open while it lives, so that a run of drawing calls (a whole
-// redraw) does not open and close a painter for every line. Holds nest; other surfaces are
-// left alone, and a box deleted meanwhile is let go.
+// redraw) does not open and close a painter for every line; the box shows the picture once, when
+// the outermost hold ends, rather than at every event pass in between. Holds nest; other
+// surfaces are left alone, and a box deleted meanwhile is let go.
 class PaintHold {
  public:
   explicit PaintHold(Surface* s);
@@ -87,6 +88,7 @@ class PaintHold {
 
  private:
   QPointer<PictureBox> box_;
+  bool showsAfter_ = false;   // this hold stopped the box's updates and starts them again
 };
 
 }  // namespace vbui

@@ -124,6 +124,13 @@ void RecordingSurface::LineTo(int px, int py) {
   Surface::LineTo(px, py);
 }
 
+void RecordingSurface::LinesPx(const QVector<QLine>& lines) {
+  for (const QLine& l : lines) {
+    MoveToEx(l.x1(), l.y1());
+    LineTo(l.x2(), l.y2());
+  }
+}
+
 bool RecordingSurface::FloodFill(int px, int py, int borderColor) {
   Primitive p = make(Primitive::FloodFill, borderColor);
   p.v = {double(px), double(py)};

@@ -48,6 +48,8 @@ class RecordingSurface : public Surface {
   void Polygon(const QVector<QPointF>& points) override;
   void MoveToEx(int px, int py) override;
   void LineTo(int px, int py) override;
+  // Recorded segment by segment, as MoveTo and LineTo.
+  void LinesPx(const QVector<QLine>& lines) override;
   bool FloodFill(int px, int py, int borderColor) override;
   void NewPage() override;
   void EndDoc() override;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
+#include <algorithm>
 #include <deque>
 
 #include "platform/ui/color.h"
@@ -419,6 +420,19 @@ void Surface::LineTo(int px, int py) {
   changed();
 }
 
+void Surface::LinesPx(const QVector<QLine>& lines) {
+  if (lines.isEmpty()) return;
+  gdiPos_ = lines.back().p2();
+  QPainter* p = beginPaint();
+  if (!p) return;
+  applyMode(*p);
+  applyPen(*p, foreColor_);
+  for (const QLine& l : lines)
+    if (l.p1() != l.p2()) p->drawLine(l);
+  endPaint();
+  changed();
+}
+
 bool Surface::FloodFill(int px, int py, int borderColor) {
   QImage* img = image();
   if (!img || !img->rect().contains(px, py)) return false;
@@ -427,7 +441,10 @@ bool Surface::FloodFill(int px, int py, int borderColor) {
   if (isBorder(px, py)) return false;
   if (fillStyle_ == vbFSTransparent) return true;
   const int w = img->width(), h = img->height();
-  std::vector<uint8_t> inside(size_t(w) * size_t(h), 0);
+  // The marks of the pixels reached; kept between fills and cleared again over the filled bounds,
+  // so that a small fill on a large picture does not clear a whole picture's worth of marks.
+  static std::vector<uint8_t> inside;
+  if (inside.size() < size_t(w) * size_t(h)) inside.assign(size_t(w) * size_t(h), 0);
   std::deque<QPoint> todo;
   todo.push_back(QPoint(px, py));
   inside[size_t(py) * w + px] = 1;
@@ -458,6 +475,8 @@ bool Surface::FloodFill(int px, int py, int borderColor) {
     for (int x = bounds.left(); x <= bounds.right(); ++x)
       if (inside[size_t(y) * w + x] && qAlpha(pattern.pixel(x - bounds.left(), y - bounds.top())) != 0)
         img->setPixel(x, y, fill);
+  for (int y = bounds.top(); y <= bounds.bottom(); ++y)
+    std::fill_n(inside.begin() + std::ptrdiff_t(size_t(y) * w + bounds.left()), bounds.width(), uint8_t(0));
   changed();
   return true;
 }

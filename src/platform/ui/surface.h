@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QSize>
 #include <QString>
+#include <QLine>
 #include <QVector>
 #include <cmath>
 #include <limits>
@@ -125,6 +126,9 @@ class Surface {
   // ---- device-pixel operations (GDI style) ----
   virtual void MoveToEx(int px, int py);
   virtual void LineTo(int px, int py);  // in the current pen (ForeColor, DrawWidth, DrawStyle, DrawMode)
+  // Each segment as MoveToEx and LineTo would draw it, in one paint with the pen set once; the
+  // current position ends at the last segment's end.
+  virtual void LinesPx(const QVector<QLine>& lines);
   // Fills from the seed outwards up to pixels of borderColor with the brush of FillColor/FillStyle.
   virtual bool FloodFill(int px, int py, int borderColor);
   virtual void PolygonPx(const QVector<QPoint>& points);

@@ -26,8 +26,6 @@ struct AreaFloor {
     // Reads both files of the floor (missing files give an empty floor) and takes the undo copy.
     static AreaFloor Load(int floor);
     void Backup() { Undo = Data; }
-    // Refreshes only the boundary-line half of the undo copy (the boundary-line commands).
-    void BackupLines() { Undo.KyoSen = Data.KyoSen; }
     // Exchanges the data with the undo copy.
     void UndoSwap() { std::swap(Data, Undo); }
     // Writes both floor files; false when one of them cannot be written.

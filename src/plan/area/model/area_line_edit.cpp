@@ -28,7 +28,7 @@ bool picked(const LineArc& e, PlanPoint click)
 
 template <class Removes> int deleteWhere(AreaFloor& floor, Removes removes)
 {
-    floor.BackupLines();
+    floor.Backup();
     std::vector<LineArc> kept;
     for (const LineArc& e : floor.Data.KyoSen)
         if (!removes(e))
@@ -123,7 +123,7 @@ CopyResult KyoSen_MirrorCopy(AreaFloor& floor, const std::vector<char>& marks, c
 {
     if (!roomFor(floor, marks))
         return CopyResult::Full;
-    floor.BackupLines();
+    floor.Backup();
     auto& lines = floor.Data.KyoSen;
     const size_t n = lines.size();
     for (size_t i = 0; i < n; ++i) {
@@ -145,7 +145,7 @@ CopyResult KyoSen_ParallelCopy(AreaFloor& floor, const std::vector<char>& marks,
         return CopyResult::NoMove;
     if (!roomFor(floor, marks))
         return CopyResult::Full;
-    floor.BackupLines();
+    floor.Backup();
     auto& lines = floor.Data.KyoSen;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!marked(marks, i))

@@ -11,8 +11,9 @@ namespace plan::area {
 // with both ends inside, an arc that also crosses no side.
 bool KyoSen_InRect(const LineArc& line, PlanPoint c1, PlanPoint c2);
 
-// Each removes the lines it names (the others close up in their order), refreshes the boundary-line
-// undo copy first and writes the floor files; the regions stay. Returns how many were removed.
+// Each removes the lines it names (the others close up in their order), takes the undo copy first
+// (the whole floor, so that an undo brings back only the lines) and writes the floor files; the
+// regions stay. Returns how many were removed.
 int KyoSen_DeleteInRect(AreaFloor& floor, PlanPoint c1, PlanPoint c2);
 int KyoSen_DeleteAtClick(AreaFloor& floor, PlanPoint click);   // every line under the click
 
@@ -33,7 +34,7 @@ enum class CopyResult {
 
 // Mirror copy of the marked lines: appended in order; on the first copy equal to a boundary line
 // (the copies so far included) it stops there, keeping the copies made before it (Overlap).
-// Refreshes the boundary-line undo copy first; writes no file.
+// Takes the undo copy first; writes no file.
 CopyResult KyoSen_MirrorCopy(AreaFloor& floor, const std::vector<char>& marks, const LineArc& axis);
 
 // Parallel copy of the marked lines by the vector from `from` to `to`; nothing is copied when a

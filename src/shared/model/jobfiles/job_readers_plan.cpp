@@ -254,14 +254,13 @@ void Slit_Read(double /*floor*/, int16_t& count, SlitArrays& a)
     });
 }
 
-void AllArea_Read(double floor, int16_t& count, AllAreaArrays& a)
+int16_t AllAreaArrays_Put(const std::vector<AreaRec>& areas, AllAreaArrays& a)
 {
-    const QString nn = setFloor(floor);
-    const std::vector<AreaRec> areas = AllAreaFile_ReadPath(floorFile(QStringLiteral("AllArea"), nn), a.Text.UBound());
     const int edges = edgeCapacity(a.X1, a.Y1, a.R, a.X2, a.Y2);
-    for (size_t n = 0; n < areas.size(); ++n) {
-        const AreaRec& r = areas[n];
-        const int i = int(n) + 1;
+    const int room = std::min<int>(int(areas.size()), a.Text.UBound());
+    for (int n = 0; n < room; ++n) {
+        const AreaRec& r = areas[size_t(n)];
+        const int i = n + 1;
         a.Text(i) = r.AreaKind;
         a.Value2(i) = r.AreaX;
         a.Value3(i) = r.AreaY;
@@ -274,7 +273,13 @@ void AllArea_Read(double floor, int16_t& count, AllAreaArrays& a)
         for (int v = 0; v < 11; ++v)
             (*values[v])(i) = r.AreaVal[size_t(v)];
     }
-    count = int16_t(areas.size());
+    return int16_t(std::max(room, 0));
+}
+
+void AllArea_Read(double floor, int16_t& count, AllAreaArrays& a)
+{
+    const QString nn = setFloor(floor);
+    count = AllAreaArrays_Put(AllAreaFile_ReadPath(floorFile(QStringLiteral("AllArea"), nn), a.Text.UBound()), a);
 }
 
 void Slab_Read(double floor, int16_t& count, SlabArrays& a)

@@ -9,8 +9,11 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace qrt95 {
+
+struct AreaRec;
 
 // "Door"NN: four values, symbol, number, type.
 struct DoorArrays {
@@ -103,6 +106,8 @@ void CfKiso_Read(double floor, int16_t& count, CfKisoArrays& a);
 // Reads the slit file of the floor in FloorNo (set by Wall_Read); floor is unused.
 void Slit_Read(double floor, int16_t& count, SlitArrays& a);
 void AllArea_Read(double floor, int16_t& count, AllAreaArrays& a);
+// Puts the regions into the arrays from index 1, as far as the arrays reach; returns how many.
+int16_t AllAreaArrays_Put(const std::vector<AreaRec>& areas, AllAreaArrays& a);
 // Clears every array first.
 void Slab_Read(double floor, int16_t& count, SlabArrays& a);
 void KyoKaiSen_Read(double floor, int16_t& count, KyoKaiSenArrays& a);

@@ -142,13 +142,15 @@ void Lines_Gdi_Draw(int16_t n, const vb::Array1<float>& x1, const vb::Array1<flo
 {
     auto drawOn = [&](vbui::Surface& s) {
         s.setForeColor(colour);
+        QVector<QLine> lines;
+        lines.reserve(n);
         for (int i = 1; i <= n; ++i) {
             int ax = 0, ay = 0, bx = 0, by = 0;
             if (!Surface_ModelToPixel(s, x1(i), y1(i), ax, ay) || !Surface_ModelToPixel(s, x2(i), y2(i), bx, by))
                 continue;
-            s.MoveToEx(ax, ay);
-            s.LineTo(bx, by);
+            lines.append(QLine(ax, ay, bx, by));
         }
+        s.LinesPx(lines);
     };
     drawOn(Canvas_Picture1());
     for (int k = 1; k <= 2; ++k) {

@@ -24,6 +24,7 @@ using namespace regioncolour;
 
 constexpr float kInset = 500;
 constexpr int kBoundaryLinesMax = 4000;
+constexpr double kMaxLevelLines = 2000;   // lines of equal level on one sloped slab
 
 int32_t outlineColour(int16_t kind) { return kind > 0 ? kGrey : kDarkBlue; }
 
@@ -94,7 +95,9 @@ void Boundary_LevelText_Draw(int16_t kind, const PlanSegment& base, const PlanSe
     if (pitch > 0) {
         float ux = 0, uy = 0;
         Unit_Vector(dir.x1, dir.y1, dir.x2, dir.y2, pitch, ux, uy);
-        const long n = long(std::trunc(distOf({dir.x1, dir.y1}, {dir.x2, dir.y2}) / pitch));
+        // A spacing that would give more lines than a slab can hold (a damaged file) draws none.
+        const double lines = std::trunc(distOf({dir.x1, dir.y1}, {dir.x2, dir.y2}) / pitch);
+        const long n = lines <= kMaxLevelLines ? long(lines) : 0;
         for (long i = 1; i <= n; ++i)
             Polygon_ClipLine_Draw(kind, float(i) * ux, float(i) * uy, base, p, regions);
     }

@@ -58,7 +58,7 @@ TEST_F(LineEditTest, DeletionsKeepTheOrderAndTheRegions)
     EXPECT_EQ(KyoSen_DeleteInRect(f, {6000, 5000}, {1000, 1000}), 2);
     EXPECT_EQ(f.Data.KyoSen, (std::vector<LineArc>{kHalfOut, kArcBulging, kCrossing, kCrossing}));
     EXPECT_EQ(f.Undo.KyoSen.size(), 6u);
-    EXPECT_TRUE(f.Undo.Areas.empty()) << "only the line half of the undo copy is refreshed";
+    EXPECT_EQ(f.Undo.Areas, f.Data.Areas) << "an undo of the deletion keeps the regions made since the last copy";
     EXPECT_EQ(f.Data.Areas.size(), 1u);
     EXPECT_EQ(qrt95::AllAreaFile_Read(1), f.Data.Areas);
 

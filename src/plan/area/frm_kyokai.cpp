@@ -1,0 +1,207 @@
+// The area-boundary window: controls, menus, loading, layout and closing.
+#include "plan/area/frm_kyokai.h"
+
+#include "plan/area/kyo_commands.h"
+#include "platform/core/vbpath.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
+#include "shared/model/grid/grid_files.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/model/state/run_state.h"
+#include "shared/ui/forms/form_buttons.h"
+#include "shared/ui/forms/form_fit.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/plancmd/plan_window_setup.h"
+
+namespace plan {
+
+using qrt95::planView;
+using qrt95::setShown;
+
+namespace {
+
+vbui::MenuItem* subItem(vbui::MenuItem* parent, const char* caption)
+{
+    return new vbui::MenuItem(parent, QString::fromUtf8(caption));
+}
+
+} // namespace
+
+frmKyokai::frmKyokai() : qrt95::PlanCommandForm(kName)
+{
+    KyokaiMidasiLAbel = MidasiLAbel;
+    CmSpMJ = new vbui::CommandButton(this, QStringLiteral("寸法文字→大"));
+    CmSpMJ->setName(QStringLiteral("CmSpMJ"));
+    ComKyokaiCopy = new vbui::CommandButton(Picture1, QStringLiteral("下階領域ﾃﾞｰﾀｺﾋﾟｰ"));
+    ComKyokaiCopy->setName(QStringLiteral("ComKyokaiCopy"));
+    ComKyokaiCopy->onClick = [this] { ComKyokaiCopy_Click(); };
+    CalcPicture->raise();
+    if (KeyPicture)
+        KeyPicture->raise();
+    KariEndCom->setCaption(QStringLiteral("仮線終了"));
+    // The help texts are not offered yet.
+    ComHelpBotn->vbui::Control::setEnabled(false);
+    Panels_Draggable();
+    TextSizeButton_Set(CmSpMJ);
+    // While the calculator is open only the right button counts, as a cancel.
+    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
+    // The floor in memory is the working state: the undo copy is taken from it and exchanged with it.
+    Undo_Set(qrt95::WorkFileUndo({}, [this] { Floor.Backup(); }, [this] { Floor.UndoSwap(); }));
+    buildMenus();
+    registerCommands();
+    Document_Set(this);
+}
+
+frmKyokai::~frmKyokai() = default;
+
+void frmKyokai::registerWindow()
+{
+    vbui::Forms::registerForm<frmKyokai>(kName);
+    qrt95::registerStepWindow(kStep, [] { vbui::Forms::show(kName); });
+}
+
+void frmKyokai::registerCommands()
+{
+    using V = KyoAttrCommand::Variant;
+    Command_Add<KyoLevelCommand>(V::Region);
+    Command_Add<KyoSlopeCommand>(V::Region);
+    Command_Add<KyoStairCommand>(V::Region);
+    Command_Add<KyoArchCommand>(V::Region);
+    Command_Add<KyoAreaDeleteCommand>();
+    Command_Add<KyoLineDeleteRectCommand>();
+    Command_Add<KyoLineDeleteOneCommand>();
+}
+
+// ------------------------------------------------------------------ menus
+
+void frmKyokai::buildMenus()
+{
+    mnufile = new vbui::MenuItem(this, QStringLiteral("基本作業"));
+    mnufileStop = subItem(mnufile, "中      断");
+    MnuToKjsHenko = subItem(mnufile, "基準線変更");
+    MnuRyoikiKyokaisen = new vbui::MenuItem(this, QStringLiteral("領域境界線"));
+    RSsakuzu = subItem(MnuRyoikiKyokaisen, "作      図");
+    RScopy = subItem(MnuRyoikiKyokaisen, "コ  ピ  ー");
+    RSsakujyo = subItem(MnuRyoikiKyokaisen, "境界線削除");
+    RSsakujyo1 = subItem(RSsakujyo, "要素削除");
+    RSsakujyo2 = subItem(RSsakujyo, "矩囲削除");
+    MnuZokusei = new vbui::MenuItem(this, QStringLiteral("領域属性指定"));
+    Level = subItem(MnuZokusei, "水平レベル");
+    LevelRyoiki = subItem(Level, "領   域");
+    LevelKyokai = subItem(Level, "境界線");
+    Shaban = subItem(MnuZokusei, "斜        版");
+    ShabanRyoiki = subItem(Shaban, "領   域");
+    ShabanKyoukai = subItem(Shaban, "境界線");
+    Kaidan = subItem(MnuZokusei, "階        段");
+    KaidanRyoiki = subItem(Kaidan, "領   域");
+    KaidanKyokai = subItem(Kaidan, "境界線");
+    Arch = subItem(MnuZokusei, " ア  ー  チ");
+    ArchRyouiki = subItem(Arch, "領   域");
+    ArchKyoukai = subItem(Arch, "境界線");
+    ZkSakujyo0 = new vbui::MenuItem(this, QStringLiteral("領域削除"));
+    ZkSakujyo = subItem(ZkSakujyo0, "個別領域削除");
+    AllZkSakujyo = subItem(ZkSakujyo0, "全 領域 削除");
+    MnuTojyokai = new vbui::MenuItem(this, QStringLiteral("上階へ"));
+    MnuTokakai = new vbui::MenuItem(this, QStringLiteral("下階へ"));
+    mnuOpenJW = new vbui::MenuItem(this, QStringLiteral("<<<JWcad>>>"));
+
+    mnufileStop->onClick = [this] { mnufileStop_Click(); };
+    MnuToKjsHenko->onClick = [this] { MnuToKjsHenko_Click(); };
+    MnuTojyokai->onClick = [this] { MnuTojyokai_Click(); };
+    MnuTokakai->onClick = [this] { MnuTokakai_Click(); };
+    AllZkSakujyo->onClick = [this] { AllZkSakujyo_Click(); };
+    const std::pair<vbui::MenuItem*, const QString*> commands[] = {
+        {LevelRyoiki, &kCmdLevelRyoiki},   {LevelKyokai, &kCmdLevelKyokai},   {ShabanRyoiki, &kCmdShabanRyoiki},
+        {ShabanKyoukai, &kCmdShabanKyokai}, {KaidanRyoiki, &kCmdKaidanRyoiki}, {KaidanKyokai, &kCmdKaidanKyokai},
+        {ArchRyouiki, &kCmdArchRyoiki},    {ArchKyoukai, &kCmdArchKyokai},    {ZkSakujyo, &kCmdAreaDelete},
+        {RSsakujyo1, &kCmdLineDeleteOne},  {RSsakujyo2, &kCmdLineDeleteRect}};
+    for (const auto& [item, cmd] : commands)
+        item->onClick = [this, cmd] { Menu_Command(*cmd); };
+    // Drawing, copying and deleting boundary lines, regions picked edge by edge and the
+    // drafting-program lines are not offered yet: their items show but cannot be chosen.
+    for (vbui::MenuItem* m : {RSsakuzu, RScopy, mnuOpenJW, LevelKyokai, ShabanKyoukai, KaidanKyokai,
+                              ArchKyoukai})
+        m->setEnabled(false);
+}
+
+void frmKyokai::Menu_Command(const QString& cmdName)
+{
+    if (Busy())
+        return;
+    // 領域削除 stays open while a command runs: that command ends first, with its waiting region.
+    if (Command_Active())
+        Return_Menu();
+    Command_Start(cmdName);
+}
+
+void frmKyokai::Menus_Lock()
+{
+    for (vbui::MenuItem* m : {mnufile, MnuRyoikiKyokaisen, MnuZokusei, MnuTojyokai, MnuTokakai})
+        m->setEnabled(false);
+    setShown(*ComKyokaiCopy, false);
+    qrt95::WariCom_Hide();
+}
+
+void frmKyokai::Menus_Unlock()
+{
+    for (vbui::MenuItem* m : {mnufile, MnuRyoikiKyokaisen, MnuZokusei, MnuTojyokai, MnuTokakai})
+        m->setEnabled(true);
+    RSsakujyo->setEnabled(!Floor.Data.KyoSen.empty());
+    ZkSakujyo->setEnabled(!Floor.Data.Areas.empty());
+    qrt95::WariCom_Show();
+}
+
+// ------------------------------------------------------------------ load and layout
+
+void frmKyokai::Form_Load()
+{
+    planView().WinRitu[1] = planView().WinRitu[2] = 0;
+    qrt95::PlanCommandForm::Form_Load();
+    Floor.NowKai = 0;
+    qrt95::PlanWindow_Place(*this, kCaption);
+
+    for (vbui::Control* hidden :
+         {static_cast<vbui::Control*>(CalcPicture), static_cast<vbui::Control*>(KeyPicture),
+          static_cast<vbui::Control*>(SijiEndCom), static_cast<vbui::Control*>(LabelKaku),
+          static_cast<vbui::Control*>(KariEndCom), static_cast<vbui::Control*>(ComKyokaiCopy),
+          static_cast<vbui::Control*>(Picture2)})
+        if (hidden)
+            setShown(*hidden, false);
+    for (int i = 1; i <= 2; ++i)
+        if (PicWindow.exists(i))
+            setShown(PicWindow(i), false);
+    mnufileStop->setEnabled(true);
+
+    qrt95::VuvSyoki_Open();
+    qrt95::GridFiles_LoadWork();
+
+    Floor.NowKai = qrt95::PlanWindow_GridReturnFloor();
+    MaeKai.clear();
+    Lower = {};
+    qrt95::PlanWindow_EntriesClear(*this);
+}
+
+void frmKyokai::Shell_Layout()
+{
+    qrt95::PlanCommandForm::Shell_Layout();
+    const double k = Width() / 1000;
+    // The floor heading and the long command names of this window leave the prompt room before
+    // the view buttons only in smaller type.
+    KyokaiMidasiLAbel->setFontSize(1.1 * k);
+    KyokaiMidasiLAbel->setTop((MidasiPicture->ScaleHeight() - KyokaiMidasiLAbel->Height()) / 2);
+    CMDdspLabel->setFontSize(0.9 * k);
+    CMDdspLabel->setTop((MidasiPicture->ScaleHeight() - CMDdspLabel->Height()) / 2);
+    Heading_Place();
+    if (WCLabel)
+        WCLabel->setFontSize(0.7 * k);
+    qrt95::TextSizeButton_Layout(*this, *CmSpMJ);
+    ComKyokaiCopy->setFontSize(0.9 * k);
+    // Wide enough for a two-character floor name in the caption.
+    ComKyokaiCopy->setWidth(Picture1->ScaleWidth() / 5);
+    ComKyokaiCopy->setHeight(Picture1->ScaleWidth() / 28);
+}
+
+} // namespace plan

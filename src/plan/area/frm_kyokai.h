@@ -1,0 +1,124 @@
+#pragma once
+// The area-boundary window frmKyokai ("zize 領域属性指定"), work step 5: the boundary lines and the
+// attributed regions (水平, 斜版, 階段, アーチ) of each floor over its grid, columns and walls. A
+// plan window of the command framework: its menus, its document (the floor, drawn by draw()) and
+// its commands (kyo_commands.h); the rules live in the area model (plan/area/model).
+#include <QString>
+#include <vector>
+
+#include "plan/area/model/area_floor.h"
+#include "plan/area/model/area_regions.h"
+#include "platform/ui/menu.h"
+#include "shared/model/jobfiles/column_files.h"
+#include "shared/model/jobfiles/wall_file.h"
+#include "shared/ui/plancmd/plan_command_form.h"
+
+namespace plan {
+
+class KyoAttrCommand;
+
+// Colours of the area-boundary plan (&HBBGGRR).
+inline constexpr int32_t kKyoLineColour = 0xFFFF00;     // palette 11: boundary lines
+inline constexpr int32_t kKyoElementColour = 0x808000;  // palette 3: columns and walls
+inline constexpr int32_t kKyoJwColour = 0x808080;       // palette 8: drafting-program guide lines
+inline constexpr int32_t kKyoRed = 0x0000FF;            // picked entry line, marks
+inline constexpr int32_t kKyoWhite = 0xFFFFFF;
+inline constexpr int32_t kKyoYellow = 0x00FFFF;         // palette 14: corner candidates
+
+class frmKyokai : public qrt95::PlanCommandForm, public qrt95::PlanDocument {
+public:
+    static inline const QString kName = QStringLiteral("frmKyokai");
+    static inline const QString kCaption = QStringLiteral("zize 領域属性指定");
+    static constexpr int kStep = 5;
+    // What the grid-line window is told to come back to.
+    static constexpr int kGridReturnCode = 8;
+
+    frmKyokai();
+    ~frmKyokai() override;
+
+    // Registers the window under its name and as work step 5 (its resume code opens it too).
+    static void registerWindow();
+
+    // ---- controls of this window ----
+    vbui::Label* KyokaiMidasiLAbel = nullptr;      // "<floor>階 境界線・属性"
+    vbui::CommandButton* CmSpMJ = nullptr;         // "寸法文字→大" / "寸法文字→小"
+    vbui::CommandButton* ComKyokaiCopy = nullptr;  // "<floor>階領域ﾃﾞｰﾀｺﾋﾟｰ"
+
+    // ---- menus ----
+    vbui::MenuItem* mnufile = nullptr;             // 基本作業
+    vbui::MenuItem* mnufileStop = nullptr;         // 中      断
+    vbui::MenuItem* MnuToKjsHenko = nullptr;       // 基準線変更
+    vbui::MenuItem* MnuRyoikiKyokaisen = nullptr;  // 領域境界線
+    vbui::MenuItem* RSsakuzu = nullptr;            // 作      図
+    vbui::MenuItem* RScopy = nullptr;              // コ  ピ  ー
+    vbui::MenuItem* RSsakujyo = nullptr;           // 境界線削除
+    vbui::MenuItem* RSsakujyo1 = nullptr;          // 要素削除
+    vbui::MenuItem* RSsakujyo2 = nullptr;          // 矩囲削除
+    vbui::MenuItem* MnuZokusei = nullptr;          // 領域属性指定
+    vbui::MenuItem* Level = nullptr;
+    vbui::MenuItem* LevelRyoiki = nullptr;
+    vbui::MenuItem* LevelKyokai = nullptr;
+    vbui::MenuItem* Shaban = nullptr;
+    vbui::MenuItem* ShabanRyoiki = nullptr;
+    vbui::MenuItem* ShabanKyoukai = nullptr;
+    vbui::MenuItem* Kaidan = nullptr;
+    vbui::MenuItem* KaidanRyoiki = nullptr;
+    vbui::MenuItem* KaidanKyokai = nullptr;
+    vbui::MenuItem* Arch = nullptr;
+    vbui::MenuItem* ArchRyouiki = nullptr;
+    vbui::MenuItem* ArchKyoukai = nullptr;
+    vbui::MenuItem* ZkSakujyo0 = nullptr;          // 領域削除
+    vbui::MenuItem* ZkSakujyo = nullptr;           // 個別領域削除
+    vbui::MenuItem* AllZkSakujyo = nullptr;        // 全 領域 削除
+    vbui::MenuItem* MnuTojyokai = nullptr;         // 上階へ / 次処理へ
+    vbui::MenuItem* MnuTokakai = nullptr;          // 下階へ / ﾒﾆｭｰ画面へ
+    vbui::MenuItem* mnuOpenJW = nullptr;           // <<<JWcad>>>
+
+    // ---- the floor ----
+    area::AreaFloor Floor;                        // boundary lines, regions and their undo copy
+    area::LowerFloorBuffer Lower;                 // what the last move up left, for the copy
+    QString MaeKai;                               // two-digit floor last left; "" after a load
+    std::vector<qrt95::ColumnRec> Columns;        // the floor's columns (display, region edges)
+    std::vector<qrt95::WallRec> Walls;            // the floor's walls (display, region edges)
+    std::vector<qrt95::LineArc> JwSen;            // drafting-program guide lines placed here
+    int16_t KariMode = 0;
+    float ZuScaleSave = 0;
+
+    int NowKai() const { return Floor.NowKai; }
+    // The elements a click or a stair line can be bounded by.
+    area::RegionSources Sources() const;
+
+    // ---- life cycle and floors ----
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Shell_Layout() override;
+
+    void MnuTojyokai_Click();
+    void MnuTokakai_Click();
+    void MnuToKjsHenko_Click();
+    void mnufileStop_Click();
+    void ComKyokaiCopy_Click();
+    void AllZkSakujyo_Click();
+
+    // Writes both floor files; the user is told when they could not be written.
+    bool KyokaiData_Save();
+    // Shuts the menus while a command runs, and opens them again.
+    void Menus_Lock();
+    void Menus_Unlock();
+    // What every command menu does: busy guard, then the command by its name.
+    void Menu_Command(const QString& cmdName);
+
+    // ---- the document ----
+    void draw() override;
+    void reload() override;
+    void commandEnded() override;
+
+private:
+    void buildMenus();
+    void registerCommands();
+    void loadFloor();
+    void leaveFloor(int newFloor);
+    void KyokaiCopy_Offer();
+};
+
+} // namespace plan

@@ -1,0 +1,229 @@
+#pragma once
+// The area-boundary window's commands, one class each with the steps it waits in. The attribute
+// commands share the making of a region (a click inside it, or its edges picked one by one and
+// closed with 指示終了) and differ in the values they then ask for.
+#include "plan/area/model/area_attrs.h"
+#include "plan/area/model/area_levels.h"
+#include "shared/ui/plancmd/plan_command.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace plan {
+
+class frmKyokai;
+
+// Command names as the menus start them (CmdName).
+inline const QString kCmdLevelRyoiki = QStringLiteral("水平レベル(領域)");
+inline const QString kCmdLevelKyokai = QStringLiteral("水平レベル(境界)");
+inline const QString kCmdShabanRyoiki = QStringLiteral("斜版(領域)");
+inline const QString kCmdShabanKyokai = QStringLiteral("斜版(境界)");
+inline const QString kCmdKaidanRyoiki = QStringLiteral("階段(領域)");
+inline const QString kCmdKaidanKyokai = QStringLiteral("階段(境界)");
+inline const QString kCmdArchRyoiki = QStringLiteral("アーチ(領域)");
+inline const QString kCmdArchKyokai = QStringLiteral("アーチ(境界)");
+inline const QString kCmdAreaDelete = QStringLiteral("領域削除");
+inline const QString kCmdLineDeleteRect = QStringLiteral("境界線矩囲削除");
+inline const QString kCmdLineDeleteOne = QStringLiteral("境界線要素削除");
+
+inline const QString kAreaErrorTitle = QStringLiteral("領域指定エラー");
+
+// What every command of the window shares: the window.
+class KyoCommand : public qrt95::PlanCommand {
+public:
+    explicit KyoCommand(qrt95::PlanCommandForm& window);
+
+protected:
+    frmKyokai& w;
+};
+
+// An attribute command: a region made by a click inside it (領域) or by picking its edges (境界),
+// then the values of its kind. The region waits in the floor's list for its values; a cancel
+// takes it out again.
+class KyoAttrCommand : public KyoCommand {
+public:
+    enum class Variant { Region, Boundary };
+    KyoAttrCommand(qrt95::PlanCommandForm& window, Variant variant);
+
+    QString name() const override;
+    QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+    void cancel() override;
+
+    // Whether the command waits for a region (its first step).
+    bool waitingRegion() const { return waitingRegion_; }
+    // Whether a region just made waits for its values.
+    bool pending() const { return pending_; }
+    // Its own marks, drawn over the plan after every redraw.
+    virtual void drawMarks() {}
+
+protected:
+    // "水平レベル", "斜版", "階段", "アーチ".
+    virtual QString stem() const = 0;
+    // The prompt of a value step.
+    virtual QString stepPrompt() const = 0;
+    // The region was made: the first value step.
+    virtual void regionMade() = 0;
+    // A click in a value step.
+    virtual void stepClick(qrt95::PlanPoint& p) { (void)p; }
+    // Clears the command's own values.
+    virtual void clearValues() {}
+
+    qrt95::AreaRec& region();
+    // The values are in: the floor is written and the command waits for the next region.
+    void finish();
+    // The region is taken out again (levels without a plane); the command waits for a new one.
+    void dropRegion();
+    // Shows the calculator away from the point with the previous entry proposed.
+    void askValue(float x, float y, const QString& proposal);
+
+private:
+    void makeRegion(float x, float y, const std::vector<qrt95::LineArc>& elements);
+    void resetRegionStep();
+
+    Variant variant_;
+    bool waitingRegion_ = true;
+    bool pending_ = false;
+};
+
+// 水平レベル: the level typed after the region.
+class KyoLevelCommand final : public KyoAttrCommand {
+public:
+    enum class Step { PickRegion, TypeLevel };
+    using KyoAttrCommand::KyoAttrCommand;
+
+    qrt95::Entry typed(const QString& entry) override;
+    void drawMarks() override;
+    Step step() const { return waitingRegion() ? Step::PickRegion : Step::TypeLevel; }
+
+protected:
+    QString stem() const override;
+    QString stepPrompt() const override;
+    void regionMade() override;
+};
+
+// 斜版: three corners of the region with their levels.
+class KyoSlopeCommand final : public KyoAttrCommand {
+public:
+    enum class Step { PickRegion, PickCorner, TypeCornerLevel };
+    using KyoAttrCommand::KyoAttrCommand;
+
+    qrt95::Entry typed(const QString& entry) override;
+    void drawMarks() override;
+    Step step() const;
+    int cornerCount() const { return int(corners_.size()); }
+
+protected:
+    QString stem() const override;
+    QString stepPrompt() const override;
+    void regionMade() override;
+    void stepClick(qrt95::PlanPoint& p) override;
+    void clearValues() override;
+
+private:
+    struct Corner {
+        area::SlopeCorner at;
+        QString text;   // "" until its level is typed
+    };
+    std::vector<Corner> corners_;
+};
+
+// 階段: the entry and top lines on the region's outline, the steps, the rise and the name.
+class KyoStairCommand final : public KyoAttrCommand {
+public:
+    enum class Step { PickRegion, PickEntry, PickTop, TypeSteps, TypeRise, KeyName };
+    using KyoAttrCommand::KyoAttrCommand;
+
+    void move(const qrt95::PlanPoint& p) override;
+    qrt95::Entry typed(const QString& entry) override;
+    qrt95::Entry keyed(const QString& text) override;
+    void drawMarks() override;
+    Step step() const { return waitingRegion() ? Step::PickRegion : step_; }
+
+protected:
+    QString stem() const override;
+    QString stepPrompt() const override;
+    void regionMade() override;
+    void stepClick(qrt95::PlanPoint& p) override;
+    void clearValues() override;
+
+private:
+    void askName();
+
+    Step step_ = Step::PickEntry;
+    area::StairLines lines_{};
+    qrt95::PlanPoint entryFoot_{};
+    int16_t steps_ = 0;
+    float rise_ = 0;
+};
+
+// アーチ: the span-direction line on the region's outline and the radius.
+class KyoArchCommand final : public KyoAttrCommand {
+public:
+    enum class Step { PickRegion, PickSpan, TypeRadius };
+    using KyoAttrCommand::KyoAttrCommand;
+
+    qrt95::Entry typed(const QString& entry) override;
+    void drawMarks() override;
+    Step step() const { return waitingRegion() ? Step::PickRegion : step_; }
+
+protected:
+    QString stem() const override;
+    QString stepPrompt() const override;
+    void regionMade() override;
+    void stepClick(qrt95::PlanPoint& p) override;
+    void clearValues() override;
+
+private:
+    Step step_ = Step::PickSpan;
+    std::optional<area::ArchLines> arch_;
+};
+
+// 個別領域削除: the region under each click.
+class KyoAreaDeleteCommand final : public KyoCommand {
+public:
+    enum class Step { PickRegion };
+    using KyoCommand::KyoCommand;
+
+    QString name() const override { return kCmdAreaDelete; }
+    QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+};
+
+// 境界線矩囲削除: the boundary lines wholly inside a rectangle of two clicks.
+class KyoLineDeleteRectCommand final : public KyoCommand {
+public:
+    enum class Step { PickFirstCorner, PickSecondCorner };
+    using KyoCommand::KyoCommand;
+
+    QString name() const override { return kCmdLineDeleteRect; }
+    QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+    void move(const qrt95::PlanPoint& p) override;
+    void cancel() override;
+    Step step() const { return step_; }
+
+private:
+    Step step_ = Step::PickFirstCorner;
+    bool started_ = false;   // the first prompt differs from the one after a deletion
+    qrt95::PlanPoint corner_{};
+};
+
+// 境界線要素削除: every boundary line under a click.
+class KyoLineDeleteOneCommand final : public KyoCommand {
+public:
+    enum class Step { PickLine };
+    using KyoCommand::KyoCommand;
+
+    QString name() const override { return kCmdLineDeleteOne; }
+    QString prompt() const override { return QStringLiteral("削除する境界線を指示して下さい。"); }
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+};
+
+} // namespace plan

@@ -1,0 +1,33 @@
+#pragma once
+// What a plan window does alike when it is loaded and when it shows a floor.
+#include <QString>
+
+namespace vbui {
+class CommandButton;
+}
+
+namespace qrt95 {
+
+class PlanCommandForm;
+
+// Load: the window at the top of the screen (left where the last plan window stood, else
+// centred), grey, captioned with its title and the job name; the busy prompt shown.
+void PlanWindow_Place(PlanCommandForm& form, const QString& title);
+
+// Load: the calculator's list and entry, the keyboard panel's entry and the formula-location
+// texts emptied.
+void PlanWindow_EntriesClear(PlanCommandForm& form);
+
+// The floor number a window opens on: the floor the grid-line window hands back (taken), else 1.
+// A grid-line return code left set is cleared.
+int PlanWindow_GridReturnFloor();
+
+// A floor shown: the drawing scale 150 where none is set (returned for the window's copy), the
+// pan reset, the canvas cleared, the base view where none is set, the main canvas taking the
+// clicks, and the entry texts emptied.
+float PlanFloor_ViewReset(PlanCommandForm& form);
+
+// The dimension-text size button just above the canvas's top right corner, captioned by the size.
+void TextSizeButton_Layout(PlanCommandForm& form, vbui::CommandButton& button);
+
+} // namespace qrt95
