@@ -41,7 +41,7 @@ TEST_F(KyoWindowTest, RegionsMadeByClicksAreWrittenReadBackAndShownAgain)
 
     // 水平: a click in the left room, then its level.
     w->LevelRyoiki->click();
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdLevelRyoiki);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdLevelRyoiki);
     EXPECT_EQ(prompt(), QStringLiteral(" 水平レベル(領域)を指示。"));
     EXPECT_FALSE(w->MnuTojyokai->Enabled()) << "the floor menus wait for the command";
     click(11500, 13500);
@@ -114,7 +114,7 @@ TEST_F(KyoWindowTest, RegionsMadeByClicksAreWrittenReadBackAndShownAgain)
     EXPECT_NEAR(stair.val(9), 16900, 0.5) << "top line on the upper side";
     EXPECT_FALSE(w->KeyPicture->isVisible());
     click(0, 0, 2);
-    EXPECT_TRUE(w->Cmd.CmdName.isEmpty());
+    EXPECT_TRUE(w->Command_Name().isEmpty());
 
     // The files read back as the window holds them, by both readers.
     const std::vector<qrt95::AreaRec> held = areas();
@@ -162,7 +162,7 @@ TEST_F(KyoWindowTest, ClickOutsideEveryClosedRegionSaysSoAndChangesNothing)
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("領域指定エラー"));
     EXPECT_TRUE(areas().empty());
     EXPECT_FALSE(vb::FileExists(jobFile(QStringLiteral("AllArea01.d8e"))));
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdLevelRyoiki) << "the command waits for another click";
+    EXPECT_EQ(w->Command_Name(), plan::kCmdLevelRyoiki) << "the command waits for another click";
 }
 
 TEST_F(KyoWindowTest, CancelTakesBackTheRegionWaitingForItsValues)
@@ -370,7 +370,7 @@ TEST_F(KyoWindowTest, RegionMenusChosenWhileARegionWaitsEndThatCommandFirst)
     ASSERT_EQ(areas().size(), 2u);
     EXPECT_TRUE(w->ZkSakujyo->Enabled()) << "the region delete menu stays open during a command";
     w->ZkSakujyo->click();
-    EXPECT_EQ(w->Cmd.CmdName, plan::kCmdAreaDelete);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdAreaDelete);
     ASSERT_EQ(areas().size(), 1u) << "the slab without its levels is taken out, not left behind";
     EXPECT_EQ(areas()[0].AreaKind, qrt95::kAreaLevel);
     EXPECT_EQ(qrt95::AllAreaFile_Read(1), areas());
