@@ -134,31 +134,28 @@ void frmKJS::buildMenus()
     ToReturn->onClick = [this] { ToReturn_Click(); };
     comJwcGet = new vbui::MenuItem(this, QStringLiteral("JWcad取込"));
 
-    // Each command item starts its command by name; a command registered later is reached the same way.
-    auto wire = [this](vbui::MenuArray& arr, std::initializer_list<std::pair<int, const char*>> names) {
+    // Each command item starts its command by its name constant.
+    auto wire = [this](vbui::MenuArray& arr, std::initializer_list<std::pair<int, const QString*>> names) {
         for (const auto& [index, name] : names)
-            menuCommand(arr, index, QString(), QString::fromUtf8(name));
+            menuCommand(arr, index, QString(), *name);
     };
-    wire(ten1, {{0, "単独点"}, {1, "相対点"}, {2, "分割点"}, {3, "線上点"}});
-    wire(sen1, {{0, "２点線"}, {1, "水平線"}, {2, "鉛直線"}, {3, "角度線"}});
-    menuCommand(sen11, 0, QString(), kCmdFutuuHeiko);
-    menuCommand(sen11, 1, QString(), kCmdRyotanHeiko);
-    wire(enko1, {{0, "半径円"}, {1, "２点円弧"}, {2, "３点円弧"}, {3, "２直円弧"}});
-    menuCommand(kako1, 0, QString(), kCmdSetudan);
-    menuCommand(kako1, 2, QString(), kCmdSinsyuku);
-    menuCommand(kako1, 4, QString(), kCmdKotenSakujyo);
-    wire(kako1, {{3, "要素削除"}, {5, "矩囲削除"}});
-    wire(ido11, {{0, "平行移動・要素"}, {1, "平行移動・矩囲"}});
-    wire(ido31, {{0, "回転移動・要素"}, {1, "回転移動・矩囲"}});
-    wire(Kopy11, {{0, "平行ｺﾋﾟｰ・要素"}, {1, "平行ｺﾋﾟｰ・矩囲"}});
-    wire(Kopy31, {{0, "回転ｺﾋﾟｰ・要素"}, {1, "回転ｺﾋﾟｰ・矩囲"}});
-    wire(TySCpy, {{0, "対称ｺﾋﾟｰ・要素"}, {1, "対称ｺﾋﾟｰ・矩囲"}});
+    wire(ten1, {{0, &kCmdTandokuTen}, {1, &kCmdSoutaiTen}, {2, &kCmdDivideTen}, {3, &kCmdSenjyoTen}});
+    wire(sen1, {{0, &kCmdNitenSen}, {1, &kCmdSuiheiSen}, {2, &kCmdEntyokuSen}, {3, &kCmdKakudoSen}});
+    wire(sen11, {{0, &kCmdFutuuHeiko}, {1, &kCmdRyotanHeiko}});
+    wire(enko1, {{0, &kCmdHankeiEn}, {1, &kCmdNitenEnko}, {2, &kCmdEnko3Ten}, {3, &kCmdEnko2Sen}});
+    wire(kako1, {{0, &kCmdSetudan}, {2, &kCmdSinsyuku}, {3, &kCmdKjsYosoSakujyo}, {4, &kCmdKotenSakujyo},
+                 {5, &kCmdKjsWakuSakujyo}});
+    wire(ido11, {{0, &kCmdHeikoIdoYoso}, {1, &kCmdHeikoIdoWaku}});
+    wire(ido31, {{0, &kCmdKaitenIdoYoso}, {1, &kCmdKaitenIdoWaku}});
+    wire(Kopy11, {{0, &kCmdHeikoCopyYoso}, {1, &kCmdHeikoCopyWaku}});
+    wire(Kopy31, {{0, &kCmdKaitenCopyYoso}, {1, &kCmdKaitenCopyWaku}});
+    wire(TySCpy, {{0, &kCmdTaisyoCopyYoso}, {1, &kCmdTaisyoCopyWaku}});
     snpo11->onClick = [this] { Command_Start(kCmdYosoSnpo); };
     snpo12->onClick = [this] { Command_Start(kCmdTenkanSnpo); };
     snpo13->onClick = [this] { Command_Start(kCmdSenkanSnpo); };
     snpo14->onClick = [this] { Command_Start(kCmdKakudoSnpo); };
     Torisin->onClick = [this] { Command_Start(kCmdTorisin); };
-    }
+}
 
 // ------------------------------------------------------------------ load and activation
 
