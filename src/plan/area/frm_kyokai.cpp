@@ -158,30 +158,17 @@ void frmKyokai::Menus_Unlock()
 
 void frmKyokai::Form_Load()
 {
-    planView().WinRitu[1] = planView().WinRitu[2] = 0;
-    qrt95::PlanCommandForm::Form_Load();
     Floor.NowKai = 0;
-    qrt95::PlanWindow_Place(*this, kCaption);
-
-    for (vbui::Control* hidden :
-         {static_cast<vbui::Control*>(CalcPicture), static_cast<vbui::Control*>(KeyPicture),
-          static_cast<vbui::Control*>(SijiEndCom), static_cast<vbui::Control*>(LabelKaku),
-          static_cast<vbui::Control*>(KariEndCom), static_cast<vbui::Control*>(ComKyokaiCopy),
-          static_cast<vbui::Control*>(Picture2)})
-        if (hidden)
-            setShown(*hidden, false);
+    PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, LabelKaku, KariEndCom, ComKyokaiCopy, Picture2});
     for (int i = 1; i <= 2; ++i)
         if (PicWindow.exists(i))
             setShown(PicWindow(i), false);
     mnufileStop->setEnabled(true);
 
-    qrt95::VuvSyoki_Open();
-    qrt95::GridFiles_LoadWork();
-
     Floor.NowKai = qrt95::PlanWindow_GridReturnFloor();
     MaeKai.clear();
     Lower = {};
-    qrt95::PlanWindow_EntriesClear(*this);
+    PlanWindow_ClearEntries();
 }
 
 void frmKyokai::Shell_Layout()

@@ -144,14 +144,7 @@ void frmCLM::Form_Load()
     GenKai = 0;
     PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, ComClmCopy, LabelKaku, KariEndCom, Picture2});
     MnufileStop->setEnabled(true);
-    qrt95::JobContext& c = qrt95::jobContext();
-    if (c.ReturnWork > 0)
-        c.ReturnWork = 0;
-    GenKai = 1;
-    if (c.ReturnKai > 0) {
-        GenKai = c.ReturnKai;
-        c.ReturnKai = 0;
-    }
+    GenKai = int16_t(qrt95::PlanWindow_GridReturnFloor());
     PlanWindow_ClearEntries();
     mnuOpenJW->setVisible(
         vb::FileExists(qrt95::runState().PrgDrive + QStringLiteral("\\ZURodiDoderuz\\CadPick.exe")));

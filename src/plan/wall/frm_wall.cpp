@@ -14,6 +14,7 @@
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/plancmd/plan_window_setup.h"
 
 namespace plan {
 
@@ -129,14 +130,7 @@ void frmWALL::Form_Load()
     PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, ComWallCopy, LabelKaku, KariEndCom, ComHCLM,
                                SlitKsanPicture, Picture2, &PicWindow(1), &PicWindow(2)});
     mnuFileStop->setEnabled(true);
-    qrt95::JobContext& c = qrt95::jobContext();
-    NowKai = 1;
-    if (c.ReturnKai > 0) {
-        NowKai = c.ReturnKai;
-        c.ReturnKai = 0;
-    }
-    if (c.ReturnWork > 0)
-        c.ReturnWork = 0;
+    NowKai = int16_t(qrt95::PlanWindow_GridReturnFloor());
     PlanWindow_ClearEntries();
     // The drafting-program import is not offered in this window yet.
     mnuOpenJW->setVisible(false);

@@ -11,26 +11,6 @@
 
 namespace qrt95 {
 
-void PlanWindow_Place(PlanCommandForm& form, const QString& title)
-{
-    CmdIfm_Wait(form);
-    const float left = runState().FrmLeftSave;
-    form.setLeft(left != 0 ? left : (vbui::Screen::Width() - form.Width()) / 2);
-    form.setTop(0);
-    form.setBackColor(0xC0C0C0);
-    form.setCaption(title + QStringLiteral(" 工事名(") + jobContext().KojiMei + QStringLiteral(")"));
-}
-
-void PlanWindow_EntriesClear(PlanCommandForm& form)
-{
-    form.CalcDspCombo->Clear();
-    form.CalcDspCombo->setText(QString());
-    if (form.KeyDspText)
-        form.KeyDspText->setText(QString());
-    calcErrors().SikiErrBasyo.clear();
-    calcErrors().SikiErrBasyoRow = 0;
-}
-
 int PlanWindow_GridReturnFloor()
 {
     JobContext& c = jobContext();

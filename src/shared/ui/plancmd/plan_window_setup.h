@@ -10,14 +10,6 @@ namespace qrt95 {
 
 class PlanCommandForm;
 
-// Load: the window at the top of the screen (left where the last plan window stood, else
-// centred), grey, captioned with its title and the job name; the busy prompt shown.
-void PlanWindow_Place(PlanCommandForm& form, const QString& title);
-
-// Load: the calculator's list and entry, the keyboard panel's entry and the formula-location
-// texts emptied.
-void PlanWindow_EntriesClear(PlanCommandForm& form);
-
 // The floor number a window opens on: the floor the grid-line window hands back (taken), else 1.
 // A grid-line return code left set is cleared.
 int PlanWindow_GridReturnFloor();
