@@ -9,6 +9,8 @@
 #include <QString>
 
 #include "platform/core/vbpath.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/plan_view_state.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screen.h"
 #include "shared/model/state/job_context.h"
@@ -50,6 +52,35 @@ inline void setUpJob(const QString& jobFolder, const QString& kojiMei, int step)
     qrt95::JobContext& c = qrt95::jobContext();
     c.SekiDay = QStringLiteral("2024_01_01");
     c.SinkouStep = step;
+}
+
+// Stands for the start window, which lives in another library.
+class StartStub : public vbui::Form {
+public:
+    StartStub() : vbui::Form(qrt95::kStartWindowName) {}
+};
+
+// A plan window's job (setUpJob): three storeys above ground named "1" to "3" under "R", the
+// drawing scale 150, a grid of two lines each way (x 10000 and 16000, y 10000 and 17000, from 5000
+// to 25000) in LINE.d8e, and the start window's stand-in registered.
+inline void setUpPlanJob(const QString& jobFolder, const QString& kojiMei, int step)
+{
+    setUpJob(jobFolder, kojiMei, step);
+    qrt95::JobSettings& s = qrt95::jobSettings();
+    s.TikaSu = QStringLiteral("0");
+    s.TijoSu = QStringLiteral("3");
+    s.ToyaSu = QStringLiteral("0");
+    s.KaiSu = 3;
+    const char* names[] = {"", "1", "2", "3", "R"};
+    for (int i = 1; i <= 4; ++i)
+        s.KaiName(i) = QString::fromUtf8(names[i]);
+    qrt95::planView().ZuScale = 150;
+    testsupport::writeCp932File(QStringLiteral("D:") + jobFolder + QStringLiteral("LINE.d8e"),
+                                QStringList{QStringLiteral("2,10000,5000,0,10000,25000,0"),
+                                            QStringLiteral("2,16000,5000,0,16000,25000,0"),
+                                            QStringLiteral("2,5000,10000,0,25000,10000,0"),
+                                            QStringLiteral("2,5000,17000,0,25000,17000,0")});
+    vbui::Forms::registerForm<StartStub>(qrt95::kStartWindowName);
 }
 
 // A stand-in companion program in the program folder that writes the given lines into

@@ -60,36 +60,15 @@ inline qrt95::WallRec wall(float x1, float y1, float x2, float y2)
     return w;
 }
 
-// Stands for the start window, which lives in another library.
-class StartStub : public vbui::Form {
-public:
-    StartStub() : vbui::Form(qrt95::kStartWindowName) {}
-};
-
 class KyoWindowTest : public testsupport::UiTest {
 protected:
     void SetUp() override
     {
-        winfix::setUpJob(kJobFolder, QStringLiteral("領域窓"), 4);
-        qrt95::JobSettings& s = qrt95::jobSettings();
-        s.TikaSu = QStringLiteral("0");
-        s.TijoSu = QStringLiteral("3");
-        s.ToyaSu = QStringLiteral("0");
-        s.KaiSu = 3;
-        const char* names[] = {"", "1", "2", "3", "R"};
-        for (int i = 1; i <= 4; ++i)
-            s.KaiName(i) = QString::fromUtf8(names[i]);
-        qrt95::planView().ZuScale = 150;
-        testsupport::writeCp932File(jobFile(QStringLiteral("LINE.d8e")),
-                                    QStringList{QStringLiteral("2,10000,5000,0,10000,25000,0"),
-                                                QStringLiteral("2,16000,5000,0,16000,25000,0"),
-                                                QStringLiteral("2,5000,10000,0,25000,10000,0"),
-                                                QStringLiteral("2,5000,17000,0,25000,17000,0")});
+        winfix::setUpPlanJob(kJobFolder, QStringLiteral("領域窓"), 4);
         writeFrame(1);
         qrt95::setProgramEnd([this] { ++programEnds; });
         for (int step : {2, 6, 16})
             qrt95::registerStepWindow(step, [this, step] { ++opened[step]; });
-        vbui::Forms::registerForm<StartStub>(qrt95::kStartWindowName);
     }
     void TearDown() override
     {

@@ -249,7 +249,7 @@ TEST_F(KyoWindowTest, ReEditGoesBackToTheStartOrToTheStairList)
             EXPECT_TRUE(startShown());
         EXPECT_EQ(qrt95::jobContext().SinkouStep, progress) << "re-edit keeps the progress";
         vbui::Forms::reset();
-        vbui::Forms::registerForm<StartStub>(qrt95::kStartWindowName);
+        vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
     }
 }
 

@@ -74,35 +74,14 @@ inline qrt95::WallRec straightWall(float x1, float y1, float x2, float y2, int16
     return w;
 }
 
-// Stands for the start window, which lives in another library.
-class StartStub : public vbui::Form {
-public:
-    StartStub() : vbui::Form(qrt95::kStartWindowName) {}
-};
-
 class WallWindowTest : public testsupport::UiTest {
 protected:
     void SetUp() override
     {
-        winfix::setUpJob(kJobFolder, QStringLiteral("壁窓"), 3);
-        qrt95::JobSettings& s = qrt95::jobSettings();
-        s.TikaSu = QStringLiteral("0");
-        s.TijoSu = QStringLiteral("3");
-        s.ToyaSu = QStringLiteral("0");
-        s.KaiSu = 3;
-        const char* names[] = {"", "1", "2", "3", "R"};
-        for (int i = 1; i <= 4; ++i)
-            s.KaiName(i) = QString::fromUtf8(names[i]);
-        qrt95::planView().ZuScale = 150;
-        testsupport::writeCp932File(jobFile(QStringLiteral("LINE.d8e")),
-                                    QStringList{QStringLiteral("2,10000,5000,0,10000,25000,0"),
-                                                QStringLiteral("2,16000,5000,0,16000,25000,0"),
-                                                QStringLiteral("2,5000,10000,0,25000,10000,0"),
-                                                QStringLiteral("2,5000,17000,0,25000,17000,0")});
+        winfix::setUpPlanJob(kJobFolder, QStringLiteral("壁窓"), 3);
         qrt95::setProgramEnd([this] { ++programEnds; });
         qrt95::registerStepWindow(2, [this] { ++opened[2]; });
         qrt95::registerStepWindow(6, [this] { ++opened[6]; });
-        vbui::Forms::registerForm<StartStub>(qrt95::kStartWindowName);
     }
     void TearDown() override
     {
