@@ -3,6 +3,7 @@
 // column to column through the window's 柱間壁 (one centred wall from the first to the last
 // column of a row, which the builder cuts into its 31 spans), the wall file written once per
 // command as the window does.
+#include "bench_plan_job.h"
 #include "plan/column/clm_model.h"
 #include "plan/wall/frm_wall.h"
 #include "plan/wall/wall_commands.h"
@@ -35,29 +36,9 @@ struct WallWinJob {
 
     WallWinJob()
     {
-        qrt95::resetSharedState();
-        vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
-        vbui::Screen::setDpiOverride(96);
-        vb::setDriveRoot(dir.path());
-        QDir(dir.path()).mkpath(QStringLiteral("C/ZURodiDoderuz"));
-        QDir(dir.path()).mkpath(QStringLiteral("D/data/d8e_001_bench"));
-        qrt95::RunState& rs = qrt95::runState();
-        rs.PrgDrive = QStringLiteral("C:");
-        rs.PrgWorkFolder = QStringLiteral("C:\\ZURodiDoderuz\\");
-        qrt95::JobContext& c = qrt95::jobContext();
-        c.DriveInUse = QStringLiteral("D:");
-        c.DataFolder = QStringLiteral("\\data");
-        c.KojiNo = QStringLiteral("001");
-        c.KojiMei = QStringLiteral("bench");
-        c.KojiFolder = QStringLiteral("\\data\\d8e_001_bench\\");
-        c.SinkouStep = 3;
-        qrt95::JobSettings& s = qrt95::jobSettings();
-        s.KaiSu = 1;
-        s.KaiName(1) = QStringLiteral("1");
-        s.KaiName(2) = QStringLiteral("R");
-        qrt95::planView().ZuScale = 300;
+        benchjob::setUp(dir, 3, 300);
 
-        vb::OutputFile lines(QStringLiteral("D:\\data\\d8e_001_bench\\LINE.d8e"));
+        vb::OutputFile lines(benchjob::kLineFile);
         for (int i = 0; i < kCols; ++i)
             lines.write({int16_t(2), gridX(i), 5000.0f, 0.0f, gridX(i), 45000.0f, int16_t(0)});
         for (int j = 0; j < kRows; ++j)
