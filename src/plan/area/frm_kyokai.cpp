@@ -21,15 +21,6 @@ namespace plan {
 using qrt95::planView;
 using qrt95::setShown;
 
-namespace {
-
-vbui::MenuItem* subItem(vbui::MenuItem* parent, const char* caption)
-{
-    return new vbui::MenuItem(parent, QString::fromUtf8(caption));
-}
-
-} // namespace
-
 frmKyokai::frmKyokai() : qrt95::PlanCommandForm(kName)
 {
     KyokaiMidasiLAbel = MidasiLAbel;

@@ -31,11 +31,6 @@ qrt95::PlanShellOptions clmOptions()
     return o;
 }
 
-vbui::MenuItem* subItem(vbui::MenuItem* parent, const char* caption)
-{
-    return new vbui::MenuItem(parent, QString::fromUtf8(caption));
-}
-
 } // namespace
 
 frmCLM::frmCLM() : qrt95::PlanCommandForm(kName, clmOptions())

@@ -33,11 +33,6 @@ qrt95::PlanShellOptions kjsOptions()
     return o;
 }
 
-vbui::MenuItem* subItem(vbui::MenuItem* parent, const char* caption)
-{
-    return new vbui::MenuItem(parent, QString::fromUtf8(caption));
-}
-
 } // namespace
 
 frmKJS::frmKJS() : qrt95::PlanCommandForm(kName, kjsOptions())

@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/screen.h"
 #include "shared/model/grid/grid_files.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -41,6 +42,11 @@ void PlanCommandForm::Guarded(const std::function<void()>& f)
         vbui::MsgBox(routing.faultText + QStringLiteral("\r") + e.text, vbui::vbExclamation, routing.faultTitle);
         Return_Menu();
     }
+}
+
+vbui::MenuItem* PlanCommandForm::subItem(vbui::MenuItem* parent, const char* caption)
+{
+    return new vbui::MenuItem(parent, QString::fromUtf8(caption));
 }
 
 void PlanCommandForm::Form_QueryUnload(int& cancel, int unloadMode)

@@ -33,6 +33,10 @@
 #include "shared/ui/plancmd/plan_view_commands.h"
 #include "shared/ui/plancmd/xor_band.h"
 
+namespace vbui {
+class MenuItem;
+}
+
 namespace qrt95 {
 
 // How a window's canvas answers clicks while the calculator is open, and how a file fault inside a
@@ -173,6 +177,9 @@ public:
     void ComKillWindow_Click() override;
     void WcMaeSyori() override;
     void WcAtoSyori() override;
+
+    // A sub-item of a window's menu.
+    static vbui::MenuItem* subItem(vbui::MenuItem* parent, const char* caption);
 
     // Runs f; a vb::Error becomes routing.faultText and a cancel (when the window set one).
     void Guarded(const std::function<void()>& f);
