@@ -44,6 +44,7 @@ void registerWindows()
 
 int main(int argc, char** argv)
 {
+    vbui::StartUpWarmUp warmUp;
     vbui::Application app(argc, argv);
     vbui::StartUp();
     QApplication::setApplicationName(QStringLiteral("Frameqs"));
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
 
     qrt95::installSharedHooks();
     registerWindows();
+    warmUp.finish();
     vbui::Forms::show(start::QRT95StartFrm::kName);
     return app.exec();
 }

@@ -172,6 +172,8 @@ const Tables& tables()
 
 }  // namespace
 
+void cp932Prepare() { tables(); }
+
 int cp932Code(QChar c)
 {
     if (c.unicode() == 0)

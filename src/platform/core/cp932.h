@@ -20,4 +20,7 @@ int cp932Code(QChar c);
 // Character of a code as above (U+FFFD when the code is no character).
 QChar cp932Char(int code);
 
+// Builds the conversion tables now (they are otherwise built on first use); safe from any thread.
+void cp932Prepare();
+
 }  // namespace vb

@@ -4,6 +4,11 @@
 #include <QLocale>
 #include <QTranslator>
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
+
+#include "platform/core/cp932.h"
 #include "platform/core/vb_error.h"
 #include "platform/ui/event_guard.h"
 #include "platform/ui/style.h"
@@ -28,6 +33,28 @@ bool StartUp() {
   }
   QCoreApplication::installTranslator(translator);
   return true;
+}
+
+namespace {
+
+// Loads the font configuration the way Qt's font database will on the first text; later calls
+// return at once. Fontconfig is thread-safe and already loaded with Qt's GUI library.
+void warmFontConfig() {
+#if defined(__linux__)
+  using FcInitFn = int (*)();
+  if (auto fcInit = reinterpret_cast<FcInitFn>(dlsym(RTLD_DEFAULT, "FcInit"))) fcInit();
+#endif
+}
+
+}  // namespace
+
+StartUpWarmUp::StartUpWarmUp() : codec_(vb::cp932Prepare), fonts_(warmFontConfig) {}
+
+StartUpWarmUp::~StartUpWarmUp() { finish(); }
+
+void StartUpWarmUp::finish() {
+  if (codec_.joinable()) codec_.join();
+  if (fonts_.joinable()) fonts_.join();
 }
 
 }  // namespace vbui

@@ -2,6 +2,8 @@
 // The program's QApplication and the platform's start-up.
 #include <QApplication>
 
+#include <thread>
+
 namespace vbui {
 
 // Delivers every event under the rule of event_guard.h: an error that escapes a
@@ -16,5 +18,19 @@ class Application : public QApplication {
 // (Qt's Japanese translations when installed; message and input boxes label their
 // buttons themselves either way). Returns whether the translations were found.
 bool StartUp();
+
+// Work that start-up needs anyway, begun on helper threads before the application exists so it
+// overlaps the window system's start: the Windows-31J tables and the font configuration.
+// finish() (or the destructor) waits for both; call it before the first window is built.
+class StartUpWarmUp {
+ public:
+  StartUpWarmUp();
+  ~StartUpWarmUp();
+  void finish();
+
+ private:
+  std::thread codec_;
+  std::thread fonts_;
+};
 
 }  // namespace vbui
