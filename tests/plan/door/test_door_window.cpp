@@ -326,3 +326,42 @@ TEST_F(DoorWindowTest, SuspendAndResumeOnAFloor)
     ASSERT_EQ(marker.size(), 1);
     EXPECT_EQ(marker[0], QStringLiteral("\"06*02+000\",6,6"));
 }
+
+TEST_F(DoorWindowTest, AFullFloorTakesNoMoreOpeningsAndAnUndoneSourceIsNotCopied)
+{
+    // 500 openings along W18: a placement or copy onto a wall is refused with a message
+    std::vector<qrt95::DoorRec> full;
+    for (int i = 0; i < qrt95::kMaxDoors; ++i)
+        full.push_back({10400.0f + i * 10, 10000, 10400.0f + i * 10, 8000, "AW", "1", "W18"});
+    ASSERT_TRUE(qrt95::DoorFile_Write(1, full));
+    open();
+    ASSERT_EQ(doors().size(), size_t(qrt95::kMaxDoors));
+    w->DoorHaiti->click();
+    testsupport::dialogs().answer(vbui::vbOK);
+    click(10000, 14000);
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("この階の建具は500箇所までです。"));
+    EXPECT_EQ(w->Command_As<plan::DoorPlaceCommand>()->step(), plan::DoorPlaceCommand::Step::PickWall);
+    w->MnuDoorCopy->click();
+    click(10400, 8000);
+    testsupport::dialogs().answer(vbui::vbOK);
+    click(10000, 14000);
+    EXPECT_EQ(w->Command_As<plan::DoorCopyCommand>()->step(), plan::DoorCopyCommand::Step::PickWall);
+    EXPECT_EQ(doors().size(), size_t(qrt95::kMaxDoors));
+    click(0, 0, 2);
+
+    // an undo while the copy waits for its wall takes its source away: the copy starts afresh
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->MnuAllSakujyo->click();
+    ASSERT_TRUE(doors().empty());
+    place(12000, 10000, 12000, 9000, QStringLiteral("aw"), QStringLiteral("1"));
+    place(14000, 10000, 14000, 9000, QStringLiteral("sd"), QStringLiteral("2"));
+    w->MnuDoorCopy->click();
+    click(14000, 9000);
+    ASSERT_EQ(w->Command_As<plan::DoorCopyCommand>()->step(), plan::DoorCopyCommand::Step::PickWall);
+    wari(5);
+    ASSERT_EQ(doors().size(), 1u);
+    click(13000, 16950);
+    click(13000, 18000);
+    EXPECT_EQ(doors().size(), 1u) << "nothing copied from an opening that is gone";
+    EXPECT_EQ(w->Command_As<plan::DoorCopyCommand>()->step(), plan::DoorCopyCommand::Step::PickSource);
+}
