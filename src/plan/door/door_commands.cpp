@@ -40,9 +40,9 @@ void DoorCommand::symbolBand(float x, float y, const door::WallPoint* wall)
         w.Band(2).erase();
 }
 
-bool DoorCommand::pickWall(const qrt95::PlanPoint& p, int& wall, door::WallPoint& at)
+bool DoorCommand::takeWall(const qrt95::PlanPoint& p)
 {
-    wall = door::DoorWall_Pick(w.DoorWalls, p.x, p.y, w.PickTolerance());
+    const int wall = door::DoorWall_Pick(w.DoorWalls, p.x, p.y, w.PickTolerance());
     if (wall == 0)
         return false;
     if (w.Floor.full()) {
@@ -50,8 +50,15 @@ bool DoorCommand::pickWall(const qrt95::PlanPoint& p, int& wall, door::WallPoint
                      QStringLiteral("建具配置エラー"));
         return false;
     }
-    at = door::DoorWall_Point(w.DoorWalls[size_t(wall - 1)].Sin, p.x, p.y);
+    wall_ = wall;
+    wallAt_ = door::DoorWall_Point(w.DoorWalls[size_t(wall - 1)].Sin, p.x, p.y);
+    symbolBand(wallAt_.x, wallAt_.y, nullptr);
     return true;
+}
+
+qrt95::DoorRec DoorCommand::onWall(float x, float y, const QString& kigo, const QString& bango) const
+{
+    return qrt95::DoorRec{wallAt_.x, wallAt_.y, x, y, kigo, bango, w.DoorWalls[size_t(wall_ - 1)].WallZokusei};
 }
 
 // ------------------------------------------------------------------ 建具配置
@@ -99,14 +106,8 @@ void DoorPlaceCommand::click(qrt95::PlanPoint& p)
         return;
     }
     if (step_ == Step::PickWall) {
-        int wall = 0;
-        door::WallPoint at;
-        if (!pickWall(p, wall, at))
-            return;
-        wall_ = wall;
-        wallAt_ = at;
-        step_ = Step::PickSymbolPlace;
-        symbolBand(at.x, at.y, nullptr);
+        if (takeWall(p))
+            step_ = Step::PickSymbolPlace;
         return;
     }
     if (wall_ == 0)
@@ -200,8 +201,7 @@ qrt95::Entry DoorPlaceCommand::keyed(const QString&)
         d.Kigo = kigo_;
         d.Bango = bango;
     } else {
-        w.Floor.Doors.push_back(qrt95::DoorRec{wallAt_.x, wallAt_.y, kigoAt_.x, kigoAt_.y, kigo_, bango,
-                                               w.DoorWalls[size_t(wall_ - 1)].WallZokusei});
+        w.Floor.Doors.push_back(onWall(kigoAt_.x, kigoAt_.y, kigo_, bango));
         w.LastBango = bango;
     }
     clear();
@@ -297,21 +297,13 @@ void DoorCopyCommand::click(qrt95::PlanPoint& p)
         if (source_ > 0)
             step_ = Step::PickWall;
         return;
-    case Step::PickWall: {
-        int wall = 0;
-        door::WallPoint at;
-        if (!pickWall(p, wall, at))
-            return;
-        wall_ = wall;
-        wallAt_ = at;
-        symbolBand(at.x, at.y, nullptr);
-        step_ = Step::PickSymbolPlace;
+    case Step::PickWall:
+        if (takeWall(p))
+            step_ = Step::PickSymbolPlace;
         return;
-    }
     case Step::PickSymbolPlace: {
         const qrt95::DoorRec& from = w.doors()[size_t(source_ - 1)];
-        const qrt95::DoorRec copy{wallAt_.x, wallAt_.y, p.x, p.y, from.Kigo, from.Bango,
-                                  w.DoorWalls[size_t(wall_ - 1)].WallZokusei};
+        const qrt95::DoorRec copy = onWall(p.x, p.y, from.Kigo, from.Bango);
         w.Undo_Backup();
         w.Floor.Doors.push_back(copy);
         step_ = Step::PickSource;

@@ -38,10 +38,15 @@ public:
 protected:
     // The symbol circle and its line at (x, y), with the leader from the wall point when given.
     void symbolBand(float x, float y, const door::WallPoint* wall);
-    // The first wall under the click and its point there; false when none or the floor is full.
-    bool pickWall(const qrt95::PlanPoint& p, int& wall, door::WallPoint& at);
+    // The first wall under the click becomes the opening's wall, its point there the wall point,
+    // and the symbol stands there; false, nothing taken, when none is or the floor is full.
+    bool takeWall(const qrt95::PlanPoint& p);
+    // An opening on the wall taken, its symbol at (x, y), with the wall's name.
+    qrt95::DoorRec onWall(float x, float y, const QString& kigo, const QString& bango) const;
 
     frmDoor& w;
+    int wall_ = 0;                  // SelWall
+    door::WallPoint wallAt_{};      // NewWallX, NewWallY
 };
 
 // 建具配置: a wall, the symbol position, then the symbol and the number on the keyboard panel.
@@ -72,9 +77,7 @@ private:
     bool pending() const { return wall_ > 0 || relabel_ > 0; }
 
     Step step_ = Step::PickWall;
-    int wall_ = 0;                  // SelWall
     int relabel_ = 0;               // SelDoor
-    door::WallPoint wallAt_{};      // NewWallX, NewWallY
     door::WallPoint kigoAt_{};      // NewKigoX, NewKigoY
     QString kigo_;                  // NewKigo
 };
@@ -109,8 +112,6 @@ private:
     Step step_ = Step::PickSource;
     bool copied_ = false;           // the prompt after a copy differs from the first
     int source_ = 0;                // CopySrc
-    int wall_ = 0;
-    door::WallPoint wallAt_{};
 };
 
 } // namespace plan

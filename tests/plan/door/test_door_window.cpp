@@ -213,7 +213,7 @@ TEST_F(DoorWindowTest, CopyDeleteOneByOneAndAllWithUndo)
 TEST_F(DoorWindowTest, TheFloorAboveTakesOverTheOpeningsOnItsWalls)
 {
     // floor 2: W18's wall under another name, the wall at x = 10000 moved to 10500
-    writeFrame(2, {wall("W15", 10300, 10000, 15700, 10000), wall("W20", 10500, 10300, 10500, 16700)});
+    writeFrame(2, {straightWall("W15", 10300, 10000, 15700, 10000), straightWall("W20", 10500, 10300, 10500, 16700)});
     open();
     place(12000, 10000, 12000, 9000, QStringLiteral("aw"), QStringLiteral("1"));
     place(10000, 13000, 9000, 13000, QStringLiteral("sd"), QStringLiteral("2"));
@@ -262,7 +262,7 @@ TEST_F(DoorWindowTest, ReopeningShowsTheOpeningsAndDropsThoseWhoseWallMoved)
 
     // the wall at x = 10000 moves: its opening is dropped, and from the file at the next save
     std::vector<qrt95::WallRec> walls = floorOneWalls();
-    walls[2] = wall("W20", 10400, 10300, 10400, 16700);
+    walls[2] = straightWall("W20", 10400, 10300, 10400, 16700);
     ASSERT_TRUE(qrt95::WallFile_Write(1, walls));
     open();
     ASSERT_EQ(doors().size(), 1u);
