@@ -365,3 +365,26 @@ TEST_F(DoorWindowTest, AFullFloorTakesNoMoreOpeningsAndAnUndoneSourceIsNotCopied
     EXPECT_EQ(doors().size(), 1u) << "nothing copied from an opening that is gone";
     EXPECT_EQ(w->Command_As<plan::DoorCopyCommand>()->step(), plan::DoorCopyCommand::Step::PickSource);
 }
+
+TEST_F(DoorWindowTest, EnterOnTheCanvasPutsTheSymbolAtThePointer)
+{
+    open();
+    w->DoorHaiti->click();
+    click(12000, 10000);
+    move(12500, 9000);
+    testsupport::pressKey(w->Picture1, 13);
+    EXPECT_TRUE(w->KeyPicture->isVisible());
+    EXPECT_EQ(prompt(), plan::kDoorKigoPrompt);
+    click(0, 0, 2);
+    EXPECT_TRUE(doors().empty());
+
+    place(12000, 10000, 12000, 9000, QStringLiteral("aw"), QStringLiteral("1"));
+    w->MnuDoorCopy->click();
+    click(12000, 9000);
+    click(13000, 16950);
+    move(13000, 18000);
+    testsupport::pressKey(w->Picture1, 13);   // in the copy, Enter places the copy's symbol
+    ASSERT_EQ(doors().size(), 2u);
+    expectDoor(doors()[1], {13000, 17000, 13000, 18000, "AW", "1", ""});
+    EXPECT_EQ(w->Command_Name(), plan::kCmdDoorCopy) << "the copy goes on";
+}
