@@ -1,5 +1,6 @@
 // The first estimate as a user makes it: a new job on the start window, its settings, a grid,
-// columns on every floor, the column list and the column calculation, then the sheets it wrote.
+// columns on every floor, an opening on a wall of the first storey, the column list and the
+// column calculation, then the sheets it wrote.
 #include "e2e_road.h"
 
 #include "calc/frm_keisan_ifm.h"
@@ -7,9 +8,11 @@
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/grid/grid_records.h"
+#include "shared/model/jobfiles/door_file.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_sheets.h"
 #include "shared/model/jobfiles/job_title.h"
+#include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/sheets/calc_row_groups.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/state/plan_view_state.h"
@@ -192,6 +195,53 @@ protected:
         return f;
     }
 
+    // Openings window in the first pass: the wall step writes a wall between the first storey's
+    // columns C1 and C2 (it has no window in this version); an opening is placed on it with its
+    // symbol and number on the keyboard panel, and going up past the roof level ends the step.
+    void openings()
+    {
+        const int storey = 3;   // B2, B1, then the first storey
+        qrt95::WallRec wall;
+        wall.WallAtu = 200;
+        wall.WallZokusei = QStringLiteral("W20");
+        wall.Sin = {10300, 10000, 0, 15700, 10000};
+        wall.L1 = {10300, 9900, 0, 15700, 9900};
+        wall.L2 = {10300, 10100, 0, 15700, 10100};
+        ASSERT_TRUE(qrt95::WallFile_Write(storey, {wall}));
+        start::QRT95StartFrm* f = reopenAfter(5);
+        ASSERT_NE(f, nullptr) << qPrintable(boxes());
+        ASSERT_EQ(qrt95::runState().BoardWork, 6);
+        EXPECT_EQ(f->FuncCom(1).Caption(), QStringLiteral("建具伏図 実行"));
+        press(&f->FuncCom(1));
+        auto* w = shown<plan::frmDoor>(plan::frmDoor::kName);
+        ASSERT_NE(w, nullptr) << qPrintable(boxes());
+        EXPECT_EQ(qrt95::jobContext().EntryWork, 0) << "the first pass";
+        while (w->DoorKai() < storey)
+            press(w->MNuTojyokai);
+        ASSERT_EQ(w->DoorWalls.size(), 1u);
+        press(w->DoorHaiti);
+        testsupport::clickAt(*w->Picture1, 13000, 10060);
+        testsupport::moveTo(*w->Picture1, 13000, 8800);
+        testsupport::clickAt(*w->Picture1, 13000, 8800);
+        ASSERT_TRUE(w->KeyPicture->isVisible());
+        for (int key : {21, 12, 39})   // a, w (upper case on this panel), Enter
+            press(&w->KeyCom(key));
+        for (int key : {1, 39})
+            press(&w->KeyCom(key));
+        const std::vector<qrt95::DoorRec> placed = qrt95::DoorFile_Read(storey);
+        ASSERT_EQ(placed.size(), 1u) << qPrintable(boxes());
+        EXPECT_EQ(placed[0].Kigo, QStringLiteral("AW"));
+        EXPECT_EQ(placed[0].Bango, QStringLiteral("1"));
+        EXPECT_EQ(placed[0].WallName, QStringLiteral("W20"));
+        EXPECT_EQ(placed[0].WallY, 10000) << "on the wall's centre line";
+        while (w->DoorKai() <= kFloors)
+            press(w->MNuTojyokai);
+        testsupport::dialogs().answer(vbui::vbOK);   // the beam plan has no window yet
+        press(w->MNuTojyokai);
+        EXPECT_EQ(qrt95::jobContext().SinkouStep, 6) << qPrintable(boxes());
+        EXPECT_EQ(qrt95::DoorFile_Read(storey), placed);
+    }
+
     // Column list: every mark of every floor entered through the calculator, floor by floor.
     void list()
     {
@@ -323,6 +373,9 @@ TEST_F(FirstEstimate, FromANewJobToTheColumnSheetsOfEveryFloor)
     if (HasFatalFailure())
         return;
     columns();
+    if (HasFatalFailure())
+        return;
+    openings();
     if (HasFatalFailure())
         return;
     list();

@@ -7,11 +7,15 @@
 #include <QStringList>
 #include <QSize>
 #include <QString>
+#include <cmath>
 
 #include "platform/core/vbpath.h"
+#include "shared/model/jobfiles/column_files.h"
+#include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/plan_view_state.h"
 #include "platform/ui/form.h"
+#include "platform/ui/picturebox.h"
 #include "platform/ui/screen.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/run_state.h"
@@ -81,6 +85,70 @@ inline void setUpPlanJob(const QString& jobFolder, const QString& kojiMei, int s
                                             QStringLiteral("2,5000,10000,0,25000,10000,0"),
                                             QStringLiteral("2,5000,17000,0,25000,17000,0")});
     vbui::Forms::registerForm<StartStub>(qrt95::kStartWindowName);
+}
+
+// A square column of 600 centred on (x, y), as the column files hold it.
+inline qrt95::ColumnRec squareColumn(const QString& name, float x, float y)
+{
+    qrt95::ColumnRec c;
+    c.Name = name;
+    c.X = x;
+    c.Y = y;
+    c.Parts = {1};
+    c.Menseki = 0.36f;
+    c.Syutyo = 2.4f;
+    const float h = 300;
+    c.Edges = {{x - h, y - h, 0, x + h, y - h}, {x + h, y - h, 0, x + h, y + h}, {x + h, y + h, 0, x - h, y + h},
+               {x - h, y + h, 0, x - h, y - h}};
+    return c;
+}
+
+// A wall 200 thick along the centre line from (x1, y1) to (x2, y2), horizontal or vertical.
+inline qrt95::WallRec straightWall(const QString& name, float x1, float y1, float x2, float y2)
+{
+    qrt95::WallRec w;
+    w.WallAtu = 200;
+    w.WallZokusei = name;
+    w.Sin = {x1, y1, 0, x2, y2};
+    const float dx = (y1 == y2) ? 0 : 100, dy = (y1 == y2) ? 100 : 0;
+    w.L1 = {x1 - dx, y1 - dy, 0, x2 - dx, y2 - dy};
+    w.L2 = {x1 + dx, y1 + dy, 0, x2 + dx, y2 + dy};
+    return w;
+}
+
+// The columns C1 to C4 of a floor at the four grid crossings of the plan job, in its column files.
+inline void writeCrossingColumns(int floor)
+{
+    qrt95::ClmFloorData d;
+    qrt95::ColumnPartRec part;
+    part.TogoFlag = 1;
+    d.parts.push_back(part);
+    int n = 0;
+    for (float x : {10000.0f, 16000.0f})
+        for (float y : {10000.0f, 17000.0f})
+            d.columns.push_back(squareColumn(QStringLiteral("C%1").arg(++n), x, y));
+    for (qrt95::ColumnRec& c : d.columns)
+        for (const qrt95::LineArc& e : c.Edges)
+            d.parts[0].Edges.push_back(qrt95::ClmEdge{2, e});
+    ASSERT_TRUE(qrt95::CLMdataOut(floor, d).isEmpty());
+}
+
+// True when a pixel of the colour lies within a pixel of the plan point on the picture.
+inline bool colourNear(vbui::PictureBox& pic, double x, double y, int colour)
+{
+    const double px = std::fabs(pic.ScaleWidth()) / pic.pixelSize().width();
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (pic.Point(x + dx * px, y + dy * px) == colour)
+                return true;
+    return false;
+}
+
+// Whether the start window (its stand-in) is shown.
+inline bool startShown()
+{
+    vbui::Form* f = vbui::Forms::find(qrt95::kStartWindowName);
+    return f && f->isVisible();
 }
 
 // A stand-in companion program in the program folder that writes the given lines into

@@ -15,6 +15,7 @@
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_surfaces.h"
+#include "shared/ui/elements/column_draw.h"
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
@@ -111,7 +112,7 @@ void frmKyokai::draw()
     KyoAreas_Draw({areas.begin(), areas.begin() + long(finished)});
     qrt95::Grid_Load_Draw(*this);
     KyoLines_Draw(JwSen, kKyoJwColour);
-    KyoColumns_Draw(Columns, kKyoElementColour);
+    qrt95::ColumnRecs_Draw(Columns, kKyoElementColour);
     KyoWalls_Draw(Walls, kKyoYellow);
     KyoLines_Draw(Floor.Data.KyoSen, kKyoLineColour);
     if (auto* c = dynamic_cast<KyoAttrCommand*>(Command_Active()))

@@ -33,40 +33,6 @@ void KyoLines_Draw(const std::vector<qrt95::LineArc>& lines, int32_t colour)
     qrt95::Boundary_Lines_Draw(colour, int16_t(n), x1, y1, r, x2, y2);
 }
 
-void KyoColumns_Draw(const std::vector<qrt95::ColumnRec>& columns, int32_t colour)
-{
-    std::vector<qrt95::LineArc> edges;
-    std::vector<const qrt95::ColumnRec*> round;
-    for (const qrt95::ColumnRec& c : columns) {
-        if (c.EnFlag > 0) {
-            round.push_back(&c);
-            continue;
-        }
-        for (qrt95::LineArc e : c.Edges) {
-            e.R = 0;
-            edges.push_back(e);
-        }
-    }
-    KyoLines_Draw(edges, colour);
-    if (round.empty())
-        return;
-    const int n = int(round.size());
-    vb::Array1<int16_t> flag(n), count(n);
-    vb::Array2<float> x1, y1, x2, y2;
-    for (auto* a : {&x1, &y1, &x2, &y2})
-        a->ReDim(n, qrt95::kClmMaxEdges);
-    for (int i = 1; i <= n; ++i) {
-        const qrt95::ColumnRec& c = *round[size_t(i - 1)];
-        flag(i) = 1;
-        count(i) = int16_t(std::min<size_t>(c.Edges.size(), qrt95::kClmMaxEdges));
-        for (int k = 1; k <= count(i); ++k) {
-            const qrt95::LineArc& e = c.Edges[size_t(k - 1)];
-            x1(i, k) = e.x1, y1(i, k) = e.y1, x2(i, k) = e.x2, y2(i, k) = e.y2;
-        }
-    }
-    qrt95::Columns_Draw(int16_t(n), flag, count, x1, y1, x2, y2, colour);
-}
-
 void KyoWalls_Draw(const std::vector<qrt95::WallRec>& walls, int32_t colour)
 {
     std::vector<qrt95::LineArc> lines;

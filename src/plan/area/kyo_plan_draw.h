@@ -14,8 +14,6 @@ void KyoAreas_Draw(const std::vector<qrt95::AreaRec>& areas);
 // Lines and arcs in one colour.
 void KyoLines_Draw(const std::vector<qrt95::LineArc>& lines, int32_t colour);
 
-// Columns by their outlines (round ones as their circle); straight edges drawn together.
-void KyoColumns_Draw(const std::vector<qrt95::ColumnRec>& columns, int32_t colour);
 // Walls by their side lines, the lines closing their ends and their names; straight walls drawn
 // together.
 void KyoWalls_Draw(const std::vector<qrt95::WallRec>& walls, int32_t colour);

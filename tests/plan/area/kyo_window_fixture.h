@@ -31,33 +31,10 @@ inline QString jobFile(const QString& name) { return QStringLiteral("D:") + kJob
 
 inline qrt95::LineArc line(float x1, float y1, float x2, float y2) { return {x1, y1, 0, x2, y2}; }
 
-// A square column of 600 centred on (x, y).
-inline qrt95::ColumnRec column(const QString& name, float x, float y)
-{
-    qrt95::ColumnRec c;
-    c.Name = name;
-    c.X = x;
-    c.Y = y;
-    c.Parts = {1};
-    c.Menseki = 0.36f;
-    c.Syutyo = 2.4f;
-    const float h = 300;
-    c.Edges = {line(x - h, y - h, x + h, y - h), line(x + h, y - h, x + h, y + h), line(x + h, y + h, x - h, y + h),
-               line(x - h, y + h, x - h, y - h)};
-    return c;
-}
-
-// A wall 200 thick along the centre line from (x1, y1) to (x2, y2), horizontal or vertical.
+// A wall "W20" 200 thick along a horizontal or vertical centre line.
 inline qrt95::WallRec wall(float x1, float y1, float x2, float y2)
 {
-    qrt95::WallRec w;
-    w.WallAtu = 200;
-    w.WallZokusei = QStringLiteral("W20");
-    w.Sin = line(x1, y1, x2, y2);
-    const float dx = (y1 == y2) ? 0 : 100, dy = (y1 == y2) ? 100 : 0;
-    w.L1 = line(x1 - dx, y1 - dy, x2 - dx, y2 - dy);
-    w.L2 = line(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
-    return w;
+    return winfix::straightWall(QStringLiteral("W20"), x1, y1, x2, y2);
 }
 
 class KyoWindowTest : public testsupport::UiTest {
@@ -79,18 +56,7 @@ protected:
     // Columns at the four crossings and the walls between them on the floor.
     static void writeFrame(int floor)
     {
-        qrt95::ClmFloorData d;
-        qrt95::ColumnPartRec part;
-        part.TogoFlag = 1;
-        d.parts.push_back(part);
-        int n = 0;
-        for (float x : {10000.0f, 16000.0f})
-            for (float y : {10000.0f, 17000.0f})
-                d.columns.push_back(column(QStringLiteral("C%1").arg(++n), x, y));
-        for (qrt95::ColumnRec& c : d.columns)
-            for (const qrt95::LineArc& e : c.Edges)
-                d.parts[0].Edges.push_back(qrt95::ClmEdge{2, e});
-        ASSERT_TRUE(qrt95::CLMdataOut(floor, d).isEmpty());
+        winfix::writeCrossingColumns(floor);
         ASSERT_TRUE(qrt95::WallFile_Write(floor, {wall(10300, 10000, 15700, 10000), wall(10300, 17000, 15700, 17000),
                                                   wall(10000, 10300, 10000, 16700), wall(16000, 10300, 16000, 16700)}));
     }
@@ -121,21 +87,8 @@ protected:
     }
     QString prompt() const { return w->CMDIfmLabel->Caption(); }
     const std::vector<qrt95::AreaRec>& areas() const { return w->Floor.Data.Areas; }
-    // True when a pixel of the colour lies within a pixel of the plan point.
-    bool colourNear(double x, double y, int colour) const
-    {
-        const double px = std::fabs(w->Picture1->ScaleWidth()) / w->Picture1->pixelSize().width();
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (w->Picture1->Point(x + dx * px, y + dy * px) == colour)
-                    return true;
-        return false;
-    }
-    bool startShown() const
-    {
-        vbui::Form* f = vbui::Forms::find(qrt95::kStartWindowName);
-        return f && f->isVisible();
-    }
+    bool colourNear(double x, double y, int colour) const { return winfix::colourNear(*w->Picture1, x, y, colour); }
+    bool startShown() const { return winfix::startShown(); }
 
     plan::frmKyokai* w = nullptr;
     int programEnds = 0;

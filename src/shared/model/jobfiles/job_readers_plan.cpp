@@ -13,14 +13,6 @@
 
 namespace qrt95 {
 
-void DoorArrays::ReDim(int n)
-{
-    for (auto* a : {&Value1, &Value2, &Value3, &Value4})
-        a->ReDim(n);
-    for (auto* a : {&Symbol, &Number, &Type})
-        a->ReDim(n);
-}
-
 void BetaKisoArrays::ReDim(int n, int edges)
 {
     EdgeCount.ReDim(n);
@@ -150,21 +142,6 @@ float edgeLength(const LineArc& e)
 }
 
 } // namespace
-
-void Door_Read(double floor, int16_t& count, DoorArrays& a)
-{
-    const QString nn = setFloor(floor);
-    JobFileReader in(floorFile(QStringLiteral("Door"), nn), JobFileReader::StopAtFailure);
-    count = ReadCounted(in, [&](int i) {
-        in.get(a.Value1(i));
-        in.get(a.Value2(i));
-        in.get(a.Value3(i));
-        in.get(a.Value4(i));
-        in.get(a.Symbol(i));
-        in.get(a.Number(i));
-        in.get(a.Type(i));
-    });
-}
 
 void BetaKiso_Read(double floor, int16_t& count, BetaKisoArrays& a)
 {

@@ -1,11 +1,13 @@
 #pragma once
-// Readers of the per-floor plan files with a count line: openings, foundations,
+// Readers of the per-floor plan files with a count line: foundations,
 // seismic slits, attributed areas, slabs and area-boundary lines.
 // The caller owns and sizes the arrays: one-dimensional arrays are indexed by
 // element, edge arrays by (element, edge). A reader fills from index 1, never past
 // the arrays' bounds, and sets the count to the elements it stored; a missing file
 // gives count 0.
 #include "platform/core/vbarray.h"
+// The openings (Door_Read, DoorArrays) have their record in door_file.h.
+#include "shared/model/jobfiles/door_file.h"
 
 #include <QString>
 #include <cstdint>
@@ -14,13 +16,6 @@
 namespace qrt95 {
 
 struct AreaRec;
-
-// "Door"NN: four values, symbol, number, type.
-struct DoorArrays {
-    vb::Array1<float> Value1, Value2, Value3, Value4;
-    vb::Array1<QString> Symbol, Number, Type;
-    void ReDim(int n);
-};
 
 // "BetaKiso"NN: mat foundations with outline and cut-out outline.
 struct BetaKisoArrays {
@@ -99,7 +94,6 @@ struct KyoKaiSenArrays {
     void ReDim(int n);
 };
 
-void Door_Read(double floor, int16_t& count, DoorArrays& a);
 void BetaKiso_Read(double floor, int16_t& count, BetaKisoArrays& a);   // leaves FloorNo
 void Kiso_Read(double floor, int16_t& count, KisoArrays& a);
 void CfKiso_Read(double floor, int16_t& count, CfKisoArrays& a);

@@ -6,6 +6,7 @@
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/ui/canvas/canvas_fill.h"
 #include "shared/ui/elements/element_paint.h"
+#include "shared/ui/regions/area_attr_draw.h"
 
 #include <algorithm>
 
@@ -120,6 +121,46 @@ void Column_Fill_Draw(int16_t count, const vb::Array1<int16_t>& roundFlag, const
             Y1(j, i) = oy1(1, i);
         }
     }
+}
+
+void ColumnRecs_Draw(const std::vector<ColumnRec>& columns, int32_t colour)
+{
+    std::vector<LineArc> edges;
+    std::vector<const ColumnRec*> round;
+    for (const ColumnRec& c : columns) {
+        if (c.EnFlag > 0) {
+            round.push_back(&c);
+            continue;
+        }
+        for (const LineArc& e : c.Edges)
+            edges.push_back(LineArc{e.x1, e.y1, 0, e.x2, e.y2});
+    }
+    if (!edges.empty()) {
+        const int n = int(edges.size());
+        vb::Array1<float> x1(n), y1(n), r(n), x2(n), y2(n);
+        for (int k = 1; k <= n; ++k) {
+            const LineArc& e = edges[size_t(k - 1)];
+            x1(k) = e.x1, y1(k) = e.y1, r(k) = 0, x2(k) = e.x2, y2(k) = e.y2;
+        }
+        Boundary_Lines_Draw(colour, int16_t(n), x1, y1, r, x2, y2);
+    }
+    if (round.empty())
+        return;
+    const int n = int(round.size());
+    vb::Array1<int16_t> flag(n), count(n);
+    vb::Array2<float> x1, y1, x2, y2;
+    for (auto* a : {&x1, &y1, &x2, &y2})
+        a->ReDim(n, kClmMaxEdges);
+    for (int i = 1; i <= n; ++i) {
+        const ColumnRec& c = *round[size_t(i - 1)];
+        flag(i) = 1;
+        count(i) = int16_t(std::min<size_t>(c.Edges.size(), kClmMaxEdges));
+        for (int k = 1; k <= count(i); ++k) {
+            const LineArc& e = c.Edges[size_t(k - 1)];
+            x1(i, k) = e.x1, y1(i, k) = e.y1, x2(i, k) = e.x2, y2(i, k) = e.y2;
+        }
+    }
+    Columns_Draw(int16_t(n), flag, count, x1, y1, x2, y2, colour);
 }
 
 } // namespace qrt95

@@ -5,8 +5,11 @@
 #include "platform/core/vbarray.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace qrt95 {
+
+struct ColumnRec;
 
 // Column n as a round column: its first four edges in black (wiping the square on the
 // black canvas) and its inscribed circle in the colour; returns the circle.
@@ -29,5 +32,9 @@ void Columns_Draw(int16_t count, const vb::Array1<int16_t>& roundFlag, const vb:
 void Column_Fill_Draw(int16_t count, const vb::Array1<int16_t>& roundFlag, const vb::Array1<int16_t>& edgeCount,
                       vb::Array2<float>& X1, vb::Array2<float>& Y1, const vb::Array2<float>& X2,
                       const vb::Array2<float>& Y2, int32_t colour);
+
+// The columns of a floor as the column files give them: round ones as their circle, the others
+// by their edges (drawn together).
+void ColumnRecs_Draw(const std::vector<ColumnRec>& columns, int32_t colour);
 
 } // namespace qrt95

@@ -8,6 +8,7 @@
 //                 again after an undo exchanged the working files.
 //   PlanPending   elements waiting to be placed (imported lines following the pointer): they take
 //                 the left clicks and pointer moves ahead of every command.
+#include <QChar>
 #include <QString>
 #include <cstdint>
 
@@ -63,6 +64,8 @@ public:
     // A key of the keyboard panel other than its Enter; true when the command took it (the panel's
     // own typing otherwise).
     virtual bool panelKey(int index) { (void)index; return false; }
+    // A character typed into the keyboard panel's entry box (other than Enter); true swallows it.
+    virtual bool panelTyped(QChar ch) { (void)ch; return false; }
     // Enter or a numeric-keypad key on the canvas in this step: true makes it a click at the
     // pointer (keyClick); a keypad key then starts the calculator entry with its character.
     virtual bool takesKeyClicks() const { return false; }

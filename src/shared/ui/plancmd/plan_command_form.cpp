@@ -312,8 +312,15 @@ void PlanCommandForm::KeyCom_Click(int index)
 
 void PlanCommandForm::KeyDspText_KeyPress(int& keyAscii)
 {
-    if (keyAscii != 13)
+    if (keyAscii != 13) {
+        PlanCommand* c = Command_Active();
+        bool swallowed = false;
+        if (c && keyAscii > 0)
+            Guarded([&] { swallowed = c->panelTyped(QChar(keyAscii)); });
+        if (swallowed)
+            keyAscii = 0;
         return;
+    }
     keyAscii = 0;
     KeyEnter();
 }

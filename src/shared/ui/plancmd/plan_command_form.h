@@ -13,7 +13,7 @@
 //   canvas keys   the command's key; Enter and keypad keys click at the pointer where the step
 //                 takesKeyClicks (a keypad key then starts the calculator entry)
 //   calculator    Enter closes the panel and hands the entry to the command's typed; Refused cancels
-//   key panel     Enter hands the text to the command's keyed
+//   key panel     Enter hands the text to the command's keyed; typed characters pass its panelTyped
 //   end button    指示終了 / 仮線終了: the command's endList (EndButton_Show places it away from the
 //                 last point)
 //   view buttons  View() — one implementation for every plan window

@@ -7,6 +7,7 @@
 #include "platform/ui/color.h"
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_fit.h"
+#include "shared/ui/forms/form_keyboard.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 
 #include <QFile>
@@ -110,7 +111,15 @@ public:
         window().EndButton_Show(*window().SijiEndCom, p);
     }
     void endList() override { ++ends; }
+    // Its keyboard entry takes no digit.
+    bool panelTyped(QChar ch) override { return ch.isDigit(); }
+    Entry keyed(const QString&) override
+    {
+        keyedText = window().KeyDspText->Text();
+        return Entry::Taken;
+    }
     int clicks = 0, ends = 0;
+    QString keyedText;
 };
 
 class TestDocument final : public PlanDocument {
@@ -496,4 +505,20 @@ TEST(WorkFileUndoTest, LeftoverSwapNameIsSettled)
         EXPECT_EQ(fileText(kB), QString::fromLatin1(c.expectB)) << c.a << c.b;
         EXPECT_FALSE(vb::FileExists(kC));
     }
+}
+
+TEST_F(PlanCommandTest, CharactersTypedIntoTheKeyboardPanelPassTheCommandFirst)
+{
+    w->Command_Start(QStringLiteral("試験列"));
+    qrt95::KeyPicture_Show(15000, 15000);
+    w->KeyDspText->setText(QString());
+    w->KeyDspText->SetFocus();
+    testsupport::typeText(w->KeyDspText, QStringLiteral("a1b2\r"));
+    EXPECT_EQ(w->list->keyedText, QStringLiteral("ab")) << "the digits were swallowed, Enter reached keyed";
+
+    w->Return_Menu();
+    qrt95::KeyPicture_Show(15000, 15000);
+    w->KeyDspText->setText(QString());
+    testsupport::typeText(w->KeyDspText, QStringLiteral("c3"));
+    EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("c3")) << "without a command every character is typed";
 }

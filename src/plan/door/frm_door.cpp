@@ -1,0 +1,152 @@
+// The openings window: controls, menus, loading and layout.
+#include "plan/door/frm_door.h"
+
+#include "plan/door/door_commands.h"
+#include "shared/model/geom/geom_tolerance.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/ui/forms/form_fit.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/plancmd/plan_window_setup.h"
+
+namespace plan {
+
+using qrt95::planView;
+using qrt95::setShown;
+
+namespace {
+
+qrt95::PlanShellOptions doorOptions()
+{
+    qrt95::PlanShellOptions o;
+    o.magnifierWindows = false;   // the openings window has no magnifier windows
+    o.magnifierButtons = false;
+    return o;
+}
+
+} // namespace
+
+frmDoor::frmDoor() : qrt95::PlanCommandForm(kName, doorOptions())
+{
+    DoorMidasiLAbel = MidasiLAbel;
+    CmSpMJ = new vbui::CommandButton(this, QStringLiteral("寸法文字→大"));
+    CmSpMJ->setName(QStringLiteral("CmSpMJ"));
+    ComDoorCopy = new vbui::CommandButton(Picture1, QStringLiteral("前階建具データコピー"));
+    ComDoorCopy->setName(QStringLiteral("ComDoorCopy"));
+    ComDoorCopy->onClick = [this] { ComDoorCopy_Click(); };
+    CalcPicture->raise();
+    KeyPicture->raise();
+    KeyDspText->onChange = [this] { KeyDspText_Change(); };
+    // The help texts are not offered in this window.
+    ComHelpBotn->vbui::Control::setEnabled(false);
+    Panels_Draggable();
+    TextSizeButton_Set(CmSpMJ);
+    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
+    // The openings in memory are the working state: the undo copy is taken from them and
+    // exchanged with them.
+    Undo_Set(qrt95::WorkFileUndo({}, [this] { Floor.Snapshot(); }, [this] { Floor.UndoSwap(); }));
+    buildMenus();
+    registerCommands();
+    Document_Set(this);
+}
+
+frmDoor::~frmDoor() = default;
+
+void frmDoor::registerWindow()
+{
+    vbui::Forms::registerForm<frmDoor>(kName);
+    qrt95::registerStepWindow(kStep, [] { vbui::Forms::show(kName); });
+}
+
+void frmDoor::registerCommands()
+{
+    Command_Add<DoorPlaceCommand>();
+    Command_Add<DoorDeleteCommand>();
+    Command_Add<DoorCopyCommand>();
+}
+
+qrt95::PlanTolerance frmDoor::PickTolerance() const { return qrt95::planTolerance(); }
+
+// ------------------------------------------------------------------ menus
+
+void frmDoor::buildMenus()
+{
+    file1 = new vbui::MenuItem(this, QStringLiteral("基本作業"));
+    mnuFileStop = subItem(file1, "中     断");
+    DoorHaiti = new vbui::MenuItem(this, QStringLiteral("建具配置"));
+    MnuDoorSakujyo = new vbui::MenuItem(this, QStringLiteral("建具削除"));
+    MnuYosoSakujyo = subItem(MnuDoorSakujyo, "要   素");
+    MnuAllSakujyo = subItem(MnuDoorSakujyo, "全削除");
+    MnuDoorCopy = new vbui::MenuItem(this, QStringLiteral("建具コピー"));
+    MNuTojyokai = new vbui::MenuItem(this, QStringLiteral("上階へ"));
+    MnuToKakai = new vbui::MenuItem(this, QStringLiteral("下階へ"));
+
+    mnuFileStop->onClick = [this] { mnuFileStop_Click(); };
+    MNuTojyokai->onClick = [this] { mnuToJyokai_Click(); };
+    MnuToKakai->onClick = [this] { mnuToKakai_Click(); };
+    MnuAllSakujyo->onClick = [this] { mnuAllSakujyo_Click(); };
+    DoorHaiti->onClick = [this] { Menu_Command(kCmdDoorHaiti); };
+    MnuYosoSakujyo->onClick = [this] { Menu_Command(kCmdDoorYosoSakujyo); };
+    MnuDoorCopy->onClick = [this] { Menu_Command(kCmdDoorCopy); };
+}
+
+void frmDoor::Menu_Command(const QString& cmdName)
+{
+    if (Busy())
+        return;
+    if (Command_Active())
+        Return_Menu();
+    Command_Start(cmdName);
+}
+
+void frmDoor::DoorMenus_Enable()
+{
+    const bool any = !Floor.Doors.empty();
+    MnuDoorSakujyo->setEnabled(any);
+    MnuDoorCopy->setEnabled(any);
+}
+
+// ------------------------------------------------------------------ load and layout
+
+void frmDoor::Form_Load()
+{
+    Floor = {};
+    PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, LabelKaku, KariEndCom, ComDoorCopy, Picture2});
+    // This window's keyboard types upper case only.
+    if (KeyCom.exists(37))
+        KeyCom(37).vbui::Control::setEnabled(false);
+    mnuFileStop->setEnabled(true);
+    MaeKaiNo.clear();
+    PlanWindow_ClearEntries();
+    qrt95::formState().KeyText.clear();
+}
+
+void frmDoor::Shell_Layout()
+{
+    qrt95::PlanCommandForm::Shell_Layout();
+    const double k = Width() / 1000;
+    DoorMidasiLAbel->setFontSize(1.1 * k);
+    DoorMidasiLAbel->setTop((MidasiPicture->ScaleHeight() - DoorMidasiLAbel->Height()) / 2);
+    CMDdspLabel->setFontSize(0.9 * k);
+    CMDdspLabel->setTop((MidasiPicture->ScaleHeight() - CMDdspLabel->Height()) / 2);
+    Heading_Place();
+    if (WCLabel)
+        WCLabel->setFontSize(0.7 * k);
+    qrt95::TextSizeButton_Layout(*this, *CmSpMJ);
+    ComDoorCopy->setFontSize(0.9 * k);
+    ComDoorCopy->setWidth(Picture1->ScaleWidth() / 5);
+    ComDoorCopy->setHeight(Picture1->ScaleWidth() / 15);
+}
+
+void frmDoor::KeyDspText_Change()
+{
+    // Symbols and numbers are typed in upper case.
+    const QString text = KeyDspText->Text();
+    const QString upper = qrt95::formState().KeyCapsFlag == 1 ? text.toUpper() : text.toLower();
+    if (upper != text) {
+        KeyDspText->setText(upper);
+        KeyDspText->setSelStart(int(upper.size()));
+    }
+}
+
+} // namespace plan

@@ -1,0 +1,91 @@
+#include "shared/model/jobfiles/door_file.h"
+
+#include "platform/core/vb_error.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/record_fields.h"
+#include "shared/model/state/job_context.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qrt95 {
+
+QString DoorFileName(int floor) { return QStringLiteral("Door") + FloorSuffix(floor) + QStringLiteral(".d8e"); }
+
+std::vector<DoorRec> DoorFile_ReadPath(const QString& winPath, int limit)
+{
+    JobFileReader in(winPath, JobFileReader::SkipFailures);
+    std::vector<DoorRec> read(size_t(std::max(limit, 0)));
+    const int16_t n = ReadCounted(in, [&](int i) {
+        if (i > limit)
+            throw vb::Error(vb::ErrSubscript);
+        DoorRec& d = read[size_t(i - 1)];
+        in.get(d.WallX);
+        in.get(d.WallY);
+        in.get(d.KigoX);
+        in.get(d.KigoY);
+        in.get(d.Kigo);
+        in.get(d.Bango);
+        in.get(d.WallName);
+    });
+    read.resize(size_t(std::clamp<int>(n, 0, limit)));
+    return read;
+}
+
+std::vector<DoorRec> DoorFile_Read(int floor, int limit) { return DoorFile_ReadPath(JobFilePath(DoorFileName(floor)), limit); }
+
+namespace {
+
+vb::Field single(float v) { return SingleField(std::isfinite(v) ? v : 0.0f); }
+
+} // namespace
+
+bool DoorFile_WritePath(const QString& winPath, const std::vector<DoorRec>& doors)
+{
+    try {
+        vb::OutputFile out(winPath);
+        out.write({int16_t(doors.size())});
+        for (const DoorRec& d : doors)
+            out.write({single(d.WallX), single(d.WallY), single(d.KigoX), single(d.KigoY), d.Kigo, d.Bango, d.WallName});
+        out.close();
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+bool DoorFile_Write(int floor, const std::vector<DoorRec>& doors)
+{
+    return DoorFile_WritePath(JobFilePath(DoorFileName(floor)), doors);
+}
+
+void DoorArrays::ReDim(int n)
+{
+    for (auto* a : {&Value1, &Value2, &Value3, &Value4})
+        a->ReDim(n);
+    for (auto* a : {&Symbol, &Number, &Type})
+        a->ReDim(n);
+}
+
+void Door_Read(double floor, int16_t& count, DoorArrays& a)
+{
+    const QString nn = FloorSuffix(floor);
+    jobContext().FloorNo = nn;
+    const int room = std::min({a.Value1.UBound(), a.Value2.UBound(), a.Value3.UBound(), a.Value4.UBound(),
+                               a.Symbol.UBound(), a.Number.UBound(), a.Type.UBound()});
+    const std::vector<DoorRec> doors =
+        DoorFile_ReadPath(JobFilePath(QStringLiteral("Door") + nn + QStringLiteral(".d8e")), std::max(room, 0));
+    count = int16_t(doors.size());
+    for (int i = 1; i <= count; ++i) {
+        const DoorRec& d = doors[size_t(i - 1)];
+        a.Value1(i) = d.WallX;
+        a.Value2(i) = d.WallY;
+        a.Value3(i) = d.KigoX;
+        a.Value4(i) = d.KigoY;
+        a.Symbol(i) = d.Kigo;
+        a.Number(i) = d.Bango;
+        a.Type(i) = d.WallName;
+    }
+}
+
+} // namespace qrt95

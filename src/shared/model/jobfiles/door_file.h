@@ -1,0 +1,53 @@
+#pragma once
+// The openings file of a floor, "Door"NN".d8e" in the job folder: a count line, then one opening a
+// line (four singles, three texts). The record, its file name, its reader and its writer.
+#include "platform/core/vbarray.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace qrt95 {
+
+inline constexpr int kMaxDoors = 500;   // openings a floor
+
+// One opening: its point on its wall, the centre of its symbol circle, symbol, number and the
+// name of the wall it stands on.
+struct DoorRec {
+    float WallX = 0, WallY = 0;   // point on the wall, mm
+    float KigoX = 0, KigoY = 0;   // centre of the symbol circle, mm
+    QString Kigo;                 // symbol ("AW")
+    QString Bango;                // number ("1", "12A")
+    QString WallName;             // name of the wall; "" for a wall without one
+    bool operator==(const DoorRec&) const = default;
+};
+
+// "Door" & two-digit floor & ".d8e".
+QString DoorFileName(int floor);
+
+// The openings of a file at a Windows path, in file order, at most `limit`. A missing file gives
+// none; a count line above the lines present keeps the openings that are there; a damaged value
+// keeps what the opening held and reading goes on with the next value.
+std::vector<DoorRec> DoorFile_ReadPath(const QString& winPath, int limit = kMaxDoors);
+// The floor's openings file in the job folder.
+std::vector<DoorRec> DoorFile_Read(int floor, int limit = kMaxDoors);
+
+// Writes the count line and every opening, whole through the atomic rewrite. False, leaving the
+// file as it was, when it cannot be written.
+bool DoorFile_WritePath(const QString& winPath, const std::vector<DoorRec>& doors);
+bool DoorFile_Write(int floor, const std::vector<DoorRec>& doors);
+
+// The openings as parallel arrays, for the readers that index them so (wall calculation, slits):
+// Value1..Value4 are WallX, WallY, KigoX, KigoY; Symbol, Number and Type are Kigo, Bango and
+// WallName.
+struct DoorArrays {
+    vb::Array1<float> Value1, Value2, Value3, Value4;
+    vb::Array1<QString> Symbol, Number, Type;
+    void ReDim(int n);
+};
+
+// Sets FloorNo and reads the floor's openings into the arrays from index 1, as far as they reach;
+// count is the openings stored (0 for a missing file).
+void Door_Read(double floor, int16_t& count, DoorArrays& a);
+
+} // namespace qrt95
