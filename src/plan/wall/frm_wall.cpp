@@ -2,6 +2,7 @@
 #include "plan/wall/frm_wall.h"
 
 #include "plan/wall/model/wall_undo.h"
+#include "plan/wall/wall_jw_cmd.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
@@ -14,6 +15,7 @@
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/plancmd/jw_import.h"
 #include "shared/ui/plancmd/plan_window_setup.h"
 
 namespace plan {
@@ -55,6 +57,8 @@ frmWALL::frmWALL() : qrt95::PlanCommandForm(kName)
     buildMenus();
     registerCommands();
     Document_Set(this);
+    Pending_Set(&Jw);
+    Jw.onPlaced = [this](const qrt95::PlanPoint& p) { JwCmd->placed(p); };
 }
 
 frmWALL::~frmWALL() = default;
@@ -89,6 +93,10 @@ void frmWALL::buildMenus()
     mnuToJyokai = new vbui::MenuItem(this, QStringLiteral("上階へ"));
     mnuToKakai = new vbui::MenuItem(this, QStringLiteral("下階へ"));
     mnuOpenJW = new vbui::MenuItem(this, QStringLiteral("<<<JWcad>>>　"));
+    mnuGetNewJW = subItem(mnuOpenJW, "新しくJWcadから取込　");
+    mnuNowWallJwData = subItem(mnuOpenJW, "既に取込んだ現階壁JWデータ");
+    mnuMaeWallJwData = subItem(mnuOpenJW, "既に取込んだ前階壁JWデータ");
+    mnuNowClmJwData = subItem(mnuOpenJW, "柱で取込んだJWデータ");
 
     settey->onClick = [this] { settey_Click(); };
     mnuFileStop->onClick = [this] { mnuFileStop_Click(); };
@@ -112,6 +120,13 @@ void frmWALL::buildMenus()
     MnuWallTaiSyouCopy->onClick = [this] { Menu_Command(kCmdWallTaiSyou); };
     MnuWallSunpo->onClick = [this] { Menu_Command(kCmdWallSunpo, false); };
     MnuWallZokusei->onClick = [this] { Menu_Command(kCmdWallZokusei); };
+    mnuOpenJW->onClick = [this] { JwCmd->mnuOpenJW_Click(); };
+    mnuGetNewJW->onClick = [this] { JwCmd->mnuGetNewJW_Click(); };
+    mnuNowWallJwData->onClick = [this] { JwCmd->mnuKeptLines_Click(JwLines_File(qrt95::kJwWallPrefix, NowKai)); };
+    mnuMaeWallJwData->onClick = [this] {
+        JwCmd->mnuKeptLines_Click(JwLines_File(qrt95::kJwWallPrefix, MaeFloorNo.toInt()));
+    };
+    mnuNowClmJwData->onClick = [this] { JwCmd->mnuKeptLines_Click(JwLines_File(qrt95::kJwClmPrefix, NowKai)); };
 }
 
 // ------------------------------------------------------------------ load and layout
@@ -123,8 +138,8 @@ void frmWALL::Form_Load()
     mnuFileStop->setEnabled(true);
     NowKai = int16_t(qrt95::PlanWindow_GridReturnFloor());
     PlanWindow_ClearEntries();
-    // The drafting-program import is not offered in this window yet.
-    mnuOpenJW->setVisible(false);
+    // The drafting-program import is offered where the companion program stands.
+    mnuOpenJW->setVisible(qrt95::JwImport_Available());
     CmSpMJ->setCaption(planView().SnpoMojiSize == 1 ? QStringLiteral("寸法文字→大") : QStringLiteral("寸法文字→小"));
 }
 
