@@ -8,6 +8,7 @@
 #include "platform/ui/screen.h"
 #include "shared/model/grid/grid_files.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/jw_lines_file.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/outline_state.h"
 #include "shared/model/state/plan_view_state.h"

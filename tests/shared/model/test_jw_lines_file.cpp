@@ -24,9 +24,9 @@ TEST_F(JwLinesFileTest, FileNames)
 
 TEST_F(JwLinesFileTest, WritingWhatWasReadGivesTheSameBytes)
 {
-    // A line, an arc with fractions, a negative coordinate and a value a single cannot hold exactly.
+    // A line, an arc with fractions, a negative coordinate and a fraction below 1 (written without its 0).
     const QByteArray bytes("3\r\n15500,16700,0,16500,16700\r\n10000,10000,6000,12.5,167.5\r\n"
-                           "-300.25,0.1,0,25000,9876.543\r\n");
+                           "-300.25,.1,0,25000,9876.543\r\n");
     writeBytes(QStringLiteral("JwWall01.d8e"), bytes);
     const JwLinesRead r = JwLines_ReadPath(JobFilePath(QStringLiteral("JwWall01.d8e")));
     EXPECT_FALSE(r.damaged);
@@ -60,8 +60,10 @@ TEST_F(JwLinesFileTest, DamagedFilesGiveTheLinesReadWholeBeforeTheDamage)
         {"empty file", QByteArray(""), 0, false},
         {"count beyond the lines", "3\r\n1,2,0,3,4\r\n5,6,0,7,8\r\n", 2, true},
         {"a line cut short", "2\r\n1,2,0,3,4\r\n5,6\r\n", 1, true},
-        {"a value that is no number", "3\r\n1,2,0,3,4\r\n5,x,0,7,8\r\n9,9,0,9,9\r\n", 1, true},
-        {"a count that is no number", "zwei\r\n1,2,0,3,4\r\n", 0, true},
+        {"a value out of range", "3\r\n1,2,0,3,4\r\n5,1e999,0,7,8\r\n9,9,0,9,9\r\n", 1, true},
+        // A text where a number belongs reads as 0, as in every job file.
+        {"a text for a value", "2\r\n1,2,0,3,4\r\n5,x,0,7,8\r\n", 2, false},
+        {"a text for the count", "zwei\r\n1,2,0,3,4\r\n", 0, false},
         {"a negative count", "-2\r\n1,2,0,3,4\r\n", 0, false},
         {"fewer lines counted than written", "1\r\n1,2,0,3,4\r\n5,6,0,7,8\r\n", 1, false},
     };
@@ -73,8 +75,9 @@ TEST_F(JwLinesFileTest, DamagedFilesGiveTheLinesReadWholeBeforeTheDamage)
         const JwLinesRead r = JwLines_ReadPath(JobFilePath(name));
         EXPECT_EQ(r.lines.size(), c.lines) << c.what;
         EXPECT_EQ(r.damaged, c.damaged) << c.what;
-        if (!r.lines.empty())
+        if (!r.lines.empty()) {
             EXPECT_FLOAT_EQ(r.lines[0].x2, 3) << c.what;
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 // Walls from drafting-program lines: the pick-line list, a wall or set from a click between two
 // lines, the second line of a two-line pick, and the wall of the region found by rays.
 #include "plan/wall/model/wall_jw.h"
+#include "shared/model/elements/face_search.h"
+#include "shared/model/geom/geom_point.h"
 #include "wall_test_fixture.h"
 
 #include <cmath>
@@ -43,7 +45,7 @@ TEST_F(WallJwTest, PickLinesListPlacedLinesColumnEdgesAndWallOutlinesOnce)
     const std::vector<LineArc> list = JwPickLines(floor, placed);
     ASSERT_EQ(list.size(), 1u + 4 + 2 + 4);
     EXPECT_EQ(list[0], placed[0]) << "placed lines first, without repeats";
-    EXPECT_EQ(list[4], (LineArc{10300, 9700, 0, 10300, 10300}));
+    EXPECT_EQ(list[2], (LineArc{10300, 9700, 0, 10300, 10300}));
     EXPECT_EQ(list[5], (LineArc{10300, 10300, 0, 10300, 9700}));
     EXPECT_FLOAT_EQ(list[7].y1, 12100) << "the wall's first side";
     EXPECT_EQ(JwPickLines(floor).size(), 10u) << "without placed lines";

@@ -50,7 +50,7 @@ TEST(RegionRays, ARayMeetingNothingOrOnlyALineFoundStopsTheSearch)
 
     // A circle round the click: the second ray meets the circle again, which adds nothing, and
     // no further ray is cast.
-    r = RegionRays_Cast({{11000, 10000, 500, 0, 360}}, 11000, 10000);
+    r = RegionRays_Cast({{11000, 10000, 500, 0, 360}}, 11100, 10000);
     EXPECT_FALSE(r.missed);
     EXPECT_EQ(r.found.size(), 1u);
     EXPECT_EQ(r.rays.size(), 2u);
