@@ -9,6 +9,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/jw_lines_file.h"
 #include "shared/model/state/plan_view_state.h"
+#include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/elements/width_dim.h"
 #include "shared/ui/forms/form_buttons.h"

@@ -8,6 +8,7 @@
 #include "shared/model/jobfiles/jw_lines_file.h"
 #include "shared/model/jobfiles/wall_file.h"
 #include "shared/ui/forms/form_text.h"
+#include "shared/ui/plancmd/jw_import.h"
 
 using namespace wallwin;
 
@@ -43,7 +44,7 @@ TEST_F(WallJwWindowTest, MenuOnlyWhereTheCompanionProgramStands)
 {
     open();
     EXPECT_FALSE(w->mnuOpenJW->Visible());
-    w->Close();
+    w->Unload();
     winfix::writeCompanion({});
     open();
     EXPECT_TRUE(w->mnuOpenJW->Visible());

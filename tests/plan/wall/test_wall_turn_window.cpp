@@ -22,7 +22,7 @@ TEST_F(WallTurnTest, DirectionTurnedAboutAGridCrossingOfTheReferenceLine)
 {
     click(13000, 10000);   // the grid line y = 10000
     ASSERT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickSide);
-    click(9000, 17000);    // a grid crossing off the reference line: not taken
+    click(10010, 16990);   // the grid crossing (10000, 17000), off the reference line: not taken
     EXPECT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickSide);
 
     click(16020, 10010);   // the crossing (16000, 10000): the pivot

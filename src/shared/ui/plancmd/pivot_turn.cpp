@@ -14,7 +14,7 @@ namespace {
 constexpr int32_t kGuideColour = 0x808080;   // palette 8
 constexpr int32_t kTurnColour = 0x0000FF;    // palette 12
 
-double direction(double dx, double dy)
+double heading(double dx, double dy)
 {
     const double a = geom::vecAtn2(dx, dy) / kDegToRad;
     return a < 0 ? a + 360 : a;
@@ -54,8 +54,8 @@ void PivotTurn::follow(const PlanPoint& p)
         c += 360;
     const float mag = Angle_Snap15(float(std::fabs(c)));
     angle_ = c < 0 ? -mag : mag;
-    const double t1 = direction(double(pivot_.x) - axisA_.x, double(pivot_.y) - axisA_.y);
-    const double t2 = direction(double(pivot_.x) - axisB_.x, double(pivot_.y) - axisB_.y);
+    const double t1 = heading(double(pivot_.x) - axisA_.x, double(pivot_.y) - axisA_.y);
+    const double t2 = heading(double(pivot_.x) - axisB_.x, double(pivot_.y) - axisB_.y);
     direction_ = LineArc{float(pivot_.x + kGuideFar * std::cos((t1 + angle_) * kDegToRad)),
                          float(pivot_.y + kGuideFar * std::sin((t1 + angle_) * kDegToRad)), 0,
                          float(pivot_.x + kGuideFar * std::cos((t2 + angle_) * kDegToRad)),

@@ -5,6 +5,7 @@
 #include "platform/core/seqfile.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/color.h"
+#include "shared/model/geom/geom_point.h"
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/plancmd/jw_lines.h"
@@ -532,6 +533,7 @@ TEST_F(PlanCommandTest, AnArrowKeyTurnsTheSideArrowAndEnterTakesTheOtherSide)
     EXPECT_FALSE(w->Band(3).shown()) << "no arrow yet: nothing to turn";
 
     moveTo(*w->Picture1, 15000, 12000);
+    const PlanPoint first = w->Pointer();
     ASSERT_TRUE(redAt(15000, 11000));
     for (int key : {37, 38, 39, 40}) {
         const PlanPoint before = w->Pointer();
@@ -544,7 +546,7 @@ TEST_F(PlanCommandTest, AnArrowKeyTurnsTheSideArrowAndEnterTakesTheOtherSide)
     EXPECT_TRUE(redAt(15000, 9000));
     EXPECT_FALSE(redAt(15000, 11000)) << "the arrow on the first side is taken off";
     testsupport::pressKey(w->Picture1, 13);
-    EXPECT_NEAR(side.side.y, 8000, 1) << "Enter takes the side the arrow shows";
+    EXPECT_NEAR(side.side.y, 20000 - first.y, 1) << "Enter takes the side the arrow shows";
 }
 
 TEST_F(PlanCommandTest, PivotTurnFollowsThePointerIn15DegreeSteps)
