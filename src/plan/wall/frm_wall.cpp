@@ -2,6 +2,11 @@
 #include "plan/wall/frm_wall.h"
 
 #include "plan/wall/model/wall_undo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+
 #include "plan/wall/wall_jw_cmd.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/dialogs.h"
@@ -141,7 +146,35 @@ void frmWALL::Form_Load()
     PlanWindow_ClearEntries();
     // The drafting-program import is offered where the companion program stands.
     mnuOpenJW->setVisible(qrt95::JwImport_Available());
+    MenuBar_Fit();
     CmSpMJ->setCaption(planView().SnpoMojiSize == 1 ? QStringLiteral("寸法文字→大") : QStringLiteral("寸法文字→小"));
+}
+
+void frmWALL::MenuBar_Fit()
+{
+    // Every menu stays in the bar: its font is made smaller until the last visible one shows.
+    QMenuBar* bar = menuBar();
+    // The bar keeps the system's colours when the window's background changes (the blue of
+    // the drafting-program mode).
+    QPalette pal = QApplication::palette(bar);
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            pal.setColor(g, role, pal.color(g, role));
+    bar->setPalette(pal);
+    bar->setAutoFillBackground(true);
+    bar->setGeometry(0, 0, width(), bar->sizeHint().height());
+    QAction* last = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->isVisible())
+            last = a;
+    QFont f = bar->font();
+    for (int i = 0; i < 12 && last && bar->actionGeometry(last).right() >= bar->width() - 4; ++i) {
+        f.setPointSizeF(f.pointSizeF() * 0.95);
+        bar->setFont(f);
+        bar->setGeometry(0, 0, width(), bar->sizeHint().height());
+        bar->adjustSize();
+        bar->setGeometry(0, 0, width(), bar->sizeHint().height());
+    }
 }
 
 void frmWALL::Shell_Layout()

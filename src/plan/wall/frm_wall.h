@@ -150,6 +150,7 @@ public:
 
 private:
     void buildMenus();
+    void MenuBar_Fit();
     void registerCommands();
     void loadFloor();
     bool leaveFloor(int newFloor);

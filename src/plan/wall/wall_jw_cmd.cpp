@@ -98,7 +98,6 @@ void WallJwCommand::enterMode()
     men1_ = LineArc{};
     menusAndPanelsOff();
     w.Command_Start(kCmdJwWall);
-    w.CMDdspLabel->setCaption(QStringLiteral(" ") + kCmdJwWall + QStringLiteral(" "));
     w.SijiEndCom->setCaption(kCloseCaption);
     w.EndButton_Show(*w.SijiEndCom, PlanPoint{});
     label(kJwDeleteLabel);
@@ -174,7 +173,6 @@ void WallJwCommand::placed(const PlanPoint&)
     w.Plan_Redraw();
     if (w.Command_Active() != this)
         w.Command_Start(kCmdJwWall);
-    w.CMDdspLabel->setCaption(QStringLiteral(" ") + kCmdJwWall + QStringLiteral(" "));
     say(kJwIdlePrompt);
 }
 
