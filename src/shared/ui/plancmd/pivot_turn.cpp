@@ -64,6 +64,8 @@ void PivotTurn::follow(const PlanPoint& p)
     turned.colour = kTurnColour;
     w_.Band(slot_ + 2).show(turned);
     w_.LabelKaku->setCaption(Angle_Caption(angle_));
+    // Just right of the prompt, which may have changed since the turn began.
+    w_.LabelKaku->setLeft(w_.CMDIfmLabel->Left() + w_.CMDIfmLabel->Width());
 }
 
 void PivotTurn::end()
