@@ -139,17 +139,32 @@ LineArc JwWall_Centre(const LineArc& a, const LineArc& b)
                    float((double(a.x2) + b.x2) / 2), float((double(a.y2) + b.y2) / 2)};
 }
 
+namespace {
+
+// The sides round a click (within d) and their thickness, rounded to 5 for arcs and, with
+// roundStraight, for straight sides; true when it lies within 50 to 499.
+template <class Result>
+bool clickSides(Result& r, const std::vector<LineArc>& placed, float x, float y, float d, bool roundStraight,
+                LineArc& a, LineArc& b, int& t)
+{
+    if (!JwWall_Sides(placed, x, y, d, a, b))
+        return false;
+    r.sides = true;
+    t = JwWall_Thickness(a, b, roundStraight || a.R > 0);
+    r.fits = t >= 50 && t <= 499;
+    return r.fits;
+}
+
+} // namespace
+
 JwDirectWall JwWall_Direct(const std::vector<LineArc>& placed, float x, float y)
 {
     JwDirectWall r;
     LineArc a, b;
-    if (!JwWall_Sides(placed, x, y, 100, a, b))
+    int t = 0;
+    // Two straight sides keep the thickness to the millimetre.
+    if (!clickSides(r, placed, x, y, 100, false, a, b, t))
         return r;
-    r.sides = true;
-    const int t = JwWall_Thickness(a, b, a.R > 0);
-    if (t < 50 || t > 499)
-        return r;
-    r.fits = true;
     r.wall = ProvisionalWall{int16_t(t), QString(), JwWall_Centre(a, b), a, b};
     qrt95::RayPoint as, ae, bs, be;
     qrt95::ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2, as.x, as.y, ae.x, ae.y);
@@ -178,13 +193,9 @@ JwDoubleSet JwWall_DoubleSet(const std::vector<LineArc>& placed, float x, float 
 {
     JwDoubleSet r;
     LineArc a, b;
-    if (!JwWall_Sides(placed, x, y, 150, a, b))
+    int t = 0;
+    if (!clickSides(r, placed, x, y, 150, true, a, b, t))
         return r;
-    r.sides = true;
-    const int t = JwWall_Thickness(a, b, true);
-    if (t < 50 || t > 499)
-        return r;
-    r.fits = true;
     LineArc m1, m2;
     qrt95::Guide_Element_Make(x, y, a, m1);
     qrt95::Guide_Element_Make(x, y, b, m2);
