@@ -271,3 +271,23 @@ TEST_F(WallJwWindowTest, ADoubtfulWallIsMadeAgainFromTheRegion)
     EXPECT_TRUE(qrt95::WallFile_Read(1).empty()) << "the right button takes the wall back";
     EXPECT_EQ(label(), QStringLiteral("領域内ｸﾘｯｸでダブル仮線引けます"));
 }
+
+TEST_F(WallJwWindowTest, ADamagedKeptFileOpensWhatCanBeReadAndIsNotRewritten)
+{
+    winfix::writeCompanion({});
+    const QStringList text = {QStringLiteral("3"), QStringLiteral("11000,12000,0,14000,12000"),
+                              QStringLiteral("11000,12150,0,14000,12150"), QStringLiteral("11000,1e999")};
+    testsupport::writeCp932File(floorFile("JwWall", 1), text);
+    const QString before = testsupport::readCp932File(floorFile("JwWall", 1));
+    open();
+    w->mnuOpenJW->click();
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuNowWallJwData->click();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("読めた線だけ")));
+    ASSERT_EQ(w->Jw.placed.size(), 2u);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdJwWall);
+    click(12000, 12000, 2);   // a line removed in the mode
+    EXPECT_EQ(w->Jw.placed.size(), 1u);
+    endButton();
+    EXPECT_EQ(testsupport::readCp932File(floorFile("JwWall", 1)), before) << "the unreadable rest is not lost";
+}

@@ -69,11 +69,15 @@ TEST_F(WallTurnTest, KeysTakeTheTurnedDirectionAndAnArrowKeyTurnsTheThicknessSid
     EXPECT_EQ(prompt(), QStringLiteral("壁面までの距離を入力して下さい。"));
     type(QStringLiteral("0"));
     ASSERT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickThicknessSide);
+    move(12000, 16000);
+    key(13);
+    type(QStringLiteral("200"));
+    ASSERT_EQ(w->Kari.sets.size(), 1u);
+    const qrt95::LineArc& turned = w->Kari.sets[0].Sen1;
+    EXPECT_NEAR(std::fabs(double(turned.y2) - turned.y1), std::fabs(double(turned.x2) - turned.x1), 1)
+        << "Enter keeps the turn";
 
-    // Back to a plain set to see the sides: the first face on y = 17000.
-    click(20000, 20000, 2);
-    click(20000, 20000, 2);
-    ASSERT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickReference);
+    // A plain set to see the sides: the first face on y = 17000.
     click(13000, 17000);
     move(12500, 16000);
     click(12500, 16000);
@@ -83,6 +87,6 @@ TEST_F(WallTurnTest, KeysTakeTheTurnedDirectionAndAnArrowKeyTurnsTheThicknessSid
     key(13);
     EXPECT_EQ(prompt(), QStringLiteral("壁厚を入力して下さい。"));
     type(QStringLiteral("200"));
-    ASSERT_EQ(w->Kari.sets.size(), 1u);
-    EXPECT_NEAR(w->Kari.sets[0].Sen2.y1, 17200, 0.5) << "the thickness on the side the arrow was turned to";
+    ASSERT_EQ(w->Kari.sets.size(), 2u);
+    EXPECT_NEAR(w->Kari.sets[1].Sen2.y1, 17200, 0.5) << "the thickness on the side the arrow was turned to";
 }
