@@ -2,11 +2,18 @@
 #include "plan/wall/frm_wall.h"
 
 #include "plan/wall/model/wall_undo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+
+#include "plan/wall/wall_jw_cmd.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
 #include "shared/model/grid/grid_files.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/jw_lines_file.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/outline_state.h"
 #include "shared/model/state/plan_view_state.h"
@@ -14,6 +21,7 @@
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/plancmd/jw_import.h"
 #include "shared/ui/plancmd/plan_window_setup.h"
 
 namespace plan {
@@ -55,6 +63,8 @@ frmWALL::frmWALL() : qrt95::PlanCommandForm(kName)
     buildMenus();
     registerCommands();
     Document_Set(this);
+    Pending_Set(&Jw);
+    Jw.onPlaced = [this](const qrt95::PlanPoint& p) { JwCmd->placed(p); };
 }
 
 frmWALL::~frmWALL() = default;
@@ -89,6 +99,10 @@ void frmWALL::buildMenus()
     mnuToJyokai = new vbui::MenuItem(this, QStringLiteral("上階へ"));
     mnuToKakai = new vbui::MenuItem(this, QStringLiteral("下階へ"));
     mnuOpenJW = new vbui::MenuItem(this, QStringLiteral("<<<JWcad>>>　"));
+    mnuGetNewJW = subItem(mnuOpenJW, "新しくJWcadから取込　");
+    mnuNowWallJwData = subItem(mnuOpenJW, "既に取込んだ現階壁JWデータ");
+    mnuMaeWallJwData = subItem(mnuOpenJW, "既に取込んだ前階壁JWデータ");
+    mnuNowClmJwData = subItem(mnuOpenJW, "柱で取込んだJWデータ");
 
     settey->onClick = [this] { settey_Click(); };
     mnuFileStop->onClick = [this] { mnuFileStop_Click(); };
@@ -112,6 +126,13 @@ void frmWALL::buildMenus()
     MnuWallTaiSyouCopy->onClick = [this] { Menu_Command(kCmdWallTaiSyou); };
     MnuWallSunpo->onClick = [this] { Menu_Command(kCmdWallSunpo, false); };
     MnuWallZokusei->onClick = [this] { Menu_Command(kCmdWallZokusei); };
+    mnuOpenJW->onClick = [this] { JwCmd->mnuOpenJW_Click(); };
+    mnuGetNewJW->onClick = [this] { JwCmd->mnuGetNewJW_Click(); };
+    mnuNowWallJwData->onClick = [this] { JwCmd->mnuKeptLines_Click(JwLines_File(qrt95::kJwWallPrefix, NowKai)); };
+    mnuMaeWallJwData->onClick = [this] {
+        JwCmd->mnuKeptLines_Click(JwLines_File(qrt95::kJwWallPrefix, MaeFloorNo.toInt()));
+    };
+    mnuNowClmJwData->onClick = [this] { JwCmd->mnuKeptLines_Click(JwLines_File(qrt95::kJwClmPrefix, NowKai)); };
 }
 
 // ------------------------------------------------------------------ load and layout
@@ -123,9 +144,37 @@ void frmWALL::Form_Load()
     mnuFileStop->setEnabled(true);
     NowKai = int16_t(qrt95::PlanWindow_GridReturnFloor());
     PlanWindow_ClearEntries();
-    // The drafting-program import is not offered in this window yet.
-    mnuOpenJW->setVisible(false);
+    // The drafting-program import is offered where the companion program stands.
+    mnuOpenJW->setVisible(qrt95::JwImport_Available());
+    MenuBar_Fit();
     CmSpMJ->setCaption(planView().SnpoMojiSize == 1 ? QStringLiteral("寸法文字→大") : QStringLiteral("寸法文字→小"));
+}
+
+void frmWALL::MenuBar_Fit()
+{
+    // Every menu stays in the bar: its font is made smaller until the last visible one shows.
+    QMenuBar* bar = menuBar();
+    // The bar keeps the system's colours when the window's background changes (the blue of
+    // the drafting-program mode).
+    QPalette pal = QApplication::palette(bar);
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            pal.setColor(g, role, pal.color(g, role));
+    bar->setPalette(pal);
+    bar->setAutoFillBackground(true);
+    bar->setGeometry(0, 0, width(), bar->sizeHint().height());
+    QAction* last = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->isVisible())
+            last = a;
+    QFont f = bar->font();
+    for (int i = 0; i < 12 && last && bar->actionGeometry(last).right() >= bar->width() - 4; ++i) {
+        f.setPointSizeF(f.pointSizeF() * 0.95);
+        bar->setFont(f);
+        bar->setGeometry(0, 0, width(), bar->sizeHint().height());
+        bar->adjustSize();
+        bar->setGeometry(0, 0, width(), bar->sizeHint().height());
+    }
 }
 
 void frmWALL::Shell_Layout()

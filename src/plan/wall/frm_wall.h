@@ -10,9 +10,12 @@
 #include "plan/wall/wall_drawn_cmd.h"
 #include "platform/ui/menu.h"
 #include "shared/model/jobfiles/slit_file.h"
+#include "shared/ui/plancmd/jw_lines.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 
 namespace plan {
+
+class WallJwCommand;
 
 // Command names as the menus start them (NowCmd).
 inline const QString kCmdWallScale = QStringLiteral("縮尺設定");
@@ -78,6 +81,10 @@ public:
     vbui::MenuItem* mnuToJyokai = nullptr;       // 上階へ / 次処理へ
     vbui::MenuItem* mnuToKakai = nullptr;        // 下階へ / ﾒﾆｭｰ画面へ
     vbui::MenuItem* mnuOpenJW = nullptr;         // <<<JWcad>>>
+    vbui::MenuItem* mnuGetNewJW = nullptr;
+    vbui::MenuItem* mnuNowWallJwData = nullptr;
+    vbui::MenuItem* mnuMaeWallJwData = nullptr;
+    vbui::MenuItem* mnuNowClmJwData = nullptr;
 
     // ---- the floor shown ----
     int16_t NowKai = 0;
@@ -91,6 +98,8 @@ public:
     std::vector<qrt95::PlanPoint> CopySlits;     // slit positions of the floor saved last
     float ZuScaleSave = 0;
     WallKari Kari;                               // provisional sets, candidate points, pieces
+    qrt95::JwLines Jw;                           // drafting-program lines waiting and placed
+    WallJwCommand* JwCmd = nullptr;
 
     int wallSu() const { return Floor.wallSu(); }
     int clmSu() const { return Floor.columns.count; }
@@ -141,6 +150,7 @@ public:
 
 private:
     void buildMenus();
+    void MenuBar_Fit();
     void registerCommands();
     void loadFloor();
     bool leaveFloor(int newFloor);

@@ -63,6 +63,9 @@ void frmWALL::draw()
     // One painter per canvas over the whole redraw.
     qrt95::CanvasPaintHold hold;
     qrt95::Grid_Load_Draw(*this);
+    // The drafting-program lines placed as guides; the waiting ones are drawn again by the pointer.
+    Jw.forgetShown();
+    Jw.drawPlaced(0x808080);
     if (NowKai > 1)
         columnsDraw(Sita, kWallLowerColour);
     for (int i = 1; i <= clmSu(); ++i)

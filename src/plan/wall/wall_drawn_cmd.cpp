@@ -15,6 +15,7 @@
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/grid/grid_pick.h"
+#include "shared/ui/plancmd/plan_command_form.h"
 
 #include <cmath>
 
@@ -27,6 +28,7 @@ using qrt95::XorFigure;
 namespace {
 
 constexpr int kArrowBand = 7;
+constexpr int kTurnBands = 8;   // 8 to 10: the pivot's guide, arrow and turned direction
 constexpr int kMaxMarks = 500;
 constexpr double kDeg = 0.01745329277777778;
 
@@ -173,7 +175,8 @@ void WallKari_JoinEnds(std::vector<ProvisionalWall>& pieces)
 
 // ------------------------------------------------------------------ 作図壁
 
-SakuzuWallCommand::SakuzuWallCommand(qrt95::PlanCommandForm& window, WallKari& kari) : WallCommand(window), kari_(kari)
+SakuzuWallCommand::SakuzuWallCommand(qrt95::PlanCommandForm& window, WallKari& kari)
+    : WallCommand(window), kari_(kari), turn_(window, kTurnBands)
 {
 }
 
@@ -186,6 +189,8 @@ QString SakuzuWallCommand::prompt() const
         return kRefPrompt;
     case Step::PickSide:
         return QStringLiteral("壁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)");
+    case Step::TurnDirection:
+        return QStringLiteral("壁線の方向を指示");
     case Step::TypeDistance:
         return QStringLiteral("壁面までの距離を入力して下さい。");
     case Step::PickThicknessSide:
@@ -206,7 +211,7 @@ void SakuzuWallCommand::start()
     }
     keepSets_ = false;
     step_ = Step::PickReference;
-    kijun_ = men1_ = LineArc{};
+    kijun_ = men1_ = hoko_ = LineArc{};
     pick_ = side_ = atuSide_ = PlanPoint{};
 }
 
@@ -252,28 +257,27 @@ void SakuzuWallCommand::click(PlanPoint& p)
         int16_t snapped = 0;
         qrt95::LineA_Snap(sx, sy, snapped);
         qrt95::Marks_Erase();
-        // A grid point (the pivot of a turned direction) is not taken.
-        if (snapped != 0)
-            return;
-        const LineArc e = Get_Wall_Line_On_SijiTen(w.Floor, p.x, p.y);
-        int16_t parallel = 0;
-        if (e.x1 != 0 || e.y1 != 0 || e.x2 != 0 || e.y2 != 0)
-            qrt95::Element_Parallel_Check(e.x1, e.y1, e.R, e.x2, e.y2, kijun_.x1, kijun_.y1, kijun_.R, kijun_.x2,
-                                          kijun_.y2, parallel);
-        if (parallel != 0) {
-            band(kArrowBand).erase();
-            referenceLook(false);
-            firstFace(e);
+        hoko_ = kijun_;
+        if (snapped == 0) {
+            sidePoint(p);
             return;
         }
-        side_ = p;
-        step_ = Step::TypeDistance;
+        // A grid point on the reference line is the pivot of a turned direction; one off it is not taken.
+        int16_t on = 0;
+        qrt95::Point_OnElement_Check(sx, sy, kijun_.x1, kijun_.y1, kijun_.R, kijun_.x2, kijun_.y2, on);
+        if (on == 0)
+            return;
         band(kArrowBand).erase();
-        w.Calc_Open(p.x, p.y);
-        qrt95::setShown(*w.ComHCLM, false);
-        if (vb::Val(maeKyori_) > 0)
-            w.CalcDspCombo->setText(maeKyori_);
+        if (!turn_.begin(kijun_, sx, sy))
+            return;
+        referenceLook(false);
+        step_ = Step::TurnDirection;
         qrt95::WariCom_Hide();
+        return;
+    }
+    if (step_ == Step::TurnDirection) {
+        hoko_ = turn_.direction();
+        sidePoint(p);
         return;
     }
     if (step_ == Step::PickThicknessSide) {
@@ -288,8 +292,42 @@ void SakuzuWallCommand::click(PlanPoint& p)
     }
 }
 
+void SakuzuWallCommand::sidePoint(const PlanPoint& p)
+{
+    const LineArc e = Get_Wall_Line_On_SijiTen(w.Floor, p.x, p.y);
+    int16_t parallel = 0;
+    if (e.x1 != 0 || e.y1 != 0 || e.x2 != 0 || e.y2 != 0)
+        qrt95::Element_Parallel_Check(e.x1, e.y1, e.R, e.x2, e.y2, kijun_.x1, kijun_.y1, kijun_.R, kijun_.x2,
+                                      kijun_.y2, parallel);
+    if (parallel != 0) {
+        band(kArrowBand).erase();
+        turn_.end();
+        referenceLook(false);
+        firstFace(e);
+        return;
+    }
+    side_ = p;
+    step_ = Step::TypeDistance;
+    band(kArrowBand).erase();
+    qrt95::setShown(*w.LabelKaku, false);
+    w.Calc_Open(p.x, p.y);
+    qrt95::setShown(*w.ComHCLM, false);
+    if (vb::Val(maeKyori_) > 0)
+        w.CalcDspCombo->setText(maeKyori_);
+    qrt95::WariCom_Hide();
+}
+
+bool SakuzuWallCommand::key(int keyCode)
+{
+    return step_ == Step::PickThicknessSide && qrt95::isArrowKey(keyCode) && w.SideArrow_Turn(kArrowBand);
+}
+
 void SakuzuWallCommand::move(const PlanPoint& p)
 {
+    if (step_ == Step::TurnDirection) {
+        turn_.follow(p);
+        return;
+    }
     const LineArc* on = step_ == Step::PickSide ? &kijun_ : step_ == Step::PickThicknessSide ? &men1_ : nullptr;
     if (!on)
         return;
@@ -312,10 +350,11 @@ qrt95::Entry SakuzuWallCommand::typed(const QString& entry)
             t = maeKyori_;
         const double kyori = vb::Val(t);
         referenceLook(false);
-        if (kijun_.R > 0) {
-            men1_ = offsetArc(kijun_, side_, kyori);
+        turn_.end();
+        if (hoko_.R > 0) {
+            men1_ = offsetArc(hoko_, side_, kyori);
         } else {
-            men1_ = moved(kijun_, towards(Wall_FootOn(side_, kijun_), side_, kyori));
+            men1_ = moved(hoko_, towards(Wall_FootOn(side_, hoko_), side_, kyori));
         }
         xorLine(men1_, kKariColour);
         maeKyori_ = t;
@@ -362,8 +401,9 @@ qrt95::Entry SakuzuWallCommand::typed(const QString& entry)
 
 void SakuzuWallCommand::toStepZero()
 {
+    turn_.end();
     step_ = Step::PickReference;
-    kijun_ = men1_ = LineArc{};
+    kijun_ = men1_ = hoko_ = LineArc{};
     pick_ = side_ = atuSide_ = PlanPoint{};
     qrt95::WariCom_Show();
     w.WallMenus_Enable();
@@ -381,6 +421,13 @@ bool SakuzuWallCommand::stepBack(const PlanPoint&)
             xorLine(kari_.sets.back().Sen2, kKariColour);
         kari_.sets.pop_back();
         qrt95::setShown(*w.KariEndCom, !kari_.sets.empty());
+        return true;
+    case Step::TurnDirection:
+        // Back to picking the pivot or the side, the reference line as it was picked.
+        turn_.end();
+        referenceLook(true);
+        hoko_ = kijun_;
+        step_ = Step::PickSide;
         return true;
     case Step::PickSide:
     case Step::TypeDistance:
@@ -407,6 +454,7 @@ bool SakuzuWallCommand::stepBack(const PlanPoint&)
 void SakuzuWallCommand::cancel()
 {
     band(kArrowBand).erase();
+    turn_.end();
     step_ = Step::PickReference;
 }
 
@@ -420,11 +468,16 @@ void SakuzuWallCommand::endList()
 {
     if (kari_.sets.empty() || step_ != Step::PickReference)
         return;
+    WallKari_ToJissen(w, kari_, name());
+}
+
+void WallKari_ToJissen(frmWALL& w, WallKari& kari, const QString& nowCmd)
+{
     w.Undo_Backup();
-    kari_.marks = WallKari_Marks(w.Floor, kari_.sets, name());
+    kari.marks = WallKari_Marks(w.Floor, kari.sets, nowCmd);
     qrt95::setShown(*w.KariEndCom, false);
     qrt95::setShown(*w.ComHCLM, false);
-    for (const PlanPoint& m : kari_.marks)
+    for (const PlanPoint& m : kari.marks)
         qrt95::Circle_XorDraw(m.x, m.y, kMarkColour, qrt95::planView().ZuScale);
     w.KariEndCom->setCaption(QStringLiteral("壁実線終了"));
     w.KariEndCom->setBackColor(0x80FFFF);

@@ -5,10 +5,13 @@
 // points; 壁実線終了 joins the pieces' ends and builds the walls.
 #include "plan/wall/model/wall_pieces.h"
 #include "plan/wall/wall_commands.h"
+#include "shared/ui/plancmd/pivot_turn.h"
 
 #include <vector>
 
 namespace plan {
+
+class frmWALL;
 
 inline const QString kCmdJissen = QStringLiteral("壁実線作図");
 inline constexpr int32_t kKariColour = 0x808000;   // dark cyan RGB(0, 128, 128)
@@ -35,10 +38,16 @@ std::vector<qrt95::PlanPoint> WallKari_Marks(const WallFloor& floor, const std::
 // their side lines are cut or extended to the corner.
 void WallKari_JoinEnds(std::vector<ProvisionalWall>& pieces);
 
-// 作図壁: reference line, side and distance of the first face, side and thickness of the wall.
+// 壁仮線終了: the candidate points of the sets shown and 壁実線作図 started (the undo copy taken
+// first). nowCmd names the command the points are gathered for (empty from the drafting-program
+// mode, where half columns take part).
+void WallKari_ToJissen(frmWALL& w, WallKari& kari, const QString& nowCmd);
+
+// 作図壁: reference line, side and distance of the first face, side and thickness of the wall. A
+// click on a grid point of the reference line turns the direction about it first.
 class SakuzuWallCommand final : public WallCommand {
 public:
-    enum class Step { PickReference, PickSide, TypeDistance, PickThicknessSide, TypeThickness };
+    enum class Step { PickReference, PickSide, TurnDirection, TypeDistance, PickThicknessSide, TypeThickness };
     SakuzuWallCommand(qrt95::PlanCommandForm& window, WallKari& kari);
     QString name() const override;
     QString prompt() const override;
@@ -51,23 +60,33 @@ public:
     void endList() override;
     void redrawn() override;
     // Enter or a keypad key at the pointer picks the side.
-    bool takesKeyClicks() const override { return step_ == Step::PickSide || step_ == Step::PickThicknessSide; }
+    bool takesKeyClicks() const override
+    {
+        return step_ == Step::PickSide || step_ == Step::TurnDirection || step_ == Step::PickThicknessSide;
+    }
+    // An arrow key turns the thickness arrow to the other side.
+    bool key(int keyCode) override;
 
     Step step() const { return step_; }
     // The next start goes on with the sets as they are (back from 壁実線作図).
     void keepSets() { keepSets_ = true; }
+    // The wall-line direction: the reference line, or the direction turned about a pivot.
+    const qrt95::LineArc& direction() const { return hoko_; }
+    const qrt95::PivotTurn& turn() const { return turn_; }
 
 private:
     void firstFace(const qrt95::LineArc& face);
+    void sidePoint(const qrt95::PlanPoint& p);
     void referenceLook(bool picked);
     void toStepZero();
 
     WallKari& kari_;
     Step step_ = Step::PickReference;
     bool keepSets_ = false;
-    qrt95::LineArc kijun_{}, men1_{};
+    qrt95::LineArc kijun_{}, men1_{}, hoko_{};
     qrt95::PlanPoint pick_{}, side_{}, atuSide_{};
     QString maeKyori_, maeAtu_;
+    qrt95::PivotTurn turn_;
 };
 
 // 壁実線作図: start and end points among the candidate points; an arc set clicked after a start

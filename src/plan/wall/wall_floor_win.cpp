@@ -76,6 +76,7 @@ void frmWALL::loadFloor()
     ComHCLM->setCaption(QStringLiteral("半柱無効"));
     Floor.walls.clear();
     Kari.clear();
+    Jw.clear();
     Slits.clear();
     SlitKinds.clear();
     if (NowKai == 0)

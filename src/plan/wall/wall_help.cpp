@@ -1,5 +1,6 @@
 // The help button of the wall window: a short explanation of the command in progress.
 #include "plan/wall/frm_wall.h"
+#include "plan/wall/wall_jw_cmd.h"
 
 #include "platform/ui/dialogs.h"
 #include "shared/ui/forms/form_state.h"
@@ -71,6 +72,23 @@ const char* const kZokusei[] = {
     "指定を解除する場合、［０Ret］ではなく「空Ret」として下さい。",
 };
 
+const char* const kJwPick[] = {
+    "取り込んだJWcadデータから壁を作図する場合、2つの方法があります。",
+    "　",
+    "①壁の領域内をｸﾘｯｸ",
+    "　",
+    "　ｸﾘｯｸ点から、半径300の仮の円が描かれます。円に掛かる2本の線を拾い上げ、壁を決定しています",
+    "　袖壁や単独壁の場合、簡単に作図できます。",
+    "　",
+    "②壁になる2本の線をｸﾘｯｸします。",
+    "　",
+    "　右ｸﾘｯｸで操作を元に戻すことができます。",
+    "　",
+    "　壁の仮線終了でJWモードからFrameqsモードにもどり、壁の実線を作図します。",
+    "　",
+    "　JWモードにするには、JWcad取込み→保存してあるJWcadデータとします。",
+};
+
 } // namespace
 
 void frmWALL::ComHelpBotn_MouseDown(int)
@@ -78,7 +96,14 @@ void frmWALL::ComHelpBotn_MouseDown(int)
     const QString prompt = qrt95::formState().CmdIfmText;
     const QString active = Command_Active() ? Command_Active()->name() : QString();
     QString title, text;
-    if (prompt == qrt95::kIdlePrompt) {
+    if (BackColor() == kJwModeBack) {
+        // The drafting-program mode, whatever command is shown.
+        title = QStringLiteral("Jwc取込み　概要説明");
+        if (prompt.contains(QStringLiteral("領域ｸﾘｯｸ")))
+            text = qrt95::HelpLines_Join(kJwPick);
+        else
+            qrt95::JwImport_HelpText(text);
+    } else if (prompt == qrt95::kIdlePrompt) {
         title = QStringLiteral("壁作図　概要説明");
         text = qrt95::HelpLines_Join(kOverview);
     } else if (active == kCmdClmKan) {

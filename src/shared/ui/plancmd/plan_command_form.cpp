@@ -142,6 +142,19 @@ void PlanCommandForm::Bands_Forget()
     SijiIdx1 = SijiIdy1 = SijiIdx2 = SijiIdy2 = 0;
 }
 
+bool PlanCommandForm::SideArrow_Turn(int slot)
+{
+    XorBand& b = Band(slot);
+    if (!b.shown() || b.figure().kind != XorFigure::kArrow)
+        return false;
+    XorFigure f = b.figure();
+    f.x1 = 2 * f.x2 - f.x1;
+    f.y1 = 2 * f.y2 - f.y1;
+    b.show(f);
+    pointer_ = PlanPoint{float(f.x1), float(f.y1)};
+    return true;
+}
+
 void PlanCommandForm::DirectionArrow_Erase()
 {
     if (SijiIdx1 != 0 || SijiIdy1 != 0)

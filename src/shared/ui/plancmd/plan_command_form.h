@@ -105,6 +105,10 @@ public:
     void Bands_Erase();
     void Bands_Forget();
     void DirectionArrow_Erase();
+    // The arrow key of a side pick: the arrow shown in the slot turns to the other side (its head
+    // mirrored through its tail) and the pointer takes the new head, so that a following Enter or
+    // keypad key picks that side. False when the slot shows no arrow.
+    bool SideArrow_Turn(int slot);
 
     // ---- view commands ----
     PlanViewCommands& View() { return *view_; }
@@ -223,5 +227,7 @@ public:
 
 // The numeric-keypad key codes (0 to 9, *, +, separator, −, ., /).
 inline bool isKeypadKey(int keyCode) { return keyCode >= 96 && keyCode <= 109; }
+// The arrow keys (left, up, right, down).
+inline bool isArrowKey(int keyCode) { return keyCode >= 37 && keyCode <= 40; }
 
 } // namespace qrt95

@@ -5,9 +5,12 @@
 #include "platform/core/seqfile.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/color.h"
+#include "shared/model/geom/geom_point.h"
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_keyboard.h"
+#include "shared/ui/plancmd/jw_lines.h"
+#include "shared/ui/plancmd/pivot_turn.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 
 #include <QFile>
@@ -521,4 +524,120 @@ TEST_F(PlanCommandTest, CharactersTypedIntoTheKeyboardPanelPassTheCommandFirst)
     w->KeyDspText->setText(QString());
     testsupport::typeText(w->KeyDspText, QStringLiteral("c3"));
     EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("c3")) << "without a command every character is typed";
+}
+
+// ------------------------------------------------------------------ picks of the drafting-program
+// lines and of drawn directions
+
+namespace {
+
+// A side pick: the arrow from the pointer to its foot on the line y = 10000; a click (or Enter)
+// takes the side, an arrow key turns the arrow to the other side.
+class TestSide final : public PlanCommand {
+public:
+    static inline const QString kName = QStringLiteral("試験側");
+    using PlanCommand::PlanCommand;
+    QString name() const override { return kName; }
+    QString prompt() const override { return QStringLiteral("側を指示"); }
+    void click(PlanPoint& p) override { side = p; }
+    void move(const PlanPoint& p) override { window().Band(3).show(XorFigure::arrow(p.x, p.y, p.x, 10000)); }
+    bool takesKeyClicks() const override { return true; }
+    bool key(int keyCode) override { return isArrowKey(keyCode) && window().SideArrow_Turn(3); }
+    PlanPoint side{};
+};
+
+double degrees(double dx, double dy) { return std::atan2(dy, dx) / kDegToRad; }
+
+} // namespace
+
+TEST_F(PlanCommandTest, AnArrowKeyTurnsTheSideArrowAndEnterTakesTheOtherSide)
+{
+    auto& side = w->Command_Add<TestSide>();
+    w->Command_Start(TestSide::kName);
+    testsupport::pressKey(w->Picture1, 37);
+    EXPECT_FALSE(w->Band(3).shown()) << "no arrow yet: nothing to turn";
+
+    moveTo(*w->Picture1, 15000, 12000);
+    const PlanPoint first = w->Pointer();
+    ASSERT_TRUE(redAt(15000, 11000));
+    for (int key : {37, 38, 39, 40}) {
+        const PlanPoint before = w->Pointer();
+        testsupport::pressKey(w->Picture1, key);
+        EXPECT_NEAR(w->Pointer().x, before.x, 1) << key;
+        EXPECT_NEAR(w->Pointer().y, 20000 - before.y, 1) << key << ": the head mirrored through the tail";
+        EXPECT_NEAR(w->Band(3).figure().y2, 10000, 1) << "the tail stays on the line";
+    }
+    testsupport::pressKey(w->Picture1, 40);
+    EXPECT_TRUE(redAt(15000, 9000));
+    EXPECT_FALSE(redAt(15000, 11000)) << "the arrow on the first side is taken off";
+    testsupport::pressKey(w->Picture1, 13);
+    EXPECT_NEAR(side.side.y, 20000 - first.y, 1) << "Enter takes the side the arrow shows";
+}
+
+TEST_F(PlanCommandTest, PivotTurnFollowsThePointerIn15DegreeSteps)
+{
+    PivotTurn turn(*w, 20);
+    const LineArc reference{5000, 10000, 0, 25000, 10000};
+    EXPECT_FALSE(turn.begin(reference, 5000, 10000)) << "an end of the line gives no axis";
+    EXPECT_FALSE(turn.active());
+    EXPECT_FALSE(w->Band(20).shown());
+
+    ASSERT_TRUE(turn.begin(reference, 15000, 10000));
+    EXPECT_TRUE(w->LabelKaku->isVisible());
+    EXPECT_EQ(w->LabelKaku->Caption(), QStringLiteral("0度"));
+    EXPECT_NEAR(turn.direction().y1, 10000, 1) << "before a move: the reference's own direction";
+    EXPECT_NEAR(turn.direction().y2, 10000, 1);
+    const XorFigure guide = w->Band(20).figure();
+    const double g = degrees(guide.x2 - guide.x1, guide.y2 - guide.y1);
+    EXPECT_NEAR(std::fmod(std::fabs(g), 180.0), 90, 0.01) << "the guide stands at right angles";
+
+    struct Case {
+        double off;       // pointer direction off the guide, degrees
+        float snapped;    // |turn|
+    };
+    for (const Case& c : {Case{3, 0}, Case{20, 15}, Case{-20, 15}, Case{50, 45}, Case{-100, 105}, Case{170, 165}, Case{176, 0}}) {
+        const double a = (g + c.off) * kDegToRad;
+        turn.follow(PlanPoint{float(15000 + 3000 * std::cos(a)), float(10000 + 3000 * std::sin(a))});
+        EXPECT_FLOAT_EQ(std::fabs(turn.angle()), c.snapped) << c.off;
+        const LineArc& d = turn.direction();
+        double tilt = std::fmod(std::fabs(degrees(d.x2 - d.x1, d.y2 - d.y1)), 180.0);
+        tilt = std::min(tilt, 180 - tilt);
+        EXPECT_NEAR(tilt, std::min<double>(c.snapped, 180 - c.snapped), 0.01) << c.off;
+        EXPECT_NEAR((double(d.x1) + d.x2) / 2, 15000, 1) << "the turned line runs through the pivot";
+        EXPECT_TRUE(w->LabelKaku->Caption().endsWith(QStringLiteral("度")));
+    }
+    EXPECT_TRUE(w->Band(21).shown() && w->Band(22).shown());
+    turn.end();
+    EXPECT_FALSE(turn.active());
+    EXPECT_FALSE(w->LabelKaku->isVisible());
+    for (int k : {20, 21, 22})
+        EXPECT_FALSE(w->Band(k).shown()) << k;
+}
+
+TEST_F(PlanCommandTest, DraftingLinesFollowThePointerAndPlacedOnesGoByPick)
+{
+    JwLines jw;
+    jw.waiting = {LineArc{-1000, 0, 0, 1000, 0}, LineArc{0, 0, 500, 0, 90}};
+    jw.follow(PlanPoint{10000, 10000});
+    EXPECT_TRUE(redAt(10500, 10000));
+    jw.follow(PlanPoint{12000, 14000});
+    EXPECT_FALSE(redAt(10500, 10000)) << "taken off where they were";
+    EXPECT_TRUE(redAt(12500, 14000));
+    jw.drop();
+    EXPECT_FALSE(redAt(12500, 14000));
+    EXPECT_TRUE(jw.waiting.empty());
+
+    jw.placed = {LineArc{10000, 10000, 0, 14000, 10000}, LineArc{10000, 12000, 0, 14000, 12000}};
+    jw.drawPlaced(0x808080);
+    EXPECT_EQ(jw.placedAt(12000, 12000), 1);
+    EXPECT_FALSE(jw.removeAt(12000, 11000)) << "beside every line";
+    EXPECT_TRUE(jw.removeAt(12000, 10000));
+    ASSERT_EQ(jw.placed.size(), 1u);
+    EXPECT_FLOAT_EQ(jw.placed[0].y1, 12000) << "the others close up in their order";
+    EXPECT_NE(w->Picture1->Point(12000, 10000), 0x808080) << "painted out";
+
+    RegionRays rays;
+    rays.rays.push_back(RegionRay{RayPoint{10000, 15000}, RayPoint{20000, 15000}, {RayPoint{14000, 15000}}});
+    RegionRays_Flash(rays, 0x0000FF, 100);
+    EXPECT_FALSE(redAt(12000, 15000)) << "the flashed ray is taken off again";
 }

@@ -1,0 +1,59 @@
+#include "shared/model/jobfiles/jw_lines_file.h"
+
+#include "platform/core/vb_error.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/record_fields.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qrt95 {
+
+QString JwLinesFileName(const QString& prefix, int floor)
+{
+    return prefix + (floor > 0 ? FloorSuffix(floor) : QString()) + QStringLiteral(".d8e");
+}
+
+JwLinesRead JwLines_ReadPath(const QString& winPath)
+{
+    JwLinesRead r;
+    JobFileReader in(winPath, JobFileReader::StopAtFailure);
+    if (in.ended())
+        return r;
+    int16_t n = 0;
+    if (!in.get(n)) {
+        r.damaged = !in.atEof();
+        return r;
+    }
+    const int count = std::min<int>(n, kJwLinesMax);
+    for (int i = 0; i < count; ++i) {
+        LineArc l;
+        bool whole = in.get(l.x1) && in.get(l.y1) && in.get(l.R) && in.get(l.x2) && in.get(l.y2);
+        whole = whole && LineArc_IsFinite(l);
+        if (!whole) {
+            r.damaged = true;
+            break;
+        }
+        r.lines.push_back(l);
+    }
+    return r;
+}
+
+bool JwLines_WritePath(const QString& winPath, const std::vector<LineArc>& lines)
+{
+    const size_t n = std::min<size_t>(lines.size(), kJwLinesMax);
+    try {
+        vb::OutputFile out(winPath);
+        out.write({int16_t(n)});
+        for (size_t i = 0; i < n; ++i) {
+            const LineArc& l = lines[i];
+            out.write({SingleField(l.x1), SingleField(l.y1), SingleField(l.R), SingleField(l.x2), SingleField(l.y2)});
+        }
+        out.close();
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+} // namespace qrt95

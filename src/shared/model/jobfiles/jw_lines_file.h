@@ -1,0 +1,35 @@
+#pragma once
+// The drafting-program lines kept per floor: "JwWall"NN".d8e" (the wall window's, also read by the
+// area-boundary window) and "JwCLM"NN".d8e" (the column window's, which the wall window reads and
+// rewrites). A count line, then one line each: x1, y1, R, x2, y2 in plan millimetres (R = 0 a
+// straight line; R > 0 an arc about (x1, y1) from the start angle x2 through the span y2).
+#include "shared/model/geom/linearc.h"
+
+#include <QString>
+#include <vector>
+
+namespace qrt95 {
+
+// At most this many lines are kept a floor.
+inline constexpr int kJwLinesMax = 3000;
+
+inline const QString kJwWallPrefix = QStringLiteral("JwWall");
+inline const QString kJwClmPrefix = QStringLiteral("JwCLM");
+
+// prefix & two-digit floor & ".d8e"; a floor of 0 or less gives no floor number (prefix & ".d8e").
+QString JwLinesFileName(const QString& prefix, int floor);
+
+struct JwLinesRead {
+    std::vector<LineArc> lines;
+    bool damaged = false;   // the count promised more than could be read, or a value was no number
+};
+
+// The lines of the file at a Windows path, at most kJwLinesMax. A missing or empty file gives
+// none. A damaged file gives the lines read whole before the damage.
+JwLinesRead JwLines_ReadPath(const QString& winPath);
+
+// Writes the file whole (at most kJwLinesMax lines) through the atomic rewrite; false, leaving
+// the file as it was, when it cannot be written.
+bool JwLines_WritePath(const QString& winPath, const std::vector<LineArc>& lines);
+
+} // namespace qrt95

@@ -1,0 +1,82 @@
+#include "shared/model/plancmd/region_rays.h"
+
+#include "platform/core/vb_error.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_point.h"
+
+#include <cmath>
+
+namespace qrt95 {
+
+namespace {
+
+bool sameLine(const LineArc& a, const LineArc& b)
+{
+    auto z = [](float p, float q) { return std::trunc(double(p) - q) == 0; };
+    return z(a.x1, b.x1) && z(a.y1, b.y1) && z(a.R, b.R) && z(a.x2, b.x2) && z(a.y2, b.y2);
+}
+
+// One ray: the nearest line it crosses joins the found lines unless already there. False when
+// it crosses none.
+bool cast(const std::vector<LineArc>& lines, float x, float y, float ex, float ey, RegionRays& out)
+{
+    RegionRay ray{RayPoint{x, y}, RayPoint{ex, ey}, {}};
+    int best = -1;
+    double bestD = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const LineArc& l = lines[i];
+        int16_t n = 0;
+        float cx = 0, cy = 0;
+        try {
+            Element_Intersect(x, y, 1, n, cx, cy, x, y, 0, ex, ey, l.x1, l.y1, l.R, l.x2, l.y2);
+        } catch (const vb::Error&) {
+            n = 0;
+        }
+        if (n == 0)
+            continue;
+        if (int(ray.hits.size()) < kRegionRayHits)
+            ray.hits.push_back(RayPoint{cx, cy});
+        const double d = std::hypot(double(cx) - x, double(cy) - y);
+        if (best < 0 || d < bestD) {
+            best = int(i);
+            bestD = d;
+        }
+    }
+    out.rays.push_back(ray);
+    if (best < 0) {
+        out.missed = true;
+        return false;
+    }
+    const LineArc& cand = lines[size_t(best)];
+    for (const LineArc& f : out.found)
+        if (sameLine(f, cand))
+            return true;
+    out.found.push_back(cand);
+    return true;
+}
+
+} // namespace
+
+RegionRays RegionRays_Cast(const std::vector<LineArc>& lines, float x, float y)
+{
+    RegionRays out;
+    if (!cast(lines, x, y, x + kRegionRayLength, y, out))
+        return out;
+    for (size_t k = 1; k <= 3; ++k) {
+        if (out.found.size() != k)
+            continue;
+        const LineArc& e = out.found[k - 1];
+        float fx = x, fy = y;
+        int16_t err = 0;
+        Point_FootOnElement(x, y, e.x1, e.y1, e.R, e.x2, e.y2, fx, fy, err);
+        float ux = 0, uy = 0;
+        Unit_Vector(x, y, fx, fy, kRegionRayLength, ux, uy);
+        float ex = 0, ey = 0;
+        Seg_Rotate90(x, y, fx + ux, fy + uy, ex, ey);
+        if (!cast(lines, x, y, ex, ey, out))
+            return out;
+    }
+    return out;
+}
+
+} // namespace qrt95

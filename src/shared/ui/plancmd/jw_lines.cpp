@@ -1,0 +1,117 @@
+#include "shared/ui/plancmd/jw_lines.h"
+
+#include "platform/ui/system.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/jwimport/cadz_file.h"
+#include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/forms/form_system.h"
+#include "shared/ui/grid/grid_pick.h"
+
+namespace qrt95 {
+
+namespace {
+
+int16_t kindOf(const LineArc& e) { return e.R > 0 ? kKindArc : kKindLine; }
+
+void xorLine(const LineArc& e, int32_t colour) { Rubber_Draw(kindOf(e), e.x1, e.y1, e.R, e.x2, e.y2, colour, 0); }
+
+} // namespace
+
+bool JwLines::place(PlanPoint& p)
+{
+    if (waiting.empty())
+        return false;
+    float sx = p.x, sy = p.y;
+    int16_t snapped = 0;
+    LineA_Snap(sx, sy, snapped);
+    if (snapped == 0)
+        return false;
+    for (const LineArc& g : shown_)
+        xorLine(g, waitingColour);
+    shown_.clear();
+    placed.clear();
+    for (const LineArc& l : waiting)
+        placed.push_back(JwLine_Placed(l, sx, sy));
+    waiting.clear();
+    p = PlanPoint{sx, sy};
+    if (onPlaced)
+        onPlaced(p);
+    return true;
+}
+
+void JwLines::follow(const PlanPoint& p)
+{
+    if (waiting.empty())
+        return;
+    for (const LineArc& g : shown_)
+        xorLine(g, waitingColour);
+    shown_.clear();
+    for (const LineArc& l : waiting) {
+        const LineArc at = JwLine_Placed(l, p.x, p.y);
+        xorLine(at, waitingColour);
+        shown_.push_back(at);
+    }
+}
+
+void JwLines::drop()
+{
+    for (const LineArc& g : shown_)
+        xorLine(g, waitingColour);
+    shown_.clear();
+    waiting.clear();
+}
+
+int JwLines::placedAt(float x, float y) const
+{
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const LineArc& l = placed[i];
+        int16_t hit = 0;
+        Element_Pick_Check(x, y, l.x1, l.y1, l.R, l.x2, l.y2, hit);
+        if (hit != 0)
+            return int(i);
+    }
+    return -1;
+}
+
+bool JwLines::removeAt(float x, float y)
+{
+    const int i = placedAt(x, y);
+    if (i < 0)
+        return false;
+    const LineArc& l = placed[size_t(i)];
+    Shape_Draw(kindOf(l), l.x1, l.y1, l.R, l.x2, l.y2, 0, 0);
+    placed.erase(placed.begin() + i);
+    return true;
+}
+
+void JwLines::drawPlaced(int32_t colour) const
+{
+    for (const LineArc& l : placed)
+        Shape_Draw(kindOf(l), l.x1, l.y1, l.R, l.x2, l.y2, colour, 0);
+}
+
+void JwLines::clear()
+{
+    shown_.clear();
+    waiting.clear();
+    placed.clear();
+}
+
+void RegionRays_Flash(const RegionRays& rays, int32_t colour, double circleRadius)
+{
+    for (const RegionRay& r : rays.rays) {
+        Rubber_Draw(kKindLine, r.from.x, r.from.y, 0, r.to.x, r.to.y, colour, 0);
+        vbui::DoEvents();
+        for (const RayPoint& h : r.hits)
+            Circle_XorDraw(h.x, h.y, colour, circleRadius);
+        vbui::DoEvents();
+        Wait_Seconds(0.05);
+        for (const RayPoint& h : r.hits)
+            Circle_XorDraw(h.x, h.y, colour, circleRadius);
+        Rubber_Draw(kKindLine, r.from.x, r.from.y, 0, r.to.x, r.to.y, colour, 0);
+        vbui::DoEvents();
+    }
+}
+
+} // namespace qrt95

@@ -1,0 +1,94 @@
+// The kept drafting-program lines of a floor: read and written back, and what a damaged file gives.
+#include "test_job_fixture.h"
+
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/jw_lines_file.h"
+
+namespace qrt95 {
+namespace {
+
+using testing::JobFolderTest;
+
+class JwLinesFileTest : public JobFolderTest {
+protected:
+    QByteArray jobBytes(const QString& name) const { return readAll(jobDir() + QLatin1Char('/') + name); }
+};
+
+TEST_F(JwLinesFileTest, FileNames)
+{
+    EXPECT_EQ(JwLinesFileName(kJwWallPrefix, 3), QStringLiteral("JwWall03.d8e"));
+    EXPECT_EQ(JwLinesFileName(kJwClmPrefix, 12), QStringLiteral("JwCLM12.d8e"));
+    // No floor left yet: the name without a floor number.
+    EXPECT_EQ(JwLinesFileName(kJwWallPrefix, 0), QStringLiteral("JwWall.d8e"));
+}
+
+TEST_F(JwLinesFileTest, WritingWhatWasReadGivesTheSameBytes)
+{
+    // A line, an arc with fractions, a negative coordinate and a fraction below 1 (written without its 0).
+    const QByteArray bytes("3\r\n15500,16700,0,16500,16700\r\n10000,10000,6000,12.5,167.5\r\n"
+                           "-300.25,.1,0,25000,9876.543\r\n");
+    writeBytes(QStringLiteral("JwWall01.d8e"), bytes);
+    const JwLinesRead r = JwLines_ReadPath(JobFilePath(QStringLiteral("JwWall01.d8e")));
+    EXPECT_FALSE(r.damaged);
+    ASSERT_EQ(r.lines.size(), 3u);
+    EXPECT_FLOAT_EQ(r.lines[1].R, 6000);
+    EXPECT_FLOAT_EQ(r.lines[1].y2, 167.5f);
+    EXPECT_FLOAT_EQ(r.lines[2].x1, -300.25f);
+    ASSERT_TRUE(JwLines_WritePath(JobFilePath(QStringLiteral("JwWall02.d8e")), r.lines));
+    EXPECT_EQ(jobBytes(QStringLiteral("JwWall02.d8e")), bytes);
+}
+
+TEST_F(JwLinesFileTest, NoLinesWritesTheCountAlone)
+{
+    ASSERT_TRUE(JwLines_WritePath(JobFilePath(QStringLiteral("JwCLM01.d8e")), {}));
+    EXPECT_EQ(jobBytes(QStringLiteral("JwCLM01.d8e")), QByteArray("0\r\n"));
+    const JwLinesRead r = JwLines_ReadPath(JobFilePath(QStringLiteral("JwCLM01.d8e")));
+    EXPECT_TRUE(r.lines.empty());
+    EXPECT_FALSE(r.damaged);
+}
+
+TEST_F(JwLinesFileTest, DamagedFilesGiveTheLinesReadWholeBeforeTheDamage)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        size_t lines;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"missing file", QByteArray(), 0, false},
+        {"empty file", QByteArray(""), 0, false},
+        {"count beyond the lines", "3\r\n1,2,0,3,4\r\n5,6,0,7,8\r\n", 2, true},
+        {"a line cut short", "2\r\n1,2,0,3,4\r\n5,6\r\n", 1, true},
+        {"a value out of range", "3\r\n1,2,0,3,4\r\n5,1e999,0,7,8\r\n9,9,0,9,9\r\n", 1, true},
+        // A text where a number belongs reads as 0, as in every job file.
+        {"a text for a value", "2\r\n1,2,0,3,4\r\n5,x,0,7,8\r\n", 2, false},
+        {"a text for the count", "zwei\r\n1,2,0,3,4\r\n", 0, false},
+        {"a negative count", "-2\r\n1,2,0,3,4\r\n", 0, false},
+        {"fewer lines counted than written", "1\r\n1,2,0,3,4\r\n5,6,0,7,8\r\n", 1, false},
+    };
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("JwWall05.d8e");
+        QFile::remove(jobDir() + QStringLiteral("/") + name);
+        if (QString::fromLatin1(c.what) != QStringLiteral("missing file"))
+            writeBytes(name, c.bytes);
+        const JwLinesRead r = JwLines_ReadPath(JobFilePath(name));
+        EXPECT_EQ(r.lines.size(), c.lines) << c.what;
+        EXPECT_EQ(r.damaged, c.damaged) << c.what;
+        if (!r.lines.empty()) {
+            EXPECT_FLOAT_EQ(r.lines[0].x2, 3) << c.what;
+        }
+    }
+}
+
+TEST_F(JwLinesFileTest, AtMostTheListSizeIsReadAndWritten)
+{
+    std::vector<LineArc> many(size_t(kJwLinesMax) + 5, LineArc{1, 2, 0, 3, 4});
+    ASSERT_TRUE(JwLines_WritePath(JobFilePath(QStringLiteral("JwWall04.d8e")), many));
+    const QByteArray bytes = jobBytes(QStringLiteral("JwWall04.d8e"));
+    EXPECT_TRUE(bytes.startsWith(QByteArray::number(kJwLinesMax) + "\r\n"));
+    EXPECT_EQ(JwLines_ReadPath(JobFilePath(QStringLiteral("JwWall04.d8e"))).lines.size(), size_t(kJwLinesMax));
+}
+
+} // namespace
+} // namespace qrt95
