@@ -4,6 +4,7 @@
 
 #include "plan/wall/frm_wall.h"
 #include "plan/wall/wall_drawn_cmd.h"
+#include "plan/wall/wall_slit_cmd.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/geom/geom.h"
@@ -36,6 +37,7 @@ void frmWALL::registerCommands()
     Command_Add<WallSunpoCommand>();
     auto& sakuzu = Command_Add<SakuzuWallCommand>(Kari);
     Command_Add<WallJissenCommand>(Kari, sakuzu);
+    Command_Add<WallSlitCommand>();
 }
 
 // ------------------------------------------------------------------ shared entry rules
