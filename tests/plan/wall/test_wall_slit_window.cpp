@@ -119,6 +119,7 @@ TEST_F(WallSlitWindowTest, RefusedBeforeTheOpeningsListIsFinished)
 {
     qrt95::jobContext().SinkouStep = 16;
     open();
+    testsupport::dialogs().answer(vbui::vbOK);
     w->TaisinSLit->click();
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("耐震スリット"));
     EXPECT_NE(testsupport::dialogs().last().text.indexOf(QStringLiteral("建具リストが終了していないので")), -1);
@@ -139,6 +140,26 @@ TEST_F(WallSlitWindowTest, RightButtonEndsTheStep)
     // A click now places nothing.
     click(10000, 13500);
     EXPECT_TRUE(w->Slits.empty());
+}
+
+TEST_F(WallSlitWindowTest, AClickInAMagnifierWindowPlacesNoSlit)
+{
+    open();
+    w->TaisinSLit->click();
+    // A magnifier window of the end of W1, placed away from the walls.
+    testsupport::click(w->ComMakeWindow, QPoint(3, 3));
+    click(14000, 9000);
+    click(17000, 11000);
+    click(30000, 20000);
+    move(31000, 20500);
+    click(31000, 20500);
+    ASSERT_TRUE(w->PicWindow(1).isVisible());
+    testsupport::click(&w->WariCom(0), QPoint(3, 3));   // the redraw ends the window command
+    ASSERT_TRUE(inStep());
+    testsupport::clickAt(w->PicWindow(1), 15600, 10000);
+    EXPECT_TRUE(w->Slits.empty());
+    click(15600, 10000);
+    EXPECT_EQ(w->Slits.size(), 1u);
 }
 
 TEST_F(WallSlitWindowTest, TheStepGoesUpWithItsSlitCopyAndDownAgain)

@@ -45,13 +45,13 @@ struct SlitOpening {
     QString symbol, number;
     LineArc line;
     float x = 0, y = 0, value3 = 0, value4 = 0;
-    QString type;
+    QString type{};
 };
 // A mark of the openings list: symbol & number ("AW001"), maximum width, left and right
 // horizontal notch widths; its type, maximum height and the vertical notch heights (mm texts).
 struct SlitDoorMark {
     QString key, width, notchLeft, notchRight;
-    QString type, height, notchLeftV, notchRightV;
+    QString type{}, height{}, notchLeftV{}, notchRightV{};
 };
 
 // The key of an opening in the openings list: its symbol and its number padded to three digits.
