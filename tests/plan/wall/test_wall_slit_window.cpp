@@ -188,6 +188,22 @@ TEST_F(WallSlitWindowTest, TheStepGoesUpWithItsSlitCopyAndDownAgain)
     EXPECT_EQ(w->Slits.size(), 2u);
 }
 
+TEST_F(WallSlitWindowTest, GoingDownKeepsTheStepGoingUpWithoutSlitsEndsIt)
+{
+    open();
+    w->TaisinSLit->click();
+    w->mnuToJyokai->click();
+    ASSERT_EQ(w->NowKai, 2);
+    EXPECT_FALSE(inStep()) << "no slits on the floor left: nothing to carry up";
+    EXPECT_FALSE(w->ComWallCopy->isVisible());
+    w->TaisinSLit->click();
+    w->mnuToKakai->click();
+    ASSERT_EQ(w->NowKai, 1);
+    EXPECT_TRUE(inStep()) << "going down keeps the step on a floor with walls";
+    click(10000, 13500);
+    EXPECT_EQ(w->Slits.size(), 1u);
+}
+
 TEST_F(WallSlitWindowTest, DeletingAllWallsEmptiesTheFloorsSlitSheetToo)
 {
     open();
