@@ -67,9 +67,6 @@ void frmWALL::WallMenus_Enable()
         m->setEnabled(any);
     mnuToJyokai->setEnabled(true);
     mnuToKakai->setEnabled(true);
-    if (SlitPanels)
-        SlitPanels->SlitKsanPicture_Hide();
-    Slit_Resume(false);
 }
 
 // ------------------------------------------------------------------ entering a floor
@@ -132,6 +129,9 @@ void frmWALL::loadFloor()
     mnuToKakai->setCaption(NowKai == 1 ? QStringLiteral("ﾒﾆｭｰ画面へ") : QStringLiteral("下階へ"));
     mnuToJyokai->setEnabled(true);
     mnuToKakai->setEnabled(true);
+    if (SlitPanels)
+        SlitPanels->SlitKsanPicture_Hide();
+    Slit_Resume(false);
 }
 
 // ------------------------------------------------------------------ saving

@@ -186,6 +186,10 @@ TEST_F(WallSlitWindowTest, TheStepGoesUpWithItsSlitCopyAndDownAgain)
     EXPECT_TRUE(inStep());
     EXPECT_FALSE(w->ComWallCopy->isVisible()) << "the floor has slits";
     EXPECT_EQ(w->Slits.size(), 2u);
+    // The right button ends the carried step too.
+    click(30000, 25000, 2);
+    EXPECT_FALSE(inStep());
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
 }
 
 TEST_F(WallSlitWindowTest, GoingDownKeepsTheStepGoingUpWithoutSlitsEndsIt)

@@ -144,7 +144,7 @@ qrt95::SlitDoorMark mark(const char* key, const char* width, const char* height,
 }
 
 // The worked wall: 180 thick from (0, 5000) to (6000, 5000), a storey of 3500.
-struct CompleteCase : ::testing::Test {
+struct WallSlitComplete : ::testing::Test {
     WallFloor f;
     qrt95::SlitFloorData d;
     void SetUp() override
@@ -164,7 +164,7 @@ struct CompleteCase : ::testing::Test {
     }
 };
 
-TEST_F(CompleteCase, VerticalSlitDeductsTheOpeningNextToIt)
+TEST_F(WallSlitComplete, VerticalSlitDeductsTheOpeningNextToIt)
 {
     const SlitRec s = complete(1, 5850, {opening("AW", "1", {5300, 5000, 0, 5700, 5000})},
                                {mark("AD001", "800", "2000"), mark("AW001", "1800", "1200")});
@@ -174,7 +174,7 @@ TEST_F(CompleteCase, VerticalSlitDeductsTheOpeningNextToIt)
     EXPECT_EQ(s.SlitDoorText, QStringLiteral("▲AW1(1.20"));
 }
 
-TEST_F(CompleteCase, OpeningsThatDeductNothing)
+TEST_F(WallSlitComplete, OpeningsThatDeductNothing)
 {
     struct Case {
         const char* what;
@@ -197,7 +197,7 @@ TEST_F(CompleteCase, OpeningsThatDeductNothing)
     }
 }
 
-TEST_F(CompleteCase, AnOpeningWithoutMarkLetsTheNextOneDeduct)
+TEST_F(WallSlitComplete, AnOpeningWithoutMarkLetsTheNextOneDeduct)
 {
     const SlitRec s = complete(1, 5850,
                                {opening("AW", "9", {5300, 5000, 0, 5700, 5000}),
@@ -206,7 +206,7 @@ TEST_F(CompleteCase, AnOpeningWithoutMarkLetsTheNextOneDeduct)
     EXPECT_EQ(s.SlitDoorText, QStringLiteral("▲AW1(1.20"));
 }
 
-TEST_F(CompleteCase, HorizontalSlitDeductsTheDoorOnly)
+TEST_F(WallSlitComplete, HorizontalSlitDeductsTheDoorOnly)
 {
     const SlitRec s = complete(2, 3000,
                                {opening("AW", "1", {1000, 5000, 0, 2800, 5000}),
