@@ -115,6 +115,25 @@ TEST_F(WallSlitWindowTest, SlitsPlacedWrittenAndShownAgainOnReopening)
     EXPECT_EQ(qrt95::Slit_Read(1), before) << "opening the step writes nothing new";
 }
 
+TEST_F(WallSlitWindowTest, DeletingASheetRowRewritesTheFloorsSlits)
+{
+    open();
+    w->TaisinSLit->click();
+    click(15600, 10000);
+    click(10000, 13500);
+    click(15500, 10100);   // slit 1's row
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(panel().ComSlitGyoSakujyo, QPoint(3, 3));
+    ASSERT_EQ(w->Slits.size(), 1u);
+    EXPECT_EQ(w->Slits[0].SlitKind, 2);
+    EXPECT_EQ(qrt95::Slit_Read(1), stored(w->Slits));
+    const std::vector<qrt95::SlitSheetRow> kinds = qrt95::SlitKakuKai_Read(1);
+    ASSERT_EQ(kinds.size(), 1u);
+    EXPECT_EQ(kinds[0].SlitKindName, QStringLiteral("横t=180)"));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("横t=180)"));
+    EXPECT_EQ(cell(2, 1), QString());
+}
+
 TEST_F(WallSlitWindowTest, RefusedBeforeTheOpeningsListIsFinished)
 {
     qrt95::jobContext().SinkouStep = 16;
