@@ -110,6 +110,7 @@ void frmWALL::buildMenus()
     mnuToJyokai->onClick = [this] { mnuToJyokai_Click(); };
     mnuToKakai->onClick = [this] { mnuToKakai_Click(); };
     MnuAllSakujyo->onClick = [this] { MnuAllSakujyo_Click(); };
+    TaisinSLit->onClick = [this] { TaisinSLit_Click(); };
     // Neither starts while provisional lines wait for 壁仮線終了 or 壁実線終了.
     ClmKanKabe->onClick = [this] {
         if (!KariEndCom->isVisible())
@@ -139,9 +140,13 @@ void frmWALL::buildMenus()
 
 void frmWALL::Form_Load()
 {
+    if (!SlitPanels)
+        SlitPanels = qrt95::makeSlitPanels(*this);
     PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, ComWallCopy, LabelKaku, KariEndCom, ComHCLM,
                                SlitKsanPicture, Picture2, &PicWindow(1), &PicWindow(2)});
     mnuFileStop->setEnabled(true);
+    if (SlitPanels)
+        SlitPanels->SlitKsanPicture_Load();
     NowKai = int16_t(qrt95::PlanWindow_GridReturnFloor());
     PlanWindow_ClearEntries();
     // The drafting-program import is offered where the companion program stands.

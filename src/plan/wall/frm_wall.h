@@ -11,11 +11,15 @@
 #include "platform/ui/menu.h"
 #include "shared/model/jobfiles/slit_file.h"
 #include "shared/ui/plancmd/jw_lines.h"
+#include "shared/ui/nav/slit_panels.h"
 #include "shared/ui/plancmd/plan_command_form.h"
+
+#include <memory>
 
 namespace plan {
 
 class WallJwCommand;
+class WallSlitCommand;
 
 // Command names as the menus start them (NowCmd).
 inline const QString kCmdWallScale = QStringLiteral("縮尺設定");
@@ -42,7 +46,7 @@ inline constexpr int32_t kWallLightBlue = 0xFF0000;      // palette 9
 inline constexpr int32_t kWallYellow = 0x00FFFF;         // palette 14
 inline constexpr int32_t kWallDimColour = 0x008080;      // palette 6
 
-class frmWALL : public qrt95::PlanCommandForm, public qrt95::PlanDocument {
+class frmWALL : public qrt95::PlanCommandForm, public qrt95::PlanDocument, public qrt95::SlitSheetHost {
 public:
     static inline const QString kName = QStringLiteral("frmWALL");
     static inline const QString kCaption = QStringLiteral("zize壁伏図作成");
@@ -96,6 +100,7 @@ public:
     std::vector<qrt95::SlitRec> Slits;
     std::vector<qrt95::SlitSheetRow> SlitKinds;
     std::vector<qrt95::PlanPoint> CopySlits;     // slit positions of the floor saved last
+    std::unique_ptr<qrt95::SlitPanels> SlitPanels;   // slit sheet and tally; null when none registered
     float ZuScaleSave = 0;
     WallKari Kari;                               // provisional sets, candidate points, pieces
     qrt95::JwLines Jw;                           // drafting-program lines waiting and placed
@@ -130,7 +135,7 @@ public:
     // keeps its previous contents).
     bool Wall_Write();
     // Writes the floor's slit files, keeping the slit positions for the slit copy.
-    bool Slit_Write();
+    bool Slit_Write() override;
     // Walls of the floor from the first given (1-based), outlined: white, or yellow with their attribute.
     void Walls_Draw(int first = 1);
     // One wall's outline in the colour (0 wipes it).
@@ -140,6 +145,25 @@ public:
     bool undoAllowed() const override;
     void reload() override;
     void commandEnded() override;
+
+    // ---- seismic slits (wall_slit_cmd.cpp) ----
+    // 耐震スリット: refused until the openings list is finished.
+    void TaisinSLit_Click();
+    // A floor entered: the slit step carried on from the floor left, or kept (going down in it).
+    void Slit_Resume(bool kept);
+    // ComWallCopy as "階スリットコピー": the step entered, the kept slit positions placed again.
+    void Slit_Copy();
+    WallSlitCommand* slitCommand() const;
+
+    qrt95::PlanForm_Shell& slitForm() override { return *this; }
+    std::vector<qrt95::SlitRec>& slits() override { return Slits; }
+    std::vector<qrt95::SlitSheetRow>& slitKinds() override { return SlitKinds; }
+    int slitFloor() const override { return NowKai; }
+    std::vector<qrt95::WallBeamRec> slitWalls() const override;
+    std::vector<qrt95::SlitOpening> slitOpenings() const override;
+    std::vector<qrt95::SlitDoorMark> slitDoorMarks() const override;
+    void WallPlan_Redraw() override { Plan_Redraw(); }
+    void Wall_Return_Menu() override { Return_Menu(); }
 
     // ---- help ----
     void ComHelpBotn_MouseDown(int button);

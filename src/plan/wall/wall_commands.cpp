@@ -5,6 +5,7 @@
 #include "plan/wall/frm_wall.h"
 #include "plan/wall/wall_drawn_cmd.h"
 #include "plan/wall/wall_jw_cmd.h"
+#include "plan/wall/wall_slit_cmd.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/geom/geom.h"
@@ -38,6 +39,7 @@ void frmWALL::registerCommands()
     auto& sakuzu = Command_Add<SakuzuWallCommand>(Kari);
     Command_Add<WallJissenCommand>(Kari, sakuzu);
     JwCmd = &Command_Add<WallJwCommand>(Kari);
+    Command_Add<WallSlitCommand>();
 }
 
 // ------------------------------------------------------------------ shared entry rules

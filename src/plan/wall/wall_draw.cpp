@@ -1,6 +1,7 @@
 // Drawing the floor on the wall window's canvas: the grid, the columns of the floor below, the
 // column names, the wall numbers of the one-wall deletion, the walls and the columns.
 #include "plan/wall/frm_wall.h"
+#include "plan/wall/wall_slit_cmd.h"
 
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/state/plan_view_state.h"
@@ -77,6 +78,10 @@ void frmWALL::draw()
     Kari.piecesXor();
     Walls_Draw();
     columnsDraw(Floor.columns, kWallColumnColour);
+    // In the slit step: the openings, the slits and the sheet again.
+    if (Command_Name() == kCmdTaisinSlit && wallSu() >= 1)
+        if (WallSlitCommand* c = slitCommand())
+            c->enter();
 }
 
 } // namespace plan

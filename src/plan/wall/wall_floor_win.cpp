@@ -5,6 +5,7 @@
 
 #include "plan/wall/model/wall_attr.h"
 #include "plan/wall/model/wall_pieces.h"
+#include "plan/wall/wall_slit_cmd.h"
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
@@ -47,8 +48,12 @@ QString twoDigits(int floor) { return QStringLiteral("%1").arg(floor, 2, 10, QLa
 void frmWALL::WallMenus_Disable()
 {
     for (vbui::MenuItem* m : {File1, ClmKanKabe, SakuzuWall, MnuKabeSakujyo, Mnu2Enko, MnuWallCopy, MnuWallSunpo,
-                              MnuWallZokusei, mnuToJyokai, mnuToKakai})
+                              MnuWallZokusei})
         m->setEnabled(false);
+    // The slit step goes from floor to floor.
+    const bool floors = Command_Name() == kCmdTaisinSlit;
+    mnuToJyokai->setEnabled(floors);
+    mnuToKakai->setEnabled(floors);
 }
 
 void frmWALL::WallMenus_Enable()
@@ -62,8 +67,6 @@ void frmWALL::WallMenus_Enable()
         m->setEnabled(any);
     mnuToJyokai->setEnabled(true);
     mnuToKakai->setEnabled(true);
-    // The seismic slits are entered in their own step.
-    TaisinSLit->setEnabled(false);
 }
 
 // ------------------------------------------------------------------ entering a floor
@@ -127,6 +130,9 @@ void frmWALL::loadFloor()
     mnuToKakai->setCaption(NowKai == 1 ? QStringLiteral("ﾒﾆｭｰ画面へ") : QStringLiteral("下階へ"));
     mnuToJyokai->setEnabled(true);
     mnuToKakai->setEnabled(true);
+    if (SlitPanels)
+        SlitPanels->SlitKsanPicture_Hide();
+    Slit_Resume(false);
 }
 
 // ------------------------------------------------------------------ saving
@@ -236,9 +242,14 @@ void frmWALL::mnuToKakai_Click()
         return;
     if (ComWallCopy->isVisible())
         setShown(*ComWallCopy, false);
+    if (SlitPanels)
+        SlitPanels->SlitSyukeiPicture_Hide();
     if (NowKai >= 2) {
+        // The slit step stays on the floor below.
+        const bool kept = Command_Name() == kCmdTaisinSlit;
         Return_Menu();
-        leaveFloor(NowKai - 1);
+        if (leaveFloor(NowKai - 1) && kept && Command_Name() != kCmdTaisinSlit)
+            Slit_Resume(true);
         return;
     }
     if (!saveFloor())
@@ -279,6 +290,10 @@ void frmWALL::settey_Click()
 void frmWALL::ComWallCopy_Click()
 {
     setShown(*ComWallCopy, false);
+    if (ComWallCopy->Caption().contains(QStringLiteral("階スリットコピー"))) {
+        Slit_Copy();
+        return;
+    }
     if (!ComWallCopy->Caption().contains(QStringLiteral("階壁コピー")))
         return;
     CMDdspLabel->setCaption(QStringLiteral("前階壁コピー"));
@@ -311,11 +326,14 @@ void frmWALL::MnuAllSakujyo_Click()
     Prompt_Show(QStringLiteral(" 壁データ全削除。"));
     const int answer = vbui::MsgBox(QStringLiteral("作図した現階壁データをすべて削除します。"),
                                     vbui::vbExclamation | vbui::vbOKCancel, QStringLiteral("壁データ全削除"));
+    KeepCmd.clear();
     if (answer == vbui::vbOK) {
         qrt95::PlanBusy busy(*this);
         Undo_Backup();
         Floor.walls.clear();
+        // The kinds go with the slits, so that the tally keeps no total of them.
         Slits.clear();
+        SlitKinds.clear();
     }
     Return_Menu();
 }

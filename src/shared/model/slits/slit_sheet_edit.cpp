@@ -68,6 +68,11 @@ SlitEntryFault SlitFormula_Check(const QString& formula)
     return Formula_Eval(text, value) ? SlitEntryFault::None : SlitEntryFault::BadFormula;
 }
 
+QString SlitDoor_Key(const QString& symbol, const QString& number)
+{
+    return symbol + (QStringLiteral("000") + number).right(3);
+}
+
 std::optional<QStringList> SlitDoorCombo_Items(float x, float y, const std::vector<WallBeamRec>& walls,
                                                const std::vector<SlitOpening>& openings,
                                                const std::vector<SlitDoorMark>& marks)
@@ -96,7 +101,7 @@ std::optional<QStringList> SlitDoorCombo_Items(float x, float y, const std::vect
         if (flag == 0)
             continue;
         ++counted;
-        const QString key = o.symbol + (QStringLiteral("000") + o.number).right(3);
+        const QString key = SlitDoor_Key(o.symbol, o.number);
         const auto mark = std::find_if(marks.begin(), marks.end(), [&](const SlitDoorMark& m) { return m.key == key; });
         if (mark == marks.end())
             continue;

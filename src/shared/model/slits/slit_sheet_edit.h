@@ -38,16 +38,24 @@ bool SlitText_Storable(const QString& text);
 // invalid one itself).
 SlitEntryFault SlitFormula_Check(const QString& formula);
 
-// An opening of the floor as the slit step holds it: symbol, number, and where it lies on its wall.
+// An opening of the floor as the slit step holds it: symbol, number, and where it lies on its wall;
+// its point on the wall (the first two values of its line in the openings file), the other two
+// values and its type.
 struct SlitOpening {
     QString symbol, number;
     LineArc line;
+    float x = 0, y = 0, value3 = 0, value4 = 0;
+    QString type{};
 };
 // A mark of the openings list: symbol & number ("AW001"), maximum width, left and right
-// horizontal notch widths (mm texts).
+// horizontal notch widths; its type, maximum height and the vertical notch heights (mm texts).
 struct SlitDoorMark {
     QString key, width, notchLeft, notchRight;
+    QString type{}, height{}, notchLeftV{}, notchRightV{};
 };
+
+// The key of an opening in the openings list: its symbol and its number padded to three digits.
+QString SlitDoor_Key(const QString& symbol, const QString& number);
 
 // The items of the opening list of a horizontal slit at (x, y): for each opening on the slit's
 // wall with a mark, "▲" & symbol & number & "(" & its clear width in metres; when two or more

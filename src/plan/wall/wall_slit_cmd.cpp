@@ -1,0 +1,185 @@
+// The seismic slit step of the wall window and what the window offers the slit panels.
+#include "plan/wall/wall_slit_cmd.h"
+
+#include "plan/wall/frm_wall.h"
+#include "platform/core/vb_runtime.h"
+#include "platform/ui/dialogs.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/slits/slit_floor_read.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
+#include "shared/ui/canvas/canvas_text.h"
+#include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/elements/slit_draw.h"
+#include "shared/ui/forms/form_state.h"
+
+namespace plan {
+
+namespace {
+
+const QString kSlitTitle = QStringLiteral("耐震スリット");
+constexpr int kOpeningsListStep = 17;
+constexpr int32_t kTateguLabelColour = 0x00FFFF;
+
+void slitsDraw(const std::vector<qrt95::SlitRec>& slits)
+{
+    for (size_t i = 0; i < slits.size(); ++i) {
+        const qrt95::SlitRec& s = slits[i];
+        qrt95::Slit_Mark_Draw(int16_t(i + 1), s.SlitKind, s.SlitX, s.SlitY, s.SlitFace1, s.SlitFace2);
+    }
+}
+
+} // namespace
+
+void TateguOneHeimenDraw(const TateguPlan& plan, const qrt95::SlitOpening& opening)
+{
+    if (plan.wall == 0)
+        return;
+    for (const std::vector<TateguLine>* lines : {&plan.trials, &plan.lines})
+        for (const TateguLine& l : *lines)
+            qrt95::Shape_Draw(qrt95::Element_Kind(l.e.R), l.e.x1, l.e.y1, l.e.R, l.e.x2, l.e.y2, l.colour, 0);
+    qrt95::Label_Text_Draw(opening.x, opening.y, opening.symbol + opening.number, 8, kTateguLabelColour);
+}
+
+// ------------------------------------------------------------------ the step
+
+QString WallSlitCommand::prompt() const { return QStringLiteral("ｽﾘｯﾄ位置指示(端→縦ｽﾘｯﾄ 中→水平ｽﾘｯﾄ）"); }
+
+void WallSlitCommand::start()
+{
+    w.KeepCmd = kCmdTaisinSlit;
+    if (w.ComWallCopy->isVisible())
+        qrt95::setShown(*w.ComWallCopy, false);
+    enter();
+}
+
+void WallSlitCommand::enter()
+{
+    const int floor = w.NowKai;
+    data_ = qrt95::SlitFloorData_Read(floor, qrt95::jobSettings().KaiSu);
+    marks_ = qrt95::SlitDoorMarks_Read();
+    openings_ = qrt95::SlitOpenings_Read(floor);
+    {
+        qrt95::CanvasPaintHold hold;
+        for (qrt95::SlitOpening& o : openings_) {
+            const int m = qrt95::SlitDoorMark_Find(marks_, qrt95::SlitDoor_Key(o.symbol, o.number));
+            const TateguPlan t = Tategu_OnePlan(o.x, o.y, m > 0 ? marks_[size_t(m - 1)].width : QString(), w.Floor.walls);
+            TateguOneHeimenDraw(t, o);
+            o.line = t.line;
+        }
+        slitsDraw(w.Slits);
+    }
+    if (w.SlitPanels) {
+        w.SlitPanels->SlitGrid_Clear();
+        for (size_t i = 0; i < w.Slits.size(); ++i) {
+            const qrt95::SlitRec& s = w.Slits[i];
+            w.SlitPanels->SlitGrid_RowSet(int(i) + 1, s.SlitName, s.SlitSki, s.SlitDoorText);
+        }
+    }
+    w.WallMenus_Disable();
+    qrt95::setShown(*w.ComHelpBotn, true);
+}
+
+void WallSlitCommand::click(qrt95::PlanPoint& p)
+{
+    // Slits are placed on the plan itself, never through a magnifier window.
+    if (qrt95::planView().PickWinNo != 0)
+        return;
+    place(p.x, p.y);
+}
+
+void WallSlitCommand::place(float x, float y)
+{
+    SlitClick r = Slit_AtClick(x, y, w.Floor, w.Slits);
+    switch (r.kind) {
+    case SlitClick::Kind::None:
+        return;
+    case SlitClick::Kind::Select:
+        if (w.SlitPanels)
+            w.SlitPanels->SlitSheet_Select(r.slit, x, y);
+        return;
+    case SlitClick::Kind::Full:
+        vbui::MsgBox(QStringLiteral("1つの階に置けるスリットは%1ヵ所までです。").arg(qrt95::kMaxSlits),
+                     vbui::vbExclamation, kSlitTitle);
+        return;
+    case SlitClick::Kind::Place:
+        break;
+    }
+    qrt95::SlitRec& s = r.rec;
+    qrt95::Marker_Blink(s.SlitX, s.SlitY);
+    Slit_Complete(s, w.Floor.wall(r.wall), openings_, marks_, data_);
+    w.Slits.push_back(s);
+    const int n = int(w.Slits.size());
+    qrt95::Slit_Mark_Draw(int16_t(n), s.SlitKind, s.SlitX, s.SlitY, s.SlitFace1, s.SlitFace2);
+    if (w.SlitPanels)
+        w.SlitPanels->SlitGrid_RowSet(n, s.SlitName, s.SlitSki, s.SlitDoorText);
+    w.Slit_Write();
+}
+
+// ------------------------------------------------------------------ the window's side
+
+void frmWALL::TaisinSLit_Click()
+{
+    if (Busy())
+        return;
+    if (qrt95::jobContext().SinkouStep < kOpeningsListStep) {
+        vbui::MsgBox(QStringLiteral("建具リストが終了していないので､スリットの処理ができません｡\r　\r"
+                                    "建具リストが終了後、メニュー画面で、再びこの画面に戻って処理して下さい。"),
+                     vbui::vbOKOnly, kSlitTitle);
+        return;
+    }
+    Menu_Command(kCmdTaisinSlit);
+}
+
+WallSlitCommand* frmWALL::slitCommand() const
+{
+    return dynamic_cast<WallSlitCommand*>(Command_Find(kCmdTaisinSlit));
+}
+
+void frmWALL::Slit_Resume(bool kept)
+{
+    const bool carried = KeepCmd == kCmdTaisinSlit && vb::Val(MaeFloorNo) > 0 && !CopySlits.empty() &&
+                         wallSu() > 0 && clmSu() > 0;
+    if (carried || (kept && wallSu() > 0))
+        Command_Start(kCmdTaisinSlit);
+    if (carried && Slits.empty()) {
+        ComWallCopy->setCaption(qrt95::KaiName_At(int(vb::Val(MaeFloorNo))) + QStringLiteral("階スリットコピー"));
+        ComWallCopy_Place();
+    }
+}
+
+void frmWALL::Slit_Copy()
+{
+    Command_Start(kCmdTaisinSlit);
+    WallSlitCommand* c = Command_As<WallSlitCommand>();
+    if (!c)
+        return;
+    // Each placement saves and so replaces the kept positions.
+    const std::vector<qrt95::PlanPoint> points = CopySlits;
+    for (const qrt95::PlanPoint& p : points)
+        c->place(p.x, p.y);
+}
+
+std::vector<qrt95::WallBeamRec> frmWALL::slitWalls() const
+{
+    std::vector<qrt95::WallBeamRec> out;
+    for (const qrt95::WallRec& r : Floor.walls)
+        out.push_back(r.toLine());
+    return out;
+}
+
+std::vector<qrt95::SlitOpening> frmWALL::slitOpenings() const
+{
+    const WallSlitCommand* c = slitCommand();
+    return c ? c->openings() : std::vector<qrt95::SlitOpening>();
+}
+
+std::vector<qrt95::SlitDoorMark> frmWALL::slitDoorMarks() const
+{
+    const WallSlitCommand* c = slitCommand();
+    return c ? c->marks() : std::vector<qrt95::SlitDoorMark>();
+}
+
+} // namespace plan

@@ -1,0 +1,162 @@
+#include "shared/model/slits/slit_floor_read.h"
+
+#include "shared/model/jobfiles/area_files.h"
+#include "shared/model/jobfiles/job_readers_lists.h"
+#include "shared/model/jobfiles/job_readers_plan.h"
+#include "shared/model/jobfiles/job_settings.h"
+
+namespace qrt95 {
+
+namespace {
+
+constexpr int kDoors = 512, kDoorMarks = 512;
+constexpr int kBeams = 900, kBeamMarks = 399, kSlabMarks = 200, kSlabs = 600, kSlabEdges = 64;
+constexpr int kBemGroundTopItem = 29;   // first value of the mark's third line
+constexpr int kBemDepthItem = 36;       // eighth value of the mark's third line
+
+std::vector<WallBeamRec> beams(int floor)
+{
+    vb::Array1<WallBeamRec> a(kBeams);
+    int16_t n = 0;
+    Beam_Read(floor, n, a);
+    std::vector<WallBeamRec> out;
+    for (int i = 1; i <= n; ++i)
+        out.push_back(a(i));
+    return out;
+}
+
+std::vector<SlitFloorData::BeamMark> beamList(int floor)
+{
+    BemListArrays a;
+    a.ReDim(kBeamMarks);
+    int16_t n = 0;
+    BemList_Read(floor, n, a);
+    std::vector<SlitFloorData::BeamMark> out;
+    for (int i = 1; i <= n; ++i)
+        out.push_back({a.Items(i, 1), a.Items(i, kBemGroundTopItem), a.Items(i, kBemDepthItem)});
+    return out;
+}
+
+std::vector<SlitFloorData::SlabMark> slabList()
+{
+    vb::Array2<QString> a(kSlabMarks, kSlbListItems);
+    int16_t n = 0;
+    SlbList_Read(n, a);
+    std::vector<SlitFloorData::SlabMark> out;
+    for (int i = 1; i <= n; ++i)
+        out.push_back({a(i, 1), a(i, 2)});
+    return out;
+}
+
+std::vector<SlitFloorData::Outline> slabs(int floor)
+{
+    SlabArrays a;
+    a.ReDim(kSlabs, kSlabEdges);
+    int16_t n = 0;
+    Slab_Read(floor, n, a);
+    std::vector<SlitFloorData::Outline> out;
+    for (int i = 1; i <= n; ++i) {
+        SlitFloorData::Outline o;
+        o.name = a.Name(i);
+        for (int e = 1; e <= a.EdgeCount(i); ++e)
+            o.edges.push_back({a.X1(i, e), a.Y1(i, e), a.R(i, e), a.X2(i, e), a.Y2(i, e)});
+        out.push_back(std::move(o));
+    }
+    return out;
+}
+
+std::vector<SlitFloorData::Area> areas(int floor)
+{
+    std::vector<SlitFloorData::Area> out;
+    for (const AreaRec& r : AllAreaFile_Read(floor)) {
+        SlitFloorData::Area a;
+        a.outline.name = r.AreaKind;
+        a.outline.edges = r.AreaHen;
+        a.label = r.AreaName;
+        a.value1 = r.val(1);
+        a.value2 = r.val(2);
+        a.line1 = {r.val(4), r.val(5), 0, r.val(6), r.val(7)};
+        a.line2 = {r.val(8), r.val(9), 0, r.val(10), r.val(11)};
+        out.push_back(std::move(a));
+    }
+    return out;
+}
+
+QString settingOf(const vb::Array1<QString>& values, int floor)
+{
+    return values.inRange(floor) ? values(floor) : QString();
+}
+
+} // namespace
+
+std::vector<SlitOpening> SlitOpenings_Read(int floor)
+{
+    DoorArrays a;
+    a.ReDim(kDoors);
+    int16_t n = 0;
+    Door_Read(floor, n, a);
+    std::vector<SlitOpening> out;
+    for (int i = 1; i <= n; ++i) {
+        SlitOpening o;
+        o.symbol = a.Symbol(i);
+        o.number = a.Number(i);
+        o.x = a.Value1(i);
+        o.y = a.Value2(i);
+        o.value3 = a.Value3(i);
+        o.value4 = a.Value4(i);
+        o.type = a.Type(i);
+        out.push_back(o);
+    }
+    return out;
+}
+
+std::vector<SlitDoorMark> SlitDoorMarks_Read()
+{
+    vb::Array2<QString> items(kDoorMarks, kDoorListItems);
+    vb::Array1<int16_t> value4(kDoorMarks);
+    int16_t n = 0;
+    DoorList_Read(n, items, value4);
+    std::vector<SlitDoorMark> out;
+    for (int i = 1; i <= n; ++i) {
+        SlitDoorMark m;
+        m.key = items(i, 1) + items(i, 2);
+        m.type = items(i, 3);
+        m.width = items(i, 8);
+        m.height = items(i, 9);
+        m.notchRightV = items(i, 10);
+        m.notchRight = items(i, 11);
+        m.notchLeftV = items(i, 12);
+        m.notchLeft = items(i, 13);
+        out.push_back(m);
+    }
+    return out;
+}
+
+int SlitDoorMark_Find(const std::vector<SlitDoorMark>& marks, const QString& key)
+{
+    for (size_t i = 0; i < marks.size(); ++i)
+        if (marks[i].key == key)
+            return int(i) + 1;
+    return 0;
+}
+
+SlitFloorData SlitFloorData_Read(int floor, int kaiSu)
+{
+    SlitFloorData d;
+    if (floor < kaiSu + 1)
+        d.beamsAbove = beams(floor + 1);
+    d.beams = beams(floor);
+    d.beamList = beamList(floor);
+    if (floor <= kaiSu) {
+        d.beamListAbove = beamList(floor + 1);
+        d.slabList = slabList();
+    }
+    d.slabsAbove = slabs(floor + 1);
+    d.areas = areas(floor);
+    const JobSettings& s = jobSettings();
+    d.kaiHeight = settingOf(s.KaiHeight, floor);
+    d.kisoSyoki = settingOf(s.KisoSyoki, floor);
+    return d;
+}
+
+} // namespace qrt95

@@ -1,0 +1,244 @@
+// The seismic slit step of the wall window through the mouse: slits placed at a wall end and a
+// wall middle with their sheet rows and files, a slit selected, the openings drawn on the walls,
+// the step refused before the openings list, carried to the next floor with its slit copy, ended
+// by the right button, and the floor's slits deleted with its walls.
+#include "wall_window_fixture.h"
+
+#include "lists/slit/slit_panels.h"
+#include "platform/ui/flexgrid.h"
+#include "plan/wall/wall_slit_cmd.h"
+#include "shared/model/jobfiles/slit_file.h"
+#include "shared/ui/nav/slit_panels.h"
+
+using namespace wallwin;
+
+namespace {
+
+class WallSlitWindowTest : public WallWindowTest {
+protected:
+    void SetUp() override
+    {
+        WallWindowTest::SetUp();
+        slit::registerSlitPanels();
+        qrt95::jobContext().SinkouStep = 17;
+        // storey height 3500 on floor 1, in the settings file the window reads
+        qrt95::jobSettings().KaiHeight(1) = QStringLiteral("3500");
+        qrt95::VuvSyoki_Write(qrt95::jobSettings(), true, false);
+        for (int f = 1; f <= 3; ++f) {
+            writeColumns(f, fourColumns());
+            // W1 along y = 10000 between C1 and C2, W2 along x = 10000 between C1 and C3
+            writeWalls(f, {straightWall(10300, 10000, 15700, 10000, 180),
+                           straightWall(10000, 10300, 10000, 16700, 180)});
+        }
+        // An opening AW1 2000 wide centred at (14500, 10000) on W1; its list mark 1200 high.
+        testsupport::writeCp932File(jobFile(QStringLiteral("Door01.d8e")),
+                                    {QStringLiteral("1"), QStringLiteral("14500,10000,0,0,\"AW\",\"1\",\"引違い\"")});
+        QStringList mark;
+        for (int k = 1; k <= 53; ++k)
+            mark << (k == 1 ? QStringLiteral("\"AW\"")
+                     : k == 2 ? QStringLiteral("\"001\"")
+                     : k == 4 ? QStringLiteral("0")
+                     : k == 8 ? QStringLiteral("\"2000\"")
+                     : k == 9 ? QStringLiteral("\"1200\"")
+                              : QStringLiteral("\"0\""));
+        testsupport::writeCp932File(jobFile(QStringLiteral("Doorlist.d8e")), {QStringLiteral("1"), mark.join(',')});
+    }
+    void TearDown() override
+    {
+        qrt95::registerSlitPanels({});
+        WallWindowTest::TearDown();
+    }
+
+    slit::SlitKsanPanel& panel() { return dynamic_cast<slit::SlitKsanPanel&>(*w->SlitPanels); }
+    QString cell(int row, int col) { return panel().GridKsanSlit->TextMatrix(row, col); }
+    bool inStep() const { return w->Command_Name() == plan::kCmdTaisinSlit; }
+    // The slits as the file keeps them (the opening values are the window's only).
+    static std::vector<qrt95::SlitRec> stored(std::vector<qrt95::SlitRec> slits)
+    {
+        for (qrt95::SlitRec& s : slits)
+            s.SlitDoorV = s.SlitDoorH = QString();
+        return slits;
+    }
+};
+
+TEST_F(WallSlitWindowTest, SlitsPlacedWrittenAndShownAgainOnReopening)
+{
+    open();
+    w->TaisinSLit->click();
+    ASSERT_TRUE(inStep());
+    EXPECT_EQ(prompt(), QStringLiteral("ｽﾘｯﾄ位置指示(端→縦ｽﾘｯﾄ 中→水平ｽﾘｯﾄ）"));
+    EXPECT_FALSE(w->ClmKanKabe->Enabled());
+    EXPECT_TRUE(w->mnuToJyokai->Enabled()) << "the step goes from floor to floor";
+    EXPECT_TRUE(w->mnuToKakai->Enabled());
+    // The opening on W1 (13500 to 15500): its face in grey between its jambs.
+    EXPECT_TRUE(colourNear(13800, 10090, plan::kTateguGrey));
+    EXPECT_FALSE(colourNear(12800, 10090, plan::kTateguGrey));
+
+    // Near the end of W1 at C2: a vertical slit 150 inside the end, next to the opening.
+    click(15600, 10000);
+    ASSERT_EQ(w->Slits.size(), 1u);
+    EXPECT_FLOAT_EQ(w->Slits[0].SlitX, 15550);
+    EXPECT_FLOAT_EQ(w->Slits[0].SlitY, 10000);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("縦t=180)"));
+    EXPECT_EQ(cell(1, 2), QStringLiteral("3.50"));
+    EXPECT_EQ(cell(1, 3), QStringLiteral("▲AW1(1.20"));
+    // The middle of W2: a horizontal slit as long as the wall.
+    click(10000, 13500);
+    ASSERT_EQ(w->Slits.size(), 2u);
+    EXPECT_EQ(cell(2, 1), QStringLiteral("横t=180)"));
+    EXPECT_EQ(cell(2, 2), QStringLiteral("6.40"));
+    EXPECT_EQ(cell(2, 3), QString());
+
+    // Each placement saved both files; read back they are what the window holds.
+    EXPECT_EQ(qrt95::Slit_Read(1), stored(w->Slits));
+    const std::vector<qrt95::SlitSheetRow> kinds = qrt95::SlitKakuKai_Read(1);
+    ASSERT_EQ(kinds.size(), 2u);
+    EXPECT_EQ(kinds[0].SlitKindName, QStringLiteral("縦t=180)"));
+    EXPECT_FLOAT_EQ(kinds[0].SlitKindTotal, 2.3f);
+    EXPECT_FLOAT_EQ(kinds[1].SlitKindTotal, 6.4f);
+
+    // A click beside slit 1 selects its row and makes no slit.
+    click(15500, 10100);
+    EXPECT_EQ(w->Slits.size(), 2u);
+    EXPECT_TRUE(panel().SlitKsanPicture->isVisible());
+    EXPECT_EQ(panel().GridKsanSlit->Row(), 1);
+    EXPECT_EQ(panel().LabelSlitKsansyo->Caption(), QStringLiteral("1階スリット計算書"));
+
+    // Closed and opened again: the slits and their rows are back.
+    const std::vector<qrt95::SlitRec> before = stored(w->Slits);
+    delete w;
+    open();
+    EXPECT_EQ(w->Slits, before);
+    w->TaisinSLit->click();
+    EXPECT_EQ(cell(1, 3), QStringLiteral("▲AW1(1.20"));
+    EXPECT_EQ(cell(2, 1), QStringLiteral("横t=180)"));
+    EXPECT_EQ(qrt95::Slit_Read(1), before) << "opening the step writes nothing new";
+}
+
+TEST_F(WallSlitWindowTest, DeletingASheetRowRewritesTheFloorsSlits)
+{
+    open();
+    w->TaisinSLit->click();
+    click(15600, 10000);
+    click(10000, 13500);
+    click(15500, 10100);   // slit 1's row
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(panel().ComSlitGyoSakujyo, QPoint(3, 3));
+    ASSERT_EQ(w->Slits.size(), 1u);
+    EXPECT_EQ(w->Slits[0].SlitKind, 2);
+    EXPECT_EQ(qrt95::Slit_Read(1), stored(w->Slits));
+    const std::vector<qrt95::SlitSheetRow> kinds = qrt95::SlitKakuKai_Read(1);
+    ASSERT_EQ(kinds.size(), 1u);
+    EXPECT_EQ(kinds[0].SlitKindName, QStringLiteral("横t=180)"));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("横t=180)"));
+    EXPECT_EQ(cell(2, 1), QString());
+}
+
+TEST_F(WallSlitWindowTest, RefusedBeforeTheOpeningsListIsFinished)
+{
+    qrt95::jobContext().SinkouStep = 16;
+    open();
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->TaisinSLit->click();
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("耐震スリット"));
+    EXPECT_NE(testsupport::dialogs().last().text.indexOf(QStringLiteral("建具リストが終了していないので")), -1);
+    EXPECT_FALSE(inStep());
+    click(15600, 10000);
+    EXPECT_TRUE(w->Slits.empty());
+    EXPECT_FALSE(vb::FileExists(jobFile(QStringLiteral("Slit01.d8e"))));
+}
+
+TEST_F(WallSlitWindowTest, RightButtonEndsTheStep)
+{
+    open();
+    w->TaisinSLit->click();
+    click(15600, 10000, 2);
+    EXPECT_FALSE(inStep());
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_TRUE(w->ClmKanKabe->Enabled());
+    // A click now places nothing.
+    click(10000, 13500);
+    EXPECT_TRUE(w->Slits.empty());
+}
+
+TEST_F(WallSlitWindowTest, AClickInAMagnifierWindowPlacesNoSlit)
+{
+    open();
+    w->TaisinSLit->click();
+    // A magnifier window of the end of W1, placed away from the walls.
+    testsupport::click(w->ComMakeWindow, QPoint(3, 3));
+    click(14000, 9000);
+    click(17000, 11000);
+    click(30000, 20000);
+    move(31000, 20500);
+    click(31000, 20500);
+    ASSERT_TRUE(w->PicWindow(1).isVisible());
+    testsupport::click(&w->WariCom(0), QPoint(3, 3));   // the redraw ends the window command
+    ASSERT_TRUE(inStep());
+    testsupport::clickAt(w->PicWindow(1), 15600, 10000);
+    EXPECT_TRUE(w->Slits.empty());
+    click(15600, 10000);
+    EXPECT_EQ(w->Slits.size(), 1u);
+}
+
+TEST_F(WallSlitWindowTest, TheStepGoesUpWithItsSlitCopyAndDownAgain)
+{
+    open();
+    w->TaisinSLit->click();
+    click(15600, 10000);
+    click(10000, 13500);
+    w->mnuToJyokai->click();
+    ASSERT_EQ(w->NowKai, 2);
+    EXPECT_TRUE(inStep()) << "a floor with walls and columns opens in the step";
+    ASSERT_TRUE(w->ComWallCopy->isVisible());
+    EXPECT_EQ(w->ComWallCopy->Caption(), QStringLiteral("1階スリットコピー"));
+    testsupport::click(w->ComWallCopy, QPoint(3, 3));
+    ASSERT_EQ(w->Slits.size(), 2u);
+    EXPECT_FLOAT_EQ(w->Slits[0].SlitX, 15550);
+    EXPECT_EQ(w->Slits[1].SlitKind, 2);
+    EXPECT_EQ(qrt95::Slit_Read(2).size(), 2u) << "each copied slit is saved";
+    EXPECT_EQ(cell(2, 2), QStringLiteral("6.40"));
+
+    // Down again in the step: floor 1 shows its own slits, the step still on.
+    w->mnuToKakai->click();
+    ASSERT_EQ(w->NowKai, 1);
+    EXPECT_TRUE(inStep());
+    EXPECT_FALSE(w->ComWallCopy->isVisible()) << "the floor has slits";
+    EXPECT_EQ(w->Slits.size(), 2u);
+    // The right button ends the carried step too.
+    click(30000, 25000, 2);
+    EXPECT_FALSE(inStep());
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+}
+
+TEST_F(WallSlitWindowTest, GoingDownKeepsTheStepGoingUpWithoutSlitsEndsIt)
+{
+    open();
+    w->TaisinSLit->click();
+    w->mnuToJyokai->click();
+    ASSERT_EQ(w->NowKai, 2);
+    EXPECT_FALSE(inStep()) << "no slits on the floor left: nothing to carry up";
+    EXPECT_FALSE(w->ComWallCopy->isVisible());
+    w->TaisinSLit->click();
+    w->mnuToKakai->click();
+    ASSERT_EQ(w->NowKai, 1);
+    EXPECT_TRUE(inStep()) << "going down keeps the step on a floor with walls";
+    click(10000, 13500);
+    EXPECT_EQ(w->Slits.size(), 1u);
+}
+
+TEST_F(WallSlitWindowTest, DeletingAllWallsEmptiesTheFloorsSlitSheetToo)
+{
+    open();
+    w->TaisinSLit->click();
+    click(15600, 10000);
+    click(w->Picture1->ScaleLeft() + 10, w->Picture1->ScaleTop() - 10, 2);
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->MnuAllSakujyo->click();
+    w->mnuToJyokai->click();
+    EXPECT_TRUE(qrt95::Slit_Read(1).empty());
+    EXPECT_TRUE(qrt95::SlitKakuKai_Read(1).empty()) << "no total of deleted slits is left for the tally";
+    EXPECT_FALSE(inStep()) << "another wall menu ends the carried step";
+}
+
+} // namespace
