@@ -176,8 +176,7 @@ void KyoAttrCommand::pickEdge(const PlanPoint& p)
 void KyoAttrCommand::drawPicks() const
 {
     for (int k = 1; k <= PickSu; ++k)
-        qrt95::Rubber_Draw(qrt95::Element_Kind(PickR(k)), PickX1(k), PickY1(k), PickR(k), PickX2(k), PickY2(k), kKyoRed,
-                           0);
+        qrt95::Rubber_DrawElement(LineArc{PickX1(k), PickY1(k), PickR(k), PickX2(k), PickY2(k)}, kKyoRed);
 }
 
 void KyoAttrCommand::clearPicks()
@@ -193,7 +192,7 @@ bool KyoAttrCommand::stepBack(const PlanPoint&)
     if (PickSu < 1)
         return false;
     const int n = PickSu;
-    qrt95::Rubber_Draw(qrt95::Element_Kind(PickR(n)), PickX1(n), PickY1(n), PickR(n), PickX2(n), PickY2(n), kKyoRed, 0);
+    qrt95::Rubber_DrawElement(LineArc{PickX1(n), PickY1(n), PickR(n), PickX2(n), PickY2(n)}, kKyoRed);
     PickX1(n) = PickY1(n) = PickR(n) = PickX2(n) = PickY2(n) = 0;
     PickSu = int16_t(n - 1);
     pickClicks_.pop_back();
@@ -214,7 +213,7 @@ void KyoAttrCommand::endList()
         const LineArc e{PickX1(k), PickY1(k), PickR(k), PickX2(k), PickY2(k)};
         picked.push_back({e, {pickClicks_[size_t(k - 1)].x, pickClicks_[size_t(k - 1)].y}});
         // The picks come off; a white mark stays where each edge starts.
-        qrt95::Rubber_Draw(qrt95::Element_Kind(e.R), e.x1, e.y1, e.R, e.x2, e.y2, kKyoRed, 0);
+        qrt95::Rubber_DrawElement(e, kKyoRed);
         const area::PlanPoint s = area::Edge_Start(e);
         qrt95::Circle_XorDraw(s.x, s.y, kCornerColour, 50);
     }

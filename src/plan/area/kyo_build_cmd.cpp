@@ -13,6 +13,7 @@
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_guide.h"
 #include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/elements/element_paint.h"
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_fit.h"
@@ -46,30 +47,19 @@ constexpr int kGuideBand = 32;
 constexpr int kTurnBand = 33;
 constexpr int kRealBand = 34;
 
-void xorElement(const LineArc& e, int32_t colour)
-{
-    qrt95::Rubber_Draw(qrt95::Element_Kind(e.R), e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
-}
-
-void solid(const LineArc& e, int32_t colour)
-{
-    qrt95::Shape_Draw(qrt95::Element_Kind(e.R), e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
-}
-
 LineArc lineOf(const qrt95::PickedElement& p) { return LineArc{p.x1, p.y1, p.r, p.x2, p.y2}; }
 
-// The picked grid line back in its own look (black first, then red dash-dot).
-void gridLineRestore(const qrt95::PickedElement& p)
+void markCircle(const area::PlanPoint& m, float radius) { qrt95::Circle_XorDraw(m.x, m.y, kKyoRed, radius); }
+
+} // namespace
+
+void KyoGridLine_Restore(const qrt95::PickedElement& p)
 {
     if (!p.found())
         return;
     qrt95::Shape_Draw(p.kind, p.x1, p.y1, p.r, p.x2, p.y2, 0, 0);
     qrt95::Shape_Draw(p.kind, p.x1, p.y1, p.r, p.x2, p.y2, kGridRed, 3);
 }
-
-void markCircle(const area::PlanPoint& m, float radius) { qrt95::Circle_XorDraw(m.x, m.y, kKyoRed, radius); }
-
-} // namespace
 
 // ------------------------------------------------------------------ the marks
 
@@ -106,9 +96,9 @@ void frmKyokai::TanTen_Marks()
 void KyoBuild_Draw(frmKyokai& w)
 {
     for (const LineArc& k : w.Build.KariSen)
-        xorElement(k, kKyoKariColour);
+        qrt95::Rubber_DrawElement(k, kKyoKariColour);
     for (const LineArc& j : w.Build.JituSen)
-        solid(j, kKyoLineColour);
+        qrt95::Paint_Element(j, kKyoLineColour);
     w.Build.Cross.clear();
     w.Build.CrossDrawn = 0;
     w.KariSen_CrossMarks();
@@ -196,7 +186,7 @@ void KyoOffsetCommand::click(qrt95::PlanPoint& p)
         // At an end of the grid line there is no line to turn about.
         if ((ax == 0 && ay == 0) || (bx == 0 && by == 0))
             return;
-        gridLineRestore(kijun_);
+        KyoGridLine_Restore(kijun_);
         w.Band(kArrowBand).erase();
         turned_ = true;
         centre_ = {sx, sy};
@@ -280,7 +270,7 @@ void KyoOffsetCommand::takeOffFeedback()
 {
     for (int band : {kArrowBand, kGuideBand, kTurnBand})
         w.Band(band).erase();
-    gridLineRestore(kijun_);
+    KyoGridLine_Restore(kijun_);
     setShown(*w.LabelKaku, false);
 }
 
@@ -303,7 +293,7 @@ qrt95::Entry KyoOffsetCommand::typed(const QString& entry)
         w.CalcDspCombo->setText(st.CalcMaeText);
         return qrt95::Entry::Taken;
     }
-    xorElement(*line, kKyoKariColour);
+    qrt95::Rubber_DrawElement(*line, kKyoKariColour);
     w.KariSen_CrossMarks();
     if (w.Build.Cross.size() > 1) {
         const qrt95::PlanPoint at = calcAnchor();
@@ -332,7 +322,7 @@ bool KyoOffsetCommand::stepBack(const qrt95::PlanPoint&)
     }
     if (w.Build.KariSen.empty())
         return false;
-    xorElement(w.Build.KariSen.back(), kKyoKariColour);
+    qrt95::Rubber_DrawElement(w.Build.KariSen.back(), kKyoKariColour);
     w.Build.KariSen.pop_back();
     w.KariSen_CrossMarks();
     return true;
@@ -405,7 +395,7 @@ void KyoRealCommand::click(qrt95::PlanPoint& p)
     w.Band(kRealBand).erase();
     if (int(w.Build.JituSen.size()) < qrt95::kMaxBoundaryLines)
         w.Build.JituSen.push_back(*line);
-    solid(*line, kKyoLineColour);
+    qrt95::Paint_Element(*line, kKyoLineColour);
     draft_ = {};
     afterLine_ = true;
     qrt95::WariCom_Show();
@@ -443,7 +433,7 @@ bool KyoRealCommand::stepBack(const qrt95::PlanPoint&)
         return true;
     }
     if (!w.Build.JituSen.empty()) {
-        solid(w.Build.JituSen.back(), 0);
+        qrt95::Paint_Element(w.Build.JituSen.back(), 0);
         w.Build.JituSen.pop_back();
     }
     if (w.Build.JituSen.empty())

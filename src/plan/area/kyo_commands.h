@@ -376,6 +376,8 @@ private:
     QString prompt_;
 };
 
+// A picked grid line back in its own look (black first, then red dash-dot).
+void KyoGridLine_Restore(const qrt95::PickedElement& p);
 // The construction of the boundary-line commands drawn onto a cleared canvas.
 void KyoBuild_Draw(frmKyokai& w);
 

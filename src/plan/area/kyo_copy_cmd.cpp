@@ -7,6 +7,7 @@
 #include "platform/ui/dialogs.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/elements/element_paint.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/grid/grid_pick.h"
@@ -21,12 +22,8 @@ using qrt95::LineArc;
 
 constexpr int kRectBand = 41;
 constexpr int kArrowBand = 42;
-constexpr int32_t kAxisRed = 0x0000FF;
 
-void lineDraw(const LineArc& e, int32_t colour)
-{
-    qrt95::Shape_Draw(qrt95::Element_Kind(e.R), e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
-}
+void lineDraw(const LineArc& e, int32_t colour) { qrt95::Paint_Element(e, colour); }
 
 } // namespace
 
@@ -111,8 +108,7 @@ void KyoCopyCommand::click(qrt95::PlanPoint& p)
             if (!found || axis.r != 0)
                 return;
             qrt95::Marks_Erase();
-            qrt95::Shape_Draw(axis.kind, axis.x1, axis.y1, 0, axis.x2, axis.y2, 0, 0);
-            qrt95::Shape_Draw(axis.kind, axis.x1, axis.y1, 0, axis.x2, axis.y2, kAxisRed, 3);
+            KyoGridLine_Restore(axis);
             const size_t before = lines.size();
             area::CopyResult r;
             {

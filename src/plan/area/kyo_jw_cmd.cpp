@@ -12,6 +12,7 @@
 #include "shared/model/jwimport/jw_placed_file.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/elements/element_paint.h"
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
@@ -36,10 +37,7 @@ constexpr int32_t kMoveColour = 0x0000FF;
 // Straight lines this short or shorter are not taken from the drawing.
 constexpr float kShortLine = 100;
 
-void xorLine(const LineArc& e)
-{
-    qrt95::Rubber_Draw(qrt95::Element_Kind(e.R), e.x1, e.y1, e.R, e.x2, e.y2, kMoveColour, 0);
-}
+void xorLine(const LineArc& e) { qrt95::Rubber_DrawElement(e, kMoveColour); }
 
 bool alreadyBoundary(const LineArc& e, const std::vector<LineArc>& lines)
 {
@@ -210,9 +208,8 @@ void KyoJwCommand::click(qrt95::PlanPoint& p)
         if (int(lines.size()) >= qrt95::kMaxBoundaryLines)
             return;
         w.Floor.Backup();
-        const int16_t kind = qrt95::Element_Kind(g.R);
-        qrt95::Shape_Draw(kind, g.x1, g.y1, g.R, g.x2, g.y2, 0, 0);
-        qrt95::Shape_Draw(kind, g.x1, g.y1, g.R, g.x2, g.y2, kKyoLineColour, 0);
+        qrt95::Paint_Element(g, 0);
+        qrt95::Paint_Element(g, kKyoLineColour);
         lines.push_back(g);
         // Written at once: a suspend right after keeps the line.
         w.KyokaiData_Save();
