@@ -279,3 +279,37 @@ TEST_F(KyoLinesTest, HelpFollowsTheCommand)
         click(0, 0, 2);
     }
 }
+
+TEST_F(KyoLinesTest, TemporaryLineTurnedAboutAGridPointAndTypedAtOnce)
+{
+    open();
+    w->RSsakuzu->click();
+    click(10000, 13000);
+    // A grid crossing on the picked line: the line turns about it with the pointer.
+    click(10020, 16980);
+    EXPECT_EQ(prompt(), QStringLiteral("境界線の方向を指示"));
+    EXPECT_TRUE(w->LabelKaku->isVisible());
+    move(11000, 18050);   // 47 degrees from the guide: 45
+    EXPECT_EQ(w->LabelKaku->Caption(), QStringLiteral("45度"));
+    click(11000, 18050);
+    EXPECT_FALSE(w->LabelKaku->isVisible());
+    type(QStringLiteral("1000"));
+    ASSERT_EQ(w->Build.KariSen.size(), 1u);
+    const qrt95::LineArc& k = w->Build.KariSen[0];
+    EXPECT_NEAR(k.x1 + k.y1, 27000 + 1414.2, 1) << "turned by 45 degrees, 1000 across";
+    EXPECT_NEAR(k.x2 + k.y2, 27000 + 1414.2, 1);
+    EXPECT_NEAR(std::hypot(k.x2 - k.x1, k.y2 - k.y1), 100000, 1) << "100000 long about the grid point";
+
+    // A keypad digit in the side step takes the pointer as the side and starts the distance.
+    click(12000, 17000);
+    move(12000, 17500);
+    int keypad5 = 101;
+    w->Picture1_KeyDown(keypad5, 0);
+    ASSERT_TRUE(w->CalcPicture->isVisible());
+    EXPECT_EQ(qrt95::formState().CalcText, QStringLiteral("5"));
+    testsupport::click(&w->CalcCom(winfix::calcKeyIndex(QLatin1Char('0'))), QPoint(3, 3));
+    testsupport::click(&w->CalcCom(winfix::calcKeyIndex(QLatin1Char('0'))), QPoint(3, 3));
+    testsupport::click(&w->CalcCom(16), QPoint(3, 3));
+    ASSERT_EQ(w->Build.KariSen.size(), 2u);
+    expectNear(w->Build.KariSen[1], line(5000, 17500, 25000, 17500), "500 above y = 17000");
+}
