@@ -6,6 +6,7 @@
 #include "plan/area/model/area_levels.h"
 #include "plan/area/model/area_marks.h"
 #include "platform/core/vb_runtime.h"
+#include "platform/ui/dialogs.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
@@ -454,14 +455,21 @@ void KyoRealCommand::endList()
     w.Band(kRealBand).erase();
     draft_ = {};
     setShown(*w.KariEndCom, false);
+    int dropped = 0;
     {
         qrt95::PlanBusy busy(w);
-        area::RealLines_Commit(w.Floor, w.Build.JituSen);
+        const int added = area::RealLines_Commit(w.Floor, w.Build.JituSen);
         w.KyokaiData_Save();
+        dropped = int(w.Build.JituSen.size()) - added;
         w.Build = {};
         w.KariMode = 0;
         w.Plan_Redraw();
     }
+    if (dropped > 0)
+        vbui::MsgBox(QStringLiteral("この階の境界線は") + QString::number(qrt95::kMaxBoundaryLines) +
+                         QStringLiteral("本までです。実線") + QString::number(dropped) +
+                         QStringLiteral("本は境界線になりませんでした。"),
+                     vbui::vbOKOnly, QStringLiteral("境界線作図エラー"));
     w.Command_Start(kCmdKyoSenOfs);
     w.Menus_Unlock();
 }

@@ -313,3 +313,23 @@ TEST_F(KyoLinesTest, TemporaryLineTurnedAboutAGridPointAndTypedAtOnce)
     ASSERT_EQ(w->Build.KariSen.size(), 2u);
     expectNear(w->Build.KariSen[1], line(5000, 17500, 25000, 17500), "500 above y = 17000");
 }
+
+TEST_F(KyoLinesTest, RealLinesBeyondTheFloorsRoomAreToldAndLeftOut)
+{
+    std::vector<qrt95::LineArc> many;
+    for (int i = 0; i < qrt95::kMaxBoundaryLines - 1; ++i)
+        many.push_back(line(30000 + 40 * i, 0, 30000 + 40 * i, 1000));
+    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, many));
+    open();
+    w->RSsakuzu->click();
+    // Column corners: the end-point marks are full with the far lines' ends.
+    for (const auto& [x, y] : {std::pair{10300.0, 10300.0}, {15700.0, 16700.0}, {10300.0, 16700.0}, {15700.0, 10300.0}})
+        click(x, y);
+    ASSERT_EQ(w->Build.JituSen.size(), 2u);
+    testsupport::dialogs().answer(vbui::vbOK);
+    endButton(w->KariEndCom);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("境界線作図エラー"));
+    ASSERT_EQ(lines().size(), size_t(qrt95::kMaxBoundaryLines));
+    expectNear(lines().back(), line(10300, 10300, 15700, 16700), "the first real line fits");
+    EXPECT_EQ(qrt95::KyoKaiSenFile_Read(1).size(), size_t(qrt95::kMaxBoundaryLines));
+}
