@@ -120,7 +120,7 @@ void frmKyokai::buildMenus()
     AllZkSakujyo->onClick = [this] { AllZkSakujyo_Click(); };
     mnuOpenJW->onClick = [this] { JwCmd->mnuOpenJW_Click(); };
     mnuGetNewJW->onClick = [this] { JwCmd->mnuGetNewJW_Click(); };
-    mnuNowJwData->onClick = [this] { JwCmd->loadKept(JwKyokaiFile(QStringLiteral("%1").arg(NowKai(), 2, 10, QLatin1Char('0')))); };
+    mnuNowJwData->onClick = [this] { JwCmd->loadKept(JwKyokaiFile(FloorNo())); };
     mnuMaeJwData->onClick = [this] {
         if (!MaeKai.isEmpty())
             JwCmd->loadKept(JwKyokaiFile(MaeKai));

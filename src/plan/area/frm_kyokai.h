@@ -111,6 +111,8 @@ public:
     float ZuScaleSave = 0;
 
     int NowKai() const { return Floor.NowKai; }
+    // The floor as two digits, as the floor files name it.
+    QString FloorNo() const;
     // The elements a click or a stair line can be bounded by.
     area::RegionSources Sources() const;
 

@@ -240,16 +240,11 @@ void KyoOffsetCommand::sidePoint(const qrt95::PlanPoint& p)
 void KyoOffsetCommand::move(const qrt95::PlanPoint& p)
 {
     if (step_ == Step::PickSide) {
+        // The foot on the line, or the point of the arc's circle towards the pointer.
         const LineArc k = lineOf(kijun_);
         float fx = p.x, fy = p.y;
-        if (k.R == 0) {
-            int16_t err = 0;
-            qrt95::Point_FootOnElement(p.x, p.y, k.x1, k.y1, 0, k.x2, k.y2, fx, fy, err);
-        } else {
-            const double a = qrt95::geom::vecAtn2(double(p.x) - k.x1, double(p.y) - k.y1);
-            fx = float(k.x1 + k.R * std::cos(a));
-            fy = float(k.y1 + k.R * std::sin(a));
-        }
+        int16_t err = 0;
+        qrt95::Point_FootOnElement(p.x, p.y, k.x1, k.y1, k.R, k.x2, k.y2, fx, fy, err);
         w.Band(kArrowBand).show(qrt95::XorFigure::arrow(p.x, p.y, fx, fy));
         return;
     }

@@ -39,6 +39,8 @@ QString twoDigits(int floor) { return QStringLiteral("%1").arg(floor, 2, 10, QLa
 
 } // namespace
 
+QString frmKyokai::FloorNo() const { return twoDigits(NowKai()); }
+
 area::RegionSources frmKyokai::Sources() const
 {
     area::RegionSources s;

@@ -61,14 +61,14 @@ QString frmKyokai::JwKyokaiFile(const QString& floorSuffix) const
 
 QString frmKyokai::JwWallFile() const
 {
-    return qrt95::JwPlacedFile_Path(QStringLiteral("JwWall"), QStringLiteral("%1").arg(NowKai(), 2, 10, QLatin1Char('0')));
+    return qrt95::JwPlacedFile_Path(QStringLiteral("JwWall"), FloorNo());
 }
 
 // ------------------------------------------------------------------ the menus
 
 void KyoJwCommand::mnuOpenJW_Click()
 {
-    const QString floor = QStringLiteral("%1").arg(w.NowKai(), 2, 10, QLatin1Char('0'));
+    const QString floor = w.FloorNo();
     const bool now = vb::FileExists(w.JwKyokaiFile(floor));
     const bool mae = !w.MaeKai.isEmpty() && vb::FileExists(w.JwKyokaiFile(w.MaeKai));
     const bool wall = vb::FileExists(w.JwWallFile());
@@ -175,7 +175,7 @@ bool KyoJwCommand::place(qrt95::PlanPoint& p)
     w.JwSen.clear();
     for (const LineArc& l : JwNew)
         w.JwSen.push_back(qrt95::JwLine_Placed(l, sx, sy));
-    const QString floor = QStringLiteral("%1").arg(w.NowKai(), 2, 10, QLatin1Char('0'));
+    const QString floor = w.FloorNo();
     if (!qrt95::JwPlacedFile_Write(w.JwKyokaiFile(floor), w.JwSen))
         vbui::MsgBox(QStringLiteral("JWデータを保存できませんでした。"), vbui::vbOKOnly,
                      QStringLiteral("JWデータ保存エラー"));
