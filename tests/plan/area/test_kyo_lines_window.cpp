@@ -333,3 +333,21 @@ TEST_F(KyoLinesTest, RealLinesBeyondTheFloorsRoomAreToldAndLeftOut)
     expectNear(lines().back(), line(10300, 10300, 15700, 16700), "the first real line fits");
     EXPECT_EQ(qrt95::KyoKaiSenFile_Read(1).size(), size_t(qrt95::kMaxBoundaryLines));
 }
+
+TEST_F(KyoLinesTest, RightButtonWithLinesWaitingEndsTheImport)
+{
+    winfix::writeCompanion({QStringLiteral("2,0,0,0,3000,0,0")});
+    ASSERT_TRUE(qrt95::JwPlacedFile_Write(jobFile(QStringLiteral("JwKyokai01.d8e")), {line(1, 2, 3000, 2)}));
+    open();
+    w->mnuGetNewJW->click();
+    ASSERT_EQ(w->JwCmd->JwNew.size(), 1u);
+    move(12000, 12000);
+    click(12000, 12000, 2);
+    EXPECT_TRUE(w->JwCmd->JwNew.empty());
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_NE(w->BackColor(), plan::kKyoJwModeBack);
+    EXPECT_EQ(qrt95::JwPlacedFile_Read(jobFile(QStringLiteral("JwKyokai01.d8e")), 3000),
+              std::vector<qrt95::LineArc>{line(1, 2, 3000, 2)})
+        << "the kept lines are rewritten only by a placing click";
+}
