@@ -14,6 +14,7 @@
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/plancmd/jw_import.h"
 #include "shared/ui/plancmd/plan_window_setup.h"
 
 namespace plan {
@@ -32,18 +33,17 @@ frmKyokai::frmKyokai() : qrt95::PlanCommandForm(kName)
     CalcPicture->raise();
     if (KeyPicture)
         KeyPicture->raise();
-    KariEndCom->setCaption(QStringLiteral("仮線終了"));
-    // The help texts are not offered yet.
-    ComHelpBotn->vbui::Control::setEnabled(false);
+    KariEndCom->setCaption(QStringLiteral("境界仮線終了"));
     Panels_Draggable();
     TextSizeButton_Set(CmSpMJ);
-    // While the calculator is open only the right button counts, as a cancel.
-    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
+    // While the calculator is open only the right button counts: a step back, else a cancel.
+    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     // The floor in memory is the working state: the undo copy is taken from it and exchanged with it.
     Undo_Set(qrt95::WorkFileUndo({}, [this] { Floor.Backup(); }, [this] { Floor.UndoSwap(); }));
     buildMenus();
     registerCommands();
     Document_Set(this);
+    Pending_Set(JwCmd);
 }
 
 frmKyokai::~frmKyokai() = default;
@@ -57,10 +57,17 @@ void frmKyokai::registerWindow()
 void frmKyokai::registerCommands()
 {
     using V = KyoAttrCommand::Variant;
-    Command_Add<KyoLevelCommand>(V::Region);
-    Command_Add<KyoSlopeCommand>(V::Region);
-    Command_Add<KyoStairCommand>(V::Region);
-    Command_Add<KyoArchCommand>(V::Region);
+    for (V v : {V::Region, V::Boundary}) {
+        Command_Add<KyoLevelCommand>(v);
+        Command_Add<KyoSlopeCommand>(v);
+        Command_Add<KyoStairCommand>(v);
+        Command_Add<KyoArchCommand>(v);
+    }
+    Command_Add<KyoOffsetCommand>();
+    Command_Add<KyoRealCommand>();
+    Command_Add<KyoCopyCommand>(KyoCopyCommand::Variant::Parallel);
+    Command_Add<KyoCopyCommand>(KyoCopyCommand::Variant::Mirror);
+    JwCmd = &Command_Add<KyoJwCommand>();
     Command_Add<KyoAreaDeleteCommand>();
     Command_Add<KyoLineDeleteRectCommand>();
     Command_Add<KyoLineDeleteOneCommand>();
@@ -76,6 +83,8 @@ void frmKyokai::buildMenus()
     MnuRyoikiKyokaisen = new vbui::MenuItem(this, QStringLiteral("領域境界線"));
     RSsakuzu = subItem(MnuRyoikiKyokaisen, "作      図");
     RScopy = subItem(MnuRyoikiKyokaisen, "コ  ピ  ー");
+    SenHeikoCopy = subItem(RScopy, "平行コピー");
+    SenTaisyoCopy = subItem(RScopy, "対称コピー");
     RSsakujyo = subItem(MnuRyoikiKyokaisen, "境界線削除");
     RSsakujyo1 = subItem(RSsakujyo, "要素削除");
     RSsakujyo2 = subItem(RSsakujyo, "矩囲削除");
@@ -98,24 +107,33 @@ void frmKyokai::buildMenus()
     MnuTojyokai = new vbui::MenuItem(this, QStringLiteral("上階へ"));
     MnuTokakai = new vbui::MenuItem(this, QStringLiteral("下階へ"));
     mnuOpenJW = new vbui::MenuItem(this, QStringLiteral("<<<JWcad>>>"));
+    mnuGetNewJW = subItem(mnuOpenJW, "新しくJWcadから取込");
+    mnuUseJWdata = subItem(mnuOpenJW, "既に取り込んだJWデータ");
+    mnuNowJwData = subItem(mnuUseJWdata, "現在階_JWデータ");
+    mnuMaeJwData = subItem(mnuUseJWdata, "前階_JWデータ ");
+    mnuNowWallJwData = subItem(mnuUseJWdata, "壁画面で取込んだJWデータ");
 
     mnufileStop->onClick = [this] { mnufileStop_Click(); };
     MnuToKjsHenko->onClick = [this] { MnuToKjsHenko_Click(); };
     MnuTojyokai->onClick = [this] { MnuTojyokai_Click(); };
     MnuTokakai->onClick = [this] { MnuTokakai_Click(); };
     AllZkSakujyo->onClick = [this] { AllZkSakujyo_Click(); };
+    mnuOpenJW->onClick = [this] { JwCmd->mnuOpenJW_Click(); };
+    mnuGetNewJW->onClick = [this] { JwCmd->mnuGetNewJW_Click(); };
+    mnuNowJwData->onClick = [this] { JwCmd->loadKept(JwKyokaiFile(FloorNo())); };
+    mnuMaeJwData->onClick = [this] {
+        if (!MaeKai.isEmpty())
+            JwCmd->loadKept(JwKyokaiFile(MaeKai));
+    };
+    mnuNowWallJwData->onClick = [this] { JwCmd->loadKept(JwWallFile()); };
     const std::pair<vbui::MenuItem*, const QString*> commands[] = {
         {LevelRyoiki, &kCmdLevelRyoiki},   {LevelKyokai, &kCmdLevelKyokai},   {ShabanRyoiki, &kCmdShabanRyoiki},
         {ShabanKyoukai, &kCmdShabanKyokai}, {KaidanRyoiki, &kCmdKaidanRyoiki}, {KaidanKyokai, &kCmdKaidanKyokai},
         {ArchRyouiki, &kCmdArchRyoiki},    {ArchKyoukai, &kCmdArchKyokai},    {ZkSakujyo, &kCmdAreaDelete},
-        {RSsakujyo1, &kCmdLineDeleteOne},  {RSsakujyo2, &kCmdLineDeleteRect}};
+        {RSsakujyo1, &kCmdLineDeleteOne},  {RSsakujyo2, &kCmdLineDeleteRect}, {RSsakuzu, &kCmdKyoSenOfs},
+        {SenHeikoCopy, &kCmdHeikoCopy},    {SenTaisyoCopy, &kCmdTaisyoCopy}};
     for (const auto& [item, cmd] : commands)
         item->onClick = [this, cmd] { Menu_Command(*cmd); };
-    // Drawing, copying and deleting boundary lines, regions picked edge by edge and the
-    // drafting-program lines are not offered yet: their items show but cannot be chosen.
-    for (vbui::MenuItem* m : {RSsakuzu, RScopy, mnuOpenJW, LevelKyokai, ShabanKyoukai, KaidanKyokai,
-                              ArchKyoukai})
-        m->setEnabled(false);
 }
 
 void frmKyokai::Menu_Command(const QString& cmdName)
@@ -123,7 +141,9 @@ void frmKyokai::Menu_Command(const QString& cmdName)
     if (Busy())
         return;
     // 領域削除 stays open while a command runs: that command ends first, with its waiting region.
-    if (Command_Active())
+    // Drawing boundary lines again keeps the temporary lines and marks held.
+    const bool keepsBuild = cmdName == kCmdKyoSenOfs && Command_Name() == kCmdKyoSenOfs;
+    if (Command_Active() && !keepsBuild)
         Return_Menu();
     Command_Start(cmdName);
 }
@@ -141,6 +161,7 @@ void frmKyokai::Menus_Unlock()
     for (vbui::MenuItem* m : {mnufile, MnuRyoikiKyokaisen, MnuZokusei, MnuTojyokai, MnuTokakai})
         m->setEnabled(true);
     RSsakujyo->setEnabled(!Floor.Data.KyoSen.empty());
+    RScopy->setEnabled(!Floor.Data.KyoSen.empty());
     ZkSakujyo->setEnabled(!Floor.Data.Areas.empty());
     qrt95::WariCom_Show();
 }
@@ -155,6 +176,7 @@ void frmKyokai::Form_Load()
         if (PicWindow.exists(i))
             setShown(PicWindow(i), false);
     mnufileStop->setEnabled(true);
+    mnuOpenJW->setVisible(qrt95::JwImport_Available());
 
     Floor.NowKai = qrt95::PlanWindow_GridReturnFloor();
     MaeKai.clear();

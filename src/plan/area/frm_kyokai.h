@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plan/area/model/area_floor.h"
+#include "plan/area/model/area_lines.h"
 #include "plan/area/model/area_regions.h"
 #include "platform/ui/menu.h"
 #include "shared/model/jobfiles/column_files.h"
@@ -16,6 +17,19 @@
 namespace plan {
 
 class KyoAttrCommand;
+class KyoJwCommand;
+
+// The construction of the boundary-line commands: temporary lines, the marks between which real
+// lines are drawn, and the real lines drawn so far. Held by the window across the offset and the
+// real-line commands; a cancel clears it.
+struct KyoBuild {
+    std::vector<qrt95::LineArc> KariSen;
+    std::vector<area::PlanPoint> Cross;   // the marks; the first CrossDrawn have a circle on screen
+    size_t CrossDrawn = 0;
+    float CrossRadius = 0;
+    std::vector<qrt95::LineArc> JituSen;
+    bool empty() const { return KariSen.empty() && Cross.empty() && JituSen.empty(); }
+};
 
 // Colours of the area-boundary plan (&HBBGGRR).
 inline constexpr int32_t kKyoLineColour = 0xFFFF00;     // palette 11: boundary lines
@@ -24,6 +38,9 @@ inline constexpr int32_t kKyoJwColour = 0x808080;       // palette 8: drafting-p
 inline constexpr int32_t kKyoRed = 0x0000FF;            // picked entry line, marks
 inline constexpr int32_t kKyoWhite = 0xFFFFFF;
 inline constexpr int32_t kKyoYellow = 0x00FFFF;         // palette 14: corner candidates
+inline constexpr int32_t kKyoKariColour = 0x008080;     // palette 6: temporary lines
+inline constexpr int32_t kKyoCopyColour = 0x800000;     // palette 1: lines chosen for a copy
+inline constexpr int32_t kKyoJwModeBack = 0xFF0000;     // the window while drafting-program lines are taken
 
 class frmKyokai : public qrt95::PlanCommandForm, public qrt95::PlanDocument {
 public:
@@ -51,6 +68,8 @@ public:
     vbui::MenuItem* MnuRyoikiKyokaisen = nullptr;  // 領域境界線
     vbui::MenuItem* RSsakuzu = nullptr;            // 作      図
     vbui::MenuItem* RScopy = nullptr;              // コ  ピ  ー
+    vbui::MenuItem* SenHeikoCopy = nullptr;        // 平行コピー
+    vbui::MenuItem* SenTaisyoCopy = nullptr;       // 対称コピー
     vbui::MenuItem* RSsakujyo = nullptr;           // 境界線削除
     vbui::MenuItem* RSsakujyo1 = nullptr;          // 要素削除
     vbui::MenuItem* RSsakujyo2 = nullptr;          // 矩囲削除
@@ -73,6 +92,11 @@ public:
     vbui::MenuItem* MnuTojyokai = nullptr;         // 上階へ / 次処理へ
     vbui::MenuItem* MnuTokakai = nullptr;          // 下階へ / ﾒﾆｭｰ画面へ
     vbui::MenuItem* mnuOpenJW = nullptr;           // <<<JWcad>>>
+    vbui::MenuItem* mnuGetNewJW = nullptr;         // 新しくJWcadから取込
+    vbui::MenuItem* mnuUseJWdata = nullptr;        // 既に取り込んだJWデータ
+    vbui::MenuItem* mnuNowJwData = nullptr;        // 現在階_JWデータ
+    vbui::MenuItem* mnuMaeJwData = nullptr;        // 前階_JWデータ
+    vbui::MenuItem* mnuNowWallJwData = nullptr;    // 壁画面で取込んだJWデータ
 
     // ---- the floor ----
     area::AreaFloor Floor;                        // boundary lines, regions and their undo copy
@@ -81,10 +105,14 @@ public:
     std::vector<qrt95::ColumnRec> Columns;        // the floor's columns (display, region edges)
     std::vector<qrt95::WallRec> Walls;            // the floor's walls (display, region edges)
     std::vector<qrt95::LineArc> JwSen;            // drafting-program guide lines placed here
+    KyoBuild Build;                               // construction of the boundary-line commands
+    KyoJwCommand* JwCmd = nullptr;
     int16_t KariMode = 0;
     float ZuScaleSave = 0;
 
     int NowKai() const { return Floor.NowKai; }
+    // The floor as two digits, as the floor files name it.
+    QString FloorNo() const;
     // The elements a click or a stair line can be bounded by.
     area::RegionSources Sources() const;
 
@@ -99,6 +127,16 @@ public:
     void mnufileStop_Click();
     void ComKyokaiCopy_Click();
     void AllZkSakujyo_Click();
+    void ComHelpBotn_Click() override;
+
+    // The marks of the construction: taken off the canvas, rebuilt from the temporary lines, or
+    // replaced by the end points of the floor's elements.
+    void Marks_TakeOff();
+    void KariSen_CrossMarks();
+    void TanTen_Marks();
+    // Where the Jw lines of a floor are kept ("JwKyokai"NN".d8e"), and those of the wall window.
+    QString JwKyokaiFile(const QString& floorSuffix) const;
+    QString JwWallFile() const;
 
     // Writes both floor files; the user is told when they could not be written.
     bool KyokaiData_Save();

@@ -17,6 +17,7 @@
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_keyboard.h"
 #include "shared/ui/forms/form_state.h"
+#include "shared/ui/grid/line_pick_command.h"
 
 namespace plan {
 
@@ -79,7 +80,8 @@ KyoCommand::KyoCommand(qrt95::PlanCommandForm& window)
 // ------------------------------------------------------------------ making the region
 
 KyoAttrCommand::KyoAttrCommand(qrt95::PlanCommandForm& window, Variant variant)
-    : KyoCommand(window), variant_(variant)
+    : KyoCommand(window), variant_(variant), PickX1(qrt95::kMaxAreaEdges), PickY1(qrt95::kMaxAreaEdges),
+      PickR(qrt95::kMaxAreaEdges), PickX2(qrt95::kMaxAreaEdges), PickY2(qrt95::kMaxAreaEdges)
 {
 }
 
@@ -92,12 +94,15 @@ QString KyoAttrCommand::prompt() const
 {
     if (!waitingRegion_)
         return stepPrompt();
+    if (PickSu > 0)
+        return pickPrompt_;
     return QStringLiteral(" ") + name() +
            (variant_ == Variant::Region ? QStringLiteral("を指示。") : QStringLiteral("の第1線を指示。"));
 }
 
 void KyoAttrCommand::start()
 {
+    clearPicks();
     resetRegionStep();
     w.Menus_Lock();
 }
@@ -115,6 +120,10 @@ void KyoAttrCommand::click(PlanPoint& p)
 {
     if (!waitingRegion_) {
         stepClick(p);
+        return;
+    }
+    if (variant_ == Variant::Boundary) {
+        pickEdge(p);
         return;
     }
     const std::optional<std::vector<LineArc>> bounding = area::Area_FromClick(p.x, p.y, w.Sources());
@@ -147,8 +156,81 @@ void KyoAttrCommand::makeRegion(float x, float y, const std::vector<LineArc>& el
     regionMade();
 }
 
+// ------------------------------------------------------------------ the edges picked one by one
+
+void KyoAttrCommand::pickEdge(const PlanPoint& p)
+{
+    const std::optional<LineArc> e = area::AreaEdge_Find(w.Sources(), {p.x, p.y});
+    // The outline of a region holds at most this many edges.
+    if (!e || PickSu >= qrt95::kMaxAreaEdges)
+        return;
+    const int16_t before = PickSu;
+    qrt95::Line_Pick_Command(QStringLiteral("領域境界"), p.x, p.y, e->x1, e->y1, e->R, e->x2, e->y2, PickSu, PickX1,
+                             PickY1, PickR, PickX2, PickY2, kKyoRed);
+    if (PickSu == before)
+        return;
+    pickClicks_.push_back(p);
+    pickPrompt_ = qrt95::formState().CmdIfmText;
+}
+
+void KyoAttrCommand::drawPicks() const
+{
+    for (int k = 1; k <= PickSu; ++k)
+        qrt95::Rubber_DrawElement(LineArc{PickX1(k), PickY1(k), PickR(k), PickX2(k), PickY2(k)}, kKyoRed);
+}
+
+void KyoAttrCommand::clearPicks()
+{
+    for (int k = 1; k <= qrt95::kMaxAreaEdges; ++k)
+        PickX1(k) = PickY1(k) = PickR(k) = PickX2(k) = PickY2(k) = 0;
+    PickSu = 0;
+    pickClicks_.clear();
+}
+
+bool KyoAttrCommand::stepBack(const PlanPoint&)
+{
+    if (PickSu < 1)
+        return false;
+    const int n = PickSu;
+    qrt95::Rubber_DrawElement(LineArc{PickX1(n), PickY1(n), PickR(n), PickX2(n), PickY2(n)}, kKyoRed);
+    PickX1(n) = PickY1(n) = PickR(n) = PickX2(n) = PickY2(n) = 0;
+    PickSu = int16_t(n - 1);
+    pickClicks_.pop_back();
+    if (PickSu < 3)
+        qrt95::setShown(*w.SijiEndCom, false);
+    if (PickSu == 0)
+        return false;
+    pickPrompt_ = QStringLiteral("境界の第") + vb::Str(double(PickSu + 1)) + QStringLiteral("線を指示。");
+    return true;
+}
+
+void KyoAttrCommand::endList()
+{
+    if (variant_ != Variant::Boundary || !waitingRegion_ || PickSu < 2)
+        return;
+    std::vector<area::PickedEdge> picked;
+    for (int k = 1; k <= PickSu; ++k) {
+        const LineArc e{PickX1(k), PickY1(k), PickR(k), PickX2(k), PickY2(k)};
+        picked.push_back({e, {pickClicks_[size_t(k - 1)].x, pickClicks_[size_t(k - 1)].y}});
+        // The picks come off; a white mark stays where each edge starts.
+        qrt95::Rubber_DrawElement(e, kKyoRed);
+        const area::PlanPoint s = area::Edge_Start(e);
+        qrt95::Circle_XorDraw(s.x, s.y, kCornerColour, 50);
+    }
+    clearPicks();
+    const std::optional<std::vector<LineArc>> outline = area::PickedEdges_Close(std::move(picked));
+    if (!outline) {
+        vbui::MsgBox(QStringLiteral("線指定が違うようです。もう1度やり直して下さい。"), vbui::vbOKOnly,
+                     QStringLiteral("境界指定エラー"));
+        return;
+    }
+    makeRegion(0, 0, *outline);
+}
+
 void KyoAttrCommand::cancel()
 {
+    drawPicks();
+    clearPicks();
     const bool redraw = pending_ || !waitingRegion_;
     if (pending_)
         area::Area_RemovePending(w.Floor);

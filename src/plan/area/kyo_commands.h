@@ -3,7 +3,9 @@
 // commands share the making of a region (a click inside it, or its edges picked one by one and
 // closed with 指示終了) and differ in the values they then ask for.
 #include "plan/area/model/area_attrs.h"
+#include "plan/area/model/area_edge_pick.h"
 #include "plan/area/model/area_levels.h"
+#include "platform/core/vbarray.h"
 #include "shared/ui/plancmd/plan_command.h"
 
 #include <QString>
@@ -27,6 +29,11 @@ inline const QString kCmdArchKyokai = QStringLiteral("アーチ(境界)");
 inline const QString kCmdAreaDelete = QStringLiteral("領域削除");
 inline const QString kCmdLineDeleteRect = QStringLiteral("境界線矩囲削除");
 inline const QString kCmdLineDeleteOne = QStringLiteral("境界線要素削除");
+inline const QString kCmdKyoSenOfs = QStringLiteral("領域境界線作図");
+inline const QString kCmdKyoSenJitu = QStringLiteral("領域境界実線作図");
+inline const QString kCmdHeikoCopy = QStringLiteral("平行コピー");
+inline const QString kCmdTaisyoCopy = QStringLiteral("対称コピー");
+inline const QString kCmdJwPick = QStringLiteral("JWﾗｲﾝ取込み");
 
 inline const QString kAreaErrorTitle = QStringLiteral("領域指定エラー");
 
@@ -52,6 +59,10 @@ public:
     void start() override;
     void click(qrt95::PlanPoint& p) override;
     void cancel() override;
+    // Boundary variant: the last picked edge taken back.
+    bool stepBack(const qrt95::PlanPoint& at) override;
+    // Boundary variant (指示終了): the picked edges closed into the region.
+    void endList() override;
 
     // Whether the command waits for a region (its first step).
     bool waitingRegion() const { return waitingRegion_; }
@@ -59,6 +70,9 @@ public:
     bool pending() const { return pending_; }
     // Its own marks, drawn over the plan after every redraw.
     virtual void drawMarks() {}
+    // The edges picked so far (boundary variant), drawn again after every redraw.
+    void drawPicks() const;
+    int pickCount() const { return PickSu; }
 
 protected:
     // "水平レベル", "斜版", "階段", "アーチ".
@@ -83,10 +97,17 @@ protected:
 private:
     void makeRegion(float x, float y, const std::vector<qrt95::LineArc>& elements);
     void resetRegionStep();
+    void pickEdge(const qrt95::PlanPoint& p);
+    void clearPicks();
 
     Variant variant_;
     bool waitingRegion_ = true;
     bool pending_ = false;
+    // The chain of picked edges (1..PickSu) with the clicks that picked them.
+    int16_t PickSu = 0;
+    vb::Array1<float> PickX1, PickY1, PickR, PickX2, PickY2;
+    std::vector<qrt95::PlanPoint> pickClicks_;
+    QString pickPrompt_;
 };
 
 // 水平レベル: the level typed after the region.
@@ -225,5 +246,139 @@ public:
     void start() override;
     void click(qrt95::PlanPoint& p) override;
 };
+
+// 領域境界線作図: temporary lines parallel to a grid line at a typed distance, optionally turned
+// in 15-degree steps about a grid point on it. A click on no grid line while no temporary line
+// exists starts the real lines at once (the floor's end points become the marks).
+class KyoOffsetCommand final : public KyoCommand {
+public:
+    enum class Step { PickGridLine, PickSide, PickTurnedSide, TypeDistance };
+    using KyoCommand::KyoCommand;
+
+    QString name() const override { return kCmdKyoSenOfs; }
+    QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+    void move(const qrt95::PlanPoint& p) override;
+    qrt95::Entry typed(const QString& entry) override;
+    bool stepBack(const qrt95::PlanPoint& at) override;
+    void cancel() override;
+    // 境界仮線終了: on to the real lines between the crossing marks.
+    void endList() override;
+    bool takesKeyClicks() const override
+    {
+        return step_ == Step::PickSide || step_ == Step::PickTurnedSide;
+    }
+    void keyClick(qrt95::PlanPoint& p) override;
+    Step step() const { return step_; }
+
+private:
+    void sidePoint(const qrt95::PlanPoint& p);
+    void takeOffFeedback();
+    void clearValues();
+    qrt95::PlanPoint calcAnchor() const;
+
+    Step step_ = Step::PickGridLine;
+    qrt95::PickedElement kijun_{};       // the picked grid line
+    bool turned_ = false;               // turned about a grid point on it
+    area::PlanPoint centre_{}, p1_{}, p2_{};
+    float guideKaku_ = 0;
+    qrt95::LineArc ofsSen_{};                  // the line offset: the grid line, or the turned line
+    area::PlanPoint dir_{};             // the side of the offset
+};
+
+// 領域境界実線作図: real lines from mark to mark (or along a temporary arc); 実線終了 makes them
+// the floor's boundary lines.
+class KyoRealCommand final : public KyoCommand {
+public:
+    enum class Step { PickStart, PickEnd };
+    using KyoCommand::KyoCommand;
+
+    QString name() const override { return kCmdKyoSenJitu; }
+    QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+    void move(const qrt95::PlanPoint& p) override;
+    bool stepBack(const qrt95::PlanPoint& at) override;
+    void cancel() override;
+    // 実線終了.
+    void endList() override;
+    Step step() const { return draft_.started ? Step::PickEnd : Step::PickStart; }
+    const area::RealLineDraft& draft() const { return draft_; }
+
+private:
+    area::RealLineDraft draft_{};
+    bool afterLine_ = false;   // the start prompt after a line ends with a full stop
+};
+
+// 平行コピー and 対称コピー: lines chosen by a rectangle and single clicks, closed with 指示終了,
+// then copied by the vector between two grid points or mirrored about a grid line.
+class KyoCopyCommand final : public KyoCommand {
+public:
+    enum class Variant { Parallel, Mirror };
+    enum class Step { PickFirstCorner, PickSecondCorner, ToggleLines, PickBase, PickTarget };
+    KyoCopyCommand(qrt95::PlanCommandForm& window, Variant variant);
+
+    QString name() const override { return variant_ == Variant::Parallel ? kCmdHeikoCopy : kCmdTaisyoCopy; }
+    QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+    void move(const qrt95::PlanPoint& p) override;
+    void cancel() override;
+    void endList() override;
+    Step step() const { return step_; }
+    const std::vector<char>& marks() const { return sel_; }
+
+private:
+    // The copies drawn and the floor written; the command waits for the next rectangle.
+    void copied(size_t before);
+    void refused(const QString& text, const QString& title);
+    void clearMarks();
+
+    Variant variant_;
+    Step step_ = Step::PickFirstCorner;
+    qrt95::PlanPoint corner_{};
+    area::PlanPoint from_{};
+    std::vector<char> sel_;
+};
+
+// JWﾗｲﾝ取込み: lines of the drafting program, placed on a grid point, then taken one by one as
+// boundary lines. The lines read and not yet placed follow the pointer.
+class KyoJwCommand final : public KyoCommand, public qrt95::PlanPending {
+public:
+    enum class Step { PickLine };
+    using KyoCommand::KyoCommand;
+
+    QString name() const override { return kCmdJwPick; }
+    QString prompt() const override { return prompt_; }
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+    bool stepBack(const qrt95::PlanPoint& at) override;
+    void cancel() override;
+    // JW 取込 閉じる.
+    void endList() override;
+
+    bool place(qrt95::PlanPoint& p) override;
+    void follow(const qrt95::PlanPoint& p) override;
+    void drop() override { dropWaiting(); }
+
+    // The menus: a new import through the companion program, or the lines kept on a floor.
+    void mnuOpenJW_Click();
+    void mnuGetNewJW_Click();
+    void loadKept(const QString& winPath);
+
+    std::vector<qrt95::LineArc> JwNew;    // read, relative to their reference point
+    std::vector<qrt95::LineArc> JwMove;   // where they are drawn now
+
+private:
+    void enterPick();
+    void dropWaiting();
+    QString prompt_;
+};
+
+// A picked grid line back in its own look (black first, then red dash-dot).
+void KyoGridLine_Restore(const qrt95::PickedElement& p);
+// The construction of the boundary-line commands drawn onto a cleared canvas.
+void KyoBuild_Draw(frmKyokai& w);
 
 } // namespace plan

@@ -40,6 +40,8 @@ QString twoDigits(int floor) { return QStringLiteral("%1").arg(floor, 2, 10, QLa
 
 } // namespace
 
+QString frmKyokai::FloorNo() const { return twoDigits(NowKai()); }
+
 area::RegionSources frmKyokai::Sources() const
 {
     area::RegionSources s;
@@ -63,6 +65,7 @@ void frmKyokai::loadFloor()
         Floor.NowKai = resumed;
     // A floor outside the job (a settings file changed since) opens the nearest one.
     const int floor = std::clamp(Floor.NowKai, 1, topLevel());
+    Build = {};
 
     CMDdspLabel->setWidth(0);
     KyokaiMidasiLAbel->setCaption(qrt95::KaiName_At(floor) + QStringLiteral("階 境界線・属性"));
@@ -115,8 +118,12 @@ void frmKyokai::draw()
     qrt95::ColumnRecs_Draw(Columns, kKyoElementColour);
     KyoWalls_Draw(Walls, kKyoYellow);
     KyoLines_Draw(Floor.Data.KyoSen, kKyoLineColour);
-    if (auto* c = dynamic_cast<KyoAttrCommand*>(Command_Active()))
+    if (!Build.empty())
+        KyoBuild_Draw(*this);
+    if (auto* c = dynamic_cast<KyoAttrCommand*>(Command_Active())) {
         c->drawMarks();
+        c->drawPicks();
+    }
 }
 
 void frmKyokai::reload()
@@ -129,6 +136,12 @@ void frmKyokai::reload()
 
 void frmKyokai::commandEnded()
 {
+    // The construction of the boundary-line commands goes with the command.
+    const bool shown = !Build.empty();
+    Build = {};
+    setShown(*KariEndCom, false);
+    if (shown)
+        Plan_Redraw();
     Menus_Unlock();
     setShown(*ComHelpBotn, true);
 }

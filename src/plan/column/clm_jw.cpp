@@ -7,6 +7,7 @@
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/geom/geom_polygon.h"
+#include "shared/model/jwimport/jw_placed_file.h"
 #include "shared/model/state/job_context.h"
 
 #include <cmath>
@@ -82,52 +83,16 @@ bool castRay(const std::vector<qrt95::LineArc>& placed, float x, float y, float 
 
 } // namespace
 
-QString ClmJw_FilePath(const QString& floorSuffix)
-{
-    const qrt95::JobContext& c = qrt95::jobContext();
-    return c.DriveInUse + c.KojiFolder + QStringLiteral("JwCLM") + floorSuffix + QStringLiteral(".d8e");
-}
+QString ClmJw_FilePath(const QString& floorSuffix) { return qrt95::JwPlacedFile_Path(QStringLiteral("JwCLM"), floorSuffix); }
 
 std::vector<qrt95::LineArc> JwCLMdataInp(const QString& winPath, bool* damaged)
 {
-    std::vector<qrt95::LineArc> lines;
-    if (damaged)
-        *damaged = false;
-    try {
-        vb::InputFile in(winPath, vb::InputFile::MissingIsEmpty);
-        if (in.eof())
-            return lines;
-        int32_t n = 0;
-        in.input(n);
-        for (int32_t i = 0; i < n && i < kClmJwMaxLines; ++i) {
-            if (in.eof())
-                throw vb::Error(62, QStringLiteral("Input past end of file"));
-            qrt95::LineArc l;
-            in.read(l.x1, l.y1, l.R, l.x2, l.y2);
-            for (float v : {l.x1, l.y1, l.R, l.x2, l.y2})
-                if (!std::isfinite(v))
-                    throw vb::Error(13, QStringLiteral("Type mismatch"));
-            lines.push_back(l);
-        }
-    } catch (const vb::Error&) {
-        if (damaged)
-            *damaged = true;
-    }
-    return lines;
+    return qrt95::JwPlacedFile_Read(winPath, kClmJwMaxLines, damaged);
 }
 
 bool JwCLMdataOut(const QString& winPath, const std::vector<qrt95::LineArc>& lines)
 {
-    try {
-        vb::OutputFile out(winPath);
-        out.write({int16_t(lines.size())});
-        for (const qrt95::LineArc& l : lines)
-            out.write({l.x1, l.y1, l.R, l.x2, l.y2});
-        out.close();
-        return true;
-    } catch (const vb::Error&) {
-        return false;
-    }
+    return qrt95::JwPlacedFile_Write(winPath, lines);
 }
 
 ClmPt ClmPart_InnerPoint(const ColumnPartRec& part)

@@ -112,6 +112,11 @@ void Rubber_Draw(int16_t kind, double x1, double y1, double R, double x2, double
         s->setDrawMode(vbui::vbCopyPen);
 }
 
+void Rubber_DrawElement(const LineArc& e, int32_t colour)
+{
+    Rubber_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
+}
+
 void Rubber_Draw_List(int16_t kind, double x1, double y1, double R, double x2, double y2, int32_t colour,
                       int16_t /*style*/)
 {

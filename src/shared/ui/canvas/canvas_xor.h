@@ -2,6 +2,7 @@
 // Exclusive-or guides on the plan canvas: drawn once to show, once more with the same
 // arguments (under the same view) to remove. Every operation leaves DrawMode 13.
 #include "platform/core/vbarray.h"
+#include "shared/model/geom/linearc.h"
 
 #include <cstdint>
 
@@ -11,6 +12,8 @@ inline constexpr int16_t kKindBox = 4;      // filled box (zoom box), Rubber_Dra
 
 void Rubber_Draw(int16_t kind, double x1, double y1, double R, double x2, double y2, int32_t colour,
                  int16_t style);
+// A line or an arc by its own radius.
+void Rubber_DrawElement(const LineArc& e, int32_t colour);
 void Rubber_Draw_List(int16_t kind, double x1, double y1, double R, double x2, double y2, int32_t colour,
                       int16_t style);
 // Arrow from the tail (x2, y2) to the tip (x1, y1) with a closed head; the head keeps its

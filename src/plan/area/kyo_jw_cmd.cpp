@@ -1,0 +1,251 @@
+// Lines of the drafting program in the area-boundary window: the import through the companion
+// program (or the lines kept on a floor), their placing on a grid point, and the lines taken one by
+// one as boundary lines (JWﾗｲﾝ取込み).
+#include "plan/area/frm_kyokai.h"
+#include "plan/area/kyo_commands.h"
+
+#include "platform/core/vbpath.h"
+#include "platform/ui/dialogs.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/jwimport/cadz_file.h"
+#include "shared/model/jwimport/jw_placed_file.h"
+#include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/elements/element_paint.h"
+#include "shared/ui/forms/form_buttons.h"
+#include "shared/ui/forms/form_fit.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/forms/form_text.h"
+#include "shared/ui/grid/grid_pick.h"
+#include "shared/ui/plancmd/jw_import.h"
+
+#include <cmath>
+
+namespace plan {
+
+namespace {
+
+using qrt95::LineArc;
+using qrt95::setShown;
+
+const QString kStartPrompt = QStringLiteral("取り込むJW線を指示して下さい");
+const QString kNextPrompt = QStringLiteral("取り込むJW線を指示");
+const QString kCloseCaption = QStringLiteral("JW 取込 閉じる");
+constexpr int32_t kSystemColour = int32_t(0x80000000);
+constexpr int32_t kMoveColour = 0x0000FF;
+// Straight lines this short or shorter are not taken from the drawing.
+constexpr float kShortLine = 100;
+
+void xorLine(const LineArc& e) { qrt95::Rubber_DrawElement(e, kMoveColour); }
+
+bool alreadyBoundary(const LineArc& e, const std::vector<LineArc>& lines)
+{
+    const int n = int(lines.size());
+    vb::Array1<float> x1(n), y1(n), r(n), x2(n), y2(n);
+    for (int k = 1; k <= n; ++k) {
+        const LineArc& l = lines[size_t(k - 1)];
+        x1(k) = l.x1, y1(k) = l.y1, r(k) = l.R, x2(k) = l.x2, y2(k) = l.y2;
+    }
+    int16_t flag = 0;
+    qrt95::Element_InList(e.x1, e.y1, e.R, e.x2, e.y2, int16_t(n), x1, y1, r, x2, y2, flag);
+    return flag != 0;
+}
+
+} // namespace
+
+QString frmKyokai::JwKyokaiFile(const QString& floorSuffix) const
+{
+    return qrt95::JwPlacedFile_Path(QStringLiteral("JwKyokai"), floorSuffix);
+}
+
+QString frmKyokai::JwWallFile() const
+{
+    return qrt95::JwPlacedFile_Path(QStringLiteral("JwWall"), FloorNo());
+}
+
+// ------------------------------------------------------------------ the menus
+
+void KyoJwCommand::mnuOpenJW_Click()
+{
+    const QString floor = w.FloorNo();
+    const bool now = vb::FileExists(w.JwKyokaiFile(floor));
+    const bool mae = !w.MaeKai.isEmpty() && vb::FileExists(w.JwKyokaiFile(w.MaeKai));
+    const bool wall = vb::FileExists(w.JwWallFile());
+    w.mnuNowJwData->setEnabled(now);
+    w.mnuMaeJwData->setEnabled(mae);
+    w.mnuNowWallJwData->setEnabled(wall);
+    w.mnuUseJWdata->setEnabled(now || mae || wall);
+}
+
+void KyoJwCommand::mnuGetNewJW_Click()
+{
+    if (w.Busy())
+        return;
+    w.setBackColor(kKyoJwModeBack);
+    qrt95::CmdIfm_Wait(w);
+    QString help;
+    qrt95::JwImport_HelpText(help);
+    QVector<LineArc> lines;
+    if (!qrt95::JwImport_Run(lines, help)) {
+        w.setBackColor(kSystemColour);
+        qrt95::CmdIfm_Restore();
+        return;
+    }
+    // A file was left: the guide lines placed before go.
+    w.JwSen.clear();
+    dropWaiting();
+    for (const LineArc& l : lines) {
+        if (l.R == 0 && std::hypot(double(l.x2) - l.x1, double(l.y2) - l.y1) <= kShortLine)
+            continue;
+        JwNew.push_back(l);
+    }
+    qrt95::CmdIfm_Restore();
+    if (JwNew.empty()) {
+        w.setBackColor(kSystemColour);
+        return;
+    }
+    enterPick();
+}
+
+void KyoJwCommand::loadKept(const QString& winPath)
+{
+    if (w.Busy())
+        return;
+    bool damaged = false;
+    std::vector<LineArc> kept = qrt95::JwPlacedFile_Read(winPath, qrt95::kJwLineMax, &damaged);
+    if (damaged)
+        vbui::MsgBox(QStringLiteral("JWデータの一部が読めませんでした。読めた線だけを表示します。"), vbui::vbOKOnly,
+                     QStringLiteral("JWデータ読込エラー"));
+    if (kept.empty())
+        return;
+    w.JwSen = std::move(kept);
+    w.setBackColor(kKyoJwModeBack);
+    w.Plan_Redraw();
+    enterPick();
+}
+
+void KyoJwCommand::enterPick()
+{
+    // Another command still running ends first.
+    if (w.Command_Active() && w.Command_Active() != this)
+        w.Return_Menu();
+    for (vbui::Control* c : {static_cast<vbui::Control*>(w.LabelKaku), static_cast<vbui::Control*>(w.SijiEndCom),
+                             static_cast<vbui::Control*>(w.CalcPicture), static_cast<vbui::Control*>(w.KeyPicture),
+                             static_cast<vbui::Control*>(w.KariEndCom)})
+        if (c && c->Visible())
+            setShown(*c, false);
+    w.Command_Start(kCmdJwPick);
+    w.SijiEndCom->setCaption(kCloseCaption);
+    qrt95::SijiEndCom_Place(0, 0);
+}
+
+void KyoJwCommand::start()
+{
+    prompt_ = kStartPrompt;
+    w.Menus_Lock();
+}
+
+// ------------------------------------------------------------------ the waiting lines
+
+void KyoJwCommand::follow(const qrt95::PlanPoint& p)
+{
+    if (JwNew.empty())
+        return;
+    for (const LineArc& m : JwMove)
+        xorLine(m);
+    JwMove.clear();
+    for (const LineArc& l : JwNew) {
+        JwMove.push_back(qrt95::JwLine_Placed(l, p.x, p.y));
+        xorLine(JwMove.back());
+    }
+}
+
+bool KyoJwCommand::place(qrt95::PlanPoint& p)
+{
+    if (JwNew.empty())
+        return false;
+    float sx = p.x, sy = p.y;
+    int16_t snapped = 0;
+    qrt95::LineA_Snap(sx, sy, snapped);
+    if (!snapped)
+        return false;
+    for (const LineArc& m : JwMove)
+        xorLine(m);
+    w.JwSen.clear();
+    for (const LineArc& l : JwNew)
+        w.JwSen.push_back(qrt95::JwLine_Placed(l, sx, sy));
+    const QString floor = w.FloorNo();
+    if (!qrt95::JwPlacedFile_Write(w.JwKyokaiFile(floor), w.JwSen))
+        vbui::MsgBox(QStringLiteral("JWデータを保存できませんでした。"), vbui::vbOKOnly,
+                     QStringLiteral("JWデータ保存エラー"));
+    JwNew.clear();
+    JwMove.clear();
+    w.Plan_Redraw();
+    prompt_ = kStartPrompt;
+    w.Prompt_Show(prompt_);
+    return true;
+}
+
+void KyoJwCommand::dropWaiting()
+{
+    for (const LineArc& m : JwMove)
+        xorLine(m);
+    JwNew.clear();
+    JwMove.clear();
+}
+
+// ------------------------------------------------------------------ taking lines
+
+void KyoJwCommand::click(qrt95::PlanPoint& p)
+{
+    std::vector<LineArc>& lines = w.Floor.Data.KyoSen;
+    for (const LineArc& g : w.JwSen) {
+        int16_t hit = 0;
+        qrt95::Element_Pick_Check(p.x, p.y, g.x1, g.y1, g.R, g.x2, g.y2, hit);
+        if (!hit || alreadyBoundary(g, lines))
+            continue;
+        if (int(lines.size()) >= qrt95::kMaxBoundaryLines)
+            return;
+        w.Floor.Backup();
+        qrt95::Paint_Element(g, 0);
+        qrt95::Paint_Element(g, kKyoLineColour);
+        lines.push_back(g);
+        // Written at once: a suspend right after keeps the line.
+        w.KyokaiData_Save();
+        prompt_ = kNextPrompt;
+        return;
+    }
+}
+
+bool KyoJwCommand::stepBack(const qrt95::PlanPoint&)
+{
+    // A right button while lines wait to be placed ends the import.
+    if (!JwNew.empty()) {
+        dropWaiting();
+        endList();
+        return true;
+    }
+    return false;
+}
+
+void KyoJwCommand::endList()
+{
+    w.setBackColor(kSystemColour);
+    w.SijiEndCom->setCaption(QStringLiteral("指示終了"));
+    setShown(*w.SijiEndCom, false);
+    w.JwSen.clear();
+    dropWaiting();
+    w.Return_Menu();
+    w.Plan_Redraw();
+}
+
+void KyoJwCommand::cancel()
+{
+    // The guide lines stay shown; the waiting lines go.
+    dropWaiting();
+    w.setBackColor(kSystemColour);
+    w.SijiEndCom->setCaption(QStringLiteral("指示終了"));
+}
+
+} // namespace plan

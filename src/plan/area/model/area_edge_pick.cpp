@@ -1,0 +1,150 @@
+#include "plan/area/model/area_edge_pick.h"
+
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_point.h"
+
+#include <cmath>
+
+namespace plan::area {
+
+namespace {
+
+constexpr double kDeg = 0.01745329277777778;
+
+bool under(const LineArc& e, PlanPoint p)
+{
+    int16_t hit = 0;
+    qrt95::Element_Pick_Check(p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2, hit);
+    return hit != 0;
+}
+
+PlanPoint endOf(const LineArc& e)
+{
+    PlanPoint s, end;
+    qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, end.x, end.y);
+    return end;
+}
+
+// The arc of `e`'s circle from `from` to `to` in the sense of `sense` (its sign).
+LineArc arcBetween(const LineArc& e, double sense, PlanPoint from, PlanPoint to)
+{
+    float start = 0, stop = 0, sweep = 0;
+    qrt95::Arc_FromCentre2Points(e.x1, e.y1, e.R, e.x2, sense, from.x, from.y, to.x, to.y, start, stop, sweep);
+    return LineArc{e.x1, e.y1, e.R, start, sweep};
+}
+
+// Whether the direction of p seen from the arc's centre lies inside its sweep.
+bool holdsDirection(const LineArc& arc, PlanPoint p)
+{
+    double a = qrt95::geom::vecAtn2(double(p.x) - arc.x1, double(p.y) - arc.y1) / kDeg - arc.x2;
+    const double sweep = arc.y2 == 0 ? 360 : arc.y2;
+    if (sweep > 0) {
+        a = std::fmod(a + 720, 360);
+        return a <= sweep;
+    }
+    a = std::fmod(a - 720, 360);
+    if (a > 0)
+        a -= 360;
+    return a >= sweep;
+}
+
+// The piece of a picked edge between two crossings: a straight line, or the arc that holds the
+// direction of its click.
+LineArc pieceBetween(const PickedEdge& p, PlanPoint from, PlanPoint to)
+{
+    if (p.e.R <= 0)
+        return LineArc{from.x, from.y, 0, to.x, to.y};
+    const double sense = p.e.y2 < 0 ? -1 : 1;
+    const LineArc arc = arcBetween(p.e, sense, from, to);
+    return holdsDirection(arc, p.click) ? arc : arcBetween(p.e, -sense, from, to);
+}
+
+void chords(const LineArc& e, std::vector<LineArc>& out)
+{
+    if (e.R <= 0) {
+        out.push_back(e);
+        return;
+    }
+    auto at = [&](int j) {
+        const double a = (double(e.x2) + double(e.y2) * j / 10) * kDeg;
+        return PlanPoint{float(e.x1 + e.R * std::cos(a)), float(e.y1 + e.R * std::sin(a))};
+    };
+    for (int j = 0; j < 10; ++j) {
+        const PlanPoint a = at(j), b = at(j + 1);
+        out.push_back(LineArc{a.x, a.y, 0, b.x, b.y});
+    }
+}
+
+std::optional<std::vector<LineArc>> closeTwo(const PickedEdge& p1, const PickedEdge& p2)
+{
+    int16_t n = 0;
+    double ax = 0, ay = 0, bx = 0, by = 0;
+    const LineArc &e1 = p1.e, &e2 = p2.e;
+    qrt95::Element_Intersect_D(0, n, ax, ay, bx, by, e1.x1, e1.y1, e1.R, e1.x2, e1.y2, e2.x1, e2.y1, e2.R, e2.x2,
+                               e2.y2);
+    if (n < 2)
+        return std::nullopt;
+    const PlanPoint a{float(ax), float(ay)}, b{float(bx), float(by)};
+    std::vector<LineArc> out;
+    chords(pieceBetween(p1, a, b), out);
+    chords(pieceBetween(p2, b, a), out);
+    return out;
+}
+
+} // namespace
+
+std::optional<LineArc> AreaEdge_Find(const RegionSources& s, PlanPoint click)
+{
+    for (const auto& [side1, side2] : s.WallSides)
+        for (const LineArc* side : {&side1, &side2})
+            if (under(*side, click))
+                return *side;
+    for (const auto& column : s.ColumnEdges)
+        for (LineArc e : column) {
+            e.R = 0;
+            if (under(e, click))
+                return e;
+        }
+    for (const LineArc& e : s.KyoSen)
+        if (under(e, click))
+            return e;
+    if (s.Areas)
+        for (const AreaRec& a : *s.Areas)
+            for (const LineArc& e : a.AreaHen)
+                if (under(e, click))
+                    return e;
+    return std::nullopt;
+}
+
+std::optional<std::vector<LineArc>> PickedEdges_Close(std::vector<PickedEdge> picked)
+{
+    if (picked.size() < 2)
+        return std::nullopt;
+    if (picked.size() == 2)
+        return closeTwo(picked[0], picked[1]);
+    LineArc& first = picked.front().e;
+    LineArc& last = picked.back().e;
+    const PlanPoint ref = picked.back().click;
+    int16_t n = 0;
+    float cx = 0, cy = 0;
+    qrt95::Element_Intersect(double(ref.x), double(ref.y), 0, n, cx, cy, first.x1, first.y1, first.R, first.x2,
+                             first.y2, last.x1, last.y1, last.R, last.x2, last.y2);
+    if (n == 0)
+        return std::nullopt;
+    const PlanPoint c{cx, cy};
+    if (last.R > 0)
+        last = arcBetween(last, last.y2, Edge_Start(last), c);
+    else
+        last.x2 = c.x, last.y2 = c.y;
+    if (first.R > 0)
+        first = arcBetween(first, first.y2, c, endOf(first));
+    else
+        first.x1 = c.x, first.y1 = c.y;
+    std::vector<LineArc> out;
+    for (const PickedEdge& p : picked)
+        out.push_back(p.e);
+    return out;
+}
+
+} // namespace plan::area
