@@ -1,5 +1,7 @@
 #include "plan/beam/model/beam_guides.h"
 
+#include "plan/beam/model/beam_c2c.h"
+
 #include "shared/model/elements/end_join.h"
 #include "shared/model/elements/wall_edges.h"
 #include "shared/model/geom/geom.h"
@@ -87,7 +89,7 @@ Kasen Kasen_Make(const LineArc& faceA, float px, float py, float width)
     Kasen k;
     k.Haba = width;
     k.A = faceA;
-    const float w = Beam_Width(width);
+    const float w = BemHaba_Round(width);
     if (faceA.R > 0) {
         const LineArc& a = faceA;
         k.B = LineArc{a.x1, a.y1, radiusTowards(a, px, py, w), a.x2, a.y2};
@@ -106,27 +108,28 @@ std::vector<GuidePoint> KasenTen_Collect(const BeamSite& site, const std::vector
     for (const Kasen& k : kasen)
         for (const Kasen& o : kasen)
             list.crossings(k.C, o.C);
-    const PlanColumns& cols = site.columns;
+    const BeamFloor& f = site.floor;
+    const BeamColumns& cols = f.columns;
     for (const Kasen& k : kasen) {
         for (int i = 1; i <= cols.count; ++i) {
-            if (Beam_ColumnLeftOut(cols.c.Name(i), site.wallColumnsCount))
+            if (!BeamColumn_TakesPart(cols.Name(i), site.wallColumnsOn))
                 continue;
-            for (int e = 1; e <= cols.c.EdgeCount(i); ++e)
-                list.crossings(k.C, cols.edge(i, e));
+            for (int e = 1; e <= cols.EdgeCount(i); ++e)
+                list.crossings(k.C, LineArc{cols.X1(i, e), cols.Y1(i, e), 0, cols.X2(i, e), cols.Y2(i, e)});
         }
         if (k.Haba > 10)
-            for (const WallBeamRec& b : site.beams) {
+            for (const BeamRec& b : f.beams) {
                 MemberOutline o;
-                if (Member_OutlineEdges(b, o))
+                if (Member_OutlineEdges(b.toLine(), o))
                     for (const LineArc& e : o.e)
                         list.crossings(k.C, e);
             }
-        if (site.wallLinesCount) {
-            for (const WallRec& w : site.walls) {
+        if (site.wallLinesOn) {
+            for (const WallRec& w : f.walls) {
                 list.crossings(k.C, w.L1, false);
                 list.crossings(k.C, w.L2, false);
             }
-            for (const LineArc& b : site.boundaries)
+            for (const LineArc& b : f.boundaries)
                 list.crossings(k.C, b);
         }
     }
@@ -178,7 +181,7 @@ float Kasen_ArcSense(float cx, float cy, float sx, float sy, float x, float y)
 KariBeam KariBem_Make(const Kasen& k, float sx, float sy, float ex, float ey, float sense)
 {
     KariBeam b;
-    b.Haba = std::abs(Beam_Width(k.Haba));
+    b.Haba = std::abs(BemHaba_Round(k.Haba));
     if (sense != 0 && k.C.R > 0) {
         float start = 0, end = 0, sweep = 0;
         Arc_FromCentre2Points(k.C.x1, k.C.y1, k.C.R, 0, sense, sx, sy, ex, ey, start, end, sweep);

@@ -28,12 +28,12 @@ struct Kasen {
 LineArc Kasen_FirstFace(const LineArc& beamLine, float px, float py, float distance);
 
 // The guide line from face A, the side point of face B and the width: face B is face A moved by
-// the stored width (Beam_Width) towards the point (an arc: radius less or plus the width), the
+// the stored width (BemHaba_Round) towards the point (an arc: radius less or plus the width), the
 // centre line halfway. The entered width is kept.
 Kasen Kasen_Make(const LineArc& faceA, float px, float py, float width);
 
 // The crossing points of the guide lines' centre lines: with each other, with the edges of the
-// columns that count (Beam_ColumnLeftOut), for a guide line wider than 10 with the outlines of
+// columns that take part (BeamColumn_TakesPart), for a guide line wider than 10 with the outlines of
 // the floor's beams, and while wall lines count with the wall faces (listed even when the point
 // is listed already) and the boundary lines. Points less than 1 mm from a listed one in x and y
 // are not listed again; points on an axis are left out; at most kMaxKasenTen.

@@ -59,7 +59,7 @@ TEST(BeamGuideFaces, SecondFaceAtTheStoredWidthAndTheCentreHalfway)
     const LineArc a{10000, 10200, 0, 20000, 10200};
     const Case cases[] = {
         {"towards the grid line", a, 15000, 9000, 300, {10000, 9900, 0, 20000, 9900}, {10000, 10050, 0, 20000, 10050}},
-        {"fraction: faces at the rounded width", a, 15000, 9000, 300.5f, {10000, 9900, 0, 20000, 9900},
+        {"fraction: faces at the rounded width", a, 15000, 9000, 300.4f, {10000, 9900, 0, 20000, 9900},
          {10000, 10050, 0, 20000, 10050}},
         {"width 0: B on A", a, 15000, 9000, 0, a, a},
         {"arc, point inside", {10000, 10000, 5000, 0, 90}, 11000, 11000, 400, {10000, 10000, 4600, 0, 90},
@@ -112,8 +112,8 @@ TEST(BeamGuidePoints, CrossingsWithGuideLinesColumnsBeamsWallsAndBoundaries)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        f.wallColumnsCount = c.wallColumns;
-        f.wallLinesCount = c.wallLines;
+        f.wallColumnsOn = c.wallColumns;
+        f.wallLinesOn = c.wallLines;
         std::vector<Kasen> g = guides;
         g[0].Haba = g[1].Haba = c.width;
         std::vector<float> xs;
@@ -173,7 +173,7 @@ TEST(BeamProvisional, FacesBetweenTheFeetAndTheWidthRounded)
         float width;
         float stored;
     };
-    for (const Case& c : {Case{300, 300}, Case{300.5f, 300}, Case{301.5f, 302}, Case{-300, 300}}) {
+    for (const Case& c : {Case{300, 300}, Case{300.5f, 301}, Case{301.4f, 301}, Case{-300, 300}}) {
         SCOPED_TRACE(c.width);
         Kasen k = guide(10000, 10000, 20000, 10000, 300);
         k.Haba = c.width;
@@ -224,12 +224,12 @@ TEST(BeamProvisional, FinishingJoinsThenBuildsEveryProvisionalBeam)
     BeamSite site = f.site();
     EXPECT_THAT(KariBem_Finish(site, kari), ElementsAre(1, 2));
     ASSERT_EQ(f.beams.size(), 2u);
-    expectLine(f.beams[0].Line, {10300, 10000, 0, 14000, 10000});
-    expectLine(f.beams[0].Line2, {10300, 10150, 0, 13850, 10150});
-    expectLine(f.beams[0].Line3, {10300, 9850, 0, 14150, 9850});
-    expectLine(f.beams[1].Line2, {13850, 10150, 0, 13850, 14000});
-    expectLine(f.beams[1].Line3, {14150, 9850, 0, 14150, 14000});
-    EXPECT_EQ(f.beams[0].Text1, "C1On*1");
+    expectLine(f.beams[0].Sin, {10300, 10000, 0, 14000, 10000});
+    expectLine(f.beams[0].A, {10300, 10150, 0, 13850, 10150});
+    expectLine(f.beams[0].B, {10300, 9850, 0, 14150, 9850});
+    expectLine(f.beams[1].A, {13850, 10150, 0, 13850, 14000});
+    expectLine(f.beams[1].B, {14150, 9850, 0, 14150, 14000});
+    EXPECT_EQ(f.beams[0].BemTanS, "C1On*1");
 }
 
 } // namespace
