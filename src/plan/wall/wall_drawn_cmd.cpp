@@ -439,7 +439,7 @@ void WallJissenCommand::click(PlanPoint& p)
         band(kArrowBand).erase();
         const LineArc& c = kari_.sets[size_t(i - 1)].Sin;
         jissen_ = LineArc{c.x1, c.y1, c.R, float(angleOf(c.x1, c.y1, start_.x, start_.y)),
-                          ArcSweep_Hint(c.x1, c.y1, start_.x, start_.y, p.x, p.y)};
+                          qrt95::ArcSweep_Hint(c.x1, c.y1, start_.x, start_.y, p.x, p.y)};
         return;
     }
     const PlanPoint e{X(k), Y(k)};

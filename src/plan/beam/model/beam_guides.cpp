@@ -3,6 +3,7 @@
 #include "plan/beam/model/beam_c2c.h"
 
 #include "shared/model/elements/end_join.h"
+#include "shared/model/elements/member_pieces.h"
 #include "shared/model/elements/wall_edges.h"
 #include "shared/model/geom/geom.h"
 
@@ -13,13 +14,6 @@ namespace plan {
 using namespace qrt95;
 
 namespace {
-
-bool on(float x, float y, const LineArc& e)
-{
-    int16_t f = 0;
-    Point_OnElement_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, f);
-    return f != 0;
-}
 
 GuidePoint footOn(const LineArc& line, float px, float py)
 {
@@ -136,46 +130,27 @@ std::vector<GuidePoint> KasenTen_Collect(const BeamSite& site, const std::vector
     return pts;
 }
 
+namespace {
+
+std::vector<LineArc> centresOf(const std::vector<Kasen>& kasen)
+{
+    std::vector<LineArc> c;
+    for (const Kasen& k : kasen)
+        c.push_back(k.C);
+    return c;
+}
+
+} // namespace
+
 int Kasen_Carrying(const std::vector<Kasen>& kasen, float sx, float sy, float ex, float ey, float arcR, float cx,
                    float cy)
 {
-    for (size_t i = 0; i < kasen.size(); ++i) {
-        const LineArc& c = kasen[i].C;
-        if (!on(sx, sy, c) || !on(ex, ey, c))
-            continue;
-        const bool fits = arcR == 0 ? c.R == 0
-                                    : c.R > 0 && std::fabs(c.R - arcR) < 1 && std::fabs(c.x1 - cx) < 1 &&
-                                          std::fabs(c.y1 - cy) < 1;
-        if (fits)
-            return int(i) + 1;
-    }
-    return 0;
+    return CentreLine_Carrying(centresOf(kasen), sx, sy, ex, ey, LineArc{cx, cy, arcR, 0, 0});
 }
 
 int Kasen_ArcAt(const std::vector<Kasen>& kasen, float x, float y, float sx, float sy)
 {
-    for (size_t i = 0; i < kasen.size(); ++i) {
-        const LineArc& c = kasen[i].C;
-        int16_t hit = 0;
-        if (c.R > 0)
-            Element_Pick_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, hit);
-        if (hit && on(sx, sy, c))
-            return int(i) + 1;
-    }
-    return 0;
-}
-
-float Kasen_ArcSense(float cx, float cy, float sx, float sy, float x, float y)
-{
-    float a1 = 0, a2 = 0;
-    Seg_Angle(sx, sy, cx, cy, a1);
-    Seg_Angle(x, y, cx, cy, a2);
-    float d = a2 - a1;
-    if (d > 180)
-        d -= 360;
-    if (d < -180)
-        d += 360;
-    return d;
+    return CentreLine_ArcAt(centresOf(kasen), x, y, sx, sy);
 }
 
 KariBeam KariBem_Make(const Kasen& k, float sx, float sy, float ex, float ey, float sense)

@@ -49,9 +49,6 @@ int Kasen_Carrying(const std::vector<Kasen>& kasen, float sx, float sy, float ex
 // start point; 0 when none.
 int Kasen_ArcAt(const std::vector<Kasen>& kasen, float x, float y, float sx, float sy);
 
-// The signed turn (−180 to 180) from the start point to the click about the centre.
-float Kasen_ArcSense(float cx, float cy, float sx, float sy, float x, float y);
-
 // The provisional beam on guide line k from s to e: width the guide line's rounded to whole
 // millimetres (never negative); straight: faces between the feet of s and e on k's faces; arc
 // (sense != 0): the arcs of k's three circles from s to e turning the way of sense.

@@ -93,4 +93,57 @@ bool FaceLines_Twisted(const LineArc& a, const LineArc& b, float gx, float gy)
     return Element_Crossing(gx, gy, 1, LineArc{as, asy, 0, bs, bsy}, LineArc{ae, aey, 0, be, bey}, x, y);
 }
 
+namespace {
+
+bool carries(const LineArc& c, float x, float y)
+{
+    int16_t on = 0;
+    Point_OnElement_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, on);
+    return on != 0;
+}
+
+} // namespace
+
+int CentreLine_Carrying(const std::vector<LineArc>& centres, float sx, float sy, float ex, float ey,
+                        const LineArc& mode)
+{
+    for (size_t i = 0; i < centres.size(); ++i) {
+        const LineArc& c = centres[i];
+        if (!carries(c, sx, sy) || !carries(c, ex, ey))
+            continue;
+        const bool fits = mode.R == 0 ? c.R == 0
+                                      : c.R > 0 && std::fabs(c.R - mode.R) < 1 && std::fabs(c.x1 - mode.x1) < 1 &&
+                                            std::fabs(c.y1 - mode.y1) < 1;
+        if (fits)
+            return int(i) + 1;
+    }
+    return 0;
+}
+
+int CentreLine_ArcAt(const std::vector<LineArc>& centres, float x, float y, float sx, float sy)
+{
+    for (size_t i = 0; i < centres.size(); ++i) {
+        const LineArc& c = centres[i];
+        int16_t hit = 0;
+        if (c.R > 0)
+            Element_Pick_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, hit);
+        if (hit && carries(c, sx, sy))
+            return int(i) + 1;
+    }
+    return 0;
+}
+
+float ArcSweep_Hint(float cx, float cy, float sx, float sy, float x, float y)
+{
+    float a1 = 0, a2 = 0;
+    Seg_Angle(sx, sy, cx, cy, a1);
+    Seg_Angle(x, y, cx, cy, a2);
+    float h = a2 - a1;
+    if (h > 180)
+        h -= 360;
+    if (h < -180)
+        h += 360;
+    return h;
+}
+
 } // namespace qrt95

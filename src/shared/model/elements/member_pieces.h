@@ -35,4 +35,17 @@ LineArc FaceLine_Trim(const LineArc& face, const LineArc& atStart, const LineArc
 // a twisted piece.
 bool FaceLines_Twisted(const LineArc& a, const LineArc& b, float gx, float gy);
 
+// Of the centre lines of guide sets, the first (1-based) that carries both points and fits the
+// mode: a straight line for mode.R 0, else an arc whose radius and centre (x1, y1) lie within 1
+// of mode's. 0 when none.
+int CentreLine_Carrying(const std::vector<LineArc>& centres, float sx, float sy, float ex, float ey,
+                        const LineArc& mode);
+
+// The first arc centre line (1-based) that the click picks and that carries the start point; 0
+// when none.
+int CentreLine_ArcAt(const std::vector<LineArc>& centres, float x, float y, float sx, float sy);
+
+// The signed angle (−180 to 180) by which the click lies from the start point about the centre.
+float ArcSweep_Hint(float cx, float cy, float sx, float sy, float x, float y);
+
 } // namespace qrt95

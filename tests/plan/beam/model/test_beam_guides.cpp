@@ -3,6 +3,7 @@
 #include "beam_test_fixture.h"
 
 #include "plan/beam/model/beam_guides.h"
+#include "shared/model/elements/member_pieces.h"
 
 #include <gmock/gmock.h>
 
@@ -163,8 +164,8 @@ TEST(BeamProvisional, TheGuideLineCarryingBothEnds)
     // An arc click near the arc's middle with the start on it; nowhere near, none.
     EXPECT_EQ(Kasen_ArcAt(g, 14243, 14243, 16000, 10000), 3);
     EXPECT_EQ(Kasen_ArcAt(g, 13000, 13000, 16000, 10000), 0);
-    EXPECT_NEAR(Kasen_ArcSense(10000, 10000, 16000, 10000, 14243, 14243), 45, 0.01);
-    EXPECT_NEAR(Kasen_ArcSense(10000, 10000, 16000, 10000, 14243, 5757), -45, 0.01);
+    EXPECT_NEAR(qrt95::ArcSweep_Hint(10000, 10000, 16000, 10000, 14243, 14243), 45, 0.01);
+    EXPECT_NEAR(qrt95::ArcSweep_Hint(10000, 10000, 16000, 10000, 14243, 5757), -45, 0.01);
 }
 
 TEST(BeamProvisional, FacesBetweenTheFeetAndTheWidthRounded)
