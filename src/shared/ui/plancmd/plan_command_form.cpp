@@ -312,7 +312,11 @@ void PlanCommandForm::KeyCom_Click(int index)
 
 void PlanCommandForm::KeyDspText_KeyPress(int& keyAscii)
 {
-    if (keyAscii != 13)
+    PlanCommand* c = Command_Active();
+    bool taken = false;
+    if (c)
+        Guarded([&] { taken = c->panelChar(keyAscii); });
+    if (taken || keyAscii != 13)
         return;
     keyAscii = 0;
     KeyEnter();

@@ -13,7 +13,8 @@
 //   canvas keys   the command's key; Enter and keypad keys click at the pointer where the step
 //                 takesKeyClicks (a keypad key then starts the calculator entry)
 //   calculator    Enter closes the panel and hands the entry to the command's typed; Refused cancels
-//   key panel     Enter hands the text to the command's keyed
+//   key panel     characters typed into its box to the command's panelChar first; Enter hands
+//                 the text to the command's keyed
 //   end button    指示終了 / 仮線終了: the command's endList (EndButton_Show places it away from the
 //                 last point)
 //   view buttons  View() — one implementation for every plan window
