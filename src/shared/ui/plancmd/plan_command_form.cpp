@@ -375,6 +375,8 @@ void PlanCommandForm::Plan_Click(int button, int, float x, float y, int16_t pick
                 c->click(p);
                 Prompt_Refresh();
             });
+        else if (idle_ && pickWin == 0)
+            Guarded([&] { idle_->click(p); });
         if (document_)
             Guarded([&] { document_->saveChanges(); });
     } else if (button == 2) {

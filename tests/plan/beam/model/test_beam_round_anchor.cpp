@@ -21,8 +21,9 @@ TEST(BeamRound, TheBoundUsesTheFullLengthsOfBothBeams)
     const QString bound = BemEnko_HankeiMax(a.centre, b.centre, 300);
     EXPECT_EQ(bound, QStringLiteral("2850"));
     EXPECT_EQ(BemEnko_Prompt(bound), QStringLiteral(" 半径を入力して下さい。( 2850以内 )"));
-    EXPECT_EQ(BemEnko_HankeiMax(a.centre, straightBeam(0, 0, 0, 3000.5f, 300).centre, 301), QStringLiteral("2850"));
-    EXPECT_EQ(BemEnko_HankeiMax(a.centre, straightBeam(0, 0, 0, 3000.25f, 300).centre, 300), QStringLiteral("2850.25"));
+    // plain decimal text, a point only where there is a fraction
+    EXPECT_EQ(BemEnko_HankeiMax(b.centre, straightBeam(0, 0, 0, 3000.5f, 300).centre, 301), QStringLiteral("2850"));
+    EXPECT_EQ(BemEnko_HankeiMax(b.centre, straightBeam(0, 0, 0, 3000.25f, 300).centre, 300), QStringLiteral("2850.25"));
 }
 
 TEST(BeamRound, RadiiTaken)
@@ -33,9 +34,9 @@ TEST(BeamRound, RadiiTaken)
         int16_t width;
         bool ok;
     } cases[] = {
-        {150, 300, true}, {149, 300, false}, {2850, 300, true}, {2851, 300, false},
+        {150, 200, true}, {149, 200, false}, {2850, 300, true}, {2851, 300, false},
         // the inner face needs a radius
-        {200, 400, false}, {201, 400, true},
+        {150, 300, false}, {200, 400, false}, {201, 400, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(BemEnko_RadiusOk(c.r, bound, c.width), c.ok) << c.r << " / " << c.width;

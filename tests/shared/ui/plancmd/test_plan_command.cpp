@@ -151,6 +151,16 @@ public:
     QStringList names;
 };
 
+// Counts the plain clicks it is given.
+class TestPlain final : public PlanCommand {
+public:
+    using PlanCommand::PlanCommand;
+    QString name() const override { return QStringLiteral("試験単点"); }
+    QString prompt() const override { return QString(); }
+    void click(PlanPoint&) override { ++clicks; }
+    int clicks = 0;
+};
+
 class TestDocument final : public PlanDocument {
 public:
     void draw() override { ++draws; }
@@ -165,12 +175,15 @@ public:
         line = &Command_Add<TestLine>();
         list = &Command_Add<TestList>();
         name = &Command_Add<TestName>();
+        plain = &Command_Add<TestPlain>();
+        Command_Idle(plain);
         Document_Set(&doc);
         Undo_Set(WorkFileUndo({{kA, kB, kC}}));
     }
     TestLine* line = nullptr;
     TestList* list = nullptr;
     TestName* name = nullptr;
+    TestPlain* plain = nullptr;
     TestDocument doc;
 };
 
@@ -401,6 +414,17 @@ TEST_F(PlanCommandTest, KeysInAKeyStepClickAtThePointer)
     EXPECT_TRUE(w->CalcPicture->isVisible());
     EXPECT_EQ(w->line->step, TestLine::Step::Length);
     EXPECT_EQ(formState().CalcText, QStringLiteral("7")) << "the key starts the entry";
+}
+
+TEST_F(PlanCommandTest, PlainClickWithNoCommandGoesToTheIdleCommand)
+{
+    clickAt(*w->Picture1, 10000, 10000);
+    EXPECT_EQ(w->plain->clicks, 1);
+    EXPECT_TRUE(w->Command_Name().isEmpty()) << "the idle command is not started";
+    w->PicWindow_MouseDown(1, 1, 0, 10000, 10000);
+    EXPECT_EQ(w->plain->clicks, 1) << "a magnifier window's click is no plain click";
+    pickBoth();
+    EXPECT_EQ(w->plain->clicks, 1) << "an active command takes the clicks";
 }
 
 TEST_F(PlanCommandTest, CharactersTypedIntoTheKeyboardPanelReachTheCommandFirst)
