@@ -13,22 +13,25 @@ QString BeamPrevFloor_Name(const QString& name)
     return name.startsWith(QLatin1Char('F')) || name.startsWith(QLatin1Char('f')) ? QString() : name;
 }
 
-int BeamPrevFloor_Copy(int16_t& count, vb::Array1<WallBeamRec>& beams, const vb::Array1<WallBeamRec>& source,
-                       int16_t sourceCount, const BeamJointColumns& columns, int limit)
+int BeamPrevFloor_Copy(std::vector<BeamRec>& beams, const std::vector<BeamRec>& source, const BeamColumns& columns,
+                       int limit)
 {
-    const int n = std::min({int(sourceCount), source.UBound(), limit - int(count)});
+    const int n = std::min(int(source.size()), limit - int(beams.size()));
     if (n <= 0)
         return 0;
-    if (beams.UBound() < count + n)
-        beams.ReDimPreserve(count + n);
-    for (int i = 1; i <= n; ++i) {
-        WallBeamRec b = source(i);
-        b.Value1 = 0;
-        if (b.Line.R == 0)
-            Joint_Codes_Refit(b.Line, b.Line2, b.Line3, b.Text1, b.Text2, columns.count, columns.edgeCount, columns.X1,
-                              columns.Y1, columns.X2, columns.Y2, count, beams);
-        b.Name = BeamPrevFloor_Name(b.Name);
-        beams(++count) = b;
+    // The beams present so far, as the joint routine reads them.
+    int16_t count = int16_t(beams.size());
+    vb::Array1<WallBeamRec> members = BeamLines(beams);
+    members.ReDimPreserve(count + n);
+    for (int i = 0; i < n; ++i) {
+        BeamRec b = source[size_t(i)];
+        b.BemSel = 0;
+        if (b.Sin.R == 0)
+            Joint_Codes_Refit(b.Sin, b.A, b.B, b.BemTanS, b.BemTanE, columns.count, columns.EdgeCount, columns.X1,
+                              columns.Y1, columns.X2, columns.Y2, count, members);
+        b.BemName = BeamPrevFloor_Name(b.BemName);
+        members(++count) = b.toLine();
+        beams.push_back(b);
     }
     return n;
 }

@@ -1,120 +1,83 @@
 // The beams of the floor last left copied onto this floor.
-#include "beam_lines_fixture.h"
+#include "beam_test_fixture.h"
 
 #include "plan/beam/model/beam_prevfloor.h"
-
-#include <gtest/gtest.h>
 
 namespace plan {
 namespace {
 
 using namespace beamtest;
-using qrt95::LineArc;
-using qrt95::WallBeamRec;
-
-// The loaded columns: squares of side 2h, edges anticlockwise from the lower left corner.
-struct Columns {
-    int16_t count = 0;
-    vb::Array1<int16_t> edgeCount{10};
-    vb::Array2<float> X1{10, 4}, Y1{10, 4}, X2{10, 4}, Y2{10, 4};
-    void square(float cx, float cy, float h)
-    {
-        ++count;
-        edgeCount(count) = 4;
-        const float xs[] = {cx - h, cx + h, cx + h, cx - h};
-        const float ys[] = {cy - h, cy - h, cy + h, cy + h};
-        for (int e = 1; e <= 4; ++e) {
-            X1(count, e) = xs[e - 1], Y1(count, e) = ys[e - 1];
-            X2(count, e) = xs[e % 4], Y2(count, e) = ys[e % 4];
-        }
-    }
-    BeamJointColumns ref() const { return {count, edgeCount, X1, Y1, X2, Y2}; }
-};
-
-WallBeamRec beam(const QString& name, float x1, float y1, float x2, float y2, int16_t w, const QString& s = {},
-                 const QString& e = {})
-{
-    const qrt95::CornerMember m = straightBeam(x1, y1, x2, y2, w);
-    return WallBeamRec{0, w, name, m.centre, m.sideA, m.sideB, s, e};
-}
-
-vb::Array1<WallBeamRec> list(std::initializer_list<WallBeamRec> beams)
-{
-    vb::Array1<WallBeamRec> a(int(beams.size()));
-    int i = 0;
-    for (const WallBeamRec& b : beams)
-        a(++i) = b;
-    return a;
-}
 
 TEST(BeamPrevFloor, SideLineFollowsTheLargerColumnCorner)
 {
     // on the floor left the column was 600 square; here it is 700
-    Columns cols;
-    cols.square(5000, 5000, 350);
-    const vb::Array1<WallBeamRec> source = list({beam(QStringLiteral("G1"), 5300, 5000, 11000, 5000, 600,
-                                                      QStringLiteral("C1Eg*1"))});
-    int16_t count = 0;
-    vb::Array1<WallBeamRec> beams;
-    ASSERT_EQ(BeamPrevFloor_Copy(count, beams, source, 1, cols.ref(), 999), 1);
-    ASSERT_EQ(count, 1);
-    const WallBeamRec& b = beams(1);
-    EXPECT_FLOAT_EQ(b.Line2.x1, 5350);
-    EXPECT_FLOAT_EQ(b.Line2.y1, 5350);
-    EXPECT_FLOAT_EQ(b.Line.x1, 5350);
-    EXPECT_FLOAT_EQ(b.Line.y1, 5050);
-    EXPECT_FLOAT_EQ(b.Line3.x1, 5350);
-    EXPECT_FLOAT_EQ(b.Line3.y1, 4750);
-    EXPECT_FLOAT_EQ(b.Line.x2, 11000);   // the free end stays
-    EXPECT_EQ(b.Text1, QStringLiteral("C1Eg*1"));
-    EXPECT_EQ(b.Name, QStringLiteral("G1"));
+    BeamFloor f;
+    addSquare(f, QStringLiteral("C1"), 5000, 5000, 350);
+    BeamRec src = straightBeam(5300, 5000, 11000, 5000, 600, QStringLiteral("G1"));
+    src.BemTanS = QStringLiteral("C1Eg*1");
+    ASSERT_EQ(BeamPrevFloor_Copy(f.beams, {src}, f.columns), 1);
+    ASSERT_EQ(f.bemCount(), 1);
+    const BeamRec& b = f.beam(1);
+    EXPECT_FLOAT_EQ(b.A.x1, 5350);
+    EXPECT_FLOAT_EQ(b.A.y1, 5350);
+    EXPECT_FLOAT_EQ(b.Sin.x1, 5350);
+    EXPECT_FLOAT_EQ(b.Sin.y1, 5050);
+    EXPECT_FLOAT_EQ(b.B.x1, 5350);
+    EXPECT_FLOAT_EQ(b.B.y1, 4750);
+    EXPECT_FLOAT_EQ(b.Sin.x2, 11000);   // the free end stays
+    EXPECT_EQ(b.BemTanS, QStringLiteral("C1Eg*1"));
+    EXPECT_EQ(b.BemName, QStringLiteral("G1"));
+}
+
+TEST(BeamPrevFloor, BeamsCopiedBeforeCountAsBeamsMet)
+{
+    // the second beam framed into the first one's face A; the first arrives with its column end
+    // 50 higher, so its face A now rises from (11000, 5300) to (5350, 5350)
+    BeamFloor f;
+    addSquare(f, QStringLiteral("C1"), 5000, 5000, 350);
+    BeamRec first = straightBeam(5300, 5000, 11000, 5000, 600, QStringLiteral("G1"));
+    first.BemTanS = QStringLiteral("C1Eg*1");
+    BeamRec second = straightBeam(8000, 9000, 8000, 5300, 300, QStringLiteral("B1"));
+    second.BemTanE = QStringLiteral("W1On*1");
+    ASSERT_EQ(BeamPrevFloor_Copy(f.beams, {first, second}, f.columns), 2);
+    EXPECT_NEAR(f.beam(2).Sin.y2, 5350 - 50 * 2650.0 / 5650, 0.01) << "onto the moved face of the beam copied before";
+    EXPECT_FLOAT_EQ(f.beam(2).Sin.y1, 9000);
 }
 
 TEST(BeamPrevFloor, WhatComesAsItWas)
 {
-    Columns cols;
-    cols.square(5000, 5000, 350);
-    WallBeamRec selected = beam(QStringLiteral("fb2"), 20000, 20000, 26000, 20000, 300);
-    selected.Value1 = 1;
-    const WallBeamRec arc{0, 300, QStringLiteral("g3"), {30000, 30000, 2000, 10, 80}, {30000, 30000, 2150, 10, 80},
-                          {30000, 30000, 1850, 10, 80}, QStringLiteral("C1Eg*1"), {}};
+    BeamFloor f;
+    addSquare(f, QStringLiteral("C1"), 5000, 5000, 350);
+    BeamRec selected = straightBeam(20000, 20000, 26000, 20000, 300, QStringLiteral("fb2"));
+    selected.BemSel = 1;
+    const BeamRec arc{0, 300, QStringLiteral("g3"), {30000, 30000, 2000, 10, 80}, {30000, 30000, 2150, 10, 80},
+                      {30000, 30000, 1850, 10, 80}, QStringLiteral("C1Eg*1"), {}};
     // shorter than 330: kept exactly although its code names the corner 50 away
-    const WallBeamRec shortBeam = beam(QStringLiteral("FG1"), 5300, 5000, 5600, 5000, 600, QStringLiteral("C1Eg*1"));
-    const vb::Array1<WallBeamRec> source = list({selected, arc, shortBeam});
-    int16_t count = 0;
-    vb::Array1<WallBeamRec> beams;
-    ASSERT_EQ(BeamPrevFloor_Copy(count, beams, source, 3, cols.ref(), 999), 3);
-    EXPECT_EQ(beams(1).Value1, 0);
-    EXPECT_EQ(beams(1).Name, QString());
-    EXPECT_EQ(beams(1).Line, selected.Line);
-    EXPECT_EQ(beams(2).Line, arc.Line);
-    EXPECT_EQ(beams(2).Line2, arc.Line2);
-    EXPECT_EQ(beams(2).Line3, arc.Line3);
-    EXPECT_EQ(beams(2).Name, arc.Name);
-    EXPECT_EQ(beams(2).Text1, arc.Text1);
-    EXPECT_EQ(beams(3).Line, shortBeam.Line);
-    EXPECT_EQ(beams(3).Line2, shortBeam.Line2);
-    EXPECT_EQ(beams(3).Name, QString());
+    BeamRec shortBeam = straightBeam(5300, 5000, 5600, 5000, 600, QStringLiteral("FG1"));
+    shortBeam.BemTanS = QStringLiteral("C1Eg*1");
+    ASSERT_EQ(BeamPrevFloor_Copy(f.beams, {selected, arc, shortBeam}, f.columns), 3);
+    EXPECT_EQ(f.beam(1).BemSel, 0);
+    EXPECT_EQ(f.beam(1).BemName, QString());
+    EXPECT_EQ(f.beam(1).Sin, selected.Sin);
+    EXPECT_EQ(f.beam(2), arc);
+    EXPECT_EQ(f.beam(3).Sin, shortBeam.Sin);
+    EXPECT_EQ(f.beam(3).A, shortBeam.A);
+    EXPECT_EQ(f.beam(3).BemName, QString());
 }
 
 TEST(BeamPrevFloor, EmptySourceAndTheBeamLimit)
 {
-    Columns cols;
-    int16_t count = 0;
-    vb::Array1<WallBeamRec> beams;
-    EXPECT_EQ(BeamPrevFloor_Copy(count, beams, vb::Array1<WallBeamRec>(), 0, cols.ref(), 999), 0);
-    EXPECT_EQ(count, 0);
-    const vb::Array1<WallBeamRec> source = list({beam(QStringLiteral("G1"), 0, 1000, 5000, 1000, 300),
-                                                 beam(QStringLiteral("G2"), 0, 2000, 5000, 2000, 300),
-                                                 beam(QStringLiteral("G3"), 0, 3000, 5000, 3000, 300)});
-    count = 997;
-    beams.ReDim(997);
-    EXPECT_EQ(BeamPrevFloor_Copy(count, beams, source, 3, cols.ref(), 999), 2);
-    EXPECT_EQ(count, 999);
-    EXPECT_EQ(beams(999).Name, QStringLiteral("G2"));
-    // a count beyond the records given reads no further than them
-    count = 0;
-    EXPECT_EQ(BeamPrevFloor_Copy(count, beams, source, 50, cols.ref(), 999), 3);
+    BeamFloor f;
+    EXPECT_EQ(BeamPrevFloor_Copy(f.beams, {}, f.columns), 0);
+    EXPECT_EQ(f.bemCount(), 0);
+    const std::vector<BeamRec> source = {straightBeam(0, 1000, 5000, 1000, 300, QStringLiteral("G1")),
+                                         straightBeam(0, 2000, 5000, 2000, 300, QStringLiteral("G2")),
+                                         straightBeam(0, 3000, 5000, 3000, 300, QStringLiteral("G3"))};
+    f.beams.resize(997);
+    EXPECT_EQ(BeamPrevFloor_Copy(f.beams, source, f.columns), 2);
+    EXPECT_EQ(f.bemCount(), qrt95::kMaxBeams);
+    EXPECT_EQ(f.beam(999).BemName, QStringLiteral("G2"));
+    EXPECT_EQ(BeamPrevFloor_Copy(f.beams, source, f.columns), 0);
 }
 
 TEST(BeamPrevFloor, FoundationNamesAreCleared)

@@ -1,29 +1,34 @@
 // Corner rounding of two straight beams, the anchorage mark of beam ends and the reversal of a
 // beam.
-#include "beam_lines_fixture.h"
+#include "beam_test_fixture.h"
 
 #include "plan/beam/model/beam_anchor.h"
 #include "plan/beam/model/beam_round.h"
 
-#include <gtest/gtest.h>
 
 namespace plan {
 namespace {
 
 using namespace beamtest;
 using qrt95::CornerMember;
-using qrt95::LineArc;
+
+// The three lines of a straight beam of width w.
+CornerMember linesOf(float x1, float y1, float x2, float y2, int16_t w)
+{
+    const BeamRec b = straightBeam(x1, y1, x2, y2, w);
+    return {b.Sin, b.A, b.B};
+}
 
 TEST(BeamRound, TheBoundUsesTheFullLengthsOfBothBeams)
 {
-    const CornerMember a = straightBeam(10000, 10000, 13000, 10000, 300);
-    const CornerMember b = straightBeam(13000, 10000, 13000, 15000, 300);
+    const CornerMember a = linesOf(10000, 10000, 13000, 10000, 300);
+    const CornerMember b = linesOf(13000, 10000, 13000, 15000, 300);
     const QString bound = BemEnko_HankeiMax(a.centre, b.centre, 300);
     EXPECT_EQ(bound, QStringLiteral("2850"));
     EXPECT_EQ(BemEnko_Prompt(bound), QStringLiteral(" 半径を入力して下さい。( 2850以内 )"));
     // plain decimal text, a point only where there is a fraction
-    EXPECT_EQ(BemEnko_HankeiMax(b.centre, straightBeam(0, 0, 0, 3000.5f, 300).centre, 301), QStringLiteral("2850"));
-    EXPECT_EQ(BemEnko_HankeiMax(b.centre, straightBeam(0, 0, 0, 3000.25f, 300).centre, 300), QStringLiteral("2850.25"));
+    EXPECT_EQ(BemEnko_HankeiMax(b.centre, linesOf(0, 0, 0, 3000.5f, 300).centre, 301), QStringLiteral("2850"));
+    EXPECT_EQ(BemEnko_HankeiMax(b.centre, linesOf(0, 0, 0, 3000.25f, 300).centre, 300), QStringLiteral("2850.25"));
 }
 
 TEST(BeamRound, RadiiTaken)
@@ -47,10 +52,10 @@ TEST(BeamRound, RadiiTaken)
 
 TEST(BeamRound, SecondBeam)
 {
-    const LineArc a = straightBeam(10000, 10000, 13000, 10000, 300).centre;
-    EXPECT_TRUE(BemEnko_SecondOk(a, 300, straightBeam(13000, 10000, 13000, 15000, 300).centre, 300));
-    EXPECT_FALSE(BemEnko_SecondOk(a, 300, straightBeam(13000, 10000, 13000, 15000, 350).centre, 350));
-    EXPECT_FALSE(BemEnko_SecondOk(a, 300, straightBeam(10000, 12000, 13000, 12000, 300).centre, 300));
+    const LineArc a = linesOf(10000, 10000, 13000, 10000, 300).centre;
+    EXPECT_TRUE(BemEnko_SecondOk(a, 300, linesOf(13000, 10000, 13000, 15000, 300).centre, 300));
+    EXPECT_FALSE(BemEnko_SecondOk(a, 300, linesOf(13000, 10000, 13000, 15000, 350).centre, 350));
+    EXPECT_FALSE(BemEnko_SecondOk(a, 300, linesOf(10000, 12000, 13000, 12000, 300).centre, 300));
     EXPECT_FALSE(BemEnko_SecondOk(a, 300, LineArc{13000, 13000, 3000, 180, 90}, 300));
 }
 
@@ -70,8 +75,8 @@ TEST(BeamRound, ArmsEndAtTheTangentPoints)
         {"first beam drawn towards the click", 13000, 10000, 10000, 12500, 10000, 10500},
     };
     for (const CornerCase& c : cases) {
-        CornerMember a = straightBeam(c.x1, 10000, c.x2, 10000, 300);
-        CornerMember b = straightBeam(13000, c.y1, 13000, 15000, 300);
+        CornerMember a = linesOf(c.x1, 10000, c.x2, 10000, 300);
+        CornerMember b = linesOf(13000, c.y1, 13000, 15000, 300);
         CornerMember arc;
         ASSERT_TRUE(BemEnko_Round(a, b, 300, 11000, 10000, 13000, 12000, 500, arc)) << c.what;
         EXPECT_FLOAT_EQ(a.centre.x1, c.expectX1) << c.what;
@@ -94,12 +99,12 @@ TEST(BeamRound, ArmsEndAtTheTangentPoints)
 
 TEST(BeamRound, NoCornerNoChange)
 {
-    CornerMember a = straightBeam(10000, 10000, 13000, 10000, 300);
-    CornerMember b = straightBeam(13000, 10000, 13000, 15000, 300);
+    CornerMember a = linesOf(10000, 10000, 13000, 10000, 300);
+    CornerMember b = linesOf(13000, 10000, 13000, 15000, 300);
     const CornerMember a0 = a, b0 = b;
     CornerMember arc;
     EXPECT_FALSE(BemEnko_Round(a, b, 300, 13000, 10000, 13000, 12000, 500, arc));   // pick on the corner
-    CornerMember c = straightBeam(10000, 12000, 13000, 12000, 300);
+    CornerMember c = linesOf(10000, 12000, 13000, 12000, 300);
     EXPECT_FALSE(BemEnko_Round(a, c, 300, 11000, 10000, 11000, 12000, 500, arc));   // parallel
     EXPECT_EQ(a.centre, a0.centre);
     EXPECT_EQ(b.centre, b0.centre);
@@ -152,7 +157,7 @@ TEST(BeamReverse, EndsAndCodesChangePlaces)
         bool sidesOnly;
     } cases[] = {{"G1", false}, {"VG1", true}, {"FVG1", true}, {"G1V", false}, {"vg1", false}, {"", false}};
     for (const auto& c : cases) {
-        const CornerMember before = straightBeam(1000, 1000, 7000, 1000, 300);
+        const CornerMember before = linesOf(1000, 1000, 7000, 1000, 300);
         CornerMember m = before;
         QString s = QStringLiteral("C1Eg*1ANC"), e = QStringLiteral("W2On*4");
         Beam_ReverseLines(m, s, e, QString::fromLatin1(c.name));
