@@ -19,11 +19,11 @@ QString BemName_QuoteMessage();
 QString get_kjnBemNam(const QString& BemNam);
 void get_kjnBemNam(const QString& BemNam, QString& kjnBemNam);
 
-// Why Return took or refused the entry (the numbers of the refusals are their check order).
+// Why Return took or refused the entry; the refusals in the order of the checks.
 enum class BemNameCheck {
     Accepted,
     Empty,            // nothing typed and nothing remembered: the key does nothing
-    NoGB = 1,         // none of G g B b
+    NoGB,             // none of G g B b
     FoundationFloor,  // F or f above floor 5
     FoundationLevel,  // F or f with - + H h
     LevelMissing,     // H without a number after it

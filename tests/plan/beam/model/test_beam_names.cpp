@@ -63,6 +63,7 @@ TEST(BeamNameConfirm, AcceptedAndRefusedEntries)
         {"X1G", 1, BemNameCheck::NoKeyword, nullptr},
         {"R1G", 1, BemNameCheck::NoKeyword, nullptr},
         {"M1", 1, BemNameCheck::NoGB, nullptr},
+        {"X1", 1, BemNameCheck::NoGB, nullptr},
         {"FG1", 6, BemNameCheck::FoundationFloor, nullptr},
         {"FG1H100", 1, BemNameCheck::FoundationLevel, nullptr},
         {"FG1-1", 1, BemNameCheck::FoundationLevel, nullptr},
@@ -81,6 +82,7 @@ TEST(BeamNameConfirm, AcceptedAndRefusedEntries)
             EXPECT_EQ(o.name, QString::fromLatin1(c.stored)) << c.entry;
             EXPECT_EQ(o.keyMaeText, o.name);
         } else {
+            EXPECT_NE(o.check, BemNameCheck::Empty) << c.entry;
             EXPECT_FALSE(o.message.isEmpty()) << c.entry;
         }
     }
