@@ -1,7 +1,9 @@
 #pragma once
-// Small floors for the beam model tests: square columns, straight beams, the plan scale the
-// on-element tests read.
+// Small floors for the beam model tests: square columns, straight beams, walls, boundary lines,
+// the plan scale the on-element tests read.
 #include "plan/beam/model/beam_floor.h"
+#include "plan/beam/model/beam_c2c.h"
+#include "plan/beam/model/beam_gen.h"
 #include "shared/model/state/plan_view_state.h"
 
 #include <gtest/gtest.h>
@@ -37,5 +39,24 @@ inline BeamRec straightBeam(float x1, float y1, float x2, float y2, int16_t w, c
     return BeamRec{0, w, name, {x1, y1, 0, x2, y2}, {x1 + nx, y1 + ny, 0, x2 + nx, y2 + ny},
                    {x1 - nx, y1 - ny, 0, x2 - nx, y2 - ny}, {}, {}};
 }
+
+// A floor with the two canvas toggles, for the beam generation.
+struct Floor : BeamFloor {
+    bool wallColumnsOn = true;
+    bool wallLinesOn = true;
+
+    BeamSite site() { return BeamSite{*this, wallColumnsOn, wallLinesOn, {}}; }
+    void column(const QString& name, float cx, float cy, float h = 300, int16_t kind = 0)
+    {
+        addSquare(*this, name, cx, cy, h, kind);
+    }
+    // A beam already on the floor, free at both ends.
+    void beam(float x1, float y1, float x2, float y2, int16_t w) { beams.push_back(straightBeam(x1, y1, x2, y2, w)); }
+    void wall(float x1, float y1, float x2, float y2, int16_t thickness)
+    {
+        const BeamRec b = straightBeam(x1, y1, x2, y2, thickness);
+        walls.push_back(qrt95::WallRec{0, thickness, {}, b.Sin, b.A, b.B, {}, {}});
+    }
+};
 
 } // namespace plan::beamtest
