@@ -2,6 +2,7 @@
 #include "plan/beam/beam_commands.h"
 
 #include "plan/beam/beam_c2c_cmd.h"
+#include "plan/beam/beam_drawn_cmd.h"
 #include "plan/beam/beam_names_cmd.h"
 #include "plan/beam/frm_beam.h"
 #include "shared/model/formula/formula_eval.h"
@@ -17,6 +18,7 @@ void FrmBeam::registerCommands()
     Command_Add<BeamWidthCommand>();
     Command_Add<ClmKanHariCommand>();
     BeamNames_Register(*this);
+    BeamDrawn_Register(*this);
 }
 
 // ------------------------------------------------------------------ shared
