@@ -507,6 +507,8 @@ void KariBemCommand::endList()
             BeamGen_Store(w, k);
     }
     w.Command_Start(kCmdSakuzuHari);
+    // 作図梁 again at its first step, the menus as after a guide line.
+    w.BeamMenus_Restore();
 }
 
 void BeamDrawn_Register(FrmBeam& w)

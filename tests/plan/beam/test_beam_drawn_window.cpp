@@ -129,6 +129,8 @@ TEST_F(BeamDrawnWindowTest, GuideLinesToBeamsBetweenTheColumns)
     EXPECT_FLOAT_EQ(b2.Sin.y2, 16700);
     EXPECT_EQ(qrt95::BeamFile_Read(1), w->Floor.beams) << "the beam file holds them";
     EXPECT_TRUE(colourNear(13000, 10150, plan::kBeamWhite));
+    EXPECT_TRUE(w->MnuSakuzuHari->Enabled());
+    EXPECT_TRUE(w->MnuHariName->Enabled()) << "the floor has beams now";
 
     // Undo: the floor before the last beam; undo again: both.
     wari(5);
