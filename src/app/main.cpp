@@ -12,6 +12,7 @@
 #include "plan/wall/frm_wall.h"
 #include "plan/area/frm_kyokai.h"
 #include "plan/door/frm_door.h"
+#include "plan/beam/frm_beam.h"
 #include "lists/column/frm_clm_list.h"
 #include "lists/slit/slit_panels.h"
 #include "calc/calc_windows_register.h"
@@ -37,6 +38,7 @@ void registerWindows()
     plan::frmWALL::registerWindow();   // step 4, walls
     plan::frmKyokai::registerWindow();   // step 5, area boundaries
     plan::frmDoor::registerWindow();     // step 6, openings
+    plan::FrmBeam::registerWindow();   // step 7, beams
     lists::FrmCLMlist::registerWindow();   // step 12, column list
     slit::registerSlitPanels();     // the wall window's slit sheet and slit tally
     calc::registerCalcWindows();    // steps 18 to 24: calculation start panel, column calculation

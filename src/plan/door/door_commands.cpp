@@ -220,12 +220,16 @@ bool DoorPlaceCommand::panelKey(int index)
     return true;
 }
 
-bool DoorPlaceCommand::panelTyped(QChar ch)
+bool DoorPlaceCommand::panelChar(int& keyAscii)
 {
+    if (keyAscii <= 0 || keyAscii == 13)
+        return false;
+    const QChar ch(keyAscii);
     if (!door::DoorEntry_Refuses(ch, step_ == Step::TypeSymbol))
         return false;
     if (ch != QLatin1Char('"'))
         kigoDigitRefused();
+    keyAscii = 0;
     return true;
 }
 

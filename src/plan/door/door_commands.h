@@ -62,7 +62,7 @@ public:
     void move(const qrt95::PlanPoint& p) override;
     qrt95::Entry keyed(const QString& text) override;
     bool panelKey(int index) override;
-    bool panelTyped(QChar ch) override;
+    bool panelChar(int& keyAscii) override;
     bool takesKeyClicks() const override { return step_ == Step::PickSymbolPlace; }
     void cancel() override;
     void drawMarks() override;

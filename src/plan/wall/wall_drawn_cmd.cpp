@@ -71,11 +71,6 @@ void addPoint(std::vector<PlanPoint>& pts, double x, double y)
     pts.push_back(PlanPoint{float(x), float(y)});
 }
 
-void endsOf(const LineArc& e, PlanPoint& s, PlanPoint& t)
-{
-    qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, t.x, t.y);
-}
-
 double angleOf(double cx, double cy, double x, double y)
 {
     double a = qrt95::geom::vecAtn2(x - cx, y - cy) / kDeg;
@@ -137,40 +132,10 @@ std::vector<PlanPoint> WallKari_Marks(const WallFloor& floor, const std::vector<
 
 void WallKari_JoinEnds(std::vector<ProvisionalWall>& pieces)
 {
-    const size_t n = pieces.size();
-    std::vector<int> joinS(n, 0), joinE(n, 0);
-    for (size_t i = 0; i < n; ++i)
-        for (size_t j = 0; j < n; ++j) {
-            if (i == j)
-                continue;
-            struct Test {
-                const char* code;
-                bool iStart, jStart;
-            };
-            for (const Test& t : {Test{"SS", true, true}, Test{"SE", true, false}, Test{"ES", false, true},
-                                  Test{"EE", false, false}}) {
-                int& mi = t.iStart ? joinS[i] : joinE[i];
-                int& mj = t.jStart ? joinS[j] : joinE[j];
-                if (mi != 0 || mj != 0)
-                    continue;
-                PlanPoint si, ei, sj, ej;
-                endsOf(pieces[i].Sin, si, ei);
-                endsOf(pieces[j].Sin, sj, ej);
-                const PlanPoint& a = t.iStart ? si : ei;
-                const PlanPoint& b = t.jStart ? sj : ej;
-                if (!samePoint(a.x, a.y, b.x, b.y))
-                    continue;
-                const PlanPoint& far = t.jStart ? ej : sj;
-                const LineArc& ci = pieces[i].Sin;
-                int16_t on = 0;
-                qrt95::Point_OnLineCircle_Check(far.x, far.y, ci.x1, ci.y1, ci.R, ci.x2, ci.y2, on);
-                const bool straightOn = ci.R == 0 && pieces[j].Sin.R == 0 && on != 0;
-                if (!straightOn)
-                    qrt95::Element_EndJoin(QString::fromLatin1(t.code), a.x, a.y, pieces[i].L1, pieces[i].L2,
-                                           pieces[j].L1, pieces[j].L2);
-                mi = mj = 1;
-            }
-        }
+    std::vector<qrt95::MemberLines> lines;
+    for (ProvisionalWall& k : pieces)
+        lines.push_back({&k.Sin, &k.L1, &k.L2});
+    qrt95::Members_JoinEnds(lines);
 }
 
 // ------------------------------------------------------------------ 作図壁
@@ -527,7 +492,7 @@ void WallJissenCommand::click(PlanPoint& p)
         band(kArrowBand).erase();
         const LineArc& c = kari_.sets[size_t(i - 1)].Sin;
         jissen_ = LineArc{c.x1, c.y1, c.R, float(angleOf(c.x1, c.y1, start_.x, start_.y)),
-                          ArcSweep_Hint(c.x1, c.y1, start_.x, start_.y, p.x, p.y)};
+                          qrt95::ArcSweep_Hint(c.x1, c.y1, start_.x, start_.y, p.x, p.y)};
         return;
     }
     const PlanPoint e{X(k), Y(k)};

@@ -3,6 +3,7 @@
 // them; the provisional wall a wall command hands to the builder; and the builder itself, which
 // cuts a provisional wall at the columns and earlier walls and stores what survives.
 #include "platform/core/vbarray.h"
+#include "shared/model/elements/plan_columns.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/wall_file.h"
 
@@ -16,27 +17,8 @@ namespace plan {
 using qrt95::LineArc;
 using qrt95::WallRec;
 
-// The columns of a floor as the column reader gives them: name, round-column flag (Value3),
-// centre point (RefX, RefY) and straight outline edges.
-struct WallColumns {
-    // The outline arrays the shared element procedures take, indexed (column) and (column, edge).
-    struct Arrays {
-        vb::Array1<int16_t> Value3;   // round-column flag
-        vb::Array1<QString> Name;
-        vb::Array1<float> RefX, RefY;
-        vb::Array1<int16_t> EdgeCount;
-        vb::Array2<float> X1, Y1, X2, Y2;
-        void ReDim(int columns, int edges);
-    };
-    int16_t count = 0;
-    Arrays c;
-
-    WallColumns() { c.ReDim(qrt95::kClmMaxColumns, qrt95::kClmMaxEdges); }
-    // Appends a column (edges closed in the given order); false when the arrays are full.
-    bool add(const QString& name, int16_t roundFlag, float cx, float cy, const std::vector<LineArc>& edges);
-    // The floor's columns from the job's column file.
-    static WallColumns read(int floor);
-};
+// The columns of a floor as the wall window holds them.
+using WallColumns = qrt95::PlanColumns;
 
 struct WallFloor {
     std::vector<WallRec> walls;

@@ -3,6 +3,7 @@
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/elements/joint_refit.h"
+#include "shared/model/elements/member_pieces.h"
 #include "shared/model/geom/geom.h"
 
 #include <cmath>
@@ -12,13 +13,6 @@ namespace plan {
 using namespace qrt95;
 
 namespace {
-
-bool on(float x, float y, const LineArc& e)
-{
-    int16_t f = 0;
-    Point_OnElement_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, f);
-    return f != 0;
-}
 
 int16_t thicknessOf(const KariSenSet& set)
 {
@@ -40,45 +34,26 @@ LineArc feet(const LineArc& face, float sx, float sy, float ex, float ey)
 
 } // namespace
 
+namespace {
+
+std::vector<LineArc> centresOf(const std::vector<KariSenSet>& sets)
+{
+    std::vector<LineArc> c;
+    for (const KariSenSet& s : sets)
+        c.push_back(s.Sin);
+    return c;
+}
+
+} // namespace
+
 int KariSen_SetFor(const std::vector<KariSenSet>& sets, float sx, float sy, float ex, float ey, const LineArc& jissen)
 {
-    for (size_t i = 0; i < sets.size(); ++i) {
-        const LineArc& c = sets[i].Sin;
-        if (!on(sx, sy, c) || !on(ex, ey, c))
-            continue;
-        const bool fits = jissen.R == 0 ? c.R == 0
-                                        : c.R > 0 && std::fabs(c.R - jissen.R) < 1 && std::fabs(c.x1 - jissen.x1) < 1 &&
-                                              std::fabs(c.y1 - jissen.y1) < 1;
-        if (fits)
-            return int(i) + 1;
-    }
-    return 0;
+    return CentreLine_Carrying(centresOf(sets), sx, sy, ex, ey, jissen);
 }
 
 int KariSen_ArcAt(const std::vector<KariSenSet>& sets, float x, float y, float sx, float sy)
 {
-    for (size_t i = 0; i < sets.size(); ++i) {
-        const LineArc& c = sets[i].Sin;
-        int16_t hit = 0;
-        if (c.R > 0)
-            Element_Pick_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, hit);
-        if (hit && on(sx, sy, c))
-            return int(i) + 1;
-    }
-    return 0;
-}
-
-float ArcSweep_Hint(float cx, float cy, float sx, float sy, float x, float y)
-{
-    float a1 = 0, a2 = 0;
-    Seg_Angle(sx, sy, cx, cy, a1);
-    Seg_Angle(x, y, cx, cy, a2);
-    float h = a2 - a1;
-    if (h > 180)
-        h -= 360;
-    if (h < -180)
-        h += 360;
-    return h;
+    return CentreLine_ArcAt(centresOf(sets), x, y, sx, sy);
 }
 
 ProvisionalWall WallPiece_Straight(const KariSenSet& set, float sx, float sy, float ex, float ey)

@@ -3,6 +3,7 @@
 // provisional set a piece between two candidate points belongs to, the arc chosen by a click,
 // its sweep hint, and the drawn wall piece (a provisional wall for the builder).
 #include "plan/wall/model/wall_floor.h"
+#include "shared/model/elements/member_pieces.h"
 
 #include <vector>
 
@@ -21,9 +22,6 @@ int KariSen_SetFor(const std::vector<KariSenSet>& sets, float sx, float sy, floa
 
 // The first arc set (1-based) the click picks whose centre line holds the start point; 0 none.
 int KariSen_ArcAt(const std::vector<KariSenSet>& sets, float x, float y, float sx, float sy);
-
-// The signed angle (−180 to 180) by which the click lies from the start point about the centre.
-float ArcSweep_Hint(float cx, float cy, float sx, float sy, float x, float y);
 
 // A straight piece from the start to the end point: faces between the feet of the two points on
 // the set's faces; thickness the set's, rounded half to even.

@@ -105,4 +105,51 @@ bool Width_Dim_Find(float X, float Y, int16_t count, const vb::Array1<WallBeamRe
     return true;
 }
 
+namespace {
+
+bool sameEnd(float ax, float ay, float bx, float by)
+{
+    return std::trunc(double(ax) - bx) == 0 && std::trunc(double(ay) - by) == 0;
+}
+
+} // namespace
+
+void Members_JoinEnds(const std::vector<MemberLines>& members)
+{
+    const size_t n = members.size();
+    std::vector<char> joinS(n, 0), joinE(n, 0);
+    struct Test {
+        const char* code;
+        bool iStart, jStart;
+    };
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < n; ++j) {
+            if (i == j)
+                continue;
+            for (const Test& t : {Test{"SS", true, true}, Test{"SE", true, false}, Test{"ES", false, true},
+                                  Test{"EE", false, false}}) {
+                char& mi = t.iStart ? joinS[i] : joinE[i];
+                char& mj = t.jStart ? joinS[j] : joinE[j];
+                if (mi != 0 || mj != 0)
+                    continue;
+                const LineArc& ci = *members[i].centre;
+                const LineArc& cj = *members[j].centre;
+                float sxi = 0, syi = 0, exi = 0, eyi = 0, sxj = 0, syj = 0, exj = 0, eyj = 0;
+                ArcEnds_FromCentre(ci.x1, ci.y1, ci.R, ci.x2, ci.y2, sxi, syi, exi, eyi);
+                ArcEnds_FromCentre(cj.x1, cj.y1, cj.R, cj.x2, cj.y2, sxj, syj, exj, eyj);
+                const float ax = t.iStart ? sxi : exi, ay = t.iStart ? syi : eyi;
+                const float bx = t.jStart ? sxj : exj, by = t.jStart ? syj : eyj;
+                if (!sameEnd(ax, ay, bx, by))
+                    continue;
+                const float fx = t.jStart ? exj : sxj, fy = t.jStart ? eyj : syj;
+                int16_t on = 0;
+                Point_OnLineCircle_Check(fx, fy, ci.x1, ci.y1, ci.R, ci.x2, ci.y2, on);
+                if (!(ci.R == 0 && cj.R == 0 && on != 0))
+                    Element_EndJoin(QString::fromLatin1(t.code), ax, ay, *members[i].sideA, *members[i].sideB,
+                                    *members[j].sideA, *members[j].sideB);
+                mi = mj = 1;
+            }
+        }
+}
+
 } // namespace qrt95

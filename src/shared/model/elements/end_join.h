@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace qrt95 {
 
@@ -14,6 +15,19 @@ namespace qrt95 {
 // (X, Y). The outer sides are stretched to their crossing beyond both members and the inner
 // sides cut back to their crossing; all four sides are rewritten only when a join is found.
 void Element_EndJoin(const QString& code, float X, float Y, LineArc& a1, LineArc& b1, LineArc& a2, LineArc& b2);
+
+// The three lines of one provisional wall or beam, changed in place by the joins.
+struct MemberLines {
+    LineArc* centre;
+    LineArc* sideA;
+    LineArc* sideB;
+};
+
+// Joins the members whose centre lines share an end (less than 1 mm apart in x and in y): for
+// i and j ≠ i in order, the tests start–start, start–end, end–start, end–end; an end takes part
+// in at most one join. Two straight members continuing each other in one line are left as they
+// are (their ends still count as joined); every other pair goes through Element_EndJoin.
+void Members_JoinEnds(const std::vector<MemberLines>& members);
 
 // The member whose body holds the click (the only member of a list of one) and the feet of
 // the click on its two sides, with the width rounded to 0.1 mm as text ("180", "180.4").

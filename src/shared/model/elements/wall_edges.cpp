@@ -9,14 +9,7 @@
 
 namespace qrt95 {
 
-namespace {
-
-struct Edges4 {
-    LineArc e[4];
-};
-
-// False for a member with a negative radius.
-bool outlineEdges(const WallBeamRec& m, Edges4& out)
+bool Member_OutlineEdges(const WallBeamRec& m, MemberOutline& out)
 {
     const LineArc& a = m.Line2;
     const LineArc& b = m.Line3;
@@ -45,6 +38,8 @@ bool outlineEdges(const WallBeamRec& m, Edges4& out)
     out.e[3] = LineArc{bsx, bsy, 0, asx, asy};
     return true;
 }
+
+namespace {
 
 bool holds(const vb::Array2<float>& a, int row, int cols)
 {
@@ -88,8 +83,8 @@ void Wall_Lines_Copy(int16_t n, const vb::Array1<WallBeamRec>& members, vb::Arra
 {
     const int last = std::min(int(n), members.UBound());
     for (int i = 1; i <= last; ++i) {
-        Edges4 o;
-        if (!outlineEdges(members(i), o))
+        MemberOutline o;
+        if (!Member_OutlineEdges(members(i), o))
             continue;
         if (!holds(EX1, i, 4) || !holds(EY1, i, 4) || !holds(ER, i, 4) || !holds(EX2, i, 4) || !holds(EY2, i, 4))
             return;
@@ -109,8 +104,8 @@ void Wall_CrossPts_Collect(const LineArc& drawn, int16_t n, const vb::Array1<Wal
 {
     const int last = std::min(int(n), members.UBound());
     for (int i = 1; i <= last; ++i) {
-        Edges4 o;
-        if (!outlineEdges(members(i), o))
+        MemberOutline o;
+        if (!Member_OutlineEdges(members(i), o))
             continue;
         for (const LineArc& e : o.e)
             crossAndAdd(drawn, e, count, X, Y);

@@ -11,6 +11,15 @@
 
 namespace qrt95 {
 
+// The closed outline of one member: face A, its end to B's end, face B reversed (an arc from its
+// end, its start kept within 0..360), B's start back to A's start.
+struct MemberOutline {
+    LineArc e[4];
+};
+
+// False, writing nothing, for a member with a negative radius.
+bool Member_OutlineEdges(const WallBeamRec& m, MemberOutline& out);
+
 // The four edges of members 1..n into rows 1..n of the edge arrays (indexed (member, edge)):
 // face A, its end to B's end, face B reversed, B's start back to A's start. A member with a
 // negative radius gets no edges; members beyond the arrays are not written.

@@ -52,7 +52,7 @@ TEST(WallPieces, ArcPieceRunsTheWayOfTheClick)
     const std::vector<KariSenSet> sets{straightSet(10000, 150), arcSet()};
     // Start at 0 degrees; the arc clicked at 45 degrees; the end at 90 degrees.
     ASSERT_EQ(KariSen_ArcAt(sets, 22121.32f, 22121.32f, 23000, 20000), 2);
-    const float near = ArcSweep_Hint(20000, 20000, 23000, 20000, 22121.32f, 22121.32f);
+    const float near = qrt95::ArcSweep_Hint(20000, 20000, 23000, 20000, 22121.32f, 22121.32f);
     EXPECT_NEAR(near, 45, 1e-3);
     const LineArc jissen{20000, 20000, 3000, 0, near};
     ASSERT_EQ(KariSen_SetFor(sets, 23000, 20000, 20000, 23000, jissen), 2);
@@ -62,7 +62,7 @@ TEST(WallPieces, ArcPieceRunsTheWayOfTheClick)
     EXPECT_FLOAT_EQ(k.L1.R, 3075);
     EXPECT_FLOAT_EQ(k.L2.R, 2925);
     // Clicked on the other side of the start: the piece turns the other way round.
-    const float far = ArcSweep_Hint(20000, 20000, 23000, 20000, 22121.32f, 17878.68f);
+    const float far = qrt95::ArcSweep_Hint(20000, 20000, 23000, 20000, 22121.32f, 17878.68f);
     EXPECT_NEAR(far, -45, 1e-3);
     EXPECT_NEAR(WallPiece_Arc(sets[1], 23000, 20000, 20000, 23000, far).Sin.y2, -270, 1e-3);
 }

@@ -1,0 +1,526 @@
+// Drawn beams: 作図梁 (guide lines), the crossing points of 梁仮線終了, 梁実線作図 (provisional
+// beams) and the joining and building of 梁実線終了.
+#include "plan/beam/beam_drawn_cmd.h"
+
+#include "plan/beam/frm_beam.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/elements/member_pieces.h"
+#include "shared/model/geom/geom.h"
+#include "shared/model/grid/nearest_points.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/elements/element_draw.h"
+#include "shared/ui/elements/width_dim.h"
+#include "shared/ui/forms/form_buttons.h"
+#include "shared/ui/forms/form_calc.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/grid/grid_pick.h"
+
+#include <cmath>
+
+namespace plan {
+
+using qrt95::LineArc;
+using qrt95::PlanPoint;
+using qrt95::XorFigure;
+
+namespace {
+
+constexpr int kArrowBand = 7;
+constexpr double kDeg = 0.01745329277777778;
+constexpr int32_t kKariYellow = 0x00FFFF;
+constexpr int32_t kKasenButtonColour = 0xE0E0E0;
+constexpr int32_t kJissenButtonColour = 0xC0FFFF;
+
+const QString kGridPrompt = QStringLiteral("基準線を指示して下さい。");
+const QString kKasenEnd = QStringLiteral("梁仮線終了");
+const QString kJissenEnd = QStringLiteral("梁実線終了");
+
+int16_t kindOf(const LineArc& e) { return e.R > 0 ? qrt95::kKindArc : qrt95::kKindLine; }
+
+void xorLine(const LineArc& e, int32_t colour) { qrt95::Rubber_Draw(kindOf(e), e.x1, e.y1, e.R, e.x2, e.y2, colour, 0); }
+
+bool isSet(const LineArc& e) { return e.x1 != 0 || e.y1 != 0 || e.x2 != 0 || e.y2 != 0; }
+
+double angleOf(double cx, double cy, double x, double y)
+{
+    double a = qrt95::geom::vecAtn2(x - cx, y - cy) / kDeg;
+    if (a < 0)
+        a += 360;
+    return a;
+}
+
+// The foot of the point on the element's line, or the point of its circle towards the point.
+PlanPoint footOn(const PlanPoint& p, const LineArc& e)
+{
+    if (e.R > 0) {
+        const double a = angleOf(e.x1, e.y1, p.x, p.y) * kDeg;
+        return PlanPoint{float(e.x1 + e.R * std::cos(a)), float(e.y1 + e.R * std::sin(a))};
+    }
+    PlanPoint f;
+    int16_t err = 0;
+    qrt95::Point_FootOnElement(p.x, p.y, e.x1, e.y1, 0, e.x2, e.y2, f.x, f.y, err);
+    return f;
+}
+
+void reopenCalc(FrmBeam& w, const PlanPoint& at)
+{
+    w.Calc_Open(at.x, at.y);
+    qrt95::WariCom_Hide();
+}
+
+void kariButton(FrmBeam& w, const QString& caption, int32_t colour)
+{
+    w.KariEndCom->setCaption(caption);
+    w.KariEndCom->setBackColor(colour);
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ the provisional elements
+
+void BeamKari::kasenXor() const
+{
+    for (const Kasen& k : kasen) {
+        xorLine(k.A, kBeamTeal);
+        if (k.Haba > 0)
+            xorLine(k.B, kBeamTeal);
+    }
+}
+
+void BeamKari::marksXor() const
+{
+    for (const GuidePoint& m : marks)
+        qrt95::Circle_XorDraw(m.first, m.second, kBeamRed, qrt95::planView().ZuScale);
+}
+
+void BeamKari::piecesXor() const
+{
+    for (const KariBeam& k : pieces)
+        for (int32_t c : {kBeamTeal, kKariYellow}) {
+            xorLine(k.A, c);
+            xorLine(k.B, c);
+        }
+}
+
+int BeamGen_Store(FrmBeam& w, const KariBeam& k)
+{
+    BeamSite site = w.BeamSite_Make();
+    const BeamGenResult r = Beam_FromKariBem(site, k);
+    for (int i : r.stored) {
+        const BeamRec& b = w.Floor.beam(i);
+        qrt95::Beam_Name_Draw(QString(), b.Sin, b.A, b.B, kBeamWhite, kBeamWhite);
+        float mx = 0, my = 0;
+        qrt95::Element_MidPoint(b.Sin.x1, b.Sin.y1, b.Sin.R, b.Sin.x2, b.Sin.y2, mx, my);
+        qrt95::Width_Dim_Draw(w, mx, my, kBeamOlive, int16_t(w.bemCount()), qrt95::BeamLines(w.Floor.beams));
+    }
+    if (!r.stored.empty())
+        w.BeamMenus_Enable(w.bemCount());
+    return int(r.stored.size());
+}
+
+// ------------------------------------------------------------------ 作図梁
+
+SakuzuHariCommand::SakuzuHariCommand(qrt95::PlanCommandForm& window) : BeamCommand(window) {}
+
+QString SakuzuHariCommand::prompt() const
+{
+    switch (step_) {
+    case Step::PickGridLine:
+        return kGridPrompt;
+    case Step::PickDirection:
+        return QStringLiteral("梁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)");
+    case Step::TypeDistance:
+        return QStringLiteral("梁面までの距離を入力して下さい。");
+    case Step::PickWidthSide:
+        return QStringLiteral("梁巾の方向を指示して下さい。");
+    case Step::TypeWidth:
+        return QStringLiteral("梁厚を入力して下さい。");
+    }
+    return QString();
+}
+
+void SakuzuHariCommand::start()
+{
+    w.BeamMenus_Disable();
+    qrt95::setShown(*w.ComHelpBotn, true);
+    qrt95::Marks_Erase();
+    if (!keepGuides_) {
+        kari_.kasenXor();
+        kari_.clear();
+    }
+    keepGuides_ = false;
+    step_ = Step::PickGridLine;
+    grid_ = faceA_ = LineArc{};
+    pick1_ = side_ = widthSide_ = PlanPoint{};
+}
+
+void SakuzuHariCommand::gridLook(bool picked)
+{
+    const LineArc& k = grid_;
+    qrt95::Shape_Draw(kindOf(k), k.x1, k.y1, k.R, k.x2, k.y2, 0, 0);
+    qrt95::Shape_Draw(kindOf(k), k.x1, k.y1, k.R, k.x2, k.y2, kBeamRed, picked ? 0 : 3);
+}
+
+void SakuzuHariCommand::firstFace(const LineArc& face)
+{
+    LineArc e;
+    qrt95::Element_Extend(face.x1, face.y1, face.R, face.x2, face.y2, 100000, e.x1, e.y1, e.R, e.x2, e.y2);
+    faceA_ = e;
+    xorLine(faceA_, kBeamTeal);
+    step_ = Step::PickWidthSide;
+}
+
+void SakuzuHariCommand::click(PlanPoint& p)
+{
+    switch (step_) {
+    case Step::PickGridLine: {
+        int16_t kind = 0, found = 0;
+        LineArc k;
+        qrt95::LineA_Pick(p.x, p.y, kind, k.x1, k.y1, k.R, k.x2, k.y2, found);
+        if (found == 0)
+            return;
+        for (vbui::CommandButton* b : {w.KariEndCom, w.ComWCLM, w.ComWsenYK})
+            qrt95::setShown(*b, false);
+        pick1_ = p;
+        grid_ = k;
+        gridLook(true);
+        step_ = Step::PickDirection;
+        qrt95::WariCom_Hide();
+        return;
+    }
+    case Step::PickDirection: {
+        float sx = p.x, sy = p.y;
+        int16_t snapped = 0;
+        qrt95::LineA_Snap(sx, sy, snapped);
+        qrt95::Marks_Erase();
+        // A grid point is the pivot of a turned beam line, which this command does not offer.
+        if (snapped != 0)
+            return;
+        band(kArrowBand).erase();
+        LineArc e;
+        BeamSite site = w.BeamSite_Make();
+        int16_t parallel = 0;
+        if (Get_Wall_Kyokai_Line_On_SijiTen(site, p.x, p.y, e))
+            qrt95::Element_Parallel_Check(e.x1, e.y1, e.R, e.x2, e.y2, grid_.x1, grid_.y1, grid_.R, grid_.x2, grid_.y2,
+                                          parallel);
+        if (parallel != 0) {
+            gridLook(false);
+            firstFace(e);
+            return;
+        }
+        side_ = p;
+        step_ = Step::TypeDistance;
+        w.Calc_Open(p.x, p.y);
+        if (vb::Val(maeKyori_) > 0)
+            w.CalcDspCombo->setText(maeKyori_);
+        qrt95::WariCom_Hide();
+        return;
+    }
+    case Step::PickWidthSide:
+        widthSide_ = p;
+        band(kArrowBand).erase();
+        step_ = Step::TypeWidth;
+        w.Calc_Open(p.x, p.y);
+        if (vb::Val(maeHaba_) > 0)
+            w.CalcDspCombo->setText(maeHaba_);
+        qrt95::WariCom_Hide();
+        return;
+    case Step::TypeDistance:
+    case Step::TypeWidth:
+        return;
+    }
+}
+
+void SakuzuHariCommand::move(const PlanPoint& p)
+{
+    const LineArc* on = step_ == Step::PickDirection ? &grid_ : step_ == Step::PickWidthSide ? &faceA_ : nullptr;
+    if (!on)
+        return;
+    const PlanPoint t = footOn(p, *on);
+    band(kArrowBand).show(XorFigure::arrow(p.x, p.y, t.x, t.y));
+}
+
+bool SakuzuHariCommand::entryReady(const QString& entry) const
+{
+    if (step_ != Step::TypeWidth)
+        return true;
+    // A width above 0 and below 100 is not taken: the panel stays open with it.
+    const double v = vb::Val(entryValue(entry));
+    return !(v > 0 && v < 100);
+}
+
+qrt95::Entry SakuzuHariCommand::typed(const QString& entry)
+{
+    qrt95::FormServicesState& st = qrt95::formState();
+    QString t = entryValue(entry);
+    if (step_ == Step::TypeDistance) {
+        if (t.isEmpty() && vb::Val(maeKyori_) != 0)
+            t = maeKyori_;
+        qrt95::CalcDspCombo_Add(w, t);
+        gridLook(false);
+        faceA_ = Kasen_FirstFace(grid_, side_.x, side_.y, float(vb::Val(t)));
+        xorLine(faceA_, kBeamTeal);
+        maeKyori_ = t;
+        st.CalcText.clear();
+        step_ = Step::PickWidthSide;
+        qrt95::WariCom_Show();
+        return qrt95::Entry::Taken;
+    }
+    if (step_ != Step::TypeWidth)
+        return qrt95::Entry::Taken;
+    if (t.isEmpty() && vb::Val(maeHaba_) != 0)
+        t = maeHaba_;
+    if (int(kari_.kasen.size()) >= kMaxKasen) {
+        reopenCalc(w, widthSide_);
+        return qrt95::Entry::Taken;
+    }
+    qrt95::CalcDspCombo_Add(w, t);
+    const Kasen k = Kasen_Make(faceA_, widthSide_.x, widthSide_.y, float(vb::Val(t)));
+    if (k.Haba > 0)
+        xorLine(k.B, kBeamTeal);
+    kari_.kasen.push_back(k);
+    maeHaba_ = t;
+    st.CalcText.clear();
+    w.EndButton_Show(*w.KariEndCom, pick1_);
+    w.WallToggles_Show();
+    toStepZero();
+    return qrt95::Entry::Taken;
+}
+
+void SakuzuHariCommand::toStepZero()
+{
+    step_ = Step::PickGridLine;
+    grid_ = faceA_ = LineArc{};
+    pick1_ = side_ = widthSide_ = PlanPoint{};
+    qrt95::WariCom_Show();
+    w.BeamMenus_Restore();
+}
+
+bool SakuzuHariCommand::stepBack(const PlanPoint&)
+{
+    band(kArrowBand).erase();
+    switch (step_) {
+    case Step::PickGridLine: {
+        if (kari_.kasen.empty())
+            return false;
+        const Kasen& k = kari_.kasen.back();
+        xorLine(k.A, kBeamTeal);
+        if (k.Haba > 0)
+            xorLine(k.B, kBeamTeal);
+        kari_.kasen.pop_back();
+        if (kari_.kasen.empty())
+            for (vbui::CommandButton* b : {w.KariEndCom, w.ComWCLM, w.ComWsenYK})
+                qrt95::setShown(*b, false);
+        return true;
+    }
+    case Step::PickDirection:
+    case Step::TypeDistance:
+        gridLook(false);
+        toStepZero();
+        if (!kari_.kasen.empty())
+            w.WallToggles_Show();
+        return true;
+    case Step::PickWidthSide:
+    case Step::TypeWidth:
+        xorLine(faceA_, kBeamTeal);
+        faceA_ = LineArc{};
+        if (isSet(grid_)) {
+            gridLook(true);
+            step_ = Step::PickDirection;
+            qrt95::WariCom_Hide();
+        } else {
+            step_ = Step::PickGridLine;
+        }
+        return true;
+    }
+    return false;
+}
+
+void SakuzuHariCommand::cancel()
+{
+    band(kArrowBand).erase();
+    step_ = Step::PickGridLine;
+}
+
+void SakuzuHariCommand::redrawn()
+{
+    band(kArrowBand).forget();
+    if (!kari_.kasen.empty() && !w.KariEndCom->isVisible())
+        w.WallToggles_Show();
+}
+
+void SakuzuHariCommand::endList()
+{
+    if (kari_.kasen.empty() || step_ != Step::PickGridLine)
+        return;
+    w.Floor.BemUndo_Save();
+    BeamSite site = w.BeamSite_Make();
+    kari_.marks = KasenTen_Collect(site, kari_.kasen);
+    for (vbui::CommandButton* b : {w.KariEndCom, w.ComWCLM, w.ComWsenYK})
+        qrt95::setShown(*b, false);
+    kari_.marksXor();
+    kariButton(w, kJissenEnd, kJissenButtonColour);
+    w.Command_Start(kCmdKariBem);
+}
+
+// ------------------------------------------------------------------ 梁実線作図
+
+KariBemCommand::KariBemCommand(qrt95::PlanCommandForm& window, BeamKari& kari) : BeamCommand(window), kari_(kari) {}
+
+QString KariBemCommand::prompt() const
+{
+    if (step_ == Step::PickEnd)
+        return arc_.R > 0 ? QStringLiteral(" 円弧梁の終点を指示。") : QStringLiteral(" 梁の終点を指示。円弧の場合→円弧をｸﾘｯｸ");
+    return kari_.pieces.empty() ? QStringLiteral("梁始点を指示して下さい") : QStringLiteral(" 梁の始点を指示。");
+}
+
+void KariBemCommand::start()
+{
+    step_ = Step::PickStart;
+    start_ = PlanPoint{};
+    arc_ = LineArc{};
+}
+
+void KariBemCommand::click(PlanPoint& p)
+{
+    const int16_t n = int16_t(kari_.marks.size());
+    vb::Array1<float> X(std::max<int>(n, 1)), Y(std::max<int>(n, 1));
+    for (int i = 1; i <= n; ++i) {
+        X(i) = kari_.marks[size_t(i - 1)].first;
+        Y(i) = kari_.marks[size_t(i - 1)].second;
+    }
+    int16_t k = 0;
+    if (n > 0)
+        qrt95::Point_Nearest(p.x, p.y, n, X, Y, k);
+    if (k == 0) {
+        // After a start, a click on an arc guide line through it makes the beam an arc.
+        if (step_ != Step::PickEnd || arc_.R > 0)
+            return;
+        const int i = Kasen_ArcAt(kari_.kasen, p.x, p.y, start_.x, start_.y);
+        if (i == 0)
+            return;
+        band(kArrowBand).erase();
+        const LineArc& c = kari_.kasen[size_t(i - 1)].C;
+        arc_ = LineArc{c.x1, c.y1, c.R, float(angleOf(c.x1, c.y1, start_.x, start_.y)),
+                       qrt95::ArcSweep_Hint(c.x1, c.y1, start_.x, start_.y, p.x, p.y)};
+        return;
+    }
+    const PlanPoint e{X(k), Y(k)};
+    if (step_ == Step::PickStart) {
+        qrt95::WariCom_Hide();
+        start_ = e;
+        arc_ = LineArc{};
+        step_ = Step::PickEnd;
+        return;
+    }
+    // The start again, or an end on no guide line through the start: another end is awaited.
+    if (std::fabs(double(e.x) - start_.x) < 1 && std::fabs(double(e.y) - start_.y) < 1)
+        return;
+    const int g = Kasen_Carrying(kari_.kasen, start_.x, start_.y, e.x, e.y, arc_.R, arc_.x1, arc_.y1);
+    if (g == 0 || int(kari_.pieces.size()) >= kMaxKariBeams)
+        return;
+    band(kArrowBand).erase();
+    const KariBeam piece = KariBem_Make(kari_.kasen[size_t(g - 1)], start_.x, start_.y, e.x, e.y, arc_.R > 0 ? arc_.y2 : 0);
+    kari_.pieces.push_back(piece);
+    for (int32_t c : {kBeamTeal, kKariYellow}) {
+        xorLine(piece.A, c);
+        xorLine(piece.B, c);
+    }
+    arc_ = LineArc{};
+    step_ = Step::PickStart;
+    qrt95::WariCom_Show();
+    w.EndButton_Show(*w.KariEndCom, e);
+    w.WallToggles_Show();
+}
+
+void KariBemCommand::move(const PlanPoint& p)
+{
+    if (step_ != Step::PickEnd)
+        return;
+    if (arc_.R <= 0) {
+        band(kArrowBand).show(XorFigure{qrt95::kKindLine, start_.x, start_.y, 0, p.x, p.y, kBeamRed});
+        return;
+    }
+    double sweep = angleOf(arc_.x1, arc_.y1, p.x, p.y) - arc_.x2;
+    if (arc_.y2 > 0 && sweep < 0)
+        sweep += 360;
+    if (arc_.y2 < 0 && sweep > 0)
+        sweep -= 360;
+    XorFigure f = XorFigure::arc(arc_.x1, arc_.y1, arc_.R, arc_.x2, sweep);
+    f.colour = kBeamRed;
+    band(kArrowBand).show(f);
+}
+
+bool KariBemCommand::stepBack(const PlanPoint&)
+{
+    band(kArrowBand).erase();
+    if (step_ == Step::PickEnd) {
+        step_ = Step::PickStart;
+        arc_ = LineArc{};
+        qrt95::WariCom_Show();
+        return true;
+    }
+    if (!kari_.pieces.empty()) {
+        const KariBeam& k = kari_.pieces.back();
+        for (int32_t c : {kKariYellow, kBeamTeal}) {
+            xorLine(k.A, c);
+            xorLine(k.B, c);
+        }
+        kari_.pieces.pop_back();
+        if (!kari_.pieces.empty())
+            return true;
+    }
+    backToSakuzu();
+    return true;
+}
+
+void KariBemCommand::backToSakuzu()
+{
+    kari_.marksXor();
+    kari_.marks.clear();
+    kariButton(w, kKasenEnd, kKasenButtonColour);
+    if (auto* s = dynamic_cast<SakuzuHariCommand*>(w.Command_Find(kCmdSakuzuHari)))
+        s->keepGuides();
+    w.Command_Start(kCmdSakuzuHari);
+    w.EndButton_Show(*w.KariEndCom, PlanPoint{});
+    w.WallToggles_Show();
+}
+
+void KariBemCommand::cancel() { band(kArrowBand).erase(); }
+
+void KariBemCommand::endList()
+{
+    band(kArrowBand).erase();
+    for (vbui::CommandButton* b : {w.KariEndCom, w.ComWCLM, w.ComWsenYK})
+        qrt95::setShown(*b, false);
+    {
+        qrt95::PlanBusy busy(w);
+        w.Floor.BemUndo_Save();
+        std::vector<KariBeam> pieces = std::move(kari_.pieces);
+        kari_.clear();
+        KariBem_Join(pieces);
+        kariButton(w, kKasenEnd, kKasenButtonColour);
+        w.Plan_Redraw();
+        for (const KariBeam& k : pieces)
+            BeamGen_Store(w, k);
+    }
+    w.Command_Start(kCmdSakuzuHari);
+    // 作図梁 again at its first step, the menus as after a guide line.
+    w.BeamMenus_Restore();
+}
+
+void BeamDrawn_Register(FrmBeam& w)
+{
+    SakuzuHariCommand& sakuzu = w.Command_Add<SakuzuHariCommand>();
+    BeamKari& kari = sakuzu.kari();
+    w.Command_Add<KariBemCommand>(kari);
+    w.overlays.push_back([&kari] {
+        kari.kasenXor();
+        kari.marksXor();
+        kari.piecesXor();
+    });
+}
+
+} // namespace plan

@@ -1,0 +1,149 @@
+#include "shared/model/elements/member_pieces.h"
+
+#include "platform/core/vb_error.h"
+#include "platform/core/vbarray.h"
+#include "shared/model/elements/footing_lists.h"
+#include "shared/model/geom/geom.h"
+
+#include <cmath>
+
+namespace qrt95 {
+
+bool Element_Crossing(double gx, double gy, int16_t mode, const LineArc& a, const LineArc& b, float& x, float& y)
+{
+    int16_t found = 0;
+    try {
+        Element_Intersect(gx, gy, mode, found, x, y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+    } catch (const vb::Error&) {
+        return false;
+    }
+    return found != 0;
+}
+
+LineArc Element_Between(const LineArc& e, float ax, float ay, float bx, float by)
+{
+    LineArc r;
+    Element_FromEnds(e.x1, e.y1, e.R, e.x2, e.y2, ax, ay, bx, by, r.x1, r.y1, r.R, r.x2, r.y2);
+    return r;
+}
+
+std::vector<LineArc> CentreLine_Pieces(const LineArc& centre, const std::vector<float>& xs,
+                                       const std::vector<float>& ys, std::vector<std::pair<float, float>>* kept)
+{
+    float sx = 0, sy = 0, ex = 0, ey = 0;
+    LineArc_Ends(centre, sx, sy, ex, ey);
+    const int total = int(std::min(xs.size(), ys.size()));
+    vb::Array1<float> OX(total), OY(total), key(total);
+    int16_t m = 0;
+    for (int i = 0; i < total; ++i) {
+        const float x = xs[size_t(i)], y = ys[size_t(i)];
+        if (std::trunc(x) == 0 || std::trunc(y) == 0)
+            continue;
+        int16_t listed = 0;
+        if (m > 0)
+            Point_InList(x, y, m, OX, OY, listed);
+        if (listed)
+            continue;
+        ++m;
+        OX(m) = x;
+        OY(m) = y;
+        QString text;
+        Element_PartLength(centre.x1, centre.y1, centre.R, centre.x2, centre.y2, sx, sy, x, y, key(m), text);
+    }
+    Points_Order(m, OX, OY, key);
+    if (kept)
+        for (int i = 1; i <= m; ++i)
+            kept->emplace_back(OX(i), OY(i));
+    std::vector<LineArc> pieces;
+    for (int i = 1; i < m; ++i)
+        pieces.push_back(Element_Between(centre, OX(i), OY(i), OX(i + 1), OY(i + 1)));
+    return pieces;
+}
+
+namespace {
+
+void trimmedEnd(const LineArc& face, const LineArc& at, float px, float py, float& x, float& y)
+{
+    const bool found = at.x1 != 0 && at.y1 != 0 && at.y2 != 0;
+    float cx = 0, cy = 0;
+    if (found && Element_Crossing(px, py, 0, face, at, cx, cy)) {
+        x = cx;
+        y = cy;
+    }
+}
+
+} // namespace
+
+LineArc FaceLine_Trim(const LineArc& face, const LineArc& atStart, const LineArc& atEnd, float sx, float sy,
+                      float ex, float ey)
+{
+    float ax = 0, ay = 0, bx = 0, by = 0;
+    LineArc_Ends(face, ax, ay, bx, by);
+    trimmedEnd(face, atStart, sx, sy, ax, ay);
+    trimmedEnd(face, atEnd, ex, ey, bx, by);
+    return Element_Between(face, ax, ay, bx, by);
+}
+
+bool FaceLines_Twisted(const LineArc& a, const LineArc& b, float gx, float gy)
+{
+    float as = 0, asy = 0, ae = 0, aey = 0, bs = 0, bsy = 0, be = 0, bey = 0;
+    LineArc_Ends(a, as, asy, ae, aey);
+    LineArc_Ends(b, bs, bsy, be, bey);
+    float x = 0, y = 0;
+    return Element_Crossing(gx, gy, 1, LineArc{as, asy, 0, bs, bsy}, LineArc{ae, aey, 0, be, bey}, x, y);
+}
+
+namespace {
+
+bool carries(const LineArc& c, float x, float y)
+{
+    int16_t on = 0;
+    Point_OnElement_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, on);
+    return on != 0;
+}
+
+} // namespace
+
+int CentreLine_Carrying(const std::vector<LineArc>& centres, float sx, float sy, float ex, float ey,
+                        const LineArc& mode)
+{
+    for (size_t i = 0; i < centres.size(); ++i) {
+        const LineArc& c = centres[i];
+        if (!carries(c, sx, sy) || !carries(c, ex, ey))
+            continue;
+        const bool fits = mode.R == 0 ? c.R == 0
+                                      : c.R > 0 && std::fabs(c.R - mode.R) < 1 && std::fabs(c.x1 - mode.x1) < 1 &&
+                                            std::fabs(c.y1 - mode.y1) < 1;
+        if (fits)
+            return int(i) + 1;
+    }
+    return 0;
+}
+
+int CentreLine_ArcAt(const std::vector<LineArc>& centres, float x, float y, float sx, float sy)
+{
+    for (size_t i = 0; i < centres.size(); ++i) {
+        const LineArc& c = centres[i];
+        int16_t hit = 0;
+        if (c.R > 0)
+            Element_Pick_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, hit);
+        if (hit && carries(c, sx, sy))
+            return int(i) + 1;
+    }
+    return 0;
+}
+
+float ArcSweep_Hint(float cx, float cy, float sx, float sy, float x, float y)
+{
+    float a1 = 0, a2 = 0;
+    Seg_Angle(sx, sy, cx, cy, a1);
+    Seg_Angle(x, y, cx, cy, a2);
+    float h = a2 - a1;
+    if (h > 180)
+        h -= 360;
+    if (h < -180)
+        h += 360;
+    return h;
+}
+
+} // namespace qrt95

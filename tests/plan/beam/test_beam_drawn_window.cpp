@@ -1,0 +1,204 @@
+// 作図梁 and 梁実線作図 on the window: guide lines along grid lines (distance and width on the
+// calculator, a parallel face picked directly), the crossing marks, provisional beams between
+// them, the finishing into beams, the step back and the undo.
+#include "beam_window_fixture.h"
+
+#include "plan/beam/beam_drawn_cmd.h"
+
+using namespace beamwin;
+using Step = plan::SakuzuHariCommand::Step;
+using KariStep = plan::KariBemCommand::Step;
+
+class BeamDrawnWindowTest : public BeamWindowTest {
+protected:
+    void SetUp() override
+    {
+        BeamWindowTest::SetUp();
+        writeColumns(1, fourColumns());
+    }
+    plan::SakuzuHariCommand* sakuzu() const { return w->Command_As<plan::SakuzuHariCommand>(); }
+    plan::KariBemCommand* kariBem() const { return w->Command_As<plan::KariBemCommand>(); }
+    plan::BeamKari& kari() const
+    {
+        return static_cast<plan::SakuzuHariCommand*>(w->Command_Find(plan::kCmdSakuzuHari))->kari();
+    }
+    void kariEnd() { testsupport::click(w->KariEndCom, QPoint(3, 3)); }
+    // A guide line centred on a grid line: the grid line at g, the first face on the side s at
+    // half the width, the second face back across the grid line.
+    void centredGuide(double gx, double gy, double sx, double sy, double ox, double oy, const QString& width)
+    {
+        click(gx, gy);
+        move(sx, sy);
+        click(sx, sy);
+        type(QString::number(width.toInt() / 2));
+        move(ox, oy);
+        click(ox, oy);
+        type(width);
+    }
+};
+
+TEST_F(BeamDrawnWindowTest, GuideLinesToBeamsBetweenTheColumns)
+{
+    open();
+    w->MnuSakuzuHari->click();
+    ASSERT_NE(sakuzu(), nullptr);
+    EXPECT_EQ(w->CMDdspLabel->Caption().trimmed(), QStringLiteral("作図梁"));
+    EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
+
+    click(13000, 12000);
+    EXPECT_EQ(sakuzu()->step(), Step::PickGridLine) << "no grid line there";
+    click(13000, 10000);
+    EXPECT_EQ(prompt(), QStringLiteral("梁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)"));
+    move(13000, 9000);
+    click(13000, 9000);
+    EXPECT_EQ(prompt(), QStringLiteral("梁面までの距離を入力して下さい。"));
+    EXPECT_TRUE(w->Calc_Shown());
+    type(QStringLiteral("150"));
+    EXPECT_EQ(prompt(), QStringLiteral("梁巾の方向を指示して下さい。"));
+    EXPECT_TRUE(colourNear(13000, 9850, plan::kBeamTeal)) << "the first face below the grid line";
+    move(13000, 11000);
+    click(13000, 11000);
+    EXPECT_EQ(prompt(), QStringLiteral("梁厚を入力して下さい。"));
+    type(QStringLiteral("50"));
+    EXPECT_TRUE(w->Calc_Shown()) << "a width under 100 is not taken";
+    EXPECT_EQ(sakuzu()->step(), Step::TypeWidth);
+    w->CalcDspCombo->setText(QString());
+    qrt95::formState().CalcText.clear();
+    type(QStringLiteral("300"));
+    ASSERT_EQ(kari().kasen.size(), 1u);
+    const plan::Kasen& g = kari().kasen[0];
+    EXPECT_FLOAT_EQ(g.A.y1, 9850);
+    EXPECT_FLOAT_EQ(g.B.y1, 10150);
+    EXPECT_FLOAT_EQ(g.C.y1, 10000);
+    EXPECT_EQ(sakuzu()->step(), Step::PickGridLine);
+    EXPECT_TRUE(w->KariEndCom->isVisible());
+    EXPECT_EQ(w->KariEndCom->Caption(), QStringLiteral("梁仮線終了"));
+
+    // The second guide line along x = 16000; empty entries take the last distance and width.
+    click(16000, 13000);
+    move(16800, 13000);
+    click(16800, 13000);
+    w->CalcDspCombo->setText(QString());
+    type(QString());
+    move(15000, 13000);
+    click(15000, 13000);
+    w->CalcDspCombo->setText(QString());
+    type(QString());
+    ASSERT_EQ(kari().kasen.size(), 2u);
+    EXPECT_FLOAT_EQ(kari().kasen[1].A.x1, 16150);
+    EXPECT_FLOAT_EQ(kari().kasen[1].C.x1, 16000);
+
+    kariEnd();
+    ASSERT_NE(kariBem(), nullptr);
+    EXPECT_EQ(w->CMDdspLabel->Caption().trimmed(), QStringLiteral("梁実線作図"));
+    EXPECT_EQ(prompt(), QStringLiteral("梁始点を指示して下さい"));
+    EXPECT_EQ(w->KariEndCom->Caption(), QStringLiteral("梁実線終了"));
+    EXPECT_FALSE(w->KariEndCom->isVisible());
+    EXPECT_TRUE(colourNear(10300 + qrt95::planView().ZuScale, 10000, plan::kBeamRed)) << "a crossing mark";
+
+    click(13000, 13000);
+    EXPECT_EQ(kariBem()->step(), KariStep::PickStart) << "no crossing point near";
+    click(10320, 10020);
+    EXPECT_EQ(prompt(), QStringLiteral(" 梁の終点を指示。円弧の場合→円弧をｸﾘｯｸ"));
+    click(16020, 10320);
+    EXPECT_EQ(kariBem()->step(), KariStep::PickEnd) << "no guide line carries both";
+    click(15680, 9990);
+    EXPECT_EQ(kari().pieces.size(), 1u);
+    EXPECT_EQ(prompt(), QStringLiteral(" 梁の始点を指示。"));
+    EXPECT_TRUE(w->KariEndCom->isVisible());
+    click(16000, 10300);
+    click(16000, 16700);
+    ASSERT_EQ(kari().pieces.size(), 2u);
+
+    kariEnd();
+    ASSERT_NE(sakuzu(), nullptr) << "back to 作図梁";
+    EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
+    EXPECT_EQ(w->KariEndCom->Caption(), QStringLiteral("梁仮線終了"));
+    EXPECT_FALSE(w->KariEndCom->isVisible());
+    EXPECT_TRUE(kari().kasen.empty());
+    ASSERT_EQ(w->bemCount(), 2);
+    const qrt95::BeamRec& b1 = w->Floor.beam(1);
+    EXPECT_EQ(b1.BemHaba, 300);
+    EXPECT_FLOAT_EQ(b1.Sin.x1, 10300);
+    EXPECT_FLOAT_EQ(b1.Sin.x2, 15700);
+    EXPECT_FLOAT_EQ(b1.A.y1, 9850);
+    EXPECT_EQ(b1.BemTanS, QStringLiteral("C1On*1"));
+    EXPECT_EQ(b1.BemTanE, QStringLiteral("C1On*2"));
+    const qrt95::BeamRec& b2 = w->Floor.beam(2);
+    EXPECT_FLOAT_EQ(b2.Sin.y1, 10300);
+    EXPECT_FLOAT_EQ(b2.Sin.y2, 16700);
+    EXPECT_EQ(qrt95::BeamFile_Read(1), w->Floor.beams) << "the beam file holds them";
+    EXPECT_TRUE(colourNear(13000, 10150, plan::kBeamWhite));
+    EXPECT_TRUE(w->MnuSakuzuHari->Enabled());
+    EXPECT_TRUE(w->MnuHariName->Enabled()) << "the floor has beams now";
+
+    // Undo: the floor before the last beam; undo again: both.
+    wari(5);
+    EXPECT_EQ(w->bemCount(), 1);
+    wari(5);
+    EXPECT_EQ(w->bemCount(), 2);
+}
+
+TEST_F(BeamDrawnWindowTest, AParallelWallFaceIsTakenAsTheFirstFace)
+{
+    writeWalls(1, {straightWall(5000, 12000, 25000, 12000, 200)});   // faces at 12100 and 11900
+    open();
+    w->MnuSakuzuHari->click();
+    click(13000, 10000);
+    move(13000, 11910);
+    click(13000, 11910);
+    EXPECT_FALSE(w->Calc_Shown()) << "no distance asked";
+    EXPECT_EQ(sakuzu()->step(), Step::PickWidthSide);
+    move(13000, 11000);
+    click(13000, 11000);
+    type(QStringLiteral("250"));
+    ASSERT_EQ(kari().kasen.size(), 1u);
+    EXPECT_FLOAT_EQ(kari().kasen[0].A.y1, 11900);
+    EXPECT_FLOAT_EQ(kari().kasen[0].B.y1, 11650);
+    EXPECT_LT(kari().kasen[0].A.x1, -90000) << "the wall face lengthened by 100000";
+}
+
+TEST_F(BeamDrawnWindowTest, RightButtonStepsBack)
+{
+    open();
+    w->MnuSakuzuHari->click();
+    centredGuide(13000, 10000, 13000, 9000, 13000, 11000, QStringLiteral("300"));
+    ASSERT_EQ(kari().kasen.size(), 1u);
+
+    click(13000, 17000);
+    move(13000, 16000);
+    click(13000, 16000);
+    type(QStringLiteral("100"));
+    ASSERT_EQ(sakuzu()->step(), Step::PickWidthSide);
+    click(13000, 16000, 2);
+    EXPECT_EQ(sakuzu()->step(), Step::PickDirection) << "from the width side back to the direction";
+    EXPECT_FALSE(colourNear(13000, 16900, plan::kBeamTeal)) << "the first face taken off";
+    click(13000, 16000, 2);
+    EXPECT_EQ(sakuzu()->step(), Step::PickGridLine);
+    click(13000, 16000, 2);
+    EXPECT_TRUE(kari().kasen.empty()) << "step 0: the last guide line removed";
+    EXPECT_FALSE(w->KariEndCom->isVisible());
+    EXPECT_FALSE(colourNear(13000, 10150, plan::kBeamTeal));
+    click(13000, 16000, 2);
+    EXPECT_EQ(sakuzu(), nullptr) << "nothing left: the command ends";
+
+    // In 梁実線作図: the start dropped, then the last provisional beam, then back to the guide lines.
+    w->MnuSakuzuHari->click();
+    centredGuide(13000, 10000, 13000, 9000, 13000, 11000, QStringLiteral("300"));
+    kariEnd();
+    click(10300, 10000);
+    click(15700, 10000);
+    click(10300, 10000);
+    ASSERT_EQ(kariBem()->step(), KariStep::PickEnd);
+    click(13000, 13000, 2);
+    EXPECT_EQ(kariBem()->step(), KariStep::PickStart);
+    EXPECT_EQ(kari().pieces.size(), 1u);
+    click(13000, 13000, 2);
+    EXPECT_TRUE(kari().pieces.empty());
+    ASSERT_NE(sakuzu(), nullptr);
+    EXPECT_EQ(kari().kasen.size(), 1u) << "the guide lines stay";
+    EXPECT_TRUE(kari().marks.empty());
+    EXPECT_EQ(w->KariEndCom->Caption(), QStringLiteral("梁仮線終了"));
+    EXPECT_TRUE(w->KariEndCom->isVisible());
+    EXPECT_EQ(w->bemCount(), 0);
+}
