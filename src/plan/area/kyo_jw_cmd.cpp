@@ -9,7 +9,7 @@
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/jwimport/cadz_file.h"
-#include "shared/model/jwimport/jw_placed_file.h"
+#include "shared/model/jobfiles/jw_lines_file.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/elements/element_paint.h"
@@ -56,12 +56,12 @@ bool alreadyBoundary(const LineArc& e, const std::vector<LineArc>& lines)
 
 QString frmKyokai::JwKyokaiFile(const QString& floorSuffix) const
 {
-    return qrt95::JwPlacedFile_Path(QStringLiteral("JwKyokai"), floorSuffix);
+    return qrt95::JwLines_Path(qrt95::kJwKyokaiPrefix, floorSuffix);
 }
 
 QString frmKyokai::JwWallFile() const
 {
-    return qrt95::JwPlacedFile_Path(QStringLiteral("JwWall"), FloorNo());
+    return qrt95::JwLines_Path(qrt95::kJwWallPrefix, FloorNo());
 }
 
 // ------------------------------------------------------------------ the menus
@@ -112,9 +112,9 @@ void KyoJwCommand::loadKept(const QString& winPath)
 {
     if (w.Busy())
         return;
-    bool damaged = false;
-    std::vector<LineArc> kept = qrt95::JwPlacedFile_Read(winPath, qrt95::kJwLineMax, &damaged);
-    if (damaged)
+    qrt95::JwLinesRead read = qrt95::JwLines_ReadPath(winPath, qrt95::kJwLineMax);
+    std::vector<LineArc> kept = std::move(read.lines);
+    if (read.damaged)
         vbui::MsgBox(QStringLiteral("JWデータの一部が読めませんでした。読めた線だけを表示します。"), vbui::vbOKOnly,
                      QStringLiteral("JWデータ読込エラー"));
     if (kept.empty())
@@ -176,7 +176,7 @@ bool KyoJwCommand::place(qrt95::PlanPoint& p)
     for (const LineArc& l : JwNew)
         w.JwSen.push_back(qrt95::JwLine_Placed(l, sx, sy));
     const QString floor = w.FloorNo();
-    if (!qrt95::JwPlacedFile_Write(w.JwKyokaiFile(floor), w.JwSen))
+    if (!qrt95::JwLines_WritePath(w.JwKyokaiFile(floor), w.JwSen, qrt95::kJwLineMax))
         vbui::MsgBox(QStringLiteral("JWデータを保存できませんでした。"), vbui::vbOKOnly,
                      QStringLiteral("JWデータ保存エラー"));
     JwNew.clear();

@@ -7,7 +7,7 @@
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/geom/geom_polygon.h"
-#include "shared/model/jwimport/jw_placed_file.h"
+#include "shared/model/jobfiles/jw_lines_file.h"
 #include "shared/model/state/job_context.h"
 
 #include <cmath>
@@ -83,16 +83,19 @@ bool castRay(const std::vector<qrt95::LineArc>& placed, float x, float y, float 
 
 } // namespace
 
-QString ClmJw_FilePath(const QString& floorSuffix) { return qrt95::JwPlacedFile_Path(QStringLiteral("JwCLM"), floorSuffix); }
+QString ClmJw_FilePath(const QString& floorSuffix) { return qrt95::JwLines_Path(qrt95::kJwClmPrefix, floorSuffix); }
 
 std::vector<qrt95::LineArc> JwCLMdataInp(const QString& winPath, bool* damaged)
 {
-    return qrt95::JwPlacedFile_Read(winPath, kClmJwMaxLines, damaged);
+    qrt95::JwLinesRead read = qrt95::JwLines_ReadPath(winPath, kClmJwMaxLines);
+    if (damaged)
+        *damaged = read.damaged;
+    return std::move(read.lines);
 }
 
 bool JwCLMdataOut(const QString& winPath, const std::vector<qrt95::LineArc>& lines)
 {
-    return qrt95::JwPlacedFile_Write(winPath, lines);
+    return qrt95::JwLines_WritePath(winPath, lines, kClmJwMaxLines);
 }
 
 ClmPt ClmPart_InnerPoint(const ColumnPartRec& part)

@@ -3,7 +3,7 @@
 // the drafting program taken as boundary lines.
 #include "kyo_window_fixture.h"
 
-#include "shared/model/jwimport/jw_placed_file.h"
+#include "shared/model/jobfiles/jw_lines_file.h"
 
 using namespace kyowin;
 
@@ -238,7 +238,7 @@ TEST_F(KyoLinesTest, DraftingProgramLinesPlacedAndTakenAsBoundaryLines)
     ASSERT_EQ(w->JwSen.size(), 2u);
     expectNear(w->JwSen[0], line(10000, 10000, 13000, 10000), "placed on the grid crossing");
     expectNear(w->JwSen[1], qrt95::LineArc{10000, 10000, 1000, 0, 90}, "an arc by its centre");
-    EXPECT_EQ(qrt95::JwPlacedFile_Read(jobFile(QStringLiteral("JwKyokai01.d8e")), 3000), w->JwSen);
+    EXPECT_EQ(qrt95::JwLines_ReadPath(jobFile(QStringLiteral("JwKyokai01.d8e"))).lines, w->JwSen);
     EXPECT_EQ(prompt(), QStringLiteral("取り込むJW線を指示して下さい"));
 
     click(12000, 10000);
@@ -337,7 +337,7 @@ TEST_F(KyoLinesTest, RealLinesBeyondTheFloorsRoomAreToldAndLeftOut)
 TEST_F(KyoLinesTest, RightButtonWithLinesWaitingEndsTheImport)
 {
     winfix::writeCompanion({QStringLiteral("2,0,0,0,3000,0,0")});
-    ASSERT_TRUE(qrt95::JwPlacedFile_Write(jobFile(QStringLiteral("JwKyokai01.d8e")), {line(1, 2, 3000, 2)}));
+    ASSERT_TRUE(qrt95::JwLines_WritePath(jobFile(QStringLiteral("JwKyokai01.d8e")), {line(1, 2, 3000, 2)}));
     open();
     w->mnuGetNewJW->click();
     ASSERT_EQ(w->JwCmd->JwNew.size(), 1u);
@@ -347,7 +347,7 @@ TEST_F(KyoLinesTest, RightButtonWithLinesWaitingEndsTheImport)
     EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
     EXPECT_NE(w->BackColor(), plan::kKyoJwModeBack);
-    EXPECT_EQ(qrt95::JwPlacedFile_Read(jobFile(QStringLiteral("JwKyokai01.d8e")), 3000),
+    EXPECT_EQ(qrt95::JwLines_ReadPath(jobFile(QStringLiteral("JwKyokai01.d8e"))).lines,
               std::vector<qrt95::LineArc>{line(1, 2, 3000, 2)})
         << "the kept lines are rewritten only by a placing click";
 }

@@ -14,7 +14,12 @@ QString JwLinesFileName(const QString& prefix, int floor)
     return prefix + (floor > 0 ? FloorSuffix(floor) : QString()) + QStringLiteral(".d8e");
 }
 
-JwLinesRead JwLines_ReadPath(const QString& winPath)
+QString JwLines_Path(const QString& prefix, const QString& floorSuffix)
+{
+    return JobFilePath(prefix + floorSuffix + QStringLiteral(".d8e"));
+}
+
+JwLinesRead JwLines_ReadPath(const QString& winPath, int limit)
 {
     JwLinesRead r;
     JobFileReader in(winPath, JobFileReader::StopAtFailure);
@@ -25,7 +30,7 @@ JwLinesRead JwLines_ReadPath(const QString& winPath)
         r.damaged = !in.atEof();
         return r;
     }
-    const int count = std::min<int>(n, kJwLinesMax);
+    const int count = std::min<int>(n, limit);
     for (int i = 0; i < count; ++i) {
         LineArc l;
         bool whole = in.get(l.x1) && in.get(l.y1) && in.get(l.R) && in.get(l.x2) && in.get(l.y2);
@@ -39,9 +44,9 @@ JwLinesRead JwLines_ReadPath(const QString& winPath)
     return r;
 }
 
-bool JwLines_WritePath(const QString& winPath, const std::vector<LineArc>& lines)
+bool JwLines_WritePath(const QString& winPath, const std::vector<LineArc>& lines, int limit)
 {
-    const size_t n = std::min<size_t>(lines.size(), kJwLinesMax);
+    const size_t n = std::min<size_t>(lines.size(), size_t(std::max(limit, 0)));
     try {
         vb::OutputFile out(winPath);
         out.write({int16_t(n)});

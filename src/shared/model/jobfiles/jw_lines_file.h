@@ -15,21 +15,24 @@ inline constexpr int kJwLinesMax = 3000;
 
 inline const QString kJwWallPrefix = QStringLiteral("JwWall");
 inline const QString kJwClmPrefix = QStringLiteral("JwCLM");
+inline const QString kJwKyokaiPrefix = QStringLiteral("JwKyokai");
 
 // prefix & two-digit floor & ".d8e"; a floor of 0 or less gives no floor number (prefix & ".d8e").
 QString JwLinesFileName(const QString& prefix, int floor);
+// prefix & floor suffix ("01") & ".d8e" in the job folder (full Windows path).
+QString JwLines_Path(const QString& prefix, const QString& floorSuffix);
 
 struct JwLinesRead {
     std::vector<LineArc> lines;
     bool damaged = false;   // the count promised more than could be read, or a value was no number
 };
 
-// The lines of the file at a Windows path, at most kJwLinesMax. A missing or empty file gives
-// none. A damaged file gives the lines read whole before the damage.
-JwLinesRead JwLines_ReadPath(const QString& winPath);
+// The lines of the file at a Windows path, at most `limit` (the window's own bound). A missing or
+// empty file gives none. A damaged file gives the lines read whole before the damage.
+JwLinesRead JwLines_ReadPath(const QString& winPath, int limit = kJwLinesMax);
 
-// Writes the file whole (at most kJwLinesMax lines) through the atomic rewrite; false, leaving
-// the file as it was, when it cannot be written.
-bool JwLines_WritePath(const QString& winPath, const std::vector<LineArc>& lines);
+// Writes the file whole (at most `limit` lines) through the atomic rewrite; false, leaving the
+// file as it was, when it cannot be written.
+bool JwLines_WritePath(const QString& winPath, const std::vector<LineArc>& lines, int limit = kJwLinesMax);
 
 } // namespace qrt95
