@@ -10,6 +10,7 @@
 #include "lists/column/frm_clm_list.h"
 #include "plan/column/frm_clm.h"
 #include "plan/door/frm_door.h"
+#include "plan/beam/frm_beam.h"
 #include "plan/grid/frm_kjs.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/form.h"
@@ -47,6 +48,7 @@ protected:
         plan::frmKJS::registerWindow();
         plan::frmCLM::registerWindow();
         plan::frmDoor::registerWindow();
+        plan::FrmBeam::registerWindow();
         lists::FrmCLMlist::registerWindow();
         calc::registerCalcWindows();
     }
