@@ -239,6 +239,18 @@ TEST_F(BeamNamesWindowTest, CornerRoundingAddsTheArcBeamAndUndoTakesItBack)
     wari(5);
     EXPECT_EQ(w->bemCount(), 2);
     EXPECT_FLOAT_EQ(w->Floor.beam(1).Sin.x2, 13000);
+
+    // A first beam gone before the second click (as an undo takes it away): the click starts over.
+    wari(5);
+    ASSERT_EQ(w->bemCount(), 3);
+    w->Floor.beams.push_back(w->Floor.beam(1));
+    w->Floor.beam(4).Sin.y1 = w->Floor.beam(4).Sin.y2 = 9000;
+    click(11000, 9000);
+    EXPECT_EQ(round->step(), plan::BeamRoundCommand::Step::SecondBeam);
+    w->Floor.beams.pop_back();
+    click(13000, 12000);
+    EXPECT_EQ(round->step(), plan::BeamRoundCommand::Step::FirstBeam);
+    EXPECT_EQ(w->bemCount(), 3);
 }
 
 TEST_F(BeamNamesWindowTest, AnchorMarksToggleAtColumnEndsOnly)
