@@ -253,6 +253,24 @@ TEST_F(BeamNamesWindowTest, CornerRoundingAddsTheArcBeamAndUndoTakesItBack)
     EXPECT_EQ(w->bemCount(), 3);
 }
 
+TEST_F(BeamNamesWindowTest, CornerRoundingOnAFullFloorSaysSoAndChangesNothing)
+{
+    writeBeams(1, {straightBeam(10000, 10000, 13000, 10000, 300, QStringLiteral("G1")),
+                   straightBeam(13000, 10000, 13000, 15000, 300, QStringLiteral("G1"))});
+    open();
+    while (w->bemCount() < qrt95::kMaxBeams)
+        w->Floor.beams.push_back(straightBeam(30000, 30000, 33000, 30000, 300, QStringLiteral("G9")));
+    const std::vector<qrt95::BeamRec> before = w->Floor.beams;
+    w->Mnu2Enko->click();
+    click(11000, 10000);
+    click(13000, 12000);
+    testsupport::dialogs().answer(vbui::vbOK);
+    type(QStringLiteral("500"));
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("１つの階の梁は９９９までです。"));
+    EXPECT_EQ(w->Floor.beams, before);
+    EXPECT_EQ(w->Command_Name(), QString());
+}
+
 TEST_F(BeamNamesWindowTest, AnchorMarksToggleAtColumnEndsOnly)
 {
     qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
