@@ -2,6 +2,7 @@
 #include "plan/beam/beam_c2c_cmd.h"
 
 #include "plan/beam/frm_beam.h"
+#include "plan/beam/model/beam_gen.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/geom.h"
 #include "shared/ui/canvas/canvas_draw.h"
@@ -25,12 +26,6 @@ const QString kFirst = QStringLiteral("柱端点１を指示して下さい。")
 XorFigure redLine(const LineArc& l) { return XorFigure{qrt95::kKindLine, l.x1, l.y1, 0, l.x2, l.y2, kBeamRed}; }
 
 } // namespace
-
-std::function<int(FrmBeam&, const ClmKanHariBeam&)>& ClmKanHariCommand::handOver()
-{
-    static std::function<int(FrmBeam&, const ClmKanHariBeam&)> f;
-    return f;
-}
 
 QString ClmKanHariCommand::prompt() const
 {
@@ -149,8 +144,12 @@ qrt95::Entry ClmKanHariCommand::typed(const QString& entry)
     marksShow(false);
     w.Undo_Backup();
     last_ = ClmKanHari_Make(w.Floor.columns, w.WallClmYuko == 1, p1_, p2_, side_, sideCentred_, vb::Val(t));
-    if (last_ && handOver())
-        handOver()(w, *last_);
+    if (last_) {
+        // The beam generation divides it at the columns and beams it crosses and stores the pieces.
+        BeamSite site = w.BeamSite_Make();
+        Beam_FromKariBem(site, KariBeam{float(last_->Haba), last_->Sin, last_->A, last_->B});
+        w.Beams_Draw();
+    }
     restart();
     return qrt95::Entry::Taken;
 }

@@ -4,7 +4,6 @@
 #include "plan/beam/beam_commands.h"
 #include "plan/beam/model/beam_c2c.h"
 
-#include <functional>
 #include <optional>
 
 namespace plan {
@@ -26,10 +25,6 @@ public:
     bool centreMarksShown() const { return marks_; }
     // The provisional beam of the last width entry (none for a width of 0).
     const std::optional<ClmKanHariBeam>& lastBeam() const { return last_; }
-
-    // Where the provisional beam goes: the beam generation, which divides and stores it; returns
-    // the number of beams stored.
-    static std::function<int(FrmBeam&, const ClmKanHariBeam&)>& handOver();
 
 private:
     void restart();

@@ -135,6 +135,12 @@ bool FrmBeam::Beam_Write()
     return false;
 }
 
+BeamSite FrmBeam::BeamSite_Make()
+{
+    BeamSite site{Floor, WallClmYuko == 1, WallSenYuko(), [this] { Beam_Write(); }};
+    return site;
+}
+
 // ------------------------------------------------------------------ floor moves
 
 bool FrmBeam::unnamedBlocksMove(bool markAndName)

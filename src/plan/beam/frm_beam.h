@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plan/beam/model/beam_floor.h"
+#include "plan/beam/model/beam_gen.h"
 #include "platform/ui/menu.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 
@@ -110,6 +111,9 @@ public:
     // Writes the floor's beam file; false, the user told, when it cannot be written (the file
     // keeps its previous contents).
     bool Beam_Write();
+    // The floor as the beam generation takes it: the toggles as they stand, the beam file
+    // written after each stored beam.
+    BeamSite BeamSite_Make();
     // The beams in the colours of the plan (outline, name).
     void Beams_Draw();
     // Whatever else commands draw on the plan after the beams (guide lines, provisional beams …);

@@ -64,6 +64,16 @@ TEST_F(ClmKanHariWindowTest, OffsetBeamFromTwoCornersAndTheSideBelow)
     EXPECT_FLOAT_EQ(k.Sin.x1, 10300);
     EXPECT_FLOAT_EQ(k.Sin.x2, 15700);
     EXPECT_FLOAT_EQ(k.B.y1, 10000);
+    ASSERT_EQ(w->bemCount(), 1);
+    const qrt95::BeamRec& b = w->Floor.beam(1);
+    EXPECT_EQ(b.BemHaba, 300);
+    EXPECT_FLOAT_EQ(b.Sin.x1, 10300);
+    EXPECT_FLOAT_EQ(b.Sin.x2, 15700);
+    EXPECT_FLOAT_EQ(b.A.y1, 10300);
+    EXPECT_FLOAT_EQ(b.B.y2, 10000);
+    EXPECT_TRUE(b.BemName.isEmpty());
+    EXPECT_EQ(qrt95::BeamFile_Read(1), w->Floor.beams) << "written at once";
+    EXPECT_TRUE(w->MnuHariName->Enabled());
     EXPECT_EQ(cmd()->step(), Step::PickFirst) << "the next beam";
     EXPECT_EQ(prompt(), QStringLiteral("柱端点１を指示して下さい。"));
     EXPECT_FALSE(colourNear(13000, 10300, plan::kBeamRed)) << "the red line is taken off";
@@ -125,6 +135,28 @@ TEST_F(ClmKanHariWindowTest, WidthEntries)
     type(QStringLiteral("0"));
     EXPECT_FALSE(cmd()->lastBeam()) << "a width of 0 without a previous entry makes no beam";
     EXPECT_EQ(cmd()->step(), Step::PickFirst);
+}
+
+TEST_F(ClmKanHariWindowTest, FirstToLastColumnOfARowMakesOneBeamPerSpanAndOneUndoTakesThemBack)
+{
+    plan::ClmFloorData d = fourColumns();
+    addColumn(d, QStringLiteral("C5"), 22000, 10000);
+    writeColumns(1, d);
+    open();
+    w->MnuClmKanHari->click();
+    click(10000, 10000);
+    move(22000, 10000);
+    click(22000, 10000);
+    move(16000, 10050);
+    click(16000, 10050);
+    type(QStringLiteral("400"));
+    ASSERT_EQ(w->bemCount(), 2);
+    EXPECT_FLOAT_EQ(w->Floor.beam(1).Sin.x2, 15700);
+    EXPECT_FLOAT_EQ(w->Floor.beam(2).Sin.x1, 16300);
+    EXPECT_EQ(qrt95::BeamFile_Read(1).size(), 2u);
+    click(16000, 10050, 2);
+    wari(5);
+    EXPECT_EQ(w->bemCount(), 1) << "the undo copy holds the floor before the last beam stored";
 }
 
 TEST_F(ClmKanHariWindowTest, RightButtonEndsTheCommandAndTakesOffItsFigures)
