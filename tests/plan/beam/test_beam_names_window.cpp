@@ -299,10 +299,13 @@ TEST_F(BeamNamesWindowTest, PlainClickNearTheMiddleReversesTheBeam)
     writeColumns(1, fourColumns());
     qrt95::BeamRec b = straightBeam(10300, 10000, 15700, 10000, 300, QStringLiteral("G1"));
     b.BemTanS = QStringLiteral("C1Eg*1ANC");
-    writeBeams(1, {b, straightBeam(10300, 17000, 15700, 17000, 300, QStringLiteral("VG1"))});
+    // beam 3 lies on beam 1 near its start, with its own middle at the click
+    writeBeams(1, {b, straightBeam(10300, 17000, 15700, 17000, 300, QStringLiteral("VG1")),
+                   straightBeam(10500, 10000, 11500, 10000, 300, QStringLiteral("G2"))});
     open();
-    click(11000, 10000);   // far from the middle
+    click(11000, 10000);   // far from beam 1's middle
     EXPECT_EQ(w->Floor.beam(1).Sin, b.Sin);
+    EXPECT_FLOAT_EQ(w->Floor.beam(3).Sin.x1, 11500) << "the later beam near its own middle is reversed";
     click(13100, 10000);
     EXPECT_FLOAT_EQ(w->Floor.beam(1).Sin.x1, 15700);
     EXPECT_FLOAT_EQ(w->Floor.beam(1).Sin.x2, 10300);
