@@ -38,37 +38,7 @@ struct WallWinJob {
     {
         benchjob::setUp(dir, 3, 300);
 
-        vb::OutputFile lines(benchjob::kLineFile);
-        for (int i = 0; i < kCols; ++i)
-            lines.write({int16_t(2), gridX(i), 5000.0f, 0.0f, gridX(i), 45000.0f, int16_t(0)});
-        for (int j = 0; j < kRows; ++j)
-            lines.write({int16_t(2), 5000.0f, gridY(j), 0.0f, 50000.0f, gridY(j), int16_t(0)});
-        lines.close();
-
-        plan::ClmFloorData d;
-        for (int j = 0; j < kRows; ++j)
-            for (int i = 0; i < kCols; ++i) {
-                const float x = gridX(i), y = gridY(j);
-                plan::ColumnPartRec p;
-                p.TogoFlag = 1;
-                plan::ColumnRec col;
-                col.Name = QStringLiteral("C1");
-                col.X = x;
-                col.Y = y;
-                col.Menseki = 0.36f;
-                col.Syutyo = 2.4f;
-                const float xs[5] = {x - 300, x + 300, x + 300, x - 300, x - 300};
-                const float ys[5] = {y - 300, y - 300, y + 300, y + 300, y - 300};
-                for (int k = 0; k < 4; ++k) {
-                    const qrt95::LineArc e{xs[k], ys[k], 0, xs[k + 1], ys[k + 1]};
-                    p.Edges.push_back(plan::ClmEdge{2, e});
-                    col.Edges.push_back(e);
-                }
-                d.parts.push_back(p);
-                col.Parts = {int16_t(d.parts.size())};
-                d.columns.push_back(col);
-            }
-        plan::CLMdataOut(1, d);
+        benchjob::writeColumnGrid(kCols, kRows, gridX, gridY, [](const qrt95::ClmFloorData& d) { plan::CLMdataOut(1, d); });
 
         // The blink that marks a picked column point pauses by design; it is not measured.
         qrt95::pointMarkHook() = nullptr;

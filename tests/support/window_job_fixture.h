@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "platform/core/vbpath.h"
+#include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/plan_view_state.h"
 #include "platform/ui/form.h"
@@ -96,6 +97,41 @@ inline void writeCompanion(const QStringList& lines)
     f.write(script.toUtf8());
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A named column 600 × 600 about (cx, cy), made of one member part, appended to the floor.
+inline void addColumn(qrt95::ClmFloorData& d, const QString& name, float cx, float cy)
+{
+    qrt95::ColumnPartRec p;
+    p.TogoFlag = 1;
+    const float xs[5] = {cx - 300, cx + 300, cx + 300, cx - 300, cx - 300};
+    const float ys[5] = {cy - 300, cy - 300, cy + 300, cy + 300, cy - 300};
+    qrt95::ColumnRec c;
+    c.Name = name;
+    c.X = cx;
+    c.Y = cy;
+    c.Menseki = 0.36f;
+    c.Syutyo = 2.4f;
+    for (int k = 0; k < 4; ++k) {
+        const qrt95::LineArc e{xs[k], ys[k], 0, xs[k + 1], ys[k + 1]};
+        p.Edges.push_back(qrt95::ClmEdge{2, e});
+        c.Edges.push_back(e);
+    }
+    d.parts.push_back(p);
+    c.Parts = {int16_t(d.parts.size())};
+    d.columns.push_back(c);
+}
+
+// Four columns on the crossings of setUpPlanJob's grid: prefix1 (10000, 10000), prefix2
+// (16000, 10000), prefix3 (10000, 17000), prefix4 (16000, 17000).
+inline qrt95::ClmFloorData fourColumns(const QString& prefix = QStringLiteral("C"))
+{
+    qrt95::ClmFloorData d;
+    addColumn(d, prefix + QStringLiteral("1"), 10000, 10000);
+    addColumn(d, prefix + QStringLiteral("2"), 16000, 10000);
+    addColumn(d, prefix + QStringLiteral("3"), 10000, 17000);
+    addColumn(d, prefix + QStringLiteral("4"), 16000, 17000);
+    return d;
 }
 
 // Closes the windows and drops the hooks the test installed.

@@ -57,7 +57,20 @@ FrmBeam::FrmBeam() : qrt95::PlanCommandForm(kName)
     Undo_Set(qrt95::WorkFileUndo({}, [this] { Floor.BemUndo_Save(); }, [this] { Floor.BemUndo_Swap(); }));
     buildMenus();
     registerCommands();
+    for (const auto& [item, cmd] : menuCommands())
+        if (!Command_Find(*cmd))
+            unbuilt_.push_back(item);
+    for (vbui::MenuItem* m : {mnuJwNew, mnuJwSaved})
+        if (!m->onClick)
+            unbuilt_.push_back(m);
+    unbuiltOff();
     Document_Set(this);
+}
+
+void FrmBeam::unbuiltOff()
+{
+    for (vbui::MenuItem* m : unbuilt_)
+        m->setEnabled(false);
 }
 
 FrmBeam::~FrmBeam() = default;
@@ -69,6 +82,14 @@ void FrmBeam::registerWindow()
 }
 
 // ------------------------------------------------------------------ menus
+
+std::vector<std::pair<vbui::MenuItem*, const QString*>> FrmBeam::menuCommands() const
+{
+    return {{MnuClmKanHari, &kCmdClmKanHari}, {MnuSakuzuHari, &kCmdSakuzuHari}, {MnuYosoSakujyo, &kCmdYosoSakujyo},
+            {MnuKuiSakujyo, &kCmdKuiSakujyo}, {Mnu2Enko, &kCmd2Enko},           {MnuHeikoCopy, &kCmdHeikoCopy},
+            {MnuTaisyoCopy, &kCmdTaisyoCopy}, {MnuHariHaba, &kCmdHariHaba},     {MnuHariName, &kCmdHariName},
+            {mnuKikaiAnchor, &kCmdKikaiAnchor}};
+}
 
 void FrmBeam::buildMenus()
 {
@@ -99,12 +120,7 @@ void FrmBeam::buildMenus()
     MnuToJyokai->onClick = [this] { MnuToJyokai_Click(); };
     MnuToKakai->onClick = [this] { MnuToKakai_Click(); };
     mnuAllSakujyo->onClick = [this] { mnuAllSakujyo_Click(); };
-    const std::pair<vbui::MenuItem*, const QString*> commands[] = {
-        {MnuClmKanHari, &kCmdClmKanHari}, {MnuSakuzuHari, &kCmdSakuzuHari}, {MnuYosoSakujyo, &kCmdYosoSakujyo},
-        {MnuKuiSakujyo, &kCmdKuiSakujyo}, {Mnu2Enko, &kCmd2Enko},           {MnuHeikoCopy, &kCmdHeikoCopy},
-        {MnuTaisyoCopy, &kCmdTaisyoCopy}, {MnuHariHaba, &kCmdHariHaba},     {MnuHariName, &kCmdHariName},
-        {mnuKikaiAnchor, &kCmdKikaiAnchor}};
-    for (const auto& [item, cmd] : commands)
+    for (const auto& [item, cmd] : menuCommands())
         item->onClick = [this, cmd] { Menu_Command(*cmd); };
 }
 

@@ -37,7 +37,6 @@ TEST_F(BeamWindowTest, AnEmptyFloorWithoutColumnsOffersNoBeamCommands)
     open();
     for (vbui::MenuItem* m : {w->MnuClmKanHari, w->MnuHariSakujyo, w->MnuHariCopy, w->MnuHariHaba, w->MnuHariName})
         EXPECT_FALSE(m->Enabled()) << m->Caption().toStdString();
-    EXPECT_TRUE(w->MnuSakuzuHari->Enabled());
     EXPECT_TRUE(w->file1->Enabled());
 }
 

@@ -27,39 +27,8 @@ namespace wallwin {
 inline const QString kJobFolder = QStringLiteral("\\data\\d8e_001_壁窓\\");
 inline QString jobFile(const QString& name) { return QStringLiteral("D:") + kJobFolder + name; }
 
-// A named column 600 × 600 about (cx, cy), made of one member part.
-inline void addColumn(plan::ClmFloorData& d, const QString& name, float cx, float cy)
-{
-    plan::ColumnPartRec p;
-    p.TogoFlag = 1;
-    const float xs[5] = {cx - 300, cx + 300, cx + 300, cx - 300, cx - 300};
-    const float ys[5] = {cy - 300, cy - 300, cy + 300, cy + 300, cy - 300};
-    plan::ColumnRec c;
-    c.Name = name;
-    c.X = cx;
-    c.Y = cy;
-    c.Menseki = 0.36f;
-    c.Syutyo = 2.4f;
-    for (int k = 0; k < 4; ++k) {
-        const qrt95::LineArc e{xs[k], ys[k], 0, xs[k + 1], ys[k + 1]};
-        p.Edges.push_back(plan::ClmEdge{2, e});
-        c.Edges.push_back(e);
-    }
-    d.parts.push_back(p);
-    c.Parts = {int16_t(d.parts.size())};
-    d.columns.push_back(c);
-}
-
-// The four columns C1 (10000, 10000), C2 (16000, 10000), C3 (10000, 17000), C4 (16000, 17000).
-inline plan::ClmFloorData fourColumns()
-{
-    plan::ClmFloorData d;
-    addColumn(d, QStringLiteral("C1"), 10000, 10000);
-    addColumn(d, QStringLiteral("C2"), 16000, 10000);
-    addColumn(d, QStringLiteral("C3"), 10000, 17000);
-    addColumn(d, QStringLiteral("C4"), 16000, 17000);
-    return d;
-}
+using winfix::addColumn;
+using winfix::fourColumns;
 
 // A straight wall of thickness t on the centre line (x1, y1)–(x2, y2).
 inline qrt95::WallRec straightWall(float x1, float y1, float x2, float y2, int16_t t)
