@@ -150,10 +150,15 @@ bool BeamNameCommand::panelKey(int index)
         return true;
     }
     QString ch;
-    if (index != 38)
+    if (index == 38) {
+        BemKey_Type(index, ch, st.KeyText, st.KeyMaeText);
+        labelsShow();
+    } else {
+        // The labels follow the entry as it stands and the key typed.
         qrt95::KeyCode_ToChar(index, ch);
-    labelsShow(ch);
-    BemKey_Type(index, ch, st.KeyText, st.KeyMaeText);
+        labelsShow(ch);
+        BemKey_Type(index, ch, st.KeyText, st.KeyMaeText);
+    }
     w.KeyDspText->setText(st.KeyText);
     w.KeyDspText->SetFocus();
     return true;

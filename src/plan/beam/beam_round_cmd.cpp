@@ -88,6 +88,11 @@ void BeamRoundCommand::click(qrt95::PlanPoint& p)
     }
     if (step_ != Step::SecondBeam)
         return;
+    // An undo in between may have taken the first beam away.
+    if (k1_ > w.bemCount()) {
+        step_ = Step::FirstBeam;
+        return;
+    }
     const int k = Bem_AtPoint_Find(w, p.x, p.y, true);
     if (k == 0 || k == k1_)
         return;

@@ -239,6 +239,36 @@ TEST_F(BeamNamesWindowTest, CornerRoundingAddsTheArcBeamAndUndoTakesItBack)
     wari(5);
     EXPECT_EQ(w->bemCount(), 2);
     EXPECT_FLOAT_EQ(w->Floor.beam(1).Sin.x2, 13000);
+
+    // A first beam gone before the second click (as an undo takes it away): the click starts over.
+    wari(5);
+    ASSERT_EQ(w->bemCount(), 3);
+    w->Floor.beams.push_back(w->Floor.beam(1));
+    w->Floor.beam(4).Sin.y1 = w->Floor.beam(4).Sin.y2 = 9000;
+    click(11000, 9000);
+    EXPECT_EQ(round->step(), plan::BeamRoundCommand::Step::SecondBeam);
+    w->Floor.beams.pop_back();
+    click(13000, 12000);
+    EXPECT_EQ(round->step(), plan::BeamRoundCommand::Step::FirstBeam);
+    EXPECT_EQ(w->bemCount(), 3);
+}
+
+TEST_F(BeamNamesWindowTest, CornerRoundingOnAFullFloorSaysSoAndChangesNothing)
+{
+    writeBeams(1, {straightBeam(10000, 10000, 13000, 10000, 300, QStringLiteral("G1")),
+                   straightBeam(13000, 10000, 13000, 15000, 300, QStringLiteral("G1"))});
+    open();
+    while (w->bemCount() < qrt95::kMaxBeams)
+        w->Floor.beams.push_back(straightBeam(30000, 30000, 33000, 30000, 300, QStringLiteral("G9")));
+    const std::vector<qrt95::BeamRec> before = w->Floor.beams;
+    w->Mnu2Enko->click();
+    click(11000, 10000);
+    click(13000, 12000);
+    testsupport::dialogs().answer(vbui::vbOK);
+    type(QStringLiteral("500"));
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("１つの階の梁は９９９までです。"));
+    EXPECT_EQ(w->Floor.beams, before);
+    EXPECT_EQ(w->Command_Name(), QString());
 }
 
 TEST_F(BeamNamesWindowTest, AnchorMarksToggleAtColumnEndsOnly)
@@ -269,10 +299,13 @@ TEST_F(BeamNamesWindowTest, PlainClickNearTheMiddleReversesTheBeam)
     writeColumns(1, fourColumns());
     qrt95::BeamRec b = straightBeam(10300, 10000, 15700, 10000, 300, QStringLiteral("G1"));
     b.BemTanS = QStringLiteral("C1Eg*1ANC");
-    writeBeams(1, {b, straightBeam(10300, 17000, 15700, 17000, 300, QStringLiteral("VG1"))});
+    // beam 3 lies on beam 1 near its start, with its own middle at the click
+    writeBeams(1, {b, straightBeam(10300, 17000, 15700, 17000, 300, QStringLiteral("VG1")),
+                   straightBeam(10500, 10000, 11500, 10000, 300, QStringLiteral("G2"))});
     open();
-    click(11000, 10000);   // far from the middle
+    click(11000, 10000);   // far from beam 1's middle
     EXPECT_EQ(w->Floor.beam(1).Sin, b.Sin);
+    EXPECT_FLOAT_EQ(w->Floor.beam(3).Sin.x1, 11500) << "the later beam near its own middle is reversed";
     click(13100, 10000);
     EXPECT_FLOAT_EQ(w->Floor.beam(1).Sin.x1, 15700);
     EXPECT_FLOAT_EQ(w->Floor.beam(1).Sin.x2, 10300);
