@@ -101,16 +101,21 @@ QString JwRegion_Message(const JwPair& pair)
 float JwGuide_Width(const LineArc& first, LineArc& second)
 {
     if (first.R == 0 && second.R == 0) {
-        float d = 0;
-        qrt95::Dist_MidToLine(first.x1, first.y1, first.x2, first.y2, second.x1, second.y1, second.x2, second.y2, d);
+        // In double: guide lines reach 100 m past their ends, beyond what singles hold to 1 mm.
+        const double mx = (double(first.x1) + first.x2) / 2, my = (double(first.y1) + first.y2) / 2;
+        const double ux = double(second.x2) - second.x1, uy = double(second.y2) - second.y1;
+        const double len = std::hypot(ux, uy);
+        if (len == 0)
+            return -1;
+        const double d = std::fabs(ux * (my - second.y1) - uy * (mx - second.x1)) / len;
         if (std::trunc(d) == 0)
             return -1;
-        const float w = std::floor(d / 5 + 0.5f) * 5;
-        const float t = w / d;
-        second.x1 = first.x1 + (second.x1 - first.x1) * t;
-        second.y1 = first.y1 + (second.y1 - first.y1) * t;
-        second.x2 = first.x2 + (second.x2 - first.x2) * t;
-        second.y2 = first.y2 + (second.y2 - first.y2) * t;
+        const float w = float(std::floor(d / 5 + 0.5) * 5);
+        const double t = w / d;
+        second.x1 = float(first.x1 + (double(second.x1) - first.x1) * t);
+        second.y1 = float(first.y1 + (double(second.y1) - first.y1) * t);
+        second.x2 = float(first.x2 + (double(second.x2) - first.x2) * t);
+        second.y2 = float(first.y2 + (double(second.y2) - first.y2) * t);
         return w;
     }
     const float w = std::fabs(first.R - second.R);

@@ -94,7 +94,8 @@ TEST_F(BeamJwTest, PairWidthsAreRoundedAndBounded)
     EXPECT_EQ(p.width, 99);
     EXPECT_TRUE(p.widthTaken());
     // concentric arcs: the difference of the radii, the centre arc between them on A's angles
-    p = JwPair_AroundPoint({LineArc{20000, 20000, 5000, 10, 80}, LineArc{20000, 20000, 5300, 0, 90}}, 20000, 25100);
+    p = JwPair_AroundPoint({LineArc{20000, 20000, 5000, 10, 80}, LineArc{20000, 20000, 5300, 5, 85}}, 23606.2f,
+                           23606.2f);
     ASSERT_TRUE(p.found);
     EXPECT_EQ(p.width, 300);
     EXPECT_EQ(p.centre, (LineArc{20000, 20000, 5150, 10, 80}));
