@@ -11,6 +11,7 @@
 #include "plan/column/frm_clm.h"
 #include "plan/wall/frm_wall.h"
 #include "plan/area/frm_kyokai.h"
+#include "plan/beam/frm_beam.h"
 #include "lists/column/frm_clm_list.h"
 #include "lists/slit/slit_panels.h"
 #include "calc/calc_windows_register.h"
@@ -35,6 +36,7 @@ void registerWindows()
     plan::frmCLM::registerWindow(); // step 3, columns
     plan::frmWALL::registerWindow();   // step 4, walls
     plan::frmKyokai::registerWindow();   // step 5, area boundaries
+    plan::FrmBeam::registerWindow();   // step 7, beams
     lists::FrmCLMlist::registerWindow();   // step 12, column list
     slit::registerSlitPanels();     // the wall window's slit sheet and slit tally
     calc::registerCalcWindows();    // steps 18 to 24: calculation start panel, column calculation

@@ -1,9 +1,12 @@
 #include "plan/beam/model/beam_gen.h"
 
+#include "plan/beam/model/beam_c2c.h"
+
 #include "shared/model/elements/footing_lists.h"
 #include "shared/model/elements/footing_pieces.h"
 #include "shared/model/elements/joint_codes.h"
 #include "shared/model/elements/member_pieces.h"
+#include "shared/model/elements/plan_columns.h"
 #include "shared/model/elements/wall_edges.h"
 #include "shared/model/geom/geom.h"
 
@@ -63,25 +66,18 @@ bool picked(float x, float y, const LineArc& e)
     return flag != 0;
 }
 
-bool isWallColumn(const QString& name) { return name.contains(QStringLiteral("wc"), Qt::CaseInsensitive); }
-
-vb::Array1<WallBeamRec> beamArray(const std::vector<WallBeamRec>& beams)
-{
-    vb::Array1<WallBeamRec> a(int(beams.size()));
-    std::copy(beams.begin(), beams.end(), a.begin());
-    return a;
-}
+LineArc edgeOf(const BeamColumns& c, int i, int e) { return LineArc{c.X1(i, e), c.Y1(i, e), 0, c.X2(i, e), c.Y2(i, e)}; }
 
 // The first column edge that hit takes (wall columns only while they count), else none.
 template <class Hit>
-bool columnEdgeAt(const PlanColumns& cols, bool wallColumnsCount, float x, float y, Hit hit, LineArc& line)
+bool columnEdgeAt(const BeamColumns& cols, bool wallColumnsOn, float x, float y, Hit hit, LineArc& line)
 {
     for (int i = 1; i <= cols.count; ++i) {
-        if (!wallColumnsCount && isWallColumn(cols.c.Name(i)))
+        if (!wallColumnsOn && BeamColumn_IsWallColumn(cols.Name(i)))
             continue;
-        for (int e = 1; e <= cols.c.EdgeCount(i); ++e)
-            if (hit(x, y, cols.edge(i, e))) {
-                line = cols.edge(i, e);
+        for (int e = 1; e <= cols.EdgeCount(i); ++e)
+            if (hit(x, y, edgeOf(cols, i, e))) {
+                line = edgeOf(cols, i, e);
                 return true;
             }
     }
@@ -89,11 +85,11 @@ bool columnEdgeAt(const PlanColumns& cols, bool wallColumnsCount, float x, float
 }
 
 template <class Hit>
-bool beamOutlineAt(const std::vector<WallBeamRec>& beams, float x, float y, Hit hit, LineArc& line)
+bool beamOutlineAt(const std::vector<BeamRec>& beams, float x, float y, Hit hit, LineArc& line)
 {
-    for (const WallBeamRec& b : beams) {
+    for (const BeamRec& b : beams) {
         MemberOutline o;
-        if (!Member_OutlineEdges(b, o))
+        if (!Member_OutlineEdges(b.toLine(), o))
             continue;
         for (const LineArc& e : o.e)
             if (hit(x, y, e)) {
@@ -128,14 +124,14 @@ bool lineAt(const std::vector<LineArc>& lines, float x, float y, Hit hit, LineAr
 }
 
 // Where the centre line crosses the edges of the columns that count, none repeated within 1 mm.
-void columnCrossings(const PlanColumns& cols, bool wallColumnsCount, const LineArc& e, std::vector<float>& xs,
+void columnCrossings(const BeamColumns& cols, bool wallColumnsOn, const LineArc& e, std::vector<float>& xs,
                      std::vector<float>& ys)
 {
     for (int i = 1; i <= cols.count; ++i) {
-        if (Beam_ColumnLeftOut(cols.c.Name(i), wallColumnsCount))
+        if (!BeamColumn_TakesPart(cols.Name(i), wallColumnsOn))
             continue;
-        for (int j = 1; j <= cols.c.EdgeCount(i); ++j) {
-            const LineArc edge = cols.edge(i, j);
+        for (int j = 1; j <= cols.EdgeCount(i); ++j) {
+            const LineArc edge = edgeOf(cols, i, j);
             int16_t n = 0;
             double x[2] = {0, 0}, y[2] = {0, 0};
             Element_Intersect_D(1, n, x[0], y[0], x[1], y[1], e.x1, e.y1, e.R, e.x2, e.y2, edge.x1, edge.y1, 0,
@@ -155,13 +151,6 @@ void columnCrossings(const PlanColumns& cols, bool wallColumnsCount, const LineA
 
 } // namespace
 
-int16_t Beam_Width(float haba)
-{
-    if (!std::isfinite(haba) || std::fabs(haba) > 32767)
-        return 0;
-    return int16_t(std::nearbyint(haba));
-}
-
 KariBeam KariBeam_Straight(float x1, float y1, float x2, float y2, float haba)
 {
     KariBeam k;
@@ -170,32 +159,28 @@ KariBeam KariBeam_Straight(float x1, float y1, float x2, float y2, float haba)
     const double len = std::hypot(double(x2) - x1, double(y2) - y1);
     if (len == 0)
         return k;
-    const double half = Beam_Width(haba) / 2.0;
+    const double half = BemHaba_Round(haba) / 2.0;
     const float nx = float(-(double(y2) - y1) / len * half), ny = float((double(x2) - x1) / len * half);
     k.A = {x1 + nx, y1 + ny, 0, x2 + nx, y2 + ny};
     k.B = {x1 - nx, y1 - ny, 0, x2 - nx, y2 - ny};
     return k;
 }
 
-bool Beam_ColumnLeftOut(const QString& name, bool wallColumnsCount)
+bool BeamClmInOutChk(const BeamColumns& columns, bool wallColumnsOn, float x, float y)
 {
-    if (name.startsWith(QLatin1Char('P')) || name.startsWith(QLatin1Char('p')))
-        return true;
-    return !wallColumnsCount && isWallColumn(name);
+    for (int i = 1; i <= columns.count; ++i)
+        if (BeamColumn_TakesPart(columns.Name(i), wallColumnsOn) &&
+            Column_Holds(columns.EdgeCount, columns.X1, columns.Y1, columns.X2, columns.Y2, i, x, y))
+            return true;
+    return false;
 }
 
-bool BeamClmInOutChk(const PlanColumns& columns, bool wallColumnsCount, float x, float y)
-{
-    return columns.containing(x, y, [&](int i) { return !Beam_ColumnLeftOut(columns.c.Name(i), wallColumnsCount); }) >
-           0;
-}
-
-void BeamSide_Crossings_Add(const std::vector<WallBeamRec>& beams, const LineArc& e, std::vector<float>& xs,
+void BeamSide_Crossings_Add(const std::vector<BeamRec>& beams, const LineArc& e, std::vector<float>& xs,
                             std::vector<float>& ys)
 {
     const Pt m = midOf(e);
-    for (const WallBeamRec& b : beams)
-        for (const LineArc* side : {&b.Line2, &b.Line3}) {
+    for (const BeamRec& b : beams)
+        for (const LineArc* side : {&b.A, &b.B}) {
             float x = 0, y = 0;
             if (Element_Crossing(m.x, m.y, 1, e, *side, x, y)) {
                 xs.push_back(x);
@@ -206,22 +191,24 @@ void BeamSide_Crossings_Add(const std::vector<WallBeamRec>& beams, const LineArc
 
 LineArc GetLine_On_SijiTen(const BeamSite& site, float x, float y)
 {
+    const BeamFloor& f = site.floor;
     LineArc line;
-    if (columnEdgeAt(site.columns, site.wallColumnsCount, x, y, onElement, line) ||
-        beamOutlineAt(site.beams, x, y, onElement, line))
+    if (columnEdgeAt(f.columns, site.wallColumnsOn, x, y, onElement, line) ||
+        beamOutlineAt(f.beams, x, y, onElement, line))
         return line;
-    if (site.wallLinesCount &&
-        (wallFaceAt(site.walls, x, y, onElement, line) || lineAt(site.boundaries, x, y, onElement, line)))
+    if (site.wallLinesOn &&
+        (wallFaceAt(f.walls, x, y, onElement, line) || lineAt(f.boundaries, x, y, onElement, line)))
         return line;
     return LineArc{};
 }
 
 bool Get_Wall_Kyokai_Line_On_SijiTen(const BeamSite& site, float x, float y, LineArc& line)
 {
+    const BeamFloor& f = site.floor;
     line = LineArc{};
     LineArc found;
-    if (columnEdgeAt(site.columns, true, x, y, picked, found) || lineAt(site.boundaries, x, y, picked, found) ||
-        beamOutlineAt(site.beams, x, y, picked, found) || wallFaceAt(site.walls, x, y, picked, found)) {
+    if (columnEdgeAt(f.columns, true, x, y, picked, found) || lineAt(f.boundaries, x, y, picked, found) ||
+        beamOutlineAt(f.beams, x, y, picked, found) || wallFaceAt(f.walls, x, y, picked, found)) {
         line = found;
         return true;
     }
@@ -230,19 +217,19 @@ bool Get_Wall_Kyokai_Line_On_SijiTen(const BeamSite& site, float x, float y, Lin
 
 bool Beam_Add(BeamSite& site, float haba, const QString& name, LineArc centre, LineArc sideA, LineArc sideB)
 {
-    if (int(site.beams.size()) >= kMaxBeams)
+    BeamFloor& f = site.floor;
+    if (f.bemCount() >= kMaxBeams)
         return false;
     const Pt cs = startOf(centre), ce = endOf(centre), as = startOf(sideA), ae = endOf(sideA), bs = startOf(sideB),
              be = endOf(sideB);
-    const PlanColumns::Arrays& c = site.columns.c;
+    const BeamColumns& c = f.columns;
     QString js, je;
-    Joint_Codes_Find(cs.x, cs.y, ce.x, ce.y, as.x, as.y, ae.x, ae.y, bs.x, bs.y, be.x, be.y, js, je,
-                     site.columns.count, c.Value3, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2, int16_t(site.beams.size()),
-                     beamArray(site.beams));
+    Joint_Codes_Find(cs.x, cs.y, ce.x, ce.y, as.x, as.y, ae.x, ae.y, bs.x, bs.y, be.x, be.y, js, je, c.count,
+                     c.Kind, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2, int16_t(f.bemCount()), BeamLines(f.beams));
     if (js.isEmpty() || je.isEmpty())
-        Wall_EndCut(centre, sideA, sideB, js, je, site.columns.count, c.Value3, c.EdgeCount, c.RefX, c.RefY, c.X1,
-                    c.Y1, c.X2, c.Y2);
-    site.beams.push_back(WallBeamRec{0, Beam_Width(haba), name, centre, sideA, sideB, js, je});
+        Wall_EndCut(centre, sideA, sideB, js, je, c.count, c.Kind, c.EdgeCount, c.RefX, c.RefY, c.X1, c.Y1, c.X2,
+                    c.Y2);
+    f.beams.push_back(BeamRec{0, BemHaba_Round(haba), name, centre, sideA, sideB, js, je});
     if (site.save)
         site.save();
     return true;
@@ -258,21 +245,21 @@ BeamGenResult Beam_FromKariBem(BeamSite& site, const KariBeam& k)
     // Division points: the start, the column edges, the faces of the beams on the floor, the end.
     const Pt cs = startOf(C), ce = endOf(C);
     std::vector<float> xs{cs.x}, ys{cs.y};
-    columnCrossings(site.columns, site.wallColumnsCount, C, xs, ys);
-    BeamSide_Crossings_Add(site.beams, C, xs, ys);
+    BeamFloor& f = site.floor;
+    columnCrossings(f.columns, site.wallColumnsOn, C, xs, ys);
+    BeamSide_Crossings_Add(f.beams, C, xs, ys);
     xs.push_back(ce.x);
     ys.push_back(ce.y);
     const std::vector<LineArc> cuts = CentreLine_Pieces(C, xs, ys, &result.points);
 
     // Every piece is judged against the beams that were there before any is added.
-    const vb::Array1<WallBeamRec> before = beamArray(site.beams);
-    const TwoSidedArrays sides = TwoSidedArrays::of(before, int(site.beams.size()));
+    const TwoSidedArrays sides = TwoSidedArrays::of(BeamLines(f.beams), f.bemCount());
     std::vector<LineArc> pieces;
     for (const LineArc& piece : cuts) {
         const Pt mid = midOf(piece);
         int16_t inBeam = 0;
         Element_Find_AtPoint_All(mid.x, mid.y, inBeam, sides.count, sides.ref());
-        if (inBeam > 0 || BeamClmInOutChk(site.columns, site.wallColumnsCount, mid.x, mid.y))
+        if (inBeam > 0 || BeamClmInOutChk(f.columns, site.wallColumnsOn, mid.x, mid.y))
             continue;
         pieces.push_back(piece);
     }
@@ -285,13 +272,12 @@ BeamGenResult Beam_FromKariBem(BeamSite& site, const KariBeam& k)
         const LineArc b = FaceLine_Trim(k.B, atS, atE, s.x, s.y, e.x, e.y);
         if (FaceLines_Twisted(a, b, s.x, s.y))
             continue;
-        if (int(site.beams.size()) >= kMaxBeams)
+        if (f.bemCount() >= kMaxBeams)
             break;
-        if (site.keep)
-            site.keep();
+        f.BemUndo_Save();
         if (!Beam_Add(site, k.Haba, QString(), piece, a, b))
             break;
-        result.stored.push_back(int(site.beams.size()));
+        result.stored.push_back(f.bemCount());
     }
     return result;
 }

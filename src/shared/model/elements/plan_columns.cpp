@@ -42,17 +42,18 @@ void PlanColumns::Arrays::ReDim(int columns, int edges)
     Y2.ReDim(columns, edges);
 }
 
-bool PlanColumns::holds(int i, float x, float y) const
+bool Column_Holds(const vb::Array1<int16_t>& edgeCount, const vb::Array2<float>& X1, const vb::Array2<float>& Y1,
+                  const vb::Array2<float>& X2, const vb::Array2<float>& Y2, int i, float x, float y)
 {
-    const int m = c.EdgeCount(i);
+    const int m = edgeCount(i);
     if (m < 1)
         return false;
-    float minX = c.X1(i, 1), maxX = minX, minY = c.Y1(i, 1), maxY = minY;
+    float minX = X1(i, 1), maxX = minX, minY = Y1(i, 1), maxY = minY;
     for (int e = 1; e <= m; ++e) {
-        minX = std::min({minX, c.X1(i, e), c.X2(i, e)});
-        maxX = std::max({maxX, c.X1(i, e), c.X2(i, e)});
-        minY = std::min({minY, c.Y1(i, e), c.Y2(i, e)});
-        maxY = std::max({maxY, c.Y1(i, e), c.Y2(i, e)});
+        minX = std::min({minX, X1(i, e), X2(i, e)});
+        maxX = std::max({maxX, X1(i, e), X2(i, e)});
+        minY = std::min({minY, Y1(i, e), Y2(i, e)});
+        maxY = std::max({maxY, Y1(i, e), Y2(i, e)});
     }
     if (x < minX || x > maxX || y < minY || y > maxY)
         return false;
@@ -61,10 +62,10 @@ bool PlanColumns::holds(int i, float x, float y) const
     edges(1) = int16_t(m);
     vb::Array2<float> x1(1, m), y1(1, m), x2(1, m), y2(1, m);
     for (int e = 1; e <= m; ++e) {
-        x1(1, e) = c.X1(i, e);
-        y1(1, e) = c.Y1(i, e);
-        x2(1, e) = c.X2(i, e);
-        y2(1, e) = c.Y2(i, e);
+        x1(1, e) = X1(i, e);
+        y1(1, e) = Y1(i, e);
+        x2(1, e) = X2(i, e);
+        y2(1, e) = Y2(i, e);
     }
     Polygon_Find_AtPoint(x, y, 1, edges, x1, y1, x2, y2, found, index);
     return found != 0;

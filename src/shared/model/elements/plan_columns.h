@@ -11,6 +11,11 @@
 
 namespace qrt95 {
 
+// Whether the outline of column i (straight edges 1..edgeCount(i) of the (column, edge) arrays)
+// holds the point.
+bool Column_Holds(const vb::Array1<int16_t>& edgeCount, const vb::Array2<float>& X1, const vb::Array2<float>& Y1,
+                  const vb::Array2<float>& X2, const vb::Array2<float>& Y2, int i, float x, float y);
+
 struct PlanColumns {
     // Indexed (column) and (column, edge).
     struct Arrays {
@@ -40,7 +45,7 @@ struct PlanColumns {
         return 0;
     }
     // Whether the outline of column i holds the point.
-    bool holds(int i, float x, float y) const;
+    bool holds(int i, float x, float y) const { return Column_Holds(c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2, i, x, y); }
     // The floor's columns from the job's column file.
     static PlanColumns read(int floor);
 };

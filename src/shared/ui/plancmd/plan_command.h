@@ -63,6 +63,10 @@ public:
     // A key of the keyboard panel other than its Enter; true when the command took it (the panel's
     // own typing otherwise).
     virtual bool panelKey(int index) { (void)index; return false; }
+    // A character typed on the keyboard into the panel's entry box, before the box takes it; true
+    // when the command took it (keyAscii 0 drops it from the box). Enter reaches keyed afterwards
+    // unless taken here.
+    virtual bool panelChar(int& keyAscii) { (void)keyAscii; return false; }
     // Enter or a numeric-keypad key on the canvas in this step: true makes it a click at the
     // pointer (keyClick); a keypad key then starts the calculator entry with its character.
     virtual bool takesKeyClicks() const { return false; }

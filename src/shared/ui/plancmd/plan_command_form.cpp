@@ -312,7 +312,11 @@ void PlanCommandForm::KeyCom_Click(int index)
 
 void PlanCommandForm::KeyDspText_KeyPress(int& keyAscii)
 {
-    if (keyAscii != 13)
+    PlanCommand* c = Command_Active();
+    bool taken = false;
+    if (c)
+        Guarded([&] { taken = c->panelChar(keyAscii); });
+    if (taken || keyAscii != 13)
         return;
     keyAscii = 0;
     KeyEnter();
@@ -371,6 +375,8 @@ void PlanCommandForm::Plan_Click(int button, int, float x, float y, int16_t pick
                 c->click(p);
                 Prompt_Refresh();
             });
+        else if (idle_ && pickWin == 0)
+            Guarded([&] { idle_->click(p); });
         if (document_)
             Guarded([&] { document_->saveChanges(); });
     } else if (button == 2) {

@@ -6,14 +6,16 @@
 //
 //   left click    busy → ignored; calculator open → by routing.entryClicks; waiting elements
 //                 (Pending_Set) place; a view interrupt (pan, zoom box, magnifier windows) takes
-//                 it; else the active command's click; then the document saves its changes
+//                 it; else the active command's click (with none, the idle command's on the
+//                 canvas itself); then the document saves its changes
 //   right click   the command's stepBack, else the cancel (Return_Menu)
 //   pointer move  Pointer() recorded; busy or calculator open → nothing; waiting elements follow;
 //                 the view interrupt's band, else the command's move (its rubber band)
 //   canvas keys   the command's key; Enter and keypad keys click at the pointer where the step
 //                 takesKeyClicks (a keypad key then starts the calculator entry)
 //   calculator    Enter closes the panel and hands the entry to the command's typed; Refused cancels
-//   key panel     Enter hands the text to the command's keyed
+//   key panel     characters typed into its box to the command's panelChar first; Enter hands
+//                 the text to the command's keyed
 //   end button    指示終了 / 仮線終了: the command's endList (EndButton_Show places it away from the
 //                 last point)
 //   view buttons  View() — one implementation for every plan window
@@ -81,6 +83,10 @@ public:
     PlanCommand* Command_Active() const;
     // The active command's name; empty when idle.
     QString Command_Name() const { return active_; }
+    // A command that takes the left clicks on the canvas itself while no command is active (a
+    // plain click on an element); it is never started and shows no name. Clicks in the
+    // magnifier windows do not reach it.
+    void Command_Idle(PlanCommand* command) { idle_ = command; }
     // The active command as C (nullptr when another or none is active).
     template <class C>
     C* Command_As() const { return dynamic_cast<C*>(Command_Active()); }
@@ -208,6 +214,7 @@ private:
     std::unique_ptr<PlanViewCommands> view_;
     PlanDocument* document_ = nullptr;
     PlanPending* pending_ = nullptr;
+    PlanCommand* idle_ = nullptr;
     PlanPoint pointer_{};
     PlanPoint drag_{};   // where a dragged panel or magnifier window was taken, in its own units
 };

@@ -47,17 +47,17 @@ TEST_P(BeamGenTable, StoresThePiecesThatSurvive)
     for (size_t i = 0; i < c.made.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "new beam " << i + 1);
         EXPECT_EQ(r.stored[i], int(before + i + 1));
-        const WallBeamRec& b = f.beams[before + i];
+        const BeamRec& b = f.beams[before + i];
         const Made& e = c.made[i];
-        EXPECT_NEAR(b.Line.x1, e.sx, 0.05);
-        EXPECT_NEAR(b.Line.y1, e.sy, 0.05);
-        EXPECT_NEAR(b.Line.x2, e.ex, 0.05);
-        EXPECT_NEAR(b.Line.y2, e.ey, 0.05);
-        EXPECT_EQ(b.Text1, e.tanS);
-        EXPECT_EQ(b.Text2, e.tanE);
-        EXPECT_EQ(b.Value1, 0);
-        EXPECT_EQ(b.Value2, Beam_Width(c.kari.Haba));
-        EXPECT_TRUE(b.Name.isEmpty());
+        EXPECT_NEAR(b.Sin.x1, e.sx, 0.05);
+        EXPECT_NEAR(b.Sin.y1, e.sy, 0.05);
+        EXPECT_NEAR(b.Sin.x2, e.ex, 0.05);
+        EXPECT_NEAR(b.Sin.y2, e.ey, 0.05);
+        EXPECT_EQ(b.BemTanS, e.tanS);
+        EXPECT_EQ(b.BemTanE, e.tanE);
+        EXPECT_EQ(b.BemSel, 0);
+        EXPECT_EQ(b.BemHaba, BemHaba_Round(c.kari.Haba));
+        EXPECT_TRUE(b.BemName.isEmpty());
     }
 }
 
@@ -95,13 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Floor& f) {
                     twoColumns(f);
                     f.column("Wc1", 13000, 10000, 200);
-                    f.wallColumnsCount = false;
+                    f.wallColumnsOn = false;
                 },
                 across(), {{10300, 10000, 15700, 10000, "C1On*1", "C1On*2"}}},
         GenCase{"switched off, only wall columns: the others still cut and hold",
                 [](Floor& f) {
                     twoColumns(f);
-                    f.wallColumnsCount = false;
+                    f.wallColumnsOn = false;
                 },
                 across(), {{10300, 10000, 15700, 10000, "C1On*1", "C1On*2"}}},
         GenCase{"P and PC columns neither cut nor hold",
@@ -133,8 +133,8 @@ TEST(BeamGen, FacesEndOnTheColumnFacesWhateverTheirLength)
     k.B = {9000, 9850, 0, 17000, 9850};
     BeamSite site = f.site();
     ASSERT_EQ(Beam_FromKariBem(site, k).stored.size(), 1u);
-    expectFace(f.beams[0].Line2, 10300, 10150, 15700, 10150);
-    expectFace(f.beams[0].Line3, 10300, 9850, 15700, 9850);
+    expectFace(f.beams[0].A, 10300, 10150, 15700, 10150);
+    expectFace(f.beams[0].B, 10300, 9850, 15700, 9850);
 }
 
 TEST(BeamGen, WallsAndBoundaryLinesTrimTheFacesOnlyWhileTheyCount)
@@ -156,13 +156,13 @@ TEST(BeamGen, WallsAndBoundaryLinesTrimTheFacesOnlyWhileTheyCount)
             SCOPED_TRACE(testing::Message() << c.name << (walls ? ", walls count" : ", walls off"));
             Floor f;
             c.setup(f);
-            f.wallLinesCount = walls;
+            f.wallLinesOn = walls;
             KariBeam k = KariBeam_Straight(10000, 10000, 16000, 10000, 300);
             k.A.x2 = k.B.x2 = 16500;
             BeamSite site = f.site();
             ASSERT_EQ(Beam_FromKariBem(site, k).stored.size(), 1u);
-            expectFace(f.beams[0].Line2, 10000, 10150, walls ? c.aEnd : 16500, 10150);
-            expectFace(f.beams[0].Line3, 10000, 9850, walls ? c.bEnd : 16500, 9850);
+            expectFace(f.beams[0].A, 10000, 10150, walls ? c.aEnd : 16500, 10150);
+            expectFace(f.beams[0].B, 10000, 9850, walls ? c.bEnd : 16500, 9850);
         }
 }
 
@@ -171,12 +171,12 @@ TEST(BeamGen, AWallColumnSwitchedOffGivesNoFaceAtTheEnd)
     setPlanScale();
     Floor f;
     f.column("wC1", 16000, 10000);
-    f.wallColumnsCount = false;
+    f.wallColumnsOn = false;
     KariBeam k = KariBeam_Straight(10000, 10000, 15700, 10000, 300);
     k.A.x2 = 16500;
     BeamSite site = f.site();
     ASSERT_EQ(Beam_FromKariBem(site, k).stored.size(), 1u);
-    EXPECT_NEAR(f.beams[0].Line2.x2, 16500, 0.05);
+    EXPECT_NEAR(f.beams[0].A.x2, 16500, 0.05);
 }
 
 TEST(BeamGen, ATwistedPieceIsDropped)
@@ -205,8 +205,8 @@ TEST(BeamGen, CrossingsLessThanAMillimetreApartCountOnce)
         xs.push_back(p.first);
     EXPECT_THAT(xs, ::testing::ElementsAre(10000, 10300, ::testing::FloatNear(10600.4f, 0.01), 15700, 16000));
     ASSERT_EQ(r.stored.size(), 1u);
-    EXPECT_NEAR(f.beams[1].Line.x1, 10600.4, 0.05);
-    EXPECT_EQ(f.beams[1].Text1, "W2On*1");
+    EXPECT_NEAR(f.beams[1].Sin.x1, 10600.4, 0.05);
+    EXPECT_EQ(f.beams[1].BemTanS, "W2On*1");
 }
 
 TEST(BeamGen, ArcBeamBetweenTwoColumnsKeepsItsCircle)
@@ -222,14 +222,14 @@ TEST(BeamGen, ArcBeamBetweenTwoColumnsKeepsItsCircle)
     k.B = {10000, 10000, 6150, 0, 90};
     BeamSite site = f.site();
     ASSERT_EQ(Beam_FromKariBem(site, k).stored.size(), 1u);
-    const LineArc& c = f.beams[0].Line;
+    const LineArc& c = f.beams[0].Sin;
     const double a = std::asin(300.0 / 6000.0) * 180 / M_PI;
     EXPECT_NEAR(c.R, 6000, 0.01);
     EXPECT_NEAR(c.x1, 10000, 0.01);
     EXPECT_NEAR(c.x2, a, 0.01);
     EXPECT_NEAR(c.y2, 90 - 2 * a, 0.01);
-    EXPECT_EQ(f.beams[0].Text1, "C1On*1");
-    EXPECT_EQ(f.beams[0].Text2, "C1On*2");
+    EXPECT_EQ(f.beams[0].BemTanS, "C1On*1");
+    EXPECT_EQ(f.beams[0].BemTanE, "C1On*2");
 }
 
 TEST(BeamGen, RoundColumnCutsTheBeamOnItsCircle)
@@ -239,9 +239,9 @@ TEST(BeamGen, RoundColumnCutsTheBeamOnItsCircle)
     f.column("C2", 10000, 10000, 300, 1);
     BeamSite site = f.site();
     ASSERT_EQ(Beam_FromKariBem(site, KariBeam_Straight(10000, 10000, 14000, 10000, 200)).stored.size(), 1u);
-    EXPECT_EQ(f.beams[0].Text1, "ScEN*1");
-    EXPECT_NEAR(f.beams[0].Line.x1, 10300, 0.05);
-    EXPECT_NEAR(f.beams[0].Line2.x1, 10282.84, 0.05);
+    EXPECT_EQ(f.beams[0].BemTanS, "ScEN*1");
+    EXPECT_NEAR(f.beams[0].Sin.x1, 10300, 0.05);
+    EXPECT_NEAR(f.beams[0].A.x1, 10282.84, 0.05);
 }
 
 TEST(BeamGen, UndoCopyBeforeAndSaveAfterEveryStoredBeam)
@@ -252,49 +252,53 @@ TEST(BeamGen, UndoCopyBeforeAndSaveAfterEveryStoredBeam)
         f.column("C1", x, 10000);
     std::vector<std::string> calls;
     BeamSite site = f.site();
-    site.keep = [&] { calls.push_back("keep " + std::to_string(f.beams.size())); };
-    site.save = [&] { calls.push_back("save " + std::to_string(f.beams.size())); };
+    site.save = [&] {
+        calls.push_back("save " + std::to_string(f.beams.size()) + ", copy " + std::to_string(f.beamsC.size()));
+    };
     ASSERT_EQ(Beam_FromKariBem(site, KariBeam_Straight(10000, 10000, 19000, 10000, 300)).stored.size(), 3u);
-    EXPECT_THAT(calls, ::testing::ElementsAre("keep 0", "save 1", "keep 1", "save 2", "keep 2", "save 3"));
+    EXPECT_THAT(calls, ::testing::ElementsAre("save 1, copy 0", "save 2, copy 1", "save 3, copy 2"));
+    // A generation that stores nothing leaves the copy alone.
+    EXPECT_TRUE(Beam_FromKariBem(site, KariBeam_Straight(10000, 10000, 19000, 10000, 300)).stored.empty());
+    EXPECT_EQ(f.beamsC.size(), 2u);
 }
 
 TEST(BeamGen, TheFloorHoldsAtMost999Beams)
 {
     setPlanScale();
     Floor f;
-    for (int i = 0; i < kMaxBeams - 1; ++i)
+    for (int i = 0; i < qrt95::kMaxBeams - 1; ++i)
         f.beam(1000, 1000 + 1000 * float(i), 5000, 1000 + 1000 * float(i), 100);
     f.column("C1", -50000, -7000);
     f.column("C1", -45000, -7000);
     f.column("C1", -40000, -7000);
-    int keeps = 0;
+    int saves = 0;
     BeamSite site = f.site();
-    site.keep = [&] { ++keeps; };
+    site.save = [&] { ++saves; };
     // Two pieces; only the first fits.
     const BeamGenResult r = Beam_FromKariBem(site, KariBeam_Straight(-50000, -7000, -40000, -7000, 300));
-    EXPECT_EQ(r.stored, std::vector<int>{kMaxBeams});
-    EXPECT_EQ(keeps, 1);
-    EXPECT_EQ(int(f.beams.size()), kMaxBeams);
+    EXPECT_EQ(r.stored, std::vector<int>{qrt95::kMaxBeams});
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(int(f.beams.size()), qrt95::kMaxBeams);
     EXPECT_FALSE(Beam_Add(site, 300, "G1", {1, 1, 0, 5, 5}, {1, 2, 0, 5, 6}, {2, 1, 0, 6, 5}));
-    EXPECT_EQ(int(f.beams.size()), kMaxBeams);
+    EXPECT_EQ(int(f.beams.size()), qrt95::kMaxBeams);
 }
 
-TEST(BeamGen, BeamAddRoundsTheWidthAndKeepsTheName)
+TEST(BeamGen, BeamAddRoundsTheWidthHalvesUpAndKeepsTheName)
 {
     setPlanScale();
     struct Case {
         float entered;
         int16_t stored;
     };
-    for (const Case& c : {Case{300, 300}, Case{150.5f, 150}, Case{151.5f, 152}, Case{249.4f, 249}, Case{249.6f, 250}}) {
+    for (const Case& c : {Case{300, 300}, Case{150.5f, 151}, Case{151.5f, 152}, Case{249.4f, 249}, Case{249.6f, 250}}) {
         Floor f;
         BeamSite site = f.site();
         const KariBeam k = KariBeam_Straight(10000, 10000, 16000, 10000, c.entered);
         ASSERT_TRUE(Beam_Add(site, c.entered, "G1", k.C, k.A, k.B));
-        EXPECT_EQ(f.beams[0].Value2, c.stored) << c.entered;
-        EXPECT_EQ(f.beams[0].Name, "G1");
+        EXPECT_EQ(f.beams[0].BemHaba, c.stored) << c.entered;
+        EXPECT_EQ(f.beams[0].BemName, "G1");
         // The faces stand at half the stored width.
-        EXPECT_FLOAT_EQ(f.beams[0].Line2.y1 - f.beams[0].Line3.y1, float(c.stored)) << c.entered;
+        EXPECT_FLOAT_EQ(f.beams[0].A.y1 - f.beams[0].B.y1, float(c.stored)) << c.entered;
     }
 }
 
@@ -303,7 +307,7 @@ TEST(BeamColumnInside, NamesThatCountAndTheWallColumnToggle)
     setPlanScale();
     struct Case {
         const char* name;
-        bool wallColumnsCount;
+        bool wallColumnsOn;
         bool inside;
     };
     for (const Case& c : {Case{"C1", true, true}, Case{"C1", false, true}, Case{"P1", true, false},
@@ -312,10 +316,10 @@ TEST(BeamColumnInside, NamesThatCountAndTheWallColumnToggle)
                           Case{"wc1", false, false}}) {
         Floor f;
         f.column(c.name, 10000, 10000);
-        EXPECT_EQ(BeamClmInOutChk(f.columns, c.wallColumnsCount, 10100, 10100), c.inside)
-            << c.name << (c.wallColumnsCount ? " on" : " off");
-        EXPECT_FALSE(BeamClmInOutChk(f.columns, c.wallColumnsCount, 10400, 10100));
-        EXPECT_EQ(Beam_ColumnLeftOut(c.name, c.wallColumnsCount), !c.inside);
+        EXPECT_EQ(BeamClmInOutChk(f.columns, c.wallColumnsOn, 10100, 10100), c.inside)
+            << c.name << (c.wallColumnsOn ? " on" : " off");
+        EXPECT_FALSE(BeamClmInOutChk(f.columns, c.wallColumnsOn, 10400, 10100));
+        EXPECT_EQ(BeamColumn_TakesPart(c.name, c.wallColumnsOn), c.inside);
     }
 }
 
@@ -349,7 +353,7 @@ TEST(BeamLineAtPoint, OrderOfTheStrictAndThePickLookups)
     EXPECT_EQ(picked, boundary);
     // Beyond the beam and the wall only the boundary line is there; switched off, nothing.
     EXPECT_EQ(GetLine_On_SijiTen(site, 16000, 15500), boundary);
-    f.wallLinesCount = false;
+    f.wallLinesOn = false;
     BeamSite off = f.site();
     EXPECT_EQ(GetLine_On_SijiTen(off, 16000, 15500), LineArc{});
     // Nothing near: false and zeros.

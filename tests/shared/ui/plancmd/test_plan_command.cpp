@@ -7,6 +7,8 @@
 #include "platform/ui/color.h"
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_fit.h"
+#include "shared/ui/forms/form_keyboard.h"
+#include "shared/ui/forms/form_state.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 
 #include <QFile>
@@ -113,6 +115,52 @@ public:
     int clicks = 0, ends = 0;
 };
 
+// A name command on the keyboard panel: digits typed into the box become panel keys, "!" is
+// dropped, Enter hands the text over.
+class TestName final : public PlanCommand {
+public:
+    using PlanCommand::PlanCommand;
+    QString name() const override { return QStringLiteral("試験名"); }
+    QString prompt() const override { return QStringLiteral("名称を入力"); }
+    void start() override { KeyPicture_Show(0, 0); }
+    bool panelChar(int& keyAscii) override
+    {
+        if (keyAscii == '!') {
+            keyAscii = 0;
+            return true;
+        }
+        if (keyAscii < '1' || keyAscii > '9')
+            return false;
+        const int index = keyAscii - '0';
+        keyAscii = 0;
+        window().KeyCom_Click(index);
+        return true;
+    }
+    bool panelKey(int index) override
+    {
+        keys << index;
+        formState().KeyText += QString::number(index);
+        return true;
+    }
+    Entry keyed(const QString& text) override
+    {
+        names << text;
+        return Entry::Taken;
+    }
+    QList<int> keys;
+    QStringList names;
+};
+
+// Counts the plain clicks it is given.
+class TestPlain final : public PlanCommand {
+public:
+    using PlanCommand::PlanCommand;
+    QString name() const override { return QStringLiteral("試験単点"); }
+    QString prompt() const override { return QString(); }
+    void click(PlanPoint&) override { ++clicks; }
+    int clicks = 0;
+};
+
 class TestDocument final : public PlanDocument {
 public:
     void draw() override { ++draws; }
@@ -126,11 +174,16 @@ public:
     {
         line = &Command_Add<TestLine>();
         list = &Command_Add<TestList>();
+        name = &Command_Add<TestName>();
+        plain = &Command_Add<TestPlain>();
+        Command_Idle(plain);
         Document_Set(&doc);
         Undo_Set(WorkFileUndo({{kA, kB, kC}}));
     }
     TestLine* line = nullptr;
     TestList* list = nullptr;
+    TestName* name = nullptr;
+    TestPlain* plain = nullptr;
     TestDocument doc;
 };
 
@@ -361,6 +414,28 @@ TEST_F(PlanCommandTest, KeysInAKeyStepClickAtThePointer)
     EXPECT_TRUE(w->CalcPicture->isVisible());
     EXPECT_EQ(w->line->step, TestLine::Step::Length);
     EXPECT_EQ(formState().CalcText, QStringLiteral("7")) << "the key starts the entry";
+}
+
+TEST_F(PlanCommandTest, PlainClickWithNoCommandGoesToTheIdleCommand)
+{
+    clickAt(*w->Picture1, 10000, 10000);
+    EXPECT_EQ(w->plain->clicks, 1);
+    EXPECT_TRUE(w->Command_Name().isEmpty()) << "the idle command is not started";
+    w->PicWindow_MouseDown(1, 1, 0, 10000, 10000);
+    EXPECT_EQ(w->plain->clicks, 1) << "a magnifier window's click is no plain click";
+    pickBoth();
+    EXPECT_EQ(w->plain->clicks, 1) << "an active command takes the clicks";
+}
+
+TEST_F(PlanCommandTest, CharactersTypedIntoTheKeyboardPanelReachTheCommandFirst)
+{
+    w->Command_Start(QStringLiteral("試験名"));
+    formState().KeyText.clear();
+    testsupport::typeText(w->KeyDspText, QStringLiteral("4!x7\r"));
+    EXPECT_EQ(w->name->keys, (QList<int>{4, 7}));
+    EXPECT_EQ(w->KeyDspText->Text().count(QLatin1Char('!')), 0) << "a character taken is not typed";
+    EXPECT_TRUE(w->KeyDspText->Text().contains(QLatin1Char('x'))) << "the others are left to the box";
+    EXPECT_EQ(w->name->names, QStringList{QStringLiteral("47")}) << "Enter still hands the entry over";
 }
 
 TEST_F(PlanCommandTest, TypedEntryKeepsOnlyNumberCharactersAndWarnsOfAPoint)

@@ -1,0 +1,207 @@
+// The beam window: controls, menus, loading, layout and the two toggles.
+#include "plan/beam/frm_beam.h"
+
+#include "plan/beam/beam_commands.h"
+#include "platform/core/vbpath.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/model/state/run_state.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/plancmd/plan_window_setup.h"
+
+namespace plan {
+
+using qrt95::planView;
+using qrt95::setShown;
+
+namespace {
+
+const QString kWallClmOn = QStringLiteral("壁柱有効");
+const QString kWallClmOff = QStringLiteral("壁柱無効");
+const QString kWallSenOff = QStringLiteral("壁線無効");
+const QString kWallSenOn = QStringLiteral("壁線有効");
+
+} // namespace
+
+FrmBeam::FrmBeam() : qrt95::PlanCommandForm(kName)
+{
+    BeamMidasiLAbel = MidasiLAbel;
+    CmSpMJ = new vbui::CommandButton(this, QStringLiteral("寸法文字→大"));
+    CmSpMJ->setName(QStringLiteral("CmSpMJ"));
+    ComBeamCopy = new vbui::CommandButton(Picture1, QStringLiteral("前階梁データコピー"));
+    ComBeamCopy->setName(QStringLiteral("ComBeamCopy"));
+    ComWCLM = new vbui::CommandButton(Picture1, kWallClmOn);
+    ComWCLM->setName(QStringLiteral("ComWCLM"));
+    ComWCLM->onClick = [this] { ComWCLM_Click(); };
+    ComWsenYK = new vbui::CommandButton(Picture1, kWallSenOff);
+    ComWsenYK->setName(QStringLiteral("ComWsenYK"));
+    ComWsenYK->setBackColor(kBeamGrey);
+    ComWsenYK->onClick = [this] { ComWsenYK_Click(); };
+    if (KeyPicture) {
+        LabelBigSmall = new vbui::Label(KeyPicture, QStringLiteral("大梁"));
+        LabelBigSmall->setName(QStringLiteral("LabelBigSmall"));
+        Labelcaps = new vbui::Label(KeyPicture, QStringLiteral("[CAPS]→小梁"));
+        Labelcaps->setName(QStringLiteral("Labelcaps"));
+    }
+    // The panels open over the buttons on the canvas.
+    CalcPicture->raise();
+    if (KeyPicture)
+        KeyPicture->raise();
+    KariEndCom->setCaption(QStringLiteral("梁仮線終了"));
+    Panels_Draggable();
+    TextSizeButton_Set(CmSpMJ);
+    // A right click with the calculator open cancels the command.
+    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
+    // The beams in memory are the working state: the undo copy is taken from them and exchanged
+    // with them.
+    Undo_Set(qrt95::WorkFileUndo({}, [this] { Floor.BemUndo_Save(); }, [this] { Floor.BemUndo_Swap(); }));
+    buildMenus();
+    registerCommands();
+    Document_Set(this);
+}
+
+FrmBeam::~FrmBeam() = default;
+
+void FrmBeam::registerWindow()
+{
+    vbui::Forms::registerForm<FrmBeam>(kName);
+    qrt95::registerStepWindow(kStep, [] { vbui::Forms::show(kName); });
+}
+
+// ------------------------------------------------------------------ menus
+
+void FrmBeam::buildMenus()
+{
+    file1 = new vbui::MenuItem(this, QStringLiteral("基本作業"));
+    mnuFileStop = subItem(file1, "中    断");
+    MnuToKjsHenko = subItem(file1, "基準線変更");
+    MnuClmKanHari = new vbui::MenuItem(this, QStringLiteral("柱間梁"));
+    MnuSakuzuHari = new vbui::MenuItem(this, QStringLiteral("作図梁"));
+    MnuHariSakujyo = new vbui::MenuItem(this, QStringLiteral("削除"));
+    MnuYosoSakujyo = subItem(MnuHariSakujyo, "要素削除");
+    MnuKuiSakujyo = subItem(MnuHariSakujyo, "矩囲削除");
+    mnuAllSakujyo = subItem(MnuHariSakujyo, "全 削  除");
+    Mnu2Enko = new vbui::MenuItem(this, QStringLiteral("梁角丸め"));
+    MnuHariCopy = new vbui::MenuItem(this, QStringLiteral("コピー"));
+    MnuHeikoCopy = subItem(MnuHariCopy, "平行コピー");
+    MnuTaisyoCopy = subItem(MnuHariCopy, "対称コピー");
+    MnuHariHaba = new vbui::MenuItem(this, QStringLiteral("梁巾表示"));
+    MnuHariName = new vbui::MenuItem(this, QStringLiteral("梁名称入力"));
+    mnuKikaiAnchor = new vbui::MenuItem(this, QStringLiteral("機械式定着"));
+    MnuToJyokai = new vbui::MenuItem(this, QStringLiteral("上階へ"));
+    MnuToKakai = new vbui::MenuItem(this, QStringLiteral("下階へ"));
+    mnuOpenJW = new vbui::MenuItem(this, QStringLiteral("<<<JWcad>>>"));
+    mnuJwNew = subItem(mnuOpenJW, "新しくJWcadから取込");
+    mnuJwSaved = subItem(mnuOpenJW, "保存してあるJWcadデータ");
+
+    mnuFileStop->onClick = [this] { mnuFileStop_Click(); };
+    MnuToKjsHenko->onClick = [this] { MnuToKjsHenko_Click(); };
+    MnuToJyokai->onClick = [this] { MnuToJyokai_Click(); };
+    MnuToKakai->onClick = [this] { MnuToKakai_Click(); };
+    mnuAllSakujyo->onClick = [this] { mnuAllSakujyo_Click(); };
+    const std::pair<vbui::MenuItem*, const QString*> commands[] = {
+        {MnuClmKanHari, &kCmdClmKanHari}, {MnuSakuzuHari, &kCmdSakuzuHari}, {MnuYosoSakujyo, &kCmdYosoSakujyo},
+        {MnuKuiSakujyo, &kCmdKuiSakujyo}, {Mnu2Enko, &kCmd2Enko},           {MnuHeikoCopy, &kCmdHeikoCopy},
+        {MnuTaisyoCopy, &kCmdTaisyoCopy}, {MnuHariHaba, &kCmdHariHaba},     {MnuHariName, &kCmdHariName},
+        {mnuKikaiAnchor, &kCmdKikaiAnchor}};
+    for (const auto& [item, cmd] : commands)
+        item->onClick = [this, cmd] { Menu_Command(*cmd); };
+}
+
+void FrmBeam::Menu_Command(const QString& cmdName, bool hidesCopyButton)
+{
+    // Nothing starts while guide lines wait for 梁仮線終了.
+    if (Busy() || KariEndCom->isVisible())
+        return;
+    if (!Command_Find(cmdName))
+        return;
+    if (hidesCopyButton && ComBeamCopy->isVisible())
+        setShown(*ComBeamCopy, false);
+    Command_Start(cmdName);
+}
+
+// ------------------------------------------------------------------ load and layout
+
+void FrmBeam::Form_Load()
+{
+    PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, ComBeamCopy, LabelKaku, KariEndCom, ComWCLM,
+                               ComWsenYK, SlitKsanPicture, Picture2, &PicWindow(1), &PicWindow(2)});
+    FontHalf = float(0.4 * Width() / 1000 / 2);
+    mnuFileStop->setEnabled(true);
+    BemKai = int16_t(qrt95::PlanWindow_GridReturnFloor());
+    PlanWindow_ClearEntries();
+    const bool capsLarge = qrt95::formState().KeyCapsFlag >= 1;
+    if (LabelBigSmall) {
+        LabelBigSmall->setCaption(capsLarge ? QStringLiteral("大梁") : QStringLiteral("小梁"));
+        Labelcaps->setCaption(capsLarge ? QStringLiteral("[CAPS]→小梁") : QStringLiteral("[CAPS]→大梁"));
+    }
+    mnuOpenJW->setVisible(vb::FileExists(qrt95::runState().PrgDrive + QStringLiteral("\\ZURodiDoderuz\\CadPick.exe")));
+}
+
+void FrmBeam::Shell_Layout()
+{
+    qrt95::PlanCommandForm::Shell_Layout();
+    const double k = Width() / 1000;
+    if (WCLabel)
+        WCLabel->setFontSize(0.7 * k);
+    qrt95::TextSizeButton_Layout(*this, *CmSpMJ);
+    ComBeamCopy->setFontSize(0.9 * k);
+    // Wide enough for a two-character floor name in the caption.
+    ComBeamCopy->setWidth(Picture1->ScaleWidth() / 6);
+    ComBeamCopy->setHeight(ComBeamCopy->Width() / 4);
+    for (vbui::CommandButton* b : {ComWCLM, ComWsenYK}) {
+        b->setFontSize(0.8 * k);
+        b->setWidth(KariEndCom->Width() / 2);
+        b->setHeight(KariEndCom->Height() / 3 * 1.2);
+    }
+    if (LabelBigSmall && KeyDspText) {
+        LabelBigSmall->setFontSize(0.9 * k);
+        Labelcaps->setFontSize(0.7 * k);
+        LabelBigSmall->setLeft(KeyDspText->Left() + KeyDspText->Width() * 1.05);
+        LabelBigSmall->setTop(KeyDspText->Top());
+        Labelcaps->setLeft(LabelBigSmall->Left() + LabelBigSmall->Width() * 1.2);
+        Labelcaps->setTop(KeyDspText->Top());
+    }
+}
+
+// ------------------------------------------------------------------ toggles
+
+bool FrmBeam::WallSenYuko() const { return ComWsenYK->Caption() == kWallSenOn; }
+
+void FrmBeam::ComWCLM_Click()
+{
+    WallClmYuko = int16_t((WallClmYuko + 1) % 2);
+    ComWCLM->setCaption(WallClmYuko == 1 ? kWallClmOn : kWallClmOff);
+}
+
+void FrmBeam::ComWsenYK_Click()
+{
+    if (ComWsenYK->Caption() == kWallSenOff) {
+        ComWsenYK->setCaption(kWallSenOn);
+        ComWsenYK->setBackColor(kBeamLightBlue);
+    } else if (ComWsenYK->Caption() == kWallSenOn) {
+        ComWsenYK->setCaption(kWallSenOff);
+        ComWsenYK->setBackColor(kBeamGrey);
+    }
+}
+
+void FrmBeam::WallToggles_Show()
+{
+    setShown(*KariEndCom, true);
+    KariEndCom->raise();
+    if (WallClmAri == 1) {
+        ComWCLM->setLeft(KariEndCom->Left());
+        ComWCLM->setTop(KariEndCom->Top() - ComWCLM->Height());
+        ComWCLM->raise();
+        setShown(*ComWCLM, true);
+    }
+    if (!Floor.walls.empty() || !Floor.boundaries.empty()) {
+        ComWsenYK->setLeft(KariEndCom->Left() + KariEndCom->Width() - ComWsenYK->Width());
+        ComWsenYK->setTop(KariEndCom->Top() - ComWsenYK->Height());
+        ComWsenYK->setBackColor(WallSenYuko() ? kBeamLightBlue : kBeamGrey);
+        ComWsenYK->raise();
+        setShown(*ComWsenYK, true);
+    }
+}
+
+} // namespace plan

@@ -1,0 +1,149 @@
+#pragma once
+// The beam window FrmBeam ("zize梁伏図作成"), work step 7: the beams of the building, floor by
+// floor, over the grid lines, the columns of the floor and the floor below, the walls and the
+// boundary lines. A plan window of the command framework (PlanCommandForm): it gives its menus,
+// its document (the floor's beams, drawn by draw()) and its commands (beam_commands.h);
+// docs/PLAN_WINDOWS.md tells how.
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "plan/beam/model/beam_floor.h"
+#include "plan/beam/model/beam_gen.h"
+#include "platform/ui/menu.h"
+#include "shared/ui/plancmd/plan_command_form.h"
+
+namespace plan {
+
+// Colours of the beam plan (&HBBGGRR).
+inline constexpr int32_t kBeamWhite = 0xFFFFFF;
+inline constexpr int32_t kBeamRed = 0x0000FF;
+inline constexpr int32_t kBeamYellow = 0x00FFFF;
+inline constexpr int32_t kBeamTeal = 0x808000;
+inline constexpr int32_t kBeamOlive = 0x008080;       // palette 6: width dimensions
+inline constexpr int32_t kBeamBlue = 0xFF0000;
+inline constexpr int32_t kBeamLightGrey = 0xC0C0C0;
+inline constexpr int32_t kBeamGrey = 0x808080;
+inline constexpr int32_t kBeamLightBlue = 0xFFC0C0;   // ComWsenYK while "壁線有効"
+
+class FrmBeam : public qrt95::PlanCommandForm, public qrt95::PlanDocument {
+public:
+    static inline const QString kName = QStringLiteral("FrmBeam");
+    static inline const QString kCaption = QStringLiteral("zize梁伏図作成");
+    static constexpr int kStep = 7;
+    static constexpr int kGridReturnCode = 6;   // what the grid-line window brings back here
+
+    FrmBeam();
+    ~FrmBeam() override;
+
+    // Registers the window under its name and as work step 7 (its resume code opens it too).
+    static void registerWindow();
+
+    // ---- controls of this window ----
+    vbui::Label* BeamMidasiLAbel = nullptr;      // "<floor>階床の 梁伏図 "
+    vbui::CommandButton* CmSpMJ = nullptr;       // "寸法文字→大" / "寸法文字→小"
+    vbui::CommandButton* ComBeamCopy = nullptr;  // "<floor>階梁コピー"
+    vbui::CommandButton* ComWCLM = nullptr;      // "壁柱有効" / "壁柱無効"
+    vbui::CommandButton* ComWsenYK = nullptr;    // "壁線無効" / "壁線有効"
+    vbui::Label* LabelBigSmall = nullptr;        // "大梁" / "小梁" (keyboard panel)
+    vbui::Label* Labelcaps = nullptr;            // "[CAPS]→小梁" / "[CAPS]→大梁"
+
+    // ---- menus ----
+    vbui::MenuItem* file1 = nullptr;             // 基本作業
+    vbui::MenuItem* mnuFileStop = nullptr;       // 中    断
+    vbui::MenuItem* MnuToKjsHenko = nullptr;     // 基準線変更
+    vbui::MenuItem* MnuClmKanHari = nullptr;     // 柱間梁
+    vbui::MenuItem* MnuSakuzuHari = nullptr;     // 作図梁
+    vbui::MenuItem* MnuHariSakujyo = nullptr;    // 削除
+    vbui::MenuItem* MnuYosoSakujyo = nullptr;    //   要素削除
+    vbui::MenuItem* MnuKuiSakujyo = nullptr;     //   矩囲削除
+    vbui::MenuItem* mnuAllSakujyo = nullptr;     //   全 削  除
+    vbui::MenuItem* Mnu2Enko = nullptr;          // 梁角丸め
+    vbui::MenuItem* MnuHariCopy = nullptr;       // コピー
+    vbui::MenuItem* MnuHeikoCopy = nullptr;      //   平行コピー
+    vbui::MenuItem* MnuTaisyoCopy = nullptr;     //   対称コピー
+    vbui::MenuItem* MnuHariHaba = nullptr;       // 梁巾表示
+    vbui::MenuItem* MnuHariName = nullptr;       // 梁名称入力
+    vbui::MenuItem* mnuKikaiAnchor = nullptr;    // 機械式定着
+    vbui::MenuItem* MnuToJyokai = nullptr;       // 上階へ / 次処理へ
+    vbui::MenuItem* MnuToKakai = nullptr;        // 下階へ / ﾒﾆｭｰ画面へ
+    vbui::MenuItem* mnuOpenJW = nullptr;         // <<<JWcad>>>
+    vbui::MenuItem* mnuJwNew = nullptr;          //   新しくJWcadから取込
+    vbui::MenuItem* mnuJwSaved = nullptr;        //   保存してあるJWcadデータ
+
+    // ---- the floor shown ----
+    int16_t BemKai = 0;                          // 1 .. KaiSu + 1
+    QString MaeKaiNo;                            // two digits of the floor last left; "" none
+    int16_t RedrawAll = 0;
+    float FontHalf = 0;
+    BeamFloor Floor;                             // beams, undo copy, columns, walls, boundaries
+    int16_t WallClmAri = 0;                      // a loaded column is a wall column
+    int16_t WallClmYuko = 1;                     // wall columns take part in the column tests
+
+    int bemCount() const { return Floor.bemCount(); }
+    int clmCount() const { return Floor.columns.count; }
+    // The caption of ComWsenYK is the state: wall faces and boundary lines offered as reference lines.
+    bool WallSenYuko() const;
+    // Beam numbers written instead of names (during 要素削除).
+    bool BeamNumbersShown() const;
+
+    // ---- life cycle and floors ----
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Shell_Layout() override;
+
+    void MnuToJyokai_Click();
+    void MnuToKakai_Click();
+    void mnuFileStop_Click();
+    void MnuToKjsHenko_Click();
+    void mnuAllSakujyo_Click();
+    void ComWCLM_Click();
+    void ComWsenYK_Click();
+    // ComWCLM and ComWsenYK above the end button (the toggles of the guide-line steps).
+    void WallToggles_Show();
+    void BeamCopyButton_Show();
+
+    void BeamMenus_Enable(int beamCount);
+    void BeamMenus_Disable();
+    void BeamMenus_Restore();
+
+    // ---- the floor's data (the document) ----
+    // Writes the floor's beam file; false, the user told, when it cannot be written (the file
+    // keeps its previous contents).
+    bool Beam_Write();
+    // The floor as the beam generation takes it: the toggles as they stand, the beam file
+    // written after each stored beam.
+    BeamSite BeamSite_Make();
+    // The beams in the colours of the plan (outline, name).
+    void Beams_Draw();
+    // Whatever else commands draw on the plan after the beams (guide lines, provisional beams …);
+    // each group adds its own.
+    std::vector<std::function<void()>> overlays;
+
+    void draw() override;
+    bool undoAllowed() const override;
+    void reload() override;
+    void commandEnded() override;
+    void pointerMoved(const qrt95::PlanPoint& p) override;
+
+    // ---- help ----
+    void ComHelpBotn_Click() override;
+
+    // ---- command menus ----
+    // What every command menu does first (refused while busy or while guide lines wait, the
+    // previous-floor copy button hidden); then the command starts by its name.
+    void Menu_Command(const QString& cmdName, bool hidesCopyButton = true);
+
+    // The loaded columns' outline crossings and joint codes read the wall-column toggle.
+    bool wallColumnsOff() const { return WallClmYuko == 0; }
+
+private:
+    void buildMenus();
+    void registerCommands();
+    void loadFloor();
+    bool unnamedBlocksMove(bool markAndName);
+    void leaveFloor(int newFloor);
+    bool toggleShownFor(const vbui::CommandButton& b) const;
+};
+
+} // namespace plan

@@ -1,0 +1,60 @@
+#include "plan/beam/model/beam_anchor.h"
+
+#include "shared/model/geom/geom.h"
+
+#include <utility>
+
+namespace plan {
+
+using namespace qrt95;
+
+BemEnd BemAnchor_End(const LineArc& c, float x, float y)
+{
+    float sx = 0, sy = 0, ex = 0, ey = 0;
+    ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2, sx, sy, ex, ey);
+    float dS = 0, dE = 0;
+    QString text;
+    Element_PartLength(c.x1, c.y1, c.R, c.x2, c.y2, x, y, sx, sy, dS, text);
+    Element_PartLength(c.x1, c.y1, c.R, c.x2, c.y2, x, y, ex, ey, dE, text);
+    if (dS < 0.45f && dS < dE)
+        return BemEnd::Start;
+    if (dE < 0.45f && dE < dS)
+        return BemEnd::End;
+    return BemEnd::None;
+}
+
+bool BemAnchor_Toggle(QString& code)
+{
+    if (!code.contains(QLatin1Char('C')) && !code.contains(QLatin1Char('c')))
+        return false;
+    if (code.contains(kAnchorSuffix))
+        code.chop(3);
+    else
+        code += kAnchorSuffix;
+    return true;
+}
+
+bool Beam_ReverseHit(const LineArc& c, float x, float y)
+{
+    int16_t flag = 0;
+    Element_Pick_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, flag);
+    if (flag != 1)
+        return false;
+    float mx = 0, my = 0, d = 0;
+    Element_MidPoint(c.x1, c.y1, c.R, c.x2, c.y2, mx, my);
+    Dist(x, y, mx, my, d);
+    return d < 500;
+}
+
+void Beam_ReverseLines(CornerMember& m, QString& tanS, QString& tanE, const QString& name)
+{
+    if (name.left(2).contains(QLatin1Char('V'))) {
+        std::swap(m.sideA, m.sideB);
+    } else {
+        for (LineArc* e : {&m.centre, &m.sideA, &m.sideB})
+            Element_Reverse(e->x1, e->y1, e->R, e->x2, e->y2);
+    }
+    std::swap(tanS, tanE);
+}
+
+} // namespace plan

@@ -1,0 +1,200 @@
+#include "plan/beam/model/beam_c2c.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/geom/geom.h"
+#include "shared/model/grid/nearest_points.h"
+
+#include <cmath>
+
+namespace plan {
+
+using namespace qrt95;
+
+namespace {
+
+constexpr double kDegree = 0.01745329277777778;
+
+double dist(BeamPt a, float x, float y) { return std::hypot(double(a.x) - x, double(a.y) - y); }
+
+// The line's ends pushed `by` further away from its middle.
+LineArc lengthened(const LineArc& line, float by)
+{
+    const float mx = (line.x1 + line.x2) / 2, my = (line.y1 + line.y2) / 2;
+    float vx = 0, vy = 0, wx = 0, wy = 0;
+    Unit_Vector(mx, my, line.x1, line.y1, by, vx, vy);
+    Unit_Vector(mx, my, line.x2, line.y2, by, wx, wy);
+    return LineArc{line.x1 + vx, line.y1 + vy, 0, line.x2 + wx, line.y2 + wy};
+}
+
+LineArc extended(const LineArc& e, float by)
+{
+    LineArc r;
+    Element_Extend(e.x1, e.y1, e.R, e.x2, e.y2, by, r.x1, r.y1, r.R, r.x2, r.y2);
+    return r;
+}
+
+LineArc moved(const LineArc& e, float dx, float dy) { return LineArc{e.x1 + dx, e.y1 + dy, 0, e.x2 + dx, e.y2 + dy}; }
+
+BeamPt nearestTo(const std::vector<BeamPt>& pts, float x, float y)
+{
+    BeamPt best = pts.front();
+    for (const BeamPt& p : pts)
+        if (dist(p, x, y) < dist(best, x, y))
+            best = p;
+    return best;
+}
+
+// Direction of e1 → e2 in degrees, 0 to under 360.
+double angleOf(BeamPt e1, BeamPt e2)
+{
+    double a = geom::vecAtn2(double(e2.x) - e1.x, double(e2.y) - e1.y) / kDegree;
+    if (a < 0)
+        a += 360;
+    return a;
+}
+
+} // namespace
+
+int16_t BemHaba_Round(double width)
+{
+    if (!std::isfinite(width))
+        return 0;
+    const double r = std::round(width);
+    if (r > 32767 || r < -32768)
+        return 0;
+    return int16_t(r);
+}
+
+QString ClmKanHari_Entry(const QString& calcText, const QString& calcMaeText)
+{
+    return vb::Val(calcText) == 0 && vb::Val(calcMaeText) != 0 ? calcMaeText : calcText;
+}
+
+bool ClmKanHari_WidthRefused(double width) { return width > 0 && width < 100; }
+
+std::optional<BeamPt> ClmKanHari_ColumnPoint(const BeamColumns& c, float x, float y)
+{
+    int16_t found = 0;
+    float sx = 0, sy = 0;
+    Column_Point_Snap(x, y, found, sx, sy, c.count, c.EdgeCount, c.RefX, c.RefY, c.X1, c.Y1, c.X2, c.Y2);
+    if (found == 0)
+        return std::nullopt;
+    return BeamPt{sx, sy};
+}
+
+std::vector<BeamPt> ClmOutline_Cross(const BeamColumns& c, bool wallColumnsOn, const LineArc& s)
+{
+    std::vector<BeamPt> pts;
+    auto add = [&pts](double x, double y) {
+        for (const BeamPt& p : pts)
+            if (std::trunc(double(p.x) - x) == 0 && std::trunc(double(p.y) - y) == 0)
+                return;
+        pts.push_back(BeamPt{float(x), float(y)});
+    };
+    for (int i = 1; i <= c.count; ++i) {
+        if (!BeamColumn_TakesPart(c.Name(i), wallColumnsOn))
+            continue;
+        for (int k = 1; k <= c.EdgeCount(i); ++k) {
+            int16_t n = 0;
+            double px = 0, py = 0, qx = 0, qy = 0;
+            Element_Intersect_D(1, n, px, py, qx, qy, s.x1, s.y1, 0, s.x2, s.y2, c.X1(i, k), c.Y1(i, k), 0,
+                                c.X2(i, k), c.Y2(i, k));
+            if (n >= 1)
+                add(px, py);
+            if (n >= 2)
+                add(qx, qy);
+        }
+    }
+    return pts;
+}
+
+std::array<LineArc, 2> ClmKanHari_CentreMarks(BeamPt e1, BeamPt e2)
+{
+    const double r = (angleOf(e1, e2) + 90) * kDegree;
+    const float dx = float(200 * std::cos(r)), dy = float(200 * std::sin(r));
+    const LineArc l{e1.x, e1.y, 0, e2.x, e2.y};
+    return {moved(l, dx, dy), moved(l, -dx, -dy)};
+}
+
+bool ClmKanHari_NearLine(BeamPt e1, BeamPt e2, BeamPt p)
+{
+    float fx = 0, fy = 0;
+    int16_t err = 0;
+    Point_FootOnElement(p.x, p.y, e1.x, e1.y, 0, e2.x, e2.y, fx, fy, err);
+    return std::hypot(double(p.x) - fx, double(p.y) - fy) <= 100;
+}
+
+LineArc ClmKanHari_CenterTrim(const BeamColumns& columns, bool wallColumnsOn, const LineArc& line)
+{
+    const std::vector<BeamPt> pts = ClmOutline_Cross(columns, wallColumnsOn, lengthened(line, 10000));
+    if (pts.empty())
+        return line;
+    const BeamPt s = nearestTo(pts, line.x1, line.y1);
+    const BeamPt e = nearestTo(pts, line.x2, line.y2);
+    return LineArc{s.x, s.y, 0, e.x, e.y};
+}
+
+LineArc ClmKanHari_SideTrim(const BeamColumns& columns, bool wallColumnsOn, const LineArc& line)
+{
+    const double mx = (double(line.x1) + line.x2) / 2, my = (double(line.y1) + line.y2) / 2;
+    const double ux = double(line.x2) - line.x1, uy = double(line.y2) - line.y1;
+    std::optional<BeamPt> toStart, toEnd;
+    double dStart = 0, dEnd = 0;
+    for (const BeamPt& p : ClmOutline_Cross(columns, wallColumnsOn, lengthened(line, 1000))) {
+        if (!(dist(p, line.x1, line.y1) < 1000 || dist(p, line.x2, line.y2) < 1000))
+            continue;
+        // Along the line from its middle: negative towards the start, positive towards the end.
+        const double t = (double(p.x) - mx) * ux + (double(p.y) - my) * uy;
+        const double d = std::hypot(double(p.x) - mx, double(p.y) - my);
+        if (t < 0 && (!toStart || d < dStart)) {
+            toStart = p;
+            dStart = d;
+        } else if (t > 0 && (!toEnd || d < dEnd)) {
+            toEnd = p;
+            dEnd = d;
+        }
+    }
+    LineArc r = line;
+    if (toStart) {
+        r.x1 = toStart->x;
+        r.y1 = toStart->y;
+    }
+    if (toEnd) {
+        r.x2 = toEnd->x;
+        r.y2 = toEnd->y;
+    }
+    return r;
+}
+
+std::optional<ClmKanHariBeam> ClmKanHari_Make(const BeamColumns& columns, bool wallColumnsOn, BeamPt e1, BeamPt e2,
+                                              BeamPt side, bool centred, double width)
+{
+    const int16_t haba = BemHaba_Round(width);
+    if (haba <= 0 || e1 == e2)
+        return std::nullopt;
+    // The faces stand at the width kept, so that they match it.
+    const float h = float(haba) / 2;
+    const LineArc L{e1.x, e1.y, 0, e2.x, e2.y};
+    ClmKanHariBeam k;
+    k.Haba = haba;
+    if (!centred) {
+        k.A = extended(L, 1000);
+        float fx = 0, fy = 0, vx = 0, vy = 0;
+        int16_t err = 0;
+        Point_FootOnElement(side.x, side.y, L.x1, L.y1, L.R, L.x2, L.y2, fx, fy, err);
+        Unit_Vector(fx, fy, side.x, side.y, h, vx, vy);
+        if (err != 0 || (vx == 0 && vy == 0))
+            return std::nullopt;
+        k.Sin = ClmKanHari_CenterTrim(columns, wallColumnsOn, moved(L, vx, vy));
+        k.B = extended(moved(k.Sin, vx, vy), 1000);
+        return k;
+    }
+    const double r = (angleOf(e1, e2) + 90) * kDegree;
+    const float dx = float(h * std::cos(r)), dy = float(h * std::sin(r));
+    k.Sin = L;
+    k.A = extended(ClmKanHari_SideTrim(columns, wallColumnsOn, moved(L, dx, dy)), 1000);
+    k.B = extended(ClmKanHari_SideTrim(columns, wallColumnsOn, moved(L, -dx, -dy)), 1000);
+    return k;
+}
+
+} // namespace plan

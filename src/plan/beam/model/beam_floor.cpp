@@ -1,0 +1,96 @@
+#include "plan/beam/model/beam_floor.h"
+
+#include "shared/model/jobfiles/area_files.h"
+
+namespace plan {
+
+bool BeamColumn_IsWallColumn(const QString& name)
+{
+    for (const char* k : {"wC", "wc", "WC", "Wc"})
+        if (name.contains(QLatin1String(k)))
+            return true;
+    return false;
+}
+
+bool BeamColumn_IsPole(const QString& name)
+{
+    return name.startsWith(QLatin1Char('P')) || name.startsWith(QLatin1Char('p')) || name.contains(QLatin1String("PC"));
+}
+
+bool BeamColumn_TakesPart(const QString& name, bool wallColumnsOn)
+{
+    if (BeamColumn_IsPole(name))
+        return false;
+    return wallColumnsOn || !BeamColumn_IsWallColumn(name);
+}
+
+BeamColumns::BeamColumns()
+{
+    Kind.ReDim(kBeamMaxColumns);
+    Name.ReDim(kBeamMaxColumns);
+    KaiCode.ReDim(kBeamMaxColumns);
+    RefX.ReDim(kBeamMaxColumns);
+    RefY.ReDim(kBeamMaxColumns);
+    EdgeCount.ReDim(kBeamMaxColumns);
+    for (vb::Array2<float>* a : {&X1, &Y1, &X2, &Y2})
+        a->ReDim(kBeamMaxColumns, kBeamMaxEdges);
+}
+
+bool BeamColumns::add(const QString& name, int16_t kind, const QString& kaiCode, float refX, float refY,
+                      const std::vector<LineArc>& edges)
+{
+    if (count >= kBeamMaxColumns || int(edges.size()) > kBeamMaxEdges)
+        return false;
+    const int n = ++count;
+    Kind(n) = kind;
+    Name(n) = name;
+    KaiCode(n) = kaiCode;
+    RefX(n) = refX;
+    RefY(n) = refY;
+    EdgeCount(n) = int16_t(edges.size());
+    int k = 0;
+    for (const LineArc& e : edges) {
+        ++k;
+        X1(n, k) = e.x1;
+        Y1(n, k) = e.y1;
+        X2(n, k) = e.x2;
+        Y2(n, k) = e.y2;
+    }
+    return true;
+}
+
+BeamColumns BeamColumns::read(int floor)
+{
+    BeamColumns c;
+    for (const qrt95::FloorColumn& f : qrt95::Clum_TwoFloor_Read(floor))
+        if (!c.add(f.rec.Name, f.rec.EnFlag, f.Code, f.rec.X, f.rec.Y, f.rec.Edges))
+            break;
+    return c;
+}
+
+bool BeamColumns::anyWallColumn() const
+{
+    for (int i = 1; i <= count; ++i)
+        if (BeamColumn_IsWallColumn(Name(i)))
+            return true;
+    return false;
+}
+
+int16_t BeamFloor::BemNameOK() const
+{
+    for (const BeamRec& b : beams)
+        if (b.BemName.isEmpty())
+            return 0;
+    return -1;
+}
+
+void BeamFloor::read(int floor)
+{
+    columns = BeamColumns::read(floor);
+    beams = qrt95::BeamFile_Read(floor);
+    walls = qrt95::WallFile_Read(floor);
+    boundaries = qrt95::KyoKaiSenFile_Read(floor);
+    BemUndo_Save();
+}
+
+} // namespace plan

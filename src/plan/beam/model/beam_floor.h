@@ -1,0 +1,73 @@
+#pragma once
+// The beams of the floor shown in the beam window, with what the window loads beside them (the
+// columns of the floor and the floor below, the walls, the boundary lines), and the one-level undo
+// copy of the beams.
+#include "platform/core/vbarray.h"
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/column_files.h"
+#include "shared/model/jobfiles/wall_file.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace plan {
+
+using qrt95::BeamRec;
+using qrt95::LineArc;
+
+inline constexpr int kBeamMaxColumns = 500;   // columns the window loads
+inline constexpr int kBeamMaxEdges = 64;      // edges a column
+
+// What a column's name says about it in the beam window, one rule for every beam command.
+bool BeamColumn_IsWallColumn(const QString& name);   // "wC", "wc", "WC" or "Wc" in it
+bool BeamColumn_IsPole(const QString& name);         // "P" or "p" first, or "PC" in it
+// Whether the column cuts and holds beams: never a pole or precast column; a wall column only
+// while wall columns are switched on (壁柱有効).
+bool BeamColumn_TakesPart(const QString& name, bool wallColumnsOn);
+
+// The columns of the floor and of the floor below in one list, as the outline and joint routines
+// take them: (column) and (column, edge), 1-based, every edge straight.
+struct BeamColumns {
+    int16_t count = 0;
+    vb::Array1<int16_t> Kind;     // kind number of the column record (1 round column)
+    vb::Array1<QString> Name;
+    vb::Array1<QString> KaiCode;  // "NW" this floor, "DN" the floor below ("" on floor 1)
+    vb::Array1<float> RefX, RefY;
+    vb::Array1<int16_t> EdgeCount;
+    vb::Array2<float> X1, Y1, X2, Y2;
+
+    BeamColumns();
+    // Appends a column; false when the list or its edge arrays are full.
+    bool add(const QString& name, int16_t kind, const QString& kaiCode, float refX, float refY,
+             const std::vector<LineArc>& edges);
+    // The columns of the floor and those of the floor below from the job's column files.
+    static BeamColumns read(int floor);
+    // Whether a loaded column is a wall column.
+    bool anyWallColumn() const;
+};
+
+struct BeamFloor {
+    std::vector<BeamRec> beams;        // BemCount = beams.size(), at most kMaxBeams
+    std::vector<BeamRec> beamsC;       // the undo copy (the beams before the last change)
+    BeamColumns columns;
+    std::vector<qrt95::WallRec> walls;
+    std::vector<LineArc> boundaries;
+
+    int bemCount() const { return int(beams.size()); }
+    BeamRec& beam(int i) { return beams.at(size_t(i - 1)); }
+    const BeamRec& beam(int i) const { return beams.at(size_t(i - 1)); }
+    // -1 when every beam has a name, 0 when one has none.
+    int16_t BemNameOK() const;
+
+    // The undo copy becomes the beams as they are.
+    void BemUndo_Save() { beamsC = beams; }
+    // The beams and the copy change places (a second call changes them back).
+    void BemUndo_Swap() { beams.swap(beamsC); }
+
+    // Reads the floor: beams (selection cleared), walls, boundary lines, and the columns of the
+    // floor and the floor below; the undo copy is taken at once.
+    void read(int floor);
+};
+
+} // namespace plan

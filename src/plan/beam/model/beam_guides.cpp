@@ -1,0 +1,220 @@
+#include "plan/beam/model/beam_guides.h"
+
+#include "plan/beam/model/beam_c2c.h"
+
+#include "shared/model/elements/end_join.h"
+#include "shared/model/elements/wall_edges.h"
+#include "shared/model/geom/geom.h"
+
+#include <cmath>
+
+namespace plan {
+
+using namespace qrt95;
+
+namespace {
+
+bool on(float x, float y, const LineArc& e)
+{
+    int16_t f = 0;
+    Point_OnElement_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, f);
+    return f != 0;
+}
+
+GuidePoint footOn(const LineArc& line, float px, float py)
+{
+    GuidePoint f;
+    int16_t err = 0;
+    Point_FootOnElement(px, py, line.x1, line.y1, 0, line.x2, line.y2, f.first, f.second, err);
+    return f;
+}
+
+// A straight line moved by the vector of length d from the point's foot on it towards the point.
+LineArc movedTowards(const LineArc& line, float px, float py, float d)
+{
+    const GuidePoint f = footOn(line, px, py);
+    float vx = 0, vy = 0;
+    Unit_Vector(f.first, f.second, px, py, d, vx, vy);
+    return LineArc{line.x1 + vx, line.y1 + vy, 0, line.x2 + vx, line.y2 + vy};
+}
+
+// The radius of a circle of the arc's centre shifted by d: inwards when the point lies inside.
+float radiusTowards(const LineArc& arc, float px, float py, float d)
+{
+    const double D = std::hypot(double(px) - arc.x1, double(py) - arc.y1);
+    return D < arc.R ? arc.R - d : arc.R + d;
+}
+
+class PointList {
+public:
+    explicit PointList(std::vector<GuidePoint>& pts) : pts_(pts) {}
+    // Points on an axis are left out; with check, a point within 1 mm of a listed one too.
+    void add(double x, double y, bool check = true)
+    {
+        if (std::trunc(x) == 0 || std::trunc(y) == 0 || int(pts_.size()) >= kMaxKasenTen)
+            return;
+        if (check)
+            for (const GuidePoint& q : pts_)
+                if (std::trunc(float(x) - q.first) == 0 && std::trunc(float(y) - q.second) == 0)
+                    return;
+        pts_.emplace_back(float(x), float(y));
+    }
+    void crossings(const LineArc& a, const LineArc& b, bool check = true)
+    {
+        int16_t n = 0;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        Element_Intersect_D(1, n, x1, y1, x2, y2, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+        if (n >= 1)
+            add(x1, y1, check);
+        if (n >= 2)
+            add(x2, y2, check);
+    }
+
+private:
+    std::vector<GuidePoint>& pts_;
+};
+
+} // namespace
+
+LineArc Kasen_FirstFace(const LineArc& beamLine, float px, float py, float distance)
+{
+    if (beamLine.R > 0)
+        return LineArc{beamLine.x1, beamLine.y1, radiusTowards(beamLine, px, py, distance), beamLine.x2,
+                       beamLine.y2};
+    return movedTowards(beamLine, px, py, distance);
+}
+
+Kasen Kasen_Make(const LineArc& faceA, float px, float py, float width)
+{
+    Kasen k;
+    k.Haba = width;
+    k.A = faceA;
+    const float w = BemHaba_Round(width);
+    if (faceA.R > 0) {
+        const LineArc& a = faceA;
+        k.B = LineArc{a.x1, a.y1, radiusTowards(a, px, py, w), a.x2, a.y2};
+        k.C = LineArc{a.x1, a.y1, radiusTowards(a, px, py, w / 2), a.x2, a.y2};
+        return k;
+    }
+    k.B = movedTowards(faceA, px, py, w);
+    k.C = LineArc{(k.A.x1 + k.B.x1) / 2, (k.A.y1 + k.B.y1) / 2, 0, (k.A.x2 + k.B.x2) / 2, (k.A.y2 + k.B.y2) / 2};
+    return k;
+}
+
+std::vector<GuidePoint> KasenTen_Collect(const BeamSite& site, const std::vector<Kasen>& kasen)
+{
+    std::vector<GuidePoint> pts;
+    PointList list(pts);
+    for (const Kasen& k : kasen)
+        for (const Kasen& o : kasen)
+            list.crossings(k.C, o.C);
+    const BeamFloor& f = site.floor;
+    const BeamColumns& cols = f.columns;
+    for (const Kasen& k : kasen) {
+        for (int i = 1; i <= cols.count; ++i) {
+            if (!BeamColumn_TakesPart(cols.Name(i), site.wallColumnsOn))
+                continue;
+            for (int e = 1; e <= cols.EdgeCount(i); ++e)
+                list.crossings(k.C, LineArc{cols.X1(i, e), cols.Y1(i, e), 0, cols.X2(i, e), cols.Y2(i, e)});
+        }
+        if (k.Haba > 10)
+            for (const BeamRec& b : f.beams) {
+                MemberOutline o;
+                if (Member_OutlineEdges(b.toLine(), o))
+                    for (const LineArc& e : o.e)
+                        list.crossings(k.C, e);
+            }
+        if (site.wallLinesOn) {
+            for (const WallRec& w : f.walls) {
+                list.crossings(k.C, w.L1, false);
+                list.crossings(k.C, w.L2, false);
+            }
+            for (const LineArc& b : f.boundaries)
+                list.crossings(k.C, b);
+        }
+    }
+    return pts;
+}
+
+int Kasen_Carrying(const std::vector<Kasen>& kasen, float sx, float sy, float ex, float ey, float arcR, float cx,
+                   float cy)
+{
+    for (size_t i = 0; i < kasen.size(); ++i) {
+        const LineArc& c = kasen[i].C;
+        if (!on(sx, sy, c) || !on(ex, ey, c))
+            continue;
+        const bool fits = arcR == 0 ? c.R == 0
+                                    : c.R > 0 && std::fabs(c.R - arcR) < 1 && std::fabs(c.x1 - cx) < 1 &&
+                                          std::fabs(c.y1 - cy) < 1;
+        if (fits)
+            return int(i) + 1;
+    }
+    return 0;
+}
+
+int Kasen_ArcAt(const std::vector<Kasen>& kasen, float x, float y, float sx, float sy)
+{
+    for (size_t i = 0; i < kasen.size(); ++i) {
+        const LineArc& c = kasen[i].C;
+        int16_t hit = 0;
+        if (c.R > 0)
+            Element_Pick_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, hit);
+        if (hit && on(sx, sy, c))
+            return int(i) + 1;
+    }
+    return 0;
+}
+
+float Kasen_ArcSense(float cx, float cy, float sx, float sy, float x, float y)
+{
+    float a1 = 0, a2 = 0;
+    Seg_Angle(sx, sy, cx, cy, a1);
+    Seg_Angle(x, y, cx, cy, a2);
+    float d = a2 - a1;
+    if (d > 180)
+        d -= 360;
+    if (d < -180)
+        d += 360;
+    return d;
+}
+
+KariBeam KariBem_Make(const Kasen& k, float sx, float sy, float ex, float ey, float sense)
+{
+    KariBeam b;
+    b.Haba = std::abs(BemHaba_Round(k.Haba));
+    if (sense != 0 && k.C.R > 0) {
+        float start = 0, end = 0, sweep = 0;
+        Arc_FromCentre2Points(k.C.x1, k.C.y1, k.C.R, 0, sense, sx, sy, ex, ey, start, end, sweep);
+        b.C = LineArc{k.C.x1, k.C.y1, k.C.R, start, sweep};
+        b.A = LineArc{k.C.x1, k.C.y1, k.A.R, start, sweep};
+        b.B = LineArc{k.C.x1, k.C.y1, k.B.R, start, sweep};
+        return b;
+    }
+    b.C = LineArc{sx, sy, 0, ex, ey};
+    for (auto [face, out] : {std::pair{&k.A, &b.A}, std::pair{&k.B, &b.B}}) {
+        const GuidePoint fs = footOn(*face, sx, sy), fe = footOn(*face, ex, ey);
+        *out = LineArc{fs.first, fs.second, 0, fe.first, fe.second};
+    }
+    return b;
+}
+
+void KariBem_Join(std::vector<KariBeam>& kari)
+{
+    std::vector<MemberLines> lines;
+    for (KariBeam& k : kari)
+        lines.push_back({&k.C, &k.A, &k.B});
+    Members_JoinEnds(lines);
+}
+
+std::vector<int> KariBem_Finish(BeamSite& site, std::vector<KariBeam>& kari)
+{
+    KariBem_Join(kari);
+    std::vector<int> stored;
+    for (const KariBeam& k : kari) {
+        const BeamGenResult r = Beam_FromKariBem(site, k);
+        stored.insert(stored.end(), r.stored.begin(), r.stored.end());
+    }
+    return stored;
+}
+
+} // namespace plan

@@ -1,0 +1,102 @@
+#include "shared/model/elements/corner_round.h"
+
+#include "shared/model/geom/geom.h"
+
+#include <cmath>
+
+namespace qrt95 {
+
+namespace {
+
+constexpr double kDegree = 0.01745329277777778;
+
+double degrees(double dx, double dy)
+{
+    double a = 0;
+    Vec_Atn2(dx, dy, a);
+    a /= kDegree;
+    return a < 0 ? a + 360 : a;
+}
+
+struct Foot {
+    float x = 0, y = 0;
+};
+
+Foot footOn(float px, float py, const LineArc& e)
+{
+    Foot f;
+    int16_t err = 0;
+    Point_FootOnElement(px, py, e.x1, e.y1, 0, e.x2, e.y2, f.x, f.y, err);
+    return f;
+}
+
+// Moves the end of the member on the crossing's side of the pick to the tangent point.
+void cutAt(CornerMember& m, float px, float py, float X, float Y, double cx, double cy, Foot t)
+{
+    float dX = 0, dS = 0, dE = 0;
+    Seg_Angle(px, py, X, Y, dX);
+    Seg_Angle(px, py, m.centre.x1, m.centre.y1, dS);
+    Seg_Angle(px, py, m.centre.x2, m.centre.y2, dE);
+    const Foot fa = footOn(float(cx), float(cy), m.sideA);
+    const Foot fb = footOn(float(cx), float(cy), m.sideB);
+    const bool moveStart = std::trunc(dX - dE) != 0;
+    const bool moveEnd = std::trunc(dX - dS) != 0;
+    if (moveStart) {
+        m.centre.x1 = t.x, m.centre.y1 = t.y;
+        m.sideA.x1 = fa.x, m.sideA.y1 = fa.y;
+        m.sideB.x1 = fb.x, m.sideB.y1 = fb.y;
+    }
+    if (moveEnd) {
+        m.centre.x2 = t.x, m.centre.y2 = t.y;
+        m.sideA.x2 = fa.x, m.sideA.y2 = fa.y;
+        m.sideB.x2 = fb.x, m.sideB.y2 = fb.y;
+    }
+}
+
+} // namespace
+
+bool Corner_Crossing(const LineArc& c1, const LineArc& c2, float& x, float& y)
+{
+    int16_t found = 0;
+    Element_Intersect(c1.x1, c1.y1, 0, found, x, y, c1.x1, c1.y1, 0, c1.x2, c1.y2, c2.x1, c2.y1, 0, c2.x2, c2.y2);
+    return found != 0;
+}
+
+bool Corner_Round(CornerMember& m1, CornerMember& m2, float p1x, float p1y, float p2x, float p2y, float R,
+                  LineArc& arc)
+{
+    float X = 0, Y = 0;
+    if (!Corner_Crossing(m1.centre, m2.centre, X, Y))
+        return false;
+    auto onCrossing = [&](float px, float py) { return std::trunc(px - X) == 0 && std::trunc(py - Y) == 0; };
+    if (onCrossing(p1x, p1y) || onCrossing(p2x, p2y))
+        return false;
+
+    double A1 = degrees(double(p1x) - X, double(p1y) - Y), A2 = degrees(double(p2x) - X, double(p2y) - Y);
+    if (A1 > A2)
+        std::swap(A1, A2);
+    double half = (A2 - A1) / 2, bis = A1 + half;
+    if (A2 - A1 > 180) {
+        half = (360 - A2 + A1) / 2;
+        bis = A2 + half;
+        if (bis > 360)
+            bis -= 360;
+    }
+    const double d = double(R) / std::sin(half * kDegree);
+    const double cx = X + d * std::cos(bis * kDegree), cy = Y + d * std::sin(bis * kDegree);
+    const Foot T1 = footOn(float(cx), float(cy), m1.centre);
+    const Foot T2 = footOn(float(cx), float(cy), m2.centre);
+    const double a1 = degrees(T1.x - cx, T1.y - cy), a2 = degrees(T2.x - cx, T2.y - cy);
+    double sweep = a2 - a1;
+    if (sweep > 180)
+        sweep = a2 - 360 - a1;
+    if (sweep < -180)
+        sweep = 360 - a1 + a2;
+
+    cutAt(m1, p1x, p1y, X, Y, cx, cy, T1);
+    cutAt(m2, p2x, p2y, X, Y, cx, cy, T2);
+    arc = LineArc{float(cx), float(cy), R, float(a1), float(sweep)};
+    return true;
+}
+
+} // namespace qrt95

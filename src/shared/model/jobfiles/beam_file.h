@@ -1,0 +1,57 @@
+#pragma once
+// The beam file of a floor, "Beam"NN".d8e" in the job folder: one beam a line, twenty values,
+// no count line. The record, its file name, its reader and its writer.
+#include "platform/core/vbarray.h"
+#include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/job_readers_walls.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace qrt95 {
+
+inline constexpr int kMaxBeams = 999;   // beams a floor
+
+struct BeamRec {
+    int16_t BemSel = 0;    // 1 inside the last box of a selection
+    int16_t BemHaba = 0;   // width, whole mm
+    QString BemName;       // "G1", "FG2" …; "" not named yet
+    LineArc Sin;           // centre line
+    LineArc A;             // face line A
+    LineArc B;             // face line B
+    QString BemTanS;       // what the start meets ("C1Eg*12", "C1Eg*12ANC"); "" free
+    QString BemTanE;       // what the end meets
+
+    bool isArc() const { return Sin.R > 0; }
+    WallBeamRec toLine() const;
+    static BeamRec fromLine(const WallBeamRec& r);
+    bool operator==(const BeamRec&) const = default;
+};
+
+// "Beam" & two-digit floor & ".d8e".
+QString BeamFileName(int floor);
+
+// The beams of a beam file at a Windows path, in file order, at most `limit`. Every line is a beam;
+// its first value is dropped (BemSel 0). A missing file gives none; a damaged line keeps the
+// values that could be read and reading goes on with the next field.
+std::vector<BeamRec> BeamFile_ReadPath(const QString& winPath, int limit = kMaxBeams);
+// The floor's beam file in the job folder.
+std::vector<BeamRec> BeamFile_Read(int floor, int limit = kMaxBeams);
+
+// Whether the file takes the beam: every value finite; both face lines set (a straight face two
+// distinct ends, neither at the origin; an arc face a radius and a sweep); the centre line longer
+// than 0.1 m as the length rule rounds it (compared in single precision, so 100 mm is not); the
+// two faces not on one line or circle overlapping (a beam without width).
+bool BeamRec_IsWritable(const BeamRec& b);
+
+// Writes the beams the file takes to the path, whole through the atomic rewrite (no beam: an
+// empty file). False, leaving the file as it was, when it cannot be written.
+bool BeamFile_WritePath(const QString& winPath, const std::vector<BeamRec>& beams);
+bool BeamFile_Write(int floor, const std::vector<BeamRec>& beams);
+
+// The beams as the 1-based line array the shared outline, joint and drawing routines take
+// (at least one element).
+vb::Array1<WallBeamRec> BeamLines(const std::vector<BeamRec>& beams);
+
+} // namespace qrt95

@@ -1,0 +1,170 @@
+// Beams between column points: the column crossings, the cut of the centre and side lines, the
+// provisional beam from two points, the side and the width, and the width rules.
+#include "beam_test_fixture.h"
+
+#include "plan/beam/model/beam_c2c.h"
+
+namespace plan {
+namespace {
+
+using namespace beamtest;
+
+class ClmKanHariTest : public ::testing::Test {
+protected:
+    BeamFloor f;
+    void SetUp() override { setPlanScale(); }
+    std::optional<ClmKanHariBeam> make(BeamPt e1, BeamPt e2, BeamPt side, bool centred, double width,
+                                       bool wallColumnsOn = true)
+    {
+        return ClmKanHari_Make(f.columns, wallColumnsOn, e1, e2, side, centred, width);
+    }
+};
+
+TEST_F(ClmKanHariTest, OffsetBeamHasFaceAOnTheColumnFacesAndItsCentreBetweenThem)
+{
+    addSquare(f, "C1", 10000, 10000);
+    addSquare(f, "C2", 16000, 10000);
+    // The two facing upper corners, the side shown below their line.
+    const auto k = make({10300, 10300}, {15700, 10300}, {13000, 9000}, false, 300);
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->Haba, 300);
+    EXPECT_FLOAT_EQ(k->A.x1, 9300);
+    EXPECT_FLOAT_EQ(k->A.x2, 16700);
+    EXPECT_FLOAT_EQ(k->A.y1, 10300);
+    EXPECT_FLOAT_EQ(k->Sin.x1, 10300);
+    EXPECT_FLOAT_EQ(k->Sin.x2, 15700);
+    EXPECT_FLOAT_EQ(k->Sin.y1, 10150);
+    EXPECT_FLOAT_EQ(k->B.y1, 10000);
+    EXPECT_FLOAT_EQ(k->B.x1, 9300);
+    EXPECT_FLOAT_EQ(k->B.x2, 16700);
+}
+
+TEST_F(ClmKanHariTest, CentredBeamRunsBetweenThePickedPointsWithItsSidesCutAtTheColumns)
+{
+    addSquare(f, "C1", 10000, 10000);
+    addSquare(f, "C2", 16000, 10000);
+    const auto k = make({10000, 10000}, {16000, 10000}, {13000, 10050}, true, 400);
+    ASSERT_TRUE(k);
+    EXPECT_FLOAT_EQ(k->Sin.x1, 10000);
+    EXPECT_FLOAT_EQ(k->Sin.x2, 16000);
+    EXPECT_FLOAT_EQ(k->A.y1, 10200);
+    EXPECT_FLOAT_EQ(k->A.x1, 9300);
+    EXPECT_FLOAT_EQ(k->A.x2, 16700);
+    EXPECT_FLOAT_EQ(k->B.y1, 9800);
+    EXPECT_FLOAT_EQ(k->B.x2, 16700);
+}
+
+TEST_F(ClmKanHariTest, CentredSideMeetingNoColumnKeepsThePickedEnds)
+{
+    addSquare(f, "C1", 10000, 10000);
+    const auto k = make({10000, 10000}, {16000, 10000}, {13000, 10000}, true, 400);
+    ASSERT_TRUE(k);
+    EXPECT_FLOAT_EQ(k->A.x1, 9300) << "cut at the column, lengthened";
+    EXPECT_FLOAT_EQ(k->A.x2, 17000) << "the picked end, lengthened";
+}
+
+TEST_F(ClmKanHariTest, OffsetCentreLineMeetingNoColumnKeepsItsEnds)
+{
+    const auto k = make({10000, 10000}, {16000, 10000}, {13000, 9000}, false, 300);
+    ASSERT_TRUE(k);
+    EXPECT_FLOAT_EQ(k->Sin.x1, 10000);
+    EXPECT_FLOAT_EQ(k->Sin.x2, 16000);
+    EXPECT_FLOAT_EQ(k->Sin.y1, 9850);
+}
+
+TEST_F(ClmKanHariTest, WallColumnCutsOnlyWhileWallColumnsAreOn)
+{
+    addSquare(f, "C1", 10000, 10000);
+    addSquare(f, "WC1", 13000, 10000);
+    addSquare(f, "C2", 16000, 10000);
+    // From the middle of C1 to the middle of C2: one face of each, both faces of the wall column.
+    const LineArc line{10000, 10100, 0, 16000, 10100};
+    EXPECT_EQ(ClmOutline_Cross(f.columns, true, line).size(), 4u);
+    EXPECT_EQ(ClmOutline_Cross(f.columns, false, line).size(), 2u);
+    // A pole column never cuts.
+    addSquare(f, "P1", 14500, 10000);
+    EXPECT_EQ(ClmOutline_Cross(f.columns, true, line).size(), 4u);
+}
+
+TEST_F(ClmKanHariTest, LineThroughAColumnCornerListsTheCornerOnce)
+{
+    addSquare(f, "C1", 10000, 10000);
+    const std::vector<BeamPt> pts = ClmOutline_Cross(f.columns, true, LineArc{9000, 9000, 0, 11000, 11000});
+    ASSERT_EQ(pts.size(), 2u);
+    EXPECT_NEAR(pts[0].x, 9700, 0.01);
+    EXPECT_NEAR(pts[1].x, 10300, 0.01);
+}
+
+TEST_F(ClmKanHariTest, ColumnFaceOnTheAxisCutsLikeAnyOther)
+{
+    addSquare(f, "C1", -300, 10000);
+    addSquare(f, "C2", 6000, 10000);
+    const auto k = make({0, 10300}, {5700, 10300}, {3000, 9000}, false, 300);
+    ASSERT_TRUE(k);
+    EXPECT_FLOAT_EQ(k->Sin.x1, 0);
+    EXPECT_FLOAT_EQ(k->Sin.x2, 5700);
+}
+
+TEST_F(ClmKanHariTest, WidthIsRoundedOnceAndTheFacesFollowIt)
+{
+    addSquare(f, "C1", 10000, 10000);
+    addSquare(f, "C2", 16000, 10000);
+    const auto k = make({10000, 10000}, {16000, 10000}, {13000, 10000}, true, 250.5);
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->Haba, 251);
+    EXPECT_FLOAT_EQ(k->A.y1 - k->B.y1, 251);
+}
+
+TEST_F(ClmKanHariTest, NoBeamForAWidthOfZeroOrBelowOrASideOnTheLine)
+{
+    addSquare(f, "C1", 10000, 10000);
+    addSquare(f, "C2", 16000, 10000);
+    EXPECT_FALSE(make({10000, 10000}, {16000, 10000}, {13000, 9000}, false, 0));
+    EXPECT_FALSE(make({10000, 10000}, {16000, 10000}, {13000, 9000}, false, -300));
+    EXPECT_FALSE(make({10000, 10000}, {16000, 10000}, {13000, 10000}, false, 300));
+    EXPECT_FALSE(make({10000, 10000}, {10000, 10000}, {13000, 9000}, true, 300));
+}
+
+TEST(ClmKanHariRules, WidthRoundingAndRefusal)
+{
+    struct Case {
+        double width;
+        int16_t kept;
+        bool refused;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{50, 50, true}, Case{99.9, 100, true}, Case{100, 100, false},
+                          Case{0.4, 0, true}, Case{300.5, 301, false}, Case{300.49, 300, false},
+                          Case{-250.5, -251, false}, Case{99999, 0, false}}) {
+        SCOPED_TRACE(c.width);
+        EXPECT_EQ(BemHaba_Round(c.width), c.kept);
+        EXPECT_EQ(ClmKanHari_WidthRefused(c.width), c.refused);
+    }
+    EXPECT_EQ(ClmKanHari_Entry(QStringLiteral(""), QStringLiteral("450")), QStringLiteral("450"));
+    EXPECT_EQ(ClmKanHari_Entry(QStringLiteral("0"), QStringLiteral("450")), QStringLiteral("450"));
+    EXPECT_EQ(ClmKanHari_Entry(QStringLiteral("300"), QStringLiteral("450")), QStringLiteral("300"));
+    EXPECT_EQ(ClmKanHari_Entry(QStringLiteral(""), QStringLiteral("0")), QStringLiteral(""));
+}
+
+TEST(ClmKanHariRules, CentreMarksAndTheLineBand)
+{
+    const auto marks = ClmKanHari_CentreMarks({10000, 10000}, {16000, 10000});
+    EXPECT_FLOAT_EQ(marks[0].y1, 10200);
+    EXPECT_FLOAT_EQ(marks[1].y2, 9800);
+    EXPECT_TRUE(ClmKanHari_NearLine({10000, 10000}, {16000, 10000}, {13000, 10100}));
+    EXPECT_FALSE(ClmKanHari_NearLine({10000, 10000}, {16000, 10000}, {13000, 10101}));
+}
+
+TEST(ClmKanHariRules, ColumnPointPrefersCornersThenMiddlesThenCentres)
+{
+    setPlanScale();
+    BeamFloor f;
+    addSquare(f, "C1", 10000, 10000);
+    addSquare(f, "C2", 16000, 10000);
+    addSquare(f, "C3", 22000, 10000);
+    EXPECT_EQ(ClmKanHari_ColumnPoint(f.columns, 10280, 10320), (BeamPt{10300, 10300}));
+    EXPECT_EQ(ClmKanHari_ColumnPoint(f.columns, 16020, 10280), (BeamPt{16000, 10300}));
+    EXPECT_FALSE(ClmKanHari_ColumnPoint(f.columns, 13000, 13000)) << "more than two columns: none within reach";
+}
+
+} // namespace
+} // namespace plan
