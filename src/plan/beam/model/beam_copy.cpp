@@ -124,39 +124,39 @@ int BeamMoved_Overlap(const std::vector<LineArc>& centres, const std::vector<boo
     return 0;
 }
 
-std::vector<LineArc> Beam_Centres(const std::vector<WallBeamRec>& beams)
+std::vector<LineArc> Beam_Centres(const std::vector<BeamRec>& beams)
 {
     std::vector<LineArc> c;
     c.reserve(beams.size());
-    for (const WallBeamRec& b : beams)
-        c.push_back(b.Line);
+    for (const BeamRec& b : beams)
+        c.push_back(b.Sin);
     return c;
 }
 
-int Beams_RemoveMarked(std::vector<WallBeamRec>& beams, const std::vector<bool>& marks)
+int Beams_RemoveMarked(std::vector<BeamRec>& beams, const std::vector<bool>& marks)
 {
-    std::vector<WallBeamRec> kept;
+    std::vector<BeamRec> kept;
     for (size_t i = 0; i < beams.size(); ++i)
         if (i >= marks.size() || !marks[i]) {
             kept.push_back(beams[i]);
-            BemSel(kept.back()) = 0;
+            kept.back().BemSel = 0;
         }
     const int removed = int(beams.size() - kept.size());
     beams = std::move(kept);
     return removed;
 }
 
-void BemBox_Select(std::vector<WallBeamRec>& beams, const BeamBox& box)
+void BemBox_Select(std::vector<BeamRec>& beams, const BeamBox& box)
 {
-    for (WallBeamRec& b : beams)
-        BemSel(b) = BeamBox_Inside(b.Line, box) ? 1 : 0;
+    for (BeamRec& b : beams)
+        b.BemSel = BeamBox_Inside(b.Sin, box) ? 1 : 0;
 }
 
-int BemSel_Toggle(std::vector<WallBeamRec>& beams, float x, float y)
+int BemSel_Toggle(std::vector<BeamRec>& beams, float x, float y)
 {
     const int k = BeamAt_Pick(Beam_Centres(beams), x, y);
     if (k > 0) {
-        int16_t& sel = BemSel(beams[size_t(k - 1)]);
+        int16_t& sel = beams[size_t(k - 1)].BemSel;
         sel = sel == 1 ? 0 : 1;
     }
     return k;
@@ -164,20 +164,20 @@ int BemSel_Toggle(std::vector<WallBeamRec>& beams, float x, float y)
 
 namespace {
 
-void clearSelection(std::vector<WallBeamRec>& beams)
+void clearSelection(std::vector<BeamRec>& beams)
 {
-    for (WallBeamRec& b : beams)
-        BemSel(b) = 0;
+    for (BeamRec& b : beams)
+        b.BemSel = 0;
 }
 
 // Stores one copy through the beam store; the undo copy is taken before the first.
-bool storeCopy(BeamSite& site, const WallBeamRec& c, BeamCopyResult& result)
+bool storeCopy(BeamSite& site, const BeamRec& c, BeamCopyResult& result)
 {
-    if (result.stored.empty() && site.keep)
-        site.keep();
-    if (!Beam_Add(site, c.Value2 /* BemHaba */, c.Name, c.Line, c.Line2, c.Line3))
+    if (result.stored.empty())
+        site.floor.BemUndo_Save();
+    if (!Beam_Add(site, c.BemHaba, c.BemName, c.Sin, c.A, c.B))
         return false;
-    result.stored.push_back(int(site.beams.size()));
+    result.stored.push_back(site.floor.bemCount());
     return true;
 }
 
@@ -187,7 +187,7 @@ BeamCopyResult copyRun(BeamSite& site, const std::function<BeamCopyResult(BeamSi
     BeamSite quiet = site;
     quiet.save = nullptr;
     BeamCopyResult result = run(quiet);
-    clearSelection(site.beams);
+    clearSelection(site.floor.beams);
     if (!result.stored.empty() && site.save)
         site.save();
     return result;
@@ -202,25 +202,25 @@ BeamCopyResult Bem_HeikoCopy(BeamSite& site, float dx, float dy)
         if (BeamMove_IsNone(dx, dy))
             return result;
         std::vector<bool> selected;
-        std::vector<WallBeamRec> copies;
-        for (const WallBeamRec& b : s.beams) {
-            selected.push_back(b.Value1 == 1);   // BemSel
+        std::vector<BeamRec> copies;
+        for (const BeamRec& b : s.floor.beams) {
+            selected.push_back(b.BemSel == 1);
             if (!selected.back())
                 continue;
-            WallBeamRec c = b;
-            c.Line = qrt95::Element_Moved(b.Line, dx, dy);
-            c.Line2 = qrt95::Element_Moved(b.Line2, dx, dy);
-            c.Line3 = qrt95::Element_Moved(b.Line3, dx, dy);
+            BeamRec c = b;
+            c.Sin = qrt95::Element_Moved(b.Sin, dx, dy);
+            c.A = qrt95::Element_Moved(b.A, dx, dy);
+            c.B = qrt95::Element_Moved(b.B, dx, dy);
             copies.push_back(c);
         }
-        result.overlap = BeamMoved_Overlap(Beam_Centres(s.beams), selected, dx, dy);
+        result.overlap = BeamMoved_Overlap(Beam_Centres(s.floor.beams), selected, dx, dy);
         if (result.overlap != 0)
             return result;
-        if (int(s.beams.size() + copies.size()) > kMaxBeams) {
+        if (int(s.floor.beams.size() + copies.size()) > qrt95::kMaxBeams) {
             result.full = true;
             return result;
         }
-        for (const WallBeamRec& c : copies)
+        for (const BeamRec& c : copies)
             storeCopy(s, c, result);
         return result;
     });
@@ -230,15 +230,15 @@ BeamCopyResult Bem_TaisyoCopy(BeamSite& site, const LineArc& mirror)
 {
     return copyRun(site, [&mirror](BeamSite& s) {
         BeamCopyResult result;
-        const size_t before = s.beams.size();
+        const size_t before = s.floor.beams.size();
         for (size_t i = 0; i < before; ++i) {
-            if (s.beams[i].Value1 != 1)   // BemSel
+            if (s.floor.beams[i].BemSel != 1)
                 continue;
-            WallBeamRec c = s.beams[i];
-            c.Line = qrt95::Element_Mirrored(c.Line, mirror);
-            c.Line2 = qrt95::Element_Mirrored(c.Line2, mirror);
-            c.Line3 = qrt95::Element_Mirrored(c.Line3, mirror);
-            if (BeamCentre_Taken(Beam_Centres(s.beams), c.Line)) {
+            BeamRec c = s.floor.beams[i];
+            c.Sin = qrt95::Element_Mirrored(c.Sin, mirror);
+            c.A = qrt95::Element_Mirrored(c.A, mirror);
+            c.B = qrt95::Element_Mirrored(c.B, mirror);
+            if (BeamCentre_Taken(Beam_Centres(s.floor.beams), c.Sin)) {
                 result.overlap = int(i) + 1;
                 break;
             }

@@ -49,18 +49,18 @@ int BeamMoved_Overlap(const std::vector<qrt95::LineArc>& centres, const std::vec
 // ---- on the floor's beams
 
 // The centre lines of the beams in their order.
-std::vector<qrt95::LineArc> Beam_Centres(const std::vector<WallBeamRec>& beams);
+std::vector<qrt95::LineArc> Beam_Centres(const std::vector<BeamRec>& beams);
 
 // Removes the marked beams (entry i - 1 for beam i); the others close up in their order with their
 // selection marks cleared. Returns the number removed.
-int Beams_RemoveMarked(std::vector<WallBeamRec>& beams, const std::vector<bool>& marks);
+int Beams_RemoveMarked(std::vector<BeamRec>& beams, const std::vector<bool>& marks);
 
 // Selects (BemSel 1) the beams inside the box and clears every other selection.
-void BemBox_Select(std::vector<WallBeamRec>& beams, const BeamBox& box);
+void BemBox_Select(std::vector<BeamRec>& beams, const BeamBox& box);
 
 // The first beam under the point leaves the selection when selected, else joins it. Returns its
 // number, 0 when no beam is under the point.
-int BemSel_Toggle(std::vector<WallBeamRec>& beams, float x, float y);
+int BemSel_Toggle(std::vector<BeamRec>& beams, float x, float y);
 
 inline const QString kHeikoOverlapText = QStringLiteral("前の梁と重なりました。平行コピーを中止します。");
 inline const QString kHeikoTitle = QStringLiteral("梁平行コピーエラー");
@@ -77,14 +77,14 @@ struct BeamCopyResult {
 
 // Parallel copy of the selected beams by (dx, dy), each with its width and name, through the
 // beam store. All or nothing: a copy that would lie on a beam of the floor, or more copies than the
-// floor can hold, copies none. site.keep runs once before the first copy is stored and site.save
-// once after the last; the selection is cleared in every case.
+// floor can hold, copies none. The floor's undo copy is taken once, before the first copy is
+// stored, and site.save runs once after the last; the selection is cleared in every case.
 BeamCopyResult Bem_HeikoCopy(BeamSite& site, float dx, float dy);
 
 // Mirror copy of the selected beams about the endless line through the mirror's two ends, beam
 // by beam in their order: the first copy that would lie on a beam of the floor (copies made in
-// this run included) stops the run, as does a full floor; the copies made before stay. site.keep
-// and site.save as for the parallel copy; the selection is cleared in every case.
+// this run included) stops the run, as does a full floor; the copies made before stay. The undo
+// copy and site.save as for the parallel copy; the selection is cleared in every case.
 BeamCopyResult Bem_TaisyoCopy(BeamSite& site, const qrt95::LineArc& mirror);
 
 } // namespace plan

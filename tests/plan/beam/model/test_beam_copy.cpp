@@ -162,32 +162,34 @@ using beamtest::Floor;
 class BeamFloorCopyTest : public ::testing::Test {
 protected:
     Floor f;
-    int keeps = 0, saves = 0;
+    int saves = 0;
     void SetUp() override { beamtest::setPlanScale(); }
     BeamSite site()
     {
         BeamSite s = f.site();
-        s.keep = [this] { ++keeps; };
         s.save = [this] { ++saves; };
         return s;
     }
+    // The undo copy is marked so that a new one shows.
+    void markUndo() { f.beamsC = {beamtest::straightBeam(90000, 90000, 95000, 90000, 1)}; }
+    bool undoTaken() const { return f.beamsC.size() != 1 || f.beamsC[0].Sin.x1 != 90000; }
     // Three beams along y = 2000, 5000 and 8000, named G1 to G3, widths 300, 350, 400.
     void threeBeams()
     {
         for (int i = 0; i < 3; ++i) {
             f.beam(1000, 2000 + 3000 * float(i), 7000, 2000 + 3000 * float(i), 300 + 50 * float(i));
-            f.beams.back().Name = QStringLiteral("G%1").arg(i + 1);
+            f.beams.back().BemName = QStringLiteral("G%1").arg(i + 1);
         }
     }
     void select(std::initializer_list<int> numbers)
     {
         for (int k : numbers)
-            BemSel(f.beams[size_t(k - 1)]) = 1;
+            f.beams[size_t(k - 1)].BemSel = 1;
     }
     bool anySelected() const
     {
-        for (const WallBeamRec& b : f.beams)
-            if (b.Value1 != 0)
+        for (const BeamRec& b : f.beams)
+            if (b.BemSel != 0)
                 return true;
         return false;
     }
@@ -199,7 +201,7 @@ TEST_F(BeamFloorCopyTest, RemovingMarkedBeamsClosesUpAndClearsTheSelection)
     select({3});
     EXPECT_EQ(Beams_RemoveMarked(f.beams, {false, true, false}), 1);
     ASSERT_EQ(f.beams.size(), 2u);
-    EXPECT_EQ(f.beams[1].Name, QStringLiteral("G3"));
+    EXPECT_EQ(f.beams[1].BemName, QStringLiteral("G3"));
     EXPECT_FALSE(anySelected());
 }
 
@@ -208,36 +210,37 @@ TEST_F(BeamFloorCopyTest, BoxSelectionReplacesTheEarlierOneAndClicksToggle)
     threeBeams();
     select({3});
     BemBox_Select(f.beams, BeamBox{0, 0, 8000, 6000});
-    EXPECT_EQ(f.beams[0].Value1, 1);
-    EXPECT_EQ(f.beams[1].Value1, 1);
-    EXPECT_EQ(f.beams[2].Value1, 0);
+    EXPECT_EQ(f.beams[0].BemSel, 1);
+    EXPECT_EQ(f.beams[1].BemSel, 1);
+    EXPECT_EQ(f.beams[2].BemSel, 0);
     EXPECT_EQ(BemSel_Toggle(f.beams, 4000, 5000), 2);
-    EXPECT_EQ(f.beams[1].Value1, 0);
+    EXPECT_EQ(f.beams[1].BemSel, 0);
     EXPECT_EQ(BemSel_Toggle(f.beams, 4000, 5000), 2);
-    EXPECT_EQ(f.beams[1].Value1, 1);
+    EXPECT_EQ(f.beams[1].BemSel, 1);
     EXPECT_EQ(BemSel_Toggle(f.beams, 4000, 3500), 0) << "no beam there";
 }
 
 TEST_F(BeamFloorCopyTest, ParallelCopyKeepsWidthAndNameAndTakesOneUndoCopy)
 {
     threeBeams();
-    f.beams.push_back(WallBeamRec{0, 250, QStringLiteral("b1"), LineArc{20000, 20000, 3000, 10, 80},
+    f.beams.push_back(BeamRec{0, 250, QStringLiteral("b1"), LineArc{20000, 20000, 3000, 10, 80},
                                   LineArc{20000, 20000, 3125, 10, 80}, LineArc{20000, 20000, 2875, 10, 80}, {}, {}});
     select({1, 4});
+    markUndo();
     BeamSite s = site();
     const BeamCopyResult r = Bem_HeikoCopy(s, 10000, 1000);
     EXPECT_FALSE(r.refused());
     EXPECT_EQ(r.stored, (std::vector<int>{5, 6}));
-    EXPECT_EQ(keeps, 1);
+    EXPECT_TRUE(undoTaken());
     EXPECT_EQ(saves, 1);
     ASSERT_EQ(f.beams.size(), 6u);
-    EXPECT_EQ(f.beams[4].Name, QStringLiteral("G1"));
-    EXPECT_EQ(f.beams[4].Value2, 300);
-    EXPECT_EQ(f.beams[4].Line, (LineArc{11000, 3000, 0, 17000, 3000}));
-    EXPECT_EQ(f.beams[4].Line2.y1, 3150) << "the faces move with the centre line";
-    EXPECT_EQ(f.beams[5].Name, QStringLiteral("b1"));
-    EXPECT_EQ(f.beams[5].Line, (LineArc{30000, 21000, 3000, 10, 80})) << "an arc keeps radius and angles";
-    EXPECT_EQ(f.beams[5].Line3, (LineArc{30000, 21000, 2875, 10, 80}));
+    EXPECT_EQ(f.beams[4].BemName, QStringLiteral("G1"));
+    EXPECT_EQ(f.beams[4].BemHaba, 300);
+    EXPECT_EQ(f.beams[4].Sin, (LineArc{11000, 3000, 0, 17000, 3000}));
+    EXPECT_EQ(f.beams[4].A.y1, 3150) << "the faces move with the centre line";
+    EXPECT_EQ(f.beams[5].BemName, QStringLiteral("b1"));
+    EXPECT_EQ(f.beams[5].Sin, (LineArc{30000, 21000, 3000, 10, 80})) << "an arc keeps radius and angles";
+    EXPECT_EQ(f.beams[5].B, (LineArc{30000, 21000, 2875, 10, 80}));
     EXPECT_FALSE(anySelected());
 }
 
@@ -255,36 +258,38 @@ TEST_F(BeamFloorCopyTest, ParallelCopyRefusedChangesNothing)
     };
     for (const Case& c : cases) {
         f = Floor{};
-        keeps = saves = 0;
+        saves = 0;
         threeBeams();
+        markUndo();
         if (c.reverseFirst)
-            std::swap(f.beams[0].Line.x1, f.beams[0].Line.x2);   // the same ends the other way
+            std::swap(f.beams[0].Sin.x1, f.beams[0].Sin.x2);   // the same ends the other way
         select(c.selected);
-        const std::vector<WallBeamRec> before = f.beams;
+        const std::vector<BeamRec> before = f.beams;
         BeamSite s = site();
         const BeamCopyResult r = Bem_HeikoCopy(s, c.dx, c.dy);
         EXPECT_EQ(r.overlap != 0, c.overlap) << c.what;
         EXPECT_TRUE(r.stored.empty()) << c.what;
-        EXPECT_EQ(keeps, 0) << c.what << ": the undo copy stays as it was";
+        EXPECT_FALSE(undoTaken()) << c.what << ": the undo copy stays as it was";
         EXPECT_EQ(saves, 0) << c.what;
         ASSERT_EQ(f.beams.size(), before.size()) << c.what;
         for (size_t i = 0; i < before.size(); ++i)
-            EXPECT_EQ(f.beams[i].Line, before[i].Line) << c.what;
+            EXPECT_EQ(f.beams[i].Sin, before[i].Sin) << c.what;
         EXPECT_FALSE(anySelected()) << c.what;
     }
 }
 
 TEST_F(BeamFloorCopyTest, ParallelCopyThatWouldOverfillTheFloorCopiesNothing)
 {
-    for (int i = 0; i < kMaxBeams - 1; ++i)
+    for (int i = 0; i < qrt95::kMaxBeams - 1; ++i)
         f.beam(1000, 1000 + 10 * float(i), 3000, 1000 + 10 * float(i), 200);
     select({1, 2});
+    markUndo();
     BeamSite s = site();
     const BeamCopyResult r = Bem_HeikoCopy(s, 50000, 0);
     EXPECT_TRUE(r.full);
     EXPECT_TRUE(r.stored.empty());
-    EXPECT_EQ(int(f.beams.size()), kMaxBeams - 1);
-    EXPECT_EQ(keeps, 0);
+    EXPECT_EQ(int(f.beams.size()), qrt95::kMaxBeams - 1);
+    EXPECT_FALSE(undoTaken());
 }
 
 TEST_F(BeamFloorCopyTest, MirrorCopyStopsAtTheBeamOnTheMirrorLine)
@@ -293,43 +298,45 @@ TEST_F(BeamFloorCopyTest, MirrorCopyStopsAtTheBeamOnTheMirrorLine)
     // the third selected beam lies on the mirror line y = 20000
     f.beam(1000, 20000, 7000, 20000, 300);
     select({1, 2, 4});
+    markUndo();
     BeamSite s = site();
     const BeamCopyResult r = Bem_TaisyoCopy(s, LineArc{0, 20000, 0, 30000, 20000});
     EXPECT_EQ(r.overlap, 4);
     EXPECT_EQ(r.stored, (std::vector<int>{5, 6})) << "the copies made before stay";
-    EXPECT_EQ(keeps, 1);
+    EXPECT_TRUE(undoTaken());
     EXPECT_EQ(saves, 1);
     ASSERT_EQ(f.beams.size(), 6u);
-    EXPECT_EQ(f.beams[4].Line, (LineArc{1000, 38000, 0, 7000, 38000}));
-    EXPECT_EQ(f.beams[4].Line2.y1, 37850) << "face A of the copy is the image of face A";
-    EXPECT_EQ(f.beams[5].Name, QStringLiteral("G2"));
+    EXPECT_EQ(f.beams[4].Sin, (LineArc{1000, 38000, 0, 7000, 38000}));
+    EXPECT_EQ(f.beams[4].A.y1, 37850) << "face A of the copy is the image of face A";
+    EXPECT_EQ(f.beams[5].BemName, QStringLiteral("G2"));
     EXPECT_FALSE(anySelected());
 }
 
 TEST_F(BeamFloorCopyTest, MirroredArcBeamTurnsTheOtherWay)
 {
-    f.beams.push_back(WallBeamRec{0, 250, QStringLiteral("b1"), LineArc{3000, 3000, 2000, 0, 90},
+    f.beams.push_back(BeamRec{0, 250, QStringLiteral("b1"), LineArc{3000, 3000, 2000, 0, 90},
                                   LineArc{3000, 3000, 2125, 0, 90}, LineArc{3000, 3000, 1875, 0, 90}, {}, {}});
     select({1});
     BeamSite s = site();
     const BeamCopyResult r = Bem_TaisyoCopy(s, LineArc{10000, 0, 0, 10000, 5000});
     ASSERT_EQ(r.stored.size(), 1u);
-    const LineArc& c = f.beams[1].Line;
+    const LineArc& c = f.beams[1].Sin;
     EXPECT_NEAR(c.x1, 17000, 0.01);
     EXPECT_EQ(c.R, 2000);
     EXPECT_NEAR(c.x2, 180, 0.01);
     EXPECT_EQ(c.y2, -90);
-    EXPECT_EQ(f.beams[1].Line2.R, 2125);
+    EXPECT_EQ(f.beams[1].A.R, 2125);
 }
 
 TEST_F(BeamFloorCopyTest, MirrorCopyWhoseFirstBeamOverlapsTakesNoUndoCopy)
 {
     f.beam(1000, 20000, 7000, 20000, 300);
     select({1});
+    markUndo();
     BeamSite s = site();
     const BeamCopyResult r = Bem_TaisyoCopy(s, LineArc{0, 20000, 0, 30000, 20000});
     EXPECT_EQ(r.overlap, 1);
-    EXPECT_EQ(keeps, 0);
+    EXPECT_FALSE(undoTaken());
     EXPECT_EQ(saves, 0);
     EXPECT_EQ(f.beams.size(), 1u);
 }
