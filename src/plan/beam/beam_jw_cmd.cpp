@@ -153,9 +153,9 @@ void BeamJwCommand::mnuUseJWdata_Click()
         return;
     JwBemStart = w.bemCount();
     enterMode();
+    w.WariCom_Click(0);
     say(kJwPickPrompt);
     label(kJwDeleteLabel);
-    w.WariCom_Click(0);
     JwPick_Collect();
 }
 
