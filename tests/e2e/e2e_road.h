@@ -9,6 +9,7 @@
 #include "calc/calc_windows_register.h"
 #include "lists/column/frm_clm_list.h"
 #include "plan/column/frm_clm.h"
+#include "plan/beam/frm_beam.h"
 #include "plan/grid/frm_kjs.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/form.h"
@@ -45,6 +46,7 @@ protected:
         syoki::registerSyokiSetFrm();
         plan::frmKJS::registerWindow();
         plan::frmCLM::registerWindow();
+        plan::FrmBeam::registerWindow();
         lists::FrmCLMlist::registerWindow();
         calc::registerCalcWindows();
     }

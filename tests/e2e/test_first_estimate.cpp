@@ -1,5 +1,6 @@
 // The first estimate as a user makes it: a new job on the start window, its settings, a grid,
-// columns on every floor, the column list and the column calculation, then the sheets it wrote.
+// columns on every floor, a beam on the beam plan, the column list and the column calculation,
+// then the sheets it wrote.
 #include "e2e_road.h"
 
 #include "calc/frm_keisan_ifm.h"
@@ -192,6 +193,76 @@ protected:
         return f;
     }
 
+    // Beam plan, entered from the start window in the first pass: on the storey above the lowest
+    // floor one beam from C1 to C2 by 柱間梁, named G1 on the keyboard panel; then up to the roof
+    // level and on, where the foundation plan has no window yet.
+    void beams()
+    {
+        start::QRT95StartFrm* f = reopenAfter(6);
+        ASSERT_NE(f, nullptr) << qPrintable(boxes());
+        ASSERT_EQ(qrt95::runState().BoardWork, 7);
+        EXPECT_EQ(f->FuncCom(1).Caption(), QStringLiteral("梁伏図 実行"));
+        press(&f->FuncCom(1));
+        auto* w = shown<plan::FrmBeam>(plan::FrmBeam::kName);
+        ASSERT_NE(w, nullptr) << qPrintable(boxes());
+        ASSERT_EQ(w->BemKai, 1);
+        EXPECT_EQ(w->clmCount(), 4);
+        press(w->MnuToJyokai);
+        ASSERT_EQ(w->BemKai, 2);
+        auto at = [w](double x, double y, int button = 1) { testsupport::clickAt(*w->Picture1, x, y, button); };
+        press(w->MnuClmKanHari);
+        at(10000, 10000);
+        testsupport::moveTo(*w->Picture1, 16000, 10000);
+        at(16000, 10000);
+        testsupport::moveTo(*w->Picture1, 13000, 10050);
+        at(13000, 10050);   // on the line: a beam centred on it
+        for (int key : {4, 0, 0})
+            press(&w->CalcCom(key));
+        press(&w->CalcCom(16));
+        ASSERT_EQ(w->bemCount(), 1) << qPrintable(boxes());
+        EXPECT_EQ(w->Floor.beam(1).BemHaba, 400);
+        // from the face of C1 to the face of C2
+        EXPECT_GT(w->Floor.beam(1).Sin.x1, 10000);
+        EXPECT_LT(w->Floor.beam(1).Sin.x1, 10400);
+        EXPECT_GT(w->Floor.beam(1).Sin.x2, 15600);
+        EXPECT_LT(w->Floor.beam(1).Sin.x2, 16000);
+        at(13000, 10050, 2);
+
+        press(w->MnuHariName);
+        at(13000, 10100);
+        ASSERT_TRUE(w->KeyPicture->isVisible()) << qPrintable(boxes());
+        for (int n = 0; n < 20 && !w->KeyDspText->Text().isEmpty(); ++n)
+            press(&w->KeyCom(38));   // back space
+        for (int key : {25, 1, 39})  // G, 1, Return
+            press(&w->KeyCom(key));
+        ASSERT_EQ(w->Floor.beam(1).BemName, QStringLiteral("G1")) << qPrintable(boxes());
+        at(13000, 10050, 2);
+
+        for (int floor = 3; floor <= kFloors + 1; ++floor) {
+            press(w->MnuToJyokai);
+            ASSERT_EQ(w->BemKai, floor) << qPrintable(boxes());
+        }
+        testsupport::dialogs().answer(vbui::vbOK);   // the foundation plan has no window yet
+        press(w->MnuToJyokai);
+        EXPECT_EQ(qrt95::jobContext().SinkouStep, 7) << qPrintable(boxes());
+        const std::vector<qrt95::BeamRec> stored = qrt95::BeamFile_Read(2);
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored[0].BemName, QStringLiteral("G1"));
+
+        // The beam list has no window yet: G1 as it would write it, 700 deep.
+        QStringList line1, line2, line3;
+        for (int k = 1; k <= 15; ++k)
+            line1 << (k == 1 ? QStringLiteral("\"G1\"") : k == 3 ? QStringLiteral("\"始端中央終端\"") : QStringLiteral("\"\""));
+        for (int k = 1; k <= 13; ++k)
+            line2 << QStringLiteral("\"\"");
+        for (int k = 1; k <= 11; ++k)
+            line3 << (k == 8 ? QStringLiteral("\"700\"") : QStringLiteral("\"\""));
+        testsupport::writeCp932File(qrt95::JobFilePath(QStringLiteral("BEMlist02.d8e")),
+                                    QStringList{QStringLiteral("1"), line1.join(QLatin1Char(',')),
+                                                line2.join(QLatin1Char(',')), line3.join(QLatin1Char(',')),
+                                                QStringLiteral("\"\",0,\"\",\"\",\"\",\"\",\"\",\"\",\"\"")});
+    }
+
     // Column list: every mark of every floor entered through the calculator, floor by floor.
     void list()
     {
@@ -273,7 +344,7 @@ void checkSheet(int floor, double height)
     vb::Array1<qrt95::SheetRow> rows(qrt95::kSheetMaxRows);
     qrt95::SheetCategory_Read(qrt95::COLM, int16_t(floor), count, rows);
     ASSERT_GT(count, 0);
-    int places = 0, curved = 0;
+    int places = 0, curved = 0, underBeam = 0;
     double concrete = 0;
     std::set<int> diameters;
     const QRegularExpression anchorage(QStringLiteral("k\\d+$"));
@@ -300,9 +371,13 @@ void checkSheet(int floor, double height)
             EXPECT_NEAR(r.F20.toDouble(), r.F15.toDouble() * r.F18.toDouble() * r.F19, 0.01);
             EXPECT_GT(r.F18.toDouble(), 0);
             diameters.insert(r.F13);
+            // the head bars end in the depth of the beam G1 (700) drawn over C1 and C2
+            if (r.F14.contains(QStringLiteral("-0.70)/2+0.70+")))
+                ++underBeam;
         }
     }
     EXPECT_EQ(places, 4) << "the four columns of the floor";
+    EXPECT_EQ(underBeam, floor == 1 ? 2 : 0) << "the beam of the storey above reaches C1 and C2";
     EXPECT_EQ(curved, 1) << "the round column's formwork is curved";
     // three square columns of 600 x 600 and the round one of 600 across, a storey high
     EXPECT_NEAR(concrete, (3 * 0.36 + 0.28) * height, 0.01);
@@ -323,6 +398,9 @@ TEST_F(FirstEstimate, FromANewJobToTheColumnSheetsOfEveryFloor)
     if (HasFatalFailure())
         return;
     columns();
+    if (HasFatalFailure())
+        return;
+    beams();
     if (HasFatalFailure())
         return;
     list();

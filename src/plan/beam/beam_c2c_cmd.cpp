@@ -146,9 +146,14 @@ qrt95::Entry ClmKanHariCommand::typed(const QString& entry)
     last_ = ClmKanHari_Make(w.Floor.columns, w.WallClmYuko == 1, p1_, p2_, side_, sideCentred_, vb::Val(t));
     if (last_) {
         // The beam generation divides it at the columns and beams it crosses and stores the pieces.
+        // The file is written once the beam is divided, not after each piece.
         BeamSite site = w.BeamSite_Make();
-        Beam_FromKariBem(site, KariBeam{float(last_->Haba), last_->Sin, last_->A, last_->B});
-        w.Beams_Draw();
+        site.save = nullptr;
+        const BeamGenResult r = Beam_FromKariBem(site, KariBeam{float(last_->Haba), last_->Sin, last_->A, last_->B});
+        if (!r.stored.empty()) {
+            w.Beam_Write();
+            w.Beams_Draw(r.stored.front());
+        }
     }
     restart();
     return qrt95::Entry::Taken;

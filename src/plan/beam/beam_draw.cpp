@@ -13,6 +13,8 @@
 #include "shared/ui/elements/element_draw.h"
 #include "shared/ui/grid/grid_draw.h"
 
+#include <algorithm>
+
 namespace plan {
 
 namespace {
@@ -45,12 +47,14 @@ void beamNumbersDraw(const std::vector<BeamRec>& beams, float textSize)
 
 bool FrmBeam::BeamNumbersShown() const { return Command_Name() == kCmdYosoSakujyo; }
 
-void FrmBeam::Beams_Draw()
+void FrmBeam::Beams_Draw(int first)
 {
-    if (Floor.beams.empty())
+    first = std::max(first, 1);
+    if (first > bemCount())
         return;
+    const std::vector<BeamRec> drawn(Floor.beams.begin() + (first - 1), Floor.beams.end());
     int32_t nameColour = kBeamWhite;
-    qrt95::Beam_Symbol_Draw(int16_t(bemCount()), qrt95::BeamLines(Floor.beams), kBeamWhite, nameColour);
+    qrt95::Beam_Symbol_Draw(int16_t(drawn.size()), qrt95::BeamLines(drawn), kBeamWhite, nameColour);
 }
 
 void FrmBeam::draw()

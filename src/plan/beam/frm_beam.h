@@ -114,8 +114,8 @@ public:
     // The floor as the beam generation takes it: the toggles as they stand, the beam file
     // written after each stored beam.
     BeamSite BeamSite_Make();
-    // The beams in the colours of the plan (outline, name).
-    void Beams_Draw();
+    // The beams from the first given (1-based) in the colours of the plan (outline, name).
+    void Beams_Draw(int first = 1);
     // Whatever else commands draw on the plan after the beams (guide lines, provisional beams …);
     // each group adds its own.
     std::vector<std::function<void()>> overlays;

@@ -16,7 +16,7 @@ namespace plan {
 using qrt95::BeamRec;
 using qrt95::LineArc;
 
-inline constexpr int kBeamMaxColumns = 500;   // columns the window loads
+inline constexpr int kBeamMaxColumns = qrt95::kClmMaxColumns;   // columns the window loads (a full floor)
 inline constexpr int kBeamMaxEdges = 64;      // edges a column
 
 // What a column's name says about it in the beam window, one rule for every beam command.

@@ -1,0 +1,141 @@
+// The beam window on a floor of 512 columns (a 32 × 16 grid of crossings, 600 × 600 columns):
+// the beams of every row and every column line built column to column through the window's
+// 柱間梁 (one centred beam from the first to the last column of a line, which the beam generation
+// divides into its spans: 976 beams); and a full redraw with those 976 beams, 512 walls, the
+// columns and the grid.
+#include "bench_plan_job.h"
+#include "plan/beam/beam_c2c_cmd.h"
+#include "plan/beam/frm_beam.h"
+#include "plan/column/clm_model.h"
+#include "platform/core/seqfile.h"
+#include "shared/model/grid/nearest_points.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kCols = 32, kRows = 16;
+constexpr int kBeams = kRows * (kCols - 1) + kCols * (kRows - 1);   // 976
+
+float gridX(int i) { return 10000.0f + 1150 * float(i); }
+float gridY(int j) { return 10000.0f + 1700 * float(j); }
+
+struct BeamWinJob {
+    QTemporaryDir dir;
+    plan::FrmBeam* w = nullptr;
+
+    BeamWinJob()
+    {
+        benchjob::setUp(dir, 6, 300);
+
+        vb::OutputFile lines(benchjob::kLineFile);
+        for (int i = 0; i < kCols; ++i)
+            lines.write({int16_t(2), gridX(i), 5000.0f, 0.0f, gridX(i), 45000.0f, int16_t(0)});
+        for (int j = 0; j < kRows; ++j)
+            lines.write({int16_t(2), 5000.0f, gridY(j), 0.0f, 50000.0f, gridY(j), int16_t(0)});
+        lines.close();
+
+        plan::ClmFloorData d;
+        for (int j = 0; j < kRows; ++j)
+            for (int i = 0; i < kCols; ++i) {
+                const float x = gridX(i), y = gridY(j);
+                plan::ColumnPartRec p;
+                p.TogoFlag = 1;
+                plan::ColumnRec col;
+                col.Name = QStringLiteral("C1");
+                col.X = x;
+                col.Y = y;
+                col.Menseki = 0.36f;
+                col.Syutyo = 2.4f;
+                const float xs[5] = {x - 300, x + 300, x + 300, x - 300, x - 300};
+                const float ys[5] = {y - 300, y - 300, y + 300, y + 300, y - 300};
+                for (int k = 0; k < 4; ++k) {
+                    const qrt95::LineArc e{xs[k], ys[k], 0, xs[k + 1], ys[k + 1]};
+                    p.Edges.push_back(plan::ClmEdge{2, e});
+                    col.Edges.push_back(e);
+                }
+                d.parts.push_back(p);
+                col.Parts = {int16_t(d.parts.size())};
+                d.columns.push_back(col);
+            }
+        plan::CLMdataOut(1, d);
+
+        // The blink that marks a picked column point pauses by design; it is not measured.
+        qrt95::pointMarkHook() = nullptr;
+        w = new plan::FrmBeam;
+        w->Load();
+        w->Show();
+    }
+    ~BeamWinJob()
+    {
+        vbui::Forms::reset();
+        vbui::Screen::setDpiOverride(0);
+    }
+
+    // One centred 柱間梁 from column centre a to column centre b, width 300.
+    void beam(plan::ClmKanHariCommand& cmd, qrt95::PlanPoint a, qrt95::PlanPoint b, qrt95::PlanPoint side)
+    {
+        cmd.click(a);
+        cmd.click(b);
+        cmd.move(side);
+        cmd.click(side);
+        w->Calc_Close();
+        cmd.typed(QStringLiteral("300"));
+    }
+
+    // 柱間梁 along every row, then along every column line.
+    void buildAll()
+    {
+        w->MnuClmKanHari->click();
+        auto* cmd = w->Command_As<plan::ClmKanHariCommand>();
+        for (int j = 0; j < kRows; ++j)
+            beam(*cmd, {gridX(0), gridY(j)}, {gridX(kCols - 1), gridY(j)}, {gridX(kCols / 2) + 575, gridY(j) + 50});
+        for (int i = 0; i < kCols; ++i)
+            beam(*cmd, {gridX(i), gridY(0)}, {gridX(i), gridY(kRows - 1)}, {gridX(i) + 50, gridY(kRows / 2) + 850});
+        w->Return_Menu();
+    }
+};
+
+void BM_BeamWin_ColumnToColumn512(benchmark::State& state)
+{
+    BeamWinJob job;
+    for (auto _ : state) {
+        state.PauseTiming();
+        job.w->Floor.beams.clear();
+        state.ResumeTiming();
+        job.buildAll();
+    }
+    if (job.w->bemCount() != kBeams)
+        state.SkipWithError("not every span became a beam");
+}
+BENCHMARK(BM_BeamWin_ColumnToColumn512)->Unit(benchmark::kMillisecond);
+
+// The redraw of the 清 button: frame, grid, 512 walls, 512 columns, 976 beams with their names.
+void BM_BeamWin_Redraw976(benchmark::State& state)
+{
+    BeamWinJob job;
+    job.buildAll();
+    for (qrt95::BeamRec& b : job.w->Floor.beams)
+        b.BemName = QStringLiteral("G1");
+    // 512 walls: one 200 thick beside each of 512 beams.
+    for (int k = 0; k < 512 && k < job.w->bemCount(); ++k) {
+        const qrt95::BeamRec& b = job.w->Floor.beams[size_t(k)];
+        qrt95::WallRec r;
+        r.WallAtu = 200;
+        r.Sin = {b.A.x1, b.A.y1 + 100, 0, b.A.x2, b.A.y2 + 100};
+        r.L1 = {b.A.x1, b.A.y1 + 200, 0, b.A.x2, b.A.y2 + 200};
+        r.L2 = b.A;
+        job.w->Floor.walls.push_back(r);
+    }
+    if (job.w->bemCount() != kBeams || job.w->Floor.walls.size() != 512 || job.w->clmCount() != kCols * kRows)
+        state.SkipWithError("the floor does not hold 976 beams, 512 walls and 512 columns");
+    for (auto _ : state) {
+        qrt95::CanvasPaintHold hold;
+        job.w->Plan_Redraw();
+    }
+}
+BENCHMARK(BM_BeamWin_Redraw976)->Unit(benchmark::kMillisecond);
+
+} // namespace
