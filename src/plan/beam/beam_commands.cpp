@@ -3,6 +3,8 @@
 
 #include "plan/beam/beam_c2c_cmd.h"
 #include "plan/beam/beam_drawn_cmd.h"
+#include "plan/beam/beam_copy_cmd.h"
+#include "plan/beam/beam_jw_cmd.h"
 #include "plan/beam/beam_names_cmd.h"
 #include "plan/beam/frm_beam.h"
 #include "shared/model/formula/formula_eval.h"
@@ -19,6 +21,8 @@ void FrmBeam::registerCommands()
     Command_Add<ClmKanHariCommand>();
     BeamNames_Register(*this);
     BeamDrawn_Register(*this);
+    BeamCopy_Register(*this);
+    BeamJw_Register(*this);
 }
 
 // ------------------------------------------------------------------ shared

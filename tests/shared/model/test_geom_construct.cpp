@@ -25,6 +25,33 @@ TEST_F(GeomConstruct, MirrorKeepsPointsOnTheLine)
     }
 }
 
+TEST_F(GeomConstruct, MovedAndMirroredElements)
+{
+    // A line moves with both ends, an arc with its centre only.
+    EXPECT_EQ(Element_Moved(LineArc{0, 0, 0, 6000, 0}, 1000, -500), (LineArc{1000, -500, 0, 7000, -500}));
+    EXPECT_EQ(Element_Moved(LineArc{100, 0, 500, 30, 90}, 6000, 3000), (LineArc{6100, 3000, 500, 30, 90}));
+
+    struct Case {
+        LineArc e, mirror, want;
+    } cases[] = {
+        // a line about the x axis: both ends mirrored, direction kept end for end
+        {{1000, 500, 0, 3000, 1500}, {0, 0, 0, 1000, 0}, {1000, -500, 0, 3000, -1500}},
+        // an arc about a vertical line x = 5000: centre mirrored, start from the mirrored start
+        // point (the quarter from 0 to 90 becomes the one from 180 to 90), sweep negated
+        {{2000, 0, 1000, 0, 90}, {5000, 0, 0, 5000, 1000}, {8000, 0, 1000, 180, -90}},
+        // an arc about the x axis: the quarter from 0 to 90 becomes the one from 0 to -90
+        {{0, 3000, 1000, 0, 90}, {-10, 0, 0, 10, 0}, {0, -3000, 1000, 0, -90}},
+    };
+    for (const Case& c : cases) {
+        const LineArc m = Element_Mirrored(c.e, c.mirror);
+        EXPECT_NEAR(m.x1, c.want.x1, 1e-2);
+        EXPECT_NEAR(m.y1, c.want.y1, 1e-2);
+        EXPECT_EQ(m.R, c.want.R);
+        EXPECT_NEAR(m.x2, c.want.x2, 1e-2);
+        EXPECT_NEAR(m.y2, c.want.y2, 1e-2);
+    }
+}
+
 TEST_F(GeomConstruct, DistanceFromElementCarrier)
 {
     float d = -1;

@@ -31,31 +31,6 @@ void clearMarks(std::vector<WallRec>& walls)
         w.WallSelFlg = 0;
 }
 
-LineArc movedLine(const LineArc& e, float dx, float dy)
-{
-    if (e.R > 0)
-        return LineArc{e.x1 + dx, e.y1 + dy, e.R, e.x2, e.y2};
-    return LineArc{e.x1 + dx, e.y1 + dy, 0, e.x2 + dx, e.y2 + dy};
-}
-
-LineArc mirroredLine(const LineArc& e, const LineArc& m)
-{
-    LineArc r = e;
-    if (e.R > 0) {
-        float sx = 0, sy = 0, ex = 0, ey = 0;
-        ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
-        Point_Mirror(e.x1, e.y1, m.x1, m.y1, m.x2, m.y2, r.x1, r.y1);
-        float msx = 0, msy = 0;
-        Point_Mirror(sx, sy, m.x1, m.y1, m.x2, m.y2, msx, msy);
-        Seg_Angle(msx, msy, r.x1, r.y1, r.x2);
-        r.y2 = -e.y2;
-        return r;
-    }
-    Point_Mirror(e.x1, e.y1, m.x1, m.y1, m.x2, m.y2, r.x1, r.y1);
-    Point_Mirror(e.x2, e.y2, m.x1, m.y1, m.x2, m.y2, r.x2, r.y2);
-    return r;
-}
-
 // Closes the list up over the walls the predicate takes; the marks of those kept are cleared.
 template <class Drop> int removeWhere(std::vector<WallRec>& walls, Drop drop)
 {
@@ -117,18 +92,18 @@ void WallBox_Mark(std::vector<WallRec>& walls, const WallBox& box)
 WallRec Wall_Moved(const WallRec& w, float dx, float dy)
 {
     WallRec r = w;
-    r.Sin = movedLine(w.Sin, dx, dy);
-    r.L1 = movedLine(w.L1, dx, dy);
-    r.L2 = movedLine(w.L2, dx, dy);
+    r.Sin = Element_Moved(w.Sin, dx, dy);
+    r.L1 = Element_Moved(w.L1, dx, dy);
+    r.L2 = Element_Moved(w.L2, dx, dy);
     return r;
 }
 
 WallRec Wall_Mirrored(const WallRec& w, const LineArc& mirror)
 {
     WallRec r = w;
-    r.Sin = mirroredLine(w.Sin, mirror);
-    r.L1 = mirroredLine(w.L1, mirror);
-    r.L2 = mirroredLine(w.L2, mirror);
+    r.Sin = Element_Mirrored(w.Sin, mirror);
+    r.L1 = Element_Mirrored(w.L1, mirror);
+    r.L2 = Element_Mirrored(w.L2, mirror);
     return r;
 }
 

@@ -1,4 +1,5 @@
 #include "shared/model/geom/geom_construct.h"
+#include "shared/model/geom/geom_point.h"
 
 namespace qrt95 {
 
@@ -48,6 +49,31 @@ void Point_Mirror(float px, float py, float l1x, float l1y, float l2x, float l2y
     Unit_Vector(px, py, fx, fy, d, vx, vy);
     qx = fx + vx;
     qy = fy + vy;
+}
+
+LineArc Element_Moved(const LineArc& e, float dx, float dy)
+{
+    if (e.R > 0)
+        return LineArc{e.x1 + dx, e.y1 + dy, e.R, e.x2, e.y2};
+    return LineArc{e.x1 + dx, e.y1 + dy, 0, e.x2 + dx, e.y2 + dy};
+}
+
+LineArc Element_Mirrored(const LineArc& e, const LineArc& m)
+{
+    LineArc r = e;
+    if (e.R > 0) {
+        float sx = 0, sy = 0, ex = 0, ey = 0;
+        ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+        Point_Mirror(e.x1, e.y1, m.x1, m.y1, m.x2, m.y2, r.x1, r.y1);
+        float msx = 0, msy = 0;
+        Point_Mirror(sx, sy, m.x1, m.y1, m.x2, m.y2, msx, msy);
+        Seg_Angle(msx, msy, r.x1, r.y1, r.x2);
+        r.y2 = -e.y2;
+        return r;
+    }
+    Point_Mirror(e.x1, e.y1, m.x1, m.y1, m.x2, m.y2, r.x1, r.y1);
+    Point_Mirror(e.x2, e.y2, m.x1, m.y1, m.x2, m.y2, r.x2, r.y2);
+    return r;
 }
 
 namespace {

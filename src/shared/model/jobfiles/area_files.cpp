@@ -26,16 +26,7 @@ std::vector<LineArc> KyoKaiSenFile_ReadPath(const QString& winPath, int limit)
         int16_t n = 0;
         if (!in.get(n))
             break;
-        std::vector<LineArc> block;
-        for (int i = 1; i <= n && int(block.size()) < limit; ++i) {
-            const long lineStart = in.fieldsRead();
-            LineArc e;
-            readLineArc(in, e);
-            if (in.fieldsRead() > lineStart)
-                block.push_back(e);
-            if (in.ended())
-                break;
-        }
+        std::vector<LineArc> block = readLineArcBlock(in, n, limit);
         if (in.fieldsRead() == before)
             break;
         lines = std::move(block);
@@ -129,35 +120,9 @@ bool AreaRec_IsWritable(const AreaRec& a)
     return !a.AreaKind.isEmpty();
 }
 
-namespace {
-
-// Writes a whole file through the atomic rewrite; false, leaving the file as it was, on an error.
-template <class Body> bool writeFile(const QString& winPath, Body body)
-{
-    try {
-        vb::OutputFile out(winPath);
-        body(out);
-        out.close();
-        return true;
-    } catch (const vb::Error&) {
-        return false;
-    }
-}
-
-void writeLineArc(vb::OutputFile& out, const LineArc& e)
-{
-    out.write({SingleField(e.x1), SingleField(e.y1), SingleField(e.R), SingleField(e.x2), SingleField(e.y2)});
-}
-
-} // namespace
-
 bool KyoKaiSenFile_WritePath(const QString& winPath, const std::vector<LineArc>& lines)
 {
-    return writeFile(winPath, [&](vb::OutputFile& out) {
-        out.write({int16_t(lines.size())});
-        for (const LineArc& e : lines)
-            writeLineArc(out, e);
-    });
+    return JobFile_WriteLineArcs(winPath, lines);
 }
 
 bool KyoKaiSenFile_Write(int floor, const std::vector<LineArc>& lines)
@@ -171,7 +136,7 @@ bool AllAreaFile_WritePath(const QString& winPath, const std::vector<AreaRec>& a
     for (const AreaRec& a : areas)
         if (AreaRec_IsWritable(a))
             kept.push_back(&a);
-    return writeFile(winPath, [&](vb::OutputFile& out) {
+    return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
         out.write({int16_t(kept.size())});
         for (const AreaRec* a : kept) {
             out.write({a->AreaKind, SingleField(a->AreaX), SingleField(a->AreaY), int16_t(a->AreaHen.size())});

@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "platform/core/vbpath.h"
+#include "shared/model/jobfiles/record_fields.h"
 #include "shared/model/state/job_context.h"
 
 namespace qrt95 {
@@ -100,6 +101,47 @@ void readLineArc(JobFileReader& in, LineArc& e)
     in.get(e.R);
     in.get(e.x2);
     in.get(e.y2);
+}
+
+std::vector<LineArc> readLineArcBlock(JobFileReader& in, int n, int limit)
+{
+    std::vector<LineArc> block;
+    for (int i = 1; i <= n && int(block.size()) < limit; ++i) {
+        const long lineStart = in.fieldsRead();
+        LineArc e;
+        readLineArc(in, e);
+        if (in.fieldsRead() > lineStart)
+            block.push_back(e);
+        if (in.ended())
+            break;
+    }
+    return block;
+}
+
+void writeLineArc(vb::OutputFile& out, const LineArc& e)
+{
+    out.write({SingleField(e.x1), SingleField(e.y1), SingleField(e.R), SingleField(e.x2), SingleField(e.y2)});
+}
+
+bool JobFile_Rewrite(const QString& winPath, const std::function<void(vb::OutputFile&)>& body)
+{
+    try {
+        vb::OutputFile out(winPath);
+        body(out);
+        out.close();
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+bool JobFile_WriteLineArcs(const QString& winPath, const std::vector<LineArc>& lines)
+{
+    return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+        out.write({int16_t(lines.size())});
+        for (const LineArc& e : lines)
+            writeLineArc(out, e);
+    });
 }
 
 void JobFileReader::close()

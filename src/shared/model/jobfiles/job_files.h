@@ -9,7 +9,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace qrt95 {
 
@@ -73,6 +75,16 @@ private:
 // Reads the five fields of one LineArc (x1, y1, R, x2, y2); a field that cannot
 // be read keeps the value e held.
 void readLineArc(JobFileReader& in, LineArc& e);
+// A block of n lines of one LineArc each, at most `limit` kept; a line of which no field could be
+// read is dropped, and the end of the file ends the block.
+std::vector<LineArc> readLineArcBlock(JobFileReader& in, int n, int limit);
+// The five values of one LineArc as one line, each single written so that it reads back the same.
+void writeLineArc(vb::OutputFile& out, const LineArc& e);
+
+// Writes a whole file through the atomic rewrite; false, leaving the file as it was, on an error.
+bool JobFile_Rewrite(const QString& winPath, const std::function<void(vb::OutputFile&)>& body);
+// A whole file of a count line and one LineArc a line, through the atomic rewrite.
+bool JobFile_WriteLineArcs(const QString& winPath, const std::vector<LineArc>& lines);
 
 // The common walk of a file with a count line: reads the count, then element
 // i = 1 .. count through readOne(i). Returns the number of elements stored: whole

@@ -1,0 +1,85 @@
+#pragma once
+// The beam window's deletion and copy commands: 要素削除 (the picked beam with the chain joined
+// to it end to end), 矩囲削除 (every beam inside a box), 平行コピー (the beams chosen by a box,
+// moved by two grid points) and 対称コピー (mirrored about a straight grid line).
+#include "plan/beam/beam_commands.h"
+#include "plan/beam/model/beam_copy.h"
+
+namespace plan {
+
+// Colours of a beam a copy command handled (palette 14 outline, 15 name) and of a selected beam.
+inline constexpr int32_t kBeamHandled = 0x00FFFF;
+inline constexpr int32_t kBeamHandledName = 0xFFFFFF;
+inline constexpr int32_t kBeamSelected = 999;
+
+// Registers the commands of this header and the opening of the menu 削除.
+void BeamCopy_Register(FrmBeam& w);
+
+// 要素削除.
+class BeamDeleteOneCommand final : public BeamCommand {
+public:
+    enum class Step { PickBeam };
+    using BeamCommand::BeamCommand;
+    QString name() const override { return kCmdYosoSakujyo; }
+    QString prompt() const override { return QStringLiteral(" 削除する梁を指示。"); }
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+};
+
+// The box of 矩囲削除, 平行コピー and 対称コピー: two corners with the box following the pointer.
+class BeamBoxCommand : public BeamCommand {
+public:
+    enum class Step { PickFirstCorner, PickSecondCorner, EditSelection, PickBase1, PickBase2, PickMirror };
+    using BeamCommand::BeamCommand;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+    void move(const qrt95::PlanPoint& p) override;
+    void cancel() override;
+    Step step() const { return step_; }
+
+protected:
+    virtual void boxDone(const BeamBox& box, const qrt95::PlanPoint& last) = 0;
+    virtual void afterBox(qrt95::PlanPoint& p) { (void)p; }
+    QString boxPrompt(const QString& first) const;
+
+    Step step_ = Step::PickFirstCorner;
+    qrt95::PlanPoint corner_{};
+    bool again_ = false;   // a box was handled already
+};
+
+// 矩囲削除.
+class BeamDeleteBoxCommand final : public BeamBoxCommand {
+public:
+    using BeamBoxCommand::BeamBoxCommand;
+    QString name() const override { return kCmdKuiSakujyo; }
+    QString prompt() const override { return boxPrompt(QStringLiteral(" 矩囲領域の第1点を指示。")); }
+
+protected:
+    void boxDone(const BeamBox& box, const qrt95::PlanPoint& last) override;
+};
+
+// 平行コピー and 対称コピー.
+class BeamCopyCommand final : public BeamBoxCommand {
+public:
+    BeamCopyCommand(qrt95::PlanCommandForm& window, bool mirror);
+    QString name() const override { return mirror_ ? kCmdTaisyoCopy : kCmdHeikoCopy; }
+    QString prompt() const override;
+    void start() override;
+    void endList() override;
+    void move(const qrt95::PlanPoint& p) override;
+    void cancel() override;
+
+protected:
+    void boxDone(const BeamBox& box, const qrt95::PlanPoint& last) override;
+    void afterBox(qrt95::PlanPoint& p) override;
+
+private:
+    void beamDraw(int i, int32_t colour) const;
+    void selectionDraw(int32_t colour) const;
+    void finish(const BeamCopyResult& r);
+
+    bool mirror_ = false;
+    qrt95::PlanPoint base1_{};
+};
+
+} // namespace plan

@@ -1,0 +1,75 @@
+#pragma once
+// The drafting-program lines in the beam window: the import through the companion program, the
+// lines waiting for their reference point, the placed lines of the floor and their file, and the
+// beams made from them by a click between two face lines (JW梁作図).
+#include "plan/beam/beam_commands.h"
+#include "plan/beam/model/beam_jw.h"
+#include "shared/ui/plancmd/jw_import.h"
+
+#include <vector>
+
+namespace plan {
+
+inline const QString kJwBasePrompt = QStringLiteral("基準点を指示して下さい");
+inline const QString kJwPickPrompt = QStringLiteral("梁１線を指示(領域ｸﾘｯｸで決定?)");
+inline const QString kJwDeleteLabel = QStringLiteral("不要なJW線を右クリックで削除できます");
+inline const QString kJwGuideLabel = QStringLiteral("領域内ｸﾘｯｸでダブル仮線引けます");
+inline const QString kJwSavedCaption = QStringLiteral("保存してあるJWcadデータ");
+inline constexpr int32_t kBeamJwModeBack = 0xFF0000;   // window background in the Jw mode
+
+// Registers JW梁作図 with its menus, its waiting lines and its drawing.
+void BeamJw_Register(FrmBeam& w);
+// The placed lines of the floor while the Jw mode is open (0 otherwise).
+int BeamJw_PlacedCount(const FrmBeam& w);
+// After a beam deletion: while lines are placed, the Jw mode opens again on the lines last saved.
+void BeamJw_Reopen(FrmBeam& w);
+
+class BeamJwCommand final : public BeamCommand, public qrt95::PlanPending {
+public:
+    enum class Step {
+        PlaceLines,   // the imported lines wait for their reference point
+        PickRegion,   // a click between two placed face lines
+    };
+    explicit BeamJwCommand(qrt95::PlanCommandForm& window);
+
+    QString name() const override { return kCmdJwBeam; }
+    QString prompt() const override { return prompt_; }
+    void click(qrt95::PlanPoint& p) override { JwBeam_Pick(p.x, p.y); }
+    // The right button takes back the last region beam or deletes a placed line.
+    bool stepBack(const qrt95::PlanPoint& at) override;
+    void cancel() override;
+    void endList() override { SijiEndCom_Click(); }
+
+    bool place(qrt95::PlanPoint& p) override;
+    void follow(const qrt95::PlanPoint& p) override { Waiting.follow(p.x, p.y); }
+    void drop() override { Waiting.drop(); }
+
+    Step step() const { return Waiting.empty() ? Step::PickRegion : Step::PlaceLines; }
+
+    std::vector<qrt95::LineArc> Sen;        // JwBem: the placed lines of the floor
+    qrt95::JwWaitingLines Waiting{0x0000FF};   // red
+    std::vector<qrt95::LineArc> PickLines;  // JwPick: outlines of columns, walls and beams
+    int JwBemStart = 0;                     // beams on the floor when the mode opened
+
+    void mnuOpenJW_Click();
+    void mnuGetNewJW_Click();
+    void mnuUseJWdata_Click();
+    void JwBeam_Pick(float x, float y);
+    void SijiEndCom_Click();
+    // The placed lines in light grey (a redraw while the mode is open).
+    void drawPlaced() const;
+
+private:
+    void say(const QString& prompt);
+    void label(const QString& text);
+    void enterMode();
+    void leaveMode();
+    bool saveFloorFile();
+    void JwPick_Collect();
+
+    QString prompt_ = kJwPickPrompt;
+    bool modeOpen_ = false;
+    bool closing_ = false;
+};
+
+} // namespace plan

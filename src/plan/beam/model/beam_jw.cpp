@@ -1,0 +1,127 @@
+#include "plan/beam/model/beam_jw.h"
+
+#include "platform/core/vbarray.h"
+#include "shared/model/elements/face_search.h"
+#include "shared/model/geom/geom.h"
+
+#include <cmath>
+
+namespace plan {
+
+using qrt95::LineArc;
+
+std::vector<LineArc> JwBeam_Usable(const QVector<LineArc>& lines, int limit)
+{
+    std::vector<LineArc> out;
+    for (const LineArc& l : lines) {
+        if (int(out.size()) >= limit)
+            break;
+        if (l.R == 0) {
+            float d = 0;
+            qrt95::Dist(l.x1, l.y1, l.x2, l.y2, d);
+            if (d <= 100)
+                continue;
+        }
+        out.push_back(l);
+    }
+    return out;
+}
+
+std::vector<LineArc> JwPick_Unique(const std::vector<LineArc>& candidates, int limit)
+{
+    std::vector<LineArc> out;
+    if (limit < 1)
+        return out;
+    vb::Array1<float> x1(limit), y1(limit), r(limit), x2(limit), y2(limit);
+    for (const LineArc& e : candidates) {
+        if (int(out.size()) >= limit)
+            break;
+        int16_t found = 0;
+        qrt95::Element_InList(e.x1, e.y1, e.R, e.x2, e.y2, int16_t(out.size()), x1, y1, r, x2, y2, found);
+        if (found == 1)
+            continue;
+        out.push_back(e);
+        const int k = int(out.size());
+        x1(k) = e.x1;
+        y1(k) = e.y1;
+        r(k) = e.R;
+        x2(k) = e.x2;
+        y2(k) = e.y2;
+    }
+    return out;
+}
+
+JwPair JwPair_AroundPoint(const std::vector<LineArc>& placed, float x, float y)
+{
+    JwPair pair;
+    const int n = int(std::min<size_t>(placed.size(), 32767));
+    if (n == 0)
+        return pair;
+    vb::Array1<float> x1(n), y1(n), r(n), x2(n), y2(n);
+    for (int i = 1; i <= n; ++i) {
+        const LineArc& l = placed[size_t(i - 1)];
+        x1(i) = l.x1;
+        y1(i) = l.y1;
+        r(i) = l.R;
+        x2(i) = l.x2;
+        y2(i) = l.y2;
+    }
+    LineArc a, b;
+    qrt95::LinePair_Find(x, y, kJwPairReach, int16_t(n), x1, y1, r, x2, y2, a, b);
+    for (float v : {a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2})
+        if (v == 0)
+            return pair;
+    pair.found = true;
+    pair.a = a;
+    pair.b = b;
+    if (a.R == 0 && b.R == 0) {
+        float d = 0;
+        qrt95::Dist_MidToLine(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2, d);
+        pair.width = std::floor(d + 0.5f);
+        pair.centre = LineArc{(a.x1 + b.x1) / 2, (a.y1 + b.y1) / 2, 0, (a.x2 + b.x2) / 2, (a.y2 + b.y2) / 2};
+        return pair;
+    }
+    pair.width = std::fabs(a.R - b.R);
+    pair.centreR = (a.R + b.R) / 2;
+    pair.centre = LineArc{a.x1, a.y1, pair.centreR, a.x2, a.y2};
+    return pair;
+}
+
+QString JwRegion_Message(const JwPair& pair)
+{
+    float as = 0, ay = 0, ae = 0, aey = 0, bs = 0, by = 0, be = 0, bey = 0;
+    qrt95::ArcEnds_FromCentre(pair.a.x1, pair.a.y1, pair.a.R, pair.a.x2, pair.a.y2, as, ay, ae, aey);
+    qrt95::ArcEnds_FromCentre(pair.b.x1, pair.b.y1, pair.b.R, pair.b.x2, pair.b.y2, bs, by, be, bey);
+    float d1 = 0, d2 = 0;
+    qrt95::Dist(as, ay, bs, by, d1);
+    qrt95::Dist(ae, aey, be, bey, d2);
+    return 3 * pair.width >= d1 && 3 * pair.width >= d2 ? kJwRegionSure : kJwRegionUnsure;
+}
+
+float JwGuide_Width(const LineArc& first, LineArc& second)
+{
+    if (first.R == 0 && second.R == 0) {
+        // In double: guide lines reach 100 m past their ends, beyond what singles hold to 1 mm.
+        const double mx = (double(first.x1) + first.x2) / 2, my = (double(first.y1) + first.y2) / 2;
+        const double ux = double(second.x2) - second.x1, uy = double(second.y2) - second.y1;
+        const double len = std::hypot(ux, uy);
+        if (len == 0)
+            return -1;
+        const double d = std::fabs(ux * (my - second.y1) - uy * (mx - second.x1)) / len;
+        if (std::trunc(d) == 0)
+            return -1;
+        const float w = float(std::floor(d / 5 + 0.5) * 5);
+        const double t = w / d;
+        second.x1 = float(first.x1 + (double(second.x1) - first.x1) * t);
+        second.y1 = float(first.y1 + (double(second.y1) - first.y1) * t);
+        second.x2 = float(first.x2 + (double(second.x2) - first.x2) * t);
+        second.y2 = float(first.y2 + (double(second.y2) - first.y2) * t);
+        return w;
+    }
+    const float w = std::fabs(first.R - second.R);
+    if (std::trunc(w) == 0)
+        return -1;
+    return w;
+}
+
+} // namespace plan
