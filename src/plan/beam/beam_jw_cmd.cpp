@@ -4,7 +4,7 @@
 #include "plan/beam/frm_beam.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/geom/geom.h"
-#include "shared/model/jobfiles/jw_beam_file.h"
+#include "shared/model/jobfiles/jw_lines_file.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/forms/form_fit.h"
@@ -66,9 +66,9 @@ void BeamJwCommand::label(const QString& text)
 
 bool BeamJwCommand::saveFloorFile()
 {
-    if (qrt95::JwBeamFile_Write(w.BemKai, Sen))
+    if (qrt95::JwLines_Write(qrt95::kJwBeamPrefix, w.BemKai, Sen))
         return true;
-    vbui::MsgBox(QStringLiteral("JW梁データのファイル「") + qrt95::JwBeamFileName(w.BemKai) +
+    vbui::MsgBox(QStringLiteral("JW梁データのファイル「") + qrt95::JwLinesFileName(qrt95::kJwBeamPrefix, w.BemKai) +
                      QStringLiteral("」を保存できませんでした。"),
                  vbui::vbExclamation, QStringLiteral("JW梁データ保存エラー"));
     return false;
@@ -78,9 +78,9 @@ bool BeamJwCommand::saveFloorFile()
 
 void BeamJwCommand::mnuOpenJW_Click()
 {
-    if (qrt95::JwBeamFile_Exists(w.BemKai)) {
+    if (qrt95::JwLines_Exists(qrt95::kJwBeamPrefix, w.BemKai)) {
         w.mnuJwSaved->setEnabled(true);
-    } else if (!w.MaeKaiNo.isEmpty() && qrt95::JwBeamFile_Exists(w.MaeKaiNo.toInt())) {
+    } else if (!w.MaeKaiNo.isEmpty() && qrt95::JwLines_Exists(qrt95::kJwBeamPrefix, w.MaeKaiNo.toInt())) {
         w.mnuJwSaved->setCaption(w.MaeKaiNo + QStringLiteral("階床で取り込んだJWの梁データ"));
         w.mnuJwSaved->setEnabled(true);
     } else {
@@ -127,7 +127,7 @@ void BeamJwCommand::mnuGetNewJW_Click()
         // A file was left: the lines placed before go, even when it holds no usable line.
         Sen.clear();
         Waiting.drop();
-        usable = JwBeam_Usable(lines, qrt95::kJwBeamMaxLines);
+        usable = JwBeam_Usable(lines, qrt95::kJwLinesMax);
     }
     if (usable.empty()) {
         w.setBackColor(kSystemColour);
@@ -142,13 +142,13 @@ void BeamJwCommand::mnuGetNewJW_Click()
 
 void BeamJwCommand::mnuUseJWdata_Click()
 {
-    if (!qrt95::JwBeamFile_Exists(w.BemKai) && !w.MaeKaiNo.isEmpty() &&
-        qrt95::JwBeamFile_Exists(w.MaeKaiNo.toInt())) {
-        Sen = qrt95::JwBeamFile_Read(w.MaeKaiNo.toInt());
+    if (!qrt95::JwLines_Exists(qrt95::kJwBeamPrefix, w.BemKai) && !w.MaeKaiNo.isEmpty() &&
+        qrt95::JwLines_Exists(qrt95::kJwBeamPrefix, w.MaeKaiNo.toInt())) {
+        Sen = qrt95::JwLines_Read(qrt95::kJwBeamPrefix, w.MaeKaiNo.toInt());
         saveFloorFile();
         w.mnuJwSaved->setCaption(kJwSavedCaption);
     }
-    Sen = qrt95::JwBeamFile_Read(w.BemKai);
+    Sen = qrt95::JwLines_Read(qrt95::kJwBeamPrefix, w.BemKai);
     if (Sen.empty())
         return;
     JwBemStart = w.bemCount();
@@ -198,7 +198,7 @@ void BeamJwCommand::JwPick_Collect()
         candidates.push_back(b.A);
         candidates.push_back(b.B);
     }
-    PickLines = JwPick_Unique(candidates, qrt95::kJwBeamMaxLines);
+    PickLines = JwPick_Unique(candidates, qrt95::kJwLinesMax);
 }
 
 // ------------------------------------------------------------------ clicks of JW梁作図

@@ -4,7 +4,7 @@
 #include "beam_window_fixture.h"
 
 #include "plan/beam/beam_jw_cmd.h"
-#include "shared/model/jobfiles/jw_beam_file.h"
+#include "shared/model/jobfiles/jw_lines_file.h"
 
 using namespace beamwin;
 
@@ -53,7 +53,7 @@ TEST_F(BeamJwWindowTest, ImportPlaceMakeABeamAndClose)
     ASSERT_EQ(jw().Sen.size(), 3u);
     EXPECT_EQ(jw().Sen[0], (qrt95::LineArc{10500, 11850, 0, 15500, 11850}));
     EXPECT_EQ(jw().Sen[2], (qrt95::LineArc{10100, 10000, 500, 30, 90})) << "an arc keeps its angles";
-    EXPECT_EQ(qrt95::JwBeamFile_Read(1), jw().Sen);
+    EXPECT_EQ(qrt95::JwLines_Read(qrt95::kJwBeamPrefix, 1), jw().Sen);
     EXPECT_EQ(prompt(), QStringLiteral("梁１線を指示(領域ｸﾘｯｸで決定?)"));
     EXPECT_EQ(label(), QStringLiteral("不要なJW線を右クリックで削除できます"));
 
@@ -75,7 +75,7 @@ TEST_F(BeamJwWindowTest, ImportPlaceMakeABeamAndClose)
     EXPECT_NE(w->BackColor(), plan::kBeamJwModeBack);
     EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("指示終了"));
     EXPECT_TRUE(w->MnuToJyokai->Enabled());
-    EXPECT_EQ(qrt95::JwBeamFile_Read(1).size(), 3u);
+    EXPECT_EQ(qrt95::JwLines_Read(qrt95::kJwBeamPrefix, 1).size(), 3u);
     w->mnuOpenJW->click();
     EXPECT_TRUE(w->mnuJwSaved->Enabled());
 }
@@ -83,7 +83,7 @@ TEST_F(BeamJwWindowTest, ImportPlaceMakeABeamAndClose)
 TEST_F(BeamJwWindowTest, DeletedLinesComeBackWithABeamDeletion)
 {
     winfix::writeCompanion(kFaces);
-    ASSERT_TRUE(qrt95::JwBeamFile_Write(1, {{10500, 11850, 0, 15500, 11850}, {10500, 12150, 0, 15500, 12150},
+    ASSERT_TRUE(qrt95::JwLines_Write(qrt95::kJwBeamPrefix, 1, {{10500, 11850, 0, 15500, 11850}, {10500, 12150, 0, 15500, 12150},
                                             {10500, 16000, 0, 15500, 16000}}));
     writeBeams(1, {straightBeam(10500, 14000, 15500, 14000, 300, QStringLiteral("G1"))});
     open();
@@ -97,7 +97,7 @@ TEST_F(BeamJwWindowTest, DeletedLinesComeBackWithABeamDeletion)
 
     click(13000, 16000, 2);   // deletes the line under the pointer, in memory only
     ASSERT_EQ(jw().Sen.size(), 2u);
-    EXPECT_EQ(qrt95::JwBeamFile_Read(1).size(), 3u);
+    EXPECT_EQ(qrt95::JwLines_Read(qrt95::kJwBeamPrefix, 1).size(), 3u);
 
     w->MnuYosoSakujyo->click();
     click(13000, 14000);
@@ -109,7 +109,7 @@ TEST_F(BeamJwWindowTest, DeletedLinesComeBackWithABeamDeletion)
 TEST_F(BeamJwWindowTest, RightButtonBeforeTheReferencePointClosesWithNoLines)
 {
     winfix::writeCompanion(kFaces);
-    ASSERT_TRUE(qrt95::JwBeamFile_Write(1, {{10500, 11850, 0, 15500, 11850}}));
+    ASSERT_TRUE(qrt95::JwLines_Write(qrt95::kJwBeamPrefix, 1, {{10500, 11850, 0, 15500, 11850}}));
     open();
     w->mnuJwNew->click();
     ASSERT_FALSE(jw().Waiting.empty());

@@ -61,4 +61,16 @@ bool JwLines_WritePath(const QString& winPath, const std::vector<LineArc>& lines
     }
 }
 
+std::vector<LineArc> JwLines_Read(const QString& prefix, int floor, int limit)
+{
+    return JwLines_ReadPath(JobFilePath(JwLinesFileName(prefix, floor)), limit).lines;
+}
+
+bool JwLines_Write(const QString& prefix, int floor, const std::vector<LineArc>& lines, int limit)
+{
+    return JwLines_WritePath(JobFilePath(JwLinesFileName(prefix, floor)), lines, limit);
+}
+
+bool JwLines_Exists(const QString& prefix, int floor) { return JobFileExists(JwLinesFileName(prefix, floor)); }
+
 } // namespace qrt95

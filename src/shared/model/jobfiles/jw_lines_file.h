@@ -16,6 +16,7 @@ inline constexpr int kJwLinesMax = 3000;
 inline const QString kJwWallPrefix = QStringLiteral("JwWall");
 inline const QString kJwClmPrefix = QStringLiteral("JwCLM");
 inline const QString kJwKyokaiPrefix = QStringLiteral("JwKyokai");
+inline const QString kJwBeamPrefix = QStringLiteral("JwBeam");
 
 // prefix & two-digit floor & ".d8e"; a floor of 0 or less gives no floor number (prefix & ".d8e").
 QString JwLinesFileName(const QString& prefix, int floor);
@@ -34,5 +35,10 @@ JwLinesRead JwLines_ReadPath(const QString& winPath, int limit = kJwLinesMax);
 // Writes the file whole (at most `limit` lines) through the atomic rewrite; false, leaving the
 // file as it was, when it cannot be written.
 bool JwLines_WritePath(const QString& winPath, const std::vector<LineArc>& lines, int limit = kJwLinesMax);
+
+// The same by file prefix and floor in the job folder; damage as for JwLines_ReadPath.
+std::vector<LineArc> JwLines_Read(const QString& prefix, int floor, int limit = kJwLinesMax);
+bool JwLines_Write(const QString& prefix, int floor, const std::vector<LineArc>& lines, int limit = kJwLinesMax);
+bool JwLines_Exists(const QString& prefix, int floor);
 
 } // namespace qrt95
