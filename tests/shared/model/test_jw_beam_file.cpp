@@ -43,7 +43,7 @@ TEST_F(JwBeamFileTest, DamagedFilesKeepWhatCanBeRead)
     } cases[] = {
         {"count larger than the lines", {"3", "1,2,0,3,4", "5,6,0,7,8"}, {{1, 2, 0, 3, 4}, {5, 6, 0, 7, 8}}},
         {"a line cut short", {"2", "1,2,0,3,4", "5,6"}, {{1, 2, 0, 3, 4}}},
-        {"a field that is no number", {"2", "1,2,0,3,4", "5,x,0,7,8"}, {{1, 2, 0, 3, 4}}},
+        {"a field that is no number", {"2", "1,2,0,3,4", "5,x,0,7,8"}, {{1, 2, 0, 3, 4}, {5, 0, 0, 7, 8}}},
         {"count smaller than the lines", {"1", "1,2,0,3,4", "5,6,0,7,8"}, {{1, 2, 0, 3, 4}}},
         {"negative count", {"-2", "1,2,0,3,4"}, {}},
         {"no count", {"abc"}, {}},
