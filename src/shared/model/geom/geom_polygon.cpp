@@ -1,6 +1,7 @@
 #include "shared/model/geom/geom_polygon.h"
 
 #include <algorithm>
+#include <cmath>
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 
@@ -120,6 +121,26 @@ void Point_InEnlargedPolygon(float x, float y, int16_t& flag, int16_t p, int16_t
 
 namespace {
 
+struct Box {
+    float lx = 0, hx = 0, ly = 0, hy = 0;
+};
+
+// The box round a side; an arc's is its circle's.
+Box sideBox(float x1, float y1, float R, float x2, float y2)
+{
+    if (R == 0)
+        return {std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)};
+    const float r = std::fabs(R);
+    return {x1 - r, x1 + r, y1 - r, y1 + r};
+}
+
+// Whether (x, y) lies within `margin` of the box round both sides, which holds their outline.
+bool nearSides(float x, float y, float margin, const Box& a, const Box& b)
+{
+    return x >= std::min(a.lx, b.lx) - margin && x <= std::max(a.hx, b.hx) + margin
+        && y >= std::min(a.ly, b.ly) - margin && y <= std::max(a.hy, b.hy) + margin;
+}
+
 void findAtPoint(bool enlarged, float x, float y, int16_t skip, int16_t count, int16_t& found,
                  const ElementArray& ax1, const ElementArray& ay1, const ElementArray& aR, const ElementArray& ax2,
                  const ElementArray& ay2, const ElementArray& bx1, const ElementArray& by1, const ElementArray& bR,
@@ -134,6 +155,10 @@ void findAtPoint(bool enlarged, float x, float y, int16_t skip, int16_t count, i
             continue;
         if (i > kMaxElements)
             throw vb::Error(vb::ErrSubscript);
+        // A point well clear of the box round the two sides is outside their outline.
+        if (!nearSides(x, y, enlarged ? 40.0f : 30.0f, sideBox(ax1(i), ay1(i), aR(i), ax2(i), ay2(i)),
+                       sideBox(bx1(i), by1(i), bR(i), bx2(i), by2(i))))
+            continue;
         Outline_FromSides(ax1(i), ay1(i), aR(i), ax2(i), ay2(i), bx1(i), by1(i), bR(i), bx2(i), by2(i), e1, e2, e3,
                           e4, e5);
         for (int j = 1; j <= 4; ++j) {
