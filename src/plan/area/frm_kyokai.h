@@ -150,6 +150,7 @@ public:
     void draw() override;
     void reload() override;
     void commandEnded() override;
+    void viewButtonDone(int index) override;
 
 private:
     void buildMenus();

@@ -146,6 +146,31 @@ void frmKyokai::commandEnded()
     setShown(*ComHelpBotn, true);
 }
 
+void frmKyokai::viewButtonDone(int index)
+{
+    // The end button of the boundary-line commands after a redraw, by what each view button counts.
+    bool hide = false, show = false;
+    const size_t marks = Build.Cross.size(), lines = Build.KariSen.size();
+    switch (index) {
+    case 0:   // 清, and undo, which redraws as 清 does
+    case 5:
+        hide = marks < 3, show = marks > 2;
+        break;
+    case 3:   // 基
+        hide = marks < 2, show = marks > 1;
+        break;
+    case 4:   // 縮
+        hide = lines == 0, show = lines > 0;
+        break;
+    default:
+        return;
+    }
+    if (hide)
+        setShown(*KariEndCom, false);
+    else if (show && !KariEndCom->isVisible())
+        setShown(*KariEndCom, true);
+}
+
 // ------------------------------------------------------------------ saving
 
 bool frmKyokai::KyokaiData_Save()

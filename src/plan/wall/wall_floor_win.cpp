@@ -361,6 +361,13 @@ void frmWALL::commandEnded()
     WallMenus_Enable();
 }
 
+void frmWALL::viewButtonDone(int)
+{
+    // The floor's slit sheet stays only while slits are being placed.
+    if (SlitPanels && Command_Name() != kCmdTaisinSlit)
+        SlitPanels->SlitKsanPicture_Hide();
+}
+
 bool frmWALL::undoAllowed() const { return !KariEndCom->isVisible(); }
 
 void frmWALL::reload() {}

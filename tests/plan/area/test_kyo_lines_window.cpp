@@ -351,3 +351,28 @@ TEST_F(KyoLinesTest, RightButtonWithLinesWaitingEndsTheImport)
               std::vector<qrt95::LineArc>{line(1, 2, 3000, 2)})
         << "the kept lines are rewritten only by a placing click";
 }
+
+TEST_F(KyoLinesTest, ViewButtonsShowTheEndButtonByTheirOwnCounts)
+{
+    open();
+    w->RSsakuzu->click();
+    click(10000, 13000);
+    move(11000, 12500);
+    click(11000, 12500);
+    type(QStringLiteral("3000"));
+    ASSERT_EQ(w->Build.KariSen.size(), 1u);
+    ASSERT_EQ(w->Build.Cross.size(), 4u);
+    const qrt95::LineArc kari = w->Build.KariSen[0];
+
+    // The marks are rebuilt from the temporary lines by the redraw: none without lines, four with one.
+    struct Case {
+        int button;   // 0 清, 3 基, 4 縮
+        size_t lines;
+        bool shown;
+    } cases[] = {{0, 0, false}, {0, 1, true}, {3, 0, false}, {3, 1, true}, {4, 0, false}, {4, 1, true}};
+    for (const Case& c : cases) {
+        w->Build.KariSen.assign(c.lines, kari);
+        testsupport::click(&w->WariCom(c.button), QPoint(3, 3));
+        EXPECT_EQ(w->KariEndCom->isVisible(), c.shown) << c.button << " with " << c.lines << " lines";
+    }
+}

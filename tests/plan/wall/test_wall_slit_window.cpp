@@ -242,3 +242,19 @@ TEST_F(WallSlitWindowTest, DeletingAllWallsEmptiesTheFloorsSlitSheetToo)
 }
 
 } // namespace
+
+TEST_F(WallSlitWindowTest, ViewButtonsKeepTheSheetOnlyWhileSlitsArePlaced)
+{
+    open();
+    w->TaisinSLit->click();
+    click(15600, 10000);
+    click(15500, 10100);   // beside the slit: its row, the sheet shown
+    ASSERT_TRUE(panel().SlitKsanPicture->isVisible());
+    testsupport::click(&w->WariCom(0), QPoint(3, 3));
+    EXPECT_TRUE(panel().SlitKsanPicture->isVisible()) << "in the step the sheet stays";
+
+    w->Return_Menu();
+    panel().SlitKsanPicture->QWidget::setVisible(true);
+    testsupport::click(&w->WariCom(3), QPoint(3, 3));
+    EXPECT_FALSE(panel().SlitKsanPicture->isVisible()) << "outside the step a view button hides it";
+}

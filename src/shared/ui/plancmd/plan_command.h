@@ -104,6 +104,9 @@ public:
     // After every cancel (Return_Menu), a command active or not: what the window shows between
     // commands.
     virtual void commandEnded() {}
+    // A view button (0 redraw, 1 pan, 2 zoom box, 3 base view, 4 zoom out, 5 undo) has done its
+    // part: the window puts back what its own buttons and panels show after it.
+    virtual void viewButtonDone(int index) { (void)index; }
 };
 
 class PlanPending {

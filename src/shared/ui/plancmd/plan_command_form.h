@@ -96,6 +96,7 @@ public:
 
     // ---- the window's document and waiting elements ----
     void Document_Set(PlanDocument* document) { document_ = document; }
+    PlanDocument* Document() const { return document_; }
     void Pending_Set(PlanPending* pending) { pending_ = pending; }
 
     // ---- prompts, busy state, pointer ----

@@ -156,6 +156,8 @@ void PlanViewCommands::button(int index)
     default:
         break;
     }
+    if (PlanDocument* d = w_.Document())
+        d->viewButtonDone(index);
 }
 
 // ---------------------------------------------------------------- pan and zoom box
