@@ -20,8 +20,6 @@ using qrt95::XorFigure;
 
 namespace {
 
-constexpr int kBoxBand = 5, kArrowBand = 6;
-
 void beamErase(const BeamRec& b) { qrt95::Beam_Name_Draw(b.BemName, b.Sin, b.A, b.B, 0, 0); }
 
 // Takes the marked beams off the plan and out of the floor; the undo copy first.
@@ -80,45 +78,10 @@ void BeamDeleteOneCommand::click(PlanPoint& p)
 void BeamBoxCommand::start()
 {
     qrt95::setShown(*w.ComHelpBotn, false);
-    step_ = Step::PickFirstCorner;
-    corner_ = {};
-    again_ = false;
+    BoxCommand::start();
 }
 
-QString BeamBoxCommand::boxPrompt(const QString& first) const
-{
-    if (step_ == Step::PickSecondCorner)
-        return QStringLiteral(" 矩形の第２点を指示して下さい。");
-    return again_ ? QStringLiteral(" 矩形の第１点を指示して下さい。") : first;
-}
-
-void BeamBoxCommand::click(PlanPoint& p)
-{
-    if (step_ == Step::PickFirstCorner) {
-        corner_ = p;
-        step_ = Step::PickSecondCorner;
-        return;
-    }
-    if (step_ == Step::PickSecondCorner) {
-        band(kBoxBand).erase();
-        boxDone(BeamBox{corner_.x, corner_.y, p.x, p.y}, p);
-        return;
-    }
-    afterBox(p);
-}
-
-void BeamBoxCommand::move(const PlanPoint& p)
-{
-    if (step_ == Step::PickSecondCorner)
-        band(kBoxBand).show(XorFigure{qrt95::kKindBox, corner_.x, corner_.y, 0, p.x, p.y, kBeamRed});
-}
-
-void BeamBoxCommand::cancel()
-{
-    band(kBoxBand).erase();
-    band(kArrowBand).erase();
-    step_ = Step::PickFirstCorner;
-}
+int32_t BeamBoxCommand::boxColour() const { return kBeamRed; }
 
 void BeamDeleteBoxCommand::boxDone(const BeamBox& box, const PlanPoint&)
 {

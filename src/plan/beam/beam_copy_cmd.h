@@ -4,6 +4,7 @@
 // moved by two grid points) and 対称コピー (mirrored about a straight grid line).
 #include "plan/beam/beam_commands.h"
 #include "plan/beam/model/beam_copy.h"
+#include "shared/ui/plancmd/box_command.h"
 
 namespace plan {
 
@@ -27,24 +28,13 @@ public:
 };
 
 // The box of 矩囲削除, 平行コピー and 対称コピー: two corners with the box following the pointer.
-class BeamBoxCommand : public BeamCommand {
+class BeamBoxCommand : public qrt95::BoxCommand<BeamCommand, BeamBox> {
 public:
-    enum class Step { PickFirstCorner, PickSecondCorner, EditSelection, PickBase1, PickBase2, PickMirror };
-    using BeamCommand::BeamCommand;
+    using BoxCommand::BoxCommand;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
-    void move(const qrt95::PlanPoint& p) override;
-    void cancel() override;
-    Step step() const { return step_; }
 
 protected:
-    virtual void boxDone(const BeamBox& box, const qrt95::PlanPoint& last) = 0;
-    virtual void afterBox(qrt95::PlanPoint& p) { (void)p; }
-    QString boxPrompt(const QString& first) const;
-
-    Step step_ = Step::PickFirstCorner;
-    qrt95::PlanPoint corner_{};
-    bool again_ = false;   // a box was handled already
+    int32_t boxColour() const override;
 };
 
 // 矩囲削除.

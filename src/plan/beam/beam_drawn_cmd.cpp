@@ -371,107 +371,57 @@ KariBemCommand::KariBemCommand(qrt95::PlanCommandForm& window, BeamKari& kari) :
 
 QString KariBemCommand::prompt() const
 {
-    if (step_ == Step::PickEnd)
-        return arc_.R > 0 ? QStringLiteral(" 円弧梁の終点を指示。") : QStringLiteral(" 梁の終点を指示。円弧の場合→円弧をｸﾘｯｸ");
+    if (pick_.step == Step::PickEnd)
+        return pick_.arc.R > 0 ? QStringLiteral(" 円弧梁の終点を指示。") : QStringLiteral(" 梁の終点を指示。円弧の場合→円弧をｸﾘｯｸ");
     return kari_.pieces.empty() ? QStringLiteral("梁始点を指示して下さい") : QStringLiteral(" 梁の始点を指示。");
 }
 
-void KariBemCommand::start()
-{
-    step_ = Step::PickStart;
-    start_ = PlanPoint{};
-    arc_ = LineArc{};
-}
+void KariBemCommand::start() { pick_.reset(); }
 
 void KariBemCommand::click(PlanPoint& p)
 {
-    const int16_t n = int16_t(kari_.marks.size());
-    vb::Array1<float> X(std::max<int>(n, 1)), Y(std::max<int>(n, 1));
-    for (int i = 1; i <= n; ++i) {
-        X(i) = kari_.marks[size_t(i - 1)].first;
-        Y(i) = kari_.marks[size_t(i - 1)].second;
-    }
-    int16_t k = 0;
-    if (n > 0)
-        qrt95::Point_Nearest(p.x, p.y, n, X, Y, k);
-    if (k == 0) {
-        // After a start, a click on an arc guide line through it makes the beam an arc.
-        if (step_ != Step::PickEnd || arc_.R > 0)
-            return;
-        const int i = Kasen_ArcAt(kari_.kasen, p.x, p.y, start_.x, start_.y);
-        if (i == 0)
-            return;
-        band(kArrowBand).erase();
-        const LineArc& c = kari_.kasen[size_t(i - 1)].C;
-        arc_ = LineArc{c.x1, c.y1, c.R, float(angleOf(c.x1, c.y1, start_.x, start_.y)),
-                       qrt95::ArcSweep_Hint(c.x1, c.y1, start_.x, start_.y, p.x, p.y)};
+    std::vector<PlanPoint> marks;
+    for (const GuidePoint& m : kari_.marks)
+        marks.push_back(PlanPoint{m.first, m.second});
+    const PlanPoint& s = pick_.start;
+    const auto arcAt = [&](const PlanPoint& q) -> const LineArc* {
+        const int i = Kasen_ArcAt(kari_.kasen, q.x, q.y, s.x, s.y);
+        return i == 0 ? nullptr : &kari_.kasen[size_t(i - 1)].C;
+    };
+    PlanPoint e;
+    if (pick_.click(p, marks, arcAt, band(kArrowBand), e) != qrt95::MarkPiecePick::Click::End)
         return;
-    }
-    const PlanPoint e{X(k), Y(k)};
-    if (step_ == Step::PickStart) {
-        qrt95::WariCom_Hide();
-        start_ = e;
-        arc_ = LineArc{};
-        step_ = Step::PickEnd;
-        return;
-    }
     // The start again, or an end on no guide line through the start: another end is awaited.
-    if (std::fabs(double(e.x) - start_.x) < 1 && std::fabs(double(e.y) - start_.y) < 1)
+    if (std::fabs(double(e.x) - s.x) < 1 && std::fabs(double(e.y) - s.y) < 1)
         return;
-    const int g = Kasen_Carrying(kari_.kasen, start_.x, start_.y, e.x, e.y, arc_.R, arc_.x1, arc_.y1);
+    const LineArc& arc = pick_.arc;
+    const int g = Kasen_Carrying(kari_.kasen, s.x, s.y, e.x, e.y, arc.R, arc.x1, arc.y1);
     if (g == 0 || int(kari_.pieces.size()) >= kMaxKariBeams)
         return;
     band(kArrowBand).erase();
-    const KariBeam piece = KariBem_Make(kari_.kasen[size_t(g - 1)], start_.x, start_.y, e.x, e.y, arc_.R > 0 ? arc_.y2 : 0);
+    const KariBeam piece = KariBem_Make(kari_.kasen[size_t(g - 1)], s.x, s.y, e.x, e.y, arc.R > 0 ? arc.y2 : 0);
     kari_.pieces.push_back(piece);
     for (int32_t c : {kBeamTeal, kKariYellow}) {
         xorLine(piece.A, c);
         xorLine(piece.B, c);
     }
-    arc_ = LineArc{};
-    step_ = Step::PickStart;
-    qrt95::WariCom_Show();
+    pick_.finished();
     w.EndButton_Show(*w.KariEndCom, e);
     w.WallToggles_Show();
 }
 
-void KariBemCommand::move(const PlanPoint& p)
-{
-    if (step_ != Step::PickEnd)
-        return;
-    if (arc_.R <= 0) {
-        band(kArrowBand).show(XorFigure{qrt95::kKindLine, start_.x, start_.y, 0, p.x, p.y, kBeamRed});
-        return;
-    }
-    double sweep = angleOf(arc_.x1, arc_.y1, p.x, p.y) - arc_.x2;
-    if (arc_.y2 > 0 && sweep < 0)
-        sweep += 360;
-    if (arc_.y2 < 0 && sweep > 0)
-        sweep -= 360;
-    XorFigure f = XorFigure::arc(arc_.x1, arc_.y1, arc_.R, arc_.x2, sweep);
-    f.colour = kBeamRed;
-    band(kArrowBand).show(f);
-}
+void KariBemCommand::move(const PlanPoint& p) { pick_.showBand(band(kArrowBand), p, kBeamRed); }
 
 bool KariBemCommand::stepBack(const PlanPoint&)
 {
-    band(kArrowBand).erase();
-    if (step_ == Step::PickEnd) {
-        step_ = Step::PickStart;
-        arc_ = LineArc{};
-        qrt95::WariCom_Show();
-        return true;
-    }
-    if (!kari_.pieces.empty()) {
-        const KariBeam& k = kari_.pieces.back();
+    const auto undraw = [](const KariBeam& k) {
         for (int32_t c : {kKariYellow, kBeamTeal}) {
             xorLine(k.A, c);
             xorLine(k.B, c);
         }
-        kari_.pieces.pop_back();
-        if (!kari_.pieces.empty())
-            return true;
-    }
+    };
+    if (pick_.stepBack(band(kArrowBand), kari_.pieces, undraw))
+        return true;
     backToSakuzu();
     return true;
 }

@@ -6,6 +6,7 @@
 // builds the beams.
 #include "plan/beam/beam_commands.h"
 #include "plan/beam/model/beam_guides.h"
+#include "shared/ui/plancmd/mark_piece_pick.h"
 
 #include <vector>
 
@@ -75,7 +76,7 @@ private:
 // makes the provisional beam an arc.
 class KariBemCommand final : public BeamCommand {
 public:
-    enum class Step { PickStart, PickEnd };
+    using Step = qrt95::MarkPiecePick::Step;
     KariBemCommand(qrt95::PlanCommandForm& window, BeamKari& kari);
     QString name() const override { return kCmdKariBem; }
     QString prompt() const override;
@@ -86,15 +87,13 @@ public:
     void cancel() override;
     void endList() override;
 
-    Step step() const { return step_; }
+    Step step() const { return pick_.step; }
 
 private:
     void backToSakuzu();
 
     BeamKari& kari_;
-    Step step_ = Step::PickStart;
-    qrt95::PlanPoint start_{};
-    qrt95::LineArc arc_{};   // arc mode: centre, radius, start angle, signed turn towards the click
+    qrt95::MarkPiecePick pick_;
 };
 
 // Registers 作図梁 and 梁実線作図 with the guide lines they share, drawn again on every redraw.

@@ -5,6 +5,7 @@
 #include "plan/wall/model/clmkan.h"
 #include "plan/wall/model/wall_attr.h"
 #include "plan/wall/model/wall_edit.h"
+#include "shared/ui/plancmd/box_command.h"
 #include "shared/ui/plancmd/plan_command.h"
 #include "shared/ui/plancmd/xor_band.h"
 
@@ -108,26 +109,14 @@ public:
 };
 
 // The box of 矩囲削除, 平行コピー and 対称コピー: two corners with the box following the pointer.
-class WallBoxCommand : public WallCommand {
+class WallBoxCommand : public qrt95::BoxCommand<WallCommand, WallBox> {
 public:
-    enum class Step { PickFirstCorner, PickSecondCorner, EditSelection, PickBase1, PickBase2, PickMirror };
-    using WallCommand::WallCommand;
+    using BoxCommand::BoxCommand;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
-    void move(const qrt95::PlanPoint& p) override;
     void cancel() override;
-    Step step() const { return step_; }
 
 protected:
-    // The box is complete.
-    virtual void boxDone(const WallBox& box) = 0;
-    // A click after the box.
-    virtual void afterBox(qrt95::PlanPoint& p) { (void)p; }
-    QString boxPrompt(const QString& first) const;
-
-    Step step_ = Step::PickFirstCorner;
-    qrt95::PlanPoint corner_{};
-    bool again_ = false;   // a box was taken already
+    int32_t boxColour() const override;
 };
 
 // 矩囲削除: every wall inside a box.
@@ -138,7 +127,7 @@ public:
     QString prompt() const override;
 
 protected:
-    void boxDone(const WallBox& box) override;
+    void boxDone(const WallBox& box, const qrt95::PlanPoint& last) override;
 };
 
 // 平行コピー and 対称コピー: the walls in a box, then 指示終了, then two base points or a mirror line.
@@ -152,7 +141,7 @@ public:
     void move(const qrt95::PlanPoint& p) override;
 
 protected:
-    void boxDone(const WallBox& box) override;
+    void boxDone(const WallBox& box, const qrt95::PlanPoint& last) override;
     void afterBox(qrt95::PlanPoint& p) override;
 
 private:

@@ -460,107 +460,56 @@ QString WallJissenCommand::name() const { return kCmdJissen; }
 
 QString WallJissenCommand::prompt() const
 {
-    if (step_ == Step::PickEnd)
-        return jissen_.R > 0 ? QStringLiteral(" 円弧壁の終点を指示。") : QStringLiteral(" 壁の終点を指示。円弧の場合→円弧をｸﾘｯｸ");
+    if (pick_.step == Step::PickEnd)
+        return pick_.arc.R > 0 ? QStringLiteral(" 円弧壁の終点を指示。") : QStringLiteral(" 壁の終点を指示。円弧の場合→円弧をｸﾘｯｸ");
     return kari_.pieces.empty() ? QStringLiteral("壁始点を指示して下さい") : QStringLiteral(" 壁の始点を指示。");
 }
 
-void WallJissenCommand::start()
-{
-    step_ = Step::PickStart;
-    start_ = PlanPoint{};
-    jissen_ = LineArc{};
-}
+void WallJissenCommand::start() { pick_.reset(); }
 
 void WallJissenCommand::click(PlanPoint& p)
 {
-    const int16_t n = int16_t(kari_.marks.size());
-    vb::Array1<float> X(std::max<int>(n, 1)), Y(std::max<int>(n, 1));
-    for (int i = 1; i <= n; ++i) {
-        X(i) = kari_.marks[size_t(i - 1)].x;
-        Y(i) = kari_.marks[size_t(i - 1)].y;
-    }
-    int16_t k = 0;
-    if (n > 0)
-        qrt95::Point_Nearest(p.x, p.y, n, X, Y, k);
-    if (k == 0) {
-        if (step_ != Step::PickEnd || jissen_.R > 0)
-            return;
-        const int i = KariSen_ArcAt(kari_.sets, p.x, p.y, start_.x, start_.y);
-        if (i == 0)
-            return;
+    const PlanPoint& s = pick_.start;
+    const auto arcAt = [&](const PlanPoint& q) -> const LineArc* {
+        const int i = KariSen_ArcAt(kari_.sets, q.x, q.y, s.x, s.y);
+        return i == 0 ? nullptr : &kari_.sets[size_t(i - 1)].Sin;
+    };
+    PlanPoint e;
+    if (pick_.click(p, kari_.marks, arcAt, band(kArrowBand), e) != qrt95::MarkPiecePick::Click::End)
+        return;
+    if (std::fabs(double(e.x) - s.x) < 1 && std::fabs(double(e.y) - s.y) < 1) {
         band(kArrowBand).erase();
-        const LineArc& c = kari_.sets[size_t(i - 1)].Sin;
-        jissen_ = LineArc{c.x1, c.y1, c.R, float(angleOf(c.x1, c.y1, start_.x, start_.y)),
-                          qrt95::ArcSweep_Hint(c.x1, c.y1, start_.x, start_.y, p.x, p.y)};
+        pick_.step = Step::PickStart;
         return;
     }
-    const PlanPoint e{X(k), Y(k)};
-    if (step_ == Step::PickStart) {
-        qrt95::WariCom_Hide();
-        start_ = e;
-        jissen_ = LineArc{};
-        step_ = Step::PickEnd;
-        return;
-    }
-    if (std::fabs(double(e.x) - start_.x) < 1 && std::fabs(double(e.y) - start_.y) < 1) {
-        band(kArrowBand).erase();
-        step_ = Step::PickStart;
-        return;
-    }
-    const int s = KariSen_SetFor(kari_.sets, start_.x, start_.y, e.x, e.y, jissen_);
-    if (s == 0)
+    const int k = KariSen_SetFor(kari_.sets, s.x, s.y, e.x, e.y, pick_.arc);
+    if (k == 0)
         return;
     band(kArrowBand).erase();
-    const KariSenSet& set = kari_.sets[size_t(s - 1)];
-    const ProvisionalWall piece = jissen_.R > 0 ? WallPiece_Arc(set, start_.x, start_.y, e.x, e.y, jissen_.y2)
-                                                : WallPiece_Straight(set, start_.x, start_.y, e.x, e.y);
+    const KariSenSet& set = kari_.sets[size_t(k - 1)];
+    const ProvisionalWall piece = pick_.arc.R > 0 ? WallPiece_Arc(set, s.x, s.y, e.x, e.y, pick_.arc.y2)
+                                                  : WallPiece_Straight(set, s.x, s.y, e.x, e.y);
     kari_.pieces.push_back(piece);
     for (int32_t c : {kKariColour, kWallYellow}) {
         xorLine(piece.L1, c);
         xorLine(piece.L2, c);
     }
-    jissen_ = LineArc{};
-    step_ = Step::PickStart;
-    qrt95::WariCom_Show();
+    pick_.finished();
     w.EndButton_Show(*w.KariEndCom, e);
 }
 
-void WallJissenCommand::move(const PlanPoint& p)
-{
-    if (step_ != Step::PickEnd)
-        return;
-    if (jissen_.R <= 0) {
-        band(kArrowBand).show(XorFigure{qrt95::kKindLine, start_.x, start_.y, 0, p.x, p.y, kWallRed});
-        return;
-    }
-    double sweep = angleOf(jissen_.x1, jissen_.y1, p.x, p.y) - jissen_.x2;
-    if (jissen_.y2 > 0 && sweep < 0)
-        sweep += 360;
-    if (jissen_.y2 < 0 && sweep > 0)
-        sweep -= 360;
-    band(kArrowBand).show(XorFigure::arc(jissen_.x1, jissen_.y1, jissen_.R, jissen_.x2, sweep));
-}
+void WallJissenCommand::move(const PlanPoint& p) { pick_.showBand(band(kArrowBand), p, kWallRed); }
 
 bool WallJissenCommand::stepBack(const PlanPoint&)
 {
-    band(kArrowBand).erase();
-    if (step_ == Step::PickEnd) {
-        step_ = Step::PickStart;
-        jissen_ = LineArc{};
-        qrt95::WariCom_Show();
-        return true;
-    }
-    if (!kari_.pieces.empty()) {
-        const ProvisionalWall& k = kari_.pieces.back();
+    const auto undraw = [](const ProvisionalWall& k) {
         for (int32_t c : {kWallYellow, kKariColour}) {
             xorLine(k.L1, c);
             xorLine(k.L2, c);
         }
-        kari_.pieces.pop_back();
-        if (!kari_.pieces.empty())
-            return true;
-    }
+    };
+    if (pick_.stepBack(band(kArrowBand), kari_.pieces, undraw))
+        return true;
     backToSakuzu();
     return true;
 }

@@ -5,6 +5,7 @@
 // points; 壁実線終了 joins the pieces' ends and builds the walls.
 #include "plan/wall/model/wall_pieces.h"
 #include "plan/wall/wall_commands.h"
+#include "shared/ui/plancmd/mark_piece_pick.h"
 #include "shared/ui/plancmd/pivot_turn.h"
 
 #include <vector>
@@ -93,7 +94,7 @@ private:
 // point makes the piece an arc.
 class WallJissenCommand final : public WallCommand {
 public:
-    enum class Step { PickStart, PickEnd };
+    using Step = qrt95::MarkPiecePick::Step;
     WallJissenCommand(qrt95::PlanCommandForm& window, WallKari& kari, SakuzuWallCommand& sakuzu);
     QString name() const override;
     QString prompt() const override;
@@ -104,16 +105,14 @@ public:
     void cancel() override;
     void endList() override;
 
-    Step step() const { return step_; }
+    Step step() const { return pick_.step; }
 
 private:
     void backToSakuzu();
 
     WallKari& kari_;
     SakuzuWallCommand& sakuzu_;
-    Step step_ = Step::PickStart;
-    qrt95::PlanPoint start_{};
-    qrt95::LineArc jissen_{};   // an arc piece: centre, radius, start angle, sweep hint
+    qrt95::MarkPiecePick pick_;
     bool built_ = false;
 };
 

@@ -27,8 +27,6 @@ using qrt95::XorFigure;
 
 namespace {
 
-constexpr int kBoxBand = 5, kArrowBand = 6;
-
 void sidesXor(const qrt95::WallRec& wr, int32_t colour)
 {
     const int16_t kind = wr.Sin.R > 0 ? qrt95::kKindArc : qrt95::kKindLine;
@@ -193,54 +191,23 @@ void WallBoxCommand::start()
 {
     begin();
     qrt95::setShown(*w.ComHelpBotn, false);
-    step_ = Step::PickFirstCorner;
-    corner_ = {};
-    again_ = false;
-}
-
-QString WallBoxCommand::boxPrompt(const QString& first) const
-{
-    if (step_ == Step::PickSecondCorner)
-        return QStringLiteral(" 矩形の第２点を指示して下さい。");
-    return again_ ? QStringLiteral(" 矩形の第１点を指示して下さい。") : first;
-}
-
-void WallBoxCommand::click(PlanPoint& p)
-{
-    if (step_ == Step::PickFirstCorner) {
-        corner_ = p;
-        step_ = Step::PickSecondCorner;
-        return;
-    }
-    if (step_ == Step::PickSecondCorner) {
-        const WallBox box{corner_.x, corner_.y, p.x, p.y};
-        band(kBoxBand).erase();
-        boxDone(box);
-        return;
-    }
-    afterBox(p);
-}
-
-void WallBoxCommand::move(const PlanPoint& p)
-{
-    if (step_ == Step::PickSecondCorner)
-        band(kBoxBand).show(XorFigure{qrt95::kKindBox, corner_.x, corner_.y, 0, p.x, p.y, kWallRed});
+    BoxCommand::start();
 }
 
 void WallBoxCommand::cancel()
 {
-    band(kBoxBand).erase();
-    band(kArrowBand).erase();
+    BoxCommand::cancel();
     for (qrt95::WallRec& wr : w.Floor.walls)
         wr.WallSelFlg = 0;
-    step_ = Step::PickFirstCorner;
 }
+
+int32_t WallBoxCommand::boxColour() const { return kWallRed; }
 
 QString WallDeleteBoxCommand::name() const { return kCmdKuiSakujyo; }
 
 QString WallDeleteBoxCommand::prompt() const { return boxPrompt(QStringLiteral(" 矩囲領域の第1点を指示。")); }
 
-void WallDeleteBoxCommand::boxDone(const WallBox& box)
+void WallDeleteBoxCommand::boxDone(const WallBox& box, const PlanPoint&)
 {
     {
         qrt95::PlanBusy busy(w);
@@ -288,7 +255,7 @@ void WallCopyCommand::start()
     base1_ = {};
 }
 
-void WallCopyCommand::boxDone(const WallBox& box)
+void WallCopyCommand::boxDone(const WallBox& box, const PlanPoint&)
 {
     WallBox_Mark(w.Floor.walls, box);
     for (const qrt95::WallRec& wr : w.Floor.walls)
