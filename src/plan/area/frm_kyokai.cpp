@@ -25,17 +25,11 @@ using qrt95::setShown;
 frmKyokai::frmKyokai() : qrt95::PlanCommandForm(kName)
 {
     KyokaiMidasiLAbel = MidasiLAbel;
-    CmSpMJ = new vbui::CommandButton(this, QStringLiteral("寸法文字→大"));
-    CmSpMJ->setName(QStringLiteral("CmSpMJ"));
-    ComKyokaiCopy = new vbui::CommandButton(Picture1, QStringLiteral("下階領域ﾃﾞｰﾀｺﾋﾟｰ"));
-    ComKyokaiCopy->setName(QStringLiteral("ComKyokaiCopy"));
-    ComKyokaiCopy->onClick = [this] { ComKyokaiCopy_Click(); };
-    CalcPicture->raise();
-    if (KeyPicture)
-        KeyPicture->raise();
+    CmSpMJ = TextSizeButton_Make();
+    ComKyokaiCopy = CanvasButton_Make(QStringLiteral("下階領域ﾃﾞｰﾀｺﾋﾟｰ"), QStringLiteral("ComKyokaiCopy"),
+                                      [this] { ComKyokaiCopy_Click(); });
     KariEndCom->setCaption(QStringLiteral("境界仮線終了"));
     Panels_Draggable();
-    TextSizeButton_Set(CmSpMJ);
     // While the calculator is open only the right button counts: a step back, else a cancel.
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     // The floor in memory is the working state: the undo copy is taken from it and exchanged with it.

@@ -26,30 +26,19 @@ const QString kWallSenOn = QStringLiteral("壁線有効");
 FrmBeam::FrmBeam() : qrt95::PlanCommandForm(kName)
 {
     BeamMidasiLAbel = MidasiLAbel;
-    CmSpMJ = new vbui::CommandButton(this, QStringLiteral("寸法文字→大"));
-    CmSpMJ->setName(QStringLiteral("CmSpMJ"));
-    ComBeamCopy = new vbui::CommandButton(Picture1, QStringLiteral("前階梁データコピー"));
-    ComBeamCopy->setName(QStringLiteral("ComBeamCopy"));
-    ComWCLM = new vbui::CommandButton(Picture1, kWallClmOn);
-    ComWCLM->setName(QStringLiteral("ComWCLM"));
-    ComWCLM->onClick = [this] { ComWCLM_Click(); };
-    ComWsenYK = new vbui::CommandButton(Picture1, kWallSenOff);
-    ComWsenYK->setName(QStringLiteral("ComWsenYK"));
+    CmSpMJ = TextSizeButton_Make();
+    ComBeamCopy = CanvasButton_Make(QStringLiteral("前階梁データコピー"), QStringLiteral("ComBeamCopy"));
+    ComWCLM = CanvasButton_Make(kWallClmOn, QStringLiteral("ComWCLM"), [this] { ComWCLM_Click(); });
+    ComWsenYK = CanvasButton_Make(kWallSenOff, QStringLiteral("ComWsenYK"), [this] { ComWsenYK_Click(); });
     ComWsenYK->setBackColor(kBeamGrey);
-    ComWsenYK->onClick = [this] { ComWsenYK_Click(); };
     if (KeyPicture) {
         LabelBigSmall = new vbui::Label(KeyPicture, QStringLiteral("大梁"));
         LabelBigSmall->setName(QStringLiteral("LabelBigSmall"));
         Labelcaps = new vbui::Label(KeyPicture, QStringLiteral("[CAPS]→小梁"));
         Labelcaps->setName(QStringLiteral("Labelcaps"));
     }
-    // The panels open over the buttons on the canvas.
-    CalcPicture->raise();
-    if (KeyPicture)
-        KeyPicture->raise();
     KariEndCom->setCaption(QStringLiteral("梁仮線終了"));
     Panels_Draggable();
-    TextSizeButton_Set(CmSpMJ);
     // A right click with the calculator open cancels the command.
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
     // The beams in memory are the working state: the undo copy is taken from them and exchanged

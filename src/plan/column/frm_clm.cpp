@@ -36,19 +36,12 @@ qrt95::PlanShellOptions clmOptions()
 frmCLM::frmCLM() : qrt95::PlanCommandForm(kName, clmOptions())
 {
     CLMmidasiLAbel = MidasiLAbel;
-    CmSpMJ = new vbui::CommandButton(this, QStringLiteral("寸法文字→大"));
-    CmSpMJ->setName(QStringLiteral("CmSpMJ"));
-    ComClmCopy = new vbui::CommandButton(Picture1, QStringLiteral("前階柱データコピー"));
-    ComClmCopy->setName(QStringLiteral("ComClmCopy"));
-    ComClmCopy->onClick = [this] { ComClmCopy_Click(); };
-    // The panels open over the copy button.
-    CalcPicture->raise();
-    if (KeyPicture)
-        KeyPicture->raise();
+    CmSpMJ = TextSizeButton_Make();
+    ComClmCopy = CanvasButton_Make(QStringLiteral("前階柱データコピー"), QStringLiteral("ComClmCopy"),
+                                   [this] { ComClmCopy_Click(); });
     KariEndCom->setCaption(QStringLiteral("柱仮線終了"));
     ComHelpBotn->onMouseDown = [this](int button, int, double, double) { ComHelpBotn_MouseDown(button); };
     Panels_Draggable();
-    TextSizeButton_Set(CmSpMJ);
     // The canvas is locked to an entry: only the right button goes on, as a step back.
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     // A pan or zoom box waiting for its second point outlives a cancel.

@@ -25,6 +25,8 @@ inline const QString kDoorKigoPlacePrompt = QStringLiteral(" 建具記号表示�
 // Colours of the openings plan (&HBBGGRR).
 inline constexpr int32_t kDoorYellow = 0x00FFFF;      // symbol circle, line and texts
 inline constexpr int32_t kDoorColumnColour = 0x808080;
+// The columns as the zoom box draws them.
+inline constexpr int32_t kDoorColumnZoomColour = 0xC0C0C0;
 
 // What the commands share: the window, and the symbol and leader that follow the pointer.
 class DoorCommand : public qrt95::PlanCommand {

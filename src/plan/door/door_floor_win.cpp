@@ -88,7 +88,7 @@ void frmDoor::draw()
 {
     qrt95::CanvasPaintHold hold;
     qrt95::Grid_Load_Draw(*this);
-    qrt95::ColumnRecs_Draw(Columns, kDoorColumnColour);
+    qrt95::ColumnRecs_Draw(Columns, View().zoomBoxDrawing() ? kDoorColumnZoomColour : kDoorColumnColour);
     DoorWalls_Draw(DoorWalls);
     auto* c = dynamic_cast<DoorCommand*>(Command_Active());
     Doors_Draw(Floor.Doors, c ? c->heldDoor() : 0);

@@ -29,18 +29,13 @@ qrt95::PlanShellOptions doorOptions()
 frmDoor::frmDoor() : qrt95::PlanCommandForm(kName, doorOptions())
 {
     DoorMidasiLAbel = MidasiLAbel;
-    CmSpMJ = new vbui::CommandButton(this, QStringLiteral("寸法文字→大"));
-    CmSpMJ->setName(QStringLiteral("CmSpMJ"));
-    ComDoorCopy = new vbui::CommandButton(Picture1, QStringLiteral("前階建具データコピー"));
-    ComDoorCopy->setName(QStringLiteral("ComDoorCopy"));
-    ComDoorCopy->onClick = [this] { ComDoorCopy_Click(); };
-    CalcPicture->raise();
-    KeyPicture->raise();
+    CmSpMJ = TextSizeButton_Make();
+    ComDoorCopy = CanvasButton_Make(QStringLiteral("前階建具データコピー"), QStringLiteral("ComDoorCopy"),
+                                    [this] { ComDoorCopy_Click(); });
     KeyDspText->onChange = [this] { KeyDspText_Change(); };
     // The help texts are not offered in this window.
     ComHelpBotn->vbui::Control::setEnabled(false);
     Panels_Draggable();
-    TextSizeButton_Set(CmSpMJ);
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
     // The openings in memory are the working state: the undo copy is taken from them and
     // exchanged with them.

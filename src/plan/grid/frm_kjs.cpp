@@ -39,8 +39,7 @@ frmKJS::frmKJS() : qrt95::PlanCommandForm(kName, kjsOptions())
 {
     KijyunMidasiLabel = MidasiLAbel;
     KijyunMidasiLabel->setCaption(kCaption);
-    CmSpMJ = new vbui::CommandButton(this, QStringLiteral("寸法文字→大"));
-    CmSpMJ->setName(QStringLiteral("CmSpMJ"));
+    CmSpMJ = TextSizeButton_Make();
     ComHelpBotn->onMouseDown = [this](int button, int, double, double) { ComHelpBotn_MouseDown(button); };
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::AnyCancels;
     routing.faultText = QStringLiteral("基準線ファイルを書き込めませんでした。");

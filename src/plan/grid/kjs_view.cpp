@@ -41,7 +41,6 @@ void KjsView::registerCommands()
         w.Command_Start(kCmdScaleSetting);
         w.Calc_OpenAwayFromGrid(30000, 0);
     };
-    w.TextSizeButton_Set(w.CmSpMJ);
 }
 
 } // namespace plan

@@ -32,22 +32,13 @@ using qrt95::setShown;
 frmWALL::frmWALL() : qrt95::PlanCommandForm(kName)
 {
     WallMidasiLAbel = MidasiLAbel;
-    CmSpMJ = new vbui::CommandButton(this, QStringLiteral("寸法文字→大"));
-    CmSpMJ->setName(QStringLiteral("CmSpMJ"));
-    ComWallCopy = new vbui::CommandButton(Picture1, QStringLiteral("前階壁データコピー"));
-    ComWallCopy->setName(QStringLiteral("ComWallCopy"));
-    ComWallCopy->onClick = [this] { ComWallCopy_Click(); };
-    ComHCLM = new vbui::CommandButton(Picture1, QStringLiteral("半柱無効"));
-    ComHCLM->setName(QStringLiteral("ComHCLM"));
-    ComHCLM->onClick = [this] { ComHCLM_Click(); };
-    // The panels open over the buttons on the canvas.
-    CalcPicture->raise();
-    if (KeyPicture)
-        KeyPicture->raise();
+    CmSpMJ = TextSizeButton_Make();
+    ComWallCopy = CanvasButton_Make(QStringLiteral("前階壁データコピー"), QStringLiteral("ComWallCopy"),
+                                    [this] { ComWallCopy_Click(); });
+    ComHCLM = CanvasButton_Make(QStringLiteral("半柱無効"), QStringLiteral("ComHCLM"), [this] { ComHCLM_Click(); });
     KariEndCom->setCaption(QStringLiteral("壁仮線終了"));
     ComHelpBotn->onMouseDown = [this](int button, int, double, double) { ComHelpBotn_MouseDown(button); };
     Panels_Draggable();
-    TextSizeButton_Set(CmSpMJ);
     // A right click with the calculator open cancels the command.
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
     // The walls in memory are the working state: the undo copy is written from them and

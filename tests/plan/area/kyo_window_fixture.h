@@ -22,6 +22,7 @@
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/nav/step_handover.h"
 #include "support/test_support.h"
+#include "support/plan_window_test.h"
 #include "support/window_job_fixture.h"
 
 namespace kyowin {
@@ -37,20 +38,12 @@ inline qrt95::WallRec wall(float x1, float y1, float x2, float y2)
     return winfix::straightWall(QStringLiteral("W20"), x1, y1, x2, y2);
 }
 
-class KyoWindowTest : public testsupport::UiTest {
+class KyoWindowTest : public winfix::PlanWindowTest<plan::frmKyokai> {
 protected:
     void SetUp() override
     {
-        winfix::setUpPlanJob(kJobFolder, QStringLiteral("領域窓"), 4);
+        setUpWindowJob(kJobFolder, QStringLiteral("領域窓"), 4, {2, 6, 16});
         writeFrame(1);
-        qrt95::setProgramEnd([this] { ++programEnds; });
-        for (int step : {2, 6, 16})
-            qrt95::registerStepWindow(step, [this, step] { ++opened[step]; });
-    }
-    void TearDown() override
-    {
-        winfix::tearDownWindows();
-        testsupport::UiTest::TearDown();
     }
 
     // Columns at the four crossings and the walls between them on the floor.
@@ -61,38 +54,14 @@ protected:
                                                   wall(10000, 10300, 10000, 16700), wall(16000, 10300, 16000, 16700)}));
     }
 
-    plan::frmKyokai& open()
-    {
-        w = new plan::frmKyokai;
-        w->Load();
-        w->Show();
-        return *w;
-    }
-
-    void click(double x, double y, int button = 1) { testsupport::clickAt(*w->Picture1, x, y, button); }
-    void move(double x, double y) { testsupport::moveTo(*w->Picture1, x, y); }
-    void wari(int index) { testsupport::click(&w->WariCom(index), QPoint(3, 3)); }
-    // Calculator keys by their characters, then its Enter.
-    void type(const QString& text)
-    {
-        for (QChar ch : text)
-            testsupport::click(&w->CalcCom(winfix::calcKeyIndex(ch)), QPoint(3, 3));
-        testsupport::click(&w->CalcCom(16), QPoint(3, 3));
-    }
     // The keyboard panel's entry replaced by the text, then Enter.
     void name(const QString& text)
     {
         w->KeyDspText->selectAll();
         testsupport::typeText(w->KeyDspText, text + QLatin1Char('\r'));
     }
-    QString prompt() const { return w->CMDIfmLabel->Caption(); }
     const std::vector<qrt95::AreaRec>& areas() const { return w->Floor.Data.Areas; }
-    bool colourNear(double x, double y, int colour) const { return winfix::colourNear(*w->Picture1, x, y, colour); }
-    bool startShown() const { return winfix::startShown(); }
 
-    plan::frmKyokai* w = nullptr;
-    int programEnds = 0;
-    std::map<int, int> opened;
 };
 
 } // namespace kyowin

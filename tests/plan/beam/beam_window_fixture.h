@@ -24,6 +24,7 @@
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/nav/step_handover.h"
 #include "support/test_support.h"
+#include "support/plan_window_test.h"
 #include "support/window_job_fixture.h"
 
 namespace beamwin {
@@ -49,20 +50,9 @@ inline qrt95::WallRec straightWall(float x1, float y1, float x2, float y2, int16
     return qrt95::WallRec{0, t, {}, b.Sin, b.A, b.B, {}, {}};
 }
 
-class BeamWindowTest : public testsupport::UiTest {
+class BeamWindowTest : public winfix::PlanWindowTest<plan::FrmBeam> {
 protected:
-    void SetUp() override
-    {
-        winfix::setUpPlanJob(kJobFolder, QStringLiteral("梁窓"), 6);
-        qrt95::setProgramEnd([this] { ++programEnds; });
-        qrt95::registerStepWindow(2, [this] { ++opened[2]; });
-        qrt95::registerStepWindow(13, [this] { ++opened[13]; });
-    }
-    void TearDown() override
-    {
-        winfix::tearDownWindows();
-        testsupport::UiTest::TearDown();
-    }
+    void SetUp() override { setUpWindowJob(kJobFolder, QStringLiteral("梁窓"), 6, {2, 13}); }
 
     void writeColumns(int floor, const plan::ClmFloorData& d) { ASSERT_TRUE(plan::CLMdataOut(floor, d).isEmpty()); }
     void writeBeams(int floor, const std::vector<qrt95::BeamRec>& beams)
@@ -73,52 +63,6 @@ protected:
     {
         ASSERT_TRUE(qrt95::WallFile_Write(floor, walls));
     }
-
-    plan::FrmBeam& open()
-    {
-        w = new plan::FrmBeam;
-        w->Load();
-        w->Show();
-        return *w;
-    }
-
-    void click(double x, double y, int button = 1) { testsupport::clickAt(*w->Picture1, x, y, button); }
-    void move(double x, double y) { testsupport::moveTo(*w->Picture1, x, y); }
-    void wari(int index) { testsupport::click(&w->WariCom(index), QPoint(3, 3)); }
-    // Calculator keys by their characters, then Enter.
-    void type(const QString& text)
-    {
-        for (QChar ch : text)
-            testsupport::click(&w->CalcCom(winfix::calcKeyIndex(ch)), QPoint(3, 3));
-        testsupport::click(&w->CalcCom(16), QPoint(3, 3));
-    }
-    // Keyboard-panel keys by index, then its Enter.
-    void panel(std::initializer_list<int> keys)
-    {
-        for (int k : keys)
-            testsupport::click(&w->KeyCom(k), QPoint(3, 3));
-        testsupport::click(&w->KeyCom(39), QPoint(3, 3));
-    }
-    QString prompt() const { return w->CMDIfmLabel->Caption(); }
-    // True when a pixel of the colour lies within a pixel of the plan point.
-    bool colourNear(double x, double y, int colour) const
-    {
-        const double px = std::fabs(w->Picture1->ScaleWidth()) / w->Picture1->pixelSize().width();
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (w->Picture1->Point(x + dx * px, y + dy * px) == colour)
-                    return true;
-        return false;
-    }
-    bool startShown() const
-    {
-        vbui::Form* f = vbui::Forms::find(qrt95::kStartWindowName);
-        return f && f->isVisible();
-    }
-
-    plan::FrmBeam* w = nullptr;
-    int programEnds = 0;
-    std::map<int, int> opened;
 };
 
 } // namespace beamwin

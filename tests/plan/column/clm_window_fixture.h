@@ -21,6 +21,7 @@
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/nav/step_handover.h"
 #include "support/test_support.h"
+#include "support/plan_window_test.h"
 #include "support/window_job_fixture.h"
 
 namespace clmwin {
@@ -65,35 +66,12 @@ inline plan::ClmFloorData oneColumn(const QString& name = QStringLiteral("C1"))
     return d;
 }
 
-class ClmWindowTest : public testsupport::UiTest {
+class ClmWindowTest : public winfix::PlanWindowTest<plan::frmCLM> {
 protected:
-    void SetUp() override
-    {
-        winfix::setUpPlanJob(kJobFolder, QStringLiteral("柱窓"), 2);
-        qrt95::setProgramEnd([this] { ++programEnds; });
-        qrt95::registerStepWindow(2, [this] { ++opened[2]; });
-        qrt95::registerStepWindow(4, [this] { ++opened[4]; });
-        qrt95::registerStepWindow(10, [this] { ++opened[10]; });
-    }
-    void TearDown() override
-    {
-        winfix::tearDownWindows();
-        testsupport::UiTest::TearDown();
-    }
+    void SetUp() override { setUpWindowJob(kJobFolder, QStringLiteral("柱窓"), 2, {2, 4, 10}); }
 
     void writeFloor(int floor, const plan::ClmFloorData& d) { ASSERT_TRUE(plan::CLMdataOut(floor, d).isEmpty()); }
 
-    plan::frmCLM& open()
-    {
-        w = new plan::frmCLM;
-        w->Load();
-        w->Show();
-        return *w;
-    }
-
-    void click(double x, double y, int button = 1) { testsupport::clickAt(*w->Picture1, x, y, button); }
-    void move(double x, double y) { testsupport::moveTo(*w->Picture1, x, y); }
-    void wari(int index) { testsupport::click(&w->WariCom(index), QPoint(3, 3)); }
     // Calculator keys by their characters ("*" the times key, "+" and "-" the signs).
     void keys(const QString& text)
     {
@@ -102,22 +80,6 @@ protected:
         }
     }
     void enter() { testsupport::click(&w->CalcCom(16), QPoint(3, 3)); }
-    QString prompt() const { return w->CMDIfmLabel->Caption(); }
-    // True when a pixel of the colour lies within a pixel of the plan point.
-    bool colourNear(double x, double y, int colour) const
-    {
-        const double px = std::fabs(w->Picture1->ScaleWidth()) / w->Picture1->pixelSize().width();
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (w->Picture1->Point(x + dx * px, y + dy * px) == colour)
-                    return true;
-        return false;
-    }
-    bool startShown() const
-    {
-        vbui::Form* f = vbui::Forms::find(qrt95::kStartWindowName);
-        return f && f->isVisible();
-    }
     // A command standing in for one of the window's, under its name: records its clicks and the
     // entries it is handed (read as the column commands read them); each click goes one step on.
     class StandIn final : public plan::ClmCommand {
@@ -166,9 +128,6 @@ protected:
 
     plan::ClmFloorData jobFloor(int floor) const { return plan::ClmFloor_Read(floor); }
 
-    plan::frmCLM* w = nullptr;
-    int programEnds = 0;
-    std::map<int, int> opened;
 };
 
 } // namespace clmwin

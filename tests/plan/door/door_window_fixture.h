@@ -22,6 +22,7 @@
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/nav/step_handover.h"
 #include "support/test_support.h"
+#include "support/plan_window_test.h"
 #include "support/window_job_fixture.h"
 
 namespace doorwin {
@@ -48,20 +49,12 @@ inline int keyIndex(QChar ch)
     return 11 + int(rows.indexOf(ch.toLower()));
 }
 
-class DoorWindowTest : public testsupport::UiTest {
+class DoorWindowTest : public winfix::PlanWindowTest<plan::frmDoor> {
 protected:
     void SetUp() override
     {
-        winfix::setUpPlanJob(kJobFolder, QStringLiteral("建具窓"), 6);
+        setUpWindowJob(kJobFolder, QStringLiteral("建具窓"), 6, {7, 15, 17});
         writeFrame(1, floorOneWalls());
-        qrt95::setProgramEnd([this] { ++programEnds; });
-        for (int step : {7, 15, 17})
-            qrt95::registerStepWindow(step, [this, step] { ++opened[step]; });
-    }
-    void TearDown() override
-    {
-        winfix::tearDownWindows();
-        testsupport::UiTest::TearDown();
     }
 
     // Columns at the four crossings and the walls on the floor.
@@ -71,17 +64,6 @@ protected:
         ASSERT_TRUE(qrt95::WallFile_Write(floor, walls));
     }
 
-    plan::frmDoor& open()
-    {
-        w = new plan::frmDoor;
-        w->Load();
-        w->Show();
-        return *w;
-    }
-
-    void click(double x, double y, int button = 1) { testsupport::clickAt(*w->Picture1, x, y, button); }
-    void move(double x, double y) { testsupport::moveTo(*w->Picture1, x, y); }
-    void wari(int index) { testsupport::click(&w->WariCom(index), QPoint(3, 3)); }
     void key(int index) { testsupport::click(&w->KeyCom(index), QPoint(3, 3)); }
     // Characters on the keyboard panel's keys, then its Enter.
     void keys(const QString& text)
@@ -108,11 +90,8 @@ protected:
             w->KeyDspText->setText(QString());
         keys(bango);
     }
-    QString prompt() const { return w->CMDIfmLabel->Caption(); }
     const std::vector<qrt95::DoorRec>& doors() const { return w->Floor.Doors; }
     std::vector<qrt95::DoorRec> file(int floor) const { return qrt95::DoorFile_Read(floor); }
-    bool colourNear(double x, double y, int colour) const { return winfix::colourNear(*w->Picture1, x, y, colour); }
-    bool startShown() const { return winfix::startShown(); }
     // The opening as placed by clicks: its points within a pixel of those expected (a click lands
     // on a pixel), its texts as expected.
     void expectDoor(const qrt95::DoorRec& got, const qrt95::DoorRec& want) const
@@ -127,9 +106,6 @@ protected:
         EXPECT_EQ(got.WallName, want.WallName);
     }
 
-    plan::frmDoor* w = nullptr;
-    int programEnds = 0;
-    std::map<int, int> opened;
 };
 
 } // namespace doorwin

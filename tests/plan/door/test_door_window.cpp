@@ -388,3 +388,17 @@ TEST_F(DoorWindowTest, EnterOnTheCanvasPutsTheSymbolAtThePointer)
     expectDoor(doors()[1], {13000, 17000, 13000, 18000, "AW", "1", ""});
     EXPECT_EQ(w->Command_Name(), plan::kCmdDoorCopy) << "the copy goes on";
 }
+
+TEST_F(DoorWindowTest, TheZoomBoxDrawsTheColumnsLightGreyUntilTheNextRedraw)
+{
+    open();
+    EXPECT_TRUE(colourNear(9700, 9800, plan::kDoorColumnColour));
+    wari(2);
+    click(8000, 8000);
+    move(13000, 12000);
+    click(13000, 12000);
+    EXPECT_TRUE(colourNear(9700, 9800, plan::kDoorColumnZoomColour)) << "after the zoom box";
+    EXPECT_FALSE(colourNear(9700, 9800, plan::kDoorColumnColour));
+    wari(0);
+    EXPECT_TRUE(colourNear(9700, 9800, plan::kDoorColumnColour)) << "after the redraw";
+}

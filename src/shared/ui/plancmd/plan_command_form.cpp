@@ -164,10 +164,24 @@ void PlanCommandForm::DirectionArrow_Erase()
 
 // ------------------------------------------------------------------ view
 
-void PlanCommandForm::TextSizeButton_Set(vbui::CommandButton* button)
+vbui::CommandButton* PlanCommandForm::TextSizeButton_Make()
 {
-    if (button)
-        button->onClick = [this, button] { Guarded([&] { view_->textSize(*button); }); };
+    auto* button = new vbui::CommandButton(this, QStringLiteral("寸法文字→大"));
+    button->setName(QStringLiteral("CmSpMJ"));
+    button->onClick = [this, button] { Guarded([&] { view_->textSize(*button); }); };
+    return button;
+}
+
+vbui::CommandButton* PlanCommandForm::CanvasButton_Make(const QString& caption, const QString& name,
+                                                        std::function<void()> onClick)
+{
+    auto* button = new vbui::CommandButton(Picture1, caption);
+    button->setName(name);
+    button->onClick = std::move(onClick);
+    CalcPicture->raise();
+    if (KeyPicture)
+        KeyPicture->raise();
+    return button;
 }
 
 void PlanCommandForm::View_Done()

@@ -25,6 +25,7 @@
 #include <QLineF>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -119,8 +120,11 @@ public:
 
     // ---- view commands ----
     PlanViewCommands& View() { return *view_; }
-    // The dimension-text size button of the window (wired to View().textSize).
-    void TextSizeButton_Set(vbui::CommandButton* button);
+    // The dimension-text size button "寸法文字→大" of the window (CmSpMJ, wired to View().textSize).
+    vbui::CommandButton* TextSizeButton_Make();
+    // A button of the window on the canvas, under its control name; the panels stay above it.
+    vbui::CommandButton* CanvasButton_Make(const QString& caption, const QString& name,
+                                           std::function<void()> onClick = {});
     // After a view command redrew the plan: the command draws its own figures again.
     void View_Done();
 

@@ -253,6 +253,7 @@ void PlanViewCommands::zoomDone()
     const bool zoomed = PlanView_ZoomBox(v, pick.WcX2, pick.WcY2, pick.WcX3, pick.WcY3);
     ErrNo() = 0;
     const int16_t marks = SnapFlag().count;
+    zoomDrawing_ = true;
     redraw();
     if (!zoomed || ErrNo() == 6) {
         // The view that was shown stays.
@@ -271,6 +272,7 @@ void PlanViewCommands::zoomDone()
         zoomMemory_ = v;
         zoomMemorySet_ = true;
     }
+    zoomDrawing_ = false;
     SnapFlag().count = marks;
     reset();
     after();

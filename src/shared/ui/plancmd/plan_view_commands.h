@@ -51,6 +51,8 @@ public:
     void reset();
     // The canvas was redrawn: the bands are no longer shown.
     void forget();
+    // True while a finished zoom box redraws the plan (a window may draw it differently then).
+    bool zoomBoxDrawing() const { return zoomDrawing_; }
 
 private:
     void label(const QString& text);
@@ -73,6 +75,7 @@ private:
     // The view of the last completed zoom box (taken back when a zoom cannot be drawn).
     PlanViewState zoomMemory_{};
     bool zoomMemorySet_ = false;
+    bool zoomDrawing_ = false;
 };
 
 } // namespace qrt95
