@@ -28,7 +28,7 @@ using qrt95::XorFigure;
 namespace {
 
 constexpr int kArrowBand = 7;
-constexpr double kDeg = 0.01745329277777778;
+constexpr int kTurnBands = 8;   // 8 to 10: the pivot's guide, arrow and turned line
 constexpr int32_t kKariYellow = 0x00FFFF;
 constexpr int32_t kKasenButtonColour = 0xE0E0E0;
 constexpr int32_t kJissenButtonColour = 0xC0FFFF;
@@ -40,29 +40,6 @@ const QString kJissenEnd = QStringLiteral("梁実線終了");
 int16_t kindOf(const LineArc& e) { return e.R > 0 ? qrt95::kKindArc : qrt95::kKindLine; }
 
 void xorLine(const LineArc& e, int32_t colour) { qrt95::Rubber_Draw(kindOf(e), e.x1, e.y1, e.R, e.x2, e.y2, colour, 0); }
-
-bool isSet(const LineArc& e) { return e.x1 != 0 || e.y1 != 0 || e.x2 != 0 || e.y2 != 0; }
-
-double angleOf(double cx, double cy, double x, double y)
-{
-    double a = qrt95::geom::vecAtn2(x - cx, y - cy) / kDeg;
-    if (a < 0)
-        a += 360;
-    return a;
-}
-
-// The foot of the point on the element's line, or the point of its circle towards the point.
-PlanPoint footOn(const PlanPoint& p, const LineArc& e)
-{
-    if (e.R > 0) {
-        const double a = angleOf(e.x1, e.y1, p.x, p.y) * kDeg;
-        return PlanPoint{float(e.x1 + e.R * std::cos(a)), float(e.y1 + e.R * std::sin(a))};
-    }
-    PlanPoint f;
-    int16_t err = 0;
-    qrt95::Point_FootOnElement(p.x, p.y, e.x1, e.y1, 0, e.x2, e.y2, f.x, f.y, err);
-    return f;
-}
 
 void reopenCalc(FrmBeam& w, const PlanPoint& at)
 {
@@ -122,7 +99,10 @@ int BeamGen_Store(FrmBeam& w, const KariBeam& k)
 
 // ------------------------------------------------------------------ 作図梁
 
-SakuzuHariCommand::SakuzuHariCommand(qrt95::PlanCommandForm& window) : BeamCommand(window) {}
+SakuzuHariCommand::SakuzuHariCommand(qrt95::PlanCommandForm& window)
+    : BeamCommand(window), ref_(window, kArrowBand, kTurnBands, kBeamRed, kBeamTeal)
+{
+}
 
 QString SakuzuHariCommand::prompt() const
 {
@@ -131,6 +111,8 @@ QString SakuzuHariCommand::prompt() const
         return kGridPrompt;
     case Step::PickDirection:
         return QStringLiteral("梁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)");
+    case Step::TurnDirection:
+        return QStringLiteral("梁線の方向を指示");
     case Step::TypeDistance:
         return QStringLiteral("梁面までの距離を入力して下さい。");
     case Step::PickWidthSide:
@@ -152,80 +134,41 @@ void SakuzuHariCommand::start()
     }
     keepGuides_ = false;
     step_ = Step::PickGridLine;
-    grid_ = faceA_ = LineArc{};
+    ref_.clear();
     pick1_ = side_ = widthSide_ = PlanPoint{};
-}
-
-void SakuzuHariCommand::gridLook(bool picked)
-{
-    const LineArc& k = grid_;
-    qrt95::Shape_Draw(kindOf(k), k.x1, k.y1, k.R, k.x2, k.y2, 0, 0);
-    qrt95::Shape_Draw(kindOf(k), k.x1, k.y1, k.R, k.x2, k.y2, kBeamRed, picked ? 0 : 3);
-}
-
-void SakuzuHariCommand::firstFace(const LineArc& face)
-{
-    LineArc e;
-    qrt95::Element_Extend(face.x1, face.y1, face.R, face.x2, face.y2, 100000, e.x1, e.y1, e.R, e.x2, e.y2);
-    faceA_ = e;
-    xorLine(faceA_, kBeamTeal);
-    step_ = Step::PickWidthSide;
 }
 
 void SakuzuHariCommand::click(PlanPoint& p)
 {
     switch (step_) {
-    case Step::PickGridLine: {
-        int16_t kind = 0, found = 0;
-        LineArc k;
-        qrt95::LineA_Pick(p.x, p.y, kind, k.x1, k.y1, k.R, k.x2, k.y2, found);
-        if (found == 0)
+    case Step::PickGridLine:
+        if (!ref_.pick(p))
             return;
         for (vbui::CommandButton* b : {w.KariEndCom, w.ComWCLM, w.ComWsenYK})
             qrt95::setShown(*b, false);
         pick1_ = p;
-        grid_ = k;
-        gridLook(true);
         step_ = Step::PickDirection;
-        qrt95::WariCom_Hide();
         return;
-    }
-    case Step::PickDirection: {
-        float sx = p.x, sy = p.y;
-        int16_t snapped = 0;
-        qrt95::LineA_Snap(sx, sy, snapped);
-        qrt95::Marks_Erase();
-        // A grid point is the pivot of a turned beam line, which this command does not offer.
-        if (snapped != 0)
+    case Step::PickDirection:
+        switch (ref_.direct(p)) {
+        case qrt95::DrawnReference::Direction::Ignored:
             return;
-        band(kArrowBand).erase();
-        LineArc e;
-        BeamSite site = w.BeamSite_Make();
-        int16_t parallel = 0;
-        if (Get_Wall_Kyokai_Line_On_SijiTen(site, p.x, p.y, e))
-            qrt95::Element_Parallel_Check(e.x1, e.y1, e.R, e.x2, e.y2, grid_.x1, grid_.y1, grid_.R, grid_.x2, grid_.y2,
-                                          parallel);
-        if (parallel != 0) {
-            gridLook(false);
-            firstFace(e);
+        case qrt95::DrawnReference::Direction::Turning:
+            step_ = Step::TurnDirection;
+            return;
+        case qrt95::DrawnReference::Direction::Along:
+            sideClick(p);
             return;
         }
-        side_ = p;
-        step_ = Step::TypeDistance;
-        w.Calc_Open(p.x, p.y);
-        if (vb::Val(maeKyori_) > 0)
-            w.CalcDspCombo->setText(maeKyori_);
-        qrt95::WariCom_Hide();
         return;
-    }
+    case Step::TurnDirection:
+        sideClick(p);
+        return;
     case Step::PickWidthSide:
         widthSide_ = p;
         band(kArrowBand).erase();
         step_ = Step::TypeWidth;
-        w.Calc_Open(p.x, p.y);
-        if (vb::Val(maeHaba_) > 0)
-            w.CalcDspCombo->setText(maeHaba_);
-        qrt95::WariCom_Hide();
+        ref_.openEntry(p, maeHaba_);
         return;
     case Step::TypeDistance:
     case Step::TypeWidth:
@@ -233,14 +176,24 @@ void SakuzuHariCommand::click(PlanPoint& p)
     }
 }
 
-void SakuzuHariCommand::move(const PlanPoint& p)
+// The click after the direction: a parallel line of the plan is the first face, else the side
+// of the face whose distance is asked.
+void SakuzuHariCommand::sideClick(const PlanPoint& p)
 {
-    const LineArc* on = step_ == Step::PickDirection ? &grid_ : step_ == Step::PickWidthSide ? &faceA_ : nullptr;
-    if (!on)
+    LineArc e;
+    BeamSite site = w.BeamSite_Make();
+    if (!Get_Wall_Kyokai_Line_On_SijiTen(site, p.x, p.y, e))
+        e = LineArc{};
+    if (ref_.sideClick(e)) {
+        step_ = Step::PickWidthSide;
         return;
-    const PlanPoint t = footOn(p, *on);
-    band(kArrowBand).show(XorFigure::arrow(p.x, p.y, t.x, t.y));
+    }
+    side_ = p;
+    step_ = Step::TypeDistance;
+    ref_.openEntry(p, maeKyori_);
 }
+
+void SakuzuHariCommand::move(const PlanPoint& p) { ref_.follow(p); }
 
 bool SakuzuHariCommand::entryReady(const QString& entry) const
 {
@@ -259,9 +212,7 @@ qrt95::Entry SakuzuHariCommand::typed(const QString& entry)
         if (t.isEmpty() && vb::Val(maeKyori_) != 0)
             t = maeKyori_;
         qrt95::CalcDspCombo_Add(w, t);
-        gridLook(false);
-        faceA_ = Kasen_FirstFace(grid_, side_.x, side_.y, float(vb::Val(t)));
-        xorLine(faceA_, kBeamTeal);
+        ref_.setFace(Kasen_FirstFace(ref_.memberLine(), side_.x, side_.y, float(vb::Val(t))));
         maeKyori_ = t;
         st.CalcText.clear();
         step_ = Step::PickWidthSide;
@@ -277,7 +228,7 @@ qrt95::Entry SakuzuHariCommand::typed(const QString& entry)
         return qrt95::Entry::Taken;
     }
     qrt95::CalcDspCombo_Add(w, t);
-    const Kasen k = Kasen_Make(faceA_, widthSide_.x, widthSide_.y, float(vb::Val(t)));
+    const Kasen k = Kasen_Make(ref_.face(), widthSide_.x, widthSide_.y, float(vb::Val(t)));
     if (k.Haba > 0)
         xorLine(k.B, kBeamTeal);
     kari_.kasen.push_back(k);
@@ -292,7 +243,8 @@ qrt95::Entry SakuzuHariCommand::typed(const QString& entry)
 void SakuzuHariCommand::toStepZero()
 {
     step_ = Step::PickGridLine;
-    grid_ = faceA_ = LineArc{};
+    ref_.end();
+    ref_.clear();
     pick1_ = side_ = widthSide_ = PlanPoint{};
     qrt95::WariCom_Show();
     w.BeamMenus_Restore();
@@ -317,17 +269,16 @@ bool SakuzuHariCommand::stepBack(const PlanPoint&)
     }
     case Step::PickDirection:
     case Step::TypeDistance:
-        gridLook(false);
+        ref_.drop();
         toStepZero();
         if (!kari_.kasen.empty())
             w.WallToggles_Show();
         return true;
+    case Step::TurnDirection:
     case Step::PickWidthSide:
     case Step::TypeWidth:
-        xorLine(faceA_, kBeamTeal);
-        faceA_ = LineArc{};
-        if (isSet(grid_)) {
-            gridLook(true);
+        // Back to the direction, the grid line as just picked (the face came from it).
+        if (ref_.backToDirection()) {
             step_ = Step::PickDirection;
             qrt95::WariCom_Hide();
         } else {
@@ -340,7 +291,7 @@ bool SakuzuHariCommand::stepBack(const PlanPoint&)
 
 void SakuzuHariCommand::cancel()
 {
-    band(kArrowBand).erase();
+    ref_.end();
     step_ = Step::PickGridLine;
 }
 

@@ -6,6 +6,7 @@
 // builds the beams.
 #include "plan/beam/beam_commands.h"
 #include "plan/beam/model/beam_guides.h"
+#include "shared/ui/plancmd/drawn_reference.h"
 #include "shared/ui/plancmd/mark_piece_pick.h"
 
 #include <vector>
@@ -31,11 +32,11 @@ struct BeamKari {
 // stored beam drawn white with its width marked. Returns how many were stored.
 int BeamGen_Store(FrmBeam& w, const KariBeam& k);
 
-// 作図梁: a grid line, the direction, the first face (distance or parallel line), the side and
-// width of the second face.
+// 作図梁: a grid line, the direction (along it, or turned about a grid point on it), the first
+// face (distance or parallel line), the side and width of the second face.
 class SakuzuHariCommand final : public BeamCommand {
 public:
-    enum class Step { PickGridLine, PickDirection, TypeDistance, PickWidthSide, TypeWidth };
+    enum class Step { PickGridLine, PickDirection, TurnDirection, TypeDistance, PickWidthSide, TypeWidth };
     explicit SakuzuHariCommand(qrt95::PlanCommandForm& window);
     QString name() const override { return kCmdSakuzuHari; }
     QString prompt() const override;
@@ -48,8 +49,11 @@ public:
     void cancel() override;
     void endList() override;
     void redrawn() override;
-    // Enter or a keypad key at the pointer gives the side.
-    bool takesKeyClicks() const override { return step_ == Step::PickDirection || step_ == Step::PickWidthSide; }
+    // Enter or a keypad key at the pointer gives the side (in a turn, the turned line).
+    bool takesKeyClicks() const override
+    {
+        return step_ == Step::PickDirection || step_ == Step::TurnDirection || step_ == Step::PickWidthSide;
+    }
 
     Step step() const { return step_; }
     // The next start goes on with the guide lines as they are (back from 梁実線作図).
@@ -58,16 +62,17 @@ public:
     void setMaeHaba(const QString& t) { maeHaba_ = t; }
     // The guide lines and what 梁実線作図 makes of them.
     BeamKari& kari() { return kari_; }
+    // The grid line, the beam line (turned in a turn) and the first face.
+    const qrt95::DrawnReference& reference() const { return ref_; }
 
 private:
-    void firstFace(const qrt95::LineArc& face);
-    void gridLook(bool picked);
+    void sideClick(const qrt95::PlanPoint& p);
     void toStepZero();
 
     BeamKari kari_;
     Step step_ = Step::PickGridLine;
     bool keepGuides_ = false;
-    qrt95::LineArc grid_{}, faceA_{};
+    qrt95::DrawnReference ref_;
     qrt95::PlanPoint pick1_{}, side_{}, widthSide_{};
     QString maeKyori_, maeHaba_;
 };

@@ -30,7 +30,6 @@ namespace {
 constexpr int kArrowBand = 7;
 constexpr int kTurnBands = 8;   // 8 to 10: the pivot's guide, arrow and turned direction
 constexpr int kMaxMarks = 500;
-constexpr double kDeg = 0.01745329277777778;
 
 const QString kRefPrompt = QStringLiteral("基準線を指示して下さい。");
 
@@ -69,14 +68,6 @@ void addPoint(std::vector<PlanPoint>& pts, double x, double y)
         if (samePoint(float(x), float(y), q.x, q.y))
             return;
     pts.push_back(PlanPoint{float(x), float(y)});
-}
-
-double angleOf(double cx, double cy, double x, double y)
-{
-    double a = qrt95::geom::vecAtn2(x - cx, y - cy) / kDeg;
-    if (a < 0)
-        a += 360;
-    return a;
 }
 
 } // namespace
@@ -141,7 +132,7 @@ void WallKari_JoinEnds(std::vector<ProvisionalWall>& pieces)
 // ------------------------------------------------------------------ 作図壁
 
 SakuzuWallCommand::SakuzuWallCommand(qrt95::PlanCommandForm& window, WallKari& kari)
-    : WallCommand(window), kari_(kari), turn_(window, kTurnBands)
+    : WallCommand(window), kari_(kari), ref_(window, kArrowBand, kTurnBands, kWallRed, kKariColour)
 {
 }
 
@@ -176,72 +167,41 @@ void SakuzuWallCommand::start()
     }
     keepSets_ = false;
     step_ = Step::PickReference;
-    kijun_ = men1_ = hoko_ = LineArc{};
+    ref_.clear();
     pick_ = side_ = atuSide_ = PlanPoint{};
-}
-
-void SakuzuWallCommand::referenceLook(bool picked)
-{
-    const LineArc& k = kijun_;
-    qrt95::Shape_Draw(kindOf(k), k.x1, k.y1, k.R, k.x2, k.y2, 0, 0);
-    qrt95::Shape_Draw(kindOf(k), k.x1, k.y1, k.R, k.x2, k.y2, kWallRed, picked ? 0 : 3);
-}
-
-void SakuzuWallCommand::firstFace(const LineArc& face)
-{
-    LineArc e;
-    qrt95::Element_Extend(face.x1, face.y1, face.R, face.x2, face.y2, 100000, e.x1, e.y1, e.R, e.x2, e.y2);
-    men1_ = e;
-    xorLine(men1_, kKariColour);
-    step_ = Step::PickThicknessSide;
 }
 
 void SakuzuWallCommand::click(PlanPoint& p)
 {
     if (step_ == Step::PickReference) {
-        int16_t kind = 0, found = 0;
-        LineArc k;
-        qrt95::LineA_Pick(p.x, p.y, kind, k.x1, k.y1, k.R, k.x2, k.y2, found);
-        if (found != 0) {
+        if (ref_.pick(p)) {
             qrt95::setShown(*w.KariEndCom, false);
             qrt95::setShown(*w.ComHCLM, false);
             pick_ = p;
-            kijun_ = k;
-            referenceLook(true);
             step_ = Step::PickSide;
-            qrt95::WariCom_Hide();
             return;
         }
         const LineArc e = Get_Wall_Line_On_SijiTen(w.Floor, p.x, p.y);
-        if (e.x1 != 0 || e.y1 != 0 || e.x2 != 0 || e.y2 != 0)
-            firstFace(e);
+        if (e.x1 != 0 || e.y1 != 0 || e.x2 != 0 || e.y2 != 0) {
+            ref_.faceOn(e);
+            step_ = Step::PickThicknessSide;
+        }
         return;
     }
     if (step_ == Step::PickSide) {
-        float sx = p.x, sy = p.y;
-        int16_t snapped = 0;
-        qrt95::LineA_Snap(sx, sy, snapped);
-        qrt95::Marks_Erase();
-        hoko_ = kijun_;
-        if (snapped == 0) {
+        switch (ref_.direct(p)) {
+        case qrt95::DrawnReference::Direction::Ignored:
+            return;
+        case qrt95::DrawnReference::Direction::Turning:
+            step_ = Step::TurnDirection;
+            return;
+        case qrt95::DrawnReference::Direction::Along:
             sidePoint(p);
             return;
         }
-        // A grid point on the reference line is the pivot of a turned direction; one off it is not taken.
-        int16_t on = 0;
-        qrt95::Point_OnElement_Check(sx, sy, kijun_.x1, kijun_.y1, kijun_.R, kijun_.x2, kijun_.y2, on);
-        if (on == 0)
-            return;
-        band(kArrowBand).erase();
-        if (!turn_.begin(kijun_, sx, sy))
-            return;
-        referenceLook(false);
-        step_ = Step::TurnDirection;
-        qrt95::WariCom_Hide();
         return;
     }
     if (step_ == Step::TurnDirection) {
-        hoko_ = turn_.direction();
         sidePoint(p);
         return;
     }
@@ -249,37 +209,21 @@ void SakuzuWallCommand::click(PlanPoint& p)
         atuSide_ = p;
         band(kArrowBand).erase();
         step_ = Step::TypeThickness;
-        w.Calc_Open(p.x, p.y);
+        ref_.openEntry(p, maeAtu_);
         qrt95::setShown(*w.ComHCLM, false);
-        if (vb::Val(maeAtu_) > 0)
-            w.CalcDspCombo->setText(maeAtu_);
-        qrt95::WariCom_Hide();
     }
 }
 
 void SakuzuWallCommand::sidePoint(const PlanPoint& p)
 {
-    const LineArc e = Get_Wall_Line_On_SijiTen(w.Floor, p.x, p.y);
-    int16_t parallel = 0;
-    if (e.x1 != 0 || e.y1 != 0 || e.x2 != 0 || e.y2 != 0)
-        qrt95::Element_Parallel_Check(e.x1, e.y1, e.R, e.x2, e.y2, kijun_.x1, kijun_.y1, kijun_.R, kijun_.x2,
-                                      kijun_.y2, parallel);
-    if (parallel != 0) {
-        band(kArrowBand).erase();
-        turn_.end();
-        referenceLook(false);
-        firstFace(e);
+    if (ref_.sideClick(Get_Wall_Line_On_SijiTen(w.Floor, p.x, p.y))) {
+        step_ = Step::PickThicknessSide;
         return;
     }
     side_ = p;
     step_ = Step::TypeDistance;
-    band(kArrowBand).erase();
-    qrt95::setShown(*w.LabelKaku, false);
-    w.Calc_Open(p.x, p.y);
+    ref_.openEntry(p, maeKyori_);
     qrt95::setShown(*w.ComHCLM, false);
-    if (vb::Val(maeKyori_) > 0)
-        w.CalcDspCombo->setText(maeKyori_);
-    qrt95::WariCom_Hide();
 }
 
 bool SakuzuWallCommand::key(int keyCode)
@@ -287,24 +231,7 @@ bool SakuzuWallCommand::key(int keyCode)
     return step_ == Step::PickThicknessSide && qrt95::isArrowKey(keyCode) && w.SideArrow_Turn(kArrowBand);
 }
 
-void SakuzuWallCommand::move(const PlanPoint& p)
-{
-    if (step_ == Step::TurnDirection) {
-        turn_.follow(p);
-        return;
-    }
-    const LineArc* on = step_ == Step::PickSide ? &kijun_ : step_ == Step::PickThicknessSide ? &men1_ : nullptr;
-    if (!on)
-        return;
-    PlanPoint t;
-    if (on->R > 0) {
-        const double a = angleOf(on->x1, on->y1, p.x, p.y) * kDeg;
-        t = PlanPoint{float(on->x1 + on->R * std::cos(a)), float(on->y1 + on->R * std::sin(a))};
-    } else {
-        t = Wall_FootOn(p, *on);
-    }
-    band(kArrowBand).show(XorFigure::arrow(p.x, p.y, t.x, t.y));
-}
+void SakuzuWallCommand::move(const PlanPoint& p) { ref_.follow(p); }
 
 qrt95::Entry SakuzuWallCommand::typed(const QString& entry)
 {
@@ -314,14 +241,9 @@ qrt95::Entry SakuzuWallCommand::typed(const QString& entry)
         if (t.isEmpty() && vb::Val(maeKyori_) != 0)
             t = maeKyori_;
         const double kyori = vb::Val(t);
-        referenceLook(false);
-        turn_.end();
-        if (hoko_.R > 0) {
-            men1_ = offsetArc(hoko_, side_, kyori);
-        } else {
-            men1_ = moved(hoko_, towards(Wall_FootOn(side_, hoko_), side_, kyori));
-        }
-        xorLine(men1_, kKariColour);
+        const LineArc& hoko = ref_.memberLine();
+        ref_.setFace(hoko.R > 0 ? offsetArc(hoko, side_, kyori)
+                                : moved(hoko, towards(Wall_FootOn(side_, hoko), side_, kyori)));
         maeKyori_ = t;
         st.CalcText.clear();
         step_ = Step::PickThicknessSide;
@@ -345,12 +267,13 @@ qrt95::Entry SakuzuWallCommand::typed(const QString& entry)
     }
     KariSenSet s;
     s.Atu = atu;
-    s.Sen1 = men1_;
-    if (men1_.R > 0) {
-        s.Sen2 = offsetArc(men1_, atuSide_, atu);
-        s.Sin = offsetArc(men1_, atuSide_, atu / 2.0);
+    const LineArc& men1 = ref_.face();
+    s.Sen1 = men1;
+    if (men1.R > 0) {
+        s.Sen2 = offsetArc(men1, atuSide_, atu);
+        s.Sin = offsetArc(men1, atuSide_, atu / 2.0);
     } else {
-        s.Sen2 = moved(men1_, towards(Wall_FootOn(atuSide_, men1_), atuSide_, atu));
+        s.Sen2 = moved(men1, towards(Wall_FootOn(atuSide_, men1), atuSide_, atu));
         s.Sin = LineArc{(s.Sen1.x1 + s.Sen2.x1) / 2, (s.Sen1.y1 + s.Sen2.y1) / 2, 0, (s.Sen1.x2 + s.Sen2.x2) / 2,
                         (s.Sen1.y2 + s.Sen2.y2) / 2};
     }
@@ -366,9 +289,9 @@ qrt95::Entry SakuzuWallCommand::typed(const QString& entry)
 
 void SakuzuWallCommand::toStepZero()
 {
-    turn_.end();
+    ref_.end();
+    ref_.clear();
     step_ = Step::PickReference;
-    kijun_ = men1_ = hoko_ = LineArc{};
     pick_ = side_ = atuSide_ = PlanPoint{};
     qrt95::WariCom_Show();
     w.WallMenus_Enable();
@@ -387,30 +310,18 @@ bool SakuzuWallCommand::stepBack(const PlanPoint&)
         kari_.sets.pop_back();
         qrt95::setShown(*w.KariEndCom, !kari_.sets.empty());
         return true;
-    case Step::TurnDirection:
-        // Back to picking the pivot or the side, the reference line as it was picked.
-        turn_.end();
-        referenceLook(true);
-        hoko_ = kijun_;
-        step_ = Step::PickSide;
-        return true;
     case Step::PickSide:
     case Step::TypeDistance:
-        referenceLook(false);
+        ref_.drop();
         toStepZero();
         if (!kari_.sets.empty())
             w.EndButton_Show(*w.KariEndCom, pick_);
         return true;
+    case Step::TurnDirection:
     case Step::PickThicknessSide:
     case Step::TypeThickness:
-        xorLine(men1_, kKariColour);
-        men1_ = LineArc{};
-        if (kijun_.x1 != 0 || kijun_.y1 != 0 || kijun_.x2 != 0 || kijun_.y2 != 0) {
-            referenceLook(true);
-            step_ = Step::PickSide;
-        } else {
-            step_ = Step::PickReference;
-        }
+        // Back to picking the pivot or the side, the reference line as it was picked.
+        step_ = ref_.backToDirection() ? Step::PickSide : Step::PickReference;
         return true;
     }
     return false;
@@ -418,8 +329,7 @@ bool SakuzuWallCommand::stepBack(const PlanPoint&)
 
 void SakuzuWallCommand::cancel()
 {
-    band(kArrowBand).erase();
-    turn_.end();
+    ref_.end();
     step_ = Step::PickReference;
 }
 

@@ -5,8 +5,8 @@
 // points; 壁実線終了 joins the pieces' ends and builds the walls.
 #include "plan/wall/model/wall_pieces.h"
 #include "plan/wall/wall_commands.h"
+#include "shared/ui/plancmd/drawn_reference.h"
 #include "shared/ui/plancmd/mark_piece_pick.h"
-#include "shared/ui/plancmd/pivot_turn.h"
 
 #include <vector>
 
@@ -72,22 +72,19 @@ public:
     // The next start goes on with the sets as they are (back from 壁実線作図).
     void keepSets() { keepSets_ = true; }
     // The wall-line direction: the reference line, or the direction turned about a pivot.
-    const qrt95::LineArc& direction() const { return hoko_; }
-    const qrt95::PivotTurn& turn() const { return turn_; }
+    const qrt95::LineArc& direction() const { return ref_.memberLine(); }
+    const qrt95::PivotTurn& turn() const { return ref_.turn(); }
 
 private:
-    void firstFace(const qrt95::LineArc& face);
     void sidePoint(const qrt95::PlanPoint& p);
-    void referenceLook(bool picked);
     void toStepZero();
 
     WallKari& kari_;
     Step step_ = Step::PickReference;
     bool keepSets_ = false;
-    qrt95::LineArc kijun_{}, men1_{}, hoko_{};
+    qrt95::DrawnReference ref_;
     qrt95::PlanPoint pick_{}, side_{}, atuSide_{};
     QString maeKyori_, maeAtu_;
-    qrt95::PivotTurn turn_;
 };
 
 // 壁実線作図: start and end points among the candidate points; an arc set clicked after a start
