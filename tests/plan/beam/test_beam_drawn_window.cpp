@@ -341,3 +341,22 @@ TEST_F(BeamTurnWindowTest, CancelWhileTheDistanceIsTypedTakesTheTurnOff)
     EXPECT_FALSE(colourNear(17000, 11500, 0x0000FF)) << "no arrow left";
 }
 
+
+TEST_F(BeamDrawnWindowTest, AParallelFaceClickedInATurnTakesTheTurnOff)
+{
+    writeWalls(1, {straightWall(5000, 12000, 25000, 12000, 200)});   // faces at 12100 and 11900
+    open();
+    w->MnuSakuzuHari->click();
+    click(13000, 10000);
+    click(16020, 10010);
+    ASSERT_EQ(sakuzu()->step(), Step::TurnDirection);
+    move(18000, 13000);
+    ASSERT_EQ(w->LabelKaku->Caption(), QStringLiteral("30度"));
+    // The wall face is parallel to the grid line: it is the first face, the turn given up.
+    click(13000, 11910);
+    EXPECT_EQ(sakuzu()->step(), Step::PickWidthSide);
+    EXPECT_FALSE(w->Calc_Shown());
+    EXPECT_FALSE(w->LabelKaku->isVisible());
+    EXPECT_FALSE(colourNear(16000 + 2598, 10000 - 1500, 0x0000FF)) << "the turned line taken off";
+    EXPECT_FLOAT_EQ(sakuzu()->reference().face().y1, 11900);
+}
