@@ -100,27 +100,12 @@ int BeamGen_Store(FrmBeam& w, const KariBeam& k)
 // ------------------------------------------------------------------ 作図梁
 
 SakuzuHariCommand::SakuzuHariCommand(qrt95::PlanCommandForm& window)
-    : BeamCommand(window), ref_(window, kArrowBand, kTurnBands, kBeamRed, kBeamTeal)
+    : DrawnMemberCommand(window,
+                         {kGridPrompt, QStringLiteral("梁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)"), QStringLiteral("梁線の方向を指示"),
+                          QStringLiteral("梁面までの距離を入力して下さい。"), QStringLiteral("梁巾の方向を指示して下さい。"),
+                          QStringLiteral("梁厚を入力して下さい。")},
+                         kArrowBand, kTurnBands, kBeamRed, kBeamTeal)
 {
-}
-
-QString SakuzuHariCommand::prompt() const
-{
-    switch (step_) {
-    case Step::PickGridLine:
-        return kGridPrompt;
-    case Step::PickDirection:
-        return QStringLiteral("梁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)");
-    case Step::TurnDirection:
-        return QStringLiteral("梁線の方向を指示");
-    case Step::TypeDistance:
-        return QStringLiteral("梁面までの距離を入力して下さい。");
-    case Step::PickWidthSide:
-        return QStringLiteral("梁巾の方向を指示して下さい。");
-    case Step::TypeWidth:
-        return QStringLiteral("梁厚を入力して下さい。");
-    }
-    return QString();
 }
 
 void SakuzuHariCommand::start()
@@ -133,166 +118,85 @@ void SakuzuHariCommand::start()
         kari_.clear();
     }
     keepGuides_ = false;
-    step_ = Step::PickGridLine;
-    ref_.clear();
-    pick1_ = side_ = widthSide_ = PlanPoint{};
+    DrawnMemberCommand::start();
 }
 
-void SakuzuHariCommand::click(PlanPoint& p)
+void SakuzuHariCommand::referencePicked()
 {
-    switch (step_) {
-    case Step::PickGridLine:
-        if (!ref_.pick(p))
-            return;
-        for (vbui::CommandButton* b : {w.KariEndCom, w.ComWCLM, w.ComWsenYK})
-            qrt95::setShown(*b, false);
-        pick1_ = p;
-        step_ = Step::PickDirection;
-        return;
-    case Step::PickDirection:
-        switch (ref_.direct(p)) {
-        case qrt95::DrawnReference::Direction::Ignored:
-            return;
-        case qrt95::DrawnReference::Direction::Turning:
-            step_ = Step::TurnDirection;
-            return;
-        case qrt95::DrawnReference::Direction::Along:
-            sideClick(p);
-            return;
-        }
-        return;
-    case Step::TurnDirection:
-        sideClick(p);
-        return;
-    case Step::PickWidthSide:
-        widthSide_ = p;
-        band(kArrowBand).erase();
-        step_ = Step::TypeWidth;
-        ref_.openEntry(p, maeHaba_);
-        return;
-    case Step::TypeDistance:
-    case Step::TypeWidth:
-        return;
-    }
+    for (vbui::CommandButton* b : {w.KariEndCom, w.ComWCLM, w.ComWsenYK})
+        qrt95::setShown(*b, false);
 }
 
-// The click after the direction: a parallel line of the plan is the first face, else the side
-// of the face whose distance is asked.
-void SakuzuHariCommand::sideClick(const PlanPoint& p)
+// A parallel line under the click is the first face: column edges, boundary lines, beam and wall faces.
+LineArc SakuzuHariCommand::lineAt(const PlanPoint& p)
 {
     LineArc e;
     BeamSite site = w.BeamSite_Make();
-    if (!Get_Wall_Kyokai_Line_On_SijiTen(site, p.x, p.y, e))
-        e = LineArc{};
-    if (ref_.sideClick(e)) {
-        step_ = Step::PickWidthSide;
-        return;
-    }
-    side_ = p;
-    step_ = Step::TypeDistance;
-    ref_.openEntry(p, maeKyori_);
+    return Get_Wall_Kyokai_Line_On_SijiTen(site, p.x, p.y, e) ? e : LineArc{};
 }
 
-void SakuzuHariCommand::move(const PlanPoint& p) { ref_.follow(p); }
+LineArc SakuzuHariCommand::faceAtDistance(const LineArc& line, const PlanPoint& side, double d)
+{
+    return Kasen_FirstFace(line, side.x, side.y, float(d));
+}
+
+void SakuzuHariCommand::distanceTaken(const QString& t)
+{
+    qrt95::CalcDspCombo_Add(w, t);
+    qrt95::WariCom_Show();
+}
 
 bool SakuzuHariCommand::entryReady(const QString& entry) const
 {
-    if (step_ != Step::TypeWidth)
+    if (step() != Step::TypeWidth)
         return true;
     // A width above 0 and below 100 is not taken: the panel stays open with it.
     const double v = vb::Val(entryValue(entry));
     return !(v > 0 && v < 100);
 }
 
-qrt95::Entry SakuzuHariCommand::typed(const QString& entry)
+bool SakuzuHariCommand::widthTaken(QString& t)
 {
-    qrt95::FormServicesState& st = qrt95::formState();
-    QString t = entryValue(entry);
-    if (step_ == Step::TypeDistance) {
-        if (t.isEmpty() && vb::Val(maeKyori_) != 0)
-            t = maeKyori_;
-        qrt95::CalcDspCombo_Add(w, t);
-        ref_.setFace(Kasen_FirstFace(ref_.memberLine(), side_.x, side_.y, float(vb::Val(t))));
-        maeKyori_ = t;
-        st.CalcText.clear();
-        step_ = Step::PickWidthSide;
-        qrt95::WariCom_Show();
-        return qrt95::Entry::Taken;
-    }
-    if (step_ != Step::TypeWidth)
-        return qrt95::Entry::Taken;
-    if (t.isEmpty() && vb::Val(maeHaba_) != 0)
-        t = maeHaba_;
+    if (t.isEmpty() && vb::Val(maeWidth()) != 0)
+        t = maeWidth();
     if (int(kari_.kasen.size()) >= kMaxKasen) {
-        reopenCalc(w, widthSide_);
-        return qrt95::Entry::Taken;
+        reopenCalc(w, widthSide());
+        return false;
     }
     qrt95::CalcDspCombo_Add(w, t);
-    const Kasen k = Kasen_Make(ref_.face(), widthSide_.x, widthSide_.y, float(vb::Val(t)));
+    const Kasen k = Kasen_Make(ref_.face(), widthSide().x, widthSide().y, float(vb::Val(t)));
     if (k.Haba > 0)
         xorLine(k.B, kBeamTeal);
     kari_.kasen.push_back(k);
-    maeHaba_ = t;
-    st.CalcText.clear();
-    w.EndButton_Show(*w.KariEndCom, pick1_);
-    w.WallToggles_Show();
-    toStepZero();
-    return qrt95::Entry::Taken;
+    return true;
 }
 
-void SakuzuHariCommand::toStepZero()
+void SakuzuHariCommand::memberMade()
 {
-    step_ = Step::PickGridLine;
-    ref_.end();
-    ref_.clear();
-    pick1_ = side_ = widthSide_ = PlanPoint{};
-    qrt95::WariCom_Show();
+    w.WallToggles_Show();
     w.BeamMenus_Restore();
 }
 
-bool SakuzuHariCommand::stepBack(const PlanPoint&)
+bool SakuzuHariCommand::lastMemberTakenBack()
 {
-    band(kArrowBand).erase();
-    switch (step_) {
-    case Step::PickGridLine: {
-        if (kari_.kasen.empty())
-            return false;
-        const Kasen& k = kari_.kasen.back();
-        xorLine(k.A, kBeamTeal);
-        if (k.Haba > 0)
-            xorLine(k.B, kBeamTeal);
-        kari_.kasen.pop_back();
-        if (kari_.kasen.empty())
-            for (vbui::CommandButton* b : {w.KariEndCom, w.ComWCLM, w.ComWsenYK})
-                qrt95::setShown(*b, false);
-        return true;
-    }
-    case Step::PickDirection:
-    case Step::TypeDistance:
-        ref_.drop();
-        toStepZero();
-        if (!kari_.kasen.empty())
-            w.WallToggles_Show();
-        return true;
-    case Step::TurnDirection:
-    case Step::PickWidthSide:
-    case Step::TypeWidth:
-        // Back to the direction, the grid line as just picked (the face came from it).
-        if (ref_.backToDirection()) {
-            step_ = Step::PickDirection;
-            qrt95::WariCom_Hide();
-        } else {
-            step_ = Step::PickGridLine;
-        }
-        return true;
-    }
-    return false;
+    if (kari_.kasen.empty())
+        return false;
+    const Kasen& k = kari_.kasen.back();
+    xorLine(k.A, kBeamTeal);
+    if (k.Haba > 0)
+        xorLine(k.B, kBeamTeal);
+    kari_.kasen.pop_back();
+    if (kari_.kasen.empty())
+        for (vbui::CommandButton* b : {w.KariEndCom, w.ComWCLM, w.ComWsenYK})
+            qrt95::setShown(*b, false);
+    return true;
 }
 
-void SakuzuHariCommand::cancel()
+void SakuzuHariCommand::backAtStart()
 {
-    ref_.end();
-    step_ = Step::PickGridLine;
+    w.BeamMenus_Restore();
+    if (!kari_.kasen.empty())
+        w.WallToggles_Show();
 }
 
 void SakuzuHariCommand::redrawn()
@@ -304,7 +208,7 @@ void SakuzuHariCommand::redrawn()
 
 void SakuzuHariCommand::endList()
 {
-    if (kari_.kasen.empty() || step_ != Step::PickGridLine)
+    if (kari_.kasen.empty() || step() != Step::PickReference)
         return;
     w.Floor.BemUndo_Save();
     BeamSite site = w.BeamSite_Make();

@@ -132,30 +132,16 @@ void WallKari_JoinEnds(std::vector<ProvisionalWall>& pieces)
 // ------------------------------------------------------------------ 作図壁
 
 SakuzuWallCommand::SakuzuWallCommand(qrt95::PlanCommandForm& window, WallKari& kari)
-    : WallCommand(window), kari_(kari), ref_(window, kArrowBand, kTurnBands, kWallRed, kKariColour)
+    : DrawnMemberCommand(window,
+                         {kRefPrompt, QStringLiteral("壁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)"), QStringLiteral("壁線の方向を指示"),
+                          QStringLiteral("壁面までの距離を入力して下さい。"), QStringLiteral("壁厚の方向を指示して下さい。"),
+                          QStringLiteral("壁厚を入力して下さい。")},
+                         kArrowBand, kTurnBands, kWallRed, kKariColour),
+      kari_(kari)
 {
 }
 
 QString SakuzuWallCommand::name() const { return kCmdSakuzuWall; }
-
-QString SakuzuWallCommand::prompt() const
-{
-    switch (step_) {
-    case Step::PickReference:
-        return kRefPrompt;
-    case Step::PickSide:
-        return QStringLiteral("壁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)");
-    case Step::TurnDirection:
-        return QStringLiteral("壁線の方向を指示");
-    case Step::TypeDistance:
-        return QStringLiteral("壁面までの距離を入力して下さい。");
-    case Step::PickThicknessSide:
-        return QStringLiteral("壁厚の方向を指示して下さい。");
-    case Step::TypeThickness:
-        return QStringLiteral("壁厚を入力して下さい。");
-    }
-    return QString();
-}
 
 void SakuzuWallCommand::start()
 {
@@ -166,171 +152,85 @@ void SakuzuWallCommand::start()
         kari_.clear();
     }
     keepSets_ = false;
-    step_ = Step::PickReference;
-    ref_.clear();
-    pick_ = side_ = atuSide_ = PlanPoint{};
+    DrawnMemberCommand::start();
 }
 
-void SakuzuWallCommand::click(PlanPoint& p)
+void SakuzuWallCommand::referencePicked()
 {
-    if (step_ == Step::PickReference) {
-        if (ref_.pick(p)) {
-            qrt95::setShown(*w.KariEndCom, false);
-            qrt95::setShown(*w.ComHCLM, false);
-            pick_ = p;
-            step_ = Step::PickSide;
-            return;
-        }
-        const LineArc e = Get_Wall_Line_On_SijiTen(w.Floor, p.x, p.y);
-        if (e.x1 != 0 || e.y1 != 0 || e.x2 != 0 || e.y2 != 0) {
-            ref_.faceOn(e);
-            step_ = Step::PickThicknessSide;
-        }
-        return;
-    }
-    if (step_ == Step::PickSide) {
-        switch (ref_.direct(p)) {
-        case qrt95::DrawnReference::Direction::Ignored:
-            return;
-        case qrt95::DrawnReference::Direction::Turning:
-            step_ = Step::TurnDirection;
-            return;
-        case qrt95::DrawnReference::Direction::Along:
-            sidePoint(p);
-            return;
-        }
-        return;
-    }
-    if (step_ == Step::TurnDirection) {
-        sidePoint(p);
-        return;
-    }
-    if (step_ == Step::PickThicknessSide) {
-        atuSide_ = p;
-        band(kArrowBand).erase();
-        step_ = Step::TypeThickness;
-        ref_.openEntry(p, maeAtu_);
-        qrt95::setShown(*w.ComHCLM, false);
-    }
-}
-
-void SakuzuWallCommand::sidePoint(const PlanPoint& p)
-{
-    if (ref_.sideClick(Get_Wall_Line_On_SijiTen(w.Floor, p.x, p.y))) {
-        step_ = Step::PickThicknessSide;
-        return;
-    }
-    side_ = p;
-    step_ = Step::TypeDistance;
-    ref_.openEntry(p, maeKyori_);
+    qrt95::setShown(*w.KariEndCom, false);
     qrt95::setShown(*w.ComHCLM, false);
+}
+
+LineArc SakuzuWallCommand::faceWithoutReference(const PlanPoint& p) { return Get_Wall_Line_On_SijiTen(w.Floor, p.x, p.y); }
+
+LineArc SakuzuWallCommand::lineAt(const PlanPoint& p) { return Get_Wall_Line_On_SijiTen(w.Floor, p.x, p.y); }
+
+void SakuzuWallCommand::entryOpened() { qrt95::setShown(*w.ComHCLM, false); }
+
+LineArc SakuzuWallCommand::faceAtDistance(const LineArc& line, const PlanPoint& side, double d)
+{
+    return line.R > 0 ? offsetArc(line, side, d) : moved(line, towards(Wall_FootOn(side, line), side, d));
 }
 
 bool SakuzuWallCommand::key(int keyCode)
 {
-    return step_ == Step::PickThicknessSide && qrt95::isArrowKey(keyCode) && w.SideArrow_Turn(kArrowBand);
+    return step() == Step::PickWidthSide && qrt95::isArrowKey(keyCode) && w.SideArrow_Turn(kArrowBand);
 }
 
-void SakuzuWallCommand::move(const PlanPoint& p) { ref_.follow(p); }
-
-qrt95::Entry SakuzuWallCommand::typed(const QString& entry)
+bool SakuzuWallCommand::widthTaken(QString& t)
 {
-    qrt95::FormServicesState& st = qrt95::formState();
-    QString t = entryValue(entry);
-    if (step_ == Step::TypeDistance) {
-        if (t.isEmpty() && vb::Val(maeKyori_) != 0)
-            t = maeKyori_;
-        const double kyori = vb::Val(t);
-        const LineArc& hoko = ref_.memberLine();
-        ref_.setFace(hoko.R > 0 ? offsetArc(hoko, side_, kyori)
-                                : moved(hoko, towards(Wall_FootOn(side_, hoko), side_, kyori)));
-        maeKyori_ = t;
-        st.CalcText.clear();
-        step_ = Step::PickThicknessSide;
-        return qrt95::Entry::Taken;
-    }
-    if (step_ != Step::TypeThickness)
-        return qrt95::Entry::Taken;
     const double v = vb::Val(t);
     if (v > 0 && v < 50) {
-        reopenCalc(atuSide_);
-        return qrt95::Entry::Taken;
+        reopenCalc(widthSide());
+        return false;
     }
-    if (t.isEmpty() && vb::Val(maeAtu_) != 0)
-        t = maeAtu_;
+    if (t.isEmpty() && vb::Val(maeWidth()) != 0)
+        t = maeWidth();
     int16_t atu = 0;
     try {
         atu = vb::CInt(vb::Val(t));
     } catch (const vb::Error&) {
-        reopenCalc(atuSide_);
-        return qrt95::Entry::Taken;
+        reopenCalc(widthSide());
+        return false;
     }
+    const PlanPoint& atuSide = widthSide();
     KariSenSet s;
     s.Atu = atu;
     const LineArc& men1 = ref_.face();
     s.Sen1 = men1;
     if (men1.R > 0) {
-        s.Sen2 = offsetArc(men1, atuSide_, atu);
-        s.Sin = offsetArc(men1, atuSide_, atu / 2.0);
+        s.Sen2 = offsetArc(men1, atuSide, atu);
+        s.Sin = offsetArc(men1, atuSide, atu / 2.0);
     } else {
-        s.Sen2 = moved(men1, towards(Wall_FootOn(atuSide_, men1), atuSide_, atu));
+        s.Sen2 = moved(men1, towards(Wall_FootOn(atuSide, men1), atuSide, atu));
         s.Sin = LineArc{(s.Sen1.x1 + s.Sen2.x1) / 2, (s.Sen1.y1 + s.Sen2.y1) / 2, 0, (s.Sen1.x2 + s.Sen2.x2) / 2,
                         (s.Sen1.y2 + s.Sen2.y2) / 2};
     }
     if (atu > 0)
         xorLine(s.Sen2, kKariColour);
     kari_.sets.push_back(s);
-    maeAtu_ = t;
-    st.CalcText.clear();
-    w.EndButton_Show(*w.KariEndCom, pick_);
-    toStepZero();
-    return qrt95::Entry::Taken;
+    return true;
 }
 
-void SakuzuWallCommand::toStepZero()
+void SakuzuWallCommand::memberMade() { w.WallMenus_Enable(); }
+
+bool SakuzuWallCommand::lastMemberTakenBack()
 {
-    ref_.end();
-    ref_.clear();
-    step_ = Step::PickReference;
-    pick_ = side_ = atuSide_ = PlanPoint{};
-    qrt95::WariCom_Show();
+    if (kari_.sets.empty())
+        return false;
+    xorLine(kari_.sets.back().Sen1, kKariColour);
+    if (kari_.sets.back().Atu > 0)
+        xorLine(kari_.sets.back().Sen2, kKariColour);
+    kari_.sets.pop_back();
+    qrt95::setShown(*w.KariEndCom, !kari_.sets.empty());
+    return true;
+}
+
+void SakuzuWallCommand::backAtStart()
+{
     w.WallMenus_Enable();
-}
-
-bool SakuzuWallCommand::stepBack(const PlanPoint&)
-{
-    band(kArrowBand).erase();
-    switch (step_) {
-    case Step::PickReference:
-        if (kari_.sets.empty())
-            return false;
-        xorLine(kari_.sets.back().Sen1, kKariColour);
-        if (kari_.sets.back().Atu > 0)
-            xorLine(kari_.sets.back().Sen2, kKariColour);
-        kari_.sets.pop_back();
-        qrt95::setShown(*w.KariEndCom, !kari_.sets.empty());
-        return true;
-    case Step::PickSide:
-    case Step::TypeDistance:
-        ref_.drop();
-        toStepZero();
-        if (!kari_.sets.empty())
-            w.EndButton_Show(*w.KariEndCom, pick_);
-        return true;
-    case Step::TurnDirection:
-    case Step::PickThicknessSide:
-    case Step::TypeThickness:
-        // Back to picking the pivot or the side, the reference line as it was picked.
-        step_ = ref_.backToDirection() ? Step::PickSide : Step::PickReference;
-        return true;
-    }
-    return false;
-}
-
-void SakuzuWallCommand::cancel()
-{
-    ref_.end();
-    step_ = Step::PickReference;
+    if (!kari_.sets.empty())
+        w.EndButton_Show(*w.KariEndCom, PlanPoint{});
 }
 
 void SakuzuWallCommand::redrawn()
@@ -341,7 +241,7 @@ void SakuzuWallCommand::redrawn()
 
 void SakuzuWallCommand::endList()
 {
-    if (kari_.sets.empty() || step_ != Step::PickReference)
+    if (kari_.sets.empty() || step() != Step::PickReference)
         return;
     WallKari_ToJissen(w, kari_, name());
 }

@@ -48,7 +48,7 @@ TEST_F(BeamDrawnWindowTest, GuideLinesToBeamsBetweenTheColumns)
     EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
 
     click(13000, 12000);
-    EXPECT_EQ(sakuzu()->step(), Step::PickGridLine) << "no grid line there";
+    EXPECT_EQ(sakuzu()->step(), Step::PickReference) << "no grid line there";
     click(13000, 10000);
     EXPECT_EQ(prompt(), QStringLiteral("梁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)"));
     move(13000, 9000);
@@ -72,7 +72,7 @@ TEST_F(BeamDrawnWindowTest, GuideLinesToBeamsBetweenTheColumns)
     EXPECT_FLOAT_EQ(g.A.y1, 9850);
     EXPECT_FLOAT_EQ(g.B.y1, 10150);
     EXPECT_FLOAT_EQ(g.C.y1, 10000);
-    EXPECT_EQ(sakuzu()->step(), Step::PickGridLine);
+    EXPECT_EQ(sakuzu()->step(), Step::PickReference);
     EXPECT_TRUE(w->KariEndCom->isVisible());
     EXPECT_EQ(w->KariEndCom->Caption(), QStringLiteral("梁仮線終了"));
 
@@ -176,7 +176,7 @@ TEST_F(BeamDrawnWindowTest, RightButtonStepsBack)
     EXPECT_EQ(sakuzu()->step(), Step::PickDirection) << "from the width side back to the direction";
     EXPECT_FALSE(colourNear(13000, 16900, plan::kBeamTeal)) << "the first face taken off";
     click(13000, 16000, 2);
-    EXPECT_EQ(sakuzu()->step(), Step::PickGridLine);
+    EXPECT_EQ(sakuzu()->step(), Step::PickReference);
     click(13000, 16000, 2);
     EXPECT_TRUE(kari().kasen.empty()) << "step 0: the last guide line removed";
     EXPECT_FALSE(w->KariEndCom->isVisible());
@@ -270,7 +270,7 @@ TEST_F(BeamTurnWindowTest, ATurnOfThirtyDegreesLaysTheGuideLineAlongTheTurnedLin
     EXPECT_NEAR((double(g.C.y2) - g.C.y1) / (double(g.C.x2) - g.C.x1), slope, 1e-3);
     const double nx = -std::sin(std::numbers::pi / 6), ny = -std::cos(std::numbers::pi / 6);   // unit normal
     EXPECT_NEAR(std::fabs((double(g.C.x1) - g.A.x1) * nx + (double(g.C.y1) - g.A.y1) * ny), 150, 1);
-    EXPECT_EQ(sakuzu()->step(), Step::PickGridLine);
+    EXPECT_EQ(sakuzu()->step(), Step::PickReference);
     EXPECT_FALSE(colourNear(16000 + 2598, 10000 - 1500, 0x0000FF)) << "the turned line taken off";
 }
 
