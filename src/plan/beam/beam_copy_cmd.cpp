@@ -5,18 +5,15 @@
 #include "plan/beam/beam_names_cmd.h"
 #include "plan/beam/frm_beam.h"
 #include "platform/ui/dialogs.h"
-#include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/elements/element_draw.h"
 #include "shared/ui/forms/form_buttons.h"
-#include "shared/ui/grid/grid_pick.h"
 
 #include <algorithm>
 
 namespace plan {
 
 using qrt95::PlanPoint;
-using qrt95::XorFigure;
 
 namespace {
 
@@ -97,35 +94,6 @@ void BeamDeleteBoxCommand::boxDone(const BeamBox& box, const PlanPoint&)
 
 // ------------------------------------------------------------------ 平行コピー, 対称コピー
 
-BeamCopyCommand::BeamCopyCommand(qrt95::PlanCommandForm& window, bool mirror) : BeamBoxCommand(window), mirror_(mirror)
-{
-}
-
-QString BeamCopyCommand::prompt() const
-{
-    switch (step_) {
-    case Step::PickSecondCorner:
-        return boxPrompt(QString());
-    case Step::EditSelection:
-        return QStringLiteral(" 追加・削除があれば指示して下さい。");
-    case Step::PickBase1:
-        return QStringLiteral(" 基準点１を指示して下さい。");
-    case Step::PickBase2:
-        return QStringLiteral(" 基準点２を指示して下さい。");
-    case Step::PickMirror:
-        return QStringLiteral(" 対称コピー基準直線を指示して下さい。");
-    case Step::PickFirstCorner:
-        break;
-    }
-    return mirror_ ? QStringLiteral(" 対称コピー領域の第1点を指示。") : QStringLiteral(" 平行コピー領域の第1点を指示。");
-}
-
-void BeamCopyCommand::start()
-{
-    BeamBoxCommand::start();
-    base1_ = {};
-}
-
 void BeamCopyCommand::beamDraw(int i, int32_t colour) const
 {
     const BeamRec& b = w.Floor.beam(i);
@@ -146,86 +114,45 @@ void BeamCopyCommand::boxDone(const BeamBox& box, const PlanPoint& last)
         BemBox_Select(w.Floor.beams, box);
         selectionDraw(kBeamSelected);
     }
-    step_ = Step::EditSelection;
-    w.EndButton_Show(*w.SijiEndCom, last);
+    selectionShown(last);
 }
 
-void BeamCopyCommand::endList()
+void BeamCopyCommand::selectionClick(const PlanPoint& p)
 {
-    if (step_ != Step::EditSelection)
-        return;
-    qrt95::setShown(*w.SijiEndCom, false);
-    step_ = mirror_ ? Step::PickMirror : Step::PickBase1;
+    const int k = BemSel_Toggle(w.Floor.beams, p.x, p.y);
+    if (k > 0)
+        beamDraw(k, w.Floor.beam(k).BemSel == 1 ? kBeamSelected : kBeamHandled);
 }
 
-void BeamCopyCommand::move(const PlanPoint& p)
+void BeamCopyCommand::copyMoved(float dx, float dy)
 {
-    BeamBoxCommand::move(p);
-    if (step_ == Step::PickBase2)
-        band(kArrowBand).show(XorFigure::arrow(p.x, p.y, base1_.x, base1_.y));
+    BeamSite site = w.BeamSite_Make();
+    BeamCopyResult r;
+    {
+        qrt95::PlanBusy busy(w);
+        selectionDraw(kBeamHandled);
+        r = Bem_HeikoCopy(site, dx, dy);
+    }
+    finish(r);
 }
 
-void BeamCopyCommand::afterBox(PlanPoint& p)
+void BeamCopyCommand::copyMirrored(const qrt95::LineArc& m)
 {
-    if (step_ == Step::EditSelection) {
-        const int k = BemSel_Toggle(w.Floor.beams, p.x, p.y);
-        if (k > 0)
-            beamDraw(k, w.Floor.beam(k).BemSel == 1 ? kBeamSelected : kBeamHandled);
-        return;
+    BeamSite site = w.BeamSite_Make();
+    BeamCopyResult r;
+    {
+        qrt95::PlanBusy busy(w);
+        selectionDraw(kBeamHandled);
+        r = Bem_TaisyoCopy(site, m);
     }
-    int16_t snapped = 0;
-    if (step_ == Step::PickBase1) {
-        qrt95::LineA_Snap(p.x, p.y, snapped);
-        if (snapped == 0)
-            return;
-        base1_ = p;
-        step_ = Step::PickBase2;
-        return;
-    }
-    if (step_ == Step::PickBase2) {
-        qrt95::LineA_Snap(p.x, p.y, snapped);
-        // Base points under 1 mm apart copy nothing: base point 2 is asked again.
-        if (snapped == 0 || BeamMove_IsNone(p.x - base1_.x, p.y - base1_.y))
-            return;
-        band(kArrowBand).erase();
-        qrt95::Marks_Erase();
-        BeamSite site = w.BeamSite_Make();
-        BeamCopyResult r;
-        {
-            qrt95::PlanBusy busy(w);
-            selectionDraw(kBeamHandled);
-            r = Bem_HeikoCopy(site, p.x - base1_.x, p.y - base1_.y);
-        }
-        finish(r);
-        return;
-    }
-    if (step_ == Step::PickMirror) {
-        int16_t kind = 0, found = 0;
-        qrt95::LineArc m;
-        qrt95::LineA_Pick(p.x, p.y, kind, m.x1, m.y1, m.R, m.x2, m.y2, found);
-        if (found == 0 || m.R != 0)
-            return;
-        BeamSite site = w.BeamSite_Make();
-        BeamCopyResult r;
-        {
-            qrt95::PlanBusy busy(w);
-            qrt95::Marks_Erase();
-            qrt95::Shape_Draw(qrt95::kKindLine, m.x1, m.y1, 0, m.x2, m.y2, 0, 0);
-            qrt95::Shape_Draw(qrt95::kKindLine, m.x1, m.y1, 0, m.x2, m.y2, kBeamRed, 3);
-            selectionDraw(kBeamHandled);
-            r = Bem_TaisyoCopy(site, m);
-        }
-        finish(r);
-    }
+    finish(r);
 }
 
 void BeamCopyCommand::finish(const BeamCopyResult& r)
 {
     for (int k : r.stored)
         beamDraw(k, kBeamHandled);
-    step_ = Step::PickFirstCorner;
-    again_ = false;
-    base1_ = {};
+    copyDone();
     if (r.overlap != 0)
         vbui::MsgBox(mirror_ ? kTaisyoOverlapText : kHeikoOverlapText, vbui::vbOKOnly,
                      mirror_ ? kTaisyoTitle : kHeikoTitle);
@@ -238,7 +165,7 @@ void BeamCopyCommand::finish(const BeamCopyResult& r)
 
 void BeamCopyCommand::cancel()
 {
-    BeamBoxCommand::cancel();
+    BoxCopyCommand::cancel();
     bool any = false;
     for (BeamRec& b : w.Floor.beams) {
         any = any || b.BemSel == 1;

@@ -49,27 +49,22 @@ protected:
 };
 
 // 平行コピー and 対称コピー.
-class BeamCopyCommand final : public BeamBoxCommand {
+class BeamCopyCommand final : public qrt95::BoxCopyCommand<BeamBoxCommand> {
 public:
-    BeamCopyCommand(qrt95::PlanCommandForm& window, bool mirror);
+    using BoxCopyCommand::BoxCopyCommand;
     QString name() const override { return mirror_ ? kCmdTaisyoCopy : kCmdHeikoCopy; }
-    QString prompt() const override;
-    void start() override;
-    void endList() override;
-    void move(const qrt95::PlanPoint& p) override;
     void cancel() override;
 
 protected:
     void boxDone(const BeamBox& box, const qrt95::PlanPoint& last) override;
-    void afterBox(qrt95::PlanPoint& p) override;
+    void selectionClick(const qrt95::PlanPoint& p) override;
+    void copyMoved(float dx, float dy) override;
+    void copyMirrored(const qrt95::LineArc& m) override;
 
 private:
     void beamDraw(int i, int32_t colour) const;
     void selectionDraw(int32_t colour) const;
     void finish(const BeamCopyResult& r);
-
-    bool mirror_ = false;
-    qrt95::PlanPoint base1_{};
 };
 
 } // namespace plan

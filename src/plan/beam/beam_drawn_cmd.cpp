@@ -28,7 +28,7 @@ using qrt95::XorFigure;
 namespace {
 
 constexpr int kArrowBand = 7;
-constexpr double kDeg = 0.01745329277777778;
+constexpr int kTurnBands = 8;   // 8 to 10: the pivot's guide, arrow and turned line
 constexpr int32_t kKariYellow = 0x00FFFF;
 constexpr int32_t kKasenButtonColour = 0xE0E0E0;
 constexpr int32_t kJissenButtonColour = 0xC0FFFF;
@@ -40,29 +40,6 @@ const QString kJissenEnd = QStringLiteral("梁実線終了");
 int16_t kindOf(const LineArc& e) { return e.R > 0 ? qrt95::kKindArc : qrt95::kKindLine; }
 
 void xorLine(const LineArc& e, int32_t colour) { qrt95::Rubber_Draw(kindOf(e), e.x1, e.y1, e.R, e.x2, e.y2, colour, 0); }
-
-bool isSet(const LineArc& e) { return e.x1 != 0 || e.y1 != 0 || e.x2 != 0 || e.y2 != 0; }
-
-double angleOf(double cx, double cy, double x, double y)
-{
-    double a = qrt95::geom::vecAtn2(x - cx, y - cy) / kDeg;
-    if (a < 0)
-        a += 360;
-    return a;
-}
-
-// The foot of the point on the element's line, or the point of its circle towards the point.
-PlanPoint footOn(const PlanPoint& p, const LineArc& e)
-{
-    if (e.R > 0) {
-        const double a = angleOf(e.x1, e.y1, p.x, p.y) * kDeg;
-        return PlanPoint{float(e.x1 + e.R * std::cos(a)), float(e.y1 + e.R * std::sin(a))};
-    }
-    PlanPoint f;
-    int16_t err = 0;
-    qrt95::Point_FootOnElement(p.x, p.y, e.x1, e.y1, 0, e.x2, e.y2, f.x, f.y, err);
-    return f;
-}
 
 void reopenCalc(FrmBeam& w, const PlanPoint& at)
 {
@@ -122,23 +99,13 @@ int BeamGen_Store(FrmBeam& w, const KariBeam& k)
 
 // ------------------------------------------------------------------ 作図梁
 
-SakuzuHariCommand::SakuzuHariCommand(qrt95::PlanCommandForm& window) : BeamCommand(window) {}
-
-QString SakuzuHariCommand::prompt() const
+SakuzuHariCommand::SakuzuHariCommand(qrt95::PlanCommandForm& window)
+    : DrawnMemberCommand(window,
+                         {kGridPrompt, QStringLiteral("梁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)"), QStringLiteral("梁線の方向を指示"),
+                          QStringLiteral("梁面までの距離を入力して下さい。"), QStringLiteral("梁巾の方向を指示して下さい。"),
+                          QStringLiteral("梁厚を入力して下さい。")},
+                         kArrowBand, kTurnBands, kBeamRed, kBeamTeal)
 {
-    switch (step_) {
-    case Step::PickGridLine:
-        return kGridPrompt;
-    case Step::PickDirection:
-        return QStringLiteral("梁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)");
-    case Step::TypeDistance:
-        return QStringLiteral("梁面までの距離を入力して下さい。");
-    case Step::PickWidthSide:
-        return QStringLiteral("梁巾の方向を指示して下さい。");
-    case Step::TypeWidth:
-        return QStringLiteral("梁厚を入力して下さい。");
-    }
-    return QString();
 }
 
 void SakuzuHariCommand::start()
@@ -151,197 +118,85 @@ void SakuzuHariCommand::start()
         kari_.clear();
     }
     keepGuides_ = false;
-    step_ = Step::PickGridLine;
-    grid_ = faceA_ = LineArc{};
-    pick1_ = side_ = widthSide_ = PlanPoint{};
+    DrawnMemberCommand::start();
 }
 
-void SakuzuHariCommand::gridLook(bool picked)
+void SakuzuHariCommand::referencePicked()
 {
-    const LineArc& k = grid_;
-    qrt95::Shape_Draw(kindOf(k), k.x1, k.y1, k.R, k.x2, k.y2, 0, 0);
-    qrt95::Shape_Draw(kindOf(k), k.x1, k.y1, k.R, k.x2, k.y2, kBeamRed, picked ? 0 : 3);
+    for (vbui::CommandButton* b : {w.KariEndCom, w.ComWCLM, w.ComWsenYK})
+        qrt95::setShown(*b, false);
 }
 
-void SakuzuHariCommand::firstFace(const LineArc& face)
+// A parallel line under the click is the first face: column edges, boundary lines, beam and wall faces.
+LineArc SakuzuHariCommand::lineAt(const PlanPoint& p)
 {
     LineArc e;
-    qrt95::Element_Extend(face.x1, face.y1, face.R, face.x2, face.y2, 100000, e.x1, e.y1, e.R, e.x2, e.y2);
-    faceA_ = e;
-    xorLine(faceA_, kBeamTeal);
-    step_ = Step::PickWidthSide;
+    BeamSite site = w.BeamSite_Make();
+    return Get_Wall_Kyokai_Line_On_SijiTen(site, p.x, p.y, e) ? e : LineArc{};
 }
 
-void SakuzuHariCommand::click(PlanPoint& p)
+LineArc SakuzuHariCommand::faceAtDistance(const LineArc& line, const PlanPoint& side, double d)
 {
-    switch (step_) {
-    case Step::PickGridLine: {
-        int16_t kind = 0, found = 0;
-        LineArc k;
-        qrt95::LineA_Pick(p.x, p.y, kind, k.x1, k.y1, k.R, k.x2, k.y2, found);
-        if (found == 0)
-            return;
-        for (vbui::CommandButton* b : {w.KariEndCom, w.ComWCLM, w.ComWsenYK})
-            qrt95::setShown(*b, false);
-        pick1_ = p;
-        grid_ = k;
-        gridLook(true);
-        step_ = Step::PickDirection;
-        qrt95::WariCom_Hide();
-        return;
-    }
-    case Step::PickDirection: {
-        float sx = p.x, sy = p.y;
-        int16_t snapped = 0;
-        qrt95::LineA_Snap(sx, sy, snapped);
-        qrt95::Marks_Erase();
-        // A grid point is the pivot of a turned beam line, which this command does not offer.
-        if (snapped != 0)
-            return;
-        band(kArrowBand).erase();
-        LineArc e;
-        BeamSite site = w.BeamSite_Make();
-        int16_t parallel = 0;
-        if (Get_Wall_Kyokai_Line_On_SijiTen(site, p.x, p.y, e))
-            qrt95::Element_Parallel_Check(e.x1, e.y1, e.R, e.x2, e.y2, grid_.x1, grid_.y1, grid_.R, grid_.x2, grid_.y2,
-                                          parallel);
-        if (parallel != 0) {
-            gridLook(false);
-            firstFace(e);
-            return;
-        }
-        side_ = p;
-        step_ = Step::TypeDistance;
-        w.Calc_Open(p.x, p.y);
-        if (vb::Val(maeKyori_) > 0)
-            w.CalcDspCombo->setText(maeKyori_);
-        qrt95::WariCom_Hide();
-        return;
-    }
-    case Step::PickWidthSide:
-        widthSide_ = p;
-        band(kArrowBand).erase();
-        step_ = Step::TypeWidth;
-        w.Calc_Open(p.x, p.y);
-        if (vb::Val(maeHaba_) > 0)
-            w.CalcDspCombo->setText(maeHaba_);
-        qrt95::WariCom_Hide();
-        return;
-    case Step::TypeDistance:
-    case Step::TypeWidth:
-        return;
-    }
+    return Kasen_FirstFace(line, side.x, side.y, float(d));
 }
 
-void SakuzuHariCommand::move(const PlanPoint& p)
+void SakuzuHariCommand::distanceTaken(const QString& t)
 {
-    const LineArc* on = step_ == Step::PickDirection ? &grid_ : step_ == Step::PickWidthSide ? &faceA_ : nullptr;
-    if (!on)
-        return;
-    const PlanPoint t = footOn(p, *on);
-    band(kArrowBand).show(XorFigure::arrow(p.x, p.y, t.x, t.y));
+    qrt95::CalcDspCombo_Add(w, t);
+    qrt95::WariCom_Show();
 }
 
 bool SakuzuHariCommand::entryReady(const QString& entry) const
 {
-    if (step_ != Step::TypeWidth)
+    if (step() != Step::TypeWidth)
         return true;
     // A width above 0 and below 100 is not taken: the panel stays open with it.
     const double v = vb::Val(entryValue(entry));
     return !(v > 0 && v < 100);
 }
 
-qrt95::Entry SakuzuHariCommand::typed(const QString& entry)
+bool SakuzuHariCommand::widthTaken(QString& t)
 {
-    qrt95::FormServicesState& st = qrt95::formState();
-    QString t = entryValue(entry);
-    if (step_ == Step::TypeDistance) {
-        if (t.isEmpty() && vb::Val(maeKyori_) != 0)
-            t = maeKyori_;
-        qrt95::CalcDspCombo_Add(w, t);
-        gridLook(false);
-        faceA_ = Kasen_FirstFace(grid_, side_.x, side_.y, float(vb::Val(t)));
-        xorLine(faceA_, kBeamTeal);
-        maeKyori_ = t;
-        st.CalcText.clear();
-        step_ = Step::PickWidthSide;
-        qrt95::WariCom_Show();
-        return qrt95::Entry::Taken;
-    }
-    if (step_ != Step::TypeWidth)
-        return qrt95::Entry::Taken;
-    if (t.isEmpty() && vb::Val(maeHaba_) != 0)
-        t = maeHaba_;
+    if (t.isEmpty() && vb::Val(maeWidth()) != 0)
+        t = maeWidth();
     if (int(kari_.kasen.size()) >= kMaxKasen) {
-        reopenCalc(w, widthSide_);
-        return qrt95::Entry::Taken;
+        reopenCalc(w, widthSide());
+        return false;
     }
     qrt95::CalcDspCombo_Add(w, t);
-    const Kasen k = Kasen_Make(faceA_, widthSide_.x, widthSide_.y, float(vb::Val(t)));
+    const Kasen k = Kasen_Make(ref_.face(), widthSide().x, widthSide().y, float(vb::Val(t)));
     if (k.Haba > 0)
         xorLine(k.B, kBeamTeal);
     kari_.kasen.push_back(k);
-    maeHaba_ = t;
-    st.CalcText.clear();
-    w.EndButton_Show(*w.KariEndCom, pick1_);
-    w.WallToggles_Show();
-    toStepZero();
-    return qrt95::Entry::Taken;
+    return true;
 }
 
-void SakuzuHariCommand::toStepZero()
+void SakuzuHariCommand::memberMade()
 {
-    step_ = Step::PickGridLine;
-    grid_ = faceA_ = LineArc{};
-    pick1_ = side_ = widthSide_ = PlanPoint{};
-    qrt95::WariCom_Show();
+    w.WallToggles_Show();
     w.BeamMenus_Restore();
 }
 
-bool SakuzuHariCommand::stepBack(const PlanPoint&)
+bool SakuzuHariCommand::lastMemberTakenBack()
 {
-    band(kArrowBand).erase();
-    switch (step_) {
-    case Step::PickGridLine: {
-        if (kari_.kasen.empty())
-            return false;
-        const Kasen& k = kari_.kasen.back();
-        xorLine(k.A, kBeamTeal);
-        if (k.Haba > 0)
-            xorLine(k.B, kBeamTeal);
-        kari_.kasen.pop_back();
-        if (kari_.kasen.empty())
-            for (vbui::CommandButton* b : {w.KariEndCom, w.ComWCLM, w.ComWsenYK})
-                qrt95::setShown(*b, false);
-        return true;
-    }
-    case Step::PickDirection:
-    case Step::TypeDistance:
-        gridLook(false);
-        toStepZero();
-        if (!kari_.kasen.empty())
-            w.WallToggles_Show();
-        return true;
-    case Step::PickWidthSide:
-    case Step::TypeWidth:
-        xorLine(faceA_, kBeamTeal);
-        faceA_ = LineArc{};
-        if (isSet(grid_)) {
-            gridLook(true);
-            step_ = Step::PickDirection;
-            qrt95::WariCom_Hide();
-        } else {
-            step_ = Step::PickGridLine;
-        }
-        return true;
-    }
-    return false;
+    if (kari_.kasen.empty())
+        return false;
+    const Kasen& k = kari_.kasen.back();
+    xorLine(k.A, kBeamTeal);
+    if (k.Haba > 0)
+        xorLine(k.B, kBeamTeal);
+    kari_.kasen.pop_back();
+    if (kari_.kasen.empty())
+        for (vbui::CommandButton* b : {w.KariEndCom, w.ComWCLM, w.ComWsenYK})
+            qrt95::setShown(*b, false);
+    return true;
 }
 
-void SakuzuHariCommand::cancel()
+void SakuzuHariCommand::backAtStart()
 {
-    band(kArrowBand).erase();
-    step_ = Step::PickGridLine;
+    w.BeamMenus_Restore();
+    if (!kari_.kasen.empty())
+        w.WallToggles_Show();
 }
 
 void SakuzuHariCommand::redrawn()
@@ -353,7 +208,7 @@ void SakuzuHariCommand::redrawn()
 
 void SakuzuHariCommand::endList()
 {
-    if (kari_.kasen.empty() || step_ != Step::PickGridLine)
+    if (kari_.kasen.empty() || step() != Step::PickReference)
         return;
     w.Floor.BemUndo_Save();
     BeamSite site = w.BeamSite_Make();

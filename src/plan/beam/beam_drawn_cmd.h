@@ -6,6 +6,7 @@
 // builds the beams.
 #include "plan/beam/beam_commands.h"
 #include "plan/beam/model/beam_guides.h"
+#include "shared/ui/plancmd/drawn_member_command.h"
 #include "shared/ui/plancmd/mark_piece_pick.h"
 
 #include <vector>
@@ -31,45 +32,35 @@ struct BeamKari {
 // stored beam drawn white with its width marked. Returns how many were stored.
 int BeamGen_Store(FrmBeam& w, const KariBeam& k);
 
-// 作図梁: a grid line, the direction, the first face (distance or parallel line), the side and
-// width of the second face.
-class SakuzuHariCommand final : public BeamCommand {
+// 作図梁: a grid line, the direction (along it, or turned about a grid point on it), the first
+// face (distance or parallel line), the side and width of the second face.
+class SakuzuHariCommand final : public qrt95::DrawnMemberCommand<BeamCommand> {
 public:
-    enum class Step { PickGridLine, PickDirection, TypeDistance, PickWidthSide, TypeWidth };
     explicit SakuzuHariCommand(qrt95::PlanCommandForm& window);
     QString name() const override { return kCmdSakuzuHari; }
-    QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
-    void move(const qrt95::PlanPoint& p) override;
     bool entryReady(const QString& entry) const override;
-    qrt95::Entry typed(const QString& entry) override;
-    bool stepBack(const qrt95::PlanPoint& at) override;
-    void cancel() override;
     void endList() override;
     void redrawn() override;
-    // Enter or a keypad key at the pointer gives the side.
-    bool takesKeyClicks() const override { return step_ == Step::PickDirection || step_ == Step::PickWidthSide; }
 
-    Step step() const { return step_; }
     // The next start goes on with the guide lines as they are (back from 梁実線作図).
     void keepGuides() { keepGuides_ = true; }
-    // The width offered at the next width step (also set by the naming command).
-    void setMaeHaba(const QString& t) { maeHaba_ = t; }
     // The guide lines and what 梁実線作図 makes of them.
     BeamKari& kari() { return kari_; }
 
-private:
-    void firstFace(const qrt95::LineArc& face);
-    void gridLook(bool picked);
-    void toStepZero();
+protected:
+    void referencePicked() override;
+    qrt95::LineArc lineAt(const qrt95::PlanPoint& p) override;
+    qrt95::LineArc faceAtDistance(const qrt95::LineArc& line, const qrt95::PlanPoint& side, double d) override;
+    void distanceTaken(const QString& t) override;
+    bool widthTaken(QString& t) override;
+    void memberMade() override;
+    bool lastMemberTakenBack() override;
+    void backAtStart() override;
 
+private:
     BeamKari kari_;
-    Step step_ = Step::PickGridLine;
     bool keepGuides_ = false;
-    qrt95::LineArc grid_{}, faceA_{};
-    qrt95::PlanPoint pick1_{}, side_{}, widthSide_{};
-    QString maeKyori_, maeHaba_;
 };
 
 // 梁実線作図: start and end among the crossing points; an arc guide line clicked after a start

@@ -9,6 +9,8 @@
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/plancmd/plan_window_setup.h"
 
+#include <algorithm>
+
 namespace plan {
 
 using qrt95::planView;
@@ -135,6 +137,7 @@ void FrmBeam::Form_Load()
     mnuFileStop->setEnabled(true);
     BemKai = int16_t(qrt95::PlanWindow_GridReturnFloor());
     PlanWindow_ClearEntries();
+    KeyLabels_Layout();
     const bool capsLarge = qrt95::formState().KeyCapsFlag >= 1;
     if (LabelBigSmall) {
         LabelBigSmall->setCaption(capsLarge ? QStringLiteral("大梁") : QStringLiteral("小梁"));
@@ -159,14 +162,27 @@ void FrmBeam::Shell_Layout()
         b->setWidth(KariEndCom->Width() / 2);
         b->setHeight(KariEndCom->Height() / 3 * 1.2);
     }
-    if (LabelBigSmall && KeyDspText) {
-        LabelBigSmall->setFontSize(0.9 * k);
-        Labelcaps->setFontSize(0.7 * k);
-        LabelBigSmall->setLeft(KeyDspText->Left() + KeyDspText->Width() * 1.05);
-        LabelBigSmall->setTop(KeyDspText->Top());
-        Labelcaps->setLeft(LabelBigSmall->Left() + LabelBigSmall->Width() * 1.2);
-        Labelcaps->setTop(KeyDspText->Top());
+}
+
+void FrmBeam::KeyLabels_Layout()
+{
+    if (!LabelBigSmall || !KeyDspText)
+        return;
+    const double k = Width() / 1000;
+    // The entry box takes half the panel; right of it the mode label, the caps label under it
+    // (side by side the longest mode caption would run past the panel's edge).
+    const double margin = KeyDspText->Left();
+    KeyDspText->setWidth(KeyPicture->ScaleWidth() / 2);
+    LabelBigSmall->setFontSize(0.9 * k);
+    Labelcaps->setFontSize(0.7 * k);
+    const double left = KeyDspText->Left() + KeyDspText->Width() + margin;
+    for (vbui::Label* l : {LabelBigSmall, Labelcaps}) {
+        l->setAutoSize(true);
+        l->setLeft(left);
     }
+    LabelBigSmall->setTop(KeyDspText->Top());
+    Labelcaps->setTop(std::max(KeyDspText->Top() + KeyDspText->Height() - Labelcaps->Height(),
+                               LabelBigSmall->Top() + LabelBigSmall->Height()));
 }
 
 // ------------------------------------------------------------------ toggles

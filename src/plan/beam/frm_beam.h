@@ -91,6 +91,8 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Shell_Layout() override;
+    // The keyboard panel's entry box and its two caps labels (after the panel's own layout).
+    void KeyLabels_Layout();
 
     void MnuToJyokai_Click();
     void MnuToKakai_Click();

@@ -131,24 +131,19 @@ protected:
 };
 
 // 平行コピー and 対称コピー: the walls in a box, then 指示終了, then two base points or a mirror line.
-class WallCopyCommand final : public WallBoxCommand {
+class WallCopyCommand final : public qrt95::BoxCopyCommand<WallBoxCommand> {
 public:
-    WallCopyCommand(qrt95::PlanCommandForm& window, bool mirror);
+    using BoxCopyCommand::BoxCopyCommand;
     QString name() const override;
-    QString prompt() const override;
-    void start() override;
-    void endList() override;
-    void move(const qrt95::PlanPoint& p) override;
 
 protected:
     void boxDone(const WallBox& box, const qrt95::PlanPoint& last) override;
-    void afterBox(qrt95::PlanPoint& p) override;
+    void selectionClick(const qrt95::PlanPoint&) override {}
+    void copyMoved(float dx, float dy) override;
+    void copyMirrored(const qrt95::LineArc& m) override;
 
 private:
     void finish(const WallCopyResult& r);
-
-    bool mirror_ = false;
-    qrt95::PlanPoint base1_{};
 };
 
 // ２直円弧 (壁角丸め): two straight walls of one thickness, then the radius.

@@ -30,7 +30,6 @@ namespace {
 constexpr int kArrowBand = 7;
 constexpr int kTurnBands = 8;   // 8 to 10: the pivot's guide, arrow and turned direction
 constexpr int kMaxMarks = 500;
-constexpr double kDeg = 0.01745329277777778;
 
 const QString kRefPrompt = QStringLiteral("基準線を指示して下さい。");
 
@@ -69,14 +68,6 @@ void addPoint(std::vector<PlanPoint>& pts, double x, double y)
         if (samePoint(float(x), float(y), q.x, q.y))
             return;
     pts.push_back(PlanPoint{float(x), float(y)});
-}
-
-double angleOf(double cx, double cy, double x, double y)
-{
-    double a = qrt95::geom::vecAtn2(x - cx, y - cy) / kDeg;
-    if (a < 0)
-        a += 360;
-    return a;
 }
 
 } // namespace
@@ -141,30 +132,16 @@ void WallKari_JoinEnds(std::vector<ProvisionalWall>& pieces)
 // ------------------------------------------------------------------ 作図壁
 
 SakuzuWallCommand::SakuzuWallCommand(qrt95::PlanCommandForm& window, WallKari& kari)
-    : WallCommand(window), kari_(kari), turn_(window, kTurnBands)
+    : DrawnMemberCommand(window,
+                         {kRefPrompt, QStringLiteral("壁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)"), QStringLiteral("壁線の方向を指示"),
+                          QStringLiteral("壁面までの距離を入力して下さい。"), QStringLiteral("壁厚の方向を指示して下さい。"),
+                          QStringLiteral("壁厚を入力して下さい。")},
+                         kArrowBand, kTurnBands, kWallRed, kKariColour),
+      kari_(kari)
 {
 }
 
 QString SakuzuWallCommand::name() const { return kCmdSakuzuWall; }
-
-QString SakuzuWallCommand::prompt() const
-{
-    switch (step_) {
-    case Step::PickReference:
-        return kRefPrompt;
-    case Step::PickSide:
-        return QStringLiteral("壁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)");
-    case Step::TurnDirection:
-        return QStringLiteral("壁線の方向を指示");
-    case Step::TypeDistance:
-        return QStringLiteral("壁面までの距離を入力して下さい。");
-    case Step::PickThicknessSide:
-        return QStringLiteral("壁厚の方向を指示して下さい。");
-    case Step::TypeThickness:
-        return QStringLiteral("壁厚を入力して下さい。");
-    }
-    return QString();
-}
 
 void SakuzuWallCommand::start()
 {
@@ -175,252 +152,85 @@ void SakuzuWallCommand::start()
         kari_.clear();
     }
     keepSets_ = false;
-    step_ = Step::PickReference;
-    kijun_ = men1_ = hoko_ = LineArc{};
-    pick_ = side_ = atuSide_ = PlanPoint{};
+    DrawnMemberCommand::start();
 }
 
-void SakuzuWallCommand::referenceLook(bool picked)
+void SakuzuWallCommand::referencePicked()
 {
-    const LineArc& k = kijun_;
-    qrt95::Shape_Draw(kindOf(k), k.x1, k.y1, k.R, k.x2, k.y2, 0, 0);
-    qrt95::Shape_Draw(kindOf(k), k.x1, k.y1, k.R, k.x2, k.y2, kWallRed, picked ? 0 : 3);
-}
-
-void SakuzuWallCommand::firstFace(const LineArc& face)
-{
-    LineArc e;
-    qrt95::Element_Extend(face.x1, face.y1, face.R, face.x2, face.y2, 100000, e.x1, e.y1, e.R, e.x2, e.y2);
-    men1_ = e;
-    xorLine(men1_, kKariColour);
-    step_ = Step::PickThicknessSide;
-}
-
-void SakuzuWallCommand::click(PlanPoint& p)
-{
-    if (step_ == Step::PickReference) {
-        int16_t kind = 0, found = 0;
-        LineArc k;
-        qrt95::LineA_Pick(p.x, p.y, kind, k.x1, k.y1, k.R, k.x2, k.y2, found);
-        if (found != 0) {
-            qrt95::setShown(*w.KariEndCom, false);
-            qrt95::setShown(*w.ComHCLM, false);
-            pick_ = p;
-            kijun_ = k;
-            referenceLook(true);
-            step_ = Step::PickSide;
-            qrt95::WariCom_Hide();
-            return;
-        }
-        const LineArc e = Get_Wall_Line_On_SijiTen(w.Floor, p.x, p.y);
-        if (e.x1 != 0 || e.y1 != 0 || e.x2 != 0 || e.y2 != 0)
-            firstFace(e);
-        return;
-    }
-    if (step_ == Step::PickSide) {
-        float sx = p.x, sy = p.y;
-        int16_t snapped = 0;
-        qrt95::LineA_Snap(sx, sy, snapped);
-        qrt95::Marks_Erase();
-        hoko_ = kijun_;
-        if (snapped == 0) {
-            sidePoint(p);
-            return;
-        }
-        // A grid point on the reference line is the pivot of a turned direction; one off it is not taken.
-        int16_t on = 0;
-        qrt95::Point_OnElement_Check(sx, sy, kijun_.x1, kijun_.y1, kijun_.R, kijun_.x2, kijun_.y2, on);
-        if (on == 0)
-            return;
-        band(kArrowBand).erase();
-        if (!turn_.begin(kijun_, sx, sy))
-            return;
-        referenceLook(false);
-        step_ = Step::TurnDirection;
-        qrt95::WariCom_Hide();
-        return;
-    }
-    if (step_ == Step::TurnDirection) {
-        hoko_ = turn_.direction();
-        sidePoint(p);
-        return;
-    }
-    if (step_ == Step::PickThicknessSide) {
-        atuSide_ = p;
-        band(kArrowBand).erase();
-        step_ = Step::TypeThickness;
-        w.Calc_Open(p.x, p.y);
-        qrt95::setShown(*w.ComHCLM, false);
-        if (vb::Val(maeAtu_) > 0)
-            w.CalcDspCombo->setText(maeAtu_);
-        qrt95::WariCom_Hide();
-    }
-}
-
-void SakuzuWallCommand::sidePoint(const PlanPoint& p)
-{
-    const LineArc e = Get_Wall_Line_On_SijiTen(w.Floor, p.x, p.y);
-    int16_t parallel = 0;
-    if (e.x1 != 0 || e.y1 != 0 || e.x2 != 0 || e.y2 != 0)
-        qrt95::Element_Parallel_Check(e.x1, e.y1, e.R, e.x2, e.y2, kijun_.x1, kijun_.y1, kijun_.R, kijun_.x2,
-                                      kijun_.y2, parallel);
-    if (parallel != 0) {
-        band(kArrowBand).erase();
-        turn_.end();
-        referenceLook(false);
-        firstFace(e);
-        return;
-    }
-    side_ = p;
-    step_ = Step::TypeDistance;
-    band(kArrowBand).erase();
-    qrt95::setShown(*w.LabelKaku, false);
-    w.Calc_Open(p.x, p.y);
+    qrt95::setShown(*w.KariEndCom, false);
     qrt95::setShown(*w.ComHCLM, false);
-    if (vb::Val(maeKyori_) > 0)
-        w.CalcDspCombo->setText(maeKyori_);
-    qrt95::WariCom_Hide();
+}
+
+LineArc SakuzuWallCommand::faceWithoutReference(const PlanPoint& p) { return Get_Wall_Line_On_SijiTen(w.Floor, p.x, p.y); }
+
+LineArc SakuzuWallCommand::lineAt(const PlanPoint& p) { return Get_Wall_Line_On_SijiTen(w.Floor, p.x, p.y); }
+
+void SakuzuWallCommand::entryOpened() { qrt95::setShown(*w.ComHCLM, false); }
+
+LineArc SakuzuWallCommand::faceAtDistance(const LineArc& line, const PlanPoint& side, double d)
+{
+    return line.R > 0 ? offsetArc(line, side, d) : moved(line, towards(Wall_FootOn(side, line), side, d));
 }
 
 bool SakuzuWallCommand::key(int keyCode)
 {
-    return step_ == Step::PickThicknessSide && qrt95::isArrowKey(keyCode) && w.SideArrow_Turn(kArrowBand);
+    return step() == Step::PickWidthSide && qrt95::isArrowKey(keyCode) && w.SideArrow_Turn(kArrowBand);
 }
 
-void SakuzuWallCommand::move(const PlanPoint& p)
+bool SakuzuWallCommand::widthTaken(QString& t)
 {
-    if (step_ == Step::TurnDirection) {
-        turn_.follow(p);
-        return;
-    }
-    const LineArc* on = step_ == Step::PickSide ? &kijun_ : step_ == Step::PickThicknessSide ? &men1_ : nullptr;
-    if (!on)
-        return;
-    PlanPoint t;
-    if (on->R > 0) {
-        const double a = angleOf(on->x1, on->y1, p.x, p.y) * kDeg;
-        t = PlanPoint{float(on->x1 + on->R * std::cos(a)), float(on->y1 + on->R * std::sin(a))};
-    } else {
-        t = Wall_FootOn(p, *on);
-    }
-    band(kArrowBand).show(XorFigure::arrow(p.x, p.y, t.x, t.y));
-}
-
-qrt95::Entry SakuzuWallCommand::typed(const QString& entry)
-{
-    qrt95::FormServicesState& st = qrt95::formState();
-    QString t = entryValue(entry);
-    if (step_ == Step::TypeDistance) {
-        if (t.isEmpty() && vb::Val(maeKyori_) != 0)
-            t = maeKyori_;
-        const double kyori = vb::Val(t);
-        referenceLook(false);
-        turn_.end();
-        if (hoko_.R > 0) {
-            men1_ = offsetArc(hoko_, side_, kyori);
-        } else {
-            men1_ = moved(hoko_, towards(Wall_FootOn(side_, hoko_), side_, kyori));
-        }
-        xorLine(men1_, kKariColour);
-        maeKyori_ = t;
-        st.CalcText.clear();
-        step_ = Step::PickThicknessSide;
-        return qrt95::Entry::Taken;
-    }
-    if (step_ != Step::TypeThickness)
-        return qrt95::Entry::Taken;
     const double v = vb::Val(t);
     if (v > 0 && v < 50) {
-        reopenCalc(atuSide_);
-        return qrt95::Entry::Taken;
+        reopenCalc(widthSide());
+        return false;
     }
-    if (t.isEmpty() && vb::Val(maeAtu_) != 0)
-        t = maeAtu_;
+    if (t.isEmpty() && vb::Val(maeWidth()) != 0)
+        t = maeWidth();
     int16_t atu = 0;
     try {
         atu = vb::CInt(vb::Val(t));
     } catch (const vb::Error&) {
-        reopenCalc(atuSide_);
-        return qrt95::Entry::Taken;
+        reopenCalc(widthSide());
+        return false;
     }
+    const PlanPoint& atuSide = widthSide();
     KariSenSet s;
     s.Atu = atu;
-    s.Sen1 = men1_;
-    if (men1_.R > 0) {
-        s.Sen2 = offsetArc(men1_, atuSide_, atu);
-        s.Sin = offsetArc(men1_, atuSide_, atu / 2.0);
+    const LineArc& men1 = ref_.face();
+    s.Sen1 = men1;
+    if (men1.R > 0) {
+        s.Sen2 = offsetArc(men1, atuSide, atu);
+        s.Sin = offsetArc(men1, atuSide, atu / 2.0);
     } else {
-        s.Sen2 = moved(men1_, towards(Wall_FootOn(atuSide_, men1_), atuSide_, atu));
+        s.Sen2 = moved(men1, towards(Wall_FootOn(atuSide, men1), atuSide, atu));
         s.Sin = LineArc{(s.Sen1.x1 + s.Sen2.x1) / 2, (s.Sen1.y1 + s.Sen2.y1) / 2, 0, (s.Sen1.x2 + s.Sen2.x2) / 2,
                         (s.Sen1.y2 + s.Sen2.y2) / 2};
     }
     if (atu > 0)
         xorLine(s.Sen2, kKariColour);
     kari_.sets.push_back(s);
-    maeAtu_ = t;
-    st.CalcText.clear();
-    w.EndButton_Show(*w.KariEndCom, pick_);
-    toStepZero();
-    return qrt95::Entry::Taken;
+    return true;
 }
 
-void SakuzuWallCommand::toStepZero()
+void SakuzuWallCommand::memberMade() { w.WallMenus_Enable(); }
+
+bool SakuzuWallCommand::lastMemberTakenBack()
 {
-    turn_.end();
-    step_ = Step::PickReference;
-    kijun_ = men1_ = hoko_ = LineArc{};
-    pick_ = side_ = atuSide_ = PlanPoint{};
-    qrt95::WariCom_Show();
+    if (kari_.sets.empty())
+        return false;
+    xorLine(kari_.sets.back().Sen1, kKariColour);
+    if (kari_.sets.back().Atu > 0)
+        xorLine(kari_.sets.back().Sen2, kKariColour);
+    kari_.sets.pop_back();
+    qrt95::setShown(*w.KariEndCom, !kari_.sets.empty());
+    return true;
+}
+
+void SakuzuWallCommand::backAtStart()
+{
     w.WallMenus_Enable();
-}
-
-bool SakuzuWallCommand::stepBack(const PlanPoint&)
-{
-    band(kArrowBand).erase();
-    switch (step_) {
-    case Step::PickReference:
-        if (kari_.sets.empty())
-            return false;
-        xorLine(kari_.sets.back().Sen1, kKariColour);
-        if (kari_.sets.back().Atu > 0)
-            xorLine(kari_.sets.back().Sen2, kKariColour);
-        kari_.sets.pop_back();
-        qrt95::setShown(*w.KariEndCom, !kari_.sets.empty());
-        return true;
-    case Step::TurnDirection:
-        // Back to picking the pivot or the side, the reference line as it was picked.
-        turn_.end();
-        referenceLook(true);
-        hoko_ = kijun_;
-        step_ = Step::PickSide;
-        return true;
-    case Step::PickSide:
-    case Step::TypeDistance:
-        referenceLook(false);
-        toStepZero();
-        if (!kari_.sets.empty())
-            w.EndButton_Show(*w.KariEndCom, pick_);
-        return true;
-    case Step::PickThicknessSide:
-    case Step::TypeThickness:
-        xorLine(men1_, kKariColour);
-        men1_ = LineArc{};
-        if (kijun_.x1 != 0 || kijun_.y1 != 0 || kijun_.x2 != 0 || kijun_.y2 != 0) {
-            referenceLook(true);
-            step_ = Step::PickSide;
-        } else {
-            step_ = Step::PickReference;
-        }
-        return true;
-    }
-    return false;
-}
-
-void SakuzuWallCommand::cancel()
-{
-    band(kArrowBand).erase();
-    turn_.end();
-    step_ = Step::PickReference;
+    if (!kari_.sets.empty())
+        w.EndButton_Show(*w.KariEndCom, PlanPoint{});
 }
 
 void SakuzuWallCommand::redrawn()
@@ -431,7 +241,7 @@ void SakuzuWallCommand::redrawn()
 
 void SakuzuWallCommand::endList()
 {
-    if (kari_.sets.empty() || step_ != Step::PickReference)
+    if (kari_.sets.empty() || step() != Step::PickReference)
         return;
     WallKari_ToJissen(w, kari_, name());
 }

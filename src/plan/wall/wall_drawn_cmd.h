@@ -5,8 +5,8 @@
 // points; 壁実線終了 joins the pieces' ends and builds the walls.
 #include "plan/wall/model/wall_pieces.h"
 #include "plan/wall/wall_commands.h"
+#include "shared/ui/plancmd/drawn_member_command.h"
 #include "shared/ui/plancmd/mark_piece_pick.h"
-#include "shared/ui/plancmd/pivot_turn.h"
 
 #include <vector>
 
@@ -46,48 +46,36 @@ void WallKari_ToJissen(frmWALL& w, WallKari& kari, const QString& nowCmd);
 
 // 作図壁: reference line, side and distance of the first face, side and thickness of the wall. A
 // click on a grid point of the reference line turns the direction about it first.
-class SakuzuWallCommand final : public WallCommand {
+class SakuzuWallCommand final : public qrt95::DrawnMemberCommand<WallCommand> {
 public:
-    enum class Step { PickReference, PickSide, TurnDirection, TypeDistance, PickThicknessSide, TypeThickness };
     SakuzuWallCommand(qrt95::PlanCommandForm& window, WallKari& kari);
     QString name() const override;
-    QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
-    void move(const qrt95::PlanPoint& p) override;
-    qrt95::Entry typed(const QString& entry) override;
-    bool stepBack(const qrt95::PlanPoint& at) override;
-    void cancel() override;
     void endList() override;
     void redrawn() override;
-    // Enter or a keypad key at the pointer picks the side.
-    bool takesKeyClicks() const override
-    {
-        return step_ == Step::PickSide || step_ == Step::TurnDirection || step_ == Step::PickThicknessSide;
-    }
     // An arrow key turns the thickness arrow to the other side.
     bool key(int keyCode) override;
 
-    Step step() const { return step_; }
     // The next start goes on with the sets as they are (back from 壁実線作図).
     void keepSets() { keepSets_ = true; }
     // The wall-line direction: the reference line, or the direction turned about a pivot.
-    const qrt95::LineArc& direction() const { return hoko_; }
-    const qrt95::PivotTurn& turn() const { return turn_; }
+    const qrt95::LineArc& direction() const { return ref_.memberLine(); }
+    const qrt95::PivotTurn& turn() const { return ref_.turn(); }
+
+protected:
+    void referencePicked() override;
+    qrt95::LineArc faceWithoutReference(const qrt95::PlanPoint& p) override;
+    qrt95::LineArc lineAt(const qrt95::PlanPoint& p) override;
+    void entryOpened() override;
+    qrt95::LineArc faceAtDistance(const qrt95::LineArc& line, const qrt95::PlanPoint& side, double d) override;
+    bool widthTaken(QString& t) override;
+    void memberMade() override;
+    bool lastMemberTakenBack() override;
+    void backAtStart() override;
 
 private:
-    void firstFace(const qrt95::LineArc& face);
-    void sidePoint(const qrt95::PlanPoint& p);
-    void referenceLook(bool picked);
-    void toStepZero();
-
     WallKari& kari_;
-    Step step_ = Step::PickReference;
     bool keepSets_ = false;
-    qrt95::LineArc kijun_{}, men1_{}, hoko_{};
-    qrt95::PlanPoint pick_{}, side_{}, atuSide_{};
-    QString maeKyori_, maeAtu_;
-    qrt95::PivotTurn turn_;
 };
 
 // 壁実線作図: start and end points among the candidate points; an arc set clicked after a start

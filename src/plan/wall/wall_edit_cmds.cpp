@@ -224,36 +224,7 @@ void WallDeleteBoxCommand::boxDone(const WallBox& box, const PlanPoint&)
 
 // ------------------------------------------------------------------ 平行コピー, 対称コピー
 
-WallCopyCommand::WallCopyCommand(qrt95::PlanCommandForm& window, bool mirror) : WallBoxCommand(window), mirror_(mirror)
-{
-}
-
 QString WallCopyCommand::name() const { return mirror_ ? kCmdWallTaiSyou : kCmdWallHeiko; }
-
-QString WallCopyCommand::prompt() const
-{
-    switch (step_) {
-    case Step::EditSelection:
-        return QStringLiteral(" 追加・削除があれば指示して下さい。");
-    case Step::PickBase1:
-        return QStringLiteral(" 基準点１を指示して下さい。");
-    case Step::PickBase2:
-        return QStringLiteral(" 基準点２を指示して下さい。");
-    case Step::PickMirror:
-        return QStringLiteral(" 対称コピー基準直線を指示して下さい。");
-    default:
-        break;
-    }
-    if (step_ == Step::PickSecondCorner)
-        return boxPrompt(QString());
-    return mirror_ ? QStringLiteral(" 対称コピー領域の第1点を指示。") : QStringLiteral(" 平行コピー領域の第1点を指示。");
-}
-
-void WallCopyCommand::start()
-{
-    WallBoxCommand::start();
-    base1_ = {};
-}
 
 void WallCopyCommand::boxDone(const WallBox& box, const PlanPoint&)
 {
@@ -261,61 +232,19 @@ void WallCopyCommand::boxDone(const WallBox& box, const PlanPoint&)
     for (const qrt95::WallRec& wr : w.Floor.walls)
         if (wr.WallSelFlg == 1)
             w.Wall_Draw(wr, kWallLowerColour);
-    step_ = Step::EditSelection;
-    w.EndButton_Show(*w.SijiEndCom, PlanPoint{box.x2, box.y2});
+    selectionShown(PlanPoint{box.x2, box.y2});
 }
 
-void WallCopyCommand::endList()
+void WallCopyCommand::copyMoved(float dx, float dy)
 {
-    if (step_ != Step::EditSelection)
-        return;
-    qrt95::setShown(*w.SijiEndCom, false);
-    step_ = mirror_ ? Step::PickMirror : Step::PickBase1;
+    w.Undo_Backup();
+    finish(Wall_HeikoCopy(w.Floor, dx, dy));
 }
 
-void WallCopyCommand::move(const PlanPoint& p)
+void WallCopyCommand::copyMirrored(const qrt95::LineArc& m)
 {
-    WallBoxCommand::move(p);
-    if (step_ == Step::PickBase2)
-        band(kArrowBand).show(XorFigure::arrow(p.x, p.y, base1_.x, base1_.y));
-}
-
-void WallCopyCommand::afterBox(PlanPoint& p)
-{
-    int16_t snapped = 0;
-    if (step_ == Step::PickBase1) {
-        qrt95::LineA_Snap(p.x, p.y, snapped);
-        if (snapped == 0)
-            return;
-        base1_ = p;
-        step_ = Step::PickBase2;
-        return;
-    }
-    if (step_ == Step::PickBase2) {
-        qrt95::LineA_Snap(p.x, p.y, snapped);
-        if (snapped == 0)
-            return;
-        const float dx = p.x - base1_.x, dy = p.y - base1_.y;
-        if (std::trunc(dx) == 0 && std::trunc(dy) == 0)
-            return;
-        band(kArrowBand).erase();
-        qrt95::Marks_Erase();
-        w.Undo_Backup();
-        finish(Wall_HeikoCopy(w.Floor, dx, dy));
-        return;
-    }
-    if (step_ == Step::PickMirror) {
-        int16_t kind = 0, found = 0;
-        qrt95::LineArc m;
-        qrt95::LineA_Pick(p.x, p.y, kind, m.x1, m.y1, m.R, m.x2, m.y2, found);
-        if (found == 0 || m.R != 0)
-            return;
-        qrt95::Marks_Erase();
-        qrt95::Shape_Draw(qrt95::kKindLine, m.x1, m.y1, 0, m.x2, m.y2, 0, 0);
-        qrt95::Shape_Draw(qrt95::kKindLine, m.x1, m.y1, 0, m.x2, m.y2, kWallRed, 3);
-        w.Undo_Backup();
-        finish(Wall_TaiSyouCopy(w.Floor, m));
-    }
+    w.Undo_Backup();
+    finish(Wall_TaiSyouCopy(w.Floor, m));
 }
 
 void WallCopyCommand::finish(const WallCopyResult& r)
@@ -326,8 +255,7 @@ void WallCopyCommand::finish(const WallCopyResult& r)
     if (r.copied > 0)
         w.Wall_Write();
     w.Walls_Draw();
-    step_ = Step::PickFirstCorner;
-    again_ = false;
+    copyDone();
     w.WallMenus_Enable();
 }
 

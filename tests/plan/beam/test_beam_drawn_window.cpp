@@ -5,6 +5,8 @@
 
 #include "plan/beam/beam_drawn_cmd.h"
 
+#include <numbers>
+
 using namespace beamwin;
 using Step = plan::SakuzuHariCommand::Step;
 using KariStep = plan::KariBemCommand::Step;
@@ -46,7 +48,7 @@ TEST_F(BeamDrawnWindowTest, GuideLinesToBeamsBetweenTheColumns)
     EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
 
     click(13000, 12000);
-    EXPECT_EQ(sakuzu()->step(), Step::PickGridLine) << "no grid line there";
+    EXPECT_EQ(sakuzu()->step(), Step::PickReference) << "no grid line there";
     click(13000, 10000);
     EXPECT_EQ(prompt(), QStringLiteral("梁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)"));
     move(13000, 9000);
@@ -70,7 +72,7 @@ TEST_F(BeamDrawnWindowTest, GuideLinesToBeamsBetweenTheColumns)
     EXPECT_FLOAT_EQ(g.A.y1, 9850);
     EXPECT_FLOAT_EQ(g.B.y1, 10150);
     EXPECT_FLOAT_EQ(g.C.y1, 10000);
-    EXPECT_EQ(sakuzu()->step(), Step::PickGridLine);
+    EXPECT_EQ(sakuzu()->step(), Step::PickReference);
     EXPECT_TRUE(w->KariEndCom->isVisible());
     EXPECT_EQ(w->KariEndCom->Caption(), QStringLiteral("梁仮線終了"));
 
@@ -174,7 +176,7 @@ TEST_F(BeamDrawnWindowTest, RightButtonStepsBack)
     EXPECT_EQ(sakuzu()->step(), Step::PickDirection) << "from the width side back to the direction";
     EXPECT_FALSE(colourNear(13000, 16900, plan::kBeamTeal)) << "the first face taken off";
     click(13000, 16000, 2);
-    EXPECT_EQ(sakuzu()->step(), Step::PickGridLine);
+    EXPECT_EQ(sakuzu()->step(), Step::PickReference);
     click(13000, 16000, 2);
     EXPECT_TRUE(kari().kasen.empty()) << "step 0: the last guide line removed";
     EXPECT_FALSE(w->KariEndCom->isVisible());
@@ -201,4 +203,160 @@ TEST_F(BeamDrawnWindowTest, RightButtonStepsBack)
     EXPECT_EQ(w->KariEndCom->Caption(), QStringLiteral("梁仮線終了"));
     EXPECT_TRUE(w->KariEndCom->isVisible());
     EXPECT_EQ(w->bemCount(), 0);
+}
+
+// The beam line turned about a grid point of the picked grid line.
+class BeamTurnWindowTest : public BeamDrawnWindowTest {
+protected:
+    void SetUp() override
+    {
+        BeamDrawnWindowTest::SetUp();
+        open();
+        w->MnuSakuzuHari->click();
+    }
+    // The grid line y = 10000 picked and the turn begun about its crossing (16000, 10000).
+    void turnAboutCrossing()
+    {
+        click(13000, 10000);
+        click(16020, 10010);
+        ASSERT_EQ(sakuzu()->step(), Step::TurnDirection);
+    }
+    void key(int code) { testsupport::pressKey(w->Picture1, code); }
+    // The canvas as `before` but within 3 pixels of the plan point (where a snap leaves its mark).
+    bool sameAwayFrom(const QImage& before, double x, double y) const
+    {
+        const QImage now = w->Picture1->picture();
+        const QPoint c = w->Picture1->toPixel(x, y);
+        for (int py = 0; py < now.height(); ++py)
+            for (int px = 0; px < now.width(); ++px)
+                if (now.pixel(px, py) != before.pixel(px, py) && (std::abs(px - c.x()) > 3 || std::abs(py - c.y()) > 3))
+                    return false;
+        return true;
+    }
+};
+
+TEST_F(BeamTurnWindowTest, ATurnOfThirtyDegreesLaysTheGuideLineAlongTheTurnedLine)
+{
+    click(13000, 10000);
+    click(10010, 16990);   // the crossing (10000, 17000) is not on the picked grid line
+    EXPECT_EQ(sakuzu()->step(), Step::PickDirection);
+    click(5000, 10000);    // an end of the grid line gives no axis to turn about
+    EXPECT_EQ(sakuzu()->step(), Step::PickDirection);
+    EXPECT_FALSE(w->LabelKaku->isVisible());
+
+    click(16020, 10010);
+    ASSERT_EQ(sakuzu()->step(), Step::TurnDirection);
+    EXPECT_EQ(prompt(), QStringLiteral("梁線の方向を指示"));
+    EXPECT_TRUE(w->LabelKaku->isVisible());
+    EXPECT_EQ(w->LabelKaku->Caption(), QStringLiteral("0度"));
+    move(18000, 13000);    // 56° from +x, 34° off the normal at 90°: a turn of 30°
+    EXPECT_EQ(w->LabelKaku->Caption(), QStringLiteral("30度"));
+    EXPECT_TRUE(colourNear(16000 + 2598, 10000 - 1500, 0x0000FF)) << "the turned line drawn";
+
+    click(18000, 13000);
+    EXPECT_EQ(prompt(), QStringLiteral("梁面までの距離を入力して下さい。"));
+    type(QStringLiteral("0"));
+    EXPECT_FALSE(w->LabelKaku->isVisible());
+    move(18000, 11000);
+    click(18000, 11000);
+    type(QStringLiteral("300"));
+    ASSERT_EQ(kari().kasen.size(), 1u);
+    const plan::Kasen& g = kari().kasen[0];
+    const double slope = (double(g.A.y2) - g.A.y1) / (double(g.A.x2) - g.A.x1);
+    EXPECT_NEAR(slope, -std::tan(std::numbers::pi / 6), 1e-3) << "the face runs at 30° to the grid line";
+    // Face A runs through the pivot; the centre line lies 150 from it, parallel.
+    const double t = (16000.0 - g.A.x1) / (double(g.A.x2) - g.A.x1);
+    EXPECT_NEAR(g.A.y1 + t * (double(g.A.y2) - g.A.y1), 10000, 1);
+    EXPECT_NEAR((double(g.C.y2) - g.C.y1) / (double(g.C.x2) - g.C.x1), slope, 1e-3);
+    const double nx = -std::sin(std::numbers::pi / 6), ny = -std::cos(std::numbers::pi / 6);   // unit normal
+    EXPECT_NEAR(std::fabs((double(g.C.x1) - g.A.x1) * nx + (double(g.C.y1) - g.A.y1) * ny), 150, 1);
+    EXPECT_EQ(sakuzu()->step(), Step::PickReference);
+    EXPECT_FALSE(colourNear(16000 + 2598, 10000 - 1500, 0x0000FF)) << "the turned line taken off";
+}
+
+TEST_F(BeamTurnWindowTest, TheTurnSnapsToFifteenDegreesAndNearTheNormalIsNone)
+{
+    turnAboutCrossing();
+    const struct {
+        double x, y;
+        const char* caption;
+    } cases[] = {
+        {16500, 15000, "0度"},    // 5.7° right of the normal
+        {15400, 15000, "0度"},    // 6.8° left of it
+        {17000, 15000, "15度"},   // 11.3°
+        {18000, 12100, "45度"},   // 44°
+        {16000, 15000, "0度"},    // on the normal
+    };
+    for (const auto& c : cases) {
+        move(c.x, c.y);
+        EXPECT_EQ(w->LabelKaku->Caption(), QString::fromUtf8(c.caption)) << c.x << ", " << c.y;
+    }
+    // No turn: Enter at the pointer takes the grid line's own direction through the pivot.
+    key(13);
+    type(QStringLiteral("200"));
+    move(13000, 12000);
+    key(13);
+    type(QStringLiteral("300"));
+    ASSERT_EQ(kari().kasen.size(), 1u);
+    const plan::Kasen& g = kari().kasen[0];
+    EXPECT_NEAR(g.A.y1, 10200, 0.5);
+    EXPECT_NEAR(g.A.y2, 10200, 0.5);
+    EXPECT_NEAR(g.C.y1, 10350, 0.5);
+}
+
+TEST_F(BeamTurnWindowTest, RightButtonFromTheTurnBackToTheDirectionLeavesNoMarks)
+{
+    click(13000, 10000);
+    move(13000, 12000);
+    const QImage before = w->Picture1->picture().copy();
+    click(16020, 10010);
+    ASSERT_EQ(sakuzu()->step(), Step::TurnDirection);
+    move(18000, 13000);
+    move(18000, 12100);
+
+    click(18000, 12100, 2);
+    EXPECT_EQ(sakuzu()->step(), Step::PickDirection);
+    EXPECT_EQ(prompt(), QStringLiteral("梁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)"));
+    EXPECT_FALSE(w->LabelKaku->isVisible());
+    move(13000, 12000);    // the arrow to the grid line as before the turn
+    EXPECT_TRUE(sameAwayFrom(before, 16000, 10000)) << "the guide, arrow and turned line taken off";
+
+    // Along the grid line after all.
+    click(13000, 9000);
+    type(QStringLiteral("150"));
+    ASSERT_EQ(sakuzu()->step(), Step::PickWidthSide);
+    EXPECT_FLOAT_EQ(sakuzu()->reference().face().y1, 9850);
+}
+
+TEST_F(BeamTurnWindowTest, CancelWhileTheDistanceIsTypedTakesTheTurnOff)
+{
+    turnAboutCrossing();
+    move(18000, 13000);
+    click(18000, 13000);
+    ASSERT_TRUE(w->Calc_Shown());
+    click(18000, 13000, 2);
+    EXPECT_FALSE(w->Calc_Shown());
+    EXPECT_FALSE(w->LabelKaku->isVisible());
+    EXPECT_FALSE(colourNear(16000 + 2598, 10000 - 1500, 0x0000FF));
+    EXPECT_FALSE(colourNear(17000, 11500, 0x0000FF)) << "no arrow left";
+}
+
+
+TEST_F(BeamDrawnWindowTest, AParallelFaceClickedInATurnTakesTheTurnOff)
+{
+    writeWalls(1, {straightWall(5000, 12000, 25000, 12000, 200)});   // faces at 12100 and 11900
+    open();
+    w->MnuSakuzuHari->click();
+    click(13000, 10000);
+    click(16020, 10010);
+    ASSERT_EQ(sakuzu()->step(), Step::TurnDirection);
+    move(18000, 13000);
+    ASSERT_EQ(w->LabelKaku->Caption(), QStringLiteral("30度"));
+    // The wall face is parallel to the grid line: it is the first face, the turn given up.
+    click(13000, 11910);
+    EXPECT_EQ(sakuzu()->step(), Step::PickWidthSide);
+    EXPECT_FALSE(w->Calc_Shown());
+    EXPECT_FALSE(w->LabelKaku->isVisible());
+    EXPECT_FALSE(colourNear(16000 + 2598, 10000 - 1500, 0x0000FF)) << "the turned line taken off";
+    EXPECT_FLOAT_EQ(sakuzu()->reference().face().y1, 11900);
 }

@@ -32,6 +32,30 @@ TEST_F(BeamWindowTest, OpensTheFirstFloorWithWhatItLoads)
     EXPECT_TRUE(colourNear(10000, 10000, plan::kBeamGrey));
 }
 
+TEST_F(BeamWindowTest, KeyboardPanelLabelsStandWholeInsideThePanel)
+{
+    const auto rect = [](const vbui::Control& c) { return QRectF(c.Left(), c.Top(), c.Width(), c.Height()); };
+    for (const QSize screen : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)}) {
+        vbui::Screen::setPixelSizeOverride(screen);
+        open();
+        const QRectF panel(0, 0, w->KeyPicture->ScaleWidth(), w->KeyPicture->ScaleHeight());
+        const QRectF text = rect(*w->KeyDspText), keys = rect(w->KeyCom(1));
+        for (const QString& mode : {QStringLiteral("大梁"), QStringLiteral("小梁(中空ｽﾗﾌﾞ)"),
+                                    QStringLiteral("大梁(中空ｽﾗﾌﾞ)")}) {
+            w->LabelBigSmall->setCaption(mode);
+            const QRectF m = rect(*w->LabelBigSmall), caps = rect(*w->Labelcaps);
+            const std::string at = std::to_string(screen.width()) + " " + mode.toStdString();
+            for (const QRectF& r : {m, caps}) {
+                EXPECT_TRUE(panel.contains(r)) << at << ": cut at the panel's edge";
+                EXPECT_GE(r.left(), text.right()) << at;
+                EXPECT_LE(r.bottom(), keys.top()) << at << ": over the keys";
+            }
+            EXPECT_FALSE(m.intersects(caps)) << at;
+        }
+        winfix::tearDownWindows();
+    }
+}
+
 TEST_F(BeamWindowTest, AnEmptyFloorWithoutColumnsOffersNoBeamCommands)
 {
     open();

@@ -162,7 +162,7 @@ TEST_F(WallDrawnTest, ColumnEdgeIsTakenAsTheFirstFaceWithoutADistance)
     click(12500, 11000);
     EXPECT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickReference) << "nothing there";
     click(11300, 13500);   // the right edge of C5
-    EXPECT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickThicknessSide);
+    EXPECT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickWidthSide);
     EXPECT_EQ(prompt(), QStringLiteral("壁厚の方向を指示して下さい。"));
     click(12000, 13500);
     type(QStringLiteral("30"));

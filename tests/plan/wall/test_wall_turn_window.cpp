@@ -21,9 +21,9 @@ protected:
 TEST_F(WallTurnTest, DirectionTurnedAboutAGridCrossingOfTheReferenceLine)
 {
     click(13000, 10000);   // the grid line y = 10000
-    ASSERT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickSide);
+    ASSERT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickDirection);
     click(10010, 16990);   // the grid crossing (10000, 17000), off the reference line: not taken
-    EXPECT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickSide);
+    EXPECT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickDirection);
 
     click(16020, 10010);   // the crossing (16000, 10000): the pivot
     ASSERT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::TurnDirection);
@@ -37,7 +37,7 @@ TEST_F(WallTurnTest, DirectionTurnedAboutAGridCrossingOfTheReferenceLine)
     EXPECT_EQ(w->LabelKaku->Caption(), QStringLiteral("30度"));
     // The right button returns to picking the pivot or the side.
     click(18000, 13000, 2);
-    EXPECT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickSide);
+    EXPECT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickDirection);
     EXPECT_FALSE(w->LabelKaku->isVisible());
     EXPECT_TRUE(colourNear(13000, 10000, plan::kWallRed)) << "the reference line as picked";
 
@@ -68,7 +68,7 @@ TEST_F(WallTurnTest, KeysTakeTheTurnedDirectionAndAnArrowKeyTurnsTheThicknessSid
     key(13);               // Enter at the pointer: the side of the turned direction
     EXPECT_EQ(prompt(), QStringLiteral("壁面までの距離を入力して下さい。"));
     type(QStringLiteral("0"));
-    ASSERT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickThicknessSide);
+    ASSERT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickWidthSide);
     move(12000, 16000);
     key(13);
     type(QStringLiteral("200"));

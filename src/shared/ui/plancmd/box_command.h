@@ -2,11 +2,16 @@
 // The box of a window's box commands (矩囲削除, 平行コピー, 対称コピー): two corners with the box
 // following the pointer, then the clicks after it. Base is the window's command base (it gives
 // band()), Box the window's box of two corners.
+#include "shared/model/geom/linearc.h"
+#include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/grid/grid_pick.h"
 #include "shared/ui/plancmd/plan_command.h"
+#include "shared/ui/plancmd/plan_command_form.h"
 #include "shared/ui/plancmd/xor_band.h"
 
 #include <QString>
+#include <cmath>
 #include <cstdint>
 
 namespace qrt95 {
@@ -69,6 +74,123 @@ protected:
     Step step_ = Step::PickFirstCorner;
     PlanPoint corner_{};
     bool again_ = false;   // a box was handled already
+};
+
+// 平行コピー and 対称コピー over a window's box command (BoxBase derives from BoxCommand): the
+// elements of the box, clicks adding or taking out elements until 指示終了, then two snapped base
+// points (copied by the move between them) or a straight grid line to mirror about.
+template <class BoxBase>
+class BoxCopyCommand : public BoxBase {
+public:
+    using Step = typename BoxBase::Step;
+    BoxCopyCommand(PlanCommandForm& window, bool mirror) : BoxBase(window), mirror_(mirror) {}
+
+    QString prompt() const override
+    {
+        switch (this->step_) {
+        case Step::PickSecondCorner:
+            return this->boxPrompt(QString());
+        case Step::EditSelection:
+            return QStringLiteral(" 追加・削除があれば指示して下さい。");
+        case Step::PickBase1:
+            return QStringLiteral(" 基準点１を指示して下さい。");
+        case Step::PickBase2:
+            return QStringLiteral(" 基準点２を指示して下さい。");
+        case Step::PickMirror:
+            return QStringLiteral(" 対称コピー基準直線を指示して下さい。");
+        case Step::PickFirstCorner:
+            break;
+        }
+        return mirror_ ? QStringLiteral(" 対称コピー領域の第1点を指示。") : QStringLiteral(" 平行コピー領域の第1点を指示。");
+    }
+    void start() override
+    {
+        BoxBase::start();
+        base1_ = {};
+    }
+    void endList() override
+    {
+        if (this->step_ != Step::EditSelection)
+            return;
+        setShown(*this->window().SijiEndCom, false);
+        this->step_ = mirror_ ? Step::PickMirror : Step::PickBase1;
+    }
+    void move(const PlanPoint& p) override
+    {
+        BoxBase::move(p);
+        if (this->step_ == Step::PickBase2)
+            this->band(kArrowBand).show(XorFigure::arrow(p.x, p.y, base1_.x, base1_.y));
+    }
+
+protected:
+    using BoxBase::kArrowBand;
+
+    // The box's elements are chosen and shown: they are edited until 指示終了 (placed away from
+    // `last`).
+    void selectionShown(const PlanPoint& last)
+    {
+        this->step_ = Step::EditSelection;
+        this->window().EndButton_Show(*this->window().SijiEndCom, last);
+    }
+    // A click while the selection is edited.
+    virtual void selectionClick(const PlanPoint& p) = 0;
+    // Copies the chosen elements moved by (dx, dy), at least 1 mm in x or y.
+    virtual void copyMoved(float dx, float dy) = 0;
+    // Copies them mirrored about the straight grid line m (drawn dash-dot in the box's colour).
+    virtual void copyMirrored(const LineArc& m) = 0;
+    // After a copy: the next box.
+    void copyDone()
+    {
+        this->step_ = Step::PickFirstCorner;
+        this->again_ = false;
+        base1_ = {};
+    }
+
+    void afterBox(PlanPoint& p) override
+    {
+        int16_t snapped = 0;
+        switch (this->step_) {
+        case Step::EditSelection:
+            selectionClick(p);
+            return;
+        case Step::PickBase1:
+            LineA_Snap(p.x, p.y, snapped);
+            if (snapped == 0)
+                return;
+            base1_ = p;
+            this->step_ = Step::PickBase2;
+            return;
+        case Step::PickBase2: {
+            LineA_Snap(p.x, p.y, snapped);
+            const float dx = p.x - base1_.x, dy = p.y - base1_.y;
+            // Base points under 1 mm apart copy nothing: base point 2 is asked again.
+            if (snapped == 0 || (std::trunc(dx) == 0 && std::trunc(dy) == 0))
+                return;
+            this->band(kArrowBand).erase();
+            Marks_Erase();
+            copyMoved(dx, dy);
+            return;
+        }
+        case Step::PickMirror: {
+            int16_t kind = 0, found = 0;
+            LineArc m;
+            LineA_Pick(p.x, p.y, kind, m.x1, m.y1, m.R, m.x2, m.y2, found);
+            if (found == 0 || m.R != 0)
+                return;
+            Marks_Erase();
+            Shape_Draw(kKindLine, m.x1, m.y1, 0, m.x2, m.y2, 0, 0);
+            Shape_Draw(kKindLine, m.x1, m.y1, 0, m.x2, m.y2, this->boxColour(), 3);
+            copyMirrored(m);
+            return;
+        }
+        case Step::PickFirstCorner:
+        case Step::PickSecondCorner:
+            return;
+        }
+    }
+
+    bool mirror_ = false;
+    PlanPoint base1_{};
 };
 
 } // namespace qrt95

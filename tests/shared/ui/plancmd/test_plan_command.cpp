@@ -6,9 +6,12 @@
 #include "platform/core/vbpath.h"
 #include "platform/ui/color.h"
 #include "shared/model/geom/geom_point.h"
+#include "shared/model/grid/grid_files.h"
+#include "shared/model/state/run_state.h"
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_keyboard.h"
+#include "shared/ui/plancmd/drawn_reference.h"
 #include "shared/ui/plancmd/jw_lines.h"
 #include "shared/ui/plancmd/pivot_turn.h"
 #include "shared/ui/forms/form_state.h"
@@ -692,6 +695,62 @@ TEST_F(PlanCommandTest, PivotTurnFollowsThePointerIn15DegreeSteps)
     EXPECT_FALSE(w->LabelKaku->isVisible());
     for (int k : {20, 21, 22})
         EXPECT_FALSE(w->Band(k).shown()) << k;
+}
+
+TEST_F(PlanCommandTest, DrawnReferenceTakesTheDirectionAlongOrTurnedAndTheFirstFace)
+{
+    runState().PrgWorkFolder = QStringLiteral("C:\\work\\");
+    // Grid lines y = 10000 and x = 16000, both from 5000 to 25000.
+    testsupport::writeCp932File(GridWorkFile_Path(GridFileKind::Lines),
+                                {QStringLiteral("2,5000,10000,0,25000,10000,0"), QStringLiteral("2,16000,5000,0,16000,25000,0")});
+    DrawnReference ref(*w, 20, 21, 0x0000FF, 0x808000);
+    EXPECT_FALSE(ref.pick(PlanPoint{12000, 14000})) << "no grid line there";
+    ASSERT_TRUE(ref.pick(PlanPoint{12000, 10000}));
+    const LineArc grid = ref.reference();
+    EXPECT_FLOAT_EQ(grid.y1, 10000);
+
+    // The arrow runs from the pointer to its foot on the reference.
+    ref.follow(PlanPoint{12000, 12000});
+    EXPECT_NEAR(w->Band(20).figure().y2, 10000, 0.5);
+
+    // A snapped point off the reference, or its end, is not a pivot.
+    EXPECT_EQ(ref.direct(PlanPoint{16000, 25000}), DrawnReference::Direction::Ignored);
+    EXPECT_EQ(ref.direct(PlanPoint{5000, 10000}), DrawnReference::Direction::Ignored);
+    EXPECT_FALSE(ref.turning());
+
+    // A click off the grid points: the member line is the reference; a parallel line is the face.
+    ASSERT_EQ(ref.direct(PlanPoint{12000, 12000}), DrawnReference::Direction::Along);
+    EXPECT_TRUE(ref.sideClick(LineArc{8000, 12000, 0, 9000, 12000}));
+    EXPECT_FLOAT_EQ(ref.face().y1, 12000);
+    EXPECT_FLOAT_EQ(ref.face().x1, 8000 - 100000) << "lengthened by 100000";
+    EXPECT_FALSE(w->Band(20).shown());
+    ASSERT_TRUE(ref.backToDirection());
+    EXPECT_EQ(ref.face(), LineArc{});
+
+    // A line at right angles is no face: the distance is to be typed.
+    ASSERT_EQ(ref.direct(PlanPoint{12000, 12000}), DrawnReference::Direction::Along);
+    EXPECT_FALSE(ref.sideClick(LineArc{8000, 11000, 0, 8000, 13000}));
+    EXPECT_EQ(ref.memberLine(), grid);
+    ASSERT_TRUE(ref.backToDirection());
+
+    // Turned about the crossing: the side click fixes the turned line; the face given takes the
+    // turn off.
+    ASSERT_EQ(ref.direct(PlanPoint{16000, 10000}), DrawnReference::Direction::Turning);
+    EXPECT_TRUE(ref.turning());
+    const double a = (90 + 50) * kDegToRad;   // 50° off the guide: a turn of 45°
+    ref.follow(PlanPoint{float(16000 + 3000 * std::cos(a)), float(10000 + 3000 * std::sin(a))});
+    EXPECT_FALSE(ref.sideClick(LineArc{}));
+    const LineArc turned = ref.memberLine();
+    EXPECT_NEAR(std::fabs(double(turned.y2) - turned.y1), std::fabs(double(turned.x2) - turned.x1), 1);
+    ref.setFace(turned);
+    EXPECT_FALSE(ref.turning());
+    for (int k : {21, 22, 23})
+        EXPECT_FALSE(w->Band(k).shown()) << k;
+    EXPECT_FALSE(w->LabelKaku->isVisible());
+
+    ref.drop();
+    EXPECT_FALSE(ref.picked());
+    EXPECT_FALSE(w->Band(20).shown());
 }
 
 TEST_F(PlanCommandTest, DraftingLinesFollowThePointerAndPlacedOnesGoByPick)
