@@ -1,7 +1,10 @@
 #include "plan/beam/model/beam_c2c.h"
 
+#include "plan/beam/model/beam_boxes.h"
+
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/geom.h"
+#include "shared/model/geom/geom_tolerance.h"
 #include "shared/model/grid/nearest_points.h"
 
 #include <cmath>
@@ -91,8 +94,15 @@ std::vector<BeamPt> ClmOutline_Cross(const BeamColumns& c, bool wallColumnsOn, c
                 return;
         pts.push_back(BeamPt{float(x), float(y)});
     };
+    const BeamBox sBox = BeamBox::of(LineArc{s.x1, s.y1, 0, s.x2, s.y2});
+    const double apart = 2 * BeamBox_CrossReach(planTolerance().scale);
     for (int i = 1; i <= c.count; ++i) {
-        if (!BeamColumn_TakesPart(c.Name(i), wallColumnsOn))
+        BeamBox column;
+        for (int k = 1; k <= c.EdgeCount(i); ++k) {
+            column.add(c.X1(i, k), c.Y1(i, k));
+            column.add(c.X2(i, k), c.Y2(i, k));
+        }
+        if (column.clear(sBox, apart) || !BeamColumn_TakesPart(c.Name(i), wallColumnsOn))
             continue;
         for (int k = 1; k <= c.EdgeCount(i); ++k) {
             int16_t n = 0;
