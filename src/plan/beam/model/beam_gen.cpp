@@ -86,20 +86,20 @@ BeamBox facesBox(const BeamRec& b)
     return box;
 }
 
-// What one generation reads of the floor over and over, taken once: which columns take part,
-// the boxes of the column outlines and of the beams (kept up as beams are stored), and how far
-// outside a box the on-element and crossing tests can still hit, at the tolerance in force.
+// What one generation reads of the floor over and over, taken once: the boxes of the column
+// outlines and of the beams (kept up as beams are stored), which columns take part (as far as a
+// lookup reaches them), and how far outside a box the on-element and crossing tests can still
+// hit, at the tolerance in force.
 struct FloorIndex {
     double onReach = 0, crossReach = 0;
     std::vector<BeamBox> columns;   // column i at i - 1
-    std::vector<char> takesPart, wallColumn;
     std::vector<BeamBox> beams;     // beam i at i - 1
     const vb::Array1<int16_t>& counts;
     vb::Array1<int16_t> edges;
 
     FloorIndex(const BeamFloor& f, bool wallColumnsOn, float scale)
         : onReach(BeamBox_OnReach(scale)), crossReach(BeamBox_CrossReach(scale)), counts(f.columns.EdgeCount),
-          edges(f.columns.EdgeCount)
+          edges(f.columns.EdgeCount), wallColumnsOn(wallColumnsOn)
     {
         const BeamColumns& c = f.columns;
         for (int i = 1; i <= c.count; ++i) {
@@ -109,45 +109,69 @@ struct FloorIndex {
                 box.add(c.X2(i, e), c.Y2(i, e));
             }
             columns.push_back(box);
-            takesPart.push_back(BeamColumn_TakesPart(c.Name(i), wallColumnsOn));
-            wallColumn.push_back(BeamColumn_IsWallColumn(c.Name(i)));
         }
+        takesPart_.assign(columns.size(), -1);
+        wallColumn_.assign(columns.size(), -1);
         for (const BeamRec& b : f.beams)
             beams.push_back(facesBox(b));
     }
     bool columnClear(int i, float x, float y) const { return columns[size_t(i - 1)].clear(x, y, onReach); }
+    bool beamClear(size_t k, float x, float y) const { return k < beams.size() && beams[k].clear(x, y, onReach); }
 
-    // The columns' edge counts with 0 for every column that lies clear of all the points by more
+    // The columns' edge counts with 0 for every column that lies clear of the points' box by more
     // than a joint's corner distance (20 mm) and the on-edge reach: no joint code can name it.
-    const vb::Array1<int16_t>& edgesNear(std::initializer_list<float> xs, std::initializer_list<float> ys)
+    // last: the last column not left out.
+    const vb::Array1<int16_t>& edgesNear(std::initializer_list<float> xs, std::initializer_list<float> ys, int16_t& last)
     {
+        BeamBox points;
+        for (auto x = xs.begin(), y = ys.begin(); x != xs.end() && y != ys.end(); ++x, ++y)
+            points.add(*x, *y);
         const double reach = std::max(21.0, onReach);
+        last = 0;
         for (int i = 1; i <= int(columns.size()); ++i) {
-            bool clear = true;
-            for (auto x = xs.begin(), y = ys.begin(); clear && x != xs.end() && y != ys.end(); ++x, ++y)
-                clear = columns[size_t(i - 1)].clear(*x, *y, reach);
+            const bool clear = columns[size_t(i - 1)].clear(points, reach);
             edges(i) = clear ? 0 : counts(i);
+            if (!clear)
+                last = int16_t(i);
         }
         return edges;
     }
-    bool beamClear(size_t k, float x, float y) const { return k < beams.size() && beams[k].clear(x, y, onReach); }
+    bool takesPart(const BeamColumns& c, int i)
+    {
+        int8_t& t = takesPart_[size_t(i - 1)];
+        if (t < 0)
+            t = BeamColumn_TakesPart(c.Name(i), wallColumnsOn) ? 1 : 0;
+        return t != 0;
+    }
+    bool isWallColumn(const BeamColumns& c, int i)
+    {
+        int8_t& t = wallColumn_[size_t(i - 1)];
+        if (t < 0)
+            t = BeamColumn_IsWallColumn(c.Name(i)) ? 1 : 0;
+        return t != 0;
+    }
+
+private:
+    bool wallColumnsOn;
+    // Worked out for the columns a lookup reaches: -1 not yet, else 0 or 1.
+    std::vector<int8_t> takesPart_, wallColumn_;
 };
 
-bool isWallColumn(const BeamColumns& cols, const FloorIndex* idx, int i)
+bool isWallColumn(const BeamColumns& cols, FloorIndex* idx, int i)
 {
-    return idx ? idx->wallColumn[size_t(i - 1)] != 0 : BeamColumn_IsWallColumn(cols.Name(i));
+    return idx ? idx->isWallColumn(cols, i) : BeamColumn_IsWallColumn(cols.Name(i));
 }
 
-bool takesPart(const BeamColumns& cols, bool wallColumnsOn, const FloorIndex* idx, int i)
+bool takesPart(const BeamColumns& cols, bool wallColumnsOn, FloorIndex* idx, int i)
 {
-    return idx ? idx->takesPart[size_t(i - 1)] != 0 : BeamColumn_TakesPart(cols.Name(i), wallColumnsOn);
+    return idx ? idx->takesPart(cols, i) : BeamColumn_TakesPart(cols.Name(i), wallColumnsOn);
 }
 
 // The first column edge that hit takes (wall columns only while they count), else none. With an
 // index, hit is the on-element test.
 template <class Hit>
 bool columnEdgeAt(const BeamColumns& cols, bool wallColumnsOn, float x, float y, Hit hit, LineArc& line,
-                  const FloorIndex* idx = nullptr)
+                  FloorIndex* idx = nullptr)
 {
     for (int i = 1; i <= cols.count; ++i) {
         if (idx && idx->columnClear(i, x, y))
@@ -205,7 +229,7 @@ bool lineAt(const std::vector<LineArc>& lines, float x, float y, Hit hit, LineAr
     return false;
 }
 
-LineArc lineOn(const BeamSite& site, float x, float y, const FloorIndex* idx)
+LineArc lineOn(const BeamSite& site, float x, float y, FloorIndex* idx)
 {
     const BeamFloor& f = site.floor;
     LineArc line;
@@ -240,7 +264,7 @@ bool inBeam(const std::vector<BeamRec>& beams, const FloorIndex& idx, float x, f
     return found > 0;
 }
 
-bool inColumn(const BeamColumns& columns, bool wallColumnsOn, float x, float y, const FloorIndex* idx)
+bool inColumn(const BeamColumns& columns, bool wallColumnsOn, float x, float y, FloorIndex* idx)
 {
     for (int i = 1; i <= columns.count; ++i) {
         // Column_Holds passes over a point outside the box of the column's edges at once.
@@ -255,7 +279,7 @@ bool inColumn(const BeamColumns& columns, bool wallColumnsOn, float x, float y, 
 
 // Where the centre line crosses the edges of the columns that count, none repeated within 1 mm.
 void columnCrossings(const BeamColumns& cols, bool wallColumnsOn, const LineArc& e, std::vector<float>& xs,
-                     std::vector<float>& ys, const FloorIndex& idx)
+                     std::vector<float>& ys, FloorIndex& idx)
 {
     const BeamBox eBox = BeamBox::of(e);
     for (int i = 1; i <= cols.count; ++i) {
@@ -309,9 +333,11 @@ bool addBeam(BeamSite& site, vb::Array1<WallBeamRec>& lines, float haba, const Q
              be = endOf(sideB);
     const BeamColumns& c = f.columns;
     QString js, je;
-    Joint_Codes_Find(cs.x, cs.y, ce.x, ce.y, as.x, as.y, ae.x, ae.y, bs.x, bs.y, be.x, be.y, js, je, c.count,
-                     c.Kind, idx ? idx->edgesNear({as.x, ae.x, bs.x, be.x}, {as.y, ae.y, bs.y, be.y}) : c.EdgeCount,
-                     c.X1, c.Y1, c.X2, c.Y2, int16_t(f.bemCount()), lines);
+    int16_t near = c.count;
+    const vb::Array1<int16_t>& edges =
+        idx ? idx->edgesNear({as.x, ae.x, bs.x, be.x}, {as.y, ae.y, bs.y, be.y}, near) : c.EdgeCount;
+    Joint_Codes_Find(cs.x, cs.y, ce.x, ce.y, as.x, as.y, ae.x, ae.y, bs.x, bs.y, be.x, be.y, js, je, near, c.Kind,
+                     edges, c.X1, c.Y1, c.X2, c.Y2, int16_t(f.bemCount()), lines);
     if (js.isEmpty() || je.isEmpty())
         Wall_EndCut(centre, sideA, sideB, js, je, c.count, c.Kind, c.EdgeCount, c.RefX, c.RefY, c.X1, c.Y1, c.X2,
                     c.Y2);
