@@ -121,7 +121,8 @@ struct FloorIndex {
     // The columns' edge counts with 0 for every column that lies clear of the points' box by more
     // than a joint's corner distance (20 mm) and the on-edge reach: no joint code can name it.
     // last: the last column not left out.
-    const vb::Array1<int16_t>& edgesNear(std::initializer_list<float> xs, std::initializer_list<float> ys, int16_t& last)
+    const vb::Array1<int16_t>& edgesNear(std::initializer_list<float> xs, std::initializer_list<float> ys,
+                                         int16_t& last)
     {
         BeamBox points;
         for (auto x = xs.begin(), y = ys.begin(); x != xs.end() && y != ys.end(); ++x, ++y)
@@ -246,21 +247,21 @@ LineArc lineOn(const BeamSite& site, float x, float y, FloorIndex* idx)
 // faces' box lies more than 30 away (in single precision, as it counts); only the rest go to it.
 bool inBeam(const std::vector<BeamRec>& beams, const FloorIndex& idx, float x, float y)
 {
-    std::vector<const BeamRec*> near;
+    std::vector<const BeamRec*> nearby;
     for (size_t k = 0; k < beams.size() && k < idx.beams.size(); ++k) {
         const BeamBox& b = idx.beams[k];
         if (!b.bounded || (x >= b.minX - 30.0f && x <= b.maxX + 30.0f && y >= b.minY - 30.0f && y <= b.maxY + 30.0f))
-            near.push_back(&beams[k]);
+            nearby.push_back(&beams[k]);
     }
-    if (near.empty())
+    if (nearby.empty())
         return false;
-    vb::Array1<WallBeamRec> lines(int(near.size()));
-    for (size_t k = 0; k < near.size(); ++k) {
-        lines(int(k) + 1).Line2 = near[k]->A;
-        lines(int(k) + 1).Line3 = near[k]->B;
+    vb::Array1<WallBeamRec> lines(int(nearby.size()));
+    for (size_t k = 0; k < nearby.size(); ++k) {
+        lines(int(k) + 1).Line2 = nearby[k]->A;
+        lines(int(k) + 1).Line3 = nearby[k]->B;
     }
     int16_t found = 0;
-    Element_Find_AtPoint_All(x, y, found, int16_t(near.size()), lines);
+    Element_Find_AtPoint_All(x, y, found, int16_t(nearby.size()), lines);
     return found > 0;
 }
 
@@ -333,11 +334,11 @@ bool addBeam(BeamSite& site, vb::Array1<WallBeamRec>& lines, float haba, const Q
              be = endOf(sideB);
     const BeamColumns& c = f.columns;
     QString js, je;
-    int16_t near = c.count;
+    int16_t columnsLooked = c.count;
     const vb::Array1<int16_t>& edges =
-        idx ? idx->edgesNear({as.x, ae.x, bs.x, be.x}, {as.y, ae.y, bs.y, be.y}, near) : c.EdgeCount;
-    Joint_Codes_Find(cs.x, cs.y, ce.x, ce.y, as.x, as.y, ae.x, ae.y, bs.x, bs.y, be.x, be.y, js, je, near, c.Kind,
-                     edges, c.X1, c.Y1, c.X2, c.Y2, int16_t(f.bemCount()), lines);
+        idx ? idx->edgesNear({as.x, ae.x, bs.x, be.x}, {as.y, ae.y, bs.y, be.y}, columnsLooked) : c.EdgeCount;
+    Joint_Codes_Find(cs.x, cs.y, ce.x, ce.y, as.x, as.y, ae.x, ae.y, bs.x, bs.y, be.x, be.y, js, je, columnsLooked,
+                     c.Kind, edges, c.X1, c.Y1, c.X2, c.Y2, int16_t(f.bemCount()), lines);
     if (js.isEmpty() || je.isEmpty())
         Wall_EndCut(centre, sideA, sideB, js, je, c.count, c.Kind, c.EdgeCount, c.RefX, c.RefY, c.X1, c.Y1, c.X2,
                     c.Y2);
