@@ -77,9 +77,23 @@ bool ClmKanHari_WidthRefused(double width) { return width > 0 && width < 100; }
 
 std::optional<BeamPt> ClmKanHari_ColumnPoint(const BeamColumns& c, float x, float y)
 {
+    // A column of three edges or more offers only corners and edge middles less than 100 mm away in
+    // x and in y: one whose edges all lie farther off is passed over (edge count 0).
+    vb::Array1<int16_t> edges = c.EdgeCount;
+    for (int i = 1; i <= c.count; ++i) {
+        if (edges(i) < 3)
+            continue;
+        BeamBox box;
+        for (int k = 1; k <= edges(i); ++k) {
+            box.add(c.X1(i, k), c.Y1(i, k));
+            box.add(c.X2(i, k), c.Y2(i, k));
+        }
+        if (box.clear(x, y, kNearestWindow + 1))
+            edges(i) = 0;
+    }
     int16_t found = 0;
     float sx = 0, sy = 0;
-    Column_Point_Snap(x, y, found, sx, sy, c.count, c.EdgeCount, c.RefX, c.RefY, c.X1, c.Y1, c.X2, c.Y2);
+    Column_Point_Snap(x, y, found, sx, sy, c.count, edges, c.RefX, c.RefY, c.X1, c.Y1, c.X2, c.Y2);
     if (found == 0)
         return std::nullopt;
     return BeamPt{sx, sy};
