@@ -4,11 +4,11 @@
 // divides into its spans: 976 beams); and a full redraw with those 976 beams, 512 walls, the
 // columns and the grid.
 #include "bench_plan_job.h"
-#include "plan/beam/beam_c2c_cmd.h"
 #include "plan/beam/frm_beam.h"
 #include "plan/column/clm_model.h"
 #include "shared/model/grid/nearest_points.h"
 #include "shared/ui/canvas/canvas_surfaces.h"
+#include "shared/ui/forms/form_state.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -43,27 +43,37 @@ struct BeamWinJob {
         vbui::Screen::setDpiOverride(0);
     }
 
-    // One centred 柱間梁 from column centre a to column centre b, width 300.
-    void beam(plan::ClmKanHariCommand& cmd, qrt95::PlanPoint a, qrt95::PlanPoint b, qrt95::PlanPoint side)
+    // One centred 柱間梁 from column centre a to column centre b, width 300, through the window's
+    // routed events: the clicks and moves on the plan, then Enter on the calculator.
+    void beam(qrt95::PlanPoint a, qrt95::PlanPoint b, qrt95::PlanPoint side)
     {
-        cmd.click(a);
-        cmd.click(b);
-        cmd.move(side);
-        cmd.click(side);
-        w->Calc_Close();
-        cmd.typed(QStringLiteral("300"));
+        w->Plan_Click(1, 0, a.x, a.y, 0);
+        w->Plan_Move(b.x, b.y);
+        w->Plan_Click(1, 0, b.x, b.y, 0);
+        w->Plan_Move(side.x, side.y);
+        w->Plan_Click(1, 0, side.x, side.y, 0);
+        qrt95::formState().CalcText = QStringLiteral("300");
+        w->CalcEnter();
     }
 
     // 柱間梁 along every row, then along every column line.
     void buildAll()
     {
         w->MnuClmKanHari->click();
-        auto* cmd = w->Command_As<plan::ClmKanHariCommand>();
         for (int j = 0; j < kRows; ++j)
-            beam(*cmd, {gridX(0), gridY(j)}, {gridX(kCols - 1), gridY(j)}, {gridX(kCols / 2) + 575, gridY(j) + 50});
+            beam({gridX(0), gridY(j)}, {gridX(kCols - 1), gridY(j)}, {gridX(kCols / 2) + 575, gridY(j) + 50});
         for (int i = 0; i < kCols; ++i)
-            beam(*cmd, {gridX(i), gridY(0)}, {gridX(i), gridY(kRows - 1)}, {gridX(i) + 50, gridY(kRows / 2) + 850});
+            beam({gridX(i), gridY(0)}, {gridX(i), gridY(kRows - 1)}, {gridX(i) + 50, gridY(kRows / 2) + 850});
         w->Return_Menu();
+    }
+
+    // The floor as the window loaded it: no beams, nothing kept of an earlier beam file.
+    void clearBeams()
+    {
+        plan::BeamFloor& f = w->Floor;
+        f.beams.clear();
+        f.beamsC.clear();
+        f.fileLines = {};
     }
 };
 
@@ -72,7 +82,7 @@ void BM_BeamWin_ColumnToColumn512(benchmark::State& state)
     BeamWinJob job;
     for (auto _ : state) {
         state.PauseTiming();
-        job.w->Floor.beams.clear();
+        job.clearBeams();
         state.ResumeTiming();
         job.buildAll();
     }

@@ -130,7 +130,7 @@ void FrmBeam::BeamCopyButton_Show()
 
 bool FrmBeam::Beam_Write()
 {
-    if (qrt95::BeamFile_Write(BemKai, Floor.beams))
+    if (qrt95::BeamFile_Write(BemKai, Floor.beams, &Floor.fileLines))
         return true;
     vbui::MsgBox(QStringLiteral("梁データのファイル「") + qrt95::BeamFileName(BemKai) +
                      QStringLiteral("」を保存できませんでした。前回保存した内容が残っています。"),

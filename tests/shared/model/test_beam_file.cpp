@@ -126,6 +126,40 @@ TEST_F(BeamFileTest, FloorWhoseBeamsAreAllSkippedWritesAnEmptyFile)
     EXPECT_TRUE(BeamFile_Read(5).empty());
 }
 
+// Writing through kept lines gives the bytes of a plain write after every kind of change: the
+// kept line of a beam is used only while the beam is the same.
+TEST_F(BeamFileTest, KeptLinesFollowEveryChange)
+{
+    const BeamRec g = straight(10000, 10000, 16000, 10000, 300, QStringLiteral("G1"));
+    const BeamRec h = straight(10000, 17000, 16000, 17000);
+    const BeamRec a = arc(0, 90);
+    struct Step {
+        const char* name;
+        std::vector<BeamRec> beams;
+    };
+    const std::vector<Step> steps{
+        {"first beams", {g, h}},
+        {"one added", {g, h, a}},
+        {"a name given", {g, with(h, [](BeamRec& b) { b.BemName = QStringLiteral("B1"); }), a}},
+        {"a joint code", {g, with(h, [](BeamRec& b) { b.BemTanE = QStringLiteral("C1Eg*2"); }), a}},
+        {"selected", {with(g, [](BeamRec& b) { b.BemSel = 1; }), h, a}},
+        {"a width", {with(g, [](BeamRec& b) { b.BemHaba = 350; }), h, a}},
+        {"a face moved", {with(g, [](BeamRec& b) { b.A.y1 += 0.5f; }), h, a}},
+        {"no longer taken", {with(g, [](BeamRec& b) { b.B.y2 = std::nanf(""); }), h, a}},
+        {"taken again", {g, h, a}},
+        {"the middle one taken out", {g, a}},
+        {"all taken out", {}},
+        {"back", {g, h, a}},
+    };
+    BeamFileLines kept;
+    for (const Step& s : steps) {
+        ASSERT_TRUE(BeamFile_Write(1, s.beams));
+        const QByteArray plain = jobBytes(QStringLiteral("Beam01.d8e"));
+        ASSERT_TRUE(BeamFile_Write(1, s.beams, &kept));
+        EXPECT_EQ(jobBytes(QStringLiteral("Beam01.d8e")), plain) << s.name;
+    }
+}
+
 TEST_F(BeamFileTest, DamagedFileGivesWhatCanBeRead)
 {
     writeLines(QStringLiteral("Beam06.d8e"),

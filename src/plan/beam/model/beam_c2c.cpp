@@ -1,7 +1,10 @@
 #include "plan/beam/model/beam_c2c.h"
 
+#include "plan/beam/model/beam_boxes.h"
+
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/geom.h"
+#include "shared/model/geom/geom_tolerance.h"
 #include "shared/model/grid/nearest_points.h"
 
 #include <cmath>
@@ -74,9 +77,23 @@ bool ClmKanHari_WidthRefused(double width) { return width > 0 && width < 100; }
 
 std::optional<BeamPt> ClmKanHari_ColumnPoint(const BeamColumns& c, float x, float y)
 {
+    // A column of three edges or more offers only corners and edge middles less than 100 mm away in
+    // x and in y: one whose edges all lie farther off is passed over (edge count 0).
+    vb::Array1<int16_t> edges = c.EdgeCount;
+    for (int i = 1; i <= c.count; ++i) {
+        if (edges(i) < 3)
+            continue;
+        BeamBox box;
+        for (int k = 1; k <= edges(i); ++k) {
+            box.add(c.X1(i, k), c.Y1(i, k));
+            box.add(c.X2(i, k), c.Y2(i, k));
+        }
+        if (box.clear(x, y, kNearestWindow + 1))
+            edges(i) = 0;
+    }
     int16_t found = 0;
     float sx = 0, sy = 0;
-    Column_Point_Snap(x, y, found, sx, sy, c.count, c.EdgeCount, c.RefX, c.RefY, c.X1, c.Y1, c.X2, c.Y2);
+    Column_Point_Snap(x, y, found, sx, sy, c.count, edges, c.RefX, c.RefY, c.X1, c.Y1, c.X2, c.Y2);
     if (found == 0)
         return std::nullopt;
     return BeamPt{sx, sy};
@@ -91,8 +108,15 @@ std::vector<BeamPt> ClmOutline_Cross(const BeamColumns& c, bool wallColumnsOn, c
                 return;
         pts.push_back(BeamPt{float(x), float(y)});
     };
+    const BeamBox sBox = BeamBox::of(LineArc{s.x1, s.y1, 0, s.x2, s.y2});
+    const double apart = 2 * BeamBox_CrossReach(planTolerance().scale);
     for (int i = 1; i <= c.count; ++i) {
-        if (!BeamColumn_TakesPart(c.Name(i), wallColumnsOn))
+        BeamBox column;
+        for (int k = 1; k <= c.EdgeCount(i); ++k) {
+            column.add(c.X1(i, k), c.Y1(i, k));
+            column.add(c.X2(i, k), c.Y2(i, k));
+        }
+        if (column.clear(sBox, apart) || !BeamColumn_TakesPart(c.Name(i), wallColumnsOn))
             continue;
         for (int k = 1; k <= c.EdgeCount(i); ++k) {
             int16_t n = 0;

@@ -53,6 +53,7 @@ struct BeamFloor {
     BeamColumns columns;
     std::vector<qrt95::WallRec> walls;
     std::vector<LineArc> boundaries;
+    qrt95::BeamFileLines fileLines;    // the beam file's lines as last written
 
     int bemCount() const { return int(beams.size()); }
     BeamRec& beam(int i) { return beams.at(size_t(i - 1)); }

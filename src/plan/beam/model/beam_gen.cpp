@@ -1,5 +1,6 @@
 #include "plan/beam/model/beam_gen.h"
 
+#include "plan/beam/model/beam_boxes.h"
 #include "plan/beam/model/beam_c2c.h"
 
 #include "shared/model/elements/footing_lists.h"
@@ -9,8 +10,11 @@
 #include "shared/model/elements/plan_columns.h"
 #include "shared/model/elements/wall_edges.h"
 #include "shared/model/geom/geom.h"
+#include "shared/model/geom/geom_tolerance.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace plan {
 
@@ -68,12 +72,112 @@ bool picked(float x, float y, const LineArc& e)
 
 LineArc edgeOf(const BeamColumns& c, int i, int e) { return LineArc{c.X1(i, e), c.Y1(i, e), 0, c.X2(i, e), c.Y2(i, e)}; }
 
-// The first column edge that hit takes (wall columns only while they count), else none.
+// The box round a beam's outline: the ends of two straight faces, or the circles of two arc
+// faces; faces of mixed or negative radius reject nothing.
+BeamBox facesBox(const BeamRec& b)
+{
+    BeamBox box;
+    if ((b.A.R == 0 && b.B.R == 0) || (b.A.R > 0 && b.B.R > 0)) {
+        box.add(b.A);
+        box.add(b.B);
+    } else {
+        box.bounded = false;
+    }
+    return box;
+}
+
+// What one generation reads of the floor over and over, taken once: the boxes of the column
+// outlines and of the beams (kept up as beams are stored), which columns take part (as far as a
+// lookup reaches them), and how far outside a box the on-element and crossing tests can still
+// hit, at the tolerance in force.
+struct FloorIndex {
+    double onReach = 0, crossReach = 0;
+    std::vector<BeamBox> columns;   // column i at i - 1
+    std::vector<BeamBox> beams;     // beam i at i - 1
+    const vb::Array1<int16_t>& counts;
+    vb::Array1<int16_t> edges;
+
+    FloorIndex(const BeamFloor& f, bool wallColumnsOn, float scale)
+        : onReach(BeamBox_OnReach(scale)), crossReach(BeamBox_CrossReach(scale)), counts(f.columns.EdgeCount),
+          edges(f.columns.EdgeCount), wallColumnsOn(wallColumnsOn)
+    {
+        const BeamColumns& c = f.columns;
+        for (int i = 1; i <= c.count; ++i) {
+            BeamBox box;
+            for (int e = 1; e <= c.EdgeCount(i); ++e) {
+                box.add(c.X1(i, e), c.Y1(i, e));
+                box.add(c.X2(i, e), c.Y2(i, e));
+            }
+            columns.push_back(box);
+        }
+        takesPart_.assign(columns.size(), -1);
+        wallColumn_.assign(columns.size(), -1);
+        for (const BeamRec& b : f.beams)
+            beams.push_back(facesBox(b));
+    }
+    bool columnClear(int i, float x, float y) const { return columns[size_t(i - 1)].clear(x, y, onReach); }
+    bool beamClear(size_t k, float x, float y) const { return k < beams.size() && beams[k].clear(x, y, onReach); }
+
+    // The columns' edge counts with 0 for every column that lies clear of the points' box by more
+    // than a joint's corner distance (20 mm) and the on-edge reach: no joint code can name it.
+    // last: the last column not left out.
+    const vb::Array1<int16_t>& edgesNear(std::initializer_list<float> xs, std::initializer_list<float> ys,
+                                         int16_t& last)
+    {
+        BeamBox points;
+        for (auto x = xs.begin(), y = ys.begin(); x != xs.end() && y != ys.end(); ++x, ++y)
+            points.add(*x, *y);
+        const double reach = std::max(21.0, onReach);
+        last = 0;
+        for (int i = 1; i <= int(columns.size()); ++i) {
+            const bool clear = columns[size_t(i - 1)].clear(points, reach);
+            edges(i) = clear ? 0 : counts(i);
+            if (!clear)
+                last = int16_t(i);
+        }
+        return edges;
+    }
+    bool takesPart(const BeamColumns& c, int i)
+    {
+        int8_t& t = takesPart_[size_t(i - 1)];
+        if (t < 0)
+            t = BeamColumn_TakesPart(c.Name(i), wallColumnsOn) ? 1 : 0;
+        return t != 0;
+    }
+    bool isWallColumn(const BeamColumns& c, int i)
+    {
+        int8_t& t = wallColumn_[size_t(i - 1)];
+        if (t < 0)
+            t = BeamColumn_IsWallColumn(c.Name(i)) ? 1 : 0;
+        return t != 0;
+    }
+
+private:
+    bool wallColumnsOn;
+    // Worked out for the columns a lookup reaches: -1 not yet, else 0 or 1.
+    std::vector<int8_t> takesPart_, wallColumn_;
+};
+
+bool isWallColumn(const BeamColumns& cols, FloorIndex* idx, int i)
+{
+    return idx ? idx->isWallColumn(cols, i) : BeamColumn_IsWallColumn(cols.Name(i));
+}
+
+bool takesPart(const BeamColumns& cols, bool wallColumnsOn, FloorIndex* idx, int i)
+{
+    return idx ? idx->takesPart(cols, i) : BeamColumn_TakesPart(cols.Name(i), wallColumnsOn);
+}
+
+// The first column edge that hit takes (wall columns only while they count), else none. With an
+// index, hit is the on-element test.
 template <class Hit>
-bool columnEdgeAt(const BeamColumns& cols, bool wallColumnsOn, float x, float y, Hit hit, LineArc& line)
+bool columnEdgeAt(const BeamColumns& cols, bool wallColumnsOn, float x, float y, Hit hit, LineArc& line,
+                  FloorIndex* idx = nullptr)
 {
     for (int i = 1; i <= cols.count; ++i) {
-        if (!wallColumnsOn && BeamColumn_IsWallColumn(cols.Name(i)))
+        if (idx && idx->columnClear(i, x, y))
+            continue;
+        if (!wallColumnsOn && isWallColumn(cols, idx, i))
             continue;
         for (int e = 1; e <= cols.EdgeCount(i); ++e)
             if (hit(x, y, edgeOf(cols, i, e))) {
@@ -85,11 +189,14 @@ bool columnEdgeAt(const BeamColumns& cols, bool wallColumnsOn, float x, float y,
 }
 
 template <class Hit>
-bool beamOutlineAt(const std::vector<BeamRec>& beams, float x, float y, Hit hit, LineArc& line)
+bool beamOutlineAt(const std::vector<BeamRec>& beams, float x, float y, Hit hit, LineArc& line,
+                   const FloorIndex* idx = nullptr)
 {
-    for (const BeamRec& b : beams) {
+    for (size_t k = 0; k < beams.size(); ++k) {
+        if (idx && idx->beamClear(k, x, y))
+            continue;
         MemberOutline o;
-        if (!Member_OutlineEdges(b.toLine(), o))
+        if (!Member_OutlineEdges(beams[k].toLine(), o))
             continue;
         for (const LineArc& e : o.e)
             if (hit(x, y, e)) {
@@ -123,12 +230,61 @@ bool lineAt(const std::vector<LineArc>& lines, float x, float y, Hit hit, LineAr
     return false;
 }
 
+LineArc lineOn(const BeamSite& site, float x, float y, FloorIndex* idx)
+{
+    const BeamFloor& f = site.floor;
+    LineArc line;
+    if (columnEdgeAt(f.columns, site.wallColumnsOn, x, y, onElement, line, idx) ||
+        beamOutlineAt(f.beams, x, y, onElement, line, idx))
+        return line;
+    if (site.wallLinesOn &&
+        (wallFaceAt(f.walls, x, y, onElement, line) || lineAt(f.boundaries, x, y, onElement, line)))
+        return line;
+    return LineArc{};
+}
+
+// Whether the point lies inside the outline of a beam. The outline test passes over a beam whose
+// faces' box lies more than 30 away (in single precision, as it counts); only the rest go to it.
+bool inBeam(const std::vector<BeamRec>& beams, const FloorIndex& idx, float x, float y)
+{
+    std::vector<const BeamRec*> nearby;
+    for (size_t k = 0; k < beams.size() && k < idx.beams.size(); ++k) {
+        const BeamBox& b = idx.beams[k];
+        if (!b.bounded || (x >= b.minX - 30.0f && x <= b.maxX + 30.0f && y >= b.minY - 30.0f && y <= b.maxY + 30.0f))
+            nearby.push_back(&beams[k]);
+    }
+    if (nearby.empty())
+        return false;
+    vb::Array1<WallBeamRec> lines(int(nearby.size()));
+    for (size_t k = 0; k < nearby.size(); ++k) {
+        lines(int(k) + 1).Line2 = nearby[k]->A;
+        lines(int(k) + 1).Line3 = nearby[k]->B;
+    }
+    int16_t found = 0;
+    Element_Find_AtPoint_All(x, y, found, int16_t(nearby.size()), lines);
+    return found > 0;
+}
+
+bool inColumn(const BeamColumns& columns, bool wallColumnsOn, float x, float y, FloorIndex* idx)
+{
+    for (int i = 1; i <= columns.count; ++i) {
+        // Column_Holds passes over a point outside the box of the column's edges at once.
+        if (idx && idx->columns[size_t(i - 1)].clear(x, y, 0))
+            continue;
+        if (takesPart(columns, wallColumnsOn, idx, i) &&
+            Column_Holds(columns.EdgeCount, columns.X1, columns.Y1, columns.X2, columns.Y2, i, x, y))
+            return true;
+    }
+    return false;
+}
+
 // Where the centre line crosses the edges of the columns that count, none repeated within 1 mm.
 void columnCrossings(const BeamColumns& cols, bool wallColumnsOn, const LineArc& e, std::vector<float>& xs,
-                     std::vector<float>& ys)
+                     std::vector<float>& ys, FloorIndex& idx)
 {
+    const BeamBox eBox = BeamBox::of(e);
     for (int i = 1; i <= cols.count; ++i) {
-        if (!BeamColumn_TakesPart(cols.Name(i), wallColumnsOn))
+        if (idx.columns[size_t(i - 1)].clear(eBox, 2 * idx.crossReach) || !takesPart(cols, wallColumnsOn, &idx, i))
             continue;
         for (int j = 1; j <= cols.EdgeCount(i); ++j) {
             const LineArc edge = edgeOf(cols, i, j);
@@ -147,6 +303,49 @@ void columnCrossings(const BeamColumns& cols, bool wallColumnsOn, const LineArc&
             }
         }
     }
+}
+
+void sideCrossings(const std::vector<BeamRec>& beams, const LineArc& e, std::vector<float>& xs, std::vector<float>& ys,
+                   const FloorIndex* idx)
+{
+    const Pt m = midOf(e);
+    const BeamBox eBox = BeamBox::of(e);
+    for (const BeamRec& b : beams)
+        for (const LineArc* side : {&b.A, &b.B}) {
+            if (idx && BeamBox::of(*side).clear(eBox, 2 * idx->crossReach))
+                continue;
+            float x = 0, y = 0;
+            if (Element_Crossing(m.x, m.y, 1, e, *side, x, y)) {
+                xs.push_back(x);
+                ys.push_back(y);
+            }
+        }
+}
+
+// Beam_Add with the floor's beams as line records kept beside it (lines holds beams 1..count and
+// room for one more). With an index, the joint codes look only at the columns near the face ends.
+bool addBeam(BeamSite& site, vb::Array1<WallBeamRec>& lines, float haba, const QString& name, LineArc centre,
+             LineArc sideA, LineArc sideB, FloorIndex* idx = nullptr)
+{
+    BeamFloor& f = site.floor;
+    if (f.bemCount() >= kMaxBeams)
+        return false;
+    const Pt cs = startOf(centre), ce = endOf(centre), as = startOf(sideA), ae = endOf(sideA), bs = startOf(sideB),
+             be = endOf(sideB);
+    const BeamColumns& c = f.columns;
+    QString js, je;
+    int16_t columnsLooked = c.count;
+    const vb::Array1<int16_t>& edges =
+        idx ? idx->edgesNear({as.x, ae.x, bs.x, be.x}, {as.y, ae.y, bs.y, be.y}, columnsLooked) : c.EdgeCount;
+    Joint_Codes_Find(cs.x, cs.y, ce.x, ce.y, as.x, as.y, ae.x, ae.y, bs.x, bs.y, be.x, be.y, js, je, columnsLooked,
+                     c.Kind, edges, c.X1, c.Y1, c.X2, c.Y2, int16_t(f.bemCount()), lines);
+    if (js.isEmpty() || je.isEmpty())
+        Wall_EndCut(centre, sideA, sideB, js, je, c.count, c.Kind, c.EdgeCount, c.RefX, c.RefY, c.X1, c.Y1, c.X2,
+                    c.Y2);
+    f.beams.push_back(BeamRec{0, BemHaba_Round(haba), name, centre, sideA, sideB, js, je});
+    if (lines.UBound() >= f.bemCount())
+        lines(f.bemCount()) = f.beams.back().toLine();
+    return true;
 }
 
 } // namespace
@@ -168,39 +367,16 @@ KariBeam KariBeam_Straight(float x1, float y1, float x2, float y2, float haba)
 
 bool BeamClmInOutChk(const BeamColumns& columns, bool wallColumnsOn, float x, float y)
 {
-    for (int i = 1; i <= columns.count; ++i)
-        if (BeamColumn_TakesPart(columns.Name(i), wallColumnsOn) &&
-            Column_Holds(columns.EdgeCount, columns.X1, columns.Y1, columns.X2, columns.Y2, i, x, y))
-            return true;
-    return false;
+    return inColumn(columns, wallColumnsOn, x, y, nullptr);
 }
 
 void BeamSide_Crossings_Add(const std::vector<BeamRec>& beams, const LineArc& e, std::vector<float>& xs,
                             std::vector<float>& ys)
 {
-    const Pt m = midOf(e);
-    for (const BeamRec& b : beams)
-        for (const LineArc* side : {&b.A, &b.B}) {
-            float x = 0, y = 0;
-            if (Element_Crossing(m.x, m.y, 1, e, *side, x, y)) {
-                xs.push_back(x);
-                ys.push_back(y);
-            }
-        }
+    sideCrossings(beams, e, xs, ys, nullptr);
 }
 
-LineArc GetLine_On_SijiTen(const BeamSite& site, float x, float y)
-{
-    const BeamFloor& f = site.floor;
-    LineArc line;
-    if (columnEdgeAt(f.columns, site.wallColumnsOn, x, y, onElement, line) ||
-        beamOutlineAt(f.beams, x, y, onElement, line))
-        return line;
-    if (site.wallLinesOn &&
-        (wallFaceAt(f.walls, x, y, onElement, line) || lineAt(f.boundaries, x, y, onElement, line)))
-        return line;
-    return LineArc{};
-}
+LineArc GetLine_On_SijiTen(const BeamSite& site, float x, float y) { return lineOn(site, x, y, nullptr); }
 
 bool Get_Wall_Kyokai_Line_On_SijiTen(const BeamSite& site, float x, float y, LineArc& line)
 {
@@ -217,19 +393,9 @@ bool Get_Wall_Kyokai_Line_On_SijiTen(const BeamSite& site, float x, float y, Lin
 
 bool Beam_Add(BeamSite& site, float haba, const QString& name, LineArc centre, LineArc sideA, LineArc sideB)
 {
-    BeamFloor& f = site.floor;
-    if (f.bemCount() >= kMaxBeams)
+    vb::Array1<WallBeamRec> lines = BeamLines(site.floor.beams);
+    if (!addBeam(site, lines, haba, name, centre, sideA, sideB))
         return false;
-    const Pt cs = startOf(centre), ce = endOf(centre), as = startOf(sideA), ae = endOf(sideA), bs = startOf(sideB),
-             be = endOf(sideB);
-    const BeamColumns& c = f.columns;
-    QString js, je;
-    Joint_Codes_Find(cs.x, cs.y, ce.x, ce.y, as.x, as.y, ae.x, ae.y, bs.x, bs.y, be.x, be.y, js, je, c.count,
-                     c.Kind, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2, int16_t(f.bemCount()), BeamLines(f.beams));
-    if (js.isEmpty() || je.isEmpty())
-        Wall_EndCut(centre, sideA, sideB, js, je, c.count, c.Kind, c.EdgeCount, c.RefX, c.RefY, c.X1, c.Y1, c.X2,
-                    c.Y2);
-    f.beams.push_back(BeamRec{0, BemHaba_Round(haba), name, centre, sideA, sideB, js, je});
     if (site.save)
         site.save();
     return true;
@@ -242,42 +408,53 @@ BeamGenResult Beam_FromKariBem(BeamSite& site, const KariBeam& k)
     if (!(k.Haba > 0) || !hasLength(C) || !hasLength(k.A) || !hasLength(k.B))
         return result;
 
+    // The tolerance of the view is read once for the whole generation.
+    const PlanToleranceScope tolerance(planTolerance());
+    BeamFloor& f = site.floor;
+    FloorIndex idx(f, site.wallColumnsOn, planTolerance().scale);
+
     // Division points: the start, the column edges, the faces of the beams on the floor, the end.
     const Pt cs = startOf(C), ce = endOf(C);
     std::vector<float> xs{cs.x}, ys{cs.y};
-    BeamFloor& f = site.floor;
-    columnCrossings(f.columns, site.wallColumnsOn, C, xs, ys);
-    BeamSide_Crossings_Add(f.beams, C, xs, ys);
+    columnCrossings(f.columns, site.wallColumnsOn, C, xs, ys, idx);
+    sideCrossings(f.beams, C, xs, ys, &idx);
     xs.push_back(ce.x);
     ys.push_back(ce.y);
     const std::vector<LineArc> cuts = CentreLine_Pieces(C, xs, ys, &result.points);
 
     // Every piece is judged against the beams that were there before any is added.
-    const TwoSidedArrays sides = TwoSidedArrays::of(BeamLines(f.beams), f.bemCount());
     std::vector<LineArc> pieces;
     for (const LineArc& piece : cuts) {
         const Pt mid = midOf(piece);
-        int16_t inBeam = 0;
-        Element_Find_AtPoint_All(mid.x, mid.y, inBeam, sides.count, sides.ref());
-        if (inBeam > 0 || BeamClmInOutChk(f.columns, site.wallColumnsOn, mid.x, mid.y))
+        if (inBeam(f.beams, idx, mid.x, mid.y) || inColumn(f.columns, site.wallColumnsOn, mid.x, mid.y, &idx))
             continue;
         pieces.push_back(piece);
     }
 
+    vb::Array1<WallBeamRec> lines(std::max<int>(f.bemCount() + int(pieces.size()), 1));
+    for (int i = 1; i <= f.bemCount(); ++i)
+        lines(i) = f.beam(i).toLine();
     for (const LineArc& piece : pieces) {
         const Pt s = startOf(piece), e = endOf(piece);
-        const LineArc atS = GetLine_On_SijiTen(site, s.x, s.y);
-        const LineArc atE = GetLine_On_SijiTen(site, e.x, e.y);
+        const LineArc atS = lineOn(site, s.x, s.y, &idx);
+        const LineArc atE = lineOn(site, e.x, e.y, &idx);
         const LineArc a = FaceLine_Trim(k.A, atS, atE, s.x, s.y, e.x, e.y);
         const LineArc b = FaceLine_Trim(k.B, atS, atE, s.x, s.y, e.x, e.y);
         if (FaceLines_Twisted(a, b, s.x, s.y))
             continue;
         if (f.bemCount() >= kMaxBeams)
             break;
-        f.BemUndo_Save();
-        if (!Beam_Add(site, k.Haba, QString(), piece, a, b))
+        // The undo copy: the floor before this beam (after the first, the copy grows by the last).
+        if (result.stored.empty())
+            f.BemUndo_Save();
+        else
+            f.beamsC.push_back(f.beams.back());
+        if (!addBeam(site, lines, k.Haba, QString(), piece, a, b, &idx))
             break;
+        idx.beams.push_back(facesBox(f.beams.back()));
         result.stored.push_back(f.bemCount());
+        if (site.save)
+            site.save();
     }
     return result;
 }

@@ -6,7 +6,9 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/record_fields.h"
 
+#include <QStringList>
 #include <algorithm>
+#include <cstring>
 
 namespace qrt95 {
 
@@ -78,21 +80,60 @@ bool BeamRec_IsWritable(const BeamRec& b)
     return overlap == 0;
 }
 
-bool BeamFile_WritePath(const QString& winPath, const std::vector<BeamRec>& beams)
+namespace {
+
+bool sameBits(const LineArc& a, const LineArc& b) { return std::memcmp(&a, &b, sizeof(LineArc)) == 0; }
+
+// Equal to the bit, so that a kept line never rests on how two equal numbers are written (a
+// value that is no number equals itself too).
+bool sameBits(const BeamRec& a, const BeamRec& b)
+{
+    return a.BemSel == b.BemSel && a.BemHaba == b.BemHaba && sameBits(a.Sin, b.Sin) && sameBits(a.A, b.A) &&
+           sameBits(a.B, b.B) && a.BemName == b.BemName && a.BemTanS == b.BemTanS && a.BemTanE == b.BemTanE;
+}
+
+// The beam's Write # line with its CRLF; "" when the file does not take it.
+QString lineOf(const BeamRec& b)
+{
+    if (!BeamRec_IsWritable(b))
+        return QString();
+    const LineArc& c = b.Sin;
+    const LineArc& a = b.A;
+    const LineArc& s = b.B;
+    QStringList parts;
+    for (const vb::Field& f : {vb::Field(b.BemSel), vb::Field(b.BemHaba), vb::Field(b.BemName), SingleField(c.x1),
+                               SingleField(c.y1), SingleField(c.R), SingleField(c.x2), SingleField(c.y2),
+                               SingleField(a.x1), SingleField(a.y1), SingleField(a.R), SingleField(a.x2),
+                               SingleField(a.y2), SingleField(s.x1), SingleField(s.y1), SingleField(s.R),
+                               SingleField(s.x2), SingleField(s.y2), vb::Field(b.BemTanS), vb::Field(b.BemTanE)})
+        parts << f.writeText();
+    return parts.join(QLatin1Char(',')) + QLatin1String("\r\n");
+}
+
+} // namespace
+
+QString BeamFileLines::text(const std::vector<BeamRec>& beams)
+{
+    lines_.resize(beams.size());
+    QString all;
+    for (size_t i = 0; i < beams.size(); ++i) {
+        Line& l = lines_[i];
+        if (!l.made || !sameBits(l.beam, beams[i])) {
+            l.beam = beams[i];
+            l.text = lineOf(beams[i]);
+            l.made = true;
+        }
+        all += l.text;
+    }
+    return all;
+}
+
+bool BeamFile_WritePath(const QString& winPath, const std::vector<BeamRec>& beams, BeamFileLines* lines)
 {
     try {
         vb::OutputFile out(winPath);
-        for (const BeamRec& b : beams) {
-            if (!BeamRec_IsWritable(b))
-                continue;
-            const LineArc& c = b.Sin;
-            const LineArc& a = b.A;
-            const LineArc& s = b.B;
-            out.write({b.BemSel, b.BemHaba, b.BemName, SingleField(c.x1), SingleField(c.y1), SingleField(c.R),
-                       SingleField(c.x2), SingleField(c.y2), SingleField(a.x1), SingleField(a.y1), SingleField(a.R),
-                       SingleField(a.x2), SingleField(a.y2), SingleField(s.x1), SingleField(s.y1), SingleField(s.R),
-                       SingleField(s.x2), SingleField(s.y2), b.BemTanS, b.BemTanE});
-        }
+        BeamFileLines fresh;
+        out.printPart((lines ? lines : &fresh)->text(beams));
         out.close();
         return true;
     } catch (const vb::Error&) {
@@ -100,9 +141,9 @@ bool BeamFile_WritePath(const QString& winPath, const std::vector<BeamRec>& beam
     }
 }
 
-bool BeamFile_Write(int floor, const std::vector<BeamRec>& beams)
+bool BeamFile_Write(int floor, const std::vector<BeamRec>& beams, BeamFileLines* lines)
 {
-    return BeamFile_WritePath(JobFilePath(BeamFileName(floor)), beams);
+    return BeamFile_WritePath(JobFilePath(BeamFileName(floor)), beams, lines);
 }
 
 vb::Array1<WallBeamRec> BeamLines(const std::vector<BeamRec>& beams)

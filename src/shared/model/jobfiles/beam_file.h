@@ -45,10 +45,28 @@ std::vector<BeamRec> BeamFile_Read(int floor, int limit = kMaxBeams);
 // two faces not on one line or circle overlapping (a beam without width).
 bool BeamRec_IsWritable(const BeamRec& b);
 
+// The lines of a beam file as last made, each beside the beam it was made from, so that writing
+// the file again formats only the beams that changed. A kept line serves only a beam equal to
+// its own to the bit.
+class BeamFileLines {
+public:
+    // The file's text for the beams (the lines of the beams the file takes, each with its CRLF).
+    QString text(const std::vector<BeamRec>& beams);
+
+private:
+    struct Line {
+        BeamRec beam;
+        QString text;   // "" for a beam the file does not take
+        bool made = false;
+    };
+    std::vector<Line> lines_;
+};
+
 // Writes the beams the file takes to the path, whole through the atomic rewrite (no beam: an
-// empty file). False, leaving the file as it was, when it cannot be written.
-bool BeamFile_WritePath(const QString& winPath, const std::vector<BeamRec>& beams);
-bool BeamFile_Write(int floor, const std::vector<BeamRec>& beams);
+// empty file). False, leaving the file as it was, when it cannot be written. With lines, the
+// lines of unchanged beams are taken from them (and the new ones kept there).
+bool BeamFile_WritePath(const QString& winPath, const std::vector<BeamRec>& beams, BeamFileLines* lines = nullptr);
+bool BeamFile_Write(int floor, const std::vector<BeamRec>& beams, BeamFileLines* lines = nullptr);
 
 // The beams as the 1-based line array the shared outline, joint and drawing routines take
 // (at least one element).

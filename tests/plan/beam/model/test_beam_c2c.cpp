@@ -166,5 +166,15 @@ TEST(ClmKanHariRules, ColumnPointPrefersCornersThenMiddlesThenCentres)
     EXPECT_FALSE(ClmKanHari_ColumnPoint(f.columns, 13000, 13000)) << "more than two columns: none within reach";
 }
 
+// A column of one or two edges offers the nearer of their starts however far away it lies.
+TEST(ClmKanHariRules, ColumnOfTwoEdgesOffersAPointFromAnyDistance)
+{
+    setPlanScale();
+    BeamFloor f;
+    f.columns.add("C1", 0, "NW", 40000, 40000, {{39700, 39700, 0, 40300, 39700}, {40300, 39700, 0, 40300, 40300}});
+    addSquare(f, "C2", 10000, 10000);
+    EXPECT_EQ(ClmKanHari_ColumnPoint(f.columns, 10280, 10320), (BeamPt{39700, 39700}));
+}
+
 } // namespace
 } // namespace plan
