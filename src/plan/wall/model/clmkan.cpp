@@ -1,5 +1,7 @@
 #include "plan/wall/model/clmkan.h"
 
+#include "plan/wall/model/wall_index.h"
+
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/elements/wall_edges.h"
@@ -36,15 +38,11 @@ LineArc lengthened(const LineArc& line, float by)
 
 std::vector<ClmKanPoint> edgeCrossings(const WallFloor& floor, const LineArc& line, const QString& nowCmd)
 {
-    const WallColumns::Arrays& c = floor.columns.c;
-    const int room = 2 * floor.columns.count * std::max(c.X1.UBound(2), 1) + 1;
-    vb::Array1<float> X(room), Y(room);
-    int16_t n = 0;
-    Column_CrossPts_Collect(nowCmd, line, floor.columns.count, c.Name, 1, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2, n, X,
-                            Y);
+    std::vector<float> xs, ys;
+    WallFloorIndex(floor).columnCrossings(nowCmd, line, xs, ys);
     std::vector<ClmKanPoint> pts;
-    for (int i = 1; i <= n; ++i)
-        pts.push_back({X(i), Y(i)});
+    for (size_t i = 0; i < xs.size(); ++i)
+        pts.push_back({xs[i], ys[i]});
     return pts;
 }
 
