@@ -12,6 +12,7 @@
 #include "platform/ui/screen.h"
 #include "shared/model/grid/nearest_points.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/model/state/run_state.h"
@@ -81,6 +82,8 @@ void BM_WallWin_ColumnToColumn512(benchmark::State& state)
     }
     if (job.w->wallSu() != kRows * (kCols - 1))
         state.SkipWithError("not every span became a wall");
+    else if (qrt95::WallFile_Read(1) != job.w->Floor.walls)
+        state.SkipWithError("the wall file does not hold the walls shown");
 }
 BENCHMARK(BM_WallWin_ColumnToColumn512)->Unit(benchmark::kMillisecond);
 
