@@ -196,7 +196,8 @@ int Wall_Make(WallFloor& floor, const ProvisionalWall& k, const QString& nowCmd)
         Pt mid;
         Element_MidPoint(piece.x1, piece.y1, piece.R, piece.x2, piece.y2, mid.x, mid.y);
         int16_t inWall = 0;
-        Element_Find_AtPoint_All(mid.x, mid.y, inWall, sides.count, sides.ref());
+        if (index.anyWallNear(mid.x, mid.y))
+            Element_Find_AtPoint_All(mid.x, mid.y, inWall, sides.count, sides.ref());
         if (inWall > 0)
             continue;
         const int col = floor.columns.containing(mid.x, mid.y, [&](int i) { return index.columnNear(i, mid.x, mid.y); });

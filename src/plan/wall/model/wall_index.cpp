@@ -21,6 +21,18 @@ float marginFor(float scale)
     return std::isfinite(m) ? m : kInf;
 }
 
+// The box round the points; everything when one is not a number.
+WallBox boxOf(std::initializer_list<std::pair<float, float>> pts)
+{
+    WallBox b;
+    for (const auto& [x, y] : pts) {
+        if (std::isnan(x) || std::isnan(y))
+            return WallBox::everything();
+        b.add(WallBox::of(LineArc{x, y, 0, x, y}));
+    }
+    return b;
+}
+
 } // namespace
 
 WallBox::WallBox() : x1(kInf), y1(kInf), x2(-kInf), y2(-kInf) {}
@@ -105,11 +117,18 @@ const vb::Array1<int16_t>& WallFloorIndex::edgeCountsNear(const WallBox& b)
 
 const vb::Array1<int16_t>& WallFloorIndex::edgeCountsNear(std::initializer_list<std::pair<float, float>> pts)
 {
+    const WallBox all = boxOf(pts);
     for (int i = 1; i <= columnsIndexed(); ++i) {
-        const bool near = std::any_of(pts.begin(), pts.end(), [&](const auto& p) { return columnNear(i, p.first, p.second); });
+        const bool near = columnNear(i, all) &&
+                          std::any_of(pts.begin(), pts.end(), [&](const auto& p) { return columnNear(i, p.first, p.second); });
         edgeCounts_(i) = near ? floor_.columns.c.EdgeCount(i) : int16_t(0);
     }
     return edgeCounts_;
+}
+
+bool WallFloorIndex::anyWallNear(float x, float y) const
+{
+    return std::any_of(walls_.begin(), walls_.end(), [&](const WallBox& b) { return b.near(x, y, margin_); });
 }
 
 void WallFloorIndex::columnCrossings(const QString& nowCmd, const LineArc& line, std::vector<float>& xs,
@@ -139,9 +158,10 @@ const vb::Array1<qrt95::WallBeamRec>& WallFloorIndex::sideLinesNear(float ax, fl
     sidesSet_.clear();
     const int n = int(walls_.size());
     if (sides_.UBound() < std::max(n, 1))
-        sides_.ReDimPreserve(std::max(n, 1));
+        sides_.ReDimPreserve(std::max({n, 2 * sides_.UBound(), 64}));
+    const WallBox both = boxOf({{ax, ay}, {bx, by}});
     for (int k = 1; k <= n; ++k)
-        if (wallNear(k, ax, ay) || wallNear(k, bx, by)) {
+        if (wallNear(k, both) && (wallNear(k, ax, ay) || wallNear(k, bx, by))) {
             const WallRec& w = floor_.walls[size_t(k - 1)];
             sides_(k).Line2 = w.L1;
             sides_(k).Line3 = w.L2;

@@ -44,6 +44,7 @@ public:
         return k > int(walls_.size()) || walls_[size_t(k - 1)].near(x, y, margin_);
     }
     bool wallNear(int k, const WallBox& b) const { return k > int(walls_.size()) || walls_[size_t(k - 1)].near(b, margin_); }
+    bool anyWallNear(float x, float y) const;
 
     // The floor's edge counts with 0 for every column far from the box: the shared column
     // routines then pass those columns over and keep the others' numbers.
