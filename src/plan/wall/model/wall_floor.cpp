@@ -200,7 +200,8 @@ int Wall_Make(WallFloor& floor, const ProvisionalWall& k, const QString& nowCmd)
             Element_Find_AtPoint_All(mid.x, mid.y, inWall, sides.count, sides.ref());
         if (inWall > 0)
             continue;
-        const int col = floor.columns.containing(mid.x, mid.y, [&](int i) { return index.columnNear(i, mid.x, mid.y); });
+        const auto near = [&](int i) { return index.columnNear(i, mid.x, mid.y); };
+        const int col = floor.columns.containing(mid.x, mid.y, near);
         if (col > 0 && !(isHalfColumn(floor.columns, col) && !halfColumnsCount))
             continue;
         pieces.push_back(piece);

@@ -73,14 +73,17 @@ void WallBox::add(const WallBox& b)
     y2 = std::max(y2, b.y2);
 }
 
+// In double, so that the margin is not lost on large coordinates.
 bool WallBox::near(float x, float y, float margin) const
 {
-    return !(x < x1 - margin || x > x2 + margin || y < y1 - margin || y > y2 + margin);
+    const double m = margin;
+    return !(x < x1 - m || x > x2 + m || y < y1 - m || y > y2 + m);
 }
 
 bool WallBox::near(const WallBox& b, float margin) const
 {
-    return !(b.x2 < x1 - margin || b.x1 > x2 + margin || b.y2 < y1 - margin || b.y1 > y2 + margin);
+    const double m = margin;
+    return !(b.x2 < x1 - m || b.x1 > x2 + m || b.y2 < y1 - m || b.y1 > y2 + m);
 }
 
 WallFloorIndex::WallFloorIndex(const WallFloor& floor)
@@ -119,8 +122,8 @@ const vb::Array1<int16_t>& WallFloorIndex::edgeCountsNear(std::initializer_list<
 {
     const WallBox all = boxOf(pts);
     for (int i = 1; i <= columnsIndexed(); ++i) {
-        const bool near = columnNear(i, all) &&
-                          std::any_of(pts.begin(), pts.end(), [&](const auto& p) { return columnNear(i, p.first, p.second); });
+        const auto nearPoint = [&](const auto& p) { return columnNear(i, p.first, p.second); };
+        const bool near = columnNear(i, all) && std::any_of(pts.begin(), pts.end(), nearPoint);
         edgeCounts_(i) = near ? floor_.columns.c.EdgeCount(i) : int16_t(0);
     }
     return edgeCounts_;

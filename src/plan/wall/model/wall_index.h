@@ -37,13 +37,19 @@ public:
     {
         return i > columnsIndexed() || columns_[size_t(i - 1)].near(x, y, margin_);
     }
-    bool columnNear(int i, const WallBox& b) const { return i > columnsIndexed() || columns_[size_t(i - 1)].near(b, margin_); }
+    bool columnNear(int i, const WallBox& b) const
+    {
+        return i > columnsIndexed() || columns_[size_t(i - 1)].near(b, margin_);
+    }
     // Wall k's two side lines (and so its whole outline).
     bool wallNear(int k, float x, float y) const
     {
         return k > int(walls_.size()) || walls_[size_t(k - 1)].near(x, y, margin_);
     }
-    bool wallNear(int k, const WallBox& b) const { return k > int(walls_.size()) || walls_[size_t(k - 1)].near(b, margin_); }
+    bool wallNear(int k, const WallBox& b) const
+    {
+        return k > int(walls_.size()) || walls_[size_t(k - 1)].near(b, margin_);
+    }
     bool anyWallNear(float x, float y) const;
 
     // The floor's edge counts with 0 for every column far from the box: the shared column
