@@ -1,6 +1,7 @@
 // The wall file: its record read and written back, which walls the file takes, damaged files.
 #include "test_job_fixture.h"
 
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/wall_file.h"
 
 #include <cmath>
@@ -142,6 +143,20 @@ TEST_F(WallFileTest, AWallChangedSinceTheLastWriteIsWrittenAsItNowStands)
         if (!WallRec_IsWritable(walls[1]))
             walls.pop_back();
         EXPECT_EQ(WallFile_Read(1), walls);
+    }
+}
+
+// The undo copy (every wall) and the floor's file (the walls it takes) written in turn from the
+// same walls.
+TEST_F(WallFileTest, EveryWallAndTheWallsTheFileTakesInTurn)
+{
+    const std::vector<WallRec> walls{straight(10000, 10000, 10040, 10000), straight(10000, 12000, 16000, 12000)};
+    const QString all = JobFilePath(QStringLiteral("all.d8e"));
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(WallFile_WritePath(all, walls, true));
+        ASSERT_TRUE(WallFile_Write(1, walls));
+        EXPECT_EQ(WallFile_ReadPath(all, WallReadMode::All), walls);
+        EXPECT_EQ(WallFile_Read(1), std::vector<WallRec>{walls[1]});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "shared/model/jobfiles/record_fields.h"
 
 #include <cstring>
+#include <optional>
 
 namespace qrt95 {
 
@@ -81,8 +82,8 @@ namespace {
 // rewritten after every command with its earlier walls unchanged, so only new walls are formatted.
 struct FormattedWall {
     WallRec wall;
-    bool writable = false;
     QString line;
+    std::optional<bool> writable;   // asked only when the file may leave the wall out
 };
 
 bool sameBits(const LineArc& a, const LineArc& b) { return std::memcmp(&a, &b, sizeof(LineArc)) == 0; }
@@ -109,14 +110,14 @@ QString lineOf(const WallRec& w)
     return parts.join(QLatin1Char(','));
 }
 
-const FormattedWall& formatted(size_t i, const WallRec& w)
+FormattedWall& formatted(size_t i, const WallRec& w)
 {
     thread_local std::vector<FormattedWall> kept;
     if (i >= kept.size())
         kept.resize(i + 1);
     FormattedWall& f = kept[i];
     if (f.line.isNull() || !sameRecord(f.wall, w))
-        f = FormattedWall{w, WallRec_IsWritable(w), lineOf(w)};
+        f = FormattedWall{w, lineOf(w), std::nullopt};
     return f;
 }
 
@@ -127,8 +128,10 @@ bool WallFile_WritePath(const QString& winPath, const std::vector<WallRec>& wall
     try {
         vb::OutputFile out(winPath);
         for (size_t i = 0; i < walls.size(); ++i) {
-            const FormattedWall& f = formatted(i, walls[i]);
-            if (writeAll || f.writable)
+            FormattedWall& f = formatted(i, walls[i]);
+            if (!writeAll && !f.writable)
+                f.writable = WallRec_IsWritable(f.wall);
+            if (writeAll || *f.writable)
                 out.print(f.line);
         }
         out.close();
