@@ -49,7 +49,7 @@ QByteArray fileBytes(const WallFloor& f)
 
 QByteArray fixture(const char* name)
 {
-    QFile in(QStringLiteral(FRAMEQS_FIXTURES "/walls/") + QLatin1String(name));
+    QFile in(QStringLiteral(FRAMEQS_FIXTURES "/jobs/walls/") + QLatin1String(name));
     EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << name;
     return in.readAll();
 }
@@ -103,7 +103,7 @@ TEST_F(WallFloorFile, MixedFloorKeepsItsBytes)
     EXPECT_EQ(f.wallSu(), before);
 
     const QByteArray bytes = fileBytes(f);
-    EXPECT_EQ(bytes, fixture("mixed_floor.d8e"));
+    EXPECT_EQ(bytes, fixture("built_mixed_floor.d8e"));
 }
 
 TEST_F(WallFloorFile, GridOf512ColumnsKeepsItsBytes)
@@ -117,7 +117,7 @@ TEST_F(WallFloorFile, GridOf512ColumnsKeepsItsBytes)
         ASSERT_EQ(clmKan(f, {gx(0), gy(j)}, {gx(31), gy(j)}, {gx(16), gy(j) + 50}, centred(), 200), 31);
     const QByteArray bytes = fileBytes(f);
     EXPECT_EQ(bytes.count('\n'), 496);
-    EXPECT_EQ(bytes, fixture("grid512.d8e"));
+    EXPECT_EQ(bytes, fixture("built_grid512.d8e"));
 }
 
 } // namespace
