@@ -132,11 +132,11 @@ bool addWall(WallFloor& floor, WallFloorIndex& index, int16_t atu, const QString
         return false;
     const Pt cs = startOf(sin), ce = endOf(sin), as = startOf(l1), ae = endOf(l1), bs = startOf(l2), be = endOf(l2);
     const WallColumns::Arrays& c = floor.columns.c;
+    const vb::Array1<int16_t>& edges = index.edgeCountsNear({{as.x, as.y}, {ae.x, ae.y}, {bs.x, bs.y}, {be.x, be.y}});
     QString js, je;
     Joint_Codes_Find(cs.x, cs.y, ce.x, ce.y, as.x, as.y, ae.x, ae.y, bs.x, bs.y, be.x, be.y, js, je,
-                     floor.columns.count, c.Value3,
-                     index.edgeCountsNear({{as.x, as.y}, {ae.x, ae.y}, {bs.x, bs.y}, {be.x, be.y}}), c.X1, c.Y1, c.X2,
-                     c.Y2, int16_t(floor.wallSu()), index.sideLinesNear(cs.x, cs.y, ce.x, ce.y));
+                     index.lastNearColumn(), c.Value3, edges, c.X1, c.Y1, c.X2, c.Y2, int16_t(floor.wallSu()),
+                     index.sideLinesNear(cs.x, cs.y, ce.x, ce.y));
     if (js.isEmpty() || je.isEmpty())
         Wall_EndCut(sin, l1, l2, js, je, floor.columns.count, c.Value3, c.EdgeCount, c.RefX, c.RefY, c.X1, c.Y1,
                     c.X2, c.Y2);

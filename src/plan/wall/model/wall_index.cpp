@@ -113,18 +113,25 @@ void WallFloorIndex::wallAdded(const WallRec& w)
 
 const vb::Array1<int16_t>& WallFloorIndex::edgeCountsNear(const WallBox& b)
 {
-    for (int i = 1; i <= columnsIndexed(); ++i)
+    lastNear_ = 0;
+    for (int i = 1; i <= columnsIndexed(); ++i) {
         edgeCounts_(i) = columnNear(i, b) ? floor_.columns.c.EdgeCount(i) : int16_t(0);
+        if (edgeCounts_(i) != 0)
+            lastNear_ = int16_t(i);
+    }
     return edgeCounts_;
 }
 
 const vb::Array1<int16_t>& WallFloorIndex::edgeCountsNear(std::initializer_list<std::pair<float, float>> pts)
 {
     const WallBox all = boxOf(pts);
+    lastNear_ = 0;
     for (int i = 1; i <= columnsIndexed(); ++i) {
         const auto nearPoint = [&](const auto& p) { return columnNear(i, p.first, p.second); };
         const bool near = columnNear(i, all) && std::any_of(pts.begin(), pts.end(), nearPoint);
         edgeCounts_(i) = near ? floor_.columns.c.EdgeCount(i) : int16_t(0);
+        if (edgeCounts_(i) != 0)
+            lastNear_ = int16_t(i);
     }
     return edgeCounts_;
 }
@@ -149,7 +156,7 @@ void WallFloorIndex::columnCrossings(const QString& nowCmd, const LineArc& line,
         Y(n + 1) = ys[size_t(n)];
     }
     const WallColumns::Arrays& c = floor_.columns.c;
-    Column_CrossPts_Collect(nowCmd, line, floor_.columns.count, c.Name, 1, counts, c.X1, c.Y1, c.X2, c.Y2, n, X, Y);
+    Column_CrossPts_Collect(nowCmd, line, lastNear_, c.Name, 1, counts, c.X1, c.Y1, c.X2, c.Y2, n, X, Y);
     xs.assign(X.begin(), X.begin() + n);
     ys.assign(Y.begin(), Y.begin() + n);
 }

@@ -57,6 +57,8 @@ public:
     const vb::Array1<int16_t>& edgeCountsNear(const WallBox& b);
     // The same for columns far from all of the points.
     const vb::Array1<int16_t>& edgeCountsNear(std::initializer_list<std::pair<float, float>> pts);
+    // The last column the latest edgeCountsNear left its edges: a column count for those routines.
+    int16_t lastNearColumn() const { return lastNear_; }
     // Appends where the line crosses the edges of the columns near it, as Column_CrossPts_Collect
     // lists them after the points already in (xs, ys).
     void columnCrossings(const QString& nowCmd, const LineArc& line, std::vector<float>& xs, std::vector<float>& ys);
@@ -72,6 +74,7 @@ private:
     std::vector<WallBox> columns_;
     std::vector<WallBox> walls_;
     vb::Array1<int16_t> edgeCounts_;
+    int16_t lastNear_ = 0;
     vb::Array1<qrt95::WallBeamRec> sides_;
     std::vector<int> sidesSet_;
 };

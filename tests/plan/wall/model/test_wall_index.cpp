@@ -141,13 +141,14 @@ TEST_F(NearColumnsMatchAllColumns, JointCodes)
         for (auto& q : p)
             q = point();
         QString fullS, fullE, nearS, nearE;
-        const auto codes = [&](const vb::Array1<int16_t>& edgeCount, QString& s, QString& e) {
+        const auto codes = [&](int16_t count, const vb::Array1<int16_t>& edgeCount, QString& s, QString& e) {
             qrt95::Joint_Codes_Find(p[0].first, p[0].second, p[1].first, p[1].second, p[2].first, p[2].second,
                                     p[3].first, p[3].second, p[4].first, p[4].second, p[5].first, p[5].second, s, e,
-                                    f.columns.count, c.Value3, edgeCount, c.X1, c.Y1, c.X2, c.Y2, 0, none);
+                                    count, c.Value3, edgeCount, c.X1, c.Y1, c.X2, c.Y2, 0, none);
         };
-        codes(c.EdgeCount, fullS, fullE);
-        codes(index.edgeCountsNear({p[2], p[3], p[4], p[5]}), nearS, nearE);
+        codes(f.columns.count, c.EdgeCount, fullS, fullE);
+        const vb::Array1<int16_t>& near = index.edgeCountsNear({p[2], p[3], p[4], p[5]});
+        codes(index.lastNearColumn(), near, nearS, nearE);
         EXPECT_EQ(nearS, fullS) << n;
         EXPECT_EQ(nearE, fullE) << n;
     }
