@@ -1,7 +1,7 @@
 // The walls of a floor of 512 columns (a 32 × 16 grid of crossings, 600 × 600 columns) built
 // column to column: one centred wall of 200 along each row, from its first to its last column,
 // which the builder cuts into the 31 spans of the row (496 walls). "WithFiles" also takes the
-// undo copy before and rewrites the floor's wall file after every stored wall, as the window does.
+// undo copy before and rewrites the floor's wall file after every row, as the window's command does.
 #include "plan/wall/model/clmkan.h"
 #include "plan/wall/model/wall_undo.h"
 #include "platform/core/vbpath.h"
@@ -36,17 +36,21 @@ plan::WallFloor floorOf512()
     return f;
 }
 
-int buildRows(plan::WallFloor& f)
+int buildRows(plan::WallFloor& f, bool withFiles)
 {
     plan::ClmKanGuides centred;
     for (int i = 0; i < 4; ++i)
         centred.HabaSen1[i] = centred.HabaSen2[i] = 1;
     int made = 0;
     for (int j = 0; j < kRows; ++j) {
+        if (withFiles)
+            plan::WallRikabari_Keep(f.walls);
         const auto k = plan::ClmKan_Wall(f, {gridX(0), gridY(j)}, {gridX(kCols - 1), gridY(j)},
                                          {gridX(kCols / 2), gridY(j) + 50}, centred, 200);
-        if (k)
-            made += plan::Wall_Make(f, *k, QStringLiteral("柱間壁"));
+        const int stored = k ? plan::Wall_Make(f, *k, QStringLiteral("柱間壁")) : 0;
+        if (withFiles && stored > 0)
+            qrt95::WallFile_Write(1, f.walls);
+        made += stored;
     }
     return made;
 }
@@ -75,12 +79,8 @@ void runRows(benchmark::State& state, bool withFiles)
     for (auto _ : state) {
         state.PauseTiming();
         plan::WallFloor f = floorOf512();
-        if (withFiles) {
-            f.keep = [&f] { plan::WallRikabari_Keep(f.walls); };
-            f.save = [&f] { qrt95::WallFile_Write(1, f.walls); };
-        }
         state.ResumeTiming();
-        made = buildRows(f);
+        made = buildRows(f, withFiles);
     }
     if (made != kRows * (kCols - 1))
         state.SkipWithError("not every span became a wall");
@@ -90,6 +90,6 @@ void BM_Wall_ColumnToColumn512(benchmark::State& state) { runRows(state, false);
 BENCHMARK(BM_Wall_ColumnToColumn512)->Unit(benchmark::kMillisecond);
 
 void BM_Wall_ColumnToColumn512_WithFiles(benchmark::State& state) { runRows(state, true); }
-BENCHMARK(BM_Wall_ColumnToColumn512_WithFiles)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Wall_ColumnToColumn512_WithFiles)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/screen.h"
 #include "shared/model/grid/nearest_points.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/model/state/run_state.h"
@@ -52,19 +53,20 @@ struct WallWinJob {
         vbui::Screen::setDpiOverride(0);
     }
 
-    // 柱間壁 along every row: the two end columns' centres, the side near the line, thickness 200.
+    // 柱間壁 along every row through the window's routing of plan clicks, moves and the entry panel's
+    // Enter: the two end columns' centres, the side near the line, thickness 200.
     void buildRows()
     {
         w->ClmKanKabe->click();
-        auto* cmd = w->Command_As<plan::ClmKanCommand>();
         for (int j = 0; j < kRows; ++j) {
-            qrt95::PlanPoint a{gridX(0), gridY(j)}, b{gridX(kCols - 1), gridY(j)}, s{gridX(kCols / 2), gridY(j) + 50};
-            cmd->click(a);
-            cmd->click(b);
-            cmd->move(s);
-            cmd->click(s);
-            w->Calc_Close();
-            cmd->typed(QStringLiteral("200"));
+            const float y = gridY(j), side = gridY(j) + 50;
+            w->Plan_Click(1, 0, gridX(0), y, 0);
+            w->Plan_Move(gridX(kCols - 1), y);
+            w->Plan_Click(1, 0, gridX(kCols - 1), y, 0);
+            w->Plan_Move(gridX(kCols / 2), side);
+            w->Plan_Click(1, 0, gridX(kCols / 2), side, 0);
+            qrt95::formState().CalcText = QStringLiteral("200");
+            w->CalcEnter();
         }
         w->Return_Menu();
     }
@@ -81,6 +83,8 @@ void BM_WallWin_ColumnToColumn512(benchmark::State& state)
     }
     if (job.w->wallSu() != kRows * (kCols - 1))
         state.SkipWithError("not every span became a wall");
+    else if (qrt95::WallFile_Read(1) != job.w->Floor.walls)
+        state.SkipWithError("the wall file does not hold the walls shown");
 }
 BENCHMARK(BM_WallWin_ColumnToColumn512)->Unit(benchmark::kMillisecond);
 

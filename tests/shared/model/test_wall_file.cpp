@@ -1,9 +1,11 @@
 // The wall file: its record read and written back, which walls the file takes, damaged files.
 #include "test_job_fixture.h"
 
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/wall_file.h"
 
 #include <cmath>
+#include <functional>
 
 namespace qrt95 {
 namespace {
@@ -118,6 +120,44 @@ TEST_F(WallFileTest, WallsTheFileDoesNotTakeAreLeftOut)
     const WallRec kept = straight(10000, 10000, 16000, 10000);
     ASSERT_TRUE(WallFile_Write(2, {straight(10000, 10000, 10050, 10000), kept, straight(0, 0, 0, 0)}));
     EXPECT_EQ(WallFile_Read(2), std::vector<WallRec>{kept});
+}
+
+// The floor is written again after a command: a wall changed since the last write goes out as it
+// now stands, and one the file no longer takes is left out.
+TEST_F(WallFileTest, AWallChangedSinceTheLastWriteIsWrittenAsItNowStands)
+{
+    const std::pair<const char*, std::function<void(WallRec&)>> changes[] = {
+        {"thickness", [](WallRec& w) { w.WallAtu = 180; }},
+        {"attribute", [](WallRec& w) { w.WallZokusei = QStringLiteral("腰壁"); }},
+        {"joint code", [](WallRec& w) { w.WallJointE = QStringLiteral("W1On*1"); }},
+        {"selection", [](WallRec& w) { w.WallSelFlg = 1; }},
+        {"a face end by a fraction", [](WallRec& w) { w.L2.x2 += 0.25f; }},
+        {"centre line cut to 40 mm", [](WallRec& w) { w.Sin.x2 = w.Sin.x1 + 40; }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        std::vector<WallRec> walls{straight(10000, 10000, 16000, 10000), straight(10000, 12000, 16000, 12000)};
+        ASSERT_TRUE(WallFile_Write(1, walls));
+        change(walls[1]);
+        ASSERT_TRUE(WallFile_Write(1, walls));
+        if (!WallRec_IsWritable(walls[1]))
+            walls.pop_back();
+        EXPECT_EQ(WallFile_Read(1), walls);
+    }
+}
+
+// The undo copy (every wall) and the floor's file (the walls it takes) written in turn from the
+// same walls.
+TEST_F(WallFileTest, EveryWallAndTheWallsTheFileTakesInTurn)
+{
+    const std::vector<WallRec> walls{straight(10000, 10000, 10040, 10000), straight(10000, 12000, 16000, 12000)};
+    const QString all = JobFilePath(QStringLiteral("all.d8e"));
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(WallFile_WritePath(all, walls, true));
+        ASSERT_TRUE(WallFile_Write(1, walls));
+        EXPECT_EQ(WallFile_ReadPath(all, WallReadMode::All), walls);
+        EXPECT_EQ(WallFile_Read(1), std::vector<WallRec>{walls[1]});
+    }
 }
 
 TEST_F(WallFileTest, EmptyFloorWritesAnEmptyFileAndMissingFileReadsEmpty)

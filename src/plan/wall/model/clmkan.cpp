@@ -1,5 +1,7 @@
 #include "plan/wall/model/clmkan.h"
 
+#include "plan/wall/model/wall_index.h"
+
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/elements/wall_edges.h"
@@ -34,17 +36,13 @@ LineArc lengthened(const LineArc& line, float by)
     return LineArc{line.x1 + vx, line.y1 + vy, 0, line.x2 + wx, line.y2 + wy};
 }
 
-std::vector<ClmKanPoint> edgeCrossings(const WallFloor& floor, const LineArc& line, const QString& nowCmd)
+std::vector<ClmKanPoint> edgeCrossings(WallFloorIndex& index, const LineArc& line, const QString& nowCmd)
 {
-    const WallColumns::Arrays& c = floor.columns.c;
-    const int room = 2 * floor.columns.count * std::max(c.X1.UBound(2), 1) + 1;
-    vb::Array1<float> X(room), Y(room);
-    int16_t n = 0;
-    Column_CrossPts_Collect(nowCmd, line, floor.columns.count, c.Name, 1, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2, n, X,
-                            Y);
+    std::vector<float> xs, ys;
+    index.columnCrossings(nowCmd, line, xs, ys);
     std::vector<ClmKanPoint> pts;
-    for (int i = 1; i <= n; ++i)
-        pts.push_back({X(i), Y(i)});
+    for (size_t i = 0; i < xs.size(); ++i)
+        pts.push_back({xs[i], ys[i]});
     return pts;
 }
 
@@ -68,10 +66,41 @@ LineArc extended(const LineArc& e, float by)
     return r;
 }
 
-std::optional<LineArc> sideLine(const WallFloor& floor, const LineArc& line, const QString& nowCmd)
+bool sinEnds(WallFloorIndex& index, const LineArc& line, const QString& nowCmd, ClmKanPoint& start, ClmKanPoint& end)
+{
+    start = end = ClmKanPoint{};
+    const std::vector<ClmKanPoint> pts = edgeCrossings(index, lengthened(line, 10000), nowCmd);
+    if (pts.empty())
+        return false;
+    start = nearestTo(pts, line.x1, line.y1);
+    end = nearestTo(pts, line.x2, line.y2);
+    return true;
+}
+
+bool sideEnds(WallFloorIndex& index, const LineArc& line, const QString& nowCmd, ClmKanPoint& start, ClmKanPoint& end)
+{
+    start = end = ClmKanPoint{};
+    std::vector<ClmKanPoint> kept;
+    for (const ClmKanPoint& p : edgeCrossings(index, lengthened(line, 1000), nowCmd))
+        if (dist(p, line.x1, line.y1) < 1000 || dist(p, line.x2, line.y2) < 1000)
+            kept.push_back(p);
+    if (kept.empty())
+        return false;
+    vb::Array1<float> X(int(kept.size())), Y(int(kept.size()));
+    for (size_t i = 0; i < kept.size(); ++i) {
+        X(int(i) + 1) = kept[i].x;
+        Y(int(i) + 1) = kept[i].y;
+    }
+    const float mx = (line.x1 + line.x2) / 2, my = (line.y1 + line.y2) / 2;
+    Points_NearestEachSide(mx, my, int16_t(kept.size()), X, Y, start.x, start.y, end.x, end.y);
+    // A line whose crossings all lie on one side of its middle gives no second end.
+    return !(start.x == 0 && start.y == 0) && !(end.x == 0 && end.y == 0);
+}
+
+std::optional<LineArc> sideLine(WallFloorIndex& index, const LineArc& line, const QString& nowCmd)
 {
     ClmKanPoint s, e;
-    if (!ClmKan_SideEnds(floor, line, nowCmd, s, e))
+    if (!sideEnds(index, line, nowCmd, s, e))
         return std::nullopt;
     return extended(LineArc{s.x, s.y, 0, e.x, e.y}, 1000);
 }
@@ -99,34 +128,15 @@ int16_t ClmKan_Thickness(const QString& calcText)
 bool ClmKan_SinEnds(const WallFloor& floor, const LineArc& line, const QString& nowCmd, ClmKanPoint& start,
                     ClmKanPoint& end)
 {
-    start = end = ClmKanPoint{};
-    const std::vector<ClmKanPoint> pts = edgeCrossings(floor, lengthened(line, 10000), nowCmd);
-    if (pts.empty())
-        return false;
-    start = nearestTo(pts, line.x1, line.y1);
-    end = nearestTo(pts, line.x2, line.y2);
-    return true;
+    WallFloorIndex index(floor);
+    return sinEnds(index, line, nowCmd, start, end);
 }
 
 bool ClmKan_SideEnds(const WallFloor& floor, const LineArc& line, const QString& nowCmd, ClmKanPoint& start,
                      ClmKanPoint& end)
 {
-    start = end = ClmKanPoint{};
-    std::vector<ClmKanPoint> kept;
-    for (const ClmKanPoint& p : edgeCrossings(floor, lengthened(line, 1000), nowCmd))
-        if (dist(p, line.x1, line.y1) < 1000 || dist(p, line.x2, line.y2) < 1000)
-            kept.push_back(p);
-    if (kept.empty())
-        return false;
-    vb::Array1<float> X(int(kept.size())), Y(int(kept.size()));
-    for (size_t i = 0; i < kept.size(); ++i) {
-        X(int(i) + 1) = kept[i].x;
-        Y(int(i) + 1) = kept[i].y;
-    }
-    const float mx = (line.x1 + line.x2) / 2, my = (line.y1 + line.y2) / 2;
-    Points_NearestEachSide(mx, my, int16_t(kept.size()), X, Y, start.x, start.y, end.x, end.y);
-    // A line whose crossings all lie on one side of its middle gives no second end.
-    return !(start.x == 0 && start.y == 0) && !(end.x == 0 && end.y == 0);
+    WallFloorIndex index(floor);
+    return sideEnds(index, line, nowCmd, start, end);
 }
 
 std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, ClmKanPoint p1, ClmKanPoint p2, ClmKanPoint side,
@@ -136,6 +146,7 @@ std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, ClmKanPoint p
         return std::nullopt;
     const float h = float(atu) / 2;
     const LineArc L{p1.x, p1.y, 0, p2.x, p2.y};
+    WallFloorIndex index(floor);
     ProvisionalWall k;
     k.Atu = atu;
     if (guides.allClear()) {
@@ -147,7 +158,7 @@ std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, ClmKanPoint p
         if (err != 0 || (vx == 0 && vy == 0))
             return std::nullopt;
         ClmKanPoint s, e;
-        if (!ClmKan_SinEnds(floor, moved(L, vx, vy), nowCmd, s, e))
+        if (!sinEnds(index, moved(L, vx, vy), nowCmd, s, e))
             return std::nullopt;
         k.Sin = LineArc{s.x, s.y, 0, e.x, e.y};
         k.L2 = extended(moved(k.Sin, vx, vy), 1000);
@@ -159,8 +170,8 @@ std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, ClmKanPoint p
             a += 360;
         const float dx = float(h * std::cos((a + 90) * kDegree)), dy = float(h * std::sin((a + 90) * kDegree));
         k.Sin = L;
-        const std::optional<LineArc> a1 = sideLine(floor, moved(L, dx, dy), nowCmd);
-        const std::optional<LineArc> b1 = sideLine(floor, moved(L, -dx, -dy), nowCmd);
+        const std::optional<LineArc> a1 = sideLine(index, moved(L, dx, dy), nowCmd);
+        const std::optional<LineArc> b1 = sideLine(index, moved(L, -dx, -dy), nowCmd);
         if (!a1 || !b1)
             return std::nullopt;
         k.L1 = *a1;

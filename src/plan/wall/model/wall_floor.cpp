@@ -1,5 +1,7 @@
 #include "plan/wall/model/wall_floor.h"
 
+#include "plan/wall/model/wall_index.h"
+
 #include "platform/core/vb_error.h"
 #include "shared/model/elements/footing_lists.h"
 #include "shared/model/elements/footing_pieces.h"
@@ -61,18 +63,26 @@ bool picked(Pt p, const LineArc& e)
     return flag != 0;
 }
 
-// The first column edge, else the first wall outline element, that hit takes for the point.
-template <class Hit>
-LineArc firstOutlineElement(const WallFloor& floor, float x, float y, Hit hit)
+// The first column edge, else the first wall outline element, that hit takes for the point;
+// columns and walls that near(column) / nearWall(wall) rule out are passed over.
+template <class Hit, class NearColumn, class NearWall>
+LineArc firstOutlineElement(const WallFloor& floor, float x, float y, Hit hit, NearColumn nearColumn,
+                            NearWall nearWall)
 {
     const WallColumns::Arrays& c = floor.columns.c;
-    for (int i = 1; i <= floor.columns.count; ++i)
+    for (int i = 1; i <= floor.columns.count; ++i) {
+        if (!nearColumn(i))
+            continue;
         for (int e = 1; e <= c.EdgeCount(i); ++e) {
             const LineArc edge{c.X1(i, e), c.Y1(i, e), 0, c.X2(i, e), c.Y2(i, e)};
             if (hit({x, y}, edge))
                 return edge;
         }
-    for (const WallRec& w : floor.walls) {
+    }
+    for (int k = 1; k <= floor.wallSu(); ++k) {
+        if (!nearWall(k))
+            continue;
+        const WallRec& w = floor.wall(k);
         LineArc back;
         Element_ReverseCopy(w.L2.x1, w.L2.y1, w.L2.R, w.L2.x2, w.L2.y2, back.x1, back.y1, back.R, back.x2, back.y2);
         const Pt a1 = startOf(w.L1), a2 = endOf(w.L1), b1 = startOf(w.L2), b2 = endOf(w.L2);
@@ -85,23 +95,25 @@ LineArc firstOutlineElement(const WallFloor& floor, float x, float y, Hit hit)
     return LineArc{};
 }
 
-} // namespace
+bool always(int) { return true; }
 
-LineArc GetLine_On_SijiTen(const WallFloor& floor, float x, float y)
+LineArc outlineElementAt(const WallFloor& floor, const WallFloorIndex& index, float x, float y)
 {
-    return firstOutlineElement(floor, x, y, onElement);
+    return firstOutlineElement(
+        floor, x, y, onElement, [&](int i) { return index.columnNear(i, x, y); },
+        [&](int k) { return index.wallNear(k, x, y); });
 }
 
-LineArc Get_Wall_Line_On_SijiTen(const WallFloor& floor, float x, float y)
-{
-    return firstOutlineElement(floor, x, y, picked);
-}
-
-void WallSide_Cross_Add(const WallFloor& floor, const LineArc& e, std::vector<float>& xs, std::vector<float>& ys)
+void sideCrossings(const WallFloor& floor, const WallFloorIndex& index, const LineArc& e, std::vector<float>& xs,
+                   std::vector<float>& ys)
 {
     Pt m;
     Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, m.x, m.y);
-    for (const WallRec& w : floor.walls)
+    const WallBox box = WallBox::of(e);
+    for (int k = 1; k <= floor.wallSu(); ++k) {
+        if (!index.wallNear(k, box))
+            continue;
+        const WallRec& w = floor.wall(k);
         for (const LineArc* side : {&w.L1, &w.L2}) {
             Pt p;
             if (Element_Crossing(m.x, m.y, 1, e, *side, p.x, p.y)) {
@@ -109,26 +121,53 @@ void WallSide_Cross_Add(const WallFloor& floor, const LineArc& e, std::vector<fl
                 ys.push_back(p.y);
             }
         }
+    }
 }
 
-bool Wall_Add(WallFloor& floor, int16_t atu, const QString& zokusei, LineArc sin, LineArc l1, LineArc l2)
+// Wall_Add with the floor's index, which it keeps in step.
+bool addWall(WallFloor& floor, WallFloorIndex& index, int16_t atu, const QString& zokusei, LineArc sin, LineArc l1,
+             LineArc l2)
 {
     if (floor.wallSu() >= kMaxWalls)
         return false;
     const Pt cs = startOf(sin), ce = endOf(sin), as = startOf(l1), ae = endOf(l1), bs = startOf(l2), be = endOf(l2);
     const WallColumns::Arrays& c = floor.columns.c;
-    const vb::Array1<WallBeamRec> members = WallLines(floor.walls);
+    const vb::Array1<int16_t>& edges = index.edgeCountsNear({{as.x, as.y}, {ae.x, ae.y}, {bs.x, bs.y}, {be.x, be.y}});
     QString js, je;
     Joint_Codes_Find(cs.x, cs.y, ce.x, ce.y, as.x, as.y, ae.x, ae.y, bs.x, bs.y, be.x, be.y, js, je,
-                     floor.columns.count, c.Value3, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2, int16_t(floor.wallSu()),
-                     members);
+                     index.lastNearColumn(), c.Value3, edges, c.X1, c.Y1, c.X2, c.Y2, int16_t(floor.wallSu()),
+                     index.sideLinesNear(cs.x, cs.y, ce.x, ce.y));
     if (js.isEmpty() || je.isEmpty())
         Wall_EndCut(sin, l1, l2, js, je, floor.columns.count, c.Value3, c.EdgeCount, c.RefX, c.RefY, c.X1, c.Y1,
                     c.X2, c.Y2);
     floor.walls.push_back(WallRec{0, atu, zokusei, sin, l1, l2, js, je});
+    index.wallAdded(floor.walls.back());
     if (floor.save)
         floor.save();
     return true;
+}
+
+} // namespace
+
+LineArc GetLine_On_SijiTen(const WallFloor& floor, float x, float y)
+{
+    return outlineElementAt(floor, WallFloorIndex(floor), x, y);
+}
+
+LineArc Get_Wall_Line_On_SijiTen(const WallFloor& floor, float x, float y)
+{
+    return firstOutlineElement(floor, x, y, picked, always, always);
+}
+
+void WallSide_Cross_Add(const WallFloor& floor, const LineArc& e, std::vector<float>& xs, std::vector<float>& ys)
+{
+    sideCrossings(floor, WallFloorIndex(floor), e, xs, ys);
+}
+
+bool Wall_Add(WallFloor& floor, int16_t atu, const QString& zokusei, LineArc sin, LineArc l1, LineArc l2)
+{
+    WallFloorIndex index(floor);
+    return addWall(floor, index, atu, zokusei, sin, l1, l2);
 }
 
 int Wall_Make(WallFloor& floor, const ProvisionalWall& k, const QString& nowCmd)
@@ -140,17 +179,12 @@ int Wall_Make(WallFloor& floor, const ProvisionalWall& k, const QString& nowCmd)
         return 0;
     const bool halfColumnsCount = outlineState().HanClmFlag != 0;
     const Pt cs = startOf(C), ce = endOf(C);
+    WallFloorIndex index(floor);
 
     // Cut points: C's start, the column edges, the sides of the earlier walls, C's end.
-    const WallColumns::Arrays& c = floor.columns.c;
-    const int room = 2 + 2 * floor.columns.count * std::max(c.X1.UBound(2), 1);
-    vb::Array1<float> X(room), Y(room);
-    int16_t n = 1;
-    X(1) = cs.x;
-    Y(1) = cs.y;
-    Column_CrossPts_Collect(nowCmd, C, floor.columns.count, c.Name, 1, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2, n, X, Y);
-    std::vector<float> cutX(X.begin(), X.begin() + n), cutY(Y.begin(), Y.begin() + n);
-    WallSide_Cross_Add(floor, C, cutX, cutY);
+    std::vector<float> cutX{cs.x}, cutY{cs.y};
+    index.columnCrossings(nowCmd, C, cutX, cutY);
+    sideCrossings(floor, index, C, cutX, cutY);
     cutX.push_back(ce.x);
     cutY.push_back(ce.y);
 
@@ -162,10 +196,12 @@ int Wall_Make(WallFloor& floor, const ProvisionalWall& k, const QString& nowCmd)
         Pt mid;
         Element_MidPoint(piece.x1, piece.y1, piece.R, piece.x2, piece.y2, mid.x, mid.y);
         int16_t inWall = 0;
-        Element_Find_AtPoint_All(mid.x, mid.y, inWall, sides.count, sides.ref());
+        if (index.anyWallNear(mid.x, mid.y))
+            Element_Find_AtPoint_All(mid.x, mid.y, inWall, sides.count, sides.ref());
         if (inWall > 0)
             continue;
-        const int col = floor.columns.containing(mid.x, mid.y, [](int) { return true; });
+        const auto near = [&](int i) { return index.columnNear(i, mid.x, mid.y); };
+        const int col = floor.columns.containing(mid.x, mid.y, near);
         if (col > 0 && !(isHalfColumn(floor.columns, col) && !halfColumnsCount))
             continue;
         pieces.push_back(piece);
@@ -174,15 +210,15 @@ int Wall_Make(WallFloor& floor, const ProvisionalWall& k, const QString& nowCmd)
     int stored = 0;
     for (const LineArc& piece : pieces) {
         const Pt s = startOf(piece), e = endOf(piece);
-        const LineArc atS = GetLine_On_SijiTen(floor, s.x, s.y);
-        const LineArc atE = GetLine_On_SijiTen(floor, e.x, e.y);
+        const LineArc atS = outlineElementAt(floor, index, s.x, s.y);
+        const LineArc atE = outlineElementAt(floor, index, e.x, e.y);
         const LineArc a = FaceLine_Trim(A, atS, atE, s.x, s.y, e.x, e.y);
         const LineArc b = FaceLine_Trim(B, atS, atE, s.x, s.y, e.x, e.y);
         if (FaceLines_Twisted(a, b, s.x, s.y))
             continue;
         if (floor.keep)
             floor.keep();
-        if (Wall_Add(floor, k.Atu, k.Zokusei, piece, a, b))
+        if (addWall(floor, index, k.Atu, k.Zokusei, piece, a, b))
             ++stored;
     }
     return stored;

@@ -5,6 +5,9 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/record_fields.h"
 
+#include <cstring>
+#include <optional>
+
 namespace qrt95 {
 
 WallBeamRec WallRec::toLine() const
@@ -73,20 +76,63 @@ bool WallRec_IsWritable(const WallRec& w)
     return length > 0.05f;
 }
 
+namespace {
+
+// A wall's line and whether the file takes it, kept from the last write by position: a floor is
+// rewritten after every command with its earlier walls unchanged, so only new walls are formatted.
+struct FormattedWall {
+    WallRec wall;
+    QString line;
+    std::optional<bool> writable;   // asked only when the file may leave the wall out
+};
+
+bool sameBits(const LineArc& a, const LineArc& b) { return std::memcmp(&a, &b, sizeof(LineArc)) == 0; }
+
+bool sameRecord(const WallRec& a, const WallRec& b)
+{
+    return a.WallSelFlg == b.WallSelFlg && a.WallAtu == b.WallAtu && sameBits(a.Sin, b.Sin) && sameBits(a.L1, b.L1) &&
+           sameBits(a.L2, b.L2) && a.WallZokusei == b.WallZokusei && a.WallJointS == b.WallJointS &&
+           a.WallJointE == b.WallJointE;
+}
+
+QString lineOf(const WallRec& w)
+{
+    const LineArc& c = w.Sin;
+    const LineArc& a = w.L1;
+    const LineArc& b = w.L2;
+    QStringList parts;
+    for (const vb::Field& f :
+         {vb::Field(w.WallSelFlg), vb::Field(w.WallAtu), vb::Field(w.WallZokusei), SingleField(c.x1), SingleField(c.y1),
+          SingleField(c.R), SingleField(c.x2), SingleField(c.y2), SingleField(a.x1), SingleField(a.y1),
+          SingleField(a.R), SingleField(a.x2), SingleField(a.y2), SingleField(b.x1), SingleField(b.y1),
+          SingleField(b.R), SingleField(b.x2), SingleField(b.y2), vb::Field(w.WallJointS), vb::Field(w.WallJointE)})
+        parts << f.writeText();
+    return parts.join(QLatin1Char(','));
+}
+
+FormattedWall& formatted(size_t i, const WallRec& w)
+{
+    thread_local std::vector<FormattedWall> kept;
+    if (i >= kept.size())
+        kept.resize(i + 1);
+    FormattedWall& f = kept[i];
+    if (f.line.isNull() || !sameRecord(f.wall, w))
+        f = FormattedWall{w, lineOf(w), std::nullopt};
+    return f;
+}
+
+} // namespace
+
 bool WallFile_WritePath(const QString& winPath, const std::vector<WallRec>& walls, bool writeAll)
 {
     try {
         vb::OutputFile out(winPath);
-        for (const WallRec& w : walls) {
-            if (!writeAll && !WallRec_IsWritable(w))
-                continue;
-            const LineArc& c = w.Sin;
-            const LineArc& a = w.L1;
-            const LineArc& b = w.L2;
-            out.write({w.WallSelFlg, w.WallAtu, w.WallZokusei, SingleField(c.x1), SingleField(c.y1),
-                       SingleField(c.R), SingleField(c.x2), SingleField(c.y2), SingleField(a.x1), SingleField(a.y1),
-                       SingleField(a.R), SingleField(a.x2), SingleField(a.y2), SingleField(b.x1), SingleField(b.y1),
-                       SingleField(b.R), SingleField(b.x2), SingleField(b.y2), w.WallJointS, w.WallJointE});
+        for (size_t i = 0; i < walls.size(); ++i) {
+            FormattedWall& f = formatted(i, walls[i]);
+            if (!writeAll && !f.writable)
+                f.writable = WallRec_IsWritable(f.wall);
+            if (writeAll || *f.writable)
+                out.print(f.line);
         }
         out.close();
         return true;
