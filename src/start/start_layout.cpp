@@ -40,7 +40,9 @@ void QRT95StartFrm::layoutWindow()
     const double picL = QRT95StartPic1->Left(), picT = QRT95StartPic1->Top();
     const double picW = QRT95StartPic1->Width(), picH = QRT95StartPic1->Height();
 
+    // Size before name: the board's Gothic labels use this size too, so no font is made only for the frame.
     WorkFrame->setFontSize(fit(6));
+    WorkFrame->setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
     layoutBanner(picL, picT, picW, H);
     layoutCalcPanel(picL);
     ctlVisible(GridKojiList, false);
