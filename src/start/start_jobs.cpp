@@ -10,6 +10,8 @@
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/state/plan_view_state.h"
 
+#include <QDir>
+#include <QSet>
 #include <QUuid>
 
 #include <algorithm>
@@ -209,11 +211,20 @@ QString driveKindText(int code)
 
 QStringList recordDriveKinds()
 {
+    // Only a letter named in the drive root can be a drive: one look at the root instead of
+    // a search of it for each of the 26 letters.
+    QSet<QChar> named;
+    const QStringList entries =
+        QDir(vb::driveRoot()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& e : entries)
+        if (e.size() == 1)
+            named.insert(e[0].toUpper());
     QStringList kinds;
     for (int i = 0; i < 26; ++i) {
         int code = 0;
         try {
-            code = vb::GetDriveType(QChar(65 + i));
+            if (named.contains(QChar(65 + i)))
+                code = vb::GetDriveType(QChar(65 + i));
         } catch (const vb::Error&) {
             code = 0;
         }

@@ -130,6 +130,19 @@ TEST(StartMigration, OldLayoutFoldersMoveToLowestFreeNumbers)
     EXPECT_TRUE(vb::DirExists(kBase + QStringLiteral("\\d8e04")));
 }
 
+TEST(StartScan, DriveKindsFollowTheDriveFoldersInAnyCase)
+{
+    DriveRoot root;   // C
+    QDir(vb::driveRoot()).mkdir(QStringLiteral("d"));
+    QFile plain(vb::driveRoot() + QStringLiteral("/E"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));   // a file is no drive
+    plain.close();
+    const QStringList kinds = start::recordDriveKinds();
+    ASSERT_EQ(kinds.size(), 26);
+    for (int i = 0; i < 26; ++i)
+        EXPECT_EQ(kinds[i], i == 2 || i == 3 ? QStringLiteral("HRDdisk") : QString()) << char('A' + i);
+}
+
 TEST(StartMigration, OldLayoutFoldersAreFoundInAnyCase)
 {
     DriveRoot root;
