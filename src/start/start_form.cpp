@@ -158,18 +158,21 @@ void QRT95StartFrm::buildBoardAndNameLine()
     KojiInpPic = new PictureBox(QRT95StartPic1);
     KojiInpPic->setBorderStyle(0);
     KojiMeiLabel = new Label(KojiInpPic, QStringLiteral(" 工事名"));
-    KojiMeiText = new TextBox(KojiInpPic, QString(20, QChar(0x56FD)));
+    // Text boxes get their text once their own font is set: text given to the constructor is laid
+    // out first in the application's font, which lacks the kanji and looks through the fallbacks.
+    KojiMeiText = new TextBox(KojiInpPic, QString());
+    KojiMeiText->setText(QString(20, QChar(0x56FD)));
     KojiMeiText->setBackColor(kWhite);
     KojiMeiText->setForeColor(kBlack);
     limitJobNameBox();
     SekiDayLabel = new Label(KojiInpPic, QStringLiteral("積算年月日"));
     SekiDayLabel->setAlignment(vbCenter);
-    SekiDayText = new TextBox(KojiInpPic, QStringLiteral("1996/11/23"));
+    SekiDayText = new TextBox(KojiInpPic, QString());
+    SekiDayText->setText(QStringLiteral("1996/11/23"));
     SekiDayText->setBackColor(kWhite);
     SekiDayText->setForeColor(kBlack);
 
-    WorkFrame = new Frame(QRT95StartPic1, QStringLiteral("作業進捗状況"));
-    WorkFrame->setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
+    WorkFrame = new Frame(QRT95StartPic1, QStringLiteral("作業進捗状況"));   // font: layoutWindow
     WorkFrame->setForeColor(0xFFFFFF);
     for (int k = 1; k <= qrt95::kBoardSteps; ++k) {
         auto* l = new Label(WorkFrame, verticalCaption(workLabelCaption(k)));
@@ -186,14 +189,13 @@ void QRT95StartFrm::buildBoardAndNameLine()
 
     KojiSelectIfmLabel = new Label(QRT95StartPic1, QStringLiteral("工事ファイルを選んで下さい。"));
     KojiSelectIfmLabel->setBackStyle(0);
-    KojiSelectIfmLabel->setAutoSize(true);
-    KojiSelectIfmLabel->setFontSize(12);
+    KojiSelectIfmLabel->setAutoSize(true);   // its size: DSp_KojiSelectIfmLabel
+    // The titles size themselves in Tytle_Dsp, once their font is complete.
     LabelTytle1 = new Label(QRT95StartPic1, kTitleCaption);
     LabelTytle2 = new Label(QRT95StartPic1, kTitleCaption);
     for (Label* l : {LabelTytle1, LabelTytle2}) {
         l->setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
         l->setFontSize(28.5);
-        l->setAutoSize(true);
         l->setBackStyle(0);
     }
     LabelTytle1->setForeColor(kBlack);

@@ -10,9 +10,12 @@
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/state/plan_view_state.h"
 
+#include <QDir>
+#include <QSet>
 #include <QUuid>
 
 #include <algorithm>
+#include <bitset>
 
 namespace start {
 
@@ -52,6 +55,28 @@ QStringList subFolders(const QString& folder)
             out << n;
     }
     return out;
+}
+
+// Which of the old-layout folders "d8e01".."d8e64" `folder` holds, in any case: one look at the
+// folder instead of a search of the drive for each number.
+std::bitset<qrt95::kOldLayoutJobs + 1> oldLayoutFolders(const QString& folder)
+{
+    std::bitset<qrt95::kOldLayoutJobs + 1> present;
+    QStringList names;
+    try {
+        names = vb::Dir(folder + QStringLiteral("\\*"), vb::vbDirectory);
+    } catch (const vb::Error&) {
+        return present;
+    }
+    const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    for (const QString& n : names) {
+        if (n.size() != 5 || !n.startsWith(QLatin1String("d8e"), Qt::CaseInsensitive) || !digit(n[3]) || !digit(n[4]))
+            continue;
+        const int j = (n[3].unicode() - '0') * 10 + (n[4].unicode() - '0');
+        if (j >= 1 && j <= qrt95::kOldLayoutJobs)
+            present.set(size_t(j));
+    }
+    return present;
 }
 
 // Plain files of a folder.
@@ -186,11 +211,20 @@ QString driveKindText(int code)
 
 QStringList recordDriveKinds()
 {
+    // Only a letter named in the drive root can be a drive: one look at the root instead of
+    // a search of it for each of the 26 letters.
+    QSet<QChar> named;
+    const QStringList entries =
+        QDir(vb::driveRoot()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& e : entries)
+        if (e.size() == 1)
+            named.insert(e[0].toUpper());
     QStringList kinds;
     for (int i = 0; i < 26; ++i) {
         int code = 0;
         try {
-            code = vb::GetDriveType(QChar(65 + i));
+            if (named.contains(QChar(65 + i)))
+                code = vb::GetDriveType(QChar(65 + i));
         } catch (const vb::Error&) {
             code = 0;
         }
@@ -289,8 +323,11 @@ void VuvFile_Open(int16_t& ErrCD, const QStringList& driveKinds)
             || kind == QLatin1String("RAMdsik"))
             continue;
         const QString drive = QString(QChar(65 + i)) + QLatin1Char(':');
+        const auto present = oldLayoutFolders(drive + ctx.DataFolder);
         bool lastRead = false;
         for (int j = 1; j <= qrt95::kOldLayoutJobs; ++j) {
+            if (!present[size_t(j)])
+                continue;
             const QString path = drive + ctx.DataFolder + QStringLiteral("\\d8e")
                 + QStringLiteral("%1").arg(j, 2, 10, QLatin1Char('0')) + QStringLiteral("\\tytle.d8e");
             try {
@@ -326,7 +363,10 @@ void OldKojiFolder_Rename(const QString& drive)
     const QString dataFolder = qrt95::jobContext().DataFolder;
     const QString base = drive + dataFolder;
     s.clearJobLists();
+    const auto present = oldLayoutFolders(base);
     for (int i = 1; i <= qrt95::kOldLayoutJobs; ++i) {
+        if (!present[size_t(i)])
+            continue;
         const QString oldName = QStringLiteral("d8e%1").arg(i, 2, 10, QLatin1Char('0'));
         const QString oldPath = base + QLatin1Char('\\') + oldName;
         try {

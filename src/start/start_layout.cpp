@@ -10,6 +10,7 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -40,7 +41,9 @@ void QRT95StartFrm::layoutWindow()
     const double picL = QRT95StartPic1->Left(), picT = QRT95StartPic1->Top();
     const double picW = QRT95StartPic1->Width(), picH = QRT95StartPic1->Height();
 
+    // Size before name: the board's Gothic labels use this size too, so no font is made only for the frame.
     WorkFrame->setFontSize(fit(6));
+    WorkFrame->setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
     layoutBanner(picL, picT, picW, H);
     layoutCalcPanel(picL);
     ctlVisible(GridKojiList, false);
@@ -135,13 +138,21 @@ void QRT95StartFrm::layoutBoard(double picW)
     // are 1.6 by 11.5 "国" of the window's font, and larger where a caption
     // would not fit whole in the label's own font.
     double needW = 0, needH = 0;
+    // The captions share most of their characters and rules: each line is measured once per font.
+    QHash<QString, double> advances;
     for (int k = 1; k <= qrt95::kBoardSteps; ++k) {
         vbui::Label& l = WorkLabel(k);
         l.setFontSize(fit(6));
         const QFontMetricsF fm(l.font());
+        const QString fontKey = l.font().key();
         const QStringList lines = l.Caption().split(QLatin1Char('\n'));
-        for (const QString& line : lines)
-            needW = std::max(needW, fm.horizontalAdvance(line));
+        for (const QString& line : lines) {
+            const QString key = fontKey + QLatin1Char('\n') + line;
+            auto it = advances.constFind(key);
+            if (it == advances.cend())
+                it = advances.insert(key, fm.horizontalAdvance(line));
+            needW = std::max(needW, *it);
+        }
         // As laid out: lines of a fallback font (the rules "│") are taller than the label font's.
         const QRectF laid = fm.boundingRect(QRectF(0, 0, 1e5, 1e5), Qt::AlignLeft | Qt::AlignTop, l.Caption());
         needH = std::max({needH, lines.size() * fm.lineSpacing(), laid.height()});

@@ -29,8 +29,13 @@ void QRT95StartFrm::showListButtons(bool show)
 void QRT95StartFrm::fillJobRow(int i)
 {
     GridKojiList->setTextMatrix(i, 0, QStringLiteral(" №") + jobNumberText(i) + QStringLiteral("  "));
-    GridKojiList->setTextMatrix(i, 1, st().KojiMeiList.value(i));
-    GridKojiList->setTextMatrix(i, 2, st().SekiDayList.value(i));
+    // A cell that never had a text stays without an item: it shows and reads the same.
+    const auto put = [this, i](int col, const QString& text) {
+        if (!text.isEmpty() || GridKojiList->item(i, col))
+            GridKojiList->setTextMatrix(i, col, text);
+    };
+    put(1, st().KojiMeiList.value(i));
+    put(2, st().SekiDayList.value(i));
 }
 
 void QRT95StartFrm::KojiList_Dsp()

@@ -19,14 +19,15 @@ using namespace detail;
 
 void QRT95StartFrm::Tytle_Dsp()
 {
+    // Sized last: each change of an auto-sized label measures it in its font of the moment.
     for (vbui::Label* l : {LabelTytle1, LabelTytle2}) {
-        l->setAutoSize(true);
         l->setCaption(kTitleCaption);
         l->setFontItalic(false);
         l->setFontBold(true);
         l->setBackStyle(0);
         l->setBorderStyle(0);
         l->setFontSize(4 * fit(7));
+        l->setAutoSize(true);
     }
     LabelTytle1->setForeColor(kButtonText);
     const bool off = st().PrtBannerOff != 0;

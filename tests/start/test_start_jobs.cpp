@@ -130,6 +130,43 @@ TEST(StartMigration, OldLayoutFoldersMoveToLowestFreeNumbers)
     EXPECT_TRUE(vb::DirExists(kBase + QStringLiteral("\\d8e04")));
 }
 
+TEST(StartScan, DriveKindsFollowTheDriveFoldersInAnyCase)
+{
+    DriveRoot root;   // C
+    QDir(vb::driveRoot()).mkdir(QStringLiteral("d"));
+    QFile plain(vb::driveRoot() + QStringLiteral("/E"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));   // a file is no drive
+    plain.close();
+    const QStringList kinds = start::recordDriveKinds();
+    ASSERT_EQ(kinds.size(), 26);
+    for (int i = 0; i < 26; ++i)
+        EXPECT_EQ(kinds[i], i == 2 || i == 3 ? QStringLiteral("HRDdisk") : QString()) << char('A' + i);
+}
+
+TEST(StartMigration, OldLayoutFoldersAreFoundInAnyCase)
+{
+    DriveRoot root;
+    const QString fx = QStringLiteral(FRAMEQS_FIXTURES "/start/oldlayout/d8e02/tytle.d8e");
+    vb::MkDir(kBase);
+    vb::MkDir(kBase + QStringLiteral("\\D8E02"));
+    ASSERT_TRUE(QFile::copy(fx, vb::mapPath(kBase + QStringLiteral("\\D8E02")) + QStringLiteral("/tytle.d8e")));
+    vb::MkDir(kBase + QStringLiteral("\\d8e7"));   // not an old-layout name
+    auto& s = qrt95::runState();
+
+    QStringList kinds(26, QString());
+    kinds[2] = QStringLiteral("HRDdisk");
+    int16_t err = -1;
+    start::VuvFile_Open(err, kinds);   // the drive whose title it read
+    EXPECT_EQ(err, 0);
+    EXPECT_EQ(qrt95::jobContext().DriveInUse, QStringLiteral("C:"));
+
+    start::OldKojiFolder_Rename(QStringLiteral("C:"));
+    EXPECT_EQ(s.KojiMeiList[2], QStringLiteral("旧工事二"));
+    EXPECT_FALSE(vb::DirExists(kBase + QStringLiteral("\\d8e02")));
+    EXPECT_TRUE(vb::DirExists(kBase + QStringLiteral("\\d8e_001_旧工事二")));
+    EXPECT_TRUE(vb::DirExists(kBase + QStringLiteral("\\d8e7")));
+}
+
 TEST(StartJobOps, CopyFailingPartWayRemovesTheCopyAndKeepsTheSource)
 {
     DriveRoot root;
