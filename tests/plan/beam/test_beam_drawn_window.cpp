@@ -25,6 +25,14 @@ protected:
         return static_cast<plan::SakuzuHariCommand*>(w->Command_Find(plan::kCmdSakuzuHari))->kari();
     }
     void kariEnd() { testsupport::click(w->KariEndCom, QPoint(3, 3)); }
+    // A wall along y = 12000 (faces at 12100 and 11900); 作図梁 on the grid line y = 10000.
+    void gridLineWithAWallAlong()
+    {
+        writeWalls(1, {straightWall(5000, 12000, 25000, 12000, 200)});
+        open();
+        w->MnuSakuzuHari->click();
+        click(13000, 10000);
+    }
     // A guide line centred on a grid line: the grid line at g, the first face on the side s at
     // half the width, the second face back across the grid line.
     void centredGuide(double gx, double gy, double sx, double sy, double ox, double oy, const QString& width)
@@ -143,10 +151,7 @@ TEST_F(BeamDrawnWindowTest, GuideLinesToBeamsBetweenTheColumns)
 
 TEST_F(BeamDrawnWindowTest, AParallelWallFaceIsTakenAsTheFirstFace)
 {
-    writeWalls(1, {straightWall(5000, 12000, 25000, 12000, 200)});   // faces at 12100 and 11900
-    open();
-    w->MnuSakuzuHari->click();
-    click(13000, 10000);
+    gridLineWithAWallAlong();
     move(13000, 11910);
     click(13000, 11910);
     EXPECT_FALSE(w->Calc_Shown()) << "no distance asked";
@@ -344,10 +349,7 @@ TEST_F(BeamTurnWindowTest, CancelWhileTheDistanceIsTypedTakesTheTurnOff)
 
 TEST_F(BeamDrawnWindowTest, AParallelFaceClickedInATurnTakesTheTurnOff)
 {
-    writeWalls(1, {straightWall(5000, 12000, 25000, 12000, 200)});   // faces at 12100 and 11900
-    open();
-    w->MnuSakuzuHari->click();
-    click(13000, 10000);
+    gridLineWithAWallAlong();
     click(16020, 10010);
     ASSERT_EQ(sakuzu()->step(), Step::TurnDirection);
     move(18000, 13000);
