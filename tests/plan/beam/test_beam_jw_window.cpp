@@ -29,6 +29,7 @@ protected:
     // The floor's saved lines opened in the Jw mode.
     void openSaved(const std::vector<qrt95::LineArc>& lines)
     {
+        winfix::writeCompanion(kFaces);
         ASSERT_TRUE(qrt95::JwLines_Write(qrt95::kJwBeamPrefix, 1, lines));
         open();
         w->mnuJwSaved->click();
@@ -169,7 +170,7 @@ TEST_F(BeamJwWindowTest, TwoPickedFacesMakeAGuideLineThatBecomesBeamsWhenTheMode
     EXPECT_EQ(prompt(), plan::kJwPickPrompt);
 
     // Below the lower face nothing lies beyond it: the click picks it as the first face.
-    click(13000, 9870);
+    click(13000, 9830);
     EXPECT_EQ(w->bemCount(), 0);
     EXPECT_EQ(prompt(), QStringLiteral("梁２線を指示"));
     EXPECT_TRUE(colourNear(8500, 9875, plan::kBeamTeal)) << "the first face stretched past the line";
@@ -178,7 +179,7 @@ TEST_F(BeamJwWindowTest, TwoPickedFacesMakeAGuideLineThatBecomesBeamsWhenTheMode
     EXPECT_EQ(prompt(), QStringLiteral("梁２線を指示"));
     EXPECT_TRUE(guides().empty());
 
-    click(13000, 10128);
+    click(13000, 10170);
     ASSERT_EQ(guides().size(), 1u);
     EXPECT_EQ(prompt(), QStringLiteral("梁１線を指示"));
     const plan::Kasen& g = guides()[0];
@@ -222,7 +223,7 @@ TEST_F(BeamJwWindowTest, RightButtonStepsBackAndTheModeStaysOpen)
     openSaved({kLow, kHigh, far});
 
     // Second-face prompt: the pending first face goes.
-    click(13000, 9870);
+    click(13000, 9830);
     ASSERT_EQ(prompt(), QStringLiteral("梁２線を指示"));
     click(13000, 12500, 2);
     EXPECT_EQ(prompt(), plan::kJwPickPrompt);
@@ -230,10 +231,10 @@ TEST_F(BeamJwWindowTest, RightButtonStepsBackAndTheModeStaysOpen)
     EXPECT_FALSE(colourNear(8500, 9875, plan::kBeamTeal)) << "its highlight erased";
 
     // Two guide lines: 9875 to 10123 (250) and 10700 to 10123 (577, taken as 575).
-    click(13000, 9870);
-    click(13000, 10128);
-    click(13000, 10705);
-    click(13000, 10120);
+    click(13000, 9830);
+    click(13000, 10170);
+    click(13000, 10750);
+    click(13000, 10170);
     ASSERT_EQ(guides().size(), 2u);
     EXPECT_EQ(guides()[1].Haba, 575);
     ASSERT_EQ(prompt(), QStringLiteral("梁１線を指示"));
