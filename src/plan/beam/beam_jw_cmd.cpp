@@ -3,6 +3,7 @@
 
 #include "plan/beam/beam_drawn_cmd.h"
 #include "plan/beam/frm_beam.h"
+#include "plan/beam/model/beam_copy.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/geom/geom.h"
 #include "shared/model/jobfiles/beam_file.h"
@@ -303,9 +304,9 @@ void BeamJwCommand::JwBeam_Pick(float x, float y)
     }
     // Else a face line: a placed line under the click, or an outline of the floor.
     LineArc picked;
-    if (const int i = JwLine_AtPoint(Sen, x, y))
+    if (const int i = BeamAt_Pick(Sen, x, y))
         picked = Sen[size_t(i - 1)];
-    else if (const int j = JwLine_AtPoint(PickLines, x, y))
+    else if (const int j = BeamAt_Pick(PickLines, x, y))
         picked = PickLines[size_t(j - 1)];
     else
         return;
@@ -327,7 +328,7 @@ void BeamJwCommand::JwBeam_Pick(float x, float y)
 
 bool BeamJwCommand::lineDelete(const PlanPoint& at)
 {
-    const int i = JwLine_AtPoint(Sen, at.x, at.y);
+    const int i = BeamAt_Pick(Sen, at.x, at.y);
     if (i == 0)
         return false;
     const LineArc& l = Sen[size_t(i - 1)];

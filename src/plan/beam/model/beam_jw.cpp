@@ -146,18 +146,6 @@ Kasen JwPair_Kasen(const JwPair& pair, float x, float y)
     return k;
 }
 
-int JwLine_AtPoint(const std::vector<LineArc>& lines, float x, float y)
-{
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const LineArc& l = lines[i];
-        int16_t hit = 0;
-        qrt95::Element_Pick_Check(x, y, l.x1, l.y1, l.R, l.x2, l.y2, hit);
-        if (hit == 1)
-            return int(i) + 1;
-    }
-    return 0;
-}
-
 bool JwFirstFace(const LineArc& picked, float x, float y, const std::vector<Kasen>& kasen, LineArc& face)
 {
     qrt95::Guide_Element_Make(x, y, picked, face);

@@ -56,9 +56,6 @@ float JwGuide_Width(const qrt95::LineArc& first, qrt95::LineArc& second);
 // pair's width, the centre line between them.
 Kasen JwPair_Kasen(const JwPair& pair, float x, float y);
 
-// The first of the lines under the click (1-based); 0 when none.
-int JwLine_AtPoint(const std::vector<qrt95::LineArc>& lines, float x, float y);
-
 // Farthest a second straight face may lie from the first, mm (from its midpoint).
 inline constexpr float kJwSecondReach = 1500;
 

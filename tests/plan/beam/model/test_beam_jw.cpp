@@ -208,18 +208,5 @@ TEST_F(BeamJwTest, GuideLineOfARegionPairAndItsFacesPickedAgain)
     EXPECT_TRUE(JwFirstFace(low, 2000, 10000, {}, face));
 }
 
-TEST_F(BeamJwTest, LineUnderAClick)
-{
-    const std::vector<LineArc> lines = {line(1000, 10000, 7000, 10000), line(1000, 10000, 7000, 10000),
-                                        line(4000, 9000, 4000, 12000), LineArc{4000, 5000, 2000, 0, 180}};
-    struct Case {
-        float x, y;
-        int index;
-    } cases[] = {{2000, 10000, 1}, {4000, 10000, 1}, {4000, 11000, 3}, {4000, 7000, 4}, {2000, 11000, 0}};
-    for (const Case& c : cases)
-        EXPECT_EQ(JwLine_AtPoint(lines, c.x, c.y), c.index) << c.x << ", " << c.y;
-    EXPECT_EQ(JwLine_AtPoint({}, 4000, 10000), 0);
-}
-
 } // namespace
 } // namespace plan
