@@ -1,15 +1,23 @@
 // The drafting-program lines of the beam window and the beams made from them.
 #include "plan/beam/beam_jw_cmd.h"
 
+#include "plan/beam/beam_drawn_cmd.h"
 #include "plan/beam/frm_beam.h"
+#include "plan/beam/model/beam_copy.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/geom/geom.h"
+#include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/jw_lines_file.h"
+#include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/elements/width_dim.h"
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/form_text.h"
+
+#include <cmath>
 
 namespace plan {
 
@@ -25,6 +33,16 @@ const QString kCloseCaption = QStringLiteral("JW 取込 閉じる");
 constexpr int kReadMax = 32000;
 
 BeamJwCommand* jwOf(const FrmBeam& w) { return dynamic_cast<BeamJwCommand*>(w.Command_Find(kCmdJwBeam)); }
+
+SakuzuHariCommand& sakuzuOf(const FrmBeam& w)
+{
+    return *dynamic_cast<SakuzuHariCommand*>(w.Command_Find(kCmdSakuzuHari));
+}
+
+void xorTeal(const LineArc& e)
+{
+    qrt95::Rubber_Draw(e.R > 0 ? qrt95::kKindArc : qrt95::kKindLine, e.x1, e.y1, e.R, e.x2, e.y2, kBeamTeal, 0);
+}
 
 } // namespace
 
@@ -152,6 +170,7 @@ void BeamJwCommand::mnuUseJWdata_Click()
     if (Sen.empty())
         return;
     JwBemStart = w.bemCount();
+    FirstFace = LineArc{};
     enterMode();
     w.WariCom_Click(0);
     say(kJwPickPrompt);
@@ -167,6 +186,7 @@ bool BeamJwCommand::place(PlanPoint& p)
     if (!Waiting.place(p.x, p.y, placed))
         return false;
     Sen = std::move(placed);
+    FirstFace = LineArc{};
     saveFloorFile();
     w.Plan_Redraw();
     say(kJwPickPrompt);
@@ -181,6 +201,8 @@ void BeamJwCommand::drawPlaced() const
         return;
     for (const LineArc& l : Sen)
         qrt95::Shape_Draw(l.R > 0 ? qrt95::kKindArc : qrt95::kKindLine, l.x1, l.y1, l.R, l.x2, l.y2, kPlacedColour, 0);
+    if (isFirstFaceSet())
+        xorTeal(FirstFace);
 }
 
 void BeamJwCommand::JwPick_Collect()
@@ -203,13 +225,54 @@ void BeamJwCommand::JwPick_Collect()
 
 // ------------------------------------------------------------------ clicks of JW梁作図
 
-void BeamJwCommand::JwBeam_Pick(float x, float y)
+bool BeamJwCommand::isFirstFaceSet() const
 {
-    if (Sen.empty() || !Waiting.empty())
-        return;
-    const JwPair pair = JwPair_AroundPoint(Sen, x, y);
-    if (!pair.found || !pair.widthTaken())
-        return;
+    const LineArc& f = FirstFace;
+    return f.x1 != 0 || f.y1 != 0 || f.x2 != 0 || f.y2 != 0;
+}
+
+void BeamJwCommand::firstFaceDrop()
+{
+    if (isFirstFaceSet())
+        xorTeal(FirstFace);
+    FirstFace = LineArc{};
+}
+
+std::vector<Kasen>& BeamJwCommand::guides() { return sakuzuOf(w).kari().kasen; }
+
+bool BeamJwCommand::guideAdd(const Kasen& k, float x, float y, bool faceADrawn)
+{
+    std::vector<Kasen>& list = guides();
+    if (int(list.size()) >= kMaxKasen)
+        return false;
+    if (!faceADrawn)
+        xorTeal(k.A);
+    xorTeal(k.B);
+    list.push_back(k);
+    FirstFace = LineArc{};
+    // The width across the pair, in the large dimension text.
+    vb::Array1<qrt95::WallBeamRec> one(1);
+    one(1) = qrt95::BeamRec{0, int16_t(std::lround(k.Haba)), {}, k.C, k.A, k.B, {}, {}}.toLine();
+    int16_t& size = qrt95::planView().SnpoMojiSize;
+    const int16_t kept = size;
+    size = 2;
+    qrt95::Width_Dim_Draw(w, x, y, kBeamOlive, 1, one);
+    size = kept;
+    return true;
+}
+
+void BeamJwCommand::guideTakeBack()
+{
+    std::vector<Kasen>& list = guides();
+    const Kasen& k = list.back();
+    if (k.Haba > 0)
+        xorTeal(k.B);
+    xorTeal(k.A);
+    list.pop_back();
+}
+
+void BeamJwCommand::regionBeam(const JwPair& pair)
+{
     {
         qrt95::PlanBusy busy(w);
         w.Undo_Backup();
@@ -220,44 +283,104 @@ void BeamJwCommand::JwBeam_Pick(float x, float y)
     label(JwRegion_Message(pair));
 }
 
+void BeamJwCommand::JwBeam_Pick(float x, float y)
+{
+    if (Sen.empty() || !Waiting.empty())
+        return;
+    // A click between two faces: a guide line once a region beam was taken back, else a beam
+    // while no guide line is listed or pending.
+    const bool regionGuide = qrt95::formState().WcLabelText == kJwGuideLabel && prompt_ == kJwPickPrompt;
+    if (regionGuide || (!isFirstFaceSet() && guides().empty())) {
+        const JwPair pair = JwPair_AroundPoint(Sen, x, y);
+        if (pair.found) {
+            if (!pair.widthTaken())
+                return;
+            if (regionGuide)
+                guideAdd(JwPair_Kasen(pair, x, y), x, y, false);
+            else
+                regionBeam(pair);
+            return;
+        }
+    }
+    // Else a face line: a placed line under the click, or an outline of the floor.
+    LineArc picked;
+    if (const int i = BeamAt_Pick(Sen, x, y))
+        picked = Sen[size_t(i - 1)];
+    else if (const int j = BeamAt_Pick(PickLines, x, y))
+        picked = PickLines[size_t(j - 1)];
+    else
+        return;
+    if (prompt_.contains(kJwFace1Prompt)) {
+        LineArc face;
+        if (!JwFirstFace(picked, x, y, guides(), face))
+            return;
+        FirstFace = face;
+        xorTeal(FirstFace);
+        say(kJwFace2Prompt);
+        return;
+    }
+    if (prompt_ != kJwFace2Prompt)
+        return;
+    const JwSecondPick second = JwSecondFace(FirstFace, picked, x, y);
+    if (second.made && guideAdd(second.kasen, x, y, true))
+        say(kJwFace1Prompt);
+}
+
+bool BeamJwCommand::lineDelete(const PlanPoint& at)
+{
+    const int i = BeamAt_Pick(Sen, at.x, at.y);
+    if (i == 0)
+        return false;
+    const LineArc& l = Sen[size_t(i - 1)];
+    qrt95::Shape_Draw(l.R > 0 ? qrt95::kKindArc : qrt95::kKindLine, l.x1, l.y1, l.R, l.x2, l.y2, 0, 0);
+    Sen.erase(Sen.begin() + (i - 1));
+    return true;
+}
+
 bool BeamJwCommand::stepBack(const PlanPoint& at)
 {
-    qrt95::FormServicesState& st = qrt95::formState();
     if (!Waiting.empty() || Sen.empty()) {
         // Nothing placed: the mode closes, its file holding what is placed.
         Waiting.drop();
         SijiEndCom_Click();
         return true;
     }
-    if (w.bemCount() > JwBemStart) {
-        // The last beam a region click made is taken back.
+    // The pick's own step back: the last guide line, the last region beam, the pending face.
+    if (prompt_.contains(kJwFace1Prompt) && !guides().empty()) {
+        guideTakeBack();
+    } else if (prompt_.contains(kJwFace1Prompt) && w.bemCount() > JwBemStart) {
         const LineArc& c = w.Floor.beam(w.bemCount()).Sin;
         float mx = 0, my = 0;
         qrt95::Element_MidPoint(c.x1, c.y1, c.R, c.x2, c.y2, mx, my);
         PlanPoint mid{mx, my};
+        // The deletion opens the lines as last saved again.
         if (BeamCommand* del = dynamic_cast<BeamCommand*>(w.Command_Find(kCmdYosoSakujyo)))
             del->click(mid);
         label(kJwGuideLabel);
         return true;
+    } else if (prompt_ == kJwFace2Prompt) {
+        firstFaceDrop();
+        say(kJwPickPrompt);
     }
-    if (st.WcLabelText != kJwDeleteLabel)
-        return false;
-    for (size_t i = 0; i < Sen.size(); ++i) {
-        const LineArc& l = Sen[i];
-        int16_t hit = 0;
-        qrt95::Element_Pick_Check(at.x, at.y, l.x1, l.y1, l.R, l.x2, l.y2, hit);
-        if (hit != 1)
-            continue;
-        qrt95::Shape_Draw(l.R > 0 ? qrt95::kKindArc : qrt95::kKindLine, l.x1, l.y1, l.R, l.x2, l.y2, 0, 0);
-        Sen.erase(Sen.begin() + std::ptrdiff_t(i));
-        break;
-    }
-    if (Sen.empty()) {
-        SijiEndCom_Click();
+    // A placed line under the pointer is deleted (in memory; the file keeps it until the close).
+    if (qrt95::formState().WcLabelText == kJwDeleteLabel && lineDelete(at)) {
+        if (Sen.empty())
+            SijiEndCom_Click();
         return true;
     }
-    say(kJwPickPrompt);
-    label(kJwDeleteLabel);
+    // The cancel steps back once more within the mode.
+    if (prompt_ == kJwFace2Prompt) {
+        firstFaceDrop();
+        say(guides().empty() ? kJwPickPrompt : kJwFace1Prompt);
+    } else if (prompt_ == kJwFace1Prompt && !guides().empty()) {
+        // The last guide line goes back to its first face.
+        const Kasen k = guides().back();
+        if (k.Haba > 0)
+            xorTeal(k.B);
+        guides().pop_back();
+        FirstFace = k.A;   // stays drawn
+        say(kJwFace2Prompt);
+    }
     return true;
 }
 
@@ -269,6 +392,13 @@ void BeamJwCommand::SijiEndCom_Click()
         return;
     saveFloorFile();
     leaveMode();
+    if (guides().empty())
+        return;
+    // The guide lines go on as after 梁仮線終了 of 作図梁: crossing points, then provisional beams.
+    SakuzuHariCommand& sakuzu = sakuzuOf(w);
+    sakuzu.keepGuides();
+    w.Command_Start(kCmdSakuzuHari);
+    w.KariEndCom_Click();
 }
 
 void BeamJwCommand::leaveMode()
@@ -276,6 +406,7 @@ void BeamJwCommand::leaveMode()
     closing_ = true;
     modeOpen_ = false;
     w.setBackColor(kSystemColour);
+    FirstFace = LineArc{};
     Sen.clear();
     Waiting.drop();
     PickLines.clear();
@@ -300,6 +431,7 @@ void BeamJwCommand::cancel()
     modeOpen_ = false;
     saveFloorFile();
     w.setBackColor(kSystemColour);
+    firstFaceDrop();
     Sen.clear();
     Waiting.drop();
     qrt95::setShown(*w.SijiEndCom, false);

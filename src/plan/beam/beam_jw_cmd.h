@@ -1,7 +1,8 @@
 #pragma once
 // The drafting-program lines in the beam window: the import through the companion program, the
 // lines waiting for their reference point, the placed lines of the floor and their file, and the
-// beams made from them by a click between two face lines (JW梁作図).
+// beams made from them (JW梁作図): by a click between two face lines, or as guide lines of two
+// faces picked one by one, which become beams through the guide finishing when the mode closes.
 #include "plan/beam/beam_commands.h"
 #include "plan/beam/model/beam_jw.h"
 #include "shared/ui/plancmd/jw_import.h"
@@ -12,6 +13,8 @@ namespace plan {
 
 inline const QString kJwBasePrompt = QStringLiteral("基準点を指示して下さい");
 inline const QString kJwPickPrompt = QStringLiteral("梁１線を指示(領域ｸﾘｯｸで決定?)");
+inline const QString kJwFace1Prompt = QStringLiteral("梁１線を指示");
+inline const QString kJwFace2Prompt = QStringLiteral("梁２線を指示");
 inline const QString kJwDeleteLabel = QStringLiteral("不要なJW線を右クリックで削除できます");
 inline const QString kJwGuideLabel = QStringLiteral("領域内ｸﾘｯｸでダブル仮線引けます");
 inline const QString kJwSavedCaption = QStringLiteral("保存してあるJWcadデータ");
@@ -28,14 +31,16 @@ class BeamJwCommand final : public BeamCommand, public qrt95::PlanPending {
 public:
     enum class Step {
         PlaceLines,   // the imported lines wait for their reference point
-        PickRegion,   // a click between two placed face lines
+        PickRegion,   // a click between two placed face lines, or the first face line
+        PickFace2,    // the second face line of a guide line
     };
     explicit BeamJwCommand(qrt95::PlanCommandForm& window);
 
     QString name() const override { return kCmdJwBeam; }
     QString prompt() const override { return prompt_; }
     void click(qrt95::PlanPoint& p) override { JwBeam_Pick(p.x, p.y); }
-    // The right button takes back the last region beam or deletes a placed line.
+    // The right button takes back the last guide line, the pending first face or the last region
+    // beam, or deletes a placed line; the mode stays open.
     bool stepBack(const qrt95::PlanPoint& at) override;
     void cancel() override;
     void endList() override { SijiEndCom_Click(); }
@@ -44,11 +49,15 @@ public:
     void follow(const qrt95::PlanPoint& p) override { Waiting.follow(p.x, p.y); }
     void drop() override { Waiting.drop(); }
 
-    Step step() const { return Waiting.empty() ? Step::PickRegion : Step::PlaceLines; }
+    Step step() const
+    {
+        return !Waiting.empty() ? Step::PlaceLines : isFirstFaceSet() ? Step::PickFace2 : Step::PickRegion;
+    }
 
     std::vector<qrt95::LineArc> Sen;        // JwBem: the placed lines of the floor
     qrt95::JwWaitingLines Waiting{0x0000FF};   // red
     std::vector<qrt95::LineArc> PickLines;  // JwPick: outlines of columns, walls and beams
+    qrt95::LineArc FirstFace{};             // CurA: the first face line as a guide line, pending
     int JwBemStart = 0;                     // beams on the floor when the mode opened
 
     void mnuOpenJW_Click();
@@ -66,6 +75,15 @@ private:
     void leaveMode();
     bool saveFloorFile();
     void JwPick_Collect();
+    bool isFirstFaceSet() const;
+    void firstFaceDrop();
+    // The guide-line list that 作図梁 finishes.
+    std::vector<Kasen>& guides();
+    // Appends a guide line (drawing the faces not drawn yet) with its width dimension at the click.
+    bool guideAdd(const Kasen& k, float x, float y, bool faceADrawn);
+    void guideTakeBack();
+    void regionBeam(const JwPair& pair);
+    bool lineDelete(const qrt95::PlanPoint& at);
 
     QString prompt_ = kJwPickPrompt;
     bool modeOpen_ = false;

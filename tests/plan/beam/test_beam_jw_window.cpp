@@ -1,8 +1,10 @@
 // The drafting-program lines in the beam window, taken through a stand-in companion program:
 // placed on a grid point, kept in the floor's file, turned into beams by a click between two
-// face lines, deleted by the right button, and the mode closed.
+// face lines or into guide lines by picking the faces one by one (beams once the mode closes),
+// stepped back and deleted by the right button, and the mode closed.
 #include "beam_window_fixture.h"
 
+#include "plan/beam/beam_drawn_cmd.h"
 #include "plan/beam/beam_jw_cmd.h"
 #include "shared/model/jobfiles/jw_lines_file.h"
 
@@ -20,7 +22,24 @@ protected:
     plan::BeamJwCommand& jw() { return *dynamic_cast<plan::BeamJwCommand*>(w->Command_Find(plan::kCmdJwBeam)); }
     void endButton() { testsupport::click(w->SijiEndCom, QPoint(3, 3)); }
     QString label() const { return qrt95::formState().WcLabelText; }
+    std::vector<plan::Kasen>& guides() const
+    {
+        return static_cast<plan::SakuzuHariCommand*>(w->Command_Find(plan::kCmdSakuzuHari))->kari().kasen;
+    }
+    // The floor's saved lines opened in the Jw mode.
+    void openSaved(const std::vector<qrt95::LineArc>& lines)
+    {
+        winfix::writeCompanion(kFaces);
+        ASSERT_TRUE(qrt95::JwLines_Write(qrt95::kJwBeamPrefix, 1, lines));
+        open();
+        w->mnuJwSaved->click();
+        ASSERT_EQ(w->Command_Name(), plan::kCmdJwBeam);
+    }
 };
+
+// Face lines along the grid line y = 10000, 248 apart, across the two columns on it.
+const qrt95::LineArc kLow{9000, 9875, 0, 17000, 9875};
+const qrt95::LineArc kHigh{9000, 10123, 0, 17000, 10123};
 
 } // namespace
 
@@ -142,4 +161,119 @@ TEST_F(BeamJwWindowTest, NoFileOrNoUsableLineLeavesTheWindowAsItWas)
     w->MnuHariHaba->click();
     w->mnuJwNew->click();
     EXPECT_EQ(w->Command_Name(), plan::kCmdHariHaba);
+}
+
+TEST_F(BeamJwWindowTest, TwoPickedFacesMakeAGuideLineThatBecomesBeamsWhenTheModeCloses)
+{
+    writeColumns(1, fourColumns());
+    openSaved({kLow, kHigh, {9875, 11000, 0, 9875, 16000}});
+    EXPECT_EQ(prompt(), plan::kJwPickPrompt);
+
+    // Below the lower face nothing lies beyond it: the click picks it as the first face.
+    click(13000, 9830);
+    EXPECT_EQ(w->bemCount(), 0);
+    EXPECT_EQ(prompt(), QStringLiteral("梁２線を指示"));
+    EXPECT_TRUE(colourNear(8500, 9875, plan::kBeamTeal)) << "the first face stretched past the line";
+    // A line across it is no second face.
+    click(9875, 13000);
+    EXPECT_EQ(prompt(), QStringLiteral("梁２線を指示"));
+    EXPECT_TRUE(guides().empty());
+
+    click(13000, 10170);
+    ASSERT_EQ(guides().size(), 1u);
+    EXPECT_EQ(prompt(), QStringLiteral("梁１線を指示"));
+    const plan::Kasen& g = guides()[0];
+    EXPECT_EQ(g.Haba, 250) << "248 rounded to 5 mm";
+    EXPECT_FLOAT_EQ(g.A.y1, 9875);
+    EXPECT_NEAR(g.B.y1, 10125, 0.01) << "the second face moved out to the width";
+    EXPECT_NEAR(g.C.y1, 10000, 0.01);
+    EXPECT_TRUE(colourNear(8500, 10125, plan::kBeamTeal));
+    EXPECT_EQ(qrt95::planView().SnpoMojiSize, 1) << "the dimension text size is restored";
+
+    // The lower face again cannot start another guide line.
+    click(12000, 9875);
+    EXPECT_EQ(prompt(), QStringLiteral("梁１線を指示"));
+    EXPECT_EQ(jw().step(), plan::BeamJwCommand::Step::PickRegion);
+
+    // Closing the mode hands the guide line to the finishing of 作図梁: crossing points at the
+    // column edges, a provisional beam between two of them, the beams.
+    endButton();
+    EXPECT_EQ(qrt95::JwLines_Read(qrt95::kJwBeamPrefix, 1).size(), 3u);
+    EXPECT_NE(w->BackColor(), plan::kBeamJwModeBack);
+    ASSERT_EQ(w->Command_Name(), plan::kCmdKariBem);
+    EXPECT_EQ(prompt(), QStringLiteral("梁始点を指示して下さい"));
+    EXPECT_EQ(w->KariEndCom->Caption(), QStringLiteral("梁実線終了"));
+    click(10310, 10010);
+    click(15690, 9990);
+    ASSERT_TRUE(w->KariEndCom->isVisible());
+    testsupport::click(w->KariEndCom, QPoint(3, 3));
+    ASSERT_EQ(w->bemCount(), 1);
+    const qrt95::BeamRec& b = w->Floor.beam(1);
+    EXPECT_EQ(b.BemHaba, 250);
+    EXPECT_FLOAT_EQ(b.Sin.x1, 10300);
+    EXPECT_FLOAT_EQ(b.Sin.x2, 15700);
+    EXPECT_NEAR(b.Sin.y1, 10000, 0.01);
+    EXPECT_EQ(qrt95::BeamFile_Read(1), w->Floor.beams) << "written to the floor's beam file";
+    EXPECT_TRUE(guides().empty());
+}
+
+TEST_F(BeamJwWindowTest, RightButtonStepsBackAndTheModeStaysOpen)
+{
+    const qrt95::LineArc far{9000, 10700, 0, 17000, 10700};
+    openSaved({kLow, kHigh, far});
+
+    // Second-face prompt: the pending first face goes.
+    click(13000, 9830);
+    ASSERT_EQ(prompt(), QStringLiteral("梁２線を指示"));
+    click(13000, 12500, 2);
+    EXPECT_EQ(prompt(), plan::kJwPickPrompt);
+    EXPECT_EQ(jw().step(), plan::BeamJwCommand::Step::PickRegion);
+    EXPECT_FALSE(colourNear(8500, 9875, plan::kBeamTeal)) << "its highlight erased";
+
+    // Two guide lines: 9875 to 10123 (250) and 10700 to 10123 (577, taken as 575).
+    click(13000, 9830);
+    click(13000, 10170);
+    click(13000, 10750);
+    click(13000, 10170);
+    ASSERT_EQ(guides().size(), 2u);
+    EXPECT_EQ(guides()[1].Haba, 575);
+    ASSERT_EQ(prompt(), QStringLiteral("梁１線を指示"));
+    // One right click away from every line: the last guide line goes, and the one before goes
+    // back to its first face.
+    click(13000, 12500, 2);
+    EXPECT_TRUE(guides().empty());
+    EXPECT_EQ(prompt(), QStringLiteral("梁２線を指示"));
+    EXPECT_EQ(jw().FirstFace.y1, 9875);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdJwBeam);
+    click(13000, 12500, 2);
+    EXPECT_EQ(prompt(), plan::kJwPickPrompt);
+
+    // A region beam taken back switches the region click to guide lines.
+    click(13000, 10000);
+    ASSERT_EQ(w->bemCount(), 1);
+    EXPECT_EQ(w->Floor.beam(1).BemHaba, 248);
+    click(13000, 12500, 2);
+    EXPECT_EQ(w->bemCount(), 0);
+    EXPECT_EQ(label(), plan::kJwGuideLabel);
+    click(13000, 10000);
+    EXPECT_EQ(w->bemCount(), 0);
+    ASSERT_EQ(guides().size(), 1u);
+    EXPECT_EQ(guides()[0].Haba, 248) << "a pair found by a click keeps its width";
+    EXPECT_EQ(prompt(), plan::kJwPickPrompt);
+    EXPECT_EQ(label(), plan::kJwGuideLabel);
+
+    // That guide line goes back; further right clicks change nothing and the mode stays.
+    click(13000, 12500, 2);
+    EXPECT_TRUE(guides().empty());
+    EXPECT_EQ(prompt(), plan::kJwPickPrompt);
+    click(13000, 12500, 2);
+    click(13000, 9875, 2);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdJwBeam);
+    EXPECT_EQ(jw().Sen.size(), 3u) << "lines are deleted only under the deletion message";
+    EXPECT_EQ(w->BackColor(), plan::kBeamJwModeBack);
+
+    // Closing without guide lines: the idle window.
+    endButton();
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
 }

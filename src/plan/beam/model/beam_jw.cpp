@@ -10,6 +10,19 @@ namespace plan {
 
 using qrt95::LineArc;
 
+namespace {
+
+// The centre line of two faces running the same way: straight, the middle of their starts to the
+// middle of their ends; arcs, A's centre and angles at the mean radius.
+LineArc centreOf(const LineArc& a, const LineArc& b)
+{
+    if (a.R == 0 && b.R == 0)
+        return LineArc{(a.x1 + b.x1) / 2, (a.y1 + b.y1) / 2, 0, (a.x2 + b.x2) / 2, (a.y2 + b.y2) / 2};
+    return LineArc{a.x1, a.y1, (a.R + b.R) / 2, a.x2, a.y2};
+}
+
+} // namespace
+
 std::vector<LineArc> JwBeam_Usable(const QVector<LineArc>& lines, int limit)
 {
     std::vector<LineArc> out;
@@ -78,12 +91,11 @@ JwPair JwPair_AroundPoint(const std::vector<LineArc>& placed, float x, float y)
         float d = 0;
         qrt95::Dist_MidToLine(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2, d);
         pair.width = std::floor(d + 0.5f);
-        pair.centre = LineArc{(a.x1 + b.x1) / 2, (a.y1 + b.y1) / 2, 0, (a.x2 + b.x2) / 2, (a.y2 + b.y2) / 2};
-        return pair;
+    } else {
+        pair.width = std::fabs(a.R - b.R);
     }
-    pair.width = std::fabs(a.R - b.R);
-    pair.centreR = (a.R + b.R) / 2;
-    pair.centre = LineArc{a.x1, a.y1, pair.centreR, a.x2, a.y2};
+    pair.centre = centreOf(a, b);
+    pair.centreR = pair.centre.R;
     return pair;
 }
 
@@ -122,6 +134,55 @@ float JwGuide_Width(const LineArc& first, LineArc& second)
     if (std::trunc(w) == 0)
         return -1;
     return w;
+}
+
+Kasen JwPair_Kasen(const JwPair& pair, float x, float y)
+{
+    Kasen k;
+    k.Haba = pair.width;
+    qrt95::Guide_Element_Make(x, y, pair.a, k.A);
+    qrt95::Guide_Element_Make(x, y, pair.b, k.B);
+    k.C = centreOf(k.A, k.B);
+    return k;
+}
+
+bool JwFirstFace(const LineArc& picked, float x, float y, const std::vector<Kasen>& kasen, LineArc& face)
+{
+    qrt95::Guide_Element_Make(x, y, picked, face);
+    for (const Kasen& k : kasen)
+        for (const LineArc* side : {&k.A, &k.B}) {
+            int16_t same = 0;
+            qrt95::Element_Same_Check(face.x1, face.y1, face.R, face.x2, face.y2, side->x1, side->y1, side->R, side->x2,
+                                      side->y2, same);
+            if (same == 1)
+                return false;
+        }
+    return true;
+}
+
+JwSecondPick JwSecondFace(const LineArc& first, const LineArc& picked, float x, float y)
+{
+    JwSecondPick r;
+    if (first.R == 0 && picked.R == 0) {
+        float d = 0;
+        qrt95::Dist_MidToLine(picked.x1, picked.y1, picked.x2, picked.y2, first.x1, first.y1, first.x2, first.y2, d);
+        if (d > kJwSecondReach)
+            return r;
+    }
+    LineArc turned;
+    int16_t failed = 0;
+    qrt95::TwoLine_Pick(first, picked, turned, failed);
+    if (failed != 0)
+        return r;
+    LineArc second;
+    qrt95::Guide_Element_Make(x, y, turned, second);
+    // A width of 0 would make beams without a body: the faces must lie 2.5 mm apart at least.
+    const float width = JwGuide_Width(first, second);
+    if (width <= 0)
+        return r;
+    r.made = true;
+    r.kasen = Kasen{width, centreOf(first, second), first, second};
+    return r;
 }
 
 } // namespace plan

@@ -1,7 +1,8 @@
 #pragma once
 // The drafting-program lines of the beam plan without the window: which lines of the hand-over
-// file are taken, the fallback pick lines, the face pair around a click and the width of a pair
-// picked line by line.
+// file are taken, the fallback pick lines, the face pair around a click, and the guide lines made
+// of a pair found by a click or picked line by line.
+#include "plan/beam/model/beam_guides.h"
 #include "shared/model/geom/linearc.h"
 
 #include <QString>
@@ -50,5 +51,29 @@ QString JwRegion_Message(const JwPair& pair);
 // give the difference of the radii. Returns -1 (nothing moved) for straight lines less than 1 mm
 // apart or arcs whose radii differ by less than 1 mm.
 float JwGuide_Width(const qrt95::LineArc& first, qrt95::LineArc& second);
+
+// Guide line of a face pair found around a click: both faces as guide lines for the click, the
+// pair's width, the centre line between them.
+Kasen JwPair_Kasen(const JwPair& pair, float x, float y);
+
+// Farthest a second straight face may lie from the first, mm (from its midpoint).
+inline constexpr float kJwSecondReach = 1500;
+
+// The first face of a pair picked line by line: the picked line as a guide line for the click (a
+// line stretched 100000 past both ends, an arc 150 degrees either side of the click). False when
+// it is face A or face B of a guide line already listed.
+bool JwFirstFace(const qrt95::LineArc& picked, float x, float y, const std::vector<Kasen>& kasen,
+                 qrt95::LineArc& face);
+
+// The guide line of the first face and a second picked line: the second turned to run like the
+// first and made a guide line for the click, its width rounded to 5 mm with face B moved to it
+// (arcs: the difference of the radii). Nothing when the picked line is straight and its midpoint
+// lies more than kJwSecondReach from the first, is not parallel (or concentric), or would give a
+// width of 0.
+struct JwSecondPick {
+    bool made = false;
+    Kasen kasen;
+};
+JwSecondPick JwSecondFace(const qrt95::LineArc& first, const qrt95::LineArc& picked, float x, float y);
 
 } // namespace plan

@@ -1,5 +1,6 @@
 // The drafting-program lines of the beam plan: which lines are taken, the fallback pick lines,
-// the face pair around a click with its width and message, the width of a pair picked line by line.
+// the face pair around a click with its width and message, the guide lines of a pair found by a
+// click or picked line by line.
 #include <gtest/gtest.h>
 
 #include "plan/beam/model/beam_jw.h"
@@ -124,6 +125,87 @@ TEST_F(BeamJwTest, PickedPairsTakeTheWidthRoundedToFiveMillimetres)
     EXPECT_EQ(JwGuide_Width(LineArc{0, 0, 5000, 0, 300}, arc), 248);
     arc.R = 5000.5f;
     EXPECT_EQ(JwGuide_Width(LineArc{0, 0, 5000, 0, 300}, arc), -1);
+}
+
+TEST_F(BeamJwTest, SecondFaceOfAPickedPair)
+{
+    // First face: a line 6000 long picked at its middle, stretched 100000 past both ends.
+    LineArc first;
+    ASSERT_TRUE(JwFirstFace(line(1000, 10000, 7000, 10000), 4000, 10000, {}, first));
+    EXPECT_EQ(first, line(-99000, 10000, 107000, 10000));
+    struct Case {
+        const char* what;
+        LineArc picked;
+        bool made;
+        float width;
+    } cases[] = {
+        {"248 apart: 250, face B moved out by 2", line(1000, 10248, 7000, 10248), true, 250},
+        {"247 apart: 245", line(1000, 10247, 7000, 10247), true, 245},
+        {"below the first", line(2000, 9700, 5000, 9700), true, 300},
+        {"drawn the other way", line(7000, 10248, 1000, 10248), true, 250},
+        {"1200 apart", line(1000, 11200, 7000, 11200), true, 1200},
+        {"midpoint 1500 from the first", line(1000, 11500, 7000, 11500), true, 1500},
+        {"midpoint 1600 from the first", line(1000, 11600, 7000, 11600), false, 0},
+        {"not parallel", line(1000, 10250, 7000, 10400), false, 0},
+        {"the first line again", line(1000, 10000, 7000, 10000), false, 0},
+        {"2 mm apart rounds to no width", line(1000, 10002, 7000, 10002), false, 0},
+        {"an arc against a line", LineArc{4000, 5000, 5250, 30, 120}, false, 0},
+    };
+    for (const Case& c : cases) {
+        const JwSecondPick r = JwSecondFace(first, c.picked, 4000, c.picked.y1);
+        EXPECT_EQ(r.made, c.made) << c.what;
+        if (!r.made || !c.made)
+            continue;
+        const float side = c.picked.y1 > 10000 ? 1.0f : -1.0f;
+        EXPECT_EQ(r.kasen.Haba, c.width) << c.what;
+        EXPECT_EQ(r.kasen.A, first) << c.what;
+        EXPECT_NEAR(r.kasen.B.y1, 10000 + side * c.width, 0.01) << c.what;
+        EXPECT_NEAR(r.kasen.B.y2, 10000 + side * c.width, 0.01) << c.what;
+        EXPECT_LT(r.kasen.B.x1, r.kasen.B.x2) << c.what << ": face B runs like face A";
+        EXPECT_LT(r.kasen.B.x1, -90000) << c.what << ": face B stretched like face A";
+        EXPECT_NEAR(r.kasen.C.y1, 10000 + side * c.width / 2, 0.01) << c.what;
+        EXPECT_EQ(r.kasen.C.R, 0) << c.what;
+    }
+}
+
+TEST_F(BeamJwTest, SecondFaceOfAnArcPairKeepsTheDifferenceOfTheRadii)
+{
+    const LineArc inner{20000, 20000, 5000, 10, 80};
+    LineArc first;
+    ASSERT_TRUE(JwFirstFace(inner, 23535.5f, 23535.5f, {}, first));
+    EXPECT_EQ(first.R, 5000);
+    EXPECT_EQ(first.y2, 300) << "150 degrees either side of the click";
+    const JwSecondPick r = JwSecondFace(first, LineArc{20000, 20000, 5248, 20, 60}, 23711, 23711);
+    ASSERT_TRUE(r.made);
+    EXPECT_EQ(r.kasen.Haba, 248) << "not rounded to 5";
+    EXPECT_EQ(r.kasen.B.R, 5248);
+    EXPECT_EQ(r.kasen.C, (LineArc{20000, 20000, 5124, first.x2, first.y2}));
+
+    EXPECT_FALSE(JwSecondFace(first, LineArc{20000, 20000, 5000.5f, 20, 60}, 23711, 23711).made)
+        << "radii under 1 mm apart";
+    EXPECT_FALSE(JwSecondFace(first, LineArc{20010, 20000, 5248, 20, 60}, 23711, 23711).made)
+        << "another centre";
+}
+
+TEST_F(BeamJwTest, GuideLineOfARegionPairAndItsFacesPickedAgain)
+{
+    const LineArc low = line(1000, 10000, 7000, 10000);
+    const LineArc high = line(1000, 10250, 7000, 10250);
+    const LineArc other = line(1000, 10600, 7000, 10600);
+    const JwPair p = JwPair_AroundPoint({low, high, other}, 4000, 10050);
+    ASSERT_TRUE(p.found);
+    const Kasen k = JwPair_Kasen(p, 4000, 10050);
+    EXPECT_EQ(k.Haba, 250);
+    EXPECT_EQ(k.A, line(-99000, 10000, 107000, 10000));
+    EXPECT_EQ(k.B, line(-99000, 10250, 107000, 10250));
+    EXPECT_EQ(k.C, line(-99000, 10125, 107000, 10125));
+
+    // A face of a listed guide line cannot start another pair, wherever it is picked.
+    LineArc face;
+    EXPECT_FALSE(JwFirstFace(low, 2000, 10000, {k}, face)) << "face A";
+    EXPECT_FALSE(JwFirstFace(high, 6000, 10250, {k}, face)) << "face B";
+    EXPECT_TRUE(JwFirstFace(other, 2000, 10600, {k}, face));
+    EXPECT_TRUE(JwFirstFace(low, 2000, 10000, {}, face));
 }
 
 } // namespace
