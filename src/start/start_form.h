@@ -166,6 +166,8 @@ private:
     void layoutHistory(double W, double picBottom);
     void layoutListButtons();
     void fillHistory();
+    // Lays out and fills the history grid if that is still to do.
+    void prepareHistory();
     static void keepHeadRow(vbui::FlexGrid* g, int cols);
     void paintStartPicture();
     void setPrompt(const QString& caption);
@@ -195,6 +197,8 @@ private:
 
     bool historyShown_ = false;
     bool printerPagePending_ = false;
+    // The history grid's layout and rows, made after the first paint or when first opened.
+    std::function<void()> pendingHistory_;
 };
 
 } // namespace start

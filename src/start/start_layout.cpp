@@ -240,21 +240,37 @@ void QRT95StartFrm::layoutHistory(double W, double picBottom)
     ComKosinRireki->setHeight(ComKosinRireki->Width() / 8);
     ComKosinRireki->setLeft(wStar / 3);
     ComKosinRireki->setTop(wStar / 6);
-    GridKosin->setWidth(0.98 * W);
-    GridKosin->setHeight(picBottom);
-    GridKosin->setLeft(ComKosinRireki->Left());
-    GridKosin->setTop(ComKosinRireki->Top() + ComKosinRireki->Height());
-    GridKosin->setScrollBars(3);
-    GridKosin->setFixedRows(1);
-    GridKosin->setFixedCols(1);
-    GridKosin->setRowHeight(-1, std::round(2 * hStar));
-    GridKosin->setRowHeight(0, std::round(hStar));
-    GridKosin->setColWidth(0, std::round(TextWidth(QStringLiteral("01/123/"))));
-    GridKosin->setColWidth(1, std::round(108 * TextWidth(QStringLiteral("8"))));
-    GridKosin->setColAlignment(0, vbui::flexAlignLeftCenter);
-    GridKosin->setColAlignment(1, vbui::flexAlignLeftCenter);
+    // The grid is measured now, in the window's font as it is, and laid out and filled later.
+    const double left = ComKosinRireki->Left(), top = ComKosinRireki->Top() + ComKosinRireki->Height();
+    const double col0 = std::round(TextWidth(QStringLiteral("01/123/")));
+    const double col1 = std::round(108 * TextWidth(QStringLiteral("8")));
+    pendingHistory_ = [this, W, picBottom, hStar, left, top, col0, col1] {
+        GridKosin->setWidth(0.98 * W);
+        GridKosin->setHeight(picBottom);
+        GridKosin->setLeft(left);
+        GridKosin->setTop(top);
+        GridKosin->setScrollBars(3);
+        GridKosin->setFixedRows(1);
+        GridKosin->setFixedCols(1);
+        GridKosin->setRowHeight(-1, std::round(2 * hStar));
+        GridKosin->setRowHeight(0, std::round(hStar));
+        GridKosin->setColWidth(0, col0);
+        GridKosin->setColWidth(1, col1);
+        GridKosin->setColAlignment(0, vbui::flexAlignLeftCenter);
+        GridKosin->setColAlignment(1, vbui::flexAlignLeftCenter);
+        fillHistory();
+    };
     GridKosin->raise();
     ComKosinRireki->raise();
+}
+
+void QRT95StartFrm::prepareHistory()
+{
+    if (!pendingHistory_)
+        return;
+    const std::function<void()> prepare = std::move(pendingHistory_);
+    pendingHistory_ = nullptr;
+    prepare();
 }
 
 void QRT95StartFrm::keepHeadRow(vbui::FlexGrid* g, int cols)

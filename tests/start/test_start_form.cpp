@@ -481,6 +481,24 @@ TEST_F(StartWindowTest, DataFolderChangeStoresTheNewRootAndRefusesADriveRoot)
 
 namespace {
 
+TEST_F(StartWindowTest, HistoryOpenedBeforeTheWindowPaintsIsFilledAndPlaced)
+{
+    QRT95StartFrm* f = show();
+    f->ComKosinRireki->click();
+    ASSERT_TRUE(f->GridKosin->isVisibleTo(f));
+    EXPECT_EQ(f->GridKosin->TextMatrix(85, 0), QStringLiteral("22/08/25"));
+    EXPECT_EQ(f->historyTopRow, 85);
+    // Under the button, nearly the window's width.
+    const QRect button = f->ComKosinRireki->geometry(), grid = f->GridKosin->geometry();
+    EXPECT_NEAR(grid.top(), button.bottom() + 1, 1);
+    EXPECT_GT(grid.width(), f->width() * 9 / 10);
+    // The paint that follows leaves the open grid as it is.
+    vbui::DoEvents();
+    vbui::DoEvents();
+    EXPECT_EQ(f->GridKosin->geometry(), grid);
+    EXPECT_EQ(f->GridKosin->TextMatrix(85, 0), QStringLiteral("22/08/25"));
+}
+
 TEST_F(StartWindowTest, HistoryFileRecordsComeFirstAndTheErrorListPrints)
 {
     testsupport::writeCp932File(QStringLiteral("C:\\ZURodiDoderuz\\kousinrireki.d8e"),
@@ -488,6 +506,9 @@ TEST_F(StartWindowTest, HistoryFileRecordsComeFirstAndTheErrorListPrints)
                                             QStringLiteral("\"26/01/03\",\"三\"")});
     qrt95::calcErrors().add(QStringLiteral("1階･C1･ｺﾝｸﾘｰﾄ"), 7);
     QRT95StartFrm* f = show();
+    // The history is filled once the window has painted.
+    vbui::DoEvents();
+    vbui::DoEvents();
     EXPECT_EQ(f->GridKosin->TextMatrix(1, 1), QStringLiteral("一"));
     EXPECT_EQ(f->GridKosin->TextMatrix(2, 1), QStringLiteral("三"));
     EXPECT_EQ(f->GridKosin->TextMatrix(3, 0), QStringLiteral("17/02/08"));
