@@ -85,6 +85,9 @@ TEST_F(StartWindowTest, BoardCaptionsAndTheNameLineShowTheirTextsWhole)
         vbui::Screen::setPixelSizeOverride(screen);
         QRT95StartFrm* f = show();
         ASSERT_NE(f, nullptr);
+        // The board is laid out once the window has painted.
+        vbui::DoEvents();
+        vbui::DoEvents();
         for (int k = 1; k <= qrt95::kBoardSteps; ++k) {
             const vbui::Label& l = f->WorkLabel(k);
             const QFontMetricsF fm(l.font());
@@ -120,6 +123,37 @@ TEST_F(StartWindowTest, BoardCaptionsAndTheNameLineShowTheirTextsWhole)
         EXPECT_LE(f->WorkFrame->Top() + f->WorkFrame->Height(), f->QRT95StartPic1->Height()) << screen.width();
         vbui::Forms::reset();
     }
+}
+
+TEST_F(StartWindowTest, BoardOpenedBeforeTheWindowPaintsIsPlacedAsAfterIt)
+{
+    // Places of the name line, the six buttons and the board once a new job opens.
+    const auto boardPlaces = [this](bool paintFirst, int row) {
+        QRT95StartFrm* f = show();
+        if (paintFirst) {
+            vbui::DoEvents();
+            vbui::DoEvents();
+        }
+        openRow(f, row);
+        EXPECT_TRUE(f->WorkFrame->isVisibleTo(f->QRT95StartPic1));
+        QList<QRect> places{f->KojiInpPic->geometry(), f->KojiMeiText->geometry(), f->SekiDayText->geometry(),
+                            f->WorkFrame->geometry(), f->WorkLabel(1).geometry(), f->WorkLabel(27).geometry()};
+        for (int i = 0; i <= 5; ++i)
+            places << f->FuncCom(i).geometry();
+        // and the same after the paint that follows
+        vbui::DoEvents();
+        vbui::DoEvents();
+        EXPECT_EQ(f->WorkFrame->geometry(), places[3]);
+        EXPECT_EQ(f->FuncCom(5).geometry(), places.last());
+        vbui::Forms::reset();
+        return places;
+    };
+    const QList<QRect> early = boardPlaces(false, 1);
+    const QList<QRect> late = boardPlaces(true, 2);
+    EXPECT_EQ(early, late);
+    // Laid out, not left at a new widget's size.
+    EXPECT_GT(early[3].width(), 10 * early[4].width());
+    EXPECT_EQ(early[0].width(), early[3].width());
 }
 
 TEST_F(StartWindowTest, NewJobIsNamedDatedAndWrittenInCp932)
