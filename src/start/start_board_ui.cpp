@@ -56,6 +56,7 @@ int QRT95StartFrm::workLabelColor(int k) const
 
 void QRT95StartFrm::WorkBoard_Dsp()
 {
+    prepareBoard();
     for (vbui::Control* c : std::initializer_list<vbui::Control*>{KojiOkCom, KojiEndCom, copyfilecom, DataDELCom,
                                                                   DataDrvCHNGcom, KojiSelectIfmLabel, GridKojiList})
         ctlVisible(c, false);
@@ -97,8 +98,10 @@ void QRT95StartFrm::WorkLabel_NextSelect()
     if (step < 1 || step > qrt95::kBoardSteps)
         return;
     selectStep(step);
-    if (ctx().SinkouStep == 23)
+    if (ctx().SinkouStep == 23) {
+        prepareBoard();
         ctlVisible(WorkFrame, true);
+    }
 }
 
 void QRT95StartFrm::JikkoCom_Dsp()

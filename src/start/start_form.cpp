@@ -286,7 +286,6 @@ void QRT95StartFrm::Form_Load()
         qrt95::formState().ScrnFit[i + 1] = fitTable[i + 1];
     }
     layoutWindow();
-    fillHistory();
 
     if (st().PrgDrive.isEmpty())
         DriveLetterType = recordDriveKinds();
@@ -383,7 +382,11 @@ bool QRT95StartFrm::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::Paint && o == this && printerPagePending_) {
         printerPagePending_ = false;
-        QTimer::singleShot(0, this, [this] { recordPrinterPage(); });
+        QTimer::singleShot(0, this, [this] {
+            recordPrinterPage();
+            prepareBoard();
+            prepareHistory();
+        });
     }
     if (e->type() == QEvent::Wheel) {
         auto* w = qobject_cast<QWidget*>(o);

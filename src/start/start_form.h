@@ -162,13 +162,19 @@ private:
     void layoutBanner(double picL, double picT, double picW, double H);
     void layoutCalcPanel(double picL);
     void layoutBoard(double picW);
-    void layoutNameLine(double picW);
+    void layoutNameLine(double picW, double top);
     void layoutHistory(double W, double picBottom);
     void layoutListButtons();
     void fillHistory();
+    // Lays out and fills the history grid if that is still to do.
+    void prepareHistory();
+    // Lays out the board and the name line if that is still to do.
+    void prepareBoard();
     static void keepHeadRow(vbui::FlexGrid* g, int cols);
     void paintStartPicture();
     void setPrompt(const QString& caption);
+    // The name line, the six buttons and the board under the prompt.
+    void placeUnderPrompt();
     // start_list.cpp
     void showListButtons(bool show);
     void fillJobRow(int i);
@@ -195,6 +201,11 @@ private:
 
     bool historyShown_ = false;
     bool printerPagePending_ = false;
+    // The history grid's layout and rows, made after the first paint or when first opened.
+    std::function<void()> pendingHistory_;
+    // The board's and the name line's layout, made the same way.
+    std::function<void()> pendingBoard_;
+    bool underPromptPlaced_ = false;
 };
 
 } // namespace start

@@ -47,8 +47,16 @@ void QRT95StartFrm::layoutWindow()
     layoutBanner(picL, picT, picW, H);
     layoutCalcPanel(picL);
     ctlVisible(GridKojiList, false);
-    layoutBoard(picW);
-    layoutNameLine(picW);
+    // The prompt is placed now; the name line under it and the board are laid out later.
+    KojiSelectIfmLabel->setTop(LabelTytle1->Top() + 1.5 * LabelTytle1->Height());
+    const double nameLineTop = KojiSelectIfmLabel->Top() + 2 * KojiSelectIfmLabel->Height();
+    pendingBoard_ = [this, picW, nameLineTop] {
+        layoutBoard(picW);
+        layoutNameLine(picW, nameLineTop);
+        // Placed under the prompt meanwhile: again, now that their sizes are known.
+        if (underPromptPlaced_)
+            placeUnderPrompt();
+    };
     layoutHistory(W, picT + picH);
 }
 
@@ -189,7 +197,7 @@ QSize boxPadding(const vbui::TextBox* box)
 
 } // namespace
 
-void QRT95StartFrm::layoutNameLine(double picW)
+void QRT95StartFrm::layoutNameLine(double picW, double top)
 {
     // The boxes are twenty "国" and "1996/11/2300" wide and 1.1 "国" high in
     // the window's font, and larger where their own font and frame need more
@@ -211,10 +219,9 @@ void QRT95StartFrm::layoutNameLine(double picW)
                                   (QFontMetricsF(SekiDayText->font()).height() + datePad.height()) * tppY});
     KojiMeiText->setWidth(std::max(TextWidth(twenty), (nameText + namePad.width()) * tppX));
     KojiMeiText->setHeight(boxH);
-    KojiSelectIfmLabel->setTop(LabelTytle1->Top() + 1.5 * LabelTytle1->Height());
     KojiInpPic->setWidth(WorkFrame->Width());
     KojiInpPic->setHeight(1.1 * KojiMeiText->Height());
-    KojiInpPic->setTop(KojiSelectIfmLabel->Top() + 2 * KojiSelectIfmLabel->Height());
+    KojiInpPic->setTop(top);
     KojiInpPic->setLeft((picW - KojiInpPic->Width()) / 2);
     SekiDayText->setWidth(std::max(TextWidth(sampleDate), (dateText + datePad.width()) * tppX));
     SekiDayText->setHeight(KojiMeiText->Height());
@@ -240,22 +247,46 @@ void QRT95StartFrm::layoutHistory(double W, double picBottom)
     ComKosinRireki->setHeight(ComKosinRireki->Width() / 8);
     ComKosinRireki->setLeft(wStar / 3);
     ComKosinRireki->setTop(wStar / 6);
-    GridKosin->setWidth(0.98 * W);
-    GridKosin->setHeight(picBottom);
-    GridKosin->setLeft(ComKosinRireki->Left());
-    GridKosin->setTop(ComKosinRireki->Top() + ComKosinRireki->Height());
-    GridKosin->setScrollBars(3);
-    GridKosin->setFixedRows(1);
-    GridKosin->setFixedCols(1);
-    GridKosin->setRowHeight(-1, std::round(2 * hStar));
-    GridKosin->setRowHeight(0, std::round(hStar));
-    GridKosin->setColWidth(0, std::round(TextWidth(QStringLiteral("01/123/"))));
-    GridKosin->setColWidth(1, std::round(108 * TextWidth(QStringLiteral("8"))));
-    GridKosin->setColAlignment(0, vbui::flexAlignLeftCenter);
-    GridKosin->setColAlignment(1, vbui::flexAlignLeftCenter);
+    // The grid is measured now, in the window's font as it is, and laid out and filled later.
+    const double left = ComKosinRireki->Left(), top = ComKosinRireki->Top() + ComKosinRireki->Height();
+    const double col0 = std::round(TextWidth(QStringLiteral("01/123/")));
+    const double col1 = std::round(108 * TextWidth(QStringLiteral("8")));
+    pendingHistory_ = [this, W, picBottom, hStar, left, top, col0, col1] {
+        GridKosin->setWidth(0.98 * W);
+        GridKosin->setHeight(picBottom);
+        GridKosin->setLeft(left);
+        GridKosin->setTop(top);
+        GridKosin->setScrollBars(3);
+        GridKosin->setFixedRows(1);
+        GridKosin->setFixedCols(1);
+        GridKosin->setRowHeight(-1, std::round(2 * hStar));
+        GridKosin->setRowHeight(0, std::round(hStar));
+        GridKosin->setColWidth(0, col0);
+        GridKosin->setColWidth(1, col1);
+        GridKosin->setColAlignment(0, vbui::flexAlignLeftCenter);
+        GridKosin->setColAlignment(1, vbui::flexAlignLeftCenter);
+        fillHistory();
+    };
     GridKosin->raise();
     ComKosinRireki->raise();
 }
+
+namespace {
+
+void runPending(std::function<void()>& pending)
+{
+    if (!pending)
+        return;
+    const std::function<void()> run = std::move(pending);
+    pending = nullptr;
+    run();
+}
+
+} // namespace
+
+void QRT95StartFrm::prepareHistory() { runPending(pendingHistory_); }
+
+void QRT95StartFrm::prepareBoard() { runPending(pendingBoard_); }
 
 void QRT95StartFrm::keepHeadRow(vbui::FlexGrid* g, int cols)
 {
@@ -329,6 +360,13 @@ void QRT95StartFrm::DSp_KojiSelectIfmLabel()
     KojiSelectIfmLabel->setForeColor(rgb(255, 255, 0));
     KojiSelectIfmLabel->setLeft((QRT95StartPic1->Width() - KojiSelectIfmLabel->Width()) / 2);
     KojiSelectIfmLabel->setTop(LabelTytle1->Top() + 1.25 * LabelTytle1->Height());
+    placeUnderPrompt();
+    ctlVisible(KojiSelectIfmLabel, true);
+}
+
+void QRT95StartFrm::placeUnderPrompt()
+{
+    underPromptPlaced_ = true;
     KojiInpPic->setTop(KojiSelectIfmLabel->Top() + 1.5 * KojiSelectIfmLabel->Height());
     // Six buttons exactly as wide as the name line.
     const double iw = KojiInpPic->Width();
@@ -342,7 +380,6 @@ void QRT95StartFrm::DSp_KojiSelectIfmLabel()
         left += b.Width();
     }
     WorkFrame->setTop(KojiInpPic->Top() + 3 * KojiInpPic->Height());
-    ctlVisible(KojiSelectIfmLabel, true);
 }
 
 void QRT95StartFrm::Dsp_KojiDirList()

@@ -105,6 +105,7 @@ void QRT95StartFrm::ComKosinRireki_Click()
         if (GridKojiList->isVisibleTo(QRT95StartPic1))
             setFocusListRow(st().KojiListRow);
     } else {
+        prepareHistory();
         GridKosin->setScrollBars(3);
         ctlVisible(GridKosin, true);
         if (!historyShown_) {

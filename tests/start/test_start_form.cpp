@@ -85,6 +85,9 @@ TEST_F(StartWindowTest, BoardCaptionsAndTheNameLineShowTheirTextsWhole)
         vbui::Screen::setPixelSizeOverride(screen);
         QRT95StartFrm* f = show();
         ASSERT_NE(f, nullptr);
+        // The board is laid out once the window has painted.
+        vbui::DoEvents();
+        vbui::DoEvents();
         for (int k = 1; k <= qrt95::kBoardSteps; ++k) {
             const vbui::Label& l = f->WorkLabel(k);
             const QFontMetricsF fm(l.font());
@@ -120,6 +123,37 @@ TEST_F(StartWindowTest, BoardCaptionsAndTheNameLineShowTheirTextsWhole)
         EXPECT_LE(f->WorkFrame->Top() + f->WorkFrame->Height(), f->QRT95StartPic1->Height()) << screen.width();
         vbui::Forms::reset();
     }
+}
+
+TEST_F(StartWindowTest, BoardOpenedBeforeTheWindowPaintsIsPlacedAsAfterIt)
+{
+    // Places of the name line, the six buttons and the board once a new job opens.
+    const auto boardPlaces = [this](bool paintFirst, int row) {
+        QRT95StartFrm* f = show();
+        if (paintFirst) {
+            vbui::DoEvents();
+            vbui::DoEvents();
+        }
+        openRow(f, row);
+        EXPECT_TRUE(f->WorkFrame->isVisibleTo(f->QRT95StartPic1));
+        QList<QRect> places{f->KojiInpPic->geometry(), f->KojiMeiText->geometry(), f->SekiDayText->geometry(),
+                            f->WorkFrame->geometry(), f->WorkLabel(1).geometry(), f->WorkLabel(27).geometry()};
+        for (int i = 0; i <= 5; ++i)
+            places << f->FuncCom(i).geometry();
+        // and the same after the paint that follows
+        vbui::DoEvents();
+        vbui::DoEvents();
+        EXPECT_EQ(f->WorkFrame->geometry(), places[3]);
+        EXPECT_EQ(f->FuncCom(5).geometry(), places.last());
+        vbui::Forms::reset();
+        return places;
+    };
+    const QList<QRect> early = boardPlaces(false, 1);
+    const QList<QRect> late = boardPlaces(true, 2);
+    EXPECT_EQ(early, late);
+    // Laid out, not left at a new widget's size.
+    EXPECT_GT(early[3].width(), 10 * early[4].width());
+    EXPECT_EQ(early[0].width(), early[3].width());
 }
 
 TEST_F(StartWindowTest, NewJobIsNamedDatedAndWrittenInCp932)
@@ -481,6 +515,24 @@ TEST_F(StartWindowTest, DataFolderChangeStoresTheNewRootAndRefusesADriveRoot)
 
 namespace {
 
+TEST_F(StartWindowTest, HistoryOpenedBeforeTheWindowPaintsIsFilledAndPlaced)
+{
+    QRT95StartFrm* f = show();
+    f->ComKosinRireki->click();
+    ASSERT_TRUE(f->GridKosin->isVisibleTo(f));
+    EXPECT_EQ(f->GridKosin->TextMatrix(85, 0), QStringLiteral("22/08/25"));
+    EXPECT_EQ(f->historyTopRow, 85);
+    // Under the button, nearly the window's width.
+    const QRect button = f->ComKosinRireki->geometry(), grid = f->GridKosin->geometry();
+    EXPECT_NEAR(grid.top(), button.bottom() + 1, 1);
+    EXPECT_GT(grid.width(), f->width() * 9 / 10);
+    // The paint that follows leaves the open grid as it is.
+    vbui::DoEvents();
+    vbui::DoEvents();
+    EXPECT_EQ(f->GridKosin->geometry(), grid);
+    EXPECT_EQ(f->GridKosin->TextMatrix(85, 0), QStringLiteral("22/08/25"));
+}
+
 TEST_F(StartWindowTest, HistoryFileRecordsComeFirstAndTheErrorListPrints)
 {
     testsupport::writeCp932File(QStringLiteral("C:\\ZURodiDoderuz\\kousinrireki.d8e"),
@@ -488,6 +540,9 @@ TEST_F(StartWindowTest, HistoryFileRecordsComeFirstAndTheErrorListPrints)
                                             QStringLiteral("\"26/01/03\",\"三\"")});
     qrt95::calcErrors().add(QStringLiteral("1階･C1･ｺﾝｸﾘｰﾄ"), 7);
     QRT95StartFrm* f = show();
+    // The history is filled once the window has painted.
+    vbui::DoEvents();
+    vbui::DoEvents();
     EXPECT_EQ(f->GridKosin->TextMatrix(1, 1), QStringLiteral("一"));
     EXPECT_EQ(f->GridKosin->TextMatrix(2, 1), QStringLiteral("三"));
     EXPECT_EQ(f->GridKosin->TextMatrix(3, 0), QStringLiteral("17/02/08"));
