@@ -392,10 +392,13 @@ void BeamJwCommand::SijiEndCom_Click()
         return;
     saveFloorFile();
     leaveMode();
-    if (guides().empty())
-        return;
-    // The guide lines go on as after 梁仮線終了 of 作図梁: crossing points, then provisional beams.
     SakuzuHariCommand& sakuzu = sakuzuOf(w);
+    if (guides().empty()) {
+        // 作図梁 offers no distance after a pick that made no guide line.
+        sakuzu.forgetMaeKyori();
+        return;
+    }
+    // The guide lines go on as after 梁仮線終了 of 作図梁: crossing points, then provisional beams.
     sakuzu.keepGuides();
     w.Command_Start(kCmdSakuzuHari);
     w.KariEndCom_Click();

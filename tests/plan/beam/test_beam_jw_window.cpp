@@ -277,3 +277,27 @@ TEST_F(BeamJwWindowTest, RightButtonStepsBackAndTheModeStaysOpen)
     EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
 }
+
+TEST_F(BeamJwWindowTest, APickThatMadeNoGuideLineLeavesTheDrawnBeamNoDistanceToOffer)
+{
+    winfix::writeCompanion(kFaces);
+    open();
+    w->MnuSakuzuHari->click();
+    click(13000, 10000);
+    move(13000, 9000);
+    click(13000, 9000);
+    type(QStringLiteral("150"));
+    auto* sakuzu = static_cast<plan::SakuzuHariCommand*>(w->Command_Find(plan::kCmdSakuzuHari));
+    ASSERT_EQ(sakuzu->maeKyori(), QStringLiteral("150"));
+    for (int i = 0; i < 4 && !w->Command_Name().isEmpty(); ++i)
+        click(13000, 9000, 2);
+    ASSERT_TRUE(w->Command_Name().isEmpty());
+    EXPECT_EQ(sakuzu->maeKyori(), QStringLiteral("150")) << "kept while the window is open";
+
+    w->mnuJwNew->click();
+    click(10030, 9980);
+    ASSERT_EQ(jw().Sen.size(), 3u);
+    endButton();
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+    EXPECT_TRUE(sakuzu->maeKyori().isEmpty());
+}

@@ -133,6 +133,9 @@ public:
     const DrawnReference& reference() const { return ref_; }
     // The width offered at the next width step.
     void setMaeWidth(const QString& t) { maeWidth_ = t; }
+    // The distance offered at the next distance step (empty: none).
+    const QString& maeKyori() const { return maeKyori_; }
+    void forgetMaeKyori() { maeKyori_.clear(); }
 
 protected:
     // The grid line was picked (the window's floating buttons hidden).
