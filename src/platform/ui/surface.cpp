@@ -19,6 +19,20 @@ namespace vbui {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 int roundEven(double v) { return int(std::nearbyint(v)); }
+// Sets the two end pixels of a thin solid line in copy mode: straight into the picture when the
+// painter draws on it (an opaque pixel in copy mode is the pen colour), else through the painter.
+void setEndPixels(QPainter& p, QImage* img, QPoint a, QPoint b, int color) {
+  if (img && static_cast<QPaintDevice*>(img) == p.device() && img->isDetached() &&
+      (img->format() == QImage::Format_RGB32 || img->format() == QImage::Format_ARGB32) &&
+      p.transform().isIdentity() && !p.hasClipping()) {
+    const QRgb rgb = toQColor(color).rgb();
+    for (const QPoint& e : {a, b})
+      if (img->rect().contains(e)) reinterpret_cast<QRgb*>(img->scanLine(e.y()))[e.x()] = rgb;
+    return;
+  }
+  const QPoint ends[2] = {a, b};
+  p.drawPoints(ends, 2);
+}
 }  // namespace
 
 Surface::Surface() = default;
@@ -379,10 +393,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, int color, LineBo
       p->drawLine(a, b);
       // A thin line may leave out either end pixel; in copy mode both are set, so that
       // outlines meeting at a corner stay closed for a flood fill.
-      if (drawMode_ == vbCopyPen && drawWidth_ <= 1 && drawStyle_ == vbSolid) {
-        const QPoint ends[2] = {a, b};
-        p->drawPoints(ends, 2);
-      }
+      if (drawMode_ == vbCopyPen && drawWidth_ <= 1 && drawStyle_ == vbSolid) setEndPixels(*p, image(), a, b, color);
     }
   } else {
     const QRect r = QRect(a, b).normalized();
@@ -403,6 +414,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, int color, LineBo
   endPaint();
   changed();
 }
+
 
 void Surface::LineFromCurrent(double x2, double y2, int color, LineBox box) {
   Line(currentX_, currentY_, x2, y2, color, box);
