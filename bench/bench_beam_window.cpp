@@ -92,6 +92,7 @@ void BM_BeamWin_ColumnToColumn512(benchmark::State& state)
 BENCHMARK(BM_BeamWin_ColumnToColumn512)->Unit(benchmark::kMillisecond);
 
 // The redraw of the 清 button: frame, grid, 512 walls, 512 columns, 976 beams with their names.
+// The button is clicked as the user does: no painter is held open around it.
 void BM_BeamWin_Redraw976(benchmark::State& state)
 {
     BeamWinJob job;
@@ -110,10 +111,8 @@ void BM_BeamWin_Redraw976(benchmark::State& state)
     }
     if (job.w->bemCount() != kBeams || job.w->Floor.walls.size() != 512 || job.w->clmCount() != kCols * kRows)
         state.SkipWithError("the floor does not hold 976 beams, 512 walls and 512 columns");
-    for (auto _ : state) {
-        qrt95::CanvasPaintHold hold;
-        job.w->Plan_Redraw();
-    }
+    for (auto _ : state)
+        job.w->WariCom(0).click();
 }
 BENCHMARK(BM_BeamWin_Redraw976)->Unit(benchmark::kMillisecond);
 

@@ -16,7 +16,6 @@
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/model/state/run_state.h"
-#include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/state_reset.h"
 
@@ -89,6 +88,7 @@ void BM_WallWin_ColumnToColumn512(benchmark::State& state)
 BENCHMARK(BM_WallWin_ColumnToColumn512)->Unit(benchmark::kMillisecond);
 
 // The redraw of the 清 button: frame, grid, 512 walls, 512 columns with their names.
+// The button is clicked as the user does: no painter is held open around it.
 void BM_WallWin_Redraw512(benchmark::State& state)
 {
     WallWinJob job;
@@ -107,10 +107,8 @@ void BM_WallWin_Redraw512(benchmark::State& state)
         }
     if (job.w->wallSu() != 512)
         state.SkipWithError("the floor does not hold 512 walls");
-    for (auto _ : state) {
-        qrt95::CanvasPaintHold hold;
-        job.w->Plan_Redraw();
-    }
+    for (auto _ : state)
+        job.w->WariCom(0).click();
 }
 BENCHMARK(BM_WallWin_Redraw512)->Unit(benchmark::kMillisecond);
 

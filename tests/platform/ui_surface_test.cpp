@@ -4,12 +4,14 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
 
 #include "platform/ui/color.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/picturebox.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_surface.h"
@@ -35,6 +37,15 @@ bool anyLitNear(const QImage& img, int x, int y, int r = 2) {
     for (int dx = -r; dx <= r; ++dx)
       if (img.rect().contains(x + dx, y + dy) && (img.pixel(x + dx, y + dy) & 0xFFFFFF) != 0) return true;
   return false;
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return a.width() * a.height();
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) ++n;
+  return n;
 }
 
 int rgbAt(const PictureBox& p, int x, int y) { return fromQColor(QColor(p.picture().pixel(x, y))); }
@@ -535,4 +546,70 @@ TEST(PictureBoxTest, HeldPainterDrawsTheSamePixels) {
     rec.Line(0, 0, 10, 10);
   }
   EXPECT_EQ(rec.ofKind(Primitive::Line).size(), 1);
+}
+
+// Printed text lands on the same pixels as a plain drawText at the print position, the first
+// time and again once its shape is kept: Japanese and Latin names, sizes, bold, underline, a
+// background box and turned text, on a canvas of another colour in between.
+TEST(PictureBoxTest, PrintedTextMatchesPlainDrawText) {
+  struct Case {
+    QString text;
+    double size;
+    bool bold, underline, transparent;
+    int escapement;
+  };
+  const Case cases[] = {
+      {QStringLiteral("G1"), 9, false, false, true, 0},
+      {QStringLiteral("梁２"), 13.5, false, false, true, 0},
+      {QStringLiteral("FG12 柱～"), 7.2, true, false, true, 0},
+      {QStringLiteral("C1"), 20, false, true, true, 0},
+      {QStringLiteral("A150H1200"), 11, false, false, false, 0},
+      {QStringLiteral("12.35"), 10, false, false, true, 450},
+      {QString(), 9, false, false, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    auto prepared = [&](int foreColour) {
+      auto pic = canvas(160, 120);
+      pic->Scale(0, 120, 160, 0);
+      pic->setFontName(QStringLiteral("ＭＳ ゴシック"));
+      pic->setFontSize(c.size);
+      pic->setFontBold(c.bold);
+      pic->setFontUnderline(c.underline);
+      pic->setFontTransparent(c.transparent);
+      pic->setFontEscapement(c.escapement);
+      pic->setBackColor(0x404040);
+      pic->Line(0, 0, 160, 120, 0x102030, LineBox::BF);
+      pic->setForeColor(foreColour);
+      pic->setCurrentX(30.4);
+      pic->setCurrentY(70.6);
+      return pic;
+    };
+    auto printed = [&](int foreColour) {
+      auto pic = prepared(foreColour);
+      pic->Print(c.text);
+      return pic->picture().copy();
+    };
+    // the reference: drawText at the print position, as text was drawn before it was kept
+    QImage plain = prepared(0x00FFFF)->picture().copy();
+    {
+      const QPoint at(30, 49);  // (30.4, 70.6) on the y-up scale of 160 x 120
+      QPainter p(&plain);
+      p.setRenderHint(QPainter::TextAntialiasing, false);
+      const QFont f = makeFont(QStringLiteral("ＭＳ ゴシック"), c.size, c.bold, false, c.underline);
+      p.setFont(f);
+      p.setPen(toQColor(0x00FFFF));
+      const QFontMetricsF fm(p.font(), p.device());
+      p.translate(at);
+      p.rotate(-c.escapement / 10.0);
+      if (!c.transparent) p.fillRect(QRectF(0, 0, fm.horizontalAdvance(c.text), fm.height()), toQColor(0x404040));
+      p.drawText(QPointF(0, fm.ascent()), c.text);
+    }
+    if (!c.text.isEmpty()) {
+      EXPECT_GT(differingPixels(plain, prepared(0)->picture()), 0) << "the text shows";
+    }
+    EXPECT_EQ(differingPixels(printed(0x00FFFF), plain), 0);
+    printed(0xFF00FF);
+    EXPECT_EQ(differingPixels(printed(0x00FFFF), plain), 0);
+  }
 }

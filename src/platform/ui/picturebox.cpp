@@ -94,13 +94,12 @@ void PictureBox::resizeImage() const {
 
 QPainter* PictureBox::beginPaint() {
   if (paintDepth_ == 0) resizeImage();
+  // Each primitive sets the painter state it draws with, so nested paints need no save and restore.
   if (paintDepth_++ == 0) painter_ = new QPainter(&image_);
-  painter_->save();
   return painter_;
 }
 
 void PictureBox::endPaint() {
-  painter_->restore();
   if (--paintDepth_ == 0) {
     delete painter_;
     painter_ = nullptr;

@@ -1,12 +1,15 @@
 #include "platform/ui/surface.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <QTransform>
 #include <algorithm>
-#include <deque>
 
 #include "platform/ui/color.h"
 #include "platform/ui/fonts.h"
@@ -16,6 +19,20 @@ namespace vbui {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 int roundEven(double v) { return int(std::nearbyint(v)); }
+// Sets the two end pixels of a thin solid line in copy mode: straight into the picture when the
+// painter draws on it (an opaque pixel in copy mode is the pen colour), else through the painter.
+void setEndPixels(QPainter& p, QImage* img, QPoint a, QPoint b, int color) {
+  if (img && static_cast<QPaintDevice*>(img) == p.device() && img->isDetached() &&
+      (img->format() == QImage::Format_RGB32 || img->format() == QImage::Format_ARGB32) &&
+      p.transform().isIdentity() && !p.hasClipping()) {
+    const QRgb rgb = toQColor(color).rgb();
+    for (const QPoint& e : {a, b})
+      if (img->rect().contains(e)) reinterpret_cast<QRgb*>(img->scanLine(e.y()))[e.x()] = rgb;
+    return;
+  }
+  const QPoint ends[2] = {a, b};
+  p.drawPoints(ends, 2);
+}
 }  // namespace
 
 Surface::Surface() = default;
@@ -138,23 +155,113 @@ QPointF Surface::fromPixel(double px, double py) const {
 
 // ---------------- font ----------------
 
-QFont Surface::qfont() const { return makeFont(fontName_, fontSize_, fontBold_, fontItalic_, fontUnderline_); }
+struct Surface::TextCache {
+  // what the font was made from, and the resolution of the measuring device (0 without one)
+  QString name;
+  double size = 0;
+  bool bold = false, italic = false, underline = false;
+  int dpiX = 0, dpiY = 0;
+
+  QFont font;
+  QFontMetricsF metrics{QFont()};
+  QHash<QString, double> widths;
+  // Glyphs of a text laid out on one line, their positions relative to the left end of the baseline.
+  QHash<QString, QList<QGlyphRun>> shapes;
+
+  bool matches(const Surface& s, int dx, int dy) const {
+    return size == s.FontSize() && bold == s.FontBold() && italic == s.FontItalic() &&
+           underline == s.FontUnderline() && dpiX == dx && dpiY == dy && name == s.FontName();
+  }
+  double width(const QString& line) {
+    auto it = widths.constFind(line);
+    if (it != widths.constEnd()) return *it;
+    if (widths.size() >= kMaxTexts) widths.clear();
+    const double w = metrics.horizontalAdvance(line);
+    widths.insert(line, w);
+    return w;
+  }
+  const QList<QGlyphRun>& shape(const QString& line, QPaintDevice* dev) {
+    auto it = shapes.constFind(line);
+    if (it != shapes.constEnd()) return *it;
+    if (shapes.size() >= kMaxTexts) shapes.clear();
+    QTextLayout layout(line, font, dev);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine l = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs;
+    if (l.isValid()) {
+      runs = l.glyphRuns();
+      const double baseline = l.ascent();
+      for (QGlyphRun& r : runs) {
+        QList<QPointF> pos = r.positions();
+        for (QPointF& q : pos) q.ry() -= baseline;
+        r.setPositions(pos);
+      }
+    }
+    return *shapes.insert(line, runs);
+  }
+
+  static constexpr qsizetype kMaxTexts = 4096;
+};
+
+// The text caches by font and resolution; a few hundred fonts at most are in use at a time.
+QHash<QString, std::shared_ptr<Surface::TextCache>>& Surface::textCaches() {
+  static QHash<QString, std::shared_ptr<TextCache>> caches;
+  return caches;
+}
+
+Surface::TextCache& Surface::textCache() const {
+  QPaintDevice* dev = measureDevice();
+  const int dx = dev ? dev->logicalDpiX() : 0, dy = dev ? dev->logicalDpiY() : 0;
+  if (text_ && text_->matches(*this, dx, dy)) return *text_;
+  const QString key = QStringLiteral("%1|%2|%3%4%5|%6|%7")
+                          .arg(fontName_)
+                          .arg(fontSize_, 0, 'g', 17)
+                          .arg(int(fontBold_))
+                          .arg(int(fontItalic_))
+                          .arg(int(fontUnderline_))
+                          .arg(dx)
+                          .arg(dy);
+  auto& caches = textCaches();
+  std::shared_ptr<TextCache>& c = caches[key];
+  if (!c) {
+    if (caches.size() > 256) {
+      caches.clear();
+      return textCache();
+    }
+    c = std::make_shared<TextCache>();
+    c->name = fontName_;
+    c->size = fontSize_;
+    c->bold = fontBold_;
+    c->italic = fontItalic_;
+    c->underline = fontUnderline_;
+    c->dpiX = dx;
+    c->dpiY = dy;
+    c->font = makeFont(fontName_, fontSize_, fontBold_, fontItalic_, fontUnderline_);
+    c->metrics = dev ? QFontMetricsF(c->font, dev) : QFontMetricsF(c->font);
+  }
+  text_ = c;
+  return *text_;
+}
+
+void Surface::clearTextCache() { textCaches().clear(); }
+
+QFont Surface::qfont() const { return textCache().font; }
 
 double Surface::TextWidth(const QString& text) const {
-  QPaintDevice* dev = measureDevice();
-  const QFont f = qfont();
+  TextCache& tc = textCache();
   double w = 0;
-  for (const QString& line : text.split(QLatin1Char('\n'))) {
-    const double lw = dev ? QFontMetricsF(f, dev).horizontalAdvance(line) : QFontMetricsF(f).horizontalAdvance(line);
-    w = std::max(w, lw);
+  if (!text.contains(QLatin1Char('\n'))) {
+    w = tc.width(text);
+  } else {
+    for (const QString& line : text.split(QLatin1Char('\n'))) w = std::max(w, tc.width(line));
   }
   return w * unitsPerPixelX();
 }
 
 double Surface::TextHeight(const QString& text) const {
-  QPaintDevice* dev = measureDevice();
-  const QFont f = qfont();
-  const double lh = dev ? QFontMetricsF(f, dev).height() : QFontMetricsF(f).height();
+  const double lh = textCache().metrics.height();
   const int lines = int(text.count(QLatin1Char('\n'))) + 1;
   return lh * lines * unitsPerPixelY();
 }
@@ -162,40 +269,47 @@ double Surface::TextHeight(const QString& text) const {
 // ---------------- painting helpers ----------------
 
 void Surface::applyMode(QPainter& p) const {
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setRenderHint(QPainter::TextAntialiasing, false);
-  if (!rasterOps()) {
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    return;
+  if (p.renderHints() & (QPainter::Antialiasing | QPainter::TextAntialiasing))
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, false);
+  QPainter::CompositionMode m = QPainter::CompositionMode_SourceOver;
+  if (rasterOps()) {
+    switch (drawMode_) {
+      case vbXorPen: m = QPainter::RasterOp_SourceXorDestination; break;
+      case vbInvert: m = QPainter::RasterOp_NotDestination; break;
+      case vbNotCopyPen: m = QPainter::RasterOp_NotSource; break;
+      default: break;
+    }
   }
-  switch (drawMode_) {
-    case vbXorPen: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
-    case vbInvert: p.setCompositionMode(QPainter::RasterOp_NotDestination); break;
-    case vbNotCopyPen: p.setCompositionMode(QPainter::RasterOp_NotSource); break;
-    default: p.setCompositionMode(QPainter::CompositionMode_SourceOver); break;
-  }
+  if (p.compositionMode() != m) p.setCompositionMode(m);
 }
 
 void Surface::applyPen(QPainter& p, int color) const {
-  QPen pen(toQColor(color));
-  pen.setWidth(drawWidth_ <= 1 ? 0 : drawWidth_);
-  pen.setCapStyle(drawWidth_ <= 1 ? Qt::FlatCap : Qt::RoundCap);
-  pen.setJoinStyle(Qt::RoundJoin);
-  Qt::PenStyle st = Qt::SolidLine;
-  if (drawWidth_ <= 1) {
-    switch (drawStyle_) {
-      case vbDash: st = Qt::DashLine; break;
-      case vbDot: st = Qt::DotLine; break;
-      case vbDashDot: st = Qt::DashDotLine; break;
-      case vbDashDotDot: st = Qt::DashDotDotLine; break;
-      case vbInvisible: st = Qt::NoPen; break;
-      default: break;
+  if (!penMade_ || penColor_ != color || penWidth_ != drawWidth_ || penStyle_ != drawStyle_) {
+    QPen pen(toQColor(color));
+    pen.setWidth(drawWidth_ <= 1 ? 0 : drawWidth_);
+    pen.setCapStyle(drawWidth_ <= 1 ? Qt::FlatCap : Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    Qt::PenStyle st = Qt::SolidLine;
+    if (drawWidth_ <= 1) {
+      switch (drawStyle_) {
+        case vbDash: st = Qt::DashLine; break;
+        case vbDot: st = Qt::DotLine; break;
+        case vbDashDot: st = Qt::DashDotLine; break;
+        case vbDashDotDot: st = Qt::DashDotDotLine; break;
+        case vbInvisible: st = Qt::NoPen; break;
+        default: break;
+      }
+    } else if (drawStyle_ == vbInvisible) {
+      st = Qt::NoPen;
     }
-  } else if (drawStyle_ == vbInvisible) {
-    st = Qt::NoPen;
+    pen.setStyle(st);
+    pen_ = pen;
+    penColor_ = color;
+    penWidth_ = drawWidth_;
+    penStyle_ = drawStyle_;
+    penMade_ = true;
   }
-  pen.setStyle(st);
-  p.setPen(pen);
+  p.setPen(pen_);
 }
 
 static Qt::BrushStyle brushStyleFor(int fillStyle) {
@@ -213,8 +327,52 @@ static Qt::BrushStyle brushStyleFor(int fillStyle) {
 
 void Surface::applyFill(QPainter& p) const {
   const Qt::BrushStyle bs = brushStyleFor(fillStyle_);
-  if (bs == Qt::NoBrush) p.setBrush(Qt::NoBrush);
-  else p.setBrush(QBrush(toQColor(fillColor_), bs));
+  if (bs == Qt::NoBrush) {
+    p.setBrush(Qt::NoBrush);
+    return;
+  }
+  if (!brushMade_ || brushColor_ != fillColor_ || brushStyle_ != fillStyle_) {
+    brush_ = QBrush(toQColor(fillColor_), bs);
+    brushColor_ = fillColor_;
+    brushStyle_ = fillStyle_;
+    brushMade_ = true;
+  }
+  p.setBrush(brush_);
+}
+
+void Surface::drawTextLine(QPainter& p, QPoint at, const QString& line) {
+  TextCache& tc = textCache();
+  if (p.compositionMode() != QPainter::CompositionMode_SourceOver)
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  if (p.renderHints() & QPainter::TextAntialiasing) p.setRenderHint(QPainter::TextAntialiasing, false);
+  if (!textPenMade_ || textPenColor_ != foreColor_) {
+    textPen_ = QPen(toQColor(foreColor_));
+    textPenColor_ = foreColor_;
+    textPenMade_ = true;
+  }
+  p.setPen(textPen_);
+  const double ascent = tc.metrics.ascent();
+  if (fontEscapement_ != 0) {
+    p.setFont(tc.font);
+    p.save();
+    p.translate(at);
+    p.rotate(-fontEscapement_ / 10.0);
+    if (!fontTransparent_) p.fillRect(QRectF(0, 0, tc.width(line), tc.metrics.height()), toQColor(backColor_));
+    p.drawText(QPointF(0, ascent), line);
+    p.restore();
+    return;
+  }
+  if (!fontTransparent_) p.fillRect(QRectF(at, QSizeF(tc.width(line), tc.metrics.height())), toQColor(backColor_));
+  const QPointF baseline(at.x(), at.y() + ascent);
+  // On an image the text's glyphs are shaped once and kept; underlined text and other devices
+  // (paper, where the text must stay text) go through drawText.
+  QPaintEngine* engine = p.paintEngine();
+  if (!tc.underline && engine && engine->type() == QPaintEngine::Raster && p.transform().isIdentity()) {
+    for (const QGlyphRun& r : tc.shape(line, p.device())) p.drawGlyphRun(baseline, r);
+    return;
+  }
+  p.setFont(tc.font);
+  p.drawText(baseline, line);
 }
 
 // ---------------- primitives ----------------
@@ -235,10 +393,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, int color, LineBo
       p->drawLine(a, b);
       // A thin line may leave out either end pixel; in copy mode both are set, so that
       // outlines meeting at a corner stay closed for a flood fill.
-      if (drawMode_ == vbCopyPen && drawWidth_ <= 1 && drawStyle_ == vbSolid) {
-        p->drawPoint(a);
-        p->drawPoint(b);
-      }
+      if (drawMode_ == vbCopyPen && drawWidth_ <= 1 && drawStyle_ == vbSolid) setEndPixels(*p, image(), a, b, color);
     }
   } else {
     const QRect r = QRect(a, b).normalized();
@@ -259,6 +414,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, int color, LineBo
   endPaint();
   changed();
 }
+
 
 void Surface::LineFromCurrent(double x2, double y2, int color, LineBox box) {
   Line(currentX_, currentY_, x2, y2, color, box);
@@ -345,25 +501,13 @@ void Surface::Cls() {
 }
 
 void Surface::Print(const QString& text, bool newline) {
-  const QStringList lines = text.split(QLatin1Char('\n'));
+  const QStringList lines =
+      text.contains(QLatin1Char('\n')) ? text.split(QLatin1Char('\n')) : QStringList{text};
   QPainter* p = beginPaint();
   for (int i = 0; i < lines.size(); ++i) {
     QString line = lines[i];
     if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    if (p) {
-      p->setRenderHint(QPainter::TextAntialiasing, false);
-      p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-      p->setFont(qfont());
-      p->setPen(toQColor(foreColor_));
-      const QPoint at = toPixel(currentX_, currentY_);
-      const QFontMetricsF fm(p->font(), p->device());
-      p->save();
-      p->translate(at);
-      if (fontEscapement_ != 0) p->rotate(-fontEscapement_ / 10.0);
-      if (!fontTransparent_) p->fillRect(QRectF(0, 0, fm.horizontalAdvance(line), fm.height()), toQColor(backColor_));
-      p->drawText(QPointF(0, fm.ascent()), line);
-      p->restore();
-    }
+    if (p) drawTextLine(*p, toPixel(currentX_, currentY_), line);
     const bool last = i == lines.size() - 1;
     if (last && !newline) {
       currentX_ += TextWidth(line);
@@ -437,7 +581,12 @@ bool Surface::FloodFill(int px, int py, int borderColor) {
   QImage* img = image();
   if (!img || !img->rect().contains(px, py)) return false;
   const QRgb border = toQColor(borderColor).rgb() & 0xFFFFFF;
-  auto isBorder = [&](int x, int y) { return (img->pixel(x, y) & 0xFFFFFF) == border; };
+  const QImage::Format f = img->format();
+  const bool rows32 = f == QImage::Format_RGB32 || f == QImage::Format_ARGB32;
+  auto rgbAt = [&](int x, int y) -> QRgb {
+    return rows32 ? reinterpret_cast<const QRgb*>(img->constScanLine(y))[x] : img->pixel(x, y);
+  };
+  auto isBorder = [&](int x, int y) { return (rgbAt(x, y) & 0xFFFFFF) == border; };
   if (isBorder(px, py)) return false;
   if (fillStyle_ == vbFSTransparent) return true;
   const int w = img->width(), h = img->height();
@@ -445,14 +594,17 @@ bool Surface::FloodFill(int px, int py, int borderColor) {
   // so that a small fill on a large picture does not clear a whole picture's worth of marks.
   static std::vector<uint8_t> inside;
   if (inside.size() < size_t(w) * size_t(h)) inside.assign(size_t(w) * size_t(h), 0);
-  std::deque<QPoint> todo;
+  std::vector<QPoint> todo;
   todo.push_back(QPoint(px, py));
   inside[size_t(py) * w + px] = 1;
-  QRect bounds(px, py, 1, 1);
+  int left = px, right = px, top = py, bottom = py;
   while (!todo.empty()) {
-    const QPoint q = todo.front();
-    todo.pop_front();
-    bounds |= QRect(q, QSize(1, 1));
+    const QPoint q = todo.back();
+    todo.pop_back();
+    left = std::min(left, q.x());
+    right = std::max(right, q.x());
+    top = std::min(top, q.y());
+    bottom = std::max(bottom, q.y());
     const QPoint nb[4] = {{q.x() + 1, q.y()}, {q.x() - 1, q.y()}, {q.x(), q.y() + 1}, {q.x(), q.y() - 1}};
     for (const QPoint& n : nb) {
       if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h) continue;
@@ -462,21 +614,28 @@ bool Surface::FloodFill(int px, int py, int borderColor) {
       todo.push_back(n);
     }
   }
-  // The brush pattern, aligned to the device origin.
-  QImage pattern(bounds.size(), QImage::Format_ARGB32);
-  pattern.fill(Qt::transparent);
-  {
+  const QRect bounds(QPoint(left, top), QPoint(right, bottom));
+  const QRgb fill = toQColor(fillColor_).rgb();
+  // The brush pattern, aligned to the device origin; a solid brush covers every pixel reached.
+  QImage pattern;
+  if (fillStyle_ != vbFSSolid) {
+    pattern = QImage(bounds.size(), QImage::Format_ARGB32);
+    pattern.fill(Qt::transparent);
     QPainter pp(&pattern);
     pp.setBrushOrigin(-bounds.topLeft());
     pp.fillRect(pattern.rect(), QBrush(toQColor(fillColor_), brushStyleFor(fillStyle_)));
   }
-  const QRgb fill = toQColor(fillColor_).rgb();
-  for (int y = bounds.top(); y <= bounds.bottom(); ++y)
-    for (int x = bounds.left(); x <= bounds.right(); ++x)
-      if (inside[size_t(y) * w + x] && qAlpha(pattern.pixel(x - bounds.left(), y - bounds.top())) != 0)
-        img->setPixel(x, y, fill);
-  for (int y = bounds.top(); y <= bounds.bottom(); ++y)
-    std::fill_n(inside.begin() + std::ptrdiff_t(size_t(y) * w + bounds.left()), bounds.width(), uint8_t(0));
+  for (int y = top; y <= bottom; ++y) {
+    const uint8_t* row = inside.data() + size_t(y) * w;
+    for (int x = left; x <= right; ++x) {
+      if (!row[x]) continue;
+      if (!pattern.isNull() && qAlpha(pattern.pixel(x - left, y - top)) == 0) continue;
+      if (rows32) reinterpret_cast<QRgb*>(img->scanLine(y))[x] = fill;
+      else img->setPixel(x, y, fill);
+    }
+  }
+  for (int y = top; y <= bottom; ++y)
+    std::fill_n(inside.begin() + std::ptrdiff_t(size_t(y) * w + left), right - left + 1, uint8_t(0));
   changed();
   return true;
 }
@@ -484,16 +643,10 @@ bool Surface::FloodFill(int px, int py, int borderColor) {
 void Surface::TextOutPx(int px, int py, const QString& text) {
   QPainter* p = beginPaint();
   if (!p) return;
-  p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p->setRenderHint(QPainter::TextAntialiasing, false);
-  p->setFont(qfont());
-  p->setPen(toQColor(foreColor_));
-  const QFontMetricsF fm(p->font(), p->device());
-  p->save();
-  p->translate(px, py);
-  if (fontEscapement_ != 0) p->rotate(-fontEscapement_ / 10.0);
-  p->drawText(QPointF(0, fm.ascent()), text);
-  p->restore();
+  const bool transparent = fontTransparent_;
+  fontTransparent_ = true;  // no background box, as before
+  drawTextLine(*p, QPoint(px, py), text);
+  fontTransparent_ = transparent;
   endPaint();
   changed();
 }

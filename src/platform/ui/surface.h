@@ -2,7 +2,10 @@
 // One drawing interface in a user scale, as the windows draw on picture boxes and the printer.
 // Coordinates are in the surface's scale (ScaleMode 0 user, 1 twips, 3 pixels, 6 mm ...);
 // a negative ScaleHeight turns the y axis up. Colours are &HBBGGRR ints.
+#include <QBrush>
 #include <QFont>
+#include <QHash>
+#include <QPen>
 #include <QPointF>
 #include <QSize>
 #include <QString>
@@ -10,6 +13,7 @@
 #include <QVector>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 class QPainter;
 class QPaintDevice;
@@ -102,6 +106,8 @@ class Surface {
   int FontEscapement() const { return fontEscapement_; }
   void setFontEscapement(int tenths) { fontEscapement_ = tenths; }
   QFont qfont() const;
+  // Drops the kept text measures and shapes of every surface (after fonts were added).
+  static void clearTextCache();
 
   // ---- primitives (model units) ----
   // color < 0: ForeColor. Box B uses FillStyle/FillColor inside; BF fills with the line colour.
@@ -164,6 +170,9 @@ class Surface {
   virtual bool rasterOps() const { return true; }
   void applyPen(QPainter& p, int color) const;
   void applyFill(QPainter& p) const;  // brush by FillStyle/FillColor
+  // One line of text (no line breaks) with its top left at the device pixel `at`, in ForeColor,
+  // on BackColor unless FontTransparent, turned by FontEscapement.
+  void drawTextLine(QPainter& p, QPoint at, const QString& line);
   double unitsPerPixelX() const;
   double unitsPerPixelY() const;
   double modeTwips(int mode, bool xAxis) const;  // twips per unit of a fixed mode
@@ -184,6 +193,21 @@ class Surface {
   int scaleMode_ = vbTwips;
   double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 1, scaleHeight_ = 1;  // used in vbUser mode
   QPoint gdiPos_;
+
+ private:
+  // The font of the surface with its metrics on measureDevice(), the widths and the shaped glyphs
+  // of the texts drawn in it; shared by the surfaces using the same font and resolution.
+  struct TextCache;
+  TextCache& textCache() const;
+  static QHash<QString, std::shared_ptr<TextCache>>& textCaches();
+  mutable std::shared_ptr<TextCache> text_;
+  // The pen and brush last made, handed again while unchanged (a painter skips a pen it holds).
+  mutable QPen pen_, textPen_;
+  mutable int penColor_ = 0, penWidth_ = 0, penStyle_ = 0, textPenColor_ = 0;
+  mutable bool penMade_ = false, textPenMade_ = false;
+  mutable QBrush brush_;
+  mutable int brushColor_ = 0, brushStyle_ = 0;
+  mutable bool brushMade_ = false;
 };
 
 }  // namespace vbui

@@ -108,19 +108,36 @@ bool ArrowHead_Corners(float tipX, float tipY, float tailX, float tailY, float a
     return true;
 }
 
+namespace {
+
+// Whether the element's length, rounded as the sheet shows it (whole millimetres, then 0.01 m),
+// is 1.5 m or more. The rounding moves a length by less than 11 mm, so a straight element well
+// away from 1.5 m is decided without it.
+bool sheetLengthFrom1500(const LineArc& n)
+{
+    if (n.R == 0) {
+        float raw = 0;
+        Dist(n.x1, n.y1, n.x2, n.y2, raw);
+        if (std::isfinite(raw) && std::fabs(raw - 1500.0f) > 50)
+            return raw > 1500;
+    }
+    float metres = 0;
+    QString text;
+    Element_Length(n.x1, n.y1, n.R, n.x2, n.y2, metres, text);
+    return metres * 1000 >= 1500;
+}
+
+} // namespace
+
 bool DirArrow_Points(const LineArc& n, float& tailX, float& tailY, float& tipX, float& tipY)
 {
     if (!Element_IsDrawable(n))
         return false;
-    float metres = 0;
-    QString text;
-    Element_Length(n.x1, n.y1, n.R, n.x2, n.y2, metres, text);
-    const float L = metres * 1000;
     float mx = 0, my = 0, sx = 0, sy = 0, ex = 0, ey = 0;
     Element_MidPoint(n.x1, n.y1, n.R, n.x2, n.y2, mx, my);
     ArcEnds_FromCentre(n.x1, n.y1, n.R, n.x2, n.y2, sx, sy, ex, ey);
     tailX = tailY = tipX = tipY = 0;
-    if (L >= 1500) {
+    if (sheetLengthFrom1500(n)) {
         LineArc h;
         Element_FromEnds(n.x1, n.y1, n.R, n.x2, n.y2, mx, my, ex, ey, h.x1, h.y1, h.R, h.x2, h.y2);
         float p1x = 0, p1y = 0, p2x = 0, p2y = 0;

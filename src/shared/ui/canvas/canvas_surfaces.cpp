@@ -9,6 +9,8 @@
 #include "shared/ui/forms/form_state.h"
 #include "shared/model/state/plan_view_state.h"
 
+#include <QPointer>
+
 namespace qrt95 {
 
 namespace {
@@ -44,7 +46,17 @@ PlanForm_Shell* planShell()
 CanvasSurfaceProvider defaultProvider()
 {
     CanvasSurfaceProvider p;
-    p.picture1 = []() -> vbui::Surface* { return &need(curShell().Picture1, "Picture1"); };
+    p.picture1 = []() -> vbui::Surface* {
+        // The current window's shell, kept while that window stays current: every stroke asks.
+        static QPointer<vbui::Form> form;
+        static FormShell* shell = nullptr;
+        vbui::Form* f = CurForm();
+        if (!f || f != form.data()) {
+            shell = &curShell();
+            form = f;
+        }
+        return &need(shell->Picture1, "Picture1");
+    };
     p.picWindow = [](int k) -> CanvasWindow* {
         static ShellWindow windows[3];
         PlanForm_Shell* f = planShell();
