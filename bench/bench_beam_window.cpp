@@ -7,7 +7,6 @@
 #include "plan/beam/frm_beam.h"
 #include "plan/column/clm_model.h"
 #include "shared/model/grid/nearest_points.h"
-#include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/forms/form_state.h"
 
 #include <QTemporaryDir>
