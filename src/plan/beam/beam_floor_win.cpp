@@ -43,7 +43,6 @@ void FrmBeam::BeamMenus_Enable(int beamCount)
 {
     for (vbui::MenuItem* m : {MnuHariSakujyo, MnuHariCopy, MnuHariHaba, MnuHariName})
         m->setEnabled(beamCount > 0);
-    unbuiltOff();
 }
 
 void FrmBeam::BeamMenus_Disable()
@@ -60,7 +59,6 @@ void FrmBeam::BeamMenus_Restore()
     MnuClmKanHari->setEnabled(clmCount() > 0);
     for (vbui::MenuItem* m : {MnuHariSakujyo, Mnu2Enko, MnuHariCopy, MnuHariHaba, MnuHariName})
         m->setEnabled(bemCount() > 0);
-    unbuiltOff();
 }
 
 // ------------------------------------------------------------------ entering a floor
@@ -112,7 +110,6 @@ void FrmBeam::loadFloor()
     MnuToKakai->setEnabled(true);
     setShown(*ComHelpBotn, true);
     mnuKikaiAnchor->setEnabled(vb::Val(qrt95::jobSettings().TekkinInpSw) != 0);
-    unbuiltOff();
 }
 
 void FrmBeam::BeamCopyButton_Show()

@@ -48,20 +48,7 @@ FrmBeam::FrmBeam() : qrt95::PlanCommandForm(kName)
     Undo_Set(qrt95::WorkFileUndo({}, [this] { Floor.BemUndo_Save(); }, [this] { Floor.BemUndo_Swap(); }));
     buildMenus();
     registerCommands();
-    for (const auto& [item, cmd] : menuCommands())
-        if (!Command_Find(*cmd))
-            unbuilt_.push_back(item);
-    for (vbui::MenuItem* m : {mnuJwNew, mnuJwSaved})
-        if (!m->onClick)
-            unbuilt_.push_back(m);
-    unbuiltOff();
     Document_Set(this);
-}
-
-void FrmBeam::unbuiltOff()
-{
-    for (vbui::MenuItem* m : unbuilt_)
-        m->setEnabled(false);
 }
 
 FrmBeam::~FrmBeam() = default;

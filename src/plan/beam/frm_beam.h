@@ -140,9 +140,6 @@ public:
     bool wallColumnsOff() const { return WallClmYuko == 0; }
 
 private:
-    // Menu items whose command this build does not have: kept disabled.
-    std::vector<vbui::MenuItem*> unbuilt_;
-    void unbuiltOff();
     // The menu items that start a command, with the command's name.
     std::vector<std::pair<vbui::MenuItem*, const QString*>> menuCommands() const;
     void buildMenus();
