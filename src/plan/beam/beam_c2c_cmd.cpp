@@ -149,7 +149,8 @@ qrt95::Entry ClmKanHariCommand::typed(const QString& entry)
         // The file is written once the beam is divided, not after each piece.
         BeamSite site = w.BeamSite_Make();
         site.save = nullptr;
-        const BeamGenResult r = Beam_FromKariBem(site, KariBeam{float(last_->Haba), last_->Sin, last_->A, last_->B});
+        const BeamGenResult r =
+            Beam_FromKariBem(site, KariBeam{float(last_->Haba), last_->Sin, last_->A, last_->B, true});
         if (!r.stored.empty()) {
             w.Beam_Write();
             w.Beams_Draw(r.stored.front());

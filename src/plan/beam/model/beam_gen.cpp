@@ -230,6 +230,16 @@ bool lineAt(const std::vector<LineArc>& lines, float x, float y, Hit hit, LineAr
     return false;
 }
 
+// The line across a straight piece at its point (x, y), reaching past both faces.
+LineArc squareCap(const LineArc& piece, float x, float y, float haba)
+{
+    const double ux = double(piece.x2) - piece.x1, uy = double(piece.y2) - piece.y1;
+    const double len = std::hypot(ux, uy);
+    const double reach = double(haba) + 1000;
+    const double nx = -uy / len * reach, ny = ux / len * reach;
+    return LineArc{float(x + nx), float(y + ny), 0, float(x - nx), float(y - ny)};
+}
+
 LineArc lineOn(const BeamSite& site, float x, float y, FloorIndex* idx)
 {
     const BeamFloor& f = site.floor;
@@ -436,8 +446,14 @@ BeamGenResult Beam_FromKariBem(BeamSite& site, const KariBeam& k)
         lines(i) = f.beam(i).toLine();
     for (const LineArc& piece : pieces) {
         const Pt s = startOf(piece), e = endOf(piece);
-        const LineArc atS = lineOn(site, s.x, s.y, &idx);
-        const LineArc atE = lineOn(site, e.x, e.y, &idx);
+        LineArc atS = lineOn(site, s.x, s.y, &idx);
+        LineArc atE = lineOn(site, e.x, e.y, &idx);
+        if (k.squareFreeEnds && piece.R == 0) {
+            if (atS == LineArc{})
+                atS = squareCap(piece, s.x, s.y, k.Haba);
+            if (atE == LineArc{})
+                atE = squareCap(piece, e.x, e.y, k.Haba);
+        }
         const LineArc a = FaceLine_Trim(k.A, atS, atE, s.x, s.y, e.x, e.y);
         const LineArc b = FaceLine_Trim(k.B, atS, atE, s.x, s.y, e.x, e.y);
         if (FaceLines_Twisted(a, b, s.x, s.y))

@@ -18,6 +18,9 @@ namespace plan {
 struct KariBeam {
     float Haba = 0;
     LineArc C, A, B;
+    // The faces run past the ends only to find what they meet: at a straight piece's end that meets
+    // no column, beam, wall or boundary line they are cut square instead of keeping their length.
+    bool squareFreeEnds = false;
 };
 
 // A straight provisional beam on the centre line from (x1, y1) to (x2, y2) with its faces at
