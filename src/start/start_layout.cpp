@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QHeaderView>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -329,14 +330,13 @@ void QRT95StartFrm::fillHistory()
 
 void QRT95StartFrm::paintStartPicture()
 {
-    // Blue at the top fading to black, set row by row in the picture itself.
+    // Blue at the top fading to black, a row at a time.
     QRT95StartPic1->Cls();
-    QRT95StartPic1->drawPixels([](QImage& img) {
-        for (int y = 0; y < img.height(); ++y) {
-            const QRgb colour = qRgb(0, 0, std::max(0, 255 - (y + 1)));
-            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-            std::fill(line, line + img.width(), colour);
-        }
+    QRT95StartPic1->setBackdrop([](QPainter& p, QSize size) {
+        const int fading = std::min(size.height(), 254);
+        for (int y = 0; y < fading; ++y)
+            p.fillRect(0, y, size.width(), 1, QColor(0, 0, 255 - (y + 1)));
+        p.fillRect(0, fading, size.width(), size.height() - fading, Qt::black);
     });
 }
 

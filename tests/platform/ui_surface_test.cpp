@@ -548,6 +548,47 @@ TEST(PictureBoxTest, HeldPainterDrawsTheSamePixels) {
   EXPECT_EQ(rec.ofKind(Primitive::Line).size(), 1);
 }
 
+// A backdrop shows on screen before anything is drawn, starts the drawing when something is,
+// and goes with Cls or a new back colour; a box drawn on first takes it straight into the drawing.
+TEST(PictureBoxTest, BackdropIsPaintedUntilClearedAndStartsTheDrawing) {
+  auto stripes = [](QPainter& p, QSize s) {
+    p.fillRect(0, 0, s.width(), s.height() / 2, QColor(0, 0, 200));
+    p.fillRect(0, s.height() / 2, s.width(), s.height() - s.height() / 2, QColor(0, 90, 0));
+  };
+  auto box = std::make_unique<PictureBox>(nullptr);
+  box->setBorderStyle(1);
+  box->resize(64, 44);
+  box->setBackColor(0xFFFFFF);
+  box->setBackdrop(stripes);
+  const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown.pixel(2, 2) & 0xFFFFFF, 0x0000C8u);   // inside the border, top half
+  EXPECT_EQ(shown.pixel(2, 41) & 0xFFFFFF, 0x005A00u);
+  EXPECT_EQ(shown.pixel(0, 0) & 0xFFFFFF, 0x404040u);   // the border stays
+
+  box->Scale(0, 0, 60, 40);
+  box->PSet(30, 5, 0x0000FF);   // red
+  EXPECT_EQ(rgbAt(*box, 30, 5), 0x0000FF);
+  EXPECT_EQ(rgbAt(*box, 5, 5), 0xC80000);
+  EXPECT_EQ(rgbAt(*box, 5, 35), 0x005A00);
+  EXPECT_EQ(box->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(2, 2, 60, 40), box->picture());
+
+  box->Cls();
+  EXPECT_EQ(rgbAt(*box, 5, 5), 0xFFFFFF);
+  EXPECT_EQ(rgbAt(*box, 30, 5), 0xFFFFFF);
+
+  auto fresh = canvas(60, 40);
+  fresh->Cls();
+  fresh->setBackdrop(stripes);
+  fresh->setBackColor(0x00FFFF);
+  EXPECT_EQ(rgbAt(*fresh, 5, 5), 0x00FFFF);
+
+  auto drawn = canvas(60, 40);
+  drawn->PSet(1, 1, 0xFFFFFF);
+  drawn->setBackdrop(stripes);
+  EXPECT_EQ(rgbAt(*drawn, 1, 1), 0xC80000);
+  EXPECT_EQ(rgbAt(*drawn, 5, 35), 0x005A00);
+}
+
 // Printed text lands on the same pixels as a plain drawText at the print position, the first
 // time and again once its shape is kept: Japanese and Latin names, sizes, bold, underline, a
 // background box and turned text, on a canvas of another colour in between.

@@ -14,7 +14,6 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), Control(this) {
   Surface::foreColor_ = 0x80000012;
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::ClickFocus);
-  resizeImage();
   if (parentWidget()) show();  // controls start visible, as designed
 }
 
@@ -25,12 +24,12 @@ QSize PictureBox::pixelSize() const {
 }
 
 const QImage& PictureBox::picture() const {
-  resizeImage();
+  ensureImage();
   return image_;
 }
 
 QImage* PictureBox::image() {
-  resizeImage();
+  ensureImage();
   return &image_;
 }
 
@@ -45,13 +44,41 @@ void PictureBox::setBorderStyle(int b) {
 
 void PictureBox::setBackColor(int c) {
   Surface::setBackColor(c);
-  resizeImage();
-  image_.fill(toQColor(c));
+  backdrop_ = nullptr;
+  if (!plain_) {
+    resizeImage();
+    image_.fill(toQColor(c));
+  }
   update();
 }
 
-void PictureBox::setPicture(const QImage& img, bool stretch) {
+void PictureBox::setBackdrop(std::function<void(QPainter&, QSize)> paint) {
+  if (plain_) {
+    backdrop_ = std::move(paint);
+    update();
+    return;
+  }
+  if (painter_) return;  // never while a painter is open on it
   resizeImage();
+  QPainter p(&image_);
+  paint(p, image_.size());
+  p.end();
+  update();
+}
+
+void PictureBox::Cls() {
+  backdrop_ = nullptr;
+  if (!plain_) {
+    Surface::Cls();
+    return;
+  }
+  currentX_ = ScaleLeft();
+  currentY_ = ScaleTop();
+  changed();
+}
+
+void PictureBox::setPicture(const QImage& img, bool stretch) {
+  ensureImage();
   QPainter p(&image_);
   if (stretch) p.drawImage(image_.rect(), img);
   else p.drawImage(0, 0, img);
@@ -60,7 +87,7 @@ void PictureBox::setPicture(const QImage& img, bool stretch) {
 
 void PictureBox::drawPixels(const std::function<void(QImage&)>& draw) {
   if (painter_) return;  // never while a painter is open on it
-  resizeImage();
+  ensureImage();
   draw(image_);
   update();
 }
@@ -77,8 +104,22 @@ ChildScale PictureBox::childScale() const {
 
 QPointF PictureBox::ownPoint(QPointF px) const { return fromPixel(px.x() - border(), px.y() - border()); }
 
+void PictureBox::ensureImage() const {
+  if (!plain_) {
+    resizeImage();
+    return;
+  }
+  plain_ = false;
+  image_ = QImage();
+  resizeImage();
+  if (backdrop_) {
+    QPainter p(&image_);
+    backdrop_(p, image_.size());
+  }
+}
+
 void PictureBox::resizeImage() const {
-  if (painter_) return;  // never while drawing into it
+  if (painter_ || plain_) return;  // never while drawing into it; a plain box keeps no image
   const QSize sz = pixelSize();
   if (image_.size() == sz) return;
   QImage img(sz, QImage::Format_RGB32);
@@ -93,7 +134,7 @@ void PictureBox::resizeImage() const {
 }
 
 QPainter* PictureBox::beginPaint() {
-  if (paintDepth_ == 0) resizeImage();
+  if (paintDepth_ == 0) ensureImage();
   // Each primitive sets the painter state it draws with, so nested paints need no save and restore.
   if (paintDepth_++ == 0) painter_ = new QPainter(&image_);
   return painter_;
@@ -122,8 +163,16 @@ PaintHold::~PaintHold() {
 }
 
 QPaintDevice* PictureBox::measureDevice() const {
-  resizeImage();
-  return &image_;
+  if (!plain_) {
+    resizeImage();
+    return &image_;
+  }
+  if (measure_.isNull()) {
+    measure_ = QImage(1, 1, QImage::Format_RGB32);
+    measure_.setDotsPerMeterX(int(std::lround(dpiX() / 0.0254)));
+    measure_.setDotsPerMeterY(int(std::lround(dpiY() / 0.0254)));
+  }
+  return &measure_;
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
@@ -144,7 +193,14 @@ void PictureBox::paintEvent(QPaintEvent*) {
     p.drawLine(1, height() - 1, width() - 1, height() - 1);
     p.drawLine(width() - 1, 1, width() - 1, height() - 1);
   }
-  p.drawImage(border(), border(), image_);
+  if (!plain_) {
+    p.drawImage(border(), border(), image_);
+    return;
+  }
+  const QSize client = pixelSize();
+  p.translate(border(), border());
+  p.fillRect(QRect(QPoint(0, 0), client), toQColor(Surface::backColor_));
+  if (backdrop_) backdrop_(p, client);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* e) {

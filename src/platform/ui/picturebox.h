@@ -3,6 +3,7 @@
 // has a user scale for drawing and for the controls placed on it, and mouse events in that scale.
 #include <QImage>
 #include <QPointer>
+#include <functional>
 #include <QWidget>
 
 #include "platform/ui/control.h"
@@ -39,6 +40,11 @@ class PictureBox : public QWidget, public Control, public Surface, public ScaleH
   void setPicture(const QImage& img, bool stretch = false);
   // Hands the drawing itself (client-sized, 32-bit) to `draw`, e.g. to set its pixels row by row.
   void drawPixels(const std::function<void(QImage&)>& draw);
+  // Paints the whole client area with `paint` (given the client size), as drawing on a cleared
+  // picture would. Until something else is drawn, the box keeps no image: it paints the backdrop
+  // straight to the screen, at whatever size the box then has. Cls and a new BackColor remove it.
+  void setBackdrop(std::function<void(QPainter&, QSize)> paint);
+  void Cls() override;
   const QImage& picture() const;  // the drawing, client-sized
   ChildScale childScale() const override;
   QPointF ownPoint(QPointF px) const override;  // widget pixel to this box's scale
@@ -68,7 +74,14 @@ class PictureBox : public QWidget, public Control, public Surface, public ScaleH
   int border() const { return borderStyle_ ? 2 : 0; }
   // The image follows the widget's size (also while the widget is hidden and gets no resize events).
   void resizeImage() const;
+  // The image to draw on; made from the back colour and the backdrop when the box is still plain.
+  void ensureImage() const;
+  // Nothing drawn since the box was made or last cleared: no image is kept, the back colour and
+  // the backdrop are painted instead.
+  mutable bool plain_ = true;
+  std::function<void(QPainter&, QSize)> backdrop_;
   mutable QImage image_;
+  mutable QImage measure_;  // the font-measuring device while the box is plain
   QPainter* painter_ = nullptr;
   int paintDepth_ = 0;
   int borderStyle_ = 1;
