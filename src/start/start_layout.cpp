@@ -42,9 +42,6 @@ void QRT95StartFrm::layoutWindow()
     const double picL = QRT95StartPic1->Left(), picT = QRT95StartPic1->Top();
     const double picW = QRT95StartPic1->Width(), picH = QRT95StartPic1->Height();
 
-    // Size before name: the board's Gothic labels use this size too, so no font is made only for the frame.
-    WorkFrame->setFontSize(fit(6));
-    WorkFrame->setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
     layoutBanner(picL, picT, picW, H);
     layoutCalcPanel(picL);
     ctlVisible(GridKojiList, false);
@@ -52,6 +49,10 @@ void QRT95StartFrm::layoutWindow()
     KojiSelectIfmLabel->setTop(LabelTytle1->Top() + 1.5 * LabelTytle1->Height());
     const double nameLineTop = KojiSelectIfmLabel->Top() + 2 * KojiSelectIfmLabel->Height();
     pendingBoard_ = [this, picW, nameLineTop] {
+        // The frame's font with the board: a group box measures its title at every font change.
+        // Size before name: the board's Gothic labels use this size too.
+        WorkFrame->setFontSize(fit(6));
+        WorkFrame->setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
         layoutBoard(picW);
         layoutNameLine(picW, nameLineTop);
         // Placed under the prompt meanwhile: again, now that their sizes are known.

@@ -62,6 +62,37 @@ TEST(ControlsTest, AutoSizeLabelTakesTheSizeOfItsText) {
   EXPECT_EQ(lbl.BackStyle(), 0);
 }
 
+// Controls start visible: made in a shown container they show at once; made in a window not yet
+// shown they come up with it, a placed one at its place and an unplaced one at its natural size;
+// one hidden before the window shows stays hidden.
+TEST(ControlsTest, ControlsComeUpWithTheirWindow) {
+  QWidget shown;
+  shown.resize(300, 200);
+  shown.show();
+  auto* late = new CommandButton(&shown, QStringLiteral("後"));
+  EXPECT_TRUE(late->isVisible());
+  EXPECT_TRUE(late->Visible());
+
+  QWidget window;
+  window.resize(300, 200);
+  auto* placed = new CommandButton(&window, QStringLiteral("実行"));
+  placed->setGeometry(10, 10, 120, 40);
+  auto* unplaced = new CommandButton(&window, QStringLiteral("終了"));
+  auto* hidden = new TextBox(&window, QStringLiteral("abc"));
+  hidden->hide();
+  auto* inner = new Frame(&window, QStringLiteral("枠"));
+  auto* innerLabel = new Label(inner, QStringLiteral("ラベル"));
+  EXPECT_TRUE(placed->Visible());
+  EXPECT_FALSE(hidden->Visible());
+  window.show();
+  EXPECT_TRUE(placed->isVisible());
+  EXPECT_EQ(placed->geometry(), QRect(10, 10, 120, 40));
+  EXPECT_TRUE(unplaced->isVisible());
+  EXPECT_EQ(unplaced->size(), unplaced->sizeHint());
+  EXPECT_FALSE(hidden->isVisible());
+  EXPECT_TRUE(innerLabel->isVisible());
+}
+
 TEST(ControlsTest, LabelClickAndMouseDown) {
   QWidget w;
   Label lbl(&w, QStringLiteral("柱"));

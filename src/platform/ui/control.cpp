@@ -220,6 +220,11 @@ void Control::Move(double left, double top, double width, double height) {
   if (height != kKeep) setHeight(height);
 }
 
+void Control::startVisible() {
+  const QWidget* parent = self_->parentWidget();
+  if (parent && parent->isVisible()) self_->show();
+}
+
 bool Control::Visible() const {
   for (const QWidget* w = self_; w; w = w->parentWidget()) {
     if (w->isWindow()) break;

@@ -129,6 +129,9 @@ class Control {
   virtual QPointF ownPoint(QPointF px) const;
 
  protected:
+  // Controls start visible, as designed. One made inside a window not yet shown comes up with the
+  // window, so it is not measured for a natural size before its own place is set.
+  void startVisible();
   virtual void fontChanged();
   virtual void colorsChanged();
   // Standard event plumbing for subclasses: call from their event overrides. Returns true when the

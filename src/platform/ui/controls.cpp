@@ -22,7 +22,7 @@ namespace vbui {
 Label::Label(QWidget* parent, const QString& caption) : QWidget(parent), Control(this), caption_(caption) {
   foreColor_ = 0x80000012;
   backColor_ = 0x8000000F;
-  if (parentWidget()) show();  // controls start visible, as designed
+  startVisible();
 }
 
 void Label::setCaption(const QString& c) {
@@ -120,7 +120,7 @@ CommandButton::CommandButton(QWidget* parent, const QString& caption) : QPushBut
   connect(this, &QPushButton::clicked, this, [this] {
     fire(onClick);
   });
-  if (parentWidget()) show();  // controls start visible, as designed
+  startVisible();
 }
 
 void CommandButton::setStyle(int s) {
@@ -201,7 +201,7 @@ TextBox::TextBox(QWidget* parent, const QString& text) : QLineEdit(text, parent)
   connect(this, &QLineEdit::textChanged, this, [this] {
     fire(onChange);
   });
-  if (parentWidget()) show();  // controls start visible, as designed
+  startVisible();
 }
 
 int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
@@ -280,7 +280,7 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent, const QString& text) : QPlai
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
     fire(onChange);
   });
-  if (parentWidget()) show();  // controls start visible, as designed
+  startVisible();
 }
 
 void MultiLineTextBox::setText(const QString& t) {
@@ -348,7 +348,7 @@ ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), Control(this
   connect(this, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
     if (!leavingEdit_) fire(onClick);
   });
-  if (parentWidget()) show();  // controls start visible, as designed
+  startVisible();
 }
 
 void ComboBox::AddItem(const QString& item, int index) {
@@ -478,7 +478,7 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this) {
   connect(this, &QListWidget::currentRowChanged, this, [this](int) {
     if (!inCode_) fire(onClick);
   });
-  if (parentWidget()) show();  // controls start visible, as designed
+  startVisible();
 }
 void ListBox::AddItem(const QString& item, int index) {
   if (index < 0 || index >= count()) addItem(item);
@@ -536,7 +536,7 @@ void ListBox::keyPressEvent(QKeyEvent* e) {
 
 // ---------------- Frame ----------------
 
-Frame::Frame(QWidget* parent, const QString& caption) : QGroupBox(caption, parent), Control(this) { show(); }
+Frame::Frame(QWidget* parent, const QString& caption) : QGroupBox(caption, parent), Control(this) { startVisible(); }
 void Frame::setBorderStyle(int b) {
   borderStyle_ = b;
   setFlat(b == 0);
@@ -559,7 +559,7 @@ OptionButton::OptionButton(QWidget* parent, const QString& caption) : QRadioButt
   connect(this, &QRadioButton::clicked, this, [this] {
     fire(onClick);
   });
-  if (parentWidget()) show();  // controls start visible, as designed
+  startVisible();
 }
 void OptionButton::setValue(bool v) {
   const bool was = isChecked();
@@ -584,7 +584,7 @@ CheckBox::CheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption,
   connect(this, &QCheckBox::stateChanged, this, [this](int) {
     if (!inCode_) fire(onClick);
   });
-  if (parentWidget()) show();  // controls start visible, as designed
+  startVisible();
 }
 int CheckBox::Value() const {
   switch (checkState()) {
@@ -611,7 +611,7 @@ void CheckBox::setBackColor(int c) {
 
 Image::Image(QWidget* parent) : QLabel(parent), Control(this) {
   setFrameShape(QFrame::NoFrame);
-  if (parentWidget()) show();  // controls start visible, as designed
+  startVisible();
 }
 void Image::setPicture(const QPixmap& p) {
   picture_ = p;
@@ -665,7 +665,7 @@ void Timer::update() {
 ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent), Control(this) {
   setRange(0, 100);
   setTextVisible(false);
-  if (parentWidget()) show();  // controls start visible, as designed
+  startVisible();
 }
 void ProgressBar::setValue(double v) { QProgressBar::setValue(int(v)); }
 
@@ -682,7 +682,7 @@ SSTab::SSTab(QWidget* parent, int tabs) : QWidget(parent), Control(this), bar_(n
     layoutPages();
     fire(onTabClick, prev);
   });
-  if (parentWidget()) show();  // controls start visible, as designed
+  startVisible();
 }
 
 int SSTab::Tabs() const { return int(pages_.size()); }

@@ -64,7 +64,7 @@ FlexGrid::FlexGrid(QWidget* parent, int rows, int cols) : QTableWidget(parent), 
   for (int r = 0; r < rowCount(); ++r) setRowHeight(r, 240);
   for (int c = 0; c < columnCount(); ++c) setColWidth(c, 960);
   moveCurrent(std::min(fixedRows_, std::max(0, rows - 1)), std::min(fixedCols_, std::max(0, cols - 1)), false);
-  if (parentWidget()) show();  // controls start visible, as designed
+  startVisible();
 }
 
 QTableWidgetItem* FlexGrid::cell(int row, int col, const QString& text) {

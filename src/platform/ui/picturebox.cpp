@@ -14,7 +14,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), Control(this) {
   Surface::foreColor_ = 0x80000012;
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::ClickFocus);
-  if (parentWidget()) show();  // controls start visible, as designed
+  startVisible();
 }
 
 // The size the image takes when next drawn on or shown; asking for it (as every layout
