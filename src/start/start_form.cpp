@@ -35,20 +35,6 @@ std::function<QDateTime()>& detail::clockFn()
 
 namespace {
 
-QPixmap videoPixmap()
-{
-    QPixmap pm(250, 40);
-    pm.fill(QColor(0, 32, 96));
-    QPainter p(&pm);
-    p.setPen(QColor(255, 255, 255));
-    QFont f(QStringLiteral("IPAGothic"));
-    f.setPixelSize(16);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("▶ 操作説明動画"));
-    return pm;
-}
-
 // The work-step windows that start afresh from every start window.
 const char* const kStepForms[] = {
     "frmIFMqrtEdit", "SyokiSetFrm", "frmCLM", "frmKJS", "frmWALL", "frmDoor", "FrmBeam", "frmKISO",
@@ -184,8 +170,7 @@ void QRT95StartFrm::buildBoardAndNameLine()
 
     MarloImage = new Image(QRT95StartPic1);
     MarloImage->setStretch(true);
-    MarloImage->setBorderStyle(1);
-    MarloImage->setPicture(videoPixmap());
+    MarloImage->setBorderStyle(1);   // its picture: layoutBanner
 
     KojiSelectIfmLabel = new Label(QRT95StartPic1, QStringLiteral("工事ファイルを選んで下さい。"));
     KojiSelectIfmLabel->setBackStyle(0);

@@ -172,6 +172,7 @@ private:
     void prepareBoard();
     static void keepHeadRow(vbui::FlexGrid* g, int cols);
     void paintStartPicture();
+    void paintVideoPicture();
     void setPrompt(const QString& caption);
     // The name line, the six buttons and the board under the prompt.
     void placeUnderPrompt();

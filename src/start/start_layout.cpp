@@ -6,6 +6,7 @@
 #include "start/start_form_parts.h"
 #include "start/start_history.h"
 
+#include "platform/ui/fonts.h"
 #include "platform/ui/screen.h"
 
 #include <QFontMetrics>
@@ -71,6 +72,7 @@ void QRT95StartFrm::layoutBanner(double picL, double picT, double picW, double H
     MarloImage->setWidth(25 * wA);
     MarloImage->setLeft(picW - MarloImage->Width() - wA);
     MarloImage->setTop(picH - MarloImage->Height() - wA);
+    paintVideoPicture();
 
     // Release date and version, each with its shadow 30 twips up and left.
     for (vbui::Label* l : {NenGaPPiLabel1, NenGaPPiLabel2}) {
@@ -327,6 +329,19 @@ void QRT95StartFrm::fillHistory()
     keepHeadRow(GridKosin, 2);
     historyTopRow = n + kHistoryScrollEntry;
     GridKosin->setTopRow(historyTopRow);
+}
+
+void QRT95StartFrm::paintVideoPicture()
+{
+    // Drawn at the picture's own size in the bold face of 実行, so it needs no font of its own.
+    QPixmap pm(MarloImage->contentsRect().size());
+    pm.fill(QColor(0, 32, 96));
+    QPainter p(&pm);
+    p.setPen(QColor(255, 255, 255));
+    p.setFont(vbui::makeFont(QStringLiteral("ＭＳ ゴシック"), fit(5), true));
+    p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("▶ 操作説明動画"));
+    p.end();
+    MarloImage->setPicture(pm);
 }
 
 void QRT95StartFrm::paintStartPicture()
