@@ -50,6 +50,7 @@ int main(int argc, char** argv)
 {
     vbui::StartUpWarmUp warmUp;
     vbui::Application app(argc, argv);
+    warmUp.applicationReady();
     vbui::StartUp();
     QApplication::setApplicationName(QStringLiteral("Frameqs"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -61,5 +62,7 @@ int main(int argc, char** argv)
     registerWindows();
     warmUp.finish();
     vbui::Forms::show(start::QRT95StartFrm::kName);
-    return app.exec();
+    const int code = app.exec();
+    warmUp.join();
+    return code;
 }
