@@ -369,6 +369,7 @@ bool QRT95StartFrm::eventFilter(QObject* o, QEvent* e)
         printerPagePending_ = false;
         QTimer::singleShot(0, this, [this] {
             recordPrinterPage();
+            prepareJobRows();
             prepareBoard();
             prepareHistory();
         });

@@ -170,6 +170,7 @@ private:
     void prepareHistory();
     // Lays out the board and the name line if that is still to do.
     void prepareBoard();
+    void prepareJobRows();
     static void keepHeadRow(vbui::FlexGrid* g, int cols);
     void paintStartPicture();
     void paintVideoPicture();
@@ -206,6 +207,9 @@ private:
     std::function<void()> pendingHistory_;
     // The board's and the name line's layout, made the same way.
     std::function<void()> pendingBoard_;
+    // The job list's rows out of view, filled the same way.
+    std::function<void()> pendingRows_;
+    static constexpr int kRowsInView = 20;
     bool underPromptPlaced_ = false;
 };
 

@@ -292,6 +292,8 @@ void QRT95StartFrm::prepareHistory() { runPending(pendingHistory_); }
 
 void QRT95StartFrm::prepareBoard() { runPending(pendingBoard_); }
 
+void QRT95StartFrm::prepareJobRows() { runPending(pendingRows_); }
+
 void QRT95StartFrm::keepHeadRow(vbui::FlexGrid* g, int cols)
 {
     // The head row stays in place while the rows scroll: the table's own header shows it.

@@ -51,8 +51,20 @@ void QRT95StartFrm::KojiList_Dsp()
     GridKojiList->Clear();
     Dsp_KojiDirList();
     const int last = st().DriveInUseType == QLatin1String("FLPdisk") ? 1 : qrt95::kMaxJobs;
+    // Before the window paints itself, only the rows in view; the others once it has (eventFilter).
+    const int top = st().KojiListRow != 0 ? std::clamp<int>(st().KojiListTopRow, 1, qrt95::kMaxJobs) : 1;
+    const auto inView = [top](int i) { return i <= kRowsInView || (i >= top - 1 && i <= top + kRowsInView); };
+    const bool later = printerPagePending_;
+    pendingRows_ = nullptr;
     for (int i = 1; i <= last; ++i)
-        fillJobRow(i);
+        if (!later || inView(i))
+            fillJobRow(i);
+    if (later)
+        pendingRows_ = [this, last, inView] {
+            for (int i = 1; i <= last; ++i)
+                if (!inView(i))
+                    fillJobRow(i);
+        };
     ctlVisible(GridKojiList, true);
     if (st().KojiListRow != 0) {
         GridKojiList->setTopRow(std::clamp<int>(st().KojiListTopRow, 1, qrt95::kMaxJobs) <= 1 ? 0 : st().KojiListTopRow);
@@ -77,6 +89,7 @@ void QRT95StartFrm::setFocusListRow(int row)
 
 void QRT95StartFrm::GridKojiList_Click()
 {
+    prepareJobRows();
     ctlEnabled(KojiOkCom, true);
     ctlEnabled(DataDELCom, true);
     ctlEnabled(copyfilecom, true);
@@ -100,6 +113,7 @@ void QRT95StartFrm::GridKojiList_DblClick() { KojiOkCom_Click(); }
 
 void QRT95StartFrm::GridKojiList_KeyPress(int& keyAscii)
 {
+    prepareJobRows();
     if (keyAscii == 13)
         KojiOkCom_Click();
 }
@@ -237,6 +251,7 @@ int QRT95StartFrm::listRowAt(double pictureY) const
 
 void QRT95StartFrm::GridKojiList_MouseDown(int button, int shift, double x, double y)
 {
+    prepareJobRows();
     (void)button;
     (void)shift;
     (void)x;

@@ -126,6 +126,7 @@ void QRT95StartFrm::ComKosinRireki_Click()
 
 void QRT95StartFrm::WheelCon_Wheel(int zDelta, int xPos, int yPos)
 {
+    prepareJobRows();
     (void)xPos;
     (void)yPos;
     QWidget* target = QApplication::focusWidget();

@@ -666,3 +666,25 @@ TEST_F(StartWindowTest, CdRomDataFolderLeavesOnlyCopyEnabled)
 }
 
 } // namespace
+
+// The list shows its rows in view at once, also around a row kept from before, and all of
+// them once the window has painted itself.
+TEST_F(StartWindowTest, JobListRowsInViewFirstAndAllOnceShown)
+{
+    makeJob(1, QStringLiteral("一"));
+    makeJob(30, QStringLiteral("三十"));
+    makeJob(300, QStringLiteral("三百"));
+    qrt95::runState().KojiListRow = 300;
+    qrt95::runState().KojiListTopRow = 295;
+    QRT95StartFrm* f = show();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->GridKojiList->TextMatrix(1, 1), QStringLiteral("一"));
+    EXPECT_EQ(f->GridKojiList->TextMatrix(300, 0), QStringLiteral(" №300  "));
+    EXPECT_EQ(f->GridKojiList->TextMatrix(300, 1), QStringLiteral("三百"));
+    EXPECT_EQ(f->GridKojiList->Row(), 300);
+    vbui::DoEvents();
+    vbui::DoEvents();
+    for (int row : {30, 100, 512})
+        EXPECT_EQ(f->GridKojiList->TextMatrix(row, 0), QStringLiteral(" №%1  ").arg(row, 3, 10, QLatin1Char('0')));
+    EXPECT_EQ(f->GridKojiList->TextMatrix(30, 1), QStringLiteral("三十"));
+}
