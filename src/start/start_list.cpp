@@ -89,7 +89,6 @@ void QRT95StartFrm::setFocusListRow(int row)
 
 void QRT95StartFrm::GridKojiList_Click()
 {
-    prepareJobRows();
     ctlEnabled(KojiOkCom, true);
     ctlEnabled(DataDELCom, true);
     ctlEnabled(copyfilecom, true);
