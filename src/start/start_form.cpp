@@ -94,7 +94,7 @@ void QRT95StartFrm::buildControls()
     ComKosinRireki = new CommandButton(this, QStringLiteral("更新履歴"));
     ComKosinRireki->setStyle(1);
     ComKosinRireki->setBackColor(0xC0C0C0);
-    GridKosin = new FlexGrid(this, 512, 2);
+    // GridKosin: made with its layout, after the first paint or when first opened.
 
     QRT95StartPic1 = new PictureBox(this);
     QRT95StartPic1->setFillColor(0x800000);
@@ -203,7 +203,7 @@ void QRT95StartFrm::orderTabStops()
                           KojiMeiText, SekiDayText};
     for (int i = 0; i <= 5; ++i)
         chain << &FuncCom(i);
-    chain << ComKosinRireki << GridKosin << CalcErrorList << ComCalcErrorPrint << ComCalcErrorClose;
+    chain << ComKosinRireki << CalcErrorList << ComCalcErrorPrint << ComCalcErrorClose;
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
@@ -278,7 +278,8 @@ void QRT95StartFrm::Form_Load()
         DriveLetterType = QStringList(26, QString());
 
     // Everything but the history button and the labels hidden.
-    ctlVisible(GridKosin, false);
+    if (GridKosin)
+        ctlVisible(GridKosin, false);
     for (vbui::Control* c : std::initializer_list<vbui::Control*>{
              SekiDayText, KojiMeiLabel, SekiDayLabel, KojiOkCom, DataDrvCHNGcom, DataDELCom, copyfilecom, KojiEndCom,
              GridKojiList, KojiSelectIfmLabel, KojiInpPic, WorkFrame, KojiMeiText, QRT95StartPic1, LabelTytle2,

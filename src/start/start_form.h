@@ -168,6 +168,7 @@ private:
     void fillHistory();
     // Lays out and fills the history grid if that is still to do.
     void prepareHistory();
+    void makeHistoryGrid();
     // Lays out the board and the name line if that is still to do.
     void prepareBoard();
     void prepareJobRows();

@@ -256,6 +256,7 @@ void QRT95StartFrm::layoutHistory(double W, double picBottom)
     const double col0 = std::round(TextWidth(QStringLiteral("01/123/")));
     const double col1 = std::round(108 * TextWidth(QStringLiteral("8")));
     pendingHistory_ = [this, W, picBottom, hStar, left, top, col0, col1] {
+        makeHistoryGrid();
         GridKosin->setWidth(0.98 * W);
         GridKosin->setHeight(picBottom);
         GridKosin->setLeft(left);
@@ -270,9 +271,20 @@ void QRT95StartFrm::layoutHistory(double W, double picBottom)
         GridKosin->setColAlignment(0, vbui::flexAlignLeftCenter);
         GridKosin->setColAlignment(1, vbui::flexAlignLeftCenter);
         fillHistory();
+        GridKosin->raise();
+        ComKosinRireki->raise();
     };
-    GridKosin->raise();
-    ComKosinRireki->raise();
+}
+
+void QRT95StartFrm::makeHistoryGrid()
+{
+    if (GridKosin)
+        return;
+    GridKosin = new vbui::FlexGrid(this, 512, 2);
+    GridKosin->hide();
+    // In the tab chain after the history button.
+    QWidget::setTabOrder(ComKosinRireki, GridKosin);
+    QWidget::setTabOrder(GridKosin, CalcErrorList);
 }
 
 namespace {

@@ -96,7 +96,7 @@ void QRT95StartFrm::ComCalcErrorPrint_Click()
 
 void QRT95StartFrm::ComKosinRireki_Click()
 {
-    if (GridKosin->isVisibleTo(this)) {
+    if (GridKosin && GridKosin->isVisibleTo(this)) {
         ctlVisible(GridKosin, false);
         ctlVisible(VerLabel1, true);
         ctlVisible(VerLabel2, true);
