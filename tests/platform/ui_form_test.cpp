@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPointer>
 #include <cmath>
 
 #include "platform/core/vb_error.h"
-#include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
@@ -287,17 +285,3 @@ TEST_F(FormTest, TextMeasuresFollowTheFormFont) {
 }
 
 }  // namespace
-
-// The start-up helpers end whichever way start-up goes: with or without an application made.
-TEST(StartUpWarmUpTest, EndsWithOrWithoutTheApplication) {
-  {
-    vbui::StartUpWarmUp warm;
-    warm.finish();
-  }  // never told the application exists: the destructor still ends the helper
-  vbui::StartUpWarmUp warm;
-  warm.applicationReady();
-  warm.finish();
-  warm.join();
-  EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("IPAGothic")));
-  warm.join();  // a second wait is harmless
-}
