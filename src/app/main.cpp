@@ -50,7 +50,6 @@ int main(int argc, char** argv)
 {
     vbui::StartUpWarmUp warmUp;
     vbui::Application app(argc, argv);
-    warmUp.applicationReady();
     vbui::StartUp();
     QApplication::setApplicationName(QStringLiteral("Frameqs"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -62,7 +61,5 @@ int main(int argc, char** argv)
     registerWindows();
     warmUp.finish();
     vbui::Forms::show(start::QRT95StartFrm::kName);
-    const int code = app.exec();
-    warmUp.join();
-    return code;
+    return app.exec();
 }
