@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QHeaderView>
 #include <QImage>
 
 #include "platform/core/vb_error.h"
@@ -155,6 +156,23 @@ TEST(FlexGridTest, FixedRowsAndColumnsStayWhileTheRestScrolls) {
   EXPECT_EQ(g.MouseRow(), 85);
   EXPECT_EQ(g.Row(), 85);
   EXPECT_EQ(g.Col(), 3);
+}
+
+// A head row kept in the view's header looks the same whatever row is selected: it is drawn
+// in the grid's font, not turned bold by the selection.
+TEST(FlexGridTest, HeadRowInTheHeaderStaysInTheGridFont) {
+  FlexGrid g(nullptr, 6, 3);
+  g.resize(300, 160);
+  g.setHorizontalHeaderLabels({QStringLiteral("工事№"), QStringLiteral("名称"), QStringLiteral("年月日")});
+  QHeaderView* head = g.horizontalHeader();
+  head->show();
+  g.show();
+  QCoreApplication::processEvents();
+  g.clearSelection();
+  const QImage plain = head->grab().toImage();
+  g.selectRow(2);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(head->grab().toImage(), plain);
 }
 
 TEST(FlexGridTest, TopRowSetBeforeTheWindowShowsStays) {

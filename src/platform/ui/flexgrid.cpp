@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QTimer>
 
 #include "platform/core/vb_error.h"
@@ -35,12 +36,30 @@ Qt::Alignment qtAlign(int a) {
   }
   return h | v;
 }
+// The head row a window keeps in place while the rows scroll: drawn and measured in the grid's
+// own font, as fixed cells are, and never turned bold by the selection.
+class FixedRowHeader : public QHeaderView {
+ public:
+  using QHeaderView::QHeaderView;
+
+ protected:
+  QSize sectionSizeFromContents(int logicalIndex) const override {
+    QStyleOptionHeader opt;
+    initStyleOption(&opt);
+    opt.section = logicalIndex;
+    opt.text = model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
+    opt.fontMetrics = fontMetrics();
+    return style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), this);
+  }
+};
 }  // namespace
 
 FlexGrid::FlexGrid(QWidget* parent, int rows, int cols) : QTableWidget(parent), Control(this) {
   foreColor_ = 0x80000008;
   backColor_ = 0x80000005;
   viewport()->setMouseTracking(true);
+  setHorizontalHeader(new FixedRowHeader(Qt::Horizontal, this));
+  horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->hide();
   verticalHeader()->hide();
   horizontalHeader()->setMinimumSectionSize(0);
