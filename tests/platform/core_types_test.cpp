@@ -140,6 +140,11 @@ TEST(Cp932, MapsAsWindows)
     EXPECT_EQ(fromCp932(lookAlikes), QStringLiteral("～－∥―~￠￡￢\\￤"));
 }
 
+TEST(Cp932, TablesBuiltInRowsEqualThoseBuiltCodeByCode)
+{
+    EXPECT_TRUE(cp932BatchBuildMatches());
+}
+
 TEST(Cp932, UnmappableAndBrokenInput)
 {
     EXPECT_EQ(toCp932(QStringLiteral("a한b😀c")), QByteArray("a?b?c"));

@@ -60,6 +60,63 @@ public:
             return 0xFFFF;
         return char16_t(uchar(out[0]) | (uchar(out[1]) << 8));
     }
+    // Decodes the double-byte codes lead+trails[i] into out[i] (U+FFFF: no character): in one
+    // call when each code gives exactly one character, else code by code.
+    void decodeRow(unsigned lead, const std::vector<unsigned>& trails, char16_t* out)
+    {
+        if (useQt_ && !oneByOne_) {
+            QByteArray row;
+            row.reserve(qsizetype(trails.size()) * 2);
+            for (unsigned t : trails) {
+                row.append(char(lead));
+                row.append(char(t));
+            }
+            dec_.resetState();
+            const QString s = dec_.decode(row);
+            if (s.size() == qsizetype(trails.size())) {
+                for (size_t i = 0; i < trails.size(); ++i) {
+                    const char16_t u = s[qsizetype(i)].unicode();
+                    out[i] = (u == 0xFFFD || u == 0x1A || QChar::isSurrogate(u)) ? char16_t(0xFFFF) : u;
+                }
+                return;
+            }
+        }
+        for (size_t i = 0; i < trails.size(); ++i) {
+            const char bytes[2] = {char(lead), char(trails[i])};
+            out[i] = decode(bytes, 2);
+        }
+    }
+    // encode() for each character, in one call when every character comes out as one whole code.
+    std::vector<int> encodeAll(const std::vector<char16_t>& us)
+    {
+        std::vector<int> codes(us.size(), 0);
+        if (!useQt_)
+            return codes;
+        if (!oneByOne_) {
+            enc_.resetState();
+            const QByteArray b = enc_.encode(QStringView(us.data(), qsizetype(us.size())));
+            size_t k = 0;
+            qsizetype i = 0;
+            for (; i < b.size() && k < us.size(); ++k) {
+                const unsigned c = uchar(b[i]);
+                if (isLead(c) && i + 1 < b.size()) {
+                    codes[k] = int((c << 8) | uchar(b[i + 1]));
+                    i += 2;
+                } else {
+                    codes[k] = int(c);
+                    ++i;
+                }
+            }
+            if (k == us.size() && i == b.size())
+                return codes;
+        }
+        for (size_t k = 0; k < us.size(); ++k)
+            codes[k] = encode(us[k]);
+        return codes;
+    }
+    // For checking the batch calls against single characters.
+    void setOneByOne(bool on) { oneByOne_ = on; }
+
     // Windows' choice among duplicate codes; 0 when unknown
     int encode(char16_t u)
     {
@@ -78,6 +135,7 @@ private:
     QStringDecoder dec_;
     QStringEncoder enc_;
     bool useQt_ = false;
+    bool oneByOne_ = false;
     iconv_t cd_ = iconv_t(-1);
 };
 
@@ -86,9 +144,11 @@ struct Tables {
     std::vector<char16_t> dbcs = std::vector<char16_t>(65536, 0xFFFF);
     std::vector<uint16_t> enc = std::vector<uint16_t>(65536, 0);  // 0: none
 
-    Tables()
+    Tables() : Tables(false) {}
+    explicit Tables(bool oneByOne)
     {
         SystemCodec codec;
+        codec.setOneByOne(oneByOne);
         for (unsigned b = 0; b < 256; ++b) {
             single[b] = 0xFFFF;
             if (isLead(b))
@@ -102,26 +162,42 @@ struct Tables {
         for (auto& e : extra)
             if (single[e.b] == 0xFFFF)
                 single[e.b] = e.u;
+        std::vector<unsigned> trails;
+        for (unsigned trail = 0x40; trail <= 0xFC; ++trail)
+            if (isTrail(trail))
+                trails.push_back(trail);
+        std::vector<char16_t> row(trails.size());
         for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
             if (!isLead(lead))
                 continue;
-            for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
-                if (!isTrail(trail))
-                    continue;
-                char bytes[2] = {char(lead), char(trail)};
-                dbcs[(lead << 8) | trail] = codec.decode(bytes, 2);
-            }
+            codec.decodeRow(lead, trails, row.data());
+            for (size_t i = 0; i < trails.size(); ++i)
+                dbcs[(lead << 8) | trails[i]] = row[i];
         }
         // Encoding: the first code of a character, unless Windows prefers another
         // (NEC row 13 duplicates go to JIS X 0208, NEC-selected IBM to IBM).
         for (unsigned b = 0; b < 256; ++b)
             if (single[b] != 0xFFFF && enc[single[b]] == 0)
                 enc[single[b]] = uint16_t(b);
-        for (unsigned code = 0x8140; code <= 0xFCFC; ++code) {
-            char16_t u = dbcs[code];
-            if (u == 0xFFFF || enc[u] != 0)
-                continue;
-            int preferred = codec.encode(u);
+        // The first code of each character not yet placed, and Windows' own code for it.
+        std::vector<char16_t> firstChars;
+        std::vector<unsigned> firstCodes;
+        {
+            std::vector<bool> seen(65536, false);
+            for (unsigned code = 0x8140; code <= 0xFCFC; ++code) {
+                const char16_t u = dbcs[code];
+                if (u == 0xFFFF || enc[u] != 0 || seen[u])
+                    continue;
+                seen[u] = true;
+                firstChars.push_back(u);
+                firstCodes.push_back(code);
+            }
+        }
+        const std::vector<int> windowsCodes = codec.encodeAll(firstChars);
+        for (size_t k = 0; k < firstChars.size(); ++k) {
+            const char16_t u = firstChars[k];
+            const unsigned code = firstCodes[k];
+            const int preferred = windowsCodes[k];
             unsigned pick = code;
             if (preferred > 0xFF && dbcs[preferred] == u)
                 pick = unsigned(preferred);
@@ -173,6 +249,13 @@ const Tables& tables()
 }  // namespace
 
 void cp932Prepare() { tables(); }
+
+bool cp932BatchBuildMatches()
+{
+    const Tables& batched = tables();
+    const Tables oneByOne(true);
+    return batched.single == oneByOne.single && batched.dbcs == oneByOne.dbcs && batched.enc == oneByOne.enc;
+}
 
 int cp932Code(QChar c)
 {

@@ -22,5 +22,8 @@ QChar cp932Char(int code);
 
 // Builds the conversion tables now (they are otherwise built on first use); safe from any thread.
 void cp932Prepare();
+// Whether the tables, built with the system converter a row at a time, equal the tables built
+// one code at a time (a check for tests; slow).
+bool cp932BatchBuildMatches();
 
 }  // namespace vb
