@@ -85,13 +85,6 @@ void PictureBox::setPicture(const QImage& img, bool stretch) {
   update();
 }
 
-void PictureBox::drawPixels(const std::function<void(QImage&)>& draw) {
-  if (painter_) return;  // never while a painter is open on it
-  ensureImage();
-  draw(image_);
-  update();
-}
-
 ChildScale PictureBox::childScale() const {
   ChildScale s;
   s.left = ScaleLeft();

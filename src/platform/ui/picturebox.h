@@ -38,8 +38,6 @@ class PictureBox : public QWidget, public Control, public Surface, public ScaleH
   void setForeColor(int c) override { Surface::setForeColor(c); }
   // Background picture (stretched to the client area when stretch is set).
   void setPicture(const QImage& img, bool stretch = false);
-  // Hands the drawing itself (client-sized, 32-bit) to `draw`, e.g. to set its pixels row by row.
-  void drawPixels(const std::function<void(QImage&)>& draw);
   // Paints the whole client area with `paint` (given the client size), as drawing on a cleared
   // picture would. Until something else is drawn, the box keeps no image: it paints the backdrop
   // straight to the screen, at whatever size the box then has. Cls and a new BackColor remove it.
