@@ -321,7 +321,7 @@ void BeamJwCommand::JwBeam_Pick(float x, float y)
     }
     if (prompt_ != kJwFace2Prompt)
         return;
-    const JwSecondPick second = JwSecondFace(FirstFace, picked, x, y);
+    const JwBeamSecondPick second = JwSecondFace(FirstFace, picked, x, y);
     if (second.made && guideAdd(second.kasen, x, y, true))
         say(kJwFace1Prompt);
 }

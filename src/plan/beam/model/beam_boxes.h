@@ -10,7 +10,7 @@
 
 namespace plan {
 
-struct BeamBox {
+struct BeamNearBox {
     float minX = std::numeric_limits<float>::infinity(), minY = std::numeric_limits<float>::infinity();
     float maxX = -std::numeric_limits<float>::infinity(), maxY = -std::numeric_limits<float>::infinity();
     bool bounded = true;   // false: something in it is not finite; the box rejects nothing
@@ -39,9 +39,9 @@ struct BeamBox {
             bounded = false;
         }
     }
-    static BeamBox of(const qrt95::LineArc& e)
+    static BeamNearBox of(const qrt95::LineArc& e)
     {
-        BeamBox b;
+        BeamNearBox b;
         b.add(e);
         return b;
     }
@@ -52,7 +52,7 @@ struct BeamBox {
         return bounded && (x < minX - margin || x > maxX + margin || y < minY - margin || y > maxY + margin);
     }
     // The boxes lie farther than margin apart.
-    bool clear(const BeamBox& o, double margin) const
+    bool clear(const BeamNearBox& o, double margin) const
     {
         return bounded && o.bounded &&
                (o.maxX < minX - margin || o.minX > maxX + margin || o.maxY < minY - margin || o.minY > maxY + margin);

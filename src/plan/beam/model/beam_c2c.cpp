@@ -83,7 +83,7 @@ std::optional<BeamPt> ClmKanHari_ColumnPoint(const BeamColumns& c, float x, floa
     for (int i = 1; i <= c.count; ++i) {
         if (edges(i) < 3)
             continue;
-        BeamBox box;
+        BeamNearBox box;
         for (int k = 1; k <= edges(i); ++k) {
             box.add(c.X1(i, k), c.Y1(i, k));
             box.add(c.X2(i, k), c.Y2(i, k));
@@ -108,10 +108,10 @@ std::vector<BeamPt> ClmOutline_Cross(const BeamColumns& c, bool wallColumnsOn, c
                 return;
         pts.push_back(BeamPt{float(x), float(y)});
     };
-    const BeamBox sBox = BeamBox::of(LineArc{s.x1, s.y1, 0, s.x2, s.y2});
+    const BeamNearBox sBox = BeamNearBox::of(LineArc{s.x1, s.y1, 0, s.x2, s.y2});
     const double apart = 2 * BeamBox_CrossReach(planTolerance().scale);
     for (int i = 1; i <= c.count; ++i) {
-        BeamBox column;
+        BeamNearBox column;
         for (int k = 1; k <= c.EdgeCount(i); ++k) {
             column.add(c.X1(i, k), c.Y1(i, k));
             column.add(c.X2(i, k), c.Y2(i, k));

@@ -74,9 +74,9 @@ LineArc edgeOf(const BeamColumns& c, int i, int e) { return LineArc{c.X1(i, e), 
 
 // The box round a beam's outline: the ends of two straight faces, or the circles of two arc
 // faces; faces of mixed or negative radius reject nothing.
-BeamBox facesBox(const BeamRec& b)
+BeamNearBox facesBox(const BeamRec& b)
 {
-    BeamBox box;
+    BeamNearBox box;
     if ((b.A.R == 0 && b.B.R == 0) || (b.A.R > 0 && b.B.R > 0)) {
         box.add(b.A);
         box.add(b.B);
@@ -92,8 +92,8 @@ BeamBox facesBox(const BeamRec& b)
 // hit, at the tolerance in force.
 struct FloorIndex {
     double onReach = 0, crossReach = 0;
-    std::vector<BeamBox> columns;   // column i at i - 1
-    std::vector<BeamBox> beams;     // beam i at i - 1
+    std::vector<BeamNearBox> columns;   // column i at i - 1
+    std::vector<BeamNearBox> beams;     // beam i at i - 1
     const vb::Array1<int16_t>& counts;
     vb::Array1<int16_t> edges;
 
@@ -103,7 +103,7 @@ struct FloorIndex {
     {
         const BeamColumns& c = f.columns;
         for (int i = 1; i <= c.count; ++i) {
-            BeamBox box;
+            BeamNearBox box;
             for (int e = 1; e <= c.EdgeCount(i); ++e) {
                 box.add(c.X1(i, e), c.Y1(i, e));
                 box.add(c.X2(i, e), c.Y2(i, e));
@@ -124,7 +124,7 @@ struct FloorIndex {
     const vb::Array1<int16_t>& edgesNear(std::initializer_list<float> xs, std::initializer_list<float> ys,
                                          int16_t& last)
     {
-        BeamBox points;
+        BeamNearBox points;
         for (auto x = xs.begin(), y = ys.begin(); x != xs.end() && y != ys.end(); ++x, ++y)
             points.add(*x, *y);
         const double reach = std::max(21.0, onReach);
@@ -259,7 +259,7 @@ bool inBeam(const std::vector<BeamRec>& beams, const FloorIndex& idx, float x, f
 {
     std::vector<const BeamRec*> nearby;
     for (size_t k = 0; k < beams.size() && k < idx.beams.size(); ++k) {
-        const BeamBox& b = idx.beams[k];
+        const BeamNearBox& b = idx.beams[k];
         if (!b.bounded || (x >= b.minX - 30.0f && x <= b.maxX + 30.0f && y >= b.minY - 30.0f && y <= b.maxY + 30.0f))
             nearby.push_back(&beams[k]);
     }
@@ -292,7 +292,7 @@ bool inColumn(const BeamColumns& columns, bool wallColumnsOn, float x, float y, 
 void columnCrossings(const BeamColumns& cols, bool wallColumnsOn, const LineArc& e, std::vector<float>& xs,
                      std::vector<float>& ys, FloorIndex& idx)
 {
-    const BeamBox eBox = BeamBox::of(e);
+    const BeamNearBox eBox = BeamNearBox::of(e);
     for (int i = 1; i <= cols.count; ++i) {
         if (idx.columns[size_t(i - 1)].clear(eBox, 2 * idx.crossReach) || !takesPart(cols, wallColumnsOn, &idx, i))
             continue;
@@ -319,10 +319,10 @@ void sideCrossings(const std::vector<BeamRec>& beams, const LineArc& e, std::vec
                    const FloorIndex* idx)
 {
     const Pt m = midOf(e);
-    const BeamBox eBox = BeamBox::of(e);
+    const BeamNearBox eBox = BeamNearBox::of(e);
     for (const BeamRec& b : beams)
         for (const LineArc* side : {&b.A, &b.B}) {
-            if (idx && BeamBox::of(*side).clear(eBox, 2 * idx->crossReach))
+            if (idx && BeamNearBox::of(*side).clear(eBox, 2 * idx->crossReach))
                 continue;
             float x = 0, y = 0;
             if (Element_Crossing(m.x, m.y, 1, e, *side, x, y)) {

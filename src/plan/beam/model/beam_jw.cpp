@@ -160,9 +160,9 @@ bool JwFirstFace(const LineArc& picked, float x, float y, const std::vector<Kase
     return true;
 }
 
-JwSecondPick JwSecondFace(const LineArc& first, const LineArc& picked, float x, float y)
+JwBeamSecondPick JwSecondFace(const LineArc& first, const LineArc& picked, float x, float y)
 {
-    JwSecondPick r;
+    JwBeamSecondPick r;
     if (first.R == 0 && picked.R == 0) {
         float d = 0;
         qrt95::Dist_MidToLine(picked.x1, picked.y1, picked.x2, picked.y2, first.x1, first.y1, first.x2, first.y2, d);

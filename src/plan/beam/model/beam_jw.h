@@ -70,10 +70,10 @@ bool JwFirstFace(const qrt95::LineArc& picked, float x, float y, const std::vect
 // (arcs: the difference of the radii). Nothing when the picked line is straight and its midpoint
 // lies more than kJwSecondReach from the first, is not parallel (or concentric), or would give a
 // width of 0.
-struct JwSecondPick {
+struct JwBeamSecondPick {
     bool made = false;
     Kasen kasen;
 };
-JwSecondPick JwSecondFace(const qrt95::LineArc& first, const qrt95::LineArc& picked, float x, float y);
+JwBeamSecondPick JwSecondFace(const qrt95::LineArc& first, const qrt95::LineArc& picked, float x, float y);
 
 } // namespace plan

@@ -109,7 +109,7 @@ void sideCrossings(const WallFloor& floor, const WallFloorIndex& index, const Li
 {
     Pt m;
     Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, m.x, m.y);
-    const WallBox box = WallBox::of(e);
+    const WallNearBox box = WallNearBox::of(e);
     for (int k = 1; k <= floor.wallSu(); ++k) {
         if (!index.wallNear(k, box))
             continue;

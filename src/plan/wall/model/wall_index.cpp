@@ -22,34 +22,34 @@ float marginFor(float scale)
 }
 
 // The box round the points; everything when one is not a number.
-WallBox boxOf(std::initializer_list<std::pair<float, float>> pts)
+WallNearBox boxOf(std::initializer_list<std::pair<float, float>> pts)
 {
-    WallBox b;
+    WallNearBox b;
     for (const auto& [x, y] : pts) {
         if (std::isnan(x) || std::isnan(y))
-            return WallBox::everything();
-        b.add(WallBox::of(LineArc{x, y, 0, x, y}));
+            return WallNearBox::everything();
+        b.add(WallNearBox::of(LineArc{x, y, 0, x, y}));
     }
     return b;
 }
 
 } // namespace
 
-WallBox::WallBox() : x1(kInf), y1(kInf), x2(-kInf), y2(-kInf) {}
+WallNearBox::WallNearBox() : x1(kInf), y1(kInf), x2(-kInf), y2(-kInf) {}
 
-WallBox WallBox::everything()
+WallNearBox WallNearBox::everything()
 {
-    WallBox b;
+    WallNearBox b;
     b.x1 = b.y1 = -kInf;
     b.x2 = b.y2 = kInf;
     return b;
 }
 
-WallBox WallBox::of(const LineArc& e)
+WallNearBox WallNearBox::of(const LineArc& e)
 {
     if (!qrt95::LineArc_IsFinite(e))
         return everything();
-    WallBox b;
+    WallNearBox b;
     if (e.R != 0) {
         const float r = std::fabs(e.R);
         b.x1 = e.x1 - r;
@@ -65,7 +65,7 @@ WallBox WallBox::of(const LineArc& e)
     return b;
 }
 
-void WallBox::add(const WallBox& b)
+void WallNearBox::add(const WallNearBox& b)
 {
     x1 = std::min(x1, b.x1);
     y1 = std::min(y1, b.y1);
@@ -74,13 +74,13 @@ void WallBox::add(const WallBox& b)
 }
 
 // In double, so that the margin is not lost on large coordinates.
-bool WallBox::near(float x, float y, float margin) const
+bool WallNearBox::near(float x, float y, float margin) const
 {
     const double m = margin;
     return !(x < x1 - m || x > x2 + m || y < y1 - m || y > y2 + m);
 }
 
-bool WallBox::near(const WallBox& b, float margin) const
+bool WallNearBox::near(const WallNearBox& b, float margin) const
 {
     const double m = margin;
     return !(b.x2 < x1 - m || b.x1 > x2 + m || b.y2 < y1 - m || b.y1 > y2 + m);
@@ -94,10 +94,10 @@ WallFloorIndex::WallFloorIndex(const WallFloor& floor)
                                     cols.c.Y2.UBound(2)});
     columns_.resize(size_t(std::max(std::min<int>(cols.count, cols.c.EdgeCount.UBound()), 0)));
     for (int i = 1; i <= columnsIndexed(); ++i) {
-        WallBox& b = columns_[size_t(i - 1)];
+        WallNearBox& b = columns_[size_t(i - 1)];
         const int edges = std::min<int>(cols.c.EdgeCount(i), edgeBound);
         for (int e = 1; e <= edges; ++e)
-            b.add(WallBox::of(cols.edge(i, e)));
+            b.add(WallNearBox::of(cols.edge(i, e)));
     }
     walls_.reserve(floor.walls.size());
     for (const WallRec& w : floor.walls)
@@ -106,12 +106,12 @@ WallFloorIndex::WallFloorIndex(const WallFloor& floor)
 
 void WallFloorIndex::wallAdded(const WallRec& w)
 {
-    WallBox b = WallBox::of(w.L1);
-    b.add(WallBox::of(w.L2));
+    WallNearBox b = WallNearBox::of(w.L1);
+    b.add(WallNearBox::of(w.L2));
     walls_.push_back(b);
 }
 
-const vb::Array1<int16_t>& WallFloorIndex::edgeCountsNear(const WallBox& b)
+const vb::Array1<int16_t>& WallFloorIndex::edgeCountsNear(const WallNearBox& b)
 {
     lastNear_ = 0;
     for (int i = 1; i <= columnsIndexed(); ++i) {
@@ -124,7 +124,7 @@ const vb::Array1<int16_t>& WallFloorIndex::edgeCountsNear(const WallBox& b)
 
 const vb::Array1<int16_t>& WallFloorIndex::edgeCountsNear(std::initializer_list<std::pair<float, float>> pts)
 {
-    const WallBox all = boxOf(pts);
+    const WallNearBox all = boxOf(pts);
     lastNear_ = 0;
     for (int i = 1; i <= columnsIndexed(); ++i) {
         const auto nearPoint = [&](const auto& p) { return columnNear(i, p.first, p.second); };
@@ -138,13 +138,13 @@ const vb::Array1<int16_t>& WallFloorIndex::edgeCountsNear(std::initializer_list<
 
 bool WallFloorIndex::anyWallNear(float x, float y) const
 {
-    return std::any_of(walls_.begin(), walls_.end(), [&](const WallBox& b) { return b.near(x, y, margin_); });
+    return std::any_of(walls_.begin(), walls_.end(), [&](const WallNearBox& b) { return b.near(x, y, margin_); });
 }
 
 void WallFloorIndex::columnCrossings(const QString& nowCmd, const LineArc& line, std::vector<float>& xs,
                                      std::vector<float>& ys)
 {
-    const vb::Array1<int16_t>& counts = edgeCountsNear(WallBox::of(line));
+    const vb::Array1<int16_t>& counts = edgeCountsNear(WallNearBox::of(line));
     // Room for two crossings an edge: the list is never cut short.
     size_t room = std::min(xs.size(), ys.size()) + 1;
     for (int i = 1; i <= counts.UBound(); ++i)
@@ -169,7 +169,7 @@ const vb::Array1<qrt95::WallBeamRec>& WallFloorIndex::sideLinesNear(float ax, fl
     const int n = int(walls_.size());
     if (sides_.UBound() < std::max(n, 1))
         sides_.ReDimPreserve(std::max({n, 2 * sides_.UBound(), 64}));
-    const WallBox both = boxOf({{ax, ay}, {bx, by}});
+    const WallNearBox both = boxOf({{ax, ay}, {bx, by}});
     for (int k = 1; k <= n; ++k)
         if (wallNear(k, both) && (wallNear(k, ax, ay) || wallNear(k, bx, by))) {
             const WallRec& w = floor_.walls[size_t(k - 1)];

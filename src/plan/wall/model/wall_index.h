@@ -11,17 +11,17 @@
 
 namespace plan {
 
-struct WallBox {
+struct WallNearBox {
     // Empty until something is added; everything for an element with a value that is not finite.
     float x1, y1, x2, y2;
-    WallBox();
-    static WallBox everything();
+    WallNearBox();
+    static WallNearBox everything();
     // A line's ends; an arc's (or any element with a radius) whole circle.
-    static WallBox of(const LineArc& e);
-    void add(const WallBox& b);
+    static WallNearBox of(const LineArc& e);
+    void add(const WallNearBox& b);
     // NaN never counts as far.
     bool near(float x, float y, float margin) const;
-    bool near(const WallBox& b, float margin) const;
+    bool near(const WallNearBox& b, float margin) const;
 };
 
 class WallFloorIndex {
@@ -37,7 +37,7 @@ public:
     {
         return i > columnsIndexed() || columns_[size_t(i - 1)].near(x, y, margin_);
     }
-    bool columnNear(int i, const WallBox& b) const
+    bool columnNear(int i, const WallNearBox& b) const
     {
         return i > columnsIndexed() || columns_[size_t(i - 1)].near(b, margin_);
     }
@@ -46,7 +46,7 @@ public:
     {
         return k > int(walls_.size()) || walls_[size_t(k - 1)].near(x, y, margin_);
     }
-    bool wallNear(int k, const WallBox& b) const
+    bool wallNear(int k, const WallNearBox& b) const
     {
         return k > int(walls_.size()) || walls_[size_t(k - 1)].near(b, margin_);
     }
@@ -54,7 +54,7 @@ public:
 
     // The floor's edge counts with 0 for every column far from the box: the shared column
     // routines then pass those columns over and keep the others' numbers.
-    const vb::Array1<int16_t>& edgeCountsNear(const WallBox& b);
+    const vb::Array1<int16_t>& edgeCountsNear(const WallNearBox& b);
     // The same for columns far from all of the points.
     const vb::Array1<int16_t>& edgeCountsNear(std::initializer_list<std::pair<float, float>> pts);
     // The last column the latest edgeCountsNear left its edges: a column count for those routines.
@@ -71,8 +71,8 @@ private:
 
     const WallFloor& floor_;
     float margin_;
-    std::vector<WallBox> columns_;
-    std::vector<WallBox> walls_;
+    std::vector<WallNearBox> columns_;
+    std::vector<WallNearBox> walls_;
     vb::Array1<int16_t> edgeCounts_;
     int16_t lastNear_ = 0;
     vb::Array1<qrt95::WallBeamRec> sides_;

@@ -56,7 +56,7 @@ TEST(BeamBoxes, EveryPointOnAnElementIsWithinTheOnReachOfItsBox)
     for (float scale : kScales) {
         const qrt95::PlanToleranceScope t(qrt95::PlanTolerance{scale, 1});
         for (const LineArc& e : kElements) {
-            const BeamBox box = BeamBox::of(e);
+            const BeamNearBox box = BeamNearBox::of(e);
             for (const auto& [x, y] : around(e)) {
                 if (qrt95::geom::pointOnElement(x, y, e.x1, e.y1, e.R, e.x2, e.y2)) {
                     EXPECT_FALSE(box.clear(x, y, BeamBox_OnReach(scale)))
@@ -90,7 +90,7 @@ TEST(BeamBoxes, EveryCrossingOnBothElementsIsWithinTheCrossReachOfBothBoxes)
                     } catch (...) {
                     }
                     if (crossed) {
-                        EXPECT_FALSE(BeamBox::of(a).clear(BeamBox::of(b), 2 * BeamBox_CrossReach(scale)))
+                        EXPECT_FALSE(BeamNearBox::of(a).clear(BeamNearBox::of(b), 2 * BeamBox_CrossReach(scale)))
                             << "scale " << scale << " at " << x << "," << y;
                     }
                 }
@@ -101,10 +101,10 @@ TEST(BeamBoxes, EveryCrossingOnBothElementsIsWithinTheCrossReachOfBothBoxes)
 TEST(BeamBoxes, ValuesThatAreNoNumbersRejectNothing)
 {
     const float inf = std::numeric_limits<float>::infinity(), nan = std::nanf("");
-    const BeamBox far = BeamBox::of(LineArc{90000, 90000, 0, 91000, 90000});
+    const BeamNearBox far = BeamNearBox::of(LineArc{90000, 90000, 0, 91000, 90000});
     for (const LineArc& e : {LineArc{nan, 0, 0, 10, 10}, LineArc{0, 0, 0, inf, 10}, LineArc{0, 0, nan, 5, 5},
                              LineArc{0, 0, -5, 5, 5}}) {
-        const BeamBox b = BeamBox::of(e);
+        const BeamNearBox b = BeamNearBox::of(e);
         EXPECT_FALSE(b.clear(50000, 50000, 1));
         EXPECT_FALSE(b.clear(far, 1));
         EXPECT_FALSE(far.clear(b, 1));
@@ -112,7 +112,7 @@ TEST(BeamBoxes, ValuesThatAreNoNumbersRejectNothing)
     EXPECT_FALSE(far.clear(nan, 90000, 1));
     EXPECT_FALSE(far.clear(0, 0, std::nan("")));
     EXPECT_TRUE(far.clear(0, 0, 1));
-    EXPECT_TRUE(BeamBox{}.clear(0, 0, 1)) << "nothing in it";
+    EXPECT_TRUE(BeamNearBox{}.clear(0, 0, 1)) << "nothing in it";
 }
 
 } // namespace

@@ -152,7 +152,7 @@ TEST_F(BeamJwTest, SecondFaceOfAPickedPair)
         {"an arc against a line", LineArc{4000, 5000, 5250, 30, 120}, false, 0},
     };
     for (const Case& c : cases) {
-        const JwSecondPick r = JwSecondFace(first, c.picked, 4000, c.picked.y1);
+        const JwBeamSecondPick r = JwSecondFace(first, c.picked, 4000, c.picked.y1);
         EXPECT_EQ(r.made, c.made) << c.what;
         if (!r.made || !c.made)
             continue;
@@ -175,7 +175,7 @@ TEST_F(BeamJwTest, SecondFaceOfAnArcPairKeepsTheDifferenceOfTheRadii)
     ASSERT_TRUE(JwFirstFace(inner, 23535.5f, 23535.5f, {}, first));
     EXPECT_EQ(first.R, 5000);
     EXPECT_EQ(first.y2, 300) << "150 degrees either side of the click";
-    const JwSecondPick r = JwSecondFace(first, LineArc{20000, 20000, 5248, 20, 60}, 23711, 23711);
+    const JwBeamSecondPick r = JwSecondFace(first, LineArc{20000, 20000, 5248, 20, 60}, 23711, 23711);
     ASSERT_TRUE(r.made);
     EXPECT_EQ(r.kasen.Haba, 248) << "not rounded to 5";
     EXPECT_EQ(r.kasen.B.R, 5248);

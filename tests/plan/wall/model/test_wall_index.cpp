@@ -32,7 +32,7 @@ class WallBoxNear : public ::testing::TestWithParam<NearCase> {};
 TEST_P(WallBoxNear, PointAgainstTheElementBox)
 {
     const NearCase& c = GetParam();
-    EXPECT_EQ(WallBox::of(c.element).near(c.x, c.y, 50), c.near);
+    EXPECT_EQ(WallNearBox::of(c.element).near(c.x, c.y, 50), c.near);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,13 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
                       NearCase{"endless element", {0, 0, 0, std::numeric_limits<float>::infinity(), 0}, -90000,
                                90000, true}));
 
-TEST(WallBox, BoxesMeetWithinTheMargin)
+TEST(WallNearBox, BoxesMeetWithinTheMargin)
 {
-    const WallBox a = WallBox::of({0, 0, 0, 1000, 1000});
-    EXPECT_TRUE(a.near(WallBox::of({1040, 1040, 0, 3000, 3000}), 50));
-    EXPECT_FALSE(a.near(WallBox::of({1060, 0, 0, 3000, 0}), 50));
-    EXPECT_TRUE(a.near(WallBox::everything(), 50));
-    EXPECT_FALSE(a.near(WallBox(), 50));
+    const WallNearBox a = WallNearBox::of({0, 0, 0, 1000, 1000});
+    EXPECT_TRUE(a.near(WallNearBox::of({1040, 1040, 0, 3000, 3000}), 50));
+    EXPECT_FALSE(a.near(WallNearBox::of({1060, 0, 0, 3000, 0}), 50));
+    EXPECT_TRUE(a.near(WallNearBox::everything(), 50));
+    EXPECT_FALSE(a.near(WallNearBox(), 50));
 }
 
 // The side lines' start ends 19.5 mm off the corners of the column they leave: the corner
