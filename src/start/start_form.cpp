@@ -144,17 +144,13 @@ void QRT95StartFrm::buildBoardAndNameLine()
     KojiInpPic = new PictureBox(QRT95StartPic1);
     KojiInpPic->setBorderStyle(0);
     KojiMeiLabel = new Label(KojiInpPic, QStringLiteral(" 工事名"));
-    // Text boxes get their text once their own font is set: text given to the constructor is laid
-    // out first in the application's font, which lacks the kanji and looks through the fallbacks.
-    KojiMeiText = new TextBox(KojiInpPic, QString());
-    KojiMeiText->setText(QString(20, QChar(0x56FD)));
+    KojiMeiText = new TextBox(KojiInpPic, QString(20, QChar(0x56FD)));
     KojiMeiText->setBackColor(kWhite);
     KojiMeiText->setForeColor(kBlack);
     limitJobNameBox();
     SekiDayLabel = new Label(KojiInpPic, QStringLiteral("積算年月日"));
     SekiDayLabel->setAlignment(vbCenter);
-    SekiDayText = new TextBox(KojiInpPic, QString());
-    SekiDayText->setText(QStringLiteral("1996/11/23"));
+    SekiDayText = new TextBox(KojiInpPic, QStringLiteral("1996/11/23"));
     SekiDayText->setBackColor(kWhite);
     SekiDayText->setForeColor(kBlack);
 

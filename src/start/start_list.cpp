@@ -52,7 +52,9 @@ void QRT95StartFrm::KojiList_Dsp()
     Dsp_KojiDirList();
     const int last = st().DriveInUseType == QLatin1String("FLPdisk") ? 1 : qrt95::kMaxJobs;
     // Before the window paints itself, only the rows in view; the others once it has (eventFilter).
-    const int top = st().KojiListRow != 0 ? std::clamp<int>(st().KojiListTopRow, 1, qrt95::kMaxJobs) : 1;
+    const bool keptRow = st().KojiListRow != 0;
+    const int keptTop = std::clamp<int>(st().KojiListTopRow, 1, qrt95::kMaxJobs);
+    const int top = keptRow ? keptTop : 1;
     const auto inView = [top](int i) { return i <= kRowsInView || (i >= top - 1 && i <= top + kRowsInView); };
     const bool later = printerPagePending_;
     pendingRows_ = nullptr;
@@ -66,8 +68,8 @@ void QRT95StartFrm::KojiList_Dsp()
                     fillJobRow(i);
         };
     ctlVisible(GridKojiList, true);
-    if (st().KojiListRow != 0) {
-        GridKojiList->setTopRow(std::clamp<int>(st().KojiListTopRow, 1, qrt95::kMaxJobs) <= 1 ? 0 : st().KojiListTopRow);
+    if (keptRow) {
+        GridKojiList->setTopRow(keptTop <= 1 ? 0 : st().KojiListTopRow);
         GridKojiList->setRow(std::clamp<int>(st().KojiListRow, 1, qrt95::kMaxJobs));
     } else {
         GridKojiList->setTopRow(0);

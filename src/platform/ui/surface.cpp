@@ -245,7 +245,6 @@ Surface::TextCache& Surface::textCache() const {
   return *text_;
 }
 
-void Surface::clearTextCache() { textCaches().clear(); }
 
 QFont Surface::qfont() const { return textCache().font; }
 

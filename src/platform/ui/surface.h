@@ -106,8 +106,6 @@ class Surface {
   int FontEscapement() const { return fontEscapement_; }
   void setFontEscapement(int tenths) { fontEscapement_ = tenths; }
   QFont qfont() const;
-  // Drops the kept text measures and shapes of every surface (after fonts were added).
-  static void clearTextCache();
 
   // ---- primitives (model units) ----
   // color < 0: ForeColor. Box B uses FillStyle/FillColor inside; BF fills with the line colour.

@@ -125,20 +125,6 @@ int16_t ClmKan_Thickness(const QString& calcText)
     }
 }
 
-bool ClmKan_SinEnds(const WallFloor& floor, const LineArc& line, const QString& nowCmd, ClmKanPoint& start,
-                    ClmKanPoint& end)
-{
-    WallFloorIndex index(floor);
-    return sinEnds(index, line, nowCmd, start, end);
-}
-
-bool ClmKan_SideEnds(const WallFloor& floor, const LineArc& line, const QString& nowCmd, ClmKanPoint& start,
-                     ClmKanPoint& end)
-{
-    WallFloorIndex index(floor);
-    return sideEnds(index, line, nowCmd, start, end);
-}
-
 std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, ClmKanPoint p1, ClmKanPoint p2, ClmKanPoint side,
                                            const ClmKanGuides& guides, int16_t atu, const QString& nowCmd)
 {

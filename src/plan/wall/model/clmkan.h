@@ -30,16 +30,6 @@ QString ClmKan_Entry(const QString& calcText, const QString& calcMaeText);
 // 0, or beyond the integer range).
 int16_t ClmKan_Thickness(const QString& calcText);
 
-// Ends of the centre line of an offset wall: the line lengthened 10000 mm each way, the column
-// edge crossings nearest its old start and end. False when it crosses no column edge.
-bool ClmKan_SinEnds(const WallFloor& floor, const LineArc& line, const QString& nowCmd, ClmKanPoint& start,
-                    ClmKanPoint& end);
-// Ends of a side line of a centred wall: of the column edge crossings of the line lengthened
-// 1000 mm each way, those less than 1000 mm from an old end; the one nearest the middle on each
-// side. False when none is that near.
-bool ClmKan_SideEnds(const WallFloor& floor, const LineArc& line, const QString& nowCmd, ClmKanPoint& start,
-                     ClmKanPoint& end);
-
 // The provisional wall from the first point p1 to the second p2 (the line L), the side point
 // and the thickness: an offset wall (one face on L, the wall on the side of the side point) when
 // the guides are clear, a centred wall when they are all set. No wall for a thickness of 0, for

@@ -149,19 +149,9 @@ bool addWall(WallFloor& floor, WallFloorIndex& index, int16_t atu, const QString
 
 } // namespace
 
-LineArc GetLine_On_SijiTen(const WallFloor& floor, float x, float y)
-{
-    return outlineElementAt(floor, WallFloorIndex(floor), x, y);
-}
-
 LineArc Get_Wall_Line_On_SijiTen(const WallFloor& floor, float x, float y)
 {
     return firstOutlineElement(floor, x, y, picked, always, always);
-}
-
-void WallSide_Cross_Add(const WallFloor& floor, const LineArc& e, std::vector<float>& xs, std::vector<float>& ys)
-{
-    sideCrossings(floor, WallFloorIndex(floor), e, xs, ys);
 }
 
 bool Wall_Add(WallFloor& floor, int16_t atu, const QString& zokusei, LineArc sin, LineArc l1, LineArc l2)

@@ -54,15 +54,8 @@ bool Wall_Add(WallFloor& floor, int16_t atu, const QString& zokusei, LineArc sin
 // number of walls stored.
 int Wall_Make(WallFloor& floor, const ProvisionalWall& k, const QString& nowCmd);
 
-// The element a point lies on: a column edge, else an outline element of a wall (first side, end
-// line, second side run backwards, start line); all zero when none.
-LineArc GetLine_On_SijiTen(const WallFloor& floor, float x, float y);
-
-// The same element under a click (the pick tolerance of the view), for a wall face taken directly.
+// The element under a click (the pick tolerance of the view): a column edge, else an outline
+// element of a wall; all zero when none. For a wall face taken directly.
 LineArc Get_Wall_Line_On_SijiTen(const WallFloor& floor, float x, float y);
-
-// Appends the crossings of e with the side lines of every wall (first, then second; the one
-// nearer e's middle where there are two).
-void WallSide_Cross_Add(const WallFloor& floor, const LineArc& e, std::vector<float>& xs, std::vector<float>& ys);
 
 } // namespace plan
