@@ -1,12 +1,18 @@
 cmake_minimum_required(VERSION 3.25)
-# Checks that every #include "…" in the source tree looks only down the layers:
+# Checks that every project #include in the source tree looks only down the layers:
 #   platform/core → shared/model → platform/ui → shared/ui → window folders → app.
-# A window folder (start, plan, lists, …) may include the layers below it and
-# itself, never another window folder. Inside shared/model the folders are layered too, in
-# the order of model_order: a folder includes itself and the folders before it, never one
-# after it, and a folder missing from the list is refused until it is given its place.
-# A "model" folder inside a window folder (plan/wall/model) is model code: it may include
-# platform/core, shared/model and itself only.
+# A window folder may include the layers below it and itself, never another window folder.
+# Window folders are the top folders of `windows` (start, calc, …); a top folder with sub-folders
+# (plan, lists) holds one window folder per sub-folder (plan/wall, lists/column), and its "common"
+# sub-folder (lists/common) is the family's shared part, open to every window of the family.
+# A window's model code (a "model" folder inside it, such as plan/wall/model, or a folder of
+# `logic_folders`) may include platform/core, shared/model and itself only, and only its own window
+# includes it.
+# Inside shared/model and shared/ui the folders are layered too, in the order of model_order and
+# ui_order: a folder includes itself and the folders before it, never one after it, and a folder
+# missing from its list is refused until it is given its place. A file directly in shared/model or
+# shared/ui sits above all of its folders.
+# Project headers are included with quotes: #include <plan/…> or <shared/…> is refused.
 # Usage: cmake -DROOT=<src folder> -P check_includes.cmake
 if(ROOT)
   get_filename_component(ROOT "${ROOT}" ABSOLUTE)
@@ -17,87 +23,153 @@ endif()
 
 set(windows start plan lists calc sheets tally print earthwork semiframe cadpick)
 
+# Model code of a window in a folder not named "model": the calculations of the calc windows.
+set(logic_folders calc/colcalc calc/calcstart)
+
 # The folders of shared/model, lowest first: run-wide state; numbers, texts and formulas;
 # plan geometry; job files; grid; plan elements; calculation geometry; area regions; calculation sheets; slits;
 # rebar; drafting import; plan-command undo; the reset of all of it.
 set(model_order state formula geom jobfiles grid elements calcgeom regions sheets slits rebar jwimport plancmd reset)
 
-# Folders (first path parts) that the given source folder may include.
-function(allowed_for area out)
-  if(area STREQUAL "platform/core")
-    set(ok platform/core)
-  elseif(area STREQUAL "shared/model")
-    set(ok platform/core shared/model)
-  elseif(area STREQUAL "platform/ui")
-    set(ok platform/core platform/ui)
-  elseif(area STREQUAL "shared/ui")
-    set(ok platform/core shared/model platform/ui shared/ui)
-  elseif(area STREQUAL "app")
-    set(ok ALL)
-  elseif(area MATCHES "/model$")
-    set(ok platform/core shared/model ${area})
-  else()
-    set(ok platform/core shared/model platform/ui shared/ui ${area})
-  endif()
-  set(${out} ${ok} PARENT_SCOPE)
-endfunction()
+# The folders of shared/ui, lowest first: form services and shells; navigation between work steps
+# (registries of windows, reached from every folder above); canvas drawing; grid drawing and picks;
+# area-region drawing; element drawing; sheet printing; the plan-command framework.
+set(ui_order forms nav canvas grid regions elements sheetprint plancmd)
 
-# The model folder of a path relative to ROOT ("shared/model/geom/x.h" → "geom"); empty outside
-# shared/model or for a file directly in it.
-function(model_folder_of rel out)
-  set(f "")
-  if(rel MATCHES "^shared/model/([^/]+)/")
-    set(f "${CMAKE_MATCH_1}")
-  endif()
-  set(${out} "${f}" PARENT_SCOPE)
-endfunction()
-
-# The area of a path relative to ROOT ("shared/model/geom/x.h" → "shared/model",
-# "plan/wall/model/x.h" → "plan/wall/model").
+# The area of a path relative to ROOT: "shared/model/geom/x.h" → "shared/model",
+# "plan/wall/model/x.h" → "plan/wall/model", "plan/wall/x.h" → "plan/wall", "start/x.h" → "start".
 function(area_of rel out)
-  string(REGEX MATCH "^(platform/core|platform/ui|shared/model|shared/ui|[^/]+/([^/]+/)*model/|[^/]+)" a "${rel}")
-  string(REGEX REPLACE "/$" "" a "${a}")
+  if(rel MATCHES "^(platform/core|platform/ui|shared/model|shared/ui)/")
+    set(a "${CMAKE_MATCH_1}")
+  elseif(rel MATCHES "^([^/]+/([^/]+/)*model)/")
+    set(a "${CMAKE_MATCH_1}")
+  else()
+    set(a "")
+    foreach(logic ${logic_folders})
+      if(rel MATCHES "^${logic}/")
+        set(a "${logic}")
+      endif()
+    endforeach()
+    if(a STREQUAL "")
+      string(REGEX MATCH "^[^/]+" a "${rel}")
+      if(a IN_LIST windows AND rel MATCHES "^[^/]+/([^/]+)/")
+        set(a "${a}/${CMAKE_MATCH_1}")
+      endif()
+    endif()
+  endif()
   set(${out} "${a}" PARENT_SCOPE)
+endfunction()
+
+function(is_model area out)
+  if(area MATCHES "/model$" OR area IN_LIST logic_folders)
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Whether files of `area` may include headers of `target` (both areas); layered folders inside
+# shared/model and shared/ui are checked apart.
+function(may_include area target out)
+  set(yes FALSE)
+  is_model("${area}" area_model)
+  is_model("${target}" target_model)
+  if(target STREQUAL area OR area STREQUAL "app")
+    set(yes TRUE)
+  elseif(area STREQUAL "platform/core")
+  elseif(area STREQUAL "shared/model")
+    set(yes_list platform/core)
+  elseif(area STREQUAL "platform/ui")
+    set(yes_list platform/core)
+  elseif(area STREQUAL "shared/ui")
+    set(yes_list platform/core shared/model platform/ui)
+  elseif(area_model)
+    set(yes_list platform/core shared/model)
+  else()
+    set(yes_list platform/core shared/model platform/ui shared/ui)
+    if(area MATCHES "^([^/]+)/")
+      list(APPEND yes_list "${CMAKE_MATCH_1}/common")
+    endif()
+    if(target_model)
+      get_filename_component(owner "${target}" DIRECTORY)
+      if(owner STREQUAL area)
+        set(yes TRUE)   # the window's own model code
+      endif()
+    endif()
+  endif()
+  if(target IN_LIST yes_list)
+    set(yes TRUE)
+  endif()
+  set(${out} ${yes} PARENT_SCOPE)
+endfunction()
+
+# The folder of a path inside a layered area ("shared/ui/canvas/x.h" → "canvas") and its rank in
+# the area's order: -1 for a folder not in it, above all folders for a file directly in the area.
+function(layer_rank layer order rel folder_out rank_out)
+  set(f "")
+  set(r -2)   # not inside the layer
+  if(rel MATCHES "^${layer}/([^/]+)/")
+    set(f "${CMAKE_MATCH_1}")
+    list(FIND order "${f}" r)
+  elseif(rel MATCHES "^${layer}/")
+    list(LENGTH order r)
+  endif()
+  set(${folder_out} "${f}" PARENT_SCOPE)
+  set(${rank_out} ${r} PARENT_SCOPE)
 endfunction()
 
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
 set(bad 0)
 foreach(rel ${files})
   area_of("${rel}" area)
-  allowed_for("${area}" ok)
-  if(ok STREQUAL "ALL")
-    continue()
+  if(area STREQUAL "shared/model")
+    set(order ${model_order})
+  elseif(area STREQUAL "shared/ui")
+    set(order ${ui_order})
+  else()
+    set(order "")
   endif()
-  model_folder_of("${rel}" from_folder)
-  if(NOT from_folder STREQUAL "")
-    list(FIND model_order "${from_folder}" from_rank)
-    if(from_rank LESS 0)
-      message(SEND_ERROR "${rel}: shared/model/${from_folder} has no place in the model folder order")
+  if(order)
+    layer_rank("${area}" "${order}" "${rel}" from_folder from_rank)
+    if(from_rank EQUAL -1)
+      message(SEND_ERROR "${rel}: ${area}/${from_folder} has no place in the ${area} folder order")
       math(EXPR bad "${bad} + 1")
     endif()
   endif()
-  file(STRINGS ${ROOT}/${rel} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  file(STRINGS ${ROOT}/${rel} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(line ${lines})
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" inc "${line}")
+    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+      set(inc "${CMAKE_MATCH_1}")
+      string(REGEX MATCH "^[^/]+" top "${inc}")
+      if(inc MATCHES "/" AND (top IN_LIST windows OR top MATCHES "^(platform|shared|app)$"))
+        message(SEND_ERROR "${rel}: includes <${inc}> (a project header is included with quotes)")
+        math(EXPR bad "${bad} + 1")
+      endif()
+      continue()
+    endif()
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+      continue()
+    endif()
+    set(inc "${CMAKE_MATCH_1}")
     if(NOT inc MATCHES "/")
       continue()   # a header beside the file
     endif()
-    area_of("${inc}" target)
-    string(REGEX MATCH "^[^/]+" top "${target}")
-    if(NOT top IN_LIST windows AND NOT target MATCHES "^(platform|shared)/")
+    string(REGEX MATCH "^[^/]+" top "${inc}")
+    if(NOT top IN_LIST windows AND NOT inc MATCHES "^(platform|shared)/")
       continue()   # not one of ours (generated or third-party)
     endif()
-    if(target MATCHES "^${area}/")
-      continue()   # a window folder's own model part
-    endif()
-    if(NOT target IN_LIST ok)
+    area_of("${inc}" target)
+    may_include("${area}" "${target}" ok)
+    if(NOT ok)
       message(SEND_ERROR "${rel}: includes \"${inc}\" (${area} may not include ${target})")
       math(EXPR bad "${bad} + 1")
-    elseif(area STREQUAL "shared/model" AND NOT from_folder STREQUAL "")
-      model_folder_of("${inc}" to_folder)
-      list(FIND model_order "${to_folder}" to_rank)
-      if(from_rank GREATER_EQUAL 0 AND to_rank GREATER from_rank)
-        message(SEND_ERROR "${rel}: includes \"${inc}\" (shared/model/${from_folder} may not include shared/model/${to_folder}, which sits above it)")
+    elseif(order AND target STREQUAL area AND from_rank GREATER_EQUAL 0)
+      layer_rank("${area}" "${order}" "${inc}" to_folder to_rank)
+      if(to_rank GREATER from_rank)
+        if(to_folder STREQUAL "")
+          string(REGEX REPLACE "^${area}/" "" to_folder "${inc}")
+        endif()
+        message(SEND_ERROR "${rel}: includes \"${inc}\" (${area}/${from_folder} may not include ${area}/${to_folder}, which sits above it)")
         math(EXPR bad "${bad} + 1")
       endif()
     endif()
