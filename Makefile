@@ -46,8 +46,9 @@ fuzz-build: san-configure
 fuzz: fuzz-build
 	@bash tools/fuzz.sh $(SAN_BUILD) $(FUZZ_SECONDS)
 
-# What .ci/run does: warnings are errors; the program and every test (no benchmarks);
-# the model and calculation tests under the sanitizers; a short run of each fuzz target.
+# What .ci/run does: make test with warnings as errors (the programs, the benchmarks and
+# every test); the model and calculation tests under the sanitizers; a short run of each
+# fuzz target.
 ci: export CCACHE_BASEDIR := $(CURDIR)
 ci: export CCACHE_NOHASHDIR := 1
 ci:

@@ -7,16 +7,35 @@ function(frameqs_exclude var)
 endfunction()
 
 # Precompiled headers (FRAMEQS_PCH): the Qt and standard headers most sources
-# include, parsed once per target instead of once per source. Targets that see
-# the widgets (FRAMEQS_WIDGETS) get the widget headers as well.
+# include, precompiled once per kind of target (core libraries, widget libraries,
+# tests) in a holder target of the kind, which every target of the kind reuses.
+# A holder links what the targets of its kind link, so that its header is compiled
+# with their definitions and options (-Winvalid-pch with -Werror refuses a mismatch).
 set(frameqs_pch_core <QString> <QStringList> <QVector> <QByteArray> <cmath> <cstdint>
-    <vector> <functional> <algorithm> <memory>)
+    <vector> <functional> <algorithm> <memory> <array> <optional> <map> <utility>)
 set(frameqs_pch_widgets ${frameqs_pch_core} <QWidget> <QPainter> <QApplication>)
-set(frameqs_pch_tests ${frameqs_pch_widgets} <gtest/gtest.h> <gmock/gmock.h>)
+set(frameqs_pch_tests ${frameqs_pch_widgets} <QDir> <QFile> <QTemporaryDir> <QCoreApplication>
+    <gtest/gtest.h> <gmock/gmock.h>)
+set(frameqs_pch_deps_core Qt6::Core)
+set(frameqs_pch_deps_widgets Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+set(frameqs_pch_deps_tests ${frameqs_pch_deps_widgets} GTest::gtest GTest::gmock)
 function(frameqs_pch target kind)
-  if(FRAMEQS_PCH)
-    target_precompile_headers(${target} PRIVATE ${frameqs_pch_${kind}})
+  if(NOT FRAMEQS_PCH)
+    return()
   endif()
+  set(holder frameqs_pch_${kind})
+  if(NOT TARGET ${holder})
+    set(src ${PROJECT_BINARY_DIR}/pch/${kind}.cpp)
+    file(CONFIGURE OUTPUT ${src} CONTENT "// Compiles the precompiled header of the ${kind} targets.\n")
+    add_library(${holder} STATIC ${src})
+    set_target_properties(${holder} PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${holder} PRIVATE ${frameqs_pch_deps_${kind}})
+    if(kind STREQUAL "tests")
+      frameqs_test_options(${holder})
+    endif()
+    target_precompile_headers(${holder} PRIVATE ${frameqs_pch_${kind}})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
 # True in `out` when one of `deps` is the widgets module or a library on it.
@@ -68,11 +87,19 @@ function(frameqs_library name)
   set_target_properties(${name} PROPERTIES FRAMEQS_WIDGETS ${widgets})
 endfunction()
 
+# The compile options of test sources: the fixtures folder, and -O1 in place of the
+# release build's -O3 (the code under test keeps -O3; the test code compiles a
+# quarter faster).
+function(frameqs_test_options target)
+  target_compile_definitions(${target} PRIVATE FRAMEQS_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+endfunction()
+
 # One test executable per tests/ folder (with RECURSE, its sub-folders too);
 # every .cpp in it is a test source. RESET names the header and function that
 # reset all shared state of the layers the executable links; the test main runs
-# it before every test. Each executable also runs once with its tests shuffled,
-# so no test depends on another's leftovers. EXCLUDE names sub-folders with executables of
+# it before every test. Each executable also runs its tests shuffled (see
+# frameqs_shuffled_runs), so no test depends on another's leftovers. EXCLUDE names sub-folders with executables of
 # their own.
 function(frameqs_tests name)
   cmake_parse_arguments(ARG "RECURSE" "" "DEPS;RESET;EXCLUDE" ${ARGN})
@@ -102,11 +129,34 @@ const bool registered = (testsupport::setStateReset(&${reset_function}), true);
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   frameqs_pch(${name} tests)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_compile_definitions(${name} PRIVATE FRAMEQS_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  frameqs_test_options(${name})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
-  add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_brief=1)
-  set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  frameqs_shuffled_runs(${name} ${srcs})
+endfunction()
+
+# The shuffled runs of a test executable: its tests split by GoogleTest sharding into
+# one run per FRAMEQS_SHUFFLE_SOURCES test sources (every test in exactly one run,
+# shuffled among the others of its run), so that the runs of a large executable go
+# side by side and none holds up the end of ctest. A single run is <name>.shuffled,
+# several are <name>.shuffled.<i>.
+set(FRAMEQS_SHUFFLE_SOURCES 10 CACHE STRING "Test sources per shuffled run of a test executable")
+function(frameqs_shuffled_runs name)
+  list(LENGTH ARGN sources)
+  math(EXPR runs "(${sources} + ${FRAMEQS_SHUFFLE_SOURCES} - 1) / ${FRAMEQS_SHUFFLE_SOURCES}")
+  if(runs LESS_EQUAL 1)
+    add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_brief=1)
+    set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      COST ${sources})
+    return()
+  endif()
+  math(EXPR last "${runs} - 1")
+  foreach(i RANGE ${last})
+    add_test(NAME ${name}.shuffled.${i} COMMAND ${name} --gtest_shuffle --gtest_brief=1)
+    set_tests_properties(${name}.shuffled.${i} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${runs};GTEST_SHARD_INDEX=${i}"
+      COST ${FRAMEQS_SHUFFLE_SOURCES})
+  endforeach()
 endfunction()
