@@ -11,8 +11,8 @@ void registerCalcWindows()
 {
     vbui::Forms::registerForm<FrmKeisanIFM>(FrmKeisanIFM::kName);
     vbui::Forms::registerForm<FrmCLMkeisan>(FrmCLMkeisan::kName);
-    qrt95::registerStepWindow(18, [] { vbui::Forms::show(FrmKeisanIFM::kName); });
-    qrt95::registerCalcWindow(20, [] { vbui::Forms::show(FrmCLMkeisan::kName); });
+    qrt95::registerStepWindow(qrt95::WorkStep::AllCalc, [] { vbui::Forms::show(FrmKeisanIFM::kName); });
+    qrt95::registerCalcWindow(qrt95::WorkStep::ColumnCalc, [] { vbui::Forms::show(FrmCLMkeisan::kName); });
 }
 
 } // namespace calc

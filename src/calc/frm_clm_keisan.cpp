@@ -23,7 +23,6 @@ using namespace qrt95;
 namespace calc {
 
 namespace {
-constexpr int kBeamCalcStep = 21;
 constexpr int kFit10 = 8;   // ScrnFit entry of the base size
 constexpr int kFit14 = 10;  // 1.4 times the base size
 const QString kBusy = QStringLiteral("柱を計算しています");
@@ -153,8 +152,9 @@ void FrmCLMkeisan::Form_Activate()
                      vbui::vbOKOnly + vbui::vbExclamation, QStringLiteral("柱計算"));
     Unload();
     vbui::DoEvents();
-    if (!openCalcWindow(kBeamCalcStep)) {
-        vbui::MsgBox(stepMissingText(kBeamCalcStep), vbui::vbExclamation, QStringLiteral("zize"));
+    const WorkStep next = firstPassNext(WorkStep::ColumnCalc);
+    if (!openCalcWindow(next)) {
+        vbui::MsgBox(stepMissingText(next), vbui::vbExclamation, QStringLiteral("zize"));
         returnToStartWindow();
     }
 }

@@ -24,8 +24,6 @@ namespace calc {
 
 namespace {
 constexpr int kFit10 = 8;          // ScrnFit entry of the base size
-constexpr int kAllCalculations = 18;
-constexpr int kFoundationCalc = 19;
 constexpr double kPanelGap = 100;  // twips under the history buttons
 constexpr double kLabelLeft = 60, kLabelTop = 120;
 
@@ -174,7 +172,7 @@ void FrmKeisanIFM::ComKosinDataKill_Click()
 
 namespace {
 // The calculation window a board step starts: all calculations begin with the foundations.
-int calcStepOf(int board) { return board == kAllCalculations ? kFoundationCalc : board; }
+int calcStepOf(int board) { return board == WorkStep::AllCalc ? stepCode(firstPassNext(WorkStep::AllCalc)) : board; }
 } // namespace
 
 void FrmKeisanIFM::comKeisan_Click()
@@ -190,7 +188,7 @@ void FrmKeisanIFM::Keisan_Dispatch()
     const int16_t board = runState().BoardWork;
     Unload();
     const int step = calcStepOf(board);
-    if (board == kAllCalculations)
+    if (board == WorkStep::AllCalc)
         jobContext().EntryWork = 0;
     if (!openCalcWindow(step)) {
         vbui::MsgBox(stepMissingText(board), vbui::vbExclamation, QStringLiteral("zize"));

@@ -5,6 +5,21 @@
 namespace start {
 namespace {
 
+using qrt95::stepCode;
+using qrt95::WorkStep;
+
+// Board steps the rules name.
+constexpr int kFirst = stepCode(WorkStep::Settings);
+constexpr int kAllCalc = stepCode(WorkStep::AllCalc);
+constexpr int kFoundationCalc = stepCode(WorkStep::FoundationCalc);
+constexpr int kSheetEdit = stepCode(WorkStep::SheetEdit);
+constexpr int kTally = stepCode(WorkStep::Tally);
+constexpr int kLast = stepCode(WorkStep::DrawingPrint);
+// Progress values the rules name: the lists, the foundations and all calculations done.
+const int kListsDone = qrt95::stepProgress(WorkStep::OpeningList);
+const int kFoundationsDone = qrt95::stepProgress(WorkStep::FoundationCalc);
+const int kAllDone = qrt95::stepProgress(WorkStep::StairCalc);
+
 const char* const kLabel[] = {
     "",
     "初期設定│｜｜│｜01", "通り芯図作成│｜｜02", "柱伏図作成│｜｜│03", "壁伏図作成│｜｜│04",
@@ -29,39 +44,39 @@ const char* const kRun[] = {
 
 QString workLabelCaption(int step)
 {
-    return step >= 1 && step <= 27 ? QString::fromUtf8(kLabel[step]) : QString();
+    return step >= kFirst && step <= kLast ? QString::fromUtf8(kLabel[step]) : QString();
 }
 
 QString runCaption(int step)
 {
-    return step >= 1 && step <= 27 ? QString::fromUtf8(kRun[step]) : QString();
+    return step >= kFirst && step <= kLast ? QString::fromUtf8(kRun[step]) : QString();
 }
 
-int nextStep(int P) { return P <= 17 ? P + 1 : P + 2; }
+int nextStep(int P) { return P <= kListsDone ? P + 1 : P + 2; }
 
 BoardColour boardColour(int k, int P)
 {
     BoardColour c = BoardColour::Grey;
-    if (k == 18 || k == 25)
+    if (k == kAllCalc || k == kSheetEdit)
         c = BoardColour::Silver;
-    if (k >= 1 && k <= std::min(P, 17))
+    if (k >= kFirst && k <= std::min(P, kListsDone))
         c = BoardColour::White;
-    if (P >= 18 && k >= 19 && k <= P + 1)
+    if (P >= kFoundationsDone && k >= kFoundationCalc && k <= P + 1)
         c = BoardColour::White;
-    if (P == 23 && k >= 25 && k <= 27)
+    if (P == kAllDone && k >= kSheetEdit && k <= kLast)
         c = BoardColour::Silver;
-    if (k == 18 || k == 26)
+    if (k == kAllCalc || k == kTally)
         c = BoardColour::Silver;
     return c;
 }
 
-bool isReEdit(int B, int P) { return P <= 17 ? B <= P : B <= P + 1; }
+bool isReEdit(int B, int P) { return P <= kListsDone ? B <= P : B <= P + 1; }
 
 int clickTarget(int k, int P)
 {
-    if (k == 25 || k == 26)
+    if (k == kSheetEdit || k == kTally)
         return k;
-    if (k == 27 && P >= 23)
+    if (k == kLast && P >= kAllDone)
         return k;
     const int N = nextStep(P);
     return k < N ? k : N;
@@ -70,21 +85,21 @@ int clickTarget(int k, int P)
 QVector<int> keyOrder(int P)
 {
     QVector<int> order;
-    if (P >= 23) {
-        for (int s = 1; s <= 27; ++s)
+    if (P >= kAllDone) {
+        for (int s = kFirst; s <= kLast; ++s)
             order << s;
         return order;
     }
-    const int last = P <= 16 ? P + 1 : (P == 17 ? 19 : P + 2);
-    for (int s = 1; s <= last; ++s)
+    const int last = P < kListsDone ? P + 1 : (P == kListsDone ? kFoundationCalc : P + 2);
+    for (int s = kFirst; s <= last; ++s)
         order << s;
-    order << 25;
+    order << kSheetEdit;
     return order;
 }
 
 int rightMove(int cur, int P)
 {
-    if (cur >= 27)
+    if (cur >= kLast)
         return cur;
     const QVector<int> order = keyOrder(P);
     const int i = order.indexOf(cur);
@@ -95,10 +110,10 @@ int rightMove(int cur, int P)
 
 int leftMove(int cur, int P)
 {
-    if (cur < 2)
+    if (cur <= kFirst)
         return cur;
-    if (cur == 26 && P < 23)
-        return P >= 18 ? 25 : cur;
+    if (cur == kTally && P < kAllDone)
+        return P >= kFoundationsDone ? kSheetEdit : cur;
     const QVector<int> order = keyOrder(P);
     const int i = order.indexOf(cur);
     if (i <= 0)
@@ -108,11 +123,11 @@ int leftMove(int cur, int P)
 
 int nextSelectStep(int P)
 {
-    if (P <= 22)
+    if (P < kAllDone)
         return nextStep(P);
-    if (P == 23)
-        return 25;
-    return P + 2 <= 27 ? P + 2 : 0;
+    if (P == kAllDone)
+        return kSheetEdit;
+    return P + 2 <= kLast ? P + 2 : 0;
 }
 
 } // namespace start

@@ -1,6 +1,8 @@
 #pragma once
 // Rules of the work-progress board: which steps are done, which can be
 // picked at a progress, the key order, the captions.
+#include "shared/model/state/work_step.h"
+
 #include <QString>
 #include <QVector>
 
@@ -33,6 +35,11 @@ QVector<int> keyOrder(int P);
 } // namespace start
 
 namespace start {
-// Progress as the board uses it: a damaged title's value kept within 0..26.
-inline int boardProgress(int sinkouStep) { return sinkouStep < 0 ? 0 : (sinkouStep > 26 ? 26 : sinkouStep); }
+// Progress as the board uses it: a damaged title's value kept within 0 and the number on the
+// label of the last step (26).
+inline int boardProgress(int sinkouStep)
+{
+    const int top = qrt95::stepCode(qrt95::WorkStep::DrawingPrint) - 1;
+    return sinkouStep < 0 ? 0 : (sinkouStep > top ? top : sinkouStep);
+}
 }

@@ -67,9 +67,9 @@ void QRT95StartFrm::WorkBoard_Dsp()
         ctlVisible(&FuncCom(i), true);
     DSp_KojiSelectIfmLabel();
     const int P = boardProgress(ctx().SinkouStep);
-    FuncCom(1).setCaption(P > 22 ? kSemiFrameCaption : QString());
+    FuncCom(1).setCaption(qrt95::progressReached(P, qrt95::WorkStep::StairCalc) ? kSemiFrameCaption : QString());
     // Earthwork needs the finished calculations.
-    ctlEnabled(&FuncCom(4), ctx().SinkouStep >= 23);
+    ctlEnabled(&FuncCom(4), qrt95::progressReached(ctx().SinkouStep, qrt95::WorkStep::StairCalc));
     KojiMeiText->setText(ctx().KojiMei);
     SekiDayText->setText(ctx().SekiDay);
     for (int k = 1; k <= qrt95::kBoardSteps; ++k) {
@@ -98,7 +98,7 @@ void QRT95StartFrm::WorkLabel_NextSelect()
     if (step < 1 || step > qrt95::kBoardSteps)
         return;
     selectStep(step);
-    if (ctx().SinkouStep == 23) {
+    if (ctx().SinkouStep == qrt95::stepProgress(qrt95::WorkStep::StairCalc)) {
         prepareBoard();
         ctlVisible(WorkFrame, true);
     }
@@ -138,13 +138,13 @@ void QRT95StartFrm::QRT95StartPic1_KeyDown(int& keyCode, int shift)
             ctlEnabled(&FuncCom(i), true);
         FuncCom(0).SetFocus();
     } else if (keyCode == 39) {
-        if (cur >= 1 && cur < 27) {
+        if (cur >= qrt95::kFirstBoardStep && cur < qrt95::kLastBoardStep) {
             const int next = rightMove(cur, P);
             if (next != cur)
                 selectStep(next);
         }
     } else if (keyCode == 37) {
-        if (cur >= 2) {
+        if (cur > qrt95::kFirstBoardStep) {
             const int prev = leftMove(cur, P);
             if (prev != cur)
                 selectStep(prev);
@@ -203,7 +203,7 @@ void QRT95StartFrm::FuncCom_Click(int index)
         const QString cap = FuncCom(1).Caption();
         if (cap == kSemiFrameCaption)
             handOver(qrt95::kStepSemiFrame, false, false);
-        else if (!cap.isEmpty() && st().BoardWork >= 1 && st().BoardWork <= qrt95::kBoardSteps)
+        else if (!cap.isEmpty() && st().BoardWork >= qrt95::kFirstBoardStep && st().BoardWork <= qrt95::kLastBoardStep)
             handOver(st().BoardWork, true, true);
         break;
     }

@@ -452,7 +452,7 @@ void showSyokiSetFrm()
 void registerSyokiSetFrm()
 {
     vbui::Forms::registerForm<SyokiSetFrm>(QStringLiteral("SyokiSetFrm"));
-    qrt95::registerStepWindow(1, [] { showSyokiSetFrm(); });
+    qrt95::registerStepWindow(qrt95::WorkStep::Settings, [] { showSyokiSetFrm(); });
 }
 
 } // namespace syoki

@@ -92,7 +92,7 @@ bool JobFileExists(const QString& name)
 
 void ShowStartWindow() { vbui::Forms::show(start::QRT95StartFrm::kName); }
 
-void OpenStepOrReturn(int step)
+void OpenStepOrReturn(qrt95::WorkStep step)
 {
     if (qrt95::openStepWindow(step))
         return;

@@ -1,5 +1,7 @@
 #pragma once
 // What the settings window takes from the shared module and the platform, in one place.
+#include "shared/model/state/work_step.h"
+
 #include <QString>
 #include <functional>
 
@@ -37,6 +39,6 @@ void ClearFormulaPlace();
 // Shows the start window again.
 void ShowStartWindow();
 // Opens the window of a board step; when it has none, says so and shows the start window.
-void OpenStepOrReturn(int step);
+void OpenStepOrReturn(qrt95::WorkStep step);
 
 } // namespace syoki

@@ -82,13 +82,13 @@ void SyokiSetFrm::SyokiEndCom_Click()
         ShowStartWindow();
         return;
     }
-    ctx.SinkouStep = 1;
+    ctx.SinkouStep = qrt95::stepProgress(qrt95::WorkStep::Settings);
     try {
         WriteTitle();
     } catch (const vb::Error& e) {
         ErrorBox(e.text, QStringLiteral("初期設定"));
     }
-    OpenStepOrReturn(2);
+    OpenStepOrReturn(qrt95::firstPassNext(qrt95::WorkStep::Settings));
 }
 
 void SyokiSetFrm::SyokiEscCom_Click()
@@ -97,7 +97,7 @@ void SyokiSetFrm::SyokiEscCom_Click()
     if (!AskSuspend())
         return;
     try {
-        qrt95::StrStop_Write(QStringLiteral("01*00+000"));
+        qrt95::StrStop_Write(qrt95::makeResumeCode(qrt95::WorkStep::Settings, 0, 0));
     } catch (const vb::Error& e) {
         ErrorBox(e.text, QStringLiteral("中断します。"));
     }

@@ -3,6 +3,7 @@
 #include "platform/core/vb_error.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/state/work_step.h"
 
 namespace calc {
 
@@ -16,10 +17,12 @@ constexpr int kLastFloorIndex = 26;
 QStringList CalcStart_KindKeys(int16_t entryWork)
 {
     int first;
-    if (entryWork <= 19)
+    using qrt95::WorkStep;
+    using qrt95::stepCode;
+    if (entryWork <= stepCode(WorkStep::FoundationCalc))
         first = 0;
-    else if (entryWork <= 24)
-        first = 6 + (entryWork - 20);   // 20 columns … 24 stairs
+    else if (entryWork <= stepCode(WorkStep::StairCalc))
+        first = 6 + (entryWork - stepCode(WorkStep::ColumnCalc));   // columns … stairs
     else
         return {};
     QStringList keys;

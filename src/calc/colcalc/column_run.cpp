@@ -4,15 +4,12 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/state/job_context.h"
+#include "shared/model/state/work_step.h"
 #include "shared/model/geom/geom_tolerance.h"
 
 using namespace qrt95;
 
 namespace calc {
-
-namespace {
-constexpr int16_t kColumnsDone = 19;   // progress after the column calculation
-} // namespace
 
 ColumnRunResult ColumnCalc_Run(const ColumnRunHooks& hooks, const ColumnRowBuilders& builders, float drawingScale)
 {
@@ -40,7 +37,7 @@ ColumnRunResult ColumnCalc_Run(const ColumnRunHooks& hooks, const ColumnRowBuild
     }
     JobContext& job = jobContext();
     if (job.EntryWork == 0) {
-        job.SinkouStep = kColumnsDone;
+        job.SinkouStep = stepProgress(WorkStep::ColumnCalc);
         try {
             Tytle_Write(job.KojiMei, job.SekiDay, job.SinkouStep, tolerance.scale);
         } catch (const vb::Error&) {

@@ -32,7 +32,7 @@ class FrmCLMlist : public SectionListForm {
 public:
     static inline const QString kName = QStringLiteral("FrmCLMlist");
     static inline const QString kCaption = QStringLiteral("柱リスト");
-    static constexpr int kStep = 12;
+    static constexpr qrt95::WorkStep kStep = qrt95::WorkStep::ColumnList;
 
     FrmCLMlist();
     ~FrmCLMlist() override;

@@ -8,7 +8,9 @@ namespace lists {
 
 namespace {
 
-ListMember member(int step, const char* window, const char* caption, int cards, bool perFloor, const char* warnList,
+using W = qrt95::WorkStep;
+
+ListMember member(qrt95::WorkStep step, const char* window, const char* caption, int cards, bool perFloor, const char* warnList,
                   const char* warnTitle)
 {
     ListMember m;
@@ -25,14 +27,14 @@ ListMember member(int step, const char* window, const char* caption, int cards, 
 const std::array<ListMember, 8>& members()
 {
     static const std::array<ListMember, 8> table = {
-        member(10, "FrmKisoList", "独立基礎リスト", 6, false, "基礎リスト", "基礎リスト終了"),
-        member(11, "FrmCFTlist", "布基礎リスト", 6, false, "布基礎リスト", "布基礎リスト終了"),
-        member(12, "FrmCLMlist", "柱リスト", 12, true, "柱リスト", "柱リスト終了"),
-        member(13, "FrmBEMlist", "梁リスト", 6, true, "梁リスト", "梁リスト終了"),
-        member(14, "FrmSLBList", "床版リスト", 8, false, "スラブリスト", "スラブリスト終了"),
-        member(15, "FrmWAllList", "壁リスト", 18, false, "壁リスト", "壁リスト終了"),
-        member(16, "FrmKDNList", "階段リスト", 9, false, "階段リスト", "階段リスト終了"),
-        member(17, "FrmDoorList", "建具リスト", 9, false, "建具リスト", "建具リスト終了"),
+        member(W::FootingList, "FrmKisoList", "独立基礎リスト", 6, false, "基礎リスト", "基礎リスト終了"),
+        member(W::StripFootingList, "FrmCFTlist", "布基礎リスト", 6, false, "布基礎リスト", "布基礎リスト終了"),
+        member(W::ColumnList, "FrmCLMlist", "柱リスト", 12, true, "柱リスト", "柱リスト終了"),
+        member(W::BeamList, "FrmBEMlist", "梁リスト", 6, true, "梁リスト", "梁リスト終了"),
+        member(W::SlabList, "FrmSLBList", "床版リスト", 8, false, "スラブリスト", "スラブリスト終了"),
+        member(W::WallList, "FrmWAllList", "壁リスト", 18, false, "壁リスト", "壁リスト終了"),
+        member(W::StairList, "FrmKDNList", "階段リスト", 9, false, "階段リスト", "階段リスト終了"),
+        member(W::OpeningList, "FrmDoorList", "建具リスト", 9, false, "建具リスト", "建具リスト終了"),
     };
     return table;
 }
@@ -53,22 +55,25 @@ QString ListIncomplete_Text(const ListMember& m)
 
 ListEndRoute ListEnd_Complete(int step, int entryWork, int progress)
 {
+    using qrt95::progressReached;
+    using qrt95::stepCode;
     ListEndRoute r;
     if (entryWork == 0) {
-        r.progress = step;
+        r.progress = qrt95::stepProgress(qrt95::workStepOf(step));
         r.writeTitle = true;
-        r.nextStep = step < kLastListStep ? step + 1 : 0;
+        r.nextStep = stepCode(qrt95::firstPassNext(qrt95::workStepOf(step)));
         return r;
     }
     // Re-edit chains that pass on to a later list.
-    if (step == 10 && (entryWork == 3 || entryWork == 8) && progress >= 11)
-        r.nextStep = 11;
-    else if (step == 11 && entryWork == 3 && progress > 11)
-        r.nextStep = 12;
-    else if (step == 11 && entryWork == 8 && progress > 13)
-        r.nextStep = 14;
-    else if (step == 15 && entryWork == 4 && progress > 16) {
-        r.nextStep = 17;
+    if (step == W::FootingList && (entryWork == W::ColumnPlan || entryWork == W::FoundationPlan) &&
+        progressReached(progress, W::StripFootingList))
+        r.nextStep = stepCode(W::StripFootingList);
+    else if (step == W::StripFootingList && entryWork == W::ColumnPlan && progressReached(progress, W::ColumnList))
+        r.nextStep = stepCode(W::ColumnList);
+    else if (step == W::StripFootingList && entryWork == W::FoundationPlan && progressReached(progress, W::SlabList))
+        r.nextStep = stepCode(W::SlabList);
+    else if (step == W::WallList && entryWork == W::WallPlan && progressReached(progress, W::OpeningList)) {
+        r.nextStep = stepCode(W::OpeningList);
         r.writeTitle = true;
     }
     return r;

@@ -1,12 +1,14 @@
 #pragma once
-// The section-list windows (work steps 10 to 17): their captions, cards a page, the warning
-// of an incomplete list, and where a finished list hands over.
+// The section-list windows (work steps FootingList to OpeningList): their captions, cards a
+// page, the warning of an incomplete list, and where a finished list hands over.
+#include "shared/model/state/work_step.h"
+
 #include <QString>
 
 namespace lists {
 
 struct ListMember {
-    int step = 0;
+    qrt95::WorkStep step = qrt95::WorkStep::None;
     QString window;        // registered window name
     QString caption;       // "柱リスト"
     int cardsPerPage = 0;
@@ -15,11 +17,12 @@ struct ListMember {
     QString warnTitle;
 };
 
-inline constexpr int kFirstListStep = 10;
-inline constexpr int kLastListStep = 17;
+inline constexpr int kFirstListStep = qrt95::stepCode(qrt95::WorkStep::FootingList);
+inline constexpr int kLastListStep = qrt95::stepCode(qrt95::WorkStep::OpeningList);
 
-// The member of a step 10 .. 17; vb::Error 5 for any other.
+// The member of a list step; vb::Error 5 for any other.
 const ListMember& listMember(int step);
+inline const ListMember& listMember(qrt95::WorkStep step) { return listMember(qrt95::stepCode(step)); }
 
 // The warning of an incomplete list: its first line, a carriage return and the return note.
 QString ListIncomplete_Text(const ListMember& member);
@@ -33,6 +36,6 @@ struct ListEndRoute {
 ListEndRoute ListEnd_Complete(int step, int entryWork, int progress);
 
 // The progress an incomplete list confirmed with OK leaves: the step before the list's own.
-inline int ListEnd_IncompleteProgress(int step) { return step - 1; }
+inline int ListEnd_IncompleteProgress(int step) { return qrt95::stepProgress(qrt95::workStepOf(step)) - 1; }
 
 } // namespace lists

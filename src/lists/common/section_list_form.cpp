@@ -32,7 +32,7 @@ bool writeTitle(int16_t progress, const QString& caption)
 
 } // namespace
 
-SectionListForm::SectionListForm(const QString& name, int step) : qrt95::ListForm_Shell(name), member_(listMember(step))
+SectionListForm::SectionListForm(const QString& name, qrt95::WorkStep step) : qrt95::ListForm_Shell(name), member_(listMember(step))
 {
     ComPrint = new vbui::CommandButton(Picture1, QStringLiteral("この㌻印刷"));
     ComPrint->setName(QStringLiteral("ComPrint"));
@@ -146,14 +146,14 @@ void SectionListForm::ListStep_End(bool complete)
             return;
         if (!ListFile_Write())
             return;
-        c.SinkouStep = int16_t(ListEnd_IncompleteProgress(member_.step));
+        c.SinkouStep = int16_t(ListEnd_IncompleteProgress(qrt95::stepCode(member_.step)));
         writeTitle(c.SinkouStep, member_.caption);
         qrt95::returnToStartWindow(this);
         return;
     }
     if (!ListFile_Write())
         return;
-    const ListEndRoute r = ListEnd_Complete(member_.step, c.EntryWork, c.SinkouStep);
+    const ListEndRoute r = ListEnd_Complete(qrt95::stepCode(member_.step), c.EntryWork, c.SinkouStep);
     if (r.progress >= 0)
         c.SinkouStep = int16_t(r.progress);
     if (r.writeTitle)

@@ -22,7 +22,7 @@ inline constexpr int kPromptRed = 0xFF;
 
 class SectionListForm : public qrt95::ListForm_Shell {
 public:
-    SectionListForm(const QString& name, int step);
+    SectionListForm(const QString& name, qrt95::WorkStep step);
 
     const ListMember& member() const { return member_; }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/menu.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/wall_file.h"
+#include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 
 namespace plan {
@@ -46,9 +47,7 @@ class frmKyokai : public qrt95::PlanCommandForm, public qrt95::PlanDocument {
 public:
     static inline const QString kName = QStringLiteral("frmKyokai");
     static inline const QString kCaption = QStringLiteral("zize 領域属性指定");
-    static constexpr int kStep = 5;
-    // What the grid-line window is told to come back to.
-    static constexpr int kGridReturnCode = 8;
+    static constexpr qrt95::WorkStep kStep = qrt95::WorkStep::AreaPlan;
 
     frmKyokai();
     ~frmKyokai() override;

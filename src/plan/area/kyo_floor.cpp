@@ -208,19 +208,20 @@ void frmKyokai::MnuTojyokai_Click()
     if (!KyokaiData_Save())
         return;
     qrt95::JobContext& c = qrt95::jobContext();
-    if (c.EntryWork >= 1) {
-        if (c.SinkouStep < 16 || !qrt95::handOverToStep(16, this))
+    if (c.EntryWork > 0) {
+        if (!qrt95::progressReached(c.SinkouStep, qrt95::WorkStep::StairList) ||
+            !qrt95::handOverToStep(qrt95::WorkStep::StairList, this))
             qrt95::returnToStartWindow(this);
         return;
     }
-    c.SinkouStep = kStep;
+    c.SinkouStep = qrt95::stepProgress(kStep);
     try {
         qrt95::Tytle_Write(c.KojiMei, c.SekiDay, c.SinkouStep, planView().ZuScale);
     } catch (const vb::Error& e) {
         vbui::MsgBox(QStringLiteral("工事ファイル「tytle.d8e」を書き込めませんでした。\r") + e.text, vbui::vbExclamation,
                      kCaption);
     }
-    if (!qrt95::handOverToStep(kStep + 1, this))
+    if (!qrt95::handOverToStep(qrt95::firstPassNext(kStep), this))
         qrt95::returnToStartWindow(this);
 }
 
@@ -247,13 +248,7 @@ void frmKyokai::MnuToKjsHenko_Click()
         if (!KyokaiData_Save())
             return;
     }
-    qrt95::JobContext& c = qrt95::jobContext();
-    c.ReturnKai = int16_t(NowKai());
-    c.ReturnWork = kGridReturnCode;
-    if (!qrt95::handOverToStep(2, this)) {
-        c.ReturnKai = 0;
-        c.ReturnWork = 0;
-    }
+    qrt95::handOverToGridEdit(*this, kStep, NowKai());
 }
 
 void frmKyokai::mnufileStop_Click()

@@ -197,13 +197,14 @@ void FrmBeam::MnuToJyokai_Click()
         return;
     qrt95::JobContext& c = qrt95::jobContext();
     if (c.EntryWork == 0) {
-        c.SinkouStep = kStep;
+        c.SinkouStep = qrt95::stepProgress(kStep);
         qrt95::titleFile_Rewrite(kCaption, planView().ZuScale);
-        if (!qrt95::handOverToStep(kStep + 1, this))
+        if (!qrt95::handOverToStep(qrt95::firstPassNext(kStep), this))
             qrt95::returnToStartWindow(this);
         return;
     }
-    if (c.EntryWork == kStep && c.SinkouStep >= 13 && qrt95::handOverToStep(13, this))
+    if (c.EntryWork == kStep && qrt95::progressReached(c.SinkouStep, qrt95::WorkStep::BeamList) &&
+        qrt95::handOverToStep(qrt95::WorkStep::BeamList, this))
         return;
     qrt95::returnToStartWindow(this);
 }
@@ -248,7 +249,7 @@ void FrmBeam::MnuToKjsHenko_Click()
         if (!Beam_Write())
             return;
     }
-    qrt95::handOverToGridEdit(*this, kGridReturnCode, BemKai);
+    qrt95::handOverToGridEdit(*this, kStep, BemKai);
 }
 
 // ------------------------------------------------------------------ delete all

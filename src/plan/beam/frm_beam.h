@@ -11,6 +11,7 @@
 #include "plan/beam/model/beam_floor.h"
 #include "plan/beam/model/beam_gen.h"
 #include "platform/ui/menu.h"
+#include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 
 namespace plan {
@@ -30,8 +31,7 @@ class FrmBeam : public qrt95::PlanCommandForm, public qrt95::PlanDocument {
 public:
     static inline const QString kName = QStringLiteral("FrmBeam");
     static inline const QString kCaption = QStringLiteral("zize梁伏図作成");
-    static constexpr int kStep = 7;
-    static constexpr int kGridReturnCode = 6;   // what the grid-line window brings back here
+    static constexpr qrt95::WorkStep kStep = qrt95::WorkStep::BeamPlan;
 
     FrmBeam();
     ~FrmBeam() override;

@@ -209,16 +209,16 @@ void frmCLM::MnuToJyokai_Click()
     if (!topLevelReady() || !Floor_Save())
         return;
     qrt95::JobContext& c = qrt95::jobContext();
-    if (c.EntryWork >= 1) {
-        if (c.SinkouStep <= 9)
+    if (c.EntryWork > 0) {
+        if (!qrt95::progressReached(c.SinkouStep, qrt95::WorkStep::FootingList))
             qrt95::returnToStartWindow(this);
-        else if (!qrt95::handOverToStep(10, this))
+        else if (!qrt95::handOverToStep(qrt95::WorkStep::FootingList, this))
             qrt95::returnToStartWindow(this);
         return;
     }
-    c.SinkouStep = 3;
+    c.SinkouStep = qrt95::stepProgress(kStep);
     qrt95::titleFile_Rewrite(kCaption, planView().ZuScale);
-    if (!qrt95::handOverToStep(4, this))
+    if (!qrt95::handOverToStep(qrt95::firstPassNext(kStep), this))
         qrt95::returnToStartWindow(this);
 }
 
@@ -246,8 +246,8 @@ void frmCLM::MnuToKakai_Click()
 
 void frmCLM::CLMsyuryo()
 {
-    qrt95::jobContext().SinkouStep = 3;
-    if (!qrt95::handOverToStep(4, this))
+    qrt95::jobContext().SinkouStep = qrt95::stepProgress(kStep);
+    if (!qrt95::handOverToStep(qrt95::firstPassNext(kStep), this))
         qrt95::returnToStartWindow(this);
 }
 

@@ -10,6 +10,7 @@
 #include "plan/column/clm_model.h"
 #include "plan/column/clm_place.h"
 #include "platform/ui/menu.h"
+#include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 
 namespace plan {
@@ -44,7 +45,7 @@ class frmCLM : public qrt95::PlanCommandForm, public qrt95::PlanDocument {
 public:
     static inline const QString kName = QStringLiteral("frmCLM");
     static inline const QString kCaption = QStringLiteral("zize柱伏図作成");
-    static constexpr int kStep = 3;
+    static constexpr qrt95::WorkStep kStep = qrt95::WorkStep::ColumnPlan;
 
     frmCLM();
     ~frmCLM() override;

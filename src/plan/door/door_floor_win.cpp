@@ -30,11 +30,6 @@ int topLevel() { return qrt95::jobSettings().KaiSu + 1; }
 
 QString twoDigits(int floor) { return QStringLiteral("%1").arg(floor, 2, 10, QLatin1Char('0')); }
 
-// Step numbers of the windows that follow at the top floor.
-constexpr int kStepBeam = 7;
-constexpr int kStepWallList = 15;
-constexpr int kStepDoorList = 17;
-
 } // namespace
 
 // ------------------------------------------------------------------ loading a floor
@@ -158,18 +153,18 @@ void frmDoor::mnuToJyokai_Click()
 void frmDoor::handOver()
 {
     qrt95::JobContext& c = qrt95::jobContext();
-    int next = 0;
+    qrt95::WorkStep next = qrt95::WorkStep::None;
     if (c.EntryWork == 0) {
-        c.SinkouStep = kStep;
+        c.SinkouStep = qrt95::stepProgress(kStep);
         qrt95::titleFile_Rewrite(kCaption, qrt95::planView().ZuScale);
-        next = kStepBeam;
-    } else if (c.EntryWork == 4 && c.SinkouStep >= 15) {
+        next = qrt95::firstPassNext(kStep);
+    } else if (c.EntryWork == qrt95::WorkStep::WallPlan && qrt95::progressReached(c.SinkouStep, qrt95::WorkStep::WallList)) {
         qrt95::titleFile_Rewrite(kCaption, qrt95::planView().ZuScale);
-        next = kStepWallList;
-    } else if (c.EntryWork == kStep && c.SinkouStep >= 17) {
-        next = kStepDoorList;
+        next = qrt95::WorkStep::WallList;
+    } else if (c.EntryWork == kStep && qrt95::progressReached(c.SinkouStep, qrt95::WorkStep::OpeningList)) {
+        next = qrt95::WorkStep::OpeningList;
     }
-    if (next == 0 || !qrt95::handOverToStep(next, this))
+    if (next == qrt95::WorkStep::None || !qrt95::handOverToStep(next, this))
         qrt95::returnToStartWindow(this);
 }
 

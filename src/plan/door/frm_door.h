@@ -10,6 +10,7 @@
 #include "platform/ui/menu.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/wall_file.h"
+#include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 
 namespace plan {
@@ -18,7 +19,7 @@ class frmDoor : public qrt95::PlanCommandForm, public qrt95::PlanDocument {
 public:
     static inline const QString kName = QStringLiteral("frmDoor");
     static inline const QString kCaption = QStringLiteral("zize 建具伏図作成");
-    static constexpr int kStep = 6;
+    static constexpr qrt95::WorkStep kStep = qrt95::WorkStep::OpeningPlan;
 
     frmDoor();
     ~frmDoor() override;

@@ -60,7 +60,7 @@ frmKJS::~frmKJS() = default;
 void frmKJS::registerWindow()
 {
     vbui::Forms::registerForm<frmKJS>(kName);
-    qrt95::registerStepWindow(2, [] { vbui::Forms::show(kName); });
+    qrt95::registerStepWindow(kStep, [] { vbui::Forms::show(kName); });
 }
 
 // ------------------------------------------------------------------ menus
@@ -164,11 +164,11 @@ void frmKJS::Form_Load()
     setBackColor(0xC0C0C0);
     setCaption(QStringLiteral("zize基準線作図 工事名(") + c.KojiMei + QStringLiteral(")"));
 
-    switch (c.ReturnWork) {
-    case 3: ToReturn->setCaption(QStringLiteral("柱の処理へ戻る")); break;
-    case 4: ToReturn->setCaption(QStringLiteral("壁の処理へ戻る")); break;
-    case 6: ToReturn->setCaption(QStringLiteral("梁の処理へ戻る")); break;
-    case 8: ToReturn->setCaption(QStringLiteral("領域属性指定へ戻る")); break;
+    switch (qrt95::stepOfGridReturn(c.ReturnWork)) {
+    case qrt95::WorkStep::ColumnPlan: ToReturn->setCaption(QStringLiteral("柱の処理へ戻る")); break;
+    case qrt95::WorkStep::WallPlan: ToReturn->setCaption(QStringLiteral("壁の処理へ戻る")); break;
+    case qrt95::WorkStep::BeamPlan: ToReturn->setCaption(QStringLiteral("梁の処理へ戻る")); break;
+    case qrt95::WorkStep::AreaPlan: ToReturn->setCaption(QStringLiteral("領域属性指定へ戻る")); break;
     default: break;
     }
     KJSend->setEnabled(c.ReturnWork <= 0);

@@ -12,6 +12,7 @@
 #include "plan/grid/kjs_construct.h"
 #include "plan/grid/kjs_grid_files.h"
 #include "platform/ui/menu.h"
+#include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 
 namespace plan {
@@ -24,7 +25,7 @@ class frmKJS : public qrt95::PlanCommandForm, private qrt95::PlanDocument {
 public:
     static inline const QString kName = QStringLiteral("frmKJS");
     static inline const QString kCaption = QStringLiteral("基準線作図");
-    static inline const QString kResumeCode = QStringLiteral("02*00+000");
+    static constexpr qrt95::WorkStep kStep = qrt95::WorkStep::GridPlan;
 
     frmKJS();
     ~frmKJS() override;

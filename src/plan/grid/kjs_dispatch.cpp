@@ -26,23 +26,6 @@
 
 namespace plan {
 
-namespace {
-
-// Board step of the plan window that opened the grid-line window, by its return code.
-int returnWindowStep(int16_t returnWork)
-{
-    switch (returnWork) {
-    case 3: return 3;   // frmCLM
-    case 4: return 4;   // frmWALL
-    case 6: return 7;   // FrmBeam
-    case 7: return 8;   // frmKISO
-    case 8: return 5;   // frmKyokai
-    default: return 0;
-    }
-}
-
-} // namespace
-
 // ------------------------------------------------------------------ commands
 
 void frmKJS::registerCommands()
@@ -173,14 +156,14 @@ void frmKJS::KJSend_Click()
         qrt95::returnToStartWindow(this);
         return;
     }
-    c.SinkouStep = 2;
+    c.SinkouStep = qrt95::stepProgress(kStep);
     try {
         qrt95::Tytle_Write(c.KojiMei, c.SekiDay, c.SinkouStep, qrt95::planView().ZuScale);
     } catch (const vb::Error& e) {
         vbui::MsgBox(QStringLiteral("工事ファイル「tytle.d8e」を書き込めませんでした。\r") + e.text, vbui::vbExclamation,
                      kCaption);
     }
-    if (!qrt95::handOverToStep(3, this))
+    if (!qrt95::handOverToStep(qrt95::firstPassNext(kStep), this))
         qrt95::returnToStartWindow(this);
 }
 
@@ -188,7 +171,7 @@ void frmKJS::ToReturn_Click()
 {
     const qrt95::JobContext& c = qrt95::jobContext();
     KJSdataOut();
-    if (!qrt95::handOverToStep(returnWindowStep(c.ReturnWork), this))
+    if (!qrt95::handOverToStep(qrt95::stepOfGridReturn(c.ReturnWork), this))
         qrt95::returnToStartWindow(this);
 }
 
@@ -203,7 +186,7 @@ void frmKJS::fileStop_Click()
     qrt95::suspendAndEnd(*this, [] {
         qrt95::JobContext& c = qrt95::jobContext();
         qrt95::Tytle_Write(c.KojiMei, c.SekiDay, c.SinkouStep, qrt95::planView().ZuScale);
-        qrt95::StrStop_Write(kResumeCode);
+        qrt95::StrStop_Write(qrt95::makeResumeCode(kStep, 0, 0));
     });
 }
 

@@ -10,6 +10,7 @@
 #include "plan/wall/wall_drawn_cmd.h"
 #include "platform/ui/menu.h"
 #include "shared/model/jobfiles/slit_file.h"
+#include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/jw_lines.h"
 #include "shared/ui/nav/slit_panels.h"
 #include "shared/ui/plancmd/plan_command_form.h"
@@ -50,7 +51,7 @@ class frmWALL : public qrt95::PlanCommandForm, public qrt95::PlanDocument, publi
 public:
     static inline const QString kName = QStringLiteral("frmWALL");
     static inline const QString kCaption = QStringLiteral("zize壁伏図作成");
-    static constexpr int kStep = 4;
+    static constexpr qrt95::WorkStep kStep = qrt95::WorkStep::WallPlan;
 
     frmWALL();
     ~frmWALL() override;

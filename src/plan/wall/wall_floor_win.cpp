@@ -221,15 +221,15 @@ void frmWALL::mnuToJyokai_Click()
         return;
     qrt95::JobContext& c = qrt95::jobContext();
     if (c.EntryWork == 0) {
-        c.SinkouStep = kStep;
+        c.SinkouStep = qrt95::stepProgress(kStep);
         qrt95::titleFile_Rewrite(kCaption, planView().ZuScale);
-        if (!qrt95::handOverToStep(5, this))
+        if (!qrt95::handOverToStep(qrt95::firstPassNext(kStep), this))
             qrt95::returnToStartWindow(this);
         return;
     }
-    if (c.EntryWork == kStep && c.SinkouStep > 5) {
+    if (c.EntryWork == kStep && qrt95::progressReached(c.SinkouStep, qrt95::WorkStep::OpeningPlan)) {
         qrt95::titleFile_Rewrite(kCaption, planView().ZuScale);
-        if (!qrt95::handOverToStep(6, this))
+        if (!qrt95::handOverToStep(qrt95::WorkStep::OpeningPlan, this))
             qrt95::returnToStartWindow(this);
         return;
     }

@@ -20,7 +20,6 @@ namespace plan {
 namespace {
 
 const QString kSlitTitle = QStringLiteral("耐震スリット");
-constexpr int kOpeningsListStep = 17;
 constexpr int32_t kTateguLabelColour = 0x00FFFF;
 
 void slitsDraw(const std::vector<qrt95::SlitRec>& slits)
@@ -124,7 +123,7 @@ void frmWALL::TaisinSLit_Click()
 {
     if (Busy())
         return;
-    if (qrt95::jobContext().SinkouStep < kOpeningsListStep) {
+    if (!qrt95::progressReached(qrt95::jobContext().SinkouStep, qrt95::WorkStep::OpeningList)) {
         vbui::MsgBox(QStringLiteral("建具リストが終了していないので､スリットの処理ができません｡\r　\r"
                                     "建具リストが終了後、メニュー画面で、再びこの画面に戻って処理して下さい。"),
                      vbui::vbOKOnly, kSlitTitle);

@@ -271,7 +271,7 @@ TEST_F(KyoWindowTest, GridLineChangeComesBackToTheSameFloor)
     w->MnuToKjsHenko->click();
     EXPECT_EQ(opened[2], 1);
     EXPECT_EQ(qrt95::jobContext().ReturnKai, 2);
-    EXPECT_EQ(qrt95::jobContext().ReturnWork, plan::frmKyokai::kGridReturnCode);
+    EXPECT_EQ(qrt95::jobContext().ReturnWork, 8);   // the grid-line window brings it back
 }
 
 TEST_F(KyoWindowTest, BoundaryLinesDeletedByRectangleAndClickUndoneWithoutLosingRegions)

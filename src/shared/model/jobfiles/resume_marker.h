@@ -1,6 +1,8 @@
 #pragma once
 // The resume marker "StrStop.d8e" of a suspended job and its resume code
 // "ss*ff+nnn": work step, floor, page or mark number.
+#include "shared/model/state/work_step.h"
+
 #include <QString>
 
 namespace qrt95 {
@@ -11,6 +13,7 @@ int resumeCodeStep(const QString& code);
 int resumeCodeFloor(const QString& code);
 // "03*02+000" from step 3, floor 2, number 0.
 QString makeResumeCode(int step, int floor, int number);
+inline QString makeResumeCode(WorkStep step, int floor, int number) { return makeResumeCode(stepCode(step), floor, number); }
 
 // Suspends the open job: ResumeCode becomes code and the marker of the job
 // folder is rewritten with the code, SinkouStep and EntryWork. Errors (job

@@ -79,7 +79,7 @@ bool suspendAndEnd(vbui::Form& from, const std::function<void()>& write)
     return true;
 }
 
-bool suspendPlanWindow(vbui::Form& from, int step, int floor)
+bool suspendPlanWindow(vbui::Form& from, WorkStep step, int floor)
 {
     int16_t answer = 0;
     Ask_Chudan(answer);
@@ -88,12 +88,12 @@ bool suspendPlanWindow(vbui::Form& from, int step, int floor)
     return suspendAndEnd(from, [&] { StrStop_Write(makeResumeCode(step, floor, 0)); });
 }
 
-bool handOverToGridEdit(vbui::Form& from, int step, int floor)
+bool handOverToGridEdit(vbui::Form& from, WorkStep step, int floor)
 {
     JobContext& c = jobContext();
     c.ReturnKai = int16_t(floor);
-    c.ReturnWork = int16_t(step);
-    if (handOverToStep(2, &from))
+    c.ReturnWork = gridReturnCode(step);
+    if (handOverToStep(WorkStep::GridPlan, &from))
         return true;
     c.ReturnKai = 0;
     c.ReturnWork = 0;

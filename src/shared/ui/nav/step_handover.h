@@ -3,6 +3,8 @@
 // the next step, the start window, or nothing when the program ends. Windows
 // reach each other only through these and the step table, never through each
 // other's headers.
+#include "shared/model/state/work_step.h"
+
 #include <QString>
 #include <functional>
 
@@ -23,6 +25,7 @@ bool stepWindowOrReport(int step);
 // a window gives the message of stepWindowOrReport, leaves `from` as it is and
 // returns false.
 bool handOverToStep(int step, vbui::Form* from);
+inline bool handOverToStep(WorkStep step, vbui::Form* from) { return handOverToStep(stepCode(step), from); }
 
 // Unloads `from` (when given) and shows the start window, loaded afresh.
 void returnToStartWindow(vbui::Form* from = nullptr);
@@ -37,11 +40,12 @@ bool suspendAndEnd(vbui::Form& from, const std::function<void()>& write);
 // The suspend of a plan window at its step and floor: asked first (Ask_Chudan); on OK the resume
 // code step*floor+000 is written and the program ends. False when the user cancelled or the
 // record could not be written (the window stays).
-bool suspendPlanWindow(vbui::Form& from, int step, int floor);
+bool suspendPlanWindow(vbui::Form& from, WorkStep step, int floor);
 
-// The grid-line edit from a plan window at its step and floor: the grid-line window opens and
-// shows that window again on the floor when it is done. False, nothing kept, when it cannot open.
-bool handOverToGridEdit(vbui::Form& from, int step, int floor);
+// The grid-line edit from a plan window at its step and floor: ReturnWork takes the step's grid
+// return code, the grid-line window opens and shows that window again on the floor when it is
+// done. False, nothing kept, when it cannot open.
+bool handOverToGridEdit(vbui::Form& from, WorkStep step, int floor);
 
 // Rewrites the job's title file with the progress and scale of the run; a failure is told to the
 // user under the caption and the run goes on.

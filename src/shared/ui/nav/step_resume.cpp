@@ -10,8 +10,6 @@
 
 namespace qrt95 {
 
-bool isResumeStep(int step) { return (step >= 1 && step <= 17) || step == 25; }
-
 bool resumeSuspendedStep(vbui::Form* from)
 {
     JobContext& job = jobContext();

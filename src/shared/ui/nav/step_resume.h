@@ -2,6 +2,8 @@
 // Resuming a suspended job: the start window opens the window of the step
 // recorded in the job's resume marker; that window takes its floor from the
 // code and removes the marker when it is activated.
+#include "shared/model/state/work_step.h"
+
 #include <QString>
 
 namespace vbui {
@@ -10,9 +12,8 @@ class Form;
 
 namespace qrt95 {
 
-// Steps at which a job can be suspended and resumed: the settings, the plans
-// and the lists (1..17) and the calculation-sheet chooser (25).
-bool isResumeStep(int step);
+// The steps at which a job can be suspended and resumed are those of the work-step table
+// with a resume form (isResumeStep): the settings, the plans, the lists and the sheet chooser.
 
 // Opens the window of the open job's suspended step (ResumeCode as
 // StrStop_Read left it), unloading `from` first. When no window can take the

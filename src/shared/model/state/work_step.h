@@ -1,0 +1,91 @@
+#pragma once
+// The work steps of a job: the 27 steps of the work-progress board and the two windows beside
+// them, with one table of each step's window, board name, first-pass successor, the progress
+// its completion writes, its resume code and its grid-line return code.
+//
+// A step's value is its board number, the number that BoardWork, EntryWork and the resume
+// code hold. The progress (SinkouStep) equals it up to the lists and is one less from the
+// calculations on (all calculations have no progress of their own): compare progress only
+// through stepProgress and progressReached.
+#include <cstdint>
+
+namespace qrt95 {
+
+enum class WorkStep : int16_t {
+    None = 0,
+    Settings = 1,           // 初期設定
+    GridPlan = 2,           // 通り芯図作成
+    ColumnPlan = 3,         // 柱伏図作成
+    WallPlan = 4,           // 壁伏図作成
+    AreaPlan = 5,           // 領域境界線・属性
+    OpeningPlan = 6,        // 建具伏図作成
+    BeamPlan = 7,           // 梁伏図作成
+    FoundationPlan = 8,     // 基礎伏図作成
+    SlabPlan = 9,           // スラブ伏図作成
+    FootingList = 10,       // 基礎リスト入力
+    StripFootingList = 11,  // 布基礎リスト入力
+    ColumnList = 12,        // 柱リスト入力
+    BeamList = 13,          // 梁リスト入力
+    SlabList = 14,          // スラブリスト入力
+    WallList = 15,          // 壁リスト入力
+    StairList = 16,         // 階段リスト入力
+    OpeningList = 17,       // 建具リスト入力
+    AllCalc = 18,           // 全計算
+    FoundationCalc = 19,    // 基礎計算
+    ColumnCalc = 20,        // 柱計算
+    BeamCalc = 21,          // 梁計算
+    SlabCalc = 22,          // 床計算
+    WallCalc = 23,          // 壁計算
+    StairCalc = 24,         // 階段計算
+    SheetEdit = 25,         // 計算書編集及印刷
+    Tally = 26,             // 集計表出力
+    DrawingPrint = 27,      // 図面出力
+    Earthwork = 100,        // 土工事処理
+    SemiFrame = 101,        // 準躯体壁伏図
+};
+
+// What the resume code of a step carries besides the step ("ss*ff+nnn").
+enum class ResumeForm {
+    None,          // the step cannot be suspended
+    Plain,         // "ss*00+000"
+    Floor,         // "ss*ff+000"
+    Number,        // "ss*00+nnn": card or page number
+    FloorNumber,   // "ss*ff+nnn": floor and mark number
+};
+
+struct WorkStepInfo {
+    WorkStep step = WorkStep::None;
+    const char* window = "";      // registered name of the step's window
+    const char* title = "";       // the step as the board names it
+    WorkStep next = WorkStep::None;   // first-pass successor; None: the start window
+    int16_t progress = -1;        // SinkouStep its completion writes; -1 none
+    ResumeForm resume = ResumeForm::None;
+    int16_t gridReturn = 0;       // ReturnWork of its grid-line edit; 0 none
+};
+
+// The row of a step; the row of None (all fields empty) for a number that is no step.
+const WorkStepInfo& workStepInfo(WorkStep step);
+const WorkStepInfo& workStepInfo(int code);
+
+// The step of a stored number (BoardWork, EntryWork, a resume code); None when it is no step.
+WorkStep workStepOf(int code);
+constexpr int16_t stepCode(WorkStep step) { return static_cast<int16_t>(step); }
+
+// A stored step number (EntryWork, BoardWork) against a step.
+constexpr bool operator==(int code, WorkStep step) { return code == static_cast<int>(step); }
+
+// The progress written when the step is finished; -1 for a step that writes none.
+int16_t stepProgress(WorkStep step);
+// True when the progress has reached the finished step.
+bool progressReached(int progress, WorkStep step);
+// The step that follows in the first pass; None: back to the start window.
+WorkStep firstPassNext(WorkStep step);
+
+// True when a suspend of the step can be resumed (its resume form is not None).
+bool isResumeStep(int step);
+
+// ReturnWork of the step's grid-line edit (0 none), and the step a ReturnWork brings back.
+int16_t gridReturnCode(WorkStep step);
+WorkStep stepOfGridReturn(int returnWork);
+
+} // namespace qrt95
