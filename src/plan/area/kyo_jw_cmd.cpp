@@ -112,7 +112,7 @@ void KyoJwCommand::loadKept(const QString& winPath)
 {
     if (w.Busy())
         return;
-    qrt95::JwLinesRead read = qrt95::JwLines_ReadPath(winPath, qrt95::kJwLineMax);
+    qrt95::JwLinesRead read = qrt95::JwLines_ReadPath(winPath);
     std::vector<LineArc> kept = std::move(read.lines);
     if (read.damaged)
         vbui::MsgBox(QStringLiteral("JWデータの一部が読めませんでした。読めた線だけを表示します。"), vbui::vbOKOnly,
@@ -176,7 +176,7 @@ bool KyoJwCommand::place(qrt95::PlanPoint& p)
     for (const LineArc& l : JwNew)
         w.JwSen.push_back(qrt95::JwLine_Placed(l, sx, sy));
     const QString floor = w.FloorNo();
-    if (!qrt95::JwLines_WritePath(w.JwKyokaiFile(floor), w.JwSen, qrt95::kJwLineMax))
+    if (!qrt95::JwLines_WritePath(w.JwKyokaiFile(floor), w.JwSen))
         vbui::MsgBox(QStringLiteral("JWデータを保存できませんでした。"), vbui::vbOKOnly,
                      QStringLiteral("JWデータ保存エラー"));
     JwNew.clear();

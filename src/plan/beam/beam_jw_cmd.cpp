@@ -7,6 +7,7 @@
 #include "platform/ui/dialogs.h"
 #include "shared/model/geom/geom.h"
 #include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/jw_lines_file.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_draw.h"
@@ -160,13 +161,23 @@ void BeamJwCommand::mnuGetNewJW_Click()
 
 void BeamJwCommand::mnuUseJWdata_Click()
 {
+    bool damaged = false;
+    auto read = [&](int floor) {
+        qrt95::JwLinesRead r =
+            qrt95::JwLines_ReadPath(qrt95::JobFilePath(qrt95::JwLinesFileName(qrt95::kJwBeamPrefix, floor)));
+        damaged = damaged || r.damaged;
+        return std::move(r.lines);
+    };
     if (!qrt95::JwLines_Exists(qrt95::kJwBeamPrefix, w.BemKai) && !w.MaeKaiNo.isEmpty() &&
         qrt95::JwLines_Exists(qrt95::kJwBeamPrefix, w.MaeKaiNo.toInt())) {
-        Sen = qrt95::JwLines_Read(qrt95::kJwBeamPrefix, w.MaeKaiNo.toInt());
+        Sen = read(w.MaeKaiNo.toInt());
         saveFloorFile();
         w.mnuJwSaved->setCaption(kJwSavedCaption);
     }
-    Sen = qrt95::JwLines_Read(qrt95::kJwBeamPrefix, w.BemKai);
+    Sen = read(w.BemKai);
+    if (damaged)
+        vbui::MsgBox(QStringLiteral("JW梁データの一部が読めませんでした。読めた線だけを表示します。"), vbui::vbOKOnly,
+                     QStringLiteral("JWデータ読込"));
     if (Sen.empty())
         return;
     JwBemStart = w.bemCount();

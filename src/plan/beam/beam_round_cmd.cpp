@@ -146,7 +146,7 @@ qrt95::Entry BeamRoundCommand::typed(const QString& entry)
     BeamRec a;
     a.BemHaba = width;
     linesTo(a, arc);
-    w.Floor.beams.push_back(a);
+    w.Floor.beams.push_back(a.stored());
     beamDraw(a, kChangedOutline, kNameColour);
     k1_ = k2_ = 0;
     step_ = Step::FirstBeam;

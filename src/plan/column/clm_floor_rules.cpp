@@ -82,87 +82,13 @@ struct UndoNames {
     QString togoC = workPath(QStringLiteral("TogoCLMC.d8e"));
 };
 
-bool readEdge(qrt95::JobFileReader& in, int16_t& kind, qrt95::LineArc& e)
-{
-    in.get(kind);
-    in.get(e.x1);
-    in.get(e.y1);
-    in.get(e.R);
-    in.get(e.x2);
-    in.get(e.y2);
-    return !in.ended();
-}
-
-void readParts(const QString& path, ClmFloorData& d)
-{
-    qrt95::JobFileReader in(path, qrt95::JobFileReader::StopAtFailure);
-    int16_t n = 0;
-    if (!in.get(n))
-        return;
-    for (int i = 1; i <= n && i <= kClmMaxParts; ++i) {
-        ColumnPartRec p;
-        int16_t edges = 0;
-        in.get(p.TogoFlag);
-        in.get(p.EnFlag);
-        in.get(edges);
-        for (int k = 1; k <= edges && k <= kClmMaxEdges && !in.ended(); ++k) {
-            ClmEdge e;
-            if (readEdge(in, e.Kind, e.e))
-                p.Edges.push_back(e);
-        }
-        if (in.ended())
-            return;
-        d.parts.push_back(std::move(p));
-    }
-}
-
-void readColumns(const QString& path, ClmFloorData& d)
-{
-    qrt95::JobFileReader in(path, qrt95::JobFileReader::StopAtFailure);
-    int16_t n = 0;
-    if (!in.get(n))
-        return;
-    for (int i = 1; i <= n && i <= kClmMaxColumns; ++i) {
-        ColumnRec c;
-        int16_t members = 0, edges = 0;
-        in.get(c.Name);
-        in.get(c.Yobi);
-        in.get(c.EnFlag);
-        in.get(members);
-        in.get(c.X);
-        in.get(c.Y);
-        in.get(c.Menseki);
-        in.get(c.Syutyo);
-        for (int m = 1; m <= members && !in.ended(); ++m) {
-            int16_t v = 0;
-            in.get(v);
-            if (m <= kClmMaxMembers)
-                c.Parts.push_back(v);
-        }
-        in.get(edges);
-        if (in.ended() || edges > kClmMaxEdges)
-            return;
-        for (int k = 1; k <= edges; ++k) {
-            int16_t kind = 0;
-            qrt95::LineArc e;
-            if (!readEdge(in, kind, e))
-                return;
-            e.R = 0;
-            c.Edges.push_back(e);
-        }
-        d.columns.push_back(std::move(c));
-    }
-}
-
 } // namespace
 
 ClmFloorData ClmData_ReadAll(const QString& partPath, const QString& togoPath)
 {
     ClmFloorData d;
-    if (vb::FileExists(partPath))
-        readParts(partPath, d);
-    if (vb::FileExists(togoPath))
-        readColumns(togoPath, d);
+    d.parts = qrt95::PartClum_Read(partPath);
+    d.columns = qrt95::TogoClum_ReadFile(togoPath);
     return d;
 }
 

@@ -4,13 +4,14 @@
 // closing of an outline picked line by line.
 #include "plan/column/clm_close.h"
 #include "plan/column/clm_model.h"
+#include "shared/model/jobfiles/jw_lines_file.h"
 
 #include <QString>
 #include <vector>
 
 namespace plan {
 
-inline constexpr int kClmJwMaxLines = 5000;
+inline constexpr int kClmJwMaxLines = qrt95::kJwLinesMax;   // the limit of the kept-line files
 inline constexpr int kClmJwMaxHits = 128;
 
 // "JwCLM" with the floor suffix and ".d8e" in the job folder (full Windows path).

@@ -172,14 +172,15 @@ void ClmJwCmd::mnuUseJWdata_Click()
     if (w.Busy())
         return;
     const QString own = floorFile(w.GenKaiStr);
+    bool damaged = false;
     if (!vb::FileExists(own) && !w.MaeKaiStr.isEmpty() && vb::FileExists(floorFile(w.MaeKaiStr))) {
-        Sen = JwCLMdataInp(floorFile(w.MaeKaiStr));
+        Sen = JwCLMdataInp(floorFile(w.MaeKaiStr), &damaged);
         saveFloorFile();
         w.mnuUseJWdata->setCaption(kSavedCaption);
     }
-    bool damaged = false;
-    Sen = JwCLMdataInp(own, &damaged);
-    if (damaged)
+    bool ownDamaged = false;
+    Sen = JwCLMdataInp(own, &ownDamaged);
+    if (damaged || ownDamaged)
         vbui::MsgBox(QStringLiteral("JW柱データの一部が読めませんでした。読めた線だけを表示します。"), vbui::vbOKOnly,
                      kClmDrawTitle);
     if (Sen.empty())

@@ -110,3 +110,26 @@ TEST_F(ClmUndoTest, MissingCopyLeavesTheFloorAsItIs)
     EXPECT_FALSE(plan::ClmUndo_Swap(d));
     EXPECT_EQ(d.partSu(), 1);
 }
+
+// The undo copy is read by the job files' reader: a part of more edges than are kept leaves the
+// parts after it in step.
+TEST_F(ClmUndoTest, CopyIsReadAsTheJobFilesAreRead)
+{
+    plan::ClmFloorData before;
+    plan::ColumnPartRec many;
+    for (int k = 0; k <= plan::kClmMaxEdges; ++k)
+        many.Edges.push_back(plan::ClmEdge{2, qrt95::LineArc{float(1000 + k), 1000, 0, float(1001 + k), 1000}});
+    before.parts = {many, rectPart(3000, 3000, 3600, 3600)};
+    plan::ColumnRec c;
+    c.Name = QStringLiteral("C1");
+    c.Edges.push_back(qrt95::LineArc{1000, 1000, 0, 1600, 1000});
+    before.columns = {c, c};
+    ASSERT_TRUE(plan::ClmUndo_Backup(before));
+
+    plan::ClmFloorData now;
+    ASSERT_TRUE(plan::ClmUndo_Swap(now));
+    ASSERT_EQ(now.partSu(), 2);
+    EXPECT_EQ(now.part(1).Edges.size(), size_t(plan::kClmMaxEdges));
+    EXPECT_EQ(now.part(2), rectPart(3000, 3000, 3600, 3600));
+    EXPECT_EQ(now.clmSu(), 2);
+}

@@ -85,15 +85,21 @@ TEST_F(AreaFilesTest, EmptyFloorWritesACountOfZero)
     EXPECT_EQ(KyoKaiSenFileName(3), QStringLiteral("KyoKaiSen03.d8e"));
 }
 
-TEST_F(AreaFilesTest, EverySingleReadsBackAsItWasWritten)
+// Singles go out in Write #'s seven digits and read back as that text gives them.
+TEST_F(AreaFilesTest, EverySingleReadsBackAsItsSevenDigitForm)
 {
     AreaRec a = square(kAreaSloped, 10000.0f / 3, 7000);
     a.val(2) = -1.0f / 60;
     a.val(8) = 16000.07f;
     ASSERT_TRUE(AllAreaFile_Write(1, {a}));
+    AreaRec stored = square(kAreaSloped, 3333.333f, 7000);
+    stored.AreaX = 3833.333f;
+    stored.AreaHen[0].x2 = stored.AreaHen[1].x1 = stored.AreaHen[1].x2 = stored.AreaHen[2].x1 = 4333.333f;
+    stored.val(2) = -0.01666667f;
+    stored.val(8) = 16000.07f;
     const std::vector<AreaRec> back = AllAreaFile_Read(1);
     ASSERT_EQ(back.size(), 1u);
-    EXPECT_EQ(back[0], a);
+    EXPECT_EQ(back[0], stored);
 }
 
 struct StairNameCase {

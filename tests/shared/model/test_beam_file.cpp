@@ -47,6 +47,7 @@ TEST_F(BeamFileTest, WrittenBeamsReadBackUnchangedByBothReaders)
     const BeamRec a = arc(0, 90);
     ASSERT_TRUE(BeamFile_Write(2, {g, a}));
 
+    g.Sin.x1 = 3333.333f;   // as the seven digits written read back
     const std::vector<BeamRec> back = BeamFile_Read(2);
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0], g);

@@ -37,14 +37,19 @@ TEST_F(DoorFileTest, WritingWhatWasReadGivesTheSameBytes)
     EXPECT_EQ(DoorFileName(4), QStringLiteral("Door04.d8e"));
 }
 
-TEST_F(DoorFileTest, EverySingleReadsBackAsItWasWritten)
+// Singles go out in Write #'s seven digits and read back as that text gives them.
+TEST_F(DoorFileTest, EverySingleReadsBackAsItsSevenDigitForm)
 {
     const DoorRec d{10000.0f / 3, 1.0e-3f, -16000.07f, 123456.7f, "SD", "2", ""};
     ASSERT_TRUE(DoorFile_Write(1, {d, d}));
+    EXPECT_EQ(jobBytes(QStringLiteral("Door01.d8e")),
+              QByteArray("2\r\n3333.333,.001,-16000.07,123456.7,\"SD\",\"2\",\"\"\r\n"
+                         "3333.333,.001,-16000.07,123456.7,\"SD\",\"2\",\"\"\r\n"));
+    const DoorRec stored{3333.333f, 1.0e-3f, -16000.07f, 123456.7f, "SD", "2", ""};
     const std::vector<DoorRec> back = DoorFile_Read(1);
     ASSERT_EQ(back.size(), 2u);
-    EXPECT_EQ(back[0], d);
-    EXPECT_EQ(back[1], d);
+    EXPECT_EQ(back[0], stored);
+    EXPECT_EQ(back[1], stored);
 }
 
 TEST_F(DoorFileTest, AFloorWithoutOpeningsIsTheSingleLineZero)

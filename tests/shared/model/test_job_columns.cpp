@@ -55,7 +55,7 @@ TEST_F(JobFolderTest, TogoClumReadGivesNamesReferencePointsAndOutlines)
     EXPECT_EQ(c[0].X, 1000);
     EXPECT_EQ(c[0].Y, 2000);
     ASSERT_EQ(c[0].Edges.size(), 4u);
-    EXPECT_EQ(c[0].Edges[3], (LineArc{1004, 1700, 2, 1300, 2004}));
+    EXPECT_EQ(c[0].Edges[3], (LineArc{1004, 1700, 0, 1300, 2004}));   // the radius read is dropped
     EXPECT_EQ(c[1].Name, "C2");
     EXPECT_EQ(c[1].EnFlag, 10);
     EXPECT_EQ(c[1].Edges.size(), 3u);
@@ -89,7 +89,7 @@ TEST_F(JobFolderTest, PartTogoClumReadReadsBothFilesWithEveryField)
     EXPECT_EQ(c.Parts, (std::vector<int16_t>{7, 8, 9}));
     EXPECT_EQ(c.Menseki, 7.5f);
     EXPECT_EQ(c.Syutyo, 8.5f);
-    EXPECT_EQ(c.Edges[1].R, 1.0f);
+    EXPECT_EQ(c.Edges[1].R, 0.0f);   // outline edges are straight: a radius read is dropped, as written
 
     // One file only: the other gives no records.
     EXPECT_EQ(PartTogoClum_Read(1), ClmFloorData{});

@@ -81,13 +81,31 @@ TEST_F(JwLinesFileTest, DamagedFilesGiveTheLinesReadWholeBeforeTheDamage)
     }
 }
 
-TEST_F(JwLinesFileTest, AtMostTheListSizeIsReadAndWritten)
+// The column window keeps 5000 lines and the wall window reads and rewrites its file: every
+// window reads the whole file, and a file or a list past the limit is reported, never cut.
+TEST_F(JwLinesFileTest, ALimitPassedIsReportedAndNeverCut)
 {
-    std::vector<LineArc> many(size_t(kJwLinesMax) + 5, LineArc{1, 2, 0, 3, 4});
-    ASSERT_TRUE(JwLines_WritePath(JobFilePath(QStringLiteral("JwWall04.d8e")), many));
-    const QByteArray bytes = jobBytes(QStringLiteral("JwWall04.d8e"));
-    EXPECT_TRUE(bytes.startsWith(QByteArray::number(kJwLinesMax) + "\r\n"));
-    EXPECT_EQ(JwLines_ReadPath(JobFilePath(QStringLiteral("JwWall04.d8e"))).lines.size(), size_t(kJwLinesMax));
+    const QString path = JobFilePath(QStringLiteral("JwCLM01.d8e"));
+    const std::vector<LineArc> full(size_t(kJwLinesMax), LineArc{1, 2, 0, 3, 4});
+    ASSERT_TRUE(JwLines_WritePath(path, full));
+    const JwLinesRead whole = JwLines_ReadPath(path);
+    EXPECT_EQ(whole.lines.size(), full.size());
+    EXPECT_FALSE(whole.damaged);
+    EXPECT_GE(kJwLinesMax, 5000);
+
+    const QByteArray before = jobBytes(QStringLiteral("JwCLM01.d8e"));
+    std::vector<LineArc> more = full;
+    more.push_back(LineArc{5, 6, 0, 7, 8});
+    EXPECT_FALSE(JwLines_WritePath(path, more));
+    EXPECT_EQ(jobBytes(QStringLiteral("JwCLM01.d8e")), before);
+
+    QByteArray past = QByteArray::number(kJwLinesMax + 1) + "\r\n";
+    for (int i = 0; i <= kJwLinesMax; ++i)
+        past += "1,2,0,3,4\r\n";
+    writeBytes(QStringLiteral("JwCLM02.d8e"), past);
+    const JwLinesRead cut = JwLines_ReadPath(JobFilePath(QStringLiteral("JwCLM02.d8e")));
+    EXPECT_TRUE(cut.damaged);
+    EXPECT_EQ(cut.lines.size(), size_t(kJwLinesMax));
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST_F(SlitFileTest, EmptyTextsAndAValueThatIsNoNumber)
     EXPECT_TRUE(jobBytes(QStringLiteral("Slit05.d8e")).endsWith(vb::toCp932(QStringLiteral("\"横t=150)\",\"\",\"\"\r\n"))));
     const std::vector<SlitRec> back = Slit_Read(5);
     ASSERT_EQ(back.size(), 1u);
-    EXPECT_EQ(back[0].SlitX, s.SlitX);
+    EXPECT_EQ(back[0].SlitX, 333.3333f);   // the seven digits written
     EXPECT_EQ(back[0].SlitY, 0);
     EXPECT_FLOAT_EQ(SlitKakuKai_Read(5).at(0).SlitKindTotal, 0.1f);
 }

@@ -39,7 +39,8 @@ TEST_F(WallFileTest, WritingWhatWasReadGivesTheSameBytes)
     EXPECT_EQ(jobBytes(QStringLiteral("Wall04.d8e")), original);
 }
 
-TEST_F(WallFileTest, EverySingleReadsBackAsItWasWritten)
+// Singles go out in Write #'s seven digits and read back as that text gives them.
+TEST_F(WallFileTest, EverySingleReadsBackAsItsSevenDigitForm)
 {
     WallRec w{0, 150, {}, {10000, 10000, 0, 16000, 10000}, {10000, 10075, 0, 16000, 10075},
               {10000, 9925, 0, 16000, 9925}, {}, {}};
@@ -47,6 +48,7 @@ TEST_F(WallFileTest, EverySingleReadsBackAsItWasWritten)
     w.L1.y1 = 1.0e-3f;
     w.L2.x2 = 16000.07f;
     ASSERT_TRUE(WallFile_Write(1, {w}));
+    w.Sin.x1 = 3333.333f;
     const std::vector<WallRec> back = WallFile_Read(1);
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0], w);

@@ -352,7 +352,7 @@ bool addBeam(BeamSite& site, vb::Array1<WallBeamRec>& lines, float haba, const Q
     if (js.isEmpty() || je.isEmpty())
         Wall_EndCut(centre, sideA, sideB, js, je, c.count, c.Kind, c.EdgeCount, c.RefX, c.RefY, c.X1, c.Y1, c.X2,
                     c.Y2);
-    f.beams.push_back(BeamRec{0, BemHaba_Round(haba), name, centre, sideA, sideB, js, je});
+    f.beams.push_back(BeamRec{0, BemHaba_Round(haba), name, centre, sideA, sideB, js, je}.stored());
     if (lines.UBound() >= f.bemCount())
         lines(f.bemCount()) = f.beams.back().toLine();
     return true;

@@ -140,7 +140,7 @@ bool addWall(WallFloor& floor, WallFloorIndex& index, int16_t atu, const QString
     if (js.isEmpty() || je.isEmpty())
         Wall_EndCut(sin, l1, l2, js, je, floor.columns.count, c.Value3, c.EdgeCount, c.RefX, c.RefY, c.X1, c.Y1,
                     c.X2, c.Y2);
-    floor.walls.push_back(WallRec{0, atu, zokusei, sin, l1, l2, js, je});
+    floor.walls.push_back(WallRec{0, atu, zokusei, sin, l1, l2, js, je}.stored());
     index.wallAdded(floor.walls.back());
     if (floor.save)
         floor.save();

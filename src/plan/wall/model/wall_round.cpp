@@ -53,7 +53,7 @@ bool WallEnko_Round(WallFloor& floor, int k1, int k2, float p1x, float p1y, floa
     LineArc outer = arc, inner = arc;
     outer.R = R + float(t) / 2;
     inner.R = R - float(t) / 2;
-    floor.walls.push_back(WallRec{0, t, w1.WallZokusei, arc, outer, inner, {}, {}});
+    floor.walls.push_back(WallRec{0, t, w1.WallZokusei, arc, outer, inner, {}, {}}.stored());
     if (floor.save)
         floor.save();
     return true;

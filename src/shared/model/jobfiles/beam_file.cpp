@@ -14,6 +14,14 @@ namespace qrt95 {
 
 WallBeamRec BeamRec::toLine() const { return WallBeamRec{BemSel, BemHaba, BemName, Sin, A, B, BemTanS, BemTanE}; }
 
+BeamRec BeamRec::stored() const
+{
+    BeamRec b = *this;
+    for (LineArc* e : {&b.Sin, &b.A, &b.B})
+        *e = StoredLineArc(*e);
+    return b;
+}
+
 BeamRec BeamRec::fromLine(const WallBeamRec& r)
 {
     return BeamRec{r.Value1, r.Value2, r.Name, r.Line, r.Line2, r.Line3, r.Text1, r.Text2};

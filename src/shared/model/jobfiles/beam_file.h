@@ -24,6 +24,9 @@ struct BeamRec {
     QString BemTanE;       // what the end meets
 
     bool isArc() const { return Sin.R > 0; }
+    // The beam with its lines as the file holds them (each Single in its seven-digit form): a
+    // beam is kept so when it is made, so that the beam shown and the beam saved are one.
+    BeamRec stored() const;
     WallBeamRec toLine() const;
     static BeamRec fromLine(const WallBeamRec& r);
     bool operator==(const BeamRec&) const = default;

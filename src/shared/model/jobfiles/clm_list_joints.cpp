@@ -9,12 +9,35 @@ namespace {
 
 const QString kFutu = QStringLiteral("普");
 
-// The text of the leading number of a part; an empty part stays empty.
+// The leading number of a part as written: its sign, digits and first point.
+QString leadingNumber(const QString& part)
+{
+    qsizetype i = 0;
+    while (i < part.size() && (part[i] == QLatin1Char(' ') || part[i] == QLatin1Char('\t')))
+        ++i;
+    const qsizetype from = i;
+    if (i < part.size() && (part[i] == QLatin1Char('-') || part[i] == QLatin1Char('+')))
+        ++i;
+    bool dot = false;
+    for (; i < part.size(); ++i) {
+        if (part[i] == QLatin1Char('.') && !dot)
+            dot = true;
+        else if (part[i] < QLatin1Char('0') || part[i] > QLatin1Char('9'))
+            break;
+    }
+    return part.mid(from, i - from);
+}
+
+// The text of the leading number of a part; an empty part stays empty. A number whose text
+// would not read back as itself (sixteen digits and more are written with an exponent) keeps
+// its digits as written.
 QString numberPart(const QString& part)
 {
     if (part.isEmpty())
         return QString();
-    return vb::NumText(LeadNum(part));
+    const double v = LeadNum(part);
+    const QString text = vb::NumText(v);
+    return LeadNum(text) == v ? text : leadingNumber(part);
 }
 
 QString spacingPart(const QString& part)

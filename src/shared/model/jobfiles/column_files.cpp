@@ -111,8 +111,9 @@ std::vector<ColumnRec> TogoClum_ReadFile(const QString& winPath, const ClmReadLi
             break;
         for (int k = 1; k <= edgeCount && !in.ended(); ++k) {
             ClmEdge edge;
+            // The file's outline edges are straight: a radius read is dropped, as it is written.
             if (readEdge(in, edge) && k <= lim.maxColumnEdges)
-                c.Edges.push_back(edge.e);
+                c.Edges.push_back(LineArc{edge.e.x1, edge.e.y1, 0, edge.e.x2, edge.e.y2});
         }
         if (in.ended())
             break;

@@ -44,7 +44,7 @@ struct ColumnPartRec {
 };
 
 // A named column made of one or more parts, a record of "TogoCLUM". Its outline edges are
-// written straight (kind 2, R 0); the kinds read are dropped, the radii kept as read.
+// written straight (kind 2, R 0); the kinds and radii read are dropped (R 0 in memory too).
 struct ColumnRec {
     QString Name;                // "" not named; "W"/"w" first: wall column; "h"/"H" in it: half column
     int16_t Yobi = 0;            // spare value, kept as read

@@ -6,7 +6,6 @@
 #include "shared/model/state/job_context.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qrt95 {
 
@@ -34,19 +33,14 @@ std::vector<DoorRec> DoorFile_ReadPath(const QString& winPath, int limit)
 
 std::vector<DoorRec> DoorFile_Read(int floor, int limit) { return DoorFile_ReadPath(JobFilePath(DoorFileName(floor)), limit); }
 
-namespace {
-
-vb::Field single(float v) { return SingleField(std::isfinite(v) ? v : 0.0f); }
-
-} // namespace
-
 bool DoorFile_WritePath(const QString& winPath, const std::vector<DoorRec>& doors)
 {
     try {
         vb::OutputFile out(winPath);
         out.write({int16_t(doors.size())});
         for (const DoorRec& d : doors)
-            out.write({single(d.WallX), single(d.WallY), single(d.KigoX), single(d.KigoY), d.Kigo, d.Bango, d.WallName});
+            out.write({SingleField(d.WallX), SingleField(d.WallY), SingleField(d.KigoX), SingleField(d.KigoY), d.Kigo,
+                       d.Bango, d.WallName});
         out.close();
         return true;
     } catch (const vb::Error&) {

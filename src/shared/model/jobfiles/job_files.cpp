@@ -89,7 +89,12 @@ bool JobFileReader::getConverted(T& target, Convert convert)
 
 bool JobFileReader::get(int16_t& target) { return getConverted(target, [](double v) { return vb::CInt(v); }); }
 
-bool JobFileReader::get(float& target) { return getConverted(target, [](double v) { return vb::CSng(v); }); }
+// A single is held in the form its Write # text reads back as (a double-form value of an older
+// file included), so that what was read is what the file holds once written.
+bool JobFileReader::get(float& target)
+{
+    return getConverted(target, [](double v) { return StoredSingle(vb::CSng(v)); });
+}
 
 bool JobFileReader::get(double& target) { return getField(target); }
 bool JobFileReader::get(vb::Currency& target) { return getField(target); }

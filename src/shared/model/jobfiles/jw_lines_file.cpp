@@ -2,7 +2,6 @@
 
 #include "platform/core/vb_error.h"
 #include "shared/model/jobfiles/job_files.h"
-#include "shared/model/jobfiles/record_fields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +30,7 @@ JwLinesRead JwLines_ReadPath(const QString& winPath, int limit)
         return r;
     }
     const int count = std::min<int>(n, limit);
+    r.damaged = n > limit;
     for (int i = 0; i < count; ++i) {
         LineArc l;
         bool whole = in.get(l.x1) && in.get(l.y1) && in.get(l.R) && in.get(l.x2) && in.get(l.y2);
@@ -46,19 +46,13 @@ JwLinesRead JwLines_ReadPath(const QString& winPath, int limit)
 
 bool JwLines_WritePath(const QString& winPath, const std::vector<LineArc>& lines, int limit)
 {
-    const size_t n = std::min<size_t>(lines.size(), size_t(std::max(limit, 0)));
-    try {
-        vb::OutputFile out(winPath);
-        out.write({int16_t(n)});
-        for (size_t i = 0; i < n; ++i) {
-            const LineArc& l = lines[i];
-            out.write({SingleField(l.x1), SingleField(l.y1), SingleField(l.R), SingleField(l.x2), SingleField(l.y2)});
-        }
-        out.close();
-        return true;
-    } catch (const vb::Error&) {
+    if (lines.size() > size_t(std::max(limit, 0)))
         return false;
-    }
+    return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+        out.write({int16_t(lines.size())});
+        for (const LineArc& l : lines)
+            writeLineArc(out, l);
+    });
 }
 
 std::vector<LineArc> JwLines_Read(const QString& prefix, int floor, int limit)

@@ -10,8 +10,9 @@
 
 namespace qrt95 {
 
-// At most this many lines are kept a floor.
-inline constexpr int kJwLinesMax = 3000;
+// At most this many lines are kept a floor, by every window that reads or writes these files
+// (the wall window reads and rewrites the column window's).
+inline constexpr int kJwLinesMax = 5000;
 
 inline const QString kJwWallPrefix = QStringLiteral("JwWall");
 inline const QString kJwClmPrefix = QStringLiteral("JwCLM");
@@ -25,15 +26,18 @@ QString JwLines_Path(const QString& prefix, const QString& floorSuffix);
 
 struct JwLinesRead {
     std::vector<LineArc> lines;
-    bool damaged = false;   // the count promised more than could be read, or a value was no number
+    // The count promised more than could be read, a value was no number, or the file holds more
+    // lines than the limit: what was read is not the whole file, which must not be written over.
+    bool damaged = false;
 };
 
-// The lines of the file at a Windows path, at most `limit` (the window's own bound). A missing or
-// empty file gives none. A damaged file gives the lines read whole before the damage.
+// The lines of the file at a Windows path, at most `limit`. A missing or empty file gives none.
+// A damaged file gives the lines read whole before the damage; a file of more lines than the
+// limit gives the first `limit` of them, marked damaged.
 JwLinesRead JwLines_ReadPath(const QString& winPath, int limit = kJwLinesMax);
 
-// Writes the file whole (at most `limit` lines) through the atomic rewrite; false, leaving the
-// file as it was, when it cannot be written.
+// Writes the file whole through the atomic rewrite; false, leaving the file as it was, when it
+// cannot be written or the lines are more than `limit` (never a file cut short).
 bool JwLines_WritePath(const QString& winPath, const std::vector<LineArc>& lines, int limit = kJwLinesMax);
 
 // The same by file prefix and floor in the job folder; damage as for JwLines_ReadPath.

@@ -2,13 +2,22 @@
 
 #include "platform/core/vb_runtime.h"
 
+#include <cmath>
+
 namespace qrt95 {
 
-vb::Field SingleField(float v)
+vb::Field SingleField(float v) { return vb::Field(std::isfinite(v) ? v : 0.0f); }
+
+float StoredSingle(float v)
 {
-    if (float(vb::Val(vb::NumText(v))) == v)
-        return vb::Field(v);
-    return vb::Field(double(v));
+    if (!std::isfinite(v))
+        return v;
+    return float(vb::Val(vb::NumText(v)));
+}
+
+LineArc StoredLineArc(const LineArc& e)
+{
+    return LineArc{StoredSingle(e.x1), StoredSingle(e.y1), StoredSingle(e.R), StoredSingle(e.x2), StoredSingle(e.y2)};
 }
 
 } // namespace qrt95

@@ -1,11 +1,17 @@
 #pragma once
-// A single written so that Input # reads the same single back.
+// Single fields of the job files: written as Write # writes a Single (seven digits), and held in
+// the form that text reads back as, so that a record in memory and on file are the same.
 #include "platform/core/seqfile.h"
+#include "shared/model/geom/linearc.h"
 
 namespace qrt95 {
 
-// Write #'s form of the single (seven digits) when it reads back as the same single; else the
-// double form, which always does.
+// Write #'s seven-digit form of the single; a value that is no finite number is written as 0.
 vb::Field SingleField(float v);
+
+// The single that Input # reads back from the seven-digit form of v (v itself when it has
+// seven digits or fewer; a value that is no finite number is left as it is).
+float StoredSingle(float v);
+LineArc StoredLineArc(const LineArc& e);
 
 } // namespace qrt95

@@ -4,7 +4,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/record_fields.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace qrt95 {
 
@@ -18,9 +18,9 @@ QString SlitKakuKaiFileName(int floor)
 namespace {
 
 // Reads the count line, then up to `limit` records through readOne.
-template <class T, class ReadOne> std::vector<T> readCounted(const QString& fileName, int limit, ReadOne readOne)
+template <class T, class ReadOne> std::vector<T> readCounted(const QString& winPath, int limit, ReadOne readOne)
 {
-    JobFileReader in(JobFilePath(fileName), JobFileReader::SkipFailures);
+    JobFileReader in(winPath, JobFileReader::SkipFailures);
     std::vector<T> read(static_cast<size_t>(limit));
     const int16_t n = ReadCounted(in, [&](int i) {
         if (i > limit)
@@ -31,13 +31,11 @@ template <class T, class ReadOne> std::vector<T> readCounted(const QString& file
     return read;
 }
 
-vb::Field single(float v) { return SingleField(std::isfinite(v) ? v : 0.0f); }
-
 } // namespace
 
-std::vector<SlitRec> Slit_Read(int floor)
+std::vector<SlitRec> SlitFile_ReadPath(const QString& winPath)
 {
-    return readCounted<SlitRec>(SlitFileName(floor), kMaxSlits, [](JobFileReader& in, SlitRec& s) {
+    return readCounted<SlitRec>(winPath, kMaxSlits, [](JobFileReader& in, SlitRec& s) {
         in.get(s.SlitX);
         in.get(s.SlitY);
         in.get(s.SlitThick);
@@ -51,41 +49,50 @@ std::vector<SlitRec> Slit_Read(int floor)
     });
 }
 
-std::vector<SlitSheetRow> SlitKakuKai_Read(int floor)
+std::vector<SlitSheetRow> SlitKakuKaiFile_ReadPath(const QString& winPath)
 {
-    return readCounted<SlitSheetRow>(SlitKakuKaiFileName(floor), kMaxSlitKinds, [](JobFileReader& in, SlitSheetRow& k) {
+    return readCounted<SlitSheetRow>(winPath, kMaxSlitKinds, [](JobFileReader& in, SlitSheetRow& k) {
         in.get(k.SlitKindName);
         in.get(k.SlitKindTotal);
     });
 }
 
-bool Slit_Write(int floor, const std::vector<SlitRec>& slits, const std::vector<SlitSheetRow>& kinds)
+std::vector<SlitRec> Slit_Read(int floor) { return SlitFile_ReadPath(JobFilePath(SlitFileName(floor))); }
+
+std::vector<SlitSheetRow> SlitKakuKai_Read(int floor)
 {
-    bool ok = true;
-    try {
-        vb::OutputFile out(JobFilePath(SlitFileName(floor)));
+    return SlitKakuKaiFile_ReadPath(JobFilePath(SlitKakuKaiFileName(floor)));
+}
+
+bool SlitFile_WritePath(const QString& winPath, const std::vector<SlitRec>& slits)
+{
+    return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
         out.write({int16_t(slits.size())});
         for (const SlitRec& s : slits) {
             const LineArc& a = s.SlitFace1;
             const LineArc& b = s.SlitFace2;
-            out.write({single(s.SlitX), single(s.SlitY), s.SlitThick, s.SlitKind, single(a.x1), single(a.y1),
-                       single(a.R), single(a.x2), single(a.y2), single(b.x1), single(b.y1), single(b.R), single(b.x2),
-                       single(b.y2), s.SlitDoorNo, s.SlitName, s.SlitSki, s.SlitDoorText});
+            out.write({SingleField(s.SlitX), SingleField(s.SlitY), s.SlitThick, s.SlitKind, SingleField(a.x1),
+                       SingleField(a.y1), SingleField(a.R), SingleField(a.x2), SingleField(a.y2), SingleField(b.x1),
+                       SingleField(b.y1), SingleField(b.R), SingleField(b.x2), SingleField(b.y2), s.SlitDoorNo,
+                       s.SlitName, s.SlitSki, s.SlitDoorText});
         }
-        out.close();
-    } catch (const vb::Error&) {
-        ok = false;
-    }
-    try {
-        vb::OutputFile out(JobFilePath(SlitKakuKaiFileName(floor)));
+    });
+}
+
+bool SlitKakuKaiFile_WritePath(const QString& winPath, const std::vector<SlitSheetRow>& kinds)
+{
+    return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
         out.write({int16_t(kinds.size())});
         for (const SlitSheetRow& k : kinds)
-            out.write({k.SlitKindName, single(k.SlitKindTotal)});
-        out.close();
-    } catch (const vb::Error&) {
-        ok = false;
-    }
-    return ok;
+            out.write({k.SlitKindName, SingleField(k.SlitKindTotal)});
+    });
+}
+
+bool Slit_Write(int floor, const std::vector<SlitRec>& slits, const std::vector<SlitSheetRow>& kinds)
+{
+    const bool slitsWritten = SlitFile_WritePath(JobFilePath(SlitFileName(floor)), slits);
+    const bool kindsWritten = SlitKakuKaiFile_WritePath(JobFilePath(SlitKakuKaiFileName(floor)), kinds);
+    return slitsWritten && kindsWritten;
 }
 
 } // namespace qrt95

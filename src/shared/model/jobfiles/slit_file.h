@@ -47,10 +47,16 @@ QString SlitKakuKaiFileName(int floor);
 std::vector<SlitRec> Slit_Read(int floor);
 // The kinds of the floor's slit sheet (at most kMaxSlitKinds), likewise.
 std::vector<SlitSheetRow> SlitKakuKai_Read(int floor);
+// The same from a file at a Windows path.
+std::vector<SlitRec> SlitFile_ReadPath(const QString& winPath);
+std::vector<SlitSheetRow> SlitKakuKaiFile_ReadPath(const QString& winPath);
 
 // Writes both files of the floor, each whole through the atomic rewrite; a value that is no
 // finite number is written as 0, so that the readers read what was written. False when a file
 // cannot be written (that file keeps its previous contents).
 bool Slit_Write(int floor, const std::vector<SlitRec>& slits, const std::vector<SlitSheetRow>& kinds);
+// Each file alone at a Windows path; false when it cannot be written (it keeps its contents).
+bool SlitFile_WritePath(const QString& winPath, const std::vector<SlitRec>& slits);
+bool SlitKakuKaiFile_WritePath(const QString& winPath, const std::vector<SlitSheetRow>& kinds);
 
 } // namespace qrt95

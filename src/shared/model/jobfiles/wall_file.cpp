@@ -15,6 +15,14 @@ WallBeamRec WallRec::toLine() const
     return WallBeamRec{WallSelFlg, WallAtu, WallZokusei, Sin, L1, L2, WallJointS, WallJointE};
 }
 
+WallRec WallRec::stored() const
+{
+    WallRec w = *this;
+    for (LineArc* e : {&w.Sin, &w.L1, &w.L2})
+        *e = StoredLineArc(*e);
+    return w;
+}
+
 WallRec WallRec::fromLine(const WallBeamRec& r)
 {
     return WallRec{r.Value1, r.Value2, r.Name, r.Line, r.Line2, r.Line3, r.Text1, r.Text2};

@@ -23,6 +23,9 @@ struct WallRec {
     QString WallJointE;       // what the finish end meets
 
     bool isArc() const { return Sin.R > 0; }
+    // The wall with its lines as the file holds them (each Single in its seven-digit form): a
+    // wall is kept so when it is made, so that the wall shown and the wall saved are one.
+    WallRec stored() const;
     // The same twenty values as the line the beam and semi-frame files share.
     WallBeamRec toLine() const;
     static WallRec fromLine(const WallBeamRec& r);

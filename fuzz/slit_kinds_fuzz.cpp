@@ -1,0 +1,10 @@
+// "SlitKakuKai"NN: the slit kinds of the sheet read back the same after writing.
+#include "fuzz_job.h"
+
+#include "shared/model/jobfiles/slit_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return fuzzjob::readBack("SlitKakuKai01.d8e", data, size, qrt95::SlitKakuKaiFile_ReadPath,
+                             qrt95::SlitKakuKaiFile_WritePath);
+}

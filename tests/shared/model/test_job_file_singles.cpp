@@ -1,0 +1,241 @@
+// Job files that must not change on saving: Singles written in their seven-digit form and held
+// as that form reads back, one reader per file, and written texts that read back as they were.
+#include "test_job_fixture.h"
+
+#include "shared/model/jobfiles/area_files.h"
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/clm_list_joints.h"
+#include "shared/model/jobfiles/column_files.h"
+#include "shared/model/jobfiles/door_file.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/job_readers_walls.h"
+#include "shared/model/jobfiles/jw_lines_file.h"
+#include "shared/model/jobfiles/record_fields.h"
+#include "shared/model/jobfiles/slit_file.h"
+#include "shared/model/jobfiles/wall_file.h"
+
+#include <QRegularExpression>
+#include <functional>
+
+namespace qrt95 {
+namespace {
+
+using testing::JobFolderTest;
+
+// Values as the constructions compute them: not one of them has a seven-digit text.
+const float kA = float(313.049133300781);
+const float kB = float(6514.849609375);
+const float kC = float(10160.5986328125);
+const LineArc kLine{kA, kB, 0, kC, kB};
+const LineArc kArc{kA, kB, kC, 0, 90};
+
+class SingleFieldsTest : public JobFolderTest {
+protected:
+    QString text(const QString& name) const
+    {
+        return QString::fromLatin1(readAll(jobDir() + QLatin1Char('/') + name));
+    }
+};
+
+// Every writer writes the Singles as Write # writes a Single, and what reads back is what was
+// first read (the computed values held as their stored form).
+TEST_F(SingleFieldsTest, EveryWriterWritesSevenDigitsAndReadsBackTheSame)
+{
+    struct Case {
+        const char* file;
+        std::function<void(const QString&)> write;
+        std::function<bool(const QString&)> readsBackAsStored;   // the read of the written file
+    };
+    const WallRec wall{0, 150, QStringLiteral("A150"), kLine, kLine, kArc, {}, {}};
+    const BeamRec beam{0, 300, QStringLiteral("G1"), kLine, LineArc{kA, 2000, 0, kC, 2000},
+                       LineArc{kA, 2300, 0, kC, 2300}, {}, {}};
+    const DoorRec door{kA, kB, kC, kB, QStringLiteral("AW"), QStringLiteral("1"), {}};
+    SlitRec slit;
+    slit.SlitX = kA;
+    slit.SlitY = kB;
+    slit.SlitFace1 = kLine;
+    slit.SlitFace2 = kArc;
+    AreaRec area;
+    area.AreaKind = kAreaLevel;
+    area.AreaX = kA;
+    area.AreaY = kB;
+    area.AreaHen = {LineArc{kA, kB, 0, kC, kB}, LineArc{kC, kB, 0, kC, kC}, LineArc{kC, kC, 0, kA, kB}};
+    area.AreaName = QStringLiteral("+350");
+    area.val(1) = kC;
+
+    const auto stored = [](auto rec, auto round) {
+        round(rec);
+        return rec;
+    };
+    const auto storedLine = [](LineArc& e) { e = StoredLineArc(e); };
+    const Case cases[] = {
+        {"Wall01.d8e", [&](const QString& p) { WallFile_WritePath(p, {wall}, true); },
+         [&](const QString& p) {
+             return WallFile_ReadPath(p, WallReadMode::All) ==
+                    std::vector{stored(wall, [&](WallRec& w) {
+                        for (LineArc* e : {&w.Sin, &w.L1, &w.L2})
+                            storedLine(*e);
+                    })};
+         }},
+        {"Beam01.d8e", [&](const QString& p) { BeamFile_WritePath(p, {beam}); },
+         [&](const QString& p) {
+             return BeamFile_ReadPath(p) == std::vector{stored(beam, [&](BeamRec& b) {
+                        for (LineArc* e : {&b.Sin, &b.A, &b.B})
+                            storedLine(*e);
+                    })};
+         }},
+        {"Door01.d8e", [&](const QString& p) { DoorFile_WritePath(p, {door}); },
+         [&](const QString& p) {
+             return DoorFile_ReadPath(p) == std::vector{stored(door, [](DoorRec& d) {
+                        for (float* v : {&d.WallX, &d.WallY, &d.KigoX, &d.KigoY})
+                            *v = StoredSingle(*v);
+                    })};
+         }},
+        {"Slit01.d8e", [&](const QString& p) { SlitFile_WritePath(p, {slit}); },
+         [&](const QString& p) {
+             return SlitFile_ReadPath(p) == std::vector{stored(slit, [&](SlitRec& s) {
+                        s.SlitX = StoredSingle(s.SlitX);
+                        s.SlitY = StoredSingle(s.SlitY);
+                        storedLine(s.SlitFace1);
+                        storedLine(s.SlitFace2);
+                    })};
+         }},
+        {"SlitKakuKai01.d8e", [&](const QString& p) { SlitKakuKaiFile_WritePath(p, {SlitSheetRow{QStringLiteral("縦"), kC}}); },
+         [&](const QString& p) {
+             return SlitKakuKaiFile_ReadPath(p) == std::vector{SlitSheetRow{QStringLiteral("縦"), StoredSingle(kC)}};
+         }},
+        {"KyoKaiSen01.d8e", [&](const QString& p) { KyoKaiSenFile_WritePath(p, {kLine, kArc}); },
+         [&](const QString& p) {
+             return KyoKaiSenFile_ReadPath(p) == std::vector{StoredLineArc(kLine), StoredLineArc(kArc)};
+         }},
+        {"AllArea01.d8e", [&](const QString& p) { AllAreaFile_WritePath(p, {area}); },
+         [&](const QString& p) {
+             return AllAreaFile_ReadPath(p) == std::vector{stored(area, [&](AreaRec& a) {
+                        a.AreaX = StoredSingle(a.AreaX);
+                        a.AreaY = StoredSingle(a.AreaY);
+                        for (LineArc& e : a.AreaHen)
+                            storedLine(e);
+                        for (float& v : a.AreaVal)
+                            v = StoredSingle(v);
+                    })};
+         }},
+        {"JwCLM01.d8e", [&](const QString& p) { JwLines_WritePath(p, {kLine, kArc}); },
+         [&](const QString& p) {
+             return JwLines_ReadPath(p).lines == std::vector{StoredLineArc(kLine), StoredLineArc(kArc)};
+         }},
+    };
+    // A number of eight significant digits or more.
+    const QRegularExpression longNumber(QStringLiteral("(^|[,\\r\\n])-?\\d*\\.?\\d{8,}"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString name = QString::fromLatin1(c.file);
+        c.write(JobFilePath(name));
+        const QString written = text(name);
+        ASSERT_FALSE(written.isEmpty());
+        EXPECT_FALSE(longNumber.match(written).hasMatch()) << written.toStdString();
+        EXPECT_TRUE(written.contains(QStringLiteral("10160.6"))) << written.toStdString();
+        EXPECT_TRUE(c.readsBackAsStored(JobFilePath(name)));
+    }
+}
+
+// A file made before holds the double form: it still reads, as the Single that its seven-digit
+// text gives, so that writing it changes nothing that was read.
+TEST_F(SingleFieldsTest, DoubleFormValuesOfOlderFilesReadAsTheirStoredForm)
+{
+    writeLines(QStringLiteral("Wall01.d8e"),
+               {QStringLiteral("0,150,\"\",313.049133300781,6514.849609375,0,10160.5986328125,6514.849609375,"
+                               "1000,2075,0,6000,2075,1000,1925,0,6000,1925,\"\",\"\"")});
+    const std::vector<WallRec> first = WallFile_ReadPath(JobFilePath(QStringLiteral("Wall01.d8e")));
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].Sin.x1, 313.0491f);
+    EXPECT_EQ(first[0].Sin.y1, 6514.85f);
+    EXPECT_EQ(first[0].Sin.x2, 10160.6f);
+    ASSERT_TRUE(WallFile_WritePath(JobFilePath(QStringLiteral("Wall02.d8e")), first, true));
+    EXPECT_EQ(text(QStringLiteral("Wall02.d8e")),
+              QStringLiteral("0,150,\"\",313.0491,6514.85,0,10160.6,6514.85,1000,2075,0,6000,2075,1000,1925,0,6000,"
+                             "1925,\"\",\"\"\r\n"));
+    EXPECT_EQ(WallFile_ReadPath(JobFilePath(QStringLiteral("Wall02.d8e"))), first);
+}
+
+// The beam window and the calculations read the beam file through one reader: a last line cut
+// short counts for both, however short.
+TEST_F(SingleFieldsTest, BeamReadersAgreeOnACutLastLine)
+{
+    const QString whole = QStringLiteral("0,300,\"G1\",1000,2000,0,6000,2000,1000,2150,0,6000,2150,1000,1850,0,6000,"
+                                         "1850,\"\",\"\"");
+    for (const QString& cut : {QStringLiteral("0"), QStringLiteral("0,250"), QStringLiteral("0,250,\"G2\",1000")}) {
+        SCOPED_TRACE(cut.toStdString());
+        writeLines(QStringLiteral("Beam01.d8e"), {whole, cut});
+        const std::vector<BeamRec> window = BeamFile_Read(1);
+        int16_t count = 0;
+        vb::Array1<WallBeamRec> calc(kMaxBeams);
+        Beam_Read(1, count, calc);
+        ASSERT_EQ(int(count), int(window.size()));
+        EXPECT_EQ(count, 2);
+        for (int i = 1; i <= count; ++i)
+            EXPECT_EQ(BeamRec::fromLine(calc(i)), window[size_t(i - 1)]);
+    }
+}
+
+// A wall file read by the calculations' reader gives the wall window's walls (a thickness of
+// 0 or less dropped by both).
+TEST_F(SingleFieldsTest, WallReadersAgree)
+{
+    writeLines(QStringLiteral("Wall01.d8e"),
+               {QStringLiteral("0,150,\"\",1000,2000,0,6000,2000,1000,2075,0,6000,2075,1000,1925,0,6000,1925,\"\",\"\""),
+                QStringLiteral("0,0,\"\",1,2,0,3,4,1,2,0,3,4,1,2,0,3,4,\"\",\"\""),
+                QStringLiteral("1,180,\"A\",1000,2000")});
+    const std::vector<WallRec> window = WallFile_Read(1);
+    int16_t count = 0;
+    vb::Array1<WallBeamRec> calc(kMaxWalls);
+    Wall_Read(1, count, calc);
+    ASSERT_EQ(int(count), int(window.size()));
+    EXPECT_EQ(count, 2);
+    for (int i = 1; i <= count; ++i)
+        EXPECT_EQ(WallRec::fromLine(calc(i)), window[size_t(i - 1)]);
+}
+
+// Column outline edges are straight in the file: a radius read is dropped, so that what was
+// read is what is written (R 0) and read back.
+TEST_F(SingleFieldsTest, ColumnEdgeRadiusReadIsDropped)
+{
+    writeLines(QStringLiteral("TogoCLUM01.d8e"),
+               {QStringLiteral("1"), QStringLiteral("\"C1\",0,0,1,1300,1300,.36,2.4"), QStringLiteral("1"),
+                QStringLiteral("2"), QStringLiteral("3,1000,1000,500,1600,1000"),
+                QStringLiteral("2,1600,1000,0,1600,1600")});
+    const std::vector<ColumnRec> first = TogoClum_ReadFile(JobFilePath(QStringLiteral("TogoCLUM01.d8e")));
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(first[0].Edges.size(), 2u);
+    EXPECT_EQ(first[0].Edges[0], (LineArc{1000, 1000, 0, 1600, 1000}));
+    TogoClum_Write(JobFilePath(QStringLiteral("TogoCLUM02.d8e")), first);
+    EXPECT_EQ(TogoClum_ReadFile(JobFilePath(QStringLiteral("TogoCLUM02.d8e"))), first);
+}
+
+// The main hoop diameter of a list mark is held as the text of its leading number; a number
+// whose text would take an exponent keeps its digits, so that it reads back as itself.
+TEST(ClmHoopNumbers, MainDiameterReadsBackAsItself)
+{
+    const QString kRitu = QStringLiteral("1.5");
+    struct Case {
+        const char* item13;
+        const char* heldDia;
+    };
+    const Case cases[] = {
+        {"13T10B10", "13"},
+        {"013T10B10", "13"},
+        {"1234567890123456T10B10", "1234567890123456"},
+        {"12345678901234567890T10B10", "12345678901234567890"},
+        {"0.00000000000000001T10B10", "0.00000000000000001"},
+        {"999999999999999T10B10", "999999999999999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item13);
+        const ClmHoopValues v = ClmHoop_Split(QString::fromLatin1(c.item13), QStringLiteral("100T150B150"), kRitu);
+        EXPECT_EQ(v.HPkei, QString::fromLatin1(c.heldDia));
+        const ClmHoopItems items = ClmHoop_Items(v, kRitu);
+        EXPECT_EQ(ClmHoop_Split(items.dia, items.pitch, kRitu), v);
+    }
+}
+
+} // namespace
+} // namespace qrt95
