@@ -110,6 +110,15 @@ void prepareView()
 }
 } // namespace
 
+QString FrmCLMkeisan::writtenText(int floors)
+{
+    if (floors < 1)
+        return QStringLiteral("柱計算が終わりました。");
+    const QString first = qrt95::KaiName_At(1), last = qrt95::KaiName_At(floors);
+    const QString range = floors == 1 ? first + QStringLiteral("階") : first + QStringLiteral("階～") + last + QStringLiteral("階");
+    return QStringLiteral("柱計算が終わりました。%1の柱計算書を書き込みました。").arg(range);
+}
+
 void FrmCLMkeisan::Form_Activate()
 {
     if (started_)
@@ -154,7 +163,8 @@ void FrmCLMkeisan::Form_Activate()
     vbui::DoEvents();
     const WorkStep next = firstPassNext(WorkStep::ColumnCalc);
     if (!openCalcWindow(next)) {
-        vbui::MsgBox(stepMissingText(next), vbui::vbExclamation, QStringLiteral("zize"));
+        vbui::MsgBox(writtenText(lastRun.floors) + QLatin1Char('\n') + stepMissingText(next),
+                     vbui::vbExclamation, QStringLiteral("zize"));
         returnToStartWindow();
     }
 }

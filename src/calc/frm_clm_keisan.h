@@ -15,6 +15,9 @@ public:
 
     FrmCLMkeisan();
 
+    // What a completed run wrote: the column sheets of floors 1 .. `floors`.
+    static QString writtenText(int floors);
+
     vbui::Label* CLMKeisanMidasiLAbel = nullptr;   // floor heading in the heading strip
 
     int16_t f = 0;                 // floor being calculated

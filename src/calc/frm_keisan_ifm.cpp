@@ -14,6 +14,7 @@
 #include "shared/ui/forms/form_shell.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/calc_windows.h"
+#include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/nav/step_handover.h"
 
 #include <algorithm>
@@ -52,6 +53,10 @@ FrmKeisanIFM::FrmKeisanIFM() : vbui::Form(kName)
         MessageLabel[i]->setAutoSize(true);
         MessageLabel[i]->setBackStyle(0);
     }
+    CalcStepLabel = named(new vbui::Label(this), "CalcStepLabel");
+    CalcStepLabel->setAutoSize(true);
+    CalcStepLabel->setBackStyle(0);
+    CalcStepLabel->setForeColor(0x800000);
     comKeisan = named(new vbui::CommandButton(this), "comKeisan");
     comKeisan->setCaption(QStringLiteral("計算スタート"));
     comPRINTA = named(new vbui::CommandButton(this), "comPRINTA");
@@ -93,6 +98,14 @@ void FrmKeisanIFM::Form_Load()
     calcErrors().SikiErrBasyoRow = 0;
 }
 
+QString FrmKeisanIFM::calcStepLine(int board)
+{
+    if (board == kAllCalculations)
+        return QStringLiteral("実行する計算：全計算（基礎～階段）");
+    const QString title = stepTitle(board);
+    return title.isEmpty() ? QString() : QStringLiteral("実行する計算：") + title;
+}
+
 void FrmKeisanIFM::layout()
 {
     const double textW = TextWidth(messageLines()[0]);
@@ -100,26 +113,37 @@ void FrmKeisanIFM::layout()
     // Wide enough for the history line as well, so that nothing of it is cut off.
     const double panelNeed = (Labelkosin->Width() + 2 * kLabelLeft) / 0.9;
     setWidth(std::max(1.2 * textW, panelNeed));
-    setHeight(Width() / 3);
+    const double x = (Width() - textW) / 2;
+    const double y0 = x / 4;
+    // The three message lines and the calculation's line above the buttons.
+    const double textBottom = y0 + 4.5 * lineH;
+    const double w0 = ScaleWidth() / 4;
+    const double h0 = std::max(w0 / 4, 1.5 * lineH);
+    const double needSH = std::max(textBottom / 0.75, textBottom + h0 + kPanelGap);
+    setHeight(std::max(Width() / 3, needSH + (Height() - ScaleHeight())));
     const double SW = ScaleWidth(), SH = ScaleHeight();
 
     // Buttons at three quarters of the height, mirrored about the middle.
     const double w = SW / 4;
     const double h = std::max(w / 4, 1.5 * lineH);
     const double L = (SW - 2 * w) / 4;
-    const double top = std::min(SH * 3 / 4, SH - h - kPanelGap);
+    const double top = std::max(textBottom, std::min(SH * 3 / 4, SH - h - kPanelGap));
     comKeisan->Move(L, top, w, h);
     comPRINTA->Move(SW - w - L, top, w, h);
 
-    // The three message lines, one under the other.
-    const double x = (Width() - textW) / 2;
-    double y = x / 4;
+    // The three message lines, one under the other, then the calculation's line.
+    double y = y0;
     for (vbui::Label* l : MessageLabel) {
         l->setFontName(FontName());
         l->setFontSize(FontSize());
         l->Move(x, y);
         y += lineH;
     }
+    CalcStepLabel->setFontName(FontName());
+    CalcStepLabel->setFontSize(FontSize());
+    CalcStepLabel->setFontBold(true);
+    CalcStepLabel->setCaption(calcStepLine(runState().BoardWork));
+    CalcStepLabel->Move(x, y + lineH / 2);
 
     setLeft((vbui::Screen::Width() - Width()) / 2);
     setTop((vbui::Screen::Height() - Height()) / 2);

@@ -24,6 +24,10 @@ public:
     vbui::CommandButton* ComKosinDataKeep = nullptr;
     vbui::CommandButton* ComKosinDataKill = nullptr;
     vbui::Label* MessageLabel[3] = {};           // the three lines of the confirmation
+    vbui::Label* CalcStepLabel = nullptr;        // the calculation that "計算スタート" runs
+
+    // The line naming the calculation of a board step 18 .. 24.
+    static QString calcStepLine(int board);
 
     int16_t historyPresent = 0;
 

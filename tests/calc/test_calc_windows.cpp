@@ -107,6 +107,7 @@ TEST_F(CalcWindows, StartDeletesLaterWorkingCopiesAndRunsTheColumnCalculation)
     FrmKeisanIFM& p = openPanel(20, 20);
     EXPECT_EQ(p.Caption(), "zize 計算確認  工事名(テスト)");
     EXPECT_FALSE(p.KosinALPicture->Visible());
+    EXPECT_EQ(p.CalcStepLabel->Caption(), "実行する計算：柱計算");
     press(p.comKeisan);
 
     for (const char* gone : {"COLM_CTG_LST00.d8e", "COLM_CTG_LST26.d8e", "BEAM_CTG_LST26.d8e", "STEP_CTG_LST00.d8e"})
@@ -155,6 +156,45 @@ TEST_F(CalcWindows, AMissingCalculationWindowDeletesNothing)
         vbui::Forms::registerFactory(qrt95::kStartWindowName, [] { return new vbui::Form(qrt95::kStartWindowName); });
     }
     EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(CalcWindows, PanelNamesTheCalculationAboveItsButtons)
+{
+    struct Case {
+        int16_t board;
+        const char* line;
+    } cases[] = {
+        {18, "実行する計算：全計算（基礎～階段）"},
+        {19, "実行する計算：基礎計算"},
+        {21, "実行する計算：梁計算"},
+        {24, "実行する計算：階段計算"},
+    };
+    for (const Case& c : cases) {
+        FrmKeisanIFM& p = openPanel(c.board, c.board);
+        EXPECT_EQ(p.CalcStepLabel->Caption(), c.line) << c.board;
+        EXPECT_TRUE(p.CalcStepLabel->isVisible()) << c.board;
+        // Below the message, above the buttons, within the window.
+        EXPECT_GE(p.CalcStepLabel->Top(), p.MessageLabel[2]->Top() + p.MessageLabel[2]->Height()) << c.board;
+        EXPECT_LE(p.CalcStepLabel->Top() + p.CalcStepLabel->Height(), p.comKeisan->Top()) << c.board;
+        EXPECT_LE(p.CalcStepLabel->Left() + p.CalcStepLabel->Width(), p.ScaleWidth()) << c.board;
+        EXPECT_LE(p.comKeisan->Top() + p.comKeisan->Height(), p.ScaleHeight()) << c.board;
+        press(p.comPRINTA);
+    }
+}
+
+TEST_F(CalcWindows, ColumnRunSaysWhatItWroteWhenTheBeamWindowIsMissing)
+{
+    qrt95::registerCalcWindow(21, {});
+    writeColumns(1, {{"C1", 0, 0}});
+    writeList(1, {{"C1"}});
+    writeSettings();
+    FrmKeisanIFM& p = openPanel(20, 20);
+    testsupport::dialogs().answer(vbui::vbOK);
+    press(p.comKeisan);
+    EXPECT_TRUE(exists("COLM_CTG_LST02.d8e"));
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              "柱計算が終わりました。1階～2階の柱計算書を書き込みました。\n" + qrt95::stepMissingText(21));
+    EXPECT_TRUE(startShown());
 }
 
 TEST_F(CalcWindows, CancelLeavesEveryFileAndReturnsToTheStartWindow)

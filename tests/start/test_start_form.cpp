@@ -375,6 +375,38 @@ TEST_F(StartWindowTest, BoardSelectionAndDispatch)
     EXPECT_FALSE(loaded());
 }
 
+TEST_F(StartWindowTest, ClicksAndArrowKeysOnStepsNotYetOpen)
+{
+    // Progress 7 (the beams done): steps 1 to 8 open, 24 (計算書編集) and 25 (集計表) at any
+    // progress; the steps after 8 are not open yet.
+    makeJob(1, QStringLiteral("七"), QStringLiteral("2026_01_01"), 7);
+    QRT95StartFrm* f = show();
+    openRow(f, 1);
+    const auto selected = [] { return int(qrt95::runState().BoardWork); };
+    testsupport::click(&f->WorkLabel(12), QPoint(3, 3));   // 柱リスト入力: the next step instead
+    EXPECT_EQ(selected(), 8);
+    EXPECT_EQ(f->FuncCom(1).Caption(), QStringLiteral("基礎伏図 実行"));
+    EXPECT_EQ(f->WorkLabel(8).BackColor(), 0xFFFF00);
+    EXPECT_EQ(f->WorkLabel(12).BackColor(), 0x808080);
+    struct Step {
+        int key;
+        int want;
+    } walk[] = {
+        {vbui::vbKeyRight, 25}, {vbui::vbKeyRight, 25}, {vbui::vbKeyLeft, 8},
+        {vbui::vbKeyLeft, 7},   {vbui::vbKeyRight, 8},  {vbui::vbKeyDown, 8},
+    };
+    for (const Step& s : walk) {
+        testsupport::pressKey(f->QRT95StartPic1, s.key);
+        EXPECT_EQ(selected(), s.want) << s.key;
+        for (int k = 9; k <= 24; ++k)
+            EXPECT_NE(f->WorkLabel(k).BackColor(), 0xFFFF00) << "step " << k << " is not open";
+    }
+    testsupport::click(&f->WorkLabel(27), QPoint(3, 3));   // 図面出力 below progress 23
+    EXPECT_EQ(selected(), 8);
+    testsupport::click(&f->WorkLabel(26), QPoint(3, 3));
+    EXPECT_EQ(selected(), 26);
+}
+
 TEST_F(StartWindowTest, SuspendedJobResumesItsStep)
 {
     const QString job = makeJob(7, QStringLiteral("中断"), QStringLiteral("2026_01_01"), 2);

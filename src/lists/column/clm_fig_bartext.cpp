@@ -241,7 +241,9 @@ QStringList cardBarLines(const ClmFig& m)
             QStringLiteral("脚仕口HOOP D") + m.BotHPkei + QStringLiteral("-@") + R3(m.BotHPkan),
             QStringLiteral("主HOOP筋  D") + m.HPkei + QStringLiteral("-@") + R3(m.HPkan),
             QStringLiteral("頭仕口HOOP D") + m.TopHPkei + QStringLiteral("-@") + R3(m.TopHPkan),
-            QStringLiteral("D･HOOP D") + m.DHPkei + QStringLiteral("-@") + R3(m.DHPkan)};
+            // No diamond hoop: "なし", as the detail sheet shows it.
+            m.DHPtyp == QLatin1String("0") ? QStringLiteral("D･HOOP なし")
+                                           : QStringLiteral("D･HOOP D") + m.DHPkei + QStringLiteral("-@") + R3(m.DHPkan)};
 }
 
 QStringList printedBarLines(const ClmFig& m)

@@ -6,6 +6,8 @@
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_polygon.h"
 
+#include <cmath>
+
 namespace plan {
 
 namespace {
@@ -47,6 +49,46 @@ qrt95::LineArc mapped(const ClmPointMap& map, const qrt95::LineArc& e)
     map(e.x1, e.y1, o.x1, o.y1);
     map(e.x2, e.y2, o.x2, o.y2);
     return o;
+}
+
+bool sameMm(float a, float b) { return std::trunc(double(a) - double(b)) == 0; }
+
+// Every corner of `a` is a corner of `b` (within whole millimetres), whatever their order.
+bool cornersIn(const std::vector<qrt95::LineArc>& a, const std::vector<qrt95::LineArc>& b)
+{
+    for (const qrt95::LineArc& e : a) {
+        bool found = false;
+        for (const qrt95::LineArc& f : b)
+            if (sameMm(e.x1, f.x1) && sameMm(e.y1, f.y1)) {
+                found = true;
+                break;
+            }
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+// Whether a copied part would lie on a part of the floor: the same outline, or insides that
+// share an area.
+bool landsOnPart(const ClmFloorData& floor, const std::vector<qrt95::LineArc>& copy)
+{
+    for (const ColumnPartRec& p : floor.parts) {
+        const std::vector<qrt95::LineArc> edges = p.lineArcs();
+        if (edges.size() == copy.size() && cornersIn(copy, edges) && cornersIn(edges, copy))
+            return true;
+        if (ClmOutlines_Overlap(copy, edges))
+            return true;
+    }
+    return false;
+}
+
+std::vector<qrt95::LineArc> mappedPart(const ClmPointMap& map, const ColumnPartRec& p)
+{
+    std::vector<qrt95::LineArc> out;
+    for (const qrt95::LineArc& e : p.lineArcs())
+        out.push_back(mapped(map, e));
+    return out;
 }
 
 } // namespace
@@ -143,8 +185,13 @@ ClmCopyOutcome ClmCopy_Apply(ClmFloorData& floor, const ClmSelection& sel, const
 
     int addParts = 0, addColumns = 0;
     for (int i = 1; i <= partSu0; ++i)
-        if (floor.part(i).TogoFlag == 0 && sel.partSel(i))
+        if (floor.part(i).TogoFlag == 0 && sel.partSel(i)) {
             ++addParts;
+            if (landsOnPart(floor, mappedPart(map, floor.part(i)))) {
+                out.result = ClmCopyResult::Overlap;
+                return out;
+            }
+        }
     for (int k = 1; k <= clmSu0; ++k)
         if (sel.clmSel(k)) {
             ++addColumns;
@@ -161,6 +208,12 @@ ClmCopyOutcome ClmCopy_Apply(ClmFloorData& floor, const ClmSelection& sel, const
             // A copy over the inside of a column would have its concrete counted twice.
             for (const ColumnRec& other : floor.columns)
                 if (ClmOutlines_Overlap(outline, other.Edges)) {
+                    out.result = ClmCopyResult::Overlap;
+                    return out;
+                }
+            // So would a copy onto parts not yet made into columns.
+            for (int16_t m : floor.column(k).Parts)
+                if (m >= 1 && m <= partSu0 && landsOnPart(floor, mappedPart(map, floor.part(m)))) {
                     out.result = ClmCopyResult::Overlap;
                     return out;
                 }

@@ -44,8 +44,9 @@ struct ClmCopyOutcome {
 
 // Copies the selected free parts, then the selected columns (with new member parts), each
 // point through `map`. Refused as a whole when a copied column edge would lie along a column
-// edge of the floor or its outline would run into a column of the floor, or when the floor
-// would hold more parts or columns than it may.
+// edge of the floor or its outline would run into a column of the floor, when a copied part
+// (free or member) would have the outline of a part of the floor or run into one, or when the
+// floor would hold more parts or columns than it may.
 // `roundCentreFromOutline`: a round column copy takes the centre of its new square.
 ClmCopyOutcome ClmCopy_Apply(ClmFloorData& floor, const ClmSelection& sel, const ClmPointMap& map,
                              bool roundCentreFromOutline);

@@ -41,6 +41,8 @@ void frmCLM::ComClmCopy_Click()
     ClmFloor_Draw(1);
     Floor_Save();
     MaeKaiStr.clear();
+    // The copy is done: the window waits for a command again.
+    Return_Menu();
     ClmEditMenus_Set(Floor.partSu());
 }
 

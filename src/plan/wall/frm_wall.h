@@ -143,6 +143,7 @@ public:
     void Wall_Draw(const qrt95::WallRec& w, int32_t colour);
 
     void draw() override;
+    void namesDraw() override;
     bool undoAllowed() const override;
     void reload() override;
     void commandEnded() override;

@@ -59,6 +59,13 @@ void frmWALL::Walls_Draw(int first)
     }
 }
 
+void frmWALL::namesDraw()
+{
+    for (int i = 1; i <= clmSu(); ++i)
+        qrt95::Label_Text_Draw(Floor.columns.c.RefX(i), Floor.columns.c.RefY(i), Floor.columns.c.Name(i), 8,
+                               kWallNameColour);
+}
+
 void frmWALL::draw()
 {
     // One painter per canvas over the whole redraw.
@@ -69,9 +76,7 @@ void frmWALL::draw()
     Jw.drawPlaced(0x808080);
     if (NowKai > 1)
         columnsDraw(Sita, kWallLowerColour);
-    for (int i = 1; i <= clmSu(); ++i)
-        qrt95::Label_Text_Draw(Floor.columns.c.RefX(i), Floor.columns.c.RefY(i), Floor.columns.c.Name(i), 8,
-                               kWallNameColour);
+    namesDraw();
     if (Command_Name() == kCmdYosoSakujyo)
         wallNumbersDraw(Floor);
     Kari.setsXor();

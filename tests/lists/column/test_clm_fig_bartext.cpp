@@ -44,6 +44,12 @@ TEST(ClmBarText, CardAndPaperLines)
               (QStringList{QStringLiteral("全主筋  12 - D25"), QStringLiteral("柱脚筋   4-D22"), QStringLiteral("柱頭筋  -- --"),
                            QStringLiteral("全副筋   2-D13"), QStringLiteral("脚仕口HOOP D10-@150"),
                            QStringLiteral("HOOP筋　 D13-@100"), QString(), QStringLiteral("D･HOOP D13-@200")}));
+    // Without a diamond hoop the card says so, as the detail sheet does.
+    ClmFig noDiamond = filled();
+    noDiamond.DHPtyp = QStringLiteral("0");
+    noDiamond.DHPkei = QStringLiteral("0");
+    noDiamond.DHPkan = QStringLiteral("0");
+    EXPECT_EQ(cardBarLines(noDiamond).last(), QStringLiteral("D･HOOP なし"));
     ClmFig empty = ordinary(QStringLiteral("C2"), 0, 0, 600, 600);
     const QStringList e = printedBarLines(empty);
     EXPECT_EQ(e[0], QStringLiteral("全主筋  \?\?-D\?\?"));

@@ -53,11 +53,11 @@ TEST_F(BeamWindowTest, UndoExchangesWithTheCopyAndWaitsWhileGuideLinesAreHeld)
     qrt95::setShown(*w->KariEndCom, false);
     wari(5);
     EXPECT_EQ(w->bemCount(), 1);
-    EXPECT_TRUE(colourNear(13000, 10150, plan::kBeamYellow)) << "the plan follows";
+    EXPECT_TRUE(colourNear(11500, 10150, plan::kBeamYellow)) << "the plan follows";
     EXPECT_TRUE(w->MnuHariSakujyo->Enabled());
     wari(5);
     EXPECT_EQ(w->bemCount(), 0);
-    EXPECT_FALSE(colourNear(13000, 10150, plan::kBeamYellow));
+    EXPECT_FALSE(colourNear(11500, 10150, plan::kBeamYellow));
     EXPECT_FALSE(w->MnuHariSakujyo->Enabled());
     EXPECT_TRUE(qrt95::BeamFile_Read(1).size() == 1u) << "undo writes no file";
 }

@@ -5,6 +5,10 @@
 
 #include "shared/model/jobfiles/resume_marker.h"
 #include "shared/ui/forms/form_fit.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/ui/canvas/canvas_text.h"
+
+#include <cmath>
 
 using namespace beamwin;
 
@@ -28,8 +32,35 @@ TEST_F(BeamWindowTest, OpensTheFirstFloorWithWhatItLoads)
     EXPECT_FALSE(w->ComWCLM->isVisible());
     EXPECT_FALSE(w->mnuKikaiAnchor->Enabled()) << "bars are not entered in the lists";
     // The named beam in yellow, the columns filled grey.
-    EXPECT_TRUE(colourNear(13000, 10150, plan::kBeamYellow));
+    EXPECT_TRUE(colourNear(11500, 10150, plan::kBeamYellow));
     EXPECT_TRUE(colourNear(10000, 10000, plan::kBeamGrey));
+}
+
+TEST_F(BeamWindowTest, BeamNamesStandClearOfTheBeamLines)
+{
+    writeColumns(1, fourColumns());
+    writeBeams(1, {straightBeam(10300, 10000, 15700, 10000, 300, QStringLiteral("G1")),
+                   straightBeam(10000, 10300, 10000, 16700, 300, QStringLiteral("G2"))});
+    open();
+    vbui::PictureBox& pic = *w->Picture1;
+    const double px = std::fabs(pic.ScaleWidth()) / pic.pixelSize().width();
+    pic.setFontName(qrt95::kPlanFontName);
+    pic.setFontSize(double(qrt95::planView().ViewRitu) * 8 / 10 + 6);
+    const double tw = pic.TextWidth(QStringLiteral("G1")), th = std::fabs(pic.TextHeight(QStringLiteral("G1")));
+    ASSERT_GT(th / 2, 150 + 2 * px) << "the name is taller than the beam is wide";
+    // The faces of G1 (y = 9850 and 10150) and of G2 (x = 9850 and 10150) show away from the
+    // names; within the names' boxes no face pixel runs through the letters.
+    EXPECT_TRUE(colourNear(11500, 10150, plan::kBeamYellow));
+    EXPECT_TRUE(colourNear(10150, 11500, plan::kBeamYellow));
+    int crossing = 0;
+    for (double face : {-150.0, 150.0}) {
+        for (double d = -tw / 2 + 2 * px; d <= tw / 2 - 2 * px; d += px)
+            crossing += pic.Point(13000 + d, 10000 + face) == plan::kBeamYellow ? 1 : 0;
+        if (150 < tw / 2 - 2 * px)
+            for (double d = -th / 2 + 2 * px; d <= th / 2 - 2 * px; d += px)
+                crossing += pic.Point(10000 + face, 13500 + d) == plan::kBeamYellow ? 1 : 0;
+    }
+    EXPECT_EQ(crossing, 0);
 }
 
 TEST_F(BeamWindowTest, KeyboardPanelLabelsStandWholeInsideThePanel)

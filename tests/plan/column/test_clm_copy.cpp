@@ -131,12 +131,56 @@ TEST_F(ClmTest, ParallelCopyAppendsColumnsWithNewMembersAndRefusesTheSameCopyTwi
     const ClmCopyOutcome again = ClmCopy_Apply(f, s, ClmCopy_Translation(2000, 500), false);
     EXPECT_EQ(again.result, ClmCopyResult::Overlap);
     EXPECT_EQ(f.clmSu(), 2);
-    // Free parts alone are copied even onto other parts.
+    // So does the free part's copy onto its first copy.
     ClmSelection freeOnly;
     freeOnly.reset(f);
     freeOnly.part[0] = 1;
-    EXPECT_EQ(ClmCopy_Apply(f, freeOnly, ClmCopy_Translation(2000, 500), false).result, ClmCopyResult::Copied);
-    EXPECT_EQ(f.partSu(), 5);
+    EXPECT_EQ(ClmCopy_Apply(f, freeOnly, ClmCopy_Translation(2000, 500), false).result, ClmCopyResult::Overlap);
+    EXPECT_EQ(f.partSu(), 4);
+}
+
+TEST_F(ClmTest, CopiedPartsMayNotLieOnParts)
+{
+    // Free part [10000, 10600]² (a placed column not yet named) is copied by (dx, dy); the
+    // floor holds another free part at [16000, 16600] x [10000, 10600] and a column
+    // [10000, 10600] x [20000, 20600].
+    struct Case {
+        const char* label;
+        float dx, dy;
+        bool mirror;   // about x = 13300 instead
+        bool copied;
+    } cases[] = {
+        {"exactly onto the other free part", 6000, 0, false, false},
+        {"mirrored exactly onto the other free part", 0, 0, true, false},
+        {"half over the other free part", 5700, 0, false, false},
+        {"exactly onto the column's member", 0, 10000, false, false},
+        {"edge to edge beside the other free part", 5400, 0, false, true},
+        {"clear of everything", 6000, 3000, false, true},
+    };
+    for (const Case& c : cases) {
+        ClmFloorData f;
+        f.parts.push_back(rectPart(10000, 10000, 10600, 10600));
+        f.parts.push_back(rectPart(16000, 10000, 16600, 10600));
+        addColumn(f, 10000, 20000, 10600, 20600);
+        ClmSelection s;
+        s.reset(f);
+        s.part[0] = 1;
+        const ClmPointMap map = c.mirror ? ClmCopy_Mirror(13300, 0, 13300, 30000) : ClmCopy_Translation(c.dx, c.dy);
+        const ClmCopyOutcome r = ClmCopy_Apply(f, s, map, c.mirror);
+        EXPECT_EQ(r.result, c.copied ? ClmCopyResult::Copied : ClmCopyResult::Overlap) << c.label;
+        EXPECT_EQ(f.partSu(), c.copied ? 4 : 3) << c.label;
+    }
+
+    // A column copied onto a free part of the same outline is refused as well.
+    ClmFloorData f;
+    addColumn(f, 10000, 10000, 10600, 10600);
+    f.parts.push_back(rectPart(16000, 10000, 16600, 10600));
+    ClmSelection s;
+    s.reset(f);
+    s.clm[0] = 1;
+    s.part[0] = 1;
+    EXPECT_EQ(ClmCopy_Apply(f, s, ClmCopy_Translation(6000, 0), false).result, ClmCopyResult::Overlap);
+    EXPECT_EQ(f.clmSu(), 1);
 }
 
 TEST_F(ClmTest, MirrorCopyAboutGridLines)

@@ -140,3 +140,26 @@ TEST_F(ClmCopyWindowTest, CopyOverAnotherColumnIsRefusedAndChangesNothing)
     wari(5);
     EXPECT_EQ(w->Floor.clmSu(), 3);
 }
+
+TEST_F(ClmCopyWindowTest, CopyOfAPlacedColumnOntoAnotherIsRefused)
+{
+    // Two placed columns, not yet named, on the crossings (10000, 10000) and (16000, 10000).
+    plan::ClmFloorData d;
+    d.parts.push_back(rect(9700, 9700, 10300, 10300));
+    d.parts.push_back(rect(15700, 9700, 16300, 10300));
+    writeFloor(1, d);
+    open();
+    const QByteArray partFile = testsupport::readBytes(jobFile(plan::ClmPartFileName(1)));
+
+    w->MnuClmHeikoCopy->click();
+    selectBox(9000, 9000, 11000, 11000);
+    EXPECT_TRUE(w->Command_As<plan::ClmCopyCmd>()->Sel.partSel(1));
+    endSelection();
+    testsupport::dialogs().answer(vbui::vbOK);
+    click(10010, 10010);
+    click(16010, 9990);
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("前の柱と重なりました。平行コピーを中止します。"));
+    EXPECT_EQ(w->Floor.partSu(), 2);
+    EXPECT_EQ(testsupport::readBytes(jobFile(plan::ClmPartFileName(1))), partFile);
+    EXPECT_EQ(prompt(), QStringLiteral(" 平行コピー領域の第1点を指示。"));
+}

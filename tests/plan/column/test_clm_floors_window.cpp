@@ -92,6 +92,10 @@ TEST_F(ClmWindowTest, UpSavesAndOffersTheLastFloorWithColumnsOnEmptyFloors)
     EXPECT_TRUE(w->MaeKaiStr.isEmpty());
     EXPECT_FALSE(w->ComClmCopy->isVisible());
     EXPECT_TRUE(colourNear(9700, 9850, plan::kClmColumnColour));
+    // The copy's text does not stay on the prompt line once the copy is done.
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_TRUE(w->CMDdspLabel->Caption().isEmpty());
+    EXPECT_TRUE(w->Command_Name().isEmpty());
 
     wari(5);   // undo: the floor as it was before the copy
     EXPECT_EQ(w->Floor.clmSu(), 0);

@@ -187,3 +187,26 @@ TEST_F(WallDrawnTest, ColumnToColumnAndDrawnWallWaitWhileProvisionalLinesArePend
     wari(5);   // undo waits too
     EXPECT_EQ(w->Kari.sets.size(), 1u);
 }
+
+TEST_F(WallDrawnTest, ReleasedReferenceLineLeavesTheColumnNamesOnTop)
+{
+    // Pixels of the column names' colour around the column on the crossing (10000, 17000).
+    const auto namePixels = [this] {
+        const double px = std::fabs(w->Picture1->ScaleWidth()) / w->Picture1->pixelSize().width();
+        int n = 0;
+        for (double x = 9700; x <= 10300; x += px)
+            for (double y = 16700; y <= 17300; y += px)
+                n += w->Picture1->Point(x, y) == plan::kWallNameColour ? 1 : 0;
+        return n;
+    };
+    const int before = namePixels();
+    ASSERT_GT(before, 0);
+    w->SakuzuWall->click();
+    click(13000, 17000);   // the grid line y = 17000 through the column's name
+    move(12500, 16000);
+    click(12500, 16000);
+    EXPECT_EQ(prompt(), QStringLiteral("壁面までの距離を入力して下さい。"));
+    type(QStringLiteral("500"));   // the face 500 off the line: the line is released
+    EXPECT_EQ(prompt(), QStringLiteral("壁厚の方向を指示して下さい。"));
+    EXPECT_EQ(namePixels(), before);
+}

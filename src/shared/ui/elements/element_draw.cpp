@@ -4,15 +4,21 @@
 #include "shared/model/elements/element_names.h"
 #include "shared/model/geom/geom.h"
 #include "shared/model/state/plan_view_state.h"
+#include "platform/ui/surface.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/canvas/canvas_text.h"
 #include "shared/ui/elements/beam_draw.h"
 #include "shared/ui/elements/element_paint.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qrt95 {
 
 namespace {
+
+// Largest point size a font takes (as the canvas texts use it).
+constexpr double kMaxNameFontSize = 2160;
 
 struct EndPoints {
     float sx = 0, sy = 0, ex = 0, ey = 0;
@@ -56,6 +62,33 @@ void nameText(const QString& name, const LineArc& n, double size, int32_t colour
     Name_Text_Draw(n.x1, n.y1, n.R, n.x2, n.y2, name, size, colour);
 }
 
+// The box a name takes on a surface, filled with the canvas background.
+void clearUnder(vbui::Surface& s, double x, double y, const QString& name, double size)
+{
+    if (!std::isfinite(size) || size <= 0 || !std::isfinite(x) || !std::isfinite(y))
+        return;
+    s.setFontName(kPlanFontName);
+    s.setFontSize(std::min(size, kMaxNameFontSize));
+    const double tw = s.TextWidth(name), th = s.TextHeight(name);
+    s.Line(x - tw / 2, y - th / 2, x + tw / 2, y + th / 2, kOutlineBlack, vbui::LineBox::BF);
+}
+
+// A beam's name on the middle of N over a cleared box, so that the outline and the ends drawn
+// through the middle do not run through its letters.
+void beamNameText(const QString& name, const LineArc& n, double size, int32_t colour)
+{
+    if (name.isEmpty() || !Element_IsDrawable(n))
+        return;
+    double ax = 0, ay = 0;
+    Name_Text_Anchor(n.x1, n.y1, n.R, n.x2, n.y2, ax, ay);
+    const PlanViewState& v = planView();
+    clearUnder(Canvas_Picture1(), ax, ay, name, size * std::sqrt(double(v.ViewRitu)));
+    for (int k = 1; k <= 2; ++k)
+        if (Canvas_WindowOpen(k))
+            clearUnder(Canvas_PicWindowSurface(k), ax, ay, name, size * std::sqrt(double(v.WinRitu[k])));
+    Name_Text_Draw(n.x1, n.y1, n.R, n.x2, n.y2, name, size, colour);
+}
+
 double singleNameSize()
 {
     return double(planView().ViewRitu) * 8 / 10 + 6;
@@ -76,7 +109,7 @@ void Beam_Symbol_Draw(int16_t count, const vb::Array1<WallBeamRec>& list, int32_
             nameColour = kOutlineYellow;
         }
         Beam_DirArrow_Draw(arrowColour, m.Line);
-        nameText(m.Name, m.Line, 8, nameColour);
+        beamNameText(m.Name, m.Line, 8, nameColour);
         Beam_EndMark_Make(1, Anchor_Mark(m.Text1, m.Text2), m.Line);
     }
 }
@@ -95,7 +128,7 @@ void Beam_Name_Draw(const QString& name, const LineArc& n, const LineArc& a, con
         Paint_Element(b, kOutlineBlack, kStyleDotted);
     nameLineEnds(n, a, b, lineColour);
     Beam_DirArrow_Draw(colour, n);
-    nameText(name, n, singleNameSize(), nameColour);
+    beamNameText(name, n, singleNameSize(), nameColour);
 }
 
 void Footing_Name_Draw(const QString& name, const LineArc& n, const LineArc& a, const LineArc& b, int32_t colour,

@@ -15,6 +15,7 @@
 #include "shared/ui/forms/form_shell.h"
 #include "shared/ui/grid/angled_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qrt95 {
@@ -278,15 +279,38 @@ void Dim_Draw_Pic(vbui::Form& form, int16_t kind, float s_pxs, float s_pys, floa
     dimDrawPic(&form, kind, fromArrays(s_pxs, s_pys, s_pr, s_pxe, s_pye, h, a), colour);
 }
 
+namespace {
+
+// The ball's radius on a surface: 1.8 × the scale, or wide enough to hold its name (drawn at
+// `size` points) where the view makes the name larger than that circle.
+double ballRadius(vbui::Surface& s, const QString& name, double size)
+{
+    const double r = 1.8 * scaleN();
+    if (name.isEmpty() || !std::isfinite(size) || size <= 0)
+        return r;
+    s.setFontName(kPlanFontName);
+    s.setFontSize(size);
+    const double hw = s.TextWidth(name) / 2, hh = std::fabs(s.TextHeight(name)) / 2;
+    const double px = std::fabs(s.ScaleWidth()) / std::max(1, s.pixelSize().width());
+    const double fit = std::hypot(hw, 0.8 * hh) + px;
+    return std::isfinite(fit) ? std::max(r, fit) : r;
+}
+
+} // namespace
+
 void Ball_Draw(float x, float y, const QString& name, int32_t sel)
 {
     const int32_t colour = sel > 0 ? kGridLightYellow : kGridNavy;
-    const double r = 1.8 * scaleN();
-    circleOn(Canvas_Picture1(), x, y, r, colour);
+    constexpr double kNameSize = 9;
+    const PlanViewState& v = planView();
+    vbui::Surface& p1 = Canvas_Picture1();
+    circleOn(p1, x, y, ballRadius(p1, name, kNameSize * std::sqrt(double(v.ViewRitu))), colour);
     for (int i = 1; i <= 2; ++i)
-        if (Canvas_WindowOpen(i) && Canvas_PicWindow(i))
-            circleOn(Canvas_PicWindowSurface(i), x, y, r, colour);
-    Label_Text_Draw(x, y, name, 9, colour);
+        if (Canvas_WindowOpen(i) && Canvas_PicWindow(i)) {
+            vbui::Surface& w = Canvas_PicWindowSurface(i);
+            circleOn(w, x, y, ballRadius(w, name, kNameSize * v.ViewRitu * v.WinRitu[i]), colour);
+        }
+    Label_Text_Draw(x, y, name, kNameSize, colour);
 }
 
 void EdgeBall_Draw(float x, float y, const QString& name, int32_t sel)

@@ -107,6 +107,8 @@ public:
     // A view button (0 redraw, 1 pan, 2 zoom box, 3 base view, 4 zoom out, 5 undo) has done its
     // part: the window puts back what its own buttons and panels show after it.
     virtual void viewButtonDone(int index) { (void)index; }
+    // The names on the plan drawn again, over a line that a command has just drawn across them.
+    virtual void namesDraw() {}
 };
 
 class PlanPending {

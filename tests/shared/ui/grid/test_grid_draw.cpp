@@ -1,9 +1,12 @@
 #include "grid_ui_fixture.h"
 
+#include "shared/ui/canvas/canvas_text.h"
 #include "shared/ui/grid/angled_text.h"
 #include "shared/ui/grid/grid_draw.h"
 #include "shared/ui/forms/form_shell.h"
 #include "platform/ui/form.h"
+
+#include <cmath>
 
 using namespace qrt95;
 using namespace grid_test;
@@ -63,9 +66,11 @@ TEST_F(GridUiTest, GridLinesDimensionsAndBallsInTheirColours)
     EXPECT_EQ(spans[0].v, (QVector<double>{12000, 12100}));
     EXPECT_EQ(spans[1].text, "");   // a span of 0 shows nothing
 
-    // balls of 1.8 x 150 with their names; at the base view no edge balls
+    // balls of at least 1.8 x 150 (wider on this small canvas, to hold the name) with their
+    // names; at the base view no edge balls
     const auto balls = ofColour(p1(), Primitive::Circle, kGridLightYellow);
-    EXPECT_EQ(balls.back().v.mid(0, 3), (QVector<double>{0, 8000, 270}));
+    EXPECT_EQ(balls.back().v.mid(0, 2), (QVector<double>{0, 8000}));
+    EXPECT_GE(balls.back().v[2], 270);
     EXPECT_TRUE(p1().texts().contains("X1"));
     EXPECT_TRUE(p1().texts().contains("Y1"));
     EXPECT_TRUE(ofColour(p1(), Primitive::Circle, kGridMagenta).isEmpty());
@@ -209,17 +214,45 @@ TEST_F(GridUiTest, BallDrawersColoursSizesAndClosedWindow)
     EdgeBall_Draw_Win(1, 12000, 8000, "D", 1);
     const auto c1 = p1().ofKind(Primitive::Circle);
     ASSERT_EQ(c1.size(), 2);
-    EXPECT_EQ(c1[0].v.mid(0, 3), (QVector<double>{12000, 5000, 270}));
+    EXPECT_EQ(c1[0].v.mid(0, 2), (QVector<double>{12000, 5000}));
+    EXPECT_GE(c1[0].v[2], 270);
     EXPECT_EQ(c1[0].color, kGridNavy);
     EXPECT_EQ(c1[1].v.mid(0, 3), (QVector<double>{12000, 6000, 150}));
     EXPECT_EQ(c1[1].color, kGridMagenta);
     const auto cw = w1().ofKind(Primitive::Circle);
     ASSERT_EQ(cw.size(), 2);   // the ball's circle and D's
-    EXPECT_EQ(cw[0].v[2], 270);
+    EXPECT_GE(cw[0].v[2], 270);
     EXPECT_EQ(cw[1].color, kGridCyan);
     EXPECT_GT(cw[1].v[2], 0);
     EXPECT_TRUE(rig->rec(rig->w2).primitives().isEmpty());
     EXPECT_FALSE(p1().texts().contains("C"));
+}
+
+TEST_F(GridUiTest, BallHoldsItsNameWhereItsCircleWouldBeSmaller)
+{
+    // At scale 1:20 the circle of 1.8 × 20 = 36 is smaller than a name of 9 points: the circle
+    // goes round the name instead; at 1:150 the name fits the circle of 270.
+    struct Case {
+        float scale;
+        const char* name;
+    } cases[] = {{20, "X12"}, {150, "A"}};
+    for (const Case& c : cases) {
+        planView().ZuScale = c.scale;
+        rig->p1->Cls();
+        rig->rec(rig->p1).clear();
+        Ball_Draw(12000, 5000, c.name, 1);
+        const auto circles = ofColour(p1(), Primitive::Circle, kGridLightYellow);
+        ASSERT_EQ(circles.size(), 1) << c.scale;
+        vbui::Surface& s = *rig->p1;
+        s.setFontName(kPlanFontName);
+        s.setFontSize(9);
+        const double hw = s.TextWidth(c.name) / 2, hh = std::fabs(s.TextHeight(c.name)) / 2;
+        const double r = circles[0].v[2];
+        EXPECT_GE(r, 1.8 * c.scale) << c.scale;
+        EXPECT_GT(r, std::hypot(hw, 0.8 * hh)) << c.scale << ": the circle runs through the name";
+        if (1.8 * c.scale > std::hypot(hw, 0.8 * hh) + 50)
+            EXPECT_EQ(r, 1.8 * c.scale) << c.scale;
+    }
 }
 
 class GridPixelTest : public GridUiTest {
