@@ -100,7 +100,7 @@ void FrmKeisanIFM::Form_Load()
 
 QString FrmKeisanIFM::calcStepLine(int board)
 {
-    if (board == kAllCalculations)
+    if (board == WorkStep::AllCalc)
         return QStringLiteral("実行する計算：全計算（基礎～階段）");
     const QString title = stepTitle(board);
     return title.isEmpty() ? QString() : QStringLiteral("実行する計算：") + title;
