@@ -191,8 +191,11 @@ void SyokiSetFrm::buildSection()
         KaiL1L2Label[i]->setAutoSize(true);
         KaiL1L2Label[i]->hide();
     }
-    for (int i = 0; i <= 5; ++i)
+    for (int i = 0; i <= 5; ++i) {
         ClGlText[i] = sectionBox(Picture1, 4, 0x00FFFF);
+        ClGlLabel[i] = blackLabel(Picture1, kClGlCaption, 0x00FFFF);
+        ClGlLabel[i]->hide();
+    }
     EachkaiL1Label = blackLabel(Picture1, QStringLiteral("L1="), 0x00FFFF);
     EachkaiL2Label = blackLabel(Picture1, QStringLiteral("d L2="), 0x00FFFF);
     EachkaiDLabel = blackLabel(Picture1, QStringLiteral("d"), 0x00FFFF);
@@ -211,6 +214,10 @@ void SyokiSetFrm::buildSection()
         CalcCom[i]->setFocusPolicy(Qt::NoFocus);
     }
     CalcCom[16]->setText(QStringLiteral("↵"));
+    CalcAskLabel = new vbui::Label(CalcPicture);
+    CalcAskLabel->setBackColor(0x808080);
+    CalcAskLabel->setForeColor(0xFFFFFF);
+    CalcAskLabel->setWordWrap(true);
 }
 
 void SyokiSetFrm::buildOptionsPanel()

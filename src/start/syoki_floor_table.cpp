@@ -49,6 +49,7 @@ void SyokiSetFrm::KozoZu_Dsp()
     for (int i = 1; i <= 5; ++i) {
         ClGlText[i]->hide();
         ClGlText[i]->clear();
+        ClGlLabel[i]->hide();
     }
     drawSection(*Picture1, g, sectionPt_);
 
@@ -102,6 +103,13 @@ void SyokiSetFrm::ClGlMark_Draw(int n, double XL, double XR, QString& text)
     ClGlText[n]->Move(at.x(), at.y());
     ClGlText[n]->show();
     ClGlText[n]->raise();
+    // Beside the box on the right, or on its left where the section ends too soon.
+    const double gap = Picture1->TwipsPerPixelX() * 3;
+    double labelLeft = at.x() + ClGlText[n]->Width() + gap;
+    if (labelLeft + ClGlLabel[n]->Width() > Picture1->ScaleLeft() + Picture1->ScaleWidth())
+        labelLeft = at.x() - gap - ClGlLabel[n]->Width();
+    ClGlLabel[n]->Move(labelLeft, at.y());
+    ClGlLabel[n]->show();
 }
 
 // ---------------------------------------------------------------- calculator
@@ -113,6 +121,7 @@ void SyokiSetFrm::Syoki_CalcPicture_Show()
     CalcPicture->show();
     CalcPicture->raise();
     CalcDspCombo->setEditText(QString());
+    CalcAskLabel->setCaption(CalcTarget == QLatin1String("GCL") ? kClGlAsk : kKaiAsk);
 }
 
 // A box that keeps the focus after a refused entry runs its focus handling again.
@@ -225,7 +234,8 @@ void SyokiSetFrm::ClGlText_KeyPress(int k, int& keyAscii)
     }
     s.KisoSyoki[k] = ClGlText[k]->text();
     if (k + 1 > num(s.TikaSu) + num(s.TijoSu) + 1 || k + 1 > 5) {
-        // the last step: the section shows every step in its place
+        // the last step: the section shows every step in its place, the calculator is done
+        CalcPicture->hide();
         KozoZu_Dsp();
         enable(ComOption, true);
         enable(SyokiEndCom, true);

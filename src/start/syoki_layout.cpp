@@ -122,8 +122,10 @@ void SyokiSetFrm::Form_Load()
         KaiText[i]->hide();
         KaiL1L2Label[i]->hide();
     }
-    for (int i = 0; i <= 5; ++i)
+    for (int i = 0; i <= 5; ++i) {
         ClGlText[i]->hide();
+        ClGlLabel[i]->hide();
+    }
     hideEachKai();
     ComHelpBotn->show();
 
@@ -360,6 +362,10 @@ void SyokiSetFrm::layoutFloorBoxes()
     for (int i = 0; i <= 5; ++i) {
         setPt(ClGlText[i], boxPt);
         place(ClGlText[i], 0, 0, textW(QStringLiteral("8888"), boxPt) + 4 * tpp(), textH(boxPt) + 2 * tpp());
+        setPt(ClGlLabel[i], sectionPt_);
+        const QFontMetricsF fm(ClGlLabel[i]->font());
+        place(ClGlLabel[i], 0, 0, (std::ceil(fm.horizontalAdvance(kClGlCaption)) + 4) * tpp(),
+              std::max(ClGlText[i]->Height(), (std::ceil(fm.height()) + 2) * tpp()));
     }
 }
 
@@ -501,6 +507,13 @@ void SyokiSetFrm::SyokiCalc_Layout()
             b->show();
         }
     }
+    // Two lines under the keys say what the entry is for; the panel grows to hold them.
+    const double askPt = 0.7 * k_;
+    setPt(CalcAskLabel, askPt);
+    const double askTop = Y0 + Hk + ph / 40;
+    const double askH = 2 * textH(askPt) + 2 * tpp();
+    place(CalcAskLabel, dl, askTop, dw, askH);
+    place(CalcPicture, CalcPicture->Left(), CalcPicture->Top(), pw, std::max(ph, askTop + askH + ph / 40));
     CalcTextRef().clear();
     CalcDspCombo->setEditText(QString());
 }

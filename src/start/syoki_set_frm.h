@@ -19,6 +19,11 @@
 
 namespace syoki {
 
+// The label beside each level-step box and what the calculator asks for, by its target.
+inline const QString kClGlCaption = QStringLiteral("ＣＬＧＬ段差");
+inline const QString kClGlAsk = QStringLiteral("ＧＬとＦＬの段差を入力(例→300[Ret]、段差なし→[Ret])");
+inline const QString kKaiAsk = QStringLiteral("階高(ＦＬ～ＦＬ)を入力(例→3500[Ret])");
+
 class SyokiSetFrm : public vbui::Form {
 public:
     SyokiSetFrm();
@@ -174,6 +179,7 @@ public:
     vbui::PictureBox* Picture1 = nullptr;
     std::array<vbui::TextBox*, 27> KaiText{};
     std::array<vbui::TextBox*, 6> ClGlText{};
+    std::array<vbui::Label*, 6> ClGlLabel{};   // what the level-step box beside it holds
     std::array<vbui::Label*, 27> KaiL1L2Label{};
     vbui::Label* EachkaiL1Label = nullptr;
     vbui::Label* EachkaiL2Label = nullptr;
@@ -183,6 +189,7 @@ public:
     vbui::PictureBox* CalcPicture = nullptr;
     vbui::ComboBox* CalcDspCombo = nullptr;
     std::array<vbui::CommandButton*, 20> CalcCom{};
+    vbui::Label* CalcAskLabel = nullptr;         // under the keys: what the entry is for
 
     vbui::PictureBox* OptPicture = nullptr;
     vbui::CommandButton* OptEndCom = nullptr;

@@ -260,3 +260,35 @@ TEST_F(SyokiByUser, StoreyHeightEnteredOnTheCalculatorStaysInItsBox)
         EXPECT_NE(focus(), f->KaiText[i]);
     }
 }
+
+TEST_F(SyokiByUser, LevelStepsAreLabelledAskedForAndTheCalculatorLeavesWhenTheyAreDone)
+{
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    auto& s = qrt95::jobSettings();
+    typeCounts(f, "0", "01", "0");
+    type("\r");
+    ASSERT_EQ(focus(), f->KaiText[1]);
+    ASSERT_TRUE(f->CalcPicture->isVisible());
+    EXPECT_EQ(f->CalcAskLabel->Caption(), syoki::kKaiAsk) << "the calculator says what it asks for";
+    EXPECT_TRUE(f->CalcAskLabel->isVisible());
+    type("3000\r");
+    ASSERT_EQ(focus(), f->ClGlText[1]);
+    EXPECT_TRUE(f->ClGlLabel[1]->isVisible()) << "the level-step box has its label";
+    EXPECT_EQ(f->ClGlLabel[1]->Caption(), syoki::kClGlCaption);
+    EXPECT_GE(f->ClGlLabel[1]->x(), f->ClGlText[1]->x() + f->ClGlText[1]->width()) << "beside the box, not over it";
+    ASSERT_TRUE(f->CalcPicture->isVisible());
+    EXPECT_EQ(f->CalcAskLabel->Caption(), syoki::kClGlAsk);
+    const QRect keys = f->CalcAskLabel->geometry();
+    EXPECT_LE(keys.bottom(), f->CalcPicture->height()) << "inside the panel";
+
+    type("300\r");
+    EXPECT_EQ(s.KisoSyoki[1], "300");
+    ASSERT_EQ(focus(), f->ClGlText[2]);
+    EXPECT_TRUE(f->ClGlLabel[2]->isVisible());
+    type("\r");   // the last level step: entry complete
+    EXPECT_EQ(focus(), f->SyokiEndCom);
+    EXPECT_FALSE(f->CalcPicture->isVisible()) << "the calculator does not stay over the section";
+    EXPECT_TRUE(f->ClGlLabel[1]->isVisible()) << "the recorded step keeps its label";
+    EXPECT_FALSE(f->ClGlLabel[2]->isVisible()) << "no step recorded, no box, no label";
+}

@@ -210,23 +210,6 @@ WcEntryOutcome WcCell_Store(const QString& itemName, QString& calcText, ClmListM
     return out;
 }
 
-int CalcKey_ForChar(int keyAscii)
-{
-    if (keyAscii >= '0' && keyAscii <= '9')
-        return keyAscii - '0';
-    switch (keyAscii) {
-    case 8: return 17;
-    case 13: return 16;
-    case '*': return 14;
-    case '+': return 12;
-    case ',': return 10;
-    case '-': return 13;
-    case '.': return 11;
-    case '/': return 15;
-    default: return -1;
-    }
-}
-
 QString ordinaryCellLabel(const QString& itemName)
 {
     static const QVector<std::pair<const QString*, const char*>> labels = {

@@ -46,10 +46,6 @@ WcEntryOutcome WcCell_Store(const QString& itemName, QString& calcText, ClmListM
                             ClmLastValues& last, bool noSubBars,
                             const std::function<QString(const QString&)>& pitchToCount);
 
-// The calculator key that a character typed into the entry box stands for: 0..17 or -1 (passed on
-// to the box). "@" is not a key: atSign tells the caller to append it (sub-bar counts only).
-int CalcKey_ForChar(int keyAscii);
-
 // ---- entry order ----
 
 // The next ordinary cell to open after a keyboard Enter. Fills a missing hoop type and diamond

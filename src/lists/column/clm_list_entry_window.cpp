@@ -6,6 +6,7 @@
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/plancmd/plan_entry.h"
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/form_text.h"
@@ -161,7 +162,7 @@ void ClmEntry::CalcDspCombo_GotFocus()
 
 void ClmEntry::CalcDspCombo_KeyPress(int& keyAscii)
 {
-    if (keyAscii == '@') {
+    if (keyAscii == '@' || keyAscii == 0xFF20) {
         if (f.M.st.ItemName != item::WcHKhon)
             return;
         keyAscii = 0;
@@ -169,9 +170,13 @@ void ClmEntry::CalcDspCombo_KeyPress(int& keyAscii)
         showEntry();
         return;
     }
-    const int key = CalcKey_ForChar(keyAscii);
-    if (key < 0)
+    const int key = qrt95::CalcKey_ForChar(keyAscii);
+    if (key < 0) {
+        // What the entry would not take is not shown either.
+        if (keyAscii >= 32)
+            keyAscii = 0;
         return;
+    }
     keyAscii = 0;
     if (key != 16) {
         CalcCom_Click(key);

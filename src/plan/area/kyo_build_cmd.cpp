@@ -162,7 +162,7 @@ void KyoOffsetCommand::click(qrt95::PlanPoint& p)
         // No grid line: the real lines start at once, between the end points of the floor.
         w.TanTen_Marks();
         w.Command_Start(kCmdKyoSenJitu);
-        qrt95::KariEndCom_Place(p.x, p.y);
+        w.EndButton_Show(*w.KariEndCom, p);
         if (auto* real = w.Command_As<KyoRealCommand>())
             real->click(p);
         return;
@@ -234,7 +234,7 @@ void KyoOffsetCommand::sidePoint(const qrt95::PlanPoint& p)
         setShown(*w.KariEndCom, false);
     const qrt95::PlanPoint at = calcAnchor();
     w.Calc_Open(at.x, at.y);
-    w.CalcDspCombo->setText(qrt95::formState().CalcMaeText);
+    w.CalcDspCombo->setText(lastDistance_);
 }
 
 void KyoOffsetCommand::move(const qrt95::PlanPoint& p)
@@ -272,29 +272,27 @@ void KyoOffsetCommand::takeOffFeedback()
 
 qrt95::Entry KyoOffsetCommand::typed(const QString& entry)
 {
-    qrt95::FormServicesState& st = qrt95::formState();
-    const QString text = area::CalcEntry_HandOver(entry, st.CalcMaeText);
+    // The distance's own previous entry, never the level of a region (the calculator's shared one).
+    const QString text = area::CalcEntry_HandOver(entry, lastDistance_);
     takeOffFeedback();
     qrt95::WariCom_Show();
     const float s = float(vb::Val(text));
     const std::optional<LineArc> line = area::KariSen_Offset(ofsSen_, dir_, s);
     if (!text.isEmpty()) {
         qrt95::CalcDspCombo_Add(w, text);
-        st.CalcMaeText = text;
+        lastDistance_ = text;
     }
     if (!line || !area::KariSen_Add(w.Build.KariSen, *line)) {
         // The same line again (or no usable one): the distance is asked again.
         const qrt95::PlanPoint at = calcAnchor();
         w.Calc_Open(at.x, at.y);
-        w.CalcDspCombo->setText(st.CalcMaeText);
+        w.CalcDspCombo->setText(lastDistance_);
         return qrt95::Entry::Taken;
     }
     qrt95::Rubber_DrawElement(*line, kKyoKariColour);
     w.KariSen_CrossMarks();
-    if (w.Build.Cross.size() > 1) {
-        const qrt95::PlanPoint at = calcAnchor();
-        qrt95::KariEndCom_Place(at.x, at.y);
-    }
+    if (w.Build.Cross.size() > 1)
+        w.EndButton_Show(*w.KariEndCom, calcAnchor());
     step_ = Step::PickGridLine;
     clearValues();
     w.Menus_Unlock();
@@ -308,9 +306,8 @@ bool KyoOffsetCommand::stepBack(const qrt95::PlanPoint&)
     setShown(*w.CalcPicture, false);
     qrt95::WariCom_Show();
     if (step_ != Step::PickGridLine) {
+        // One step back to the grid line, temporary lines or not (as 作図壁 does).
         takeOffFeedback();
-        if (w.Build.KariSen.empty())
-            return false;
         step_ = Step::PickGridLine;
         clearValues();
         w.Menus_Unlock();
@@ -340,6 +337,9 @@ void KyoOffsetCommand::endList()
         takeOffFeedback();
     step_ = Step::PickGridLine;
     clearValues();
+    // 実線終了 comes back after the first real line, away from its end: a second click on the
+    // place just clicked must not end the real lines before any is drawn.
+    setShown(*w.KariEndCom, false);
     w.Command_Start(kCmdKyoSenJitu);
 }
 
@@ -395,6 +395,7 @@ void KyoRealCommand::click(qrt95::PlanPoint& p)
     draft_ = {};
     afterLine_ = true;
     qrt95::WariCom_Show();
+    w.EndButton_Show(*w.KariEndCom, p);
 }
 
 void KyoRealCommand::move(const qrt95::PlanPoint& p)
@@ -422,9 +423,10 @@ bool KyoRealCommand::stepBack(const qrt95::PlanPoint&)
         setShown(*w.KariEndCom, false);
     if (draft_.started) {
         w.Band(kRealBand).erase();
+        const area::PlanPoint start = draft_.start;
         draft_ = {};
         afterLine_ = true;
-        setShown(*w.KariEndCom, true);
+        w.EndButton_Show(*w.KariEndCom, {start.x, start.y});
         qrt95::WariCom_Show();
         return true;
     }

@@ -285,6 +285,7 @@ private:
     float guideKaku_ = 0;
     qrt95::LineArc ofsSen_{};                  // the line offset: the grid line, or the turned line
     area::PlanPoint dir_{};             // the side of the offset
+    QString lastDistance_;              // the distance last typed, offered again
 };
 
 // 領域境界実線作図: real lines from mark to mark (or along a temporary arc); 実線終了 makes them

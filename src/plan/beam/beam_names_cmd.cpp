@@ -137,6 +137,8 @@ void BeamNameCommand::click(qrt95::PlanPoint& p)
     } else {
         entryShow(st.KeyText);
     }
+    // The name shown (the beam's, or the last one typed) is offered.
+    qrt95::KeyProposal_Show(w, st.KeyText);
     step_ = Step::TypeName;
     w.KeyDspText->SetFocus();
 }

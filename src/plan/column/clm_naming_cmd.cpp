@@ -75,7 +75,12 @@ void ClmNamingCommand::click(qrt95::PlanPoint& p)
     qrt95::KeyPicture_Show(col.X, col.Y);
     w.ClmMenus_Disable();
     st.KeyText = ClmName_DefaultPrefix(ClmNameTarget{&w.Floor, target_});
-    w.KeyDspText->setText(ClmName_Proposal(w.Floor, pick, st.KeyMaeText));
+    const QString proposal = ClmName_Proposal(w.Floor, pick, st.KeyMaeText);
+    // The prefix alone is the start of the entry; a whole name is offered.
+    if (proposal == st.KeyText)
+        w.KeyDspText->setText(proposal);
+    else
+        qrt95::KeyProposal_Show(w, proposal, st.KeyText);
     w.ClmSnpo_Draw(col.X, col.Y, kClmDimColour);
     questionMark(col.X, col.Y, kClmMarkColour);
     w.KeyDspText->SetFocus();

@@ -128,7 +128,7 @@ void DoorPlaceCommand::askSymbol(float x, float y, const QString& proposal)
 {
     qrt95::formState().KeyText = proposal;
     qrt95::KeyPicture_Show(x, y);
-    w.KeyDspText->setText(proposal);
+    qrt95::KeyProposal_Show(w, proposal);
     w.KeyDspText->SetFocus();
 }
 
@@ -140,7 +140,7 @@ void DoorPlaceCommand::askNumber()
                                               : kigoAt_;
     qrt95::formState().KeyText = w.LastBango;
     qrt95::KeyPicture_Show(at.x, at.y);
-    w.KeyDspText->setText(w.LastBango);
+    qrt95::KeyProposal_Show(w, w.LastBango);
     w.KeyDspText->SetFocus();
 }
 

@@ -100,6 +100,8 @@ void GridNameCommand::click(qrt95::PlanPoint& p)
     }
     step_ = Step::TypeName;
     qrt95::formState().KeyText.clear();
+    // The box still shows the last name: offered until the first key.
+    qrt95::KeyProposal_Show(w, w.KeyDspText->Text());
     qrt95::KeyPicture_Show(p.x, p.y);
 }
 

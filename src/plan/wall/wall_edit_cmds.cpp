@@ -88,7 +88,8 @@ void WallAttrCommand::click(PlanPoint& p)
     qrt95::FormServicesState& st = qrt95::formState();
     qrt95::KeyPicture_Show(p.x, p.y);
     st.KeyText.clear();
-    w.KeyDspText->setText(st.KeyMaeText);
+    // Offered; the panel's BS drops it (the attribute is then removed).
+    qrt95::KeyProposal_Show(w, st.KeyMaeText, QString(), false);
     w.KeyDspText->SetFocus();
     step_ = Step::TypeAttr;
 }

@@ -1,4 +1,5 @@
 #include "lists/column/clm_list_entry.h"
+#include "shared/model/plancmd/plan_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -177,9 +178,10 @@ TEST(CalcKeys, KeyboardCharacters)
 {
     const std::pair<int, int> keys[] = {{'0', 0}, {'9', 9}, {8, 17}, {13, 16}, {'*', 14}, {'+', 12},
                                         {',', 10}, {'-', 13}, {'.', 11}, {'/', 15}, {'a', -1}, {'@', -1},
-                                        {'(', -1}};
+                                        {'(', -1}, {0xFF11, 1}, {0xFF10, 0}, {0xFF0A, 14}, {0xFF0E, 11},
+                                        {0xFF58, -1}};
     for (auto [ch, key] : keys)
-        EXPECT_EQ(CalcKey_ForChar(ch), key) << ch;
+        EXPECT_EQ(qrt95::CalcKey_ForChar(ch), key) << ch;
 }
 
 TEST(ClmEntryOrder, OrdinaryCellsInOrder)

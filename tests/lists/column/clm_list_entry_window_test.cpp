@@ -169,6 +169,22 @@ TEST_F(ClmEntryWindowTest, RefusedValuesAndTheBarWarnings)
     EXPECT_TRUE(w->CalcPicture->isVisible());
 }
 
+TEST_F(ClmEntryWindowTest, FullWidthDigitsTypedWithTheInputMethodAreEntered)
+{
+    ordinaryFloor(1, 1);
+    open();
+    clickCard(1);
+    ASSERT_EQ(item(), "主筋本数");
+    type(QStringLiteral("１２"));
+    EXPECT_EQ(w->CalcDspCombo->Text(), "12") << "read as the narrow digits";
+    type("\r");
+    EXPECT_EQ(mark(1).SKhon, "12");
+    EXPECT_EQ(item(), "主筋径");
+    // a character the entry would not take is not shown either
+    type(QStringLiteral("２ｘ５\r"));
+    EXPECT_EQ(mark(1).SKkei, "25");
+}
+
 TEST_F(ClmEntryWindowTest, CountsTakenInPairsFromThePicker)
 {
     ordinaryFloor(1, 1);

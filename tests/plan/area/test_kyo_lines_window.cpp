@@ -376,3 +376,55 @@ TEST_F(KyoLinesTest, ViewButtonsShowTheEndButtonByTheirOwnCounts)
         EXPECT_EQ(w->KariEndCom->isVisible(), c.shown) << c.button << " with " << c.lines << " lines";
     }
 }
+
+TEST_F(KyoLinesTest, OffsetStepsBackOneStepOffersItsOwnDistanceAndItsEndButtonCannotBeHitTwice)
+{
+    open();
+    w->activateWindow();
+    // A level region first: its "±0" is the level's entry, not a distance.
+    w->LevelRyoiki->click();
+    click(13000, 13500);
+    ASSERT_TRUE(w->CalcPicture->isVisible());
+    type(QStringLiteral("0"));
+    ASSERT_EQ(areas().size(), 1u);
+    ASSERT_EQ(areas()[0].AreaName, QStringLiteral("±0"));
+    click(0, 0, 2);
+
+    using Step = plan::KyoOffsetCommand::Step;
+    auto step = [&] { return w->Command_As<plan::KyoOffsetCommand>()->step(); };
+    w->RSsakuzu->click();
+    click(10000, 13000);
+    ASSERT_EQ(step(), Step::PickSide);
+    click(11000, 12500, 2);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdKyoSenOfs) << "the right button steps back, it does not end";
+    EXPECT_EQ(step(), Step::PickGridLine);
+    EXPECT_EQ(prompt(), QStringLiteral("基準線又は柱･壁の端点を指示"));
+
+    click(10000, 13000);
+    click(11000, 12500);
+    ASSERT_TRUE(w->CalcPicture->isVisible());
+    EXPECT_EQ(w->CalcDspCombo->Text(), QString()) << "no level offered as a distance";
+    type(QStringLiteral("3000"));
+    click(12000, 10000);
+    click(12000, 12000);
+    EXPECT_EQ(w->CalcDspCombo->Text(), QStringLiteral("3000")) << "the last distance offered";
+    type(QStringLiteral("3500"));
+    ASSERT_EQ(w->Build.KariSen.size(), 2u);
+    ASSERT_TRUE(w->KariEndCom->isVisible());
+
+    // 境界仮線終了 clicked twice on one place: the second click does not end the real lines.
+    const QPoint at = w->KariEndCom->mapTo(w, w->KariEndCom->rect().center());
+    ASSERT_EQ(testsupport::clickThrough(w, at), w->KariEndCom);
+    ASSERT_EQ(w->Command_Name(), plan::kCmdKyoSenJitu);
+    EXPECT_NE(testsupport::clickThrough(w, at), w->KariEndCom);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdKyoSenJitu) << "the real lines still wait";
+    EXPECT_EQ(w->Build.KariSen.size(), 2u);
+
+    // 実線終了 comes with the first real line, away from its end.
+    click(13040, 10130);
+    click(12980, 13520);
+    ASSERT_EQ(w->Build.JituSen.size(), 1u);
+    ASSERT_TRUE(w->KariEndCom->isVisible());
+    EXPECT_EQ(w->KariEndCom->Caption(), QStringLiteral("実線終了"));
+    EXPECT_FALSE(w->KariEndCom->geometry().contains(testsupport::pixelOf(*w->Picture1, 12980, 13520)));
+}

@@ -353,3 +353,28 @@ TEST_F(BeamNamesWindowTest, PreviousFloorCopyAfterTheConfirmation)
     wari(5);
     EXPECT_EQ(w->bemCount(), 0) << "one undo takes the whole copy back";
 }
+
+TEST_F(BeamNamesWindowTest, AnOfferedNameIsReplacedByTypingAndEditedByBackspace)
+{
+    openThree();
+    w->MnuHariName->click();
+    click(13000, 10000);
+    typeName(QStringLiteral("G1"));
+    ASSERT_EQ(w->Floor.beam(1).BemName, QStringLiteral("G1"));
+
+    // The beam of the same width is offered G1, selected; the keyboard's letters replace it.
+    click(13000, 17000);
+    ASSERT_EQ(w->KeyDspText->Text(), QStringLiteral("G1"));
+    EXPECT_EQ(w->KeyDspText->selectedText(), QStringLiteral("G1"));
+    testsupport::typeText(w->KeyDspText, QStringLiteral("g5\r"));
+    EXPECT_EQ(w->Floor.beam(2).BemName, QStringLiteral("G5")) << "not G1G5";
+    EXPECT_EQ(fileName(1, 2), QStringLiteral("G5"));
+
+    // Backspace takes the offer's last character and the entry goes on from there.
+    click(13000, 17000);
+    ASSERT_EQ(w->KeyDspText->Text(), QStringLiteral("G5"));
+    testsupport::pressKey(w->KeyDspText, 8);
+    EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("G"));
+    testsupport::typeText(w->KeyDspText, QStringLiteral("4\r"));
+    EXPECT_EQ(fileName(1, 2), QStringLiteral("G4"));
+}

@@ -307,6 +307,45 @@ TEST_F(ClmCommandWindow, NamesThroughTheEntryAndTheirRefusals)
     EXPECT_EQ(dialogs().last().text, QStringLiteral("柱名称には wC か C が先頭に付く必要があります。"));
 }
 
+TEST_F(ClmCommandWindow, AnOfferedNameIsReplacedByTypingAndEditedByBackspace)
+{
+    writeFloor(1, [] {
+        plan::ClmFloorData d;
+        d.parts.push_back(rect(9700, 9700, 10300, 10300));
+        return d;
+    }());
+    open();
+    w->activateWindow();
+    w->MnuCLMname->click();
+    click(10000, 10000);
+    ASSERT_EQ(w->KeyDspText->Text(), QStringLiteral("C")) << "the prefix alone is no offer";
+    EXPECT_TRUE(w->KeyDspText->selectedText().isEmpty());
+    testsupport::typeText(w->KeyDspText, QStringLiteral("1\r"));
+    ASSERT_EQ(w->Floor.column(1).Name, QStringLiteral("C1")) << "typed after the prefix";
+
+    // The named column offers its name, selected: typing replaces it, a click on the plan between.
+    click(10000, 10000);
+    ASSERT_EQ(w->KeyDspText->Text(), QStringLiteral("C1"));
+    EXPECT_EQ(w->KeyDspText->selectedText(), QStringLiteral("C1"));
+    testsupport::clickWithFocus(w->Picture1, testsupport::pixelOf(*w->Picture1, 20000, 20000));
+    EXPECT_EQ(w->KeyDspText->selectedText(), QStringLiteral("C1")) << "still offered after the click";
+    testsupport::typeText(w->KeyDspText, QStringLiteral("c1\r"));
+    EXPECT_EQ(w->Floor.column(1).Name, QStringLiteral("C1")) << "not C1C1";
+    EXPECT_EQ(jobFloor(1).column(1).Name, QStringLiteral("C1"));
+
+    // Backspace takes the offer's last character; the panel's digit keys start from the prefix.
+    click(10000, 10000);
+    testsupport::pressKey(w->KeyDspText, 8);
+    EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("C"));
+    testsupport::typeText(w->KeyDspText, QStringLiteral("5\r"));
+    EXPECT_EQ(w->Floor.column(1).Name, QStringLiteral("C5"));
+    click(10000, 10000);
+    key(7);
+    EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("C7"));
+    key(39);
+    EXPECT_EQ(jobFloor(1).column(1).Name, QStringLiteral("C7"));
+}
+
 TEST_F(ClmCommandWindow, WallColumnsAndTheirChecks)
 {
     writeFloor(1, [] {

@@ -402,3 +402,48 @@ TEST_F(DoorWindowTest, TheZoomBoxDrawsTheColumnsLightGreyUntilTheNextRedraw)
     wari(0);
     EXPECT_TRUE(colourNear(9700, 9800, plan::kDoorColumnColour)) << "after the redraw";
 }
+
+TEST_F(DoorWindowTest, OfferedSymbolAndNumberAreReplacedByTypingAndEditedByBackspace)
+{
+    open();
+    place(12000, 10060, 12000, 9000, QStringLiteral("AW"), QStringLiteral("1"));
+    ASSERT_EQ(doors().size(), 1u);
+
+    // Typed on the computer keyboard: the offers AW and 1 are replaced, not added to.
+    click(13000, 16950);
+    click(13000, 18200);
+    ASSERT_EQ(w->KeyDspText->Text(), QStringLiteral("AW"));
+    EXPECT_EQ(w->KeyDspText->selectedText(), QStringLiteral("AW")) << "the offer is shown selected";
+    testsupport::typeText(w->KeyDspText, QStringLiteral("sd\r"));
+    ASSERT_EQ(w->KeyDspText->Text(), QStringLiteral("1"));
+    EXPECT_EQ(w->KeyDspText->selectedText(), QStringLiteral("1"));
+    testsupport::typeText(w->KeyDspText, QStringLiteral("3\r"));
+    ASSERT_EQ(doors().size(), 2u);
+    EXPECT_EQ(doors()[1].Kigo, QStringLiteral("SD"));
+    EXPECT_EQ(doors()[1].Bango, QStringLiteral("3"));
+    EXPECT_EQ(file(1), doors()) << "as stored in the floor's file";
+
+    // Backspace edits the offer from its end; the panel's keys replace it as typing does.
+    click(10050, 13000);
+    click(9000, 13000);
+    ASSERT_EQ(w->KeyDspText->Text(), QStringLiteral("SD"));
+    testsupport::pressKey(w->KeyDspText, 8);
+    EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("S"));
+    testsupport::typeText(w->KeyDspText, QStringLiteral("w\r"));
+    ASSERT_EQ(w->KeyDspText->Text(), QStringLiteral("3"));
+    key(keyIndex(QLatin1Char('4')));
+    EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("4"));
+    key(39);
+    ASSERT_EQ(doors().size(), 3u);
+    EXPECT_EQ(doors()[2].Kigo, QStringLiteral("SW"));
+    EXPECT_EQ(doors()[2].Bango, QStringLiteral("4"));
+
+    // Ctrl+A selects what was typed, and the next key replaces it.
+    click(13000, 16950);
+    click(13000, 18200);
+    testsupport::typeText(w->KeyDspText, QStringLiteral("a"));
+    testsupport::pressKey(w->KeyDspText, 'A', 2);
+    EXPECT_EQ(w->KeyDspText->selectedText(), QStringLiteral("A"));
+    testsupport::typeText(w->KeyDspText, QStringLiteral("d\r"));
+    EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("4")) << "on to the number, the symbol D taken";
+}

@@ -175,3 +175,25 @@ TEST_F(KjsMoreTest, TextTypedIntoTheBoxCountsOnlyWithReturnInTheBox)
     EXPECT_EQ(stepOf<GridNameCommand>(*w), Step::PickLine);
     EXPECT_EQ(prompt(), QStringLiteral(" 線を指示して下さい。"));
 }
+
+TEST_F(KjsMoreTest, AClickOnThePlanKeepsTheLastNameOfferedForReplacing)
+{
+    writeJobLines({{2, 10000, 10000, 0, 10000, 30000}, {2, 20000, 10000, 0, 20000, 30000}});
+    open();
+    w->activateWindow();
+    w->Torisin->click();
+    click(10000, 20000);
+    click(10000, 31000);
+    testsupport::typeText(w->KeyDspText, QStringLiteral("X4\r"));
+    ASSERT_EQ(balls().back().name, QStringLiteral("X4"));
+
+    click(20000, 20000);
+    click(20000, 31000);
+    ASSERT_EQ(w->KeyDspText->Text(), QStringLiteral("X4"));
+    testsupport::clickWithFocus(w->Picture1, testsupport::pixelOf(*w->Picture1, 25000, 5000));
+    ASSERT_EQ(QApplication::focusWidget(), w->KeyDspText);
+    EXPECT_EQ(w->KeyDspText->selectedText(), QStringLiteral("X4")) << "offered again with the focus";
+    testsupport::typeText(QApplication::focusWidget(), QStringLiteral("Y1\r"));
+    ASSERT_EQ(balls().size(), 2);
+    EXPECT_EQ(balls().back().name, QStringLiteral("Y1")) << "not X4Y1";
+}

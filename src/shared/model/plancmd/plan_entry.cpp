@@ -132,6 +132,26 @@ QString PlanEntry_Narrow(const QString& text)
     return out;
 }
 
+int CalcKey_ForChar(int keyAscii)
+{
+    if (keyAscii <= 0 || keyAscii > 0xFFFF)
+        return -1;
+    const QChar c = PlanEntry_Narrow(QString(QChar(char16_t(keyAscii)))).at(0);
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        return c.unicode() - '0';
+    switch (c.unicode()) {
+    case 8: return 17;
+    case 13: return 16;
+    case '*': return 14;
+    case '+': return 12;
+    case ',': return 10;
+    case '-': return 13;
+    case '.': return 11;
+    case '/': return 15;
+    default: return -1;
+    }
+}
+
 QString Calc_ValueText(const QString& entry, int n)
 {
     QString t = vb::NumText(frontNumber(entry));

@@ -10,6 +10,11 @@ namespace qrt95 {
 // narrow characters; other characters are left as they are.
 QString PlanEntry_Narrow(const QString& text);
 
+// The calculator key (0..9 digits, 10 ",", 11 ".", 12 "+", 13 "-", 14 "*", 15 "/", 16 Enter,
+// 17 Backspace) of a character typed into a calculator's entry box, plan or list window alike;
+// full-width digits and operators count as their narrow ones. -1 for any other character.
+int CalcKey_ForChar(int keyAscii);
+
 // The number at the front of the text (sign, digits, one point) in the general numeric form,
 // without its sign, at most n characters: "-300" → "300", "123456" with n = 5 → "12345".
 QString Calc_ValueText(const QString& entry, int n);

@@ -1,5 +1,8 @@
 #include "shared/ui/forms/form_keyboard.h"
 
+#include <QEvent>
+#include <QKeyEvent>
+
 #include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/picturebox.h"
@@ -111,6 +114,70 @@ void KeyPicture_Layout(vbui::Form& form)
     st.KeyMaeText.clear();
 }
 
+namespace {
+
+// The offer standing in a keyboard panel's box, kept with the box. It watches the box's keys
+// before the box does: moving the caret or Ctrl+A ends the offer, a Ctrl chord is the box's own.
+class KeyOffer final : public QObject {
+public:
+    explicit KeyOffer(vbui::TextBox& box) : QObject(&box), box_(box)
+    {
+        setObjectName(QStringLiteral("KeyOffer"));
+        box.installEventFilter(this);
+    }
+
+    bool pending = false;
+    QString text;   // as offered
+    QString base;   // the window's entry when a panel key replaces the offer
+    bool panelBsEdits = true;   // "BS" takes the offer as the entry to edit
+    bool ctrl = false;   // the key being pressed came with Ctrl
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        ctrl = k->modifiers().testFlag(Qt::ControlModifier);
+        const bool selectAll = ctrl && k->key() == Qt::Key_A;
+        switch (k->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Delete:
+            pending = false;
+            break;
+        default:
+            if (selectAll) {
+                pending = false;
+                box_.selectAll();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    vbui::TextBox& box_;
+};
+
+KeyOffer* offerOf(PlanForm_Shell& f)
+{
+    if (!f.KeyDspText)
+        return nullptr;
+    auto* o = f.KeyDspText->findChild<KeyOffer*>(QStringLiteral("KeyOffer"), Qt::FindDirectChildrenOnly);
+    return o ? o : new KeyOffer(*f.KeyDspText);
+}
+
+bool offered(PlanForm_Shell& f)
+{
+    const KeyOffer* o = offerOf(f);
+    return o && o->pending;
+}
+
+} // namespace
+
 void KeyPicture_Show(float x, float y)
 {
     PlanForm_Shell& f = curPlanForm();
@@ -123,11 +190,78 @@ void KeyPicture_Show(float x, float y)
     if (f.ComMakeWindow) setShown(*f.ComMakeWindow, false);
     if (f.ComKillWindow) setShown(*f.ComKillWindow, false);
     if (f.KeyDspText) {
-        // The text shown is a proposal: the first typed key replaces it.
         f.KeyDspText->SetFocus();
-        f.KeyDspText->setSelStart(0);
-        f.KeyDspText->setSelLength(int(f.KeyDspText->Text().size()));
+        KeyProposal_Refocus(f);
     }
+}
+
+void KeyProposal_Show(PlanForm_Shell& f, const QString& text, const QString& base, bool panelBsEdits)
+{
+    vbui::TextBox& box = need(f.KeyDspText, "KeyDspText");
+    box.setText(text);
+    // The window's own change handler may have put the text into its case.
+    KeyOffer& o = *offerOf(f);
+    o.pending = !box.Text().isEmpty();
+    o.text = box.Text();
+    o.base = base;
+    o.panelBsEdits = panelBsEdits;
+    box.selectAll();
+}
+
+void KeyProposal_End(PlanForm_Shell& f)
+{
+    if (KeyOffer* o = offerOf(f))
+        o->pending = false;
+}
+
+void KeyProposal_Refocus(PlanForm_Shell& f)
+{
+    if (offered(f))
+        f.KeyDspText->selectAll();
+}
+
+void KeyProposal_Key(PlanForm_Shell& f, int index)
+{
+    if (!offered(f))
+        return;
+    FormServicesState& st = formState();
+    if (index == 38) {
+        if (offerOf(f)->panelBsEdits)
+            st.KeyText = f.KeyDspText->Text();
+        f.KeyDspText->setSelStart(int(f.KeyDspText->Text().size()));
+    } else if ((index >= 1 && index <= 36) || index == 43 || index == 45 || index == 46 || index == 64) {
+        st.KeyText = offerOf(f)->base;
+        f.KeyDspText->setText(QString());
+    } else {
+        return;   // CAPS and Enter leave the offer standing
+    }
+    KeyProposal_End(f);
+}
+
+bool KeyBox_OwnKey(PlanForm_Shell& f, int keyAscii)
+{
+    if (keyAscii < 32 && keyAscii != 8 && keyAscii != 13)
+        return true;
+    const KeyOffer* o = offerOf(f);
+    return o && o->ctrl;
+}
+
+void KeyProposal_Char(PlanForm_Shell& f, int keyAscii)
+{
+    if (!offered(f) || keyAscii == 13 || KeyBox_OwnKey(f, keyAscii))
+        return;
+    vbui::TextBox& box = *f.KeyDspText;
+    if (keyAscii == 8)
+        box.setSelStart(int(box.Text().size()));
+    else
+        box.setText(QString());
+    KeyProposal_End(f);
+}
+
+void KeyProposal_Check(PlanForm_Shell& f)
+{
+    if (offered(f) && f.KeyDspText->Text() != offerOf(f)->text)
+        KeyProposal_End(f);
 }
 
 void KeyCode_ToChar(int index, QString& result)

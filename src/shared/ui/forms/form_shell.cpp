@@ -220,6 +220,11 @@ PlanForm_Shell::PlanForm_Shell(const QString& name, const PlanShellOptions& opti
         KeyDspText->setText(QStringLiteral("キーボード"));
         KeyDspText->onKeyPress = [this](int& k) { KeyDspText_KeyPress(k); };
         KeyDspText->onKeyDown = [this](int& k, int s) { KeyDspText_KeyDown(k, s); };
+        // An offer stays selected when the box gets the focus back (a click on the plan takes
+        // it); a click into the box puts the caret where the user wants to edit.
+        KeyProposal_End(*this);   // no offer yet; the box's keys are watched from here on
+        KeyDspText->onGotFocus = [this] { KeyProposal_Refocus(*this); };
+        KeyDspText->onClick = [this] { KeyProposal_End(*this); };
         KeyCom.add(1, makeButton(KeyPicture, "KeyCom", QStringLiteral("1")));
         auto* enter = makeButton(KeyPicture, "KeyCom", QString());
         enter->setStyle(1);

@@ -18,6 +18,7 @@
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_fit.h"
+#include "shared/ui/forms/form_keyboard.h"
 #include "shared/ui/forms/form_state.h"
 
 namespace qrt95 {
@@ -300,9 +301,9 @@ void PlanCommandForm::CalcDspCombo_KeyPress(int& keyAscii)
     FormServicesState& st = formState();
     CalcDspCombo->setText(QString());
     // With the input method on, digits and operators arrive full-width.
-    const QChar ch = PlanEntry_Narrow(QString(QChar(keyAscii))).at(0);
-    if (ch.unicode() < 128 && (ch.isDigit() || QStringLiteral("*+,-./").contains(ch))) {
-        st.CalcText += ch;
+    const int key = CalcKey_ForChar(keyAscii);
+    if (key >= 0 && key <= 15) {
+        st.CalcText += CalcKey_Text(key);
         keyAscii = 0;
     } else if (keyAscii == 8) {
         st.CalcText.clear();
@@ -321,6 +322,8 @@ void PlanCommandForm::CalcDspCombo_KeyPress(int& keyAscii)
         }
         CalcCom_Click(16);
         return;
+    } else if (keyAscii >= 32) {
+        keyAscii = 0;   // what the entry would not take is not shown either
     }
     CalcDspCombo->setText(st.CalcText);
 }
@@ -329,28 +332,40 @@ void PlanCommandForm::CalcDspCombo_Click() { formState().CalcText = CalcDspCombo
 
 void PlanCommandForm::KeyCom_Click(int index)
 {
+    KeyProposal_Key(*this, index);
     PlanCommand* c = Command_Active();
     bool taken = false;
     if (c && index != 39)   // 39: the panel's Enter
         Guarded([&] { taken = c->panelKey(index); });
     if (!taken)
         PlanForm_Shell::KeyCom_Click(index);
+    KeyProposal_Check(*this);
 }
 
 void PlanCommandForm::KeyDspText_KeyPress(int& keyAscii)
 {
+    // Control characters and Ctrl chords (Ctrl+A and the like) are the box's own.
+    if (KeyBox_OwnKey(*this, keyAscii))
+        return;
     PlanCommand* c = Command_Active();
     bool taken = false;
     if (c)
         Guarded([&] { taken = c->panelChar(keyAscii); });
-    if (taken || keyAscii != 13)
+    if (taken) {
+        KeyProposal_Check(*this);
         return;
+    }
+    if (keyAscii != 13) {
+        KeyProposal_Char(*this, keyAscii);
+        return;
+    }
     keyAscii = 0;
     KeyEnter();
 }
 
 void PlanCommandForm::KeyEnter()
 {
+    KeyProposal_End(*this);
     PlanCommand* c = Command_Active();
     if (!c)
         return;
@@ -552,6 +567,7 @@ void PlanCommandForm::Return_Menu()
         c->cancel();
     if (KeyPicture)
         setShown(*KeyPicture, false);
+    KeyProposal_End(*this);
     setShown(*SijiEndCom, false);
     setShown(*CalcPicture, false);
     Bands_Erase();
