@@ -133,6 +133,32 @@ TEST_F(JobSettingsWrite, TextsTheLayoutCannotHoldAreWrittenSoThatTheyReadBack)
     EXPECT_EQ(r.TekkinRitu, "4");
 }
 
+// A floor without its own first length takes the foundation length when read back, not the
+// sign and first digit of the second length.
+TEST_F(JobSettingsWrite, NoFirstLengthReadsBackAsTheFoundationLength)
+{
+    const struct {
+        const char* l1;
+        const char* l2;
+    } cases[] = {{"", "35"}, {"100", "35"}, {"", "+5"}, {"", ""}, {"abc", "12"}};
+    JobSettings& s = readSample();
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        s.KaiL1[int(k) + 1] = cases[k].l1;
+        s.KaiL2[int(k) + 1] = cases[k].l2;
+    }
+    VuvSyoki_Write(s, true, true);
+    const JobSettings written = s;
+    resetJobSettings();
+    VuvSyoki_Open();
+    const auto& r = jobSettings();
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const int i = int(k) + 1;
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.KaiL1[i], "40");
+        EXPECT_EQ(r.KaiL2[i], written.KaiL2[i].isEmpty() ? written.Syoki_L2 : written.KaiL2[i]);
+    }
+}
+
 TEST_F(JobSettingsWrite, LayoutIs35QuotedLinesInCp932)
 {
     JobSettings& s = readSample();
