@@ -20,9 +20,13 @@ bool derived(qrt95::SettingsText f)
         || f == &JobSettings::Syoki3;
 }
 
-QString withoutQuotes(QString t)
+// The quotes an item cannot hold go, or the item ends before them where their going would
+// change its leading number.
+QString withoutQuotes(const QString& t)
 {
-    return t.remove(QLatin1Char('"'));
+    QString without = t;
+    without.remove(QLatin1Char('"'));
+    return qrt95::LeadNum(without) == qrt95::LeadNum(t) ? without : t.left(t.indexOf(QLatin1Char('"')));
 }
 
 // The record as the writer left it and as it reads back. A length the file holds as empty

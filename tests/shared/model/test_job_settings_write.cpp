@@ -159,6 +159,35 @@ TEST_F(JobSettingsWrite, NoFirstLengthReadsBackAsTheFoundationLength)
     }
 }
 
+// A quote the file cannot hold goes without changing the item's value: a floor count of
+// 7"1" stays 7 (not 71), a name loses only its quotes.
+TEST_F(JobSettingsWrite, QuotesGoWithoutChangingAValue)
+{
+    const struct {
+        SettingsText field;
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {&JobSettings::ToyaSu, "7\"1\"", "7"},
+        {&JobSettings::TikaSu, "2\"", "2"},
+        {&JobSettings::TekkinRitu, "4\"", "4"},
+        {&JobSettings::BeamHukuSpec, "0.5\",\"x", "0.5,x"},
+        {&JobSettings::WallBeamSw, "上\"伸\"", "上伸"},
+    };
+    JobSettings& s = readSample();
+    for (const auto& c : cases)
+        s.*c.field = QString::fromUtf8(c.text);
+    VuvSyoki_Write(s, true, true);
+    const JobSettings written = s;
+    resetJobSettings();
+    VuvSyoki_Open();
+    for (const auto& c : cases) {
+        EXPECT_EQ(written.*c.field, QString::fromUtf8(c.written)) << c.text;
+        EXPECT_EQ(jobSettings().*c.field, QString::fromUtf8(c.written)) << c.text;
+    }
+    EXPECT_EQ(jobSettings().KaiSu, 14);   // 2 + 5 + 7
+}
+
 TEST_F(JobSettingsWrite, LayoutIs35QuotedLinesInCp932)
 {
     JobSettings& s = readSample();
