@@ -133,6 +133,61 @@ TEST_F(JobSettingsWrite, TextsTheLayoutCannotHoldAreWrittenSoThatTheyReadBack)
     EXPECT_EQ(r.TekkinRitu, "4");
 }
 
+// A floor without its own first length takes the foundation length when read back, not the
+// sign and first digit of the second length.
+TEST_F(JobSettingsWrite, NoFirstLengthReadsBackAsTheFoundationLength)
+{
+    const struct {
+        const char* l1;
+        const char* l2;
+    } cases[] = {{"", "35"}, {"100", "35"}, {"", "+5"}, {"", ""}, {"abc", "12"}};
+    JobSettings& s = readSample();
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        s.KaiL1[int(k) + 1] = cases[k].l1;
+        s.KaiL2[int(k) + 1] = cases[k].l2;
+    }
+    VuvSyoki_Write(s, true, true);
+    const JobSettings written = s;
+    resetJobSettings();
+    VuvSyoki_Open();
+    const auto& r = jobSettings();
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const int i = int(k) + 1;
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.KaiL1[i], "40");
+        EXPECT_EQ(r.KaiL2[i], written.KaiL2[i].isEmpty() ? written.Syoki_L2 : written.KaiL2[i]);
+    }
+}
+
+// A quote the file cannot hold goes without changing the item's value: a floor count of
+// 7"1" stays 7 (not 71), a name loses only its quotes.
+TEST_F(JobSettingsWrite, QuotesGoWithoutChangingAValue)
+{
+    const struct {
+        SettingsText field;
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {&JobSettings::ToyaSu, "7\"1\"", "7"},
+        {&JobSettings::TikaSu, "2\"", "2"},
+        {&JobSettings::TekkinRitu, "4\"", "4"},
+        {&JobSettings::BeamHukuSpec, "0.5\",\"x", "0.5,x"},
+        {&JobSettings::WallBeamSw, "上\"伸\"", "上伸"},
+    };
+    JobSettings& s = readSample();
+    for (const auto& c : cases)
+        s.*c.field = QString::fromUtf8(c.text);
+    VuvSyoki_Write(s, true, true);
+    const JobSettings written = s;
+    resetJobSettings();
+    VuvSyoki_Open();
+    for (const auto& c : cases) {
+        EXPECT_EQ(written.*c.field, QString::fromUtf8(c.written)) << c.text;
+        EXPECT_EQ(jobSettings().*c.field, QString::fromUtf8(c.written)) << c.text;
+    }
+    EXPECT_EQ(jobSettings().KaiSu, 14);   // 2 + 5 + 7
+}
+
 TEST_F(JobSettingsWrite, LayoutIs35QuotedLinesInCp932)
 {
     JobSettings& s = readSample();

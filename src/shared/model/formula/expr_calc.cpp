@@ -1,7 +1,7 @@
 // Expr_Calc and Formula_AtExpand: formulas without parentheses.
 #include "shared/model/formula/formula_eval.h"
 
-#include "shared/model/formula/decimal_digits.h"
+#include "shared/model/formula/exact_decimal.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/formula/text_scan.h"
@@ -25,25 +25,10 @@ bool isNumberChar(char16_t c)
     return (c >= u'0' && c <= u'9') || c == u'.';
 }
 
-bool isDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-// Operands and results stay below this size, where the 15-digit texts hold them exactly.
-constexpr double kExactLimit = 1e15;
-
-// A pitch above 1 is in millimetres.
-double pitchInMetres(double pitch)
-{
-    if (pitch > 1)
-        return LeadNum(PlainText(pitch / 1000));
-    return pitch;
-}
-
 // T split into tokens: number tokens at even indexes, operator tokens between them.
 // A "+" or "-" where a number has no digits yet is the number's sign; signs that
-// follow one another fold into one ("--3" is "+3").
+// follow one another fold into one ("--3" is "+3"). In the first token a character
+// other than a blank or sign before it makes it an operator instead: "B-2" is 0 - 2.
 struct Tokens {
     QVarLengthArray<char16_t, 128> chars;   // the kept characters of T, tokens one after another
     QVarLengthArray<int, 66> start;         // token k is chars[start[k] .. start[k + 1])
@@ -63,12 +48,13 @@ void tokenize(QStringView t, Tokens& out)
     out.start.clear();
     out.start.append(0);
     bool digits = false;   // the current number token has a digit or point
+    bool stray = false;    // a skipped character stood before the first token's number
     for (const QChar ch : t) {
         const char16_t c = ch.unicode();
         if (isNumberChar(c)) {
             out.chars.append(c);
             digits = true;
-        } else if ((c == u'+' || c == u'-') && !digits) {
+        } else if ((c == u'+' || c == u'-') && !digits && !(stray && out.start.size() == 1)) {
             const int first = out.start.back();
             if (out.chars.size() > first) {
                 char16_t& sign = out.chars[first];
@@ -81,6 +67,8 @@ void tokenize(QStringView t, Tokens& out)
             out.chars.append(c);
             out.start.append(int(out.chars.size()));
             digits = false;
+        } else if (c != u' ') {
+            stray = true;
         }
     }
     out.start.append(int(out.chars.size()));
@@ -94,99 +82,89 @@ bool hasDigits(QStringView token)
     return false;
 }
 
-// A number token the arithmetic holds exactly: one point at most, at most 15
-// significant digits, below the exact limit.
-bool exactOperand(QStringView token, double value)
+// Operands and results stay below 10^15; an operand has at most 19 significant digits
+// (a quotient's four decimals included); products and sums keep 15.
+constexpr int kLimitDigits = 15;
+constexpr int kOperandDigits = 19;
+constexpr int kSignificant = 15;
+
+// The text form an operation leaves: the count text after a spacing, the blank-signed
+// text after a product, the ten-decimal text after the others.
+enum class Form { Count, BlankSigned, Point };
+
+// An operand between passes: its exact value, whether its token had digits and whether
+// it is a number the arithmetic takes.
+struct Operand {
+    exact::Decimal value;
+    bool digits = false;
+    bool valid = true;
+};
+
+Operand operandOf(QStringView token)
 {
-    int points = 0;
-    int first = -1, last = -1, at = 0;
-    for (QChar ch : token) {
-        const char16_t c = ch.unicode();
-        if (c == u'.') {
-            ++points;
-        } else if (isDigit(c)) {
-            if (c != u'0') {
-                if (first < 0)
-                    first = at;
-                last = at;
-            }
-            ++at;
-        }
-    }
-    return points <= 1 && (first < 0 || last - first < 15) && std::fabs(value) < kExactLimit;
+    Operand o;
+    o.digits = hasDigits(token);
+    o.valid = exact::parse(token, o.value, kOperandDigits) && exact::below(o.value, kLimitDigits);
+    return o;
 }
 
-// x rounded at four decimals on its decimal digits, an exact half to the even digit,
-// in ten-thousandths; false when it does not fit.
-bool fourDecimals(double x, int64_t& raw)
+// A pitch above 1 is in millimetres.
+exact::Decimal pitchInMetres(exact::Decimal pitch)
 {
-    dec::Digits d = dec::of(x, 15);
-    dec::roundHalfEvenAt(d, 4);
-    return dec::toRaw(d, 4, raw);
+    if (!pitch.negative() && !exact::below(pitch, 0) && !(pitch.m == 1 && pitch.s == 0))
+        pitch.s += 3;
+    return pitch;
 }
 
-// The quotient of two amounts in ten-thousandths, rounded the same way.
-int64_t quotientFourDecimals(int64_t l, int64_t r)
-{
-    __int128 num = __int128(l) * 10000;
-    __int128 den = r;
-    if (den < 0) {
-        num = -num;
-        den = -den;
-    }
-    __int128 q = num / den;
-    __int128 rem = num % den;
-    const bool neg = num < 0;
-    if (neg)
-        rem = -rem;
-    if (2 * rem > den || (2 * rem == den && q % 2 != 0))
-        q += neg ? -1 : 1;
-    return int64_t(q);
-}
-
-// The value text of one operation, or "ERROR".
-QString applyOperation(char16_t op, QStringView left, QStringView right)
+// One operation on exact values; false when the formula is invalid.
+bool applyOperation(char16_t op, const Operand& left, const Operand& right, exact::Decimal& v, Form& form)
 {
     const bool spacingOrProduct = op == u'@' || op == u'/' || op == u'*';
-    if (spacingOrProduct && (!hasDigits(left) || !hasDigits(right)))
-        return kFormulaError;   // nothing to multiply, divide or space
-    double L = LeadNum(left);
-    double R = LeadNum(right);
-    if (!exactOperand(left, L) || !exactOperand(right, R))
-        return kFormulaError;
-    QString v;
+    if (spacingOrProduct && (!left.digits || !right.digits))
+        return false;   // nothing to multiply, divide or space
+    if (!left.valid || !right.valid)
+        return false;
+    const exact::Decimal& L = left.value;
     switch (op) {
     case u'@': {
-        R = pitchInMetres(R);
-        if (R <= 0)
-            return kFormulaError;
-        const double q = L / R;
-        if (!std::isfinite(q))
-            return kFormulaError;
-        if (PlainText(q).contains(QLatin1Char('.')))
-            v = CountText(std::floor(q) + 1);
-        else
-            v = CountText(q);
+        const exact::Decimal R = pitchInMetres(right.value);
+        if (R.zero() || R.negative())
+            return false;
+        const exact::Decimal q = exact::quotient(L, R, kSignificant);
+        // a part space is one bar more
+        v = q.s > 0 ? exact::sum(exact::floor(q), exact::Decimal{1, 0}, kSignificant) : q;
+        form = Form::Count;
         break;
     }
-    case u'/': {
-        int64_t l = 0, r = 0;
-        if (!fourDecimals(L, l) || !fourDecimals(R, r) || r == 0)
-            return kFormulaError;
-        const int64_t q = quotientFourDecimals(l, r);
-        v = TenDecimalText(dec::value(dec::ofRaw(q, 4)));
+    case u'/':
+        if (!exact::quotientFourDecimals(L, right.value, kLimitDigits, v))
+            return false;
+        form = Form::Point;
         break;
-    }
     case u'*':
-        v = BlankSignedText(L * R);
+        v = exact::product(L, right.value, kSignificant);
+        form = Form::BlankSigned;
         break;
-    default:
-        v = TenDecimalText(LeadNum(PlainText(op == u'-' ? L - R : L + R)));
+    default: {
+        exact::Decimal R = right.value;
+        if (op == u'-')
+            R.m = -R.m;
+        // the 15 significant digits of the sum, then at most ten decimals
+        v = exact::roundAt(exact::sum(L, R, kSignificant), 10);
+        form = Form::Point;
         break;
     }
-    if (!(std::fabs(LeadNum(v)) < kExactLimit))
-        return kFormulaError;
-    return v;
+    }
+    return exact::below(v, kLimitDigits);
+}
+
+QString formText(const exact::Decimal& v, Form form)
+{
+    switch (form) {
+    case Form::Count: return exact::countText(v);
+    case Form::BlankSigned: return exact::blankSignedText(v);
+    default: return exact::pointText(v);
+    }
 }
 
 // True when the text after the first `op` of t, past its signs, reads as 0.
@@ -248,66 +226,63 @@ void Expr_Calc(const QString& text, QString& result)
 {
     const QString narrow = NarrowFormulaText(text);
     const qsizetype dpl = scan::find(narrow, "DPL");
-    QString t = dpl >= 0 ? narrow.left(dpl) : narrow;
-    Tokens tok;
-    static const char16_t order[] = {u'@', u'/', u'*', u'-', u'+'};
-    for (;;) {
-        if (t.isEmpty()) {
-            result.clear();
-            return;
-        }
-        const char16_t last = t.back().unicode();
-        if (last == u'*' || last == u'/' || last == u'@' || last == u'D' || last == u'd') {
-            result = kFormulaError;
-            return;
-        }
-        if (zeroAfter(t, QLatin1Char('/')) || zeroAfter(t, QLatin1Char('@'))) {
-            result = kFormulaError;
-            return;
-        }
-        // An operation in the first place has no first operand; alone, the
-        // operator is skipped and the text is a single token.
-        const bool leadingOperation = leadsWithOperand(t.front());
-        tokenize(leadingOperation ? QStringView(t).mid(1) : QStringView(t), tok);
-        const int count = tok.count();
-        if (count == 1) {
-            // a number after folded signs ("+-2" from a group) is that number
-            result = signsFolded(t) ? tok.token(0).toString() : t;
-            return;
-        }
-        if (leadingOperation) {
-            result = kFormulaError;
-            return;
-        }
-        int at = -1;
-        char16_t op = 0;
-        for (char16_t o : order) {
-            for (int k = 1; k < count; k += 2) {
-                if (tok.token(k).front() == o) {
-                    at = k;
-                    break;
-                }
-            }
-            if (at > 0) {
-                op = o;
-                break;
-            }
-        }
-        QString v = applyOperation(op, tok.token(at - 1), tok.token(at + 1));
-        if (v == kFormulaError) {
-            result = kFormulaError;
-            return;
-        }
-        // No bars is a count of 0 wherever more of the text follows.
-        if (v.isEmpty() && count > 3)
-            v = QStringLiteral("0");
-        QString rebuilt;
-        rebuilt.reserve(tok.chars.size() + v.size());
-        rebuilt += tok.span(0, at - 1);
-        rebuilt += v;
-        rebuilt += tok.span(at + 2, count);
-        t = std::move(rebuilt);
+    const QString t = dpl >= 0 ? narrow.left(dpl) : narrow;
+    if (t.isEmpty()) {
+        result.clear();
+        return;
     }
+    const char16_t last = t.back().unicode();
+    if (last == u'*' || last == u'/' || last == u'@' || last == u'D' || last == u'd') {
+        result = kFormulaError;
+        return;
+    }
+    if (zeroAfter(t, QLatin1Char('/')) || zeroAfter(t, QLatin1Char('@'))) {
+        result = kFormulaError;
+        return;
+    }
+    // An operation in the first place has no first operand; alone, the operator is
+    // skipped and the text is a single token.
+    const bool leadingOperation = leadsWithOperand(t.front());
+    Tokens tok;
+    tokenize(leadingOperation ? QStringView(t).mid(1) : QStringView(t), tok);
+    const int count = tok.count();
+    if (count == 1) {
+        // a number after folded signs ("+-2" from a group) is that number
+        result = signsFolded(t) ? tok.token(0).toString() : t;
+        return;
+    }
+    if (leadingOperation) {
+        result = kFormulaError;
+        return;
+    }
+    // The passes on exact values: operands[k] and ops[k] between operands k and k + 1.
+    QVarLengthArray<Operand, 33> operands;
+    QVarLengthArray<char16_t, 32> ops;
+    for (int k = 0; k < count; k += 2) {
+        operands.append(operandOf(tok.token(k)));
+        if (k + 1 < count)
+            ops.append(tok.token(k + 1).front().unicode());
+    }
+    static const char16_t order[] = {u'@', u'/', u'*', u'-', u'+'};
+    exact::Decimal v;
+    Form form = Form::Point;
+    while (!ops.isEmpty()) {
+        qsizetype at = -1;
+        for (char16_t o : order) {
+            at = ops.indexOf(o);
+            if (at >= 0)
+                break;
+        }
+        if (!applyOperation(ops[at], operands[at], operands[at + 1], v, form)) {
+            result = kFormulaError;
+            return;
+        }
+        operands[at] = Operand{v, true, true};
+        operands.remove(at + 1);
+        ops.remove(at);
+    }
+    // no bars is a count of 0 beside the rest of the text, and no text alone
+    result = formText(v, form);
 }
 
 QString Expr_Calc(const QString& text)
@@ -334,7 +309,7 @@ void Formula_AtExpand(QString& text)
             return;
         const qsizetype at = r.indexOf(QLatin1Char('@'));
         term.pitch = LeadNum(QStringView(r).mid(at + 1));
-        if (!(term.pitch > 0))
+        if (!(term.pitch > 0) || !std::isfinite(term.pitch) || !std::isfinite(term.run))
             return;   // no pitch, or a negative one, is left to Expr_Calc
         terms.push_back(term);
         const qsizetype plus = r.indexOf(QLatin1Char('+'));
@@ -347,17 +322,22 @@ void Formula_AtExpand(QString& text)
     if (terms.size() < 2)
         return;
     QString out;
-    for (Term& term : terms) {
-        if (term.pitch > 1)
-            term.pitch = LeadNum(PlainText(term.pitch / 1000));
-        const double a = term.run;
-        const double b = term.pitch;
-        double n = std::floor(a / b);
-        if (!std::isfinite(n) || std::fabs(n) >= 1e15)
-            return;   // left to Expr_Calc, which refuses it
-        if (std::fabs(a - n * b) >= 0.01)
+    for (const Term& term : terms) {
+        // n spaces of the pitch fit the run; a rest of 0.01 or more is one more
+        const exact::Decimal run = exact::fromDouble(term.run);
+        const exact::Decimal pitch = pitchInMetres(exact::fromDouble(term.pitch));
+        exact::i128 n = 0;
+        exact::Decimal rest;
+        if (!exact::wholeQuotient(run, pitch, n, rest))
+            return;   // left to Expr_Calc
+        if (!exact::below(rest, -2))
             n += 1;
-        out += PlainText(n);
+        const exact::Decimal count{n, 0};
+        if (!exact::below(count, kLimitDigits))
+            return;   // left to Expr_Calc, which refuses it
+        out += exact::countText(count);
+        if (n == 0)
+            out += QLatin1Char('0');
         out += QLatin1Char('+');
     }
     out += QLatin1Char('1');

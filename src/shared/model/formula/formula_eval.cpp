@@ -86,8 +86,17 @@ bool leadingOperation(const QString& v)
     return !v.isEmpty() && (v[0] == u'*' || v[0] == u'/' || v[0] == u'@');
 }
 
-// The value text of a group: spacing sums expanded, then evaluated; a text of one
-// token gives the value the arithmetic reads in it ("--1" is 1). "ERROR" when the
+// A text of one token as the value the arithmetic reads in it, where a reader of the
+// text would read another ("B2" is 2, "--1" is 1).
+QString loneTokenText(const QString& v)
+{
+    const double value = LoneTokenValue(v);
+    if (v != kFormulaError && LeadNum(v) != value)
+        return PlainText(value);
+    return v;
+}
+
+// The value text of a group: spacing sums expanded, then evaluated. "ERROR" when the
 // group cannot be evaluated.
 QString groupValue(QString inner)
 {
@@ -95,10 +104,7 @@ QString groupValue(QString inner)
     const QString v = Expr_Calc(inner);
     if (leadingOperation(v))
         return kFormulaError;
-    const double value = LoneTokenValue(v);
-    if (v != kFormulaError && LeadNum(v) != value)
-        return PlainText(value);
-    return v;
+    return loneTokenText(v);
 }
 
 void reportInvalid()
@@ -152,9 +158,8 @@ bool evaluate(QString w, QString& result)
     result = Expr_Calc(w);
     if (result == kFormulaError || leadingOperation(result))
         return false;
-    // a text of one token must read as the value it holds ("√2" does not)
-    if (LeadNum(result) != LoneTokenValue(result))
-        return false;
+    // a stray character never makes a formula invalid
+    result = loneTokenText(result);
     return !(LeadNum(result) > kLargestValue);
 }
 

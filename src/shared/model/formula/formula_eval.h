@@ -29,7 +29,11 @@ void Formula_AtExpand(QString& text);
 
 // Evaluates a text without parentheses, one operation per pass: spacings, then
 // divisions from the left, multiplications, subtractions from the left, additions.
-// Reports nothing itself.
+// The arithmetic is decimal and exact: numbers of at most 19 significant digits below
+// 10^15; a product keeps 15 significant digits, a sum or difference 15 significant digits
+// and then ten decimals, both rounded half away from zero; a quotient takes its operands
+// and itself at four decimals, halves to the even digit. A value of 10^15 or more, like a
+// division by 0, gives "ERROR". Reports nothing itself.
 void Expr_Calc(const QString& text, QString& result);
 QString Expr_Calc(const QString& text);
 

@@ -37,7 +37,9 @@ std::span<const SettingsItem> settingsItems() { return kItems; }
 
 QString floorItem(const JobSettings& s, int i)
 {
-    return s.KaiHeight(i) + QLatin1Char('-') + s.KaiL1(i) + QLatin1Char('+') + s.KaiL2(i);
+    // "-+35" would read "+3" as L1: no L1 is "00", which reads as the foundation length
+    const QString l1 = s.KaiL1(i).isEmpty() ? QStringLiteral("00") : s.KaiL1(i);
+    return s.KaiHeight(i) + QLatin1Char('-') + l1 + QLatin1Char('+') + s.KaiL2(i);
 }
 
 void splitFloorItem(JobSettings& s, int i, const QString& item)

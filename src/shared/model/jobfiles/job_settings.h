@@ -78,7 +78,8 @@ constexpr int kFirstFloorLine = 3;
 constexpr int kFirstLevelLine = kFirstFloorLine + kMaxFloors;
 constexpr int kSettingsLines = kFirstLevelLine + kLevelCount + 2;   // lines 33 to 35 follow the levels
 
-// The second item of floor i's line: KaiHeight & "-" & KaiL1 & "+" & KaiL2.
+// The second item of floor i's line: KaiHeight & "-" & KaiL1 & "+" & KaiL2, an empty KaiL1
+// as "00".
 QString floorItem(const JobSettings& s, int i);
 // Splits a floor item into KaiHeight, KaiL1 and KaiL2 of floor i: the height before the first
 // "-", two characters after it and after the first "+"; a length that reads as 0, or an item

@@ -65,8 +65,18 @@ void deriveLineOne(JobSettings& s)
 
 // ---- the form in which the file holds a text ----
 
-// An item of the file cannot hold a double quote: the reader would end the item there.
-void noQuotes(QString& t) { t.remove(QLatin1Char('"')); }
+// An item of the file cannot hold a double quote: the reader would end the item there. The
+// quotes go; where that would change the item's leading number (7"1" is 7, 71 without its
+// quotes), the item ends before its first quote.
+void noQuotes(QString& t)
+{
+    const qsizetype q = t.indexOf(QLatin1Char('"'));
+    if (q < 0)
+        return;
+    QString without = t;
+    without.remove(QLatin1Char('"'));
+    t = LeadNum(without) == LeadNum(t) ? without : t.left(q);
+}
 
 // A storey height stands before the "-" of its floor item and before the "+" of L2;
 // a sign in it would move L1 and L2, so such a height is written as its leading number.

@@ -107,6 +107,56 @@ TEST(ExprCalc, DivisionRoundsOperandsAndQuotientToFourDecimals)
     });
 }
 
+// Sums, differences and products are decimal: the exact value rounded to 15 significant
+// digits and, after a sum or difference, ten decimals, halves away from zero.
+TEST(ExprCalc, ArithmeticIsDecimal)
+{
+    expectCalc({
+        {"10000000.1-10000000", ".1"},                 // not the binary .0999999996
+        {"123456789.12-123456789", ".12"},
+        {"99999999999.1+0.2", "99999999999.3"},
+        {"1234567+.001953125", "1234567.00195313"},    // a half at the 15th digit goes up
+        {"-1234567-.001953125", "-1234567.00195313"},
+        {"1+.000000000000005", "1."},                  // 15 digits give 1.00000000000001, ten decimals 1.
+        {"3*0.333333333333335", " 1.00000000000001"},  // the product 1.000000000000005
+        {"0.5*2.00000000000003", " 1.00000000000002"},
+        {"0.000000000000001*0.000000000000001", " .000000000000000000000000000001"},
+        {"999999999999999+.000000000000000000000000000001", "999999999999999."},
+        {"1-.000000000000000000000000000001", "1."},
+        {"100000000000000-.000000000000000000000000000001", "100000000000000."},
+    });
+}
+
+// A quotient past 10^15 is refused; below it, all its four decimals are kept.
+TEST(ExprCalc, QuotientsBeyondTheLimitAreRefused)
+{
+    expectCalc({
+        {"99999999999/.0001", "999999999990000."},
+        {"-99999999999/.0001", "-999999999990000."},
+        {"100000000000/.0001", "ERROR"},
+        {"999999999999/.0001", "ERROR"},
+        {"99999999999999/.0001", "ERROR"},
+        {"999999999999999/.0002", "ERROR"},
+        {"999999999999999/1", "999999999999999."},
+        {"1000000000000/3", "333333333333.3333"},
+        {"999999999998/7", "142857142856.8571"},
+    });
+}
+
+// A character the arithmetic does not know before a first sign leaves that sign an
+// operation with an empty first operand.
+TEST(ExprCalc, AStrayCharacterBeforeASign)
+{
+    expectCalc({
+        {"B-2", "-2."},
+        {"B+2", "2."},
+        {"B--2", "2."},
+        {"x-2*3", "-6."},
+        {" -2", " -2"},         // a blank is no stray character
+        {"-B-2", "-2."},
+    });
+}
+
 TEST(ExprCalc, SpacingCountsInMetresAndMillimetres)
 {
     expectCalc({
@@ -204,6 +254,9 @@ TEST(FormulaAtExpand, SumsOfSpacingTermsBecomeBarCounts)
         {"12345@1+1@1", "12345+1+1"},       // counts and runs of many digits stay whole
         {"123456@1000+1@1", "123456+1+1"},
         {"5@-200+3@150", "5@-200+3@150"},   // a negative pitch is left to Expr_Calc
+        {"2.01@0.5+1@1", "5+1+1"},          // a rest of exactly 0.01 (binary 0.0099999…) is one more
+        {"2.01@500+1@1", "5+1+1"},
+        {"0.005@1+1@1", "0+1+1"},
     };
     for (const Case& c : cases) {
         QString t = c.text;

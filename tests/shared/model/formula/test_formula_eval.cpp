@@ -232,6 +232,32 @@ TEST_F(FormulaTest, SpacingsRootsAndDivisionsKeepTheirDigits)
                 shown);
 }
 
+// A stray letter never makes a formula invalid: it is skipped.
+TEST_F(FormulaTest, StrayLettersAreSkipped)
+{
+    expectTable({
+                    {"B-2", "-2.", false},
+                    {"B2", "2", false},
+                    {"(B-2)*3", "-6", false},
+                    {"2m", "2m", false},
+                    {"1.5 m", "1.5 m", false},
+                },
+                shown);
+}
+
+// A value past the limit, however it arises, is reported and never given wrapped.
+TEST_F(FormulaTest, LargeQuotientsAreReported)
+{
+    expectTable({
+                    {"99999999999/.0001", "999999999990000.", true},
+                    {"999999999999/.0001", "ERROR", true},
+                    {"(999999999999/.0001)*0", "ERROR", true},
+                    {"19999999.98/2", "9999999.99", true},
+                    {"19999999.98/2-1", "9999998.99", false},
+                },
+                shown);
+}
+
 TEST_F(FormulaTest, FullWidthFormsReadAsNarrow)
 {
     expectTable({

@@ -1,0 +1,287 @@
+#include "shared/model/formula/exact_decimal.h"
+
+#include "shared/model/formula/decimal_digits.h"
+
+#include <algorithm>
+
+namespace qrt95::exact {
+
+namespace {
+
+constexpr int kMaxPow = 38;
+
+constexpr i128 pow10(int n)
+{
+    i128 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+struct Pow10Table {
+    i128 v[kMaxPow + 1];
+    constexpr Pow10Table() : v()
+    {
+        for (int i = 0; i <= kMaxPow; ++i)
+            v[i] = pow10(i);
+    }
+};
+constexpr Pow10Table kPow10;
+
+i128 abs128(i128 v)
+{
+    return v < 0 ? -v : v;
+}
+
+Decimal normalised(Decimal d)
+{
+    if (d.m == 0)
+        return {};
+    while (d.m % 10 == 0) {
+        d.m /= 10;
+        --d.s;
+    }
+    return d;
+}
+
+// The position above the leading digit: |d| < 10^top, |d| >= 10^(top - 1).
+int top(const Decimal& d)
+{
+    return digitCount(d.m) - d.s;
+}
+
+// The digits of |m|, most significant first; their count.
+int digitsOf(i128 m, char* out)
+{
+    char tmp[40];
+    int n = 0;
+    for (i128 v = abs128(m); v != 0; v /= 10)
+        tmp[n++] = char('0' + int(v % 10));
+    for (int i = 0; i < n; ++i)
+        out[i] = tmp[n - 1 - i];
+    return n;
+}
+
+// The digits of |d| with a point where it has decimals or `point` asks for one; no
+// zero before the point ("0.05" is ".05").
+void appendDigits(QString& out, const Decimal& d, bool point)
+{
+    char digits[40];
+    const int n = digitsOf(d.m, digits);
+    const int intDigits = n - d.s;   // digits before the point
+    for (int i = 0; i < intDigits; ++i)
+        out += QLatin1Char(i < n ? digits[i] : '0');
+    if (d.s > 0 || point)
+        out += QLatin1Char('.');
+    for (int i = intDigits; i < n; ++i)
+        out += QLatin1Char(i < 0 ? '0' : digits[i]);
+}
+
+} // namespace
+
+int digitCount(i128 m)
+{
+    const i128 a = abs128(m);
+    int n = 0;
+    while (n <= kMaxPow && a >= kPow10.v[n])
+        ++n;
+    return n;
+}
+
+bool below(const Decimal& d, int k)
+{
+    return d.m == 0 || top(d) <= k;
+}
+
+bool parse(QStringView token, Decimal& out, int maxDigits)
+{
+    out = {};
+    qsizetype i = 0;
+    bool neg = false;
+    if (!token.isEmpty() && (token.front() == u'-' || token.front() == u'+')) {
+        neg = token.front() == u'-';
+        i = 1;
+    }
+    i128 m = 0;
+    int significant = 0;   // digits from the first non-zero one up to the last one taken
+    int pendingZeros = 0;  // zeros after the last non-zero digit
+    int scale = 0;
+    bool fraction = false;
+    for (; i < token.size(); ++i) {
+        const char16_t c = token[i].unicode();
+        if (c == u'.') {
+            if (fraction)
+                return false;
+            fraction = true;
+            continue;
+        }
+        if (c < u'0' || c > u'9')
+            continue;
+        if (fraction)
+            ++scale;
+        if (c == u'0') {
+            if (significant > 0)
+                ++pendingZeros;
+            continue;
+        }
+        const int grown = significant == 0 ? 1 : significant + pendingZeros + 1;
+        if (grown > maxDigits)
+            return false;
+        m = significant == 0 ? i128(c - u'0') : m * kPow10.v[pendingZeros + 1] + (c - u'0');
+        significant = grown;
+        pendingZeros = 0;
+    }
+    if (m == 0)
+        return true;
+    out.m = neg ? -m : m;
+    out.s = scale - pendingZeros;
+    return true;
+}
+
+Decimal fromDouble(double v)
+{
+    const dec::Digits d = dec::of(v, 15);
+    Decimal x;
+    for (int i = 0; i < d.n; ++i)
+        x.m = x.m * 10 + (d.d[i] - '0');
+    x.s = d.n - d.point;
+    if (d.neg)
+        x.m = -x.m;
+    return normalised(x);
+}
+
+Decimal roundAt(Decimal d, int places, bool halfEven)
+{
+    if (d.s <= places)
+        return d;
+    const int k = d.s - places;
+    if (k > kMaxPow)
+        return {};   // below half a unit: |m| < 1.8e38
+    const i128 unit = kPow10.v[k];
+    i128 q = abs128(d.m) / unit;
+    const i128 rem = abs128(d.m) % unit;
+    const i128 rest = unit - rem;
+    if (rem > rest || (rem == rest && (!halfEven || q % 2 != 0)))
+        ++q;
+    return normalised({d.m < 0 ? -q : q, places});
+}
+
+Decimal roundSignificant(Decimal d, int sig)
+{
+    if (d.m == 0)
+        return {};
+    return roundAt(d, sig - top(d));
+}
+
+Decimal floor(Decimal d)
+{
+    if (d.s <= 0)
+        return d;
+    Decimal cut = d.s > kMaxPow ? Decimal{} : Decimal{d.m / kPow10.v[d.s], 0};
+    if (d.m < 0)
+        cut.m -= 1;
+    return normalised(cut);
+}
+
+Decimal sum(const Decimal& a, const Decimal& b, int sig)
+{
+    if (a.m == 0)
+        return roundSignificant(b, sig);
+    if (b.m == 0)
+        return roundSignificant(a, sig);
+    // F has the finer scale, C is brought to it
+    const Decimal& f = a.s >= b.s ? a : b;
+    const Decimal& c = a.s >= b.s ? b : a;
+    const int shift = f.s - c.s;
+    if (digitCount(c.m) + shift <= 37)
+        return roundSignificant(normalised({c.m * kPow10.v[shift] + f.m, f.s}), sig);
+    // F then lies wholly below C's last digit and more than 18 places below its first:
+    // only its sign reaches the rounding, so a unit below both stands in for it.
+    const int scale = std::max(c.s, sig + 3 - top(c)) + 1;
+    const i128 aligned = c.m * kPow10.v[scale - c.s];
+    return roundSignificant(normalised({aligned + (f.m < 0 ? -1 : 1), scale}), sig);
+}
+
+Decimal product(const Decimal& a, const Decimal& b, int sig)
+{
+    return roundSignificant(normalised({a.m * b.m, a.s + b.s}), sig);
+}
+
+Decimal quotient(const Decimal& a, const Decimal& b, int sig)
+{
+    if (a.m == 0)
+        return {};
+    // sig + 1 digits or more, truncated: a half away from zero rounding needs no more
+    const int k = std::max(0, sig + 1 + digitCount(b.m) - digitCount(a.m));
+    const i128 q = (abs128(a.m) * kPow10.v[k]) / abs128(b.m);
+    const bool neg = (a.m < 0) != (b.m < 0);
+    return roundSignificant(normalised({neg ? -q : q, a.s - b.s + k}), sig);
+}
+
+bool quotientFourDecimals(const Decimal& a, const Decimal& b, int limitDigits, Decimal& q)
+{
+    // both below 10^15: at four decimals below 10^19, the dividend's scaled value below 10^23
+    const Decimal l = roundAt(a, 4, true);
+    const Decimal r = roundAt(b, 4, true);
+    if (r.m == 0)
+        return false;
+    i128 num = l.m * kPow10.v[8 - l.s];
+    i128 den = r.m * kPow10.v[4 - r.s];
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    const bool neg = num < 0;
+    i128 n = abs128(num) / den;
+    const i128 rem = abs128(num) % den;
+    const i128 rest = den - rem;
+    if (rem > rest || (rem == rest && n % 2 != 0))
+        ++n;
+    q = normalised({neg ? -n : n, 4});
+    return below(q, limitDigits);
+}
+
+bool wholeQuotient(const Decimal& a, const Decimal& b, i128& whole, Decimal& remainder)
+{
+    const int scale = std::max(a.s, b.s);
+    if (digitCount(a.m) + scale - a.s > 37 || digitCount(b.m) + scale - b.s > 37)
+        return false;
+    const i128 x = a.m * kPow10.v[scale - a.s];
+    const i128 y = b.m * kPow10.v[scale - b.s];
+    whole = x / y;
+    remainder = normalised({x % y, scale});
+    return true;
+}
+
+QString pointText(const Decimal& d)
+{
+    QString t;
+    if (d.m < 0)
+        t += QLatin1Char('-');
+    if (d.m == 0)
+        return QStringLiteral(".");
+    appendDigits(t, d, true);
+    return t;
+}
+
+QString blankSignedText(const Decimal& d)
+{
+    if (d.m == 0)
+        return QStringLiteral(" 0");
+    QString t(1, d.m < 0 ? QLatin1Char('-') : QLatin1Char(' '));
+    appendDigits(t, d, false);
+    return t;
+}
+
+QString countText(const Decimal& d)
+{
+    if (d.m == 0)
+        return QString();
+    QString t;
+    if (d.m < 0)
+        t += QLatin1Char('-');
+    appendDigits(t, d, false);
+    return t;
+}
+
+} // namespace qrt95::exact
