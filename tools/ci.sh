@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The continuous-integration run (make ci): each stage timed.
 #   make test: the README's test command, with warnings as errors (g++): configures and
-#   builds the programs, the tests and the benchmarks, then runs every test
+#   builds the programs and the tests (benchmarks off, as they are timed, not run), then runs every test
 #   sanitizer build (clang, ASan + UBSan): the model and calculation tests, then a
 #   thousand inputs of each fuzz target from a fixed seed (the same inputs on every run)
 set -euo pipefail
@@ -15,7 +15,7 @@ stage() {
   echo "ci: $name done in $((SECONDS - t0)) s"
 }
 stage setup bash -c 'bash tools/setup.sh && bash tools/setup.sh fuzz'
-stage "make test" make test JOBS="$jobs" CMAKE_FLAGS="-DFRAMEQS_WERROR=ON"
+stage "make test" make test JOBS="$jobs" CMAKE_FLAGS="-DFRAMEQS_WERROR=ON -DFRAMEQS_BENCHMARKS=OFF"
 stage "sanitizer configure" make san-configure CMAKE_FLAGS="-DFRAMEQS_WERROR=ON"
 stage "sanitizer build" cmake --build build-san -j "$jobs" --target test_shared_model test_colcalc fuzz_targets
 stage "sanitizer tests" bash tools/sanitize_tests.sh build-san \
