@@ -5,12 +5,14 @@
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
+#include "platform/core/folder_listing.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/state/plan_view_state.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSet>
 #include <QUuid>
 
@@ -38,23 +40,24 @@ QString errorText(const vb::Error& e)
     return QStringLiteral("%1 (%2)").arg(e.text).arg(e.number);
 }
 
+// Sub-folder names of a listed folder, in listing order.
+QStringList subFolders(const vb::FolderListing& listing)
+{
+    QStringList out;
+    for (const vb::FolderEntry& e : listing.entries)
+        if (e.isDir)
+            out << e.name;
+    return out;
+}
+
 // Sub-folder names of a folder (no "." / "..").
 QStringList subFolders(const QString& folder)
 {
-    QStringList out;
-    QStringList names;
     try {
-        names = vb::Dir(folder + QStringLiteral("\\*"), vb::vbDirectory);
+        return subFolders(vb::ListFolder(folder));
     } catch (const vb::Error&) {
-        return out;
+        return {};
     }
-    for (const QString& n : names) {
-        if (n == QLatin1String(".") || n == QLatin1String(".."))
-            continue;
-        if (vb::DirExists(folder + QLatin1Char('\\') + n))
-            out << n;
-    }
-    return out;
 }
 
 // Which of the old-layout folders "d8e01".."d8e64" `folder` holds, in any case: one look at the
@@ -79,23 +82,24 @@ std::bitset<qrt95::kOldLayoutJobs + 1> oldLayoutFolders(const QString& folder)
     return present;
 }
 
+// Plain files of a listed folder.
+QStringList filesOf(const vb::FolderListing& listing)
+{
+    QStringList out;
+    for (const vb::FolderEntry& e : listing.entries)
+        if (!e.isDir)
+            out << e.name;
+    return out;
+}
+
 // Plain files of a folder.
 QStringList filesOf(const QString& folder)
 {
-    QStringList out;
-    QStringList names;
     try {
-        names = vb::Dir(folder + QStringLiteral("\\*"), 0);
+        return filesOf(vb::ListFolder(folder));
     } catch (const vb::Error&) {
-        return out;
+        return {};
     }
-    for (const QString& n : names) {
-        if (n == QLatin1String(".") || n == QLatin1String(".."))
-            continue;
-        if (!vb::DirExists(folder + QLatin1Char('\\') + n))
-            out << n;
-    }
-    return out;
 }
 
 // Leading job number of the text after "d8e_": "003_abc" → 3.
@@ -129,6 +133,68 @@ void readTitle(const QString& path, QString& name, QString& date)
     } catch (const vb::Error&) {
         name.clear();
         date.clear();
+    }
+}
+
+// The title of a listed job folder: its title file read straight from this machine's path, or
+// through the Windows path (any case of the name) when it is not there under its own name.
+void readListedTitle(const vb::FolderListing& listing, const QString& drive, const QString& dataFolder,
+                     const QString& folderName, QString& name, QString& date)
+{
+    QFile f(listing.local + QLatin1Char('/') + folderName + QStringLiteral("/tytle.d8e"));
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = f.readAll();
+        if (f.error() == QFileDevice::NoError) {
+            int16_t step = 0;
+            float scale = 0;
+            qrt95::Tytle_ReadBytes(bytes, name, date, step, scale);
+            return;
+        }
+    }
+    readTitle(drive + dataFolder + QLatin1Char('\\') + folderName + QStringLiteral("\\tytle.d8e"), name, date);
+}
+
+// Job folders by number, as jobFolderIndex finds them, from a listing of the data folder.
+QMap<int, QString> jobFolderIndex(const vb::FolderListing& listing)
+{
+    QMap<int, QString> index;
+    for (const vb::FolderEntry& e : listing.entries) {
+        if (!e.isDir)
+            continue;
+        const QString& name = e.name;
+        if (!name.startsWith(QLatin1String("d8e_"), Qt::CaseInsensitive))
+            continue;
+        const QString rest = name.mid(4);
+        if (rest.size() < 4 || rest[3] != QLatin1Char('_'))
+            continue;
+        const int n = leadingNumber(rest.left(3));
+        if (n < 1 || n > qrt95::kMaxJobs || !matchesJobNumber(name, n))
+            continue;
+        if (!index.contains(n))
+            index.insert(n, name);
+    }
+    return index;
+}
+
+void readJobList(const vb::FolderListing& listing, const QString& drive, const QString& dataFolder)
+{
+    qrt95::RunState& s = qrt95::runState();
+    s.clearJobLists();
+    const QMap<int, QString> index = jobFolderIndex(listing);
+    for (auto it = index.begin(); it != index.end(); ++it) {
+        QString name, date;
+        readListedTitle(listing, drive, dataFolder, it.value(), name, date);
+        s.KojiMeiList[it.key()] = name;
+        s.SekiDayList[it.key()] = date;
+    }
+}
+
+vb::FolderListing listFolder(const QString& winFolder)
+{
+    try {
+        return vb::ListFolder(winFolder);
+    } catch (const vb::Error&) {
+        return {};
     }
 }
 
@@ -237,20 +303,7 @@ QStringList recordDriveKinds()
 
 QMap<int, QString> jobFolderIndex(const QString& drive, const QString& dataFolder)
 {
-    QMap<int, QString> index;
-    for (const QString& name : subFolders(drive + dataFolder)) {
-        if (!name.startsWith(QLatin1String("d8e_"), Qt::CaseInsensitive))
-            continue;
-        const QString rest = name.mid(4);
-        if (rest.size() < 4 || rest[3] != QLatin1Char('_'))
-            continue;
-        const int n = leadingNumber(rest.left(3));
-        if (n < 1 || n > qrt95::kMaxJobs || !matchesJobNumber(name, n))
-            continue;
-        if (!index.contains(n))
-            index.insert(n, name);
-    }
-    return index;
+    return jobFolderIndex(listFolder(drive + dataFolder));
 }
 
 QString jobFolderName(const QString& drive, const QString& dataFolder, int n)
@@ -407,15 +460,7 @@ QString strayFileMessage(const QString& dataPath, const QString& part)
 
 void readJobList(const QString& drive, const QString& dataFolder)
 {
-    qrt95::RunState& s = qrt95::runState();
-    s.clearJobLists();
-    const QMap<int, QString> index = jobFolderIndex(drive, dataFolder);
-    for (auto it = index.begin(); it != index.end(); ++it) {
-        QString name, date;
-        readTitle(drive + dataFolder + QLatin1Char('\\') + it.value() + QStringLiteral("\\tytle.d8e"), name, date);
-        s.KojiMeiList[it.key()] = name;
-        s.SekiDayList[it.key()] = date;
-    }
+    readJobList(listFolder(drive + dataFolder), drive, dataFolder);
 }
 
 ScanResult SijiDrvVuvFile_Open(const QString& SJ_DRV)
@@ -433,29 +478,35 @@ ScanResult SijiDrvVuvFile_Open(const QString& SJ_DRV)
     } catch (const vb::Error&) {
     }
 
+    // One listing of the data folder serves the whole scan; only a change made here lists it again.
+    vb::FolderListing listing = listFolder(base);
+
     // Leftovers of a delete that was cut off.
-    QStringList folders = subFolders(base);
-    for (const QString& name : folders) {
+    bool trashFound = false;
+    for (const QString& name : subFolders(listing)) {
         if (name.startsWith(kTrashPrefix)) {
+            trashFound = true;
             try {
                 vb::DeleteFolder(base + QLatin1Char('\\') + name);
             } catch (const vb::Error&) {
             }
         }
     }
+    if (trashFound)
+        listing = listFolder(base);
 
     // Temporary files of rewrites and copies that were cut off.
-    vb::RemoveTempLeftovers(base);
+    vb::RemoveTempLeftovers(listing);
 
     // Found list: full folder names of the job folders.
     QStringList found;
-    for (const QString& name : subFolders(base)) {
+    for (const QString& name : subFolders(listing)) {
         if (name.contains(QLatin1String("d8e_"), Qt::CaseInsensitive))
             found << name;
     }
 
     // The data folder may hold job folders and "desktop.ini" only.
-    for (const QString& f : filesOf(base)) {
+    for (const QString& f : filesOf(listing)) {
         const QString part = (QLatin1Char('\\') + f).left(50);
         if (part.toLower() != QLatin1String("\\desktop.ini")) {
             result.ok = false;
@@ -490,7 +541,9 @@ ScanResult SijiDrvVuvFile_Open(const QString& SJ_DRV)
         }
     }
 
-    readJobList(SJ_DRV, dataFolder);
+    if (!duplicates.isEmpty())
+        listing = listFolder(base);
+    readJobList(listing, SJ_DRV, dataFolder);
     ctx.DriveInUse = SJ_DRV;
     s.DriveInUseType = QStringLiteral("HRDdisk");
     return result;

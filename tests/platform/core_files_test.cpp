@@ -1,3 +1,4 @@
+#include "platform/core/folder_listing.h"
 #include "platform/core/replace_file.h"
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_runtime.h"
@@ -463,6 +464,37 @@ TEST_F(VbPath, TemporaryFilesOfInterruptedWritesAreRecognisedSkippedAndRemoved)
     RmDir("C:\\Data\\d8e_001_a");
     EXPECT_FALSE(DirExists("C:\\Data\\d8e_001_a"));
     EXPECT_EQ(outsideRoot(), QStringList{"drives"});
+}
+
+// One listing stands for Dir(folder & "\*", vbDirectory) and a DirExists of each name, also for
+// names the path rules take otherwise (a trailing dot, a backslash) and for links.
+TEST_F(VbPath, FolderListingAnswersAsDirAndDirExists)
+{
+    put("C/Data/d8e_001_a/tytle.d8e", "t");
+    put("C/Data/B.txt", "b");
+    put("C/Data/sub./x", "x");          // DirExists drops the dot and finds no "sub"
+    put("C/Data/back\\slash/x", "x");   // a separator to the path rules
+    put("C/Data/~frameqs-tmp-q.tmp", "partial");
+    put("C/Data/a", "file a");          // "a." below finds this file, not a folder
+    put("C/Data/a./y", "y");
+    ASSERT_TRUE(QFile::link(local("C/Data/d8e_001_a"), local("C/Data/link")));
+    ASSERT_TRUE(QFile::link(local("C/Data/none"), local("C/Data/dangling")));
+
+    const FolderListing l = ListFolder("c:\\data");
+    EXPECT_EQ(l.local, local("C/Data"));
+    QStringList names;
+    for (const FolderEntry& e : l.entries) {
+        names << e.name;
+        EXPECT_EQ(e.isDir, DirExists("C:\\Data\\" + e.name)) << e.name.toStdString();
+    }
+    EXPECT_EQ(names, Dir("C:\\Data\\*", vbDirectory));
+    EXPECT_EQ(l.leftovers, QStringList{"~frameqs-tmp-q.tmp"});
+    for (const FolderEntry& e : l.entries)
+        EXPECT_EQ(e.isLink, e.name == "link" || e.name == "dangling") << e.name.toStdString();
+
+    EXPECT_TRUE(ListFolder("C:\\Missing").entries.isEmpty());
+    EXPECT_TRUE(ListFolder("C:\\Missing").local.isEmpty());
+    EXPECT_EQ(errorOf([] { ListFolder("C:\\a|b"); }), ErrBadFileName);
 }
 
 TEST_F(VbPath, FolderAndFileOperations)

@@ -40,9 +40,12 @@ QVector<LineArc> outlineOf(const ColumnRec& col)
     return out;
 }
 
-// The perimeter text of the concrete and formwork rows, measured again without drawing.
+// The perimeter text of the concrete and formwork rows; measured without drawing when they
+// have not been made.
 QString perimeterText(const ColumnCalc& c)
 {
+    if (c.sectionKnown)
+        return c.sectionPerimeter;
     ColumnCalc quiet(c.in, c.settings, noCalcMarks());
     quiet.column = c.column;
     QString area, perimeter;

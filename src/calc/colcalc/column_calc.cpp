@@ -77,6 +77,8 @@ void ColumnCalc::startColumn(int i)
     h = ColumnHeights{};
     mark = ColumnMarks{};
     title.clear();
+    sectionPerimeter.clear();
+    sectionKnown = false;
 }
 
 void ColumnCalc::BarRow_Finish()

@@ -115,6 +115,10 @@ struct ColumnCalc {
     ColumnHeights h;
     ColumnMarks mark;
     QString title;             // "柱・(" name ")" of the concrete row, the stem of the bar titles
+    // The section's perimeter text as the concrete and formwork rows took it, for the hoops;
+    // set with `sectionKnown` once those rows are made.
+    QString sectionPerimeter;
+    bool sectionKnown = false;
 
     ColumnCalc(const ColumnCalcInput& input, qrt95::JobSettings& s, qrt95::CalcMarks& m)
         : in(input), settings(s), marks(m) {}

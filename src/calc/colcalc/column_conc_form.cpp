@@ -84,6 +84,8 @@ void ClmConcForm_Rows(ColumnCalc& c)
 {
     QString areaText, perimeterText;
     ClmSection_Texts(c, areaText, perimeterText);
+    c.sectionPerimeter = perimeterText;
+    c.sectionKnown = true;
     const QString& H = c.h.concFormula;
 
     const int r = c.rows.nextConcrete();

@@ -1,16 +1,17 @@
 #include "platform/core/replace_file.h"
 
 #include "platform/core/vb_error.h"
+#include "platform/core/folder_listing.h"
 #include "platform/core/vbpath.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,27 +68,65 @@ bool IsTempLeftover(const QString& fileName)
         || fileName.startsWith(kOldCopyPrefix, Qt::CaseInsensitive);
 }
 
-int RemoveTempLeftovers(const QString& winFolder)
+namespace {
+
+// The temporary-file names of a local folder, from its names alone.
+QStringList leftoverNames(const QString& folder)
 {
-    QString folder;
-    try {
-        folder = mapPath(winFolder);
-    } catch (const Error&) {
-        return 0;
+    QStringList out;
+    DIR* d = ::opendir(QFile::encodeName(folder).constData());
+    if (!d)
+        return out;
+    while (const dirent* e = ::readdir(d)) {
+        // both kinds of name start with one of these
+        if (e->d_name[0] != '~' && e->d_name[0] != '.')
+            continue;
+        const QString name = QFile::decodeName(e->d_name);
+        if (IsTempLeftover(name))
+            out << name;
     }
-    if (!QFileInfo(folder).isDir())
-        return 0;
-    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-kLeftoverAgeSecs);
+    ::closedir(d);
+    return out;
+}
+
+// Removes those of the named files of a local folder last written before `before`.
+int removeOld(const QString& folder, const QStringList& names, const QDateTime& before)
+{
     int removed = 0;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo fi(it.nextFileInfo());
-        if (!IsTempLeftover(fi.fileName()) || fi.isSymLink() || fi.lastModified().toUTC() > before)
+    for (const QString& n : names) {
+        const QFileInfo fi(folder + QLatin1Char('/') + n);
+        if (fi.isSymLink() || fi.isDir() || !fi.exists() || fi.lastModified().toUTC() > before)
             continue;
         if (QFile::remove(fi.filePath()))
             ++removed;
     }
     return removed;
+}
+
+}  // namespace
+
+int RemoveTempLeftovers(const FolderListing& listing)
+{
+    if (listing.local.isEmpty())
+        return 0;
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-kLeftoverAgeSecs);
+    int removed = removeOld(listing.local, listing.leftovers, before);
+    for (const FolderEntry& e : listing.entries) {
+        if (!e.isDir || e.isLink)
+            continue;
+        const QString sub = listing.local + QLatin1Char('/') + e.name;
+        removed += removeOld(sub, leftoverNames(sub), before);
+    }
+    return removed;
+}
+
+int RemoveTempLeftovers(const QString& winFolder)
+{
+    try {
+        return RemoveTempLeftovers(ListFolder(winFolder));
+    } catch (const Error&) {
+        return 0;
+    }
 }
 
 namespace detail {

@@ -1,4 +1,5 @@
 #include "platform/core/vbpath.h"
+#include "platform/core/folder_listing.h"
 
 #include "platform/core/replace_file.h"
 #include "platform/core/vb_error.h"
@@ -156,12 +157,15 @@ bool matches(const QString& pattern, const QString& name)
     return false;
 }
 
+bool nameLess(const QString& a, const QString& b)
+{
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
 void sortNames(QStringList& names)
 {
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    std::sort(names.begin(), names.end(), nameLess);
 }
 
 // Folder and name pattern of a Dir/Kill pattern.
@@ -274,6 +278,50 @@ QStringList Dir(const QString& winPattern, int attr)
         if (matches(p.name, e) && !IsTempLeftover(e))
             out << e;
     sortNames(out);
+    return out;
+}
+
+namespace {
+
+// Whether `name`, put after a folder in a Windows path, names that entry itself: no blank or
+// dot at its end, nothing a path refuses or splits at.
+bool plainName(const QString& name)
+{
+    if (name.isEmpty() || name.endsWith(QLatin1Char(' ')) || name.endsWith(QLatin1Char('.')))
+        return false;
+    for (QChar c : name)
+        if (c.unicode() < 0x20 || QStringLiteral("<>:\"|*?\\/").contains(c))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+FolderListing ListFolder(const QString& winFolder)
+{
+    FolderListing out;
+    const Pattern p = splitPattern(winFolder + QStringLiteral("\\*"));
+    if (!p.folderFound)
+        return out;
+    out.local = p.folder;
+    const QFileInfoList infos =
+        QDir(p.folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    out.entries.reserve(infos.size());
+    for (const QFileInfo& fi : infos) {
+        const QString name = fi.fileName();
+        if (IsTempLeftover(name)) {
+            out.leftovers << name;
+            continue;
+        }
+        FolderEntry e;
+        e.name = name;
+        // an odd name goes through the path rules as DirExists takes it
+        e.isDir = plainName(name) ? fi.isDir() : DirExists(winFolder + QLatin1Char('\\') + name);
+        e.isLink = fi.isSymLink();
+        out.entries << e;
+    }
+    std::sort(out.entries.begin(), out.entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return nameLess(a.name, b.name); });
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "shared/model/jobfiles/job_title.h"
 
+#include "platform/core/cp932.h"
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
@@ -88,6 +89,23 @@ void Tytle_Write(QString& name, QString& date, int16_t progress, float scale)
     out.close();
 }
 
+namespace {
+
+// The four title fields of a title file, each on its own: a file that ends early keeps what was read.
+void titleFields(vb::InputFile& in, QString& name, QString& date, int16_t& progress, float& scale)
+{
+    try { in.input(name); } catch (const vb::Error&) {}
+    try { in.input(date); } catch (const vb::Error&) {}
+    try {
+        double v = 0;
+        in.input(v);
+        progress = vb::CInt(v);
+    } catch (const vb::Error&) {}
+    try { in.input(scale); } catch (const vb::Error&) {}
+}
+
+} // namespace
+
 void Tytle_Read(const QString& path, QString& name, QString& date, int16_t& progress, float& scale)
 {
     name.clear();
@@ -98,17 +116,27 @@ void Tytle_Read(const QString& path, QString& name, QString& date, int16_t& prog
     QString localDate;
     try {
         vb::InputFile in(path);
-        // Each field on its own: a file that ends early keeps what was read.
-        try { in.input(localName); } catch (const vb::Error&) {}
-        try { in.input(localDate); } catch (const vb::Error&) {}
-        try {
-            double v = 0;
-            in.input(v);
-            progress = vb::CInt(v);
-        } catch (const vb::Error&) {}
-        try { in.input(scale); } catch (const vb::Error&) {}
+        titleFields(in, localName, localDate, progress, scale);
     } catch (const vb::Error&) {
     }
+    JobName_Check(localName, localDate);
+    name = localName;
+    date = localDate;
+}
+
+void Tytle_ReadBytes(const QByteArray& bytes, QString& name, QString& date, int16_t& progress, float& scale)
+{
+    progress = 0;
+    scale = 0;
+    QString localName;
+    QString localDate;
+    // read as a file is: Ctrl-Z ends the text
+    QString text = vb::fromCp932(bytes);
+    const qsizetype z = text.indexOf(QChar(0x1A));
+    if (z >= 0)
+        text.truncate(z);
+    vb::InputFile in = vb::InputFile::fromText(text);
+    titleFields(in, localName, localDate, progress, scale);
     JobName_Check(localName, localDate);
     name = localName;
     date = localDate;

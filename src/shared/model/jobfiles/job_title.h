@@ -1,6 +1,7 @@
 #pragma once
 // The job's identity on disk: job folder, title file "tytle.d8e", resume marker
 // "StrStop.d8e", and the cleaning of job names for folder names.
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -19,6 +20,8 @@ void Tytle_Write(QString& name, QString& date, int16_t progress, float scale);
 
 // Reads a title file; a missing or unreadable file gives "", "", 0, 0.
 void Tytle_Read(const QString& path, QString& name, QString& date, int16_t& progress, float& scale);
+// The same from the bytes of a title file already read.
+void Tytle_ReadBytes(const QByteArray& bytes, QString& name, QString& date, int16_t& progress, float& scale);
 
 // Reads the resume marker of the open job into ResumeCode, SinkouStep, EntryWork.
 void StrStop_Read();
