@@ -5,6 +5,7 @@
 // writes must give the same bytes (nothing read is lost or changed by writing it). readBack
 // compares records instead: what reads back after writing must be what was first read, so
 // that a loss on the first write is seen too.
+#include "fuzz_reread.h"
 #include "platform/core/cp932.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/job_files.h"
@@ -90,9 +91,7 @@ inline void failReadBack(const char* file, const uint8_t* data, size_t size, con
 template <class Read, class Write, class Kept>
 int readBack(const char* fileName, const uint8_t* data, size_t size, Read read, Write write, Kept kept)
 {
-    // Bytes that are no Windows-31J text read as U+FFFD, which no file can hold.
-    if (vb::fromCp932(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)))
-            .contains(QChar::ReplacementCharacter))
+    if (!decodable(data, size))
         return 0;
     const QString in = putJobFile(QString::fromLatin1(fileName), data, size);
     const QString written = QStringLiteral("written.d8e");
