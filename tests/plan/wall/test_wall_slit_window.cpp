@@ -10,6 +10,8 @@
 #include "shared/model/jobfiles/slit_file.h"
 #include "shared/ui/nav/slit_panels.h"
 
+#include <cmath>
+
 using namespace wallwin;
 
 namespace {
@@ -239,6 +241,41 @@ TEST_F(WallSlitWindowTest, DeletingAllWallsEmptiesTheFloorsSlitSheetToo)
     EXPECT_TRUE(qrt95::Slit_Read(1).empty());
     EXPECT_TRUE(qrt95::SlitKakuKai_Read(1).empty()) << "no total of deleted slits is left for the tally";
     EXPECT_FALSE(inStep()) << "another wall menu ends the carried step";
+}
+
+
+// An arc wall over the x direction (312 to 408 degrees, radius 3000 about (13000, 13000)) with
+// an opening 2000 wide whose piece of the centre line starts a hair under 360 degrees: the step
+// draws that piece in grey and nothing on the far side of the circle.
+TEST_F(WallSlitWindowTest, OpeningOnAnArcWallOverZeroDegreesDrawsOnlyItsPiece)
+{
+    qrt95::WallRec arc;
+    arc.WallAtu = 200;
+    arc.Sin = {13000, 13000, 3000, 312, 96};
+    arc.L1 = {13000, 13000, 3100, 312, 96};
+    arc.L2 = {13000, 13000, 2900, 312, 96};
+    writeWalls(1, {arc});
+    constexpr double kDeg = 0.01745329277777778;
+    // the circle of radius 1000 about the opening cuts the centre line 19.19 degrees either side
+    const double half = 2 * std::asin(1000.0 / 6000) / kDeg;
+    const double at = (half - 0.01) * kDeg;
+    const float ox = float(13000 + 3000 * std::cos(at)), oy = float(13000 + 3000 * std::sin(at));
+    testsupport::writeCp932File(jobFile(QStringLiteral("Door01.d8e")),
+                                {QStringLiteral("1"), QString::number(ox, 'f', 3) + QLatin1Char(',') +
+                                                          QString::number(oy, 'f', 3) +
+                                                          QStringLiteral(",0,0,\"AW\",\"1\",\"引違い\"")});
+    open();
+    w->TaisinSLit->click();
+    ASSERT_TRUE(inStep());
+    auto onCircle = [](double deg) {
+        return std::pair<double, double>{13000 + 3000 * std::cos(deg * kDeg), 13000 + 3000 * std::sin(deg * kDeg)};
+    };
+    const auto [mx, my] = onCircle(half / 2);
+    EXPECT_TRUE(colourNear(mx, my, plan::kTateguGrey)) << "the opening's piece of the centre line";
+    for (double deg : {90.0, 150.0, 200.0, 250.0}) {
+        const auto [x, y] = onCircle(deg);
+        EXPECT_FALSE(colourNear(x, y, plan::kTateguGrey)) << "far side at " << deg;
+    }
 }
 
 } // namespace

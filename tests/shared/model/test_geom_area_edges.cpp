@@ -1,5 +1,6 @@
 // The sides of a region around a click: each edge cut at its crossings with its neighbours.
 #include "shared/model/geom/geom_area_edges.h"
+#include "shared/model/geom/geom_arc.h"
 #include "test_geom_helpers.h"
 #include <cmath>
 
@@ -97,5 +98,40 @@ TEST_F(GeomAreaEdges, ArcSidesFromZeroDegreesAndClicksOnTheCircle)
         ASSERT_EQ(sides.size(), 3u) << c.name;
         EXPECT_NEAR(sides[1].x2, 0, 1e-3) << c.name;   // from the corner at 0 degrees
         EXPECT_NEAR(sides[1].y2, c.sweep, 1e-3) << c.name;
+    }
+}
+
+// The bay beside an arc wall face over the x direction (312 to 408 degrees) whose walls stop
+// short of it. Clicked inside the circle or outside it on the far side (the rays crossing the
+// empty half of the circle), and with the arc written from 48 clockwise or with its start a turn
+// on: the side is the drawn arc between the walls' carriers, never the undrawn half.
+TEST_F(GeomAreaEdges, BayBesideAnArcOverZeroDegreesTakesTheDrawnArc)
+{
+    struct Case {
+        const char* what;
+        LineArc arc;
+        float x, y;
+    } cases[] = {
+        {"click inside the circle", {30000, 20000, 5000, 312, 96}, 29000, 20000},
+        {"click outside, on the far side", {30000, 20000, 5000, 312, 96}, 23000, 20000},
+        {"arc written clockwise", {30000, 20000, 5000, 48, -96}, 23000, 20000},
+        {"start a turn on", {30000, 20000, 5000, 672, 96}, 23000, 20000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // right: the arc; top, left and bottom walls ending 2000 left of the circle's centre
+        const std::vector<LineArc> edges = {c.arc, LineArc{28000, 23000, 0, 21000, 23000},
+                                            LineArc{21000, 23000, 0, 21000, 17000},
+                                            LineArc{21000, 17000, 0, 28000, 17000}};
+        std::vector<LineArc> sides;
+        ASSERT_TRUE(Element_AreaEdges_Collect(QStringLiteral("水平レベル(領域)"), c.x, c.y, edges, sides));
+        ASSERT_EQ(sides.size(), 4u);
+        const LineArc& a = sides[0];
+        EXPECT_FLOAT_EQ(a.R, 5000);
+        // from the bottom wall's carrier at -36.87 degrees anticlockwise to the top one's at 36.87
+        EXPECT_NEAR(Angle_Fold(a.x2), 360 - 36.87, 0.01);
+        EXPECT_NEAR(a.y2, 73.74, 0.01);
+        EXPECT_NEAR(sides[1].x1, 34000, 0.05);   // the top side starts on the drawn arc
+        EXPECT_NEAR(sides[3].x2, 34000, 0.05);   // the bottom side ends there
     }
 }

@@ -307,7 +307,10 @@ TEST_F(GeomIntersect, PointOnElementTolerancesAtScale150)
         {500, 0.14, {0, 0, 0, 1000, 0}, 1},      {500, 0.16, {0, 0, 0, 1000, 0}, 0},
         {-0.14, 0, {0, 0, 0, 1000, 0}, 1},       {-0.16, 0, {0, 0, 0, 1000, 0}, 0},
         {0, 0, {0, 0, 0, 0, 0}, 0}, // zero length holds nothing
-        {100 * std::cos(0.7 * kDegToRad), 100 * std::sin(0.7 * kDegToRad), {0, 0, 100, 0.5f, 89.5f}, 0},
+        // directions near 0 are not drawn to 0: 0.7 degrees lies on an arc from 0.5, 0.3 does not
+        {100 * std::cos(0.7 * kDegToRad), 100 * std::sin(0.7 * kDegToRad), {0, 0, 100, 0.5f, 89.5f}, 1},
+        {100 * std::cos(0.3 * kDegToRad), 100 * std::sin(0.3 * kDegToRad), {0, 0, 100, 0.5f, 89.5f}, 0},
+        {100 * std::cos(0.7 * kDegToRad), 100 * std::sin(0.7 * kDegToRad), {0, 0, 100, 300, 60.5f}, 0},
         {0, 100.05, {0, 0, 100, 0.5f, 89.5f}, 1}, {0, 100.2, {0, 0, 100, 0.5f, 89.5f}, 0},
         {100, 0, {0, 0, 100, 270, 90}, 1},       {0, -100, {0, 0, 100, 270, 90}, 1},   // its end at 360 is 0
         {-100, 0, {0, 0, 100, 90, -180}, 0},     {100, 0, {0, 0, 100, 90, -180}, 1},

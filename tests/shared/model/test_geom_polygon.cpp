@@ -1,6 +1,7 @@
 // Point in polygon, element at a point, polygon offset, polygon measures.
 #include "platform/core/vb_error.h"
 #include "shared/model/geom/geom_polygon.h"
+#include "shared/model/geom/geom_arc.h"
 #include "test_geom_helpers.h"
 
 using namespace qrt95;
@@ -203,19 +204,29 @@ TEST_F(GeomPolygon, OffsetHalfDisc)
     EXPECT_NEAR(out.y2(2), 190.43, 2e-2);
 }
 
-TEST_F(GeomPolygon, OffsetStartAngleNear360IsStoredAsZero)
+// An arc starting just under 360 degrees (or written a turn on) is offset as it is: its start
+// is neither moved to 0 nor written back, and the offset arc is the one from 0.5 degrees turned.
+TEST_F(GeomPolygon, OffsetArcStartNear360KeepsTheArc)
 {
-    Outline o = halfDisc();
-    o.x2(1, 2) = 359.5f;
-    o.y2(1, 2) = 180.5f;
-    offset(o, 10);
-    EXPECT_EQ(o.x2(1, 2), 0);
-    o.x2(1, 2) = 358.9f;
-    offset(o, 10);
-    EXPECT_EQ(o.x2(1, 2), 358.9f);
-    o.x2(1, 2) = 361.0f;
-    offset(o, 10);
-    EXPECT_EQ(o.x2(1, 2), 361.0f);
+    auto offsetArc = [](float start) {
+        Outline o = halfDisc();
+        o.x2(1, 2) = start;
+        o.y2(1, 2) = 180.5f;
+        const Offset r = offset(o, 10);
+        EXPECT_EQ(o.x2(1, 2), start) << "the caller's outline is left as it was";
+        return r;
+    };
+    const Offset a = offsetArc(359.5f), b = offsetArc(719.5f), c = offsetArc(-0.5f);
+    // the line cut where the arc from -0.5 degrees meets it, 10 inside
+    EXPECT_NEAR(a.y1(1), 10, 1e-2);
+    for (const Offset* o : {&b, &c})
+        for (int i = 1; i <= 2; ++i) {
+            EXPECT_NEAR(o->R(i), a.R(i), 1e-3) << i;
+            EXPECT_NEAR(o->x1(i), a.x1(i), 1e-2) << i;
+            EXPECT_NEAR(o->y1(i), a.y1(i), 1e-2) << i;
+            EXPECT_NEAR(Angle_Fold(o->x2(i) - a.x2(i) + 180), 180, 1e-2) << i;
+            EXPECT_NEAR(o->y2(i), a.y2(i), 1e-2) << i;
+        }
 }
 
 TEST_F(GeomPolygon, OffsetSoundCornersAndSides)

@@ -29,7 +29,7 @@ TEST(CanvasArcRule, PiecesFollowTheArcRule)
         {350, 20, false, {{350 * kDeg, 6.283}, {0, 10 * kDeg}}},
         {270, 90, false, {{270 * kDeg, 6.283}}},
         {30, -60, false, {{0, 30 * kDeg}, {330 * kDeg, 6.283}}},
-        {0.5, -10, false, {{350.5 * kDeg, 6.283}}},
+        {0.5, -10, false, {{0, 0.5 * kDeg}, {350.5 * kDeg, 6.283}}},
         {10, -10, false, {{0, 10 * kDeg}}},
         {0, 0, false, {}},
         {45, 0, false, {}},
@@ -263,6 +263,71 @@ TEST(CanvasSegments, LinesWholeArcsAsChordsInsideTheView)
     Element_Segments_InView(3, 0, 0, NAN, 0, 90, count, sx1, sy1, sx2, sy2);
     for (int i = 1; i <= count; ++i)
         EXPECT_TRUE(std::isfinite(sx1(i)) && std::isfinite(sy2(i)));
+}
+
+
+// The directions of the circle about (cx, cy) that the Circle primitives recorded cover.
+struct Drawn {
+    std::vector<std::pair<double, double>> spans;   // radians, anticlockwise
+    bool whole = false;
+    bool covers(double deg) const
+    {
+        if (whole)
+            return true;
+        const double a = Angle_Fold(deg) * kDeg;
+        for (const auto& [from, to] : spans)
+            if (from <= to ? (a >= from && a <= to) : (a >= from || a <= to))
+                return true;
+        return false;
+    }
+    double total() const
+    {
+        double t = 0;
+        for (const auto& [from, to] : spans)
+            t += from < to ? to - from : to - from + 2 * 3.14159265358979;
+        return t / kDeg;
+    }
+};
+
+Drawn drawnOn(vbui::RecordingSurface& s)
+{
+    Drawn d;
+    for (const Primitive& c : s.ofKind(Primitive::Circle)) {
+        if (std::isnan(c.v[3]) || c.v[3] == c.v[4])
+            d.whole = true;
+        else
+            d.spans.push_back({c.v[3], c.v[4]});
+    }
+    return d;
+}
+
+// An arc drawn with its start turned on by any angle (left unfolded: over 360, below 0) is the
+// arc drawn before, turned: every direction of the circle is drawn or left alike, always as the
+// arc tests hold it, and no piece runs the whole way round.
+TEST(CanvasArcRule, TurnedArcsDrawTheSameDirectionsTurned)
+{
+    const std::pair<float, float> arcs[] = {{312, 96}, {48, -96}, {0.5f, 179}, {0.5f, -10}, {359.99f, 20},
+                                            {5, -5.01f}, {359.9f, 150}, {-40, 260}, {10, -10}, {270, 90},
+                                            {672, 96}, {30, 0.004f}};
+    const double turns[] = {0, 0.01, 0.3, 47.9, 90, 180, 311, 359.7, 359.995, -48, 400};
+    Rig rig;
+    auto& p1 = rig.rec(rig.p1);
+    for (const auto& [s, w] : arcs)
+        for (double t : turns) {
+            SCOPED_TRACE(testing::Message() << "start " << s << " sweep " << w << " turned " << t);
+            p1.clear();
+            Shape_Draw(3, 20000, 20000, 5000, float(s + t), w, 0xFF, 0);
+            const Drawn d = drawnOn(p1);
+            EXPECT_FALSE(d.whole);
+            EXPECT_LE(d.total(), std::fabs(w) + 0.05);
+            for (double a = 0.125; a < 360; a += 0.25) {
+                const double from = double(s) + t, along = Angle_Fold(w < 0 ? from - a : a - from);
+                // directions within 0.03 degree of an end are left to the drawing's rounding
+                if (along < 0.03 || along > 359.97 || std::fabs(along - std::fabs(w)) < 0.03)
+                    continue;
+                EXPECT_EQ(d.covers(a), Arc_HoldsAngle(a, from, w, 0)) << "at " << a;
+            }
+        }
 }
 
 } // namespace

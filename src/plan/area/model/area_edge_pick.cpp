@@ -37,16 +37,8 @@ LineArc arcBetween(const LineArc& e, double sense, PlanPoint from, PlanPoint to)
 // Whether the direction of p seen from the arc's centre lies inside its sweep.
 bool holdsDirection(const LineArc& arc, PlanPoint p)
 {
-    double a = qrt95::geom::vecAtn2(double(p.x) - arc.x1, double(p.y) - arc.y1) / kDeg - arc.x2;
-    const double sweep = arc.y2 == 0 ? 360 : arc.y2;
-    if (sweep > 0) {
-        a = std::fmod(a + 720, 360);
-        return a <= sweep;
-    }
-    a = std::fmod(a - 720, 360);
-    if (a > 0)
-        a -= 360;
-    return a >= sweep;
+    const double a = qrt95::geom::vecAtn2(double(p.x) - arc.x1, double(p.y) - arc.y1) / kDeg;
+    return qrt95::Arc_HoldsAngle(a, arc.x2, arc.y2 == 0 ? 360 : arc.y2, 0);
 }
 
 // The piece of a picked edge between two crossings: a straight line, or the arc that holds the

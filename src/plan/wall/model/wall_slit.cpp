@@ -199,12 +199,14 @@ bool onElement(const Pt& p, const LineArc& e)
 }
 
 // The piece of an arc line's circle that the circle of radius h about (x, y) cuts out, running
-// through the direction of the point; a piece of no sweep at the point's foot when they do not cross.
+// through the direction of the point; a piece of no sweep at the point's foot when they do not
+// cross or the opening has no width (a radius of 0 would make that circle a line).
 LineArc arcPiece(float x, float y, float h, const LineArc& e)
 {
     int16_t n = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    qrt95::Element_Intersect_D(0, n, x1, y1, x2, y2, x, y, h, 0, 360, e.x1, e.y1, e.R, e.x2, e.y2);
+    if (h > 0)
+        qrt95::Element_Intersect_D(0, n, x1, y1, x2, y2, x, y, h, 0, 360, e.x1, e.y1, e.R, e.x2, e.y2);
     LineArc out{};
     if (n < 2) {
         float a = 0;

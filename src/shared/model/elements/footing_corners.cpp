@@ -107,14 +107,7 @@ void StripFooting_JointCorners(float X, float Y, int16_t i, int16_t k, double& P
 
 namespace {
 
-float oneTurn(float a)
-{
-    if (a < 0)
-        a += 360;
-    else if (a >= 360)
-        a -= 360;
-    return a;
-}
+float oneTurn(float a) { return static_cast<float>(Angle_Fold(a)); }
 
 // Moves the start (or the end) of one side arc about centre (cx, cy) to the point P, keeping
 // the other end and turning the way s of the axis.
@@ -132,7 +125,7 @@ void fitSide(SideArcAngles side, double cx, double cy, int s, double px, double 
         side.start = theta;
     } else {
         const float through = oneTurn(side.start + s / 10.0f);
-        geom::arcSweepFind(side.start, through, theta, P, Q);
+        geom::arcSweepFind(oneTurn(side.start), through, theta, P, Q);
         side.sweep = float(s * (std::fabs(P) + std::fabs(Q)));
     }
 }

@@ -52,19 +52,8 @@ void orderBy(std::vector<Pt>& pts, const std::vector<float>& keys)
 // Points_SortByAngle keys it.
 float arcPosition(const LineArc& e, const Pt& p)
 {
-    float a = float(geom::vecAtn2(double(p.x) - e.x1, double(p.y) - e.y1) / kDegToRad);
-    if (a < 0)
-        a += 360;
-    float pos = 0;
-    if (e.y2 > 0) {
-        pos = a - e.x2;
-        if (pos < 0)
-            pos += 360;
-    } else if (e.y2 < 0) {
-        pos = 360 - (a - e.x2);
-        if (pos > 360)
-            pos -= 360;
-    }
+    const float a = float(geom::vecAtn2(double(p.x) - e.x1, double(p.y) - e.y1) / kDegToRad);
+    float pos = e.y2 == 0 ? 0 : float(Arc_AngleAlong(a, e.x2, e.y2));
     if (geom::fixZero(double(pos) - 360))
         pos = 0;
     return pos;

@@ -2,6 +2,35 @@
 
 namespace qrt95 {
 
+double Angle_Fold(double a)
+{
+    if (!std::isfinite(a))
+        return 0;
+    double r = std::fmod(a, 360.0);
+    if (r < 0)
+        r += 360;
+    if (r >= 360)
+        r -= 360;
+    return r;
+}
+
+double Arc_AngleAlong(double th, double start, double sweep)
+{
+    return Angle_Fold(sweep < 0 ? start - th : th - start);
+}
+
+bool Arc_HoldsAngle(double th, double start, double sweep, double tol)
+{
+    if (!std::isfinite(th) || !std::isfinite(start) || !std::isfinite(sweep))
+        return false;
+    if (std::fabs(sweep) >= 360)
+        return true;
+    const double d = Arc_AngleAlong(th, start, sweep);
+    return d <= std::fabs(sweep) + tol || d >= 360 - tol;
+}
+
+double Arc_EndAngle(double start, double sweep) { return Angle_Fold(start + sweep); }
+
 namespace geom {
 
 void arcSweepFind(double a, double m, double b, double& P, double& Q)

@@ -7,6 +7,18 @@
 
 namespace qrt95 {
 
+// The angle rule of every arc test. A direction is folded into 0 <= a < 360. An arc covers the
+// directions met going from its start through its signed sweep (anticlockwise +), whatever turn
+// its start is written in (a start of 408 is a start of 48, 360 is 0); a sweep of 360 or more
+// covers the whole circle.
+double Angle_Fold(double a);
+// How far the direction th lies from the arc's start, going the way the arc turns (0 <= d < 360).
+double Arc_AngleAlong(double th, double start, double sweep);
+// True when the direction th lies on the arc, each end widened by tol degrees.
+bool Arc_HoldsAngle(double th, double start, double sweep, double tol);
+// The arc's end direction, folded.
+double Arc_EndAngle(double start, double sweep);
+
 namespace geom {
 void arcSweepFind(double a, double m, double b, double& P, double& Q);
 void arcFromCentre2Points(double cx, double cy, double g, double sx, double sy, double ex, double ey,

@@ -16,31 +16,6 @@ bool onBoth(double px, double py, const El& a, const El& b)
            geom::pointOnElement(px, py, b.x1, b.y1, b.R, b.x2, b.y2);
 }
 
-// Sweep range test shared by the on-arc and pick tests.
-bool inSweep(float th, float s, float e, float sweep)
-{
-    if (sweep > 0 && s < e)
-        return s <= th && th <= e;
-    if (sweep > 0 && s > e)
-        return (s <= th && th <= 360) || (0 <= th && th <= e);
-    if (sweep < 0 && s > e)
-        return e <= th && th <= s;
-    if (sweep < 0 && s < e)
-        return (e <= th && th <= 360) || (0 <= th && th <= s);
-    return false;
-}
-
-// The arc's end angle as the on-arc tests use it.
-float arcEndAngle(float s, float sweep)
-{
-    float e = s + sweep;
-    if (e < 0)
-        e += 360;
-    if (e > 360)
-        e -= 360;
-    return e;
-}
-
 float distF(double x1, double y1, double x2, double y2)
 {
     return static_cast<float>(std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)));
@@ -338,7 +313,6 @@ bool pointOnElement(double px, double py, double x1, double y1, double R, double
     const float fpx = static_cast<float>(px), fpy = static_cast<float>(py);
     const float cx = static_cast<float>(x1), cy = static_cast<float>(y1);
     const float r = static_cast<float>(R), s = static_cast<float>(x2), sw = static_cast<float>(y2);
-    const float e = arcEndAngle(s, sw);
     float r1 = r - 0.1f;
     if (r1 < 0)
         r1 = 0;
@@ -347,19 +321,8 @@ bool pointOnElement(double px, double py, double x1, double y1, double R, double
     const float q = static_cast<float>(double(dx) * dx + double(dy) * dy);
     if (r1 * r1 > q || r2 * r2 < q)
         return false;
-    float th = static_cast<float>(vecAtn2(dx, dy) / kDegToRad);
-    if (fixZero(th))
-        th = 0;
-    if (th < 0)
-        th += 360;
-    if (inSweep(th, s, e, sw))
-        return true;
-    // An end at 360 degrees is the point at 0 degrees.
-    const auto atEnd = [th](float a) {
-        const float d = std::fabs(th - a);
-        return d < 0.01f || std::fabs(d - 360) < 0.01f;
-    };
-    return atEnd(s) || atEnd(e);
+    const double th = vecAtn2(dx, dy) / kDegToRad;
+    return Arc_HoldsAngle(th, s, sw, 0.01);
 }
 
 bool pointOnLineCircle(double px, double py, double x1, double y1, double R, double x2, double y2)
@@ -494,7 +457,6 @@ void Element_Pick_Check(float px, float py, float x1, float y1, float R, float x
             flag = 1;
         return;
     }
-    const float e = arcEndAngle(x2, y2);
     const float w = static_cast<float>(zu * 1.5 / z);
     float r1 = R - w;
     if (r1 < 0)
@@ -504,10 +466,7 @@ void Element_Pick_Check(float px, float py, float x1, float y1, float R, float x
     const float q = static_cast<float>(double(dx) * dx + double(dy) * dy);
     if (r1 * r1 > q || r2 * r2 < q)
         return;
-    float th = static_cast<float>(geom::vecAtn2(dx, dy) / kDegToRad);
-    if (th < 0)
-        th += 360;
-    if (inSweep(th, x2, e, y2) || std::fabs(th - x2) < 0.1f || std::fabs(th - e) < 0.1f)
+    if (Arc_HoldsAngle(geom::vecAtn2(dx, dy) / kDegToRad, x2, y2, 0.1))
         flag = 1;
 }
 

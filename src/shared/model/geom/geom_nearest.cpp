@@ -179,12 +179,8 @@ void Element_Piece_AtPoint(float& px, float& py, float& o1, float& o2, float& o3
         return;
     if (n > 50)
         throw vb::Error(vb::ErrSubscript);
-    const float a0 = x2;
-    float aE = x2 + y2;
-    if (aE >= 360)
-        aE -= 360;
-    if (aE < 0)
-        aE += 360;
+    const float a0 = static_cast<float>(Angle_Fold(x2));
+    const float aE = static_cast<float>(Arc_EndAngle(x2, y2));
     auto dirOf = [&](float x, float y) {
         float a = static_cast<float>(geom::vecAtn2(x - x1, y - y1) / kDegToRad);
         if (a < 0)

@@ -1,4 +1,5 @@
 #include "shared/model/geom/geom_polygon.h"
+#include "shared/model/geom/geom_arc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -322,9 +323,9 @@ void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_
             Unit_Vector(mx, my, qx, qy, std::fabs(distance), ovx, ovy);
             moved[size_t(i)] = Edge{sx + ovx, sy + ovy, 0, ex + ovx, ey + ovy};
         } else {
-            if (geom::fixZero(double(x2(p, i)) - 360))
-                x2(p, i) = 0;
-            const float cx = x1(p, i), cy = y1(p, i), r = R(p, i), al = x2(p, i), be = y2(p, i);
+            // The arc as it is (a start near 360 is not moved to 0, which would turn the arc).
+            const float cx = x1(p, i), cy = y1(p, i), r = R(p, i), be = y2(p, i);
+            const float al = static_cast<float>(Angle_Fold(x2(p, i)));
             const double am = (double(al) + be / 2) * kDegToRad;
             const float mx = static_cast<float>(cx + r * std::cos(am));
             const float my = static_cast<float>(cy + r * std::sin(am));

@@ -1,4 +1,5 @@
 #include "shared/model/geom/geom_sort.h"
+#include "shared/model/geom/geom_arc.h"
 
 namespace qrt95 {
 
@@ -53,21 +54,8 @@ void Points_SortByAngle(double cx, double cy, double /*R*/, double start, double
 {
     vb::Array1<float> pos(0, 128);
     for (int i = 1; i <= n; ++i) {
-        float a = static_cast<float>(geom::vecAtn2(X(i) - cx, Y(i) - cy) / kDegToRad);
-        if (a < 0)
-            a += 360;
-        float p;
-        if (sweep > 0) {
-            p = static_cast<float>(a - start);
-            if (p < 0)
-                p += 360;
-        } else if (sweep < 0) {
-            p = static_cast<float>(360 - (a - start));
-            if (p > 360)
-                p -= 360;
-        } else {
-            p = 0;
-        }
+        const float a = static_cast<float>(geom::vecAtn2(X(i) - cx, Y(i) - cy) / kDegToRad);
+        float p = sweep == 0 ? 0 : static_cast<float>(Arc_AngleAlong(a, start, sweep));
         if (geom::fixZero(double(p) - 360))
             p = 0;
         pos(i) = p;

@@ -109,13 +109,7 @@ double alongTo(const LineArc& c, const LineArc& first, Pt S)
             return -1;
         if (std::fabs(std::hypot(S.x - c.x1, S.y - c.y1) - c.R) >= 1)
             return -1;
-        double a = dirDeg({c.x1, c.y1}, S) - c.x2;
-        if (c.y2 < 0)
-            a = -a;
-        while (a < 0)
-            a += 360;
-        while (a >= 360)
-            a -= 360;
+        const double a = Arc_AngleAlong(dirDeg({c.x1, c.y1}, S), c.x2, c.y2);
         const double slack = 1 / c.R / kDegToRad;   // 1 mm along the arc
         if (a > std::fabs(c.y2) + slack && a < 360 - slack)
             return -1;

@@ -94,39 +94,42 @@ ArcPieces Arc_Pieces(double s, double w)
     }
     if (w == 0)
         return p;
-    const double a = (s == 360) ? 0.0 : s;
-    float e = float(s + w);
-    if (e >= 360)
-        e -= 360;
-    if (std::floor(double(e) * 1000 + 0.5) / 1000 == 0)
-        e = 0;
-    if (e < 0) {
-        e += 360;
-        if (e == 360)
-            e = 0;
-    }
-    const double A = a * kDegToRad;
-    const double E = double(e) * kDegToRad;
     auto add = [&p](double from, double to) {
         p.from[p.count] = from;
         p.to[p.count] = to;
         ++p.count;
     };
+    // Start and end by the angle rule of the arc tests; an end within 0.0005 of 0 or 360 is 0.
+    const double a = Angle_Fold(s);
+    const double A = a * kDegToRad;
+    if (std::fabs(w) >= 360) {
+        add(A, A);   // equal angles: the whole circle
+        return p;
+    }
+    float e = float(Angle_Fold(a + w));
+    if (std::floor(double(e) * 1000 + 0.5) / 1000 == 0 || std::floor(double(e) * 1000 + 0.5) / 1000 == 360)
+        e = 0;
+    const double E = double(e) * kDegToRad;
+    // Equal ends of a sweep under 360 would draw the whole circle: the sweep is below the
+    // resolution of the angles and nothing is drawn. A piece from beyond 6.283 up to 6.283
+    // would run the whole way round: it lies within 0.02 degree of 0 and is left out.
     if (w > 0) {
-        if (e - a >= 0) {
+        if (double(e) - a > 0) {
             add(A, E);
-        } else {
-            add(A, kArcTurnEnd);
+        } else if (double(e) != a) {
+            if (A < kArcTurnEnd)
+                add(A, kArcTurnEnd);
             if (e != 0)
                 add(0, E);
         }
     } else {
-        if (a - e >= 0) {
+        if (a - double(e) > 0) {
             add(E, A);
-        } else {
-            if (std::trunc(a) > 0)
+        } else if (double(e) != a) {
+            if (a > 0)
                 add(0, A);
-            add(E, kArcTurnEnd);
+            if (E < kArcTurnEnd)
+                add(E, kArcTurnEnd);
         }
     }
     return p;

@@ -2,6 +2,7 @@
 #include "test_job_fixture.h"
 
 #include "plan/area/model/area_regions.h"
+#include "shared/model/geom/geom_arc.h"
 
 namespace plan::area {
 namespace {
@@ -145,6 +146,41 @@ TEST_F(AreaRegionTest, DeleteTheRegionUnderTheClick)
     EXPECT_EQ(qrt95::AllAreaFile_Read(2), f.Data.Areas);
     f.UndoSwap();
     EXPECT_EQ(f.Data, before);
+}
+
+
+// The floor of the fault report: an arc wall 200 thick over the x direction (312 to 408 degrees
+// about (30000, 20000), radius 5000), a room to its left whose top and bottom walls stop 2000 short
+// of the circle's centre, and a boundary line closing it on the left. A click in the bay, inside
+// the circle or outside it on the far side, makes the region up to the arc wall's inner face; its
+// arc side is stored on the drawn half of the circle.
+TEST_F(AreaRegionTest, RegionBesideAnArcWallOverZeroDegreesKeepsToTheWall)
+{
+    for (const auto& [x, y] : {std::pair<float, float>{27000, 20000}, {23000, 20000}}) {
+        SCOPED_TRACE(testing::Message() << "click " << x << "," << y);
+        AreaFloor f;
+        f.NowKai = 1;
+        f.Data.KyoSen = {{21000, 24000, 0, 21000, 16000}};
+        RegionSources s;
+        s.KyoSen = f.Data.KyoSen;
+        s.Areas = &f.Data.Areas;
+        s.WallSides = {{{30000, 20000, 4900, 312, 96}, {30000, 20000, 5100, 312, 96}},
+                       {{28000, 23100, 0, 20000, 23100}, {28000, 22900, 0, 20000, 22900}},
+                       {{20000, 17100, 0, 28000, 17100}, {20000, 16900, 0, 28000, 16900}}};
+        const auto b = Area_FromClick(x, y, s);
+        ASSERT_TRUE(b);
+        ASSERT_EQ(b->size(), 4u);
+        ASSERT_EQ(Area_Create(f, QStringLiteral("水平レベル(領域)"), x, y, *b), AreaCreateResult::Made);
+        const std::vector<LineArc>& hen = f.Data.Areas[0].AreaHen;
+        ASSERT_EQ(hen.size(), 4u);
+        const LineArc& arc = hen[0];
+        EXPECT_FLOAT_EQ(arc.R, 4900);
+        EXPECT_GT(arc.y2, 0) << "anticlockwise: the region lies inside the circle";
+        const double mid = qrt95::Angle_Fold(double(arc.x2) + arc.y2 / 2);
+        EXPECT_TRUE(mid < 1 || mid > 359) << "the arc side's middle lies at " << mid << " degrees";
+        EXPECT_TRUE(Area_Contains(f.Data.Areas[0], 34000, 20000)) << "the room reaches the wall";
+        EXPECT_FALSE(Area_Contains(f.Data.Areas[0], 25500, 20000 + 4800)) << "nothing beyond the top wall";
+    }
 }
 
 } // namespace
