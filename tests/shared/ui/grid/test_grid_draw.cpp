@@ -250,8 +250,9 @@ TEST_F(GridUiTest, BallHoldsItsNameWhereItsCircleWouldBeSmaller)
         const double r = circles[0].v[2];
         EXPECT_GE(r, 1.8 * c.scale) << c.scale;
         EXPECT_GT(r, std::hypot(hw, 0.8 * hh)) << c.scale << ": the circle runs through the name";
-        if (1.8 * c.scale > std::hypot(hw, 0.8 * hh) + 50)
+        if (1.8 * c.scale > std::hypot(hw, 0.8 * hh) + 50) {
             EXPECT_EQ(r, 1.8 * c.scale) << c.scale;
+        }
     }
 }
 
