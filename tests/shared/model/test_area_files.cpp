@@ -3,6 +3,7 @@
 #include "test_job_fixture.h"
 
 #include "shared/model/jobfiles/area_files.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
 
 namespace qrt95 {
@@ -226,6 +227,53 @@ TEST_F(AreaFilesTest, DamagedBoundaryFileOpensWhatCanBeRead)
         for (size_t i = 0; i < lines.size(); ++i)
             EXPECT_FLOAT_EQ(lines[i].x1, c.x1s[i]) << c.label;
     }
+}
+
+// A block of `count` boundary lines whose x1 runs from `first` up by one.
+QStringList boundaryBlock(int count, int first)
+{
+    QStringList block = {QString::number(count)};
+    for (int i = 0; i < count; ++i)
+        block << QStringLiteral("%1,1000,0,%1,2000").arg(first + i);
+    return block;
+}
+
+TEST_F(AreaFilesTest, ABlockPastTheLimitIsMarkedAndTheNextBlockReadsInPlace)
+{
+    const int limit = kMaxBoundaryLines;
+    struct Case {
+        const char* label;
+        QStringList lines;
+        size_t kept;
+        float firstX1;
+        bool damaged;
+    } cases[] = {
+        {"at the limit", boundaryBlock(limit, 1000), size_t(limit), 1000, false},
+        {"one past the limit", boundaryBlock(limit + 1, 1000), size_t(limit), 1000, true},
+        {"past the limit, then a block", boundaryBlock(limit + 1, 1000) + boundaryBlock(2, 9000), 2, 9000, false},
+        {"a block, then one past the limit", boundaryBlock(2, 9000) + boundaryBlock(limit + 1, 1000), size_t(limit),
+         1000, true},
+    };
+    for (const Case& c : cases) {
+        writeLines(QStringLiteral("KyoKaiSen01.d8e"), c.lines);
+        const BoundaryLinesRead read = KyoKaiSenFile_ReadChecked(JobFilePath(KyoKaiSenFileName(1)));
+        EXPECT_EQ(read.damaged, c.damaged) << c.label;
+        ASSERT_EQ(read.lines.size(), c.kept) << c.label;
+        for (size_t i = 0; i < read.lines.size(); ++i) {
+            ASSERT_FLOAT_EQ(read.lines[i].x1, c.firstX1 + float(i)) << c.label << " line " << i + 1;
+            ASSERT_FLOAT_EQ(read.lines[i].y2, 2000) << c.label << " line " << i + 1;
+        }
+    }
+}
+
+TEST_F(AreaFilesTest, MoreBoundaryLinesThanTheLimitAreNotWritten)
+{
+    std::vector<LineArc> lines(size_t(kMaxBoundaryLines), LineArc{1000, 1000, 0, 2000, 1000});
+    ASSERT_TRUE(KyoKaiSenFile_Write(1, lines));
+    const QByteArray before = jobBytes(QStringLiteral("KyoKaiSen01.d8e"));
+    lines.push_back(lines.front());
+    EXPECT_FALSE(KyoKaiSenFile_Write(1, lines));
+    EXPECT_EQ(jobBytes(QStringLiteral("KyoKaiSen01.d8e")), before) << "the file as it was";
 }
 
 TEST_F(AreaFilesTest, AnUnwritableFolderIsReported)

@@ -17,21 +17,28 @@ QString KyoKaiSenFileName(int floor)
 
 QString AllAreaFileName(int floor) { return QStringLiteral("AllArea") + FloorSuffix(floor) + QStringLiteral(".d8e"); }
 
-std::vector<LineArc> KyoKaiSenFile_ReadPath(const QString& winPath, int limit)
+BoundaryLinesRead KyoKaiSenFile_ReadChecked(const QString& winPath, int limit)
 {
-    std::vector<LineArc> lines;
+    BoundaryLinesRead read;
     JobFileReader in(winPath, JobFileReader::SkipFailures);
     while (!in.ended() && !in.atEof()) {
         const long before = in.fieldsRead();
         int16_t n = 0;
         if (!in.get(n))
             break;
-        std::vector<LineArc> block = readLineArcBlock(in, n, limit);
+        bool pastLimit = false;
+        std::vector<LineArc> block = readLineArcBlock(in, n, limit, &pastLimit);
         if (in.fieldsRead() == before)
             break;
-        lines = std::move(block);
+        read.lines = std::move(block);
+        read.damaged = pastLimit;
     }
-    return lines;
+    return read;
+}
+
+std::vector<LineArc> KyoKaiSenFile_ReadPath(const QString& winPath, int limit)
+{
+    return KyoKaiSenFile_ReadChecked(winPath, limit).lines;
 }
 
 std::vector<LineArc> KyoKaiSenFile_Read(int floor, int limit)
@@ -122,6 +129,8 @@ bool AreaRec_IsWritable(const AreaRec& a)
 
 bool KyoKaiSenFile_WritePath(const QString& winPath, const std::vector<LineArc>& lines)
 {
+    if (lines.size() > size_t(kMaxBoundaryLines))
+        return false;
     return JobFile_WriteLineArcs(winPath, lines);
 }
 

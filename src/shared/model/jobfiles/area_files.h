@@ -42,9 +42,19 @@ struct AreaRec {
 QString KyoKaiSenFileName(int floor);
 QString AllAreaFileName(int floor);
 
+struct BoundaryLinesRead {
+    std::vector<LineArc> lines;
+    // The block kept held more lines than the limit: the lines are its first `limit`, not the
+    // whole block, and the file must not be written over with them.
+    bool damaged = false;
+};
+
 // Boundary lines of a file, at most `limit`. The file may hold several blocks of a count line and
 // its lines; the last block wins. A missing file gives none; a damaged field reads as 0 and reading
-// goes on; a block cut short by the end of the file keeps its whole lines.
+// goes on; a block cut short by the end of the file keeps its whole lines. A block of more lines
+// than the limit keeps its first `limit`, the rest of it read and dropped so that the blocks after
+// it read in place; when it is the block kept, the result is marked damaged.
+BoundaryLinesRead KyoKaiSenFile_ReadChecked(const QString& winPath, int limit = kMaxBoundaryLines);
 std::vector<LineArc> KyoKaiSenFile_ReadPath(const QString& winPath, int limit = kMaxBoundaryLines);
 std::vector<LineArc> KyoKaiSenFile_Read(int floor, int limit = kMaxBoundaryLines);
 
@@ -63,7 +73,8 @@ bool StairName_IsWritable(const QString& name);
 bool AreaRec_IsWritable(const AreaRec& a);
 
 // Writers: the whole file through the atomic rewrite; false, leaving the file as it was, when it
-// cannot be written. The area file takes only the regions that pass AreaRec_IsWritable.
+// cannot be written. The boundary file takes at most kMaxBoundaryLines lines (more are refused,
+// never cut); the area file takes only the regions that pass AreaRec_IsWritable.
 bool KyoKaiSenFile_WritePath(const QString& winPath, const std::vector<LineArc>& lines);
 bool KyoKaiSenFile_Write(int floor, const std::vector<LineArc>& lines);
 bool AllAreaFile_WritePath(const QString& winPath, const std::vector<AreaRec>& areas);

@@ -108,15 +108,21 @@ void readLineArc(JobFileReader& in, LineArc& e)
     in.get(e.y2);
 }
 
-std::vector<LineArc> readLineArcBlock(JobFileReader& in, int n, int limit)
+std::vector<LineArc> readLineArcBlock(JobFileReader& in, int n, int limit, bool* pastLimit)
 {
+    if (pastLimit)
+        *pastLimit = false;
     std::vector<LineArc> block;
-    for (int i = 1; i <= n && int(block.size()) < limit; ++i) {
+    for (int i = 1; i <= n; ++i) {
         const long lineStart = in.fieldsRead();
         LineArc e;
         readLineArc(in, e);
-        if (in.fieldsRead() > lineStart)
-            block.push_back(e);
+        if (in.fieldsRead() > lineStart) {
+            if (int(block.size()) < limit)
+                block.push_back(e);
+            else if (pastLimit)
+                *pastLimit = true;
+        }
         if (in.ended())
             break;
     }

@@ -76,8 +76,9 @@ private:
 // be read keeps the value e held.
 void readLineArc(JobFileReader& in, LineArc& e);
 // A block of n lines of one LineArc each, at most `limit` kept; a line of which no field could be
-// read is dropped, and the end of the file ends the block.
-std::vector<LineArc> readLineArcBlock(JobFileReader& in, int n, int limit);
+// read is dropped, and the end of the file ends the block. Lines past the limit are read and
+// dropped, so what follows the block stays in step; pastLimit, when given, tells whether any were.
+std::vector<LineArc> readLineArcBlock(JobFileReader& in, int n, int limit, bool* pastLimit = nullptr);
 // The five values of one LineArc as one line, each single written so that it reads back the same.
 void writeLineArc(vb::OutputFile& out, const LineArc& e);
 
