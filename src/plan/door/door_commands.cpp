@@ -58,7 +58,8 @@ bool DoorCommand::takeWall(const qrt95::PlanPoint& p)
 
 qrt95::DoorRec DoorCommand::onWall(float x, float y, const QString& kigo, const QString& bango) const
 {
-    return qrt95::DoorRec{wallAt_.x, wallAt_.y, x, y, kigo, bango, w.DoorWalls[size_t(wall_ - 1)].WallZokusei};
+    return qrt95::DoorRec{wallAt_.x, wallAt_.y, x, y, kigo, bango, w.DoorWalls[size_t(wall_ - 1)].WallZokusei}
+        .stored();
 }
 
 // ------------------------------------------------------------------ 建具配置

@@ -1,5 +1,7 @@
 #include "plan/area/model/area_floor.h"
 
+#include "shared/model/jobfiles/record_fields.h"
+
 namespace plan::area {
 
 AreaFloor AreaFloor::Load(int floor)
@@ -12,7 +14,14 @@ AreaFloor AreaFloor::Load(int floor)
     return f;
 }
 
-bool AreaFloor::Save() const { return qrt95::KyokaiData_Save(NowKai, Data.KyoSen, Data.Areas); }
+bool AreaFloor::Save()
+{
+    for (qrt95::LineArc& e : Data.KyoSen)
+        e = qrt95::StoredLineArc(e);
+    for (qrt95::AreaRec& a : Data.Areas)
+        a = a.stored();
+    return qrt95::KyokaiData_Save(NowKai, Data.KyoSen, Data.Areas);
+}
 
 void LowerFloor_Take(LowerFloorBuffer& buffer, const AreaFloor& leaving)
 {

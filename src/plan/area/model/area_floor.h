@@ -29,7 +29,8 @@ struct AreaFloor {
     // Exchanges the data with the undo copy.
     void UndoSwap() { std::swap(Data, Undo); }
     // Writes both floor files; false when one of them cannot be written.
-    bool Save() const;
+    // Writes both files; what is held takes the form the files read back as.
+    bool Save();
 };
 
 // What the floor last left by a move up holds, for the copy on the floor above.

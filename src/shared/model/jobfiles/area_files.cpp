@@ -10,6 +10,18 @@
 
 namespace qrt95 {
 
+AreaRec AreaRec::stored() const
+{
+    AreaRec a = *this;
+    a.AreaX = StoredSingle(a.AreaX);
+    a.AreaY = StoredSingle(a.AreaY);
+    for (LineArc& e : a.AreaHen)
+        e = StoredLineArc(e);
+    for (float& v : a.AreaVal)
+        v = StoredSingle(v);
+    return a;
+}
+
 QString KyoKaiSenFileName(int floor)
 {
     return QStringLiteral("KyoKaiSen") + FloorSuffix(floor) + QStringLiteral(".d8e");

@@ -36,6 +36,8 @@ struct AreaRec {
     float& val(int n) { return AreaVal[size_t(n - 1)]; }
     float val(int n) const { return AreaVal[size_t(n - 1)]; }
     bool operator==(const AreaRec&) const = default;
+    // The region as its file lines read back: every value in the Single form.
+    AreaRec stored() const;
 };
 
 // "KyoKaiSen" & two-digit floor & ".d8e"; "AllArea" & two-digit floor & ".d8e".

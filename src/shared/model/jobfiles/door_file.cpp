@@ -9,6 +9,14 @@
 
 namespace qrt95 {
 
+DoorRec DoorRec::stored() const
+{
+    DoorRec d = *this;
+    for (float* v : {&d.WallX, &d.WallY, &d.KigoX, &d.KigoY})
+        *v = StoredSingle(*v);
+    return d;
+}
+
 QString DoorFileName(int floor) { return QStringLiteral("Door") + FloorSuffix(floor) + QStringLiteral(".d8e"); }
 
 std::vector<DoorRec> DoorFile_ReadPath(const QString& winPath, int limit)

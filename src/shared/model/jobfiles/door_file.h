@@ -20,6 +20,8 @@ struct DoorRec {
     QString Bango;                // number ("1", "12A")
     QString WallName;             // name of the wall; "" for a wall without one
     bool operator==(const DoorRec&) const = default;
+    // The opening as its file line reads back: each point in the Single form.
+    DoorRec stored() const;
 };
 
 // "Door" & two-digit floor & ".d8e".
