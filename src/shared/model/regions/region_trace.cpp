@@ -41,12 +41,7 @@ Pt endOf(const LineArc& e)
 
 double dirDeg(Pt from, Pt to)
 {
-    double a = std::atan2(to.y - from.y, to.x - from.x) / kDegToRad;
-    if (a < 0)
-        a += 360;
-    if (a >= 360)
-        a -= 360;
-    return a;
+    return Angle_Fold(std::atan2(to.y - from.y, to.x - from.x) / kDegToRad);
 }
 
 // Clockwise angle at X from the direction X→back to the direction X→p, in [-360, 0):
