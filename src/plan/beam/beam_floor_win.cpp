@@ -127,6 +127,9 @@ void FrmBeam::BeamCopyButton_Show()
 
 bool FrmBeam::Beam_Write()
 {
+    // Moved, mirrored and copied beams too are held as the file reads them back.
+    for (BeamRec& b : Floor.beams)
+        b = b.stored();
     if (qrt95::BeamFile_Write(BemKai, Floor.beams, &Floor.fileLines))
         return true;
     vbui::MsgBox(QStringLiteral("梁データのファイル「") + qrt95::BeamFileName(BemKai) +

@@ -146,3 +146,15 @@ TEST_F(BeamCopyWindowTest, SelectionClicksAndMirrorCopy)
     wari(5);
     EXPECT_EQ(w->bemCount(), 2) << "one undo takes back the whole run";
 }
+
+TEST_F(BeamCopyWindowTest, BeamsChangedInPlaceAreHeldAsTheFileReadsThemBack)
+{
+    writeBeams(1, {straightBeam(10500, 12000, 13000, 12000, 300, QStringLiteral("G1"))});
+    open();
+    // A move leaves values the file cannot hold to the last bit.
+    qrt95::BeamRec& b = w->Floor.beams.at(0);
+    b.Sin.x1 += 1.0f / 3;
+    b.A.y2 += 2.0f / 7;
+    ASSERT_TRUE(w->Beam_Write());
+    EXPECT_EQ(fileBeams(), w->Floor.beams);
+}

@@ -182,3 +182,15 @@ TEST_F(WallWindowTest, RadiusAfterAnUndoThatTookAWallAwayRoundsNothing)
     EXPECT_EQ(w->wallSu(), 1);
     EXPECT_EQ(w->Command_As<plan::WallEnkoCommand>()->step(), plan::WallEnkoCommand::Step::PickFirst);
 }
+
+TEST_F(WallWindowTest, WallsChangedInPlaceAreHeldAsTheFileReadsThemBack)
+{
+    writeWalls(1, threeWalls());
+    open();
+    // A move leaves values the file cannot hold to the last bit.
+    qrt95::WallRec& wall = w->Floor.walls.at(1);
+    wall.Sin.x1 += 1.0f / 3;
+    wall.L2.y2 += 2.0f / 7;
+    ASSERT_TRUE(w->Wall_Write());
+    EXPECT_EQ(qrt95::WallFile_Read(1), w->Floor.walls);
+}
