@@ -66,9 +66,7 @@ TEST_F(JobFolderTest, PlanReadersFillTheirArraysInFileOrder)
 
     // Slit_Read reads the floor of the preceding Wall_Read, whatever it is given.
     writeLines("Slit04.d8e", {"1", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,\"a\",\"b\",\"c\""});
-    vb::Array1<WallBeamRec> walls;
-    walls.ReDim(4);
-    Wall_Read(4, count, walls);
+    Wall_Read(4, 4);
     SlitArrays slit;
     slit.ReDim(3);
     Slit_Read(9, count, slit);

@@ -116,7 +116,7 @@ std::optional<std::array<float, 11>> SlopePlane_Compute(std::array<SlopeCorner, 
     Pt e1 = m, e2 = m;
     double tMax = 0, tMin = 0;
     for (const qrt95::LineArc& e : area.AreaHen) {
-        const PlanPoint start = Edge_Start(e);
+        const PlanPoint start = qrt95::LineArc_Start(e);
         const Pt q = foot({start.x, start.y}, s1, s2);
         const double t = (double(q.x) - m.x) * ux + (double(q.y) - m.y) * uy;
         if (t > tMax)

@@ -4,9 +4,11 @@
 // strip footings). A view borrows the caller's arrays; it never resizes them.
 #include "platform/core/vbarray.h"
 #include "shared/model/geom/linearc.h"
+#include "shared/model/geom/member_piece.h"
 
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 namespace qrt95 {
 
@@ -68,16 +70,14 @@ struct TwoSidedRef {
     int16_t members(int count) const;
 };
 
-struct WallBeamRec;
-
-// Side arrays of a family kept in WallBeamRec records (side 1 in Line2, side 2 in Line3), copied
-// into parallel arrays for the routines that take those.
+// Side arrays of a family kept as member pieces (side 1 side A, side 2 side B), copied into
+// parallel arrays for the routines that take those.
 struct TwoSidedArrays {
     vb::Array1<float> ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2;
     int16_t count = 0;
 
     // Members 1..count that the records hold.
-    static TwoSidedArrays of(const vb::Array1<WallBeamRec>& members, int count);
+    static TwoSidedArrays of(std::span<const MemberPiece> members, int count);
     TwoSidedRef ref() const { return {{ax1, ay1, aR, ax2, ay2}, {bx1, by1, bR, bx2, by2}}; }
 };
 

@@ -81,13 +81,13 @@ void Element_Find_AtPoint_All(float x, float y, int16_t& result, int16_t count, 
 }
 
 void Element_Find_AtPoint_All(float x, float y, int16_t& result, int16_t count,
-                              const vb::Array1<WallBeamRec>& members)
+                              std::span<const MemberPiece> members)
 {
     const TwoSidedArrays sides = TwoSidedArrays::of(members, count);
     Element_Find_AtPoint_All(x, y, result, sides.count, sides.ref());
 }
 
-void Element_FreePieces(const LineArc& element, int16_t count, const vb::Array1<WallBeamRec>& members,
+void Element_FreePieces(const LineArc& element, int16_t count, std::span<const MemberPiece> members,
                         int16_t& pieceCount, ElementListOut pieces)
 {
     if (!usable(element))

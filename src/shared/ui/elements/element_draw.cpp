@@ -96,21 +96,21 @@ double singleNameSize()
 
 } // namespace
 
-void Beam_Symbol_Draw(int16_t count, const vb::Array1<WallBeamRec>& list, int32_t colour, int32_t& nameColour)
+void Beam_Symbol_Draw(int16_t count, std::span<const BeamRec> list, int32_t colour, int32_t& nameColour)
 {
     Beams_Draw(count, list, colour);
-    const int last = std::min(int(count), list.UBound());
-    for (int i = 1; i <= last; ++i) {
-        const WallBeamRec& m = list(i);
+    const int last = std::min(int(count), int(list.size()));
+    for (int i = 0; i < last; ++i) {
+        const BeamRec& m = list[size_t(i)];
         int32_t arrowColour = kOutlineYellow;
         nameColour = kOutlineCyan;
-        if (Name_IsGroundBeam(m.Name)) {
+        if (Name_IsGroundBeam(m.BemName)) {
             arrowColour = kOutlineWhite;
             nameColour = kOutlineYellow;
         }
-        Beam_DirArrow_Draw(arrowColour, m.Line);
-        beamNameText(m.Name, m.Line, 8, nameColour);
-        Beam_EndMark_Make(1, Anchor_Mark(m.Text1, m.Text2), m.Line);
+        Beam_DirArrow_Draw(arrowColour, m.Sin);
+        beamNameText(m.BemName, m.Sin, 8, nameColour);
+        Beam_EndMark_Make(1, Anchor_Mark(m.BemTanS, m.BemTanE), m.Sin);
     }
 }
 
