@@ -6,10 +6,11 @@
 
 namespace qrt95 {
 
-void LineArc_Ends(const LineArc& e, float& sx, float& sy, float& ex, float& ey)
+PlanEnds LineArc_Ends(const LineArc& e)
 {
-    sx = sy = ex = ey = 0;
-    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+    PlanEnds p;
+    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, p.start.x, p.start.y, p.end.x, p.end.y);
+    return p;
 }
 
 bool LineArc_IsDrawable(const LineArc& e)

@@ -5,6 +5,7 @@
 #include "platform/core/vbarray.h"
 #include "shared/model/geom/linearc.h"
 #include "shared/model/geom/member_piece.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <cmath>
 #include <cstdint>
@@ -19,8 +20,8 @@ inline bool Point_IsSet(double x, double y)
     return std::isfinite(x) && std::isfinite(y) && x != 0 && y != 0;
 }
 
-// Start and end point of a line or arc (ArcEnds_FromCentre).
-void LineArc_Ends(const LineArc& e, float& sx, float& sy, float& ex, float& ey);
+// Start and end point of a line or arc (ArcEnds_FromCentre); (0, 0) both for a negative radius.
+PlanEnds LineArc_Ends(const LineArc& e);
 
 // A line or arc that can be drawn or measured without reaching the origin: finite, R not
 // negative, a line with both ends set, an arc with its centre set and a radius above 0.

@@ -100,8 +100,8 @@ void Element_FreePieces(const LineArc& element, int16_t count, std::span<const M
     std::vector<Pt> pts;
     for (int i = 1; i <= found; ++i)
         pts.push_back({X(i), Y(i)});
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    LineArc_Ends(element, sx, sy, ex, ey);
+    const PlanEnds ends = LineArc_Ends(element);
+    float sx = ends.start.x, sy = ends.start.y, ex = ends.end.x, ey = ends.end.y;
     for (const Pt& end : {Pt{sx, sy}, Pt{ex, ey}})
         if (!listed(pts, end.x, end.y))
             pts.push_back(end);
@@ -145,8 +145,8 @@ void Element_OutlineCrossings(const LineArc& element, int16_t n, const TwoSidedR
     count = 0;
     if (!usable(element))
         return;
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    LineArc_Ends(element, sx, sy, ex, ey);
+    const PlanEnds ends = LineArc_Ends(element);
+    float sx = ends.start.x, sy = ends.start.y, ex = ends.end.x, ey = ends.end.y;
     const int cap = std::min({X.UBound(), Y.UBound(), int(SHRT_MAX)});
     std::vector<Pt> pts;
     ElementArray o1(4), o2(4), o3(4), o4(4), o5(4);
@@ -185,8 +185,8 @@ bool Element_FirstFreePiece(const LineArc& element, int16_t crossCount, const vb
     endCut = 0;
     if (!usable(element))
         return false;
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    LineArc_Ends(element, sx, sy, ex, ey);
+    const PlanEnds ends = LineArc_Ends(element);
+    float sx = ends.start.x, sy = ends.start.y, ex = ends.end.x, ey = ends.end.y;
     std::vector<Pt> pts{{sx, sy}, {ex, ey}};
     const int given = std::min({int(crossCount), X.UBound(), Y.UBound()});
     for (int i = 1; i <= given; ++i)

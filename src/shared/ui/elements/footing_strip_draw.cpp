@@ -35,9 +35,9 @@ void drawCaps(const StripFootingListRef& f, int i, const std::array<LineArc, 4>&
         draw(edges[3], kBlack);
 
     const LineArc s1 = f.side1.at(i), s2 = f.side2.at(i), axis = f.axis.at(i);
-    float s1x = 0, s1y = 0, e1x = 0, e1y = 0, s2x = 0, s2y = 0, e2x = 0, e2y = 0;
-    LineArc_Ends(s1, s1x, s1y, e1x, e1y);
-    LineArc_Ends(s2, s2x, s2y, e2x, e2y);
+    const PlanEnds e1 = LineArc_Ends(s1), e2 = LineArc_Ends(s2);
+    const float s1x = e1.start.x, s1y = e1.start.y, e1x = e1.end.x, e1y = e1.end.y;
+    const float s2x = e2.start.x, s2y = e2.start.y, e2x = e2.end.x, e2y = e2.end.y;
     if (s1.R > 0) {
         drawLine(s1x, s1y, s2x, s2y, kGreen);
         drawLine(e1x, e1y, e2x, e2y, kGreen);
