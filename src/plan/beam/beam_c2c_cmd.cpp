@@ -45,7 +45,7 @@ QString ClmKanHariCommand::prompt() const
 void ClmKanHariCommand::start()
 {
     step_ = Step::PickFirst;
-    p1_ = p2_ = side_ = BeamPt{};
+    p1_ = p2_ = side_ = qrt95::PlanPoint{};
     marks_ = sideCentred_ = false;
     last_.reset();
     w.WallClmYuko = 1;
@@ -77,7 +77,7 @@ void ClmKanHariCommand::click(PlanPoint& p)
         return;
     }
     case Step::PickSide:
-        side_ = BeamPt{p.x, p.y};
+        side_ = qrt95::PlanPoint{p.x, p.y};
         sideCentred_ = marks_;
         step_ = Step::TypeWidth;
         w.Calc_Open(p.x, p.y);
@@ -113,7 +113,7 @@ void ClmKanHariCommand::move(const PlanPoint& p)
     }
     if (step_ != Step::PickSide)
         return;
-    if (!ClmKanHari_NearLine(p1_, p2_, BeamPt{p.x, p.y})) {
+    if (!ClmKanHari_NearLine(p1_, p2_, qrt95::PlanPoint{p.x, p.y})) {
         marksShow(false);
         float fx = 0, fy = 0;
         int16_t err = 0;
@@ -164,7 +164,7 @@ void ClmKanHariCommand::restart()
 {
     qrt95::formState().CalcText.clear();
     step_ = Step::PickFirst;
-    p1_ = p2_ = side_ = BeamPt{};
+    p1_ = p2_ = side_ = qrt95::PlanPoint{};
     marks_ = sideCentred_ = false;
     w.BeamMenus_Restore();
 }

@@ -31,7 +31,7 @@ private:
     void marksShow(bool shown);
 
     Step step_ = Step::PickFirst;
-    BeamPt p1_{}, p2_{}, side_{};
+    qrt95::PlanPoint p1_{}, p2_{}, side_{};
     bool marks_ = false;
     bool sideCentred_ = false;
     std::optional<ClmKanHariBeam> last_;

@@ -163,7 +163,7 @@ void ClmKanCommand::start()
     w.Kari.setsXor();
     w.Kari.clear();
     step_ = Step::PickFirst;
-    p1_ = p2_ = side_ = ClmKanPoint{};
+    p1_ = p2_ = side_ = qrt95::PlanPoint{};
     guides_ = ClmKanGuides{};
     qrt95::outlineState().HanClmFlag = 1;
     w.ComHCLM->setCaption(QStringLiteral("半柱有効"));
@@ -180,7 +180,7 @@ void ClmKanCommand::click(PlanPoint& p)
     case Step::PickFirst:
         if (!columnPoint(w.Floor, p))
             return;
-        p1_ = ClmKanPoint{p.x, p.y};
+        p1_ = qrt95::PlanPoint{p.x, p.y};
         step_ = Step::PickSecond;
         return;
     case Step::PickSecond: {
@@ -188,14 +188,14 @@ void ClmKanCommand::click(PlanPoint& p)
             return;
         if (!columnPoint(w.Floor, p))
             return;
-        p2_ = ClmKanPoint{p.x, p.y};
+        p2_ = qrt95::PlanPoint{p.x, p.y};
         band(kRubberBand).erase();
         band(kLineBand).show(XorFigure{qrt95::kKindLine, p1_.x, p1_.y, 0, p2_.x, p2_.y, kWallRed});
         step_ = Step::PickSide;
         return;
     }
     case Step::PickSide:
-        side_ = ClmKanPoint{p.x, p.y};
+        side_ = qrt95::PlanPoint{p.x, p.y};
         step_ = Step::TypeThickness;
         w.Calc_Open(p.x, p.y);
         qrt95::setShown(*w.ComHCLM, false);
@@ -284,7 +284,7 @@ void ClmKanCommand::restart()
 {
     qrt95::formState().CalcText.clear();
     step_ = Step::PickFirst;
-    p1_ = p2_ = side_ = ClmKanPoint{};
+    p1_ = p2_ = side_ = qrt95::PlanPoint{};
     guides_ = ClmKanGuides{};
     w.WallMenus_Enable();
 }

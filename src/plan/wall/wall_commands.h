@@ -69,7 +69,7 @@ private:
     void guidesShow(bool shown);
 
     Step step_ = Step::PickFirst;
-    ClmKanPoint p1_{}, p2_{}, side_{};
+    qrt95::PlanPoint p1_{}, p2_{}, side_{};
     ClmKanGuides guides_{};
 };
 
