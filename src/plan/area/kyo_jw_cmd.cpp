@@ -197,7 +197,7 @@ void KyoJwCommand::dropWaiting()
 
 // ------------------------------------------------------------------ taking lines
 
-void KyoJwCommand::click(qrt95::PlanPoint& p)
+void KyoJwCommand::JwLine_PickClick(qrt95::PlanPoint& p)
 {
     std::vector<LineArc>& lines = w.Floor.Data.KyoSen;
     for (const LineArc& g : w.JwSen) {

@@ -119,7 +119,7 @@ void ClmDrawnCmd::drawKari() const
 
 // ------------------------------------------------------------------ clicks
 
-void ClmDrawnCmd::click(qrt95::PlanPoint& p)
+void ClmDrawnCmd::SakuzuCLM(qrt95::PlanPoint& p)
 {
     const float x = p.x, y = p.y;
     if (step_ == Step::PickVertices) {
@@ -205,10 +205,10 @@ void ClmDrawnCmd::sidePoint(float x, float y)
 
 // ------------------------------------------------------------------ pointer guides
 
-void ClmDrawnCmd::move(const qrt95::PlanPoint& p)
+void ClmDrawnCmd::SakuzuCLMHoukou(const qrt95::PlanPoint& p)
 {
     const float x = p.x, y = p.y;
-    if (step_ == Step::PickVertices) {
+    if (step_ == Step::PickVertices) {   // SakuzuCLMGuide: the band from the last vertex
         if (!Pick.choten.empty()) {
             const ClmPt& last = Pick.choten.back();
             w.Band(kVertexBand).show(qrt95::XorFigure::line(last.x, last.y, x, y));

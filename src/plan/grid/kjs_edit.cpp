@@ -72,7 +72,7 @@ bool ontoElement(const PickedElement& picked, float x, float y, bool within, dou
 // Replaces the element in the working grid-line file by its two pieces (the undo copies taken
 // first) and draws them; dropDegenerate (the intersection delete) also leaves out empty pieces and
 // takes the element's own drawing off.
-void splitElement(const PickedElement& e, const LineArc& p1, const LineArc& p2, bool dropDegenerate)
+void Data2Chng(const PickedElement& e, const LineArc& p1, const LineArc& p2, bool dropDegenerate)
 {
     qrt95::GridFiles_Backup();
     if (dropDegenerate)
@@ -129,7 +129,7 @@ void CutCommand::click(PlanPoint& p)
     snap(mx, my);   // its marker only
     draw(e, 0);
     draw(cutter_, 0);
-    splitElement(e, p1, p2, false);
+    Data2Chng(e, p1, p2, false);
     draw(cutter_, kKjsYellow);
     restart();
 }
@@ -281,7 +281,7 @@ void IntersectionDeleteCommand::click(PlanPoint& p)
         return;
     }
     w.Undo_Backup();
-    splitElement(e, p1, p2, true);
+    Data2Chng(e, p1, p2, true);
 }
 
 } // namespace plan
