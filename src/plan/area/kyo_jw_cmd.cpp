@@ -207,7 +207,7 @@ void KyoJwCommand::JwLine_PickClick(qrt95::PlanPoint& p)
             continue;
         if (int(lines.size()) >= qrt95::kMaxBoundaryLines)
             return;
-        w.Floor.Backup();
+        w.Undo_Backup();
         qrt95::Paint_Element(g, 0);
         qrt95::Paint_Element(g, kKyoLineColour);
         lines.push_back(g);
