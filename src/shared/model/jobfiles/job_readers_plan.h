@@ -1,10 +1,10 @@
 #pragma once
 // Parallel arrays of the per-floor plan files with a count line, for the code that indexes
-// them so: strip footings, attributed areas and slabs.
-// The caller owns and sizes the arrays: one-dimensional arrays are indexed by
-// element, edge arrays by (element, edge). A reader fills from index 1, never past
-// the arrays' bounds, and sets the count to the elements it stored; a missing file
-// gives count 0.
+// them so: strip footings, attributed areas and slabs. The files are read through their
+// records (foundation_files.h, area_files.h, slab_file.h); the functions here put the records
+// into the arrays. The caller owns and sizes the arrays: one-dimensional arrays are indexed by
+// element, edge arrays by (element, edge). They are filled from index 1, never past the arrays'
+// bounds, and the count is the elements stored; a missing file gives count 0.
 #include "platform/core/vbarray.h"
 // The openings (Door_Read, DoorArrays) have their record in door_file.h.
 #include "shared/model/jobfiles/door_file.h"
@@ -61,6 +61,7 @@ struct SlabArrays {
     void ReDim(int n, int edges);
 };
 
+// Sets FloorNo and reads the floor's area file into the arrays.
 void AllArea_Read(double floor, int16_t& count, AllAreaArrays& a);
 // Puts the regions into the arrays from index 1, as far as the arrays reach; returns how many.
 int16_t AllAreaArrays_Put(const std::vector<AreaRec>& areas, AllAreaArrays& a);
