@@ -24,7 +24,10 @@ public:
     void start() override;
     void click(qrt95::PlanPoint& p) override { SakuzuCLM(p); }
     void SakuzuCLM(qrt95::PlanPoint& p);
-    void move(const qrt95::PlanPoint& p) override { SakuzuCLMHoukou(p); }
+    void move(const qrt95::PlanPoint& p) override;
+    // The pointer bands: from the last vertex (SakuzuCLMGuide), the side arrow and the turned
+    // direction (SakuzuCLMHoukou).
+    void SakuzuCLMGuide(float x, float y);
     void SakuzuCLMHoukou(const qrt95::PlanPoint& p);
     qrt95::Entry typed(const QString& entry) override;
     bool stepBack(const qrt95::PlanPoint& at) override;
