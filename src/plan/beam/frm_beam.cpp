@@ -48,6 +48,7 @@ FrmBeam::FrmBeam() : qrt95::PlanCommandForm(kName)
     Undo_Set(qrt95::WorkFileUndo({}, [this] { Floor.BemUndo_Save(); }, [this] { Floor.BemUndo_Swap(); }));
     buildMenus();
     registerCommands();
+    Floors_Configure();
     Document_Set(this);
 }
 
