@@ -136,7 +136,6 @@ void FrmBeam::MnuToKakai_Click() { Floors.Down(); }
 void FrmBeam::mnuFileStop_Click() { Floors.Suspend(); }
 void FrmBeam::MnuToKjsHenko_Click() { Floors.GridEdit(); }
 void FrmBeam::mnuAllSakujyo_Click() { Floors.AllDelete(); }
-void ComBeamCopy_Click(FrmBeam& w) { w.Floors.PrevCopy(); }
 
 // ------------------------------------------------------------------ saving
 
