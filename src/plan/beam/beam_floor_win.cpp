@@ -158,7 +158,7 @@ BeamSite FrmBeam::BeamSite_Make()
     return site;
 }
 
-// ------------------------------------------------------------------ floor moves
+// ------------------------------------------------------------------ checks of a move
 
 bool FrmBeam::unnamedBlocksMove(bool markAndName)
 {

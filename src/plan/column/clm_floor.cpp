@@ -176,7 +176,7 @@ bool frmCLM::Floor_Save()
     return false;
 }
 
-// ------------------------------------------------------------------ floor moves
+// ------------------------------------------------------------------ checks of a move
 
 bool frmCLM::freePartsBlockUp()
 {

@@ -203,7 +203,7 @@ bool frmWALL::Slit_Write()
     return false;
 }
 
-// ------------------------------------------------------------------ floor moves
+// ------------------------------------------------------------------ checks of a move
 
 bool frmWALL::topLevelReady()
 {
