@@ -176,8 +176,13 @@ void frmSyukeiHyo::build()
     DomaSGGoKeiGrid = grid(page(TabSubBase), QStringLiteral("DomaSGGoKeiGrid"), 1, 9, 0, 0);
     KisoSGGrid->setBackColorFixed(0x0080FF);
     KisoSGGoKeiGrid->setBackColorFixed(0x0080FF);
+    DomaSGGoKeiGrid->setBackColorFixed(0x80FF80);
     DomaSGGrid->setBackColorFixed(0x80FF80);
     inpTextSG = remarkBox(page(TabSubBase), QStringLiteral("inpTextSG"), false);
+    LabelkisoTigyo = named(new vbui::Label(page(TabSubBase), QStringLiteral("基礎下地業")), QStringLiteral("LabelkisoTigyo"));
+    LabelkisoTigyo->setBackColor(0x0080FF);
+    LabelDomaTigyo = named(new vbui::Label(page(TabSubBase), QStringLiteral("土間下地業")), QStringLiteral("LabelDomaTigyo"));
+    LabelDomaTigyo->setBackColor(0x80FF80);
 
     MainGridKZ = grid(page(TabKozo), QStringLiteral("MainGridKZ"), 13, 9, 2, 1);
     FlrMNSKtext = named(new vbui::TextBox(page(TabKozo)), QStringLiteral("FlrMNSKtext"));
@@ -186,6 +191,8 @@ void frmSyukeiHyo::build()
     KNTKmskText = named(new vbui::TextBox(page(TabKozo)), QStringLiteral("KNTKmskText"));
     KNTKmskText->setAlignment(1);
     KNTKmskText->onKeyPress = [this](int& k) { KNTKmskText_KeyPress(k); };
+    LabelFlr = named(new vbui::Label(page(TabKozo), QStringLiteral("床面積(m2)")), QStringLiteral("LabelFlr"));
+    LabelKntk = named(new vbui::Label(page(TabKozo), QStringLiteral("建築面積(m2)")), QStringLiteral("LabelKntk"));
     SekoFlrLabel = named(new vbui::Label(page(TabKozo)), QStringLiteral("SekoFlrLabel"));
     // The slab area includes the ground slabs (土間), so the caption says so.
     NobeMensekiLabel = named(new vbui::Label(page(TabKozo),

@@ -62,6 +62,10 @@ public:
     vbui::FlexGrid* KisoSGGoKeiGrid = nullptr;
     vbui::FlexGrid* DomaSGGoKeiGrid = nullptr;
     vbui::MultiLineTextBox* inpTextSG = nullptr;
+    vbui::Label* LabelkisoTigyo = nullptr;
+    vbui::Label* LabelDomaTigyo = nullptr;
+    vbui::Label* LabelFlr = nullptr;    // "床面積"
+    vbui::Label* LabelKntk = nullptr;   // "建築面積"
     vbui::FlexGrid* MainGridKZ = nullptr;
     vbui::TextBox* FlrMNSKtext = nullptr;
     vbui::TextBox* KNTKmskText = nullptr;

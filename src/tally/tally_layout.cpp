@@ -4,6 +4,8 @@
 
 #include "shared/ui/forms/form_state.h"
 
+#include <cmath>
+
 using namespace qrt95;
 
 namespace tally {
@@ -28,6 +30,7 @@ void frmSyukeiHyo::layout()
     for (auto* b : {ComSyuukeiEnd, ComAllSyukeiPrint, ComPrintStop})
         b->setFontSize(st.ScrnFit[kFit07]);
 
+    TabSyukei->setFontSize(st.ScrnFit[kFit05]);
     TabSyukei->setTabHeight(300);
     const double tabW = sw * 49 / 50;
     const double tabTop = btnH + sh / 100;
@@ -39,17 +42,18 @@ void frmSyukeiHyo::layout()
     ProgressBar->Move(sw / 4, (sh - sw / 30) / 2, sw / 2, sw / 30);
     ProgressBarLabel->Move((sw - ProgressBarLabel->Width()) / 2, ProgressBar->Top() - 1.5 * lineH);
 
-    // Page area of a tab in its own twips.
-    const double pw = TabSyukei->page(0)->width() * TwipsPerPixelX();
-    const double ph = TabSyukei->page(0)->height() * TwipsPerPixelY();
+    // A page covers the whole strip, its tabs on top.
+    const double pw = TabSyukei->Width();
+    const double ph = TabSyukei->Height();
     const double m = pw / 100;
-    const double top = btnH + 2 * m;
+    const double tabsH = TabSyukei->TabHeight();
+    const double top = tabsH + btnH + 2 * m;
     const double remarkH = ph / 7;
     const double bodyH = ph - top - remarkH - 2 * m;
     const double U = (pw - 2 * m) / 164;
 
     for (int i = 0; i < kTallyTabs; ++i) {
-        ComPagePrin[size_t(i)]->Move(m, m, pw / 5, btnH);
+        ComPagePrin[size_t(i)]->Move(m, tabsH + m, pw / 5, btnH);
         ComPagePrin[size_t(i)]->setFontSize(st.ScrnFit[kFit07]);
     }
     auto remark = [&](vbui::MultiLineTextBox* box) {
@@ -61,12 +65,13 @@ void frmSyukeiHyo::layout()
         const double totalsH = 1.7 * lineH;
         t->MainGrid->Move(m, top, 150 * U, bodyH - totalsH);
         t->KaiKeiGrid->Move(m + 150 * U, top, 12 * U, bodyH - totalsH);
-        t->BuiKeiGrid->Move(m, top + bodyH - totalsH, 150 * U, totalsH);
-        t->ALLkeiLabel->Move(m + 150 * U, top + bodyH - totalsH, 14 * U, totalsH);
-        for (auto* g : {t->MainGrid, t->KaiKeiGrid, t->BuiKeiGrid}) {
+        t->BuiKeiGrid->Move(m, top + bodyH - totalsH, 146 * U, totalsH);
+        t->ALLkeiLabel->Move(m + 146 * U, top + bodyH - totalsH, 16 * U, totalsH);
+        for (auto* g : {t->MainGrid, t->KaiKeiGrid, t->BuiKeiGrid})
             g->setFontSize(gridPt);
-            g->setRowHeight(-1, 1.2 * lineH * gridPt / st.ScrnFit[kFit07]);
-        }
+        const double rowH = std::floor((bodyH - totalsH) / 28.6 / TwipsPerPixelY()) * TwipsPerPixelY();
+        t->MainGrid->setRowHeight(-1, rowH);
+        t->KaiKeiGrid->setRowHeight(-1, rowH);
         t->ALLkeiLabel->setFontSize(gridPt * 1.2);
         t->MainGrid->setColWidth(0, 8 * U);
         t->MainGrid->setColWidth(1, 8 * U);
@@ -80,7 +85,7 @@ void frmSyukeiHyo::layout()
     }
 
     for (RebarTab* t : {&Normal, &Spiral, &Urbon}) {
-        const double totalsH = 3.6 * lineH;
+        const double totalsH = 4.8 * lineH;
         t->MainGrid->Move(m, top, pw - 2 * m, bodyH - totalsH - 1.8 * lineH);
         t->BuiKeiGrid->Move(m, t->MainGrid->Top() + t->MainGrid->Height(), pw - 2 * m, totalsH);
         const double labelTop = t->BuiKeiGrid->Top() + totalsH;
@@ -92,37 +97,47 @@ void frmSyukeiHyo::layout()
         t->ALLkeiLabelT4->setFontSize(gridPt * 1.2);
         remark(t->InpText);
     }
-    ComKg->Move(m + pw / 5 + m, m, pw / 4, btnH);
+    ComKg->Move(m + pw / 5 + m, tabsH + m, pw / 4, btnH);
     ComKg->setFontSize(st.ScrnFit[kFit07]);
-    if (auto* l = control(QStringLiteral("LabelSprUrbBetu")))
-        l->Move(m + pw / 5 + pw / 4 + 3 * m, m, pw / 2 - 4 * m, btnH);
+    if (auto* l = control(QStringLiteral("LabelSprUrbBetu"))) {
+        l->Move(m + pw / 5 + pw / 4 + 3 * m, tabsH + m / 2, pw / 2 - 4 * m, btnH + m);
+        l->setFontSize(gridPt);
+    }
 
     MgridT4->Move(m, top, pw - 2 * m, ph - top - 3 * lineH - m);
     MgridT4->setFontSize(gridPt);
     RituText->setFontSize(gridPt);
     if (auto* l = control(QStringLiteral("TeknRituHenkoLabel")))
-        l->Move(m + pw / 5 + m, m, pw * 0.7, btnH / 2);
+        l->Move(m + pw / 5 + m, tabsH + m, pw * 0.7, btnH / 2);
     if (auto* l = control(QStringLiteral("LabelBuiBetuSyuukei")))
         l->Move(m, ph - 2.5 * lineH, pw - 2 * m, 1.5 * lineH);
 
-    const double sgTop = top + 1.5 * lineH;
-    KisoSGGrid->Move(m, sgTop, 78 * U, bodyH - 3 * lineH);
-    DomaSGGrid->Move(m + 79 * U, sgTop, 64 * U, bodyH - 3 * lineH);
-    KisoSGGoKeiGrid->Move(m, sgTop + KisoSGGrid->Height(), 78 * U, 1.7 * lineH);
-    DomaSGGoKeiGrid->Move(m + 79 * U, sgTop + KisoSGGrid->Height(), 64 * U, 1.7 * lineH);
+    const double sgTop = top + 2 * lineH;
+    const double cw = (pw - 3 * m) / 20;
+    KisoSGGrid->Move(m, sgTop, 11 * cw + m / 4, bodyH - 4 * lineH);
+    DomaSGGrid->Move(2 * m + 11 * cw, sgTop, 9 * cw + m / 4, bodyH - 4 * lineH);
+    KisoSGGoKeiGrid->Move(m + cw, sgTop + KisoSGGrid->Height(), 10 * cw + m / 4, 1.7 * lineH);
+    DomaSGGoKeiGrid->Move(DomaSGGrid->Left(), sgTop + KisoSGGrid->Height(), DomaSGGrid->Width(), 1.7 * lineH);
     for (auto* g : {KisoSGGrid, DomaSGGrid, KisoSGGoKeiGrid, DomaSGGoKeiGrid}) {
         g->setFontSize(gridPt);
         for (int c = 0; c < g->Cols(); ++c)
-            g->setColWidth(c, 7 * U);
+            g->setColWidth(c, std::floor(cw / TwipsPerPixelX()) * TwipsPerPixelX());
     }
+    LabelkisoTigyo->Move(KisoSGGrid->Left(), sgTop - 1.6 * lineH, 5 * cw, 1.5 * lineH);
+    LabelDomaTigyo->Move(DomaSGGrid->Left(), sgTop - 1.6 * lineH, 5 * cw, 1.5 * lineH);
+    for (auto* l : {LabelkisoTigyo, LabelDomaTigyo})
+        l->setFontSize(st.ScrnFit[kFit07]);
     remark(inpTextSG);
 
+    LabelFlr->Move(m, top, 20 * U, 1.4 * lineH);
     FlrMNSKtext->Move(m + 20 * U, top, 25 * U, 1.4 * lineH);
+    LabelKntk->Move(m + 50 * U, top, 20 * U, 1.4 * lineH);
     KNTKmskText->Move(m + 70 * U, top, 25 * U, 1.4 * lineH);
     SekoFlrLabel->Move(m + 100 * U, top, 60 * U, 1.4 * lineH);
     NobeMensekiLabel->Move(m, top + 1.8 * lineH, pw - 2 * m, 2.4 * lineH);
     MainGridKZ->Move(m, top + 4.5 * lineH, pw - 2 * m, bodyH - 4.5 * lineH);
     for (auto* c : {static_cast<vbui::Control*>(FlrMNSKtext), static_cast<vbui::Control*>(KNTKmskText),
+                    static_cast<vbui::Control*>(LabelFlr), static_cast<vbui::Control*>(LabelKntk),
                     static_cast<vbui::Control*>(SekoFlrLabel), static_cast<vbui::Control*>(NobeMensekiLabel)})
         c->setFontSize(st.ScrnFit[kFit05]);
     MainGridKZ->setFontSize(st.ScrnFit[kFit07]);

@@ -8,7 +8,10 @@
 #include "shared/model/tally/tally_export.h"
 #include "support/window_job_fixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 
 using namespace qrt95;
 using tally::frmSyukeiHyo;
@@ -146,6 +149,35 @@ TEST_F(TallyWindow, AFileThatCannotBeWrittenIsToldAndTheWindowStays)
     int cancel = 0;
     f.Form_QueryUnload(cancel, vbui::vbFormControlMenu);
     EXPECT_NE(cancel, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Not a test: run under Xvfb with a window manager to look at the twelve tabs
+//   FRAMEQS_SHOTS=<folder> test_tally --gtest_also_run_disabled_tests --gtest_filter=*Screens*
+TEST_F(TallyWindow, DISABLED_ScreensOfTheTwelveTabs)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    ASSERT_FALSE(out.isEmpty());
+    for (int b = 0; b < kBuiKindCount; ++b)
+        for (int k : {0, 1, 2, 3})
+            writeSheet(b, k, {conc(1.5 + b + k, 10 + b), bar("主筋", 13, 100 + 10 * k, 2), bar("主筋", 25, 40 + b, 4)});
+    SheetRow sub;
+    sub.F(28) = 12.5f;
+    sub.F(29) = 0.63f;
+    sub.F(40) = 0.05f;
+    sub.F(41) = 30;
+    sub.F(42) = 1.5f;
+    writeSheet(DOMA, 0, {sub, bar("SPR", 10, 12), bar("URB", 13, 7), bar("SPR", 22, 3)});
+    frmSyukeiHyo& f = open();
+    for (int tab = 0; tab < tally::kTallyTabs; ++tab) {
+        f.TabSyukei->setTab(tab);
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        QGuiApplication::primaryScreen()->grabWindow(0).save(out + QStringLiteral("/tally-%1.png").arg(tab, 2, 10, QLatin1Char('0')));
+    }
 }
 
 } // namespace
