@@ -92,7 +92,7 @@ void frmSyukeiHyo::build()
     ProgressBarLabel->setAutoSize(true);
     ComAllSyukeiPrint = named(new vbui::CommandButton(this), QStringLiteral("ComAllSyukeiPrint"));
     ComAllSyukeiPrint->setCaption(QStringLiteral("ｺﾝｸﾘｰﾄ・型枠・鉄筋・捨ｺﾝ・砂利・印刷"));
-    ComAllSyukeiPrint->vbui::Control::setEnabled(false);   // prints are not offered yet
+    ComAllSyukeiPrint->onClick = [this] { ComAllSyukeiPrint_Click(); };
     ComSyuukeiEnd = named(new vbui::CommandButton(this), QStringLiteral("ComSyuukeiEnd"));
     ComSyuukeiEnd->setCaption(QStringLiteral("終 了"));
     ComSyuukeiEnd->onClick = [this] { ComSyuukeiEnd_Click(); };
@@ -101,6 +101,7 @@ void frmSyukeiHyo::build()
     ComPrintStop->setStyle(1);
     ComPrintStop->setBackColor(0x0000FF);
     ComPrintStop->vbui::Control::setVisible(false);
+    ComPrintStop->onClick = [this] { ComPrintStop_Click(); };
     SkippedLabel = named(new vbui::Label(this), QStringLiteral("SkippedLabel"));
     SkippedLabel->setForeColor(0x0000C0);
     SkippedLabel->setWordWrap(true);
@@ -108,7 +109,7 @@ void frmSyukeiHyo::build()
     for (int i = 0; i < kTallyTabs; ++i) {
         ComPagePrin[size_t(i)] = named(new vbui::CommandButton(page(i)), QStringLiteral("ComPagePrin"));
         ComPagePrin[size_t(i)]->setCaption(QStringLiteral("このﾍﾟｰｼﾞだけ印刷"));
-        ComPagePrin[size_t(i)]->vbui::Control::setEnabled(false);
+        ComPagePrin[size_t(i)]->onClick = [this, i] { ComPagePrin_Click(i); };
     }
 
     auto kindTab = [this](KindTab& t, int tab, const QString& sfx, const QString& remark, bool ime) {

@@ -93,6 +93,20 @@ public:
     // The remark boxes of the seven saved remarks, in the order of their files.
     std::array<vbui::MultiLineTextBox*, qrt95::kTallyRemarks> remarkBoxes() const;
 
+    // Prints (tally_print_commands.cpp).
+    void ComPagePrin_Click(int tab);
+    void ComAllSyukeiPrint_Click();
+    void ComPrintStop_Click();
+    void Tally_QuantityPrint(const KindTab& tab, const QString& title, const QString& unit);
+    void Tally_RebarClassPrint(const RebarTab& tab, const QString& title);
+    void Tally_NormalRebarPrint();
+    void Tally_SpiralRebarPrint();
+    void Tally_UrbonRebarPrint();
+    void Tally_RebarByElementPrint();
+    void Tally_RebarDiaPrint();
+    void Tally_SubBasePrint();
+    void Tally_StructureComparePrint();
+
     // Fills (tally_grids.cpp).
     void Tally_FillGrids();
     void Tally_KindGrid_Fill(KindTab& tab, const qrt95::SyukeiCel& m, const std::array<qrt95::Cur, 14>& buiKei,
@@ -109,6 +123,7 @@ private:
     void layout();
     QWidget* page(int tab) const;
     void areaEntered(bool floorArea);
+    void printTab(int tab);
     int rateRow_ = 0, rateCol_ = 0;
 };
 

@@ -178,6 +178,12 @@ TEST_F(TallyWindow, DISABLED_ScreensOfTheTwelveTabs)
             QCoreApplication::processEvents();
         QGuiApplication::primaryScreen()->grabWindow(0).save(out + QStringLiteral("/tally-%1.png").arg(tab, 2, 10, QLatin1Char('0')));
     }
+    // The prints of the same job, as PDF files in the same folder.
+    qputenv("FRAMEQS_PRINT_PDF", out.toLocal8Bit());
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbOK);
+    f.ComAllSyukeiPrint_Click();
+    f.ComPagePrin_Click(tally::TabFloorDia);
+    qunsetenv("FRAMEQS_PRINT_PDF");
 }
 
 } // namespace
