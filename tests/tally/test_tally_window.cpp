@@ -90,6 +90,8 @@ TEST_F(TallyWindow, TabsFilledRateAndAreaChangedEndWritesAndReopenReadsBack)
     EXPECT_EQ(f.Con.MainGrid->TextMatrix(26, 8), "2.50");
     EXPECT_EQ(f.Con.MainGrid->TextMatrix(26, 1), "1階");
     EXPECT_EQ(f.Con.ALLkeiLabel->Caption(), "12.50 m3");
+    // The floor area sums every slab, ground slabs (土間) included, and its caption says so.
+    EXPECT_TRUE(f.NobeMensekiLabel->Caption().contains("｢土間｣を含むスラブ面積"));
     // Normal bars: D22 welded (threshold 19) keeps its 8 joints; slab D13 laps become length.
     EXPECT_EQ(f.Normal.MainGrid->TextMatrix(1, 0), "1階");
     EXPECT_EQ(f.T.Sht[1].ShtNomalM[2].toDouble(), 102.08);

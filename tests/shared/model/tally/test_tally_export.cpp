@@ -65,3 +65,24 @@ TEST_F(TallyExport, FiguresLineByLine)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TallyExport, EveryKindAndFloorPairIsAnEntry)
+{
+    // 378 sheets with rebar: more than the 351 entries of the older tables.
+    for (int b = 0; b < kBuiKindCount; ++b)
+        for (int k = 0; k < kSheetFloors; ++k)
+            writeSheet(b, k, {rebarRow("主筋", 13, 1)});
+    TallyData t;
+    Tally_Load(t);
+    ASSERT_EQ(t.ShtCount(), kTallyPairs);
+    EXPECT_EQ(t.Sht.back().ShtKaiNo, "26");
+    EXPECT_EQ(t.Sht.back().ShtBuiName, "雑③");
+    EXPECT_EQ(t.NomalSekkyM[2].toDouble(), 378);
+    ASSERT_TRUE(Tally_ExportSK(t).isEmpty());
+    EXPECT_EQ(jobFileLines("SK_TeknMidasi.n8s").size(), 378);
+    EXPECT_EQ(jobFileLines("SK_UrbonTekn.n8s").size(), 378);
+}
+
+} // namespace
