@@ -341,14 +341,40 @@ void frmSyukeiHyo::KNTKmskText_KeyPress(int& keyAscii)
     }
 }
 
+void frmSyukeiHyo::rateCell_Select(int row, int col)
+{
+    MgridT4->setRow(row);
+    MgridT4->setCol(col);
+    MgridT4->setCellBackColor(0xFFFF00);
+    if (rateRow_ && rateCol_ && (rateRow_ != row || rateCol_ != col)) {
+        MgridT4->setRow(rateRow_);
+        MgridT4->setCol(rateCol_);
+        MgridT4->setCellBackColor(0xFFFFFF);
+        MgridT4->setRow(row);
+        MgridT4->setCol(col);
+    }
+    rateRow_ = row;
+    rateCol_ = col;
+}
+
 void frmSyukeiHyo::MgridT4_KeyDown(int& keyCode, int shift)
 {
     (void)shift;
+    const int row = MgridT4->Row(), col = MgridT4->Col();
+    const bool rateCell = row >= 3 && row <= 48 && row % 5 == 3 && col >= 2 && col <= 12;
+    // The arrows step from rate cell to rate cell, the outermost ones staying put.
+    if (rateCell && (keyCode == vbui::vbKeyUp || keyCode == vbui::vbKeyDown || keyCode == vbui::vbKeyLeft
+                     || keyCode == vbui::vbKeyRight)) {
+        const int r = keyCode == vbui::vbKeyUp ? std::max(3, row - 5) : keyCode == vbui::vbKeyDown ? std::min(48, row + 5) : row;
+        const int c = keyCode == vbui::vbKeyLeft ? std::max(2, col - 1) : keyCode == vbui::vbKeyRight ? std::min(12, col + 1) : col;
+        keyCode = 0;
+        rateCell_Select(r, c);
+        return;
+    }
     if (keyCode != vbui::vbKeyReturn)
         return;
     keyCode = 0;
-    const int row = MgridT4->Row(), col = MgridT4->Col();
-    if (row < 1 || row > 50 || row % 5 != 3 || col < 2 || col > 12)
+    if (!rateCell)
         return;
     const int g = (row - 1) / 5 + 1, d = col - 1;
     if (!T.RituUmu[size_t(g)][size_t(d)])
@@ -357,6 +383,7 @@ void frmSyukeiHyo::MgridT4_KeyDown(int& keyCode, int shift)
     rateCol_ = col;
     RituText->Move(MgridT4->Left() + MgridT4->CellLeft(), MgridT4->Top() + MgridT4->CellTop(), MgridT4->CellWidth(),
                    MgridT4->CellHeight());
+    RituText->setMaxLength(4);
     RituText->setText(MgridT4->TextMatrix(row, col));
     RituText->vbui::Control::setVisible(true);
     RituText->SetFocus();
@@ -382,8 +409,7 @@ void frmSyukeiHyo::RituText_KeyPress(int& keyAscii)
     RituText->vbui::Control::setVisible(false);
     Tally_RateGrid_Refresh();
     Tally_KozoGrid_Fill();
-    MgridT4->setRow(rateRow_);
-    MgridT4->setCol(rateCol_);
+    rateCell_Select(rateRow_, rateCol_);
     MgridT4->SetFocus();
 }
 
@@ -411,8 +437,9 @@ void frmSyukeiHyo::TabSyukei_Click(int previousTab)
     case TabTeknKg: TeknKg.InpText->SetFocus(); break;
     case TabKozo: FlrMNSKtext->SetFocus(); break;
     case TabByElement:
-        MgridT4->setRow(48);
-        MgridT4->setCol(2);
+        rateCell_Select(48, 2);
+        MgridT4->setTopRow(std::max(1, MgridT4->Rows() - 1));
+        MgridT4->setLeftCol(2);
         MgridT4->SetFocus();
         break;
     default: break;

@@ -124,6 +124,8 @@ private:
     QWidget* page(int tab) const;
     void areaEntered(bool floorArea);
     void printTab(int tab);
+    // Puts the cursor on a rate cell of MgridT4 in cyan; the cell it leaves turns white.
+    void rateCell_Select(int row, int col);
     int rateRow_ = 0, rateCol_ = 0;
 };
 

@@ -103,9 +103,22 @@ TEST_F(TallyWindow, TabsFilledRateAndAreaChangedEndWritesAndReopenReadsBack)
     // By element: 柱 is group 9, its rate row 43; D22 in column 6.
     EXPECT_EQ(f.MgridT4->TextMatrix(43, 6), "4.0");
     f.TabSyukei->setTab(tally::TabByElement);
-    f.MgridT4->setRow(43);
-    f.MgridT4->setCol(6);
+    EXPECT_EQ(f.MgridT4->Row(), 48);   // the rate row of 基礎, D10
+    EXPECT_EQ(f.MgridT4->Col(), 2);
     int key = vbui::vbKeyReturn;
+    f.MgridT4_KeyDown(key, 0);   // 基礎 has no bars: nothing opens
+    EXPECT_FALSE(f.RituText->isVisibleTo(&f));
+    // The arrows step from rate to rate: up a group, right a diameter, stopping at the edges.
+    for (int k : {vbui::vbKeyUp, vbui::vbKeyDown, vbui::vbKeyDown, vbui::vbKeyUp, vbui::vbKeyLeft, vbui::vbKeyRight,
+                  vbui::vbKeyRight, vbui::vbKeyRight, vbui::vbKeyRight}) {
+        key = k;
+        f.MgridT4_KeyDown(key, 0);
+        EXPECT_EQ(key, 0);
+    }
+    EXPECT_EQ(f.MgridT4->Row(), 43);
+    EXPECT_EQ(f.MgridT4->Col(), 6);
+    EXPECT_EQ(f.MgridT4->CellBackColor(), 0xFFFF00);
+    key = vbui::vbKeyReturn;
     f.MgridT4_KeyDown(key, 0);
     ASSERT_TRUE(f.RituText->isVisibleTo(&f));
     f.RituText->setText("25");   // out of range: refused
