@@ -185,7 +185,7 @@ void frmSyukeiHyo::build()
     LabelDomaTigyo = named(new vbui::Label(page(TabSubBase), QStringLiteral("土間下地業")), QStringLiteral("LabelDomaTigyo"));
     LabelDomaTigyo->setBackColor(0x80FF80);
 
-    MainGridKZ = grid(page(TabKozo), QStringLiteral("MainGridKZ"), 13, 9, 2, 1);
+    MainGridKZ = grid(page(TabKozo), QStringLiteral("MainGridKZ"), 12, 9, 1, 1);
     FlrMNSKtext = named(new vbui::TextBox(page(TabKozo)), QStringLiteral("FlrMNSKtext"));
     FlrMNSKtext->setAlignment(1);
     FlrMNSKtext->onKeyPress = [this](int& k) { FlrMNSKtext_KeyPress(k); };
@@ -194,6 +194,8 @@ void frmSyukeiHyo::build()
     KNTKmskText->onKeyPress = [this](int& k) { KNTKmskText_KeyPress(k); };
     LabelFlr = named(new vbui::Label(page(TabKozo), QStringLiteral("床面積(m2)")), QStringLiteral("LabelFlr"));
     LabelKntk = named(new vbui::Label(page(TabKozo), QStringLiteral("建築面積(m2)")), QStringLiteral("LabelKntk"));
+    KozoHeadLabel = named(new vbui::Label(page(TabKozo)), QStringLiteral("KozoHeadLabel"));
+    KozoHeadLabel->setBackColor(0xC0FFFF);
     SekoFlrLabel = named(new vbui::Label(page(TabKozo)), QStringLiteral("SekoFlrLabel"));
     // The slab area includes the ground slabs (土間), so the caption says so.
     NobeMensekiLabel = named(new vbui::Label(page(TabKozo),

@@ -70,6 +70,7 @@ public:
     vbui::TextBox* FlrMNSKtext = nullptr;
     vbui::TextBox* KNTKmskText = nullptr;
     vbui::Label* SekoFlrLabel = nullptr;
+    vbui::Label* KozoHeadLabel = nullptr;   // job name and floor counts
     vbui::Label* NobeMensekiLabel = nullptr;
     vbui::MultiLineTextBox* KozoBikoText = nullptr;
     vbui::FlexGrid* TeknKbetuSoBetuGrid = nullptr;

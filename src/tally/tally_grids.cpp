@@ -3,6 +3,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/job_context.h"
 #include "shared/model/tally/tally_export.h"
 #include "shared/model/tally/tally_view.h"
 #include "shared/model/tally/tally_weights.h"
@@ -265,30 +266,32 @@ void frmSyukeiHyo::Tally_KozoGrid_Fill()
 {
     vbui::FlexGrid* g = MainGridKZ;
     g->Clear();
-    static const char16_t* const heads[9] = {u"部位", u"ｺﾝｸﾘｰﾄ", u"型枠", u"鉄筋", u"ｺﾝｸﾘｰﾄ/延床",
-                                             u"型枠/延床", u"鉄筋/延床", u"型枠/ｺﾝｸﾘｰﾄ", u"鉄筋/ｺﾝｸﾘｰﾄ"};
-    static const char16_t* const units[9] = {u"", u"m3", u"m2", u"Kg", u"m3/m2", u"m2/m2", u"Kg/m2", u"m2/m3", u"Kg/m3"};
-    for (int c = 0; c < 9; ++c) {
+    static const char16_t* const heads[9] = {u"部位＼種類", u"ｺﾝｸﾘｰﾄ(m3)", u"ｺﾝ/延面", u"型枠(m2)", u"型/延面",
+                                             u"鉄筋(Kg)",   u"筋/延面",     u"型/C比",  u"筋/C比"};
+    static const char16_t* const labels[11] = {u"雑３", u"雑２", u"雑１",  u"土間", u"階段", u"壁",
+                                               u"スラブ", u"梁", u"柱", u"基礎", u"計"};
+    for (int c = 0; c < 9; ++c)
         put(g, 0, c, QString::fromUtf16(heads[c]));
-        put(g, 1, c, QString::fromUtf16(units[c]));
-    }
     const auto rows = Tally_KozoTable(T);
-    auto ratio = [](Cur v, const char* f) { return v == Cur{} ? QString() : vb::Format(v, QString::fromLatin1(f)); };
-    for (int gr = 1; gr <= kRituGroups + 1; ++gr) {
-        const TallyKozoRow& k = rows[size_t(gr)];
-        const int r = gr + 1;
-        put(g, r, 0, gr <= kRituGroups ? RituGroup_Name(gr) : QStringLiteral("合計"));
-        put(g, r, 1, ratio(k.Con, "###,##0.00"));
-        put(g, r, 2, ratio(k.Frm, "###,##0.00"));
-        put(g, r, 3, ratio(k.Tekn, "####,##0.00"));
-        put(g, r, 4, ratio(k.ConPerArea, "##0.##0"));
-        put(g, r, 5, ratio(k.FrmPerArea, "##0.##0"));
-        put(g, r, 6, ratio(k.TeknPerArea, "###,##0.00"));
-        put(g, r, 7, ratio(k.FrmPerCon, "###,##0.00"));
-        put(g, r, 8, ratio(k.TeknPerCon, "###,##0.00"));
+    auto amount = [](Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("######0.00 ")); };
+    auto ratio = [](Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral(" ###0.000 ")); };
+    for (int r = 1; r <= kRituGroups + 1; ++r) {
+        const TallyKozoRow& k = rows[size_t(r)];
+        put(g, r, 0, QString::fromUtf16(labels[r - 1]));
+        put(g, r, 1, amount(k.Con));
+        put(g, r, 2, ratio(k.ConPerArea));
+        put(g, r, 3, amount(k.Frm));
+        put(g, r, 4, ratio(k.FrmPerArea));
+        put(g, r, 5, amount(k.Tekn));
+        put(g, r, 6, ratio(k.TeknPerArea));
+        put(g, r, 7, ratio(k.FrmPerCon));
+        put(g, r, 8, ratio(k.TeknPerCon));
     }
-    SekoFlrLabel->setCaption(QStringLiteral("発生施工面積 = ") + vb::Format(T.SekoFlrMenseki, QStringLiteral("###,##0.00"))
-                             + QStringLiteral(" m2"));
+    const JobSettings& s = jobSettings();
+    KozoHeadLabel->setCaption(QStringLiteral("工事名称  ") + jobContext().KojiMei + QStringLiteral("    地下 ") + s.TikaSu
+                              + QStringLiteral(" 階  地上 ") + s.TijoSu + QStringLiteral(" 階  塔屋 ") + s.ToyaSu
+                              + QStringLiteral(" 階"));
+    SekoFlrLabel->setCaption(QStringLiteral("発生施工床面積 ") + Tally_AreaText(T.SekoFlrMenseki) + QStringLiteral(" m2"));
     if (T.FlrMenseki != Cur{})
         FlrMNSKtext->setText(Tally_AreaText(T.FlrMenseki));
     if (T.KntkMenseki != Cur{})

@@ -129,20 +129,25 @@ void frmSyukeiHyo::layout()
         l->setFontSize(st.ScrnFit[kFit07]);
     remark(inpTextSG);
 
-    LabelFlr->Move(m, top, 20 * U, 1.4 * lineH);
-    FlrMNSKtext->Move(m + 20 * U, top, 25 * U, 1.4 * lineH);
-    LabelKntk->Move(m + 50 * U, top, 20 * U, 1.4 * lineH);
-    KNTKmskText->Move(m + 70 * U, top, 25 * U, 1.4 * lineH);
-    SekoFlrLabel->Move(m + 100 * U, top, 60 * U, 1.4 * lineH);
-    NobeMensekiLabel->Move(m, top + 1.8 * lineH, pw - 2 * m, 2.4 * lineH);
-    MainGridKZ->Move(m, top + 4.5 * lineH, pw - 2 * m, bodyH - 4.5 * lineH);
+    KozoHeadLabel->Move(m, top, pw - 2 * m, 1.4 * lineH);
+    const double areaTop = top + 1.5 * lineH;
+    LabelFlr->Move(m, areaTop, 20 * U, 1.4 * lineH);
+    FlrMNSKtext->Move(m + 20 * U, areaTop, 25 * U, 1.4 * lineH);
+    LabelKntk->Move(m + 50 * U, areaTop, 20 * U, 1.4 * lineH);
+    KNTKmskText->Move(m + 70 * U, areaTop, 25 * U, 1.4 * lineH);
+    SekoFlrLabel->Move(m + 100 * U, areaTop, 60 * U, 1.4 * lineH);
+    NobeMensekiLabel->Move(m, areaTop + 1.6 * lineH, pw - 2 * m, 2.4 * lineH);
+    MainGridKZ->Move(m, areaTop + 4.2 * lineH, pw - 2 * m, bodyH - 5.7 * lineH);
     for (auto* c : {static_cast<vbui::Control*>(FlrMNSKtext), static_cast<vbui::Control*>(KNTKmskText),
                     static_cast<vbui::Control*>(LabelFlr), static_cast<vbui::Control*>(LabelKntk),
+                    static_cast<vbui::Control*>(KozoHeadLabel),
                     static_cast<vbui::Control*>(SekoFlrLabel), static_cast<vbui::Control*>(NobeMensekiLabel)})
         c->setFontSize(st.ScrnFit[kFit05]);
     MainGridKZ->setFontSize(st.ScrnFit[kFit07]);
+    static const int widths[9] = {11, 11, 7, 11, 7, 12, 8, 7, 7};
+    const double kzU = (pw - 3 * m) / 82;
     for (int c = 0; c < 9; ++c)
-        MainGridKZ->setColWidth(c, (pw - 3 * m) / 9);
+        MainGridKZ->setColWidth(c, std::round(kzU * widths[c]));
     remark(KozoBikoText);
 
     TeknKbetuSoBetuGrid->Move(m, top, pw - 2 * m, bodyH);

@@ -382,7 +382,7 @@ protected:
         EXPECT_FALSE(t->Spiral.MainGrid->TextMatrix(1, 2).isEmpty());
         EXPECT_FALSE(t->Urbon.MainGrid->TextMatrix(1, 4).isEmpty());
         EXPECT_FALSE(t->TeknKg.ALLkeiLabel->Caption().isEmpty());
-        EXPECT_FALSE(t->MainGridKZ->TextMatrix(10, 3).isEmpty()) << "柱 in the structure comparison";
+        EXPECT_FALSE(t->MainGridKZ->TextMatrix(9, 5).isEmpty()) << "柱 rebar in the structure comparison";
         // 柱 (group 9) D25: rate 4 → 10.
         t->TabSyukei->setTab(tally::TabByElement);
         t->MgridT4->setRow(43);

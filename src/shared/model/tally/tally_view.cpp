@@ -118,13 +118,14 @@ TallyFloorDia Tally_FloorDiaTable(const TallyData& t)
 std::array<TallyKozoRow, kRituGroups + 2> Tally_KozoTable(const TallyData& t)
 {
     std::array<TallyKozoRow, kRituGroups + 2> rows{};
-    const Cur area = Tally_RatioArea(t);
-    auto ratio = [](Cur a, Cur b, float unit) {
+    // A negative typed area gives no per-area figures.
+    const Cur area = t.FlrMenseki > Cur{} ? t.FlrMenseki : t.FlrMenseki < Cur{} ? Cur{} : t.SekoFlrMenseki;
+    auto ratio = [](Cur a, Cur b) {
         if (a == Cur{} || b == Cur{})
             return Cur{};
-        Cur r = vb::CCur(a.toDouble() / b.toDouble());
-        Round_ToUnit(unit, r);
-        return r;
+        float r = float(a.toDouble() / b.toDouble());
+        Round_ToUnit(0.001f, r);
+        return vb::CCur(double(r));
     };
     for (size_t g = 1; g <= kRituGroups + 1; ++g) {
         TallyKozoRow& r = rows[g];
@@ -137,11 +138,11 @@ std::array<TallyKozoRow, kRituGroups + 2> Tally_KozoTable(const TallyData& t)
             r.Frm = t.KozoFrmKei;
             r.Tekn = t.KozoTeknKei;
         }
-        r.ConPerArea = ratio(r.Con, area, 0.001f);
-        r.FrmPerArea = ratio(r.Frm, area, 0.001f);
-        r.TeknPerArea = ratio(r.Tekn, area, 0.01f);
-        r.FrmPerCon = ratio(r.Frm, r.Con, 0.01f);
-        r.TeknPerCon = ratio(r.Tekn, r.Con, 0.01f);
+        r.ConPerArea = ratio(r.Con, area);
+        r.FrmPerArea = ratio(r.Frm, area);
+        r.TeknPerArea = ratio(r.Tekn, area);
+        r.FrmPerCon = ratio(r.Frm, r.Con);
+        r.TeknPerCon = ratio(r.Tekn, r.Con);
     }
     return rows;
 }

@@ -73,6 +73,9 @@ TEST_F(TallyRemark, FloorDiameterTableAndStructureComparison)
     t.FlrMenseki = cur(200);   // a typed floor area takes the place of the slab and beam area
     rows = Tally_KozoTable(t);
     EXPECT_EQ(rows[9].ConPerArea.toDouble(), 0.05);
+    EXPECT_EQ(rows[9].TeknPerArea.toDouble(), 6.173);   // 6.1725, three decimals
+    t.FlrMenseki = cur(-5);
+    EXPECT_EQ(Tally_KozoTable(t)[9].ConPerArea.toDouble(), 0);
 }
 
 } // namespace
