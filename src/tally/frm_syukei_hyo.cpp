@@ -141,10 +141,16 @@ void frmSyukeiHyo::build()
         t.ALLkeiLabelT0->setName(pre + QStringLiteral("ALLkeiLabelT0"));
         t.ALLkeiLabelT4->setName(pre + QStringLiteral("ALLkeiLabelT4"));
         t.InpText = remarkBox(page(tab), pre + QStringLiteral("InpTextTK"), true);
+        // The totals grid has one fixed column less: its columns stand one to the left.
         t.MainGrid->onScroll = [m = t.MainGrid, b = t.BuiKeiGrid] {
             const int want = std::max(1, m->LeftCol() - 1);
             if (b->LeftCol() != want)
                 b->setLeftCol(want);
+        };
+        t.BuiKeiGrid->onScroll = [m = t.MainGrid, b = t.BuiKeiGrid] {
+            const int want = std::min(m->Cols() - 1, b->LeftCol() + 1);
+            if (m->LeftCol() != want)
+                m->setLeftCol(want);
         };
     };
     rebarTab(Normal, TabNormal, QString(), 30);

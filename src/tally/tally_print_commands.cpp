@@ -27,6 +27,9 @@ QString plain(const vbui::MultiLineTextBox* box)
 
 void frmSyukeiHyo::Tally_QuantityPrint(const KindTab& tab, const QString& title, const QString& unit)
 {
+    // A tally without any amount gives no page.
+    if (tab.ALLkeiLabel->Caption().isEmpty())
+        return;
     const vbui::FlexGrid& g = *tab.MainGrid;
     TallyPrintTable t;
     t.title = title;

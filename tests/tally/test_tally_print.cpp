@@ -153,7 +153,7 @@ TEST_F(TallyPrintWindow, EveryTallyPrintsItsFigures)
     f->ComAllSyukeiPrint_Click();
     EXPECT_EQ(testsupport::dialogs().last().title, "全集計表印刷");
     const QStringList all = pdfs();
-    ASSERT_EQ(all.size(), 11);
+    ASSERT_EQ(all.size(), 8) << "no page for the three formworks, which hold no amount";
     const QString con = pdfText(all[0]);
     EXPECT_TRUE(con.contains("ｺﾝｸﾘｰﾄ 集計表")) << con.toStdString();
     EXPECT_TRUE(con.contains("1234567.89"));
@@ -167,10 +167,10 @@ TEST_F(TallyPrintWindow, EveryTallyPrintsItsFigures)
 
     testsupport::dialogs().answer(vbui::vbCancel);
     f->ComPagePrin_Click(tally::TabFloorDia);
-    EXPECT_EQ(pdfs().size(), 11);
+    EXPECT_EQ(pdfs().size(), 8);
     testsupport::dialogs().answer(vbui::vbOK);
     f->ComPagePrin_Click(tally::TabFloorDia);
-    ASSERT_EQ(pdfs().size(), 12);
+    ASSERT_EQ(pdfs().size(), 9);
     EXPECT_TRUE(pdfText(pdfs().last()).contains("鉄筋 層別径別 集計表"));
 }
 
