@@ -65,22 +65,25 @@ void frmSyukeiHyo::layout()
         const double totalsH = 1.7 * lineH;
         t->MainGrid->Move(m, top, 150 * U, bodyH - totalsH);
         t->KaiKeiGrid->Move(m + 150 * U, top, 12 * U, bodyH - totalsH);
-        t->BuiKeiGrid->Move(m, top + bodyH - totalsH, 146 * U, totalsH);
-        t->ALLkeiLabel->Move(m + 146 * U, top + bodyH - totalsH, 16 * U, totalsH);
+        t->BuiKeiGrid->Move(m, top + bodyH - totalsH, 150 * U, totalsH);
+        t->ALLkeiLabel->Move(m + 150 * U, top + bodyH - totalsH, 13.8 * U, totalsH);
+        t->BuiKeiGrid->setScrollBars(0);
+        t->KaiKeiGrid->setScrollBars(0);
+        t->BuiKeiGrid->setRowHeight(-1, std::floor(totalsH * 0.9 / TwipsPerPixelY()) * TwipsPerPixelY());
         for (auto* g : {t->MainGrid, t->KaiKeiGrid, t->BuiKeiGrid})
             g->setFontSize(gridPt);
         const double rowH = std::floor((bodyH - totalsH) / 28.6 / TwipsPerPixelY()) * TwipsPerPixelY();
         t->MainGrid->setRowHeight(-1, rowH);
         t->KaiKeiGrid->setRowHeight(-1, rowH);
-        t->ALLkeiLabel->setFontSize(gridPt * 1.2);
+        t->ALLkeiLabel->setFontSize(gridPt);
         t->MainGrid->setColWidth(0, 8 * U);
         t->MainGrid->setColWidth(1, 8 * U);
         for (int c = 2; c < 16; ++c)
-            t->MainGrid->setColWidth(c, 9.5 * U);
+            t->MainGrid->setColWidth(c, 9.2 * U);
         t->KaiKeiGrid->setColWidth(0, 10 * U);
         t->BuiKeiGrid->setColWidth(0, 16 * U);
         for (int c = 1; c < 15; ++c)
-            t->BuiKeiGrid->setColWidth(c, 9.5 * U);
+            t->BuiKeiGrid->setColWidth(c, 9.2 * U);
         remark(t->InpText);
     }
 
