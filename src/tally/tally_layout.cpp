@@ -4,6 +4,8 @@
 
 #include "shared/ui/forms/form_state.h"
 
+#include <QTabBar>
+
 #include <cmath>
 
 using namespace qrt95;
@@ -31,6 +33,10 @@ void frmSyukeiHyo::layout()
         b->setFontSize(st.ScrnFit[kFit07]);
 
     TabSyukei->setFontSize(st.ScrnFit[kFit05]);
+    // Twelve captions in the strip's one row: narrow tab margins so that all of them show.
+    if (auto* bar = TabSyukei->findChild<QTabBar*>())
+        bar->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 3px; margin: 0px; border: 1px solid #808080; "
+                                          "background: #d4d4d4; } QTabBar::tab:selected { background: #ffffff; }"));
     TabSyukei->setTabHeight(300);
     const double tabW = sw * 49 / 50;
     const double tabTop = btnH + sh / 100;
