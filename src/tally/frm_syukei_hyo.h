@@ -99,7 +99,7 @@ public:
     void ComAllSyukeiPrint_Click();
     void ComPrintStop_Click();
     void Tally_QuantityPrint(const KindTab& tab, const QString& title, const QString& unit);
-    void Tally_RebarClassPrint(const RebarTab& tab, const QString& title);
+    void Tally_RebarClassPrint(const RebarTab& tab, const QString& title, const QString& note = QString());
     void Tally_NormalRebarPrint();
     void Tally_SpiralRebarPrint();
     void Tally_UrbonRebarPrint();

@@ -54,9 +54,10 @@ void frmSyukeiHyo::Tally_QuantityPrint(const KindTab& tab, const QString& title,
     Tally_PrintTable(vbui::Printer(), t);
 }
 
-void frmSyukeiHyo::Tally_RebarClassPrint(const RebarTab& tab, const QString& title)
+void frmSyukeiHyo::Tally_RebarClassPrint(const RebarTab& tab, const QString& title, const QString& note)
 {
     TallyPrintTable t = Tally_GridTable(*tab.MainGrid, title, 2);
+    t.note = note;
     Tally_AppendGridRows(t, *tab.BuiKeiGrid, 1);
     t.rows.push_back({tab.ALLkeiLabelT0->Caption(), QString()});
     t.rows.push_back({tab.ALLkeiLabelT4->Caption(), QString()});
@@ -66,7 +67,9 @@ void frmSyukeiHyo::Tally_RebarClassPrint(const RebarTab& tab, const QString& tit
 
 void frmSyukeiHyo::Tally_NormalRebarPrint()
 {
-    Tally_RebarClassPrint(Normal, QStringLiteral("普通鉄筋 集計表"));
+    Tally_RebarClassPrint(Normal, QStringLiteral("普通鉄筋 集計表"),
+                          QStringLiteral("普通鉄筋だけです。スパイラル筋・ウルボン筋は、別集計です。"
+                                         "全数量は部位別鉄筋集計表・鉄筋径別全重集計表を参照して下さい"));
 }
 
 void frmSyukeiHyo::Tally_SpiralRebarPrint()
@@ -84,14 +87,14 @@ void frmSyukeiHyo::Tally_UrbonRebarPrint()
 void frmSyukeiHyo::Tally_RebarByElementPrint()
 {
     TallyPrintTable t = Tally_GridTable(*MgridT4, QStringLiteral("鉄筋 部位別集計表"), 2, true);
-    t.note = QStringLiteral("普通鉄筋・スパイラル筋・ウルボン筋全てを含みます。");
+    t.note = QStringLiteral("普通鉄筋・スパイラル筋・ウルボン筋全てを含みます。機械式定着板は普通鉄筋集計表を参照して下さい。");
     Tally_PrintTable(vbui::Printer(), t);
 }
 
 void frmSyukeiHyo::Tally_RebarDiaPrint()
 {
     TallyPrintTable t = Tally_GridTable(*TeknKbetuSoBetuGrid, QStringLiteral("鉄筋 層別径別 集計表"), 1);
-    t.note = QStringLiteral("層別、径別に鉄筋全数量を集計しています。");
+    t.note = QStringLiteral("層別、径別に鉄筋全数量(Kg)・継手ヵ所・機械定着数を集計しています｡ ");
     t.remark = plain(TeknKbetuSobetuInpText);
     Tally_PrintTable(vbui::Printer(), t);
 }
