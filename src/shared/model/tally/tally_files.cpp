@@ -108,12 +108,13 @@ void Tally_AreasRead(TallyData& t)
 {
     if (!JobFileExists(kAreas))
         return;
-    JobFileReader in(JobFilePath(kAreas), JobFileReader::SkipFailures);
+    // One read of both values: a value that cannot be read leaves both as they were.
+    JobFileReader in(JobFilePath(kAreas), JobFileReader::StopAtFailure);
     Cur flr, kntk;
-    in.get(flr);
-    in.get(kntk);
-    t.FlrMenseki = flr;
-    t.KntkMenseki = kntk;
+    if (in.get(flr) && in.get(kntk)) {
+        t.FlrMenseki = flr;
+        t.KntkMenseki = kntk;
+    }
 }
 
 QString Tally_KozoBikoDefault(bool withSpiralOrUrubon)

@@ -58,6 +58,23 @@ TEST_F(TallyFiles, RatesAndAreasWrittenAndRead)
     EXPECT_EQ(r.FlrMenseki, t.FlrMenseki);
 }
 
+TEST_F(TallyFiles, DamagedFilesLeaveWhatTheyCannotGive)
+{
+    writeBytes("TKNritu.d8e", QByteArray("\x81\xff\"\r\n7,abc,,\x00\x01", 16));
+    writeLines("YukaMNSK.d8e", {"120.5"});   // cut short: one value of the two
+    writeBytes("KozoBiko.d8e", QByteArray("\"\x81", 2));
+    TallyData t;
+    t.FlrMenseki = cur(9);
+    t.KntkMenseki = cur(8);
+    Tally_RatesRead(t);
+    Tally_AreasRead(t);
+    Tally_KozoBikoRead(t);
+    EXPECT_EQ(t.FlrMenseki.toDouble(), 9);
+    EXPECT_EQ(t.KntkMenseki.toDouble(), 8);
+    EXPECT_FALSE(t.KozoBikoStr.isEmpty());
+    EXPECT_EQ(t.TknRitu[10][11], 4.0f);   // past what could be read: the job rate
+}
+
 TEST_F(TallyFiles, AFileThatCannotBeWrittenIsNamedAndTheOthersAreWritten)
 {
     writeLines("YukaMNSK.d8e", {"5,6"});
