@@ -96,6 +96,14 @@ TEST_F(TallyWindow, TabsFilledRateAndAreaChangedEndWritesAndReopenReadsBack)
     EXPECT_EQ(f.Normal.MainGrid->TextMatrix(1, 0), "1階");
     EXPECT_EQ(f.T.Sht[1].ShtNomalM[2].toDouble(), 102.08);
     EXPECT_EQ(f.T.Sht[0].ShtNomalTugite[5].toDouble(), 8);
+    // Lengths, then weights, then lengths again.
+    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(1, 9), "48.00");   // D22 of the column sheet
+    f.ComKg_Click();
+    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(1, 9), "145.92");
+    EXPECT_EQ(f.ComKg->text(), "各項鉄筋長表示に変更");
+    f.ComKg_Click();
+    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(1, 9), "48.00");
+    EXPECT_EQ(f.ComKg->text(), "各項重量表示に変更");
     // Spiral and ウルボン hoops on their tabs; the spiral D19 row named in the note.
     EXPECT_EQ(f.Spiral.MainGrid->TextMatrix(1, 2), "30.00");
     EXPECT_EQ(f.Urbon.MainGrid->TextMatrix(1, 4), "20.00");
