@@ -246,6 +246,8 @@ void frmSyukeiHyo::Form_Load()
     TabSyukei->vbui::Control::setVisible(false);
     ComAllSyukeiPrint->vbui::Control::setVisible(false);
     ComSyuukeiEnd->vbui::Control::setVisible(false);
+    calcErrors().SikiErrBasyo.clear();
+    calcErrors().SikiErrBasyoRow = 0;
 }
 
 void frmSyukeiHyo::Form_Activate()
