@@ -1,8 +1,7 @@
 #pragma once
 // The beam window's naming, rounding and end commands: 梁名称入力 (names on the keyboard panel),
 // ２直円弧 (menu 梁角丸め: an arc beam in the corner of two straight beams), 機械式定着 (the
-// anchorage mark of a column end), the plain click that reverses a beam, and the previous-floor
-// copy of the button ComBeamCopy.
+// anchorage mark of a column end) and the plain click that reverses a beam.
 #include "plan/beam/beam_commands.h"
 #include "shared/model/geom/linearc.h"
 
@@ -32,7 +31,8 @@ public:
     QString name() const override { return kCmdHariName; }
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { BemName_Pick(p); }
+    void BemName_Pick(qrt95::PlanPoint& p);
     bool panelKey(int index) override;
     bool panelChar(int& keyAscii) override;
     qrt95::Entry keyed(const QString& text) override;
@@ -50,7 +50,7 @@ private:
     void widthDimDraw(int32_t colour) const;
     void questionMark(int32_t colour) const;
     void panelAtBeam();
-    void store(const QString& name);
+    void BemName_Kettei(const QString& name);
 
     Step step_ = Step::PickBeam;
     int selBem_ = 0;
@@ -66,7 +66,8 @@ public:
     QString name() const override { return kCmd2Enko; }
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { BeamCorner_Round(p); }
+    void BeamCorner_Round(qrt95::PlanPoint& p);
     qrt95::Entry typed(const QString& entry) override;
 
     Step step() const { return step_; }
@@ -90,7 +91,8 @@ public:
     QString name() const override { return kCmdKikaiAnchor; }
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { SijiBeamTan(p); }
+    void SijiBeamTan(qrt95::PlanPoint& p);
 
     int selected() const { return selBem_; }
 
@@ -104,10 +106,8 @@ public:
     using BeamCommand::BeamCommand;
     QString name() const override { return kCmdBeamReverse; }
     QString prompt() const override { return QString(); }
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { Beam_Reverse(p); }
+    void Beam_Reverse(qrt95::PlanPoint& p);
 };
-
-// The click of ComBeamCopy: the beams of the floor last left, after a confirmation.
-void ComBeamCopy_Click(FrmBeam& w);
 
 } // namespace plan

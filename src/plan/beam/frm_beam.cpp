@@ -29,7 +29,8 @@ FrmBeam::FrmBeam() : qrt95::PlanCommandForm(kName)
 {
     BeamMidasiLAbel = MidasiLAbel;
     CmSpMJ = TextSizeButton_Make();
-    ComBeamCopy = CanvasButton_Make(QStringLiteral("前階梁データコピー"), QStringLiteral("ComBeamCopy"));
+    ComBeamCopy = CanvasButton_Make(QStringLiteral("前階梁データコピー"), QStringLiteral("ComBeamCopy"),
+                                    [this] { Floors.PrevCopy(); });
     ComWCLM = CanvasButton_Make(kWallClmOn, QStringLiteral("ComWCLM"), [this] { ComWCLM_Click(); });
     ComWsenYK = CanvasButton_Make(kWallSenOff, QStringLiteral("ComWsenYK"), [this] { ComWsenYK_Click(); });
     ComWsenYK->setBackColor(kBeamGrey);
@@ -48,6 +49,7 @@ FrmBeam::FrmBeam() : qrt95::PlanCommandForm(kName)
     Undo_Set(qrt95::WorkFileUndo({}, [this] { Floor.BemUndo_Save(); }, [this] { Floor.BemUndo_Swap(); }));
     buildMenus();
     registerCommands();
+    Floors_Configure();
     Document_Set(this);
 }
 
@@ -174,7 +176,7 @@ void FrmBeam::KeyLabels_Layout()
 
 // ------------------------------------------------------------------ toggles
 
-bool FrmBeam::WallSenYuko() const { return ComWsenYK->Caption() == kWallSenOn; }
+bool FrmBeam::WallSenYuko() const { return wallSenYuko_; }
 
 void FrmBeam::ComWCLM_Click()
 {
@@ -184,13 +186,9 @@ void FrmBeam::ComWCLM_Click()
 
 void FrmBeam::ComWsenYK_Click()
 {
-    if (ComWsenYK->Caption() == kWallSenOff) {
-        ComWsenYK->setCaption(kWallSenOn);
-        ComWsenYK->setBackColor(kBeamLightBlue);
-    } else if (ComWsenYK->Caption() == kWallSenOn) {
-        ComWsenYK->setCaption(kWallSenOff);
-        ComWsenYK->setBackColor(kBeamGrey);
-    }
+    wallSenYuko_ = !wallSenYuko_;
+    ComWsenYK->setCaption(wallSenYuko_ ? kWallSenOn : kWallSenOff);
+    ComWsenYK->setBackColor(wallSenYuko_ ? kBeamLightBlue : kBeamGrey);
 }
 
 void FrmBeam::WallToggles_Show()

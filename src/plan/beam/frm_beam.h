@@ -13,6 +13,7 @@
 #include "platform/ui/menu.h"
 #include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/plan_command_form.h"
+#include "shared/ui/plancmd/plan_floors.h"
 
 namespace plan {
 
@@ -72,6 +73,7 @@ public:
     vbui::MenuItem* mnuJwSaved = nullptr;        //   保存してあるJWcadデータ
 
     // ---- the floor shown ----
+    qrt95::PlanFloors Floors{*this};
     int16_t BemKai = 0;                          // 1 .. KaiSu + 1
     QString MaeKaiNo;                            // two digits of the floor last left; "" none
     int16_t RedrawAll = 0;
@@ -82,7 +84,7 @@ public:
 
     int bemCount() const { return Floor.bemCount(); }
     int clmCount() const { return Floor.columns.count; }
-    // The caption of ComWsenYK is the state: wall faces and boundary lines offered as reference lines.
+    // ComWsenYK reads "壁線有効": wall faces and boundary lines offered as reference lines.
     bool WallSenYuko() const;
     // Beam numbers written instead of names (during 要素削除).
     bool BeamNumbersShown() const;
@@ -140,13 +142,14 @@ public:
     bool wallColumnsOff() const { return WallClmYuko == 0; }
 
 private:
+    bool wallSenYuko_ = false;   // ComWsenYK's state; its caption and colour follow it
     // The menu items that start a command, with the command's name.
     std::vector<std::pair<vbui::MenuItem*, const QString*>> menuCommands() const;
     void buildMenus();
     void registerCommands();
-    void loadFloor();
+    // The floor layer as this window configures it (beam_floor_win.cpp).
+    void Floors_Configure();
     bool unnamedBlocksMove(bool markAndName);
-    void leaveFloor(int newFloor);
     bool toggleShownFor(const vbui::CommandButton& b) const;
 };
 

@@ -76,10 +76,10 @@ namespace {
 QString workPath(const QString& name) { return qrt95::runState().PrgWorkFolder + name; }
 
 struct UndoNames {
-    QString partB = workPath(QStringLiteral("PartCLMB.d8e"));
-    QString togoB = workPath(QStringLiteral("TogoCLMB.d8e"));
-    QString partC = workPath(QStringLiteral("PartCLMC.d8e"));
-    QString togoC = workPath(QStringLiteral("TogoCLMC.d8e"));
+    QString partB = workPath(qrt95::PartClmWorkFileName('B'));
+    QString togoB = workPath(qrt95::TogoClmWorkFileName('B'));
+    QString partC = workPath(qrt95::PartClmWorkFileName('C'));
+    QString togoC = workPath(qrt95::TogoClmWorkFileName('C'));
 };
 
 } // namespace
@@ -92,13 +92,13 @@ ClmFloorData ClmData_ReadAll(const QString& partPath, const QString& togoPath)
     return d;
 }
 
-bool ClmUndo_Backup(const ClmFloorData& floor)
+bool CLMdataBackup(const ClmFloorData& floor)
 {
     const UndoNames n;
     return ClmData_WriteAll(n.partB, n.togoB, floor).isEmpty();
 }
 
-bool ClmUndo_Swap(ClmFloorData& floor)
+bool CLMdataRikabari(ClmFloorData& floor)
 {
     const UndoNames n;
     if (!vb::FileExists(n.partB) || !vb::FileExists(n.togoB))

@@ -18,6 +18,7 @@
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
+#include "shared/model/jobfiles/job_files.h"
 
 namespace plan {
 
@@ -44,6 +45,8 @@ frmKJS::frmKJS() : qrt95::PlanCommandForm(kName, kjsOptions())
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::AnyCancels;
     routing.faultText = QStringLiteral("基準線ファイルを書き込めませんでした。");
     routing.faultTitle = kCaption;
+    // Return in the name box: the box's text is the name.
+    routing.keyBoxIsEntry = true;
     Document_Set(this);
     Panels_Draggable();
     buildMenus();
@@ -202,7 +205,7 @@ void frmKJS::Form_Activate()
     qrt95::JobContext& c = qrt95::jobContext();
     CMDdspLabel->setWidth(0);
     if (!c.ResumeCode.isEmpty()) {
-        const QString marker = c.DriveInUse + c.KojiFolder + QStringLiteral("StrStop.d8e");
+        const QString marker = c.DriveInUse + c.KojiFolder + qrt95::StrStopFileName();
         try {
             if (vb::FileExists(marker))
                 vb::Kill(marker);

@@ -18,7 +18,7 @@ WallRec WallRec::stored() const
     return w;
 }
 
-QString WallFileName(int floor) { return QStringLiteral("Wall") + FloorSuffix(floor) + QStringLiteral(".d8e"); }
+QString WallFileName(int floor) { return FloorFileName(QStringLiteral("Wall"), floor); }
 
 std::vector<WallRec> WallFile_ReadPath(const QString& winPath, WallReadMode mode, int limit)
 {
