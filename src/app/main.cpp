@@ -16,6 +16,7 @@
 #include "lists/column/frm_clm_list.h"
 #include "lists/slit/slit_panels.h"
 #include "calc/calc_windows_register.h"
+#include "sheets/frm_ifm_qrt_edit.h"
 
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -42,6 +43,7 @@ void registerWindows()
     lists::FrmCLMlist::registerWindow();   // step 12, column list
     slit::registerSlitPanels();     // the wall window's slit sheet and slit tally
     calc::registerCalcWindows();    // steps 18 to 24: calculation start panel, column calculation
+    sheets::registerSheetWindows(); // step 25: sheet chooser and sheet editor
 }
 
 } // namespace
