@@ -1,0 +1,152 @@
+// The editor's session without its window: entries recorded in the histories, range copy
+// and paste, history paste, and the closing that writes everything back.
+#include "sheets/model/editor_logic.h"
+
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/sheets/sheet_file.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "support/window_job_fixture.h"
+
+using namespace sheets;
+using namespace qrt95;
+
+namespace {
+
+vb::Currency cur(double v) { return vb::Currency::fromDouble(v); }
+const QDateTime kAt(QDate(2024, 3, 9), QTime(14, 5, 9));
+
+class EditorLogicTest : public ::testing::Test {
+protected:
+    void SetUp() override { winfix::setUpJob(QStringLiteral("\\data\\job1\\"), QStringLiteral("テスト"), 24); }
+
+    static QByteArray bytesOf(const QString& name)
+    {
+        QFile f(vb::localPath(JobFilePath(name)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void putColumnSheet()
+    {
+        QVector<SheetRow> rows;
+        for (int i = 1; i <= 3; ++i) {
+            SheetRow r;
+            r.F1 = QStringLiteral("C%1").arg(i);
+            r.F2 = QStringLiteral("0.6*0.6*3.2");
+            r.F3 = cur(1.15);
+            r.F4 = 2;
+            r.F5 = cur(2.3);
+            r.F12 = QStringLiteral("主筋");
+            r.F13 = 22;
+            r.F14 = QStringLiteral("3.2+40dk4");
+            r.F15 = cur(4.08);
+            r.F17 = QStringLiteral("12");
+            r.F18 = cur(12);
+            r.F19 = 2;
+            r.F20 = cur(97.92);
+            rows << r;
+        }
+        ASSERT_TRUE(SheetFile_Write(JobFilePath(SheetFile_Name(COLM, 1, true)), rows));
+    }
+};
+
+} // namespace
+
+TEST_F(EditorLogicTest, OpenedAndClosedWithoutEditsTheSheetIsUnchanged)
+{
+    putColumnSheet();
+    const QByteArray before = bytesOf(SheetFile_Name(COLM, 1, true));
+    EditorSession s;
+    Editor_Open(s, COLM, 1);
+    EXPECT_EQ(s.sheet.KikaiAnc(1), cur(4));
+    EXPECT_TRUE(Editor_Close(s).isEmpty());
+    EXPECT_EQ(bytesOf(SheetFile_Name(COLM, 1, true)), before);
+    EXPECT_FALSE(JobFileExists(QStringLiteral("Kosin_COLM_Conc01.d8e")));   // no marks: no history file
+}
+
+TEST_F(EditorLogicTest, EntriesAreRecordedAndShownAndTheHistoryPasteIsNot)
+{
+    putColumnSheet();
+    EditorSession s;
+    Editor_Open(s, COLM, 1);
+    Page_Compute(s);
+    EXPECT_EQ(Page_CellText(s, 1, 5), QStringLiteral("2.30"));
+    EXPECT_EQ(Editor_Enter(s, 1, 4, QStringLiteral("3"), QStringLiteral("2"), kAt).result, EntryResult::Stored);
+    EXPECT_EQ(Page_CellText(s, 1, 5), QStringLiteral("3.45"));
+    EXPECT_EQ(ConcTotals_Texts(s)[0], QStringLiteral("8.05"));
+    EXPECT_EQ(s.ConcKosinData.KosinEntries.size(), 1);
+    // unchanged: nothing recorded
+    EXPECT_EQ(Editor_Enter(s, 1, 4, QStringLiteral("3"), QStringLiteral("3"), kAt).result, EntryResult::Unchanged);
+    EXPECT_EQ(s.ConcKosinData.KosinCells.size(), 1);
+    // a text the legend and copy files cannot hold
+    const EntryOutcome q = Editor_Enter(s, 2, 1, QStringLiteral("C\"2"), QStringLiteral("C2"), kAt);
+    EXPECT_EQ(q.result, EntryResult::Refused);
+    EXPECT_EQ(q.message, kLegendRefusedText);
+
+    // rebar page: the anchorage column and the total of the row's kind
+    s.page = EditPage::Tekn;
+    Page_Compute(s);
+    EXPECT_EQ(Page_CellText(s, 1, 11), QStringLiteral("4"));
+    EXPECT_EQ(Page_CellText(s, 1, 9), QStringLiteral("97.92"));
+    Editor_Enter(s, 1, 1, QStringLiteral("主筋 SPR"), QStringLiteral("主筋"), kAt);
+    EXPECT_TRUE(Page_CellText(s, 1, 9).isEmpty());
+    EXPECT_EQ(Page_CellText(s, 1, 12), QStringLiteral("97.92"));
+
+    ASSERT_TRUE(Editor_Close(s).isEmpty());
+    // recalculated: the sheet is written again; the history brings the typed values back
+    putColumnSheet();
+    EditorSession again;
+    Editor_Open(again, COLM, 1);
+    ASSERT_EQ(again.ConcKosinData.KosinEntries.size(), 1);
+    EXPECT_EQ(Kosin_ChangedColumns(again.ConcKosinData, 1), QVector<int>{4});
+    EXPECT_TRUE(History_Paste(again, 0));
+    EXPECT_EQ(again.sheet.row(1).F4, 3);
+    EXPECT_EQ(again.sheet.row(1).F5, cur(3.45));
+    EXPECT_EQ(again.ConcKosinData.KosinCells.size(), 1);   // not recorded
+}
+
+TEST_F(EditorLogicTest, RangePasteKeepsTheCopyPendingWhenRefused)
+{
+    putColumnSheet();
+    EditorSession s;
+    Editor_Open(s, COLM, 1);
+    Page_Compute(s);
+    Range_Copy(s, 1, 2, 8, 9);   // reaches the plane formwork column
+    EXPECT_FALSE(Range_Paste(s, 5).isEmpty());
+    EXPECT_TRUE(s.copy.pending());
+    Range_Copy(s, 1, 3, 1, 5);
+    EXPECT_FALSE(Range_Paste(s, 39).isEmpty());   // past grid row 40
+    EXPECT_TRUE(s.copy.pending());
+    s.PageNo = kSheetLastPage;
+    EXPECT_FALSE(Range_Paste(s, 39).isEmpty());
+    EXPECT_TRUE(Range_Paste(s, 38).isEmpty());    // rows 4998 .. 5000
+    EXPECT_EQ(s.sheet.row(5000).F1, QStringLiteral("C3"));
+    EXPECT_EQ(s.sheet.row(5000).F5, cur(2.3));
+    EXPECT_FALSE(s.copy.pending());
+
+    // a copy pending at closing is stored under its own kind, whatever page is shown
+    s.PageNo = 1;
+    Range_Copy(s, 1, 1, 2, 2);
+    s.page = EditPage::Tekn;
+    ASSERT_TRUE(Editor_Close(s).isEmpty());
+    EXPECT_EQ(CopyData_Read().kind, kCopyKindConc);
+    // the rows up to 5000 were kept
+    OpenSheet back;
+    OpenSheet_Load(back, COLM, 1);
+    EXPECT_EQ(back.readCount, 5000);
+}
+
+TEST_F(EditorLogicTest, RebarRangesCopyWithTheirAnchorages)
+{
+    putColumnSheet();
+    EditorSession s;
+    Editor_Open(s, COLM, 1);
+    s.page = EditPage::Tekn;
+    Range_Copy(s, 1, 1, 1, 11);
+    ASSERT_TRUE(Range_Paste(s, 10).isEmpty());
+    EXPECT_EQ(s.sheet.row(10).F14, QStringLiteral("3.2+40d"));
+    EXPECT_EQ(s.sheet.KikaiAnc(10), cur(4));
+    EXPECT_EQ(s.sheet.row(10).F20, cur(97.92));
+    Range_Clear(s, 10, 10, 3, 9);
+    EXPECT_TRUE(s.sheet.row(10).F14.isEmpty());
+    EXPECT_EQ(s.sheet.row(10).F20, cur(0));
+    EXPECT_EQ(s.sheet.row(10).F12, QStringLiteral("主筋"));
+}
