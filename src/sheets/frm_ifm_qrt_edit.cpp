@@ -1,5 +1,7 @@
 #include "sheets/frm_ifm_qrt_edit.h"
 
+#include "sheets/frm_qrt_edit.h"
+
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/printer.h"
@@ -573,6 +575,7 @@ bool frmIFMqrtEdit::printSheet(int kind, int kaiNo, int16_t blankChoice, bool te
 void registerSheetWindows()
 {
     vbui::Forms::registerForm<frmIFMqrtEdit>(frmIFMqrtEdit::kName);
+    vbui::Forms::registerForm<frmQRTedit>(frmQRTedit::kName);
     registerStepWindow(WorkStep::SheetEdit, [] { vbui::Forms::show(frmIFMqrtEdit::kName); });
 }
 

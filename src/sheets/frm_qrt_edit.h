@@ -1,0 +1,81 @@
+#pragma once
+// The sheet editor frmQRTedit ("計算書編集", work step 25): one sheet of one kind and floor on
+// its concrete and formwork, rebar and sub-base pages, 40 rows a page, edited through an
+// entry box over the cells, with range copy and paste, row insertion and deletion, the
+// edit-history panel, printing, and the closing that writes the sheet back.
+#include "platform/ui/controls.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/form.h"
+#include "platform/ui/picturebox.h"
+#include "sheets/model/editor_logic.h"
+
+namespace sheets {
+
+class frmQRTedit : public vbui::Form {
+public:
+    static inline const QString kName = QStringLiteral("frmQRTedit");
+    static inline const QString kPasteCaption = QStringLiteral("貼付(Ctrl+V)");
+    static inline const QString kCopyCaption = QStringLiteral("ｺピ-(Ctrl+C)");
+
+    frmQRTedit();
+
+    vbui::CommandButton* comF[13] = {};   // comF1 .. comF12
+    vbui::CommandButton* comPrintStop = nullptr;
+    vbui::CommandButton* ComKosin = nullptr;       // "更新履歴"
+    vbui::PictureBox* Picture1 = nullptr;
+    vbui::Label* LblTitle = nullptr;
+    vbui::FlexGrid* gridConc = nullptr;
+    vbui::FlexGrid* gridTekn = nullptr;
+    vbui::FlexGrid* gridStGr = nullptr;
+    vbui::FlexGrid* gridConcPage = nullptr;        // concrete, plane, curved, deck: page and sheet
+    vbui::FlexGrid* gridTeknPage = nullptr;        // lengths and joints per diameter: page and sheet
+    vbui::FlexGrid* gridStGrPage = nullptr;
+    vbui::TextBox* InputText = nullptr;
+    vbui::ComboBox* KeiCombo = nullptr;
+    vbui::PictureBox* Picture2 = nullptr;          // the edit-history panel
+    vbui::FlexGrid* gridKosin = nullptr;
+    vbui::CommandButton* ComPaste = nullptr;
+    vbui::CommandButton* ComKosinKill = nullptr;
+    vbui::CommandButton* ComKosinClose = nullptr;
+
+    EditorSession session;
+    QString UndoText;   // the cell's text when the entry box opened
+    int entryRow = 0, entryCol = 0;
+
+    vbui::FlexGrid* pageGrid() const;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+    void comF1_Click();    // 終了
+    void comF2_Click();    // 前ページ
+    void comF3_Click();    // 次ページ
+    void comF4_Click();    // 元に戻す
+    void showPage(EditPage page);
+    void comF8_Click();    // 行開け
+    void comF9_Click();    // 行削除
+    void comF10_Click();   // copy / paste
+    void printPages(bool all);
+    void ComKosin_Click();
+    void ComPaste_Click();
+    void ComKosinKill_Click();
+
+    void PageGrid_KeyDown(int& keyCode, int shift);
+    void PageGrid_KeyPress(int& keyAscii);
+    void openEntry(const QString& typed = QString(), bool replace = false);
+    void InputText_KeyPress(int& keyAscii);
+    void KeiCombo_KeyDown(int& keyCode, int shift);
+
+    // Fills the shown page's grid rows and totals from the sheet.
+    void Page_Dsp();
+
+private:
+    void layout();
+    void fillRow(int gridRow);
+    void fillTotals();
+    void KosinGrid_Fill();
+    void closeEntry();
+};
+
+} // namespace sheets
