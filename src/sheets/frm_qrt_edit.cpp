@@ -156,7 +156,7 @@ void frmQRTedit::layout()
     const double bw = W / 12;
     const double bh = TextHeight(QStringLiteral("終")) * 1.8;
     for (int i = 1; i <= 12; ++i) {
-        comF[i]->setFontSize(FontSize() * 0.8);
+        comF[i]->setFontSize(FontSize() * 0.62);
         comF[i]->Move(bw * (i - 1), 0, bw, bh);
     }
     comPrintStop->vbui::Control::setVisible(false);
@@ -178,19 +178,21 @@ void frmQRTedit::layout()
         g->setScrollBars(3);
     }
     for (vbui::FlexGrid* g : {gridConcPage, gridTeknPage, gridStGrPage}) {
+        g->setBackColorSel(0xFFFFFF);
+        g->setFocusPolicy(Qt::NoFocus);
         g->setFontName(vbui::kGothic);
         g->setFontSize(small);
         g->Move(30, top + gridH + 30, W - 60, totalsH);
         g->setRowHeight(-1, totalsH / 3.3);
     }
     const double u = (W - 400) / 160;
-    const int concW[] = {4, 30, 30, 9, 4, 10, 30, 9, 4, 10, 10, 10};
+    const int concW[] = {5, 30, 30, 9, 4, 10, 29, 9, 4, 10, 10, 10};
     for (int c = 0; c < kConcCols; ++c)
         gridConc->setColWidth(c, concW[c] * u);
-    const int teknW[] = {4, 27, 4, 27, 8, 6, 27, 5, 5, 8, 7, 7, 7, 7};
+    const int teknW[] = {5, 27, 4, 26, 8, 6, 27, 5, 5, 8, 7, 7, 7, 7};
     for (int c = 0; c < kTeknCols; ++c)
         gridTekn->setColWidth(c, teknW[c] * u * 160 / 149);
-    gridStGr->setColWidth(0, 4 * u);
+    gridStGr->setColWidth(0, 5 * u);
     gridStGr->setColWidth(1, 24 * u);
     gridStGr->setColWidth(2, 24 * u);
     for (int c = 3; c < kStGrCols; ++c)
@@ -200,7 +202,7 @@ void frmQRTedit::layout()
     for (int c = 0; c < 5; ++c)
         gridConcPage->setColWidth(c, c == 0 ? 20 * u : 14 * u);
     for (int c = 0; c < 27; ++c)
-        gridStGrPage->setColWidth(c, c == 0 ? 52 * u : 8 * u);
+        gridStGrPage->setColWidth(c, c == 0 ? 69 * u : 8 * u);
     InputText->setFontSize(small);
     InputText->vbui::Control::setVisible(false);
     KeiCombo->setFontSize(small);
@@ -384,6 +386,23 @@ void frmQRTedit::closeEntry()
 
 void frmQRTedit::PageGrid_KeyPress(int& keyAscii)
 {
+    vbui::FlexGrid* g = pageGrid();
+    const int col = g->Col();
+    const int i = SheetPage_FirstRow(session.PageNo) + g->Row() - 1;
+    const bool switchColumn = (session.page == EditPage::Conc && col >= 9) ||
+                              (session.page == EditPage::Tekn && (col == 9 || col == 12 || col == 13));
+    if (keyAscii == 13 && switchColumn) {
+        keyAscii = 0;
+        if (i < 1 || i > kSheetMaxRows)
+            return;
+        const bool changed = session.page == EditPage::Conc ? ConcRow_SwapFormwork(session.sheet.row(i), col)
+                                                            : RebarRow_MakeKind(session.sheet.row(i), col);
+        if (changed) {
+            fillRow(g->Row());
+            fillTotals();
+        }
+        return;
+    }
     if (keyAscii == 13) {
         keyAscii = 0;
         openEntry();
@@ -442,8 +461,10 @@ void frmQRTedit::InputText_KeyPress(int& keyAscii)
     if (Picture2->isVisible())
         KosinGrid_Fill();
     vbui::FlexGrid* g = pageGrid();
-    if (o.result == EntryResult::Stored && g->Col() + 1 < g->Cols())
-        g->setCol(g->Col() + 1);
+    if (o.result == EntryResult::Stored)
+        g->setCol(Page_NextEntryColumn(session.page, g->Col()));
+    const KosinData& d = session.page == EditPage::Tekn ? session.TeknKosinData : session.ConcKosinData;
+    ComKosin->vbui::Control::setEnabled(session.page != EditPage::StGr && !d.empty());
     g->SetFocus();
 }
 

@@ -11,6 +11,10 @@
 #include "shared/model/sheets/sheet_kinds.h"
 #include "support/window_job_fixture.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QThread>
+
 #include <csignal>
 #include <sys/resource.h>
 
@@ -162,6 +166,17 @@ TEST_F(EditorTest, TheRoadThroughTheEditorAndBackAfterARecalculation)
     int esc = 27;
     e.InputText->onKeyDown(esc, 0);
 
+    e.gridConc->setRow(1);                          // the formwork area to curved and back
+    e.gridConc->setCol(10);
+    int enterKey = 13;
+    e.PageGrid_KeyPress(enterKey);
+    EXPECT_EQ(e.gridConc->TextMatrix(1, 10), QStringLiteral("23.04"));
+    EXPECT_EQ(e.gridConc->TextMatrix(1, 6), QStringLiteral("2.4*3.2B"));
+    e.gridConc->setCol(9);
+    enterKey = 13;
+    e.PageGrid_KeyPress(enterKey);
+    EXPECT_EQ(e.gridConc->TextMatrix(1, 9), QStringLiteral("23.04"));
+
     e.comF[6]->click();                             // rebar page
     EXPECT_EQ(e.gridTekn->TextMatrix(1, 9), QStringLiteral("97.92"));
     type(e, 1, 3, QStringLiteral("3.5+40d"));       // a bar length
@@ -265,5 +280,38 @@ TEST_F(EditorTest, PrintsTheShownPage)
     e.comF[6]->click();
     e.comF[11]->click();
     EXPECT_TRUE(rec.texts().join(QString()).contains(QStringLiteral("主筋")));
+    e.comF[1]->click();
+}
+
+// Pictures of the chooser and the editor's pages to look at (a tool, not a test): run with
+// --gtest_also_run_disabled_tests under a display, FRAMEQS_SHOT_DIR naming the folder.
+TEST_F(EditorTest, DISABLED_Screens)
+{
+    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    calculate();
+    const QString dir = qEnvironmentVariable("FRAMEQS_SHOT_DIR", QStringLiteral("."));
+    auto shot = [&](QWidget* w, const char* name) {
+        w->raise();
+        w->activateWindow();
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        QThread::msleep(300);
+        QCoreApplication::processEvents();
+        w->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
+        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                     dir + QStringLiteral("/screen-") + QString::fromLatin1(name) + QStringLiteral(".png")});
+    };
+    ASSERT_TRUE(openStepWindow(WorkStep::SheetEdit));
+    shot(vbui::Forms::find(frmIFMqrtEdit::kName), "1-chooser");
+    frmQRTedit& e = openEditor(COLM, 1);
+    shot(&e, "2-concrete");
+    e.comF[6]->click();
+    shot(&e, "3-rebar");
+    e.comF[7]->click();
+    shot(&e, "4-subbase");
+    e.comF[5]->click();
+    type(e, 1, 2, QStringLiteral("0.6*0.6*3.5"));
+    e.ComKosin->click();
+    shot(&e, "5-history");
     e.comF[1]->click();
 }

@@ -239,6 +239,27 @@ QString Page_CellText(const EditorSession& s, int gridRow, int col)
     return maskF(r.F(c.field), 2);
 }
 
+int Page_NextEntryColumn(EditPage page, int col)
+{
+    auto takesEntry = [page](int c) {
+        switch (page) {
+        case EditPage::Conc:
+            return c == 1 || c == 2 || c == 4 || c == 6 || c == 8;
+        case EditPage::Tekn:
+            return (c >= 1 && c <= 3) || c == 5 || c == 6 || c == 8 || c == 11;
+        case EditPage::StGr:
+            break;
+        }
+        return c == 1 || c == 2 || c == 4 || c == 6 || c == 9 || c == 12 || c == 14 || c == 16 || c == 19 || c == 22 ||
+               c == 25 || c == 27 || c == 29;
+    };
+    const int cols = page == EditPage::Conc ? kConcCols : (page == EditPage::Tekn ? kTeknCols : kStGrCols);
+    for (int c = col + 1; c < cols; ++c)
+        if (takesEntry(c))
+            return c;
+    return col;
+}
+
 QStringList ConcTotals_Texts(const EditorSession& s)
 {
     const ConcTotalsView v = ConcTotals_Compute(s.sheet, s.PageNo);

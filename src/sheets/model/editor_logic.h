@@ -47,6 +47,10 @@ void Page_Compute(EditorSession& s);
 QString Page_Header(EditPage page, int col);
 QString Page_CellText(const EditorSession& s, int row, int col);
 
+// The column an accepted entry moves on to: one to the right, passing over the columns
+// the page computes (it stays on the last column that takes an entry).
+int Page_NextEntryColumn(EditPage page, int col);
+
 // Page totals as cell texts: the concrete page's four (page and sheet rows) and the
 // sub-base page's 26 columns (page and sheet rows).
 QStringList ConcTotals_Texts(const EditorSession& s);   // page conc, plane, curved, deck, then the sheet's

@@ -9,6 +9,7 @@
 #include "shared/model/sheets/rebar_class.h"
 
 #include <cmath>
+#include <utility>
 
 namespace qrt95 {
 
@@ -196,6 +197,90 @@ void SubBaseRow_Compute(SheetRow& r)
     for (int d : kDampFields)
         if (r.F24 != 0 && r.F25 != 0 && r.F(d) > 0)
             r.F(d) = round2(r.F26.toDouble());
+}
+
+bool ConcRow_SwapFormwork(SheetRow& r, int col)
+{
+    if (col < 9 || col > 11)
+        return false;
+    auto removeCurved = [&r] {
+        if (r.F6.contains(QLatin1Char('B')))
+            Str_RemoveFirst(r.F6, QStringLiteral("B"));
+        else if (r.F6.contains(QLatin1Char('b')))
+            Str_RemoveFirst(r.F6, QStringLiteral("b"));
+    };
+    auto removeDeck = [&r] {
+        if (r.F6.contains(QStringLiteral("DPL")))
+            Str_RemoveFirst(r.F6, QStringLiteral("DPL"));
+    };
+    vb::Currency* f[] = {&r.F9, &r.F10, &r.F11};
+    vb::Currency& target = *f[col - 9];
+    bool moved = false;
+    for (int k = 0; k < 3; ++k) {
+        if (k == col - 9 || *f[k] == kZero)
+            continue;
+        std::swap(target, *f[k]);
+        moved = true;
+    }
+    if (!moved)
+        return false;
+    removeCurved();
+    removeDeck();
+    if (col == 10)
+        r.F6 += QLatin1Char('B');
+    else if (col == 11)
+        r.F6 += QStringLiteral("DPL");
+    return true;
+}
+
+namespace {
+
+// The name with the first occurrence of each word overwritten by blanks of its width.
+void blankWords(QString& name, const QStringList& words)
+{
+    for (const QString& w : words) {
+        const qsizetype at = name.indexOf(w);
+        if (at < 0)
+            continue;
+        for (qsizetype i = 0; i < w.size(); ++i)
+            name[at + i] = StrByteWidth(QString(w.at(i))) == 2 ? QChar(0x3000) : QLatin1Char(' ');
+    }
+}
+
+void addMark(QString& name, const QString& mark)
+{
+    const qsizetype at = name.indexOf(QStringLiteral("   "));
+    if (at >= 0)
+        name.replace(at, 3, mark);
+    else
+        name = mark + name;
+}
+
+} // namespace
+
+bool RebarRow_MakeKind(SheetRow& r, int col)
+{
+    if (r.F20 == kZero)
+        return false;
+    const bool spiral = RebarClass_IsSpiral(r.F12);
+    const bool urubon = RebarClass_IsUrubon(r.F12);
+    if (col == 9) {
+        if (!spiral && !urubon)
+            return false;
+        blankWords(r.F12, RebarClass_SpiralWords());
+        blankWords(r.F12, RebarClass_UrubonWords());
+        return true;
+    }
+    if ((col != 12 && col != 13) || r.F13 > 16)
+        return false;
+    const bool toSpiral = col == 12;
+    if (toSpiral ? (spiral && !urubon) : (urubon && !spiral))
+        return false;
+    for (const QString& w : toSpiral ? RebarClass_UrubonWords() : RebarClass_SpiralWords())
+        while (r.F12.contains(w))
+            r.F12.remove(r.F12.indexOf(w), w.size());
+    addMark(r.F12, toSpiral ? QStringLiteral("SPR") : QStringLiteral("URB"));
+    return true;
 }
 
 // ---- concrete and formwork page ----

@@ -55,6 +55,17 @@ EntryOutcome SubBaseEntry_Apply(OpenSheet& sheet, int row, int col, const QStrin
 // text (as "D" alone) is refused and nothing changes.
 EntryOutcome RebarDiameter_Apply(OpenSheet& sheet, int row, const QString& text);
 
+// Enter on a formwork area column (9 plane, 10 curved, 11 deck): the row's formwork area
+// moves into that column and the formula's marker follows ("B" curved, "DPL" deck), so the
+// next computation of the row keeps it there. False when nothing moved.
+bool ConcRow_SwapFormwork(SheetRow& row, int col);
+
+// Enter on a rebar total column (9 normal, 12 spiral, 13 ウルボン): the name's marks change so
+// that the row becomes that kind. Spiral and ウルボン need a total and a diameter up to D16;
+// a normal row keeps the name's layout (each mark overwritten by blanks of its width).
+// False when nothing changed.
+bool RebarRow_MakeKind(SheetRow& row, int col);
+
 // The sub-base thickness of a typed number: above 9 millimetres, below 1 metres. From 1 to
 // 9 and negative numbers are refused (false).
 bool SubBaseThickness_FromEntry(double typed, float& thickness);

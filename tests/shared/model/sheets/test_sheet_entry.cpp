@@ -201,3 +201,48 @@ TEST(SheetTotals, ConcretePageAndSheet)
     EXPECT_EQ(p2.sheet.conc, cur(1));
     EXPECT_EQ(p2.sheet.plane, cur(3));
 }
+
+TEST(SheetRowSwitch, FormworkAreaMovesWithItsMarker)
+{
+    SheetRow r;
+    r.F6 = QStringLiteral("2.4*3.2");
+    r.F7 = cur(7.68);
+    r.F8 = 2;
+    ConcRow_Compute(r);
+    ASSERT_TRUE(ConcRow_SwapFormwork(r, 10));
+    EXPECT_EQ(r.F6, QStringLiteral("2.4*3.2B"));
+    EXPECT_EQ(r.F10, cur(15.36));
+    ConcRow_Compute(r);   // the next display keeps it curved
+    EXPECT_EQ(r.F10, cur(15.36));
+    ASSERT_TRUE(ConcRow_SwapFormwork(r, 11));
+    EXPECT_EQ(r.F6, QStringLiteral("2.4*3.2DPL"));
+    ConcRow_Compute(r);
+    EXPECT_EQ(r.F11, cur(15.36));
+    ASSERT_TRUE(ConcRow_SwapFormwork(r, 9));
+    EXPECT_EQ(r.F6, QStringLiteral("2.4*3.2"));
+    EXPECT_FALSE(ConcRow_SwapFormwork(r, 9));   // already plane
+}
+
+TEST(SheetRowSwitch, RebarKindFollowsTheNameMarks)
+{
+    SheetRow r;
+    r.F12 = QStringLiteral("帯筋   D13");
+    r.F13 = 13;
+    r.F20 = cur(30);
+    ASSERT_TRUE(RebarRow_MakeKind(r, 12));
+    EXPECT_EQ(r.F12, QStringLiteral("帯筋SPRD13"));   // the mark takes three blanks
+    EXPECT_EQ(RebarRow_TotalColumn(r), 12);
+    ASSERT_TRUE(RebarRow_MakeKind(r, 13));
+    EXPECT_EQ(RebarRow_TotalColumn(r), 13);
+    EXPECT_FALSE(RebarRow_MakeKind(r, 13));
+    ASSERT_TRUE(RebarRow_MakeKind(r, 9));
+    EXPECT_EQ(RebarRow_TotalColumn(r), 9);
+    r.F12 = QStringLiteral("スパイラル筋");
+    ASSERT_TRUE(RebarRow_MakeKind(r, 9));
+    EXPECT_EQ(r.F12, QStringLiteral("　　　　　筋"));   // full-width blanks keep the layout
+    r.F13 = 19;
+    EXPECT_FALSE(RebarRow_MakeKind(r, 12));         // D19 and up stay normal
+    r.F13 = 13;
+    r.F20 = cur(0);
+    EXPECT_FALSE(RebarRow_MakeKind(r, 12));
+}
