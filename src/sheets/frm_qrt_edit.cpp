@@ -5,6 +5,7 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/screen.h"
 #include "shared/model/formula/rounding.h"
+#include "shared/model/formula/sheet_text.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/rebar/sheet_print_rebar.h"
 #include "shared/model/sheets/sheet_kinds.h"
@@ -83,6 +84,17 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     KeiCombo = named(new vbui::ComboBox(Picture1), "KeiCombo");
     for (int16_t d : kTeknKei)
         KeiCombo->AddItem(QStringLiteral("D%1").arg(d));
+    static const char* legendNames[] = {"KaiCombo", "C_MeiSyoCombo", "KigoCombo", "SnpoCombo", "T_MeiSyoCombo"};
+    for (int i = 0; i < 5; ++i) {
+        LegendCombos[i] = named(new vbui::ComboBox(Picture1), legendNames[i]);
+        LegendCombos[i]->onKeyDown = [this, i](int& k, int) { LegendCombo_KeyEnter(k, i); };
+    }
+    FrmCombo = named(new vbui::ComboBox(Picture1), "FrmCombo");
+    TeknLCombo = named(new vbui::ComboBox(Picture1), "TeknLCombo");
+    TeknPCombo = named(new vbui::ComboBox(Picture1), "TeknPCombo");
+    for (vbui::ComboBox* c : {FrmCombo, TeknLCombo, TeknPCombo}) {
+        c->onKeyDown = [this, c](int& k, int) { NumberPicker_KeyDown(k, c); };
+    }
     Picture2 = named(new vbui::PictureBox(this), "Picture2");
     Picture2->setBackColor(0xC0FFC0);
     gridKosin = makeGrid(Picture2, "gridConcKosin", 2, kTeknCols);
@@ -123,6 +135,7 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
         }
     };
     KeiCombo->onKeyDown = [this](int& k, int s) { KeiCombo_KeyDown(k, s); };
+    InputText->onKeyUp = [this](int& k, int s) { InputText_KeyUp(k, s); };
 }
 
 vbui::FlexGrid* frmQRTedit::pageGrid() const
@@ -207,6 +220,11 @@ void frmQRTedit::layout()
     InputText->vbui::Control::setVisible(false);
     KeiCombo->setFontSize(small);
     KeiCombo->vbui::Control::setVisible(false);
+    for (vbui::ComboBox* c : {LegendCombos[0], LegendCombos[1], LegendCombos[2], LegendCombos[3], LegendCombos[4], FrmCombo,
+                              TeknLCombo, TeknPCombo}) {
+        c->setFontSize(small);
+        c->vbui::Control::setVisible(false);
+    }
     Picture2->Move(W / 20, bh + H / 2, W * 0.9, H / 2 - 60);
     gridKosin->setFontName(vbui::kGothic);
     gridKosin->setFontSize(small);
@@ -355,6 +373,8 @@ void frmQRTedit::comF4_Click()
     if (!InputText->isVisible())
         return;
     InputText->setText(UndoText);
+    int enter = 13;
+    InputText_KeyPress(enter);
 }
 
 void frmQRTedit::openEntry(const QString& typed, bool replace)
@@ -382,6 +402,118 @@ void frmQRTedit::closeEntry()
 {
     InputText->vbui::Control::setVisible(false);
     KeiCombo->vbui::Control::setVisible(false);
+    for (vbui::ComboBox* c : {LegendCombos[0], LegendCombos[1], LegendCombos[2], LegendCombos[3], LegendCombos[4], FrmCombo,
+                              TeknLCombo, TeknPCombo})
+        c->vbui::Control::setVisible(false);
+}
+
+void frmQRTedit::InputText_KeyUp(int& keyCode, int shift)
+{
+    (void)shift;
+    if (keyCode != 38 || !InputText->isVisible())
+        return;
+    vbui::FlexGrid* g = pageGrid();
+    const double unit = g->Width() / (session.page == EditPage::Conc ? 148.0 : 160.0);
+    if (entryCol == 1) {
+        CaretBytePos = StrByteWidth(InputText->Text().left(InputText->SelStart()));
+        const int which = Legend_ForCaret(session.page, entryCol, CaretBytePos);
+        if (which < 0)
+            return;
+        vbui::ComboBox* c = LegendCombos[which];
+        c->Clear();
+        for (const QString& item : session.legends[size_t(which)])
+            c->AddItem(item);
+        static const int offsets[] = {5, 10, 16, 22, 10};
+        c->Move(g->Left() + offsets[which] * unit, g->Top(), 11 * unit);
+        c->setText(c->ListCount() > 0 ? c->List(0) : QString());
+        ComboIndex = 0;
+        c->vbui::Control::setVisible(true);
+        c->SetFocus();
+        return;
+    }
+    vbui::ComboBox* picker = nullptr;
+    if (session.page == EditPage::Conc && entryCol == 6)
+        picker = FrmCombo;
+    else if (session.page == EditPage::Tekn && entryCol == 3)
+        picker = TeknLCombo;
+    else if (session.page == EditPage::Tekn && entryCol == 6)
+        picker = TeknPCombo;
+    if (!picker)
+        return;
+    const int row = SheetPage_FirstRow(session.PageNo) + entryRow - 1;
+    QString formula = session.sheet.row(row).F2;
+    if (picker != FrmCombo && Entry_IsEmpty(formula))
+        for (int i = row; i >= std::max(1, row - 20); --i)
+            if (!session.sheet.row(i).F2.isEmpty()) {
+                formula = session.sheet.row(i).F2;
+                break;
+            }
+    picker->Clear();
+    for (const QString& item : NumberPicker_Items(formula))
+        picker->AddItem(item);
+    picker->setText(formula);
+    picker->Move(InputText->Left(), g->Top(), 30 * unit);
+    ComboIndex = 0;
+    picker->vbui::Control::setVisible(true);
+    picker->SetFocus();
+}
+
+void frmQRTedit::LegendCombo_KeyEnter(int& keyCode, int index)
+{
+    vbui::ComboBox* c = LegendCombos[index];
+    QStringList& list = session.legends[size_t(index)];
+    if (c->currentIndex() >= 0)
+        ComboIndex = int16_t(c->currentIndex());
+    if (keyCode == 27) {
+        keyCode = 0;
+        c->vbui::Control::setVisible(false);
+        if (InputText->isVisible())
+            InputText->SetFocus();
+        return;
+    }
+    if (keyCode != 13)
+        return;
+    keyCode = 0;
+    const QString text = c->Text();
+    if (text.trimmed().isEmpty()) {
+        if (ComboIndex < 0 || ComboIndex >= list.size())
+            return;
+        if (vbui::MsgBox(QStringLiteral("凡例データ[") + list[ComboIndex] + QStringLiteral("]は削除されます。よろしいですか？"),
+                         vbui::vbYesNo + vbui::vbCritical + vbui::vbDefaultButton2, QStringLiteral("削除警告")) != vbui::vbYes)
+            return;
+        list.removeAt(ComboIndex);
+        c->RemoveItem(ComboIndex);
+        c->setText(QStringLiteral("     "));
+        ComboIndex = -1;
+        return;
+    }
+    if (!Legend_ItemAdd(list, text, ComboIndex)) {
+        vbui::MsgBox(kLegendRefusedText, vbui::vbExclamation, QStringLiteral("凡例"));
+        return;
+    }
+    InputText->setText(Legend_Overwrite(InputText->Text(), text, CaretBytePos));
+    c->vbui::Control::setVisible(false);
+    InputText->setSelStart(std::max(0, CaretBytePos + int(text.size()) - 1));
+    InputText->SetFocus();
+    CaretBytePos = 0;
+}
+
+void frmQRTedit::NumberPicker_KeyDown(int& keyCode, vbui::ComboBox* combo)
+{
+    if (keyCode == 27) {
+        keyCode = 0;
+        combo->vbui::Control::setVisible(false);
+        InputText->SetFocus();
+        return;
+    }
+    if (keyCode != 13)
+        return;
+    keyCode = 0;
+    if (!combo->Text().isEmpty())
+        InputText->setText(Str_FitWidth(30, combo->Text()));
+    combo->vbui::Control::setVisible(false);
+    InputText->SetFocus();
+    InputText->setSelStart(int(InputText->Text().size()));
 }
 
 void frmQRTedit::PageGrid_KeyPress(int& keyAscii)

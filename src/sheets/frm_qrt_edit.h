@@ -32,6 +32,12 @@ public:
     vbui::FlexGrid* gridStGrPage = nullptr;
     vbui::TextBox* InputText = nullptr;
     vbui::ComboBox* KeiCombo = nullptr;
+    vbui::ComboBox* LegendCombos[5] = {};   // KaiCombo, C_MeiSyoCombo, KigoCombo, SnpoCombo, T_MeiSyoCombo
+    vbui::ComboBox* FrmCombo = nullptr;     // number pickers of the formwork, bar-length and bar-count formulas
+    vbui::ComboBox* TeknLCombo = nullptr;
+    vbui::ComboBox* TeknPCombo = nullptr;
+    int16_t ComboIndex = 0;
+    int16_t CaretBytePos = 0;
     vbui::PictureBox* Picture2 = nullptr;          // the edit-history panel
     vbui::FlexGrid* gridKosin = nullptr;
     vbui::CommandButton* ComPaste = nullptr;
@@ -66,6 +72,9 @@ public:
     void openEntry(const QString& typed = QString(), bool replace = false);
     void InputText_KeyPress(int& keyAscii);
     void KeiCombo_KeyDown(int& keyCode, int shift);
+    void InputText_KeyUp(int& keyCode, int shift);
+    void LegendCombo_KeyEnter(int& keyCode, int index);
+    void NumberPicker_KeyDown(int& keyCode, vbui::ComboBox* combo);
 
     // Fills the shown page's grid rows and totals from the sheet.
     void Page_Dsp();

@@ -150,3 +150,32 @@ TEST_F(EditorLogicTest, RebarRangesCopyWithTheirAnchorages)
     EXPECT_EQ(s.sheet.row(10).F20, cur(0));
     EXPECT_EQ(s.sheet.row(10).F12, QStringLiteral("主筋"));
 }
+
+TEST(EditorTypingAids, LegendsAndNumberPickers)
+{
+    // the part of a row name under the caret chooses the legend
+    EXPECT_EQ(Legend_ForCaret(EditPage::Conc, 1, 0), 0);
+    EXPECT_EQ(Legend_ForCaret(EditPage::Conc, 1, 5), 1);
+    EXPECT_EQ(Legend_ForCaret(EditPage::Conc, 1, 12), 2);
+    EXPECT_EQ(Legend_ForCaret(EditPage::Tekn, 1, 5), 2);
+    EXPECT_EQ(Legend_ForCaret(EditPage::Tekn, 1, 12), 4);
+    EXPECT_EQ(Legend_ForCaret(EditPage::StGr, 1, 20), 3);
+    EXPECT_EQ(Legend_ForCaret(EditPage::Conc, 1, 23), -1);
+    EXPECT_EQ(Legend_ForCaret(EditPage::Conc, 2, 0), -1);
+
+    QStringList list{QStringLiteral("柱"), QStringLiteral("梁")};
+    EXPECT_TRUE(Legend_ItemAdd(list, QStringLiteral("壁"), 0));
+    EXPECT_TRUE(Legend_ItemAdd(list, QStringLiteral("梁"), 0));   // already there
+    EXPECT_EQ(list, (QStringList{QStringLiteral("壁"), QStringLiteral("柱"), QStringLiteral("梁")}));
+    EXPECT_FALSE(Legend_ItemAdd(list, QStringLiteral("a\"b"), 0));
+    EXPECT_FALSE(Legend_ItemAdd(list, QStringLiteral("a\nb"), 0));
+    EXPECT_EQ(list.size(), 3);
+
+    EXPECT_EQ(Legend_Overwrite(QStringLiteral("   "), QStringLiteral("1F"), 0), QStringLiteral("1F"));
+    EXPECT_EQ(Legend_Overwrite(QStringLiteral("1F  C1  "), QStringLiteral("G2"), 5), QStringLiteral("1F  G2  "));
+    EXPECT_EQ(Legend_Overwrite(QStringLiteral("1F C"), QStringLiteral("XYZ"), 4), QStringLiteral("1F X"));
+
+    EXPECT_EQ(NumberPicker_Items(QStringLiteral("(0.6+0.6)*2")),
+              (QStringList{QStringLiteral("(0.6+0.6)*2"), QString(), QStringLiteral("0.6"), QStringLiteral("0.6"),
+                           QString(), QStringLiteral("2")}));
+}

@@ -271,6 +271,60 @@ TEST_F(EditorTest, AClosingThatCannotWriteKeepsTheEditorOpen)
     EXPECT_FALSE(vbui::Forms::find(frmQRTedit::kName));
 }
 
+TEST_F(EditorTest, LegendListsAndNumberPickersFillTheEntryBox)
+{
+    calculate();
+    frmQRTedit& e = openEditor(COLM, 1);
+    e.gridConc->setRow(3);
+    e.gridConc->setCol(1);
+    int f2 = 113;
+    e.PageGrid_KeyDown(f2, 0);
+    ASSERT_TRUE(e.InputText->isVisible());
+    int up = 38;
+    e.InputText_KeyUp(up, 0);
+    vbui::ComboBox* kai = e.LegendCombos[0];
+    ASSERT_TRUE(kai->isVisible());
+    kai->setText(QStringLiteral("2F"));
+    int enter = 13;
+    e.LegendCombo_KeyEnter(enter, 0);
+    EXPECT_FALSE(kai->isVisible());
+    EXPECT_EQ(e.InputText->Text(), QStringLiteral("2F"));
+    EXPECT_EQ(e.session.legends[0], QStringList{QStringLiteral("2F")});
+
+    up = 38;
+    e.InputText_KeyUp(up, 0);
+    kai->setText(QStringLiteral("a\"b"));
+    testsupport::dialogs().answer(vbui::vbOK);
+    enter = 13;
+    e.LegendCombo_KeyEnter(enter, 0);
+    EXPECT_EQ(testsupport::dialogs().last().text, kLegendRefusedText);
+    EXPECT_EQ(e.session.legends[0].size(), 1);
+    int esc = 27;
+    e.LegendCombo_KeyEnter(esc, 0);
+    enter = 13;
+    e.InputText_KeyPress(enter);
+    EXPECT_EQ(e.gridConc->TextMatrix(3, 1), QStringLiteral("2F"));
+
+    // the formwork formula's picker offers the concrete formula and its numbers
+    e.gridConc->setRow(1);
+    e.gridConc->setCol(6);
+    f2 = 113;
+    e.PageGrid_KeyDown(f2, 0);
+    up = 38;
+    e.InputText_KeyUp(up, 0);
+    ASSERT_TRUE(e.FrmCombo->isVisible());
+    EXPECT_EQ(e.FrmCombo->List(0), QStringLiteral("0.6*0.6*3.2"));
+    e.FrmCombo->setText(QStringLiteral("3.2"));
+    enter = 13;
+    e.NumberPicker_KeyDown(enter, e.FrmCombo);
+    EXPECT_EQ(e.InputText->Text(), QStringLiteral("3.2"));
+    esc = 27;
+    e.InputText->onKeyDown(esc, 0);
+
+    e.comF[1]->click();
+    EXPECT_EQ(Legend_Load(QStringLiteral("KaiCombo.d8e")), QStringList{QStringLiteral("2F")});
+}
+
 TEST_F(EditorTest, PrintsTheShownPage)
 {
     calculate();

@@ -1,6 +1,7 @@
 #include "sheets/model/editor_logic.h"
 
 #include "shared/model/formula/rounding.h"
+#include "shared/model/formula/sheet_text.h"
 #include "shared/model/sheets/rebar_class.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/sheets/sheet_totals.h"
@@ -237,6 +238,67 @@ QString Page_CellText(const EditorSession& s, int gridRow, int col)
     if (c.kind == 1)
         return maskF(t, c.thicknessField == 46 ? 2 : 3);
     return maskF(r.F(c.field), 2);
+}
+
+int Legend_ForCaret(EditPage page, int col, int caretBytePos)
+{
+    if (col != 1 || caretBytePos < 0 || caretBytePos > 22)
+        return -1;
+    if (caretBytePos <= 3)
+        return 0;
+    if (caretBytePos >= 16)
+        return 3;
+    const bool first = caretBytePos <= 9;
+    if (page == EditPage::Tekn)
+        return first ? 2 : 4;
+    return first ? 1 : 2;
+}
+
+bool Legend_ItemAdd(QStringList& list, const QString& text, int at)
+{
+    if (!Legend_TextStorable(text))
+        return false;
+    if (at < 0 || list.contains(text))
+        return true;
+    list.insert(std::min<qsizetype>(at, list.size()), text);
+    return true;
+}
+
+QString Legend_Overwrite(const QString& entry, const QString& choice, int caretBytePos)
+{
+    QString t = entry;
+    if (t.trimmed().isEmpty()) {
+        t = choice;
+    } else if (caretBytePos > 0) {
+        for (int k = 0; k < choice.size(); ++k) {
+            const int at = caretBytePos - 1 + k;
+            if (at >= t.size())
+                break;
+            t[at] = choice.at(k);
+        }
+    }
+    return Str_FitWidth(30, t);
+}
+
+QStringList NumberPicker_Items(const QString& formula)
+{
+    QStringList items{formula};
+    QString piece;
+    int pieces = 0;
+    for (QChar c : formula) {
+        if (QStringLiteral("0123456789.").contains(c)) {
+            piece += c;
+            continue;
+        }
+        if (pieces < 31) {
+            items << piece;
+            ++pieces;
+        }
+        piece.clear();
+    }
+    if (pieces < 31)
+        items << piece;
+    return items;
 }
 
 int Page_NextEntryColumn(EditPage page, int col)

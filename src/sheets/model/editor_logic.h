@@ -47,6 +47,20 @@ void Page_Compute(EditorSession& s);
 QString Page_Header(EditPage page, int col);
 QString Page_CellText(const EditorSession& s, int row, int col);
 
+// The legend list (index into EditorSession::legends) that the Up key opens on a name
+// column at a byte column of the caret: floor, name, mark, dimensions (on the rebar page
+// mark before name); -1 beyond byte column 22 or on another column.
+int Legend_ForCaret(EditPage page, int col, int caretBytePos);
+// Adds a text to a legend list before position `at` unless the list holds it. Refused (false)
+// for a text the list file cannot hold.
+bool Legend_ItemAdd(QStringList& list, const QString& text, int at);
+// The entry text after a legend choice: a blank entry becomes the choice; otherwise the choice
+// overwrites the entry from the caret's byte column on, never making it longer; cut to 30 bytes.
+QString Legend_Overwrite(const QString& entry, const QString& choice, int caretBytePos);
+// The number picker's items: the whole formula, then its pieces of digits and points
+// (empty pieces included), at most 31 pieces.
+QStringList NumberPicker_Items(const QString& formula);
+
 // The column an accepted entry moves on to: one to the right, passing over the columns
 // the page computes (it stays on the last column that takes an entry).
 int Page_NextEntryColumn(EditPage page, int col);
