@@ -4,6 +4,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/system.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -673,34 +674,44 @@ void frmQRTedit::comF10_Click()
 
 void frmQRTedit::printPages(bool all)
 {
+    vbui::DoEvents();
+    if (session.copy.pending()) {   // a copy waits: nothing is printed
+        pageGrid()->SetFocus();
+        return;
+    }
     const auto kind = session.sheet.kind, floor = session.sheet.kaiNo;
     const vb::Array1<SheetRow>& rows = session.sheet.rows;
-    int16_t last = 0;
-    switch (session.page) {
-    case EditPage::Conc:
-        last = Sheet_LastRow2(rows);
-        break;
-    case EditPage::Tekn:
-        last = Sheet_LastRow3(rows);
-        break;
-    case EditPage::StGr:
-        last = Sheet_LastRow4(rows);
-        break;
-    }
-    const int firstPage = all ? 1 : session.PageNo;
-    const int lastPage = all ? last / kSheetRowsPerPage + 1 : session.PageNo;
-    comPrintStop->vbui::Control::setVisible(true);
-    for (int p = firstPage; p <= lastPage; ++p) {
-        switch (session.page) {
-        case EditPage::Conc:
-            Sheet_ConcForm_Print(kind, floor, int16_t(p), last, rows);
-            break;
-        case EditPage::Tekn:
+    const auto page = int16_t(session.PageNo);
+    const int16_t rowCount = int16_t(OpenSheet_LastUsedRow(session.sheet));
+    if (session.page == EditPage::Tekn) {
+        const QString q = all ? QStringLiteral("鉄筋計算書を全部印刷します。") : QStringLiteral("鉄筋計算書｢現㌻だけ｣印刷します。");
+        if (vbui::MsgBox(q, vbui::vbOKCancel + vbui::vbQuestion, QStringLiteral("鉄筋計算書印刷")) != vbui::vbOK)
+            return;
+        comPrintStop->vbui::Control::setVisible(true);
+        const int last = Sheet_LastRow3(rows);
+        for (int p = all ? 1 : page; p <= (all ? last / kSheetRowsPerPage + 1 : page); ++p)
             Sheet_Rebar_Print(kind, floor, int16_t(p), rows, session.sheet.KikaiAnc);
-            break;
-        case EditPage::StGr:
-            Sheet_Gravel_Print(kind, floor, int16_t(p), last, rows);
-            break;
+    } else {
+        const int16_t choice = Ask_FillBlankRows();
+        if (choice == 2)
+            return;
+        comPrintStop->vbui::Control::setVisible(true);
+        const bool conc = session.page == EditPage::Conc;
+        if (choice == 1) {
+            if (conc)
+                Sheet_ConcForm_PrintPacked(kind, floor, rowCount, rows);
+            else
+                Sheet_Gravel_PrintPacked(kind, floor, rowCount, rows);
+        } else {
+            const int16_t last = conc ? Sheet_LastRow2(rows) : Sheet_LastRow4(rows);
+            const int16_t lastRow = all ? last : rowCount;
+            if (!all || last > 0)
+                for (int p = all ? 1 : page; p <= (all ? last / kSheetRowsPerPage + 1 : page); ++p) {
+                    if (conc)
+                        Sheet_ConcForm_Print(kind, floor, int16_t(p), lastRow, rows);
+                    else
+                        Sheet_Gravel_Print(kind, floor, int16_t(p), lastRow, rows);
+                }
         }
     }
     comPrintStop->vbui::Control::setVisible(false);

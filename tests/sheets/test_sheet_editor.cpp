@@ -12,6 +12,7 @@
 #include "support/window_job_fixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QThread>
 
@@ -331,9 +332,19 @@ TEST_F(EditorTest, PrintsTheShownPage)
     vbui::RecordingSurface rec;
     vbui::setPrinter(&rec);
     frmQRTedit& e = openEditor(COLM, 1);
-    e.comF[6]->click();
+    testsupport::dialogs().answer(vbui::vbNo);
     e.comF[11]->click();
+    EXPECT_TRUE(rec.texts().join(QString()).contains(QStringLiteral("C1 600x600")));
+    rec.clear();
+    e.comF[6]->click();
+    testsupport::dialogs().answer(vbui::vbOK);
+    e.comF[11]->click();
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("鉄筋計算書｢現㌻だけ｣印刷します。"));
     EXPECT_TRUE(rec.texts().join(QString()).contains(QStringLiteral("主筋")));
+    rec.clear();
+    testsupport::dialogs().answer(vbui::vbCancel);
+    e.comF[12]->click();
+    EXPECT_TRUE(rec.texts().isEmpty());
     e.comF[1]->click();
 }
 
@@ -367,5 +378,19 @@ TEST_F(EditorTest, DISABLED_Screens)
     type(e, 1, 2, QStringLiteral("0.6*0.6*3.5"));
     e.ComKosin->click();
     shot(&e, "5-history");
+    e.ComKosinClose->click();
+    // printed pages (to the folder FRAMEQS_PRINT_PDF names when there is no printer)
+    testsupport::dialogs().answer(vbui::vbNo);
+    e.comF[11]->click();
+    e.comF[6]->click();
+    testsupport::dialogs().answer(vbui::vbOK);
+    e.comF[11]->click();
     e.comF[1]->click();
+    auto* c = dynamic_cast<frmIFMqrtEdit*>(vbui::Forms::find(frmIFMqrtEdit::kName));
+    ASSERT_TRUE(c);
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbNo);
+    c->comAllAllFlr_Click();
+    const QString prints = qEnvironmentVariable("FRAMEQS_PRINT_PDF");
+    for (const QString& f : QDir(prints).entryList(QDir::Files))
+        QFile::copy(prints + QLatin1Char('/') + f, dir + QLatin1Char('/') + f);
 }
