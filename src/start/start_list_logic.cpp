@@ -53,9 +53,16 @@ ScanResult startUpScan(const QStringList& driveKinds)
     takeDataRoot();
     st().PrgWorkFolder = st().PrgDrive + qrt95::kProgramFolder;
     int16_t errCD = 0;
-    VuvFile_Open(errCD, driveKinds);
-    OldKojiFolder_Rename(st().DataDrive);
-    return SijiDrvVuvFile_Open(st().DataDrive);
+    const QString drive = st().DataDrive;
+    ListedFolder data{drive + ctx().DataFolder, {}};
+    try {
+        data.listing = vb::ListFolder(data.folder);
+    } catch (const vb::Error&) {
+    }
+    VuvFile_Open(errCD, driveKinds, &data);
+    if (OldKojiFolder_Rename(drive, &data))
+        return SijiDrvVuvFile_Open(drive);
+    return SijiDrvVuvFile_Open(drive, &data);
 }
 
 // ---- opening a job ----
