@@ -326,6 +326,27 @@ TEST_F(EditorTest, LegendListsAndNumberPickersFillTheEntryBox)
     EXPECT_EQ(Legend_Load(QStringLiteral("KaiCombo.d8e")), QStringList{QStringLiteral("2F")});
 }
 
+TEST_F(EditorTest, PagesStopAtTheSheetsLastPageAndRowsStayInside)
+{
+    calculate();
+    frmQRTedit& e = openEditor(COLM, 1);
+    e.session.PageNo = kSheetLastPage;
+    e.Page_Dsp();
+    EXPECT_EQ(e.gridConc->TextMatrix(40, 0), QStringLiteral("5000"));
+    testsupport::dialogs().answer(vbui::vbOK);
+    e.comF[3]->click();
+    EXPECT_EQ(e.session.PageNo, kSheetLastPage);
+    type(e, 40, 1, QStringLiteral("last"));
+    e.session.PageNo = 1;
+    e.Page_Dsp();
+    e.gridConc->setRow(1);
+    testsupport::dialogs().answer(vbui::vbOK);
+    e.comF[8]->click();   // row 5000 holds something: no row can be opened
+    EXPECT_EQ(e.session.sheet.row(kSheetMaxRows).F1, QStringLiteral("last"));
+    EXPECT_EQ(e.gridConc->TextMatrix(1, 1), QStringLiteral("C1 600x600"));
+    e.comF[1]->click();
+}
+
 TEST_F(EditorTest, PrintsTheShownPage)
 {
     calculate();
