@@ -149,7 +149,7 @@ void frmIFMqrtEdit::Form_Load()
     const double rowH = EditIFMgrid->RowHeight(0);
     const double gridH = (rows + 0.1) * rowH;
     setWidth(gridW * 1.1);
-    setHeight(5 * stripH + rowH * rows + (Height() - ScaleHeight()) + 4 * stripH);
+    setHeight(5 * stripH + rowH * rows + (Height() - ScaleHeight()));
     setLeft(std::max(0.0, (vbui::Screen::Width() - Width()) / 2));
     setTop(std::max(0.0, (vbui::Screen::Height() - Height()) / 2));
     const double gridLeft = (ScaleWidth() - gridW) / 2;

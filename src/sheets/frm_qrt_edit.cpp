@@ -51,7 +51,6 @@ vbui::FlexGrid* makeGrid(QWidget* parent, const char* name, int rows, int cols)
     return g;
 }
 
-QString curText(vb::Currency v, int places) { return v == vb::Currency{} ? QString() : rounding::fmt(v, places); }
 } // namespace
 
 frmQRTedit::frmQRTedit() : vbui::Form(kName)
@@ -79,7 +78,10 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     gridTekn = makeGrid(Picture1, "gridTekn", 41, kTeknCols);
     gridStGr = makeGrid(Picture1, "gridStGr", 41, kStGrCols);
     gridConcPage = makeGrid(Picture1, "gridConcPage", 3, 5);
-    gridTeknPage = makeGrid(Picture1, "gridTeknPage", 3, 12);
+    gridTeknPage = makeGrid(Picture1, "gridTeknPage", 4, 23);
+    gridKikaiAncPage = makeGrid(Picture1, "gridKikaiAncPage", 3, 9);
+    gridSpirlPage = makeGrid(Picture1, "gridSpirlPage", 3, 4);
+    gridUrBonPage = makeGrid(Picture1, "gridUrBonPage", 3, 4);
     gridStGrPage = makeGrid(Picture1, "gridStGrPage", 3, 27);
     InputText = named(new vbui::TextBox(Picture1), "InputText");
     KeiCombo = named(new vbui::ComboBox(Picture1), "KeiCombo");
@@ -191,13 +193,36 @@ void frmQRTedit::layout()
         g->setRowHeight(-1, gridH / 44);
         g->setScrollBars(3);
     }
-    for (vbui::FlexGrid* g : {gridConcPage, gridTeknPage, gridStGrPage}) {
+    for (vbui::FlexGrid* g : {gridConcPage, gridTeknPage, gridStGrPage, gridKikaiAncPage, gridSpirlPage, gridUrBonPage}) {
         g->setBackColorSel(0xFFFFFF);
         g->setFocusPolicy(Qt::NoFocus);
         g->setFontName(vbui::kGothic);
-        g->setFontSize(small);
+        g->setFontSize(small * 0.9);
         g->Move(30, top + gridH + 30, W - 60, totalsH);
-        g->setRowHeight(-1, totalsH / 3.3);
+        g->setRowHeight(-1, totalsH / (g == gridTeknPage ? 4.4 : 3.3));
+    }
+    {   // the rebar page: its grid leaves room for two bands of totals
+        const double teknH = gridH - totalsH;
+        gridTekn->Move(30, top, W - 60, teknH);
+        gridTekn->setRowHeight(-1, teknH / 43);
+        const double y = top + teknH + 30;
+        const double wT = W - 60;
+        gridTeknPage->Move(30, y, wT, totalsH);
+        gridTeknPage->setColWidth(0, wT / 23 * 1.5);
+        for (int c = 1; c < 23; ++c)
+            gridTeknPage->setColWidth(c, (wT - 400 - wT / 23 * 1.5) / 22 * (c % 2 == 1 ? 1.25 : 0.75));
+        const double wA = wT * 0.5, wS = wT * 0.25;
+        gridKikaiAncPage->Move(30, y + totalsH, wA, totalsH);
+        gridSpirlPage->Move(30 + wA, y + totalsH, wS, totalsH);
+        gridUrBonPage->Move(30 + wA + wS, y + totalsH, wS, totalsH);
+        gridKikaiAncPage->setColWidth(0, wA / 9 * 1.4);
+        for (int c = 1; c < 9; ++c)
+            gridKikaiAncPage->setColWidth(c, (wA - 200 - wA / 9 * 1.4) / 8);
+        for (vbui::FlexGrid* g : {gridSpirlPage, gridUrBonPage}) {
+            g->setColWidth(0, wS * 0.31);
+            for (int c = 1; c < 4; ++c)
+                g->setColWidth(c, (wS - 200 - wS * 0.31) / 3);
+        }
     }
     const double u = (W - 400) / 160;
     const int concW[] = {5, 30, 30, 9, 4, 10, 29, 9, 4, 10, 10, 10};
@@ -211,8 +236,6 @@ void frmQRTedit::layout()
     gridStGr->setColWidth(2, 24 * u);
     for (int c = 3; c < kStGrCols; ++c)
         gridStGr->setColWidth(c, 8 * u);
-    for (int c = 0; c < 12; ++c)
-        gridTeknPage->setColWidth(c, c == 0 ? 14 * u : 12 * u);
     for (int c = 0; c < 5; ++c)
         gridConcPage->setColWidth(c, c == 0 ? 20 * u : 14 * u);
     for (int c = 0; c < 27; ++c)
@@ -274,7 +297,8 @@ void frmQRTedit::Page_Dsp()
     gridTekn->vbui::Control::setVisible(page == EditPage::Tekn);
     gridStGr->vbui::Control::setVisible(page == EditPage::StGr);
     gridConcPage->vbui::Control::setVisible(page == EditPage::Conc);
-    gridTeknPage->vbui::Control::setVisible(page == EditPage::Tekn);
+    for (vbui::FlexGrid* g : {gridTeknPage, gridKikaiAncPage, gridSpirlPage, gridUrBonPage})
+        g->vbui::Control::setVisible(page == EditPage::Tekn);
     gridStGrPage->vbui::Control::setVisible(page == EditPage::StGr);
     ComKosin->vbui::Control::setVisible(page != EditPage::StGr);
     const QString nn = QString::number(session.sheet.kaiNo).rightJustified(2, QLatin1Char('0'));
@@ -323,18 +347,39 @@ void frmQRTedit::fillTotals()
             gridConcPage->setTextMatrix(2, c + 1, t[c + 4]);
         }
     } else if (session.page == EditPage::Tekn) {
-        const int first = SheetPage_FirstRow(session.PageNo);
-        const RebarDiaTotals page = RebarTotals_Sum(session.sheet.rows, session.sheet.KikaiAnc, first, first + 39);
-        const int last = Sheet_LastRow3(session.sheet.rows);
-        const RebarDiaTotals sheet = RebarTotals_Sum(session.sheet.rows, session.sheet.KikaiAnc, 1, last);
-        session.sheet.EditRowCount = int16_t(last);
+        const RebarTotalsTexts t = RebarTotals_Texts(session);
         gridTeknPage->setTextMatrix(1, 0, QStringLiteral("㌻計(M"));
-        gridTeknPage->setTextMatrix(2, 0, QStringLiteral("計(M"));
-        for (int d = 0; d < kRebarDiaCount; ++d) {
-            gridTeknPage->setTextMatrix(0, d + 1, QStringLiteral("D%1").arg(kTeknKei[size_t(d)]));
-            gridTeknPage->setTextMatrix(1, d + 1, curText(page.LEN[size_t(d)], 2));
-            gridTeknPage->setTextMatrix(2, d + 1,
-                                        kSheetRowsPerPage * session.PageNo >= last ? curText(sheet.LEN[size_t(d)], 2) : QString());
+        gridTeknPage->setTextMatrix(2, 0, QStringLiteral("継手込㌻計"));
+        gridTeknPage->setTextMatrix(3, 0, t.sheetShown ? QStringLiteral("継手込計") : QString());
+        for (int c = 1; c <= 22; ++c) {
+            gridTeknPage->setTextMatrix(0, c, c % 2 == 1 ? QStringLiteral("D%1").arg(kTeknKei[size_t(c / 2)]) : QStringLiteral("継手"));
+            gridTeknPage->setTextMatrix(1, c, t.pagePlain[c - 1]);
+            gridTeknPage->setTextMatrix(2, c, t.pageJoint[c - 1]);
+            gridTeknPage->setTextMatrix(3, c, t.sheetJoint[c - 1]);
+        }
+        gridKikaiAncPage->setTextMatrix(0, 0, QStringLiteral("機械定着"));
+        gridKikaiAncPage->setTextMatrix(1, 0, QStringLiteral("㌻計"));
+        gridKikaiAncPage->setTextMatrix(2, 0, t.sheetShown ? QStringLiteral("計") : QString());
+        for (int c = 1; c <= 8; ++c) {
+            gridKikaiAncPage->setTextMatrix(0, c, QStringLiteral("D%1").arg(kTeknKei[size_t(c + 2)]));
+            gridKikaiAncPage->setTextMatrix(1, c, t.ancPage[c - 1]);
+            gridKikaiAncPage->setTextMatrix(2, c, t.ancSheet[c - 1]);
+        }
+        const struct {
+            vbui::FlexGrid* g;
+            const char* head;
+            const QStringList& page;
+            const QStringList& sheet;
+        } small[] = {{gridSpirlPage, "ｽﾊﾟｲﾗﾙ", t.sprPage, t.sprSheet}, {gridUrBonPage, "ｳﾙﾎﾞﾝ", t.urbPage, t.urbSheet}};
+        for (const auto& x : small) {
+            x.g->setTextMatrix(0, 0, QString::fromUtf8(x.head));
+            x.g->setTextMatrix(1, 0, QStringLiteral("㌻計(M"));
+            x.g->setTextMatrix(2, 0, t.sheetShown ? QStringLiteral("計(M") : QString());
+            for (int c = 1; c <= 3; ++c) {
+                x.g->setTextMatrix(0, c, QStringLiteral("D%1").arg(kTeknKei[size_t(c - 1)]));
+                x.g->setTextMatrix(1, c, x.page[c - 1]);
+                x.g->setTextMatrix(2, c, x.sheet[c - 1]);
+            }
         }
     } else {
         const QStringList p = SubBaseTotals_Texts(session, false);

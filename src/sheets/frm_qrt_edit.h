@@ -28,7 +28,10 @@ public:
     vbui::FlexGrid* gridTekn = nullptr;
     vbui::FlexGrid* gridStGr = nullptr;
     vbui::FlexGrid* gridConcPage = nullptr;        // concrete, plane, curved, deck: page and sheet
-    vbui::FlexGrid* gridTeknPage = nullptr;        // lengths and joints per diameter: page and sheet
+    vbui::FlexGrid* gridTeknPage = nullptr;        // normal bars per diameter: page sums, joint rows of page and sheet
+    vbui::FlexGrid* gridKikaiAncPage = nullptr;    // mechanical anchorages D19 .. D41
+    vbui::FlexGrid* gridSpirlPage = nullptr;       // spiral bars D10 .. D16
+    vbui::FlexGrid* gridUrBonPage = nullptr;       // ウルボン bars D10 .. D16
     vbui::FlexGrid* gridStGrPage = nullptr;
     vbui::TextBox* InputText = nullptr;
     vbui::ComboBox* KeiCombo = nullptr;

@@ -3,6 +3,7 @@
 #include "sheets/model/editor_logic.h"
 
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "support/window_job_fixture.h"
@@ -178,4 +179,47 @@ TEST(EditorTypingAids, LegendsAndNumberPickers)
     EXPECT_EQ(NumberPicker_Items(QStringLiteral("(0.6+0.6)*2")),
               (QStringList{QStringLiteral("(0.6+0.6)*2"), QString(), QStringLiteral("0.6"), QStringLiteral("0.6"),
                            QString(), QStringLiteral("2")}));
+}
+
+TEST_F(EditorLogicTest, RebarTotalsWithLapsOrWeldsAndTheOtherKinds)
+{
+    JobSettings& js = jobSettings();
+    js.Syoki_L1 = QStringLiteral("40");
+    EditorSession s;
+    s.sheet.kind = BEAM;
+    s.sheet.kaiNo = 0;
+    auto bar = [&](int i, const char* name, int dia, double len, double joints, double anc = 0) {
+        s.sheet.row(i).F12 = QString::fromUtf8(name);
+        s.sheet.row(i).F13 = int16_t(dia);
+        s.sheet.row(i).F14 = QStringLiteral("1");
+        s.sheet.row(i).F20 = cur(len);
+        s.sheet.row(i).F21 = cur(joints);
+        s.sheet.KikaiAnc(i) = cur(anc);
+    };
+    bar(1, "上端筋", 13, 100, 4);
+    bar(2, "主筋", 22, 50, 0, 6);
+    bar(3, "SPR", 13, 7.5, 0);
+    bar(45, "URB", 10, 3, 0);   // on page 2
+
+    js.AssetuSpec = QStringLiteral("0");   // laps everywhere: 4 × 40 × 0.013 = 2.08 m more
+    RebarTotalsTexts t = RebarTotals_Texts(s);
+    EXPECT_EQ(t.pagePlain[2], QStringLiteral("100.00"));
+    EXPECT_EQ(t.pagePlain[3], QStringLiteral("4.0"));
+    EXPECT_EQ(t.pageJoint[2], QStringLiteral("102.08"));
+    EXPECT_TRUE(t.pageJoint[3].isEmpty());
+    EXPECT_EQ(t.ancPage[1], QStringLiteral("6"));
+    EXPECT_EQ(t.sprPage[1], QStringLiteral("7.50"));
+    EXPECT_FALSE(t.sheetShown);   // the last rebar row is on page 2
+    EXPECT_TRUE(t.sheetJoint[2].isEmpty());
+    EXPECT_EQ(s.sheet.EditRowCount, 45);
+
+    s.PageNo = 2;
+    js.AssetuSpec = QStringLiteral("1");   // pressure welds from D13: counts stay
+    js.Syoki2_2 = QStringLiteral("13");
+    t = RebarTotals_Texts(s);
+    EXPECT_TRUE(t.sheetShown);
+    EXPECT_EQ(t.sheetJoint[2], QStringLiteral("100.00"));
+    EXPECT_EQ(t.sheetJoint[3], QStringLiteral("4.0"));
+    EXPECT_EQ(t.urbPage[0], QStringLiteral("3.00"));
+    EXPECT_EQ(t.urbSheet[0], QStringLiteral("3.00"));
 }

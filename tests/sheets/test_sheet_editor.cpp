@@ -186,7 +186,9 @@ TEST_F(EditorTest, TheRoadThroughTheEditorAndBackAfterARecalculation)
     EXPECT_EQ(e.gridTekn->TextMatrix(1, 2), QStringLiteral("D25"));
     EXPECT_EQ(e.gridTekn->TextMatrix(1, 4), QStringLiteral("4.50"));
     EXPECT_EQ(e.gridTekn->TextMatrix(1, 9), QStringLiteral("108.00"));
-    EXPECT_EQ(e.gridTeknPage->TextMatrix(1, 6), QStringLiteral("108.00"));
+    EXPECT_EQ(e.gridTeknPage->TextMatrix(0, 11), QStringLiteral("D25"));
+    EXPECT_EQ(e.gridTeknPage->TextMatrix(1, 11), QStringLiteral("108.00"));
+    EXPECT_EQ(e.gridTeknPage->TextMatrix(3, 11), QStringLiteral("108.00"));   // laps of 0 d: no added length
 
     e.comF[7]->click();                             // sub-base page
     testsupport::dialogs().answer(vbui::vbOK);

@@ -2,7 +2,9 @@
 
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
+#include "shared/model/rebar/sheet_print_rebar.h"
 #include "shared/model/sheets/rebar_class.h"
+#include "shared/model/sheets/sheet_scan_rows.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/sheets/sheet_totals.h"
 
@@ -338,6 +340,43 @@ QStringList SubBaseTotals_Texts(const EditorSession& s, bool sheetRow)
     for (size_t k = 0; k < kSubBaseTotalColumns.size(); ++k)
         out[kSubBaseTotalColumns[k]] = maskF(sheetRow ? v.sheet[k] : v.page[k], 2);
     return out;
+}
+
+RebarTotalsTexts RebarTotals_Texts(EditorSession& s)
+{
+    RebarTotalsTexts t;
+    const int first = SheetPage_FirstRow(s.PageNo);
+    const RebarDiaTotals page = RebarTotals_Sum(s.sheet.rows, s.sheet.KikaiAnc, first, first + kSheetRowsPerPage - 1);
+    const int last = Sheet_LastRow3(s.sheet.rows);
+    const RebarDiaTotals sheet = RebarTotals_Sum(s.sheet.rows, s.sheet.KikaiAnc, 1, last);
+    s.sheet.EditRowCount = int16_t(last);
+    t.sheetShown = kSheetRowsPerPage * s.PageNo >= last;
+    const QString kind = BuiKind_Name(s.sheet.kind);
+    const QString L1 = RebarLapLen_Select(kind, s.sheet.kaiNo);
+    auto jointTexts = [&](const RebarDiaTotals& tot, QStringList& out) {
+        for (int d = 0; d < kRebarDiaCount; ++d) {
+            const RebarJointCell c = RebarJointRow_Cell(tot, d, kind, L1);
+            out << (c.length ? rounding::fmt(c.lengthValue, 2) : QString()) << (c.joints ? rounding::fmt(c.jointValue, 1) : QString());
+        }
+    };
+    for (int d = 0; d < kRebarDiaCount; ++d)
+        t.pagePlain << mask(page.LEN[size_t(d)], 2) << mask(page.JNT[size_t(d)], 1);
+    jointTexts(page, t.pageJoint);
+    if (t.sheetShown)
+        jointTexts(sheet, t.sheetJoint);
+    else
+        t.sheetJoint = QStringList(22);
+    for (int d = 0; d < kRebarMechCount; ++d) {
+        t.ancPage << mask(page.MECH[size_t(d)], 0);
+        t.ancSheet << (t.sheetShown ? mask(sheet.MECH[size_t(d)], 0) : QString());
+    }
+    for (int d = 0; d < kRebarSpiralCount; ++d) {
+        t.sprPage << mask(page.SPR[size_t(d)], 2);
+        t.urbPage << mask(page.URB[size_t(d)], 2);
+        t.sprSheet << (t.sheetShown ? mask(sheet.SPR[size_t(d)], 2) : QString());
+        t.urbSheet << (t.sheetShown ? mask(sheet.URB[size_t(d)], 2) : QString());
+    }
+    return t;
 }
 
 EntryOutcome Editor_Enter(EditorSession& s, int gridRow, int col, const QString& text, const QString& shown,

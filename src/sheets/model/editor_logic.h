@@ -70,6 +70,19 @@ int Page_NextEntryColumn(EditPage page, int col);
 QStringList ConcTotals_Texts(const EditorSession& s);   // page conc, plane, curved, deck, then the sheet's
 QStringList SubBaseTotals_Texts(const EditorSession& s, bool sheetRow);
 
+// The rebar page's totals as cell texts: per diameter (column 2k − 1 length, 2k joints of
+// diameter k) the page's plain sums of the normal bars, their joint row (laps as length, or
+// pressure welds as counts, by the job settings) for the page and the sheet; the anchorages of
+// D19 to D41 and the spiral and ウルボン lengths of D10 to D16 for the page and the sheet.
+// The sheet rows are empty on a page before the one that holds the last rebar row.
+struct RebarTotalsTexts {
+    QStringList pagePlain, pageJoint, sheetJoint;   // 22 each
+    QStringList ancPage, ancSheet;                   // 8 each
+    QStringList sprPage, sprSheet, urbPage, urbSheet;   // 3 each
+    bool sheetShown = false;
+};
+RebarTotalsTexts RebarTotals_Texts(EditorSession& s);
+
 // One entry into cell (grid row, col) of the page shown; records it in the page's history
 // when it changed the row (the sub-base page has none).
 qrt95::EntryOutcome Editor_Enter(EditorSession& s, int gridRow, int col, const QString& text, const QString& shown,
