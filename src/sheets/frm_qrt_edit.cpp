@@ -74,6 +74,9 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     LblTitle->setBorderStyle(1);
     ComKosin = named(new vbui::CommandButton(Picture1), "ComKosin");
     ComKosin->setCaption(QStringLiteral("更新履歴"));
+    comHyoji = named(new vbui::CommandButton(Picture1), "comHyoji");
+    comHyoji->setCaption(QStringLiteral("表示切替→文字大"));
+    comHyoji->onClick = [this] { comHyoji_Click(); };
     gridConc = makeGrid(Picture1, "gridConc", 41, kConcCols);
     gridTekn = makeGrid(Picture1, "gridTekn", 41, kTeknCols);
     gridStGr = makeGrid(Picture1, "gridStGr", 41, kStGrCols);
@@ -182,15 +185,17 @@ void frmQRTedit::layout()
     LblTitle->setFontSize(FontSize());
     LblTitle->Move(60, 30);
     ComKosin->setFontSize(small);
-    ComKosin->Move(W - W / 8 - 60, 30, W / 8, LblTitle->Height());
+    ComKosin->Move(W - W / 4 - 60, 30, W / 8, LblTitle->Height());
+    comHyoji->setFontSize(small);
+    comHyoji->Move(W - W / 8 - 60, 30, W / 8, LblTitle->Height());
     const double top = LblTitle->Height() + 90;
     const double totalsH = (bh * 0.8) * 3.2;
     const double gridH = H - top - totalsH - 60;
     for (vbui::FlexGrid* g : {gridConc, gridTekn, gridStGr}) {
         g->setFontName(vbui::kGothic);
-        g->setFontSize(small);
+        g->setFontSize(BigFontFlag == 1 ? small * 1.5 : small);
         g->Move(30, top, W - 60, gridH);
-        g->setRowHeight(-1, gridH / 44);
+        g->setRowHeight(-1, BigFontFlag == 1 ? gridH / 28 : gridH / 44);
         g->setScrollBars(3);
     }
     for (vbui::FlexGrid* g : {gridConcPage, gridTeknPage, gridStGrPage, gridKikaiAncPage, gridSpirlPage, gridUrBonPage}) {
@@ -204,7 +209,7 @@ void frmQRTedit::layout()
     {   // the rebar page: its grid leaves room for two bands of totals
         const double teknH = gridH - totalsH;
         gridTekn->Move(30, top, W - 60, teknH);
-        gridTekn->setRowHeight(-1, teknH / 43);
+        gridTekn->setRowHeight(-1, BigFontFlag == 1 ? teknH / 28 : teknH / 43);
         const double y = top + teknH + 30;
         const double wT = W - 60;
         gridTeknPage->Move(30, y, wT, totalsH);
@@ -788,6 +793,17 @@ void frmQRTedit::KosinGrid_Fill()
     }
     gridKosin->setRow(1);
     gridKosin->setCol(1);
+}
+
+void frmQRTedit::comHyoji_Click()
+{
+    closeEntry();
+    BigFontFlag = BigFontFlag == 1 ? 0 : 1;
+    comHyoji->setCaption(BigFontFlag == 1 ? QStringLiteral("表示切替→文字小") : QStringLiteral("表示切替→文字大"));
+    const bool history = Picture2->isVisible();
+    layout();
+    Picture2->vbui::Control::setVisible(history);
+    Page_Dsp();
 }
 
 void frmQRTedit::ComKosin_Click()

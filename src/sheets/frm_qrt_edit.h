@@ -22,6 +22,8 @@ public:
     vbui::CommandButton* comF[13] = {};   // comF1 .. comF12
     vbui::CommandButton* comPrintStop = nullptr;
     vbui::CommandButton* ComKosin = nullptr;       // "更新履歴"
+    vbui::CommandButton* comHyoji = nullptr;       // display size
+    int16_t BigFontFlag = 0;
     vbui::PictureBox* Picture1 = nullptr;
     vbui::Label* LblTitle = nullptr;
     vbui::FlexGrid* gridConc = nullptr;
@@ -67,6 +69,7 @@ public:
     void comF10_Click();   // copy / paste
     void printPages(bool all);
     void ComKosin_Click();
+    void comHyoji_Click();
     void ComPaste_Click();
     void ComKosinKill_Click();
 

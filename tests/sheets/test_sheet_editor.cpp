@@ -358,6 +358,11 @@ TEST_F(EditorTest, PrintsTheShownPage)
     testsupport::dialogs().answer(vbui::vbNo);
     e.comF[11]->click();
     EXPECT_TRUE(rec.texts().join(QString()).contains(QStringLiteral("C1 600x600")));
+    const double small = e.gridConc->font().pointSizeF();
+    e.comHyoji->click();
+    EXPECT_EQ(e.comHyoji->Caption(), QStringLiteral("表示切替→文字小"));
+    EXPECT_GT(e.gridConc->font().pointSizeF(), small);
+    EXPECT_EQ(e.gridConc->TextMatrix(1, 1), QStringLiteral("C1 600x600"));
     rec.clear();
     e.comF[6]->click();
     testsupport::dialogs().answer(vbui::vbOK);
