@@ -10,6 +10,7 @@
 #include "shared/model/state/job_context.h"
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/state/plan_view_state.h"
+#include "shared/model/jobfiles/job_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,7 +137,7 @@ void readTitle(const QString& path, QString& name, QString& date)
 void readListedTitle(const vb::FolderListing& listing, const QString& drive, const QString& dataFolder,
                      const QString& folderName, QString& name, QString& date)
 {
-    QFile f(listing.local + QLatin1Char('/') + folderName + QStringLiteral("/tytle.d8e"));
+    QFile f(listing.local + QLatin1Char('/') + folderName + QLatin1Char('/') + qrt95::TytleFileName());
     if (f.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = f.readAll();
         if (f.error() == QFileDevice::NoError) {
@@ -146,7 +147,7 @@ void readListedTitle(const vb::FolderListing& listing, const QString& drive, con
             return;
         }
     }
-    readTitle(drive + dataFolder + QLatin1Char('\\') + folderName + QStringLiteral("\\tytle.d8e"), name, date);
+    readTitle(drive + dataFolder + QLatin1Char('\\') + folderName + QLatin1Char('\\') + qrt95::TytleFileName(), name, date);
 }
 
 // Job folders by number, as jobFolderIndex finds them, from a listing of the data folder.
@@ -385,7 +386,7 @@ void VuvFile_Open(int16_t& ErrCD, const QStringList& driveKinds, const ListedFol
             if (!present[size_t(j)])
                 continue;
             const QString path = drive + ctx.DataFolder + QStringLiteral("\\d8e")
-                + QStringLiteral("%1").arg(j, 2, 10, QLatin1Char('0')) + QStringLiteral("\\tytle.d8e");
+                + QStringLiteral("%1").arg(j, 2, 10, QLatin1Char('0')) + QLatin1Char('\\') + qrt95::TytleFileName();
             try {
                 if (!vb::FileExists(path))
                     continue;
@@ -433,7 +434,7 @@ bool OldKojiFolder_Rename(const QString& drive, const ListedFolder* listed)
             continue;
         }
         QString name, date;
-        readTitle(oldPath + QStringLiteral("\\tytle.d8e"), name, date);
+        readTitle(oldPath + QLatin1Char('\\') + qrt95::TytleFileName(), name, date);
         name = cleanJobName(name);
         s.KojiMeiList[i] = name;
         s.SekiDayList[i] = date;
@@ -542,7 +543,7 @@ ScanResult SijiDrvVuvFile_Open(const QString& SJ_DRV, const ListedFolder* listed
         if (n == 0)
             break;   // no free number: the duplicate keeps its folder
         QString name, date;
-        readTitle(base + QLatin1Char('\\') + dup + QStringLiteral("\\tytle.d8e"), name, date);
+        readTitle(base + QLatin1Char('\\') + dup + QLatin1Char('\\') + qrt95::TytleFileName(), name, date);
         name = cleanJobName(name).left(50);
         try {
             vb::Name(base + QLatin1Char('\\') + dup,

@@ -6,6 +6,7 @@
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/model/state/run_state.h"
+#include "shared/model/jobfiles/job_files.h"
 
 #include <cmath>
 
@@ -88,7 +89,7 @@ OpenResult openJobRow(int row, int topRow)
         st().KojiListTopRow = static_cast<int16_t>(topRow);
         int16_t step = 0;
         float scale = 0;
-        qrt95::Tytle_Read(c.DriveInUse + c.KojiFolder + QStringLiteral("tytle.d8e"), c.KojiMei, c.SekiDay, step, scale);
+        qrt95::Tytle_Read(c.DriveInUse + c.KojiFolder + qrt95::TytleFileName(), c.KojiMei, c.SekiDay, step, scale);
         c.SinkouStep = step;
         qrt95::planView().ZuScale = scale;
         qrt95::StrStop_Read();

@@ -25,6 +25,7 @@
 #include "start/start_form.h"
 #include "start/start_jobs.h"
 #include "start/syoki_set_frm.h"
+#include "tally/frm_syukei_hyo.h"
 #include "support/test_support.h"
 
 namespace e2e {
@@ -53,6 +54,7 @@ protected:
         lists::FrmCLMlist::registerWindow();
         calc::registerCalcWindows();
         sheets::registerSheetWindows();
+        tally::frmSyukeiHyo::registerWindow();
     }
     void TearDown() override
     {
