@@ -128,6 +128,13 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     ComPaste->onClick = [this] { ComPaste_Click(); };
     ComKosinKill->onClick = [this] { ComKosinKill_Click(); };
     ComKosinClose->onClick = [this] { Picture2->vbui::Control::setVisible(false); };
+    Picture2->onMouseDown = [this](int, int, double, double y) { Picture2_MouseDown(y); };
+    Picture1->onDragDrop = [this](vbui::Control* src, double, double y) { KosinPanel_Drop(src, y); };
+    for (vbui::FlexGrid* g : {gridConc, gridTekn, gridKosin})
+        g->onDragDrop = [this, g](vbui::Control* src, double, double y) {
+            QWidget* w = g;
+            KosinPanel_Drop(src, w->mapTo(Picture1, QPoint(0, 0)).y() * TwipsPerPixelY() + y);
+        };
     for (vbui::FlexGrid* g : {gridConc, gridTekn, gridStGr}) {
         g->onKeyDown = [this](int& k, int s) { PageGrid_KeyDown(k, s); };
         g->onKeyPress = [this](int& k) { PageGrid_KeyPress(k); };
@@ -804,6 +811,21 @@ void frmQRTedit::comHyoji_Click()
     layout();
     Picture2->vbui::Control::setVisible(history);
     Page_Dsp();
+}
+
+void frmQRTedit::Picture2_MouseDown(double y)
+{
+    KosinDragY = float(y);
+    Picture2->Drag(1);
+}
+
+void frmQRTedit::KosinPanel_Drop(vbui::Control* source, double pageY)
+{
+    if (source != Picture2)
+        return;
+    if (Picture2->isVisible())
+        Picture2->Move(Picture1->Left(), Picture1->Top() + pageY - KosinDragY);
+    Picture2->Drag(0);
 }
 
 void frmQRTedit::ComKosin_Click()

@@ -41,6 +41,7 @@ public:
     vbui::ComboBox* FrmCombo = nullptr;     // number pickers of the formwork, bar-length and bar-count formulas
     vbui::ComboBox* TeknLCombo = nullptr;
     vbui::ComboBox* TeknPCombo = nullptr;
+    float KosinDragY = 0;   // where the history panel was gripped
     int16_t ComboIndex = 0;
     int16_t CaretBytePos = 0;
     vbui::PictureBox* Picture2 = nullptr;          // the edit-history panel
@@ -69,6 +70,9 @@ public:
     void comF10_Click();   // copy / paste
     void printPages(bool all);
     void ComKosin_Click();
+    void Picture2_MouseDown(double y);
+    // A drop of the history panel on a control of the page, at height y of the page area.
+    void KosinPanel_Drop(vbui::Control* source, double pageY);
     void comHyoji_Click();
     void ComPaste_Click();
     void ComKosinKill_Click();

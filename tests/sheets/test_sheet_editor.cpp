@@ -243,6 +243,11 @@ TEST_F(EditorTest, TheRoadThroughTheEditorAndBackAfterARecalculation)
     again.gridKosin->setRow(1);
     again.ComPaste->click();
     EXPECT_EQ(again.gridConc->TextMatrix(1, 5), QStringLiteral("2.52"));
+    // the panel moves up and down by the point where it was gripped, never sideways
+    again.Picture2_MouseDown(300);
+    again.Picture1->dropFrom(again.Picture2, 5000, 1000);
+    EXPECT_NEAR(again.Picture2->Top(), again.Picture1->Top() + 700, 20);
+    EXPECT_NEAR(again.Picture2->Left(), again.Picture1->Left(), 20);
     again.comF[6]->click();
     again.ComKosin->click();
     again.gridKosin->setRow(1);
