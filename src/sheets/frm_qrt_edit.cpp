@@ -1,5 +1,7 @@
 #include "sheets/frm_qrt_edit.h"
 
+#include "sheets/model/editor_help.h"
+
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/printer.h"
@@ -77,6 +79,9 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     comHyoji = named(new vbui::CommandButton(Picture1), "comHyoji");
     comHyoji->setCaption(QStringLiteral("表示切替→文字大"));
     comHyoji->onClick = [this] { comHyoji_Click(); };
+    ComHelpBotn = named(new vbui::CommandButton(Picture1), "ComHelpBotn");
+    ComHelpBotn->setCaption(QStringLiteral("？"));
+    ComHelpBotn->onClick = [this] { ComHelpBotn_Click(); };
     gridConc = makeGrid(Picture1, "gridConc", 41, kConcCols);
     gridTekn = makeGrid(Picture1, "gridTekn", 41, kTeknCols);
     gridStGr = makeGrid(Picture1, "gridStGr", 41, kStGrCols);
@@ -194,6 +199,7 @@ void frmQRTedit::layout()
     ComKosin->setFontSize(small);
     ComKosin->Move(W - W / 4 - 60, 30, W / 8, LblTitle->Height());
     comHyoji->setFontSize(small);
+    ComHelpBotn->setFontSize(small);
     comHyoji->Move(W - W / 8 - 60, 30, W / 8, LblTitle->Height());
     const double top = LblTitle->Height() + 90;
     const double totalsH = (bh * 0.8) * 3.2;
@@ -320,6 +326,7 @@ void frmQRTedit::Page_Dsp()
                                          : QStringLiteral(" ") + nn + QStringLiteral("層( ") + floor + QStringLiteral("階 )【");
     LblTitle->setCaption(head + BuiKind_Name(session.sheet.kind) + QString::fromUtf8(ends[int(page)]) +
                          QStringLiteral("  %1ページ").arg(session.PageNo));
+    ComHelpBotn->Move(LblTitle->Left() + LblTitle->Width() + 60, LblTitle->Top(), LblTitle->Height() * 2, LblTitle->Height());
     Page_Compute(session);
     vbui::FlexGrid* g = pageGrid();
     for (int c = 0; c < g->Cols(); ++c)
@@ -800,6 +807,36 @@ void frmQRTedit::KosinGrid_Fill()
     }
     gridKosin->setRow(1);
     gridKosin->setCol(1);
+}
+
+void frmQRTedit::ComHelpBotn_Click()
+{
+    auto show = [](EditorHelp h) { vbui::MsgBox(EditorHelp_Text(h), vbui::vbOKOnly, EditorHelp_Title(h)); };
+    if (Picture2->isVisible()) {
+        show(EditorHelp::History);
+        return;
+    }
+    if (!InputText->isVisible()) {
+        if (session.page == EditPage::Conc)
+            show(EditorHelp::Conc);
+        else if (session.page == EditPage::Tekn)
+            show(EditorHelp::Rebar);
+        pageGrid()->SetFocus();
+        return;
+    }
+    bool legendShown = false;
+    for (vbui::ComboBox* c : LegendCombos)
+        legendShown = legendShown || c->isVisible();
+    const bool pickerShown = KeiCombo->isVisible() || TeknLCombo->isVisible() || TeknPCombo->isVisible() || FrmCombo->isVisible();
+    if (legendShown) {
+        show(EditorHelp::Legend);
+        for (vbui::ComboBox* c : LegendCombos)
+            if (c->isVisible())
+                c->SetFocus();
+    } else if (!pickerShown) {
+        show(EditorHelp::Entry);
+        InputText->SetFocus();
+    }
 }
 
 void frmQRTedit::comHyoji_Click()

@@ -23,6 +23,7 @@ public:
     vbui::CommandButton* comPrintStop = nullptr;
     vbui::CommandButton* ComKosin = nullptr;       // "更新履歴"
     vbui::CommandButton* comHyoji = nullptr;       // display size
+    vbui::CommandButton* ComHelpBotn = nullptr;    // "？"
     int16_t BigFontFlag = 0;
     vbui::PictureBox* Picture1 = nullptr;
     vbui::Label* LblTitle = nullptr;
@@ -74,6 +75,7 @@ public:
     // A drop of the history panel on a control of the page, at height y of the page area.
     void KosinPanel_Drop(vbui::Control* source, double pageY);
     void comHyoji_Click();
+    void ComHelpBotn_Click();
     void ComPaste_Click();
     void ComKosinKill_Click();
 

@@ -354,6 +354,46 @@ TEST_F(EditorTest, PagesStopAtTheSheetsLastPageAndRowsStayInside)
     e.comF[1]->click();
 }
 
+TEST_F(EditorTest, TheHelpButtonExplainsWhatIsInUse)
+{
+    calculate();
+    frmQRTedit& e = openEditor(COLM, 1);
+    testsupport::dialogs().answer(vbui::vbOK);
+    e.ComHelpBotn->click();
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("計算書編集　概要説明"));
+    EXPECT_TRUE(testsupport::dialogs().last().text.endsWith(
+        QStringLiteral("＊複数列を指定した場合、コンクリートはコンクリート画面にのみのコピーできます")));
+    e.comF[6]->click();
+    testsupport::dialogs().answer(vbui::vbOK);
+    e.ComHelpBotn->click();
+    EXPECT_EQ(testsupport::dialogs().last().text.split(QChar(13)).size(), 18);
+    e.comF[7]->click();
+    const size_t before = testsupport::dialogs().records().size();
+    e.ComHelpBotn->click();   // the sub-base grid has no help
+    EXPECT_EQ(testsupport::dialogs().records().size(), before);
+    e.gridStGr->setRow(1);
+    e.gridStGr->setCol(1);
+    e.openEntry();
+    testsupport::dialogs().answer(vbui::vbOK);
+    e.ComHelpBotn->click();
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("画面にﾃｷｽﾄBoxが表示されています。")));
+    int up = 38;
+    e.InputText_KeyUp(up, 0);
+    testsupport::dialogs().answer(vbui::vbOK);
+    e.ComHelpBotn->click();
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("表示されているのはコンボBoxです。")));
+    int esc = 27;
+    e.LegendCombo_KeyEnter(esc, 0);
+    e.InputText->onKeyDown(esc, 0);
+    e.ComKosin->vbui::Control::setEnabled(true);
+    e.comF[5]->click();
+    e.Picture2->vbui::Control::setVisible(true);
+    testsupport::dialogs().answer(vbui::vbOK);
+    e.ComHelpBotn->click();
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("計算書編集　更新履歴"));
+    e.comF[1]->click();
+}
+
 TEST_F(EditorTest, PrintsTheShownPage)
 {
     calculate();
