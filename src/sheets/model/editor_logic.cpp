@@ -285,21 +285,21 @@ QString Legend_Overwrite(const QString& entry, const QString& choice, int caretB
 QStringList NumberPicker_Items(const QString& formula)
 {
     QStringList items{formula};
-    QString piece;
-    int pieces = 0;
+    QString run;
+    int runs = 0;
     for (QChar c : formula) {
         if (QStringLiteral("0123456789.").contains(c)) {
-            piece += c;
+            run += c;
             continue;
         }
-        if (pieces < 31) {
-            items << piece;
-            ++pieces;
+        if (runs < 31) {
+            items << run;
+            ++runs;
         }
-        piece.clear();
+        run.clear();
     }
-    if (pieces < 31)
-        items << piece;
+    if (runs < 31)
+        items << run;
     return items;
 }
 

@@ -57,8 +57,8 @@ bool Legend_ItemAdd(QStringList& list, const QString& text, int at);
 // The entry text after a legend choice: a blank entry becomes the choice; otherwise the choice
 // overwrites the entry from the caret's byte column on, never making it longer; cut to 30 bytes.
 QString Legend_Overwrite(const QString& entry, const QString& choice, int caretBytePos);
-// The number picker's items: the whole formula, then its pieces of digits and points
-// (empty pieces included), at most 31 pieces.
+// The number picker's items: the whole formula, then its runs of digits and points
+// (empty runs included), at most 31 runs.
 QStringList NumberPicker_Items(const QString& formula);
 
 // The column an accepted entry moves on to: one to the right, passing over the columns
