@@ -89,7 +89,7 @@ QString Footing_KeyOnFloor(int floor, const KisoRec& footing, const ClmFloorData
 
 bool StripFooting_IsWallStrip(const QString& planName)
 {
-    if (!planName.startsWith(QLatin1Char('f'), Qt::CaseInsensitive))
+    if (!planName.startsWith(QLatin1Char('f')))
         return false;
     return vb::Val(planName.mid(1)) > 0;
 }

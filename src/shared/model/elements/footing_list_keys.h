@@ -29,9 +29,9 @@ QString Footing_Key(int floor, const QString& footingName, const std::optional<Q
 QString Footing_KeyOnFloor(int floor, const KisoRec& footing, const ClmFloorData& clm,
                            const std::vector<BeamRec>& beams);
 
-// A strip footing's kind by its plan name: a wall strip when the name begins with "f" or "F"
-// and the leading number after that letter is above 0 ("f1", "F12", "f05"); every other name
-// ("FG1", "F-1", "x1", "") is a beam strip, named after its beam.
+// A strip footing's kind by its plan name: a wall strip when the name begins with a lower-case
+// "f" and the leading number after it is above 0 ("f1", "f12", "f05"); every other name ("FG1",
+// "F1", "f-1", "x1", "") is a beam strip, named after its beam.
 bool StripFooting_IsWallStrip(const QString& planName);
 
 // Two-digit floor & "+" (wall strip) or "*" (beam strip) & plan name: "01+f1", "01*FG1".
