@@ -15,6 +15,7 @@
 #include "plan/beam/frm_beam.h"
 #include "lists/column/frm_clm_list.h"
 #include "lists/footing/frm_kiso_list.h"
+#include "lists/strip/frm_cft_list.h"
 #include "lists/slit/slit_panels.h"
 #include "calc/calc_windows_register.h"
 
@@ -41,6 +42,7 @@ void registerWindows()
     plan::frmDoor::registerWindow();     // step 6, openings
     plan::FrmBeam::registerWindow();   // step 7, beams
     lists::FrmKisoList::registerWindow();   // step 10, isolated footing list
+    lists::FrmCFTlist::registerWindow();    // step 11, strip footing list
     lists::FrmCLMlist::registerWindow();   // step 12, column list
     slit::registerSlitPanels();     // the wall window's slit sheet and slit tally
     calc::registerCalcWindows();    // steps 18 to 24: calculation start panel, column calculation

@@ -3,6 +3,8 @@
 // number of the list's record), its figure group and its prompt; lookups by label and item, and
 // the next empty cell after an entry.
 #include <QString>
+#include <QStringList>
+#include <utility>
 #include <functional>
 #include <vector>
 
@@ -18,6 +20,23 @@ struct ListCellDef {
 };
 
 using ListCellTable = std::vector<ListCellDef>;
+
+// What the commit of an entry leaves the window to do.
+enum class ListCommitKind {
+    Accepted,     // the cell closes and its group is drawn again
+    Refused,      // the cell stays open with the entry shown
+    Invalid,      // field and entry emptied, the cell stays open
+    Reopen,       // another cell is opened instead
+    NoCell,       // no cell open (or the commit is ignored): only the display
+};
+struct ListCommitResult {
+    ListCommitKind kind = ListCommitKind::NoCell;
+    std::vector<std::pair<QString, QString>> captions;   // label, caption
+    QString reopenLabel;
+    QStringList hiddenLabels;                            // labels hidden by the value
+    bool focusEntry = false;
+    QString errorTitle, errorText;                       // a message before the cell closes
+};
 
 const ListCellDef* ListCell_ByLabel(const ListCellTable& cells, const QString& label);
 const ListCellDef* ListCell_ByItem(const ListCellTable& cells, const QString& itemName);

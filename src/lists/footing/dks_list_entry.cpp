@@ -283,7 +283,7 @@ struct Commit {
         if (entry == QLatin1String("0")) {
             for (DksItem i : {DKSHakKei, DKSHakKan, DKSTanKei})
                 m.v(i) = last[i] = QStringLiteral("0");
-            r.hideEndBarLabel = true;
+            r.hiddenLabels << QStringLiteral("LblDKSTanKei");
             r.captions.push_back({QStringLiteral("LblDKSHakKei"), QStringLiteral("ﾊｶﾏ筋-")});
             return accept(QStringLiteral("LblDKSHakKan"), QStringLiteral("なし"));
         }

@@ -25,22 +25,8 @@ struct DksLastValues {
     const QString& operator[](DksItem i) const { return v[size_t(i - DKSkb)]; }
 };
 
-// What a commit leaves the window to do.
-enum class DksCommitKind {
-    Accepted,     // the epilogue runs: the cell closes
-    Refused,      // the field is emptied, the cell stays open with the entry shown
-    Invalid,      // field and entry emptied, the cell stays open (the display is not refreshed)
-    Reopen,       // another cell is opened instead of the epilogue
-    NoCell,       // no cell open: only the display
-};
-struct DksCommitResult {
-    DksCommitKind kind = DksCommitKind::NoCell;
-    std::vector<std::pair<QString, QString>> captions;   // label, caption
-    QString reopenLabel;                                 // Reopen: the cell to open
-    bool hideEndBarLabel = false;                        // skirt bars "0": LblDKSTanKei hidden
-    bool focusEntry = false;                             // the keyboard focus to the display
-    QString errorTitle, errorText;                       // a message box before the epilogue
-};
+using DksCommitKind = ListCommitKind;
+using DksCommitResult = ListCommitResult;
 
 // Commits calcText into the cell of itemName of mark m.
 DksCommitResult DksCell_Commit(const QString& itemName, QString& calcText, DksMark& m, DksLastValues& last);

@@ -119,7 +119,7 @@ TEST(DksListEntry, DiagonalSkirtEndAndRise)
     EXPECT_EQ(g.caption(g.commit("ﾊｶﾏ筋縦", "4-13+2-10"), "LblDKSHakKei"), "ﾊｶﾏ縦_4-D13+2-D10");
     EXPECT_EQ(g.commit("ﾊｶﾏ筋縦", "123-13").kind, K::Refused);
     r = g.commit("ﾊｶﾏ筋縦", "0");
-    EXPECT_TRUE(r.hideEndBarLabel);
+    EXPECT_EQ(r.hiddenLabels, QStringList{"LblDKSTanKei"});
     EXPECT_EQ(g.m.v(DKSHakKan), "0");
     EXPECT_EQ(g.m.v(DKSTanKei), "0");
 
