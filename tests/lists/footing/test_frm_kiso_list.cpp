@@ -1,9 +1,12 @@
 // The isolated footing list window driven as a user would: footings on two floors, a sheet filled
 // by calculator and keyboard, a data copy, paging, the end of the step and its refusals.
 #include "lists/footing/frm_kiso_list.h"
+#include "lists/strip/frm_cft_list.h"
 
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/list_files.h"
+#include "shared/model/state/run_state.h"
 #include "shared/ui/forms/form_state.h"
 #include "support/window_job_fixture.h"
 
@@ -194,4 +197,104 @@ TEST_F(KisoListWindowTest, NoFootingsEndsTheListAtOnce)
     open();
     EXPECT_EQ(listFile(), "0\r\n");
     EXPECT_EQ(stripShown, 1);
+}
+
+namespace {
+
+qrt95::CfKisoRec strip(const QString& name, int16_t width, float y)
+{
+    qrt95::CfKisoRec s;
+    s.CftName = name;
+    s.CftWidth = width;
+    s.CftSplit1 = int16_t(width / 2);
+    s.CftSplit2 = int16_t(width - width / 2);
+    s.CftSrcCode = 150;
+    s.CftAxis = {10000, y, 0, 16000, y};
+    s.CftS1 = {10000, y - width / 2.0f, 0, 16000, y - width / 2.0f};
+    s.CftS2 = {10000, y + width / 2.0f, 0, 16000, y + width / 2.0f};
+    return s;
+}
+
+class FootingRoadTest : public KisoListWindowTest {
+protected:
+    int columnListShown = 0, programEnds = 0;
+    void SetUp() override
+    {
+        KisoListWindowTest::SetUp();
+        qrt95::clearStepWindows();
+        lists::FrmCFTlist::registerWindow();
+        qrt95::registerStepWindow(12, [this] { ++columnListShown; });
+        qrt95::setProgramEnd([this] { ++programEnds; });
+        ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {strip("f1", 600, 12000), strip("FG1", 900, 14000)}));
+        ASSERT_TRUE(qrt95::CfKisoFile_Write(2, {strip("f1", 600, 12000)}));
+    }
+    lists::FrmCFTlist* strips() { return dynamic_cast<lists::FrmCFTlist*>(vbui::Forms::find(lists::FrmCFTlist::kName)); }
+};
+
+} // namespace
+
+TEST_F(FootingRoadTest, FootingListThenStripListThenColumnList)
+{
+    open();
+    for (int k = 1; k <= 7; ++k)
+        fillSizes(k);
+    w->MnuKisoListEnd->click();
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 10);
+    lists::FrmCFTlist* s = strips();
+    ASSERT_NE(s, nullptr);
+    QStringList names;
+    for (const lists::CftMark& m : s->Marks)
+        names << m.CftName();
+    EXPECT_EQ(names, (QStringList{"01+f1", "01*FG1", "02+f1"}));
+    EXPECT_TRUE(s->WCLabel->Caption().contains("1階から5階"));
+    EXPECT_EQ(s->Marks[1].v(lists::CFTHb), "150");   // a beam strip's wall from its plan
+
+    // the keyboard's Enter goes on to the next empty cell
+    const QPointF p = s->page().card(1, 1).center();
+    s->Picture1_MouseDown(1, 0, p.x(), p.y());
+    ASSERT_EQ(s->OpenMark, 1);
+    s->Cell_Click(0);
+    s->CalcDspCombo->setText("200");
+    int key = 13;
+    s->CalcDspCombo_KeyPress(key);
+    EXPECT_EQ(s->Marks[0].v(lists::CFTHb), "200");
+    EXPECT_EQ(s->ItemName, "立上壁高さ");
+    s->ComListClose_Click();
+
+    for (lists::CftMark& m : s->Marks)
+        for (int n = lists::CFTHb; n <= lists::CFTgr; ++n)
+            m.item(n) = "200";
+    s->MnuCftListEnd->click();
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 11);
+    EXPECT_EQ(columnListShown, 1);
+    const auto back = qrt95::CftListFile_Read();
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[0].item(lists::CFTkb), "200");
+}
+
+TEST_F(FootingRoadTest, StripListSuspendsOnItsMarkAndResumesOnPageOne)
+{
+    qrt95::jobContext().SinkouStep = 10;
+    vbui::Forms::show(lists::FrmCFTlist::kName);
+    lists::FrmCFTlist* s = strips();
+    ASSERT_NE(s, nullptr);
+    const QPointF p = s->page().card(1, 3).center();
+    s->Picture1_MouseDown(1, 0, p.x(), p.y());
+    ASSERT_EQ(s->OpenMark, 3);
+    testsupport::dialogs().answer(vbui::vbOK);
+    s->mnuFileStop->click();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(testsupport::readCp932File(QStringLiteral("D:") + kJob + "StrStop.d8e"), "\"11*00+003\",10,0\r\n");
+    EXPECT_EQ(qrt95::CftListFile_Read().size(), 3u);
+
+    winfix::tearDownWindows();
+    vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
+    lists::FrmCFTlist::registerWindow();
+    qrt95::jobContext().ResumeCode = "11*00+003";
+    vbui::Forms::show(lists::FrmCFTlist::kName);
+    s = strips();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->PageNo, 1);
+    EXPECT_TRUE(qrt95::jobContext().ResumeCode.isEmpty());
+    EXPECT_FALSE(QFile::exists(testsupport::localPath(QStringLiteral("D:") + kJob + "StrStop.d8e")));
 }
