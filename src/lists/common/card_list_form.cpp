@@ -85,6 +85,9 @@ void CardListForm::Form_Activate()
     v.PanY = 0;
     PageNo = 1;
     ListPage_Show();
+    // the floors note under the page frame
+    WCLabel->setLeft(0);
+    WCLabel->setTop(-2 * s);
     ListPrompt_Show(kCardListPrompt, kPromptOrange);
 }
 

@@ -10,6 +10,7 @@
 #include "shared/ui/forms/form_state.h"
 #include "support/window_job_fixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -297,4 +298,38 @@ TEST_F(FootingRoadTest, StripListSuspendsOnItsMarkAndResumesOnPageOne)
     EXPECT_EQ(s->PageNo, 1);
     EXPECT_TRUE(qrt95::jobContext().ResumeCode.isEmpty());
     EXPECT_FALSE(QFile::exists(testsupport::localPath(QStringLiteral("D:") + kJob + "StrStop.d8e")));
+}
+
+// Screens of both lists (index page, a sheet with a cell open) and their page prints as PDF, to
+// be looked at: FRAMEQS_SHOTS names the folder.
+TEST_F(FootingRoadTest, DISABLED_ScreensAndPrintsOfTheFootingLists)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    ASSERT_FALSE(out.isEmpty());
+    auto shot = [&](QWidget* form, const QString& name) {
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        form->grab().save(out + QLatin1Char('/') + name + QStringLiteral(".png"));
+    };
+    qputenv("FRAMEQS_PRINT_PDF", out.toLocal8Bit());
+    open();
+    shot(w, "kiso-index");
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->ComPrint_Click();
+    clickCard(1, 2);
+    w->Cell_Click(0);
+    shot(w, "kiso-sheet");
+    w->ComListClose_Click();
+    for (int k = 1; k <= 7; ++k)
+        fillSizes(k);
+    w->MnuKisoListEnd->click();
+    lists::FrmCFTlist* s = strips();
+    ASSERT_NE(s, nullptr);
+    shot(s, "cft-index");
+    testsupport::dialogs().answer(vbui::vbOK);
+    s->ComPrint_Click();
+    const QPointF p = s->page().card(1, 1).center();
+    s->Picture1_MouseDown(1, 0, p.x(), p.y());
+    s->Cell_Click(0);
+    shot(s, "cft-sheet");
 }
