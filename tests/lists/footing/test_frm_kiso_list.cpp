@@ -333,3 +333,26 @@ TEST_F(FootingRoadTest, DISABLED_ScreensAndPrintsOfTheFootingLists)
     s->Cell_Click(0);
     shot(s, "cft-sheet");
 }
+
+TEST_F(KisoListWindowTest, ReEditChainsFromTheColumnAndFoundationPlans)
+{
+    struct Case {
+        int entryWork, progress;
+        int strip, start;
+    } cases[] = {{3, 11, 1, 0}, {3, 10, 0, 1}, {8, 12, 1, 0}, {8, 9, 0, 1}, {10, 20, 0, 1}};
+    for (const Case& c : cases) {
+        stripShown = 0;
+        qrt95::jobContext().EntryWork = int16_t(c.entryWork);
+        qrt95::jobContext().SinkouStep = int16_t(c.progress);
+        open();
+        for (int k = 1; k <= 7; ++k)
+            fillSizes(k);
+        w->MnuKisoListEnd->click();
+        EXPECT_EQ(stripShown, c.strip) << c.entryWork << " " << c.progress;
+        EXPECT_EQ(winfix::startShown() ? 1 : 0, c.start) << c.entryWork << " " << c.progress;
+        EXPECT_EQ(qrt95::jobContext().SinkouStep, c.progress);   // re-edits leave the progress
+        winfix::tearDownWindows();
+        vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
+        qrt95::registerStepWindow(11, [this] { ++stripShown; });
+    }
+}
