@@ -114,7 +114,7 @@ void CardListForm::pageDraw(vbui::Surface& s, const ListPageLook& look)
                           s.setCurrentY(box.bottom() - box.height() * 0.03);
                           s.Print(List_CardTitle(slot.mark), false);
                           List_Figure(s, slot.mark, box.adjusted(0, 0, 0, -box.height() * 0.12),
-                                      paper ? 0 : (complete ? kOlive : kYellow));
+                                      paper ? 0 : (complete ? kOlive : kYellow), false);
                       });
 }
 
@@ -203,7 +203,7 @@ void CardListForm::sheetOpen(int mark)
     Picture2->setCurrentX(4);
     Picture2->setCurrentY(kSheetH - 12);
     Picture2->Print(List_CardTitle(mark), false);
-    List_Figure(*Picture2, mark, QRectF(4, 10, 70, 70), complete ? kOlive : kYellow);
+    List_Figure(*Picture2, mark, QRectF(4, 10, 70, 70), complete ? kOlive : kYellow, true);
     cellsShow();
     qrt95::setShown(*ComListClose, true);
     qrt95::setShown(*ComListCopy, true);
@@ -268,8 +268,7 @@ void CardListForm::CalcEnter()
     case ListCommitKind::Accepted: break;
     }
     qrt95::setShown(*CalcPicture, false);
-    List_MarkComplete(OpenMark);
-    cellsShow();
+    sheetOpen(OpenMark);   // the figure and the cells drawn again with the new value
     for (vbui::Label* l : Cells)
         if (r.hiddenLabels.contains(l->Name()))
             qrt95::setShown(*l, false);

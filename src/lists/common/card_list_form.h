@@ -57,8 +57,9 @@ protected:
     // The list end's own test.
     virtual bool List_Complete() = 0;
     virtual ListCommitResult List_Commit(const QString& itemName, QString& entry, int mark) = 0;
-    // Draws the mark's figure in a box of the surface (screen or printer).
-    virtual void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour) = 0;
+    // Draws the mark's figure in a box of the surface (screen or printer; colour 0 on paper), on
+    // a card or on the sheet.
+    virtual void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) = 0;
     // Writes the list file; "" or the message telling why it was not written.
     virtual QString List_Write() = 0;
     // The cell opens on the mark (false: its click is refused).

@@ -250,6 +250,90 @@ QString DksWrite_Message(const DksWriteResult& r)
     return {};
 }
 
+int DksBar_Count(const QString& text, int emptyDefault)
+{
+    if (text.isEmpty())
+        return emptyDefault;
+    const double v = vb::Val(text);
+    if (!(v > 0) || v >= 32767.5)
+        return 0;
+    return vb::CInt(v);
+}
+
+namespace {
+
+// The part of the line p1-p2 inside the outline, between its first two crossings in edge order,
+// each end drawn back by `inset`; false when it does not cross twice.
+bool clipToOutline(const std::vector<LineArc>& outline, double x1, double y1, double x2, double y2, double inset,
+                   LineArc& out)
+{
+    std::vector<std::pair<double, double>> hits;
+    for (const LineArc& e : outline) {
+        const double dx = x2 - x1, dy = y2 - y1, ex = double(e.x2) - e.x1, ey = double(e.y2) - e.y1;
+        const double den = dx * ey - dy * ex;
+        if (den == 0)
+            continue;
+        const double t = ((e.x1 - x1) * ey - (e.y1 - y1) * ex) / den;
+        const double u = ((e.x1 - x1) * dy - (e.y1 - y1) * dx) / den;
+        if (t < -1e-9 || t > 1 + 1e-9 || u < -1e-9 || u > 1 + 1e-9)
+            continue;
+        const double hx = x1 + t * dx, hy = y1 + t * dy;
+        if (!hits.empty() && std::fabs(hx - hits[0].first) < 1 && std::fabs(hy - hits[0].second) < 1)
+            continue;   // a corner counts once
+        hits.push_back({hx, hy});
+        if (hits.size() == 2)
+            break;
+    }
+    if (hits.size() < 2)
+        return false;
+    const double len = std::hypot(hits[1].first - hits[0].first, hits[1].second - hits[0].second);
+    if (len <= 2 * inset)
+        return false;
+    const double ux = (hits[1].first - hits[0].first) / len, uy = (hits[1].second - hits[0].second) / len;
+    out = {float(hits[0].first + ux * inset), float(hits[0].second + uy * inset), 0,
+           float(hits[1].first - ux * inset), float(hits[1].second - uy * inset)};
+    return true;
+}
+
+// Bar places across [lo, hi]: n bars, the outer ones 100 inside; one bar in the middle.
+std::vector<double> barPlaces(double lo, double hi, int n)
+{
+    std::vector<double> at;
+    if (n == 1)
+        at.push_back((lo + hi) / 2);
+    else
+        for (int i = 0; i < n; ++i)
+            at.push_back(lo + 100 + i * (hi - lo - 200) / (n - 1));
+    return at;
+}
+
+} // namespace
+
+std::vector<LineArc> DksBaseBar_Lines(const DksMark& m)
+{
+    std::vector<LineArc> bars;
+    if (m.Kiso.empty())
+        return bars;
+    double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
+    for (const LineArc& e : m.Kiso)
+        for (auto [x, y] : {std::pair{e.x1, e.y1}, std::pair{e.x2, e.y2}}) {
+            minX = std::min(minX, double(x));
+            maxX = std::max(maxX, double(x));
+            minY = std::min(minY, double(y));
+            maxY = std::max(maxY, double(y));
+        }
+    const int nV = std::min(DksBar_Count(m.v(DKSVhon), int(std::floor((maxX - minX) / 200 + 0.9))), 200);
+    const int nH = std::min(DksBar_Count(m.v(DKSHhon), int(std::floor((maxY - minY) / 200 + 0.9))), 200);
+    LineArc bar;
+    for (double x : barPlaces(minX, maxX, nV))
+        if (clipToOutline(m.Kiso, x, maxY + 1, x, minY - 1, 100, bar))
+            bars.push_back(bar);
+    for (double y : barPlaces(minY, maxY, nH))
+        if (clipToOutline(m.Kiso, minX - 1, y, maxX + 1, y, 100, bar))
+            bars.push_back(bar);
+    return bars;
+}
+
 QString DksList_FloorsNote()
 {
     return QStringLiteral("基礎リストは1階から5階までの基礎伏図から作ります");

@@ -88,6 +88,13 @@ struct DksWriteResult {
 DksWriteResult DksList_Write(const std::vector<DksMark>& marks);
 QString DksWrite_Message(const DksWriteResult& r);
 
+// The base bars of a mark's sheet, in plan millimetres: the vertical bars (DKSVhon, or one each
+// 200 mm), then the horizontal ones (DKSHhon likewise), the outer bars 100 inside the footing's
+// box, each clipped to 100 inside the outline. A count of 1 is the single bar through the middle.
+std::vector<qrt95::LineArc> DksBaseBar_Lines(const DksMark& m);
+// The count a bar text begins with (halves to even; "10+8" gives 10), or the default when empty.
+int DksBar_Count(const QString& text, int emptyDefault);
+
 // The note shown when the list opens: the floors gathered.
 QString DksList_FloorsNote();
 

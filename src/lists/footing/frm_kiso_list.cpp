@@ -9,6 +9,7 @@ namespace lists {
 
 namespace {
 constexpr int kColumnRed = 0x0000FF;
+constexpr int kBarBlue = 0xFF0000;
 QString tekkinSw() { return qrt95::jobSettings().TekkinInpSw; }
 } // namespace
 
@@ -77,10 +78,14 @@ ListCommitResult FrmKisoList::List_Commit(const QString& itemName, QString& entr
     return DksCell_Commit(itemName, entry, Marks.at(size_t(mark - 1)), Last);
 }
 
-void FrmKisoList::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour)
+void FrmKisoList::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet)
 {
     const DksMark& m = Marks.at(size_t(mark - 1));
-    ListPlanFigure_Draw(s, {{m.Kiso, colour}, {m.Clm, colour == 0 ? 0 : kColumnRed}}, box);
+    std::vector<ListOutline> outlines{{m.Kiso, colour}, {m.Clm, colour == 0 ? 0 : kColumnRed}};
+    // the base bars on the sheet and on paper, when bars are entered
+    if (tekkinSw() != QLatin1String("0") && (sheet || colour == 0))
+        outlines.push_back({DksBaseBar_Lines(m), colour == 0 ? 0 : kBarBlue});
+    ListPlanFigure_Draw(s, outlines, box);
 }
 
 QString FrmKisoList::List_Write()

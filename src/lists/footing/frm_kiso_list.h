@@ -39,7 +39,7 @@ protected:
     bool List_MarkComplete(int mark) override;
     bool List_Complete() override;
     ListCommitResult List_Commit(const QString& itemName, QString& entry, int mark) override;
-    void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour) override;
+    void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
     bool List_CellOpens(int index, int mark) override;
     QString List_Proposal(int field) const override { return Last[DksItem(field)]; }

@@ -85,7 +85,7 @@ ListCommitResult FrmCFTlist::List_Commit(const QString& itemName, QString& entry
     return r;
 }
 
-void FrmCFTlist::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour)
+void FrmCFTlist::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool)
 {
     // the section across the strip: base width, wall width on it
     const CftMark& m = Marks.at(size_t(mark - 1));

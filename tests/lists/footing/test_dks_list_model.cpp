@@ -205,3 +205,41 @@ TEST_F(DksListFileTest, DamagedFileGivesWhatCouldBeRead)
     EXPECT_EQ(back[0].item(1), "01+F1*C1");
     EXPECT_EQ(back[0].item(DKSkb), "100");
 }
+
+TEST(DksListModel, BaseBarsAndTheSingleBar)
+{
+    DksMark m;
+    m.Kiso = box(0, 0, 2000, 1000);
+    struct Case {
+        const char* v;
+        const char* h;
+        std::vector<float> xs;   // the vertical bars' x
+        size_t horizontal;
+    } cases[] = {
+        {"1", "1", {1000}, 1},                 // a single bar through the middle, no division by zero
+        {"3", "2", {100, 1000, 1900}, 2},
+        {"3+2", "0", {100, 1000, 1900}, 0},    // a mixed count takes its first number
+        {"", "", {}, 5},                       // one each 200 mm: 10 vertical
+    };
+    for (const Case& c : cases) {
+        m.v(DKSVhon) = QString::fromUtf8(c.v);
+        m.v(DKSHhon) = QString::fromUtf8(c.h);
+        const auto bars = DksBaseBar_Lines(m);
+        std::vector<float> xs;
+        size_t horizontal = 0;
+        for (const LineArc& b : bars) {
+            if (b.x1 == b.x2) {
+                xs.push_back(b.x1);
+                EXPECT_FLOAT_EQ(std::max(b.y1, b.y2), 900);   // 100 inside the outline
+            } else {
+                ++horizontal;
+            }
+        }
+        if (!std::string(c.v).empty()) {
+            EXPECT_EQ(xs, c.xs) << c.v;
+        } else {
+            EXPECT_EQ(xs.size(), 10u);
+        }
+        EXPECT_EQ(horizontal, c.horizontal) << c.h;
+    }
+}
