@@ -1,6 +1,7 @@
 #include "plan/foundation/model/kiso_joints.h"
 
 #include "plan/foundation/model/kiso_strips.h"
+#include "plan/foundation/model/kiso_trim.h"
 #include "shared/model/elements/footing_corners.h"
 #include "shared/model/elements/footing_lists.h"
 #include "shared/model/elements/footing_pieces.h"
@@ -11,6 +12,7 @@
 #include "shared/model/geom/geom_polygon.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace plan {
@@ -167,107 +169,6 @@ bool placeCorner(std::vector<WkCftRec>& w, int i, bool atStartI, int k, bool atS
     return !WorkStrip_IsErased(si) && !WorkStrip_IsErased(sk);
 }
 
-// ---- pieces of a side line outside the isolated footings
-
-struct FootingShape {
-    qrt95::OutlineRow row;
-    float minX, minY, maxX, maxY;
-    std::vector<LineArc> edges;
-};
-
-std::vector<FootingShape> footingShapes(const KisoFloor& f)
-{
-    std::vector<FootingShape> out;
-    for (const KisoRec& k : f.Dks) {
-        if (k.DksEdge.empty())
-            continue;
-        FootingShape s{qrt95::OutlineRow(k.DksEdge), 1e30f, 1e30f, -1e30f, -1e30f, k.DksEdge};
-        for (const LineArc& e : k.DksEdge) {
-            s.minX = std::min({s.minX, e.x1, e.x2});
-            s.maxX = std::max({s.maxX, e.x1, e.x2});
-            s.minY = std::min({s.minY, e.y1, e.y2});
-            s.maxY = std::max({s.maxY, e.y1, e.y2});
-        }
-        out.push_back(std::move(s));
-    }
-    return out;
-}
-
-// Position along the element: a line's fraction, an arc's turned angle from its start.
-double paramOf(const LineArc& e, double x, double y)
-{
-    if (e.R == 0) {
-        const double dx = double(e.x2) - e.x1, dy = double(e.y2) - e.y1, l2 = dx * dx + dy * dy;
-        return l2 > 0 ? ((x - e.x1) * dx + (y - e.y1) * dy) / l2 : 0;
-    }
-    double a = std::atan2(y - e.y1, x - e.x1) * 180 / 3.14159265358979 - e.x2;
-    if (e.y2 < 0)
-        a = -a;
-    a = std::fmod(a, 360.0);
-    if (a < 0)
-        a += 360;
-    return a / std::fabs(double(e.y2));
-}
-
-Pt pointAt(const LineArc& e, double t)
-{
-    if (e.R == 0)
-        return {float(e.x1 + (double(e.x2) - e.x1) * t), float(e.y1 + (double(e.y2) - e.y1) * t)};
-    const double a = (e.x2 + e.y2 * t) * 3.14159265358979 / 180;
-    return {float(e.x1 + e.R * std::cos(a)), float(e.y1 + e.R * std::sin(a))};
-}
-
-// Element_TrimByFootings: the pieces (as parameter ranges) of the element outside every footing.
-std::vector<std::pair<double, double>> piecesOutside(const LineArc& e, const std::vector<FootingShape>& feet)
-{
-    float bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;
-    if (e.R == 0) {
-        bx0 = std::min(e.x1, e.x2), bx1 = std::max(e.x1, e.x2), by0 = std::min(e.y1, e.y2), by1 = std::max(e.y1, e.y2);
-    } else {
-        bx0 = e.x1 - e.R, bx1 = e.x1 + e.R, by0 = e.y1 - e.R, by1 = e.y1 + e.R;
-    }
-    std::vector<const FootingShape*> near;
-    for (const FootingShape& s : feet)
-        if (s.maxX >= bx0 && s.minX <= bx1 && s.maxY >= by0 && s.minY <= by1)
-            near.push_back(&s);
-    std::vector<double> ts = {0, 1};
-    for (const FootingShape* s : near) {
-        for (const LineArc& g : s->edges) {
-            int16_t n = 0;
-            double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-            qrt95::Element_Intersect_D(1, n, X1, Y1, X2, Y2, e.x1, e.y1, e.R, e.x2, e.y2, g.x1, g.y1, g.R, g.x2, g.y2);
-            if (n >= 1)
-                ts.push_back(paramOf(e, X1, Y1));
-            if (n >= 2)
-                ts.push_back(paramOf(e, X2, Y2));
-        }
-    }
-    std::sort(ts.begin(), ts.end());
-    std::vector<std::pair<double, double>> out;
-    for (size_t a = 0; a + 1 < ts.size(); ++a) {
-        const double t0 = std::clamp(ts[a], 0.0, 1.0), t1 = std::clamp(ts[a + 1], 0.0, 1.0);
-        if (t1 - t0 < 1e-9)
-            continue;
-        const Pt m = pointAt(e, (t0 + t1) / 2);
-        bool inside = false;
-        for (const FootingShape* s : near) {
-            int16_t flag = 0;
-            qrt95::Point_InPolygon(m.x, m.y, flag, 1, s->row.n, s->row.X1, s->row.Y1, s->row.R, s->row.X2, s->row.Y2);
-            if (flag == 1) {
-                inside = true;
-                break;
-            }
-        }
-        if (inside)
-            continue;
-        if (!out.empty() && std::fabs(out.back().second - t0) < 1e-9)
-            out.back().second = t1;
-        else
-            out.push_back({t0, t1});
-    }
-    return out;
-}
-
 bool movedMm(Pt a, Pt b) { return std::trunc(a.x - b.x) != 0 || std::trunc(a.y - b.y) != 0; }
 
 } // namespace
@@ -276,6 +177,12 @@ bool movedMm(Pt a, Pt b) { return std::trunc(a.x - b.x) != 0 || std::trunc(a.y -
 
 void StripEnds_JoinExisting(KisoFloor& f)
 {
+    std::vector<std::array<LineArc, 4>> outlines;
+    std::vector<qrt95::OutlineRow> rows;
+    for (const CfKisoRec& c : f.Cft) {
+        outlines.push_back(qrt95::StripFooting_Outline(c.CftS1, c.CftS2));
+        rows.emplace_back(std::vector<LineArc>(outlines.back().begin(), outlines.back().end()));
+    }
     for (WkCftRec& w : f.WkCft) {
         if (w.CftStartCode != 0)
             continue;
@@ -293,8 +200,7 @@ void StripEnds_JoinExisting(KisoFloor& f)
         auto cut = [&](Pt probe, Pt& side1, Pt& side2, int16_t& code) {
             int k = 0;
             for (int j = 1; j <= f.CftCount() && k == 0; ++j) {
-                const auto o = qrt95::StripFooting_Outline(f.Cft[size_t(j - 1)].CftS1, f.Cft[size_t(j - 1)].CftS2);
-                const qrt95::OutlineRow row(std::vector<LineArc>(o.begin(), o.end()));
+                const qrt95::OutlineRow& row = rows[size_t(j - 1)];
                 int16_t in = 0;
                 qrt95::Point_InPolygon(probe.x, probe.y, in, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
                 if (in == 1)
@@ -302,8 +208,7 @@ void StripEnds_JoinExisting(KisoFloor& f)
             }
             if (k == 0)
                 return;
-            const auto o = qrt95::StripFooting_Outline(f.Cft[size_t(k - 1)].CftS1, f.Cft[size_t(k - 1)].CftS2);
-            for (const LineArc& edge : o) {
+            for (const LineArc& edge : outlines[size_t(k - 1)]) {
                 Pt x;
                 if (!cross(probe, 1, P, edge, x))
                     continue;
@@ -526,36 +431,30 @@ void StripEnds_JoinCorners(KisoFloor& f)
 
 void StripEnds_CutAtFootings(KisoFloor& f)
 {
-    const std::vector<FootingShape> feet = footingShapes(f);
+    const std::vector<FootingShape> feet = Footing_Shapes(f, false);
     if (feet.empty())
         return;
     for (WkCftRec& w : f.WkCft) {
         for (LineArc* side : {&w.CftS1, &w.CftS2}) {
-            const auto pieces = piecesOutside(*side, feet);
+            const std::vector<LineArc> pieces = Element_TrimByFootings(*side, feet);
             if (pieces.size() != 1)
                 continue;
-            const Pt qs = pointAt(*side, pieces[0].first), qe = pointAt(*side, pieces[0].second);
+            const LineArc& q = pieces[0];
+            const Pt qs = startOf(q), qe = endOf(q);
             const Pt s = startOf(*side), e = endOf(*side);
+            const bool ms = movedMm(s, qs), me = movedMm(e, qe);
+            if (ms)
+                w.CftStartCode = 3;
+            if (me)
+                w.CftEndCode = 3;
             if (side->R == 0) {
-                if (movedMm(s, qs)) {
-                    w.CftStartCode = 3;
-                    setPoint(*side, true, qs);
-                }
-                if (movedMm(e, qe)) {
-                    w.CftEndCode = 3;
-                    setPoint(*side, false, qe);
-                }
-            } else {
-                const bool ms = movedMm(s, qs), me = movedMm(e, qe);
                 if (ms)
-                    w.CftStartCode = 3;
+                    setPoint(*side, true, qs);
                 if (me)
-                    w.CftEndCode = 3;
-                if (ms || me) {
-                    const float a0 = side->x2 + side->y2 * float(pieces[0].first);
-                    side->y2 = side->y2 * float(pieces[0].second - pieces[0].first);
-                    side->x2 = once360(a0);
-                }
+                    setPoint(*side, false, qe);
+            } else if (ms || me) {
+                side->x2 = q.x2;
+                side->y2 = q.y2;
             }
         }
     }
