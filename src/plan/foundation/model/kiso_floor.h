@@ -46,6 +46,7 @@ struct KisoFloor {
     std::vector<int16_t> BemCftFlag;       // by beam: 1 when a strip footing lies under it
     std::vector<int16_t> WalCftFlag;       // by wall: 1 when a strip footing was built under it
     std::vector<int16_t> DksNoCut;         // by footing: 1 to leave it out of a mat's cut-out
+    std::vector<LineArc> BetaLine;         // the lines the last mat was traced from
 
     int DksCount() const { return int(Dks.size()); }
     int CftCount() const { return int(Cft.size()); }

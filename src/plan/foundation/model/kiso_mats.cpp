@@ -3,10 +3,12 @@
 #include "plan/foundation/model/kiso_footing.h"
 #include "plan/foundation/model/kiso_trim.h"
 #include "shared/model/elements/footing_lists.h"
+#include "shared/model/elements/footing_strip.h"
 #include "shared/model/geom/geom_area_edges.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/jobfiles/record_fields.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plan {
@@ -197,6 +199,162 @@ MatRegionOutcome MatRegion_FromClick(KisoFloor& f, float x, float y, std::vector
     f.Beta.push_back(m.stored());
     out.result = closedAtFooting && retrace ? MatRegionOutcome::Retraced : MatRegionOutcome::Named;
     return out;
+}
+
+namespace {
+
+bool inStrips(const std::vector<CfKisoRec>& strips, float x, float y)
+{
+    for (const CfKisoRec& c : strips) {
+        const auto o = qrt95::StripFooting_Outline(c.CftS1, c.CftS2);
+        const qrt95::OutlineRow row(std::vector<LineArc>(o.begin(), o.end()));
+        int16_t in = 0;
+        qrt95::Point_InPolygon(x, y, in, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+        if (in == 1)
+            return true;
+    }
+    return false;
+}
+
+bool foundationBeam(const QString& name)
+{
+    return name.startsWith(QLatin1Char('f')) || name.startsWith(QLatin1Char('F')) ||
+           name.startsWith(QLatin1String("cf")) || name.startsWith(QLatin1String("cF")) ||
+           name.startsWith(QLatin1String("CF"));
+}
+
+bool picks(float x, float y, const LineArc& e)
+{
+    int16_t on = 0;
+    qrt95::Element_Pick_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, on);
+    return on == 1;
+}
+
+int footingAt(const KisoFloor& f, float x, float y)
+{
+    for (int i = 1; i <= f.DksCount(); ++i) {
+        const qrt95::OutlineRow row(f.Dks[size_t(i - 1)].DksEdge);
+        int16_t in = 0;
+        qrt95::Point_InPolygon(x, y, in, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+        if (in == 1)
+            return i;
+    }
+    return 0;
+}
+
+} // namespace
+
+MatRegionOutcome MatRegion_Click(KisoFloor& f, float x, float y, QString& KisoCmd)
+{
+    MatRegionOutcome out;
+    out.result = MatRegionOutcome::NotClosed;
+    std::vector<CfKisoRec> beams;   // the beams in the strip shape, for the outline test
+    for (const qrt95::BeamRec& b : f.Bem) {
+        CfKisoRec c;
+        c.CftS1 = b.A;
+        c.CftS2 = b.B;
+        beams.push_back(c);
+    }
+    if (inStrips(beams, x, y)) {
+        out.message = QStringLiteral("梁をｸﾘｯｸしました");
+        return out;
+    }
+    if (footingAt(f, x, y) > 0) {
+        out.message = QStringLiteral("独基礎をｸﾘｯｸしました");
+        return out;
+    }
+    if (inStrips(f.Cft, x, y)) {
+        out.message = QStringLiteral("布基礎をｸﾘｯｸしました");
+        return out;
+    }
+    const QString nowhere = QStringLiteral("この位置でべた基礎領域指定はできません");
+    std::vector<LineArc> found;
+    const float ray = 50000;
+    const Pt ends[4] = {{x + ray, y}, {x, y + ray}, {x - ray, y}, {x, y - ray}};
+    for (const Pt& end : ends) {
+        const LineArc r{x, y, 0, end.x, end.y};
+        const LineArc* best = nullptr;
+        double bestD = 0;
+        auto candidate = [&](const LineArc& side) {
+            int16_t n = 0;
+            float cx = 0, cy = 0;
+            qrt95::Element_Intersect(x, y, 1, n, cx, cy, r.x1, r.y1, r.R, r.x2, r.y2, side.x1, side.y1, side.R, side.x2,
+                                     side.y2);
+            if (n == 0)
+                return;
+            const double d = std::hypot(double(cx) - x, double(cy) - y);
+            if (!best || d < bestD) {
+                best = &side;
+                bestD = d;
+            }
+        };
+        for (const qrt95::BeamRec& b : f.Bem) {
+            if (!foundationBeam(b.BemName))
+                continue;
+            candidate(b.A);
+            candidate(b.B);
+        }
+        for (const CfKisoRec& c : f.Cft) {
+            candidate(c.CftS1);
+            candidate(c.CftS2);
+        }
+        if (!best) {
+            out.message = nowhere;
+            return out;
+        }
+        const bool listed = std::any_of(found.begin(), found.end(), [best](const LineArc& e) {
+            return std::trunc(e.x1 - best->x1) == 0 && std::trunc(e.y1 - best->y1) == 0 &&
+                   std::trunc(e.R - best->R) == 0 && std::trunc(e.x2 - best->x2) == 0 &&
+                   std::trunc(e.y2 - best->y2) == 0;
+        });
+        if (!listed)
+            found.push_back(*best);
+    }
+    if (found.size() < 3) {
+        out.message = nowhere;
+        return out;
+    }
+    out = MatRegion_FromClick(f, x, y, found, KisoCmd, false);
+    f.BetaLine = found;
+    return out;
+}
+
+std::optional<LineArc> MatBoundary_Line(const KisoFloor& f, float x, float y)
+{
+    for (const qrt95::BeamRec& b : f.Bem) {
+        if (picks(x, y, b.A))
+            return b.A;
+        if (picks(x, y, b.B))
+            return b.B;
+    }
+    for (const CfKisoRec& c : f.Cft)
+        for (const LineArc& e : qrt95::StripFooting_Outline(c.CftS1, c.CftS2))
+            if (picks(x, y, e))
+                return e;
+    for (const qrt95::FloorColumn& c : f.Clm)
+        for (const LineArc& e : c.rec.Edges)
+            if (picks(x, y, LineArc{e.x1, e.y1, 0, e.x2, e.y2}))
+                return LineArc{e.x1, e.y1, 0, e.x2, e.y2};
+    return std::nullopt;
+}
+
+bool MatCut_Toggle(KisoFloor& f, float x, float y, QString& KisoCmd, MatRegionOutcome& outcome)
+{
+    const int k = footingAt(f, x, y);
+    if (k == 0 || f.Beta.empty())
+        return false;
+    f.DksNoCut.resize(f.Dks.size(), 0);
+    f.DksNoCut[size_t(k - 1)] = f.DksNoCut[size_t(k - 1)] == 0 ? 1 : 0;
+    const BetaKisoRec last = f.Beta.back();
+    const std::vector<BetaKisoRec> before = f.BetaB;
+    f.Beta.pop_back();
+    std::vector<LineArc> lines = f.BetaLine;
+    outcome = MatRegion_FromClick(f, last.BetaX, last.BetaY, lines, KisoCmd, true);
+    f.BetaB = before;   // the copy stays the table before the mat being named
+    if (!outcome.message.isEmpty())
+        return true;
+    f.Beta.back().BetaName = last.BetaName;
+    return true;
 }
 
 } // namespace plan

@@ -4,6 +4,7 @@
 // isolated footings on its edge.
 #include "plan/foundation/model/kiso_footing.h"
 
+#include <optional>
 #include <vector>
 
 namespace plan {
@@ -32,5 +33,22 @@ struct MatRegionOutcome {
 // the last of the table, with outline, label point and cut-out, its undo copy taken before.
 MatRegionOutcome MatRegion_FromClick(KisoFloor& f, float x, float y, std::vector<LineArc>& lines, QString& KisoCmd,
                                      bool retrace);
+
+// MatRegion_Click: refused on a beam ("梁をｸﾘｯｸしました"), inside an isolated footing
+// ("独基礎をｸﾘｯｸしました") or on a strip footing ("布基礎をｸﾘｯｸしました"); else four rays from the
+// click (right, up, left, down) each take the nearest side of a foundation beam (name "f…", "F…",
+// "cf…", "cF…", "CF…") or strip footing, and three or four distinct lines go to MatRegion_FromClick
+// ("この位置でべた基礎領域指定はできません" when a ray meets none or fewer than three are found).
+// The lines, as the tracing left them, are kept in BetaLine.
+MatRegionOutcome MatRegion_Click(KisoFloor& f, float x, float y, QString& KisoCmd);
+
+// MatBoundary_LinePick's element: the first beam side, else strip outline edge, else column edge
+// the click picks; none when it picks nothing.
+std::optional<LineArc> MatBoundary_Line(const KisoFloor& f, float x, float y);
+
+// A click on a footing while a new mat is named: the first footing holding the point changes its
+// DksNoCut, and the last mat is traced again from BetaLine with its label point. False when the
+// click holds no footing (nothing changes).
+bool MatCut_Toggle(KisoFloor& f, float x, float y, QString& KisoCmd, MatRegionOutcome& outcome);
 
 } // namespace plan

@@ -144,5 +144,91 @@ TEST_F(KisoMatTest, TooManyCornersAndAFullTable)
     EXPECT_EQ(f.BetaCount(), kMaxBetaKept);
 }
 
+// A click in a space framed by foundation beams: their inner faces, right, top, left, bottom.
+TEST_F(KisoMatTest, RegionByOneClick)
+{
+    f.Bem = {beam("FG1", 1000, 1000, 9000, 1000), beam("FG2", 9000, 1000, 9000, 9000),
+             beam("FG1", 9000, 9000, 1000, 9000), beam("FG2", 1000, 9000, 1000, 1000)};
+    const MatRegionOutcome r = MatRegion_Click(f, 5000, 5000, cmd);
+    ASSERT_EQ(r.result, MatRegionOutcome::Named) << r.message.toStdString();
+    ASSERT_EQ(f.BetaLine.size(), 4u);
+    EXPECT_EQ(f.BetaLine[0].x1, 8800);
+    EXPECT_EQ(f.BetaLine[1].y1, 8800);
+    EXPECT_EQ(f.BetaLine[2].x1, 1200);
+    EXPECT_EQ(f.BetaLine[3].y1, 1200);
+    const std::vector<LineArc> inner = {{1200, 1200, 0, 8800, 1200}, {8800, 1200, 0, 8800, 8800},
+                                        {8800, 8800, 0, 1200, 8800}, {1200, 8800, 0, 1200, 1200}};
+    std::vector<LineArc> sorted = f.Beta[0].BetaEdge;
+    EXPECT_EQ(sorted.size(), 4u);
+    for (const LineArc& e : inner)
+        EXPECT_NE(std::find(sorted.begin(), sorted.end(), e), sorted.end()) << e.x1 << " " << e.y1;
+
+    struct Refusal {
+        float x, y;
+        QString message;
+    };
+    KisoFloor g = f;
+    KisoRec foot;
+    foot.DksEdge = squareEdges(3000, 3000, 1000);
+    g.Dks = {foot};
+    g.Cft = {strip("f1", 1, 2000, 6000, 8000, 6000)};
+    g.Bem[1].BemName = "G1";   // not a foundation beam: the ray to the right finds nothing
+    const Refusal cases[] = {
+        {5000, 1100, QStringLiteral("梁をｸﾘｯｸしました")},
+        {3500, 3500, QStringLiteral("独基礎をｸﾘｯｸしました")},
+        {5000, 6100, QStringLiteral("布基礎をｸﾘｯｸしました")},
+        {5000, 4500, QStringLiteral("この位置でべた基礎領域指定はできません")},
+    };
+    for (const Refusal& c : cases) {
+        const MatRegionOutcome o = MatRegion_Click(g, c.x, c.y, cmd);
+        EXPECT_EQ(o.message, c.message) << c.x << " " << c.y;
+        EXPECT_EQ(g.BetaCount(), 1);
+    }
+}
+
+TEST_F(KisoMatTest, BoundaryLinePick)
+{
+    f.Bem = {beam("FG1", 1000, 1000, 9000, 1000)};             // sides y 1200 and 800
+    f.Cft = {strip("f1", 1, 1000, 3300, 1000, 7000, 200, 200)};  // side 1 x 800, its start line at y 3300
+    qrt95::FloorColumn c;
+    c.rec.Name = "C1";
+    c.rec.Edges = squareEdges(20000, 20000, 800);
+    f.Clm = {c};
+    const auto beamSide = MatBoundary_Line(f, 5000, 1210);
+    ASSERT_TRUE(beamSide);
+    EXPECT_EQ(*beamSide, f.Bem[0].A);
+    const auto startLine = MatBoundary_Line(f, 1000, 3310);
+    ASSERT_TRUE(startLine);
+    EXPECT_EQ(*startLine, (LineArc{1200, 3300, 0, 800, 3300}));
+    const auto column = MatBoundary_Line(f, 20400, 20010);
+    ASSERT_TRUE(column);
+    EXPECT_EQ(*column, (LineArc{20000, 20000, 0, 20800, 20000}));
+    EXPECT_FALSE(MatBoundary_Line(f, 50000, 50000));
+}
+
+// A footing clicked while the mat is named: it leaves or rejoins the cut-out, the name stays.
+TEST_F(KisoMatTest, CutOutChangedWhileNaming)
+{
+    footing(4000, 500, 1000);
+    f.Bem = {beam("FG1", 1000, 1000, 9000, 1000), beam("FG2", 9000, 1000, 9000, 9000),
+             beam("FG1", 9000, 9000, 1000, 9000), beam("FG2", 1000, 9000, 1000, 1000)};
+    ASSERT_EQ(MatRegion_Click(f, 5000, 5000, cmd).result, MatRegionOutcome::Named);
+    const size_t withCut = f.Beta[0].BetaCut.size();
+    EXPECT_GT(withCut, 4u);
+    f.Beta[0].BetaName = "FS1";
+    QString naming = QStringLiteral("べた基礎名称");
+    MatRegionOutcome o;
+    EXPECT_FALSE(MatCut_Toggle(f, 5000, 5000, naming, o));
+    ASSERT_TRUE(MatCut_Toggle(f, 4500, 1400, naming, o));
+    ASSERT_TRUE(o.message.isEmpty());
+    EXPECT_EQ(f.DksNoCut, std::vector<int16_t>{1});
+    ASSERT_EQ(f.BetaCount(), 1);
+    EXPECT_EQ(f.Beta[0].BetaCut, f.Beta[0].BetaEdge);
+    EXPECT_EQ(f.Beta[0].BetaName, "FS1");
+    EXPECT_TRUE(f.BetaB.empty());
+    ASSERT_TRUE(MatCut_Toggle(f, 4500, 1400, naming, o));
+    EXPECT_EQ(f.Beta[0].BetaCut.size(), withCut);
+}
+
 } // namespace
 } // namespace plan
