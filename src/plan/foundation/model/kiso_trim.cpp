@@ -96,9 +96,12 @@ std::vector<LineArc> Element_TrimByFootings(const LineArc& e, const std::vector<
             int16_t n = 0;
             double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
             qrt95::Element_Intersect_D(1, n, X1, Y1, X2, Y2, e.x1, e.y1, e.R, e.x2, e.y2, g.x1, g.y1, g.R, g.x2, g.y2);
-            if (n >= 1)
+            auto clear = [&g](double x, double y) {   // more than 5 mm from both ends of the edge
+                return std::hypot(x - g.x1, y - g.y1) > 5 && std::hypot(x - g.x2, y - g.y2) > 5;
+            };
+            if (n >= 1 && clear(X1, Y1))
                 ts.push_back(paramOf(e, X1, Y1));
-            if (n >= 2)
+            if (n >= 2 && clear(X2, Y2))
                 ts.push_back(paramOf(e, X2, Y2));
         }
     }
@@ -112,7 +115,8 @@ std::vector<LineArc> Element_TrimByFootings(const LineArc& e, const std::vector<
         pointAt(e, (t0 + t1) / 2, mx, my);
         const bool inside = std::any_of(near.begin(), near.end(), [&](const FootingShape* s) {
             int16_t flag = 0;
-            qrt95::Point_InPolygon(mx, my, flag, 1, s->row.n, s->row.X1, s->row.Y1, s->row.R, s->row.X2, s->row.Y2);
+            qrt95::Point_InOffsetPolygon(mx, my, flag, 1, s->row.n, s->row.X1, s->row.Y1, s->row.R, s->row.X2,
+                                         s->row.Y2);
             return flag == 1;
         });
         if (inside)
