@@ -138,6 +138,42 @@ TEST_F(KisoJointTest, AxesEndingAtOnePointCloseIntoACorner)
     EXPECT_EQ(codes(), (std::vector<int16_t>{2, 2, 2, 0, 2, 0, 0, 0}));
 }
 
+// Arc strips: two on one circle meet as they are; a straight strip and an arc strip starting at
+// one point are closed into a corner with the arc's sides re-angled.
+TEST_F(KisoJointTest, ArcStripCorners)
+{
+    f.WkCft = {arcStrip("f1", 20000, 20000, 5000, 10, 45), arcStrip("f1", 20000, 20000, 5000, 55, 45)};
+    const auto onCircle = f.WkCft;
+    StripEnds_JoinCorners(f);
+    EXPECT_EQ(codes(), (std::vector<int16_t>{0, 2, 2, 0}));
+    EXPECT_EQ(w(1).CftS1, onCircle[0].CftS1);
+    EXPECT_EQ(w(2).CftS2, onCircle[1].CftS2);
+
+    KisoFloor g;
+    const float sx = float(20000 + 5000 * std::cos(10 * 3.14159265358979 / 180));
+    const float sy = float(20000 + 5000 * std::sin(10 * 3.14159265358979 / 180));
+    g.WkCft = {strip("f2", 1, sx, sy, sx + 5000, sy), arcStrip("f2", 20000, 20000, 5000, 10, 45)};
+    StripEnds_JoinCorners(g);
+    EXPECT_EQ(g.WkCft[0].CftStartCode, 2);
+    EXPECT_EQ(g.WkCft[1].CftStartCode, 2);
+    for (const WkCftRec& s : g.WkCft)
+        EXPECT_FALSE(WorkStrip_IsErased(s));
+    EXPECT_NE(g.WkCft[0].CftS1.x1, sx);   // the straight strip's sides now start at the corner
+    EXPECT_NE(g.WkCft[1].CftS1.x2, 10);   // the arc's sides start at another angle
+}
+
+// Two beam strips at a column with parallel centre lines have no corner to meet at: both ends stay
+// free for the later steps.
+TEST_F(KisoJointTest, ParallelStripsAtAColumnStayFree)
+{
+    column("C1", 10000, 5000);
+    beamStrip("FG1", 2000, 5000, 9600, 5000);
+    beamStrip("FG2", 10400, 5000, 18000, 5000);
+    const auto before = f.WkCft;
+    BeamStrip_JoinAtColumn(f);
+    EXPECT_EQ(f.WkCft, before);
+}
+
 TEST_F(KisoJointTest, SidesCutAtIsolatedFootings)
 {
     KisoRec foot;
