@@ -187,4 +187,34 @@ void WallStrip_NameStore(KisoFloor& f, const StripSource& piece, const QString& 
         f.WalCftFlag[size_t(piece.src - 1)] = 1;
 }
 
+namespace {
+
+bool picksLine(float x, float y, const LineArc& e)
+{
+    int16_t on = 0;
+    qrt95::Element_Pick_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, on);
+    return on == 1;
+}
+
+} // namespace
+
+int BeamStrip_PickAt(const KisoFloor& f, float x, float y)
+{
+    for (int j = 1; j <= f.BemCount(); ++j)
+        if (BeamStrip_Offered(f, j) && picksLine(x, y, f.Bem[size_t(j - 1)].Sin))
+            return j;
+    return 0;
+}
+
+std::optional<StripSource> WallStrip_PickAt(const KisoFloor& f, float x, float y)
+{
+    for (const qrt95::BeamRec& b : f.Bem)
+        if (picksLine(x, y, b.Sin))
+            return std::nullopt;
+    for (int w = 1; w <= f.WalCount(); ++w)
+        if (picksLine(x, y, f.Wal[size_t(w - 1)].Sin))
+            return WallStrip_Piece(f, w, x, y);
+    return std::nullopt;
+}
+
 } // namespace plan

@@ -50,6 +50,14 @@ SplitStep StripFooting_FromSplit2(KisoFloor& f, const StripSource& src, const QS
 // the millimetre).
 std::optional<StripSource> WallStrip_Piece(const KisoFloor& f, int w, float x, float y);
 
+// BeamStrip_Pick's beam: the first beam offered (BeamStrip_Offered) whose centre line the click
+// picks; 0 when none.
+int BeamStrip_PickAt(const KisoFloor& f, float x, float y);
+
+// WallStrip_Pick's piece: none on a beam's centre line; else the piece of the first wall whose
+// centre line the click picks (WallStrip_Piece).
+std::optional<StripSource> WallStrip_PickAt(const KisoFloor& f, float x, float y);
+
 // WallStrip_NameStore: the last working strip takes the name, the piece as its axis and the wall's
 // thickness (its record's second value) as its code; the wall is marked.
 void WallStrip_NameStore(KisoFloor& f, const StripSource& piece, const QString& name);

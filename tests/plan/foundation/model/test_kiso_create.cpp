@@ -114,6 +114,20 @@ TEST_F(KisoCreateTest, WallStripOnThePiecePicked)
     EXPECT_EQ(f.WalCftFlag, std::vector<int16_t>{1});
     EXPECT_FALSE(WallStrip_Piece(f, 1, 9000, 5000));   // that piece has its strip
     EXPECT_TRUE(WallStrip_Piece(f, 1, 3000, 5000));
+    EXPECT_TRUE(WallStrip_PickAt(f, 3000, 5000));
+    EXPECT_FALSE(WallStrip_PickAt(f, 7000, 3000));      // on the beam
+    EXPECT_FALSE(WallStrip_PickAt(f, 3000, 3000));      // on nothing
+}
+
+TEST_F(KisoCreateTest, BeamStripPick)
+{
+    f.Bem = {beam("f1", 1000, 1000, 9000, 1000), beam("G1", 1000, 1000, 9000, 1000),
+             beam("FG1", 1000, 1000, 9000, 1000), beam("FG2", 1000, 1000, 9000, 1000)};
+    f.BemCftFlag = {0, 0, 0, 0};
+    EXPECT_EQ(BeamStrip_PickAt(f, 5000, 1050), 3);
+    f.BemCftFlag[2] = 1;
+    EXPECT_EQ(BeamStrip_PickAt(f, 5000, 1050), 4);
+    EXPECT_EQ(BeamStrip_PickAt(f, 5000, 3000), 0);
 }
 
 } // namespace
