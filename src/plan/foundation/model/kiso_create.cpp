@@ -111,8 +111,10 @@ SplitStep StripFooting_FromSplit2(KisoFloor& f, const StripSource& src, const QS
     if (f.WkCft.empty())
         return {SplitStep::Dropped, {}};
     WkCftRec& w = f.WkCft.back();
-    const int width = int(w.CftSplit1) + int(splitOf(CalcText, x, s) ? s : 0);
-    if (!splitOf(CalcText, x, s) || width > 32767 || width < -32768)
+    if (!splitOf(CalcText, x, s))
+        return {SplitStep::Refused, kSplitRange};
+    const int width = int(w.CftSplit1) + int(s);
+    if (width > 32767 || width < -32768)
         return {SplitStep::Refused, kSplitRange};
     w.CftSplit2 = s;
     w.CftWidth = int16_t(width);

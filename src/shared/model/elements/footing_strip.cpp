@@ -58,7 +58,15 @@ StripNameRule StripFooting_NameRule(const QString& name)
     for (const char* p : beamPrefixes)
         if (name.startsWith(QLatin1String(p)))
             return StripNameRule::Beam;
-    return name.startsWith(QLatin1Char('f')) ? StripNameRule::Beam : StripNameRule::None;
+    if (!name.startsWith(QLatin1Char('f')))
+        return StripNameRule::None;
+    double number = 0;   // "f" and a number that is no wall strip's ("f05", "f-2") names nothing
+    try {
+        number = vb::Val(name.mid(1, 10));
+    } catch (const vb::Error&) {
+        return StripNameRule::None;
+    }
+    return number == 0 ? StripNameRule::Beam : StripNameRule::None;
 }
 
 void StripFooting_WallFaceLines(const LineArc& axis, const LineArc& wallSide1, const LineArc& wallSide2,

@@ -48,7 +48,7 @@ bool StripFooting_IsWallStrip(const QString& name);
 // Which element a strip footing's name is written on, from the start of the name.
 enum class StripNameRule {
     None,   // not drawn
-    Beam,   // "FG", "FB", "fg", "CFG", "CFB", "cfg", "cfb", or another name beginning "f"
+    Beam,   // "FG", "FB", "fg", "CFG", "CFB", "cfg", "cfb", or "f" not followed by a number
     Wall,   // a wall strip's name (StripFooting_IsWallStrip)
 };
 StripNameRule StripFooting_NameRule(const QString& name);

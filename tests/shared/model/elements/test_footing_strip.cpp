@@ -57,8 +57,8 @@ TEST_F(FootingStrip, NameRules)
         {"CFG1", StripNameRule::Beam}, {"CFB1", StripNameRule::Beam}, {"cfg1", StripNameRule::Beam},
         {"cfb1", StripNameRule::Beam}, {"fb2", StripNameRule::Beam},  {"fx", StripNameRule::Beam},
         {"f", StripNameRule::Beam},    {"f0", StripNameRule::Beam},   {"f1", StripNameRule::Wall},
-        {"f12a", StripNameRule::Wall}, {"f 3", StripNameRule::Beam},  {"f-2", StripNameRule::Beam},
-        {"f05", StripNameRule::Beam},  {"f9", StripNameRule::Wall},   {"f1e999", StripNameRule::Wall},
+        {"f12a", StripNameRule::Wall}, {"f 3", StripNameRule::None},  {"f-2", StripNameRule::None},
+        {"f05", StripNameRule::None},  {"f9", StripNameRule::Wall},   {"f1e999", StripNameRule::Wall},
         {"F1", StripNameRule::None},   {"x", StripNameRule::None},    {"", StripNameRule::None},
         {"Fg1", StripNameRule::None},  {"cFG1", StripNameRule::None}, {"x1", StripNameRule::None},
     };
