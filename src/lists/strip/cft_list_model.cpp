@@ -4,6 +4,7 @@
 #include "lists/common/list_marks.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/elements/footing_list_keys.h"
+#include "shared/model/elements/footing_strip.h"
 
 #include <cmath>
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/elements/footing_lists.h"
+#include "shared/model/elements/footing_strip.h"
 #include "shared/model/geom/geom_polygon.h"
 
 namespace qrt95 {
@@ -85,13 +86,6 @@ QString Footing_KeyOnFloor(int floor, const KisoRec& footing, const ClmFloorData
 {
     const int b = FootingKey_Column(footing.DksEdge, clm, beams);
     return Footing_Key(floor, footing.DksName, b > 0 ? std::optional<QString>(clm.column(b).Name) : std::nullopt);
-}
-
-bool StripFooting_IsWallStrip(const QString& planName)
-{
-    if (!planName.startsWith(QLatin1Char('f')))
-        return false;
-    return vb::Val(planName.mid(1)) > 0;
 }
 
 QString StripMark_Name(int floor, const QString& planName)

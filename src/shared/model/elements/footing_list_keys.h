@@ -29,12 +29,8 @@ QString Footing_Key(int floor, const QString& footingName, const std::optional<Q
 QString Footing_KeyOnFloor(int floor, const KisoRec& footing, const ClmFloorData& clm,
                            const std::vector<BeamRec>& beams);
 
-// A strip footing's kind by its plan name: a wall strip when the name begins with a lower-case
-// "f" and the leading number after it is above 0 ("f1", "f12", "f05"); every other name ("FG1",
-// "F1", "f-1", "x1", "") is a beam strip, named after its beam.
-bool StripFooting_IsWallStrip(const QString& planName);
-
-// Two-digit floor & "+" (wall strip) or "*" (beam strip) & plan name: "01+f1", "01*FG1".
+// Two-digit floor & "+" (wall strip) or "*" (beam strip, by StripFooting_IsWallStrip) & plan
+// name: "01+f1", "01*FG1".
 QString StripMark_Name(int floor, const QString& planName);
 
 } // namespace qrt95

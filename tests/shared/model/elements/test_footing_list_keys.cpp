@@ -1,4 +1,5 @@
 #include "shared/model/elements/footing_list_keys.h"
+#include "shared/model/elements/footing_strip.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +95,9 @@ TEST(FootingListKeys, StripMarkNameByOneKindRule)
         const char* plan;
         const char* mark;
     } cases[] = {
-        {1, "f1", "01+f1"}, {1, "f12", "01+f12"}, {2, "f05", "02+f05"}, {1, "FG1", "01*FG1"},
-        {1, "F1", "01*F1"}, {1, "f-1", "01*f-1"}, {1, "F-1", "01*F-1"}, {1, "x1", "01*x1"}, {1, "", "01*"}, {1, "f0", "01*f0"}, {10, "fa", "10*fa"},
+        {1, "f1", "01+f1"},   {1, "f12", "01+f12"}, {2, "f05", "02*f05"}, {1, "FG1", "01*FG1"},
+        {1, "F1", "01*F1"},   {1, "f-1", "01*f-1"}, {1, "F-1", "01*F-1"}, {1, "x1", "01*x1"},
+        {1, "", "01*"},       {1, "f0", "01*f0"},   {10, "fa", "10*fa"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StripMark_Name(c.floor, QString::fromUtf8(c.plan)), QString::fromUtf8(c.mark)) << c.plan;
