@@ -119,6 +119,13 @@ public:
     void Tally_KozoGrid_Fill();
     void Tally_RebarDiaGrid();
 
+    // Layouts (tally_layout.cpp). FitFontSize is the trial size of the font-fitting loops.
+    float FitFontSize = 0;
+    double Tally_FitFont(double unit, double& rowUnit);
+    void Tally_KindGrid_Layout(KindTab& tab);
+    void Tally_RateGrid_Layout();
+    double tabRowsHeight() const;
+
 private:
     void build();
     void layout();

@@ -28,7 +28,10 @@ QString plain(const vbui::MultiLineTextBox* box)
 void frmSyukeiHyo::Tally_QuantityPrint(const KindTab& tab, const QString& title, const QString& unit)
 {
     // A tally without any amount gives no page.
-    if (tab.ALLkeiLabel->Caption().isEmpty())
+    bool any = false;
+    for (int c = 1; c < tab.BuiKeiGrid->Cols(); ++c)
+        any = any || !tab.BuiKeiGrid->TextMatrix(0, c).isEmpty();
+    if (!any)
         return;
     const vbui::FlexGrid& g = *tab.MainGrid;
     TallyPrintTable t;
