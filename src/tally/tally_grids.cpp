@@ -31,25 +31,23 @@ int floorRow(int k) { return 27 - k; }
 
 void frmSyukeiHyo::Tally_FillGrids()
 {
-    auto kaiKei = [](const SyukeiCel& m) {
-        std::array<Cur, 29> s{};
-        for (int k = 0; k < kSheetFloors; ++k)
-            for (int b = 0; b < kBuiKindCount; ++b)
-                s[size_t(k)] += m[size_t(k)][size_t(b)];
-        return s;
-    };
     Tally_KindGrid_Fill(Con, T.ConCel, T.ConBuiKei, T.ConKaiKei, T.ConSouKei, QStringLiteral("m3"));
     Tally_KindGrid_Fill(StFrm, T.StFrmCel, T.StFrmBuiKei, T.StFrmKaiKei, T.StFrmSouKei, QStringLiteral("m2"));
     Tally_KindGrid_Fill(BndFrm, T.BndFrmCel, T.BndFrmBuiKei, T.BndFrmKaiKei, T.BndFrmSouKei, QStringLiteral("m2"));
     Tally_KindGrid_Fill(DplFrm, T.DplFrmCel, T.DplFrmBuiKei, T.DplFrmKaiKei, T.DplFrmSouKei, QStringLiteral("m2"));
-    std::array<Cur, 14> tjBui{};
-    Cur tjAll;
-    for (int b = 0; b < kBuiKindCount; ++b) {
-        for (int k = 0; k < kSheetFloors; ++k)
-            tjBui[size_t(b)] += T.TeknKgCel[size_t(k)][size_t(b)];
-        tjAll += tjBui[size_t(b)];
-    }
-    Tally_KindGrid_Fill(TeknKg, T.TeknKgCel, tjBui, kaiKei(T.TeknKgCel), tjAll, QStringLiteral("kg"));
+    // The rebar-weight totals sum the weights as shown, with two decimals.
+    TeknKgBuiKei = {};
+    TeknKgKaiKei = {};
+    TeknKgSouKei = Cur{};
+    for (int k = 0; k < kSheetFloors; ++k)
+        for (int b = 0; b < kBuiKindCount; ++b) {
+            const Cur shown = vb::CCur(vb::Format(T.TeknKgCel[size_t(k)][size_t(b)], QStringLiteral("######0.00")).toDouble());
+            TeknKgKaiKei[size_t(k)] += shown;
+            TeknKgBuiKei[size_t(b)] += shown;
+        }
+    for (Cur v : TeknKgBuiKei)
+        TeknKgSouKei += v;
+    Tally_KindGrid_Fill(TeknKg, T.TeknKgCel, TeknKgBuiKei, TeknKgKaiKei, TeknKgSouKei, QStringLiteral("kg"));
     Tally_RebarClassGrid(Normal, 0);
     Tally_RebarClassGrid(Spiral, 1);
     Tally_RebarClassGrid(Urbon, 2);

@@ -6,6 +6,9 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/printer.h"
 #include "shared/model/state/job_context.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/tally/tally_view.h"
+#include "platform/core/vb_runtime.h"
 
 using namespace qrt95;
 
@@ -25,35 +28,59 @@ QString plain(const vbui::MultiLineTextBox* box)
 
 } // namespace
 
-void frmSyukeiHyo::Tally_QuantityPrint(const KindTab& tab, const QString& title, const QString& unit)
+void frmSyukeiHyo::Tally_QuantityPrint(const KindTab& tab, const QString& title, const QString& unit,
+                                       const SyukeiCel& cel, const std::array<Cur, 14>& buiKei,
+                                       const std::array<Cur, 29>& kaiKei, Cur souKei)
 {
-    // A tally without any amount gives no page.
-    bool any = false;
-    for (int c = 1; c < tab.BuiKeiGrid->Cols(); ++c)
-        any = any || !tab.BuiKeiGrid->TextMatrix(0, c).isEmpty();
-    if (!any)
+    // A tally whose grand total is 0 gives no page.
+    if (souKei == Cur{})
         return;
-    const vbui::FlexGrid& g = *tab.MainGrid;
+    ComPrintStop->vbui::Control::setVisible(true);
     TallyPrintTable t;
     t.title = title;
     t.labelCols = 2;
-    for (int c = 0; c < g.Cols(); ++c)
-        t.header << g.TextMatrix(0, c);
+    t.header << QStringLiteral("層") << QString();
+    static const char16_t* const heads[14] = {u"基 礎", u"地中梁", u"耐圧版", u"土 間", u"地中壁", u"基礎柱", u"柱",
+                                              u"梁",    u"スラブ", u"壁",     u"階 段", u"雑①",   u"雑②",   u"雑③"};
+    for (const char16_t* h : heads)
+        t.header << QString::fromUtf16(h);
     t.header << QStringLiteral("階計(%1)").arg(unit);
-    // Every floor from 26層 down to 00層, figures or not.
-    for (int r = 1; r < g.Rows(); ++r) {
-        QStringList row;
-        for (int c = 0; c < g.Cols(); ++c)
-            row << g.TextMatrix(r, c);
-        row << tab.KaiKeiGrid->TextMatrix(r, 0);
+    auto amount = [](Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("######0.00")); };
+    for (int f = kSheetFloors - 1; f >= 0; --f) {
+        const QString name = KaiName_At(f);
+        QStringList row{QStringLiteral("%1層").arg(f, 2, 10, QLatin1Char('0')),
+                        f == 0 ? QStringLiteral("基礎") : name.isEmpty() ? QString() : name + QStringLiteral("階")};
+        for (int k = 0; k < kBuiKindCount; ++k)
+            row << amount(cel[size_t(f)][size_t(k)]);
+        row << amount(kaiKei[size_t(f)]);
         t.rows.push_back(row);
     }
     QStringList totals{QStringLiteral("部位計(%1)").arg(unit), QString()};
-    for (int c = 1; c < tab.BuiKeiGrid->Cols(); ++c)
-        totals << tab.BuiKeiGrid->TextMatrix(0, c);
-    totals << tab.ALLkeiLabel->Caption().trimmed();
+    for (int k = 0; k < kBuiKindCount; ++k)
+        totals << amount(buiKei[size_t(k)]);
+    totals << vb::Format(souKei, QStringLiteral("#######0.00")) + (unit == QStringLiteral("kg") ? unit : QString());
     t.rows.push_back(totals);
     t.remark = plain(tab.InpText);
+    // A band 161 c by 33 rows of 1.2 p centred on the page: floor number and name, the 14 kinds
+    // in 10 c each from 10.5 c, the floor totals from 150.5 c to 163 c.
+    TallyPrintLayout& L = t.layout;
+    L.edges = {0, 5.5};
+    for (int k = 0; k <= kBuiKindCount; ++k)
+        L.edges.push_back(10.5 + 10 * k);
+    L.edges.push_back(163);
+    L.headX = {2, 0, 13, 23, 33, 43, 53, 63, 75, 85, 92, 105, 113, 124, 134, 144, 152};
+    L.labelAt = {0.5, 0.75};
+    L.figureAt = std::vector<double>(17, 0.5);
+    L.figureAt[16] = 2;
+    L.bandWidth = 161;
+    L.bandRows = 33;
+    L.rowPitch = 1.2;
+    L.headY = 0.2;
+    L.labelY = 0.2;
+    L.figureY = 1.0 / 3;
+    L.splitEdge = 5.5;
+    L.totalRows = 1;
+    L.remarkGap = 0.5;
     Tally_PrintTable(vbui::Printer(), t);
 }
 
@@ -172,11 +199,26 @@ void frmSyukeiHyo::ComPagePrin_Click(int tab)
 void frmSyukeiHyo::printTab(int tab)
 {
     switch (tab) {
-    case TabCon: Tally_QuantityPrint(Con, QStringLiteral(" ｺﾝｸﾘｰﾄ 集計表"), QStringLiteral("m3")); break;
-    case TabStFrm: Tally_QuantityPrint(StFrm, QStringLiteral(" 平面型枠集計表"), QStringLiteral("m2")); break;
-    case TabBndFrm: Tally_QuantityPrint(BndFrm, QStringLiteral(" 曲面型枠集計表"), QStringLiteral("m2")); break;
-    case TabDplFrm: Tally_QuantityPrint(DplFrm, QStringLiteral(" デッキ型枠集計表"), QStringLiteral("m2")); break;
-    case TabTeknKg: Tally_QuantityPrint(TeknKg, QStringLiteral(" 鉄筋全重量集計表"), QStringLiteral("kg")); break;
+    case TabCon:
+        Tally_QuantityPrint(Con, QStringLiteral(" ｺﾝｸﾘｰﾄ 集計表"), QStringLiteral("m3"), T.ConCel, T.ConBuiKei,
+                            T.ConKaiKei, T.ConSouKei);
+        break;
+    case TabStFrm:
+        Tally_QuantityPrint(StFrm, QStringLiteral(" 平面型枠集計表"), QStringLiteral("m2"), T.StFrmCel, T.StFrmBuiKei,
+                            T.StFrmKaiKei, T.StFrmSouKei);
+        break;
+    case TabBndFrm:
+        Tally_QuantityPrint(BndFrm, QStringLiteral(" 曲面型枠集計表"), QStringLiteral("m2"), T.BndFrmCel,
+                            T.BndFrmBuiKei, T.BndFrmKaiKei, T.BndFrmSouKei);
+        break;
+    case TabDplFrm:
+        Tally_QuantityPrint(DplFrm, QStringLiteral(" デッキ型枠集計表"), QStringLiteral("m2"), T.DplFrmCel,
+                            T.DplFrmBuiKei, T.DplFrmKaiKei, T.DplFrmSouKei);
+        break;
+    case TabTeknKg:
+        Tally_QuantityPrint(TeknKg, QStringLiteral(" 鉄筋全重量集計表"), QStringLiteral("kg"), T.TeknKgCel,
+                            TeknKgBuiKei, TeknKgKaiKei, TeknKgSouKei);
+        break;
     case TabNormal: Tally_NormalRebarPrint(); break;
     case TabSpiral: Tally_SpiralRebarPrint(); break;
     case TabUrbon: Tally_UrbonRebarPrint(); break;
