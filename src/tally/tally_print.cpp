@@ -204,21 +204,26 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         page.pen(page.medium);
         p.Line(0, bodyTop, E, bottom, 0, vbui::LineBox::B);
         page.pen(1);
-        for (int i = 1; i < n; ++i)
+        for (int i = 1; i < n && L.rowRules; ++i)
             p.Line(0, bodyTop + i * h, E, bodyTop + i * h, 0);
         const double totalsTop = totalsHere ? bottom - L.totalRows * h : bottom;
         for (int col = 1; col < cols; ++col) {
             const double x = e[size_t(col)] * c;
-            const bool split = L.splitEdge >= 0 && std::fabs(L.edges.empty() ? -1 : L.edges[size_t(col)] - L.splitEdge) < 1e-6;
-            page.pen(split ? 1 : page.medium);
-            p.Line(x, tableTop, x, split ? totalsTop : bottom, 0);
+            const double given = L.edges.empty() ? -1 : L.edges[size_t(col)];
+            const bool split = L.splitEdge >= 0 && std::fabs(given - L.splitEdge) < 1e-6;
+            const bool low = std::any_of(L.lowRules.begin(), L.lowRules.end(),
+                                         [given](double x) { return std::fabs(given - x) < 1e-6; });
+            page.pen(split || low ? 1 : page.medium);
+            p.Line(x, low ? bodyTop : tableTop, x, split ? totalsTop : bottom, 0);
         }
         if (totalsHere) {
             page.pen(page.wide);
             p.Line(0, totalsTop, E, bottom, 0, vbui::LineBox::B);
-            p.Line(e[size_t(cols) - 1] * c, tableTop, e[size_t(cols) - 1] * c, bottom, 0);
-            page.pen(SheetLine_Px(24, page.st.twipsX));
-            p.Line(e[size_t(cols) - 1] * c, totalsTop, E, bottom, 0, vbui::LineBox::B);
+            if (L.grandTotalCell) {
+                p.Line(e[size_t(cols) - 1] * c, tableTop, e[size_t(cols) - 1] * c, bottom, 0);
+                page.pen(SheetLine_Px(24, page.st.twipsX));
+                p.Line(e[size_t(cols) - 1] * c, totalsTop, E, bottom, 0, vbui::LineBox::B);
+            }
         }
         // Texts: labels from the left of their column, figures right-aligned in theirs.
         for (int i = first; i < last; ++i) {

@@ -31,7 +31,10 @@ struct TallyPrintLayout {
     double labelY = 0.2;
     double figureY = 1.0 / 3;
     double splitEdge = -1;        // a rule that stops above the totals rows (c), -1 none
+    std::vector<double> lowRules; // rules that start under the header row (c): an item's units
+    bool rowRules = true;         // a rule between every two rows
     int totalRows = 0;            // last rows framed as the totals
+    bool grandTotalCell = false;  // the last column's totals framed apart
     double remarkGap = 0.5;       // remark box this far under the table (h), four rows high
 };
 

@@ -80,6 +80,7 @@ void frmSyukeiHyo::Tally_QuantityPrint(const KindTab& tab, const QString& title,
     L.figureY = 1.0 / 3;
     L.splitEdge = 5.5;
     L.totalRows = 1;
+    L.grandTotalCell = true;
     L.remarkGap = 0.5;
     Tally_PrintTable(vbui::Printer(), t);
 }
@@ -131,35 +132,66 @@ void frmSyukeiHyo::Tally_RebarDiaPrint()
 
 void frmSyukeiHyo::Tally_SubBasePrint()
 {
+    ComPrintStop->vbui::Control::setVisible(true);
     TallyPrintTable t;
-    t.title = QStringLiteral("基礎下地業・土間下地業 集計表");
+    t.title = QStringLiteral("基礎下地業 集計表   土間下地業 集計表");
     t.labelCols = 2;
-    for (int r = 0; r < 2; ++r) {
-        QStringList head;
-        for (int c = 0; c < KisoSGGrid->Cols(); ++c)
-            head << KisoSGGrid->TextMatrix(r, c).trimmed();
-        for (int c = 0; c < DomaSGGrid->Cols(); ++c)
-            head << DomaSGGrid->TextMatrix(r, c).trimmed();
-        if (r == 0)
-            t.header = head;
-        else
-            t.rows.push_back(head);
+    // Item names once over their columns; the units in the first row; an empty column of one
+    // unit between the foundation table and the ground-slab table.
+    static const char16_t* const items[18] = {u"基礎下捨ｺﾝ", u"", u"基礎下砂利", u"", u"基礎下断熱", u"", u"基礎防湿",
+                                              u"基礎下砂敷", u"", u"土間下捨ｺﾝ", u"", u"土間下砂利", u"", u"土間下断熱",
+                                              u"", u"土間防湿", u"土間下砂敷", u""};
+    static const int m3[9] = {0, 1, 0, 1, 0, 1, 0, 0, 1};
+    t.header << QString() << QString();
+    QStringList units{QString(), QString()};
+    for (int i = 0; i < 18; ++i) {
+        if (i == 9) {
+            t.header << QString();
+            units << QString();
+        }
+        t.header << QString::fromUtf16(items[i]);
+        units << (m3[i % 9] ? QStringLiteral("m3") : QStringLiteral("m2"));
     }
-    for (int r = 2; r < KisoSGGrid->Rows(); ++r) {
-        QStringList row;
-        for (int c = 0; c < KisoSGGrid->Cols(); ++c)
-            row << KisoSGGrid->TextMatrix(r, c);
-        for (int c = 0; c < DomaSGGrid->Cols(); ++c)
-            row << DomaSGGrid->TextMatrix(r, c);
+    t.rows.push_back(units);
+    auto amount = [](Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("####0.00")); };
+    for (int r = 2; r < kSubBaseRows; ++r) {
+        QStringList row{T.TigyoSouMidasi[size_t(r)], T.TigyoBuiMidasi[size_t(r)]};
+        for (int i = 0; i < 18; ++i) {
+            if (i == 9)
+                row << QString();
+            row << amount(T.SubBaseRow[size_t(i)][size_t(r)]);
+        }
         t.rows.push_back(row);
     }
-    QStringList totals{QStringLiteral("計"), QString()};
-    for (int c = 1; c < KisoSGGoKeiGrid->Cols(); ++c)
-        totals << KisoSGGoKeiGrid->TextMatrix(0, c);
-    for (int c = 0; c < DomaSGGoKeiGrid->Cols(); ++c)
-        totals << DomaSGGoKeiGrid->TextMatrix(0, c);
+    QStringList totals{QString(), QStringLiteral("計")};
+    for (int i = 0; i < 18; ++i) {
+        if (i == 9)
+            totals << QString();
+        totals << amount(T.SubBaseKei[size_t(i)]);
+    }
     t.rows.push_back(totals);
     t.remark = plain(inpTextSG);
+    // A band 175 c by 35 rows of 1.2 p: labels to 14 c, the items in 9 c each, the ground-slab
+    // table from 96 c; figures in 8 characters ending at their column's right rule.
+    TallyPrintLayout& L = t.layout;
+    L.edges = {0, 6};
+    for (int n = 0; n <= 9; ++n)
+        L.edges.push_back(14 + 9 * n);
+    for (int n = 0; n <= 9; ++n)
+        L.edges.push_back(96 + 9 * n);
+    L.headX = {0, 0, 18, 0, 36, 0, 54, 0, 68.1, 81, 0, 0, 100, 0, 118, 0, 136, 0, 150.1, 163, 0};
+    L.labelAt = {1.5, 1};
+    L.lowRules = {23, 41, 59, 86, 105, 123, 141, 168};
+    L.rowRules = false;
+    L.figureX = 0;
+    L.figureAt = std::vector<double>(21, 0.25);
+    L.bandWidth = 175;
+    L.bandRows = 35;
+    L.rowPitch = 1.2;
+    L.headY = 0.2;
+    L.labelY = 0.2;
+    L.figureY = 0.2;
+    L.totalRows = 1;
     Tally_PrintTable(vbui::Printer(), t);
 }
 

@@ -162,7 +162,7 @@ TEST_F(TallyPrintWindow, EveryTallyPrintsItsFigures)
     for (const QString& p : all)
         every += pdfText(p);
     for (const char* s : {"普通鉄筋 集計表", "スパイラル鉄筋 集計表", "ウルボン鉄筋 集計表", "鉄筋 部位別集計表",
-                          "基礎下地業・土間下地業 集計表", "部位別 構造比較表", "鉄筋全重量集計表", "191.04", "16.80"})
+                          "基礎下地業 集計表", "土間下地業 集計表", "部位別 構造比較表", "鉄筋全重量集計表", "191.04", "16.80"})
         EXPECT_TRUE(every.contains(QString::fromUtf8(s))) << s;
 
     testsupport::dialogs().answer(vbui::vbCancel);
