@@ -128,7 +128,7 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
     const int total = int(t.rows.size());
     int perPage = 1;
     {
-        SheetPage page(p, kRowsPerShort);
+        SheetPage page(p, L.rowsPerShort);
         perPage = rowsPerPage(page, L);
     }
     const int pages = std::max(1, (total + perPage - 1) / perPage);
@@ -136,16 +136,21 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
     for (int pg = 1; pg <= pages; ++pg) {
         if (pg > 1)
             p.NewPage();
-        SheetPage page(p, kRowsPerShort);
-        const double h = L.rowPitch * page.u;
+        SheetPage page(p, L.rowsPerShort);
+        double h = L.rowPitch * page.u;
         const double avail = page.st.scaleWidth * 0.98;
         // The body size as fitted, smaller while the widened table is wider than the page.
         double fs = page.FS;
         std::vector<double> e;
         double c = 0;
         for (;;) {
-            page.font(fs);
+            page.font(fs + L.unitStep);
             c = p.TextWidth(QStringLiteral("8"));
+            if (L.rowIsTitleHeight) {
+                page.font(fs + 3);
+                h = std::fabs(p.TextHeight(QStringLiteral("国")));
+            }
+            page.font(fs);
             TallyPrintTable fitted = t;
             if (L.edges.empty())
                 fitted.layout.edges = naturalEdges(t, avail / c);
@@ -233,7 +238,10 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
                 const QString& s = r[col];
                 if (s.isEmpty())
                     continue;
-                if (col < t.labelCols)
+                if (col < t.labelCols && L.centreLabels)
+                    Printer_PrintAt(p, (e[size_t(col)] + e[size_t(col) + 1]) * c / 2 - p.TextWidth(s) / 2,
+                                    top + L.labelY * h, s);
+                else if (col < t.labelCols)
                     Printer_PrintAt(p, (e[size_t(col)] + labelOf(L, col)) * c, top + L.labelY * h, s);
                 else
                     Printer_PrintAt(p, (e[size_t(col) + 1] - figureOf(L, col)) * c - p.TextWidth(s), top + L.figureY * h, s);

@@ -26,7 +26,11 @@ struct TallyPrintLayout {
     std::vector<double> figureAt; // per column, in place of figureX where given
     double bandWidth = 0;         // the band centred across the page (c); 0: the table's width
     double bandRows = 0;          // the band centred down the page (h); 0: from the page's top
-    double rowPitch = 1.2;
+    double rowPitch = 1.0;
+    double rowsPerShort = 45;     // p = short side x 85 / 100 / rowsPerShort
+    double unitStep = 0;          // the unit c measured at the body size + unitStep
+    bool rowIsTitleHeight = false;// h = the height of "国" at the body size + 3, not rowPitch x p
+    bool centreLabels = false;    // labels centred in their column
     double headY = 0.2;           // heading texts, label texts and figures this far down a row (h)
     double labelY = 0.2;
     double figureY = 1.0 / 3;

@@ -197,10 +197,37 @@ void frmSyukeiHyo::Tally_SubBasePrint()
 
 void frmSyukeiHyo::Tally_StructureComparePrint()
 {
+    ComPrintStop->vbui::Control::setVisible(true);
     TallyPrintTable t = Tally_GridTable(*MainGridKZ, QStringLiteral(" 部位別 構造比較表"), 1, true);
-    t.note = QStringLiteral("床面積 ") + FlrMNSKtext->Text().trimmed() + QStringLiteral(" m2   建築面積 ")
+    static const char16_t* const heads[9] = {u"部位＼種類", u"ｺﾝｸﾘｰﾄ(m3)", u"ｺﾝ/延面(m3)", u"型枠(m2)", u"型枠/延面(m2)",
+                                             u"鉄筋(kg)",   u"鉄筋/延面(kg)", u"型枠/ｺﾝ比", u"鉄筋/ｺﾝ比"};
+    for (int c = 0; c < 9 && c < t.header.size(); ++c)
+        t.header[c] = QString::fromUtf16(heads[c]);
+    for (QStringList& r : t.rows)
+        for (QString& s : r)
+            s = s.trimmed();
+    t.note = QStringLiteral("工事名称 「") + jobContext().KojiMei + QStringLiteral("」   ") + QStringLiteral(" 地下 ") + jobSettings().TikaSu
+        + QStringLiteral(" 階 地上 ") + jobSettings().TijoSu + QStringLiteral(" 階  塔屋 ") + jobSettings().ToyaSu
+        + QStringLiteral(" 階")
+        + QStringLiteral("   床面積 ") + FlrMNSKtext->Text().trimmed() + QStringLiteral(" m2   建築面積 ")
         + KNTKmskText->Text().trimmed() + QStringLiteral(" m2   ") + SekoFlrLabel->Caption();
     t.remark = NobeMensekiLabel->Caption() + QLatin1Char('\n') + plain(KozoBikoText);
+    // Columns in the unit W (the width of "8" at the body size + 3) from the left rule: labels
+    // to 14 W, then 12, 10, 12, 11, 11, 10, 10 and 10 W; rows as high as "国" at that size;
+    // each figure a field of 10, 7 or 12 characters centred on its column's value place.
+    TallyPrintLayout& L = t.layout;
+    L.edges = {0, 14, 26, 36, 48, 59, 70, 80, 90, 100};
+    L.figureAt = {0, 2, 2.2, 2, 2.2, 0.2, 2.2, 2.2, 2.2};
+    L.centreLabels = true;
+    L.unitStep = 3;
+    L.rowIsTitleHeight = true;
+    L.rowsPerShort = 40;
+    L.bandWidth = 100;
+    L.bandRows = 25;
+    L.headY = 0.2;
+    L.labelY = 0.2;
+    L.figureY = 0.2;
+    L.totalRows = 1;
     Tally_PrintTable(vbui::Printer(), t);
 }
 
