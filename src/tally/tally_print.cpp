@@ -54,6 +54,8 @@ double figureOf(const TallyPrintLayout& L, int col)
 // banner take the rest.
 int rowsPerPage(const SheetPage& page, const TallyPrintLayout& L)
 {
+    if (L.pageRows > 0)
+        return L.pageRows;
     const double h = L.rowPitch * page.u;
     return std::max(1, int(std::floor(page.st.scaleHeight / h)) - 10);
 }
@@ -145,7 +147,7 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         double c = 0;
         for (;;) {
             page.font(fs + L.unitStep);
-            c = p.TextWidth(QStringLiteral("8"));
+            c = p.TextWidth(QStringLiteral("8")) * L.unitFactor;
             if (L.rowIsTitleHeight) {
                 page.font(fs + 3);
                 h = std::fabs(p.TextHeight(QStringLiteral("国")));
@@ -170,7 +172,9 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         const double bandW = std::max(L.bandWidth * c, E);
         const double bodyRows = 2 + n + (t.note.isEmpty() ? 0 : 1) + (remarkHere ? 4.5 : 0);
         const double bandH = std::max(L.bandRows, bodyRows) * h;
-        page.place(-(page.st.scaleWidth - bandW) / 2,
+        // The band from bandLeft to bandLeft + bandWidth centred; a table reaching past it centred itself.
+        const bool inBand = E <= (L.bandLeft + L.bandWidth) * c;
+        page.place(inBand ? -(page.st.scaleWidth - L.bandWidth * c) / 2 + L.bandLeft * c : -(page.st.scaleWidth - bandW) / 2,
                    L.bandRows > 0 ? -std::max(h / 2, (page.st.scaleHeight - bandH) / 2) : -h / 2);
 
         // Title box, the title at size fs + 3, the job line beside it meeting the box's bottom.

@@ -29,6 +29,9 @@ struct TallyPrintLayout {
     double rowPitch = 1.0;
     double rowsPerShort = 45;     // p = short side x 85 / 100 / rowsPerShort
     double unitStep = 0;          // the unit c measured at the body size + unitStep
+    double unitFactor = 1;        // c = that width x unitFactor
+    double bandLeft = 0;          // the band starts this far right of the table's left (c)
+    int pageRows = 0;             // table rows a page, 0: as many as the page holds
     bool rowIsTitleHeight = false;// h = the height of "国" at the body size + 3, not rowPitch x p
     bool centreLabels = false;    // labels centred in their column
     double headY = 0.2;           // heading texts, label texts and figures this far down a row (h)

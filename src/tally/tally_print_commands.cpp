@@ -93,6 +93,17 @@ void frmSyukeiHyo::Tally_RebarClassPrint(const RebarTab& tab, const QString& tit
     t.rows.push_back({tab.ALLkeiLabelT0->Caption(), QString()});
     t.rows.push_back({tab.ALLkeiLabelT4->Caption(), QString()});
     t.remark = plain(tab.InpText);
+    // Rows of p = short side x 85 / 100 / 50, 1.2 p high, 27 tally rows a page; the normal
+    // tally in 95/100 of "8" centred on 185 units from 10 c, spiral and ウルボン on 175 from 0.
+    const bool normal = &tab == &Normal;
+    TallyPrintLayout& L = t.layout;
+    L.rowsPerShort = 50;
+    L.rowPitch = 1.2;
+    L.unitFactor = normal ? 0.95 : 1;
+    L.bandWidth = normal ? 185 : 175;
+    L.bandLeft = normal ? 10 : 0;
+    L.bandRows = 35;
+    L.pageRows = 27;
     Tally_PrintTable(vbui::Printer(), t);
 }
 
@@ -119,6 +130,14 @@ void frmSyukeiHyo::Tally_RebarByElementPrint()
 {
     TallyPrintTable t = Tally_GridTable(*MgridT4, QStringLiteral("鉄筋 部位別集計表"), 2, true);
     t.note = QStringLiteral("普通鉄筋・スパイラル筋・ウルボン筋全てを含みます。機械式定着板は普通鉄筋集計表を参照して下さい。");
+    // Rows of p = short side x 85 / 100 / 58, one p high, on a band of 195 units from 17 c.
+    TallyPrintLayout& L = t.layout;
+    L.rowsPerShort = 58;
+    L.rowPitch = 1;
+    L.bandWidth = 195;
+    L.bandLeft = 17;
+    L.bandRows = 57;
+    L.pageRows = 56;
     Tally_PrintTable(vbui::Printer(), t);
 }
 
@@ -127,6 +146,15 @@ void frmSyukeiHyo::Tally_RebarDiaPrint()
     TallyPrintTable t = Tally_GridTable(*TeknKbetuSoBetuGrid, QStringLiteral("鉄筋 層別径別 集計表"), 1);
     t.note = QStringLiteral("層別、径別に鉄筋全数量(Kg)・継手ヵ所・機械定着数を集計しています｡ ");
     t.remark = plain(TeknKbetuSobetuInpText);
+    // Rows of p = short side x 85 / 100 / 50, 1.2 p high, 95/100 of "8" a unit, 185 units from 10 c.
+    TallyPrintLayout& L = t.layout;
+    L.rowsPerShort = 50;
+    L.rowPitch = 1.2;
+    L.unitFactor = 0.95;
+    L.bandWidth = 185;
+    L.bandLeft = 10;
+    L.bandRows = 35;
+    L.pageRows = 30;
     Tally_PrintTable(vbui::Printer(), t);
 }
 
