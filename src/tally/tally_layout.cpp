@@ -6,6 +6,7 @@
 
 #include "shared/ui/forms/form_state.h"
 
+#include <QFont>
 #include <QFontMetricsF>
 
 #include <cmath>
@@ -118,8 +119,19 @@ void frmSyukeiHyo::layout()
     DomaSGGrid->Move(2 * m + 11 * cw, sgTop, 9 * cw + m / 4, bodyH - 4 * lineH);
     KisoSGGoKeiGrid->Move(m + cw, sgTop + KisoSGGrid->Height(), 10 * cw + m / 4, 1.7 * lineH);
     DomaSGGoKeiGrid->Move(DomaSGGrid->Left(), sgTop + KisoSGGrid->Height(), DomaSGGrid->Width(), 1.7 * lineH);
+    // The item names whole in their columns and the 23 rows in the grid's height: the font
+    // steps down from the grids' size until the widest name fits a column.
+    double sgPt = gridPt;
+    for (; sgPt > 5; sgPt -= 0.25) {
+        QFont font = KisoSGGrid->font();
+        font.setPointSizeF(sgPt);
+        if (QFontMetricsF(font).horizontalAdvance(QStringLiteral("基礎捨ｺﾝ ")) * TwipsPerPixelX() <= cw - 8 * TwipsPerPixelX())
+            break;
+    }
+    const double sgRowH = std::floor((KisoSGGrid->Height() - 4 * TwipsPerPixelY()) / 23 / TwipsPerPixelY()) * TwipsPerPixelY();
     for (auto* g : {KisoSGGrid, DomaSGGrid, KisoSGGoKeiGrid, DomaSGGoKeiGrid}) {
-        g->setFontSize(gridPt);
+        g->setFontSize(sgPt);
+        g->setRowHeight(-1, std::min(sgRowH, (QFontMetricsF(g->font()).height() + 6) * TwipsPerPixelY()));
         for (int c = 0; c < g->Cols(); ++c)
             g->setColWidth(c, std::floor(cw / TwipsPerPixelX()) * TwipsPerPixelX());
     }

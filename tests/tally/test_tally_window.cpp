@@ -262,12 +262,12 @@ TEST_F(TallyWindow, AFileThatCannotBeWrittenIsToldAndTheWindowStays)
 
 namespace {
 
-// Not a test: run under Xvfb with a window manager to look at the twelve tabs
-//   FRAMEQS_SHOTS=<folder> test_tally --gtest_also_run_disabled_tests --gtest_filter=*Screens*
-TEST_F(TallyWindow, DISABLED_ScreensOfTheTwelveTabs)
+// Every tab of a job with figures on every kind: each control of the tab inside the strip and
+// under its tab rows, each caption whole. With FRAMEQS_SHOTS=<folder> (run under a window
+// manager, QT_QPA_PLATFORM=xcb; tools/screenshots.sh does) it also saves a screenshot of each
+// tab and the prints as PDF files there.
+TEST_F(TallyWindow, EveryTabShowsItsControlsWholeInsideTheStrip)
 {
-    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
-    ASSERT_FALSE(out.isEmpty());
     for (int b = 0; b < kBuiKindCount; ++b)
         for (int k : {0, 1, 2, 3})
             writeSheet(b, k, {conc(1.5 + b + k, 10 + b), bar("主筋", 13, 100 + 10 * k, 2), bar("主筋", 25, 40 + b, 4)});
@@ -279,13 +279,43 @@ TEST_F(TallyWindow, DISABLED_ScreensOfTheTwelveTabs)
     sub.F(42) = 1.5f;
     writeSheet(DOMA, 0, {sub, bar("SPR", 10, 12), bar("URB", 13, 7), bar("SPR", 22, 3)});
     frmSyukeiHyo& f = open();
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    vbui::SSTab& strip = *f.TabSyukei;
+    const int rowsBottom = strip.TabRows() * strip.TabRect(0).height();
     for (int tab = 0; tab < tally::kTallyTabs; ++tab) {
-        f.TabSyukei->setTab(tab);
+        strip.setTab(tab);
         for (int i = 0; i < 10; ++i)
             QCoreApplication::processEvents();
-        QGuiApplication::primaryScreen()->grabWindow(0).save(out + QStringLiteral("/tally-%1.png").arg(tab, 2, 10, QLatin1Char('0')));
+        QWidget* page = strip.page(tab);
+        for (QObject* o : page->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || !w->isVisibleTo(&f))
+                continue;
+            const QRect g = w->geometry();
+            const std::string what = std::to_string(tab) + " " + w->objectName().toStdString();
+            EXPECT_GE(g.left(), 0) << what;
+            EXPECT_GT(g.top(), rowsBottom) << what;
+            EXPECT_LE(g.right(), page->width()) << what;
+            EXPECT_LE(g.bottom(), page->height()) << what;
+            if (auto* l = dynamic_cast<vbui::Label*>(w)) {
+                // One line, or as many wrapped lines as the label's height holds.
+                const int lines = l->WordWrap() ? std::max(1, g.height() / l->fontMetrics().height()) : 1;
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->Caption()), l->WordWrap() ? lines * (g.width() - 4) : g.width()) << what;
+            }
+            if (auto* b = dynamic_cast<vbui::CommandButton*>(w)) {
+                EXPECT_LT(b->fontMetrics().horizontalAdvance(b->text()), g.width()) << what;
+            }
+        }
+        if (!out.isEmpty())
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                out + QStringLiteral("/tally-%1.png").arg(tab, 2, 10, QLatin1Char('0')));
     }
-    // The prints of the same job, as PDF files in the same folder.
+    for (vbui::CommandButton* b : {f.ComAllSyukeiPrint, f.ComSyuukeiEnd}) {
+        EXPECT_LT(b->fontMetrics().horizontalAdvance(b->text()), b->width()) << b->text().toStdString();
+        EXPECT_LE(b->geometry().bottom(), strip.geometry().top());
+    }
+    if (out.isEmpty())
+        return;
     qputenv("FRAMEQS_PRINT_PDF", out.toLocal8Bit());
     testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbOK);
     f.ComAllSyukeiPrint_Click();
