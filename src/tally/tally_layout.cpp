@@ -164,6 +164,13 @@ void frmSyukeiHyo::layout()
 
     TeknKbetuSoBetuGrid->Move(m, top, pw - 2 * m, bodyH);
     TeknKbetuSoBetuGrid->setFontSize(gridPt);
+    // Its 29 rows (heading, 27 floors, totals) in view over the horizontal scroll bar.
+    {
+        const double px = TwipsPerPixelY();
+        const double rowH = std::floor((TeknKbetuSoBetuGrid->Height() - 24 * px) / 29 / px) * px;
+        const double textH = QFontMetricsF(TeknKbetuSoBetuGrid->font()).height() * px;
+        TeknKbetuSoBetuGrid->setRowHeight(-1, std::max(std::min(std::ceil(textH / px) * px + 4 * px, rowH), textH + px));
+    }
     remark(TeknKbetuSobetuInpText);
 }
 
