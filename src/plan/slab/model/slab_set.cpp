@@ -1,0 +1,99 @@
+#include "plan/slab/model/slab_set.h"
+
+#include "shared/model/jobfiles/area_files.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace plan::slab {
+
+using qrt95::SlabRec;
+
+void Slab_Backup(SlabSet& set) { set.bak = set.slabs; }
+
+void Slab_Undo(SlabSet& set) { std::swap(set.slabs, set.bak); }
+
+bool SlabName_VoidLayoutDone(const QString& name)
+{
+    const int star = name.indexOf(QLatin1Char('*'));
+    if (star < 0)
+        return false;
+    const QString rest = name.mid(star + 1);
+    return rest.contains(QStringLiteral("L1L")) || rest.contains(QStringLiteral("ヵ所"));
+}
+
+namespace {
+
+bool edgeOnAxis(const qrt95::LineArc& e) { return e.x1 == 0 || e.y1 == 0 || e.x2 == 0 || e.y2 == 0; }
+
+} // namespace
+
+bool Slab_IsKept(const SlabRec& s)
+{
+    if (s.SlabPosX == 0 || s.SlabPosY == 0 || s.SlabEdges.empty())
+        return false;
+    for (const qrt95::SlabEdgeRec& e : s.SlabEdges)
+        if (edgeOnAxis(e.SlabEdge))
+            return false;
+    return !qrt95::SlabName_HasVoid(s.SlabName) || SlabName_VoidLayoutDone(s.SlabName);
+}
+
+SlabAddRefusal Slab_AddRefusal(const SlabSet& set, const SlabRec& s)
+{
+    if (int(set.slabs.size()) >= qrt95::kMaxSlabs)
+        return SlabAddRefusal::Full;
+    if (s.SlabPosX == 0 || s.SlabPosY == 0 || s.SlabEdges.empty()
+        || !qrt95::SlabRec_IsWritable(s))
+        return SlabAddRefusal::Empty;
+    for (const qrt95::SlabEdgeRec& e : s.SlabEdges)
+        if (edgeOnAxis(e.SlabEdge))
+            return SlabAddRefusal::OnAxis;
+    return SlabAddRefusal::None;
+}
+
+SlabAddRefusal Slab_Add(SlabSet& set, const SlabRec& s)
+{
+    const SlabAddRefusal why = Slab_AddRefusal(set, s);
+    if (why != SlabAddRefusal::None)
+        return why;
+    Slab_Backup(set);
+    set.slabs.push_back(s);
+    return why;
+}
+
+bool Slab_Remove(SlabSet& set, int i)
+{
+    if (i < 0 || i >= int(set.slabs.size()))
+        return false;
+    Slab_Backup(set);
+    set.slabs.erase(set.slabs.begin() + i);
+    return true;
+}
+
+void Slab_Compact(SlabSet& set)
+{
+    Slab_Backup(set);
+    set.slabs.clear();
+    for (const SlabRec& s : set.bak)
+        if (Slab_IsKept(s))
+            set.slabs.push_back(s);
+}
+
+bool Slab_Write(SlabSet& set, int floor)
+{
+    Slab_Compact(set);
+    return qrt95::SlabFile_Write(floor, set.slabs);
+}
+
+void Slab_Load(SlabSet& set, int floor)
+{
+    set.slabs = qrt95::SlabFile_Read(floor);
+    Slab_Backup(set);
+}
+
+bool KyoKaiSen_Write(int floor, const std::vector<qrt95::LineArc>& lines)
+{
+    return qrt95::KyoKaiSenFile_Write(floor, lines);
+}
+
+} // namespace plan::slab
