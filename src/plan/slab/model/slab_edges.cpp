@@ -54,10 +54,7 @@ bool Outline_Contains(const std::vector<LineArc>& outline, float x, float y)
     return flag == 1;
 }
 
-namespace {
-
-// The outline moved by distance (positive inwards).
-std::vector<LineArc> offsetOutline(const std::vector<LineArc>& outline, float distance)
+std::vector<LineArc> Outline_Offset(const std::vector<LineArc>& outline, float distance)
 {
     qrt95::OutlineRow row(outline);
     qrt95::ElementArray x1(256), y1(256), r(256), x2(256), y2(256);
@@ -67,6 +64,8 @@ std::vector<LineArc> offsetOutline(const std::vector<LineArc>& outline, float di
         out.push_back({x1(i), y1(i), r(i), x2(i), y2(i)});
     return out;
 }
+
+namespace {
 
 // 0 nothing, 1 a member or stair, 2 a slab, 3 a hollow slab.
 int probeState(float x, float y, const SlabJudgeScene& scene)
@@ -90,8 +89,8 @@ void SlabEdgeKind_Judge(SlabRec& s, const SlabJudgeScene& scene)
     const std::vector<LineArc> outline = SlabRec_Outline(s);
     if (outline.empty() || outline.size() > 256)
         return;
-    const std::vector<LineArc> outward = offsetOutline(outline, -kEdgeProbeOffset);
-    const std::vector<LineArc> inward = offsetOutline(outline, kEdgeProbeOffset);
+    const std::vector<LineArc> outward = Outline_Offset(outline, -kEdgeProbeOffset);
+    const std::vector<LineArc> inward = Outline_Offset(outline, kEdgeProbeOffset);
     for (size_t j = 0; j < s.SlabEdges.size(); ++j) {
         float px, py;
         SlabEdge_Middle(outward[j], px, py);

@@ -41,5 +41,7 @@ void SlabEdge_Middle(const qrt95::LineArc& e, float& mx, float& my);
 // True when (x, y) lies inside the closed outline.
 bool Outline_Contains(const std::vector<qrt95::LineArc>& outline, float x, float y);
 std::vector<qrt95::LineArc> SlabRec_Outline(const qrt95::SlabRec& s);
+// The outline moved by distance (positive inwards); at most 256 edges.
+std::vector<qrt95::LineArc> Outline_Offset(const std::vector<qrt95::LineArc>& outline, float distance);
 
 } // namespace plan::slab

@@ -213,4 +213,74 @@ int Slab_SamePoint(const std::vector<SlabRec>& slabs, const SlabRec& s)
     return -1;
 }
 
+std::vector<LineArc> VoidDir_Candidates(const SlabRec& s)
+{
+    std::vector<LineArc> out;
+    const std::vector<LineArc> outline = SlabRec_Outline(s);
+    if (outline.size() < 3 || outline.size() > 256)
+        return out;
+    const std::vector<LineArc> inner = Outline_Offset(outline, 100);
+    const double px = s.SlabPosX, py = s.SlabPosY;
+    for (const LineArc& e : outline) {
+        if (e.R != 0)
+            continue;
+        double dx = double(e.x2) - e.x1, dy = double(e.y2) - e.y1;
+        const double len = std::hypot(dx, dy);
+        if (len < 1e-6)
+            continue;
+        dx /= len;
+        dy /= len;
+        bool parallel = false;
+        for (const LineArc& c : out) {
+            const double cx = double(c.x2) - c.x1, cy = double(c.y2) - c.y1;
+            const double cl = std::hypot(cx, cy);
+            if (cl > 0 && std::abs(dx * cy - dy * cx) / cl < 1e-4)
+                parallel = true;
+        }
+        if (parallel)
+            continue;
+        // crossings of the line through the slab point with the straight inner edges
+        double back = -1e18, ahead = 1e18;
+        for (const LineArc& f : inner) {
+            if (f.R != 0)
+                continue;
+            const double fx = double(f.x2) - f.x1, fy = double(f.y2) - f.y1;
+            const double den = dx * fy - dy * fx;
+            if (std::abs(den) < 1e-9)
+                continue;
+            const double wx = double(f.x1) - px, wy = double(f.y1) - py;
+            const double t = (wx * fy - wy * fx) / den;
+            const double u = (wx * dy - wy * dx) / den;
+            if (u < -1e-9 || u > 1 + 1e-9)
+                continue;
+            if (t < 0 && t > back)
+                back = t;
+            if (t >= 0 && t < ahead)
+                ahead = t;
+        }
+        if (back <= -1e18 || ahead >= 1e18)
+            continue;
+        out.push_back({float(px + dx * back), float(py + dy * back), 0, float(px + dx * ahead), float(py + dy * ahead)});
+    }
+    return out;
+}
+
+std::vector<LineArc> VoidRegion_Lines(const SlabRec& s, const std::vector<qrt95::ColumnRec>& columns)
+{
+    std::vector<LineArc> out;
+    const std::vector<LineArc> outline = SlabRec_Outline(s);
+    const std::vector<LineArc> shrunk = outline.size() <= 256 ? Outline_Offset(outline, 5) : outline;
+    for (const qrt95::ColumnRec& c : columns) {
+        int in = 0;
+        for (const LineArc& e : c.Edges)
+            in += Outline_Contains(shrunk, e.x1, e.y1) ? 1 : 0;
+        if (in == 0 || in == int(c.Edges.size()))
+            continue;   // wholly outside or wholly inside
+        for (const LineArc& e : c.Edges)
+            out.push_back({e.x1, e.y1, 0, e.x2, e.y2});
+    }
+    out.insert(out.end(), outline.begin(), outline.end());
+    return out;
+}
+
 } // namespace plan::slab

@@ -65,4 +65,13 @@ int Slab_AtPoint(const std::vector<qrt95::SlabRec>& slabs, float x, float y);
 // An earlier slab whose point lies within 1 of the new one's (the overlap question); -1 none.
 int Slab_SamePoint(const std::vector<qrt95::SlabRec>& slabs, const qrt95::SlabRec& s);
 
+// The candidate void directions of a hollow slab: one line per direction of its straight edges,
+// through the slab point, between the crossings nearest on each side with the outline shrunk by
+// 100.
+std::vector<qrt95::LineArc> VoidDir_Candidates(const qrt95::SlabRec& s);
+
+// The lines the void region is traced through: the edges of the columns that reach into the slab
+// (a corner on the slab edge counts as outside), then the slab's own edges.
+std::vector<qrt95::LineArc> VoidRegion_Lines(const qrt95::SlabRec& s, const std::vector<qrt95::ColumnRec>& columns);
+
 } // namespace plan::slab

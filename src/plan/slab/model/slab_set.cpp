@@ -72,11 +72,7 @@ bool Slab_Remove(SlabSet& set, int i)
 
 void Slab_Compact(SlabSet& set)
 {
-    Slab_Backup(set);
-    set.slabs.clear();
-    for (const SlabRec& s : set.bak)
-        if (Slab_IsKept(s))
-            set.slabs.push_back(s);
+    std::erase_if(set.slabs, [](const SlabRec& s) { return !Slab_IsKept(s); });
 }
 
 bool Slab_Write(SlabSet& set, int floor)

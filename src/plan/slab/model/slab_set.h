@@ -36,8 +36,8 @@ SlabAddRefusal Slab_Add(SlabSet& set, const qrt95::SlabRec& s);
 // Takes the backup and removes slab i (0-based); false for no such slab.
 bool Slab_Remove(SlabSet& set, int i);
 
-// Compaction: the backup becomes the set as it was, the live set keeps only Slab_IsKept slabs in
-// their order.
+// Compaction: the live set keeps only Slab_IsKept slabs in their order. The backup stays the set
+// before the latest change, so that the undo after a write still takes that change back.
 void Slab_Compact(SlabSet& set);
 // Compacts and writes the floor's slab file; false when the file could not be written (the set is
 // compacted all the same).

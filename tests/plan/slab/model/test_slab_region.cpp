@@ -112,3 +112,36 @@ TEST(SlabSides, ThreeSidesJoinTheLastToTheFirst)
 
 } // namespace
 } // namespace plan::slab
+
+namespace plan::slab {
+namespace {
+
+TEST(VoidDirection, OneCandidatePerDirectionInsideTheShrunkOutline)
+{
+    qrt95::SlabRec s;
+    s.SlabPosX = 3000;
+    s.SlabPosY = 2000;
+    for (const LineArc& e : std::vector<LineArc>{{1000, 1000, 0, 7000, 1000}, {7000, 1000, 0, 7000, 4000},
+                                                 {7000, 4000, 0, 1000, 4000}, {1000, 4000, 0, 1000, 1000}})
+        s.SlabEdges.push_back({{}, 0, 0, e});
+    const auto c = VoidDir_Candidates(s);
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_NEAR(std::min(c[0].x1, c[0].x2), 1100, 0.5);
+    EXPECT_NEAR(std::max(c[0].x1, c[0].x2), 6900, 0.5);
+    EXPECT_NEAR(c[0].y1, 2000, 0.5);
+    EXPECT_NEAR(std::min(c[1].y1, c[1].y2), 1100, 0.5);
+    EXPECT_NEAR(std::max(c[1].y1, c[1].y2), 3900, 0.5);
+
+    // a column reaching into the slab cuts the void region; one wholly inside or on the edge does not
+    qrt95::ColumnRec reaching, inside, onEdge;
+    const auto sq = [](float x0, float y0, float x1, float y1) {
+        return std::vector<LineArc>{{x0, y0, 0, x1, y0}, {x1, y0, 0, x1, y1}, {x1, y1, 0, x0, y1}, {x0, y1, 0, x0, y0}};
+    };
+    reaching.Edges = sq(700, 700, 1300, 1300);
+    inside.Edges = sq(3000, 2000, 3200, 2200);
+    onEdge.Edges = sq(7000, 2000, 7600, 2600);
+    EXPECT_EQ(VoidRegion_Lines(s, {reaching, inside, onEdge}).size(), 8u);
+}
+
+} // namespace
+} // namespace plan::slab

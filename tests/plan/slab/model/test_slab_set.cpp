@@ -75,7 +75,7 @@ TEST(SlabSet, BackupUndoAndCompaction)
     Slab_Compact(set);
     ASSERT_EQ(set.slabs.size(), 2u);
     EXPECT_EQ(set.slabs[1].SlabName, QStringLiteral("S3")) << "the third becomes the second";
-    EXPECT_EQ(set.bak.size(), 3u) << "the backup holds the set before the write";
+    EXPECT_EQ(set.bak.size(), 2u) << "the backup is still the set before the last change";
 
     EXPECT_TRUE(Slab_Remove(set, 0));
     EXPECT_FALSE(Slab_Remove(set, 5));
