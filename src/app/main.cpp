@@ -13,6 +13,7 @@
 #include "plan/area/frm_kyokai.h"
 #include "plan/door/frm_door.h"
 #include "plan/beam/frm_beam.h"
+#include "plan/slab/frm_slab.h"
 #include "lists/column/frm_clm_list.h"
 #include "lists/slit/slit_panels.h"
 #include "calc/calc_windows_register.h"
@@ -39,6 +40,7 @@ void registerWindows()
     plan::frmKyokai::registerWindow();   // step 5, area boundaries
     plan::frmDoor::registerWindow();     // step 6, openings
     plan::FrmBeam::registerWindow();   // step 7, beams
+    plan::FrmSlab::registerWindow();   // step 9, slabs
     lists::FrmCLMlist::registerWindow();   // step 12, column list
     slit::registerSlitPanels();     // the wall window's slit sheet and slit tally
     calc::registerCalcWindows();    // steps 18 to 24: calculation start panel, column calculation
