@@ -222,3 +222,22 @@ TEST_F(SlabWindowTest, FloorsAndTheFirstPassOnToTheNextStep)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SlabWindowTest, SuspendAndResumeOnAFloor)
+{
+    qrt95::jobContext().EntryWork = 9;
+    qrt95::jobContext().ResumeCode = QStringLiteral("09*02+000");
+    open();
+    EXPECT_EQ(w->NowKai, 2);
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuFileStop->click();
+    EXPECT_EQ(programEnds, 1);
+    const QStringList marker = testsupport::readCp932File(QStringLiteral("D:") + kJobFolder + QStringLiteral("StrStop.d8e"))
+                                   .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(marker.size(), 1);
+    EXPECT_TRUE(marker[0].startsWith(QStringLiteral("\"09*02+000\""))) << qPrintable(marker[0]);
+}
+
+} // namespace
