@@ -138,6 +138,7 @@ void FrmSlab::Form_Load()
         KeyCom(37).vbui::Control::setEnabled(false);
     mnuFileStop->setEnabled(true);
     PlanWindow_ClearEntries();
+    KeyLabel_Layout();
     qrt95::formState().KeyText.clear();
     qrt95::formState().KeyMaeText.clear();
 }
@@ -152,15 +153,21 @@ void FrmSlab::Shell_Layout()
     CMDdspLabel->setTop((MidasiPicture->ScaleHeight() - CMDdspLabel->Height()) / 2);
     Heading_Place();
     qrt95::TextSizeButton_Layout(*this, *CmSpMJ);
-    if (LabelSlbIfm && KeyDspText) {
-        // The name box is as wide as 18 digits; the kind label stands to its right.
-        const double margin = KeyDspText->Left();
-        KeyDspText->setWidth(KeyPicture->ScaleWidth() / 2);
-        LabelSlbIfm->setFontSize(0.9 * k);
-        LabelSlbIfm->setAutoSize(true);
-        LabelSlbIfm->setLeft(KeyDspText->Left() + KeyDspText->Width() + margin);
-        LabelSlbIfm->setTop(KeyDspText->Top());
-    }
+    KeyLabel_Layout();
+}
+
+void FrmSlab::KeyLabel_Layout()
+{
+    if (!LabelSlbIfm || !KeyDspText)
+        return;
+    // The name box is as wide as 18 digits; the kind label stands to its right.
+    const double k = Width() / 1000;
+    const double margin = KeyDspText->Left();
+    KeyDspText->setWidth(KeyPicture->ScaleWidth() / 2);
+    LabelSlbIfm->setFontSize(0.9 * k);
+    LabelSlbIfm->setAutoSize(true);
+    LabelSlbIfm->setLeft(KeyDspText->Left() + KeyDspText->Width() + margin);
+    LabelSlbIfm->setTop(KeyDspText->Top());
 }
 
 void FrmSlab::KeyDspText_Change()

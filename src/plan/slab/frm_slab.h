@@ -72,6 +72,8 @@ public:
     void Form_Activate() override;
     void Shell_Layout() override;
     void KeyDspText_Change();
+    // The kind label to the right of the name box.
+    void KeyLabel_Layout();
 
     // Writes the floor's slab file; false, the user told, when it cannot be written.
     bool Slab_Write();

@@ -10,6 +10,7 @@
 #include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/elements/beam_draw.h"
 #include "shared/ui/elements/column_draw.h"
+#include "shared/ui/elements/element_draw.h"
 #include "shared/ui/grid/grid_draw.h"
 #include "shared/ui/regions/slabs_draw.h"
 
@@ -77,8 +78,10 @@ void FrmSlab::draw()
         for (const qrt95::LineArc& e : Scene.boundary)
             qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, 0xFF0000, 0);
     }
-    if (!Scene.beams.empty())
-        qrt95::Beams_Draw(int16_t(Scene.beams.size()), qrt95::BeamLines(Scene.beams), 0xFFFFFF);
+    if (!Scene.beams.empty()) {
+        int32_t nameColour = 0xFFFFFF;
+        qrt95::Beam_Symbol_Draw(int16_t(Scene.beams.size()), qrt95::BeamLines(Scene.beams), 0xFFFFFF, nameColour);
+    }
     qrt95::ColumnRecs_Draw(Scene.columns, 0xC0C0C0);
     if (!Set.slabs.empty()) {
         qrt95::SlabArrays a;

@@ -5,9 +5,13 @@
 
 #include <cmath>
 
+#include <QApplication>
+#include <QScreen>
+
 #include "plan/slab/frm_slab.h"
 #include "plan/slab/model/slab_set.h"
 #include "plan/slab/slab_commands.h"
+#include "platform/ui/screen.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/state/job_context.h"
@@ -42,6 +46,8 @@ protected:
     void SetUp() override
     {
         setUpWindowJob(kJobFolder, QStringLiteral("床窓"), 9, {10});
+        if (!qEnvironmentVariable("FRAMEQS_SHOTS").isEmpty())
+            vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
         for (int floor : {1, 2}) {
             winfix::writeCrossingColumns(floor);
             ASSERT_TRUE(qrt95::BeamFile_Write(floor, {beam(10300, 10000, 15700, 10000), beam(15700, 17000, 10300, 17000),
@@ -64,6 +70,15 @@ protected:
     QString label() const { return w->LabelSlbIfm->Caption(); }
     const std::vector<qrt95::SlabRec>& slabs() const { return w->Set.slabs; }
     plan::SlabRegionCommand* cmd() const { return w->Command_As<plan::SlabRegionCommand>(); }
+    // With FRAMEQS_SHOTS naming a folder, the screen as it stands (for looking at, not checked).
+    void shot(const QString& name) const
+    {
+        const QString dir = qEnvironmentVariable("FRAMEQS_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QApplication::processEvents();
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
 };
 
 TEST_F(SlabWindowTest, SlabByAClickNamedOnThePanelWithItsEdgeKinds)
@@ -89,6 +104,7 @@ TEST_F(SlabWindowTest, SlabByAClickNamedOnThePanelWithItsEdgeKinds)
     EXPECT_EQ(box(), QStringLiteral("S")) << "a refused key leaves the box as it was";
     keys(QStringLiteral("1"));
     EXPECT_EQ(label(), QStringLiteral("(通常ｽﾗﾌﾞ)"));
+    shot(QStringLiteral("slab-name-entry"));
     key(39);
     ASSERT_EQ(slabs().size(), 1u);
     EXPECT_EQ(slabs()[0].SlabName, QStringLiteral("S1"));
@@ -157,6 +173,7 @@ TEST_F(SlabWindowTest, HollowSlabWithDirectionAndLayout)
     EXPECT_EQ(prompt(), QStringLiteral("ボイドの方向を指示(座布団形も)"));
     EXPECT_TRUE(qrt95::SlabFile_Read(1).empty()) << "not written before its layout";
     ASSERT_EQ(cmd()->candidates().size(), 2u);
+    shot(QStringLiteral("slab-void-direction"));
     const qrt95::LineArc c = cmd()->candidates()[0];
     click((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2);
     ASSERT_EQ(slabs().size(), 1u);
@@ -166,6 +183,7 @@ TEST_F(SlabWindowTest, HollowSlabWithDirectionAndLayout)
     EXPECT_FALSE(s.SlabVoidEdge.empty());
     EXPECT_TRUE(s.SlabName.endsWith(s.SlabVoidText));
     EXPECT_EQ(qrt95::SlabFile_Read(1), std::vector<qrt95::SlabRec>{s.stored()});
+    shot(QStringLiteral("slab-hollow-done"));
 
     // a second hollow slab cancelled at its direction goes at once
     click(13000, 13500, 2);
