@@ -62,7 +62,7 @@ void KyoCopyCommand::start()
 
 void KyoCopyCommand::clearMarks() { sel_.assign(w.Floor.Data.KyoSen.size(), 0); }
 
-void KyoCopyCommand::click(qrt95::PlanPoint& p)
+void KyoCopyCommand::KyoSenCopy_Click(qrt95::PlanPoint& p)
 {
     const std::vector<LineArc>& lines = w.Floor.Data.KyoSen;
     switch (step_) {
@@ -72,7 +72,7 @@ void KyoCopyCommand::click(qrt95::PlanPoint& p)
         return;
     case Step::PickSecondCorner:
         w.Band(kRectBand).erase();
-        sel_ = area::KyoSenSel_Rect(lines, {corner_.x, corner_.y}, {p.x, p.y});
+        sel_ = area::KyoSenCopy_RectSelect(lines, {corner_.x, corner_.y}, {p.x, p.y});
         for (size_t i = 0; i < lines.size(); ++i)
             if (sel_[i])
                 lineDraw(lines[i], kKyoCopyColour);
@@ -82,7 +82,7 @@ void KyoCopyCommand::click(qrt95::PlanPoint& p)
         return;
     case Step::ToggleLines: {
         const std::vector<char> before = sel_;
-        area::KyoSenSel_Toggle(lines, sel_, {p.x, p.y});
+        area::KyoSenCopy_SelToggle(lines, sel_, {p.x, p.y});
         for (size_t i = 0; i < lines.size(); ++i)
             if (sel_[i] != before[i])
                 lineDraw(lines[i], sel_[i] ? kKyoCopyColour : kKyoLineColour);
@@ -113,7 +113,7 @@ void KyoCopyCommand::click(qrt95::PlanPoint& p)
             area::CopyResult r;
             {
                 qrt95::PlanBusy busy(w);
-                r = area::KyoSen_MirrorCopy(w.Floor, sel_, LineArc{axis.x1, axis.y1, 0, axis.x2, axis.y2});
+                r = area::KyoSen_TaisyoCopy(w.Floor, sel_, LineArc{axis.x1, axis.y1, 0, axis.x2, axis.y2});
             }
             if (r == area::CopyResult::Overlap) {
                 copied(before);   // the copies made before the refused one stay
@@ -142,7 +142,7 @@ void KyoCopyCommand::click(qrt95::PlanPoint& p)
         area::CopyResult r;
         {
             qrt95::PlanBusy busy(w);
-            r = area::KyoSen_ParallelCopy(w.Floor, sel_, from_, {sx, sy});
+            r = area::KyoSen_HeikoCopy(w.Floor, sel_, from_, {sx, sy});
         }
         qrt95::Marks_Erase();
         switch (r) {
@@ -185,7 +185,7 @@ void KyoCopyCommand::refused(const QString& text, const QString& title)
     vbui::MsgBox(text, vbui::vbOKOnly, title);
     step_ = Step::PickFirstCorner;
     clearMarks();
-    w.WariCom_Click(0);
+    w.ViewButton_Click(qrt95::ViewButton::Redraw);
 }
 
 void KyoCopyCommand::move(const qrt95::PlanPoint& p)

@@ -41,7 +41,7 @@ void KyoLineDeleteRectCommand::start()
     qrt95::setShown(*w.ComHelpBotn, false);
 }
 
-void KyoLineDeleteRectCommand::click(qrt95::PlanPoint& p)
+void KyoLineDeleteRectCommand::KyoSenRect_DeleteClick(qrt95::PlanPoint& p)
 {
     if (step_ == Step::PickFirstCorner) {
         corner_ = p;
@@ -74,7 +74,7 @@ void KyoLineDeleteRectCommand::cancel()
 
 void KyoLineDeleteOneCommand::start() { qrt95::setShown(*w.ComHelpBotn, false); }
 
-void KyoLineDeleteOneCommand::click(qrt95::PlanPoint& p)
+void KyoLineDeleteOneCommand::KyoSenElem_DeleteClick(qrt95::PlanPoint& p)
 {
     qrt95::PlanBusy busy(w);
     area::KyoSen_DeleteAtClick(w.Floor, at(p));

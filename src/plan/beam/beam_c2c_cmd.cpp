@@ -53,7 +53,7 @@ void ClmKanHariCommand::start()
     qrt95::setShown(*w.ComHelpBotn, true);
 }
 
-void ClmKanHariCommand::click(PlanPoint& p)
+void ClmKanHariCommand::ClmKanHari_Pick(PlanPoint& p)
 {
     switch (step_) {
     case Step::PickFirst: {
@@ -105,7 +105,7 @@ void ClmKanHariCommand::marksShow(bool shown)
     marks_ = true;
 }
 
-void ClmKanHariCommand::move(const PlanPoint& p)
+void ClmKanHariCommand::ClmKanHari_Rubber(const PlanPoint& p)
 {
     if (step_ == Step::PickSecond) {
         band(kRubberBand).show(redLine(LineArc{p1_.x, p1_.y, 0, p.x, p.y}));

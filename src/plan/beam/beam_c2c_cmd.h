@@ -15,8 +15,10 @@ public:
     QString name() const override { return kCmdClmKanHari; }
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
-    void move(const qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { ClmKanHari_Pick(p); }
+    void ClmKanHari_Pick(qrt95::PlanPoint& p);
+    void move(const qrt95::PlanPoint& p) override { ClmKanHari_Rubber(p); }
+    void ClmKanHari_Rubber(const qrt95::PlanPoint& p);
     bool entryReady(const QString& entry) const override;
     qrt95::Entry typed(const QString& entry) override;
     void cancel() override;

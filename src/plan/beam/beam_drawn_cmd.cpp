@@ -210,7 +210,7 @@ void SakuzuHariCommand::endList()
 {
     if (kari_.kasen.empty() || step() != Step::PickReference)
         return;
-    w.Floor.BemUndo_Save();
+    w.Undo_Backup();
     BeamSite site = w.BeamSite_Make();
     kari_.marks = KasenTen_Collect(site, kari_.kasen);
     for (vbui::CommandButton* b : {w.KariEndCom, w.ComWCLM, w.ComWsenYK})
@@ -233,7 +233,7 @@ QString KariBemCommand::prompt() const
 
 void KariBemCommand::start() { pick_.reset(); }
 
-void KariBemCommand::click(PlanPoint& p)
+void KariBemCommand::KariBem_Pick(PlanPoint& p)
 {
     std::vector<PlanPoint> marks;
     for (const GuidePoint& m : kari_.marks)
@@ -265,7 +265,7 @@ void KariBemCommand::click(PlanPoint& p)
     w.WallToggles_Show();
 }
 
-void KariBemCommand::move(const PlanPoint& p) { pick_.showBand(band(kArrowBand), p, kBeamRed); }
+void KariBemCommand::HariJissen_Rubber(const PlanPoint& p) { pick_.showBand(band(kArrowBand), p, kBeamRed); }
 
 bool KariBemCommand::stepBack(const PlanPoint&)
 {
@@ -302,7 +302,7 @@ void KariBemCommand::endList()
         qrt95::setShown(*b, false);
     {
         qrt95::PlanBusy busy(w);
-        w.Floor.BemUndo_Save();
+        w.Undo_Backup();
         std::vector<KariBeam> pieces = std::move(kari_.pieces);
         kari_.clear();
         KariBem_Join(pieces);

@@ -33,7 +33,9 @@ struct BeamKari {
 int BeamGen_Store(FrmBeam& w, const KariBeam& k);
 
 // 作図梁: a grid line, the direction (along it, or turned about a grid point on it), the first
-// face (distance or parallel line), the side and width of the second face.
+// face (distance or parallel line), the side and width of the second face. Its clicks
+// (SakuzuHari_Pick) and band (SakuzuHari_Rubber) are DrawnMemberCommand's; distanceTaken is
+// SakuzuHari_KyoriKettei, widthTaken SakuzuHari_HabaKettei.
 class SakuzuHariCommand final : public qrt95::DrawnMemberCommand<BeamCommand> {
 public:
     explicit SakuzuHariCommand(qrt95::PlanCommandForm& window);
@@ -72,8 +74,10 @@ public:
     QString name() const override { return kCmdKariBem; }
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
-    void move(const qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { KariBem_Pick(p); }
+    void KariBem_Pick(qrt95::PlanPoint& p);
+    void move(const qrt95::PlanPoint& p) override { HariJissen_Rubber(p); }
+    void HariJissen_Rubber(const qrt95::PlanPoint& p);
     bool stepBack(const qrt95::PlanPoint& at) override;
     void cancel() override;
     void endList() override;

@@ -93,7 +93,7 @@ qrt95::Entry ClmScaleCommand::typed(const QString& entry)
     v.ZuScale = float(vb::Val(scale));
     w.ZuScaleSave = v.ZuScale;
     w.Picture1->Cls();
-    w.View().button(3);
+    w.View().button(qrt95::ViewButton::BaseView);
     w.CalcDspCombo->setText(t);
     return qrt95::Entry::Taken;
 }

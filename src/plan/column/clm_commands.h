@@ -57,7 +57,8 @@ public:
     QString name() const override;
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { OkiCLM(p); }
+    void OkiCLM(qrt95::PlanPoint& p);
     void move(const qrt95::PlanPoint& p) override;
     qrt95::Entry typed(const QString& entry) override;
     void cancel() override;
@@ -69,7 +70,7 @@ public:
     void sizeEntryAt(const qrt95::PlanPoint& crossing, int16_t type);
 
 private:
-    void store(const QString& entry);
+    void OkiCLMKettei(const QString& entry);
     void restart();
 
     Step step_ = Step::PickCrossing;
@@ -86,7 +87,8 @@ public:
     QString name() const override;
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { ClmKobetu_Sakujyo(p); }
+    void ClmKobetu_Sakujyo(qrt95::PlanPoint& p);
 };
 
 // 矩囲削除: what lies wholly inside a box of two clicks.
@@ -98,7 +100,10 @@ public:
     QString name() const override;
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { ClmWaku_Siji(p); }
+    void ClmWaku_Siji(qrt95::PlanPoint& p);
+    // The delete of what lies wholly inside the box of the two corners (in any order).
+    void ClmWaku_Sakujyo(float x1, float y1, float x2, float y2);
     void move(const qrt95::PlanPoint& p) override;
 
     Step step() const { return step_; }
@@ -151,7 +156,8 @@ public:
     QString name() const override;
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { ClmName_Siji(p); }
+    void ClmName_Siji(qrt95::PlanPoint& p);
     qrt95::Entry keyed(const QString& text) override;
     void cancel() override;
     bool keepsMarks() const override { return true; }
@@ -164,7 +170,7 @@ public:
 
 private:
     bool targetValid() const;
-    void apply(QString& name);
+    void ClmName_Kettei(QString& name);
     void reopen(const QString& keyText);
     void notWall(const QString& message);
 

@@ -87,7 +87,7 @@ void ClmCopyCmd::highlightSelection() const
             drawColumn(k, kSelColour);
 }
 
-void ClmCopyCmd::click(qrt95::PlanPoint& p)
+void ClmCopyCmd::ClmCopy_Siji(qrt95::PlanPoint& p)
 {
     switch (step_) {
     case Step::PickFirstCorner:
@@ -166,7 +166,7 @@ void ClmCopyCmd::apply(const ClmPointMap& map)
         vbui::MsgBox(text, vbui::vbOKOnly, mirror() ? kClmTaisyoTitle : QString());
         resetCycle();
         w.Prompt_Refresh();   // the busy text goes, so that the redraw runs
-        w.WariCom_Click(0);
+        w.ViewButton_Click(qrt95::ViewButton::Redraw);
         return;
     }
     w.Undo_Backup();
@@ -191,7 +191,7 @@ void ClmCopyCmd::apply(const ClmPointMap& map)
     resetCycle();
 }
 
-void ClmParallelCopyCmd::copy(const qrt95::PlanPoint& p)
+void ClmParallelCopyCmd::ClmHeikoCopy(const qrt95::PlanPoint& p)
 {
     qrt95::CmdIfm_Wait(w);
     const float dx = p.x - first_.x;
@@ -200,13 +200,13 @@ void ClmParallelCopyCmd::copy(const qrt95::PlanPoint& p)
         // Nothing moves: the selection is dropped and the command starts its next cycle.
         resetCycle();
         w.Prompt_Refresh();   // the busy text goes, so that the redraw runs
-        w.WariCom_Click(0);
+        w.ViewButton_Click(qrt95::ViewButton::Redraw);
         return;
     }
     apply(ClmCopy_Translation(dx, dy));
 }
 
-void ClmMirrorCopyCmd::copy(const qrt95::PlanPoint& p)
+void ClmMirrorCopyCmd::ClmTaiSyoCopy(const qrt95::PlanPoint& p)
 {
     qrt95::PickedElement line;
     int16_t found = 0;

@@ -13,7 +13,8 @@ public:
 
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { ClmCopy_Siji(p); }
+    void ClmCopy_Siji(qrt95::PlanPoint& p);
     void move(const qrt95::PlanPoint& p) override;
     void cancel() override;
     void endList() override;
@@ -49,7 +50,8 @@ public:
 
 protected:
     bool mirror() const override { return false; }
-    void copy(const qrt95::PlanPoint& p) override;
+    void copy(const qrt95::PlanPoint& p) override { ClmHeikoCopy(p); }
+    void ClmHeikoCopy(const qrt95::PlanPoint& p);
 };
 
 // 対称コピー: about a picked straight grid line.
@@ -62,7 +64,8 @@ public:
 
 protected:
     bool mirror() const override { return true; }
-    void copy(const qrt95::PlanPoint& p) override;
+    void copy(const qrt95::PlanPoint& p) override { ClmTaiSyoCopy(p); }
+    void ClmTaiSyoCopy(const qrt95::PlanPoint& p);
 };
 
 } // namespace plan

@@ -49,7 +49,7 @@ QString ClmDeleteOneCommand::prompt() const { return QStringLiteral("削除す�
 
 void ClmDeleteOneCommand::start() { deleteStart(w); }
 
-void ClmDeleteOneCommand::click(qrt95::PlanPoint& p) { w.Floor_Delete(ClmKobetu_Marks(w.Floor, p.x, p.y)); }
+void ClmDeleteOneCommand::ClmKobetu_Sakujyo(qrt95::PlanPoint& p) { w.Floor_Delete(ClmKobetu_Marks(w.Floor, p.x, p.y)); }
 
 // ------------------------------------------------------------------ 矩囲削除
 
@@ -69,17 +69,22 @@ void ClmDeleteBoxCommand::start()
     deleteStart(w);
 }
 
-void ClmDeleteBoxCommand::click(qrt95::PlanPoint& p)
+void ClmDeleteBoxCommand::ClmWaku_Siji(qrt95::PlanPoint& p)
 {
     if (step_ == Step::PickFirstCorner) {
         corner_ = p;
         step_ = Step::PickSecondCorner;
         return;
     }
-    w.Floor_Delete(ClmWaku_Marks(w.Floor, corner_.x, corner_.y, p.x, p.y));
+    ClmWaku_Sakujyo(corner_.x, corner_.y, p.x, p.y);
     w.Bands_Erase();
     step_ = Step::PickFirstCorner;
     started_ = true;
+}
+
+void ClmDeleteBoxCommand::ClmWaku_Sakujyo(float x1, float y1, float x2, float y2)
+{
+    w.Floor_Delete(ClmWaku_Marks(w.Floor, x1, y1, x2, y2));
 }
 
 void ClmDeleteBoxCommand::move(const qrt95::PlanPoint& p)

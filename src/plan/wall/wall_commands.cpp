@@ -103,7 +103,7 @@ qrt95::Entry WallScaleCommand::typed(const QString& entry)
     v.ZuScale = float(scale);
     w.ZuScaleSave = v.ZuScale;
     w.Picture1->Cls();
-    w.View().button(3);
+    w.View().button(qrt95::ViewButton::BaseView);
     w.CalcDspCombo->setText(t);
     return qrt95::Entry::Taken;
 }
@@ -174,7 +174,7 @@ void ClmKanCommand::start()
         }
 }
 
-void ClmKanCommand::click(PlanPoint& p)
+void ClmKanCommand::ClmKanKabe_Pick(PlanPoint& p)
 {
     switch (step_) {
     case Step::PickFirst:
@@ -232,7 +232,7 @@ void ClmKanCommand::guidesShow(bool shown)
     band(kGuide2Band).show(XorFigure{qrt95::kKindLine, g2[0], g2[1], 0, g2[2], g2[3], kWallLightRed});
 }
 
-void ClmKanCommand::move(const PlanPoint& p)
+void ClmKanCommand::ClmKanWall_Rubber(const PlanPoint& p)
 {
     if (step_ == Step::PickSecond) {
         band(kRubberBand).show(XorFigure{qrt95::kKindLine, p1_.x, p1_.y, 0, p.x, p.y, kWallRed});
@@ -250,7 +250,7 @@ void ClmKanCommand::move(const PlanPoint& p)
     guidesShow(true);
 }
 
-qrt95::Entry ClmKanCommand::typed(const QString& entry)
+qrt95::Entry ClmKanCommand::ClmKanKabe_AtuKettei(const QString& entry)
 {
     qrt95::FormServicesState& st = qrt95::formState();
     QString t = entryValue(entry);
@@ -271,7 +271,7 @@ qrt95::Entry ClmKanCommand::typed(const QString& entry)
     const int16_t atu = ClmKan_Thickness(t);
     if (atu > 0) {
         if (const auto k = ClmKan_Wall(w.Floor, p1_, p2_, side_, guides, atu)) {
-            if (Wall_Make(w.Floor, *k, kCmdClmKan) > 0)
+            if (Wall_Make(w.Floor, *k, qrt95::ColumnCrossFor::Wall) > 0)
                 w.Wall_Write();
         }
     }

@@ -56,9 +56,12 @@ public:
     QString name() const override;
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
-    void move(const qrt95::PlanPoint& p) override;
-    qrt95::Entry typed(const QString& entry) override;
+    void click(qrt95::PlanPoint& p) override { ClmKanKabe_Pick(p); }
+    void ClmKanKabe_Pick(qrt95::PlanPoint& p);
+    void move(const qrt95::PlanPoint& p) override { ClmKanWall_Rubber(p); }
+    void ClmKanWall_Rubber(const qrt95::PlanPoint& p);
+    qrt95::Entry typed(const QString& entry) override { return ClmKanKabe_AtuKettei(entry); }
+    qrt95::Entry ClmKanKabe_AtuKettei(const QString& entry);
     void cancel() override;
 
     Step step() const { return step_; }
@@ -81,7 +84,8 @@ public:
     QString name() const override;
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { WallZokusei_Begin(p); }
+    void WallZokusei_Begin(qrt95::PlanPoint& p);
     bool panelKey(int index) override;
     qrt95::Entry keyed(const QString& text) override;
     void cancel() override;
@@ -91,7 +95,7 @@ public:
 
 private:
     void highlight(bool on);
-    void store(const QString& text);
+    void WallZokusei_Set(const QString& text);
 
     Step step_ = Step::PickWall;
     int target_ = 0;
@@ -105,7 +109,8 @@ public:
     QString name() const override;
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { Wall_DeleteAtPoint(p); }
+    void Wall_DeleteAtPoint(qrt95::PlanPoint& p);
 };
 
 // The box of 矩囲削除, 平行コピー and 対称コピー: two corners with the box following the pointer.
@@ -154,7 +159,8 @@ public:
     QString name() const override;
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { WallEnko_Pick(p); }
+    void WallEnko_Pick(qrt95::PlanPoint& p);
     qrt95::Entry typed(const QString& entry) override;
     void cancel() override;
     Step step() const { return step_; }

@@ -94,7 +94,7 @@ void WallKari::piecesXor() const
         }
 }
 
-std::vector<PlanPoint> WallKari_Marks(const WallFloor& floor, const std::vector<KariSenSet>& sets, const QString& nowCmd)
+std::vector<PlanPoint> WallKari_Marks(const WallFloor& floor, const std::vector<KariSenSet>& sets, qrt95::ColumnCrossFor crossFor)
 {
     std::vector<PlanPoint> pts;
     const WallColumns::Arrays& c = floor.columns.c;
@@ -111,7 +111,7 @@ std::vector<PlanPoint> WallKari_Marks(const WallFloor& floor, const std::vector<
         }
         vb::Array1<float> X(kMaxMarks), Y(kMaxMarks);
         int16_t n = 0;
-        qrt95::Column_CrossPts_Collect(nowCmd, e, floor.columns.count, c.Name, 1, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2,
+        qrt95::Column_CrossPts_Collect(crossFor, e, floor.columns.count, c.Name, 1, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2,
                                        n, X, Y);
         if (s.Atu > 10)
             qrt95::Wall_CrossPts_Collect(e, int16_t(floor.wallSu()), walls, n, X, Y);
@@ -243,13 +243,13 @@ void SakuzuWallCommand::endList()
 {
     if (kari_.sets.empty() || step() != Step::PickReference)
         return;
-    WallKari_ToJissen(w, kari_, name());
+    WallKari_ToJissen(w, kari_, qrt95::ColumnCrossFor::DrawnWall);
 }
 
-void WallKari_ToJissen(frmWALL& w, WallKari& kari, const QString& nowCmd)
+void WallKari_ToJissen(frmWALL& w, WallKari& kari, qrt95::ColumnCrossFor crossFor)
 {
     w.Undo_Backup();
-    kari.marks = WallKari_Marks(w.Floor, kari.sets, nowCmd);
+    kari.marks = WallKari_Marks(w.Floor, kari.sets, crossFor);
     qrt95::setShown(*w.KariEndCom, false);
     qrt95::setShown(*w.ComHCLM, false);
     for (const PlanPoint& m : kari.marks)
@@ -277,7 +277,7 @@ QString WallJissenCommand::prompt() const
 
 void WallJissenCommand::start() { pick_.reset(); }
 
-void WallJissenCommand::click(PlanPoint& p)
+void WallJissenCommand::WallJissen_Pick(PlanPoint& p)
 {
     const PlanPoint& s = pick_.start;
     const auto arcAt = [&](const PlanPoint& q) -> const LineArc* {
@@ -308,7 +308,7 @@ void WallJissenCommand::click(PlanPoint& p)
     w.EndButton_Show(*w.KariEndCom, e);
 }
 
-void WallJissenCommand::move(const PlanPoint& p) { pick_.showBand(band(kArrowBand), p, kWallRed); }
+void WallJissenCommand::WallJissen_Rubber(const PlanPoint& p) { pick_.showBand(band(kArrowBand), p, kWallRed); }
 
 bool WallJissenCommand::stepBack(const PlanPoint&)
 {
@@ -347,7 +347,7 @@ void WallJissenCommand::endList()
         WallKari_JoinEnds(kari_.pieces);
         int made = 0;
         for (const ProvisionalWall& k : kari_.pieces)
-            made += Wall_Make(w.Floor, k, kCmdJissen);
+            made += Wall_Make(w.Floor, k, qrt95::ColumnCrossFor::DrawnWall);
         if (made > 0)
             w.Wall_Write();
         kari_.clear();
