@@ -15,6 +15,8 @@ FrmSlab::FrmSlab() : qrt95::PlanCommandForm(kName)
 {
     SlabMidasiLAbel = MidasiLAbel;
     CmSpMJ = TextSizeButton_Make();
+    ComSlabCopy = CanvasButton_Make(QStringLiteral("前階ｽﾗﾌﾞデータコピー"), QStringLiteral("ComSlabCopy"),
+                                    [this] { Floors.PrevCopy(); });
     if (KeyPicture) {
         LabelSlbIfm = new vbui::Label(KeyPicture, slab::kSlabKindRestLabel);
         LabelSlbIfm->setName(QStringLiteral("LabelSlbIfm"));
@@ -80,6 +82,7 @@ void FrmSlab::Menu_Command(const QString& cmdName, int lineSource)
         return;
     if (Command_Active())
         Return_Menu();
+    qrt95::setShown(*ComSlabCopy, false);
     if (lineSource != LineSourceMode) {
         LineSourceMode = lineSource;
         Plan_Redraw();
@@ -132,7 +135,8 @@ slab::SlabJudgeScene FrmSlab::JudgeScene() const
 void FrmSlab::Form_Load()
 {
     Set = {};
-    PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, LabelKaku, KariEndCom, Picture2});
+    MaeKai = MaeSlabCount = 0;
+    PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, LabelKaku, KariEndCom, ComSlabCopy, Picture2});
     // Names are capitals: the case key stays off.
     if (KeyCom.exists(37))
         KeyCom(37).vbui::Control::setEnabled(false);

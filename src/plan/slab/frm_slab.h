@@ -36,6 +36,7 @@ public:
     vbui::Label* SlabMidasiLAbel = nullptr;   // " <floor>階 床版伏図 "
     vbui::Label* LabelSlbIfm = nullptr;       // the kind label beside the name box
     vbui::CommandButton* CmSpMJ = nullptr;
+    vbui::CommandButton* ComSlabCopy = nullptr;   // "<floor>階スラブコピー"
 
     // ---- menus ----
     vbui::MenuItem* file1 = nullptr;              // 基本作業
@@ -55,6 +56,8 @@ public:
     slab::SlabSet Set;                 // the slabs and their undo copy
     slab::SlabScene Scene;             // what bounds them (Scene.slabs unused: Set.slabs is live)
     std::vector<qrt95::WallRec> NowWalls, KakaiWalls;
+    int MaeKai = 0;                    // the floor shown before (0 none) and its slab count then
+    int MaeSlabCount = 0;
     int LineSourceMode = 0;            // 0 beams only, 1 walls of this floor, -1 of the floor below
     float ZuScaleSave = 0;
     QString KeyBoxBefore;              // the name box as it last settled

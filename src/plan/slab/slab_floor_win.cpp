@@ -7,6 +7,7 @@
 #include "shared/model/jobfiles/area_files.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/forms/form_state.h"
 #include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/elements/beam_draw.h"
 #include "shared/ui/elements/column_draw.h"
@@ -46,7 +47,38 @@ void FrmSlab::Floors_Configure()
     s.save = [this] { return Slab_Write(); };
     s.mayMove = [this](bool) {
         Return_Menu();
+        qrt95::setShown(*ComSlabCopy, false);
         return true;
+    };
+    s.left = [this](int from, int) {
+        MaeKai = from;
+        MaeSlabCount = int(Set.slabs.size());
+    };
+
+    qrt95::PlanFloorCopy& copy = s.prevCopy;
+    copy.button = ComSlabCopy;
+    copy.from = [this] { return MaeKai; };
+    copy.offered = [this] { return MaeKai > 0 && Set.slabs.empty() && MaeSlabCount > 0; };
+    copy.buttonAfter = QStringLiteral("階スラブコピー");
+    copy.endsCommandFirst = true;
+    copy.command = QStringLiteral("前階ｽﾗﾌﾞコピー");
+    copy.promptAfter = QStringLiteral(" 階の床ｽﾗﾌﾞデータをコピーします。");
+    copy.questionAfter = QStringLiteral(" 階床のｽﾗﾌﾞデータをコピーします。\r土間はコピーしません。\r \r"
+                                        "また、ｽﾗﾌﾞデータをコピーする場合、梁・壁への接続補正は無視してコピーします。");
+    copy.title = QStringLiteral("前階ｽﾗﾌﾞデータコピー");
+    copy.copy = [this](int from) {
+        const slab::SlabFloorCopy c =
+            slab::SlabCopy_Make(qrt95::SlabFile_Read(from), qrt95::KyoKaiSenFile_Read(from), qrt95::KyoKaiSenFile_Read(NowKai));
+        Set.slabs = c.slabs;
+        // The lines taken over are written at once, so that a redraw reading the file keeps them.
+        if (c.boundary.size() != Scene.boundary.size() || c.boundary != Scene.boundary) {
+            Scene.boundary = c.boundary;
+            if (!slab::KyoKaiSen_Write(NowKai, Scene.boundary))
+                vbui::MsgBox(QStringLiteral("境界線のファイル「") + qrt95::KyoKaiSenFileName(NowKai) +
+                                 QStringLiteral("」を保存できませんでした。"),
+                             vbui::vbExclamation, QStringLiteral("境界線データ保存エラー"));
+        }
+        Slabs_Changed();
     };
 
     qrt95::PlanFloorDelete& all = s.allDelete;

@@ -259,3 +259,36 @@ TEST_F(SlabWindowTest, SuspendAndResumeOnAFloor)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SlabWindowTest, PreviousFloorCopyLeavesTheGroundSlabsOut)
+{
+    qrt95::SlabRec ground;
+    ground.SlabName = QStringLiteral("DS1");
+    ground.SlabPosX = 20000;
+    ground.SlabPosY = 20000;
+    for (const qrt95::LineArc& e : std::vector<qrt95::LineArc>{{19000, 19000, 0, 21000, 19000}, {21000, 19000, 0, 21000, 21000},
+                                                              {21000, 21000, 0, 19000, 21000}, {19000, 21000, 0, 19000, 19000}})
+        ground.SlabEdges.push_back({QStringLiteral("E"), 0, 0, e});
+    open();
+    w->MnuBeamKanRyoiki->click();
+    click(13000, 13500);
+    keys(QStringLiteral("s1"));
+    key(39);
+    w->Set.slabs.push_back(ground);
+    w->MNuTojyokai->click();
+    ASSERT_EQ(qrt95::SlabFile_Read(1).size(), 2u);
+    EXPECT_TRUE(slabs().empty());
+    ASSERT_TRUE(w->ComSlabCopy->isVisible());
+    EXPECT_EQ(w->ComSlabCopy->Caption(), QStringLiteral("1階スラブコピー"));
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(w->ComSlabCopy, QPoint(3, 3));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("前階ｽﾗﾌﾞデータコピー"));
+    ASSERT_EQ(slabs().size(), 1u);
+    EXPECT_EQ(slabs()[0].SlabName, QStringLiteral("S1"));
+    EXPECT_EQ(qrt95::SlabFile_Read(2).size(), 1u);
+    EXPECT_FALSE(w->ComSlabCopy->isVisible());
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "plan/slab/model/slab_set.h"
 
+#include "shared/model/geom/geom_intersect.h"
 #include "shared/model/jobfiles/area_files.h"
 
 #include <algorithm>
@@ -85,6 +86,43 @@ void Slab_Load(SlabSet& set, int floor)
 {
     set.slabs = qrt95::SlabFile_Read(floor);
     Slab_Backup(set);
+}
+
+bool SlabName_IsGround(const QString& name)
+{
+    return (name.startsWith(QLatin1Char('D')) || name.startsWith(QLatin1Char('d')))
+           && !name.contains(QStringLiteral("DPL")) && !name.contains(QStringLiteral("dpl"));
+}
+
+SlabFloorCopy SlabCopy_Make(const std::vector<SlabRec>& source, const std::vector<qrt95::LineArc>& sourceLines,
+                            std::vector<qrt95::LineArc> current)
+{
+    SlabFloorCopy out;
+    for (const SlabRec& s : source)
+        if (!SlabName_IsGround(s.SlabName))
+            out.slabs.push_back(s);
+    for (const qrt95::LineArc& l : sourceLines) {
+        if (int(current.size()) >= qrt95::kMaxBoundaryLines)
+            break;
+        int m = 0;
+        for (const SlabRec& s : out.slabs) {
+            for (const qrt95::SlabEdgeRec& e : s.SlabEdges) {
+                int16_t flag = 0;
+                const qrt95::LineArc& a = e.SlabEdge;
+                qrt95::Element_Overlap_Check(a.x1, a.y1, a.R, a.x2, a.y2, l.x1, l.y1, l.R, l.x2, l.y2, flag);
+                if (flag != 0) {
+                    ++m;
+                    break;
+                }
+            }
+            if (m == 2)
+                break;
+        }
+        if (m == 2)
+            current.push_back(l);
+    }
+    out.boundary = std::move(current);
+    return out;
 }
 
 bool KyoKaiSen_Write(int floor, const std::vector<qrt95::LineArc>& lines)

@@ -45,6 +45,19 @@ bool Slab_Write(SlabSet& set, int floor);
 // The floor's slabs read into the live set and its backup; a damaged file gives what could be read.
 void Slab_Load(SlabSet& set, int floor);
 
+// A ground slab (土間): a name beginning with "D" or "d" that holds neither "DPL" nor "dpl".
+bool SlabName_IsGround(const QString& name);
+
+// The copy of the floor left into an empty floor: its slabs without the ground slabs, in order,
+// and the boundary lines of the floor entered with those of the floor left that lie along edges of
+// two copied slabs (each once), as far as the boundary file takes them.
+struct SlabFloorCopy {
+    std::vector<qrt95::SlabRec> slabs;
+    std::vector<qrt95::LineArc> boundary;
+};
+SlabFloorCopy SlabCopy_Make(const std::vector<qrt95::SlabRec>& source, const std::vector<qrt95::LineArc>& sourceLines,
+                            std::vector<qrt95::LineArc> current);
+
 // The floor's boundary file, written as the area-boundary window writes it.
 bool KyoKaiSen_Write(int floor, const std::vector<qrt95::LineArc>& lines);
 

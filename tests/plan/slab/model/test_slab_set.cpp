@@ -144,3 +144,30 @@ TEST_F(SlabFiles, BoundaryFileAsTheAreaWindowWritesIt)
 
 } // namespace
 } // namespace plan::slab
+
+namespace plan::slab {
+namespace {
+
+TEST(SlabCopy, GroundSlabsLeftOutSharedBoundaryLinesTaken)
+{
+    SlabRec voided = rect("VS1-150@500*0L1L2.00p1p3", 9000, 1000, 13000, 4000);
+    voided.SlabVoidText = QStringLiteral("L1L2.00p1p3");
+    voided.SlabVoidEdge = {{9100, 1100, 0, 12900, 1100}};
+    const std::vector<SlabRec> source = {rect("S1", 1000, 1000, 5000, 4000), rect("D1", 13000, 1000, 17000, 4000),
+                                         rect("d2", 1000, 4000, 5000, 7000), rect("DPL1", 5000, 1000, 9000, 4000),
+                                         voided};
+    const LineArc shared{5000, 1000, 0, 5000, 4000};          // S1 | DPL1
+    const LineArc outer{1000, 1000, 0, 1000, 4000};           // S1 only
+    const LineArc toGround{13000, 1000, 0, 13000, 4000};      // void slab | D1
+    const LineArc existing{20000, 1000, 0, 20000, 4000};
+    const SlabFloorCopy c = SlabCopy_Make(source, {shared, outer, toGround}, {existing});
+    QStringList names;
+    for (const SlabRec& s : c.slabs)
+        names << s.SlabName;
+    EXPECT_EQ(names, (QStringList{"S1", "DPL1", "VS1-150@500*0L1L2.00p1p3"}));
+    EXPECT_EQ(c.slabs[2], voided);
+    EXPECT_EQ(c.boundary, (std::vector<LineArc>{existing, shared}));
+}
+
+} // namespace
+} // namespace plan::slab
