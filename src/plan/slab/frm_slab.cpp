@@ -20,6 +20,9 @@ FrmSlab::FrmSlab() : qrt95::PlanCommandForm(kName)
     if (KeyPicture) {
         LabelSlbIfm = new vbui::Label(KeyPicture, slab::kSlabKindRestLabel);
         LabelSlbIfm->setName(QStringLiteral("LabelSlbIfm"));
+        LabelMasiConIfm = new vbui::Label(KeyPicture, QString());
+        LabelMasiConIfm->setName(QStringLiteral("LabelMasiConIfm"));
+        qrt95::setShown(*LabelMasiConIfm, false);
     }
     KeyDspText->onChange = [this] { KeyDspText_Change(); };
     Panels_Draggable();
@@ -172,6 +175,10 @@ void FrmSlab::KeyLabel_Layout()
     LabelSlbIfm->setAutoSize(true);
     LabelSlbIfm->setLeft(KeyDspText->Left() + KeyDspText->Width() + margin);
     LabelSlbIfm->setTop(KeyDspText->Top());
+    LabelMasiConIfm->setFontSize(0.8 * k);
+    LabelMasiConIfm->setAutoSize(true);
+    LabelMasiConIfm->setLeft(LabelSlbIfm->Left());
+    LabelMasiConIfm->setTop(KeyDspText->Top() + KeyDspText->Height());
 }
 
 void FrmSlab::KeyDspText_Change()

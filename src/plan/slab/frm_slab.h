@@ -35,6 +35,7 @@ public:
     // ---- controls ----
     vbui::Label* SlabMidasiLAbel = nullptr;   // " <floor>階 床版伏図 "
     vbui::Label* LabelSlbIfm = nullptr;       // the kind label beside the name box
+    vbui::Label* LabelMasiConIfm = nullptr;   // "地中梁接続考慮" / "地中梁接続無視" on the panel
     vbui::CommandButton* CmSpMJ = nullptr;
     vbui::CommandButton* ComSlabCopy = nullptr;   // "<floor>階スラブコピー"
 

@@ -113,6 +113,11 @@ void SlabRegionCommand::regionPick(const qrt95::PlanPoint& p)
     st.KeyText.clear();
     qrt95::WariCom_Hide();
     qrt95::KeyPicture_Show(s->SlabPosX, s->SlabPosY);
+    const int ground = slab::SlabGroundBeam_Find(*s, w.Scene.beams);
+    if (w.LabelMasiConIfm) {
+        w.LabelMasiConIfm->setCaption(ground > 0 ? QStringLiteral("地中梁接続考慮") : QStringLiteral("地中梁接続無視"));
+        qrt95::setShown(*w.LabelMasiConIfm, ground != 0);
+    }
     w.KeyBsFlag = true;   // the box shows the previous name as it stands
     w.KeyDspText->setText(st.KeyMaeText);
     w.KeyBoxBefore = st.KeyMaeText;
@@ -225,6 +230,12 @@ void SlabRegionCommand::nameCommit(QString name)
     st.KeyText.clear();
     qrt95::setShown(*w.KeyPicture, false);
     if (qrt95::SlabName_HasVoid(name)) {
+        for (size_t k = 0; k < slab::VoidEndBeam_Check(s, w.Scene.beams).size(); ++k)
+            if (vbui::MsgBox(slab::kVoidEndBeamWarning, vbui::vbOKCancel | vbui::vbExclamation, slab::kVoidCheckTitle)
+                == vbui::vbCancel) {
+                pendingDrop();
+                return;
+            }
         candidates_ = slab::VoidDir_Candidates(s);
         step_ = Step::PickVoidDirection;
         w.Plan_Redraw();

@@ -292,3 +292,24 @@ TEST_F(SlabWindowTest, PreviousFloorCopyLeavesTheGroundSlabsOut)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SlabWindowTest, HollowSlabOnAVoidEndBeamIsWarnedAndCancelRemovesIt)
+{
+    ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam(10300, 10000, 15700, 10000, QStringLiteral("VG1")),
+                                          beam(15700, 17000, 10300, 17000), beam(16000, 10300, 16000, 16700),
+                                          beam(10000, 16700, 10000, 10300)}));
+    open();
+    w->MnuBeamKanRyoiki->click();
+    click(13000, 13500);
+    keys(QStringLiteral("v1-150@500"));
+    testsupport::dialogs().answer(vbui::vbCancel);
+    key(39);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("数値ﾁｪｯｸ"));
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("このボイドスラブは、ボイド端部梁に接しています。")));
+    EXPECT_TRUE(slabs().empty());
+    EXPECT_EQ(cmd()->step(), plan::SlabRegionCommand::Step::PickRegion);
+}
+
+} // namespace

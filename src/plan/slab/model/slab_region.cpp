@@ -7,6 +7,7 @@
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/plancmd/region_rays.h"
+#include "shared/model/regions/slab_clip.h"
 
 #include <cmath>
 
@@ -211,6 +212,38 @@ int Slab_SamePoint(const std::vector<SlabRec>& slabs, const SlabRec& s)
             && std::trunc(double(slabs[i].SlabPosY) - s.SlabPosY) == 0)
             return int(i);
     return -1;
+}
+
+std::vector<int> VoidEndBeam_Check(const SlabRec& s, const std::vector<qrt95::BeamRec>& beams)
+{
+    std::vector<int> out;
+    const std::vector<LineArc> outline = SlabRec_Outline(s);
+    for (size_t j = 0; j < outline.size(); ++j) {
+        const LineArc& e = outline[j];
+        for (const qrt95::BeamRec& b : beams) {
+            if (!Beam_IsVoidEnd(b.BemName))
+                continue;
+            float mx = 0, my = 0;
+            qrt95::Element_MidPoint(b.Sin.x1, b.Sin.y1, b.Sin.R, b.Sin.x2, b.Sin.y2, mx, my);
+            int16_t fa = 0, fb = 0;
+            qrt95::Element_Overlap_Check(e.x1, e.y1, e.R, e.x2, e.y2, b.A.x1, b.A.y1, b.A.R, b.A.x2, b.A.y2, fa);
+            qrt95::Element_Overlap_Check(e.x1, e.y1, e.R, e.x2, e.y2, b.B.x1, b.B.y1, b.B.R, b.B.x2, b.B.y2, fb);
+            if ((fa != 0 || fb != 0) && !Outline_Contains(outline, mx, my)) {
+                out.push_back(int(j));
+                break;   // once an edge
+            }
+        }
+    }
+    return out;
+}
+
+int SlabGroundBeam_Find(const SlabRec& s, const std::vector<qrt95::BeamRec>& beams)
+{
+    const qrt95::OutlineRow row(SlabRec_Outline(s));
+    QVector<qrt95::SlabMember> members;
+    for (const qrt95::BeamRec& b : beams)
+        members.push_back({b.BemName, b.Sin, b.A, b.B});
+    return qrt95::Slab_Edge_Find(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, members);
 }
 
 std::vector<LineArc> VoidDir_Candidates(const SlabRec& s)

@@ -65,6 +65,17 @@ int Slab_AtPoint(const std::vector<qrt95::SlabRec>& slabs, float x, float y);
 // An earlier slab whose point lies within 1 of the new one's (the overlap question); -1 none.
 int Slab_SamePoint(const std::vector<qrt95::SlabRec>& slabs, const qrt95::SlabRec& s);
 
+// The void end beams a hollow slab touches from outside: for each edge (0-based, in order), whether
+// a face of a beam whose first "V" is its first or second character overlaps the edge while the
+// middle of the beam's centre line lies outside the slab. One entry an edge that warns.
+std::vector<int> VoidEndBeam_Check(const qrt95::SlabRec& s, const std::vector<qrt95::BeamRec>& beams);
+inline const QString kVoidEndBeamWarning =
+    QStringLiteral("このボイドスラブは、ボイド端部梁に接しています。\r\rボイドの端部梁は、ボイドスラブの領域内にある必要があります。"
+                   "このまま続けますか？\r\r続ける→OK　取り消し描きなおす→ｷｬﾝｾﾙ");
+
+// The ground-beam note of a new slab: 1 "地中梁接続考慮", -1 "地中梁接続無視", 0 none.
+int SlabGroundBeam_Find(const qrt95::SlabRec& s, const std::vector<qrt95::BeamRec>& beams);
+
 // The candidate void directions of a hollow slab: one line per direction of its straight edges,
 // through the slab point, between the crossings nearest on each side with the outline shrunk by
 // 100.

@@ -145,3 +145,31 @@ TEST(VoidDirection, OneCandidatePerDirectionInsideTheShrunkOutline)
 
 } // namespace
 } // namespace plan::slab
+
+namespace plan::slab {
+namespace {
+
+TEST(VoidEndBeams, WarnedOnceAnEdgeForABeamOutsideTheSlab)
+{
+    qrt95::SlabRec s;
+    s.SlabPosX = 3000;
+    s.SlabPosY = 2000;
+    for (const LineArc& e : std::vector<LineArc>{{1000, 1000, 0, 7000, 1000}, {7000, 1000, 0, 7000, 4000},
+                                                 {7000, 4000, 0, 1000, 4000}, {1000, 4000, 0, 1000, 1000}})
+        s.SlabEdges.push_back({{}, 0, 0, e});
+    // VG1 below the slab along its first edge (outside), VG2 inside along the third, G3 plain
+    const BeamRec vg1 = beam("VG1", {1000, 1000, 0, 7000, 1000}, {1000, 600, 0, 7000, 600});
+    BeamRec vg1b = vg1;
+    vg1b.BemName = QStringLiteral("FGV1");   // "V" third: no void end beam
+    BeamRec inside = beam("VG2", {1000, 4000, 0, 7000, 4000}, {1000, 3600, 0, 7000, 3600});
+    inside.Sin = {1000, 3800, 0, 7000, 3800};
+    BeamRec outside = vg1;
+    outside.Sin = {1000, 800, 0, 7000, 800};
+    EXPECT_EQ(VoidEndBeam_Check(s, {outside, outside}), std::vector<int>{0}) << "once an edge";
+    EXPECT_TRUE(VoidEndBeam_Check(s, {inside}).empty());
+    vg1b.Sin = outside.Sin;
+    EXPECT_TRUE(VoidEndBeam_Check(s, {vg1b}).empty());
+}
+
+} // namespace
+} // namespace plan::slab
