@@ -48,6 +48,7 @@ void FrmSlab::registerCommands()
     Command_Add<SlabRegionCommand>(kCmdBeamKanRyoiki);
     Command_Add<SlabRegionCommand>(kCmdBeamWallRyoiki);
     Command_Add<SlabDeleteCommand>();
+    Command_Add<SlabBoxDeleteCommand>();
     toggle_ = std::make_unique<SlabEdgeToggleCommand>(*this);
     Command_Idle(toggle_.get());
 }
@@ -65,6 +66,7 @@ void FrmSlab::buildMenus()
     MnuKakaiWallRyoiki = subItem(ryoiki, "下  階 壁表示");
     MnuSlabSakujyo = new vbui::MenuItem(this, QStringLiteral("床版削除"));
     MnuYosoSakujyo = subItem(MnuSlabSakujyo, "個別削除");
+    mnuKuiSakujyo = subItem(MnuSlabSakujyo, "矩囲削除");
     MnuAllSakujyo = subItem(MnuSlabSakujyo, "全 削 除");
     MNuTojyokai = new vbui::MenuItem(this, QStringLiteral("上階へ"));
     MnuToKakai = new vbui::MenuItem(this, QStringLiteral("下階へ"));
@@ -77,6 +79,7 @@ void FrmSlab::buildMenus()
     MnuNowWallRyoiki->onClick = [this] { Menu_Command(kCmdBeamWallRyoiki, 1); };
     MnuKakaiWallRyoiki->onClick = [this] { Menu_Command(kCmdBeamWallRyoiki, -1); };
     MnuYosoSakujyo->onClick = [this] { Menu_Command(kCmdSlabOneSakujyo, LineSourceMode); };
+    mnuKuiSakujyo->onClick = [this] { Menu_Command(kCmdSlabKuiSakujyo, LineSourceMode); };
 }
 
 void FrmSlab::Menu_Command(const QString& cmdName, int lineSource)

@@ -47,7 +47,8 @@ public:
     vbui::MenuItem* MnuNowWallRyoiki = nullptr;   // 現在階 壁・境界線表示
     vbui::MenuItem* MnuKakaiWallRyoiki = nullptr; // 下階 壁表示
     vbui::MenuItem* MnuSlabSakujyo = nullptr;     // 床版削除
-    vbui::MenuItem* MnuYosoSakujyo = nullptr;     // 要   素
+    vbui::MenuItem* MnuYosoSakujyo = nullptr;     // 個別削除
+    vbui::MenuItem* mnuKuiSakujyo = nullptr;      // 矩囲削除
     vbui::MenuItem* MnuAllSakujyo = nullptr;      // 全削除
     vbui::MenuItem* MNuTojyokai = nullptr;        // 上階へ / 次処理へ
     vbui::MenuItem* MnuToKakai = nullptr;         // 下階へ / ﾒﾆｭｰ画面へ

@@ -351,6 +351,70 @@ void SlabDeleteCommand::click(qrt95::PlanPoint& p)
     w.Slabs_Changed();
 }
 
+SlabBoxDeleteCommand::SlabBoxDeleteCommand(qrt95::PlanCommandForm& window)
+    : BoxCommand(window), w(slabWindow(window))
+{
+}
+
+QString SlabBoxDeleteCommand::prompt() const
+{
+    if (step_ == Step::EditSelection)
+        return QStringLiteral(" 追加・削除があれば指示して下さい。");
+    return boxPrompt(QStringLiteral(" 矩囲領域の第1点を指示。"));
+}
+
+void SlabBoxDeleteCommand::start()
+{
+    BoxCommand::start();
+    marks_.clear();
+}
+
+void SlabBoxDeleteCommand::boxDone(const SlabBox& box, const qrt95::PlanPoint& last)
+{
+    marks_.assign(w.Set.slabs.size(), false);
+    for (size_t i = 0; i < w.Set.slabs.size(); ++i)
+        marks_[i] = slab::Slab_InBox(w.Set.slabs[i], box.x1, box.y1, box.x2, box.y2);
+    step_ = Step::EditSelection;
+    w.EndButton_Show(*w.SijiEndCom, last);
+    drawMarks();
+}
+
+void SlabBoxDeleteCommand::afterBox(qrt95::PlanPoint& p)
+{
+    const int i = slab::Slab_AtPoint(w.Set.slabs, p.x, p.y);
+    if (i < 0 || size_t(i) >= marks_.size())
+        return;
+    marks_[size_t(i)] = !marks_[size_t(i)];
+    w.Plan_Redraw();
+}
+
+void SlabBoxDeleteCommand::drawMarks() const
+{
+    for (size_t i = 0; i < marks_.size() && i < w.Set.slabs.size(); ++i)
+        if (marks_[i])
+            outlineFill(w.Set.slabs[i], 0x800000);
+}
+
+void SlabBoxDeleteCommand::endList()
+{
+    qrt95::setShown(*w.SijiEndCom, false);
+    const bool removed = slab::Slab_RemoveMarked(w.Set, marks_);
+    marks_.clear();
+    step_ = Step::PickFirstCorner;
+    again_ = false;
+    if (removed)
+        w.Slabs_Changed();
+    else
+        w.Plan_Redraw();
+}
+
+void SlabBoxDeleteCommand::cancel()
+{
+    BoxCommand::cancel();
+    marks_.clear();
+    qrt95::setShown(*w.SijiEndCom, false);
+}
+
 // ------------------------------------------------------------------ edge kinds
 
 SlabEdgeToggleCommand::SlabEdgeToggleCommand(qrt95::PlanCommandForm& window)

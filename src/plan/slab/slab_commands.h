@@ -2,6 +2,7 @@
 // The slab window's commands: slabs by a click in a bay with their names, void directions and
 // layouts; slabs deleted one by one; edge kinds toggled by a click while no command runs.
 #include "shared/model/geom/linearc.h"
+#include "shared/ui/plancmd/box_command.h"
 #include "shared/ui/plancmd/plan_command.h"
 
 #include <QString>
@@ -74,6 +75,43 @@ public:
 
 private:
     FrmSlab& w;
+};
+
+inline const QString kCmdSlabKuiSakujyo = QStringLiteral("矩囲削除");
+
+// What the box commands of the window build on: the framework's bands.
+class SlabCommand : public qrt95::PlanCommand {
+public:
+    using PlanCommand::PlanCommand;
+    qrt95::XorBand& band(int slot) { return window().Band(slot); }
+};
+
+struct SlabBox {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// 矩囲削除: the slabs wholly inside a box are marked, clicks add or take out slabs, 指示終了
+// deletes the marked ones.
+class SlabBoxDeleteCommand final : public qrt95::BoxCommand<SlabCommand, SlabBox> {
+public:
+    explicit SlabBoxDeleteCommand(qrt95::PlanCommandForm& window);
+    QString name() const override { return kCmdSlabKuiSakujyo; }
+    QString prompt() const override;
+    void start() override;
+    void endList() override;
+    void cancel() override;
+    void redrawn() override { drawMarks(); }
+    const std::vector<bool>& marks() const { return marks_; }
+    void drawMarks() const;
+
+protected:
+    int32_t boxColour() const override { return 0xFFFFFF; }
+    void boxDone(const SlabBox& box, const qrt95::PlanPoint& last) override;
+    void afterBox(qrt95::PlanPoint& p) override;
+
+private:
+    FrmSlab& w;
+    std::vector<bool> marks_;
 };
 
 // With no command running, a click near an edge's letter moves its kind one step round.

@@ -123,6 +123,8 @@ void FrmSlab::draw()
     }
     if (auto* c = Command_As<SlabRegionCommand>())
         c->drawMarks();
+    if (auto* c = Command_As<SlabBoxDeleteCommand>())
+        c->drawMarks();
 }
 
 void FrmSlab::reload()

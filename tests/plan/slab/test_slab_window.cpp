@@ -313,3 +313,31 @@ TEST_F(SlabWindowTest, HollowSlabOnAVoidEndBeamIsWarnedAndCancelRemovesIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SlabWindowTest, BoxDeleteWithACorrectionThenEnd)
+{
+    open();
+    w->MnuBeamKanRyoiki->click();
+    click(13000, 13500);
+    keys(QStringLiteral("s1"));
+    key(39);
+    w->mnuKuiSakujyo->click();
+    EXPECT_EQ(prompt(), QStringLiteral(" 矩囲領域の第1点を指示。"));
+    click(9000, 9000);
+    click(17000, 18000);
+    auto* c = w->Command_As<plan::SlabBoxDeleteCommand>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->marks(), std::vector<bool>{true});
+    EXPECT_TRUE(w->SijiEndCom->isVisible());
+    click(13000, 13500);   // taken out again
+    EXPECT_EQ(c->marks(), std::vector<bool>{false});
+    click(13000, 13500);
+    testsupport::click(w->SijiEndCom, QPoint(3, 3));
+    EXPECT_TRUE(slabs().empty());
+    EXPECT_TRUE(qrt95::SlabFile_Read(1).empty());
+    EXPECT_EQ(prompt(), QStringLiteral(" 矩囲領域の第1点を指示。"));
+}
+
+} // namespace

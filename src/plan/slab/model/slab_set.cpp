@@ -1,5 +1,6 @@
 #include "plan/slab/model/slab_set.h"
 
+#include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/jobfiles/area_files.h"
 
@@ -68,6 +69,38 @@ bool Slab_Remove(SlabSet& set, int i)
         return false;
     Slab_Backup(set);
     set.slabs.erase(set.slabs.begin() + i);
+    return true;
+}
+
+bool Slab_InBox(const SlabRec& s, float x1, float y1, float x2, float y2)
+{
+    const float lx = std::min(x1, x2), hx = std::max(x1, x2), ly = std::min(y1, y2), hy = std::max(y1, y2);
+    auto in = [&](float x, float y) { return x >= lx && x <= hx && y >= ly && y <= hy; };
+    if (s.SlabEdges.empty())
+        return false;
+    for (const qrt95::SlabEdgeRec& e : s.SlabEdges) {
+        float sx = e.SlabEdge.x1, sy = e.SlabEdge.y1, ex = e.SlabEdge.x2, ey = e.SlabEdge.y2;
+        if (e.SlabEdge.R > 0)
+            qrt95::ArcEnds_FromCentre(e.SlabEdge.x1, e.SlabEdge.y1, e.SlabEdge.R, e.SlabEdge.x2, e.SlabEdge.y2, sx, sy, ex, ey);
+        if (!in(sx, sy) || !in(ex, ey))
+            return false;
+    }
+    return true;
+}
+
+bool Slab_RemoveMarked(SlabSet& set, const std::vector<bool>& marks)
+{
+    bool any = false;
+    for (size_t i = 0; i < marks.size() && i < set.slabs.size(); ++i)
+        any = any || marks[i];
+    if (!any)
+        return false;
+    Slab_Backup(set);
+    std::vector<SlabRec> kept;
+    for (size_t i = 0; i < set.slabs.size(); ++i)
+        if (i >= marks.size() || !marks[i])
+            kept.push_back(set.slabs[i]);
+    set.slabs = std::move(kept);
     return true;
 }
 

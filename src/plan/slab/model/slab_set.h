@@ -36,6 +36,11 @@ SlabAddRefusal Slab_Add(SlabSet& set, const qrt95::SlabRec& s);
 // Takes the backup and removes slab i (0-based); false for no such slab.
 bool Slab_Remove(SlabSet& set, int i);
 
+// True when both ends of every edge lie inside the box (corners in any order).
+bool Slab_InBox(const qrt95::SlabRec& s, float x1, float y1, float x2, float y2);
+// Takes the backup and removes the marked slabs (marks by index); false when none is marked.
+bool Slab_RemoveMarked(SlabSet& set, const std::vector<bool>& marks);
+
 // Compaction: the live set keeps only Slab_IsKept slabs in their order. The backup stays the set
 // before the latest change, so that the undo after a write still takes that change back.
 void Slab_Compact(SlabSet& set);
