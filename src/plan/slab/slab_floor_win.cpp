@@ -2,6 +2,8 @@
 // drawing a floor and saving it.
 #include "plan/slab/frm_slab.h"
 
+#include <algorithm>
+
 #include "plan/slab/slab_commands.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/area_files.h"
@@ -116,8 +118,11 @@ void FrmSlab::draw()
     }
     qrt95::ColumnRecs_Draw(Scene.columns, 0xC0C0C0);
     if (!Set.slabs.empty()) {
+        size_t edges = 1;
+        for (const qrt95::SlabRec& r : Set.slabs)
+            edges = std::max({edges, r.SlabEdges.size(), r.SlabVoidEdge.size()});
         qrt95::SlabArrays a;
-        a.ReDim(int(Set.slabs.size()), qrt95::kMaxSlabEdges);
+        a.ReDim(int(Set.slabs.size()), int(edges));
         const int16_t n = qrt95::SlabArrays_Put(Set.slabs, a);
         qrt95::Slabs_Draw(1, kSlabGrey, n, a);
     }
