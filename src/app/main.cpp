@@ -17,6 +17,7 @@
 #include "lists/column/frm_clm_list.h"
 #include "lists/slit/slit_panels.h"
 #include "calc/calc_windows_register.h"
+#include "sheets/frm_ifm_qrt_edit.h"
 #include "tally/frm_syukei_hyo.h"
 
 #include "platform/ui/application.h"
@@ -45,6 +46,7 @@ void registerWindows()
     lists::FrmCLMlist::registerWindow();   // step 12, column list
     slit::registerSlitPanels();     // the wall window's slit sheet and slit tally
     calc::registerCalcWindows();    // steps 18 to 24: calculation start panel, column calculation
+    sheets::registerSheetWindows(); // step 25: sheet chooser and sheet editor
     tally::frmSyukeiHyo::registerWindow();   // step 26, tally
 }
 
