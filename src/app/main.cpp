@@ -15,6 +15,8 @@
 #include "plan/beam/frm_beam.h"
 #include "plan/slab/frm_slab.h"
 #include "lists/column/frm_clm_list.h"
+#include "lists/footing/frm_kiso_list.h"
+#include "lists/strip/frm_cft_list.h"
 #include "lists/slit/slit_panels.h"
 #include "calc/calc_windows_register.h"
 #include "sheets/frm_ifm_qrt_edit.h"
@@ -43,6 +45,8 @@ void registerWindows()
     plan::frmDoor::registerWindow();     // step 6, openings
     plan::FrmBeam::registerWindow();   // step 7, beams
     plan::FrmSlab::registerWindow();   // step 9, slabs
+    lists::FrmKisoList::registerWindow();   // step 10, isolated footing list
+    lists::FrmCFTlist::registerWindow();    // step 11, strip footing list
     lists::FrmCLMlist::registerWindow();   // step 12, column list
     slit::registerSlitPanels();     // the wall window's slit sheet and slit tally
     calc::registerCalcWindows();    // steps 18 to 24: calculation start panel, column calculation
