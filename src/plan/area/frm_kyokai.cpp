@@ -37,7 +37,7 @@ frmKyokai::frmKyokai() : qrt95::PlanCommandForm(kName)
     buildMenus();
     registerCommands();
     Document_Set(this);
-    Pending_Set(JwCmd);
+    Pending_Set(&JwCmd->Waiting);
 }
 
 frmKyokai::~frmKyokai() = default;

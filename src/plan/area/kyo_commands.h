@@ -6,6 +6,7 @@
 #include "plan/area/model/area_edge_pick.h"
 #include "plan/area/model/area_levels.h"
 #include "platform/core/vbarray.h"
+#include "shared/ui/plancmd/jw_lines.h"
 #include "shared/ui/plancmd/plan_command.h"
 
 #include <QString>
@@ -345,10 +346,10 @@ private:
 
 // JWﾗｲﾝ取込み: lines of the drafting program, placed on a grid point, then taken one by one as
 // boundary lines. The lines read and not yet placed follow the pointer.
-class KyoJwCommand final : public KyoCommand, public qrt95::PlanPending {
+class KyoJwCommand final : public KyoCommand {
 public:
     enum class Step { PickLine };
-    using KyoCommand::KyoCommand;
+    explicit KyoJwCommand(qrt95::PlanCommandForm& window);
 
     QString name() const override { return kCmdJwPick; }
     QString prompt() const override { return prompt_; }
@@ -359,21 +360,17 @@ public:
     // JW 取込 閉じる.
     void endList() override;
 
-    bool place(qrt95::PlanPoint& p) override;
-    void follow(const qrt95::PlanPoint& p) override;
-    void drop() override { dropWaiting(); }
-
     // The menus: a new import through the companion program, or the lines kept on a floor.
     void mnuOpenJW_Click();
     void mnuGetNewJW_Click();
     void loadKept(const QString& winPath);
 
-    std::vector<qrt95::LineArc> JwNew;    // read, relative to their reference point
-    std::vector<qrt95::LineArc> JwMove;   // where they are drawn now
+    qrt95::JwWaitingLines Waiting{0x0000FF};   // read, not yet placed
 
 private:
     void enterPick();
-    void dropWaiting();
+    // The waiting lines were placed: the floor's guide lines, written and shown.
+    void placed(std::vector<qrt95::LineArc>& lines);
     QString prompt_;
 };
 

@@ -21,11 +21,12 @@ public:
     explicit ClmCommand(qrt95::PlanCommandForm& window);
 
     // Enter with nothing typed and nothing to repeat keeps the panel open.
-    bool entryReady(const QString& entry) const override;
-
-protected:
+    bool entryReady(const QString& entry) const override { return entryGiven(entry); }
+    static bool entryGiven(const QString& entry);
     // The entry with its sums worked out; false when it is refused (a value over 5000).
     static bool entryValue(QString& entry);
+
+protected:
     // A size entry without a number takes the previous size.
     static void entryOrPrevious(QString& entry);
     // The box from `from` to the pointer, and the arrow from the pointer to `to` (head 20°,
@@ -35,17 +36,6 @@ protected:
     qrt95::XorBand& band();
 
     frmCLM& w;
-};
-
-// 縮尺設定: the drawing scale typed on the calculator.
-class ClmScaleCommand final : public ClmCommand {
-public:
-    enum class Step { TypeScale };
-    using ClmCommand::ClmCommand;
-
-    QString name() const override;
-    QString prompt() const override;
-    qrt95::Entry typed(const QString& entry) override;
 };
 
 // 置き柱: a grid crossing, the side of the column centre, then the size entry.

@@ -66,7 +66,7 @@ frmCLM::frmCLM() : qrt95::PlanCommandForm(kName, clmOptions())
     buildMenus();
     registerCommands();
     Document_Set(this);
-    Pending_Set(JwCmd);
+    Pending_Set(&JwCmd->Waiting);
 }
 
 frmCLM::~frmCLM() = default;

@@ -54,7 +54,7 @@ frmWALL::frmWALL() : qrt95::PlanCommandForm(kName)
     buildMenus();
     registerCommands();
     Document_Set(this);
-    Pending_Set(&Jw);
+    Pending_Set(&Jw.waiting);
     Jw.onPlaced = [this](const qrt95::PlanPoint& p) { JwCmd->placed(p); };
 }
 

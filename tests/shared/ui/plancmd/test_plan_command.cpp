@@ -756,13 +756,13 @@ TEST_F(PlanCommandTest, DrawnReferenceTakesTheDirectionAlongOrTurnedAndTheFirstF
 TEST_F(PlanCommandTest, DraftingLinesFollowThePointerAndPlacedOnesGoByPick)
 {
     JwLines jw;
-    jw.waiting = {LineArc{-1000, 0, 0, 1000, 0}, LineArc{0, 0, 500, 0, 90}};
-    jw.follow(PlanPoint{10000, 10000});
+    jw.waiting.set({LineArc{-1000, 0, 0, 1000, 0}, LineArc{0, 0, 500, 0, 90}});
+    jw.waiting.follow(PlanPoint{10000, 10000});
     EXPECT_TRUE(redAt(10500, 10000));
-    jw.follow(PlanPoint{12000, 14000});
+    jw.waiting.follow(PlanPoint{12000, 14000});
     EXPECT_FALSE(redAt(10500, 10000)) << "taken off where they were";
     EXPECT_TRUE(redAt(12500, 14000));
-    jw.drop();
+    jw.waiting.drop();
     EXPECT_FALSE(redAt(12500, 14000));
     EXPECT_TRUE(jw.waiting.empty());
 
