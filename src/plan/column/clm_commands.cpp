@@ -37,8 +37,8 @@ void frmCLM::registerCommands()
     Command_Add<ClmDeleteOneCommand>();
     Command_Add<ClmDeleteBoxCommand>();
     Drawn = &Command_Add<ClmDrawnCmd>();
-    Command_Add<ClmParallelCopyCmd>();
-    Command_Add<ClmMirrorCopyCmd>();
+    Command_Add<ClmCopyCmd>(false);
+    Command_Add<ClmCopyCmd>(true);
     JwCmd = &Command_Add<ClmJwCmd>();
 }
 
@@ -77,6 +77,10 @@ constexpr int kCommandBand = 1;
 } // namespace
 
 qrt95::XorBand& ClmCommand::band() { return w.Band(kCommandBand); }
+
+qrt95::XorBand& ClmCommand::band(int slot) { return w.Band(slot); }
+
+int32_t ClmBoxCommand::boxColour() const { return kClmRed; }
 
 void ClmCommand::bandBox(const qrt95::PlanPoint& from, const qrt95::PlanPoint& pointer)
 {

@@ -4,6 +4,7 @@
 // clicks, pointer moves, entries, keys and the right button to the active one.
 #include "plan/column/clm_dims.h"
 #include "plan/column/clm_place.h"
+#include "shared/ui/plancmd/box_command.h"
 #include "shared/ui/plancmd/plan_command.h"
 #include "shared/ui/plancmd/xor_band.h"
 
@@ -34,6 +35,7 @@ protected:
     void bandBox(const qrt95::PlanPoint& from, const qrt95::PlanPoint& pointer);
     void bandArrow(const qrt95::PlanPoint& pointer, const qrt95::PlanPoint& to);
     qrt95::XorBand& band();
+    qrt95::XorBand& band(int slot);
 
     frmCLM& w;
 };
@@ -79,24 +81,30 @@ public:
     void click(qrt95::PlanPoint& p) override;
 };
 
-// 矩囲削除: what lies wholly inside a box of two clicks.
-class ClmDeleteBoxCommand final : public ClmCommand {
+// The box of the column window's box commands (two corners).
+struct ClmBox {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+class ClmBoxCommand : public qrt95::BoxCommand<ClmCommand, ClmBox> {
 public:
-    enum class Step { PickFirstCorner, PickSecondCorner };
-    using ClmCommand::ClmCommand;
+    using BoxCommand::BoxCommand;
+
+protected:
+    int32_t boxColour() const override;
+};
+
+// 矩囲削除: what lies wholly inside a box of two clicks, box after box.
+class ClmDeleteBoxCommand final : public ClmBoxCommand {
+public:
+    using ClmBoxCommand::ClmBoxCommand;
 
     QString name() const override;
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
-    void move(const qrt95::PlanPoint& p) override;
 
-    Step step() const { return step_; }
-
-private:
-    Step step_ = Step::PickFirstCorner;
-    bool started_ = false;   // the first prompt differs from the one after a deletion
-    qrt95::PlanPoint corner_{};
+protected:
+    void boxDone(const ClmBox& box, const qrt95::PlanPoint& last) override;
 };
 
 // 柱寸法表示: the dimensions of the column under a click.

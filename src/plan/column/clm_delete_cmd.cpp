@@ -55,37 +55,20 @@ void ClmDeleteOneCommand::click(qrt95::PlanPoint& p) { w.Floor_Delete(ClmKobetu_
 
 QString ClmDeleteBoxCommand::name() const { return kCmdWakuSakujyo; }
 
-QString ClmDeleteBoxCommand::prompt() const
-{
-    if (step_ == Step::PickSecondCorner)
-        return QStringLiteral(" 矩形の第２点を指示して下さい。");
-    return started_ ? QStringLiteral(" 矩形の第１点を指示して下さい。") : QStringLiteral("矩囲領域の第1点を指示。");
-}
+QString ClmDeleteBoxCommand::prompt() const { return boxPrompt(QStringLiteral("矩囲領域の第1点を指示。")); }
 
 void ClmDeleteBoxCommand::start()
 {
-    step_ = Step::PickFirstCorner;
-    started_ = false;
+    BoxCommand::start();
     deleteStart(w);
 }
 
-void ClmDeleteBoxCommand::click(qrt95::PlanPoint& p)
+void ClmDeleteBoxCommand::boxDone(const ClmBox& box, const qrt95::PlanPoint&)
 {
-    if (step_ == Step::PickFirstCorner) {
-        corner_ = p;
-        step_ = Step::PickSecondCorner;
-        return;
-    }
-    w.Floor_Delete(ClmWaku_Marks(w.Floor, corner_.x, corner_.y, p.x, p.y));
+    w.Floor_Delete(ClmWaku_Marks(w.Floor, box.x1, box.y1, box.x2, box.y2));
     w.Bands_Erase();
     step_ = Step::PickFirstCorner;
-    started_ = true;
-}
-
-void ClmDeleteBoxCommand::move(const qrt95::PlanPoint& p)
-{
-    if (step_ == Step::PickSecondCorner)
-        bandBox(corner_, p);
+    again_ = true;
 }
 
 } // namespace plan

@@ -119,7 +119,7 @@ public:
     {
         BoxBase::move(p);
         if (this->step_ == Step::PickBase2)
-            this->band(kArrowBand).show(XorFigure::arrow(p.x, p.y, base1_.x, base1_.y));
+            this->band(kArrowBand).show(baseArrow(p, base1_));
     }
 
 protected:
@@ -138,6 +138,13 @@ protected:
     virtual void copyMoved(float dx, float dy) = 0;
     // Copies them mirrored about the straight grid line m (drawn dash-dot in the box's colour).
     virtual void copyMirrored(const LineArc& m) = 0;
+    // Base point 2 less than 1 mm from base point 1 in x and y: by default it is asked again.
+    virtual void noMove() {}
+    // The arrow from the pointer back to base point 1.
+    virtual XorFigure baseArrow(const PlanPoint& p, const PlanPoint& base1) const
+    {
+        return XorFigure::arrow(p.x, p.y, base1.x, base1.y);
+    }
     // After a copy: the next box.
     void copyDone()
     {
@@ -162,10 +169,14 @@ protected:
             return;
         case Step::PickBase2: {
             LineA_Snap(p.x, p.y, snapped);
-            const float dx = p.x - base1_.x, dy = p.y - base1_.y;
-            // Base points under 1 mm apart copy nothing: base point 2 is asked again.
-            if (snapped == 0 || (std::trunc(dx) == 0 && std::trunc(dy) == 0))
+            if (snapped == 0)
                 return;
+            const float dx = p.x - base1_.x, dy = p.y - base1_.y;
+            // Base points under 1 mm apart copy nothing.
+            if (std::trunc(dx) == 0 && std::trunc(dy) == 0) {
+                noMove();
+                return;
+            }
             this->band(kArrowBand).erase();
             Marks_Erase();
             copyMoved(dx, dy);
