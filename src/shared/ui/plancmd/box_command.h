@@ -134,12 +134,14 @@ protected:
     }
     // A click while the selection is edited.
     virtual void selectionClick(const PlanPoint& p) = 0;
-    // Copies the chosen elements moved by (dx, dy), at least 1 mm in x or y.
+    // Copies the chosen elements moved by (dx, dy) = base2_ - base1_, at least 1 mm in x or y.
     virtual void copyMoved(float dx, float dy) = 0;
     // Copies them mirrored about the straight grid line m (drawn dash-dot in the box's colour).
     virtual void copyMirrored(const LineArc& m) = 0;
     // Base point 2 less than 1 mm from base point 1 in x and y: by default it is asked again.
     virtual void noMove() {}
+    // A base point click that snapped to no grid point (the point is asked again).
+    virtual void baseUnsnapped() {}
     // The arrow from the pointer back to base point 1.
     virtual XorFigure baseArrow(const PlanPoint& p, const PlanPoint& base1) const
     {
@@ -162,8 +164,10 @@ protected:
             return;
         case Step::PickBase1:
             LineA_Snap(p.x, p.y, snapped);
-            if (snapped == 0)
+            if (snapped == 0) {
+                baseUnsnapped();
                 return;
+            }
             base1_ = p;
             this->step_ = Step::PickBase2;
             return;
@@ -177,6 +181,7 @@ protected:
                 noMove();
                 return;
             }
+            base2_ = p;
             this->band(kArrowBand).erase();
             Marks_Erase();
             copyMoved(dx, dy);
@@ -201,7 +206,7 @@ protected:
     }
 
     bool mirror_ = false;
-    PlanPoint base1_{};
+    PlanPoint base1_{}, base2_{};   // the snapped base points
 };
 
 } // namespace qrt95
