@@ -1,6 +1,6 @@
 #pragma once
 // The steps of a member laid between two column points (柱間壁, 柱間梁) over a window's command
-// base (it gives band()): the first column point, the second at least 100 mm away, the side of the
+// base: the first column point, the second at least 100 mm away, the side of the
 // member (a pointer within 100 mm of the line between the points shows the window's two guides),
 // then the width on the calculator. The window gives what differs: the column point under a
 // click, its guides, how it reads the width and the member it makes.
@@ -57,8 +57,8 @@ public:
             if (!columnPoint(p))
                 return;
             p2_ = p;
-            this->band(kRubberBand).erase();
-            this->band(kLineBand).show(XorFigure{kKindLine, p1_.x, p1_.y, 0, p2_.x, p2_.y, lineColour_});
+            this->window().Band(kRubberBand).erase();
+            this->window().Band(kLineBand).show(XorFigure{kKindLine, p1_.x, p1_.y, 0, p2_.x, p2_.y, lineColour_});
             step_ = Step::PickSide;
             return;
         case Step::PickSide:
@@ -77,7 +77,7 @@ public:
     void move(const PlanPoint& p) override
     {
         if (step_ == Step::PickSecond) {
-            this->band(kRubberBand).show(XorFigure{kKindLine, p1_.x, p1_.y, 0, p.x, p.y, lineColour_});
+            this->window().Band(kRubberBand).show(XorFigure{kKindLine, p1_.x, p1_.y, 0, p.x, p.y, lineColour_});
             return;
         }
         if (step_ != Step::PickSide)
@@ -87,10 +87,10 @@ public:
         Point_FootOnElement(p.x, p.y, p1_.x, p1_.y, 0, p2_.x, p2_.y, fx, fy, err);
         if (std::hypot(double(p.x) - fx, double(p.y) - fy) > kNear) {
             guidesShow(false);
-            this->band(kRubberBand).show(XorFigure::arrow(p.x, p.y, fx, fy));
+            this->window().Band(kRubberBand).show(XorFigure::arrow(p.x, p.y, fx, fy));
             return;
         }
-        this->band(kRubberBand).erase();
+        this->window().Band(kRubberBand).erase();
         guidesShow(true);
     }
     Entry typed(const QString& entry) override
@@ -98,8 +98,8 @@ public:
         QString width;
         if (!widthTaken(entry, width))
             return Entry::Taken;
-        this->band(kLineBand).erase();
-        this->band(kRubberBand).erase();
+        this->window().Band(kLineBand).erase();
+        this->window().Band(kRubberBand).erase();
         const std::array<LineArc, 2> guides = guides_;
         guidesShow(false);
         memberMake(width, guides);
@@ -113,7 +113,7 @@ public:
     void cancel() override
     {
         for (int b : {kLineBand, kRubberBand, kGuide1Band, kGuide2Band})
-            this->band(b).erase();
+            this->window().Band(b).erase();
         step_ = Step::PickFirst;
         guides_ = {};
         sideOnLine_ = false;
@@ -150,8 +150,8 @@ private:
     void guidesShow(bool shown)
     {
         if (!shown) {
-            this->band(kGuide1Band).erase();
-            this->band(kGuide2Band).erase();
+            this->window().Band(kGuide1Band).erase();
+            this->window().Band(kGuide2Band).erase();
             guides_ = {};
             return;
         }
@@ -160,8 +160,8 @@ private:
         guides_ = guideLines();
         const LineArc& a = guides_[0];
         const LineArc& b = guides_[1];
-        this->band(kGuide1Band).show(XorFigure{kKindLine, a.x1, a.y1, 0, a.x2, a.y2, guideColour_});
-        this->band(kGuide2Band).show(XorFigure{kKindLine, b.x1, b.y1, 0, b.x2, b.y2, guideColour_});
+        this->window().Band(kGuide1Band).show(XorFigure{kKindLine, a.x1, a.y1, 0, a.x2, a.y2, guideColour_});
+        this->window().Band(kGuide2Band).show(XorFigure{kKindLine, b.x1, b.y1, 0, b.x2, b.y2, guideColour_});
     }
 
     Prompts prompts_;
