@@ -178,7 +178,7 @@ void FrmKeisanIFM::ComKosinDataKeep_Click() { KosinALPicture->vbui::Control::set
 void FrmKeisanIFM::ComKosinDataKill_Click()
 {
     JobContext& job = jobContext();
-    const QString title = JobFilePath(QStringLiteral("tytle.d8e"));
+    const QString title = JobFilePath(qrt95::TytleFileName());
     if (!vb::FileExists(title)) {
         KosinALPicture->vbui::Control::setVisible(false);
         return;

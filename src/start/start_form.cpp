@@ -317,18 +317,26 @@ void QRT95StartFrm::Form_Activate()
         if (qrt95::calcErrors().SikiErrCount > 0)
             CalcError_Dsp();
     } else if (!st().StartedUp) {
-        const ScanResult scan = startUpScan(DriveLetterType);
-        if (!scan.ok) {
-            vbui::MsgBox(strayFileMessage(st().DataDrive + ctx().DataFolder, scan.strayFile), vbui::vbExclamation);
-            programEnd();
-            return;
-        }
-        st().StartedUp = true;
-        KojiList_Dsp();
+        // A visible window first: the data folder is read once it has painted itself (eventFilter).
+        scanPending_ = true;
     } else {
         KojiList_Dsp();
     }
     VerLabel2->setForeColor(0xFFFF80);
+}
+
+bool QRT95StartFrm::StartUp_Scan()
+{
+    scanPending_ = false;
+    const ScanResult scan = startUpScan(DriveLetterType);
+    if (!scan.ok) {
+        vbui::MsgBox(strayFileMessage(st().DataDrive + ctx().DataFolder, scan.strayFile), vbui::vbExclamation);
+        programEnd();
+        return false;
+    }
+    st().StartedUp = true;
+    KojiList_Dsp();
+    return true;
 }
 
 void QRT95StartFrm::recordPrinterPage()
@@ -365,6 +373,8 @@ bool QRT95StartFrm::eventFilter(QObject* o, QEvent* e)
     if (e->type() == QEvent::Paint && o == this && printerPagePending_) {
         printerPagePending_ = false;
         QTimer::singleShot(0, this, [this] {
+            if (scanPending_ && !StartUp_Scan())
+                return;
             recordPrinterPage();
             prepareJobRows();
             prepareBoard();

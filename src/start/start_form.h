@@ -204,6 +204,9 @@ private:
 
     bool historyShown_ = false;
     bool printerPagePending_ = false;
+    // The first activation scans the data folder once the window has painted itself.
+    bool scanPending_ = false;
+    bool StartUp_Scan();
     // The history grid's layout and rows, made after the first paint or when first opened.
     std::function<void()> pendingHistory_;
     // The board's and the name line's layout, made the same way.

@@ -10,6 +10,7 @@
 #include "shared/model/state/job_context.h"
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/state/plan_view_state.h"
+#include "shared/model/jobfiles/job_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,19 +61,14 @@ QStringList subFolders(const QString& folder)
     }
 }
 
-// Which of the old-layout folders "d8e01".."d8e64" `folder` holds, in any case: one look at the
-// folder instead of a search of the drive for each number.
-std::bitset<qrt95::kOldLayoutJobs + 1> oldLayoutFolders(const QString& folder)
+// Which of the old-layout folders "d8e01".."d8e64" a listed folder holds, in any case: one look at
+// the folder instead of a search of the drive for each number.
+std::bitset<qrt95::kOldLayoutJobs + 1> oldLayoutFolders(const vb::FolderListing& listing)
 {
     std::bitset<qrt95::kOldLayoutJobs + 1> present;
-    QStringList names;
-    try {
-        names = vb::Dir(folder + QStringLiteral("\\*"), vb::vbDirectory);
-    } catch (const vb::Error&) {
-        return present;
-    }
     const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
-    for (const QString& n : names) {
+    for (const vb::FolderEntry& e : listing.entries) {
+        const QString& n = e.name;
         if (n.size() != 5 || !n.startsWith(QLatin1String("d8e"), Qt::CaseInsensitive) || !digit(n[3]) || !digit(n[4]))
             continue;
         const int j = (n[3].unicode() - '0') * 10 + (n[4].unicode() - '0');
@@ -141,7 +137,7 @@ void readTitle(const QString& path, QString& name, QString& date)
 void readListedTitle(const vb::FolderListing& listing, const QString& drive, const QString& dataFolder,
                      const QString& folderName, QString& name, QString& date)
 {
-    QFile f(listing.local + QLatin1Char('/') + folderName + QStringLiteral("/tytle.d8e"));
+    QFile f(listing.local + QLatin1Char('/') + folderName + QLatin1Char('/') + qrt95::TytleFileName());
     if (f.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = f.readAll();
         if (f.error() == QFileDevice::NoError) {
@@ -151,7 +147,7 @@ void readListedTitle(const vb::FolderListing& listing, const QString& drive, con
             return;
         }
     }
-    readTitle(drive + dataFolder + QLatin1Char('\\') + folderName + QStringLiteral("\\tytle.d8e"), name, date);
+    readTitle(drive + dataFolder + QLatin1Char('\\') + folderName + QLatin1Char('\\') + qrt95::TytleFileName(), name, date);
 }
 
 // Job folders by number, as jobFolderIndex finds them, from a listing of the data folder.
@@ -196,6 +192,14 @@ vb::FolderListing listFolder(const QString& winFolder)
     } catch (const vb::Error&) {
         return {};
     }
+}
+
+// The listing of `winFolder`: the one taken already when it is that folder.
+vb::FolderListing listingOf(const QString& winFolder, const ListedFolder* listed)
+{
+    if (listed && listed->folder.compare(winFolder, Qt::CaseInsensitive) == 0)
+        return listed->listing;
+    return listFolder(winFolder);
 }
 
 } // namespace
@@ -363,7 +367,7 @@ QString cleanJobDate(const QString& date)
 
 // ---- start-up ----
 
-void VuvFile_Open(int16_t& ErrCD, const QStringList& driveKinds)
+void VuvFile_Open(int16_t& ErrCD, const QStringList& driveKinds, const ListedFolder* listed)
 {
     qrt95::RunState& s = qrt95::runState();
     auto& ctx = qrt95::jobContext();
@@ -376,13 +380,13 @@ void VuvFile_Open(int16_t& ErrCD, const QStringList& driveKinds)
             || kind == QLatin1String("RAMdsik"))
             continue;
         const QString drive = QString(QChar(65 + i)) + QLatin1Char(':');
-        const auto present = oldLayoutFolders(drive + ctx.DataFolder);
+        const auto present = oldLayoutFolders(listingOf(drive + ctx.DataFolder, listed));
         bool lastRead = false;
         for (int j = 1; j <= qrt95::kOldLayoutJobs; ++j) {
             if (!present[size_t(j)])
                 continue;
             const QString path = drive + ctx.DataFolder + QStringLiteral("\\d8e")
-                + QStringLiteral("%1").arg(j, 2, 10, QLatin1Char('0')) + QStringLiteral("\\tytle.d8e");
+                + QStringLiteral("%1").arg(j, 2, 10, QLatin1Char('0')) + QLatin1Char('\\') + qrt95::TytleFileName();
             try {
                 if (!vb::FileExists(path))
                     continue;
@@ -410,13 +414,14 @@ void VuvFile_Open(int16_t& ErrCD, const QStringList& driveKinds)
     }
 }
 
-void OldKojiFolder_Rename(const QString& drive)
+bool OldKojiFolder_Rename(const QString& drive, const ListedFolder* listed)
 {
     qrt95::RunState& s = qrt95::runState();
     const QString dataFolder = qrt95::jobContext().DataFolder;
     const QString base = drive + dataFolder;
     s.clearJobLists();
-    const auto present = oldLayoutFolders(base);
+    const auto present = oldLayoutFolders(listingOf(base, listed));
+    bool changed = false;
     for (int i = 1; i <= qrt95::kOldLayoutJobs; ++i) {
         if (!present[size_t(i)])
             continue;
@@ -429,7 +434,7 @@ void OldKojiFolder_Rename(const QString& drive)
             continue;
         }
         QString name, date;
-        readTitle(oldPath + QStringLiteral("\\tytle.d8e"), name, date);
+        readTitle(oldPath + QLatin1Char('\\') + qrt95::TytleFileName(), name, date);
         name = cleanJobName(name);
         s.KojiMeiList[i] = name;
         s.SekiDayList[i] = date;
@@ -439,16 +444,20 @@ void OldKojiFolder_Rename(const QString& drive)
                 continue;   // no free number: the folder keeps its old name
             try {
                 vb::Name(oldPath, base + QStringLiteral("\\d8e_") + jobNumberText(j) + QLatin1Char('_') + name);
+                changed = true;
             } catch (const vb::Error&) {
             }
         } else {
             try {
-                if (filesOf(oldPath).isEmpty() && subFolders(oldPath).isEmpty())
+                if (filesOf(oldPath).isEmpty() && subFolders(oldPath).isEmpty()) {
                     vb::RmDir(oldPath);
+                    changed = true;
+                }
             } catch (const vb::Error&) {
             }
         }
     }
+    return changed;
 }
 
 QString strayFileMessage(const QString& dataPath, const QString& part)
@@ -463,7 +472,7 @@ void readJobList(const QString& drive, const QString& dataFolder)
     readJobList(listFolder(drive + dataFolder), drive, dataFolder);
 }
 
-ScanResult SijiDrvVuvFile_Open(const QString& SJ_DRV)
+ScanResult SijiDrvVuvFile_Open(const QString& SJ_DRV, const ListedFolder* listed)
 {
     qrt95::RunState& s = qrt95::runState();
     auto& ctx = qrt95::jobContext();
@@ -472,14 +481,16 @@ ScanResult SijiDrvVuvFile_Open(const QString& SJ_DRV)
     ScanResult result;
 
     s.clearJobLists();
-    try {
-        if (!vb::DirExists(base))
-            vb::MkDir(base);
-    } catch (const vb::Error&) {
-    }
-
     // One listing of the data folder serves the whole scan; only a change made here lists it again.
-    vb::FolderListing listing = listFolder(base);
+    vb::FolderListing listing = listingOf(base, listed);
+    if (listing.local.isEmpty()) {
+        try {
+            if (!vb::DirExists(base))
+                vb::MkDir(base);
+        } catch (const vb::Error&) {
+        }
+        listing = listFolder(base);
+    }
 
     // Leftovers of a delete that was cut off.
     bool trashFound = false;
@@ -532,7 +543,7 @@ ScanResult SijiDrvVuvFile_Open(const QString& SJ_DRV)
         if (n == 0)
             break;   // no free number: the duplicate keeps its folder
         QString name, date;
-        readTitle(base + QLatin1Char('\\') + dup + QStringLiteral("\\tytle.d8e"), name, date);
+        readTitle(base + QLatin1Char('\\') + dup + QLatin1Char('\\') + qrt95::TytleFileName(), name, date);
         name = cleanJobName(name).left(50);
         try {
             vb::Name(base + QLatin1Char('\\') + dup,

@@ -2,6 +2,8 @@
 // Job folders of the data folder: data-root files, the program-drive search,
 // the old-layout migration, the data-folder scan, and the copy, delete and
 // rename of job folders. No windows here; the start window calls these.
+#include "platform/core/folder_listing.h"
+
 #include <QString>
 #include <QStringList>
 #include <QMap>
@@ -54,10 +56,17 @@ void fitJobName(QString& text, int& cursor);
 QString cleanJobDate(const QString& date);
 
 // ---- start-up ----
+// The data folder listed once for the start-up scans below. A scan given it uses it for that
+// folder instead of listing it again; other folders are listed as before.
+struct ListedFolder {
+    QString folder;   // drive & DataFolder as listed
+    vb::FolderListing listing;
+};
 // Old-layout search over the hard and network drives (kinds from recordDriveKinds()).
-void VuvFile_Open(int16_t& ErrCD, const QStringList& driveKinds);
+void VuvFile_Open(int16_t& ErrCD, const QStringList& driveKinds, const ListedFolder* listed = nullptr);
 // Moves the old-layout folders "d8e01".."d8e64" of drive & DataFolder to present names.
-void OldKojiFolder_Rename(const QString& drive);
+// True when a folder was renamed or removed (a listing taken before is then stale).
+bool OldKojiFolder_Rename(const QString& drive, const ListedFolder* listed = nullptr);
 
 struct ScanResult {
     bool ok = true;
@@ -65,7 +74,7 @@ struct ScanResult {
 };
 // Scans drive & DataFolder: creates it when missing, refuses stray files,
 // renumbers duplicates, fills KojiMeiList/SekiDayList, sets DriveInUse.
-ScanResult SijiDrvVuvFile_Open(const QString& SJ_DRV);
+ScanResult SijiDrvVuvFile_Open(const QString& SJ_DRV, const ListedFolder* listed = nullptr);
 // The message shown for a stray file before the program ends.
 QString strayFileMessage(const QString& dataPath, const QString& part);
 

@@ -6,6 +6,7 @@
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/model/state/run_state.h"
+#include "shared/model/jobfiles/job_files.h"
 
 #include <cmath>
 
@@ -53,9 +54,16 @@ ScanResult startUpScan(const QStringList& driveKinds)
     takeDataRoot();
     st().PrgWorkFolder = st().PrgDrive + qrt95::kProgramFolder;
     int16_t errCD = 0;
-    VuvFile_Open(errCD, driveKinds);
-    OldKojiFolder_Rename(st().DataDrive);
-    return SijiDrvVuvFile_Open(st().DataDrive);
+    const QString drive = st().DataDrive;
+    ListedFolder data{drive + ctx().DataFolder, {}};
+    try {
+        data.listing = vb::ListFolder(data.folder);
+    } catch (const vb::Error&) {
+    }
+    VuvFile_Open(errCD, driveKinds, &data);
+    if (OldKojiFolder_Rename(drive, &data))
+        return SijiDrvVuvFile_Open(drive);
+    return SijiDrvVuvFile_Open(drive, &data);
 }
 
 // ---- opening a job ----
@@ -81,7 +89,7 @@ OpenResult openJobRow(int row, int topRow)
         st().KojiListTopRow = static_cast<int16_t>(topRow);
         int16_t step = 0;
         float scale = 0;
-        qrt95::Tytle_Read(c.DriveInUse + c.KojiFolder + QStringLiteral("tytle.d8e"), c.KojiMei, c.SekiDay, step, scale);
+        qrt95::Tytle_Read(c.DriveInUse + c.KojiFolder + qrt95::TytleFileName(), c.KojiMei, c.SekiDay, step, scale);
         c.SinkouStep = step;
         qrt95::planView().ZuScale = scale;
         qrt95::StrStop_Read();

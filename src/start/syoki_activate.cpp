@@ -6,6 +6,7 @@
 #include "shared/model/state/job_context.h"
 #include "start/syoki_env.h"
 #include "start/syoki_logic.h"
+#include "shared/model/jobfiles/job_files.h"
 
 #include <cmath>
 
@@ -81,7 +82,7 @@ void SyokiSetFrm::Form_Activate()
     SyokiDat_Open();
     // reopening a suspended settings step consumes its marker
     if (!Ctx().ResumeCode.isEmpty()) {
-        KillJobFile(QStringLiteral("StrStop.d8e"));
+        KillJobFile(qrt95::StrStopFileName());
         Ctx().ResumeCode.clear();
     }
     const bool rebar = num(s.TekkinInpSw) > 0;

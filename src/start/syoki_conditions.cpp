@@ -6,6 +6,7 @@
 #include "shared/model/state/job_context.h"
 #include "start/syoki_env.h"
 #include "start/syoki_logic.h"
+#include "shared/model/jobfiles/job_files.h"
 
 namespace syoki {
 
@@ -158,8 +159,8 @@ bool SyokiSetFrm::recordRitu()
         return false;
     }
     s.TekkinRitu = text;
-    if (s.TekkinRitu != TekkinRituMae && JobFileExists(QStringLiteral("TKNritu.d8e")))
-        KillJobFile(QStringLiteral("TKNritu.d8e"));
+    if (s.TekkinRitu != TekkinRituMae && JobFileExists(qrt95::TknRituFileName()))
+        KillJobFile(qrt95::TknRituFileName());
     TekkinRituMae = s.TekkinRitu;
     return true;
 }

@@ -48,9 +48,12 @@ protected:
         testsupport::UiTest::TearDown();
     }
 
+    // The window shown and painted once: the job list is read after the first paint.
     QRT95StartFrm* show()
     {
         vbui::Forms::show(QRT95StartFrm::kName);
+        vbui::DoEvents();
+        vbui::DoEvents();
         return dynamic_cast<QRT95StartFrm*>(vbui::Forms::find(QRT95StartFrm::kName));
     }
     static bool loaded() { return vbui::Forms::find(QRT95StartFrm::kName) != nullptr; }

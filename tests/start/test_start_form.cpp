@@ -29,17 +29,22 @@ namespace {
 
 TEST_F(StartWindowTest, LoadsWithHistoryAndAnEmptyJobList)
 {
-    QRT95StartFrm* f = show();
+    vbui::Forms::show(QRT95StartFrm::kName);
+    auto* f = dynamic_cast<QRT95StartFrm*>(vbui::Forms::find(QRT95StartFrm::kName));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Caption(), QStringLiteral("zizeスタート"));
     // The program folder made on first start is the one the search finds.
     EXPECT_EQ(qrt95::runState().PrgDrive, QStringLiteral("C:"));
-    EXPECT_TRUE(vb::DirExists(kBase));
-    // Once the window has shown itself it keeps the printer's resolution and page sides.
+    // Once the window has shown itself it reads the data folder, then keeps the printer's
+    // resolution and page sides.
     const qrt95::FormServicesState& fs = qrt95::formState();
     EXPECT_EQ(fs.PrtTwipsX, 0);
+    EXPECT_FALSE(vb::DirExists(kBase));
+    EXPECT_FALSE(f->GridKojiList->isVisibleTo(f));
     vbui::DoEvents();
     vbui::DoEvents();
+    EXPECT_TRUE(vb::DirExists(kBase));
+    EXPECT_TRUE(f->GridKojiList->isVisibleTo(f));
     EXPECT_DOUBLE_EQ(fs.PrtTwipsX, float(vbui::Printer().TwipsPerPixelX()));
     EXPECT_GT(fs.PrtPageShort, 0);
     EXPECT_GE(fs.PrtPageLong, fs.PrtPageShort);

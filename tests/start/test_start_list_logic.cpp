@@ -5,6 +5,8 @@
 
 #include "shared/model/jobfiles/resume_marker.h"
 
+#include "platform/core/folder_listing.h"
+
 using namespace starttest;
 
 namespace {
@@ -20,6 +22,28 @@ struct ListRoot : DriveRoot {
     }
     static void scan() { start::readJobList(QStringLiteral("C:"), kData); }
 };
+
+TEST(StartListLogic, StartUpListsTheDataFolderOnceUnlessAnOldFolderIsMoved)
+{
+    ListRoot root;
+    for (int n = 1; n <= 40; ++n)
+        makeJob(n, QStringLiteral("工事%1").arg(n));
+    QStringList kinds(26);
+    kinds[2] = QStringLiteral("HRDdisk");
+
+    int before = vb::testhooks::listFolderCalls();
+    ASSERT_TRUE(start::startUpScan(kinds).ok);
+    EXPECT_EQ(vb::testhooks::listFolderCalls() - before, 1);
+    EXPECT_EQ(qrt95::runState().KojiMeiList[40], QStringLiteral("工事40"));
+
+    // An empty old-layout folder is removed: the list is taken again and no longer shows it.
+    vb::MkDir(kBase + QStringLiteral("\\d8e07"));
+    before = vb::testhooks::listFolderCalls();
+    ASSERT_TRUE(start::startUpScan(kinds).ok);
+    EXPECT_GT(vb::testhooks::listFolderCalls() - before, 1);
+    EXPECT_FALSE(vb::DirExists(kBase + QStringLiteral("\\d8e07")));
+    EXPECT_EQ(qrt95::runState().KojiMeiList[40], QStringLiteral("工事40"));
+}
 
 TEST(StartListLogic, OpeningARowReadsTheTitleOrStartsANewJob)
 {

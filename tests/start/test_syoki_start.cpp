@@ -50,6 +50,8 @@ protected:
     QRT95StartFrm* showStart()
     {
         vbui::Forms::show(QRT95StartFrm::kName);
+        vbui::DoEvents();
+        vbui::DoEvents();
         return dynamic_cast<QRT95StartFrm*>(vbui::Forms::find(QRT95StartFrm::kName));
     }
     static SyokiSetFrm* settings() { return syoki::syokiSetFrm(false); }

@@ -36,8 +36,7 @@ int CalcStart_DeleteWorkingCopies(int16_t entryWork)
     int deleted = 0;
     for (const QString& key : CalcStart_KindKeys(entryWork)) {
         for (int f = 0; f <= kLastFloorIndex; ++f) {
-            const QString path = qrt95::JobFilePath(key + QStringLiteral("_CTG_LST") + qrt95::FloorSuffix(f) +
-                                                    QStringLiteral(".d8e"));
+            const QString path = qrt95::JobFilePath(qrt95::FloorFileName(key + QStringLiteral("_CTG_LST"), f));
             try {
                 if (vb::FileExists(path)) {
                     vb::Kill(path);

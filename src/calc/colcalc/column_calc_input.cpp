@@ -216,38 +216,65 @@ void AreaSet::clear()
 
 void AreaSet::prepare() { boxes = Outline_Boxes(count, a.EdgeCount, a.X1, a.Y1, &a.R, a.X2, a.Y2); }
 
-void FootingSet::prepare() { boxes = Outline_Boxes(count, a.EdgeCount, a.X1, a.Y1, nullptr, a.X2, a.Y2); }
-
-void MatSet::prepare() { boxes = Outline_Boxes(count, a.EdgeCount, a.X1, a.Y1, &a.R, a.X2, a.Y2); }
-
-void FootingSet::clear()
+void OutlineSet::clear(int outlines, int edges)
 {
     count = 0;
-    a.ReDim(kFootings, kFootingEdges);
-    R.ReDim(kFootings, kFootingEdges);
+    EdgeCount.ReDim(outlines);
+    for (auto* a : {&X1, &Y1, &R, &X2, &Y2})
+        a->ReDim(outlines, edges);
+    boxes.clear();
+}
+
+void OutlineSet::put(int i, const std::vector<LineArc>& edges)
+{
+    const int n = std::min<int>(int(edges.size()), X1.UBound(2));
+    EdgeCount(i) = int16_t(n);
+    for (int k = 1; k <= n; ++k) {
+        const LineArc& e = edges[size_t(k - 1)];
+        X1(i, k) = e.x1;
+        Y1(i, k) = e.y1;
+        R(i, k) = e.R;
+        X2(i, k) = e.x2;
+        Y2(i, k) = e.y2;
+    }
+}
+
+void FootingSet::clear() { OutlineSet::clear(kFootings, kFootingEdges); }
+
+void FootingSet::put(const std::vector<KisoRec>& footings)
+{
+    count = int16_t(std::min<size_t>(footings.size(), size_t(EdgeCount.UBound())));
+    for (int i = 1; i <= count; ++i)
+        OutlineSet::put(i, footings[size_t(i - 1)].DksEdge);
+    boxes = Outline_Boxes(count, EdgeCount, X1, Y1, nullptr, X2, Y2);
+}
+
+void MatSet::clear() { OutlineSet::clear(kMats, kMatEdges); }
+
+void MatSet::put(const std::vector<BetaKisoRec>& mats)
+{
+    count = int16_t(std::min<size_t>(mats.size(), size_t(EdgeCount.UBound())));
+    for (int i = 1; i <= count; ++i)
+        OutlineSet::put(i, mats[size_t(i - 1)].BetaEdge);
+    boxes = Outline_Boxes(count, EdgeCount, X1, Y1, &R, X2, Y2);
 }
 
 void StripFootingSet::clear()
 {
     count = 0;
-    a.ReDim(kFootings);
     sideA.ReDim(kFootings);
     sideB.ReDim(kFootings);
+    boxes.clear();
 }
 
-void StripFootingSet::gatherLines()
+void StripFootingSet::put(const std::vector<CfKisoRec>& strips)
 {
+    count = int16_t(std::min<size_t>(strips.size(), size_t(kFootings)));
     for (int i = 1; i <= count; ++i) {
-        sideA.set(i, {a.Value12(i), a.Value13(i), a.Value14(i), a.Value15(i), a.Value16(i)});
-        sideB.set(i, {a.Value17(i), a.Value18(i), a.Value19(i), a.Value20(i), a.Value21(i)});
+        sideA.set(i, strips[size_t(i - 1)].CftS1);
+        sideB.set(i, strips[size_t(i - 1)].CftS2);
     }
     boxes = sideBoxes(count, sideA, sideB);
-}
-
-void MatSet::clear()
-{
-    count = 0;
-    a.ReDim(kMats, kMatEdges);
 }
 
 ColumnCalcInput::ColumnCalcInput() { clear(); }
@@ -362,12 +389,9 @@ void ColumnCalcInput_Read(ColumnCalcInput& in, int16_t f, int16_t kaiSu, QString
         in.beamsAbove.gatherLines();
     }
 
-    Kiso_Read(f, in.footings.count, in.footings.a);
-    in.footings.prepare();
-    CfKiso_Read(f, in.stripFootings.count, in.stripFootings.a);
-    in.stripFootings.gatherLines();
-    BetaKiso_Read(f, in.mats.count, in.mats.a);
-    in.mats.prepare();
+    in.footings.put(KisoFile_Read(f, kFootings));
+    in.stripFootings.put(CfKisoFile_Read(f, kFootings));
+    in.mats.put(BetaKisoFile_Read(f, kMats));
 
     if (above)
         readColumns(in.columnsAbove, int16_t(f + 1));

@@ -8,6 +8,7 @@
 #include "shared/model/calcgeom/element_lines.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/column_list_file.h"
+#include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/job_readers_lists.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
@@ -126,31 +127,35 @@ struct AreaSet {
     void prepare();
 };
 
-// Footings with the zero radii their straight edges need for the polygon tests.
-struct FootingSet {
+// Outlines of one kind of foundation as LineArc tables (outline, edge) for the polygon tests;
+// straight edges have R 0.
+struct OutlineSet {
     int16_t count = 0;
-    qrt95::KisoArrays a;
-    vb::Array2<float> R;
+    vb::Array1<int16_t> EdgeCount;
+    vb::Array2<float> X1, Y1, R, X2, Y2;
     std::vector<OutlineBox> boxes;
+    void clear(int outlines, int edges);
+    // Outline i (1-based) from the edges, as far as the tables reach.
+    void put(int i, const std::vector<qrt95::LineArc>& edges);
+};
+
+struct FootingSet : OutlineSet {
     void clear();
-    void prepare();
+    // The footings from index 1, as far as the tables reach.
+    void put(const std::vector<qrt95::KisoRec>& footings);
 };
 
 struct StripFootingSet {
     int16_t count = 0;
-    qrt95::CfKisoArrays a;
     qrt95::ElementLines sideA, sideB;
     std::vector<OutlineBox> boxes;
     void clear();
-    void gatherLines();
+    void put(const std::vector<qrt95::CfKisoRec>& strips);
 };
 
-struct MatSet {
-    int16_t count = 0;
-    qrt95::BetaKisoArrays a;
-    std::vector<OutlineBox> boxes;
+struct MatSet : OutlineSet {
     void clear();
-    void prepare();
+    void put(const std::vector<qrt95::BetaKisoRec>& mats);
 };
 
 struct ColumnCalcInput {

@@ -122,9 +122,8 @@ bool footOnFoundation(ColumnCalc& c, float x, float y, float& a)
     }
     const FootingSet& ft = in.footings;
     for (int i = 1; i <= ft.count; ++i) {
-        if (mayHold(ft.boxes, i, x, y) && inOutline(x, y, i, ft.a.EdgeCount(i), ft.a.X1, ft.a.Y1, ft.R, ft.a.X2, ft.a.Y2)) {
-            c.marks.outline(int16_t(i), edgesOf(ft.a.EdgeCount(i), ft.a.X1), ft.a.X1, ft.a.Y1, ft.R, ft.a.X2,
-                            ft.a.Y2, kMarkRed);
+        if (mayHold(ft.boxes, i, x, y) && inOutline(x, y, i, ft.EdgeCount(i), ft.X1, ft.Y1, ft.R, ft.X2, ft.Y2)) {
+            c.marks.outline(int16_t(i), edgesOf(ft.EdgeCount(i), ft.X1), ft.X1, ft.Y1, ft.R, ft.X2, ft.Y2, kMarkRed);
             a = 0;
             return true;
         }
@@ -138,9 +137,8 @@ bool footOnFoundation(ColumnCalc& c, float x, float y, float& a)
     }
     const MatSet& m = in.mats;
     for (int i = 1; i <= m.count; ++i) {
-        if (mayHold(m.boxes, i, x, y) && inOutline(x, y, i, m.a.EdgeCount(i), m.a.X1, m.a.Y1, m.a.R, m.a.X2, m.a.Y2)) {
-            c.marks.outline(int16_t(i), edgesOf(m.a.EdgeCount(i), m.a.X1), m.a.X1, m.a.Y1, m.a.R, m.a.X2, m.a.Y2,
-                            kMarkRed);
+        if (mayHold(m.boxes, i, x, y) && inOutline(x, y, i, m.EdgeCount(i), m.X1, m.Y1, m.R, m.X2, m.Y2)) {
+            c.marks.outline(int16_t(i), edgesOf(m.EdgeCount(i), m.X1), m.X1, m.Y1, m.R, m.X2, m.Y2, kMarkRed);
             a = 0;
             return true;
         }

@@ -17,7 +17,7 @@ QString writeFailure(const QString& file) { return file + QStringLiteral(" ã‚’æ›
 
 QString ClmZuNb_Path(int floor)
 {
-    return JobFilePath(QStringLiteral("ClmZuNb") + FloorSuffix(floor) + QStringLiteral(".d8e"));
+    return JobFilePath(ClmZuNbFileName(floor));
 }
 
 void ClmZuNb_Write(int floor, const CalcRowGroups& groups)
@@ -59,7 +59,7 @@ ColumnFloorResult ColumnFloor_Write(int floor, const CalcRowGroups& groups, cons
         ClmZuNb_Write(floor, groups);
     } catch (const vb::Error&) {
         r.errorTitle = kWriteTitle;
-        r.errorText = writeFailure(QStringLiteral("ClmZuNb") + FloorSuffix(floor) + QStringLiteral(".d8e"));
+        r.errorText = writeFailure(ClmZuNbFileName(floor));
         return r;
     }
     r.written = true;

@@ -80,6 +80,11 @@ void frmKyokai::loadFloor()
     Menus_Unlock();
 
     Plan_Redraw();
+    if (Floor.KyoSenDamaged)
+        vbui::MsgBox(QStringLiteral("境界線ファイル「") + qrt95::KyoKaiSenFileName(floor)
+                         + QStringLiteral("」は線が多すぎて一部を読めませんでした。読めた線だけを表示します。"
+                                          "この階を変更しても、ファイルは書き換えません。"),
+                     vbui::vbExclamation, Caption());
     qrt95::CmdIfm_Restore();
     Return_Menu();
     setShown(*ComKyokaiCopy, false);

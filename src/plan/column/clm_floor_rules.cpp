@@ -76,10 +76,10 @@ namespace {
 QString workPath(const QString& name) { return qrt95::runState().PrgWorkFolder + name; }
 
 struct UndoNames {
-    QString partB = workPath(QStringLiteral("PartCLMB.d8e"));
-    QString togoB = workPath(QStringLiteral("TogoCLMB.d8e"));
-    QString partC = workPath(QStringLiteral("PartCLMC.d8e"));
-    QString togoC = workPath(QStringLiteral("TogoCLMC.d8e"));
+    QString partB = workPath(qrt95::PartClmWorkFileName('B'));
+    QString togoB = workPath(qrt95::TogoClmWorkFileName('B'));
+    QString partC = workPath(qrt95::PartClmWorkFileName('C'));
+    QString togoC = workPath(qrt95::TogoClmWorkFileName('C'));
 };
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
+#include "shared/model/jobfiles/job_files.h"
 
 namespace plan {
 
@@ -202,7 +203,7 @@ void frmKJS::Form_Activate()
     qrt95::JobContext& c = qrt95::jobContext();
     CMDdspLabel->setWidth(0);
     if (!c.ResumeCode.isEmpty()) {
-        const QString marker = c.DriveInUse + c.KojiFolder + QStringLiteral("StrStop.d8e");
+        const QString marker = c.DriveInUse + c.KojiFolder + qrt95::StrStopFileName();
         try {
             if (vb::FileExists(marker))
                 vb::Kill(marker);

@@ -27,4 +27,9 @@ FolderListing ListFolder(const QString& winFolder);
 // sub-folders are read for their names only.
 int RemoveTempLeftovers(const FolderListing& listing);
 
+namespace testhooks {
+// How many times ListFolder has listed a folder so far.
+int listFolderCalls();
+}
+
 } // namespace vb

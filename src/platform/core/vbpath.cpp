@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <utility>
 
@@ -297,8 +298,15 @@ bool plainName(const QString& name)
 
 }  // namespace
 
+namespace {
+std::atomic<int> g_listFolderCalls{0};
+}
+
+int testhooks::listFolderCalls() { return g_listFolderCalls.load(); }
+
 FolderListing ListFolder(const QString& winFolder)
 {
+    ++g_listFolderCalls;
     FolderListing out;
     const Pattern p = splitPattern(winFolder + QStringLiteral("\\*"));
     if (!p.folderFound)

@@ -336,6 +336,30 @@ TEST_F(KyoWindowTest, DamagedFloorFilesOpenWhatCanBeRead)
     EXPECT_EQ(qrt95::KyoKaiSenFile_Read(1).size(), 2u);
 }
 
+TEST_F(KyoWindowTest, ABoundaryFileWithMoreLinesThanCanBeReadIsShownAndNeverWrittenOver)
+{
+    QStringList lines{QString::number(qrt95::kMaxBoundaryLines + 6)};
+    for (int i = 0; i < qrt95::kMaxBoundaryLines + 6; ++i)
+        lines << QStringLiteral("%1,30000,0,%1,31000").arg(40000 + 10 * i);   // away from the bays
+    const QString path = jobFile(QStringLiteral("KyoKaiSen01.d8e"));
+    testsupport::writeCp932File(path, lines);
+    const QByteArray before = testsupport::readBytes(path);
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("KyoKaiSen01.d8e")));
+    EXPECT_EQ(w->Floor.Data.KyoSen.size(), size_t(qrt95::kMaxBoundaryLines));
+
+    // A change is held on screen but not written: the save failure says the old files remain.
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->LevelRyoiki->click();
+    click(12000, 12000);
+    type(QStringLiteral("-150"));
+    click(0, 0, 2);
+    EXPECT_EQ(testsupport::readBytes(path), before);
+    EXPECT_TRUE(qrt95::AllAreaFile_Read(1).empty());
+}
+
 TEST_F(KyoWindowTest, ArchTakesItsSpanLineAndARadiusOfAtLeastHalfOfIt)
 {
     open();

@@ -1,10 +1,12 @@
 #include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_readers_lists.h"
+#include "shared/model/jobfiles/list_files.h"
 
 #include "test_job_fixture.h"
 
 #include <functional>
+#include <type_traits>
 
 using namespace qrt95;
 using qrt95::testing::JobFolderTest;
@@ -137,51 +139,111 @@ TEST_F(JobFolderTest, WallListWidensTheOlderMarkForm)
         EXPECT_EQ(WallListMark_Upgrade(c.in), c.out) << c.in.toStdString();
 
     writeLines("Walllist.d8e", {"2", strLine("w", 8, {{1, "ABCD1234"}}), strLine("w", 8, {{1, "ABCDEFG.5"}})});
-    vb::Array2<QString> items(4, kWallListItems);
-    int16_t count = -1;
-    WallList_Read(count, items);
-    ASSERT_EQ(count, 2);
-    EXPECT_EQ(items(1, 1), "ABCD01234");
-    EXPECT_EQ(items(2, 1), "ABCD0EFG.5");
-    EXPECT_EQ(items(2, 8), "w8");
+    const std::vector<WallListRec> marks = WallListFile_Read();
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0].item(1), "ABCD01234");
+    EXPECT_EQ(marks[1].item(1), "ABCD0EFG.5");
+    EXPECT_EQ(marks[1].item(8), "w8");
+
+    // What is read back writes as it reads; a key in the older form would not read back.
+    ASSERT_TRUE(WallListFile_Write(marks));
+    EXPECT_EQ(WallListFile_Read(), marks);
+    WallListRec older = marks[0];
+    older.item(1) = "ABCD1234";
+    EXPECT_FALSE(WallListFile_Write({older}));
+    EXPECT_EQ(WallListFile_Read(), marks) << "the file keeps its contents";
 }
 
-TEST_F(JobFolderTest, JobListReadersReadMarksWhateverTheLineBreaks)
+namespace {
+
+// A list file through its record: the values of each mark as texts (the openings list's number
+// as its digits), and the writer from such texts.
+struct ListFile {
+    const char* label;
+    QString file;
+    int items;
+    int limit;
+    std::function<std::vector<QStringList>(int limit)> read;
+    std::function<bool(const std::vector<QStringList>&)> write;
+    bool stopsAtFailure;
+};
+
+template <class Rec>
+ListFile listFile(const char* label, const QString& file, int limit, std::vector<Rec> (*read)(int),
+                  bool (*write)(const std::vector<Rec>&), bool stops)
 {
-    struct Reader {
-        const char* label;
-        QString file;
-        int items;
-        std::function<int16_t(vb::Array2<QString>&, vb::Array1<int16_t>&)> read;
-        bool stopsAtFailure;
+    constexpr bool door = std::is_same_v<Rec, DoorListRec>;
+    auto toTexts = [](const std::vector<Rec>& marks) {
+        std::vector<QStringList> out;
+        for (const Rec& r : marks) {
+            QStringList l;
+            for (int k = 1; k <= int(r.Items.size()); ++k) {
+                if constexpr (door) {
+                    if (k == 4) {
+                        l << QString::number(r.Value4);
+                        continue;
+                    }
+                }
+                l << r.item(k);
+            }
+            out.push_back(l);
+        }
+        return out;
     };
-    const Reader readers[] = {
-        {"SLBlist", "SLBlist.d8e", kSlbListItems, [](auto& a, auto&) { int16_t n = -1; SlbList_Read(n, a); return n; }, true},
-        {"Walllist", "Walllist.d8e", kWallListItems, [](auto& a, auto&) { int16_t n = -1; WallList_Read(n, a); return n; }, true},
-        {"KDNlist", "KDNlist.d8e", kKdnListItems, [](auto& a, auto&) { int16_t n = -1; KdnList_Read(n, a); return n; }, true},
-        {"Doorlist", "Doorlist.d8e", kDoorListItems, [](auto& a, auto& v4) { int16_t n = -1; DoorList_Read(n, a, v4); return n; }, false},
-        {"DKSlist", "DKSlist.d8e", kDksListItems, [](auto& a, auto&) { int16_t n = -1; DksList_Read(n, a); return n; }, false},
-        {"CFTlist", "CFTlist.d8e", kCftListItems, [](auto& a, auto&) { int16_t n = -1; CftList_Read(n, a); return n; }, false},
+    auto fromTexts = [](const std::vector<QStringList>& texts) {
+        std::vector<Rec> marks;
+        for (const QStringList& l : texts) {
+            Rec& r = marks.emplace_back();
+            for (int k = 1; k <= int(r.Items.size()); ++k) {
+                if constexpr (door) {
+                    if (k == 4) {
+                        r.Value4 = int16_t(l.at(k - 1).toInt());
+                        continue;
+                    }
+                }
+                r.item(k) = l.at(k - 1);
+            }
+        }
+        return marks;
     };
-    for (const Reader& r : readers) {
+    return {label, file, int(Rec{}.Items.size()), limit, [=](int n) { return toTexts(read(n)); },
+            [=](const std::vector<QStringList>& t) { return write(fromTexts(t)); }, stops};
+}
+
+} // namespace
+
+TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
+{
+    const ListFile lists[] = {
+        listFile("SLBlist", "SLBlist.d8e", kMaxSlbListMarks, SlbListFile_Read, SlbListFile_Write, true),
+        listFile("Walllist", "Walllist.d8e", kMaxWallListMarks, WallListFile_Read, WallListFile_Write, true),
+        listFile("KDNlist", "KDNlist.d8e", kMaxKdnListMarks, KdnListFile_Read, KdnListFile_Write, true),
+        listFile("Doorlist", "Doorlist.d8e", kMaxDoorListMarks, DoorListFile_Read, DoorListFile_Write, false),
+        listFile("DKSlist", "DKSlist.d8e", kMaxDksListMarks, DksListFile_Read, DksListFile_Write, false),
+        listFile("CFTlist", "CFTlist.d8e", kMaxCftListMarks, CftListFile_Read, CftListFile_Write, false),
+    };
+    for (const ListFile& r : lists) {
         const bool door = QString(r.label) == "Doorlist";
         // A mark: its values in one run, the fourth a number for the openings list.
-        auto mark = [&](int m) {
+        auto values = [&](int m) {
             QStringList v;
             for (int k = 1; k <= r.items; ++k)
-                v << ((door && k == 4) ? QString::number(m * 10) : QString("\"m%1v%2\"").arg(m).arg(k));
+                v << ((door && k == 4) ? QString::number(m * 10) : QString("m%1v%2").arg(m).arg(k));
             return v;
         };
-        auto read = [&](const QStringList& lines, int capacity, int16_t& count, vb::Array2<QString>& items,
-                        vb::Array1<int16_t>& v4) {
-            writeLines(r.file, lines);
-            items.ReDim(capacity, r.items);
-            v4.ReDim(capacity);
-            EXPECT_NO_THROW(count = r.read(items, v4)) << r.label;
+        auto mark = [&](int m) {
+            QStringList v = values(m);
+            for (int k = 0; k < v.size(); ++k)
+                if (!(door && k == 3))
+                    v[k] = '"' + v[k] + '"';
+            return v;
         };
-        vb::Array2<QString> items;
-        vb::Array1<int16_t> v4;
-        int16_t count = -1;
+        auto read = [&](const QStringList& lines, int limit) {
+            writeLines(r.file, lines);
+            std::vector<QStringList> marks;
+            EXPECT_NO_THROW(marks = r.read(limit)) << r.label;
+            return marks;
+        };
 
         // Two marks, each split into lines of 5 values.
         QStringList lines{"2"};
@@ -190,35 +252,52 @@ TEST_F(JobFolderTest, JobListReadersReadMarksWhateverTheLineBreaks)
             for (int k = 0; k < v.size(); k += 5)
                 lines << v.mid(k, 5).join(',');
         }
-        read(lines, 4, count, items, v4);
-        EXPECT_EQ(count, 2) << r.label;
-        EXPECT_EQ(items(2, r.items), QString("m2v%1").arg(r.items)) << r.label;
-        if (door)
-            EXPECT_EQ(v4(2), 20);
-        else
-            EXPECT_EQ(items(1, 4), "m1v4") << r.label;
+        EXPECT_EQ(read(lines, 4), (std::vector<QStringList>{values(1), values(2)})) << r.label;
 
-        // Count above the marks present; count above the arrays; too few items per mark.
-        read(QStringList{"9", mark(1).join(',')}, 4, count, items, v4);
-        EXPECT_EQ(count, 1) << r.label;
-        EXPECT_EQ(items(1, 1), "m1v1") << r.label;
-        read(QStringList{"3", mark(1).join(','), mark(2).join(','), mark(3).join(',')}, 2, count, items, v4);
-        EXPECT_EQ(count, 2) << r.label;
-        // A second mark cut short: stopping readers keep the whole mark only.
-        read(QStringList{"2", mark(1).join(','), mark(2).mid(0, r.items - 3).join(',')}, 4, count, items, v4);
-        EXPECT_EQ(count, r.stopsAtFailure ? 1 : 2) << r.label;
-        writeLines(r.file, QStringList{"1", mark(1).join(',')});
-        items.ReDim(2, r.items - 1);
-        EXPECT_NO_THROW(count = r.read(items, v4)) << r.label;
-        EXPECT_EQ(count, 0) << r.label;
+        // Count above the marks present; more marks than the limit; a second mark cut short:
+        // stopping readers keep the whole mark only.
+        EXPECT_EQ(read({"9", mark(1).join(',')}, 4).size(), 1u) << r.label;
+        EXPECT_EQ(read({"3", mark(1).join(','), mark(2).join(','), mark(3).join(',')}, 2).size(), 2u) << r.label;
+        EXPECT_EQ(read({"2", mark(1).join(','), mark(2).mid(0, r.items - 3).join(',')}, 4).size(),
+                  r.stopsAtFailure ? 1u : 2u)
+            << r.label;
 
-        // A missing file gives 0 and leaves the arrays untouched.
+        // Written and read back; more marks than the list holds are refused, the file kept.
+        const std::vector<QStringList> two{values(1), values(2)};
+        ASSERT_TRUE(r.write(two)) << r.label;
+        EXPECT_EQ(r.read(r.limit), two) << r.label;
+        EXPECT_FALSE(r.write(std::vector<QStringList>(size_t(r.limit) + 1, values(3)))) << r.label;
+        EXPECT_EQ(r.read(r.limit), two) << r.label;
+        ASSERT_TRUE(r.write({})) << r.label;
+        EXPECT_EQ(readAll(jobDir() + "/" + r.file), QByteArray("0\r\n")) << r.label;
+
+        // A missing file gives none.
         QFile::remove(jobDir() + "/" + r.file);
-        items.ReDim(2, r.items);
-        items(1, 1) = "kept";
-        EXPECT_EQ(r.read(items, v4), 0) << r.label;
-        EXPECT_EQ(items(1, 1), "kept") << r.label;
+        EXPECT_TRUE(r.read(r.limit).empty()) << r.label;
     }
+}
+
+TEST_F(JobFolderTest, TwoLineListMarksAreWrittenOnTheirTwoLines)
+{
+    SlbListRec slab;
+    for (int k = 1; k <= kSlbListItems; ++k)
+        slab.item(k) = QString::number(k);
+    ASSERT_TRUE(SlbListFile_Write({slab}));
+    QStringList a, b;
+    for (int k = 1; k <= kSlbListItems; ++k)
+        (k <= 5 ? a : b) << QString("\"%1\"").arg(k);
+    EXPECT_EQ(readAll(jobDir() + "/SLBlist.d8e"), ("1\r\n" + a.join(',') + "\r\n" + b.join(',') + "\r\n").toLatin1());
+
+    DoorListRec door;
+    door.item(1) = "AW";
+    door.Value4 = 3;
+    ASSERT_TRUE(DoorListFile_Write({door}));
+    QStringList c{"\"AW\"", "\"\"", "\"\"", "3"}, d;
+    for (int k = 5; k <= kDoorListItems; ++k)
+        (k <= 37 ? c : d) << "\"\"";
+    EXPECT_EQ(readAll(jobDir() + "/Doorlist.d8e"), ("1\r\n" + c.join(',') + "\r\n" + d.join(',') + "\r\n").toLatin1());
+    EXPECT_EQ(SlbListFileName(), "SLBlist.d8e");
+    EXPECT_EQ(DoorListFileName(), "Doorlist.d8e");
 }
 
 TEST_F(JobFolderTest, ClmListLineCountsStopAtTheLimitAndAtTheEndOfTheFile)

@@ -1,5 +1,6 @@
+#include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
-#include "shared/model/jobfiles/job_readers_walls.h"
+#include "shared/model/jobfiles/slab_file.h"
 
 #include "test_job_fixture.h"
 
@@ -23,61 +24,6 @@ TEST_F(JobFolderTest, PlanReadersFillTheirArraysInFileOrder)
     EXPECT_EQ(door.Number(2), "12");
     EXPECT_EQ(door.Type(1), "引違い");
 
-    writeLines("BetaKiso01.d8e", {"1", "2,1,500,600,\"F1\",\"t\"", "0,0,0,1000,0", "1000,0,0,1000,1000", "1",
-                                  "100,100,0,200,100"});
-    BetaKisoArrays beta;
-    beta.ReDim(5, 8);
-    jobContext().FloorNo = "xx";
-    BetaKiso_Read(1, count, beta);
-    EXPECT_EQ(count, 1);
-    EXPECT_EQ(jobContext().FloorNo, "xx");
-    EXPECT_EQ(beta.EdgeCount(1), 2);
-    EXPECT_EQ(beta.CutCount(1), 1);
-    EXPECT_EQ(beta.Value4(1), 600);
-    EXPECT_EQ(beta.Text6(1), "t");
-    EXPECT_EQ(beta.Y2(1, 2), 1000);
-    EXPECT_EQ(beta.CX2(1, 1), 200);
-
-    // Footing edges of 150, 100 and 100.9 mm: only the first is kept.
-    writeLines("Kiso03.d8e", {"1", "\"F1\",1,2,3,4", "3", "0,0,150,0", "0,0,0,100", "10,10,10,110.9"});
-    KisoArrays kiso;
-    kiso.ReDim(5, 8);
-    Kiso_Read(3, count, kiso);
-    EXPECT_EQ(count, 1);
-    EXPECT_EQ(jobContext().FloorNo, "03");
-    EXPECT_EQ(kiso.Name(1), "F1");
-    EXPECT_EQ(kiso.Value5(1), 4);
-    EXPECT_EQ(kiso.EdgeCount(1), 1);
-    EXPECT_EQ(kiso.X2(1, 1), 150);
-
-    writeLines("CFKiso01.d8e", {"1", "1,\"FG1\",3,4,5", "6,7,8,9,10,11", "12,13,14,15,16", "17,18,19,20,21", "22,23"});
-    CfKisoArrays cf;
-    cf.ReDim(3);
-    CfKiso_Read(1, count, cf);
-    EXPECT_EQ(count, 1);
-    EXPECT_EQ(cf.Value1(1), 1);
-    EXPECT_EQ(cf.Name(1), "FG1");
-    EXPECT_EQ(cf.Value5(1), 5);
-    EXPECT_EQ(cf.Value10(1), 10);
-    EXPECT_EQ(cf.Value11(1), 11);
-    EXPECT_EQ(cf.Value16(1), 16);
-    EXPECT_EQ(cf.Value21(1), 21);
-    EXPECT_EQ(cf.Value23(1), 23);
-
-    // Slit_Read reads the floor of the preceding Wall_Read, whatever it is given.
-    writeLines("Slit04.d8e", {"1", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,\"a\",\"b\",\"c\""});
-    vb::Array1<WallBeamRec> walls;
-    walls.ReDim(4);
-    Wall_Read(4, count, walls);
-    SlitArrays slit;
-    slit.ReDim(3);
-    Slit_Read(9, count, slit);
-    EXPECT_EQ(count, 1);
-    EXPECT_EQ(slit.Value4(1), 4);
-    EXPECT_EQ(slit.Value14(1), 14);
-    EXPECT_EQ(slit.Value15(1), 15);
-    EXPECT_EQ(slit.Text18(1), "c");
-
     writeLines("AllArea05.d8e", {"1", "\"A1\",1.5,2.5,2", "0,0,0,100,0", "100,0,0,0,0", "\"階段\",11,12,13,14,15,16,17,18,19,20,21"});
     AllAreaArrays area;
     area.ReDim(3, 4);
@@ -91,17 +37,6 @@ TEST_F(JobFolderTest, PlanReadersFillTheirArraysInFileOrder)
     AllArea_Read(6, count, area);
     EXPECT_EQ(count, 0);
 
-    // Two blocks: the last one fills the arrays again from index 1.
-    writeLines("KyoKaiSen01.d8e", {"2", "0,0,0,100,0", "0,0,0,0,100", "1", "5,5,0,6,6"});
-    KyoKaiSenArrays kyo;
-    kyo.ReDim(4);
-    KyoKaiSen_Read(1, count, kyo);
-    EXPECT_EQ(count, 1);
-    EXPECT_EQ(kyo.X1(1), 5);
-    EXPECT_EQ(kyo.Y2(2), 100);
-    writeLines("KyoKaiSen01.d8e", {});
-    KyoKaiSen_Read(1, count, kyo);
-    EXPECT_EQ(count, 0);
 }
 
 TEST_F(JobFolderTest, SlabReadDropsNullEdgesAndReadsVoidOutlines)
@@ -159,19 +94,17 @@ TEST_F(JobFolderTest, DamagedPlanFilesNeverOverrunTheArrays)
         {"Door", "Door01.d8e", {"1,2,3,4,\"A\",\"1\",\"t\""},
          [](int cap) { DoorArrays a; a.ReDim(cap); int16_t n = -1; Door_Read(1, n, a); return n; }},
         {"BetaKiso", "BetaKiso01.d8e", {"1,0,5,6,\"a\",\"b\"", "0,0,0,900,0", "0"},
-         [](int cap) { BetaKisoArrays a; a.ReDim(cap, 4); int16_t n = -1; BetaKiso_Read(1, n, a); return n; }},
+         [](int cap) { return int16_t(BetaKisoFile_Read(1, cap).size()); }},
         {"Kiso", "Kiso01.d8e", {"\"F\",1,2,3,4", "1", "0,0,500,0"},
-         [](int cap) { KisoArrays a; a.ReDim(cap, 4); int16_t n = -1; Kiso_Read(1, n, a); return n; }},
+         [](int cap) { return int16_t(KisoFile_Read(1, cap).size()); }},
         {"CfKiso", "CFKiso01.d8e", {"1,\"F\",3,4,5", "6,7,8,9,10,11", "1,2,3,4,5", "1,2,3,4,5", "1,2"},
-         [](int cap) { CfKisoArrays a; a.ReDim(cap); int16_t n = -1; CfKiso_Read(1, n, a); return n; }},
-        {"Slit", "Slit01.d8e", {"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,\"a\",\"b\",\"c\""},
-         [](int cap) { jobContext().FloorNo = "01"; SlitArrays a; a.ReDim(cap); int16_t n = -1; Slit_Read(1, n, a); return n; }},
+         [](int cap) { return int16_t(CfKisoFile_Read(1, cap).size()); }},
         {"AllArea", "AllArea01.d8e", {"\"A\",1,2,1", "0,0,0,900,0", "\"水平\",1,2,3,4,5,6,7,8,9,10,11"},
          [](int cap) { AllAreaArrays a; a.ReDim(cap, 4); int16_t n = -1; AllArea_Read(1, n, a); return n; }},
         {"Slab", "Slab01.d8e", {"\"S\",1,2,1", "\"e\",1,2,0,0,0,900,0"},
          [](int cap) { SlabArrays a; a.ReDim(cap, 4); int16_t n = -1; Slab_Read(1, n, a); return n; }},
-        {"KyoKaiSen", "KyoKaiSen01.d8e", {"0,0,0,900,0"},
-         [](int cap) { KyoKaiSenArrays a; a.ReDim(cap); int16_t n = -1; KyoKaiSen_Read(1, n, a); return n; }},
+        {"Slab records", "Slab01.d8e", {"\"S\",1,2,1", "\"e\",1,2,0,0,0,900,0"},
+         [](int cap) { return int16_t(SlabFile_Read(1, cap).size()); }},
     };
     for (const Reader& r : readers) {
         const QStringList two = r.element + r.element;
@@ -299,28 +232,30 @@ TEST_F(JobFolderTest, PerElementCountsStopAtTheArraysAndAtTheEndOfTheFile)
     EXPECT_EQ(slab.Name(2), "S2");
     EXPECT_EQ(slab.EdgeCount(2), 1);
 
-    writeLines("Kiso01.d8e", {"2", "\"F1\",1,2,3,4", "6", "0,0,1000,0", "0,0,2000,0", "0,0,3000,0", "0,0,4000,0",
-                              "0,0,5000,0", "0,0,6000,0", "\"F2\",1,2,3,4", "1", "0,0,700,0"});
-    KisoArrays kiso;
-    kiso.ReDim(3, 4);
-    Kiso_Read(1, count, kiso);
-    EXPECT_EQ(count, 2);
-    EXPECT_EQ(kiso.EdgeCount(1), 4);
-    EXPECT_EQ(kiso.X2(1, 4), 4000);
-    EXPECT_EQ(kiso.Name(2), "F2");
+    // Footing and mat outlines past the outline limit keep the first edges, and the next element
+    // is read in step.
+    QStringList footingEdges;
+    for (int k = 1; k <= kMaxFootingEdges + 2; ++k)
+        footingEdges << QString("0,0,%1,0").arg(k * 1000);
+    writeLines("Kiso01.d8e", QStringList{"2", "\"F1\",1,2,3,4", QString::number(kMaxFootingEdges + 2)} + footingEdges
+                                 + QStringList{"\"F2\",1,2,3,4", "1", "0,0,700,0"});
+    const std::vector<KisoRec> kiso = KisoFile_Read(1);
+    ASSERT_EQ(kiso.size(), 2u);
+    EXPECT_EQ(kiso[0].DksEdge.size(), size_t(kMaxFootingEdges));
+    EXPECT_EQ(kiso[0].DksEdge.back().x2, kMaxFootingEdges * 1000);
+    EXPECT_EQ(kiso[1].DksName, "F2");
 
-    // Mat foundations: outline and cut-outs, each above the arrays.
-    writeLines("BetaKiso01.d8e", QStringList{"2", "6,5,1,2,\"a\",\"b\""} + edgeLines(6) + QStringList{"5"}
-                                     + edgeLines(5) + QStringList{"1,0,1,2,\"M2\",\"b\""} + edgeLines(1)
-                                     + QStringList{"0"});
-    BetaKisoArrays beta;
-    beta.ReDim(3, 4);
-    BetaKiso_Read(1, count, beta);
-    EXPECT_EQ(count, 2);
-    EXPECT_EQ(beta.EdgeCount(1), 4);
-    EXPECT_EQ(beta.CutCount(1), 4);
-    EXPECT_EQ(beta.CX1(1, 4), 400);
-    EXPECT_EQ(beta.Text5(2), "M2");
-    EXPECT_EQ(beta.EdgeCount(2), 1);
-    EXPECT_EQ(beta.CutCount(2), 0);
+    // Mat foundations: outline and cut-outs, each past the limit.
+    const int past = kMaxMatEdges + 2;
+    writeLines("BetaKiso01.d8e", QStringList{"2", QString("%1,%1,1,2,\"a\",\"b\"").arg(past)} + edgeLines(past)
+                                     + QStringList{QString::number(past)} + edgeLines(past)
+                                     + QStringList{"1,0,1,2,\"M2\",\"b\""} + edgeLines(1) + QStringList{"0"});
+    const std::vector<BetaKisoRec> beta = BetaKisoFile_Read(1);
+    ASSERT_EQ(beta.size(), 2u);
+    EXPECT_EQ(beta[0].BetaEdge.size(), size_t(kMaxMatEdges));
+    EXPECT_EQ(beta[0].BetaCut.size(), size_t(kMaxMatEdges));
+    EXPECT_EQ(beta[0].BetaCut.back().x1, kMaxMatEdges * 100);
+    EXPECT_EQ(beta[1].BetaName, "M2");
+    EXPECT_EQ(beta[1].BetaEdge.size(), 1u);
+    EXPECT_TRUE(beta[1].BetaCut.empty());
 }

@@ -1,5 +1,6 @@
 #include "plan/area/model/area_floor.h"
 
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/record_fields.h"
 
 namespace plan::area {
@@ -8,7 +9,10 @@ AreaFloor AreaFloor::Load(int floor)
 {
     AreaFloor f;
     f.NowKai = floor;
-    f.Data.KyoSen = qrt95::KyoKaiSenFile_Read(floor);
+    qrt95::BoundaryLinesRead lines =
+        qrt95::KyoKaiSenFile_ReadChecked(qrt95::JobFilePath(qrt95::KyoKaiSenFileName(floor)));
+    f.Data.KyoSen = std::move(lines.lines);
+    f.KyoSenDamaged = lines.damaged;
     f.Data.Areas = qrt95::AllAreaFile_Read(floor);
     f.Backup();
     return f;
@@ -16,6 +20,8 @@ AreaFloor AreaFloor::Load(int floor)
 
 bool AreaFloor::Save()
 {
+    if (KyoSenDamaged)
+        return false;
     for (qrt95::LineArc& e : Data.KyoSen)
         e = qrt95::StoredLineArc(e);
     for (qrt95::AreaRec& a : Data.Areas)

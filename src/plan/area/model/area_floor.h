@@ -22,14 +22,17 @@ struct AreaFloor {
     int NowKai = 1;
     AreaFloorData Data;
     AreaFloorData Undo;   // taken before a change; the undo button exchanges it with Data
+    // The boundary-line file held more lines than can be read: only its first lines are held,
+    // and the floor's files are never written over with them.
+    bool KyoSenDamaged = false;
 
     // Reads both files of the floor (missing files give an empty floor) and takes the undo copy.
     static AreaFloor Load(int floor);
     void Backup() { Undo = Data; }
     // Exchanges the data with the undo copy.
     void UndoSwap() { std::swap(Data, Undo); }
-    // Writes both floor files; false when one of them cannot be written.
-    // Writes both files; what is held takes the form the files read back as.
+    // Writes both floor files; what is held takes the form the files read back as. False when
+    // one of them cannot be written, and always for a damaged boundary-line file (nothing written).
     bool Save();
 };
 

@@ -3,12 +3,13 @@
 #include "platform/core/vb_error.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/state/run_state.h"
+#include "shared/model/jobfiles/job_files.h"
 
 namespace plan {
 
 QString WallWorkPath(QChar letter)
 {
-    return qrt95::runState().PrgWorkFolder + QStringLiteral("Wall") + letter + QStringLiteral(".d8e");
+    return qrt95::runState().PrgWorkFolder + qrt95::WallWorkFileName(letter);
 }
 
 qrt95::WorkFileUndo WallUndo_Files()

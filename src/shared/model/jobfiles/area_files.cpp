@@ -24,10 +24,10 @@ AreaRec AreaRec::stored() const
 
 QString KyoKaiSenFileName(int floor)
 {
-    return QStringLiteral("KyoKaiSen") + FloorSuffix(floor) + QStringLiteral(".d8e");
+    return FloorFileName(QStringLiteral("KyoKaiSen"), floor);
 }
 
-QString AllAreaFileName(int floor) { return QStringLiteral("AllArea") + FloorSuffix(floor) + QStringLiteral(".d8e"); }
+QString AllAreaFileName(int floor) { return FloorFileName(QStringLiteral("AllArea"), floor); }
 
 BoundaryLinesRead KyoKaiSenFile_ReadChecked(const QString& winPath, int limit)
 {

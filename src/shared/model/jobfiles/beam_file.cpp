@@ -27,7 +27,7 @@ BeamRec BeamRec::fromLine(const WallBeamRec& r)
     return BeamRec{r.Value1, r.Value2, r.Name, r.Line, r.Line2, r.Line3, r.Text1, r.Text2};
 }
 
-QString BeamFileName(int floor) { return QStringLiteral("Beam") + FloorSuffix(floor) + QStringLiteral(".d8e"); }
+QString BeamFileName(int floor) { return FloorFileName(QStringLiteral("Beam"), floor); }
 
 std::vector<BeamRec> BeamFile_ReadPath(const QString& winPath, int limit)
 {

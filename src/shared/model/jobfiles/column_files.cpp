@@ -51,9 +51,9 @@ void tryWrite(const std::function<void()>& write, const QString& path, QStringLi
 
 } // namespace
 
-QString ClmPartFileName(double floor) { return QStringLiteral("PartCLUM") + FloorSuffix(floor) + QStringLiteral(".d8e"); }
+QString ClmPartFileName(double floor) { return FloorFileName(QStringLiteral("PartCLUM"), floor); }
 
-QString ClmTogoFileName(double floor) { return QStringLiteral("TogoCLUM") + FloorSuffix(floor) + QStringLiteral(".d8e"); }
+QString ClmTogoFileName(double floor) { return FloorFileName(QStringLiteral("TogoCLUM"), floor); }
 
 std::vector<ColumnPartRec> PartClum_Read(const QString& winPath, const ClmReadLimits& lim)
 {

@@ -51,7 +51,7 @@ QString ClmListRec::item(int n) const
     return n >= 5 && n <= 20 ? *texts[size_t(n - 5)] : QString();
 }
 
-QString ClmListFileName(double floor) { return QStringLiteral("CLMlist") + FloorSuffix(floor) + QStringLiteral(".d8e"); }
+QString ClmListFileName(double floor) { return FloorFileName(QStringLiteral("CLMlist"), floor); }
 
 std::vector<ClmListRec> ClmList_ReadFile(const QString& winPath, int maxMarks)
 {

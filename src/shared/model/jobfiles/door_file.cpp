@@ -17,7 +17,7 @@ DoorRec DoorRec::stored() const
     return d;
 }
 
-QString DoorFileName(int floor) { return QStringLiteral("Door") + FloorSuffix(floor) + QStringLiteral(".d8e"); }
+QString DoorFileName(int floor) { return FloorFileName(QStringLiteral("Door"), floor); }
 
 std::vector<DoorRec> DoorFile_ReadPath(const QString& winPath, int limit)
 {
@@ -76,7 +76,7 @@ void Door_Read(double floor, int16_t& count, DoorArrays& a)
     const int room = std::min({a.Value1.UBound(), a.Value2.UBound(), a.Value3.UBound(), a.Value4.UBound(),
                                a.Symbol.UBound(), a.Number.UBound(), a.Type.UBound()});
     const std::vector<DoorRec> doors =
-        DoorFile_ReadPath(JobFilePath(QStringLiteral("Door") + nn + QStringLiteral(".d8e")), std::max(room, 0));
+        DoorFile_ReadPath(JobFilePath(DoorFileName(int(floor))), std::max(room, 0));
     count = int16_t(doors.size());
     for (int i = 1; i <= count; ++i) {
         const DoorRec& d = doors[size_t(i - 1)];

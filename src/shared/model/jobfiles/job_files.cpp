@@ -18,6 +18,16 @@ QString JobFilePath(const QString& fileName)
     return job.DriveInUse + job.KojiFolder + fileName;
 }
 
+QString JobFileName(const QString& stem) { return stem + QStringLiteral(".d8e"); }
+QString FloorFileName(const QString& stem, double floor) { return JobFileName(stem + FloorSuffix(floor)); }
+QString TytleFileName() { return JobFileName(QStringLiteral("tytle")); }
+QString StrStopFileName() { return JobFileName(QStringLiteral("StrStop")); }
+QString TknRituFileName() { return JobFileName(QStringLiteral("TKNritu")); }
+QString ClmZuNbFileName(int floor) { return FloorFileName(QStringLiteral("ClmZuNb"), floor); }
+QString WallWorkFileName(QChar letter) { return JobFileName(QStringLiteral("Wall") + letter); }
+QString PartClmWorkFileName(QChar letter) { return JobFileName(QStringLiteral("PartCLM") + letter); }
+QString TogoClmWorkFileName(QChar letter) { return JobFileName(QStringLiteral("TogoCLM") + letter); }
+
 bool JobFileExists(const QString& fileName)
 {
     return vb::FileExists(JobFilePath(fileName));

@@ -21,6 +21,21 @@ QString FloorSuffix(double floor);
 // DriveInUse & KojiFolder & fileName.
 QString JobFilePath(const QString& fileName);
 
+// File names: stem & ".d8e", and stem & two-digit floor & ".d8e" for a file of a floor. Each
+// file's name is made once, by a function beside its record or by one below.
+QString JobFileName(const QString& stem);
+QString FloorFileName(const QString& stem, double floor);
+// The job's title file and resume marker; the bar-ratio file of the conditions.
+QString TytleFileName();
+QString StrStopFileName();
+QString TknRituFileName();
+// Places of the column calculation's sheet rows on the floor's plan.
+QString ClmZuNbFileName(int floor);
+// Copies in the program's work folder: stem & letter & ".d8e" ("WallA.d8e", "PartCLMB.d8e").
+QString WallWorkFileName(QChar letter);
+QString PartClmWorkFileName(QChar letter);
+QString TogoClmWorkFileName(QChar letter);
+
 // True when the job folder holds a plain file of exactly this name.
 bool JobFileExists(const QString& fileName);
 

@@ -66,9 +66,11 @@ bool notANumber(const QString& text)
 
 } // namespace
 
+QString BemListFileName(double floor) { return FloorFileName(QStringLiteral("BEMlist"), floor); }
+
 void BemList_Read(double floor, int16_t& count, BemListArrays& a)
 {
-    const QString path = JobFilePath(QStringLiteral("BEMlist") + FloorSuffix(floor) + QStringLiteral(".d8e"));
+    const QString path = JobFilePath(BemListFileName(floor));
     bool older = false;
     {
         JobFileReader in(path, JobFileReader::SkipFailures);
@@ -111,75 +113,6 @@ void BemList_Read(double floor, int16_t& count, BemListArrays& a)
         copyBothEnds(a.Items, i);
         readItems(in, a.Items, i, kLine3 + 1, kLine4);
     });
-}
-
-QString WallListMark_Upgrade(const QString& value)
-{
-    const int dot = vb::InStr(1, value, QStringLiteral("."));
-    if (dot == 0 && value.size() == 8)
-        return vb::Left(value, 4) + QStringLiteral("0") + vb::Right(value, 4);
-    if (dot == 8)
-        return vb::Left(value, 4) + QStringLiteral("0") + vb::Mid(value, 5, 3) + QStringLiteral(".")
-            + vb::Mid(value, 9, 4);
-    return value;
-}
-
-namespace {
-
-// The common walk of the job-wide string lists.
-void readStringList(const QString& stem, int itemCount, JobFileReader::Mode mode, int16_t& count,
-                    vb::Array2<QString>& items, vb::Array1<int16_t>* value4 = nullptr,
-                    bool wallUpgrade = false)
-{
-    JobFileReader in(JobFilePath(stem + QStringLiteral(".d8e")), mode);
-    if (!in.opened()) {
-        count = 0;
-        return;
-    }
-    count = ReadCounted(in, [&](int i) {
-        for (int k = 1; k <= itemCount; ++k) {
-            if (value4 && k == 4)
-                in.get((*value4)(i));
-            else
-                in.get(items(i, k));
-        }
-        if (wallUpgrade && !in.ended())
-            items(i, 1) = WallListMark_Upgrade(items(i, 1));
-    });
-}
-
-} // namespace
-
-void SlbList_Read(int16_t& count, vb::Array2<QString>& items)
-{
-    readStringList(QStringLiteral("SLBlist"), kSlbListItems, JobFileReader::StopAtFailure, count, items);
-}
-
-void WallList_Read(int16_t& count, vb::Array2<QString>& items)
-{
-    readStringList(QStringLiteral("Walllist"), kWallListItems, JobFileReader::StopAtFailure, count, items,
-                   nullptr, true);
-}
-
-void KdnList_Read(int16_t& count, vb::Array2<QString>& items)
-{
-    readStringList(QStringLiteral("KDNlist"), kKdnListItems, JobFileReader::StopAtFailure, count, items);
-}
-
-void DoorList_Read(int16_t& count, vb::Array2<QString>& items, vb::Array1<int16_t>& value4)
-{
-    readStringList(QStringLiteral("Doorlist"), kDoorListItems, JobFileReader::SkipFailures, count, items,
-                   &value4);
-}
-
-void DksList_Read(int16_t& count, vb::Array2<QString>& items)
-{
-    readStringList(QStringLiteral("DKSlist"), kDksListItems, JobFileReader::SkipFailures, count, items);
-}
-
-void CftList_Read(int16_t& count, vb::Array2<QString>& items)
-{
-    readStringList(QStringLiteral("CFTlist"), kCftListItems, JobFileReader::SkipFailures, count, items);
 }
 
 } // namespace qrt95

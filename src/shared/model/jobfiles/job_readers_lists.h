@@ -1,9 +1,9 @@
 #pragma once
-// Readers of the section-list files: per floor "BEMlist"NN (the column list "CLMlist"NN
-// has its record in column_list_file.h), per job "SLBlist", "Walllist", "KDNlist", "Doorlist", "DKSlist", "CFTlist".
-// The caller owns and sizes the arrays; a reader fills marks from index 1, never
+// The reader of the beam list of a floor, "BEMlist"NN (the column list "CLMlist"NN has its
+// record in column_list_file.h, the job-wide lists theirs in list_files.h).
+// The caller owns and sizes the arrays; the reader fills marks from index 1, never
 // past the arrays' bounds, and sets the count to the marks stored. A missing file
-// gives count 0 and leaves the arrays untouched. None touches FloorNo.
+// gives count 0 and leaves the arrays untouched. It does not touch FloorNo.
 #include "platform/core/vbarray.h"
 
 #include <QString>
@@ -28,25 +28,7 @@ struct BemListArrays {
 // of the older three-line layout is read again as such (lines 4 stay empty).
 void BemList_Read(double floor, int16_t& count, BemListArrays& a);
 
-// Job-wide lists of strings: items (mark, value) in file order.
-constexpr int kSlbListItems = 29;
-constexpr int kWallListItems = 8;
-constexpr int kKdnListItems = 13;
-constexpr int kDoorListItems = 53;
-constexpr int kDksListItems = 16;
-constexpr int kCftListItems = 26;
-
-void SlbList_Read(int16_t& count, vb::Array2<QString>& items);
-// Widens the older form of the first value ("ABCD1234" -> "ABCD01234",
-// "ABCDEFG.5" -> "ABCD0EFG.5").
-void WallList_Read(int16_t& count, vb::Array2<QString>& items);
-void KdnList_Read(int16_t& count, vb::Array2<QString>& items);
-// The fourth value is 16-bit and goes to value4 (items(mark, 4) is unused).
-void DoorList_Read(int16_t& count, vb::Array2<QString>& items, vb::Array1<int16_t>& value4);
-void DksList_Read(int16_t& count, vb::Array2<QString>& items);
-void CftList_Read(int16_t& count, vb::Array2<QString>& items);
-
-// The older-form widening of a wall list's first value.
-QString WallListMark_Upgrade(const QString& value);
+// "BEMlist" & two-digit floor & ".d8e".
+QString BemListFileName(double floor);
 
 } // namespace qrt95

@@ -5,6 +5,8 @@
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/jobfiles/area_files.h"
+#include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/geom/linearc.h"
 
@@ -13,28 +15,6 @@
 
 namespace qrt95 {
 
-void BetaKisoArrays::ReDim(int n, int edges)
-{
-    EdgeCount.ReDim(n);
-    CutCount.ReDim(n);
-    Value3.ReDim(n);
-    Value4.ReDim(n);
-    Text5.ReDim(n);
-    Text6.ReDim(n);
-    for (auto* a : {&X1, &Y1, &R, &X2, &Y2, &CX1, &CY1, &CR, &CX2, &CY2})
-        a->ReDim(n, edges);
-}
-
-void KisoArrays::ReDim(int n, int edges)
-{
-    Name.ReDim(n);
-    for (auto* a : {&Value2, &Value3, &Value4, &Value5})
-        a->ReDim(n);
-    EdgeCount.ReDim(n);
-    for (auto* a : {&X1, &Y1, &X2, &Y2})
-        a->ReDim(n, edges);
-}
-
 void CfKisoArrays::ReDim(int n)
 {
     Name.ReDim(n);
@@ -42,17 +22,6 @@ void CfKisoArrays::ReDim(int n)
         a->ReDim(n);
     for (auto* a : {&Value6, &Value7, &Value8, &Value9, &Value10, &Value12, &Value13, &Value14, &Value15,
                     &Value16, &Value17, &Value18, &Value19, &Value20, &Value21})
-        a->ReDim(n);
-}
-
-void SlitArrays::ReDim(int n)
-{
-    for (auto* a : {&Value1, &Value2, &Value5, &Value6, &Value7, &Value8, &Value9, &Value10, &Value11,
-                    &Value12, &Value13, &Value14})
-        a->ReDim(n);
-    for (auto* a : {&Value3, &Value4, &Value15})
-        a->ReDim(n);
-    for (auto* a : {&Text16, &Text17, &Text18})
         a->ReDim(n);
 }
 
@@ -81,22 +50,9 @@ void SlabArrays::ReDim(int n, int edges)
         a->ReDim(n, edges);
 }
 
-void KyoKaiSenArrays::ReDim(int n)
-{
-    for (auto* a : {&X1, &Y1, &R, &X2, &Y2})
-        a->ReDim(n);
-}
-
 namespace {
 
-QString floorFile(const QString& stem, const QString& nn) { return JobFilePath(stem + nn + QStringLiteral(".d8e")); }
-
-QString setFloor(double floor)
-{
-    const QString nn = FloorSuffix(floor);
-    jobContext().FloorNo = nn;
-    return nn;
-}
+void setFloor(double floor) { jobContext().FloorNo = FloorSuffix(floor); }
 
 // Stores a LineArc at (i, k) of five edge arrays.
 void putEdge(vb::Array2<float>& x1, vb::Array2<float>& y1, vb::Array2<float>& r, vb::Array2<float>& x2,
@@ -112,123 +68,35 @@ void putEdge(vb::Array2<float>& x1, vb::Array2<float>& y1, vb::Array2<float>& r,
 // Edges per element that every one of the edge arrays holds.
 template <class... Arrays> int edgeCapacity(const Arrays&... a) { return std::min({a.UBound(2)...}); }
 
-// Reads n LineArc lines into (i, 1 .. n) of five edge arrays; returns the edges stored.
-int16_t readEdges(JobFileReader& in, int i, int n, vb::Array2<float>& x1, vb::Array2<float>& y1,
-                  vb::Array2<float>& r, vb::Array2<float>& x2, vb::Array2<float>& y2)
-{
-    return ReadSubRecords(in, n, edgeCapacity(x1, y1, r, x2, y2), [&](int k, bool fits) {
-        // a field that cannot be read keeps what the arrays held
-        LineArc e = fits ? LineArc{x1(i, k), y1(i, k), r(i, k), x2(i, k), y2(i, k)} : LineArc{};
-        readLineArc(in, e);
-        if (fits)
-            putEdge(x1, y1, r, x2, y2, i, k, e);
-    });
-}
-
-float edgeDist(float x1, float y1, float x2, float y2)
-{
-    float d = 0;
-    Dist(x1, y1, x2, y2, d);
-    return d;
-}
-
-// Length in metres with the sheet rounding (0.01 m).
-float edgeLength(const LineArc& e)
-{
-    float length = 0;
-    QString text;
-    Element_Length(e.x1, e.y1, e.R, e.x2, e.y2, length, text);
-    return length;
-}
-
 } // namespace
 
-void BetaKiso_Read(double floor, int16_t& count, BetaKisoArrays& a)
+int16_t CfKisoArrays_Put(const std::vector<CfKisoRec>& strips, CfKisoArrays& a)
 {
-    JobFileReader in(floorFile(QStringLiteral("BetaKiso"), FloorSuffix(floor)), JobFileReader::StopAtFailure);
-    count = ReadCounted(in, [&](int i) {
-        in.get(a.EdgeCount(i));
-        in.get(a.CutCount(i));
-        in.get(a.Value3(i));
-        in.get(a.Value4(i));
-        in.get(a.Text5(i));
-        in.get(a.Text6(i));
-        a.EdgeCount(i) = readEdges(in, i, a.EdgeCount(i), a.X1, a.Y1, a.R, a.X2, a.Y2);
-        in.get(a.CutCount(i));
-        a.CutCount(i) = readEdges(in, i, a.CutCount(i), a.CX1, a.CY1, a.CR, a.CX2, a.CY2);
-    });
-}
-
-void Kiso_Read(double floor, int16_t& count, KisoArrays& a)
-{
-    const QString nn = setFloor(floor);
-    JobFileReader in(floorFile(QStringLiteral("Kiso"), nn), JobFileReader::StopAtFailure);
-    count = ReadCounted(in, [&](int i) {
-        in.get(a.Name(i));
-        in.get(a.Value2(i));
-        in.get(a.Value3(i));
-        in.get(a.Value4(i));
-        in.get(a.Value5(i));
-        int16_t n = 0;
-        in.get(n);
-        int16_t kept = 0;
-        for (int k = 1; k <= n && !in.ended(); ++k) {
-            float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            in.get(x1);
-            in.get(y1);
-            in.get(x2);
-            in.get(y2);
-            if (in.ended())
-                break;
-            if (std::trunc(edgeDist(x1, y1, x2, y2)) > 100 && kept < edgeCapacity(a.X1, a.Y1, a.X2, a.Y2)) {
-                ++kept;
-                a.X1(i, kept) = x1;
-                a.Y1(i, kept) = y1;
-                a.X2(i, kept) = x2;
-                a.Y2(i, kept) = y2;
-            }
+    const int room = std::min<int>(int(strips.size()), a.Name.UBound());
+    for (int n = 0; n < room; ++n) {
+        const CfKisoRec& s = strips[size_t(n)];
+        const int i = n + 1;
+        a.Value1(i) = s.CftSrc;
+        a.Name(i) = s.CftName;
+        a.Value3(i) = s.CftWidth;
+        a.Value4(i) = s.CftSplit1;
+        a.Value5(i) = s.CftSplit2;
+        const float axis[] = {s.CftAxis.x1, s.CftAxis.y1, s.CftAxis.R, s.CftAxis.x2, s.CftAxis.y2};
+        const float side1[] = {s.CftS1.x1, s.CftS1.y1, s.CftS1.R, s.CftS1.x2, s.CftS1.y2};
+        const float side2[] = {s.CftS2.x1, s.CftS2.y1, s.CftS2.R, s.CftS2.x2, s.CftS2.y2};
+        vb::Array1<float>* axisArrays[] = {&a.Value6, &a.Value7, &a.Value8, &a.Value9, &a.Value10};
+        vb::Array1<float>* side1Arrays[] = {&a.Value12, &a.Value13, &a.Value14, &a.Value15, &a.Value16};
+        vb::Array1<float>* side2Arrays[] = {&a.Value17, &a.Value18, &a.Value19, &a.Value20, &a.Value21};
+        for (int v = 0; v < 5; ++v) {
+            (*axisArrays[v])(i) = axis[v];
+            (*side1Arrays[v])(i) = side1[v];
+            (*side2Arrays[v])(i) = side2[v];
         }
-        a.EdgeCount(i) = kept;
-    });
-}
-
-void CfKiso_Read(double floor, int16_t& count, CfKisoArrays& a)
-{
-    const QString nn = setFloor(floor);
-    JobFileReader in(floorFile(QStringLiteral("CFKiso"), nn), JobFileReader::StopAtFailure);
-    count = ReadCounted(in, [&](int i) {
-        in.get(a.Value1(i));
-        in.get(a.Name(i));
-        in.get(a.Value3(i));
-        in.get(a.Value4(i));
-        in.get(a.Value5(i));
-        for (auto* v : {&a.Value6, &a.Value7, &a.Value8, &a.Value9, &a.Value10})
-            in.get((*v)(i));
-        in.get(a.Value11(i));
-        for (auto* v : {&a.Value12, &a.Value13, &a.Value14, &a.Value15, &a.Value16, &a.Value17, &a.Value18,
-                        &a.Value19, &a.Value20, &a.Value21})
-            in.get((*v)(i));
-        in.get(a.Value22(i));
-        in.get(a.Value23(i));
-    });
-}
-
-void Slit_Read(double /*floor*/, int16_t& count, SlitArrays& a)
-{
-    JobFileReader in(floorFile(QStringLiteral("Slit"), jobContext().FloorNo), JobFileReader::SkipFailures);
-    count = ReadCounted(in, [&](int i) {
-        in.get(a.Value1(i));
-        in.get(a.Value2(i));
-        in.get(a.Value3(i));
-        in.get(a.Value4(i));
-        for (auto* v : {&a.Value5, &a.Value6, &a.Value7, &a.Value8, &a.Value9, &a.Value10, &a.Value11,
-                        &a.Value12, &a.Value13, &a.Value14})
-            in.get((*v)(i));
-        in.get(a.Value15(i));
-        in.get(a.Text16(i));
-        in.get(a.Text17(i));
-        in.get(a.Text18(i));
-    });
+        a.Value11(i) = s.CftSrcCode;
+        a.Value22(i) = s.CftStartCode;
+        a.Value23(i) = s.CftEndCode;
+    }
+    return int16_t(std::max(room, 0));
 }
 
 int16_t AllAreaArrays_Put(const std::vector<AreaRec>& areas, AllAreaArrays& a)
@@ -255,13 +123,12 @@ int16_t AllAreaArrays_Put(const std::vector<AreaRec>& areas, AllAreaArrays& a)
 
 void AllArea_Read(double floor, int16_t& count, AllAreaArrays& a)
 {
-    const QString nn = setFloor(floor);
-    count = AllAreaArrays_Put(AllAreaFile_ReadPath(floorFile(QStringLiteral("AllArea"), nn), a.Text.UBound()), a);
+    setFloor(floor);
+    count = AllAreaArrays_Put(AllAreaFile_Read(int(floor), a.Text.UBound()), a);
 }
 
-void Slab_Read(double floor, int16_t& count, SlabArrays& a)
+int16_t SlabArrays_Put(const std::vector<SlabRec>& slabs, SlabArrays& a)
 {
-    count = 0;
     for (auto* v : {&a.Name, &a.VoidText})
         ClearArray(*v);
     for (auto* v : {&a.Value2, &a.Value3, &a.VoidValue})
@@ -273,69 +140,36 @@ void Slab_Read(double floor, int16_t& count, SlabArrays& a)
                     &a.VX2, &a.VY2})
         ClearArray(*v);
 
-    const QString nn = setFloor(floor);
-    JobFileReader in(floorFile(QStringLiteral("Slab"), nn), JobFileReader::SkipFailures);
-    count = ReadCounted(in, [&](int i) {
-        in.get(a.Name(i));
-        in.get(a.Value2(i));
-        in.get(a.Value3(i));
-        int16_t n = 0;
-        in.get(n);
-        int16_t kept = 0;
-        for (int k = 1; k <= n && !in.ended(); ++k) {
-            QString text;
-            float v1 = 0, v2 = 0;
-            LineArc e;
-            in.get(text);
-            in.get(v1);
-            in.get(v2);
-            readLineArc(in, e);
-            if (in.ended())
-                break;   // cut short by the end of the file
-            if (std::trunc(edgeLength(e) * 1000) > 10
-                && kept < edgeCapacity(a.EdgeText, a.EdgeValue1, a.EdgeValue2, a.X1, a.Y1, a.R, a.X2, a.Y2)) {
-                ++kept;
-                a.EdgeText(i, kept) = text;
-                a.EdgeValue1(i, kept) = v1;
-                a.EdgeValue2(i, kept) = v2;
-                putEdge(a.X1, a.Y1, a.R, a.X2, a.Y2, i, kept, e);
-            }
+    const int edges = edgeCapacity(a.EdgeText, a.EdgeValue1, a.EdgeValue2, a.X1, a.Y1, a.R, a.X2, a.Y2);
+    const int voidEdges = edgeCapacity(a.VX1, a.VY1, a.VR, a.VX2, a.VY2);
+    const int room = std::min<int>(int(slabs.size()), a.Name.UBound());
+    for (int n = 0; n < room; ++n) {
+        const SlabRec& s = slabs[size_t(n)];
+        const int i = n + 1;
+        a.Name(i) = s.SlabName;
+        a.Value2(i) = s.SlabPosX;
+        a.Value3(i) = s.SlabPosY;
+        a.EdgeCount(i) = int16_t(std::min<int>(int(s.SlabEdges.size()), edges));
+        for (int k = 1; k <= a.EdgeCount(i); ++k) {
+            const SlabEdgeRec& e = s.SlabEdges[size_t(k - 1)];
+            a.EdgeText(i, k) = e.SlabEdgeKind;
+            a.EdgeValue1(i, k) = e.SlabEdgeMarkX;
+            a.EdgeValue2(i, k) = e.SlabEdgeMarkY;
+            putEdge(a.X1, a.Y1, a.R, a.X2, a.Y2, i, k, e.SlabEdge);
         }
-        a.EdgeCount(i) = kept;
-        const QString& name = a.Name(i);
-        if (vb::InStr(1, name, QStringLiteral("VS")) > 0 && vb::InStr(1, name, QStringLiteral("@")) > 0) {
-            in.get(a.VoidValue(i));
-            int16_t voids = 0;
-            in.get(voids);
-            in.get(a.VoidText(i));
-            a.VoidCount(i) = readEdges(in, i, voids, a.VX1, a.VY1, a.VR, a.VX2, a.VY2);
-        }
-    });
+        a.VoidValue(i) = s.SlabVoidAngle;
+        a.VoidText(i) = s.SlabVoidText;
+        a.VoidCount(i) = int16_t(std::min<int>(int(s.SlabVoidEdge.size()), voidEdges));
+        for (int k = 1; k <= a.VoidCount(i); ++k)
+            putEdge(a.VX1, a.VY1, a.VR, a.VX2, a.VY2, i, k, s.SlabVoidEdge[size_t(k - 1)]);
+    }
+    return int16_t(std::max(room, 0));
 }
 
-void KyoKaiSen_Read(double floor, int16_t& count, KyoKaiSenArrays& a)
+void Slab_Read(double floor, int16_t& count, SlabArrays& a)
 {
-    count = 0;
-    const QString nn = setFloor(floor);
-    JobFileReader in(floorFile(QStringLiteral("KyoKaiSen"), nn), JobFileReader::SkipFailures);
-    while (!in.ended() && !in.atEof()) {
-        const long before = in.fieldsRead();
-        bool complete = false;
-        const int16_t block = ReadCounted(in, [&](int i) {
-            LineArc e{a.X1(i), a.Y1(i), a.R(i), a.X2(i), a.Y2(i)};
-            readLineArc(in, e);
-            a.X1(i) = e.x1;
-            a.Y1(i) = e.y1;
-            a.R(i) = e.R;
-            a.X2(i) = e.x2;
-            a.Y2(i) = e.y2;
-        }, &complete);
-        if (in.fieldsRead() == before)
-            break;
-        count = block;
-        if (!complete)
-            break;
-    }
+    setFloor(floor);
+    count = SlabArrays_Put(SlabFile_Read(int(floor), a.Name.UBound()), a);
 }
 
 } // namespace qrt95

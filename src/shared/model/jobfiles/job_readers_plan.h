@@ -1,10 +1,10 @@
 #pragma once
-// Readers of the per-floor plan files with a count line: foundations,
-// seismic slits, attributed areas, slabs and area-boundary lines.
-// The caller owns and sizes the arrays: one-dimensional arrays are indexed by
-// element, edge arrays by (element, edge). A reader fills from index 1, never past
-// the arrays' bounds, and sets the count to the elements it stored; a missing file
-// gives count 0.
+// Parallel arrays of the per-floor plan files with a count line, for the code that indexes
+// them so: strip footings, attributed areas and slabs. The files are read through their
+// records (foundation_files.h, area_files.h, slab_file.h); the functions here put the records
+// into the arrays. The caller owns and sizes the arrays: one-dimensional arrays are indexed by
+// element, edge arrays by (element, edge). They are filled from index 1, never past the arrays'
+// bounds, and the count is the elements stored; a missing file gives count 0.
 #include "platform/core/vbarray.h"
 // The openings (Door_Read, DoorArrays) have their record in door_file.h.
 #include "shared/model/jobfiles/door_file.h"
@@ -16,28 +16,11 @@
 namespace qrt95 {
 
 struct AreaRec;
+struct CfKisoRec;
+struct SlabRec;
 
-// "BetaKiso"NN: mat foundations with outline and cut-out outline.
-struct BetaKisoArrays {
-    vb::Array1<int16_t> EdgeCount;     // array 1
-    vb::Array1<int16_t> CutCount;      // array 2
-    vb::Array1<float> Value3, Value4;
-    vb::Array1<QString> Text5, Text6;
-    vb::Array2<float> X1, Y1, R, X2, Y2;        // outline (mat, edge)
-    vb::Array2<float> CX1, CY1, CR, CX2, CY2;   // cut-out (mat, edge)
-    void ReDim(int n, int edges);
-};
-
-// "Kiso"NN: isolated footings; edges of 100 mm or less are dropped.
-struct KisoArrays {
-    vb::Array1<QString> Name;
-    vb::Array1<float> Value2, Value3, Value4, Value5;
-    vb::Array1<int16_t> EdgeCount;
-    vb::Array2<float> X1, Y1, X2, Y2;
-    void ReDim(int n, int edges);
-};
-
-// "CFKiso"NN: strip footings, five lines each (arrays 1 to 23).
+// The strip footings of "CFKiso"NN (foundation_files.h) as parallel arrays, for the drawing
+// that indexes them so: the five lines' values in file order (arrays 1 to 23).
 struct CfKisoArrays {
     vb::Array1<int16_t> Value1;
     vb::Array1<QString> Name;                                       // 2
@@ -47,16 +30,6 @@ struct CfKisoArrays {
     vb::Array1<float> Value12, Value13, Value14, Value15, Value16;
     vb::Array1<float> Value17, Value18, Value19, Value20, Value21;
     vb::Array1<int16_t> Value22, Value23;
-    void ReDim(int n);
-};
-
-// "Slit"NN: one line of 18 values (arrays 1 to 18).
-struct SlitArrays {
-    vb::Array1<float> Value1, Value2;
-    vb::Array1<int16_t> Value3, Value4;
-    vb::Array1<float> Value5, Value6, Value7, Value8, Value9, Value10, Value11, Value12, Value13, Value14;
-    vb::Array1<int16_t> Value15;
-    vb::Array1<QString> Text16, Text17, Text18;
     void ReDim(int n);
 };
 
@@ -88,22 +61,15 @@ struct SlabArrays {
     void ReDim(int n, int edges);
 };
 
-// "KyoKaiSen"NN: area-boundary lines.
-struct KyoKaiSenArrays {
-    vb::Array1<float> X1, Y1, R, X2, Y2;
-    void ReDim(int n);
-};
-
-void BetaKiso_Read(double floor, int16_t& count, BetaKisoArrays& a);   // leaves FloorNo
-void Kiso_Read(double floor, int16_t& count, KisoArrays& a);
-void CfKiso_Read(double floor, int16_t& count, CfKisoArrays& a);
-// Reads the slit file of the floor in FloorNo (set by Wall_Read); floor is unused.
-void Slit_Read(double floor, int16_t& count, SlitArrays& a);
+// Sets FloorNo and reads the floor's area file into the arrays.
 void AllArea_Read(double floor, int16_t& count, AllAreaArrays& a);
 // Puts the regions into the arrays from index 1, as far as the arrays reach; returns how many.
 int16_t AllAreaArrays_Put(const std::vector<AreaRec>& areas, AllAreaArrays& a);
-// Clears every array first.
+// Puts the strip footings into the arrays from index 1, as far as they reach; returns how many.
+int16_t CfKisoArrays_Put(const std::vector<CfKisoRec>& strips, CfKisoArrays& a);
+// Clears every array, then puts the slabs into them from index 1, as far as they reach; returns how many.
+int16_t SlabArrays_Put(const std::vector<SlabRec>& slabs, SlabArrays& a);
+// Sets FloorNo and reads the floor's slab file (slab_file.h) into the arrays; clears every array first.
 void Slab_Read(double floor, int16_t& count, SlabArrays& a);
-void KyoKaiSen_Read(double floor, int16_t& count, KyoKaiSenArrays& a);
 
 } // namespace qrt95

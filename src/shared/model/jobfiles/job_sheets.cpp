@@ -61,7 +61,7 @@ void SheetCategory_Read(int16_t kind, int16_t kaiNo, int16_t& count, vb::Array1<
     if (key.isEmpty())
         return;
 
-    JobFileReader in(JobFilePath(key + FloorSuffix(kaiNo) + QStringLiteral(".d8e")), JobFileReader::StopAtFailure);
+    JobFileReader in(JobFilePath(FloorFileName(key, kaiNo)), JobFileReader::StopAtFailure);
     while (!in.ended() && !in.atEof()) {
         if (count >= kSheetMaxRows || count >= rows.UBound())
             break;
@@ -131,7 +131,7 @@ void SheetCategory_Delete(int16_t firstFloor, int16_t lastFloor, int16_t firstKi
             const QString key = SheetCategory_Key(kind);
             if (key.isEmpty())
                 continue;
-            const QString name = key + FloorSuffix(floor) + QStringLiteral(".d8e");
+            const QString name = FloorFileName(key, floor);
             if (!JobFileExists(name))
                 continue;
             try {

@@ -5,6 +5,7 @@
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/core/vbpath.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/state/job_context.h"
 
 namespace qrt95 {
@@ -84,7 +85,7 @@ void Tytle_Write(QString& name, QString& date, int16_t progress, float scale)
 
     job.KojiFolder = job.DataFolder + QStringLiteral("\\") + folderName + QStringLiteral("\\");
 
-    vb::OutputFile out(job.DriveInUse + job.KojiFolder + QStringLiteral("tytle.d8e"));
+    vb::OutputFile out(job.DriveInUse + job.KojiFolder + TytleFileName());
     out.write({name, date, progress, scale});
     out.close();
 }
@@ -175,7 +176,7 @@ void StrStop_Read()
     bool has2 = false;
     bool has3 = false;
     try {
-        vb::InputFile in(job.DriveInUse + job.KojiFolder + QStringLiteral("StrStop.d8e"));
+        vb::InputFile in(job.DriveInUse + job.KojiFolder + StrStopFileName());
         try { in.input(code); } catch (const vb::Error&) {}
         try { in.input(item2); has2 = true; } catch (const vb::Error&) {}
         try { in.input(item3); has3 = true; } catch (const vb::Error&) {}

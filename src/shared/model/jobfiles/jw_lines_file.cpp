@@ -10,12 +10,12 @@ namespace qrt95 {
 
 QString JwLinesFileName(const QString& prefix, int floor)
 {
-    return prefix + (floor > 0 ? FloorSuffix(floor) : QString()) + QStringLiteral(".d8e");
+    return floor > 0 ? FloorFileName(prefix, floor) : JobFileName(prefix);
 }
 
 QString JwLines_Path(const QString& prefix, const QString& floorSuffix)
 {
-    return JobFilePath(prefix + floorSuffix + QStringLiteral(".d8e"));
+    return JobFilePath(JobFileName(prefix + floorSuffix));
 }
 
 JwLinesRead JwLines_ReadPath(const QString& winPath, int limit)

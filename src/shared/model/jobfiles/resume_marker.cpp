@@ -4,6 +4,7 @@
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/core/vbpath.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/state/job_context.h"
 
 namespace qrt95 {
@@ -13,7 +14,7 @@ namespace {
 QString markerPath()
 {
     const JobContext& job = jobContext();
-    return job.DriveInUse + job.KojiFolder + QStringLiteral("StrStop.d8e");
+    return job.DriveInUse + job.KojiFolder + StrStopFileName();
 }
 
 int leadingWhole(const QString& text)

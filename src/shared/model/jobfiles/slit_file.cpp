@@ -8,11 +8,11 @@
 
 namespace qrt95 {
 
-QString SlitFileName(int floor) { return QStringLiteral("Slit") + FloorSuffix(floor) + QStringLiteral(".d8e"); }
+QString SlitFileName(int floor) { return FloorFileName(QStringLiteral("Slit"), floor); }
 
 QString SlitKakuKaiFileName(int floor)
 {
-    return QStringLiteral("SlitKakuKai") + FloorSuffix(floor) + QStringLiteral(".d8e");
+    return FloorFileName(QStringLiteral("SlitKakuKai"), floor);
 }
 
 namespace {

@@ -28,7 +28,7 @@ WallRec WallRec::fromLine(const WallBeamRec& r)
     return WallRec{r.Value1, r.Value2, r.Name, r.Line, r.Line2, r.Line3, r.Text1, r.Text2};
 }
 
-QString WallFileName(int floor) { return QStringLiteral("Wall") + FloorSuffix(floor) + QStringLiteral(".d8e"); }
+QString WallFileName(int floor) { return FloorFileName(QStringLiteral("Wall"), floor); }
 
 std::vector<WallRec> WallFile_ReadPath(const QString& winPath, WallReadMode mode, int limit)
 {

@@ -3,7 +3,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/calcgeom/slope_quantity.h"
 #include "shared/model/geom/geom.h"
-#include "shared/model/jobfiles/job_readers_lists.h"
+#include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/model/jobfiles/job_settings.h"
 
@@ -93,8 +93,7 @@ SlabBuildUp SlabBuildUp_Parse(const QString& raw)
 
 std::vector<EarthSlab> Earth_Areas_FromTables(float groundLevel, const QString& clGl, int16_t slabCount,
                                               const SlabArrays& slabs, int16_t areaCount,
-                                              const AllAreaArrays& areas, int16_t markCount,
-                                              const vb::Array2<QString>& marks)
+                                              const AllAreaArrays& areas, const std::vector<SlbListRec>& marks)
 {
     std::vector<EarthSlab> out;
     for (int k = 1; k <= slabCount && k <= slabs.Name.UBound(); ++k) {
@@ -127,12 +126,12 @@ std::vector<EarthSlab> Earth_Areas_FromTables(float groundLevel, const QString& 
             }
         }
         const float base = float(vb::Val(clGl) + level);
-        for (int m = 1; m <= markCount && m <= marks.UBound(1); ++m) {
-            if (comparedName(marks(m, 1)) != e.name)
+        for (const SlbListRec& m : marks) {
+            if (comparedName(m.item(1)) != e.name)
                 continue;
-            const SlabBuildUp b = SlabBuildUp_Parse(marks(m, 5));
+            const SlabBuildUp b = SlabBuildUp_Parse(m.item(5));
             const float buildUp =
-                float(vb::Val(marks(m, 2))) + float(vb::Val(marks(m, 4))) + b.lean + b.foam + b.sand;
+                float(vb::Val(m.item(2))) + float(vb::Val(m.item(4))) + b.lean + b.foam + b.sand;
             e.height = vb::Str(base - buildUp - groundLevel);
             break;
         }
@@ -142,9 +141,7 @@ std::vector<EarthSlab> Earth_Areas_FromTables(float groundLevel, const QString& 
 
 std::vector<EarthSlab> Earth_Areas_Collect(float groundLevel, int16_t floor)
 {
-    int16_t markCount = 0;
-    vb::Array2<QString> marks(kSlabMarksMax, kSlbListItems);
-    SlbList_Read(markCount, marks);
+    const std::vector<SlbListRec> marks = SlbListFile_Read(kSlabMarksMax);
     int16_t areaCount = 0;
     AllAreaArrays areas;
     areas.ReDim(kAreasMax, kAreaEdgesMax);
@@ -155,7 +152,7 @@ std::vector<EarthSlab> Earth_Areas_Collect(float groundLevel, int16_t floor)
     Slab_Read(floor, slabCount, slabs);
     const auto& levels = jobSettings().KisoSyoki;
     const QString clGl = levels.inRange(floor) ? levels(floor) : QString();
-    return Earth_Areas_FromTables(groundLevel, clGl, slabCount, slabs, areaCount, areas, markCount, marks);
+    return Earth_Areas_FromTables(groundLevel, clGl, slabCount, slabs, areaCount, areas, marks);
 }
 
 EarthFormula Earth_Formula_Text(float mode, int16_t p, int16_t n, const OutlineArray& X1, const OutlineArray& Y1,

@@ -12,6 +12,7 @@ namespace qrt95 {
 
 struct AllAreaArrays;
 struct SlabArrays;
+struct SlbListRec;
 
 // One collected slab. height is the text of the height (a leading blank for 0 and above, else a
 // minus sign); it stays empty when no slab-list mark carries the slab's name.
@@ -35,8 +36,7 @@ SlabBuildUp SlabBuildUp_Parse(const QString& code);
 // step clGl and the ground level are in mm.
 std::vector<EarthSlab> Earth_Areas_FromTables(float groundLevel, const QString& clGl, int16_t slabCount,
                                               const SlabArrays& slabs, int16_t areaCount,
-                                              const AllAreaArrays& areas, int16_t markCount,
-                                              const vb::Array2<QString>& marks);
+                                              const AllAreaArrays& areas, const std::vector<SlbListRec>& marks);
 
 // The same from the floor's slab and area files, the slab list and the job's CL-GL step.
 std::vector<EarthSlab> Earth_Areas_Collect(float groundLevel, int16_t floor);

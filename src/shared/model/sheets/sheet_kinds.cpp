@@ -1,5 +1,7 @@
 #include "shared/model/sheets/sheet_kinds.h"
 
+#include "shared/model/jobfiles/job_files.h"
+
 namespace qrt95 {
 
 QString BuiKind_Key(int kind)
@@ -26,8 +28,7 @@ QString SheetFile_Name(int kind, int kaiNo, bool workingCopy)
     const QString key = BuiKind_Key(kind);
     if (key.isEmpty() || kaiNo < 0 || kaiNo >= kSheetFloors)
         return {};
-    return key + (workingCopy ? QStringLiteral("_CTG_LST") : QStringLiteral("_CT"))
-        + QStringLiteral("%1.d8e").arg(kaiNo, 2, 10, QLatin1Char('0'));
+    return FloorFileName(key + (workingCopy ? QStringLiteral("_CTG_LST") : QStringLiteral("_CT")), kaiNo);
 }
 
 } // namespace qrt95

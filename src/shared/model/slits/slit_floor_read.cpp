@@ -4,6 +4,10 @@
 #include "shared/model/jobfiles/job_readers_lists.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/slab_file.h"
+
+#include <algorithm>
 
 namespace qrt95 {
 
@@ -39,27 +43,21 @@ std::vector<SlitFloorData::BeamMark> beamList(int floor)
 
 std::vector<SlitFloorData::SlabMark> slabList()
 {
-    vb::Array2<QString> a(kSlabMarks, kSlbListItems);
-    int16_t n = 0;
-    SlbList_Read(n, a);
     std::vector<SlitFloorData::SlabMark> out;
-    for (int i = 1; i <= n; ++i)
-        out.push_back({a(i, 1), a(i, 2)});
+    for (const SlbListRec& r : SlbListFile_Read(kSlabMarks))
+        out.push_back({r.item(1), r.item(2)});
     return out;
 }
 
 std::vector<SlitFloorData::Outline> slabs(int floor)
 {
-    SlabArrays a;
-    a.ReDim(kSlabs, kSlabEdges);
-    int16_t n = 0;
-    Slab_Read(floor, n, a);
     std::vector<SlitFloorData::Outline> out;
-    for (int i = 1; i <= n; ++i) {
+    for (const SlabRec& s : SlabFile_Read(floor, kSlabs)) {
         SlitFloorData::Outline o;
-        o.name = a.Name(i);
-        for (int e = 1; e <= a.EdgeCount(i); ++e)
-            o.edges.push_back({a.X1(i, e), a.Y1(i, e), a.R(i, e), a.X2(i, e), a.Y2(i, e)});
+        o.name = s.SlabName;
+        const size_t edges = std::min(s.SlabEdges.size(), size_t(kSlabEdges));
+        for (size_t e = 0; e < edges; ++e)
+            o.edges.push_back(s.SlabEdges[e].SlabEdge);
         out.push_back(std::move(o));
     }
     return out;
@@ -112,21 +110,17 @@ std::vector<SlitOpening> SlitOpenings_Read(int floor)
 
 std::vector<SlitDoorMark> SlitDoorMarks_Read()
 {
-    vb::Array2<QString> items(kDoorMarks, kDoorListItems);
-    vb::Array1<int16_t> value4(kDoorMarks);
-    int16_t n = 0;
-    DoorList_Read(n, items, value4);
     std::vector<SlitDoorMark> out;
-    for (int i = 1; i <= n; ++i) {
+    for (const DoorListRec& r : DoorListFile_Read(kDoorMarks)) {
         SlitDoorMark m;
-        m.key = items(i, 1) + items(i, 2);
-        m.type = items(i, 3);
-        m.width = items(i, 8);
-        m.height = items(i, 9);
-        m.notchRightV = items(i, 10);
-        m.notchRight = items(i, 11);
-        m.notchLeftV = items(i, 12);
-        m.notchLeft = items(i, 13);
+        m.key = r.item(1) + r.item(2);
+        m.type = r.item(3);
+        m.width = r.item(8);
+        m.height = r.item(9);
+        m.notchRightV = r.item(10);
+        m.notchRight = r.item(11);
+        m.notchLeftV = r.item(12);
+        m.notchLeft = r.item(13);
         out.push_back(m);
     }
     return out;

@@ -3,7 +3,7 @@
 #include "test_job_fixture.h"
 
 #include "platform/core/vb_runtime.h"
-#include "shared/model/jobfiles/job_readers_lists.h"
+#include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/regions/earth_areas.h"
@@ -19,8 +19,8 @@ using EarthAreas = geomtest::GeomView;
 struct Floor {
     SlabArrays slabs;
     AllAreaArrays areas;
-    vb::Array2<QString> marks{8, 29};
-    int16_t slabCount = 0, areaCount = 0, markCount = 0;
+    std::vector<SlbListRec> marks;
+    int16_t slabCount = 0, areaCount = 0;
     Floor()
     {
         slabs.ReDim(8, 8);
@@ -58,15 +58,15 @@ struct Floor {
     }
     void mark(const QString& name, const QString& thick, const QString& gravel, const QString& code)
     {
-        const int m = ++markCount;
-        marks(m, 1) = name;
-        marks(m, 2) = thick;
-        marks(m, 4) = gravel;
-        marks(m, 5) = code;
+        SlbListRec& m = marks.emplace_back();
+        m.item(1) = name;
+        m.item(2) = thick;
+        m.item(4) = gravel;
+        m.item(5) = code;
     }
     std::vector<EarthSlab> collect(float ground, const QString& clGl = QStringLiteral("500")) const
     {
-        return Earth_Areas_FromTables(ground, clGl, slabCount, slabs, areaCount, areas, markCount, marks);
+        return Earth_Areas_FromTables(ground, clGl, slabCount, slabs, areaCount, areas, marks);
     }
 };
 

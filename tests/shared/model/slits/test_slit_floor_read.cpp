@@ -2,7 +2,7 @@
 // formula takes them, the openings, and which openings-list column lands in which field of a mark.
 #include "../test_job_fixture.h"
 
-#include "shared/model/jobfiles/job_readers_lists.h"
+#include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/slits/slit_floor_read.h"
 

@@ -1,0 +1,275 @@
+#include "shared/model/jobfiles/foundation_files.h"
+
+#include "platform/core/vb_error.h"
+#include "shared/model/geom/geom_point.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/record_fields.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qrt95 {
+
+namespace {
+
+// A footing edge the reader keeps: longer than 100 mm, cut to whole millimetres.
+bool footingEdgeKept(float x1, float y1, float x2, float y2)
+{
+    float d = 0;
+    Dist(x1, y1, x2, y2, d);
+    return std::trunc(d) > 100;
+}
+
+// Reads the count line, then up to `limit` records through readOne; the walk of ReadCounted.
+template <class T, class ReadOne> std::vector<T> readRecords(const QString& winPath, int limit, ReadOne readOne)
+{
+    std::vector<T> read;
+    JobFileReader in(winPath, JobFileReader::StopAtFailure);
+    const int16_t n = ReadCounted(in, [&](int i) {
+        if (i > limit)
+            throw vb::Error(vb::ErrSubscript);
+        read.emplace_back();
+        readOne(in, read.back());
+    });
+    read.resize(size_t(std::max<int16_t>(n, 0)));
+    return read;
+}
+
+// n lines of one LineArc, the first `limit` kept; the lines past it are read and dropped.
+std::vector<LineArc> readEdges(JobFileReader& in, int n, int limit)
+{
+    std::vector<LineArc> edges;
+    const int16_t stored = ReadSubRecords(in, n, limit, [&](int, bool fits) {
+        LineArc e;
+        readLineArc(in, e);
+        if (fits)
+            edges.push_back(e);
+    });
+    edges.resize(size_t(stored));
+    return edges;
+}
+
+std::vector<LineArc> storedEdges(std::vector<LineArc> edges)
+{
+    for (LineArc& e : edges)
+        e = StoredLineArc(e);
+    return edges;
+}
+
+} // namespace
+
+KisoRec KisoRec::stored() const
+{
+    KisoRec f = *this;
+    f.DksX = StoredSingle(DksX);
+    f.DksY = StoredSingle(DksY);
+    f.DksArea = StoredSingle(DksArea);
+    f.DksPerim = StoredSingle(DksPerim);
+    f.DksEdge.clear();
+    for (const LineArc& e : DksEdge) {
+        const LineArc s{StoredSingle(e.x1), StoredSingle(e.y1), 0, StoredSingle(e.x2), StoredSingle(e.y2)};
+        if (footingEdgeKept(s.x1, s.y1, s.x2, s.y2))
+            f.DksEdge.push_back(s);
+    }
+    return f;
+}
+
+CfKisoRec CfKisoRec::stored() const
+{
+    CfKisoRec s = *this;
+    s.CftAxis = StoredLineArc(CftAxis);
+    s.CftS1 = StoredLineArc(CftS1);
+    s.CftS2 = StoredLineArc(CftS2);
+    return s;
+}
+
+BetaKisoRec BetaKisoRec::stored() const
+{
+    BetaKisoRec m = *this;
+    m.BetaEdge = storedEdges(BetaEdge);
+    m.BetaCut = storedEdges(BetaCut);
+    m.BetaX = StoredSingle(BetaX);
+    m.BetaY = StoredSingle(BetaY);
+    return m;
+}
+
+QString KisoFileName(int floor) { return FloorFileName(QStringLiteral("Kiso"), floor); }
+QString CfKisoFileName(int floor) { return FloorFileName(QStringLiteral("CFKiso"), floor); }
+QString BetaKisoFileName(int floor)
+{
+    return FloorFileName(QStringLiteral("BetaKiso"), floor);
+}
+
+std::vector<KisoRec> KisoFile_ReadPath(const QString& winPath, int limit)
+{
+    return readRecords<KisoRec>(winPath, limit, [](JobFileReader& in, KisoRec& f) {
+        in.get(f.DksName);
+        in.get(f.DksX);
+        in.get(f.DksY);
+        in.get(f.DksArea);
+        in.get(f.DksPerim);
+        int16_t n = 0;
+        in.get(n);
+        for (int k = 1; k <= n && !in.ended(); ++k) {
+            float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            in.get(x1);
+            in.get(y1);
+            in.get(x2);
+            in.get(y2);
+            if (in.ended())
+                break;
+            if (footingEdgeKept(x1, y1, x2, y2) && int(f.DksEdge.size()) < kMaxFootingEdges)
+                f.DksEdge.push_back(LineArc{x1, y1, 0, x2, y2});
+        }
+    });
+}
+
+std::vector<KisoRec> KisoFile_Read(int floor, int limit) { return KisoFile_ReadPath(JobFilePath(KisoFileName(floor)), limit); }
+
+std::vector<CfKisoRec> CfKisoFile_ReadPath(const QString& winPath, int limit)
+{
+    return readRecords<CfKisoRec>(winPath, limit, [](JobFileReader& in, CfKisoRec& s) {
+        in.get(s.CftSrc);
+        in.get(s.CftName);
+        in.get(s.CftWidth);
+        in.get(s.CftSplit1);
+        in.get(s.CftSplit2);
+        readLineArc(in, s.CftAxis);
+        in.get(s.CftSrcCode);
+        readLineArc(in, s.CftS1);
+        readLineArc(in, s.CftS2);
+        in.get(s.CftStartCode);
+        in.get(s.CftEndCode);
+    });
+}
+
+std::vector<CfKisoRec> CfKisoFile_Read(int floor, int limit)
+{
+    return CfKisoFile_ReadPath(JobFilePath(CfKisoFileName(floor)), limit);
+}
+
+std::vector<BetaKisoRec> BetaKisoFile_ReadPath(const QString& winPath, int limit)
+{
+    return readRecords<BetaKisoRec>(winPath, limit, [](JobFileReader& in, BetaKisoRec& m) {
+        int16_t edges = 0, cuts = 0;
+        in.get(edges);
+        in.get(cuts);
+        in.get(m.BetaX);
+        in.get(m.BetaY);
+        in.get(m.BetaName);
+        in.get(m.BetaDepth);
+        m.BetaEdge = readEdges(in, edges, kMaxMatEdges);
+        in.get(cuts);   // the cut-out edges go by this second count
+        m.BetaCut = readEdges(in, cuts, kMaxMatEdges);
+    });
+}
+
+std::vector<BetaKisoRec> BetaKisoFile_Read(int floor, int limit)
+{
+    return BetaKisoFile_ReadPath(JobFilePath(BetaKisoFileName(floor)), limit);
+}
+
+bool KisoRec_IsLeftOut(const KisoRec& f)
+{
+    if (f.DksArea < 0.01f)
+        return true;
+    return std::any_of(f.DksEdge.begin(), f.DksEdge.end(),
+                       [](const LineArc& e) { return e.x1 == 0 || e.y1 == 0 || e.x2 == 0 || e.y2 == 0; });
+}
+
+bool KisoRec_IsWritable(const KisoRec& f)
+{
+    if (f.DksEdge.size() > size_t(kMaxFootingEdges))
+        return false;
+    for (const LineArc& e : f.DksEdge) {
+        if (e.R != 0)
+            return false;
+        const LineArc s = StoredLineArc(e);
+        if (!footingEdgeKept(s.x1, s.y1, s.x2, s.y2))
+            return false;
+    }
+    return true;
+}
+
+bool BetaKisoRec_IsWritable(const BetaKisoRec& m)
+{
+    return m.BetaEdge.size() <= size_t(kMaxMatEdges) && m.BetaCut.size() <= size_t(kMaxMatEdges);
+}
+
+bool KisoFile_WritePath(const QString& winPath, const std::vector<KisoRec>& footings)
+{
+    std::vector<const KisoRec*> kept;
+    for (const KisoRec& f : footings) {
+        if (KisoRec_IsLeftOut(f))
+            continue;
+        if (!KisoRec_IsWritable(f))
+            return false;
+        kept.push_back(&f);
+    }
+    if (kept.size() > size_t(kMaxFootingsWritten))
+        return false;
+    return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+        out.write({int16_t(kept.size())});
+        for (const KisoRec* f : kept) {
+            out.write({f->DksName, SingleField(f->DksX), SingleField(f->DksY), SingleField(f->DksArea),
+                       SingleField(f->DksPerim)});
+            out.write({int16_t(f->DksEdge.size())});
+            for (const LineArc& e : f->DksEdge)
+                out.write({SingleField(e.x1), SingleField(e.y1), SingleField(e.x2), SingleField(e.y2)});
+        }
+    });
+}
+
+bool KisoFile_Write(int floor, const std::vector<KisoRec>& footings)
+{
+    return KisoFile_WritePath(JobFilePath(KisoFileName(floor)), footings);
+}
+
+bool CfKisoFile_WritePath(const QString& winPath, const std::vector<CfKisoRec>& strips)
+{
+    if (strips.size() > size_t(kMaxStripFootings))
+        return false;
+    return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+        out.write({int16_t(strips.size())});
+        for (const CfKisoRec& s : strips) {
+            out.write({s.CftSrc, s.CftName, s.CftWidth, s.CftSplit1, s.CftSplit2});
+            const LineArc& a = s.CftAxis;
+            out.write({SingleField(a.x1), SingleField(a.y1), SingleField(a.R), SingleField(a.x2), SingleField(a.y2),
+                       s.CftSrcCode});
+            writeLineArc(out, s.CftS1);
+            writeLineArc(out, s.CftS2);
+            out.write({s.CftStartCode, s.CftEndCode});
+        }
+    });
+}
+
+bool CfKisoFile_Write(int floor, const std::vector<CfKisoRec>& strips)
+{
+    return CfKisoFile_WritePath(JobFilePath(CfKisoFileName(floor)), strips);
+}
+
+bool BetaKisoFile_WritePath(const QString& winPath, const std::vector<BetaKisoRec>& mats)
+{
+    if (mats.size() > size_t(kMaxMats) || !std::all_of(mats.begin(), mats.end(), BetaKisoRec_IsWritable))
+        return false;
+    return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+        out.write({int16_t(mats.size())});
+        for (const BetaKisoRec& m : mats) {
+            const int16_t cuts = int16_t(m.BetaCut.size());
+            out.write({int16_t(m.BetaEdge.size()), cuts, SingleField(m.BetaX), SingleField(m.BetaY), m.BetaName,
+                       m.BetaDepth});
+            for (const LineArc& e : m.BetaEdge)
+                writeLineArc(out, e);
+            out.write({cuts});
+            for (const LineArc& e : m.BetaCut)
+                writeLineArc(out, e);
+        }
+    });
+}
+
+bool BetaKisoFile_Write(int floor, const std::vector<BetaKisoRec>& mats)
+{
+    return BetaKisoFile_WritePath(JobFilePath(BetaKisoFileName(floor)), mats);
+}
+
+} // namespace qrt95

@@ -1,0 +1,163 @@
+#include "shared/model/jobfiles/list_files.h"
+
+#include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/jobfiles/job_files.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <type_traits>
+
+namespace qrt95 {
+
+namespace {
+
+QString listFile(const char* stem) { return JobFileName(QLatin1String(stem)); }
+
+// The count line, then up to `limit` marks of their values; `after` runs on each mark read.
+template <class Rec, class After>
+std::vector<Rec> readList(const QString& fileName, JobFileReader::Mode mode, int limit, After after)
+{
+    std::vector<Rec> marks;
+    JobFileReader in(JobFilePath(fileName), mode);
+    const int16_t count = ReadCounted(in, [&](int i) {
+        if (i > limit)
+            throw vb::Error(vb::ErrSubscript);
+        marks.emplace_back();
+        Rec& r = marks.back();
+        for (int k = 1; k <= int(r.Items.size()); ++k) {
+            if constexpr (std::is_same_v<Rec, DoorListRec>) {
+                if (k == 4) {
+                    in.get(r.Value4);
+                    continue;
+                }
+            }
+            in.get(r.item(k));
+        }
+        after(in, r);
+    });
+    marks.resize(size_t(std::max<int16_t>(count, 0)));
+    return marks;
+}
+
+template <class Rec> std::vector<Rec> readList(const QString& fileName, JobFileReader::Mode mode, int limit)
+{
+    return readList<Rec>(fileName, mode, limit, [](JobFileReader&, Rec&) {});
+}
+
+// The count line and each mark's values, a new line before value k for k in `lineStarts`.
+template <class Rec>
+bool writeList(const QString& fileName, const std::vector<Rec>& marks, int limit, std::initializer_list<int> lineStarts)
+{
+    if (marks.size() > size_t(limit))
+        return false;
+    return JobFile_Rewrite(JobFilePath(fileName), [&](vb::OutputFile& out) {
+        out.write({int16_t(marks.size())});
+        for (const Rec& r : marks) {
+            QStringList line;
+            for (int k = 1; k <= int(r.Items.size()); ++k) {
+                if (k > 1 && std::find(lineStarts.begin(), lineStarts.end(), k) != lineStarts.end()) {
+                    out.print(line.join(QLatin1Char(',')));
+                    line.clear();
+                }
+                if constexpr (std::is_same_v<Rec, DoorListRec>) {
+                    if (k == 4) {
+                        line << vb::Field(r.Value4).writeText();
+                        continue;
+                    }
+                }
+                line << vb::Field(r.item(k)).writeText();
+            }
+            out.print(line.join(QLatin1Char(',')));
+        }
+    });
+}
+
+} // namespace
+
+QString SlbListFileName() { return listFile("SLBlist"); }
+QString WallListFileName() { return listFile("Walllist"); }
+QString KdnListFileName() { return listFile("KDNlist"); }
+QString DoorListFileName() { return listFile("Doorlist"); }
+QString DksListFileName() { return listFile("DKSlist"); }
+QString CftListFileName() { return listFile("CFTlist"); }
+
+QString WallListMark_Upgrade(const QString& value)
+{
+    const int dot = vb::InStr(1, value, QStringLiteral("."));
+    if (dot == 0 && value.size() == 8)
+        return vb::Left(value, 4) + QStringLiteral("0") + vb::Right(value, 4);
+    if (dot == 8)
+        return vb::Left(value, 4) + QStringLiteral("0") + vb::Mid(value, 5, 3) + QStringLiteral(".")
+            + vb::Mid(value, 9, 4);
+    return value;
+}
+
+std::vector<SlbListRec> SlbListFile_Read(int limit)
+{
+    return readList<SlbListRec>(SlbListFileName(), JobFileReader::StopAtFailure, limit);
+}
+
+std::vector<WallListRec> WallListFile_Read(int limit)
+{
+    return readList<WallListRec>(WallListFileName(), JobFileReader::StopAtFailure, limit,
+                                 [](JobFileReader& in, WallListRec& r) {
+                                     if (!in.ended())
+                                         r.item(1) = WallListMark_Upgrade(r.item(1));
+                                 });
+}
+
+std::vector<KdnListRec> KdnListFile_Read(int limit)
+{
+    return readList<KdnListRec>(KdnListFileName(), JobFileReader::StopAtFailure, limit);
+}
+
+std::vector<DoorListRec> DoorListFile_Read(int limit)
+{
+    return readList<DoorListRec>(DoorListFileName(), JobFileReader::SkipFailures, limit);
+}
+
+std::vector<DksListRec> DksListFile_Read(int limit)
+{
+    return readList<DksListRec>(DksListFileName(), JobFileReader::SkipFailures, limit);
+}
+
+std::vector<CftListRec> CftListFile_Read(int limit)
+{
+    return readList<CftListRec>(CftListFileName(), JobFileReader::SkipFailures, limit);
+}
+
+bool SlbListFile_Write(const std::vector<SlbListRec>& marks)
+{
+    return writeList(SlbListFileName(), marks, kMaxSlbListMarks, {6});
+}
+
+bool WallListFile_Write(const std::vector<WallListRec>& marks)
+{
+    for (const WallListRec& r : marks)
+        if (WallListMark_Upgrade(r.item(1)) != r.item(1))
+            return false;
+    return writeList(WallListFileName(), marks, kMaxWallListMarks, {});
+}
+
+bool KdnListFile_Write(const std::vector<KdnListRec>& marks)
+{
+    return writeList(KdnListFileName(), marks, kMaxKdnListMarks, {});
+}
+
+bool DoorListFile_Write(const std::vector<DoorListRec>& marks)
+{
+    return writeList(DoorListFileName(), marks, kMaxDoorListMarks, {38});
+}
+
+bool DksListFile_Write(const std::vector<DksListRec>& marks)
+{
+    return writeList(DksListFileName(), marks, kMaxDksListMarks, {});
+}
+
+bool CftListFile_Write(const std::vector<CftListRec>& marks)
+{
+    return writeList(CftListFileName(), marks, kMaxCftListMarks, {});
+}
+
+} // namespace qrt95

@@ -1,0 +1,81 @@
+#pragma once
+// The job-wide section-list files in the job folder: "SLBlist", "Walllist", "KDNlist", "Doorlist",
+// "DKSlist" and "CFTlist" & ".d8e". Each is a count line, then per mark its texts in file order
+// (the openings list has one number among them). Their records, file names, readers and writers.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace qrt95 {
+
+// Marks a list holds.
+inline constexpr int kMaxSlbListMarks = 200;
+inline constexpr int kMaxWallListMarks = 256;
+inline constexpr int kMaxKdnListMarks = 192;
+inline constexpr int kMaxDoorListMarks = 512;
+inline constexpr int kMaxDksListMarks = 256;
+inline constexpr int kMaxCftListMarks = 128;
+
+// Values a mark.
+inline constexpr int kSlbListItems = 29;    // line A: 1 to 5, line B: 6 to 29
+inline constexpr int kWallListItems = 8;
+inline constexpr int kKdnListItems = 13;
+inline constexpr int kDoorListItems = 53;   // line A: 1 to 37, line B: 38 to 53
+inline constexpr int kDksListItems = 16;
+inline constexpr int kCftListItems = 26;
+
+// The texts of one mark, value 1 (the mark) to N in file order.
+template <int N> struct ListMarkTexts {
+    std::array<QString, N> Items{};
+    QString& item(int n) { return Items[size_t(n - 1)]; }
+    const QString& item(int n) const { return Items[size_t(n - 1)]; }
+    bool operator==(const ListMarkTexts&) const = default;
+};
+
+struct SlbListRec : ListMarkTexts<kSlbListItems> {};
+// Value 1, the mark key, in its present form: the reader widens the older one
+// (WallListMark_Upgrade).
+struct WallListRec : ListMarkTexts<kWallListItems> {};
+struct KdnListRec : ListMarkTexts<kKdnListItems> {};
+struct DksListRec : ListMarkTexts<kDksListItems> {};
+struct CftListRec : ListMarkTexts<kCftListItems> {};
+// Value 4 is a 16-bit number, held in Value4 (item(4) is unused and not written).
+struct DoorListRec : ListMarkTexts<kDoorListItems> {
+    int16_t Value4 = 0;
+    bool operator==(const DoorListRec&) const = default;
+};
+
+// Stem & ".d8e".
+QString SlbListFileName();
+QString WallListFileName();
+QString KdnListFileName();
+QString DoorListFileName();
+QString DksListFileName();
+QString CftListFileName();
+
+// Readers: the marks of the job's file, at most `limit`, in file order. A missing file gives
+// none. The slab, wall and stair lists end at the first value that cannot be read, keeping the
+// marks read whole before it; the openings, footing and strip-footing lists pass such a value
+// over (it stays empty) and keep a mark cut short by the end of the file.
+std::vector<SlbListRec> SlbListFile_Read(int limit = kMaxSlbListMarks);
+std::vector<WallListRec> WallListFile_Read(int limit = kMaxWallListMarks);
+std::vector<KdnListRec> KdnListFile_Read(int limit = kMaxKdnListMarks);
+std::vector<DoorListRec> DoorListFile_Read(int limit = kMaxDoorListMarks);
+std::vector<DksListRec> DksListFile_Read(int limit = kMaxDksListMarks);
+std::vector<CftListRec> CftListFile_Read(int limit = kMaxCftListMarks);
+
+// Writers: the whole file through the atomic rewrite. False, leaving the file as it was, for more
+// marks than the list holds, a wall mark key that the reader would widen, or when the file cannot
+// be written.
+bool SlbListFile_Write(const std::vector<SlbListRec>& marks);
+bool WallListFile_Write(const std::vector<WallListRec>& marks);
+bool KdnListFile_Write(const std::vector<KdnListRec>& marks);
+bool DoorListFile_Write(const std::vector<DoorListRec>& marks);
+bool DksListFile_Write(const std::vector<DksListRec>& marks);
+bool CftListFile_Write(const std::vector<CftListRec>& marks);
+
+// The older form of a wall mark key widened: "ABCD1234" -> "ABCD01234", "ABCDEFG.5" -> "ABCD0EFG.5".
+QString WallListMark_Upgrade(const QString& value);
+
+} // namespace qrt95

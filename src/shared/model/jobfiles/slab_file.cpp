@@ -1,0 +1,137 @@
+#include "shared/model/jobfiles/slab_file.h"
+
+#include "platform/core/vb_error.h"
+#include "shared/model/geom/geom_length.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/record_fields.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qrt95 {
+
+bool SlabName_HasVoid(const QString& name)
+{
+    return name.contains(QStringLiteral("VS")) && name.contains(QLatin1Char('@'));
+}
+
+bool SlabEdge_IsKept(const LineArc& e)
+{
+    float length = 0;
+    QString text;
+    Element_Length(e.x1, e.y1, e.R, e.x2, e.y2, length, text);
+    return std::trunc(length * 1000) > 10;
+}
+
+SlabRec SlabRec::stored() const
+{
+    SlabRec s = *this;
+    s.SlabPosX = StoredSingle(SlabPosX);
+    s.SlabPosY = StoredSingle(SlabPosY);
+    s.SlabEdges.clear();
+    for (SlabEdgeRec e : SlabEdges) {
+        e.SlabEdgeMarkX = StoredSingle(e.SlabEdgeMarkX);
+        e.SlabEdgeMarkY = StoredSingle(e.SlabEdgeMarkY);
+        e.SlabEdge = StoredLineArc(e.SlabEdge);
+        if (SlabEdge_IsKept(e.SlabEdge))
+            s.SlabEdges.push_back(e);
+    }
+    if (SlabName_HasVoid(SlabName)) {
+        s.SlabVoidAngle = StoredSingle(SlabVoidAngle);
+        for (LineArc& e : s.SlabVoidEdge)
+            e = StoredLineArc(e);
+    } else {
+        s.SlabVoidAngle = 0;
+        s.SlabVoidEdge.clear();
+        s.SlabVoidText.clear();
+    }
+    return s;
+}
+
+QString SlabFileName(int floor) { return FloorFileName(QStringLiteral("Slab"), floor); }
+
+std::vector<SlabRec> SlabFile_ReadPath(const QString& winPath, int limit)
+{
+    std::vector<SlabRec> slabs;
+    JobFileReader in(winPath, JobFileReader::SkipFailures);
+    const int16_t count = ReadCounted(in, [&](int i) {
+        if (i > limit)
+            throw vb::Error(vb::ErrSubscript);
+        slabs.emplace_back();
+        SlabRec& s = slabs.back();
+        in.get(s.SlabName);
+        in.get(s.SlabPosX);
+        in.get(s.SlabPosY);
+        int16_t n = 0;
+        in.get(n);
+        for (int k = 1; k <= n && !in.ended(); ++k) {
+            SlabEdgeRec e;
+            in.get(e.SlabEdgeKind);
+            in.get(e.SlabEdgeMarkX);
+            in.get(e.SlabEdgeMarkY);
+            readLineArc(in, e.SlabEdge);
+            if (in.ended())
+                break;   // cut short by the end of the file
+            if (SlabEdge_IsKept(e.SlabEdge) && int(s.SlabEdges.size()) < kMaxSlabEdges)
+                s.SlabEdges.push_back(e);
+        }
+        if (!SlabName_HasVoid(s.SlabName))
+            return;
+        in.get(s.SlabVoidAngle);
+        int16_t voids = 0;
+        in.get(voids);
+        in.get(s.SlabVoidText);
+        const int16_t stored = ReadSubRecords(in, voids, kMaxSlabEdges, [&](int, bool fits) {
+            LineArc e;
+            readLineArc(in, e);
+            if (fits)
+                s.SlabVoidEdge.push_back(e);
+        });
+        s.SlabVoidEdge.resize(size_t(stored));
+    });
+    slabs.resize(size_t(std::max<int16_t>(count, 0)));
+    return slabs;
+}
+
+std::vector<SlabRec> SlabFile_Read(int floor, int limit)
+{
+    return SlabFile_ReadPath(JobFilePath(SlabFileName(floor)), limit);
+}
+
+bool SlabRec_IsWritable(const SlabRec& s)
+{
+    if (s.SlabEdges.size() > size_t(kMaxSlabEdges) || s.SlabVoidEdge.size() > size_t(kMaxSlabEdges))
+        return false;
+    return std::all_of(s.SlabEdges.begin(), s.SlabEdges.end(),
+                       [](const SlabEdgeRec& e) { return SlabEdge_IsKept(StoredLineArc(e.SlabEdge)); });
+}
+
+bool SlabFile_WritePath(const QString& winPath, const std::vector<SlabRec>& slabs)
+{
+    if (slabs.size() > size_t(kMaxSlabs) || !std::all_of(slabs.begin(), slabs.end(), SlabRec_IsWritable))
+        return false;
+    return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+        out.write({int16_t(slabs.size())});
+        for (const SlabRec& s : slabs) {
+            out.write({s.SlabName, SingleField(s.SlabPosX), SingleField(s.SlabPosY), int16_t(s.SlabEdges.size())});
+            for (const SlabEdgeRec& e : s.SlabEdges) {
+                const LineArc& a = e.SlabEdge;
+                out.write({e.SlabEdgeKind, SingleField(e.SlabEdgeMarkX), SingleField(e.SlabEdgeMarkY),
+                           SingleField(a.x1), SingleField(a.y1), SingleField(a.R), SingleField(a.x2),
+                           SingleField(a.y2)});
+            }
+            if (!SlabName_HasVoid(s.SlabName))
+                continue;
+            out.write({SingleField(s.SlabVoidAngle), int16_t(s.SlabVoidEdge.size()), s.SlabVoidText});
+            for (const LineArc& e : s.SlabVoidEdge)
+                writeLineArc(out, e);
+        }
+    });
+}
+
+bool SlabFile_Write(int floor, const std::vector<SlabRec>& slabs)
+{
+    return SlabFile_WritePath(JobFilePath(SlabFileName(floor)), slabs);
+}
+
+} // namespace qrt95

@@ -1,0 +1,62 @@
+#pragma once
+// The slabs of a floor, "Slab"NN".d8e" in the job folder: a count line, then per slab its line
+// (name, slab point, edge count), a line an edge (kind, mark point, LineArc) and, for a void
+// slab only, its void line (angle, void edge count, text) and a line of one LineArc a void edge.
+// The record, its file name, its reader and its writer.
+#include "shared/model/geom/linearc.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace qrt95 {
+
+inline constexpr int kMaxSlabs = 640;       // slabs a floor
+inline constexpr int kMaxSlabEdges = 128;   // outline edges, and void edges, of a slab
+
+struct SlabEdgeRec {
+    QString SlabEdgeKind;                   // "A", "E", "P" or ""
+    float SlabEdgeMarkX = 0, SlabEdgeMarkY = 0;   // where the kind letter is printed
+    LineArc SlabEdge;
+    bool operator==(const SlabEdgeRec&) const = default;
+};
+
+struct SlabRec {
+    QString SlabName;
+    float SlabPosX = 0, SlabPosY = 0;       // slab point
+    std::vector<SlabEdgeRec> SlabEdges;
+    // Void slabs only (SlabName_HasVoid); the file holds none for another name.
+    float SlabVoidAngle = 0;                // degrees
+    std::vector<LineArc> SlabVoidEdge;
+    QString SlabVoidText;
+    bool operator==(const SlabRec&) const = default;
+    // The slab as its lines read back: singles in their stored form, the void fields empty for
+    // a name without void lines, the edges the reader drops left out.
+    SlabRec stored() const;
+};
+
+// A name holding "VS" and "@": its void line follows the edges.
+bool SlabName_HasVoid(const QString& name);
+// An edge the reader keeps: longer than 0.01 m at the sheet rounding.
+bool SlabEdge_IsKept(const LineArc& e);
+
+// "Slab" & two-digit floor & ".d8e".
+QString SlabFileName(int floor);
+
+// The slabs of a file, at most `limit`, in file order, each with at most kMaxSlabEdges kept edges
+// and void edges (further lines are read and dropped). Edges of 0.01 m or less are dropped. A
+// missing file gives none; a value that cannot be read is passed over (the field keeps its empty
+// value); a slab cut short by the end of the file keeps what was read. Leaves FloorNo alone.
+std::vector<SlabRec> SlabFile_ReadPath(const QString& winPath, int limit = kMaxSlabs);
+std::vector<SlabRec> SlabFile_Read(int floor, int limit = kMaxSlabs);
+
+// A slab that reads back as written: at most kMaxSlabEdges edges, each kept by the reader, and
+// at most kMaxSlabEdges void edges.
+bool SlabRec_IsWritable(const SlabRec& s);
+
+// The whole file through the atomic rewrite. Refuses (false, the file left as it was) more than
+// kMaxSlabs slabs or a slab that is not writable; false also when the file cannot be written.
+bool SlabFile_WritePath(const QString& winPath, const std::vector<SlabRec>& slabs);
+bool SlabFile_Write(int floor, const std::vector<SlabRec>& slabs);
+
+} // namespace qrt95
