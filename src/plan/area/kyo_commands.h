@@ -374,7 +374,9 @@ public:
     void mnuGetNewJW_Click();
     void loadKept(const QString& winPath);
 
-    qrt95::JwWaitingLines Waiting{0x0000FF};   // read, not yet placed
+    // JwNew (Waiting.lines: read, not yet placed) and JwMove (Waiting.drawn: where they follow
+    // the pointer).
+    qrt95::JwWaitingLines Waiting{0x0000FF};
 
 private:
     void enterPick();
