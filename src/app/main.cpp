@@ -16,6 +16,7 @@
 #include "lists/column/frm_clm_list.h"
 #include "lists/slit/slit_panels.h"
 #include "calc/calc_windows_register.h"
+#include "tally/frm_syukei_hyo.h"
 
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -42,6 +43,7 @@ void registerWindows()
     lists::FrmCLMlist::registerWindow();   // step 12, column list
     slit::registerSlitPanels();     // the wall window's slit sheet and slit tally
     calc::registerCalcWindows();    // steps 18 to 24: calculation start panel, column calculation
+    tally::frmSyukeiHyo::registerWindow();   // step 26, tally
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "start/start_form.h"
 #include "start/start_jobs.h"
 #include "start/syoki_set_frm.h"
+#include "tally/frm_syukei_hyo.h"
 #include "support/test_support.h"
 
 namespace e2e {
@@ -51,6 +52,7 @@ protected:
         plan::FrmBeam::registerWindow();
         lists::FrmCLMlist::registerWindow();
         calc::registerCalcWindows();
+        tally::frmSyukeiHyo::registerWindow();
     }
     void TearDown() override
     {

@@ -14,6 +14,7 @@
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/sheets/calc_row_groups.h"
+#include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/state/plan_view_state.h"
 
@@ -355,6 +356,63 @@ protected:
     }
 
     // Calculation start panel for the column calculation, which runs every floor.
+    // Board step 26: the tally of the sheets, a rate changed, a floor area typed, 終 了 writes the
+    // files and a second opening reads them back.
+    void tallyStep()
+    {
+        start::QRT95StartFrm* f = reopenAfter(19);
+        ASSERT_NE(f, nullptr) << qPrintable(boxes());
+        press(&f->WorkLabel(26));
+        ASSERT_EQ(qrt95::runState().BoardWork, 26);
+        press(&f->FuncCom(1));
+        auto* t = shown<tally::frmSyukeiHyo>(tally::frmSyukeiHyo::kName);
+        ASSERT_NE(t, nullptr) << qPrintable(boxes());
+        EXPECT_EQ(t->T.ShtCount(), kFloors);
+        // Every tab shows the columns: concrete of every floor, bars of all classes.
+        double concrete = 0;
+        for (int k = 1; k <= kFloors; ++k)
+            concrete += t->T.ConCel[size_t(k)][qrt95::COLM].toDouble();
+        EXPECT_NEAR(concrete, (3 * 0.36 + 0.28) * (2 * 4.0 + 5 * 3.5), 0.05);
+        EXPECT_FALSE(t->Con.ALLkeiLabel->Caption().isEmpty());
+        EXPECT_EQ(t->T.SprUmu, 1);
+        EXPECT_EQ(t->T.UrbUmu, 1);
+        EXPECT_GT(t->T.SprSekkyKgKei, qrt95::Cur{});
+        EXPECT_GT(t->T.UrbSekkyKgKei, qrt95::Cur{});
+        EXPECT_GT(t->T.NomalSekkyKg[6], qrt95::Cur{}) << "D25 main bars";
+        EXPECT_FALSE(t->Spiral.MainGrid->TextMatrix(1, 2).isEmpty());
+        EXPECT_FALSE(t->Urbon.MainGrid->TextMatrix(1, 4).isEmpty());
+        EXPECT_FALSE(t->TeknKg.ALLkeiLabel->Caption().isEmpty());
+        EXPECT_FALSE(t->MainGridKZ->TextMatrix(9, 5).isEmpty()) << "柱 rebar in the structure comparison";
+        // 柱 (group 9) D25: rate 4 → 10.
+        t->TabSyukei->setTab(tally::TabByElement);
+        t->MgridT4->setRow(43);
+        t->MgridT4->setCol(7);
+        int key = vbui::vbKeyReturn;
+        t->MgridT4_KeyDown(key, 0);
+        t->RituText->setText(QStringLiteral("10"));
+        key = vbui::vbKeyReturn;
+        t->RituText_KeyPress(key);
+        EXPECT_EQ(t->T.TknRitu[9][6], 10.0f);
+        t->TabSyukei->setTab(tally::TabKozo);
+        t->FlrMNSKtext->setText(QStringLiteral("1,250"));
+        key = vbui::vbKeyReturn;
+        t->FlrMNSKtext_KeyPress(key);
+        EXPECT_EQ(t->T.FlrMenseki.toDouble(), 1250);
+        press(t->ComSyuukeiEnd);
+        EXPECT_NE(shown<start::QRT95StartFrm>(start::QRT95StartFrm::kName), nullptr) << qPrintable(boxes());
+        EXPECT_TRUE(vb::FileExists(qrt95::JobFilePath(QStringLiteral("SK_NomalTeknCel.n8s"))));
+
+        f = reopenAfter(19);
+        ASSERT_NE(f, nullptr);
+        press(&f->WorkLabel(26));
+        press(&f->FuncCom(1));
+        t = shown<tally::frmSyukeiHyo>(tally::frmSyukeiHyo::kName);
+        ASSERT_NE(t, nullptr) << qPrintable(boxes());
+        EXPECT_EQ(t->T.TknRitu[9][6], 10.0f);
+        EXPECT_EQ(t->T.FlrMenseki.toDouble(), 1250);
+        press(t->ComSyuukeiEnd);
+    }
+
     void calculate()
     {
         start::QRT95StartFrm* f = reopenAfter(18);
@@ -372,6 +430,23 @@ protected:
 };
 
 double value(const QString& formula) { return qrt95::LeadNum(qrt95::Formula_Eval(formula)); }
+
+// The column sheet of a floor changed as the sheet editor saves it: the hoops of D10 marked as
+// spiral bars ("SPR") and those of D13 as ウルボン bars ("URB").
+void markHoops(int floor)
+{
+    int16_t count = 0;
+    vb::Array1<qrt95::SheetRow> rows(qrt95::kSheetMaxRows);
+    qrt95::SheetCategory_Read(qrt95::COLM, int16_t(floor), count, rows);
+    for (int i = 1; i <= count; ++i) {
+        qrt95::SheetRow& r = rows(i);
+        if (r.F13 == 10 && !r.F12.isEmpty())
+            r.F12 = QStringLiteral("SPR") + r.F12;
+        else if (r.F13 == 13 && !r.F12.isEmpty())
+            r.F12 = QStringLiteral("URB") + r.F12;
+    }
+    ASSERT_TRUE(qrt95::SheetCategory_Write(qrt95::COLM, int16_t(floor), count, rows));
+}
 
 // The column sheet of a floor: its automatic result and working copy are the same file, it
 // holds concrete, formwork and bar rows for the four columns, and every formula text gives
@@ -470,4 +545,7 @@ TEST_F(FirstEstimate, FromANewJobToTheColumnSheetsOfEveryFloor)
     qrt95::Tytle_Read(qrt95::JobFilePath(QStringLiteral("tytle.d8e")), name, date, progress, scale);
     EXPECT_EQ(name, kJobName);
     EXPECT_EQ(progress, 19) << "the column calculation is done";
+
+    markHoops(1);
+    tallyStep();
 }

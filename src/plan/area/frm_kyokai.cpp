@@ -36,6 +36,7 @@ frmKyokai::frmKyokai() : qrt95::PlanCommandForm(kName)
     Undo_Set(qrt95::WorkFileUndo({}, [this] { Floor.Backup(); }, [this] { Floor.UndoSwap(); }));
     buildMenus();
     registerCommands();
+    Floors_Configure();
     Document_Set(this);
     Pending_Set(&JwCmd->Waiting);
 }

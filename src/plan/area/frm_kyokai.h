@@ -14,6 +14,7 @@
 #include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/plan_command_form.h"
+#include "shared/ui/plancmd/plan_floors.h"
 
 namespace plan {
 
@@ -109,6 +110,8 @@ public:
     int16_t KariMode = 0;
     float ZuScaleSave = 0;
 
+    qrt95::PlanFloors Floors{*this};
+
     int NowKai() const { return Floor.NowKai; }
     // The floor as two digits, as the floor files name it.
     QString FloorNo() const;
@@ -154,9 +157,8 @@ public:
 private:
     void buildMenus();
     void registerCommands();
-    void loadFloor();
-    void leaveFloor(int newFloor);
-    void KyokaiCopy_Offer();
+    // The floor layer as this window configures it (kyo_floor.cpp).
+    void Floors_Configure();
 };
 
 } // namespace plan

@@ -1,15 +1,11 @@
-// The area-boundary window's floors: loading and drawing a floor, the floor moves, the hand-over
-// to the next work step, the grid-line change, suspending, the lower-floor copy and deleting all
-// regions.
+// The area-boundary window's floors: what it gives the floor layer (its files, the lower-floor
+// copy, deleting all regions), drawing a floor and saving it.
 #include "plan/area/frm_kyokai.h"
 
 #include "plan/area/kyo_commands.h"
 #include "plan/area/kyo_plan_draw.h"
-#include "platform/core/vb_error.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/job_settings.h"
-#include "shared/model/jobfiles/job_title.h"
-#include "shared/model/jobfiles/resume_marker.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/plan_view_box.h"
 #include "shared/model/state/plan_view_state.h"
@@ -19,28 +15,14 @@
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
-#include "shared/ui/forms/job_ask.h"
 #include "shared/ui/grid/grid_draw.h"
-#include "shared/ui/nav/step_handover.h"
-#include "shared/ui/nav/step_resume.h"
-#include "shared/ui/plancmd/plan_window_setup.h"
-
-#include <algorithm>
 
 namespace plan {
 
 using qrt95::planView;
 using qrt95::setShown;
 
-namespace {
-
-int topLevel() { return qrt95::jobSettings().KaiSu + 1; }
-
-QString twoDigits(int floor) { return QStringLiteral("%1").arg(floor, 2, 10, QLatin1Char('0')); }
-
-} // namespace
-
-QString frmKyokai::FloorNo() const { return twoDigits(NowKai()); }
+QString frmKyokai::FloorNo() const { return qrt95::FloorTwoDigits(NowKai()); }
 
 area::RegionSources frmKyokai::Sources() const
 {
@@ -54,59 +36,81 @@ area::RegionSources frmKyokai::Sources() const
     return s;
 }
 
-// ------------------------------------------------------------------ loading a floor
+// ------------------------------------------------------------------ the floor layer
 
-void frmKyokai::Form_Activate() { loadFloor(); }
-
-void frmKyokai::loadFloor()
+void frmKyokai::Floors_Configure()
 {
-    int resumed = 0;
-    if (qrt95::takeResume(resumed) && resumed > 0)
-        Floor.NowKai = resumed;
-    // A floor outside the job (a settings file changed since) opens the nearest one.
-    const int floor = std::clamp(Floor.NowKai, 1, topLevel());
-    Build = {};
+    qrt95::PlanFloorSetup s;
+    s.step = kStep;
+    s.caption = kCaption;
+    s.floor = [this] { return Floor.NowKai; };
+    s.floor_Set = [this](int floor) { Floor.NowKai = floor; };
+    s.up = MnuTojyokai;
+    s.down = MnuTokakai;
+    s.headingAfter = QStringLiteral("階 境界線・属性");
+    s.scaleSave = &ZuScaleSave;
+    s.entering = [this] { Build = {}; };
+    s.read = [this](int floor) {
+        KariMode = 1;
+        planView().WinRitu[1] = planView().WinRitu[2] = 0;
+        Columns = qrt95::TogoClum_Read(floor);
+        Walls = qrt95::WallFile_Read(floor);
+        Floor = area::AreaFloor::Load(floor);
+        Menus_Unlock();
+        Plan_Redraw();
+        if (Floor.KyoSenDamaged)
+            vbui::MsgBox(QStringLiteral("境界線ファイル「") + qrt95::KyoKaiSenFileName(floor)
+                             + QStringLiteral("」は線が多すぎて一部を読めませんでした。読めた線だけを表示します。"
+                                              "この階を変更しても、ファイルは書き換えません。"),
+                         vbui::vbExclamation, Caption());
+        qrt95::CmdIfm_Restore();
+    };
+    s.entered = [this](int) { setShown(*ComHelpBotn, true); };
+    s.save = [this] { return KyokaiData_Save(); };
+    s.mayMove = [this](bool up) {
+        if (up)
+            area::LowerFloor_Take(Lower, Floor);
+        return true;
+    };
+    s.left = [this](int from, int) { MaeKai = qrt95::FloorTwoDigits(from); };
+    s.passes = {{qrt95::WorkStep::None, qrt95::WorkStep::StairList}};
+    s.gridEditing = [this] { KariMode = 0; };
 
-    CMDdspLabel->setWidth(0);
-    KyokaiMidasiLAbel->setCaption(qrt95::KaiName_At(floor) + QStringLiteral("階 境界線・属性"));
-    Heading_Place();
+    qrt95::PlanFloorCopy& copy = s.prevCopy;
+    copy.button = ComKyokaiCopy;
+    copy.from = [this] { return Lower.MaeKai; };
+    copy.offered = [this] { return area::KyokaiCopy_Offer(Lower, Floor); };
+    copy.buttonAfter = QStringLiteral("階領域ﾃﾞｰﾀｺﾋﾟｰ");
+    copy.endsCommandFirst = true;
+    copy.backsUp = false;   // the copy takes its own
+    copy.copy = [this](int) {
+        if (!area::KyokaiCopy_Apply(Floor, Lower))
+            KyokaiData_Save();
+        Plan_Redraw();
+    };
+    copy.copied = [this] { Menus_Unlock(); };
 
-    ZuScaleSave = qrt95::PlanFloor_ViewReset(*this);
-    KariMode = 1;
-    planView().WinRitu[1] = planView().WinRitu[2] = 0;
-    Columns = qrt95::TogoClum_Read(floor);
-    Walls = qrt95::WallFile_Read(floor);
-    Floor = area::AreaFloor::Load(floor);
-    Menus_Unlock();
-
-    Plan_Redraw();
-    if (Floor.KyoSenDamaged)
-        vbui::MsgBox(QStringLiteral("境界線ファイル「") + qrt95::KyoKaiSenFileName(floor)
-                         + QStringLiteral("」は線が多すぎて一部を読めませんでした。読めた線だけを表示します。"
-                                          "この階を変更しても、ファイルは書き換えません。"),
-                     vbui::vbExclamation, Caption());
-    qrt95::CmdIfm_Restore();
-    Return_Menu();
-    setShown(*ComKyokaiCopy, false);
-    if (area::KyokaiCopy_Offer(Lower, Floor))
-        KyokaiCopy_Offer();
-
-    MnuTojyokai->setCaption(floor >= topLevel() ? QStringLiteral("次処理へ") : QStringLiteral("上階へ"));
-    MnuTokakai->setCaption(floor == 1 ? QStringLiteral("ﾒﾆｭｰ画面へ") : QStringLiteral("下階へ"));
-    MnuTojyokai->setEnabled(true);
-    MnuTokakai->setEnabled(true);
-    setShown(*ComHelpBotn, true);
+    qrt95::PlanFloorDelete& all = s.allDelete;
+    all.any = [this] { return !Floor.Data.Areas.empty(); };
+    all.prompt = QStringLiteral(" 領域属性データ全削除。");
+    all.question = QStringLiteral("この階の領域属性データをすべて削除します。");
+    all.title = QStringLiteral("領域属性データ全削除");
+    all.backsUp = false;   // the delete takes its own
+    all.remove = [this] {
+        if (area::AreaAll_Delete(Floor) == area::DeleteAllResult::NotWritten)
+            KyokaiData_Save();
+        Plan_Redraw();
+    };
+    Floors.Setup_Set(std::move(s));
 }
 
-void frmKyokai::KyokaiCopy_Offer()
-{
-    ComKyokaiCopy->setCaption(qrt95::KaiName_At(Lower.MaeKai) + QStringLiteral("階領域ﾃﾞｰﾀｺﾋﾟｰ"));
-    const double inset = KariEndCom->Width() / 20;
-    ComKyokaiCopy->setLeft(Picture1->ScaleLeft() + inset);
-    ComKyokaiCopy->setTop(Picture1->ScaleTop() - inset);
-    setShown(*ComKyokaiCopy, true);
-    ComKyokaiCopy->raise();
-}
+void frmKyokai::Form_Activate() { Floors.Enter(); }
+void frmKyokai::MnuTojyokai_Click() { Floors.Up(); }
+void frmKyokai::MnuTokakai_Click() { Floors.Down(); }
+void frmKyokai::MnuToKjsHenko_Click() { Floors.GridEdit(); }
+void frmKyokai::mnufileStop_Click() { Floors.Suspend(); }
+void frmKyokai::ComKyokaiCopy_Click() { Floors.PrevCopy(); }
+void frmKyokai::AllZkSakujyo_Click() { Floors.AllDelete(); }
 
 // ------------------------------------------------------------------ drawing
 
@@ -185,122 +189,6 @@ bool frmKyokai::KyokaiData_Save()
     vbui::MsgBox(QStringLiteral("境界線と領域のファイルを保存できませんでした。前回保存した内容が残っています。"),
                  vbui::vbExclamation, QStringLiteral("領域データ保存エラー"));
     return false;
-}
-
-// ------------------------------------------------------------------ floor moves
-
-void frmKyokai::leaveFloor(int newFloor)
-{
-    {
-        qrt95::PlanBusy busy(*this);
-        MaeKai = twoDigits(NowKai());
-        if (!KyokaiData_Save())
-            return;
-    }
-    Floor.NowKai = newFloor;
-    loadFloor();
-}
-
-void frmKyokai::MnuTojyokai_Click()
-{
-    if (Busy())
-        return;
-    area::LowerFloor_Take(Lower, Floor);
-    if (NowKai() < topLevel()) {
-        leaveFloor(NowKai() + 1);
-        return;
-    }
-    if (!KyokaiData_Save())
-        return;
-    qrt95::JobContext& c = qrt95::jobContext();
-    if (c.EntryWork > 0) {
-        if (!qrt95::progressReached(c.SinkouStep, qrt95::WorkStep::StairList) ||
-            !qrt95::handOverToStep(qrt95::WorkStep::StairList, this))
-            qrt95::returnToStartWindow(this);
-        return;
-    }
-    c.SinkouStep = qrt95::stepProgress(kStep);
-    try {
-        qrt95::Tytle_Write(c.KojiMei, c.SekiDay, c.SinkouStep, planView().ZuScale);
-    } catch (const vb::Error& e) {
-        vbui::MsgBox(QStringLiteral("工事ファイル「tytle.d8e」を書き込めませんでした。\r") + e.text, vbui::vbExclamation,
-                     kCaption);
-    }
-    if (!qrt95::handOverToStep(qrt95::firstPassNext(kStep), this))
-        qrt95::returnToStartWindow(this);
-}
-
-void frmKyokai::MnuTokakai_Click()
-{
-    if (Busy())
-        return;
-    if (NowKai() >= 2) {
-        leaveFloor(NowKai() - 1);
-        return;
-    }
-    if (!KyokaiData_Save())
-        return;
-    qrt95::returnToStartWindow(this);
-}
-
-void frmKyokai::MnuToKjsHenko_Click()
-{
-    if (Busy())
-        return;
-    KariMode = 0;
-    {
-        qrt95::PlanBusy busy(*this);
-        if (!KyokaiData_Save())
-            return;
-    }
-    qrt95::handOverToGridEdit(*this, kStep, NowKai());
-}
-
-void frmKyokai::mnufileStop_Click()
-{
-    int16_t answer = 0;
-    qrt95::Ask_Chudan(answer);
-    if (answer != 1)
-        return;
-    const int floor = NowKai();
-    qrt95::suspendAndEnd(*this, [floor] { qrt95::StrStop_Write(qrt95::makeResumeCode(kStep, floor, 0)); });
-}
-
-// ------------------------------------------------------------------ lower-floor copy, delete all
-
-void frmKyokai::ComKyokaiCopy_Click()
-{
-    if (Busy())
-        return;
-    setShown(*ComKyokaiCopy, false);
-    Return_Menu();
-    {
-        qrt95::PlanBusy busy(*this);
-        if (!area::KyokaiCopy_Apply(Floor, Lower))
-            KyokaiData_Save();
-        Plan_Redraw();
-    }
-    Menus_Unlock();
-}
-
-void frmKyokai::AllZkSakujyo_Click()
-{
-    if (Busy())
-        return;
-    // Chosen while another command runs, it ends that command first.
-    Return_Menu();
-    if (Floor.Data.Areas.empty())
-        return;
-    Prompt_Show(QStringLiteral(" 領域属性データ全削除。"));
-    const int answer = vbui::MsgBox(QStringLiteral("この階の領域属性データをすべて削除します。"),
-                                    vbui::vbOKCancel | vbui::vbExclamation, QStringLiteral("領域属性データ全削除"));
-    if (answer != vbui::vbCancel) {
-        qrt95::PlanBusy busy(*this);
-        if (area::AreaAll_Delete(Floor) == area::DeleteAllResult::NotWritten)
-            KyokaiData_Save();
-        Plan_Redraw();
-    }
-    Return_Menu();
 }
 
 } // namespace plan

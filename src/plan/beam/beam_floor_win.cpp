@@ -1,25 +1,18 @@
-// The beam window's floors: entering a floor, the floor moves with their saves, the hand-over to
-// the next work step, suspending the job, the grid-line change, delete-all and the menu enabling.
+// The beam window's floors: what it gives the floor layer (its files, the unnamed-beam check of a
+// move, the previous-floor copy, delete-all), saving and the menu enabling.
 #include "plan/beam/frm_beam.h"
 
 #include "plan/beam/beam_commands.h"
+#include "plan/beam/beam_names_cmd.h"
+#include "plan/beam/model/beam_prevfloor.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/geom/geom.h"
 #include "shared/model/jobfiles/job_settings.h"
-#include "shared/model/jobfiles/resume_marker.h"
-#include "shared/model/state/job_context.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_xor.h"
-#include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
-#include "shared/ui/forms/job_ask.h"
-#include "shared/ui/nav/step_handover.h"
-#include "shared/ui/nav/step_resume.h"
-#include "shared/ui/plancmd/plan_window_setup.h"
-
-#include <algorithm>
 
 namespace plan {
 
@@ -30,10 +23,6 @@ namespace {
 
 const QString kMenuError = QStringLiteral("メニュー指示エラー");
 const QString kUnnamed = QStringLiteral("名称の無い梁があります。全部の梁に名称をして階を移動して下さい。");
-
-int topLevel() { return qrt95::jobSettings().KaiSu + 1; }
-
-QString twoDigits(int floor) { return QStringLiteral("%1").arg(floor, 2, 10, QLatin1Char('0')); }
 
 } // namespace
 
@@ -61,32 +50,24 @@ void FrmBeam::BeamMenus_Restore()
         m->setEnabled(bemCount() > 0);
 }
 
-// ------------------------------------------------------------------ entering a floor
+// ------------------------------------------------------------------ the floor layer
 
-void FrmBeam::Form_Activate() { loadFloor(); }
-
-void FrmBeam::loadFloor()
+void FrmBeam::Floors_Configure()
 {
-    int resumed = 0;
-    if (qrt95::takeResume(resumed) && resumed > 0)
-        BemKai = int16_t(resumed);
-    if (BemKai == 0)
-        BemKai = 1;
-    // A floor outside the job (a settings file changed since) opens the nearest one.
-    BemKai = int16_t(std::clamp<int>(BemKai, 1, topLevel()));
-    qrt95::jobContext().FloorNo = twoDigits(BemKai);
-
-    BeamMidasiLAbel->setCaption(qrt95::KaiName_At(BemKai) + QStringLiteral("階床の 梁伏図 "));
-    CMDdspLabel->setWidth(0);
-    Heading_Place();
-
-    qrt95::PlanFloor_ViewReset(*this);
-    planView().WinRitu[1] = planView().WinRitu[2] = 0;
-    RedrawAll = 1;
-    {
+    qrt95::PlanFloorSetup s;
+    s.step = kStep;
+    s.caption = kCaption;
+    s.floor = [this] { return int(BemKai); };
+    s.floor_Set = [this](int floor) { BemKai = int16_t(floor); };
+    s.up = MnuToJyokai;
+    s.down = MnuToKakai;
+    s.headingAfter = QStringLiteral("階床の 梁伏図 ");
+    s.setsJobFloor = true;
+    s.read = [this](int floor) {
+        planView().WinRitu[1] = planView().WinRitu[2] = 0;
+        RedrawAll = 1;
         qrt95::PlanBusy busy(*this);
-        Floor.read(BemKai);
-        qrt95::jobContext().FloorNo = twoDigits(BemKai);
+        Floor.read(floor);
         setShown(*ComWCLM, false);
         WallClmAri = 0;
         WallClmYuko = 1;
@@ -98,30 +79,63 @@ void FrmBeam::loadFloor()
         }
         BeamMenus_Enable(bemCount());
         Plan_Redraw();
-    }
-    Return_Menu();
-    setShown(*ComBeamCopy, false);
-    if (vb::Val(MaeKaiNo) > 0 && bemCount() == 0)
-        BeamCopyButton_Show();
+    };
+    s.entered = [this](int) {
+        setShown(*ComHelpBotn, true);
+        mnuKikaiAnchor->setEnabled(vb::Val(qrt95::jobSettings().TekkinInpSw) != 0);
+    };
+    s.save = [this] { return Beam_Write(); };
+    s.mayMove = [this](bool up) {
+        if (up) {
+            setShown(*ComBeamCopy, false);
+            return !unnamedBlocksMove(true);
+        }
+        if (unnamedBlocksMove(false))
+            return false;
+        setShown(*ComBeamCopy, false);
+        return true;
+    };
+    s.left = [this](int from, int to) {
+        // Going down, a floor without beams leaves the floor to copy from as it was.
+        if (to > from || bemCount() > 0)
+            MaeKaiNo = qrt95::FloorTwoDigits(from);
+        Return_Menu();
+        BeamMidasiLAbel->setCaption(QStringLiteral(" "));
+        Picture1->Cls();
+    };
+    s.passes = {{kStep, qrt95::WorkStep::BeamList}};
+    s.gridEditing = [this] { RedrawAll = 0; };
+    s.savesOnSuspend = true;
 
-    MnuToJyokai->setCaption(BemKai >= topLevel() ? QStringLiteral("次処理へ") : QStringLiteral("上階へ"));
-    MnuToKakai->setCaption(BemKai == 1 ? QStringLiteral("ﾒﾆｭｰ画面へ") : QStringLiteral("下階へ"));
-    MnuToJyokai->setEnabled(true);
-    MnuToKakai->setEnabled(true);
-    setShown(*ComHelpBotn, true);
-    mnuKikaiAnchor->setEnabled(vb::Val(qrt95::jobSettings().TekkinInpSw) != 0);
+    qrt95::PlanFloorCopy& copy = s.prevCopy;
+    copy.button = ComBeamCopy;
+    copy.from = [this] { return int(vb::Val(MaeKaiNo)); };
+    copy.offered = [this] { return vb::Val(MaeKaiNo) > 0 && bemCount() == 0; };
+    copy.buttonAfter = QStringLiteral("階梁コピー");
+    copy.command = kCmdMaeKaiCopy;
+    copy.promptAfter = QStringLiteral(" の梁データをコピーします。");
+    copy.questionAfter = copy.promptAfter + QStringLiteral("\r円弧梁を除き、柱ｻｲｽﾞの変化に伴う梁の変更を"
+                                                           "\r可能な限り行います。あとで確認して下さい。");
+    copy.title = QStringLiteral("前階梁データコピー");
+    // Re-seated on this floor's columns.
+    copy.copy = [this](int from) { BeamPrevFloor_Copy(Floor.beams, qrt95::BeamFile_Read(from), Floor.columns); };
+
+    qrt95::PlanFloorDelete& all = s.allDelete;
+    all.command = QStringLiteral(" ") + kCmdKuiSakujyo + QStringLiteral(" ");
+    all.prompt = QStringLiteral(" 梁データ全削除。");
+    all.question = QStringLiteral("作図したこの階梁データをすべて削除します。");
+    all.title = QStringLiteral("梁データ全削除");
+    all.remove = [this] { Floor.beams.clear(); };
+    Floors.Setup_Set(std::move(s));
 }
 
-void FrmBeam::BeamCopyButton_Show()
-{
-    ComBeamCopy->setCaption(qrt95::KaiName_At(int(vb::Val(MaeKaiNo))) + QStringLiteral("階梁コピー"));
-    // Just inside the canvas's upper left corner.
-    const double gap = KariEndCom->Width() / 20;
-    ComBeamCopy->setLeft(Picture1->ScaleLeft() + gap);
-    ComBeamCopy->setTop(Picture1->ScaleTop() - gap);
-    ComBeamCopy->raise();
-    setShown(*ComBeamCopy, true);
-}
+void FrmBeam::Form_Activate() { Floors.Enter(); }
+void FrmBeam::BeamCopyButton_Show() { Floors.CopyButton_Show(); }
+void FrmBeam::MnuToJyokai_Click() { Floors.Up(); }
+void FrmBeam::MnuToKakai_Click() { Floors.Down(); }
+void FrmBeam::mnuFileStop_Click() { Floors.Suspend(); }
+void FrmBeam::MnuToKjsHenko_Click() { Floors.GridEdit(); }
+void FrmBeam::mnuAllSakujyo_Click() { Floors.AllDelete(); }
 
 // ------------------------------------------------------------------ saving
 
@@ -144,7 +158,7 @@ BeamSite FrmBeam::BeamSite_Make()
     return site;
 }
 
-// ------------------------------------------------------------------ floor moves
+// ------------------------------------------------------------------ checks of a move
 
 bool FrmBeam::unnamedBlocksMove(bool markAndName)
 {
@@ -168,110 +182,6 @@ bool FrmBeam::unnamedBlocksMove(bool markAndName)
     if (markAndName && Command_Find(kCmdHariName))
         Command_Start(kCmdHariName);
     return true;
-}
-
-void FrmBeam::leaveFloor(int newFloor)
-{
-    {
-        qrt95::PlanBusy busy(*this);
-        if (!Beam_Write())
-            return;
-    }
-    Return_Menu();
-    BeamMidasiLAbel->setCaption(QStringLiteral(" "));
-    Picture1->Cls();
-    BemKai = int16_t(newFloor);
-    loadFloor();
-}
-
-void FrmBeam::MnuToJyokai_Click()
-{
-    if (Busy())
-        return;
-    setShown(*ComBeamCopy, false);
-    if (unnamedBlocksMove(true))
-        return;
-    if (BemKai < topLevel()) {
-        MaeKaiNo = twoDigits(BemKai);
-        leaveFloor(BemKai + 1);
-        return;
-    }
-    if (!Beam_Write())
-        return;
-    qrt95::JobContext& c = qrt95::jobContext();
-    if (c.EntryWork == 0) {
-        c.SinkouStep = qrt95::stepProgress(kStep);
-        qrt95::titleFile_Rewrite(kCaption, planView().ZuScale);
-        if (!qrt95::handOverToStep(qrt95::firstPassNext(kStep), this))
-            qrt95::returnToStartWindow(this);
-        return;
-    }
-    if (c.EntryWork == kStep && qrt95::progressReached(c.SinkouStep, qrt95::WorkStep::BeamList) &&
-        qrt95::handOverToStep(qrt95::WorkStep::BeamList, this))
-        return;
-    qrt95::returnToStartWindow(this);
-}
-
-void FrmBeam::MnuToKakai_Click()
-{
-    if (Busy())
-        return;
-    if (unnamedBlocksMove(false))
-        return;
-    setShown(*ComBeamCopy, false);
-    if (BemKai >= 2) {
-        if (bemCount() > 0)
-            MaeKaiNo = twoDigits(BemKai);
-        leaveFloor(BemKai - 1);
-        return;
-    }
-    if (!Beam_Write())
-        return;
-    qrt95::returnToStartWindow(this);
-}
-
-// ------------------------------------------------------------------ suspend, grid-line change
-
-void FrmBeam::mnuFileStop_Click()
-{
-    int16_t answer = 0;
-    qrt95::Ask_Chudan(answer);
-    if (answer != 1 || !Beam_Write())
-        return;
-    const int floor = BemKai;
-    qrt95::suspendAndEnd(*this, [floor] { qrt95::StrStop_Write(qrt95::makeResumeCode(kStep, floor, 0)); });
-}
-
-void FrmBeam::MnuToKjsHenko_Click()
-{
-    if (Busy())
-        return;
-    RedrawAll = 0;
-    {
-        qrt95::PlanBusy busy(*this);
-        if (!Beam_Write())
-            return;
-    }
-    qrt95::handOverToGridEdit(*this, kStep, BemKai);
-}
-
-// ------------------------------------------------------------------ delete all
-
-void FrmBeam::mnuAllSakujyo_Click()
-{
-    if (Busy())
-        return;
-    Return_Menu();
-    CMDdspLabel->setCaption(QStringLiteral(" ") + kCmdKuiSakujyo + QStringLiteral(" "));
-    Prompt_Show(QStringLiteral(" 梁データ全削除。"));
-    const int answer = vbui::MsgBox(QStringLiteral("作図したこの階梁データをすべて削除します。"),
-                                    vbui::vbExclamation | vbui::vbOKCancel, QStringLiteral("梁データ全削除"));
-    if (answer == vbui::vbOK) {
-        qrt95::PlanBusy busy(*this);
-        Undo_Backup();
-        Floor.beams.clear();
-    }
-    Return_Menu();
 }
 
 // ------------------------------------------------------------------ document

@@ -51,7 +51,6 @@ void BeamNames_Register(FrmBeam& w)
     w.Command_Add<BeamRoundCommand>();
     w.Command_Add<BeamAnchorCommand>();
     w.Command_Idle(&w.Command_Add<BeamReverseCommand>());
-    w.ComBeamCopy->onClick = [&w] { ComBeamCopy_Click(w); };
 }
 
 int Bem_AtPoint_Find(const FrmBeam& w, float x, float y, bool straightOnly)

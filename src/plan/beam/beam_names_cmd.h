@@ -1,8 +1,7 @@
 #pragma once
 // The beam window's naming, rounding and end commands: 梁名称入力 (names on the keyboard panel),
 // ２直円弧 (menu 梁角丸め: an arc beam in the corner of two straight beams), 機械式定着 (the
-// anchorage mark of a column end), the plain click that reverses a beam, and the previous-floor
-// copy of the button ComBeamCopy.
+// anchorage mark of a column end) and the plain click that reverses a beam.
 #include "plan/beam/beam_commands.h"
 #include "shared/model/geom/linearc.h"
 
@@ -106,8 +105,5 @@ public:
     QString prompt() const override { return QString(); }
     void click(qrt95::PlanPoint& p) override;
 };
-
-// The click of ComBeamCopy: the beams of the floor last left, after a confirmation.
-void ComBeamCopy_Click(FrmBeam& w);
 
 } // namespace plan

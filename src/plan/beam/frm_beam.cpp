@@ -29,7 +29,8 @@ FrmBeam::FrmBeam() : qrt95::PlanCommandForm(kName)
 {
     BeamMidasiLAbel = MidasiLAbel;
     CmSpMJ = TextSizeButton_Make();
-    ComBeamCopy = CanvasButton_Make(QStringLiteral("前階梁データコピー"), QStringLiteral("ComBeamCopy"));
+    ComBeamCopy = CanvasButton_Make(QStringLiteral("前階梁データコピー"), QStringLiteral("ComBeamCopy"),
+                                    [this] { Floors.PrevCopy(); });
     ComWCLM = CanvasButton_Make(kWallClmOn, QStringLiteral("ComWCLM"), [this] { ComWCLM_Click(); });
     ComWsenYK = CanvasButton_Make(kWallSenOff, QStringLiteral("ComWsenYK"), [this] { ComWsenYK_Click(); });
     ComWsenYK->setBackColor(kBeamGrey);
@@ -48,6 +49,7 @@ FrmBeam::FrmBeam() : qrt95::PlanCommandForm(kName)
     Undo_Set(qrt95::WorkFileUndo({}, [this] { Floor.BemUndo_Save(); }, [this] { Floor.BemUndo_Swap(); }));
     buildMenus();
     registerCommands();
+    Floors_Configure();
     Document_Set(this);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/menu.h"
 #include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/plan_command_form.h"
+#include "shared/ui/plancmd/plan_floors.h"
 
 namespace plan {
 
@@ -72,6 +73,7 @@ public:
     vbui::MenuItem* mnuJwSaved = nullptr;        //   保存してあるJWcadデータ
 
     // ---- the floor shown ----
+    qrt95::PlanFloors Floors{*this};
     int16_t BemKai = 0;                          // 1 .. KaiSu + 1
     QString MaeKaiNo;                            // two digits of the floor last left; "" none
     int16_t RedrawAll = 0;
@@ -144,9 +146,9 @@ private:
     std::vector<std::pair<vbui::MenuItem*, const QString*>> menuCommands() const;
     void buildMenus();
     void registerCommands();
-    void loadFloor();
+    // The floor layer as this window configures it (beam_floor_win.cpp).
+    void Floors_Configure();
     bool unnamedBlocksMove(bool markAndName);
-    void leaveFloor(int newFloor);
     bool toggleShownFor(const vbui::CommandButton& b) const;
 };
 

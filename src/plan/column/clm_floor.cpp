@@ -1,28 +1,20 @@
-// The column window's floors: loading a floor, the floor moves with their checks, the hand-over
-// to the next work step, suspending the job, the grid-line edit and the menu enabling.
+// The column window's floors: what it gives the floor layer (its files, the checks of a move and
+// of the top level, the previous-floor copy, delete-all), saving and the menu enabling.
 #include "plan/column/frm_clm.h"
 
 #include "plan/column/clm_floor_rules.h"
 #include "plan/column/clm_jw_cmd.h"
-
-#include <algorithm>
-#include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/jobfiles/job_settings.h"
-#include "shared/model/jobfiles/job_title.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/plan_view_state.h"
-#include "shared/model/state/plan_view_box.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
-#include "shared/ui/forms/job_ask.h"
 #include "shared/ui/nav/step_handover.h"
-#include "shared/ui/nav/step_resume.h"
-#include "shared/ui/plancmd/plan_window_setup.h"
 
 namespace plan {
 
@@ -32,8 +24,6 @@ using qrt95::setShown;
 namespace {
 
 const QString kMenuError = QStringLiteral("メニュー指示エラー");
-
-int topLevel() { return qrt95::jobSettings().KaiSu + 1; }
 
 } // namespace
 
@@ -71,49 +61,107 @@ void frmCLM::NoNameMark_Erase()
     NoNameMarks.clear();
 }
 
-// ------------------------------------------------------------------ loading a floor
+// ------------------------------------------------------------------ the floor layer
 
-void frmCLM::Form_Activate() { loadFloor(); }
-
-void frmCLM::loadFloor()
+void frmCLM::Floors_Configure()
 {
-    AllTogoFlag = -1;
-    int resumed = 0;
-    if (qrt95::takeResume(resumed) && resumed > 0)
-        GenKai = int16_t(resumed);
-    // A floor outside the job (a settings file changed since) opens the nearest one.
-    GenKai = int16_t(std::clamp<int>(GenKai, 1, topLevel()));
-    GenKaiStr = ClmFloor_Suffix(GenKai);
+    qrt95::PlanFloorSetup s;
+    s.step = kStep;
+    s.caption = kCaption;
+    s.floor = [this] { return int(GenKai); };
+    s.floor_Set = [this](int floor) {
+        GenKai = int16_t(floor);
+        GenKaiStr = ClmFloor_Suffix(floor);
+    };
+    s.up = MnuToJyokai;
+    s.down = MnuToKakai;
+    s.headingAfter = QStringLiteral("階 柱伏図");
+    s.scaleSave = &ZuScaleSave;
+    s.entering = [this] { AllTogoFlag = -1; };
+    s.read = [this](int floor) {
+        Floor = ClmFloor_Read(floor);
+        Undo_Backup();
+        Kakai.clear();
+        if (floor > 1)
+            Kakai = qrt95::TogoClum_ReadLower(floor);
+        if (JwCmd)
+            JwCmd->forget();
+        ClmEditMenus_Set(Floor.partSu());
+        if (ClmFloor_HasFreePart(Floor))
+            AllTogoFlag = 0;
+        Plan_Redraw();
+        qrt95::CmdIfm_Restore();
+    };
+    s.save = [this] { return Floor_Save(); };
+    s.mayMove = [this](bool up) {
+        ClmEditMenus_Set(Floor.partSu());
+        if (up) {
+            NoNameMarks.clear();
+            if (AllTogoFlag == 0 && freePartsBlockUp())
+                return false;
+        } else if (AllTogoFlag == 0) {
+            vbui::MsgBox(QStringLiteral("名称の無い柱があります。全部の柱に名称を入力して階を移動して下さい。"),
+                         vbui::vbOKOnly, kMenuError);
+            return false;
+        }
+        CMDdspLabel->setCaption(QString());
+        if (ComClmCopy->isVisible())
+            setShown(*ComClmCopy, false);
+        return true;
+    };
+    s.left = [this](int, int) {
+        if (Floor.clmSu() > 0)
+            MaeKaiStr = GenKaiStr;
+    };
+    s.topReady = [this] { return topLevelReady(); };
+    s.passes = {{qrt95::WorkStep::None, qrt95::WorkStep::FootingList}};
 
-    CMDdspLabel->setWidth(0);
-    CLMmidasiLAbel->setCaption(qrt95::KaiName_At(GenKai) + QStringLiteral("階 柱伏図"));
-    Heading_Place();
+    qrt95::PlanFloorCopy& copy = s.prevCopy;
+    copy.button = ComClmCopy;
+    copy.from = [this] { return int(vb::Val(MaeKaiStr)); };
+    copy.offered = [this] { return vb::Val(MaeKaiStr) > 0 && Floor.partSu() == 0 && Floor.clmSu() == 0; };
+    copy.buttonAfter = QStringLiteral("階柱コピー");
+    copy.buttonRaised = false;
+    copy.command = QStringLiteral("前階柱コピー");
+    copy.promptAfter = copy.questionAfter = QStringLiteral("階の柱データをすべてコピーします。");
+    copy.title = QStringLiteral("前階柱データコピー");
+    copy.copy = [this](int from) {
+        Floor = ClmFloor_Read(from);
+        FreeParts_Draw(1);
+        ClmFloor_Draw(1);
+        Floor_Save();
+        MaeKaiStr.clear();
+    };
+    copy.copied = [this] { ClmEditMenus_Set(Floor.partSu()); };
 
-    ZuScaleSave = qrt95::PlanFloor_ViewReset(*this);
-
-    Floor = ClmFloor_Read(GenKai);
-    Undo_Backup();
-    Kakai.clear();
-    if (GenKai > 1)
-        Kakai = qrt95::TogoClum_ReadLower(GenKai);
-    if (JwCmd)
-        JwCmd->forget();
-    ClmEditMenus_Set(Floor.partSu());
-    if (ClmFloor_HasFreePart(Floor))
-        AllTogoFlag = 0;
-
-    Plan_Redraw();
-    if (vb::Val(MaeKaiStr) > 0 && Floor.partSu() == 0 && Floor.clmSu() == 0)
-        ComClmCopy_Show();
-
-    qrt95::CmdIfm_Restore();
-    Return_Menu();
-
-    MnuToJyokai->setCaption(GenKai >= topLevel() ? QStringLiteral("次処理へ") : QStringLiteral("上階へ"));
-    MnuToKakai->setCaption(GenKai == 1 ? QStringLiteral("ﾒﾆｭｰ画面へ") : QStringLiteral("下階へ"));
-    MnuToJyokai->setEnabled(true);
-    MnuToKakai->setEnabled(true);
+    qrt95::PlanFloorDelete& all = s.allDelete;
+    all.endsCommandFirst = false;
+    all.command = QStringLiteral("全削除");
+    all.prompt = QStringLiteral(" 柱データ全削除。");
+    all.question = QStringLiteral("作図した現階柱データをすべて削除します。");
+    all.title = QStringLiteral("柱データ全削除");
+    all.remove = [this] {
+        FreeParts_Draw(0);
+        ClmFloor_Draw(0);
+        Floor = ClmFloorData{};
+        // The floor below comes back where the erased outlines ran over it.
+        ClmFloor_Draw(1);
+        qrt95::FormServicesState& st = qrt95::formState();
+        st.CalcText.clear();
+        st.CalcMaeText.clear();
+        st.KeyText.clear();
+        st.KeyMaeText.clear();
+    };
+    Floors.Setup_Set(std::move(s));
 }
+
+void frmCLM::Form_Activate() { Floors.Enter(); }
+void frmCLM::MnuToJyokai_Click() { Floors.Up(); }
+void frmCLM::MnuToKakai_Click() { Floors.Down(); }
+void frmCLM::MnufileStop_Click() { Floors.Suspend(); }
+void frmCLM::CLMKJShenko_Click() { Floors.GridEdit(); }
+void frmCLM::ComClmCopy_Click() { Floors.PrevCopy(); }
+void frmCLM::AllClmSakujyo_Click() { Floors.AllDelete(); }
 
 // ------------------------------------------------------------------ saving
 
@@ -128,7 +176,7 @@ bool frmCLM::Floor_Save()
     return false;
 }
 
-// ------------------------------------------------------------------ floor moves
+// ------------------------------------------------------------------ checks of a move
 
 bool frmCLM::freePartsBlockUp()
 {
@@ -176,95 +224,11 @@ bool frmCLM::topLevelReady()
     return false;
 }
 
-bool frmCLM::leaveFloor(int newFloor)
-{
-    {
-        qrt95::PlanBusy busy(*this);
-        if (!Floor_Save())
-            return false;
-    }
-    if (Floor.clmSu() > 0)
-        MaeKaiStr = GenKaiStr;
-    GenKai = int16_t(newFloor);
-    GenKaiStr = ClmFloor_Suffix(GenKai);
-    loadFloor();
-    return true;
-}
-
-void frmCLM::MnuToJyokai_Click()
-{
-    if (Busy())
-        return;
-    ClmEditMenus_Set(Floor.partSu());
-    NoNameMarks.clear();
-    if (AllTogoFlag == 0 && freePartsBlockUp())
-        return;
-    CMDdspLabel->setCaption(QString());
-    if (ComClmCopy->isVisible())
-        setShown(*ComClmCopy, false);
-    if (GenKai < topLevel()) {
-        leaveFloor(GenKai + 1);
-        return;
-    }
-    if (!topLevelReady() || !Floor_Save())
-        return;
-    qrt95::JobContext& c = qrt95::jobContext();
-    if (c.EntryWork > 0) {
-        if (!qrt95::progressReached(c.SinkouStep, qrt95::WorkStep::FootingList))
-            qrt95::returnToStartWindow(this);
-        else if (!qrt95::handOverToStep(qrt95::WorkStep::FootingList, this))
-            qrt95::returnToStartWindow(this);
-        return;
-    }
-    c.SinkouStep = qrt95::stepProgress(kStep);
-    qrt95::titleFile_Rewrite(kCaption, planView().ZuScale);
-    if (!qrt95::handOverToStep(qrt95::firstPassNext(kStep), this))
-        qrt95::returnToStartWindow(this);
-}
-
-void frmCLM::MnuToKakai_Click()
-{
-    if (Busy())
-        return;
-    ClmEditMenus_Set(Floor.partSu());
-    if (AllTogoFlag == 0) {
-        vbui::MsgBox(QStringLiteral("名称の無い柱があります。全部の柱に名称を入力して階を移動して下さい。"),
-                     vbui::vbOKOnly, kMenuError);
-        return;
-    }
-    CMDdspLabel->setCaption(QString());
-    if (ComClmCopy->isVisible())
-        setShown(*ComClmCopy, false);
-    if (GenKai >= 2) {
-        leaveFloor(GenKai - 1);
-        return;
-    }
-    if (!Floor_Save())
-        return;
-    qrt95::returnToStartWindow(this);
-}
-
 void frmCLM::CLMsyuryo()
 {
     qrt95::jobContext().SinkouStep = qrt95::stepProgress(kStep);
     if (!qrt95::handOverToStep(qrt95::firstPassNext(kStep), this))
         qrt95::returnToStartWindow(this);
-}
-
-// ------------------------------------------------------------------ suspend, grid-line edit
-
-void frmCLM::MnufileStop_Click() { qrt95::suspendPlanWindow(*this, kStep, GenKai); }
-
-void frmCLM::CLMKJShenko_Click()
-{
-    if (Busy())
-        return;
-    {
-        qrt95::PlanBusy busy(*this);
-        if (!Floor_Save())
-            return;
-    }
-    qrt95::handOverToGridEdit(*this, kStep, GenKai);
 }
 
 } // namespace plan

@@ -65,6 +65,7 @@ frmCLM::frmCLM() : qrt95::PlanCommandForm(kName, clmOptions())
     };
     buildMenus();
     registerCommands();
+    Floors_Configure();
     Document_Set(this);
     Pending_Set(&JwCmd->Waiting);
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/menu.h"
 #include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/plan_command_form.h"
+#include "shared/ui/plancmd/plan_floors.h"
 
 namespace plan {
 
@@ -84,6 +85,7 @@ public:
     // ---- the floor shown ----
     ClmFloorData Floor;                          // parts and columns, 1-based through part()/column()
     std::vector<ColumnRec> Kakai;                // columns of the floor below (display only)
+    qrt95::PlanFloors Floors{*this};
     int16_t GenKai = 0;
     QString GenKaiStr;
     QString MaeKaiStr;                           // last floor left while it held columns
@@ -133,7 +135,6 @@ public:
     void commandEnded() override;
 
     // ---- previous-floor copy, delete-all ----
-    void ComClmCopy_Show();
     void ComClmCopy_Click();
     void AllClmSakujyo_Click();
 
@@ -149,8 +150,8 @@ public:
 private:
     void buildMenus();
     void registerCommands();
-    void loadFloor();
-    bool leaveFloor(int newFloor);
+    // The floor layer as this window configures it (clm_floor.cpp).
+    void Floors_Configure();
     bool topLevelReady();
     bool freePartsBlockUp();
 };

@@ -42,6 +42,7 @@ frmDoor::frmDoor() : qrt95::PlanCommandForm(kName, doorOptions())
     Undo_Set(qrt95::WorkFileUndo({}, [this] { Floor.Snapshot(); }, [this] { Floor.UndoSwap(); }));
     buildMenus();
     registerCommands();
+    Floors_Configure();
     Document_Set(this);
 }
 

@@ -12,6 +12,7 @@
 #include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/plan_command_form.h"
+#include "shared/ui/plancmd/plan_floors.h"
 
 namespace plan {
 
@@ -51,6 +52,8 @@ public:
     QString LastKigo, LastBango;                // last symbol and number taken; offered next time
     float ZuScaleSave = 0;
 
+    qrt95::PlanFloors Floors{*this};
+
     int DoorKai() const { return Floor.NowKai; }
     const std::vector<qrt95::DoorRec>& doors() const { return Floor.Doors; }
     // The pick tolerance of a click on the plan at the current view.
@@ -86,10 +89,8 @@ public:
 private:
     void buildMenus();
     void registerCommands();
-    void loadFloor();
-    bool leaveFloor(int newFloor);
-    void DoorCopyButton_Show();
-    void handOver();
+    // The floor layer as this window configures it (door_floor_win.cpp).
+    void Floors_Configure();
 };
 
 } // namespace plan

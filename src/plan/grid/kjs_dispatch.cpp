@@ -157,12 +157,7 @@ void frmKJS::KJSend_Click()
         return;
     }
     c.SinkouStep = qrt95::stepProgress(kStep);
-    try {
-        qrt95::Tytle_Write(c.KojiMei, c.SekiDay, c.SinkouStep, qrt95::planView().ZuScale);
-    } catch (const vb::Error& e) {
-        vbui::MsgBox(QStringLiteral("工事ファイル「tytle.d8e」を書き込めませんでした。\r") + e.text, vbui::vbExclamation,
-                     kCaption);
-    }
+    qrt95::titleFile_Rewrite(kCaption, qrt95::planView().ZuScale);
     if (!qrt95::handOverToStep(qrt95::firstPassNext(kStep), this))
         qrt95::returnToStartWindow(this);
 }

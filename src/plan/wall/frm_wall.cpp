@@ -53,6 +53,7 @@ frmWALL::frmWALL() : qrt95::PlanCommandForm(kName)
         [this] { WallDataRikabari(Floor.walls); }));
     buildMenus();
     registerCommands();
+    Floors_Configure();
     Document_Set(this);
     Pending_Set(&Jw.waiting);
     Jw.onPlaced = [this](const qrt95::PlanPoint& p) { JwCmd->placed(p); };

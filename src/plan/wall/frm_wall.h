@@ -14,6 +14,7 @@
 #include "shared/ui/plancmd/jw_lines.h"
 #include "shared/ui/nav/slit_panels.h"
 #include "shared/ui/plancmd/plan_command_form.h"
+#include "shared/ui/plancmd/plan_floors.h"
 
 #include <memory>
 
@@ -92,6 +93,7 @@ public:
     vbui::MenuItem* mnuNowClmJwData = nullptr;
 
     // ---- the floor shown ----
+    qrt95::PlanFloors Floors{*this};
     int16_t NowKai = 0;
     QString MaeFloorNo;                          // two digits of the floor last left; "" none
     int16_t MaeWallSu = 0;
@@ -179,10 +181,10 @@ private:
     void buildMenus();
     void MenuBar_Fit();
     void registerCommands();
-    void loadFloor();
-    bool leaveFloor(int newFloor);
+    // The floor layer as this window configures it (wall_floor_win.cpp).
+    void Floors_Configure();
     bool topLevelReady();
-    bool saveFloor();
+    bool SlitKept = false;   // going down, the slit step was running
 };
 
 } // namespace plan

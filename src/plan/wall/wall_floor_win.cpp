@@ -1,31 +1,21 @@
-// The wall window's floors: entering a floor, the floor moves with their saves, the low-wall
-// check of the top level, the hand-over to the next work step, suspending the job, the grid-line
-// edit, the previous-floor copy, delete-all and the menu enabling.
+// The wall window's floors: what it gives the floor layer (its wall and slit files, the slit step
+// kept going down, the low-wall check of the top level, the previous-floor copy, delete-all),
+// saving and the menu enabling.
 #include "plan/wall/frm_wall.h"
 
 #include "plan/wall/model/wall_attr.h"
 #include "plan/wall/model/wall_pieces.h"
 #include "plan/wall/wall_slit_cmd.h"
-#include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/geom/geom.h"
 #include "shared/model/jobfiles/job_settings.h"
-#include "shared/model/jobfiles/job_title.h"
-#include "shared/model/state/job_context.h"
 #include "shared/model/state/outline_state.h"
-#include "shared/model/state/plan_view_box.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/forms/form_buttons.h"
-#include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
-#include "shared/ui/forms/job_ask.h"
-#include "shared/ui/nav/step_handover.h"
-#include "shared/ui/nav/step_resume.h"
-
-#include <algorithm>
 
 namespace plan {
 
@@ -36,10 +26,6 @@ namespace {
 
 const QString kMenuError = QStringLiteral("メニュー指示エラー");
 const QString kSaveError = QStringLiteral("壁データ保存エラー");
-
-int topLevel() { return qrt95::jobSettings().KaiSu + 1; }
-
-QString twoDigits(int floor) { return QStringLiteral("%1").arg(floor, 2, 10, QLatin1Char('0')); }
 
 } // namespace
 
@@ -69,70 +55,125 @@ void frmWALL::WallMenus_Enable()
     mnuToKakai->setEnabled(true);
 }
 
-// ------------------------------------------------------------------ entering a floor
+// ------------------------------------------------------------------ the floor layer
 
-void frmWALL::Form_Activate() { loadFloor(); }
-
-void frmWALL::loadFloor()
+void frmWALL::Floors_Configure()
 {
-    qrt95::outlineState().HanClmFlag = 0;
-    ComHCLM->setCaption(QStringLiteral("半柱無効"));
-    Floor.walls.clear();
-    Kari.clear();
-    Jw.clear();
-    Slits.clear();
-    SlitKinds.clear();
-    if (NowKai == 0)
-        NowKai = 1;
-    int resumed = 0;
-    if (qrt95::takeResume(resumed) && resumed > 0)
-        NowKai = int16_t(resumed);
-    // A floor outside the job (a settings file changed since) opens the nearest one.
-    NowKai = int16_t(std::clamp<int>(NowKai, 1, topLevel()));
-
-    WallMidasiLAbel->setCaption(qrt95::KaiName_At(NowKai) + QStringLiteral("階 壁伏図 "));
-    CMDdspLabel->setWidth(0);
-    Heading_Place();
-
-    qrt95::PlanViewState& v = planView();
-    if (!(v.ZuScale > 0))
-        v.ZuScale = 150;
-    ZuScaleSave = v.ZuScale;
-    v.PanX = v.PanY = 0;
-    qrt95::FormServicesState& st = qrt95::formState();
-    st.CalcText.clear();
-    st.CalcMaeText.clear();
-    st.KeyText.clear();
-    st.KeyMaeText.clear();
-    Picture1->Cls();
-    if (v.ViewRitu == 0)
-        qrt95::PlanView_Base(v);
-    v.PickWinNo = 0;
-
-    {
+    qrt95::PlanFloorSetup s;
+    s.step = kStep;
+    s.caption = kCaption;
+    s.floor = [this] { return int(NowKai); };
+    s.floor_Set = [this](int floor) { NowKai = int16_t(floor); };
+    s.up = mnuToJyokai;
+    s.down = mnuToKakai;
+    s.headingAfter = QStringLiteral("階 壁伏図 ");
+    s.scaleSave = &ZuScaleSave;
+    s.entering = [this] {
+        qrt95::outlineState().HanClmFlag = 0;
+        ComHCLM->setCaption(QStringLiteral("半柱無効"));
+        Floor.walls.clear();
+        Kari.clear();
+        Jw.clear();
+        Slits.clear();
+        SlitKinds.clear();
+    };
+    s.read = [this](int floor) {
         qrt95::PlanBusy busy(*this);
-        Floor.columns = WallColumns::read(NowKai);
-        Sita = NowKai > 1 ? WallColumns::read(NowKai - 1) : WallColumns();
-        Floor.walls = qrt95::WallFile_Read(NowKai);
-        Slits = qrt95::Slit_Read(NowKai);
-        SlitKinds = qrt95::SlitKakuKai_Read(NowKai);
+        Floor.columns = WallColumns::read(floor);
+        Sita = floor > 1 ? WallColumns::read(floor - 1) : WallColumns();
+        Floor.walls = qrt95::WallFile_Read(floor);
+        Slits = qrt95::Slit_Read(floor);
+        SlitKinds = qrt95::SlitKakuKai_Read(floor);
         Undo_Backup();
         WallMenus_Enable();
         Plan_Redraw();
-    }
-    if (vb::Val(MaeFloorNo) > 0 && MaeWallSu > 0 && wallSu() == 0) {
-        ComWallCopy->setCaption(qrt95::KaiName_At(int(vb::Val(MaeFloorNo))) + QStringLiteral("階壁コピー"));
-        ComWallCopy_Place();
-    }
-    Return_Menu();
+    };
+    s.entered = [this](int) {
+        if (SlitPanels)
+            SlitPanels->SlitKsanPicture_Hide();
+        Slit_Resume(false);
+    };
+    s.save = [this] {
+        const bool walls = Wall_Write();
+        const bool slits = Slit_Write();
+        return walls && slits;
+    };
+    s.gridSave = [this] { return Wall_Write(); };
+    s.mayMove = [this](bool up) {
+        if (ComWallCopy->isVisible())
+            setShown(*ComWallCopy, false);
+        if (!up) {
+            if (SlitPanels)
+                SlitPanels->SlitSyukeiPicture_Hide();
+            // The slit step stays on the floor below.
+            SlitKept = Command_Name() == kCmdTaisinSlit;
+        }
+        return true;
+    };
+    s.leaving = [this] { Return_Menu(); };
+    s.left = [this](int from, int) {
+        MaeFloorNo = qrt95::FloorTwoDigits(from);
+        MaeWallSu = int16_t(wallSu());
+        WallMidasiLAbel->setCaption(QStringLiteral(" "));
+        Picture1->Cls();
+    };
+    s.moved = [this](bool up) {
+        if (!up && SlitKept && Command_Name() != kCmdTaisinSlit)
+            Slit_Resume(true);
+    };
+    s.topReady = [this] { return topLevelReady(); };
+    s.passes = {{kStep, qrt95::WorkStep::OpeningPlan, true}};
 
-    mnuToJyokai->setCaption(NowKai >= topLevel() ? QStringLiteral("次処理へ") : QStringLiteral("上階へ"));
-    mnuToKakai->setCaption(NowKai == 1 ? QStringLiteral("ﾒﾆｭｰ画面へ") : QStringLiteral("下階へ"));
-    mnuToJyokai->setEnabled(true);
-    mnuToKakai->setEnabled(true);
-    if (SlitPanels)
-        SlitPanels->SlitKsanPicture_Hide();
-    Slit_Resume(false);
+    qrt95::PlanFloorCopy& copy = s.prevCopy;
+    copy.button = ComWallCopy;
+    copy.from = [this] { return int(vb::Val(MaeFloorNo)); };
+    copy.offered = [this] { return vb::Val(MaeFloorNo) > 0 && MaeWallSu > 0 && wallSu() == 0; };
+    copy.buttonAfter = QStringLiteral("階壁コピー");
+    copy.command = QStringLiteral("前階壁コピー");
+    copy.promptAfter = QStringLiteral(" の壁データをコピーします。");
+    copy.questionAfter = copy.promptAfter + QStringLiteral("\r円弧壁を除き、柱ｻｲｽﾞの変化に伴う壁の変更を"
+                                                           "\r可能な限り行います。あとで確認して下さい。");
+    copy.title = QStringLiteral("前階壁データコピー");
+    copy.copy = [this](int from) {
+        WallFloor_CopyFrom(Floor, from);
+        Walls_Draw();
+    };
+
+    qrt95::PlanFloorDelete& all = s.allDelete;
+    all.endsCommandFirst = false;
+    all.command = QStringLiteral("全削除");
+    all.prompt = QStringLiteral(" 壁データ全削除。");
+    all.question = QStringLiteral("作図した現階壁データをすべて削除します。");
+    all.title = QStringLiteral("壁データ全削除");
+    all.answered = [this] { KeepCmd.clear(); };
+    all.remove = [this] {
+        Floor.walls.clear();
+        // The kinds go with the slits, so that the tally keeps no total of them.
+        Slits.clear();
+        SlitKinds.clear();
+    };
+    Floors.Setup_Set(std::move(s));
+}
+
+void frmWALL::Form_Activate() { Floors.Enter(); }
+void frmWALL::mnuToJyokai_Click() { Floors.Up(); }
+void frmWALL::mnuToKakai_Click() { Floors.Down(); }
+void frmWALL::mnuFileStop_Click() { Floors.Suspend(); }
+void frmWALL::WallKJShenko_Click() { Floors.GridEdit(); }
+void frmWALL::MnuAllSakujyo_Click() { Floors.AllDelete(); }
+
+void frmWALL::ComWallCopy_Click()
+{
+    if (ComWallCopy->Caption().contains(QStringLiteral("階スリットコピー"))) {
+        setShown(*ComWallCopy, false);
+        Slit_Copy();
+        return;
+    }
+    if (!ComWallCopy->Caption().contains(QStringLiteral("階壁コピー"))) {
+        setShown(*ComWallCopy, false);
+        return;
+    }
+    Floors.PrevCopy();
 }
 
 // ------------------------------------------------------------------ saving
@@ -162,28 +203,7 @@ bool frmWALL::Slit_Write()
     return false;
 }
 
-bool frmWALL::saveFloor()
-{
-    qrt95::PlanBusy busy(*this);
-    const bool walls = Wall_Write();
-    const bool slits = Slit_Write();
-    return walls && slits;
-}
-
-// ------------------------------------------------------------------ floor moves
-
-bool frmWALL::leaveFloor(int newFloor)
-{
-    if (!saveFloor())
-        return false;
-    MaeFloorNo = twoDigits(NowKai);
-    MaeWallSu = int16_t(wallSu());
-    WallMidasiLAbel->setCaption(QStringLiteral(" "));
-    Picture1->Cls();
-    NowKai = int16_t(newFloor);
-    loadFloor();
-    return true;
-}
+// ------------------------------------------------------------------ checks of a move
 
 bool frmWALL::topLevelReady()
 {
@@ -209,72 +229,7 @@ bool frmWALL::topLevelReady()
     return false;
 }
 
-void frmWALL::mnuToJyokai_Click()
-{
-    if (Busy())
-        return;
-    if (ComWallCopy->isVisible())
-        setShown(*ComWallCopy, false);
-    if (NowKai < topLevel()) {
-        Return_Menu();
-        leaveFloor(NowKai + 1);
-        return;
-    }
-    if (!topLevelReady() || !saveFloor())
-        return;
-    qrt95::JobContext& c = qrt95::jobContext();
-    if (c.EntryWork == 0) {
-        c.SinkouStep = qrt95::stepProgress(kStep);
-        qrt95::titleFile_Rewrite(kCaption, planView().ZuScale);
-        if (!qrt95::handOverToStep(qrt95::firstPassNext(kStep), this))
-            qrt95::returnToStartWindow(this);
-        return;
-    }
-    if (c.EntryWork == kStep && qrt95::progressReached(c.SinkouStep, qrt95::WorkStep::OpeningPlan)) {
-        qrt95::titleFile_Rewrite(kCaption, planView().ZuScale);
-        if (!qrt95::handOverToStep(qrt95::WorkStep::OpeningPlan, this))
-            qrt95::returnToStartWindow(this);
-        return;
-    }
-    qrt95::returnToStartWindow(this);
-}
-
-void frmWALL::mnuToKakai_Click()
-{
-    if (Busy())
-        return;
-    if (ComWallCopy->isVisible())
-        setShown(*ComWallCopy, false);
-    if (SlitPanels)
-        SlitPanels->SlitSyukeiPicture_Hide();
-    if (NowKai >= 2) {
-        // The slit step stays on the floor below.
-        const bool kept = Command_Name() == kCmdTaisinSlit;
-        Return_Menu();
-        if (leaveFloor(NowKai - 1) && kept && Command_Name() != kCmdTaisinSlit)
-            Slit_Resume(true);
-        return;
-    }
-    if (!saveFloor())
-        return;
-    qrt95::returnToStartWindow(this);
-}
-
-// ------------------------------------------------------------------ suspend, grid-line edit, scale
-
-void frmWALL::mnuFileStop_Click() { qrt95::suspendPlanWindow(*this, kStep, NowKai); }
-
-void frmWALL::WallKJShenko_Click()
-{
-    if (Busy())
-        return;
-    {
-        qrt95::PlanBusy busy(*this);
-        if (!Wall_Write())
-            return;
-    }
-    qrt95::handOverToGridEdit(*this, kStep, NowKai);
-}
+// ------------------------------------------------------------------ scale
 
 void frmWALL::settey_Click()
 {
@@ -286,59 +241,6 @@ void frmWALL::settey_Click()
     Calc_Open(30000, 0);
     WallMenus_Disable();
     qrt95::WariCom_Show();
-}
-
-// ------------------------------------------------------------------ previous-floor copy, delete-all
-
-void frmWALL::ComWallCopy_Click()
-{
-    setShown(*ComWallCopy, false);
-    if (ComWallCopy->Caption().contains(QStringLiteral("階スリットコピー"))) {
-        Slit_Copy();
-        return;
-    }
-    if (!ComWallCopy->Caption().contains(QStringLiteral("階壁コピー")))
-        return;
-    CMDdspLabel->setCaption(QStringLiteral("前階壁コピー"));
-    const int from = int(vb::Val(MaeFloorNo));
-    const QString n = qrt95::KaiName_At(from);
-    Prompt_Show(n + QStringLiteral(" の壁データをコピーします。"));
-    const int answer = vbui::MsgBox(n + QStringLiteral(" の壁データをコピーします。\r") +
-                                        QStringLiteral("円弧壁を除き、柱ｻｲｽﾞの変化に伴う壁の変更を\r") +
-                                        QStringLiteral("可能な限り行います。あとで確認して下さい。"),
-                                    vbui::vbExclamation | vbui::vbOKCancel, QStringLiteral("前階壁データコピー"));
-    if (answer != vbui::vbOK) {
-        Return_Menu();
-        return;
-    }
-    {
-        qrt95::PlanBusy busy(*this);
-        Undo_Backup();
-        WallFloor_CopyFrom(Floor, from);
-        Walls_Draw();
-    }
-    Return_Menu();
-}
-
-void frmWALL::MnuAllSakujyo_Click()
-{
-    if (Busy())
-        return;
-    setShown(*ComHelpBotn, false);
-    CMDdspLabel->setCaption(QStringLiteral("全削除"));
-    Prompt_Show(QStringLiteral(" 壁データ全削除。"));
-    const int answer = vbui::MsgBox(QStringLiteral("作図した現階壁データをすべて削除します。"),
-                                    vbui::vbExclamation | vbui::vbOKCancel, QStringLiteral("壁データ全削除"));
-    KeepCmd.clear();
-    if (answer == vbui::vbOK) {
-        qrt95::PlanBusy busy(*this);
-        Undo_Backup();
-        Floor.walls.clear();
-        // The kinds go with the slits, so that the tally keeps no total of them.
-        Slits.clear();
-        SlitKinds.clear();
-    }
-    Return_Menu();
 }
 
 // ------------------------------------------------------------------ command menus

@@ -1,0 +1,125 @@
+// The tally on a job of 378 working sheets (14 kinds, floors 0 to 26) of 200 rows each:
+// reading those sheets alone, the engine over them, the window's whole activation, and a
+// premium-rate change with the refresh of its grids.
+#include "bench_plan_job.h"
+#include "platform/core/vbarray.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/sheets/sheet_file.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "shared/model/tally/tally_engine.h"
+#include "tally/frm_syukei_hyo.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kRowsPerSheet = 200;
+
+struct TallyJob {
+    QTemporaryDir dir;
+    TallyJob()
+    {
+        benchjob::setUp(dir, 26, 100);
+        qrt95::JobSettings& s = qrt95::jobSettings();
+        s.TekkinRitu = QStringLiteral("4");
+        s.Syoki_L1 = QStringLiteral("40");
+        s.KaiSu = 25;
+        static const char* names[] = {"主筋", "帯筋 SPR", "HOOP URB", "腹筋", "幅止筋"};
+        static const int16_t codes[] = {25, 10, 13, 16, 22};
+        QVector<qrt95::SheetRow> rows;
+        for (int i = 0; i < kRowsPerSheet; ++i) {
+            qrt95::SheetRow r;
+            r.F1 = QStringLiteral("C%1").arg(i);
+            r.F2 = QStringLiteral("0.6*0.6*3.5");
+            r.F3 = vb::CCur(1.26);
+            r.F4 = 1;
+            r.F5 = vb::CCur(1.26);
+            r.F9 = vb::CCur(8.4);
+            r.F12 = QString::fromUtf8(names[i % 5]);
+            r.F13 = codes[i % 5];
+            r.F14 = QStringLiteral("3.5+40d");
+            r.F15 = vb::CCur(4.5);
+            r.F17 = QStringLiteral("4");
+            r.F18 = vb::CCur(4);
+            r.F19 = 1;
+            r.F20 = vb::CCur(18);
+            r.F21 = vb::CCur(i % 3);
+            r.F(28) = 1.2f;
+            r.F(29) = 0.06f;
+            rows << r;
+        }
+        const QString text = qrt95::SheetFile_Text(rows);
+        for (int b = 0; b < qrt95::kBuiKindCount; ++b)
+            for (int k = 0; k < qrt95::kSheetFloors; ++k)
+                qrt95::SheetFile_WriteText(qrt95::JobFilePath(qrt95::SheetFile_Name(b, k, true)), text);
+    }
+};
+
+TallyJob& job()
+{
+    static TallyJob j;
+    return j;
+}
+
+void BM_TallyReadSheetsOnly(benchmark::State& state)
+{
+    job();
+    vb::Array1<qrt95::SheetRow> rows(qrt95::kSheetMaxRows);
+    for (auto _ : state) {
+        long total = 0;
+        for (int b = 0; b < qrt95::kBuiKindCount; ++b)
+            for (int k = 0; k < qrt95::kSheetFloors; ++k) {
+                int16_t n = 0;
+                qrt95::SheetCategory_Read(int16_t(b), int16_t(k), n, rows);
+                total += n;
+            }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_TallyReadSheetsOnly)->Unit(benchmark::kMillisecond);
+
+void BM_TallyLoad(benchmark::State& state)
+{
+    job();
+    qrt95::TallyData t;
+    for (auto _ : state) {
+        qrt95::Tally_Load(t);
+        benchmark::DoNotOptimize(t.ShtCount());
+    }
+}
+BENCHMARK(BM_TallyLoad)->Unit(benchmark::kMillisecond);
+
+void BM_TallyWindowActivation(benchmark::State& state)
+{
+    job();
+    tally::frmSyukeiHyo w;
+    w.Load();
+    for (auto _ : state) {
+        w.Form_Activate();
+        benchmark::DoNotOptimize(w.T.ShtCount());
+    }
+}
+BENCHMARK(BM_TallyWindowActivation)->Unit(benchmark::kMillisecond);
+
+void BM_TallyRateChange(benchmark::State& state)
+{
+    job();
+    tally::frmSyukeiHyo w;
+    w.Load();
+    w.Form_Activate();
+    int i = 0;
+    for (auto _ : state) {
+        w.MgridT4->setRow(43);
+        w.MgridT4->setCol(7);
+        int key = 13;
+        w.MgridT4_KeyDown(key, 0);
+        w.RituText->setText(QString::number(5 + (i++ % 10)));
+        key = 13;
+        w.RituText_KeyPress(key);
+    }
+}
+BENCHMARK(BM_TallyRateChange)->Unit(benchmark::kMicrosecond);
+
+} // namespace

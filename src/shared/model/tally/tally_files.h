@@ -1,0 +1,39 @@
+#pragma once
+// The ten job files of the tally: seven tab remarks, the premium rates "TKNritu.d8e",
+// the areas "YukaMNSK.d8e" and the structure-comparison remark "KozoBiko.d8e".
+// Read tolerantly (a missing file or value never stops the tally), written whole.
+#include "shared/model/tally/tally_data.h"
+
+#include <QStringList>
+#include <array>
+
+namespace qrt95 {
+
+// Remark files in writing order: C, SF, BF, TK, sprTK, urbTK, SG.
+constexpr int kTallyRemarks = 7;
+enum TallyRemark : int { RemarkCO, RemarkSF, RemarkBF, RemarkTK, RemarkSprTK, RemarkUrbTK, RemarkSG };
+QString TallyRemark_FileName(int i);
+using TallyRemarks = std::array<QString, kTallyRemarks>;
+
+// The text of a one-text file as it was written, line breaks ("\n") and double quotes
+// included; "" when the file is missing or holds no text.
+QString TallyText_Read(const QString& fileName);
+// The remark read for a tab box: "備考:" when the file gives nothing.
+QString TallyRemark_Read(int i);
+
+// TknRitu from "TKNritu.d8e": every rate 0, then for each group and diameter the next
+// value: above 0 taken, missing or empty the job rate (TekkinRitu), anything else 0.
+void Tally_RatesRead(TallyData& t);
+// FlrMenseki and KntkMenseki from "YukaMNSK.d8e"; both kept when the file is missing.
+void Tally_AreasRead(TallyData& t);
+// KozoBikoStr from "KozoBiko.d8e" (kept when the file is missing), then the default
+// remark where it is empty, a default the program wrote, or an older one ("全重量").
+void Tally_KozoBikoRead(TallyData& t);
+QString Tally_KozoBikoDefault(bool withSpiralOrUrubon);
+
+// Writes the ten files in order; each is replaced only when written whole, and a file that
+// cannot be written leaves the others to be written. Returns the names of the files that
+// could not be written, with the reason ("" each when all were).
+QStringList Tally_JobFilesWrite(const TallyData& t, const TallyRemarks& remarks);
+
+} // namespace qrt95

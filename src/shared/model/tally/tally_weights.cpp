@@ -1,0 +1,101 @@
+#include "shared/model/tally/tally_weights.h"
+
+#include "shared/model/formula/rounding.h"
+#include "shared/model/jobfiles/job_settings.h"
+
+namespace qrt95 {
+
+float Tally_PremiumFactor()
+{
+    return float(1.0 + LeadNum(jobSettings().TekkinRitu) / 100.0);
+}
+
+Cur Tally_LengthToWeight(int code, Cur length)
+{
+    const double mass = TeknKei_Mass(code);
+    if (mass == 0)
+        return {};
+    Cur w = vb::CCur(length.toDouble() * mass);
+    Round_ToUnit(0.01f, w);
+    return w;
+}
+
+Cur Tally_ApplyPremium(float rate, Cur weight)
+{
+    const float factor = rate / 100.0f + 1.0f;
+    Cur r = vb::CCur(weight.toDouble() * double(factor));
+    Round_ToUnit(0.01f, r);
+    return r;
+}
+
+Cur Tally_RebarLenToWeight(const TallySheetEntry& e)
+{
+    const float f = Tally_PremiumFactor();
+    long double sum = 0;
+    for (int d = 1; d <= kTeknKei; ++d) {
+        Cur len = e.ShtNomalM[size_t(d)];
+        if (d <= kSprKei)
+            len = len + e.ShtUrbM[size_t(d)] + e.ShtSprM[size_t(d)];
+        float w = float(len.toDouble() * TeknKei_Mass(TeknKei_Code(d)));
+        Round_ToUnit(0.01f, w);
+        float r = w * f;
+        Round_ToUnit(0.01f, r);
+        sum += r;
+    }
+    return vb::CCur(double(sum));
+}
+
+Cur Tally_DiaWeight_Calc(int code, Cur base, Cur lappedJoints)
+{
+    float lap = float(code / 1000.0 * LeadNum(jobSettings().Syoki_L1));
+    Round_ToUnit(0.01f, lap);
+    const double mass = TeknKei_Mass(code);
+    if (mass == 0)
+        return {};
+    Cur r = base + vb::CCur(lappedJoints.toDouble() * double(lap) * mass);
+    Round_ToUnit(0.01f, r);
+    return r;
+}
+
+void Tally_RebarByGroup_Sum(TallyData& t)
+{
+    TeknBuiSyukei& b = t.Bui;
+    b = TeknBuiSyukei{};
+    for (const TallySheetEntry& e : t.Sht) {
+        const auto g = size_t(RituGroup_OfKind(e.Kind));
+        if (g == 0)
+            continue;
+        for (size_t d = 1; d <= kTeknKei; ++d) {
+            b.SekkyLen[g][d] += e.ShtNomalM[d];
+            if (d <= kSprKei)
+                b.SekkyLen[g][d] = b.SekkyLen[g][d] + e.ShtSprM[d] + e.ShtUrbM[d];
+            b.TugiteSu[g][d] += e.ShtNomalTugite[d];
+        }
+    }
+    t.KozoTeknKei = {};
+    for (size_t g = 1; g <= kRituGroups; ++g) {
+        for (size_t d = 1; d <= kTeknKei; ++d) {
+            const int code = TeknKei_Code(int(d));
+            b.SekkyKg[g][d] = Tally_LengthToWeight(code, b.SekkyLen[g][d]);
+            b.SyoYoKg[g][d] = Tally_ApplyPremium(t.TknRitu[g][d], b.SekkyKg[g][d]);
+            // Lapped joints were turned into bar length with the rows; what joints remain
+            // are pressure welds.
+            b.SyoYoLapKg[g][d] = Tally_DiaWeight_Calc(code, b.SyoYoKg[g][d], Cur{});
+            t.GrpTeknKg[g][d] = b.SyoYoLapKg[g][d];
+            b.BuiSekkyKg[g] += b.SekkyKg[g][d];
+            b.BuiSyoYoKg[g] += b.SyoYoKg[g][d];
+            b.KeiSekkyLen[d] += b.SekkyLen[g][d];
+            b.KeiTugiteSu[d] += b.TugiteSu[g][d];
+            b.KeiSyoYoKg[d] += b.SyoYoKg[g][d];
+        }
+        t.KozoTekn[g] = b.BuiSyoYoKg[g];
+        t.KozoTeknKei += t.KozoTekn[g];
+    }
+    for (size_t d = 1; d <= kTeknKei; ++d) {
+        b.KeiSekkyKg[d] = Tally_LengthToWeight(TeknKei_Code(int(d)), b.KeiSekkyLen[d]);
+        b.SouSekkyKg += b.KeiSekkyKg[d];
+        b.SouSyoYoKg += b.KeiSyoYoKg[d];
+    }
+}
+
+} // namespace qrt95

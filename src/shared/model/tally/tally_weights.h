@@ -1,0 +1,26 @@
+#pragma once
+// Rebar weights of the tally: lengths to weights by unit mass, premium rates, the
+// weight of a sheet entry, lap-joint weight and the by-group tally.
+#include "shared/model/tally/tally_data.h"
+
+namespace qrt95 {
+
+// 1 + (leading number of the job's TekkinRitu) / 100, single precision.
+float Tally_PremiumFactor();
+
+// Length (m) times the unit mass of the code, rounded to 0.01; 0 for an unknown code.
+Cur Tally_LengthToWeight(int code, Cur length);
+// Weight times (1 + rate / 100), rounded to 0.01.
+Cur Tally_ApplyPremium(float rate, Cur weight);
+// Required weight of one sheet entry at the job rate: per diameter the length of all
+// three bar classes weighed and rounded, then the premium applied and rounded again.
+Cur Tally_RebarLenToWeight(const TallySheetEntry& e);
+// base + lapped joints x lap (job L1 x diameter, rounded to 0.01 m) x unit mass, rounded
+// to 0.01; 0 for an unknown code.
+Cur Tally_DiaWeight_Calc(int code, Cur base, Cur lappedJoints);
+
+// The by-group tally from the sheet entries and TknRitu: Bui, GrpTeknKg, KozoTekn and
+// KozoTeknKei. Joints left in the entries are pressure welds and take no lap weight.
+void Tally_RebarByGroup_Sum(TallyData& t);
+
+} // namespace qrt95

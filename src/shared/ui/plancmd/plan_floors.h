@@ -1,0 +1,138 @@
+#pragma once
+// PlanFloors: the floors of a plan window, written once for every plan window that goes from
+// floor to floor. The window configures it (PlanFloorSetup: its floor number, its files, its
+// texts, its previous-floor copy and its delete-all) and calls it from its menus:
+//
+//   Enter         (Form_Activate, and after every move) the floor a resume code gives, kept
+//                 within 1 .. KaiSu + 1; the heading, the view reset, the window's files read,
+//                 the command ended, the previous-floor copy offered, the move menus captioned
+//   Up / Down     refused while busy or by the window's check; the floor saved (busy) and left
+//                 for the next one; above the top level the next work step (NextStep), below
+//                 the first floor the start window
+//   NextStep      first pass: progress and title file written, the step's successor opened;
+//                 re-edit: the window's passes (PlanFloorPass), else the start window
+//   Suspend       asked, the resume code of the step and floor written, the program ended
+//   GridEdit      the floor saved, the grid-line window opened; it brings the window back
+//   PrevCopy      the copy button: asked, undo copy, the window's copy, the command ended
+//   AllDelete     asked, undo copy, the window's delete, the command ended
+// Every save goes through the window's save, which tells the user itself when a file could not
+// be written; a failed save keeps the floor.
+#include "shared/model/state/work_step.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace vbui {
+class CommandButton;
+class MenuItem;
+} // namespace vbui
+
+namespace qrt95 {
+
+class PlanCommandForm;
+
+// A re-edit that passes on to a later step from the top level: when the job was entered at
+// `entry` (None: at any step) and the progress has reached `next`, `next` opens.
+struct PlanFloorPass {
+    WorkStep entry = WorkStep::None;
+    WorkStep next = WorkStep::None;
+    bool rewritesTitle = false;   // the title file is written first
+};
+
+// The copy of the floor left last onto the floor entered, offered by a button on the canvas.
+struct PlanFloorCopy {
+    vbui::CommandButton* button = nullptr;
+    // The floor to copy from (0: none) and whether the floor entered is offered the copy.
+    std::function<int()> from;
+    std::function<bool()> offered;
+    QString buttonAfter;            // button caption: the floor's name, then this
+    bool buttonNumber = false;      // the caption names the floor by its two digits
+    bool buttonInset = true;        // placed a little inside the canvas's upper left corner
+    bool buttonRaised = true;
+    bool endsCommandFirst = false;  // the running command ends before the question
+    QString command;                // shown as the command ("" none)
+    // Prompt and question: the floor's name, then these; no question when `questionAfter` is "".
+    QString promptAfter, questionAfter, title;
+    bool backsUp = true;            // the undo copy is taken before the copy
+    std::function<void(int from)> copy;   // busy; the window copies, saves and draws
+    std::function<void()> copied;         // after the command ended
+};
+
+// The deletion of everything the window draws on the floor.
+struct PlanFloorDelete {
+    bool endsCommandFirst = true;   // else the help button is hidden first
+    QString command;                // shown as the command ("" none)
+    std::function<bool()> any;      // nothing to delete: no question (empty: always asked)
+    QString prompt, question, title;
+    std::function<void()> answered; // after the question, either answer
+    bool backsUp = true;            // the undo copy is taken before the delete
+    std::function<void()> remove;   // busy; the window deletes (and saves and draws)
+};
+
+struct PlanFloorSetup {
+    WorkStep step = WorkStep::None;
+    QString caption;                      // the window's caption: title of the title-file message
+    // The window's floor number.
+    std::function<int()> floor;
+    std::function<void(int)> floor_Set;
+    vbui::MenuItem* up = nullptr;         // 上階へ / 次処理へ
+    vbui::MenuItem* down = nullptr;       // 下階へ / ﾒﾆｭｰ画面へ
+
+    // ---- entering ----
+    QString headingBefore, headingAfter;  // heading: these round the floor's name
+    bool setsJobFloor = false;            // the job's FloorNo follows the floor
+    float* scaleSave = nullptr;           // takes the drawing scale of the floor entered
+    std::function<void()> entering;       // first: the window's state of the last floor cleared
+    std::function<void(int floor)> read;  // the floor's files read, the plan drawn
+    std::function<void(int floor)> entered;   // last
+
+    // ---- saving and moving ----
+    std::function<bool()> save;           // the floor's files; false (the user told) keeps the floor
+    std::function<bool()> gridSave;       // what the grid-line edit saves; empty: save
+    std::function<bool(bool up)> mayMove; // before a move or the next step; false refuses it
+    std::function<void()> leaving;        // before the save of a move
+    std::function<void(int from, int to)> left;   // after it: the previous-floor record
+    std::function<void(bool up)> moved;   // after the next floor was entered
+    std::function<bool()> topReady;       // at the top level, before the next step's save
+    std::vector<PlanFloorPass> passes;    // re-edits passing on from the top level
+    std::function<void()> gridEditing;    // before the grid-line edit's save
+    bool savesOnSuspend = false;          // the suspend saves after the question
+
+    PlanFloorCopy prevCopy;
+    PlanFloorDelete allDelete;
+};
+
+class PlanFloors {
+public:
+    explicit PlanFloors(PlanCommandForm& form) : form_(form) {}
+    void Setup_Set(PlanFloorSetup setup) { s_ = std::move(setup); }
+    const PlanFloorSetup& setup() const { return s_; }
+
+    int Floor() const { return s_.floor(); }
+    // KaiSu + 1: the roof level.
+    static int TopLevel();
+
+    void Enter();
+    void Up();
+    void Down();
+    // Saves the floor and enters another; false (the floor kept) when the save failed.
+    bool Leave(int newFloor);
+    void NextStep();
+    void Suspend();
+    void GridEdit();
+    void PrevCopy();
+    void AllDelete();
+    // The previous-floor copy button, captioned with the floor to copy from and placed.
+    void CopyButton_Show();
+
+private:
+    bool saved();
+    PlanCommandForm& form_;
+    PlanFloorSetup s_;
+};
+
+// A floor as two digits ("03").
+QString FloorTwoDigits(int floor);
+
+} // namespace qrt95

@@ -1,0 +1,133 @@
+#pragma once
+// The tally window frmSyukeiHyo ("集計表", work step 26): every activation sums the working
+// sheets of all kinds and floors (Tally_Load) and fills twelve tabs; the user edits remarks,
+// areas and premium rates and leaves with "終 了", which writes the job and export files.
+#include "platform/ui/controls.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/form.h"
+#include "shared/model/tally/tally_data.h"
+#include "shared/model/tally/tally_files.h"
+
+#include <array>
+
+namespace tally {
+
+// The tabs of TabSyukei in strip order.
+enum TallyTab : int {
+    TabCon, TabStFrm, TabBndFrm, TabNormal, TabSpiral, TabByElement, TabSubBase, TabKozo, TabUrbon, TabDplFrm,
+    TabTeknKg, TabFloorDia, kTallyTabs
+};
+
+// One tab of floors by element kinds (concrete, the three formworks, total rebar weight).
+struct KindTab {
+    vbui::FlexGrid* MainGrid = nullptr;
+    vbui::FlexGrid* BuiKeiGrid = nullptr;
+    vbui::FlexGrid* KaiKeiGrid = nullptr;
+    vbui::Label* ALLkeiLabel = nullptr;
+    vbui::MultiLineTextBox* InpText = nullptr;
+};
+
+// One rebar class tab (normal, spiral, ウルボン): entries by diameter, totals, remark.
+struct RebarTab {
+    vbui::FlexGrid* MainGrid = nullptr;
+    vbui::FlexGrid* BuiKeiGrid = nullptr;
+    vbui::Label* ALLkeiLabelT0 = nullptr;
+    vbui::Label* ALLkeiLabelT4 = nullptr;
+    vbui::MultiLineTextBox* InpText = nullptr;
+};
+
+class frmSyukeiHyo : public vbui::Form {
+public:
+    static inline const QString kName = QStringLiteral("frmSyukeiHyo");
+    static void registerWindow();
+
+    frmSyukeiHyo();
+
+    vbui::SSTab* TabSyukei = nullptr;
+    vbui::ProgressBar* ProgressBar = nullptr;
+    vbui::Label* ProgressBarLabel = nullptr;
+    vbui::CommandButton* ComAllSyukeiPrint = nullptr;
+    vbui::CommandButton* ComSyuukeiEnd = nullptr;
+    vbui::CommandButton* ComPrintStop = nullptr;
+    vbui::Label* SkippedLabel = nullptr;   // rows the tally left out
+    std::array<vbui::CommandButton*, kTallyTabs> ComPagePrin{};
+
+    KindTab Con, StFrm, BndFrm, DplFrm, TeknKg;
+    RebarTab Normal, Spiral, Urbon;
+    vbui::CommandButton* ComKg = nullptr;
+    vbui::FlexGrid* MgridT4 = nullptr;
+    vbui::TextBox* RituText = nullptr;
+    vbui::FlexGrid* KisoSGGrid = nullptr;
+    vbui::FlexGrid* DomaSGGrid = nullptr;
+    vbui::FlexGrid* KisoSGGoKeiGrid = nullptr;
+    vbui::FlexGrid* DomaSGGoKeiGrid = nullptr;
+    vbui::MultiLineTextBox* inpTextSG = nullptr;
+    vbui::Label* LabelkisoTigyo = nullptr;
+    vbui::Label* LabelDomaTigyo = nullptr;
+    vbui::Label* LabelFlr = nullptr;    // "床面積"
+    vbui::Label* LabelKntk = nullptr;   // "建築面積"
+    vbui::FlexGrid* MainGridKZ = nullptr;
+    vbui::TextBox* FlrMNSKtext = nullptr;
+    vbui::TextBox* KNTKmskText = nullptr;
+    vbui::Label* SekoFlrLabel = nullptr;
+    vbui::Label* KozoHeadLabel = nullptr;   // job name and floor counts
+    vbui::Label* NobeMensekiLabel = nullptr;
+    vbui::MultiLineTextBox* KozoBikoText = nullptr;
+    vbui::FlexGrid* TeknKbetuSoBetuGrid = nullptr;
+    vbui::MultiLineTextBox* TeknKbetuSobetuInpText = nullptr;
+
+    qrt95::TallyData T;
+    int16_t KgHyoji = 0;   // rebar tabs: 0 lengths, 1 weights
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+    void ComSyuukeiEnd_Click();
+    void ComKg_Click();
+    void FlrMNSKtext_KeyPress(int& keyAscii);
+    void KNTKmskText_KeyPress(int& keyAscii);
+    void MgridT4_KeyDown(int& keyCode, int shift);
+    void RituText_KeyPress(int& keyAscii);
+    void TabSyukei_Click(int previousTab);
+
+    // The remark boxes of the seven saved remarks, in the order of their files.
+    std::array<vbui::MultiLineTextBox*, qrt95::kTallyRemarks> remarkBoxes() const;
+
+    // Prints (tally_print_commands.cpp).
+    void ComPagePrin_Click(int tab);
+    void ComAllSyukeiPrint_Click();
+    void ComPrintStop_Click();
+    void Tally_QuantityPrint(const KindTab& tab, const QString& title, const QString& unit);
+    void Tally_RebarClassPrint(const RebarTab& tab, const QString& title, const QString& note = QString());
+    void Tally_NormalRebarPrint();
+    void Tally_SpiralRebarPrint();
+    void Tally_UrbonRebarPrint();
+    void Tally_RebarByElementPrint();
+    void Tally_RebarDiaPrint();
+    void Tally_SubBasePrint();
+    void Tally_StructureComparePrint();
+
+    // Fills (tally_grids.cpp).
+    void Tally_FillGrids();
+    void Tally_KindGrid_Fill(KindTab& tab, const qrt95::SyukeiCel& m, const std::array<qrt95::Cur, 14>& buiKei,
+                             const std::array<qrt95::Cur, 29>& kaiKei, qrt95::Cur souKei, const QString& unit);
+    void Tally_RebarClassGrid(RebarTab& tab, int cls);
+    void Tally_RateGrid();
+    void Tally_RateGrid_Refresh();
+    void Tally_SubBaseGrid_Fill();
+    void Tally_KozoGrid_Fill();
+    void Tally_RebarDiaGrid();
+
+private:
+    void build();
+    void layout();
+    QWidget* page(int tab) const;
+    void areaEntered(bool floorArea);
+    void printTab(int tab);
+    // Puts the cursor on a rate cell of MgridT4 in cyan; the cell it leaves turns white.
+    void rateCell_Select(int row, int col);
+    int rateRow_ = 0, rateCol_ = 0;
+};
+
+} // namespace tally

@@ -1,0 +1,338 @@
+// The fills of the tally window's tabs from the tally (frmSyukeiHyo::T).
+#include "tally/frm_syukei_hyo.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/tally/tally_export.h"
+#include "shared/model/tally/tally_view.h"
+#include "shared/model/tally/tally_weights.h"
+
+using namespace qrt95;
+
+namespace tally {
+
+namespace {
+
+QString kg(Cur v) { return vb::Format(v, QStringLiteral("#,###,##0.00 Kg")); }
+QString dia(int d) { return QStringLiteral("D%1").arg(TeknKei_Code(d)); }
+QString count(Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("####0.0")); }
+QString anchors(Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("#####")); }
+
+void put(vbui::FlexGrid* g, int r, int c, const QString& s)
+{
+    g->setTextArray(r * g->Cols() + c, s);
+}
+
+// Rows 1 .. 27 hold floors 26 .. 0.
+int floorRow(int k) { return 27 - k; }
+
+} // namespace
+
+void frmSyukeiHyo::Tally_FillGrids()
+{
+    auto kaiKei = [](const SyukeiCel& m) {
+        std::array<Cur, 29> s{};
+        for (int k = 0; k < kSheetFloors; ++k)
+            for (int b = 0; b < kBuiKindCount; ++b)
+                s[size_t(k)] += m[size_t(k)][size_t(b)];
+        return s;
+    };
+    Tally_KindGrid_Fill(Con, T.ConCel, T.ConBuiKei, T.ConKaiKei, T.ConSouKei, QStringLiteral("m3"));
+    Tally_KindGrid_Fill(StFrm, T.StFrmCel, T.StFrmBuiKei, T.StFrmKaiKei, T.StFrmSouKei, QStringLiteral("m2"));
+    Tally_KindGrid_Fill(BndFrm, T.BndFrmCel, T.BndFrmBuiKei, T.BndFrmKaiKei, T.BndFrmSouKei, QStringLiteral("m2"));
+    Tally_KindGrid_Fill(DplFrm, T.DplFrmCel, T.DplFrmBuiKei, T.DplFrmKaiKei, T.DplFrmSouKei, QStringLiteral("m2"));
+    std::array<Cur, 14> tjBui{};
+    Cur tjAll;
+    for (int b = 0; b < kBuiKindCount; ++b) {
+        for (int k = 0; k < kSheetFloors; ++k)
+            tjBui[size_t(b)] += T.TeknKgCel[size_t(k)][size_t(b)];
+        tjAll += tjBui[size_t(b)];
+    }
+    Tally_KindGrid_Fill(TeknKg, T.TeknKgCel, tjBui, kaiKei(T.TeknKgCel), tjAll, QStringLiteral("Kg"));
+    Tally_RebarClassGrid(Normal, 0);
+    Tally_RebarClassGrid(Spiral, 1);
+    Tally_RebarClassGrid(Urbon, 2);
+    Tally_RateGrid();
+    Tally_SubBaseGrid_Fill();
+    Tally_KozoGrid_Fill();
+    Tally_RebarDiaGrid();
+}
+
+void frmSyukeiHyo::Tally_KindGrid_Fill(KindTab& tab, const SyukeiCel& m, const std::array<Cur, 14>& buiKei,
+                                       const std::array<Cur, 29>& kaiKei, Cur souKei, const QString& unit)
+{
+    vbui::FlexGrid* g = tab.MainGrid;
+    g->Clear();
+    put(g, 0, 0, QStringLiteral("層"));
+    for (int b = 0; b < kBuiKindCount; ++b)
+        put(g, 0, 2 + b, BuiKind_Name(b));
+    put(g, 27, 1, QStringLiteral("基礎"));
+    for (int k = 0; k < kSheetFloors; ++k) {
+        const int r = floorRow(k);
+        put(g, r, 0, QStringLiteral("%1層").arg(k, 2, 10, QLatin1Char('0')));
+        const QString name = KaiName_At(k);
+        if (k < 26 && !name.isEmpty())
+            put(g, r, 1, name + QStringLiteral("階"));
+        for (int b = 0; b < kBuiKindCount; ++b)
+            put(g, r, 2 + b, Tally_AmountText(m[size_t(k)][size_t(b)]));
+    }
+    tab.KaiKeiGrid->Clear();
+    put(tab.KaiKeiGrid, 0, 0, QStringLiteral("   階 計"));
+    for (int k = 0; k < kSheetFloors; ++k)
+        put(tab.KaiKeiGrid, floorRow(k), 0, Tally_AmountText(kaiKei[size_t(k)]));
+    tab.BuiKeiGrid->Clear();
+    put(tab.BuiKeiGrid, 0, 0, QStringLiteral("部位計"));
+    for (int b = 0; b < kBuiKindCount; ++b)
+        put(tab.BuiKeiGrid, 0, 1 + b, Tally_AmountText(buiKei[size_t(b)]));
+    tab.ALLkeiLabel->setCaption(souKei == Cur{} ? QString()
+                                                : vb::Format(souKei, QStringLiteral("#,###,##0.00 ")) + unit);
+}
+
+void frmSyukeiHyo::Tally_RebarClassGrid(RebarTab& tab, int cls)
+{
+    vbui::FlexGrid* g = tab.MainGrid;
+    const bool normal = cls == 0;
+    std::vector<const TallySheetEntry*> rows;
+    for (const TallySheetEntry& e : T.Sht) {
+        bool any = normal;
+        for (size_t d = 1; !any && d <= kSprKei; ++d)
+            any = (cls == 1 ? e.ShtSprM[d] != Cur{} || e.ShtSprTugite[d] != Cur{}
+                            : e.ShtUrbM[d] != Cur{} || e.ShtUrbTugite[d] != Cur{});
+        if (any)
+            rows.push_back(&e);
+    }
+    g->Clear();
+    g->setRows(std::max<int>(2, int(rows.size()) + 1));
+    put(g, 0, 0, QStringLiteral("層"));
+    put(g, 0, 1, QStringLiteral("部位"));
+    // Columns of a diameter: its figure, then (D16 and up, or any spiral and ウルボン bar)
+    // joints, then (D19 and up, normal bars) anchorages.
+    struct Col { int d; int kind; };   // kind 0 figure, 1 joints, 2 anchorages
+    std::vector<Col> cols;
+    for (int d = 1; d <= (normal ? kTeknKei : kSprKei); ++d) {
+        cols.push_back({d, 0});
+        if (!normal || d >= 3)
+            cols.push_back({d, 1});
+        if (normal && d >= 4)
+            cols.push_back({d, 2});
+    }
+    const int dataCols = int(cols.size());
+    g->setCols(2 + dataCols);
+    tab.BuiKeiGrid->setCols(1 + dataCols);
+    for (int c = 0; c < dataCols; ++c)
+        put(g, 0, 2 + c, cols[size_t(c)].kind == 0 ? dia(cols[size_t(c)].d)
+                                                   : cols[size_t(c)].kind == 1 ? QStringLiteral("継手") : QStringLiteral("機定"));
+    const bool weights = KgHyoji == 1;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const TallySheetEntry& e = *rows[r];
+        const int row = int(r) + 1;
+        put(g, row, 0, e.ShtKaiName);
+        put(g, row, 1, e.ShtBuiName);
+        const DiaCur& len = normal ? e.ShtNomalM : cls == 1 ? e.ShtSprM : e.ShtUrbM;
+        const DiaCur& jnt = normal ? e.ShtNomalTugite : cls == 1 ? e.ShtSprTugite : e.ShtUrbTugite;
+        for (int c = 0; c < dataCols; ++c) {
+            const auto d = size_t(cols[size_t(c)].d);
+            QString s;
+            switch (cols[size_t(c)].kind) {
+            case 0: s = Tally_AmountText(weights ? Tally_LengthToWeight(TeknKei_Code(int(d)), len[d]) : len[d]); break;
+            case 1: s = count(jnt[d]); break;
+            default: s = anchors(e.ShtNomalKitei[d]); break;
+            }
+            put(g, row, 2 + c, s);
+        }
+    }
+    for (int c = 0; c < g->Cols(); ++c)
+        g->setColWidth(c, c < 2 ? 1100 : 800);
+
+    const DiaCur& m = normal ? T.NomalSekkyM : cls == 1 ? T.SprSekkyM : T.UrbSekkyM;
+    const DiaCur& j = normal ? T.NomalTugite : cls == 1 ? T.SprTugite : T.UrbTugite;
+    const DiaCur& sk = normal ? T.NomalSekkyKg : cls == 1 ? T.SprSekkyKg : T.UrbSekkyKg;
+    const DiaCur& sy = normal ? T.NomalSyoyoKg : cls == 1 ? T.SprSyoyoKg : T.UrbSyoyoKg;
+    const Cur skKei = normal ? T.NomalSekkyKgKei : cls == 1 ? T.SprSekkyKgKei : T.UrbSekkyKgKei;
+    const Cur syKei = normal ? T.NomalSyoyoKgKei : cls == 1 ? T.SprSyoyoKgKei : T.UrbSyoyoKgKei;
+    vbui::FlexGrid* b = tab.BuiKeiGrid;
+    b->Clear();
+    put(b, 0, 0, QStringLiteral("設計数量(M)"));
+    put(b, 1, 0, QStringLiteral("設計数量(Kg)"));
+    put(b, 2, 0, QStringLiteral("    所要数量(Kg)"));
+    for (int row = weights ? 1 : 0; row < 3; ++row) {
+        const DiaCur& v = row == 0 ? m : row == 1 ? sk : sy;
+        for (int c = 0; c < dataCols; ++c) {
+            const auto d = size_t(cols[size_t(c)].d);
+            const int kind = cols[size_t(c)].kind;
+            put(b, row, 1 + c, kind == 0 ? Tally_AmountText(v[d]) : kind == 1 ? count(j[d]) : anchors(T.NomalKitei[d]));
+        }
+    }
+    b->setColWidth(0, 1100 * 2);
+    for (int c = 1; c < b->Cols(); ++c)
+        b->setColWidth(c, 800);
+    tab.ALLkeiLabelT0->setCaption(skKei == Cur{} ? QString() : QStringLiteral("設計数量計 =") + kg(skKei));
+    tab.ALLkeiLabelT4->setCaption(syKei == Cur{} ? QString()
+                                                 : QStringLiteral("所要数量計 =") + kg(syKei) + QLatin1Char('(')
+                                                       + jobSettings().TekkinRitu + QStringLiteral("%)"));
+    tab.InpText->setText(
+        Tally_RebarRemarkAfterFill(tab.InpText->toPlainText(), Tally_RebarRemark(sk, normal ? kTeknKei : kSprKei, skKei)));
+    if (normal) {
+        ComKg->setCaption(weights ? QStringLiteral("各項鉄筋長表示に変更") : QStringLiteral("各項重量表示に変更"));
+        ComKg->setBackColor(weights ? 0x80C0FF : 0x8000000F);
+    }
+}
+
+void frmSyukeiHyo::Tally_RateGrid()
+{
+    vbui::FlexGrid* g = MgridT4;
+    g->Clear();
+    put(g, 0, 0, QStringLiteral("部位"));
+    put(g, 0, 1, QStringLiteral("項目"));
+    for (int d = 1; d <= kTeknKei; ++d)
+        put(g, 0, d + 1, dia(d));
+    put(g, 0, 13, QStringLiteral("計"));
+    static const char16_t* const items[5] = {u"設計長(M)", u"継手(箇所)", u"割増率(%)", u"設計数量(Kg)", u"所要数量(Kg)"};
+    for (int gr = 1; gr <= kRituGroups; ++gr) {
+        put(g, 5 * gr - 4, 0, RituGroup_Name(gr));
+        for (int i = 0; i < 5; ++i)
+            put(g, 5 * gr - 4 + i, 1, QString::fromUtf16(items[i]));
+    }
+    static const char16_t* const totals[5] = {u"設計長計(M)", u"継手計(箇所)", u"", u"設計数量計(Kg)", u"所要数量計(Kg)"};
+    for (int i = 0; i < 5; ++i)
+        put(g, 51 + i, 1, QString::fromUtf16(totals[i]));
+    put(g, 51, 0, QStringLiteral("合計"));
+    g->setColWidth(0, 800);
+    g->setColWidth(1, 1500);
+    for (int c = 2; c < g->Cols(); ++c)
+        g->setColWidth(c, 1000);
+    Tally_RateGrid_Refresh();
+}
+
+void frmSyukeiHyo::Tally_RateGrid_Refresh()
+{
+    vbui::FlexGrid* g = MgridT4;
+    const TeknBuiSyukei& b = T.Bui;
+    for (size_t gr = 1; gr <= kRituGroups; ++gr) {
+        const int r0 = 5 * int(gr) - 4;
+        for (size_t d = 1; d <= kTeknKei; ++d) {
+            const int c = int(d) + 1;
+            put(g, r0, c, Tally_AmountText(b.SekkyLen[gr][d]));
+            put(g, r0 + 1, c, count(b.TugiteSu[gr][d]));
+            put(g, r0 + 2, c, T.RituUmu[gr][d] ? vb::Format(double(T.TknRitu[gr][d]), QStringLiteral("#.0")) : QString());
+            put(g, r0 + 3, c, Tally_AmountText(b.SekkyKg[gr][d]));
+            put(g, r0 + 4, c, Tally_AmountText(b.SyoYoKg[gr][d]));
+        }
+        put(g, r0 + 3, 13, Tally_AmountText(b.BuiSekkyKg[gr]));
+        put(g, r0 + 4, 13, Tally_AmountText(b.BuiSyoYoKg[gr]));
+    }
+    for (size_t d = 1; d <= kTeknKei; ++d) {
+        const int c = int(d) + 1;
+        put(g, 51, c, Tally_AmountText(b.KeiSekkyLen[d]));
+        put(g, 52, c, count(b.KeiTugiteSu[d]));
+        put(g, 54, c, Tally_AmountText(b.KeiSekkyKg[d]));
+        put(g, 55, c, Tally_AmountText(b.KeiSyoYoKg[d]));
+    }
+    put(g, 54, 13, Tally_AmountText(b.SouSekkyKg));
+    put(g, 55, 13, Tally_AmountText(b.SouSyoYoKg));
+}
+
+void frmSyukeiHyo::Tally_SubBaseGrid_Fill()
+{
+    static const char16_t* const ks[9] = {u"基礎捨ｺﾝ", u"基礎捨ｺﾝ", u"基礎砂利", u"基礎砂利", u"基礎断熱",
+                                          u"基礎断熱", u"基礎防湿", u"基礎砂敷", u"基礎砂敷"};
+    static const char16_t* const dm[9] = {u"土間捨ｺﾝ", u"土間捨ｺﾝ", u"土間砂利", u"土間砂利", u"土間断熱",
+                                          u"土間断熱", u"土間防湿", u"土間砂敷", u"土間砂敷"};
+    static const int m3[9] = {0, 1, 0, 1, 0, 1, 0, 0, 1};
+    for (auto* g : {KisoSGGrid, DomaSGGrid, KisoSGGoKeiGrid, DomaSGGoKeiGrid})
+        g->Clear();
+    put(KisoSGGoKeiGrid, 0, 0, QStringLiteral("   計   "));
+    for (int i = 0; i < 9; ++i) {
+        const QString unit = m3[i] ? QStringLiteral("   m3   ") : QStringLiteral("   m2   ");
+        put(KisoSGGrid, 0, 2 + i, QString::fromUtf16(ks[i]));
+        put(KisoSGGrid, 1, 2 + i, unit);
+        put(DomaSGGrid, 0, i, QString::fromUtf16(dm[i]));
+        put(DomaSGGrid, 1, i, unit);
+        put(KisoSGGoKeiGrid, 0, 1 + i, Tally_AmountText(T.SubBaseKei[size_t(i)]));
+        put(DomaSGGoKeiGrid, 0, i, Tally_AmountText(T.SubBaseKei[size_t(9 + i)]));
+    }
+    for (int r = 2; r < kSubBaseRows; ++r) {
+        put(KisoSGGrid, r, 0, T.TigyoSouMidasi[size_t(r)]);
+        put(KisoSGGrid, r, 1, T.TigyoBuiMidasi[size_t(r)]);
+        for (int i = 0; i < 9; ++i) {
+            put(KisoSGGrid, r, 2 + i, Tally_AmountText(T.SubBaseRow[size_t(i)][size_t(r)]));
+            put(DomaSGGrid, r, i, Tally_AmountText(T.SubBaseRow[size_t(9 + i)][size_t(r)]));
+        }
+    }
+}
+
+void frmSyukeiHyo::Tally_KozoGrid_Fill()
+{
+    vbui::FlexGrid* g = MainGridKZ;
+    g->Clear();
+    static const char16_t* const heads[9] = {u"部位＼種類", u"ｺﾝｸﾘｰﾄ(m3)", u"ｺﾝ/延面", u"型枠(m2)", u"型/延面",
+                                             u"鉄筋(Kg)",   u"筋/延面",     u"型/C比",  u"筋/C比"};
+    static const char16_t* const labels[11] = {u"雑３", u"雑２", u"雑１",  u"土間", u"階段", u"壁",
+                                               u"スラブ", u"梁", u"柱", u"基礎", u"計"};
+    for (int c = 0; c < 9; ++c)
+        put(g, 0, c, QString::fromUtf16(heads[c]));
+    const auto rows = Tally_KozoTable(T);
+    auto amount = [](Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("######0.00 ")); };
+    auto ratio = [](Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral(" ###0.000 ")); };
+    for (int r = 1; r <= kRituGroups + 1; ++r) {
+        const TallyKozoRow& k = rows[size_t(r)];
+        put(g, r, 0, QString::fromUtf16(labels[r - 1]));
+        put(g, r, 1, amount(k.Con));
+        put(g, r, 2, ratio(k.ConPerArea));
+        put(g, r, 3, amount(k.Frm));
+        put(g, r, 4, ratio(k.FrmPerArea));
+        put(g, r, 5, amount(k.Tekn));
+        put(g, r, 6, ratio(k.TeknPerArea));
+        put(g, r, 7, ratio(k.FrmPerCon));
+        put(g, r, 8, ratio(k.TeknPerCon));
+    }
+    const JobSettings& s = jobSettings();
+    KozoHeadLabel->setCaption(QStringLiteral("工事名称  ") + jobContext().KojiMei + QStringLiteral("    地下 ") + s.TikaSu
+                              + QStringLiteral(" 階  地上 ") + s.TijoSu + QStringLiteral(" 階  塔屋 ") + s.ToyaSu
+                              + QStringLiteral(" 階"));
+    SekoFlrLabel->setCaption(QStringLiteral("発生施工床面積 ") + Tally_AreaText(T.SekoFlrMenseki) + QStringLiteral(" m2"));
+    if (T.FlrMenseki != Cur{})
+        FlrMNSKtext->setText(Tally_AreaText(T.FlrMenseki));
+    if (T.KntkMenseki != Cur{})
+        KNTKmskText->setText(Tally_AreaText(T.KntkMenseki));
+    if (KozoBikoText->toPlainText() != T.KozoBikoStr && !KozoBikoText->hasFocus())
+        KozoBikoText->setText(T.KozoBikoStr);
+}
+
+void frmSyukeiHyo::Tally_RebarDiaGrid()
+{
+    vbui::FlexGrid* g = TeknKbetuSoBetuGrid;
+    g->Clear();
+    const TallyFloorDia t = Tally_FloorDiaTable(T);
+    put(g, 0, 0, QStringLiteral("層"));
+    for (int d = 1; d <= kTeknKei; ++d) {
+        put(g, 0, 3 * d - 2, dia(d) + QStringLiteral("(Kg)"));
+        put(g, 0, 3 * d - 1, QStringLiteral("継手"));
+        put(g, 0, 3 * d, QStringLiteral("機定"));
+    }
+    put(g, 0, 34, QStringLiteral("層計(Kg)"));
+    for (int k = 0; k < kSheetFloors; ++k) {
+        const int r = floorRow(k);
+        const auto K = size_t(k);
+        put(g, r, 0, QStringLiteral("%1層").arg(k, 2, 10, QLatin1Char('0')));
+        for (int d = 1; d <= kTeknKei; ++d) {
+            put(g, r, 3 * d - 2, Tally_AmountText(t.Jyu[K][size_t(d)]));
+            put(g, r, 3 * d - 1, count(t.Tugite[K][size_t(d)]));
+            put(g, r, 3 * d, anchors(t.Kitei[K][size_t(d)]));
+        }
+        put(g, r, 34, Tally_AmountText(t.JyuKei[K]));
+    }
+    put(g, 28, 0, QStringLiteral("合計"));
+    for (int d = 1; d <= kTeknKei; ++d) {
+        put(g, 28, 3 * d - 2, Tally_AmountText(t.JyuDia[size_t(d)]));
+        put(g, 28, 3 * d - 1, count(t.TugiteDia[size_t(d)]));
+        put(g, 28, 3 * d, anchors(t.KiteiDia[size_t(d)]));
+    }
+    put(g, 28, 34, Tally_AmountText(t.SoJyuGokei));
+    g->setColWidth(0, 700);
+    for (int c = 1; c < g->Cols(); ++c)
+        g->setColWidth(c, c % 3 == 1 || c == 34 ? 1000 : 600);
+}
+
+} // namespace tally

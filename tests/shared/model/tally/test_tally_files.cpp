@@ -1,0 +1,107 @@
+#include "shared/model/tally/tally_files.h"
+
+#include "tally_fixture.h"
+
+using namespace qrt95;
+using namespace qrt95::testing;
+
+namespace {
+
+class TallyFiles : public TallyJobTest {};
+
+TEST_F(TallyFiles, RemarksReadBackAsTyped)
+{
+    TallyData t;
+    t.KozoBikoStr = "備考：\"鉄筋\"は\n概算, です";
+    TallyRemarks remarks;
+    remarks[RemarkCO] = "一行目\n二行目\n";
+    remarks[RemarkSF] = "引用 \"a\", b";
+    remarks[RemarkBF] = "\"";
+    remarks[RemarkTK] = "設計数量=12.5kg";
+    EXPECT_TRUE(Tally_JobFilesWrite(t, remarks).isEmpty());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(TallyRemark_Read(i), remarks[size_t(i)]) << i;
+    EXPECT_EQ(TallyRemark_Read(RemarkSG), "備考:");   // written empty
+    EXPECT_EQ(TallyText_Read("KozoBiko.d8e"), t.KozoBikoStr);
+    EXPECT_EQ(jobFileLines("SF_SYUK_Text.d8e"), QStringList{"\"引用 \"a\", b\""});
+    // Files of the earlier form: a plain Write # field.
+    writeLines("C_SYUK_Text.d8e", {"\"備考:旧\""});
+    EXPECT_EQ(TallyRemark_Read(RemarkCO), "備考:旧");
+    QFile::remove(jobDir() + "/BF_SYUK_Text.d8e");
+    EXPECT_EQ(TallyRemark_Read(RemarkBF), "備考:");
+}
+
+TEST_F(TallyFiles, RatesAndAreasWrittenAndRead)
+{
+    TallyData t;
+    for (size_t g = 1; g <= kRituGroups; ++g)
+        for (size_t d = 1; d <= kTeknKei; ++d)
+            t.TknRitu[g][d] = (g == 3 && d == 5) ? 12.5f : 0.0f;
+    t.TknRitu[1][1] = 4;
+    t.FlrMenseki = cur(1234.5678);
+    t.KntkMenseki = cur(0);
+    EXPECT_TRUE(Tally_JobFilesWrite(t, {}).isEmpty());
+    const QStringList rates = jobFileLines("TKNritu.d8e");
+    ASSERT_EQ(rates.size(), 110);
+    EXPECT_EQ(rates[0], "4");
+    EXPECT_EQ(rates[2 * 11 + 4], "12.5");
+    EXPECT_EQ(jobFileLines("YukaMNSK.d8e"), QStringList{"1234.5678,0"});
+
+    TallyData r;
+    r.TknRitu[0][0] = 9;   // cleared before reading
+    r.TknRitu[2][2] = 9;
+    Tally_RatesRead(r);
+    EXPECT_EQ(r.TknRitu[0][0], 0.0f);
+    EXPECT_EQ(r.TknRitu[2][2], 0.0f);
+    EXPECT_EQ(r.TknRitu[3][5], 12.5f);
+    Tally_AreasRead(r);
+    EXPECT_EQ(r.FlrMenseki, t.FlrMenseki);
+}
+
+TEST_F(TallyFiles, DamagedFilesLeaveWhatTheyCannotGive)
+{
+    writeBytes("TKNritu.d8e", QByteArray("\x81\xff\"\r\n7,abc,,\x00\x01", 16));
+    writeLines("YukaMNSK.d8e", {"120.5"});   // cut short: one value of the two
+    writeBytes("KozoBiko.d8e", QByteArray("\"\x81", 2));
+    TallyData t;
+    t.FlrMenseki = cur(9);
+    t.KntkMenseki = cur(8);
+    Tally_RatesRead(t);
+    Tally_AreasRead(t);
+    Tally_KozoBikoRead(t);
+    EXPECT_EQ(t.FlrMenseki.toDouble(), 9);
+    EXPECT_EQ(t.KntkMenseki.toDouble(), 8);
+    EXPECT_FALSE(t.KozoBikoStr.isEmpty());
+    EXPECT_EQ(t.TknRitu[10][11], 4.0f);   // past what could be read: the job rate
+}
+
+TEST_F(TallyFiles, AFileThatCannotBeWrittenIsNamedAndTheOthersAreWritten)
+{
+    writeLines("YukaMNSK.d8e", {"5,6"});
+    ASSERT_TRUE(QDir(jobDir()).mkdir("TKNritu.d8e"));   // a folder in the way
+    TallyData t;
+    t.FlrMenseki = cur(7);
+    const QStringList failed = Tally_JobFilesWrite(t, {});
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_TRUE(failed[0].startsWith("TKNritu.d8e")) << failed[0].toStdString();
+    EXPECT_EQ(jobFileLines("YukaMNSK.d8e"), QStringList{"7,0"});
+    EXPECT_TRUE(jobFileExists("KozoBiko.d8e"));
+}
+
+TEST_F(TallyFiles, KozoBikoDefaultsFollowTheTally)
+{
+    TallyData t;
+    t.SprUmu = 1;
+    Tally_KozoBikoRead(t);
+    EXPECT_EQ(t.KozoBikoStr, Tally_KozoBikoDefault(true));
+    // A default the program wrote follows the tally once the spiral bars are gone.
+    writeLines("KozoBiko.d8e", {"\"" + Tally_KozoBikoDefault(true) + "\""});
+    t.SprUmu = 0;
+    Tally_KozoBikoRead(t);
+    EXPECT_EQ(t.KozoBikoStr, "備考：");
+    writeLines("KozoBiko.d8e", {"\"利用者の備考\""});
+    Tally_KozoBikoRead(t);
+    EXPECT_EQ(t.KozoBikoStr, "利用者の備考");
+}
+
+} // namespace

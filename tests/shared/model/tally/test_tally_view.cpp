@@ -1,0 +1,81 @@
+#include "shared/model/tally/tally_view.h"
+
+#include "tally_fixture.h"
+
+using namespace qrt95;
+using namespace qrt95::testing;
+
+namespace {
+
+TEST(TallyView, AreaEntriesInRangeOnly)
+{
+    struct { const char* text; bool floorOk; bool buildingOk; double value; } cases[] = {
+        {"12,345.6", true, true, 12345.6}, {"0", false, true, 0},      {"0.5", false, true, 0.5},
+        {"100001", false, false, 100001},  {"100000", true, true, 100000}, {"abc", false, true, 0},
+        {"-3", false, false, -3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Tally_FloorAreaEntry(c.text).has_value(), c.floorOk) << c.text;
+        EXPECT_EQ(Tally_BuildingAreaEntry(c.text).has_value(), c.buildingOk) << c.text;
+        EXPECT_EQ(Tally_AreaValue(c.text).toDouble(), c.value) << c.text;
+    }
+    EXPECT_EQ(Tally_AreaText(cur(12345.6)), " 12,345.60");
+    EXPECT_EQ(Tally_AreaText(cur(0)), "       .00");
+    EXPECT_EQ(Tally_AmountText(cur(0.004)), "0.00");
+    EXPECT_EQ(Tally_AmountText(cur(0)), "");
+    EXPECT_EQ(Tally_AmountText(cur(1234567.891)), "1234567.89");
+}
+
+class TallyRemark : public TallyJobTest {};
+
+TEST_F(TallyRemark, GeneratedRemarksFollowTheTallyAndUsersTextStays)
+{
+    DiaCur kg{};
+    kg[1] = cur(1000);
+    kg[2] = cur(234.56);
+    const QString now = Tally_RebarRemark(kg, kTeknKei, cur(1234.56));
+    EXPECT_EQ(now, "備考: 加工組立数量 細物(D10-D13)設計数量=1,234.56kg  太物(D16以上)設計数量=0.00kg      "
+                   "スクラップ控除 = 1,234.56(設計数量)×0.04×0.7=34.57Kg");
+    kg[2] = cur(200);
+    const QString older = Tally_RebarRemark(kg, kTeknKei, cur(1200));
+    EXPECT_EQ(Tally_RebarRemarkAfterFill("", now), now);
+    EXPECT_EQ(Tally_RebarRemarkAfterFill("備考:", now), now);
+    EXPECT_EQ(Tally_RebarRemarkAfterFill(older, now), now);          // a stale figure is regenerated
+    EXPECT_EQ(Tally_RebarRemarkAfterFill(older + "（確認済）", now), older + "（確認済）");   // edited: kept
+    EXPECT_EQ(Tally_RebarRemarkAfterFill("備考: 私の備考", now), "備考: 私の備考");
+}
+
+TEST_F(TallyRemark, FloorDiameterTableAndStructureComparison)
+{
+    TallyData t;
+    TallySheetEntry a;
+    a.KaiNo = 2;
+    a.Kind = COLM;
+    a.ShtNomalM[1] = cur(10);
+    a.ShtSprM[1] = cur(5);
+    a.ShtNomalTugite[4] = cur(3);
+    t.Sht = {a, a};
+    const TallyFloorDia fd = Tally_FloorDiaTable(t);
+    EXPECT_EQ(fd.Naga[2][1].toDouble(), 30);
+    EXPECT_EQ(fd.Jyu[2][1].toDouble(), 17.47);   // 16.80 x 1.04
+    EXPECT_EQ(fd.TugiteDia[4].toDouble(), 6);
+    EXPECT_EQ(fd.SoJyuGokei, fd.JyuKei[2]);
+
+    t.KozoCon[9] = cur(10);
+    t.KozoFrm[9] = cur(80);
+    t.KozoTekn[9] = cur(1234.5);
+    t.KozoConKei = cur(10);
+    t.SekoFlrMenseki = cur(100);
+    auto rows = Tally_KozoTable(t);
+    EXPECT_EQ(rows[9].ConPerArea.toDouble(), 0.1);
+    EXPECT_EQ(rows[9].TeknPerCon.toDouble(), 123.45);
+    EXPECT_EQ(rows[11].FrmPerCon.toDouble(), 0);   // no formwork total
+    t.FlrMenseki = cur(200);   // a typed floor area takes the place of the slab and beam area
+    rows = Tally_KozoTable(t);
+    EXPECT_EQ(rows[9].ConPerArea.toDouble(), 0.05);
+    EXPECT_EQ(rows[9].TeknPerArea.toDouble(), 6.173);   // 6.1725, three decimals
+    t.FlrMenseki = cur(-5);
+    EXPECT_EQ(Tally_KozoTable(t)[9].ConPerArea.toDouble(), 0);
+}
+
+} // namespace

@@ -1,0 +1,248 @@
+// The floor layer of the plan windows, configured by a window with no files of its own: moves,
+// the next work step, suspend, the previous-floor copy and delete-all.
+#include "platform/ui/menu.h"
+#include "shared/model/jobfiles/resume_marker.h"
+#include "shared/ui/plancmd/plan_command_form.h"
+#include "shared/ui/plancmd/plan_floors.h"
+#include "shared/ui/plancmd/plan_window_setup.h"
+#include "support/plan_window_test.h"
+
+#include <map>
+
+using namespace qrt95;
+
+namespace {
+
+const QString kJobFolder = QStringLiteral("\\data\\d8e_001_階層\\");
+
+// A floor holds `items`, kept in `stored` by its saves; each save answers `saveOk`.
+class FloorWindow : public PlanCommandForm, public PlanDocument {
+public:
+    FloorWindow() : PlanCommandForm(QStringLiteral("frmFloorTest"))
+    {
+        up = new vbui::MenuItem(this, QStringLiteral("上階へ"));
+        down = new vbui::MenuItem(this, QStringLiteral("下階へ"));
+        up->onClick = [this] { Floors.Up(); };
+        down->onClick = [this] { Floors.Down(); };
+        copyButton = CanvasButton_Make(QStringLiteral("前階コピー"), QStringLiteral("ComCopy"), [this] { Floors.PrevCopy(); });
+        Undo_Set(WorkFileUndo({}, [this] { events << QStringLiteral("undo"); }, [] {}));
+        Document_Set(this);
+
+        PlanFloorSetup s;
+        s.step = WorkStep::WallPlan;
+        s.caption = QStringLiteral("試験");
+        s.floor = [this] { return floor; };
+        s.floor_Set = [this](int f) { floor = f; };
+        s.up = up;
+        s.down = down;
+        s.headingAfter = QStringLiteral("階 試験");
+        s.read = [this](int f) {
+            items = stored[f];
+            events << QStringLiteral("read %1").arg(f);
+        };
+        s.save = [this] {
+            events << QStringLiteral("save");
+            if (saveOk)
+                stored[floor] = items;
+            return saveOk;
+        };
+        s.left = [this](int from, int) { previous = from; };
+        s.passes = {{WorkStep::WallPlan, WorkStep::WallList, true}, {WorkStep::OpeningPlan, WorkStep::OpeningList}};
+        s.savesOnSuspend = true;
+        s.prevCopy.button = copyButton;
+        s.prevCopy.from = [this] { return previous; };
+        s.prevCopy.offered = [this] { return previous > 0 && items == 0; };
+        s.prevCopy.buttonAfter = QStringLiteral("階コピー");
+        s.prevCopy.promptAfter = QStringLiteral(" を写します。");
+        s.prevCopy.questionAfter = QStringLiteral(" を写しますか。");
+        s.prevCopy.title = QStringLiteral("前階コピー");
+        s.prevCopy.copy = [this](int from) {
+            events << QStringLiteral("copy %1").arg(from);
+            items = 1;
+        };
+        s.allDelete.any = [this] { return items > 0; };
+        s.allDelete.prompt = QStringLiteral(" 全削除。");
+        s.allDelete.question = QStringLiteral("この階をすべて削除します。");
+        s.allDelete.title = QStringLiteral("全削除");
+        s.allDelete.remove = [this] {
+            events << QStringLiteral("remove");
+            items = 0;
+        };
+        Floors.Setup_Set(std::move(s));
+    }
+    void Form_Load() override
+    {
+        PlanCommandForm::Form_Load();
+        floor = PlanWindow_GridReturnFloor();
+    }
+    void Form_Activate() override { Floors.Enter(); }
+    void draw() override {}
+
+    PlanFloors Floors{*this};
+    vbui::MenuItem* up = nullptr;
+    vbui::MenuItem* down = nullptr;
+    vbui::CommandButton* copyButton = nullptr;
+    int floor = 0, previous = 0, items = 0;
+    std::map<int, int> stored;
+    bool saveOk = true;
+    QStringList events;
+};
+
+class PlanFloorsTest : public winfix::PlanWindowTest<FloorWindow> {
+protected:
+    void SetUp() override
+    {
+        setUpWindowJob(kJobFolder, QStringLiteral("階層"), 4,
+                       {stepCode(firstPassNext(WorkStep::WallPlan)), stepCode(WorkStep::WallList),
+                        stepCode(WorkStep::OpeningList)});
+    }
+    // The window opened on the floor, its events of the opening forgotten.
+    FloorWindow& openOn(int floor)
+    {
+        jobContext().ReturnKai = int16_t(floor);
+        open();
+        w->events.clear();
+        return *w;
+    }
+    QString resumeMarker() const
+    {
+        return testsupport::readCp932File(QStringLiteral("D:") + kJobFolder + QStringLiteral("StrStop.d8e"));
+    }
+};
+
+TEST_F(PlanFloorsTest, MovesSaveTheFloorFirstAndAFailedSaveKeepsIt)
+{
+    openOn(1);
+    EXPECT_EQ(w->down->Caption(), QStringLiteral("ﾒﾆｭｰ画面へ"));
+    w->up->click();
+    EXPECT_EQ(w->floor, 2);
+    EXPECT_EQ(w->previous, 1);
+    EXPECT_EQ(w->events, (QStringList{QStringLiteral("save"), QStringLiteral("read 2")}));
+    EXPECT_EQ(w->MidasiLAbel->Caption(), QStringLiteral("2階 試験"));
+    EXPECT_EQ(w->down->Caption(), QStringLiteral("下階へ"));
+
+    w->saveOk = false;
+    w->events.clear();
+    for (vbui::MenuItem* m : {w->up, w->down}) {
+        m->click();
+        EXPECT_EQ(w->floor, 2);
+        EXPECT_EQ(w->previous, 1) << "the floor was not left";
+    }
+    EXPECT_EQ(w->events, (QStringList{QStringLiteral("save"), QStringLiteral("save")}));
+
+    w->saveOk = true;
+    w->down->click();
+    w->down->click();
+    EXPECT_TRUE(startShown()) << "below the first floor the start window";
+}
+
+TEST_F(PlanFloorsTest, AResumedFloorIsTakenOnceWithinTheJob)
+{
+    jobContext().ResumeCode = makeResumeCode(WorkStep::WallPlan, 9, 0);
+    openOn(1);
+    EXPECT_EQ(w->floor, 4) << "the roof level is the highest";
+    EXPECT_TRUE(jobContext().ResumeCode.isEmpty());
+    EXPECT_EQ(w->up->Caption(), QStringLiteral("次処理へ"));
+    w->down->click();
+    EXPECT_EQ(w->floor, 3);
+}
+
+TEST_F(PlanFloorsTest, TheTopLevelPassesOnByTheFirstPassOrTheMatchingReEdit)
+{
+    const int wallListReached = stepProgress(WorkStep::WallList);
+    struct Case {
+        const char* label;
+        WorkStep entry;
+        int progress;
+        int opens;   // 0: the start window
+    } cases[] = {
+        {"first pass", WorkStep::None, 4, stepCode(firstPassNext(WorkStep::WallPlan))},
+        {"re-edit reached", WorkStep::WallPlan, wallListReached, stepCode(WorkStep::WallList)},
+        {"re-edit not reached", WorkStep::WallPlan, wallListReached - 1, 0},
+        {"second pass", WorkStep::OpeningPlan, stepProgress(WorkStep::OpeningList), stepCode(WorkStep::OpeningList)},
+        {"no pass for the entry", WorkStep::GridPlan, 99, 0},
+    };
+    for (const Case& c : cases) {
+        opened.clear();
+        JobContext& job = jobContext();
+        job.EntryWork = stepCode(c.entry);
+        job.SinkouStep = int16_t(c.progress);
+        openOn(4);
+        w->up->click();
+        EXPECT_EQ(w->events.value(0), QStringLiteral("save")) << c.label;
+        if (c.opens == 0) {
+            EXPECT_TRUE(opened.empty()) << c.label;
+            EXPECT_TRUE(startShown()) << c.label;
+            vbui::Forms::find(kStartWindowName)->Unload();
+        } else {
+            EXPECT_EQ(opened[c.opens], 1) << c.label;
+        }
+        if (c.entry == WorkStep::None) {
+            EXPECT_EQ(job.SinkouStep, stepProgress(WorkStep::WallPlan)) << c.label;
+        }
+    }
+}
+
+TEST_F(PlanFloorsTest, SuspendSavesFirstAndStaysWhenTheSaveFails)
+{
+    openOn(2);
+    w->saveOk = false;
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->Floors.Suspend();
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_TRUE(resumeMarker().isEmpty());
+
+    w->saveOk = true;
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->Floors.Suspend();
+    EXPECT_EQ(programEnds, 0) << "cancelled";
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->Floors.Suspend();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_TRUE(resumeMarker().startsWith(QStringLiteral("\"04*02+000\""))) << resumeMarker().toStdString();
+}
+
+TEST_F(PlanFloorsTest, DeleteAllAsksAndOnlyOkTakesTheUndoCopyAndDeletes)
+{
+    openOn(1);
+    const int asked = int(testsupport::dialogs().records().size());
+    w->Floors.AllDelete();
+    EXPECT_EQ(int(testsupport::dialogs().records().size()), asked) << "nothing to delete: no question";
+
+    w->items = 3;
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->Floors.AllDelete();
+    EXPECT_EQ(w->items, 3);
+    EXPECT_TRUE(w->events.isEmpty()) << "no undo copy either";
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->Floors.AllDelete();
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("全削除"));
+    EXPECT_EQ(w->items, 0);
+    EXPECT_EQ(w->events, (QStringList{QStringLiteral("undo"), QStringLiteral("remove")}));
+}
+
+TEST_F(PlanFloorsTest, TheFloorLeftIsOfferedToAnEmptyFloorAndCopiedAfterOk)
+{
+    openOn(1);
+    w->items = 1;
+    w->up->click();
+    ASSERT_TRUE(w->copyButton->isVisible());
+    EXPECT_EQ(w->copyButton->Caption(), QStringLiteral("1階コピー"));
+
+    w->events.clear();
+    testsupport::dialogs().answer(vbui::vbCancel);
+    testsupport::click(w->copyButton, QPoint(3, 3));
+    EXPECT_FALSE(w->copyButton->isVisible());
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("1 を写しますか。"));
+    EXPECT_TRUE(w->events.isEmpty());
+
+    w->Floors.CopyButton_Show();
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(w->copyButton, QPoint(3, 3));
+    EXPECT_EQ(w->events, (QStringList{QStringLiteral("undo"), QStringLiteral("copy 1")}));
+    EXPECT_FALSE(w->copyButton->isVisible());
+}
+
+} // namespace

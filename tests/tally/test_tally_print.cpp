@@ -1,0 +1,177 @@
+// The tally prints: the shared page frame pages a table by its rows and cuts no figure;
+// every tally of the window prints as a PDF whose text carries its figures.
+#include "tally/frm_syukei_hyo.h"
+#include "tally/tally_print.h"
+
+#include "platform/ui/printer.h"
+#include "platform/ui/recording_surface.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/sheets/sheet_file.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "shared/ui/forms/form_state.h"
+#include "support/window_job_fixture.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace qrt95;
+using tally::frmSyukeiHyo;
+
+namespace {
+
+class TallyPrintFrame : public ::testing::Test {
+protected:
+    // An A4 landscape page at 600 dpi, as the printer gives it.
+    vbui::RecordingSurface page{QSize(7016, 4961), 600};
+    void SetUp() override
+    {
+        FormServicesState& st = formState();
+        st.PrtScaleSaved = true;
+        st.PrtScaleWidth = 16838;
+        st.PrtScaleHeight = 11906;
+        st.PrtPageShort = 11906;
+        st.PrtTwipsX = 2.4f;
+    }
+};
+
+TEST_F(TallyPrintFrame, PagesFollowTheRowsAndFiguresAreWhole)
+{
+    const int perPage = tally::Tally_PrintRowsPerPage(page);
+    ASSERT_GT(perPage, 20);
+    for (int rows : {0, 1, perPage, perPage + 1, 2 * perPage}) {
+        tally::TallyPrintTable t;
+        t.title = "集計表";
+        t.header = {"層", "量"};
+        for (int i = 0; i < rows; ++i)
+            t.rows.push_back({QString::number(i), "1.00"});
+        page.clear();
+        const int pages = tally::Tally_PrintTable(page, t);
+        EXPECT_EQ(pages, std::max(1, (rows + perPage - 1) / perPage)) << rows;
+        EXPECT_EQ(page.ofKind(vbui::Primitive::NewPage).size(), pages - 1) << rows;
+    }
+    // A figure of many digits in a table of many columns prints whole, in a smaller font.
+    tally::TallyPrintTable wide;
+    wide.title = "広い表";
+    for (int c = 0; c < 40; ++c)
+        wide.header << QStringLiteral("D%1").arg(c);
+    wide.rows.push_back(QStringList(40, "1234567890.12"));
+    page.clear();
+    tally::Tally_PrintTable(page, wide);
+    int whole = 0;
+    double right = 0;
+    for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Text)) {
+        if (p.text == "1234567890.12") {
+            ++whole;
+            page.setFontSize(p.fontSize);
+            page.setFontName(p.fontName);
+            right = std::max(right, p.v[0] + page.TextWidth(p.text));
+        }
+    }
+    EXPECT_EQ(whole, 40);
+    EXPECT_LT(right, 16838 * 39 / 40);   // the page's right edge, the origin a fortieth in
+}
+
+bool havePdfToText()
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-v")});
+    return p.waitForFinished(5000);
+}
+
+QString pdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class TallyPrintWindow : public ::testing::Test {
+protected:
+    testsupport::TempDriveRoot root;
+    QTemporaryDir pdfDir;
+
+    void SetUp() override
+    {
+        winfix::setUpJob(QStringLiteral("\\data\\d8e_001_印刷\\"), QStringLiteral("印刷"), 26);
+        vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+        jobSettings().TekkinRitu = QStringLiteral("4");
+        jobSettings().Syoki_L1 = QStringLiteral("40");
+        jobSettings().KaiSu = 2;
+        clearStepWindows();
+        frmSyukeiHyo::registerWindow();
+        qputenv("FRAMEQS_PRINT_PDF", pdfDir.path().toLocal8Bit());
+        vbui::setPrinter(nullptr);
+    }
+    void TearDown() override
+    {
+        qunsetenv("FRAMEQS_PRINT_PDF");
+        vbui::Forms::reset();
+        clearStepWindows();
+        vbui::Screen::setPixelSizeOverride(QSize());
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+    }
+    static void writeSheet(int kind, int floor, const QVector<SheetRow>& rows)
+    {
+        ASSERT_TRUE(SheetFile_Write(JobFilePath(SheetFile_Name(kind, floor, true)), rows));
+    }
+    QStringList pdfs() const
+    {
+        QStringList out;
+        for (const QString& f : QDir(pdfDir.path()).entryList({"*.pdf"}, QDir::Files, QDir::Name))
+            out << pdfDir.filePath(f);
+        return out;
+    }
+};
+
+TEST_F(TallyPrintWindow, EveryTallyPrintsItsFigures)
+{
+    if (!havePdfToText())
+        GTEST_SKIP() << "pdftotext not installed";
+    SheetRow c;
+    c.F1 = "C1";
+    c.F5 = vb::CCur(1234567.891);   // a figure of seven integer digits
+    SheetRow main;
+    main.F12 = "主筋";
+    main.F13 = 25;
+    main.F20 = vb::CCur(48);
+    SheetRow hoop;
+    hoop.F12 = "HOOP SPR";
+    hoop.F13 = 10;
+    hoop.F20 = vb::CCur(30);
+    SheetRow urb;
+    urb.F12 = "URB";
+    urb.F13 = 13;
+    urb.F20 = vb::CCur(20);
+    writeSheet(COLM, 1, {c, main, hoop, urb});
+    ASSERT_TRUE(openStepWindow(WorkStep::Tally));
+    auto* f = dynamic_cast<frmSyukeiHyo*>(vbui::Forms::find(frmSyukeiHyo::kName));
+    ASSERT_NE(f, nullptr);
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    f->ComAllSyukeiPrint_Click();
+    EXPECT_EQ(testsupport::dialogs().last().title, "全集計表印刷");
+    const QStringList all = pdfs();
+    ASSERT_EQ(all.size(), 8) << "no page for the three formworks, which hold no amount";
+    const QString con = pdfText(all[0]);
+    EXPECT_TRUE(con.contains("ｺﾝｸﾘｰﾄ 集計表")) << con.toStdString();
+    EXPECT_TRUE(con.contains("1234567.89"));
+    EXPECT_TRUE(con.contains("工事名：印刷"));
+    QString every;
+    for (const QString& p : all)
+        every += pdfText(p);
+    for (const char* s : {"普通鉄筋 集計表", "スパイラル鉄筋 集計表", "ウルボン鉄筋 集計表", "鉄筋 部位別集計表",
+                          "基礎下地業・土間下地業 集計表", "部位別 構造比較表", "鉄筋全重量集計表", "191.04", "16.80"})
+        EXPECT_TRUE(every.contains(QString::fromUtf8(s))) << s;
+
+    testsupport::dialogs().answer(vbui::vbCancel);
+    f->ComPagePrin_Click(tally::TabFloorDia);
+    EXPECT_EQ(pdfs().size(), 8);
+    testsupport::dialogs().answer(vbui::vbOK);
+    f->ComPagePrin_Click(tally::TabFloorDia);
+    ASSERT_EQ(pdfs().size(), 9);
+    EXPECT_TRUE(pdfText(pdfs().last()).contains("鉄筋 層別径別 集計表"));
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+// The tally window on a job of written sheets: tabs filled, a rate and a floor area changed,
+// "終 了" writes the files and a second opening reads them back.
+#include "tally/frm_syukei_hyo.h"
+
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/sheets/sheet_file.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "shared/model/tally/tally_export.h"
+#include "support/window_job_fixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+
+using namespace qrt95;
+using tally::frmSyukeiHyo;
+
+namespace {
+
+SheetRow bar(const char* name, int16_t code, double len, double joints = 0)
+{
+    SheetRow r;
+    r.F12 = QString::fromUtf8(name);
+    r.F13 = code;
+    r.F20 = vb::CCur(len);
+    r.F21 = vb::CCur(joints);
+    return r;
+}
+
+SheetRow conc(double m3, double m2)
+{
+    SheetRow r;
+    r.F1 = QStringLiteral("C1");
+    r.F5 = vb::CCur(m3);
+    r.F9 = vb::CCur(m2);
+    return r;
+}
+
+class TallyWindow : public ::testing::Test {
+protected:
+    testsupport::TempDriveRoot root;
+
+    void SetUp() override
+    {
+        winfix::setUpJob(QStringLiteral("\\data\\d8e_001_集計\\"), QStringLiteral("集計"), 26);
+        vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+        JobSettings& s = jobSettings();
+        s.TekkinRitu = QStringLiteral("4");
+        s.Syoki_L1 = QStringLiteral("40");
+        s.AssetuSpec = QStringLiteral("1");
+        s.Syoki2_2 = QStringLiteral("19");
+        s.KaiSu = 3;
+        s.KaiName(1) = QStringLiteral("1");
+        clearStepWindows();
+        frmSyukeiHyo::registerWindow();
+        vbui::Forms::registerFactory(kStartWindowName, [] { return new winfix::StartStub(); });
+        // A column sheet on floor 1 with hoops as spiral and ウルボン bars, and a slab.
+        writeSheet(COLM, 1, {conc(2.5, 12), bar("主筋", 22, 48, 8), bar("帯筋 SPR", 10, 30), bar("帯筋 URB", 13, 20),
+                             bar("SPR D19", 19, 5)});
+        writeSheet(SLAB, 2, {conc(10, 40), bar("上端筋", 13, 100, 4)});
+    }
+    void TearDown() override
+    {
+        vbui::Forms::reset();
+        clearStepWindows();
+        vbui::Screen::setPixelSizeOverride(QSize());
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+    }
+
+    static void writeSheet(int kind, int floor, const QVector<SheetRow>& rows)
+    {
+        ASSERT_TRUE(SheetFile_Write(JobFilePath(SheetFile_Name(kind, floor, true)), rows));
+    }
+
+    frmSyukeiHyo& open()
+    {
+        EXPECT_TRUE(openStepWindow(WorkStep::Tally));
+        auto* f = dynamic_cast<frmSyukeiHyo*>(vbui::Forms::find(frmSyukeiHyo::kName));
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+};
+
+TEST_F(TallyWindow, TabsFilledRateAndAreaChangedEndWritesAndReopenReadsBack)
+{
+    frmSyukeiHyo& f = open();
+    ASSERT_EQ(f.T.ShtCount(), 2);
+    // Concrete: floor 1 is row 26, 柱 column 2 + 6.
+    EXPECT_EQ(f.Con.MainGrid->TextMatrix(26, 8), "2.50");
+    EXPECT_EQ(f.Con.MainGrid->TextMatrix(26, 1), "1階");
+    EXPECT_EQ(f.Con.ALLkeiLabel->Caption(), "12.50 m3");
+    // The floor area sums every slab, ground slabs (土間) included, and its caption says so.
+    EXPECT_TRUE(f.NobeMensekiLabel->Caption().contains("｢土間｣を含むスラブ面積"));
+    // Normal bars: D22 welded (threshold 19) keeps its 8 joints; slab D13 laps become length.
+    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(1, 0), "1階");
+    EXPECT_EQ(f.T.Sht[1].ShtNomalM[2].toDouble(), 102.08);
+    EXPECT_EQ(f.T.Sht[0].ShtNomalTugite[5].toDouble(), 8);
+    // Lengths, then weights, then lengths again.
+    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(1, 9), "48.00");   // D22 of the column sheet
+    f.ComKg_Click();
+    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(1, 9), "145.92");
+    EXPECT_EQ(f.ComKg->text(), "各項鉄筋長表示に変更");
+    f.ComKg_Click();
+    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(1, 9), "48.00");
+    EXPECT_EQ(f.ComKg->text(), "各項重量表示に変更");
+    // Spiral and ウルボン hoops on their tabs; the spiral D19 row named in the note.
+    EXPECT_EQ(f.Spiral.MainGrid->TextMatrix(1, 2), "30.00");
+    EXPECT_EQ(f.Urbon.MainGrid->TextMatrix(1, 4), "20.00");
+    EXPECT_TRUE(f.SkippedLabel->Caption().contains("SPR D19 D19")) << f.SkippedLabel->Caption().toStdString();
+    // By element: 柱 is group 9, its rate row 43; D22 in column 6.
+    EXPECT_EQ(f.MgridT4->TextMatrix(43, 6), "4.0");
+    f.TabSyukei->setTab(tally::TabByElement);
+    EXPECT_EQ(f.MgridT4->Row(), 48);   // the rate row of 基礎, D10
+    EXPECT_EQ(f.MgridT4->Col(), 2);
+    int key = vbui::vbKeyReturn;
+    f.MgridT4_KeyDown(key, 0);   // 基礎 has no bars: nothing opens
+    EXPECT_FALSE(f.RituText->isVisibleTo(&f));
+    // The arrows step from rate to rate: up a group, right a diameter, stopping at the edges.
+    for (int k : {vbui::vbKeyUp, vbui::vbKeyDown, vbui::vbKeyDown, vbui::vbKeyUp, vbui::vbKeyLeft, vbui::vbKeyRight,
+                  vbui::vbKeyRight, vbui::vbKeyRight, vbui::vbKeyRight}) {
+        key = k;
+        f.MgridT4_KeyDown(key, 0);
+        EXPECT_EQ(key, 0);
+    }
+    EXPECT_EQ(f.MgridT4->Row(), 43);
+    EXPECT_EQ(f.MgridT4->Col(), 6);
+    EXPECT_EQ(f.MgridT4->CellBackColor(), 0xFFFF00);
+    key = vbui::vbKeyReturn;
+    f.MgridT4_KeyDown(key, 0);
+    ASSERT_TRUE(f.RituText->isVisibleTo(&f));
+    f.RituText->setText("25");   // out of range: refused
+    key = vbui::vbKeyReturn;
+    f.RituText_KeyPress(key);
+    EXPECT_EQ(f.T.TknRitu[9][5], 4.0f);
+    f.RituText->setText("12.5");
+    key = vbui::vbKeyReturn;
+    f.RituText_KeyPress(key);
+    EXPECT_EQ(f.T.TknRitu[9][5], 12.5f);
+    EXPECT_EQ(f.MgridT4->TextMatrix(43, 6), "12.5");
+    EXPECT_EQ(f.MgridT4->TextMatrix(45, 6), "164.16");   // 48 m x 3.04 = 145.92, x 1.125
+    // A floor area typed.
+    f.TabSyukei->setTab(tally::TabKozo);
+    f.FlrMNSKtext->setText("12,345.6");
+    key = vbui::vbKeyReturn;
+    f.FlrMNSKtext_KeyPress(key);
+    EXPECT_EQ(f.T.FlrMenseki.toDouble(), 12345.6);
+    EXPECT_EQ(f.FlrMNSKtext->Text(), " 12,345.60");
+    f.Con.InpText->setText("備考: 一行目\n\"二行目\", です");
+
+    f.ComSyuukeiEnd_Click();
+    EXPECT_EQ(vbui::Forms::find(frmSyukeiHyo::kName), nullptr);
+    for (const QString& n : Tally_ExportNames())
+        EXPECT_TRUE(JobFileExists(n)) << n.toStdString();
+
+    frmSyukeiHyo& again = open();
+    EXPECT_EQ(again.T.TknRitu[9][5], 12.5f);
+    EXPECT_EQ(again.T.FlrMenseki.toDouble(), 12345.6);
+    EXPECT_EQ(again.Con.InpText->toPlainText(), "備考: 一行目\n\"二行目\", です");
+    EXPECT_TRUE(again.Normal.InpText->toPlainText().startsWith("備考: 加工組立数量"));
+}
+
+TEST_F(TallyWindow, AFileThatCannotBeWrittenIsToldAndTheWindowStays)
+{
+    frmSyukeiHyo& f = open();
+    ASSERT_TRUE(QDir().mkpath(vb::localPath(JobFilePath("KozoBiko.d8e"))));
+    testsupport::dialogs().answer(vbui::vbOK);
+    f.ComSyuukeiEnd_Click();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains("KozoBiko.d8e"));
+    EXPECT_NE(vbui::Forms::find(frmSyukeiHyo::kName), nullptr);
+    EXPECT_TRUE(JobFileExists("TKNritu.d8e"));
+    int cancel = 0;
+    f.Form_QueryUnload(cancel, vbui::vbFormControlMenu);
+    EXPECT_NE(cancel, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Not a test: run under Xvfb with a window manager to look at the twelve tabs
+//   FRAMEQS_SHOTS=<folder> test_tally --gtest_also_run_disabled_tests --gtest_filter=*Screens*
+TEST_F(TallyWindow, DISABLED_ScreensOfTheTwelveTabs)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    ASSERT_FALSE(out.isEmpty());
+    for (int b = 0; b < kBuiKindCount; ++b)
+        for (int k : {0, 1, 2, 3})
+            writeSheet(b, k, {conc(1.5 + b + k, 10 + b), bar("主筋", 13, 100 + 10 * k, 2), bar("主筋", 25, 40 + b, 4)});
+    SheetRow sub;
+    sub.F(28) = 12.5f;
+    sub.F(29) = 0.63f;
+    sub.F(40) = 0.05f;
+    sub.F(41) = 30;
+    sub.F(42) = 1.5f;
+    writeSheet(DOMA, 0, {sub, bar("SPR", 10, 12), bar("URB", 13, 7), bar("SPR", 22, 3)});
+    frmSyukeiHyo& f = open();
+    for (int tab = 0; tab < tally::kTallyTabs; ++tab) {
+        f.TabSyukei->setTab(tab);
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        QGuiApplication::primaryScreen()->grabWindow(0).save(out + QStringLiteral("/tally-%1.png").arg(tab, 2, 10, QLatin1Char('0')));
+    }
+    // The prints of the same job, as PDF files in the same folder.
+    qputenv("FRAMEQS_PRINT_PDF", out.toLocal8Bit());
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbOK);
+    f.ComAllSyukeiPrint_Click();
+    f.ComPagePrin_Click(tally::TabFloorDia);
+    qunsetenv("FRAMEQS_PRINT_PDF");
+}
+
+} // namespace
