@@ -47,7 +47,7 @@ int buildRows(plan::WallFloor& f, bool withFiles)
             plan::WallRikabari_Keep(f.walls);
         const auto k = plan::ClmKan_Wall(f, {gridX(0), gridY(j)}, {gridX(kCols - 1), gridY(j)},
                                          {gridX(kCols / 2), gridY(j) + 50}, centred, 200);
-        const int stored = k ? plan::Wall_Make(f, *k, QStringLiteral("柱間壁")) : 0;
+        const int stored = k ? plan::Wall_Make(f, *k, qrt95::ColumnCrossFor::Wall) : 0;
         if (withFiles && stored > 0)
             qrt95::WallFile_Write(1, f.walls);
         made += stored;

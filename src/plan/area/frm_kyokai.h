@@ -152,7 +152,7 @@ public:
     void draw() override;
     void reload() override;
     void commandEnded() override;
-    void viewButtonDone(int index) override;
+    void viewButtonDone(qrt95::ViewButton b) override;
 
 private:
     void buildMenus();

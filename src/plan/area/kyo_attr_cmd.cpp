@@ -127,7 +127,7 @@ void KyoAttrCommand::click(PlanPoint& p)
         return;
     }
     if (variant_ == Variant::Boundary) {
-        pickEdge(p);
+        AreaEdge_PickClick(p);
         return;
     }
     const std::optional<std::vector<LineArc>> bounding = area::Area_FromClick(p.x, p.y, w.Sources());
@@ -162,7 +162,7 @@ void KyoAttrCommand::makeRegion(float x, float y, const std::vector<LineArc>& el
 
 // ------------------------------------------------------------------ the edges picked one by one
 
-void KyoAttrCommand::pickEdge(const PlanPoint& p)
+void KyoAttrCommand::AreaEdge_PickClick(const PlanPoint& p)
 {
     const std::optional<LineArc> e = area::AreaEdge_Find(w.Sources(), {p.x, p.y});
     // The outline of a region holds at most this many edges.
@@ -339,7 +339,7 @@ void KyoSlopeCommand::drawMarks()
     }
 }
 
-void KyoSlopeCommand::stepClick(PlanPoint& p)
+void KyoSlopeCommand::ShabanCorner_Click(PlanPoint& p)
 {
     if (step() != Step::PickCorner)
         return;
@@ -357,7 +357,7 @@ void KyoSlopeCommand::stepClick(PlanPoint& p)
     }
 }
 
-qrt95::Entry KyoSlopeCommand::typed(const QString& entry)
+qrt95::Entry KyoSlopeCommand::Shaban_Input(const QString& entry)
 {
     if (step() != Step::TypeCornerLevel)
         return qrt95::Entry::Taken;
@@ -437,20 +437,29 @@ void KyoStairCommand::drawMarks()
 
 void KyoStairCommand::stepClick(PlanPoint& p)
 {
-    if (step_ != Step::PickEntry && step_ != Step::PickTop)
-        return;
+    if (step_ == Step::PickEntry)
+        StairNobori_Click(p);
+    else if (step_ == Step::PickTop)
+        StairTop_Click(p);
+}
+
+void KyoStairCommand::StairNobori_Click(PlanPoint& p)
+{
     const std::optional<LineArc> edge = area::Outline_PickStraight(region(), p.x, p.y);
     if (!edge)
         return;
-    if (step_ == Step::PickEntry) {
-        lines_.entry = *edge;
-        int16_t err = 0;
-        qrt95::Point_FootOnElement(p.x, p.y, edge->x1, edge->y1, 0, edge->x2, edge->y2, entryFoot_.x, entryFoot_.y,
-                                   err);
-        step_ = Step::PickTop;
-        w.Plan_Redraw();
+    lines_.entry = *edge;
+    int16_t err = 0;
+    qrt95::Point_FootOnElement(p.x, p.y, edge->x1, edge->y1, 0, edge->x2, edge->y2, entryFoot_.x, entryFoot_.y, err);
+    step_ = Step::PickTop;
+    w.Plan_Redraw();
+}
+
+void KyoStairCommand::StairTop_Click(PlanPoint& p)
+{
+    const std::optional<LineArc> edge = area::Outline_PickStraight(region(), p.x, p.y);
+    if (!edge)
         return;
-    }
     w.Band(kArrowBand).erase();
     if (area::StairLines_SameEdge(*edge, lines_.entry)) {
         lines_ = area::StairLines_FromOneEdge(*edge, entryFoot_.x, entryFoot_.y);
@@ -477,7 +486,7 @@ void KyoStairCommand::stepClick(PlanPoint& p)
     askValue(p.x, p.y, QString());
 }
 
-void KyoStairCommand::move(const PlanPoint& p)
+void KyoStairCommand::AttrLine_Rubber(const PlanPoint& p)
 {
     if (waitingRegion() || step_ != Step::PickTop)
         return;
@@ -577,7 +586,7 @@ void KyoArchCommand::drawMarks()
     lineDraw(LineArc{arch_->crownX1, arch_->crownY1, 0, arch_->crownX2, arch_->crownY2}, kKyoRed);
 }
 
-void KyoArchCommand::stepClick(PlanPoint& p)
+void KyoArchCommand::Arch_Click(PlanPoint& p)
 {
     if (step_ != Step::PickSpan)
         return;

@@ -143,7 +143,7 @@ void KyoOffsetCommand::clearValues()
 
 qrt95::PlanPoint KyoOffsetCommand::calcAnchor() const { return {centre_.x, centre_.y}; }
 
-void KyoOffsetCommand::click(qrt95::PlanPoint& p)
+void KyoOffsetCommand::KyoSenOfs_Click(qrt95::PlanPoint& p)
 {
     switch (step_) {
     case Step::PickGridLine: {
@@ -237,7 +237,7 @@ void KyoOffsetCommand::sidePoint(const qrt95::PlanPoint& p)
     w.CalcDspCombo->setText(lastDistance_);
 }
 
-void KyoOffsetCommand::move(const qrt95::PlanPoint& p)
+void KyoOffsetCommand::KyoSenOfs_Rubber(const qrt95::PlanPoint& p)
 {
     if (step_ == Step::PickSide) {
         // The foot on the line, or the point of the arc's circle towards the pointer.
@@ -270,7 +270,7 @@ void KyoOffsetCommand::takeOffFeedback()
     setShown(*w.LabelKaku, false);
 }
 
-qrt95::Entry KyoOffsetCommand::typed(const QString& entry)
+qrt95::Entry KyoOffsetCommand::KyoSenOfs_Distance(const QString& entry)
 {
     // The distance's own previous entry, never the level of a region (the calculator's shared one).
     const QString text = area::CalcEntry_HandOver(entry, lastDistance_);
@@ -360,7 +360,7 @@ void KyoRealCommand::start()
     w.KariEndCom->setBackColor(kJituEndBack);
 }
 
-void KyoRealCommand::click(qrt95::PlanPoint& p)
+void KyoRealCommand::KyoSenJitu_Click(qrt95::PlanPoint& p)
 {
     area::CornerSources corners;
     for (const qrt95::ColumnRec& c : w.Columns)
@@ -398,7 +398,7 @@ void KyoRealCommand::click(qrt95::PlanPoint& p)
     w.EndButton_Show(*w.KariEndCom, p);
 }
 
-void KyoRealCommand::move(const qrt95::PlanPoint& p)
+void KyoRealCommand::KyoSenJitu_Rubber(const qrt95::PlanPoint& p)
 {
     if (!draft_.started)
         return;

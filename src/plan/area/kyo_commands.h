@@ -114,7 +114,7 @@ protected:
 private:
     void makeRegion(float x, float y, const std::vector<qrt95::LineArc>& elements);
     void resetRegionStep();
-    void pickEdge(const qrt95::PlanPoint& p);
+    void AreaEdge_PickClick(const qrt95::PlanPoint& p);
     void clearPicks();
 
     Variant variant_;
@@ -149,7 +149,8 @@ public:
     enum class Step { PickRegion, PickCorner, TypeCornerLevel };
     using KyoAttrCommand::KyoAttrCommand;
 
-    qrt95::Entry typed(const QString& entry) override;
+    qrt95::Entry typed(const QString& entry) override { return Shaban_Input(entry); }
+    qrt95::Entry Shaban_Input(const QString& entry);
     void drawMarks() override;
     Step step() const;
     int cornerCount() const { return int(corners_.size()); }
@@ -158,7 +159,8 @@ protected:
     QString stem() const override;
     QString stepPrompt() const override;
     void regionMade() override;
-    void stepClick(qrt95::PlanPoint& p) override;
+    void stepClick(qrt95::PlanPoint& p) override { ShabanCorner_Click(p); }
+    void ShabanCorner_Click(qrt95::PlanPoint& p);
     void clearValues() override;
 
 private:
@@ -175,7 +177,8 @@ public:
     enum class Step { PickRegion, PickEntry, PickTop, TypeSteps, TypeRise, KeyName };
     using KyoAttrCommand::KyoAttrCommand;
 
-    void move(const qrt95::PlanPoint& p) override;
+    void move(const qrt95::PlanPoint& p) override { AttrLine_Rubber(p); }
+    void AttrLine_Rubber(const qrt95::PlanPoint& p);
     qrt95::Entry typed(const QString& entry) override;
     qrt95::Entry keyed(const QString& text) override;
     void drawMarks() override;
@@ -189,6 +192,9 @@ protected:
     void clearValues() override;
 
 private:
+    // The entry line (昇口) and the top line (トップ) picked on the region's outline.
+    void StairNobori_Click(qrt95::PlanPoint& p);
+    void StairTop_Click(qrt95::PlanPoint& p);
     void askName();
 
     Step step_ = Step::PickEntry;
@@ -212,7 +218,8 @@ protected:
     QString stem() const override;
     QString stepPrompt() const override;
     void regionMade() override;
-    void stepClick(qrt95::PlanPoint& p) override;
+    void stepClick(qrt95::PlanPoint& p) override { Arch_Click(p); }
+    void Arch_Click(qrt95::PlanPoint& p);
     void clearValues() override;
 
 private:
@@ -240,6 +247,8 @@ public:
     QString name() const override { return kCmdLineDeleteRect; }
     QString prompt() const override;
     void start() override;
+    void click(qrt95::PlanPoint& p) override { KyoSenRect_DeleteClick(p); }
+    void KyoSenRect_DeleteClick(qrt95::PlanPoint& p) { KyoBoxCommand::click(p); }
     void cancel() override;
 
 protected:
@@ -255,7 +264,8 @@ public:
     QString name() const override { return kCmdLineDeleteOne; }
     QString prompt() const override { return QStringLiteral("削除する境界線を指示して下さい。"); }
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { KyoSenElem_DeleteClick(p); }
+    void KyoSenElem_DeleteClick(qrt95::PlanPoint& p);
 };
 
 // 領域境界線作図: temporary lines parallel to a grid line at a typed distance, optionally turned
@@ -269,9 +279,12 @@ public:
     QString name() const override { return kCmdKyoSenOfs; }
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
-    void move(const qrt95::PlanPoint& p) override;
-    qrt95::Entry typed(const QString& entry) override;
+    void click(qrt95::PlanPoint& p) override { KyoSenOfs_Click(p); }
+    void KyoSenOfs_Click(qrt95::PlanPoint& p);
+    void move(const qrt95::PlanPoint& p) override { KyoSenOfs_Rubber(p); }
+    void KyoSenOfs_Rubber(const qrt95::PlanPoint& p);
+    qrt95::Entry typed(const QString& entry) override { return KyoSenOfs_Distance(entry); }
+    qrt95::Entry KyoSenOfs_Distance(const QString& entry);
     bool stepBack(const qrt95::PlanPoint& at) override;
     void cancel() override;
     // 境界仮線終了: on to the real lines between the crossing marks.
@@ -309,8 +322,10 @@ public:
     QString name() const override { return kCmdKyoSenJitu; }
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
-    void move(const qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { KyoSenJitu_Click(p); }
+    void KyoSenJitu_Click(qrt95::PlanPoint& p);
+    void move(const qrt95::PlanPoint& p) override { KyoSenJitu_Rubber(p); }
+    void KyoSenJitu_Rubber(const qrt95::PlanPoint& p);
     bool stepBack(const qrt95::PlanPoint& at) override;
     void cancel() override;
     // 実線終了.
@@ -333,6 +348,8 @@ public:
     QString name() const override { return mirror_ ? kCmdTaisyoCopy : kCmdHeikoCopy; }
     QString prompt() const override;
     void start() override;
+    void click(qrt95::PlanPoint& p) override { KyoSenCopy_Click(p); }
+    void KyoSenCopy_Click(qrt95::PlanPoint& p) { BoxCopyCommand::click(p); }
     void cancel() override;
     const std::vector<char>& marks() const { return sel_; }
 
@@ -363,7 +380,8 @@ public:
     QString name() const override { return kCmdJwPick; }
     QString prompt() const override { return prompt_; }
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { JwLine_PickClick(p); }
+    void JwLine_PickClick(qrt95::PlanPoint& p);
     bool stepBack(const qrt95::PlanPoint& at) override;
     void cancel() override;
     // JW 取込 閉じる.

@@ -56,7 +56,7 @@ void KyoCopyCommand::clearMarks() { sel_.assign(w.Floor.Data.KyoSen.size(), 0); 
 void KyoCopyCommand::boxDone(const KyoBox& box, const qrt95::PlanPoint& last)
 {
     const std::vector<LineArc>& lines = w.Floor.Data.KyoSen;
-    sel_ = area::KyoSenSel_Rect(lines, {box.x1, box.y1}, {box.x2, box.y2});
+    sel_ = area::KyoSenCopy_RectSelect(lines, {box.x1, box.y1}, {box.x2, box.y2});
     for (size_t i = 0; i < lines.size(); ++i)
         if (sel_[i])
             lineDraw(lines[i], kKyoCopyColour);
@@ -67,7 +67,7 @@ void KyoCopyCommand::selectionClick(const qrt95::PlanPoint& p)
 {
     const std::vector<LineArc>& lines = w.Floor.Data.KyoSen;
     const std::vector<char> before = sel_;
-    area::KyoSenSel_Toggle(lines, sel_, {p.x, p.y});
+    area::KyoSenCopy_SelToggle(lines, sel_, {p.x, p.y});
     for (size_t i = 0; i < lines.size(); ++i)
         if (sel_[i] != before[i])
             lineDraw(lines[i], sel_[i] ? kKyoCopyColour : kKyoLineColour);
@@ -88,7 +88,7 @@ void KyoCopyCommand::copyMirrored(const LineArc& m)
     area::CopyResult r;
     {
         qrt95::PlanBusy busy(w);
-        r = area::KyoSen_MirrorCopy(w.Floor, sel_, LineArc{m.x1, m.y1, 0, m.x2, m.y2});
+        r = area::KyoSen_TaisyoCopy(w.Floor, sel_, LineArc{m.x1, m.y1, 0, m.x2, m.y2});
     }
     if (r == area::CopyResult::Overlap) {
         copied(before);   // the copies made before the refused one stay
@@ -112,7 +112,7 @@ void KyoCopyCommand::copyMoved(float, float)
     area::CopyResult r;
     {
         qrt95::PlanBusy busy(w);
-        r = area::KyoSen_ParallelCopy(w.Floor, sel_, {base1_.x, base1_.y}, {base2_.x, base2_.y});
+        r = area::KyoSen_HeikoCopy(w.Floor, sel_, {base1_.x, base1_.y}, {base2_.x, base2_.y});
     }
     switch (r) {
     case area::CopyResult::NoMove:
@@ -152,7 +152,7 @@ void KyoCopyCommand::refused(const QString& text, const QString& title)
     vbui::MsgBox(text, vbui::vbOKOnly, title);
     copyDone();
     clearMarks();
-    w.WariCom_Click(0);
+    w.ViewButton_Click(qrt95::ViewButton::Redraw);
 }
 
 void KyoCopyCommand::cancel()

@@ -161,7 +161,7 @@ void KyoJwCommand::placed(std::vector<LineArc>& lines)
 
 // ------------------------------------------------------------------ taking lines
 
-void KyoJwCommand::click(qrt95::PlanPoint& p)
+void KyoJwCommand::JwLine_PickClick(qrt95::PlanPoint& p)
 {
     std::vector<LineArc>& lines = w.Floor.Data.KyoSen;
     for (const LineArc& g : w.JwSen) {
@@ -171,7 +171,7 @@ void KyoJwCommand::click(qrt95::PlanPoint& p)
             continue;
         if (int(lines.size()) >= qrt95::kMaxBoundaryLines)
             return;
-        w.Floor.Backup();
+        w.Undo_Backup();
         qrt95::Paint_Element(g, 0);
         qrt95::Paint_Element(g, kKyoLineColour);
         lines.push_back(g);

@@ -53,7 +53,7 @@ void KyoLineDeleteRectCommand::cancel()
 
 void KyoLineDeleteOneCommand::start() { qrt95::setShown(*w.ComHelpBotn, false); }
 
-void KyoLineDeleteOneCommand::click(qrt95::PlanPoint& p)
+void KyoLineDeleteOneCommand::KyoSenElem_DeleteClick(qrt95::PlanPoint& p)
 {
     qrt95::PlanBusy busy(w);
     area::KyoSen_DeleteAtClick(w.Floor, at(p));

@@ -14,6 +14,10 @@ public:
     explicit ClmKanHariCommand(qrt95::PlanCommandForm& window);
     QString name() const override { return kCmdClmKanHari; }
     void start() override;
+    void click(qrt95::PlanPoint& p) override { ClmKanHari_Pick(p); }
+    void ClmKanHari_Pick(qrt95::PlanPoint& p) { ColumnMemberCommand::click(p); }
+    void move(const qrt95::PlanPoint& p) override { ClmKanHari_Rubber(p); }
+    void ClmKanHari_Rubber(const qrt95::PlanPoint& p) { ColumnMemberCommand::move(p); }
     bool entryReady(const QString& entry) const override;
     void cancel() override;
 

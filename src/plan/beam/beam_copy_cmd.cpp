@@ -159,7 +159,7 @@ void BeamCopyCommand::finish(const BeamCopyResult& r)
     else if (r.full)
         vbui::MsgBox(kBeamsFull, vbui::vbOKOnly, mirror_ ? kTaisyoTitle : kHeikoTitle);
     if (r.refused())
-        w.WariCom_Click(0);
+        w.ViewButton_Click(qrt95::ViewButton::Redraw);
     w.BeamMenus_Enable(w.bemCount());
 }
 

@@ -57,6 +57,7 @@ void FrmBeam::Beams_Draw(int first)
     qrt95::Beam_Symbol_Draw(int16_t(drawn.size()), qrt95::BeamLines(drawn), kBeamWhite, nameColour);
 }
 
+// The whole beam plan (BeamPlan_Redraw).
 void FrmBeam::draw()
 {
     // One painter per canvas over the whole redraw.

@@ -170,7 +170,7 @@ void SakuzuHariCommand::redrawn()
 
 void SakuzuHariCommand::toPieces()
 {
-    w.Floor.BemUndo_Save();
+    w.Undo_Backup();
     BeamSite site = w.BeamSite_Make();
     std::vector<PlanPoint> marks;
     for (const GuidePoint& m : KasenTen_Collect(site, kari_.sets))
@@ -190,7 +190,7 @@ void KariBemCommand::piecesBuilt()
     togglesHide(w);
     {
         qrt95::PlanBusy busy(w);
-        w.Floor.BemUndo_Save();
+        w.Undo_Backup();
         std::vector<KariBeam> pieces = std::move(kari_.pieces);
         kari_.clear();
         KariBem_Join(pieces);

@@ -54,7 +54,9 @@ struct BeamKariHolder {
 };
 
 // 作図梁: a grid line, the direction (along it, or turned about a grid point on it), the first
-// face (distance or parallel line), the side and width of the second face.
+// face (distance or parallel line), the side and width of the second face. Its clicks
+// (SakuzuHari_Pick) and band (SakuzuHari_Rubber) are DrawnSetsCommand's; distanceTaken is
+// SakuzuHari_KyoriKettei, widthTaken SakuzuHari_HabaKettei.
 class SakuzuHariCommand final : private BeamKariHolder, public qrt95::DrawnSetsCommand<BeamCommand, BeamDrawn> {
 public:
     explicit SakuzuHariCommand(qrt95::PlanCommandForm& window);
@@ -82,6 +84,10 @@ protected:
 class KariBemCommand final : public qrt95::DrawnPieceCommand<BeamCommand, BeamDrawn> {
 public:
     using DrawnPieceCommand::DrawnPieceCommand;
+    void click(qrt95::PlanPoint& p) override { KariBem_Pick(p); }
+    void KariBem_Pick(qrt95::PlanPoint& p) { DrawnPieceCommand::click(p); }
+    void move(const qrt95::PlanPoint& p) override { HariJissen_Rubber(p); }
+    void HariJissen_Rubber(const qrt95::PlanPoint& p) { DrawnPieceCommand::move(p); }
 
 protected:
     void pieceAdded() override;

@@ -154,7 +154,7 @@ bool FrmBeam::Beam_Write()
 
 BeamSite FrmBeam::BeamSite_Make()
 {
-    BeamSite site{Floor, WallClmYuko == 1, WallSenYuko(), [this] { Beam_Write(); }};
+    BeamSite site{Floor, WallClmYuko == 1, WallSenYuko(), [this] { Beam_Write(); }, [this] { Undo_Backup(); }};
     return site;
 }
 

@@ -74,17 +74,24 @@ BeamJwCommand::BeamJwCommand(qrt95::PlanCommandForm& window) : BeamCommand(windo
     Waiting.onPlaced = [this](std::vector<LineArc>& lines, const PlanPoint&) { placed(lines); };
 }
 
-void BeamJwCommand::say(const QString& prompt)
+QString BeamJwCommand::prompt() const
 {
-    prompt_ = prompt;
-    w.Prompt_Show(prompt);
+    switch (ask_) {
+    case Ask::BasePoint: return kJwBasePrompt;
+    case Ask::FaceOrRegion: return kJwPickPrompt;
+    case Ask::Face1: return kJwFace1Prompt;
+    case Ask::Face2: return kJwFace2Prompt;
+    }
+    return QString();
 }
 
-void BeamJwCommand::label(const QString& text)
+void BeamJwCommand::say(Ask ask)
 {
-    qrt95::formState().WcLabelText = text;
-    qrt95::WCLabel_Show();
+    ask_ = ask;
+    w.Prompt_Show(prompt());
 }
+
+void BeamJwCommand::label(const QString& message) { qrt95::WCLabel_ShowMessage(message); }
 
 bool BeamJwCommand::saveFloorFile()
 {
@@ -154,7 +161,7 @@ void BeamJwCommand::mnuGetNewJW_Click()
     Waiting.set(std::move(usable));
     JwBemStart = w.bemCount();
     enterMode();
-    say(kJwBasePrompt);
+    say(Ask::BasePoint);
 }
 
 void BeamJwCommand::mnuUseJWdata_Click()
@@ -181,8 +188,8 @@ void BeamJwCommand::mnuUseJWdata_Click()
     JwBemStart = w.bemCount();
     FirstFace = LineArc{};
     enterMode();
-    w.WariCom_Click(0);
-    say(kJwPickPrompt);
+    w.ViewButton_Click(qrt95::ViewButton::Redraw);
+    say(Ask::FaceOrRegion);
     label(kJwDeleteLabel);
     JwPick_Collect();
 }
@@ -195,7 +202,7 @@ void BeamJwCommand::placed(std::vector<LineArc>& lines)
     FirstFace = LineArc{};
     saveFloorFile();
     w.Plan_Redraw();
-    say(kJwPickPrompt);
+    say(Ask::FaceOrRegion);
     label(kJwDeleteLabel);
     JwPick_Collect();
 }
@@ -285,7 +292,8 @@ void BeamJwCommand::regionBeam(const JwPair& pair)
         Beam_FromKariBem(site, KariBeam{pair.width, pair.centre, pair.a, pair.b});
         w.Beams_Draw();
     }
-    label(JwRegion_Message(pair));
+    qrt95::formState().WcLabelText = JwRegion_Message(pair);
+    qrt95::WCLabel_Show();
 }
 
 void BeamJwCommand::JwBeam_Pick(float x, float y)
@@ -294,7 +302,7 @@ void BeamJwCommand::JwBeam_Pick(float x, float y)
         return;
     // A click between two faces: a guide line once a region beam was taken back, else a beam
     // while no guide line is listed or pending.
-    const bool regionGuide = qrt95::formState().WcLabelText == kJwGuideLabel && prompt_ == kJwPickPrompt;
+    const bool regionGuide = qrt95::WCLabel_Says(kJwGuideLabel) && ask_ == Ask::FaceOrRegion;
     if (regionGuide || (!isFirstFaceSet() && guides().empty())) {
         const JwPair pair = JwPair_AroundPoint(Sen, x, y);
         if (pair.found) {
@@ -315,20 +323,20 @@ void BeamJwCommand::JwBeam_Pick(float x, float y)
         picked = PickLines[size_t(j - 1)];
     else
         return;
-    if (prompt_.contains(kJwFace1Prompt)) {
+    if (asksFace1()) {
         LineArc face;
         if (!JwFirstFace(picked, x, y, guides(), face))
             return;
         FirstFace = face;
         xorTeal(FirstFace);
-        say(kJwFace2Prompt);
+        say(Ask::Face2);
         return;
     }
-    if (prompt_ != kJwFace2Prompt)
+    if (ask_ != Ask::Face2)
         return;
     const JwBeamSecondPick second = JwSecondFace(FirstFace, picked, x, y);
     if (second.made && guideAdd(second.kasen, x, y, true))
-        say(kJwFace1Prompt);
+        say(Ask::Face1);
 }
 
 bool BeamJwCommand::lineDelete(const PlanPoint& at)
@@ -351,9 +359,9 @@ bool BeamJwCommand::stepBack(const PlanPoint& at)
         return true;
     }
     // The pick's own step back: the last guide line, the last region beam, the pending face.
-    if (prompt_.contains(kJwFace1Prompt) && !guides().empty()) {
+    if (asksFace1() && !guides().empty()) {
         guideTakeBack();
-    } else if (prompt_.contains(kJwFace1Prompt) && w.bemCount() > JwBemStart) {
+    } else if (asksFace1() && w.bemCount() > JwBemStart) {
         const LineArc& c = w.Floor.beam(w.bemCount()).Sin;
         float mx = 0, my = 0;
         qrt95::Element_MidPoint(c.x1, c.y1, c.R, c.x2, c.y2, mx, my);
@@ -363,28 +371,28 @@ bool BeamJwCommand::stepBack(const PlanPoint& at)
             del->click(mid);
         label(kJwGuideLabel);
         return true;
-    } else if (prompt_ == kJwFace2Prompt) {
+    } else if (ask_ == Ask::Face2) {
         firstFaceDrop();
-        say(kJwPickPrompt);
+        say(Ask::FaceOrRegion);
     }
     // A placed line under the pointer is deleted (in memory; the file keeps it until the close).
-    if (qrt95::formState().WcLabelText == kJwDeleteLabel && lineDelete(at)) {
+    if (qrt95::WCLabel_Says(kJwDeleteLabel) && lineDelete(at)) {
         if (Sen.empty())
             SijiEndCom_Click();
         return true;
     }
     // The cancel steps back once more within the mode.
-    if (prompt_ == kJwFace2Prompt) {
+    if (ask_ == Ask::Face2) {
         firstFaceDrop();
-        say(guides().empty() ? kJwPickPrompt : kJwFace1Prompt);
-    } else if (prompt_ == kJwFace1Prompt && !guides().empty()) {
+        say(guides().empty() ? Ask::FaceOrRegion : Ask::Face1);
+    } else if (ask_ == Ask::Face1 && !guides().empty()) {
         // The last guide line goes back to its first face.
         const Kasen k = guides().back();
         if (k.Haba > 0)
             xorTeal(k.B);
         guides().pop_back();
         FirstFace = k.A;   // stays drawn
-        say(kJwFace2Prompt);
+        say(Ask::Face2);
     }
     return true;
 }
@@ -419,7 +427,8 @@ void BeamJwCommand::leaveMode()
     Waiting.discard();
     PickLines.clear();
     JwBemStart = 0;
-    label(QString());
+    qrt95::formState().WcLabelText.clear();
+    qrt95::WCLabel_Show();
     qrt95::setShown(*w.SijiEndCom, false);
     qrt95::setShown(*w.ComWCLM, false);
     w.SijiEndCom->setCaption(QStringLiteral("指示終了"));
@@ -444,7 +453,8 @@ void BeamJwCommand::cancel()
     Waiting.discard();
     qrt95::setShown(*w.SijiEndCom, false);
     w.SijiEndCom->setCaption(QStringLiteral("指示終了"));
-    label(QString());
+    qrt95::formState().WcLabelText.clear();
+    qrt95::WCLabel_Show();
     closing_ = false;
 }
 

@@ -38,7 +38,7 @@ public:
     explicit BeamJwCommand(qrt95::PlanCommandForm& window);
 
     QString name() const override { return kCmdJwBeam; }
-    QString prompt() const override { return prompt_; }
+    QString prompt() const override;
     void click(qrt95::PlanPoint& p) override { JwBeam_Pick(p.x, p.y); }
     // The right button takes back the last guide line, the pending first face or the last region
     // beam, or deletes a placed line; the mode stays open.
@@ -68,8 +68,17 @@ public:
 private:
     // The waiting lines were placed: they are the floor's lines now.
     void placed(std::vector<qrt95::LineArc>& lines);
-    void say(const QString& prompt);
-    void label(const QString& text);
+    // What the prompt asks for.
+    enum class Ask {
+        BasePoint,      // 基準点を指示して下さい
+        FaceOrRegion,   // 梁１線を指示(領域ｸﾘｯｸで決定?): a first face line or a region click
+        Face1,          // 梁１線を指示: the first face line of the next guide line
+        Face2,          // 梁２線を指示
+    };
+    void say(Ask ask);
+    bool asksFace1() const { return ask_ == Ask::FaceOrRegion || ask_ == Ask::Face1; }
+    // A message constant on the canvas (WCLabel_Says tells it is still shown).
+    void label(const QString& message);
     void enterMode();
     void leaveMode();
     bool saveFloorFile();
@@ -84,7 +93,7 @@ private:
     void regionBeam(const JwPair& pair);
     bool lineDelete(const qrt95::PlanPoint& at);
 
-    QString prompt_ = kJwPickPrompt;
+    Ask ask_ = Ask::FaceOrRegion;
     bool modeOpen_ = false;
     bool closing_ = false;
 };

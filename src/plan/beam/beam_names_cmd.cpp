@@ -113,7 +113,7 @@ void BeamNameCommand::entryShow(const QString& text)
     labelsShow();
 }
 
-void BeamNameCommand::click(qrt95::PlanPoint& p)
+void BeamNameCommand::BemName_Pick(qrt95::PlanPoint& p)
 {
     const int k = Bem_AtPoint_Find(w, p.x, p.y);
     if (k == 0)
@@ -212,11 +212,11 @@ qrt95::Entry BeamNameCommand::keyed(const QString&)
     qrt95::setShown(*w.KeyPicture, false);
     qrt95::WariCom_Show();
     st.KeyText = o.keyText;
-    store(o.name);
+    BemName_Kettei(o.name);
     return qrt95::Entry::Taken;
 }
 
-void BeamNameCommand::store(const QString& name)
+void BeamNameCommand::BemName_Kettei(const QString& name)
 {
     widthDimDraw(0);
     questionMark(0);

@@ -31,7 +31,8 @@ public:
     QString name() const override { return kCmdHariName; }
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { BemName_Pick(p); }
+    void BemName_Pick(qrt95::PlanPoint& p);
     bool panelKey(int index) override;
     bool panelChar(int& keyAscii) override;
     qrt95::Entry keyed(const QString& text) override;
@@ -49,7 +50,7 @@ private:
     void widthDimDraw(int32_t colour) const;
     void questionMark(int32_t colour) const;
     void panelAtBeam();
-    void store(const QString& name);
+    void BemName_Kettei(const QString& name);
 
     Step step_ = Step::PickBeam;
     int selBem_ = 0;
@@ -65,7 +66,8 @@ public:
     QString name() const override { return kCmd2Enko; }
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { BeamCorner_Round(p); }
+    void BeamCorner_Round(qrt95::PlanPoint& p);
     qrt95::Entry typed(const QString& entry) override;
 
     Step step() const { return step_; }
@@ -89,7 +91,8 @@ public:
     QString name() const override { return kCmdKikaiAnchor; }
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { SijiBeamTan(p); }
+    void SijiBeamTan(qrt95::PlanPoint& p);
 
     int selected() const { return selBem_; }
 
@@ -103,7 +106,8 @@ public:
     using BeamCommand::BeamCommand;
     QString name() const override { return kCmdBeamReverse; }
     QString prompt() const override { return QString(); }
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { Beam_Reverse(p); }
+    void Beam_Reverse(qrt95::PlanPoint& p);
 };
 
 } // namespace plan

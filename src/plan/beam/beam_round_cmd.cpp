@@ -72,7 +72,7 @@ void BeamRoundCommand::calcOpen()
         w.CalcDspCombo->setText(mae);
 }
 
-void BeamRoundCommand::click(qrt95::PlanPoint& p)
+void BeamRoundCommand::BeamCorner_Round(qrt95::PlanPoint& p)
 {
     if (step_ == Step::FirstBeam) {
         k1_ = k2_ = 0;
@@ -166,7 +166,7 @@ void BeamAnchorCommand::start()
     qrt95::setShown(*w.ComHelpBotn, true);
 }
 
-void BeamAnchorCommand::click(qrt95::PlanPoint& p)
+void BeamAnchorCommand::SijiBeamTan(qrt95::PlanPoint& p)
 {
     selBem_ = Bem_AtPoint_Find(w, p.x, p.y);
     if (selBem_ == 0)
@@ -184,7 +184,7 @@ void BeamAnchorCommand::click(qrt95::PlanPoint& p)
 
 // ------------------------------------------------------------------ plain click
 
-void BeamReverseCommand::click(qrt95::PlanPoint& p)
+void BeamReverseCommand::Beam_Reverse(qrt95::PlanPoint& p)
 {
     for (BeamRec& b : w.Floor.beams) {
         if (!Beam_ReverseHit(b.Sin, p.x, p.y))

@@ -176,7 +176,7 @@ void FrmBeam::KeyLabels_Layout()
 
 // ------------------------------------------------------------------ toggles
 
-bool FrmBeam::WallSenYuko() const { return ComWsenYK->Caption() == kWallSenOn; }
+bool FrmBeam::WallSenYuko() const { return wallSenYuko_; }
 
 void FrmBeam::ComWCLM_Click()
 {
@@ -186,13 +186,9 @@ void FrmBeam::ComWCLM_Click()
 
 void FrmBeam::ComWsenYK_Click()
 {
-    if (ComWsenYK->Caption() == kWallSenOff) {
-        ComWsenYK->setCaption(kWallSenOn);
-        ComWsenYK->setBackColor(kBeamLightBlue);
-    } else if (ComWsenYK->Caption() == kWallSenOn) {
-        ComWsenYK->setCaption(kWallSenOff);
-        ComWsenYK->setBackColor(kBeamGrey);
-    }
+    wallSenYuko_ = !wallSenYuko_;
+    ComWsenYK->setCaption(wallSenYuko_ ? kWallSenOn : kWallSenOff);
+    ComWsenYK->setBackColor(wallSenYuko_ ? kBeamLightBlue : kBeamGrey);
 }
 
 void FrmBeam::WallToggles_Show()

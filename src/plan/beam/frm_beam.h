@@ -84,7 +84,7 @@ public:
 
     int bemCount() const { return Floor.bemCount(); }
     int clmCount() const { return Floor.columns.count; }
-    // The caption of ComWsenYK is the state: wall faces and boundary lines offered as reference lines.
+    // ComWsenYK reads "壁線有効": wall faces and boundary lines offered as reference lines.
     bool WallSenYuko() const;
     // Beam numbers written instead of names (during 要素削除).
     bool BeamNumbersShown() const;
@@ -142,6 +142,7 @@ public:
     bool wallColumnsOff() const { return WallClmYuko == 0; }
 
 private:
+    bool wallSenYuko_ = false;   // ComWsenYK's state; its caption and colour follow it
     // The menu items that start a command, with the command's name.
     std::vector<std::pair<vbui::MenuItem*, const QString*>> menuCommands() const;
     void buildMenus();

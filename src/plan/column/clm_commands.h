@@ -49,7 +49,8 @@ public:
     QString name() const override;
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { OkiCLM(p); }
+    void OkiCLM(qrt95::PlanPoint& p);
     void move(const qrt95::PlanPoint& p) override;
     qrt95::Entry typed(const QString& entry) override;
     void cancel() override;
@@ -61,7 +62,7 @@ public:
     void sizeEntryAt(const qrt95::PlanPoint& crossing, int16_t type);
 
 private:
-    void store(const QString& entry);
+    void OkiCLMKettei(const QString& entry);
     void restart();
 
     Step step_ = Step::PickCrossing;
@@ -78,7 +79,8 @@ public:
     QString name() const override;
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { ClmKobetu_Sakujyo(p); }
+    void ClmKobetu_Sakujyo(qrt95::PlanPoint& p);
 };
 
 // The box of the column window's box commands (two corners).
@@ -102,6 +104,10 @@ public:
     QString name() const override;
     QString prompt() const override;
     void start() override;
+    void click(qrt95::PlanPoint& p) override { ClmWaku_Siji(p); }
+    void ClmWaku_Siji(qrt95::PlanPoint& p) { ClmBoxCommand::click(p); }
+    // The delete of what lies wholly inside the box of the two corners (in any order).
+    void ClmWaku_Sakujyo(float x1, float y1, float x2, float y2);
 
 protected:
     void boxDone(const ClmBox& box, const qrt95::PlanPoint& last) override;
@@ -149,7 +155,8 @@ public:
     QString name() const override;
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { ClmName_Siji(p); }
+    void ClmName_Siji(qrt95::PlanPoint& p);
     qrt95::Entry keyed(const QString& text) override;
     void cancel() override;
     bool keepsMarks() const override { return true; }
@@ -162,7 +169,7 @@ public:
 
 private:
     bool targetValid() const;
-    void apply(QString& name);
+    void ClmName_Kettei(QString& name);
     void reopen(const QString& keyText);
     void notWall(const QString& message);
 

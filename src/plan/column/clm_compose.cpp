@@ -61,7 +61,7 @@ double degrees(double dx, double dy)
 }
 
 // Appends the pieces between consecutive sorted points that do not lie inside another member.
-bool split(const ClmFloorData& floor, TogoWork& work, const std::vector<ClmPoint>& pts, int member)
+bool TogoSen_Split(const ClmFloorData& floor, TogoWork& work, const std::vector<ClmPoint>& pts, int member)
 {
     for (size_t k = 0; k + 1 < pts.size(); ++k) {
         const ClmPoint& a = pts[k];
@@ -208,7 +208,7 @@ bool TogoSen_Collect(const ClmFloorData& floor, TogoWork& work)
                             std::swap(keys[i], keys[j]);
                             std::swap(pts[i], pts[j]);
                         }
-                if (!split(floor, work, pts, m))
+                if (!TogoSen_Split(floor, work, pts, m))
                     return false;
                 continue;
             }

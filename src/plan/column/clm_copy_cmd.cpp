@@ -113,7 +113,7 @@ void ClmCopyCmd::apply(const ClmPointMap& map)
         vbui::MsgBox(text, vbui::vbOKOnly, mirror_ ? kClmTaisyoTitle : QString());
         resetCycle();
         w.Prompt_Refresh();   // the busy text goes, so that the redraw runs
-        w.WariCom_Click(0);
+        w.ViewButton_Click(qrt95::ViewButton::Redraw);
         return;
     }
     w.Undo_Backup();
@@ -142,16 +142,20 @@ void ClmCopyCmd::noMove()
     qrt95::CmdIfm_Wait(w);
     resetCycle();
     w.Prompt_Refresh();   // the busy text goes, so that the redraw runs
-    w.WariCom_Click(0);
+    w.ViewButton_Click(qrt95::ViewButton::Redraw);
 }
 
-void ClmCopyCmd::copyMoved(float dx, float dy)
+void ClmCopyCmd::copyMoved(float dx, float dy) { ClmHeikoCopy(dx, dy); }
+
+void ClmCopyCmd::copyMirrored(const qrt95::LineArc& m) { ClmTaiSyoCopy(m); }
+
+void ClmCopyCmd::ClmHeikoCopy(float dx, float dy)
 {
     qrt95::CmdIfm_Wait(w);
     apply(ClmCopy_Translation(dx, dy));
 }
 
-void ClmCopyCmd::copyMirrored(const qrt95::LineArc& m)
+void ClmCopyCmd::ClmTaiSyoCopy(const qrt95::LineArc& m)
 {
     TaiSyoLine = qrt95::PickedElement{qrt95::kKindLine, m.x1, m.y1, 0, m.x2, m.y2};
     qrt95::CmdIfm_Wait(w);

@@ -14,6 +14,8 @@ public:
     QString name() const override;
     QString prompt() const override;
     void start() override;
+    void click(qrt95::PlanPoint& p) override { ClmCopy_Siji(p); }
+    void ClmCopy_Siji(qrt95::PlanPoint& p) { BoxCopyCommand::click(p); }
     void cancel() override;
 
     ClmSelection Sel;
@@ -36,6 +38,9 @@ private:
     void drawPart(int i, int32_t colour) const;
     void drawColumn(int k, int32_t colour) const;
     void highlightSelection() const;
+    // 平行コピー from base point 1 to base point 2, and 対称コピー about a straight grid line.
+    void ClmHeikoCopy(float dx, float dy);
+    void ClmTaiSyoCopy(const qrt95::LineArc& m);
 };
 
 } // namespace plan

@@ -49,7 +49,7 @@ QString ClmDeleteOneCommand::prompt() const { return QStringLiteral("削除す�
 
 void ClmDeleteOneCommand::start() { deleteStart(w); }
 
-void ClmDeleteOneCommand::click(qrt95::PlanPoint& p) { w.Floor_Delete(ClmKobetu_Marks(w.Floor, p.x, p.y)); }
+void ClmDeleteOneCommand::ClmKobetu_Sakujyo(qrt95::PlanPoint& p) { w.Floor_Delete(ClmKobetu_Marks(w.Floor, p.x, p.y)); }
 
 // ------------------------------------------------------------------ 矩囲削除
 
@@ -65,10 +65,15 @@ void ClmDeleteBoxCommand::start()
 
 void ClmDeleteBoxCommand::boxDone(const ClmBox& box, const qrt95::PlanPoint&)
 {
-    w.Floor_Delete(ClmWaku_Marks(w.Floor, box.x1, box.y1, box.x2, box.y2));
+    ClmWaku_Sakujyo(box.x1, box.y1, box.x2, box.y2);
     w.Bands_Erase();
     step_ = Step::PickFirstCorner;
     again_ = true;
+}
+
+void ClmDeleteBoxCommand::ClmWaku_Sakujyo(float x1, float y1, float x2, float y2)
+{
+    w.Floor_Delete(ClmWaku_Marks(w.Floor, x1, y1, x2, y2));
 }
 
 } // namespace plan

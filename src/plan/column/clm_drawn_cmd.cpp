@@ -119,7 +119,7 @@ void ClmDrawnCmd::drawKari() const
 
 // ------------------------------------------------------------------ clicks
 
-void ClmDrawnCmd::click(qrt95::PlanPoint& p)
+void ClmDrawnCmd::SakuzuCLM(qrt95::PlanPoint& p)
 {
     const float x = p.x, y = p.y;
     if (step_ == Step::PickVertices) {
@@ -207,14 +207,23 @@ void ClmDrawnCmd::sidePoint(float x, float y)
 
 void ClmDrawnCmd::move(const qrt95::PlanPoint& p)
 {
-    const float x = p.x, y = p.y;
-    if (step_ == Step::PickVertices) {
-        if (!Pick.choten.empty()) {
-            const ClmPt& last = Pick.choten.back();
-            w.Band(kVertexBand).show(qrt95::XorFigure::line(last.x, last.y, x, y));
-        }
-        return;
+    if (step_ == Step::PickVertices)
+        SakuzuCLMGuide(p.x, p.y);
+    else
+        SakuzuCLMHoukou(p);
+}
+
+void ClmDrawnCmd::SakuzuCLMGuide(float x, float y)
+{
+    if (!Pick.choten.empty()) {
+        const ClmPt& last = Pick.choten.back();
+        w.Band(kVertexBand).show(qrt95::XorFigure::line(last.x, last.y, x, y));
     }
+}
+
+void ClmDrawnCmd::SakuzuCLMHoukou(const qrt95::PlanPoint& p)
+{
+    const float x = p.x, y = p.y;
     if (step_ == Step::PickSide) {
         const LineArc e = arcOf(TaiSyo);
         float tx = x, ty = y;

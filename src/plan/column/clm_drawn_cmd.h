@@ -22,8 +22,13 @@ public:
     QString name() const override;
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { SakuzuCLM(p); }
+    void SakuzuCLM(qrt95::PlanPoint& p);
     void move(const qrt95::PlanPoint& p) override;
+    // The pointer bands: from the last vertex (SakuzuCLMGuide), the side arrow and the turned
+    // direction (SakuzuCLMHoukou).
+    void SakuzuCLMGuide(float x, float y);
+    void SakuzuCLMHoukou(const qrt95::PlanPoint& p);
     qrt95::Entry typed(const QString& entry) override;
     bool stepBack(const qrt95::PlanPoint& at) override;
     void endList() override { KariEndCom_Click(); }

@@ -92,13 +92,13 @@ ClmFloorData ClmData_ReadAll(const QString& partPath, const QString& togoPath)
     return d;
 }
 
-bool ClmUndo_Backup(const ClmFloorData& floor)
+bool CLMdataBackup(const ClmFloorData& floor)
 {
     const UndoNames n;
     return ClmData_WriteAll(n.partB, n.togoB, floor).isEmpty();
 }
 
-bool ClmUndo_Swap(ClmFloorData& floor)
+bool CLMdataRikabari(ClmFloorData& floor)
 {
     const UndoNames n;
     if (!vb::FileExists(n.partB) || !vb::FileExists(n.togoB))

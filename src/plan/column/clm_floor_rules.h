@@ -30,11 +30,11 @@ QString ClmScale_Text(const QString& entry);
 QString ClmFloor_Suffix(int floor);
 
 // The undo copy in the work folder: "PartCLMB.d8e" and "TogoCLMB.d8e" hold every part and
-// column in memory (no filter). ClmUndo_Backup writes them; ClmUndo_Swap exchanges the floor
+// column in memory (no filter). CLMdataBackup writes them; CLMdataRikabari exchanges the floor
 // in memory with them (the floor in memory becomes the copy). A copy that cannot be written
 // or read leaves the memory and the files as they were: both return false then.
-bool ClmUndo_Backup(const ClmFloorData& floor);
-bool ClmUndo_Swap(ClmFloorData& floor);
+bool CLMdataBackup(const ClmFloorData& floor);
+bool CLMdataRikabari(ClmFloorData& floor);
 
 // Both files of a floor at any two paths, read as the job readers read them.
 ClmFloorData ClmData_ReadAll(const QString& partPath, const QString& togoPath);

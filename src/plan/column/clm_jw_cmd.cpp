@@ -130,8 +130,7 @@ void ClmJwCmd::enterMode()
     w.Command_Start(kCmdJwCLM);
     prompt_ = kClmJwIdlePrompt;
     w.CMDdspLabel->setCaption(QStringLiteral(" JW柱作図 "));
-    qrt95::formState().WcLabelText = kClmJwDeleteLabel;
-    qrt95::WCLabel_Show();
+    qrt95::WCLabel_ShowMessage(kClmJwDeleteLabel);
     w.SijiEndCom->setCaption(kCloseCaption);
     qrt95::SijiEndCom_Place(0, 0);
 }
@@ -272,9 +271,8 @@ void ClmJwCmd::regionClick(float x, float y)
     newPartDrawn(r.part, x, y);
     w.SijiEndCom->setCaption(kRegionCaption);
     qrt95::SijiEndCom_Place(x, y);
-    if (qrt95::formState().CmdIfmText == kClmJwIdlePrompt) {
-        qrt95::formState().WcLabelText = kClmJwUndoLabel;
-        qrt95::WCLabel_Show();
+    if (prompt_ == kClmJwIdlePrompt) {
+        qrt95::WCLabel_ShowMessage(kClmJwUndoLabel);
     }
 }
 
@@ -336,7 +334,7 @@ void ClmJwCmd::leaveMode()
     w.setBackColor(kSystemColour);
     setShown(*w.SijiEndCom, false);
     Sen.clear();
-    w.WariCom_Click(0);
+    w.ViewButton_Click(qrt95::ViewButton::Redraw);
     w.Return_Menu();
     w.SijiEndCom->setCaption(QStringLiteral("指示終了"));
 }
@@ -381,8 +379,7 @@ void ClmJwCmd::rightClick(float x, float y)
         Sen.erase(Sen.begin() + std::ptrdiff_t(i));
         break;
     }
-    qrt95::FormServicesState& st = qrt95::formState();
-    if (w.Floor.partSu() > 0 && st.WcLabelText == kClmJwUndoLabel) {
+    if (w.Floor.partSu() > 0 && qrt95::WCLabel_Says(kClmJwUndoLabel)) {
         // The part just made by the region click is taken back.
         const ColumnPartRec& p = w.Floor.parts.back();
         if (p.TogoFlag == 0) {
@@ -396,8 +393,7 @@ void ClmJwCmd::rightClick(float x, float y)
         }
     }
     say(kClmJwIdlePrompt);
-    st.WcLabelText = kClmJwDeleteLabel;
-    qrt95::WCLabel_Show();
+    qrt95::WCLabel_ShowMessage(kClmJwDeleteLabel);
 }
 
 } // namespace plan

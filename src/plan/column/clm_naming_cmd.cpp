@@ -41,7 +41,7 @@ void ClmNamingCommand::start()
 
 bool ClmNamingCommand::targetValid() const { return target_ >= 1 && target_ <= w.Floor.clmSu(); }
 
-void ClmNamingCommand::click(qrt95::PlanPoint& p)
+void ClmNamingCommand::ClmName_Siji(qrt95::PlanPoint& p)
 {
     if (w.KeyPicture->isVisible())
         return;
@@ -86,7 +86,7 @@ void ClmNamingCommand::click(qrt95::PlanPoint& p)
     w.KeyDspText->SetFocus();
 }
 
-void ClmNamingCommand::apply(QString& name)
+void ClmNamingCommand::ClmName_Kettei(QString& name)
 {
     step_ = Step::PickColumn;
     if (!targetValid())
@@ -171,7 +171,7 @@ qrt95::Entry ClmNamingCommand::keyed(const QString&)
     }
     switch (r.action) {
     case ClmNameAction::Apply:
-        apply(r.name);
+        ClmName_Kettei(r.name);
         break;
     case ClmNameAction::Refuse:
         vbui::MsgBox(r.message, vbui::vbOKOnly, kClmNameTitle);

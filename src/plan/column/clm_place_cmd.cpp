@@ -56,7 +56,7 @@ void ClmPlaceCommand::start()
     qrt95::setShown(*w.ComHelpBotn, true);
 }
 
-void ClmPlaceCommand::click(qrt95::PlanPoint& p)
+void ClmPlaceCommand::OkiCLM(qrt95::PlanPoint& p)
 {
     int16_t snapped = 0;
     if (step_ == Step::PickCrossing) {
@@ -103,7 +103,7 @@ qrt95::Entry ClmPlaceCommand::typed(const QString& entry)
     entryOrPrevious(t);
     qrt95::CalcDspCombo_Add(w, t);
     st.CalcText = t;
-    store(t);
+    OkiCLMKettei(t);
     w.CalcDspCombo->setText(st.CalcText);
     return qrt95::Entry::Taken;
 }
@@ -116,7 +116,7 @@ void ClmPlaceCommand::restart()
     w.ClmMenus_Enable();
 }
 
-void ClmPlaceCommand::store(const QString& entry)
+void ClmPlaceCommand::OkiCLMKettei(const QString& entry)
 {
     qrt95::Marks_Erase();
     qrt95::FormServicesState& st = qrt95::formState();

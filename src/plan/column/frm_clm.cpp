@@ -50,11 +50,11 @@ frmCLM::frmCLM() : qrt95::PlanCommandForm(kName, clmOptions())
     Undo_Set(qrt95::WorkFileUndo(
         {},
         [this] {
-            if (!ClmUndo_Backup(Floor))
+            if (!CLMdataBackup(Floor))
                 vbui::MsgBox(QStringLiteral("元に戻すための控えを作業フォルダに書き込めませんでした。"),
                              vbui::vbExclamation, QStringLiteral("柱データ保存エラー"));
         },
-        [this] { ClmUndo_Swap(Floor); }));
+        [this] { CLMdataRikabari(Floor); }));
     // The name entry shows its text in the case of the panel's letter keys.
     KeyDspText->onChange = [this] {
         const QString t = KeyDspText->Text();

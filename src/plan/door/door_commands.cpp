@@ -21,6 +21,11 @@ float zuScale() { return qrt95::planView().ZuScale; }
 
 void kigoDigitRefused() { vbui::MsgBox(kKigoDigitText, vbui::vbExclamation, kKigoError); }
 
+// The band slots of the symbol band: its circle, the bar across it and the arrow from the wall.
+constexpr int kCircleBand = 0;
+constexpr int kBarBand = 1;
+constexpr int kWallArrowBand = 2;
+
 } // namespace
 
 DoorCommand::DoorCommand(qrt95::PlanCommandForm& window) : qrt95::PlanCommand(window), w(static_cast<frmDoor&>(window)) {}
@@ -32,12 +37,12 @@ void DoorCommand::symbolBand(float x, float y, const door::WallPoint* wall)
     circle.colour = kDoorYellow;
     qrt95::XorFigure line = qrt95::XorFigure::line(x - r, y, x + r, y);
     line.colour = kDoorYellow;
-    w.Band(0).show(circle);
-    w.Band(1).show(line);
+    w.Band(kCircleBand).show(circle);
+    w.Band(kBarBand).show(line);
     if (wall && (wall->x != x || wall->y != y))
-        w.Band(2).show(qrt95::XorFigure::arrow(wall->x, wall->y, x, y, 15, 3));
+        w.Band(kWallArrowBand).show(qrt95::XorFigure::arrow(wall->x, wall->y, x, y, 15, 3));
     else
-        w.Band(2).erase();
+        w.Band(kWallArrowBand).erase();
 }
 
 bool DoorCommand::takeWall(const qrt95::PlanPoint& p)

@@ -45,6 +45,8 @@ frmKJS::frmKJS() : qrt95::PlanCommandForm(kName, kjsOptions())
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::AnyCancels;
     routing.faultText = QStringLiteral("基準線ファイルを書き込めませんでした。");
     routing.faultTitle = kCaption;
+    // Return in the name box: the box's text is the name.
+    routing.keyBoxIsEntry = true;
     Document_Set(this);
     Panels_Draggable();
     buildMenus();

@@ -106,7 +106,6 @@ public:
 
     // ---- the scale menu and text-size button, and the import (kjs_parts.h) ----
     KjsParts& Parts() { return *parts_; }
-    void KeyDspText_KeyPress(int& keyAscii) override;
 
 private:
     void buildMenus();

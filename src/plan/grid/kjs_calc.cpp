@@ -1,4 +1,5 @@
 #include "plan/grid/kjs_calc.h"
+#include "plan/grid/kjs_commands.h"
 
 #include "shared/model/plancmd/plan_entry.h"
 
@@ -98,7 +99,7 @@ KjsEntry parallelEntry(const QString& entry, bool capDistances)
 KjsEntry Kjs_EntryFor(const QString& cmd, const QString& entry, double halfChord)
 {
     auto one = [&](int n) { return Calc_ValueText(entry, n); };
-    if (cmd == QStringLiteral("縮尺設定")) {
+    if (cmd == kCmdScaleSetting) {
         const QString v = one(5);
         const double s = vb::Val(v);
         if (s < 10 || s > 800)
@@ -107,7 +108,7 @@ KjsEntry Kjs_EntryFor(const QString& cmd, const QString& entry, double halfChord
         e.expression = true;
         return e;
     }
-    if (cmd == QStringLiteral("線上点")) {
+    if (cmd == kCmdSenjyoTen) {
         double d = 0, n = 0;
         QString dt, nt;
         if (timesForm(entry, d, n, dt, nt))
@@ -117,27 +118,27 @@ KjsEntry Kjs_EntryFor(const QString& cmd, const QString& entry, double halfChord
         const QString v = one(6);
         return vb::Val(v) == 0 ? refused() : valued(v + QStringLiteral("@1"));
     }
-    if (cmd == QStringLiteral("角度線")) {
+    if (cmd == kCmdKakudoSen) {
         const QString v = one(5);
         return vb::Val(v) <= 90 ? valued(v) : refused();
     }
-    if (cmd == QStringLiteral("普通平行線") || cmd == QStringLiteral("両端平行線"))
-        return parallelEntry(entry, cmd == QStringLiteral("普通平行線"));
-    if (cmd == QStringLiteral("半径円")) {
+    if (cmd == kCmdFutuuHeiko || cmd == kCmdRyotanHeiko)
+        return parallelEntry(entry, cmd == kCmdFutuuHeiko);
+    if (cmd == kCmdHankeiEn) {
         const QString v = one(6);
         return vb::Val(v) > 999999 ? refused() : valued(v);
     }
-    if (cmd == QStringLiteral("２点円弧")) {
+    if (cmd == kCmdNitenEnko) {
         const QString v = one(6);
         const double r = vb::Val(v);
         return halfChord > r || r > 999999 ? refused() : valued(v);
     }
-    if (cmd == QStringLiteral("２直円弧")) {
+    if (cmd == kCmdEnko2Sen) {
         const QString v = one(5);
         return vb::Val(v) >= 10 ? valued(v) : refused();
     }
     KjsEntry e = expressionPath(entry);
-    if (cmd == QStringLiteral("分割点")) {
+    if (cmd == kCmdDivideTen) {
         const double n = vb::Val(e.answer);
         if (n < 2 || n > 99)
             e.refused = true;

@@ -29,14 +29,15 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { YosoSNPO(p); }
+    void YosoSNPO(qrt95::PlanPoint& p);
     void redrawn() override;
 
     Step step() const { return step_; }
 
 private:
     // The position click laid onto an existing dimension under it.
-    void alignWithDimension(float& x, float& y);
+    void SnpoPoint(float& x, float& y);
     void clearValues() override;
 
     Step step_ = Step::PickElement;
@@ -50,7 +51,8 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { TenKanSNPO(p); }
+    void TenKanSNPO(qrt95::PlanPoint& p);
     void endList() override;
     void redrawn() override;
 
@@ -73,7 +75,8 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { SenKanSNPO(p); }
+    void SenKanSNPO(qrt95::PlanPoint& p);
     void endList() override;
 
     Step step() const { return step_; }
@@ -96,7 +99,8 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { KakudoSNPO(p); }
+    void KakudoSNPO(qrt95::PlanPoint& p);
     void redrawn() override;
 
     Step step() const { return step_; }

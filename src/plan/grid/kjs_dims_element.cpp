@@ -33,7 +33,7 @@ void ElementDimCommand::redrawn()
         markPicked();
 }
 
-void ElementDimCommand::click(PlanPoint& p)
+void ElementDimCommand::YosoSNPO(PlanPoint& p)
 {
     if (step_ == Step::PickElement) {
         if (!pickAt(p))
@@ -42,7 +42,7 @@ void ElementDimCommand::click(PlanPoint& p)
         step_ = Step::PickPosition;
         return;
     }
-    alignWithDimension(p.x, p.y);
+    SnpoPoint(p.x, p.y);
     const qrt95::PickedElement e = picked_;
     qrt95::GridDimension d;
     qrt95::Snpo_Make(w, arcOf(e), p.x, p.y, d, kKjsOlive);
@@ -51,7 +51,7 @@ void ElementDimCommand::click(PlanPoint& p)
     restart();
 }
 
-void ElementDimCommand::alignWithDimension(float& x, float& y)
+void ElementDimCommand::SnpoPoint(float& x, float& y)
 {
     qrt95::PlanBusy busy(w);
     for (const qrt95::GridDimension& d :
@@ -100,7 +100,7 @@ void PointDimCommand::redrawn()
 
 void PointDimCommand::endList() { step_ = Step::PickPosition; }
 
-void PointDimCommand::click(PlanPoint& p)
+void PointDimCommand::TenKanSNPO(PlanPoint& p)
 {
     float& x = p.x;
     float& y = p.y;

@@ -51,7 +51,7 @@ bool LineDimCommand::fits(const qrt95::PickedElement& p) const
     return fits && lines_.size() < kMaxChain;
 }
 
-void LineDimCommand::click(PlanPoint& p)
+void LineDimCommand::SenKanSNPO(PlanPoint& p)
 {
     if (step_ == Step::PickLine) {
         const qrt95::PickedElement picked = pick(p.x, p.y);
@@ -116,7 +116,7 @@ void AngleDimCommand::redrawn()
         draw(line2_, kKjsLightGrey);
 }
 
-void AngleDimCommand::click(PlanPoint& p)
+void AngleDimCommand::KakudoSNPO(PlanPoint& p)
 {
     if (step_ == Step::PickPosition) {
         qrt95::GridDimension d;

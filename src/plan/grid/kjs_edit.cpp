@@ -72,9 +72,10 @@ bool ontoElement(const PickedElement& picked, float x, float y, bool within, dou
 // Replaces the element in the working grid-line file by its two pieces (the undo copies taken
 // first) and draws them; dropDegenerate (the intersection delete) also leaves out empty pieces and
 // takes the element's own drawing off.
-void splitElement(const PickedElement& e, const LineArc& p1, const LineArc& p2, bool dropDegenerate)
+void Data2Chng(qrt95::PlanCommandForm& w, const PickedElement& e, const LineArc& p1, const LineArc& p2,
+               bool dropDegenerate)
 {
-    qrt95::GridFiles_Backup();
+    w.Undo_Backup();
     if (dropDegenerate)
         qrt95::Shape_Draw(e.kind, e.x1, e.y1, e.r, e.x2, e.y2, 0, 0);
     const QVector<GridLine> pieces = GridLines_Split(e.x1, e.y1, e.x2, e.y2, p1.x1, p1.y1, p1.x2, p1.y2, p2.x1,
@@ -129,7 +130,7 @@ void CutCommand::click(PlanPoint& p)
     snap(mx, my);   // its marker only
     draw(e, 0);
     draw(cutter_, 0);
-    splitElement(e, p1, p2, false);
+    Data2Chng(w, e, p1, p2, false);
     draw(cutter_, kKjsYellow);
     restart();
 }
@@ -281,7 +282,7 @@ void IntersectionDeleteCommand::click(PlanPoint& p)
         return;
     }
     w.Undo_Backup();
-    splitElement(e, p1, p2, true);
+    Data2Chng(w, e, p1, p2, true);
 }
 
 } // namespace plan

@@ -86,7 +86,7 @@ void StraightLineCommand::start()
     fresh_ = true;
 }
 
-void StraightLineCommand::click(qrt95::PlanPoint& p)
+void StraightLineCommand::NitenSen(qrt95::PlanPoint& p)
 {
     if (step_ == Step::PickStart) {
         const bool snapped = snap(p.x, p.y);
@@ -162,7 +162,7 @@ void AngleLineCommand::reset()
 
 void AngleLineCommand::start() { reset(); }
 
-void AngleLineCommand::click(qrt95::PlanPoint& p)
+void AngleLineCommand::KakudoSen(qrt95::PlanPoint& p)
 {
     reference_ = 0;
     switch (step_) {
@@ -205,7 +205,7 @@ void AngleLineCommand::pickReference(const qrt95::PlanPoint& p)
     kjs_.SijiY2 = ref.y2;
 }
 
-void AngleLineCommand::move(const qrt95::PlanPoint& p)
+void AngleLineCommand::KakudoGuide(const qrt95::PlanPoint& p)
 {
     if (step_ != Step::PickDirection)
         return;
@@ -225,13 +225,13 @@ qrt95::Entry AngleLineCommand::typed(const QString& entry)
 {
     QString answer;
     kjs_.KjsCalc_Complete(entry, answer, [this](const KjsEntry&, QString& a) {
-        finish(a.toDouble());
+        KakudoKettei(a.toDouble());
         a.clear();
     });
     return answer == qrt95::kCalcRefused ? qrt95::Entry::Refused : qrt95::Entry::Taken;
 }
 
-void AngleLineCommand::finish(double angle)
+void AngleLineCommand::KakudoKettei(double angle)
 {
     double ex = 0, ey = 0;
     AngleLine_End(base_.x, base_.y, baseRay_, pointerAngle_, angle, lengthAt_.x, lengthAt_.y, ex, ey);

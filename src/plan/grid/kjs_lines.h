@@ -18,7 +18,8 @@ public:
     QString name() const override;
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { NitenSen(p); }
+    void NitenSen(qrt95::PlanPoint& p);
     void move(const qrt95::PlanPoint& p) override;
     bool keepsMarks() const override { return true; }
 
@@ -47,8 +48,10 @@ public:
     QString name() const override;
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
-    void move(const qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { KakudoSen(p); }
+    void KakudoSen(qrt95::PlanPoint& p);
+    void move(const qrt95::PlanPoint& p) override { KakudoGuide(p); }
+    void KakudoGuide(const qrt95::PlanPoint& p);
     qrt95::Entry typed(const QString& entry) override;
     bool keepsMarks() const override { return true; }
 
@@ -58,7 +61,7 @@ public:
 
 private:
     void pickReference(const qrt95::PlanPoint& p);
-    void finish(double angle);
+    void KakudoKettei(double angle);
     void reset();
 
     frmKJS& kjs_;

@@ -48,15 +48,26 @@ void SelectionCommand::transform(const KjsTransform& t)
     rewrite(g);
 }
 
+void SelectionCommand::HeikoIdo(float mvx, float mvy) { transform(KjsTransform{false, mvx, mvy, 0, 0, 0}); }
+
+void SelectionCommand::HeikoCopy(float mvx, float mvy) { transform(KjsTransform{false, mvx, mvy, 0, 0, 0}); }
+
+void SelectionCommand::Kaiten_Ido(double sweep) { transform(KjsTransform{true, 0, 0, centre_.x, centre_.y, sweep}); }
+
+void SelectionCommand::Kaiten_Copy(double sweep) { transform(KjsTransform{true, 0, 0, centre_.x, centre_.y, sweep}); }
+
 void SelectionCommand::moveEnd(qrt95::PlanPoint& p)
 {
     snap(p.x, p.y);
     kjs_.Band(kMoveBand).erase();
-    transform(KjsTransform{false, p.x - base_.x, p.y - base_.y, 0, 0, 0});
+    if (copies())
+        HeikoCopy(p.x - base_.x, p.y - base_.y);
+    else
+        HeikoIdo(p.x - base_.x, p.y - base_.y);
     reset();
 }
 
-void SelectionCommand::rotationGuide(const qrt95::PlanPoint& p)
+void SelectionCommand::Kaiten_Guide(const qrt95::PlanPoint& p)
 {
     const double radius = std::hypot(p.x - centre_.x, p.y - centre_.y);
     const double sweep = Rotation_Angle(startAngle_, kjsgeom::dirTo(centre_.x, centre_.y, p.x, p.y));
@@ -67,7 +78,10 @@ void SelectionCommand::rotationEnd(qrt95::PlanPoint& p)
 {
     snap(p.x, p.y);
     const double sweep = Rotation_Angle(startAngle_, kjsgeom::dirTo(centre_.x, centre_.y, p.x, p.y));
-    transform(KjsTransform{true, 0, 0, centre_.x, centre_.y, sweep});
+    if (copies())
+        Kaiten_Copy(sweep);
+    else
+        Kaiten_Ido(sweep);
     kjs_.Band(kGuideBand).erase();
     kjs_.Band(kRefBand).erase();
     qrt95::Marks_Erase();
@@ -84,7 +98,7 @@ void SelectionCommand::mirrorLine(const qrt95::PlanPoint& p)
         qrt95::Marks_Erase();
         QVector<qrt95::GridLine> lines = qrt95::GridLines_Read(kjsWorkPath(kLineA));
         QVector<qrt95::GridLine> result;
-        if (Mirror_Copy(lines, base.x1, base.y1, base.x2, base.y2, result)) {
+        if (Taisyo_Copy(lines, base.x1, base.y1, base.x2, base.y2, result)) {
             for (qrt95::GridLine& r : lines) {
                 r.flag = 0;
                 draw(r.kind, r.e, kKjsYellow);

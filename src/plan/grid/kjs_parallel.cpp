@@ -55,6 +55,7 @@ QString ParallelLineCommand::prompt() const
 void ParallelLineCommand::reset()
 {
     fresh_ = false;
+    guided_ = false;
     step_ = Step::PickReference;
     reference_ = {};
     pickedAt_ = side_ = {};
@@ -70,16 +71,16 @@ void ParallelLineCommand::start()
 
 bool ParallelLineCommand::takesKeyClicks() const
 {
-    return step_ == Step::PickSide && qrt95::formState().CmdIfmText == qrt95::kDirectionPrompt;
+    return step_ == Step::PickSide && guided_;
 }
 
 void ParallelLineCommand::move(const qrt95::PlanPoint& p)
 {
-    if (step_ == Step::PickSide)
-        qrt95::Direction_Show(p.x, p.y);
+    if (step_ == Step::PickSide && qrt95::Direction_Show(p.x, p.y))
+        guided_ = true;
 }
 
-void ParallelLineCommand::click(qrt95::PlanPoint& p)
+void ParallelLineCommand::HeikoSen(qrt95::PlanPoint& p)
 {
     switch (step_) {
     case Step::PickReference:
@@ -111,6 +112,7 @@ void ParallelLineCommand::pickReference(const qrt95::PlanPoint& p)
     reference_ = qrt95::LineArc{w.SijiX1, w.SijiY1, w.SijiR, w.SijiX2, w.SijiY2};
     pickedAt_ = qrt95::PlanPoint{x, y};
     step_ = Step::PickSide;
+    guided_ = false;
 }
 
 qrt95::Entry ParallelLineCommand::typed(const QString& entry)
@@ -125,7 +127,7 @@ qrt95::Entry ParallelLineCommand::typed(const QString& entry)
             step_ = Step::PickEnd1;
             return;
         }
-        copies(e.blok);
+        HeikoKettei(e.blok);
     });
     return answer == qrt95::kCalcRefused ? qrt95::Entry::Refused : qrt95::Entry::Taken;
 }
@@ -140,7 +142,7 @@ void ParallelLineCommand::unmark()
     kjs_.DirectionArrow_Erase();
 }
 
-void ParallelLineCommand::copies(const QVector<QString>& blok)
+void ParallelLineCommand::HeikoKettei(const QVector<QString>& blok)
 {
     unmark();
     kjs_.Undo_Backup();

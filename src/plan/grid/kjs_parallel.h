@@ -20,7 +20,8 @@ public:
     QString name() const override;
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { HeikoSen(p); }
+    void HeikoSen(qrt95::PlanPoint& p);
     void move(const qrt95::PlanPoint& p) override;
     qrt95::Entry typed(const QString& entry) override;
     void cancel() override;
@@ -31,7 +32,7 @@ public:
 private:
     void pickReference(const qrt95::PlanPoint& p);
     void pickEnd(qrt95::PlanPoint& p);
-    void copies(const QVector<QString>& blok);
+    void HeikoKettei(const QVector<QString>& blok);
     void between();
     // The picked reference and the end boundaries get back their plain look.
     void unmark();
@@ -41,6 +42,7 @@ private:
     const bool betweenEnds_;
     Step step_ = Step::PickReference;
     bool fresh_ = false;        // started from the menu, nothing picked yet
+    bool guided_ = false;       // the side arrow has shown its prompt in this side step
     qrt95::LineArc reference_{};
     qrt95::PlanPoint pickedAt_{}, side_{};
     QString answer_;            // the distances as the entry table read them ("1200@6" …)

@@ -4,7 +4,6 @@
 #include "plan/grid/kjs_dims.h"
 #include "plan/grid/kjs_edit.h"
 #include "plan/grid/kjs_names.h"
-#include "shared/ui/forms/form_state.h"
 
 namespace plan {
 
@@ -30,15 +29,6 @@ void frmKJS::registerFurtherCommands()
     addEditCommands(*this);
     addDimensionCommands(*this);
     addNameCommand(*this);
-}
-
-void frmKJS::KeyDspText_KeyPress(int& keyAscii)
-{
-    // Return in the name box: what was typed into the box becomes the entry (the panel's keys
-    // rebuild the box from the entry), then the panel's Enter.
-    if (keyAscii == 13)
-        qrt95::formState().KeyText = KeyDspText->Text();
-    qrt95::PlanCommandForm::KeyDspText_KeyPress(keyAscii);
 }
 
 } // namespace plan

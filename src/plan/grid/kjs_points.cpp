@@ -38,7 +38,7 @@ QString SinglePointCommand::name() const { return kCmdTandokuTen; }
 
 QString SinglePointCommand::prompt() const { return QStringLiteral("点を指示して下さい。"); }
 
-void SinglePointCommand::click(qrt95::PlanPoint& p)
+void SinglePointCommand::TanDokuTen(qrt95::PlanPoint& p)
 {
     if (snap(p.x, p.y))
         return;   // a defined point is there already
@@ -62,7 +62,7 @@ void RelativePointCommand::reset()
     baseSnapped_ = false;
 }
 
-void RelativePointCommand::click(qrt95::PlanPoint& p)
+void RelativePointCommand::SoutaiTen(qrt95::PlanPoint& p)
 {
     // Also after an entry without a comma: the next click is a new base.
     baseSnapped_ = snap(p.x, p.y);
@@ -73,10 +73,10 @@ void RelativePointCommand::click(qrt95::PlanPoint& p)
 
 qrt95::Entry RelativePointCommand::typed(const QString& entry)
 {
-    return entered(entry, [this](QString& answer) { offsetsTyped(answer); });
+    return entered(entry, [this](QString& answer) { SoutaiKettei(answer); });
 }
 
-void RelativePointCommand::offsetsTyped(QString& answer)
+void RelativePointCommand::SoutaiKettei(QString& answer)
 {
     int dx = 0, dy = 0;
     const RelativeEntry r = Relative_Offsets(answer, dx, dy);
@@ -159,7 +159,7 @@ void DividePointCommand::reset()
     step_ = Step::PickElement;
 }
 
-void DividePointCommand::click(qrt95::PlanPoint& p)
+void DividePointCommand::DivideTen(qrt95::PlanPoint& p)
 {
     switch (step_) {
     case Step::PickElement:
@@ -192,10 +192,11 @@ void DividePointCommand::click(qrt95::PlanPoint& p)
 
 qrt95::Entry DividePointCommand::typed(const QString& entry)
 {
-    return entered(entry, [this](QString& answer) {
+    const auto DivideKettei = [this](QString& answer) {
         qrt95::Marks_Erase();
         storePoints(Divide_Points(arcOf(element_), pt(pickedAt_), pt(first_), pt(second_), vb::Val(answer)));
-    });
+    };
+    return entered(entry, DivideKettei);
 }
 
 // ---------------------------------------------------------------- points at an interval
@@ -219,7 +220,7 @@ void OnLinePointCommand::reset()
     step_ = Step::PickElement;
 }
 
-void OnLinePointCommand::click(qrt95::PlanPoint& p)
+void OnLinePointCommand::SenjyoTen(qrt95::PlanPoint& p)
 {
     switch (step_) {
     case Step::PickElement:
@@ -262,7 +263,7 @@ void OnLinePointCommand::pickDirection(qrt95::PlanPoint& p)
 
 qrt95::Entry OnLinePointCommand::typed(const QString& entry)
 {
-    return entered(entry, [this](QString& answer) {
+    const auto SenjyoKettei = [this](QString& answer) {
         double a = 0;
         int count = 0;
         if (!OnLine_Entry(answer, a, count)) {
@@ -271,7 +272,8 @@ qrt95::Entry OnLinePointCommand::typed(const QString& entry)
         }
         w.Band(kArrowBand).erase();
         storePoints(OnLine_Points(arcOf(element_), pt(pickedAt_), pt(first_), pt(second_), a, count));
-    });
+    };
+    return entered(entry, SenjyoKettei);
 }
 
 } // namespace plan

@@ -16,7 +16,8 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { TanDokuTen(p); }
+    void TanDokuTen(qrt95::PlanPoint& p);
 
     Step step() const { return Step::PickPoint; }
 };
@@ -29,13 +30,14 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { SoutaiTen(p); }
+    void SoutaiTen(qrt95::PlanPoint& p);
     qrt95::Entry typed(const QString& entry) override;
 
     Step step() const { return step_; }
 
 private:
-    void offsetsTyped(QString& answer);
+    void SoutaiKettei(QString& answer);
     void reset() override;
 
     Step step_ = Step::PickBase;
@@ -77,7 +79,8 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { DivideTen(p); }
+    void DivideTen(qrt95::PlanPoint& p);
     qrt95::Entry typed(const QString& entry) override;
 
     Step step() const { return step_; }
@@ -96,7 +99,8 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { SenjyoTen(p); }
+    void SenjyoTen(qrt95::PlanPoint& p);
     qrt95::Entry typed(const QString& entry) override;
 
     Step step() const { return step_; }

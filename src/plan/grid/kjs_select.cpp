@@ -93,19 +93,19 @@ void SelectionCommand::start()
 
 void SelectionCommand::cancel() { reset(); }
 
-void SelectionCommand::click(qrt95::PlanPoint& p)
+void SelectionCommand::WakuSakujyo(qrt95::PlanPoint& p)
 {
     switch (step_) {
     case Step::PickElements:
     case Step::AddOrRemove:
-        toggleAt(p);
+        YosoHani(p);
         return;
     case Step::PickFirstCorner:
         corner_ = p;
         step_ = Step::PickSecondCorner;
         return;
     case Step::PickSecondCorner:
-        selectBox(corner_, p);
+        WakuHani(corner_, p);
         kjs_.Band(kBoxBand).erase();
         placeEndButton(p);
         step_ = Step::AddOrRemove;
@@ -154,7 +154,7 @@ void SelectionCommand::move(const qrt95::PlanPoint& p)
         kjs_.Band(kMoveBand).show(qrt95::XorFigure::line(centre_.x, centre_.y, p.x, p.y));
         return;
     case Step::PickRotationEnd:
-        rotationGuide(p);
+        Kaiten_Guide(p);
         return;
     default:
         return;
@@ -165,7 +165,7 @@ void SelectionCommand::move(const qrt95::PlanPoint& p)
 void SelectionCommand::endList()
 {
     if (action_ == Action::Delete) {
-        deleteSelection();
+        Sakujyo();
         return;
     }
     if (action_ == Action::Mirror)
@@ -190,7 +190,7 @@ void SelectionCommand::placeEndButton(const qrt95::PlanPoint& p)
         qrt95::SijiEndCom_Place(p.x, p.y);
 }
 
-void SelectionCommand::toggleAt(qrt95::PlanPoint& p)
+void SelectionCommand::YosoHani(qrt95::PlanPoint& p)
 {
     qrt95::PlanBusy busy(kjs_);
     GridWork g = GridWork_Read();
@@ -212,7 +212,7 @@ void SelectionCommand::toggleAt(qrt95::PlanPoint& p)
     rewrite(g);
 }
 
-void SelectionCommand::selectBox(const qrt95::PlanPoint& a, const qrt95::PlanPoint& b)
+void SelectionCommand::WakuHani(const qrt95::PlanPoint& a, const qrt95::PlanPoint& b)
 {
     qrt95::PlanBusy busy(kjs_);
     GridWork g = GridWork_Read();
@@ -226,7 +226,7 @@ void SelectionCommand::selectBox(const qrt95::PlanPoint& a, const qrt95::PlanPoi
     rewrite(g);
 }
 
-void SelectionCommand::deleteSelection()
+void SelectionCommand::Sakujyo()
 {
     {
         qrt95::PlanBusy busy(kjs_);

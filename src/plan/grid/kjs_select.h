@@ -33,7 +33,8 @@ public:
     QString name() const override { return name_; }
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { WakuSakujyo(p); }
+    void WakuSakujyo(qrt95::PlanPoint& p);
     void move(const qrt95::PlanPoint& p) override;
     void endList() override;
     void cancel() override;
@@ -48,9 +49,9 @@ private:
     bool rotates() const { return action_ == Action::Rotate || action_ == Action::RotateCopy; }
 
     // ---- selection and delete (kjs_select.cpp) ----
-    void toggleAt(qrt95::PlanPoint& p);
-    void selectBox(const qrt95::PlanPoint& a, const qrt95::PlanPoint& b);
-    void deleteSelection();
+    void YosoHani(qrt95::PlanPoint& p);
+    void WakuHani(const qrt95::PlanPoint& a, const qrt95::PlanPoint& b);
+    void Sakujyo();
     void placeEndButton(const qrt95::PlanPoint& p);
     // The working files become the given records; the files before the step the undo copies.
     void rewrite(const GridWork& g);
@@ -61,7 +62,13 @@ private:
     void mirrorLine(const qrt95::PlanPoint& p);
     // Moves or copies the marked records and draws the change.
     void transform(const KjsTransform& t);
-    void rotationGuide(const qrt95::PlanPoint& p);
+    // The same by the command (transform copies for the copy commands): parallel move and copy
+    // by (mvx, mvy), rotation move and copy about the centre by the guide's sweep.
+    void HeikoIdo(float mvx, float mvy);
+    void HeikoCopy(float mvx, float mvy);
+    void Kaiten_Ido(double sweep);
+    void Kaiten_Copy(double sweep);
+    void Kaiten_Guide(const qrt95::PlanPoint& p);
     static void drawDim(qrt95::GridDimension d, int32_t colour);
 
     frmKJS& kjs_;

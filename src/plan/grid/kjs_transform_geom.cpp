@@ -139,7 +139,7 @@ LineArc mirrorElement(int16_t kind, const LineArc& e, float b1x, float b1y, floa
 
 } // namespace
 
-bool Mirror_Copy(const QVector<GridLine>& lines, float b1x, float b1y, float b2x, float b2y, QVector<GridLine>& out)
+bool Taisyo_Copy(const QVector<GridLine>& lines, float b1x, float b1y, float b2x, float b2y, QVector<GridLine>& out)
 {
     constexpr int kMergeLimit = 8000;
     QVector<GridLine> work;

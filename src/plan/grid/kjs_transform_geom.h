@@ -37,7 +37,7 @@ TransformPairs Transform_Apply(GridWork& w, const KjsTransform& t, bool copy);
 // elements (not the base line itself, nor a record whose first point lies on x = 0 or y = 0)
 // mirrored and added, every line and arc merged where lines overlap and dropped where 0.1 m
 // long or shorter; points kept. Every mark cleared. False when the list is too long to merge.
-bool Mirror_Copy(const QVector<qrt95::GridLine>& lines, float b1x, float b1y, float b2x, float b2y,
+bool Taisyo_Copy(const QVector<qrt95::GridLine>& lines, float b1x, float b1y, float b2x, float b2y,
                  QVector<qrt95::GridLine>& out);
 
 } // namespace plan

@@ -149,7 +149,7 @@ public:
     bool undoAllowed() const override;
     void reload() override;
     void commandEnded() override;
-    void viewButtonDone(int index) override;
+    void viewButtonDone(qrt95::ViewButton b) override;
 
     // ---- seismic slits (wall_slit_cmd.cpp) ----
     // 耐震スリット: refused until the openings list is finished.

@@ -167,7 +167,10 @@ std::array<qrt95::LineArc, 2> ClmKanCommand::guideLines() const
 
 void ClmKanCommand::widthOpened() { qrt95::setShown(*w.ComHCLM, false); }
 
-bool ClmKanCommand::widthTaken(const QString& entry, QString& width)
+bool ClmKanCommand::widthTaken(const QString& entry, QString& width) { return ClmKanKabe_AtuKettei(entry, width); }
+
+// The thickness read; memberMake then builds the wall.
+bool ClmKanCommand::ClmKanKabe_AtuKettei(const QString& entry, QString& width)
 {
     qrt95::FormServicesState& st = qrt95::formState();
     QString t = entryValue(entry);
@@ -198,7 +201,7 @@ void ClmKanCommand::memberMake(const QString& width, const std::array<qrt95::Lin
     if (atu > 0) {
         const auto at = [](const PlanPoint& p) { return ClmKanPoint{p.x, p.y}; };
         if (const auto k = ClmKan_Wall(w.Floor, at(p1()), at(p2()), at(side()), guides, atu)) {
-            if (Wall_Make(w.Floor, *k, kCmdClmKan) > 0)
+            if (Wall_Make(w.Floor, *k, qrt95::ColumnCrossFor::Wall) > 0)
                 w.Wall_Write();
         }
     }

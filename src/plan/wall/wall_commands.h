@@ -47,12 +47,17 @@ public:
     explicit ClmKanCommand(qrt95::PlanCommandForm& window);
     QString name() const override;
     void start() override;
+    void click(qrt95::PlanPoint& p) override { ClmKanKabe_Pick(p); }
+    void ClmKanKabe_Pick(qrt95::PlanPoint& p) { ColumnMemberCommand::click(p); }
+    void move(const qrt95::PlanPoint& p) override { ClmKanWall_Rubber(p); }
+    void ClmKanWall_Rubber(const qrt95::PlanPoint& p) { ColumnMemberCommand::move(p); }
 
 protected:
     bool columnPoint(qrt95::PlanPoint& p) override;
     std::array<qrt95::LineArc, 2> guideLines() const override;
     void widthOpened() override;
     bool widthTaken(const QString& entry, QString& width) override;
+    bool ClmKanKabe_AtuKettei(const QString& entry, QString& width);
     void memberMake(const QString& width, const std::array<qrt95::LineArc, 2>& guides) override;
     void restarted() override;
 };
@@ -65,7 +70,8 @@ public:
     QString name() const override;
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { WallZokusei_Begin(p); }
+    void WallZokusei_Begin(qrt95::PlanPoint& p);
     bool panelKey(int index) override;
     qrt95::Entry keyed(const QString& text) override;
     void cancel() override;
@@ -75,7 +81,7 @@ public:
 
 private:
     void highlight(bool on);
-    void store(const QString& text);
+    void WallZokusei_Set(const QString& text);
 
     Step step_ = Step::PickWall;
     int target_ = 0;
@@ -89,7 +95,8 @@ public:
     QString name() const override;
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { Wall_DeleteAtPoint(p); }
+    void Wall_DeleteAtPoint(qrt95::PlanPoint& p);
 };
 
 // The box of 矩囲削除, 平行コピー and 対称コピー: two corners with the box following the pointer.
@@ -138,7 +145,8 @@ public:
     QString name() const override;
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { WallEnko_Pick(p); }
+    void WallEnko_Pick(qrt95::PlanPoint& p);
     qrt95::Entry typed(const QString& entry) override;
     void cancel() override;
     Step step() const { return step_; }

@@ -88,7 +88,7 @@ std::optional<ProvisionalWall> WallDrawn::piece(const WallKari& kari, const Plan
     return arc.R > 0 ? WallPiece_Arc(set, s.x, s.y, e.x, e.y, arc.y2) : WallPiece_Straight(set, s.x, s.y, e.x, e.y);
 }
 
-std::vector<PlanPoint> WallKari_Marks(const WallFloor& floor, const std::vector<KariSenSet>& sets, const QString& nowCmd)
+std::vector<PlanPoint> WallKari_Marks(const WallFloor& floor, const std::vector<KariSenSet>& sets, qrt95::ColumnCrossFor crossFor)
 {
     std::vector<PlanPoint> pts;
     const WallColumns::Arrays& c = floor.columns.c;
@@ -105,7 +105,7 @@ std::vector<PlanPoint> WallKari_Marks(const WallFloor& floor, const std::vector<
         }
         vb::Array1<float> X(kMaxMarks), Y(kMaxMarks);
         int16_t n = 0;
-        qrt95::Column_CrossPts_Collect(nowCmd, e, floor.columns.count, c.Name, 1, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2,
+        qrt95::Column_CrossPts_Collect(crossFor, e, floor.columns.count, c.Name, 1, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2,
                                        n, X, Y);
         if (s.Atu > 10)
             qrt95::Wall_CrossPts_Collect(e, int16_t(floor.wallSu()), walls, n, X, Y);
@@ -212,12 +212,12 @@ void SakuzuWallCommand::redrawn()
         qrt95::setShown(*w.KariEndCom, true);
 }
 
-void SakuzuWallCommand::toPieces() { WallKari_ToJissen(w, kari_, name()); }
+void SakuzuWallCommand::toPieces() { WallKari_ToJissen(w, kari_, WallDrawn::kCrossFor); }
 
-void WallKari_ToJissen(frmWALL& w, WallKari& kari, const QString& nowCmd)
+void WallKari_ToJissen(frmWALL& w, WallKari& kari, qrt95::ColumnCrossFor crossFor)
 {
     w.Undo_Backup();
-    std::vector<PlanPoint> marks = WallKari_Marks(w.Floor, kari.sets, nowCmd);
+    std::vector<PlanPoint> marks = WallKari_Marks(w.Floor, kari.sets, crossFor);
     qrt95::setShown(*w.KariEndCom, false);
     qrt95::setShown(*w.ComHCLM, false);
     kari.toPieces(w, std::move(marks));
@@ -233,7 +233,7 @@ void WallJissenCommand::piecesBuilt()
         WallKari_JoinEnds(kari_.pieces);
         int made = 0;
         for (const ProvisionalWall& k : kari_.pieces)
-            made += Wall_Make(w.Floor, k, kCmdJissen);
+            made += Wall_Make(w.Floor, k, WallDrawn::kCrossFor);
         if (made > 0)
             w.Wall_Write();
         kari_.clear();

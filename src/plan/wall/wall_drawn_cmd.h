@@ -35,6 +35,8 @@ struct WallDrawn {
         QStringLiteral(" 壁の終点を指示。円弧の場合→円弧をｸﾘｯｸ"), QStringLiteral(" 円弧壁の終点を指示。")};
     // An end on the start takes the start back.
     static constexpr bool kSamePointRestarts = true;
+    // The columns the crossing points and the walls count: half columns only with HanClmFlag.
+    static constexpr qrt95::ColumnCrossFor kCrossFor = qrt95::ColumnCrossFor::DrawnWall;
 
     static std::array<const qrt95::LineArc*, 2> faces(const Set& s) { return {&s.Sen1, s.Atu > 0 ? &s.Sen2 : nullptr}; }
     static std::array<const qrt95::LineArc*, 2> sides(const Piece& k) { return {&k.L1, &k.L2}; }
@@ -50,19 +52,21 @@ using WallKari = qrt95::DrawnKari<WallDrawn>;
 // The candidate points of the sets: crossings of each set's centre line with the centre lines of
 // all sets, with the floor's column edges, and (for a set thicker than 10) with the walls' outlines.
 std::vector<qrt95::PlanPoint> WallKari_Marks(const WallFloor& floor, const std::vector<KariSenSet>& sets,
-                                             const QString& nowCmd);
+                                             qrt95::ColumnCrossFor crossFor);
 
 // Joins the pieces that meet end to end (not those continuing each other in a straight line):
 // their side lines are cut or extended to the corner.
 void WallKari_JoinEnds(std::vector<ProvisionalWall>& pieces);
 
 // 壁仮線終了: the candidate points of the sets shown and 壁実線作図 started (the undo copy taken
-// first). nowCmd names the command the points are gathered for (empty from the drafting-program
-// mode, where half columns take part).
-void WallKari_ToJissen(frmWALL& w, WallKari& kari, const QString& nowCmd);
+// first). crossFor: DrawnWall from 作図壁, Wall from the drafting-program mode (half columns
+// take part).
+void WallKari_ToJissen(frmWALL& w, WallKari& kari, qrt95::ColumnCrossFor crossFor);
 
 // 作図壁: reference line, side and distance of the first face, side and thickness of the wall. A
-// click on a grid point of the reference line turns the direction about it first.
+// click on a grid point of the reference line turns the direction about it first. Its clicks
+// (SakuzuWall_Pick), band (SakuzuWall_Rubber), distance (SakuzuWall_KyoriKettei) and thickness
+// (SakuzuWall_AtuKettei, finished by widthTaken) are the steps of DrawnSetsCommand.
 class SakuzuWallCommand final : public qrt95::DrawnSetsCommand<WallCommand, WallDrawn> {
 public:
     SakuzuWallCommand(qrt95::PlanCommandForm& window, WallKari& kari);
@@ -95,6 +99,10 @@ protected:
 class WallJissenCommand final : public qrt95::DrawnPieceCommand<WallCommand, WallDrawn> {
 public:
     using DrawnPieceCommand::DrawnPieceCommand;
+    void click(qrt95::PlanPoint& p) override { WallJissen_Pick(p); }
+    void WallJissen_Pick(qrt95::PlanPoint& p) { DrawnPieceCommand::click(p); }
+    void move(const qrt95::PlanPoint& p) override { WallJissen_Rubber(p); }
+    void WallJissen_Rubber(const qrt95::PlanPoint& p) { DrawnPieceCommand::move(p); }
 
 protected:
     void piecesBuilt() override;

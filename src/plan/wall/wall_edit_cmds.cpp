@@ -76,9 +76,9 @@ void WallAttrCommand::highlight(bool on)
     sidesXor(wr, kWallCyan);
 }
 
-void WallAttrCommand::click(PlanPoint& p)
+void WallAttrCommand::WallZokusei_Begin(PlanPoint& p)
 {
-    const int k = WallAt_Pick(w.Floor.walls, p.x, p.y);
+    const int k = WallZokusei_Pick(w.Floor.walls, p.x, p.y);
     if (k == 0)
         return;
     if (step_ == Step::TypeAttr && target_ >= 1 && target_ <= w.wallSu())
@@ -136,12 +136,12 @@ qrt95::Entry WallAttrCommand::keyed(const QString&)
         return qrt95::Entry::Taken;
     }
     if (c.kind == WallAttrCommit::Store)
-        store(c.text);
+        WallZokusei_Set(c.text);
     qrt95::WariCom_Show();
     return qrt95::Entry::Taken;
 }
 
-void WallAttrCommand::store(const QString& text)
+void WallAttrCommand::WallZokusei_Set(const QString& text)
 {
     qrt95::WallRec& wr = w.Floor.wall(target_);
     highlight(false);
@@ -173,7 +173,7 @@ void WallDeleteOneCommand::start()
     w.Plan_Redraw();
 }
 
-void WallDeleteOneCommand::click(PlanPoint& p)
+void WallDeleteOneCommand::Wall_DeleteAtPoint(PlanPoint& p)
 {
     const int k = WallAt_Pick(w.Floor.walls, p.x, p.y);
     if (k == 0)
@@ -291,7 +291,7 @@ void WallEnkoCommand::restart()
     hankeiMax_.clear();
 }
 
-void WallEnkoCommand::click(PlanPoint& p)
+void WallEnkoCommand::WallEnko_Pick(PlanPoint& p)
 {
     if (step_ == Step::TypeRadius)
         return;

@@ -266,7 +266,7 @@ void frmWALL::commandEnded()
     WallMenus_Enable();
 }
 
-void frmWALL::viewButtonDone(int)
+void frmWALL::viewButtonDone(qrt95::ViewButton)
 {
     // The floor's slit sheet stays only while slits are being placed.
     if (SlitPanels && Command_Name() != kCmdTaisinSlit)

@@ -40,11 +40,8 @@ void xorLine(const LineArc& e)
 
 bool isSet(const LineArc& e) { return e.x1 != 0 || e.y1 != 0 || e.x2 != 0 || e.y2 != 0; }
 
-void label(const QString& text)
-{
-    qrt95::formState().WcLabelText = text;
-    qrt95::WCLabel_Show();
-}
+// A message constant on the canvas (WCLabel_Says tells it is still shown).
+void label(const QString& message) { qrt95::WCLabel_ShowMessage(message); }
 
 } // namespace
 
@@ -61,13 +58,25 @@ WallJwCommand::Step WallJwCommand::step() const
 {
     if (!w.Jw.waiting.empty())
         return Step::PlaceLines;
-    return prompt_ == kJwSecondPrompt ? Step::PickSecond : Step::PickFirst;
+    return ask_ == Ask::Face2 ? Step::PickSecond : Step::PickFirst;
 }
 
-void WallJwCommand::say(const QString& prompt)
+QString WallJwCommand::prompt() const
 {
-    prompt_ = prompt;
-    w.Prompt_Show(prompt);
+    switch (ask_) {
+    case Ask::BasePoint: return kJwPlacePrompt;
+    case Ask::FaceOrRegion: return kJwIdlePrompt;
+    case Ask::FaceAgain: return QStringLiteral("壁１線を指示(壁領域ｸﾘｯｸで決定？)");
+    case Ask::Face1: return kJwFirstPrompt;
+    case Ask::Face2: return kJwSecondPrompt;
+    }
+    return QString();
+}
+
+void WallJwCommand::say(Ask ask)
+{
+    ask_ = ask;
+    w.Prompt_Show(prompt());
 }
 
 // ------------------------------------------------------------------ the menu
@@ -132,7 +141,7 @@ void WallJwCommand::mnuGetNewJW_Click()
     w.Jw.clear();
     w.Jw.waiting.set(taken);
     fileName_.clear();
-    prompt_ = kJwPlacePrompt;
+    ask_ = Ask::BasePoint;
     enterMode();
 }
 
@@ -152,9 +161,9 @@ void WallJwCommand::mnuKeptLines_Click(const QString& winPath)
         return;
     w.Jw.clear();
     w.Jw.placed = r.lines;
-    prompt_ = kJwIdlePrompt;
+    ask_ = Ask::FaceOrRegion;
     enterMode();
-    pickLines_ = JwPickLines(w.Floor);
+    pickLines_ = PickLine_Build(w.Floor);
     w.Plan_Redraw();
 }
 
@@ -163,11 +172,11 @@ void WallJwCommand::placed(const PlanPoint&)
     if (!qrt95::JwLines_WritePath(JwLines_File(qrt95::kJwWallPrefix, w.NowKai), w.Jw.placed))
         vbui::MsgBox(QStringLiteral("JW壁データを保存できませんでした。"), vbui::vbOKOnly,
                      QStringLiteral("JWデータ保存"));
-    pickLines_ = JwPickLines(w.Floor);
+    pickLines_ = PickLine_Build(w.Floor);
     w.Plan_Redraw();
     if (w.Command_Active() != this)
         w.Command_Start(kCmdJwWall);
-    say(kJwIdlePrompt);
+    say(Ask::FaceOrRegion);
 }
 
 // ------------------------------------------------------------------ clicks
@@ -178,14 +187,13 @@ void WallJwCommand::xorMen1()
         xorLine(men1_);
 }
 
-void WallJwCommand::click(PlanPoint& p)
+void WallJwCommand::JwWall_Pick(PlanPoint& p)
 {
     if (regionRunning_ || !w.Jw.waiting.empty())
         return;
     const float x = p.x, y = p.y;
-    qrt95::FormServicesState& st = qrt95::formState();
     // Rule A: after a wall was taken back, region clicks lay out double provisional lines.
-    if (w.WCLabel && w.WCLabel->Visible() && st.WcLabelText == kJwDoubleLabel) {
+    if (w.WCLabel && w.WCLabel->Visible() && qrt95::WCLabel_Says(kJwDoubleLabel)) {
         const JwDoubleSet d = JwWall_DoubleSet(w.Jw.placed, x, y);
         if (d.sides) {
             if (!d.fits)
@@ -232,7 +240,7 @@ void WallJwCommand::click(PlanPoint& p)
         if (!found)
             return;
     }
-    if (prompt_.contains(kJwFirstPrompt)) {
+    if (asksFace1()) {
         LineArc m;
         qrt95::Guide_Element_Make(x, y, line, m);
         for (const KariSenSet& s : kari_.sets)
@@ -244,10 +252,10 @@ void WallJwCommand::click(PlanPoint& p)
             }
         men1_ = m;
         xorMen1();
-        say(kJwSecondPrompt);
+        say(Ask::Face2);
         return;
     }
-    if (prompt_ != kJwSecondPrompt)
+    if (ask_ != Ask::Face2)
         return;
     const JwSecondPick r = JwWall_SecondPick(men1_, line, x, y, !kari_.sets.empty());
     if (!r.made)
@@ -257,7 +265,7 @@ void WallJwCommand::click(PlanPoint& p)
         xorLine(r.men2);
     kari_.sets.push_back(r.set);
     men1_ = LineArc{};
-    say(kJwFirstPrompt);
+    say(Ask::Face1);
 }
 
 void WallJwCommand::directWall(const JwDirectWall& d, float x, float y)
@@ -265,7 +273,7 @@ void WallJwCommand::directWall(const JwDirectWall& d, float x, float y)
     {
         qrt95::PlanBusy busy(w);
         w.Undo_Backup();
-        if (Wall_Make(w.Floor, d.wall, kCmdJwWall) > 0)
+        if (Wall_Make(w.Floor, d.wall, qrt95::ColumnCrossFor::Wall) > 0)
             w.Wall_Write();
         if (d.doubtful) {
             const int k = WallAt_Pick(w.Floor.walls, x, y);
@@ -283,7 +291,7 @@ void WallJwCommand::directWall(const JwDirectWall& d, float x, float y)
 
 void WallJwCommand::regionPick(float x, float y)
 {
-    pickLines_ = JwPickLines(w.Floor, w.Jw.placed);
+    pickLines_ = PickLine_BuildJw(w.Floor, w.Jw.placed);
     if (w.Jw.placed.empty() || !kari_.sets.empty())
         return;
     regionRunning_ = true;
@@ -321,7 +329,7 @@ bool WallJwCommand::stepBack(const PlanPoint& at)
 {
     if (regionRunning_)
         return true;
-    if (prompt_.contains(kJwFirstPrompt)) {
+    if (asksFace1()) {
         if (!kari_.sets.empty()) {
             const KariSenSet& s = kari_.sets.back();
             xorLine(s.Sen1);
@@ -345,10 +353,10 @@ bool WallJwCommand::stepBack(const PlanPoint& at)
             return true;
         }
     }
-    if (prompt_.contains(kJwSecondPrompt)) {
+    if (ask_ == Ask::Face2) {
         xorMen1();
         men1_ = LineArc{};
-        say(QStringLiteral("壁１線を指示(壁領域ｸﾘｯｸで決定？)"));
+        say(Ask::FaceAgain);
     }
     if (!w.Jw.placed.empty()) {
         w.Jw.removeAt(at.x, at.y);
@@ -369,14 +377,14 @@ void WallJwCommand::leaveMode()
     w.setBackColor(kSystemColour);
     setShown(*w.SijiEndCom, false);
     w.Jw.clear();
-    if (qrt95::formState().WcLabelText == kJwDeleteLabel && w.WCLabel)
+    if (qrt95::WCLabel_Says(kJwDeleteLabel) && w.WCLabel)
         setShown(*w.WCLabel, false);
     w.SijiEndCom->setCaption(QStringLiteral("指示終了"));
     w.KariEndCom->setCaption(QStringLiteral("壁仮線終了"));
     setShown(*w.KariEndCom, false);
     xorMen1();
     men1_ = LineArc{};
-    prompt_ = kJwIdlePrompt;
+    ask_ = Ask::FaceOrRegion;
 }
 
 void WallJwCommand::endList()
@@ -391,7 +399,7 @@ void WallJwCommand::endList()
     }
     leaveMode();
     if (!kari_.sets.empty()) {
-        WallKari_ToJissen(w, kari_, QString());
+        WallKari_ToJissen(w, kari_, qrt95::ColumnCrossFor::Wall);
         return;
     }
     w.Return_Menu();

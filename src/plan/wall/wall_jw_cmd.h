@@ -33,8 +33,9 @@ public:
     WallJwCommand(qrt95::PlanCommandForm& window, WallKari& kari);
 
     QString name() const override;
-    QString prompt() const override { return prompt_; }
-    void click(qrt95::PlanPoint& p) override;
+    QString prompt() const override;
+    void click(qrt95::PlanPoint& p) override { JwWall_Pick(p); }
+    void JwWall_Pick(qrt95::PlanPoint& p);
     bool stepBack(const qrt95::PlanPoint& at) override;
     void cancel() override;
     void endList() override;
@@ -53,7 +54,16 @@ public:
     void placed(const qrt95::PlanPoint& p);
 
 private:
-    void say(const QString& prompt);
+    // What the prompt asks for.
+    enum class Ask {
+        BasePoint,    // 基準点を指示して下さい
+        FaceOrRegion, // 壁１線を指示(壁領域ｸﾘｯｸで決定?): a first face line or a region click
+        FaceAgain,    // the same after the second face was taken back (its full-width "？")
+        Face1,        // 壁１線を指示
+        Face2,        // 壁２線を指示
+    };
+    void say(Ask ask);
+    bool asksFace1() const { return ask_ != Ask::BasePoint && ask_ != Ask::Face2; }
     void enterMode();
     void leaveMode();
     void menusAndPanelsOff();
@@ -62,7 +72,7 @@ private:
     void xorMen1();
 
     WallKari& kari_;
-    QString prompt_ = kJwIdlePrompt;
+    Ask ask_ = Ask::FaceOrRegion;
     QString fileName_;
     int kaisiWallSu_ = 0;
     qrt95::LineArc men1_{};

@@ -86,10 +86,10 @@ void WallSlitCommand::click(qrt95::PlanPoint& p)
     // Slits are placed on the plan itself, never through a magnifier window.
     if (qrt95::planView().PickWinNo != 0)
         return;
-    place(p.x, p.y);
+    Slit_PlaceAtClick(p.x, p.y);
 }
 
-void WallSlitCommand::place(float x, float y)
+void WallSlitCommand::Slit_PlaceAtClick(float x, float y)
 {
     SlitClick r = Slit_AtClick(x, y, w.Floor, w.Slits);
     switch (r.kind) {
@@ -158,7 +158,7 @@ void frmWALL::Slit_Copy()
     // Each placement saves and so replaces the kept positions.
     const std::vector<qrt95::PlanPoint> points = CopySlits;
     for (const qrt95::PlanPoint& p : points)
-        c->place(p.x, p.y);
+        c->Slit_PlaceAtClick(p.x, p.y);
 }
 
 std::vector<qrt95::WallBeamRec> frmWALL::slitWalls() const

@@ -23,7 +23,7 @@ public:
     // The floor shown entered again (a redraw in the step): data read, openings, slits and sheet.
     void enter();
     // A click at (x, y), also as the previous-floor slit copy makes it.
-    void place(float x, float y);
+    void Slit_PlaceAtClick(float x, float y);
 
     const std::vector<qrt95::SlitOpening>& openings() const { return openings_; }
     const std::vector<qrt95::SlitDoorMark>& marks() const { return marks_; }

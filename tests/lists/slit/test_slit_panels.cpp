@@ -3,6 +3,7 @@
 #include "slit/slit_panel_fixture.h"
 
 #include "shared/model/formula/formula_eval.h"
+#include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 
 #include <QLineEdit>
@@ -291,7 +292,7 @@ TEST_F(SlitPanelTest, DeletingWaitsWhileTheWindowIsBusy)
 {
     eightSlits();
     open();
-    w->CMDIfmLabel->setCaption(qrt95::kBusyText);
+    qrt95::CmdIfm_Wait(*w);
     testsupport::clickCell(grid(), 2, 2);
     testsupport::click(w->panel().ComSlitGyoSakujyo, w->panel().ComSlitGyoSakujyo->rect().center());
     EXPECT_TRUE(dialogs().records().empty());

@@ -87,17 +87,17 @@ TEST_F(ClmUndoTest, SwapExchangesTheFloorWithItsCopyBothWays)
     c.Parts = {1};
     c.Edges.push_back(qrt95::LineArc{1000, 1000, 0, 1600, 1000});
     before.columns.push_back(c);
-    ASSERT_TRUE(plan::ClmUndo_Backup(before));
+    ASSERT_TRUE(plan::CLMdataBackup(before));
 
     plan::ClmFloorData now;   // everything deleted since
-    ASSERT_TRUE(plan::ClmUndo_Swap(now));
+    ASSERT_TRUE(plan::CLMdataRikabari(now));
     ASSERT_EQ(now.partSu(), 1);
     ASSERT_EQ(now.clmSu(), 1);
     EXPECT_EQ(now.column(1).Name, QStringLiteral("C1"));
     EXPECT_EQ(now.column(1).Yobi, 7);
     EXPECT_EQ(now.column(1).Parts, std::vector<int16_t>{1});
 
-    ASSERT_TRUE(plan::ClmUndo_Swap(now));
+    ASSERT_TRUE(plan::CLMdataRikabari(now));
     EXPECT_EQ(now.partSu(), 0);
     EXPECT_EQ(now.clmSu(), 0);
     EXPECT_FALSE(vb::FileExists(QStringLiteral("C:\\work\\PartCLMC.d8e")));
@@ -107,7 +107,7 @@ TEST_F(ClmUndoTest, MissingCopyLeavesTheFloorAsItIs)
 {
     plan::ClmFloorData d;
     d.parts.push_back(rectPart(1000, 1000, 1600, 1600));
-    EXPECT_FALSE(plan::ClmUndo_Swap(d));
+    EXPECT_FALSE(plan::CLMdataRikabari(d));
     EXPECT_EQ(d.partSu(), 1);
 }
 
@@ -124,10 +124,10 @@ TEST_F(ClmUndoTest, CopyIsReadAsTheJobFilesAreRead)
     c.Name = QStringLiteral("C1");
     c.Edges.push_back(qrt95::LineArc{1000, 1000, 0, 1600, 1000});
     before.columns = {c, c};
-    ASSERT_TRUE(plan::ClmUndo_Backup(before));
+    ASSERT_TRUE(plan::CLMdataBackup(before));
 
     plan::ClmFloorData now;
-    ASSERT_TRUE(plan::ClmUndo_Swap(now));
+    ASSERT_TRUE(plan::CLMdataRikabari(now));
     ASSERT_EQ(now.partSu(), 2);
     EXPECT_EQ(now.part(1).Edges.size(), size_t(plan::kClmMaxEdges));
     EXPECT_EQ(now.part(2), rectPart(3000, 3000, 3600, 3600));

@@ -284,7 +284,7 @@ TEST_F(KjsEditGeom, MirrorCopyMergesLinesOnTheBaseAndKeepsCircles)
     lines << base;
     lines.back().flag = 1;   // the base line itself is not mirrored
     QVector<GridLine> out;
-    ASSERT_TRUE(Mirror_Copy(lines, 0, 1000, 20000, 1000, out));
+    ASSERT_TRUE(Taisyo_Copy(lines, 0, 1000, 20000, 1000, out));
     int atMinus1000 = 0, circles = 0, points = 0, onBase = 0;
     for (const GridLine& r : out) {
         EXPECT_EQ(r.flag, 0);

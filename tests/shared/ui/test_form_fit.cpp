@@ -147,6 +147,20 @@ TEST_F(FormFitTest, ClicksDuringTheBusyStateAreDropped)
     EXPECT_EQ(f->CMDIfmLabel->BackColor(), 0x0080FF);
 }
 
+TEST_F(FormFitTest, AMessageConstantIsKnownUntilAnyOtherTextIsShown)
+{
+    static const QString kUndo = QStringLiteral("ダメなら右クリック！！！");
+    static const QString kSameText = QStringLiteral("ダメなら右クリック！！！");
+    PlanForm_Shell* f = loadPlan();
+    WCLabel_ShowMessage(kUndo);
+    EXPECT_EQ(f->WCLabel->Caption(), kUndo);
+    EXPECT_TRUE(WCLabel_Says(kUndo));
+    EXPECT_FALSE(WCLabel_Says(kSameText)) << "another message of the same text is not it";
+    formState().WcLabelText = kUndo;   // the same text set as plain text
+    WCLabel_Show();
+    EXPECT_FALSE(WCLabel_Says(kUndo));
+}
+
 TEST_F(FormFitTest, CanvasMessageIsCentredAcrossTheVisibleCanvas)
 {
     PlanForm_Shell* f = loadPlan();

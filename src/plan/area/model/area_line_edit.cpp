@@ -80,7 +80,7 @@ int KyoSen_DeleteAtClick(AreaFloor& floor, PlanPoint click)
     return deleteWhere(floor, [&](const LineArc& e) { return picked(e, click); });
 }
 
-std::vector<char> KyoSenSel_Rect(const std::vector<LineArc>& lines, PlanPoint c1, PlanPoint c2)
+std::vector<char> KyoSenCopy_RectSelect(const std::vector<LineArc>& lines, PlanPoint c1, PlanPoint c2)
 {
     std::vector<char> marks;
     for (const LineArc& e : lines)
@@ -88,7 +88,7 @@ std::vector<char> KyoSenSel_Rect(const std::vector<LineArc>& lines, PlanPoint c1
     return marks;
 }
 
-void KyoSenSel_Toggle(const std::vector<LineArc>& lines, std::vector<char>& marks, PlanPoint click)
+void KyoSenCopy_SelToggle(const std::vector<LineArc>& lines, std::vector<char>& marks, PlanPoint click)
 {
     marks.resize(lines.size(), 0);
     for (size_t i = 0; i < lines.size(); ++i)
@@ -119,7 +119,7 @@ LineArc KyoSen_Mirror(const LineArc& e, const LineArc& axis)
     return m;
 }
 
-CopyResult KyoSen_MirrorCopy(AreaFloor& floor, const std::vector<char>& marks, const LineArc& axis)
+CopyResult KyoSen_TaisyoCopy(AreaFloor& floor, const std::vector<char>& marks, const LineArc& axis)
 {
     if (!roomFor(floor, marks))
         return CopyResult::Full;
@@ -138,7 +138,7 @@ CopyResult KyoSen_MirrorCopy(AreaFloor& floor, const std::vector<char>& marks, c
     return CopyResult::Copied;
 }
 
-CopyResult KyoSen_ParallelCopy(AreaFloor& floor, const std::vector<char>& marks, PlanPoint from, PlanPoint to)
+CopyResult KyoSen_HeikoCopy(AreaFloor& floor, const std::vector<char>& marks, PlanPoint from, PlanPoint to)
 {
     const float dx = to.x - from.x, dy = to.y - from.y;
     if (std::trunc(dx) == 0 && std::trunc(dy) == 0)

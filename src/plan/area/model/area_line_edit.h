@@ -18,8 +18,8 @@ int KyoSen_DeleteInRect(AreaFloor& floor, PlanPoint c1, PlanPoint c2);
 int KyoSen_DeleteAtClick(AreaFloor& floor, PlanPoint click);   // every line under the click
 
 // Copy marks, one per boundary line: set from a rectangle, or the first line under a click toggled.
-std::vector<char> KyoSenSel_Rect(const std::vector<LineArc>& lines, PlanPoint c1, PlanPoint c2);
-void KyoSenSel_Toggle(const std::vector<LineArc>& lines, std::vector<char>& marks, PlanPoint click);
+std::vector<char> KyoSenCopy_RectSelect(const std::vector<LineArc>& lines, PlanPoint c1, PlanPoint c2);
+void KyoSenCopy_SelToggle(const std::vector<LineArc>& lines, std::vector<char>& marks, PlanPoint click);
 
 // The mirror image of a line about the carrier of the axis (an arc: mirrored centre, start angle
 // towards the mirrored start point, sweep reversed).
@@ -35,10 +35,10 @@ enum class CopyResult {
 // Mirror copy of the marked lines: appended in order; on the first copy equal to a boundary line
 // (the copies so far included) it stops there, keeping the copies made before it (Overlap).
 // Takes the undo copy first; writes no file.
-CopyResult KyoSen_MirrorCopy(AreaFloor& floor, const std::vector<char>& marks, const LineArc& axis);
+CopyResult KyoSen_TaisyoCopy(AreaFloor& floor, const std::vector<char>& marks, const LineArc& axis);
 
 // Parallel copy of the marked lines by the vector from `from` to `to`; nothing is copied when a
 // moved line would lie on a boundary line in either direction. Writes no file.
-CopyResult KyoSen_ParallelCopy(AreaFloor& floor, const std::vector<char>& marks, PlanPoint from, PlanPoint to);
+CopyResult KyoSen_HeikoCopy(AreaFloor& floor, const std::vector<char>& marks, PlanPoint from, PlanPoint to);
 
 } // namespace plan::area

@@ -174,7 +174,7 @@ void clearSelection(std::vector<BeamRec>& beams)
 bool storeCopy(BeamSite& site, const BeamRec& c, BeamCopyResult& result)
 {
     if (result.stored.empty())
-        site.floor.BemUndo_Save();
+        BeamSite_Backup(site);
     if (!Beam_Add(site, c.BemHaba, c.BemName, c.Sin, c.A, c.B))
         return false;
     result.stored.push_back(site.floor.bemCount());

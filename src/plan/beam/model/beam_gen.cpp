@@ -401,6 +401,14 @@ bool Get_Wall_Kyokai_Line_On_SijiTen(const BeamSite& site, float x, float y, Lin
     return false;
 }
 
+void BeamSite_Backup(BeamSite& site)
+{
+    if (site.backup)
+        site.backup();
+    else
+        site.floor.BemUndo_Save();
+}
+
 bool Beam_Add(BeamSite& site, float haba, const QString& name, LineArc centre, LineArc sideA, LineArc sideB)
 {
     vb::Array1<WallBeamRec> lines = BeamLines(site.floor.beams);
@@ -460,11 +468,8 @@ BeamGenResult Beam_FromKariBem(BeamSite& site, const KariBeam& k)
             continue;
         if (f.bemCount() >= kMaxBeams)
             break;
-        // The undo copy: the floor before this beam (after the first, the copy grows by the last).
-        if (result.stored.empty())
-            f.BemUndo_Save();
-        else
-            f.beamsC.push_back(f.beams.back());
+        // The undo copy: the floor before this beam.
+        BeamSite_Backup(site);
         if (!addBeam(site, lines, k.Haba, QString(), piece, a, b, &idx))
             break;
         idx.beams.push_back(facesBox(f.beams.back()));

@@ -35,7 +35,12 @@ struct BeamSite {
     bool wallLinesOn = true;
     // After each stored beam: the beam file.
     std::function<void()> save;
+    // Before a change: the undo copy (the window's Undo_Backup); without it the floor's own copy.
+    std::function<void()> backup;
 };
+
+// Takes the undo copy of the site before a change.
+void BeamSite_Backup(BeamSite& site);
 
 // Appends one beam: joint codes from the columns of kind 0 and the beams already on the floor,
 // then for an end left free the cut at a column of a kind above 0 (which may recut the lines).

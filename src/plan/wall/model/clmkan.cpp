@@ -36,10 +36,10 @@ LineArc lengthened(const LineArc& line, float by)
     return LineArc{line.x1 + vx, line.y1 + vy, 0, line.x2 + wx, line.y2 + wy};
 }
 
-std::vector<ClmKanPoint> edgeCrossings(WallFloorIndex& index, const LineArc& line, const QString& nowCmd)
+std::vector<ClmKanPoint> edgeCrossings(WallFloorIndex& index, const LineArc& line, qrt95::ColumnCrossFor crossFor)
 {
     std::vector<float> xs, ys;
-    index.columnCrossings(nowCmd, line, xs, ys);
+    index.columnCrossings(crossFor, line, xs, ys);
     std::vector<ClmKanPoint> pts;
     for (size_t i = 0; i < xs.size(); ++i)
         pts.push_back({xs[i], ys[i]});
@@ -66,10 +66,10 @@ LineArc extended(const LineArc& e, float by)
     return r;
 }
 
-bool sinEnds(WallFloorIndex& index, const LineArc& line, const QString& nowCmd, ClmKanPoint& start, ClmKanPoint& end)
+bool ClmKan_SinEnds(WallFloorIndex& index, const LineArc& line, qrt95::ColumnCrossFor crossFor, ClmKanPoint& start, ClmKanPoint& end)
 {
     start = end = ClmKanPoint{};
-    const std::vector<ClmKanPoint> pts = edgeCrossings(index, lengthened(line, 10000), nowCmd);
+    const std::vector<ClmKanPoint> pts = edgeCrossings(index, lengthened(line, 10000), crossFor);
     if (pts.empty())
         return false;
     start = nearestTo(pts, line.x1, line.y1);
@@ -77,11 +77,11 @@ bool sinEnds(WallFloorIndex& index, const LineArc& line, const QString& nowCmd, 
     return true;
 }
 
-bool sideEnds(WallFloorIndex& index, const LineArc& line, const QString& nowCmd, ClmKanPoint& start, ClmKanPoint& end)
+bool ClmKan_SideEnds(WallFloorIndex& index, const LineArc& line, qrt95::ColumnCrossFor crossFor, ClmKanPoint& start, ClmKanPoint& end)
 {
     start = end = ClmKanPoint{};
     std::vector<ClmKanPoint> kept;
-    for (const ClmKanPoint& p : edgeCrossings(index, lengthened(line, 1000), nowCmd))
+    for (const ClmKanPoint& p : edgeCrossings(index, lengthened(line, 1000), crossFor))
         if (dist(p, line.x1, line.y1) < 1000 || dist(p, line.x2, line.y2) < 1000)
             kept.push_back(p);
     if (kept.empty())
@@ -97,10 +97,10 @@ bool sideEnds(WallFloorIndex& index, const LineArc& line, const QString& nowCmd,
     return !(start.x == 0 && start.y == 0) && !(end.x == 0 && end.y == 0);
 }
 
-std::optional<LineArc> sideLine(WallFloorIndex& index, const LineArc& line, const QString& nowCmd)
+std::optional<LineArc> sideLine(WallFloorIndex& index, const LineArc& line, qrt95::ColumnCrossFor crossFor)
 {
     ClmKanPoint s, e;
-    if (!sideEnds(index, line, nowCmd, s, e))
+    if (!ClmKan_SideEnds(index, line, crossFor, s, e))
         return std::nullopt;
     return extended(LineArc{s.x, s.y, 0, e.x, e.y}, 1000);
 }
@@ -126,7 +126,7 @@ int16_t ClmKan_Thickness(const QString& calcText)
 }
 
 std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, ClmKanPoint p1, ClmKanPoint p2, ClmKanPoint side,
-                                           const ClmKanGuides& guides, int16_t atu, const QString& nowCmd)
+                                           const ClmKanGuides& guides, int16_t atu, qrt95::ColumnCrossFor crossFor)
 {
     if (atu <= 0)
         return std::nullopt;
@@ -144,7 +144,7 @@ std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, ClmKanPoint p
         if (err != 0 || (vx == 0 && vy == 0))
             return std::nullopt;
         ClmKanPoint s, e;
-        if (!sinEnds(index, moved(L, vx, vy), nowCmd, s, e))
+        if (!ClmKan_SinEnds(index, moved(L, vx, vy), crossFor, s, e))
             return std::nullopt;
         k.Sin = LineArc{s.x, s.y, 0, e.x, e.y};
         k.L2 = extended(moved(k.Sin, vx, vy), 1000);
@@ -156,8 +156,8 @@ std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, ClmKanPoint p
             a += 360;
         const float dx = float(h * std::cos((a + 90) * kDegree)), dy = float(h * std::sin((a + 90) * kDegree));
         k.Sin = L;
-        const std::optional<LineArc> a1 = sideLine(index, moved(L, dx, dy), nowCmd);
-        const std::optional<LineArc> b1 = sideLine(index, moved(L, -dx, -dy), nowCmd);
+        const std::optional<LineArc> a1 = sideLine(index, moved(L, dx, dy), crossFor);
+        const std::optional<LineArc> b1 = sideLine(index, moved(L, -dx, -dy), crossFor);
         if (!a1 || !b1)
             return std::nullopt;
         k.L1 = *a1;

@@ -36,6 +36,6 @@ int16_t ClmKan_Thickness(const QString& calcText);
 // mixed guides, or when a line of the wall finds no column edge to end on.
 std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, ClmKanPoint p1, ClmKanPoint p2, ClmKanPoint side,
                                            const ClmKanGuides& guides, int16_t atu,
-                                           const QString& nowCmd = QStringLiteral("柱間壁"));
+                                           qrt95::ColumnCrossFor crossFor = qrt95::ColumnCrossFor::Wall);
 
 } // namespace plan

@@ -10,6 +10,8 @@ namespace plan {
 // The first wall (1-based) whose centre line passes the pick test at the point (with straightOnly,
 // arc walls passed over); 0 when none.
 int WallAt_Pick(const std::vector<WallRec>& walls, float x, float y, bool straightOnly = false);
+// The wall whose attribute a click names.
+inline int WallZokusei_Pick(const std::vector<WallRec>& walls, float x, float y) { return WallAt_Pick(walls, x, y); }
 
 // Removes wall i (1-based); the others close up in their order with their selection marks
 // cleared. False for a number that is no wall.

@@ -160,7 +160,7 @@ bool Wall_Add(WallFloor& floor, int16_t atu, const QString& zokusei, LineArc sin
     return addWall(floor, index, atu, zokusei, sin, l1, l2);
 }
 
-int Wall_Make(WallFloor& floor, const ProvisionalWall& k, const QString& nowCmd)
+int Wall_Make(WallFloor& floor, const ProvisionalWall& k, qrt95::ColumnCrossFor crossFor)
 {
     const LineArc& C = k.Sin;
     const LineArc& A = k.L1;
@@ -173,7 +173,7 @@ int Wall_Make(WallFloor& floor, const ProvisionalWall& k, const QString& nowCmd)
 
     // Cut points: C's start, the column edges, the sides of the earlier walls, C's end.
     std::vector<float> cutX{cs.x}, cutY{cs.y};
-    index.columnCrossings(nowCmd, C, cutX, cutY);
+    index.columnCrossings(crossFor, C, cutX, cutY);
     sideCrossings(floor, index, C, cutX, cutY);
     cutX.push_back(ce.x);
     cutY.push_back(ce.y);

@@ -4,6 +4,7 @@
 // cuts a provisional wall at the columns and earlier walls and stores what survives.
 #include "platform/core/vbarray.h"
 #include "shared/model/elements/plan_columns.h"
+#include "shared/model/elements/wall_edges.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/wall_file.h"
 
@@ -52,7 +53,7 @@ bool Wall_Add(WallFloor& floor, int16_t atu, const QString& zokusei, LineArc sin
 // "壁実線作図" it cuts nothing, for the other commands it cuts but keeps the piece inside it.
 // A provisional wall with a zero line or a thickness of 0 or less makes no wall. Returns the
 // number of walls stored.
-int Wall_Make(WallFloor& floor, const ProvisionalWall& k, const QString& nowCmd);
+int Wall_Make(WallFloor& floor, const ProvisionalWall& k, qrt95::ColumnCrossFor crossFor);
 
 // The element under a click (the pick tolerance of the view): a column edge, else an outline
 // element of a wall; all zero when none. For a wall face taken directly.

@@ -141,7 +141,7 @@ bool WallFloorIndex::anyWallNear(float x, float y) const
     return std::any_of(walls_.begin(), walls_.end(), [&](const WallNearBox& b) { return b.near(x, y, margin_); });
 }
 
-void WallFloorIndex::columnCrossings(const QString& nowCmd, const LineArc& line, std::vector<float>& xs,
+void WallFloorIndex::columnCrossings(qrt95::ColumnCrossFor crossFor, const LineArc& line, std::vector<float>& xs,
                                      std::vector<float>& ys)
 {
     const vb::Array1<int16_t>& counts = edgeCountsNear(WallNearBox::of(line));
@@ -156,7 +156,7 @@ void WallFloorIndex::columnCrossings(const QString& nowCmd, const LineArc& line,
         Y(n + 1) = ys[size_t(n)];
     }
     const WallColumns::Arrays& c = floor_.columns.c;
-    Column_CrossPts_Collect(nowCmd, line, lastNear_, c.Name, 1, counts, c.X1, c.Y1, c.X2, c.Y2, n, X, Y);
+    Column_CrossPts_Collect(crossFor, line, lastNear_, c.Name, 1, counts, c.X1, c.Y1, c.X2, c.Y2, n, X, Y);
     xs.assign(X.begin(), X.begin() + n);
     ys.assign(Y.begin(), Y.begin() + n);
 }

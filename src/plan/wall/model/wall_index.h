@@ -61,7 +61,7 @@ public:
     int16_t lastNearColumn() const { return lastNear_; }
     // Appends where the line crosses the edges of the columns near it, as Column_CrossPts_Collect
     // lists them after the points already in (xs, ys).
-    void columnCrossings(const QString& nowCmd, const LineArc& line, std::vector<float>& xs, std::vector<float>& ys);
+    void columnCrossings(qrt95::ColumnCrossFor crossFor, const LineArc& line, std::vector<float>& xs, std::vector<float>& ys);
     // The walls as side lines for the joint codes: those far from both points left as zero lines,
     // which hold no point.
     const vb::Array1<qrt95::WallBeamRec>& sideLinesNear(float ax, float ay, float bx, float by);

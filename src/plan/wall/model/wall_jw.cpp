@@ -84,7 +84,7 @@ float lengthM(const LineArc& e)
 
 } // namespace
 
-std::vector<LineArc> JwPickLines(const WallFloor& floor, const std::vector<LineArc>& placedFirst)
+std::vector<LineArc> PickLine_Build(const WallFloor& floor, const std::vector<LineArc>& placedFirst)
 {
     const WallColumns::Arrays& c = floor.columns.c;
     size_t room = placedFirst.size() + size_t(floor.wallSu()) * 4;
@@ -293,7 +293,7 @@ JwRegionOutcome JwWall_RegionPick(WallFloor& floor, const std::vector<LineArc>& 
         out.result = JwRegion::BadThickness;
         return out;
     }
-    out.made = Wall_Make(floor, ProvisionalWall{int16_t(t), QString(), JwWall_Centre(a, b), a, b}, kCmdJwWall);
+    out.made = Wall_Make(floor, ProvisionalWall{int16_t(t), QString(), JwWall_Centre(a, b), a, b}, qrt95::ColumnCrossFor::Wall);
     out.result = JwRegion::Made;
     return out;
 }

@@ -15,7 +15,12 @@ inline constexpr size_t kJwPickLinesMax = 3000;
 
 // The lines a pick may take as a wall line, without repeats (Element_InList): the placed lines
 // (when given), the edges of the floor's columns, the four outline elements of every wall.
-std::vector<LineArc> JwPickLines(const WallFloor& floor, const std::vector<LineArc>& placedFirst = {});
+std::vector<LineArc> PickLine_Build(const WallFloor& floor, const std::vector<LineArc>& placedFirst = {});
+// The same with the placed drafting-program lines first (the region pick).
+inline std::vector<LineArc> PickLine_BuildJw(const WallFloor& floor, const std::vector<LineArc>& placed)
+{
+    return PickLine_Build(floor, placed);
+}
 
 // The two sides around a click among the lines (the nearest whose foot lies on it within d, the
 // parallel or concentric one crossed within 2d beyond it), the second run the way of the first.

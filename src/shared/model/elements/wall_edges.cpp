@@ -112,19 +112,18 @@ void Wall_CrossPts_Collect(const LineArc& drawn, int16_t n, const vb::Array1<Wal
     }
 }
 
-bool Column_LeftOut(const QString& command, const QString& name, int16_t includeWallColumns)
+bool Column_LeftOut(ColumnCrossFor crossFor, const QString& name, int16_t includeWallColumns)
 {
-    const bool wallCommand = command == QStringLiteral("作図壁") || command == QStringLiteral("壁実線作図");
-    if (wallCommand && name.contains(QLatin1Char('H')) && outlineState().HanClmFlag == 0)
+    if (crossFor == ColumnCrossFor::DrawnWall && name.contains(QLatin1Char('H')) && outlineState().HanClmFlag == 0)
         return true;
     if (includeWallColumns == 0 && (name.contains(QStringLiteral("wC")) || name.contains(QStringLiteral("WC"))))
         return true;
-    if (command.contains(QStringLiteral("梁")) && (name.startsWith(QLatin1Char('P')) || name.startsWith(QLatin1Char('p'))))
+    if (crossFor == ColumnCrossFor::Beam && (name.startsWith(QLatin1Char('P')) || name.startsWith(QLatin1Char('p'))))
         return true;
     return false;
 }
 
-void Column_CrossPts_Collect(const QString& command, const LineArc& drawn, int16_t n,
+void Column_CrossPts_Collect(ColumnCrossFor crossFor, const LineArc& drawn, int16_t n,
                              const vb::Array1<QString>& names, int16_t includeWallColumns,
                              const vb::Array1<int16_t>& edgeCount, const vb::Array2<float>& CX1,
                              const vb::Array2<float>& CY1, const vb::Array2<float>& CX2,
@@ -135,7 +134,7 @@ void Column_CrossPts_Collect(const QString& command, const LineArc& drawn, int16
                                CX2.UBound(1), CY2.UBound(1)});
     const int edgeBound = std::min({CX1.UBound(2), CY1.UBound(2), CX2.UBound(2), CY2.UBound(2)});
     for (int i = 1; i <= last; ++i) {
-        if (Column_LeftOut(command, names(i), includeWallColumns))
+        if (Column_LeftOut(crossFor, names(i), includeWallColumns))
             continue;
         const int edges = std::min(int(edgeCount(i)), edgeBound);
         for (int j = 1; j <= edges; ++j)

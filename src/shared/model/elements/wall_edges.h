@@ -32,10 +32,16 @@ void Wall_Lines_Copy(int16_t n, const vb::Array1<WallBeamRec>& members, vb::Arra
 void Wall_CrossPts_Collect(const LineArc& drawn, int16_t n, const vb::Array1<WallBeamRec>& members,
                            int16_t& count, vb::Array1<float>& X, vb::Array1<float>& Y);
 
-// The same for the edges of columns 1..n, leaving out by the command text: half columns
-// ("H") for "作図壁" and "壁実線作図" unless HanClmFlag is 1, wall columns ("WC", "wC") when
-// includeWallColumns is 0, and columns named "P…"/"p…" for commands containing "梁".
-void Column_CrossPts_Collect(const QString& command, const LineArc& drawn, int16_t n,
+// What the crossings with the columns are gathered for: it decides which columns count.
+enum class ColumnCrossFor {
+    Wall,        // 柱間壁, JW壁作図 and the drafting-program lines: every column
+    DrawnWall,   // 作図壁, 壁実線作図: half columns ("H") only when HanClmFlag is 1
+    Beam,        // the beam commands: columns named "P…"/"p…" left out
+};
+
+// The same for the edges of columns 1..n, leaving out by what they are gathered for (above),
+// and wall columns ("WC", "wC") when includeWallColumns is 0.
+void Column_CrossPts_Collect(ColumnCrossFor crossFor, const LineArc& drawn, int16_t n,
                              const vb::Array1<QString>& names, int16_t includeWallColumns,
                              const vb::Array1<int16_t>& edgeCount, const vb::Array2<float>& CX1,
                              const vb::Array2<float>& CY1, const vb::Array2<float>& CX2,
@@ -43,6 +49,6 @@ void Column_CrossPts_Collect(const QString& command, const LineArc& drawn, int16
                              vb::Array1<float>& Y);
 
 // Whether Column_CrossPts_Collect leaves a column of this name out for the command.
-bool Column_LeftOut(const QString& command, const QString& name, int16_t includeWallColumns);
+bool Column_LeftOut(ColumnCrossFor crossFor, const QString& name, int16_t includeWallColumns);
 
 } // namespace qrt95

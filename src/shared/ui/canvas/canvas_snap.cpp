@@ -88,7 +88,7 @@ void Point_SnapTo(float& x, float& y, float tx, float ty, int16_t& flag)
     Marker_Blink(x, y);
 }
 
-void Direction_Show(float x, float y)
+bool Direction_Show(float x, float y)
 {
     PlanForm_Shell& c = curPlanForm();
     const float n = planView().ZuScale;
@@ -102,7 +102,7 @@ void Direction_Show(float x, float y)
         fy = float(c.SijiR * std::sin(a) + c.SijiY1);
     }
     if (!std::isfinite(fx) || !std::isfinite(fy))
-        return;
+        return false;
     auto store = [&] {
         c.SijiIdx1 = fx;
         c.SijiIdy1 = fy;
@@ -118,6 +118,7 @@ void Direction_Show(float x, float y)
         store();
     }
     Canvas_ShowPrompt(kDirectionPrompt);
+    return true;
 }
 
 } // namespace qrt95

@@ -27,8 +27,9 @@ void Point_SnapTo(float& x, float& y, float tx, float ty, int16_t& flag);
 
 // Pointer move in the side step of a side-of-element command: keeps the arrow from the picked
 // element (SijiX1 .. SijiY2 of the current plan window) to the pointer, remembered in its
-// SijiIdx1 .. SijiIdy2, and the prompt "線のある方向を指示".
-void Direction_Show(float x, float y);
+// SijiIdx1 .. SijiIdy2, and the prompt "線のある方向を指示". False when the pointer gives no
+// foot on the element (nothing drawn, the prompt left).
+bool Direction_Show(float x, float y);
 
 inline const QString kDirectionPrompt = QStringLiteral("線のある方向を指示");
 

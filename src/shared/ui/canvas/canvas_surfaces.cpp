@@ -75,7 +75,10 @@ CanvasSurfaceProvider defaultProvider()
         if (vbui::Label* l = curShell().WCLabel)
             l->vbui::Control::setVisible(false);
     };
-    p.setWcLabelText = [](const QString& text) { formState().WcLabelText = text; };
+    p.setWcLabelText = [](const QString& text) {
+        formState().WcLabelText = text;
+        formState().WcLabelOf = nullptr;
+    };
     p.showPrompt = [](const QString& text) {
         formState().CmdIfmText = text;
         CmdIfm_Show();

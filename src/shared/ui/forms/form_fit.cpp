@@ -62,6 +62,7 @@ void CmdIfm_Show()
     ifm.setBackColor(c.back);
     ifm.setForeColor(c.fore);
     ifm.setCaption(text);
+    formState().BusyLine = text == kBusyText ? &ifm : nullptr;
 }
 
 void CmdIfm_Wait(vbui::Form& form)
@@ -74,6 +75,7 @@ void CmdIfm_Wait(vbui::Form& form)
     ifm.setForeColor(0x000000);
     ifm.setBackColor(0x0000FF);
     ifm.setCaption(kBusyText);
+    st.BusyLine = &ifm;
 }
 
 void CmdIfm_Restore()
@@ -85,6 +87,7 @@ void CmdIfm_Restore()
 
 void WCLabel_Show()
 {
+    formState().WcLabelOf = nullptr;
     vbui::Form& f = curFormOrThrow();
     auto* shell = dynamic_cast<FormShell*>(&f);
     vbui::Label& lbl = need(shell ? shell->WCLabel : findControlAs<vbui::Label>(f, "WCLabel"), "WCLabel");
@@ -96,10 +99,19 @@ void WCLabel_Show()
     setShown(lbl, true);
 }
 
+void WCLabel_ShowMessage(const QString& message)
+{
+    formState().WcLabelText = message;
+    WCLabel_Show();
+    formState().WcLabelOf = &message;
+}
+
+bool WCLabel_Says(const QString& message) { return formState().WcLabelOf == &message; }
+
 bool CmdIfm_IsBusy(vbui::Form& form)
 {
     vbui::Label* ifm = ifmLabelOf(form);
-    return ifm && ifm->Caption() == kBusyText;
+    return ifm && formState().BusyLine == ifm;
 }
 
 } // namespace qrt95

@@ -21,6 +21,10 @@ void CmdIfm_Wait(vbui::Form& form);
 void CmdIfm_Restore();
 // Shows WcLabelText in WCLabel of CurForm, centred across Picture1.
 void WCLabel_Show();
+// Shows a message constant (one with static storage) the same way; WCLabel_Says tells whether
+// that message is the one shown, until any other text is set.
+void WCLabel_ShowMessage(const QString& message);
+bool WCLabel_Says(const QString& message);
 
 // True while the window's prompt line shows the busy text: input handlers return at once then.
 bool CmdIfm_IsBusy(vbui::Form& form);

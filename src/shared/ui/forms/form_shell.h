@@ -11,6 +11,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picturebox.h"
+#include "shared/ui/forms/view_button.h"
 
 namespace qrt95 {
 
@@ -76,7 +77,7 @@ public:
     vbui::ControlArray<vbui::PictureBox> PicWindow;   // magnifier windows 1, 2 (inside Picture1)
     vbui::CommandButton* SijiEndCom = nullptr;    // "指示終了"
     vbui::CommandButton* KariEndCom = nullptr;    // caption set by the window
-    vbui::ControlArray<vbui::CommandButton> WariCom;  // 0..5 "清" "移" "拡" "基" "縮" "undo"
+    vbui::ControlArray<vbui::CommandButton> WariCom;  // 0..5 by ViewButton
     vbui::CommandButton* ComMakeWindow = nullptr; // "W+"
     vbui::CommandButton* ComKillWindow = nullptr; // "W-"
 

@@ -1,6 +1,8 @@
 #pragma once
 // Module state of the shared form services: the font table, the prompt texts, the calculator
 // and keyboard entry texts, the keyboard case and the printer scale kept at start-up.
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 
@@ -13,7 +15,9 @@ struct FormServicesState {
     float ScrnFit[13] = {};   // entries 1..12: base size × 0.3 … 1.8; index 0 unused
     QString CmdIfmText;       // prompt of the current command step
     QString CmdIfmSave;       // prompt saved by CmdIfm_Wait
+    QPointer<QObject> BusyLine;   // the prompt line that shows the busy text, while it does
     QString WcLabelText;      // message shown by WCLabel_Show
+    const QString* WcLabelOf = nullptr;   // the message constant shown (WCLabel_ShowMessage), else null
     QString CalcText;         // calculator entry being typed
     QString CalcMaeText;      // previous calculator entry
     int16_t KeyCapsFlag = 1;  // 1 upper case, 0 lower case

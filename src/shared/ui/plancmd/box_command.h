@@ -28,6 +28,7 @@ public:
         corner_ = {};
         again_ = false;
     }
+    // (c) ClmWaku_Siji, KyoSenRect_DeleteClick; with BoxCopyCommand ClmCopy_Siji, KyoSenCopy_Click
     void click(PlanPoint& p) override
     {
         if (step_ == Step::PickFirstCorner) {

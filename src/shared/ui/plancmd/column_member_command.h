@@ -42,6 +42,7 @@ public:
         guides_ = {};
         sideOnLine_ = false;
     }
+    // (c) ClmKanKabe_Pick, ClmKanHari_Pick
     void click(PlanPoint& p) override
     {
         switch (step_) {
@@ -74,6 +75,7 @@ public:
             return;
         }
     }
+    // (c) ClmKanWall_Rubber, ClmKanHari_Rubber
     void move(const PlanPoint& p) override
     {
         if (step_ == Step::PickSecond) {

@@ -201,6 +201,7 @@ public:
         return kari_.pieces.empty() ? p[0] : p[1];
     }
     void start() override { pick_.reset(); }
+    // (c) WallJissen_Pick, KariBem_Pick
     void click(PlanPoint& p) override
     {
         const PlanPoint& s = pick_.start;
@@ -225,6 +226,7 @@ public:
         this->window().EndButton_Show(*this->window().KariEndCom, e);
         pieceAdded();
     }
+    // (c) WallJissen_Rubber, HariJissen_Rubber
     void move(const PlanPoint& p) override { pick_.showBand(this->band(kPieceBand), p, Kind::kBandColour); }
     bool stepBack(const PlanPoint&) override
     {

@@ -12,6 +12,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "shared/ui/forms/view_button.h"
+
 namespace qrt95 {
 
 class PlanCommandForm;
@@ -104,9 +106,9 @@ public:
     // After every cancel (Return_Menu), a command active or not: what the window shows between
     // commands.
     virtual void commandEnded() {}
-    // A view button (0 redraw, 1 pan, 2 zoom box, 3 base view, 4 zoom out, 5 undo) has done its
-    // part: the window puts back what its own buttons and panels show after it.
-    virtual void viewButtonDone(int index) { (void)index; }
+    // A view button has done its part: the window puts back what its own buttons and panels show
+    // after it.
+    virtual void viewButtonDone(ViewButton b) { (void)b; }
     // The names on the plan drawn again, over a line that a command has just drawn across them.
     virtual void namesDraw() {}
 };

@@ -119,7 +119,7 @@ void PlanCommandForm::Prompt_Refresh()
 
 bool PlanCommandForm::Busy() const
 {
-    return CMDIfmLabel && CMDIfmLabel->Caption() == kBusyText;
+    return CMDIfmLabel && formState().BusyLine == CMDIfmLabel;
 }
 
 PlanBusy::PlanBusy(PlanCommandForm& form) { CmdIfm_Wait(form); }
@@ -193,7 +193,7 @@ void PlanCommandForm::View_Done()
 
 void PlanCommandForm::WariCom_Click(int index)
 {
-    Guarded([&] { view_->button(index); });
+    Guarded([&] { view_->button(ViewButton(index)); });
 }
 
 void PlanCommandForm::ComMakeWindow_Click() { view_->makeWindow(); }
@@ -344,6 +344,8 @@ void PlanCommandForm::KeyCom_Click(int index)
 
 void PlanCommandForm::KeyDspText_KeyPress(int& keyAscii)
 {
+    if (keyAscii == 13 && routing.keyBoxIsEntry)
+        formState().KeyText = KeyDspText->Text();
     // Control characters and Ctrl chords (Ctrl+A and the like) are the box's own.
     if (KeyBox_OwnKey(*this, keyAscii))
         return;
@@ -446,7 +448,7 @@ void PlanCommandForm::Calc_CanvasClick(int button)
 {
     if (routing.entryClicks == PlanRouting::EntryClicks::AnyCancels) {
         if (button == 2)
-            WariCom_Click(0);
+            ViewButton_Click(ViewButton::Redraw);
         Return_Menu();
     } else if (button == 2) {
         if (routing.entryClicks == PlanRouting::EntryClicks::RightStepsBack)

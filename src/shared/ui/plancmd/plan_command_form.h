@@ -58,6 +58,9 @@ struct PlanRouting {
     // empty lets the error through.
     QString faultText;
     QString faultTitle;
+    // Return in the keyboard panel's box makes what was typed into the box the entry (the panel's
+    // keys rebuild the box from the entry) before the panel's Enter.
+    bool keyBoxIsEntry = false;
 };
 
 class PlanCommandForm : public PlanForm_Shell {
@@ -188,6 +191,7 @@ public:
     void SijiEndCom_Click() override;
     void KariEndCom_Click() override;
     void WariCom_Click(int index) override;
+    void ViewButton_Click(ViewButton b) { WariCom_Click(int(b)); }
     void ComMakeWindow_Click() override;
     void ComKillWindow_Click() override;
     void WcMaeSyori() override;

@@ -102,41 +102,41 @@ void PlanViewCommands::windowButtons(bool zoomBoxToo)
     };
     enable(w_.ComMakeWindow, !(w1 && w2));
     enable(w_.ComKillWindow, w1 || w2);
-    if (zoomBoxToo && w_.WariCom.exists(2))
-        enable(&w_.WariCom(2), !(w1 || w2));
+    if (zoomBoxToo && w_.WariCom.exists(int(ViewButton::ZoomBox)))
+        enable(&w_.WariCom(int(ViewButton::ZoomBox)), !(w1 || w2));
 }
 
 // ---------------------------------------------------------------- view buttons
 
-void PlanViewCommands::button(int index)
+void PlanViewCommands::button(ViewButton b)
 {
     if (w_.Busy())
         return;
     reset();
     PlanViewState& v = planView();
-    switch (index) {
-    case 0:
+    switch (b) {
+    case ViewButton::Redraw:
         last_ = QStringLiteral("画面清書");
         redraw();
         label(QString());
         break;
-    case 1:
+    case ViewButton::Pan:
         active_ = Interrupt::Pan;
         last_ = kPan;
         label(QStringLiteral("移動起点を指示して下さい"));
         break;
-    case 2:
+    case ViewButton::ZoomBox:
         active_ = Interrupt::ZoomBox;
         last_ = kZoom;
         label(QStringLiteral("拡大矩形領域の第１点を指示して下さい"));
         break;
-    case 3:
+    case ViewButton::BaseView:
         last_ = QStringLiteral("基準画面");
         label(QString());
         PlanView_Base(v);
         redraw();
         break;
-    case 4:
+    case ViewButton::ZoomOut:
         last_ = QStringLiteral("画面縮小");
         {
             PlanBusy busy(w_);
@@ -145,7 +145,7 @@ void PlanViewCommands::button(int index)
         }
         label(QString());
         break;
-    case 5:
+    case ViewButton::Undo:
         last_ = QStringLiteral("UNDO");
         {
             PlanBusy busy(w_);
@@ -157,7 +157,7 @@ void PlanViewCommands::button(int index)
         break;
     }
     if (PlanDocument* d = w_.Document())
-        d->viewButtonDone(index);
+        d->viewButtonDone(b);
 }
 
 // ---------------------------------------------------------------- pan and zoom box
@@ -180,6 +180,8 @@ bool PlanViewCommands::click(PlanPoint& p)
     return false;
 }
 
+// A click of 画面移動 on the plan (the windows' WcIdoSiji, WcIdo, WcIdo_Pick, WallView_Move,
+// View_PanStep).
 void PlanViewCommands::pan(PlanPoint& p)
 {
     int16_t snapped = 0;
@@ -206,6 +208,8 @@ void PlanViewCommands::pan(PlanPoint& p)
     v.PanX = v.PanY = 0;
 }
 
+// A click of 画面拡大, Window作成 or Window貼付 on the plan (the windows' WcKakuSiji, WcKakudai,
+// WcKakudai_Pick, WallView_Box_Step, PicWindow_MakeStep).
 void PlanViewCommands::box(const PlanPoint& p)
 {
     PlanPickState& pick = planPick();
@@ -358,6 +362,8 @@ bool PlanViewCommands::windowClick(int k, int button, const PlanPoint& p)
     return false;
 }
 
+// The end click of 画面移動 in magnifier window k (the windows' WinIdoSiji, WcIdo_PicWindowEnd,
+// WallView_Move_End, PicWindow_PanStep).
 void PlanViewCommands::windowPan(int k, const PlanPoint& p)
 {
     w_.Band(kViewBand).erase();
@@ -374,6 +380,7 @@ void PlanViewCommands::windowPan(int k, const PlanPoint& p)
 
 // ---------------------------------------------------------------- text size
 
+// The button CmSpMJ (CmSpMJ_Click).
 void PlanViewCommands::textSize(vbui::CommandButton& b)
 {
     PlanViewState& v = planView();
@@ -386,7 +393,7 @@ void PlanViewCommands::textSize(vbui::CommandButton& b)
     const bool atSet = pointerSet_;
     const PlanPickState pick = planPick();
     forget();
-    button(0);
+    button(ViewButton::Redraw);
     const bool second = step == Step::SecondPoint &&
                         (waiting == Interrupt::Pan || waiting == Interrupt::ZoomBox || waiting == Interrupt::Cut);
     if (!second)

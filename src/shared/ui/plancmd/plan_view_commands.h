@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "shared/model/state/plan_view_state.h"
+#include "shared/ui/forms/form_shell.h"
 #include "shared/ui/plancmd/plan_command.h"
 
 namespace vbui {
@@ -31,8 +32,8 @@ public:
     // The caption of the last view command, kept until the next (shown by help texts).
     const QString& lastName() const { return last_; }
 
-    // The view button `index` (0 redraw, 1 pan, 2 zoom box, 3 base view, 4 zoom out, 5 undo).
-    void button(int index);
+    // A view button: redraw, pan, zoom box, base view, zoom out, undo.
+    void button(ViewButton b);
     void makeWindow();   // W+
     void killWindow();   // W-
     // The dimension-text size button ("寸法文字→大" / "寸法文字→小").

@@ -52,7 +52,7 @@ Entry ScaleCommand::typed(const QString& entry)
         return outcome;
     }
     window().Picture1->Cls();
-    window().View().button(3);
+    window().View().button(ViewButton::BaseView);
     window().CalcDspCombo->setText(kept);
     return outcome;
 }

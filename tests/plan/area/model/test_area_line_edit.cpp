@@ -70,11 +70,11 @@ TEST_F(LineEditTest, DeletionsKeepTheOrderAndTheRegions)
 TEST_F(LineEditTest, CopyChoice)
 {
     const std::vector<LineArc> lines = {kHalfOut, kInside, kCrossing};
-    std::vector<char> marks = KyoSenSel_Rect(lines, {1000, 1000}, {6000, 5000});
+    std::vector<char> marks = KyoSenCopy_RectSelect(lines, {1000, 1000}, {6000, 5000});
     EXPECT_EQ(marks, (std::vector<char>{0, 1, 0}));
-    KyoSenSel_Toggle(lines, marks, {3000, 3000});   // on the first and the third: the first changes
+    KyoSenCopy_SelToggle(lines, marks, {3000, 3000});   // on the first and the third: the first changes
     EXPECT_EQ(marks, (std::vector<char>{1, 1, 0}));
-    KyoSenSel_Toggle(lines, marks, {2500, 2020});
+    KyoSenCopy_SelToggle(lines, marks, {2500, 2020});
     EXPECT_EQ(marks, (std::vector<char>{1, 0, 0}));
 }
 
@@ -92,14 +92,14 @@ TEST_F(LineEditTest, MirrorCopy)
     const LineArc axis{10000, 0, 0, 10000, 20000};
     AreaFloor f;
     f.Data.KyoSen = {{2000, 2000, 0, 4000, 3000}, {5000, 5000, 1000, 0, 90}};
-    ASSERT_EQ(KyoSen_MirrorCopy(f, {1, 1}, axis), CopyResult::Copied);
+    ASSERT_EQ(KyoSen_TaisyoCopy(f, {1, 1}, axis), CopyResult::Copied);
     ASSERT_EQ(f.Data.KyoSen.size(), 4u);
     test::expectLineNear(f.Data.KyoSen[3], {15000, 5000, 1000, 180, -90});
 
     // a line cut in half by the axis at right angles meets itself: stops, earlier copies stay
     AreaFloor g;
     g.Data.KyoSen = {{2000, 2000, 0, 4000, 2000}, {8000, 6000, 0, 12000, 6000}, {3000, 8000, 0, 4000, 8000}};
-    EXPECT_EQ(KyoSen_MirrorCopy(g, {1, 1, 1}, axis), CopyResult::Overlap);
+    EXPECT_EQ(KyoSen_TaisyoCopy(g, {1, 1, 1}, axis), CopyResult::Overlap);
     EXPECT_EQ(g.Data.KyoSen.size(), 4u);
     EXPECT_EQ(g.Undo.KyoSen.size(), 3u);
 }
@@ -110,7 +110,7 @@ TEST_F(LineEditTest, ParallelCopy)
     const LineArc arc{5000, 5000, 1000, 30, 60};
     AreaFloor f;
     f.Data.KyoSen = {a, arc};
-    ASSERT_EQ(KyoSen_ParallelCopy(f, {1, 1}, {1000, 1000}, {7000, 3000}), CopyResult::Copied);
+    ASSERT_EQ(KyoSen_HeikoCopy(f, {1, 1}, {1000, 1000}, {7000, 3000}), CopyResult::Copied);
     EXPECT_EQ(f.Data.KyoSen[2], (LineArc{7000, 3000, 0, 9000, 3000}));
     EXPECT_EQ(f.Data.KyoSen[3], (LineArc{11000, 7000, 1000, 30, 60}));
 
@@ -127,14 +127,14 @@ TEST_F(LineEditTest, ParallelCopy)
     for (const Case& c : cases) {
         AreaFloor g;
         g.Data.KyoSen = c.lines;
-        EXPECT_EQ(KyoSen_ParallelCopy(g, {1}, {1000, 1000}, c.to), c.result) << c.label;
+        EXPECT_EQ(KyoSen_HeikoCopy(g, {1}, {1000, 1000}, c.to), c.result) << c.label;
         EXPECT_EQ(g.Data.KyoSen, c.lines) << c.label << ": nothing copied";
     }
 
     AreaFloor full;
     full.Data.KyoSen.assign(qrt95::kMaxBoundaryLines, a);
-    EXPECT_EQ(KyoSen_ParallelCopy(full, {1}, {1000, 1000}, {1000, 9000}), CopyResult::Full);
-    EXPECT_EQ(KyoSen_MirrorCopy(full, {1}, LineArc{10000, 0, 0, 10000, 20000}), CopyResult::Full);
+    EXPECT_EQ(KyoSen_HeikoCopy(full, {1}, {1000, 1000}, {1000, 9000}), CopyResult::Full);
+    EXPECT_EQ(KyoSen_TaisyoCopy(full, {1}, LineArc{10000, 0, 0, 10000, 20000}), CopyResult::Full);
     EXPECT_EQ(int(full.Data.KyoSen.size()), qrt95::kMaxBoundaryLines);
 }
 

@@ -45,7 +45,7 @@ struct Floor : BeamFloor {
     bool wallColumnsOn = true;
     bool wallLinesOn = true;
 
-    BeamSite site() { return BeamSite{*this, wallColumnsOn, wallLinesOn, {}}; }
+    BeamSite site() { return BeamSite{*this, wallColumnsOn, wallLinesOn, {}, {}}; }
     void column(const QString& name, float cx, float cy, float h = 300, int16_t kind = 0)
     {
         addSquare(*this, name, cx, cy, h, kind);

@@ -262,6 +262,21 @@ TEST(BeamGen, UndoCopyBeforeAndSaveAfterEveryStoredBeam)
     EXPECT_EQ(f.beamsC.size(), 2u);
 }
 
+TEST(BeamGen, TheSitesBackupTakesTheUndoCopyWhenGiven)
+{
+    setPlanScale();
+    Floor f;
+    for (float x : {10000.f, 13000.f, 16000.f})
+        f.column("C1", x, 10000);
+    std::vector<std::string> calls;
+    BeamSite site = f.site();
+    site.save = [&] { calls.push_back("save " + std::to_string(f.beams.size())); };
+    site.backup = [&] { calls.push_back("backup " + std::to_string(f.beams.size())); };
+    ASSERT_EQ(Beam_FromKariBem(site, KariBeam_Straight(10000, 10000, 16000, 10000, 300)).stored.size(), 2u);
+    EXPECT_THAT(calls, ::testing::ElementsAre("backup 0", "save 1", "backup 1", "save 2"));
+    EXPECT_TRUE(f.beamsC.empty());
+}
+
 TEST(BeamGen, TheFloorHoldsAtMost999Beams)
 {
     setPlanScale();

@@ -26,7 +26,7 @@ protected:
     int make(ClmKanPoint p1, ClmKanPoint p2, ClmKanPoint side, const ClmKanGuides& g, int16_t atu)
     {
         const std::optional<ProvisionalWall> k = ClmKan_Wall(f, p1, p2, side, g, atu);
-        return k ? Wall_Make(f, *k, QStringLiteral("柱間壁")) : 0;
+        return k ? Wall_Make(f, *k, qrt95::ColumnCrossFor::Wall) : 0;
     }
 };
 
@@ -41,7 +41,7 @@ TEST_F(ClmKanTest, CentredWallBetweenTwoColumnCentres)
     EXPECT_NEAR(k->L1.y1, 10100, 0.01);
     EXPECT_NEAR(k->L1.x2, 16700, 0.01);
     EXPECT_NEAR(k->L2.y2, 9900, 0.01);
-    ASSERT_EQ(Wall_Make(f, *k, QStringLiteral("柱間壁")), 1);
+    ASSERT_EQ(Wall_Make(f, *k, qrt95::ColumnCrossFor::Wall), 1);
     EXPECT_FLOAT_EQ(f.wall(1).Sin.x1, 10300);
     EXPECT_FLOAT_EQ(f.wall(1).Sin.x2, 15700);
     EXPECT_FLOAT_EQ(f.wall(1).L1.x1, 10300);

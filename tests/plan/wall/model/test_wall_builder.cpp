@@ -21,7 +21,7 @@ struct BuilderCase {
     const char* name;
     std::function<void(WallFloor&)> setup;
     ProvisionalWall wall;
-    QString command;
+    qrt95::ColumnCrossFor crossFor;
     int16_t hanClmFlag;
     std::vector<Expected> made;   // the new walls, after those the setup placed
 };
@@ -43,7 +43,7 @@ TEST_P(WallBuilderTable, StoresThePiecesThatSurvive)
     WallFloor f;
     c.setup(f);
     const int before = f.wallSu();
-    const int stored = Wall_Make(f, c.wall, c.command);
+    const int stored = Wall_Make(f, c.wall, c.crossFor);
     ASSERT_EQ(stored, int(c.made.size()));
     ASSERT_EQ(f.wallSu(), before + stored);
     for (size_t i = 0; i < c.made.size(); ++i) {
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WallBuilderTable,
     ::testing::Values(
         BuilderCase{"centre to centre: one wall between the faces", twoColumns,
-                    straightWall(10000, 10000, 16000, 10000, 200), "柱間壁", 1,
+                    straightWall(10000, 10000, 16000, 10000, 200), qrt95::ColumnCrossFor::Wall, 1,
                     {{10300, 10000, 15700, 10000, "C1On*1", "C1On*2"}}},
         BuilderCase{"over an intermediate column: a wall each side",
                     [](WallFloor& f) {
@@ -72,26 +72,26 @@ INSTANTIATE_TEST_SUITE_P(
                         addSquare(f, "C1", 13000, 10000);
                         addSquare(f, "C1", 16000, 10000);
                     },
-                    straightWall(10000, 10000, 16000, 10000, 200), "柱間壁", 1,
+                    straightWall(10000, 10000, 16000, 10000, 200), qrt95::ColumnCrossFor::Wall, 1,
                     {{10300, 10000, 12700, 10000, "C1On*1", "C1On*2"},
                      {13300, 10000, 15700, 10000, "C1On*2", "C1On*3"}}},
         BuilderCase{"across an earlier wall: stops at both its faces",
                     [](WallFloor& f) { addWall(f, 13000, 7000, 13000, 13000, 200); },
-                    straightWall(10000, 10000, 16000, 10000, 200), "作図壁", 0,
+                    straightWall(10000, 10000, 16000, 10000, 200), qrt95::ColumnCrossFor::DrawnWall, 0,
                     {{10000, 10000, 12900, 10000, "", "W1On*1"}, {13100, 10000, 16000, 10000, "W2On*1", ""}}},
         BuilderCase{"drawn again over an earlier wall: nothing",
                     [](WallFloor& f) { addWall(f, 10000, 10000, 16000, 10000, 200); },
-                    straightWall(11000, 10000, 15000, 10000, 200), "作図壁", 0, {}},
+                    straightWall(11000, 10000, 15000, 10000, 200), qrt95::ColumnCrossFor::DrawnWall, 0, {}},
         BuilderCase{"T-junction: ends on the face of the wall it meets",
                     [](WallFloor& f) { addWall(f, 10000, 10000, 16000, 10000, 200); },
-                    straightWall(13000, 10000, 13000, 14000, 150), "作図壁", 0,
+                    straightWall(13000, 10000, 13000, 14000, 150), qrt95::ColumnCrossFor::DrawnWall, 0,
                     {{13000, 10100, 13000, 14000, "W1On*1", ""}}},
         BuilderCase{"half column counted: cut as a column",
                     [](WallFloor& f) {
                         twoColumns(f);
                         addSquare(f, "HC1", 13000, 10000, 200);
                     },
-                    straightWall(10000, 10000, 16000, 10000, 200), "柱間壁", 1,
+                    straightWall(10000, 10000, 16000, 10000, 200), qrt95::ColumnCrossFor::Wall, 1,
                     {{10300, 10000, 12800, 10000, "C1On*1", "C1On*3"},
                      {13200, 10000, 15700, 10000, "C1On*3", "C1On*2"}}},
         BuilderCase{"half column not counted while drawing: the wall runs through",
@@ -99,32 +99,32 @@ INSTANTIATE_TEST_SUITE_P(
                         twoColumns(f);
                         addSquare(f, "HC1", 13000, 10000, 200);
                     },
-                    straightWall(10000, 10000, 16000, 10000, 200), "作図壁", 0,
+                    straightWall(10000, 10000, 16000, 10000, 200), qrt95::ColumnCrossFor::DrawnWall, 0,
                     {{10300, 10000, 15700, 10000, "C1On*1", "C1On*2"}}},
         BuilderCase{"half column not counted between columns: cut, the piece inside kept",
                     [](WallFloor& f) {
                         twoColumns(f);
                         addSquare(f, "HC1", 13000, 10000, 200);
                     },
-                    straightWall(10000, 10000, 16000, 10000, 200), "柱間壁", 0,
+                    straightWall(10000, 10000, 16000, 10000, 200), qrt95::ColumnCrossFor::Wall, 0,
                     {{10300, 10000, 12800, 10000, "C1On*1", "C1On*3"},
                      {12800, 10000, 13200, 10000, "C1On*3", "C1On*3"},
                      {13200, 10000, 15700, 10000, "C1On*3", "C1On*2"}}},
         BuilderCase{"round column: the end cut back to its circle",
                     [](WallFloor& f) { addSquare(f, "C2", 10000, 10000, 300, 1); },
-                    straightWall(10000, 10000, 14000, 10000, 200), "作図壁", 0,
+                    straightWall(10000, 10000, 14000, 10000, 200), qrt95::ColumnCrossFor::DrawnWall, 0,
                     {{10300, 10000, 14000, 10000, "ScEN*1", ""}}},
         BuilderCase{"a wall along the line y = 0 is not made", [](WallFloor&) {},
-                    straightWall(1000, 0, 5000, 0, 200), "作図壁", 0, {}},
+                    straightWall(1000, 0, 5000, 0, 200), qrt95::ColumnCrossFor::DrawnWall, 0, {}},
         BuilderCase{"a zero side line makes no wall", [](WallFloor&) {},
                     [] {
                         ProvisionalWall k = straightWall(10000, 10000, 16000, 10000, 200);
                         k.L2 = {};
                         return k;
                     }(),
-                    "柱間壁", 1, {}},
+                    qrt95::ColumnCrossFor::Wall, 1, {}},
         BuilderCase{"a thickness of 0 makes no wall", [](WallFloor&) {},
-                    straightWall(10000, 10000, 16000, 10000, 0), "柱間壁", 1, {}}));
+                    straightWall(10000, 10000, 16000, 10000, 0), qrt95::ColumnCrossFor::Wall, 1, {}}));
 
 TEST(WallBuilder, SideLinesEndOnTheFacesTheyMeet)
 {
@@ -135,7 +135,7 @@ TEST(WallBuilder, SideLinesEndOnTheFacesTheyMeet)
     ProvisionalWall k = straightWall(10000, 10000, 16000, 10000, 200);
     k.L1 = {10500, 10100, 0, 15500, 10100};
     k.L2 = {9000, 9900, 0, 17000, 9900};
-    ASSERT_EQ(Wall_Make(f, k, "柱間壁"), 1);
+    ASSERT_EQ(Wall_Make(f, k, qrt95::ColumnCrossFor::Wall), 1);
     const WallRec& w = f.wall(1);
     EXPECT_FLOAT_EQ(w.L1.x1, 10300);
     EXPECT_FLOAT_EQ(w.L1.x2, 15700);
@@ -148,7 +148,7 @@ TEST(WallBuilder, RoundColumnCutsTheSideLinesOnItsCircle)
     setPlanScale();
     WallFloor f;
     addSquare(f, "C2", 10000, 10000, 300, 1);
-    ASSERT_EQ(Wall_Make(f, straightWall(10000, 10000, 14000, 10000, 200), "作図壁"), 1);
+    ASSERT_EQ(Wall_Make(f, straightWall(10000, 10000, 14000, 10000, 200), qrt95::ColumnCrossFor::DrawnWall), 1);
     const WallRec& w = f.wall(1);
     // Radius 300: the faces 100 off the axis meet the circle at 282.84 from the centre.
     EXPECT_NEAR(w.L1.x1, 10282.84, 0.05);
@@ -164,7 +164,7 @@ TEST(WallBuilder, UndoCopyBeforeAndSaveAfterEveryStoredWall)
     std::vector<std::string> calls;
     f.keep = [&] { calls.push_back("keep " + std::to_string(f.wallSu())); };
     f.save = [&] { calls.push_back("save " + std::to_string(f.wallSu())); };
-    ASSERT_EQ(Wall_Make(f, straightWall(10000, 10000, 19000, 10000, 200), "柱間壁"), 3);
+    ASSERT_EQ(Wall_Make(f, straightWall(10000, 10000, 19000, 10000, 200), qrt95::ColumnCrossFor::Wall), 3);
     EXPECT_THAT(calls, ::testing::ElementsAre("keep 0", "save 1", "keep 1", "save 2", "keep 2", "save 3"));
 }
 
@@ -174,7 +174,7 @@ TEST(WallBuilder, TheFloorHoldsAtMostFiveHundredWalls)
     WallFloor f;
     for (int i = 0; i < qrt95::kMaxWalls; ++i)
         addWall(f, 1000, 1000 + 1000 * float(i), 5000, 1000 + 1000 * float(i), 100);
-    EXPECT_EQ(Wall_Make(f, straightWall(-50000, -7000, -40000, -7000, 200), "作図壁"), 0);
+    EXPECT_EQ(Wall_Make(f, straightWall(-50000, -7000, -40000, -7000, 200), qrt95::ColumnCrossFor::DrawnWall), 0);
     EXPECT_EQ(f.wallSu(), qrt95::kMaxWalls);
 }
 

@@ -30,13 +30,13 @@ int clmKan(WallFloor& f, ClmKanPoint p1, ClmKanPoint p2, ClmKanPoint side, const
 {
     qrt95::outlineState().HanClmFlag = 1;
     const std::optional<ProvisionalWall> k = ClmKan_Wall(f, p1, p2, side, g, atu);
-    return k ? Wall_Make(f, *k, QStringLiteral("柱間壁")) : 0;
+    return k ? Wall_Make(f, *k, qrt95::ColumnCrossFor::Wall) : 0;
 }
 
 int drawn(WallFloor& f, const ProvisionalWall& k)
 {
     qrt95::outlineState().HanClmFlag = 0;
-    return Wall_Make(f, k, QStringLiteral("作図壁"));
+    return Wall_Make(f, k, qrt95::ColumnCrossFor::DrawnWall);
 }
 
 QByteArray fileBytes(const WallFloor& f)

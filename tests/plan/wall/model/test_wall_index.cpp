@@ -121,10 +121,10 @@ TEST_F(NearColumnsMatchAllColumns, Crossings)
         const LineArc line{x1, y1, 0, x2, y2};
         vb::Array1<float> X(2 * 64 * f.columns.count + 1), Y(X.UBound());
         int16_t count = 0;
-        qrt95::Column_CrossPts_Collect(QStringLiteral("柱間壁"), line, f.columns.count, c.Name, 1, c.EdgeCount, c.X1,
+        qrt95::Column_CrossPts_Collect(qrt95::ColumnCrossFor::Wall, line, f.columns.count, c.Name, 1, c.EdgeCount, c.X1,
                                        c.Y1, c.X2, c.Y2, count, X, Y);
         std::vector<float> xs, ys;
-        WallFloorIndex(f).columnCrossings(QStringLiteral("柱間壁"), line, xs, ys);
+        WallFloorIndex(f).columnCrossings(qrt95::ColumnCrossFor::Wall, line, xs, ys);
         SCOPED_TRACE(testing::Message() << x1 << "," << y1 << " - " << x2 << "," << y2);
         EXPECT_EQ(xs, std::vector<float>(X.begin(), X.begin() + count));
         EXPECT_EQ(ys, std::vector<float>(Y.begin(), Y.begin() + count));

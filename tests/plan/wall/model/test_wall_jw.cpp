@@ -42,13 +42,13 @@ TEST_F(WallJwTest, PickLinesListPlacedLinesColumnEdgesAndWallOutlinesOnce)
     addWall(floor, 12000, 12000, 15000, 12000, 200);
     const std::vector<LineArc> placed = {{20000, 20000, 0, 21000, 20000}, {20000, 20000, 0, 21000, 20000}};
 
-    const std::vector<LineArc> list = JwPickLines(floor, placed);
+    const std::vector<LineArc> list = PickLine_Build(floor, placed);
     ASSERT_EQ(list.size(), 1u + 4 + 2 + 4);
     EXPECT_EQ(list[0], placed[0]) << "placed lines first, without repeats";
     EXPECT_EQ(list[2], (LineArc{10300, 9700, 0, 10300, 10300}));
     EXPECT_EQ(list[5], (LineArc{10300, 10300, 0, 10300, 9700}));
     EXPECT_FLOAT_EQ(list[7].y1, 12100) << "the wall's first side";
-    EXPECT_EQ(JwPickLines(floor).size(), 10u) << "without placed lines";
+    EXPECT_EQ(PickLine_Build(floor).size(), 10u) << "without placed lines";
 }
 
 TEST_F(WallJwTest, ThicknessOfTwoSides)

@@ -139,24 +139,25 @@ TEST_F(CrossPts, ArcWallCrossedByALine)
     EXPECT_NEAR(std::hypot(X(1) - 5000, Y(1) - 5000), 2100, 0.5);
 }
 
-TEST_F(CrossPts, ColumnsLeftOutByCommandAndName)
+TEST_F(CrossPts, ColumnsLeftOutByUseAndName)
 {
+    using F = ColumnCrossFor;
     const struct {
-        const char* command;
+        F crossFor;
         const char* name;
         int16_t wallColumns, halfColumns;
         bool out;
     } cases[] = {
-        {"作図壁", "H1", 1, 0, true},       {"壁実線作図", "C1H", 1, 0, true}, {"柱間壁", "H1", 1, 0, false},
-        {"作図壁", "H1", 1, 1, false},      {"作図壁2", "H1", 1, 0, false},    {"梁仮線終了", "P1", 1, 0, true},
-        {"梁仮線終了", "p2", 1, 1, true},   {"作図壁", "P1", 1, 0, false},     {"梁仮線終了", "WC1", 0, 0, true},
-        {"梁仮線終了", "C1wC", 0, 0, true}, {"梁仮線終了", "WC1", 1, 0, false}, {"梁仮線終了", "wc1", 0, 0, false},
-        {"梁仮線終了", "C1", 0, 0, false},
+        {F::DrawnWall, "H1", 1, 0, true}, {F::DrawnWall, "C1H", 1, 0, true}, {F::Wall, "H1", 1, 0, false},
+        {F::DrawnWall, "H1", 1, 1, false}, {F::Beam, "H1", 1, 0, false},      {F::Beam, "P1", 1, 0, true},
+        {F::Beam, "p2", 1, 1, true},       {F::DrawnWall, "P1", 1, 0, false}, {F::Beam, "WC1", 0, 0, true},
+        {F::Beam, "C1wC", 0, 0, true},     {F::Beam, "WC1", 1, 0, false},     {F::Beam, "wc1", 0, 0, false},
+        {F::Beam, "C1", 0, 0, false},
     };
     for (const auto& c : cases) {
         outlineState().HanClmFlag = c.halfColumns;
-        EXPECT_EQ(Column_LeftOut(QString::fromUtf8(c.command), QString::fromUtf8(c.name), c.wallColumns), c.out)
-            << c.command << " " << c.name;
+        EXPECT_EQ(Column_LeftOut(c.crossFor, QString::fromUtf8(c.name), c.wallColumns), c.out)
+            << int(c.crossFor) << " " << c.name;
     }
 }
 
@@ -167,12 +168,12 @@ TEST_F(CrossPts, DrawnLineCutAtTheColumnFaces)
     cols.square(6000, 3000, 600, 0, QStringLiteral("H1"));
     cols.counts(2) = 40;   // an edge count beyond the arrays
     const LineArc drawn{1000, 3000, 0, 9000, 3000};
-    Column_CrossPts_Collect(QStringLiteral("作図壁"), drawn, cols.n, cols.names, 1, cols.counts, cols.X1, cols.Y1,
+    Column_CrossPts_Collect(ColumnCrossFor::DrawnWall, drawn, cols.n, cols.names, 1, cols.counts, cols.X1, cols.Y1,
                             cols.X2, cols.Y2, count, X, Y);
     ASSERT_EQ(count, 2);
     EXPECT_FLOAT_EQ(X(1), 3300);
     EXPECT_FLOAT_EQ(X(2), 2700);
-    Column_CrossPts_Collect(QStringLiteral("柱間壁"), drawn, cols.n, cols.names, 1, cols.counts, cols.X1, cols.Y1,
+    Column_CrossPts_Collect(ColumnCrossFor::Wall, drawn, cols.n, cols.names, 1, cols.counts, cols.X1, cols.Y1,
                             cols.X2, cols.Y2, count, X, Y);
     EXPECT_EQ(count, 4);
 }
