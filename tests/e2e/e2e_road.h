@@ -21,6 +21,7 @@
 #include "shared/ui/nav/calc_windows.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/nav/step_handover.h"
+#include "sheets/frm_ifm_qrt_edit.h"
 #include "start/start_form.h"
 #include "start/start_jobs.h"
 #include "start/syoki_set_frm.h"
@@ -52,6 +53,7 @@ protected:
         plan::FrmBeam::registerWindow();
         lists::FrmCLMlist::registerWindow();
         calc::registerCalcWindows();
+        sheets::registerSheetWindows();
         tally::frmSyukeiHyo::registerWindow();
     }
     void TearDown() override

@@ -4,6 +4,7 @@
 #include "e2e_road.h"
 
 #include "calc/frm_keisan_ifm.h"
+#include "sheets/frm_qrt_edit.h"
 #include "lists/column/clm_list_model.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_text.h"
@@ -386,7 +387,7 @@ protected:
         // 柱 (group 9) D25: rate 4 → 10.
         t->TabSyukei->setTab(tally::TabByElement);
         t->MgridT4->setRow(43);
-        t->MgridT4->setCol(7);
+        t->MgridT4->setCol(12);   // D25: column 2d
         int key = vbui::vbKeyReturn;
         t->MgridT4_KeyDown(key, 0);
         t->RituText->setText(QStringLiteral("10"));
@@ -423,9 +424,75 @@ protected:
         auto* p = shown<calc::FrmKeisanIFM>(calc::FrmKeisanIFM::kName);
         ASSERT_NE(p, nullptr) << qPrintable(boxes());
         testsupport::dialogs().answer(vbui::vbOK);   // the beam calculation has no window yet
+        if (p->KosinALPicture->isVisible())
+            press(p->ComKosinDataKeep);   // keep the keyboard edits
         press(p->comKeisan);
         vbui::DoEvents();
         EXPECT_NE(shown<start::QRT95StartFrm>(start::QRT95StartFrm::kName), nullptr) << qPrintable(boxes());
+    }
+
+    // Step 25 from the board: the chooser marks the column sheets; the editor opens floor 1.
+    sheets::frmQRTedit* openColumnSheet()
+    {
+        start::QRT95StartFrm* f = reopenAfter(23);
+        if (!f)
+            return nullptr;
+        EXPECT_EQ(qrt95::runState().BoardWork, 25);
+        press(&f->FuncCom(1));
+        auto* c = shown<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
+        if (!c)
+            return nullptr;
+        const int rows = c->EditIFMgrid->Rows();
+        for (int floor = 1; floor <= kFloors; ++floor)
+            EXPECT_EQ(c->EditIFMgrid->TextMatrix(sheets::Chooser_Row(rows, floor), qrt95::COLM + 2), QStringLiteral("◎"));
+        testsupport::clickCell(*c->EditIFMgrid, sheets::Chooser_Row(rows, 1), qrt95::COLM + 2);
+        if (qrt95::runState().ZatuWarnFlag == 0)
+            testsupport::dialogs().answer(vbui::vbOK);   // the automatic calculation's area
+        press(c->comZatuBuiKettei);
+        return shown<sheets::frmQRTedit>(sheets::frmQRTedit::kName);
+    }
+
+    // A formula typed over the first concrete row, kept across a recalculation by its history.
+    void editSheets()
+    {
+        const QString resultName = qrt95::SheetFile_Name(qrt95::COLM, 1, false);
+        const QByteArray automatic = testsupport::readBytes(qrt95::JobFilePath(resultName));
+        sheets::frmQRTedit* e = openColumnSheet();
+        ASSERT_NE(e, nullptr) << qPrintable(boxes());
+        e->gridConc->setRow(1);
+        e->gridConc->setCol(2);
+        testsupport::pressKey(e->gridConc, 113);   // F2: the entry box
+        ASSERT_TRUE(e->InputText->isVisible());
+        e->InputText->setText(QStringLiteral("0.6*0.6*9"));
+        testsupport::pressKey(e->InputText, 13);
+        EXPECT_EQ(e->gridConc->TextMatrix(1, 3), QStringLiteral("3.24"));
+        press(e->comF[1]);
+        auto* c = shown<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
+        ASSERT_NE(c, nullptr) << qPrintable(boxes());
+        EXPECT_TRUE(vb::FileExists(qrt95::JobFilePath(QStringLiteral("Kosin_COLM_Conc01.d8e"))));
+        press(c->comZatuBuiCanSel);   // back to the start window
+
+        calculate();   // the sheet is written anew; the history stays
+        e = openColumnSheet();
+        ASSERT_NE(e, nullptr) << qPrintable(boxes());
+        EXPECT_NE(e->gridConc->TextMatrix(1, 2), QStringLiteral("0.6*0.6*9"));
+        press(e->ComKosin);
+        ASSERT_TRUE(e->Picture2->isVisible());
+        e->gridKosin->setRow(1);
+        e->gridKosin->setCol(2);
+        EXPECT_EQ(e->gridKosin->CellForeColor(), 0xFF) << "the typed cell in red";
+        press(e->ComPaste);
+        EXPECT_EQ(e->gridConc->TextMatrix(1, 2), QStringLiteral("0.6*0.6*9"));
+        press(e->comF[1]);
+        c = shown<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
+        ASSERT_NE(c, nullptr) << qPrintable(boxes());
+        press(c->comZatuBuiCanSel);
+        EXPECT_NE(shown<start::QRT95StartFrm>(start::QRT95StartFrm::kName), nullptr);
+        EXPECT_EQ(testsupport::readBytes(qrt95::JobFilePath(resultName)), automatic) << "the automatic result stays";
+        int16_t count = 0;
+        vb::Array1<qrt95::SheetRow> rows(qrt95::kSheetMaxRows);
+        qrt95::SheetCategory_Read(qrt95::COLM, 1, count, rows);
+        EXPECT_EQ(rows(1).F2, QStringLiteral("0.6*0.6*9"));
     }
 };
 
@@ -548,4 +615,5 @@ TEST_F(FirstEstimate, FromANewJobToTheColumnSheetsOfEveryFloor)
 
     markHoops(1);
     tallyStep();
+    editSheets();
 }

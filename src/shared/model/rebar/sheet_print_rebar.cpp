@@ -4,19 +4,13 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/rebar/lap_joints.h"
+#include "shared/model/sheets/rebar_class.h"
 #include "shared/model/sheets/sheet_scan_rows.h"
 
 namespace qrt95 {
 
 namespace {
 
-bool containsAny(const QString& name, std::initializer_list<const char16_t*> words)
-{
-    for (const char16_t* w : words)
-        if (name.contains(QString::fromUtf16(w)))
-            return true;
-    return false;
-}
 
 bool isKind(const QString& k, std::initializer_list<const char16_t*> names)
 {
@@ -54,10 +48,14 @@ int RebarDia_Index(int diameter)
 
 RebarRowClass RebarRow_Class(const QString& name)
 {
-    if (containsAny(name, {u"ｽﾊﾟｲﾗﾙ", u"スパイラル", u"SPR", u"spr"}))
+    switch (RebarClass_Of(name)) {
+    case RebarClass::Spiral:
         return RebarRowClass::Spiral;
-    if (containsAny(name, {u"ｳﾙﾎﾞﾝ", u"ウルボン", u"URB", u"urb"}))
+    case RebarClass::Urubon:
         return RebarRowClass::Urubon;
+    case RebarClass::Normal:
+        break;
+    }
     return RebarRowClass::Normal;
 }
 

@@ -23,8 +23,7 @@ constexpr int kRebarSpiralCount = 3; // spiral and ウルボン bars: D10, D13, 
 int RebarDia_Index(int diameter);
 
 enum class RebarRowClass { Normal, Spiral, Urubon };
-// Spiral: the name holds "ｽﾊﾟｲﾗﾙ", "スパイラル", "SPR" or "spr"; ウルボン: not spiral and the
-// name holds "ｳﾙﾎﾞﾝ", "ウルボン", "URB" or "urb"; any other row is normal. Case counts.
+// The row's kind by the words of its name, as RebarClass_Of tells it (sheets/rebar_class.h).
 RebarRowClass RebarRow_Class(const QString& name);
 
 struct RebarDiaTotals {

@@ -33,6 +33,9 @@ struct RunState {
     float FrmLeftSave = 0;     // start window left edge (twips) kept between windows
     int16_t PrtBannerOff = 0;  // 1: printouts without the banner line
     int16_t ZatuWarnFlag = 0;  // sheet chooser warning given
+    int16_t EditBuiKind = 0;   // kind and floor index of the sheet chosen for editing
+    int16_t EditKaiNo = 0;
+    int16_t PrintStopFlag = 0; // 1: the user asked to stop printing
     bool StartedUp = false;    // the start-up tail has run in this run
 
     RunState() { clearJobLists(); }

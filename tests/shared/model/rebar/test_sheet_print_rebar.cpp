@@ -25,7 +25,7 @@ TEST(SheetPrintRebar, RowClassesByExactWords)
         {"SPR-1", RebarRowClass::Spiral},       {"hoop spr", RebarRowClass::Spiral},
         {"SPR URB", RebarRowClass::Spiral},     {"ｳﾙﾎﾞﾝ", RebarRowClass::Urubon},
         {"ウルボン帯筋", RebarRowClass::Urubon},  {"URB", RebarRowClass::Urubon},
-        {"urb", RebarRowClass::Urubon},         {"Spr", RebarRowClass::Normal},
+        {"urb", RebarRowClass::Urubon},         {"sPr", RebarRowClass::Normal},
         {"Urb", RebarRowClass::Normal},         {"主筋", RebarRowClass::Normal},
         {"", RebarRowClass::Normal},
     };
@@ -46,7 +46,7 @@ TEST(SheetPrintRebar, TotalsByDiameterAndClass)
         {"ｽﾊﾟｲﾗﾙ筋", 13, 30, 2, 0},    // spiral: joints are not summed
         {"URB 13", 13, 12.5, 0, 0},
         {"SPR URB", 16, 7, 0, 0},     // spiral before ウルボン
-        {"Spr", 10, 3, 1, 0},         // mixed case: a normal row
+        {"sPr", 10, 3, 1, 0},         // a case the words do not list: a normal row
         {"主筋", 22, 0.5, 0, 1},
         {"ｽﾊﾟｲﾗﾙ", 19, 9, 0, 0},      // spiral of D19: counted nowhere
         {"主筋", 20, 5, 1, 1},        // no such diameter: counted nowhere

@@ -1,0 +1,77 @@
+#pragma once
+// The computation of one sheet row and what an entry into one cell of the editor's three
+// pages stores. The page display, the entry box, the paste and the diameter box all use
+// the same row computations, so a row shows what it holds.
+#include "shared/model/sheets/open_sheet.h"
+
+#include <QString>
+
+namespace qrt95 {
+
+// Concrete and formwork part: field 3 from the concrete formula (2), the volume 5 =
+// count 4 × field 3, field 7 from the formwork formula (6) and its area (count 8 × field
+// 7) in plane (9), curved (10, formula holds "B") or deck formwork (11, holds "DPL").
+void ConcRow_Compute(SheetRow& row);
+
+// Rebar part: the unit length 15 from the length formula 14 with the diameter 13 (when
+// 15 is 0), the count 18 from the count formula 17 rounded half up to a whole number, the
+// total 20 = 15 × 18 × 19 rounded to 0.01 with the joints 21 = 16 × 18 × 19, and the
+// anchorage count from the "P" marks of the formula when it is 0.
+void RebarRow_Compute(SheetRow& row, vb::Currency& anc);
+
+// Sub-base part: the unit area 24 from the area formula 23 (rounded to 0.01), the area
+// 26 = count 25 × unit area, each item's area and volume from its thickness (none without
+// one), and the damp-proofing areas of the row.
+void SubBaseRow_Compute(SheetRow& row);
+
+// The kind of the row's rebar name and the total-length column it shows in (9, 12 or 13).
+int RebarRow_TotalColumn(const SheetRow& row);
+
+// What an entry did.
+enum class EntryResult {
+    Stored,      // the row changed
+    Cleared,     // an empty entry cleared the cell and what follows from it
+    Unchanged,   // the text is the cell's own: nothing changes, nothing is recorded
+    Refused,     // the box stays open; message may tell why
+    Ignored,     // a column that takes no entry
+};
+struct EntryOutcome {
+    EntryResult result = EntryResult::Ignored;
+    QString text;      // the text the cell takes
+    QString message;   // a refusal the user is told of (empty: refused silently)
+    bool emptyBox = false;   // the box is emptied (the formula could not be evaluated)
+};
+
+// Empty in the sense of the entry box: nothing but half-width blanks, or exactly "0".
+bool Entry_IsEmpty(const QString& text);
+
+// Page columns: concrete and formwork 1 .. 11, rebar 1 .. 11 (11 the anchorage count),
+// sub-base 1 .. 30. shown is the cell's text when the box was opened.
+EntryOutcome ConcEntry_Apply(OpenSheet& sheet, int row, int col, const QString& text, const QString& shown);
+EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString& text, const QString& shown);
+EntryOutcome SubBaseEntry_Apply(OpenSheet& sheet, int row, int col, const QString& text, const QString& shown);
+
+// The diameter box: "D13", "d13", "13"; an empty text clears fields 13 to 21. Any other
+// text (as "D" alone) is refused and nothing changes.
+EntryOutcome RebarDiameter_Apply(OpenSheet& sheet, int row, const QString& text);
+
+// Enter on a formwork area column (9 plane, 10 curved, 11 deck): the row's formwork area
+// moves into that column and the formula's marker follows ("B" curved, "DPL" deck), so the
+// next computation of the row keeps it there. False when nothing moved.
+bool ConcRow_SwapFormwork(SheetRow& row, int col);
+
+// Enter on a rebar total column (9 normal, 12 spiral, 13 ウルボン): the name's marks change so
+// that the row becomes that kind. Spiral and ウルボン need a total and a diameter up to D16;
+// a normal row keeps the name's layout (each mark overwritten by blanks of its width).
+// False when nothing changed.
+bool RebarRow_MakeKind(SheetRow& row, int col);
+
+// The sub-base thickness of a typed number: above 9 millimetres, below 1 metres. From 1 to
+// 9 and negative numbers are refused (false).
+bool SubBaseThickness_FromEntry(double typed, float& thickness);
+
+inline const QString kThicknessRefusedText =
+    QStringLiteral("厚さは1未満(m)か、9を超える値(mm)で入力して下さい。");
+inline const QString kDiameterRefusedText = QStringLiteral("鉄筋径はD10～D41で入力して下さい。");
+
+} // namespace qrt95

@@ -1,0 +1,914 @@
+#include "sheets/frm_qrt_edit.h"
+
+#include "sheets/model/editor_help.h"
+
+#include "platform/ui/dialogs.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/system.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/formula/sheet_text.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/rebar/sheet_print_rebar.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "shared/model/sheets/sheet_scan_rows.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/run_state.h"
+#include "shared/ui/forms/form_fit.h"
+#include "shared/ui/forms/form_shell.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/sheetprint/sheet_concform_print.h"
+#include "shared/ui/sheetprint/sheet_gravel_print.h"
+#include "shared/ui/sheetprint/sheet_print_ask.h"
+#include "shared/ui/sheetprint/sheet_rebar_print.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+using namespace qrt95;
+
+namespace sheets {
+
+namespace {
+constexpr int kFitBase = 8;
+const QString kChooserName = QStringLiteral("frmIFMqrtEdit");
+
+template <class T>
+T* named(T* c, const char* name, int index = -1)
+{
+    c->setName(QString::fromLatin1(name));
+    if (index >= 0)
+        c->setIndex(index);
+    return c;
+}
+
+vbui::FlexGrid* makeGrid(QWidget* parent, const char* name, int rows, int cols)
+{
+    auto* g = named(new vbui::FlexGrid(parent, rows, cols), name);
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    g->setBackColorFixed(0xC0C0C0);
+    return g;
+}
+
+} // namespace
+
+frmQRTedit::frmQRTedit() : vbui::Form(kName)
+{
+    setCaption(QStringLiteral("計算書編集"));
+    setBorderStyle(1);
+    static const char* captions[] = {"",         "終   了",     "前ページ",     "次ページ",    "元に戻す",
+                                     "ｺﾝｸﾘ画面", "鉄筋画面",    "捨栗画面",     "行開け(Ins)", "行削除(Del）",
+                                     "ｺピ-(Ctrl+C)", "現㌻印刷", "全㌻印刷"};
+    for (int i = 1; i <= 12; ++i) {
+        comF[i] = named(new vbui::CommandButton(this), "comF", i);
+        comF[i]->setCaption(QString::fromUtf8(captions[i]));
+    }
+    comF[10]->setStyle(1);
+    comPrintStop = named(new vbui::CommandButton(this), "comPrintStop");
+    comPrintStop->setCaption(QStringLiteral("プリンタ強制停止"));
+    Picture1 = named(new vbui::PictureBox(this), "Picture1");
+    Picture1->setBackColor(0xC0C0C0);
+    LblTitle = named(new vbui::Label(Picture1), "LblConcTitle");
+    LblTitle->setAutoSize(true);
+    LblTitle->setBorderStyle(1);
+    ComKosin = named(new vbui::CommandButton(Picture1), "ComKosin");
+    ComKosin->setCaption(QStringLiteral("更新履歴"));
+    comHyoji = named(new vbui::CommandButton(Picture1), "comHyoji");
+    comHyoji->setCaption(QStringLiteral("表示切替→文字大"));
+    comHyoji->onClick = [this] { comHyoji_Click(); };
+    ComHelpBotn = named(new vbui::CommandButton(Picture1), "ComHelpBotn");
+    ComHelpBotn->setCaption(QStringLiteral("？"));
+    ComHelpBotn->onClick = [this] { ComHelpBotn_Click(); };
+    gridConc = makeGrid(Picture1, "gridConc", 41, kConcCols);
+    gridTekn = makeGrid(Picture1, "gridTekn", 41, kTeknCols);
+    gridStGr = makeGrid(Picture1, "gridStGr", 41, kStGrCols);
+    gridConcPage = makeGrid(Picture1, "gridConcPage", 3, 5);
+    gridTeknPage = makeGrid(Picture1, "gridTeknPage", 4, 23);
+    gridKikaiAncPage = makeGrid(Picture1, "gridKikaiAncPage", 3, 9);
+    gridSpirlPage = makeGrid(Picture1, "gridSpirlPage", 3, 4);
+    gridUrBonPage = makeGrid(Picture1, "gridUrBonPage", 3, 4);
+    gridStGrPage = makeGrid(Picture1, "gridStGrPage", 3, 27);
+    InputText = named(new vbui::TextBox(Picture1), "InputText");
+    KeiCombo = named(new vbui::ComboBox(Picture1), "KeiCombo");
+    for (int16_t d : kTeknKei)
+        KeiCombo->AddItem(QStringLiteral("D%1").arg(d));
+    static const char* legendNames[] = {"KaiCombo", "C_MeiSyoCombo", "KigoCombo", "SnpoCombo", "T_MeiSyoCombo"};
+    for (int i = 0; i < 5; ++i) {
+        LegendCombos[i] = named(new vbui::ComboBox(Picture1), legendNames[i]);
+        LegendCombos[i]->onKeyDown = [this, i](int& k, int) { LegendCombo_KeyEnter(k, i); };
+    }
+    FrmCombo = named(new vbui::ComboBox(Picture1), "FrmCombo");
+    TeknLCombo = named(new vbui::ComboBox(Picture1), "TeknLCombo");
+    TeknPCombo = named(new vbui::ComboBox(Picture1), "TeknPCombo");
+    for (vbui::ComboBox* c : {FrmCombo, TeknLCombo, TeknPCombo}) {
+        c->onKeyDown = [this, c](int& k, int) { NumberPicker_KeyDown(k, c); };
+    }
+    Picture2 = named(new vbui::PictureBox(this), "Picture2");
+    Picture2->setBackColor(0xC0FFC0);
+    gridKosin = makeGrid(Picture2, "gridConcKosin", 2, kTeknCols);
+    ComPaste = named(new vbui::CommandButton(Picture2), "ComPaste");
+    ComPaste->setCaption(QStringLiteral("選択行を貼付"));
+    ComKosinKill = named(new vbui::CommandButton(Picture2), "ComKosinKill");
+    ComKosinKill->setCaption(QStringLiteral("履歴削除"));
+    ComKosinClose = named(new vbui::CommandButton(Picture2), "ComKosinClose");
+    ComKosinClose->setCaption(QStringLiteral("閉じる"));
+
+    comF[1]->onClick = [this] { comF1_Click(); };
+    comF[2]->onClick = [this] { comF2_Click(); };
+    comF[3]->onClick = [this] { comF3_Click(); };
+    comF[4]->onClick = [this] { comF4_Click(); };
+    comF[5]->onClick = [this] { showPage(EditPage::Conc); };
+    comF[6]->onClick = [this] { showPage(EditPage::Tekn); };
+    comF[7]->onClick = [this] { showPage(EditPage::StGr); };
+    comF[8]->onClick = [this] { comF8_Click(); };
+    comF[9]->onClick = [this] { comF9_Click(); };
+    comF[10]->onClick = [this] { comF10_Click(); };
+    comF[11]->onClick = [this] { printPages(false); };
+    comF[12]->onClick = [this] { printPages(true); };
+    comPrintStop->onClick = [] { vbui::Printer().KillDoc(); };
+    ComKosin->onClick = [this] { ComKosin_Click(); };
+    ComPaste->onClick = [this] { ComPaste_Click(); };
+    ComKosinKill->onClick = [this] { ComKosinKill_Click(); };
+    ComKosinClose->onClick = [this] { Picture2->vbui::Control::setVisible(false); };
+    Picture2->onMouseDown = [this](int, int, double, double y) { Picture2_MouseDown(y); };
+    Picture1->onDragDrop = [this](vbui::Control* src, double, double y) { KosinPanel_Drop(src, y); };
+    for (vbui::FlexGrid* g : {gridConc, gridTekn, gridKosin})
+        g->onDragDrop = [this, g](vbui::Control* src, double, double y) {
+            QWidget* w = g;
+            KosinPanel_Drop(src, w->mapTo(Picture1, QPoint(0, 0)).y() * TwipsPerPixelY() + y);
+        };
+    for (vbui::FlexGrid* g : {gridConc, gridTekn, gridStGr}) {
+        g->onKeyDown = [this](int& k, int s) { PageGrid_KeyDown(k, s); };
+        g->onKeyPress = [this](int& k) { PageGrid_KeyPress(k); };
+        g->onDblClick = [this] { openEntry(); };
+    }
+    InputText->onKeyPress = [this](int& k) { InputText_KeyPress(k); };
+    InputText->onKeyDown = [this](int& k, int) {
+        if (k == 27) {
+            k = 0;
+            closeEntry();
+        }
+    };
+    KeiCombo->onKeyDown = [this](int& k, int s) { KeiCombo_KeyDown(k, s); };
+    InputText->onKeyUp = [this](int& k, int s) { InputText_KeyUp(k, s); };
+}
+
+vbui::FlexGrid* frmQRTedit::pageGrid() const
+{
+    switch (session.page) {
+    case EditPage::Conc:
+        return gridConc;
+    case EditPage::Tekn:
+        return gridTekn;
+    case EditPage::StGr:
+        break;
+    }
+    return gridStGr;
+}
+
+void frmQRTedit::Form_Load()
+{
+    setCurForm(this);
+    FormServicesState& st = formState();
+    float width = 0, height = 0;
+    Form_FitScreen(*this, st.ScrnFit, width, height);
+    setFontSize(st.ScrnFit[kFitBase]);
+    setBackColor(0xC0C0C0);
+    VuvSyoki_Open();
+    layout();
+}
+
+void frmQRTedit::layout()
+{
+    const double W = ScaleWidth();
+    const double bw = W / 12;
+    const double bh = TextHeight(QStringLiteral("終")) * 1.8;
+    for (int i = 1; i <= 12; ++i) {
+        comF[i]->setFontSize(FontSize() * 0.62);
+        comF[i]->Move(bw * (i - 1), 0, bw, bh);
+    }
+    comPrintStop->vbui::Control::setVisible(false);
+    const double H = ScaleHeight() - bh;
+    Picture1->Move(0, bh, W, H);
+    const double small = std::max(6.0, FontSize() * 0.75);
+    LblTitle->setFontSize(FontSize());
+    LblTitle->Move(60, 30);
+    ComKosin->setFontSize(small);
+    ComKosin->Move(W - W / 4 - 60, 30, W / 8, LblTitle->Height());
+    comHyoji->setFontSize(small);
+    ComHelpBotn->setFontSize(small);
+    comHyoji->Move(W - W / 8 - 60, 30, W / 8, LblTitle->Height());
+    const double top = LblTitle->Height() + 90;
+    const double totalsH = (bh * 0.8) * 3.2;
+    const double gridH = H - top - totalsH - 60;
+    for (vbui::FlexGrid* g : {gridConc, gridTekn, gridStGr}) {
+        g->setFontName(vbui::kGothic);
+        g->setFontSize(BigFontFlag == 1 ? small * 1.5 : small);
+        g->Move(30, top, W - 60, gridH);
+        g->setRowHeight(-1, BigFontFlag == 1 ? gridH / 28 : gridH / 44);
+        g->setScrollBars(3);
+    }
+    for (vbui::FlexGrid* g : {gridConcPage, gridTeknPage, gridStGrPage, gridKikaiAncPage, gridSpirlPage, gridUrBonPage}) {
+        g->setBackColorSel(0xFFFFFF);
+        g->setFocusPolicy(Qt::NoFocus);
+        g->setFontName(vbui::kGothic);
+        g->setFontSize(small * 0.9);
+        g->Move(30, top + gridH + 30, W - 60, totalsH);
+        g->setRowHeight(-1, totalsH / (g == gridTeknPage ? 4.4 : 3.3));
+    }
+    {   // the rebar page: its grid leaves room for two bands of totals
+        const double teknH = gridH - totalsH;
+        gridTekn->Move(30, top, W - 60, teknH);
+        gridTekn->setRowHeight(-1, BigFontFlag == 1 ? teknH / 28 : teknH / 43);
+        const double y = top + teknH + 30;
+        const double wT = W - 60;
+        gridTeknPage->Move(30, y, wT, totalsH);
+        gridTeknPage->setColWidth(0, wT / 23 * 1.5);
+        for (int c = 1; c < 23; ++c)
+            gridTeknPage->setColWidth(c, (wT - 400 - wT / 23 * 1.5) / 22 * (c % 2 == 1 ? 1.25 : 0.75));
+        const double wA = wT * 0.5, wS = wT * 0.25;
+        gridKikaiAncPage->Move(30, y + totalsH, wA, totalsH);
+        gridSpirlPage->Move(30 + wA, y + totalsH, wS, totalsH);
+        gridUrBonPage->Move(30 + wA + wS, y + totalsH, wS, totalsH);
+        gridKikaiAncPage->setColWidth(0, wA / 9 * 1.4);
+        for (int c = 1; c < 9; ++c)
+            gridKikaiAncPage->setColWidth(c, (wA - 200 - wA / 9 * 1.4) / 8);
+        for (vbui::FlexGrid* g : {gridSpirlPage, gridUrBonPage}) {
+            g->setColWidth(0, wS * 0.31);
+            for (int c = 1; c < 4; ++c)
+                g->setColWidth(c, (wS - 200 - wS * 0.31) / 3);
+        }
+    }
+    const double u = (W - 400) / 160;
+    const int concW[] = {5, 30, 30, 9, 4, 10, 29, 9, 4, 10, 10, 10};
+    for (int c = 0; c < kConcCols; ++c)
+        gridConc->setColWidth(c, concW[c] * u);
+    const int teknW[] = {5, 27, 4, 26, 8, 6, 27, 5, 5, 8, 7, 7, 7, 7};
+    for (int c = 0; c < kTeknCols; ++c)
+        gridTekn->setColWidth(c, teknW[c] * u * 160 / 149);
+    gridStGr->setColWidth(0, 5 * u);
+    gridStGr->setColWidth(1, 24 * u);
+    gridStGr->setColWidth(2, 24 * u);
+    for (int c = 3; c < kStGrCols; ++c)
+        gridStGr->setColWidth(c, 8 * u);
+    for (int c = 0; c < 5; ++c)
+        gridConcPage->setColWidth(c, c == 0 ? 20 * u : 14 * u);
+    for (int c = 0; c < 27; ++c)
+        gridStGrPage->setColWidth(c, c == 0 ? 69 * u : 8 * u);
+    InputText->setFontSize(small);
+    InputText->vbui::Control::setVisible(false);
+    KeiCombo->setFontSize(small);
+    KeiCombo->vbui::Control::setVisible(false);
+    for (vbui::ComboBox* c : {LegendCombos[0], LegendCombos[1], LegendCombos[2], LegendCombos[3], LegendCombos[4], FrmCombo,
+                              TeknLCombo, TeknPCombo}) {
+        c->setFontSize(small);
+        c->vbui::Control::setVisible(false);
+    }
+    Picture2->Move(W / 20, bh + H / 2, W * 0.9, H / 2 - 60);
+    gridKosin->setFontName(vbui::kGothic);
+    gridKosin->setFontSize(small);
+    gridKosin->Move(30, bh * 1.2, W * 0.9 - 60, H / 2 - bh * 1.6);
+    for (int c = 0; c < kTeknCols; ++c)
+        gridKosin->setColWidth(c, c == 0 ? 20 * u : 10 * u);
+    ComPaste->Move(30, 30, W / 8, bh);
+    ComKosinKill->Move(60 + W / 8, 30, W / 8, bh);
+    ComKosinClose->Move(90 + W / 4, 30, W / 8, bh);
+    Picture2->vbui::Control::setVisible(false);
+}
+
+void frmQRTedit::Form_Activate()
+{
+    const RunState& rs = runState();
+    Editor_Open(session, rs.EditBuiKind, rs.EditKaiNo);
+    if (session.copy.pending()) {
+        comF[10]->setBackColor(0xFFFF);
+        comF[10]->setCaption(kPasteCaption);
+    }
+    showPage(session.page);
+}
+
+void frmQRTedit::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    if (unloadMode == vbui::vbFormControlMenu)
+        cancel = 1;
+}
+
+void frmQRTedit::showPage(EditPage page)
+{
+    if (page == EditPage::StGr && session.copy.pending()) {
+        vbui::MsgBox(QStringLiteral("貼付を待つコピーがあります。貼付か中止をしてから切り替えて下さい。"),
+                     vbui::vbExclamation, QStringLiteral("計算書編集"));
+        return;
+    }
+    closeEntry();
+    session.page = page;
+    Page_Dsp();
+}
+
+void frmQRTedit::Page_Dsp()
+{
+    const EditPage page = session.page;
+    gridConc->vbui::Control::setVisible(page == EditPage::Conc);
+    gridTekn->vbui::Control::setVisible(page == EditPage::Tekn);
+    gridStGr->vbui::Control::setVisible(page == EditPage::StGr);
+    gridConcPage->vbui::Control::setVisible(page == EditPage::Conc);
+    for (vbui::FlexGrid* g : {gridTeknPage, gridKikaiAncPage, gridSpirlPage, gridUrBonPage})
+        g->vbui::Control::setVisible(page == EditPage::Tekn);
+    gridStGrPage->vbui::Control::setVisible(page == EditPage::StGr);
+    ComKosin->vbui::Control::setVisible(page != EditPage::StGr);
+    const QString nn = QString::number(session.sheet.kaiNo).rightJustified(2, QLatin1Char('0'));
+    const QString floor = KaiName_At(session.sheet.kaiNo);
+    static const char* ends[] = {"】ｺﾝｸﾘｰﾄ・型枠計算書 ", "】鉄筋計算書 ", "】捨ｺﾝ砂利計算書 "};
+    const QString head = floor.isEmpty() ? QStringLiteral(" ") + nn + QStringLiteral("層【")
+                                         : QStringLiteral(" ") + nn + QStringLiteral("層( ") + floor + QStringLiteral("階 )【");
+    LblTitle->setCaption(head + BuiKind_Name(session.sheet.kind) + QString::fromUtf8(ends[int(page)]) +
+                         QStringLiteral("  %1ページ").arg(session.PageNo));
+    ComHelpBotn->Move(LblTitle->Left() + LblTitle->Width() + 60, LblTitle->Top(), LblTitle->Height() * 2, LblTitle->Height());
+    Page_Compute(session);
+    vbui::FlexGrid* g = pageGrid();
+    for (int c = 0; c < g->Cols(); ++c)
+        g->setTextMatrix(0, c, Page_Header(page, c));
+    for (int r = 1; r <= kSheetRowsPerPage; ++r)
+        fillRow(r);
+    fillTotals();
+    if (Picture2->isVisible())
+        KosinGrid_Fill();
+    const KosinData& d = page == EditPage::Tekn ? session.TeknKosinData : session.ConcKosinData;
+    ComKosin->vbui::Control::setEnabled(!d.empty());
+    if (g->Row() < 1)
+        g->setRow(1);
+    if (g->Col() < 1)
+        g->setCol(1);
+    g->SetFocus();
+}
+
+void frmQRTedit::fillRow(int r)
+{
+    vbui::FlexGrid* g = pageGrid();
+    for (int c = 0; c < g->Cols(); ++c)
+        g->setTextMatrix(r, c, Page_CellText(session, r, c));
+}
+
+void frmQRTedit::fillTotals()
+{
+    if (session.page == EditPage::Conc) {
+        const QStringList t = ConcTotals_Texts(session);
+        static const char* heads[] = {"", "ｺﾝｸﾘｰﾄ", "平面型枠", "曲面型枠", "ﾃﾞｯｷ型枠"};
+        for (int c = 0; c < 5; ++c)
+            gridConcPage->setTextMatrix(0, c, QString::fromUtf8(heads[c]));
+        gridConcPage->setTextMatrix(1, 0, QStringLiteral("このﾍﾟｰｼﾞ計"));
+        gridConcPage->setTextMatrix(2, 0, QStringLiteral("計"));
+        for (int c = 0; c < 4; ++c) {
+            gridConcPage->setTextMatrix(1, c + 1, t[c]);
+            gridConcPage->setTextMatrix(2, c + 1, t[c + 4]);
+        }
+    } else if (session.page == EditPage::Tekn) {
+        const RebarTotalsTexts t = RebarTotals_Texts(session);
+        gridTeknPage->setTextMatrix(1, 0, QStringLiteral("㌻計(M"));
+        gridTeknPage->setTextMatrix(2, 0, QStringLiteral("継手込㌻計"));
+        gridTeknPage->setTextMatrix(3, 0, t.sheetShown ? QStringLiteral("継手込計") : QString());
+        for (int c = 1; c <= 22; ++c) {
+            gridTeknPage->setTextMatrix(0, c, c % 2 == 1 ? QStringLiteral("D%1").arg(kTeknKei[size_t(c / 2)]) : QStringLiteral("継手"));
+            gridTeknPage->setTextMatrix(1, c, t.pagePlain[c - 1]);
+            gridTeknPage->setTextMatrix(2, c, t.pageJoint[c - 1]);
+            gridTeknPage->setTextMatrix(3, c, t.sheetJoint[c - 1]);
+        }
+        gridKikaiAncPage->setTextMatrix(0, 0, QStringLiteral("機械定着"));
+        gridKikaiAncPage->setTextMatrix(1, 0, QStringLiteral("㌻計"));
+        gridKikaiAncPage->setTextMatrix(2, 0, t.sheetShown ? QStringLiteral("計") : QString());
+        for (int c = 1; c <= 8; ++c) {
+            gridKikaiAncPage->setTextMatrix(0, c, QStringLiteral("D%1").arg(kTeknKei[size_t(c + 2)]));
+            gridKikaiAncPage->setTextMatrix(1, c, t.ancPage[c - 1]);
+            gridKikaiAncPage->setTextMatrix(2, c, t.ancSheet[c - 1]);
+        }
+        const struct {
+            vbui::FlexGrid* g;
+            const char* head;
+            const QStringList& page;
+            const QStringList& sheet;
+        } small[] = {{gridSpirlPage, "ｽﾊﾟｲﾗﾙ", t.sprPage, t.sprSheet}, {gridUrBonPage, "ｳﾙﾎﾞﾝ", t.urbPage, t.urbSheet}};
+        for (const auto& x : small) {
+            x.g->setTextMatrix(0, 0, QString::fromUtf8(x.head));
+            x.g->setTextMatrix(1, 0, QStringLiteral("㌻計(M"));
+            x.g->setTextMatrix(2, 0, t.sheetShown ? QStringLiteral("計(M") : QString());
+            for (int c = 1; c <= 3; ++c) {
+                x.g->setTextMatrix(0, c, QStringLiteral("D%1").arg(kTeknKei[size_t(c - 1)]));
+                x.g->setTextMatrix(1, c, x.page[c - 1]);
+                x.g->setTextMatrix(2, c, x.sheet[c - 1]);
+            }
+        }
+    } else {
+        const QStringList p = SubBaseTotals_Texts(session, false);
+        const QStringList s = SubBaseTotals_Texts(session, true);
+        gridStGrPage->setTextMatrix(1, 0, QStringLiteral("㌻計"));
+        gridStGrPage->setTextMatrix(2, 0, QStringLiteral("計"));
+        for (int c = 1; c < 27; ++c) {
+            gridStGrPage->setTextMatrix(0, c, Page_Header(EditPage::StGr, c + 4));
+            gridStGrPage->setTextMatrix(1, c, p[c]);
+            gridStGrPage->setTextMatrix(2, c, s[c]);
+        }
+    }
+}
+
+void frmQRTedit::comF2_Click()
+{
+    if (session.PageNo <= 1)
+        return;
+    closeEntry();
+    --session.PageNo;
+    Page_Dsp();
+}
+
+void frmQRTedit::comF3_Click()
+{
+    if (session.PageNo >= kSheetLastPage) {
+        vbui::MsgBox(QStringLiteral("最後のページです。"), vbui::vbInformation, QStringLiteral("計算書編集"));
+        return;
+    }
+    closeEntry();
+    ++session.PageNo;
+    Page_Dsp();
+}
+
+void frmQRTedit::comF4_Click()
+{
+    if (!InputText->isVisible())
+        return;
+    InputText->setText(UndoText);
+    int enter = 13;
+    InputText_KeyPress(enter);
+}
+
+void frmQRTedit::openEntry(const QString& typed, bool replace)
+{
+    vbui::FlexGrid* g = pageGrid();
+    entryRow = g->Row();
+    entryCol = g->Col();
+    if (entryRow < 1 || entryCol < 1)
+        return;
+    UndoText = g->TextMatrix(entryRow, entryCol);
+    if (session.page == EditPage::Tekn && entryCol == 2) {
+        KeiCombo->Move(g->Left() + g->CellLeft(), g->Top() + g->CellTop(), std::max(g->CellWidth(), 900.0));
+        KeiCombo->setText(replace ? typed : UndoText);
+        KeiCombo->vbui::Control::setVisible(true);
+        KeiCombo->SetFocus();
+        return;
+    }
+    InputText->Move(g->Left() + g->CellLeft(), g->Top() + g->CellTop(), std::max(g->CellWidth(), 1800.0), g->CellHeight());
+    InputText->setText(replace ? typed : UndoText.trimmed());
+    InputText->vbui::Control::setVisible(true);
+    InputText->SetFocus();
+}
+
+void frmQRTedit::closeEntry()
+{
+    InputText->vbui::Control::setVisible(false);
+    KeiCombo->vbui::Control::setVisible(false);
+    for (vbui::ComboBox* c : {LegendCombos[0], LegendCombos[1], LegendCombos[2], LegendCombos[3], LegendCombos[4], FrmCombo,
+                              TeknLCombo, TeknPCombo})
+        c->vbui::Control::setVisible(false);
+}
+
+void frmQRTedit::InputText_KeyUp(int& keyCode, int shift)
+{
+    (void)shift;
+    if (keyCode != 38 || !InputText->isVisible())
+        return;
+    vbui::FlexGrid* g = pageGrid();
+    const double unit = g->Width() / (session.page == EditPage::Conc ? 148.0 : 160.0);
+    if (entryCol == 1) {
+        CaretBytePos = StrByteWidth(InputText->Text().left(InputText->SelStart()));
+        const int which = Legend_ForCaret(session.page, entryCol, CaretBytePos);
+        if (which < 0)
+            return;
+        vbui::ComboBox* c = LegendCombos[which];
+        c->Clear();
+        for (const QString& item : session.legends[size_t(which)])
+            c->AddItem(item);
+        static const int offsets[] = {5, 10, 16, 22, 10};
+        c->Move(g->Left() + offsets[which] * unit, g->Top(), 11 * unit);
+        c->setText(c->ListCount() > 0 ? c->List(0) : QString());
+        ComboIndex = 0;
+        c->vbui::Control::setVisible(true);
+        c->SetFocus();
+        return;
+    }
+    vbui::ComboBox* picker = nullptr;
+    if (session.page == EditPage::Conc && entryCol == 6)
+        picker = FrmCombo;
+    else if (session.page == EditPage::Tekn && entryCol == 3)
+        picker = TeknLCombo;
+    else if (session.page == EditPage::Tekn && entryCol == 6)
+        picker = TeknPCombo;
+    if (!picker)
+        return;
+    const int row = SheetPage_FirstRow(session.PageNo) + entryRow - 1;
+    QString formula = session.sheet.row(row).F2;
+    if (picker != FrmCombo && Entry_IsEmpty(formula))
+        for (int i = row; i >= std::max(1, row - 20); --i)
+            if (!session.sheet.row(i).F2.isEmpty()) {
+                formula = session.sheet.row(i).F2;
+                break;
+            }
+    picker->Clear();
+    for (const QString& item : NumberPicker_Items(formula))
+        picker->AddItem(item);
+    picker->setText(formula);
+    picker->Move(InputText->Left(), g->Top(), 30 * unit);
+    ComboIndex = 0;
+    picker->vbui::Control::setVisible(true);
+    picker->SetFocus();
+}
+
+void frmQRTedit::LegendCombo_KeyEnter(int& keyCode, int index)
+{
+    vbui::ComboBox* c = LegendCombos[index];
+    QStringList& list = session.legends[size_t(index)];
+    if (c->currentIndex() >= 0)
+        ComboIndex = int16_t(c->currentIndex());
+    if (keyCode == 27) {
+        keyCode = 0;
+        c->vbui::Control::setVisible(false);
+        if (InputText->isVisible())
+            InputText->SetFocus();
+        return;
+    }
+    if (keyCode != 13)
+        return;
+    keyCode = 0;
+    const QString text = c->Text();
+    if (text.trimmed().isEmpty()) {
+        if (ComboIndex < 0 || ComboIndex >= list.size())
+            return;
+        if (vbui::MsgBox(QStringLiteral("凡例データ[") + list[ComboIndex] + QStringLiteral("]は削除されます。よろしいですか？"),
+                         vbui::vbYesNo + vbui::vbCritical + vbui::vbDefaultButton2, QStringLiteral("削除警告")) != vbui::vbYes)
+            return;
+        list.removeAt(ComboIndex);
+        c->RemoveItem(ComboIndex);
+        c->setText(QStringLiteral("     "));
+        ComboIndex = -1;
+        return;
+    }
+    if (!Legend_ItemAdd(list, text, ComboIndex)) {
+        vbui::MsgBox(kLegendRefusedText, vbui::vbExclamation, QStringLiteral("凡例"));
+        return;
+    }
+    InputText->setText(Legend_Overwrite(InputText->Text(), text, CaretBytePos));
+    c->vbui::Control::setVisible(false);
+    InputText->setSelStart(std::max(0, CaretBytePos + int(text.size()) - 1));
+    InputText->SetFocus();
+    CaretBytePos = 0;
+}
+
+void frmQRTedit::NumberPicker_KeyDown(int& keyCode, vbui::ComboBox* combo)
+{
+    if (keyCode == 27) {
+        keyCode = 0;
+        combo->vbui::Control::setVisible(false);
+        InputText->SetFocus();
+        return;
+    }
+    if (keyCode != 13)
+        return;
+    keyCode = 0;
+    if (!combo->Text().isEmpty())
+        InputText->setText(Str_FitWidth(30, combo->Text()));
+    combo->vbui::Control::setVisible(false);
+    InputText->SetFocus();
+    InputText->setSelStart(int(InputText->Text().size()));
+}
+
+void frmQRTedit::PageGrid_KeyPress(int& keyAscii)
+{
+    vbui::FlexGrid* g = pageGrid();
+    const int col = g->Col();
+    const int i = SheetPage_FirstRow(session.PageNo) + g->Row() - 1;
+    const bool switchColumn = (session.page == EditPage::Conc && col >= 9) ||
+                              (session.page == EditPage::Tekn && (col == 9 || col == 12 || col == 13));
+    if (keyAscii == 13 && switchColumn) {
+        keyAscii = 0;
+        if (i < 1 || i > kSheetMaxRows)
+            return;
+        const bool changed = session.page == EditPage::Conc ? ConcRow_SwapFormwork(session.sheet.row(i), col)
+                                                            : RebarRow_MakeKind(session.sheet.row(i), col);
+        if (changed) {
+            fillRow(g->Row());
+            fillTotals();
+        }
+        return;
+    }
+    if (keyAscii == 13) {
+        keyAscii = 0;
+        openEntry();
+    } else if (keyAscii >= 32) {
+        const QString t{QChar(char16_t(keyAscii))};
+        keyAscii = 0;
+        openEntry(t, true);
+    }
+}
+
+void frmQRTedit::PageGrid_KeyDown(int& keyCode, int shift)
+{
+    vbui::FlexGrid* g = pageGrid();
+    if (keyCode == 46 && shift == 0) {
+        keyCode = 0;
+        Range_Clear(session, g->Row(), g->RowSel(), g->Col(), g->ColSel());
+        Page_Dsp();
+    } else if (keyCode == 113) {   // F2
+        keyCode = 0;
+        openEntry();
+    } else if (shift == 2 && (keyCode == 67 || keyCode == 86)) {
+        keyCode = 0;
+        comF10_Click();
+    } else if (keyCode == 27 && session.copy.pending()) {
+        keyCode = 0;
+        session.copy.clear();
+        CopyData_Delete();
+        comF[10]->setCaption(kCopyCaption);
+        comF[10]->setBackColor(0xC0C0C0);
+    }
+}
+
+void frmQRTedit::InputText_KeyPress(int& keyAscii)
+{
+    if (keyAscii == 34 || keyAscii == 39 || keyAscii == 58 || keyAscii == 59 || keyAscii == 44) {
+        keyAscii = 0;   // the files cannot hold these
+        return;
+    }
+    if (keyAscii != 13)
+        return;
+    keyAscii = 0;
+    const EntryOutcome o = Editor_Enter(session, entryRow, entryCol, InputText->Text(), UndoText,
+                                        QDateTime::currentDateTime());
+    if (o.result == EntryResult::Refused) {
+        if (o.emptyBox)
+            InputText->setText(QString());
+        if (!o.message.isEmpty())
+            vbui::MsgBox(o.message, vbui::vbExclamation, QStringLiteral("計算書編集"));
+        InputText->SetFocus();
+        return;
+    }
+    closeEntry();
+    for (int r = 1; r <= kSheetRowsPerPage; ++r)
+        fillRow(r);
+    fillTotals();
+    if (Picture2->isVisible())
+        KosinGrid_Fill();
+    vbui::FlexGrid* g = pageGrid();
+    if (o.result == EntryResult::Stored)
+        g->setCol(Page_NextEntryColumn(session.page, g->Col()));
+    const KosinData& d = session.page == EditPage::Tekn ? session.TeknKosinData : session.ConcKosinData;
+    ComKosin->vbui::Control::setEnabled(session.page != EditPage::StGr && !d.empty());
+    g->SetFocus();
+}
+
+void frmQRTedit::KeiCombo_KeyDown(int& keyCode, int shift)
+{
+    (void)shift;
+    if (keyCode == 27) {
+        keyCode = 0;
+        closeEntry();
+        return;
+    }
+    if (keyCode != 13)
+        return;
+    keyCode = 0;
+    const int i = SheetPage_FirstRow(session.PageNo) + entryRow - 1;
+    const EntryOutcome o = RebarDiameter_Apply(session.sheet, i, KeiCombo->Text());
+    if (o.result == EntryResult::Refused) {
+        if (!o.message.isEmpty())
+            vbui::MsgBox(o.message, vbui::vbExclamation, QStringLiteral("計算書編集"));
+        return;
+    }
+    if (o.result == EntryResult::Stored && KeiCombo->Text().trimmed() != UndoText.trimmed())
+        Kosin_Record(session.TeknKosinData, KosinPage::Tekn, i, 2, session.sheet.row(i), QDateTime::currentDateTime());
+    closeEntry();
+    fillRow(entryRow);
+    fillTotals();
+    pageGrid()->setCol(3);
+    pageGrid()->SetFocus();
+}
+
+void frmQRTedit::comF8_Click()
+{
+    vbui::FlexGrid* g = pageGrid();
+    const int at = SheetPage_FirstRow(session.PageNo) + std::max(1, g->Row()) - 1;
+    if (!OpenSheet_InsertRows(session.sheet, at, 1)) {
+        vbui::MsgBox(QStringLiteral("最終行(5000行)にデータがあるため、行を開けられません。"), vbui::vbExclamation,
+                     QStringLiteral("行開け"));
+        return;
+    }
+    Page_Dsp();
+}
+
+void frmQRTedit::comF9_Click()
+{
+    vbui::FlexGrid* g = pageGrid();
+    const int at = SheetPage_FirstRow(session.PageNo) + std::max(1, g->Row()) - 1;
+    if (vbui::MsgBox(QStringLiteral("%1行目を削除します。(ｺﾝｸﾘｰﾄ・鉄筋・捨ｺﾝ砂利の全画面)").arg(at),
+                     vbui::vbOKCancel + vbui::vbExclamation, QStringLiteral("行削除")) != vbui::vbOK)
+        return;
+    OpenSheet_DeleteRows(session.sheet, at, 1);
+    Page_Dsp();
+}
+
+void frmQRTedit::comF10_Click()
+{
+    vbui::FlexGrid* g = pageGrid();
+    if (session.page == EditPage::StGr)
+        return;
+    if (!session.copy.pending()) {
+        Range_Copy(session, g->Row(), g->RowSel(), g->Col(), g->ColSel());
+        comF[10]->setBackColor(0xFFFF);
+        comF[10]->setCaption(kPasteCaption);
+        return;
+    }
+    const QString refused = Range_Paste(session, std::max(1, std::min(g->Row(), g->RowSel())));
+    if (!refused.isEmpty()) {
+        vbui::MsgBox(refused, vbui::vbExclamation, QStringLiteral("貼付"));
+        return;
+    }
+    comF[10]->setCaption(kCopyCaption);
+    comF[10]->setBackColor(0xC0C0C0);
+    Page_Dsp();
+}
+
+void frmQRTedit::printPages(bool all)
+{
+    vbui::DoEvents();
+    if (session.copy.pending()) {   // a copy waits: nothing is printed
+        pageGrid()->SetFocus();
+        return;
+    }
+    const auto kind = session.sheet.kind, floor = session.sheet.kaiNo;
+    const vb::Array1<SheetRow>& rows = session.sheet.rows;
+    const auto page = int16_t(session.PageNo);
+    const int16_t rowCount = int16_t(OpenSheet_LastUsedRow(session.sheet));
+    if (session.page == EditPage::Tekn) {
+        const QString q = all ? QStringLiteral("鉄筋計算書を全部印刷します。") : QStringLiteral("鉄筋計算書｢現㌻だけ｣印刷します。");
+        if (vbui::MsgBox(q, vbui::vbOKCancel + vbui::vbQuestion, QStringLiteral("鉄筋計算書印刷")) != vbui::vbOK)
+            return;
+        comPrintStop->vbui::Control::setVisible(true);
+        const int last = Sheet_LastRow3(rows);
+        for (int p = all ? 1 : page; p <= (all ? last / kSheetRowsPerPage + 1 : page); ++p)
+            Sheet_Rebar_Print(kind, floor, int16_t(p), rows, session.sheet.KikaiAnc);
+    } else {
+        const int16_t choice = Ask_FillBlankRows();
+        if (choice == 2)
+            return;
+        comPrintStop->vbui::Control::setVisible(true);
+        const bool conc = session.page == EditPage::Conc;
+        if (choice == 1) {
+            if (conc)
+                Sheet_ConcForm_PrintPacked(kind, floor, rowCount, rows);
+            else
+                Sheet_Gravel_PrintPacked(kind, floor, rowCount, rows);
+        } else {
+            const int16_t last = conc ? Sheet_LastRow2(rows) : Sheet_LastRow4(rows);
+            const int16_t lastRow = all ? last : rowCount;
+            if (!all || last > 0)
+                for (int p = all ? 1 : page; p <= (all ? last / kSheetRowsPerPage + 1 : page); ++p) {
+                    if (conc)
+                        Sheet_ConcForm_Print(kind, floor, int16_t(p), lastRow, rows);
+                    else
+                        Sheet_Gravel_Print(kind, floor, int16_t(p), lastRow, rows);
+                }
+        }
+    }
+    comPrintStop->vbui::Control::setVisible(false);
+}
+
+void frmQRTedit::KosinGrid_Fill()
+{
+    const bool conc = session.page == EditPage::Conc;
+    const KosinData& d = conc ? session.ConcKosinData : session.TeknKosinData;
+    const int cols = conc ? kConcCols : kTeknCols;
+    gridKosin->setCols(cols);
+    gridKosin->setRows(std::max<int>(2, int(d.KosinEntries.size()) + 1));
+    gridKosin->setTextMatrix(0, 0, QStringLiteral("更新日時 / 行"));
+    for (int c = 1; c < cols; ++c)
+        gridKosin->setTextMatrix(0, c, Page_Header(session.page, c));
+    EditorSession view;   // the entry's row shown as the page shows a row
+    view.page = session.page;
+    for (int e = 0; e < d.KosinEntries.size(); ++e) {
+        const KosinEntry& k = d.KosinEntries[e];
+        view.sheet.row(1) = k.row;
+        gridKosin->setTextMatrix(e + 1, 0, k.KosinStamp + QStringLiteral(" ") + k.KyuNo);
+        const QVector<int> changed = Kosin_ChangedColumns(d, k.KyuNo.toInt());
+        for (int c = 1; c < cols; ++c) {
+            gridKosin->setTextMatrix(e + 1, c, c == 11 && !conc ? QString() : Page_CellText(view, 1, c));
+            gridKosin->setRow(e + 1);
+            gridKosin->setCol(c);
+            gridKosin->setCellForeColor(changed.contains(c) ? 0xFF : 0);
+        }
+    }
+    gridKosin->setRow(1);
+    gridKosin->setCol(1);
+}
+
+void frmQRTedit::ComHelpBotn_Click()
+{
+    auto show = [](EditorHelp h) { vbui::MsgBox(EditorHelp_Text(h), vbui::vbOKOnly, EditorHelp_Title(h)); };
+    if (Picture2->isVisible()) {
+        show(EditorHelp::History);
+        return;
+    }
+    if (!InputText->isVisible()) {
+        if (session.page == EditPage::Conc)
+            show(EditorHelp::Conc);
+        else if (session.page == EditPage::Tekn)
+            show(EditorHelp::Rebar);
+        pageGrid()->SetFocus();
+        return;
+    }
+    bool legendShown = false;
+    for (vbui::ComboBox* c : LegendCombos)
+        legendShown = legendShown || c->isVisible();
+    const bool pickerShown = KeiCombo->isVisible() || TeknLCombo->isVisible() || TeknPCombo->isVisible() || FrmCombo->isVisible();
+    if (legendShown) {
+        show(EditorHelp::Legend);
+        for (vbui::ComboBox* c : LegendCombos)
+            if (c->isVisible())
+                c->SetFocus();
+    } else if (!pickerShown) {
+        show(EditorHelp::Entry);
+        InputText->SetFocus();
+    }
+}
+
+void frmQRTedit::comHyoji_Click()
+{
+    closeEntry();
+    BigFontFlag = BigFontFlag == 1 ? 0 : 1;
+    comHyoji->setCaption(BigFontFlag == 1 ? QStringLiteral("表示切替→文字小") : QStringLiteral("表示切替→文字大"));
+    const bool history = Picture2->isVisible();
+    layout();
+    Picture2->vbui::Control::setVisible(history);
+    Page_Dsp();
+}
+
+void frmQRTedit::Picture2_MouseDown(double y)
+{
+    KosinDragY = float(y);
+    Picture2->Drag(1);
+}
+
+void frmQRTedit::KosinPanel_Drop(vbui::Control* source, double pageY)
+{
+    if (source != Picture2)
+        return;
+    if (Picture2->isVisible())
+        Picture2->Move(Picture1->Left(), Picture1->Top() + pageY - KosinDragY);
+    Picture2->Drag(0);
+}
+
+void frmQRTedit::ComKosin_Click()
+{
+    if (session.page == EditPage::StGr)
+        return;
+    KosinGrid_Fill();
+    Picture2->vbui::Control::setVisible(true);
+}
+
+void frmQRTedit::ComPaste_Click()
+{
+    const int from = std::min(gridKosin->Row(), gridKosin->RowSel());
+    const int to = std::max(gridKosin->Row(), gridKosin->RowSel());
+    for (int r = from; r <= to; ++r)
+        History_Paste(session, r - 1);
+    Page_Dsp();
+}
+
+void frmQRTedit::ComKosinKill_Click()
+{
+    const bool conc = session.page == EditPage::Conc;
+    if (vbui::MsgBox(QStringLiteral("このページの更新履歴を削除します。"), vbui::vbOKCancel + vbui::vbExclamation,
+                     QStringLiteral("履歴削除")) != vbui::vbOK)
+        return;
+    QString err;
+    KosinData& d = conc ? session.ConcKosinData : session.TeknKosinData;
+    if (!KosinData_Delete(d, conc ? KosinPage::Conc : KosinPage::Tekn, session.sheet.kind, session.sheet.kaiNo, &err))
+        vbui::MsgBox(QStringLiteral("履歴ファイルを削除できませんでした。") + err, vbui::vbExclamation, QStringLiteral("履歴削除"));
+    Picture2->vbui::Control::setVisible(false);
+    Page_Dsp();
+}
+
+void frmQRTedit::comF1_Click()
+{
+    closeEntry();
+    const QStringList failed = Editor_Close(session);
+    if (!failed.isEmpty()) {
+        vbui::MsgBox(QStringLiteral("次のファイルを書き込めませんでした。編集画面を閉じません。") + QChar(13) +
+                         failed.join(QChar(13)),
+                     vbui::vbCritical, QStringLiteral("計算書保存"));
+        return;
+    }
+    Hide();
+    Unload();
+    vbui::Forms::show(kChooserName);
+}
+
+} // namespace sheets

@@ -1,0 +1,102 @@
+#pragma once
+// The sheet editor frmQRTedit ("計算書編集", work step 25): one sheet of one kind and floor on
+// its concrete and formwork, rebar and sub-base pages, 40 rows a page, edited through an
+// entry box over the cells, with range copy and paste, row insertion and deletion, the
+// edit-history panel, printing, and the closing that writes the sheet back.
+#include "platform/ui/controls.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/form.h"
+#include "platform/ui/picturebox.h"
+#include "sheets/model/editor_logic.h"
+
+namespace sheets {
+
+class frmQRTedit : public vbui::Form {
+public:
+    static inline const QString kName = QStringLiteral("frmQRTedit");
+    static inline const QString kPasteCaption = QStringLiteral("貼付(Ctrl+V)");
+    static inline const QString kCopyCaption = QStringLiteral("ｺピ-(Ctrl+C)");
+
+    frmQRTedit();
+
+    vbui::CommandButton* comF[13] = {};   // comF1 .. comF12
+    vbui::CommandButton* comPrintStop = nullptr;
+    vbui::CommandButton* ComKosin = nullptr;       // "更新履歴"
+    vbui::CommandButton* comHyoji = nullptr;       // display size
+    vbui::CommandButton* ComHelpBotn = nullptr;    // "？"
+    int16_t BigFontFlag = 0;
+    vbui::PictureBox* Picture1 = nullptr;
+    vbui::Label* LblTitle = nullptr;
+    vbui::FlexGrid* gridConc = nullptr;
+    vbui::FlexGrid* gridTekn = nullptr;
+    vbui::FlexGrid* gridStGr = nullptr;
+    vbui::FlexGrid* gridConcPage = nullptr;        // concrete, plane, curved, deck: page and sheet
+    vbui::FlexGrid* gridTeknPage = nullptr;        // normal bars per diameter: page sums, joint rows of page and sheet
+    vbui::FlexGrid* gridKikaiAncPage = nullptr;    // mechanical anchorages D19 .. D41
+    vbui::FlexGrid* gridSpirlPage = nullptr;       // spiral bars D10 .. D16
+    vbui::FlexGrid* gridUrBonPage = nullptr;       // ウルボン bars D10 .. D16
+    vbui::FlexGrid* gridStGrPage = nullptr;
+    vbui::TextBox* InputText = nullptr;
+    vbui::ComboBox* KeiCombo = nullptr;
+    vbui::ComboBox* LegendCombos[5] = {};   // KaiCombo, C_MeiSyoCombo, KigoCombo, SnpoCombo, T_MeiSyoCombo
+    vbui::ComboBox* FrmCombo = nullptr;     // number pickers of the formwork, bar-length and bar-count formulas
+    vbui::ComboBox* TeknLCombo = nullptr;
+    vbui::ComboBox* TeknPCombo = nullptr;
+    float KosinDragY = 0;   // where the history panel was gripped
+    int16_t ComboIndex = 0;
+    int16_t CaretBytePos = 0;
+    vbui::PictureBox* Picture2 = nullptr;          // the edit-history panel
+    vbui::FlexGrid* gridKosin = nullptr;
+    vbui::CommandButton* ComPaste = nullptr;
+    vbui::CommandButton* ComKosinKill = nullptr;
+    vbui::CommandButton* ComKosinClose = nullptr;
+
+    EditorSession session;
+    QString UndoText;   // the cell's text when the entry box opened
+    int entryRow = 0, entryCol = 0;
+
+    vbui::FlexGrid* pageGrid() const;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+    void comF1_Click();    // 終了
+    void comF2_Click();    // 前ページ
+    void comF3_Click();    // 次ページ
+    void comF4_Click();    // 元に戻す
+    void showPage(EditPage page);
+    void comF8_Click();    // 行開け
+    void comF9_Click();    // 行削除
+    void comF10_Click();   // copy / paste
+    void printPages(bool all);
+    void ComKosin_Click();
+    void Picture2_MouseDown(double y);
+    // A drop of the history panel on a control of the page, at height y of the page area.
+    void KosinPanel_Drop(vbui::Control* source, double pageY);
+    void comHyoji_Click();
+    void ComHelpBotn_Click();
+    void ComPaste_Click();
+    void ComKosinKill_Click();
+
+    void PageGrid_KeyDown(int& keyCode, int shift);
+    void PageGrid_KeyPress(int& keyAscii);
+    void openEntry(const QString& typed = QString(), bool replace = false);
+    void InputText_KeyPress(int& keyAscii);
+    void KeiCombo_KeyDown(int& keyCode, int shift);
+    void InputText_KeyUp(int& keyCode, int shift);
+    void LegendCombo_KeyEnter(int& keyCode, int index);
+    void NumberPicker_KeyDown(int& keyCode, vbui::ComboBox* combo);
+
+    // Fills the shown page's grid rows and totals from the sheet.
+    void Page_Dsp();
+
+private:
+    void layout();
+    void fillRow(int gridRow);
+    void fillTotals();
+    void KosinGrid_Fill();
+    void closeEntry();
+};
+
+} // namespace sheets

@@ -1,0 +1,516 @@
+#include "sheets/model/editor_logic.h"
+
+#include "shared/model/formula/rounding.h"
+#include "shared/model/formula/sheet_text.h"
+#include "shared/model/rebar/sheet_print_rebar.h"
+#include "shared/model/sheets/rebar_class.h"
+#include "shared/model/sheets/sheet_scan_rows.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "shared/model/sheets/sheet_totals.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace qrt95;
+
+namespace sheets {
+
+namespace {
+
+const vb::Currency kZero{};
+
+// A number in a mask with `places` decimals; blank when 0.
+QString mask(vb::Currency v, int places) { return v == kZero ? QString() : (places == 0 ? QString::number(std::llround(v.toDouble())) : rounding::fmt(v, places)); }
+QString maskF(float v, int places) { return v == 0 ? QString() : rounding::fmt(double(v), 7, places); }
+
+int sheetRowOf(const EditorSession& s, int gridRow) { return SheetPage_FirstRow(s.PageNo) + gridRow - 1; }
+
+// Sub-base page column c (5 .. 30): the field shown and its kind (0 area, 1 thickness, 2 volume, 3 damp).
+struct StGrColumn {
+    int field = 0;
+    int kind = -1;
+    int thicknessField = 0;
+};
+StGrColumn stGrColumn(int col)
+{
+    static const int firstCols[] = {5, 8, 11, 14, 15, 18, 21, 24, 27, 28};
+    static const int thickness[] = {27, 30, 33, 0, 37, 40, 43, 46, 0, 50};
+    static const int damp[] = {0, 0, 0, 36, 0, 0, 0, 0, 49, 0};
+    for (int i = 0; i < 10; ++i) {
+        const int c0 = firstCols[i];
+        if (damp[i] != 0) {
+            if (col == c0)
+                return {damp[i], 3, 0};
+            continue;
+        }
+        const int t = thickness[i];
+        if (col == c0)
+            return {t + 1, 0, t};
+        if (col == c0 + 1)
+            return {t, 1, t};
+        if (col == c0 + 2)
+            return {t + 2, 2, t};
+    }
+    return {};
+}
+
+// Field f copied from one row to another (1 .. 21; 0 the anchorage count).
+void copyField(int f, const SheetRow& a, vb::Currency ancA, SheetRow& b, vb::Currency& ancB)
+{
+    switch (f) {
+    case 0: ancB = ancA; break;
+    case 1: b.F1 = a.F1; break;
+    case 2: b.F2 = a.F2; break;
+    case 3: b.F3 = a.F3; break;
+    case 4: b.F4 = a.F4; break;
+    case 5: b.F5 = a.F5; break;
+    case 6: b.F6 = a.F6; break;
+    case 7: b.F7 = a.F7; break;
+    case 8: b.F8 = a.F8; break;
+    case 9: b.F9 = a.F9; break;
+    case 10: b.F10 = a.F10; break;
+    case 11: b.F11 = a.F11; break;
+    case 12: b.F12 = a.F12; break;
+    case 13: b.F13 = a.F13; break;
+    case 14: b.F14 = a.F14; break;
+    case 15: b.F15 = a.F15; break;
+    case 16: b.F16 = a.F16; break;
+    case 17: b.F17 = a.F17; break;
+    case 18: b.F18 = a.F18; break;
+    case 19: b.F19 = a.F19; break;
+    case 20: b.F20 = a.F20; break;
+    case 21: b.F21 = a.F21; break;
+    default: break;
+    }
+}
+
+// The field behind a page column of the concrete (1 .. 11) or rebar page (1 .. 11; 11 the
+// anchorage count as field 0); -1 for a column without one.
+int fieldOf(EditPage page, int col)
+{
+    if (page == EditPage::Conc)
+        return col >= 1 && col <= 11 ? col : -1;
+    if (col >= 1 && col <= 10)
+        return col + 11;
+    return col == 11 ? 0 : -1;
+}
+
+} // namespace
+
+const QStringList& Legend_Files()
+{
+    static const QStringList files{QStringLiteral("KaiCombo.d8e"), QStringLiteral("C_MeiSyoCombo.d8e"),
+                                   QStringLiteral("KigoCombo.d8e"), QStringLiteral("SnpoCombo.d8e"),
+                                   QStringLiteral("T_MeiSyoCombo.d8e")};
+    return files;
+}
+
+void Editor_Open(EditorSession& s, int kind, int kaiNo)
+{
+    OpenSheet_Load(s.sheet, int16_t(kind), int16_t(kaiNo));
+    s.ConcKosinData = KosinData_Read(KosinPage::Conc, kind, kaiNo);
+    s.TeknKosinData = KosinData_Read(KosinPage::Tekn, kind, kaiNo);
+    for (int i = 0; i < 5; ++i)
+        s.legends[size_t(i)] = Legend_Load(Legend_Files()[i]);
+    s.copy = CopyData_Read();
+    s.page = s.copy.pending() && s.copy.kind == kCopyKindTekn ? EditPage::Tekn : EditPage::Conc;
+    s.PageNo = 1;
+}
+
+QStringList Editor_Close(const EditorSession& s)
+{
+    QStringList failed;
+    QString err;
+    static const int listOrder[] = {0, 1, 4, 2};
+    for (int i : listOrder)
+        if (!Legend_Save(Legend_Files()[i], s.legends[size_t(i)], &err))
+            failed << Legend_Files()[i];
+    if (!OpenSheet_Save(s.sheet, &err))
+        failed << SheetFile_Name(s.sheet.kind, s.sheet.kaiNo, true);
+    if (!KosinData_Write(s.ConcKosinData, KosinPage::Conc, s.sheet.kind, s.sheet.kaiNo, &err))
+        failed << KosinFile_Name(KosinPage::Conc, s.sheet.kind, s.sheet.kaiNo);
+    if (!KosinData_Write(s.TeknKosinData, KosinPage::Tekn, s.sheet.kind, s.sheet.kaiNo, &err))
+        failed << KosinFile_Name(KosinPage::Tekn, s.sheet.kind, s.sheet.kaiNo);
+    if (s.copy.pending() && !CopyData_Write(s.copy, &err))
+        failed << QStringLiteral("CopyData.d8e");
+    if (!Legend_Save(Legend_Files()[3], s.legends[3], &err))
+        failed << Legend_Files()[3];
+    return failed;
+}
+
+void Page_Compute(EditorSession& s)
+{
+    const int first = SheetPage_FirstRow(s.PageNo);
+    for (int i = first; i < first + kSheetRowsPerPage && i <= kSheetMaxRows; ++i) {
+        SheetRow& r = s.sheet.row(i);
+        switch (s.page) {
+        case EditPage::Conc:
+            ConcRow_Compute(r);
+            break;
+        case EditPage::Tekn:
+            RebarRow_Compute(r, s.sheet.KikaiAnc(i));
+            break;
+        case EditPage::StGr:
+            SubBaseRow_Compute(r);
+            break;
+        }
+    }
+}
+
+QString Page_Header(EditPage page, int col)
+{
+    static const char* conc[] = {"行№", "階 名称 記号 寸法", "コンクリート計算式", "計算値", "ｹ所", "ｺﾝｸﾘｰﾄ",
+                                 "型枠計算式", "計算値", "ｹ所", "平面型枠", "曲面型枠", "ﾃﾞｯｷ型枠"};
+    static const char* tekn[] = {"行№", "名称・記号・寸法", "径", "長さ計算式", "単長", "継手", "本数計算式",
+                                 "本数", "ｹ所", "鉄筋長", "継手計", "機械定着", "ｽﾊﾟｲﾗﾙ", "ウルボン"};
+    static const char* stgr[] = {"行№", "名 称 記 号", "面 積 計 算 式", "単面積", "ｹ所", "基礎捨m2", "基礎捨厚",
+                                 "基礎捨m3", "基砂利m2", "基砂利厚", "基砂利m3", "基断熱m2", "基断熱厚", "基断熱m3",
+                                 "基防湿m2", "基礎砂m2", "基礎砂厚", "基礎砂m3", "土間捨m2", "土間捨厚", "土間捨m3",
+                                 "土砂利m2", "土砂利厚", "土砂利m3", "土断熱m2", "土断熱厚", "土断熱m3", "土防湿m2",
+                                 "土間砂m2", "土間砂厚", "土間砂m3"};
+    switch (page) {
+    case EditPage::Conc:
+        return col >= 0 && col < kConcCols ? QString::fromUtf8(conc[col]) : QString();
+    case EditPage::Tekn:
+        return col >= 0 && col < kTeknCols ? QString::fromUtf8(tekn[col]) : QString();
+    case EditPage::StGr:
+        break;
+    }
+    return col >= 0 && col < kStGrCols ? QString::fromUtf8(stgr[col]) : QString();
+}
+
+QString Page_CellText(const EditorSession& s, int gridRow, int col)
+{
+    const int i = sheetRowOf(s, gridRow);
+    if (i < 1 || i > kSheetMaxRows)
+        return {};
+    if (col == 0)
+        return QString::number(i);
+    const SheetRow& r = s.sheet.row(i);
+    if (s.page == EditPage::Conc) {
+        switch (col) {
+        case 1: return r.F1;
+        case 2: return r.F2;
+        case 3: return r.F2.isEmpty() && r.F3 == kZero ? QString() : rounding::fmt(r.F3, 2);
+        case 4: return r.F4 == 0 ? QString() : QString::number(r.F4);
+        case 5: return r.F2.isEmpty() && r.F5 == kZero ? QString() : rounding::fmt(r.F5, 2);
+        case 6: return r.F6;
+        case 7: return r.F6.isEmpty() && r.F7 == kZero ? QString() : rounding::fmt(r.F7, 2);
+        case 8: return r.F8 == 0 ? QString() : QString::number(r.F8);
+        case 9: return mask(r.F9, 2);
+        case 10: return mask(r.F10, 2);
+        case 11: return mask(r.F11, 2);
+        default: return {};
+        }
+    }
+    if (s.page == EditPage::Tekn) {
+        const RebarClass kind = RebarClass_Of(r.F12);
+        switch (col) {
+        case 1: return r.F12;
+        case 2: return r.F13 == 0 ? QString() : QStringLiteral("D%1").arg(r.F13);
+        case 3: return r.F14;
+        case 4: return mask(r.F15, 2);
+        case 5: return maskF(r.F16, 1);
+        case 6: return r.F17;
+        case 7: return mask(r.F18, 0);
+        case 8: return r.F19 == 0 ? QString() : QString::number(r.F19);
+        case 9: return kind == RebarClass::Normal ? mask(r.F20, 2) : QString();
+        case 10: return mask(r.F21, 1);
+        case 11: return mask(s.sheet.KikaiAnc(i), 0);
+        case 12: return kind == RebarClass::Spiral ? mask(r.F20, 2) : QString();
+        case 13: return kind == RebarClass::Urubon ? mask(r.F20, 2) : QString();
+        default: return {};
+        }
+    }
+    switch (col) {
+    case 1: return r.F22;
+    case 2: return r.F23;
+    case 3: return maskF(r.F24, 2);
+    case 4: return r.F25 == 0 ? QString() : QString::number(r.F25);
+    default: break;
+    }
+    const StGrColumn c = stGrColumn(col);
+    if (c.kind < 0 || r.F24 == 0 || r.F25 == 0)
+        return {};
+    if (c.kind == 3)
+        return r.F(c.field) > 0 ? maskF(r.F(c.field), 2) : QString();
+    const float t = r.F(c.thicknessField);
+    if (t == 0 || (t < 0 && c.thicknessField != 27))
+        return {};
+    if (c.kind == 1)
+        return maskF(t, c.thicknessField == 46 ? 2 : 3);
+    return maskF(r.F(c.field), 2);
+}
+
+int Legend_ForCaret(EditPage page, int col, int caretBytePos)
+{
+    if (col != 1 || caretBytePos < 0 || caretBytePos > 22)
+        return -1;
+    if (caretBytePos <= 3)
+        return 0;
+    if (caretBytePos >= 16)
+        return 3;
+    const bool first = caretBytePos <= 9;
+    if (page == EditPage::Tekn)
+        return first ? 2 : 4;
+    return first ? 1 : 2;
+}
+
+bool Legend_ItemAdd(QStringList& list, const QString& text, int at)
+{
+    if (!Legend_TextStorable(text))
+        return false;
+    if (at < 0 || list.contains(text))
+        return true;
+    list.insert(std::min<qsizetype>(at, list.size()), text);
+    return true;
+}
+
+QString Legend_Overwrite(const QString& entry, const QString& choice, int caretBytePos)
+{
+    QString t = entry;
+    if (t.trimmed().isEmpty()) {
+        t = choice;
+    } else if (caretBytePos > 0) {
+        for (int k = 0; k < choice.size(); ++k) {
+            const int at = caretBytePos - 1 + k;
+            if (at >= t.size())
+                break;
+            t[at] = choice.at(k);
+        }
+    }
+    return Str_FitWidth(30, t);
+}
+
+QStringList NumberPicker_Items(const QString& formula)
+{
+    QStringList items{formula};
+    QString run;
+    int runs = 0;
+    for (QChar c : formula) {
+        if (QStringLiteral("0123456789.").contains(c)) {
+            run += c;
+            continue;
+        }
+        if (runs < 31) {
+            items << run;
+            ++runs;
+        }
+        run.clear();
+    }
+    if (runs < 31)
+        items << run;
+    return items;
+}
+
+int Page_NextEntryColumn(EditPage page, int col)
+{
+    auto takesEntry = [page](int c) {
+        switch (page) {
+        case EditPage::Conc:
+            return c == 1 || c == 2 || c == 4 || c == 6 || c == 8;
+        case EditPage::Tekn:
+            return (c >= 1 && c <= 3) || c == 5 || c == 6 || c == 8 || c == 11;
+        case EditPage::StGr:
+            break;
+        }
+        return c == 1 || c == 2 || c == 4 || c == 6 || c == 9 || c == 12 || c == 14 || c == 16 || c == 19 || c == 22 ||
+               c == 25 || c == 27 || c == 29;
+    };
+    const int cols = page == EditPage::Conc ? kConcCols : (page == EditPage::Tekn ? kTeknCols : kStGrCols);
+    for (int c = col + 1; c < cols; ++c)
+        if (takesEntry(c))
+            return c;
+    return col;
+}
+
+QStringList ConcTotals_Texts(const EditorSession& s)
+{
+    const ConcTotalsView v = ConcTotals_Compute(s.sheet, s.PageNo);
+    QStringList out{mask(v.page.conc, 2), mask(v.page.plane, 2), mask(v.page.curved, 2), mask(v.page.deck, 2)};
+    for (vb::Currency c : {v.sheet.conc, v.sheet.plane, v.sheet.curved, v.sheet.deck})
+        out << (v.sheetShown ? mask(c, 2) : QString());
+    return out;
+}
+
+QStringList SubBaseTotals_Texts(const EditorSession& s, bool sheetRow)
+{
+    const SubBaseTotalsView v = SubBaseTotals_Compute(s.sheet, s.PageNo);
+    QStringList out(27);
+    for (size_t k = 0; k < kSubBaseTotalColumns.size(); ++k)
+        out[kSubBaseTotalColumns[k]] = maskF(sheetRow ? v.sheet[k] : v.page[k], 2);
+    return out;
+}
+
+RebarTotalsTexts RebarTotals_Texts(EditorSession& s)
+{
+    RebarTotalsTexts t;
+    const int first = SheetPage_FirstRow(s.PageNo);
+    const RebarDiaTotals page = RebarTotals_Sum(s.sheet.rows, s.sheet.KikaiAnc, first, first + kSheetRowsPerPage - 1);
+    const int last = Sheet_LastRow3(s.sheet.rows);
+    const RebarDiaTotals sheet = RebarTotals_Sum(s.sheet.rows, s.sheet.KikaiAnc, 1, last);
+    s.sheet.EditRowCount = int16_t(last);
+    t.sheetShown = kSheetRowsPerPage * s.PageNo >= last;
+    const QString kind = BuiKind_Name(s.sheet.kind);
+    const QString L1 = RebarLapLen_Select(kind, s.sheet.kaiNo);
+    auto jointTexts = [&](const RebarDiaTotals& tot, QStringList& out) {
+        for (int d = 0; d < kRebarDiaCount; ++d) {
+            const RebarJointCell c = RebarJointRow_Cell(tot, d, kind, L1);
+            out << (c.length ? rounding::fmt(c.lengthValue, 2) : QString()) << (c.joints ? rounding::fmt(c.jointValue, 1) : QString());
+        }
+    };
+    for (int d = 0; d < kRebarDiaCount; ++d)
+        t.pagePlain << mask(page.LEN[size_t(d)], 2) << mask(page.JNT[size_t(d)], 1);
+    jointTexts(page, t.pageJoint);
+    if (t.sheetShown)
+        jointTexts(sheet, t.sheetJoint);
+    else
+        t.sheetJoint = QStringList(22);
+    for (int d = 0; d < kRebarMechCount; ++d) {
+        t.ancPage << mask(page.MECH[size_t(d)], 0);
+        t.ancSheet << (t.sheetShown ? mask(sheet.MECH[size_t(d)], 0) : QString());
+    }
+    for (int d = 0; d < kRebarSpiralCount; ++d) {
+        t.sprPage << mask(page.SPR[size_t(d)], 2);
+        t.urbPage << mask(page.URB[size_t(d)], 2);
+        t.sprSheet << (t.sheetShown ? mask(sheet.SPR[size_t(d)], 2) : QString());
+        t.urbSheet << (t.sheetShown ? mask(sheet.URB[size_t(d)], 2) : QString());
+    }
+    return t;
+}
+
+EntryOutcome Editor_Enter(EditorSession& s, int gridRow, int col, const QString& text, const QString& shown,
+                          const QDateTime& at)
+{
+    const int i = sheetRowOf(s, gridRow);
+    if (gridRow < 1 || gridRow > kSheetRowsPerPage || i > kSheetMaxRows)
+        return {};
+    EntryOutcome o;
+    if (!Legend_TextStorable(text)) {   // texts reach the legend and copy files, which cannot hold these
+        o.result = EntryResult::Refused;
+        o.message = kLegendRefusedText;
+        return o;
+    }
+    switch (s.page) {
+    case EditPage::Conc:
+        o = ConcEntry_Apply(s.sheet, i, col, text, shown);
+        if (o.result == EntryResult::Stored)
+            Kosin_Record(s.ConcKosinData, KosinPage::Conc, i, col, s.sheet.row(i), at);
+        break;
+    case EditPage::Tekn:
+        o = RebarEntry_Apply(s.sheet, i, col, text, shown);
+        if (o.result == EntryResult::Stored)
+            Kosin_Record(s.TeknKosinData, KosinPage::Tekn, i, col, s.sheet.row(i), at);
+        break;
+    case EditPage::StGr:
+        o = SubBaseEntry_Apply(s.sheet, i, col, text, shown);
+        break;
+    }
+    return o;
+}
+
+void Range_Copy(EditorSession& s, int r1, int r2, int c1, int c2)
+{
+    if (s.page == EditPage::StGr)
+        return;
+    CopyBuffer& c = s.copy;
+    c.clear();
+    c.kind = s.page == EditPage::Conc ? kCopyKindConc : kCopyKindTekn;
+    c.firstRow = int16_t(std::clamp(std::min(r1, r2), 1, kSheetRowsPerPage));
+    c.lastRow = int16_t(std::clamp(std::max(r1, r2), 1, kSheetRowsPerPage));
+    c.firstCol = int16_t(std::clamp(std::min(c1, c2), 1, 11));
+    c.lastCol = int16_t(std::clamp(std::max(c1, c2), 1, 11));
+    for (int r = c.firstRow; r <= c.lastRow; ++r) {
+        const int i = sheetRowOf(s, r);
+        if (i > kSheetMaxRows)
+            break;
+        c.rows[size_t(r)] = s.sheet.row(i);
+        c.anc[size_t(r)] = s.sheet.KikaiAnc(i);
+    }
+}
+
+QString Range_Paste(EditorSession& s, int gridRow, int col)
+{
+    const CopyBuffer& c = s.copy;
+    if (!c.pending())
+        return {};
+    const bool conc = c.kind == kCopyKindConc;
+    if ((conc && s.page != EditPage::Conc) || (!conc && s.page != EditPage::Tekn))
+        return QStringLiteral("コピーした画面と同じ画面に貼り付けて下さい。");
+    const int h = c.lastRow - c.firstRow;
+    const int w = c.lastCol - c.firstCol;
+    if (gridRow < 1 || gridRow + h > kSheetRowsPerPage || sheetRowOf(s, gridRow + h) > kSheetMaxRows)
+        return QStringLiteral("貼付範囲がページの外に出ます。貼付位置を変えて下さい。");
+    (void)col;   // the copied columns keep their place; the cursor chooses the rows
+    if (conc && c.lastCol >= 9)
+        return QStringLiteral("平面・曲面・ﾃﾞｯｷ型枠の列は計算で求めるため、貼り付けできません。");
+    for (int dr = 0; dr <= h; ++dr) {
+        const int i = sheetRowOf(s, gridRow + dr);
+        SheetRow& target = s.sheet.row(i);
+        vb::Currency& anc = s.sheet.KikaiAnc(i);
+        const SheetRow& from = c.rows[size_t(c.firstRow + dr)];
+        const vb::Currency fromAnc = c.anc[size_t(c.firstRow + dr)];
+        bool lengthFormula = false, unitLength = false;
+        for (int dc = 0; dc <= w; ++dc) {
+            const int f = fieldOf(s.page, c.firstCol + dc);
+            if (f < 0)
+                continue;
+            copyField(f, from, fromAnc, target, anc);
+            lengthFormula = lengthFormula || f == 14;
+            unitLength = unitLength || f == 15;
+        }
+        if (conc) {
+            ConcRow_Compute(target);
+        } else {
+            if (lengthFormula && !unitLength)
+                target.F15 = kZero;
+            RebarRow_Compute(target, anc);
+        }
+    }
+    s.copy.clear();
+    CopyData_Delete();
+    return {};
+}
+
+void Range_Clear(EditorSession& s, int r1, int r2, int c1, int c2)
+{
+    if (s.page == EditPage::StGr)
+        return;
+    const SheetRow empty;
+    for (int r = std::max(1, std::min(r1, r2)); r <= std::min(kSheetRowsPerPage, std::max(r1, r2)); ++r) {
+        const int i = sheetRowOf(s, r);
+        if (i > kSheetMaxRows)
+            break;
+        for (int c = std::min(c1, c2); c <= std::max(c1, c2); ++c) {
+            int f = fieldOf(s.page, c);
+            if (s.page == EditPage::Tekn && c == 9)
+                f = 20;
+            if (f < 0)
+                continue;
+            copyField(f, empty, kZero, s.sheet.row(i), s.sheet.KikaiAnc(i));
+        }
+    }
+}
+
+bool History_Paste(EditorSession& s, int entry)
+{
+    const bool conc = s.page == EditPage::Conc;
+    if (s.page == EditPage::StGr)
+        return false;
+    const KosinData& d = conc ? s.ConcKosinData : s.TeknKosinData;
+    if (entry < 0 || entry >= d.KosinEntries.size())
+        return false;
+    const KosinEntry& e = d.KosinEntries[entry];
+    bool ok = false;
+    const int i = e.KyuNo.toInt(&ok);
+    if (!ok || i < 1 || i > kSheetMaxRows)
+        return false;
+    Kosin_PasteInto(e, conc ? KosinPage::Conc : KosinPage::Tekn, s.sheet.row(i));
+    if (conc)
+        ConcRow_Compute(s.sheet.row(i));
+    else
+        RebarRow_Compute(s.sheet.row(i), s.sheet.KikaiAnc(i));
+    return true;
+}
+
+} // namespace sheets

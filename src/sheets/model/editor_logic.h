@@ -1,0 +1,102 @@
+#pragma once
+// The sheet editor without its window: the open sheet with its histories, legend lists
+// and pending copy; the texts of the cells of its three pages; the range operations on
+// page cells; and the closing that writes everything back.
+#include "shared/model/sheets/open_sheet.h"
+#include "shared/model/sheets/sheet_entry.h"
+#include "shared/model/sheets/sheet_history.h"
+#include "shared/model/sheets/sheet_legend.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace sheets {
+
+enum class EditPage { Conc, Tekn, StGr };
+
+constexpr int kConcCols = 12;    // 行№ and fields 1 .. 11
+constexpr int kTeknCols = 14;    // 行№, fields 12 .. 21, 機械定着, ｽﾊﾟｲﾗﾙ, ウルボン
+constexpr int kStGrCols = 31;    // 行№, name, formula, unit area, count, 26 item columns
+
+// Legend files in the order the closing writes them.
+const QStringList& Legend_Files();
+
+struct EditorSession {
+    qrt95::OpenSheet sheet;
+    qrt95::KosinData ConcKosinData;
+    qrt95::KosinData TeknKosinData;
+    qrt95::CopyBuffer copy;
+    std::array<QStringList, 5> legends;   // KaiCombo, C_MeiSyoCombo, KigoCombo, SnpoCombo, T_MeiSyoCombo
+    EditPage page = EditPage::Conc;
+    int PageNo = 1;
+};
+
+// Opens the sheet, its histories, the legend lists and a pending copy.
+void Editor_Open(EditorSession& s, int kind, int kaiNo);
+
+// Writes the legend lists, the sheet, both histories and a pending copy (under its own
+// kind). Every write goes through a temporary file; the names of those that failed.
+QStringList Editor_Close(const EditorSession& s);
+
+// Recomputes the rows of the page as the display shows them.
+void Page_Compute(EditorSession& s);
+
+// Header and cell texts of the page grids.
+QString Page_Header(EditPage page, int col);
+QString Page_CellText(const EditorSession& s, int row, int col);
+
+// The legend list (index into EditorSession::legends) that the Up key opens on a name
+// column at a byte column of the caret: floor, name, mark, dimensions (on the rebar page
+// mark before name); -1 beyond byte column 22 or on another column.
+int Legend_ForCaret(EditPage page, int col, int caretBytePos);
+// Adds a text to a legend list before position `at` unless the list holds it. Refused (false)
+// for a text the list file cannot hold.
+bool Legend_ItemAdd(QStringList& list, const QString& text, int at);
+// The entry text after a legend choice: a blank entry becomes the choice; otherwise the choice
+// overwrites the entry from the caret's byte column on, never making it longer; cut to 30 bytes.
+QString Legend_Overwrite(const QString& entry, const QString& choice, int caretBytePos);
+// The number picker's items: the whole formula, then its runs of digits and points
+// (empty runs included), at most 31 runs.
+QStringList NumberPicker_Items(const QString& formula);
+
+// The column an accepted entry moves on to: one to the right, passing over the columns
+// the page computes (it stays on the last column that takes an entry).
+int Page_NextEntryColumn(EditPage page, int col);
+
+// Page totals as cell texts: the concrete page's four (page and sheet rows) and the
+// sub-base page's 26 columns (page and sheet rows).
+QStringList ConcTotals_Texts(const EditorSession& s);   // page conc, plane, curved, deck, then the sheet's
+QStringList SubBaseTotals_Texts(const EditorSession& s, bool sheetRow);
+
+// The rebar page's totals as cell texts: per diameter (column 2k − 1 length, 2k joints of
+// diameter k) the page's plain sums of the normal bars, their joint row (laps as length, or
+// pressure welds as counts, by the job settings) for the page and the sheet; the anchorages of
+// D19 to D41 and the spiral and ウルボン lengths of D10 to D16 for the page and the sheet.
+// The sheet rows are empty on a page before the one that holds the last rebar row.
+struct RebarTotalsTexts {
+    QStringList pagePlain, pageJoint, sheetJoint;   // 22 each
+    QStringList ancPage, ancSheet;                   // 8 each
+    QStringList sprPage, sprSheet, urbPage, urbSheet;   // 3 each
+    bool sheetShown = false;
+};
+RebarTotalsTexts RebarTotals_Texts(EditorSession& s);
+
+// One entry into cell (grid row, col) of the page shown; records it in the page's history
+// when it changed the row (the sub-base page has none).
+qrt95::EntryOutcome Editor_Enter(EditorSession& s, int gridRow, int col, const QString& text, const QString& shown,
+                                 const QDateTime& at);
+
+// Range operations on the page shown (grid rows 1 .. 40).
+void Range_Copy(EditorSession& s, int r1, int r2, int c1, int c2);
+// Pastes the pending copy into its own columns from grid row gridRow on. Refused (message) when it
+// would reach past grid row 40 or sheet row 5000, into another page's kind of cells, or
+// into the recomputed columns 9 to 11 of the concrete page; the copy stays pending then.
+QString Range_Paste(EditorSession& s, int gridRow, int col = 0);
+void Range_Clear(EditorSession& s, int r1, int r2, int c1, int c2);
+
+// Pastes history entry i of the page shown back into its sheet row (not recorded).
+bool History_Paste(EditorSession& s, int entry);
+
+} // namespace sheets

@@ -1,0 +1,200 @@
+// The sheet open in the editor: read, anchorage counts split and joined, written back,
+// rows inserted and deleted inside the sheet's 5000 rows.
+#include "shared/model/sheets/open_sheet.h"
+
+#include "shared/model/sheets/sheet_file.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "test_job_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace qrt95;
+
+namespace {
+
+vb::Currency cur(double v) { return vb::Currency::fromDouble(v); }
+
+class OpenSheetTest : public qrt95::testing::JobFolderTest {
+protected:
+    QString sheetPath(int kind, int floor) const { return jobDir() + QLatin1Char('/') + SheetFile_Name(kind, floor, true); }
+    void writeSheet(int kind, int floor, const QVector<SheetRow>& rows)
+    {
+        ASSERT_TRUE(SheetFile_Write(JobFilePathOf(kind, floor), rows));
+    }
+    static QString JobFilePathOf(int kind, int floor)
+    {
+        return QStringLiteral("D:\\VUZodeデータ\\d8e_001_テスト\\") + SheetFile_Name(kind, floor, true);
+    }
+};
+
+SheetRow sampleRow(int i)
+{
+    SheetRow r;
+    r.RowNo = int16_t(i);
+    r.F1 = QStringLiteral("C1 600x600");
+    r.F2 = QStringLiteral("0.6*0.6*3.2");
+    r.F3 = cur(1.15);
+    r.F4 = 2;
+    r.F5 = cur(2.3);
+    r.F6 = QStringLiteral("2.4*3.2");
+    r.F7 = cur(7.68);
+    r.F8 = 2;
+    r.F9 = cur(15.36);
+    r.F12 = QStringLiteral("主筋");
+    r.F13 = 22;
+    r.F14 = QStringLiteral("3.2+40d");
+    r.F15 = cur(4.08);
+    r.F16 = 0;
+    r.F17 = QStringLiteral("12");
+    r.F18 = cur(12);
+    r.F19 = 2;
+    r.F20 = cur(97.92);
+    return r;
+}
+
+// Files of this process cannot grow past a few bytes while it lives.
+class DiskFull {
+public:
+    DiskFull()
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        handler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved_;
+        small.rlim_cur = 8;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~DiskFull()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*handler_)(int) = SIG_DFL;
+};
+
+} // namespace
+
+TEST(Anchorage, SplitAndJoin)
+{
+    const struct {
+        const char* stored;
+        const char* formula;
+        double count;
+    } cases[] = {
+        {"6.0k4", "6.0", 4}, {"3.2+40dk2.5", "3.2+40d", 2.5}, {"1Pk.5", "1P", 0.5},
+        {"6.0K4", "6.0K4", 0},   // only a lower-case k splits
+        {"6.0", "6.0", 0},       {"k", "", 0},
+    };
+    for (const auto& c : cases) {
+        QString f = QString::fromUtf8(c.stored);
+        vb::Currency n;
+        Anchorage_Split(f, n);
+        EXPECT_EQ(f, QString::fromUtf8(c.formula)) << c.stored;
+        EXPECT_EQ(n, cur(c.count)) << c.stored;
+    }
+    EXPECT_EQ(Anchorage_Join(QStringLiteral("6.0"), cur(4)), QStringLiteral("6.0k4"));
+    EXPECT_EQ(Anchorage_Join(QStringLiteral("6.0"), cur(0.5)), QStringLiteral("6.0k.5"));
+    EXPECT_EQ(Anchorage_Join(QStringLiteral("6.0"), cur(0)), QStringLiteral("6.0"));
+}
+
+TEST_F(OpenSheetTest, ASheetClosedWithoutEditsIsWrittenBackUnchanged)
+{
+    QVector<SheetRow> rows;
+    for (int i = 1; i <= 45; ++i)
+        rows.append(sampleRow(i));
+    rows[3].F14 = QStringLiteral("6.0k4");
+    rows[10] = SheetRow{};   // an empty row inside the sheet stays
+    rows[10].RowNo = 11;
+    writeSheet(COLM, 3, rows);
+    const QByteArray before = readAll(sheetPath(COLM, 3));
+
+    OpenSheet s;
+    OpenSheet_Load(s, COLM, 3);
+    EXPECT_EQ(s.readCount, 45);
+    EXPECT_EQ(s.row(4).F14, QStringLiteral("6.0"));
+    EXPECT_EQ(s.KikaiAnc(4), cur(4));
+    ASSERT_TRUE(OpenSheet_Save(s));
+    EXPECT_EQ(readAll(sheetPath(COLM, 3)), before);
+}
+
+TEST_F(OpenSheetTest, EveryRowUpToTheLastHoldingAnythingIsKept)
+{
+    OpenSheet s;
+    OpenSheet_Load(s, ZAT1, 0);   // no file: an empty sheet
+    EXPECT_EQ(s.readCount, 0);
+    s.row(1).F1 = QStringLiteral("a");
+    s.row(7).F23 = QStringLiteral("▲1.2*1.2");   // a sub-base deduction typed last
+    s.row(7).F(27) = -0.05f;
+    ASSERT_TRUE(OpenSheet_Save(s));
+    OpenSheet back;
+    OpenSheet_Load(back, ZAT1, 0);
+    EXPECT_EQ(back.readCount, 7);
+    EXPECT_EQ(back.row(7).F23, QStringLiteral("▲1.2*1.2"));
+    EXPECT_FLOAT_EQ(back.row(7).F(27), -0.05f);
+
+    s.row(9).F21 = cur(3);   // a currency value alone also counts
+    s.KikaiAnc(12) = cur(2); // and an anchorage count
+    EXPECT_EQ(OpenSheet_LastUsedRow(s), 12);
+}
+
+TEST_F(OpenSheetTest, AFailedWriteKeepsThePreviousFileAndSaysSo)
+{
+    writeSheet(BEAM, 2, {sampleRow(1)});
+    const QByteArray before = readAll(sheetPath(BEAM, 2));
+    OpenSheet s;
+    OpenSheet_Load(s, BEAM, 2);
+    s.row(1).F1 = QStringLiteral("changed");
+    QString error;
+    bool ok = true;
+    {
+        DiskFull full;
+        ok = OpenSheet_Save(s, &error);
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readAll(sheetPath(BEAM, 2)), before);
+}
+
+TEST_F(OpenSheetTest, ADamagedSheetOpensWithTheRowsBeforeTheDamage)
+{
+    writeSheet(SLAB, 1, {sampleRow(1), sampleRow(2)});
+    QByteArray bytes = readAll(sheetPath(SLAB, 1));
+    bytes += "\"broken\r\n";
+    writeBytes(SheetFile_Name(SLAB, 1, true), bytes);
+    OpenSheet s;
+    OpenSheet_Load(s, SLAB, 1);
+    EXPECT_EQ(s.row(2).F1, QStringLiteral("C1 600x600"));
+    EXPECT_GE(OpenSheet_LastUsedRow(s), 2);
+}
+
+TEST(OpenSheetRows, InsertAndDeleteStayInsideTheSheet)
+{
+    OpenSheet s;
+    for (int i = 1; i <= 5; ++i)
+        s.row(i).F1 = QString::number(i);
+    s.KikaiAnc(3) = cur(2);
+    ASSERT_TRUE(OpenSheet_InsertRows(s, 2, 2));
+    EXPECT_EQ(s.row(1).F1, QStringLiteral("1"));
+    EXPECT_TRUE(s.row(2).F1.isEmpty());
+    EXPECT_EQ(s.row(4).F1, QStringLiteral("2"));
+    EXPECT_EQ(s.KikaiAnc(5), cur(2));
+    ASSERT_TRUE(OpenSheet_DeleteRows(s, 2, 2));
+    EXPECT_EQ(s.row(2).F1, QStringLiteral("2"));
+    EXPECT_EQ(s.KikaiAnc(3), cur(2));
+
+    // a row holding something at 5000 cannot be pushed out
+    s.row(kSheetMaxRows).F12 = QStringLiteral("last");
+    EXPECT_FALSE(OpenSheet_InsertRows(s, 4999, 1));
+    EXPECT_EQ(s.row(kSheetMaxRows).F12, QStringLiteral("last"));
+    EXPECT_FALSE(OpenSheet_InsertRows(s, kSheetMaxRows + 1, 1));
+    EXPECT_FALSE(OpenSheet_DeleteRows(s, 0, 1));
+    ASSERT_TRUE(OpenSheet_DeleteRows(s, kSheetMaxRows, 3));   // clipped at the end
+    EXPECT_TRUE(s.row(kSheetMaxRows).F12.isEmpty());
+    EXPECT_TRUE(SheetPage_Valid(125));
+    EXPECT_FALSE(SheetPage_Valid(126));
+}

@@ -1,0 +1,225 @@
+// The editor's session without its window: entries recorded in the histories, range copy
+// and paste, history paste, and the closing that writes everything back.
+#include "sheets/model/editor_logic.h"
+
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/sheets/sheet_file.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "support/window_job_fixture.h"
+
+using namespace sheets;
+using namespace qrt95;
+
+namespace {
+
+vb::Currency cur(double v) { return vb::Currency::fromDouble(v); }
+const QDateTime kAt(QDate(2024, 3, 9), QTime(14, 5, 9));
+
+class EditorLogicTest : public ::testing::Test {
+protected:
+    void SetUp() override { winfix::setUpJob(QStringLiteral("\\data\\job1\\"), QStringLiteral("テスト"), 24); }
+
+    static QByteArray bytesOf(const QString& name)
+    {
+        QFile f(vb::localPath(JobFilePath(name)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void putColumnSheet()
+    {
+        QVector<SheetRow> rows;
+        for (int i = 1; i <= 3; ++i) {
+            SheetRow r;
+            r.F1 = QStringLiteral("C%1").arg(i);
+            r.F2 = QStringLiteral("0.6*0.6*3.2");
+            r.F3 = cur(1.15);
+            r.F4 = 2;
+            r.F5 = cur(2.3);
+            r.F12 = QStringLiteral("主筋");
+            r.F13 = 22;
+            r.F14 = QStringLiteral("3.2+40dk4");
+            r.F15 = cur(4.08);
+            r.F17 = QStringLiteral("12");
+            r.F18 = cur(12);
+            r.F19 = 2;
+            r.F20 = cur(97.92);
+            rows << r;
+        }
+        ASSERT_TRUE(SheetFile_Write(JobFilePath(SheetFile_Name(COLM, 1, true)), rows));
+    }
+};
+
+} // namespace
+
+TEST_F(EditorLogicTest, OpenedAndClosedWithoutEditsTheSheetIsUnchanged)
+{
+    putColumnSheet();
+    const QByteArray before = bytesOf(SheetFile_Name(COLM, 1, true));
+    EditorSession s;
+    Editor_Open(s, COLM, 1);
+    EXPECT_EQ(s.sheet.KikaiAnc(1), cur(4));
+    EXPECT_TRUE(Editor_Close(s).isEmpty());
+    EXPECT_EQ(bytesOf(SheetFile_Name(COLM, 1, true)), before);
+    EXPECT_FALSE(JobFileExists(QStringLiteral("Kosin_COLM_Conc01.d8e")));   // no marks: no history file
+}
+
+TEST_F(EditorLogicTest, EntriesAreRecordedAndShownAndTheHistoryPasteIsNot)
+{
+    putColumnSheet();
+    EditorSession s;
+    Editor_Open(s, COLM, 1);
+    Page_Compute(s);
+    EXPECT_EQ(Page_CellText(s, 1, 5), QStringLiteral("2.30"));
+    EXPECT_EQ(Editor_Enter(s, 1, 4, QStringLiteral("3"), QStringLiteral("2"), kAt).result, EntryResult::Stored);
+    EXPECT_EQ(Page_CellText(s, 1, 5), QStringLiteral("3.45"));
+    EXPECT_EQ(ConcTotals_Texts(s)[0], QStringLiteral("8.05"));
+    EXPECT_EQ(s.ConcKosinData.KosinEntries.size(), 1);
+    // unchanged: nothing recorded
+    EXPECT_EQ(Editor_Enter(s, 1, 4, QStringLiteral("3"), QStringLiteral("3"), kAt).result, EntryResult::Unchanged);
+    EXPECT_EQ(s.ConcKosinData.KosinCells.size(), 1);
+    // a text the legend and copy files cannot hold
+    const EntryOutcome q = Editor_Enter(s, 2, 1, QStringLiteral("C\"2"), QStringLiteral("C2"), kAt);
+    EXPECT_EQ(q.result, EntryResult::Refused);
+    EXPECT_EQ(q.message, kLegendRefusedText);
+
+    // rebar page: the anchorage column and the total of the row's kind
+    s.page = EditPage::Tekn;
+    Page_Compute(s);
+    EXPECT_EQ(Page_CellText(s, 1, 11), QStringLiteral("4"));
+    EXPECT_EQ(Page_CellText(s, 1, 9), QStringLiteral("97.92"));
+    Editor_Enter(s, 1, 1, QStringLiteral("主筋 SPR"), QStringLiteral("主筋"), kAt);
+    EXPECT_TRUE(Page_CellText(s, 1, 9).isEmpty());
+    EXPECT_EQ(Page_CellText(s, 1, 12), QStringLiteral("97.92"));
+
+    ASSERT_TRUE(Editor_Close(s).isEmpty());
+    // recalculated: the sheet is written again; the history brings the typed values back
+    putColumnSheet();
+    EditorSession again;
+    Editor_Open(again, COLM, 1);
+    ASSERT_EQ(again.ConcKosinData.KosinEntries.size(), 1);
+    EXPECT_EQ(Kosin_ChangedColumns(again.ConcKosinData, 1), QVector<int>{4});
+    EXPECT_TRUE(History_Paste(again, 0));
+    EXPECT_EQ(again.sheet.row(1).F4, 3);
+    EXPECT_EQ(again.sheet.row(1).F5, cur(3.45));
+    EXPECT_EQ(again.ConcKosinData.KosinCells.size(), 1);   // not recorded
+}
+
+TEST_F(EditorLogicTest, RangePasteKeepsTheCopyPendingWhenRefused)
+{
+    putColumnSheet();
+    EditorSession s;
+    Editor_Open(s, COLM, 1);
+    Page_Compute(s);
+    Range_Copy(s, 1, 2, 8, 9);   // reaches the plane formwork column
+    EXPECT_FALSE(Range_Paste(s, 5).isEmpty());
+    EXPECT_TRUE(s.copy.pending());
+    Range_Copy(s, 1, 3, 1, 5);
+    EXPECT_FALSE(Range_Paste(s, 39).isEmpty());   // past grid row 40
+    EXPECT_TRUE(s.copy.pending());
+    s.PageNo = kSheetLastPage;
+    EXPECT_FALSE(Range_Paste(s, 39).isEmpty());
+    EXPECT_TRUE(Range_Paste(s, 38).isEmpty());    // rows 4998 .. 5000
+    EXPECT_EQ(s.sheet.row(5000).F1, QStringLiteral("C3"));
+    EXPECT_EQ(s.sheet.row(5000).F5, cur(2.3));
+    EXPECT_FALSE(s.copy.pending());
+
+    // a copy pending at closing is stored under its own kind, whatever page is shown
+    s.PageNo = 1;
+    Range_Copy(s, 1, 1, 2, 2);
+    s.page = EditPage::Tekn;
+    ASSERT_TRUE(Editor_Close(s).isEmpty());
+    EXPECT_EQ(CopyData_Read().kind, kCopyKindConc);
+    // the rows up to 5000 were kept
+    OpenSheet back;
+    OpenSheet_Load(back, COLM, 1);
+    EXPECT_EQ(back.readCount, 5000);
+}
+
+TEST_F(EditorLogicTest, RebarRangesCopyWithTheirAnchorages)
+{
+    putColumnSheet();
+    EditorSession s;
+    Editor_Open(s, COLM, 1);
+    s.page = EditPage::Tekn;
+    Range_Copy(s, 1, 1, 1, 11);
+    ASSERT_TRUE(Range_Paste(s, 10).isEmpty());
+    EXPECT_EQ(s.sheet.row(10).F14, QStringLiteral("3.2+40d"));
+    EXPECT_EQ(s.sheet.KikaiAnc(10), cur(4));
+    EXPECT_EQ(s.sheet.row(10).F20, cur(97.92));
+    Range_Clear(s, 10, 10, 3, 9);
+    EXPECT_TRUE(s.sheet.row(10).F14.isEmpty());
+    EXPECT_EQ(s.sheet.row(10).F20, cur(0));
+    EXPECT_EQ(s.sheet.row(10).F12, QStringLiteral("主筋"));
+}
+
+TEST(EditorTypingAids, LegendsAndNumberPickers)
+{
+    // the part of a row name under the caret chooses the legend
+    EXPECT_EQ(Legend_ForCaret(EditPage::Conc, 1, 0), 0);
+    EXPECT_EQ(Legend_ForCaret(EditPage::Conc, 1, 5), 1);
+    EXPECT_EQ(Legend_ForCaret(EditPage::Conc, 1, 12), 2);
+    EXPECT_EQ(Legend_ForCaret(EditPage::Tekn, 1, 5), 2);
+    EXPECT_EQ(Legend_ForCaret(EditPage::Tekn, 1, 12), 4);
+    EXPECT_EQ(Legend_ForCaret(EditPage::StGr, 1, 20), 3);
+    EXPECT_EQ(Legend_ForCaret(EditPage::Conc, 1, 23), -1);
+    EXPECT_EQ(Legend_ForCaret(EditPage::Conc, 2, 0), -1);
+
+    QStringList list{QStringLiteral("柱"), QStringLiteral("梁")};
+    EXPECT_TRUE(Legend_ItemAdd(list, QStringLiteral("壁"), 0));
+    EXPECT_TRUE(Legend_ItemAdd(list, QStringLiteral("梁"), 0));   // already there
+    EXPECT_EQ(list, (QStringList{QStringLiteral("壁"), QStringLiteral("柱"), QStringLiteral("梁")}));
+    EXPECT_FALSE(Legend_ItemAdd(list, QStringLiteral("a\"b"), 0));
+    EXPECT_FALSE(Legend_ItemAdd(list, QStringLiteral("a\nb"), 0));
+    EXPECT_EQ(list.size(), 3);
+
+    EXPECT_EQ(Legend_Overwrite(QStringLiteral("   "), QStringLiteral("1F"), 0), QStringLiteral("1F"));
+    EXPECT_EQ(Legend_Overwrite(QStringLiteral("1F  C1  "), QStringLiteral("G2"), 5), QStringLiteral("1F  G2  "));
+    EXPECT_EQ(Legend_Overwrite(QStringLiteral("1F C"), QStringLiteral("XYZ"), 4), QStringLiteral("1F X"));
+
+    EXPECT_EQ(NumberPicker_Items(QStringLiteral("(0.6+0.6)*2")),
+              (QStringList{QStringLiteral("(0.6+0.6)*2"), QString(), QStringLiteral("0.6"), QStringLiteral("0.6"),
+                           QString(), QStringLiteral("2")}));
+}
+
+TEST_F(EditorLogicTest, RebarTotalsWithLapsOrWeldsAndTheOtherKinds)
+{
+    JobSettings& js = jobSettings();
+    js.Syoki_L1 = QStringLiteral("40");
+    EditorSession s;
+    s.sheet.kind = BEAM;
+    s.sheet.kaiNo = 0;
+    auto bar = [&](int i, const char* name, int dia, double len, double joints, double anc = 0) {
+        s.sheet.row(i).F12 = QString::fromUtf8(name);
+        s.sheet.row(i).F13 = int16_t(dia);
+        s.sheet.row(i).F14 = QStringLiteral("1");
+        s.sheet.row(i).F20 = cur(len);
+        s.sheet.row(i).F21 = cur(joints);
+        s.sheet.KikaiAnc(i) = cur(anc);
+    };
+    bar(1, "上端筋", 13, 100, 4);
+    bar(2, "主筋", 22, 50, 0, 6);
+    bar(3, "SPR", 13, 7.5, 0);
+    bar(45, "URB", 10, 3, 0);   // on page 2
+
+    js.AssetuSpec = QStringLiteral("0");   // laps everywhere: 4 × 40 × 0.013 = 2.08 m more
+    RebarTotalsTexts t = RebarTotals_Texts(s);
+    EXPECT_EQ(t.pagePlain[2], QStringLiteral("100.00"));
+    EXPECT_EQ(t.pagePlain[3], QStringLiteral("4.0"));
+    EXPECT_EQ(t.pageJoint[2], QStringLiteral("102.08"));
+    EXPECT_TRUE(t.pageJoint[3].isEmpty());
+    EXPECT_EQ(t.ancPage[1], QStringLiteral("6"));
+    EXPECT_EQ(t.sprPage[1], QStringLiteral("7.50"));
+    EXPECT_FALSE(t.sheetShown);   // the last rebar row is on page 2
+    EXPECT_TRUE(t.sheetJoint[2].isEmpty());
+    EXPECT_EQ(s.sheet.EditRowCount, 45);
+
+    s.PageNo = 2;
+    js.AssetuSpec = QStringLiteral("1");   // pressure welds from D13: counts stay
+    js.Syoki2_2 = QStringLiteral("13");
+    t = RebarTotals_Texts(s);
+    EXPECT_TRUE(t.sheetShown);
+    EXPECT_EQ(t.sheetJoint[2], QStringLiteral("100.00"));
+    EXPECT_EQ(t.sheetJoint[3], QStringLiteral("4.0"));
+    EXPECT_EQ(t.urbPage[0], QStringLiteral("3.00"));
+    EXPECT_EQ(t.urbSheet[0], QStringLiteral("3.00"));
+}

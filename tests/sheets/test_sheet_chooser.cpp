@@ -1,0 +1,201 @@
+// The sheet chooser of work step 25: its grid and marks, opening the editor, printing, and
+// block delete and copy, driven through its keys and buttons.
+#include "sheets/frm_ifm_qrt_edit.h"
+
+#include "platform/ui/recording_surface.h"
+#include "platform/ui/printer.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/sheets/sheet_file.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "support/window_job_fixture.h"
+
+using namespace sheets;
+using namespace qrt95;
+
+namespace {
+
+class ChooserTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        winfix::setUpJob(QStringLiteral("\\data\\job1\\"), QStringLiteral("テスト"), 24);
+        JobSettings& s = jobSettings();
+        s.TijoSu = QStringLiteral("3");
+        s.KaiSu = 3;
+        s.KaiName(1) = QStringLiteral("1");
+        s.KaiName(2) = QStringLiteral("2");
+        s.KaiName(3) = QStringLiteral("3");
+        s.KaiName(4) = QStringLiteral("R");
+        clearStepWindows();
+        vbui::Forms::registerForm<winfix::StartStub>(kStartWindowName);
+        registerSheetWindows();
+    }
+    void TearDown() override
+    {
+        vbui::Forms::reset();
+        clearStepWindows();
+        vbui::setPrinter(nullptr);
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+    }
+
+    static void put(int kind, int floor, const QString& name, bool rebar = false)
+    {
+        SheetRow r;
+        if (rebar) {
+            r.F12 = name;
+            r.F13 = 13;
+            r.F14 = QStringLiteral("6k2");
+            r.F15 = vb::Currency::fromDouble(6);
+            r.F20 = vb::Currency::fromDouble(12);
+            r.F18 = vb::Currency::fromDouble(2);
+            r.F19 = 1;
+        } else {
+            r.F1 = name;
+            r.F2 = QStringLiteral("1*1");
+            r.F3 = r.F5 = vb::Currency::fromDouble(1);
+            r.F4 = 1;
+        }
+        ASSERT_TRUE(SheetFile_Write(JobFilePath(SheetFile_Name(kind, floor, true)), {r}));
+    }
+    static bool exists(int kind, int floor) { return JobFileExists(SheetFile_Name(kind, floor, true)); }
+
+    frmIFMqrtEdit& open()
+    {
+        EXPECT_TRUE(openStepWindow(WorkStep::SheetEdit));
+        auto* f = dynamic_cast<frmIFMqrtEdit*>(vbui::Forms::find(frmIFMqrtEdit::kName));
+        EXPECT_TRUE(f && f->Visible());
+        return *f;
+    }
+    static void select(frmIFMqrtEdit& f, int kind, int floor, int kind2 = -1, int floor2 = -1)
+    {
+        const int rows = f.EditIFMgrid->Rows();
+        f.EditIFMgrid->setRow(Chooser_Row(rows, floor));
+        f.EditIFMgrid->setCol(kind + 2);
+        f.EditIFMgrid_RowColChange();
+        if (kind2 >= 0) {
+            f.EditIFMgrid->setRowSel(Chooser_Row(rows, floor2));
+            f.EditIFMgrid->setColSel(kind2 + 2);
+        }
+    }
+    static void key(frmIFMqrtEdit& f, int code, int shift = 0) { f.EditIFMgrid_KeyDown(code, shift); }
+};
+
+} // namespace
+
+TEST_F(ChooserTest, GridOfFloorsByKindsMarksTheSheetsThatHoldRows)
+{
+    put(COLM, 1, "c1");
+    put(BEAM, 3, "b3");
+    testsupport::writeCp932File(JobFilePath(SheetFile_Name(SLAB, 2, true)), QStringList{});   // empty: no mark
+    frmIFMqrtEdit& f = open();
+    EXPECT_EQ(f.Caption(), QStringLiteral("zize 計算書編集  工事名(テスト)"));
+    ASSERT_EQ(f.EditIFMgrid->Rows(), 6);   // KaiNo 0 .. 4 and the header
+    EXPECT_EQ(f.EditIFMgrid->TextMatrix(5, 0), QStringLiteral("00層"));
+    EXPECT_EQ(f.EditIFMgrid->TextMatrix(5, 1), QStringLiteral("基礎"));
+    EXPECT_EQ(f.EditIFMgrid->TextMatrix(4, 1), QStringLiteral("1階"));
+    EXPECT_EQ(f.EditIFMgrid->TextMatrix(0, COLM + 2), QStringLiteral("柱"));
+    EXPECT_EQ(f.EditIFMgrid->TextMatrix(4, COLM + 2), QStringLiteral("◎"));
+    EXPECT_EQ(f.EditIFMgrid->TextMatrix(2, BEAM + 2), QStringLiteral("◎"));
+    EXPECT_TRUE(f.EditIFMgrid->TextMatrix(3, SLAB + 2).isEmpty());
+    // the red cell starts on 雑① of the foundation level
+    EXPECT_EQ(runState().EditBuiKind, ZAT1);
+    EXPECT_EQ(runState().EditKaiNo, 0);
+    EXPECT_EQ(f.comBuiAllFlr->Caption(), QStringLiteral("雑①の全階を印刷"));
+    select(f, COLM, 2);
+    EXPECT_EQ(f.comBuiAllFlr->Caption(), QStringLiteral("柱の全階を印刷"));
+    EXPECT_EQ(runState().EditKaiNo, 2);
+}
+
+TEST_F(ChooserTest, AnAutomaticKindWarnsOnceAndTheEndReturnsToTheStart)
+{
+    frmIFMqrtEdit& f = open();
+    select(f, COLM, 1);
+    testsupport::dialogs().answer(vbui::vbCancel);
+    f.comIFMkettei_Click();
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("自動計算領域での雑躯体処理"));
+    EXPECT_EQ(runState().ZatuWarnFlag, 0);
+    EXPECT_TRUE(f.Visible());
+    f.comIFMcansel_Click();
+    EXPECT_TRUE(vbui::Forms::find(kStartWindowName));
+    EXPECT_FALSE(vbui::Forms::find(frmIFMqrtEdit::kName));
+    EXPECT_EQ(runState().EditBuiKind, 0);
+}
+
+TEST_F(ChooserTest, DeleteAsksTwiceAndIsRefusedWhileACopyWaits)
+{
+    put(COLM, 1, "c1");
+    put(BEAM, 3, "b3");
+    put(SLAB, 3, "s3");
+    frmIFMqrtEdit& f = open();
+    select(f, COLM, 3, BEAM, 1);
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbCancel);
+    key(f, 46);
+    EXPECT_EQ(testsupport::dialogs().records().front().text,
+              QStringLiteral("1～3階の柱～梁 のデータを削除します。よろしいですか？"));
+    EXPECT_TRUE(exists(COLM, 1));
+    select(f, COLM, 3, BEAM, 1);
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbOK);
+    key(f, 46);
+    EXPECT_FALSE(exists(COLM, 1));
+    EXPECT_FALSE(exists(BEAM, 3));
+    EXPECT_TRUE(exists(SLAB, 3));
+    EXPECT_TRUE(f.EditIFMgrid->TextMatrix(2, BEAM + 2).isEmpty());
+
+    select(f, SLAB, 3);
+    key(f, 67, 2);
+    EXPECT_TRUE(f.copyMode());
+    testsupport::dialogs().answer(vbui::vbOK);
+    key(f, 46);   // refused: the copy stays pending
+    EXPECT_TRUE(exists(SLAB, 3));
+    EXPECT_TRUE(f.copyMode());
+    key(f, 27);
+    EXPECT_FALSE(f.copyMode());
+}
+
+TEST_F(ChooserTest, CopyAndPasteABlockThroughTheButton)
+{
+    put(COLM, 1, "c1");
+    put(BEAM, 2, "b2");
+    frmIFMqrtEdit& f = open();
+    select(f, COLM, 2, BEAM, 1);
+    f.comBuiCopy_Click();
+    EXPECT_EQ(f.comBuiCopy->Caption(), frmIFMqrtEdit::pasteCaption());
+    EXPECT_FALSE(f.comBuiKill->isEnabled());
+    select(f, COLM, 3);
+    f.comBuiCopy_Click();
+    EXPECT_FALSE(f.copyMode());
+    EXPECT_EQ(f.EditIFMgrid->TextMatrix(3, COLM + 2), QStringLiteral("◎"));   // c1 on floor 2
+    EXPECT_EQ(f.EditIFMgrid->TextMatrix(2, BEAM + 2), QStringLiteral("◎"));   // b2 on floor 3
+    EXPECT_TRUE(f.comBuiKill->isEnabled());
+
+    // in paste mode the selection keeps the block's size and is pushed back inside the grid
+    select(f, ZAT2, 1, ZAT3, 1);
+    key(f, 67, 2);
+    select(f, ZAT3, 2);
+    EXPECT_EQ(f.EditIFMgrid->Col(), ZAT2 + 2);
+    EXPECT_EQ(f.EditIFMgrid->ColSel(), ZAT3 + 2);
+    key(f, 27);
+    EXPECT_FALSE(f.copyMode());
+}
+
+TEST_F(ChooserTest, PrintsEveryMarkedSheetPartByPart)
+{
+    put(COLM, 1, "c1");
+    put(ZAT1, 2, QStringLiteral("主筋"), true);
+    vbui::RecordingSurface rec;
+    vbui::setPrinter(&rec);
+    frmIFMqrtEdit& f = open();
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbNo);
+    f.comAllAllFlr_Click();
+    const QString all = rec.texts().join(QLatin1Char('|'));
+    EXPECT_TRUE(all.contains(QStringLiteral("c1"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("主筋"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("6k2")));   // the anchorage count is split off
+    EXPECT_TRUE(f.EditIFMgrid->isVisible());
+    EXPECT_EQ(runState().PrintStopFlag, 0);
+
+    rec.clear();
+    testsupport::dialogs().answer(vbui::vbCancel);
+    f.comAllAllFlr_Click();
+    EXPECT_TRUE(rec.texts().isEmpty());
+}
