@@ -1,5 +1,6 @@
 #include "platform/ui/flexgrid.h"
 
+#include <cmath>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -334,6 +335,15 @@ void FlexGrid::showEvent(QShowEvent* e) {
 void FlexGrid::resizeEvent(QResizeEvent* e) {
   QTableWidget::resizeEvent(e);
   if (pendingTopRow_ >= 0 || pendingLeftCol_ >= 0) applyPendingScroll();
+}
+
+QPoint FlexGrid::dropCell(double x, double y) {
+  const ChildScale s = childScaleOf(parentWidget());
+  const QPoint px(int(std::lround(x / std::abs(s.unitsPerPixelX))), int(std::lround(y / std::abs(s.unitsPerPixelY))));
+  const QPoint cell = cellAt(viewport()->mapFrom(this, px));
+  mouseRow_ = std::max(0, cell.y());
+  mouseCol_ = std::max(0, cell.x());
+  return QPoint(mouseCol_, mouseRow_);
 }
 
 QPoint FlexGrid::cellAt(QPoint p) const {

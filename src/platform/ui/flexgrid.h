@@ -53,6 +53,9 @@ class FlexGrid : public QTableWidget, public Control {
   void setTopRow(int r);
   int LeftCol() const;
   void setLeftCol(int c);
+  // The cell (column, row) under a point in the grid's own coordinates, as MouseCol and MouseRow
+  // would tell it, and makes it MouseCol and MouseRow (a drop lands there).
+  QPoint dropCell(double x, double y);
   int MouseRow() const { return mouseRow_; }
   int MouseCol() const { return mouseCol_; }
   int FillStyle() const { return fillStyle_; }  // 0 single cell, 1 repeat over the selection
