@@ -269,6 +269,8 @@ void frmQRTedit::layout()
         gridConcPage->setColWidth(c, c == 0 ? 20 * u : 14 * u);
     for (int c = 0; c < 27; ++c)
         gridStGrPage->setColWidth(c, c == 0 ? 69 * u : 8 * u);
+    gridStGrPage->setScrollBars(0);   // it scrolls with the page grid, its columns under the item columns
+    gridStGrPage->alignUnder(gridStGr, 5);
     InputText->setFontSize(small);
     InputText->vbui::Control::setVisible(false);
     KeiCombo->setFontSize(small);

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QDir>
 #include <QProcess>
 #include <QThread>
@@ -216,6 +217,18 @@ TEST_F(EditorTest, TheRoadThroughTheEditorAndBackAfterARecalculation)
     e.InputText->onKeyDown(esc2, 0);
     type(e, 2, 6, QStringLiteral("50"));
     EXPECT_EQ(e.gridStGr->TextMatrix(2, 7), QStringLiteral("0.14"));   // 2.88 × 0.05
+    // the totals stay under their item columns as the page scrolls sideways
+    auto leftOf = [](vbui::FlexGrid* g, int col) {
+        return g->viewport()->mapToGlobal(g->visualRect(g->model()->index(1, col)).topLeft()).x();
+    };
+    for (int left : {1, 12, 30}) {
+        e.gridStGr->setLeftCol(left);
+        QCoreApplication::processEvents();
+        for (int c : {5, 20, 30})
+            EXPECT_EQ(leftOf(e.gridStGrPage, c - 4), leftOf(e.gridStGr, c)) << "left column " << left << ", column " << c;
+    }
+    EXPECT_GT(e.gridStGr->horizontalScrollBar()->value(), 0);
+    e.gridStGr->setLeftCol(1);
 
     // a row opened and removed again
     e.comF[5]->click();
