@@ -15,8 +15,6 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QDir>
-#include <QProcess>
-#include <QThread>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -481,51 +479,4 @@ TEST_F(EditorTest, PrintsTheShownPage)
     e.comF[12]->click();
     EXPECT_TRUE(rec.texts().isEmpty());
     e.comF[1]->click();
-}
-
-// Pictures of the chooser and the editor's pages to look at (a tool, not a test): run with
-// --gtest_also_run_disabled_tests under a display, FRAMEQS_SHOT_DIR naming the folder.
-TEST_F(EditorTest, DISABLED_Screens)
-{
-    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
-    calculate();
-    const QString dir = qEnvironmentVariable("FRAMEQS_SHOT_DIR", QStringLiteral("."));
-    auto shot = [&](QWidget* w, const char* name) {
-        w->raise();
-        w->activateWindow();
-        for (int i = 0; i < 20; ++i)
-            QCoreApplication::processEvents();
-        QThread::msleep(300);
-        QCoreApplication::processEvents();
-        w->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
-        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                                     dir + QStringLiteral("/screen-") + QString::fromLatin1(name) + QStringLiteral(".png")});
-    };
-    ASSERT_TRUE(openStepWindow(WorkStep::SheetEdit));
-    shot(vbui::Forms::find(frmIFMqrtEdit::kName), "1-chooser");
-    frmQRTedit& e = openEditor(COLM, 1);
-    shot(&e, "2-concrete");
-    e.comF[6]->click();
-    shot(&e, "3-rebar");
-    e.comF[7]->click();
-    shot(&e, "4-subbase");
-    e.comF[5]->click();
-    type(e, 1, 2, QStringLiteral("0.6*0.6*3.5"));
-    e.ComKosin->click();
-    shot(&e, "5-history");
-    e.ComKosinClose->click();
-    // printed pages (to the folder FRAMEQS_PRINT_PDF names when there is no printer)
-    testsupport::dialogs().answer(vbui::vbNo);
-    e.comF[11]->click();
-    e.comF[6]->click();
-    testsupport::dialogs().answer(vbui::vbOK);
-    e.comF[11]->click();
-    e.comF[1]->click();
-    auto* c = dynamic_cast<frmIFMqrtEdit*>(vbui::Forms::find(frmIFMqrtEdit::kName));
-    ASSERT_TRUE(c);
-    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbNo);
-    c->comAllAllFlr_Click();
-    const QString prints = qEnvironmentVariable("FRAMEQS_PRINT_PDF");
-    for (const QString& f : QDir(prints).entryList(QDir::Files))
-        QFile::copy(prints + QLatin1Char('/') + f, dir + QLatin1Char('/') + f);
 }
