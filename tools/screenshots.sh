@@ -4,7 +4,8 @@
 # fresh drive root, and is driven by the keyboard from the job list to a new job,
 # its board, the job list with the job, a question and the settings window. Then the
 # sheet chooser and the sheet editor's pages, history panel and history drag, from
-# frameqs_sheet_screens (tools/sheet_screens), which seeds a job at the sheet step.
+# frameqs_sheet_screens (tools/sheet_screens), which seeds a job at the sheet step; then the
+# twelve tabs of the tally window and its prints (PDF), when the tally tests are built.
 #
 #   tools/screenshots.sh [BUILD_DIR]      (make screenshots builds first)
 #
@@ -119,5 +120,24 @@ for size in "${sizes[@]}"; do
     done
   fi
   stop_all
+  # The twelve tally tabs on a job of sheets, and the tally prints as PDF files, through the
+  # tally window test (make test_tally builds it).
+  tally=$build/tests/tally/test_tally
+  if [ -x "$tally" ]; then
+    Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+    pids+=($!)
+    for _ in $(seq 40); do [ -s "$work/display" ] && break; sleep 0.25; done
+    export DISPLAY=":$(head -1 "$work/display")"
+    openbox >"$work/wm.log" 2>&1 &
+    pids+=($!)
+    sleep 1
+    mkdir -p "$work/tally-$size"
+    QT_QPA_PLATFORM=xcb FRAMEQS_SHOTS="$work/tally-$size" "$tally" --gtest_filter='*EveryTabShowsItsControls*' \
+      >"$work/tally-$size.log" 2>&1 || { echo "screenshots: the tally tabs failed" >&2; tail -20 "$work/tally-$size.log" >&2; }
+    for f in "$work/tally-$size"/*; do
+      [ -e "$f" ] && cp "$f" "$out/$size-$(basename "$f")" && echo "  $size-$(basename "$f")"
+    done
+    stop_all
+  fi
 done
 echo "screenshots in $out"

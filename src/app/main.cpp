@@ -14,6 +14,8 @@
 #include "plan/door/frm_door.h"
 #include "plan/beam/frm_beam.h"
 #include "lists/column/frm_clm_list.h"
+#include "lists/footing/frm_kiso_list.h"
+#include "lists/strip/frm_cft_list.h"
 #include "lists/slit/slit_panels.h"
 #include "calc/calc_windows_register.h"
 #include "sheets/frm_ifm_qrt_edit.h"
@@ -41,6 +43,8 @@ void registerWindows()
     plan::frmKyokai::registerWindow();   // step 5, area boundaries
     plan::frmDoor::registerWindow();     // step 6, openings
     plan::FrmBeam::registerWindow();   // step 7, beams
+    lists::FrmKisoList::registerWindow();   // step 10, isolated footing list
+    lists::FrmCFTlist::registerWindow();    // step 11, strip footing list
     lists::FrmCLMlist::registerWindow();   // step 12, column list
     slit::registerSlitPanels();     // the wall window's slit sheet and slit tally
     calc::registerCalcWindows();    // steps 18 to 24: calculation start panel, column calculation

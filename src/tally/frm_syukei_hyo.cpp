@@ -164,7 +164,7 @@ void frmSyukeiHyo::build()
     sprUrb->setName(QStringLiteral("LabelSprUrbBetu"));
     sprUrb->setWordWrap(true);
 
-    MgridT4 = grid(page(TabByElement), QStringLiteral("MgridT4"), 56, 14, 1, 2);
+    MgridT4 = grid(page(TabByElement), QStringLiteral("MgridT4"), 56, 26, 1, 2);
     MgridT4->onKeyDown = [this](int& k, int s) { MgridT4_KeyDown(k, s); };
     RituText = named(new vbui::TextBox(page(TabByElement)), QStringLiteral("RituText"));
     RituText->setBackColor(0x00FFFF);
@@ -371,14 +371,17 @@ void frmSyukeiHyo::MgridT4_KeyDown(int& keyCode, int shift)
 {
     (void)shift;
     const int row = MgridT4->Row(), col = MgridT4->Col();
-    const bool rateCell = row >= 3 && row <= 48 && row % 5 == 3 && col >= 2 && col <= 12;
+    const bool rateCell = row >= 3 && row <= 48 && row % 5 == 3 && col >= 2 && col <= 22 && col % 2 == 0;
     // The arrows step from rate cell to rate cell, the outermost ones staying put.
     if (rateCell && (keyCode == vbui::vbKeyUp || keyCode == vbui::vbKeyDown || keyCode == vbui::vbKeyLeft
                      || keyCode == vbui::vbKeyRight)) {
         const int r = keyCode == vbui::vbKeyUp ? std::max(3, row - 5) : keyCode == vbui::vbKeyDown ? std::min(48, row + 5) : row;
-        const int c = keyCode == vbui::vbKeyLeft ? std::max(2, col - 1) : keyCode == vbui::vbKeyRight ? std::min(12, col + 1) : col;
+        const int c = keyCode == vbui::vbKeyLeft ? std::max(2, col - 2) : keyCode == vbui::vbKeyRight ? std::min(22, col + 2) : col;
         keyCode = 0;
         rateCell_Select(r, c);
+        // Keep the cursor in view.
+        MgridT4->scrollTo(MgridT4->model()->index(r, c + 1));
+        MgridT4->scrollTo(MgridT4->model()->index(r, c));
         return;
     }
     if (keyCode != vbui::vbKeyReturn)
@@ -386,7 +389,7 @@ void frmSyukeiHyo::MgridT4_KeyDown(int& keyCode, int shift)
     keyCode = 0;
     if (!rateCell)
         return;
-    const int g = (row - 1) / 5 + 1, d = col - 1;
+    const int g = (row - 1) / 5 + 1, d = col / 2;
     if (!T.RituUmu[size_t(g)][size_t(d)])
         return;
     rateRow_ = row;
@@ -412,7 +415,7 @@ void frmSyukeiHyo::RituText_KeyPress(int& keyAscii)
         return;
     keyAscii = 0;
     const QString text = RituText->Text().trimmed().isEmpty() ? MgridT4->TextMatrix(rateRow_, rateCol_) : RituText->Text();
-    const int g = (rateRow_ - 1) / 5 + 1, d = rateCol_ - 1;
+    const int g = (rateRow_ - 1) / 5 + 1, d = rateCol_ / 2;
     // A rate outside 0 .. 20 is refused: the box stays open with the text as typed.
     if (!Tally_SetRate(T, g, d, LeadNum(text)))
         return;

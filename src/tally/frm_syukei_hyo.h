@@ -78,6 +78,10 @@ public:
 
     qrt95::TallyData T;
     int16_t KgHyoji = 0;   // rebar tabs: 0 lengths, 1 weights
+    // Totals of the rebar-weight tab: sums of the weights as shown, two decimals.
+    std::array<qrt95::Cur, 14> TeknKgBuiKei{};
+    std::array<qrt95::Cur, 29> TeknKgKaiKei{};
+    qrt95::Cur TeknKgSouKei;
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -98,7 +102,9 @@ public:
     void ComPagePrin_Click(int tab);
     void ComAllSyukeiPrint_Click();
     void ComPrintStop_Click();
-    void Tally_QuantityPrint(const KindTab& tab, const QString& title, const QString& unit);
+    void Tally_QuantityPrint(const KindTab& tab, const QString& title, const QString& unit, const qrt95::SyukeiCel& cel,
+                             const std::array<qrt95::Cur, 14>& buiKei, const std::array<qrt95::Cur, 29>& kaiKei,
+                             qrt95::Cur souKei);
     void Tally_RebarClassPrint(const RebarTab& tab, const QString& title, const QString& note = QString());
     void Tally_NormalRebarPrint();
     void Tally_SpiralRebarPrint();
@@ -118,6 +124,13 @@ public:
     void Tally_SubBaseGrid_Fill();
     void Tally_KozoGrid_Fill();
     void Tally_RebarDiaGrid();
+
+    // Layouts (tally_layout.cpp). FitFontSize is the trial size of the font-fitting loops.
+    float FitFontSize = 0;
+    double Tally_FitFont(double unit, double& rowUnit);
+    void Tally_KindGrid_Layout(KindTab& tab);
+    void Tally_RateGrid_Layout();
+    double tabRowsHeight() const;
 
 private:
     void build();

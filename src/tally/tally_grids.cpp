@@ -31,25 +31,23 @@ int floorRow(int k) { return 27 - k; }
 
 void frmSyukeiHyo::Tally_FillGrids()
 {
-    auto kaiKei = [](const SyukeiCel& m) {
-        std::array<Cur, 29> s{};
-        for (int k = 0; k < kSheetFloors; ++k)
-            for (int b = 0; b < kBuiKindCount; ++b)
-                s[size_t(k)] += m[size_t(k)][size_t(b)];
-        return s;
-    };
     Tally_KindGrid_Fill(Con, T.ConCel, T.ConBuiKei, T.ConKaiKei, T.ConSouKei, QStringLiteral("m3"));
     Tally_KindGrid_Fill(StFrm, T.StFrmCel, T.StFrmBuiKei, T.StFrmKaiKei, T.StFrmSouKei, QStringLiteral("m2"));
     Tally_KindGrid_Fill(BndFrm, T.BndFrmCel, T.BndFrmBuiKei, T.BndFrmKaiKei, T.BndFrmSouKei, QStringLiteral("m2"));
     Tally_KindGrid_Fill(DplFrm, T.DplFrmCel, T.DplFrmBuiKei, T.DplFrmKaiKei, T.DplFrmSouKei, QStringLiteral("m2"));
-    std::array<Cur, 14> tjBui{};
-    Cur tjAll;
-    for (int b = 0; b < kBuiKindCount; ++b) {
-        for (int k = 0; k < kSheetFloors; ++k)
-            tjBui[size_t(b)] += T.TeknKgCel[size_t(k)][size_t(b)];
-        tjAll += tjBui[size_t(b)];
-    }
-    Tally_KindGrid_Fill(TeknKg, T.TeknKgCel, tjBui, kaiKei(T.TeknKgCel), tjAll, QStringLiteral("Kg"));
+    // The rebar-weight totals sum the weights as shown, with two decimals.
+    TeknKgBuiKei = {};
+    TeknKgKaiKei = {};
+    TeknKgSouKei = Cur{};
+    for (int k = 0; k < kSheetFloors; ++k)
+        for (int b = 0; b < kBuiKindCount; ++b) {
+            const Cur shown = vb::CCur(vb::Format(T.TeknKgCel[size_t(k)][size_t(b)], QStringLiteral("######0.00")).toDouble());
+            TeknKgKaiKei[size_t(k)] += shown;
+            TeknKgBuiKei[size_t(b)] += shown;
+        }
+    for (Cur v : TeknKgBuiKei)
+        TeknKgSouKei += v;
+    Tally_KindGrid_Fill(TeknKg, T.TeknKgCel, TeknKgBuiKei, TeknKgKaiKei, TeknKgSouKei, QStringLiteral("kg"));
     Tally_RebarClassGrid(Normal, 0);
     Tally_RebarClassGrid(Spiral, 1);
     Tally_RebarClassGrid(Urbon, 2);
@@ -85,8 +83,7 @@ void frmSyukeiHyo::Tally_KindGrid_Fill(KindTab& tab, const SyukeiCel& m, const s
     put(tab.BuiKeiGrid, 0, 0, QStringLiteral("部位計"));
     for (int b = 0; b < kBuiKindCount; ++b)
         put(tab.BuiKeiGrid, 0, 1 + b, Tally_AmountText(buiKei[size_t(b)]));
-    tab.ALLkeiLabel->setCaption(souKei == Cur{} ? QString()
-                                                : vb::Format(souKei, QStringLiteral("#,###,##0.00 ")) + unit);
+    tab.ALLkeiLabel->setCaption(vb::Format(souKei, QStringLiteral("######0.00")) + unit);
 }
 
 void frmSyukeiHyo::Tally_RebarClassGrid(RebarTab& tab, int cls)
@@ -183,54 +180,98 @@ void frmSyukeiHyo::Tally_RateGrid()
 {
     vbui::FlexGrid* g = MgridT4;
     g->Clear();
-    put(g, 0, 0, QStringLiteral("部位"));
-    put(g, 0, 1, QStringLiteral("項目"));
-    for (int d = 1; d <= kTeknKei; ++d)
-        put(g, 0, d + 1, dia(d));
-    put(g, 0, 13, QStringLiteral("計"));
-    static const char16_t* const items[5] = {u"設計長(M)", u"継手(箇所)", u"割増率(%)", u"設計数量(Kg)", u"所要数量(Kg)"};
-    for (int gr = 1; gr <= kRituGroups; ++gr) {
-        put(g, 5 * gr - 4, 0, RituGroup_Name(gr));
-        for (int i = 0; i < 5; ++i)
-            put(g, 5 * gr - 4 + i, 1, QString::fromUtf16(items[i]));
+    g->setCols(26);
+    g->setRows(56);
+    g->setFixedRows(1);
+    g->setFixedCols(2);
+    Tally_RateGrid_Layout();
+    g->setBackColorFixed(0xC0FFC0);
+    auto paint = [g](int r, int c, int color) {
+        g->setRow(r);
+        g->setCol(c);
+        g->setCellBackColor(color);
+    };
+    // Row kinds by row mod 5: 1 length, 2 design weight, 3 rate, 4 required weight, 0 spacer.
+    for (int c = 0; c <= 22; ++c)
+        paint(0, c, 0x808080);
+    for (int r = 1; r <= 55; ++r) {
+        const int kind = r % 5;
+        for (int c = 0; c < 2; ++c)
+            paint(r, c, r <= 50 ? 0xC0C0C0 : 0x808080);
+        for (int c = 2; c <= 23; ++c) {
+            int color = 0xFFFFFF;
+            if (c % 2 == 1 && (kind == 1 || kind == 2 || kind == 4) && r <= 54)
+                color = int(0x80000018);
+            else if (r <= 50 && kind == 2)
+                color = c == 22 ? 0x808080 : 0xC0C0C0;
+            else if ((r <= 50 && kind == 4) || r == 52 || r == 54 || r == 55)
+                color = 0x808080;
+            if (c % 2 == 0 || color != 0xFFFFFF)
+                paint(r, c, color);
+        }
     }
-    static const char16_t* const totals[5] = {u"設計長計(M)", u"継手計(箇所)", u"", u"設計数量計(Kg)", u"所要数量計(Kg)"};
-    for (int i = 0; i < 5; ++i)
-        put(g, 51 + i, 1, QString::fromUtf16(totals[i]));
-    put(g, 51, 0, QStringLiteral("合計"));
-    g->setColWidth(0, 800);
-    g->setColWidth(1, 1500);
-    for (int c = 2; c < g->Cols(); ++c)
-        g->setColWidth(c, 1000);
+    put(g, 0, 0, QStringLiteral("部位"));
+    put(g, 0, 1, QStringLiteral("数量種類"));
+    for (int d = 1; d <= kTeknKei; ++d) {
+        put(g, 0, 2 * d, dia(d));
+        put(g, 0, 2 * d + 1, dia(d));
+    }
+    put(g, 0, 24, QStringLiteral("計"));
+    put(g, 0, 25, QStringLiteral("計"));
+    static const char16_t* const kinds[4] = {u"設計長さ", u"設計重量", u"割増率", u"所要重量"};
+    for (int r = 1; r <= 55; ++r) {
+        put(g, r, 0, r > 50 ? QStringLiteral("計") : RituGroup_Name((r - 1) / 5 + 1));
+        if (r % 5 != 0)
+            put(g, r, 1, QString::fromUtf16(kinds[r % 5 - 1]));
+    }
+    for (int c = 0; c < 26; ++c) {
+        g->setRow(0);
+        g->setCol(c);
+        g->setCellAlignment(4);
+    }
+    for (int r = 1; r <= 55; ++r)
+        for (int c = 0; c < 2; ++c) {
+            g->setRow(r);
+            g->setCol(c);
+            g->setCellAlignment(4);
+        }
     Tally_RateGrid_Refresh();
+    g->setMergeCells(vbui::flexMergeRestrictAll);
+    g->setMergeCol(2, true);
+    g->setMergeRow(0, true);
+    for (int r = 3; r <= 53; r += 5) {
+        g->setMergeCol(0, true);
+        g->setMergeRow(r, true);
+    }
 }
 
 void frmSyukeiHyo::Tally_RateGrid_Refresh()
 {
     vbui::FlexGrid* g = MgridT4;
     const TeknBuiSyukei& b = T.Bui;
+    // Column 2d the quantity of diameter d, 2d + 1 its joint count; 24 the row's total.
+    auto row = [&](int r, const DiaCur& v, const DiaCur& joints) {
+        for (size_t d = 1; d <= kTeknKei; ++d) {
+            put(g, r, 2 * int(d), Tally_AmountText(v[d]));
+            put(g, r, 2 * int(d) + 1, count(joints[d]));
+        }
+    };
     for (size_t gr = 1; gr <= kRituGroups; ++gr) {
         const int r0 = 5 * int(gr) - 4;
-        for (size_t d = 1; d <= kTeknKei; ++d) {
-            const int c = int(d) + 1;
-            put(g, r0, c, Tally_AmountText(b.SekkyLen[gr][d]));
-            put(g, r0 + 1, c, count(b.TugiteSu[gr][d]));
-            put(g, r0 + 2, c, T.RituUmu[gr][d] ? vb::Format(double(T.TknRitu[gr][d]), QStringLiteral("#.0")) : QString());
-            put(g, r0 + 3, c, Tally_AmountText(b.SekkyKg[gr][d]));
-            put(g, r0 + 4, c, Tally_AmountText(b.SyoYoKg[gr][d]));
-        }
-        put(g, r0 + 3, 13, Tally_AmountText(b.BuiSekkyKg[gr]));
-        put(g, r0 + 4, 13, Tally_AmountText(b.BuiSyoYoKg[gr]));
+        row(r0, b.SekkyLen[gr], b.TugiteSu[gr]);
+        row(r0 + 1, b.SekkyKg[gr], b.TugiteSu[gr]);
+        row(r0 + 3, b.SyoYoKg[gr], b.TugiteSu[gr]);
+        for (size_t d = 1; d <= kTeknKei; ++d)
+            put(g, r0 + 2, 2 * int(d),
+                T.RituUmu[gr][d] ? vb::Format(double(T.TknRitu[gr][d]), QStringLiteral("#.0")) : QString());
+        put(g, r0 + 1, 24, Tally_AmountText(b.BuiSekkyKg[gr]));
+        put(g, r0 + 3, 24, Tally_AmountText(b.BuiSyoYoKg[gr]));
     }
-    for (size_t d = 1; d <= kTeknKei; ++d) {
-        const int c = int(d) + 1;
-        put(g, 51, c, Tally_AmountText(b.KeiSekkyLen[d]));
-        put(g, 52, c, count(b.KeiTugiteSu[d]));
-        put(g, 54, c, Tally_AmountText(b.KeiSekkyKg[d]));
-        put(g, 55, c, Tally_AmountText(b.KeiSyoYoKg[d]));
-    }
-    put(g, 54, 13, Tally_AmountText(b.SouSekkyKg));
-    put(g, 55, 13, Tally_AmountText(b.SouSyoYoKg));
+    row(51, b.KeiSekkyLen, b.KeiTugiteSu);
+    row(52, b.KeiSekkyKg, b.KeiTugiteSu);
+    row(54, b.KeiSyoYoKg, b.KeiTugiteSu);
+    put(g, 52, 24, vb::Format(b.SouSekkyKg, QStringLiteral("#######0.00")));
+    put(g, 54, 24, vb::Format(b.SouSyoYoKg, QStringLiteral("#######0.00")));
 }
 
 void frmSyukeiHyo::Tally_SubBaseGrid_Fill()

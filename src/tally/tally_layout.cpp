@@ -2,9 +2,12 @@
 // tab its print button on top, its grids in the middle and its remark box at the bottom.
 #include "tally/frm_syukei_hyo.h"
 
+#include "platform/ui/fonts.h"
+
 #include "shared/ui/forms/form_state.h"
 
-#include <QTabBar>
+#include <QFont>
+#include <QFontMetricsF>
 
 #include <cmath>
 
@@ -13,88 +16,84 @@ using namespace qrt95;
 namespace tally {
 
 namespace {
-constexpr int kFit05 = 3, kFit07 = 5, kFit08 = 6;
+constexpr int kFit05 = 3, kFit07 = 5, kFit08 = 6, kFit09 = 7, kFit10 = 8, kFit12 = 9;
+}
+
+double frmSyukeiHyo::Tally_FitFont(double unit, double& rowUnit)
+{
+    // Sizes 20, 19.9, ... while "8" is wider than one column unit; the last size tried stays.
+    for (FitFontSize = 20.0f; FitFontSize >= 5.0f; FitFontSize -= 0.1f) {
+        setFontSize(FitFontSize);
+        rowUnit = 1.2 * TextHeight(QStringLiteral("国"));
+        if (TextWidth(QStringLiteral("8")) <= unit)
+            break;
+    }
+    return FontSize();
+}
+
+double frmSyukeiHyo::tabRowsHeight() const
+{
+    return TabSyukei->TabHeight() * TabSyukei->TabRows();
 }
 
 void frmSyukeiHyo::layout()
 {
     const FormServicesState& st = formState();
     const double sw = ScaleWidth(), sh = ScaleHeight();
-    const double gridPt = st.ScrnFit[kFit05];
-    setFontSize(st.ScrnFit[kFit07]);
-    const double lineH = TextHeight(QStringLiteral("国"));
 
-    // Buttons above the strip, the note of left-out rows under it.
-    const double btnH = 1.6 * lineH;
-    ComSyuukeiEnd->Move(sw - sw / 8 - sw / 100, sh / 200, sw / 8, btnH);
-    ComAllSyukeiPrint->Move(ComSyuukeiEnd->Left() - sw / 3 - sw / 100, sh / 200, sw / 3, btnH);
-    ComPrintStop->Move(sw / 100, sh / 200, sw / 6, btnH);
-    for (auto* b : {ComSyuukeiEnd, ComAllSyukeiPrint, ComPrintStop})
-        b->setFontSize(st.ScrnFit[kFit07]);
-
-    TabSyukei->setFontSize(st.ScrnFit[kFit05]);
-    // Twelve captions in the strip's one row: narrow tab margins so that all of them show.
-    if (auto* bar = TabSyukei->findChild<QTabBar*>())
-        bar->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 3px; margin: 0px; border: 1px solid #808080; "
-                                          "background: #d4d4d4; } QTabBar::tab:selected { background: #ffffff; }"));
+    // The strip: 49/50 of the width, as high as the width / 1.65, centred under its tabs.
+    TabSyukei->setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
+    TabSyukei->setFontSize(9.75);
+    TabSyukei->setBackColor(0xC0C0C0);
     TabSyukei->setTabHeight(300);
     const double tabW = sw * 49 / 50;
-    const double tabTop = btnH + sh / 100;
-    const double tabH = sh - tabTop - 2.5 * lineH;
-    TabSyukei->Move((sw - tabW) / 2, tabTop, tabW, tabH);
-    SkippedLabel->Move((sw - tabW) / 2, tabTop + tabH + lineH / 4, tabW, 2 * lineH);
-    SkippedLabel->setFontSize(st.ScrnFit[kFit05]);
+    const double tabH = sw / 1.65;
+    TabSyukei->Move((sw - tabW) / 2 , (sh - tabH) / 2 + TabSyukei->TabHeight(), tabW, tabH);
 
-    ProgressBar->Move(sw / 4, (sh - sw / 30) / 2, sw / 2, sw / 30);
-    ProgressBarLabel->Move((sw - ProgressBarLabel->Width()) / 2, ProgressBar->Top() - 1.5 * lineH);
+    ProgressBar->Move((sw - sw / 2) / 2, (sh - sw / 2 / 15) / 2, sw / 2, sw / 2 / 15);
+    ProgressBarLabel->setFontSize(st.ScrnFit[kFit12]);
+    ProgressBarLabel->Move((Width() - ProgressBarLabel->Width()) / 2, ProgressBar->Top() - ProgressBarLabel->Height());
 
-    // A page covers the whole strip, its tabs on top.
+    for (KindTab* t : {&Con, &StFrm, &BndFrm, &DplFrm, &TeknKg})
+        Tally_KindGrid_Layout(*t);
+
+    // The main buttons over the strip, from the font the grid fills left.
     const double pw = TabSyukei->Width();
     const double ph = TabSyukei->Height();
-    const double m = pw / 100;
-    const double tabsH = TabSyukei->TabHeight();
-    const double top = tabsH + btnH + 2 * m;
-    const double remarkH = ph / 7;
-    const double bodyH = ph - top - remarkH - 2 * m;
-    const double U = (pw - 2 * m) / 164;
+    const double lineH = TextHeight(QStringLiteral("国"));
+    const double btnH = 1.75 * lineH;
+    ComAllSyukeiPrint->setFontSize(st.ScrnFit[kFit09]);
+    ComAllSyukeiPrint->Move(TabSyukei->Left(), TabSyukei->Top() - 1.2 * btnH, pw / 3, btnH);
+    ComSyuukeiEnd->setFontSize(st.ScrnFit[kFit07]);
+    ComSyuukeiEnd->Move(TabSyukei->Left() + ComAllSyukeiPrint->Width(), ComAllSyukeiPrint->Top(), pw / 5, btnH);
+    ComPrintStop->setFontSize(st.ScrnFit[kFit07]);
+    ComPrintStop->Move(pw - pw / 5, ComSyuukeiEnd->Top(), pw / 5, btnH);
+    SkippedLabel->Move(TabSyukei->Left() + pw * 8 / 15, ComAllSyukeiPrint->Top() - lineH / 2, pw * 7 / 15 - pw / 5,
+                       btnH + lineH / 2);
+    SkippedLabel->setFontSize(st.ScrnFit[kFit05]);
 
+    // The other tabs: print button under the tabs, grids in the middle, remark at the bottom.
+    const double gridPt = FitFontSize;
+    const double m = pw / 100;
+    const double tabsH = tabRowsHeight();
     for (int i = 0; i < kTallyTabs; ++i) {
-        ComPagePrin[size_t(i)]->Move(m, tabsH + m, pw / 5, btnH);
+        if (i == TabCon || i == TabStFrm || i == TabBndFrm || i == TabDplFrm || i == TabTeknKg)
+            continue;
+        ComPagePrin[size_t(i)]->Move(m, tabsH + m / 2, pw / 5, btnH);
         ComPagePrin[size_t(i)]->setFontSize(st.ScrnFit[kFit07]);
     }
+    const double top = tabsH + btnH + m;
+    const double remarkH = ph / 8;
+    const double bodyH = ph - top - remarkH - 2 * m;
+    const double U = (pw - 2 * m) / 164;
     auto remark = [&](vbui::MultiLineTextBox* box) {
         box->Move(m, ph - remarkH - m, pw - 2 * m, remarkH);
         box->setFontSize(st.ScrnFit[kFit08]);
     };
 
-    for (KindTab* t : {&Con, &StFrm, &BndFrm, &DplFrm, &TeknKg}) {
-        const double totalsH = 1.7 * lineH;
-        t->MainGrid->Move(m, top, 150 * U, bodyH - totalsH);
-        t->KaiKeiGrid->Move(m + 150 * U, top, 12 * U, bodyH - totalsH);
-        t->BuiKeiGrid->Move(m, top + bodyH - totalsH, 150 * U, totalsH);
-        t->ALLkeiLabel->Move(m + 150 * U, top + bodyH - totalsH, 13.8 * U, totalsH);
-        t->BuiKeiGrid->setScrollBars(0);
-        t->KaiKeiGrid->setScrollBars(0);
-        t->BuiKeiGrid->setRowHeight(-1, std::floor(totalsH * 0.9 / TwipsPerPixelY()) * TwipsPerPixelY());
-        for (auto* g : {t->MainGrid, t->KaiKeiGrid, t->BuiKeiGrid})
-            g->setFontSize(gridPt);
-        const double rowH = std::floor((bodyH - totalsH) / 28.6 / TwipsPerPixelY()) * TwipsPerPixelY();
-        t->MainGrid->setRowHeight(-1, rowH);
-        t->KaiKeiGrid->setRowHeight(-1, rowH);
-        t->ALLkeiLabel->setFontSize(gridPt);
-        t->MainGrid->setColWidth(0, 8 * U);
-        t->MainGrid->setColWidth(1, 8 * U);
-        for (int c = 2; c < 16; ++c)
-            t->MainGrid->setColWidth(c, 9.2 * U);
-        t->KaiKeiGrid->setColWidth(0, 10 * U);
-        t->BuiKeiGrid->setColWidth(0, 16 * U);
-        for (int c = 1; c < 15; ++c)
-            t->BuiKeiGrid->setColWidth(c, 9.2 * U);
-        remark(t->InpText);
-    }
-
     for (RebarTab* t : {&Normal, &Spiral, &Urbon}) {
-        const double totalsH = 4.8 * lineH;
+        t->BuiKeiGrid->setFontSize(gridPt);
+        const double totalsH = 3 * t->BuiKeiGrid->RowHeight(0) + 1.5 * lineH;
         t->MainGrid->Move(m, top, pw - 2 * m, bodyH - totalsH - 1.8 * lineH);
         t->BuiKeiGrid->Move(m, t->MainGrid->Top() + t->MainGrid->Height(), pw - 2 * m, totalsH);
         const double labelTop = t->BuiKeiGrid->Top() + totalsH;
@@ -113,13 +112,6 @@ void frmSyukeiHyo::layout()
         l->setFontSize(gridPt);
     }
 
-    MgridT4->Move(m, top, pw - 2 * m, ph - top - 3 * lineH - m);
-    MgridT4->setFontSize(gridPt);
-    RituText->setFontSize(gridPt);
-    if (auto* l = control(QStringLiteral("TeknRituHenkoLabel")))
-        l->Move(m + pw / 5 + m, tabsH + m, pw * 0.7, btnH / 2);
-    if (auto* l = control(QStringLiteral("LabelBuiBetuSyuukei")))
-        l->Move(m, ph - 2.5 * lineH, pw - 2 * m, 1.5 * lineH);
 
     const double sgTop = top + 2 * lineH;
     const double cw = (pw - 3 * m) / 20;
@@ -127,8 +119,19 @@ void frmSyukeiHyo::layout()
     DomaSGGrid->Move(2 * m + 11 * cw, sgTop, 9 * cw + m / 4, bodyH - 4 * lineH);
     KisoSGGoKeiGrid->Move(m + cw, sgTop + KisoSGGrid->Height(), 10 * cw + m / 4, 1.7 * lineH);
     DomaSGGoKeiGrid->Move(DomaSGGrid->Left(), sgTop + KisoSGGrid->Height(), DomaSGGrid->Width(), 1.7 * lineH);
+    // The item names whole in their columns and the 23 rows in the grid's height: the font
+    // steps down from the grids' size until the widest name fits a column.
+    double sgPt = gridPt;
+    for (; sgPt > 5; sgPt -= 0.25) {
+        QFont font = KisoSGGrid->font();
+        font.setPointSizeF(sgPt);
+        if (QFontMetricsF(font).horizontalAdvance(QStringLiteral("基礎捨ｺﾝ ")) * TwipsPerPixelX() <= cw - 8 * TwipsPerPixelX())
+            break;
+    }
+    const double sgRowH = std::floor((KisoSGGrid->Height() - 4 * TwipsPerPixelY()) / 23 / TwipsPerPixelY()) * TwipsPerPixelY();
     for (auto* g : {KisoSGGrid, DomaSGGrid, KisoSGGoKeiGrid, DomaSGGoKeiGrid}) {
-        g->setFontSize(gridPt);
+        g->setFontSize(sgPt);
+        g->setRowHeight(-1, std::min(sgRowH, (QFontMetricsF(g->font()).height() + 6) * TwipsPerPixelY()));
         for (int c = 0; c < g->Cols(); ++c)
             g->setColWidth(c, std::floor(cw / TwipsPerPixelX()) * TwipsPerPixelX());
     }
@@ -161,7 +164,135 @@ void frmSyukeiHyo::layout()
 
     TeknKbetuSoBetuGrid->Move(m, top, pw - 2 * m, bodyH);
     TeknKbetuSoBetuGrid->setFontSize(gridPt);
+    // Its 29 rows (heading, 27 floors, totals) in view over the horizontal scroll bar.
+    {
+        const double px = TwipsPerPixelY();
+        const double rowH = std::floor((TeknKbetuSoBetuGrid->Height() - 24 * px) / 29 / px) * px;
+        const double textH = QFontMetricsF(TeknKbetuSoBetuGrid->font()).height() * px;
+        TeknKbetuSoBetuGrid->setRowHeight(-1, std::max(std::min(std::ceil(textH / px) * px + 4 * px, rowH), textH + px));
+    }
     remark(TeknKbetuSobetuInpText);
+}
+
+} // namespace tally
+
+namespace tally {
+
+void frmSyukeiHyo::Tally_KindGrid_Layout(KindTab& t)
+{
+    const FormServicesState& st = formState();
+    const double tabW = TabSyukei->Width();
+    const double tabH = TabSyukei->Height();
+    const double stripH = tabRowsHeight();
+    vbui::FlexGrid* g = t.MainGrid;
+    g->setFontName(vbui::kGothic);
+    double W = tabW * 49 / 50 + g->Width() / 164;
+    const double U = W / 164;
+    double J = 0;
+    const double pt = Tally_FitFont(U, J);
+    double mainH = 32.5 * J;
+    const double keiH = 1.7 * J;
+    double remarkH = 0.8 * (tabH - mainH - keiH - stripH) / 2;
+    const double left = (tabW - W) / 2;
+    W = tabW * 49 / 50 + W / 164 - 13.5 * U;
+    const double btnH = 1.75 * TextHeight(QStringLiteral("国"));
+    double top = stripH + (tabH - mainH - keiH - remarkH) / 2;
+    // Under the two rows of tabs the heights above can run off the strip: the print button
+    // keeps its place under the tabs, the remark box at least two lines, the main grid the rest
+    // (it scrolls, the floor totals with it).
+    const double minTop = stripH + 1.3 * btnH;
+    const double minRemark = 2.4 * J;
+    double remarkGap = keiH;
+    if (top < minTop || remarkH < minRemark || top + mainH + 2 * keiH + remarkH > tabH - J / 4) {
+        top = std::max(top, minTop);
+        remarkH = std::max(remarkH, minRemark);
+        remarkGap = J / 4;
+        mainH = std::min(mainH, tabH - J / 4 - remarkH - remarkGap - keiH - top);
+    }
+    g->Move(left, top, W, mainH);
+    g->setFontSize(pt);
+    // The 28 rows in the grid's height where the default row height would make it scroll.
+    const double px = TwipsPerPixelY();
+    const double rowH = std::floor((mainH - 4 * px) / 28 / px) * px;
+    const double textH = QFontMetricsF(g->font()).height() * px;
+    g->setRowHeight(-1, std::max(std::min(std::ceil(textH / px) * px + 4 * px, rowH), textH + px));
+    t.KaiKeiGrid->setRowHeight(-1, g->RowHeight(1));
+    t.BuiKeiGrid->setFontSize(FitFontSize);
+    t.BuiKeiGrid->Move(left, top + mainH, W, keiH);
+    t.BuiKeiGrid->setColWidth(0, 9.9 * U);
+    for (int c = 1; c < 15; ++c)
+        t.BuiKeiGrid->setColWidth(c, 10 * U);
+    t.BuiKeiGrid->setScrollBars(0);
+    t.KaiKeiGrid->setFontSize(pt);
+    t.KaiKeiGrid->setRowHeight(-1, g->RowHeight(1));
+    t.KaiKeiGrid->Move(left + W, top, 11.1 * U, mainH);
+    t.KaiKeiGrid->setColWidth(0, 10 * U);
+    t.KaiKeiGrid->setScrollBars(0);
+    t.ALLkeiLabel->setFontSize(1.2 * FitFontSize);
+    // As wide as the Part's 13 (14) units, or as its figure needs.
+    const double labelW = std::max((&t == &TeknKg ? 14 : 13) * U, QFontMetricsF(t.ALLkeiLabel->font()).horizontalAdvance(t.ALLkeiLabel->Caption() + QStringLiteral("  ")) * TwipsPerPixelX());
+    t.ALLkeiLabel->Move(std::min(left + W, tabW - labelW), top + mainH, labelW, 1.6 * J);
+    t.InpText->setFontSize(st.ScrnFit[kFit08]);
+    t.InpText->Move(left, top + mainH + keiH + remarkGap, W + 11.1 * U, remarkH);
+    vbui::CommandButton* b = ComPagePrin[size_t(&t == &Con ? TabCon : &t == &StFrm ? TabStFrm : &t == &BndFrm ? TabBndFrm
+                                                : &t == &DplFrm ? TabDplFrm : TabTeknKg)];
+    b->setFontSize(st.ScrnFit[kFit07]);
+    b->setCaption(QStringLiteral("このﾍﾟｰｼﾞ印刷"));
+    b->Move(left, top - 1.2 * btnH, W / 5, btnH);
+    g->setColWidth(0, 5 * U);
+    g->setColWidth(1, 5 * U);
+    for (int c = 2; c < 16; ++c)
+        g->setColWidth(c, 10 * U);
+}
+
+} // namespace tally
+
+namespace tally {
+
+void frmSyukeiHyo::Tally_RateGrid_Layout()
+{
+    const FormServicesState& st = formState();
+    vbui::FlexGrid* g = MgridT4;
+    const double tabW = TabSyukei->Width();
+    const double K = tabW * 49 / 50 / 154;   // KetaHaba
+    double J = 0;
+    const double pt = Tally_FitFont(K, J);
+    const double mojiTaka = TextHeight(QStringLiteral("8"));
+    const double stripH = tabRowsHeight();
+    const double h = 40 * mojiTaka;
+    vbui::CommandButton* b = ComPagePrin[TabByElement];
+    b->setFontSize(st.ScrnFit[kFit10]);
+    b->setCaption(QStringLiteral("このﾍﾟｰｼﾞ印刷"));
+    const double btnH = 1.75 * TextHeight(QStringLiteral("国")) * st.ScrnFit[kFit10] / pt;
+    // Centred on the tab; under the tab rows and the print button when the strip is short.
+    const double top = std::max(stripH + (TabSyukei->Height() - h) / 2, stripH + 1.3 * btnH);
+    g->Move((tabW - 154 * K) / 2, top, 154 * K, std::min(h, TabSyukei->Height() - top - 2.2 * J));
+    g->setFontName(FontName());
+    g->setFontSize(pt);
+    g->setBackColorFixed(0xC0FFC0);
+    b->Move(g->Left(), g->Top() - 1.2 * btnH, g->Width() / 5, btnH);
+    if (auto* l = dynamic_cast<vbui::Label*>(control(QStringLiteral("TeknRituHenkoLabel")))) {
+        l->setAutoSize(true);
+        l->setFontSize(st.ScrnFit[kFit09]);
+        l->Move(g->Left() + g->Width() - 1.1 * l->Width(), b->Top());
+    }
+    if (auto* l = dynamic_cast<vbui::Label*>(control(QStringLiteral("LabelBuiBetuSyuukei")))) {
+        l->setAutoSize(true);
+        l->setFontSize(st.ScrnFit[kFit09]);
+        l->Move(g->Left(), g->Top() + g->Height());
+    }
+    RituText->setFontSize(1.2 * FitFontSize);
+    auto width = [&](int c, double units) { g->setColWidth(c, std::round(units * K)); };
+    width(0, 5);
+    width(1, 9);
+    for (int d = 1; d <= 11; ++d) {
+        width(2 * d, 10.25);
+        width(2 * d + 1, 7.25);
+    }
+    width(24, 10.25);
+    width(25, 7.25);
+    g->setTopRow(55);
+    g->setLeftCol(21);
 }
 
 } // namespace tally

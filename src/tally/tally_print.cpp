@@ -4,6 +4,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/surface.h"
 #include "shared/model/formula/sheet_text.h"
+#include "shared/model/state/job_context.h"
 #include "shared/ui/sheetprint/sheet_page_frame.h"
 
 #include <algorithm>
@@ -37,100 +38,236 @@ QStringList wrap(const QString& text, int bytes)
 
 } // namespace
 
+namespace {
+
+double labelOf(const TallyPrintLayout& L, int col)
+{
+    return col < int(L.labelAt.size()) ? L.labelAt[size_t(col)] : L.labelX;
+}
+
+double figureOf(const TallyPrintLayout& L, int col)
+{
+    return col < int(L.figureAt.size()) ? L.figureAt[size_t(col)] : L.figureX;
+}
+
+// Rows of the table on one page: the title band, the header, a note, the remark box and the
+// banner take the rest.
+int rowsPerPage(const SheetPage& page, const TallyPrintLayout& L)
+{
+    if (L.pageRows > 0)
+        return L.pageRows;
+    const double h = L.rowPitch * page.u;
+    return std::max(1, int(std::floor(page.st.scaleHeight / h)) - 10);
+}
+
+// Column edges from the widest texts, in c: a narrow table spread up to twice its width.
+std::vector<double> naturalEdges(const TallyPrintTable& t, double avail)
+{
+    const int cols = int(t.header.size());
+    std::vector<int> width(size_t(cols), 1);
+    auto measure = [&](const QStringList& r) {
+        for (int c = 0; c < cols && c < r.size(); ++c)
+            width[size_t(c)] = std::max(width[size_t(c)], StrByteWidth(r[c]) + 1);
+    };
+    measure(t.header);
+    for (const QStringList& r : t.rows)
+        measure(r);
+    double sum = 0;
+    for (int w : width)
+        sum += w;
+    const double spread = std::clamp(avail / sum, 1.0, 2.0);
+    std::vector<double> edges{0};
+    for (int w : width)
+        edges.push_back(edges.back() + w * spread);
+    return edges;
+}
+
+} // namespace
+
 int Tally_PrintRowsPerPage(vbui::Surface& p)
 {
     SheetPage page(p, kRowsPerShort);
-    // Title band, header, remark band of four rows and the banner.
-    const int rows = int(std::floor(page.st.scaleHeight / page.u)) - 10;
-    return std::max(1, rows);
+    return rowsPerPage(page, TallyPrintLayout{});
+}
+
+std::vector<double> Tally_PrintEdges(vbui::Surface& p, const TallyPrintTable& t, double charWidth)
+{
+    const TallyPrintLayout& L = t.layout;
+    std::vector<double> e = L.edges;
+    const int cols = int(e.size()) - 1;
+    auto widen = [&](int col, double need, double have) {
+        if (need <= have)
+            return;
+        for (size_t j = size_t(col) + 1; j < e.size(); ++j)
+            e[j] += need - have;
+    };
+    auto fit = [&](const QStringList& r) {
+        for (int c = 0; c < cols && c < r.size(); ++c) {
+            if (r[c].isEmpty())
+                continue;
+            const double textW = p.TextWidth(r[c]) / charWidth;
+            if (c < t.labelCols) {
+                // A label runs on over the empty cells right of it.
+                int last = c;
+                while (last + 1 < cols && (last + 1 >= r.size() || r[last + 1].isEmpty()) && last + 1 < t.labelCols)
+                    ++last;
+                widen(last, textW + labelOf(L, c), e[size_t(last) + 1] - e[size_t(c)]);
+            } else {
+                widen(c, textW + figureOf(L, c) + 0.25, e[size_t(c) + 1] - e[size_t(c)]);
+            }
+        }
+    };
+    if (L.headX.empty())
+        fit(t.header);
+    for (const QStringList& r : t.rows)
+        fit(r);
+    return e;
 }
 
 int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
 {
-    const int perPage = Tally_PrintRowsPerPage(p);
+    const TallyPrintLayout& L = t.layout;
     const int total = int(t.rows.size());
+    int perPage = 1;
+    {
+        SheetPage page(p, L.rowsPerShort);
+        perPage = rowsPerPage(page, L);
+    }
     const int pages = std::max(1, (total + perPage - 1) / perPage);
     const int cols = int(t.header.size());
     for (int pg = 1; pg <= pages; ++pg) {
         if (pg > 1)
             p.NewPage();
-        SheetPage page(p, kRowsPerShort);
-        const QString title = pages > 1 ? QStringLiteral("%1(%2/%3)").arg(t.title).arg(pg).arg(pages) : t.title;
-        page.place(-page.st.scaleWidth / 40, -page.u);
-        const int n = page.titleBox(title);
-        page.jobLine(page.W * (n + 3));
-        // Column widths in byte columns of the widest text, the table scaled to the page.
-        std::vector<int> width(size_t(cols), 1);
-        auto measure = [&](const QStringList& r) {
-            for (int c = 0; c < cols && c < r.size(); ++c)
-                width[size_t(c)] = std::max(width[size_t(c)], StrByteWidth(r[c]) + 1);
-        };
-        measure(t.header);
-        for (const QStringList& r : t.rows)
-            measure(r);
-        int sum = 0;
-        for (int w : width)
-            sum += w;
-        // The whole table on the page: a wide one in a smaller font, never a cut figure.
-        const double avail = page.st.scaleWidth * 0.95;
-        double size = page.FS;
-        page.font(size);
-        const double need = sum * p.TextWidth(QStringLiteral("8"));
-        if (need > avail)
-            size = std::floor(size * avail / need * 4) / 4;
-        page.font(size);
-        while (size > 0.5 && sum * p.TextWidth(QStringLiteral("8")) > avail) {
-            size -= 0.25;
-            page.font(size);
-        }
-        // A narrow table is spread over the page, up to twice its width.
-        const double cw = p.TextWidth(QStringLiteral("8")) * std::clamp(avail / (sum * p.TextWidth(QStringLiteral("8"))), 1.0, 2.0);
-        const double u = page.u;
-        double y = page.y0 + u / 2;
-        if (!t.note.isEmpty()) {
-            Printer_PrintAt(p, 0, y, t.note);
-            y += u;
-        }
-        auto rowAt = [&](const QStringList& r, double top) {
-            double x = 0;
-            for (int c = 0; c < cols; ++c) {
-                const QString s = c < r.size() ? r[c] : QString();
-                const double colW = width[size_t(c)] * cw;
-                const double tx = c < t.labelCols ? x + cw / 4 : x + colW - cw / 4 - p.TextWidth(s);
-                Printer_PrintAt(p, tx, top + u / 10, s);
-                x += colW;
+        SheetPage page(p, L.rowsPerShort);
+        double h = L.rowPitch * page.u;
+        const double avail = page.st.scaleWidth * 0.98;
+        // The body size as fitted, smaller while the widened table is wider than the page.
+        double fs = page.FS;
+        std::vector<double> e;
+        double c = 0;
+        for (;;) {
+            page.font(fs + L.unitStep);
+            c = p.TextWidth(QStringLiteral("8")) * L.unitFactor;
+            if (L.rowIsTitleHeight) {
+                page.font(fs + 3);
+                h = std::fabs(p.TextHeight(QStringLiteral("国")));
             }
-        };
+            page.font(fs);
+            TallyPrintTable fitted = t;
+            if (L.edges.empty())
+                fitted.layout.edges = naturalEdges(t, avail / c);
+            e = Tally_PrintEdges(p, fitted, c);
+            if (e.back() * c <= avail || fs <= 1)
+                break;
+            fs -= 0.25;
+        }
+        const double E = e.back() * c;
         const int first = (pg - 1) * perPage;
         const int last = std::min(total, first + perPage);
+        const int n = last - first;
+        const bool totalsHere = last == total && L.totalRows > 0;
+        const bool remarkHere = pg == 1 && !t.remark.isEmpty();
+
+        // The band centred on the page: the Part's band, or the table where it is larger.
+        const double bandW = std::max(L.bandWidth * c, E);
+        const double bodyRows = 2 + n + (t.note.isEmpty() ? 0 : 1) + (remarkHere ? 4.5 : 0);
+        const double bandH = std::max(L.bandRows, bodyRows) * h;
+        // The band from bandLeft to bandLeft + bandWidth centred; a table reaching past it centred itself.
+        const bool inBand = E <= (L.bandLeft + L.bandWidth) * c;
+        page.place(inBand ? -(page.st.scaleWidth - L.bandWidth * c) / 2 + L.bandLeft * c : -(page.st.scaleWidth - bandW) / 2,
+                   L.bandRows > 0 ? -std::max(h / 2, (page.st.scaleHeight - bandH) / 2) : -h / 2);
+
+        // Title box, the title at size fs + 3, the job line beside it meeting the box's bottom.
+        const QString title = pages > 1 ? QStringLiteral("%1(%2/%3)").arg(t.title).arg(pg).arg(pages) : t.title;
+        const int nT = StrByteWidth(title);
+        page.font(fs + 3);
+        const double cT = p.TextWidth(QStringLiteral("8"));
+        const double tband = 1.2 * std::fabs(p.TextHeight(QStringLiteral("国")));
+        page.pen(page.wide);
+        p.Line(0, 0, cT * (nT + 2), tband, 0, vbui::LineBox::B);
+        Printer_PrintAt(p, c, tband / 10, title);
+        page.font(fs);
+        Printer_PrintAt(p, cT * (nT + 5), tband - std::fabs(p.TextHeight(QStringLiteral("8"))),
+                        QStringLiteral("工事名：") + jobContext().KojiMei);
+
+        double y = tband;
+        if (!t.note.isEmpty()) {
+            Printer_PrintAt(p, c, y + h / 5, t.note);
+            y += h;
+        }
         const double tableTop = y;
+        // Header row, body and rules.
+        page.pen(page.wide);
+        p.Line(0, y, E, y + h, 0, vbui::LineBox::B);
+        for (int col = 0; col < cols; ++col) {
+            const QString& s = t.header[col];
+            // A heading keeps its place in its column when columns left of it were widened.
+            const double x = col < int(L.headX.size())
+                ? (L.headX[size_t(col)] + e[size_t(col)] - L.edges[size_t(col)]) * c
+                : (e[size_t(col)] + e[size_t(col) + 1]) * c / 2 - p.TextWidth(s) / 2;
+            Printer_PrintAt(p, x, y + L.headY * h, s);
+        }
+        y += h;
+        const double bodyTop = y;
+        const double bottom = bodyTop + n * h;
         page.pen(page.medium);
-        rowAt(t.header, y);
-        y += u;
-        for (int i = first; i < last; ++i) {
-            p.Line(0, y, sum * cw, y, 0);
-            rowAt(t.rows[size_t(i)], y);
-            y += u;
+        p.Line(0, bodyTop, E, bottom, 0, vbui::LineBox::B);
+        page.pen(1);
+        for (int i = 1; i < n && L.rowRules; ++i)
+            p.Line(0, bodyTop + i * h, E, bodyTop + i * h, 0);
+        const double totalsTop = totalsHere ? bottom - L.totalRows * h : bottom;
+        for (int col = 1; col < cols; ++col) {
+            const double x = e[size_t(col)] * c;
+            const double given = L.edges.empty() ? -1 : L.edges[size_t(col)];
+            const bool split = L.splitEdge >= 0 && std::fabs(given - L.splitEdge) < 1e-6;
+            const bool low = std::any_of(L.lowRules.begin(), L.lowRules.end(),
+                                         [given](double x) { return std::fabs(given - x) < 1e-6; });
+            page.pen(split || low ? 1 : page.medium);
+            p.Line(x, low ? bodyTop : tableTop, x, split ? totalsTop : bottom, 0);
         }
-        page.pen(page.strong);
-        p.Line(0, tableTop, sum * cw, y, 0, vbui::LineBox::B);
-        p.Line(0, tableTop + u, sum * cw, tableTop + u, 0);
-        page.pen(page.fine);
-        double x = 0;
-        for (int c = 0; c + 1 < cols; ++c) {
-            x += width[size_t(c)] * cw;
-            p.Line(x, tableTop, x, y, 0);
-        }
-        page.font(page.FS);
-        if (pg == 1 && !t.remark.isEmpty()) {
-            y += u / 2;
-            const int bytes = std::max(10, int(page.st.scaleWidth * 0.9 / p.TextWidth(QStringLiteral("8"))));
-            for (const QString& line : wrap(t.remark, bytes)) {
-                Printer_PrintAt(p, 0, y, line);
-                y += u;
+        if (totalsHere) {
+            page.pen(page.wide);
+            p.Line(0, totalsTop, E, bottom, 0, vbui::LineBox::B);
+            if (L.grandTotalCell) {
+                p.Line(e[size_t(cols) - 1] * c, tableTop, e[size_t(cols) - 1] * c, bottom, 0);
+                page.pen(SheetLine_Px(24, page.st.twipsX));
+                p.Line(e[size_t(cols) - 1] * c, totalsTop, E, bottom, 0, vbui::LineBox::B);
             }
         }
-        page.banner(0, page.st.scaleHeight - 2 * u);
+        // Texts: labels from the left of their column, figures right-aligned in theirs.
+        for (int i = first; i < last; ++i) {
+            const QStringList& r = t.rows[size_t(i)];
+            const double top = bodyTop + (i - first) * h;
+            for (int col = 0; col < cols && col < r.size(); ++col) {
+                const QString& s = r[col];
+                if (s.isEmpty())
+                    continue;
+                if (col < t.labelCols && L.centreLabels)
+                    Printer_PrintAt(p, (e[size_t(col)] + e[size_t(col) + 1]) * c / 2 - p.TextWidth(s) / 2,
+                                    top + L.labelY * h, s);
+                else if (col < t.labelCols)
+                    Printer_PrintAt(p, (e[size_t(col)] + labelOf(L, col)) * c, top + L.labelY * h, s);
+                else
+                    Printer_PrintAt(p, (e[size_t(col) + 1] - figureOf(L, col)) * c - p.TextWidth(s), top + L.figureY * h, s);
+            }
+        }
+        y = bottom;
+        if (remarkHere) {
+            const QStringList lines = wrap(t.remark, std::max(10, int(E / c) - 2));
+            const double boxTop = y + L.remarkGap * h;
+            const double boxH = std::max(4.0, double(lines.size()) + 0.5) * h;
+            page.pen(1);
+            p.Line(0, boxTop, E, boxTop + boxH, 0, vbui::LineBox::B);
+            double ly = boxTop + h / 2;
+            for (const QString& line : lines) {
+                Printer_PrintAt(p, c, ly, line);
+                ly += h;
+            }
+            y = boxTop + boxH;
+        }
+        page.FS = fs;
+        page.banner(c, y + h / 2);
+        page.font(fs);
     }
     p.EndDoc();
     return pages;

@@ -6,6 +6,9 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/printer.h"
 #include "shared/model/state/job_context.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/tally/tally_view.h"
+#include "platform/core/vb_runtime.h"
 
 using namespace qrt95;
 
@@ -25,32 +28,60 @@ QString plain(const vbui::MultiLineTextBox* box)
 
 } // namespace
 
-void frmSyukeiHyo::Tally_QuantityPrint(const KindTab& tab, const QString& title, const QString& unit)
+void frmSyukeiHyo::Tally_QuantityPrint(const KindTab& tab, const QString& title, const QString& unit,
+                                       const SyukeiCel& cel, const std::array<Cur, 14>& buiKei,
+                                       const std::array<Cur, 29>& kaiKei, Cur souKei)
 {
-    // A tally without any amount gives no page.
-    if (tab.ALLkeiLabel->Caption().isEmpty())
+    // A tally whose grand total is 0 gives no page.
+    if (souKei == Cur{})
         return;
-    const vbui::FlexGrid& g = *tab.MainGrid;
+    ComPrintStop->vbui::Control::setVisible(true);
     TallyPrintTable t;
     t.title = title;
     t.labelCols = 2;
-    for (int c = 0; c < g.Cols(); ++c)
-        t.header << g.TextMatrix(0, c);
+    t.header << QStringLiteral("層") << QString();
+    static const char16_t* const heads[14] = {u"基 礎", u"地中梁", u"耐圧版", u"土 間", u"地中壁", u"基礎柱", u"柱",
+                                              u"梁",    u"スラブ", u"壁",     u"階 段", u"雑①",   u"雑②",   u"雑③"};
+    for (const char16_t* h : heads)
+        t.header << QString::fromUtf16(h);
     t.header << QStringLiteral("階計(%1)").arg(unit);
-    // Every floor from 26層 down to 00層, figures or not.
-    for (int r = 1; r < g.Rows(); ++r) {
-        QStringList row;
-        for (int c = 0; c < g.Cols(); ++c)
-            row << g.TextMatrix(r, c);
-        row << tab.KaiKeiGrid->TextMatrix(r, 0);
+    auto amount = [](Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("######0.00")); };
+    for (int f = kSheetFloors - 1; f >= 0; --f) {
+        const QString name = KaiName_At(f);
+        QStringList row{QStringLiteral("%1層").arg(f, 2, 10, QLatin1Char('0')),
+                        f == 0 ? QStringLiteral("基礎") : name.isEmpty() ? QString() : name + QStringLiteral("階")};
+        for (int k = 0; k < kBuiKindCount; ++k)
+            row << amount(cel[size_t(f)][size_t(k)]);
+        row << amount(kaiKei[size_t(f)]);
         t.rows.push_back(row);
     }
     QStringList totals{QStringLiteral("部位計(%1)").arg(unit), QString()};
-    for (int c = 1; c < tab.BuiKeiGrid->Cols(); ++c)
-        totals << tab.BuiKeiGrid->TextMatrix(0, c);
-    totals << tab.ALLkeiLabel->Caption().trimmed();
+    for (int k = 0; k < kBuiKindCount; ++k)
+        totals << amount(buiKei[size_t(k)]);
+    totals << vb::Format(souKei, QStringLiteral("#######0.00")) + (unit == QStringLiteral("kg") ? unit : QString());
     t.rows.push_back(totals);
     t.remark = plain(tab.InpText);
+    // A band 161 c by 33 rows of 1.2 p centred on the page: floor number and name, the 14 kinds
+    // in 10 c each from 10.5 c, the floor totals from 150.5 c to 163 c.
+    TallyPrintLayout& L = t.layout;
+    L.edges = {0, 5.5};
+    for (int k = 0; k <= kBuiKindCount; ++k)
+        L.edges.push_back(10.5 + 10 * k);
+    L.edges.push_back(163);
+    L.headX = {2, 0, 13, 23, 33, 43, 53, 63, 75, 85, 92, 105, 113, 124, 134, 144, 152};
+    L.labelAt = {0.5, 0.75};
+    L.figureAt = std::vector<double>(17, 0.5);
+    L.figureAt[16] = 2;
+    L.bandWidth = 161;
+    L.bandRows = 33;
+    L.rowPitch = 1.2;
+    L.headY = 0.2;
+    L.labelY = 0.2;
+    L.figureY = 1.0 / 3;
+    L.splitEdge = 5.5;
+    L.totalRows = 1;
+    L.grandTotalCell = true;
+    L.remarkGap = 0.5;
     Tally_PrintTable(vbui::Printer(), t);
 }
 
@@ -62,6 +93,17 @@ void frmSyukeiHyo::Tally_RebarClassPrint(const RebarTab& tab, const QString& tit
     t.rows.push_back({tab.ALLkeiLabelT0->Caption(), QString()});
     t.rows.push_back({tab.ALLkeiLabelT4->Caption(), QString()});
     t.remark = plain(tab.InpText);
+    // Rows of p = short side x 85 / 100 / 50, 1.2 p high, 27 tally rows a page; the normal
+    // tally in 95/100 of "8" centred on 185 units from 10 c, spiral and ウルボン on 175 from 0.
+    const bool normal = &tab == &Normal;
+    TallyPrintLayout& L = t.layout;
+    L.rowsPerShort = 50;
+    L.rowPitch = 1.2;
+    L.unitFactor = normal ? 0.95 : 1;
+    L.bandWidth = normal ? 185 : 175;
+    L.bandLeft = normal ? 10 : 0;
+    L.bandRows = 35;
+    L.pageRows = 27;
     Tally_PrintTable(vbui::Printer(), t);
 }
 
@@ -88,6 +130,14 @@ void frmSyukeiHyo::Tally_RebarByElementPrint()
 {
     TallyPrintTable t = Tally_GridTable(*MgridT4, QStringLiteral("鉄筋 部位別集計表"), 2, true);
     t.note = QStringLiteral("普通鉄筋・スパイラル筋・ウルボン筋全てを含みます。機械式定着板は普通鉄筋集計表を参照して下さい。");
+    // Rows of p = short side x 85 / 100 / 58, one p high, on a band of 195 units from 17 c.
+    TallyPrintLayout& L = t.layout;
+    L.rowsPerShort = 58;
+    L.rowPitch = 1;
+    L.bandWidth = 195;
+    L.bandLeft = 17;
+    L.bandRows = 57;
+    L.pageRows = 56;
     Tally_PrintTable(vbui::Printer(), t);
 }
 
@@ -96,49 +146,116 @@ void frmSyukeiHyo::Tally_RebarDiaPrint()
     TallyPrintTable t = Tally_GridTable(*TeknKbetuSoBetuGrid, QStringLiteral("鉄筋 層別径別 集計表"), 1);
     t.note = QStringLiteral("層別、径別に鉄筋全数量(Kg)・継手ヵ所・機械定着数を集計しています｡ ");
     t.remark = plain(TeknKbetuSobetuInpText);
+    // Rows of p = short side x 85 / 100 / 50, 1.2 p high, 95/100 of "8" a unit, 185 units from 10 c.
+    TallyPrintLayout& L = t.layout;
+    L.rowsPerShort = 50;
+    L.rowPitch = 1.2;
+    L.unitFactor = 0.95;
+    L.bandWidth = 185;
+    L.bandLeft = 10;
+    L.bandRows = 35;
+    L.pageRows = 30;
     Tally_PrintTable(vbui::Printer(), t);
 }
 
 void frmSyukeiHyo::Tally_SubBasePrint()
 {
+    ComPrintStop->vbui::Control::setVisible(true);
     TallyPrintTable t;
-    t.title = QStringLiteral("基礎下地業・土間下地業 集計表");
+    t.title = QStringLiteral("基礎下地業 集計表   土間下地業 集計表");
     t.labelCols = 2;
-    for (int r = 0; r < 2; ++r) {
-        QStringList head;
-        for (int c = 0; c < KisoSGGrid->Cols(); ++c)
-            head << KisoSGGrid->TextMatrix(r, c).trimmed();
-        for (int c = 0; c < DomaSGGrid->Cols(); ++c)
-            head << DomaSGGrid->TextMatrix(r, c).trimmed();
-        if (r == 0)
-            t.header = head;
-        else
-            t.rows.push_back(head);
+    // Item names once over their columns; the units in the first row; an empty column of one
+    // unit between the foundation table and the ground-slab table.
+    static const char16_t* const items[18] = {u"基礎下捨ｺﾝ", u"", u"基礎下砂利", u"", u"基礎下断熱", u"", u"基礎防湿",
+                                              u"基礎下砂敷", u"", u"土間下捨ｺﾝ", u"", u"土間下砂利", u"", u"土間下断熱",
+                                              u"", u"土間防湿", u"土間下砂敷", u""};
+    static const int m3[9] = {0, 1, 0, 1, 0, 1, 0, 0, 1};
+    t.header << QString() << QString();
+    QStringList units{QString(), QString()};
+    for (int i = 0; i < 18; ++i) {
+        if (i == 9) {
+            t.header << QString();
+            units << QString();
+        }
+        t.header << QString::fromUtf16(items[i]);
+        units << (m3[i % 9] ? QStringLiteral("m3") : QStringLiteral("m2"));
     }
-    for (int r = 2; r < KisoSGGrid->Rows(); ++r) {
-        QStringList row;
-        for (int c = 0; c < KisoSGGrid->Cols(); ++c)
-            row << KisoSGGrid->TextMatrix(r, c);
-        for (int c = 0; c < DomaSGGrid->Cols(); ++c)
-            row << DomaSGGrid->TextMatrix(r, c);
+    t.rows.push_back(units);
+    auto amount = [](Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("####0.00")); };
+    for (int r = 2; r < kSubBaseRows; ++r) {
+        QStringList row{T.TigyoSouMidasi[size_t(r)], T.TigyoBuiMidasi[size_t(r)]};
+        for (int i = 0; i < 18; ++i) {
+            if (i == 9)
+                row << QString();
+            row << amount(T.SubBaseRow[size_t(i)][size_t(r)]);
+        }
         t.rows.push_back(row);
     }
-    QStringList totals{QStringLiteral("計"), QString()};
-    for (int c = 1; c < KisoSGGoKeiGrid->Cols(); ++c)
-        totals << KisoSGGoKeiGrid->TextMatrix(0, c);
-    for (int c = 0; c < DomaSGGoKeiGrid->Cols(); ++c)
-        totals << DomaSGGoKeiGrid->TextMatrix(0, c);
+    QStringList totals{QString(), QStringLiteral("計")};
+    for (int i = 0; i < 18; ++i) {
+        if (i == 9)
+            totals << QString();
+        totals << amount(T.SubBaseKei[size_t(i)]);
+    }
     t.rows.push_back(totals);
     t.remark = plain(inpTextSG);
+    // A band 175 c by 35 rows of 1.2 p: labels to 14 c, the items in 9 c each, the ground-slab
+    // table from 96 c; figures in 8 characters ending at their column's right rule.
+    TallyPrintLayout& L = t.layout;
+    L.edges = {0, 6};
+    for (int n = 0; n <= 9; ++n)
+        L.edges.push_back(14 + 9 * n);
+    for (int n = 0; n <= 9; ++n)
+        L.edges.push_back(96 + 9 * n);
+    L.headX = {0, 0, 18, 0, 36, 0, 54, 0, 68.1, 81, 0, 0, 100, 0, 118, 0, 136, 0, 150.1, 163, 0};
+    L.labelAt = {1.5, 1};
+    L.lowRules = {23, 41, 59, 86, 105, 123, 141, 168};
+    L.rowRules = false;
+    L.figureX = 0;
+    L.figureAt = std::vector<double>(21, 0.25);
+    L.bandWidth = 175;
+    L.bandRows = 35;
+    L.rowPitch = 1.2;
+    L.headY = 0.2;
+    L.labelY = 0.2;
+    L.figureY = 0.2;
+    L.totalRows = 1;
     Tally_PrintTable(vbui::Printer(), t);
 }
 
 void frmSyukeiHyo::Tally_StructureComparePrint()
 {
+    ComPrintStop->vbui::Control::setVisible(true);
     TallyPrintTable t = Tally_GridTable(*MainGridKZ, QStringLiteral(" 部位別 構造比較表"), 1, true);
-    t.note = QStringLiteral("床面積 ") + FlrMNSKtext->Text().trimmed() + QStringLiteral(" m2   建築面積 ")
+    static const char16_t* const heads[9] = {u"部位＼種類", u"ｺﾝｸﾘｰﾄ(m3)", u"ｺﾝ/延面(m3)", u"型枠(m2)", u"型枠/延面(m2)",
+                                             u"鉄筋(kg)",   u"鉄筋/延面(kg)", u"型枠/ｺﾝ比", u"鉄筋/ｺﾝ比"};
+    for (int c = 0; c < 9 && c < t.header.size(); ++c)
+        t.header[c] = QString::fromUtf16(heads[c]);
+    for (QStringList& r : t.rows)
+        for (QString& s : r)
+            s = s.trimmed();
+    t.note = QStringLiteral("工事名称 「") + jobContext().KojiMei + QStringLiteral("」   ") + QStringLiteral(" 地下 ") + jobSettings().TikaSu
+        + QStringLiteral(" 階 地上 ") + jobSettings().TijoSu + QStringLiteral(" 階  塔屋 ") + jobSettings().ToyaSu
+        + QStringLiteral(" 階")
+        + QStringLiteral("   床面積 ") + FlrMNSKtext->Text().trimmed() + QStringLiteral(" m2   建築面積 ")
         + KNTKmskText->Text().trimmed() + QStringLiteral(" m2   ") + SekoFlrLabel->Caption();
     t.remark = NobeMensekiLabel->Caption() + QLatin1Char('\n') + plain(KozoBikoText);
+    // Columns in the unit W (the width of "8" at the body size + 3) from the left rule: labels
+    // to 14 W, then 12, 10, 12, 11, 11, 10, 10 and 10 W; rows as high as "国" at that size;
+    // each figure a field of 10, 7 or 12 characters centred on its column's value place.
+    TallyPrintLayout& L = t.layout;
+    L.edges = {0, 14, 26, 36, 48, 59, 70, 80, 90, 100};
+    L.figureAt = {0, 2, 2.2, 2, 2.2, 0.2, 2.2, 2.2, 2.2};
+    L.centreLabels = true;
+    L.unitStep = 3;
+    L.rowIsTitleHeight = true;
+    L.rowsPerShort = 40;
+    L.bandWidth = 100;
+    L.bandRows = 25;
+    L.headY = 0.2;
+    L.labelY = 0.2;
+    L.figureY = 0.2;
+    L.totalRows = 1;
     Tally_PrintTable(vbui::Printer(), t);
 }
 
@@ -169,11 +286,26 @@ void frmSyukeiHyo::ComPagePrin_Click(int tab)
 void frmSyukeiHyo::printTab(int tab)
 {
     switch (tab) {
-    case TabCon: Tally_QuantityPrint(Con, QStringLiteral(" ｺﾝｸﾘｰﾄ 集計表"), QStringLiteral("m3")); break;
-    case TabStFrm: Tally_QuantityPrint(StFrm, QStringLiteral(" 平面型枠集計表"), QStringLiteral("m2")); break;
-    case TabBndFrm: Tally_QuantityPrint(BndFrm, QStringLiteral(" 曲面型枠集計表"), QStringLiteral("m2")); break;
-    case TabDplFrm: Tally_QuantityPrint(DplFrm, QStringLiteral(" デッキ型枠集計表"), QStringLiteral("m2")); break;
-    case TabTeknKg: Tally_QuantityPrint(TeknKg, QStringLiteral(" 鉄筋全重量集計表"), QStringLiteral("kg")); break;
+    case TabCon:
+        Tally_QuantityPrint(Con, QStringLiteral(" ｺﾝｸﾘｰﾄ 集計表"), QStringLiteral("m3"), T.ConCel, T.ConBuiKei,
+                            T.ConKaiKei, T.ConSouKei);
+        break;
+    case TabStFrm:
+        Tally_QuantityPrint(StFrm, QStringLiteral(" 平面型枠集計表"), QStringLiteral("m2"), T.StFrmCel, T.StFrmBuiKei,
+                            T.StFrmKaiKei, T.StFrmSouKei);
+        break;
+    case TabBndFrm:
+        Tally_QuantityPrint(BndFrm, QStringLiteral(" 曲面型枠集計表"), QStringLiteral("m2"), T.BndFrmCel,
+                            T.BndFrmBuiKei, T.BndFrmKaiKei, T.BndFrmSouKei);
+        break;
+    case TabDplFrm:
+        Tally_QuantityPrint(DplFrm, QStringLiteral(" デッキ型枠集計表"), QStringLiteral("m2"), T.DplFrmCel,
+                            T.DplFrmBuiKei, T.DplFrmKaiKei, T.DplFrmSouKei);
+        break;
+    case TabTeknKg:
+        Tally_QuantityPrint(TeknKg, QStringLiteral(" 鉄筋全重量集計表"), QStringLiteral("kg"), T.TeknKgCel,
+                            TeknKgBuiKei, TeknKgKaiKei, TeknKgSouKei);
+        break;
     case TabNormal: Tally_NormalRebarPrint(); break;
     case TabSpiral: Tally_SpiralRebarPrint(); break;
     case TabUrbon: Tally_UrbonRebarPrint(); break;

@@ -387,7 +387,7 @@ protected:
         // 柱 (group 9) D25: rate 4 → 10.
         t->TabSyukei->setTab(tally::TabByElement);
         t->MgridT4->setRow(43);
-        t->MgridT4->setCol(7);
+        t->MgridT4->setCol(12);   // D25: column 2d
         int key = vbui::vbKeyReturn;
         t->MgridT4_KeyDown(key, 0);
         t->RituText->setText(QStringLiteral("10"));

@@ -342,6 +342,29 @@ TEST(ControlsTest, TabControlShowsOnlyTheCurrentTabsControls) {
   EXPECT_EQ(tab.TabCaption(1), QStringLiteral("鉄筋"));
 }
 
+TEST(ControlsTest, TabControlOfSeveralRowsKeepsTheSelectedRowNextToThePages) {
+  QWidget w;
+  w.resize(400, 300);
+  SSTab tab(&w, 5);
+  tab.setGeometry(0, 0, 400, 300);
+  EXPECT_EQ(tab.TabRows(), 1);  // one row unless told
+  tab.setTabsPerRow(2);
+  ASSERT_EQ(tab.TabRows(), 3);
+  tab.setTabCaption(4, QStringLiteral("とても長いタブの見出し"));
+  const int rowH = tab.TabRect(0).height();
+  EXPECT_EQ(tab.TabRect(0).top(), 2 * rowH);  // the selected tab's row last
+  EXPECT_EQ(tab.TabRect(2).top(), 0);
+  EXPECT_EQ(tab.TabRect(4).top(), rowH);
+  EXPECT_EQ(tab.TabRect(1).left(), tab.TabRect(0).right() + 1);
+  EXPECT_GE(tab.TabRect(4).width(), tab.fontMetrics().horizontalAdvance(tab.TabCaption(4)));
+  QList<int> prev;
+  tab.onTabClick = [&](int p) { prev << p; };
+  tab.setTab(3);
+  EXPECT_EQ(tab.TabRect(3).top(), 2 * rowH);
+  EXPECT_EQ(tab.TabRect(0).top(), 0);
+  EXPECT_EQ(prev, QList<int>{0});
+}
+
 TEST(SystemTest, ClipboardByFormatName) {
   SetClipboardData(QStringLiteral("Jw_win"), QByteArray("\x01\x02jw", 4));
   EXPECT_TRUE(ClipboardHasFormat(QStringLiteral("Jw_win")));

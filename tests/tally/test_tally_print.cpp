@@ -69,7 +69,7 @@ TEST_F(TallyPrintFrame, PagesFollowTheRowsAndFiguresAreWhole)
         }
     }
     EXPECT_EQ(whole, 40);
-    EXPECT_LT(right, 16838 * 39 / 40);   // the page's right edge, the origin a fortieth in
+    EXPECT_LT(right, page.ScaleLeft() + 16838);   // inside the page's right edge
 }
 
 bool havePdfToText()
@@ -162,7 +162,7 @@ TEST_F(TallyPrintWindow, EveryTallyPrintsItsFigures)
     for (const QString& p : all)
         every += pdfText(p);
     for (const char* s : {"普通鉄筋 集計表", "スパイラル鉄筋 集計表", "ウルボン鉄筋 集計表", "鉄筋 部位別集計表",
-                          "基礎下地業・土間下地業 集計表", "部位別 構造比較表", "鉄筋全重量集計表", "191.04", "16.80"})
+                          "基礎下地業 集計表", "土間下地業 集計表", "部位別 構造比較表", "鉄筋全重量集計表", "191.04", "16.80"})
         EXPECT_TRUE(every.contains(QString::fromUtf8(s))) << s;
 
     testsupport::dialogs().answer(vbui::vbCancel);
@@ -172,6 +172,64 @@ TEST_F(TallyPrintWindow, EveryTallyPrintsItsFigures)
     f->ComPagePrin_Click(tally::TabFloorDia);
     ASSERT_EQ(pdfs().size(), 9);
     EXPECT_TRUE(pdfText(pdfs().last()).contains("鉄筋 層別径別 集計表"));
+}
+
+} // namespace
+
+namespace {
+
+// The concrete tally on the printer: the 14 kinds in 10 c each from 10.5 c, headings at their
+// places, 27 floor rows; a figure wider than its 9-character field widens its column and
+// moves the columns right of it, so that no figure is cut or overlaps its neighbour.
+TEST_F(TallyPrintWindow, QuantityTallyInItsColumnsWithWideFiguresWhole)
+{
+    SheetRow c;
+    c.F1 = "C1";
+    c.F5 = vb::CCur(1234567.891);
+    SheetRow g;
+    g.F1 = "G1";
+    g.F5 = vb::CCur(3.5);
+    writeSheet(COLM, 1, {c});
+    writeSheet(KBEM, 1, {g});
+    ASSERT_TRUE(openStepWindow(WorkStep::Tally));
+    auto* f = dynamic_cast<frmSyukeiHyo*>(vbui::Forms::find(frmSyukeiHyo::kName));
+    ASSERT_NE(f, nullptr);
+    vbui::RecordingSurface page{QSize(7016, 4961), 600};
+    vbui::setPrinter(&page);
+    testsupport::dialogs().answer(vbui::vbOK);
+    f->ComPagePrin_Click(tally::TabCon);
+    vbui::setPrinter(nullptr);
+
+    auto find = [&](const QString& s) {
+        for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Text))
+            if (p.text == s)
+                return p;
+        ADD_FAILURE() << s.toStdString();
+        return vbui::Primitive{};
+    };
+    const vbui::Primitive head = find("層");
+    page.setFontName(head.fontName);
+    page.setFontSize(head.fontSize);
+    const double cu = page.TextWidth("8");
+    EXPECT_NEAR(head.v[0], 2 * cu, 1);
+    EXPECT_NEAR(find("基 礎").v[0], 13 * cu, 1);
+    EXPECT_NEAR(find("地中梁").v[0], 23 * cu, 1);
+    // 地中梁 (kind 1) on floor 1: its figure ends half a unit before the rule at 30.5 c.
+    const vbui::Primitive kbem = find("3.50");
+    EXPECT_NEAR(kbem.v[0] + page.TextWidth("3.50"), 30 * cu, 1);
+    // 柱 (kind 6): ten characters in a field of nine; the column and those right of it widen.
+    const vbui::Primitive wide = find("1234567.89");
+    const double wideRight = wide.v[0] + page.TextWidth("1234567.89");
+    const double shift = find("梁").v[0] - 85 * cu;
+    EXPECT_GT(shift, 0);
+    EXPECT_NEAR(wideRight, (80 - 0.5 + 0.5) * cu + shift, 1);
+    EXPECT_LT(wideRight, find("梁").v[0]);
+    EXPECT_GT(wide.v[0], 70.5 * cu);   // inside its own column
+    EXPECT_NEAR(find("階計(m3)").v[0], 152 * cu + shift, 1);
+    for (int fl = 0; fl < 27; ++fl)
+        find(QStringLiteral("%1層").arg(fl, 2, 10, QLatin1Char('0')));
+    find("部位計(m3)");
+    find("1234571.39");   // the grand total, whole
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -89,7 +90,7 @@ TEST_F(TallyWindow, TabsFilledRateAndAreaChangedEndWritesAndReopenReadsBack)
     // Concrete: floor 1 is row 26, 柱 column 2 + 6.
     EXPECT_EQ(f.Con.MainGrid->TextMatrix(26, 8), "2.50");
     EXPECT_EQ(f.Con.MainGrid->TextMatrix(26, 1), "1階");
-    EXPECT_EQ(f.Con.ALLkeiLabel->Caption(), "12.50 m3");
+    EXPECT_EQ(f.Con.ALLkeiLabel->Caption(), "12.50m3");
     // The floor area sums every slab, ground slabs (土間) included, and its caption says so.
     EXPECT_TRUE(f.NobeMensekiLabel->Caption().contains("｢土間｣を含むスラブ面積"));
     // Normal bars: D22 welded (threshold 19) keeps its 8 joints; slab D13 laps become length.
@@ -108,8 +109,8 @@ TEST_F(TallyWindow, TabsFilledRateAndAreaChangedEndWritesAndReopenReadsBack)
     EXPECT_EQ(f.Spiral.MainGrid->TextMatrix(1, 2), "30.00");
     EXPECT_EQ(f.Urbon.MainGrid->TextMatrix(1, 4), "20.00");
     EXPECT_TRUE(f.SkippedLabel->Caption().contains("SPR D19 D19")) << f.SkippedLabel->Caption().toStdString();
-    // By element: 柱 is group 9, its rate row 43; D22 in column 6.
-    EXPECT_EQ(f.MgridT4->TextMatrix(43, 6), "4.0");
+    // By element: 柱 is group 9, its rate row 43; D22 in column 10, its joints beside it.
+    EXPECT_EQ(f.MgridT4->TextMatrix(43, 10), "4.0");
     f.TabSyukei->setTab(tally::TabByElement);
     EXPECT_EQ(f.MgridT4->Row(), 48);   // the rate row of 基礎, D10
     EXPECT_EQ(f.MgridT4->Col(), 2);
@@ -124,7 +125,7 @@ TEST_F(TallyWindow, TabsFilledRateAndAreaChangedEndWritesAndReopenReadsBack)
         EXPECT_EQ(key, 0);
     }
     EXPECT_EQ(f.MgridT4->Row(), 43);
-    EXPECT_EQ(f.MgridT4->Col(), 6);
+    EXPECT_EQ(f.MgridT4->Col(), 10);
     EXPECT_EQ(f.MgridT4->CellBackColor(), 0xFFFF00);
     key = vbui::vbKeyReturn;
     f.MgridT4_KeyDown(key, 0);
@@ -137,8 +138,8 @@ TEST_F(TallyWindow, TabsFilledRateAndAreaChangedEndWritesAndReopenReadsBack)
     key = vbui::vbKeyReturn;
     f.RituText_KeyPress(key);
     EXPECT_EQ(f.T.TknRitu[9][5], 12.5f);
-    EXPECT_EQ(f.MgridT4->TextMatrix(43, 6), "12.5");
-    EXPECT_EQ(f.MgridT4->TextMatrix(45, 6), "164.16");   // 48 m x 3.04 = 145.92, x 1.125
+    EXPECT_EQ(f.MgridT4->TextMatrix(43, 10), "12.5");
+    EXPECT_EQ(f.MgridT4->TextMatrix(44, 10), "164.16");   // 48 m x 3.04 = 145.92, x 1.125
     // A floor area typed.
     f.TabSyukei->setTab(tally::TabKozo);
     f.FlrMNSKtext->setText("12,345.6");
@@ -160,6 +161,89 @@ TEST_F(TallyWindow, TabsFilledRateAndAreaChangedEndWritesAndReopenReadsBack)
     EXPECT_TRUE(again.Normal.InpText->toPlainText().startsWith("備考: 加工組立数量"));
 }
 
+// The layouts in column units of the strip's width: the floor-by-kind grids in 164ths of 49/50
+// of it, the by-element grid in 154ths; twelve whole captions in two rows of eight tabs.
+TEST_F(TallyWindow, GridsInTheirColumnUnitsAndTheTabsInTwoRows)
+{
+    frmSyukeiHyo& f = open();
+    const double tabW = f.TabSyukei->Width();
+    for (tally::KindTab* t : {&f.Con, &f.StFrm, &f.BndFrm, &f.DplFrm, &f.TeknKg}) {
+        vbui::FlexGrid& g = *t->MainGrid;
+        const double U = g.ColWidth(2) / 10;
+        EXPECT_NEAR(U, (tabW * 49 / 50 + U) / 164, 2 * U / 164 + 15);
+        EXPECT_NEAR(g.ColWidth(0), 5 * U, 15);
+        EXPECT_NEAR(g.ColWidth(15), 10 * U, 15);
+        EXPECT_NEAR(g.Width(), tabW * 49 / 50 - 12.5 * U, 30);
+        EXPECT_NEAR(t->KaiKeiGrid->Left(), g.Left() + g.Width(), 15);
+        EXPECT_NEAR(t->KaiKeiGrid->Width(), 11.1 * U, 15);
+        EXPECT_NEAR(t->BuiKeiGrid->ColWidth(0), 9.9 * U, 15);
+        EXPECT_NEAR(t->BuiKeiGrid->Top(), g.Top() + g.Height(), 15);
+        // The font fitted so that "8" is no wider than a unit; the 28 rows show without scrolling.
+        EXPECT_LE(QFontMetricsF(g.font()).horizontalAdvance(QLatin1Char('8')) * f.TwipsPerPixelX(), U + 15);
+        double rows = 0;
+        for (int r = 0; r < 28; ++r)
+            rows += g.RowHeight(r);
+        EXPECT_LE(rows, g.Height());
+        // Nothing runs off the strip: the remark box under the totals, inside the tab.
+        EXPECT_GE(t->InpText->Top(), t->BuiKeiGrid->Top() + t->BuiKeiGrid->Height());
+        EXPECT_LE(t->InpText->Top() + t->InpText->Height(), f.TabSyukei->Height());
+        EXPECT_LE(t->ALLkeiLabel->Left() + t->ALLkeiLabel->Width(), tabW + 15);
+        EXPECT_GE(g.Top(), f.TabSyukei->TabHeight() * 2);
+    }
+    EXPECT_EQ(f.Con.ALLkeiLabel->Caption(), "12.50m3");
+    EXPECT_EQ(f.StFrm.ALLkeiLabel->Caption(), "52.00m2");
+    EXPECT_EQ(f.BndFrm.ALLkeiLabel->Caption(), "0.00m2");
+
+    // By element: 26 columns, diameter d in columns 2d (figures, rates) and 2d + 1 (joints).
+    vbui::FlexGrid& g = *f.MgridT4;
+    ASSERT_EQ(g.Cols(), 26);
+    ASSERT_EQ(g.Rows(), 56);
+    const double K = tabW * 49 / 50 / 154;
+    EXPECT_NEAR(g.Width(), 154 * K, 15);
+    EXPECT_NEAR(g.Left(), (tabW - 154 * K) / 2, 15);
+    const double widths[] = {5, 9, 10.25, 7.25};
+    for (int c = 0; c < 4; ++c)
+        EXPECT_NEAR(g.ColWidth(c), widths[c] * K, 15) << c;
+    double sum = 0;
+    for (int c = 0; c < 18; ++c)
+        sum += g.ColWidth(c);
+    EXPECT_NEAR(sum, 154 * K, 30);   // the label columns and the pairs D10 to D35
+    EXPECT_EQ(g.TextMatrix(0, 10), "D22");
+    EXPECT_EQ(g.TextMatrix(0, 11), "D22");
+    EXPECT_EQ(g.TextMatrix(0, 24), "計");
+    EXPECT_EQ(g.TextMatrix(41, 0), "柱");
+    EXPECT_EQ(g.TextMatrix(41, 1), "設計長さ");
+    EXPECT_EQ(g.TextMatrix(42, 1), "設計重量");
+    EXPECT_EQ(g.TextMatrix(43, 1), "割増率");
+    EXPECT_EQ(g.TextMatrix(44, 1), "所要重量");
+    EXPECT_EQ(g.TextMatrix(41, 10), "48.00");   // 柱 D22: 48 m, its 8 welded joints beside
+    EXPECT_EQ(g.TextMatrix(41, 11), "8.0");
+    EXPECT_EQ(g.TextMatrix(42, 10), "145.92");
+    EXPECT_EQ(g.TextMatrix(43, 11), "");
+    EXPECT_EQ(g.TextMatrix(51, 0), "計");
+    EXPECT_EQ(g.TextMatrix(53, 10), "");
+    g.setRow(42);
+    g.setCol(10);
+    EXPECT_EQ(g.CellBackColor(), 0xC0C0C0);
+    g.setCol(11);
+    EXPECT_EQ(g.CellBackColor(), int(0x80000018));
+    g.setRow(44);
+    g.setCol(10);
+    EXPECT_EQ(g.CellBackColor(), 0x808080);
+
+    // Two rows of eight tabs, every caption whole; the selected tab's row next to the pages.
+    ASSERT_EQ(f.TabSyukei->TabRows(), 2);
+    const QFontMetrics fm(f.TabSyukei->font());
+    for (int i = 0; i < tally::kTallyTabs; ++i) {
+        const QRect r = f.TabSyukei->TabRect(i);
+        EXPECT_GE(r.width(), fm.horizontalAdvance(f.TabSyukei->TabCaption(i))) << i;
+        EXPECT_LE(r.right(), f.TabSyukei->width()) << i;
+    }
+    EXPECT_EQ(f.TabSyukei->TabRect(0).top(), f.TabSyukei->TabRect(8).bottom() + 1);
+    f.TabSyukei->setTab(tally::TabFloorDia);
+    EXPECT_EQ(f.TabSyukei->TabRect(8).top(), f.TabSyukei->TabRect(0).bottom() + 1);
+}
+
 TEST_F(TallyWindow, AFileThatCannotBeWrittenIsToldAndTheWindowStays)
 {
     frmSyukeiHyo& f = open();
@@ -178,12 +262,12 @@ TEST_F(TallyWindow, AFileThatCannotBeWrittenIsToldAndTheWindowStays)
 
 namespace {
 
-// Not a test: run under Xvfb with a window manager to look at the twelve tabs
-//   FRAMEQS_SHOTS=<folder> test_tally --gtest_also_run_disabled_tests --gtest_filter=*Screens*
-TEST_F(TallyWindow, DISABLED_ScreensOfTheTwelveTabs)
+// Every tab of a job with figures on every kind: each control of the tab inside the strip and
+// under its tab rows, each caption whole. With FRAMEQS_SHOTS=<folder> (run under a window
+// manager, QT_QPA_PLATFORM=xcb; tools/screenshots.sh does) it also saves a screenshot of each
+// tab and the prints as PDF files there.
+TEST_F(TallyWindow, EveryTabShowsItsControlsWholeInsideTheStrip)
 {
-    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
-    ASSERT_FALSE(out.isEmpty());
     for (int b = 0; b < kBuiKindCount; ++b)
         for (int k : {0, 1, 2, 3})
             writeSheet(b, k, {conc(1.5 + b + k, 10 + b), bar("主筋", 13, 100 + 10 * k, 2), bar("主筋", 25, 40 + b, 4)});
@@ -195,13 +279,43 @@ TEST_F(TallyWindow, DISABLED_ScreensOfTheTwelveTabs)
     sub.F(42) = 1.5f;
     writeSheet(DOMA, 0, {sub, bar("SPR", 10, 12), bar("URB", 13, 7), bar("SPR", 22, 3)});
     frmSyukeiHyo& f = open();
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    vbui::SSTab& strip = *f.TabSyukei;
+    const int rowsBottom = strip.TabRows() * strip.TabRect(0).height();
     for (int tab = 0; tab < tally::kTallyTabs; ++tab) {
-        f.TabSyukei->setTab(tab);
+        strip.setTab(tab);
         for (int i = 0; i < 10; ++i)
             QCoreApplication::processEvents();
-        QGuiApplication::primaryScreen()->grabWindow(0).save(out + QStringLiteral("/tally-%1.png").arg(tab, 2, 10, QLatin1Char('0')));
+        QWidget* page = strip.page(tab);
+        for (QObject* o : page->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || !w->isVisibleTo(&f))
+                continue;
+            const QRect g = w->geometry();
+            const std::string what = std::to_string(tab) + " " + w->objectName().toStdString();
+            EXPECT_GE(g.left(), 0) << what;
+            EXPECT_GT(g.top(), rowsBottom) << what;
+            EXPECT_LE(g.right(), page->width()) << what;
+            EXPECT_LE(g.bottom(), page->height()) << what;
+            if (auto* l = dynamic_cast<vbui::Label*>(w)) {
+                // One line, or as many wrapped lines as the label's height holds.
+                const int lines = l->WordWrap() ? std::max(1, g.height() / l->fontMetrics().height()) : 1;
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->Caption()), l->WordWrap() ? lines * (g.width() - 4) : g.width()) << what;
+            }
+            if (auto* b = dynamic_cast<vbui::CommandButton*>(w)) {
+                EXPECT_LT(b->fontMetrics().horizontalAdvance(b->text()), g.width()) << what;
+            }
+        }
+        if (!out.isEmpty())
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                out + QStringLiteral("/tally-%1.png").arg(tab, 2, 10, QLatin1Char('0')));
     }
-    // The prints of the same job, as PDF files in the same folder.
+    for (vbui::CommandButton* b : {f.ComAllSyukeiPrint, f.ComSyuukeiEnd}) {
+        EXPECT_LT(b->fontMetrics().horizontalAdvance(b->text()), b->width()) << b->text().toStdString();
+        EXPECT_LE(b->geometry().bottom(), strip.geometry().top());
+    }
+    if (out.isEmpty())
+        return;
     qputenv("FRAMEQS_PRINT_PDF", out.toLocal8Bit());
     testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbOK);
     f.ComAllSyukeiPrint_Click();

@@ -1,16 +1,19 @@
 #include "lists/column/clm_list_page.h"
 
+#include "lists/common/list_cards.h"
 #include "shared/model/geom/geom_point.h"
 
 #include <cmath>
 
 namespace lists {
 
+namespace {
+constexpr ListCardGrid kClmGrid{2, 6};
+}
+
 int ClmPage_Count(int clmSu)
 {
-    if (clmSu <= 0)
-        return 0;
-    return clmSu / kClmCardsPerPage + (clmSu % kClmCardsPerPage != 0 ? 1 : 0);
+    return ListPage_Count(kClmGrid, clmSu);
 }
 
 ClmPageView ClmPage_View(float n, float panX, float panY)
@@ -36,21 +39,14 @@ ClmPageMeasures ClmPage_Measures(float n, float textHeight)
 std::vector<ClmPageSlot> ClmPage_FilledSlots(const ClmListModel& m, int page)
 {
     std::vector<ClmPageSlot> filled;
-    for (int r = 1; r <= 2; ++r)
-        for (int c = 1; c <= 6; ++c) {
-            const int k = ClmPage_SlotMark(page, r, c);
-            if (k > m.ClmSu() || k > kClmListMaxMarks)
-                continue;
-            filled.push_back({k, r, c});
-        }
+    for (const ListCardSlot& s : ListPage_FilledSlots(kClmGrid, page, m.ClmSu(), kClmListMaxMarks))
+        filled.push_back({s.mark, s.row, s.col});
     return filled;
 }
 
 void ClmPage_SlotOf(int mark, int& r, int& c)
 {
-    const int slot = (mark - 1) % kClmCardsPerPage;
-    r = slot / 6 + 1;
-    c = slot % 6 + 1;
+    ListCard_SlotOf(kClmGrid, mark, r, c);
 }
 
 void ClmPage_Anchors(ClmListModel& m, int page, const ClmPageMeasures& pm)

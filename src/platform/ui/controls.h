@@ -333,9 +333,14 @@ class SSTab : public QWidget, public Control {
   void setTab(int i);  // raises onTabClick(previous) also when set by code
   QString TabCaption(int i) const;
   void setTabCaption(int i, const QString& c);
+  // Tabs per row; more tabs than that stand in several rows, the selected tab's row next to
+  // the pages. 0 (the default) keeps every tab in one row.
   int TabsPerRow() const { return tabsPerRow_; }
-  void setTabsPerRow(int n) { tabsPerRow_ = n; }
-  double TabHeight() const;  // container units
+  void setTabsPerRow(int n);
+  int TabRows() const;
+  // Where tab i stands on the strip, in pixels of the strip.
+  QRect TabRect(int i) const;
+  double TabHeight() const;  // container units, of one row
   void setTabHeight(double h);
   QWidget* page(int i) const;
   std::function<void(int previousTab)> onTabClick;
@@ -345,11 +350,15 @@ class SSTab : public QWidget, public Control {
   void mousePressEvent(QMouseEvent* e) override;
 
  private:
+  friend class TabRowsStrip;
   void layoutPages();
+  void selectByUser(int i);
+  int rowHeightPx() const;
   QTabBar* bar_;
+  QWidget* rows_ = nullptr;  // the strip of several rows
   std::vector<QWidget*> pages_;
   int current_ = 0;
-  int tabsPerRow_ = 4;
+  int tabsPerRow_ = 0;
   int tabHeightPx_ = 0;
   bool inCode_ = false;
 };

@@ -44,23 +44,29 @@ std::array<LineArc, 4> StripFooting_Outline(const LineArc& side1, const LineArc&
     return {side1, LineArc{e1x, e1y, 0, e2x, e2y}, back, LineArc{s2x, s2y, 0, s1x, s1y}};
 }
 
+bool StripFooting_IsWallStrip(const QString& name)
+{
+    return name.size() >= 2 && name.at(0) == QLatin1Char('f') && name.at(1) >= QLatin1Char('1') &&
+           name.at(1) <= QLatin1Char('9');
+}
+
 StripNameRule StripFooting_NameRule(const QString& name)
 {
+    if (StripFooting_IsWallStrip(name))
+        return StripNameRule::Wall;
     static const char* const beamPrefixes[] = {"FG", "FB", "fg", "CFG", "CFB", "cfg", "cfb"};
     for (const char* p : beamPrefixes)
         if (name.startsWith(QLatin1String(p)))
             return StripNameRule::Beam;
     if (!name.startsWith(QLatin1Char('f')))
         return StripNameRule::None;
-    double number = 0;
+    double number = 0;   // "f" and a number that is no wall strip's ("f05", "f-2") names nothing
     try {
         number = vb::Val(name.mid(1, 10));
     } catch (const vb::Error&) {
-        return StripNameRule::None;   // a number beyond the range: no element to name
+        return StripNameRule::None;
     }
-    if (number == 0)
-        return StripNameRule::Beam;
-    return number > 0 ? StripNameRule::Wall : StripNameRule::None;
+    return number == 0 ? StripNameRule::Beam : StripNameRule::None;
 }
 
 void StripFooting_WallFaceLines(const LineArc& axis, const LineArc& wallSide1, const LineArc& wallSide2,

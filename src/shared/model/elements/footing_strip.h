@@ -39,11 +39,17 @@ struct StripFootingListRef {
 // reversed, the start cap (start of side 2 to start of side 1).
 std::array<LineArc, 4> StripFooting_Outline(const LineArc& side1, const LineArc& side2);
 
+// The one rule that tells the two kinds of strip footing apart by name, wherever a strip's kind
+// is read (commit, drawing, re-check against the beams, lists): a strip under a wall is named "f"
+// followed by a digit 1 to 9 ("f1", "f12", "f3a"); every other name is that of a strip under a
+// beam, which carries its beam's name.
+bool StripFooting_IsWallStrip(const QString& name);
+
 // Which element a strip footing's name is written on, from the start of the name.
 enum class StripNameRule {
     None,   // not drawn
     Beam,   // "FG", "FB", "fg", "CFG", "CFB", "cfg", "cfb", or "f" not followed by a number
-    Wall,   // "f" followed by a number above 0 ("f1", "f2" ...)
+    Wall,   // a wall strip's name (StripFooting_IsWallStrip)
 };
 StripNameRule StripFooting_NameRule(const QString& name);
 

@@ -57,12 +57,22 @@ TEST_F(FootingStrip, NameRules)
         {"CFG1", StripNameRule::Beam}, {"CFB1", StripNameRule::Beam}, {"cfg1", StripNameRule::Beam},
         {"cfb1", StripNameRule::Beam}, {"fb2", StripNameRule::Beam},  {"fx", StripNameRule::Beam},
         {"f", StripNameRule::Beam},    {"f0", StripNameRule::Beam},   {"f1", StripNameRule::Wall},
-        {"f12a", StripNameRule::Wall}, {"f 3", StripNameRule::Wall},  {"f-2", StripNameRule::None},
+        {"f12a", StripNameRule::Wall}, {"f 3", StripNameRule::None},  {"f-2", StripNameRule::None},
+        {"f05", StripNameRule::None},  {"f9", StripNameRule::Wall},   {"f1e999", StripNameRule::Wall},
         {"F1", StripNameRule::None},   {"x", StripNameRule::None},    {"", StripNameRule::None},
-        {"Fg1", StripNameRule::None},  {"cFG1", StripNameRule::None}, {"f1e999", StripNameRule::None},
+        {"Fg1", StripNameRule::None},  {"cFG1", StripNameRule::None}, {"x1", StripNameRule::None},
     };
     for (const auto& [name, rule] : cases)
         EXPECT_EQ(StripFooting_NameRule(name), rule) << name.toStdString();
+}
+
+// The kind is one rule: a wall strip is "f" and a digit 1 to 9, whatever follows.
+TEST_F(FootingStrip, WallStripKindByName)
+{
+    for (const char* wall : {"f1", "f9", "f12", "f3a", "f1-2"})
+        EXPECT_TRUE(StripFooting_IsWallStrip(QString::fromLatin1(wall))) << wall;
+    for (const char* beam : {"", "f", "f0", "f05", "F1", "x1", "1A", "FG1", "fg1", "ff1", " f1", "f 1"})
+        EXPECT_FALSE(StripFooting_IsWallStrip(QString::fromLatin1(beam))) << beam;
 }
 
 TEST_F(FootingStrip, WallFaceLines)

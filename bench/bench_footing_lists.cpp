@@ -1,0 +1,91 @@
+// The isolated footing list opened on a job of five floors holding 128 footing marks (26 footings a
+// floor, each over its own column), up to its first index page; and a page of six cards drawn
+// again, as paging does.
+#include "bench_plan_job.h"
+#include "lists/footing/frm_kiso_list.h"
+#include "shared/model/jobfiles/foundation_files.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct KisoJob {
+    QTemporaryDir dir;
+
+    KisoJob()
+    {
+        benchjob::setUp(dir, 9, 100);
+        qrt95::JobSettings& s = qrt95::jobSettings();
+        s.KaiSu = 5;
+        s.TikaSu = QStringLiteral("0");   // the floor count the settings derive
+        s.TijoSu = QStringLiteral("5");
+        s.ToyaSu = QStringLiteral("0");
+        s.TekkinInpSw = QStringLiteral("1");
+        int made = 0;
+        for (int f = 1; f <= 5; ++f) {
+            std::vector<qrt95::KisoRec> footings;
+            qrt95::ClmFloorData d;
+            for (int i = 0; i < 26 && made < 128; ++i, ++made) {
+                const float x = 5000.0f + 4000.0f * float(i % 8), y = 5000.0f + 4000.0f * float(i / 8);
+                qrt95::KisoRec k;
+                k.DksName = QStringLiteral("F%1").arg(i + 1);
+                k.DksX = x;
+                k.DksY = y;
+                k.DksArea = 4;
+                k.DksPerim = 8000;
+                k.DksEdge = {{x - 1000, y - 1000, 0, x + 1000, y - 1000}, {x + 1000, y - 1000, 0, x + 1000, y + 1000},
+                             {x + 1000, y + 1000, 0, x - 1000, y + 1000}, {x - 1000, y + 1000, 0, x - 1000, y - 1000}};
+                footings.push_back(k);
+                qrt95::ColumnRec c;
+                c.Name = QStringLiteral("C%1").arg(i + 1);
+                c.X = x;
+                c.Y = y;
+                c.Edges = {{x - 300, y - 300, 0, x + 300, y - 300}, {x + 300, y - 300, 0, x + 300, y + 300},
+                           {x + 300, y + 300, 0, x - 300, y + 300}, {x - 300, y + 300, 0, x - 300, y - 300}};
+                d.columns.push_back(c);
+            }
+            qrt95::KisoFile_Write(f, footings);
+            qrt95::CLMdataOut(f, d);
+        }
+    }
+    ~KisoJob()
+    {
+        vbui::Forms::reset();
+        vbui::Screen::setDpiOverride(0);
+    }
+};
+
+void BM_KisoList_Open128Marks(benchmark::State& state)
+{
+    KisoJob job;
+    for (auto _ : state) {
+        auto* w = new lists::FrmKisoList;
+        w->Load();
+        w->Show();
+        state.PauseTiming();
+        state.counters["marks"] = double(w->Marks.size());
+        vbui::Forms::reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_KisoList_Open128Marks)->Unit(benchmark::kMillisecond);
+
+// A page of six cards drawn again (the next page, then back).
+class PagingKisoList : public lists::FrmKisoList {
+public:
+    void page() { ListPage_Show(); }
+};
+
+void BM_KisoList_PageOfSixCards(benchmark::State& state)
+{
+    KisoJob job;
+    auto* w = new PagingKisoList;
+    w->Load();
+    w->Show();
+    for (auto _ : state)
+        w->page();
+    vbui::Forms::reset();
+}
+BENCHMARK(BM_KisoList_PageOfSixCards)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,317 @@
+#include "lists/common/card_list_form.h"
+
+#include "platform/ui/dialogs.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/screen.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/model/state/run_state.h"
+#include "shared/ui/forms/form_calc.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/forms/form_text.h"
+#include "shared/ui/nav/step_resume.h"
+
+namespace lists {
+
+namespace {
+
+constexpr int kOlive = 0x008080;    // a complete mark
+constexpr int kYellow = 0x00FFFF;   // an incomplete one
+constexpr int kSheetBlue = 0x800000;
+constexpr float kSheetW = 141.42f, kSheetH = 100;
+
+QString& calcText() { return qrt95::formState().CalcText; }
+float fit(int k) { return qrt95::formState().ScrnFit[size_t(k)]; }
+
+} // namespace
+
+CardListForm::CardListForm(const QString& name, qrt95::WorkStep step, const ListCellTable& cells, ListCardGrid grid)
+    : SectionListForm(name, step), cells_(cells), grid_(grid)
+{
+    for (size_t i = 0; i < cells.size(); ++i) {
+        auto* l = new vbui::Label(Picture2);
+        l->setName(QString::fromLatin1(cells[i].label));
+        l->setAutoSize(true);
+        l->onClick = [this, i] { Cell_Click(int(i)); };
+        qrt95::setShown(*l, false);
+        Cells.push_back(l);
+    }
+}
+
+void CardListForm::Form_Load()
+{
+    SectionListForm::Form_Load();
+    const double fromLeft = qrt95::runState().FrmLeftSave;
+    setLeft(fromLeft != 0 ? fromLeft : (vbui::Screen::Width() - Width()) / 2);
+    setTop(0);
+    setFontSize(fit(7));
+    for (vbui::CommandButton* b : {ComPrint, ComMaePage, ComNextPage})
+        qrt95::setShown(*b, false);
+    qrt95::setShown(*CalcPicture, false);
+    qrt95::setShown(*Picture2, false);
+    mnuFileStop->setEnabled(true);
+    qrt95::VuvSyoki_Open();
+    CalcDspCombo->Clear();
+    CalcDspCombo->setText(QString());
+}
+
+void CardListForm::Form_Activate()
+{
+    qrt95::setCurForm(this);
+    ListPrompt_Show(qrt95::kBusyText, kPromptOrange);
+    int resumeFloor = 0;
+    qrt95::takeResume(resumeFloor);   // the list always opens on page 1
+    Picture1->Cls();
+    const Gathered g = List_Gather();
+    GatherNote = g.floorsNote;
+    WCLabel->setCaption(GatherNote);
+    qrt95::setShown(*WCLabel, true);
+    if (!g.leftOutText.isEmpty())
+        vbui::MsgBox(g.leftOutText, vbui::vbExclamation, member().caption);
+    if (g.count == 0) {
+        ListEnd_Click();
+        return;
+    }
+    ListScale = g.scale;
+    qrt95::PlanViewState& v = qrt95::planView();
+    const float s = ListScale;
+    v.ViewRitu = 1;
+    v.ViewWidth = 317 * s;
+    v.ViewHeight = float(-(210 + 6.8655 + 7) * s);
+    v.ViewLeft = -32 * s + v.PanX;
+    v.ViewTop = float((195 + 7.5 + 7) * s + v.PanY);
+    v.PanX = 0;
+    v.PanY = 0;
+    PageNo = 1;
+    ListPage_Show();
+    // the floors note under the page frame
+    WCLabel->setLeft(0);
+    WCLabel->setTop(-2 * s);
+    ListPrompt_Show(kCardListPrompt, kPromptOrange);
+}
+
+ListCardPage CardListForm::page() const
+{
+    ListCardPage p;
+    p.grid = grid_;
+    p.width = 260 * ListScale;
+    p.height = 195 * ListScale;
+    p.titleHeight = 12 * ListScale;
+    return p;
+}
+
+void CardListForm::pageDraw(vbui::Surface& s, const ListPageLook& look)
+{
+    const qrt95::PlanViewState& v = qrt95::planView();
+    s.Scale(v.ViewLeft, v.ViewTop, v.ViewLeft + v.ViewWidth, v.ViewTop + v.ViewHeight);
+    const bool paper = look.title == 0;
+    ListCardPage_Draw(s, page(), look, member().caption, PageNo, List_Count(), List_Capacity(),
+                      [&](const ListCardSlot& slot, const QRectF& box) {
+                          const bool complete = List_MarkComplete(slot.mark);
+                          s.setForeColor(paper ? 0 : kYellow);
+                          s.setCurrentX(box.left() + box.width() * 0.03);
+                          s.setCurrentY(box.bottom() - box.height() * 0.03);
+                          s.Print(List_CardTitle(slot.mark), false);
+                          List_Figure(s, slot.mark, box.adjusted(0, 0, 0, -box.height() * 0.12),
+                                      paper ? 0 : (complete ? kOlive : kYellow), false);
+                      });
+}
+
+void CardListForm::ListPage_Show()
+{
+    Picture1->Cls();
+    ListPageLook look;
+    look.font = vbui::kGothic;
+    look.fontSize = fit(4) * qrt95::planView().ViewRitu;
+    pageDraw(*Picture1, look);
+    const int marks = std::min(List_Count(), List_Capacity());
+    qrt95::setShown(*ComMaePage, PageNo > 1);
+    qrt95::setShown(*ComNextPage, PageNo * grid_.perPage() < marks);
+    qrt95::setShown(*ComPrint, true);
+}
+
+void CardListForm::ListPage_Print(vbui::Surface& printer)
+{
+    const ListPageLook look{0, 0, 0, vbui::kMincho, 9};
+    pageDraw(printer, look);
+}
+
+bool CardListForm::ListFile_Write()
+{
+    const QString message = List_Write();
+    if (message.isEmpty())
+        return true;
+    vbui::MsgBox(message, vbui::vbExclamation, member().caption);
+    return false;
+}
+
+void CardListForm::Picture1_MouseDown(int, int, double x, double y)
+{
+    if (ListBusy() || Picture2->Visible())
+        return;
+    int r = 0, c = 0;
+    if (!page().slotAt(float(x), float(y), r, c))
+        return;
+    const int hit = ListCard_Hit(grid_, PageNo, List_Count(), List_Capacity(), r, c);
+    if (hit == 0)
+        return;   // an empty slot opens and copies nothing
+    if (ListCopyPending() && CopyToMark > 0) {
+        for (int n = List_FirstField(); n <= List_LastField(); ++n)
+            List_Value(CopyToMark, n) = List_Value(hit, n);
+        PageNo = CopyToPage;
+        sheetOpen(CopyToMark);
+        CopyToMark = 0;
+        return;
+    }
+    sheetOpen(hit);
+}
+
+QString CardListForm::cellCaption(int index) const
+{
+    const ListCellDef& c = cells_[size_t(index)];
+    const QString& v = const_cast<CardListForm*>(this)->List_Value(OpenMark, c.field);
+    return QString::fromUtf8(c.itemName) + QStringLiteral("：") + (v.isEmpty() ? QStringLiteral("＿＿") : v);
+}
+
+void CardListForm::cellsShow()
+{
+    Picture2->Scale(0, kSheetH, kSheetW, 0);
+    const double pitch = 86.0 / double(std::max<size_t>(cells_.size(), 1));
+    for (size_t i = 0; i < Cells.size(); ++i) {
+        vbui::Label& l = *Cells[i];
+        qrt95::Label_Font_Set(l, 0, kYellow, std::min(fit(6), float(pitch * 1.6)), 1, 0);
+        l.setCaption(cellCaption(int(i)));
+        l.setLeft(80);
+        l.setTop(kSheetH - 10 - pitch * double(i));
+        qrt95::setShown(l, true);
+    }
+}
+
+void CardListForm::sheetOpen(int mark)
+{
+    OpenMark = mark;
+    const bool complete = List_MarkComplete(mark);
+    for (vbui::CommandButton* b : {ComPrint, ComMaePage, ComNextPage})
+        qrt95::setShown(*b, false);
+    Picture2->setBackColor(kSheetBlue);
+    Picture2->Cls();
+    qrt95::setShown(*Picture2, true);
+    Picture2->Scale(0, kSheetH, kSheetW, 0);
+    Picture2->setForeColor(kYellow);
+    Picture2->setFontSize(fit(8));
+    Picture2->setCurrentX(4);
+    Picture2->setCurrentY(kSheetH - 12);
+    Picture2->Print(List_CardTitle(mark), false);
+    List_Figure(*Picture2, mark, QRectF(4, 10, 70, 70), complete ? kOlive : kYellow, true);
+    cellsShow();
+    qrt95::setShown(*ComListClose, true);
+    qrt95::setShown(*ComListCopy, true);
+    ItemName.clear();
+    ListPrompt_Show(kListIdleSheetPrompt, kPromptOrange);
+}
+
+void CardListForm::Cell_Click(int index)
+{
+    if (ListBusy() || OpenMark < 1 || CalcPicture->Visible() || !List_CellOpens(index, OpenMark))
+        return;
+    const ListCellDef& c = cells_[size_t(index)];
+    ItemName = QString::fromUtf8(c.itemName);
+    calcText().clear();
+    QString proposal = List_Proposal(c.field);
+    if (proposal.isEmpty() && c.sister != 0)
+        proposal = List_Proposal(c.sister);
+    qrt95::ListEdit_Open(*this, *Cells[size_t(index)], proposal, List_Value(OpenMark, c.field),
+                         QString::fromUtf8(c.prompt), fit(6));
+}
+
+void CardListForm::CalcDspCombo_KeyPress(int& keyAscii)
+{
+    if (keyAscii != 13)
+        return;
+    keyAscii = 0;
+    calcText() = CalcDspCombo->Text();
+    CalcEnter();
+    if (!ItemName.isEmpty() || OpenMark < 1)
+        return;
+    if (const ListCellDef* next = List_NextCell(OpenMark))
+        for (size_t i = 0; i < cells_.size(); ++i)
+            if (&cells_[i] == next)
+                Cell_Click(int(i));
+}
+
+void CardListForm::CalcEnter()
+{
+    QString& entry = calcText();
+    qrt95::CalcDspCombo_Add(*this, entry);
+    if (ItemName.isEmpty() || OpenMark < 1) {
+        CalcDspCombo->setText(entry);
+        return;
+    }
+    const ListCommitResult r = List_Commit(ItemName, entry, OpenMark);
+    if (!r.errorText.isEmpty())
+        vbui::MsgBox(r.errorText, vbui::vbOKOnly, r.errorTitle);
+    switch (r.kind) {
+    case ListCommitKind::Refused:
+    case ListCommitKind::Invalid:
+    case ListCommitKind::NoCell:
+        CalcDspCombo->setText(entry);
+        if (r.focusEntry)
+            CalcDspCombo->setFocus();
+        return;
+    case ListCommitKind::Reopen:
+        qrt95::setShown(*CalcPicture, false);
+        for (size_t i = 0; i < Cells.size(); ++i)
+            if (Cells[i]->Name() == r.reopenLabel)
+                Cell_Click(int(i));
+        return;
+    case ListCommitKind::Accepted: break;
+    }
+    qrt95::setShown(*CalcPicture, false);
+    sheetOpen(OpenMark);   // the figure and the cells drawn again with the new value
+    for (vbui::Label* l : Cells)
+        if (r.hiddenLabels.contains(l->Name()))
+            qrt95::setShown(*l, false);
+    ItemName.clear();
+    ListPrompt_Show(kListIdleSheetPrompt, kPromptOrange);
+}
+
+void CardListForm::ComListClose_Click()
+{
+    if (ListBusy())
+        return;
+    qrt95::setShown(*CalcPicture, false);
+    ItemName.clear();
+    for (vbui::Label* l : Cells)
+        qrt95::setShown(*l, false);
+    qrt95::setShown(*Picture2, false);
+    ListPage_Show();
+    ListPrompt_Show(kCardListPrompt, kPromptGrey);
+}
+
+void CardListForm::ComListCopy_Click()
+{
+    if (ListBusy() || OpenMark < 1)
+        return;
+    CopyToMark = OpenMark;
+    CopyToPage = PageNo;
+    ComListClose_Click();
+    ListPrompt_Show(kListCopyPrompt, kPromptGrey);
+}
+
+void CardListForm::ListEnd_Click()
+{
+    // the gathering's busy prompt stands: nothing is written and the window stays
+    if (List_Count() > 0 && ListBusy())
+        return;
+    ListStep_End(List_Complete());
+}
+
+void CardListForm::mnuFileStop_Click()
+{
+    if (ListBusy())
+        return;
+    SectionListForm::mnuFileStop_Click();
+}
+
+} // namespace lists

@@ -1,0 +1,88 @@
+#pragma once
+// The card lists of the family (the isolated and strip footing lists): one list for the job,
+// gathered when the window opens, shown as cards on pages; a card opens the mark's sheet with one
+// cell label a value and the calculator; a copy takes another card's values. The member gives its
+// gathering, its cells and commit, its completeness, its figure and its list file.
+#include "lists/common/list_card_page.h"
+#include "lists/common/list_cells.h"
+#include "lists/common/section_list_form.h"
+
+#include <vector>
+
+namespace lists {
+
+inline const QString kCardListPrompt = QStringLiteral(" リスト入力するデータ画面をクリックして下さい ");
+
+class CardListForm : public SectionListForm {
+public:
+    CardListForm(const QString& name, qrt95::WorkStep step, const ListCellTable& cells, ListCardGrid grid);
+
+    std::vector<vbui::Label*> Cells;   // in the order of the cell table
+    QString ItemName;                   // item of the open cell, "" none
+    int OpenMark = 0;
+    int PageNo = 1;
+    int CopyToMark = 0, CopyToPage = 0;
+    float ListScale = 0;
+    QString GatherNote;                 // floors gathered, shown on the index page
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Picture1_MouseDown(int button, int shift, double x, double y) override;
+    void Cell_Click(int index);
+    void CalcEnter() override;
+    void CalcDspCombo_KeyPress(int& keyAscii) override;
+    void ComListClose_Click() override;
+    void ComListCopy_Click() override;
+    void mnuFileStop_Click() override;
+    // The list end: refused while the busy prompt stands.
+    void ListEnd_Click();
+
+    ListCardPage page() const;
+    QString cellCaption(int index) const;
+
+protected:
+    struct Gathered {
+        int count = 0;
+        float scale = 0;
+        QString leftOutText;   // what the capacities left out, "" none
+        QString floorsNote;
+    };
+    virtual Gathered List_Gather() = 0;
+    virtual int List_Count() const = 0;
+    virtual int List_Capacity() const = 0;
+    virtual QString List_CardTitle(int mark) const = 0;
+    virtual QString& List_Value(int mark, int field) = 0;
+    // Recomputes the mark's flags; true when it is complete.
+    virtual bool List_MarkComplete(int mark) = 0;
+    // The list end's own test.
+    virtual bool List_Complete() = 0;
+    virtual ListCommitResult List_Commit(const QString& itemName, QString& entry, int mark) = 0;
+    // Draws the mark's figure in a box of the surface (screen or printer; colour 0 on paper), on
+    // a card or on the sheet.
+    virtual void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) = 0;
+    // Writes the list file; "" or the message telling why it was not written.
+    virtual QString List_Write() = 0;
+    // The cell opens on the mark (false: its click is refused).
+    virtual bool List_CellOpens(int index, int mark) { (void)index, (void)mark; return true; }
+    // The cell the keyboard's Enter opens after a value, nullptr none.
+    virtual const ListCellDef* List_NextCell(int mark) { (void)mark; return nullptr; }
+    // The remembered value a cell proposes.
+    virtual QString List_Proposal(int field) const = 0;
+    // The first and last value field of a mark (the values a copy takes).
+    virtual int List_FirstField() const = 0;
+    virtual int List_LastField() const = 0;
+
+    int& ListCurPage() override { return PageNo; }
+    void ListPage_Show() override;
+    void ListPage_Print(vbui::Surface& printer) override;
+    bool ListFile_Write() override;
+
+private:
+    void pageDraw(vbui::Surface& s, const ListPageLook& look);
+    void sheetOpen(int mark);
+    void cellsShow();
+    const ListCellTable& cells_;
+    ListCardGrid grid_;
+};
+
+} // namespace lists

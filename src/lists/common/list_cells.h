@@ -1,0 +1,48 @@
+#pragma once
+// The cell table of a list sheet: per cell its label, item name, the value it opens (a field
+// number of the list's record), its figure group and its prompt; lookups by label and item, and
+// the next empty cell after an entry.
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <functional>
+#include <vector>
+
+namespace lists {
+
+struct ListCellDef {
+    const char* label;      // "LblDKSkb"
+    const char* itemName;   // "柱脚長"
+    int field = 0;          // value number of the list's record
+    int group = 0;          // the figure group redrawn after a commit
+    const char* prompt;     // shown while the cell is open
+    int sister = 0;         // field whose remembered value the cell proposes when its own is empty; 0 none
+};
+
+using ListCellTable = std::vector<ListCellDef>;
+
+// What the commit of an entry leaves the window to do.
+enum class ListCommitKind {
+    Accepted,     // the cell closes and its group is drawn again
+    Refused,      // the cell stays open with the entry shown
+    Invalid,      // field and entry emptied, the cell stays open
+    Reopen,       // another cell is opened instead
+    NoCell,       // no cell open (or the commit is ignored): only the display
+};
+struct ListCommitResult {
+    ListCommitKind kind = ListCommitKind::NoCell;
+    std::vector<std::pair<QString, QString>> captions;   // label, caption
+    QString reopenLabel;
+    QStringList hiddenLabels;                            // labels hidden by the value
+    bool focusEntry = false;
+    QString errorTitle, errorText;                       // a message before the cell closes
+};
+
+const ListCellDef* ListCell_ByLabel(const ListCellTable& cells, const QString& label);
+const ListCellDef* ListCell_ByItem(const ListCellTable& cells, const QString& itemName);
+// The first cell after `from` (or from the first, when from is null) whose value is empty, in
+// table order; nullptr when every later cell is filled.
+const ListCellDef* ListCell_NextEmpty(const ListCellTable& cells, const ListCellDef* from,
+                                      const std::function<bool(int field)>& isEmpty);
+
+} // namespace lists

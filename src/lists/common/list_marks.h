@@ -1,0 +1,66 @@
+#pragma once
+// The mark list of a section list, without the window: the gathered occurrences sorted by their
+// keys, merged into marks by name with a count of places, the stored values following a mark by
+// its name, and the names a capacity left out. A list gives its occurrence and mark types.
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace lists {
+
+// Exchange sort in ascending key order: for each l, each later j whose key is strictly less is
+// swapped in. Equal keys are never swapped with each other directly.
+template <class T, class Key> void ListMarks_ExchangeSort(std::vector<T>& items, Key key)
+{
+    for (size_t l = 0; l + 1 < items.size(); ++l)
+        for (size_t j = l + 1; j < items.size(); ++j)
+            if (key(items[j]) < key(items[l]))
+                std::swap(items[j], items[l]);
+}
+
+// Merges sorted occurrences into marks: an occurrence whose name equals a mark's (exactly) adds
+// a place to it, another makes a new mark (make(occurrence)) while fewer than `capacity` marks
+// stand; the names of the marks that did not fit go to leftOut, once each.
+template <class Mark, class Occ, class Name, class Make, class AddPlace>
+std::vector<Mark> ListMarks_Merge(const std::vector<Occ>& occurrences, int capacity, Name name, Make make,
+                                  AddPlace addPlace, QStringList& leftOut)
+{
+    std::vector<Mark> marks;
+    for (const Occ& o : occurrences) {
+        const QString n = name(o);
+        bool found = false;
+        for (Mark& m : marks)
+            if (name(m) == n) {
+                addPlace(m);
+                found = true;
+                break;
+            }
+        if (found)
+            continue;
+        if (int(marks.size()) < capacity)
+            marks.push_back(make(o));
+        else if (!leftOut.contains(n))
+            leftOut.push_back(n);
+    }
+    return marks;
+}
+
+// Copies into each mark the values of the first stored record of the same name (copy(mark,
+// record)); a mark without one keeps its values, a record whose name no longer occurs is dropped.
+template <class Mark, class Stored, class Name, class StoredName, class Copy>
+void ListMarks_TakeStored(std::vector<Mark>& marks, const std::vector<Stored>& stored, Name name,
+                          StoredName storedName, Copy copy)
+{
+    for (Mark& m : marks)
+        for (const Stored& s : stored)
+            if (storedName(s) == name(m)) {
+                copy(m, s);
+                break;
+            }
+}
+
+// The message naming what a capacity left out: `what` (as "基礎") and the names; "" when none.
+QString ListMarks_LeftOutText(const QString& what, int capacity, const QStringList& leftOut);
+
+} // namespace lists

@@ -1,0 +1,101 @@
+#pragma once
+// The isolated footing list without its window: the marks gathered from the foundation plans of
+// floors 1 to 5 by their footing keys, the values stored in "DKSlist.d8e" merged back, the sheet
+// factor, the completeness of a mark and of the list, and the list file written whole.
+#include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/column_files.h"
+#include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/list_files.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace lists {
+
+inline constexpr int kDksMaxMarks = 128;         // marks the list and the readers hold
+inline constexpr int kDksMaxOccurrences = 399;   // footings gathered over all floors
+inline constexpr int kDksMaxEdges = 32;          // edges kept of a footing or column outline
+inline constexpr int kDksLastFloor = 5;          // floors gathered: 1 to 5
+inline constexpr int kDksCardsPerPage = 6;
+
+// Value n of a mark in file order (1 the key).
+enum DksItem : int {
+    DKSkb = 2, DKSnr, DKSbs, DKSsc, DKSgr, DKSVhon, DKSVkei, DKSHhon, DKSHkei, DKSBhon, DKSBkei,
+    DKSHakKei, DKSHakKan, DKSTanKei, DKSTatiag,
+};
+
+// One mark: its key and fifteen texts ("" not entered), with what the figures need.
+struct DksMark : qrt95::DksListRec {
+    int16_t KasyoSu = 0;                  // footings with this key
+    std::vector<qrt95::LineArc> Kiso;     // footing outline (R 0), plan mm
+    float KisoInnerX = 0, KisoInnerY = 0; // a point inside it
+    QString ClmName;                      // "" no column
+    std::vector<qrt95::LineArc> Clm;      // column outline (R 0)
+    std::array<int16_t, 4> MarkFlag{1, 1, 1, 1};   // groups 1 to 4, 1 complete
+
+    QString& MarkName() { return item(1); }
+    const QString& MarkName() const { return item(1); }
+    QString& v(DksItem i) { return item(int(i)); }
+    const QString& v(DksItem i) const { return item(int(i)); }
+    int16_t flag(int group) const { return MarkFlag[size_t(group - 1)]; }
+};
+
+// The plans of one floor that the gathering reads.
+struct DksFloorPlan {
+    int floor = 0;
+    std::vector<qrt95::KisoRec> footings;
+    qrt95::ClmFloorData clm;
+    std::vector<qrt95::BeamRec> beams;
+};
+
+// Floors 1 to 5, none above kaiSu + 1; a missing file reads as empty.
+std::vector<DksFloorPlan> DksPlans_Read(int kaiSu);
+
+// Sort key of a footing key in ten-thousandths (a four-decimal fixed-point number):
+// 01+F12*C1 gives 1012, 01+F2A*C1 1002.65, 02+F1AB*C3 2001.6566, 01+F5 1000.
+int64_t DksSort_Key(const QString& key);
+
+struct DksGatherResult {
+    std::vector<DksMark> marks;
+    float ListScale = 0;
+    bool scaleSet = false;    // false when nothing was found
+    QStringList leftOut;      // footings or marks beyond the capacities
+    QString leftOutText() const;
+};
+
+// Gathers the marks of the plans, in key order, with the first stored record of each key.
+DksGatherResult DksMarks_Gather(const std::vector<DksFloorPlan>& plans,
+                                const std::vector<qrt95::DksListRec>& stored);
+
+// The four flags of a mark by the bar-entry switch TekkinInpSw.
+void DksMark_IsComplete(DksMark& m, const QString& tekkinInpSw);
+
+// The list end's own test: the first incomplete mark (1-based), 0 when the list is complete.
+int DksList_FirstIncomplete(const std::vector<DksMark>& marks, const QString& tekkinInpSw);
+
+enum class DksWriteStatus { Written, Unreadable, Failed };
+struct DksWriteResult {
+    DksWriteStatus status = DksWriteStatus::Written;
+    QString markName;   // Unreadable: the mark holding the value
+    bool ok() const { return status == DksWriteStatus::Written; }
+};
+// Writes "DKSlist.d8e" whole; nothing is written when a value would not read back (the old
+// file stays).
+DksWriteResult DksList_Write(const std::vector<DksMark>& marks);
+QString DksWrite_Message(const DksWriteResult& r);
+
+// The base bars of a mark's sheet, in plan millimetres: the vertical bars (DKSVhon, or one each
+// 200 mm), then the horizontal ones (DKSHhon likewise), the outer bars 100 inside the footing's
+// box, each clipped to 100 inside the outline. A count of 1 is the single bar through the middle.
+std::vector<qrt95::LineArc> DksBaseBar_Lines(const DksMark& m);
+// The count a bar text begins with (halves to even; "10+8" gives 10), or the default when empty.
+int DksBar_Count(const QString& text, int emptyDefault);
+
+// The note shown when the list opens: the floors gathered.
+QString DksList_FloorsNote();
+
+} // namespace lists

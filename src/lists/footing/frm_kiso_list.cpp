@@ -1,0 +1,102 @@
+#include "lists/footing/frm_kiso_list.h"
+
+#include "lists/common/list_plan_figure.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/job_context.h"
+#include "shared/ui/nav/step_dispatch.h"
+
+namespace lists {
+
+namespace {
+constexpr int kColumnRed = 0x0000FF;
+constexpr int kBarBlue = 0xFF0000;
+QString tekkinSw() { return qrt95::jobSettings().TekkinInpSw; }
+} // namespace
+
+FrmKisoList::FrmKisoList() : CardListForm(kName, kStep, DksCells_All(), {2, 3})
+{
+    setCaption(kCaption);
+    MnuKisoListEnd = new vbui::MenuItem(this, QStringLiteral("基礎リスト終了"));
+    MnuKisoListEnd->onClick = [this] { MnuKisoListEnd_Click(); };
+    LblDKSal = new vbui::Label(Picture2);
+    LblDKSal->setName(QStringLiteral("LblDKSal"));
+    qrt95::setShown(*LblDKSal, false);
+}
+
+void FrmKisoList::registerWindow()
+{
+    vbui::Forms::registerForm<FrmKisoList>(kName);
+    qrt95::registerStepWindow(kStep, [] { vbui::Forms::show(kName); });
+}
+
+void FrmKisoList::Form_Load()
+{
+    Marks.clear();
+    CardListForm::Form_Load();
+    setCaption(QStringLiteral("zize 独立基礎リスト作成 工事名(") + qrt95::jobContext().KojiMei + QStringLiteral(")"));
+}
+
+void FrmKisoList::Shell_Layout()
+{
+    CardListForm::Shell_Layout();
+    WorkMidasiLAbel->setCaption(QStringLiteral("基礎ﾘｽﾄ入力"));
+}
+
+void FrmKisoList::Form_Activate()
+{
+    WorkMidasiLAbel->setCaption(QStringLiteral(" 独立基礎リスト入力 "));
+    CardListForm::Form_Activate();
+}
+
+CardListForm::Gathered FrmKisoList::List_Gather()
+{
+    DksGatherResult g = DksMarks_Gather(DksPlans_Read(qrt95::jobSettings().KaiSu), qrt95::DksListFile_Read());
+    Marks = std::move(g.marks);
+    return {int(Marks.size()), g.ListScale, g.leftOutText(), DksList_FloorsNote()};
+}
+
+QString FrmKisoList::List_CardTitle(int mark) const
+{
+    const DksMark& m = Marks.at(size_t(mark - 1));
+    return m.MarkName() + QStringLiteral("  %1ヶ所").arg(m.KasyoSu);
+}
+
+bool FrmKisoList::List_MarkComplete(int mark)
+{
+    DksMark& m = Marks.at(size_t(mark - 1));
+    DksMark_IsComplete(m, tekkinSw());
+    return m.flag(1) != 0;
+}
+
+bool FrmKisoList::List_Complete()
+{
+    return DksList_FirstIncomplete(Marks, tekkinSw()) == 0;
+}
+
+ListCommitResult FrmKisoList::List_Commit(const QString& itemName, QString& entry, int mark)
+{
+    return DksCell_Commit(itemName, entry, Marks.at(size_t(mark - 1)), Last);
+}
+
+void FrmKisoList::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet)
+{
+    const DksMark& m = Marks.at(size_t(mark - 1));
+    std::vector<ListOutline> outlines{{m.Kiso, colour}, {m.Clm, colour == 0 ? 0 : kColumnRed}};
+    // the base bars on the sheet and on paper, when bars are entered
+    if (tekkinSw() != QLatin1String("0") && (sheet || colour == 0))
+        outlines.push_back({DksBaseBar_Lines(m), colour == 0 ? 0 : kBarBlue});
+    ListPlanFigure_Draw(s, outlines, box);
+}
+
+QString FrmKisoList::List_Write()
+{
+    return DksWrite_Message(DksList_Write(Marks));
+}
+
+bool FrmKisoList::List_CellOpens(int index, int mark)
+{
+    // a footing without a column has no slope
+    return !(DksCells_All()[size_t(index)].field == DKSnr && Marks.at(size_t(mark - 1)).Clm.empty());
+}
+
+} // namespace lists

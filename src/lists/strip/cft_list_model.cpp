@@ -1,0 +1,191 @@
+#include "lists/strip/cft_list_model.h"
+
+#include "lists/common/list_file_fields.h"
+#include "lists/common/list_marks.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/elements/footing_list_keys.h"
+#include "shared/model/elements/footing_strip.h"
+
+#include <cmath>
+
+namespace lists {
+
+std::vector<CftFloorPlan> CftPlans_Read(int kaiSu)
+{
+    std::vector<CftFloorPlan> plans;
+    for (int f = 1; f <= kCftLastFloor && f <= kaiSu + 1; ++f)
+        plans.push_back({f, qrt95::CfKisoFile_Read(f)});
+    return plans;
+}
+
+int64_t CftSort_Key(const QString& name)
+{
+    const QChar sep = name.size() > 2 ? name.at(2) : QChar();
+    QString t = name.left(2);
+    int from = 6;
+    if (sep == QLatin1Char('+')) {
+        t += QStringLiteral("10");
+        from = 5;
+    } else if (sep == QLatin1Char('*')) {
+        t += QStringLiteral("20");
+    }
+    const QString digits = QString::number(std::fabs(vb::Val(name.mid(from - 1, 4))), 'g', 15).left(4);
+    t += (QStringLiteral("000") + digits).right(4);
+    const double v = vb::Val(t);
+    return std::isfinite(v) ? int64_t(std::nearbyint(v)) : 0;
+}
+
+QString CftGatherResult::leftOutText() const
+{
+    return ListMarks_LeftOutText(QStringLiteral("布基礎リストの布基礎"), kCftMaxMarks, leftOut);
+}
+
+namespace {
+
+struct Entry {
+    QString name;
+    int16_t width = 0, left = 0, right = 0, wall = 0;
+    int64_t key = 0;
+};
+
+constexpr std::initializer_list<CftItem> kWallBars{CFTtopHon, CFTtopKei, CFTbotHon, CFTbotKei,
+                                                   CFTVkei,   CFTVkan,   CFTHhon,   CFTHkei};
+constexpr std::initializer_list<CftItem> kHakama{CFTHakKan, CFTHakEdgHon, CFTHakEdgKei, CFTHaktyoHon, CFTHaktyoKei};
+
+} // namespace
+
+CftGatherResult CftMarks_Gather(const std::vector<CftFloorPlan>& plans, const std::vector<qrt95::CftListRec>& stored)
+{
+    CftGatherResult r;
+    std::vector<Entry> entries;
+    for (const CftFloorPlan& plan : plans) {
+        if (plan.floor < 1 || plan.floor > kCftLastFloor)
+            continue;
+        for (const qrt95::CfKisoRec& s : plan.strips) {
+            const QString name = qrt95::StripMark_Name(plan.floor, s.CftName);
+            if (int(entries.size()) == kCftMaxStrips) {
+                if (!r.leftOut.contains(name))
+                    r.leftOut.push_back(name);
+                continue;
+            }
+            entries.push_back({name, s.CftWidth, s.CftSplit1, s.CftSplit2, s.CftSrcCode, CftSort_Key(name)});
+        }
+    }
+    if (entries.empty())
+        return r;
+    ListMarks_ExchangeSort(entries, [](const Entry& e) { return e.key; });
+    auto name = [](const auto& x) -> const QString& {
+        if constexpr (std::is_same_v<std::decay_t<decltype(x)>, Entry>)
+            return x.name;
+        else
+            return x.CftName();
+    };
+    auto make = [](const Entry& e) {
+        CftMark m;
+        m.CftName() = e.name;
+        m.CftPlaces = 1;
+        m.CftBaseWidth = e.width;
+        m.CftBaseLeft = e.left;
+        m.CftBaseRight = e.right;
+        m.CftWallWidth = e.wall;
+        return m;
+    };
+    r.marks = ListMarks_Merge<CftMark>(entries, kCftMaxMarks, name, make, [](CftMark& m) { ++m.CftPlaces; }, r.leftOut);
+
+    int w = 0;
+    for (const CftMark& m : r.marks)
+        w = std::max<int>(w, m.CftBaseWidth);
+    r.CftUnit = float(w * 2 + 1000) / 40;
+    r.unitSet = true;
+
+    ListMarks_TakeStored(
+        r.marks, stored, [](const CftMark& m) -> const QString& { return m.CftName(); },
+        [](const qrt95::CftListRec& s) -> const QString& { return s.item(1); },
+        [](CftMark& m, const qrt95::CftListRec& s) {
+            for (int n = CFTHb; n <= CFTHaktyoKei; ++n)
+                m.item(n) = s.item(n);
+        });
+    for (CftMark& m : r.marks)
+        CftMark_PlanValues(m);
+    return r;
+}
+
+void CftMark_PlanValues(CftMark& m)
+{
+    if (m.beamStrip()) {
+        m.v(CFTHb) = QString::number(m.CftWallWidth);
+        for (CftItem i : kWallBars)
+            m.v(i) = QStringLiteral("0");
+    }
+    if (m.v(CFTHakKei) == QLatin1String("0"))
+        for (CftItem i : kHakama)
+            m.v(i) = QStringLiteral("0");
+}
+
+bool CftMark_IsComplete(CftMark& m, const QString& sw)
+{
+    m.CftFlags = {1, 1, 1, 1};
+    auto zero = [&](CftItem i) { return vb::Val(m.v(i)) == 0; };
+    auto empty = [&](CftItem i) { return m.v(i).isEmpty(); };
+    if (sw == QLatin1String("1")) {
+        if (zero(CFTbs) || empty(CFTkb) || empty(CFTsc) || empty(CFTgr))
+            m.CftFlags[3] = 0;
+        if (zero(CFTEdgKei) || zero(CFTtankei) || zero(CFTtanKan) || empty(CFTtyoHon) ||
+            (vb::Val(m.v(CFTtyoHon)) > 0 && zero(CFTtyoKei)))
+            m.CftFlags[1] = 0;
+        const QString plan = m.CftName().mid(3);
+        if (qrt95::StripFooting_IsWallStrip(plan) && m.CftName().mid(2, 1) == QLatin1String("+")) {
+            if (zero(CFTHb))
+                m.CftFlags[3] = 0;
+            for (CftItem i : kWallBars)
+                if (zero(i))
+                    m.CftFlags[2] = 0;
+        }
+        if (m.v(CFTHakKei) != QLatin1String("0"))
+            for (CftItem i : kHakama)
+                if (zero(i))
+                    m.CftFlags[2] = 0;
+    } else if (sw == QLatin1String("0")) {
+        for (CftItem i : {CFTHb, CFTkb, CFTnr, CFTbs, CFTsc, CFTgr})
+            if (empty(i))
+                m.CftFlags[3] = 0;
+    }
+    return m.CftFlags[1] != 0 && m.CftFlags[2] != 0 && m.CftFlags[3] != 0;
+}
+
+CftWriteResult CftList_Write(const std::vector<CftMark>& marks)
+{
+    CftWriteResult r;
+    std::vector<qrt95::CftListRec> recs;
+    for (const CftMark& m : marks) {
+        for (const QString& t : m.Items)
+            if (!ListText_ReadsBack(t)) {
+                r.status = CftWriteStatus::Unreadable;
+                r.markName = m.CftName();
+                return r;
+            }
+        recs.push_back(m);
+    }
+    if (int(recs.size()) > kCftMaxMarks || !qrt95::CftListFile_Write(recs))
+        r.status = CftWriteStatus::Failed;
+    return r;
+}
+
+QString CftWrite_Message(const CftWriteResult& r)
+{
+    switch (r.status) {
+    case CftWriteStatus::Written: return {};
+    case CftWriteStatus::Unreadable:
+        return QStringLiteral("布基礎リスト %1 に保存できない文字があります。前の布基礎リストはそのままです。").arg(r.markName);
+    case CftWriteStatus::Failed:
+        return QStringLiteral("布基礎リスト（CFTlist.d8e）を保存できませんでした。前の布基礎リストはそのままです。");
+    }
+    return {};
+}
+
+QString CftList_FloorsNote()
+{
+    return QStringLiteral("布基礎リストは1階から5階までの基礎伏図から作ります");
+}
+
+} // namespace lists

@@ -1,0 +1,79 @@
+#pragma once
+// The strip footing list without its window: the marks gathered by strip mark name from the
+// foundation plans of floors 1 to 5, the values stored in "CFTlist.d8e" merged back, the values a
+// beam strip takes from its plan, the completeness of a mark and the list file written whole.
+#include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/list_files.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace lists {
+
+inline constexpr int kCftMaxMarks = 128;
+inline constexpr int kCftMaxStrips = 512;        // strip footings gathered over all floors
+inline constexpr int kCftMaxFoundationBeams = 300;
+inline constexpr int kCftLastFloor = 5;
+inline constexpr int kCftCardsPerPage = 6;
+
+// Value n of a mark in file order (1 the mark name).
+enum CftItem : int {
+    CFTHb = 2, CFTkb, CFTnr, CFTbs, CFTsc, CFTgr, CFTEdgKei, CFTtankei, CFTtanKan, CFTtyoHon, CFTtyoKei,
+    CFTtopHon, CFTtopKei, CFTbotHon, CFTbotKei, CFTVkei, CFTVkan, CFTHhon, CFTHkei, CFTHakKei, CFTHakKan,
+    CFTHakEdgHon, CFTHakEdgKei, CFTHaktyoHon, CFTHaktyoKei,
+};
+
+struct CftMark : qrt95::CftListRec {
+    int16_t CftPlaces = 0;
+    int16_t CftBaseWidth = 0, CftBaseLeft = 0, CftBaseRight = 0, CftWallWidth = 0;
+    std::array<int16_t, 4> CftFlags{1, 1, 1, 1};
+
+    QString& CftName() { return item(1); }
+    const QString& CftName() const { return item(1); }
+    QString& v(CftItem i) { return item(int(i)); }
+    const QString& v(CftItem i) const { return item(int(i)); }
+    // A beam strip ("*" in its name) takes wall and hakama values from its plan.
+    bool beamStrip() const { return CftName().mid(2, 1) == QLatin1String("*"); }
+};
+
+struct CftFloorPlan {
+    int floor = 0;
+    std::vector<qrt95::CfKisoRec> strips;
+};
+// Floors 1 to 5, none above kaiSu + 1; a missing file reads as empty.
+std::vector<CftFloorPlan> CftPlans_Read(int kaiSu);
+
+// Sort key in ten-thousandths: floor, "+" before "*", then the number of the name.
+int64_t CftSort_Key(const QString& markName);
+
+struct CftGatherResult {
+    std::vector<CftMark> marks;
+    float CftUnit = 0;
+    bool unitSet = false;
+    QStringList leftOut;
+    QString leftOutText() const;
+};
+CftGatherResult CftMarks_Gather(const std::vector<CftFloorPlan>& plans, const std::vector<qrt95::CftListRec>& stored);
+
+// The values a drawing of the mark stores: a beam strip's wall thickness is its plan wall width
+// and its eight wall-bar texts are "0"; with hakama bars "0" the other five hakama texts are "0".
+void CftMark_PlanValues(CftMark& m);
+
+// The four flags of a mark by TekkinInpSw; true when the mark is complete.
+bool CftMark_IsComplete(CftMark& m, const QString& tekkinInpSw);
+
+enum class CftWriteStatus { Written, Unreadable, Failed };
+struct CftWriteResult {
+    CftWriteStatus status = CftWriteStatus::Written;
+    QString markName;
+    bool ok() const { return status == CftWriteStatus::Written; }
+};
+CftWriteResult CftList_Write(const std::vector<CftMark>& marks);
+QString CftWrite_Message(const CftWriteResult& r);
+
+QString CftList_FloorsNote();
+
+} // namespace lists

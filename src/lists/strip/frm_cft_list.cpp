@@ -1,0 +1,113 @@
+#include "lists/strip/frm_cft_list.h"
+
+#include "lists/common/list_plan_figure.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/job_context.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/nav/step_dispatch.h"
+
+namespace lists {
+
+namespace {
+QString tekkinSw() { return qrt95::jobSettings().TekkinInpSw; }
+} // namespace
+
+FrmCFTlist::FrmCFTlist() : CardListForm(kName, kStep, CftCells_All(), {2, 3})
+{
+    setCaption(kCaption);
+    MnuCftListEnd = new vbui::MenuItem(this, QStringLiteral("布基礎リスト終了"));
+    MnuCftListEnd->onClick = [this] { MnuCftListEnd_Click(); };
+}
+
+void FrmCFTlist::registerWindow()
+{
+    vbui::Forms::registerForm<FrmCFTlist>(kName);
+    qrt95::registerStepWindow(kStep, [] { vbui::Forms::show(kName); });
+}
+
+void FrmCFTlist::Form_Load()
+{
+    Marks.clear();
+    CardListForm::Form_Load();
+    setCaption(QStringLiteral("zize 布基礎リスト作成   工事名(") + qrt95::jobContext().KojiMei + QStringLiteral(")"));
+}
+
+void FrmCFTlist::Shell_Layout()
+{
+    CardListForm::Shell_Layout();
+    WorkMidasiLAbel->setCaption(QStringLiteral("基礎ﾘｽﾄ入力"));
+}
+
+void FrmCFTlist::Form_Activate()
+{
+    qrt95::FormServicesState& fs = qrt95::formState();
+    fs.CalcText.clear();
+    fs.CalcMaeText.clear();
+    WorkMidasiLAbel->setCaption(QStringLiteral(" 布基礎リスト入力 "));
+    CardListForm::Form_Activate();
+}
+
+CardListForm::Gathered FrmCFTlist::List_Gather()
+{
+    CftGatherResult g = CftMarks_Gather(CftPlans_Read(qrt95::jobSettings().KaiSu), qrt95::CftListFile_Read());
+    Marks = std::move(g.marks);
+    return {int(Marks.size()), g.CftUnit, g.leftOutText(), CftList_FloorsNote()};
+}
+
+QString FrmCFTlist::List_CardTitle(int mark) const
+{
+    const CftMark& m = Marks.at(size_t(mark - 1));
+    return m.CftName() + QStringLiteral("  %1ヶ所").arg(m.CftPlaces);
+}
+
+bool FrmCFTlist::List_MarkComplete(int mark)
+{
+    CftMark& m = Marks.at(size_t(mark - 1));
+    CftMark_PlanValues(m);
+    return CftMark_IsComplete(m, tekkinSw());
+}
+
+bool FrmCFTlist::List_Complete()
+{
+    for (int k = 1; k <= List_Count(); ++k)
+        if (!List_MarkComplete(k))
+            return false;
+    return true;
+}
+
+ListCommitResult FrmCFTlist::List_Commit(const QString& itemName, QString& entry, int mark)
+{
+    CftMark& m = Marks.at(size_t(mark - 1));
+    ListCommitResult r = CftCell_Commit(itemName, entry, m, Last);
+    if (r.kind == ListCommitKind::Accepted)
+        CftMark_PlanValues(m);   // the values a beam strip and "no hakama" store
+    return r;
+}
+
+void FrmCFTlist::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool)
+{
+    // the section across the strip: base width, wall width on it
+    const CftMark& m = Marks.at(size_t(mark - 1));
+    const float left = -float(m.CftBaseLeft), right = float(m.CftBaseRight), half = float(m.CftWallWidth) / 2;
+    const float base = vb::Val(m.v(CFTbs)) > 0 ? float(vb::Val(m.v(CFTbs))) : 300;
+    const float wall = vb::Val(m.v(CFTkb)) > 0 ? float(vb::Val(m.v(CFTkb))) : 600;
+    std::vector<qrt95::LineArc> footing{{left, 0, 0, right, 0},       {right, 0, 0, right, base},
+                                        {right, base, 0, half, base}, {half, base, 0, half, base + wall},
+                                        {half, base + wall, 0, -half, base + wall},
+                                        {-half, base + wall, 0, -half, base}, {-half, base, 0, left, base},
+                                        {left, base, 0, left, 0}};
+    ListPlanFigure_Draw(s, {{footing, colour}}, box);
+}
+
+QString FrmCFTlist::List_Write()
+{
+    return CftWrite_Message(CftList_Write(Marks));
+}
+
+const ListCellDef* FrmCFTlist::List_NextCell(int mark)
+{
+    return CftEntry_NextCell(Marks.at(size_t(mark - 1)), tekkinSw());
+}
+
+} // namespace lists

@@ -1,0 +1,49 @@
+#pragma once
+// The strip footing list window FrmCFTlist ("布基礎リスト"), work step 11: one list for the job,
+// gathered by strip mark name from the foundation plans of floors 1 to 5, six cards a page. The
+// model is cft_list_model and cft_list_entry; the rest is the card list's (CardListForm).
+#include "lists/common/card_list_form.h"
+#include "lists/strip/cft_list_entry.h"
+
+#include <vector>
+
+namespace lists {
+
+class FrmCFTlist : public CardListForm {
+public:
+    static inline const QString kName = QStringLiteral("FrmCFTlist");
+    static inline const QString kCaption = QStringLiteral("布基礎リスト");
+    static constexpr qrt95::WorkStep kStep = qrt95::WorkStep::StripFootingList;
+
+    FrmCFTlist();
+    static void registerWindow();
+
+    vbui::MenuItem* MnuCftListEnd = nullptr;   // "布基礎リスト終了"
+
+    std::vector<CftMark> Marks;
+    CftLastValues Last;
+
+    void Form_Load() override;
+    void Shell_Layout() override;
+    void Form_Activate() override;
+    void MnuCftListEnd_Click() { ListEnd_Click(); }
+
+protected:
+    Gathered List_Gather() override;
+    int List_Count() const override { return int(Marks.size()); }
+    int List_Capacity() const override { return kCftMaxMarks; }
+    QString List_CardTitle(int mark) const override;
+    QString& List_Value(int mark, int field) override { return Marks.at(size_t(mark - 1)).item(field); }
+    bool List_MarkComplete(int mark) override;
+    bool List_Complete() override;
+    ListCommitResult List_Commit(const QString& itemName, QString& entry, int mark) override;
+    void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
+    QString List_Write() override;
+    const ListCellDef* List_NextCell(int mark) override;
+    QString List_Proposal(int field) const override { return Last[CftItem(field)]; }
+    int List_FirstField() const override { return CFTHb; }
+    int List_LastField() const override { return CFTHaktyoKei; }
+    int ListResumeNumber() override { return OpenMark; }
+};
+
+} // namespace lists

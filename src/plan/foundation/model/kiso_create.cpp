@@ -1,0 +1,222 @@
+#include "plan/foundation/model/kiso_create.h"
+
+#include "plan/foundation/model/kiso_strips.h"
+#include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/elements/footing_lists.h"
+#include "shared/model/elements/member_pieces.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_point.h"
+
+#include <cmath>
+
+namespace plan {
+
+namespace {
+
+// The entry's leading number, and the split rounded half to even; false beyond 16 bits.
+bool splitOf(const QString& text, float& x, int16_t& s)
+{
+    try {
+        x = float(vb::Val(text));
+        s = vb::CInt(x);
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+const QString kSplitRange = QStringLiteral("振り分け寸法と幅は32767mmまでです。");
+
+bool sameTrunc(const LineArc& a, const LineArc& b)
+{
+    return std::trunc(a.x1) == std::trunc(b.x1) && std::trunc(a.y1) == std::trunc(b.y1) &&
+           std::trunc(a.R) == std::trunc(b.R) && std::trunc(a.x2) == std::trunc(b.x2) &&
+           std::trunc(a.y2) == std::trunc(b.y2);
+}
+
+} // namespace
+
+StripSource BeamStrip_Source(const KisoFloor& f, int j)
+{
+    const qrt95::BeamRec& b = f.Bem.at(size_t(j - 1));
+    return {b.Sin, b.A, b.B, b.BemName, int16_t(j), b.BemHaba};
+}
+
+SplitGuide StripFooting_SplitGuide(const StripSource& src, int k, float s)
+{
+    SplitGuide g;
+    const LineArc& c = src.centre;
+    const LineArc& side = k == 1 ? src.side1 : src.side2;
+    qrt95::Element_MidPoint_V(c.x1, c.y1, c.R, c.x2, c.y2, g.SplitGuideMidX, g.SplitGuideMidY);
+    const float mx = g.SplitGuideMidX, my = g.SplitGuideMidY;
+    float vx = 0, vy = 0;
+    if (src.side1.R == 0) {
+        float fx = mx, fy = my;
+        int16_t err = 0;
+        qrt95::Point_FootOnElement(mx, my, side.x1, side.y1, 0, side.x2, side.y2, fx, fy, err);
+        qrt95::Unit_Vector(mx, my, fx, fy, s, vx, vy);
+        g.side = {c.x1 + vx, c.y1 + vy, 0, c.x2 + vx, c.y2 + vy};
+    } else {
+        const bool outward = side.R > c.R || (side.R == c.R && k == 1);
+        qrt95::Unit_Vector(side.x1, side.y1, mx, my, outward ? s : -s, vx, vy);
+        g.side = {c.x1, c.y1, outward ? c.R + s : c.R - s, c.x2, c.y2};
+    }
+    g.SplitGuidePtX = mx + vx;
+    g.SplitGuidePtY = my + vy;
+    return g;
+}
+
+SplitStep StripFooting_FromSplit1(KisoFloor& f, const StripSource& src, const QString& CalcText, bool beams)
+{
+    float x = 0;
+    int16_t s = 0;
+    if (!splitOf(CalcText, x, s))
+        return {SplitStep::Refused, kSplitRange};
+    if (beams) {
+        for (const auto* table : {&f.WkCft, &f.Cft})
+            for (const CfKisoRec& o : *table)
+                if (o.CftName == src.name && o.CftWidth < x)
+                    return {SplitStep::Dropped, {}};
+    }
+    const KisoRefusal room = WorkStrip_Room(f);
+    if (room.refused())
+        return {SplitStep::Refused, room.message};
+    WkCftRec w;
+    w.CftName = beams ? src.name : QString();
+    w.CftSplit1 = s;
+    w.CftSrc = src.src;
+    w.CftS1 = StripFooting_SplitGuide(src, 1, float(s)).side;
+    f.WkCft.push_back(w);
+    if (!beams)
+        return {SplitStep::AskSecond, {}};
+    const CfKisoRec* same = nullptr;
+    for (size_t i = 0; i + 1 < f.WkCft.size() && !same; ++i)
+        if (f.WkCft[i].CftName == src.name)
+            same = &f.WkCft[i];
+    for (size_t i = 0; i < f.Cft.size() && !same; ++i)
+        if (f.Cft[i].CftName == src.name)
+            same = &f.Cft[i];
+    if (!same)
+        return {SplitStep::AskSecond, {}};
+    const float second = same->CftWidth - x;
+    return StripFooting_FromSplit2(f, src, QString::number(double(second), 'f', 3));
+}
+
+SplitStep StripFooting_FromSplit2(KisoFloor& f, const StripSource& src, const QString& CalcText)
+{
+    float x = 0;
+    int16_t s = 0;
+    if (f.WkCft.empty())
+        return {SplitStep::Dropped, {}};
+    WkCftRec& w = f.WkCft.back();
+    if (!splitOf(CalcText, x, s))
+        return {SplitStep::Refused, kSplitRange};
+    const int width = int(w.CftSplit1) + int(s);
+    if (width > 32767 || width < -32768)
+        return {SplitStep::Refused, kSplitRange};
+    w.CftSplit2 = s;
+    w.CftWidth = int16_t(width);
+    w.CftS2 = StripFooting_SplitGuide(src, 2, float(s)).side;
+    w.CftAxis = src.centre;
+    w.CftSrc = src.src;
+    return {SplitStep::Finished, {}};
+}
+
+std::optional<StripSource> WallStrip_Piece(const KisoFloor& f, int wi, float x, float y)
+{
+    if (wi < 1 || wi > f.WalCount())
+        return std::nullopt;
+    const qrt95::WallRec& wall = f.Wal[size_t(wi - 1)];
+    float sx = 0, sy = 0, ex = 0, ey = 0;
+    qrt95::LineArc_Ends(wall.Sin, sx, sy, ex, ey);
+    std::vector<float> xs = {sx, ex}, ys = {sy, ey};
+    for (const qrt95::BeamRec& b : f.Bem) {
+        float cx = 0, cy = 0;
+        if (qrt95::Element_Crossing(x, y, 1, wall.Sin, b.Sin, cx, cy)) {
+            xs.push_back(cx);
+            ys.push_back(cy);
+        }
+    }
+    LineArc piece;
+    bool found = false;
+    for (const LineArc& p : qrt95::CentreLine_Pieces(wall.Sin, xs, ys)) {
+        int16_t on = 0;
+        qrt95::Element_Pick_Check(x, y, p.x1, p.y1, p.R, p.x2, p.y2, on);
+        if (on == 1) {
+            piece = p;
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return std::nullopt;
+    for (const auto* table : {&f.WkCft, &f.Cft})
+        for (const CfKisoRec& s : *table)
+            if (sameTrunc(s.CftAxis, piece))
+                return std::nullopt;
+    StripSource src;
+    src.centre = piece;
+    src.src = int16_t(wi);
+    src.srcCode = wall.WallAtu;
+    if (piece.R == 0) {
+        for (auto [side, face] : {std::pair{&src.side1, &wall.L1}, std::pair{&src.side2, &wall.L2}}) {
+            float ax = piece.x1, ay = piece.y1, bx = piece.x2, by = piece.y2;
+            int16_t err = 0;
+            qrt95::Point_FootOnElement(piece.x1, piece.y1, face->x1, face->y1, 0, face->x2, face->y2, ax, ay, err);
+            qrt95::Point_FootOnElement(piece.x2, piece.y2, face->x1, face->y1, 0, face->x2, face->y2, bx, by, err);
+            *side = {ax, ay, 0, bx, by};
+        }
+    } else {
+        src.side1 = {piece.x1, piece.y1, wall.L1.R, piece.x2, piece.y2};
+        src.side2 = {piece.x1, piece.y1, wall.L2.R, piece.x2, piece.y2};
+    }
+    return src;
+}
+
+void WallStrip_NameStore(KisoFloor& f, const StripSource& piece, const QString& name)
+{
+    if (f.WkCft.empty())
+        return;
+    WkCftRec& w = f.WkCft.back();
+    w.CftName = name;
+    w.CftAxis = piece.centre;
+    w.CftSrcCode = piece.srcCode;
+    w.CftSrc = piece.src;
+    f.WalCftFlag.resize(f.Wal.size(), 0);
+    if (piece.src >= 1 && piece.src <= f.WalCount())
+        f.WalCftFlag[size_t(piece.src - 1)] = 1;
+}
+
+namespace {
+
+bool picksLine(float x, float y, const LineArc& e)
+{
+    int16_t on = 0;
+    qrt95::Element_Pick_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, on);
+    return on == 1;
+}
+
+} // namespace
+
+int BeamStrip_PickAt(const KisoFloor& f, float x, float y)
+{
+    for (int j = 1; j <= f.BemCount(); ++j)
+        if (BeamStrip_Offered(f, j) && picksLine(x, y, f.Bem[size_t(j - 1)].Sin))
+            return j;
+    return 0;
+}
+
+std::optional<StripSource> WallStrip_PickAt(const KisoFloor& f, float x, float y)
+{
+    for (const qrt95::BeamRec& b : f.Bem)
+        if (picksLine(x, y, b.Sin))
+            return std::nullopt;
+    for (int w = 1; w <= f.WalCount(); ++w)
+        if (picksLine(x, y, f.Wal[size_t(w - 1)].Sin))
+            return WallStrip_Piece(f, w, x, y);
+    return std::nullopt;
+}
+
+} // namespace plan

@@ -1,0 +1,96 @@
+#include "shared/model/elements/footing_list_keys.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/elements/footing_lists.h"
+#include "shared/model/elements/footing_strip.h"
+#include "shared/model/geom/geom_polygon.h"
+
+namespace qrt95 {
+
+namespace {
+
+QString twoDigits(int floor)
+{
+    return QStringLiteral("%1").arg(floor, 2, 10, QLatin1Char('0'));
+}
+
+bool isWallColumn(const QString& name)
+{
+    return name.startsWith(QLatin1Char('w'), Qt::CaseInsensitive);
+}
+
+// A part of the wall column lies on a ground beam.
+bool onGroundBeam(const ColumnRec& c, const ClmFloorData& clm, const std::vector<BeamRec>& beams,
+                  const TwoSidedArrays& sides)
+{
+    for (int16_t p : c.Parts) {
+        if (p < 1 || p > clm.partSu())
+            continue;
+        const std::vector<LineArc> edges = clm.part(p).lineArcs();
+        if (edges.empty())
+            continue;
+        const OutlineRow row(edges);
+        float px = 0, py = 0;
+        ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, px, py);
+        int16_t found = 0;
+        Element_Find_AtPoint(px, py, 0, sides.count, found, sides.ax1, sides.ay1, sides.aR, sides.ax2, sides.ay2,
+                             sides.bx1, sides.by1, sides.bR, sides.bx2, sides.by2);
+        if (found >= 1 && size_t(found) <= beams.size() &&
+            beams[size_t(found - 1)].BemName.contains(QLatin1Char('F'), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int FootingKey_Column(const std::vector<LineArc>& footingEdges, const ClmFloorData& clm,
+                      const std::vector<BeamRec>& beams)
+{
+    if (footingEdges.empty())
+        return 0;
+    std::vector<LineArc> straight = footingEdges;
+    for (LineArc& e : straight)
+        e.R = 0;
+    const OutlineRow outline(straight);
+    bool sidesMade = false;
+    TwoSidedArrays sides;
+    for (int b = 1; b <= clm.clmSu(); ++b) {
+        const ColumnRec& c = clm.column(b);
+        int16_t inside = 0;
+        Point_InPolygon(c.X, c.Y, inside, 1, outline.n, outline.X1, outline.Y1, outline.R, outline.X2, outline.Y2);
+        if (inside != 1)
+            continue;
+        if (!isWallColumn(c.Name))
+            return b;
+        if (!sidesMade) {
+            sides = TwoSidedArrays::of(BeamLines(beams), int(beams.size()));
+            sidesMade = true;
+        }
+        if (!onGroundBeam(c, clm, beams, sides))
+            return b;
+    }
+    return 0;
+}
+
+QString Footing_Key(int floor, const QString& footingName, const std::optional<QString>& columnName)
+{
+    QString key = twoDigits(floor) + QLatin1Char('+') + footingName;
+    if (columnName)
+        key += QLatin1Char('*') + *columnName;
+    return key;
+}
+
+QString Footing_KeyOnFloor(int floor, const KisoRec& footing, const ClmFloorData& clm,
+                           const std::vector<BeamRec>& beams)
+{
+    const int b = FootingKey_Column(footing.DksEdge, clm, beams);
+    return Footing_Key(floor, footing.DksName, b > 0 ? std::optional<QString>(clm.column(b).Name) : std::nullopt);
+}
+
+QString StripMark_Name(int floor, const QString& planName)
+{
+    return twoDigits(floor) + (StripFooting_IsWallStrip(planName) ? QLatin1Char('+') : QLatin1Char('*')) + planName;
+}
+
+} // namespace qrt95

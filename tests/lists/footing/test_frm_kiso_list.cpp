@@ -1,0 +1,358 @@
+// The isolated footing list window driven as a user would: footings on two floors, a sheet filled
+// by calculator and keyboard, a data copy, paging, the end of the step and its refusals.
+#include "lists/footing/frm_kiso_list.h"
+#include "lists/strip/frm_cft_list.h"
+
+#include "platform/ui/dialogs.h"
+#include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/list_files.h"
+#include "shared/model/state/run_state.h"
+#include "shared/ui/forms/form_state.h"
+#include "support/window_job_fixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const QString kJob = QStringLiteral("\\data\\d8e_001_基礎\\");
+
+qrt95::KisoRec footing(const QString& name, float x, float y)
+{
+    qrt95::KisoRec k;
+    k.DksName = name;
+    k.DksX = x;
+    k.DksY = y;
+    k.DksArea = 4;
+    k.DksPerim = 8000;
+    const float h = 1000;
+    k.DksEdge = {{x - h, y - h, 0, x + h, y - h}, {x + h, y - h, 0, x + h, y + h},
+                 {x + h, y + h, 0, x - h, y + h}, {x - h, y + h, 0, x - h, y - h}};
+    return k;
+}
+
+class KisoListWindowTest : public testsupport::UiTest {
+protected:
+    int stripShown = 0;
+    lists::FrmKisoList* w = nullptr;
+
+    void SetUp() override
+    {
+        winfix::setUpPlanJob(kJob, QStringLiteral("基礎"), 9);
+        qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
+        qrt95::registerStepWindow(11, [this] { ++stripShown; });
+        winfix::writeCrossingColumns(1);   // C1 .. C4 at x 10000 / 16000, y 10000 / 17000
+        ASSERT_TRUE(qrt95::KisoFile_Write(1, {footing("F1", 10000, 10000), footing("F1", 10000, 17000),
+                                              footing("F2", 16000, 10000), footing("F3", 16000, 17000),
+                                              footing("F9", 30000, 30000)}));
+        ASSERT_TRUE(qrt95::KisoFile_Write(2, {footing("F1", 10000, 10000), footing("F5", 20000, 5000)}));
+    }
+    void TearDown() override
+    {
+        winfix::tearDownWindows();
+        testsupport::UiTest::TearDown();
+    }
+
+    lists::FrmKisoList& open()
+    {
+        w = new lists::FrmKisoList;
+        w->Load();
+        w->Show();
+        return *w;
+    }
+    QPointF cardCentre(int r, int c) const { return w->page().card(r, c).center(); }
+    void clickCard(int r, int c)
+    {
+        const QPointF p = cardCentre(r, c);
+        w->Picture1_MouseDown(1, 0, p.x(), p.y());
+    }
+    void typeKeys(const QString& text)
+    {
+        for (QChar ch : text)
+            w->CalcCom_Click(winfix::calcKeyIndex(ch));
+        w->CalcCom_Click(16);
+    }
+    QString listFile() const { return testsupport::readCp932File(QStringLiteral("D:") + kJob + "DKSlist.d8e"); }
+    bool listFileExists() const
+    {
+        return QFile::exists(testsupport::localPath(QStringLiteral("D:") + kJob + "DKSlist.d8e"));
+    }
+    void fillSizes(int mark)
+    {
+        for (int n = lists::DKSkb; n <= lists::DKSgr; ++n)
+            w->Marks[size_t(mark - 1)].item(n) = "100";
+    }
+};
+
+} // namespace
+
+TEST_F(KisoListWindowTest, GathersTwoFloorsAndFillsASheetByCalculatorKeyboardAndCopy)
+{
+    open();
+    QStringList names;
+    for (const lists::DksMark& m : w->Marks)
+        names << m.MarkName();
+    // floor 1: F9 has no column; F1 stands over C1 (10000, 10000) and C2 (10000, 17000)
+    // equal sort keys (F1 over C1 and C2) stay as the exchanges leave them
+    EXPECT_EQ(names, (QStringList{"01+F9", "01+F1*C2", "01+F1*C1", "01+F2*C3", "01+F3*C4", "02+F1", "02+F5"}));
+    EXPECT_TRUE(w->WCLabel->Caption().contains("1階から5階"));
+    EXPECT_TRUE(w->ComNextPage->Visible());
+    EXPECT_FALSE(w->ComMaePage->Visible());
+
+    clickCard(1, 2);
+    ASSERT_TRUE(w->Picture2->Visible());
+    EXPECT_EQ(w->OpenMark, 2);
+    w->Cell_Click(0);   // 柱脚長
+    EXPECT_EQ(w->ItemName, "柱脚長");
+    EXPECT_TRUE(w->CalcPicture->Visible());
+    typeKeys("10000");   // refused: the cell stays open
+    EXPECT_EQ(w->ItemName, "柱脚長");
+    EXPECT_EQ(w->Marks[1].v(lists::DKSkb), "");
+    qrt95::formState().CalcText.clear();
+    typeKeys("500");
+    EXPECT_EQ(w->ItemName, "");
+    EXPECT_EQ(w->Marks[1].v(lists::DKSkb), "500");
+    EXPECT_TRUE(w->Cells[0]->Caption().contains("500"));
+
+    w->Cell_Click(2);   // ベース高 by the keyboard
+    w->CalcDspCombo->setText("450");
+    int key = 13;
+    w->CalcDspCombo_KeyPress(key);
+    EXPECT_EQ(w->Marks[1].v(lists::DKSbs), "450");
+
+    // data copy: mark 3 takes mark 2's values
+    w->ComListClose_Click();
+    clickCard(1, 3);
+    EXPECT_EQ(w->OpenMark, 3);
+    w->ComListCopy_Click();
+    EXPECT_TRUE(w->ListCopyPending());
+    clickCard(1, 2);
+    EXPECT_EQ(w->OpenMark, 3);
+    EXPECT_EQ(w->Marks[2].v(lists::DKSkb), "500");
+    EXPECT_EQ(w->Marks[2].v(lists::DKSbs), "450");
+    w->ComListClose_Click();
+
+    // page 2: one mark, its empty slots open nothing
+    w->ComNextPage_Click();
+    EXPECT_EQ(w->PageNo, 2);
+    clickCard(1, 3);
+    EXPECT_FALSE(w->Picture2->Visible());
+    clickCard(2, 1);
+    EXPECT_FALSE(w->Picture2->Visible());
+    clickCard(1, 1);
+    EXPECT_EQ(w->OpenMark, 7);
+}
+
+TEST_F(KisoListWindowTest, EndRefusedWhileBusyThenIncompleteAsksAndLowersTheProgress)
+{
+    open();
+    w->ListBusy_Begin();
+    w->MnuKisoListEnd->click();
+    w->mnuFileStop->click();
+    EXPECT_FALSE(listFileExists());
+    w->ListBusy_End();
+
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->MnuKisoListEnd->click();
+    EXPECT_EQ(testsupport::dialogs().last().title, "基礎リスト終了");
+    EXPECT_FALSE(listFileExists());
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->MnuKisoListEnd->click();
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 9);
+    EXPECT_TRUE(listFile().startsWith("7\r\n"));
+    EXPECT_TRUE(winfix::startShown());
+}
+
+TEST_F(KisoListWindowTest, CompleteFirstPassHandsOverToTheStripList)
+{
+    open();
+    for (int k = 1; k <= 7; ++k)
+        fillSizes(k);
+    w->MnuKisoListEnd->click();
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 10);
+    EXPECT_EQ(stripShown, 1);
+    EXPECT_TRUE(listFile().contains("\"01+F1*C1\",\"100\""));
+}
+
+TEST_F(KisoListWindowTest, UnwritableListKeepsTheOldFileAndTheStep)
+{
+    open();
+    for (int k = 1; k <= 7; ++k)
+        fillSizes(k);
+    // the list file's place is taken by a folder: it cannot be replaced
+    ASSERT_TRUE(QDir().mkpath(testsupport::localPath(QStringLiteral("D:") + kJob + "DKSlist.d8e")));
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->MnuKisoListEnd->click();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains("DKSlist.d8e"));
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 9);
+    EXPECT_EQ(stripShown, 0);
+    EXPECT_FALSE(winfix::startShown());
+}
+
+TEST_F(KisoListWindowTest, NoFootingsEndsTheListAtOnce)
+{
+    ASSERT_TRUE(qrt95::KisoFile_Write(1, {}));
+    ASSERT_TRUE(qrt95::KisoFile_Write(2, {}));
+    open();
+    EXPECT_EQ(listFile(), "0\r\n");
+    EXPECT_EQ(stripShown, 1);
+}
+
+namespace {
+
+qrt95::CfKisoRec strip(const QString& name, int16_t width, float y)
+{
+    qrt95::CfKisoRec s;
+    s.CftName = name;
+    s.CftWidth = width;
+    s.CftSplit1 = int16_t(width / 2);
+    s.CftSplit2 = int16_t(width - width / 2);
+    s.CftSrcCode = 150;
+    s.CftAxis = {10000, y, 0, 16000, y};
+    s.CftS1 = {10000, y - width / 2.0f, 0, 16000, y - width / 2.0f};
+    s.CftS2 = {10000, y + width / 2.0f, 0, 16000, y + width / 2.0f};
+    return s;
+}
+
+class FootingRoadTest : public KisoListWindowTest {
+protected:
+    int columnListShown = 0, programEnds = 0;
+    void SetUp() override
+    {
+        KisoListWindowTest::SetUp();
+        qrt95::clearStepWindows();
+        lists::FrmCFTlist::registerWindow();
+        qrt95::registerStepWindow(12, [this] { ++columnListShown; });
+        qrt95::setProgramEnd([this] { ++programEnds; });
+        ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {strip("f1", 600, 12000), strip("FG1", 900, 14000)}));
+        ASSERT_TRUE(qrt95::CfKisoFile_Write(2, {strip("f1", 600, 12000)}));
+    }
+    lists::FrmCFTlist* strips() { return dynamic_cast<lists::FrmCFTlist*>(vbui::Forms::find(lists::FrmCFTlist::kName)); }
+};
+
+} // namespace
+
+TEST_F(FootingRoadTest, FootingListThenStripListThenColumnList)
+{
+    open();
+    for (int k = 1; k <= 7; ++k)
+        fillSizes(k);
+    w->MnuKisoListEnd->click();
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 10);
+    lists::FrmCFTlist* s = strips();
+    ASSERT_NE(s, nullptr);
+    QStringList names;
+    for (const lists::CftMark& m : s->Marks)
+        names << m.CftName();
+    EXPECT_EQ(names, (QStringList{"01+f1", "01*FG1", "02+f1"}));
+    EXPECT_TRUE(s->WCLabel->Caption().contains("1階から5階"));
+    EXPECT_EQ(s->Marks[1].v(lists::CFTHb), "150");   // a beam strip's wall from its plan
+
+    // the keyboard's Enter goes on to the next empty cell
+    const QPointF p = s->page().card(1, 1).center();
+    s->Picture1_MouseDown(1, 0, p.x(), p.y());
+    ASSERT_EQ(s->OpenMark, 1);
+    s->Cell_Click(0);
+    s->CalcDspCombo->setText("200");
+    int key = 13;
+    s->CalcDspCombo_KeyPress(key);
+    EXPECT_EQ(s->Marks[0].v(lists::CFTHb), "200");
+    EXPECT_EQ(s->ItemName, "立上壁高さ");
+    s->ComListClose_Click();
+
+    for (lists::CftMark& m : s->Marks)
+        for (int n = lists::CFTHb; n <= lists::CFTgr; ++n)
+            m.item(n) = "200";
+    s->MnuCftListEnd->click();
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 11);
+    EXPECT_EQ(columnListShown, 1);
+    const auto back = qrt95::CftListFile_Read();
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[0].item(lists::CFTkb), "200");
+}
+
+TEST_F(FootingRoadTest, StripListSuspendsOnItsMarkAndResumesOnPageOne)
+{
+    qrt95::jobContext().SinkouStep = 10;
+    vbui::Forms::show(lists::FrmCFTlist::kName);
+    lists::FrmCFTlist* s = strips();
+    ASSERT_NE(s, nullptr);
+    const QPointF p = s->page().card(1, 3).center();
+    s->Picture1_MouseDown(1, 0, p.x(), p.y());
+    ASSERT_EQ(s->OpenMark, 3);
+    testsupport::dialogs().answer(vbui::vbOK);
+    s->mnuFileStop->click();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(testsupport::readCp932File(QStringLiteral("D:") + kJob + "StrStop.d8e"), "\"11*00+003\",10,0\r\n");
+    EXPECT_EQ(qrt95::CftListFile_Read().size(), 3u);
+
+    winfix::tearDownWindows();
+    vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
+    lists::FrmCFTlist::registerWindow();
+    qrt95::jobContext().ResumeCode = "11*00+003";
+    vbui::Forms::show(lists::FrmCFTlist::kName);
+    s = strips();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->PageNo, 1);
+    EXPECT_TRUE(qrt95::jobContext().ResumeCode.isEmpty());
+    EXPECT_FALSE(QFile::exists(testsupport::localPath(QStringLiteral("D:") + kJob + "StrStop.d8e")));
+}
+
+// Screens of both lists (index page, a sheet with a cell open) and their page prints as PDF, to
+// be looked at: FRAMEQS_SHOTS names the folder.
+TEST_F(FootingRoadTest, DISABLED_ScreensAndPrintsOfTheFootingLists)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    ASSERT_FALSE(out.isEmpty());
+    auto shot = [&](QWidget* form, const QString& name) {
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        form->grab().save(out + QLatin1Char('/') + name + QStringLiteral(".png"));
+    };
+    qputenv("FRAMEQS_PRINT_PDF", out.toLocal8Bit());
+    open();
+    shot(w, "kiso-index");
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->ComPrint_Click();
+    clickCard(1, 2);
+    w->Cell_Click(0);
+    shot(w, "kiso-sheet");
+    w->ComListClose_Click();
+    for (int k = 1; k <= 7; ++k)
+        fillSizes(k);
+    w->MnuKisoListEnd->click();
+    lists::FrmCFTlist* s = strips();
+    ASSERT_NE(s, nullptr);
+    shot(s, "cft-index");
+    testsupport::dialogs().answer(vbui::vbOK);
+    s->ComPrint_Click();
+    const QPointF p = s->page().card(1, 1).center();
+    s->Picture1_MouseDown(1, 0, p.x(), p.y());
+    s->Cell_Click(0);
+    shot(s, "cft-sheet");
+}
+
+TEST_F(KisoListWindowTest, ReEditChainsFromTheColumnAndFoundationPlans)
+{
+    struct Case {
+        int entryWork, progress;
+        int strip, start;
+    } cases[] = {{3, 11, 1, 0}, {3, 10, 0, 1}, {8, 12, 1, 0}, {8, 9, 0, 1}, {10, 20, 0, 1}};
+    for (const Case& c : cases) {
+        stripShown = 0;
+        qrt95::jobContext().EntryWork = int16_t(c.entryWork);
+        qrt95::jobContext().SinkouStep = int16_t(c.progress);
+        open();
+        for (int k = 1; k <= 7; ++k)
+            fillSizes(k);
+        w->MnuKisoListEnd->click();
+        EXPECT_EQ(stripShown, c.strip) << c.entryWork << " " << c.progress;
+        EXPECT_EQ(winfix::startShown() ? 1 : 0, c.start) << c.entryWork << " " << c.progress;
+        EXPECT_EQ(qrt95::jobContext().SinkouStep, c.progress);   // re-edits leave the progress
+        winfix::tearDownWindows();
+        vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
+        qrt95::registerStepWindow(11, [this] { ++stripShown; });
+    }
+}

@@ -1,0 +1,142 @@
+#include "lists/strip/cft_list_model.h"
+
+#include "../../shared/model/test_job_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace lists;
+
+namespace {
+
+qrt95::CfKisoRec strip(const QString& name, int16_t width, int16_t wall = 150)
+{
+    qrt95::CfKisoRec s;
+    s.CftName = name;
+    s.CftWidth = width;
+    s.CftSplit1 = int16_t(width / 2);
+    s.CftSplit2 = int16_t(width - width / 2);
+    s.CftSrcCode = wall;
+    return s;
+}
+
+qrt95::CftListRec stored(const QString& name, const QString& kb)
+{
+    qrt95::CftListRec r;
+    r.item(1) = name;
+    r.item(CFTkb) = kb;
+    return r;
+}
+
+QStringList names(const std::vector<CftMark>& marks)
+{
+    QStringList out;
+    for (const CftMark& m : marks)
+        out << m.CftName();
+    return out;
+}
+
+CftMark complete(const char* name)
+{
+    CftMark m;
+    m.CftName() = QString::fromUtf8(name);
+    for (int n = CFTHb; n <= CFTHaktyoKei; ++n)
+        m.item(n) = "10";
+    return m;
+}
+
+} // namespace
+
+TEST(CftListModel, SortMergePlacesAndStoredValues)
+{
+    EXPECT_LT(CftSort_Key("01+f2"), CftSort_Key("01+f10"));
+    EXPECT_LT(CftSort_Key("01+f10"), CftSort_Key("01*FG1"));
+    EXPECT_LT(CftSort_Key("01*FG1"), CftSort_Key("02+f1"));
+    EXPECT_EQ(CftSort_Key("01*"), CftSort_Key("01*FG0"));
+
+    CftFloorPlan f1{1, {strip("FG1", 900, 400), strip("f10", 600), strip("f1", 500), strip("f2", 600),
+                        strip("f1", 700), strip("f1", 800), strip("F1", 600)}};
+    CftFloorPlan f2{2, {strip("f1", 600)}};
+    CftFloorPlan f6{6, {strip("f1", 5000)}};
+    const CftGatherResult r =
+        CftMarks_Gather({f1, f2, f6}, {stored("01+f3", "1"), stored("01+f1", "300"), stored("01+f1", "400")});
+    EXPECT_EQ(names(r.marks), (QStringList{"01+f1", "01+f2", "01+f10", "01*F1", "01*FG1", "02+f1"}));
+    EXPECT_EQ(r.marks[0].CftPlaces, 3);
+    EXPECT_EQ(r.marks[0].CftBaseWidth, 500);   // the first in sort order
+    EXPECT_EQ(r.marks[0].v(CFTkb), "300");
+    EXPECT_FLOAT_EQ(r.CftUnit, (900 * 2 + 1000) / 40.0f);
+    // a beam strip takes its wall thickness from the plan and has no wall bars
+    EXPECT_EQ(r.marks[4].v(CFTHb), "400");
+    EXPECT_EQ(r.marks[4].v(CFTtopHon), "0");
+    EXPECT_EQ(r.marks[0].v(CFTtopHon), "");
+
+    EXPECT_FALSE(CftMarks_Gather({f6}, {}).unitSet);
+}
+
+TEST(CftListModel, CapacitiesNameWhatIsLeftOut)
+{
+    CftFloorPlan f1{1, {}};
+    for (int i = 1; i <= 130; ++i)
+        f1.strips.push_back(strip(QStringLiteral("f%1").arg(i), 600));
+    CftGatherResult r = CftMarks_Gather({f1}, {});
+    EXPECT_EQ(r.marks.size(), 128u);
+    EXPECT_EQ(r.leftOut, (QStringList{"01+f129", "01+f130"}));
+
+    f1.strips.assign(513, strip("f1", 600));
+    r = CftMarks_Gather({f1}, {});
+    EXPECT_EQ(r.marks.at(0).CftPlaces, 512);
+    EXPECT_EQ(r.leftOut, QStringList{"01+f1"});
+}
+
+TEST(CftListModel, Completeness)
+{
+    struct Case {
+        const char* sw;
+        const char* name;
+        CftItem item;
+        const char* value;
+        bool complete;
+        std::array<int16_t, 4> flags;
+    } cases[] = {
+        {"1", "01+f1", CFTkb, "10", true, {1, 1, 1, 1}},
+        {"1", "01+f1", CFTbs, "", false, {1, 1, 1, 0}},
+        {"1", "01+f1", CFTnr, "", true, {1, 1, 1, 1}},     // not required
+        {"1", "01+f1", CFTtyoHon, "", false, {1, 0, 1, 1}},
+        {"1", "01+f1", CFTtopKei, "0", false, {1, 1, 0, 1}},
+        {"1", "01*FG1", CFTtopKei, "0", true, {1, 1, 1, 1}},   // a beam strip has no wall bars
+        {"1", "01+f1", CFTHb, "0", false, {1, 1, 1, 0}},
+        {"1", "01+f1", CFTHakEdgHon, "0", false, {1, 1, 0, 1}},
+        {"0", "01+f1", CFTnr, "", false, {1, 1, 1, 0}},
+        {"0", "01+f1", CFTtankei, "", true, {1, 1, 1, 1}},
+        {"x", "01+f1", CFTbs, "", true, {1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        CftMark m = complete(c.name);
+        m.v(c.item) = QString::fromUtf8(c.value);
+        EXPECT_EQ(CftMark_IsComplete(m, QString::fromUtf8(c.sw)), c.complete) << c.sw << c.name << int(c.item);
+        EXPECT_EQ(m.CftFlags, c.flags) << c.sw << c.name << int(c.item);
+    }
+    CftMark m = complete("01+f1");
+    m.v(CFTHakKei) = "0";
+    m.v(CFTHakKan) = "";
+    m.v(CFTtyoHon) = "0";
+    m.v(CFTtyoKei) = "0";
+    EXPECT_TRUE(CftMark_IsComplete(m, "1"));
+    CftMark_PlanValues(m);
+    EXPECT_EQ(m.v(CFTHakKan), "0");
+}
+
+class CftListFileTest : public qrt95::testing::JobFolderTest {};
+
+TEST_F(CftListFileTest, WritesWhatReadsBack)
+{
+    std::vector<CftMark> marks{complete("01+f1"), complete("01*FG1")};
+    marks[1].v(CFTtankei) = "10+13";
+    ASSERT_TRUE(CftList_Write(marks).ok());
+    const auto back = qrt95::CftListFile_Read();
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[1], static_cast<const qrt95::CftListRec&>(marks[1]));
+    const QByteArray before = readAll(jobDir() + "/CFTlist.d8e");
+    marks[0].v(CFTkb) = "a\nb";
+    EXPECT_EQ(CftList_Write(marks).status, CftWriteStatus::Unreadable);
+    EXPECT_EQ(readAll(jobDir() + "/CFTlist.d8e"), before);
+}
