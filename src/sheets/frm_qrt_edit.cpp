@@ -901,14 +901,18 @@ void frmQRTedit::ComPaste_MouseDown()
     if (PasteBuffer.values.isEmpty())
         return;
     vbui::FlexGrid* g = pageGrid();
+    DragPicture->setFontName(gridKosin->FontName());
+    DragPicture->setFontSize(gridKosin->FontSize());
+    // a row of the picture: 0.9 of a history row, but never lower than its text
+    auto rowStep = [&](int r) {
+        return std::max(std::round(gridKosin->RowHeight(r) * 0.9), std::abs(DragPicture->TextHeight(QStringLiteral("計"))));
+    };
     double w = 0, h = 0;
     for (int c = PasteBuffer.col1; c <= PasteBuffer.col2; ++c)
         w += g->ColWidth(c);
     for (int r = r1; r <= r2; ++r)
-        h += std::round(gridKosin->RowHeight(r) * 0.9);
+        h += rowStep(r);
     DragPicture->Move(DragPicture->Left(), DragPicture->Top(), w, h);
-    DragPicture->setFontName(gridKosin->FontName());
-    DragPicture->setFontSize(gridKosin->FontSize());
     DragPicture->Cls();
     const bool conc = session.page == EditPage::Conc;
     double x = 0;
@@ -922,7 +926,7 @@ void frmQRTedit::ComPaste_MouseDown()
                 DragPicture->setCurrentY(y);
                 DragPicture->Print(t);
             }
-            y += gridKosin->RowHeight(r) * 0.9;
+            y += rowStep(r);
         }
         x += g->ColWidth(c);
     }
