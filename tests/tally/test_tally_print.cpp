@@ -101,6 +101,7 @@ protected:
         jobSettings().KaiSu = 2;
         clearStepWindows();
         frmSyukeiHyo::registerWindow();
+        pdfDir.setAutoRemove(!qEnvironmentVariableIsSet("FRAMEQS_KEEP_PDF"));   // to look at them
         qputenv("FRAMEQS_PRINT_PDF", pdfDir.path().toLocal8Bit());
         vbui::setPrinter(nullptr);
     }
@@ -230,6 +231,81 @@ TEST_F(TallyPrintWindow, QuantityTallyInItsColumnsWithWideFiguresWhole)
         find(QStringLiteral("%1層").arg(fl, 2, 10, QLatin1Char('0')));
     find("部位計(m3)");
     find("1234571.39");   // the grand total, whole
+}
+
+} // namespace
+
+namespace {
+
+// The normal rebar tally on the printer: headings and figure fields at their units (95/100 of
+// "8"), the note ending at 208 units above the title box; a figure longer than its field widens
+// its column and moves the diameters right of it.
+TEST_F(TallyPrintWindow, NormalRebarTallyInItsColumns)
+{
+    SheetRow c;
+    c.F1 = "C1";
+    SheetRow d10;
+    d10.F12 = "HOOP";
+    d10.F13 = 10;
+    d10.F20 = vb::CCur(123.4567);
+    SheetRow d22;
+    d22.F12 = "主筋";
+    d22.F13 = 22;
+    d22.F20 = vb::CCur(12345678.9);
+    d22.F21 = vb::CCur(2.5);
+    writeSheet(COLM, 1, {c, d10, d22});
+    ASSERT_TRUE(openStepWindow(WorkStep::Tally));
+    auto* f = dynamic_cast<frmSyukeiHyo*>(vbui::Forms::find(frmSyukeiHyo::kName));
+    ASSERT_NE(f, nullptr);
+    vbui::RecordingSurface page{QSize(7016, 4961), 600};
+    vbui::setPrinter(&page);
+    testsupport::dialogs().answer(vbui::vbOK);
+    f->ComPagePrin_Click(tally::TabNormal);
+    vbui::setPrinter(nullptr);
+
+    auto find = [&](const QString& s) {
+        for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Text))
+            if (p.text == s)
+                return p;
+        QString all;
+        for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Text))
+            all += p.text + "|";
+        ADD_FAILURE() << s.toStdString() << " in " << all.toStdString();
+        vbui::Primitive none{};
+        none.v = {0, 0};
+        return none;
+    };
+    const vbui::Primitive head = find("層");
+    page.setFontName(head.fontName);
+    page.setFontSize(head.fontSize);
+    const double cu = page.TextWidth("8") * 0.95;
+    page.setFontSize(head.fontSize - 1);
+    const double w8 = page.TextWidth("8");
+    EXPECT_NEAR(head.v[0], 2 * cu, 1);
+    EXPECT_NEAR(find("部位").v[0], 7 * cu, 1);
+    EXPECT_NEAR(find("D10").v[0], 16 * cu, 1);
+    EXPECT_NEAR(find("D16").v[0], 36 * cu, 1);
+    EXPECT_NEAR(find("D19").v[0], 54 * cu, 1);
+    const vbui::Primitive sub = find("継(ｹ所");
+    EXPECT_LT(sub.fontSize, head.fontSize - 1.5);
+    // D10: 123.46 m in its field of ten characters from 12.5 units.
+    const vbui::Primitive len = find("123.46");
+    EXPECT_NEAR(len.v[0] + w8 * 6, 12.5 * cu + 10 * w8, 1);
+    EXPECT_NEAR(len.fontSize, head.fontSize - 1, 0.01);
+    // D22: eleven characters in a field of ten; its column and those right of it widen.
+    const vbui::Primitive wide = find("12345681.10");   // the lap taken into the length
+    EXPECT_GT(wide.v[0], 68 * cu);
+    const double shift = find("D25").v[0] - 94 * cu;
+    EXPECT_GT(shift, 0);
+    EXPECT_NEAR(find("D22").v[0], 74 * cu, 1);
+    EXPECT_NEAR(wide.v[0] + page.TextWidth(wide.text), 68.5 * cu + 10 * w8 + shift, 1);
+    // The note above the title box, ending at 208 units (the table's right, widened).
+    const vbui::Primitive note = find(QStringLiteral("普通鉄筋だけです。スパイラル筋・ウルボン筋は、別集計です。"
+                                                     "全数量は部位別鉄筋集計表・鉄筋径別全重集計表を参照して下さい"));
+    EXPECT_LT(note.v[1], 0);
+    page.setFontSize(head.fontSize);
+    EXPECT_NEAR(note.v[0] + page.TextWidth(note.text), 208 * cu, 1);
+    find("設計数量(Kg)");
 }
 
 } // namespace
