@@ -197,11 +197,22 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         const double cT = p.TextWidth(QStringLiteral("8"));
         const double tband = 1.2 * std::fabs(p.TextHeight(QStringLiteral("国")));
         page.pen(page.wide);
-        p.Line(0, 0, cT * (nT + (L.rebarFrame ? 1 : 2)), tband, 0, vbui::LineBox::B);
+        p.Line(0, 0, cT * (nT + (L.rebarFrame || L.jobAbove ? 1 : 2)), tband, 0, vbui::LineBox::B);
         Printer_PrintAt(p, c, tband / 10, title);
-        if (L.rebarFrame) {
+        if (!t.title2.isEmpty()) {
+            // The second table's title in its own box over that table.
+            const double x2 = (L.title2X + e[size_t(L.title2Col)] - L.edges[size_t(L.title2Col)]) * c;
+            p.Line(x2, 0, x2 + cT * (StrByteWidth(t.title2) + 1), tband, 0, vbui::LineBox::B);
+            Printer_PrintAt(p, x2, tband / 10, t.title2);
+        }
+        if (L.jobAbove) {
+            page.font(fs);
+            Printer_PrintAt(p, 0, -1.5 * std::fabs(p.TextHeight(QStringLiteral("8"))), QStringLiteral("工事名：") + jobContext().KojiMei);
+        } else if (L.rebarFrame) {
             Printer_PrintAt(p, cT * (nT + 5), tband / 10, QStringLiteral("工事名：") + jobContext().KojiMei);
             page.font(fs);
+        } else if (L.noteBoxRows > 0) {
+            page.font(fs);   // the heading box carries the job name
         } else {
             page.font(fs);
             Printer_PrintAt(p, cT * (nT + 5), tband - std::fabs(p.TextHeight(QStringLiteral("8"))),
@@ -209,7 +220,22 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         }
 
         double y = tband;
-        if (!t.note.isEmpty() && L.noteRight > 0) {
+        if (!t.note.isEmpty() && L.noteBoxRows > 0) {
+            page.pen(page.wide);
+            p.Line(0, y, E, y + L.noteBoxRows * h, 0, vbui::LineBox::B);
+            page.font(fs + L.noteStep);
+            const QStringList lines = t.note.split(QLatin1Char('\n'));
+            for (int li = 0; li < lines.size(); ++li) {
+                const QStringList items = lines[li].split(QLatin1Char('\t'));
+                const double ly = y + (li < int(L.noteLineY.size()) ? L.noteLineY[size_t(li)] : li) * h;
+                for (int ii = 0; ii < items.size(); ++ii) {
+                    const bool given = li < int(L.noteItemX.size()) && ii < int(L.noteItemX[size_t(li)].size());
+                    Printer_PrintAt(p, (given ? L.noteItemX[size_t(li)][size_t(ii)] : 1.0) * c, ly, items[ii]);
+                }
+            }
+            page.font(fs);
+            y += L.noteBoxRows * h;
+        } else if (!t.note.isEmpty() && L.noteRight > 0) {
             Printer_PrintAt(p, L.noteRight * c - p.TextWidth(t.note), L.noteAbove ? -tband : tband / 5, t.note);
         } else if (!t.note.isEmpty()) {
             Printer_PrintAt(p, c, y + h / 5, t.note);
@@ -234,11 +260,15 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         }
         y += h;
         const double bodyTop = y;
-        const double bottom = bodyTop + n * h;
+        // Totals rows apart: in their own box a gap under the body.
+        const double gap = totalsHere ? L.totalsGap * h : 0;
+        const int nBody = gap > 0 ? n - L.totalRows : n;
+        const double bodyBottom = bodyTop + nBody * h;
+        const double bottom = bodyTop + n * h + gap;
         page.pen(page.medium);
-        p.Line(0, bodyTop, E, bottom, 0, vbui::LineBox::B);
+        p.Line(0, bodyTop, E, bodyBottom, 0, vbui::LineBox::B);
         page.pen(1);
-        for (int i = 1; i < n && L.rowRules; ++i)
+        for (int i = 1; i < nBody && L.rowRules; ++i)
             p.Line(0, bodyTop + i * h, E, bodyTop + i * h, 0);
         const double totalsTop = totalsHere ? bottom - L.totalRows * h : bottom;
         for (int col = 1; col < cols; ++col) {
@@ -249,7 +279,13 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
                                          [given](double x) { return std::fabs(given - x) < 1e-6; });
             page.pen(split || low ? 1 : page.medium);
             const double lowTop = L.lowRuleTop >= 0 ? tableTop + L.lowRuleTop * h : bodyTop;
-            p.Line(x, low ? lowTop : tableTop, x, split ? totalsTop : bottom, 0);
+            if (gap > 0) {
+                p.Line(x, low ? lowTop : tableTop, x, bodyBottom, 0);
+                if (!split)
+                    p.Line(x, totalsTop, x, bottom, 0);
+            } else {
+                p.Line(x, low ? lowTop : tableTop, x, split ? totalsTop : bottom, 0);
+            }
         }
         // A diameter's sub-columns share its heading above the rule across them.
         page.pen(1);
@@ -275,7 +311,7 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         // Texts: labels from the left of their column, figures right-aligned in theirs.
         for (int i = first; i < last; ++i) {
             const QStringList& r = t.rows[size_t(i)];
-            const double top = bodyTop + (i - first) * h;
+            const double top = bodyTop + (i - first) * h + (i - first >= nBody ? gap : 0);
             for (int col = 0; col < cols && col < r.size(); ++col) {
                 const QString& s = r[col];
                 if (s.isEmpty())

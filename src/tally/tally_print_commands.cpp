@@ -7,6 +7,7 @@
 #include "platform/ui/printer.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/formula/sheet_text.h"
 #include "shared/model/tally/tally_view.h"
 #include "platform/core/vb_runtime.h"
 
@@ -204,8 +205,11 @@ void frmSyukeiHyo::Tally_RebarDiaPrint()
     TallyPrintTable t = Tally_GridTable(*TeknKbetuSoBetuGrid, QStringLiteral("鉄筋 層別径別 集計表"), 1);
     t.note = QStringLiteral("層別、径別に鉄筋全数量(Kg)・継手ヵ所・機械定着数を集計しています｡ ");
     t.remark = plain(TeknKbetuSobetuInpText);
-    // Rows of p = short side x 85 / 100 / 50, 1.2 p high, 95/100 of "8" a unit, 185 units from 10 c.
+    // Rows of p = short side x 85 / 100 / 50, 1.2 p high, 95/100 of "8" a unit, 185 units from 10 c;
+    // the note in the title band, ending at 198 units.
     TallyPrintLayout& L = t.layout;
+    L.rebarFrame = true;
+    L.noteRight = 198;
     L.rowsPerShort = 50;
     L.rowPitch = 1.2;
     L.unitFactor = 0.95;
@@ -220,7 +224,8 @@ void frmSyukeiHyo::Tally_SubBasePrint()
 {
     ComPrintStop->vbui::Control::setVisible(true);
     TallyPrintTable t;
-    t.title = QStringLiteral("基礎下地業 集計表   土間下地業 集計表");
+    t.title = QStringLiteral("基礎下地業 集計表");
+    t.title2 = QStringLiteral("土間下地業 集計表");
     t.labelCols = 2;
     // Item names once over their columns; the units in the first row; an empty column of one
     // unit between the foundation table and the ground-slab table.
@@ -278,6 +283,11 @@ void frmSyukeiHyo::Tally_SubBasePrint()
     L.labelY = 0.2;
     L.figureY = 0.2;
     L.totalRows = 1;
+    // The totals in a box of their own half a row under the tables; the job line above the titles.
+    L.totalsGap = 0.5;
+    L.jobAbove = true;
+    L.title2X = 96;
+    L.title2Col = 12;
     Tally_PrintTable(vbui::Printer(), t);
 }
 
@@ -292,11 +302,22 @@ void frmSyukeiHyo::Tally_StructureComparePrint()
     for (QStringList& r : t.rows)
         for (QString& s : r)
             s = s.trimmed();
-    t.note = QStringLiteral("工事名称 「") + jobContext().KojiMei + QStringLiteral("」   ") + QStringLiteral(" 地下 ") + jobSettings().TikaSu
-        + QStringLiteral(" 階 地上 ") + jobSettings().TijoSu + QStringLiteral(" 階  塔屋 ") + jobSettings().ToyaSu
-        + QStringLiteral(" 階")
-        + QStringLiteral("   床面積 ") + FlrMNSKtext->Text().trimmed() + QStringLiteral(" m2   建築面積 ")
-        + KNTKmskText->Text().trimmed() + QStringLiteral(" m2   ") + SekoFlrLabel->Caption();
+    // A heading box of five rows: the job name and the generated floor area, then the floors,
+    // the floor area and the building area; areas in fields of ten that never cut a figure.
+    auto area = [](const QString& text) {
+        const QString v = vb::Format(Tally_AreaValue(text), QStringLiteral("###,###.#0"));
+        return QString(std::max(0, 10 - int(v.size())), QLatin1Char(' ')) + v;
+    };
+    const QString seko = vb::Format(T.SekoFlrMenseki, QStringLiteral("###,###.#0"));
+    const QString floors = QStringLiteral(" 地下 ") + jobSettings().TikaSu + QStringLiteral(" 階") + QStringLiteral(" 地上 ")
+        + jobSettings().TijoSu + QStringLiteral(" 階 ") + QStringLiteral(" 塔屋 ") + jobSettings().ToyaSu + QStringLiteral(" 階");
+    t.note = QStringLiteral(" 工事名称 「") + jobContext().KojiMei + QStringLiteral("」\t発生施工床面積 ")
+        + QString(std::max(0, 10 - int(seko.size())), QLatin1Char(' ')) + seko + QStringLiteral(" m2\n") + floors
+        + QStringLiteral("\t床面積") + area(FlrMNSKtext->Text()) + QStringLiteral(" m2\t建築面積 ") + area(KNTKmskText->Text())
+        + QStringLiteral(" m2");
+    const double a = StrByteWidth(QStringLiteral(" 工事名称  １２３４５６７８９０１２３４５６７８９０ "));
+    const double b = StrByteWidth(QStringLiteral(" 発生施工床面積  123,456.00 m2 "));
+    const double x0 = (100 - (a + b)) / 3;
     t.remark = NobeMensekiLabel->Caption() + QLatin1Char('\n') + plain(KozoBikoText);
     // Columns in the unit W (the width of "8" at the body size + 3) from the left rule: labels
     // to 14 W, then 12, 10, 12, 11, 11, 10, 10 and 10 W; rows as high as "国" at that size;
@@ -314,6 +335,10 @@ void frmSyukeiHyo::Tally_StructureComparePrint()
     L.labelY = 0.2;
     L.figureY = 0.2;
     L.totalRows = 1;
+    L.noteBoxRows = 5;
+    L.noteStep = 3;
+    L.noteLineY = {1, 3};
+    L.noteItemX = {{x0, a + 10}, {x0, x0 + StrByteWidth(floors) + 3, a + 16}};
     Tally_PrintTable(vbui::Printer(), t);
 }
 

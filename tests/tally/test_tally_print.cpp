@@ -309,3 +309,93 @@ TEST_F(TallyPrintWindow, NormalRebarTallyInItsColumns)
 }
 
 } // namespace
+
+namespace {
+
+const vbui::Primitive* textAt(const vbui::RecordingSurface& page, const QString& s)
+{
+    for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Text))
+        if (p.text == s)
+            return &p;
+    ADD_FAILURE() << s.toStdString();
+    return nullptr;
+}
+
+// The sub-base tallies under two title boxes, the second over the ground-slab table at 96 units,
+// the job line above them, the totals in their own row half a row under the tables; the
+// structure comparison's heading box of five rows over the table, its items at their units.
+TEST_F(TallyPrintWindow, SubBaseAndStructureComparisonHeadings)
+{
+    SheetRow c;
+    c.F1 = "C1";
+    c.F5 = vb::CCur(2.5);
+    writeSheet(COLM, 1, {c});
+    ASSERT_TRUE(openStepWindow(WorkStep::Tally));
+    auto* f = dynamic_cast<frmSyukeiHyo*>(vbui::Forms::find(frmSyukeiHyo::kName));
+    ASSERT_NE(f, nullptr);
+    vbui::RecordingSurface page{QSize(7016, 4961), 600};
+    vbui::setPrinter(&page);
+    testsupport::dialogs().answer(vbui::vbOK);
+    f->ComPagePrin_Click(tally::TabSubBase);
+
+    const vbui::Primitive* t1 = textAt(page, "基礎下地業 集計表");
+    const vbui::Primitive* t2 = textAt(page, "土間下地業 集計表");
+    const vbui::Primitive* job = textAt(page, "工事名：印刷");
+    const vbui::Primitive* kei = textAt(page, "計");
+    const vbui::Primitive* row = textAt(page, "基礎");
+    ASSERT_TRUE(t1 && t2 && job && kei && row);
+    page.setFontName(t1->fontName);
+    page.setFontSize(t1->fontSize - 3);
+    const double cu = page.TextWidth("8");
+    EXPECT_NEAR(t2->v[0], 96 * cu, 1);
+    EXPECT_NEAR(t1->v[1], t2->v[1], 1e-6);
+    EXPECT_LT(job->v[1], t1->v[1]);
+    // Two boxes of 18 title units each at the titles' height.
+    page.setFontSize(t1->fontSize);
+    const double cT = page.TextWidth("8");
+    int titleBoxes = 0;
+    for (const vbui::Primitive& b : page.ofKind(vbui::Primitive::Box))
+        if (std::fabs(b.v[1]) < 1e-6 && std::fabs((b.v[2] - b.v[0]) - 18 * cT) < 1)
+            ++titleBoxes;
+    EXPECT_EQ(titleBoxes, 2);
+    // The totals row apart: more than a row under the last body row.
+    const double pitch = textAt(page, "土間")->v[1] - row->v[1];
+    EXPECT_GT(kei->v[1] - row->v[1], 1.4 * std::fabs(pitch));
+
+    page.clear();
+    testsupport::dialogs().answer(vbui::vbOK);
+    f->ComPagePrin_Click(tally::TabKozo);
+    vbui::setPrinter(nullptr);
+    const vbui::Primitive* name = textAt(page, " 工事名称 「印刷」");
+    const vbui::Primitive* head = textAt(page, "部位＼種類");
+    const vbui::Primitive* title = textAt(page, " 部位別 構造比較表");
+    ASSERT_TRUE(name && head && title);
+    page.setFontName(title->fontName);
+    page.setFontSize(title->fontSize);
+    const double w = page.TextWidth("8");
+    const double hh = std::fabs(page.TextHeight("国"));
+    const double x0 = (100 - (52 + 31)) / 3.0 * w;
+    EXPECT_NEAR(name->v[0], x0, 1);
+    EXPECT_NEAR(name->v[1], 2.2 * hh, 1);
+    bool seko = false, floors = false, kntk = false;
+    for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Text)) {
+        if (p.text.startsWith("発生施工床面積")) {
+            seko = true;
+            EXPECT_NEAR(p.v[0], 62 * w, 1);
+        }
+        if (p.text.startsWith(" 地下 ")) {
+            floors = true;
+            EXPECT_NEAR(p.v[1], 4.2 * hh, 1);
+        }
+        if (p.text.startsWith("建築面積")) {
+            kntk = true;
+            EXPECT_NEAR(p.v[0], 68 * w, 1);
+        }
+    }
+    EXPECT_TRUE(seko && floors && kntk);
+    // The table's header row under the five-row heading box.
+    EXPECT_GT(head->v[1], 6.2 * hh);
+    EXPECT_LT(head->v[1], 7.2 * hh);
+}
+
+} // namespace
