@@ -235,6 +235,8 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
             }
             page.font(fs);
             y += L.noteBoxRows * h;
+        } else if (!t.note.isEmpty() && L.noteOnBanner) {
+            // printed with the banner
         } else if (!t.note.isEmpty() && L.noteRight > 0) {
             Printer_PrintAt(p, L.noteRight * c - p.TextWidth(t.note), L.noteAbove ? -tband : tband / 5, t.note);
         } else if (!t.note.isEmpty()) {
@@ -365,6 +367,8 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         page.FS = fs;
         page.banner(c, y + h / 2);
         page.font(fs);
+        if (!t.note.isEmpty() && L.noteOnBanner)
+            Printer_PrintAt(p, std::max(L.noteRight * c, E) - p.TextWidth(t.note), y + h / 2, t.note);
     }
     p.EndDoc();
     return pages;

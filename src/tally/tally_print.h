@@ -48,6 +48,7 @@ struct TallyPrintLayout {
     bool rebarFrame = false;
     double noteRight = 0;
     bool noteAbove = false;
+    bool noteOnBanner = false;       // the note on the banner's line, ending at noteRight
     double bodyStep = 0;             // texts right of the first column at the body size + bodyStep
     std::vector<double> fieldLeft;   // per column: a figure field starting here (c) ...
     std::vector<int> fieldChars;     // ... of this many characters of the body font, figures right-aligned in it

@@ -196,6 +196,8 @@ void frmSyukeiHyo::Tally_RebarByElementPrint()
     L.bandWidth = 195;
     L.bandLeft = 17;
     L.bandRows = 57;
+    L.noteRight = 228;
+    L.noteOnBanner = true;
     L.pageRows = 56;
     Tally_PrintTable(vbui::Printer(), t);
 }

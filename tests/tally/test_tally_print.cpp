@@ -399,3 +399,44 @@ TEST_F(TallyPrintWindow, SubBaseAndStructureComparisonHeadings)
 }
 
 } // namespace
+
+namespace {
+
+// The by-element note on the banner's line, ending at the table's right; the floor-by-diameter
+// note inside the title band.
+TEST_F(TallyPrintWindow, RebarNotesInTheirPlaces)
+{
+    writeSheet(COLM, 1, {SheetRow{}});
+    ASSERT_TRUE(openStepWindow(WorkStep::Tally));
+    auto* f = dynamic_cast<frmSyukeiHyo*>(vbui::Forms::find(frmSyukeiHyo::kName));
+    ASSERT_NE(f, nullptr);
+    vbui::RecordingSurface page{QSize(7016, 4961), 600};
+    vbui::setPrinter(&page);
+    testsupport::dialogs().answer(vbui::vbOK);
+    f->ComPagePrin_Click(tally::TabByElement);
+    const vbui::Primitive* note =
+        textAt(page, "普通鉄筋・スパイラル筋・ウルボン筋全てを含みます。機械式定着板は普通鉄筋集計表を参照して下さい。");
+    const vbui::Primitive* banner = nullptr;
+    for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Text))
+        if (p.text.startsWith("zize"))
+            banner = &p;
+    ASSERT_TRUE(note && banner);
+    EXPECT_NEAR(note->v[1], banner->v[1], 1e-6);
+    EXPECT_GT(note->v[0], banner->v[0]);
+
+    page.clear();
+    testsupport::dialogs().answer(vbui::vbOK);
+    f->ComPagePrin_Click(tally::TabFloorDia);
+    vbui::setPrinter(nullptr);
+    const vbui::Primitive* dia = textAt(page, "層別、径別に鉄筋全数量(Kg)・継手ヵ所・機械定着数を集計しています｡ ");
+    const vbui::Primitive* title = textAt(page, "鉄筋 層別径別 集計表");
+    ASSERT_TRUE(dia && title);
+    page.setFontName(title->fontName);
+    page.setFontSize(title->fontSize);
+    const double band = 1.2 * std::fabs(page.TextHeight("国"));
+    EXPECT_NEAR(dia->v[1], band / 5, 1);
+    page.setFontSize(dia->fontSize);
+    EXPECT_NEAR(dia->v[0] + page.TextWidth(dia->text), 198 * page.TextWidth("8") * 0.95, 1);
+}
+
+} // namespace
