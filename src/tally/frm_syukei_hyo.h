@@ -119,6 +119,7 @@ public:
     void Tally_KindGrid_Fill(KindTab& tab, const qrt95::SyukeiCel& m, const std::array<qrt95::Cur, 14>& buiKei,
                              const std::array<qrt95::Cur, 29>& kaiKei, qrt95::Cur souKei, const QString& unit);
     void Tally_RebarClassGrid(RebarTab& tab, int cls);
+    void Tally_RebarClassWidths(RebarTab& tab, bool normal, size_t dataCols);
     void Tally_RateGrid();
     void Tally_RateGrid_Refresh();
     void Tally_SubBaseGrid_Fill();

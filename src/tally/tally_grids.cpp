@@ -8,6 +8,9 @@
 #include "shared/model/tally/tally_view.h"
 #include "shared/model/tally/tally_weights.h"
 
+#include <QFontMetricsF>
+#include <cmath>
+
 using namespace qrt95;
 
 namespace tally {
@@ -139,9 +142,6 @@ void frmSyukeiHyo::Tally_RebarClassGrid(RebarTab& tab, int cls)
             put(g, row, 2 + c, s);
         }
     }
-    for (int c = 0; c < g->Cols(); ++c)
-        g->setColWidth(c, c < 2 ? 1100 : 800);
-
     const DiaCur& m = normal ? T.NomalSekkyM : cls == 1 ? T.SprSekkyM : T.UrbSekkyM;
     const DiaCur& j = normal ? T.NomalTugite : cls == 1 ? T.SprTugite : T.UrbTugite;
     const DiaCur& sk = normal ? T.NomalSekkyKg : cls == 1 ? T.SprSekkyKg : T.UrbSekkyKg;
@@ -161,9 +161,7 @@ void frmSyukeiHyo::Tally_RebarClassGrid(RebarTab& tab, int cls)
             put(b, row, 1 + c, kind == 0 ? Tally_AmountText(v[d]) : kind == 1 ? count(j[d]) : anchors(T.NomalKitei[d]));
         }
     }
-    b->setColWidth(0, 1100 * 2);
-    for (int c = 1; c < b->Cols(); ++c)
-        b->setColWidth(c, 800);
+    Tally_RebarClassWidths(tab, normal, cols.size());
     tab.ALLkeiLabelT0->setCaption(skKei == Cur{} ? QString() : QStringLiteral("設計数量計 =") + kg(skKei));
     tab.ALLkeiLabelT4->setCaption(syKei == Cur{} ? QString()
                                                  : QStringLiteral("所要数量計 =") + kg(syKei) + QLatin1Char('(')
@@ -174,6 +172,43 @@ void frmSyukeiHyo::Tally_RebarClassGrid(RebarTab& tab, int cls)
         ComKg->setCaption(weights ? QStringLiteral("各項鉄筋長表示に変更") : QStringLiteral("各項重量表示に変更"));
         ComKg->setBackColor(weights ? 0x80C0FF : 0x8000000F);
     }
+}
+
+void frmSyukeiHyo::Tally_RebarClassWidths(RebarTab& tab, bool normal, size_t dataCols)
+{
+    vbui::FlexGrid* g = tab.MainGrid;
+    vbui::FlexGrid* b = tab.BuiKeiGrid;
+    // Normal bars: columns in digit units K = 49/50 of the strip's width / 154 (floor 5, element
+    // 9, a diameter 8, its joints 6, its anchorages 5), a column widened where its widest text or
+    // total would be cut; the totals under the same columns, their labels over the first two.
+    std::vector<double> widths(size_t(g->Cols()), 0);
+    const double K = TabSyukei->Width() * 49 / 50 / 154;
+    const double px = TwipsPerPixelX();
+    const QFontMetricsF fm(g->font());
+    const QFontMetricsF fb(b->font());
+    for (int c = 0; c < g->Cols(); ++c) {
+        if (!normal) {
+            widths[size_t(c)] = c < 2 ? 1100 : 800;
+            continue;
+        }
+        // Normal columns repeat figure, joints, anchorages from D19; D10 to D16 as the table.
+        const int d = c - 2;
+        const int kind = d < 0 ? -1 : d < 3 ? 0 : d == 3 ? 1 : (d - 4) % 3;
+        double w = (c == 0 ? 5 : c == 1 ? 9 : kind == 0 ? 8 : kind == 1 ? 6 : 5) * K;
+        for (int r = 0; r < g->Rows(); ++r)
+            w = std::max(w, (fm.horizontalAdvance(g->TextMatrix(r, c)) + 6) * px);
+        for (int r = 0; c >= 2 && r < b->Rows(); ++r)
+            w = std::max(w, (fb.horizontalAdvance(b->TextMatrix(r, c - 1)) + 6) * px);
+        widths[size_t(c)] = std::round(w);
+    }
+    // The totals' labels whole over the first two columns.
+    for (int r = 0; normal && r < b->Rows(); ++r)
+        widths[1] = std::max(widths[1], std::round((fb.horizontalAdvance(b->TextMatrix(r, 0)) + 6) * px) - widths[0]);
+    for (int c = 0; c < g->Cols(); ++c)
+        g->setColWidth(c, widths[size_t(c)]);
+    b->setColWidth(0, widths[0] + widths[1]);
+    for (size_t c = 1; c <= dataCols && int(c) < b->Cols(); ++c)
+        b->setColWidth(int(c), widths[c + 1]);
 }
 
 void frmSyukeiHyo::Tally_RateGrid()

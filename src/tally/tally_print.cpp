@@ -101,7 +101,7 @@ std::vector<double> Tally_PrintEdges(vbui::Surface& p, const TallyPrintTable& t,
         for (size_t j = size_t(col) + 1; j < e.size(); ++j)
             e[j] += need - have;
     };
-    auto fit = [&](const QStringList& r) {
+    auto fit = [&](const QStringList& r, bool totals) {
         for (int c = 0; c < cols && c < r.size(); ++c) {
             if (r[c].isEmpty())
                 continue;
@@ -111,16 +111,17 @@ std::vector<double> Tally_PrintEdges(vbui::Surface& p, const TallyPrintTable& t,
                 int last = c;
                 while (last + 1 < cols && (last + 1 >= r.size() || r[last + 1].isEmpty()) && last + 1 < t.labelCols)
                     ++last;
-                widen(last, textW + labelOf(L, c), e[size_t(last) + 1] - e[size_t(c)]);
+                widen(last, textW + (totals && c == 0 && L.totalsLabelX >= 0 ? L.totalsLabelX : labelOf(L, c)),
+                      e[size_t(last) + 1] - e[size_t(c)]);
             } else {
                 widen(c, textW + figureOf(L, c) + 0.25, e[size_t(c) + 1] - e[size_t(c)]);
             }
         }
     };
     if (L.headX.empty())
-        fit(t.header);
-    for (const QStringList& r : t.rows)
-        fit(r);
+        fit(t.header, false);
+    for (size_t i = 0; i < t.rows.size(); ++i)
+        fit(t.rows[i], int(t.rows.size() - i) <= L.totalRows);
     return e;
 }
 
@@ -145,6 +146,7 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         double fs = page.FS;
         std::vector<double> e;
         double c = 0;
+        TallyPrintLayout F = L;
         for (;;) {
             page.font(fs + L.unitStep);
             c = p.TextWidth(QStringLiteral("8")) * L.unitFactor;
@@ -152,11 +154,22 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
                 page.font(fs + 3);
                 h = std::fabs(p.TextHeight(QStringLiteral("国")));
             }
-            page.font(fs);
             TallyPrintTable fitted = t;
             if (L.edges.empty())
                 fitted.layout.edges = naturalEdges(t, avail / c);
+            page.font(fs + L.bodyStep);
+            if (!L.fieldLeft.empty()) {
+                // A field of n characters from its left: figures end n widths of "8" after it.
+                const double w8 = p.TextWidth(QStringLiteral("8")) / c;
+                fitted.layout.figureAt.resize(size_t(cols), L.figureX);
+                for (int col = 0; col < cols && col < int(L.fieldLeft.size()); ++col)
+                    if (col < int(L.fieldChars.size()) && L.fieldChars[size_t(col)] > 0)
+                        fitted.layout.figureAt[size_t(col)] =
+                            L.edges[size_t(col) + 1] - (L.fieldLeft[size_t(col)] + L.fieldChars[size_t(col)] * w8);
+            }
             e = Tally_PrintEdges(p, fitted, c);
+            page.font(fs);
+            F = fitted.layout;
             if (e.back() * c <= avail || fs <= 1)
                 break;
             fs -= 0.25;
@@ -184,14 +197,49 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         const double cT = p.TextWidth(QStringLiteral("8"));
         const double tband = 1.2 * std::fabs(p.TextHeight(QStringLiteral("国")));
         page.pen(page.wide);
-        p.Line(0, 0, cT * (nT + 2), tband, 0, vbui::LineBox::B);
+        p.Line(0, 0, cT * (nT + (L.rebarFrame || L.jobAbove ? 1 : 2)), tband, 0, vbui::LineBox::B);
         Printer_PrintAt(p, c, tband / 10, title);
-        page.font(fs);
-        Printer_PrintAt(p, cT * (nT + 5), tband - std::fabs(p.TextHeight(QStringLiteral("8"))),
-                        QStringLiteral("工事名：") + jobContext().KojiMei);
+        if (!t.title2.isEmpty()) {
+            // The second table's title in its own box over that table.
+            const double x2 = (L.title2X + e[size_t(L.title2Col)] - L.edges[size_t(L.title2Col)]) * c;
+            p.Line(x2, 0, x2 + cT * (StrByteWidth(t.title2) + 1), tband, 0, vbui::LineBox::B);
+            Printer_PrintAt(p, x2, tband / 10, t.title2);
+        }
+        if (L.jobAbove) {
+            page.font(fs);
+            Printer_PrintAt(p, 0, -1.5 * std::fabs(p.TextHeight(QStringLiteral("8"))), QStringLiteral("工事名：") + jobContext().KojiMei);
+        } else if (L.rebarFrame) {
+            Printer_PrintAt(p, cT * (nT + 5), tband / 10, QStringLiteral("工事名：") + jobContext().KojiMei);
+            page.font(fs);
+        } else if (L.noteBoxRows > 0) {
+            page.font(fs);   // the heading box carries the job name
+        } else {
+            page.font(fs);
+            Printer_PrintAt(p, cT * (nT + 5), tband - std::fabs(p.TextHeight(QStringLiteral("8"))),
+                            QStringLiteral("工事名：") + jobContext().KojiMei);
+        }
 
         double y = tband;
-        if (!t.note.isEmpty()) {
+        if (!t.note.isEmpty() && L.noteBoxRows > 0) {
+            page.pen(page.wide);
+            p.Line(0, y, E, y + L.noteBoxRows * h, 0, vbui::LineBox::B);
+            page.font(fs + L.noteStep);
+            const QStringList lines = t.note.split(QLatin1Char('\n'));
+            for (int li = 0; li < lines.size(); ++li) {
+                const QStringList items = lines[li].split(QLatin1Char('\t'));
+                const double ly = y + (li < int(L.noteLineY.size()) ? L.noteLineY[size_t(li)] : li) * h;
+                for (int ii = 0; ii < items.size(); ++ii) {
+                    const bool given = li < int(L.noteItemX.size()) && ii < int(L.noteItemX[size_t(li)].size());
+                    Printer_PrintAt(p, (given ? L.noteItemX[size_t(li)][size_t(ii)] : 1.0) * c, ly, items[ii]);
+                }
+            }
+            page.font(fs);
+            y += L.noteBoxRows * h;
+        } else if (!t.note.isEmpty() && L.noteOnBanner) {
+            // printed with the banner
+        } else if (!t.note.isEmpty() && L.noteRight > 0) {
+            Printer_PrintAt(p, L.noteRight * c - p.TextWidth(t.note), L.noteAbove ? -tband : tband / 5, t.note);
+        } else if (!t.note.isEmpty()) {
             Printer_PrintAt(p, c, y + h / 5, t.note);
             y += h;
         }
@@ -202,18 +250,27 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         for (int col = 0; col < cols; ++col) {
             const QString& s = t.header[col];
             // A heading keeps its place in its column when columns left of it were widened.
+            const bool small = std::find(L.smallHeads.begin(), L.smallHeads.end(), col) != L.smallHeads.end();
+            if (small)
+                page.font(fs - 2);
             const double x = col < int(L.headX.size())
                 ? (L.headX[size_t(col)] + e[size_t(col)] - L.edges[size_t(col)]) * c
                 : (e[size_t(col)] + e[size_t(col) + 1]) * c / 2 - p.TextWidth(s) / 2;
-            Printer_PrintAt(p, x, y + L.headY * h, s);
+            Printer_PrintAt(p, x, y + (small ? 0.5 : L.headY) * h, s);
+            if (small)
+                page.font(fs);
         }
         y += h;
         const double bodyTop = y;
-        const double bottom = bodyTop + n * h;
+        // Totals rows apart: in their own box a gap under the body.
+        const double gap = totalsHere ? L.totalsGap * h : 0;
+        const int nBody = gap > 0 ? n - L.totalRows : n;
+        const double bodyBottom = bodyTop + nBody * h;
+        const double bottom = bodyTop + n * h + gap;
         page.pen(page.medium);
-        p.Line(0, bodyTop, E, bottom, 0, vbui::LineBox::B);
+        p.Line(0, bodyTop, E, bodyBottom, 0, vbui::LineBox::B);
         page.pen(1);
-        for (int i = 1; i < n && L.rowRules; ++i)
+        for (int i = 1; i < nBody && L.rowRules; ++i)
             p.Line(0, bodyTop + i * h, E, bodyTop + i * h, 0);
         const double totalsTop = totalsHere ? bottom - L.totalRows * h : bottom;
         for (int col = 1; col < cols; ++col) {
@@ -223,7 +280,26 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
             const bool low = std::any_of(L.lowRules.begin(), L.lowRules.end(),
                                          [given](double x) { return std::fabs(given - x) < 1e-6; });
             page.pen(split || low ? 1 : page.medium);
-            p.Line(x, low ? bodyTop : tableTop, x, split ? totalsTop : bottom, 0);
+            const double lowTop = L.lowRuleTop >= 0 ? tableTop + L.lowRuleTop * h : bodyTop;
+            if (gap > 0) {
+                p.Line(x, low ? lowTop : tableTop, x, bodyBottom, 0);
+                if (!split)
+                    p.Line(x, totalsTop, x, bottom, 0);
+            } else {
+                p.Line(x, low ? lowTop : tableTop, x, split ? totalsTop : bottom, 0);
+            }
+        }
+        // A diameter's sub-columns share its heading above the rule across them.
+        page.pen(1);
+        for (const auto& [from, to] : L.headSplits) {
+            const double shift = [&] {
+                for (int col = 0; col < cols; ++col)
+                    if (std::fabs(L.edges[size_t(col)] - from) < 1e-6)
+                        return e[size_t(col)] - L.edges[size_t(col)];
+                return 0.0;
+            }();
+            const double ry = tableTop + L.lowRuleTop * h;
+            p.Line((from + shift) * c, ry, (to + shift) * c, ry, 0);
         }
         if (totalsHere) {
             page.pen(page.wide);
@@ -237,21 +313,44 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         // Texts: labels from the left of their column, figures right-aligned in theirs.
         for (int i = first; i < last; ++i) {
             const QStringList& r = t.rows[size_t(i)];
-            const double top = bodyTop + (i - first) * h;
+            const double top = bodyTop + (i - first) * h + (i - first >= nBody ? gap : 0);
             for (int col = 0; col < cols && col < r.size(); ++col) {
                 const QString& s = r[col];
                 if (s.isEmpty())
                     continue;
+                const bool totalsLabel = col == 0 && total - i <= L.totalRows && L.totalsLabelX >= 0;
+                page.font(col == 0 && !totalsLabel ? fs : fs + L.bodyStep);
+                if (totalsLabel) {
+                    Printer_PrintAt(p, (e[0] + L.totalsLabelX) * c, top + L.labelY * h, s);
+                    continue;
+                }
                 if (col < t.labelCols && L.centreLabels)
                     Printer_PrintAt(p, (e[size_t(col)] + e[size_t(col) + 1]) * c / 2 - p.TextWidth(s) / 2,
                                     top + L.labelY * h, s);
                 else if (col < t.labelCols)
                     Printer_PrintAt(p, (e[size_t(col)] + labelOf(L, col)) * c, top + L.labelY * h, s);
                 else
-                    Printer_PrintAt(p, (e[size_t(col) + 1] - figureOf(L, col)) * c - p.TextWidth(s), top + L.figureY * h, s);
+                    Printer_PrintAt(p, (e[size_t(col) + 1] - figureOf(F, col)) * c - p.TextWidth(s), top + L.figureY * h, s);
             }
         }
+        page.font(fs);
         y = bottom;
+        if (last == total && (!t.totalsLeft.isEmpty() || !t.totalsRight.isEmpty())) {
+            // The totals in boxes of 55 units (or their text) at the table's left and right.
+            page.font(fs + 3);
+            const double boxTop = y + 0.5 * h;
+            page.pen(SheetLine_Px(24, page.st.twipsX));
+            const double wl = std::max(55 * c, p.TextWidth(t.totalsLeft) + 2 * c);
+            const double wr = std::max(55 * c, p.TextWidth(t.totalsRight) + 2 * c);
+            p.Line(0, boxTop, wl, boxTop + 1.5 * h, 0, vbui::LineBox::B);
+            p.Line(E - wr, boxTop, E, boxTop + 1.5 * h, 0, vbui::LineBox::B);
+            if (!t.totalsLeft.isEmpty())
+                Printer_PrintAt(p, c, boxTop + 0.25 * h, t.totalsLeft);
+            if (!t.totalsRight.isEmpty())
+                Printer_PrintAt(p, E - wr + c, boxTop + 0.25 * h, t.totalsRight);
+            page.font(fs);
+            y = boxTop + 1.5 * h;
+        }
         if (remarkHere) {
             const QStringList lines = wrap(t.remark, std::max(10, int(E / c) - 2));
             const double boxTop = y + L.remarkGap * h;
@@ -268,6 +367,8 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         page.FS = fs;
         page.banner(c, y + h / 2);
         page.font(fs);
+        if (!t.note.isEmpty() && L.noteOnBanner)
+            Printer_PrintAt(p, std::max(L.noteRight * c, E) - p.TextWidth(t.note), y + h / 2, t.note);
     }
     p.EndDoc();
     return pages;

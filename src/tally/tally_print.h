@@ -43,6 +43,29 @@ struct TallyPrintLayout {
     int totalRows = 0;            // last rows framed as the totals
     bool grandTotalCell = false;  // the last column's totals framed apart
     double remarkGap = 0.5;       // remark box this far under the table (h), four rows high
+    // Rebar frame: a title box of n + 1 title units with the job line at its top, the note
+    // ending at noteRight (c) above the title box (noteAbove) or in the title band.
+    bool rebarFrame = false;
+    double noteRight = 0;
+    bool noteAbove = false;
+    bool noteOnBanner = false;       // the note on the banner's line, ending at noteRight
+    double bodyStep = 0;             // texts right of the first column at the body size + bodyStep
+    std::vector<double> fieldLeft;   // per column: a figure field starting here (c) ...
+    std::vector<int> fieldChars;     // ... of this many characters of the body font, figures right-aligned in it
+    std::vector<int> smallHeads;     // headings at the body size - 2, half a row down
+    double lowRuleTop = -1;          // lowRules start this far below the table's top (h); -1: under the header
+    std::vector<std::pair<double, double>> headSplits;   // rules across the header at lowRuleTop (c)
+    // The note in a heading box of noteBoxRows rows (h) over the table, at the body size +
+    // noteStep: its lines ('\n') at noteLineY (h into the box), their items ('\t') at noteItemX (c).
+    double noteBoxRows = 0;
+    double noteStep = 0;
+    std::vector<double> noteLineY;
+    std::vector<std::vector<double>> noteItemX;
+    double totalsGap = 0;            // the totals rows this far under the body (h), in a box of their own
+    bool jobAbove = false;           // the job line above the title box
+    double title2X = 0;              // the second title's box at this x (c), in the column title2Col
+    int title2Col = 0;
+    double totalsLabelX = -1;        // the totals rows' labels this far into their column, at the body font; -1: as others
 };
 
 struct TallyPrintTable {
@@ -52,6 +75,9 @@ struct TallyPrintTable {
     int labelCols = 1;       // left-aligned label columns; the others are right-aligned figures
     QString note;            // above the table, every page
     QString remark;          // under the table, first page
+    QString title2;          // a second title, boxed over the second table
+    QString totalsLeft;      // boxed under the table on its last page, at the left and right
+    QString totalsRight;
     TallyPrintLayout layout;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/ui/printer.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/formula/sheet_text.h"
 #include "shared/model/tally/tally_view.h"
 #include "platform/core/vb_runtime.h"
 
@@ -89,21 +90,79 @@ void frmSyukeiHyo::Tally_RebarClassPrint(const RebarTab& tab, const QString& tit
 {
     TallyPrintTable t = Tally_GridTable(*tab.MainGrid, title, 2);
     t.note = note;
+    const int bodyRows = int(t.rows.size());
     Tally_AppendGridRows(t, *tab.BuiKeiGrid, 1);
-    t.rows.push_back({tab.ALLkeiLabelT0->Caption(), QString()});
-    t.rows.push_back({tab.ALLkeiLabelT4->Caption(), QString()});
+    for (size_t i = size_t(bodyRows); i < t.rows.size(); ++i)
+        t.rows[i][0] = t.rows[i][0].trimmed();
+    t.totalsLeft = tab.ALLkeiLabelT0->Caption();
+    t.totalsRight = tab.ALLkeiLabelT4->Caption();
     t.remark = plain(tab.InpText);
-    // Rows of p = short side x 85 / 100 / 50, 1.2 p high, 27 tally rows a page; the normal
-    // tally in 95/100 of "8" centred on 185 units from 10 c, spiral and ウルボン on 175 from 0.
+    // Rows of p = short side x 85 / 100 / 50, 1.2 p high, 27 tally rows a page.
     const bool normal = &tab == &Normal;
     TallyPrintLayout& L = t.layout;
+    L.rebarFrame = true;
     L.rowsPerShort = 50;
     L.rowPitch = 1.2;
-    L.unitFactor = normal ? 0.95 : 1;
-    L.bandWidth = normal ? 185 : 175;
-    L.bandLeft = normal ? 10 : 0;
     L.bandRows = 35;
     L.pageRows = 27;
+    L.bodyStep = -1;
+    L.headY = L.labelY = L.figureY = 0.2;
+    L.totalRows = int(t.rows.size()) - bodyRows;
+    L.totalsLabelX = 0.5;
+    L.splitEdge = 5.5;
+    L.lowRuleTop = 1.0 / 3;
+    if (normal) {
+        // The normal tally in 95/100 of "8", centred on 185 units from 10 c, 208 c wide: floor and
+        // element to 12 c, D10 and D13 in 10 c, D16 in 16 c with its joints from 42 c, D19 to D41
+        // in 20 c with their joints and anchorages in the last 10 c; the note ends at 208 c above
+        // the title box.
+        L.unitFactor = 0.95;
+        L.bandWidth = 185;
+        L.bandLeft = 10;
+        L.noteRight = 208;
+        L.noteAbove = true;
+        L.edges = {0, 5.5, 12, 22, 32, 42, 48};
+        L.headX = {2, 7, 16, 26, 36, 42.5};
+        L.fieldLeft = {0, 0, 12.5, 22.5, 32.5, 41.7};
+        L.fieldChars = {0, 0, 10, 10, 10, 7};
+        L.smallHeads = {5};
+        L.lowRules = {42};
+        L.headSplits = {{42, 48}};
+        for (int k = 1; k <= 8; ++k) {
+            const double x = 20.0 * k;
+            L.edges.insert(L.edges.end(), {38 + x, 44 + x, 48 + x});
+            L.headX.insert(L.headX.end(), {34 + x, 39 + x, 45 + x});
+            L.fieldLeft.insert(L.fieldLeft.end(), {28.5 + x, 37.2 + x, 43 + x});
+            L.fieldChars.insert(L.fieldChars.end(), {10, 7, 5});
+            L.smallHeads.insert(L.smallHeads.end(), {int(L.headX.size()) - 2, int(L.headX.size()) - 1});
+            L.lowRules.insert(L.lowRules.end(), {38 + x, 44 + x});
+            L.headSplits.push_back({38 + x, 48 + x});
+        }
+        for (int col : L.smallHeads)
+            if (col < t.header.size() && t.header[col] == QStringLiteral("継手"))
+                t.header[col] = QStringLiteral("継(ｹ所");
+    } else {
+        // Spiral and ウルボン in "8" a unit, centred on 175 units from 0: floor and element to
+        // 12.5 c, each diameter in 19 c with its joints from 11 c into it.
+        L.bandWidth = 175;
+        L.edges = {0, 5.5, 12.5};
+        L.headX = {2, 7};
+        L.fieldLeft = {0, 0};
+        L.fieldChars = {0, 0};
+        // All nine diameters to D35 head the table, though only the first three carry bars.
+        static const char* const more[6] = {"D19", "D22", "D25", "D29", "D32", "D35"};
+        for (const char* d : more)
+            t.header << QString::fromLatin1(d) << QStringLiteral("継手");
+        for (int n = 0; n < 9; ++n) {
+            const double x = 19.0 * n;
+            L.edges.insert(L.edges.end(), {23.5 + x, 31.5 + x});
+            L.headX.insert(L.headX.end(), {18 + x, 26 + x});
+            L.fieldLeft.insert(L.fieldLeft.end(), {13 + x, 23.5 + x});
+            L.fieldChars.insert(L.fieldChars.end(), {10, 7});
+            L.lowRules.push_back(23.5 + x);
+        }
+        L.lowRuleTop = 0;
+    }
     Tally_PrintTable(vbui::Printer(), t);
 }
 
@@ -137,6 +196,8 @@ void frmSyukeiHyo::Tally_RebarByElementPrint()
     L.bandWidth = 195;
     L.bandLeft = 17;
     L.bandRows = 57;
+    L.noteRight = 228;
+    L.noteOnBanner = true;
     L.pageRows = 56;
     Tally_PrintTable(vbui::Printer(), t);
 }
@@ -146,8 +207,11 @@ void frmSyukeiHyo::Tally_RebarDiaPrint()
     TallyPrintTable t = Tally_GridTable(*TeknKbetuSoBetuGrid, QStringLiteral("鉄筋 層別径別 集計表"), 1);
     t.note = QStringLiteral("層別、径別に鉄筋全数量(Kg)・継手ヵ所・機械定着数を集計しています｡ ");
     t.remark = plain(TeknKbetuSobetuInpText);
-    // Rows of p = short side x 85 / 100 / 50, 1.2 p high, 95/100 of "8" a unit, 185 units from 10 c.
+    // Rows of p = short side x 85 / 100 / 50, 1.2 p high, 95/100 of "8" a unit, 185 units from 10 c;
+    // the note in the title band, ending at 198 units.
     TallyPrintLayout& L = t.layout;
+    L.rebarFrame = true;
+    L.noteRight = 198;
     L.rowsPerShort = 50;
     L.rowPitch = 1.2;
     L.unitFactor = 0.95;
@@ -162,7 +226,8 @@ void frmSyukeiHyo::Tally_SubBasePrint()
 {
     ComPrintStop->vbui::Control::setVisible(true);
     TallyPrintTable t;
-    t.title = QStringLiteral("基礎下地業 集計表   土間下地業 集計表");
+    t.title = QStringLiteral("基礎下地業 集計表");
+    t.title2 = QStringLiteral("土間下地業 集計表");
     t.labelCols = 2;
     // Item names once over their columns; the units in the first row; an empty column of one
     // unit between the foundation table and the ground-slab table.
@@ -220,6 +285,11 @@ void frmSyukeiHyo::Tally_SubBasePrint()
     L.labelY = 0.2;
     L.figureY = 0.2;
     L.totalRows = 1;
+    // The totals in a box of their own half a row under the tables; the job line above the titles.
+    L.totalsGap = 0.5;
+    L.jobAbove = true;
+    L.title2X = 96;
+    L.title2Col = 12;
     Tally_PrintTable(vbui::Printer(), t);
 }
 
@@ -234,11 +304,22 @@ void frmSyukeiHyo::Tally_StructureComparePrint()
     for (QStringList& r : t.rows)
         for (QString& s : r)
             s = s.trimmed();
-    t.note = QStringLiteral("工事名称 「") + jobContext().KojiMei + QStringLiteral("」   ") + QStringLiteral(" 地下 ") + jobSettings().TikaSu
-        + QStringLiteral(" 階 地上 ") + jobSettings().TijoSu + QStringLiteral(" 階  塔屋 ") + jobSettings().ToyaSu
-        + QStringLiteral(" 階")
-        + QStringLiteral("   床面積 ") + FlrMNSKtext->Text().trimmed() + QStringLiteral(" m2   建築面積 ")
-        + KNTKmskText->Text().trimmed() + QStringLiteral(" m2   ") + SekoFlrLabel->Caption();
+    // A heading box of five rows: the job name and the generated floor area, then the floors,
+    // the floor area and the building area; areas in fields of ten that never cut a figure.
+    auto area = [](const QString& text) {
+        const QString v = vb::Format(Tally_AreaValue(text), QStringLiteral("###,###.#0"));
+        return QString(std::max(0, 10 - int(v.size())), QLatin1Char(' ')) + v;
+    };
+    const QString seko = vb::Format(T.SekoFlrMenseki, QStringLiteral("###,###.#0"));
+    const QString floors = QStringLiteral(" 地下 ") + jobSettings().TikaSu + QStringLiteral(" 階") + QStringLiteral(" 地上 ")
+        + jobSettings().TijoSu + QStringLiteral(" 階 ") + QStringLiteral(" 塔屋 ") + jobSettings().ToyaSu + QStringLiteral(" 階");
+    t.note = QStringLiteral(" 工事名称 「") + jobContext().KojiMei + QStringLiteral("」\t発生施工床面積 ")
+        + QString(std::max(0, 10 - int(seko.size())), QLatin1Char(' ')) + seko + QStringLiteral(" m2\n") + floors
+        + QStringLiteral("\t床面積") + area(FlrMNSKtext->Text()) + QStringLiteral(" m2\t建築面積 ") + area(KNTKmskText->Text())
+        + QStringLiteral(" m2");
+    const double a = StrByteWidth(QStringLiteral(" 工事名称  １２３４５６７８９０１２３４５６７８９０ "));
+    const double b = StrByteWidth(QStringLiteral(" 発生施工床面積  123,456.00 m2 "));
+    const double x0 = (100 - (a + b)) / 3;
     t.remark = NobeMensekiLabel->Caption() + QLatin1Char('\n') + plain(KozoBikoText);
     // Columns in the unit W (the width of "8" at the body size + 3) from the left rule: labels
     // to 14 W, then 12, 10, 12, 11, 11, 10, 10 and 10 W; rows as high as "国" at that size;
@@ -256,6 +337,10 @@ void frmSyukeiHyo::Tally_StructureComparePrint()
     L.labelY = 0.2;
     L.figureY = 0.2;
     L.totalRows = 1;
+    L.noteBoxRows = 5;
+    L.noteStep = 3;
+    L.noteLineY = {1, 3};
+    L.noteItemX = {{x0, a + 10}, {x0, x0 + StrByteWidth(floors) + 3, a + 16}};
     Tally_PrintTable(vbui::Printer(), t);
 }
 

@@ -101,6 +101,7 @@ protected:
         jobSettings().KaiSu = 2;
         clearStepWindows();
         frmSyukeiHyo::registerWindow();
+        pdfDir.setAutoRemove(!qEnvironmentVariableIsSet("FRAMEQS_KEEP_PDF"));   // to look at them
         qputenv("FRAMEQS_PRINT_PDF", pdfDir.path().toLocal8Bit());
         vbui::setPrinter(nullptr);
     }
@@ -230,6 +231,212 @@ TEST_F(TallyPrintWindow, QuantityTallyInItsColumnsWithWideFiguresWhole)
         find(QStringLiteral("%1層").arg(fl, 2, 10, QLatin1Char('0')));
     find("部位計(m3)");
     find("1234571.39");   // the grand total, whole
+}
+
+} // namespace
+
+namespace {
+
+// The normal rebar tally on the printer: headings and figure fields at their units (95/100 of
+// "8"), the note ending at 208 units above the title box; a figure longer than its field widens
+// its column and moves the diameters right of it.
+TEST_F(TallyPrintWindow, NormalRebarTallyInItsColumns)
+{
+    SheetRow c;
+    c.F1 = "C1";
+    SheetRow d10;
+    d10.F12 = "HOOP";
+    d10.F13 = 10;
+    d10.F20 = vb::CCur(123.4567);
+    SheetRow d22;
+    d22.F12 = "主筋";
+    d22.F13 = 22;
+    d22.F20 = vb::CCur(12345678.9);
+    d22.F21 = vb::CCur(2.5);
+    writeSheet(COLM, 1, {c, d10, d22});
+    ASSERT_TRUE(openStepWindow(WorkStep::Tally));
+    auto* f = dynamic_cast<frmSyukeiHyo*>(vbui::Forms::find(frmSyukeiHyo::kName));
+    ASSERT_NE(f, nullptr);
+    vbui::RecordingSurface page{QSize(7016, 4961), 600};
+    vbui::setPrinter(&page);
+    testsupport::dialogs().answer(vbui::vbOK);
+    f->ComPagePrin_Click(tally::TabNormal);
+    vbui::setPrinter(nullptr);
+
+    auto find = [&](const QString& s) {
+        for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Text))
+            if (p.text == s)
+                return p;
+        QString all;
+        for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Text))
+            all += p.text + "|";
+        ADD_FAILURE() << s.toStdString() << " in " << all.toStdString();
+        vbui::Primitive none{};
+        none.v = {0, 0};
+        return none;
+    };
+    const vbui::Primitive head = find("層");
+    page.setFontName(head.fontName);
+    page.setFontSize(head.fontSize);
+    const double cu = page.TextWidth("8") * 0.95;
+    page.setFontSize(head.fontSize - 1);
+    const double w8 = page.TextWidth("8");
+    EXPECT_NEAR(head.v[0], 2 * cu, 1);
+    EXPECT_NEAR(find("部位").v[0], 7 * cu, 1);
+    EXPECT_NEAR(find("D10").v[0], 16 * cu, 1);
+    EXPECT_NEAR(find("D16").v[0], 36 * cu, 1);
+    EXPECT_NEAR(find("D19").v[0], 54 * cu, 1);
+    const vbui::Primitive sub = find("継(ｹ所");
+    EXPECT_LT(sub.fontSize, head.fontSize - 1.5);
+    // D10: 123.46 m in its field of ten characters from 12.5 units.
+    const vbui::Primitive len = find("123.46");
+    EXPECT_NEAR(len.v[0] + w8 * 6, 12.5 * cu + 10 * w8, 1);
+    EXPECT_NEAR(len.fontSize, head.fontSize - 1, 0.01);
+    // D22: eleven characters in a field of ten; its column and those right of it widen.
+    const vbui::Primitive wide = find("12345681.10");   // the lap taken into the length
+    EXPECT_GT(wide.v[0], 68 * cu);
+    const double shift = find("D25").v[0] - 94 * cu;
+    EXPECT_GT(shift, 0);
+    EXPECT_NEAR(find("D22").v[0], 74 * cu, 1);
+    EXPECT_NEAR(wide.v[0] + page.TextWidth(wide.text), 68.5 * cu + 10 * w8 + shift, 1);
+    // The note above the title box, ending at 208 units (the table's right, widened).
+    const vbui::Primitive note = find(QStringLiteral("普通鉄筋だけです。スパイラル筋・ウルボン筋は、別集計です。"
+                                                     "全数量は部位別鉄筋集計表・鉄筋径別全重集計表を参照して下さい"));
+    EXPECT_LT(note.v[1], 0);
+    page.setFontSize(head.fontSize);
+    EXPECT_NEAR(note.v[0] + page.TextWidth(note.text), 208 * cu, 1);
+    find("設計数量(Kg)");
+}
+
+} // namespace
+
+namespace {
+
+const vbui::Primitive* textAt(const vbui::RecordingSurface& page, const QString& s)
+{
+    for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Text))
+        if (p.text == s)
+            return &p;
+    ADD_FAILURE() << s.toStdString();
+    return nullptr;
+}
+
+// The sub-base tallies under two title boxes, the second over the ground-slab table at 96 units,
+// the job line above them, the totals in their own row half a row under the tables; the
+// structure comparison's heading box of five rows over the table, its items at their units.
+TEST_F(TallyPrintWindow, SubBaseAndStructureComparisonHeadings)
+{
+    SheetRow c;
+    c.F1 = "C1";
+    c.F5 = vb::CCur(2.5);
+    writeSheet(COLM, 1, {c});
+    ASSERT_TRUE(openStepWindow(WorkStep::Tally));
+    auto* f = dynamic_cast<frmSyukeiHyo*>(vbui::Forms::find(frmSyukeiHyo::kName));
+    ASSERT_NE(f, nullptr);
+    vbui::RecordingSurface page{QSize(7016, 4961), 600};
+    vbui::setPrinter(&page);
+    testsupport::dialogs().answer(vbui::vbOK);
+    f->ComPagePrin_Click(tally::TabSubBase);
+
+    const vbui::Primitive* t1 = textAt(page, "基礎下地業 集計表");
+    const vbui::Primitive* t2 = textAt(page, "土間下地業 集計表");
+    const vbui::Primitive* job = textAt(page, "工事名：印刷");
+    const vbui::Primitive* kei = textAt(page, "計");
+    const vbui::Primitive* row = textAt(page, "基礎");
+    ASSERT_TRUE(t1 && t2 && job && kei && row);
+    page.setFontName(t1->fontName);
+    page.setFontSize(t1->fontSize - 3);
+    const double cu = page.TextWidth("8");
+    EXPECT_NEAR(t2->v[0], 96 * cu, 1);
+    EXPECT_NEAR(t1->v[1], t2->v[1], 1e-6);
+    EXPECT_LT(job->v[1], t1->v[1]);
+    // Two boxes of 18 title units each at the titles' height.
+    page.setFontSize(t1->fontSize);
+    const double cT = page.TextWidth("8");
+    int titleBoxes = 0;
+    for (const vbui::Primitive& b : page.ofKind(vbui::Primitive::Box))
+        if (std::fabs(b.v[1]) < 1e-6 && std::fabs((b.v[2] - b.v[0]) - 18 * cT) < 1)
+            ++titleBoxes;
+    EXPECT_EQ(titleBoxes, 2);
+    // The totals row apart: more than a row under the last body row.
+    const double pitch = textAt(page, "土間")->v[1] - row->v[1];
+    EXPECT_GT(kei->v[1] - row->v[1], 1.4 * std::fabs(pitch));
+
+    page.clear();
+    testsupport::dialogs().answer(vbui::vbOK);
+    f->ComPagePrin_Click(tally::TabKozo);
+    vbui::setPrinter(nullptr);
+    const vbui::Primitive* name = textAt(page, " 工事名称 「印刷」");
+    const vbui::Primitive* head = textAt(page, "部位＼種類");
+    const vbui::Primitive* title = textAt(page, " 部位別 構造比較表");
+    ASSERT_TRUE(name && head && title);
+    page.setFontName(title->fontName);
+    page.setFontSize(title->fontSize);
+    const double w = page.TextWidth("8");
+    const double hh = std::fabs(page.TextHeight("国"));
+    const double x0 = (100 - (52 + 31)) / 3.0 * w;
+    EXPECT_NEAR(name->v[0], x0, 1);
+    EXPECT_NEAR(name->v[1], 2.2 * hh, 1);
+    bool seko = false, floors = false, kntk = false;
+    for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Text)) {
+        if (p.text.startsWith("発生施工床面積")) {
+            seko = true;
+            EXPECT_NEAR(p.v[0], 62 * w, 1);
+        }
+        if (p.text.startsWith(" 地下 ")) {
+            floors = true;
+            EXPECT_NEAR(p.v[1], 4.2 * hh, 1);
+        }
+        if (p.text.startsWith("建築面積")) {
+            kntk = true;
+            EXPECT_NEAR(p.v[0], 68 * w, 1);
+        }
+    }
+    EXPECT_TRUE(seko && floors && kntk);
+    // The table's header row under the five-row heading box.
+    EXPECT_GT(head->v[1], 6.2 * hh);
+    EXPECT_LT(head->v[1], 7.2 * hh);
+}
+
+} // namespace
+
+namespace {
+
+// The by-element note on the banner's line, ending at the table's right; the floor-by-diameter
+// note inside the title band.
+TEST_F(TallyPrintWindow, RebarNotesInTheirPlaces)
+{
+    writeSheet(COLM, 1, {SheetRow{}});
+    ASSERT_TRUE(openStepWindow(WorkStep::Tally));
+    auto* f = dynamic_cast<frmSyukeiHyo*>(vbui::Forms::find(frmSyukeiHyo::kName));
+    ASSERT_NE(f, nullptr);
+    vbui::RecordingSurface page{QSize(7016, 4961), 600};
+    vbui::setPrinter(&page);
+    testsupport::dialogs().answer(vbui::vbOK);
+    f->ComPagePrin_Click(tally::TabByElement);
+    const vbui::Primitive* note =
+        textAt(page, "普通鉄筋・スパイラル筋・ウルボン筋全てを含みます。機械式定着板は普通鉄筋集計表を参照して下さい。");
+    const vbui::Primitive* banner = nullptr;
+    for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Text))
+        if (p.text.startsWith("zize"))
+            banner = &p;
+    ASSERT_TRUE(note && banner);
+    EXPECT_NEAR(note->v[1], banner->v[1], 1e-6);
+    EXPECT_GT(note->v[0], banner->v[0]);
+
+    page.clear();
+    testsupport::dialogs().answer(vbui::vbOK);
+    f->ComPagePrin_Click(tally::TabFloorDia);
+    vbui::setPrinter(nullptr);
+    const vbui::Primitive* dia = textAt(page, "層別、径別に鉄筋全数量(Kg)・継手ヵ所・機械定着数を集計しています｡ ");
+    const vbui::Primitive* title = textAt(page, "鉄筋 層別径別 集計表");
+    ASSERT_TRUE(dia && title);
+    page.setFontName(title->fontName);
+    page.setFontSize(title->fontSize);
+    const double band = 1.2 * std::fabs(page.TextHeight("国"));
+    EXPECT_NEAR(dia->v[1], band / 5, 1);
+    page.setFontSize(dia->fontSize);
+    EXPECT_NEAR(dia->v[0] + page.TextWidth(dia->text), 198 * page.TextWidth("8") * 0.95, 1);
 }
 
 } // namespace

@@ -231,6 +231,26 @@ TEST_F(TallyWindow, GridsInTheirColumnUnitsAndTheTabsInTwoRows)
     g.setCol(10);
     EXPECT_EQ(g.CellBackColor(), 0x808080);
 
+    // Normal bars: 30 columns in digit units, floor 5, element 9, D10 to D16 8 each, the D16
+    // joints 6, then per diameter 8, 6 and 5; the totals under the same columns.
+    vbui::FlexGrid& n = *f.Normal.MainGrid;
+    ASSERT_EQ(n.Cols(), 30);
+    const double units[] = {5, 9, 8, 8, 8, 6, 8, 6, 5};
+    for (int c = 0; c < 30; ++c) {
+        if (c == 1)   // the element column, or as wide as the totals' labels over it need
+            EXPECT_GE(n.ColWidth(c), 9 * K - 15);
+        else
+            EXPECT_NEAR(n.ColWidth(c), units[c < 9 ? c : 6 + (c - 6) % 3] * K, 15) << c;
+    }
+    EXPECT_EQ(n.TextMatrix(0, 5), "継手");
+    EXPECT_EQ(n.TextMatrix(0, 8), "機定");
+    EXPECT_EQ(f.Normal.BuiKeiGrid->ColWidth(0), n.ColWidth(0) + n.ColWidth(1));
+    const QFontMetricsF fb(f.Normal.BuiKeiGrid->font());
+    for (int r = 0; r < 3; ++r)
+        EXPECT_LE(fb.horizontalAdvance(f.Normal.BuiKeiGrid->TextMatrix(r, 0)) * f.TwipsPerPixelX(),
+                  f.Normal.BuiKeiGrid->ColWidth(0));
+    EXPECT_NEAR(f.Normal.BuiKeiGrid->ColWidth(7), 5 * K, 15);   // under the D19 anchorages
+
     // Two rows of eight tabs, every caption whole; the selected tab's row next to the pages.
     ASSERT_EQ(f.TabSyukei->TabRows(), 2);
     const QFontMetrics fm(f.TabSyukei->font());
