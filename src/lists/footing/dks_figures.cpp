@@ -165,7 +165,7 @@ DksFigure DksHakama_Figure(const DksMark& m, double step, bool full)
     const double yB0 = yBot + h.gr + h.sc, yB1 = yB0 + h.bs, yS = yB1 + h.nr;
     const Extent k = xExtent(m.Kiso, m.KisoInnerX), c = xExtent(m.Clm, m.KisoInnerX);
     const double minX = k.lo, maxX = k.hi;
-    const double half = std::max(-minX, maxX) + 600, xL = -half, xR = half;
+    const double half = std::max(-minX, maxX) + 1200, xL = -half, xR = half;
     const bool column = !m.Clm.empty();
     auto line = [&](double x1, double y1, double x2, double y2, DksPen pen = DksPen::Outline) {
         f.lines.push_back({x1, y1, x2, y2, pen});
@@ -238,7 +238,7 @@ DksFigure DksHakama_Figure(const DksMark& m, double step, bool full)
     const QString& rise = m.v(DKSTatiag);
     const double rv = Val(rise);
     f.texts.push_back({rise.isEmpty() ? QStringLiteral("基礎立上?d") : (rv > 0 && rv <= 99 ? rise + QLatin1Char('d') : rise),
-                       maxX + 100, yB0 + h.bs / 4, 0, DksFigText::Middle});
+                       maxX + 550, yB0 + h.bs / 4, 0, DksFigText::Middle});
     if (none)
         return f;
     const QString& tan = m.v(DKSTanKei);
@@ -269,13 +269,30 @@ void DksFigure_Draw(vbui::Surface& s, const DksFigure& f, const QRectF& box, int
 {
     if (f.lines.empty())
         return;
+    // texts no taller than a fourteenth of the box
+    const double size = s.FontSize(), boxTh = std::fabs(s.TextHeight(QStringLiteral("基")));
+    if (boxTh > std::fabs(box.height()) / 14)
+        s.setFontSize(size * std::fabs(box.height()) / 14 / boxTh);
     Extent ex, ey;
     for (const DksFigLine& l : f.lines) {
         ex.add(l.x1), ex.add(l.x2);
         ey.add(l.y1), ey.add(l.y2);
     }
-    const double k = 0.85 * std::min(box.width() / std::max(ex.hi - ex.lo, 1.0),
-                                     box.height() / std::max(ey.hi - ey.lo, 1.0));
+    // the scale that keeps the lines and the texts' widths inside the box
+    const Extent lineX = ex;
+    auto fit = [&] {
+        return 0.9 * std::min(box.width() / std::max(ex.hi - ex.lo, 1.0), box.height() / std::max(ey.hi - ey.lo, 1.0));
+    };
+    double k = fit();
+    for (int pass = 0; pass < 3; ++pass) {
+        ex = lineX;
+        for (const DksFigText& t : f.texts) {
+            const double w = std::fabs(s.TextWidth(t.text)) / k;
+            const double left = t.x - (t.align == 1 ? w / 2 : t.align == 2 ? w : 0);
+            ex.add(left), ex.add(left + w);
+        }
+        k = fit();
+    }
     const double up = s.ScaleHeight() < 0 ? 1 : -1;   // y grows upward on the surface
     const QPointF c = box.center();
     auto px = [&](double x) { return c.x() + (x - (ex.lo + ex.hi) / 2) * k; };
@@ -306,7 +323,7 @@ void DksFigure_Draw(vbui::Surface& s, const DksFigure& f, const QRectF& box, int
     for (const DksFigText& t : f.texts) {
         if (t.text.isEmpty())
             continue;
-        const double w = s.TextWidth(t.text), th = std::fabs(s.TextHeight(t.text));
+        const double w = std::fabs(s.TextWidth(t.text)), th = std::fabs(s.TextHeight(t.text));
         const double left = px(t.x) - (t.align == 1 ? w / 2 : t.align == 2 ? w : 0);
         // the top of the text, in surface units
         double top = py(t.y) + up * th;                          // standing on y
@@ -318,6 +335,7 @@ void DksFigure_Draw(vbui::Surface& s, const DksFigure& f, const QRectF& box, int
         s.setCurrentY(top);
         s.Print(t.text, false);
     }
+    s.setFontSize(size);
 }
 
 } // namespace lists
