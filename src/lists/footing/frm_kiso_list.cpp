@@ -98,8 +98,10 @@ void FrmKisoList::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int
         return;
     DksFigure_Draw(s, DksHakama_Figure(m, step, full), skirt, colour);
     std::vector<ListOutline> bars{{m.Kiso, colour}};
-    if (full)
+    if (full) {
         bars.push_back({DksBaseBar_Lines(m), colour == 0 ? 0 : kBarBlue});
+        bars.push_back({DksDiagonalBar_Lines(m), colour == 0 ? 0 : kBarBlue});
+    }
     ListPlanFigure_Draw(s, bars, baseBars);
 }
 

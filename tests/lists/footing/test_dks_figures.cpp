@@ -182,3 +182,31 @@ TEST(DksHakamaFigure, IndexCardShowsOnlyTheOutline)
     EXPECT_TRUE(hasLine(bare, -1500, -300, 1500, -300));
     EXPECT_EQ(bare.lines.size(), 5u);
 }
+
+TEST(DksBaseBarFigure, DiagonalBarsSymmetricAboutBothDiagonals)
+{
+    struct Case {
+        QString count;
+        std::vector<double> offsets;   // signed distances from the diagonal, per diagonal
+    } cases[] = {{"", {50, -50}}, {"6", {100, 0, -100}}, {"0", {}}, {"2", {0}}};
+    for (const Case& c : cases) {
+        DksMark m;
+        m.Kiso = box(0, 0, 2000, 1600);
+        m.v(DKSBhon) = c.count;
+        const auto bars = DksDiagonalBar_Lines(m);
+        ASSERT_EQ(bars.size(), 2 * c.offsets.size()) << c.count.toStdString();
+        for (size_t d = 0; d < 2; ++d) {
+            // diagonal d: (0,1600)-(2000,0), then (0,0)-(2000,1600); normal n = (-dy, dx) / len
+            const double ax = 0, ay = d == 0 ? 1600 : 0, bx = 2000, by = d == 0 ? 0 : 1600;
+            const double len = std::hypot(bx - ax, by - ay), nx = -(by - ay) / len, ny = (bx - ax) / len;
+            for (size_t i = 0; i < c.offsets.size(); ++i) {
+                const LineArc& b = bars[d * c.offsets.size() + i];
+                for (auto [x, y] : {std::pair{b.x1, b.y1}, std::pair{b.x2, b.y2}}) {
+                    EXPECT_NEAR((x - ax) * nx + (y - ay) * ny, c.offsets[i], 0.05);
+                    EXPECT_TRUE(x >= 100 - 0.01 && x <= 1900 + 0.01 && y >= 100 - 0.01 && y <= 1500 + 0.01)
+                        << "end " << x << "," << y << " not inside the cover";
+                }
+            }
+        }
+    }
+}
