@@ -1,7 +1,6 @@
 #include "lists/footing/dks_figures.h"
 
 #include "platform/core/vb_runtime.h"
-#include "platform/ui/surface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +11,6 @@ using vb::Val;
 
 namespace {
 
-constexpr int kDarkBlue = 0x800000;
-constexpr int kOlive = 0x008080;
-constexpr int kGrey = 0x808080;
-constexpr int kBlue = 0xFF0000;
 constexpr int kMaxBars = 200;
 
 double height(const QString& t, double emptyDefault) { return t.isEmpty() ? emptyDefault : Val(t); }
@@ -79,9 +74,9 @@ DksHeights DksHeights_Of(const DksMark& m, double baseDefault)
             height(m.v(DKSsc), 50), height(m.v(DKSgr), 100)};
 }
 
-DksFigure DksSection_Figure(const DksMark& m, const QString& floorName, double step, bool full)
+ListFigure DksSection_Figure(const DksMark& m, const QString& floorName, double step, bool full)
 {
-    DksFigure f;
+    ListFigure f;
     const DksHeights h = DksHeights_Of(m, 300);
     const double H = h.H(), Ygl = H / 2, Yb = -H / 2;
     const double Ybase = Yb + h.gr + h.sc + h.bs, Yslope = Ybase + h.nr;
@@ -89,10 +84,10 @@ DksFigure DksSection_Figure(const DksMark& m, const QString& floorName, double s
     const double X2 = k.lo - 300 - 0.15 * H, X3 = k.lo - 300, X4 = k.hi + 300, X5 = k.hi + 300 + 0.15 * H;
     // the ground line reaches 200 past the wider side of the pit
     const double half = std::max(-X2, X5) + 200, X1 = -half, X6 = half;
-    auto line = [&](double x1, double y1, double x2, double y2, DksPen pen = DksPen::Outline) {
+    auto line = [&](double x1, double y1, double x2, double y2, ListPen pen = ListPen::Outline) {
         f.lines.push_back({x1, y1, x2, y2, pen});
     };
-    line(X1, Ygl, X6, Ygl, DksPen::Ground);
+    line(X1, Ygl, X6, Ygl, ListPen::Ground);
     f.texts.push_back({floorName + QStringLiteral("GL"), X1, Ygl, 0});
     line(X1, Ygl, X2, Ygl);
     line(X2, Ygl, X3, Yb);
@@ -121,22 +116,22 @@ DksFigure DksSection_Figure(const DksMark& m, const QString& floorName, double s
         f.texts.push_back({m.ClmName, (c.lo + c.hi) / 2, Ygl, 1});
     }
     if (step != 0) {
-        line(X3, Ygl + step, X6, Ygl + step, DksPen::FloorLevel);
+        line(X3, Ygl + step, X6, Ygl + step, ListPen::FloorLevel);
         f.texts.push_back({floorName + QStringLiteral("FL"), X6, Ygl + step, 2});
     }
     if (!full)
         return f;
     // the excavation depth and the chain of the five heights
     const double xa = (X1 + X2) / 2, xm = (X5 + X6) / 2;
-    line(xa, Ygl, xa, Yb, DksPen::Dimension);
-    line(xa - 100, Yb, xa + 100, Yb, DksPen::Dimension);
+    line(xa, Ygl, xa, Yb, ListPen::Dimension);
+    line(xa - 100, Yb, xa + 100, Yb, ListPen::Dimension);
     bool all = true;
     for (DksItem i : {DKSkb, DKSnr, DKSbs, DKSsc, DKSgr})
         all = all && !m.v(i).isEmpty();
     f.texts.push_back({all ? QString::number(H, 'g', 7) : QStringLiteral("根伐深さ"), xa, (Ygl + Yb) / 2, 1,
-                       DksFigText::Middle});
-    line(xm, Ygl, xm, Yb, DksPen::Dimension);
-    line(xm - 100, Yb, xm + 100, Yb, DksPen::Dimension);
+                       ListFigText::Middle});
+    line(xm, Ygl, xm, Yb, ListPen::Dimension);
+    line(xm - 100, Yb, xm + 100, Yb, ListPen::Dimension);
     const struct {
         DksItem item;
         const char* word;
@@ -147,19 +142,19 @@ DksFigure DksSection_Figure(const DksMark& m, const QString& floorName, double s
     double y = Ygl;
     for (const auto& e : chain) {
         if (y != Ygl)
-            line(xm - 100, y, xm + 100, y, DksPen::Dimension);
+            line(xm - 100, y, xm + 100, y, ListPen::Dimension);
         QString t = m.v(e.item).isEmpty() ? QString::fromUtf8(e.word) : m.v(e.item);
         if (e.item == DKSnr && m.Clm.empty())
             t = QStringLiteral("0");
-        f.texts.push_back({t, xm, y - e.size / 2, e.align, DksFigText::Middle});
+        f.texts.push_back({t, xm, y - e.size / 2, e.align, ListFigText::Middle});
         y -= e.size;
     }
     return f;
 }
 
-DksFigure DksHakama_Figure(const DksMark& m, double step, bool full)
+ListFigure DksHakama_Figure(const DksMark& m, double step, bool full)
 {
-    DksFigure f;
+    ListFigure f;
     const DksHeights h = DksHeights_Of(m, 500);
     const double H = h.H(), yTop = H / 2, yBot = -H / 2;
     const double yB0 = yBot + h.gr + h.sc, yB1 = yB0 + h.bs, yS = yB1 + h.nr;
@@ -167,7 +162,7 @@ DksFigure DksHakama_Figure(const DksMark& m, double step, bool full)
     const double minX = k.lo, maxX = k.hi;
     const double half = std::max(-minX, maxX) + 1200, xL = -half, xR = half;
     const bool column = !m.Clm.empty();
-    auto line = [&](double x1, double y1, double x2, double y2, DksPen pen = DksPen::Outline) {
+    auto line = [&](double x1, double y1, double x2, double y2, ListPen pen = ListPen::Outline) {
         f.lines.push_back({x1, y1, x2, y2, pen});
     };
     line(xL, yTop, xR, yTop);
@@ -199,143 +194,70 @@ DksFigure DksHakama_Figure(const DksMark& m, double step, bool full)
     const bool none = kei == QLatin1String("0");
     if (!none) {
         if (!column) {
-            line(minX + 100, yB1 - 50, maxX - 100, yB1 - 50, DksPen::Bar);
+            line(minX + 100, yB1 - 50, maxX - 100, yB1 - 50, ListPen::Bar);
         } else {
-            line(c.lo, yS - 50, c.hi, yS - 50, DksPen::Bar);
-            line(minX + 100, yB1 - 50, c.lo, yS - 50, DksPen::Bar);
-            line(maxX - 100, yB1 - 50, c.hi, yS - 50, DksPen::Bar);
+            line(c.lo, yS - 50, c.hi, yS - 50, ListPen::Bar);
+            line(minX + 100, yB1 - 50, c.lo, yS - 50, ListPen::Bar);
+            line(maxX - 100, yB1 - 50, c.hi, yS - 50, ListPen::Bar);
         }
-        line(minX + 100, yB1 - 75, minX + 100, yB0 + 75, DksPen::Bar);
-        line(maxX - 100, yB1 - 75, maxX - 100, yB0 + 75, DksPen::Bar);
+        line(minX + 100, yB1 - 75, minX + 100, yB0 + 75, ListPen::Bar);
+        line(maxX - 100, yB1 - 75, maxX - 100, yB0 + 75, ListPen::Bar);
     }
     // skirt texts hang under the left end of the ground line
     if (kei.isEmpty()) {
-        f.texts.push_back({QStringLiteral("ﾊｶﾏ縦本･径"), xL, yTop - 100, 0, DksFigText::Hang});
-        f.texts.push_back({QStringLiteral("ﾊｶﾏ横本･径"), xL, yTop - 100, 0, DksFigText::Hang, 1});
+        f.texts.push_back({QStringLiteral("ﾊｶﾏ縦本･径"), xL, yTop - 100, 0, ListFigText::Hang});
+        f.texts.push_back({QStringLiteral("ﾊｶﾏ横本･径"), xL, yTop - 100, 0, ListFigText::Hang, 1});
     } else if (none) {
-        f.texts.push_back({QStringLiteral("ﾊｶﾏ筋-:"), xL, yTop - 100, 0, DksFigText::Hang});
-        f.texts.push_back({QStringLiteral("なし"), xL, yTop - 100, 0, DksFigText::Hang, 1});
+        f.texts.push_back({QStringLiteral("ﾊｶﾏ筋-:"), xL, yTop - 100, 0, ListFigText::Hang});
+        f.texts.push_back({QStringLiteral("なし"), xL, yTop - 100, 0, ListFigText::Hang, 1});
     } else {
         const QString kan = skirtForm(m.v(DKSHakKan));
         f.texts.push_back({skirtCaption(kei, QStringLiteral("ﾊｶﾏ縦"), QStringLiteral("ﾊｶﾏ縦本･径")), xL, yTop - 100, 0,
-                           DksFigText::Hang});
+                           ListFigText::Hang});
         f.texts.push_back({Val(kan) != 0 ? skirtCaption(kan, QStringLiteral("ﾊｶﾏ横"), QStringLiteral("ﾊｶﾏ横筋"))
                                          : QStringLiteral("ﾊｶﾏ横筋"),
-                           xL, yTop - 100, 0, DksFigText::Hang, 1});
+                           xL, yTop - 100, 0, ListFigText::Hang, 1});
         const double sx = column ? (minX + 100 + c.lo) / 2 : (minX + (minX + maxX) / 2) / 2;
         const double sy = column ? yB1 + h.nr / 2 - 50 : yB1 - 50;
-        line(sx, sy, xL + (xR - xL) * 0.15, yTop - 300, DksPen::Dimension);
+        line(sx, sy, xL + (xR - xL) * 0.15, yTop - 300, ListPen::Dimension);
     }
     // the base bars in section, their rises and the bars crossing the section
-    line(minX + 150, yB0 + 100, maxX - 150, yB0 + 100, DksPen::Bar);
-    line(minX + 150, yB0 + 100, minX + 150, yB0 + (h.bs + 100) / 2, DksPen::Bar);
-    line(maxX - 150, yB0 + 100, maxX - 150, yB0 + (h.bs + 100) / 2, DksPen::Bar);
+    line(minX + 150, yB0 + 100, maxX - 150, yB0 + 100, ListPen::Bar);
+    line(minX + 150, yB0 + 100, minX + 150, yB0 + (h.bs + 100) / 2, ListPen::Bar);
+    line(maxX - 150, yB0 + 100, maxX - 150, yB0 + (h.bs + 100) / 2, ListPen::Bar);
     const int nV = std::min(DksBar_Count(m.v(DKSVhon), int(std::floor((maxX - minX) / 200 + 0.9))), kMaxBars);
     for (double x : places(minX, maxX, nV))
         f.circles.push_back({x, yB0 + 100});
-    line(maxX + 100, yB0 + h.bs / 2, maxX + 500, yB0 + h.bs / 2, DksPen::Dimension);
-    line(maxX + 100, yB0, maxX + 500, yB0, DksPen::Dimension);
+    line(maxX + 100, yB0 + h.bs / 2, maxX + 500, yB0 + h.bs / 2, ListPen::Dimension);
+    line(maxX + 100, yB0, maxX + 500, yB0, ListPen::Dimension);
     const QString& rise = m.v(DKSTatiag);
     const double rv = Val(rise);
     f.texts.push_back({rise.isEmpty() ? QStringLiteral("基礎立上?d") : (rv > 0 && rv <= 99 ? rise + QLatin1Char('d') : rise),
-                       maxX + 550, yB0 + h.bs / 4, 0, DksFigText::Middle});
+                       maxX + 550, yB0 + h.bs / 4, 0, ListFigText::Middle});
     if (none)
         return f;
     const QString& tan = m.v(DKSTanKei);
-    line(maxX - 100, yB1 - 100, maxX + 100, yTop - 100, DksPen::Dimension);
+    line(maxX - 100, yB1 - 100, maxX + 100, yTop - 100, ListPen::Dimension);
     f.texts.push_back({Val(tan) != 0 ? QStringLiteral("D") + tan : QStringLiteral("端筋径"), maxX + 100, yTop - 100, 0,
-                       DksFigText::Hang});
-    line(minX + 100, yB1 - 100, maxX - 100, yB1 - 100, DksPen::DottedBar);
-    line(maxX - 125, yB1 - 125, maxX - 75, yB1 - 75, DksPen::FloorLevel);
-    line(maxX - 125, yB1 - 75, maxX - 75, yB1 - 125, DksPen::FloorLevel);
+                       ListFigText::Hang});
+    line(minX + 100, yB1 - 100, maxX - 100, yB1 - 100, ListPen::DottedBar);
+    line(maxX - 125, yB1 - 125, maxX - 75, yB1 - 75, ListPen::FloorLevel);
+    line(maxX - 125, yB1 - 75, maxX - 75, yB1 - 125, ListPen::FloorLevel);
     if (const qsizetype p = tan.indexOf(QLatin1Char('+')); p >= 0) {
         const int nb = std::abs(roundCount(Val(tan.mid(p + 1, 3))));
         const double sB = (h.bs - 100) / (nb + 1);
         for (int i = 1; i <= nb; ++i)
-            line(minX + 100, yB0 + i * sB, maxX - 100, yB0 + i * sB, DksPen::DottedBar);
+            line(minX + 100, yB0 + i * sB, maxX - 100, yB0 + i * sB, ListPen::DottedBar);
     }
     int nK = roundCount(Val(kei));
     if (const qsizetype q = kei.indexOf(QLatin1Char('+')); q >= 0)
         nK = roundCount(Val(kei) + Val(kei.mid(q + 1, 3)));
     const double sK = (maxX - minX - 200) / (nK + 1);
     for (int i = 1; i <= nK; ++i) {
-        line(minX + 75 + i * sK, yB1 - 50, minX + 125 + i * sK, yB1, DksPen::FloorLevel);
-        line(minX + 75 + i * sK, yB1, minX + 125 + i * sK, yB1 - 50, DksPen::FloorLevel);
+        line(minX + 75 + i * sK, yB1 - 50, minX + 125 + i * sK, yB1, ListPen::FloorLevel);
+        line(minX + 75 + i * sK, yB1, minX + 125 + i * sK, yB1 - 50, ListPen::FloorLevel);
     }
     return f;
-}
-
-void DksFigure_Draw(vbui::Surface& s, const DksFigure& f, const QRectF& box, int colour)
-{
-    if (f.lines.empty())
-        return;
-    // texts no taller than a fourteenth of the box
-    const double size = s.FontSize(), boxTh = std::fabs(s.TextHeight(QStringLiteral("基")));
-    if (boxTh > std::fabs(box.height()) / 14)
-        s.setFontSize(size * std::fabs(box.height()) / 14 / boxTh);
-    Extent ex, ey;
-    for (const DksFigLine& l : f.lines) {
-        ex.add(l.x1), ex.add(l.x2);
-        ey.add(l.y1), ey.add(l.y2);
-    }
-    // the scale that keeps the lines and the texts' widths inside the box
-    const Extent lineX = ex;
-    auto fit = [&] {
-        return 0.9 * std::min(box.width() / std::max(ex.hi - ex.lo, 1.0), box.height() / std::max(ey.hi - ey.lo, 1.0));
-    };
-    double k = fit();
-    for (int pass = 0; pass < 3; ++pass) {
-        ex = lineX;
-        for (const DksFigText& t : f.texts) {
-            const double w = std::fabs(s.TextWidth(t.text)) / k;
-            const double left = t.x - (t.align == 1 ? w / 2 : t.align == 2 ? w : 0);
-            ex.add(left), ex.add(left + w);
-        }
-        k = fit();
-    }
-    const double up = s.ScaleHeight() < 0 ? 1 : -1;   // y grows upward on the surface
-    const QPointF c = box.center();
-    auto px = [&](double x) { return c.x() + (x - (ex.lo + ex.hi) / 2) * k; };
-    auto py = [&](double y) { return c.y() + up * (y - (ey.lo + ey.hi) / 2) * k; };
-    const bool paper = colour == 0;
-    auto penColour = [&](DksPen p) {
-        if (paper)
-            return 0;
-        switch (p) {
-        case DksPen::Ground: return kDarkBlue;
-        case DksPen::FloorLevel:
-        case DksPen::DottedBar: return kGrey;
-        case DksPen::Dimension: return kOlive;
-        case DksPen::Bar: return kBlue;
-        case DksPen::Outline: break;
-        }
-        return colour;
-    };
-    for (const DksFigLine& l : f.lines) {
-        s.setDrawStyle(l.pen == DksPen::DottedBar && !paper ? 2 : 0);
-        s.Line(px(l.x1), py(l.y1), px(l.x2), py(l.y2), penColour(l.pen));
-    }
-    s.setDrawStyle(0);
-    const double r = std::max(std::fabs(box.width()) * 0.006, 0.0);
-    for (const QPointF& p : f.circles)
-        s.Circle(px(p.x()), py(p.y()), r, penColour(DksPen::Bar));
-    s.setForeColor(paper ? 0 : colour);
-    for (const DksFigText& t : f.texts) {
-        if (t.text.isEmpty())
-            continue;
-        const double w = std::fabs(s.TextWidth(t.text)), th = std::fabs(s.TextHeight(t.text));
-        const double left = px(t.x) - (t.align == 1 ? w / 2 : t.align == 2 ? w : 0);
-        // the top of the text, in surface units
-        double top = py(t.y) + up * th;                          // standing on y
-        if (t.valign == DksFigText::Middle)
-            top = py(t.y) + up * th / 2;
-        else if (t.valign == DksFigText::Hang)
-            top = py(t.y) - up * th * t.row;
-        s.setCurrentX(left);
-        s.setCurrentY(top);
-        s.Print(t.text, false);
-    }
-    s.setFontSize(size);
 }
 
 } // namespace lists

@@ -92,11 +92,11 @@ void FrmKisoList::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int
     const bool full = sheet || colour == 0;
     const int floor = int(vb::Val(m.MarkName().left(2)));
     const double step = floor >= 1 && floor <= kDksLastFloor ? vb::Val(qrt95::jobSettings().KisoSyoki(floor)) : 0;
-    DksFigure_Draw(s, DksSection_Figure(m, qrt95::KaiName_At(floor), step, full), section, colour);
+    ListFigure_Draw(s, DksSection_Figure(m, qrt95::KaiName_At(floor), step, full), section, colour);
     ListPlanFigure_Draw(s, {{m.Kiso, colour}, {m.Clm, colour == 0 ? 0 : kColumnRed}}, plan);
     if (tekkinSw() == QLatin1String("0"))
         return;
-    DksFigure_Draw(s, DksHakama_Figure(m, step, full), skirt, colour);
+    ListFigure_Draw(s, DksHakama_Figure(m, step, full), skirt, colour);
     std::vector<ListOutline> bars{{m.Kiso, colour}};
     if (full) {
         bars.push_back({DksBaseBar_Lines(m), colour == 0 ? 0 : kBarBlue});

@@ -30,21 +30,21 @@ DksMark mark(const QString& name = QStringLiteral("01+F1*C1"), bool column = tru
     return m;
 }
 
-bool hasLine(const DksFigure& f, double x1, double y1, double x2, double y2, DksPen pen = DksPen::Outline)
+bool hasLine(const ListFigure& f, double x1, double y1, double x2, double y2, ListPen pen = ListPen::Outline)
 {
-    return std::any_of(f.lines.begin(), f.lines.end(), [&](const DksFigLine& l) {
+    return std::any_of(f.lines.begin(), f.lines.end(), [&](const ListFigLine& l) {
         return l.pen == pen && std::fabs(l.x1 - x1) < 0.01 && std::fabs(l.y1 - y1) < 0.01 &&
                std::fabs(l.x2 - x2) < 0.01 && std::fabs(l.y2 - y2) < 0.01;
     });
 }
-int countPen(const DksFigure& f, DksPen pen)
+int countPen(const ListFigure& f, ListPen pen)
 {
-    return int(std::count_if(f.lines.begin(), f.lines.end(), [&](const DksFigLine& l) { return l.pen == pen; }));
+    return int(std::count_if(f.lines.begin(), f.lines.end(), [&](const ListFigLine& l) { return l.pen == pen; }));
 }
-QStringList texts(const DksFigure& f)
+QStringList texts(const ListFigure& f)
 {
     QStringList t;
-    for (const DksFigText& x : f.texts)
+    for (const ListFigText& x : f.texts)
         t << x.text;
     return t;
 }
@@ -58,7 +58,7 @@ TEST(DksSectionFigure, PitLayersAndColumnFromTheHeightsAndOutlines)
     for (auto [i, v] : {std::pair{DKSkb, "1000"}, {DKSnr, "250"}, {DKSbs, "300"}, {DKSsc, "50"}, {DKSgr, "100"}})
         entered.v(i) = QString::fromLatin1(v);
     for (const DksMark& m : {mark(), entered}) {
-        const DksFigure f = DksSection_Figure(m, QStringLiteral("1"), 0, false);
+        const ListFigure f = DksSection_Figure(m, QStringLiteral("1"), 0, false);
         // the pit: 300 beyond the faces at the bottom, 0.15 per unit of depth outward: 4110 at the ground
         EXPECT_TRUE(hasLine(f, -2055, 850, -1800, -850));
         EXPECT_TRUE(hasLine(f, -1800, -850, 1800, -850));
@@ -68,7 +68,7 @@ TEST(DksSectionFigure, PitLayersAndColumnFromTheHeightsAndOutlines)
         EXPECT_TRUE(hasLine(f, -1500, -400, 1500, -400));   // base top
         EXPECT_TRUE(hasLine(f, -1500, -400, -300, -150));   // slope to the foot of the pedestal
         EXPECT_TRUE(hasLine(f, -300, -150, -300, 1700));    // open column side up to H/2 above ground
-        EXPECT_EQ(countPen(f, DksPen::FloorLevel), 0);
+        EXPECT_EQ(countPen(f, ListPen::FloorLevel), 0);
         EXPECT_EQ(texts(f), (QStringList{"1GL", "C1"}));
     }
 }
@@ -76,15 +76,15 @@ TEST(DksSectionFigure, PitLayersAndColumnFromTheHeightsAndOutlines)
 TEST(DksSectionFigure, FloorStepRaisedPedestalAndNoColumn)
 {
     // "H200" on a floor with step 300: the column closes 500 above the ground, FL 300 above it
-    const DksFigure raised = DksSection_Figure(mark(QStringLiteral("01+F1H200*C1")), QStringLiteral("1"), 300, false);
+    const ListFigure raised = DksSection_Figure(mark(QStringLiteral("01+F1H200*C1")), QStringLiteral("1"), 300, false);
     EXPECT_TRUE(hasLine(raised, -300, 1350, 300, 1350));
-    EXPECT_TRUE(hasLine(raised, -1800, 1150, 2255, 1150, DksPen::FloorLevel));
+    EXPECT_TRUE(hasLine(raised, -1800, 1150, 2255, 1150, ListPen::FloorLevel));
     EXPECT_TRUE(texts(raised).contains("1FL"));
 
-    const DksFigure bare = DksSection_Figure(mark(QStringLiteral("01+F1"), false), QStringLiteral("1"), 0, true);
+    const ListFigure bare = DksSection_Figure(mark(QStringLiteral("01+F1"), false), QStringLiteral("1"), 0, true);
     EXPECT_TRUE(hasLine(bare, -1500, -400, 1500, -400));
-    EXPECT_EQ(bare.lines.end(), std::find_if(bare.lines.begin(), bare.lines.end(), [](const DksFigLine& l) {
-                  return l.pen == DksPen::Outline && l.y2 > -400 && l.y1 > -401 && l.x1 == l.x2;
+    EXPECT_EQ(bare.lines.end(), std::find_if(bare.lines.begin(), bare.lines.end(), [](const ListFigLine& l) {
+                  return l.pen == ListPen::Outline && l.y2 > -400 && l.y1 > -401 && l.x1 == l.x2;
               })) << "no slope or column side above the base";
     EXPECT_TRUE(texts(bare).contains("0")) << "a footing without column has no slope";
 }
@@ -124,7 +124,7 @@ TEST(DksHakamaFigure, BarCirclesIncludingASingleBar)
     for (const Case& c : cases) {
         DksMark m = mark();
         m.v(DKSVhon) = c.count;
-        const DksFigure f = DksHakama_Figure(m, 0, true);
+        const ListFigure f = DksHakama_Figure(m, 0, true);
         std::vector<double> xs;
         for (const QPointF& p : f.circles) {
             xs.push_back(p.x());
@@ -154,31 +154,31 @@ TEST(DksHakamaFigure, SkirtEndAndRiseTexts)
         m.v(DKSHakKan) = c.kan;
         m.v(DKSTanKei) = c.tan;
         m.v(DKSTatiag) = c.rise;
-        const DksFigure f = DksHakama_Figure(m, 0, true);
+        const ListFigure f = DksHakama_Figure(m, 0, true);
         EXPECT_EQ(texts(f), c.shown) << c.kei.toStdString();
         const int endCross = c.kei == "0" ? 0 : 2;
-        EXPECT_EQ(countPen(f, DksPen::FloorLevel), 2 * c.crosses + endCross) << c.kei.toStdString();
-        EXPECT_EQ(countPen(f, DksPen::DottedBar), c.dotted) << c.kei.toStdString();
-        EXPECT_EQ(countPen(f, DksPen::Bar) > 3, c.kei != "0") << "skirt bar and legs";
-        for (const DksFigLine& l : f.lines)
+        EXPECT_EQ(countPen(f, ListPen::FloorLevel), 2 * c.crosses + endCross) << c.kei.toStdString();
+        EXPECT_EQ(countPen(f, ListPen::DottedBar), c.dotted) << c.kei.toStdString();
+        EXPECT_EQ(countPen(f, ListPen::Bar) > 3, c.kei != "0") << "skirt bar and legs";
+        for (const ListFigLine& l : f.lines)
             EXPECT_TRUE(std::isfinite(l.x1 + l.y1 + l.x2 + l.y2));
     }
     // the band bars of 13+2-10 divide the base above 100 in three: base 500, underside at -800
     DksMark m = mark();
     m.v(DKSTanKei) = "13+2-10";
-    const DksFigure f = DksHakama_Figure(m, 0, true);
-    EXPECT_TRUE(hasLine(f, -1400, -800 + 400.0 / 3, 1400, -800 + 400.0 / 3, DksPen::DottedBar));
-    EXPECT_TRUE(hasLine(f, -1400, -800 + 800.0 / 3, 1400, -800 + 800.0 / 3, DksPen::DottedBar));
+    const ListFigure f = DksHakama_Figure(m, 0, true);
+    EXPECT_TRUE(hasLine(f, -1400, -800 + 400.0 / 3, 1400, -800 + 400.0 / 3, ListPen::DottedBar));
+    EXPECT_TRUE(hasLine(f, -1400, -800 + 800.0 / 3, 1400, -800 + 800.0 / 3, ListPen::DottedBar));
 }
 
 TEST(DksHakamaFigure, IndexCardShowsOnlyTheOutline)
 {
-    const DksFigure f = DksHakama_Figure(mark(), 0, false);
+    const ListFigure f = DksHakama_Figure(mark(), 0, false);
     EXPECT_TRUE(f.texts.empty());
     EXPECT_TRUE(f.circles.empty());
-    EXPECT_EQ(countPen(f, DksPen::Outline), int(f.lines.size()));
+    EXPECT_EQ(countPen(f, ListPen::Outline), int(f.lines.size()));
     // without a column the base is a closed rectangle
-    const DksFigure bare = DksHakama_Figure(mark(QStringLiteral("01+F1"), false), 0, false);
+    const ListFigure bare = DksHakama_Figure(mark(QStringLiteral("01+F1"), false), 0, false);
     EXPECT_TRUE(hasLine(bare, -1500, -300, 1500, -300));
     EXPECT_EQ(bare.lines.size(), 5u);
 }
