@@ -1,6 +1,6 @@
 #include "lists/strip/frm_cft_list.h"
 
-#include "lists/common/list_plan_figure.h"
+#include "lists/strip/cft_figures.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/job_context.h"
@@ -85,19 +85,11 @@ ListCommitResult FrmCFTlist::List_Commit(const QString& itemName, QString& entry
     return r;
 }
 
-void FrmCFTlist::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool)
+void FrmCFTlist::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet)
 {
-    // the section across the strip: base width, wall width on it
     const CftMark& m = Marks.at(size_t(mark - 1));
-    const float left = -float(m.CftBaseLeft), right = float(m.CftBaseRight), half = float(m.CftWallWidth) / 2;
-    const float base = vb::Val(m.v(CFTbs)) > 0 ? float(vb::Val(m.v(CFTbs))) : 300;
-    const float wall = vb::Val(m.v(CFTkb)) > 0 ? float(vb::Val(m.v(CFTkb))) : 600;
-    std::vector<qrt95::LineArc> footing{{left, 0, 0, right, 0},       {right, 0, 0, right, base},
-                                        {right, base, 0, half, base}, {half, base, 0, half, base + wall},
-                                        {half, base + wall, 0, -half, base + wall},
-                                        {-half, base + wall, 0, -half, base}, {-half, base, 0, left, base},
-                                        {left, base, 0, left, 0}};
-    ListPlanFigure_Draw(s, {{footing, colour}}, box);
+    const int floor = int(vb::Val(m.CftName().left(2)));
+    ListFigure_Draw(s, CftSection_Figure(m, qrt95::KaiName_At(floor), {}, sheet || colour == 0), box, colour);
 }
 
 QString FrmCFTlist::List_Write()
