@@ -52,7 +52,11 @@ CardListForm::Gathered FrmCFTlist::List_Gather()
 {
     CftGatherResult g = CftMarks_Gather(CftPlans_Read(qrt95::jobSettings().KaiSu), qrt95::CftListFile_Read());
     Marks = std::move(g.marks);
-    return {int(Marks.size()), g.CftUnit, g.leftOutText(), CftList_FloorsNote()};
+    CftBeamGather beams = CftFoundationBeams_Gather(CftBeamFloors_Read(qrt95::jobSettings().KaiSu));
+    FndBeams = std::move(beams.beams);
+    QStringList leftOut{g.leftOutText(), beams.leftOutText()};
+    leftOut.removeAll(QString());
+    return {int(Marks.size()), g.CftUnit, leftOut.join(QLatin1Char('\r')), CftList_FloorsNote()};
 }
 
 QString FrmCFTlist::List_CardTitle(int mark) const
@@ -89,7 +93,10 @@ void FrmCFTlist::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int 
 {
     const CftMark& m = Marks.at(size_t(mark - 1));
     const int floor = int(vb::Val(m.CftName().left(2)));
-    ListFigure_Draw(s, CftSection_Figure(m, qrt95::KaiName_At(floor), {}, sheet || colour == 0), box, colour);
+    CftBeamLevels beam;
+    if (const CftFoundationBeam* b = CftFoundationBeam_Find(FndBeams, m.CftName()))
+        beam = {b->top, b->depth};
+    ListFigure_Draw(s, CftSection_Figure(m, qrt95::KaiName_At(floor), beam, sheet || colour == 0), box, colour);
 }
 
 QString FrmCFTlist::List_Write()
