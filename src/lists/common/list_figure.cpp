@@ -13,6 +13,7 @@ constexpr int kDarkBlue = 0x800000;
 constexpr int kOlive = 0x008080;
 constexpr int kGrey = 0x808080;
 constexpr int kBlue = 0xFF0000;
+constexpr int kRed = 0x0000FF;
 
 struct Extent {
     double lo = 1e6, hi = -1e6;
@@ -56,19 +57,20 @@ void ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, i
     const bool paper = colour == 0;
     auto penColour = [&](ListPen p) {
         if (paper)
-            return 0;
+            return p == ListPen::Centre ? kRed : 0;
         switch (p) {
         case ListPen::Ground: return kDarkBlue;
         case ListPen::FloorLevel:
         case ListPen::DottedBar: return kGrey;
         case ListPen::Dimension: return kOlive;
         case ListPen::Bar: return kBlue;
+        case ListPen::Centre: return kRed;
         case ListPen::Outline: break;
         }
         return colour;
     };
     for (const ListFigLine& l : f.lines) {
-        s.setDrawStyle(l.pen == ListPen::DottedBar && !paper ? 2 : 0);
+        s.setDrawStyle((l.pen == ListPen::DottedBar && !paper) || l.pen == ListPen::Centre ? 2 : 0);
         s.Line(px(l.x1), py(l.y1), px(l.x2), py(l.y2), penColour(l.pen));
     }
     s.setDrawStyle(0);

@@ -12,7 +12,7 @@ class Surface;
 
 namespace lists {
 
-enum class ListPen { Outline, Ground, FloorLevel, Dimension, Bar, DottedBar };
+enum class ListPen { Outline, Ground, FloorLevel, Dimension, Bar, DottedBar, Centre };
 
 struct ListFigLine {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;

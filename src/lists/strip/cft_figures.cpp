@@ -103,4 +103,81 @@ ListFigure CftSection_Figure(const CftMark& m, const QString& floorName, const C
     return f;
 }
 
+namespace {
+// Half the length of the plan piece: at least 500, else six tenths of the base width.
+double pieceHalf(const CftMark& m) { return std::max(500.0, 0.6 * (double(m.CftBaseLeft) + m.CftBaseRight)); }
+} // namespace
+
+ListFigure CftOutline_Figure(const CftMark& m, bool full)
+{
+    ListFigure f;
+    const double B = pieceHalf(m), A = B + 150, L = m.CftBaseLeft, R = m.CftBaseRight, w = m.CftWallWidth / 2.0;
+    f.lines.push_back({0, -A, 0, A, ListPen::Centre});
+    for (double x : {-w, w, -L, R})
+        f.lines.push_back({x, -B, x, B});
+    if (full) {
+        f.lines.push_back({-L, A, R, A, ListPen::Dimension});
+        f.lines.push_back({-L, B, -L, A + 50, ListPen::Dimension});
+        f.lines.push_back({R, B, R, A + 50, ListPen::Dimension});
+        f.texts.push_back({QString::number(L + R, 'g', 7), (R - L) / 2, A, 1});
+    }
+    return f;
+}
+
+ListFigure CftBasePlan_Figure(const CftMark& m, bool full)
+{
+    ListFigure f;
+    const double B = pieceHalf(m), A = B + 150, L = m.CftBaseLeft, R = m.CftBaseRight;
+    const double xL = -L, xR = R, yB = -B, yT = B;
+    auto line = [&](double x1, double y1, double x2, double y2, ListPen pen = ListPen::Outline) {
+        f.lines.push_back({x1, y1, x2, y2, pen});
+    };
+    line(0, -A, 0, A, ListPen::Centre);
+    line(xL, yB, xL, yT);
+    line(xR, yB, xR, yT);
+    if (!full)
+        return f;
+    line(xL + 100, yB, xL + 100, yT, ListPen::Bar);
+    line(xR - 100, yB, xR - 100, yT, ListPen::Bar);
+    line(xL + 100, yT, xR + R / 2, yT + R);
+    line(xR - 100, yT, xR + R / 2, yT + R);
+    const QString& edge = m.v(CFTEdgKei);
+    f.texts.push_back({edge.isEmpty() ? QStringLiteral("端筋径") : QStringLiteral("D") + edge, xR + R / 2 + 100, yT + R, 0,
+                       ListFigText::Middle});
+    // short-side bars at their spacing from the lower end; a spacing of 0 or less draws none
+    const QString& kan = m.v(CFTtanKan);
+    const double V = kan.isEmpty() ? 200 : Val(kan);
+    const int n = V > 0 ? int(std::min((yT - yB) / V, 500.0)) : -1;
+    for (int i = 0; i <= n; ++i)
+        line(xL + 100, yB + i * V, xR - 100, yB + i * V, ListPen::Bar);
+    line(xR + 300, yB, xR + 300, yT);
+    line(xR + 200, yT, xR + 300, yT);
+    line(xR + 200, yB, xR + 300, yB);
+    const QString& tan = m.v(CFTtankei);
+    f.texts.push_back({(tan.isEmpty() ? QStringLiteral("短筋径") : QStringLiteral("D") + tan) +
+                           (kan.isEmpty() ? QStringLiteral("短筋間隔") : QStringLiteral("@") + kan),
+                       xR + 350, 0, 0, ListFigText::Middle});
+    // long-side bars evenly between the end bars
+    const QString &hon = m.v(CFTtyoHon), &kei = m.v(CFTtyoKei);
+    const double nv = Val(hon);
+    const int N = std::isfinite(nv) && nv >= 1 && nv < 500 ? int(std::nearbyint(nv)) : 0;
+    const double s = N < 1 ? 0 : (xR - xL - 200) / (N + 1);
+    for (int i = 1; i <= N; ++i)
+        line(xL + 100 + i * s, yB, xL + 100 + i * s, yT, ListPen::Bar);
+    const double d0 = xL + 100 + s / 2, d1 = d0 + N * s;
+    line(d0, yB - 300, d1, yB - 300);
+    line(d0, yB - 100, d0, yB - 300);
+    line(d1, yB - 100, d1, yB - 300);
+    QString honCaption = hon.isEmpty() ? QStringLiteral("長筋本数")
+                         : hon == QLatin1String("0") ? QStringLiteral("長筋")
+                                                     : hon + QLatin1Char('-');
+    QString keiCaption = QStringLiteral("長筋径");
+    if (!kei.isEmpty() && hon == QLatin1String("0") && kei == QLatin1String("0"))
+        keiCaption = QStringLiteral("-なし");
+    else if (!kei.isEmpty() && kei != QLatin1String("0"))
+        keiCaption = QStringLiteral("D") + kei;
+    f.texts.push_back({honCaption + keiCaption, 0, yB - 300, 1, ListFigText::Hang});
+    return f;
+}
+
 } // namespace lists

@@ -17,4 +17,11 @@ struct CftBeamLevels {
 // full adds the depth line and the size chain with their texts (the sheet and the paper).
 ListFigure CftSection_Figure(const CftMark& m, const QString& floorName, const CftBeamLevels& beam, bool full);
 
+// A piece of the strip in plan: centre line, wall faces and base edges; full adds the base width.
+ListFigure CftOutline_Figure(const CftMark& m, bool full);
+
+// The base in plan; full adds its bars (end bars, short-side bars at their spacing, long-side
+// bars between the end bars), their dimensions and texts.
+ListFigure CftBasePlan_Figure(const CftMark& m, bool full);
+
 } // namespace lists

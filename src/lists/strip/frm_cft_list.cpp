@@ -96,7 +96,16 @@ void FrmCFTlist::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int 
     CftBeamLevels beam;
     if (const CftFoundationBeam* b = CftFoundationBeam_Find(FndBeams, m.CftName()))
         beam = {b->top, b->depth};
-    ListFigure_Draw(s, CftSection_Figure(m, qrt95::KaiName_At(floor), beam, sheet || colour == 0), box, colour);
+    // the section above; the plan outline and the base bars below
+    const bool full = sheet || colour == 0;
+    const double w = box.width() / 2, h = box.height() / 2;
+    const bool up = s.ScaleHeight() < 0;
+    const double yUpper = up ? box.top() + h : box.top(), yLower = up ? box.top() : box.top() + h;
+    ListFigure_Draw(s, CftSection_Figure(m, qrt95::KaiName_At(floor), beam, full), QRectF(box.left(), yUpper, 2 * w, h),
+                    colour);
+    ListFigure_Draw(s, CftOutline_Figure(m, full), QRectF(box.left(), yLower, w, h), colour);
+    if (qrt95::jobSettings().TekkinInpSw != QLatin1String("0"))
+        ListFigure_Draw(s, CftBasePlan_Figure(m, full), QRectF(box.left() + w, yLower, w, h), colour);
 }
 
 QString FrmCFTlist::List_Write()

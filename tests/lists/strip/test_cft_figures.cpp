@@ -84,3 +84,57 @@ TEST(CftSectionFigure, SheetChainAndDepth)
     EXPECT_TRUE(texts(CftSection_Figure(m, "1", {}, true)).contains("1000."))
         << "the depth shows its first five characters";
 }
+
+TEST(CftPlanFigures, OutlineWithTheBaseWidth)
+{
+    CftMark m = strip("01+f1");
+    m.CftBaseLeft = 600;
+    const ListFigure f = CftOutline_Figure(m, true);
+    for (double x : {-100.0, 100.0, -600.0, 400.0})
+        EXPECT_TRUE(hasLine(f, x, -600, x, 600)) << x;   // piece half length 0.6 of 1000
+    EXPECT_EQ(texts(f), QStringList{"1000"});
+    m.CftBaseLeft = 0;
+    EXPECT_TRUE(hasLine(CftOutline_Figure(m, false), 0, -500, 0, 500)) << "a base extent of 0 on the centre line";
+    EXPECT_TRUE(texts(CftOutline_Figure(m, false)).isEmpty());
+}
+
+TEST(CftPlanFigures, BaseBarsAndTheirTexts)
+{
+    struct Case {
+        QString edge, dia, spacing, count, countDia;
+        int shortBars;
+        std::vector<double> longXs;
+        QStringList shown;
+    } cases[] = {
+        // piece 1000 long over a base from -500 to 400: end bars at -400 and 300
+        {"", "", "", "", "", 6, {}, {"端筋径", "短筋径短筋間隔", "長筋本数長筋径"}},
+        {"13", "13", "250", "3", "10", 5, {-225, -50, 125}, {"D13", "D13@250", "3-D10"}},
+        {"13", "13", "0", "0", "0", 0, {}, {"D13", "D13@0", "長筋-なし"}},   // a spacing of 0 draws no bar
+        {"13", "13", "300", "2", "0", 4, {-400 + 700.0 / 3, -400 + 1400.0 / 3}, {"D13", "D13@300", "2-長筋径"}},
+    };
+    for (const Case& c : cases) {
+        CftMark m = strip("01+f1");
+        m.v(CFTEdgKei) = c.edge;
+        m.v(CFTtankei) = c.dia;
+        m.v(CFTtanKan) = c.spacing;
+        m.v(CFTtyoHon) = c.count;
+        m.v(CFTtyoKei) = c.countDia;
+        const ListFigure f = CftBasePlan_Figure(m, true);
+        int shortBars = 0;
+        std::vector<double> longXs;
+        for (const ListFigLine& l : f.lines) {
+            if (l.pen != ListPen::Bar)
+                continue;
+            if (l.y1 == l.y2)
+                ++shortBars;
+            else if (std::fabs(l.x1 + 400) > 0.01 && std::fabs(l.x1 - 300) > 0.01)   // not the end bars
+                longXs.push_back(l.x1);
+        }
+        EXPECT_EQ(shortBars, c.shortBars) << c.spacing.toStdString();
+        ASSERT_EQ(longXs.size(), c.longXs.size()) << c.count.toStdString();
+        for (size_t i = 0; i < longXs.size(); ++i)
+            EXPECT_NEAR(longXs[i], c.longXs[i], 0.01);
+        EXPECT_EQ(texts(f), c.shown);
+    }
+    EXPECT_EQ(CftBasePlan_Figure(strip("01+f1"), false).lines.size(), 3u) << "the card: centre line and edges";
+}
