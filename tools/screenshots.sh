@@ -5,7 +5,8 @@
 # its board, the job list with the job, a question and the settings window. Then the
 # sheet chooser and the sheet editor's pages, history panel and history drag, from
 # frameqs_sheet_screens (tools/sheet_screens), which seeds a job at the sheet step; then the
-# twelve tabs of the tally window and its prints (PDF), when the tally tests are built.
+# twelve tabs of the tally window and its prints (PDF), when the tally tests are built; then the
+# footing lists and a printed footing page, when the list tests are built.
 #
 #   tools/screenshots.sh [BUILD_DIR]      (make screenshots builds first)
 #
@@ -135,6 +136,25 @@ for size in "${sizes[@]}"; do
     QT_QPA_PLATFORM=xcb FRAMEQS_SHOTS="$work/tally-$size" "$tally" --gtest_filter='*EveryTabShowsItsControls*' \
       >"$work/tally-$size.log" 2>&1 || { echo "screenshots: the tally tabs failed" >&2; tail -20 "$work/tally-$size.log" >&2; }
     for f in "$work/tally-$size"/*; do
+      [ -e "$f" ] && cp "$f" "$out/$size-$(basename "$f")" && echo "  $size-$(basename "$f")"
+    done
+    stop_all
+  fi
+  # The footing lists' index pages and sheets, and a printed footing page as PDF, through the
+  # footing list test (make test_lists builds it).
+  lists=$build/tests/lists/test_lists
+  if [ -x "$lists" ]; then
+    Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+    pids+=($!)
+    for _ in $(seq 40); do [ -s "$work/display" ] && break; sleep 0.25; done
+    export DISPLAY=":$(head -1 "$work/display")"
+    openbox >"$work/wm.log" 2>&1 &
+    pids+=($!)
+    sleep 1
+    mkdir -p "$work/lists-$size"
+    QT_QPA_PLATFORM=xcb FRAMEQS_SHOTS="$work/lists-$size" "$lists" --gtest_filter='*PrintedFootingPageCarriesTheFigureTexts*' \
+      >"$work/lists-$size.log" 2>&1 || { echo "screenshots: the footing lists failed" >&2; tail -20 "$work/lists-$size.log" >&2; }
+    for f in "$work/lists-$size"/*; do
       [ -e "$f" ] && cp "$f" "$out/$size-$(basename "$f")" && echo "  $size-$(basename "$f")"
     done
     stop_all

@@ -334,6 +334,38 @@ std::vector<LineArc> DksBaseBar_Lines(const DksMark& m)
     return bars;
 }
 
+std::vector<LineArc> DksDiagonalBar_Lines(const DksMark& m)
+{
+    std::vector<LineArc> bars;
+    if (m.Kiso.empty())
+        return bars;
+    double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
+    for (const LineArc& e : m.Kiso) {
+        minX = std::min(minX, double(e.x1));
+        maxX = std::max(maxX, double(e.x1));
+        minY = std::min(minY, double(e.y1));
+        maxY = std::max(maxY, double(e.y1));
+    }
+    const int nB = std::min(DksBar_Count(m.v(DKSBhon), 4), 200);
+    const int k = int(std::nearbyint(nB / 2.0 - 1));
+    for (auto [ax, ay, bx, by] : {std::array{minX, maxY, maxX, minY}, std::array{minX, minY, maxX, maxY}}) {
+        const double len = std::hypot(bx - ax, by - ay);
+        if (len == 0)
+            continue;
+        // 50 across the diagonal; the ends 100 inside the faces they meet
+        const double ux = -(by - ay) / len * 50, uy = (bx - ax) / len * 50;
+        const double inset = 100 / std::max(std::min(std::fabs(bx - ax), std::fabs(by - ay)) / len, 0.1);
+        LineArc bar;
+        for (int i = 0; i <= k; ++i) {
+            const double o = k - 2 * i;
+            const double dx = (bx - ax) / len * 10, dy = (by - ay) / len * 10;   // reach past the ends
+            if (clipToOutline(m.Kiso, ax + o * ux - dx, ay + o * uy - dy, bx + o * ux + dx, by + o * uy + dy, inset, bar))
+                bars.push_back(bar);
+        }
+    }
+    return bars;
+}
+
 QString DksList_FloorsNote()
 {
     return QStringLiteral("基礎リストは1階から5階までの基礎伏図から作ります");

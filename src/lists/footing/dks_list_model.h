@@ -92,6 +92,9 @@ QString DksWrite_Message(const DksWriteResult& r);
 // 200 mm), then the horizontal ones (DKSHhon likewise), the outer bars 100 inside the footing's
 // box, each clipped to 100 inside the outline. A count of 1 is the single bar through the middle.
 std::vector<qrt95::LineArc> DksBaseBar_Lines(const DksMark& m);
+// The diagonal bars: DKSBhon / 2 bars (4 when empty) along each diagonal of the footing's box,
+// 100 apart and symmetric about it, clipped to the outline with their ends 100 inside.
+std::vector<qrt95::LineArc> DksDiagonalBar_Lines(const DksMark& m);
 // The count a bar text begins with (halves to even; "10+8" gives 10), or the default when empty.
 int DksBar_Count(const QString& text, int emptyDefault);
 

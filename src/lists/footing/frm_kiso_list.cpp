@@ -1,6 +1,8 @@
 #include "lists/footing/frm_kiso_list.h"
 
 #include "lists/common/list_plan_figure.h"
+#include "lists/footing/dks_figures.h"
+#include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/job_context.h"
 #include "shared/ui/nav/step_dispatch.h"
@@ -81,11 +83,26 @@ ListCommitResult FrmKisoList::List_Commit(const QString& itemName, QString& entr
 void FrmKisoList::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet)
 {
     const DksMark& m = Marks.at(size_t(mark - 1));
-    std::vector<ListOutline> outlines{{m.Kiso, colour}, {m.Clm, colour == 0 ? 0 : kColumnRed}};
-    // the base bars on the sheet and on paper, when bars are entered
-    if (tekkinSw() != QLatin1String("0") && (sheet || colour == 0))
-        outlines.push_back({DksBaseBar_Lines(m), colour == 0 ? 0 : kBarBlue});
-    ListPlanFigure_Draw(s, outlines, box);
+    // four quadrants: section and skirt bars above, plan and base bars below
+    const double w = box.width() / 2, h = box.height() / 2;
+    const bool up = s.ScaleHeight() < 0;
+    const double yUpper = up ? box.top() + h : box.top(), yLower = up ? box.top() : box.top() + h;
+    const QRectF section(box.left(), yUpper, w, h), skirt(box.left() + w, yUpper, w, h);
+    const QRectF plan(box.left(), yLower, w, h), baseBars(box.left() + w, yLower, w, h);
+    const bool full = sheet || colour == 0;
+    const int floor = int(vb::Val(m.MarkName().left(2)));
+    const double step = floor >= 1 && floor <= kDksLastFloor ? vb::Val(qrt95::jobSettings().KisoSyoki(floor)) : 0;
+    ListFigure_Draw(s, DksSection_Figure(m, qrt95::KaiName_At(floor), step, full), section, colour);
+    ListPlanFigure_Draw(s, {{m.Kiso, colour}, {m.Clm, colour == 0 ? 0 : kColumnRed}}, plan);
+    if (tekkinSw() == QLatin1String("0"))
+        return;
+    ListFigure_Draw(s, DksHakama_Figure(m, step, full), skirt, colour);
+    std::vector<ListOutline> bars{{m.Kiso, colour}};
+    if (full) {
+        bars.push_back({DksBaseBar_Lines(m), colour == 0 ? 0 : kBarBlue});
+        bars.push_back({DksDiagonalBar_Lines(m), colour == 0 ? 0 : kBarBlue});
+    }
+    ListPlanFigure_Draw(s, bars, baseBars);
 }
 
 QString FrmKisoList::List_Write()

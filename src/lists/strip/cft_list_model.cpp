@@ -5,6 +5,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/elements/footing_list_keys.h"
 #include "shared/model/elements/footing_strip.h"
+#include "shared/model/jobfiles/job_readers_lists.h"
 
 #include <cmath>
 
@@ -186,6 +187,51 @@ QString CftWrite_Message(const CftWriteResult& r)
 QString CftList_FloorsNote()
 {
     return QStringLiteral("布基礎リストは1階から5階までの基礎伏図から作ります");
+}
+
+std::vector<CftBeamFloor> CftBeamFloors_Read(int kaiSu)
+{
+    std::vector<CftBeamFloor> floors;
+    qrt95::BemListArrays a;
+    a.ReDim(kCftMaxFoundationBeams);
+    for (int f = 1; f <= kCftLastFloor && f <= kaiSu + 1; ++f) {
+        int16_t n = 0;
+        qrt95::BemList_Read(f, n, a);
+        CftBeamFloor floor{f, {}};
+        for (int b = 1; b <= n && b <= kCftMaxFoundationBeams; ++b)
+            floor.beams.push_back({a.Items(b, 1), a.Items(b, 29), a.Items(b, 36)});
+        floors.push_back(std::move(floor));
+    }
+    return floors;
+}
+
+CftBeamGather CftFoundationBeams_Gather(const std::vector<CftBeamFloor>& floors)
+{
+    CftBeamGather g;
+    for (const CftBeamFloor& f : floors)
+        for (const auto& [mark, top, depth] : f.beams) {
+            if (!mark.startsWith(QLatin1Char('F'), Qt::CaseInsensitive))
+                continue;
+            const QString key = QStringLiteral("0") + QString::number(f.floor) + QLatin1Char('*') + mark;
+            if (int(g.beams.size()) < kCftMaxFoundationBeams)
+                g.beams.push_back({key, top, depth});
+            else
+                g.leftOut << key;
+        }
+    return g;
+}
+
+QString CftBeamGather::leftOutText() const
+{
+    return ListMarks_LeftOutText(QStringLiteral("布基礎リストの基礎梁"), kCftMaxFoundationBeams, leftOut);
+}
+
+const CftFoundationBeam* CftFoundationBeam_Find(const std::vector<CftFoundationBeam>& beams, const QString& markName)
+{
+    for (const CftFoundationBeam& b : beams)
+        if (b.key == markName)
+            return &b;
+    return nullptr;
 }
 
 } // namespace lists

@@ -76,4 +76,26 @@ QString CftWrite_Message(const CftWriteResult& r);
 
 QString CftList_FloorsNote();
 
+// The foundation beams of the beam lists: key "0" & floor & "*" & beam mark (as 01*FG1), the top
+// above GL and the depth at mid-span, as texts.
+struct CftFoundationBeam {
+    QString key, top, depth;
+};
+// One floor's beam list: per beam its mark, and the first and eighth values of its third line.
+struct CftBeamFloor {
+    int floor = 0;
+    std::vector<std::array<QString, 3>> beams;
+};
+struct CftBeamGather {
+    std::vector<CftFoundationBeam> beams;
+    QStringList leftOut;   // beams beyond the capacity
+    QString leftOutText() const;
+};
+// The beam lists of floors 1 to 5, none above kaiSu + 1; a missing file reads as empty.
+std::vector<CftBeamFloor> CftBeamFloors_Read(int kaiSu);
+// The beams whose mark begins with "F" or "f", in floor and file order, up to 300.
+CftBeamGather CftFoundationBeams_Gather(const std::vector<CftBeamFloor>& floors);
+// The beam a "*" mark stands under: the first with its key; nullptr when none.
+const CftFoundationBeam* CftFoundationBeam_Find(const std::vector<CftFoundationBeam>& beams, const QString& markName);
+
 } // namespace lists

@@ -1,6 +1,6 @@
 #include "lists/strip/frm_cft_list.h"
 
-#include "lists/common/list_plan_figure.h"
+#include "lists/strip/cft_figures.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/job_context.h"
@@ -52,7 +52,11 @@ CardListForm::Gathered FrmCFTlist::List_Gather()
 {
     CftGatherResult g = CftMarks_Gather(CftPlans_Read(qrt95::jobSettings().KaiSu), qrt95::CftListFile_Read());
     Marks = std::move(g.marks);
-    return {int(Marks.size()), g.CftUnit, g.leftOutText(), CftList_FloorsNote()};
+    CftBeamGather beams = CftFoundationBeams_Gather(CftBeamFloors_Read(qrt95::jobSettings().KaiSu));
+    FndBeams = std::move(beams.beams);
+    QStringList leftOut{g.leftOutText(), beams.leftOutText()};
+    leftOut.removeAll(QString());
+    return {int(Marks.size()), g.CftUnit, leftOut.join(QLatin1Char('\r')), CftList_FloorsNote()};
 }
 
 QString FrmCFTlist::List_CardTitle(int mark) const
@@ -85,19 +89,23 @@ ListCommitResult FrmCFTlist::List_Commit(const QString& itemName, QString& entry
     return r;
 }
 
-void FrmCFTlist::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool)
+void FrmCFTlist::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet)
 {
-    // the section across the strip: base width, wall width on it
     const CftMark& m = Marks.at(size_t(mark - 1));
-    const float left = -float(m.CftBaseLeft), right = float(m.CftBaseRight), half = float(m.CftWallWidth) / 2;
-    const float base = vb::Val(m.v(CFTbs)) > 0 ? float(vb::Val(m.v(CFTbs))) : 300;
-    const float wall = vb::Val(m.v(CFTkb)) > 0 ? float(vb::Val(m.v(CFTkb))) : 600;
-    std::vector<qrt95::LineArc> footing{{left, 0, 0, right, 0},       {right, 0, 0, right, base},
-                                        {right, base, 0, half, base}, {half, base, 0, half, base + wall},
-                                        {half, base + wall, 0, -half, base + wall},
-                                        {-half, base + wall, 0, -half, base}, {-half, base, 0, left, base},
-                                        {left, base, 0, left, 0}};
-    ListPlanFigure_Draw(s, {{footing, colour}}, box);
+    const int floor = int(vb::Val(m.CftName().left(2)));
+    CftBeamLevels beam;
+    if (const CftFoundationBeam* b = CftFoundationBeam_Find(FndBeams, m.CftName()))
+        beam = {b->top, b->depth};
+    // the section above; the plan outline and the base bars below
+    const bool full = sheet || colour == 0;
+    const double w = box.width() / 2, h = box.height() / 2;
+    const bool up = s.ScaleHeight() < 0;
+    const double yUpper = up ? box.top() + h : box.top(), yLower = up ? box.top() : box.top() + h;
+    ListFigure_Draw(s, CftSection_Figure(m, qrt95::KaiName_At(floor), beam, full), QRectF(box.left(), yUpper, 2 * w, h),
+                    colour);
+    ListFigure_Draw(s, CftOutline_Figure(m, full), QRectF(box.left(), yLower, w, h), colour);
+    if (qrt95::jobSettings().TekkinInpSw != QLatin1String("0"))
+        ListFigure_Draw(s, CftBasePlan_Figure(m, full), QRectF(box.left() + w, yLower, w, h), colour);
 }
 
 QString FrmCFTlist::List_Write()

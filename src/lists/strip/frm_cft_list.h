@@ -21,6 +21,7 @@ public:
     vbui::MenuItem* MnuCftListEnd = nullptr;   // "布基礎リスト終了"
 
     std::vector<CftMark> Marks;
+    std::vector<CftFoundationBeam> FndBeams;   // of the beam lists, for the "*" marks' sections
     CftLastValues Last;
 
     void Form_Load() override;

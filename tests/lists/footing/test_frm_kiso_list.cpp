@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 namespace {
 
@@ -300,34 +301,47 @@ TEST_F(FootingRoadTest, StripListSuspendsOnItsMarkAndResumesOnPageOne)
     EXPECT_FALSE(QFile::exists(testsupport::localPath(QStringLiteral("D:") + kJob + "StrStop.d8e")));
 }
 
-// Screens of both lists (index page, a sheet with a cell open) and their page prints as PDF, to
-// be looked at: FRAMEQS_SHOTS names the folder.
-TEST_F(FootingRoadTest, DISABLED_ScreensAndPrintsOfTheFootingLists)
+// The printed footing page carries the section and bar texts of its cards; with FRAMEQS_SHOTS
+// set, the screens of both lists (index page, a sheet with a cell open) are saved there as well.
+TEST_F(FootingRoadTest, PrintedFootingPageCarriesTheFigureTexts)
 {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext not installed";
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
     const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
-    ASSERT_FALSE(out.isEmpty());
     auto shot = [&](QWidget* form, const QString& name) {
+        if (out.isEmpty())
+            return;
         for (int i = 0; i < 10; ++i)
             QCoreApplication::processEvents();
         form->grab().save(out + QLatin1Char('/') + name + QStringLiteral(".png"));
     };
-    qputenv("FRAMEQS_PRINT_PDF", out.toLocal8Bit());
     open();
+    w->Marks[0].v(lists::DKSHakKei) = QStringLiteral("9-10");
+    w->Marks[0].v(lists::DKSTatiag) = QStringLiteral("15");
     shot(w, "kiso-index");
     testsupport::dialogs().answer(vbui::vbOK);
     w->ComPrint_Click();
+    const QStringList pdfs = testsupport::printedPdfs();
+    ASSERT_EQ(pdfs.size(), 1);
+    if (!out.isEmpty())
+        QFile::copy(pdfs.front(), out + QStringLiteral("/kiso-print.pdf"));
+    const QString text = testsupport::pdfText(pdfs.front());
+    for (const char* t : {"1GL", "2GL", "根伐深さ", "柱脚", "砂利", "ﾊｶﾏ縦9-D10", "15d", "端筋径", "基礎立上?d"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
     clickCard(1, 2);
     w->Cell_Click(0);
     shot(w, "kiso-sheet");
     w->ComListClose_Click();
+    if (out.isEmpty())
+        return;
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
     for (int k = 1; k <= 7; ++k)
         fillSizes(k);
     w->MnuKisoListEnd->click();
     lists::FrmCFTlist* s = strips();
     ASSERT_NE(s, nullptr);
     shot(s, "cft-index");
-    testsupport::dialogs().answer(vbui::vbOK);
-    s->ComPrint_Click();
     const QPointF p = s->page().card(1, 1).center();
     s->Picture1_MouseDown(1, 0, p.x(), p.y());
     s->Cell_Click(0);

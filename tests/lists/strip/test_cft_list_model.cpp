@@ -140,3 +140,49 @@ TEST_F(CftListFileTest, WritesWhatReadsBack)
     EXPECT_EQ(CftList_Write(marks).status, CftWriteStatus::Unreadable);
     EXPECT_EQ(readAll(jobDir() + "/CFTlist.d8e"), before);
 }
+
+TEST(CftListModel, FoundationBeamsOfTheBeamLists)
+{
+    std::vector<CftBeamFloor> floors{{1, {{"FG1", "100", "900"}, {"G1", "0", "600"}, {"fg2", "0", "700"}}},
+                                     {2, {{"FG1", "-200", "1200"}}}};
+    const CftBeamGather g = CftFoundationBeams_Gather(floors);
+    ASSERT_EQ(g.beams.size(), 3u);
+    EXPECT_EQ(g.beams[0].key, "01*FG1");
+    EXPECT_EQ(g.beams[1].key, "01*fg2");
+    EXPECT_EQ(g.beams[2].key, "02*FG1");
+    const CftFoundationBeam* b = CftFoundationBeam_Find(g.beams, "02*FG1");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->top, "-200");
+    EXPECT_EQ(b->depth, "1200");
+    EXPECT_EQ(CftFoundationBeam_Find(g.beams, "01*G1"), nullptr);
+    EXPECT_TRUE(g.leftOutText().isEmpty());
+
+    // 300 kept; the rest named
+    CftBeamFloor many{3, {}};
+    for (int i = 1; i <= 302; ++i)
+        many.beams.push_back({QStringLiteral("F%1").arg(i), "", ""});
+    const CftBeamGather full = CftFoundationBeams_Gather({many});
+    EXPECT_EQ(full.beams.size(), 300u);
+    EXPECT_EQ(full.leftOut, (QStringList{"03*F301", "03*F302"}));
+    EXPECT_TRUE(full.leftOutText().contains("03*F302"));
+}
+
+TEST_F(CftListFileTest, FoundationBeamsReadFromTheFloorsBeamList)
+{
+    auto line = [](const QString& prefix, int n, const QStringList& first = {}) {
+        QStringList items;
+        for (int i = 1; i <= n; ++i)
+            items << (i <= first.size() ? first[i - 1] : prefix + QString::number(i));
+        return QStringLiteral("\"") + items.join(QStringLiteral("\",\"")) + QStringLiteral("\"");
+    };
+    QStringList lines{"1", line("a", 15, {"FG1"}), line("b", 13),
+                      line("c", 11, {"150", "c2", "c3", "c4", "c5", "c6", "c7", "1100"}),
+                      "\"12\",7,\"d3\",\"d4\",\"4\",\"d6\",\"1000\",\"d8\",\"d9\""};
+    writeLines("BEMlist02.d8e", lines);
+    const std::vector<CftBeamFloor> floors = CftBeamFloors_Read(4);
+    ASSERT_EQ(floors.size(), 5u);
+    EXPECT_TRUE(floors[0].beams.empty()) << "a missing file reads as empty";
+    ASSERT_EQ(floors[1].beams.size(), 1u);
+    EXPECT_EQ(floors[1].beams[0], (std::array<QString, 3>{"FG1", "150", "1100"}));
+    EXPECT_EQ(CftBeamFloors_Read(1).size(), 2u) << "none above the top floor + 1";
+}

@@ -1,0 +1,40 @@
+#pragma once
+// A figure of a list card as a model: lines, bar circles and texts in millimetres about the
+// card quadrant's anchor, drawn fitted into a box of a screen or printer surface.
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+namespace vbui {
+class Surface;
+}
+
+namespace lists {
+
+enum class ListPen { Outline, Ground, FloorLevel, Dimension, Bar, DottedBar, Centre };
+
+struct ListFigLine {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ListPen pen = ListPen::Outline;
+};
+// A text at y: its left edge at x (align 0), centred on x (1) or its right edge at x (2); standing
+// on y, centred on it, or hanging from it row text heights lower.
+struct ListFigText {
+    enum VAlign { Stand, Middle, Hang };
+    QString text;
+    double x = 0, y = 0;
+    int align = 0;
+    VAlign valign = Stand;
+    int row = 0;
+};
+struct ListFigure {
+    std::vector<ListFigLine> lines;
+    std::vector<QPointF> circles;   // bars crossing the section
+    std::vector<ListFigText> texts;
+};
+
+// Draws the figure fitted, with its texts, into the box; outlines and texts in colour (0 on paper).
+void ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, int colour);
+
+} // namespace lists

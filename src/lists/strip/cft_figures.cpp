@@ -1,0 +1,183 @@
+#include "lists/strip/cft_figures.h"
+
+#include "platform/core/vb_runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lists {
+
+using vb::Val;
+
+namespace {
+double size(const QString& t, double emptyDefault) { return t.isEmpty() ? emptyDefault : Val(t); }
+} // namespace
+
+ListFigure CftSection_Figure(const CftMark& m, const QString& floorName, const CftBeamLevels& beam, bool full)
+{
+    ListFigure f;
+    const double K = size(m.v(CFTkb), 500), N = size(m.v(CFTnr), 250), B = size(m.v(CFTbs), 300),
+                 S = size(m.v(CFTsc), 50), G = size(m.v(CFTgr), 100);
+    const double H = K + N + B + S + G, h = H / 2, r = H * 0.15;
+    const bool wall = m.CftName().contains(QLatin1Char('+'));
+    const double W = double(m.CftWallWidth) + (wall ? 50 : 0);
+    double T = 100, D = 800;
+    if (!wall && m.CftName().contains(QLatin1Char('*'))) {
+        T = beam.top.isEmpty() ? 100 : Val(beam.top);
+        D = Val(beam.depth) == 0 ? 800 : Val(beam.depth);
+    }
+    const double xL = -double(m.CftBaseLeft), xR = double(m.CftBaseRight), wL = -W / 2, wR = W / 2;
+    const double yGL = h, yB = -h, yG = yB + G, yS = yG + S, yF = yS + B, yW = yF + N, yM = yW + K / 2;
+    const double P2 = xL - 300 - r, P3 = xL - 300, P4 = xR + 300, P5 = xR + 300 + r;
+    // the ground line reaches 200 past the wider side of the pit
+    const double e = std::max(-P2, P5) + 200;
+    auto line = [&](double x1, double y1, double x2, double y2, ListPen pen = ListPen::Outline) {
+        f.lines.push_back({x1, y1, x2, y2, pen});
+    };
+    f.texts.push_back({floorName + QStringLiteral("GL"), -e, yGL, 0});
+    line(-e, yGL, P2, yGL);
+    line(P2, yGL, P3, yB);
+    line(P3, yB, P4, yB);
+    line(P4, yB, P5, yGL);
+    line(P5, yGL, e, yGL);
+    line(xL - 100, yG, xR + 100, yG);
+    line(xR + 100, yG, xR + 100, yB);
+    line(xL - 100, yB, xL - 100, yG);
+    line(xL - 100, yS, xR + 100, yS);
+    line(xR + 100, yS, xR + 100, yG);
+    line(xL - 100, yS, xL - 100, yG);
+    line(xR, yF, xR, yS);
+    line(xL, yF, xL, yS);
+    line(xL, yF, wL, yW);
+    line(xR, yF, wR, yW);
+    if (wall) {
+        line(wL + 25, yGL, wL + 25, yGL + K);
+        line(wR - 25, yGL, wR - 25, yGL + K);
+        line(wL, yGL, wL + 25, yGL);
+        line(wR - 25, yGL, wR, yGL);
+        line(wL, yW, wL, yGL);
+        line(wR, yW, wR, yGL);
+    } else {
+        const double top = yGL + T, under = yGL + T - D;
+        line(wL, top, wL, yW);
+        line(wR, top, wR, yW);
+        line(wL, under, wL, yW);
+        line(wR, under, wR, yW);
+        line(wL, under, wR, top);
+        line(wR, under, wL, top);
+        line(wL, under, wR, under);
+        line(wL, top, wR, top);
+    }
+    // the plan name: in the base of a "+" mark, in the wall below GL of any other
+    f.texts.push_back({m.CftName().mid(3, 10), 0, wall ? yS + B / 2 : yW + K / 2, 1, ListFigText::Middle});
+    if (!full)
+        return f;
+    if (wall) {
+        line(wL - 50, yM, wR + 50, yM, ListPen::Dimension);
+        f.circles.push_back({wL, yM});
+        f.circles.push_back({wR, yM});
+        line(0, yM, xR, yGL + K, ListPen::Dimension);
+        f.texts.push_back({m.v(CFTHb).isEmpty() ? QStringLiteral("立上壁巾") : m.v(CFTHb), xR, yGL + K, 0});
+    }
+    const double x1 = (-e + P2) / 2, x2 = (P5 + e) / 2;
+    line(x1, yGL, x1, yB, ListPen::Dimension);
+    line(x1 - 100, yB, x1 + 100, yB, ListPen::Dimension);
+    bool all = true;
+    for (CftItem i : {CFTkb, CFTnr, CFTbs, CFTsc, CFTgr})
+        all = all && !m.v(i).isEmpty();
+    f.texts.push_back({all ? QString::number(H, 'g', 7).left(5) : QStringLiteral("根伐深さ"), x1, (yGL + yB) / 2, 1,
+                       ListFigText::Middle});
+    line(x2, yGL, x2, yB, ListPen::Dimension);
+    for (double y : {yB, yW, yF, yS, yG})
+        line(x2 - 100, y, x2 + 100, y, ListPen::Dimension);
+    const struct {
+        CftItem item;
+        const char* word;
+        double y;
+        int align;
+    } chain[] = {{CFTkb, "柱脚", yGL - K / 2, 0}, {CFTnr, "法高", yW - N / 2, 0}, {CFTbs, "基礎高", yF - B / 2, 0},
+                 {CFTsc, "捨ｺﾝ", yG + S / 2, 0}, {CFTgr, "砂利", yB, 0}};
+    for (const auto& c : chain)
+        f.texts.push_back({m.v(c.item).isEmpty() ? QString::fromUtf8(c.word) : m.v(c.item), x2 + 50, c.y, c.align,
+                           ListFigText::Middle});
+    return f;
+}
+
+namespace {
+// Half the length of the plan piece: at least 500, else six tenths of the base width.
+double pieceHalf(const CftMark& m) { return std::max(500.0, 0.6 * (double(m.CftBaseLeft) + m.CftBaseRight)); }
+} // namespace
+
+ListFigure CftOutline_Figure(const CftMark& m, bool full)
+{
+    ListFigure f;
+    const double B = pieceHalf(m), A = B + 150, L = m.CftBaseLeft, R = m.CftBaseRight, w = m.CftWallWidth / 2.0;
+    f.lines.push_back({0, -A, 0, A, ListPen::Centre});
+    for (double x : {-w, w, -L, R})
+        f.lines.push_back({x, -B, x, B});
+    if (full) {
+        f.lines.push_back({-L, A, R, A, ListPen::Dimension});
+        f.lines.push_back({-L, B, -L, A + 50, ListPen::Dimension});
+        f.lines.push_back({R, B, R, A + 50, ListPen::Dimension});
+        f.texts.push_back({QString::number(L + R, 'g', 7), (R - L) / 2, A, 1});
+    }
+    return f;
+}
+
+ListFigure CftBasePlan_Figure(const CftMark& m, bool full)
+{
+    ListFigure f;
+    const double B = pieceHalf(m), A = B + 150, L = m.CftBaseLeft, R = m.CftBaseRight;
+    const double xL = -L, xR = R, yB = -B, yT = B;
+    auto line = [&](double x1, double y1, double x2, double y2, ListPen pen = ListPen::Outline) {
+        f.lines.push_back({x1, y1, x2, y2, pen});
+    };
+    line(0, -A, 0, A, ListPen::Centre);
+    line(xL, yB, xL, yT);
+    line(xR, yB, xR, yT);
+    if (!full)
+        return f;
+    line(xL + 100, yB, xL + 100, yT, ListPen::Bar);
+    line(xR - 100, yB, xR - 100, yT, ListPen::Bar);
+    line(xL + 100, yT, xR + R / 2, yT + R);
+    line(xR - 100, yT, xR + R / 2, yT + R);
+    const QString& edge = m.v(CFTEdgKei);
+    f.texts.push_back({edge.isEmpty() ? QStringLiteral("端筋径") : QStringLiteral("D") + edge, xR + R / 2 + 100, yT + R, 0,
+                       ListFigText::Middle});
+    // short-side bars at their spacing from the lower end; a spacing of 0 or less draws none
+    const QString& kan = m.v(CFTtanKan);
+    const double V = kan.isEmpty() ? 200 : Val(kan);
+    const int n = V > 0 ? int(std::min((yT - yB) / V, 500.0)) : -1;
+    for (int i = 0; i <= n; ++i)
+        line(xL + 100, yB + i * V, xR - 100, yB + i * V, ListPen::Bar);
+    line(xR + 300, yB, xR + 300, yT);
+    line(xR + 200, yT, xR + 300, yT);
+    line(xR + 200, yB, xR + 300, yB);
+    const QString& tan = m.v(CFTtankei);
+    f.texts.push_back({(tan.isEmpty() ? QStringLiteral("短筋径") : QStringLiteral("D") + tan) +
+                           (kan.isEmpty() ? QStringLiteral("短筋間隔") : QStringLiteral("@") + kan),
+                       xR + 350, 0, 0, ListFigText::Middle});
+    // long-side bars evenly between the end bars
+    const QString &hon = m.v(CFTtyoHon), &kei = m.v(CFTtyoKei);
+    const double nv = Val(hon);
+    const int N = std::isfinite(nv) && nv >= 1 && nv < 500 ? int(std::nearbyint(nv)) : 0;
+    const double s = N < 1 ? 0 : (xR - xL - 200) / (N + 1);
+    for (int i = 1; i <= N; ++i)
+        line(xL + 100 + i * s, yB, xL + 100 + i * s, yT, ListPen::Bar);
+    const double d0 = xL + 100 + s / 2, d1 = d0 + N * s;
+    line(d0, yB - 300, d1, yB - 300);
+    line(d0, yB - 100, d0, yB - 300);
+    line(d1, yB - 100, d1, yB - 300);
+    QString honCaption = hon.isEmpty() ? QStringLiteral("長筋本数")
+                         : hon == QLatin1String("0") ? QStringLiteral("長筋")
+                                                     : hon + QLatin1Char('-');
+    QString keiCaption = QStringLiteral("長筋径");
+    if (!kei.isEmpty() && hon == QLatin1String("0") && kei == QLatin1String("0"))
+        keiCaption = QStringLiteral("-なし");
+    else if (!kei.isEmpty() && kei != QLatin1String("0"))
+        keiCaption = QStringLiteral("D") + kei;
+    f.texts.push_back({honCaption + keiCaption, 0, yB - 300, 1, ListFigText::Hang});
+    return f;
+}
+
+} // namespace lists

@@ -1,0 +1,140 @@
+#include "lists/strip/cft_figures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace lists;
+
+namespace {
+
+CftMark strip(const QString& name)
+{
+    CftMark m;
+    m.CftName() = name;
+    m.CftWallWidth = 200;
+    m.CftBaseLeft = 500;
+    m.CftBaseRight = 400;
+    return m;
+}
+bool hasLine(const ListFigure& f, double x1, double y1, double x2, double y2)
+{
+    return std::any_of(f.lines.begin(), f.lines.end(), [&](const ListFigLine& l) {
+        return std::fabs(l.x1 - x1) < 0.01 && std::fabs(l.y1 - y1) < 0.01 && std::fabs(l.x2 - x2) < 0.01 &&
+               std::fabs(l.y2 - y2) < 0.01;
+    });
+}
+QStringList texts(const ListFigure& f)
+{
+    QStringList t;
+    for (const ListFigText& x : f.texts)
+        t << x.text;
+    return t;
+}
+
+} // namespace
+
+TEST(CftSectionFigure, WallMarkWithDefaultSizes)
+{
+    // K 500, N 250, B 300, S 50, G 100: H 1200, ground at 600, slope run 180
+    const ListFigure f = CftSection_Figure(strip("01+f1"), "1", {}, false);
+    EXPECT_TRUE(hasLine(f, -980, 600, -800, -600));   // pit side from xL - 300 - r
+    EXPECT_TRUE(hasLine(f, -800, -600, 700, -600));
+    EXPECT_TRUE(hasLine(f, 700, -600, 880, 600));
+    EXPECT_TRUE(hasLine(f, -600, -500, 500, -500));   // gravel top
+    EXPECT_TRUE(hasLine(f, -600, -450, 500, -450));   // blinding top
+    EXPECT_TRUE(hasLine(f, -500, -150, -125, 100));   // haunch to the wall, 50 wider than the plan's
+    EXPECT_TRUE(hasLine(f, -100, 600, -100, 1100));   // inner line above GL, 25 inside, up by K
+    EXPECT_TRUE(hasLine(f, -125, 100, -125, 600));
+    EXPECT_EQ(texts(f), (QStringList{"1GL", "f1"}));
+}
+
+TEST(CftSectionFigure, FoundationBeamLevels)
+{
+    struct Case {
+        CftBeamLevels beam;
+        double top, under;
+    } cases[] = {
+        {{"", ""}, 700, -100},       // no beam found: top 100 above GL, depth 800
+        {{"0", "0"}, 600, -200},     // top on the ground line, depth 0 taken as 800
+        {{"200", "1500"}, 800, -700},
+    };
+    for (const Case& c : cases) {
+        const ListFigure f = CftSection_Figure(strip("01*FG1"), "1", c.beam, false);
+        EXPECT_TRUE(hasLine(f, -100, c.top, 100, c.top)) << c.beam.top.toStdString();
+        EXPECT_TRUE(hasLine(f, -100, c.under, 100, c.under)) << c.beam.top.toStdString();
+        EXPECT_TRUE(hasLine(f, -100, c.under, 100, c.top)) << "diagonal";
+        EXPECT_TRUE(hasLine(f, -100, c.under, -100, 100)) << "face down to the beam or the wall foot";
+    }
+}
+
+TEST(CftSectionFigure, SheetChainAndDepth)
+{
+    CftMark m = strip("01+f1");
+    EXPECT_EQ(texts(CftSection_Figure(m, "1", {}, true)),
+              (QStringList{"1GL", "f1", "立上壁巾", "根伐深さ", "柱脚", "法高", "基礎高", "捨ｺﾝ", "砂利"}));
+    for (auto [i, v] : {std::pair{CFTkb, "400"}, {CFTnr, "200"}, {CFTbs, "250"}, {CFTsc, "50"}, {CFTgr, "100"}})
+        m.v(i) = QString::fromLatin1(v);
+    m.v(CFTHb) = "250";
+    const ListFigure f = CftSection_Figure(m, "1", {}, true);
+    EXPECT_EQ(texts(f), (QStringList{"1GL", "f1", "250", "1000", "400", "200", "250", "50", "100"}));
+    EXPECT_EQ(f.circles.size(), 2u) << "the wall-width dimension's two circles";
+    m.v(CFTgr) = "100.25";
+    EXPECT_TRUE(texts(CftSection_Figure(m, "1", {}, true)).contains("1000."))
+        << "the depth shows its first five characters";
+}
+
+TEST(CftPlanFigures, OutlineWithTheBaseWidth)
+{
+    CftMark m = strip("01+f1");
+    m.CftBaseLeft = 600;
+    const ListFigure f = CftOutline_Figure(m, true);
+    for (double x : {-100.0, 100.0, -600.0, 400.0})
+        EXPECT_TRUE(hasLine(f, x, -600, x, 600)) << x;   // piece half length 0.6 of 1000
+    EXPECT_EQ(texts(f), QStringList{"1000"});
+    m.CftBaseLeft = 0;
+    EXPECT_TRUE(hasLine(CftOutline_Figure(m, false), 0, -500, 0, 500)) << "a base extent of 0 on the centre line";
+    EXPECT_TRUE(texts(CftOutline_Figure(m, false)).isEmpty());
+}
+
+TEST(CftPlanFigures, BaseBarsAndTheirTexts)
+{
+    struct Case {
+        QString edge, dia, spacing, count, countDia;
+        int shortBars;
+        std::vector<double> longXs;
+        QStringList shown;
+    } cases[] = {
+        // piece 1000 long over a base from -500 to 400: end bars at -400 and 300
+        {"", "", "", "", "", 6, {}, {"端筋径", "短筋径短筋間隔", "長筋本数長筋径"}},
+        {"13", "13", "250", "3", "10", 5, {-225, -50, 125}, {"D13", "D13@250", "3-D10"}},
+        {"13", "13", "0", "0", "0", 0, {}, {"D13", "D13@0", "長筋-なし"}},   // a spacing of 0 draws no bar
+        {"13", "13", "300", "2", "0", 4, {-400 + 700.0 / 3, -400 + 1400.0 / 3}, {"D13", "D13@300", "2-長筋径"}},
+    };
+    for (const Case& c : cases) {
+        CftMark m = strip("01+f1");
+        m.v(CFTEdgKei) = c.edge;
+        m.v(CFTtankei) = c.dia;
+        m.v(CFTtanKan) = c.spacing;
+        m.v(CFTtyoHon) = c.count;
+        m.v(CFTtyoKei) = c.countDia;
+        const ListFigure f = CftBasePlan_Figure(m, true);
+        int shortBars = 0;
+        std::vector<double> longXs;
+        for (const ListFigLine& l : f.lines) {
+            if (l.pen != ListPen::Bar)
+                continue;
+            if (l.y1 == l.y2)
+                ++shortBars;
+            else if (std::fabs(l.x1 + 400) > 0.01 && std::fabs(l.x1 - 300) > 0.01)   // not the end bars
+                longXs.push_back(l.x1);
+        }
+        EXPECT_EQ(shortBars, c.shortBars) << c.spacing.toStdString();
+        ASSERT_EQ(longXs.size(), c.longXs.size()) << c.count.toStdString();
+        for (size_t i = 0; i < longXs.size(); ++i)
+            EXPECT_NEAR(longXs[i], c.longXs[i], 0.01);
+        EXPECT_EQ(texts(f), c.shown);
+    }
+    EXPECT_EQ(CftBasePlan_Figure(strip("01+f1"), false).lines.size(), 3u) << "the card: centre line and edges";
+}
