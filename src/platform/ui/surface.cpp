@@ -10,6 +10,7 @@
 #include <QTextLayout>
 #include <QTransform>
 #include <algorithm>
+#include <array>
 
 #include "platform/ui/color.h"
 #include "platform/ui/fonts.h"
@@ -215,6 +216,13 @@ Surface::TextCache& Surface::textCache() const {
   QPaintDevice* dev = measureDevice();
   const int dx = dev ? dev->logicalDpiX() : 0, dy = dev ? dev->logicalDpiY() : 0;
   if (text_ && text_->matches(*this, dx, dy)) return *text_;
+  // Drawings alternate between a few fonts: the last ones used are looked at before the table.
+  static std::array<std::shared_ptr<TextCache>, 8> recent;
+  for (const std::shared_ptr<TextCache>& r : recent)
+    if (r && r->matches(*this, dx, dy)) {
+      text_ = r;
+      return *text_;
+    }
   const QString key = QStringLiteral("%1|%2|%3%4%5|%6|%7")
                           .arg(fontName_)
                           .arg(fontSize_, 0, 'g', 17)
@@ -242,6 +250,8 @@ Surface::TextCache& Surface::textCache() const {
     c->metrics = dev ? QFontMetricsF(c->font, dev) : QFontMetricsF(c->font);
   }
   text_ = c;
+  std::rotate(recent.rbegin(), recent.rbegin() + 1, recent.rend());
+  recent[0] = c;
   return *text_;
 }
 
