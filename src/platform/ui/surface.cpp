@@ -603,7 +603,8 @@ bool Surface::FloodFill(int px, int py, int borderColor) {
   // so that a small fill on a large picture does not clear a whole picture's worth of marks.
   static std::vector<uint8_t> inside;
   if (inside.size() < size_t(w) * size_t(h)) inside.assign(size_t(w) * size_t(h), 0);
-  std::vector<QPoint> todo;
+  static std::vector<QPoint> todo;
+  todo.clear();
   todo.push_back(QPoint(px, py));
   inside[size_t(py) * w + px] = 1;
   int left = px, right = px, top = py, bottom = py;
@@ -636,10 +637,12 @@ bool Surface::FloodFill(int px, int py, int borderColor) {
   }
   for (int y = top; y <= bottom; ++y) {
     const uint8_t* row = inside.data() + size_t(y) * w;
+    const QRgb* pat = pattern.isNull() ? nullptr : reinterpret_cast<const QRgb*>(pattern.constScanLine(y - top));
+    QRgb* out = rows32 ? reinterpret_cast<QRgb*>(img->scanLine(y)) : nullptr;
     for (int x = left; x <= right; ++x) {
       if (!row[x]) continue;
-      if (!pattern.isNull() && qAlpha(pattern.pixel(x - left, y - top)) == 0) continue;
-      if (rows32) reinterpret_cast<QRgb*>(img->scanLine(y))[x] = fill;
+      if (pat && qAlpha(pat[x - left]) == 0) continue;
+      if (out) out[x] = fill;
       else img->setPixel(x, y, fill);
     }
   }
