@@ -75,6 +75,7 @@ public:
     // ---- life cycle and floors ----
     void Form_Load() override;
     void Form_Activate() override;
+    void ComHelpBotn_Click() override;
     void Shell_Layout() override;
     void KeyDspText_Change();
     // The kind label to the right of the name box.

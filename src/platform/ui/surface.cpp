@@ -10,6 +10,7 @@
 #include <QTextLayout>
 #include <QTransform>
 #include <algorithm>
+#include <array>
 
 #include "platform/ui/color.h"
 #include "platform/ui/fonts.h"
@@ -215,6 +216,13 @@ Surface::TextCache& Surface::textCache() const {
   QPaintDevice* dev = measureDevice();
   const int dx = dev ? dev->logicalDpiX() : 0, dy = dev ? dev->logicalDpiY() : 0;
   if (text_ && text_->matches(*this, dx, dy)) return *text_;
+  // Drawings alternate between a few fonts: the last ones used are looked at before the table.
+  static std::array<std::shared_ptr<TextCache>, 8> recent;
+  for (const std::shared_ptr<TextCache>& r : recent)
+    if (r && r->matches(*this, dx, dy)) {
+      text_ = r;
+      return *text_;
+    }
   const QString key = QStringLiteral("%1|%2|%3%4%5|%6|%7")
                           .arg(fontName_)
                           .arg(fontSize_, 0, 'g', 17)
@@ -242,6 +250,8 @@ Surface::TextCache& Surface::textCache() const {
     c->metrics = dev ? QFontMetricsF(c->font, dev) : QFontMetricsF(c->font);
   }
   text_ = c;
+  std::rotate(recent.rbegin(), recent.rbegin() + 1, recent.rend());
+  recent[0] = c;
   return *text_;
 }
 
@@ -593,7 +603,8 @@ bool Surface::FloodFill(int px, int py, int borderColor) {
   // so that a small fill on a large picture does not clear a whole picture's worth of marks.
   static std::vector<uint8_t> inside;
   if (inside.size() < size_t(w) * size_t(h)) inside.assign(size_t(w) * size_t(h), 0);
-  std::vector<QPoint> todo;
+  static std::vector<QPoint> todo;
+  todo.clear();
   todo.push_back(QPoint(px, py));
   inside[size_t(py) * w + px] = 1;
   int left = px, right = px, top = py, bottom = py;
@@ -626,10 +637,12 @@ bool Surface::FloodFill(int px, int py, int borderColor) {
   }
   for (int y = top; y <= bottom; ++y) {
     const uint8_t* row = inside.data() + size_t(y) * w;
+    const QRgb* pat = pattern.isNull() ? nullptr : reinterpret_cast<const QRgb*>(pattern.constScanLine(y - top));
+    QRgb* out = rows32 ? reinterpret_cast<QRgb*>(img->scanLine(y)) : nullptr;
     for (int x = left; x <= right; ++x) {
       if (!row[x]) continue;
-      if (!pattern.isNull() && qAlpha(pattern.pixel(x - left, y - top)) == 0) continue;
-      if (rows32) reinterpret_cast<QRgb*>(img->scanLine(y))[x] = fill;
+      if (pat && qAlpha(pat[x - left]) == 0) continue;
+      if (out) out[x] = fill;
       else img->setPixel(x, y, fill);
     }
   }

@@ -341,3 +341,45 @@ TEST_F(SlabWindowTest, BoxDeleteWithACorrectionThenEnd)
 }
 
 } // namespace
+
+namespace {
+
+// The help button's answer: the title shown, or "" when the click showed nothing.
+QString helpTitle(plan::FrmSlab* w)
+{
+    const size_t before = testsupport::dialogs().records().size();
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(w->ComHelpBotn, QPoint(3, 3));
+    if (testsupport::dialogs().records().size() == before) {
+        testsupport::dialogs().reset();
+        return QString();
+    }
+    const testsupport::DialogRecord& r = testsupport::dialogs().last();
+    EXPECT_EQ(r.style, vbui::vbOKOnly);
+    EXPECT_TRUE(r.text.endsWith(QLatin1Char('\r')) && !r.text.contains(QLatin1Char('\n')));
+    return r.title;
+}
+
+} // namespace
+
+TEST_F(SlabWindowTest, HelpFollowsThePromptThenTheCommand)
+{
+    open();
+    qrt95::setShown(*w->ComHelpBotn, true);
+    EXPECT_EQ(helpTitle(w), QStringLiteral("床版(スラブ)　概要説明")) << "idle";
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("[床版(スラブ)伏図]は")));
+
+    w->MnuBeamKanRyoiki->click();
+    EXPECT_EQ(helpTitle(w), QStringLiteral("床版(スラブ)　概要説明")) << "a region pick";
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("スラブ領域が長方形の場合")));
+
+    click(13000, 13500);
+    ASSERT_EQ(cmd()->step(), plan::SlabRegionCommand::Step::TypeName);
+    EXPECT_EQ(helpTitle(w), QStringLiteral("床版名称　概要説明")) << "the name prompt wins over the command";
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("\r　\r耐圧スラブは")));
+
+    w->Return_Menu();
+    ASSERT_EQ(w->Command_Active(), nullptr);
+    qrt95::formState().CmdIfmText = QStringLiteral("メニューの命令をクリックして下さい");
+    EXPECT_EQ(helpTitle(w), QString()) << "the idle prompt without its blanks";
+}

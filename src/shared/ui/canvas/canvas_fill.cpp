@@ -51,7 +51,9 @@ void fillOn(vbui::Surface& s, int32_t barrierColour, int16_t p, float seedX, flo
             int16_t fillStyle, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
             const OutlineArray& x2, const OutlineArray& y2)
 {
-    Segments seg;
+    // One list kept for every fill: only the first count entries are read.
+    static Segments seg;
+    seg.count = 0;
     for (int i = 1; i <= n; ++i)
         Element_Segments_InView(Element_Kind(R(p, i)), x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i), seg.count,
                                 seg.x1, seg.y1, seg.x2, seg.y2);
