@@ -29,6 +29,11 @@ run: configure
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Pictures of the windows on a virtual screen, into $(BUILD)/screenshots/.
+screenshots: build
+	@bash tools/setup.sh screenshots
+	@bash tools/screenshots.sh $(BUILD)
+
 san-configure: setup
 	@bash tools/setup.sh fuzz
 	@CC=clang CXX=clang++ cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
