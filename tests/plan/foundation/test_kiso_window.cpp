@@ -1,0 +1,238 @@
+// The foundation window and its floors: what a floor opens with and draws, the files written back
+// as they were read, the way on in the first pass and in a re-edit, suspend and resume, the
+// grid-line change, delete-all with undo.
+#include <gtest/gtest.h>
+
+#include "plan/column/clm_model.h"
+#include "plan/foundation/frm_kiso.h"
+#include "platform/core/vbpath.h"
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/work_step.h"
+#include "shared/ui/forms/form_state.h"
+#include "support/plan_window_test.h"
+#include "support/test_support.h"
+#include "support/window_job_fixture.h"
+
+namespace {
+
+const QString kJobFolder = QStringLiteral("\\data\\d8e_001_基礎窓\\");
+QString jobFile(const QString& name) { return QStringLiteral("D:") + kJobFolder + name; }
+
+using qrt95::BetaKisoRec;
+using qrt95::CfKisoRec;
+using qrt95::KisoRec;
+using qrt95::LineArc;
+
+std::vector<LineArc> square(float cx, float cy, float half)
+{
+    const float l = cx - half, r = cx + half, b = cy - half, t = cy + half;
+    return {{l, b, 0, r, b}, {r, b, 0, r, t}, {r, t, 0, l, t}, {l, t, 0, l, b}};
+}
+
+KisoRec footing(const QString& name, float cx, float cy)
+{
+    return KisoRec{name, cx, cy, 4.0f, 8000, square(cx, cy, 1000)}.stored();
+}
+
+qrt95::BeamRec groundBeam()
+{
+    return qrt95::BeamRec{0, 400, QStringLiteral("FG1"), {10300, 10000, 0, 15700, 10000},
+                          {10300, 10200, 0, 15700, 10200}, {10300, 9800, 0, 15700, 9800}, {}, {}};
+}
+
+CfKisoRec stripUnder()
+{
+    CfKisoRec c;
+    c.CftSrc = 1;
+    c.CftName = QStringLiteral("FG1");
+    c.CftWidth = 800;
+    c.CftSplit1 = c.CftSplit2 = 400;
+    c.CftAxis = {10300, 10000, 0, 15700, 10000};
+    c.CftS1 = {10300, 10400, 0, 15700, 10400};
+    c.CftS2 = {10300, 9600, 0, 15700, 9600};
+    return c.stored();
+}
+
+BetaKisoRec mat()
+{
+    BetaKisoRec m;
+    m.BetaEdge = square(13000, 13500, 2000);
+    m.BetaX = 13000;
+    m.BetaY = 13500;
+    m.BetaName = QStringLiteral("FS1");
+    m.BetaDepth = QStringLiteral("GL-1500");
+    return m.stored();
+}
+
+class KisoWindowTest : public winfix::PlanWindowTest<plan::frmKISO> {
+protected:
+    void SetUp() override { setUpWindowJob(kJobFolder, QStringLiteral("基礎窓"), 7, {2, 9, 10}); }
+
+    void writeFloor(int floor)
+    {
+        ASSERT_TRUE(plan::CLMdataOut(floor, winfix::fourColumns()).isEmpty());
+        ASSERT_TRUE(qrt95::BeamFile_Write(floor, {groundBeam()}));
+        ASSERT_TRUE(qrt95::KisoFile_Write(floor, {footing(QStringLiteral("F1"), 16000, 17000)}));
+        ASSERT_TRUE(qrt95::CfKisoFile_Write(floor, {stripUnder()}));
+        ASSERT_TRUE(qrt95::BetaKisoFile_Write(floor, {mat()}));
+    }
+};
+
+TEST_F(KisoWindowTest, OpensTheFloorWithItsFoundationsAndDrawsThem)
+{
+    writeFloor(1);
+    open();
+    EXPECT_EQ(w->CurKai, 1);
+    EXPECT_EQ(w->KisoMidasiLAbel->Caption(), QStringLiteral("1階 基礎伏図 "));
+    EXPECT_EQ(w->Caption(), QStringLiteral("zize基礎伏図作成 工事名(基礎窓)"));
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(qrt95::jobContext().FloorNo, QStringLiteral("01"));
+    EXPECT_EQ(w->Floor.DksCount(), 1);
+    EXPECT_EQ(w->Floor.CftCount(), 1);
+    EXPECT_EQ(w->Floor.BetaCount(), 1);
+    EXPECT_EQ(w->Floor.ClmCount(), 4);
+    EXPECT_EQ(w->Floor.BemCount(), 1);
+    EXPECT_EQ(w->Floor.BemCftFlag, std::vector<int16_t>{1}) << "the beam carries the strip";
+    // The footing filled grey, the strip's sides in light cyan.
+    EXPECT_TRUE(colourNear(16600, 17600, plan::kKisoGrey));
+    EXPECT_TRUE(colourNear(12500, 10400, plan::kKisoLightCyan));
+}
+
+TEST_F(KisoWindowTest, FilesReadBackUnchangedAndReopeningShowsThem)
+{
+    writeFloor(1);
+    const auto dks = qrt95::KisoFile_Read(1);
+    const auto cft = qrt95::CfKisoFile_Read(1);
+    const auto beta = qrt95::BetaKisoFile_Read(1);
+    open();
+    w->MnuToJyoKai->click();
+    EXPECT_EQ(w->CurKai, 2);
+    EXPECT_EQ(w->Floor.DksCount(), 0) << "floor 2 has none";
+    EXPECT_EQ(qrt95::KisoFile_Read(1), dks);
+    EXPECT_EQ(qrt95::CfKisoFile_Read(1), cft);
+    EXPECT_EQ(qrt95::BetaKisoFile_Read(1), beta);
+    // Leaving an empty floor writes its three files empty.
+    w->MnuToKakai->click();
+    for (const QString& f : {qrt95::KisoFileName(2), qrt95::CfKisoFileName(2), qrt95::BetaKisoFileName(2)})
+        EXPECT_TRUE(vb::FileExists(jobFile(f))) << f.toStdString();
+    EXPECT_EQ(w->CurKai, 1);
+    EXPECT_EQ(w->Floor.Dks, dks);
+    EXPECT_EQ(w->Floor.Beta, beta);
+}
+
+TEST_F(KisoWindowTest, TheFirstPassComesFromTheBeamWindowAndGoesOnToTheSlabStep)
+{
+    qrt95::jobContext().EntryWork = 0;
+    plan::frmKISO::registerWindow();
+    EXPECT_EQ(qrt95::firstPassNext(qrt95::WorkStep::BeamPlan), plan::frmKISO::kStep);
+    ASSERT_TRUE(qrt95::openStepWindow(qrt95::stepCode(qrt95::firstPassNext(qrt95::WorkStep::BeamPlan))));
+    w = dynamic_cast<plan::frmKISO*>(vbui::Forms::find(plan::frmKISO::kName));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->CurKai, 1);
+    EXPECT_EQ(w->MnuToKakai->Caption(), QStringLiteral("下階へ")) << "first pass";
+    for (int i = 0; i < 3; ++i)
+        w->MnuToJyoKai->click();
+    EXPECT_EQ(w->CurKai, 4);
+    EXPECT_EQ(w->MnuToJyoKai->Caption(), QStringLiteral("次処理へ"));
+    w->MnuToJyoKai->click();
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 8);
+    EXPECT_EQ(opened[9], 1);
+}
+
+TEST_F(KisoWindowTest, AReEditGoesOnToTheFootingListOnlyOnceTheListsWereReached)
+{
+    for (const auto& [progress, list] : {std::pair{12, 1}, std::pair{9, 0}}) {
+        qrt95::jobContext().EntryWork = 8;
+        qrt95::jobContext().SinkouStep = int16_t(progress);
+        qrt95::jobContext().ReturnKai = 4;
+        open();
+        EXPECT_EQ(w->MnuToJyoKai->Caption(), QStringLiteral("次処理へ"));
+        w->MnuToJyoKai->click();
+        EXPECT_EQ(opened[10], list) << progress;
+        EXPECT_EQ(startShown(), list == 0) << progress;
+        EXPECT_EQ(qrt95::jobContext().SinkouStep, progress) << "a re-edit keeps the progress";
+        winfix::tearDownWindows();
+        w = nullptr;
+        opened.clear();
+    }
+}
+
+TEST_F(KisoWindowTest, SuspendWritesTheResumeCodeOfTheFloorAndAResumeOpensIt)
+{
+    writeFloor(3);
+    qrt95::jobContext().ReturnKai = 3;
+    open();
+    w->Floor.Dks.push_back(footing(QStringLiteral("F2"), 10000, 17000));
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->MnuFileStop->click();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(testsupport::readCp932File(jobFile(QStringLiteral("StrStop.d8e"))),
+              QStringLiteral("\"08*03+000\",7,0\r\n"));
+    EXPECT_EQ(qrt95::KisoFile_Read(3).size(), 2u);
+    delete w;
+    w = nullptr;
+
+    qrt95::jobContext().ResumeCode = QStringLiteral("08*03+000");
+    plan::frmKISO::registerWindow();
+    ASSERT_TRUE(qrt95::openStepWindow(8));
+    w = dynamic_cast<plan::frmKISO*>(vbui::Forms::find(plan::frmKISO::kName));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->CurKai, 3);
+    EXPECT_EQ(w->Floor.DksCount(), 2);
+    EXPECT_FALSE(vb::FileExists(jobFile(QStringLiteral("StrStop.d8e"))));
+}
+
+TEST_F(KisoWindowTest, GridLineChangeSavesAndComesBackToTheFloor)
+{
+    open();
+    w->MnuToJyoKai->click();
+    w->Floor.Dks.push_back(footing(QStringLiteral("F1"), 10000, 10000));
+    w->MnuToKksHenko->click();
+    EXPECT_EQ(opened[2], 1);
+    EXPECT_EQ(qrt95::jobContext().ReturnWork, 7);
+    EXPECT_EQ(qrt95::jobContext().ReturnKai, 2);
+    EXPECT_EQ(qrt95::KisoFile_Read(2).size(), 1u);
+    delete w;
+    open();
+    EXPECT_EQ(w->CurKai, 2);
+    EXPECT_EQ(w->Floor.DksCount(), 1);
+}
+
+TEST_F(KisoWindowTest, DeleteAllAsksFirstAndUndoBringsAllThreeBack)
+{
+    writeFloor(1);
+    open();
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->MnuAllKill->click();
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("作図した基礎データをすべて削除します。"));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("基礎データ全削除"));
+    EXPECT_EQ(w->Floor.DksCount(), 1);
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->MnuAllKill->click();
+    EXPECT_EQ(w->Floor.DksCount() + w->Floor.CftCount() + w->Floor.BetaCount(), 0);
+    EXPECT_TRUE(qrt95::KisoFile_Read(1).empty()) << "written at once";
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    wari(5);
+    EXPECT_EQ(w->Floor.DksCount(), 1);
+    EXPECT_EQ(w->Floor.CftCount(), 1);
+    EXPECT_EQ(w->Floor.BetaCount(), 1);
+    EXPECT_EQ(w->Floor.BemCftFlag, std::vector<int16_t>{1});
+    w->MnuToJyoKai->click();
+    EXPECT_EQ(qrt95::CfKisoFile_Read(1).size(), 1u);
+}
+
+TEST_F(KisoWindowTest, UndoAfterAFloorChangeBringsNothingOfTheFloorLeft)
+{
+    writeFloor(1);
+    open();
+    w->MnuToJyoKai->click();
+    wari(5);
+    EXPECT_EQ(w->Floor.DksCount() + w->Floor.CftCount() + w->Floor.BetaCount(), 0);
+    w->MnuToKakai->click();
+    EXPECT_TRUE(qrt95::KisoFile_Read(2).empty());
+}
+
+} // namespace
