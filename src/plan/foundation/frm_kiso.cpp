@@ -2,6 +2,8 @@
 // saving and the plan.
 #include "plan/foundation/frm_kiso.h"
 
+#include "plan/foundation/kiso_mat_cmd.h"
+
 #include "platform/core/vbpath.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/column_files.h"
@@ -47,7 +49,13 @@ frmKISO::frmKISO() : qrt95::PlanCommandForm(kName)
             StripFooting_Backup(Floor);
             MatFoundation_Backup(Floor);
         },
-        [this] { Kiso_Undo(Floor, undoCmd_); }));
+        [this] {
+            // A mat waiting for its name is dropped first, as the right button drops it.
+            if (auto* m = Command_As<MatRegionCommand>())
+                m->Naming_End();
+            Kiso_Undo(Floor, Command_Name());
+        }));
+    Command_Add<MatRegionCommand>();
     buildMenus();
     Floors_Configure();
     Document_Set(this);
@@ -72,13 +80,14 @@ void frmKISO::buildMenus()
     MnuBeamCFT = new vbui::MenuItem(this, QStringLiteral("梁下布基礎"));
     MnuWallCFT = new vbui::MenuItem(this, QStringLiteral("壁下布基礎"));
     MnuBetaKiso = new vbui::MenuItem(this, QStringLiteral("べた基礎"));
+    BetaKiso1 = subItem(MnuBetaKiso, "領 域 指 定");
     MnuKisoKill = new vbui::MenuItem(this, QStringLiteral("削除"));
     MnuAllKill = subItem(MnuKisoKill, "全  削 除");
     MnuToJyoKai = new vbui::MenuItem(this, QStringLiteral("上階へ"));
     MnuToKakai = new vbui::MenuItem(this, QStringLiteral("下階へ"));
     MnuCFTEdg = new vbui::MenuItem(this, QStringLiteral("布基礎端部処理"));
     // The drawing commands are not in this window yet: their menus stay greyed.
-    for (vbui::MenuItem* m : {MnuDokurituKiso, MnuBeamCFT, MnuWallCFT, MnuBetaKiso, MnuCFTEdg})
+    for (vbui::MenuItem* m : {MnuDokurituKiso, MnuBeamCFT, MnuWallCFT, MnuCFTEdg})
         m->setEnabled(false);
 
     MnuFileStop->onClick = [this] { MnuFileStop_Click(); };
@@ -86,17 +95,25 @@ void frmKISO::buildMenus()
     MnuToJyoKai->onClick = [this] { MnuToJyoKai_Click(); };
     MnuToKakai->onClick = [this] { MnuToKakai_Click(); };
     MnuAllKill->onClick = [this] { MnuAllKill_Click(); };
+    BetaKiso1->onClick = [this] { Menu_Command(kCmdRyoikiBeta); };
+}
+
+void frmKISO::Menu_Command(const QString& cmdName)
+{
+    if (Busy() || !Command_Find(cmdName))
+        return;
+    Command_Start(cmdName);
 }
 
 void frmKISO::KisoMenus_Disable()
 {
-    for (vbui::MenuItem* m : {MnuFile, MnuKisoKill, MnuToJyoKai, MnuToKakai})
+    for (vbui::MenuItem* m : {MnuFile, MnuBetaKiso, MnuKisoKill, MnuToJyoKai, MnuToKakai})
         m->setEnabled(false);
 }
 
 void frmKISO::KisoMenus_Enable()
 {
-    for (vbui::MenuItem* m : {MnuFile, MnuKisoKill, MnuToJyoKai, MnuToKakai})
+    for (vbui::MenuItem* m : {MnuFile, MnuBetaKiso, MnuKisoKill, MnuToJyoKai, MnuToKakai})
         m->setEnabled(true);
 }
 
@@ -126,7 +143,6 @@ void frmKISO::Floors_Configure()
         qrt95::PlanBusy busy(*this);
         // All three undo copies are taken from what was read: no other floor's copy survives.
         KisoFloor_Load(Floor, int16_t(floor));
-        undoCmd_.clear();
         Plan_Redraw();
     };
     s.entered = [this](int floor) {
@@ -152,7 +168,6 @@ void frmKISO::Floors_Configure()
     all.question = QStringLiteral("作図した基礎データをすべて削除します。");
     all.title = QStringLiteral("基礎データ全削除");
     all.remove = [this] {
-        undoCmd_ = kCmdAllKill;
         Kiso_AllKill(Floor);
         KisoData_Save();
     };
@@ -291,7 +306,8 @@ void frmKISO::draw()
 
 void frmKISO::reload()
 {
-    KisoMenus_Enable();
+    if (Command_Name().isEmpty())
+        KisoMenus_Enable();
 }
 
 void frmKISO::commandEnded()

@@ -44,6 +44,7 @@ public:
     vbui::MenuItem* MnuBeamCFT = nullptr;        // 梁下布基礎
     vbui::MenuItem* MnuWallCFT = nullptr;        // 壁下布基礎
     vbui::MenuItem* MnuBetaKiso = nullptr;       // べた基礎
+    vbui::MenuItem* BetaKiso1 = nullptr;         //   領 域 指 定
     vbui::MenuItem* MnuKisoKill = nullptr;       // 削除
     vbui::MenuItem* MnuAllKill = nullptr;        //   全削除
     vbui::MenuItem* MnuToJyoKai = nullptr;       // 上階へ / 次処理へ
@@ -64,6 +65,8 @@ public:
     void MnuToKksHenko_Click();
     void MnuAllKill_Click();
 
+    // What a command menu does: refused while busy, then the command starts by its name.
+    void Menu_Command(const QString& cmdName);
     void KisoMenus_Disable();
     void KisoMenus_Enable();
 
@@ -76,7 +79,6 @@ public:
     void commandEnded() override;
 
 private:
-    QString undoCmd_;        // the command whose table the undo button gives back
     void buildMenus();
     void Floors_Configure();
 };

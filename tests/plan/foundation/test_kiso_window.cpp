@@ -5,6 +5,7 @@
 
 #include "plan/column/clm_model.h"
 #include "plan/foundation/frm_kiso.h"
+#include "plan/foundation/kiso_mat_cmd.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/foundation_files.h"
@@ -233,6 +234,97 @@ TEST_F(KisoWindowTest, UndoAfterAFloorChangeBringsNothingOfTheFloorLeft)
     EXPECT_EQ(w->Floor.DksCount() + w->Floor.CftCount() + w->Floor.BetaCount(), 0);
     w->MnuToKakai->click();
     EXPECT_TRUE(qrt95::KisoFile_Read(2).empty());
+}
+
+} // namespace
+
+namespace {
+
+class KisoMatWindowTest : public KisoWindowTest {
+protected:
+    // Four ground beams round the grid's bay, (10000, 10000) to (16000, 17000).
+    void writeBay()
+    {
+        ASSERT_TRUE(plan::CLMdataOut(1, winfix::fourColumns()).isEmpty());
+        auto beam = [](const QString& name, float x1, float y1, float x2, float y2) {
+            const bool across = y1 == y2;
+            const float dx = across ? 0 : 200, dy = across ? 200 : 0;
+            return qrt95::BeamRec{0, 400, name, {x1, y1, 0, x2, y2}, {x1 - dx, y1 + dy, 0, x2 - dx, y2 + dy},
+                                  {x1 + dx, y1 - dy, 0, x2 + dx, y2 - dy}, {}, {}};
+        };
+        ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam(QStringLiteral("FG1"), 10300, 10000, 15700, 10000),
+                                              beam(QStringLiteral("FG2"), 16000, 10300, 16000, 16700),
+                                              beam(QStringLiteral("FG3"), 15700, 17000, 10300, 17000),
+                                              beam(QStringLiteral("FG4"), 10000, 16700, 10000, 10300)}));
+    }
+    void keyEnter(const QString& text)
+    {
+        w->KeyDspText->setText(text);
+        qrt95::formState().KeyText = text;
+        testsupport::click(&w->KeyCom(39), QPoint(3, 3));
+    }
+};
+
+TEST_F(KisoMatWindowTest, AMatByOneClickIsNamedGivenItsDepthAndSaved)
+{
+    writeBay();
+    open();
+    w->BetaKiso1->click();
+    EXPECT_EQ(prompt(), QStringLiteral(" べた基礎を指示。"));
+    EXPECT_FALSE(w->MnuToJyoKai->Enabled());
+    click(13000, 13500);
+    ASSERT_EQ(w->Floor.BetaCount(), 1);
+    ASSERT_TRUE(w->KeyPicture->isVisible());
+    EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("FS"));
+    testsupport::dialogs().answer(vbui::vbOK);
+    keyEnter(QStringLiteral("SF-1"));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("基礎名称エラー"));
+    EXPECT_TRUE(w->KeyPicture->isVisible()) << "a refused name keeps the keyboard open";
+    EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("FS"));
+    keyEnter(QStringLiteral("FS1"));
+    EXPECT_FALSE(w->KeyPicture->isVisible());
+    ASSERT_TRUE(w->Calc_Shown());
+    EXPECT_EQ(w->CalcDspCombo->Text(), QStringLiteral("GL-"));
+    type(QStringLiteral("1500"));
+    EXPECT_FALSE(w->Calc_Shown());
+    EXPECT_EQ(prompt(), QStringLiteral(" べた基礎を指示。")) << "ready for the next mat";
+    const auto read = qrt95::BetaKisoFile_Read(1);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].BetaName, QStringLiteral("FS1"));
+    EXPECT_EQ(read[0].BetaDepth, QStringLiteral("GL-1500"));
+    EXPECT_EQ(read[0].BetaEdge.size(), 4u);
+    // A second click in the same bay is the earlier mat's region.
+    testsupport::dialogs().answer(vbui::vbOK);
+    click(13000, 13500);
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("前のべた基礎領域と重なりました"));
+    EXPECT_EQ(w->Floor.BetaCount(), 1);
+    EXPECT_FALSE(w->KeyPicture->isVisible());
+    click(13000, 13500, 2);
+    EXPECT_TRUE(w->MnuToJyoKai->Enabled());
+    w->MnuToJyoKai->click();
+    EXPECT_EQ(qrt95::BetaKisoFile_Read(1), read);
+}
+
+TEST_F(KisoMatWindowTest, RightClickOrUndoWhileTheNameIsAskedDropsTheMatAndNamesNothingElse)
+{
+    writeBay();
+    open();
+    w->BetaKiso1->click();
+    click(13000, 13500);
+    ASSERT_TRUE(w->KeyPicture->isVisible());
+    click(13000, 13500, 2);
+    EXPECT_EQ(w->Floor.BetaCount(), 0);
+    EXPECT_FALSE(w->KeyPicture->isVisible());
+    EXPECT_EQ(w->Command_Name(), plan::kCmdRyoikiBeta) << "the command waits for the next mat";
+
+    click(13000, 13500);
+    ASSERT_TRUE(w->KeyPicture->isVisible());
+    wari(5);
+    EXPECT_FALSE(w->KeyPicture->isVisible()) << "the naming ends first";
+    EXPECT_EQ(w->Floor.BetaCount(), 0);
+    keyEnter(QStringLiteral("FS1"));
+    EXPECT_EQ(w->Floor.BetaCount(), 0);
+    EXPECT_TRUE(qrt95::BetaKisoFile_Read(1).empty());
 }
 
 } // namespace
