@@ -14,6 +14,7 @@
 #include "plan/door/frm_door.h"
 #include "plan/beam/frm_beam.h"
 #include "plan/foundation/frm_kiso.h"
+#include "plan/slab/frm_slab.h"
 #include "lists/column/frm_clm_list.h"
 #include "lists/footing/frm_kiso_list.h"
 #include "lists/strip/frm_cft_list.h"
@@ -45,6 +46,7 @@ void registerWindows()
     plan::frmDoor::registerWindow();     // step 6, openings
     plan::FrmBeam::registerWindow();   // step 7, beams
     plan::frmKISO::registerWindow();   // step 8, foundations
+    plan::FrmSlab::registerWindow();   // step 9, slabs
     lists::FrmKisoList::registerWindow();   // step 10, isolated footing list
     lists::FrmCFTlist::registerWindow();    // step 11, strip footing list
     lists::FrmCLMlist::registerWindow();   // step 12, column list

@@ -38,7 +38,7 @@ frmKyokai::frmKyokai() : qrt95::PlanCommandForm(kName)
     registerCommands();
     Floors_Configure();
     Document_Set(this);
-    Pending_Set(JwCmd);
+    Pending_Set(&JwCmd->Waiting);
 }
 
 frmKyokai::~frmKyokai() = default;

@@ -6,6 +6,8 @@
 #include "plan/area/model/area_edge_pick.h"
 #include "plan/area/model/area_levels.h"
 #include "platform/core/vbarray.h"
+#include "shared/ui/plancmd/box_command.h"
+#include "shared/ui/plancmd/jw_lines.h"
 #include "shared/ui/plancmd/plan_command.h"
 
 #include <QString>
@@ -43,7 +45,22 @@ public:
     explicit KyoCommand(qrt95::PlanCommandForm& window);
 
 protected:
+    qrt95::XorBand& band(int slot);
+
     frmKyokai& w;
+};
+
+// The box of the window's box commands (two corners).
+struct KyoBox {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+class KyoBoxCommand : public qrt95::BoxCommand<KyoCommand, KyoBox> {
+public:
+    using BoxCommand::BoxCommand;
+
+protected:
+    int32_t boxColour() const override;
 };
 
 // An attribute command: a region made by a click inside it (領域) or by picking its edges (境界),
@@ -223,24 +240,19 @@ public:
 };
 
 // 境界線矩囲削除: the boundary lines wholly inside a rectangle of two clicks.
-class KyoLineDeleteRectCommand final : public KyoCommand {
+class KyoLineDeleteRectCommand final : public KyoBoxCommand {
 public:
-    enum class Step { PickFirstCorner, PickSecondCorner };
-    using KyoCommand::KyoCommand;
+    using KyoBoxCommand::KyoBoxCommand;
 
     QString name() const override { return kCmdLineDeleteRect; }
     QString prompt() const override;
     void start() override;
     void click(qrt95::PlanPoint& p) override { KyoSenRect_DeleteClick(p); }
-    void KyoSenRect_DeleteClick(qrt95::PlanPoint& p);
-    void move(const qrt95::PlanPoint& p) override;
+    void KyoSenRect_DeleteClick(qrt95::PlanPoint& p) { KyoBoxCommand::click(p); }
     void cancel() override;
-    Step step() const { return step_; }
 
-private:
-    Step step_ = Step::PickFirstCorner;
-    bool started_ = false;   // the first prompt differs from the one after a deletion
-    qrt95::PlanPoint corner_{};
+protected:
+    void boxDone(const KyoBox& box, const qrt95::PlanPoint& last) override;
 };
 
 // 境界線要素削除: every boundary line under a click.
@@ -328,22 +340,26 @@ private:
 
 // 平行コピー and 対称コピー: lines chosen by a rectangle and single clicks, closed with 指示終了,
 // then copied by the vector between two grid points or mirrored about a grid line.
-class KyoCopyCommand final : public KyoCommand {
+class KyoCopyCommand final : public qrt95::BoxCopyCommand<KyoBoxCommand> {
 public:
     enum class Variant { Parallel, Mirror };
-    enum class Step { PickFirstCorner, PickSecondCorner, ToggleLines, PickBase, PickTarget };
     KyoCopyCommand(qrt95::PlanCommandForm& window, Variant variant);
 
-    QString name() const override { return variant_ == Variant::Parallel ? kCmdHeikoCopy : kCmdTaisyoCopy; }
+    QString name() const override { return mirror_ ? kCmdTaisyoCopy : kCmdHeikoCopy; }
     QString prompt() const override;
     void start() override;
     void click(qrt95::PlanPoint& p) override { KyoSenCopy_Click(p); }
-    void KyoSenCopy_Click(qrt95::PlanPoint& p);
-    void move(const qrt95::PlanPoint& p) override;
+    void KyoSenCopy_Click(qrt95::PlanPoint& p) { BoxCopyCommand::click(p); }
     void cancel() override;
-    void endList() override;
-    Step step() const { return step_; }
     const std::vector<char>& marks() const { return sel_; }
+
+protected:
+    void boxDone(const KyoBox& box, const qrt95::PlanPoint& last) override;
+    void selectionClick(const qrt95::PlanPoint& p) override;
+    void baseUnsnapped() override;
+    void noMove() override;
+    void copyMoved(float dx, float dy) override;
+    void copyMirrored(const qrt95::LineArc& m) override;
 
 private:
     // The copies drawn and the floor written; the command waits for the next rectangle.
@@ -351,19 +367,15 @@ private:
     void refused(const QString& text, const QString& title);
     void clearMarks();
 
-    Variant variant_;
-    Step step_ = Step::PickFirstCorner;
-    qrt95::PlanPoint corner_{};
-    area::PlanPoint from_{};
     std::vector<char> sel_;
 };
 
 // JWﾗｲﾝ取込み: lines of the drafting program, placed on a grid point, then taken one by one as
 // boundary lines. The lines read and not yet placed follow the pointer.
-class KyoJwCommand final : public KyoCommand, public qrt95::PlanPending {
+class KyoJwCommand final : public KyoCommand {
 public:
     enum class Step { PickLine };
-    using KyoCommand::KyoCommand;
+    explicit KyoJwCommand(qrt95::PlanCommandForm& window);
 
     QString name() const override { return kCmdJwPick; }
     QString prompt() const override { return prompt_; }
@@ -375,21 +387,19 @@ public:
     // JW 取込 閉じる.
     void endList() override;
 
-    bool place(qrt95::PlanPoint& p) override;
-    void follow(const qrt95::PlanPoint& p) override;
-    void drop() override { dropWaiting(); }
-
     // The menus: a new import through the companion program, or the lines kept on a floor.
     void mnuOpenJW_Click();
     void mnuGetNewJW_Click();
     void loadKept(const QString& winPath);
 
-    std::vector<qrt95::LineArc> JwNew;    // read, relative to their reference point
-    std::vector<qrt95::LineArc> JwMove;   // where they are drawn now
+    // JwNew (Waiting.lines: read, not yet placed) and JwMove (Waiting.drawn: where they follow
+    // the pointer).
+    qrt95::JwWaitingLines Waiting{0x0000FF};
 
 private:
     void enterPick();
-    void dropWaiting();
+    // The waiting lines were placed: the floor's guide lines, written and shown.
+    void placed(std::vector<qrt95::LineArc>& lines);
     QString prompt_;
 };
 

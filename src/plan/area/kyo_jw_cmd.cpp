@@ -33,11 +33,8 @@ const QString kStartPrompt = QStringLiteral("取り込むJW線を指示して下
 const QString kNextPrompt = QStringLiteral("取り込むJW線を指示");
 const QString kCloseCaption = QStringLiteral("JW 取込 閉じる");
 constexpr int32_t kSystemColour = int32_t(0x80000000);
-constexpr int32_t kMoveColour = 0x0000FF;
 // Straight lines this short or shorter are not taken from the drawing.
 constexpr float kShortLine = 100;
-
-void xorLine(const LineArc& e) { qrt95::Rubber_DrawElement(e, kMoveColour); }
 
 bool alreadyBoundary(const LineArc& e, const std::vector<LineArc>& lines)
 {
@@ -82,29 +79,26 @@ void KyoJwCommand::mnuGetNewJW_Click()
 {
     if (w.Busy())
         return;
-    w.setBackColor(kKyoJwModeBack);
-    qrt95::CmdIfm_Wait(w);
-    QString help;
-    qrt95::JwImport_HelpText(help);
-    QVector<LineArc> lines;
-    if (!qrt95::JwImport_Run(lines, help)) {
-        w.setBackColor(kSystemColour);
-        qrt95::CmdIfm_Restore();
+    const qrt95::JwImportRead read = qrt95::JwImport_Open(w, kKyoJwModeBack);
+    if (!read.fileThere) {
+        qrt95::JwImport_Leave(w);
         return;
     }
     // A file was left: the guide lines placed before go.
     w.JwSen.clear();
-    dropWaiting();
-    for (const LineArc& l : lines) {
+    Waiting.discard();
+    std::vector<LineArc> taken;
+    for (const LineArc& l : read.lines) {
         if (l.R == 0 && std::hypot(double(l.x2) - l.x1, double(l.y2) - l.y1) <= kShortLine)
             continue;
-        JwNew.push_back(l);
+        taken.push_back(l);
     }
     qrt95::CmdIfm_Restore();
-    if (JwNew.empty()) {
+    if (taken.empty()) {
         w.setBackColor(kSystemColour);
         return;
     }
+    Waiting.set(std::move(taken));
     enterPick();
 }
 
@@ -148,51 +142,21 @@ void KyoJwCommand::start()
 
 // ------------------------------------------------------------------ the waiting lines
 
-void KyoJwCommand::follow(const qrt95::PlanPoint& p)
+KyoJwCommand::KyoJwCommand(qrt95::PlanCommandForm& window) : KyoCommand(window)
 {
-    if (JwNew.empty())
-        return;
-    for (const LineArc& m : JwMove)
-        xorLine(m);
-    JwMove.clear();
-    for (const LineArc& l : JwNew) {
-        JwMove.push_back(qrt95::JwLine_Placed(l, p.x, p.y));
-        xorLine(JwMove.back());
-    }
+    Waiting.onPlaced = [this](std::vector<LineArc>& lines, const qrt95::PlanPoint&) { placed(lines); };
 }
 
-bool KyoJwCommand::place(qrt95::PlanPoint& p)
+void KyoJwCommand::placed(std::vector<LineArc>& lines)
 {
-    if (JwNew.empty())
-        return false;
-    float sx = p.x, sy = p.y;
-    int16_t snapped = 0;
-    qrt95::LineA_Snap(sx, sy, snapped);
-    if (!snapped)
-        return false;
-    for (const LineArc& m : JwMove)
-        xorLine(m);
-    w.JwSen.clear();
-    for (const LineArc& l : JwNew)
-        w.JwSen.push_back(qrt95::JwLine_Placed(l, sx, sy));
+    w.JwSen = std::move(lines);
     const QString floor = w.FloorNo();
     if (!qrt95::JwLines_WritePath(w.JwKyokaiFile(floor), w.JwSen))
         vbui::MsgBox(QStringLiteral("JWデータを保存できませんでした。"), vbui::vbOKOnly,
                      QStringLiteral("JWデータ保存エラー"));
-    JwNew.clear();
-    JwMove.clear();
     w.Plan_Redraw();
     prompt_ = kStartPrompt;
     w.Prompt_Show(prompt_);
-    return true;
-}
-
-void KyoJwCommand::dropWaiting()
-{
-    for (const LineArc& m : JwMove)
-        xorLine(m);
-    JwNew.clear();
-    JwMove.clear();
 }
 
 // ------------------------------------------------------------------ taking lines
@@ -221,8 +185,8 @@ void KyoJwCommand::JwLine_PickClick(qrt95::PlanPoint& p)
 bool KyoJwCommand::stepBack(const qrt95::PlanPoint&)
 {
     // A right button while lines wait to be placed ends the import.
-    if (!JwNew.empty()) {
-        dropWaiting();
+    if (!Waiting.empty()) {
+        Waiting.discard();
         endList();
         return true;
     }
@@ -235,7 +199,7 @@ void KyoJwCommand::endList()
     w.SijiEndCom->setCaption(QStringLiteral("指示終了"));
     setShown(*w.SijiEndCom, false);
     w.JwSen.clear();
-    dropWaiting();
+    Waiting.discard();
     w.Return_Menu();
     w.Plan_Redraw();
 }
@@ -243,7 +207,7 @@ void KyoJwCommand::endList()
 void KyoJwCommand::cancel()
 {
     // The guide lines stay shown; the waiting lines go.
-    dropWaiting();
+    Waiting.discard();
     w.setBackColor(kSystemColour);
     w.SijiEndCom->setCaption(QStringLiteral("指示終了"));
 }

@@ -9,8 +9,6 @@ namespace plan {
 
 namespace {
 
-constexpr int kRectBand = 1;
-
 area::PlanPoint at(const qrt95::PlanPoint& p) { return {p.x, p.y}; }
 
 // After a deletion: the floor was written by the model; a failed write is told here, and the plan
@@ -26,48 +24,29 @@ void afterDelete(frmKyokai& w)
 
 // ------------------------------------------------------------------ 境界線矩囲削除
 
-QString KyoLineDeleteRectCommand::prompt() const
-{
-    if (step_ == Step::PickSecondCorner)
-        return QStringLiteral(" 矩形の第２点を指示して下さい。");
-    return started_ ? QStringLiteral(" 矩形の第１点を指示して下さい。") : QStringLiteral(" 矩形の第1点を指示して下さい。");
-}
+QString KyoLineDeleteRectCommand::prompt() const { return boxPrompt(QStringLiteral(" 矩形の第1点を指示して下さい。")); }
 
 void KyoLineDeleteRectCommand::start()
 {
-    step_ = Step::PickFirstCorner;
-    started_ = false;
-    corner_ = {};
+    BoxCommand::start();
     qrt95::setShown(*w.ComHelpBotn, false);
 }
 
-void KyoLineDeleteRectCommand::KyoSenRect_DeleteClick(qrt95::PlanPoint& p)
+void KyoLineDeleteRectCommand::boxDone(const KyoBox& box, const qrt95::PlanPoint&)
 {
-    if (step_ == Step::PickFirstCorner) {
-        corner_ = p;
-        step_ = Step::PickSecondCorner;
-        return;
-    }
-    w.Band(kRectBand).erase();
     {
         qrt95::PlanBusy busy(w);
-        area::KyoSen_DeleteInRect(w.Floor, at(corner_), at(p));
+        area::KyoSen_DeleteInRect(w.Floor, area::PlanPoint{box.x1, box.y1}, area::PlanPoint{box.x2, box.y2});
         afterDelete(w);
     }
     step_ = Step::PickFirstCorner;
-    started_ = true;
-}
-
-void KyoLineDeleteRectCommand::move(const qrt95::PlanPoint& p)
-{
-    if (step_ == Step::PickSecondCorner)
-        w.Band(kRectBand).show(qrt95::XorFigure{qrt95::kKindBox, corner_.x, corner_.y, 0, p.x, p.y, kKyoRed});
+    again_ = true;
 }
 
 void KyoLineDeleteRectCommand::cancel()
 {
-    step_ = Step::PickFirstCorner;
-    started_ = false;
+    BoxCommand::cancel();
+    again_ = false;
 }
 
 // ------------------------------------------------------------------ 境界線要素削除

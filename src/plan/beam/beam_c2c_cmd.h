@@ -3,39 +3,37 @@
 // then the width on the calculator; the provisional beam goes to the beam generation.
 #include "plan/beam/beam_commands.h"
 #include "plan/beam/model/beam_c2c.h"
+#include "shared/ui/plancmd/column_member_command.h"
 
 #include <optional>
 
 namespace plan {
 
-class ClmKanHariCommand final : public BeamCommand {
+class ClmKanHariCommand final : public qrt95::ColumnMemberCommand<BeamCommand> {
 public:
-    enum class Step { PickFirst, PickSecond, PickSide, TypeWidth };
-    using BeamCommand::BeamCommand;
+    explicit ClmKanHariCommand(qrt95::PlanCommandForm& window);
     QString name() const override { return kCmdClmKanHari; }
-    QString prompt() const override;
     void start() override;
     void click(qrt95::PlanPoint& p) override { ClmKanHari_Pick(p); }
-    void ClmKanHari_Pick(qrt95::PlanPoint& p);
+    void ClmKanHari_Pick(qrt95::PlanPoint& p) { ColumnMemberCommand::click(p); }
     void move(const qrt95::PlanPoint& p) override { ClmKanHari_Rubber(p); }
-    void ClmKanHari_Rubber(const qrt95::PlanPoint& p);
+    void ClmKanHari_Rubber(const qrt95::PlanPoint& p) { ColumnMemberCommand::move(p); }
     bool entryReady(const QString& entry) const override;
-    qrt95::Entry typed(const QString& entry) override;
     void cancel() override;
 
-    Step step() const { return step_; }
-    bool centreMarksShown() const { return marks_; }
+    bool centreMarksShown() const { return guidesShown(); }
     // The provisional beam of the last width entry (none for a width of 0).
     const std::optional<ClmKanHariBeam>& lastBeam() const { return last_; }
 
-private:
-    void restart();
-    void marksShow(bool shown);
+protected:
+    bool columnPoint(qrt95::PlanPoint& p) override;
+    // The centre marks 200 mm either side of the line.
+    std::array<LineArc, 2> guideLines() const override;
+    bool widthTaken(const QString& entry, QString& width) override;
+    void memberMake(const QString& width, const std::array<LineArc, 2>& guides) override;
+    void restarted() override;
 
-    Step step_ = Step::PickFirst;
-    BeamPt p1_{}, p2_{}, side_{};
-    bool marks_ = false;
-    bool sideCentred_ = false;
+private:
     std::optional<ClmKanHariBeam> last_;
     mutable QString value_;   // the entry as evaluated by entryReady
 };

@@ -27,19 +27,7 @@ using qrt95::XorFigure;
 
 namespace {
 
-constexpr int kArrowBand = 7;
-constexpr int kTurnBands = 8;   // 8 to 10: the pivot's guide, arrow and turned line
-constexpr int32_t kKariYellow = 0x00FFFF;
-constexpr int32_t kKasenButtonColour = 0xE0E0E0;
-constexpr int32_t kJissenButtonColour = 0xC0FFFF;
-
 const QString kGridPrompt = QStringLiteral("基準線を指示して下さい。");
-const QString kKasenEnd = QStringLiteral("梁仮線終了");
-const QString kJissenEnd = QStringLiteral("梁実線終了");
-
-int16_t kindOf(const LineArc& e) { return e.R > 0 ? qrt95::kKindArc : qrt95::kKindLine; }
-
-void xorLine(const LineArc& e, int32_t colour) { qrt95::Rubber_Draw(kindOf(e), e.x1, e.y1, e.R, e.x2, e.y2, colour, 0); }
 
 void reopenCalc(FrmBeam& w, const PlanPoint& at)
 {
@@ -47,38 +35,33 @@ void reopenCalc(FrmBeam& w, const PlanPoint& at)
     qrt95::WariCom_Hide();
 }
 
-void kariButton(FrmBeam& w, const QString& caption, int32_t colour)
+void togglesHide(FrmBeam& w)
 {
-    w.KariEndCom->setCaption(caption);
-    w.KariEndCom->setBackColor(colour);
+    for (vbui::CommandButton* b : {w.KariEndCom, w.ComWCLM, w.ComWsenYK})
+        qrt95::setShown(*b, false);
 }
 
 } // namespace
 
 // ------------------------------------------------------------------ the provisional elements
 
-void BeamKari::kasenXor() const
+const int32_t BeamDrawn::kSetColour = kBeamTeal;
+const int32_t BeamDrawn::kMarkColour = kBeamRed;
+const int32_t BeamDrawn::kBandColour = kBeamRed;
+
+const LineArc* BeamDrawn::arcAt(const std::vector<Kasen>& kasen, const PlanPoint& q, const PlanPoint& s)
 {
-    for (const Kasen& k : kasen) {
-        xorLine(k.A, kBeamTeal);
-        if (k.Haba > 0)
-            xorLine(k.B, kBeamTeal);
-    }
+    const int i = Kasen_ArcAt(kasen, q.x, q.y, s.x, s.y);
+    return i == 0 ? nullptr : &kasen[size_t(i - 1)].C;
 }
 
-void BeamKari::marksXor() const
+std::optional<KariBeam> BeamDrawn::piece(const BeamKari& kari, const PlanPoint& s, const PlanPoint& e,
+                                         const LineArc& arc)
 {
-    for (const GuidePoint& m : marks)
-        qrt95::Circle_XorDraw(m.first, m.second, kBeamRed, qrt95::planView().ZuScale);
-}
-
-void BeamKari::piecesXor() const
-{
-    for (const KariBeam& k : pieces)
-        for (int32_t c : {kBeamTeal, kKariYellow}) {
-            xorLine(k.A, c);
-            xorLine(k.B, c);
-        }
+    const int g = Kasen_Carrying(kari.sets, s.x, s.y, e.x, e.y, arc.R, arc.x1, arc.y1);
+    if (g == 0 || int(kari.pieces.size()) >= kMaxKariBeams)
+        return std::nullopt;
+    return KariBem_Make(kari.sets[size_t(g - 1)], s.x, s.y, e.x, e.y, arc.R > 0 ? arc.y2 : 0);
 }
 
 int BeamGen_Store(FrmBeam& w, const KariBeam& k)
@@ -100,11 +83,11 @@ int BeamGen_Store(FrmBeam& w, const KariBeam& k)
 // ------------------------------------------------------------------ 作図梁
 
 SakuzuHariCommand::SakuzuHariCommand(qrt95::PlanCommandForm& window)
-    : DrawnMemberCommand(window,
-                         {kGridPrompt, QStringLiteral("梁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)"), QStringLiteral("梁線の方向を指示"),
-                          QStringLiteral("梁面までの距離を入力して下さい。"), QStringLiteral("梁巾の方向を指示して下さい。"),
-                          QStringLiteral("梁厚を入力して下さい。")},
-                         kArrowBand, kTurnBands, kBeamRed, kBeamTeal)
+    : DrawnSetsCommand(window, ownKari,
+                       {kGridPrompt, QStringLiteral("梁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)"), QStringLiteral("梁線の方向を指示"),
+                        QStringLiteral("梁面までの距離を入力して下さい。"), QStringLiteral("梁巾の方向を指示して下さい。"),
+                        QStringLiteral("梁厚を入力して下さい。")},
+                       kBeamRed)
 {
 }
 
@@ -113,19 +96,10 @@ void SakuzuHariCommand::start()
     w.BeamMenus_Disable();
     qrt95::setShown(*w.ComHelpBotn, true);
     qrt95::Marks_Erase();
-    if (!keepGuides_) {
-        kari_.kasenXor();
-        kari_.clear();
-    }
-    keepGuides_ = false;
-    DrawnMemberCommand::start();
+    DrawnSetsCommand::start();
 }
 
-void SakuzuHariCommand::referencePicked()
-{
-    for (vbui::CommandButton* b : {w.KariEndCom, w.ComWCLM, w.ComWsenYK})
-        qrt95::setShown(*b, false);
-}
+void SakuzuHariCommand::referencePicked() { togglesHide(w); }
 
 // A parallel line under the click is the first face: column edges, boundary lines, beam and wall faces.
 LineArc SakuzuHariCommand::lineAt(const PlanPoint& p)
@@ -159,15 +133,12 @@ bool SakuzuHariCommand::widthTaken(QString& t)
 {
     if (t.isEmpty() && vb::Val(maeWidth()) != 0)
         t = maeWidth();
-    if (int(kari_.kasen.size()) >= kMaxKasen) {
+    if (int(kari_.sets.size()) >= kMaxKasen) {
         reopenCalc(w, widthSide());
         return false;
     }
     qrt95::CalcDspCombo_Add(w, t);
-    const Kasen k = Kasen_Make(ref_.face(), widthSide().x, widthSide().y, float(vb::Val(t)));
-    if (k.Haba > 0)
-        xorLine(k.B, kBeamTeal);
-    kari_.kasen.push_back(k);
+    setAdd(Kasen_Make(ref_.face(), widthSide().x, widthSide().y, float(vb::Val(t))));
     return true;
 }
 
@@ -177,136 +148,53 @@ void SakuzuHariCommand::memberMade()
     w.BeamMenus_Restore();
 }
 
-bool SakuzuHariCommand::lastMemberTakenBack()
+void SakuzuHariCommand::setTakenBack()
 {
-    if (kari_.kasen.empty())
-        return false;
-    const Kasen& k = kari_.kasen.back();
-    xorLine(k.A, kBeamTeal);
-    if (k.Haba > 0)
-        xorLine(k.B, kBeamTeal);
-    kari_.kasen.pop_back();
-    if (kari_.kasen.empty())
-        for (vbui::CommandButton* b : {w.KariEndCom, w.ComWCLM, w.ComWsenYK})
-            qrt95::setShown(*b, false);
-    return true;
+    if (kari_.sets.empty())
+        togglesHide(w);
 }
 
 void SakuzuHariCommand::backAtStart()
 {
     w.BeamMenus_Restore();
-    if (!kari_.kasen.empty())
+    if (!kari_.sets.empty())
         w.WallToggles_Show();
 }
 
 void SakuzuHariCommand::redrawn()
 {
-    band(kArrowBand).forget();
-    if (!kari_.kasen.empty() && !w.KariEndCom->isVisible())
+    band(kDrawnArrowBand).forget();
+    if (!kari_.sets.empty() && !w.KariEndCom->isVisible())
         w.WallToggles_Show();
 }
 
-void SakuzuHariCommand::endList()
+void SakuzuHariCommand::toPieces()
 {
-    if (kari_.kasen.empty() || step() != Step::PickReference)
-        return;
     w.Undo_Backup();
     BeamSite site = w.BeamSite_Make();
-    kari_.marks = KasenTen_Collect(site, kari_.kasen);
-    for (vbui::CommandButton* b : {w.KariEndCom, w.ComWCLM, w.ComWsenYK})
-        qrt95::setShown(*b, false);
-    kari_.marksXor();
-    kariButton(w, kJissenEnd, kJissenButtonColour);
-    w.Command_Start(kCmdKariBem);
+    std::vector<PlanPoint> marks;
+    for (const GuidePoint& m : KasenTen_Collect(site, kari_.sets))
+        marks.push_back(PlanPoint{m.first, m.second});
+    togglesHide(w);
+    kari_.toPieces(w, std::move(marks));
 }
 
 // ------------------------------------------------------------------ 梁実線作図
 
-KariBemCommand::KariBemCommand(qrt95::PlanCommandForm& window, BeamKari& kari) : BeamCommand(window), kari_(kari) {}
+void KariBemCommand::pieceAdded() { w.WallToggles_Show(); }
 
-QString KariBemCommand::prompt() const
+void KariBemCommand::backAtSets() { w.WallToggles_Show(); }
+
+void KariBemCommand::piecesBuilt()
 {
-    if (pick_.step == Step::PickEnd)
-        return pick_.arc.R > 0 ? QStringLiteral(" 円弧梁の終点を指示。") : QStringLiteral(" 梁の終点を指示。円弧の場合→円弧をｸﾘｯｸ");
-    return kari_.pieces.empty() ? QStringLiteral("梁始点を指示して下さい") : QStringLiteral(" 梁の始点を指示。");
-}
-
-void KariBemCommand::start() { pick_.reset(); }
-
-void KariBemCommand::KariBem_Pick(PlanPoint& p)
-{
-    std::vector<PlanPoint> marks;
-    for (const GuidePoint& m : kari_.marks)
-        marks.push_back(PlanPoint{m.first, m.second});
-    const PlanPoint& s = pick_.start;
-    const auto arcAt = [&](const PlanPoint& q) -> const LineArc* {
-        const int i = Kasen_ArcAt(kari_.kasen, q.x, q.y, s.x, s.y);
-        return i == 0 ? nullptr : &kari_.kasen[size_t(i - 1)].C;
-    };
-    PlanPoint e;
-    if (pick_.click(p, marks, arcAt, band(kArrowBand), e) != qrt95::MarkPiecePick::Click::End)
-        return;
-    // The start again, or an end on no guide line through the start: another end is awaited.
-    if (std::fabs(double(e.x) - s.x) < 1 && std::fabs(double(e.y) - s.y) < 1)
-        return;
-    const LineArc& arc = pick_.arc;
-    const int g = Kasen_Carrying(kari_.kasen, s.x, s.y, e.x, e.y, arc.R, arc.x1, arc.y1);
-    if (g == 0 || int(kari_.pieces.size()) >= kMaxKariBeams)
-        return;
-    band(kArrowBand).erase();
-    const KariBeam piece = KariBem_Make(kari_.kasen[size_t(g - 1)], s.x, s.y, e.x, e.y, arc.R > 0 ? arc.y2 : 0);
-    kari_.pieces.push_back(piece);
-    for (int32_t c : {kBeamTeal, kKariYellow}) {
-        xorLine(piece.A, c);
-        xorLine(piece.B, c);
-    }
-    pick_.finished();
-    w.EndButton_Show(*w.KariEndCom, e);
-    w.WallToggles_Show();
-}
-
-void KariBemCommand::HariJissen_Rubber(const PlanPoint& p) { pick_.showBand(band(kArrowBand), p, kBeamRed); }
-
-bool KariBemCommand::stepBack(const PlanPoint&)
-{
-    const auto undraw = [](const KariBeam& k) {
-        for (int32_t c : {kKariYellow, kBeamTeal}) {
-            xorLine(k.A, c);
-            xorLine(k.B, c);
-        }
-    };
-    if (pick_.stepBack(band(kArrowBand), kari_.pieces, undraw))
-        return true;
-    backToSakuzu();
-    return true;
-}
-
-void KariBemCommand::backToSakuzu()
-{
-    kari_.marksXor();
-    kari_.marks.clear();
-    kariButton(w, kKasenEnd, kKasenButtonColour);
-    if (auto* s = dynamic_cast<SakuzuHariCommand*>(w.Command_Find(kCmdSakuzuHari)))
-        s->keepGuides();
-    w.Command_Start(kCmdSakuzuHari);
-    w.EndButton_Show(*w.KariEndCom, PlanPoint{});
-    w.WallToggles_Show();
-}
-
-void KariBemCommand::cancel() { band(kArrowBand).erase(); }
-
-void KariBemCommand::endList()
-{
-    band(kArrowBand).erase();
-    for (vbui::CommandButton* b : {w.KariEndCom, w.ComWCLM, w.ComWsenYK})
-        qrt95::setShown(*b, false);
+    togglesHide(w);
     {
         qrt95::PlanBusy busy(w);
         w.Undo_Backup();
         std::vector<KariBeam> pieces = std::move(kari_.pieces);
         kari_.clear();
         KariBem_Join(pieces);
-        kariButton(w, kKasenEnd, kKasenButtonColour);
+        BeamKari::setsEndButton(w);
         w.Plan_Redraw();
         for (const KariBeam& k : pieces)
             BeamGen_Store(w, k);
@@ -321,11 +209,7 @@ void BeamDrawn_Register(FrmBeam& w)
     SakuzuHariCommand& sakuzu = w.Command_Add<SakuzuHariCommand>();
     BeamKari& kari = sakuzu.kari();
     w.Command_Add<KariBemCommand>(kari);
-    w.overlays.push_back([&kari] {
-        kari.kasenXor();
-        kari.marksXor();
-        kari.piecesXor();
-    });
+    w.overlays.push_back([&kari] { kari.allXor(); });
 }
 
 } // namespace plan

@@ -6,89 +6,93 @@
 // builds the beams.
 #include "plan/beam/beam_commands.h"
 #include "plan/beam/model/beam_guides.h"
-#include "shared/ui/plancmd/drawn_member_command.h"
-#include "shared/ui/plancmd/mark_piece_pick.h"
+#include "shared/ui/plancmd/drawn_member_pipeline.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace plan {
 
-// What the two commands hand each other: guide lines, crossing points, provisional beams.
-struct BeamKari {
-    std::vector<Kasen> kasen;
-    std::vector<GuidePoint> marks;
-    std::vector<KariBeam> pieces;
+inline constexpr int32_t kKariYellow = 0x00FFFF;
 
-    // The guide lines' faces (teal), the crossing marks (red) and the provisional beams (yellow)
-    // in exclusive-or: drawing twice restores the canvas.
-    void kasenXor() const;
-    void marksXor() const;
-    void piecesXor() const;
-    void clear() { *this = BeamKari{}; }
+// The beam as a drawn member: guide lines, provisional beams laid on them.
+struct BeamDrawn {
+    using Set = Kasen;
+    using Piece = KariBeam;
+    static inline const QString kDrawName = kCmdSakuzuHari;
+    static inline const QString kPieceName = kCmdKariBem;
+    static inline const QString kSetsEnd = QStringLiteral("梁仮線終了");
+    static inline const QString kPiecesEnd = QStringLiteral("梁実線終了");
+    static constexpr int32_t kSetsEndColour = 0xE0E0E0, kPiecesEndColour = 0xC0FFFF;
+    static const int32_t kSetColour, kMarkColour, kBandColour;   // teal, red, red
+    static constexpr int32_t kPieceColour = kKariYellow;
+    static inline const std::array<QString, 4> kPiecePrompts = {
+        QStringLiteral("梁始点を指示して下さい"), QStringLiteral(" 梁の始点を指示。"),
+        QStringLiteral(" 梁の終点を指示。円弧の場合→円弧をｸﾘｯｸ"), QStringLiteral(" 円弧梁の終点を指示。")};
+    // An end on the start, or on no guide line through it: another end is awaited.
+    static constexpr bool kSamePointRestarts = false;
+
+    static std::array<const LineArc*, 2> faces(const Set& k) { return {&k.A, k.Haba > 0 ? &k.B : nullptr}; }
+    static std::array<const LineArc*, 2> sides(const Piece& k) { return {&k.A, &k.B}; }
+    static const LineArc* arcAt(const std::vector<Set>& kasen, const qrt95::PlanPoint& q, const qrt95::PlanPoint& s);
+    static std::optional<Piece> piece(const qrt95::DrawnKari<BeamDrawn>& kari, const qrt95::PlanPoint& s,
+                                      const qrt95::PlanPoint& e, const LineArc& arc);
 };
+
+// What the two commands hand each other: guide lines, crossing points, provisional beams.
+using BeamKari = qrt95::DrawnKari<BeamDrawn>;
 
 // The beams of one provisional beam, through the beam generation of the window's floor (the
 // toggles as the canvas buttons read, the beam file written after each stored beam); each
 // stored beam drawn white with its width marked. Returns how many were stored.
 int BeamGen_Store(FrmBeam& w, const KariBeam& k);
 
+// The guide lines, kept by 作図梁 (a base made before the command's own bases).
+struct BeamKariHolder {
+    BeamKari ownKari;
+};
+
 // 作図梁: a grid line, the direction (along it, or turned about a grid point on it), the first
 // face (distance or parallel line), the side and width of the second face. Its clicks
-// (SakuzuHari_Pick) and band (SakuzuHari_Rubber) are DrawnMemberCommand's; distanceTaken is
+// (SakuzuHari_Pick) and band (SakuzuHari_Rubber) are DrawnSetsCommand's; distanceTaken is
 // SakuzuHari_KyoriKettei, widthTaken SakuzuHari_HabaKettei.
-class SakuzuHariCommand final : public qrt95::DrawnMemberCommand<BeamCommand> {
+class SakuzuHariCommand final : private BeamKariHolder, public qrt95::DrawnSetsCommand<BeamCommand, BeamDrawn> {
 public:
     explicit SakuzuHariCommand(qrt95::PlanCommandForm& window);
-    QString name() const override { return kCmdSakuzuHari; }
     void start() override;
     bool entryReady(const QString& entry) const override;
-    void endList() override;
     void redrawn() override;
 
     // The next start goes on with the guide lines as they are (back from 梁実線作図).
-    void keepGuides() { keepGuides_ = true; }
-    // The guide lines and what 梁実線作図 makes of them.
-    BeamKari& kari() { return kari_; }
+    void keepGuides() { kari_.keep = true; }
 
 protected:
     void referencePicked() override;
-    qrt95::LineArc lineAt(const qrt95::PlanPoint& p) override;
-    qrt95::LineArc faceAtDistance(const qrt95::LineArc& line, const qrt95::PlanPoint& side, double d) override;
+    LineArc lineAt(const qrt95::PlanPoint& p) override;
+    LineArc faceAtDistance(const LineArc& line, const qrt95::PlanPoint& side, double d) override;
     void distanceTaken(const QString& t) override;
     bool widthTaken(QString& t) override;
     void memberMade() override;
-    bool lastMemberTakenBack() override;
+    void setTakenBack() override;
     void backAtStart() override;
-
-private:
-    BeamKari kari_;
-    bool keepGuides_ = false;
+    void toPieces() override;
 };
 
 // 梁実線作図: start and end among the crossing points; an arc guide line clicked after a start
-// makes the provisional beam an arc.
-class KariBemCommand final : public BeamCommand {
+// makes the provisional beam an arc. 梁実線終了 joins their ends and builds the beams.
+class KariBemCommand final : public qrt95::DrawnPieceCommand<BeamCommand, BeamDrawn> {
 public:
-    using Step = qrt95::MarkPiecePick::Step;
-    KariBemCommand(qrt95::PlanCommandForm& window, BeamKari& kari);
-    QString name() const override { return kCmdKariBem; }
-    QString prompt() const override;
-    void start() override;
+    using DrawnPieceCommand::DrawnPieceCommand;
     void click(qrt95::PlanPoint& p) override { KariBem_Pick(p); }
-    void KariBem_Pick(qrt95::PlanPoint& p);
+    void KariBem_Pick(qrt95::PlanPoint& p) { DrawnPieceCommand::click(p); }
     void move(const qrt95::PlanPoint& p) override { HariJissen_Rubber(p); }
-    void HariJissen_Rubber(const qrt95::PlanPoint& p);
-    bool stepBack(const qrt95::PlanPoint& at) override;
-    void cancel() override;
-    void endList() override;
+    void HariJissen_Rubber(const qrt95::PlanPoint& p) { DrawnPieceCommand::move(p); }
 
-    Step step() const { return pick_.step; }
-
-private:
-    void backToSakuzu();
-
-    BeamKari& kari_;
-    qrt95::MarkPiecePick pick_;
+protected:
+    void pieceAdded() override;
+    void backAtSets() override;
+    void piecesBuilt() override;
 };
 
 // Registers 作図梁 and 梁実線作図 with the guide lines they share, drawn again on every redraw.

@@ -50,7 +50,7 @@ void xorTeal(const LineArc& e)
 void BeamJw_Register(FrmBeam& w)
 {
     BeamJwCommand& jw = w.Command_Add<BeamJwCommand>();
-    w.Pending_Set(&jw);
+    w.Pending_Set(&jw.Waiting);
     w.mnuOpenJW->onClick = [&jw] { jw.mnuOpenJW_Click(); };
     w.mnuJwNew->onClick = [&jw] { jw.mnuGetNewJW_Click(); };
     w.mnuJwSaved->onClick = [&jw] { jw.mnuUseJWdata_Click(); };
@@ -69,7 +69,10 @@ void BeamJw_Reopen(FrmBeam& w)
         jw->mnuUseJWdata_Click();
 }
 
-BeamJwCommand::BeamJwCommand(qrt95::PlanCommandForm& window) : BeamCommand(window) {}
+BeamJwCommand::BeamJwCommand(qrt95::PlanCommandForm& window) : BeamCommand(window)
+{
+    Waiting.onPlaced = [this](std::vector<LineArc>& lines, const PlanPoint&) { placed(lines); };
+}
 
 QString BeamJwCommand::prompt() const
 {
@@ -143,21 +146,16 @@ void BeamJwCommand::mnuGetNewJW_Click()
 {
     if (qrt95::formState().CmdIfmText != qrt95::kIdlePrompt)
         return;
-    w.setBackColor(kBeamJwModeBack);
-    qrt95::CmdIfm_Wait(w);
-    QString help;
-    qrt95::JwImport_HelpText(help);
-    QVector<LineArc> lines;
+    const qrt95::JwImportRead read = qrt95::JwImport_Open(w, kBeamJwModeBack, kReadMax);
     std::vector<LineArc> usable;
-    if (qrt95::JwImport_Run(lines, help, kReadMax)) {
+    if (read.fileThere) {
         // A file was left: the lines placed before go, even when it holds no usable line.
         Sen.clear();
-        Waiting.drop();
-        usable = JwBeam_Usable(lines, qrt95::kJwLinesMax);
+        Waiting.discard();
+        usable = JwBeam_Usable(read.lines, qrt95::kJwLinesMax);
     }
     if (usable.empty()) {
-        w.setBackColor(kSystemColour);
-        qrt95::CmdIfm_Restore();
+        qrt95::JwImport_Leave(w);
         return;
     }
     Waiting.set(std::move(usable));
@@ -198,19 +196,15 @@ void BeamJwCommand::mnuUseJWdata_Click()
 
 // ------------------------------------------------------------------ waiting lines
 
-bool BeamJwCommand::place(PlanPoint& p)
+void BeamJwCommand::placed(std::vector<LineArc>& lines)
 {
-    std::vector<LineArc> placed;
-    if (!Waiting.place(p.x, p.y, placed))
-        return false;
-    Sen = std::move(placed);
+    Sen = std::move(lines);
     FirstFace = LineArc{};
     saveFloorFile();
     w.Plan_Redraw();
     say(Ask::FaceOrRegion);
     label(kJwDeleteLabel);
     JwPick_Collect();
-    return true;
 }
 
 void BeamJwCommand::drawPlaced() const
@@ -256,7 +250,7 @@ void BeamJwCommand::firstFaceDrop()
     FirstFace = LineArc{};
 }
 
-std::vector<Kasen>& BeamJwCommand::guides() { return sakuzuOf(w).kari().kasen; }
+std::vector<Kasen>& BeamJwCommand::guides() { return sakuzuOf(w).kari().sets; }
 
 bool BeamJwCommand::guideAdd(const Kasen& k, float x, float y, bool faceADrawn)
 {
@@ -360,7 +354,7 @@ bool BeamJwCommand::stepBack(const PlanPoint& at)
 {
     if (!Waiting.empty() || Sen.empty()) {
         // Nothing placed: the mode closes, its file holding what is placed.
-        Waiting.drop();
+        Waiting.discard();
         SijiEndCom_Click();
         return true;
     }
@@ -430,7 +424,7 @@ void BeamJwCommand::leaveMode()
     w.setBackColor(kSystemColour);
     FirstFace = LineArc{};
     Sen.clear();
-    Waiting.drop();
+    Waiting.discard();
     PickLines.clear();
     JwBemStart = 0;
     qrt95::formState().WcLabelText.clear();
@@ -456,7 +450,7 @@ void BeamJwCommand::cancel()
     w.setBackColor(kSystemColour);
     firstFaceDrop();
     Sen.clear();
-    Waiting.drop();
+    Waiting.discard();
     qrt95::setShown(*w.SijiEndCom, false);
     w.SijiEndCom->setCaption(QStringLiteral("指示終了"));
     qrt95::formState().WcLabelText.clear();

@@ -6,6 +6,7 @@
 #include "plan/beam/beam_commands.h"
 #include "plan/beam/model/beam_jw.h"
 #include "shared/ui/plancmd/jw_import.h"
+#include "shared/ui/plancmd/jw_lines.h"
 
 #include <vector>
 
@@ -27,7 +28,7 @@ int BeamJw_PlacedCount(const FrmBeam& w);
 // After a beam deletion: while lines are placed, the Jw mode opens again on the lines last saved.
 void BeamJw_Reopen(FrmBeam& w);
 
-class BeamJwCommand final : public BeamCommand, public qrt95::PlanPending {
+class BeamJwCommand final : public BeamCommand {
 public:
     enum class Step {
         PlaceLines,   // the imported lines wait for their reference point
@@ -45,17 +46,13 @@ public:
     void cancel() override;
     void endList() override { SijiEndCom_Click(); }
 
-    bool place(qrt95::PlanPoint& p) override;
-    void follow(const qrt95::PlanPoint& p) override { Waiting.follow(p.x, p.y); }
-    void drop() override { Waiting.drop(); }
-
     Step step() const
     {
         return !Waiting.empty() ? Step::PlaceLines : isFirstFaceSet() ? Step::PickFace2 : Step::PickRegion;
     }
 
     std::vector<qrt95::LineArc> Sen;        // JwBem: the placed lines of the floor
-    qrt95::JwWaitingLines Waiting{0x0000FF};   // red
+    qrt95::JwWaitingLines Waiting{0x0000FF};   // red; placed by placed()
     std::vector<qrt95::LineArc> PickLines;  // JwPick: outlines of columns, walls and beams
     qrt95::LineArc FirstFace{};             // CurA: the first face line as a guide line, pending
     int JwBemStart = 0;                     // beams on the floor when the mode opened
@@ -69,6 +66,8 @@ public:
     void drawPlaced() const;
 
 private:
+    // The waiting lines were placed: they are the floor's lines now.
+    void placed(std::vector<qrt95::LineArc>& lines);
     // What the prompt asks for.
     enum class Ask {
         BasePoint,      // 基準点を指示して下さい

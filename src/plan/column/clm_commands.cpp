@@ -1,4 +1,4 @@
-// The column window's command table, the entry rules every column command shares, and the scale.
+// The column window's command table and the entry rules every column command shares.
 #include "plan/column/clm_commands.h"
 
 #include "plan/column/clm_copy_cmd.h"
@@ -11,12 +11,25 @@
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/forms/form_state.h"
+#include "shared/ui/plancmd/scale_command.h"
 
 namespace plan {
 
 void frmCLM::registerCommands()
 {
-    Command_Add<ClmScaleCommand>();
+    qrt95::ScaleCommand::Rule scale;
+    scale.read = [](const QString&, QString& value, QString& kept) {
+        if (!ClmCommand::entryValue(kept))
+            return qrt95::Entry::Refused;
+        value = ClmScale_Text(kept);
+        if (value != qrt95::kCalcRefused)
+            return qrt95::Entry::Taken;
+        value.clear();
+        return qrt95::Entry::Refused;
+    };
+    scale.ready = &ClmCommand::entryGiven;
+    scale.saved = &ZuScaleSave;
+    Command_Add<qrt95::ScaleCommand>(std::move(scale));
     Command_Add<ClmPlaceCommand>();
     Command_Add<ClmDimsCommand>();
     Command_Add<ClmRoundCommand>();
@@ -24,8 +37,8 @@ void frmCLM::registerCommands()
     Command_Add<ClmDeleteOneCommand>();
     Command_Add<ClmDeleteBoxCommand>();
     Drawn = &Command_Add<ClmDrawnCmd>();
-    Command_Add<ClmParallelCopyCmd>();
-    Command_Add<ClmMirrorCopyCmd>();
+    Command_Add<ClmCopyCmd>(false);
+    Command_Add<ClmCopyCmd>(true);
     JwCmd = &Command_Add<ClmJwCmd>();
 }
 
@@ -36,7 +49,7 @@ ClmCommand::ClmCommand(qrt95::PlanCommandForm& window)
 {
 }
 
-bool ClmCommand::entryReady(const QString& entry) const
+bool ClmCommand::entryGiven(const QString& entry)
 {
     return !entry.isEmpty() || !qrt95::formState().CalcMaeText.isEmpty();
 }
@@ -65,6 +78,10 @@ constexpr int kCommandBand = 1;
 
 qrt95::XorBand& ClmCommand::band() { return w.Band(kCommandBand); }
 
+qrt95::XorBand& ClmCommand::band(int slot) { return w.Band(slot); }
+
+int32_t ClmBoxCommand::boxColour() const { return kClmRed; }
+
 void ClmCommand::bandBox(const qrt95::PlanPoint& from, const qrt95::PlanPoint& pointer)
 {
     band().show(qrt95::XorFigure{qrt95::kKindBox, from.x, from.y, 0, pointer.x, pointer.y, kClmRed});
@@ -73,29 +90,6 @@ void ClmCommand::bandBox(const qrt95::PlanPoint& from, const qrt95::PlanPoint& p
 void ClmCommand::bandArrow(const qrt95::PlanPoint& pointer, const qrt95::PlanPoint& to)
 {
     band().show(qrt95::XorFigure::arrow(pointer.x, pointer.y, to.x, to.y, 20, 5));
-}
-
-// ------------------------------------------------------------------ 縮尺設定
-
-QString ClmScaleCommand::name() const { return kCmdScale; }
-
-QString ClmScaleCommand::prompt() const { return QStringLiteral("10 ～ 600 までの値を入力 "); }
-
-qrt95::Entry ClmScaleCommand::typed(const QString& entry)
-{
-    QString t = entry;
-    if (!entryValue(t))
-        return qrt95::Entry::Refused;
-    const QString scale = ClmScale_Text(t);
-    if (scale == qrt95::kCalcRefused)
-        return qrt95::Entry::Refused;
-    qrt95::PlanViewState& v = qrt95::planView();
-    v.ZuScale = float(vb::Val(scale));
-    w.ZuScaleSave = v.ZuScale;
-    w.Picture1->Cls();
-    w.View().button(qrt95::ViewButton::BaseView);
-    w.CalcDspCombo->setText(t);
-    return qrt95::Entry::Taken;
 }
 
 } // namespace plan

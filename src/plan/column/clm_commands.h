@@ -4,6 +4,7 @@
 // clicks, pointer moves, entries, keys and the right button to the active one.
 #include "plan/column/clm_dims.h"
 #include "plan/column/clm_place.h"
+#include "shared/ui/plancmd/box_command.h"
 #include "shared/ui/plancmd/plan_command.h"
 #include "shared/ui/plancmd/xor_band.h"
 
@@ -21,11 +22,12 @@ public:
     explicit ClmCommand(qrt95::PlanCommandForm& window);
 
     // Enter with nothing typed and nothing to repeat keeps the panel open.
-    bool entryReady(const QString& entry) const override;
-
-protected:
+    bool entryReady(const QString& entry) const override { return entryGiven(entry); }
+    static bool entryGiven(const QString& entry);
     // The entry with its sums worked out; false when it is refused (a value over 5000).
     static bool entryValue(QString& entry);
+
+protected:
     // A size entry without a number takes the previous size.
     static void entryOrPrevious(QString& entry);
     // The box from `from` to the pointer, and the arrow from the pointer to `to` (head 20°,
@@ -33,19 +35,9 @@ protected:
     void bandBox(const qrt95::PlanPoint& from, const qrt95::PlanPoint& pointer);
     void bandArrow(const qrt95::PlanPoint& pointer, const qrt95::PlanPoint& to);
     qrt95::XorBand& band();
+    qrt95::XorBand& band(int slot);
 
     frmCLM& w;
-};
-
-// 縮尺設定: the drawing scale typed on the calculator.
-class ClmScaleCommand final : public ClmCommand {
-public:
-    enum class Step { TypeScale };
-    using ClmCommand::ClmCommand;
-
-    QString name() const override;
-    QString prompt() const override;
-    qrt95::Entry typed(const QString& entry) override;
 };
 
 // 置き柱: a grid crossing, the side of the column centre, then the size entry.
@@ -91,27 +83,34 @@ public:
     void ClmKobetu_Sakujyo(qrt95::PlanPoint& p);
 };
 
-// 矩囲削除: what lies wholly inside a box of two clicks.
-class ClmDeleteBoxCommand final : public ClmCommand {
+// The box of the column window's box commands (two corners).
+struct ClmBox {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+class ClmBoxCommand : public qrt95::BoxCommand<ClmCommand, ClmBox> {
 public:
-    enum class Step { PickFirstCorner, PickSecondCorner };
-    using ClmCommand::ClmCommand;
+    using BoxCommand::BoxCommand;
+
+protected:
+    int32_t boxColour() const override;
+};
+
+// 矩囲削除: what lies wholly inside a box of two clicks, box after box.
+class ClmDeleteBoxCommand final : public ClmBoxCommand {
+public:
+    using ClmBoxCommand::ClmBoxCommand;
 
     QString name() const override;
     QString prompt() const override;
     void start() override;
     void click(qrt95::PlanPoint& p) override { ClmWaku_Siji(p); }
-    void ClmWaku_Siji(qrt95::PlanPoint& p);
+    void ClmWaku_Siji(qrt95::PlanPoint& p) { ClmBoxCommand::click(p); }
     // The delete of what lies wholly inside the box of the two corners (in any order).
     void ClmWaku_Sakujyo(float x1, float y1, float x2, float y2);
-    void move(const qrt95::PlanPoint& p) override;
 
-    Step step() const { return step_; }
-
-private:
-    Step step_ = Step::PickFirstCorner;
-    bool started_ = false;   // the first prompt differs from the one after a deletion
-    qrt95::PlanPoint corner_{};
+protected:
+    void boxDone(const ClmBox& box, const qrt95::PlanPoint& last) override;
 };
 
 // 柱寸法表示: the dimensions of the column under a click.

@@ -55,42 +55,25 @@ void ClmDeleteOneCommand::ClmKobetu_Sakujyo(qrt95::PlanPoint& p) { w.Floor_Delet
 
 QString ClmDeleteBoxCommand::name() const { return kCmdWakuSakujyo; }
 
-QString ClmDeleteBoxCommand::prompt() const
-{
-    if (step_ == Step::PickSecondCorner)
-        return QStringLiteral(" 矩形の第２点を指示して下さい。");
-    return started_ ? QStringLiteral(" 矩形の第１点を指示して下さい。") : QStringLiteral("矩囲領域の第1点を指示。");
-}
+QString ClmDeleteBoxCommand::prompt() const { return boxPrompt(QStringLiteral("矩囲領域の第1点を指示。")); }
 
 void ClmDeleteBoxCommand::start()
 {
-    step_ = Step::PickFirstCorner;
-    started_ = false;
+    BoxCommand::start();
     deleteStart(w);
 }
 
-void ClmDeleteBoxCommand::ClmWaku_Siji(qrt95::PlanPoint& p)
+void ClmDeleteBoxCommand::boxDone(const ClmBox& box, const qrt95::PlanPoint&)
 {
-    if (step_ == Step::PickFirstCorner) {
-        corner_ = p;
-        step_ = Step::PickSecondCorner;
-        return;
-    }
-    ClmWaku_Sakujyo(corner_.x, corner_.y, p.x, p.y);
+    ClmWaku_Sakujyo(box.x1, box.y1, box.x2, box.y2);
     w.Bands_Erase();
     step_ = Step::PickFirstCorner;
-    started_ = true;
+    again_ = true;
 }
 
 void ClmDeleteBoxCommand::ClmWaku_Sakujyo(float x1, float y1, float x2, float y2)
 {
     w.Floor_Delete(ClmWaku_Marks(w.Floor, x1, y1, x2, y2));
-}
-
-void ClmDeleteBoxCommand::move(const qrt95::PlanPoint& p)
-{
-    if (step_ == Step::PickSecondCorner)
-        bandBox(corner_, p);
 }
 
 } // namespace plan

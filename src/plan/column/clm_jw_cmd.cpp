@@ -67,6 +67,7 @@ void lengthen(float ox, float oy, float& mx, float& my, float by)
 ClmJwCmd::ClmJwCmd(qrt95::PlanCommandForm& window)
     : ClmCommand(window), PX1(kClmMaxEdges), PY1(kClmMaxEdges), PR(kClmMaxEdges), PX2(kClmMaxEdges), PY2(kClmMaxEdges)
 {
+    Waiting.onPlaced = [this](std::vector<LineArc>& lines, const qrt95::PlanPoint&) { placed(lines); };
 }
 
 QString ClmJwCmd::name() const { return kCmdJwCLM; }
@@ -80,8 +81,8 @@ void ClmJwCmd::say(const QString& prompt)
 void ClmJwCmd::forget()
 {
     Sen.clear();
-    Kari.clear();
-    Guide.clear();
+    Waiting.lines.clear();
+    Waiting.drawn.clear();
     clearPicks();
 }
 
@@ -140,29 +141,23 @@ void ClmJwCmd::mnuGetNewJW_Click()
         return;
     if (w.ComClmCopy->isVisible())
         setShown(*w.ComClmCopy, false);
-    w.setBackColor(kClmJwModeBack);
-    qrt95::CmdIfm_Wait(w);
-    QString help;
-    qrt95::JwImport_HelpText(help);
-    QVector<LineArc> lines;
-    const bool fileThere = qrt95::JwImport_Run(lines, help, kClmJwMaxLines);
-    if (fileThere) {
+    const qrt95::JwImportRead read = qrt95::JwImport_Open(w, kClmJwModeBack, kClmJwMaxLines);
+    if (read.fileThere) {
         // A file was left: what was placed before goes, even when it holds no line.
         const bool shown = !Sen.empty();
         Sen.clear();
-        Kari.clear();
-        Guide.clear();
+        Waiting.lines.clear();
+        Waiting.drawn.clear();
         if (shown)
             w.Plan_Redraw();
-        if (lines.isEmpty())
-            vbui::MsgBox(qrt95::kJwNoDataText + QStringLiteral("\r　\r") + help, vbui::vbOKOnly);
+        if (read.lines.isEmpty())
+            vbui::MsgBox(qrt95::kJwNoDataText + QStringLiteral("\r　\r") + read.help, vbui::vbOKOnly);
     }
-    if (lines.isEmpty()) {
-        w.setBackColor(kSystemColour);
-        qrt95::CmdIfm_Restore();
+    if (read.lines.isEmpty()) {
+        qrt95::JwImport_Leave(w);
         return;
     }
-    Kari.assign(lines.begin(), lines.end());
+    Waiting.set(std::vector<LineArc>(read.lines.begin(), read.lines.end()));
     enterMode();
 }
 
@@ -193,42 +188,14 @@ void ClmJwCmd::mnuUseJWdata_Click()
 
 // ------------------------------------------------------------------ waiting lines
 
-void ClmJwCmd::moveWaiting(float x, float y)
+void ClmJwCmd::placed(std::vector<LineArc>& lines)
 {
-    if (Kari.empty())
-        return;
-    for (const LineArc& g : Guide)
-        xorLine(g, kPickColour);
-    Guide.clear();
-    for (const LineArc& l : Kari) {
-        const LineArc at = qrt95::JwLine_Placed(l, x, y);
-        xorLine(at, kPickColour);
-        Guide.push_back(at);
-    }
-}
-
-bool ClmJwCmd::placeWaiting(float& x, float& y)
-{
-    if (Kari.empty())
-        return false;
-    int16_t snapped = 0;
-    float sx = x, sy = y;
-    qrt95::LineA_Snap(sx, sy, snapped);
-    if (!snapped)
-        return false;
-    for (const LineArc& g : Guide)
-        xorLine(g, kPickColour);
-    Sen.clear();
-    for (const LineArc& l : Kari)
-        Sen.push_back(qrt95::JwLine_Placed(l, sx, sy));
+    Sen = std::move(lines);
     saveFloorFile();
     w.ClmFloor_Draw(1);
     w.FreeParts_Draw(1);
     drawPlaced();
     say(kClmJwPlacedPrompt);
-    Kari.clear();
-    Guide.clear();
-    return true;
 }
 
 void ClmJwCmd::drawPlaced() const
@@ -328,8 +295,8 @@ void ClmJwCmd::clearPicks()
 
 void ClmJwCmd::KariCLMDraw()
 {
-    // The canvas was cleared: the guide of waiting lines is no longer shown.
-    Guide.clear();
+    // The canvas was cleared: the waiting lines are no longer shown.
+    Waiting.canvasCleared();
     if (w.Command_Active() == this)
         xorPicks();   // drawing the figures once more on a cleared canvas shows them
 }
@@ -339,12 +306,9 @@ void ClmJwCmd::SijiEndCom_Click()
     if (regionRunning_)
         return;
     saveFloorFile();
-    if (!Kari.empty()) {
-        for (const LineArc& g : Guide)
-            xorLine(g, kPickColour);
+    if (!Waiting.empty()) {
+        Waiting.discard();
         Sen.clear();
-        Kari.clear();
-        Guide.clear();
     }
     if (PickSu <= 0) {
         leaveMode();

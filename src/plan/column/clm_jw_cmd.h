@@ -5,6 +5,7 @@
 #include "plan/column/clm_commands.h"
 #include "plan/column/clm_jw.h"
 #include "platform/core/vbarray.h"
+#include "shared/ui/plancmd/jw_lines.h"
 
 #include <vector>
 
@@ -18,7 +19,7 @@ inline const QString kClmJwUndoLabel = QStringLiteral("ダメなら右クリッ�
 inline const QString kClmJwDeleteLabel = QStringLiteral("不要なJW線を右クリックで削除できます");
 
 // JW柱作図, and the imported lines waiting to be placed (they take the clicks before any command).
-class ClmJwCmd final : public ClmCommand, public qrt95::PlanPending {
+class ClmJwCmd final : public ClmCommand {
 public:
     enum class Step {
         PickLineOrRegion,   // a line of the outline, or a click inside a region
@@ -34,14 +35,11 @@ public:
     bool stepBack(const qrt95::PlanPoint& at) override;
     void endList() override { SijiEndCom_Click(); }
 
-    bool place(qrt95::PlanPoint& p) override { return placeWaiting(p.x, p.y); }
-    void follow(const qrt95::PlanPoint& p) override { moveWaiting(p.x, p.y); }
-
     Step step() const { return PickSu > 0 ? Step::PickNextLine : Step::PickLineOrRegion; }
 
     std::vector<qrt95::LineArc> Sen;     // placed lines of the floor shown
-    std::vector<qrt95::LineArc> Kari;    // lines waiting for their placement (relative)
-    std::vector<qrt95::LineArc> Guide;   // where the waiting lines were last drawn
+    // Lines waiting for their placement; a cancel leaves them waiting.
+    qrt95::JwWaitingLines Waiting{qrt95::JwWaitingLines::Options{0x0000FF, true, false}};
     // The outline picked line by line (sides 1..PickSu).
     int16_t PickSu = 0;
     vb::Array1<float> PX1, PY1, PR, PX2, PY2;
@@ -49,9 +47,6 @@ public:
     void mnuOpenJW_Click();
     void mnuGetNewJW_Click();
     void mnuUseJWdata_Click();
-    // A left click places the waiting lines when it snaps to a grid point.
-    bool placeWaiting(float& x, float& y);
-    void moveWaiting(float x, float y);
     void JwCLMsakuzu(float x, float y);
     void rightClick(float x, float y);
     void SijiEndCom_Click();
@@ -67,6 +62,8 @@ private:
     QString prompt_ = kClmJwIdlePrompt;
 
     void say(const QString& prompt);
+    // The waiting lines were placed: the floor's lines, saved and shown.
+    void placed(std::vector<qrt95::LineArc>& lines);
 
     QString floorFile(const QString& suffix) const;
     bool saveFloorFile();

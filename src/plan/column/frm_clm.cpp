@@ -67,7 +67,7 @@ frmCLM::frmCLM() : qrt95::PlanCommandForm(kName, clmOptions())
     registerCommands();
     Floors_Configure();
     Document_Set(this);
-    Pending_Set(JwCmd);
+    Pending_Set(&JwCmd->Waiting);
 }
 
 frmCLM::~frmCLM() = default;

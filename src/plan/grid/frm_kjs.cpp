@@ -51,7 +51,7 @@ frmKJS::frmKJS() : qrt95::PlanCommandForm(kName, kjsOptions())
     Panels_Draggable();
     buildMenus();
     registerCommands();
-    Pending_Set(&parts_->jw);
+    Pending_Set(&parts_->jw.Waiting);
     Undo_Set(qrt95::WorkFileUndo({{kjsWorkPath(kLineA), kjsWorkPath(kLineB), kjsWorkPath(kLineC)},
                                   {kjsWorkPath(kSnpoA), kjsWorkPath(kSnpoB), kjsWorkPath(kSnpoC)},
                                   {kjsWorkPath(kBallA), kjsWorkPath(kBallB), kjsWorkPath(kBallC)}},

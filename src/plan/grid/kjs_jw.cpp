@@ -17,12 +17,13 @@ namespace {
 constexpr int32_t kImportColour = 0xFF0000;            // the window while lines are pending
 constexpr int32_t kSystemColour = int32_t(0x80000000);  // and otherwise
 
-void xorDraw(const qrt95::LineArc& l)
-{
-    qrt95::Rubber_Draw(l.R != 0 ? 3 : 2, l.x1, l.y1, l.R, l.x2, l.y2, kKjsRed, 0);
-}
-
 } // namespace
+
+KjsJw::KjsJw(frmKJS& w) : KjsPart(w)
+{
+    Waiting.onPlaced = [this](std::vector<qrt95::LineArc>& lines, const qrt95::PlanPoint&) { placed(lines); };
+    Waiting.onDropped = [this] { leaveImport(); };
+}
 
 void KjsJw::registerCommands()
 {
@@ -33,67 +34,33 @@ void KjsJw::comJwcGet_Click()
 {
     vbui::DoEvents();
     w.setBackColor(kImportColour);
-    Pending.clear();
-    Drawn.clear();
+    Waiting.lines.clear();
+    Waiting.drawn.clear();
     QVector<qrt95::LineArc> lines;
     if (!qrt95::JwImport_Run(lines, JwcSetumei()) || lines.isEmpty()) {
         // nothing to place: the window leaves the import at once
-        leaveImport();
+        w.setBackColor(kSystemColour);
         qrt95::CmdIfm_Show();
         return;
     }
-    Pending = lines;
+    Waiting.set(std::vector<qrt95::LineArc>(lines.begin(), lines.end()));
 }
 
-void KjsJw::eraseGuide()
+void KjsJw::placed(const std::vector<qrt95::LineArc>& lines)
 {
-    for (const qrt95::LineArc& l : Drawn)
-        xorDraw(l);
-    Drawn.clear();
-}
-
-void KjsJw::guide(float x, float y)
-{
-    if (!pending())
-        return;
-    eraseGuide();
-    for (const qrt95::LineArc& l : Pending) {
-        const qrt95::LineArc at = qrt95::JwLine_Placed(l, x, y);
-        xorDraw(at);
-        Drawn << at;
+    QVector<qrt95::GridLine> grid;
+    for (const qrt95::LineArc& at : lines) {
+        grid << gridLine(at.R != 0 ? 3 : 2, at.x1, at.y1, at.R, at.x2, at.y2);
+        draw(grid.back().kind, at, kKjsYellow);
     }
+    guard(w, [&] { GridLines_Write(kjsWorkPath(kLineA), grid); });
+    leaveImport();
+    w.Return_Menu();
 }
 
 void KjsJw::leaveImport()
 {
-    Pending.clear();
-    Drawn.clear();
     w.setBackColor(kSystemColour);
-}
-
-bool KjsJw::place(float x, float y)
-{
-    if (!pending())
-        return false;
-    eraseGuide();
-    QVector<qrt95::GridLine> placed;
-    for (const qrt95::LineArc& l : Pending) {
-        const qrt95::LineArc at = qrt95::JwLine_Placed(l, x, y);
-        placed << gridLine(at.R != 0 ? 3 : 2, at.x1, at.y1, at.R, at.x2, at.y2);
-        draw(placed.back().kind, at, kKjsYellow);
-    }
-    guard(w, [&] { GridLines_Write(kjsWorkPath(kLineA), placed); });
-    drop();
-    w.Return_Menu();
-    return true;
-}
-
-void KjsJw::drop()
-{
-    if (!pending())
-        return;
-    eraseGuide();
-    leaveImport();
     qrt95::setShown(*w.SijiEndCom, false);
     w.Plan_Redraw();
     w.SijiEndCom->setCaption(QStringLiteral("指示終了"));

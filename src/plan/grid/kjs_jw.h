@@ -2,34 +2,25 @@
 // The import of lines from the drafting program: the lines wait for a click that places them
 // with their reference point there, and they then replace the working grid-line file.
 #include "plan/grid/kjs_part.h"
-
-#include <QVector>
+#include "shared/ui/plancmd/jw_lines.h"
 
 namespace plan {
 
-class KjsJw : public KjsPart, public qrt95::PlanPending {
+class KjsJw : public KjsPart {
 public:
-    using KjsPart::KjsPart;
+    explicit KjsJw(frmKJS& w);
     void registerCommands() override;
 
-    // The pending lines (relative to their reference point) and where their guide was drawn.
-    QVector<qrt95::LineArc> Pending;
-    QVector<qrt95::LineArc> Drawn;
+    // The pending lines (relative to their reference point), placed where the click is.
+    qrt95::JwWaitingLines Waiting{qrt95::JwWaitingLines::Options{kKjsRed, false, true}};
 
-    bool pending() const { return !Pending.isEmpty(); }
+    bool pending() const { return !Waiting.empty(); }
     void comJwcGet_Click();
-    // The guide follows the pointer.
-    void guide(float x, float y);
-    // A left click places the pending lines; true when there were any.
-    bool place(float x, float y);
-    // A cancel drops them.
-    void drop() override;
-    // The waiting lines as the framework routes to them.
-    bool place(qrt95::PlanPoint& p) override { return place(p.x, p.y); }
-    void follow(const qrt95::PlanPoint& p) override { guide(p.x, p.y); }
 
 private:
-    void eraseGuide();
+    // The placed lines replace the working grid-line file.
+    void placed(const std::vector<qrt95::LineArc>& lines);
+    // After the pending lines were placed or dropped.
     void leaveImport();
 };
 

@@ -55,7 +55,7 @@ frmWALL::frmWALL() : qrt95::PlanCommandForm(kName)
     registerCommands();
     Floors_Configure();
     Document_Set(this);
-    Pending_Set(&Jw);
+    Pending_Set(&Jw.waiting);
     Jw.onPlaced = [this](const qrt95::PlanPoint& p) { JwCmd->placed(p); };
 }
 

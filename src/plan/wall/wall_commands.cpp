@@ -1,4 +1,4 @@
-// The wall window's command table, the entry rules every wall command shares, the scale and the
+// The wall window's command table, the entry rules every wall command shares and the
 // column-to-column walls.
 #include "plan/wall/wall_commands.h"
 
@@ -17,6 +17,7 @@
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_state.h"
+#include "shared/ui/plancmd/scale_command.h"
 
 #include <cmath>
 
@@ -27,7 +28,20 @@ using qrt95::XorFigure;
 
 void frmWALL::registerCommands()
 {
-    Command_Add<WallScaleCommand>();
+    qrt95::ScaleCommand::Rule scale;
+    // An entry out of range is passed over, the command kept.
+    scale.read = [](const QString& entry, QString& value, QString& kept) {
+        kept = WallCommand::entryValue(entry);
+        value = qrt95::ScaleEntry_Text(kept, 600, true);
+        if (value == qrt95::kCalcRefused) {
+            value.clear();
+            qrt95::Marks_Erase();
+        }
+        return qrt95::Entry::Taken;
+    };
+    scale.ready = &WallCommand::entryFits;
+    scale.saved = &ZuScaleSave;
+    Command_Add<qrt95::ScaleCommand>(std::move(scale));
     Command_Add<ClmKanCommand>();
     Command_Add<WallAttrCommand>();
     Command_Add<WallDeleteOneCommand>();
@@ -36,8 +50,8 @@ void frmWALL::registerCommands()
     Command_Add<WallCopyCommand>(true);
     Command_Add<WallEnkoCommand>();
     Command_Add<WallSunpoCommand>();
-    auto& sakuzu = Command_Add<SakuzuWallCommand>(Kari);
-    Command_Add<WallJissenCommand>(Kari, sakuzu);
+    Command_Add<SakuzuWallCommand>(Kari);
+    Command_Add<WallJissenCommand>(Kari);
     JwCmd = &Command_Add<WallJwCommand>(Kari);
     Command_Add<WallSlitCommand>();
 }
@@ -49,7 +63,7 @@ WallCommand::WallCommand(qrt95::PlanCommandForm& window)
 {
 }
 
-bool WallCommand::entryReady(const QString& entry) const
+bool WallCommand::entryFits(const QString& entry)
 {
     if (vb::Val(entry) <= 32000)
         return true;
@@ -83,38 +97,9 @@ void WallCommand::begin()
 
 qrt95::XorBand& WallCommand::band(int slot) { return w.Band(slot); }
 
-// ------------------------------------------------------------------ 縮尺設定
-
-QString WallScaleCommand::name() const { return kCmdWallScale; }
-
-QString WallScaleCommand::prompt() const { return QStringLiteral("10 ～ 600 までの値を入力 "); }
-
-qrt95::Entry WallScaleCommand::typed(const QString& entry)
-{
-    const QString t = entryValue(entry);
-    // The value without its sign, cut to five characters.
-    const QString cut = vb::Str(std::fabs(vb::Val(t))).trimmed().left(5);
-    const double scale = vb::Val(cut);
-    if (scale < 10 || scale > 600) {
-        qrt95::Marks_Erase();
-        return qrt95::Entry::Taken;
-    }
-    qrt95::PlanViewState& v = qrt95::planView();
-    v.ZuScale = float(scale);
-    w.ZuScaleSave = v.ZuScale;
-    w.Picture1->Cls();
-    w.View().button(qrt95::ViewButton::BaseView);
-    w.CalcDspCombo->setText(t);
-    return qrt95::Entry::Taken;
-}
-
 // ------------------------------------------------------------------ 柱間壁
 
 namespace {
-
-constexpr int kLineBand = 1, kRubberBand = 2, kGuide1Band = 3, kGuide2Band = 4;
-
-const QString kClmKanFirst = QStringLiteral("柱端点１を指示して下さい。");
 
 bool columnPoint(const WallFloor& f, PlanPoint& p)
 {
@@ -139,32 +124,23 @@ PlanPoint Wall_FootOn(const PlanPoint& p, const qrt95::LineArc& e)
     return PlanPoint{fx, fy};
 }
 
-QString ClmKanCommand::name() const { return kCmdClmKan; }
-
-QString ClmKanCommand::prompt() const
+ClmKanCommand::ClmKanCommand(qrt95::PlanCommandForm& window)
+    : ColumnMemberCommand(window,
+                          {QStringLiteral("柱端点１を指示して下さい。"), QStringLiteral("柱端点２を指示して下さい。"),
+                           QStringLiteral("壁のある方向を指示"), QStringLiteral("壁厚を入力して下さい。")},
+                          kWallRed, kWallLightRed)
 {
-    switch (step_) {
-    case Step::PickFirst:
-        return kClmKanFirst;
-    case Step::PickSecond:
-        return QStringLiteral("柱端点２を指示して下さい。");
-    case Step::PickSide:
-        return QStringLiteral("壁のある方向を指示");
-    case Step::TypeThickness:
-        return QStringLiteral("壁厚を入力して下さい。");
-    }
-    return QString();
 }
+
+QString ClmKanCommand::name() const { return kCmdClmKan; }
 
 void ClmKanCommand::start()
 {
     begin();
-    // The provisional sets of an unfinished 作図壁 go.
-    w.Kari.setsXor();
+    // What an unfinished 作図壁 left goes.
+    w.Kari.allXor();
     w.Kari.clear();
-    step_ = Step::PickFirst;
-    p1_ = p2_ = side_ = ClmKanPoint{};
-    guides_ = ClmKanGuides{};
+    ColumnMemberCommand::start();
     qrt95::outlineState().HanClmFlag = 1;
     w.ComHCLM->setCaption(QStringLiteral("半柱有効"));
     for (int i = 1; i <= w.clmSu(); ++i)
@@ -174,127 +150,64 @@ void ClmKanCommand::start()
         }
 }
 
-void ClmKanCommand::ClmKanKabe_Pick(PlanPoint& p)
-{
-    switch (step_) {
-    case Step::PickFirst:
-        if (!columnPoint(w.Floor, p))
-            return;
-        p1_ = ClmKanPoint{p.x, p.y};
-        step_ = Step::PickSecond;
-        return;
-    case Step::PickSecond: {
-        if (std::hypot(double(p.x) - p1_.x, double(p.y) - p1_.y) < 100)
-            return;
-        if (!columnPoint(w.Floor, p))
-            return;
-        p2_ = ClmKanPoint{p.x, p.y};
-        band(kRubberBand).erase();
-        band(kLineBand).show(XorFigure{qrt95::kKindLine, p1_.x, p1_.y, 0, p2_.x, p2_.y, kWallRed});
-        step_ = Step::PickSide;
-        return;
-    }
-    case Step::PickSide:
-        side_ = ClmKanPoint{p.x, p.y};
-        step_ = Step::TypeThickness;
-        w.Calc_Open(p.x, p.y);
-        qrt95::setShown(*w.ComHCLM, false);
-        if (vb::Val(qrt95::formState().CalcMaeText) != 0)
-            w.CalcDspCombo->setText(qrt95::formState().CalcMaeText);
-        return;
-    case Step::TypeThickness:
-        return;
-    }
-}
+bool ClmKanCommand::columnPoint(PlanPoint& p) { return plan::columnPoint(w.Floor, p); }
 
-void ClmKanCommand::guidesShow(bool shown)
+// The guides 100 mm either side of the line.
+std::array<qrt95::LineArc, 2> ClmKanCommand::guideLines() const
 {
-    if (!shown) {
-        band(kGuide1Band).erase();
-        band(kGuide2Band).erase();
-        guides_ = ClmKanGuides{};
-        return;
-    }
-    if (band(kGuide1Band).shown())
-        return;
-    double a = qrt95::geom::vecAtn2(double(p2_.x) - p1_.x, double(p2_.y) - p1_.y) / 0.01745329277777778;
-    if (a < 0)
-        a += 360;
-    const double r = (a + 90) * 0.01745329277777778;
+    const PlanPoint &a = p1(), &b = p2();
+    double deg = qrt95::geom::vecAtn2(double(b.x) - a.x, double(b.y) - a.y) / 0.01745329277777778;
+    if (deg < 0)
+        deg += 360;
+    const double r = (deg + 90) * 0.01745329277777778;
     const float dx = float(100 * std::cos(r)), dy = float(100 * std::sin(r));
-    const float g1[4] = {p1_.x + dx, p1_.y + dy, p2_.x + dx, p2_.y + dy};
-    const float g2[4] = {p1_.x - dx, p1_.y - dy, p2_.x - dx, p2_.y - dy};
-    for (int i = 0; i < 4; ++i) {
-        guides_.HabaSen1[i] = g1[i];
-        guides_.HabaSen2[i] = g2[i];
-    }
-    band(kGuide1Band).show(XorFigure{qrt95::kKindLine, g1[0], g1[1], 0, g1[2], g1[3], kWallLightRed});
-    band(kGuide2Band).show(XorFigure{qrt95::kKindLine, g2[0], g2[1], 0, g2[2], g2[3], kWallLightRed});
+    return {qrt95::LineArc{a.x + dx, a.y + dy, 0, b.x + dx, b.y + dy},
+            qrt95::LineArc{a.x - dx, a.y - dy, 0, b.x - dx, b.y - dy}};
 }
 
-void ClmKanCommand::ClmKanWall_Rubber(const PlanPoint& p)
-{
-    if (step_ == Step::PickSecond) {
-        band(kRubberBand).show(XorFigure{qrt95::kKindLine, p1_.x, p1_.y, 0, p.x, p.y, kWallRed});
-        return;
-    }
-    if (step_ != Step::PickSide)
-        return;
-    const PlanPoint f = Wall_FootOn(p, qrt95::LineArc{p1_.x, p1_.y, 0, p2_.x, p2_.y});
-    if (std::hypot(double(p.x) - f.x, double(p.y) - f.y) > 100) {
-        guidesShow(false);
-        band(kRubberBand).show(XorFigure::arrow(p.x, p.y, f.x, f.y));
-        return;
-    }
-    band(kRubberBand).erase();
-    guidesShow(true);
-}
+void ClmKanCommand::widthOpened() { qrt95::setShown(*w.ComHCLM, false); }
 
-qrt95::Entry ClmKanCommand::ClmKanKabe_AtuKettei(const QString& entry)
+bool ClmKanCommand::widthTaken(const QString& entry, QString& width) { return ClmKanKabe_AtuKettei(entry, width); }
+
+// The thickness read; memberMake then builds the wall.
+bool ClmKanCommand::ClmKanKabe_AtuKettei(const QString& entry, QString& width)
 {
     qrt95::FormServicesState& st = qrt95::formState();
     QString t = entryValue(entry);
     const double v = vb::Val(t);
     if (v > 0 && v < 50) {
-        reopenCalc(PlanPoint{side_.x, side_.y});
-        return qrt95::Entry::Taken;
+        reopenCalc(side());
+        return false;
     }
     t = ClmKan_Entry(t, st.CalcMaeText);
     qrt95::CalcDspCombo_Add(w, t);
     st.CalcMaeText = t;
-    band(kLineBand).erase();
-    band(kRubberBand).erase();
-    const ClmKanGuides guides = guides_;
-    guidesShow(false);
+    width = t;
+    return true;
+}
+
+void ClmKanCommand::memberMake(const QString& width, const std::array<qrt95::LineArc, 2>& g)
+{
+    ClmKanGuides guides;
+    const float g1[4] = {g[0].x1, g[0].y1, g[0].x2, g[0].y2};
+    const float g2[4] = {g[1].x1, g[1].y1, g[1].x2, g[1].y2};
+    for (int i = 0; i < 4; ++i) {
+        guides.HabaSen1[i] = g1[i];
+        guides.HabaSen2[i] = g2[i];
+    }
     w.Undo_Backup();
     const int before = w.wallSu();
-    const int16_t atu = ClmKan_Thickness(t);
+    const int16_t atu = ClmKan_Thickness(width);
     if (atu > 0) {
-        if (const auto k = ClmKan_Wall(w.Floor, p1_, p2_, side_, guides, atu)) {
+        const auto at = [](const PlanPoint& p) { return ClmKanPoint{p.x, p.y}; };
+        if (const auto k = ClmKan_Wall(w.Floor, at(p1()), at(p2()), at(side()), guides, atu)) {
             if (Wall_Make(w.Floor, *k, qrt95::ColumnCrossFor::Wall) > 0)
                 w.Wall_Write();
         }
     }
     w.Walls_Draw(before + 1);
-    restart();
-    return qrt95::Entry::Taken;
 }
 
-void ClmKanCommand::restart()
-{
-    qrt95::formState().CalcText.clear();
-    step_ = Step::PickFirst;
-    p1_ = p2_ = side_ = ClmKanPoint{};
-    guides_ = ClmKanGuides{};
-    w.WallMenus_Enable();
-}
-
-void ClmKanCommand::cancel()
-{
-    for (int b : {kLineBand, kRubberBand, kGuide1Band, kGuide2Band})
-        band(b).erase();
-    step_ = Step::PickFirst;
-    guides_ = ClmKanGuides{};
-}
+void ClmKanCommand::restarted() { w.WallMenus_Enable(); }
 
 } // namespace plan

@@ -6,6 +6,7 @@
 #include "plan/wall/model/wall_attr.h"
 #include "plan/wall/model/wall_edit.h"
 #include "shared/ui/plancmd/box_command.h"
+#include "shared/ui/plancmd/column_member_command.h"
 #include "shared/ui/plancmd/plan_command.h"
 #include "shared/ui/plancmd/xor_band.h"
 
@@ -24,11 +25,12 @@ public:
     explicit WallCommand(qrt95::PlanCommandForm& window);
 
     // An entry whose leading number is above 32000 is not taken: the panel stays open with it.
-    bool entryReady(const QString& entry) const override;
-
-protected:
+    bool entryReady(const QString& entry) const override { return entryFits(entry); }
+    static bool entryFits(const QString& entry);
     // The entry with its sums worked out (an entry holding "+" or "-" is a formula).
     static QString entryValue(const QString& entry);
+
+protected:
     // Opens the calculator again for a new entry, the view buttons hidden.
     void reopenCalc(const qrt95::PlanPoint& at);
     // The menus disabled and the help button shown, as every command start does.
@@ -38,42 +40,26 @@ protected:
     frmWALL& w;
 };
 
-// 縮尺設定: the drawing scale typed on the calculator.
-class WallScaleCommand final : public WallCommand {
+// 柱間壁: two column points, the side of the wall (on the guides: a wall centred on their line),
+// then the thickness.
+class ClmKanCommand final : public qrt95::ColumnMemberCommand<WallCommand> {
 public:
-    enum class Step { TypeScale };
-    using WallCommand::WallCommand;
+    explicit ClmKanCommand(qrt95::PlanCommandForm& window);
     QString name() const override;
-    QString prompt() const override;
-    qrt95::Entry typed(const QString& entry) override;
-};
-
-// 柱間壁: two column points, the side of the wall, then the thickness.
-class ClmKanCommand final : public WallCommand {
-public:
-    enum class Step { PickFirst, PickSecond, PickSide, TypeThickness };
-    using WallCommand::WallCommand;
-    QString name() const override;
-    QString prompt() const override;
     void start() override;
     void click(qrt95::PlanPoint& p) override { ClmKanKabe_Pick(p); }
-    void ClmKanKabe_Pick(qrt95::PlanPoint& p);
+    void ClmKanKabe_Pick(qrt95::PlanPoint& p) { ColumnMemberCommand::click(p); }
     void move(const qrt95::PlanPoint& p) override { ClmKanWall_Rubber(p); }
-    void ClmKanWall_Rubber(const qrt95::PlanPoint& p);
-    qrt95::Entry typed(const QString& entry) override { return ClmKanKabe_AtuKettei(entry); }
-    qrt95::Entry ClmKanKabe_AtuKettei(const QString& entry);
-    void cancel() override;
+    void ClmKanWall_Rubber(const qrt95::PlanPoint& p) { ColumnMemberCommand::move(p); }
 
-    Step step() const { return step_; }
-    const ClmKanGuides& guides() const { return guides_; }
-
-private:
-    void restart();
-    void guidesShow(bool shown);
-
-    Step step_ = Step::PickFirst;
-    ClmKanPoint p1_{}, p2_{}, side_{};
-    ClmKanGuides guides_{};
+protected:
+    bool columnPoint(qrt95::PlanPoint& p) override;
+    std::array<qrt95::LineArc, 2> guideLines() const override;
+    void widthOpened() override;
+    bool widthTaken(const QString& entry, QString& width) override;
+    bool ClmKanKabe_AtuKettei(const QString& entry, QString& width);
+    void memberMake(const QString& width, const std::array<qrt95::LineArc, 2>& guides) override;
+    void restarted() override;
 };
 
 // 壁属性入力: a click picks a wall, the attribute is typed on the keyboard panel.

@@ -79,8 +79,7 @@ void frmWALL::draw()
     namesDraw();
     if (Command_Name() == kCmdYosoSakujyo)
         wallNumbersDraw(Floor);
-    Kari.setsXor();
-    Kari.piecesXor();
+    Kari.allXor();
     Walls_Draw();
     columnsDraw(Floor.columns, kWallColumnColour);
     // In the slit step: the openings, the slits and the sheet again.

@@ -27,15 +27,9 @@ using qrt95::XorFigure;
 
 namespace {
 
-constexpr int kArrowBand = 7;
-constexpr int kTurnBands = 8;   // 8 to 10: the pivot's guide, arrow and turned direction
 constexpr int kMaxMarks = 500;
 
 const QString kRefPrompt = QStringLiteral("基準線を指示して下さい。");
-
-int16_t kindOf(const LineArc& e) { return e.R > 0 ? qrt95::kKindArc : qrt95::kKindLine; }
-
-void xorLine(const LineArc& e, int32_t colour) { qrt95::Rubber_Draw(kindOf(e), e.x1, e.y1, e.R, e.x2, e.y2, colour, 0); }
 
 // The vector of length d from f towards p (zero when p lies on f).
 PlanPoint towards(const PlanPoint& f, const PlanPoint& p, double d)
@@ -74,24 +68,24 @@ void addPoint(std::vector<PlanPoint>& pts, double x, double y)
 
 // ------------------------------------------------------------------ the provisional elements
 
-void WallKari::setsXor() const
+const QString WallDrawn::kDrawName = kCmdSakuzuWall;
+const int32_t WallDrawn::kPieceColour = kWallYellow;
+const int32_t WallDrawn::kBandColour = kWallRed;
+
+const LineArc* WallDrawn::arcAt(const std::vector<KariSenSet>& sets, const PlanPoint& q, const PlanPoint& s)
 {
-    for (const KariSenSet& s : sets) {
-        xorLine(s.Sen1, kKariColour);
-        if (s.Atu > 0)
-            xorLine(s.Sen2, kKariColour);
-    }
-    for (const PlanPoint& m : marks)
-        qrt95::Circle_XorDraw(m.x, m.y, kMarkColour, qrt95::planView().ZuScale);
+    const int i = KariSen_ArcAt(sets, q.x, q.y, s.x, s.y);
+    return i == 0 ? nullptr : &sets[size_t(i - 1)].Sin;
 }
 
-void WallKari::piecesXor() const
+std::optional<ProvisionalWall> WallDrawn::piece(const WallKari& kari, const PlanPoint& s, const PlanPoint& e,
+                                                const LineArc& arc)
 {
-    for (const ProvisionalWall& k : pieces)
-        for (int32_t c : {kKariColour, kWallYellow}) {
-            xorLine(k.L1, c);
-            xorLine(k.L2, c);
-        }
+    const int k = KariSen_SetFor(kari.sets, s.x, s.y, e.x, e.y, arc);
+    if (k == 0)
+        return std::nullopt;
+    const KariSenSet& set = kari.sets[size_t(k - 1)];
+    return arc.R > 0 ? WallPiece_Arc(set, s.x, s.y, e.x, e.y, arc.y2) : WallPiece_Straight(set, s.x, s.y, e.x, e.y);
 }
 
 std::vector<PlanPoint> WallKari_Marks(const WallFloor& floor, const std::vector<KariSenSet>& sets, qrt95::ColumnCrossFor crossFor)
@@ -132,27 +126,18 @@ void WallKari_JoinEnds(std::vector<ProvisionalWall>& pieces)
 // ------------------------------------------------------------------ 作図壁
 
 SakuzuWallCommand::SakuzuWallCommand(qrt95::PlanCommandForm& window, WallKari& kari)
-    : DrawnMemberCommand(window,
-                         {kRefPrompt, QStringLiteral("壁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)"), QStringLiteral("壁線の方向を指示"),
-                          QStringLiteral("壁面までの距離を入力して下さい。"), QStringLiteral("壁厚の方向を指示して下さい。"),
-                          QStringLiteral("壁厚を入力して下さい。")},
-                         kArrowBand, kTurnBands, kWallRed, kKariColour),
-      kari_(kari)
+    : DrawnSetsCommand(window, kari,
+                       {kRefPrompt, QStringLiteral("壁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)"), QStringLiteral("壁線の方向を指示"),
+                        QStringLiteral("壁面までの距離を入力して下さい。"), QStringLiteral("壁厚の方向を指示して下さい。"),
+                        QStringLiteral("壁厚を入力して下さい。")},
+                       kWallRed)
 {
 }
-
-QString SakuzuWallCommand::name() const { return kCmdSakuzuWall; }
 
 void SakuzuWallCommand::start()
 {
     begin();
-    if (!keepSets_) {
-        kari_.setsXor();
-        kari_.piecesXor();
-        kari_.clear();
-    }
-    keepSets_ = false;
-    DrawnMemberCommand::start();
+    DrawnSetsCommand::start();
 }
 
 void SakuzuWallCommand::referencePicked()
@@ -174,7 +159,7 @@ LineArc SakuzuWallCommand::faceAtDistance(const LineArc& line, const PlanPoint& 
 
 bool SakuzuWallCommand::key(int keyCode)
 {
-    return step() == Step::PickWidthSide && qrt95::isArrowKey(keyCode) && w.SideArrow_Turn(kArrowBand);
+    return step() == Step::PickWidthSide && qrt95::isArrowKey(keyCode) && w.SideArrow_Turn(kDrawnArrowBand);
 }
 
 bool SakuzuWallCommand::widthTaken(QString& t)
@@ -206,25 +191,13 @@ bool SakuzuWallCommand::widthTaken(QString& t)
         s.Sin = LineArc{(s.Sen1.x1 + s.Sen2.x1) / 2, (s.Sen1.y1 + s.Sen2.y1) / 2, 0, (s.Sen1.x2 + s.Sen2.x2) / 2,
                         (s.Sen1.y2 + s.Sen2.y2) / 2};
     }
-    if (atu > 0)
-        xorLine(s.Sen2, kKariColour);
-    kari_.sets.push_back(s);
+    setAdd(s);
     return true;
 }
 
 void SakuzuWallCommand::memberMade() { w.WallMenus_Enable(); }
 
-bool SakuzuWallCommand::lastMemberTakenBack()
-{
-    if (kari_.sets.empty())
-        return false;
-    xorLine(kari_.sets.back().Sen1, kKariColour);
-    if (kari_.sets.back().Atu > 0)
-        xorLine(kari_.sets.back().Sen2, kKariColour);
-    kari_.sets.pop_back();
-    qrt95::setShown(*w.KariEndCom, !kari_.sets.empty());
-    return true;
-}
+void SakuzuWallCommand::setTakenBack() { qrt95::setShown(*w.KariEndCom, !kari_.sets.empty()); }
 
 void SakuzuWallCommand::backAtStart()
 {
@@ -239,121 +212,33 @@ void SakuzuWallCommand::redrawn()
         qrt95::setShown(*w.KariEndCom, true);
 }
 
-void SakuzuWallCommand::endList()
-{
-    if (kari_.sets.empty() || step() != Step::PickReference)
-        return;
-    WallKari_ToJissen(w, kari_, qrt95::ColumnCrossFor::DrawnWall);
-}
+void SakuzuWallCommand::toPieces() { WallKari_ToJissen(w, kari_, WallDrawn::kCrossFor); }
 
 void WallKari_ToJissen(frmWALL& w, WallKari& kari, qrt95::ColumnCrossFor crossFor)
 {
     w.Undo_Backup();
-    kari.marks = WallKari_Marks(w.Floor, kari.sets, crossFor);
+    std::vector<PlanPoint> marks = WallKari_Marks(w.Floor, kari.sets, crossFor);
     qrt95::setShown(*w.KariEndCom, false);
     qrt95::setShown(*w.ComHCLM, false);
-    for (const PlanPoint& m : kari.marks)
-        qrt95::Circle_XorDraw(m.x, m.y, kMarkColour, qrt95::planView().ZuScale);
-    w.KariEndCom->setCaption(QStringLiteral("壁実線終了"));
-    w.KariEndCom->setBackColor(0x80FFFF);
-    w.Command_Start(kCmdJissen);
+    kari.toPieces(w, std::move(marks));
 }
 
-// ------------------------------------------------------------------ 壁実線作図
+// ------------------------------------------------------------------ 壁実線終了
 
-WallJissenCommand::WallJissenCommand(qrt95::PlanCommandForm& window, WallKari& kari, SakuzuWallCommand& sakuzu)
-    : WallCommand(window), kari_(kari), sakuzu_(sakuzu)
+void WallJissenCommand::piecesBuilt()
 {
-}
-
-QString WallJissenCommand::name() const { return kCmdJissen; }
-
-QString WallJissenCommand::prompt() const
-{
-    if (pick_.step == Step::PickEnd)
-        return pick_.arc.R > 0 ? QStringLiteral(" 円弧壁の終点を指示。") : QStringLiteral(" 壁の終点を指示。円弧の場合→円弧をｸﾘｯｸ");
-    return kari_.pieces.empty() ? QStringLiteral("壁始点を指示して下さい") : QStringLiteral(" 壁の始点を指示。");
-}
-
-void WallJissenCommand::start() { pick_.reset(); }
-
-void WallJissenCommand::WallJissen_Pick(PlanPoint& p)
-{
-    const PlanPoint& s = pick_.start;
-    const auto arcAt = [&](const PlanPoint& q) -> const LineArc* {
-        const int i = KariSen_ArcAt(kari_.sets, q.x, q.y, s.x, s.y);
-        return i == 0 ? nullptr : &kari_.sets[size_t(i - 1)].Sin;
-    };
-    PlanPoint e;
-    if (pick_.click(p, kari_.marks, arcAt, band(kArrowBand), e) != qrt95::MarkPiecePick::Click::End)
-        return;
-    if (std::fabs(double(e.x) - s.x) < 1 && std::fabs(double(e.y) - s.y) < 1) {
-        band(kArrowBand).erase();
-        pick_.step = Step::PickStart;
-        return;
-    }
-    const int k = KariSen_SetFor(kari_.sets, s.x, s.y, e.x, e.y, pick_.arc);
-    if (k == 0)
-        return;
-    band(kArrowBand).erase();
-    const KariSenSet& set = kari_.sets[size_t(k - 1)];
-    const ProvisionalWall piece = pick_.arc.R > 0 ? WallPiece_Arc(set, s.x, s.y, e.x, e.y, pick_.arc.y2)
-                                                  : WallPiece_Straight(set, s.x, s.y, e.x, e.y);
-    kari_.pieces.push_back(piece);
-    for (int32_t c : {kKariColour, kWallYellow}) {
-        xorLine(piece.L1, c);
-        xorLine(piece.L2, c);
-    }
-    pick_.finished();
-    w.EndButton_Show(*w.KariEndCom, e);
-}
-
-void WallJissenCommand::WallJissen_Rubber(const PlanPoint& p) { pick_.showBand(band(kArrowBand), p, kWallRed); }
-
-bool WallJissenCommand::stepBack(const PlanPoint&)
-{
-    const auto undraw = [](const ProvisionalWall& k) {
-        for (int32_t c : {kWallYellow, kKariColour}) {
-            xorLine(k.L1, c);
-            xorLine(k.L2, c);
-        }
-    };
-    if (pick_.stepBack(band(kArrowBand), kari_.pieces, undraw))
-        return true;
-    backToSakuzu();
-    return true;
-}
-
-void WallJissenCommand::backToSakuzu()
-{
-    for (const PlanPoint& m : kari_.marks)
-        qrt95::Circle_XorDraw(m.x, m.y, kMarkColour, qrt95::planView().ZuScale);
-    kari_.marks.clear();
-    w.KariEndCom->setCaption(QStringLiteral("壁仮線終了"));
-    w.KariEndCom->setBackColor(0xC0C0C0);
-    sakuzu_.keepSets();
-    w.Command_Start(kCmdSakuzuWall);
-    w.EndButton_Show(*w.KariEndCom, PlanPoint{});
-}
-
-void WallJissenCommand::cancel() { band(kArrowBand).erase(); }
-
-void WallJissenCommand::endList()
-{
-    band(kArrowBand).erase();
     {
         qrt95::PlanBusy busy(w);
         w.Undo_Backup();
         WallKari_JoinEnds(kari_.pieces);
         int made = 0;
         for (const ProvisionalWall& k : kari_.pieces)
-            made += Wall_Make(w.Floor, k, qrt95::ColumnCrossFor::DrawnWall);
+            made += Wall_Make(w.Floor, k, WallDrawn::kCrossFor);
         if (made > 0)
             w.Wall_Write();
         kari_.clear();
     }
-    w.KariEndCom->setCaption(QStringLiteral("壁仮線終了"));
-    w.KariEndCom->setBackColor(0xC0C0C0);
+    WallKari::setsEndButton(w);
     qrt95::setShown(*w.KariEndCom, false);
     w.Command_Start(kCmdSakuzuWall);
     w.Plan_Redraw();

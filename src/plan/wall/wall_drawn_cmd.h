@@ -5,9 +5,10 @@
 // points; 壁実線終了 joins the pieces' ends and builds the walls.
 #include "plan/wall/model/wall_pieces.h"
 #include "plan/wall/wall_commands.h"
-#include "shared/ui/plancmd/drawn_member_command.h"
-#include "shared/ui/plancmd/mark_piece_pick.h"
+#include "shared/ui/plancmd/drawn_member_pipeline.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace plan {
@@ -18,17 +19,35 @@ inline const QString kCmdJissen = QStringLiteral("壁実線作図");
 inline constexpr int32_t kKariColour = 0x808000;   // dark cyan RGB(0, 128, 128)
 inline constexpr int32_t kMarkColour = 0xFF00FF;   // magenta
 
-// What the two commands hand each other: the sets, the candidate points and the pieces.
-struct WallKari {
-    std::vector<KariSenSet> sets;
-    std::vector<qrt95::PlanPoint> marks;
-    std::vector<ProvisionalWall> pieces;
+// The wall as a drawn member: wall-line sets, pieces cut from them.
+struct WallDrawn {
+    using Set = KariSenSet;
+    using Piece = ProvisionalWall;
+    static const QString kDrawName;
+    static inline const QString kPieceName = kCmdJissen;
+    static inline const QString kSetsEnd = QStringLiteral("壁仮線終了");
+    static inline const QString kPiecesEnd = QStringLiteral("壁実線終了");
+    static constexpr int32_t kSetsEndColour = 0xC0C0C0, kPiecesEndColour = 0x80FFFF;
+    static constexpr int32_t kSetColour = kKariColour, kMarkColour = plan::kMarkColour;
+    static const int32_t kPieceColour, kBandColour;   // yellow, red
+    static inline const std::array<QString, 4> kPiecePrompts = {
+        QStringLiteral("壁始点を指示して下さい"), QStringLiteral(" 壁の始点を指示。"),
+        QStringLiteral(" 壁の終点を指示。円弧の場合→円弧をｸﾘｯｸ"), QStringLiteral(" 円弧壁の終点を指示。")};
+    // An end on the start takes the start back.
+    static constexpr bool kSamePointRestarts = true;
+    // The columns the crossing points and the walls count: half columns only with HanClmFlag.
+    static constexpr qrt95::ColumnCrossFor kCrossFor = qrt95::ColumnCrossFor::DrawnWall;
 
-    // The sets and marks, and the pieces, in exclusive-or (twice restores the canvas).
-    void setsXor() const;
-    void piecesXor() const;
-    void clear() { *this = WallKari{}; }
+    static std::array<const qrt95::LineArc*, 2> faces(const Set& s) { return {&s.Sen1, s.Atu > 0 ? &s.Sen2 : nullptr}; }
+    static std::array<const qrt95::LineArc*, 2> sides(const Piece& k) { return {&k.L1, &k.L2}; }
+    static const qrt95::LineArc* arcAt(const std::vector<Set>& sets, const qrt95::PlanPoint& q,
+                                       const qrt95::PlanPoint& s);
+    static std::optional<Piece> piece(const qrt95::DrawnKari<WallDrawn>& kari, const qrt95::PlanPoint& s,
+                                      const qrt95::PlanPoint& e, const qrt95::LineArc& arc);
 };
+
+// What the two commands hand each other: the sets, the candidate points and the pieces.
+using WallKari = qrt95::DrawnKari<WallDrawn>;
 
 // The candidate points of the sets: crossings of each set's centre line with the centre lines of
 // all sets, with the floor's column edges, and (for a set thicker than 10) with the walls' outlines.
@@ -47,19 +66,17 @@ void WallKari_ToJissen(frmWALL& w, WallKari& kari, qrt95::ColumnCrossFor crossFo
 // 作図壁: reference line, side and distance of the first face, side and thickness of the wall. A
 // click on a grid point of the reference line turns the direction about it first. Its clicks
 // (SakuzuWall_Pick), band (SakuzuWall_Rubber), distance (SakuzuWall_KyoriKettei) and thickness
-// (SakuzuWall_AtuKettei) are the steps of DrawnMemberCommand.
-class SakuzuWallCommand final : public qrt95::DrawnMemberCommand<WallCommand> {
+// (SakuzuWall_AtuKettei, finished by widthTaken) are the steps of DrawnSetsCommand.
+class SakuzuWallCommand final : public qrt95::DrawnSetsCommand<WallCommand, WallDrawn> {
 public:
     SakuzuWallCommand(qrt95::PlanCommandForm& window, WallKari& kari);
-    QString name() const override;
     void start() override;
-    void endList() override;
     void redrawn() override;
     // An arrow key turns the thickness arrow to the other side.
     bool key(int keyCode) override;
 
     // The next start goes on with the sets as they are (back from 壁実線作図).
-    void keepSets() { keepSets_ = true; }
+    void keepSets() { kari_.keep = true; }
     // The wall-line direction: the reference line, or the direction turned about a pivot.
     const qrt95::LineArc& direction() const { return ref_.memberLine(); }
     const qrt95::PivotTurn& turn() const { return ref_.turn(); }
@@ -72,40 +89,23 @@ protected:
     qrt95::LineArc faceAtDistance(const qrt95::LineArc& line, const qrt95::PlanPoint& side, double d) override;
     bool widthTaken(QString& t) override;
     void memberMade() override;
-    bool lastMemberTakenBack() override;
+    void setTakenBack() override;
     void backAtStart() override;
-
-private:
-    WallKari& kari_;
-    bool keepSets_ = false;
+    void toPieces() override;
 };
 
 // 壁実線作図: start and end points among the candidate points; an arc set clicked after a start
-// point makes the piece an arc.
-class WallJissenCommand final : public WallCommand {
+// point makes the piece an arc. 壁実線終了 joins the pieces' ends and builds the walls.
+class WallJissenCommand final : public qrt95::DrawnPieceCommand<WallCommand, WallDrawn> {
 public:
-    using Step = qrt95::MarkPiecePick::Step;
-    WallJissenCommand(qrt95::PlanCommandForm& window, WallKari& kari, SakuzuWallCommand& sakuzu);
-    QString name() const override;
-    QString prompt() const override;
-    void start() override;
+    using DrawnPieceCommand::DrawnPieceCommand;
     void click(qrt95::PlanPoint& p) override { WallJissen_Pick(p); }
-    void WallJissen_Pick(qrt95::PlanPoint& p);
+    void WallJissen_Pick(qrt95::PlanPoint& p) { DrawnPieceCommand::click(p); }
     void move(const qrt95::PlanPoint& p) override { WallJissen_Rubber(p); }
-    void WallJissen_Rubber(const qrt95::PlanPoint& p);
-    bool stepBack(const qrt95::PlanPoint& at) override;
-    void cancel() override;
-    void endList() override;
+    void WallJissen_Rubber(const qrt95::PlanPoint& p) { DrawnPieceCommand::move(p); }
 
-    Step step() const { return pick_.step; }
-
-private:
-    void backToSakuzu();
-
-    WallKari& kari_;
-    SakuzuWallCommand& sakuzu_;
-    qrt95::MarkPiecePick pick_;
-    bool built_ = false;
+protected:
+    void piecesBuilt() override;
 };
 
 } // namespace plan

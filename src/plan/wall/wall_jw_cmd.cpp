@@ -116,18 +116,13 @@ void WallJwCommand::mnuGetNewJW_Click()
 {
     if (w.Busy())
         return;
-    w.setBackColor(kJwModeBack);
-    qrt95::CmdIfm_Wait(w);
-    QString help;
-    qrt95::JwImport_HelpText(help);
-    QVector<LineArc> read;
-    if (!qrt95::JwImport_Run(read, help, qrt95::kJwLinesMax)) {
-        w.setBackColor(kSystemColour);
-        qrt95::CmdIfm_Restore();
+    const qrt95::JwImportRead read = qrt95::JwImport_Open(w, kJwModeBack, qrt95::kJwLinesMax);
+    if (!read.fileThere) {
+        qrt95::JwImport_Leave(w);
         return;
     }
     std::vector<LineArc> taken;
-    for (const LineArc& l : read) {
+    for (const LineArc& l : read.lines) {
         float len = 0;
         if (l.R == 0)
             qrt95::Dist(l.x1, l.y1, l.x2, l.y2, len);
@@ -140,12 +135,11 @@ void WallJwCommand::mnuGetNewJW_Click()
         w.Plan_Redraw();
     }
     if (taken.empty()) {
-        w.setBackColor(kSystemColour);
-        qrt95::CmdIfm_Restore();
+        qrt95::JwImport_Leave(w);
         return;
     }
     w.Jw.clear();
-    w.Jw.waiting = taken;
+    w.Jw.waiting.set(taken);
     fileName_.clear();
     ask_ = Ask::BasePoint;
     enterMode();
@@ -371,7 +365,7 @@ bool WallJwCommand::stepBack(const PlanPoint& at)
     }
     // No placed line left: the mode ends as by its button. The sets picked go on as provisional
     // lines of 作図壁, waiting for the next reference line.
-    w.Jw.drop();
+    w.Jw.waiting.discard();
     endList();
     if (qrt95::PlanCommand* c = w.Command_Active(); c && c != this)
         c->stepBack(at);
@@ -398,7 +392,7 @@ void WallJwCommand::endList()
     if (regionRunning_)
         return;
     if (!w.Jw.waiting.empty()) {
-        w.Jw.drop();
+        w.Jw.waiting.discard();
         w.Jw.clear();
     } else if (!fileName_.isEmpty() && !qrt95::JwLines_WritePath(fileName_, w.Jw.placed)) {
         vbui::MsgBox(QStringLiteral("JWデータを保存できませんでした。"), vbui::vbOKOnly, QStringLiteral("JWデータ保存"));

@@ -227,14 +227,14 @@ TEST_F(KyoLinesTest, DraftingProgramLinesPlacedAndTakenAsBoundaryLines)
 
     w->mnuGetNewJW->click();
     EXPECT_EQ(w->Command_Name(), plan::kCmdJwPick);
-    ASSERT_EQ(w->JwCmd->JwNew.size(), 2u) << "the short line is left out";
+    ASSERT_EQ(w->JwCmd->Waiting.lines.size(), 2u) << "the short line is left out";
     EXPECT_EQ(w->BackColor(), plan::kKyoJwModeBack);
     EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("JW 取込 閉じる"));
     move(12000, 12000);
     click(12000, 12000);
-    EXPECT_EQ(w->JwCmd->JwNew.size(), 2u) << "away from a grid point the lines still wait";
+    EXPECT_EQ(w->JwCmd->Waiting.lines.size(), 2u) << "away from a grid point the lines still wait";
     click(10030, 10020);
-    EXPECT_TRUE(w->JwCmd->JwNew.empty());
+    EXPECT_TRUE(w->JwCmd->Waiting.lines.empty());
     ASSERT_EQ(w->JwSen.size(), 2u);
     expectNear(w->JwSen[0], line(10000, 10000, 13000, 10000), "placed on the grid crossing");
     expectNear(w->JwSen[1], qrt95::LineArc{10000, 10000, 1000, 0, 90}, "an arc by its centre");
@@ -340,10 +340,10 @@ TEST_F(KyoLinesTest, RightButtonWithLinesWaitingEndsTheImport)
     ASSERT_TRUE(qrt95::JwLines_WritePath(jobFile(QStringLiteral("JwKyokai01.d8e")), {line(1, 2, 3000, 2)}));
     open();
     w->mnuGetNewJW->click();
-    ASSERT_EQ(w->JwCmd->JwNew.size(), 1u);
+    ASSERT_EQ(w->JwCmd->Waiting.lines.size(), 1u);
     move(12000, 12000);
     click(12000, 12000, 2);
-    EXPECT_TRUE(w->JwCmd->JwNew.empty());
+    EXPECT_TRUE(w->JwCmd->Waiting.lines.empty());
     EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
     EXPECT_NE(w->BackColor(), plan::kKyoJwModeBack);

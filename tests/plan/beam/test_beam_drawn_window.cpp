@@ -75,8 +75,8 @@ TEST_F(BeamDrawnWindowTest, GuideLinesToBeamsBetweenTheColumns)
     w->CalcDspCombo->setText(QString());
     qrt95::formState().CalcText.clear();
     type(QStringLiteral("300"));
-    ASSERT_EQ(kari().kasen.size(), 1u);
-    const plan::Kasen& g = kari().kasen[0];
+    ASSERT_EQ(kari().sets.size(), 1u);
+    const plan::Kasen& g = kari().sets[0];
     EXPECT_FLOAT_EQ(g.A.y1, 9850);
     EXPECT_FLOAT_EQ(g.B.y1, 10150);
     EXPECT_FLOAT_EQ(g.C.y1, 10000);
@@ -94,9 +94,9 @@ TEST_F(BeamDrawnWindowTest, GuideLinesToBeamsBetweenTheColumns)
     click(15000, 13000);
     w->CalcDspCombo->setText(QString());
     type(QString());
-    ASSERT_EQ(kari().kasen.size(), 2u);
-    EXPECT_FLOAT_EQ(kari().kasen[1].A.x1, 16150);
-    EXPECT_FLOAT_EQ(kari().kasen[1].C.x1, 16000);
+    ASSERT_EQ(kari().sets.size(), 2u);
+    EXPECT_FLOAT_EQ(kari().sets[1].A.x1, 16150);
+    EXPECT_FLOAT_EQ(kari().sets[1].C.x1, 16000);
 
     kariEnd();
     ASSERT_NE(kariBem(), nullptr);
@@ -125,7 +125,7 @@ TEST_F(BeamDrawnWindowTest, GuideLinesToBeamsBetweenTheColumns)
     EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
     EXPECT_EQ(w->KariEndCom->Caption(), QStringLiteral("梁仮線終了"));
     EXPECT_FALSE(w->KariEndCom->isVisible());
-    EXPECT_TRUE(kari().kasen.empty());
+    EXPECT_TRUE(kari().sets.empty());
     ASSERT_EQ(w->bemCount(), 2);
     const qrt95::BeamRec& b1 = w->Floor.beam(1);
     EXPECT_EQ(b1.BemHaba, 300);
@@ -159,10 +159,10 @@ TEST_F(BeamDrawnWindowTest, AParallelWallFaceIsTakenAsTheFirstFace)
     move(13000, 11000);
     click(13000, 11000);
     type(QStringLiteral("250"));
-    ASSERT_EQ(kari().kasen.size(), 1u);
-    EXPECT_FLOAT_EQ(kari().kasen[0].A.y1, 11900);
-    EXPECT_FLOAT_EQ(kari().kasen[0].B.y1, 11650);
-    EXPECT_LT(kari().kasen[0].A.x1, -90000) << "the wall face lengthened by 100000";
+    ASSERT_EQ(kari().sets.size(), 1u);
+    EXPECT_FLOAT_EQ(kari().sets[0].A.y1, 11900);
+    EXPECT_FLOAT_EQ(kari().sets[0].B.y1, 11650);
+    EXPECT_LT(kari().sets[0].A.x1, -90000) << "the wall face lengthened by 100000";
 }
 
 TEST_F(BeamDrawnWindowTest, RightButtonStepsBack)
@@ -170,7 +170,7 @@ TEST_F(BeamDrawnWindowTest, RightButtonStepsBack)
     open();
     w->MnuSakuzuHari->click();
     centredGuide(13000, 10000, 13000, 9000, 13000, 11000, QStringLiteral("300"));
-    ASSERT_EQ(kari().kasen.size(), 1u);
+    ASSERT_EQ(kari().sets.size(), 1u);
 
     click(13000, 17000);
     move(13000, 16000);
@@ -183,7 +183,7 @@ TEST_F(BeamDrawnWindowTest, RightButtonStepsBack)
     click(13000, 16000, 2);
     EXPECT_EQ(sakuzu()->step(), Step::PickReference);
     click(13000, 16000, 2);
-    EXPECT_TRUE(kari().kasen.empty()) << "step 0: the last guide line removed";
+    EXPECT_TRUE(kari().sets.empty()) << "step 0: the last guide line removed";
     EXPECT_FALSE(w->KariEndCom->isVisible());
     EXPECT_FALSE(colourNear(13000, 10150, plan::kBeamTeal));
     click(13000, 16000, 2);
@@ -203,7 +203,7 @@ TEST_F(BeamDrawnWindowTest, RightButtonStepsBack)
     click(13000, 13000, 2);
     EXPECT_TRUE(kari().pieces.empty());
     ASSERT_NE(sakuzu(), nullptr);
-    EXPECT_EQ(kari().kasen.size(), 1u) << "the guide lines stay";
+    EXPECT_EQ(kari().sets.size(), 1u) << "the guide lines stay";
     EXPECT_TRUE(kari().marks.empty());
     EXPECT_EQ(w->KariEndCom->Caption(), QStringLiteral("梁仮線終了"));
     EXPECT_TRUE(w->KariEndCom->isVisible());
@@ -265,8 +265,8 @@ TEST_F(BeamTurnWindowTest, ATurnOfThirtyDegreesLaysTheGuideLineAlongTheTurnedLin
     move(18000, 11000);
     click(18000, 11000);
     type(QStringLiteral("300"));
-    ASSERT_EQ(kari().kasen.size(), 1u);
-    const plan::Kasen& g = kari().kasen[0];
+    ASSERT_EQ(kari().sets.size(), 1u);
+    const plan::Kasen& g = kari().sets[0];
     const double slope = (double(g.A.y2) - g.A.y1) / (double(g.A.x2) - g.A.x1);
     EXPECT_NEAR(slope, -std::tan(std::numbers::pi / 6), 1e-3) << "the face runs at 30° to the grid line";
     // Face A runs through the pivot; the centre line lies 150 from it, parallel.
@@ -302,8 +302,8 @@ TEST_F(BeamTurnWindowTest, TheTurnSnapsToFifteenDegreesAndNearTheNormalIsNone)
     move(13000, 12000);
     key(13);
     type(QStringLiteral("300"));
-    ASSERT_EQ(kari().kasen.size(), 1u);
-    const plan::Kasen& g = kari().kasen[0];
+    ASSERT_EQ(kari().sets.size(), 1u);
+    const plan::Kasen& g = kari().sets[0];
     EXPECT_NEAR(g.A.y1, 10200, 0.5);
     EXPECT_NEAR(g.A.y2, 10200, 0.5);
     EXPECT_NEAR(g.C.y1, 10350, 0.5);

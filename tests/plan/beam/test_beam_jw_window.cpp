@@ -24,7 +24,7 @@ protected:
     QString label() const { return qrt95::formState().WcLabelText; }
     std::vector<plan::Kasen>& guides() const
     {
-        return static_cast<plan::SakuzuHariCommand*>(w->Command_Find(plan::kCmdSakuzuHari))->kari().kasen;
+        return static_cast<plan::SakuzuHariCommand*>(w->Command_Find(plan::kCmdSakuzuHari))->kari().sets;
     }
     // The floor's saved lines opened in the Jw mode.
     void openSaved(const std::vector<qrt95::LineArc>& lines)

@@ -39,7 +39,7 @@ TEST_F(ClmJwWindowTest, ImportPlaceAndMakeAColumnByARegionClick)
     open();
     ASSERT_TRUE(w->mnuOpenJW->Visible());
     w->mnuGetNewJW->click();
-    EXPECT_EQ(jw().Kari.size(), 4u);
+    EXPECT_EQ(jw().Waiting.lines.size(), 4u);
     EXPECT_EQ(w->BackColor(), plan::kClmJwModeBack);
     EXPECT_EQ(w->Command_Name(), plan::kCmdJwCLM);
     EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral(" JW柱作図 "));
@@ -50,7 +50,7 @@ TEST_F(ClmJwWindowTest, ImportPlaceAndMakeAColumnByARegionClick)
     // A click off the grid points places nothing; the lines keep following the pointer.
     move(13000, 13000);
     click(13000, 13000);
-    EXPECT_EQ(jw().Kari.size(), 4u);
+    EXPECT_EQ(jw().Waiting.lines.size(), 4u);
     EXPECT_TRUE(jw().Sen.empty());
     EXPECT_TRUE(colourNear(13300, 13200, 0x0000FF)) << "the lines follow the pointer";
     // A redraw while the lines wait: the guide drawn before is not drawn again.
@@ -61,7 +61,7 @@ TEST_F(ClmJwWindowTest, ImportPlaceAndMakeAColumnByARegionClick)
 
     click(16020, 16990);   // snaps to the crossing (16000, 17000)
     ASSERT_EQ(jw().Sen.size(), 4u);
-    EXPECT_TRUE(jw().Kari.empty());
+    EXPECT_TRUE(jw().Waiting.lines.empty());
     EXPECT_FLOAT_EQ(jw().Sen[0].x1, 15500);
     EXPECT_FLOAT_EQ(jw().Sen[0].y1, 16700);
     EXPECT_EQ(floorLines(QStringLiteral("01")).size(), 4u);
@@ -194,7 +194,7 @@ TEST_F(ClmJwWindowTest, UnusableImportsAndADamagedFloorFile)
     ASSERT_TRUE(plan::JwCLMdataOut(jobFile(QStringLiteral("JwCLM01.d8e")), {qrt95::LineArc{1, 2, 0, 3, 4}}));
     companion(kSquare);
     w->mnuGetNewJW->click();
-    ASSERT_EQ(jw().Kari.size(), 4u);
+    ASSERT_EQ(jw().Waiting.lines.size(), 4u);
     endButton();
     EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_TRUE(vb::FileExists(jobFile(QStringLiteral("JwCLM01.d8e"))));

@@ -44,7 +44,7 @@ TEST_F(KjsImportTest, PlacedLinesReplaceTheWorkingGridLines)
     companion({QStringLiteral("2,0,0,0,6000,0,0"), QStringLiteral("not a line"), QStringLiteral("3,0,0,3000,0,90,0")});
     open();
     import();
-    ASSERT_EQ(w->Parts().jw.Pending.size(), 2) << "the garbage line is passed over";
+    ASSERT_EQ(w->Parts().jw.Waiting.lines.size(), 2u) << "the garbage line is passed over";
     EXPECT_EQ(w->BackColor(), 0xFF0000);
     EXPECT_EQ(work().size(), 2) << "nothing changes before the placing click";
 
@@ -62,7 +62,7 @@ TEST_F(KjsImportTest, PlacedLinesReplaceTheWorkingGridLines)
     EXPECT_EQ(recs[1].e.R, 3000);
     EXPECT_EQ(recs[1].e.x2, 0);
     EXPECT_EQ(recs[1].e.y2, 90);
-    EXPECT_TRUE(w->Parts().jw.Pending.isEmpty());
+    EXPECT_TRUE(w->Parts().jw.Waiting.empty());
     EXPECT_EQ(w->BackColor(), int(0x80000000));
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
     EXPECT_EQ(job().size(), 2) << "the job file gets them at the next save";
@@ -81,7 +81,7 @@ TEST_F(KjsImportTest, RightClickDropsAndAMissingFileIsReported)
     import();
     move(20000, 15000);
     click(20000, 15000, 2);
-    EXPECT_TRUE(w->Parts().jw.Pending.isEmpty());
+    EXPECT_TRUE(w->Parts().jw.Waiting.empty());
     EXPECT_EQ(w->BackColor(), int(0x80000000));
     EXPECT_TRUE(sameLines(work(), before));
     EXPECT_FALSE(redNear(23000, 15000)) << "the guide is taken off";
@@ -90,7 +90,7 @@ TEST_F(KjsImportTest, RightClickDropsAndAMissingFileIsReported)
     testsupport::dialogs().answer(vbui::vbOK);
     import();
     EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(qrt95::kJwNoDataText));
-    EXPECT_TRUE(w->Parts().jw.Pending.isEmpty());
+    EXPECT_TRUE(w->Parts().jw.Waiting.empty());
     EXPECT_EQ(w->BackColor(), int(0x80000000));
     click(20000, 15000);
     EXPECT_TRUE(sameLines(work(), before));

@@ -66,7 +66,7 @@ TEST_F(WallJwWindowTest, ImportPlaceAndMakeAWallByAClickBetweenTheLines)
     open();
     w->mnuGetNewJW->click();
     ASSERT_NE(jw(), nullptr);
-    EXPECT_EQ(w->Jw.waiting.size(), 3u) << "the short stroke is dropped, the arc kept";
+    EXPECT_EQ(w->Jw.waiting.lines.size(), 3u) << "the short stroke is dropped, the arc kept";
     EXPECT_EQ(jw()->step(), plan::WallJwCommand::Step::PlaceLines);
     EXPECT_EQ(w->BackColor(), plan::kJwModeBack);
     EXPECT_EQ(prompt(), QStringLiteral("基準点を指示して下さい"));
@@ -86,7 +86,7 @@ TEST_F(WallJwWindowTest, ImportPlaceAndMakeAWallByAClickBetweenTheLines)
 
     move(13000, 13000);
     click(13000, 13000);
-    EXPECT_EQ(w->Jw.waiting.size(), 3u) << "a click off the grid points places nothing";
+    EXPECT_EQ(w->Jw.waiting.lines.size(), 3u) << "a click off the grid points places nothing";
     EXPECT_TRUE(colourNear(15000, 15000, 0x0000FF)) << "the lines follow the pointer";
     click(10030, 9980);   // the grid crossing (10000, 10000)
     ASSERT_EQ(w->Jw.placed.size(), 3u);
@@ -134,7 +134,7 @@ TEST_F(WallJwWindowTest, ANewImportClosedBeforePlacingWritesNoFile)
     winfix::writeCompanion(kPair);
     open();
     w->mnuGetNewJW->click();
-    ASSERT_EQ(w->Jw.waiting.size(), 3u);
+    ASSERT_EQ(w->Jw.waiting.lines.size(), 3u);
     endButton();
     EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);

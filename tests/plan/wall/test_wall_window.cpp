@@ -54,7 +54,7 @@ TEST_F(WallWindowTest, RoadColumnToColumnAndCornerRoundingReachTheFileAndReopen)
     EXPECT_EQ(prompt(), QStringLiteral("壁のある方向を指示"));
     move(13000, 12000);
     move(13000, 10050);
-    EXPECT_TRUE(w->Command_As<plan::ClmKanCommand>()->guides().allSet()) << "near the line: centred";
+    EXPECT_TRUE(w->Command_As<plan::ClmKanCommand>()->guidesShown()) << "near the line: centred";
     click(13000, 10050);
     EXPECT_TRUE(w->CalcPicture->isVisible());
     EXPECT_EQ(prompt(), QStringLiteral("壁厚を入力して下さい。"));
@@ -76,7 +76,7 @@ TEST_F(WallWindowTest, RoadColumnToColumnAndCornerRoundingReachTheFileAndReopen)
     move(9700, 17300);
     click(9700, 17300);
     move(12000, 13000);
-    EXPECT_TRUE(w->Command_As<plan::ClmKanCommand>()->guides().allClear()) << "away from the line: offset";
+    EXPECT_FALSE(w->Command_As<plan::ClmKanCommand>()->guidesShown()) << "away from the line: offset";
     click(12000, 13000);
     type(QStringLiteral("0"));   // 0 takes the previous entry
     ASSERT_EQ(w->wallSu(), 2);

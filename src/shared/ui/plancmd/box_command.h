@@ -28,6 +28,7 @@ public:
         corner_ = {};
         again_ = false;
     }
+    // (c) ClmWaku_Siji, KyoSenRect_DeleteClick; with BoxCopyCommand ClmCopy_Siji, KyoSenCopy_Click
     void click(PlanPoint& p) override
     {
         if (step_ == Step::PickFirstCorner) {
@@ -119,7 +120,7 @@ public:
     {
         BoxBase::move(p);
         if (this->step_ == Step::PickBase2)
-            this->band(kArrowBand).show(XorFigure::arrow(p.x, p.y, base1_.x, base1_.y));
+            this->band(kArrowBand).show(baseArrow(p, base1_));
     }
 
 protected:
@@ -134,10 +135,19 @@ protected:
     }
     // A click while the selection is edited.
     virtual void selectionClick(const PlanPoint& p) = 0;
-    // Copies the chosen elements moved by (dx, dy), at least 1 mm in x or y.
+    // Copies the chosen elements moved by (dx, dy) = base2_ - base1_, at least 1 mm in x or y.
     virtual void copyMoved(float dx, float dy) = 0;
     // Copies them mirrored about the straight grid line m (drawn dash-dot in the box's colour).
     virtual void copyMirrored(const LineArc& m) = 0;
+    // Base point 2 less than 1 mm from base point 1 in x and y: by default it is asked again.
+    virtual void noMove() {}
+    // A base point click that snapped to no grid point (the point is asked again).
+    virtual void baseUnsnapped() {}
+    // The arrow from the pointer back to base point 1.
+    virtual XorFigure baseArrow(const PlanPoint& p, const PlanPoint& base1) const
+    {
+        return XorFigure::arrow(p.x, p.y, base1.x, base1.y);
+    }
     // After a copy: the next box.
     void copyDone()
     {
@@ -155,17 +165,24 @@ protected:
             return;
         case Step::PickBase1:
             LineA_Snap(p.x, p.y, snapped);
-            if (snapped == 0)
+            if (snapped == 0) {
+                baseUnsnapped();
                 return;
+            }
             base1_ = p;
             this->step_ = Step::PickBase2;
             return;
         case Step::PickBase2: {
             LineA_Snap(p.x, p.y, snapped);
-            const float dx = p.x - base1_.x, dy = p.y - base1_.y;
-            // Base points under 1 mm apart copy nothing: base point 2 is asked again.
-            if (snapped == 0 || (std::trunc(dx) == 0 && std::trunc(dy) == 0))
+            if (snapped == 0)
                 return;
+            const float dx = p.x - base1_.x, dy = p.y - base1_.y;
+            // Base points under 1 mm apart copy nothing.
+            if (std::trunc(dx) == 0 && std::trunc(dy) == 0) {
+                noMove();
+                return;
+            }
+            base2_ = p;
             this->band(kArrowBand).erase();
             Marks_Erase();
             copyMoved(dx, dy);
@@ -190,7 +207,7 @@ protected:
     }
 
     bool mirror_ = false;
-    PlanPoint base1_{};
+    PlanPoint base1_{}, base2_{};   // the snapped base points
 };
 
 } // namespace qrt95

@@ -35,6 +35,7 @@ public:
         ref_.clear();
         pick_ = side_ = widthSide_ = PlanPoint{};
     }
+    // (c) SakuzuWall_Pick, SakuzuHari_Pick
     void click(PlanPoint& p) override
     {
         switch (step_) {
@@ -71,6 +72,7 @@ public:
             return;
         }
     }
+    // (c) SakuzuWall_Rubber, SakuzuHari_Rubber
     void move(const PlanPoint& p) override { ref_.follow(p); }
     // Enter or a keypad key at the pointer gives the side (in a turn, of the turned line).
     bool takesKeyClicks() const override
@@ -80,6 +82,7 @@ public:
     Entry typed(const QString& entry) override
     {
         QString t = this->entryValue(entry);
+        // (c) SakuzuWall_KyoriKettei, SakuzuHari_KyoriKettei
         if (step_ == Step::TypeDistance) {
             if (t.isEmpty() && vb::Val(maeKyori_) != 0)
                 t = maeKyori_;
@@ -90,6 +93,7 @@ public:
             step_ = Step::PickWidthSide;
             return Entry::Taken;
         }
+        // (c) SakuzuWall_AtuKettei, SakuzuHari_HabaKettei
         if (step_ == Step::TypeWidth && widthTaken(t)) {
             maeWidth_ = t;
             formState().CalcText.clear();

@@ -2,12 +2,15 @@
 
 #include "platform/core/vbpath.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
 #include "platform/ui/system.h"
 #include "shared/model/jwimport/cadz_file.h"
 #include "shared/model/state/run_state.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_system.h"
+#include "shared/ui/forms/form_text.h"
 #include "shared/ui/grid/grid_pick.h"
 
 namespace qrt95 {
@@ -35,62 +38,20 @@ bool JwImport_Run(QVector<LineArc>& lines, const QString& explanation, int limit
     return false;
 }
 
-namespace {
-
-void xorElement(const LineArc& e, int32_t colour)
+JwImportRead JwImport_Open(vbui::Form& w, int32_t modeBack, int limit)
 {
-    Rubber_Draw(e.R > 0 ? kKindArc : kKindLine, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
+    w.setBackColor(modeBack);
+    CmdIfm_Wait(w);
+    JwImportRead r;
+    JwImport_HelpText(r.help);
+    r.fileThere = JwImport_Run(r.lines, r.help, limit);
+    return r;
 }
 
-} // namespace
-
-void JwWaitingLines::set(std::vector<LineArc> relative)
+void JwImport_Leave(vbui::Form& w)
 {
-    lines = std::move(relative);
-    drawn.clear();
-}
-
-void JwWaitingLines::takeOff()
-{
-    for (const LineArc& d : drawn)
-        xorElement(d, colour_);
-    drawn.clear();
-}
-
-void JwWaitingLines::follow(float x, float y)
-{
-    if (lines.empty())
-        return;
-    takeOff();
-    for (const LineArc& l : lines) {
-        drawn.push_back(JwLine_Placed(l, x, y));
-        xorElement(drawn.back(), colour_);
-    }
-}
-
-bool JwWaitingLines::place(float& x, float& y, std::vector<LineArc>& placed)
-{
-    if (lines.empty())
-        return false;
-    int16_t snapped = 0;
-    float sx = x, sy = y;
-    LineA_Snap(sx, sy, snapped);
-    if (!snapped)
-        return false;
-    x = sx;
-    y = sy;
-    takeOff();
-    placed.clear();
-    for (const LineArc& l : lines)
-        placed.push_back(JwLine_Placed(l, sx, sy));
-    lines.clear();
-    return true;
-}
-
-void JwWaitingLines::drop()
-{
-    takeOff();
-    lines.clear();
+    w.setBackColor(int32_t(0x80000000));
+    CmdIfm_Restore();
 }
 
 } // namespace qrt95

@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace vbui {
+class Form;
+}
+
 namespace qrt95 {
 
 // PrgDrive & "\ZURodiDoderuz\" & name.
@@ -27,30 +31,15 @@ inline const QString kJwNoDataText =
 // `limit` elements are taken.
 bool JwImport_Run(QVector<LineArc>& lines, const QString& explanation, int limit = kJwLineMax);
 
-// Imported lines waiting for their reference point: they follow the pointer, drawn by
-// exclusive-or in the colour, until a click snaps to a grid point or grid-line end.
-class JwWaitingLines {
-public:
-    explicit JwWaitingLines(int32_t colour) : colour_(colour) {}
-    bool empty() const { return lines.empty(); }
-    // The lines relative to their reference point.
-    void set(std::vector<LineArc> relative);
-    // Takes the lines off where they were drawn and draws them at the pointer.
-    void follow(float x, float y);
-    // A click: when it snaps, the lines placed at the snapped point (x, y moved there), taken off
-    // the canvas and no longer waiting; false, nothing changed, when it does not.
-    bool place(float& x, float& y, std::vector<LineArc>& placed);
-    // Takes them off the canvas and forgets them.
-    void drop();
-    // The canvas was cleared: they are no longer drawn.
-    void canvasCleared() { drawn.clear(); }
-
-    std::vector<LineArc> lines;   // relative to the reference point
-    std::vector<LineArc> drawn;   // where they were last drawn
-
-private:
-    void takeOff();
-    int32_t colour_;
+// The import steps of a plan window's new-lines menu: the window in its import colour, the prompt
+// line waiting, the companion program run with the shared explanation.
+struct JwImportRead {
+    bool fileThere = false;   // the coordinate file was left (it may hold no line)
+    QVector<LineArc> lines;
+    QString help;             // the explanation shown with the no-data message
 };
+JwImportRead JwImport_Open(vbui::Form& w, int32_t modeBack, int limit = kJwLineMax);
+// The import left without lines to place: the window's own colour and prompt line back.
+void JwImport_Leave(vbui::Form& w);
 
 } // namespace qrt95

@@ -18,48 +18,76 @@ void xorLine(const LineArc& e, int32_t colour) { Rubber_Draw(kindOf(e), e.x1, e.
 
 } // namespace
 
-bool JwLines::place(PlanPoint& p)
+void JwWaitingLines::set(std::vector<LineArc> relative)
 {
-    if (waiting.empty())
-        return false;
-    float sx = p.x, sy = p.y;
-    int16_t snapped = 0;
-    LineA_Snap(sx, sy, snapped);
-    if (snapped == 0)
-        return false;
-    for (const LineArc& g : shown_)
-        xorLine(g, waitingColour);
-    shown_.clear();
-    placed.clear();
-    for (const LineArc& l : waiting)
-        placed.push_back(JwLine_Placed(l, sx, sy));
-    waiting.clear();
-    p = PlanPoint{sx, sy};
-    if (onPlaced)
-        onPlaced(p);
-    return true;
+    lines = std::move(relative);
+    drawn.clear();
 }
 
-void JwLines::follow(const PlanPoint& p)
+void JwWaitingLines::takeOff()
 {
-    if (waiting.empty())
+    for (const LineArc& d : drawn)
+        xorLine(d, opt_.colour);
+    drawn.clear();
+}
+
+void JwWaitingLines::follow(const PlanPoint& p)
+{
+    if (lines.empty())
         return;
-    for (const LineArc& g : shown_)
-        xorLine(g, waitingColour);
-    shown_.clear();
-    for (const LineArc& l : waiting) {
-        const LineArc at = JwLine_Placed(l, p.x, p.y);
-        xorLine(at, waitingColour);
-        shown_.push_back(at);
+    takeOff();
+    for (const LineArc& l : lines) {
+        drawn.push_back(JwLine_Placed(l, p.x, p.y));
+        xorLine(drawn.back(), opt_.colour);
     }
 }
 
-void JwLines::drop()
+bool JwWaitingLines::place(PlanPoint& p)
 {
-    for (const LineArc& g : shown_)
-        xorLine(g, waitingColour);
-    shown_.clear();
-    waiting.clear();
+    if (lines.empty())
+        return false;
+    float sx = p.x, sy = p.y;
+    if (opt_.snaps) {
+        int16_t snapped = 0;
+        LineA_Snap(sx, sy, snapped);
+        if (snapped == 0)
+            return false;
+    }
+    takeOff();
+    std::vector<LineArc> placed;
+    placed.reserve(lines.size());
+    for (const LineArc& l : lines)
+        placed.push_back(JwLine_Placed(l, sx, sy));
+    lines.clear();
+    p = PlanPoint{sx, sy};
+    if (onPlaced)
+        onPlaced(placed, p);
+    return true;
+}
+
+void JwWaitingLines::drop()
+{
+    if (!opt_.dropsOnCancel)
+        return;
+    const bool were = !lines.empty();
+    discard();
+    if (were && onDropped)
+        onDropped();
+}
+
+void JwWaitingLines::discard()
+{
+    takeOff();
+    lines.clear();
+}
+
+JwLines::JwLines()
+{
+    waiting.onPlaced = [this](std::vector<LineArc>& lines, const PlanPoint& at) {
+        placed = std::move(lines);
+        if (onPlaced)
+            onPlaced(at);
+    };
 }
 
 int JwLines::placedAt(float x, float y) const
@@ -93,8 +121,8 @@ void JwLines::drawPlaced(int32_t colour) const
 
 void JwLines::clear()
 {
-    shown_.clear();
-    waiting.clear();
+    waiting.drawn.clear();
+    waiting.lines.clear();
     placed.clear();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // Drafting-program lines on a plan window: the imported lines waiting for their reference point
-// (they follow the pointer and are placed by a left click that snaps to a grid point), the lines
-// placed on the floor (shown, picked, removed one by one with the right button), and the rays of
-// a region pick flashed on the canvas.
+// (one helper for every importing window), the lines placed on the floor, and the rays of a
+// region pick flashed on the canvas.
 #include "shared/model/geom/linearc.h"
 #include "shared/model/plancmd/region_rays.h"
 #include "shared/ui/plancmd/plan_command.h"
@@ -12,23 +11,59 @@
 
 namespace qrt95 {
 
-class JwLines : public PlanPending {
+// Imported lines waiting for their reference point: they follow the pointer, drawn by
+// exclusive-or in their colour, until a left click places them (snapped to a grid point or
+// grid-line end, unless the window places them where it is clicked). The window registers it
+// with the framework (Pending_Set) and gives what happens with the placed lines.
+class JwWaitingLines : public PlanPending {
 public:
-    std::vector<LineArc> waiting;   // relative to their reference point
+    struct Options {
+        int32_t colour = 0x0000FF;
+        bool snaps = true;           // a click must snap to a grid point
+        bool dropsOnCancel = true;   // a cancel takes them off and forgets them
+    };
+    explicit JwWaitingLines(int32_t colour) : opt_{colour} {}
+    explicit JwWaitingLines(const Options& o) : opt_(o) {}
+
+    std::vector<LineArc> lines;   // relative to the reference point
+    std::vector<LineArc> drawn;   // where they were last drawn
+    // After a click placed them (no longer waiting, taken off the canvas): the lines in plan
+    // coordinates and the point they were placed at.
+    std::function<void(std::vector<LineArc>& placed, const PlanPoint& at)> onPlaced;
+    // After a cancel dropped lines that were waiting.
+    std::function<void()> onDropped;
+
+    bool empty() const { return lines.empty(); }
+    // The lines relative to their reference point, not yet drawn.
+    void set(std::vector<LineArc> relative);
+    // A left click: true when it placed the waiting lines (p moved to the snapped point).
+    bool place(PlanPoint& p) override;
+    // Takes the lines off where they were drawn and draws them at the pointer.
+    void follow(const PlanPoint& p) override;
+    // A cancel (see Options::dropsOnCancel).
+    void drop() override;
+    // Takes them off the canvas and forgets them.
+    void discard();
+    // The canvas was cleared: they are no longer drawn.
+    void canvasCleared() { drawn.clear(); }
+
+private:
+    void takeOff();
+    Options opt_;
+};
+
+// The drafting-program lines of a floor: the imported lines waiting to be placed and the lines
+// placed (shown, picked, removed one by one with the right button).
+class JwLines {
+public:
+    JwLines();
+    JwWaitingLines waiting{0x0000FF};
     std::vector<LineArc> placed;    // plan coordinates
-    int32_t waitingColour = 0x0000FF;
     // Called after a click placed the waiting lines, with the snapped reference point.
     std::function<void(const PlanPoint&)> onPlaced;
 
-    // A left click: places the waiting lines when it snaps to a grid point (true); otherwise the
-    // click goes on to the command.
-    bool place(PlanPoint& p) override;
-    // The waiting lines drawn at the pointer (exclusive-or), where they were last drawn taken off.
-    void follow(const PlanPoint& p) override;
-    // The waiting lines taken off the canvas and dropped.
-    void drop() override;
     // After the canvas was cleared: the waiting lines are no longer shown.
-    void forgetShown() { shown_.clear(); }
+    void forgetShown() { waiting.canvasCleared(); }
 
     // The first placed line that passes the pick test at the point; -1 when none.
     int placedAt(float x, float y) const;
@@ -37,9 +72,6 @@ public:
     // The placed lines drawn solid.
     void drawPlaced(int32_t colour) const;
     void clear();
-
-private:
-    std::vector<LineArc> shown_;   // the waiting lines as last drawn
 };
 
 // The rays of a region pick flashed one by one: each drawn with circles round its crossings,

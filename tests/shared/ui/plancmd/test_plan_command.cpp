@@ -11,11 +11,13 @@
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_keyboard.h"
+#include "shared/ui/plancmd/column_member_command.h"
 #include "shared/ui/plancmd/drawn_reference.h"
 #include "shared/ui/plancmd/jw_lines.h"
 #include "shared/ui/plancmd/pivot_turn.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/plancmd/plan_command_form.h"
+#include "shared/ui/plancmd/scale_command.h"
 
 #include <QFile>
 #include <unistd.h>
@@ -756,13 +758,13 @@ TEST_F(PlanCommandTest, DrawnReferenceTakesTheDirectionAlongOrTurnedAndTheFirstF
 TEST_F(PlanCommandTest, DraftingLinesFollowThePointerAndPlacedOnesGoByPick)
 {
     JwLines jw;
-    jw.waiting = {LineArc{-1000, 0, 0, 1000, 0}, LineArc{0, 0, 500, 0, 90}};
-    jw.follow(PlanPoint{10000, 10000});
+    jw.waiting.set({LineArc{-1000, 0, 0, 1000, 0}, LineArc{0, 0, 500, 0, 90}});
+    jw.waiting.follow(PlanPoint{10000, 10000});
     EXPECT_TRUE(redAt(10500, 10000));
-    jw.follow(PlanPoint{12000, 14000});
+    jw.waiting.follow(PlanPoint{12000, 14000});
     EXPECT_FALSE(redAt(10500, 10000)) << "taken off where they were";
     EXPECT_TRUE(redAt(12500, 14000));
-    jw.drop();
+    jw.waiting.drop();
     EXPECT_FALSE(redAt(12500, 14000));
     EXPECT_TRUE(jw.waiting.empty());
 
@@ -779,4 +781,188 @@ TEST_F(PlanCommandTest, DraftingLinesFollowThePointerAndPlacedOnesGoByPick)
     rays.rays.push_back(RegionRay{RayPoint{10000, 15000}, RayPoint{20000, 15000}, {RayPoint{14000, 15000}}});
     RegionRays_Flash(rays, 0x0000FF, 100);
     EXPECT_FALSE(redAt(12000, 15000)) << "the flashed ray is taken off again";
+}
+
+namespace {
+
+// A member between two column points where every click is a column point; the member made is
+// recorded with the guides and the side as the command handed them over.
+class TestColumnMember final : public ColumnMemberCommand<PlanCommand> {
+public:
+    static inline const QString kName = QStringLiteral("試験柱間");
+    explicit TestColumnMember(PlanCommandForm& window)
+        : ColumnMemberCommand(window, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("側"), QStringLiteral("巾")},
+                              0x0000FF, 0x0000FF)
+    {
+    }
+    QString name() const override { return kName; }
+
+    QString width;
+    std::array<LineArc, 2> guides{};
+    bool onLine = false;
+    int made = 0;
+
+protected:
+    bool columnPoint(PlanPoint&) override { return true; }
+    std::array<LineArc, 2> guideLines() const override
+    {
+        return {LineArc{p1().x, p1().y + 200, 0, p2().x, p2().y + 200}, LineArc{p1().x, p1().y - 200, 0, p2().x, p2().y - 200}};
+    }
+    bool widthTaken(const QString& entry, QString& w) override
+    {
+        w = entry;
+        return vb::Val(entry) >= 50;
+    }
+    void memberMake(const QString& w, const std::array<LineArc, 2>& g) override
+    {
+        width = w;
+        guides = g;
+        onLine = sideOnLine();
+        ++made;
+    }
+};
+
+} // namespace
+
+TEST_F(PlanCommandTest, ColumnMemberTakesPointsAtLeast100ApartAndTheSideOnTheGuidesAsCentred)
+{
+    auto& cmd = w->Command_Add<TestColumnMember>();
+    using Step = TestColumnMember::Step;
+    w->Command_Start(TestColumnMember::kName);
+    clickAt(*w->Picture1, 10000, 10000);
+    clickAt(*w->Picture1, 10000, 10000);
+    EXPECT_EQ(cmd.step(), Step::PickSecond) << "a second point under 100 mm away is passed over";
+    moveTo(*w->Picture1, 20000, 10000);
+    clickAt(*w->Picture1, 20000, 10000);
+    ASSERT_EQ(cmd.step(), Step::PickSide);
+    EXPECT_TRUE(redAt(15000, 10000)) << "the line between the points";
+
+    moveTo(*w->Picture1, 15000, 13000);
+    EXPECT_FALSE(cmd.guidesShown());
+    moveTo(*w->Picture1, 15000, 10000);
+    EXPECT_TRUE(cmd.guidesShown()) << "within 100 mm of the line";
+    moveTo(*w->Picture1, 15000, 12000);
+    EXPECT_FALSE(cmd.guidesShown());
+
+    clickAt(*w->Picture1, 15000, 12000);
+    ASSERT_EQ(cmd.step(), Step::TypeWidth);
+    EXPECT_TRUE(w->CalcPicture->isVisible());
+    typeEntry(QStringLiteral("30"));
+    enterKey();
+    EXPECT_EQ(cmd.made, 0) << "a width the window refuses keeps the step";
+    EXPECT_EQ(cmd.step(), Step::TypeWidth);
+    w->Calc_Open(15000, 12000);
+    typeEntry(QStringLiteral("250"));
+    enterKey();
+    ASSERT_EQ(cmd.made, 1);
+    EXPECT_EQ(cmd.width, QStringLiteral("250"));
+    EXPECT_FALSE(cmd.onLine);
+    EXPECT_EQ(cmd.guides[0], LineArc{});
+    EXPECT_EQ(cmd.step(), Step::PickFirst);
+    EXPECT_FALSE(redAt(15000, 10000)) << "the bands are off";
+
+    // Centred: the side clicked with the guides shown hands them over.
+    clickAt(*w->Picture1, 10000, 10000);
+    moveTo(*w->Picture1, 20000, 10000);
+    clickAt(*w->Picture1, 20000, 10000);
+    moveTo(*w->Picture1, 15000, 10000);
+    clickAt(*w->Picture1, 15000, 10000);
+    typeEntry(QStringLiteral("300"));
+    enterKey();
+    ASSERT_EQ(cmd.made, 2);
+    EXPECT_TRUE(cmd.onLine);
+    EXPECT_NEAR(cmd.guides[0].y1, 10200, 50);
+    EXPECT_FALSE(w->Band(3).shown()) << "the guides are off";
+}
+
+TEST_F(PlanCommandTest, ScaleEntryKeepsFiveCharactersFrom10UpToTheLargest)
+{
+    struct Case {
+        const char* value;
+        int largest;
+        bool signDropped;
+        const char* text;
+    };
+    for (const Case& c : {Case{"150", 600, false, "150"}, Case{"10", 600, false, "10"}, Case{"600", 600, false, "600"},
+                          Case{"601", 600, false, "Error"}, Case{"9.9", 600, false, "Error"},
+                          Case{"800", 800, false, "800"}, Case{"123.456", 600, false, "123.4"},
+                          Case{"-300", 600, false, "Error"}, Case{"-300", 600, true, "300"}})
+        EXPECT_EQ(ScaleEntry_Text(QString::fromLatin1(c.value), c.largest, c.signDropped), QString::fromLatin1(c.text))
+            << c.value << " " << c.largest << " " << c.signDropped;
+}
+
+TEST_F(PlanCommandTest, ScaleCommandSetsTheScaleTheWindowReadsAndKeepsItForTheWindow)
+{
+    float saved = 0;
+    int shown = 0;
+    ScaleCommand::Rule rule;
+    rule.largest = 800;
+    rule.read = [](const QString& entry, QString& scale, QString&) {
+        scale = ScaleEntry_Text(entry, 800, false);
+        if (scale != kCalcRefused)
+            return Entry::Taken;
+        scale.clear();
+        return Entry::Refused;
+    };
+    rule.saved = &saved;
+    rule.shown = [&shown] { ++shown; };
+    w->Command_Add<ScaleCommand>(std::move(rule));
+    w->Command_Start(kCmdScaleSetting);
+    EXPECT_EQ(prompt(), QStringLiteral("10 ～ 800 までの値を入力 "));
+    w->Calc_Open(0, 0);
+    typeEntry(QStringLiteral("200"));
+    enterKey();
+    EXPECT_FLOAT_EQ(planView().ZuScale, 200);
+    EXPECT_FLOAT_EQ(saved, 200);
+    EXPECT_EQ(shown, 1);
+
+    w->Command_Start(kCmdScaleSetting);
+    w->Calc_Open(0, 0);
+    typeEntry(QStringLiteral("900"));
+    enterKey();
+    EXPECT_FLOAT_EQ(planView().ZuScale, 200) << "out of range: the scale stays";
+    EXPECT_EQ(shown, 1);
+    EXPECT_NE(w->Command_Name(), kCmdScaleSetting) << "and the command is cancelled";
+}
+
+TEST_F(PlanCommandTest, WaitingLinesAreConfiguredToSnapAndToSurviveACancel)
+{
+    // Placed where clicked, kept over a cancel.
+    JwWaitingLines kept(JwWaitingLines::Options{0x0000FF, false, false});
+    std::vector<LineArc> placed;
+    PlanPoint at;
+    kept.onPlaced = [&](std::vector<LineArc>& lines, const PlanPoint& p) {
+        placed = lines;
+        at = p;
+    };
+    int dropped = 0;
+    kept.onDropped = [&dropped] { ++dropped; };
+    w->Pending_Set(&kept);
+    kept.set({LineArc{-1000, 0, 0, 1000, 0}});
+    moveTo(*w->Picture1, 10000, 10000);
+    EXPECT_TRUE(redAt(10500, 10000)) << "the lines follow the pointer";
+    w->Return_Menu();
+    EXPECT_FALSE(kept.empty()) << "a cancel leaves them waiting";
+    EXPECT_EQ(dropped, 0);
+    moveTo(*w->Picture1, 12345, 14000);
+    clickAt(*w->Picture1, 12345, 14000);
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_TRUE(kept.empty());
+    EXPECT_NEAR(at.x, 12345, 100) << "placed at the click, no snap";
+    EXPECT_NEAR(placed[0].x1, at.x - 1000, 0.5);
+    EXPECT_FALSE(redAt(12500, 14000)) << "taken off the canvas";
+
+    // Dropped by a cancel: told once, and only when lines were waiting.
+    JwWaitingLines gone(0x0000FF);
+    gone.onDropped = [&dropped] { ++dropped; };
+    w->Pending_Set(&gone);
+    w->Return_Menu();
+    EXPECT_EQ(dropped, 0);
+    gone.set({LineArc{-1000, 0, 0, 1000, 0}});
+    moveTo(*w->Picture1, 10000, 10000);
+    w->Return_Menu();
+    EXPECT_TRUE(gone.empty());
+    EXPECT_EQ(dropped, 1);
+    EXPECT_FALSE(redAt(10500, 10000));
+    w->Pending_Set(nullptr);
 }

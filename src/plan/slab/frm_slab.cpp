@@ -1,0 +1,215 @@
+// The slab window: controls, menus, loading and layout, the name box.
+#include "plan/slab/frm_slab.h"
+
+#include "plan/slab/model/slab_edges.h"
+#include "plan/slab/model/slab_name.h"
+#include "plan/slab/slab_commands.h"
+#include "shared/ui/forms/form_fit.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/plancmd/plan_window_setup.h"
+
+namespace plan {
+
+FrmSlab::FrmSlab() : qrt95::PlanCommandForm(kName)
+{
+    SlabMidasiLAbel = MidasiLAbel;
+    CmSpMJ = TextSizeButton_Make();
+    ComSlabCopy = CanvasButton_Make(QStringLiteral("前階ｽﾗﾌﾞデータコピー"), QStringLiteral("ComSlabCopy"),
+                                    [this] { Floors.PrevCopy(); });
+    if (KeyPicture) {
+        LabelSlbIfm = new vbui::Label(KeyPicture, slab::kSlabKindRestLabel);
+        LabelSlbIfm->setName(QStringLiteral("LabelSlbIfm"));
+        LabelMasiConIfm = new vbui::Label(KeyPicture, QString());
+        LabelMasiConIfm->setName(QStringLiteral("LabelMasiConIfm"));
+        qrt95::setShown(*LabelMasiConIfm, false);
+    }
+    KeyDspText->onChange = [this] { KeyDspText_Change(); };
+    Panels_Draggable();
+    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
+    // The slabs in memory are the working state; the model keeps the copy before each change.
+    Undo_Set(qrt95::WorkFileUndo({}, [this] { slab::Slab_Backup(Set); }, [this] { slab::Slab_Undo(Set); }));
+    buildMenus();
+    registerCommands();
+    Floors_Configure();
+    Document_Set(this);
+}
+
+FrmSlab::~FrmSlab() = default;
+
+void FrmSlab::registerWindow()
+{
+    vbui::Forms::registerForm<FrmSlab>(kName);
+    qrt95::registerStepWindow(kStep, [] { vbui::Forms::show(kName); });
+}
+
+void FrmSlab::registerCommands()
+{
+    Command_Add<SlabRegionCommand>(kCmdBeamKanRyoiki);
+    Command_Add<SlabRegionCommand>(kCmdBeamWallRyoiki);
+    Command_Add<SlabDeleteCommand>();
+    Command_Add<SlabBoxDeleteCommand>();
+    toggle_ = std::make_unique<SlabEdgeToggleCommand>(*this);
+    Command_Idle(toggle_.get());
+}
+
+// ------------------------------------------------------------------ menus
+
+void FrmSlab::buildMenus()
+{
+    file1 = new vbui::MenuItem(this, QStringLiteral("基本作業"));
+    mnuFileStop = subItem(file1, "中      断");
+    MnuSlabSitei = new vbui::MenuItem(this, QStringLiteral("床版指定"));
+    vbui::MenuItem* ryoiki = subItem(MnuSlabSitei, "領域（場所指示)による床版指定");
+    MnuBeamKanRyoiki = subItem(ryoiki, "梁間(そのまま)");
+    MnuNowWallRyoiki = subItem(ryoiki, "現在階 壁・境界線表示");
+    MnuKakaiWallRyoiki = subItem(ryoiki, "下  階 壁表示");
+    MnuSlabSakujyo = new vbui::MenuItem(this, QStringLiteral("床版削除"));
+    MnuYosoSakujyo = subItem(MnuSlabSakujyo, "個別削除");
+    mnuKuiSakujyo = subItem(MnuSlabSakujyo, "矩囲削除");
+    MnuAllSakujyo = subItem(MnuSlabSakujyo, "全 削 除");
+    MNuTojyokai = new vbui::MenuItem(this, QStringLiteral("上階へ"));
+    MnuToKakai = new vbui::MenuItem(this, QStringLiteral("下階へ"));
+
+    mnuFileStop->onClick = [this] { Floors.Suspend(); };
+    MNuTojyokai->onClick = [this] { Floors.Up(); };
+    MnuToKakai->onClick = [this] { Floors.Down(); };
+    MnuAllSakujyo->onClick = [this] { Floors.AllDelete(); };
+    MnuBeamKanRyoiki->onClick = [this] { Menu_Command(kCmdBeamKanRyoiki, 0); };
+    MnuNowWallRyoiki->onClick = [this] { Menu_Command(kCmdBeamWallRyoiki, 1); };
+    MnuKakaiWallRyoiki->onClick = [this] { Menu_Command(kCmdBeamWallRyoiki, -1); };
+    MnuYosoSakujyo->onClick = [this] { Menu_Command(kCmdSlabOneSakujyo, LineSourceMode); };
+    mnuKuiSakujyo->onClick = [this] { Menu_Command(kCmdSlabKuiSakujyo, LineSourceMode); };
+}
+
+void FrmSlab::Menu_Command(const QString& cmdName, int lineSource)
+{
+    if (Busy())
+        return;
+    if (Command_Active())
+        Return_Menu();
+    qrt95::setShown(*ComSlabCopy, false);
+    if (lineSource != LineSourceMode) {
+        LineSourceMode = lineSource;
+        Plan_Redraw();
+    }
+    Command_Start(cmdName);
+}
+
+void FrmSlab::SlabMenus_Enable()
+{
+    MnuSlabSakujyo->setEnabled(!Set.slabs.empty());
+    MnuKakaiWallRyoiki->setEnabled(NowKai > 1);
+}
+
+std::vector<qrt95::LineArc> FrmSlab::RegionLines() const
+{
+    slab::SlabScene s = Scene;
+    s.slabs = Set.slabs;
+    s.walls = LineSourceMode < 0 ? KakaiWalls : NowWalls;
+    return slab::SlabRegion_Lines(s, LineSourceMode != 0);
+}
+
+slab::SlabJudgeScene FrmSlab::JudgeScene() const
+{
+    slab::SlabJudgeScene j;
+    for (const qrt95::ColumnRec& c : Scene.columns)
+        j.members.push_back(c.Edges);
+    auto member = [&](const qrt95::LineArc& a, const qrt95::LineArc& b) {
+        if (a.R != 0 || b.R != 0)
+            return;
+        j.members.push_back({{a.x1, a.y1, 0, a.x2, a.y2},
+                             {a.x2, a.y2, 0, b.x2, b.y2},
+                             {b.x2, b.y2, 0, b.x1, b.y1},
+                             {b.x1, b.y1, 0, a.x1, a.y1}});
+    };
+    if (LineSourceMode != 0)
+        for (const qrt95::WallRec& w : LineSourceMode < 0 ? KakaiWalls : NowWalls)
+            member(w.L1, w.L2);
+    for (const qrt95::BeamRec& b : Scene.beams)
+        member(b.A, b.B);
+    j.slabs = Set.slabs;
+    if (LineSourceMode != 0)
+        for (const qrt95::AreaRec& a : Scene.areas)
+            if (a.AreaKind == QStringLiteral("階段"))
+                j.stairs.push_back(a.AreaHen);
+    return j;
+}
+
+// ------------------------------------------------------------------ load and layout
+
+void FrmSlab::Form_Load()
+{
+    Set = {};
+    MaeKai = MaeSlabCount = 0;
+    PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, LabelKaku, KariEndCom, ComSlabCopy, Picture2});
+    // Names are capitals: the case key stays off.
+    if (KeyCom.exists(37))
+        KeyCom(37).vbui::Control::setEnabled(false);
+    mnuFileStop->setEnabled(true);
+    PlanWindow_ClearEntries();
+    KeyLabel_Layout();
+    qrt95::formState().KeyText.clear();
+    qrt95::formState().KeyMaeText.clear();
+}
+
+void FrmSlab::Shell_Layout()
+{
+    qrt95::PlanCommandForm::Shell_Layout();
+    const double k = Width() / 1000;
+    SlabMidasiLAbel->setFontSize(1.1 * k);
+    SlabMidasiLAbel->setTop((MidasiPicture->ScaleHeight() - SlabMidasiLAbel->Height()) / 2);
+    CMDdspLabel->setFontSize(0.9 * k);
+    CMDdspLabel->setTop((MidasiPicture->ScaleHeight() - CMDdspLabel->Height()) / 2);
+    Heading_Place();
+    qrt95::TextSizeButton_Layout(*this, *CmSpMJ);
+    KeyLabel_Layout();
+}
+
+void FrmSlab::KeyLabel_Layout()
+{
+    if (!LabelSlbIfm || !KeyDspText)
+        return;
+    // The name box is as wide as 18 digits; the kind label stands to its right.
+    const double k = Width() / 1000;
+    const double margin = KeyDspText->Left();
+    KeyDspText->setWidth(KeyPicture->ScaleWidth() / 2);
+    LabelSlbIfm->setFontSize(0.9 * k);
+    LabelSlbIfm->setAutoSize(true);
+    LabelSlbIfm->setLeft(KeyDspText->Left() + KeyDspText->Width() + margin);
+    LabelSlbIfm->setTop(KeyDspText->Top());
+    LabelMasiConIfm->setFontSize(0.8 * k);
+    LabelMasiConIfm->setAutoSize(true);
+    LabelMasiConIfm->setLeft(LabelSlbIfm->Left());
+    LabelMasiConIfm->setTop(KeyDspText->Top() + KeyDspText->Height());
+}
+
+void FrmSlab::KeyDspText_Change()
+{
+    if (!KeyDspText->isVisible() && !KeyPicture->isVisible())
+        return;
+    const QString text = KeyDspText->Text();
+    if (KeyBsFlag) {
+        // Shortened by BS (or written back by the window): not interpreted.
+        KeyBsFlag = false;
+        KeyBoxBefore = text;
+        return;
+    }
+    if (text == KeyBoxBefore)
+        return;
+    if (text.size() == 1)
+        Prompt_Show(slab::kSlabNamePrompt);
+    const slab::SlabNameChange c = slab::SlabName_Change(KeyBoxBefore, text);
+    if (!c.label.isEmpty() && LabelSlbIfm)
+        LabelSlbIfm->setCaption(c.label);
+    if (const auto p = slab::SlabName_Prompt(c.text))
+        Prompt_Show(*p);
+    KeyBoxBefore = c.text;
+    qrt95::formState().KeyText = c.text;
+    if (c.text != text) {
+        KeyDspText->setText(c.text);
+        KeyDspText->setSelStart(int(c.text.size()));
+    }
+}
+
+} // namespace plan

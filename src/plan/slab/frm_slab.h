@@ -1,0 +1,101 @@
+#pragma once
+// The slab plan window FrmSlab ("床版伏図"), work step 9: the floor slabs of each floor, made by a
+// click inside a bay (the region round it found by rays) and named on the keyboard panel; the
+// name fixes the kind, a hollow slab takes a void direction and layout, every edge an edge kind.
+// A plan window of the command framework: menus, document (the floor's slabs over its grid,
+// beams, columns and, under the wall line sources, walls, boundary lines and areas) and commands
+// (slab_commands.h); the rules live in plan/slab/model.
+#include <QString>
+#include <vector>
+
+#include "plan/slab/model/slab_edges.h"
+#include "plan/slab/model/slab_region.h"
+#include "plan/slab/model/slab_set.h"
+#include "platform/ui/menu.h"
+#include "shared/model/state/work_step.h"
+#include "shared/ui/plancmd/plan_command_form.h"
+#include "shared/ui/plancmd/plan_floors.h"
+
+namespace plan {
+
+class SlabEdgeToggleCommand;
+
+class FrmSlab : public qrt95::PlanCommandForm, public qrt95::PlanDocument {
+public:
+    static inline const QString kName = QStringLiteral("FrmSlab");
+    static inline const QString kCaption = QStringLiteral("床版伏図");
+    static constexpr qrt95::WorkStep kStep = qrt95::WorkStep::SlabPlan;
+
+    FrmSlab();
+    ~FrmSlab() override;
+
+    // Registers the window under its name and as its work step (its resume code opens it too).
+    static void registerWindow();
+
+    // ---- controls ----
+    vbui::Label* SlabMidasiLAbel = nullptr;   // " <floor>階 床版伏図 "
+    vbui::Label* LabelSlbIfm = nullptr;       // the kind label beside the name box
+    vbui::Label* LabelMasiConIfm = nullptr;   // "地中梁接続考慮" / "地中梁接続無視" on the panel
+    vbui::CommandButton* CmSpMJ = nullptr;
+    vbui::CommandButton* ComSlabCopy = nullptr;   // "<floor>階スラブコピー"
+
+    // ---- menus ----
+    vbui::MenuItem* file1 = nullptr;              // 基本作業
+    vbui::MenuItem* mnuFileStop = nullptr;        // 中     断
+    vbui::MenuItem* MnuSlabSitei = nullptr;       // 床版指定
+    vbui::MenuItem* MnuBeamKanRyoiki = nullptr;   // 梁間(そのまま)
+    vbui::MenuItem* MnuNowWallRyoiki = nullptr;   // 現在階 壁・境界線表示
+    vbui::MenuItem* MnuKakaiWallRyoiki = nullptr; // 下階 壁表示
+    vbui::MenuItem* MnuSlabSakujyo = nullptr;     // 床版削除
+    vbui::MenuItem* MnuYosoSakujyo = nullptr;     // 個別削除
+    vbui::MenuItem* mnuKuiSakujyo = nullptr;      // 矩囲削除
+    vbui::MenuItem* MnuAllSakujyo = nullptr;      // 全削除
+    vbui::MenuItem* MNuTojyokai = nullptr;        // 上階へ / 次処理へ
+    vbui::MenuItem* MnuToKakai = nullptr;         // 下階へ / ﾒﾆｭｰ画面へ
+
+    // ---- the floor shown ----
+    int NowKai = 1;
+    slab::SlabSet Set;                 // the slabs and their undo copy
+    slab::SlabScene Scene;             // what bounds them (Scene.slabs unused: Set.slabs is live)
+    std::vector<qrt95::WallRec> NowWalls, KakaiWalls;
+    int MaeKai = 0;                    // the floor shown before (0 none) and its slab count then
+    int MaeSlabCount = 0;
+    int LineSourceMode = 0;            // 0 beams only, 1 walls of this floor, -1 of the floor below
+    float ZuScaleSave = 0;
+    QString KeyBoxBefore;              // the name box as it last settled
+    bool KeyBsFlag = false;            // the next change of the box comes from BS: not interpreted
+
+    qrt95::PlanFloors Floors{*this};
+
+    // The lines that bound a slab under the current line source.
+    std::vector<qrt95::LineArc> RegionLines() const;
+    // The scene the edge kinds are judged against.
+    slab::SlabJudgeScene JudgeScene() const;
+
+    // ---- life cycle and floors ----
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Shell_Layout() override;
+    void KeyDspText_Change();
+    // The kind label to the right of the name box.
+    void KeyLabel_Layout();
+
+    // Writes the floor's slab file; false, the user told, when it cannot be written.
+    bool Slab_Write();
+    void Slabs_Changed();
+    void SlabMenus_Enable();
+    void Menu_Command(const QString& cmdName, int lineSource);
+
+    // ---- the document ----
+    void draw() override;
+    void reload() override;
+    void commandEnded() override;
+
+private:
+    void buildMenus();
+    void registerCommands();
+    void Floors_Configure();
+    std::unique_ptr<SlabEdgeToggleCommand> toggle_;
+};
+
+} // namespace plan

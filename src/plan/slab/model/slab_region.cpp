@@ -1,0 +1,319 @@
+#include "plan/slab/model/slab_region.h"
+
+#include "plan/slab/model/slab_edges.h"
+#include "shared/model/geom/geom_area_edges.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_point.h"
+#include "shared/model/geom/geom_polygon.h"
+#include "shared/model/plancmd/region_rays.h"
+#include "shared/model/regions/slab_clip.h"
+
+#include <cmath>
+
+namespace plan::slab {
+
+using qrt95::LineArc;
+using qrt95::SlabRec;
+
+bool Beam_IsVoidEnd(const QString& name)
+{
+    const int v = name.indexOf(QLatin1Char('V'));
+    return v == 0 || v == 1;
+}
+
+std::vector<LineArc> SlabRegion_Lines(const SlabScene& scene, bool withWalls)
+{
+    std::vector<LineArc> out;
+    for (const SlabRec& s : scene.slabs)
+        for (const qrt95::SlabEdgeRec& e : s.SlabEdges)
+            out.push_back(e.SlabEdge);
+    if (withWalls) {
+        out.insert(out.end(), scene.boundary.begin(), scene.boundary.end());
+        for (const qrt95::AreaRec& a : scene.areas)
+            out.insert(out.end(), a.AreaHen.begin(), a.AreaHen.end());
+        for (const qrt95::WallRec& w : scene.walls) {
+            out.push_back(w.L1);
+            out.push_back(w.L2);
+        }
+    }
+    for (const qrt95::BeamRec& b : scene.beams) {
+        out.push_back(b.A);
+        if (!Beam_IsVoidEnd(b.BemName))
+            out.push_back(b.B);
+    }
+    for (const qrt95::ColumnRec& c : scene.columns)
+        for (const LineArc& e : c.Edges)
+            if (e.R == 0)
+                out.push_back(e);
+    return out;
+}
+
+int Beam_AtPoint(const std::vector<qrt95::BeamRec>& beams, float x, float y)
+{
+    for (size_t i = 0; i < beams.size(); ++i) {
+        const qrt95::BeamRec& b = beams[i];
+        if (b.A.R != 0 || b.B.R != 0)
+            continue;   // arc beams: their faces bound, their body is not tested
+        const std::vector<LineArc> body = {{b.A.x1, b.A.y1, 0, b.A.x2, b.A.y2},
+                                           {b.A.x2, b.A.y2, 0, b.B.x2, b.B.y2},
+                                           {b.B.x2, b.B.y2, 0, b.B.x1, b.B.y1},
+                                           {b.B.x1, b.B.y1, 0, b.A.x1, b.A.y1}};
+        if (Outline_Contains(body, x, y))
+            return int(i);
+    }
+    return -1;
+}
+
+std::optional<std::vector<LineArc>> SlabRegion_Pick(const std::vector<LineArc>& lines, float x, float y,
+                                                    const QString& cmdName)
+{
+    const qrt95::RegionRays rays = qrt95::RegionRays_Cast(lines, x, y);
+    if (rays.missed || rays.found.size() < 3)
+        return std::nullopt;
+    std::vector<LineArc> sides;
+    if (!qrt95::Element_AreaEdges_Collect(cmdName, x, y, rays.found, sides) || sides.size() < 3)
+        return std::nullopt;
+    return sides;
+}
+
+namespace {
+
+constexpr double kDegToRad = 0.01745329277777778;
+
+double angleOf(double cx, double cy, double px, double py)
+{
+    double a = std::atan2(py - cy, px - cx) / kDegToRad;
+    if (a < 0)
+        a += 360;
+    return a;
+}
+
+// The piece of the arc's circle from p to q that holds the point t.
+LineArc arcPieceThrough(const LineArc& arc, double px, double py, double qx, double qy, double tx, double ty)
+{
+    const double a1 = angleOf(arc.x1, arc.y1, px, py);
+    double sweep = std::fmod(angleOf(arc.x1, arc.y1, qx, qy) - a1 + 360, 360);
+    const double at = std::fmod(angleOf(arc.x1, arc.y1, tx, ty) - a1 + 360, 360);
+    if (at > sweep)
+        sweep -= 360;   // the other way round
+    return {arc.x1, arc.y1, arc.R, float(a1), float(sweep)};
+}
+
+void chords(const LineArc& arc, std::vector<LineArc>& out)
+{
+    for (int k = 0; k < 10; ++k) {
+        const double s = (arc.x2 + k * double(arc.y2) / 10) * kDegToRad;
+        const double e = (arc.x2 + (k + 1) * double(arc.y2) / 10) * kDegToRad;
+        out.push_back({float(arc.x1 + arc.R * std::cos(s)), float(arc.y1 + arc.R * std::sin(s)), 0,
+                       float(arc.x1 + arc.R * std::cos(e)), float(arc.y1 + arc.R * std::sin(e))});
+    }
+}
+
+void innerPoint(const std::vector<LineArc>& outline, float& x, float& y)
+{
+    const qrt95::OutlineRow row(outline);
+    qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, x, y);
+}
+
+// The arc re-made on its circle from s to e, turning as it turned.
+LineArc arcBetween(const LineArc& arc, double sx, double sy, double ex, double ey)
+{
+    float start = 0, end = 0, sweep = 0;
+    qrt95::Arc_FromCentre2Points(arc.x1, arc.y1, arc.R, arc.x2, arc.y2, sx, sy, ex, ey, start, end, sweep);
+    return {arc.x1, arc.y1, arc.R, start, sweep};
+}
+
+} // namespace
+
+std::optional<ClosedSides> SlabSides_Close(const std::vector<PickedSide>& sides)
+{
+    ClosedSides out;
+    if (sides.size() == 2) {
+        const LineArc& a = sides[0].e;
+        const LineArc& b = sides[1].e;
+        if (a.R == 0 && b.R == 0)
+            return std::nullopt;
+        int16_t count = 0;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        qrt95::Element_Intersect_D(0, count, x1, y1, x2, y2, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+        if (count < 2)
+            return std::nullopt;
+        auto piece = [&](const PickedSide& s, double px, double py, double qx, double qy) {
+            if (s.e.R == 0)
+                out.outline.push_back({float(px), float(py), 0, float(qx), float(qy)});
+            else
+                chords(arcPieceThrough(s.e, px, py, qx, qy, s.px, s.py), out.outline);
+        };
+        piece(sides[0], x1, y1, x2, y2);
+        piece(sides[1], x2, y2, x1, y1);
+        innerPoint({a, b}, out.innerX, out.innerY);
+        return out;
+    }
+    if (sides.size() < 3)
+        return std::nullopt;
+    std::vector<LineArc> e;
+    for (const PickedSide& s : sides)
+        e.push_back(s.e);
+    LineArc& first = e.front();
+    LineArc& last = e.back();
+    int16_t count = 0;
+    double X = 0, Y = 0;
+    qrt95::Element_Intersect(sides.back().px, sides.back().py, 0, count, X, Y, first.x1, first.y1, first.R,
+                             first.x2, first.y2, last.x1, last.y1, last.R, last.x2, last.y2);
+    if (count < 1)
+        return std::nullopt;
+    if (last.R == 0) {
+        last.x2 = float(X);
+        last.y2 = float(Y);
+    } else {
+        float sx, sy, ex, ey;
+        qrt95::ArcEnds_FromCentre(last.x1, last.y1, last.R, last.x2, last.y2, sx, sy, ex, ey);
+        last = arcBetween(last, sx, sy, X, Y);
+    }
+    if (first.R == 0) {
+        first.x1 = float(X);
+        first.y1 = float(Y);
+    } else {
+        float sx, sy, ex, ey;
+        qrt95::ArcEnds_FromCentre(first.x1, first.y1, first.R, first.x2, first.y2, sx, sy, ex, ey);
+        first = arcBetween(first, X, Y, ex, ey);
+    }
+    out.outline = e;
+    innerPoint(e, out.innerX, out.innerY);
+    return out;
+}
+
+std::optional<SlabRec> SlabRec_FromOutline(const std::vector<LineArc>& outline)
+{
+    if (outline.empty() || int(outline.size()) > qrt95::kMaxSlabEdges)
+        return std::nullopt;
+    SlabRec s;
+    innerPoint(outline, s.SlabPosX, s.SlabPosY);
+    if (!Outline_Contains(outline, s.SlabPosX, s.SlabPosY))
+        return std::nullopt;
+    for (const LineArc& e : outline)
+        s.SlabEdges.push_back(qrt95::SlabEdgeRec{{}, 0, 0, e});
+    return s;
+}
+
+int Slab_AtPoint(const std::vector<SlabRec>& slabs, float x, float y)
+{
+    for (size_t i = 0; i < slabs.size(); ++i)
+        if (Outline_Contains(SlabRec_Outline(slabs[i]), x, y))
+            return int(i);
+    return -1;
+}
+
+int Slab_SamePoint(const std::vector<SlabRec>& slabs, const SlabRec& s)
+{
+    for (size_t i = 0; i < slabs.size(); ++i)
+        if (std::trunc(double(slabs[i].SlabPosX) - s.SlabPosX) == 0
+            && std::trunc(double(slabs[i].SlabPosY) - s.SlabPosY) == 0)
+            return int(i);
+    return -1;
+}
+
+std::vector<int> VoidEndBeam_Check(const SlabRec& s, const std::vector<qrt95::BeamRec>& beams)
+{
+    std::vector<int> out;
+    const std::vector<LineArc> outline = SlabRec_Outline(s);
+    for (size_t j = 0; j < outline.size(); ++j) {
+        const LineArc& e = outline[j];
+        for (const qrt95::BeamRec& b : beams) {
+            if (!Beam_IsVoidEnd(b.BemName))
+                continue;
+            float mx = 0, my = 0;
+            qrt95::Element_MidPoint(b.Sin.x1, b.Sin.y1, b.Sin.R, b.Sin.x2, b.Sin.y2, mx, my);
+            int16_t fa = 0, fb = 0;
+            qrt95::Element_Overlap_Check(e.x1, e.y1, e.R, e.x2, e.y2, b.A.x1, b.A.y1, b.A.R, b.A.x2, b.A.y2, fa);
+            qrt95::Element_Overlap_Check(e.x1, e.y1, e.R, e.x2, e.y2, b.B.x1, b.B.y1, b.B.R, b.B.x2, b.B.y2, fb);
+            if ((fa != 0 || fb != 0) && !Outline_Contains(outline, mx, my)) {
+                out.push_back(int(j));
+                break;   // once an edge
+            }
+        }
+    }
+    return out;
+}
+
+int SlabGroundBeam_Find(const SlabRec& s, const std::vector<qrt95::BeamRec>& beams)
+{
+    const qrt95::OutlineRow row(SlabRec_Outline(s));
+    QVector<qrt95::SlabMember> members;
+    for (const qrt95::BeamRec& b : beams)
+        members.push_back({b.BemName, b.Sin, b.A, b.B});
+    return qrt95::Slab_Edge_Find(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, members);
+}
+
+std::vector<LineArc> VoidDir_Candidates(const SlabRec& s)
+{
+    std::vector<LineArc> out;
+    const std::vector<LineArc> outline = SlabRec_Outline(s);
+    if (outline.size() < 3 || outline.size() > 256)
+        return out;
+    const std::vector<LineArc> inner = Outline_Offset(outline, 100);
+    const double px = s.SlabPosX, py = s.SlabPosY;
+    for (const LineArc& e : outline) {
+        if (e.R != 0)
+            continue;
+        double dx = double(e.x2) - e.x1, dy = double(e.y2) - e.y1;
+        const double len = std::hypot(dx, dy);
+        if (len < 1e-6)
+            continue;
+        dx /= len;
+        dy /= len;
+        bool parallel = false;
+        for (const LineArc& c : out) {
+            const double cx = double(c.x2) - c.x1, cy = double(c.y2) - c.y1;
+            const double cl = std::hypot(cx, cy);
+            if (cl > 0 && std::abs(dx * cy - dy * cx) / cl < 1e-4)
+                parallel = true;
+        }
+        if (parallel)
+            continue;
+        // crossings of the line through the slab point with the straight inner edges
+        double back = -1e18, ahead = 1e18;
+        for (const LineArc& f : inner) {
+            if (f.R != 0)
+                continue;
+            const double fx = double(f.x2) - f.x1, fy = double(f.y2) - f.y1;
+            const double den = dx * fy - dy * fx;
+            if (std::abs(den) < 1e-9)
+                continue;
+            const double wx = double(f.x1) - px, wy = double(f.y1) - py;
+            const double t = (wx * fy - wy * fx) / den;
+            const double u = (wx * dy - wy * dx) / den;
+            if (u < -1e-9 || u > 1 + 1e-9)
+                continue;
+            if (t < 0 && t > back)
+                back = t;
+            if (t >= 0 && t < ahead)
+                ahead = t;
+        }
+        if (back <= -1e18 || ahead >= 1e18)
+            continue;
+        out.push_back({float(px + dx * back), float(py + dy * back), 0, float(px + dx * ahead), float(py + dy * ahead)});
+    }
+    return out;
+}
+
+std::vector<LineArc> VoidRegion_Lines(const SlabRec& s, const std::vector<qrt95::ColumnRec>& columns)
+{
+    std::vector<LineArc> out;
+    const std::vector<LineArc> outline = SlabRec_Outline(s);
+    const std::vector<LineArc> shrunk = outline.size() <= 256 ? Outline_Offset(outline, 5) : outline;
+    for (const qrt95::ColumnRec& c : columns) {
+        int in = 0;
+        for (const LineArc& e : c.Edges)
+            in += Outline_Contains(shrunk, e.x1, e.y1) ? 1 : 0;
+        if (in == 0 || in == int(c.Edges.size()))
+            continue;   // wholly outside or wholly inside
+        for (const LineArc& e : c.Edges)
+            out.push_back({e.x1, e.y1, 0, e.x2, e.y2});
+    }
+    out.insert(out.end(), outline.begin(), outline.end());
+    return out;
+}
+
+} // namespace plan::slab

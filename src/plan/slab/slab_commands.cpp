@@ -1,0 +1,439 @@
+// The slab window's commands.
+#include "plan/slab/slab_commands.h"
+
+#include "plan/slab/frm_slab.h"
+#include "plan/slab/model/slab_edges.h"
+#include "plan/slab/model/slab_name.h"
+#include "plan/slab/model/slab_void.h"
+#include "platform/ui/dialogs.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_point.h"
+#include "shared/model/geom/geom_polygon.h"
+#include "shared/model/regions/region_trace.h"
+#include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_fill.h"
+#include "shared/ui/canvas/canvas_text.h"
+#include "shared/ui/forms/form_buttons.h"
+#include "shared/ui/forms/form_keyboard.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/regions/void_layout_draw.h"
+
+namespace plan {
+
+using qrt95::LineArc;
+using qrt95::SlabRec;
+
+namespace {
+
+FrmSlab& slabWindow(qrt95::PlanCommandForm& f) { return static_cast<FrmSlab&>(f); }
+
+void outlineFill(const SlabRec& s, int32_t colour)
+{
+    const qrt95::OutlineRow row(slab::SlabRec_Outline(s));
+    qrt95::Polygon_Fill(1, s.SlabPosX, s.SlabPosY, colour, 7, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ slabs by a click in a bay
+
+SlabRegionCommand::SlabRegionCommand(qrt95::PlanCommandForm& window, QString name)
+    : PlanCommand(window), w(slabWindow(window)), name_(std::move(name))
+{
+}
+
+QString SlabRegionCommand::prompt() const
+{
+    switch (step_) {
+    case Step::PickRegion:
+        return name_ == kCmdBeamKanRyoiki ? QStringLiteral(" 梁間床版(領域)を指示。")
+                                          : QStringLiteral(" 梁壁間床版(領域)を指示。");
+    case Step::TypeName:
+        return QString();   // the entry shows its own prompts
+    case Step::PickVoidDirection:
+        return kVoidDirPrompt;
+    }
+    return QString();
+}
+
+void SlabRegionCommand::start()
+{
+    step_ = Step::PickRegion;
+    candidates_.clear();
+}
+
+void SlabRegionCommand::click(qrt95::PlanPoint& p)
+{
+    if (step_ == Step::PickRegion)
+        regionPick(p);
+    else if (step_ == Step::PickVoidDirection)
+        voidPick(p);
+}
+
+void SlabRegionCommand::regionPick(const qrt95::PlanPoint& p)
+{
+    if (slab::Slab_AtPoint(w.Set.slabs, p.x, p.y) >= 0)
+        return;   // inside a slab already made
+    if (slab::Beam_AtPoint(w.Scene.beams, p.x, p.y) >= 0) {
+        vbui::MsgBox(QStringLiteral("梁をｸﾘｯｸしました"), vbui::vbOKOnly, QStringLiteral("べた基礎領域指定エラー"));
+        return;
+    }
+    const auto sides = slab::SlabRegion_Pick(w.RegionLines(), p.x, p.y, name_);
+    if (!sides) {
+        vbui::MsgBox(QStringLiteral("この位置で領域指定はできません"), vbui::vbOKOnly, kRegionErrorTitle);
+        return;
+    }
+    const auto s = slab::SlabRec_FromOutline(*sides);
+    if (!s) {
+        vbui::MsgBox(QStringLiteral("領域を作図できません。境界線をｸﾘｯｸして下さい。"), vbui::vbOKOnly, kRegionErrorTitle);
+        return;
+    }
+    switch (slab::Slab_AddRefusal(w.Set, *s)) {
+    case slab::SlabAddRefusal::None:
+        break;
+    case slab::SlabAddRefusal::Full:
+        vbui::MsgBox(QStringLiteral("この階の床版は640枚までです。"), vbui::vbOKOnly | vbui::vbExclamation, kRegionErrorTitle);
+        return;
+    case slab::SlabAddRefusal::OnAxis:
+    case slab::SlabAddRefusal::Empty:
+        vbui::MsgBox(QStringLiteral("領域を作図できません。境界線をｸﾘｯｸして下さい。"), vbui::vbOKOnly, kRegionErrorTitle);
+        return;
+    }
+    if (slab::Slab_SamePoint(w.Set.slabs, *s) >= 0
+        && vbui::MsgBox(QStringLiteral("前の領域と重なりました"), vbui::vbOKCancel | vbui::vbExclamation, kRegionErrorTitle)
+               == vbui::vbCancel)
+        return;
+    slab::Slab_Add(w.Set, *s);
+    for (const LineArc& e : slab::SlabRec_Outline(*s))
+        qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, kSlabWhite, 0);
+    outlineFill(*s, kSlabGrey);
+    qrt95::Label_Text_Draw(s->SlabPosX, s->SlabPosY, QStringLiteral("?"), 20, kSlabYellow);
+    step_ = Step::TypeName;
+    qrt95::FormServicesState& st = qrt95::formState();
+    st.KeyText.clear();
+    qrt95::WariCom_Hide();
+    qrt95::KeyPicture_Show(s->SlabPosX, s->SlabPosY);
+    const int ground = slab::SlabGroundBeam_Find(*s, w.Scene.beams);
+    if (w.LabelMasiConIfm) {
+        w.LabelMasiConIfm->setCaption(ground > 0 ? QStringLiteral("地中梁接続考慮") : QStringLiteral("地中梁接続無視"));
+        qrt95::setShown(*w.LabelMasiConIfm, ground != 0);
+    }
+    w.KeyBsFlag = true;   // the box shows the previous name as it stands
+    w.KeyDspText->setText(st.KeyMaeText);
+    w.KeyBoxBefore = st.KeyMaeText;
+    w.KeyBsFlag = false;
+    w.Prompt_Show(slab::kSlabNamePrompt);
+    w.KeyDspText->SetFocus();
+}
+
+void SlabRegionCommand::typeChar(const QString& c)
+{
+    qrt95::FormServicesState& st = qrt95::formState();
+    // The first digit after a committed name continues its kind prefix.
+    const bool digitOrNone = c.isEmpty() || (c.size() == 1 && c[0].isDigit());
+    if (st.KeyText.isEmpty() && !st.KeyMaeText.isEmpty() && digitOrNone) {
+        st.KeyMaeText = slab::SlabName_ReusePrefix(st.KeyMaeText);
+        st.KeyText = st.KeyMaeText;
+    }
+    w.KeyDspText->setText(st.KeyText + c);
+    w.KeyDspText->SetFocus();
+}
+
+bool SlabRegionCommand::panelKey(int index)
+{
+    if (step_ != Step::TypeName)
+        return true;
+    qrt95::FormServicesState& st = qrt95::formState();
+    if (index == 37)
+        return true;   // CAPS stays off: names are capitals
+    if (index == 38) {
+        const QString box = w.KeyDspText->Text();
+        if (box.isEmpty()) {
+            st.KeyText.clear();
+            st.KeyMaeText.clear();
+        } else {
+            st.KeyText = box.left(box.size() - 1);
+            st.KeyMaeText = st.KeyText;
+            w.KeyBsFlag = true;
+            w.KeyDspText->setText(st.KeyText);
+        }
+        w.KeyDspText->SetFocus();
+        return true;
+    }
+    QString c;
+    qrt95::KeyCode_ToChar(index, c);
+    typeChar(c.toUpper());
+    return true;
+}
+
+bool SlabRegionCommand::panelChar(int& keyAscii)
+{
+    if (step_ != Step::TypeName)
+        return false;
+    if (keyAscii > 96 && keyAscii < 123)
+        keyAscii -= 32;
+    if (keyAscii == 8) {
+        keyAscii = 0;
+        panelKey(38);
+        return true;
+    }
+    if (keyAscii == 13) {
+        qrt95::formState().KeyText = w.KeyDspText->Text();
+        return false;
+    }
+    const QChar ch(keyAscii);
+    if (ch.isDigit() || (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) || QStringLiteral("+-.@").contains(ch)) {
+        keyAscii = 0;
+        typeChar(QString(ch));
+        return true;
+    }
+    return false;   // reaches the box and its change
+}
+
+qrt95::Entry SlabRegionCommand::keyed(const QString&)
+{
+    if (step_ != Step::TypeName)
+        return qrt95::Entry::Taken;
+    qrt95::FormServicesState& st = qrt95::formState();
+    if (st.KeyText.isEmpty())
+        st.KeyText = w.KeyDspText->Text();
+    if (st.KeyText.isEmpty()) {
+        w.KeyDspText->SetFocus();
+        return qrt95::Entry::Taken;
+    }
+    const slab::SlabNameCheck check = slab::SlabName_Check(st.KeyText);
+    if (!check.ok()) {
+        vbui::MsgBox(check.message, vbui::vbOKOnly, slab::kSlabNameErrorTitle);
+        w.KeyBsFlag = true;
+        w.KeyDspText->setText(st.KeyText);
+        w.KeyBsFlag = false;
+        w.KeyDspText->SetFocus();
+        return qrt95::Entry::Taken;
+    }
+    nameCommit(st.KeyText);
+    return qrt95::Entry::Taken;
+}
+
+void SlabRegionCommand::nameCommit(QString name)
+{
+    qrt95::FormServicesState& st = qrt95::formState();
+    w.LabelSlbIfm->setCaption(slab::kSlabKindRestLabel);
+    SlabRec& s = w.Set.slabs.back();
+    qrt95::Label_Text_Draw(s.SlabPosX, s.SlabPosY, QStringLiteral("?"), 20, 0);
+    s.SlabName = name;
+    slab::SlabEdgeKind_Judge(s, w.JudgeScene());
+    st.KeyMaeText = name;
+    w.KeyBsFlag = true;
+    w.KeyDspText->setText(name);
+    w.KeyBsFlag = false;
+    w.KeyBoxBefore = name;
+    st.KeyText.clear();
+    qrt95::setShown(*w.KeyPicture, false);
+    if (qrt95::SlabName_HasVoid(name)) {
+        for (size_t k = 0; k < slab::VoidEndBeam_Check(s, w.Scene.beams).size(); ++k)
+            if (vbui::MsgBox(slab::kVoidEndBeamWarning, vbui::vbOKCancel | vbui::vbExclamation, slab::kVoidCheckTitle)
+                == vbui::vbCancel) {
+                pendingDrop();
+                return;
+            }
+        candidates_ = slab::VoidDir_Candidates(s);
+        step_ = Step::PickVoidDirection;
+        w.Plan_Redraw();
+        return;
+    }
+    w.Slab_Write();
+    step_ = Step::PickRegion;
+    qrt95::WariCom_Show();
+    w.Plan_Redraw();
+}
+
+void SlabRegionCommand::voidPick(const qrt95::PlanPoint& p)
+{
+    const LineArc* hit = nullptr;
+    for (const LineArc& c : candidates_) {
+        int16_t flag = 0;
+        qrt95::Element_Pick_Check(p.x, p.y, c.x1, c.y1, c.R, c.x2, c.y2, flag);
+        if (flag == 1) {
+            hit = &c;
+            break;
+        }
+    }
+    if (!hit)
+        return;
+    float angle = 0;
+    qrt95::Seg_Angle(hit->x1, hit->y1, hit->x2, hit->y2, angle);
+    SlabRec& s = w.Set.slabs.back();
+    const QString named = slab::SlabName_WithLayout(s.SlabName, slab::VoidAngle_Text(angle), QString());
+    const std::vector<LineArc> lines = slab::VoidRegion_Lines(s, w.Scene.columns);
+    const qrt95::RegionTraceResult trace = qrt95::Region_Trace(s.SlabPosX, s.SlabPosY, lines);
+    std::vector<LineArc> region = trace.pieces;
+    if (int(region.size()) > qrt95::kMaxSlabEdges)
+        region.clear();
+    const qrt95::OutlineRow row(region, qrt95::kMaxSlabEdges);
+    QString layout;
+    qrt95::Slab_VoidLayout_Draw(1, named, s.SlabPosX, s.SlabPosY, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2,
+                                kSlabOlive, layout);
+    float area = 0;
+    if (row.n > 0)
+        qrt95::ArcPolygon_Area(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, area);
+    candidates_.clear();
+    step_ = Step::PickRegion;
+    const slab::CushionCheck cushion = slab::SlabCushion_Check(named, layout, area);
+    if (cushion.warn
+        && vbui::MsgBox(cushion.text, vbui::vbOKCancel | vbui::vbExclamation, slab::kVoidCheckTitle) == vbui::vbCancel) {
+        pendingDrop();
+        return;
+    }
+    if (slab::SlabVoid_TooNarrow(layout)) {
+        vbui::MsgBox(slab::kVoidTooNarrow, vbui::vbOKOnly, slab::kVoidCheckTitle);
+        pendingDrop();
+        return;
+    }
+    s.SlabName = named + layout;
+    s.SlabVoidAngle = angle;
+    s.SlabVoidEdge = region;
+    s.SlabVoidText = layout;
+    w.Slab_Write();
+    qrt95::WariCom_Show();
+    w.Plan_Redraw();
+}
+
+void SlabRegionCommand::pendingDrop()
+{
+    if (!w.Set.slabs.empty())
+        slab::Slab_Remove(w.Set, int(w.Set.slabs.size()) - 1);
+    candidates_.clear();
+    step_ = Step::PickRegion;
+    qrt95::setShown(*w.KeyPicture, false);
+    qrt95::WariCom_Show();
+    w.Slab_Write();
+    w.Plan_Redraw();
+}
+
+bool SlabRegionCommand::stepBack(const qrt95::PlanPoint&)
+{
+    if (step_ == Step::PickRegion)
+        return false;
+    // The slab waiting for its name or its void direction goes at once.
+    pendingDrop();
+    return true;
+}
+
+void SlabRegionCommand::cancel()
+{
+    if (step_ != Step::PickRegion && !w.Set.slabs.empty()) {
+        slab::Slab_Remove(w.Set, int(w.Set.slabs.size()) - 1);
+        w.Slab_Write();
+    }
+    candidates_.clear();
+    step_ = Step::PickRegion;
+    qrt95::setShown(*w.KeyPicture, false);
+}
+
+void SlabRegionCommand::drawMarks() const
+{
+    for (const LineArc& c : candidates_)
+        qrt95::Shape_Draw(2, c.x1, c.y1, 0, c.x2, c.y2, kSlabAqua, 0);
+}
+
+void SlabRegionCommand::redrawn() { drawMarks(); }
+
+// ------------------------------------------------------------------ deletion
+
+SlabDeleteCommand::SlabDeleteCommand(qrt95::PlanCommandForm& window) : PlanCommand(window), w(slabWindow(window)) {}
+
+void SlabDeleteCommand::click(qrt95::PlanPoint& p)
+{
+    const int i = slab::Slab_AtPoint(w.Set.slabs, p.x, p.y);
+    if (i < 0)
+        return;
+    slab::Slab_Remove(w.Set, i);
+    w.Slabs_Changed();
+}
+
+SlabBoxDeleteCommand::SlabBoxDeleteCommand(qrt95::PlanCommandForm& window)
+    : BoxCommand(window), w(slabWindow(window))
+{
+}
+
+QString SlabBoxDeleteCommand::prompt() const
+{
+    if (step_ == Step::EditSelection)
+        return QStringLiteral(" 追加・削除があれば指示して下さい。");
+    return boxPrompt(QStringLiteral(" 矩囲領域の第1点を指示。"));
+}
+
+void SlabBoxDeleteCommand::start()
+{
+    BoxCommand::start();
+    marks_.clear();
+}
+
+void SlabBoxDeleteCommand::boxDone(const SlabBox& box, const qrt95::PlanPoint& last)
+{
+    marks_.assign(w.Set.slabs.size(), false);
+    for (size_t i = 0; i < w.Set.slabs.size(); ++i)
+        marks_[i] = slab::Slab_InBox(w.Set.slabs[i], box.x1, box.y1, box.x2, box.y2);
+    step_ = Step::EditSelection;
+    w.EndButton_Show(*w.SijiEndCom, last);
+    drawMarks();
+}
+
+void SlabBoxDeleteCommand::afterBox(qrt95::PlanPoint& p)
+{
+    const int i = slab::Slab_AtPoint(w.Set.slabs, p.x, p.y);
+    if (i < 0 || size_t(i) >= marks_.size())
+        return;
+    marks_[size_t(i)] = !marks_[size_t(i)];
+    w.Plan_Redraw();
+}
+
+void SlabBoxDeleteCommand::drawMarks() const
+{
+    for (size_t i = 0; i < marks_.size() && i < w.Set.slabs.size(); ++i)
+        if (marks_[i])
+            outlineFill(w.Set.slabs[i], 0x800000);
+}
+
+void SlabBoxDeleteCommand::endList()
+{
+    qrt95::setShown(*w.SijiEndCom, false);
+    const bool removed = slab::Slab_RemoveMarked(w.Set, marks_);
+    marks_.clear();
+    step_ = Step::PickFirstCorner;
+    again_ = false;
+    if (removed)
+        w.Slabs_Changed();
+    else
+        w.Plan_Redraw();
+}
+
+void SlabBoxDeleteCommand::cancel()
+{
+    BoxCommand::cancel();
+    marks_.clear();
+    qrt95::setShown(*w.SijiEndCom, false);
+}
+
+// ------------------------------------------------------------------ edge kinds
+
+SlabEdgeToggleCommand::SlabEdgeToggleCommand(qrt95::PlanCommandForm& window)
+    : PlanCommand(window), w(slabWindow(window))
+{
+}
+
+void SlabEdgeToggleCommand::click(qrt95::PlanPoint& p)
+{
+    const int i = slab::Slab_AtPoint(w.Set.slabs, p.x, p.y);
+    if (i < 0)
+        return;
+    SlabRec& s = w.Set.slabs[size_t(i)];
+    const int j = slab::SlabEdgeKind_PickEdge(s, p.x, p.y);
+    if (j < 0)
+        return;
+    QString& kind = s.SlabEdges[size_t(j)].SlabEdgeKind;
+    kind = slab::SlabEdgeKind_Next(kind);
+    w.Plan_Redraw();
+}
+
+} // namespace plan

@@ -1,0 +1,129 @@
+#pragma once
+// The slab window's commands: slabs by a click in a bay with their names, void directions and
+// layouts; slabs deleted one by one; edge kinds toggled by a click while no command runs.
+#include "shared/model/geom/linearc.h"
+#include "shared/ui/plancmd/box_command.h"
+#include "shared/ui/plancmd/plan_command.h"
+
+#include <QString>
+#include <vector>
+
+namespace plan {
+
+class FrmSlab;
+
+inline const QString kCmdBeamKanRyoiki = QStringLiteral("梁間床版(領域)");
+inline const QString kCmdBeamWallRyoiki = QStringLiteral("梁壁間床版(領域)");
+inline const QString kCmdVoidDir = QStringLiteral("ボイド配置方向");
+inline const QString kCmdSlabOneSakujyo = QStringLiteral("床版個削除");
+inline const QString kCmdSlabAllSakujyo = QStringLiteral("全削除");
+inline const QString kSlabBusyPrompt = QStringLiteral("．．．しばらくお待ち下さい．．．");
+inline const QString kVoidDirPrompt = QStringLiteral("ボイドの方向を指示(座布団形も)");
+inline const QString kRegionErrorTitle = QStringLiteral("領域指定エラー");
+
+inline constexpr int32_t kSlabGrey = 0x808080;
+inline constexpr int32_t kSlabOlive = 0x008080;
+inline constexpr int32_t kSlabWhite = 0xFFFFFF;
+inline constexpr int32_t kSlabYellow = 0xFFFF;
+inline constexpr int32_t kSlabAqua = 0xFFFF00;
+
+// 梁間床版(領域) and 梁壁間床版(領域): a click in a bay makes a slab, the keyboard panel names it;
+// a hollow slab then waits for its void direction.
+class SlabRegionCommand final : public qrt95::PlanCommand {
+public:
+    enum class Step { PickRegion, TypeName, PickVoidDirection };
+    SlabRegionCommand(qrt95::PlanCommandForm& window, QString name);
+    QString name() const override { return name_; }
+    QString prompt() const override;
+    void start() override;
+    void click(qrt95::PlanPoint& p) override;
+    qrt95::Entry keyed(const QString& text) override;
+    bool panelKey(int index) override;
+    bool panelChar(int& keyAscii) override;
+    bool stepBack(const qrt95::PlanPoint& at) override;
+    void cancel() override;
+    void redrawn() override;
+
+    Step step() const { return step_; }
+    const std::vector<qrt95::LineArc>& candidates() const { return candidates_; }
+    // Draws what this command shows over the plan (the candidate directions).
+    void drawMarks() const;
+
+private:
+    FrmSlab& w;
+    QString name_;
+    Step step_ = Step::PickRegion;
+    std::vector<qrt95::LineArc> candidates_;
+
+    void regionPick(const qrt95::PlanPoint& p);
+    void nameCommit(QString name);
+    void voidPick(const qrt95::PlanPoint& p);
+    // The new slab (the last one) taken out again and the plan redrawn.
+    void pendingDrop();
+    void typeChar(const QString& c);
+};
+
+// 床版個削除: a click inside a slab deletes it.
+class SlabDeleteCommand final : public qrt95::PlanCommand {
+public:
+    enum class Step { PickSlab };
+    explicit SlabDeleteCommand(qrt95::PlanCommandForm& window);
+    QString name() const override { return kCmdSlabOneSakujyo; }
+    QString prompt() const override { return QStringLiteral("削除床を指示(削除完了→[清])"); }
+    void click(qrt95::PlanPoint& p) override;
+    Step step() const { return Step::PickSlab; }
+
+private:
+    FrmSlab& w;
+};
+
+inline const QString kCmdSlabKuiSakujyo = QStringLiteral("矩囲削除");
+
+// What the box commands of the window build on: the framework's bands.
+class SlabCommand : public qrt95::PlanCommand {
+public:
+    using PlanCommand::PlanCommand;
+    qrt95::XorBand& band(int slot) { return window().Band(slot); }
+};
+
+struct SlabBox {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// 矩囲削除: the slabs wholly inside a box are marked, clicks add or take out slabs, 指示終了
+// deletes the marked ones.
+class SlabBoxDeleteCommand final : public qrt95::BoxCommand<SlabCommand, SlabBox> {
+public:
+    explicit SlabBoxDeleteCommand(qrt95::PlanCommandForm& window);
+    QString name() const override { return kCmdSlabKuiSakujyo; }
+    QString prompt() const override;
+    void start() override;
+    void endList() override;
+    void cancel() override;
+    void redrawn() override { drawMarks(); }
+    const std::vector<bool>& marks() const { return marks_; }
+    void drawMarks() const;
+
+protected:
+    int32_t boxColour() const override { return 0xFFFFFF; }
+    void boxDone(const SlabBox& box, const qrt95::PlanPoint& last) override;
+    void afterBox(qrt95::PlanPoint& p) override;
+
+private:
+    FrmSlab& w;
+    std::vector<bool> marks_;
+};
+
+// With no command running, a click near an edge's letter moves its kind one step round.
+class SlabEdgeToggleCommand final : public qrt95::PlanCommand {
+public:
+    explicit SlabEdgeToggleCommand(qrt95::PlanCommandForm& window);
+    QString name() const override { return QString(); }
+    QString prompt() const override { return QString(); }
+    void click(qrt95::PlanPoint& p) override;
+
+private:
+    FrmSlab& w;
+};
+
+} // namespace plan

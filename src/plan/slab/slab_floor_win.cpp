@@ -1,0 +1,165 @@
+// The slab window's floors: what it gives the floor layer (its files, deleting all slabs),
+// drawing a floor and saving it.
+#include "plan/slab/frm_slab.h"
+
+#include <algorithm>
+
+#include "plan/slab/slab_commands.h"
+#include "platform/ui/dialogs.h"
+#include "shared/model/jobfiles/area_files.h"
+#include "shared/model/jobfiles/job_readers_plan.h"
+#include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
+#include "shared/ui/elements/beam_draw.h"
+#include "shared/ui/elements/column_draw.h"
+#include "shared/ui/elements/element_draw.h"
+#include "shared/ui/grid/grid_draw.h"
+#include "shared/ui/regions/slabs_draw.h"
+
+namespace plan {
+
+void FrmSlab::Floors_Configure()
+{
+    qrt95::PlanFloorSetup s;
+    s.step = kStep;
+    s.caption = kCaption;
+    s.floor = [this] { return NowKai; };
+    s.floor_Set = [this](int floor) { NowKai = floor; };
+    s.up = MNuTojyokai;
+    s.down = MnuToKakai;
+    s.headingBefore = QStringLiteral(" ");
+    s.headingAfter = QStringLiteral("階 床版伏図 ");
+    s.setsJobFloor = true;
+    s.scaleSave = &ZuScaleSave;
+    s.read = [this](int floor) {
+        qrt95::PlanBusy busy(*this);
+        Scene = {};
+        Scene.columns = qrt95::TogoClum_Read(floor);
+        Scene.beams = qrt95::BeamFile_Read(floor);
+        Scene.boundary = qrt95::KyoKaiSenFile_Read(floor);
+        Scene.areas = qrt95::AllAreaFile_Read(floor);
+        NowWalls = qrt95::WallFile_Read(floor);
+        KakaiWalls = floor > 1 ? qrt95::WallFile_Read(floor - 1) : std::vector<qrt95::WallRec>{};
+        slab::Slab_Load(Set, floor);
+        LineSourceMode = 0;
+        Plan_Redraw();
+    };
+    s.entered = [this](int) { SlabMenus_Enable(); };
+    s.save = [this] { return Slab_Write(); };
+    s.mayMove = [this](bool) {
+        Return_Menu();
+        qrt95::setShown(*ComSlabCopy, false);
+        return true;
+    };
+    s.left = [this](int from, int) {
+        MaeKai = from;
+        MaeSlabCount = int(Set.slabs.size());
+    };
+
+    qrt95::PlanFloorCopy& copy = s.prevCopy;
+    copy.button = ComSlabCopy;
+    copy.from = [this] { return MaeKai; };
+    copy.offered = [this] { return MaeKai > 0 && Set.slabs.empty() && MaeSlabCount > 0; };
+    copy.buttonAfter = QStringLiteral("階スラブコピー");
+    copy.endsCommandFirst = true;
+    copy.command = QStringLiteral("前階ｽﾗﾌﾞコピー");
+    copy.promptAfter = QStringLiteral(" 階の床ｽﾗﾌﾞデータをコピーします。");
+    copy.questionAfter = QStringLiteral(" 階床のｽﾗﾌﾞデータをコピーします。\r土間はコピーしません。\r \r"
+                                        "また、ｽﾗﾌﾞデータをコピーする場合、梁・壁への接続補正は無視してコピーします。");
+    copy.title = QStringLiteral("前階ｽﾗﾌﾞデータコピー");
+    copy.copy = [this](int from) {
+        const slab::SlabFloorCopy c =
+            slab::SlabCopy_Make(qrt95::SlabFile_Read(from), qrt95::KyoKaiSenFile_Read(from), qrt95::KyoKaiSenFile_Read(NowKai));
+        Set.slabs = c.slabs;
+        // The lines taken over are written at once, so that a redraw reading the file keeps them.
+        if (c.boundary.size() != Scene.boundary.size() || c.boundary != Scene.boundary) {
+            Scene.boundary = c.boundary;
+            if (!slab::KyoKaiSen_Write(NowKai, Scene.boundary))
+                vbui::MsgBox(QStringLiteral("境界線のファイル「") + qrt95::KyoKaiSenFileName(NowKai) +
+                                 QStringLiteral("」を保存できませんでした。"),
+                             vbui::vbExclamation, QStringLiteral("境界線データ保存エラー"));
+        }
+        Slabs_Changed();
+    };
+
+    qrt95::PlanFloorDelete& all = s.allDelete;
+    all.command = kCmdSlabAllSakujyo;
+    all.any = [this] { return !Set.slabs.empty(); };
+    all.prompt = QStringLiteral(" ｽﾗﾌﾞデータ全削除。");
+    all.question = QStringLiteral("作図したこの階のｽﾗﾌﾞデータをすべて削除します。");
+    all.title = QStringLiteral("ｽﾗﾌﾞデータ全削除");
+    all.remove = [this] {
+        slab::Slab_Backup(Set);
+        Set.slabs.clear();
+        Slabs_Changed();
+    };
+    Floors.Setup_Set(std::move(s));
+}
+
+void FrmSlab::Form_Activate() { Floors.Enter(); }
+
+// ------------------------------------------------------------------ drawing
+
+void FrmSlab::draw()
+{
+    qrt95::CanvasPaintHold hold;
+    qrt95::Grid_Load_Draw(*this);
+    if (LineSourceMode != 0) {
+        const auto& walls = LineSourceMode < 0 ? KakaiWalls : NowWalls;
+        if (!walls.empty())
+            qrt95::Beams_Draw(int16_t(walls.size()), qrt95::WallLines(walls), 0x808080);
+        for (const qrt95::LineArc& e : Scene.boundary)
+            qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, 0xFF0000, 0);
+    }
+    if (!Scene.beams.empty()) {
+        int32_t nameColour = 0xFFFFFF;
+        qrt95::Beam_Symbol_Draw(int16_t(Scene.beams.size()), qrt95::BeamLines(Scene.beams), 0xFFFFFF, nameColour);
+    }
+    qrt95::ColumnRecs_Draw(Scene.columns, 0xC0C0C0);
+    if (!Set.slabs.empty()) {
+        size_t edges = 1;
+        for (const qrt95::SlabRec& r : Set.slabs)
+            edges = std::max({edges, r.SlabEdges.size(), r.SlabVoidEdge.size()});
+        qrt95::SlabArrays a;
+        a.ReDim(int(Set.slabs.size()), int(edges));
+        const int16_t n = qrt95::SlabArrays_Put(Set.slabs, a);
+        qrt95::Slabs_Draw(1, kSlabGrey, n, a);
+    }
+    if (auto* c = Command_As<SlabRegionCommand>())
+        c->drawMarks();
+    if (auto* c = Command_As<SlabBoxDeleteCommand>())
+        c->drawMarks();
+}
+
+void FrmSlab::reload()
+{
+    // The undo exchanged the slabs: the file follows at once.
+    Slab_Write();
+    SlabMenus_Enable();
+}
+
+void FrmSlab::commandEnded() { SlabMenus_Enable(); }
+
+// ------------------------------------------------------------------ saving
+
+bool FrmSlab::Slab_Write()
+{
+    const bool written = slab::Slab_Write(Set, NowKai);
+    SlabMenus_Enable();
+    if (written)
+        return true;
+    vbui::MsgBox(QStringLiteral("床版データのファイル「") + qrt95::SlabFileName(NowKai) +
+                     QStringLiteral("」を保存できませんでした。前回保存した内容が残っています。"),
+                 vbui::vbExclamation, QStringLiteral("床版データ保存エラー"));
+    return false;
+}
+
+void FrmSlab::Slabs_Changed()
+{
+    Slab_Write();
+    Plan_Redraw();
+    SlabMenus_Enable();
+}
+
+} // namespace plan

@@ -1,0 +1,343 @@
+// The slab window driven by clicks and keys: a slab by a click in a bay named on the panel and on
+// the keyboard, a hollow slab with its direction and layout, edge kinds toggled, deletion and
+// undo, the file read back, the floors and the first pass on to the next step.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <QApplication>
+#include <QScreen>
+
+#include "plan/slab/frm_slab.h"
+#include "plan/slab/model/slab_set.h"
+#include "plan/slab/slab_commands.h"
+#include "platform/ui/screen.h"
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/slab_file.h"
+#include "shared/model/state/job_context.h"
+#include "shared/ui/forms/form_state.h"
+#include "support/plan_window_test.h"
+#include "support/test_support.h"
+#include "support/window_job_fixture.h"
+
+namespace {
+
+const QString kJobFolder = QStringLiteral("\\data\\d8e_001_床窓\\");
+
+qrt95::BeamRec beam(float x1, float y1, float x2, float y2, const QString& name = QStringLiteral("G1"))
+{
+    const double len = std::hypot(double(x2) - x1, double(y2) - y1);
+    const float nx = float(-(double(y2) - y1) / len * 200), ny = float((double(x2) - x1) / len * 200);
+    return qrt95::BeamRec{0, 400, name, {x1, y1, 0, x2, y2}, {x1 + nx, y1 + ny, 0, x2 + nx, y2 + ny},
+                          {x1 - nx, y1 - ny, 0, x2 - nx, y2 - ny}, {}, {}};
+}
+
+int keyIndex(QChar ch)
+{
+    if (ch >= QLatin1Char('1') && ch <= QLatin1Char('9'))
+        return ch.digitValue();
+    if (ch == QLatin1Char('0'))
+        return 10;
+    return 11 + int(QStringLiteral("qwertyuiopasdfghjklzxcvbnm").indexOf(ch.toLower()));
+}
+
+class SlabWindowTest : public winfix::PlanWindowTest<plan::FrmSlab> {
+protected:
+    void SetUp() override
+    {
+        setUpWindowJob(kJobFolder, QStringLiteral("床窓"), 9, {10});
+        if (!qEnvironmentVariable("FRAMEQS_SHOTS").isEmpty())
+            vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+        for (int floor : {1, 2}) {
+            winfix::writeCrossingColumns(floor);
+            ASSERT_TRUE(qrt95::BeamFile_Write(floor, {beam(10300, 10000, 15700, 10000), beam(15700, 17000, 10300, 17000),
+                                                       beam(16000, 10300, 16000, 16700), beam(10000, 16700, 10000, 10300)}));
+        }
+    }
+
+    void key(int index) { testsupport::click(&w->KeyCom(index), QPoint(3, 3)); }
+    // Letters and digits on the panel's keys; signs, which the panel has no keys for, typed.
+    void keys(const QString& text)
+    {
+        for (QChar ch : text) {
+            if (ch.isLetterOrNumber())
+                key(keyIndex(ch));
+            else
+                testsupport::typeText(w->KeyDspText, QString(ch));
+        }
+    }
+    QString box() const { return w->KeyDspText->Text(); }
+    QString label() const { return w->LabelSlbIfm->Caption(); }
+    const std::vector<qrt95::SlabRec>& slabs() const { return w->Set.slabs; }
+    plan::SlabRegionCommand* cmd() const { return w->Command_As<plan::SlabRegionCommand>(); }
+    // With FRAMEQS_SHOTS naming a folder, the screen as it stands (for looking at, not checked).
+    void shot(const QString& name) const
+    {
+        const QString dir = qEnvironmentVariable("FRAMEQS_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QApplication::processEvents();
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+};
+
+TEST_F(SlabWindowTest, SlabByAClickNamedOnThePanelWithItsEdgeKinds)
+{
+    open();
+    EXPECT_EQ(w->SlabMidasiLAbel->Caption(), QStringLiteral(" 1階 床版伏図 "));
+    EXPECT_FALSE(w->MnuSlabSakujyo->Enabled());
+    w->MnuBeamKanRyoiki->click();
+    EXPECT_EQ(prompt(), QStringLiteral(" 梁間床版(領域)を指示。"));
+    testsupport::dialogs().answer(vbui::vbOK);
+    click(13000, 10000);   // on a beam
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("梁をｸﾘｯｸしました"));
+    click(13000, 13500);
+    ASSERT_EQ(slabs().size(), 1u);
+    EXPECT_TRUE(w->KeyPicture->isVisible());
+    EXPECT_EQ(cmd()->step(), plan::SlabRegionCommand::Step::TypeName);
+    EXPECT_EQ(prompt(), QStringLiteral("名称(普S 土間DS 構土間SD ﾃﾞｯｷDPL 中空VS 中空ﾏｯﾄFVS) 頭数字可"));
+
+    keys(QStringLiteral("s"));
+    EXPECT_EQ(box(), QStringLiteral("S"));
+    EXPECT_EQ(label(), QStringLiteral("(普ｽﾗﾌﾞor構造土間)"));
+    keys(QStringLiteral("x"));
+    EXPECT_EQ(box(), QStringLiteral("S")) << "a refused key leaves the box as it was";
+    keys(QStringLiteral("1"));
+    EXPECT_EQ(label(), QStringLiteral("(通常ｽﾗﾌﾞ)"));
+    shot(QStringLiteral("slab-name-entry"));
+    key(39);
+    ASSERT_EQ(slabs().size(), 1u);
+    EXPECT_EQ(slabs()[0].SlabName, QStringLiteral("S1"));
+    EXPECT_EQ(label(), QStringLiteral("(床版種類)"));
+    EXPECT_FALSE(w->KeyPicture->isVisible());
+    for (const auto& e : slabs()[0].SlabEdges)
+        EXPECT_EQ(e.SlabEdgeKind, QStringLiteral("A")) << "a bay between four beams";
+    EXPECT_EQ(qrt95::SlabFile_Read(1), std::vector<qrt95::SlabRec>{slabs()[0].stored()}) << "written at once";
+    EXPECT_EQ(cmd()->step(), plan::SlabRegionCommand::Step::PickRegion);
+    EXPECT_TRUE(w->MnuSlabSakujyo->Enabled());
+
+    // with no command running, a click by an edge's middle turns its kind A → P → E → none → A
+    click(13000, 13500, 2);
+    EXPECT_EQ(w->Command_Active(), nullptr);
+    const auto& e0 = slabs()[0].SlabEdges[0];
+    float mx = (e0.SlabEdge.x1 + e0.SlabEdge.x2) / 2, my = (e0.SlabEdge.y1 + e0.SlabEdge.y2) / 2;
+    QStringList seen;
+    for (int i = 0; i < 4; ++i) {
+        click(mx, my + 100);
+        seen << slabs()[0].SlabEdges[0].SlabEdgeKind;
+    }
+    EXPECT_EQ(seen, (QStringList{"P", "E", "", "A"}));
+}
+
+TEST_F(SlabWindowTest, NamesTypedOnTheKeyboardAndRulesAtEnter)
+{
+    open();
+    w->MnuBeamKanRyoiki->click();
+    click(13000, 13500);
+    w->KeyDspText->setFocus();
+    // physical keys: small letters become capitals, every edit settles
+    testsupport::typeText(w->KeyDspText, QStringLiteral("s"));
+    EXPECT_EQ(box(), QStringLiteral("S"));
+    testsupport::dialogs().answer(vbui::vbOK);
+    key(39);
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("記号に続き番号を入力して下さい。"));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("床版名称エラー"));
+    EXPECT_TRUE(slabs()[0].SlabName.isEmpty()) << "the slab waits";
+    // a paste of anything neither hangs nor crashes; a refused one leaves the box
+    w->KeyDspText->setText(QStringLiteral("S1#%"));
+    EXPECT_EQ(box(), QStringLiteral("S"));
+    w->KeyDspText->setText(QString(300, QLatin1Char('@')));
+    EXPECT_EQ(box().size(), 300);
+    w->KeyDspText->setText(QString());
+    keys(QStringLiteral("ds12"));
+    EXPECT_EQ(box(), QStringLiteral("DS12"));
+    key(39);
+    EXPECT_EQ(slabs()[0].SlabName, QStringLiteral("DS12"));
+
+    // right click while a slab waits for its name: it goes at once
+    w->MnuBeamKanRyoiki->click();
+    click(13000, 13500);   // inside a slab: nothing
+    EXPECT_EQ(slabs().size(), 1u);
+}
+
+TEST_F(SlabWindowTest, HollowSlabWithDirectionAndLayout)
+{
+    open();
+    w->MnuBeamKanRyoiki->click();
+    click(13000, 13500);
+    keys(QStringLiteral("v1-150@500"));
+    EXPECT_EQ(box(), QStringLiteral("VS1-150@500"));
+    EXPECT_EQ(label(), QStringLiteral("(パイプ型中空ｽﾗﾌﾞ)"));
+    key(39);
+    ASSERT_EQ(cmd()->step(), plan::SlabRegionCommand::Step::PickVoidDirection);
+    EXPECT_EQ(prompt(), QStringLiteral("ボイドの方向を指示(座布団形も)"));
+    EXPECT_TRUE(qrt95::SlabFile_Read(1).empty()) << "not written before its layout";
+    ASSERT_EQ(cmd()->candidates().size(), 2u);
+    shot(QStringLiteral("slab-void-direction"));
+    const qrt95::LineArc c = cmd()->candidates()[0];
+    click((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2);
+    ASSERT_EQ(slabs().size(), 1u);
+    const qrt95::SlabRec& s = slabs()[0];
+    EXPECT_TRUE(s.SlabName.startsWith(QStringLiteral("VS1-150@500*"))) << qPrintable(s.SlabName);
+    EXPECT_TRUE(s.SlabName.contains(QStringLiteral("L1L")));
+    EXPECT_FALSE(s.SlabVoidEdge.empty());
+    EXPECT_TRUE(s.SlabName.endsWith(s.SlabVoidText));
+    EXPECT_EQ(qrt95::SlabFile_Read(1), std::vector<qrt95::SlabRec>{s.stored()});
+    shot(QStringLiteral("slab-hollow-done"));
+
+    // a second hollow slab cancelled at its direction goes at once
+    click(13000, 13500, 2);
+    w->MnuSlabSakujyo->click();
+    w->MnuYosoSakujyo->click();
+    click(13000, 13500);
+    EXPECT_TRUE(slabs().empty());
+    EXPECT_TRUE(qrt95::SlabFile_Read(1).empty());
+    wari(5);   // undo
+    EXPECT_EQ(slabs().size(), 1u);
+    EXPECT_EQ(qrt95::SlabFile_Read(1).size(), 1u);
+    click(13000, 13500, 2);
+    w->MnuYosoSakujyo->click();
+    click(13000, 13500);
+    w->MnuBeamKanRyoiki->click();
+    click(13000, 13500);
+    keys(QStringLiteral("v2+294@600"));
+    EXPECT_EQ(box(), QStringLiteral("VS2+0.0294@600"));
+    key(39);
+    ASSERT_EQ(cmd()->step(), plan::SlabRegionCommand::Step::PickVoidDirection);
+    click(13000, 13500, 2);
+    EXPECT_TRUE(slabs().empty()) << "the hollow slab without layout is gone";
+}
+
+TEST_F(SlabWindowTest, FloorsAndTheFirstPassOnToTheNextStep)
+{
+    // a damaged slab file opens with what could be read
+    testsupport::writeCp932File(QStringLiteral("D:") + kJobFolder + QStringLiteral("Slab02.d8e"),
+                                QStringList{QStringLiteral("2"), QStringLiteral("\"S7\",13000,13500,4"),
+                                            QStringLiteral("\"A\",0,0,10200,10200,0,15800,10200"),
+                                            QStringLiteral("\"A\",0,0,15800,10200,0,15800,16800"),
+                                            QStringLiteral("\"A\",0,0,15800,16800,0,10200,16800"),
+                                            QStringLiteral("\"A\",0,0,10200,16800,0,10200,10200"),
+                                            QStringLiteral("\"S8\",1,")});
+    qrt95::jobContext().SinkouStep = 8;
+    open();
+    w->MnuBeamKanRyoiki->click();
+    click(13000, 13500);
+    keys(QStringLiteral("s1"));
+    key(39);
+    w->MNuTojyokai->click();
+    EXPECT_EQ(w->SlabMidasiLAbel->Caption(), QStringLiteral(" 2階 床版伏図 "));
+    ASSERT_GE(slabs().size(), 1u);
+    EXPECT_EQ(slabs()[0].SlabName, QStringLiteral("S7"));
+    w->MnuToKakai->click();
+    ASSERT_EQ(slabs().size(), 1u);
+    EXPECT_EQ(slabs()[0].SlabName, QStringLiteral("S1")) << "shown again";
+    for (int i = 0; i < 3; ++i)
+        w->MNuTojyokai->click();
+    EXPECT_EQ(w->MNuTojyokai->Caption(), QStringLiteral("次処理へ"));
+    w->MNuTojyokai->click();
+    EXPECT_EQ(opened[10], 1) << "the first pass goes on to the footing list";
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 9);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SlabWindowTest, SuspendAndResumeOnAFloor)
+{
+    qrt95::jobContext().EntryWork = 9;
+    qrt95::jobContext().ResumeCode = QStringLiteral("09*02+000");
+    open();
+    EXPECT_EQ(w->NowKai, 2);
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuFileStop->click();
+    EXPECT_EQ(programEnds, 1);
+    const QStringList marker = testsupport::readCp932File(QStringLiteral("D:") + kJobFolder + QStringLiteral("StrStop.d8e"))
+                                   .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(marker.size(), 1);
+    EXPECT_TRUE(marker[0].startsWith(QStringLiteral("\"09*02+000\""))) << qPrintable(marker[0]);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SlabWindowTest, PreviousFloorCopyLeavesTheGroundSlabsOut)
+{
+    qrt95::SlabRec ground;
+    ground.SlabName = QStringLiteral("DS1");
+    ground.SlabPosX = 20000;
+    ground.SlabPosY = 20000;
+    for (const qrt95::LineArc& e : std::vector<qrt95::LineArc>{{19000, 19000, 0, 21000, 19000}, {21000, 19000, 0, 21000, 21000},
+                                                              {21000, 21000, 0, 19000, 21000}, {19000, 21000, 0, 19000, 19000}})
+        ground.SlabEdges.push_back({QStringLiteral("E"), 0, 0, e});
+    open();
+    w->MnuBeamKanRyoiki->click();
+    click(13000, 13500);
+    keys(QStringLiteral("s1"));
+    key(39);
+    w->Set.slabs.push_back(ground);
+    w->MNuTojyokai->click();
+    ASSERT_EQ(qrt95::SlabFile_Read(1).size(), 2u);
+    EXPECT_TRUE(slabs().empty());
+    ASSERT_TRUE(w->ComSlabCopy->isVisible());
+    EXPECT_EQ(w->ComSlabCopy->Caption(), QStringLiteral("1階スラブコピー"));
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(w->ComSlabCopy, QPoint(3, 3));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("前階ｽﾗﾌﾞデータコピー"));
+    ASSERT_EQ(slabs().size(), 1u);
+    EXPECT_EQ(slabs()[0].SlabName, QStringLiteral("S1"));
+    EXPECT_EQ(qrt95::SlabFile_Read(2).size(), 1u);
+    EXPECT_FALSE(w->ComSlabCopy->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SlabWindowTest, HollowSlabOnAVoidEndBeamIsWarnedAndCancelRemovesIt)
+{
+    ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam(10300, 10000, 15700, 10000, QStringLiteral("VG1")),
+                                          beam(15700, 17000, 10300, 17000), beam(16000, 10300, 16000, 16700),
+                                          beam(10000, 16700, 10000, 10300)}));
+    open();
+    w->MnuBeamKanRyoiki->click();
+    click(13000, 13500);
+    keys(QStringLiteral("v1-150@500"));
+    testsupport::dialogs().answer(vbui::vbCancel);
+    key(39);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("数値ﾁｪｯｸ"));
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("このボイドスラブは、ボイド端部梁に接しています。")));
+    EXPECT_TRUE(slabs().empty());
+    EXPECT_EQ(cmd()->step(), plan::SlabRegionCommand::Step::PickRegion);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SlabWindowTest, BoxDeleteWithACorrectionThenEnd)
+{
+    open();
+    w->MnuBeamKanRyoiki->click();
+    click(13000, 13500);
+    keys(QStringLiteral("s1"));
+    key(39);
+    w->mnuKuiSakujyo->click();
+    EXPECT_EQ(prompt(), QStringLiteral(" 矩囲領域の第1点を指示。"));
+    click(9000, 9000);
+    click(17000, 18000);
+    auto* c = w->Command_As<plan::SlabBoxDeleteCommand>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->marks(), std::vector<bool>{true});
+    EXPECT_TRUE(w->SijiEndCom->isVisible());
+    click(13000, 13500);   // taken out again
+    EXPECT_EQ(c->marks(), std::vector<bool>{false});
+    click(13000, 13500);
+    testsupport::click(w->SijiEndCom, QPoint(3, 3));
+    EXPECT_TRUE(slabs().empty());
+    EXPECT_TRUE(qrt95::SlabFile_Read(1).empty());
+    EXPECT_EQ(prompt(), QStringLiteral(" 矩囲領域の第1点を指示。"));
+}
+
+} // namespace
