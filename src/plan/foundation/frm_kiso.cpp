@@ -3,6 +3,7 @@
 #include "plan/foundation/frm_kiso.h"
 
 #include "plan/foundation/kiso_mat_cmd.h"
+#include "plan/foundation/kiso_strip_cmd.h"
 
 #include "platform/core/vbpath.h"
 #include "platform/ui/dialogs.h"
@@ -39,7 +40,8 @@ frmKISO::frmKISO() : qrt95::PlanCommandForm(kName)
     CmSpMJ = TextSizeButton_Make();
     KariEndCom->setCaption(QStringLiteral("基礎仮線終了"));
     Panels_Draggable();
-    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
+    // A right click with the calculator open takes the command one step back.
+    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     // The tables in memory are the working state; the undo button gives back the table of the
     // command last run (all three for any other).
     Undo_Set(qrt95::WorkFileUndo(
@@ -56,6 +58,7 @@ frmKISO::frmKISO() : qrt95::PlanCommandForm(kName)
             Kiso_Undo(Floor, Command_Name());
         }));
     Command_Add<MatRegionCommand>();
+    Command_Add<BeamStripCommand>();
     buildMenus();
     Floors_Configure();
     Document_Set(this);
@@ -87,7 +90,7 @@ void frmKISO::buildMenus()
     MnuToKakai = new vbui::MenuItem(this, QStringLiteral("下階へ"));
     MnuCFTEdg = new vbui::MenuItem(this, QStringLiteral("布基礎端部処理"));
     // The drawing commands are not in this window yet: their menus stay greyed.
-    for (vbui::MenuItem* m : {MnuDokurituKiso, MnuBeamCFT, MnuWallCFT, MnuCFTEdg})
+    for (vbui::MenuItem* m : {MnuDokurituKiso, MnuWallCFT, MnuCFTEdg})
         m->setEnabled(false);
 
     MnuFileStop->onClick = [this] { MnuFileStop_Click(); };
@@ -96,6 +99,7 @@ void frmKISO::buildMenus()
     MnuToKakai->onClick = [this] { MnuToKakai_Click(); };
     MnuAllKill->onClick = [this] { MnuAllKill_Click(); };
     BetaKiso1->onClick = [this] { Menu_Command(kCmdRyoikiBeta); };
+    MnuBeamCFT->onClick = [this] { Menu_Command(kCmdBeamCft); };
 }
 
 void frmKISO::Menu_Command(const QString& cmdName)
@@ -107,13 +111,13 @@ void frmKISO::Menu_Command(const QString& cmdName)
 
 void frmKISO::KisoMenus_Disable()
 {
-    for (vbui::MenuItem* m : {MnuFile, MnuBetaKiso, MnuKisoKill, MnuToJyoKai, MnuToKakai})
+    for (vbui::MenuItem* m : {MnuFile, MnuBeamCFT, MnuBetaKiso, MnuKisoKill, MnuToJyoKai, MnuToKakai})
         m->setEnabled(false);
 }
 
 void frmKISO::KisoMenus_Enable()
 {
-    for (vbui::MenuItem* m : {MnuFile, MnuBetaKiso, MnuKisoKill, MnuToJyoKai, MnuToKakai})
+    for (vbui::MenuItem* m : {MnuFile, MnuBeamCFT, MnuBetaKiso, MnuKisoKill, MnuToJyoKai, MnuToKakai})
         m->setEnabled(true);
 }
 
@@ -284,6 +288,11 @@ void frmKISO::draw()
     qrt95::CanvasPaintHold hold;
     footingsDraw(Floor.Dks);
     stripsDraw(Floor.Cft);
+    // The strips of a batch waiting for the instruction end.
+    for (const WkCftRec& c : Floor.WkCft) {
+        lineDraw(c.CftS1, kKisoYellow);
+        lineDraw(c.CftS2, kKisoYellow);
+    }
     matsDraw(Floor.Beta);
     std::vector<qrt95::ColumnRec> columns;
     columns.reserve(Floor.Clm.size());
@@ -312,6 +321,8 @@ void frmKISO::reload()
 
 void frmKISO::commandEnded()
 {
+    if (SijiEndCom->isVisible())
+        setShown(*SijiEndCom, false);
     Plan_Redraw();
     KisoMenus_Enable();
     setShown(*ComHelpBotn, true);

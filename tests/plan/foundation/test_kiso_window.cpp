@@ -6,6 +6,7 @@
 #include "plan/column/clm_model.h"
 #include "plan/foundation/frm_kiso.h"
 #include "plan/foundation/kiso_mat_cmd.h"
+#include "plan/foundation/kiso_strip_cmd.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/foundation_files.h"
@@ -325,6 +326,57 @@ TEST_F(KisoMatWindowTest, RightClickOrUndoWhileTheNameIsAskedDropsTheMatAndNames
     keyEnter(QStringLiteral("FS1"));
     EXPECT_EQ(w->Floor.BetaCount(), 0);
     EXPECT_TRUE(qrt95::BetaKisoFile_Read(1).empty());
+}
+
+} // namespace
+
+namespace {
+
+using KisoStripWindowTest = KisoMatWindowTest;
+
+TEST_F(KisoStripWindowTest, StripsUnderBeamsAreStoredAtTheInstructionEnd)
+{
+    writeBay();
+    open();
+    w->MnuBeamCFT->click();
+    EXPECT_EQ(prompt(), QStringLiteral(" 布基礎を持つ梁を指示。"));
+    EXPECT_TRUE(w->SijiEndCom->isVisible());
+    click(13000, 10000);
+    ASSERT_TRUE(w->Calc_Shown());
+    EXPECT_EQ(prompt(), QStringLiteral(" 図？の布基礎振り分け寸法を入力。"));
+    // A right click in the first split takes the pick back, nothing else.
+    click(13000, 10000, 2);
+    EXPECT_FALSE(w->Calc_Shown());
+    EXPECT_EQ(w->Command_Name(), plan::kCmdBeamCft);
+    EXPECT_EQ(prompt(), QStringLiteral(" 布基礎を持つ梁を指示。"));
+
+    for (const auto& [x, y] : {std::pair{13000.f, 10000.f}, std::pair{16000.f, 13500.f}}) {
+        click(x, y);
+        ASSERT_TRUE(w->Calc_Shown()) << x;
+        type(QStringLiteral("400"));
+        ASSERT_TRUE(w->Calc_Shown()) << "the second split";
+        type(QStringLiteral("400"));
+        EXPECT_FALSE(w->Calc_Shown());
+    }
+    EXPECT_EQ(w->Floor.WkCftCount(), 2);
+    EXPECT_TRUE(qrt95::CfKisoFile_Read(1).empty()) << "nothing stored before the instruction end";
+    testsupport::click(w->SijiEndCom, QPoint(3, 3));
+    EXPECT_EQ(w->Floor.WkCftCount(), 0);
+    const auto stored = qrt95::CfKisoFile_Read(1);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].CftName, QStringLiteral("FG1"));
+    EXPECT_EQ(stored[0].CftWidth, 800);
+    EXPECT_EQ(stored[1].CftName, QStringLiteral("FG2"));
+    EXPECT_EQ(prompt(), QStringLiteral(" 布基礎を持つ梁を指示。"));
+    // A beam with its strip is offered no more.
+    click(13000, 10000);
+    EXPECT_FALSE(w->Calc_Shown());
+    // Undo gives back the strips before the batch.
+    wari(5);
+    EXPECT_EQ(w->Floor.CftCount(), 0);
+    click(13000, 10000, 2);
+    w->MnuToJyoKai->click();
+    EXPECT_TRUE(qrt95::CfKisoFile_Read(1).empty());
 }
 
 } // namespace
