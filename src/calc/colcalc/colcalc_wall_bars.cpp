@@ -68,11 +68,11 @@ bool uniform(const QVector<WallCornerGroup>& groups)
 
 } // namespace
 
-void WallCornerGroups_Continuation(QVector<WallCornerGroup>& groups, const QVector<WallPoint>& abovePoints)
+void WallCornerGroups_Continuation(QVector<WallCornerGroup>& groups, const QVector<qrt95::PlanPoint>& abovePoints)
 {
     for (WallCornerGroup& g : groups) {
         g.continues = false;
-        for (const WallPoint& p : abovePoints) {
+        for (const qrt95::PlanPoint& p : abovePoints) {
             float d = 0;
             Dist(g.x, g.y, p.x, p.y, d);
             if (d < 100) {

@@ -2,6 +2,7 @@
 // Main-bar rows of a wall column from the corner bar groups of its list mark: one row per
 // bar size for the whole column when all groups stand alike, else one row per group.
 #include "calc/colcalc/colcalc_bars.h"
+#include "shared/model/geom/plan_point.h"
 
 namespace calc {
 
@@ -13,12 +14,8 @@ struct WallCornerGroup {
     bool continues = false;   // a corner group of the floor above stands at the same place
 };
 
-struct WallPoint {
-    float x = 0, y = 0;
-};
-
 // Marks each group under which some corner group of the floor above stands closer than 100 mm.
-void WallCornerGroups_Continuation(QVector<WallCornerGroup>& groups, const QVector<WallPoint>& abovePoints);
+void WallCornerGroups_Continuation(QVector<WallCornerGroup>& groups, const QVector<qrt95::PlanPoint>& abovePoints);
 
 struct WallMainBarInput {
     QString name;             // with its wall-column key

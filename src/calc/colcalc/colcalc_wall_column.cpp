@@ -65,7 +65,7 @@ QVector<WallCornerGroup> cornerGroups(ColumnCalc& c)
         ColumnTopLevel_Find(c, g.x, g.y, g.b);
         groups.append(g);
     }
-    QVector<WallPoint> above;
+    QVector<qrt95::PlanPoint> above;
     const ClmListSet& upper = c.in.listAbove;
     for (const ClmListRec& mark : upper.marks)
         for (const ClmListCornerRec& k : mark.WcSK)

@@ -164,7 +164,7 @@ void BeamSet::clear()
     count = 0;
     ends.clear();
     endsByX.clear();
-    rec.ReDim(kFloorBeams);
+    rec.clear();
     axis.ReDim(kFloorBeams);
     sideA.ReDim(kFloorBeams);
     sideB.ReDim(kFloorBeams);
@@ -173,9 +173,10 @@ void BeamSet::clear()
 void BeamSet::gatherLines()
 {
     for (int i = 1; i <= count; ++i) {
-        axis.set(i, rec(i).Line);
-        sideA.set(i, rec(i).Line2);
-        sideB.set(i, rec(i).Line3);
+        const qrt95::BeamRec& b = rec[size_t(i - 1)];
+        axis.set(i, b.Sin);
+        sideA.set(i, b.A);
+        sideB.set(i, b.B);
     }
     boxes = sideBoxes(count, sideA, sideB);
     ends.assign(size_t(std::max<int>(count, 0)) + 1, {});
@@ -381,11 +382,13 @@ void ColumnCalcInput_Read(ColumnCalcInput& in, int16_t f, int16_t kaiSu, QString
     }
 
     if (!next) {
-        Beam_Read(f, in.beams.count, in.beams.rec);
+        in.beams.rec = Beam_Read(f, kFloorBeams);
+        in.beams.count = int16_t(in.beams.rec.size());
         in.beams.gatherLines();
     }
     if (above) {
-        Beam_Read(f + 1, in.beamsAbove.count, in.beamsAbove.rec);
+        in.beamsAbove.rec = Beam_Read(f + 1, kFloorBeams);
+        in.beamsAbove.count = int16_t(in.beamsAbove.rec.size());
         in.beamsAbove.gatherLines();
     }
 

@@ -106,7 +106,7 @@ struct BemListSet {
 // Beams of one floor with their side lines gathered for the point lookups.
 struct BeamSet {
     int16_t count = 0;
-    vb::Array1<qrt95::WallBeamRec> rec;
+    std::vector<qrt95::BeamRec> rec;   // beam n is rec[n - 1]
     qrt95::ElementLines axis, sideA, sideB;
     std::vector<OutlineBox> boxes;   // around both side lines
     std::vector<std::array<float, 4>> ends;   // start x, y and end x, y of each axis

@@ -108,7 +108,7 @@ bool footOnFoundation(ColumnCalc& c, float x, float y, float& a)
     const ColumnCalcInput& in = c.in;
     const int beam = beamAt(in.beams, x, y);
     if (beam > 0) {
-        const QString name = in.beams.rec(beam).Name;
+        const QString name = in.beams.rec[size_t(beam - 1)].BemName;
         if (name.contains(QLatin1Char('F')) || name.contains(QLatin1Char('f'))) {
             sideOutline(c.marks, in.beams.sideA.at(beam), in.beams.sideB.at(beam), kMarkRed);
             const int mark = in.beamListThis.find(name);
@@ -284,7 +284,7 @@ void HeadBeamDepth_Find(ColumnCalc& c, float x, float y, float& depth, QString& 
     if (beam == 0)
         return;
     sideOutline(c.marks, beams.sideA.at(beam), beams.sideB.at(beam), kMarkBlue);
-    const QString name = beams.rec(beam).Name;
+    const QString name = beams.rec[size_t(beam - 1)].BemName;
     const int mark = c.in.beamListAbove.find(name);
     if (mark == 0)
         return;
@@ -311,7 +311,7 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
     const float reach = float(2 * std::fabs(tol.scale) / std::fabs(geom::pickZoom(tol)) + 1);
     const std::vector<OutlineBox>& boxes = c.in.columns.boxes;
     auto addDepth = [&](int beam) {
-        const QString name = beams.rec(beam).Name;
+        const QString name = beams.rec[size_t(beam - 1)].BemName;
         const int mark = c.in.beamListAbove.find(name);
         if (mark == 0)
             return;
@@ -437,7 +437,7 @@ void PartTopLevel_Find(ColumnCalc& c, int part, float x, float y, float& b, floa
     const BeamSet& beams = c.in.beamsAbove;
     const int beam = beamAt(beams, x, y);
     if (beam > 0) {
-        const int mark = c.in.beamListAbove.find(beams.rec(beam).Name);
+        const int mark = c.in.beamListAbove.find(beams.rec[size_t(beam - 1)].BemName);
         if (mark > 0)
             depth = float(vb::Val(c.in.beamListAbove.Depth(mark)) / 1000);
     }

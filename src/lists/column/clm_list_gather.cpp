@@ -57,13 +57,8 @@ QString ClmWall_PositionCode(float x, float y)
 ClmPlanData ClmPlan_Read(int floor, QStringList* tooLarge)
 {
     ClmPlanData plan;
-    vb::Array1<qrt95::WallBeamRec> walls(500);
-    int16_t wallSu = 0;
-    qrt95::Wall_Read(floor, wallSu, walls);
-    for (int i = 1; i <= wallSu; ++i) {
-        const qrt95::WallBeamRec& w = walls(i);
-        plan.walls.push_back(ClmPlanWall{w.Value2, w.Line, w.Line2, w.Line3});
-    }
+    for (const qrt95::WallRec& w : qrt95::Wall_Read(floor, 500))
+        plan.walls.push_back(ClmPlanWall{w.WallAtu, w.Sin, w.L1, w.L2});
 
     qrt95::ClmReadLimits lim;
     lim.maxPartEdges = lim.maxColumnEdges = lim.maxMembers = kReadEdges;

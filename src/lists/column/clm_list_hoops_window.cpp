@@ -74,9 +74,13 @@ QString ClmEntry::drawShape(int s, const QString& shape, const LineArc& side, in
     const qrt95::HoopParts parts{segPoly, edgeCount, x1, y1, r, x2, y2};
     const QString plain = shape.startsWith(qrt95::kHoopSingleAnchor) ? qrt95::kHoopSingleAnchor
                                                                      : qrt95::kHoopNormalAnchor;
-    qrt95::HoopVector a1, a2, h1, h2;
-    qrt95::Column_HoopAnchor_Shape(plain, 1, int16_t(s), int16_t(n), parts, mid.x1, mid.y1, mid.x2, mid.y2, a1,
-                                   a2, h1, h2);
+    const qrt95::HoopAnchorShape h = qrt95::Column_HoopAnchor_Shape(plain, 1, int16_t(s), int16_t(n), parts,
+                                                                    {mid.x1, mid.y1}, {mid.x2, mid.y2});
+    mid.x1 = h.end1.x;
+    mid.y1 = h.end1.y;
+    mid.x2 = h.end2.x;
+    mid.y2 = h.end2.y;
+    const qrt95::HoopVector a1 = h.anchor1, a2 = h.anchor2, h1 = h.hook1, h2 = h.hook2;
     const QString suffix = WcHoopAnchor_Suffix(a1.x, a1.y, h1.x, h1.y, a2.x, a2.y, h2.x, h2.y);
     if (suffix.isEmpty())
         return {};

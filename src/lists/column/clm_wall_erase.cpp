@@ -68,8 +68,13 @@ AnchorLegs strokeHoop(ClmFig& m, int s, const QString& t, int32_t colour)
     } else if (t.contains(qrt95::kHoopSingleAnchor)) {
         float ax = 0, ay = 0, bx = 0, by = 0;
         singleBar(m, s, ax, ay, bx, by);
-        qrt95::Column_HoopAnchor_Shape(qrt95::kHoopSingleAnchor, 1, int16_t(s), m.SegSu, parts, ax, ay, bx, by,
-                                       legs.a1, legs.b1, legs.a2, legs.b2);
+        const qrt95::HoopAnchorShape h =
+            qrt95::Column_HoopAnchor_Shape(qrt95::kHoopSingleAnchor, 1, int16_t(s), m.SegSu, parts, {ax, ay}, {bx, by});
+        ax = h.end1.x;
+        ay = h.end1.y;
+        bx = h.end2.x;
+        by = h.end2.y;
+        legs = {h.anchor1, h.anchor2, h.hook1, h.hook2};
         stroke(bx, by, ax, ay, colour);
         stroke(ax, ay, ax + legs.a1.x, ay + legs.a1.y, colour);
         stroke(ax + legs.a1.x, ay + legs.a1.y, ax + legs.a1.x + legs.a2.x, ay + legs.a1.y + legs.a2.y, colour);
@@ -78,9 +83,10 @@ AnchorLegs strokeHoop(ClmFig& m, int s, const QString& t, int32_t colour)
     } else if (t.contains(qrt95::kHoopNormalAnchor)) {
         const HoopOutline o = hoopOutline(m, s, kNoDraw);
         const WcSeg g = m.segs.value(s - 1);
-        float ax = g.EdgeX1, ay = g.EdgeY1, bx = g.EdgeX2, by = g.EdgeY2;
-        qrt95::Column_HoopAnchor_Shape(qrt95::kHoopNormalAnchor, 1, int16_t(s), m.SegSu, parts, ax, ay, bx, by,
-                                       legs.a1, legs.b1, legs.a2, legs.b2);
+        const qrt95::HoopAnchorShape h = qrt95::Column_HoopAnchor_Shape(
+            qrt95::kHoopNormalAnchor, 1, int16_t(s), m.SegSu, parts, {g.EdgeX1, g.EdgeY1}, {g.EdgeX2, g.EdgeY2});
+        const float ax = h.end1.x, ay = h.end1.y, bx = h.end2.x, by = h.end2.y;
+        legs = {h.anchor1, h.anchor2, h.hook1, h.hook2};
         qrt95::Column_NormalHoopAnchor_Draw(colour, 1, int16_t(s), m.SegSu, parts, ax, ay, bx, by, o.x1, o.y1, o.R,
                                             o.x2, o.y2, legs.a1, legs.b1, legs.a2, legs.b2);
     } else if (t == QStringLiteral("普通ﾌｰﾌﾟ") || t == QStringLiteral("７形ﾌｰﾌﾟ")) {

@@ -218,7 +218,7 @@ void KyoAttrCommand::endList()
         picked.push_back({e, {pickClicks_[size_t(k - 1)].x, pickClicks_[size_t(k - 1)].y}});
         // The picks come off; a white mark stays where each edge starts.
         qrt95::Rubber_DrawElement(e, kKyoRed);
-        const area::PlanPoint s = area::Edge_Start(e);
+        const area::PlanPoint s = qrt95::LineArc_Start(e);
         qrt95::Circle_XorDraw(s.x, s.y, kCornerColour, 50);
     }
     clearPicks();
@@ -326,7 +326,7 @@ void KyoSlopeCommand::drawMarks()
     const float z = qrt95::planView().ZuScale;
     edgesDraw(region().AreaHen, kKyoYellow);
     for (const LineArc& e : region().AreaHen) {
-        const area::PlanPoint s = area::Edge_Start(e);
+        const area::PlanPoint s = qrt95::LineArc_Start(e);
         circleDraw(s.x, s.y, 100, kKyoYellow);
     }
     for (const Corner& c : corners_) {
@@ -346,7 +346,7 @@ void KyoSlopeCommand::ShabanCorner_Click(PlanPoint& p)
     const qrt95::PlanViewState& v = qrt95::planView();
     const float tol = v.ZuScale / float(v.ViewRitu > 0 ? v.ViewRitu : 1);
     for (const LineArc& e : region().AreaHen) {
-        const area::PlanPoint s = area::Edge_Start(e);
+        const area::PlanPoint s = qrt95::LineArc_Start(e);
         if (std::fabs(p.x - s.x) < tol && std::fabs(p.y - s.y) < tol) {
             p = {s.x, s.y};
             corners_.push_back(Corner{{s.x, s.y, 0}, QString()});

@@ -14,7 +14,7 @@ using qrt95::PlanPoint;
 
 namespace {
 
-BeamPt beamPt(const PlanPoint& p) { return BeamPt{p.x, p.y}; }
+qrt95::PlanPoint beamPt(const PlanPoint& p) { return qrt95::PlanPoint{p.x, p.y}; }
 
 } // namespace
 

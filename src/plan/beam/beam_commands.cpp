@@ -55,7 +55,7 @@ void BeamWidthCommand::click(PlanPoint& p)
 {
     if (w.Floor.beams.empty())
         return;
-    qrt95::Width_Dim_Draw(w, p.x, p.y, kBeamOlive, int16_t(w.bemCount()), qrt95::BeamLines(w.Floor.beams));
+    qrt95::Width_Dim_Draw(w, p.x, p.y, kBeamOlive, int16_t(w.bemCount()), qrt95::MemberPieces(w.Floor.beams));
 }
 
 } // namespace plan

@@ -52,9 +52,9 @@ void FrmBeam::Beams_Draw(int first)
     first = std::max(first, 1);
     if (first > bemCount())
         return;
-    const std::vector<BeamRec> drawn(Floor.beams.begin() + (first - 1), Floor.beams.end());
+    const std::span<const BeamRec> drawn = std::span<const BeamRec>(Floor.beams).subspan(size_t(first - 1));
     int32_t nameColour = kBeamWhite;
-    qrt95::Beam_Symbol_Draw(int16_t(drawn.size()), qrt95::BeamLines(drawn), kBeamWhite, nameColour);
+    qrt95::Beam_Symbol_Draw(int16_t(drawn.size()), drawn, kBeamWhite, nameColour);
 }
 
 // The whole beam plan (BeamPlan_Redraw).
@@ -64,7 +64,7 @@ void FrmBeam::draw()
     qrt95::CanvasPaintHold hold;
     qrt95::Grid_Load_Draw(*this);
     if (!Floor.walls.empty())
-        qrt95::Beams_Draw(int16_t(Floor.walls.size()), qrt95::WallLines(Floor.walls), kBeamWhite);
+        qrt95::Beams_Draw(int16_t(Floor.walls.size()), std::span<const qrt95::WallRec>(Floor.walls), kBeamWhite);
     BeamColumns& c = Floor.columns;
     qrt95::Columns_Draw(c.count, c.Kind, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2, kBeamLightGrey);
     // The fill rewrites the edge starts it walks; it works on a copy.

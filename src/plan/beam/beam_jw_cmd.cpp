@@ -263,8 +263,7 @@ bool BeamJwCommand::guideAdd(const Kasen& k, float x, float y, bool faceADrawn)
     list.push_back(k);
     FirstFace = LineArc{};
     // The width across the pair, in the large dimension text.
-    vb::Array1<qrt95::WallBeamRec> one(1);
-    one(1) = qrt95::BeamRec{0, int16_t(std::lround(k.Haba)), {}, k.C, k.A, k.B, {}, {}}.toLine();
+    const qrt95::MemberPiece one[] = {{k.C, k.A, k.B}};
     int16_t& size = qrt95::planView().SnpoMojiSize;
     const int16_t kept = size;
     size = 2;

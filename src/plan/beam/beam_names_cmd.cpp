@@ -84,7 +84,7 @@ void BeamNameCommand::widthDimDraw(int32_t colour) const
     const int16_t size = v.SnpoMojiSize;
     if (v.ViewRitu == 1)
         v.SnpoMojiSize = 2;
-    qrt95::Width_Dim_Draw(w, bemTen_.x, bemTen_.y, colour, int16_t(w.bemCount()), qrt95::BeamLines(w.Floor.beams));
+    qrt95::Width_Dim_Draw(w, bemTen_.x, bemTen_.y, colour, int16_t(w.bemCount()), qrt95::MemberPieces(w.Floor.beams));
     v.SnpoMojiSize = size;
 }
 

@@ -13,12 +13,12 @@ namespace plan {
 
 namespace {
 
-bool sameFlat(const ClmPt& a, const ClmPt& b)
+bool sameFlat(const qrt95::PlanPoint& a, const qrt95::PlanPoint& b)
 {
     return std::trunc(double(a.x) - b.x) == 0 && std::trunc(double(a.y) - b.y) == 0;
 }
 
-bool cross(double rx, double ry, const qrt95::LineArc& a, const qrt95::LineArc& b, ClmPt& p)
+bool cross(double rx, double ry, const qrt95::LineArc& a, const qrt95::LineArc& b, qrt95::PlanPoint& p)
 {
     int16_t n = 0;
     float x = 0, y = 0;
@@ -29,12 +29,12 @@ bool cross(double rx, double ry, const qrt95::LineArc& a, const qrt95::LineArc& 
     }
     if (n == 0)
         return false;
-    p = ClmPt{x, y};
+    p = qrt95::PlanPoint{x, y};
     return true;
 }
 
 // Points to the part check's arrays (1..n), closed with the first point again.
-bool shortSide(const std::vector<ClmPt>& closed)
+bool shortSide(const std::vector<qrt95::PlanPoint>& closed)
 {
     vb::Array1<float> xs(int(closed.size())), ys(int(closed.size()));
     for (size_t k = 0; k < closed.size(); ++k) {
@@ -48,15 +48,15 @@ bool shortSide(const std::vector<ClmPt>& closed)
 
 } // namespace
 
-std::vector<ClmPt> ClmCross_Points(const std::vector<qrt95::LineArc>& els, float rx, float ry, int limit)
+std::vector<qrt95::PlanPoint> ClmCross_Points(const std::vector<qrt95::LineArc>& els, float rx, float ry, int limit)
 {
-    std::vector<ClmPt> pts;
+    std::vector<qrt95::PlanPoint> pts;
     for (size_t i = 0; i < els.size(); ++i)
         for (size_t k = i + 1; k < els.size(); ++k) {
-            ClmPt p;
+            qrt95::PlanPoint p;
             if (!cross(rx, ry, els[i], els[k], p))
                 continue;
-            if (std::any_of(pts.begin(), pts.end(), [&](const ClmPt& q) { return sameFlat(p, q); }))
+            if (std::any_of(pts.begin(), pts.end(), [&](const qrt95::PlanPoint& q) { return sameFlat(p, q); }))
                 continue;
             if (int(pts.size()) >= limit)
                 return pts;
@@ -65,39 +65,39 @@ std::vector<ClmPt> ClmCross_Points(const std::vector<qrt95::LineArc>& els, float
     return pts;
 }
 
-bool KabeCLMchk(const ClmFloorData& floor, const std::vector<ClmPt>& pts)
+bool KabeCLMchk(const ClmFloorData& floor, const std::vector<qrt95::PlanPoint>& pts)
 {
     const size_t l = pts.size();
     for (const ColumnRec& c : floor.columns)
         for (const qrt95::LineArc& e : c.Edges)
             for (size_t k = 0; k < l; ++k) {
-                const ClmPt& a = pts[k];
-                const ClmPt& b = pts[(k + 1) % l];
-                ClmPt p;
+                const qrt95::PlanPoint& a = pts[k];
+                const qrt95::PlanPoint& b = pts[(k + 1) % l];
+                qrt95::PlanPoint p;
                 if (cross(0, 0, e, qrt95::LineArc{a.x, a.y, 0, b.x, b.y}, p))
                     return true;
             }
     return false;
 }
 
-ColumnPartRec ClmPart_FromCorners(const std::vector<ClmPt>& corners)
+ColumnPartRec ClmPart_FromCorners(const std::vector<qrt95::PlanPoint>& corners)
 {
     ColumnPartRec part;
     for (size_t k = 0; k < corners.size(); ++k) {
-        const ClmPt& a = corners[k];
-        const ClmPt& b = corners[(k + 1) % corners.size()];
+        const qrt95::PlanPoint& a = corners[k];
+        const qrt95::PlanPoint& b = corners[(k + 1) % corners.size()];
         part.Edges.push_back(ClmEdge{2, qrt95::LineArc{a.x, a.y, 0, b.x, b.y}});
     }
     return part;
 }
 
-ClmBuildResult ClmClose_Build4(const ClmFloorData& floor, const std::vector<ClmPt>& pts)
+ClmBuildResult ClmClose_Build4(const ClmFloorData& floor, const std::vector<qrt95::PlanPoint>& pts)
 {
     ClmBuildResult r;
     if (pts.size() != 4)
         return r;
     float xmin = 1000000, ymin = 1000000, xmax = -1000000, ymax = -1000000;
-    for (const ClmPt& p : pts) {
+    for (const qrt95::PlanPoint& p : pts) {
         xmin = std::min(xmin, p.x);
         xmax = std::max(xmax, p.x);
         ymin = std::min(ymin, p.y);
@@ -107,10 +107,10 @@ ClmBuildResult ClmClose_Build4(const ClmFloorData& floor, const std::vector<ClmP
         r.result = ClmBuild::TooLarge;
         return r;
     }
-    r.centre = ClmPt{(xmin + xmax) / 2, (ymin + ymax) / 2};
-    std::vector<ClmPt> p = pts;
+    r.centre = qrt95::PlanPoint{(xmin + xmax) / 2, (ymin + ymax) / 2};
+    std::vector<qrt95::PlanPoint> p = pts;
     std::vector<float> ang;
-    for (const ClmPt& q : p) {
+    for (const qrt95::PlanPoint& q : p) {
         float a = float(qrt95::geom::vecAtn2(double(q.x) - r.centre.x, double(q.y) - r.centre.y) /
                         0.01745329277777778);
         if (a < 0)
@@ -124,7 +124,7 @@ ClmBuildResult ClmClose_Build4(const ClmFloorData& floor, const std::vector<ClmP
                 std::swap(p[a], p[b]);
             }
     r.corners = p;
-    std::vector<ClmPt> closed = p;
+    std::vector<qrt95::PlanPoint> closed = p;
     closed.push_back(p.front());
     if (shortSide(closed)) {
         r.result = ClmBuild::ShortSide;
@@ -146,11 +146,11 @@ ClmCloseOutcome ClmKari_Close(ClmFloorData& floor, const std::vector<ClmKariLine
         kari.push_back(k.line);
         moto.push_back(k.moto);
     }
-    const std::vector<ClmPt> crossings = ClmCross_Points(kari, ten1x, ten1y, kClmMaxKariCross);
+    const std::vector<qrt95::PlanPoint> crossings = ClmCross_Points(kari, ten1x, ten1y, kClmMaxKariCross);
     const int n = int(crossings.size());
 
     // Builds one part; false when the click ends here.
-    auto build = [&](const std::vector<ClmPt>& pts) {
+    auto build = [&](const std::vector<qrt95::PlanPoint>& pts) {
         const ClmBuildResult b = ClmClose_Build4(floor, pts);
         switch (b.result) {
         case ClmBuild::Nothing:
@@ -180,7 +180,7 @@ ClmCloseOutcome ClmKari_Close(ClmFloorData& floor, const std::vector<ClmKariLine
         build(crossings);
         return out;
     }
-    const std::vector<ClmPt> bases = ClmCross_Points(moto, ten1x, ten1y, kClmMaxMotoCross);
+    const std::vector<qrt95::PlanPoint> bases = ClmCross_Points(moto, ten1x, ten1y, kClmMaxMotoCross);
     const int j = int(bases.size());
     if ((j >= 2 && n >= 5 && n <= 7) || (j == 1 && n >= 5)) {
         out.mode = ClmCloseMode::VertexPick;
@@ -189,7 +189,7 @@ ClmCloseOutcome ClmKari_Close(ClmFloorData& floor, const std::vector<ClmKariLine
             out.kouten.resize(size_t(kClmMaxKari));
         return out;
     }
-    for (const ClmPt& g : bases) {
+    for (const qrt95::PlanPoint& g : bases) {
         std::vector<qrt95::LineArc> four;
         for (const ClmKariLine& k : lines) {
             int16_t on = 0;
@@ -209,21 +209,21 @@ ClmVertexStep ClmVertex_Click(ClmVertexPick& pick, int index, ColumnPartRec& par
 {
     if (index < 1 || index > int(pick.kouten.size()))
         return ClmVertexStep::Ignored;
-    const ClmPt p = pick.kouten[size_t(index - 1)];
-    std::vector<ClmPt>& v = pick.choten;
+    const qrt95::PlanPoint p = pick.kouten[size_t(index - 1)];
+    std::vector<qrt95::PlanPoint>& v = pick.choten;
     const bool isFirst = !v.empty() && sameFlat(p, v.front());
-    if (v.size() <= 3 && std::any_of(v.begin(), v.end(), [&](const ClmPt& q) { return sameFlat(p, q); }))
+    if (v.size() <= 3 && std::any_of(v.begin(), v.end(), [&](const qrt95::PlanPoint& q) { return sameFlat(p, q); }))
         return ClmVertexStep::Ignored;
     if (v.size() >= 4 && isFirst) {
         v.push_back(p);
         if (shortSide(v))
             return ClmVertexStep::ShortSide;
-        part = ClmPart_FromCorners(std::vector<ClmPt>(v.begin(), v.end() - 1));
+        part = ClmPart_FromCorners(std::vector<qrt95::PlanPoint>(v.begin(), v.end() - 1));
         return ClmVertexStep::Closed;
     }
     if (v.size() >= 2) {
-        const ClmPt& a = v[v.size() - 2];
-        const ClmPt& b = v.back();
+        const qrt95::PlanPoint& a = v[v.size() - 2];
+        const qrt95::PlanPoint& b = v.back();
         int16_t on = 0;
         qrt95::Point_OnLineCircle_Check(p.x, p.y, a.x, a.y, 0, b.x, b.y, on);
         if (on)

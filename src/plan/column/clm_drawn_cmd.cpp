@@ -53,11 +53,11 @@ void xorElement(const LineArc& e, int32_t colour)
     qrt95::Rubber_Draw(e.R > 0 ? qrt95::kKindArc : qrt95::kKindLine, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
 }
 
-void xorSegment(const ClmPt& a, const ClmPt& b) { qrt95::Rubber_Draw(qrt95::kKindLine, a.x, a.y, 0, b.x, b.y, kMarkColour, 0); }
+void xorSegment(const qrt95::PlanPoint& a, const qrt95::PlanPoint& b) { qrt95::Rubber_Draw(qrt95::kKindLine, a.x, a.y, 0, b.x, b.y, kMarkColour, 0); }
 
-void mark(const ClmPt& p) { qrt95::Circle_XorDraw(p.x, p.y, kMarkColour, 50); }
+void mark(const qrt95::PlanPoint& p) { qrt95::Circle_XorDraw(p.x, p.y, kMarkColour, 50); }
 
-bool samePoint(const ClmPt& a, const ClmPt& b)
+bool samePoint(const qrt95::PlanPoint& a, const qrt95::PlanPoint& b)
 {
     return std::trunc(double(a.x) - b.x) == 0 && std::trunc(double(a.y) - b.y) == 0;
 }
@@ -216,7 +216,7 @@ void ClmDrawnCmd::move(const qrt95::PlanPoint& p)
 void ClmDrawnCmd::SakuzuCLMGuide(float x, float y)
 {
     if (!Pick.choten.empty()) {
-        const ClmPt& last = Pick.choten.back();
+        const qrt95::PlanPoint& last = Pick.choten.back();
         w.Band(kVertexBand).show(qrt95::XorFigure::line(last.x, last.y, x, y));
     }
 }
@@ -362,7 +362,7 @@ bool ClmDrawnCmd::stepBack(const qrt95::PlanPoint&)
         stepBackPanels();
         if (!Pick.choten.empty()) {
             w.Band(kVertexBand).erase();
-            const ClmPt last = Pick.choten.back();
+            const qrt95::PlanPoint last = Pick.choten.back();
             if (Pick.choten.size() >= 2)
                 xorSegment(Pick.choten[Pick.choten.size() - 2], last);
             mark(last);
@@ -370,7 +370,7 @@ bool ClmDrawnCmd::stepBack(const qrt95::PlanPoint&)
             return true;
         }
         drawKari();
-        for (const ClmPt& p : Pick.kouten)
+        for (const qrt95::PlanPoint& p : Pick.kouten)
             mark(p);
         Kari.lines.clear();
         Pick = ClmVertexPick{};
@@ -409,8 +409,8 @@ void ClmDrawnCmd::KariEndCom_Click()
     for (const ClmCloseMessage& m : out.messages) {
         auto flash = [&] {
             for (size_t k = 0; k < m.flash.size(); ++k) {
-                const ClmPt& a = m.flash[k];
-                const ClmPt& b = m.flash[(k + 1) % m.flash.size()];
+                const qrt95::PlanPoint& a = m.flash[k];
+                const qrt95::PlanPoint& b = m.flash[(k + 1) % m.flash.size()];
                 qrt95::Rubber_Draw(qrt95::kKindLine, a.x, a.y, 0, b.x, b.y, kFlashColour, 0);
             }
         };
@@ -425,7 +425,7 @@ void ClmDrawnCmd::KariEndCom_Click()
         drawKari();
         Pick = ClmVertexPick{};
         Pick.kouten = out.kouten;
-        for (const ClmPt& p : Pick.kouten)
+        for (const qrt95::PlanPoint& p : Pick.kouten)
             mark(p);
         return;
     }
@@ -475,9 +475,9 @@ void ClmDrawnCmd::vertexClick(float x, float y)
 
 void ClmDrawnCmd::drawPickFigures()
 {
-    for (const ClmPt& p : Pick.kouten) {
+    for (const qrt95::PlanPoint& p : Pick.kouten) {
         bool vertex = false;
-        for (const ClmPt& v : Pick.choten)
+        for (const qrt95::PlanPoint& v : Pick.choten)
             vertex = vertex || samePoint(p, v);
         if (!vertex)
             mark(p);

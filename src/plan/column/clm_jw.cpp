@@ -26,7 +26,7 @@ bool sameLine(const qrt95::LineArc& a, const qrt95::LineArc& b)
 
 qrt95::LineArc straight(float x1, float y1, float x2, float y2) { return qrt95::LineArc{x1, y1, 0, x2, y2}; }
 
-ClmPt innerOf(const std::vector<qrt95::LineArc>& sides)
+qrt95::PlanPoint innerOf(const std::vector<qrt95::LineArc>& sides)
 {
     const int n = int(sides.size());
     qrt95::ElementArray x1(n), y1(n), x2(n), y2(n);
@@ -36,7 +36,7 @@ ClmPt innerOf(const std::vector<qrt95::LineArc>& sides)
         x2(k) = sides[size_t(k - 1)].x2;
         y2(k) = sides[size_t(k - 1)].y2;
     }
-    ClmPt p;
+    qrt95::PlanPoint p;
     qrt95::Polygon_InnerPoint(int16_t(n), x1, y1, x2, y2, p.x, p.y);
     return p;
 }
@@ -45,7 +45,7 @@ ClmPt innerOf(const std::vector<qrt95::LineArc>& sides)
 // False when it meets no line.
 bool castRay(const std::vector<qrt95::LineArc>& placed, float x, float y, float ex, float ey, ClmRegionOutcome& out)
 {
-    ClmJwRay ray{ClmPt{x, y}, ClmPt{ex, ey}, {}};
+    ClmJwRay ray{qrt95::PlanPoint{x, y}, qrt95::PlanPoint{ex, ey}, {}};
     std::vector<int> hitNo;
     for (size_t i = 0; i < placed.size() && int(ray.hits.size()) < kClmJwMaxHits; ++i) {
         const qrt95::LineArc& l = placed[i];
@@ -58,7 +58,7 @@ bool castRay(const std::vector<qrt95::LineArc>& placed, float x, float y, float 
         }
         if (n == 0)
             continue;
-        ray.hits.push_back(ClmPt{cx, cy});
+        ray.hits.push_back(qrt95::PlanPoint{cx, cy});
         hitNo.push_back(int(i));
     }
     out.rays.push_back(ray);
@@ -98,7 +98,7 @@ bool JwCLMdataOut(const QString& winPath, const std::vector<qrt95::LineArc>& lin
     return qrt95::JwLines_WritePath(winPath, lines, kClmJwMaxLines);
 }
 
-ClmPt ClmPart_InnerPoint(const ColumnPartRec& part)
+qrt95::PlanPoint ClmPart_InnerPoint(const ColumnPartRec& part)
 {
     const int n = int(part.Edges.size());
     if (n == 0)
@@ -112,7 +112,7 @@ ClmPt ClmPart_InnerPoint(const ColumnPartRec& part)
         x2(1, j) = e.x2;
         y2(1, j) = e.y2;
     }
-    ClmPt p;
+    qrt95::PlanPoint p;
     qrt95::ArcPolygon_InnerPoint(1, int16_t(n), x1, y1, r, x2, y2, p.x, p.y);
     return p;
 }
@@ -144,9 +144,9 @@ ClmRegionOutcome ClmJw_RegionClick(ClmFloorData& floor, const std::vector<qrt95:
     std::vector<qrt95::LineArc> sides;
     if (!qrt95::Element_AreaEdges_Collect(QStringLiteral("JW柱作図"), x, y, out.edges, sides))
         return out;
-    const ClmPt in = innerOf(sides);
+    const qrt95::PlanPoint in = innerOf(sides);
     for (const ColumnPartRec& p : floor.parts) {
-        const ClmPt q = ClmPart_InnerPoint(p);
+        const qrt95::PlanPoint q = ClmPart_InnerPoint(p);
         if (std::trunc(double(in.x) - q.x) == 0 && std::trunc(double(in.y) - q.y) == 0) {
             out.result = ClmRegion::Overlap;
             return out;
@@ -165,7 +165,7 @@ ClmRegionOutcome ClmJw_RegionClick(ClmFloorData& floor, const std::vector<qrt95:
     return out;
 }
 
-int ClmJw_CloseOutline(ClmFloorData& floor, std::vector<qrt95::LineArc>& picked, ClmPt& inner)
+int ClmJw_CloseOutline(ClmFloorData& floor, std::vector<qrt95::LineArc>& picked, qrt95::PlanPoint& inner)
 {
     if (picked.empty())
         return 0;

@@ -26,8 +26,8 @@ bool JwCLMdataOut(const QString& winPath, const std::vector<qrt95::LineArc>& lin
 
 // A ray cast from the click: its ends and the crossings it met.
 struct ClmJwRay {
-    ClmPt from, to;
-    std::vector<ClmPt> hits;
+    qrt95::PlanPoint from, to;
+    std::vector<qrt95::PlanPoint> hits;
 };
 
 inline const QString kClmRegionError = QStringLiteral("この位置で柱領域作成はできません");
@@ -50,9 +50,9 @@ ClmRegionOutcome ClmJw_RegionClick(ClmFloorData& floor, const std::vector<qrt95:
 // Closes an outline picked line by line: the first and the last line cut at their crossing.
 // Returns the new part's number, 0 when they do not cross (or an arc is among the lines, or
 // the floor is full); `inner` gets a point inside the new part.
-int ClmJw_CloseOutline(ClmFloorData& floor, std::vector<qrt95::LineArc>& picked, ClmPt& inner);
+int ClmJw_CloseOutline(ClmFloorData& floor, std::vector<qrt95::LineArc>& picked, qrt95::PlanPoint& inner);
 
 // The inner point of a part (its dimensions are shown there).
-ClmPt ClmPart_InnerPoint(const ColumnPartRec& part);
+qrt95::PlanPoint ClmPart_InnerPoint(const ColumnPartRec& part);
 
 } // namespace plan

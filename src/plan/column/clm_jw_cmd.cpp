@@ -245,12 +245,12 @@ void ClmJwCmd::regionClick(float x, float y)
     // The rays and the crossings they met flash on the canvas.
     for (const ClmJwRay& ray : r.rays) {
         qrt95::Rubber_Draw(qrt95::kKindLine, ray.from.x, ray.from.y, 0, ray.to.x, ray.to.y, kRayColour, 0);
-        for (const ClmPt& h : ray.hits)
+        for (const qrt95::PlanPoint& h : ray.hits)
             qrt95::Circle_XorDraw(h.x, h.y, kRayColour, 200);
     }
     qrt95::Wait_Seconds(0.05);
     for (const ClmJwRay& ray : r.rays) {
-        for (const ClmPt& h : ray.hits)
+        for (const qrt95::PlanPoint& h : ray.hits)
             qrt95::Circle_XorDraw(h.x, h.y, kRayColour, 200);
         qrt95::Rubber_Draw(qrt95::kKindLine, ray.from.x, ray.from.y, 0, ray.to.x, ray.to.y, kRayColour, 0);
     }
@@ -319,7 +319,7 @@ void ClmJwCmd::SijiEndCom_Click()
         picked.push_back(LineArc{PX1(k), PY1(k), PR(k), PX2(k), PY2(k)});
     xorPicks();
     clearPicks();
-    ClmPt inner;
+    qrt95::PlanPoint inner;
     const int part = ClmJw_CloseOutline(w.Floor, picked, inner);
     if (part > 0)
         newPartDrawn(part, inner.x, inner.y);
@@ -383,7 +383,7 @@ void ClmJwCmd::rightClick(float x, float y)
         // The part just made by the region click is taken back.
         const ColumnPartRec& p = w.Floor.parts.back();
         if (p.TogoFlag == 0) {
-            const ClmPt in = ClmPart_InnerPoint(p);
+            const qrt95::PlanPoint in = ClmPart_InnerPoint(p);
             w.ClmSnpo_Draw(in.x, in.y, 0);
             w.Undo_Backup();
             for (const ClmEdge& e : p.Edges)

@@ -129,20 +129,20 @@ bool ClmPlace_Extents(const QString& e, int16_t type, ClmExtents& ext)
     return true;
 }
 
-std::array<ClmCorner, 4> ClmPlace_Corners(float x0, float y0, const ClmExtents& ext)
+std::array<qrt95::PlanPoint, 4> ClmPlace_Corners(float x0, float y0, const ClmExtents& ext)
 {
     const double xl = double(x0) - ext.L, xr = double(x0) + ext.R;
     const double yd = double(y0) - ext.D, yu = double(y0) + ext.U;
-    return {ClmCorner{float(xl), float(yd)}, ClmCorner{float(xr), float(yd)}, ClmCorner{float(xr), float(yu)},
-            ClmCorner{float(xl), float(yu)}};
+    return {qrt95::PlanPoint{float(xl), float(yd)}, qrt95::PlanPoint{float(xr), float(yd)}, qrt95::PlanPoint{float(xr), float(yu)},
+            qrt95::PlanPoint{float(xl), float(yu)}};
 }
 
-bool ClmPlace_Overlaps(const ClmFloorData& floor, const std::array<ClmCorner, 4>& corners)
+bool ClmPlace_Overlaps(const ClmFloorData& floor, const std::array<qrt95::PlanPoint, 4>& corners)
 {
     for (const ColumnPartRec& p : floor.parts) {
         bool flag = false;
         const size_t edges = std::min<size_t>(4, p.Edges.size());
-        for (const ClmCorner& c : corners) {
+        for (const qrt95::PlanPoint& c : corners) {
             for (size_t k = 0; k < edges; ++k) {
                 const bool ax = agrees(c.x, p.Edges[k].e.x1);
                 const bool ay = agrees(c.y, p.Edges[k].e.y1);
@@ -194,12 +194,12 @@ ClmPlaceOutcome ClmPlace_Check(const ClmFloorData& floor, float x0, float y0, in
     return out;
 }
 
-int ClmPlace_Append(ClmFloorData& floor, const std::array<ClmCorner, 4>& corners)
+int ClmPlace_Append(ClmFloorData& floor, const std::array<qrt95::PlanPoint, 4>& corners)
 {
     ColumnPartRec p;
     for (int k = 0; k < 4; ++k) {
-        const ClmCorner& s = corners[size_t(k)];
-        const ClmCorner& t = corners[size_t((k + 1) % 4)];
+        const qrt95::PlanPoint& s = corners[size_t(k)];
+        const qrt95::PlanPoint& t = corners[size_t((k + 1) % 4)];
         p.Edges.push_back(ClmEdge{2, qrt95::LineArc{s.x, s.y, 0, t.x, t.y}});
     }
     floor.parts.push_back(std::move(p));

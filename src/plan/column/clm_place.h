@@ -3,6 +3,7 @@
 // entry, in one of nine placements (on the crossing, straight above, below, left or right of
 // it, or in one of the four diagonal quadrants).
 #include "plan/column/clm_model.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <QString>
 #include <array>
@@ -44,15 +45,12 @@ struct ClmExtents {
 // "75,525*75,725") for a placement. False when the entry has none of these forms.
 bool ClmPlace_Extents(const QString& entry, int16_t type, ClmExtents& ext);
 
-struct ClmCorner {
-    float x = 0, y = 0;
-};
 // Lower left, lower right, upper right, upper left.
-std::array<ClmCorner, 4> ClmPlace_Corners(float x0, float y0, const ClmExtents& ext);
+std::array<qrt95::PlanPoint, 4> ClmPlace_Corners(float x0, float y0, const ClmExtents& ext);
 
 // The test that refuses a new outline lying on an earlier part: true when a corner of the new
 // outline falls on an edge start of an existing part, as decided corner by corner.
-bool ClmPlace_Overlaps(const ClmFloorData& floor, const std::array<ClmCorner, 4>& corners);
+bool ClmPlace_Overlaps(const ClmFloorData& floor, const std::array<qrt95::PlanPoint, 4>& corners);
 
 enum class ClmPlaceStatus {
     Stored,         // the part was appended
@@ -65,7 +63,7 @@ enum class ClmPlaceStatus {
 struct ClmPlaceOutcome {
     ClmPlaceStatus status = ClmPlaceStatus::NotRecognised;
     int part = 0;  // the new part's number when stored
-    std::array<ClmCorner, 4> corners{};
+    std::array<qrt95::PlanPoint, 4> corners{};
     QString message;  // the refusal's text (title kClmPlaceTitle); empty when none is shown
 };
 
@@ -75,7 +73,7 @@ inline const QString kClmPlaceTitle = QStringLiteral("柱作図エラー");
 ClmPlaceOutcome ClmPlace_Check(const ClmFloorData& floor, float x0, float y0, int16_t type, const QString& entry);
 // Appends the free part of four straight edges, anticlockwise from the lower left corner;
 // returns its number.
-int ClmPlace_Append(ClmFloorData& floor, const std::array<ClmCorner, 4>& corners);
+int ClmPlace_Append(ClmFloorData& floor, const std::array<qrt95::PlanPoint, 4>& corners);
 // Check, then append when it passes.
 ClmPlaceOutcome ClmPlace_Build(ClmFloorData& floor, float x0, float y0, int16_t type, const QString& entry);
 

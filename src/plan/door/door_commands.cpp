@@ -30,7 +30,7 @@ constexpr int kWallArrowBand = 2;
 
 DoorCommand::DoorCommand(qrt95::PlanCommandForm& window) : qrt95::PlanCommand(window), w(static_cast<frmDoor&>(window)) {}
 
-void DoorCommand::symbolBand(float x, float y, const door::WallPoint* wall)
+void DoorCommand::symbolBand(float x, float y, const qrt95::PlanPoint* wall)
 {
     const float r = door::DoorKigo_Radius(zuScale());
     qrt95::XorFigure circle = qrt95::XorFigure::arc(x, y, r, 0, 360);
@@ -118,7 +118,7 @@ void DoorPlaceCommand::click(qrt95::PlanPoint& p)
     }
     if (wall_ == 0)
         return;
-    kigoAt_ = door::WallPoint{p.x, p.y};
+    kigoAt_ = qrt95::PlanPoint{p.x, p.y};
     step_ = Step::TypeSymbol;
     w.Plan_Redraw();
     askSymbol(p.x, p.y, w.LastKigo);
@@ -141,7 +141,7 @@ void DoorPlaceCommand::askSymbol(float x, float y, const QString& proposal)
 void DoorPlaceCommand::askNumber()
 {
     w.CMDdspLabel->setCaption(kCmdDoorBango);
-    const door::WallPoint at = relabel_ > 0 ? door::WallPoint{w.doors()[size_t(relabel_ - 1)].KigoX,
+    const qrt95::PlanPoint at = relabel_ > 0 ? qrt95::PlanPoint{w.doors()[size_t(relabel_ - 1)].KigoX,
                                                                 w.doors()[size_t(relabel_ - 1)].KigoY}
                                               : kigoAt_;
     qrt95::formState().KeyText = w.LastBango;

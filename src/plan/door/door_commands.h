@@ -39,7 +39,7 @@ public:
 
 protected:
     // The symbol circle and its line at (x, y), with the leader from the wall point when given.
-    void symbolBand(float x, float y, const door::WallPoint* wall);
+    void symbolBand(float x, float y, const qrt95::PlanPoint* wall);
     // The first wall under the click becomes the opening's wall, its point there the wall point,
     // and the symbol stands there; false, nothing taken, when none is or the floor is full.
     bool takeWall(const qrt95::PlanPoint& p);
@@ -48,7 +48,7 @@ protected:
 
     frmDoor& w;
     int wall_ = 0;                  // SelWall
-    door::WallPoint wallAt_{};      // NewWallX, NewWallY
+    qrt95::PlanPoint wallAt_{};      // NewWallX, NewWallY
 };
 
 // 建具配置: a wall, the symbol position, then the symbol and the number on the keyboard panel.
@@ -80,7 +80,7 @@ private:
 
     Step step_ = Step::PickWall;
     int relabel_ = 0;               // SelDoor
-    door::WallPoint kigoAt_{};      // NewKigoX, NewKigoY
+    qrt95::PlanPoint kigoAt_{};      // NewKigoX, NewKigoY
     QString kigo_;                  // NewKigo
 };
 

@@ -300,9 +300,9 @@ void frmKISO::draw()
         columns.push_back(c.rec);
     qrt95::ColumnRecs_Draw(columns, kKisoLightCyan);
     if (!Floor.Wal.empty())
-        qrt95::Beams_Draw(int16_t(Floor.Wal.size()), qrt95::WallLines(Floor.Wal), kKisoGrey);
+        qrt95::Beams_Draw(int16_t(Floor.Wal.size()), std::span<const qrt95::WallRec>(Floor.Wal), kKisoGrey);
     if (!Floor.Bem.empty())
-        qrt95::FoundationBeams_Draw(int16_t(Floor.Bem.size()), qrt95::BeamLines(Floor.Bem), kKisoOlive);
+        qrt95::FoundationBeams_Draw(int16_t(Floor.Bem.size()), std::span<const qrt95::BeamRec>(Floor.Bem), kKisoOlive);
     const double v = planView().ViewRitu;
     for (int i = 0; i < Floor.BemCount(); ++i) {
         const qrt95::BeamRec& b = Floor.Bem[size_t(i)];

@@ -276,20 +276,18 @@ bool Koten_Pieces(const LineArc& e, double cx, double cy, const QVector<QPointF>
         xs(i) = float(points[i - 1].x());
         ys(i) = float(points[i - 1].y());
     }
-    float px = float(cx), py = float(cy);
-    float o[8] = {};
+    std::optional<qrt95::PiecesAtPoint> found;
     try {
-        qrt95::Element_Piece_AtPoint(px, py, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], e.R > 0 ? 3 : 2, e.x1,
-                                     e.y1, e.R, e.x2, e.y2, int16_t(n), xs, ys);
+        found = qrt95::Element_Piece_AtPoint(float(cx), float(cy), e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2,
+                                             int16_t(n), xs, ys);
     } catch (const vb::Error&) {
         return false;
     }
+    p1 = found->side1;
+    p2 = found->side2;
     if (e.R > 0) {
-        p1 = LineArc{e.x1, e.y1, e.R, float(turn360(o[2])), o[3]};
-        p2 = LineArc{e.x1, e.y1, e.R, float(turn360(o[6])), o[7]};
-    } else {
-        p1 = LineArc{o[0], o[1], 0, o[2], o[3]};
-        p2 = LineArc{o[4], o[5], 0, o[6], o[7]};
+        p1.x2 = float(turn360(p1.x2));
+        p2.x2 = float(turn360(p2.x2));
     }
     return true;
 }

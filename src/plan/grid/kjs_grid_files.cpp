@@ -4,6 +4,7 @@
 #include "platform/core/vbpath.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/plan_point.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/run_state.h"
 
@@ -146,15 +147,11 @@ bool GridLine_IsEmpty(const GridLine& r)
 
 namespace {
 
-struct Pt {
-    float x = 0, y = 0;
-};
-
 // Moves one end of E by 1000 mm (an arc by 1000 mm of arc) when a crossing lies within 100 mm.
-void extendEnd(qrt95::LineArc& e, const QVector<Pt>& crossings, Pt end, Pt mid, bool startEnd)
+void extendEnd(qrt95::LineArc& e, const QVector<qrt95::PlanPoint>& crossings, qrt95::PlanPoint end, qrt95::PlanPoint mid, bool startEnd)
 {
     bool near = false;
-    for (const Pt& p : crossings) {
+    for (const qrt95::PlanPoint& p : crossings) {
         float d = 0;
         qrt95::Dist(end.x, end.y, p.x, p.y, d);
         if (std::trunc(double(d)) < 100) {
@@ -198,7 +195,7 @@ void Grid_ExtendEnds(QVector<GridLine>& recs)
         if (recs[i].kind <= 1)
             continue;
         qrt95::LineArc& e = recs[i].e;
-        QVector<Pt> crossings;
+        QVector<qrt95::PlanPoint> crossings;
         for (int j = 0; j < recs.size(); ++j) {
             const qrt95::LineArc& o = recs[j].e;
             if (j == i || recs[j].kind <= 1)
@@ -214,7 +211,7 @@ void Grid_ExtendEnds(QVector<GridLine>& recs)
         }
         if (crossings.isEmpty())
             continue;
-        Pt s, en, m;
+        qrt95::PlanPoint s, en, m;
         qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, en.x, en.y);
         qrt95::Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, m.x, m.y);
         extendEnd(e, crossings, s, m, true);

@@ -108,13 +108,13 @@ void FrmSlab::draw()
     if (LineSourceMode != 0) {
         const auto& walls = LineSourceMode < 0 ? KakaiWalls : NowWalls;
         if (!walls.empty())
-            qrt95::Beams_Draw(int16_t(walls.size()), qrt95::WallLines(walls), 0x808080);
+            qrt95::Beams_Draw(int16_t(walls.size()), std::span<const qrt95::WallRec>(walls), 0x808080);
         for (const qrt95::LineArc& e : Scene.boundary)
             qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, 0xFF0000, 0);
     }
     if (!Scene.beams.empty()) {
         int32_t nameColour = 0xFFFFFF;
-        qrt95::Beam_Symbol_Draw(int16_t(Scene.beams.size()), qrt95::BeamLines(Scene.beams), 0xFFFFFF, nameColour);
+        qrt95::Beam_Symbol_Draw(int16_t(Scene.beams.size()), Scene.beams, 0xFFFFFF, nameColour);
     }
     qrt95::ColumnRecs_Draw(Scene.columns, 0xC0C0C0);
     if (!Set.slabs.empty()) {

@@ -164,7 +164,7 @@ public:
     std::vector<qrt95::SlitRec>& slits() override { return Slits; }
     std::vector<qrt95::SlitSheetRow>& slitKinds() override { return SlitKinds; }
     int slitFloor() const override { return NowKai; }
-    std::vector<qrt95::WallBeamRec> slitWalls() const override;
+    std::vector<qrt95::WallRec> slitWalls() const override;
     std::vector<qrt95::SlitOpening> slitOpenings() const override;
     std::vector<qrt95::SlitDoorMark> slitDoorMarks() const override;
     void WallPlan_Redraw() override { Plan_Redraw(); }

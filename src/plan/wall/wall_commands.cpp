@@ -199,7 +199,7 @@ void ClmKanCommand::memberMake(const QString& width, const std::array<qrt95::Lin
     const int before = w.wallSu();
     const int16_t atu = ClmKan_Thickness(width);
     if (atu > 0) {
-        const auto at = [](const PlanPoint& p) { return ClmKanPoint{p.x, p.y}; };
+        const auto at = [](const PlanPoint& p) { return qrt95::PlanPoint{p.x, p.y}; };
         if (const auto k = ClmKan_Wall(w.Floor, at(p1()), at(p2()), at(side()), guides, atu)) {
             if (Wall_Make(w.Floor, *k, qrt95::ColumnCrossFor::Wall) > 0)
                 w.Wall_Write();

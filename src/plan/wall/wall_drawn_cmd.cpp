@@ -92,7 +92,7 @@ std::vector<PlanPoint> WallKari_Marks(const WallFloor& floor, const std::vector<
 {
     std::vector<PlanPoint> pts;
     const WallColumns::Arrays& c = floor.columns.c;
-    const vb::Array1<qrt95::WallBeamRec> walls = qrt95::WallLines(floor.walls);
+    const std::vector<qrt95::MemberPiece> walls = qrt95::MemberPieces(floor.walls);
     for (const KariSenSet& s : sets) {
         const LineArc& e = s.Sin;
         for (const KariSenSet& o : sets) {

@@ -361,7 +361,7 @@ void WallSunpoCommand::start() {}
 
 void WallSunpoCommand::click(PlanPoint& p)
 {
-    qrt95::Width_Dim_Draw(w, p.x, p.y, kWallDimColour, int16_t(w.wallSu()), qrt95::WallLines(w.Floor.walls));
+    qrt95::Width_Dim_Draw(w, p.x, p.y, kWallDimColour, int16_t(w.wallSu()), qrt95::MemberPieces(w.Floor.walls));
 }
 
 } // namespace plan

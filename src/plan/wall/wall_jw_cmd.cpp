@@ -201,13 +201,13 @@ void WallJwCommand::JwWall_Pick(PlanPoint& p)
             xorLine(d.set.Sen1);
             xorLine(d.set.Sen2);
             kari_.sets.push_back(d.set);
-            std::vector<qrt95::WallRec> faces;
+            std::vector<qrt95::MemberPiece> faces;
             for (const KariSenSet& s : kari_.sets)
-                faces.push_back(qrt95::WallRec{0, int16_t(s.Atu), QString(), s.Sin, s.Sen1, s.Sen2, {}, {}});
+                faces.push_back({s.Sin, s.Sen1, s.Sen2});
             qrt95::PlanViewState& v = qrt95::planView();
             const int16_t size = v.SnpoMojiSize;
             v.SnpoMojiSize = 2;
-            qrt95::Width_Dim_Draw(x, y, kDimColour, int16_t(faces.size()), qrt95::WallLines(faces));
+            qrt95::Width_Dim_Draw(x, y, kDimColour, int16_t(faces.size()), faces);
             v.SnpoMojiSize = size;
             return;
         }

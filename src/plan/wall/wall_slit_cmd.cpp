@@ -161,13 +161,7 @@ void frmWALL::Slit_Copy()
         c->Slit_PlaceAtClick(p.x, p.y);
 }
 
-std::vector<qrt95::WallBeamRec> frmWALL::slitWalls() const
-{
-    std::vector<qrt95::WallBeamRec> out;
-    for (const qrt95::WallRec& r : Floor.walls)
-        out.push_back(r.toLine());
-    return out;
-}
+std::vector<qrt95::WallRec> frmWALL::slitWalls() const { return Floor.walls; }
 
 std::vector<qrt95::SlitOpening> frmWALL::slitOpenings() const
 {

@@ -196,8 +196,9 @@ TEST(BeamSetEndsWithinX, EitherEndInTheRangeOnceInBeamOrder)
     set.clear();
     const float axes[][2] = {{5000, 9000}, {900, 1100}, {-3000, 1000}, {std::nanf(""), 2000}, {1500, 1600}};
     set.count = int16_t(std::size(axes));
+    set.rec.resize(size_t(set.count));
     for (int i = 1; i <= set.count; ++i)
-        set.rec(i).Line = {axes[i - 1][0], 0, 0, axes[i - 1][1], 0};
+        set.rec[size_t(i - 1)].Sin = {axes[i - 1][0], 0, 0, axes[i - 1][1], 0};
     EXPECT_EQ(set.endsWithinX(0, 10).size(), size_t(set.count));   // not gathered yet
     set.gatherLines();
     EXPECT_EQ(set.endsWithinX(1000, 1100), (std::vector<int>{2, 3}));

@@ -63,7 +63,7 @@ TEST_F(WallColumn, MainBarsOneRowWhenTheGroupsStandAlike)
     struct Case {
         const char* what;
         QVector<WallCornerGroup> groups;
-        QVector<WallPoint> above;
+        QVector<qrt95::PlanPoint> above;
         std::vector<ExpectedRow> rows;
     };
     QVector<WallCornerGroup> lowered = fourCorners("6", "22");

@@ -62,7 +62,7 @@ public:
     std::vector<qrt95::SlitRec>& slits() override { return slits_; }
     std::vector<qrt95::SlitSheetRow>& slitKinds() override { return kinds_; }
     int slitFloor() const override { return floor; }
-    std::vector<qrt95::WallBeamRec> slitWalls() const override { return walls; }
+    std::vector<qrt95::WallRec> slitWalls() const override { return walls; }
     std::vector<qrt95::SlitOpening> slitOpenings() const override { return openings; }
     std::vector<qrt95::SlitDoorMark> slitDoorMarks() const override { return marks; }
     void WallPlan_Redraw() override
@@ -83,7 +83,7 @@ public:
     std::unique_ptr<qrt95::SlitPanels> panels;
     std::vector<qrt95::SlitRec> slits_;
     std::vector<qrt95::SlitSheetRow> kinds_;
-    std::vector<qrt95::WallBeamRec> walls;
+    std::vector<qrt95::WallRec> walls;
     std::vector<qrt95::SlitOpening> openings;
     std::vector<qrt95::SlitDoorMark> marks;
     int floor = 1;

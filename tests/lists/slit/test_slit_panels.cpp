@@ -135,9 +135,9 @@ protected:
     void SetUp() override
     {
         SlitPanelTest::SetUp();
-        qrt95::WallBeamRec wall;
-        wall.Value2 = 150;
-        wall.Line = {0, 0, 0, 6000, 0};
+        qrt95::WallRec wall;
+        wall.WallAtu = 150;
+        wall.Sin = {0, 0, 0, 6000, 0};
         w0 = wall;
         std::vector<qrt95::SlitRec> s = {slitRow("横t=150)", "6.00", "", 2), slitRow("縦t=150)", "", "", 1)};
         s[0].SlitX = 3000;
@@ -153,7 +153,7 @@ protected:
         w->marks = {{QStringLiteral("AW001"), QStringLiteral("1800"), QStringLiteral("0"), QStringLiteral("300")},
                     {QStringLiteral("AW002"), QStringLiteral("800"), QString(), QString()}};
     }
-    qrt95::WallBeamRec w0;
+    qrt95::WallRec w0;
 };
 
 TEST_F(SlitDoorTest, OpeningListOfAHorizontalSlitDeductsTheChosenItem)

@@ -14,15 +14,15 @@ namespace {
 
 // The four sides of a w × h rectangle about (cx, cy) turned by `deg`, each lengthened 200 mm
 // beyond its corners as drawing lines usually are.
-std::vector<LineArc> rectangleLines(float cx, float cy, float w, float h, double deg, std::vector<ClmPt>* corners = nullptr)
+std::vector<LineArc> rectangleLines(float cx, float cy, float w, float h, double deg, std::vector<qrt95::PlanPoint>* corners = nullptr)
 {
     const double t = deg * 3.14159265358979 / 180;
     auto at = [&](double u, double v) {
-        return ClmPt{float(cx + u * std::cos(t) - v * std::sin(t)), float(cy + u * std::sin(t) + v * std::cos(t))};
+        return qrt95::PlanPoint{float(cx + u * std::cos(t) - v * std::sin(t)), float(cy + u * std::sin(t) + v * std::cos(t))};
     };
     const double a = w / 2, b = h / 2, e = 200;
     std::vector<LineArc> v;
-    auto line = [&](ClmPt p, ClmPt q) { v.push_back(LineArc{p.x, p.y, 0, q.x, q.y}); };
+    auto line = [&](qrt95::PlanPoint p, qrt95::PlanPoint q) { v.push_back(LineArc{p.x, p.y, 0, q.x, q.y}); };
     line(at(-a - e, -b), at(a + e, -b));
     line(at(a, -b - e), at(a, b + e));
     line(at(a + e, b), at(-a - e, b));
@@ -32,7 +32,7 @@ std::vector<LineArc> rectangleLines(float cx, float cy, float w, float h, double
     return v;
 }
 
-bool hasCorner(const ColumnPartRec& p, const ClmPt& c)
+bool hasCorner(const ColumnPartRec& p, const qrt95::PlanPoint& c)
 {
     for (const ClmEdge& e : p.Edges)
         if (std::fabs(e.e.x1 - c.x) < 0.5 && std::fabs(e.e.y1 - c.y) < 0.5)
@@ -46,7 +46,7 @@ TEST_F(ClmTest, RegionClickInsideRectangles)
 {
     for (double deg : {0.0, 30.0}) {
         ClmFloorData f;
-        std::vector<ClmPt> corners;
+        std::vector<qrt95::PlanPoint> corners;
         const std::vector<LineArc> placed = rectangleLines(10000, 10000, 600, 400, deg, &corners);
         const ClmRegionOutcome r = ClmJw_RegionClick(f, placed, 10050, 10020);
         ASSERT_EQ(r.result, ClmRegion::Made) << deg;
@@ -58,7 +58,7 @@ TEST_F(ClmTest, RegionClickInsideRectangles)
         const ColumnPartRec& p = f.part(1);
         EXPECT_EQ(p.TogoFlag, 0);
         ASSERT_EQ(p.Edges.size(), 4u);
-        for (const ClmPt& c : corners)
+        for (const qrt95::PlanPoint& c : corners)
             EXPECT_TRUE(hasCorner(p, c)) << deg << " " << c.x << "," << c.y;
         // The same region again lies on the part just made.
         EXPECT_EQ(ClmJw_RegionClick(f, placed, 10000, 10000).result, ClmRegion::Overlap) << deg;
@@ -102,7 +102,7 @@ TEST_F(ClmTest, RegionClickInAnLShapedOutlineUsesFourOfItsLines)
     const ClmRegionOutcome r = ClmJw_RegionClick(f, placed, 10300, 10300);
     ASSERT_EQ(r.result, ClmRegion::Made);
     ASSERT_EQ(f.part(1).Edges.size(), 4u);
-    for (const ClmPt& c : {ClmPt{10000, 10000}, ClmPt{12000, 10000}, ClmPt{12000, 12000}, ClmPt{10000, 12000}})
+    for (const qrt95::PlanPoint& c : {qrt95::PlanPoint{10000, 10000}, qrt95::PlanPoint{12000, 10000}, qrt95::PlanPoint{12000, 12000}, qrt95::PlanPoint{10000, 12000}})
         EXPECT_TRUE(hasCorner(f.part(1), c));
 }
 
@@ -111,7 +111,7 @@ TEST_F(ClmTest, OutlinePickedLineByLineClosesAtTheFirstAndLastLine)
     ClmFloorData f;
     std::vector<LineArc> picked = {LineArc{-90000, 10000, 0, 10600, 10000}, LineArc{10600, 10000, 0, 10600, 10600},
                                    LineArc{10600, 10600, 0, 10000, 10600}, LineArc{10000, 10600, 0, 10000, -90000}};
-    ClmPt inner;
+    qrt95::PlanPoint inner;
     ASSERT_EQ(ClmJw_CloseOutline(f, picked, inner), 1);
     const ColumnPartRec& p = f.part(1);
     ASSERT_EQ(p.Edges.size(), 4u);

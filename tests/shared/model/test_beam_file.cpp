@@ -3,6 +3,7 @@
 #include "test_job_fixture.h"
 
 #include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/job_readers_walls.h"
 
 #include <cmath>
 
@@ -53,12 +54,10 @@ TEST_F(BeamFileTest, WrittenBeamsReadBackUnchangedByBothReaders)
     EXPECT_EQ(back[0], g);
     EXPECT_EQ(back[1], a);
 
-    int16_t count = 0;
-    vb::Array1<WallBeamRec> lines(kMaxBeams);
-    Beam_Read(2, count, lines);
-    ASSERT_EQ(count, 2);
-    EXPECT_EQ(BeamRec::fromLine(lines(1)), g);
-    EXPECT_EQ(BeamRec::fromLine(lines(2)), a);
+    const std::vector<BeamRec> lines = Beam_Read(2);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], g);
+    EXPECT_EQ(lines[1], a);
     EXPECT_EQ(jobContext().FloorNo, QStringLiteral("02"));
 }
 

@@ -1,5 +1,6 @@
 // Points, distances, angles; arcs and element construction.
 #include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/plan_point.h"
 #include "test_geom_helpers.h"
 
 using namespace qrt95;
@@ -179,6 +180,13 @@ TEST(GeomArc, ArcEndsAndMidPoints)
     float u = 5, v = 6, w = 7, z = 8;
     ArcEnds_FromCentre(0, 0, -1, 0, 90, u, v, w, z); // not an element: nothing written
     EXPECT_EQ(u + v + w + z, 26);
+
+    // The same ends as points: a line's own ends as stored, none for a negative radius.
+    EXPECT_NEAR(LineArc_End({0, 0, 1000, 0, -90}).y, -1000, 1e-3);
+    EXPECT_EQ(LineArc_Start({1.5f, 2.5f, 0, 3.5f, 4.5f}), (PlanPoint{1.5f, 2.5f}));
+    EXPECT_EQ(LineArc_End({1.5f, 2.5f, 0, 3.5f, 4.5f}), (PlanPoint{3.5f, 4.5f}));
+    EXPECT_EQ(LineArc_Start({0, 0, -1, 0, 90}), PlanPoint{});
+    EXPECT_EQ(LineArc_End({0, 0, -1, 0, 90}), PlanPoint{});
 
     float mx, my;
     Element_MidPoint(0, 0, 1000, 0, 90, mx, my);

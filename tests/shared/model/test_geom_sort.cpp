@@ -141,30 +141,29 @@ using GeomNearest = geomtest::GeomView;
 TEST_F(GeomNearest, NearestFarthestAndPairMiddles)
 {
     const auto xs = arr({300, -200, 100, -500}), ys = arr({0, 0, 0, 0});
-    float a = 1, b = 1, c = 1, d = 1;
-    Points_NearestEachSide(0, 0, 4, xs, ys, a, b, c, d);
-    EXPECT_EQ(std::pair(a, c), std::pair(100.f, -200.f));
-    Points_FarthestEachSide(0, 0, 4, xs, ys, a, b, c, d);
-    EXPECT_EQ(std::pair(a, c), std::pair(300.f, -500.f));
+    PointPair q = Points_NearestEachSide(0, 0, 4, xs, ys);
+    EXPECT_EQ(std::pair(q.p1.x, q.p2.x), std::pair(100.f, -200.f));
+    q = Points_FarthestEachSide(0, 0, 4, xs, ys);
+    EXPECT_EQ(std::pair(q.p1.x, q.p2.x), std::pair(300.f, -500.f));
     double e, f, g, h;
     Points_NearestPairMid(0.0, 0.0, 4, xs, ys, e, f, g, h);
     EXPECT_EQ(e, 200);
     EXPECT_EQ(g, -350);
 
     // All on one side, whose direction lies within a degree of 0.
-    Points_NearestEachSide(0, 0, 2, arr({500, 300}), arr({-2, 1}), a, b, c, d);
-    EXPECT_EQ(a, 300);
-    EXPECT_EQ(c, 0);
-    EXPECT_EQ(d, 0);
+    q = Points_NearestEachSide(0, 0, 2, arr({500, 300}), arr({-2, 1}));
+    EXPECT_EQ(q.p1.x, 300);
+    EXPECT_EQ(q.p2.x, 0);
+    EXPECT_EQ(q.p2.y, 0);
     // 359.9 and 0.2 degrees are one side.
-    Points_NearestEachSide(0, 0, 3, arr({1000, 1000, -50}), arr({-1.7f, 3.5f, 0}), a, b, c, d);
-    EXPECT_EQ(a, 1000);
-    EXPECT_EQ(b, -1.7f);
-    EXPECT_EQ(c, -50);
+    q = Points_NearestEachSide(0, 0, 3, arr({1000, 1000, -50}), arr({-1.7f, 3.5f, 0}));
+    EXPECT_EQ(q.p1.x, 1000);
+    EXPECT_EQ(q.p1.y, -1.7f);
+    EXPECT_EQ(q.p2.x, -50);
     // A point within 100 founds no side for the farthest search.
-    Points_FarthestEachSide(0, 0, 3, arr({500, 50, -300}), arr({0, 50, 0}), a, b, c, d);
-    EXPECT_EQ(a, 500);
-    EXPECT_EQ(c, -300);
+    q = Points_FarthestEachSide(0, 0, 3, arr({500, 50, -300}), arr({0, 50, 0}));
+    EXPECT_EQ(q.p1.x, 500);
+    EXPECT_EQ(q.p2.x, -300);
     // A single point on a side is its own middle; an empty side gives (0, 0).
     float m1x, m1y, m2x, m2y;
     Points_NearestPairMid(0.0, 0.0, 2, arr({40, 60}), arr({0, 0}), m1x, m1y, m2x, m2y);
@@ -174,7 +173,7 @@ TEST_F(GeomNearest, NearestFarthestAndPairMiddles)
     EXPECT_EQ(m1x, 40);
     EXPECT_EQ(m2x, -60);
     vb::Array1<float> many(129);
-    EXPECT_THROW(Points_NearestEachSide(0, 0, 129, many, many, a, b, c, d), vb::Error);
+    EXPECT_THROW(Points_NearestEachSide(0, 0, 129, many, many), vb::Error);
 }
 
 TEST_F(GeomNearest, ArcNearestEachSide)
@@ -195,39 +194,32 @@ TEST_F(GeomNearest, ArcNearestEachSide)
 
 TEST_F(GeomNearest, ElementPieceOnLineAndArc)
 {
-    float px = 400, py = 30, o[8];
-    for (float& v : o)
-        v = -1;
-    Element_Piece_AtPoint(px, py, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], 2, 0, 0, 0, 1000, 0, 4,
-                          arr({0, 1000, 300, 700}), arr({0, 0, 0, 0}));
-    EXPECT_EQ(px, 400);
-    EXPECT_EQ(py, 0);
-    EXPECT_EQ(o[2], 300); // side 1 nearest
-    EXPECT_EQ(o[0], 0);   // side 1 farthest
-    EXPECT_EQ(o[4], 700);
-    EXPECT_EQ(o[6], 1000);
+    std::optional<PiecesAtPoint> r =
+        Element_Piece_AtPoint(400, 30, 2, 0, 0, 0, 1000, 0, 4, arr({0, 1000, 300, 700}), arr({0, 0, 0, 0}));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->at.x, 400);
+    EXPECT_EQ(r->at.y, 0);
+    EXPECT_EQ(r->side1.x2, 300); // side 1 nearest
+    EXPECT_EQ(r->side1.x1, 0);   // side 1 farthest
+    EXPECT_EQ(r->side2.x1, 700);
+    EXPECT_EQ(r->side2.x2, 1000);
 
-    px = 0;
-    py = 1000;
     const auto xs = onCircle({0, 180, 60, 120}, 1000, false), ys = onCircle({0, 180, 60, 120}, 1000, true);
-    Element_Piece_AtPoint(px, py, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], 3, 0, 0, 1000, 0, 180, 4, xs, ys);
-    EXPECT_EQ(o[0], 0);
-    EXPECT_NEAR(o[2], 120, 1e-3);
-    EXPECT_NEAR(o[3], 60, 1e-3);
-    EXPECT_NEAR(o[6], 60, 1e-3);
-    EXPECT_NEAR(o[7], -60, 1e-3);
+    r = Element_Piece_AtPoint(0, 1000, 3, 0, 0, 1000, 0, 180, 4, xs, ys);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->side1.x1, 0);
+    EXPECT_NEAR(r->side1.x2, 120, 1e-3);
+    EXPECT_NEAR(r->side1.y2, 60, 1e-3);
+    EXPECT_NEAR(r->side2.x2, 60, 1e-3);
+    EXPECT_NEAR(r->side2.y2, -60, 1e-3);
 
     // Only the arc's own ends: the pieces are P to either end.
-    Element_Piece_AtPoint(px, py, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], 3, 0, 0, 1000, 0, 180, 2, xs, ys);
-    EXPECT_NEAR(o[2], 180, 1e-3);
-    EXPECT_NEAR(o[3], 0, 1e-3);
+    r = Element_Piece_AtPoint(0, 1000, 3, 0, 0, 1000, 0, 180, 2, xs, ys);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->side1.x2, 180, 1e-3);
+    EXPECT_NEAR(r->side1.y2, 0, 1e-3);
 
-    for (float& v : o)
-        v = -1;
-    Element_Piece_AtPoint(px, py, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], 4, 0, 0, 1000, 0, 180, 2, xs, ys);
-    EXPECT_EQ(o[0], -1); // another mode writes nothing
+    EXPECT_FALSE(Element_Piece_AtPoint(0, 1000, 4, 0, 0, 1000, 0, 180, 2, xs, ys)); // another mode gives none
     vb::Array1<float> many(51);
-    EXPECT_THROW(Element_Piece_AtPoint(px, py, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], 2, 0, 0, 0, 1000, 0,
-                                       51, many, many),
-                 vb::Error);
+    EXPECT_THROW(Element_Piece_AtPoint(0, 1000, 2, 0, 0, 0, 1000, 0, 51, many, many), vb::Error);
 }

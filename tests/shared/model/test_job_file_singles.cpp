@@ -167,13 +167,9 @@ TEST_F(SingleFieldsTest, BeamReadersAgreeOnACutLastLine)
         SCOPED_TRACE(cut.toStdString());
         writeLines(QStringLiteral("Beam01.d8e"), {whole, cut});
         const std::vector<BeamRec> window = BeamFile_Read(1);
-        int16_t count = 0;
-        vb::Array1<WallBeamRec> calc(kMaxBeams);
-        Beam_Read(1, count, calc);
-        ASSERT_EQ(int(count), int(window.size()));
-        EXPECT_EQ(count, 2);
-        for (int i = 1; i <= count; ++i)
-            EXPECT_EQ(BeamRec::fromLine(calc(i)), window[size_t(i - 1)]);
+        const std::vector<BeamRec> calc = Beam_Read(1);
+        EXPECT_EQ(calc.size(), 2u);
+        EXPECT_EQ(calc, window);
     }
 }
 
@@ -186,13 +182,9 @@ TEST_F(SingleFieldsTest, WallReadersAgree)
                 QStringLiteral("0,0,\"\",1,2,0,3,4,1,2,0,3,4,1,2,0,3,4,\"\",\"\""),
                 QStringLiteral("1,180,\"A\",1000,2000")});
     const std::vector<WallRec> window = WallFile_Read(1);
-    int16_t count = 0;
-    vb::Array1<WallBeamRec> calc(kMaxWalls);
-    Wall_Read(1, count, calc);
-    ASSERT_EQ(int(count), int(window.size()));
-    EXPECT_EQ(count, 2);
-    for (int i = 1; i <= count; ++i)
-        EXPECT_EQ(WallRec::fromLine(calc(i)), window[size_t(i - 1)]);
+    const std::vector<WallRec> calc = Wall_Read(1);
+    EXPECT_EQ(calc.size(), 2u);
+    EXPECT_EQ(calc, window);
 }
 
 // Column outline edges are straight in the file: a radius read is dropped, so that what was

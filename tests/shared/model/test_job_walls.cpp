@@ -7,7 +7,7 @@ using qrt95::testing::JobFolderTest;
 
 namespace {
 
-// A WallBeamRec line as the plan windows write it.
+// A wall or beam line as the plan windows write it.
 QString recLine(int v1, int v2, const QString& name, double x = 0)
 {
     return QString("%1,%2,\"%3\",%4,0,0,%5,0,1,2,3,4,5,6,7,8,9,10,\"壁厚150\",\"t2\"")
@@ -18,7 +18,27 @@ QString recLine(int v1, int v2, const QString& name, double x = 0)
         .arg(x + 3000);
 }
 
-using Reader = void (*)(double, int16_t&, vb::Array1<WallBeamRec>&);
+// The twenty values of a line, whichever reader gave them.
+struct Row {
+    int16_t v1 = 0, v2 = 0;
+    QString name;
+    LineArc centre, a, b;
+    QString t1, t2;
+};
+
+template <class Rec, auto read> std::vector<Row> rows(double floor, int limit)
+{
+    std::vector<Row> out;
+    for (const Rec& r : read(floor, limit)) {
+        if constexpr (std::is_same_v<Rec, WallRec>)
+            out.push_back({r.WallSelFlg, r.WallAtu, r.WallZokusei, r.Sin, r.L1, r.L2, r.WallJointS, r.WallJointE});
+        else
+            out.push_back({r.BemSel, r.BemHaba, r.BemName, r.Sin, r.A, r.B, r.BemTanS, r.BemTanE});
+    }
+    return out;
+}
+
+using Reader = std::vector<Row> (*)(double, int);
 
 struct Family {
     const char* label;
@@ -28,9 +48,9 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {"Wall", Wall_Read, "Wall", true},
-    {"VezWall", VezWall_Read, "VezWall", true},
-    {"Beam", Beam_Read, "Beam", false},
+    {"Wall", rows<WallRec, Wall_Read>, "Wall", true},
+    {"VezWall", rows<WallRec, VezWall_Read>, "VezWall", true},
+    {"Beam", rows<BeamRec, Beam_Read>, "Beam", false},
 };
 
 } // namespace
@@ -40,35 +60,30 @@ TEST_F(JobFolderTest, WallBeamReadersFillRecordsAndFilterByValue2)
     for (const Family& f : kFamilies) {
         writeLines(f.stem + "04.d8e", {recLine(7, 1, "W1", 100), recLine(8, 0, "W2"), recLine(9, -1, "W3"),
                                         recLine(5, 2, "W4", 200)});
-        vb::Array1<WallBeamRec> recs;
-        recs.ReDim(10);
-        recs(9).Name = "stale";
-        int16_t count = -1;
-        f.read(4, count, recs);
+        const std::vector<Row> recs = f.read(4, 10);
         EXPECT_EQ(jobContext().FloorNo, "04") << f.label;
-        EXPECT_EQ(recs(9).Name, "") << f.label;   // cleared before reading
         if (f.dropsValue2) {
-            ASSERT_EQ(count, 2) << f.label;
-            EXPECT_EQ(recs(1).Name, "W1");
-            EXPECT_EQ(recs(1).Value1, 7);
-            EXPECT_EQ(recs(2).Name, "W4");
-            EXPECT_EQ(recs(2).Value1, 5);
+            ASSERT_EQ(recs.size(), 2u) << f.label;
+            EXPECT_EQ(recs[0].name, "W1");
+            EXPECT_EQ(recs[0].v1, 7);
+            EXPECT_EQ(recs[1].name, "W4");
+            EXPECT_EQ(recs[1].v1, 5);
         } else {
-            ASSERT_EQ(count, 4) << f.label;
-            EXPECT_EQ(recs(2).Name, "W2");
-            EXPECT_EQ(recs(3).Value2, -1);
-            EXPECT_EQ(recs(1).Value1, 0);   // item 1 is dropped
+            ASSERT_EQ(recs.size(), 4u) << f.label;
+            EXPECT_EQ(recs[1].name, "W2");
+            EXPECT_EQ(recs[2].v2, -1);
+            EXPECT_EQ(recs[0].v1, 0);   // item 1 is dropped
         }
-        const WallBeamRec& r = recs(1);
-        EXPECT_EQ(r.Value2, 1) << f.label;
-        EXPECT_EQ(r.Line.x1, 100);
-        EXPECT_EQ(r.Line.x2, 3100);
-        EXPECT_EQ(r.Line2.x1, 1);
-        EXPECT_EQ(r.Line2.y2, 5);
-        EXPECT_EQ(r.Line3.x1, 6);
-        EXPECT_EQ(r.Line3.y2, 10);
-        EXPECT_EQ(r.Text1, "壁厚150");
-        EXPECT_EQ(r.Text2, "t2");
+        const Row& r = recs[0];
+        EXPECT_EQ(r.v2, 1) << f.label;
+        EXPECT_EQ(r.centre.x1, 100);
+        EXPECT_EQ(r.centre.x2, 3100);
+        EXPECT_EQ(r.a.x1, 1);
+        EXPECT_EQ(r.a.y2, 5);
+        EXPECT_EQ(r.b.x1, 6);
+        EXPECT_EQ(r.b.y2, 10);
+        EXPECT_EQ(r.t1, "壁厚150");
+        EXPECT_EQ(r.t2, "t2");
     }
 }
 
@@ -95,15 +110,9 @@ TEST_F(JobFolderTest, WallBeamReadersOnEmptyMissingAndDamagedFiles)
             QFile::remove(jobDir() + "/" + f.stem + "01.d8e");
             if (!c.missing)
                 writeLines(f.stem + "01.d8e", c.lines);
-            vb::Array1<WallBeamRec> recs;
-            recs.ReDim(c.capacity);
-            for (int i = 1; i <= c.capacity; ++i)
-                recs(i).Name = "stale";
-            int16_t count = -1;
-            EXPECT_NO_THROW(f.read(1, count, recs)) << f.label << ": " << c.label;
-            EXPECT_EQ(count, f.dropsValue2 ? c.walls : c.beams) << f.label << ": " << c.label;
-            for (int i = count + 1; i <= c.capacity; ++i)
-                EXPECT_EQ(recs(i).Name, "") << f.label << ": " << c.label;
+            std::vector<Row> recs;
+            EXPECT_NO_THROW(recs = f.read(1, c.capacity)) << f.label << ": " << c.label;
+            EXPECT_EQ(int(recs.size()), f.dropsValue2 ? c.walls : c.beams) << f.label << ": " << c.label;
         }
     }
 }

@@ -19,13 +19,6 @@ bool under(const LineArc& e, PlanPoint p)
     return hit != 0;
 }
 
-PlanPoint endOf(const LineArc& e)
-{
-    PlanPoint s, end;
-    qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, end.x, end.y);
-    return end;
-}
-
 // The arc of `e`'s circle from `from` to `to` in the sense of `sense` (its sign).
 LineArc arcBetween(const LineArc& e, double sense, PlanPoint from, PlanPoint to)
 {
@@ -126,11 +119,11 @@ std::optional<std::vector<LineArc>> PickedEdges_Close(std::vector<PickedEdge> pi
         return std::nullopt;
     const PlanPoint c{cx, cy};
     if (last.R > 0)
-        last = arcBetween(last, last.y2, Edge_Start(last), c);
+        last = arcBetween(last, last.y2, qrt95::LineArc_Start(last), c);
     else
         last.x2 = c.x, last.y2 = c.y;
     if (first.R > 0)
-        first = arcBetween(first, first.y2, c, endOf(first));
+        first = arcBetween(first, first.y2, c, qrt95::LineArc_End(first));
     else
         first.x1 = c.x, first.y1 = c.y;
     std::vector<LineArc> out;

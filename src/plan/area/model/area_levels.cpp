@@ -58,15 +58,11 @@ QString Level_Commit(AreaRec& area, const QString& text)
 
 namespace {
 
-struct Pt {
-    float x = 0, y = 0;
-};
+float dist(qrt95::PlanPoint a, qrt95::PlanPoint b) { return float(std::hypot(double(a.x) - b.x, double(a.y) - b.y)); }
 
-float dist(Pt a, Pt b) { return float(std::hypot(double(a.x) - b.x, double(a.y) - b.y)); }
-
-Pt foot(Pt p, Pt a, Pt b)
+qrt95::PlanPoint foot(qrt95::PlanPoint p, qrt95::PlanPoint a, qrt95::PlanPoint b)
 {
-    Pt f;
+    qrt95::PlanPoint f;
     int16_t err = 0;
     qrt95::Point_FootOnElement(p.x, p.y, a.x, a.y, 0, b.x, b.y, f.x, f.y, err);
     return f;
@@ -84,10 +80,10 @@ std::optional<std::array<float, 11>> SlopePlane_Compute(std::array<SlopeCorner, 
     const float l1 = c[0].level, l2 = c[1].level, l3 = c[2].level;
     if (l3 - l1 == 0)
         return std::nullopt;
-    const Pt p1{c[0].x, c[0].y}, p2{c[1].x, c[1].y}, p3{c[2].x, c[2].y};
+    const qrt95::PlanPoint p1{c[0].x, c[0].y}, p2{c[1].x, c[1].y}, p3{c[2].x, c[2].y};
 
     // contour a-b of level lc, reference corner r
-    Pt a, b, r;
+    qrt95::PlanPoint a, b, r;
     float lc = 0, rise = 0;
     if (l2 - l1 == 0) {
         a = p1, b = p2, r = p3, lc = l1, rise = l3 - l1;
@@ -96,7 +92,7 @@ std::optional<std::array<float, 11>> SlopePlane_Compute(std::array<SlopeCorner, 
     } else {
         float vx = 0, vy = 0;
         qrt95::Unit_Vector(p1.x, p1.y, p3.x, p3.y, dist(p1, p3) * (l2 - l1) / (l3 - l1), vx, vy);
-        a = p2, b = Pt{p1.x + vx, p1.y + vy}, r = p1, lc = l2, rise = l2 - l1;
+        a = p2, b = qrt95::PlanPoint{p1.x + vx, p1.y + vy}, r = p1, lc = l2, rise = l2 - l1;
     }
     if (dist(a, b) < 1)
         return std::nullopt;   // two corners at one point
@@ -106,18 +102,18 @@ std::optional<std::array<float, 11>> SlopePlane_Compute(std::array<SlopeCorner, 
     if (d < 1)
         return std::nullopt;   // the corners lie on one line
     const float g = rise / d;
-    const Pt f = foot(r, a, b);
+    const qrt95::PlanPoint f = foot(r, a, b);
 
     // slope line through r and f; the region's extent along it from the edge start points
-    Pt s1, s2;
+    qrt95::PlanPoint s1, s2;
     qrt95::Seg_ToLongLine(r.x, r.y, f.x, f.y, s1.x, s1.y, s2.x, s2.y);
-    const Pt m{(r.x + f.x) / 2, (r.y + f.y) / 2};
+    const qrt95::PlanPoint m{(r.x + f.x) / 2, (r.y + f.y) / 2};
     const double ux = (double(r.x) - f.x) / dist(r, f), uy = (double(r.y) - f.y) / dist(r, f);
-    Pt e1 = m, e2 = m;
+    qrt95::PlanPoint e1 = m, e2 = m;
     double tMax = 0, tMin = 0;
     for (const qrt95::LineArc& e : area.AreaHen) {
-        const PlanPoint start = Edge_Start(e);
-        const Pt q = foot({start.x, start.y}, s1, s2);
+        const PlanPoint start = qrt95::LineArc_Start(e);
+        const qrt95::PlanPoint q = foot({start.x, start.y}, s1, s2);
         const double t = (double(q.x) - m.x) * ux + (double(q.y) - m.y) * uy;
         if (t > tMax)
             tMax = t, e1 = q;
@@ -130,7 +126,7 @@ std::optional<std::array<float, 11>> SlopePlane_Compute(std::array<SlopeCorner, 
         std::swap(e1, e2);
     const float h = lc + g * dist(e1, f);
 
-    Pt t1, t2;
+    qrt95::PlanPoint t1, t2;
     qrt95::Seg_ToLongLine(a.x, a.y, b.x, b.y, t1.x, t1.y, t2.x, t2.y);
     qrt95::Seg_Move(t1.x, t1.y, t2.x, t2.y, f.x, f.y, e1.x, e1.y, t1.x, t1.y, t2.x, t2.y);
     return std::array<float, 11>{h, -g, 100 / g, t1.x, t1.y, t2.x, t2.y, e1.x, e1.y, e2.x, e2.y};

@@ -24,13 +24,6 @@ double angleOf(PlanPoint from, PlanPoint to)
 
 } // namespace
 
-PlanPoint Edge_Start(const LineArc& e)
-{
-    PlanPoint s, end;
-    qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, end.x, end.y);
-    return s;
-}
-
 int OffsetTurn_Angle(double c)
 {
     struct Band {
@@ -125,7 +118,7 @@ std::optional<PlanPoint> RealLine_TakePoint(PlanPoint click, std::vector<PlanPoi
             }
     for (const auto& [w1, w2] : corners.WallSides)
         for (const LineArc* side : {&w1, &w2})
-            if (const PlanPoint s = Edge_Start(*side); withinPick(click, s)) {
+            if (const PlanPoint s = qrt95::LineArc_Start(*side); withinPick(click, s)) {
                 marks.push_back(s);
                 return s;
             }

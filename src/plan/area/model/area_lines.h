@@ -2,6 +2,7 @@
 // Boundary lines: temporary lines laid parallel to a grid line (optionally turned about a grid point
 // in 15-degree steps), and real lines drawn from mark to mark that become the floor's boundary lines.
 #include "plan/area/model/area_floor.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <QString>
 #include <optional>
@@ -11,13 +12,7 @@ namespace plan::area {
 
 inline constexpr int kMaxKariSen = 64;   // temporary lines held
 
-struct PlanPoint {
-    float x = 0, y = 0;
-    bool operator==(const PlanPoint&) const = default;
-};
-
-// Where an edge starts: a line's first end, an arc's point at its start angle.
-PlanPoint Edge_Start(const LineArc& e);
+using qrt95::PlanPoint;
 
 // The turning angle for the mouse seen from the rotation centre at c degrees from the guide
 // (anticlockwise positive): 15-degree steps with the bands of the table (30 and 150 are 20 degrees

@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kDegree = 0.01745329277777778;
 
-double dist(BeamPt a, float x, float y) { return std::hypot(double(a.x) - x, double(a.y) - y); }
+double dist(qrt95::PlanPoint a, float x, float y) { return std::hypot(double(a.x) - x, double(a.y) - y); }
 
 // The line's ends pushed `by` further away from its middle.
 LineArc lengthened(const LineArc& line, float by)
@@ -38,17 +38,17 @@ LineArc extended(const LineArc& e, float by)
 
 LineArc moved(const LineArc& e, float dx, float dy) { return LineArc{e.x1 + dx, e.y1 + dy, 0, e.x2 + dx, e.y2 + dy}; }
 
-BeamPt nearestTo(const std::vector<BeamPt>& pts, float x, float y)
+qrt95::PlanPoint nearestTo(const std::vector<qrt95::PlanPoint>& pts, float x, float y)
 {
-    BeamPt best = pts.front();
-    for (const BeamPt& p : pts)
+    qrt95::PlanPoint best = pts.front();
+    for (const qrt95::PlanPoint& p : pts)
         if (dist(p, x, y) < dist(best, x, y))
             best = p;
     return best;
 }
 
 // Direction of e1 → e2 in degrees, 0 to under 360.
-double angleOf(BeamPt e1, BeamPt e2)
+double angleOf(qrt95::PlanPoint e1, qrt95::PlanPoint e2)
 {
     double a = geom::vecAtn2(double(e2.x) - e1.x, double(e2.y) - e1.y) / kDegree;
     if (a < 0)
@@ -75,7 +75,7 @@ QString ClmKanHari_Entry(const QString& calcText, const QString& calcMaeText)
 
 bool ClmKanHari_WidthRefused(double width) { return width > 0 && width < 100; }
 
-std::optional<BeamPt> ClmKanHari_ColumnPoint(const BeamColumns& c, float x, float y)
+std::optional<qrt95::PlanPoint> ClmKanHari_ColumnPoint(const BeamColumns& c, float x, float y)
 {
     // A column of three edges or more offers only corners and edge middles less than 100 mm away in
     // x and in y: one whose edges all lie farther off is passed over (edge count 0).
@@ -96,17 +96,17 @@ std::optional<BeamPt> ClmKanHari_ColumnPoint(const BeamColumns& c, float x, floa
     Column_Point_Snap(x, y, found, sx, sy, c.count, edges, c.RefX, c.RefY, c.X1, c.Y1, c.X2, c.Y2);
     if (found == 0)
         return std::nullopt;
-    return BeamPt{sx, sy};
+    return qrt95::PlanPoint{sx, sy};
 }
 
-std::vector<BeamPt> ClmOutline_Cross(const BeamColumns& c, bool wallColumnsOn, const LineArc& s)
+std::vector<qrt95::PlanPoint> ClmOutline_Cross(const BeamColumns& c, bool wallColumnsOn, const LineArc& s)
 {
-    std::vector<BeamPt> pts;
+    std::vector<qrt95::PlanPoint> pts;
     auto add = [&pts](double x, double y) {
-        for (const BeamPt& p : pts)
+        for (const qrt95::PlanPoint& p : pts)
             if (std::trunc(double(p.x) - x) == 0 && std::trunc(double(p.y) - y) == 0)
                 return;
-        pts.push_back(BeamPt{float(x), float(y)});
+        pts.push_back(qrt95::PlanPoint{float(x), float(y)});
     };
     const BeamNearBox sBox = BeamNearBox::of(LineArc{s.x1, s.y1, 0, s.x2, s.y2});
     const double apart = 2 * BeamBox_CrossReach(planTolerance().scale);
@@ -132,7 +132,7 @@ std::vector<BeamPt> ClmOutline_Cross(const BeamColumns& c, bool wallColumnsOn, c
     return pts;
 }
 
-std::array<LineArc, 2> ClmKanHari_CentreMarks(BeamPt e1, BeamPt e2)
+std::array<LineArc, 2> ClmKanHari_CentreMarks(qrt95::PlanPoint e1, qrt95::PlanPoint e2)
 {
     const double r = (angleOf(e1, e2) + 90) * kDegree;
     const float dx = float(200 * std::cos(r)), dy = float(200 * std::sin(r));
@@ -140,7 +140,7 @@ std::array<LineArc, 2> ClmKanHari_CentreMarks(BeamPt e1, BeamPt e2)
     return {moved(l, dx, dy), moved(l, -dx, -dy)};
 }
 
-bool ClmKanHari_NearLine(BeamPt e1, BeamPt e2, BeamPt p)
+bool ClmKanHari_NearLine(qrt95::PlanPoint e1, qrt95::PlanPoint e2, qrt95::PlanPoint p)
 {
     float fx = 0, fy = 0;
     int16_t err = 0;
@@ -150,11 +150,11 @@ bool ClmKanHari_NearLine(BeamPt e1, BeamPt e2, BeamPt p)
 
 LineArc ClmKanHari_CenterTrim(const BeamColumns& columns, bool wallColumnsOn, const LineArc& line)
 {
-    const std::vector<BeamPt> pts = ClmOutline_Cross(columns, wallColumnsOn, lengthened(line, 10000));
+    const std::vector<qrt95::PlanPoint> pts = ClmOutline_Cross(columns, wallColumnsOn, lengthened(line, 10000));
     if (pts.empty())
         return line;
-    const BeamPt s = nearestTo(pts, line.x1, line.y1);
-    const BeamPt e = nearestTo(pts, line.x2, line.y2);
+    const qrt95::PlanPoint s = nearestTo(pts, line.x1, line.y1);
+    const qrt95::PlanPoint e = nearestTo(pts, line.x2, line.y2);
     return LineArc{s.x, s.y, 0, e.x, e.y};
 }
 
@@ -162,9 +162,9 @@ LineArc ClmKanHari_SideTrim(const BeamColumns& columns, bool wallColumnsOn, cons
 {
     const double mx = (double(line.x1) + line.x2) / 2, my = (double(line.y1) + line.y2) / 2;
     const double ux = double(line.x2) - line.x1, uy = double(line.y2) - line.y1;
-    std::optional<BeamPt> toStart, toEnd;
+    std::optional<qrt95::PlanPoint> toStart, toEnd;
     double dStart = 0, dEnd = 0;
-    for (const BeamPt& p : ClmOutline_Cross(columns, wallColumnsOn, lengthened(line, 1000))) {
+    for (const qrt95::PlanPoint& p : ClmOutline_Cross(columns, wallColumnsOn, lengthened(line, 1000))) {
         if (!(dist(p, line.x1, line.y1) < 1000 || dist(p, line.x2, line.y2) < 1000))
             continue;
         // Along the line from its middle: negative towards the start, positive towards the end.
@@ -190,8 +190,8 @@ LineArc ClmKanHari_SideTrim(const BeamColumns& columns, bool wallColumnsOn, cons
     return r;
 }
 
-std::optional<ClmKanHariBeam> ClmKanHari_Make(const BeamColumns& columns, bool wallColumnsOn, BeamPt e1, BeamPt e2,
-                                              BeamPt side, bool centred, double width)
+std::optional<ClmKanHariBeam> ClmKanHari_Make(const BeamColumns& columns, bool wallColumnsOn, qrt95::PlanPoint e1, qrt95::PlanPoint e2,
+                                              qrt95::PlanPoint side, bool centred, double width)
 {
     const int16_t haba = BemHaba_Round(width);
     if (haba <= 0 || e1 == e2)

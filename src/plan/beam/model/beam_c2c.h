@@ -3,6 +3,7 @@
 // click, the crossings of a line with the column outlines, and from the two column points, the
 // side point and the width the provisional beam that the beam generation divides and stores.
 #include "plan/beam/model/beam_floor.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <QString>
 #include <array>
@@ -10,11 +11,6 @@
 #include <vector>
 
 namespace plan {
-
-struct BeamPt {
-    float x = 0, y = 0;
-    bool operator==(const BeamPt&) const = default;
-};
 
 // A straight provisional beam: centre line, face lines A and B, width in whole millimetres.
 struct ClmKanHariBeam {
@@ -34,17 +30,17 @@ bool ClmKanHari_WidthRefused(double width);
 
 // The column point a click picks: column by column a corner, then an edge middle within 100 mm in
 // x and in y; failing all, the nearest reference point (every loaded column takes part).
-std::optional<BeamPt> ClmKanHari_ColumnPoint(const BeamColumns& columns, float x, float y);
+std::optional<qrt95::PlanPoint> ClmKanHari_ColumnPoint(const BeamColumns& columns, float x, float y);
 
 // Crossings of the segment with the outline edges of the columns that take part
 // (BeamColumn_TakesPart), each listed once (points less than 1 mm apart in x and y are one).
-std::vector<BeamPt> ClmOutline_Cross(const BeamColumns& columns, bool wallColumnsOn, const LineArc& segment);
+std::vector<qrt95::PlanPoint> ClmOutline_Cross(const BeamColumns& columns, bool wallColumnsOn, const LineArc& segment);
 
 // The two centre marks 200 mm either side of the line between the points.
-std::array<LineArc, 2> ClmKanHari_CentreMarks(BeamPt e1, BeamPt e2);
+std::array<LineArc, 2> ClmKanHari_CentreMarks(qrt95::PlanPoint e1, qrt95::PlanPoint e2);
 
 // Whether the pointer is close enough to the line through the points for a centred beam.
-bool ClmKanHari_NearLine(BeamPt e1, BeamPt e2, BeamPt p);
+bool ClmKanHari_NearLine(qrt95::PlanPoint e1, qrt95::PlanPoint e2, qrt95::PlanPoint p);
 
 // The cut ends of an offset beam's centre line: the line lengthened 10000 mm each way, the
 // crossing nearest each old end. An end without a crossing keeps its place.
@@ -58,7 +54,7 @@ LineArc ClmKanHari_SideTrim(const BeamColumns& columns, bool wallColumnsOn, cons
 // beam (face A on the line e1–e2, the beam on the side point's side) or, when centred, a beam
 // centred on that line. None for a width that rounds to 0 or less, or when the side point lies on
 // the line of an offset beam.
-std::optional<ClmKanHariBeam> ClmKanHari_Make(const BeamColumns& columns, bool wallColumnsOn, BeamPt e1, BeamPt e2,
-                                              BeamPt side, bool centred, double width);
+std::optional<ClmKanHariBeam> ClmKanHari_Make(const BeamColumns& columns, bool wallColumnsOn, qrt95::PlanPoint e1, qrt95::PlanPoint e2,
+                                              qrt95::PlanPoint side, bool centred, double width);
 
 } // namespace plan

@@ -22,27 +22,9 @@ using namespace qrt95;
 
 namespace {
 
-struct Pt {
-    float x = 0, y = 0;
-};
-
-Pt startOf(const LineArc& e)
+PlanPoint midOf(const LineArc& e)
 {
-    Pt s, t;
-    LineArc_Ends(e, s.x, s.y, t.x, t.y);
-    return s;
-}
-
-Pt endOf(const LineArc& e)
-{
-    Pt s, t;
-    LineArc_Ends(e, s.x, s.y, t.x, t.y);
-    return t;
-}
-
-Pt midOf(const LineArc& e)
-{
-    Pt m;
+    PlanPoint m;
     Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, m.x, m.y);
     return m;
 }
@@ -195,10 +177,10 @@ bool beamOutlineAt(const std::vector<BeamRec>& beams, float x, float y, Hit hit,
     for (size_t k = 0; k < beams.size(); ++k) {
         if (idx && idx->beamClear(k, x, y))
             continue;
-        MemberOutline o;
-        if (!Member_OutlineEdges(beams[k].toLine(), o))
+        const std::optional<MemberOutline> o = Member_OutlineEdges(beams[k].piece());
+        if (!o)
             continue;
-        for (const LineArc& e : o.e)
+        for (const LineArc& e : o->e)
             if (hit(x, y, e)) {
                 line = e;
                 return true;
@@ -265,10 +247,10 @@ bool inBeam(const std::vector<BeamRec>& beams, const FloorIndex& idx, float x, f
     }
     if (nearby.empty())
         return false;
-    vb::Array1<WallBeamRec> lines(int(nearby.size()));
+    std::vector<MemberPiece> lines(nearby.size());
     for (size_t k = 0; k < nearby.size(); ++k) {
-        lines(int(k) + 1).Line2 = nearby[k]->A;
-        lines(int(k) + 1).Line3 = nearby[k]->B;
+        lines[k].sideA = nearby[k]->A;
+        lines[k].sideB = nearby[k]->B;
     }
     int16_t found = 0;
     Element_Find_AtPoint_All(x, y, found, int16_t(nearby.size()), lines);
@@ -318,7 +300,7 @@ void columnCrossings(const BeamColumns& cols, bool wallColumnsOn, const LineArc&
 void sideCrossings(const std::vector<BeamRec>& beams, const LineArc& e, std::vector<float>& xs, std::vector<float>& ys,
                    const FloorIndex* idx)
 {
-    const Pt m = midOf(e);
+    const PlanPoint m = midOf(e);
     const BeamNearBox eBox = BeamNearBox::of(e);
     for (const BeamRec& b : beams)
         for (const LineArc* side : {&b.A, &b.B}) {
@@ -332,29 +314,28 @@ void sideCrossings(const std::vector<BeamRec>& beams, const LineArc& e, std::vec
         }
 }
 
-// Beam_Add with the floor's beams as line records kept beside it (lines holds beams 1..count and
-// room for one more). With an index, the joint codes look only at the columns near the face ends.
-bool addBeam(BeamSite& site, vb::Array1<WallBeamRec>& lines, float haba, const QString& name, LineArc centre,
+// Beam_Add with the floor's beams as pieces kept beside it (members holds beams 1..count; the
+// new beam is appended). With an index, the joint codes look only at the columns near the face ends.
+bool addBeam(BeamSite& site, std::vector<MemberPiece>& members, float haba, const QString& name, LineArc centre,
              LineArc sideA, LineArc sideB, FloorIndex* idx = nullptr)
 {
     BeamFloor& f = site.floor;
     if (f.bemCount() >= kMaxBeams)
         return false;
-    const Pt cs = startOf(centre), ce = endOf(centre), as = startOf(sideA), ae = endOf(sideA), bs = startOf(sideB),
-             be = endOf(sideB);
+    MemberPiece m{centre, sideA, sideB};
+    const PlanPoint as = LineArc_Start(sideA), ae = LineArc_End(sideA), bs = LineArc_Start(sideB),
+                    be = LineArc_End(sideB);
     const BeamColumns& c = f.columns;
-    QString js, je;
     int16_t columnsLooked = c.count;
     const vb::Array1<int16_t>& edges =
         idx ? idx->edgesNear({as.x, ae.x, bs.x, be.x}, {as.y, ae.y, bs.y, be.y}, columnsLooked) : c.EdgeCount;
-    Joint_Codes_Find(cs.x, cs.y, ce.x, ce.y, as.x, as.y, ae.x, ae.y, bs.x, bs.y, be.x, be.y, js, je, columnsLooked,
-                     c.Kind, edges, c.X1, c.Y1, c.X2, c.Y2, int16_t(f.bemCount()), lines);
-    if (js.isEmpty() || je.isEmpty())
-        Wall_EndCut(centre, sideA, sideB, js, je, c.count, c.Kind, c.EdgeCount, c.RefX, c.RefY, c.X1, c.Y1, c.X2,
-                    c.Y2);
-    f.beams.push_back(BeamRec{0, BemHaba_Round(haba), name, centre, sideA, sideB, js, je}.stored());
-    if (lines.UBound() >= f.bemCount())
-        lines(f.bemCount()) = f.beams.back().toLine();
+    JointCodes j = Joint_Codes_Find(m, {columnsLooked, c.Kind, edges, c.X1, c.Y1, c.X2, c.Y2},
+                                    int16_t(f.bemCount()), members);
+    if (!j.complete())
+        Wall_EndCut(m, j, {c.count, c.Kind, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2}, c.RefX, c.RefY);
+    f.beams.push_back(BeamRec{0, BemHaba_Round(haba), name, m.centre, m.sideA, m.sideB, j.start, j.end}.stored());
+    members.resize(size_t(f.bemCount()) - 1);
+    members.push_back(f.beams.back().piece());
     return true;
 }
 
@@ -411,8 +392,8 @@ void BeamSite_Backup(BeamSite& site)
 
 bool Beam_Add(BeamSite& site, float haba, const QString& name, LineArc centre, LineArc sideA, LineArc sideB)
 {
-    vb::Array1<WallBeamRec> lines = BeamLines(site.floor.beams);
-    if (!addBeam(site, lines, haba, name, centre, sideA, sideB))
+    std::vector<MemberPiece> members = MemberPieces(site.floor.beams);
+    if (!addBeam(site, members, haba, name, centre, sideA, sideB))
         return false;
     if (site.save)
         site.save();
@@ -432,7 +413,7 @@ BeamGenResult Beam_FromKariBem(BeamSite& site, const KariBeam& k)
     FloorIndex idx(f, site.wallColumnsOn, planTolerance().scale);
 
     // Division points: the start, the column edges, the faces of the beams on the floor, the end.
-    const Pt cs = startOf(C), ce = endOf(C);
+    const PlanPoint cs = LineArc_Start(C), ce = LineArc_End(C);
     std::vector<float> xs{cs.x}, ys{cs.y};
     columnCrossings(f.columns, site.wallColumnsOn, C, xs, ys, idx);
     sideCrossings(f.beams, C, xs, ys, &idx);
@@ -443,17 +424,16 @@ BeamGenResult Beam_FromKariBem(BeamSite& site, const KariBeam& k)
     // Every piece is judged against the beams that were there before any is added.
     std::vector<LineArc> pieces;
     for (const LineArc& piece : cuts) {
-        const Pt mid = midOf(piece);
+        const PlanPoint mid = midOf(piece);
         if (inBeam(f.beams, idx, mid.x, mid.y) || inColumn(f.columns, site.wallColumnsOn, mid.x, mid.y, &idx))
             continue;
         pieces.push_back(piece);
     }
 
-    vb::Array1<WallBeamRec> lines(std::max<int>(f.bemCount() + int(pieces.size()), 1));
-    for (int i = 1; i <= f.bemCount(); ++i)
-        lines(i) = f.beam(i).toLine();
+    std::vector<MemberPiece> members = MemberPieces(f.beams);
+    members.reserve(members.size() + pieces.size());
     for (const LineArc& piece : pieces) {
-        const Pt s = startOf(piece), e = endOf(piece);
+        const PlanPoint s = LineArc_Start(piece), e = LineArc_End(piece);
         LineArc atS = lineOn(site, s.x, s.y, &idx);
         LineArc atE = lineOn(site, e.x, e.y, &idx);
         if (k.squareFreeEnds && piece.R == 0) {
@@ -470,7 +450,7 @@ BeamGenResult Beam_FromKariBem(BeamSite& site, const KariBeam& k)
             break;
         // The undo copy: the floor before this beam.
         BeamSite_Backup(site);
-        if (!addBeam(site, lines, k.Haba, QString(), piece, a, b, &idx))
+        if (!addBeam(site, members, k.Haba, QString(), piece, a, b, &idx))
             break;
         idx.beams.push_back(facesBox(f.beams.back()));
         result.stored.push_back(f.bemCount());

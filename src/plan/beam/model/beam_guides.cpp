@@ -113,9 +113,8 @@ std::vector<GuidePoint> KasenTen_Collect(const BeamSite& site, const std::vector
         }
         if (k.Haba > 10)
             for (const BeamRec& b : f.beams) {
-                MemberOutline o;
-                if (Member_OutlineEdges(b.toLine(), o))
-                    for (const LineArc& e : o.e)
+                if (const std::optional<MemberOutline> o = Member_OutlineEdges(b.piece()))
+                    for (const LineArc& e : o->e)
                         list.crossings(k.C, e);
             }
         if (site.wallLinesOn) {

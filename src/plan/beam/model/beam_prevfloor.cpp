@@ -21,16 +21,22 @@ int BeamPrevFloor_Copy(std::vector<BeamRec>& beams, const std::vector<BeamRec>& 
         return 0;
     // The beams present so far, as the joint routine reads them.
     int16_t count = int16_t(beams.size());
-    vb::Array1<WallBeamRec> members = BeamLines(beams);
-    members.ReDimPreserve(count + n);
+    std::vector<MemberPiece> members = MemberPieces(beams);
+    members.reserve(size_t(count + n));
+    const ColumnEdgesRef cols{columns.count, columns.Kind, columns.EdgeCount, columns.X1, columns.Y1, columns.X2, columns.Y2};
     for (int i = 0; i < n; ++i) {
         BeamRec b = source[size_t(i)];
         b.BemSel = 0;
-        if (b.Sin.R == 0)
-            Joint_Codes_Refit(b.Sin, b.A, b.B, b.BemTanS, b.BemTanE, columns.count, columns.EdgeCount, columns.X1,
-                              columns.Y1, columns.X2, columns.Y2, count, members);
+        if (b.Sin.R == 0) {
+            MemberPiece m = b.piece();
+            Joint_Codes_Refit(m, {b.BemTanS, b.BemTanE}, cols, count, members);
+            b.Sin = m.centre;
+            b.A = m.sideA;
+            b.B = m.sideB;
+        }
         b.BemName = BeamPrevFloor_Name(b.BemName);
-        members(++count) = b.toLine();
+        members.push_back(b.piece());
+        ++count;
         beams.push_back(b);
     }
     return n;

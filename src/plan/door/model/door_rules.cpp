@@ -8,17 +8,17 @@
 
 namespace door {
 
-WallPoint DoorWall_Point(const qrt95::LineArc& e, float x, float y)
+qrt95::PlanPoint DoorWall_Point(const qrt95::LineArc& e, float x, float y)
 {
     if (e.R > 0) {
         double a = 0;
         qrt95::Vec_Atn2(double(x) - e.x1, double(y) - e.y1, a);
-        return WallPoint{float(e.x1 + e.R * std::cos(a)), float(e.y1 + e.R * std::sin(a))};
+        return qrt95::PlanPoint{float(e.x1 + e.R * std::cos(a)), float(e.y1 + e.R * std::sin(a))};
     }
     float fx = 0, fy = 0;
     int16_t err = 0;
     qrt95::Point_FootOnElement(x, y, e.x1, e.y1, 0, e.x2, e.y2, fx, fy, err);
-    return WallPoint{fx, fy};
+    return qrt95::PlanPoint{fx, fy};
 }
 
 namespace {

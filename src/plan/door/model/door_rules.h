@@ -5,20 +5,16 @@
 #include "shared/model/geom/geom_tolerance.h"
 #include "shared/model/jobfiles/door_file.h"
 #include "shared/model/jobfiles/wall_file.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <QString>
 #include <vector>
 
 namespace door {
 
-struct WallPoint {
-    float x = 0, y = 0;
-    bool operator==(const WallPoint&) const = default;
-};
-
 // The point of the wall's element nearest the click: the foot of the perpendicular on a straight
 // wall, on an arc wall the point of its circle in the direction of the click from the centre.
-WallPoint DoorWall_Point(const qrt95::LineArc& e, float x, float y);
+qrt95::PlanPoint DoorWall_Point(const qrt95::LineArc& e, float x, float y);
 
 // Position (1-based) of the first wall whose element the click picks at the tolerance; 0 none.
 int DoorWall_Pick(const std::vector<qrt95::WallRec>& walls, float x, float y, const qrt95::PlanTolerance& tol);

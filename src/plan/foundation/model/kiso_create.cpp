@@ -129,8 +129,8 @@ std::optional<StripSource> WallStrip_Piece(const KisoFloor& f, int wi, float x, 
     if (wi < 1 || wi > f.WalCount())
         return std::nullopt;
     const qrt95::WallRec& wall = f.Wal[size_t(wi - 1)];
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    qrt95::LineArc_Ends(wall.Sin, sx, sy, ex, ey);
+    const qrt95::PlanEnds ends = qrt95::LineArc_Ends(wall.Sin);
+    float sx = ends.start.x, sy = ends.start.y, ex = ends.end.x, ey = ends.end.y;
     std::vector<float> xs = {sx, ex}, ys = {sy, ey};
     for (const qrt95::BeamRec& b : f.Bem) {
         float cx = 0, cy = 0;

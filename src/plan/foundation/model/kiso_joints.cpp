@@ -21,27 +21,9 @@ namespace {
 
 constexpr float kPi = 3.1415927f;
 
-struct Pt {
-    float x = 0, y = 0;
-};
+bool samePoint(qrt95::PlanPoint a, qrt95::PlanPoint b) { return std::trunc(a.x - b.x) == 0 && std::trunc(a.y - b.y) == 0; }
 
-Pt startOf(const LineArc& e)
-{
-    Pt s, t;
-    qrt95::LineArc_Ends(e, s.x, s.y, t.x, t.y);
-    return s;
-}
-
-Pt endOf(const LineArc& e)
-{
-    Pt s, t;
-    qrt95::LineArc_Ends(e, s.x, s.y, t.x, t.y);
-    return t;
-}
-
-bool samePoint(Pt a, Pt b) { return std::trunc(a.x - b.x) == 0 && std::trunc(a.y - b.y) == 0; }
-
-bool cross(Pt g, int16_t mode, const LineArc& a, const LineArc& b, Pt& x)
+bool cross(qrt95::PlanPoint g, int16_t mode, const LineArc& a, const LineArc& b, qrt95::PlanPoint& x)
 {
     int16_t n = 0;
     x = {};
@@ -49,7 +31,7 @@ bool cross(Pt g, int16_t mode, const LineArc& a, const LineArc& b, Pt& x)
     return n > 0;
 }
 
-bool onEdge(Pt p, const LineArc& e)
+bool onEdge(qrt95::PlanPoint p, const LineArc& e)
 {
     int16_t on = 0;
     qrt95::Point_OnElement_Check(p.x, p.y, e.x1, e.y1, 0, e.x2, e.y2, on);
@@ -69,7 +51,7 @@ float once360(float a)
 }
 
 // The straight side point of an end: start (x1, y1) or finish (x2, y2).
-void setPoint(LineArc& side, bool atStart, Pt p)
+void setPoint(LineArc& side, bool atStart, qrt95::PlanPoint p)
 {
     (atStart ? side.x1 : side.x2) = p.x;
     (atStart ? side.y1 : side.y2) = p.y;
@@ -96,7 +78,7 @@ bool sourceLine(const KisoFloor& f, const WkCftRec& s, bool beams, LineArc& L)
 }
 
 // The first ordinary column with an edge through the point (1-based; 0 none).
-int columnAt(const KisoFloor& f, Pt p) { return Column_AtPoint(f, p.x, p.y); }
+int columnAt(const KisoFloor& f, qrt95::PlanPoint p) { return Column_AtPoint(f, p.x, p.y); }
 
 const std::vector<LineArc>& columnEdges(const KisoFloor& f, int g) { return f.Clm[size_t(g - 1)].rec.Edges; }
 
@@ -134,12 +116,12 @@ struct WorkArrays {
 // The corner of ends (i, atStartI) and (k, atStartK) placed by the pairing code: P1 and P2 onto
 // the side lines the code names (straight strips), the side arcs re-fitted (arc strips). False,
 // changing nothing, when a code names a corner that was not found.
-bool placeCorner(std::vector<WkCftRec>& w, int i, bool atStartI, int k, bool atStartK, Pt M)
+bool placeCorner(std::vector<WkCftRec>& w, int i, bool atStartI, int k, bool atStartK, qrt95::PlanPoint M)
 {
     WorkArrays arr(w);
-    double p1x = 0, p1y = 0, p2x = 0, p2y = 0;
-    QString code;
-    qrt95::StripFooting_JointCorners(M.x, M.y, int16_t(i), int16_t(k), p1x, p1y, p2x, p2y, code, arr.sides.ref());
+    const qrt95::StripJointCorners j = qrt95::StripFooting_JointCorners(M.x, M.y, int16_t(i), int16_t(k), arr.sides.ref());
+    const double p1x = j.P1x, p1y = j.P1y, p2x = j.P2x, p2y = j.P2y;
+    const QString& code = j.Code;
     if (code.isEmpty())
         return true;   // sides in line or on one circle: the ends meet as they are
     if (!qrt95::Point_IsSet(p1x, p1y) || !qrt95::Point_IsSet(p2x, p2y))
@@ -151,7 +133,7 @@ bool placeCorner(std::vector<WkCftRec>& w, int i, bool atStartI, int k, bool atS
     LineArc& bi = i1 ? si.CftS2 : si.CftS1;
     LineArc& ak = k1 ? sk.CftS1 : sk.CftS2;
     LineArc& bk = k1 ? sk.CftS2 : sk.CftS1;
-    const Pt P1{float(p1x), float(p1y)}, P2{float(p2x), float(p2y)};
+    const qrt95::PlanPoint P1{float(p1x), float(p1y)}, P2{float(p2x), float(p2y)};
     if (si.CftAxis.R == 0) {
         setPoint(ai, atStartI, P1);
         setPoint(bi, atStartI, P2);
@@ -169,7 +151,7 @@ bool placeCorner(std::vector<WkCftRec>& w, int i, bool atStartI, int k, bool atS
     return !WorkStrip_IsErased(si) && !WorkStrip_IsErased(sk);
 }
 
-bool movedMm(Pt a, Pt b) { return std::trunc(a.x - b.x) != 0 || std::trunc(a.y - b.y) != 0; }
+bool movedMm(qrt95::PlanPoint a, qrt95::PlanPoint b) { return std::trunc(a.x - b.x) != 0 || std::trunc(a.y - b.y) != 0; }
 
 } // namespace
 
@@ -195,9 +177,9 @@ void StripEnds_JoinExisting(KisoFloor& f)
             P.x2 += a;
             P.y2 -= 2 * a;
         }
-        const Pt S = startOf(P), E = endOf(P);
-        Pt s1s = startOf(w.CftS1), s1e = endOf(w.CftS1), s2s = startOf(w.CftS2), s2e = endOf(w.CftS2);
-        auto cut = [&](Pt probe, Pt& side1, Pt& side2, int16_t& code) {
+        const qrt95::PlanPoint S = qrt95::LineArc_Start(P), E = qrt95::LineArc_End(P);
+        qrt95::PlanPoint s1s = qrt95::LineArc_Start(w.CftS1), s1e = qrt95::LineArc_End(w.CftS1), s2s = qrt95::LineArc_Start(w.CftS2), s2e = qrt95::LineArc_End(w.CftS2);
+        auto cut = [&](qrt95::PlanPoint probe, qrt95::PlanPoint& side1, qrt95::PlanPoint& side2, int16_t& code) {
             int k = 0;
             for (int j = 1; j <= f.CftCount() && k == 0; ++j) {
                 const qrt95::OutlineRow& row = rows[size_t(j - 1)];
@@ -209,7 +191,7 @@ void StripEnds_JoinExisting(KisoFloor& f)
             if (k == 0)
                 return;
             for (const LineArc& edge : outlines[size_t(k - 1)]) {
-                Pt x;
+                qrt95::PlanPoint x;
                 if (!cross(probe, 1, P, edge, x))
                     continue;
                 if (cross(probe, 1, w.CftS1, edge, x))
@@ -242,11 +224,11 @@ void BeamStrip_ThroughColumn(KisoFloor& f)
         if (!bi)
             continue;
         const LineArc CL = bi->Sin;
-        const Pt S = startOf(CL), E = endOf(CL);
+        const qrt95::PlanPoint S = qrt95::LineArc_Start(CL), E = qrt95::LineArc_End(CL);
         for (const bool atStart : {false, true}) {
             if (codeOf(w, atStart) != 0)
                 continue;
-            const Pt A = atStart ? E : S, B = atStart ? S : E;
+            const qrt95::PlanPoint A = atStart ? E : S, B = atStart ? S : E;
             const int g = columnAt(f, B);
             if (g == 0)
                 continue;
@@ -258,7 +240,7 @@ void BeamStrip_ThroughColumn(KisoFloor& f)
                 const qrt95::BeamRec* bj = j == i ? nullptr : sourceBeam(f, f.WkCft[size_t(j - 1)]);
                 if (!bj || (CL.R == 0) != (bj->Sin.R == 0))
                     continue;
-                const Pt Sj = startOf(bj->Sin), Ej = endOf(bj->Sin);
+                const qrt95::PlanPoint Sj = qrt95::LineArc_Start(bj->Sin), Ej = qrt95::LineArc_End(bj->Sin);
                 for (const LineArc& e : edges) {
                     if (!onEdge(Sj, e) && !onEdge(Ej, e))
                         continue;
@@ -275,9 +257,9 @@ void BeamStrip_ThroughColumn(KisoFloor& f)
             }
             if (!partner)
                 continue;
-            std::vector<Pt> hits;
+            std::vector<qrt95::PlanPoint> hits;
             LineArc probe;
-            Pt ref = B;
+            qrt95::PlanPoint ref = B;
             if (CL.R == 0) {
                 float vx = 0, vy = 0;
                 qrt95::Unit_Vector(A.x, A.y, B.x, B.y, 2000, vx, vy);
@@ -290,7 +272,7 @@ void BeamStrip_ThroughColumn(KisoFloor& f)
                                 : LineArc{CL.x1, CL.y1, CL.R, CL.x2, sweep};
             }
             for (const LineArc& e : edges) {
-                Pt x;
+                qrt95::PlanPoint x;
                 if (cross(ref, 1, probe, e, x))
                     hits.push_back(x);
                 if (hits.size() == 2)
@@ -298,7 +280,7 @@ void BeamStrip_ThroughColumn(KisoFloor& f)
             }
             if (hits.size() < 2)
                 continue;
-            const Pt M{(hits[0].x + hits[1].x) / 2, (hits[0].y + hits[1].y) / 2};
+            const qrt95::PlanPoint M{(hits[0].x + hits[1].x) / 2, (hits[0].y + hits[1].y) / 2};
             if (CL.R == 0) {
                 const float dx = M.x - B.x, dy = M.y - B.y;
                 if (dx == 0 && dy == 0)
@@ -337,7 +319,7 @@ void BeamStrip_JoinAtColumn(KisoFloor& f)
             const qrt95::BeamRec* bi = sourceBeam(f, wi);
             if (!bi || bi->Sin.R != 0 || codeOf(wi, endsAtStart) != 0)
                 continue;
-            const Pt Pi = endsAtStart ? startOf(bi->Sin) : endOf(bi->Sin);
+            const qrt95::PlanPoint Pi = endsAtStart ? qrt95::LineArc_Start(bi->Sin) : qrt95::LineArc_End(bi->Sin);
             const int g = columnAt(f, Pi);
             if (g == 0)
                 continue;
@@ -351,10 +333,10 @@ void BeamStrip_JoinAtColumn(KisoFloor& f)
                     const qrt95::BeamRec* bj = sourceBeam(f, wj);
                     if (!bj || bj->Sin.R != 0 || codeOf(wj, partnerAtStart) != 0)
                         continue;
-                    const Pt Pj = partnerAtStart ? startOf(bj->Sin) : endOf(bj->Sin);
+                    const qrt95::PlanPoint Pj = partnerAtStart ? qrt95::LineArc_Start(bj->Sin) : qrt95::LineArc_End(bj->Sin);
                     if (std::none_of(edges.begin(), edges.end(), [&](const LineArc& e) { return onEdge(Pj, e); }))
                         continue;
-                    Pt X;
+                    qrt95::PlanPoint X;
                     if (!cross(Pj, 0, bi->Sin, bj->Sin, X))
                         continue;   // in line: no corner to carry the ends to
                     std::vector<WkCftRec> trial = f.WkCft;
@@ -387,7 +369,7 @@ void StripEnds_JoinCorners(KisoFloor& f)
     const int n = f.WkCftCount();
     auto join = [&](int i, bool atStartI, int k, bool atStartK) {
         const WkCftRec& wi = f.WkCft[size_t(i - 1)];
-        const Pt M = atStartI ? startOf(wi.CftAxis) : endOf(wi.CftAxis);
+        const qrt95::PlanPoint M = atStartI ? qrt95::LineArc_Start(wi.CftAxis) : qrt95::LineArc_End(wi.CftAxis);
         std::vector<WkCftRec> trial = f.WkCft;
         if (!placeCorner(trial, i, atStartI, k, atStartK, M))
             return false;
@@ -399,14 +381,14 @@ void StripEnds_JoinCorners(KisoFloor& f)
     for (int i = 1; i <= n; ++i) {
         if (f.WkCft[size_t(i - 1)].CftStartCode != 0)
             continue;
-        const Pt Si = startOf(f.WkCft[size_t(i - 1)].CftAxis);
+        const qrt95::PlanPoint Si = qrt95::LineArc_Start(f.WkCft[size_t(i - 1)].CftAxis);
         bool done = false;
         for (const bool partnerAtStart : {true, false}) {
             for (int k = 1; k <= n && !done; ++k) {
                 const WkCftRec& wk = f.WkCft[size_t(k - 1)];
                 if (k == i || codeOf(f.WkCft[size_t(k - 1)], partnerAtStart) != 0)
                     continue;
-                if (samePoint(Si, partnerAtStart ? startOf(wk.CftAxis) : endOf(wk.CftAxis)))
+                if (samePoint(Si, partnerAtStart ? qrt95::LineArc_Start(wk.CftAxis) : qrt95::LineArc_End(wk.CftAxis)))
                     done = join(i, true, k, partnerAtStart) || true;
             }
             if (done)
@@ -416,10 +398,10 @@ void StripEnds_JoinCorners(KisoFloor& f)
     for (int i = 1; i <= n; ++i) {
         if (f.WkCft[size_t(i - 1)].CftEndCode != 0)
             continue;
-        const Pt Ei = endOf(f.WkCft[size_t(i - 1)].CftAxis);
+        const qrt95::PlanPoint Ei = qrt95::LineArc_End(f.WkCft[size_t(i - 1)].CftAxis);
         for (int k = 1; k <= n; ++k) {
             const WkCftRec& wk = f.WkCft[size_t(k - 1)];
-            if (k != i && wk.CftEndCode == 0 && samePoint(Ei, endOf(wk.CftAxis))) {
+            if (k != i && wk.CftEndCode == 0 && samePoint(Ei, qrt95::LineArc_End(wk.CftAxis))) {
                 join(i, false, k, false);
                 break;
             }
@@ -440,8 +422,8 @@ void StripEnds_CutAtFootings(KisoFloor& f)
             if (pieces.size() != 1)
                 continue;
             const LineArc& q = pieces[0];
-            const Pt qs = startOf(q), qe = endOf(q);
-            const Pt s = startOf(*side), e = endOf(*side);
+            const qrt95::PlanPoint qs = qrt95::LineArc_Start(q), qe = qrt95::LineArc_End(q);
+            const qrt95::PlanPoint s = qrt95::LineArc_Start(*side), e = qrt95::LineArc_End(*side);
             const bool ms = movedMm(s, qs), me = movedMm(e, qe);
             if (ms)
                 w.CftStartCode = 3;
@@ -479,7 +461,7 @@ void StripSides_FitEarlier(KisoFloor& f)
             int16_t sc = 0, ec = 0;
             if (!qrt95::Element_FirstFreePiece(*side, count, X, Y, int16_t(i - 1), family, piece, sc, ec))
                 continue;   // wholly inside the earlier strips: the side is left as it was
-            auto alongMm = [&side](Pt a, Pt b) {
+            auto alongMm = [&side](qrt95::PlanPoint a, qrt95::PlanPoint b) {
                 if (side->R == 0) {
                     float d = 0;
                     qrt95::Dist(a.x, a.y, b.x, b.y, d);
@@ -490,9 +472,9 @@ void StripSides_FitEarlier(KisoFloor& f)
                 const float turned = std::min(std::fabs(sw), 360 - std::fabs(sw));
                 return std::trunc(turned * kPi / 180 * side->R) != 0;
             };
-            if (alongMm(startOf(*side), startOf(piece)))
+            if (alongMm(qrt95::LineArc_Start(*side), qrt95::LineArc_Start(piece)))
                 ++w.CftStartCode;
-            if (alongMm(endOf(*side), endOf(piece)))
+            if (alongMm(qrt95::LineArc_End(*side), qrt95::LineArc_End(piece)))
                 ++w.CftEndCode;
             *side = piece;
         }
@@ -511,7 +493,7 @@ void StripEnds_ToBeamSide(KisoFloor& f, bool beams)
         for (const bool atStart : {false, true}) {
             if (codeOf(w, atStart) != 0)
                 continue;
-            const Pt P = atStart ? startOf(L) : endOf(L);
+            const qrt95::PlanPoint P = atStart ? qrt95::LineArc_Start(L) : qrt95::LineArc_End(L);
             const LineArc* T = nullptr;
             for (int j = 1; j <= f.BemCount() && !T; ++j) {
                 if (beams && j == w.CftSrc)
@@ -532,13 +514,13 @@ void StripEnds_ToBeamSide(KisoFloor& f, bool beams)
             LineArc sides[2] = {w.CftS1, w.CftS2};
             bool fitted = true;
             for (LineArc& side : sides) {
-                const Pt s = startOf(side), e = endOf(side);
+                const qrt95::PlanPoint s = qrt95::LineArc_Start(side), e = qrt95::LineArc_End(side);
                 if (side.R == 0) {
-                    const Pt from = atStart ? e : s, to = atStart ? s : e;
+                    const qrt95::PlanPoint from = atStart ? e : s, to = atStart ? s : e;
                     float mx = 0, my = 0, vx = 0, vy = 0;
                     qrt95::Element_MidPoint(side.x1, side.y1, 0, side.x2, side.y2, mx, my);
                     qrt95::Unit_Vector(mx, my, to.x, to.y, 10000, vx, vy);
-                    Pt X;
+                    qrt95::PlanPoint X;
                     if (!cross(P, 1, LineArc{from.x, from.y, 0, to.x + vx, to.y + vy}, *T, X)) {
                         fitted = false;
                         break;
@@ -548,7 +530,7 @@ void StripEnds_ToBeamSide(KisoFloor& f, bool beams)
                     const float t = arcDeg(2000, side.R) * sgn(side.y2);
                     const LineArc probe = atStart ? LineArc{side.x1, side.y1, side.R, side.x2 - t, side.y2 + t}
                                                   : LineArc{side.x1, side.y1, side.R, side.x2, side.y2 + t};
-                    Pt X;
+                    qrt95::PlanPoint X;
                     if (!cross(P, 0, probe, *T, X)) {
                         fitted = false;
                         break;
@@ -585,16 +567,16 @@ void StripEnds_ToColumn(KisoFloor& f, bool beams)
         LineArc L;
         if (!sourceLine(f, w, beams, L))
             continue;
-        const Pt S = startOf(L), E = endOf(L);
+        const qrt95::PlanPoint S = qrt95::LineArc_Start(L), E = qrt95::LineArc_End(L);
         for (const bool atStart : {false, true}) {
             if (codeOf(w, atStart) != 0)
                 continue;
-            const Pt B = atStart ? S : E, A = atStart ? E : S;
+            const qrt95::PlanPoint B = atStart ? S : E, A = atStart ? E : S;
             const int g = columnAt(f, B);
             const bool below = g > 0 && f.Clm[size_t(g - 1)].Code == QLatin1String("DN");
             if (below)
                 continue;
-            std::vector<Pt> hits;
+            std::vector<qrt95::PlanPoint> hits;
             if (L.R == 0) {
                 float qx = 0, qy = 0;
                 qrt95::Unit_Vector(A.x, A.y, B.x, B.y, 2000, qx, qy);
@@ -602,7 +584,7 @@ void StripEnds_ToColumn(KisoFloor& f, bool beams)
                 float dcx = 0, dcy = 0;
                 if (g > 0) {
                     for (const LineArc& e : columnEdges(f, g)) {
-                        Pt x;
+                        qrt95::PlanPoint x;
                         if (cross(B, 1, probe, e, x))
                             hits.push_back(x);
                         if (hits.size() == 2) {
@@ -627,11 +609,11 @@ void StripEnds_ToColumn(KisoFloor& f, bool beams)
                 float Ac = 0;
                 if (g > 0) {
                     for (const LineArc& e : columnEdges(f, g)) {
-                        Pt x;
+                        qrt95::PlanPoint x;
                         if (cross(B, 1, probe, e, x))
                             hits.push_back(x);
                         if (hits.size() == 2) {
-                            const Pt M{(hits[0].x + hits[1].x) / 2, (hits[0].y + hits[1].y) / 2};
+                            const qrt95::PlanPoint M{(hits[0].x + hits[1].x) / 2, (hits[0].y + hits[1].y) / 2};
                             float s0 = 0, e0 = 0;
                             qrt95::Arc_FromCentre2Points(L.x1, L.y1, L.R, probe.x2, probe.y2, B.x, B.y, M.x, M.y, s0, e0,
                                                          Ac);

@@ -17,36 +17,18 @@ namespace {
 
 constexpr int kMaxPasses = 12800;
 
-struct Pt {
-    float x = 0, y = 0;
-};
+bool same(qrt95::PlanPoint a, qrt95::PlanPoint b) { return std::trunc(a.x - b.x) == 0 && std::trunc(a.y - b.y) == 0; }
 
-bool same(Pt a, Pt b) { return std::trunc(a.x - b.x) == 0 && std::trunc(a.y - b.y) == 0; }
-
-Pt startOf(const LineArc& e)
-{
-    Pt s, t;
-    qrt95::LineArc_Ends(e, s.x, s.y, t.x, t.y);
-    return s;
-}
-
-Pt endOf(const LineArc& e)
-{
-    Pt s, t;
-    qrt95::LineArc_Ends(e, s.x, s.y, t.x, t.y);
-    return t;
-}
-
-bool onElement(Pt p, const LineArc& e)
+bool onElement(qrt95::PlanPoint p, const LineArc& e)
 {
     int16_t on = 0;
     qrt95::Point_OnElement_Check(p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2, on);
     return on == 1;
 }
 
-void addPoint(std::vector<Pt>& list, Pt p)
+void addPoint(std::vector<qrt95::PlanPoint>& list, qrt95::PlanPoint p)
 {
-    for (const Pt& q : list)
+    for (const qrt95::PlanPoint& q : list)
         if (same(p, q))
             return;
     list.push_back(p);
@@ -88,11 +70,11 @@ MatRegionOutcome MatRegion_FromClick(KisoFloor& f, float x, float y, std::vector
     // E: the pieces of the outline outside the footings, and the points the contour may pass.
     const std::vector<FootingShape> feet = Footing_Shapes(f, true);
     std::vector<LineArc> pieces;
-    std::vector<Pt> points;
+    std::vector<qrt95::PlanPoint> points;
     for (const LineArc& edge : closed) {
         for (const LineArc& p : Element_TrimByFootings(edge, feet)) {
-            addPoint(points, startOf(p));
-            addPoint(points, endOf(p));
+            addPoint(points, qrt95::LineArc_Start(p));
+            addPoint(points, qrt95::LineArc_End(p));
             pieces.push_back(p);
         }
     }
@@ -128,8 +110,8 @@ MatRegionOutcome MatRegion_FromClick(KisoFloor& f, float x, float y, std::vector
     std::vector<std::vector<bool>> walked(onEdge.size());
     for (size_t k = 0; k < onEdge.size(); ++k)
         walked[k].assign(onEdge[k]->edges.size(), false);
-    const Pt S = startOf(pieces[0]);
-    Pt C = endOf(pieces[0]);
+    const qrt95::PlanPoint S = qrt95::LineArc_Start(pieces[0]);
+    qrt95::PlanPoint C = qrt95::LineArc_End(pieces[0]);
     bool closedInSweep = false, closedAtFooting = false;
     int16_t lastSearch = 0;
     for (int pass = 1; !closedInSweep && !closedAtFooting; ++pass) {
@@ -139,14 +121,14 @@ MatRegionOutcome MatRegion_FromClick(KisoFloor& f, float x, float y, std::vector
         }
         bool changed = false;
         for (size_t g = 1; g < pieces.size() && !closedInSweep; ++g) {
-            if (taken[g] || !same(startOf(pieces[g]), C))
+            if (taken[g] || !same(qrt95::LineArc_Start(pieces[g]), C))
                 continue;
             if (int(contour.size()) >= kMaxBetaEdges)
                 return removed(MatRegionOutcome::TooMany, kMatCornersMessage);
             contour.push_back(pieces[g]);
             taken[g] = true;
             changed = true;
-            C = endOf(pieces[g]);
+            C = qrt95::LineArc_End(pieces[g]);
             closedInSweep = same(C, S);
         }
         if (closedInSweep)
@@ -157,8 +139,8 @@ MatRegionOutcome MatRegion_FromClick(KisoFloor& f, float x, float y, std::vector
                 const LineArc edge{edges[e].x1, edges[e].y1, 0, edges[e].x2, edges[e].y2};
                 if (walked[k][e] || !onElement(C, edge))
                     continue;
-                const Pt* Q = nullptr;
-                for (const Pt& p : points) {
+                const qrt95::PlanPoint* Q = nullptr;
+                for (const qrt95::PlanPoint& p : points) {
                     if (same(p, C))
                         continue;
                     const bool on = onElement(p, edge);
@@ -270,8 +252,8 @@ MatRegionOutcome MatRegion_Click(KisoFloor& f, float x, float y, QString& KisoCm
     const QString nowhere = QStringLiteral("この位置でべた基礎領域指定はできません");
     std::vector<LineArc> found;
     const float ray = 50000;
-    const Pt ends[4] = {{x + ray, y}, {x, y + ray}, {x - ray, y}, {x, y - ray}};
-    for (const Pt& end : ends) {
+    const qrt95::PlanPoint ends[4] = {{x + ray, y}, {x, y + ray}, {x - ray, y}, {x, y - ray}};
+    for (const qrt95::PlanPoint& end : ends) {
         const LineArc r{x, y, 0, end.x, end.y};
         const LineArc* best = nullptr;
         double bestD = 0;

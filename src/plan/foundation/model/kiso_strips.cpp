@@ -154,8 +154,8 @@ StripEndPick StripFooting_EndPick(KisoFloor& f, float x, float y, float ZuScale)
     if (s.CftStartCode != 0 && s.CftEndCode != 0)
         return pick;
     const LineArc& a = s.CftAxis;
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    qrt95::LineArc_Ends(a, sx, sy, ex, ey);
+    const qrt95::PlanEnds ends = qrt95::LineArc_Ends(a);
+    float sx = ends.start.x, sy = ends.start.y, ex = ends.end.x, ey = ends.end.y;
     float dS = 0, dE = 0;
     qrt95::Dist(x, y, sx, sy, dS);
     qrt95::Dist(x, y, ex, ey, dE);
@@ -181,8 +181,8 @@ StripEndPick StripFooting_EndPick(KisoFloor& f, float x, float y, float ZuScale)
         ty = py + vy;
     } else {
         for (LineArc* side : {&s.CftS1, &s.CftS2}) {
-            float ssx = 0, ssy = 0, sex = 0, sey = 0;
-            qrt95::LineArc_Ends(*side, ssx, ssy, sex, sey);
+            const qrt95::PlanEnds sideEnds = qrt95::LineArc_Ends(*side);
+            float ssx = sideEnds.start.x, ssy = sideEnds.start.y, sex = sideEnds.end.x, sey = sideEnds.end.y;
             float start = 0, end = 0, sweep = 0;
             if (atEnd)
                 qrt95::Arc_FromCentre2Points(side->x1, side->y1, side->R, side->x2, side->y2, ssx, ssy, ex, ey, start,
@@ -203,7 +203,11 @@ StripEndPick StripFooting_EndPick(KisoFloor& f, float x, float y, float ZuScale)
         } else {
             sweep = std::fabs(arcAngle) * -sign(s.CftS2.y2);
         }
-        qrt95::LineArc_Ends(LineArc{a.x1, a.y1, a.R, start, sweep}, px, py, tx, ty);
+        const qrt95::PlanEnds moved = qrt95::LineArc_Ends(LineArc{a.x1, a.y1, a.R, start, sweep});
+        px = moved.start.x;
+        py = moved.start.y;
+        tx = moved.end.x;
+        ty = moved.end.y;
     }
     StripFooting_Backup(f);
     f.Cft[size_t(k - 1)] = s.stored();

@@ -36,22 +36,22 @@ LineArc lengthened(const LineArc& line, float by)
     return LineArc{line.x1 + vx, line.y1 + vy, 0, line.x2 + wx, line.y2 + wy};
 }
 
-std::vector<ClmKanPoint> edgeCrossings(WallFloorIndex& index, const LineArc& line, qrt95::ColumnCrossFor crossFor)
+std::vector<qrt95::PlanPoint> edgeCrossings(WallFloorIndex& index, const LineArc& line, qrt95::ColumnCrossFor crossFor)
 {
     std::vector<float> xs, ys;
     index.columnCrossings(crossFor, line, xs, ys);
-    std::vector<ClmKanPoint> pts;
+    std::vector<qrt95::PlanPoint> pts;
     for (size_t i = 0; i < xs.size(); ++i)
         pts.push_back({xs[i], ys[i]});
     return pts;
 }
 
-double dist(ClmKanPoint a, float x, float y) { return std::hypot(double(a.x) - x, double(a.y) - y); }
+double dist(qrt95::PlanPoint a, float x, float y) { return std::hypot(double(a.x) - x, double(a.y) - y); }
 
-ClmKanPoint nearestTo(const std::vector<ClmKanPoint>& pts, float x, float y)
+qrt95::PlanPoint nearestTo(const std::vector<qrt95::PlanPoint>& pts, float x, float y)
 {
-    ClmKanPoint best = pts.front();
-    for (const ClmKanPoint& p : pts)
+    qrt95::PlanPoint best = pts.front();
+    for (const qrt95::PlanPoint& p : pts)
         if (dist(p, x, y) < dist(best, x, y))
             best = p;
     return best;
@@ -66,10 +66,10 @@ LineArc extended(const LineArc& e, float by)
     return r;
 }
 
-bool ClmKan_SinEnds(WallFloorIndex& index, const LineArc& line, qrt95::ColumnCrossFor crossFor, ClmKanPoint& start, ClmKanPoint& end)
+bool ClmKan_SinEnds(WallFloorIndex& index, const LineArc& line, qrt95::ColumnCrossFor crossFor, qrt95::PlanPoint& start, qrt95::PlanPoint& end)
 {
-    start = end = ClmKanPoint{};
-    const std::vector<ClmKanPoint> pts = edgeCrossings(index, lengthened(line, 10000), crossFor);
+    start = end = qrt95::PlanPoint{};
+    const std::vector<qrt95::PlanPoint> pts = edgeCrossings(index, lengthened(line, 10000), crossFor);
     if (pts.empty())
         return false;
     start = nearestTo(pts, line.x1, line.y1);
@@ -77,11 +77,11 @@ bool ClmKan_SinEnds(WallFloorIndex& index, const LineArc& line, qrt95::ColumnCro
     return true;
 }
 
-bool ClmKan_SideEnds(WallFloorIndex& index, const LineArc& line, qrt95::ColumnCrossFor crossFor, ClmKanPoint& start, ClmKanPoint& end)
+bool ClmKan_SideEnds(WallFloorIndex& index, const LineArc& line, qrt95::ColumnCrossFor crossFor, qrt95::PlanPoint& start, qrt95::PlanPoint& end)
 {
-    start = end = ClmKanPoint{};
-    std::vector<ClmKanPoint> kept;
-    for (const ClmKanPoint& p : edgeCrossings(index, lengthened(line, 1000), crossFor))
+    start = end = qrt95::PlanPoint{};
+    std::vector<qrt95::PlanPoint> kept;
+    for (const qrt95::PlanPoint& p : edgeCrossings(index, lengthened(line, 1000), crossFor))
         if (dist(p, line.x1, line.y1) < 1000 || dist(p, line.x2, line.y2) < 1000)
             kept.push_back(p);
     if (kept.empty())
@@ -92,14 +92,16 @@ bool ClmKan_SideEnds(WallFloorIndex& index, const LineArc& line, qrt95::ColumnCr
         Y(int(i) + 1) = kept[i].y;
     }
     const float mx = (line.x1 + line.x2) / 2, my = (line.y1 + line.y2) / 2;
-    Points_NearestEachSide(mx, my, int16_t(kept.size()), X, Y, start.x, start.y, end.x, end.y);
+    const PointPair q = Points_NearestEachSide(mx, my, int16_t(kept.size()), X, Y);
+    start = q.p1;
+    end = q.p2;
     // A line whose crossings all lie on one side of its middle gives no second end.
     return !(start.x == 0 && start.y == 0) && !(end.x == 0 && end.y == 0);
 }
 
 std::optional<LineArc> sideLine(WallFloorIndex& index, const LineArc& line, qrt95::ColumnCrossFor crossFor)
 {
-    ClmKanPoint s, e;
+    qrt95::PlanPoint s, e;
     if (!ClmKan_SideEnds(index, line, crossFor, s, e))
         return std::nullopt;
     return extended(LineArc{s.x, s.y, 0, e.x, e.y}, 1000);
@@ -125,7 +127,7 @@ int16_t ClmKan_Thickness(const QString& calcText)
     }
 }
 
-std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, ClmKanPoint p1, ClmKanPoint p2, ClmKanPoint side,
+std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, qrt95::PlanPoint p1, qrt95::PlanPoint p2, qrt95::PlanPoint side,
                                            const ClmKanGuides& guides, int16_t atu, qrt95::ColumnCrossFor crossFor)
 {
     if (atu <= 0)
@@ -143,7 +145,7 @@ std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, ClmKanPoint p
         Unit_Vector(fx, fy, side.x, side.y, h, vx, vy);
         if (err != 0 || (vx == 0 && vy == 0))
             return std::nullopt;
-        ClmKanPoint s, e;
+        qrt95::PlanPoint s, e;
         if (!ClmKan_SinEnds(index, moved(L, vx, vy), crossFor, s, e))
             return std::nullopt;
         k.Sin = LineArc{s.x, s.y, 0, e.x, e.y};

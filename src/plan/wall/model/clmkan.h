@@ -2,15 +2,12 @@
 // Walls between two column points (柱間壁), the part that computes: from the two points, the
 // point showing the side and the typed thickness to the provisional wall for the builder.
 #include "plan/wall/model/wall_floor.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <QString>
 #include <optional>
 
 namespace plan {
-
-struct ClmKanPoint {
-    float x = 0, y = 0;
-};
 
 // The guide lines 100 mm either side of the picked line, as the rubber band of the side step
 // left them (x1, y1, x2, y2 each): all eight values set means a centred wall, all zero an offset
@@ -34,7 +31,7 @@ int16_t ClmKan_Thickness(const QString& calcText);
 // and the thickness: an offset wall (one face on L, the wall on the side of the side point) when
 // the guides are clear, a centred wall when they are all set. No wall for a thickness of 0, for
 // mixed guides, or when a line of the wall finds no column edge to end on.
-std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, ClmKanPoint p1, ClmKanPoint p2, ClmKanPoint side,
+std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, qrt95::PlanPoint p1, qrt95::PlanPoint p2, qrt95::PlanPoint side,
                                            const ClmKanGuides& guides, int16_t atu,
                                            qrt95::ColumnCrossFor crossFor = qrt95::ColumnCrossFor::Wall);
 

@@ -20,25 +20,7 @@ using namespace qrt95;
 
 namespace {
 
-struct Pt {
-    float x = 0, y = 0;
-};
-
-Pt startOf(const LineArc& e)
-{
-    Pt s, t;
-    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, t.x, t.y);
-    return s;
-}
-
-Pt endOf(const LineArc& e)
-{
-    Pt s, t;
-    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, t.x, t.y);
-    return t;
-}
-
-bool onElement(Pt p, const LineArc& e)
+bool onElement(PlanPoint p, const LineArc& e)
 {
     int16_t on = 0;
     Point_OnElement_Check(p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2, on);
@@ -56,7 +38,7 @@ bool hasLength(const LineArc& e)
 
 bool isHalfColumn(const WallColumns& cols, int i) { return cols.c.Name(i).contains(QLatin1Char('H')); }
 
-bool picked(Pt p, const LineArc& e)
+bool picked(PlanPoint p, const LineArc& e)
 {
     int16_t flag = 0;
     Element_Pick_Check(p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
@@ -85,7 +67,7 @@ LineArc firstOutlineElement(const WallFloor& floor, float x, float y, Hit hit, N
         const WallRec& w = floor.wall(k);
         LineArc back;
         Element_ReverseCopy(w.L2.x1, w.L2.y1, w.L2.R, w.L2.x2, w.L2.y2, back.x1, back.y1, back.R, back.x2, back.y2);
-        const Pt a1 = startOf(w.L1), a2 = endOf(w.L1), b1 = startOf(w.L2), b2 = endOf(w.L2);
+        const PlanPoint a1 = LineArc_Start(w.L1), a2 = LineArc_End(w.L1), b1 = LineArc_Start(w.L2), b2 = LineArc_End(w.L2);
         const LineArc outline[4] = {w.L1, LineArc{a2.x, a2.y, 0, b2.x, b2.y}, back,
                                     LineArc{b1.x, b1.y, 0, a1.x, a1.y}};
         for (const LineArc& e : outline)
@@ -107,7 +89,7 @@ LineArc outlineElementAt(const WallFloor& floor, const WallFloorIndex& index, fl
 void sideCrossings(const WallFloor& floor, const WallFloorIndex& index, const LineArc& e, std::vector<float>& xs,
                    std::vector<float>& ys)
 {
-    Pt m;
+    PlanPoint m;
     Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, m.x, m.y);
     const WallNearBox box = WallNearBox::of(e);
     for (int k = 1; k <= floor.wallSu(); ++k) {
@@ -115,7 +97,7 @@ void sideCrossings(const WallFloor& floor, const WallFloorIndex& index, const Li
             continue;
         const WallRec& w = floor.wall(k);
         for (const LineArc* side : {&w.L1, &w.L2}) {
-            Pt p;
+            PlanPoint p;
             if (Element_Crossing(m.x, m.y, 1, e, *side, p.x, p.y)) {
                 xs.push_back(p.x);
                 ys.push_back(p.y);
@@ -130,17 +112,16 @@ bool addWall(WallFloor& floor, WallFloorIndex& index, int16_t atu, const QString
 {
     if (floor.wallSu() >= kMaxWalls)
         return false;
-    const Pt cs = startOf(sin), ce = endOf(sin), as = startOf(l1), ae = endOf(l1), bs = startOf(l2), be = endOf(l2);
+    const PlanPoint cs = LineArc_Start(sin), ce = LineArc_End(sin), as = LineArc_Start(l1), ae = LineArc_End(l1),
+                    bs = LineArc_Start(l2), be = LineArc_End(l2);
     const WallColumns::Arrays& c = floor.columns.c;
     const vb::Array1<int16_t>& edges = index.edgeCountsNear({{as.x, as.y}, {ae.x, ae.y}, {bs.x, bs.y}, {be.x, be.y}});
-    QString js, je;
-    Joint_Codes_Find(cs.x, cs.y, ce.x, ce.y, as.x, as.y, ae.x, ae.y, bs.x, bs.y, be.x, be.y, js, je,
-                     index.lastNearColumn(), c.Value3, edges, c.X1, c.Y1, c.X2, c.Y2, int16_t(floor.wallSu()),
-                     index.sideLinesNear(cs.x, cs.y, ce.x, ce.y));
-    if (js.isEmpty() || je.isEmpty())
-        Wall_EndCut(sin, l1, l2, js, je, floor.columns.count, c.Value3, c.EdgeCount, c.RefX, c.RefY, c.X1, c.Y1,
-                    c.X2, c.Y2);
-    floor.walls.push_back(WallRec{0, atu, zokusei, sin, l1, l2, js, je}.stored());
+    MemberPiece m{sin, l1, l2};
+    JointCodes j = Joint_Codes_Find(m, {index.lastNearColumn(), c.Value3, edges, c.X1, c.Y1, c.X2, c.Y2},
+                                    int16_t(floor.wallSu()), index.sideLinesNear(cs.x, cs.y, ce.x, ce.y));
+    if (!j.complete())
+        Wall_EndCut(m, j, {floor.columns.count, c.Value3, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2}, c.RefX, c.RefY);
+    floor.walls.push_back(WallRec{0, atu, zokusei, m.centre, m.sideA, m.sideB, j.start, j.end}.stored());
     index.wallAdded(floor.walls.back());
     if (floor.save)
         floor.save();
@@ -168,7 +149,7 @@ int Wall_Make(WallFloor& floor, const ProvisionalWall& k, qrt95::ColumnCrossFor 
     if (k.Atu <= 0 || !hasLength(C) || !hasLength(A) || !hasLength(B))
         return 0;
     const bool halfColumnsCount = outlineState().HanClmFlag != 0;
-    const Pt cs = startOf(C), ce = endOf(C);
+    const PlanPoint cs = LineArc_Start(C), ce = LineArc_End(C);
     WallFloorIndex index(floor);
 
     // Cut points: C's start, the column edges, the sides of the earlier walls, C's end.
@@ -180,10 +161,10 @@ int Wall_Make(WallFloor& floor, const ProvisionalWall& k, qrt95::ColumnCrossFor 
 
     // Pieces outside the columns and the earlier walls.
     const std::vector<LineArc> cuts = CentreLine_Pieces(C, cutX, cutY);
-    const TwoSidedArrays sides = TwoSidedArrays::of(WallLines(floor.walls), floor.wallSu());
+    const TwoSidedArrays sides = TwoSidedArrays::of(MemberPieces(floor.walls), floor.wallSu());
     std::vector<LineArc> pieces;
     for (const LineArc& piece : cuts) {
-        Pt mid;
+        PlanPoint mid;
         Element_MidPoint(piece.x1, piece.y1, piece.R, piece.x2, piece.y2, mid.x, mid.y);
         int16_t inWall = 0;
         if (index.anyWallNear(mid.x, mid.y))
@@ -199,7 +180,7 @@ int Wall_Make(WallFloor& floor, const ProvisionalWall& k, qrt95::ColumnCrossFor 
 
     int stored = 0;
     for (const LineArc& piece : pieces) {
-        const Pt s = startOf(piece), e = endOf(piece);
+        const PlanPoint s = LineArc_Start(piece), e = LineArc_End(piece);
         const LineArc atS = outlineElementAt(floor, index, s.x, s.y);
         const LineArc atE = outlineElementAt(floor, index, e.x, e.y);
         const LineArc a = FaceLine_Trim(A, atS, atE, s.x, s.y, e.x, e.y);

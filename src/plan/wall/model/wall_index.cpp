@@ -161,20 +161,20 @@ void WallFloorIndex::columnCrossings(qrt95::ColumnCrossFor crossFor, const LineA
     ys.assign(Y.begin(), Y.begin() + n);
 }
 
-const vb::Array1<qrt95::WallBeamRec>& WallFloorIndex::sideLinesNear(float ax, float ay, float bx, float by)
+const std::vector<qrt95::MemberPiece>& WallFloorIndex::sideLinesNear(float ax, float ay, float bx, float by)
 {
     for (int k : sidesSet_)
-        sides_(k).Line2 = sides_(k).Line3 = LineArc{};
+        sides_[size_t(k - 1)].sideA = sides_[size_t(k - 1)].sideB = LineArc{};
     sidesSet_.clear();
     const int n = int(walls_.size());
-    if (sides_.UBound() < std::max(n, 1))
-        sides_.ReDimPreserve(std::max({n, 2 * sides_.UBound(), 64}));
+    if (int(sides_.size()) < std::max(n, 1))
+        sides_.resize(size_t(std::max({n, 2 * int(sides_.size()), 64})));
     const WallNearBox both = boxOf({{ax, ay}, {bx, by}});
     for (int k = 1; k <= n; ++k)
         if (wallNear(k, both) && (wallNear(k, ax, ay) || wallNear(k, bx, by))) {
             const WallRec& w = floor_.walls[size_t(k - 1)];
-            sides_(k).Line2 = w.L1;
-            sides_(k).Line3 = w.L2;
+            sides_[size_t(k - 1)].sideA = w.L1;
+            sides_[size_t(k - 1)].sideB = w.L2;
             sidesSet_.push_back(k);
         }
     return sides_;

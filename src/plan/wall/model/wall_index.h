@@ -64,7 +64,7 @@ public:
     void columnCrossings(qrt95::ColumnCrossFor crossFor, const LineArc& line, std::vector<float>& xs, std::vector<float>& ys);
     // The walls as side lines for the joint codes: those far from both points left as zero lines,
     // which hold no point.
-    const vb::Array1<qrt95::WallBeamRec>& sideLinesNear(float ax, float ay, float bx, float by);
+    const std::vector<qrt95::MemberPiece>& sideLinesNear(float ax, float ay, float bx, float by);
 
 private:
     int columnsIndexed() const { return int(columns_.size()); }
@@ -75,7 +75,7 @@ private:
     std::vector<WallNearBox> walls_;
     vb::Array1<int16_t> edgeCounts_;
     int16_t lastNear_ = 0;
-    vb::Array1<qrt95::WallBeamRec> sides_;
+    std::vector<qrt95::MemberPiece> sides_;
     std::vector<int> sidesSet_;
 };
 

@@ -166,7 +166,7 @@ JwDirectWall JwWall_Direct(const std::vector<LineArc>& placed, float x, float y)
     if (!clickSides(r, placed, x, y, 100, false, a, b, t))
         return r;
     r.wall = ProvisionalWall{int16_t(t), QString(), JwWall_Centre(a, b), a, b};
-    qrt95::RayPoint as, ae, bs, be;
+    qrt95::PlanPoint as, ae, bs, be;
     qrt95::ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2, as.x, as.y, ae.x, ae.y);
     qrt95::ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2, bs.x, bs.y, be.x, be.y);
     float g1 = 0, g2 = 0;

@@ -91,9 +91,14 @@ int WallFloor_CopyFrom(WallFloor& floor, int fromFloor)
         WallRec& n = floor.walls.back();
         if (n.Sin.R != 0)
             continue;
-        const vb::Array1<WallBeamRec> members = WallLines(floor.walls);
-        Joint_Codes_Refit(n.Sin, n.L1, n.L2, n.WallJointS, n.WallJointE, floor.columns.count, c.EdgeCount, c.X1, c.Y1,
-                          c.X2, c.Y2, int16_t(floor.wallSu()), members);
+        const std::vector<MemberPiece> members = MemberPieces(floor.walls);
+        MemberPiece m = n.piece();
+        Joint_Codes_Refit(m, {n.WallJointS, n.WallJointE},
+                          {floor.columns.count, c.Value3, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2},
+                          int16_t(floor.wallSu()), members);
+        n.Sin = m.centre;
+        n.L1 = m.sideA;
+        n.L2 = m.sideB;
     }
     return int(source.size());
 }

@@ -13,10 +13,6 @@ using qrt95::SlitRec;
 
 namespace {
 
-struct Pt {
-    float x = 0, y = 0;
-};
-
 float dist(float x1, float y1, float x2, float y2)
 {
     float d = 0;
@@ -62,7 +58,7 @@ bool columnNear(float x, float y, const WallColumns& cols)
 
 // The point of the wall's centre line kSlitInset inside the end nearer the click; (0, 0) when an
 // arc wall gives none.
-Pt insetPoint(float x, float y, const LineArc& c)
+qrt95::PlanPoint insetPoint(float x, float y, const LineArc& c)
 {
     const Ends p = endsOf(c);
     const bool nearA = dist(x, y, p.ax, p.ay) < dist(x, y, p.bx, p.by);
@@ -84,7 +80,7 @@ Pt insetPoint(float x, float y, const LineArc& c)
     return {float(x1), float(y1)};
 }
 
-SlitClick placed(const WallFloor& floor, const std::vector<SlitRec>& slits, int wall, Pt p,
+SlitClick placed(const WallFloor& floor, const std::vector<SlitRec>& slits, int wall, qrt95::PlanPoint p,
                  int16_t kind)
 {
     SlitClick r;
@@ -183,15 +179,15 @@ void Slit_Complete(SlitRec& s, const WallRec& w, const std::vector<qrt95::SlitOp
 
 namespace {
 
-Pt foot(float x, float y, const LineArc& e)
+qrt95::PlanPoint foot(float x, float y, const LineArc& e)
 {
-    Pt f;
+    qrt95::PlanPoint f;
     int16_t err = 0;
     qrt95::Point_FootOnElement(x, y, e.x1, e.y1, e.R, e.x2, e.y2, f.x, f.y, err);
     return f;
 }
 
-bool onElement(const Pt& p, const LineArc& e)
+bool onElement(const qrt95::PlanPoint& p, const LineArc& e)
 {
     int16_t flag = 0;
     qrt95::Point_OnElement_Check(p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
@@ -219,8 +215,8 @@ LineArc arcPiece(float x, float y, float h, const LineArc& e)
 }
 
 struct Corners {
-    Pt p1, p2, q1, q2;
-    void set(const Pt& f1, const Pt& f2, float ux, float uy)
+    qrt95::PlanPoint p1, p2, q1, q2;
+    void set(const qrt95::PlanPoint& f1, const qrt95::PlanPoint& f2, float ux, float uy)
     {
         p1 = {f1.x + ux, f1.y + uy};
         p2 = {f1.x - ux, f1.y - uy};
@@ -229,7 +225,7 @@ struct Corners {
     }
     void move(float dx, float dy)
     {
-        for (Pt* p : {&p1, &p2, &q1, &q2}) {
+        for (qrt95::PlanPoint* p : {&p1, &p2, &q1, &q2}) {
             p->x += dx;
             p->y += dy;
         }
@@ -240,7 +236,7 @@ struct Corners {
     }
 };
 
-LineArc segment(const Pt& a, const Pt& b) { return {a.x, a.y, 0, b.x, b.y}; }
+LineArc segment(const qrt95::PlanPoint& a, const qrt95::PlanPoint& b) { return {a.x, a.y, 0, b.x, b.y}; }
 
 } // namespace
 
@@ -268,7 +264,7 @@ TateguPlan Tategu_OnePlan(float x, float y, const QString& width, const std::vec
     }
 
     const LineArc& f = w.L1;
-    const Pt f1 = foot(x, y, f), f2 = foot(x, y, w.L2);
+    const qrt95::PlanPoint f1 = foot(x, y, f), f2 = foot(x, y, w.L2);
     float ux = 0, uy = 0;
     qrt95::Unit_Vector(f1.x, f1.y, f.x1, f.y1, h, ux, uy);
     Corners k;
@@ -288,7 +284,7 @@ TateguPlan Tategu_OnePlan(float x, float y, const QString& width, const std::vec
             const LineArc piece = k.piece();
             if (p1On)
                 t.trials.push_back({piece, kTateguTrial});
-            const Pt end = p2On ? Pt{piece.x1, piece.y1} : Pt{piece.x2, piece.y2};
+            const qrt95::PlanPoint end = p2On ? qrt95::PlanPoint{piece.x1, piece.y1} : qrt95::PlanPoint{piece.x2, piece.y2};
             if (onElement(end, w.Sin))
                 break;
         }

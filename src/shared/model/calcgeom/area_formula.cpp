@@ -10,10 +10,6 @@ namespace qrt95 {
 
 namespace {
 
-struct Pt {
-    float x, y;
-};
-
 float metres(float mm)
 {
     float v = mm / 1000;
@@ -27,7 +23,7 @@ float r2(float v)
     return v;
 }
 
-float dist(Pt a, Pt b)
+float dist(PlanPoint a, PlanPoint b)
 {
     float d = 0;
     Dist(a.x, a.y, b.x, b.y, d);
@@ -35,7 +31,7 @@ float dist(Pt a, Pt b)
 }
 
 // Distance of p from the unbounded line through a and b, in metres.
-float height(Pt p, Pt a, Pt b)
+float height(PlanPoint p, PlanPoint a, PlanPoint b)
 {
     float d = 0;
     int16_t err = 0;
@@ -96,7 +92,7 @@ void Area_Formula_Text(int16_t n, const vb::Array1<float>& X1, const vb::Array1<
         return;
     }
     // corners P1 .. Pn (edge starts) and edge lengths L1 .. Ln
-    std::vector<Pt> P(size_t(n) + 1);
+    std::vector<PlanPoint> P(size_t(n) + 1);
     std::vector<float> L(size_t(n) + 1);
     for (int i = 1; i <= n; ++i) {
         P[size_t(i)] = {X1(i), Y1(i)};
@@ -163,8 +159,8 @@ void Area_Formula_Text(int16_t n, const vb::Array1<float>& X1, const vb::Array1<
         general(n, X1, Y1, R, X2, Y2, area, perimeter);
         return;
     }
-    const Pt p3 = {X2(2), Y2(2)};
-    const Pt p6 = {X2(5), Y2(5)};
+    const PlanPoint p3 = {X2(2), Y2(2)};
+    const PlanPoint p6 = {X2(5), Y2(5)};
     const float d = metres(dist(p3, p6));
     const float h1 = height(P[1], p3, p6);
     const float h2 = height({X2(3), Y2(3)}, p3, p6);

@@ -34,10 +34,6 @@ int16_t code16(double v)
     return vb::CInt(std::clamp(v, -32768.0, 32767.0));
 }
 
-struct Pt {
-    float x, y;
-};
-
 struct Piece {
     float length = 0;   // metres
     QString text;
@@ -57,9 +53,9 @@ public:
         out_ = SlopeResult{};
         const int16_t kind = el_.R > 0 ? kMarkArc : kMarkLine;
         marks_.shape(kind, el_, kMarkWhite);
-        Pt S, E;
+        PlanPoint S, E;
         ArcEnds_FromCentre(el_.x1, el_.y1, el_.R, el_.x2, el_.y2, S.x, S.y, E.x, E.y);
-        std::vector<Pt> pts = {S, E};
+        std::vector<PlanPoint> pts = {S, E};
         cutPoints(pts);
         if (pts.size() > 2)
             measureCut(kind, S, pts);
@@ -76,7 +72,7 @@ private:
     }
     int16_t edges(int i) const { return int16_t(std::clamp<int>(a_.EdgeCount(i), 0, a_.X1.UBound(2))); }
 
-    int areaAt(Pt p) const
+    int areaAt(PlanPoint p) const
     {
         for (int i = 1; i <= count_; ++i) {
             if (Area_Kind(a_, i) == kStairs)
@@ -89,7 +85,7 @@ private:
         return 0;
     }
 
-    void cutPoints(std::vector<Pt>& pts) const
+    void cutPoints(std::vector<PlanPoint>& pts) const
     {
         for (int i = 1; i <= count_; ++i) {
             for (int e = 1; e <= edges(i); ++e) {
@@ -100,8 +96,8 @@ private:
                 Element_Intersect_D(1, n, x[0], y[0], x[1], y[1], el_.x1, el_.y1, el_.R, el_.x2, el_.y2, edge.x1,
                                     edge.y1, edge.R, edge.x2, edge.y2);
                 for (int k = 0; k < n; ++k) {
-                    const Pt p{float(x[k]), float(y[k])};
-                    const bool listed = std::any_of(pts.begin(), pts.end(), [&](const Pt& q) {
+                    const PlanPoint p{float(x[k]), float(y[k])};
+                    const bool listed = std::any_of(pts.begin(), pts.end(), [&](const PlanPoint& q) {
                         return std::fabs(std::trunc(double(p.x) - q.x)) < 10 &&
                                std::fabs(std::trunc(double(p.y) - q.y)) < 10;
                     });
@@ -112,7 +108,7 @@ private:
         }
     }
 
-    void measureCut(int16_t kind, Pt S, std::vector<Pt>& pts)
+    void measureCut(int16_t kind, PlanPoint S, std::vector<PlanPoint>& pts)
     {
         marks_.shape(kind, el_, kMarkWhite);
         for (size_t k = 0; k < pts.size(); ++k)
@@ -137,8 +133,8 @@ private:
 
         double weighted = 0, planTotal = 0;
         for (int j = 1; j < n; ++j) {
-            const Pt A{X(j), Y(j)}, B{X(j + 1), Y(j + 1)};
-            Pt mid{(A.x + B.x) / 2, (A.y + B.y) / 2};
+            const PlanPoint A{X(j), Y(j)}, B{X(j + 1), Y(j + 1)};
+            PlanPoint mid{(A.x + B.x) / 2, (A.y + B.y) / 2};
             LineArc arcPiece{};
             if (el_.R > 0) {
                 float st = 0, en = 0, sw = 0;
@@ -163,7 +159,7 @@ private:
         out_.levelResult = planTotal > 0 ? float(weighted / planTotal) : 0.0f;
     }
 
-    void measureWhole(Pt S, Pt E)
+    void measureWhole(PlanPoint S, PlanPoint E)
     {
         Piece p;
         Element_PartLength(el_.x1, el_.y1, el_.R, el_.x2, el_.y2, S.x, S.y, E.x, E.y, p.length, p.text);
@@ -171,7 +167,7 @@ private:
             add(p);
             return;
         }
-        Pt mid;
+        PlanPoint mid;
         Element_MidPoint(el_.x1, el_.y1, el_.R, el_.x2, el_.y2, mid.x, mid.y);
         const int area = areaAt(mid);
         if (area > 0) {
@@ -194,7 +190,7 @@ private:
         out_.totalLength = t;
     }
 
-    void measurePiece(int area, Pt A, Pt B, const LineArc& arcPiece, Piece& p)
+    void measurePiece(int area, PlanPoint A, PlanPoint B, const LineArc& arcPiece, Piece& p)
     {
         const QString kind = Area_Kind(a_, area);
         if (kind == kSlope)
@@ -212,7 +208,7 @@ private:
         p.level = r2(float(v / 1000));
     }
 
-    float slopeLevel(int area, Pt P) const
+    float slopeLevel(int area, PlanPoint P) const
     {
         float d = 0;
         int16_t err = 0;
@@ -220,7 +216,7 @@ private:
         return (d * value(area, 2) + value(area, 1)) / 1000;
     }
 
-    void slopedPiece(int area, Pt A, Pt B, Piece& p)
+    void slopedPiece(int area, PlanPoint A, PlanPoint B, Piece& p)
     {
         const float lA = slopeLevel(area, A), lB = slopeLevel(area, B);
         p.level = r2((lA + lB) / 2);
@@ -230,7 +226,7 @@ private:
         out_.levelCode = std::trunc((double(lA) - lB) * 1000) == 0 ? code16(double(lA) * 1000) : kLevelVaries;
     }
 
-    void archPiece(int area, Pt A, Pt B, const LineArc& arcPiece, Piece& p)
+    void archPiece(int area, PlanPoint A, PlanPoint B, const LineArc& arcPiece, Piece& p)
     {
         out_.levelCode = kLevelVaries;
         const double Ra = value(area, 1) / 1000.0;
@@ -247,14 +243,14 @@ private:
         else
             Element_Length(arcPiece.x1, arcPiece.y1, arcPiece.R, arcPiece.x2, arcPiece.y2, L, t);
         double H[11];
-        Pt P[11];
+        PlanPoint P[11];
         for (int k = 0; k <= 10; ++k) {
             if (el_.R == 0) {
                 P[k] = A;
                 int16_t flag = 0;
                 Point_AtDist(A.x, A.y, B.x, B.y, float(k) * L * 1000 / 10, P[k].x, P[k].y, flag);
             } else {
-                Pt s;
+                PlanPoint s;
                 ArcEnds_FromCentre(arcPiece.x1, arcPiece.y1, arcPiece.R, arcPiece.x2 + float(k) * arcPiece.y2 / 10, 0,
                                    P[k].x, P[k].y, s.x, s.y);
             }

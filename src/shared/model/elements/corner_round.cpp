@@ -18,27 +18,23 @@ double degrees(double dx, double dy)
     return a < 0 ? a + 360 : a;
 }
 
-struct Foot {
-    float x = 0, y = 0;
-};
-
-Foot footOn(float px, float py, const LineArc& e)
+PlanPoint footOn(float px, float py, const LineArc& e)
 {
-    Foot f;
+    PlanPoint f;
     int16_t err = 0;
     Point_FootOnElement(px, py, e.x1, e.y1, 0, e.x2, e.y2, f.x, f.y, err);
     return f;
 }
 
 // Moves the end of the member on the crossing's side of the pick to the tangent point.
-void cutAt(CornerMember& m, float px, float py, float X, float Y, double cx, double cy, Foot t)
+void cutAt(CornerMember& m, float px, float py, float X, float Y, double cx, double cy, PlanPoint t)
 {
     float dX = 0, dS = 0, dE = 0;
     Seg_Angle(px, py, X, Y, dX);
     Seg_Angle(px, py, m.centre.x1, m.centre.y1, dS);
     Seg_Angle(px, py, m.centre.x2, m.centre.y2, dE);
-    const Foot fa = footOn(float(cx), float(cy), m.sideA);
-    const Foot fb = footOn(float(cx), float(cy), m.sideB);
+    const PlanPoint fa = footOn(float(cx), float(cy), m.sideA);
+    const PlanPoint fb = footOn(float(cx), float(cy), m.sideB);
     const bool moveStart = std::trunc(dX - dE) != 0;
     const bool moveEnd = std::trunc(dX - dS) != 0;
     if (moveStart) {
@@ -84,8 +80,8 @@ bool Corner_Round(CornerMember& m1, CornerMember& m2, float p1x, float p1y, floa
     }
     const double d = double(R) / std::sin(half * kDegree);
     const double cx = X + d * std::cos(bis * kDegree), cy = Y + d * std::sin(bis * kDegree);
-    const Foot T1 = footOn(float(cx), float(cy), m1.centre);
-    const Foot T2 = footOn(float(cx), float(cy), m2.centre);
+    const PlanPoint T1 = footOn(float(cx), float(cy), m1.centre);
+    const PlanPoint T2 = footOn(float(cx), float(cy), m2.centre);
     const double a1 = degrees(T1.x - cx, T1.y - cy), a2 = degrees(T2.x - cx, T2.y - cy);
     double sweep = a2 - a1;
     if (sweep > 180)

@@ -78,34 +78,35 @@ bool ColumnQuad_Circle(int n, const vb::Array2<float>& X1, const vb::Array2<floa
     return true;
 }
 
-void ArcPair_Ends(float cx1, float cy1, float R1, float a1, float w1, float cx2, float cy2, float R2, float a2,
-                  float w2, float& s1x, float& s1y, float& e1x, float& e1y, float& s2x, float& s2y, float& e2x,
-                  float& e2y)
+std::pair<PlanEnds, PlanEnds> ArcPair_Ends(float cx1, float cy1, float R1, float a1, float w1, float cx2, float cy2,
+                                           float R2, float a2, float w2)
 {
-    auto ends = [](float cx, float cy, float R, float a, float w, float& sx, float& sy, float& ex, float& ey) {
+    auto ends = [](float cx, float cy, float R, float a, float w) {
         const float e = endAngle(a, w);
-        sx = static_cast<float>(cx + double(R) * std::cos(a * kDegToRad));
-        sy = static_cast<float>(cy + double(R) * std::sin(a * kDegToRad));
-        ex = static_cast<float>(cx + double(R) * std::cos(e * kDegToRad));
-        ey = static_cast<float>(cy + double(R) * std::sin(e * kDegToRad));
+        PlanEnds p;
+        p.start.x = static_cast<float>(cx + double(R) * std::cos(a * kDegToRad));
+        p.start.y = static_cast<float>(cy + double(R) * std::sin(a * kDegToRad));
+        p.end.x = static_cast<float>(cx + double(R) * std::cos(e * kDegToRad));
+        p.end.y = static_cast<float>(cy + double(R) * std::sin(e * kDegToRad));
+        return p;
     };
-    ends(cx1, cy1, R1, a1, w1, s1x, s1y, e1x, e1y);
-    ends(cx2, cy2, R2, a2, w2, s2x, s2y, e2x, e2y);
+    return {ends(cx1, cy1, R1, a1, w1), ends(cx2, cy2, R2, a2, w2)};
 }
 
-bool ArrowHead_Corners(float tipX, float tipY, float tailX, float tailY, float angle, float length, float& s1x,
-                       float& s1y, float& s2x, float& s2y)
+std::optional<PointPair> ArrowHead_Corners(float tipX, float tipY, float tailX, float tailY, float angle,
+                                           float length)
 {
     float ux = 0, uy = 0;
     Unit_Vector(tipX, tipY, tailX, tailY, length, ux, uy);
     if ((ux == 0 && uy == 0) || !finite(ux) || !finite(uy))
-        return false;
+        return std::nullopt;
     const double c = std::cos(angle * kDegToRad), s = std::sin(angle * kDegToRad);
-    s1x = static_cast<float>(tipX + ux * c - uy * s);
-    s1y = static_cast<float>(tipY + ux * s + uy * c);
-    s2x = static_cast<float>(tipX + ux * c + uy * s);
-    s2y = static_cast<float>(tipY - ux * s + uy * c);
-    return true;
+    PointPair r;
+    r.p1.x = static_cast<float>(tipX + ux * c - uy * s);
+    r.p1.y = static_cast<float>(tipY + ux * s + uy * c);
+    r.p2.x = static_cast<float>(tipX + ux * c + uy * s);
+    r.p2.y = static_cast<float>(tipY - ux * s + uy * c);
+    return r;
 }
 
 namespace {
@@ -129,10 +130,15 @@ bool sheetLengthFrom1500(const LineArc& n)
 
 } // namespace
 
-bool DirArrow_Points(const LineArc& n, float& tailX, float& tailY, float& tipX, float& tipY)
+std::optional<ArrowPoints> DirArrow_Points(const LineArc& n)
 {
     if (!Element_IsDrawable(n))
-        return false;
+        return std::nullopt;
+    ArrowPoints r;
+    float& tailX = r.tail.x;
+    float& tailY = r.tail.y;
+    float& tipX = r.tip.x;
+    float& tipY = r.tip.y;
     float mx = 0, my = 0, sx = 0, sy = 0, ex = 0, ey = 0;
     Element_MidPoint(n.x1, n.y1, n.R, n.x2, n.y2, mx, my);
     ArcEnds_FromCentre(n.x1, n.y1, n.R, n.x2, n.y2, sx, sy, ex, ey);
@@ -169,7 +175,7 @@ bool DirArrow_Points(const LineArc& n, float& tailX, float& tailY, float& tipX, 
         tipX = ex;
         tipY = ey;
     }
-    return true;
+    return r;
 }
 
 QVector<EndMarkShape> EndMark_Shapes(const QString& mark, const LineArc& n)
@@ -218,19 +224,19 @@ QVector<EndMarkShape> EndMark_Shapes(const QString& mark, const LineArc& n)
     return out;
 }
 
-bool Wedge_Corners(float ax, float ay, float dx, float dy, float halfAngle, float length, float& p1x,
-                   float& p1y, float& p2x, float& p2y)
+std::optional<PointPair> Wedge_Corners(float ax, float ay, float dx, float dy, float halfAngle, float length)
 {
     float ux = 0, uy = 0;
     Unit_Vector(ax, ay, dx, dy, 1, ux, uy);
     if ((ux == 0 && uy == 0) || !finite(ux) || !finite(uy))
-        return false;
+        return std::nullopt;
     const double c = std::cos(halfAngle * kDegToRad), s = std::sin(halfAngle * kDegToRad);
-    p1x = static_cast<float>(ax + length * (ux * c + uy * s));
-    p1y = static_cast<float>(ay + length * (-ux * s + uy * c));
-    p2x = static_cast<float>(ax + length * (ux * c - uy * s));
-    p2y = static_cast<float>(ay + length * (ux * s + uy * c));
-    return true;
+    PointPair r;
+    r.p1.x = static_cast<float>(ax + length * (ux * c + uy * s));
+    r.p1.y = static_cast<float>(ay + length * (-ux * s + uy * c));
+    r.p2.x = static_cast<float>(ax + length * (ux * c - uy * s));
+    r.p2.y = static_cast<float>(ay + length * (ux * s + uy * c));
+    return r;
 }
 
 } // namespace qrt95

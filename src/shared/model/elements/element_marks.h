@@ -4,10 +4,13 @@
 // Plan millimetres, y up; angles in degrees.
 #include "platform/core/vbarray.h"
 #include "shared/model/geom/linearc.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <QString>
 #include <QVector>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace qrt95 {
 
@@ -24,20 +27,24 @@ bool ColumnQuad_Circle(int n, const vb::Array2<float>& X1, const vb::Array2<floa
                        const vb::Array2<float>& X2, const vb::Array2<float>& Y2, bool truncate, float& cx,
                        float& cy, float& r);
 
-// Start and end points of two arcs (centre, radius, start angle, sweep each).
-void ArcPair_Ends(float cx1, float cy1, float R1, float a1, float w1, float cx2, float cy2, float R2, float a2,
-                  float w2, float& s1x, float& s1y, float& e1x, float& e1y, float& s2x, float& s2y, float& e2x,
-                  float& e2y);
+// Start and end points of two arcs (centre, radius, start angle, sweep each), first arc first.
+std::pair<PlanEnds, PlanEnds> ArcPair_Ends(float cx1, float cy1, float R1, float a1, float w1, float cx2, float cy2,
+                                           float R2, float a2, float w2);
 
 // The two side ends of an arrowhead at the tip pointing away from the tail: tip + length
-// along the tail direction turned by +angle and by -angle. False when tip and tail coincide.
-bool ArrowHead_Corners(float tipX, float tipY, float tailX, float tailY, float angle, float length, float& s1x,
-                       float& s1y, float& s2x, float& s2y);
+// along the tail direction turned by +angle (p1) and by -angle (p2). None when tip and tail
+// coincide.
+std::optional<PointPair> ArrowHead_Corners(float tipX, float tipY, float tailX, float tailY, float angle,
+                                           float length);
 
 // Tail and tip of the direction arrow of an element: on its second half, 375 and 750 from
-// the middle, or middle to end for an element shorter than 1.5 m. False for an element
-// that cannot be drawn.
-bool DirArrow_Points(const LineArc& n, float& tailX, float& tailY, float& tipX, float& tipY);
+// the middle, or middle to end for an element shorter than 1.5 m. None for an element that
+// cannot be drawn.
+struct ArrowPoints {
+    PlanPoint tail;
+    PlanPoint tip;
+};
+std::optional<ArrowPoints> DirArrow_Points(const LineArc& n);
 
 // One anchorage mark: a 1000 mm piece of the element's carrier centred on its end and the
 // tip and tail of the narrow head laid along it.
@@ -49,8 +56,7 @@ struct EndMarkShape {
 QVector<EndMarkShape> EndMark_Shapes(const QString& mark, const LineArc& n);
 
 // Far corners of a wedge with its apex at (ax, ay) opening towards (dx, dy): half-angle in
-// degrees, sides of the given length. False when the direction point is the apex.
-bool Wedge_Corners(float ax, float ay, float dx, float dy, float halfAngle, float length, float& p1x,
-                   float& p1y, float& p2x, float& p2y);
+// degrees, sides of the given length. None when the direction point is the apex.
+std::optional<PointPair> Wedge_Corners(float ax, float ay, float dx, float dy, float halfAngle, float length);
 
 } // namespace qrt95

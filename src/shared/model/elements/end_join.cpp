@@ -61,16 +61,15 @@ void Element_EndJoin(const QString& code, float X, float Y, LineArc& a1, LineArc
     }
 }
 
-bool Width_Dim_Find(float X, float Y, int16_t count, const vb::Array1<WallBeamRec>& members, float& p1x,
-                    float& p1y, float& p2x, float& p2y, QString& text)
+std::optional<WidthDim> Width_Dim_Find(float X, float Y, int16_t count, std::span<const MemberPiece> members)
 {
-    const int n = std::min({int(count), members.UBound(), 999});
+    const int n = std::min({int(count), int(members.size()), 999});
     if (n < 1)
-        return false;
+        return std::nullopt;
     ElementArray ax1(n), ay1(n), aR(n), ax2(n), ay2(n), bx1(n), by1(n), bR(n), bx2(n), by2(n);
     for (int i = 1; i <= n; ++i) {
-        const LineArc& a = members(i).Line2;
-        const LineArc& b = members(i).Line3;
+        const LineArc& a = members[size_t(i - 1)].sideA;
+        const LineArc& b = members[size_t(i - 1)].sideB;
         ax1(i) = a.x1;
         ay1(i) = a.y1;
         aR(i) = a.R;
@@ -87,22 +86,20 @@ bool Width_Dim_Find(float X, float Y, int16_t count, const vb::Array1<WallBeamRe
     if (n == 1 && k == 0)
         k = 1;
     if (k < 1)
-        return false;
-    const LineArc& a = members(k).Line2;
-    const LineArc& b = members(k).Line3;
+        return std::nullopt;
+    const LineArc& a = members[size_t(k - 1)].sideA;
+    const LineArc& b = members[size_t(k - 1)].sideB;
     int16_t err = 0;
-    p1x = X;
-    p1y = Y;
-    p2x = X;
-    p2y = Y;
-    Point_FootOnElement(X, Y, a.x1, a.y1, a.R, a.x2, a.y2, p1x, p1y, err);
-    Point_FootOnElement(X, Y, b.x1, b.y1, b.R, b.x2, b.y2, p2x, p2y, err);
-    const double d = std::sqrt((double(p2x) - p1x) * (double(p2x) - p1x) + (double(p2y) - p1y) * (double(p2y) - p1y));
-    const double w = std::floor(d * 10 + 0.5) / 10;
+    WidthDim r;
+    r.p1 = r.p2 = {X, Y};
+    Point_FootOnElement(X, Y, a.x1, a.y1, a.R, a.x2, a.y2, r.p1.x, r.p1.y, err);
+    Point_FootOnElement(X, Y, b.x1, b.y1, b.R, b.x2, b.y2, r.p2.x, r.p2.y, err);
+    const double dx = double(r.p2.x) - r.p1.x, dy = double(r.p2.y) - r.p1.y;
+    const double w = std::floor(std::sqrt(dx * dx + dy * dy) * 10 + 0.5) / 10;
     if (!std::isfinite(w))
-        return false;
-    text = vb::NumText(static_cast<float>(w)).trimmed();
-    return true;
+        return std::nullopt;
+    r.text = vb::NumText(static_cast<float>(w)).trimmed();
+    return r;
 }
 
 namespace {

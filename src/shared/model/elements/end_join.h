@@ -1,12 +1,13 @@
 #pragma once
 // Corner joins of two walls or beams meeting at a common centre-line end, and the width of
 // the member under a click.
-#include "platform/core/vbarray.h"
-#include "shared/model/geom/linearc.h"
-#include "shared/model/jobfiles/job_readers_walls.h"
+#include "shared/model/geom/member_piece.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace qrt95 {
@@ -29,10 +30,15 @@ struct MemberLines {
 // are (their ends still count as joined); every other pair goes through Element_EndJoin.
 void Members_JoinEnds(const std::vector<MemberLines>& members);
 
-// The member whose body holds the click (the only member of a list of one) and the feet of
-// the click on its two sides, with the width rounded to 0.1 mm as text ("180", "180.4").
-// False when no member holds the click.
-bool Width_Dim_Find(float X, float Y, int16_t count, const vb::Array1<WallBeamRec>& members, float& p1x,
-                    float& p1y, float& p2x, float& p2y, QString& text);
+// The feet of a click on the two sides of the member holding it and the width between them.
+struct WidthDim {
+    PlanPoint p1;   // on side A
+    PlanPoint p2;   // on side B
+    QString text;   // rounded to 0.1 mm ("180", "180.4")
+};
+
+// The width across the member of 1..count whose body holds the click (the only member of a
+// list of one); none when no member holds the click.
+std::optional<WidthDim> Width_Dim_Find(float X, float Y, int16_t count, std::span<const MemberPiece> members);
 
 } // namespace qrt95

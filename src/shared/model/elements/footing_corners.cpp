@@ -70,18 +70,16 @@ double footingWidth(const LineArc& s1, const LineArc& s2)
 
 } // namespace
 
-void StripFooting_JointCorners(float X, float Y, int16_t i, int16_t k, double& P1x, double& P1y, double& P2x,
-                               double& P2y, QString& Code, const TwoSidedRef& sides)
+StripJointCorners StripFooting_JointCorners(float X, float Y, int16_t i, int16_t k, const TwoSidedRef& sides)
 {
-    P1x = P1y = P2x = P2y = 0;
-    Code.clear();
+    StripJointCorners r;
     if (!sides.has(i) || !sides.has(k) || !std::isfinite(X) || !std::isfinite(Y))
-        return;
+        return r;
     const LineArc si[3] = {{}, sides.side1.at(i), sides.side2.at(i)};
     const LineArc sk[3] = {{}, sides.side1.at(k), sides.side2.at(k)};
     for (const LineArc* e : {&si[1], &si[2], &sk[1], &sk[2]})
         if (!LineArc_IsFinite(*e))
-            return;
+            return r;
     const double w = footingWidth(si[1], si[2]);
 
     static const int pairings[4][2] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
@@ -93,16 +91,17 @@ void StripFooting_JointCorners(float X, float Y, int16_t i, int16_t k, double& P
         double x = 0, y = 0;
         if (!choose(first, X, Y, w, x, y))
             continue;
-        P1x = x;
-        P1y = y;
+        r.P1x = x;
+        r.P1y = y;
         const Crossings second = cross(0, si[3 - a], sk[3 - b]);
         if (second.count > 0 && choose(second, X, Y, w, x, y)) {
-            P2x = x;
-            P2y = y;
+            r.P2x = x;
+            r.P2y = y;
         }
-        Code = QString::number(a) + QString::number(b);
-        return;
+        r.Code = QString::number(a) + QString::number(b);
+        return r;
     }
+    return r;
 }
 
 namespace {

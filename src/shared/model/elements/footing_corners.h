@@ -12,8 +12,11 @@ namespace qrt95 {
 // that give the first corner P1: its first character the side of i, its second the side of k
 // ("1" or "2"); P2 comes from the two other sides. An empty code (points (0, 0)) when no
 // pairing meets; P2 is (0, 0) when the other sides give no acceptable crossing.
-void StripFooting_JointCorners(float X, float Y, int16_t i, int16_t k, double& P1x, double& P1y, double& P2x,
-                               double& P2y, QString& Code, const TwoSidedRef& sides);
+struct StripJointCorners {
+    double P1x = 0, P1y = 0, P2x = 0, P2y = 0;
+    QString Code;
+};
+StripJointCorners StripFooting_JointCorners(float X, float Y, int16_t i, int16_t k, const TwoSidedRef& sides);
 
 // Start angle and signed sweep (degrees) of one side arc, rewritten by the re-fitting.
 struct SideArcAngles {

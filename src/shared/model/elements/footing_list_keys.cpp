@@ -64,7 +64,7 @@ int FootingKey_Column(const std::vector<LineArc>& footingEdges, const ClmFloorDa
         if (!isWallColumn(c.Name))
             return b;
         if (!sidesMade) {
-            sides = TwoSidedArrays::of(BeamLines(beams), int(beams.size()));
+            sides = TwoSidedArrays::of(MemberPieces(beams), int(beams.size()));
             sidesMade = true;
         }
         if (!onGroundBeam(c, clm, beams, sides))

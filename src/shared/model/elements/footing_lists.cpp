@@ -1,16 +1,16 @@
 #include "shared/model/elements/footing_lists.h"
 
 #include "shared/model/geom/geom_arc.h"
-#include "shared/model/jobfiles/job_readers_walls.h"
 
 #include <algorithm>
 
 namespace qrt95 {
 
-void LineArc_Ends(const LineArc& e, float& sx, float& sy, float& ex, float& ey)
+PlanEnds LineArc_Ends(const LineArc& e)
 {
-    sx = sy = ex = ey = 0;
-    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+    PlanEnds p;
+    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, p.start.x, p.start.y, p.end.x, p.end.y);
+    return p;
 }
 
 bool LineArc_IsDrawable(const LineArc& e)
@@ -55,18 +55,16 @@ int16_t TwoSidedRef::members(int count) const
     return int16_t(std::clamp(count, 0, top));
 }
 
-TwoSidedArrays TwoSidedArrays::of(const vb::Array1<WallBeamRec>& members, int count)
+TwoSidedArrays TwoSidedArrays::of(std::span<const MemberPiece> members, int count)
 {
     TwoSidedArrays t;
-    t.count = int16_t(std::clamp(count, 0, std::min(members.UBound(), 32767)));
+    t.count = int16_t(std::clamp(count, 0, std::min(int(members.size()), 32767)));
     for (vb::Array1<float>* a : {&t.ax1, &t.ay1, &t.aR, &t.ax2, &t.ay2, &t.bx1, &t.by1, &t.bR, &t.bx2, &t.by2})
         a->ReDim(1, std::max<int>(t.count, 1));
     ElementListOut side1{t.ax1, t.ay1, t.aR, t.ax2, t.ay2}, side2{t.bx1, t.by1, t.bR, t.bx2, t.by2};
     for (int i = 1; i <= t.count; ++i) {
-        if (!members.inRange(i))
-            continue;
-        side1.put(i, members(i).Line2);
-        side2.put(i, members(i).Line3);
+        side1.put(i, members[size_t(i - 1)].sideA);
+        side2.put(i, members[size_t(i - 1)].sideB);
     }
     return t;
 }

@@ -4,9 +4,12 @@
 // strip footings). A view borrows the caller's arrays; it never resizes them.
 #include "platform/core/vbarray.h"
 #include "shared/model/geom/linearc.h"
+#include "shared/model/geom/member_piece.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 namespace qrt95 {
 
@@ -17,8 +20,8 @@ inline bool Point_IsSet(double x, double y)
     return std::isfinite(x) && std::isfinite(y) && x != 0 && y != 0;
 }
 
-// Start and end point of a line or arc (ArcEnds_FromCentre).
-void LineArc_Ends(const LineArc& e, float& sx, float& sy, float& ex, float& ey);
+// Start and end point of a line or arc (ArcEnds_FromCentre); (0, 0) both for a negative radius.
+PlanEnds LineArc_Ends(const LineArc& e);
 
 // A line or arc that can be drawn or measured without reaching the origin: finite, R not
 // negative, a line with both ends set, an arc with its centre set and a radius above 0.
@@ -68,16 +71,14 @@ struct TwoSidedRef {
     int16_t members(int count) const;
 };
 
-struct WallBeamRec;
-
-// Side arrays of a family kept in WallBeamRec records (side 1 in Line2, side 2 in Line3), copied
-// into parallel arrays for the routines that take those.
+// Side arrays of a family kept as member pieces (side 1 side A, side 2 side B), copied into
+// parallel arrays for the routines that take those.
 struct TwoSidedArrays {
     vb::Array1<float> ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2;
     int16_t count = 0;
 
     // Members 1..count that the records hold.
-    static TwoSidedArrays of(const vb::Array1<WallBeamRec>& members, int count);
+    static TwoSidedArrays of(std::span<const MemberPiece> members, int count);
     TwoSidedRef ref() const { return {{ax1, ay1, aR, ax2, ay2}, {bx1, by1, bR, bx2, by2}}; }
 };
 

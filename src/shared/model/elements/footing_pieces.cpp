@@ -17,22 +17,18 @@ namespace qrt95 {
 
 namespace {
 
-struct Pt {
-    float x, y;
-};
-
 bool coincide(float ax, float ay, float bx, float by)
 {
     return geom::fixZero(double(ax) - bx) && geom::fixZero(double(ay) - by);
 }
 
-bool listed(const std::vector<Pt>& pts, float x, float y)
+bool listed(const std::vector<PlanPoint>& pts, float x, float y)
 {
-    return std::any_of(pts.begin(), pts.end(), [&](const Pt& p) { return coincide(p.x, p.y, x, y); });
+    return std::any_of(pts.begin(), pts.end(), [&](const PlanPoint& p) { return coincide(p.x, p.y, x, y); });
 }
 
 // Points sorted by ascending key with the exchange sort of Points_Order.
-void orderBy(std::vector<Pt>& pts, const std::vector<float>& keys)
+void orderBy(std::vector<PlanPoint>& pts, const std::vector<float>& keys)
 {
     const int n = int(pts.size());
     if (n < 2 || n > SHRT_MAX)
@@ -50,7 +46,7 @@ void orderBy(std::vector<Pt>& pts, const std::vector<float>& keys)
 
 // Position of a point along an arc from its start in its turning sense (0 to under 360), as
 // Points_SortByAngle keys it.
-float arcPosition(const LineArc& e, const Pt& p)
+float arcPosition(const LineArc& e, const PlanPoint& p)
 {
     const float a = float(geom::vecAtn2(double(p.x) - e.x1, double(p.y) - e.y1) / kDegToRad);
     float pos = e.y2 == 0 ? 0 : float(Arc_AngleAlong(a, e.x2, e.y2));
@@ -81,13 +77,13 @@ void Element_Find_AtPoint_All(float x, float y, int16_t& result, int16_t count, 
 }
 
 void Element_Find_AtPoint_All(float x, float y, int16_t& result, int16_t count,
-                              const vb::Array1<WallBeamRec>& members)
+                              std::span<const MemberPiece> members)
 {
     const TwoSidedArrays sides = TwoSidedArrays::of(members, count);
     Element_Find_AtPoint_All(x, y, result, sides.count, sides.ref());
 }
 
-void Element_FreePieces(const LineArc& element, int16_t count, const vb::Array1<WallBeamRec>& members,
+void Element_FreePieces(const LineArc& element, int16_t count, std::span<const MemberPiece> members,
                         int16_t& pieceCount, ElementListOut pieces)
 {
     if (!usable(element))
@@ -97,24 +93,24 @@ void Element_FreePieces(const LineArc& element, int16_t count, const vb::Array1<
     vb::Array1<float> X(room), Y(room);
     int16_t found = 0;
     Wall_CrossPts_Collect(element, sides.count, members, found, X, Y);
-    std::vector<Pt> pts;
+    std::vector<PlanPoint> pts;
     for (int i = 1; i <= found; ++i)
         pts.push_back({X(i), Y(i)});
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    LineArc_Ends(element, sx, sy, ex, ey);
-    for (const Pt& end : {Pt{sx, sy}, Pt{ex, ey}})
+    const PlanEnds ends = LineArc_Ends(element);
+    float sx = ends.start.x, sy = ends.start.y, ex = ends.end.x, ey = ends.end.y;
+    for (const PlanPoint& end : {PlanPoint{sx, sy}, PlanPoint{ex, ey}})
         if (!listed(pts, end.x, end.y))
             pts.push_back(end);
 
     std::vector<float> keys;
-    for (const Pt& p : pts)
+    for (const PlanPoint& p : pts)
         keys.push_back(element.R == 0 ? float(std::hypot(double(p.x) - element.x1, double(p.y) - element.y1))
                                       : arcPosition(element, p));
     orderBy(pts, keys);
 
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
-        const Pt& a = pts[i];
-        const Pt& b = pts[i + 1];
+        const PlanPoint& a = pts[i];
+        const PlanPoint& b = pts[i + 1];
         LineArc piece;
         float mx = 0, my = 0;
         if (element.R == 0) {
@@ -145,10 +141,10 @@ void Element_OutlineCrossings(const LineArc& element, int16_t n, const TwoSidedR
     count = 0;
     if (!usable(element))
         return;
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    LineArc_Ends(element, sx, sy, ex, ey);
+    const PlanEnds ends = LineArc_Ends(element);
+    float sx = ends.start.x, sy = ends.start.y, ex = ends.end.x, ey = ends.end.y;
     const int cap = std::min({X.UBound(), Y.UBound(), int(SHRT_MAX)});
-    std::vector<Pt> pts;
+    std::vector<PlanPoint> pts;
     ElementArray o1(4), o2(4), o3(4), o4(4), o5(4);
     const int16_t members = family.members(n);
     for (int m = 1; m <= members; ++m) {
@@ -185,30 +181,30 @@ bool Element_FirstFreePiece(const LineArc& element, int16_t crossCount, const vb
     endCut = 0;
     if (!usable(element))
         return false;
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    LineArc_Ends(element, sx, sy, ex, ey);
-    std::vector<Pt> pts{{sx, sy}, {ex, ey}};
+    const PlanEnds ends = LineArc_Ends(element);
+    float sx = ends.start.x, sy = ends.start.y, ex = ends.end.x, ey = ends.end.y;
+    std::vector<PlanPoint> pts{{sx, sy}, {ex, ey}};
     const int given = std::min({int(crossCount), X.UBound(), Y.UBound()});
     for (int i = 1; i <= given; ++i)
         if (Point_IsSet(X(i), Y(i)))
             pts.push_back({X(i), Y(i)});
 
-    auto along = [&](const Pt& a, const Pt& b) {
+    auto along = [&](const PlanPoint& a, const PlanPoint& b) {
         float length = 0;
         QString text;
         Element_PartLength(element.x1, element.y1, element.R, element.x2, element.y2, a.x, a.y, b.x, b.y, length,
                            text);
         return length;
     };
-    const Pt start{sx, sy}, end{ex, ey};
+    const PlanPoint start{sx, sy}, end{ex, ey};
     std::vector<float> keys;
-    for (const Pt& p : pts)
+    for (const PlanPoint& p : pts)
         keys.push_back(along(start, p));
     orderBy(pts, keys);
 
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
-        const Pt& a = pts[i];
-        const Pt& b = pts[i + 1];
+        const PlanPoint& a = pts[i];
+        const PlanPoint& b = pts[i + 1];
         float mx = 0, my = 0;
         Arc_Points_Make(a.x, a.y, b.x, b.y, element.x1, element.y1, element.R, element.x2, element.y2, mx, my);
         int16_t inside = 0;

@@ -3,22 +3,21 @@
 // strip footings): a wall axis cut by the beams over it, a later strip footing giving way to
 // the earlier ones.
 #include "shared/model/elements/footing_lists.h"
-#include "shared/model/jobfiles/job_readers_walls.h"
 
 #include <cstdint>
 
 namespace qrt95 {
 
-// Every piece of the element outside the areas of members 1..count (side 1 in Line2, side 2 in
-// Line3), in order along the element, appended to the output arrays at pieceCount + 1 onwards
+// Every piece of the element outside the areas of members 1..count (member n is members[n - 1]),
+// in order along the element, appended to the output arrays at pieceCount + 1 onwards
 // (pieceCount rises by one a piece; the caller sets it first). Appending stops when the output
 // arrays are full. Any number of crossings is handled.
-void Element_FreePieces(const LineArc& element, int16_t count, const vb::Array1<WallBeamRec>& members,
+void Element_FreePieces(const LineArc& element, int16_t count, std::span<const MemberPiece> members,
                         int16_t& pieceCount, ElementListOut pieces);
 
 // The lowest member number whose area contains the point; 0 when none.
 void Element_Find_AtPoint_All(float x, float y, int16_t& result, int16_t count,
-                              const vb::Array1<WallBeamRec>& members);
+                              std::span<const MemberPiece> members);
 void Element_Find_AtPoint_All(float x, float y, int16_t& result, int16_t count, const TwoSidedRef& family);
 
 // The crossings of the element with the outlines of members 1..n, from position 1 of X and Y:

@@ -26,9 +26,9 @@ bool StripFootingListRef::has(int i) const
 
 std::array<LineArc, 4> StripFooting_Outline(const LineArc& side1, const LineArc& side2)
 {
-    float s1x = 0, s1y = 0, e1x = 0, e1y = 0, s2x = 0, s2y = 0, e2x = 0, e2y = 0;
-    LineArc_Ends(side1, s1x, s1y, e1x, e1y);
-    LineArc_Ends(side2, s2x, s2y, e2x, e2y);
+    const PlanEnds e1 = LineArc_Ends(side1), e2 = LineArc_Ends(side2);
+    const float s1x = e1.start.x, s1y = e1.start.y, e1x = e1.end.x, e1y = e1.end.y;
+    const float s2x = e2.start.x, s2y = e2.start.y, e2x = e2.end.x, e2y = e2.end.y;
     LineArc back{e2x, e2y, 0, s2x, s2y};
     if (side1.R > 0) {
         float start = side2.x2 + side2.y2;

@@ -13,11 +13,7 @@ constexpr float kHookLength = 300;
 constexpr float kSingleExtra = 20;
 constexpr float kLegDifference = 20;
 
-struct Pt {
-    float x = 0, y = 0;
-};
-
-Pt operator+(Pt p, HoopVector v) { return {p.x + v.x, p.y + v.y}; }
+PlanPoint operator+(PlanPoint p, HoopVector v) { return {p.x + v.x, p.y + v.y}; }
 HoopVector operator+(HoopVector a, HoopVector b) { return {a.x + b.x, a.y + b.y}; }
 HoopVector operator-(HoopVector a, HoopVector b) { return {a.x - b.x, a.y - b.y}; }
 
@@ -56,14 +52,14 @@ LineArc edgeOf(const HoopParts& p, const Poly& poly, int j)
     return LineArc{p.x1(poly.w, j), p.y1(poly.w, j), p.R(poly.w, j), p.x2(poly.w, j), p.y2(poly.w, j)};
 }
 
-bool inside(const HoopParts& p, const Poly& poly, Pt pt)
+bool inside(const HoopParts& p, const Poly& poly, PlanPoint pt)
 {
     int16_t flag = 0;
     Point_InPolygon(pt.x, pt.y, flag, int16_t(poly.w), int16_t(poly.edges), p.x1, p.y1, p.R, p.x2, p.y2);
     return flag > 0;
 }
 
-bool cross(int16_t mode, Pt ref, const LineArc& a, const LineArc& b, Pt& at)
+bool cross(int16_t mode, PlanPoint ref, const LineArc& a, const LineArc& b, PlanPoint& at)
 {
     int16_t count = 0;
     try {
@@ -75,16 +71,16 @@ bool cross(int16_t mode, Pt ref, const LineArc& a, const LineArc& b, Pt& at)
     return count > 0;
 }
 
-LineArc line(Pt a, Pt b) { return LineArc{a.x, a.y, 0, b.x, b.y}; }
+LineArc line(PlanPoint a, PlanPoint b) { return LineArc{a.x, a.y, 0, b.x, b.y}; }
 
-HoopVector towards(Pt from, Pt to, float length)
+HoopVector towards(PlanPoint from, PlanPoint to, float length)
 {
     HoopVector v;
     Unit_Vector(from.x, from.y, to.x, to.y, length, v.x, v.y);
     return v;
 }
 
-float dist(Pt a, Pt b)
+float dist(PlanPoint a, PlanPoint b)
 {
     float d = 0;
     Dist(a.x, a.y, b.x, b.y, d);
@@ -108,12 +104,12 @@ void forOtherPolygons(const HoopParts& p, int q, int r, int n, Fn fn)
     }
 }
 
-float anchorLength(const QString& shape, const HoopParts& p, const Poly& poly, Pt e1, Pt e2)
+float anchorLength(const QString& shape, const HoopParts& p, const Poly& poly, PlanPoint e1, PlanPoint e2)
 {
-    Pt first;
+    PlanPoint first;
     bool haveFirst = false;
     for (int j = 1; j <= poly.edges; ++j) {
-        Pt at;
+        PlanPoint at;
         if (!cross(0, e1, line(e1, e2), edgeOf(p, poly, j), at))
             continue;
         if (!haveFirst) {
@@ -132,7 +128,7 @@ float anchorLength(const QString& shape, const HoopParts& p, const Poly& poly, P
 }
 
 // Moves the end `e` (the other end `o`) onto the face of the first other polygon holding it.
-void anchorEnd(const QString& shape, const HoopParts& p, int q, int r, int n, Pt& e, Pt o, HoopVector& anchor,
+void anchorEnd(const QString& shape, const HoopParts& p, int q, int r, int n, PlanPoint& e, PlanPoint o, HoopVector& anchor,
                HoopVector& hook)
 {
     forOtherPolygons(p, q, r, n, [&](const Poly& poly) {
@@ -141,7 +137,7 @@ void anchorEnd(const QString& shape, const HoopParts& p, int q, int r, int n, Pt
         const float D = anchorLength(shape, p, poly, e, o);
         for (int j = 1; j <= poly.edges; ++j) {
             const LineArc edge = edgeOf(p, poly, j);
-            Pt at;
+            PlanPoint at;
             if (!cross(1, e, line(e, o), edge, at))
                 continue;
             e = at;
@@ -149,7 +145,7 @@ void anchorEnd(const QString& shape, const HoopParts& p, int q, int r, int n, Pt
             // The edge's nearer corner; its second point on equal distances.
             float cx = edge.x2, cy = edge.y2, dx = edge.x1, dy = edge.y1;
             Point_NearerOfTwo(at.x, at.y, 0, 0, cx, cy, dx, dy);
-            hook = towards(Pt{cx, cy}, at, kHookLength);
+            hook = towards(PlanPoint{cx, cy}, at, kHookLength);
             return false;
         }
         return true;
@@ -157,14 +153,14 @@ void anchorEnd(const QString& shape, const HoopParts& p, int q, int r, int n, Pt
 }
 
 // Cuts one end of each leg at the edges of the other polygons holding leg A's end.
-void cutLegs(const HoopParts& p, int q, int r, int n, Pt& a, Pt aOther, Pt& b, Pt bOther)
+void cutLegs(const HoopParts& p, int q, int r, int n, PlanPoint& a, PlanPoint aOther, PlanPoint& b, PlanPoint bOther)
 {
     forOtherPolygons(p, q, r, n, [&](const Poly& poly) {
         if (!inside(p, poly, a))
             return true;
         for (int j = 1; j <= std::min(4, poly.edges); ++j) {
             const LineArc edge = edgeOf(p, poly, j);
-            Pt at;
+            PlanPoint at;
             if (cross(1, a, line(a, aOther), edge, at))
                 a = at;
             if (cross(1, b, line(b, bOther), edge, at))
@@ -175,10 +171,10 @@ void cutLegs(const HoopParts& p, int q, int r, int n, Pt& a, Pt aOther, Pt& b, P
 }
 
 // Anchors of the two legs at one end: the leg farther from the hook's tip runs 20 longer.
-void legAnchors(Pt end, Pt other, HoopVector anchor, HoopVector hook, Pt a, Pt b, HoopVector& legA,
+void legAnchors(PlanPoint end, PlanPoint other, HoopVector anchor, HoopVector hook, PlanPoint a, PlanPoint b, HoopVector& legA,
                 HoopVector& legB)
 {
-    const Pt tip = end + (anchor + hook);
+    const PlanPoint tip = end + (anchor + hook);
     const HoopVector u = towards(other, end, kLegDifference);
     if (dist(a, tip) > dist(b, tip)) {
         legA = anchor + u;
@@ -191,18 +187,13 @@ void legAnchors(Pt end, Pt other, HoopVector anchor, HoopVector hook, Pt a, Pt b
 
 } // namespace
 
-void Column_HoopAnchor_Shape(const QString& shape, int16_t q, int16_t r, int16_t n, const HoopParts& parts,
-                             float& end1x, float& end1y, float& end2x, float& end2y, HoopVector& anchor1,
-                             HoopVector& anchor2, HoopVector& hook1, HoopVector& hook2)
+HoopAnchorShape Column_HoopAnchor_Shape(const QString& shape, int16_t q, int16_t r, int16_t n, const HoopParts& parts,
+                                        PlanPoint end1, PlanPoint end2)
 {
-    anchor1 = anchor2 = hook1 = hook2 = HoopVector{};
-    Pt e1{end1x, end1y}, e2{end2x, end2y};
-    anchorEnd(shape, parts, q, r, n, e1, e2, anchor1, hook1);
-    anchorEnd(shape, parts, q, r, n, e2, e1, anchor2, hook2);
-    end1x = e1.x;
-    end1y = e1.y;
-    end2x = e2.x;
-    end2y = e2.y;
+    HoopAnchorShape a{end1, end2, {}, {}, {}, {}};
+    anchorEnd(shape, parts, q, r, n, a.end1, a.end2, a.anchor1, a.hook1);
+    anchorEnd(shape, parts, q, r, n, a.end2, a.end1, a.anchor2, a.hook2);
+    return a;
 }
 
 QVector<LineArc> NormalHoopAnchor_Strokes(int16_t q, int16_t r, int16_t n, const HoopParts& parts, float end1x,
@@ -219,7 +210,7 @@ QVector<LineArc> NormalHoopAnchor_Strokes(int16_t q, int16_t r, int16_t n, const
     for (const auto* a : {&ox1, &oy1, &oR, &ox2, &oy2})
         if (a->LBound() > 1 || a->UBound() < 4)
             return out;
-    const Pt e1{end1x, end1y}, e2{end2x, end2y};
+    const PlanPoint e1{end1x, end1y}, e2{end2x, end2y};
     int k = 0;
     for (int i = 1; i <= 4 && k == 0; ++i) {
         int16_t parallel = 0;
@@ -230,7 +221,7 @@ QVector<LineArc> NormalHoopAnchor_Strokes(int16_t q, int16_t r, int16_t n, const
     if (k == 0)
         return out;
     const int opposite = (k + 1) % 4 + 1;
-    Pt A1{ox1(k), oy1(k)}, A2{ox2(k), oy2(k)}, B1{ox1(opposite), oy1(opposite)}, B2{ox2(opposite), oy2(opposite)};
+    PlanPoint A1{ox1(k), oy1(k)}, A2{ox2(k), oy2(k)}, B1{ox1(opposite), oy1(opposite)}, B2{ox2(opposite), oy2(opposite)};
     Point_NearerOfTwo(e1.x, e1.y, 0, 0, A1.x, A1.y, A2.x, A2.y);
     Point_NearerOfTwo(e1.x, e1.y, 0, 0, B1.x, B1.y, B2.x, B2.y);
 
@@ -243,8 +234,8 @@ QVector<LineArc> NormalHoopAnchor_Strokes(int16_t q, int16_t r, int16_t n, const
     if (at2)
         legAnchors(e2, e1, anchor2, hook2, A2, B2, a2, b2);
 
-    auto anchored = [&out](Pt from, HoopVector anchor, HoopVector hook) {
-        const Pt tip = from + anchor;
+    auto anchored = [&out](PlanPoint from, HoopVector anchor, HoopVector hook) {
+        const PlanPoint tip = from + anchor;
         out.append(line(from, tip));
         out.append(line(tip, tip + hook));
     };

@@ -7,6 +7,7 @@
 // the edge count of each part polygon, and the part polygons' edges indexed (polygon, edge).
 #include "platform/core/vbarray.h"
 #include "shared/model/geom/linearc.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <QString>
 #include <QVector>
@@ -38,9 +39,13 @@ struct HoopVector {
 // part polygon moves onto the first of its edges that the hoop line crosses; its anchor
 // reaches the polygon's middle along the line (20 further for the single-line kind; zero for
 // any other shape text) and its hook runs 300 from the crossed edge's nearer corner.
-void Column_HoopAnchor_Shape(const QString& shape, int16_t q, int16_t r, int16_t n, const HoopParts& parts,
-                             float& end1x, float& end1y, float& end2x, float& end2y, HoopVector& anchor1,
-                             HoopVector& anchor2, HoopVector& hook1, HoopVector& hook2);
+struct HoopAnchorShape {
+    PlanPoint end1, end2;            // the hoop line's ends, moved or not
+    HoopVector anchor1, anchor2;     // from end1, end2
+    HoopVector hook1, hook2;         // from the anchors' far ends
+};
+HoopAnchorShape Column_HoopAnchor_Shape(const QString& shape, int16_t q, int16_t r, int16_t n, const HoopParts& parts,
+                                        PlanPoint end1, PlanPoint end2);
 
 // The strokes of the anchored normal hoop: two legs along the hoop outline's sides parallel to
 // the hoop line, cut at the neighbouring legs, anchored (20 longer and 20 shorter than the

@@ -3,6 +3,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/elements/element_marks.h"
 #include "shared/model/geom/geom.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,14 +32,12 @@ struct ColumnRange {
     int edges(const vb::Array1<int16_t>& edgeCount, int i) const { return std::min(int(edgeCount(i)), edgeBound); }
 };
 
-ColumnRange columnRange(int16_t count, const vb::Array1<int16_t>& kind, const vb::Array1<int16_t>& edgeCount,
-                        const vb::Array2<float>& X1, const vb::Array2<float>& Y1, const vb::Array2<float>& X2,
-                        const vb::Array2<float>& Y2)
+ColumnRange columnRange(const ColumnEdgesRef& c)
 {
     ColumnRange r;
-    r.last = std::min({int(count), kind.UBound(), edgeCount.UBound(), X1.UBound(1), Y1.UBound(1), X2.UBound(1),
-                       Y2.UBound(1)});
-    r.edgeBound = std::min({X1.UBound(2), Y1.UBound(2), X2.UBound(2), Y2.UBound(2)});
+    r.last = std::min({int(c.count), c.kind.UBound(), c.edgeCount.UBound(), c.X1.UBound(1), c.Y1.UBound(1),
+                       c.X2.UBound(1), c.Y2.UBound(1)});
+    r.edgeBound = std::min({c.X1.UBound(2), c.Y1.UBound(2), c.X2.UBound(2), c.Y2.UBound(2)});
     return r;
 }
 
@@ -55,11 +54,6 @@ int codeNumber(const QString& code, const QString& kindText)
     return (v >= 1 && v <= 32767) ? int(v) : 0;
 }
 
-struct Lines {
-    LineArc c, a, b;
-};
-
-
 bool crossNearEnd(const LineArc& e, bool start, const LineArc& circle, float& x, float& y)
 {
     float sx = 0, sy = 0, ex = 0, ey = 0;
@@ -73,15 +67,15 @@ bool crossNearEnd(const LineArc& e, bool start, const LineArc& circle, float& x,
 
 // Cuts one end of the three lines at the circle; false (lines unchanged) when the centre
 // line's carrier misses it.
-bool cutAt(Lines& m, bool start, const LineArc& circle)
+bool cutAt(MemberPiece& m, bool start, const LineArc& circle)
 {
     float x = 0, y = 0;
-    if (!crossNearEnd(m.c, start, circle, x, y))
+    if (!crossNearEnd(m.centre, start, circle, x, y))
         return false;
-    Lines out;
-    out.c = Element_WithEnd(m.c, start, x, y);
-    const LineArc* sides[2] = {&m.a, &m.b};
-    LineArc* outs[2] = {&out.a, &out.b};
+    MemberPiece out;
+    out.centre = Element_WithEnd(m.centre, start, x, y);
+    const LineArc* sides[2] = {&m.sideA, &m.sideB};
+    LineArc* outs[2] = {&out.sideA, &out.sideB};
     for (int k = 0; k < 2; ++k) {
         const LineArc& s = *sides[k];
         float sx = 0, sy = 0;
@@ -107,16 +101,24 @@ QString JointCode_Kind(const QString& code)
     return star < 0 ? code : code.left(star);
 }
 
-void Joint_Codes_Find(float csx, float csy, float cex, float cey, float asx, float asy, float aex, float aey,
-                      float bsx, float bsy, float bex, float bey, QString& startCode, QString& endCode,
-                      int16_t columnCount, const vb::Array1<int16_t>& kind, const vb::Array1<int16_t>& edgeCount,
-                      const vb::Array2<float>& X1, const vb::Array2<float>& Y1, const vb::Array2<float>& X2,
-                      const vb::Array2<float>& Y2, int16_t memberCount, const vb::Array1<WallBeamRec>& members)
+JointCodes Joint_Codes_Find(const MemberPiece& m, const ColumnEdgesRef& columns, int16_t memberCount,
+                            std::span<const MemberPiece> members)
 {
-    startCode.clear();
-    endCode.clear();
-    const ColumnRange cr = columnRange(columnCount, kind, edgeCount, X1, Y1, X2, Y2);
-    auto bothSet = [&] { return !startCode.isEmpty() && !endCode.isEmpty(); };
+    const PlanPoint cs = LineArc_Start(m.centre), ce = LineArc_End(m.centre);
+    const PlanPoint as = LineArc_Start(m.sideA), ae = LineArc_End(m.sideA);
+    const PlanPoint bs = LineArc_Start(m.sideB), be = LineArc_End(m.sideB);
+    const float csx = cs.x, csy = cs.y, cex = ce.x, cey = ce.y, asx = as.x, asy = as.y, aex = ae.x, aey = ae.y;
+    const float bsx = bs.x, bsy = bs.y, bex = be.x, bey = be.y;
+    const vb::Array1<int16_t>& kind = columns.kind;
+    const vb::Array1<int16_t>& edgeCount = columns.edgeCount;
+    const vb::Array2<float>& X1 = columns.X1;
+    const vb::Array2<float>& Y1 = columns.Y1;
+    const vb::Array2<float>& X2 = columns.X2;
+    const vb::Array2<float>& Y2 = columns.Y2;
+    JointCodes codes;
+    QString& startCode = codes.start;
+    QString& endCode = codes.end;
+    const ColumnRange cr = columnRange(columns);
 
     for (int i = 1; i <= cr.last; ++i) {
         if (kind(i) != 0)
@@ -131,8 +133,8 @@ void Joint_Codes_Find(float csx, float csy, float cex, float cey, float asx, flo
                 startCode = kJointCornerB + tail(i);
             if (nearCorner(cx, cy, bex, bey))
                 endCode = kJointCornerB + tail(i);
-            if (bothSet())
-                return;
+            if (codes.complete())
+                return codes;
         }
     }
 
@@ -149,35 +151,43 @@ void Joint_Codes_Find(float csx, float csy, float cex, float cey, float asx, flo
                 startCode = kJointEdgeB + tail(i);
             if (endCode.isEmpty() && onElement(bex, bey, edge))
                 endCode = kJointEdgeB + tail(i);
-            if (bothSet())
-                return;
+            if (codes.complete())
+                return codes;
         }
     }
 
-    const int lastMember = std::min(int(memberCount), members.UBound());
+    const int lastMember = std::min(int(memberCount), int(members.size()));
     for (int i = 1; i <= lastMember; ++i) {
-        const WallBeamRec& m = members(i);
+        const MemberPiece& o = members[size_t(i - 1)];
         if (startCode.isEmpty()) {
-            if (onElement(csx, csy, m.Line2))
+            if (onElement(csx, csy, o.sideA))
                 startCode = kJointMemberA + tail(i);
-            else if (onElement(csx, csy, m.Line3))
+            else if (onElement(csx, csy, o.sideB))
                 startCode = kJointMemberB + tail(i);
         }
         if (endCode.isEmpty()) {
-            if (onElement(cex, cey, m.Line2))
+            if (onElement(cex, cey, o.sideA))
                 endCode = kJointMemberA + tail(i);
-            else if (onElement(cex, cey, m.Line3))
+            else if (onElement(cex, cey, o.sideB))
                 endCode = kJointMemberB + tail(i);
         }
     }
+    return codes;
 }
 
-void Wall_EndCut(LineArc& centre, LineArc& sideA, LineArc& sideB, QString& startCode, QString& endCode,
-                 int16_t columnCount, const vb::Array1<int16_t>& kind, const vb::Array1<int16_t>& edgeCount,
-                 const vb::Array1<float>& centreX, const vb::Array1<float>& centreY, const vb::Array2<float>& X1,
-                 const vb::Array2<float>& Y1, const vb::Array2<float>& X2, const vb::Array2<float>& Y2)
+void Wall_EndCut(MemberPiece& piece, JointCodes& codes, const ColumnEdgesRef& columns, const vb::Array1<float>& centreX,
+                 const vb::Array1<float>& centreY)
 {
-    ColumnRange cr = columnRange(columnCount, kind, edgeCount, X1, Y1, X2, Y2);
+    LineArc& centre = piece.centre;
+    QString& startCode = codes.start;
+    QString& endCode = codes.end;
+    const vb::Array1<int16_t>& kind = columns.kind;
+    const vb::Array1<int16_t>& edgeCount = columns.edgeCount;
+    const vb::Array2<float>& X1 = columns.X1;
+    const vb::Array2<float>& Y1 = columns.Y1;
+    const vb::Array2<float>& X2 = columns.X2;
+    const vb::Array2<float>& Y2 = columns.Y2;
+    ColumnRange cr = columnRange(columns);
     cr.last = std::min({cr.last, centreX.UBound(), centreY.UBound()});
     float csx = 0, csy = 0, cex = 0, cey = 0;
     ArcEnds_FromCentre(centre.x1, centre.y1, centre.R, centre.x2, centre.y2, csx, csy, cex, cey);
@@ -213,15 +223,12 @@ void Wall_EndCut(LineArc& centre, LineArc& sideA, LineArc& sideB, QString& start
         circle = LineArc{centreX(c), centreY(c), r, 0, 360};
         return true;
     };
-    Lines m{centre, sideA, sideB};
+    MemberPiece m = piece;
     LineArc circle;
     const bool cutStart = circleOf(codeNumber(startCode, kJointCutStart), circle) && cutAt(m, true, circle);
     const bool cutEnd = circleOf(codeNumber(endCode, kJointCutEnd), circle) && cutAt(m, false, circle);
-    if (cutStart || cutEnd) {
-        centre = m.c;
-        sideA = m.a;
-        sideB = m.b;
-    }
+    if (cutStart || cutEnd)
+        piece = m;
 }
 
 } // namespace qrt95

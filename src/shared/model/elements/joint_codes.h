@@ -1,14 +1,13 @@
 #pragma once
 // Joint codes of a wall or beam: what each end is attached to, written as a kind, "*" and
 // the number of the column or member ("C1Eg*12"). Column edges are indexed (column, edge),
-// an edge's start being a corner; members are the readers' records (Line2 side A, Line3
-// side B).
+// an edge's start being a corner; member n is members[n - 1].
 #include "platform/core/vbarray.h"
-#include "shared/model/geom/linearc.h"
-#include "shared/model/jobfiles/job_readers_walls.h"
+#include "shared/model/geom/member_piece.h"
 
 #include <QString>
 #include <cstdint>
+#include <span>
 
 namespace qrt95 {
 
@@ -21,21 +20,35 @@ inline const QString kJointMemberB = QStringLiteral("W2On");
 inline const QString kJointCutStart = QStringLiteral("ScEN");
 inline const QString kJointCutEnd = QStringLiteral("EcEN");
 
-// Both codes of one member from the columns of kind 0 (corners within 20 mm, then edges) and
-// the members already placed (the centre line's ends on their sides). Codes start empty.
-void Joint_Codes_Find(float csx, float csy, float cex, float cey, float asx, float asy, float aex, float aey,
-                      float bsx, float bsy, float bex, float bey, QString& startCode, QString& endCode,
-                      int16_t columnCount, const vb::Array1<int16_t>& kind, const vb::Array1<int16_t>& edgeCount,
-                      const vb::Array2<float>& X1, const vb::Array2<float>& Y1, const vb::Array2<float>& X2,
-                      const vb::Array2<float>& Y2, int16_t memberCount, const vb::Array1<WallBeamRec>& members);
+// The codes of a member's start and end; "" where the end is free.
+struct JointCodes {
+    QString start;
+    QString end;
+    bool complete() const { return !start.isEmpty() && !end.isEmpty(); }
+};
+
+// Columns 1..count as the joint routines read them: the kind (0 for a polygon column), the
+// edge count and the straight edges, indexed (column, edge). Borrows the caller's arrays.
+struct ColumnEdgesRef {
+    int16_t count;
+    const vb::Array1<int16_t>& kind;
+    const vb::Array1<int16_t>& edgeCount;
+    const vb::Array2<float>& X1;
+    const vb::Array2<float>& Y1;
+    const vb::Array2<float>& X2;
+    const vb::Array2<float>& Y2;
+};
+
+// Both codes of one member from the columns of kind 0 (corners of its sides' ends within 20 mm,
+// then edges) and members 1..memberCount already placed (its centre line's ends on their sides).
+JointCodes Joint_Codes_Find(const MemberPiece& m, const ColumnEdgesRef& columns, int16_t memberCount,
+                            std::span<const MemberPiece> members);
 
 // For an empty code whose centre-line end is picked on an edge of a column of a kind above 0:
 // the code "ScEN*n" or "EcEN*n", and the member's three lines cut back at the circle about
-// the column's centre with half its first edge as radius.
-void Wall_EndCut(LineArc& centre, LineArc& sideA, LineArc& sideB, QString& startCode, QString& endCode,
-                 int16_t columnCount, const vb::Array1<int16_t>& kind, const vb::Array1<int16_t>& edgeCount,
-                 const vb::Array1<float>& centreX, const vb::Array1<float>& centreY, const vb::Array2<float>& X1,
-                 const vb::Array2<float>& Y1, const vb::Array2<float>& X2, const vb::Array2<float>& Y2);
+// the column's centre (centreX, centreY) with half its first edge as radius.
+void Wall_EndCut(MemberPiece& m, JointCodes& codes, const ColumnEdgesRef& columns, const vb::Array1<float>& centreX,
+                 const vb::Array1<float>& centreY);
 
 // The kind of a code: the text before its first "*" (the whole text without one).
 QString JointCode_Kind(const QString& code);

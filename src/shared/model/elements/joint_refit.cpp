@@ -106,16 +106,17 @@ Found edgeSearch(const Columns& cols, const LineArc& along, float px, float py)
     return {};
 }
 
-Found memberSearch(int16_t memberCount, const vb::Array1<WallBeamRec>& members, const LineArc& along, float px,
+Found memberSearch(int16_t memberCount, std::span<const MemberPiece> members, const LineArc& along, float px,
                    float py)
 {
     Found f;
     LineArc seg;
     if (!searchSegment(along, px, py, seg))
         return f;
-    const int last = std::min(int(memberCount), members.UBound());
+    const int last = std::min(int(memberCount), int(members.size()));
     for (int i = 1; i <= last; ++i) {
-        for (const LineArc* side : {&members(i).Line2, &members(i).Line3}) {
+        const MemberPiece& m = members[size_t(i - 1)];
+        for (const LineArc* side : {&m.sideA, &m.sideB}) {
             float x = 0, y = 0;
             if (crossing(px, py, seg, *side, x, y))
                 f.offer(px, py, x, y);
@@ -137,18 +138,19 @@ void moveEnd(LineArc& e, bool start, float dx, float dy)
 
 } // namespace
 
-void Joint_Codes_Refit(LineArc& centre, LineArc& sideA, LineArc& sideB, const QString& startCode,
-                       const QString& endCode, int16_t columnCount, const vb::Array1<int16_t>& edgeCount,
-                       const vb::Array2<float>& X1, const vb::Array2<float>& Y1, const vb::Array2<float>& X2,
-                       const vb::Array2<float>& Y2, int16_t memberCount, const vb::Array1<WallBeamRec>& members)
+void Joint_Codes_Refit(MemberPiece& m, const JointCodes& codes, const ColumnEdgesRef& columns, int16_t memberCount,
+                       std::span<const MemberPiece> members)
 {
+    LineArc& centre = m.centre;
+    LineArc& sideA = m.sideA;
+    LineArc& sideB = m.sideB;
     float len = 0;
     Dist(centre.x1, centre.y1, centre.x2, centre.y2, len);
     if (!(len >= kShortest))
         return;
-    const Columns cols{columnCount, edgeCount, X1, Y1, X2, Y2};
-    const QString sk = JointCode_Kind(startCode);
-    const QString ek = JointCode_Kind(endCode);
+    const Columns cols{columns.count, columns.edgeCount, columns.X1, columns.Y1, columns.X2, columns.Y2};
+    const QString sk = JointCode_Kind(codes.start);
+    const QString ek = JointCode_Kind(codes.end);
     const bool startOnMember = sk == kJointMemberA || sk == kJointMemberB;
     const bool endOnMember = ek == kJointMemberA || ek == kJointMemberB;
 

@@ -30,8 +30,8 @@ LineArc Element_Between(const LineArc& e, float ax, float ay, float bx, float by
 std::vector<LineArc> CentreLine_Pieces(const LineArc& centre, const std::vector<float>& xs,
                                        const std::vector<float>& ys, std::vector<std::pair<float, float>>* kept)
 {
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    LineArc_Ends(centre, sx, sy, ex, ey);
+    const PlanPoint start = LineArc_Start(centre);
+    const float sx = start.x, sy = start.y;
     const int total = int(std::min(xs.size(), ys.size()));
     vb::Array1<float> OX(total), OY(total), key(total);
     int16_t m = 0;
@@ -77,8 +77,8 @@ void trimmedEnd(const LineArc& face, const LineArc& at, float px, float py, floa
 LineArc FaceLine_Trim(const LineArc& face, const LineArc& atStart, const LineArc& atEnd, float sx, float sy,
                       float ex, float ey)
 {
-    float ax = 0, ay = 0, bx = 0, by = 0;
-    LineArc_Ends(face, ax, ay, bx, by);
+    const PlanEnds ends = LineArc_Ends(face);
+    float ax = ends.start.x, ay = ends.start.y, bx = ends.end.x, by = ends.end.y;
     trimmedEnd(face, atStart, sx, sy, ax, ay);
     trimmedEnd(face, atEnd, ex, ey, bx, by);
     return Element_Between(face, ax, ay, bx, by);
@@ -86,9 +86,9 @@ LineArc FaceLine_Trim(const LineArc& face, const LineArc& atStart, const LineArc
 
 bool FaceLines_Twisted(const LineArc& a, const LineArc& b, float gx, float gy)
 {
-    float as = 0, asy = 0, ae = 0, aey = 0, bs = 0, bsy = 0, be = 0, bey = 0;
-    LineArc_Ends(a, as, asy, ae, aey);
-    LineArc_Ends(b, bs, bsy, be, bey);
+    const PlanEnds e1 = LineArc_Ends(a), e2 = LineArc_Ends(b);
+    const float as = e1.start.x, asy = e1.start.y, ae = e1.end.x, aey = e1.end.y;
+    const float bs = e2.start.x, bsy = e2.start.y, be = e2.end.x, bey = e2.end.y;
     float x = 0, y = 0;
     return Element_Crossing(gx, gy, 1, LineArc{as, asy, 0, bs, bsy}, LineArc{ae, aey, 0, be, bey}, x, y);
 }

@@ -2,17 +2,13 @@
 // The attributed regions of a floor as the print windows pass them (edge counts, label points
 // and the edges per region), and the clipping of a segment to one region.
 #include "shared/model/elements/footing_lists.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <QVector>
 
 namespace qrt95 {
 
 struct AllAreaArrays;
-
-struct PlanPoint {
-    float x = 0;
-    float y = 0;
-};
 
 struct PlanSegment {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;

@@ -100,13 +100,13 @@ bool Stair_TreadRay(PlanPoint z, float r, double angle, int16_t p, const RegionA
         xs(k) = list[k - 1].x;
         ys(k) = list[k - 1].y;
     }
-    float px = tx, py = ty, o1 = 0, o2 = 0, o3 = 0, o4 = 0, o5 = 0, o6 = 0, o7 = 0, o8 = 0;
+    std::optional<PiecesAtPoint> found;
     try {
-        Element_Piece_AtPoint(px, py, o1, o2, o3, o4, o5, o6, o7, o8, 2, z.x, z.y, 0, ex, ey, int16_t(n), xs, ys);
+        found = Element_Piece_AtPoint(tx, ty, 2, z.x, z.y, 0, ex, ey, int16_t(n), xs, ys);
     } catch (const vb::Error&) {
         return false;   // more points than the piece search takes
     }
-    piece = {o3, o4, o5, o6};
+    piece = {found->side1.x2, found->side1.y2, found->side2.x1, found->side2.y1};
     return true;
 }
 

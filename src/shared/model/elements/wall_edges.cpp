@@ -9,18 +9,19 @@
 
 namespace qrt95 {
 
-bool Member_OutlineEdges(const WallBeamRec& m, MemberOutline& out)
+std::optional<MemberOutline> Member_OutlineEdges(const MemberPiece& m)
 {
-    const LineArc& a = m.Line2;
-    const LineArc& b = m.Line3;
+    const LineArc& a = m.sideA;
+    const LineArc& b = m.sideB;
     if (a.R < 0)
-        return false;
+        return std::nullopt;
+    MemberOutline out;
     if (a.R == 0) {
         out.e[0] = LineArc{a.x1, a.y1, 0, a.x2, a.y2};
         out.e[1] = LineArc{a.x2, a.y2, 0, b.x2, b.y2};
         out.e[2] = LineArc{b.x2, b.y2, 0, b.x1, b.y1};
         out.e[3] = LineArc{b.x1, b.y1, 0, a.x1, a.y1};
-        return true;
+        return out;
     }
     float asx = 0, asy = 0, aex = 0, aey = 0, bsx = 0, bsy = 0, bex = 0, bey = 0;
     ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2, asx, asy, aex, aey);
@@ -36,7 +37,7 @@ bool Member_OutlineEdges(const WallBeamRec& m, MemberOutline& out)
     out.e[1] = LineArc{aex, aey, 0, bex, bey};
     out.e[2] = LineArc{b.x1, b.y1, b.R, start, -b.y2};
     out.e[3] = LineArc{bsx, bsy, 0, asx, asy};
-    return true;
+    return out;
 }
 
 namespace {
@@ -78,18 +79,18 @@ void crossAndAdd(const LineArc& drawn, const LineArc& edge, int16_t& count, vb::
 
 } // namespace
 
-void Wall_Lines_Copy(int16_t n, const vb::Array1<WallBeamRec>& members, vb::Array2<float>& EX1,
+void Wall_Lines_Copy(int16_t n, std::span<const MemberPiece> members, vb::Array2<float>& EX1,
                      vb::Array2<float>& EY1, vb::Array2<float>& ER, vb::Array2<float>& EX2, vb::Array2<float>& EY2)
 {
-    const int last = std::min(int(n), members.UBound());
+    const int last = std::min(int(n), int(members.size()));
     for (int i = 1; i <= last; ++i) {
-        MemberOutline o;
-        if (!Member_OutlineEdges(members(i), o))
+        const std::optional<MemberOutline> o = Member_OutlineEdges(members[size_t(i - 1)]);
+        if (!o)
             continue;
         if (!holds(EX1, i, 4) || !holds(EY1, i, 4) || !holds(ER, i, 4) || !holds(EX2, i, 4) || !holds(EY2, i, 4))
             return;
         for (int k = 1; k <= 4; ++k) {
-            const LineArc& e = o.e[k - 1];
+            const LineArc& e = o->e[k - 1];
             EX1(i, k) = e.x1;
             EY1(i, k) = e.y1;
             ER(i, k) = e.R;
@@ -99,15 +100,15 @@ void Wall_Lines_Copy(int16_t n, const vb::Array1<WallBeamRec>& members, vb::Arra
     }
 }
 
-void Wall_CrossPts_Collect(const LineArc& drawn, int16_t n, const vb::Array1<WallBeamRec>& members,
+void Wall_CrossPts_Collect(const LineArc& drawn, int16_t n, std::span<const MemberPiece> members,
                            int16_t& count, vb::Array1<float>& X, vb::Array1<float>& Y)
 {
-    const int last = std::min(int(n), members.UBound());
+    const int last = std::min(int(n), int(members.size()));
     for (int i = 1; i <= last; ++i) {
-        MemberOutline o;
-        if (!Member_OutlineEdges(members(i), o))
+        const std::optional<MemberOutline> o = Member_OutlineEdges(members[size_t(i - 1)]);
+        if (!o)
             continue;
-        for (const LineArc& e : o.e)
+        for (const LineArc& e : o->e)
             crossAndAdd(drawn, e, count, X, Y);
     }
 }

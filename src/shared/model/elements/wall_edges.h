@@ -1,13 +1,14 @@
 #pragma once
 // Outline edges of two-faced members and the points where a drawn line or arc crosses the
-// floor's walls (or beams) and columns. Member lists are the readers' records (Line2 face A,
-// Line3 face B); column edges are indexed (column, edge) as the column readers fill them.
+// floor's walls (or beams) and columns. Member n is members[n - 1] (its sides: face A, face B);
+// column edges are indexed (column, edge) as the column readers fill them.
 #include "platform/core/vbarray.h"
-#include "shared/model/geom/linearc.h"
-#include "shared/model/jobfiles/job_readers_walls.h"
+#include "shared/model/geom/member_piece.h"
 
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <span>
 
 namespace qrt95 {
 
@@ -17,19 +18,19 @@ struct MemberOutline {
     LineArc e[4];
 };
 
-// False, writing nothing, for a member with a negative radius.
-bool Member_OutlineEdges(const WallBeamRec& m, MemberOutline& out);
+// None for a member with a negative radius.
+std::optional<MemberOutline> Member_OutlineEdges(const MemberPiece& m);
 
 // The four edges of members 1..n into rows 1..n of the edge arrays (indexed (member, edge)):
 // face A, its end to B's end, face B reversed, B's start back to A's start. A member with a
 // negative radius gets no edges; members beyond the arrays are not written.
-void Wall_Lines_Copy(int16_t n, const vb::Array1<WallBeamRec>& members, vb::Array2<float>& EX1,
+void Wall_Lines_Copy(int16_t n, std::span<const MemberPiece> members, vb::Array2<float>& EX1,
                      vb::Array2<float>& EY1, vb::Array2<float>& ER, vb::Array2<float>& EX2, vb::Array2<float>& EY2);
 
 // Appends to the point list (count, X, Y) where the drawn element crosses the edges of
 // members 1..n. Points with a zero coordinate, points within 1 mm of a listed point and points
 // beyond the arrays are not added.
-void Wall_CrossPts_Collect(const LineArc& drawn, int16_t n, const vb::Array1<WallBeamRec>& members,
+void Wall_CrossPts_Collect(const LineArc& drawn, int16_t n, std::span<const MemberPiece> members,
                            int16_t& count, vb::Array1<float>& X, vb::Array1<float>& Y);
 
 // What the crossings with the columns are gathered for: it decides which columns count.

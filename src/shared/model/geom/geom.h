@@ -9,3 +9,5 @@
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/geom/geom_round.h"
 #include "shared/model/geom/geom_sort.h"
+#include "shared/model/geom/member_piece.h"
+#include "shared/model/geom/plan_point.h"

@@ -1,5 +1,7 @@
 #include "shared/model/geom/geom_arc.h"
 
+#include "shared/model/geom/plan_point.h"
+
 namespace qrt95 {
 
 double Angle_Fold(double a)
@@ -128,6 +130,20 @@ void ArcEnds_FromCentre(float x1, float y1, float R, float x2, float y2, float& 
     sy = static_cast<float>(y1 + double(R) * std::sin(a));
     ex = static_cast<float>(x1 + double(R) * std::cos(b));
     ey = static_cast<float>(y1 + double(R) * std::sin(b));
+}
+
+PlanPoint LineArc_Start(const LineArc& e)
+{
+    PlanPoint s, t;
+    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, t.x, t.y);
+    return s;
+}
+
+PlanPoint LineArc_End(const LineArc& e)
+{
+    PlanPoint s, t;
+    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, t.x, t.y);
+    return t;
 }
 
 void Element_MidPoint(float x1, float y1, float R, float x2, float y2, float& mx, float& my)

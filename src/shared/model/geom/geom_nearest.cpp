@@ -77,22 +77,24 @@ void put(int i, const vb::Array1<float>& XS, const vb::Array1<float>& YS, float&
 
 } // namespace
 
-void Points_NearestEachSide(float px, float py, int16_t n, const vb::Array1<float>& XS, const vb::Array1<float>& YS,
-                            float& q1x, float& q1y, float& q2x, float& q2y)
+PointPair Points_NearestEachSide(float px, float py, int16_t n, const vb::Array1<float>& XS,
+                                 const vb::Array1<float>& YS)
 {
-    q1x = q1y = q2x = q2y = 0;
+    PointPair q;
     const Sides s = groupBySide(px, py, n, XS, YS, false, 128, 128, -1);
-    put(pick(s, n, 1, false), XS, YS, q1x, q1y);
-    put(pick(s, n, 2, false), XS, YS, q2x, q2y);
+    put(pick(s, n, 1, false), XS, YS, q.p1.x, q.p1.y);
+    put(pick(s, n, 2, false), XS, YS, q.p2.x, q.p2.y);
+    return q;
 }
 
-void Points_FarthestEachSide(float px, float py, int16_t n, const vb::Array1<float>& XS,
-                             const vb::Array1<float>& YS, float& q1x, float& q1y, float& q2x, float& q2y)
+PointPair Points_FarthestEachSide(float px, float py, int16_t n, const vb::Array1<float>& XS,
+                                  const vb::Array1<float>& YS)
 {
-    q1x = q1y = q2x = q2y = 0;
+    PointPair q;
     const Sides s = groupBySide(px, py, n, XS, YS, false, 128, 128, 100);
-    put(pick(s, n, 1, true), XS, YS, q1x, q1y);
-    put(pick(s, n, 2, true), XS, YS, q2x, q2y);
+    put(pick(s, n, 1, true), XS, YS, q.p1.x, q.p1.y);
+    put(pick(s, n, 2, true), XS, YS, q.p2.x, q.p2.y);
+    return q;
 }
 
 void geom::pointsNearestPairMid(double px, double py, int16_t n, const vb::Array1<float>& XS,
@@ -157,26 +159,26 @@ void Arc_NearestEachSide(float px, float py, float cx, float cy, float R, float 
     oSweep = static_cast<float>(w);
 }
 
-void Element_Piece_AtPoint(float& px, float& py, float& o1, float& o2, float& o3, float& o4, float& o5, float& o6,
-                           float& o7, float& o8, int16_t mode, float x1, float y1, float R, float x2, float y2,
-                           int16_t n, const vb::Array1<float>& XS, const vb::Array1<float>& YS)
+std::optional<PiecesAtPoint> Element_Piece_AtPoint(float px, float py, int16_t mode, float x1, float y1, float R,
+                                                   float x2, float y2, int16_t n, const vb::Array1<float>& XS,
+                                                   const vb::Array1<float>& YS)
 {
-    (void)R;
+    PiecesAtPoint r;
+    r.at = {px, py};
     if (mode == 2) {
         float fx = px, fy = py;
         int16_t err = 0;
         Point_FootOnElement(px, py, x1, y1, 0, x2, y2, fx, fy, err);
-        px = fx;
-        py = fy;
-        const Sides s = groupBySide(px, py, n, XS, YS, false, 50, 10, -1);
-        put(pick(s, n, 1, false), XS, YS, o3, o4);
-        put(pick(s, n, 1, true), XS, YS, o1, o2);
-        put(pick(s, n, 2, false), XS, YS, o5, o6);
-        put(pick(s, n, 2, true), XS, YS, o7, o8);
-        return;
+        r.at = {fx, fy};
+        const Sides s = groupBySide(fx, fy, n, XS, YS, false, 50, 10, -1);
+        put(pick(s, n, 1, false), XS, YS, r.side1.x2, r.side1.y2);
+        put(pick(s, n, 1, true), XS, YS, r.side1.x1, r.side1.y1);
+        put(pick(s, n, 2, false), XS, YS, r.side2.x1, r.side2.y1);
+        put(pick(s, n, 2, true), XS, YS, r.side2.x2, r.side2.y2);
+        return r;
     }
     if (mode != 3)
-        return;
+        return std::nullopt;
     if (n > 50)
         throw vb::Error(vb::ErrSubscript);
     const float a0 = static_cast<float>(Angle_Fold(x2));
@@ -224,14 +226,9 @@ void Element_Piece_AtPoint(float& px, float& py, float& o1, float& o2, float& o3
             s2 += 360;
         w2 = static_cast<float>(-(negFar - negNear));
     }
-    o1 = x1;
-    o2 = y1;
-    o3 = s1;
-    o4 = w1;
-    o5 = x1;
-    o6 = y1;
-    o7 = s2;
-    o8 = w2;
+    r.side1 = {x1, y1, R, s1, w1};
+    r.side2 = {x1, y1, R, s2, w2};
+    return r;
 }
 
 } // namespace qrt95

@@ -2,6 +2,9 @@
 // Searches over points lying on one element around a point P on it.
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_sort.h"
+#include "shared/model/geom/plan_point.h"
+
+#include <optional>
 
 namespace qrt95 {
 
@@ -10,12 +13,12 @@ void pointsNearestPairMid(double px, double py, int16_t n, const vb::Array1<floa
                           const vb::Array1<float>& YS, float& q1x, float& q1y, float& q2x, float& q2y);
 } // namespace geom
 
-// Side 1 is the direction of the first listed point from P, side 2 the other one.
+// Side 1 (p1) is the direction of the first listed point from P, side 2 (p2) the other one.
 // An empty side gives (0, 0). At most 128 points.
-void Points_NearestEachSide(float px, float py, int16_t n, const vb::Array1<float>& XS, const vb::Array1<float>& YS,
-                            float& q1x, float& q1y, float& q2x, float& q2y);
-void Points_FarthestEachSide(float px, float py, int16_t n, const vb::Array1<float>& XS,
-                             const vb::Array1<float>& YS, float& q1x, float& q1y, float& q2x, float& q2y);
+PointPair Points_NearestEachSide(float px, float py, int16_t n, const vb::Array1<float>& XS,
+                                 const vb::Array1<float>& YS);
+PointPair Points_FarthestEachSide(float px, float py, int16_t n, const vb::Array1<float>& XS,
+                                  const vb::Array1<float>& YS);
 
 // The middle of the two nearest points on each side (the point itself when a side has one).
 template <GeomNumber T>
@@ -36,9 +39,18 @@ void Arc_NearestEachSide(float px, float py, float cx, float cy, float R, float 
                          const vb::Array1<float>& XS, const vb::Array1<float>& YS, float& ocx, float& ocy,
                          float& oStart, float& oSweep);
 
-// mode 2: a line (P moved to its foot); mode 3: an arc. At most 50 points.
-void Element_Piece_AtPoint(float& px, float& py, float& o1, float& o2, float& o3, float& o4, float& o5, float& o6,
-                           float& o7, float& o8, int16_t mode, float x1, float y1, float R, float x2, float y2,
-                           int16_t n, const vb::Array1<float>& XS, const vb::Array1<float>& YS);
+// The pieces of an element on either side of P between the listed points on it.
+struct PiecesAtPoint {
+    PlanPoint at;    // P, moved to its foot on a line
+    // A line: side 1 from its farthest to its nearest point, side 2 from its nearest to its
+    // farthest; an empty side gives (0, 0). An arc: the circle's pieces (centre, R, start, sweep)
+    // from P to the nearest point each way.
+    LineArc side1;
+    LineArc side2;
+};
+// mode 2: a line (R not read); mode 3: an arc; none for any other mode. At most 50 points.
+std::optional<PiecesAtPoint> Element_Piece_AtPoint(float px, float py, int16_t mode, float x1, float y1, float R,
+                                                   float x2, float y2, int16_t n, const vb::Array1<float>& XS,
+                                                   const vb::Array1<float>& YS);
 
 } // namespace qrt95

@@ -12,19 +12,12 @@
 
 namespace qrt95 {
 
-WallBeamRec BeamRec::toLine() const { return WallBeamRec{BemSel, BemHaba, BemName, Sin, A, B, BemTanS, BemTanE}; }
-
 BeamRec BeamRec::stored() const
 {
     BeamRec b = *this;
     for (LineArc* e : {&b.Sin, &b.A, &b.B})
         *e = StoredLineArc(*e);
     return b;
-}
-
-BeamRec BeamRec::fromLine(const WallBeamRec& r)
-{
-    return BeamRec{r.Value1, r.Value2, r.Name, r.Line, r.Line2, r.Line3, r.Text1, r.Text2};
 }
 
 QString BeamFileName(int floor) { return FloorFileName(QStringLiteral("Beam"), floor); }
@@ -154,12 +147,13 @@ bool BeamFile_Write(int floor, const std::vector<BeamRec>& beams, BeamFileLines*
     return BeamFile_WritePath(JobFilePath(BeamFileName(floor)), beams, lines);
 }
 
-vb::Array1<WallBeamRec> BeamLines(const std::vector<BeamRec>& beams)
+std::vector<MemberPiece> MemberPieces(const std::vector<BeamRec>& beams)
 {
-    vb::Array1<WallBeamRec> a(std::max<int>(int(beams.size()), 1));
-    for (size_t i = 0; i < beams.size(); ++i)
-        a(int(i) + 1) = beams[i].toLine();
-    return a;
+    std::vector<MemberPiece> pieces;
+    pieces.reserve(beams.size());
+    for (const BeamRec& b : beams)
+        pieces.push_back(b.piece());
+    return pieces;
 }
 
 } // namespace qrt95

@@ -3,7 +3,7 @@
 // no count line. The record, its file name, its reader and its writer.
 #include "platform/core/vbarray.h"
 #include "shared/model/geom/linearc.h"
-#include "shared/model/jobfiles/job_readers_walls.h"
+#include "shared/model/geom/member_piece.h"
 
 #include <QString>
 #include <cstdint>
@@ -27,8 +27,8 @@ struct BeamRec {
     // The beam with its lines as the file holds them (each Single in its seven-digit form): a
     // beam is kept so when it is made, so that the beam shown and the beam saved are one.
     BeamRec stored() const;
-    WallBeamRec toLine() const;
-    static BeamRec fromLine(const WallBeamRec& r);
+    // Its centre line and faces as the geometry takes them.
+    MemberPiece piece() const { return {Sin, A, B}; }
     bool operator==(const BeamRec&) const = default;
 };
 
@@ -71,8 +71,8 @@ private:
 bool BeamFile_WritePath(const QString& winPath, const std::vector<BeamRec>& beams, BeamFileLines* lines = nullptr);
 bool BeamFile_Write(int floor, const std::vector<BeamRec>& beams, BeamFileLines* lines = nullptr);
 
-// The beams as the 1-based line array the shared outline, joint and drawing routines take
-// (at least one element).
-vb::Array1<WallBeamRec> BeamLines(const std::vector<BeamRec>& beams);
+// The beams' pieces in beam order (beam n is element n - 1), as the shared outline, joint and
+// drawing routines take them.
+std::vector<MemberPiece> MemberPieces(const std::vector<BeamRec>& beams);
 
 } // namespace qrt95

@@ -11,44 +11,28 @@ namespace qrt95 {
 
 namespace {
 
-// Clears the array and stores the records from index 1; count is the records stored.
-template <class Rec> void store(const std::vector<Rec>& recs, int16_t& count, vb::Array1<WallBeamRec>& out)
-{
-    out.fill(WallBeamRec{});
-    count = 0;
-    for (const Rec& r : recs)
-        out(++count) = r.toLine();
-}
-
 // The floor's file of wall lines (walls or semi-frame walls) through the wall file's reader.
-void readWalls(const QString& stem, double floor, int16_t& count, vb::Array1<WallBeamRec>& walls)
+std::vector<WallRec> readWalls(const QString& stem, double floor, int limit)
 {
     const QString nn = FloorSuffix(floor);
     jobContext().FloorNo = nn;
-    store(WallFile_ReadPath(JobFilePath(stem + nn + QStringLiteral(".d8e")), WallReadMode::Kept,
-                            std::max(walls.UBound(), 0)),
-          count, walls);
+    return WallFile_ReadPath(JobFilePath(stem + nn + QStringLiteral(".d8e")), WallReadMode::Kept, std::max(limit, 0));
 }
 
 } // namespace
 
-void Wall_Read(double floor, int16_t& count, vb::Array1<WallBeamRec>& walls)
+std::vector<WallRec> Wall_Read(double floor, int limit) { return readWalls(QStringLiteral("Wall"), floor, limit); }
+
+std::vector<WallRec> VezWall_Read(double floor, int limit)
 {
-    readWalls(QStringLiteral("Wall"), floor, count, walls);
+    return readWalls(QStringLiteral("VezWall"), floor, limit);
 }
 
-void VezWall_Read(double floor, int16_t& count, vb::Array1<WallBeamRec>& walls)
-{
-    readWalls(QStringLiteral("VezWall"), floor, count, walls);
-}
-
-void Beam_Read(double floor, int16_t& count, vb::Array1<WallBeamRec>& beams)
+std::vector<BeamRec> Beam_Read(double floor, int limit)
 {
     const QString nn = FloorSuffix(floor);
     jobContext().FloorNo = nn;
-    store(BeamFile_ReadPath(JobFilePath(QStringLiteral("Beam") + nn + QStringLiteral(".d8e")),
-                            std::max(beams.UBound(), 0)),
-          count, beams);
+    return BeamFile_ReadPath(JobFilePath(QStringLiteral("Beam") + nn + QStringLiteral(".d8e")), std::max(limit, 0));
 }
 
 } // namespace qrt95

@@ -1,32 +1,18 @@
 #pragma once
-// Readers of the per-floor files of WallBeamRec lines: "Wall"NN".d8e",
-// "Beam"NN".d8e" and "VezWall"NN".d8e" (no count line, one element per line).
-#include "platform/core/vbarray.h"
-#include "shared/model/geom/linearc.h"
+// Readers of the per-floor files of wall and beam lines: "Wall"NN".d8e", "Beam"NN".d8e" and
+// "VezWall"NN".d8e" (no count line, one element per line).
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/wall_file.h"
 
-#include <QString>
-#include <cstdint>
+#include <vector>
 
 namespace qrt95 {
 
-// One wall, beam or semi-frame wall line: 20 items.
-struct WallBeamRec {
-    int16_t Value1 = 0;   // item 1
-    int16_t Value2 = 0;   // item 2; a wall line with Value2 <= 0 is no element
-    QString Name;         // item 3
-    LineArc Line;         // items 4 to 8
-    LineArc Line2;        // items 9 to 13
-    LineArc Line3;        // items 14 to 18
-    QString Text1;        // item 19
-    QString Text2;        // item 20
-};
-
-// Each reader clears every element of the array and the count, sets FloorNo, and
-// stores the floor's elements from index 1. Elements beyond the array's bound are
-// neither stored nor counted. A missing file gives count 0.
-void Wall_Read(double floor, int16_t& count, vb::Array1<WallBeamRec>& walls);
-void VezWall_Read(double floor, int16_t& count, vb::Array1<WallBeamRec>& walls);
-// Every line is a beam; item 1 is read and dropped (Value1 stays 0).
-void Beam_Read(double floor, int16_t& count, vb::Array1<WallBeamRec>& beams);
+// Each reader sets FloorNo and gives the floor's records in file order, at most `limit` (none
+// for a missing file).
+std::vector<WallRec> Wall_Read(double floor, int limit = kMaxWalls);
+std::vector<WallRec> VezWall_Read(double floor, int limit = kMaxWalls);
+// Every line is a beam; its first value is read and dropped (BemSel 0).
+std::vector<BeamRec> Beam_Read(double floor, int limit = kMaxBeams);
 
 } // namespace qrt95

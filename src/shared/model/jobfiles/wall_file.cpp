@@ -10,22 +10,12 @@
 
 namespace qrt95 {
 
-WallBeamRec WallRec::toLine() const
-{
-    return WallBeamRec{WallSelFlg, WallAtu, WallZokusei, Sin, L1, L2, WallJointS, WallJointE};
-}
-
 WallRec WallRec::stored() const
 {
     WallRec w = *this;
     for (LineArc* e : {&w.Sin, &w.L1, &w.L2})
         *e = StoredLineArc(*e);
     return w;
-}
-
-WallRec WallRec::fromLine(const WallBeamRec& r)
-{
-    return WallRec{r.Value1, r.Value2, r.Name, r.Line, r.Line2, r.Line3, r.Text1, r.Text2};
 }
 
 QString WallFileName(int floor) { return FloorFileName(QStringLiteral("Wall"), floor); }
@@ -154,12 +144,13 @@ bool WallFile_Write(int floor, const std::vector<WallRec>& walls)
     return WallFile_WritePath(JobFilePath(WallFileName(floor)), walls);
 }
 
-vb::Array1<WallBeamRec> WallLines(const std::vector<WallRec>& walls)
+std::vector<MemberPiece> MemberPieces(const std::vector<WallRec>& walls)
 {
-    vb::Array1<WallBeamRec> a(std::max<int>(int(walls.size()), 1));
-    for (size_t i = 0; i < walls.size(); ++i)
-        a(int(i) + 1) = walls[i].toLine();
-    return a;
+    std::vector<MemberPiece> pieces;
+    pieces.reserve(walls.size());
+    for (const WallRec& w : walls)
+        pieces.push_back(w.piece());
+    return pieces;
 }
 
 } // namespace qrt95

@@ -2,7 +2,7 @@
 // The wall file of a floor, "Wall"NN".d8e" in the job folder: one wall a line, twenty values,
 // no count line. The record, its file name, its reader and its writer.
 #include "shared/model/geom/linearc.h"
-#include "shared/model/jobfiles/job_readers_walls.h"
+#include "shared/model/geom/member_piece.h"
 
 #include <QString>
 #include <cstdint>
@@ -26,9 +26,8 @@ struct WallRec {
     // The wall with its lines as the file holds them (each Single in its seven-digit form): a
     // wall is kept so when it is made, so that the wall shown and the wall saved are one.
     WallRec stored() const;
-    // The same twenty values as the line the beam and semi-frame files share.
-    WallBeamRec toLine() const;
-    static WallRec fromLine(const WallBeamRec& r);
+    // Its centre line and sides as the geometry takes them.
+    MemberPiece piece() const { return {Sin, L1, L2}; }
     bool operator==(const WallRec&) const = default;
 };
 
@@ -60,7 +59,8 @@ bool WallFile_WritePath(const QString& winPath, const std::vector<WallRec>& wall
 // The floor's wall file in the job folder (walls the file takes).
 bool WallFile_Write(int floor, const std::vector<WallRec>& walls);
 
-// The walls as the 1-based line array the shared outline and joint routines take.
-vb::Array1<WallBeamRec> WallLines(const std::vector<WallRec>& walls);
+// The walls' pieces in wall order (wall n is element n - 1), as the shared outline, joint and
+// drawing routines take them.
+std::vector<MemberPiece> MemberPieces(const std::vector<WallRec>& walls);
 
 } // namespace qrt95

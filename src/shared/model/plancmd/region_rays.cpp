@@ -20,7 +20,7 @@ bool sameLine(const LineArc& a, const LineArc& b)
 // it crosses none.
 bool cast(const std::vector<LineArc>& lines, float x, float y, float ex, float ey, RegionRays& out)
 {
-    RegionRay ray{RayPoint{x, y}, RayPoint{ex, ey}, {}};
+    RegionRay ray{PlanPoint{x, y}, PlanPoint{ex, ey}, {}};
     int best = -1;
     double bestD = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -35,7 +35,7 @@ bool cast(const std::vector<LineArc>& lines, float x, float y, float ex, float e
         if (n == 0)
             continue;
         if (int(ray.hits.size()) < kRegionRayHits)
-            ray.hits.push_back(RayPoint{cx, cy});
+            ray.hits.push_back(PlanPoint{cx, cy});
         const double d = std::hypot(double(cx) - x, double(cy) - y);
         if (best < 0 || d < bestD) {
             best = int(i);

@@ -4,19 +4,16 @@
 // rectangle round the click they meet the right side, the top, the left and the bottom in turn.
 // Each ray takes the nearest line it crosses.
 #include "shared/model/geom/linearc.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <vector>
 
 namespace qrt95 {
 
-struct RayPoint {
-    float x = 0, y = 0;
-};
-
 // One ray from the click: its far end and the crossings it met (for the canvas to flash).
 struct RegionRay {
-    RayPoint from, to;
-    std::vector<RayPoint> hits;
+    PlanPoint from, to;
+    std::vector<PlanPoint> hits;
 };
 
 struct RegionRays {

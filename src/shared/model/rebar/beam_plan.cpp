@@ -48,13 +48,11 @@ int BeamPlan::add(const QString& name, float width, const LineArc& centre, const
     return i;
 }
 
-BeamPlan BeamPlan_FromRecords(int16_t count, const vb::Array1<WallBeamRec>& beams)
+BeamPlan BeamPlan_FromRecords(const std::vector<BeamRec>& beams)
 {
-    BeamPlan p(std::max<int>(count, 0));
-    for (int i = 1; i <= count && beams.inRange(i); ++i) {
-        const WallBeamRec& b = beams(i);
-        p.add(b.Name, float(b.Value2), b.Line, b.Line2, b.Line3);
-    }
+    BeamPlan p(int(beams.size()));
+    for (const BeamRec& b : beams)
+        p.add(b.BemName, float(b.BemHaba), b.Sin, b.A, b.B);
     return p;
 }
 

@@ -6,7 +6,7 @@
 #include "shared/model/calcgeom/element_lines.h"
 #include "shared/model/geom/linearc.h"
 #include "shared/model/jobfiles/column_files.h"
-#include "shared/model/jobfiles/job_readers_walls.h"
+#include "shared/model/jobfiles/beam_file.h"
 
 #include <QPointF>
 #include <QString>
@@ -28,9 +28,9 @@ struct BeamPlan {
     int add(const QString& name, float width, const LineArc& centre, const LineArc& side1, const LineArc& side2);
 };
 
-// The beams of the beam reader's records (item 2 the width, Line the centre line,
-// Line2 and Line3 the side lines).
-BeamPlan BeamPlan_FromRecords(int16_t count, const vb::Array1<WallBeamRec>& beams);
+// The beams of the beam file's records (the width, the centre line, faces A and B as sides 1
+// and 2).
+BeamPlan BeamPlan_FromRecords(const std::vector<BeamRec>& beams);
 
 // Column outlines as the beam algorithms index them: (column) and (column, edge).
 struct ClumOutlines {

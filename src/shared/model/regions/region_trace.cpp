@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_error.h"
 #include "shared/model/geom/geom.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,19 +26,8 @@ bool samePoint(Pt a, Pt b) { return std::trunc(a.x - b.x) == 0 && std::trunc(a.y
 
 double dist(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-Pt startOf(const LineArc& e)
-{
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
-    return {sx, sy};
-}
-
-Pt endOf(const LineArc& e)
-{
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
-    return {ex, ey};
-}
+// The plan point in double precision, as the tracing computes.
+Pt at(PlanPoint p) { return {p.x, p.y}; }
 
 double dirDeg(Pt from, Pt to)
 {
@@ -83,7 +73,7 @@ bool crossNearest(const LineArc& a, const LineArc& b, Pt ref, Pt& X)
 // the first piece runs through S; negative otherwise.
 double alongTo(const LineArc& c, const LineArc& first, Pt S)
 {
-    const Pt cs = startOf(c), ce = endOf(c);
+    const Pt cs = at(LineArc_Start(c)), ce = at(LineArc_End(c));
     if (c.R == 0 && first.R == 0) {
         const double dx = ce.x - cs.x, dy = ce.y - cs.y, len = std::hypot(dx, dy);
         const double fx = first.x2 - first.x1, fy = first.y2 - first.y1, flen = std::hypot(fx, fy);
@@ -127,7 +117,7 @@ struct Candidate {
 void offer(std::vector<Candidate>& list, const Candidate& c)
 {
     for (Candidate& m : list) {
-        if (m.lost || !samePoint(startOf(m.branch), c.X))
+        if (m.lost || !samePoint(at(LineArc_Start(m.branch)), c.X))
             continue;
         if (c.turn > m.turn)
             m.lost = true;
@@ -188,7 +178,11 @@ void Element_PieceEnds_AtPoint(float x, float y, const std::vector<float>& xs, c
             X(i + 1) = xs[size_t(i)];
             Y(i + 1) = ys[size_t(i)];
         }
-        Points_NearestEachSide(x, y, int16_t(n), X, Y, ax, ay, bx, by);
+        const PointPair q = Points_NearestEachSide(x, y, int16_t(n), X, Y);
+        ax = q.p1.x;
+        ay = q.p1.y;
+        bx = q.p2.x;
+        by = q.p2.y;
         return;
     }
     if (e.R < 0 || n == 0)
@@ -264,7 +258,7 @@ RegionTraceResult Region_Trace(float px, float py, const std::vector<LineArc>& e
         // The first piece runs from S to the end of the start element, like every later piece from
         // its crossing to its element's end, so a stub or a joint on it is judged as anywhere else.
         const LineArc E = orientAt(E0, S);
-        const Pt Eend = endOf(E);
+        const Pt Eend = at(LineArc_End(E));
         if (samePoint(S, Eend))
             return fail(TraceFailure::DeadEnd);
         std::vector<LineArc>& P = r.traced;
@@ -274,7 +268,7 @@ RegionTraceResult Region_Trace(float px, float py, const std::vector<LineArc>& e
         for (;;) {
             const size_t i = P.size();
             const LineArc C = P.back();
-            const Pt Cs = startOf(C), Ce = endOf(C);
+            const Pt Cs = at(LineArc_Start(C)), Ce = at(LineArc_End(C));
             paint(C, kRed);
             std::vector<Candidate> list;
             for (int k = 1; k <= n; ++k) {
@@ -283,7 +277,7 @@ RegionTraceResult Region_Trace(float px, float py, const std::vector<LineArc>& e
                 if (!crossNearest(C, el, Ce, X) || samePoint(X, Cs))
                     continue;
                 const double threshold = samePoint(X, Ce) ? kTurnEnd : kTurnMid;
-                const Pt Es = startOf(el), Ee = endOf(el);
+                const Pt Es = at(LineArc_Start(el)), Ee = at(LineArc_End(el));
                 const double tS = turnAt(X, Cs, Es), tE = turnAt(X, Cs, Ee);
                 Candidate c;
                 c.X = X;
@@ -321,7 +315,7 @@ RegionTraceResult Region_Trace(float px, float py, const std::vector<LineArc>& e
                 if (dS >= 0 && (chosen == nullptr || dS <= chosen->distance)) {
                     paint(C, kBlack);
                     const LineArc first = P.front();
-                    P.front() = piece(first, Cs, endOf(first));
+                    P.front() = piece(first, Cs, at(LineArc_End(first)));
                     P.pop_back();
                     paint(P.front(), kBlue);
                     break;
@@ -344,11 +338,11 @@ RegionTraceResult Region_Trace(float px, float py, const std::vector<LineArc>& e
             const LineArc& a = r.traced[j];
             const LineArc& b = r.traced[(j + 1) % m];
             const LineArc& before = r.traced[(j + m - 1) % m];
-            Pt from = startOf(a), to = endOf(a);
+            Pt from = at(LineArc_Start(a)), to = at(LineArc_End(a));
             Pt X;
             if (m > 1 && crossNearest(a, b, to, X))
                 to = X;
-            if (m > 1 && crossNearest(before, a, endOf(before), X))
+            if (m > 1 && crossNearest(before, a, at(LineArc_End(before)), X))
                 from = X;
             r.pieces[j] = piece(a, from, to);
         }

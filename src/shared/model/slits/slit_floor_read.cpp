@@ -3,6 +3,7 @@
 #include "shared/model/jobfiles/area_files.h"
 #include "shared/model/jobfiles/job_readers_lists.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
+#include "shared/model/jobfiles/job_readers_walls.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/slab_file.h"
@@ -18,16 +19,7 @@ constexpr int kBeams = 900, kBeamMarks = 399, kSlabMarks = 200, kSlabs = 600, kS
 constexpr int kBemGroundTopItem = 29;   // first value of the mark's third line
 constexpr int kBemDepthItem = 36;       // eighth value of the mark's third line
 
-std::vector<WallBeamRec> beams(int floor)
-{
-    vb::Array1<WallBeamRec> a(kBeams);
-    int16_t n = 0;
-    Beam_Read(floor, n, a);
-    std::vector<WallBeamRec> out;
-    for (int i = 1; i <= n; ++i)
-        out.push_back(a(i));
-    return out;
-}
+std::vector<BeamRec> beams(int floor) { return Beam_Read(floor, kBeams); }
 
 std::vector<SlitFloorData::BeamMark> beamList(int floor)
 {

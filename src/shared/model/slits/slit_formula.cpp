@@ -22,15 +22,12 @@ float round2(double v)
 }
 
 // The first beam (1-based) whose body between its two sides holds the point; 0 when none.
-int beamAt(const std::vector<WallBeamRec>& beams, float x, float y)
+int beamAt(const std::vector<BeamRec>& beams, float x, float y)
 {
     if (beams.empty())
         return 0;
-    vb::Array1<WallBeamRec> a(int(beams.size()));
-    for (size_t i = 0; i < beams.size(); ++i)
-        a(int(i) + 1) = beams[i];
     int16_t found = 0;
-    Element_Find_AtPoint_All(x, y, found, int16_t(beams.size()), a);
+    Element_Find_AtPoint_All(x, y, found, int16_t(beams.size()), MemberPieces(beams));
     return found;
 }
 
@@ -131,9 +128,9 @@ SlitFormula SlitVkeisan(float x, float y, const LineArc& wallCentre, int16_t thi
     bool foundation = false;
     const int below = beamAt(d.beams, x, y);
     if (below > 0) {
-        const WallBeamRec& beam = d.beams[size_t(below - 1)];
-        if (beam.Name.contains(QLatin1Char('F'), Qt::CaseInsensitive) && parallel(beam.Line, wallCentre))
-            if (const auto* m = markOf(d.beamList, beam.Name)) {
+        const BeamRec& beam = d.beams[size_t(below - 1)];
+        if (beam.BemName.contains(QLatin1Char('F'), Qt::CaseInsensitive) && parallel(beam.Sin, wallCentre))
+            if (const auto* m = markOf(d.beamList, beam.BemName)) {
                 b = (vb::Val(d.kisoSyoki) - vb::Val(m->topLevel)) / 1000;
                 foundation = true;
             }
@@ -141,7 +138,7 @@ SlitFormula SlitVkeisan(float x, float y, const LineArc& wallCentre, int16_t thi
     if (!foundation) {
         b = round2(areaTerm(d, x, y));
         if (below > 0) {
-            const QString& mark = d.beams[size_t(below - 1)].Name;
+            const QString& mark = d.beams[size_t(below - 1)].BemName;
             if (mark.contains(QLatin1Char('H'))) {
                 const double h = markStep(mark);
                 if (h != 0)
@@ -155,11 +152,11 @@ SlitFormula SlitVkeisan(float x, float y, const LineArc& wallCentre, int16_t thi
     double t = 0, u = 0;
     const int above = beamAt(d.beamsAbove, x, y);
     if (above > 0) {
-        const WallBeamRec& beam = d.beamsAbove[size_t(above - 1)];
-        if (parallel(beam.Line, wallCentre)) {
-            if (beam.Name.contains(QLatin1Char('H')))
-                u = markStep(beam.Name);
-            if (const auto* m = markOf(d.beamListAbove, beam.Name))
+        const BeamRec& beam = d.beamsAbove[size_t(above - 1)];
+        if (parallel(beam.Sin, wallCentre)) {
+            if (beam.BemName.contains(QLatin1Char('H')))
+                u = markStep(beam.BemName);
+            if (const auto* m = markOf(d.beamListAbove, beam.BemName))
                 t = -vb::Val(m->depth) / 1000;
         }
     }

@@ -4,7 +4,7 @@
 // its head for what it runs into (beam of the floor above with its level step, else the slab of
 // the floor above); the wall's own height instead when its name carries one.
 #include "shared/model/geom/linearc.h"
-#include "shared/model/jobfiles/job_readers_walls.h"
+#include "shared/model/jobfiles/beam_file.h"
 
 #include <QString>
 #include <vector>
@@ -34,7 +34,7 @@ struct SlitFloorData {
         LineArc line1;      // base line (斜版), span line (アーチ)
         LineArc line2;      // axis line (アーチ)
     };
-    std::vector<WallBeamRec> beams, beamsAbove;          // Name = mark, Line2 / Line3 the sides
+    std::vector<BeamRec> beams, beamsAbove;              // BemName = mark, A / B the sides
     std::vector<BeamMark> beamList, beamListAbove;
     std::vector<SlabMark> slabList;
     std::vector<Outline> slabsAbove;

@@ -73,16 +73,16 @@ QString SlitDoor_Key(const QString& symbol, const QString& number)
     return symbol + (QStringLiteral("000") + number).right(3);
 }
 
-std::optional<QStringList> SlitDoorCombo_Items(float x, float y, const std::vector<WallBeamRec>& walls,
+std::optional<QStringList> SlitDoorCombo_Items(float x, float y, const std::vector<WallRec>& walls,
                                                const std::vector<SlitOpening>& openings,
                                                const std::vector<SlitDoorMark>& marks)
 {
-    const WallBeamRec* wall = nullptr;
-    for (const WallBeamRec& w : walls) {
-        if (w.Name.contains(QLatin1Char('H')))
+    const WallRec* wall = nullptr;
+    for (const WallRec& w : walls) {
+        if (w.WallZokusei.contains(QLatin1Char('H')))
             continue;
         float mx = 0, my = 0, d = 0;
-        Element_MidPoint(w.Line.x1, w.Line.y1, w.Line.R, w.Line.x2, w.Line.y2, mx, my);
+        Element_MidPoint(w.Sin.x1, w.Sin.y1, w.Sin.R, w.Sin.x2, w.Sin.y2, mx, my);
         Dist(mx, my, x, y, d);
         if (d < 50) {
             wall = &w;
@@ -94,7 +94,7 @@ std::optional<QStringList> SlitDoorCombo_Items(float x, float y, const std::vect
     QStringList items;
     QString all;
     int counted = 0;
-    const LineArc& c = wall->Line;
+    const LineArc& c = wall->Sin;
     for (const SlitOpening& o : openings) {
         int16_t flag = 0;
         Lines_Overlap_Check(o.line.x1, o.line.y1, o.line.R, o.line.x2, o.line.y2, c.x1, c.y1, c.R, c.x2, c.y2, flag);

@@ -2,7 +2,7 @@
 // Editing the slit sheet without its grids: the row values kept as the rows are written (each
 // formula evaluated once), an entry checked before it is taken, the opening list of a horizontal
 // slit, deleting rows, and the texts of the sheet and tally prints.
-#include "shared/model/jobfiles/job_readers_walls.h"
+#include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/slits/slit_sheet.h"
 
 #include <QString>
@@ -61,7 +61,7 @@ QString SlitDoor_Key(const QString& symbol, const QString& number);
 // wall with a mark, "▲" & symbol & number & "(" & its clear width in metres; when two or more
 // openings lie on the wall, all items joined as a last item. nullopt when no wall without "H" has
 // its midpoint within 50 of the point.
-std::optional<QStringList> SlitDoorCombo_Items(float x, float y, const std::vector<WallBeamRec>& walls,
+std::optional<QStringList> SlitDoorCombo_Items(float x, float y, const std::vector<WallRec>& walls,
                                                const std::vector<SlitOpening>& openings,
                                                const std::vector<SlitDoorMark>& marks);
 

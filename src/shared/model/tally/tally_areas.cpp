@@ -41,17 +41,13 @@ void Tally_SlabArea_Sum(vb::Currency& total)
 void Tally_BeamArea_Sum(vb::Currency& total)
 {
     total = {};
-    vb::Array1<WallBeamRec> beams(kBeamsMax);
     for (int f = 1; f <= jobSettings().KaiSu + 1; ++f) {
-        int16_t count = 0;
-        Beam_Read(f, count, beams);
         float s = 0;
-        for (int16_t j = 1; j <= count; ++j) {
-            const WallBeamRec& b = beams(j);
+        for (const BeamRec& b : Beam_Read(f, kBeamsMax)) {
             float length = 0;
             QString text;
-            Element_Length(b.Line.x1, b.Line.y1, b.Line.R, b.Line.x2, b.Line.y2, length, text);
-            s += float(b.Value2 / 1000.0 * double(length));
+            Element_Length(b.Sin.x1, b.Sin.y1, b.Sin.R, b.Sin.x2, b.Sin.y2, length, text);
+            s += float(b.BemHaba / 1000.0 * double(length));
         }
         total += vb::CCur(double(s));
     }

@@ -29,17 +29,17 @@ Ends sideEnds(const LineArc& a, const LineArc& b)
     return e;
 }
 
-void outline(const WallBeamRec& m, int32_t c, VoidOutline voidOutline)
+void outline(const MemberPiece& m, const QString& name, int32_t c, VoidOutline voidOutline)
 {
-    const LineArc& a = m.Line2;
-    const LineArc& b = m.Line3;
+    const LineArc& a = m.sideA;
+    const LineArc& b = m.sideB;
     const Ends e = sideEnds(a, b);
     if (a.R != 0) {
         Paint_Element(a, c);
         Paint_Element(b, c);
         Paint_Line(e.asx, e.asy, e.bsx, e.bsy, c);
         Paint_Line(e.aex, e.aey, e.bex, e.bey, c);
-    } else if (Name_HasVoidMark(m.Name)) {
+    } else if (Name_HasVoidMark(name)) {
         if (voidOutline == VoidOutline::SideASolid)
             Paint_Element(a, c);
         Paint_Line(e.aex, e.aey, e.bex, e.bey, c, kStyleDotted);
@@ -53,16 +53,16 @@ void outline(const WallBeamRec& m, int32_t c, VoidOutline voidOutline)
     }
 }
 
-int lastElement(int16_t count, const vb::Array1<WallBeamRec>& list)
+template <class Rec> int lastElement(int16_t count, std::span<const Rec> list)
 {
-    return std::min(int(count), list.UBound());
+    return std::min(int(count), int(list.size()));
 }
 
 // Teal over the ground beam's body: a flood fill for a straight element, a hatch for a curved one.
-void groundFill(const WallBeamRec& m)
+void groundFill(const MemberPiece& m)
 {
-    const LineArc& a = m.Line2;
-    const LineArc& b = m.Line3;
+    const LineArc& a = m.sideA;
+    const LineArc& b = m.sideB;
     if (!Element_IsDrawable(a) || !Element_IsDrawable(b))
         return;
     ElementArray ex1(4), ey1(4), eR(4), ex2(4), ey2(4);
@@ -80,7 +80,7 @@ void groundFill(const WallBeamRec& m)
         return;
     }
     float sx = 0, sy = 0;
-    Element_MidPoint(m.Line.x1, m.Line.y1, a.R, m.Line.x2, m.Line.y2, sx, sy);
+    Element_MidPoint(m.centre.x1, m.centre.y1, a.R, m.centre.x2, m.centre.y2, sx, sy);
     int16_t inside = 0;
     Point_InPolygon(sx, sy, inside, 1, 4, x1, y1, R, x2, y2);
     // A seed outside the body would flood the whole canvas.
@@ -90,34 +90,43 @@ void groundFill(const WallBeamRec& m)
 
 } // namespace
 
-void Beams_Draw(int16_t count, const vb::Array1<WallBeamRec>& list, int32_t colour)
+void Beams_Draw(int16_t count, std::span<const BeamRec> list, int32_t colour)
 {
     const int last = lastElement(count, list);
-    for (int i = 1; i <= last; ++i)
-        outline(list(i), Element_ListColour(list(i).Name, colour), VoidOutline::SideASolid);
+    for (int i = 0; i < last; ++i)
+        outline(list[size_t(i)].piece(), list[size_t(i)].BemName, Element_ListColour(list[size_t(i)].BemName, colour),
+                VoidOutline::SideASolid);
 }
 
-void Beams_Draw_Named(int16_t count, const vb::Array1<WallBeamRec>& list, int32_t colour)
+void Beams_Draw(int16_t count, std::span<const WallRec> list, int32_t colour)
+{
+    const int last = lastElement(count, list);
+    for (int i = 0; i < last; ++i)
+        outline(list[size_t(i)].piece(), list[size_t(i)].WallZokusei,
+                Element_ListColour(list[size_t(i)].WallZokusei, colour), VoidOutline::SideASolid);
+}
+
+void Beams_Draw_Named(int16_t count, std::span<const BeamRec> list, int32_t colour)
 {
     Beams_Draw(count, list, colour);
     const int last = lastElement(count, list);
     const double size = double(planView().SnpoMojiSize) * 4;
-    for (int i = 1; i <= last; ++i) {
-        const WallBeamRec& m = list(i);
-        if (m.Name.isEmpty() || !Point_IsSet(m.Line.x1, m.Line.y1))
+    for (int i = 0; i < last; ++i) {
+        const BeamRec& m = list[size_t(i)];
+        if (m.BemName.isEmpty() || !Point_IsSet(m.Sin.x1, m.Sin.y1))
             continue;
-        Name_Text_Draw(m.Line.x1, m.Line.y1, m.Line.R, m.Line.x2, m.Line.y2, m.Name, size, kOutlineYellow);
+        Name_Text_Draw(m.Sin.x1, m.Sin.y1, m.Sin.R, m.Sin.x2, m.Sin.y2, m.BemName, size, kOutlineYellow);
     }
 }
 
-void FoundationBeams_Draw(int16_t count, const vb::Array1<WallBeamRec>& list, int32_t colour)
+void FoundationBeams_Draw(int16_t count, std::span<const BeamRec> list, int32_t colour)
 {
     const int last = lastElement(count, list);
-    for (int i = 1; i <= last; ++i) {
-        const WallBeamRec& m = list(i);
-        outline(m, Element_ListColour(m.Name, colour), VoidOutline::WithoutSideA);
-        if (Name_IsGroundBeam(m.Name))
-            groundFill(m);
+    for (int i = 0; i < last; ++i) {
+        const BeamRec& m = list[size_t(i)];
+        outline(m.piece(), m.BemName, Element_ListColour(m.BemName, colour), VoidOutline::WithoutSideA);
+        if (Name_IsGroundBeam(m.BemName))
+            groundFill(m.piece());
     }
 }
 

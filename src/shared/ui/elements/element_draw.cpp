@@ -20,23 +20,13 @@ namespace {
 // Largest point size a font takes (as the canvas texts use it).
 constexpr double kMaxNameFontSize = 2160;
 
-struct EndPoints {
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-};
-
-EndPoints endsOf(const LineArc& e)
-{
-    EndPoints p;
-    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, p.sx, p.sy, p.ex, p.ey);
-    return p;
-}
+PlanEnds endsOf(const LineArc& e) { return {LineArc_Start(e), LineArc_End(e)}; }
 
 // End points of the two sides: by their own ends for a straight element, as an arc pair otherwise.
-void sideEnds(const LineArc& a, const LineArc& b, EndPoints& pa, EndPoints& pb)
+void sideEnds(const LineArc& a, const LineArc& b, PlanEnds& pa, PlanEnds& pb)
 {
     if (a.R > 0) {
-        ArcPair_Ends(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, pa.sx, pa.sy, pa.ex, pa.ey, pb.sx,
-                     pb.sy, pb.ex, pb.ey);
+        std::tie(pa, pb) = ArcPair_Ends(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
     } else {
         pa = endsOf(a);
         pb = endsOf(b);
@@ -46,13 +36,13 @@ void sideEnds(const LineArc& a, const LineArc& b, EndPoints& pa, EndPoints& pb)
 // The four lines from the name line's ends to the sides' ends.
 void nameLineEnds(const LineArc& n, const LineArc& a, const LineArc& b, int32_t colour)
 {
-    const EndPoints pn = endsOf(n);
-    EndPoints pa, pb;
+    const PlanEnds pn = endsOf(n);
+    PlanEnds pa, pb;
     sideEnds(a, b, pa, pb);
-    Paint_Line(pn.sx, pn.sy, pa.sx, pa.sy, colour);
-    Paint_Line(pb.sx, pb.sy, pn.sx, pn.sy, colour);
-    Paint_Line(pn.ex, pn.ey, pa.ex, pa.ey, colour);
-    Paint_Line(pb.ex, pb.ey, pn.ex, pn.ey, colour);
+    Paint_Line(pn.start.x, pn.start.y, pa.start.x, pa.start.y, colour);
+    Paint_Line(pb.start.x, pb.start.y, pn.start.x, pn.start.y, colour);
+    Paint_Line(pn.end.x, pn.end.y, pa.end.x, pa.end.y, colour);
+    Paint_Line(pb.end.x, pb.end.y, pn.end.x, pn.end.y, colour);
 }
 
 void nameText(const QString& name, const LineArc& n, double size, int32_t colour)
@@ -96,21 +86,21 @@ double singleNameSize()
 
 } // namespace
 
-void Beam_Symbol_Draw(int16_t count, const vb::Array1<WallBeamRec>& list, int32_t colour, int32_t& nameColour)
+void Beam_Symbol_Draw(int16_t count, std::span<const BeamRec> list, int32_t colour, int32_t& nameColour)
 {
     Beams_Draw(count, list, colour);
-    const int last = std::min(int(count), list.UBound());
-    for (int i = 1; i <= last; ++i) {
-        const WallBeamRec& m = list(i);
+    const int last = std::min(int(count), int(list.size()));
+    for (int i = 0; i < last; ++i) {
+        const BeamRec& m = list[size_t(i)];
         int32_t arrowColour = kOutlineYellow;
         nameColour = kOutlineCyan;
-        if (Name_IsGroundBeam(m.Name)) {
+        if (Name_IsGroundBeam(m.BemName)) {
             arrowColour = kOutlineWhite;
             nameColour = kOutlineYellow;
         }
-        Beam_DirArrow_Draw(arrowColour, m.Line);
-        beamNameText(m.Name, m.Line, 8, nameColour);
-        Beam_EndMark_Make(1, Anchor_Mark(m.Text1, m.Text2), m.Line);
+        Beam_DirArrow_Draw(arrowColour, m.Sin);
+        beamNameText(m.BemName, m.Sin, 8, nameColour);
+        Beam_EndMark_Make(1, Anchor_Mark(m.BemTanS, m.BemTanE), m.Sin);
     }
 }
 
@@ -149,10 +139,10 @@ void Element_Sides_Draw(const QString& name, const LineArc& n, const LineArc& a,
 {
     Paint_Element(a, colour);
     Paint_Element(b, colour);
-    EndPoints pa, pb;
+    PlanEnds pa, pb;
     sideEnds(a, b, pa, pb);
-    Paint_Line(pa.sx, pa.sy, pb.sx, pb.sy, colour);
-    Paint_Line(pa.ex, pa.ey, pb.ex, pb.ey, colour);
+    Paint_Line(pa.start.x, pa.start.y, pb.start.x, pb.start.y, colour);
+    Paint_Line(pa.end.x, pa.end.y, pb.end.x, pb.end.y, colour);
     nameText(name, n, 4, nameColour);
 }
 
@@ -167,16 +157,16 @@ void Beam_EndMark_Make(int16_t flag, const QString& mark, const LineArc& n)
 
 void Beam_DirArrow_Draw(int32_t colour, const LineArc& n)
 {
-    float tailX = 0, tailY = 0, tipX = 0, tipY = 0;
-    if (DirArrow_Points(n, tailX, tailY, tipX, tipY))
-        Arrow_Head_Draw(colour, tipX, tipY, tailX, tailY, 15, 400);
+    if (const std::optional<ArrowPoints> a = DirArrow_Points(n))
+        Arrow_Head_Draw(colour, a->tip.x, a->tip.y, a->tail.x, a->tail.y, 15, 400);
 }
 
 void Arrow_Head_Draw(int32_t colour, float tipX, float tipY, float tailX, float tailY, float angle, float length)
 {
-    float s1x = 0, s1y = 0, s2x = 0, s2y = 0;
-    if (!ArrowHead_Corners(tipX, tipY, tailX, tailY, angle, length, s1x, s1y, s2x, s2y))
+    const std::optional<PointPair> c = ArrowHead_Corners(tipX, tipY, tailX, tailY, angle, length);
+    if (!c)
         return;
+    const float s1x = c->p1.x, s1y = c->p1.y, s2x = c->p2.x, s2y = c->p2.y;
     Paint_Line(tipX, tipY, s1x, s1y, colour);
     Paint_Line(tipX, tipY, s2x, s2y, colour);
     Paint_Line(s1x, s1y, s2x, s2y, colour);

@@ -5,16 +5,17 @@
 // decides straight or curved.
 #include "platform/core/vbarray.h"
 #include "shared/model/geom/linearc.h"
-#include "shared/model/jobfiles/job_readers_walls.h"
+#include "shared/model/jobfiles/beam_file.h"
 
 #include <QString>
 #include <cstdint>
+#include <span>
 
 namespace qrt95 {
 
 // All beams of a list: outlines, direction arrows, names and anchorage marks (from "ANC" in
-// the end texts Text1, Text2). nameColour is left holding the last beam's name colour.
-void Beam_Symbol_Draw(int16_t count, const vb::Array1<WallBeamRec>& list, int32_t colour, int32_t& nameColour);
+// the end texts BemTanS, BemTanE). nameColour is left holding the last beam's name colour.
+void Beam_Symbol_Draw(int16_t count, std::span<const BeamRec> list, int32_t colour, int32_t& nameColour);
 
 // One beam: sides, end lines through the name line's ends, arrow and name. Nothing for a
 // name line starting at (0, 0). Ground beams turn cyan unless the colour is 0 or 999.

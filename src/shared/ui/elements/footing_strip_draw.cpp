@@ -35,9 +35,9 @@ void drawCaps(const StripFootingListRef& f, int i, const std::array<LineArc, 4>&
         draw(edges[3], kBlack);
 
     const LineArc s1 = f.side1.at(i), s2 = f.side2.at(i), axis = f.axis.at(i);
-    float s1x = 0, s1y = 0, e1x = 0, e1y = 0, s2x = 0, s2y = 0, e2x = 0, e2y = 0;
-    LineArc_Ends(s1, s1x, s1y, e1x, e1y);
-    LineArc_Ends(s2, s2x, s2y, e2x, e2y);
+    const PlanEnds e1 = LineArc_Ends(s1), e2 = LineArc_Ends(s2);
+    const float s1x = e1.start.x, s1y = e1.start.y, e1x = e1.end.x, e1y = e1.end.y;
+    const float s2x = e2.start.x, s2y = e2.start.y, e2x = e2.end.x, e2y = e2.end.y;
     if (s1.R > 0) {
         drawLine(s1x, s1y, s2x, s2y, kGreen);
         drawLine(e1x, e1y, e2x, e2y, kGreen);
@@ -65,20 +65,22 @@ void hatch(const std::array<LineArc, 4>& edges)
     Polygon_Hatch_Draw(1, 4, QStringLiteral("1"), kCyan, x1, y1, R, x2, y2);
 }
 
-void drawName(const StripFootingListRef& f, int i, const vb::Array1<WallBeamRec>& beams,
-              const vb::Array1<WallBeamRec>& walls)
+void drawName(const StripFootingListRef& f, int i, std::span<const BeamRec> beams, std::span<const WallRec> walls)
 {
     const QString& name = f.names(i);
     const int k = f.related(i);
     switch (StripFooting_NameRule(name)) {
     case StripNameRule::Beam:
-        if (beams.inRange(k))
-            Footing_Name_Draw(name, beams(k).Line, beams(k).Line2, beams(k).Line3, kLightCyan, kWhite);
+        if (k >= 1 && k <= int(beams.size())) {
+            const BeamRec& b = beams[size_t(k - 1)];
+            Footing_Name_Draw(name, b.Sin, b.A, b.B, kLightCyan, kWhite);
+        }
         break;
     case StripNameRule::Wall:
-        if (walls.inRange(k)) {
+        if (k >= 1 && k <= int(walls.size())) {
             LineArc face1, face2;
-            StripFooting_WallFaceLines(f.axis.at(i), walls(k).Line2, walls(k).Line3, face1, face2);
+            const WallRec& w = walls[size_t(k - 1)];
+            StripFooting_WallFaceLines(f.axis.at(i), w.L1, w.L2, face1, face2);
             if (LineArc_IsDrawable(face1) && LineArc_IsDrawable(face2))
                 Footing_Name_Draw(name, f.axis.at(i), face1, face2, kLightCyan, kWhite);
         }
@@ -90,8 +92,8 @@ void drawName(const StripFootingListRef& f, int i, const vb::Array1<WallBeamRec>
 
 } // namespace
 
-void StripFooting_DrawAll(const StripFootingListRef& footings, const vb::Array1<WallBeamRec>& beams,
-                          const vb::Array1<WallBeamRec>& walls)
+void StripFooting_DrawAll(const StripFootingListRef& footings, std::span<const BeamRec> beams,
+                          std::span<const WallRec> walls)
 {
     for (int i = 1; i <= footings.count; ++i) {
         if (!footings.has(i))

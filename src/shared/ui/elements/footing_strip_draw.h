@@ -1,7 +1,10 @@
 #pragma once
 // The strip footings of a floor on the plan canvas (and the open magnifier windows).
 #include "shared/model/elements/footing_strip.h"
-#include "shared/model/jobfiles/job_readers_walls.h"
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/wall_file.h"
+
+#include <span>
 
 namespace qrt95 {
 
@@ -12,7 +15,7 @@ namespace qrt95 {
 // for wall names (light cyan element, white name). A footing, line or name whose points are
 // not numbers or lie on an axis (x or y exactly 0) is left out; so is a name whose related
 // beam or wall the lists do not hold.
-void StripFooting_DrawAll(const StripFootingListRef& footings, const vb::Array1<WallBeamRec>& beams,
-                          const vb::Array1<WallBeamRec>& walls);
+void StripFooting_DrawAll(const StripFootingListRef& footings, std::span<const BeamRec> beams,
+                          std::span<const WallRec> walls);
 
 } // namespace qrt95

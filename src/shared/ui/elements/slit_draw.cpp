@@ -55,9 +55,12 @@ void Slit_Mark_Draw(int16_t number, int16_t kind, float x, float y, const LineAr
 
 void Wedge_Draw(int32_t colour, float ax, float ay, float dx, float dy, float halfAngle, float length)
 {
-    float p1x = 0, p1y = 0, p2x = 0, p2y = 0;
-    if (!Point_IsSet(ax, ay) || !Wedge_Corners(ax, ay, dx, dy, halfAngle, length, p1x, p1y, p2x, p2y))
+    if (!Point_IsSet(ax, ay))
         return;
+    const std::optional<PointPair> c = Wedge_Corners(ax, ay, dx, dy, halfAngle, length);
+    if (!c)
+        return;
+    const float p1x = c->p1.x, p1y = c->p1.y, p2x = c->p2.x, p2y = c->p2.y;
     if (!Point_IsSet(p1x, p1y) || !Point_IsSet(p2x, p2y))
         return;
     Paint_Line(ax, ay, p1x, p1y, colour);

@@ -10,13 +10,13 @@ namespace qrt95 {
 
 namespace {
 
-void widthDim(vbui::Form* form, float X, float Y, int32_t colour, int16_t count,
-              const vb::Array1<WallBeamRec>& members)
+void widthDim(vbui::Form* form, float X, float Y, int32_t colour, int16_t count, std::span<const MemberPiece> members)
 {
-    float p1x = 0, p1y = 0, p2x = 0, p2y = 0;
-    QString text;
-    if (!Width_Dim_Find(X, Y, count, members, p1x, p1y, p2x, p2y, text))
+    const std::optional<WidthDim> found = Width_Dim_Find(X, Y, count, members);
+    if (!found)
         return;
+    const float p1x = found->p1.x, p1y = found->p1.y, p2x = found->p2.x, p2y = found->p2.y;
+    const QString& text = found->text;
     float ax = p1x, ay = p1y, bx = p2x, by = p2y, angle = 0, tx = 0, ty = 0;
     SnpoText_Locate(text, ax, ay, bx, by, (p1x + p2x) / 2, (p1y + p2y) / 2, p1x, p1y, p1x, p1y, angle, tx, ty);
 
@@ -44,12 +44,12 @@ void widthDim(vbui::Form* form, float X, float Y, int32_t colour, int16_t count,
 } // namespace
 
 void Width_Dim_Draw(vbui::Form& form, float X, float Y, int32_t colour, int16_t count,
-                    const vb::Array1<WallBeamRec>& members)
+                    std::span<const MemberPiece> members)
 {
     widthDim(&form, X, Y, colour, count, members);
 }
 
-void Width_Dim_Draw(float X, float Y, int32_t colour, int16_t count, const vb::Array1<WallBeamRec>& members)
+void Width_Dim_Draw(float X, float Y, int32_t colour, int16_t count, std::span<const MemberPiece> members)
 {
     widthDim(nullptr, X, Y, colour, count, members);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The width of the wall or beam under a click, drawn as a dimension across it.
-#include "platform/core/vbarray.h"
-#include "shared/model/jobfiles/job_readers_walls.h"
+#include "shared/model/geom/member_piece.h"
 
 #include <cstdint>
+#include <span>
 
 namespace vbui { class Form; }
 
@@ -13,8 +13,8 @@ namespace qrt95 {
 // only member of a list of one), in the colour, on form's Picture1; its text runs along the
 // dimension, centred. Nothing when no member holds the click.
 void Width_Dim_Draw(vbui::Form& form, float X, float Y, int32_t colour, int16_t count,
-                    const vb::Array1<WallBeamRec>& members);
+                    std::span<const MemberPiece> members);
 // The same on the current form.
-void Width_Dim_Draw(float X, float Y, int32_t colour, int16_t count, const vb::Array1<WallBeamRec>& members);
+void Width_Dim_Draw(float X, float Y, int32_t colour, int16_t count, std::span<const MemberPiece> members);
 
 } // namespace qrt95

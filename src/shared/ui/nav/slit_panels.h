@@ -34,7 +34,7 @@ public:
     virtual int slitFloor() const = 0;
     // The floor's walls, its openings with their lines on the walls and the openings list, for the
     // opening list of a horizontal slit.
-    virtual std::vector<WallBeamRec> slitWalls() const = 0;
+    virtual std::vector<WallRec> slitWalls() const = 0;
     virtual std::vector<SlitOpening> slitOpenings() const = 0;
     virtual std::vector<SlitDoorMark> slitDoorMarks() const = 0;
     // Redraws the plan (refilling the sheet while the slit command is active).

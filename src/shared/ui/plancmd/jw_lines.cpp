@@ -131,11 +131,11 @@ void RegionRays_Flash(const RegionRays& rays, int32_t colour, double circleRadiu
     for (const RegionRay& r : rays.rays) {
         Rubber_Draw(kKindLine, r.from.x, r.from.y, 0, r.to.x, r.to.y, colour, 0);
         vbui::DoEvents();
-        for (const RayPoint& h : r.hits)
+        for (const PlanPoint& h : r.hits)
             Circle_XorDraw(h.x, h.y, colour, circleRadius);
         vbui::DoEvents();
         Wait_Seconds(0.05);
-        for (const RayPoint& h : r.hits)
+        for (const PlanPoint& h : r.hits)
             Circle_XorDraw(h.x, h.y, colour, circleRadius);
         Rubber_Draw(kKindLine, r.from.x, r.from.y, 0, r.to.x, r.to.y, colour, 0);
         vbui::DoEvents();

@@ -8,6 +8,8 @@
 //                 again after an undo exchanged the working files.
 //   PlanPending   elements waiting to be placed (imported lines following the pointer): they take
 //                 the left clicks and pointer moves ahead of every command.
+#include "shared/model/geom/plan_point.h"
+
 #include <QChar>
 #include <QString>
 #include <cstdint>
@@ -17,12 +19,6 @@
 namespace qrt95 {
 
 class PlanCommandForm;
-
-// A point on the plan in millimetres (the canvas and the magnifier windows share the scale).
-struct PlanPoint {
-    float x = 0, y = 0;
-    bool operator==(const PlanPoint&) const = default;
-};
 
 // What a typed entry (calculator or keyboard panel) did.
 enum class Entry {

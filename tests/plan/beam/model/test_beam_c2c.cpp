@@ -13,7 +13,7 @@ class ClmKanHariTest : public ::testing::Test {
 protected:
     BeamFloor f;
     void SetUp() override { setPlanScale(); }
-    std::optional<ClmKanHariBeam> make(BeamPt e1, BeamPt e2, BeamPt side, bool centred, double width,
+    std::optional<ClmKanHariBeam> make(qrt95::PlanPoint e1, qrt95::PlanPoint e2, qrt95::PlanPoint side, bool centred, double width,
                                        bool wallColumnsOn = true)
     {
         return ClmKanHari_Make(f.columns, wallColumnsOn, e1, e2, side, centred, width);
@@ -89,7 +89,7 @@ TEST_F(ClmKanHariTest, WallColumnCutsOnlyWhileWallColumnsAreOn)
 TEST_F(ClmKanHariTest, LineThroughAColumnCornerListsTheCornerOnce)
 {
     addSquare(f, "C1", 10000, 10000);
-    const std::vector<BeamPt> pts = ClmOutline_Cross(f.columns, true, LineArc{9000, 9000, 0, 11000, 11000});
+    const std::vector<qrt95::PlanPoint> pts = ClmOutline_Cross(f.columns, true, LineArc{9000, 9000, 0, 11000, 11000});
     ASSERT_EQ(pts.size(), 2u);
     EXPECT_NEAR(pts[0].x, 9700, 0.01);
     EXPECT_NEAR(pts[1].x, 10300, 0.01);
@@ -161,8 +161,8 @@ TEST(ClmKanHariRules, ColumnPointPrefersCornersThenMiddlesThenCentres)
     addSquare(f, "C1", 10000, 10000);
     addSquare(f, "C2", 16000, 10000);
     addSquare(f, "C3", 22000, 10000);
-    EXPECT_EQ(ClmKanHari_ColumnPoint(f.columns, 10280, 10320), (BeamPt{10300, 10300}));
-    EXPECT_EQ(ClmKanHari_ColumnPoint(f.columns, 16020, 10280), (BeamPt{16000, 10300}));
+    EXPECT_EQ(ClmKanHari_ColumnPoint(f.columns, 10280, 10320), (qrt95::PlanPoint{10300, 10300}));
+    EXPECT_EQ(ClmKanHari_ColumnPoint(f.columns, 16020, 10280), (qrt95::PlanPoint{16000, 10300}));
     EXPECT_FALSE(ClmKanHari_ColumnPoint(f.columns, 13000, 13000)) << "more than two columns: none within reach";
 }
 
@@ -173,7 +173,7 @@ TEST(ClmKanHariRules, ColumnOfTwoEdgesOffersAPointFromAnyDistance)
     BeamFloor f;
     f.columns.add("C1", 0, "NW", 40000, 40000, {{39700, 39700, 0, 40300, 39700}, {40300, 39700, 0, 40300, 40300}});
     addSquare(f, "C2", 10000, 10000);
-    EXPECT_EQ(ClmKanHari_ColumnPoint(f.columns, 10280, 10320), (BeamPt{39700, 39700}));
+    EXPECT_EQ(ClmKanHari_ColumnPoint(f.columns, 10280, 10320), (qrt95::PlanPoint{39700, 39700}));
 }
 
 } // namespace

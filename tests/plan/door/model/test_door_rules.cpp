@@ -47,7 +47,7 @@ TEST(DoorWallPoint, TheFootOnAStraightWallAndTheCirclePointTowardsTheClickOnAnAr
         {"inside an arc", {10000, 17000, 5000, 0, 90}, 10000, 18000, 10000, 22000},
     };
     for (const Case& c : cases) {
-        const door::WallPoint p = door::DoorWall_Point(c.e, c.x, c.y);
+        const qrt95::PlanPoint p = door::DoorWall_Point(c.e, c.x, c.y);
         EXPECT_NEAR(p.x, c.wx, 0.01) << c.label;
         EXPECT_NEAR(p.y, c.wy, 0.01) << c.label;
     }

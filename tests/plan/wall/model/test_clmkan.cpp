@@ -23,7 +23,7 @@ protected:
     void SetUp() override { setPlanScale(); }
 
     // Builds the wall as the thickness step does; the walls the builder stored.
-    int make(ClmKanPoint p1, ClmKanPoint p2, ClmKanPoint side, const ClmKanGuides& g, int16_t atu)
+    int make(qrt95::PlanPoint p1, qrt95::PlanPoint p2, qrt95::PlanPoint side, const ClmKanGuides& g, int16_t atu)
     {
         const std::optional<ProvisionalWall> k = ClmKan_Wall(f, p1, p2, side, g, atu);
         return k ? Wall_Make(f, *k, qrt95::ColumnCrossFor::Wall) : 0;
@@ -71,7 +71,7 @@ TEST_F(ClmKanTest, FirstToLastColumnOfARowMakesOneWallPerSpan)
 
 struct NoWallCase {
     const char* name;
-    ClmKanPoint p1, p2, side;
+    qrt95::PlanPoint p1, p2, side;
     ClmKanGuides guides;
     int16_t atu;
 };

@@ -26,7 +26,7 @@ ClmKanGuides centred()
     return g;
 }
 
-int clmKan(WallFloor& f, ClmKanPoint p1, ClmKanPoint p2, ClmKanPoint side, const ClmKanGuides& g, int16_t atu)
+int clmKan(WallFloor& f, qrt95::PlanPoint p1, qrt95::PlanPoint p2, qrt95::PlanPoint side, const ClmKanGuides& g, int16_t atu)
 {
     qrt95::outlineState().HanClmFlag = 1;
     const std::optional<ProvisionalWall> k = ClmKan_Wall(f, p1, p2, side, g, atu);

@@ -135,16 +135,20 @@ TEST_F(NearColumnsMatchAllColumns, JointCodes)
 {
     const auto& c = f.columns.c;
     WallFloorIndex index(f);
-    const vb::Array1<qrt95::WallBeamRec> none(1);
+    const std::vector<qrt95::MemberPiece> none(1);
     for (int n = 0; n < 400; ++n) {
         std::pair<float, float> p[6];
         for (auto& q : p)
             q = point();
         QString fullS, fullE, nearS, nearE;
         const auto codes = [&](int16_t count, const vb::Array1<int16_t>& edgeCount, QString& s, QString& e) {
-            qrt95::Joint_Codes_Find(p[0].first, p[0].second, p[1].first, p[1].second, p[2].first, p[2].second,
-                                    p[3].first, p[3].second, p[4].first, p[4].second, p[5].first, p[5].second, s, e,
-                                    count, c.Value3, edgeCount, c.X1, c.Y1, c.X2, c.Y2, 0, none);
+            const qrt95::MemberPiece m{{p[0].first, p[0].second, 0, p[1].first, p[1].second},
+                                       {p[2].first, p[2].second, 0, p[3].first, p[3].second},
+                                       {p[4].first, p[4].second, 0, p[5].first, p[5].second}};
+            const qrt95::JointCodes j =
+                qrt95::Joint_Codes_Find(m, {count, c.Value3, edgeCount, c.X1, c.Y1, c.X2, c.Y2}, 0, none);
+            s = j.start;
+            e = j.end;
         };
         codes(f.columns.count, c.EdgeCount, fullS, fullE);
         const vb::Array1<int16_t>& near = index.edgeCountsNear({p[2], p[3], p[4], p[5]});

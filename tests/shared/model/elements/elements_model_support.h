@@ -11,16 +11,13 @@
 namespace elements_model_test {
 
 struct Members {
-    vb::Array1<qrt95::WallBeamRec> list;
+    std::vector<qrt95::MemberPiece> list;
     int16_t n = 0;
-    explicit Members(int cap = 8) : list(cap) {}
-    int add(qrt95::LineArc centre, qrt95::LineArc a, qrt95::LineArc b, const QString& name = QString())
+    explicit Members(int cap = 8) : list(size_t(cap)) {}
+    int add(qrt95::LineArc centre, qrt95::LineArc a, qrt95::LineArc b)
     {
         ++n;
-        list(n).Name = name;
-        list(n).Line = centre;
-        list(n).Line2 = a;
-        list(n).Line3 = b;
+        list[size_t(n - 1)] = {centre, a, b};
         return n;
     }
     // Straight member from (x1, y1) to (x2, y2) of the given width; side A on the right.

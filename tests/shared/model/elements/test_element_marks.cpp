@@ -59,26 +59,25 @@ TEST(ElementNames, VoidMarksAndAnchorageMarks)
 
 TEST(ElementMarks, ArcPairEndsWrapTheEndAngle)
 {
-    float s1x, s1y, e1x, e1y, s2x, s2y, e2x, e2y;
-    ArcPair_Ends(1000, 1000, 500, 350, 20, 1000, 1000, 700, 90, -120, s1x, s1y, e1x, e1y, s2x, s2y, e2x, e2y);
-    EXPECT_NEAR(s1x, 1000 + 500 * std::cos(350 * kDegToRad), 1e-3);
-    EXPECT_NEAR(e1x, 1000 + 500 * std::cos(10 * kDegToRad), 1e-3);
-    EXPECT_NEAR(e1y, 1000 + 500 * std::sin(10 * kDegToRad), 1e-3);
-    EXPECT_NEAR(s2x, 1000, 1e-3);
-    EXPECT_NEAR(s2y, 1700, 1e-3);
-    EXPECT_NEAR(e2x, 1000 + 700 * std::cos(330 * kDegToRad), 1e-3);
-    EXPECT_NEAR(e2y, 1000 + 700 * std::sin(330 * kDegToRad), 1e-3);
+    const auto [a, b] = ArcPair_Ends(1000, 1000, 500, 350, 20, 1000, 1000, 700, 90, -120);
+    EXPECT_NEAR(a.start.x, 1000 + 500 * std::cos(350 * kDegToRad), 1e-3);
+    EXPECT_NEAR(a.end.x, 1000 + 500 * std::cos(10 * kDegToRad), 1e-3);
+    EXPECT_NEAR(a.end.y, 1000 + 500 * std::sin(10 * kDegToRad), 1e-3);
+    EXPECT_NEAR(b.start.x, 1000, 1e-3);
+    EXPECT_NEAR(b.start.y, 1700, 1e-3);
+    EXPECT_NEAR(b.end.x, 1000 + 700 * std::cos(330 * kDegToRad), 1e-3);
+    EXPECT_NEAR(b.end.y, 1000 + 700 * std::sin(330 * kDegToRad), 1e-3);
 }
 
 TEST(ElementMarks, ArrowHeadOpensBackTowardsTheTail)
 {
-    float s1x, s1y, s2x, s2y;
-    ASSERT_TRUE(ArrowHead_Corners(4750, 1000, 4375, 1000, 15, 400, s1x, s1y, s2x, s2y));
-    EXPECT_NEAR(s1x, 4750 - 400 * kCos15, 1e-2);
-    EXPECT_NEAR(s1y, 1000 - 400 * kSin15, 1e-2);
-    EXPECT_NEAR(s2x, 4750 - 400 * kCos15, 1e-2);
-    EXPECT_NEAR(s2y, 1000 + 400 * kSin15, 1e-2);
-    EXPECT_FALSE(ArrowHead_Corners(10, 10, 10, 10, 15, 400, s1x, s1y, s2x, s2y));
+    const std::optional<PointPair> c = ArrowHead_Corners(4750, 1000, 4375, 1000, 15, 400);
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(c->p1.x, 4750 - 400 * kCos15, 1e-2);
+    EXPECT_NEAR(c->p1.y, 1000 - 400 * kSin15, 1e-2);
+    EXPECT_NEAR(c->p2.x, 4750 - 400 * kCos15, 1e-2);
+    EXPECT_NEAR(c->p2.y, 1000 + 400 * kSin15, 1e-2);
+    EXPECT_FALSE(ArrowHead_Corners(10, 10, 10, 10, 15, 400));
 }
 
 class DirArrow : public geomtest::GeomView {};
@@ -98,20 +97,21 @@ TEST_F(DirArrow, PointsByLength)
         {{1000, 1000, 0, 2494.4f, 1000}, 1747.2f, 1000, 2494.4f, 1000},   // 1.4944 m rounds to 1.49 m: short
     };
     for (const auto& c : cases) {
-        float tx, ty, px, py;
-        ASSERT_TRUE(DirArrow_Points(c.n, tx, ty, px, py));
-        EXPECT_NEAR(tx, c.tailX, 0.05);
-        EXPECT_NEAR(ty, c.tailY, 0.05);
-        EXPECT_NEAR(px, c.tipX, 0.05);
-        EXPECT_NEAR(py, c.tipY, 0.05);
+        const std::optional<ArrowPoints> a = DirArrow_Points(c.n);
+        ASSERT_TRUE(a);
+        EXPECT_NEAR(a->tail.x, c.tailX, 0.05);
+        EXPECT_NEAR(a->tail.y, c.tailY, 0.05);
+        EXPECT_NEAR(a->tip.x, c.tipX, 0.05);
+        EXPECT_NEAR(a->tip.y, c.tipY, 0.05);
     }
 }
 
 TEST_F(DirArrow, ArcArrowFollowsTheSweepAndZeroPointsFallBack)
 {
     // Quarter arc of radius 5000 about (10000, 10000) from 0 to 90 degrees.
-    float tx, ty, px, py;
-    ASSERT_TRUE(DirArrow_Points({10000, 10000, 5000, 0, 90}, tx, ty, px, py));
+    const std::optional<ArrowPoints> a = DirArrow_Points({10000, 10000, 5000, 0, 90});
+    ASSERT_TRUE(a);
+    const float tx = a->tail.x, ty = a->tail.y, px = a->tip.x, py = a->tip.y;
     const double mx = 10000 + 5000 * std::cos(45 * kDegToRad), my = 10000 + 5000 * std::sin(45 * kDegToRad);
     EXPECT_NEAR(std::hypot(tx - mx, ty - my), 375, 0.5);
     EXPECT_NEAR(std::hypot(px - mx, py - my), 750, 0.5);
@@ -119,9 +119,9 @@ TEST_F(DirArrow, ArcArrowFollowsTheSweepAndZeroPointsFallBack)
     EXPECT_NEAR(std::hypot(px - 10000, py - 10000), 5000, 0.5);
 
     // A zero coordinate marks an empty slot: no arrow.
-    EXPECT_FALSE(DirArrow_Points({1000, 0, 0, 7000, 0}, tx, ty, px, py));
-    EXPECT_FALSE(DirArrow_Points({0, 0, 0, 0, 0}, tx, ty, px, py));
-    EXPECT_FALSE(DirArrow_Points({1000, NAN, 0, 7000, 1000}, tx, ty, px, py));
+    EXPECT_FALSE(DirArrow_Points({1000, 0, 0, 7000, 0}));
+    EXPECT_FALSE(DirArrow_Points({0, 0, 0, 0, 0}));
+    EXPECT_FALSE(DirArrow_Points({1000, NAN, 0, 7000, 1000}));
 }
 
 TEST(ElementMarks, EndMarksOfStraightElements)
@@ -168,16 +168,17 @@ TEST(ElementMarks, EndMarksOfArcsPointInsideForEitherTurn)
 
 TEST(ElementMarks, WedgeCornersAndDegenerateDirection)
 {
-    float p1x, p1y, p2x, p2y;
-    ASSERT_TRUE(Wedge_Corners(1000, 1000, 1000, 1500, 15, 500, p1x, p1y, p2x, p2y));
-    EXPECT_NEAR(p1x, 1000 + 500 * kSin15, 1e-2);
-    EXPECT_NEAR(p1y, 1000 + 500 * kCos15, 1e-2);
-    EXPECT_NEAR(p2x, 1000 - 500 * kSin15, 1e-2);
-    EXPECT_NEAR(p2y, 1000 + 500 * kCos15, 1e-2);
-    ASSERT_TRUE(Wedge_Corners(1000, 1000, 1500, 1000, 75, 500, p1x, p1y, p2x, p2y));
-    EXPECT_NEAR(p1y, 1000 - 500 * kCos15, 1e-2);
-    EXPECT_NEAR(p2x, 1000 + 500 * kSin15, 1e-2);
-    EXPECT_FALSE(Wedge_Corners(1000, 1000, 1000, 1000, 15, 500, p1x, p1y, p2x, p2y));
+    std::optional<PointPair> c = Wedge_Corners(1000, 1000, 1000, 1500, 15, 500);
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(c->p1.x, 1000 + 500 * kSin15, 1e-2);
+    EXPECT_NEAR(c->p1.y, 1000 + 500 * kCos15, 1e-2);
+    EXPECT_NEAR(c->p2.x, 1000 - 500 * kSin15, 1e-2);
+    EXPECT_NEAR(c->p2.y, 1000 + 500 * kCos15, 1e-2);
+    c = Wedge_Corners(1000, 1000, 1500, 1000, 75, 500);
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(c->p1.y, 1000 - 500 * kCos15, 1e-2);
+    EXPECT_NEAR(c->p2.x, 1000 + 500 * kSin15, 1e-2);
+    EXPECT_FALSE(Wedge_Corners(1000, 1000, 1000, 1000, 15, 500));
 }
 
 TEST(ElementMarks, ColumnCircleNeedsFourEdgesInTheArrays)

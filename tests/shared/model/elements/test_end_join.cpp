@@ -119,14 +119,13 @@ TEST_F(WidthFind, WidthOfTheMemberUnderTheClick)
         Members m;
         m.add({1000, 3000, 0, 9000, 3000}, {1000, 3000 - c.width / 2, 0, 9000, 3000 - c.width / 2},
               {1000, 3000 + c.width / 2, 0, 9000, 3000 + c.width / 2});
-        float p1x, p1y, p2x, p2y;
-        QString text;
         // A list of one member is measured wherever the click is.
-        ASSERT_TRUE(Width_Dim_Find(20000, 20000, m.n, m.list, p1x, p1y, p2x, p2y, text));
-        EXPECT_EQ(text, QString::fromLatin1(c.text));
-        EXPECT_FLOAT_EQ(p1x, 20000);
-        EXPECT_NEAR(p1y, 3000 - c.width / 2, 1e-3);
-        EXPECT_NEAR(p2y, 3000 + c.width / 2, 1e-3);
+        const std::optional<WidthDim> d = Width_Dim_Find(20000, 20000, m.n, m.list);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->text, QString::fromLatin1(c.text));
+        EXPECT_FLOAT_EQ(d->p1.x, 20000);
+        EXPECT_NEAR(d->p1.y, 3000 - c.width / 2, 1e-3);
+        EXPECT_NEAR(d->p2.y, 3000 + c.width / 2, 1e-3);
     }
 }
 
@@ -135,12 +134,11 @@ TEST_F(WidthFind, ClickOutsideEveryMemberOfSeveralFindsNothing)
     Members m;
     m.straight(1000, 3000, 9000, 3000, 200);
     m.straight(1000, 6000, 9000, 6000, 150);
-    float p1x, p1y, p2x, p2y;
-    QString text;
-    EXPECT_FALSE(Width_Dim_Find(5000, 4500, m.n, m.list, p1x, p1y, p2x, p2y, text));
-    ASSERT_TRUE(Width_Dim_Find(5000, 6010, m.n, m.list, p1x, p1y, p2x, p2y, text));
-    EXPECT_EQ(text, QStringLiteral("150"));
-    EXPECT_FALSE(Width_Dim_Find(5000, 6010, 0, m.list, p1x, p1y, p2x, p2y, text));
+    EXPECT_FALSE(Width_Dim_Find(5000, 4500, m.n, m.list));
+    const std::optional<WidthDim> d = Width_Dim_Find(5000, 6010, m.n, m.list);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->text, QStringLiteral("150"));
+    EXPECT_FALSE(Width_Dim_Find(5000, 6010, 0, m.list));
 }
 
 } // namespace

@@ -65,14 +65,12 @@ TEST_F(FootingCorners, StraightFootingsMeetingInAnL)
         Family f;
         f.straight(10000, 10000, 0, 10000, c.iLeftFirst);
         f.straight(10000, 10000, c.kDirection, 6000, c.kLeftFirst);
-        double p1x = -1, p1y = -1, p2x = -1, p2y = -1;
-        QString code = QStringLiteral("x");
-        StripFooting_JointCorners(10000, 10000, 1, 2, p1x, p1y, p2x, p2y, code, f.sides());
-        EXPECT_EQ(code, c.code);
-        EXPECT_NEAR(p1x, c.p1x, 0.2);
-        EXPECT_NEAR(p1y, c.p1y, 0.2);
-        EXPECT_NEAR(p2x, c.p2x, 0.2);
-        EXPECT_NEAR(p2y, c.p2y, 0.2);
+        const StripJointCorners j = StripFooting_JointCorners(10000, 10000, 1, 2, f.sides());
+        EXPECT_EQ(j.Code, c.code);
+        EXPECT_NEAR(j.P1x, c.p1x, 0.2);
+        EXPECT_NEAR(j.P1y, c.p1y, 0.2);
+        EXPECT_NEAR(j.P2x, c.p2x, 0.2);
+        EXPECT_NEAR(j.P2y, c.p2y, 0.2);
     }
 }
 
@@ -83,15 +81,13 @@ TEST_F(FootingCorners, ArcFootingTakesTheNearerOfTwoCrossingsHoweverFar)
     Family f;
     f.add({20000, 10000, 5000, 0, 180}, {20000, 10000, 4990, 0, 180}, {20000, 10000, 5010, 0, 180});
     f.add({15000, 10000, 0, 31000, 10000}, {15000, 10300, 0, 31000, 10300}, {15000, 9700, 0, 31000, 9700});
-    double p1x = 0, p1y = 0, p2x = 0, p2y = 0;
-    QString code;
-    StripFooting_JointCorners(15000, 10000, 1, 2, p1x, p1y, p2x, p2y, code, f.sides());
-    EXPECT_EQ(code, "11");
+    const StripJointCorners j = StripFooting_JointCorners(15000, 10000, 1, 2, f.sides());
+    EXPECT_EQ(j.Code, "11");
     // Side 1 of i crosses side 1 of k at x = 20000 -+ 4980.97; the one 300.6 from the joint wins.
-    EXPECT_NEAR(p1x, 15019.03, 0.2);
-    EXPECT_NEAR(p1y, 10300, 0.01);
-    EXPECT_NEAR(p2x, 14998.99, 0.2);
-    EXPECT_NEAR(p2y, 9700, 0.01);
+    EXPECT_NEAR(j.P1x, 15019.03, 0.2);
+    EXPECT_NEAR(j.P1y, 10300, 0.01);
+    EXPECT_NEAR(j.P2x, 14998.99, 0.2);
+    EXPECT_NEAR(j.P2y, 9700, 0.01);
 }
 
 TEST_F(FootingCorners, BadNumbersAndCoordinatesGiveNoJoin)
@@ -99,24 +95,20 @@ TEST_F(FootingCorners, BadNumbersAndCoordinatesGiveNoJoin)
     Family f;
     f.straight(10000, 10000, 0, 10000, true);
     f.straight(10000, 10000, 90, 6000, false);
-    double p1x = 0, p1y = 0, p2x = 0, p2y = 0;
-    QString code;
-    for (int16_t k : {int16_t(0), int16_t(3), int16_t(-1), int16_t(500)}) {
-        StripFooting_JointCorners(10000, 10000, 1, k, p1x, p1y, p2x, p2y, code, f.sides());
-        EXPECT_EQ(code, "") << k;
-    }
+    for (int16_t k : {int16_t(0), int16_t(3), int16_t(-1), int16_t(500)})
+        EXPECT_EQ(StripFooting_JointCorners(10000, 10000, 1, k, f.sides()).Code, "") << k;
     f.side1.x1(2) = std::nanf("");
-    StripFooting_JointCorners(10000, 10000, 1, 2, p1x, p1y, p2x, p2y, code, f.sides());
-    EXPECT_EQ(code, "");
-    EXPECT_EQ(p1x, 0);
+    StripJointCorners j = StripFooting_JointCorners(10000, 10000, 1, 2, f.sides());
+    EXPECT_EQ(j.Code, "");
+    EXPECT_EQ(j.P1x, 0);
 
     // Footings whose inner corner falls on the y axis: that crossing counts as none.
     Family g;
     g.straight(-300, 10000, 0, 10000, true);
     g.straight(-300, 10000, 90, 6000, false);
-    StripFooting_JointCorners(-300, 10000, 1, 2, p1x, p1y, p2x, p2y, code, g.sides());
-    EXPECT_EQ(code, "");
-    EXPECT_EQ(p1x, 0);
+    j = StripFooting_JointCorners(-300, 10000, 1, 2, g.sides());
+    EXPECT_EQ(j.Code, "");
+    EXPECT_EQ(j.P1x, 0);
 }
 
 struct FitCase {

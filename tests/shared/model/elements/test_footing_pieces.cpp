@@ -11,15 +11,15 @@ namespace {
 
 class FootingPieces : public geomtest::GeomView {};
 
-// Beams (or walls) as the readers give them: side 1 in Line2, side 2 in Line3.
+// Beams (or walls) as pieces: side 1 side A, side 2 side B.
 struct Members {
-    vb::Array1<WallBeamRec> list{8};
+    std::vector<MemberPiece> list{8};
     int16_t n = 0;
     void add(LineArc side1, LineArc side2)
     {
         ++n;
-        list(n).Line2 = side1;
-        list(n).Line3 = side2;
+        list[size_t(n - 1)].sideA = side1;
+        list[size_t(n - 1)].sideB = side2;
     }
     // A member across x = a..b from y = y1 to y = y2.
     void vertical(float a, float b, float y1, float y2) { add({a, y1, 0, a, y2}, {b, y1, 0, b, y2}); }

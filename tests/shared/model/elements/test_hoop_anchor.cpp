@@ -40,9 +40,8 @@ struct Shape {
 
 Shape shapeOf(const Column& c, const QString& text, int16_t r, float e1x, float e1y, float e2x, float e2y)
 {
-    Shape s{e1x, e1y, e2x, e2y, {}, {}, {}, {}};
-    Column_HoopAnchor_Shape(text, 1, r, c.n, c.parts(), s.e1x, s.e1y, s.e2x, s.e2y, s.a1, s.a2, s.h1, s.h2);
-    return s;
+    const HoopAnchorShape a = Column_HoopAnchor_Shape(text, 1, r, c.n, c.parts(), {e1x, e1y}, {e2x, e2y});
+    return {a.end1.x, a.end1.y, a.end2.x, a.end2.y, a.anchor1, a.anchor2, a.hook1, a.hook2};
 }
 
 // The part polygon of segment r offset 30 inwards, as the window passes it.

@@ -23,9 +23,12 @@ protected:
     QString start = QStringLiteral("old"), end = QStringLiteral("old");
     void find(const Ends& e)
     {
-        Joint_Codes_Find(e.csx, e.csy, e.cex, e.cey, e.asx, e.asy, e.aex, e.aey, e.bsx, e.bsy, e.bex, e.bey, start,
-                         end, cols.n, cols.kind, cols.counts, cols.X1, cols.Y1, cols.X2, cols.Y2, members.n,
-                         members.list);
+        const MemberPiece m{{e.csx, e.csy, 0, e.cex, e.cey}, {e.asx, e.asy, 0, e.aex, e.aey},
+                            {e.bsx, e.bsy, 0, e.bex, e.bey}};
+        const qrt95::JointCodes codes = Joint_Codes_Find(
+            m, {cols.n, cols.kind, cols.counts, cols.X1, cols.Y1, cols.X2, cols.Y2}, members.n, members.list);
+        start = codes.start;
+        end = codes.end;
     }
 };
 
@@ -82,8 +85,14 @@ protected:
     QString start, end;
     void cut(LineArc& c, LineArc& a, LineArc& b)
     {
-        Wall_EndCut(c, a, b, start, end, cols.n, cols.kind, cols.counts, cols.cx, cols.cy, cols.X1, cols.Y1, cols.X2,
-                    cols.Y2);
+        MemberPiece m{c, a, b};
+        qrt95::JointCodes codes{start, end};
+        Wall_EndCut(m, codes, {cols.n, cols.kind, cols.counts, cols.X1, cols.Y1, cols.X2, cols.Y2}, cols.cx, cols.cy);
+        c = m.centre;
+        a = m.sideA;
+        b = m.sideB;
+        start = codes.start;
+        end = codes.end;
     }
 };
 

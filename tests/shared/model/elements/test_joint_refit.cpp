@@ -27,8 +27,10 @@ protected:
     Members members;
     void refit(Wall& w, const char* startCode, const char* endCode = "")
     {
-        Joint_Codes_Refit(w.c, w.a, w.b, QString::fromLatin1(startCode), QString::fromLatin1(endCode), cols.n,
-                          cols.counts, cols.X1, cols.Y1, cols.X2, cols.Y2, members.n, members.list);
+        MemberPiece m{w.c, w.a, w.b};
+        Joint_Codes_Refit(m, {QString::fromLatin1(startCode), QString::fromLatin1(endCode)},
+                          {cols.n, cols.kind, cols.counts, cols.X1, cols.Y1, cols.X2, cols.Y2}, members.n, members.list);
+        w = {m.centre, m.sideA, m.sideB};
     }
 };
 

@@ -18,18 +18,18 @@ std::vector<LineArc> box(float x1, float y1, float x2, float y2)
 }
 
 // A beam 300 wide along the wall, or across it at the slit.
-WallBeamRec beam(const QString& mark, bool along)
+BeamRec beam(const QString& mark, bool along)
 {
-    WallBeamRec b;
-    b.Name = mark;
+    BeamRec b;
+    b.BemName = mark;
     if (along) {
-        b.Line = {9000, 5000, 0, 17000, 5000};
-        b.Line2 = {9000, 5150, 0, 17000, 5150};
-        b.Line3 = {9000, 4850, 0, 17000, 4850};
+        b.Sin = {9000, 5000, 0, 17000, 5000};
+        b.A = {9000, 5150, 0, 17000, 5150};
+        b.B = {9000, 4850, 0, 17000, 4850};
     } else {
-        b.Line = {kX, 3000, 0, kX, 7000};
-        b.Line2 = {kX - 150, 3000, 0, kX - 150, 7000};
-        b.Line3 = {kX + 150, 3000, 0, kX + 150, 7000};
+        b.Sin = {kX, 3000, 0, kX, 7000};
+        b.A = {kX - 150, 3000, 0, kX - 150, 7000};
+        b.B = {kX + 150, 3000, 0, kX + 150, 7000};
     }
     return b;
 }

@@ -146,12 +146,12 @@ TEST(SlitSheetEntry, FormulaChecks)
 }
 
 // A wall along x from 0 to 6000, its midpoint (3000, 0).
-WallBeamRec wall(const char* name = "")
+WallRec wall(const char* name = "")
 {
-    WallBeamRec w;
-    w.Value2 = 150;
-    w.Name = QString::fromUtf8(name);
-    w.Line = {0, 0, 0, 6000, 0};
+    WallRec w;
+    w.WallAtu = 150;
+    w.WallZokusei = QString::fromUtf8(name);
+    w.Sin = {0, 0, 0, 6000, 0};
     return w;
 }
 

@@ -6,7 +6,7 @@
 #include "platform/core/vbarray.h"
 #include "platform/ui/recording_surface.h"
 #include "shared/model/geom/linearc.h"
-#include "shared/model/jobfiles/job_readers_walls.h"
+#include "shared/model/jobfiles/beam_file.h"
 
 #include <QVector>
 #include <cmath>
@@ -89,22 +89,23 @@ inline bool nothingAtZero(const vbui::RecordingSurface& s)
 
 // A member list in the readers' shape.
 struct Members {
-    vb::Array1<qrt95::WallBeamRec> list;
+    std::vector<qrt95::BeamRec> list;
     int16_t n = 0;
-    explicit Members(int cap = 8) : list(cap) {}
+    explicit Members(int cap = 8) : list(size_t(cap)) {}
     int add(const QString& name, qrt95::LineArc centre, qrt95::LineArc a, qrt95::LineArc b,
             const QString& t1 = QString(), const QString& t2 = QString())
     {
         ++n;
-        qrt95::WallBeamRec& r = list(n);
-        r.Name = name;
-        r.Line = centre;
-        r.Line2 = a;
-        r.Line3 = b;
-        r.Text1 = t1;
-        r.Text2 = t2;
+        qrt95::BeamRec& r = list[size_t(n - 1)];
+        r.BemName = name;
+        r.Sin = centre;
+        r.A = a;
+        r.B = b;
+        r.BemTanS = t1;
+        r.BemTanE = t2;
         return n;
     }
+    std::vector<qrt95::MemberPiece> pieces() const { return qrt95::MemberPieces(list); }
     // A straight member along x at height y, `width` wide.
     int straight(const QString& name, float x1, float x2, float y, float width)
     {

@@ -26,7 +26,8 @@ struct Strips {
     vb::Array1<float> s1x1{6}, s1y1{6}, s1R{6}, s1x2{6}, s1y2{6};
     vb::Array1<float> s2x1{6}, s2y1{6}, s2R{6}, s2x2{6}, s2y2{6};
     int16_t n = 0;
-    vb::Array1<WallBeamRec> beams{6}, walls{6};
+    std::vector<BeamRec> beams{6};
+    std::vector<WallRec> walls{6};
 
     int add(LineArc axis, LineArc side1, LineArc side2, int16_t s, int16_t e, const QString& name, int16_t k)
     {
@@ -151,11 +152,11 @@ TEST(FootingStripDraw, BeamNameOnItsBeamWallNameBetweenTheWallFaces)
 {
     Rig rig;
     Strips s;
-    WallBeamRec beam;
-    beam.Line = {1000, 2000, 0, 7000, 2000};
-    beam.Line2 = {1000, 2200, 0, 7000, 2200};
-    beam.Line3 = {1000, 1800, 0, 7000, 1800};
-    s.beams(5) = beam;
+    BeamRec beam;
+    beam.Sin = {1000, 2000, 0, 7000, 2000};
+    beam.A = {1000, 2200, 0, 7000, 2200};
+    beam.B = {1000, 1800, 0, 7000, 1800};
+    s.beams[4] = beam;
     s.straight(0, 0, QStringLiteral("FG1"), 5);
     s.draw();
     auto& p1 = rig.rec(rig.p1);
@@ -167,10 +168,10 @@ TEST(FootingStripDraw, BeamNameOnItsBeamWallNameBetweenTheWallFaces)
     // "f3" under wall 2: the wall's faces (only 3000 long) projected along the footing's axis.
     Rig wallRig;
     Strips w;
-    WallBeamRec wall;
-    wall.Line2 = {2000, 2075, 0, 5000, 2075};
-    wall.Line3 = {2000, 1925, 0, 5000, 1925};
-    w.walls(2) = wall;
+    WallRec wall;
+    wall.L1 = {2000, 2075, 0, 5000, 2075};
+    wall.L2 = {2000, 1925, 0, 5000, 1925};
+    w.walls[1] = wall;
     w.straight(0, 0, QStringLiteral("f3"), 2);
     w.draw();
     auto& q1 = wallRig.rec(wallRig.p1);
@@ -183,9 +184,9 @@ TEST(FootingStripDraw, NamesThatNameNothing)
 {
     Rig rig;
     Strips s;
-    s.beams(1).Line = {1000, 2000, 0, 7000, 2000};
-    s.beams(1).Line2 = {1000, 2200, 0, 7000, 2200};
-    s.beams(1).Line3 = {1000, 1800, 0, 7000, 1800};
+    s.beams[0].Sin = {1000, 2000, 0, 7000, 2000};
+    s.beams[0].A = {1000, 2200, 0, 7000, 2200};
+    s.beams[0].B = {1000, 1800, 0, 7000, 1800};
     s.straight(0, 0, QStringLiteral("F1"), 1);
     s.straight(0, 0, QStringLiteral("f-1"), 1);
     s.straight(0, 0, QStringLiteral("FG2"), 9);    // beam 9 is not in the list

@@ -33,9 +33,9 @@ TEST(NormalHoopAnchorDraw, StrokesGoToTheListSheetInTheColour)
     box(1, 1000, 1000, 3000, 1300);
     box(2, 2700, 1000, 3000, 3000);
     const HoopParts parts{segPoly, edges, x1, y1, R, x2, y2};
-    float e1x = 2850, e1y = 1150, e2x = 1030, e2y = 1150;
-    HoopVector a1, a2, h1, h2;
-    Column_HoopAnchor_Shape(kHoopNormalAnchor, 1, 1, 2, parts, e1x, e1y, e2x, e2y, a1, a2, h1, h2);
+    const HoopAnchorShape s = Column_HoopAnchor_Shape(kHoopNormalAnchor, 1, 1, 2, parts, {2850, 1150}, {1030, 1150});
+    const float e1x = s.end1.x, e1y = s.end1.y, e2x = s.end2.x, e2y = s.end2.y;
+    const HoopVector a1 = s.anchor1, a2 = s.anchor2, h1 = s.hook1, h2 = s.hook2;
     vb::Array1<float> ox1(4), oy1(4), oR(4), ox2(4), oy2(4);
     const float px[4] = {1030, 2970, 2970, 1030}, py[4] = {1030, 1030, 1270, 1270};
     for (int k = 0; k < 4; ++k) {

@@ -25,7 +25,7 @@ TEST(WidthDimDraw, DimensionAcrossTheMemberWithItsWholeWidth)
     Members m;
     m.add(QStringLiteral("W1"), {1000, 3000, 0, 9000, 3000}, {1000, 2909.98f, 0, 9000, 2909.98f},
           {1000, 3090.02f, 0, 9000, 3090.02f});
-    Width_Dim_Draw(5000, 3000, kOutlineOlive, m.n, m.list);
+    Width_Dim_Draw(5000, 3000, kOutlineOlive, m.n, m.pieces());
     const auto& p1 = rig.rec(rig.p1);
     EXPECT_TRUE(hasLine(p1, 5000, 2909.98, 5000, 3090.02, kOutlineOlive, 0.01));
     const auto texts = p1.ofKind(Primitive::Text);
@@ -41,9 +41,9 @@ TEST(WidthDimDraw, ClickOutsideEveryMemberDrawsNothing)
     Members m;
     m.straight(QStringLiteral("W1"), 1000, 9000, 3000, 200);
     m.straight(QStringLiteral("W2"), 1000, 9000, 6000, 150);
-    Width_Dim_Draw(5000, 4500, kOutlineOlive, m.n, m.list);
+    Width_Dim_Draw(5000, 4500, kOutlineOlive, m.n, m.pieces());
     EXPECT_TRUE(rig.rec(rig.p1).primitives().isEmpty());
-    Width_Dim_Draw(5000, 6020, kOutlineOlive, m.n, m.list);
+    Width_Dim_Draw(5000, 6020, kOutlineOlive, m.n, m.pieces());
     EXPECT_EQ(rig.rec(rig.p1).texts(), QStringList{QStringLiteral("150")});
 }
 

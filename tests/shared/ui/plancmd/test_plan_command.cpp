@@ -778,7 +778,7 @@ TEST_F(PlanCommandTest, DraftingLinesFollowThePointerAndPlacedOnesGoByPick)
     EXPECT_NE(w->Picture1->Point(12000, 10000), 0x808080) << "painted out";
 
     RegionRays rays;
-    rays.rays.push_back(RegionRay{RayPoint{10000, 15000}, RayPoint{20000, 15000}, {RayPoint{14000, 15000}}});
+    rays.rays.push_back(RegionRay{PlanPoint{10000, 15000}, PlanPoint{20000, 15000}, {PlanPoint{14000, 15000}}});
     RegionRays_Flash(rays, 0x0000FF, 100);
     EXPECT_FALSE(redAt(12000, 15000)) << "the flashed ray is taken off again";
 }
