@@ -2,8 +2,10 @@
 # Screenshots of Frameqs as a user sees it, to be checked by eye: the program runs
 # on a virtual screen with a window manager, at 1366x768 and at 1920x1080, on a
 # fresh drive root, and is driven by the keyboard from the job list to a new job,
-# its board, the job list with the job, a question and the settings window; then the twelve
-# tabs of the tally window and its prints (PDF), when the tally tests are built.
+# its board, the job list with the job, a question and the settings window. Then the
+# sheet chooser and the sheet editor's pages, history panel and history drag, from
+# frameqs_sheet_screens (tools/sheet_screens), which seeds a job at the sheet step; then the
+# twelve tabs of the tally window and its prints (PDF), when the tally tests are built.
 #
 #   tools/screenshots.sh [BUILD_DIR]      (make screenshots builds first)
 #
@@ -21,6 +23,9 @@ for tool in Xvfb openbox xdotool import; do
   command -v "$tool" >/dev/null || { echo "screenshots: $tool missing; run: bash tools/setup.sh screenshots" >&2; exit 1; }
 done
 [ -x "$app" ] || { echo "screenshots: $app not built" >&2; exit 1; }
+sheets=$build/tools/sheet_screens/frameqs_sheet_screens
+cmake --build "$build" --target frameqs_sheet_screens >/dev/null 2>&1 ||
+  echo "screenshots: frameqs_sheet_screens not built; no sheet editor pictures" >&2
 
 work=$(mktemp -d)
 pids=()
@@ -69,7 +74,8 @@ for size in "${sizes[@]}"; do
   drives="$work/drives-$size"
   mkdir -p "$drives" "$work/prints"
   FRAMEQS_DRIVES="$drives" FRAMEQS_PRINT_PDF="$work/prints" "$app" >"$work/app-$size.log" 2>&1 &
-  pids+=($!)
+  app_pid=$!
+  pids+=($app_pid)
   start=$(window "zizeスタート" 30) || { echo "screenshots: no start window" >&2; cat "$work/app-$size.log" >&2; exit 1; }
   xdotool windowactivate --sync "$start" 2>/dev/null || true
   shot 1-job-list
@@ -100,6 +106,18 @@ for size in "${sizes[@]}"; do
   else
     echo "screenshots: the settings window did not come up" >&2
     shot 6-no-settings
+  fi
+  if [ -x "$sheets" ]; then
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    "$sheets" "$work/sheets-$size" >"$work/sheets-$size.log" 2>&1 ||
+      { echo "screenshots: the sheet pictures failed" >&2; cat "$work/sheets-$size.log" >&2; }
+    for f in "$work/sheets-$size"/screen-*.png; do
+      [ -e "$f" ] || continue
+      name=$(basename "$f"); name=${name#screen-}
+      cp "$f" "$out/$size-$name"
+      echo "  $size-$name"
+    done
   fi
   stop_all
   # The twelve tally tabs on a job of sheets, and the tally prints as PDF files, through the

@@ -110,11 +110,15 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     Picture2->setBackColor(0xC0FFC0);
     gridKosin = makeGrid(Picture2, "gridConcKosin", 2, kTeknCols);
     ComPaste = named(new vbui::CommandButton(Picture2), "ComPaste");
-    ComPaste->setCaption(QStringLiteral("選択行を貼付"));
+    ComPaste->setCaption(QStringLiteral("貼付（上書き）"));
     ComKosinKill = named(new vbui::CommandButton(Picture2), "ComKosinKill");
     ComKosinKill->setCaption(QStringLiteral("履歴削除"));
     ComKosinClose = named(new vbui::CommandButton(Picture2), "ComKosinClose");
     ComKosinClose->setCaption(QStringLiteral("閉じる"));
+    DragPicture = named(new vbui::PictureBox(this), "DragPicture");
+    DragPicture->setBorderStyle(0);
+    DragPicture->setBackColor(0xFFFFC0);
+    DragPicture->vbui::Control::setVisible(false);
 
     comF[1]->onClick = [this] { comF1_Click(); };
     comF[2]->onClick = [this] { comF2_Click(); };
@@ -130,15 +134,22 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     comF[12]->onClick = [this] { printPages(true); };
     comPrintStop->onClick = [] { vbui::Printer().KillDoc(); };
     ComKosin->onClick = [this] { ComKosin_Click(); };
-    ComPaste->onClick = [this] { ComPaste_Click(); };
+    ComPaste->onMouseDown = [this](int, int, double, double) { ComPaste_MouseDown(); };
     ComKosinKill->onClick = [this] { ComKosinKill_Click(); };
-    ComKosinClose->onClick = [this] { Picture2->vbui::Control::setVisible(false); };
+    ComKosinClose->onClick = [this] {
+        DragPicture->vbui::Control::setVisible(false);
+        Picture2->vbui::Control::setVisible(false);
+    };
     Picture2->onMouseDown = [this](int, int, double, double y) { Picture2_MouseDown(y); };
     Picture1->onDragDrop = [this](vbui::Control* src, double, double y) { KosinPanel_Drop(src, y); };
     for (vbui::FlexGrid* g : {gridConc, gridTekn, gridKosin})
-        g->onDragDrop = [this, g](vbui::Control* src, double, double y) {
-            QWidget* w = g;
-            KosinPanel_Drop(src, w->mapTo(Picture1, QPoint(0, 0)).y() * TwipsPerPixelY() + y);
+        g->onDragDrop = [this, g](vbui::Control* src, double x, double y) {
+            if (src == DragPicture && g != gridKosin) {
+                DragPicture_Drop(g, x, y);
+                return;
+            }
+            const QWidget* w = g;   // the history grid lies outside the page area
+            KosinPanel_Drop(src, w->mapTo(this, QPoint(0, 0)).y() * TwipsPerPixelY() - Picture1->Top() + y);
         };
     for (vbui::FlexGrid* g : {gridConc, gridTekn, gridStGr}) {
         g->onKeyDown = [this](int& k, int s) { PageGrid_KeyDown(k, s); };
@@ -258,6 +269,8 @@ void frmQRTedit::layout()
         gridConcPage->setColWidth(c, c == 0 ? 20 * u : 14 * u);
     for (int c = 0; c < 27; ++c)
         gridStGrPage->setColWidth(c, c == 0 ? 69 * u : 8 * u);
+    gridStGrPage->setScrollBars(0);   // it scrolls with the page grid, its columns under the item columns
+    gridStGrPage->alignUnder(gridStGr, 5);
     InputText->setFontSize(small);
     InputText->vbui::Control::setVisible(false);
     KeiCombo->setFontSize(small);
@@ -283,6 +296,7 @@ void frmQRTedit::Form_Activate()
 {
     const RunState& rs = runState();
     Editor_Open(session, rs.EditBuiKind, rs.EditKaiNo);
+    DragPicture->vbui::Control::setVisible(false);
     if (session.copy.pending()) {
         comF[10]->setBackColor(0xFFFF);
         comF[10]->setCaption(kPasteCaption);
@@ -858,6 +872,8 @@ void frmQRTedit::Picture2_MouseDown(double y)
 
 void frmQRTedit::KosinPanel_Drop(vbui::Control* source, double pageY)
 {
+    if (source == DragPicture)   // carried history values dropped off the page's rows
+        DragPicture->vbui::Control::setVisible(false);
     if (source != Picture2)
         return;
     if (Picture2->isVisible())
@@ -870,16 +886,67 @@ void frmQRTedit::ComKosin_Click()
     if (session.page == EditPage::StGr)
         return;
     KosinGrid_Fill();
+    DragPicture->vbui::Control::setVisible(false);
     Picture2->vbui::Control::setVisible(true);
 }
 
-void frmQRTedit::ComPaste_Click()
+void frmQRTedit::ComPaste_MouseDown()
 {
-    const int from = std::min(gridKosin->Row(), gridKosin->RowSel());
-    const int to = std::max(gridKosin->Row(), gridKosin->RowSel());
-    for (int r = from; r <= to; ++r)
-        History_Paste(session, r - 1);
+    PasteBuffer = HistoryPick();
+    if (!Picture2->isVisible() || session.page == EditPage::StGr)
+        return;
+    const int r1 = std::min(gridKosin->Row(), gridKosin->RowSel()), r2 = std::max(gridKosin->Row(), gridKosin->RowSel());
+    const int c1 = std::min(gridKosin->Col(), gridKosin->ColSel()), c2 = std::max(gridKosin->Col(), gridKosin->ColSel());
+    PasteBuffer = History_Pick(session, r1 - 1, r2 - 1, c1, c2);
+    if (PasteBuffer.values.isEmpty())
+        return;
+    vbui::FlexGrid* g = pageGrid();
+    DragPicture->setFontName(gridKosin->FontName());
+    DragPicture->setFontSize(gridKosin->FontSize());
+    // a row of the picture: 0.9 of a history row, but never lower than its text
+    auto rowStep = [&](int r) {
+        return std::max(std::round(gridKosin->RowHeight(r) * 0.9), std::abs(DragPicture->TextHeight(QStringLiteral("計"))));
+    };
+    double w = 0, h = 0;
+    for (int c = PasteBuffer.col1; c <= PasteBuffer.col2; ++c)
+        w += g->ColWidth(c);
+    for (int r = r1; r <= r2; ++r)
+        h += rowStep(r);
+    DragPicture->Move(DragPicture->Left(), DragPicture->Top(), w, h);
+    DragPicture->Cls();
+    const bool conc = session.page == EditPage::Conc;
+    double x = 0;
+    for (int c = PasteBuffer.col1; c <= PasteBuffer.col2; ++c) {
+        const bool text = conc ? (c == 1 || c == 2 || c == 6) : (c == 1 || c == 2 || c == 3 || c == 6);
+        double y = 0;
+        for (int r = r1; r <= r2; ++r) {
+            const QString t = gridKosin->TextMatrix(r, c).trimmed();
+            if (!t.isEmpty()) {
+                DragPicture->setCurrentX(text ? x : x + g->ColWidth(c) - DragPicture->TextWidth(t));
+                DragPicture->setCurrentY(y);
+                DragPicture->Print(t);
+            }
+            y += rowStep(r);
+        }
+        x += g->ColWidth(c);
+    }
+    DragPicture->DragFloat();
+}
+
+void frmQRTedit::DragPicture_Drop(vbui::FlexGrid* grid, double x, double y)
+{
+    DragPicture->vbui::Control::setVisible(false);
+    if (grid != pageGrid())
+        return;
+    const int row = grid->dropCell(x, y).y();
+    if (row < 1)
+        return;
+    closeEntry();
+    const QString refused = History_PasteAt(session, PasteBuffer, row);
     Page_Dsp();
+    grid->setRow(row);
+    if (!refused.isEmpty())
+        vbui::MsgBox(refused, vbui::vbExclamation, QStringLiteral("履歴の貼付"));
 }
 
 void frmQRTedit::ComKosinKill_Click()

@@ -50,6 +50,8 @@ public:
     vbui::CommandButton* ComPaste = nullptr;
     vbui::CommandButton* ComKosinKill = nullptr;
     vbui::CommandButton* ComKosinClose = nullptr;
+    vbui::PictureBox* DragPicture = nullptr;       // history values carried to the page
+    HistoryPick PasteBuffer;
 
     EditorSession session;
     QString UndoText;   // the cell's text when the entry box opened
@@ -76,7 +78,9 @@ public:
     void KosinPanel_Drop(vbui::Control* source, double pageY);
     void comHyoji_Click();
     void ComHelpBotn_Click();
-    void ComPaste_Click();
+    void ComPaste_MouseDown();
+    // A drop of the carried history values on a page grid at (x, y) of the grid.
+    void DragPicture_Drop(vbui::FlexGrid* grid, double x, double y);
     void ComKosinKill_Click();
 
     void PageGrid_KeyDown(int& keyCode, int shift);

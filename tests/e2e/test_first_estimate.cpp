@@ -481,7 +481,13 @@ protected:
         e->gridKosin->setRow(1);
         e->gridKosin->setCol(2);
         EXPECT_EQ(e->gridKosin->CellForeColor(), 0xFF) << "the typed cell in red";
-        press(e->ComPaste);
+        {   // dragged from the paste button onto row 1 of the page
+            const QRect cell = e->gridConc->visualRect(e->gridConc->model()->index(1, 2));
+            const QPoint onRow1 = e->ComPaste->mapFromGlobal(e->gridConc->viewport()->mapToGlobal(cell.center()));
+            testsupport::mouseDown(e->ComPaste, QPoint(4, 4));
+            testsupport::mouseMove(e->ComPaste, onRow1, 1);
+            testsupport::mouseUp(e->ComPaste, onRow1);
+        }
         EXPECT_EQ(e->gridConc->TextMatrix(1, 2), QStringLiteral("0.6*0.6*9"));
         press(e->comF[1]);
         c = shown<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);

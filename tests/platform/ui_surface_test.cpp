@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
@@ -388,6 +389,71 @@ TEST(PictureBoxTest, ManualDragDropsOnTheControlUnderThePointer) {
   EXPECT_EQ(source, &panel);
   EXPECT_DOUBLE_EQ(dx, 40);
   EXPECT_DOUBLE_EQ(dy, 70);
+}
+
+// A mouse event sent to w at a point of the screen.
+static void sendMouse(QWidget* w, QEvent::Type type, QPoint global, Qt::MouseButtons held) {
+  QMouseEvent e(type, QPointF(w->mapFromGlobal(global)), QPointF(global),
+                type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &e);
+}
+
+TEST(PictureBoxTest, FloatingDragFollowsThePointerUntilADrop) {
+  QWidget window;
+  window.resize(300, 200);
+  PictureBox target(&window);
+  target.setGeometry(0, 0, 200, 100);
+  Label elsewhere(&window, QStringLiteral("外"));
+  elsewhere.setGeometry(0, 150, 100, 40);
+  CommandButton start(&window, QStringLiteral("開始"));
+  start.setGeometry(220, 150, 60, 30);
+  PictureBox carried(&window);
+  carried.setGeometry(0, 0, 30, 20);
+  carried.QWidget::setVisible(false);
+  window.show();
+  int drops = 0;
+  QPointF at;
+  target.onDragDrop = [&](Control* s, double x, double y) {
+    EXPECT_EQ(s, &carried);
+    ++drops;
+    at = QPointF(x, y);
+  };
+  const QPoint onStart = start.mapToGlobal(QPoint(5, 5));
+  const QPoint onTarget = target.mapToGlobal(QPoint(40, 30));
+
+  // press, move, release over the target: dropped there, the button let go
+  sendMouse(&start, QEvent::MouseButtonPress, onStart, Qt::LeftButton);
+  carried.DragFloat();
+  EXPECT_TRUE(carried.isVisible());
+  sendMouse(&start, QEvent::MouseMove, onTarget, Qt::LeftButton);
+  EXPECT_EQ(carried.mapToGlobal(QPoint(0, 0)), onTarget);
+  sendMouse(&start, QEvent::MouseButtonRelease, onTarget, Qt::NoButton);
+  EXPECT_EQ(drops, 1);
+  EXPECT_FALSE(carried.dragging());
+  EXPECT_FALSE(start.isDown());
+  EXPECT_EQ(at, target.ownPoint(QPointF(40, 30)));
+
+  // released where nothing takes it: it floats on until the next press
+  sendMouse(&start, QEvent::MouseButtonPress, onStart, Qt::LeftButton);
+  carried.DragFloat();
+  sendMouse(&start, QEvent::MouseButtonRelease, onStart, Qt::NoButton);
+  EXPECT_TRUE(carried.dragging());
+  sendMouse(&target, QEvent::MouseMove, onTarget, Qt::NoButton);
+  EXPECT_EQ(carried.mapToGlobal(QPoint(0, 0)), onTarget);
+  sendMouse(&target, QEvent::MouseButtonPress, onTarget, Qt::LeftButton);
+  EXPECT_EQ(drops, 2);
+  EXPECT_TRUE(carried.isVisible());
+
+  // a press over nothing that takes drops, and Escape: hidden, no drop
+  carried.DragFloat();
+  sendMouse(&elsewhere, QEvent::MouseButtonPress, elsewhere.mapToGlobal(QPoint(5, 5)), Qt::LeftButton);
+  EXPECT_FALSE(carried.isVisible());
+  carried.DragFloat();
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window, &esc);
+  EXPECT_FALSE(carried.dragging());
+  EXPECT_FALSE(carried.isVisible());
+  EXPECT_EQ(drops, 2);
 }
 
 TEST(RecordingSurfaceTest, RecordsPrimitivesInModelUnits) {

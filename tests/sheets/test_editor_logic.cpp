@@ -98,10 +98,29 @@ TEST_F(EditorLogicTest, EntriesAreRecordedAndShownAndTheHistoryPasteIsNot)
     Editor_Open(again, COLM, 1);
     ASSERT_EQ(again.ConcKosinData.KosinEntries.size(), 1);
     EXPECT_EQ(Kosin_ChangedColumns(again.ConcKosinData, 1), QVector<int>{4});
-    EXPECT_TRUE(History_Paste(again, 0));
-    EXPECT_EQ(again.sheet.row(1).F4, 3);
-    EXPECT_EQ(again.sheet.row(1).F5, cur(3.45));
+    // the row's values from the name to the count, dropped on grid row 3: only the entry columns
+    const HistoryPick pick = History_Pick(again, 0, 0, 1, 5);
+    ASSERT_EQ(pick.values.size(), 1);
+    EXPECT_EQ(pick.values[0][4], QStringLiteral("3"));
+    EXPECT_TRUE(pick.values[0][3].isEmpty());   // computed column
+    EXPECT_TRUE(pick.values[0][5].isEmpty());   // outside the selection
+    const SheetRow row1 = again.sheet.row(1);
+    EXPECT_TRUE(History_PasteAt(again, pick, 3).isEmpty());
+    EXPECT_EQ(again.sheet.row(3).F4, 3);
+    EXPECT_EQ(again.sheet.row(3).F1, row1.F1);
+    EXPECT_EQ(again.sheet.row(3).F2, row1.F2);
+    EXPECT_EQ(again.sheet.row(3).F5, cur(3.45));
+    EXPECT_EQ(again.sheet.row(1).F4, row1.F4);   // its own row is untouched
     EXPECT_EQ(again.ConcKosinData.KosinCells.size(), 1);   // not recorded
+    EXPECT_EQ(again.ConcKosinData.KosinEntries.size(), 1);
+
+    // refused whole: past the page's last row, on another page
+    const SheetRow row40 = again.sheet.row(40);
+    EXPECT_FALSE(History_PasteAt(again, History_Pick(again, 0, 0, 1, 11), 41).isEmpty());
+    again.page = EditPage::StGr;
+    EXPECT_FALSE(History_PasteAt(again, pick, 40).isEmpty());
+    EXPECT_TRUE(History_Pick(again, 0, 0, 1, 11).values.isEmpty());
+    EXPECT_EQ(again.sheet.row(40).F4, row40.F4);
 }
 
 TEST_F(EditorLogicTest, RangePasteKeepsTheCopyPendingWhenRefused)

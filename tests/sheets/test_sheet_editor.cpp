@@ -12,9 +12,9 @@
 #include "support/window_job_fixture.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QDir>
-#include <QProcess>
-#include <QThread>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -25,6 +25,23 @@ using namespace qrt95;
 namespace {
 
 vb::Currency cur(double v) { return vb::Currency::fromDouble(v); }
+
+// A mouse event of the given type sent to w, at a point of the screen.
+void mouse(QWidget* w, QEvent::Type type, QPoint global, Qt::MouseButton button = Qt::LeftButton)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress || (type == QEvent::MouseMove && button != Qt::NoButton)
+                                      ? Qt::MouseButtons(Qt::LeftButton)
+                                      : Qt::MouseButtons(Qt::NoButton);
+    QMouseEvent e(type, QPointF(w->mapFromGlobal(global)), QPointF(global), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+QPoint centreOf(QWidget* w) { return w->mapToGlobal(w->rect().center()); }
+
+QPoint cellCentre(vbui::FlexGrid* g, int row, int col)
+{
+    return g->viewport()->mapToGlobal(g->visualRect(g->model()->index(row, col)).center());
+}
 
 class EditorTest : public ::testing::Test {
 protected:
@@ -198,6 +215,18 @@ TEST_F(EditorTest, TheRoadThroughTheEditorAndBackAfterARecalculation)
     e.InputText->onKeyDown(esc2, 0);
     type(e, 2, 6, QStringLiteral("50"));
     EXPECT_EQ(e.gridStGr->TextMatrix(2, 7), QStringLiteral("0.14"));   // 2.88 × 0.05
+    // the totals stay under their item columns as the page scrolls sideways
+    auto leftOf = [](vbui::FlexGrid* g, int col) {
+        return g->viewport()->mapToGlobal(g->visualRect(g->model()->index(1, col)).topLeft()).x();
+    };
+    for (int left : {1, 12, 30}) {
+        e.gridStGr->setLeftCol(left);
+        QCoreApplication::processEvents();
+        for (int c : {5, 20, 30})
+            EXPECT_EQ(leftOf(e.gridStGrPage, c - 4), leftOf(e.gridStGr, c)) << "left column " << left << ", column " << c;
+    }
+    EXPECT_GT(e.gridStGr->horizontalScrollBar()->value(), 0);
+    e.gridStGr->setLeftCol(1);
 
     // a row opened and removed again
     e.comF[5]->click();
@@ -240,9 +269,29 @@ TEST_F(EditorTest, TheRoadThroughTheEditorAndBackAfterARecalculation)
     EXPECT_EQ(again.gridKosin->CellForeColor(), 0xFF);
     again.gridKosin->setCol(1);
     EXPECT_NE(again.gridKosin->CellForeColor(), 0xFF);
+    // the whole entry dragged from the panel's paste button onto row 1 of the page
     again.gridKosin->setRow(1);
-    again.ComPaste->click();
+    again.gridKosin->setColSel(11);
+    const int marks = again.session.ConcKosinData.KosinCells.size();
+    mouse(again.ComPaste, QEvent::MouseButtonPress, centreOf(again.ComPaste));
+    ASSERT_TRUE(again.DragPicture->isVisible());
+    EXPECT_TRUE(again.ComPaste->isDown());
+    const QPoint onRow1 = cellCentre(again.gridConc, 1, 3);
+    mouse(again.ComPaste, QEvent::MouseMove, onRow1);
+    EXPECT_EQ(again.DragPicture->mapToGlobal(QPoint(0, 0)), onRow1);   // its corner follows the pointer
+    mouse(again.ComPaste, QEvent::MouseButtonRelease, onRow1);
+    EXPECT_FALSE(again.DragPicture->isVisible());
+    EXPECT_FALSE(again.ComPaste->isDown());
     EXPECT_EQ(again.gridConc->TextMatrix(1, 5), QStringLiteral("2.52"));
+    EXPECT_EQ(again.session.ConcKosinData.KosinCells.size(), marks);   // not an edit of its own
+    EXPECT_EQ(again.gridKosin->TextMatrix(1, 2), QStringLiteral("0.6*0.6*3.5"));
+    // let go over the history list itself: nothing is pasted
+    const QString row2 = again.gridConc->TextMatrix(2, 2);
+    mouse(again.ComPaste, QEvent::MouseButtonPress, centreOf(again.ComPaste));
+    mouse(again.ComPaste, QEvent::MouseMove, cellCentre(again.gridKosin, 1, 3));
+    mouse(again.ComPaste, QEvent::MouseButtonRelease, cellCentre(again.gridKosin, 1, 3));
+    EXPECT_FALSE(again.DragPicture->isVisible());
+    EXPECT_EQ(again.gridConc->TextMatrix(2, 2), row2);
     // the panel moves up and down by the point where it was gripped, never sideways
     again.Picture2_MouseDown(300);
     again.Picture1->dropFrom(again.Picture2, 5000, 1000);
@@ -250,8 +299,19 @@ TEST_F(EditorTest, TheRoadThroughTheEditorAndBackAfterARecalculation)
     EXPECT_NEAR(again.Picture2->Left(), again.Picture1->Left(), 20);
     again.comF[6]->click();
     again.ComKosin->click();
+    // a click on the button, then the values float with the pointer until a click on the page
+    again.Picture2_MouseDown(0);   // the panel back to the lower half, clear of row 1
+    again.Picture1->dropFrom(again.Picture2, 0, again.Picture1->Height() / 2);
     again.gridKosin->setRow(1);
-    again.ComPaste->click();
+    again.gridKosin->setColSel(11);
+    mouse(again.ComPaste, QEvent::MouseButtonPress, centreOf(again.ComPaste));
+    mouse(again.ComPaste, QEvent::MouseButtonRelease, centreOf(again.ComPaste));
+    ASSERT_TRUE(again.DragPicture->isVisible());
+    const QPoint onTekn1 = cellCentre(again.gridTekn, 1, 4);
+    mouse(again.gridTekn->viewport(), QEvent::MouseMove, onTekn1, Qt::NoButton);
+    EXPECT_EQ(again.DragPicture->mapToGlobal(QPoint(0, 0)), onTekn1);
+    mouse(again.gridTekn->viewport(), QEvent::MouseButtonPress, onTekn1);
+    EXPECT_FALSE(again.DragPicture->isVisible());
     EXPECT_EQ(again.gridTekn->TextMatrix(1, 9), QStringLiteral("108.00"));
     again.comF[1]->click();
     EXPECT_EQ(bytesOf(SheetFile_Name(COLM, 1, false)), automatic);
@@ -419,51 +479,4 @@ TEST_F(EditorTest, PrintsTheShownPage)
     e.comF[12]->click();
     EXPECT_TRUE(rec.texts().isEmpty());
     e.comF[1]->click();
-}
-
-// Pictures of the chooser and the editor's pages to look at (a tool, not a test): run with
-// --gtest_also_run_disabled_tests under a display, FRAMEQS_SHOT_DIR naming the folder.
-TEST_F(EditorTest, DISABLED_Screens)
-{
-    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
-    calculate();
-    const QString dir = qEnvironmentVariable("FRAMEQS_SHOT_DIR", QStringLiteral("."));
-    auto shot = [&](QWidget* w, const char* name) {
-        w->raise();
-        w->activateWindow();
-        for (int i = 0; i < 20; ++i)
-            QCoreApplication::processEvents();
-        QThread::msleep(300);
-        QCoreApplication::processEvents();
-        w->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
-        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                                     dir + QStringLiteral("/screen-") + QString::fromLatin1(name) + QStringLiteral(".png")});
-    };
-    ASSERT_TRUE(openStepWindow(WorkStep::SheetEdit));
-    shot(vbui::Forms::find(frmIFMqrtEdit::kName), "1-chooser");
-    frmQRTedit& e = openEditor(COLM, 1);
-    shot(&e, "2-concrete");
-    e.comF[6]->click();
-    shot(&e, "3-rebar");
-    e.comF[7]->click();
-    shot(&e, "4-subbase");
-    e.comF[5]->click();
-    type(e, 1, 2, QStringLiteral("0.6*0.6*3.5"));
-    e.ComKosin->click();
-    shot(&e, "5-history");
-    e.ComKosinClose->click();
-    // printed pages (to the folder FRAMEQS_PRINT_PDF names when there is no printer)
-    testsupport::dialogs().answer(vbui::vbNo);
-    e.comF[11]->click();
-    e.comF[6]->click();
-    testsupport::dialogs().answer(vbui::vbOK);
-    e.comF[11]->click();
-    e.comF[1]->click();
-    auto* c = dynamic_cast<frmIFMqrtEdit*>(vbui::Forms::find(frmIFMqrtEdit::kName));
-    ASSERT_TRUE(c);
-    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbNo);
-    c->comAllAllFlr_Click();
-    const QString prints = qEnvironmentVariable("FRAMEQS_PRINT_PDF");
-    for (const QString& f : QDir(prints).entryList(QDir::Files))
-        QFile::copy(prints + QLatin1Char('/') + f, dir + QLatin1Char('/') + f);
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/control.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -106,50 +107,100 @@ class DragTracker : public QObject {
     static DragTracker* t = new DragTracker;
     return *t;
   }
-  void begin(Control* c) {
+  void begin(Control* c, bool floating = false) {
     source_ = c->widget();
     ctl_ = c;
+    floating_ = floating;
     c->dragging_ = true;
     qApp->installEventFilter(this);
     QApplication::setOverrideCursor(Qt::DragMoveCursor);
+    if (floating_) {
+      source_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+      source_->raise();
+      follow(QCursor::pos());
+      source_->show();
+    }
   }
   void cancel() { finish(false, QPoint()); }
   void dropNow() { finish(true, QCursor::pos()); }
   Control* current() const { return source_ ? ctl_ : nullptr; }
 
  protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::MouseButtonRelease) {
-      finish(true, static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
-      return true;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (!floating_) {
+      if (e->type() == QEvent::MouseButtonRelease) {
+        finish(true, static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+        return true;
+      }
+      return false;
     }
-    return false;
+    switch (e->type()) {
+      case QEvent::MouseMove:
+        if (o->isWidgetType()) follow(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+        return false;
+      case QEvent::MouseButtonRelease: {
+        const QPoint g = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+        if (!target(g)) return false;  // over the start or nothing that takes it: it floats on
+        if (auto* b = qobject_cast<QAbstractButton*>(o)) b->setDown(false);
+        finish(true, g);
+        return true;
+      }
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick: {
+        const QPoint g = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+        QPointer<QWidget> src = source_;
+        const bool taken = target(g) != nullptr;
+        finish(true, g);
+        if (!taken && src) src->hide();
+        return true;
+      }
+      case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+          QPointer<QWidget> src = source_;
+          cancel();
+          if (src) src->hide();
+          return true;
+        }
+        return false;
+      default:
+        return false;
+    }
   }
 
  private:
+  void follow(QPoint g) {
+    if (QWidget* p = source_->parentWidget()) source_->move(p->mapFromGlobal(g));
+  }
+  // The control that takes a drop at a global point, and the widget the point lies in.
+  Control* target(QPoint g, QWidget** at = nullptr) const {
+    for (QWidget* w = QApplication::widgetAt(g); w; w = w->parentWidget()) {
+      Control* t = Control::from(w);
+      if (t && t->onDragDrop && (w != source_ || !floating_)) {
+        if (at) *at = w;
+        return t;
+      }
+    }
+    return nullptr;
+  }
   void finish(bool drop, QPoint g) {
     if (!source_) return;
     qApp->removeEventFilter(this);
     QApplication::restoreOverrideCursor();
+    QWidget* w = nullptr;
+    Control* t = drop ? target(g, &w) : nullptr;
+    if (floating_) source_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     Control* src = ctl_;
     src->dragging_ = false;
     source_ = nullptr;
     ctl_ = nullptr;
-    if (!drop) return;
-    QWidget* w = QApplication::widgetAt(g);
-    while (w) {
-      if (Control* t = Control::from(w)) {
-        if (t->onDragDrop) {
-          const QPointF p = t->ownPoint(QPointF(w->mapFromGlobal(g)));
-          fire(t->onDragDrop, src, p.x(), p.y());
-          return;
-        }
-      }
-      w = w->parentWidget();
-    }
+    floating_ = false;
+    if (!t) return;
+    const QPointF p = t->ownPoint(QPointF(w->mapFromGlobal(g)));
+    fire(t->onDragDrop, src, p.x(), p.y());
   }
   QPointer<QWidget> source_;
   Control* ctl_ = nullptr;
+  bool floating_ = false;
 };
 
 // ---------------- Control ----------------
@@ -309,6 +360,12 @@ void Control::Drag(int action) {
     if (action == 2) t.dropNow();
     else t.cancel();
   }
+}
+
+void Control::DragFloat() {
+  DragTracker& t = DragTracker::instance();
+  if (t.current()) t.cancel();
+  t.begin(this, true);
 }
 
 void Control::dropFrom(Control* source, double x, double y) {

@@ -107,6 +107,10 @@ class Control {
   // Manual drag: 1 begin (the drop goes to the control under the pointer when the button is released),
   // 0 cancel, 2 end (drop now at the pointer).
   void Drag(int action = 1);
+  // Carries this control along with its top-left corner at the pointer until a drop: the release
+  // of the button held since the start over a control that takes drops, else the next press
+  // (a press over no such control hides it). Escape ends it and hides it.
+  void DragFloat();
   bool dragging() const { return dragging_; }
   // Delivers a drop of source on this control at a point in this control's own coordinates.
   void dropFrom(Control* source, double x, double y);

@@ -1,5 +1,6 @@
 #include "platform/ui/flexgrid.h"
 
+#include <cmath>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -334,6 +335,39 @@ void FlexGrid::showEvent(QShowEvent* e) {
 void FlexGrid::resizeEvent(QResizeEvent* e) {
   QTableWidget::resizeEvent(e);
   if (pendingTopRow_ >= 0 || pendingLeftCol_ >= 0) applyPendingScroll();
+}
+
+void FlexGrid::alignUnder(FlexGrid* leader, int leaderCol) {
+  disconnect(leaderScroll_);
+  disconnect(leaderRange_);
+  leader_ = leader;
+  leaderCol_ = leaderCol;
+  if (!leader_) return;
+  leaderScroll_ = connect(leader_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { followLeader(); });
+  leaderRange_ = connect(leader_->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { followLeader(); });
+  followLeader();
+}
+
+void FlexGrid::followLeader() {
+  if (!leader_ || columnCount() < 1) return;
+  int x = 0;
+  for (int c = 0; c < leaderCol_ && c < leader_->columnCount(); ++c) x += leader_->columnWidth(c);
+  const int v = leader_->horizontalScrollBar()->value();
+  const int w0 = std::max(leader_->fixedWidthPx(), x - v);
+  setColumnWidth(0, w0);
+  resize(leader_->viewport()->width() + 2 * frameWidth(), height());
+  updateGeometries();
+  horizontalScrollBar()->setValue(w0 + v - x);
+  viewport()->update();
+}
+
+QPoint FlexGrid::dropCell(double x, double y) {
+  const ChildScale s = childScaleOf(parentWidget());
+  const QPoint px(int(std::lround(x / std::abs(s.unitsPerPixelX))), int(std::lround(y / std::abs(s.unitsPerPixelY))));
+  const QPoint cell = cellAt(viewport()->mapFrom(this, px));
+  mouseRow_ = std::max(0, cell.y());
+  mouseCol_ = std::max(0, cell.x());
+  return QPoint(mouseCol_, mouseRow_);
 }
 
 QPoint FlexGrid::cellAt(QPoint p) const {

@@ -53,6 +53,14 @@ class FlexGrid : public QTableWidget, public Control {
   void setTopRow(int r);
   int LeftCol() const;
   void setLeftCol(int c);
+  // The cell (column, row) under a point in the grid's own coordinates, as MouseCol and MouseRow
+  // would tell it, and makes it MouseCol and MouseRow (a drop lands there).
+  QPoint dropCell(double x, double y);
+  // Keeps this grid's columns 1 and up under the leader's columns from leaderCol on while the
+  // leader scrolls sideways: column 0 reaches from the leader's left edge to leaderCol, never
+  // narrower than the leader's fixed columns, and this grid ends where the leader's cells end.
+  // Column widths are the leader's (column 0 aside); a null leader ends it.
+  void alignUnder(FlexGrid* leader, int leaderCol);
   int MouseRow() const { return mouseRow_; }
   int MouseCol() const { return mouseCol_; }
   int FillStyle() const { return fillStyle_; }  // 0 single cell, 1 repeat over the selection
@@ -169,7 +177,11 @@ class FlexGrid : public QTableWidget, public Control {
   std::vector<int> colAlign_;
   bool mergeDirty_ = false, mergePending_ = false;
   bool dragSelecting_ = false;
-  int pendingTopRow_ = -1, pendingLeftCol_ = -1;  // applied once the grid is laid out
+  int pendingTopRow_ = -1, pendingLeftCol_ = -1;
+  void followLeader();
+  FlexGrid* leader_ = nullptr;
+  int leaderCol_ = 0;
+  QMetaObject::Connection leaderScroll_, leaderRange_;  // applied once the grid is laid out
   void applyPendingScroll(bool final = false);
   void extendSelection(int r, int c);
 };

@@ -492,25 +492,66 @@ void Range_Clear(EditorSession& s, int r1, int r2, int c1, int c2)
     }
 }
 
-bool History_Paste(EditorSession& s, int entry)
+HistoryPick History_Pick(const EditorSession& s, int e1, int e2, int c1, int c2)
 {
-    const bool conc = s.page == EditPage::Conc;
+    HistoryPick p;
+    p.page = s.page;
     if (s.page == EditPage::StGr)
-        return false;
+        return p;
+    const bool conc = s.page == EditPage::Conc;
     const KosinData& d = conc ? s.ConcKosinData : s.TeknKosinData;
-    if (entry < 0 || entry >= d.KosinEntries.size())
-        return false;
-    const KosinEntry& e = d.KosinEntries[entry];
-    bool ok = false;
-    const int i = e.KyuNo.toInt(&ok);
-    if (!ok || i < 1 || i > kSheetMaxRows)
-        return false;
-    Kosin_PasteInto(e, conc ? KosinPage::Conc : KosinPage::Tekn, s.sheet.row(i));
-    if (conc)
-        ConcRow_Compute(s.sheet.row(i));
-    else
-        RebarRow_Compute(s.sheet.row(i), s.sheet.KikaiAnc(i));
-    return true;
+    const int cols = conc ? kConcCols : kTeknCols;
+    p.col1 = std::clamp(std::min(c1, c2), 1, cols - 1);
+    p.col2 = std::clamp(std::max(c1, c2), 1, cols - 1);
+    EditorSession view;
+    view.page = s.page;
+    for (int e = std::max(0, std::min(e1, e2)); e <= std::max(e1, e2) && e < d.KosinEntries.size(); ++e) {
+        view.sheet.row(1) = d.KosinEntries[e].row;
+        QStringList v;
+        for (int c = 0; c < kTeknCols; ++c) {
+            QString t;
+            if (c >= p.col1 && c <= p.col2) {
+                const QString cell = Page_CellText(view, 1, c).trimmed();
+                const bool text = conc ? (c == 1 || c == 2 || c == 6) : (c == 1 || c == 3 || c == 6);
+                const bool count = conc ? (c == 4 || c == 8) : c == 8;
+                if (text)
+                    t = cell;
+                else if (count)
+                    t = cell.toDouble() != 0 ? QString::number(int(std::lround(cell.toDouble()))) : QString();
+                else if (!conc && c == 2)
+                    t = cell.startsWith(QLatin1Char('D')) && cell.mid(1, 5).toInt() >= 1 ? QString::number(cell.mid(1, 5).toInt()) : QString();
+                else if (!conc && c == 5)
+                    t = cell.toDouble() > 0 ? cell : QString();
+            }
+            v << t;
+        }
+        p.values << v;
+    }
+    return p;
+}
+
+QString History_PasteAt(EditorSession& s, const HistoryPick& pick, int gridRow)
+{
+    if (pick.page != s.page || s.page == EditPage::StGr || pick.values.isEmpty())
+        return QStringLiteral("履歴はその履歴のページにだけ貼り付けられます。");
+    const int last = gridRow + int(pick.values.size()) - 1;
+    if (gridRow < 1 || last > kSheetRowsPerPage || sheetRowOf(s, last) > kSheetMaxRows)
+        return QStringLiteral("貼り付ける行がページの終わりを越えます。");
+    QString refused;
+    for (int c = pick.col1; c <= pick.col2; ++c)
+        for (int k = 0; k < pick.values.size(); ++k) {
+            const QString& text = pick.values[k][c];
+            if (text.isEmpty())
+                continue;
+            const int i = sheetRowOf(s, gridRow + k);
+            const QString shown = Page_CellText(s, gridRow + k, c);
+            const EntryOutcome o = s.page == EditPage::Conc ? ConcEntry_Apply(s.sheet, i, c, text, shown)
+                                                            : RebarEntry_Apply(s.sheet, i, c, text, shown);
+            if (o.result == EntryResult::Refused && refused.isEmpty())
+                refused = o.message.isEmpty() ? QStringLiteral("貼り付けられない値がありました。") : o.message;
+        }
+    Page_Compute(s);
+    return refused;
 }
 
 } // namespace sheets

@@ -96,7 +96,18 @@ void Range_Copy(EditorSession& s, int r1, int r2, int c1, int c2);
 QString Range_Paste(EditorSession& s, int gridRow, int col = 0);
 void Range_Clear(EditorSession& s, int r1, int r2, int c1, int c2);
 
-// Pastes history entry i of the page shown back into its sheet row (not recorded).
-bool History_Paste(EditorSession& s, int entry);
+// Values of a selection of the history panel (entries e1 .. e2, page columns c1 .. c2) carried
+// onto the page: per entry the texts of the columns that take an entry (empty for the others,
+// for an empty cell, a zero count, a diameter without "D" or a joint value not above 0).
+struct HistoryPick {
+    EditPage page = EditPage::Conc;
+    int col1 = 0, col2 = 0;
+    QVector<QStringList> values;   // per entry, page columns 0 .. 13
+};
+HistoryPick History_Pick(const EditorSession& s, int e1, int e2, int c1, int c2);
+// Enters the picked values from grid row gridRow down, each column into its own page column,
+// as the entry box would store them but not recorded in the history. Refused whole (message)
+// on another page, or past grid row 40 or sheet row 5000; otherwise the first entry refused.
+QString History_PasteAt(EditorSession& s, const HistoryPick& pick, int gridRow);
 
 } // namespace sheets

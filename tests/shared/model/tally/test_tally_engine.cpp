@@ -154,7 +154,7 @@ TEST_F(TallyEngine, OlderLayoutAndDamagedSheetsCountWhatCouldBeRead)
     QStringList lines = jobFileLines("COLM_CTG_LST04.d8e");
     lines[2] = "\"壊れ\",\"m3\",1,\"x\"";
     writeLines("COLM_CTG_LST04.d8e", lines);
-    writeBytes("WALL_CTG_LST01.d8e", QByteArray("\x81\x00\xff\xfe garbage", 14));
+    writeBytes("WALL_CTG_LST01.d8e", QByteArray("\x81\x00\xff\xfe garbage", 12));
 
     TallyData t;
     Tally_Load(t);

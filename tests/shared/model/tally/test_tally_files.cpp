@@ -60,7 +60,7 @@ TEST_F(TallyFiles, RatesAndAreasWrittenAndRead)
 
 TEST_F(TallyFiles, DamagedFilesLeaveWhatTheyCannotGive)
 {
-    writeBytes("TKNritu.d8e", QByteArray("\x81\xff\"\r\n7,abc,,\x00\x01", 16));
+    writeBytes("TKNritu.d8e", QByteArray("\x81\xff\"\r\n7,abc,,\x00\x01", 14));
     writeLines("YukaMNSK.d8e", {"120.5"});   // cut short: one value of the two
     writeBytes("KozoBiko.d8e", QByteArray("\"\x81", 2));
     TallyData t;
