@@ -13,6 +13,7 @@
 #include "plan/area/frm_kyokai.h"
 #include "plan/door/frm_door.h"
 #include "plan/beam/frm_beam.h"
+#include "plan/foundation/frm_kiso.h"
 #include "plan/slab/frm_slab.h"
 #include "lists/column/frm_clm_list.h"
 #include "lists/footing/frm_kiso_list.h"
@@ -44,6 +45,7 @@ void registerWindows()
     plan::frmKyokai::registerWindow();   // step 5, area boundaries
     plan::frmDoor::registerWindow();     // step 6, openings
     plan::FrmBeam::registerWindow();   // step 7, beams
+    plan::frmKISO::registerWindow();   // step 8, foundations
     plan::FrmSlab::registerWindow();   // step 9, slabs
     lists::FrmKisoList::registerWindow();   // step 10, isolated footing list
     lists::FrmCFTlist::registerWindow();    // step 11, strip footing list

@@ -1,0 +1,382 @@
+// The foundation window and its floors: what a floor opens with and draws, the files written back
+// as they were read, the way on in the first pass and in a re-edit, suspend and resume, the
+// grid-line change, delete-all with undo.
+#include <gtest/gtest.h>
+
+#include "plan/column/clm_model.h"
+#include "plan/foundation/frm_kiso.h"
+#include "plan/foundation/kiso_mat_cmd.h"
+#include "plan/foundation/kiso_strip_cmd.h"
+#include "platform/core/vbpath.h"
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/work_step.h"
+#include "shared/ui/forms/form_state.h"
+#include "support/plan_window_test.h"
+#include "support/test_support.h"
+#include "support/window_job_fixture.h"
+
+namespace {
+
+const QString kJobFolder = QStringLiteral("\\data\\d8e_001_基礎窓\\");
+QString jobFile(const QString& name) { return QStringLiteral("D:") + kJobFolder + name; }
+
+using qrt95::BetaKisoRec;
+using qrt95::CfKisoRec;
+using qrt95::KisoRec;
+using qrt95::LineArc;
+
+std::vector<LineArc> square(float cx, float cy, float half)
+{
+    const float l = cx - half, r = cx + half, b = cy - half, t = cy + half;
+    return {{l, b, 0, r, b}, {r, b, 0, r, t}, {r, t, 0, l, t}, {l, t, 0, l, b}};
+}
+
+KisoRec footing(const QString& name, float cx, float cy)
+{
+    return KisoRec{name, cx, cy, 4.0f, 8000, square(cx, cy, 1000)}.stored();
+}
+
+qrt95::BeamRec groundBeam()
+{
+    return qrt95::BeamRec{0, 400, QStringLiteral("FG1"), {10300, 10000, 0, 15700, 10000},
+                          {10300, 10200, 0, 15700, 10200}, {10300, 9800, 0, 15700, 9800}, {}, {}};
+}
+
+CfKisoRec stripUnder()
+{
+    CfKisoRec c;
+    c.CftSrc = 1;
+    c.CftName = QStringLiteral("FG1");
+    c.CftWidth = 800;
+    c.CftSplit1 = c.CftSplit2 = 400;
+    c.CftAxis = {10300, 10000, 0, 15700, 10000};
+    c.CftS1 = {10300, 10400, 0, 15700, 10400};
+    c.CftS2 = {10300, 9600, 0, 15700, 9600};
+    return c.stored();
+}
+
+BetaKisoRec mat()
+{
+    BetaKisoRec m;
+    m.BetaEdge = square(13000, 13500, 2000);
+    m.BetaX = 13000;
+    m.BetaY = 13500;
+    m.BetaName = QStringLiteral("FS1");
+    m.BetaDepth = QStringLiteral("GL-1500");
+    return m.stored();
+}
+
+class KisoWindowTest : public winfix::PlanWindowTest<plan::frmKISO> {
+protected:
+    void SetUp() override { setUpWindowJob(kJobFolder, QStringLiteral("基礎窓"), 7, {2, 9, 10}); }
+
+    void writeFloor(int floor)
+    {
+        ASSERT_TRUE(plan::CLMdataOut(floor, winfix::fourColumns()).isEmpty());
+        ASSERT_TRUE(qrt95::BeamFile_Write(floor, {groundBeam()}));
+        ASSERT_TRUE(qrt95::KisoFile_Write(floor, {footing(QStringLiteral("F1"), 16000, 17000)}));
+        ASSERT_TRUE(qrt95::CfKisoFile_Write(floor, {stripUnder()}));
+        ASSERT_TRUE(qrt95::BetaKisoFile_Write(floor, {mat()}));
+    }
+};
+
+TEST_F(KisoWindowTest, OpensTheFloorWithItsFoundationsAndDrawsThem)
+{
+    writeFloor(1);
+    open();
+    EXPECT_EQ(w->CurKai, 1);
+    EXPECT_EQ(w->KisoMidasiLAbel->Caption(), QStringLiteral("1階 基礎伏図 "));
+    EXPECT_EQ(w->Caption(), QStringLiteral("zize基礎伏図作成 工事名(基礎窓)"));
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(qrt95::jobContext().FloorNo, QStringLiteral("01"));
+    EXPECT_EQ(w->Floor.DksCount(), 1);
+    EXPECT_EQ(w->Floor.CftCount(), 1);
+    EXPECT_EQ(w->Floor.BetaCount(), 1);
+    EXPECT_EQ(w->Floor.ClmCount(), 4);
+    EXPECT_EQ(w->Floor.BemCount(), 1);
+    EXPECT_EQ(w->Floor.BemCftFlag, std::vector<int16_t>{1}) << "the beam carries the strip";
+    // The footing filled grey, the strip's sides in light cyan.
+    EXPECT_TRUE(colourNear(16600, 17600, plan::kKisoGrey));
+    EXPECT_TRUE(colourNear(12500, 10400, plan::kKisoLightCyan));
+}
+
+TEST_F(KisoWindowTest, FilesReadBackUnchangedAndReopeningShowsThem)
+{
+    writeFloor(1);
+    const auto dks = qrt95::KisoFile_Read(1);
+    const auto cft = qrt95::CfKisoFile_Read(1);
+    const auto beta = qrt95::BetaKisoFile_Read(1);
+    open();
+    w->MnuToJyoKai->click();
+    EXPECT_EQ(w->CurKai, 2);
+    EXPECT_EQ(w->Floor.DksCount(), 0) << "floor 2 has none";
+    EXPECT_EQ(qrt95::KisoFile_Read(1), dks);
+    EXPECT_EQ(qrt95::CfKisoFile_Read(1), cft);
+    EXPECT_EQ(qrt95::BetaKisoFile_Read(1), beta);
+    // Leaving an empty floor writes its three files empty.
+    w->MnuToKakai->click();
+    for (const QString& f : {qrt95::KisoFileName(2), qrt95::CfKisoFileName(2), qrt95::BetaKisoFileName(2)})
+        EXPECT_TRUE(vb::FileExists(jobFile(f))) << f.toStdString();
+    EXPECT_EQ(w->CurKai, 1);
+    EXPECT_EQ(w->Floor.Dks, dks);
+    EXPECT_EQ(w->Floor.Beta, beta);
+}
+
+TEST_F(KisoWindowTest, TheFirstPassComesFromTheBeamWindowAndGoesOnToTheSlabStep)
+{
+    qrt95::jobContext().EntryWork = 0;
+    plan::frmKISO::registerWindow();
+    EXPECT_EQ(qrt95::firstPassNext(qrt95::WorkStep::BeamPlan), plan::frmKISO::kStep);
+    ASSERT_TRUE(qrt95::openStepWindow(qrt95::stepCode(qrt95::firstPassNext(qrt95::WorkStep::BeamPlan))));
+    w = dynamic_cast<plan::frmKISO*>(vbui::Forms::find(plan::frmKISO::kName));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->CurKai, 1);
+    EXPECT_EQ(w->MnuToKakai->Caption(), QStringLiteral("下階へ")) << "first pass";
+    for (int i = 0; i < 3; ++i)
+        w->MnuToJyoKai->click();
+    EXPECT_EQ(w->CurKai, 4);
+    EXPECT_EQ(w->MnuToJyoKai->Caption(), QStringLiteral("次処理へ"));
+    w->MnuToJyoKai->click();
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 8);
+    EXPECT_EQ(opened[9], 1);
+}
+
+TEST_F(KisoWindowTest, AReEditGoesOnToTheFootingListOnlyOnceTheListsWereReached)
+{
+    for (const auto& [progress, list] : {std::pair{12, 1}, std::pair{9, 0}}) {
+        qrt95::jobContext().EntryWork = 8;
+        qrt95::jobContext().SinkouStep = int16_t(progress);
+        qrt95::jobContext().ReturnKai = 4;
+        open();
+        EXPECT_EQ(w->MnuToJyoKai->Caption(), QStringLiteral("次処理へ"));
+        w->MnuToJyoKai->click();
+        EXPECT_EQ(opened[10], list) << progress;
+        EXPECT_EQ(startShown(), list == 0) << progress;
+        EXPECT_EQ(qrt95::jobContext().SinkouStep, progress) << "a re-edit keeps the progress";
+        winfix::tearDownWindows();
+        w = nullptr;
+        opened.clear();
+    }
+}
+
+TEST_F(KisoWindowTest, SuspendWritesTheResumeCodeOfTheFloorAndAResumeOpensIt)
+{
+    writeFloor(3);
+    qrt95::jobContext().ReturnKai = 3;
+    open();
+    w->Floor.Dks.push_back(footing(QStringLiteral("F2"), 10000, 17000));
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->MnuFileStop->click();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(testsupport::readCp932File(jobFile(QStringLiteral("StrStop.d8e"))),
+              QStringLiteral("\"08*03+000\",7,0\r\n"));
+    EXPECT_EQ(qrt95::KisoFile_Read(3).size(), 2u);
+    delete w;
+    w = nullptr;
+
+    qrt95::jobContext().ResumeCode = QStringLiteral("08*03+000");
+    plan::frmKISO::registerWindow();
+    ASSERT_TRUE(qrt95::openStepWindow(8));
+    w = dynamic_cast<plan::frmKISO*>(vbui::Forms::find(plan::frmKISO::kName));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->CurKai, 3);
+    EXPECT_EQ(w->Floor.DksCount(), 2);
+    EXPECT_FALSE(vb::FileExists(jobFile(QStringLiteral("StrStop.d8e"))));
+}
+
+TEST_F(KisoWindowTest, GridLineChangeSavesAndComesBackToTheFloor)
+{
+    open();
+    w->MnuToJyoKai->click();
+    w->Floor.Dks.push_back(footing(QStringLiteral("F1"), 10000, 10000));
+    w->MnuToKksHenko->click();
+    EXPECT_EQ(opened[2], 1);
+    EXPECT_EQ(qrt95::jobContext().ReturnWork, 7);
+    EXPECT_EQ(qrt95::jobContext().ReturnKai, 2);
+    EXPECT_EQ(qrt95::KisoFile_Read(2).size(), 1u);
+    delete w;
+    open();
+    EXPECT_EQ(w->CurKai, 2);
+    EXPECT_EQ(w->Floor.DksCount(), 1);
+}
+
+TEST_F(KisoWindowTest, DeleteAllAsksFirstAndUndoBringsAllThreeBack)
+{
+    writeFloor(1);
+    open();
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->MnuAllKill->click();
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("作図した基礎データをすべて削除します。"));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("基礎データ全削除"));
+    EXPECT_EQ(w->Floor.DksCount(), 1);
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->MnuAllKill->click();
+    EXPECT_EQ(w->Floor.DksCount() + w->Floor.CftCount() + w->Floor.BetaCount(), 0);
+    EXPECT_TRUE(qrt95::KisoFile_Read(1).empty()) << "written at once";
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    wari(5);
+    EXPECT_EQ(w->Floor.DksCount(), 1);
+    EXPECT_EQ(w->Floor.CftCount(), 1);
+    EXPECT_EQ(w->Floor.BetaCount(), 1);
+    EXPECT_EQ(w->Floor.BemCftFlag, std::vector<int16_t>{1});
+    w->MnuToJyoKai->click();
+    EXPECT_EQ(qrt95::CfKisoFile_Read(1).size(), 1u);
+}
+
+TEST_F(KisoWindowTest, UndoAfterAFloorChangeBringsNothingOfTheFloorLeft)
+{
+    writeFloor(1);
+    open();
+    w->MnuToJyoKai->click();
+    wari(5);
+    EXPECT_EQ(w->Floor.DksCount() + w->Floor.CftCount() + w->Floor.BetaCount(), 0);
+    w->MnuToKakai->click();
+    EXPECT_TRUE(qrt95::KisoFile_Read(2).empty());
+}
+
+} // namespace
+
+namespace {
+
+class KisoMatWindowTest : public KisoWindowTest {
+protected:
+    // Four ground beams round the grid's bay, (10000, 10000) to (16000, 17000).
+    void writeBay()
+    {
+        ASSERT_TRUE(plan::CLMdataOut(1, winfix::fourColumns()).isEmpty());
+        auto beam = [](const QString& name, float x1, float y1, float x2, float y2) {
+            const bool across = y1 == y2;
+            const float dx = across ? 0 : 200, dy = across ? 200 : 0;
+            return qrt95::BeamRec{0, 400, name, {x1, y1, 0, x2, y2}, {x1 - dx, y1 + dy, 0, x2 - dx, y2 + dy},
+                                  {x1 + dx, y1 - dy, 0, x2 + dx, y2 - dy}, {}, {}};
+        };
+        ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam(QStringLiteral("FG1"), 10300, 10000, 15700, 10000),
+                                              beam(QStringLiteral("FG2"), 16000, 10300, 16000, 16700),
+                                              beam(QStringLiteral("FG3"), 15700, 17000, 10300, 17000),
+                                              beam(QStringLiteral("FG4"), 10000, 16700, 10000, 10300)}));
+    }
+    void keyEnter(const QString& text)
+    {
+        w->KeyDspText->setText(text);
+        qrt95::formState().KeyText = text;
+        testsupport::click(&w->KeyCom(39), QPoint(3, 3));
+    }
+};
+
+TEST_F(KisoMatWindowTest, AMatByOneClickIsNamedGivenItsDepthAndSaved)
+{
+    writeBay();
+    open();
+    w->BetaKiso1->click();
+    EXPECT_EQ(prompt(), QStringLiteral(" べた基礎を指示。"));
+    EXPECT_FALSE(w->MnuToJyoKai->Enabled());
+    click(13000, 13500);
+    ASSERT_EQ(w->Floor.BetaCount(), 1);
+    ASSERT_TRUE(w->KeyPicture->isVisible());
+    EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("FS"));
+    testsupport::dialogs().answer(vbui::vbOK);
+    keyEnter(QStringLiteral("SF-1"));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("基礎名称エラー"));
+    EXPECT_TRUE(w->KeyPicture->isVisible()) << "a refused name keeps the keyboard open";
+    EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("FS"));
+    keyEnter(QStringLiteral("FS1"));
+    EXPECT_FALSE(w->KeyPicture->isVisible());
+    ASSERT_TRUE(w->Calc_Shown());
+    EXPECT_EQ(w->CalcDspCombo->Text(), QStringLiteral("GL-"));
+    type(QStringLiteral("1500"));
+    EXPECT_FALSE(w->Calc_Shown());
+    EXPECT_EQ(prompt(), QStringLiteral(" べた基礎を指示。")) << "ready for the next mat";
+    const auto read = qrt95::BetaKisoFile_Read(1);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].BetaName, QStringLiteral("FS1"));
+    EXPECT_EQ(read[0].BetaDepth, QStringLiteral("GL-1500"));
+    EXPECT_EQ(read[0].BetaEdge.size(), 4u);
+    // A second click in the same bay is the earlier mat's region.
+    testsupport::dialogs().answer(vbui::vbOK);
+    click(13000, 13500);
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("前のべた基礎領域と重なりました"));
+    EXPECT_EQ(w->Floor.BetaCount(), 1);
+    EXPECT_FALSE(w->KeyPicture->isVisible());
+    click(13000, 13500, 2);
+    EXPECT_TRUE(w->MnuToJyoKai->Enabled());
+    w->MnuToJyoKai->click();
+    EXPECT_EQ(qrt95::BetaKisoFile_Read(1), read);
+}
+
+TEST_F(KisoMatWindowTest, RightClickOrUndoWhileTheNameIsAskedDropsTheMatAndNamesNothingElse)
+{
+    writeBay();
+    open();
+    w->BetaKiso1->click();
+    click(13000, 13500);
+    ASSERT_TRUE(w->KeyPicture->isVisible());
+    click(13000, 13500, 2);
+    EXPECT_EQ(w->Floor.BetaCount(), 0);
+    EXPECT_FALSE(w->KeyPicture->isVisible());
+    EXPECT_EQ(w->Command_Name(), plan::kCmdRyoikiBeta) << "the command waits for the next mat";
+
+    click(13000, 13500);
+    ASSERT_TRUE(w->KeyPicture->isVisible());
+    wari(5);
+    EXPECT_FALSE(w->KeyPicture->isVisible()) << "the naming ends first";
+    EXPECT_EQ(w->Floor.BetaCount(), 0);
+    keyEnter(QStringLiteral("FS1"));
+    EXPECT_EQ(w->Floor.BetaCount(), 0);
+    EXPECT_TRUE(qrt95::BetaKisoFile_Read(1).empty());
+}
+
+} // namespace
+
+namespace {
+
+using KisoStripWindowTest = KisoMatWindowTest;
+
+TEST_F(KisoStripWindowTest, StripsUnderBeamsAreStoredAtTheInstructionEnd)
+{
+    writeBay();
+    open();
+    w->MnuBeamCFT->click();
+    EXPECT_EQ(prompt(), QStringLiteral(" 布基礎を持つ梁を指示。"));
+    EXPECT_TRUE(w->SijiEndCom->isVisible());
+    click(13000, 10000);
+    ASSERT_TRUE(w->Calc_Shown());
+    EXPECT_EQ(prompt(), QStringLiteral(" 図？の布基礎振り分け寸法を入力。"));
+    // A right click in the first split takes the pick back, nothing else.
+    click(13000, 10000, 2);
+    EXPECT_FALSE(w->Calc_Shown());
+    EXPECT_EQ(w->Command_Name(), plan::kCmdBeamCft);
+    EXPECT_EQ(prompt(), QStringLiteral(" 布基礎を持つ梁を指示。"));
+
+    for (const auto& [x, y] : {std::pair{13000.f, 10000.f}, std::pair{16000.f, 13500.f}}) {
+        click(x, y);
+        ASSERT_TRUE(w->Calc_Shown()) << x;
+        type(QStringLiteral("400"));
+        ASSERT_TRUE(w->Calc_Shown()) << "the second split";
+        type(QStringLiteral("400"));
+        EXPECT_FALSE(w->Calc_Shown());
+    }
+    EXPECT_EQ(w->Floor.WkCftCount(), 2);
+    EXPECT_TRUE(qrt95::CfKisoFile_Read(1).empty()) << "nothing stored before the instruction end";
+    testsupport::click(w->SijiEndCom, QPoint(3, 3));
+    EXPECT_EQ(w->Floor.WkCftCount(), 0);
+    const auto stored = qrt95::CfKisoFile_Read(1);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].CftName, QStringLiteral("FG1"));
+    EXPECT_EQ(stored[0].CftWidth, 800);
+    EXPECT_EQ(stored[1].CftName, QStringLiteral("FG2"));
+    EXPECT_EQ(prompt(), QStringLiteral(" 布基礎を持つ梁を指示。"));
+    // A beam with its strip is offered no more.
+    click(13000, 10000);
+    EXPECT_FALSE(w->Calc_Shown());
+    // Undo gives back the strips before the batch.
+    wari(5);
+    EXPECT_EQ(w->Floor.CftCount(), 0);
+    click(13000, 10000, 2);
+    w->MnuToJyoKai->click();
+    EXPECT_TRUE(qrt95::CfKisoFile_Read(1).empty());
+}
+
+} // namespace
