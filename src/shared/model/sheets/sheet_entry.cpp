@@ -9,6 +9,7 @@
 #include "shared/model/sheets/rebar_class.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace qrt95 {
@@ -78,6 +79,34 @@ EntryOutcome outcome(EntryResult r, const QString& text = {})
     o.result = r;
     o.text = text;
     return o;
+}
+
+// An area formula as the box takes it: refused when a key is filtered out, refused with the box
+// emptied when it does not evaluate; nothing when it stands.
+std::optional<EntryOutcome> areaFormula_Refusal(QString& t)
+{
+    int16_t refused = 0;
+    Formula_KeyFilter_Area(t, refused);
+    if (refused)
+        return outcome(EntryResult::Refused);
+    QString result;
+    if (!Formula_Eval(t, result) || result.isEmpty() || result == kFormulaError) {
+        EntryOutcome o = outcome(EntryResult::Refused);
+        o.emptyBox = true;
+        return o;
+    }
+    return std::nullopt;
+}
+
+// A count as the box takes it: three characters of number keys; nothing when it stands.
+std::optional<EntryOutcome> count_Refusal(QString& t)
+{
+    t = Str_FitWidth(3, t);
+    int16_t refused = 0;
+    Formula_KeyFilter_Num(t, refused);
+    if (refused)
+        return outcome(EntryResult::Refused);
+    return std::nullopt;
 }
 
 } // namespace
@@ -310,16 +339,8 @@ EntryOutcome ConcEntry_Apply(OpenSheet& sheet, int row, int col, const QString& 
             return outcome(EntryResult::Cleared);
         }
         QString t = col == 2 ? Str_FitWidth(kSheetNameWidth, rootMarks(text)) : rootMarks(Str_FitWidth(kSheetNameWidth, text));
-        int16_t refused = 0;
-        Formula_KeyFilter_Area(t, refused);
-        if (refused)
-            return outcome(EntryResult::Refused);
-        QString result;
-        if (!Formula_Eval(t, result) || result.isEmpty() || result == kFormulaError) {
-            EntryOutcome o = outcome(EntryResult::Refused);
-            o.emptyBox = true;
-            return o;
-        }
+        if (auto refusal = areaFormula_Refusal(t))
+            return *refusal;
         (col == 2 ? r.F2 : r.F6) = t;
         ConcRow_Compute(r);
         return outcome(EntryResult::Stored, t);
@@ -335,11 +356,9 @@ EntryOutcome ConcEntry_Apply(OpenSheet& sheet, int row, int col, const QString& 
         }
         return outcome(EntryResult::Cleared);
     }
-    QString t = Str_FitWidth(3, text);
-    int16_t refused = 0;
-    Formula_KeyFilter_Num(t, refused);
-    if (refused)
-        return outcome(EntryResult::Refused);
+    QString t = text;
+    if (auto refusal = count_Refusal(t))
+        return *refusal;
     const int16_t n = halfEven(LeadNum(t));
     if (col == 4) {
         r.F4 = n;
@@ -441,11 +460,9 @@ EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString&
             r.F20 = r.F21 = kZero;
             return outcome(EntryResult::Cleared);
         }
-        QString t = Str_FitWidth(3, text);
-        int16_t refused = 0;
-        Formula_KeyFilter_Num(t, refused);
-        if (refused)
-            return outcome(EntryResult::Refused);
+        QString t = text;
+        if (auto refusal = count_Refusal(t))
+            return *refusal;
         r.F19 = halfEven(LeadNum(t));
         RebarRow_Compute(r, anc);
         return outcome(EntryResult::Stored, t);
@@ -551,16 +568,8 @@ EntryOutcome SubBaseEntry_Apply(OpenSheet& sheet, int row, int col, const QStrin
             return outcome(EntryResult::Cleared);
         }
         QString t = Str_FitWidth(kSheetNameWidth, rootMarks(text));
-        int16_t refused = 0;
-        Formula_KeyFilter_Area(t, refused);
-        if (refused)
-            return outcome(EntryResult::Refused);
-        QString result;
-        if (!Formula_Eval(t, result) || result.isEmpty() || result == kFormulaError) {
-            EntryOutcome o = outcome(EntryResult::Refused);
-            o.emptyBox = true;
-            return o;
-        }
+        if (auto refusal = areaFormula_Refusal(t))
+            return *refusal;
         r.F23 = t;
         SubBaseRow_Compute(r);
         return outcome(EntryResult::Stored, t);
@@ -570,11 +579,9 @@ EntryOutcome SubBaseEntry_Apply(OpenSheet& sheet, int row, int col, const QStrin
             clearFromCount();
             return outcome(EntryResult::Cleared);
         }
-        QString t = Str_FitWidth(3, text);
-        int16_t refused = 0;
-        Formula_KeyFilter_Num(t, refused);
-        if (refused)
-            return outcome(EntryResult::Refused);
+        QString t = text;
+        if (auto refusal = count_Refusal(t))
+            return *refusal;
         r.F25 = int16_t(std::trunc(LeadNum(t)));
         SubBaseRow_Compute(r);
         return outcome(EntryResult::Stored, t);
