@@ -185,11 +185,7 @@ void frmKyokai::Shell_Layout()
     const double k = Width() / 1000;
     // The floor heading and the long command names of this window leave the prompt room before
     // the view buttons only in smaller type.
-    KyokaiMidasiLAbel->setFontSize(1.1 * k);
-    KyokaiMidasiLAbel->setTop((MidasiPicture->ScaleHeight() - KyokaiMidasiLAbel->Height()) / 2);
-    CMDdspLabel->setFontSize(0.9 * k);
-    CMDdspLabel->setTop((MidasiPicture->ScaleHeight() - CMDdspLabel->Height()) / 2);
-    Heading_Place();
+    Heading_Fit();
     if (WCLabel)
         WCLabel->setFontSize(0.7 * k);
     qrt95::TextSizeButton_Layout(*this, *CmSpMJ);

@@ -121,11 +121,7 @@ void frmDoor::Shell_Layout()
 {
     qrt95::PlanCommandForm::Shell_Layout();
     const double k = Width() / 1000;
-    DoorMidasiLAbel->setFontSize(1.1 * k);
-    DoorMidasiLAbel->setTop((MidasiPicture->ScaleHeight() - DoorMidasiLAbel->Height()) / 2);
-    CMDdspLabel->setFontSize(0.9 * k);
-    CMDdspLabel->setTop((MidasiPicture->ScaleHeight() - CMDdspLabel->Height()) / 2);
-    Heading_Place();
+    Heading_Fit();
     if (WCLabel)
         WCLabel->setFontSize(0.7 * k);
     qrt95::TextSizeButton_Layout(*this, *CmSpMJ);

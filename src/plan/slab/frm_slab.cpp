@@ -156,12 +156,7 @@ void FrmSlab::Form_Load()
 void FrmSlab::Shell_Layout()
 {
     qrt95::PlanCommandForm::Shell_Layout();
-    const double k = Width() / 1000;
-    SlabMidasiLAbel->setFontSize(1.1 * k);
-    SlabMidasiLAbel->setTop((MidasiPicture->ScaleHeight() - SlabMidasiLAbel->Height()) / 2);
-    CMDdspLabel->setFontSize(0.9 * k);
-    CMDdspLabel->setTop((MidasiPicture->ScaleHeight() - CMDdspLabel->Height()) / 2);
-    Heading_Place();
+    Heading_Fit();
     qrt95::TextSizeButton_Layout(*this, *CmSpMJ);
     KeyLabel_Layout();
 }

@@ -332,6 +332,16 @@ void PlanForm_Shell::Heading_Place()
     CMDIfmLabel->setLeft(CMDdspLabel->Left() + CMDdspLabel->Width());
 }
 
+void PlanForm_Shell::Heading_Fit()
+{
+    const double k = Width() / 1000;
+    MidasiLAbel->setFontSize(1.1 * k);
+    MidasiLAbel->setTop((MidasiPicture->ScaleHeight() - MidasiLAbel->Height()) / 2);
+    CMDdspLabel->setFontSize(0.9 * k);
+    CMDdspLabel->setTop((MidasiPicture->ScaleHeight() - CMDdspLabel->Height()) / 2);
+    Heading_Place();
+}
+
 // ---------------------------------------------------------------- ListForm_Shell
 
 ListForm_Shell::ListForm_Shell(const QString& name, QWidget* parent) : FormShell(name, parent)

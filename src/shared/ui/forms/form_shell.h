@@ -118,6 +118,9 @@ public:
     // Puts CMDdspLabel at the right end of the heading MidasiLAbel and the prompt line right of it
     // (the windows call it when the heading or the command name changes).
     void Heading_Place();
+    // The heading at 1.1 and the command name at 0.9 thousandths of the window's width, each
+    // centred in the heading bar, then placed.
+    void Heading_Fit();
 
     const PlanShellOptions& options() const { return options_; }
 
