@@ -2,6 +2,7 @@
 // box, rows inserted and deleted, a copy into another sheet, the history panel after a
 // recalculation, and the closing.
 #include "sheets/frm_ifm_qrt_edit.h"
+#include "support/disk_full.h"
 #include "sheets/frm_qrt_edit.h"
 
 #include "platform/ui/recording_surface.h"
@@ -16,8 +17,6 @@
 #include <QScrollBar>
 #include <QDir>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace sheets;
 using namespace qrt95;
@@ -139,28 +138,6 @@ protected:
         int enter = 13;
         e.InputText_KeyPress(enter);
     }
-};
-
-// Files of this process cannot grow past a few bytes while it lives.
-class DiskFull {
-public:
-    DiskFull()
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        handler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved_;
-        small.rlim_cur = 8;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~DiskFull()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*handler_)(int) = SIG_DFL;
 };
 
 } // namespace
@@ -329,7 +306,7 @@ TEST_F(EditorTest, AClosingThatCannotWriteKeepsTheEditorOpen)
     type(e, 1, 1, QStringLiteral("C9"));
     testsupport::dialogs().answer(vbui::vbOK);
     {
-        DiskFull full;
+        testsupport::DiskFull full;
         e.comF[1]->click();
     }
     EXPECT_TRUE(e.Visible());

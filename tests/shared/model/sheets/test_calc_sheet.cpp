@@ -1,5 +1,6 @@
 // Sheet rows from a table of element types, and sheet files written and read back.
 #include "shared/model/sheets/calc_sheet.h"
+#include "support/disk_full.h"
 
 #include "platform/core/cp932.h"
 #include "shared/model/formula/formula_eval.h"
@@ -12,8 +13,6 @@
 
 #include "test_job_fixture.h"
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace qrt95;
 
@@ -326,29 +325,6 @@ TEST_F(CalcSheetTest, WrittenSheetReadsBackToTheSameRowsInCp932)
     EXPECT_EQ(readAll(jobDir() + "/COLM_CTG_LST02.d8e"), bytes);
 }
 
-// Files of this process cannot grow past a few bytes while it lives (a full disk,
-// also for a test run as root).
-class DiskFull {
-public:
-    DiskFull()
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        handler_ = signal(SIGXFSZ, SIG_IGN);   // a write past the limit fails instead
-        rlimit small = saved_;
-        small.rlim_cur = 8;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~DiskFull()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*handler_)(int) = SIG_DFL;
-};
-
 TEST_F(CalcSheetTest, ASheetThatCannotBeWrittenKeepsThePreviousFile)
 {
     const QString name = "COLM_CT02.d8e";
@@ -356,7 +332,7 @@ TEST_F(CalcSheetTest, ASheetThatCannotBeWrittenKeepsThePreviousFile)
     const QByteArray before = readAll(jobDir() + "/" + name);
     SheetWriteResult r;
     {
-        DiskFull full;   // the new sheet does not fit
+        testsupport::DiskFull full;   // the new sheet does not fit
         r = CalcSheet_Write(JobFilePath(name), columnType());
     }
     EXPECT_FALSE(r.written);

@@ -1,6 +1,7 @@
 // The sheet open in the editor: read, anchorage counts split and joined, written back,
 // rows inserted and deleted inside the sheet's 5000 rows.
 #include "shared/model/sheets/open_sheet.h"
+#include "support/disk_full.h"
 
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
@@ -8,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace qrt95;
 
@@ -54,28 +53,6 @@ SheetRow sampleRow(int i)
     r.F20 = cur(97.92);
     return r;
 }
-
-// Files of this process cannot grow past a few bytes while it lives.
-class DiskFull {
-public:
-    DiskFull()
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        handler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved_;
-        small.rlim_cur = 8;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~DiskFull()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*handler_)(int) = SIG_DFL;
-};
 
 } // namespace
 
@@ -152,7 +129,7 @@ TEST_F(OpenSheetTest, AFailedWriteKeepsThePreviousFileAndSaysSo)
     QString error;
     bool ok = true;
     {
-        DiskFull full;
+        testsupport::DiskFull full;
         ok = OpenSheet_Save(s, &error);
     }
     EXPECT_FALSE(ok);
