@@ -1,5 +1,7 @@
 #include "lists/common/card_list_form.h"
 
+#include "lists/common/list_figure.h"
+
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen.h"
@@ -16,8 +18,8 @@ namespace lists {
 
 namespace {
 
-constexpr int kOlive = 0x008080;    // a complete mark
-constexpr int kYellow = 0x00FFFF;   // an incomplete one
+constexpr int kOlive = kListFigOlive;
+constexpr int kYellow = 0x00FFFF;
 constexpr int kSheetBlue = 0x800000;
 constexpr float kSheetW = 141.42f, kSheetH = 100;
 
@@ -114,7 +116,7 @@ void CardListForm::pageDraw(vbui::Surface& s, const ListPageLook& look)
                           s.setCurrentY(box.bottom() - box.height() * 0.03);
                           s.Print(List_CardTitle(slot.mark), false);
                           List_Figure(s, slot.mark, box.adjusted(0, 0, 0, -box.height() * 0.12),
-                                      paper ? 0 : (complete ? kOlive : kYellow), false);
+                                      ListFigure_Colour(paper ? 0 : kOlive, false, complete), false);
                       });
 }
 
@@ -191,7 +193,7 @@ void CardListForm::cellsShow()
 void CardListForm::sheetOpen(int mark)
 {
     OpenMark = mark;
-    const bool complete = List_MarkComplete(mark);
+    List_MarkComplete(mark);   // the flags the figures are coloured by
     for (vbui::CommandButton* b : {ComPrint, ComMaePage, ComNextPage})
         qrt95::setShown(*b, false);
     Picture2->setBackColor(kSheetBlue);
@@ -203,7 +205,7 @@ void CardListForm::sheetOpen(int mark)
     Picture2->setCurrentX(4);
     Picture2->setCurrentY(kSheetH - 12);
     Picture2->Print(List_CardTitle(mark), false);
-    List_Figure(*Picture2, mark, QRectF(4, 10, 70, 70), complete ? kOlive : kYellow, true);
+    List_Figure(*Picture2, mark, QRectF(4, 10, 70, 70), kOlive, true);
     cellsShow();
     qrt95::setShown(*ComListClose, true);
     qrt95::setShown(*ComListCopy, true);

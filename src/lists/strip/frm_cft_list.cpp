@@ -96,16 +96,21 @@ void FrmCFTlist::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int 
     CftBeamLevels beam;
     if (const CftFoundationBeam* b = CftFoundationBeam_Find(FndBeams, m.CftName()))
         beam = {b->top, b->depth};
-    // the section above; the plan outline and the base bars below
+    // section and reinforcement above, plan outline and base bars below
     const bool full = sheet || colour == 0;
     const double w = box.width() / 2, h = box.height() / 2;
     const bool up = s.ScaleHeight() < 0;
     const double yUpper = up ? box.top() + h : box.top(), yLower = up ? box.top() : box.top() + h;
-    ListFigure_Draw(s, CftSection_Figure(m, qrt95::KaiName_At(floor), beam, full), QRectF(box.left(), yUpper, 2 * w, h),
-                    colour);
-    ListFigure_Draw(s, CftOutline_Figure(m, full), QRectF(box.left(), yLower, w, h), colour);
-    if (qrt95::jobSettings().TekkinInpSw != QLatin1String("0"))
-        ListFigure_Draw(s, CftBasePlan_Figure(m, full), QRectF(box.left() + w, yLower, w, h), colour);
+    const CftRebarLook look = colour == 0 ? CftRebarLook::Paper : sheet ? CftRebarLook::Sheet : CftRebarLook::Card;
+    // each figure in the colour of its own group's completeness
+    auto in = [&](int group) { return ListFigure_Colour(colour, sheet, m.CftFlags[size_t(group - 1)] != 0); };
+    ListFigure_Draw(s, CftSection_Figure(m, qrt95::KaiName_At(floor), beam, full), QRectF(box.left(), yUpper, w, h),
+                    in(4));
+    ListFigure_Draw(s, CftOutline_Figure(m, full), QRectF(box.left(), yLower, w, h), in(1));
+    if (qrt95::jobSettings().TekkinInpSw == QLatin1String("0"))
+        return;
+    ListFigure_Draw(s, CftRebar_Figure(m, beam, look), QRectF(box.left() + w, yUpper, w, h), in(3));
+    ListFigure_Draw(s, CftBasePlan_Figure(m, full), QRectF(box.left() + w, yLower, w, h), in(2));
 }
 
 QString FrmCFTlist::List_Write()

@@ -341,11 +341,49 @@ TEST_F(FootingRoadTest, PrintedFootingPageCarriesTheFigureTexts)
     w->MnuKisoListEnd->click();
     lists::FrmCFTlist* s = strips();
     ASSERT_NE(s, nullptr);
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+    s->ComListClose_Click();   // the page drawn again with the bars
     shot(s, "cft-index");
     const QPointF p = s->page().card(1, 1).center();
     s->Picture1_MouseDown(1, 0, p.x(), p.y());
     s->Cell_Click(0);
     shot(s, "cft-sheet");
+}
+
+// The printed strip page carries the reinforcement texts of its cards: the hakama pair always,
+// the wall-bar pairs of a wall strip only when their values are entered; with FRAMEQS_SHOTS set
+// the PDF is saved there.
+TEST_F(FootingRoadTest, PrintedStripPageCarriesTheRebarTexts)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext not installed";
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+    qrt95::jobContext().SinkouStep = 10;
+    vbui::Forms::show(lists::FrmCFTlist::kName);
+    lists::FrmCFTlist* s = strips();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->Marks.size(), 3u);
+    lists::CftMark& f1 = s->Marks[0];
+    f1.v(lists::CFTHakKei) = "13";
+    f1.v(lists::CFTHakKan) = "200";
+    f1.v(lists::CFTtopHon) = "2";
+    f1.v(lists::CFTtopKei) = "16";
+    f1.v(lists::CFTVkei) = "10";
+    f1.v(lists::CFTVkan) = "250";
+    s->Marks[1].v(lists::CFTHakKei) = "0";   // a beam strip without hakama
+    testsupport::dialogs().answer(vbui::vbOK);
+    s->ComPrint_Click();
+    const QStringList pdfs = testsupport::printedPdfs();
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (!out.isEmpty())
+        QFile::copy(pdfs.front(), out + QStringLiteral("/cft-print.pdf"));
+    const QString text = testsupport::pdfText(pdfs.front()).remove(QLatin1Char('\n')).remove(QLatin1Char(' '));
+    for (const char* t : {"D13-@200", "2-D16", "D-10@250", "ﾊｶﾏ筋-:なし", "ﾊｶﾏ径:ﾊｶﾏ間隔", "立上壁横筋本数立上壁横筋径"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+    // pairs whose guarding value is not entered stay off the paper
+    for (const char* t : {"上端筋本数", "ﾊｶﾏ長辺端筋本数", "ﾊｶﾏ長辺残り筋径"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(t))) << t;
 }
 
 TEST_F(KisoListWindowTest, ReEditChainsFromTheColumnAndFoundationPlans)
