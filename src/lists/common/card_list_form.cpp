@@ -39,6 +39,8 @@ CardListForm::CardListForm(const QString& name, qrt95::WorkStep step, const List
         qrt95::setShown(*l, false);
         Cells.push_back(l);
     }
+    CalcPicture->onMouseDown = [this](int b, int sh, double x, double y) { CalcPicture_MouseDown(b, sh, x, y); };
+    Picture2->onDragDrop = [this](vbui::Control* src, double x, double y) { Picture2_DragDrop(src, x, y); };
 }
 
 void CardListForm::Form_Load()
@@ -209,6 +211,7 @@ void CardListForm::sheetOpen(int mark)
     cellsShow();
     qrt95::setShown(*ComListClose, true);
     qrt95::setShown(*ComListCopy, true);
+    qrt95::setShown(*ComHelpBotn, !List_HelpLines(QString()).isEmpty());
     ItemName.clear();
     ListPrompt_Show(kListIdleSheetPrompt, kPromptOrange);
 }
@@ -287,6 +290,7 @@ void CardListForm::ComListClose_Click()
     for (vbui::Label* l : Cells)
         qrt95::setShown(*l, false);
     qrt95::setShown(*Picture2, false);
+    qrt95::setShown(*ComHelpBotn, false);
     ListPage_Show();
     ListPrompt_Show(kCardListPrompt, kPromptGrey);
 }
@@ -297,7 +301,9 @@ void CardListForm::ComListCopy_Click()
         return;
     CopyToMark = OpenMark;
     CopyToPage = PageNo;
+    const bool help = ComHelpBotn->Visible();   // the help stays while the copy is pending
     ComListClose_Click();
+    qrt95::setShown(*ComHelpBotn, help);
     ListPrompt_Show(kListCopyPrompt, kPromptGrey);
 }
 
@@ -307,6 +313,30 @@ void CardListForm::ListEnd_Click()
     if (List_Count() > 0 && ListBusy())
         return;
     ListStep_End(List_Complete());
+}
+
+void CardListForm::ComHelpBotn_Click()
+{
+    const QStringList lines = List_HelpLines(ItemName);
+    if (!lines.isEmpty())
+        vbui::MsgBox(lines.join(QStringLiteral("\r　\r")), vbui::vbOKOnly, List_HelpTitle());
+}
+
+void CardListForm::CalcPicture_MouseDown(int, int, double x, double y)
+{
+    CalcGrabX = x * CalcPicture->Width() / CalcPicture->ScaleWidth();
+    CalcGrabY = y * CalcPicture->Height() / CalcPicture->ScaleHeight();
+    CalcPicture->Drag(1);
+}
+
+void CardListForm::Picture2_DragDrop(vbui::Control* source, double x, double y)
+{
+    if (source != CalcPicture || !CalcPicture->Visible())
+        return;
+    CalcPicture->setLeft(x - CalcGrabX);
+    CalcPicture->setTop(y + CalcGrabY);   // the sheet's y axis points up
+    CalcPicture->Drag(0);   // the drag ends here
+    CalcDspCombo->setFocus();
 }
 
 void CardListForm::mnuFileStop_Click()

@@ -22,6 +22,7 @@ public:
     int OpenMark = 0;
     int PageNo = 1;
     int CopyToMark = 0, CopyToPage = 0;
+    double CalcGrabX = 0, CalcGrabY = 0;   // where the calculator was grabbed, in the sheet's units
     float ListScale = 0;
     QString GatherNote;                 // floors gathered, shown on the index page
 
@@ -34,6 +35,11 @@ public:
     void ComListClose_Click() override;
     void ComListCopy_Click() override;
     void mnuFileStop_Click() override;
+    // The help of the open sheet: the member's lines for the open cell, one blank line between two.
+    void ComHelpBotn_Click() override;
+    // The calculator is dragged over the sheet; the grabbed point lands on the drop point.
+    void CalcPicture_MouseDown(int button, int shift, double x, double y);
+    void Picture2_DragDrop(vbui::Control* source, double x, double y);
     // The list end: refused while the busy prompt stands.
     void ListEnd_Click();
 
@@ -68,6 +74,9 @@ protected:
     virtual const ListCellDef* List_NextCell(int mark) { (void)mark; return nullptr; }
     // The remembered value a cell proposes.
     virtual QString List_Proposal(int field) const = 0;
+    // The help's title and its lines for the open cell ("" none); no lines: no help button.
+    virtual QString List_HelpTitle() const { return QString(); }
+    virtual QStringList List_HelpLines(const QString& itemName) const { (void)itemName; return {}; }
     // The first and last value field of a mark (the values a copy takes).
     virtual int List_FirstField() const = 0;
     virtual int List_LastField() const = 0;

@@ -260,4 +260,44 @@ ListFigure DksHakama_Figure(const DksMark& m, double step, bool full)
     return f;
 }
 
+ListFigure DksBaseBar_Figure(const DksMark& m, bool full, bool paper)
+{
+    ListFigure f;
+    const double ox = m.KisoInnerX, oy = m.KisoInnerY;
+    Extent bx, by;
+    for (const qrt95::LineArc& e : m.Kiso) {
+        f.lines.push_back({e.x1 - ox, e.y1 - oy, e.x2 - ox, e.y2 - oy});
+        bx.add(e.x1 - ox), by.add(e.y1 - oy);
+    }
+    if (!full || m.Kiso.empty())
+        return f;
+    for (const auto& bars : {DksBaseBar_Lines(m), DksDiagonalBar_Lines(m)})
+        for (const qrt95::LineArc& b : bars)
+            f.lines.push_back({b.x1 - ox, b.y1 - oy, b.x2 - ox, b.y2 - oy, ListPen::Bar});
+    const double yV = by.hi + 300, xH = bx.hi + 300;
+    f.lines.push_back({bx.lo, yV, bx.hi, yV, ListPen::Dimension});
+    f.lines.push_back({bx.lo, yV, bx.lo, yV - 200, ListPen::Dimension});
+    f.lines.push_back({bx.hi, yV, bx.hi, yV - 200, ListPen::Dimension});
+    f.lines.push_back({xH, by.lo, xH, by.hi, ListPen::Dimension});
+    f.lines.push_back({xH, by.lo, xH - 200, by.lo, ListPen::Dimension});
+    f.lines.push_back({xH, by.hi, xH - 200, by.hi, ListPen::Dimension});
+    auto word = [](const QString& t, const char* w, const char* pre, const char* post) {
+        return t.isEmpty() ? QString::fromUtf8(w) : QString::fromUtf8(pre) + t + QString::fromUtf8(post);
+    };
+    const QString &vh = m.v(DKSVhon), &vk = m.v(DKSVkei), &hh = m.v(DKSHhon), &hk = m.v(DKSHkei);
+    const QString &bh = m.v(DKSBhon), &bk = m.v(DKSBkei);
+    QString bHon = bh + QLatin1Char('-'), bKei = Val(bk) > 0 ? QStringLiteral("D") + bk : QStringLiteral("斜筋径");
+    if (bh.isEmpty())
+        bHon = QStringLiteral("×→斜筋本数 "), bKei = QStringLiteral("斜筋径");
+    else if (bh == QLatin1String("0"))
+        bHon = QStringLiteral("斜筋-"), bKei = QStringLiteral("なし");
+    const QString v = paper ? vh + QStringLiteral("-D") + vk : word(vh, "縦筋本数:", "", "-") + word(vk, "縦筋径", "D", "");
+    const QString h = paper ? hh + QStringLiteral("-D") + hk : word(hh, "横筋本数:", "", "-") + word(hk, "横筋径", "D", "");
+    f.texts.push_back({v, (bx.lo + bx.hi) / 2, yV, 1});
+    f.texts.push_back({h, xH + 100, (by.lo + by.hi) / 2, 0, ListFigText::Middle});
+    f.texts.push_back({paper ? bHon + QStringLiteral("×→") + bKei : bHon + bKei, (bx.lo + bx.hi) / 2, by.lo - 300, 1,
+                       ListFigText::Hang});
+    return f;
+}
+
 } // namespace lists

@@ -11,7 +11,6 @@ namespace lists {
 
 namespace {
 constexpr int kColumnRed = 0x0000FF;
-constexpr int kBarBlue = 0xFF0000;
 QString tekkinSw() { return qrt95::jobSettings().TekkinInpSw; }
 } // namespace
 
@@ -92,22 +91,45 @@ void FrmKisoList::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int
     const bool full = sheet || colour == 0;
     const int floor = int(vb::Val(m.MarkName().left(2)));
     const double step = floor >= 1 && floor <= kDksLastFloor ? vb::Val(qrt95::jobSettings().KisoSyoki(floor)) : 0;
-    ListFigure_Draw(s, DksSection_Figure(m, qrt95::KaiName_At(floor), step, full), section, colour);
-    ListPlanFigure_Draw(s, {{m.Kiso, colour}, {m.Clm, colour == 0 ? 0 : kColumnRed}}, plan);
+    // each figure in the colour of its own group's completeness
+    auto in = [&](int group) { return ListFigure_Colour(colour, sheet, m.flag(group) != 0); };
+    ListFigure_Draw(s, DksSection_Figure(m, qrt95::KaiName_At(floor), step, full), section, in(4));
+    ListPlanFigure_Draw(s, {{m.Kiso, in(1)}, {m.Clm, colour == 0 ? 0 : kColumnRed}}, plan);
     if (tekkinSw() == QLatin1String("0"))
         return;
-    ListFigure_Draw(s, DksHakama_Figure(m, step, full), skirt, colour);
-    std::vector<ListOutline> bars{{m.Kiso, colour}};
-    if (full) {
-        bars.push_back({DksBaseBar_Lines(m), colour == 0 ? 0 : kBarBlue});
-        bars.push_back({DksDiagonalBar_Lines(m), colour == 0 ? 0 : kBarBlue});
-    }
-    ListPlanFigure_Draw(s, bars, baseBars);
+    ListFigure_Draw(s, DksHakama_Figure(m, step, full), skirt, in(3));
+    ListFigure_Draw(s, DksBaseBar_Figure(m, full, colour == 0), baseBars, in(2));
 }
 
 QString FrmKisoList::List_Write()
 {
     return DksWrite_Message(DksList_Write(Marks));
+}
+
+QStringList FrmKisoList::List_HelpLines(const QString& itemName) const
+{
+    const QString& i = itemName;
+    if (i == QStringLiteral("縦筋本数") || i == QStringLiteral("縦筋径") || i == QStringLiteral("横筋本数") ||
+        i == QStringLiteral("横筋径"))
+        return {QStringLiteral("独基礎ベース筋が混合配筋の場合、本数は 例→10＋8[Ret]、径は例→22+19[Ret]として下さい"),
+                QStringLiteral("杭頭埋め込みで、ベース筋が2段になっている場合も、混合配筋の入力を応用して下さい。"),
+                QStringLiteral("ベース2段の場合、混合配筋の入力をしますが、太筋が杭頭(上段)、細筋が下段になります。。")};
+    if (i == QStringLiteral("端筋径"))
+        return {QStringLiteral("独立基礎ベース立上りを水平に巻くﾊｶﾏ筋を「鉢巻筋」と呼ぶことにします。"),
+                QStringLiteral("鉢巻筋がない場合は「端筋」だけの径、10または13などを入力して下さい。"),
+                QStringLiteral("端筋が径13で、径10の鉢巻筋が２回巻かれている場合は、13+2-10と入力して下さい。")};
+    if (i == QStringLiteral("ﾊｶﾏ筋縦") || i == QStringLiteral("ﾊｶﾏ筋横"))
+        return {QStringLiteral("ハカマ筋 縦方向が、10本、D10(単種配筋)の場合、10-10[Ret] として下さい。"),
+                QStringLiteral("ハカマ筋 横方向が、10本、D10(単種配筋)の場合、10-10[Ret] として下さい。"),
+                QStringLiteral("ハカマ筋 縦(横)方向が10本、D1013(混合配筋)の場合、それぞれ、10-10+10-13[Ret] として下さい。")};
+    if (i == QStringLiteral("ﾍﾞｰｽ立上"))
+        return {QStringLiteral("ベース筋立上を、15dとか35dなどと入力して下さい(dは不要です。無ければ０)"),
+                QStringLiteral("杭頭埋め込みで、ベース2段筋の場合、600+35ｄ(ｄは不要)などとして下さい。"),
+                QStringLiteral("600は杭埋め込み高さ、35は35d(L2)の意味です。このように入力すると"),
+                QStringLiteral("下段筋は[35d+600+ベース長+600+35ｄ]、上段筋は[35d+ベース長+35ｄ]となります。")};
+    return {QStringLiteral("新規にリストデータを入力する場合"), QStringLiteral("キーボード（テンキー）で必要数値を入力し、"),
+            QStringLiteral("エンターキーを叩いて下さい。"),
+            QStringLiteral("入力ターゲットが自動的に移動し、入力操作が早くなります。")};
 }
 
 bool FrmKisoList::List_CellOpens(int index, int mark)

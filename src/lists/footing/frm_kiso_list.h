@@ -45,6 +45,8 @@ protected:
     QString List_Proposal(int field) const override { return Last[DksItem(field)]; }
     int List_FirstField() const override { return DKSkb; }
     int List_LastField() const override { return DKSTatiag; }
+    QString List_HelpTitle() const override { return QStringLiteral("基礎リスト入力"); }
+    QStringList List_HelpLines(const QString& itemName) const override;
 };
 
 } // namespace lists

@@ -113,6 +113,13 @@ void FrmCFTlist::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int 
     ListFigure_Draw(s, CftBasePlan_Figure(m, full), QRectF(box.left() + w, yLower, w, h), in(2));
 }
 
+QStringList FrmCFTlist::List_HelpLines(const QString&) const
+{
+    return {QStringLiteral("新規にリストデータを入力する場合、"),
+            QStringLiteral("キーボード（テンキー）で必要数値を入力後エンターキーを叩いて下さい。"),
+            QStringLiteral("入力ターゲットが自動的に移動し、入力操作が早くなります。")};
+}
+
 QString FrmCFTlist::List_Write()
 {
     return CftWrite_Message(CftList_Write(Marks));

@@ -45,6 +45,8 @@ protected:
     int List_FirstField() const override { return CFTHb; }
     int List_LastField() const override { return CFTHaktyoKei; }
     int ListResumeNumber() override { return OpenMark; }
+    QString List_HelpTitle() const override { return QStringLiteral("布基礎リスト入力"); }
+    QStringList List_HelpLines(const QString& itemName) const override;
 };
 
 } // namespace lists

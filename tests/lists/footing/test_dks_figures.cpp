@@ -210,3 +210,35 @@ TEST(DksBaseBarFigure, DiagonalBarsSymmetricAboutBothDiagonals)
         }
     }
 }
+
+TEST(DksBaseBarFigure, CountTextsOnTheSheetAndOnPaper)
+{
+    struct Case {
+        const char *vh, *vk, *bh, *bk;
+        QStringList sheet, paper;
+    } cases[] = {
+        {"", "", "", "", {"縦筋本数:縦筋径", "横筋本数:横筋径", "×→斜筋本数 斜筋径"}, {"-D", "-D", "×→斜筋本数 ×→斜筋径"}},
+        {"10+8", "13+19", "0", "", {"10+8-D13+19", "横筋本数:横筋径", "斜筋-なし"}, {"10+8-D13+19", "-D", "斜筋-×→なし"}},
+        {"10", "13", "4", "0", {"10-D13", "横筋本数:横筋径", "4-斜筋径"}, {"10-D13", "-D", "4-×→斜筋径"}},
+        {"10", "13", "4", "16", {"10-D13", "横筋本数:横筋径", "4-D16"}, {"10-D13", "-D", "4-×→D16"}},
+    };
+    for (const Case& c : cases) {
+        DksMark m = mark();
+        m.v(DKSVhon) = QString::fromUtf8(c.vh);
+        m.v(DKSVkei) = QString::fromUtf8(c.vk);
+        m.v(DKSBhon) = QString::fromUtf8(c.bh);
+        m.v(DKSBkei) = QString::fromUtf8(c.bk);
+        EXPECT_EQ(texts(DksBaseBar_Figure(m, true, false)), c.sheet) << c.vh << c.bh;
+        EXPECT_EQ(texts(DksBaseBar_Figure(m, true, true)), c.paper) << c.vh << c.bh;
+    }
+    // the card: the base outline about the inner point, no bar and no text
+    const ListFigure card = DksBaseBar_Figure(mark(), false, false);
+    EXPECT_EQ(card.lines.size(), 4u);
+    EXPECT_TRUE(hasLine(card, -1500, -1000, 1500, -1000));
+    EXPECT_TRUE(card.texts.empty());
+    // the sheet: dimension lines 300 outside the base, the bars blue
+    const ListFigure sheet = DksBaseBar_Figure(mark(), true, false);
+    EXPECT_TRUE(hasLine(sheet, -1500, 1300, 1500, 1300, ListPen::Dimension));
+    EXPECT_TRUE(hasLine(sheet, 1800, -1000, 1800, 1000, ListPen::Dimension));
+    EXPECT_EQ(countPen(sheet, ListPen::Bar), 15 + 10 + 4);   // empty counts: one each 200, 2 on each diagonal
+}

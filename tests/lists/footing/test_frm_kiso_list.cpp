@@ -301,6 +301,41 @@ TEST_F(FootingRoadTest, StripListSuspendsOnItsMarkAndResumesOnPageOne)
     EXPECT_FALSE(QFile::exists(testsupport::localPath(QStringLiteral("D:") + kJob + "StrStop.d8e")));
 }
 
+// The help button stands while a sheet is open and tells about the open cell; the calculator is
+// dragged over the sheet with the grabbed point landing on the drop point.
+TEST_F(KisoListWindowTest, HelpForTheOpenCellAndTheCalculatorDragged)
+{
+    open();
+    EXPECT_FALSE(w->ComHelpBotn->Visible());
+    fillSizes(2);   // no cell opens with the sheet
+    clickCard(1, 2);
+    ASSERT_EQ(w->ItemName, "");
+    EXPECT_TRUE(w->ComHelpBotn->Visible());
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->ComHelpBotn->click();
+    EXPECT_EQ(testsupport::dialogs().last().title, "基礎リスト入力");
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith("新規にリストデータを入力する場合\r　\rキーボード"));
+    w->Cell_Click(5);   // 縦筋本数
+    ASSERT_TRUE(w->CalcPicture->Visible());
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->ComHelpBotn->click();
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith("独基礎ベース筋が混合配筋の場合"));
+
+    vbui::PictureBox& calc = *w->CalcPicture;
+    w->CalcPicture_MouseDown(1, 0, calc.ScaleWidth() / 2, calc.ScaleHeight() / 2);
+    w->Picture2_DragDrop(&calc, 30, 60);
+    EXPECT_NEAR(calc.Left() + calc.Width() / 2, 30, 0.5);
+    EXPECT_NEAR(calc.Top() - calc.Height() / 2, 60, 0.5);   // the sheet's y axis points up
+    w->Picture2_DragDrop(w->ComListCopy, 80, 80);   // only the calculator is dropped here
+    EXPECT_NEAR(calc.Left() + calc.Width() / 2, 30, 0.5);
+
+    w->ComListCopy_Click();   // the help stays while a copy is pending
+    EXPECT_TRUE(w->ComHelpBotn->Visible());
+    clickCard(1, 3);
+    w->ComListClose_Click();
+    EXPECT_FALSE(w->ComHelpBotn->Visible());
+}
+
 // The printed footing page carries the section and bar texts of its cards; with FRAMEQS_SHOTS
 // set, the screens of both lists (index page, a sheet with a cell open) are saved there as well.
 TEST_F(FootingRoadTest, PrintedFootingPageCarriesTheFigureTexts)
