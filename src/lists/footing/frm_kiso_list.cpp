@@ -1,6 +1,5 @@
 #include "lists/footing/frm_kiso_list.h"
 
-#include "lists/common/list_plan_figure.h"
 #include "lists/footing/dks_figures.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -10,7 +9,6 @@
 namespace lists {
 
 namespace {
-constexpr int kColumnRed = 0x0000FF;
 QString tekkinSw() { return qrt95::jobSettings().TekkinInpSw; }
 } // namespace
 
@@ -94,7 +92,7 @@ void FrmKisoList::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int
     // each figure in the colour of its own group's completeness
     auto in = [&](int group) { return ListFigure_Colour(colour, sheet, m.flag(group) != 0); };
     ListFigure_Draw(s, DksSection_Figure(m, qrt95::KaiName_At(floor), step, full), section, in(4));
-    ListPlanFigure_Draw(s, {{m.Kiso, in(1)}, {m.Clm, colour == 0 ? 0 : kColumnRed}}, plan);
+    ListFigure_Draw(s, DksPlan_Figure(m, full), plan, in(1));
     if (tekkinSw() == QLatin1String("0"))
         return;
     ListFigure_Draw(s, DksHakama_Figure(m, step, full), skirt, in(3));

@@ -242,3 +242,42 @@ TEST(DksBaseBarFigure, CountTextsOnTheSheetAndOnPaper)
     EXPECT_TRUE(hasLine(sheet, 1800, -1000, 1800, 1000, ListPen::Dimension));
     EXPECT_EQ(countPen(sheet, ListPen::Bar), 15 + 10 + 4);   // empty counts: one each 200, 2 on each diagonal
 }
+
+TEST(DksPlanFigure, SlopesEdgeLengthsAndSkirtBars)
+{
+    DksMark m = mark();
+    const ListFigure card = DksPlan_Figure(m, false);
+    EXPECT_EQ(card.lines.size(), 8u);   // the footing and the column
+    EXPECT_EQ(countPen(card, ListPen::Column), 4);
+    EXPECT_TRUE(card.texts.empty());
+    // the sheet: four slope lines, each corner to its nearest column corner
+    const ListFigure sheet = DksPlan_Figure(m, true);
+    EXPECT_TRUE(hasLine(sheet, -1500, -1000, -300, -300));
+    EXPECT_TRUE(hasLine(sheet, 1500, 1000, 300, 300));
+    // each edge's length 1000 outside it
+    EXPECT_EQ(texts(sheet), (QStringList{"3000", "2000", "3000", "2000"}));
+    EXPECT_TRUE(hasLine(sheet, -1500, -2000, 1500, -2000, ListPen::Dimension));
+    EXPECT_TRUE(hasLine(sheet, 2500, -1000, 2500, 1000, ListPen::Dimension));
+    EXPECT_EQ(countPen(sheet, ListPen::FloorLevel), 0);   // no skirt entered
+    EXPECT_EQ(DksPlan_Figure(mark("01+F1", false), true).lines.size(), 4u + 12u);   // no column: no slopes
+
+    struct Case {
+        const char *kei, *kan;
+        std::vector<double> xs, ys;
+    } cases[] = {
+        {"4-13", "4-13", {-840, -280, 280, 840}, {-540, -180, 180, 540}},   // 2800 / 5 and 1800 / 5 apart
+        {"4-13+2-10", "", {-1000, -600, -200, 200, 600, 1000}, {}},         // both groups count
+        {"4", "3-13", {}, {}},   // no bar form: no skirt bar at all
+        {"", "3-13", {}, {}},
+    };
+    for (const Case& c : cases) {
+        m.v(DKSHakKei) = QString::fromLatin1(c.kei);
+        m.v(DKSHakKan) = QString::fromLatin1(c.kan);
+        const ListFigure f = DksPlan_Figure(m, true);
+        EXPECT_EQ(countPen(f, ListPen::FloorLevel), int(c.xs.size() + c.ys.size())) << c.kei;
+        for (double x : c.xs)
+            EXPECT_TRUE(hasLine(f, x, -900, x, 900, ListPen::FloorLevel)) << c.kei << " " << x;
+        for (double y : c.ys)
+            EXPECT_TRUE(hasLine(f, 1400, y, -1400, y, ListPen::FloorLevel)) << c.kan << " " << y;
+    }
+}
