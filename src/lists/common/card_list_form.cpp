@@ -181,13 +181,18 @@ QString CardListForm::cellCaption(int index) const
 void CardListForm::cellsShow()
 {
     Picture2->Scale(0, kSheetH, kSheetW, 0);
-    const double pitch = 86.0 / double(std::max<size_t>(cells_.size(), 1));
+    // one column of cells, two for a long table; each caption kept inside its column
+    const size_t n = std::max<size_t>(cells_.size(), 1), cols = n > 16 ? 2 : 1, rows = (n + cols - 1) / cols;
+    const double pitch = 86.0 / double(rows), left = 79, colW = (kSheetW - left - 1) / double(cols);
     for (size_t i = 0; i < Cells.size(); ++i) {
         vbui::Label& l = *Cells[i];
-        qrt95::Label_Font_Set(l, 0, kYellow, std::min(fit(6), float(pitch * 1.6)), 1, 0);
+        const float size = std::min(fit(6), float(pitch * 1.6));
+        qrt95::Label_Font_Set(l, 0, kYellow, size, 1, 0);
         l.setCaption(cellCaption(int(i)));
-        l.setLeft(80);
-        l.setTop(kSheetH - 10 - pitch * double(i));
+        if (l.Width() > colW - 1)
+            l.setFontSize(size * float((colW - 1) / l.Width()));
+        l.setLeft(left + colW * double(i / rows));
+        l.setTop(kSheetH - 10 - pitch * double(i % rows));
         qrt95::setShown(l, true);
     }
 }
@@ -207,7 +212,7 @@ void CardListForm::sheetOpen(int mark)
     Picture2->setCurrentX(4);
     Picture2->setCurrentY(kSheetH - 12);
     Picture2->Print(List_CardTitle(mark), false);
-    List_Figure(*Picture2, mark, QRectF(4, 10, 70, 70), kOlive, true);
+    List_Figure(*Picture2, mark, QRectF(2, 4, 76, 80), kOlive, true);
     cellsShow();
     qrt95::setShown(*ComListClose, true);
     qrt95::setShown(*ComListCopy, true);

@@ -203,17 +203,36 @@ ListFigure CftRebar_Figure(const CftMark& m, const CftBeamLevels& beam, CftRebar
     line((xL + wL) / 2, yF + N / 2 - 100, P2, yGL);
     // a pair shows on paper only when its guarding value is above 0
     auto shows = [&](CftItem guard) { return !paper || Val(m.v(guard)) > 0; };
+    // A pair reads as one text on paper and when its first value is above 0; else on the sheet the
+    // second hangs under the first. The rows the pair took.
+    auto pair = [&](const QString& a, const QString& b, bool entered, double x, double y, int align,
+                    ListFigText::VAlign v, int row) {
+        if (paper || entered) {
+            f.texts.push_back({a + b, x, y, align, v, row});
+            return 1;
+        }
+        if (v == ListFigText::Hang) {
+            f.texts.push_back({a, x, y, align, v, row});
+            f.texts.push_back({b, x, y, align, v, row + 1});
+        } else {
+            f.texts.push_back({a, x, y, align, ListFigText::Stand});
+            f.texts.push_back({b, x, y, align, ListFigText::Hang});
+        }
+        return 2;
+    };
+    auto above0 = [&](CftItem i) { return Val(m.v(i)) > 0; };
     if (!noHakama || paper) {
+        int rows = 0;
         if (shows(CFTHakEdgHon)) {
-            f.texts.push_back({shown(m.v(CFTHakEdgHon), "ﾊｶﾏ長辺端筋本数", "", "-") +
-                                   shown(m.v(CFTHakEdgKei), "ﾊｶﾏ長辺端部筋径", "D", ""),
-                               P3, yB, 2, ListFigText::Hang});
+            rows = pair(shown(m.v(CFTHakEdgHon), "ﾊｶﾏ長辺端筋本数", "", "-"),
+                        shown(m.v(CFTHakEdgKei), "ﾊｶﾏ長辺端部筋径", "D", ""), above0(CFTHakEdgHon), P3, yB, 2,
+                        ListFigText::Hang, 0);
             line(xL + 100, yF - 100, P3, yB);
         }
         if (shows(CFTHaktyoKei)) {
-            f.texts.push_back({shown(m.v(CFTHaktyoHon), "ﾊｶﾏ長辺残り筋本数", "", "-") +
-                                   shown(m.v(CFTHaktyoKei), "ﾊｶﾏ長辺残り筋径", "D", ""),
-                               0, yB, 1, ListFigText::Hang, 1});
+            pair(shown(m.v(CFTHaktyoHon), "ﾊｶﾏ長辺残り筋本数", "", "-"),
+                 shown(m.v(CFTHaktyoKei), "ﾊｶﾏ長辺残り筋径", "D", ""), above0(CFTHaktyoKei), 0, yB, 1,
+                 ListFigText::Hang, std::max(rows, 1));
             line((xR - 100 + wR) / 2, yF + N / 2 - 100, 0, yB);
         }
     }
@@ -247,11 +266,11 @@ ListFigure CftRebar_Figure(const CftMark& m, const CftBeamLevels& beam, CftRebar
         line(xR, yU, xR + 300, yU);
     }
     if (shows(CFTtopHon))
-        f.texts.push_back({shown(top, "上端筋本数", "", "-") + shown(m.v(CFTtopKei), "壁上端筋径", "D", ""), xR + 350,
-                           yT, 0, ListFigText::Middle});
+        pair(shown(top, "上端筋本数", "", "-"), shown(m.v(CFTtopKei), "壁上端筋径", "D", ""), above0(CFTtopHon), xR + 350,
+             yT, 0, ListFigText::Middle, 0);
     if (shows(CFTbotHon))
-        f.texts.push_back({shown(m.v(CFTbotHon), "下端筋本数", "", "-") + shown(m.v(CFTbotKei), "壁下端筋径", "D", ""),
-                           xR + 350, yU, 0, ListFigText::Middle});
+        pair(shown(m.v(CFTbotHon), "下端筋本数", "", "-"), shown(m.v(CFTbotKei), "壁下端筋径", "D", ""),
+             above0(CFTbotHon), xR + 350, yU, 0, ListFigText::Middle, 0);
     if (n == 1) {
         line(0, yS + B / 2, xR, yM);
         line(xR, yM, xQ, yM);
@@ -261,10 +280,18 @@ ListFigure CftRebar_Figure(const CftMark& m, const CftBeamLevels& beam, CftRebar
         line(xR, yM, xQ, yM);
     }
     if (shows(CFTVkei)) {
-        f.texts.push_back({shown(m.v(CFTVkei), "立上壁縦筋径", "D-", "") + shown(m.v(CFTVkan), "立上壁縦筋間隔", "@", ""),
-                           xQ, yM, 0});
-        f.texts.push_back({shown(m.v(CFTHhon), "立上壁横筋本数", "", "-") + shown(m.v(CFTHkei), "立上壁横筋径", "D", ""),
-                           xQ, yM, 0, ListFigText::Hang});
+        // the vertical-bar pair stands on yM, the horizontal one hangs under it
+        const QString v1 = shown(m.v(CFTVkei), "立上壁縦筋径", "D-", ""), v2 = shown(m.v(CFTVkan), "立上壁縦筋間隔", "@", "");
+        int row = 0;
+        if (paper || above0(CFTVkei)) {
+            f.texts.push_back({v1 + v2, xQ, yM, 0});
+        } else {
+            f.texts.push_back({v1, xQ, yM, 0});
+            f.texts.push_back({v2, xQ, yM, 0, ListFigText::Hang});
+            row = 1;
+        }
+        pair(shown(m.v(CFTHhon), "立上壁横筋本数", "", "-"), shown(m.v(CFTHkei), "立上壁横筋径", "D", ""), above0(CFTHhon),
+             xQ, yM, 0, ListFigText::Hang, row);
     }
     return f;
 }

@@ -181,9 +181,9 @@ TEST(CftRebarFigure, SheetAndPaperTexts)
 {
     CftMark m = strip("01+f1");
     EXPECT_EQ(texts(CftRebar_Figure(m, {}, CftRebarLook::Sheet)),
-              (QStringList{"ﾊｶﾏ径:ﾊｶﾏ間隔", "ﾊｶﾏ長辺端筋本数ﾊｶﾏ長辺端部筋径", "ﾊｶﾏ長辺残り筋本数ﾊｶﾏ長辺残り筋径",
-                           "上端筋本数壁上端筋径", "下端筋本数壁下端筋径", "立上壁縦筋径立上壁縦筋間隔",
-                           "立上壁横筋本数立上壁横筋径"}));
+              (QStringList{"ﾊｶﾏ径:ﾊｶﾏ間隔", "ﾊｶﾏ長辺端筋本数", "ﾊｶﾏ長辺端部筋径", "ﾊｶﾏ長辺残り筋本数", "ﾊｶﾏ長辺残り筋径",
+                           "上端筋本数", "壁上端筋径", "下端筋本数", "壁下端筋径", "立上壁縦筋径", "立上壁縦筋間隔",
+                           "立上壁横筋本数", "立上壁横筋径"}));
     // on paper a pair needs its guarding value
     EXPECT_EQ(texts(CftRebar_Figure(m, {}, CftRebarLook::Paper)), (QStringList{"ﾊｶﾏ径:ﾊｶﾏ間隔"}));
     m.v(CFTHakKei) = "13";
@@ -197,6 +197,10 @@ TEST(CftRebarFigure, SheetAndPaperTexts)
     EXPECT_EQ(texts(CftRebar_Figure(m, {}, CftRebarLook::Paper)),
               (QStringList{"D13-@200", "2-ﾊｶﾏ長辺端部筋径", "ﾊｶﾏ長辺残り筋本数D13", "3-D13", "D-13@200",
                            "立上壁横筋本数立上壁横筋径"}));
+    // on the sheet an entered pair reads as one text, the others stand one under the other
+    EXPECT_EQ(texts(CftRebar_Figure(m, {}, CftRebarLook::Sheet)),
+              (QStringList{"D13-@200", "2-ﾊｶﾏ長辺端部筋径", "ﾊｶﾏ長辺残り筋本数D13", "3-D13", "下端筋本数", "壁下端筋径",
+                           "D-13@200", "立上壁横筋本数", "立上壁横筋径"}));
     m.v(CFTHakKan) = "0";
     EXPECT_EQ(texts(CftRebar_Figure(m, {}, CftRebarLook::Paper)).front(), "D13-ﾊｶﾏ間隔");
     // no hakama: the end and remaining bars leave the sheet
