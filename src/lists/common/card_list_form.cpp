@@ -110,7 +110,10 @@ void CardListForm::pageDraw(vbui::Surface& s, const ListPageLook& look)
     const qrt95::PlanViewState& v = qrt95::planView();
     s.Scale(v.ViewLeft, v.ViewTop, v.ViewLeft + v.ViewWidth, v.ViewTop + v.ViewHeight);
     const bool paper = look.title == 0;
-    ListCardPage_Draw(s, page(), look, member().caption, PageNo, List_Count(), List_Capacity(),
+    ListPageLook withJob = look;
+    withJob.jobName = qrt95::jobContext().KojiMei;
+    withJob.scale = QString::number(double(ListScale), 'g', 7).left(5);
+    ListCardPage_Draw(s, page(), withJob, List_PageTitle(paper), PageNo, List_Count(), List_Capacity(),
                       [&](const ListCardSlot& slot, const QRectF& box) {
                           const bool complete = List_MarkComplete(slot.mark);
                           s.setForeColor(paper ? 0 : kYellow);
@@ -137,7 +140,7 @@ void CardListForm::ListPage_Show()
 
 void CardListForm::ListPage_Print(vbui::Surface& printer)
 {
-    const ListPageLook look{0, 0, 0, vbui::kMincho, 9};
+    const ListPageLook look{0, 0, 0, vbui::kMincho, 9, QString(), QString()};
     pageDraw(printer, look);
 }
 
@@ -211,7 +214,7 @@ void CardListForm::sheetOpen(int mark)
     Picture2->setFontSize(fit(8));
     Picture2->setCurrentX(4);
     Picture2->setCurrentY(kSheetH - 12);
-    Picture2->Print(List_CardTitle(mark), false);
+    Picture2->Print(List_SheetTitle(mark), false);
     List_Figure(*Picture2, mark, QRectF(2, 4, 76, 80), kOlive, true);
     cellsShow();
     qrt95::setShown(*ComListClose, true);

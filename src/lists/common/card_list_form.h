@@ -57,6 +57,9 @@ protected:
     virtual int List_Count() const = 0;
     virtual int List_Capacity() const = 0;
     virtual QString List_CardTitle(int mark) const = 0;
+    // The heading on the open sheet; the page's title on screen and on paper.
+    virtual QString List_SheetTitle(int mark) const { return List_CardTitle(mark); }
+    virtual QString List_PageTitle(bool paper) const { (void)paper; return member().caption; }
     virtual QString& List_Value(int mark, int field) = 0;
     // Recomputes the mark's flags; true when it is complete.
     virtual bool List_MarkComplete(int mark) = 0;

@@ -56,8 +56,13 @@ CardListForm::Gathered FrmKisoList::List_Gather()
 
 QString FrmKisoList::List_CardTitle(int mark) const
 {
+    // 独立基礎<1階>  F1  ･･･(3個所): the footing name runs from the "+" to the "*"
     const DksMark& m = Marks.at(size_t(mark - 1));
-    return m.MarkName() + QStringLiteral("  %1ヶ所").arg(m.KasyoSu);
+    const QString& key = m.MarkName();
+    const qsizetype plus = key.indexOf(QLatin1Char('+')), star = key.indexOf(QLatin1Char('*'));
+    const QString name = star > plus ? key.mid(plus + 1, star - plus - 1) : key.mid(plus + 1, 10);
+    return QStringLiteral("独立基礎<") + qrt95::KaiName_At(int(vb::Val(key.left(2)))) + QStringLiteral("階>  ") + name +
+           QStringLiteral("  ･･･(%1個所)").arg(m.KasyoSu);
 }
 
 bool FrmKisoList::List_MarkComplete(int mark)

@@ -35,6 +35,10 @@ protected:
     int List_Count() const override { return int(Marks.size()); }
     int List_Capacity() const override { return kDksMaxMarks; }
     QString List_CardTitle(int mark) const override;
+    QString List_PageTitle(bool paper) const override
+    {
+        return paper ? QStringLiteral("独立基礎リスト") : QStringLiteral("基礎リスト");
+    }
     QString& List_Value(int mark, int field) override { return Marks.at(size_t(mark - 1)).item(field); }
     bool List_MarkComplete(int mark) override;
     bool List_Complete() override;

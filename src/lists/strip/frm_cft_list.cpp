@@ -61,8 +61,18 @@ CardListForm::Gathered FrmCFTlist::List_Gather()
 
 QString FrmCFTlist::List_CardTitle(int mark) const
 {
+    // 布基礎<1階>  f1  ･･･(3個所)
     const CftMark& m = Marks.at(size_t(mark - 1));
-    return m.CftName() + QStringLiteral("  %1ヶ所").arg(m.CftPlaces);
+    return QStringLiteral("布基礎<") + qrt95::KaiName_At(int(vb::Val(m.CftName().left(2)))) + QStringLiteral("階>  ") +
+           m.CftName().mid(3, 10) + QStringLiteral("  ･･･(%1個所)").arg(m.CftPlaces);
+}
+
+QString FrmCFTlist::List_SheetTitle(int mark) const
+{
+    // 布基礎<1階> f1･･･(3個所)
+    const CftMark& m = Marks.at(size_t(mark - 1));
+    return QStringLiteral("布基礎<") + qrt95::KaiName_At(int(vb::Val(m.CftName().left(2)))) + QStringLiteral("階> ") +
+           m.CftName().mid(3, 10) + QStringLiteral("･･･(%1個所)").arg(m.CftPlaces);
 }
 
 bool FrmCFTlist::List_MarkComplete(int mark)

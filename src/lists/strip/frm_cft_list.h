@@ -34,6 +34,7 @@ protected:
     int List_Count() const override { return int(Marks.size()); }
     int List_Capacity() const override { return kCftMaxMarks; }
     QString List_CardTitle(int mark) const override;
+    QString List_SheetTitle(int mark) const override;
     QString& List_Value(int mark, int field) override { return Marks.at(size_t(mark - 1)).item(field); }
     bool List_MarkComplete(int mark) override;
     bool List_Complete() override;

@@ -362,7 +362,8 @@ TEST_F(FootingRoadTest, PrintedFootingPageCarriesTheFigureTexts)
     if (!out.isEmpty())
         QFile::copy(pdfs.front(), out + QStringLiteral("/kiso-print.pdf"));
     const QString text = testsupport::pdfText(pdfs.front());
-    for (const char* t : {"1GL", "2GL", "根伐深さ", "柱脚", "砂利", "ﾊｶﾏ縦9-D10", "15d", "端筋径", "基礎立上?d"})
+    for (const char* t : {"1GL", "2GL", "根伐深さ", "柱脚", "砂利", "ﾊｶﾏ縦9-D10", "15d", "端筋径", "基礎立上?d", "独立基礎リスト",
+                          "1/2", "工事名称", "縮尺=1／", "独立基礎<1階>", "F1", "(1個所)", "2000", "×→斜筋本数"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
     clickCard(1, 2);
     w->Cell_Click(0);
@@ -414,7 +415,7 @@ TEST_F(FootingRoadTest, PrintedStripPageCarriesTheRebarTexts)
     if (!out.isEmpty())
         QFile::copy(pdfs.front(), out + QStringLiteral("/cft-print.pdf"));
     const QString text = testsupport::pdfText(pdfs.front()).remove(QLatin1Char('\n')).remove(QLatin1Char(' '));
-    for (const char* t : {"D13-@200", "2-D16", "D-10@250", "ﾊｶﾏ筋-:なし", "ﾊｶﾏ径:ﾊｶﾏ間隔", "立上壁横筋本数立上壁横筋径"})
+    for (const char* t : {"布基礎リスト", "1/1", "工事名称", "布基礎<1階>", "布基礎<2階>", "D13-@200", "2-D16", "D-10@250", "ﾊｶﾏ筋-:なし", "ﾊｶﾏ径:ﾊｶﾏ間隔", "立上壁横筋本数立上壁横筋径"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
     // pairs whose guarding value is not entered stay off the paper
     for (const char* t : {"上端筋本数", "ﾊｶﾏ長辺端筋本数", "ﾊｶﾏ長辺残り筋径"})
