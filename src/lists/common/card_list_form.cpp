@@ -6,6 +6,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/plancmd/plan_entry.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/model/state/run_state.h"
@@ -240,10 +241,32 @@ void CardListForm::Cell_Click(int index)
 
 void CardListForm::CalcDspCombo_KeyPress(int& keyAscii)
 {
-    if (keyAscii != 13)
+    QString& entry = calcText();
+    // digits and the operators are the calculator's keys; Backspace empties the whole entry
+    if (const int key = qrt95::CalcKey_ForChar(keyAscii); key >= 0 && key <= 15) {
+        keyAscii = 0;
+        CalcCom_Click(key);
         return;
+    }
+    if (keyAscii == 8) {
+        keyAscii = 0;
+        entry.clear();
+        CalcDspCombo->setText(QString());
+        return;
+    }
+    if (keyAscii != 13)
+        return;   // shown in the box, not part of the entry
     keyAscii = 0;
-    calcText() = CalcDspCombo->Text();
+    if (entry.isEmpty())
+        entry = CalcDspCombo->Text();   // a proposal or an earlier entry standing in the box
+    if (entry.contains(QLatin1Char('.')) &&
+        vbui::MsgBox(QStringLiteral("数値に小数点が含まれています。ｷｰﾎﾞｰﾄﾞ入力を\r"
+                                    "間違えている可能性があります。このまま続けますか？"),
+                     vbui::vbOKCancel | vbui::vbExclamation, QStringLiteral("数値ﾁｪｯｸ")) != vbui::vbOK) {
+        entry.clear();
+        CalcDspCombo->setText(QString());
+        return;
+    }
     CalcEnter();
     if (!ItemName.isEmpty() || OpenMark < 1)
         return;
@@ -251,6 +274,14 @@ void CardListForm::CalcDspCombo_KeyPress(int& keyAscii)
         for (size_t i = 0; i < cells_.size(); ++i)
             if (&cells_[i] == next)
                 Cell_Click(int(i));
+    // nothing left to enter: the next Enter closes the sheet
+    if (ItemName.isEmpty() && List_MarkComplete(OpenMark) && ComListClose->Visible() && ComListClose->Enabled())
+        ComListClose->setFocus();
+}
+
+void CardListForm::CalcDspCombo_Click()
+{
+    calcText() = CalcDspCombo->Text();
 }
 
 void CardListForm::CalcEnter()
@@ -293,6 +324,13 @@ void CardListForm::ComListClose_Click()
 {
     if (ListBusy())
         return;
+    if (OpenMark >= 1 && Picture2->Visible() && !List_SheetCloses(OpenMark))
+        return;
+    sheetClose();
+}
+
+void CardListForm::sheetClose()
+{
     qrt95::setShown(*CalcPicture, false);
     ItemName.clear();
     for (vbui::Label* l : Cells)
@@ -310,7 +348,7 @@ void CardListForm::ComListCopy_Click()
     CopyToMark = OpenMark;
     CopyToPage = PageNo;
     const bool help = ComHelpBotn->Visible();   // the help stays while the copy is pending
-    ComListClose_Click();
+    sheetClose();
     qrt95::setShown(*ComHelpBotn, help);
     ListPrompt_Show(kListCopyPrompt, kPromptGrey);
 }

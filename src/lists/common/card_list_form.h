@@ -31,7 +31,9 @@ public:
     void Picture1_MouseDown(int button, int shift, double x, double y) override;
     void Cell_Click(int index);
     void CalcEnter() override;
+    // Keys build the entry; Enter asks about a decimal point, commits and opens the next empty cell.
     void CalcDspCombo_KeyPress(int& keyAscii) override;
+    void CalcDspCombo_Click() override;
     void ComListClose_Click() override;
     void ComListCopy_Click() override;
     void mnuFileStop_Click() override;
@@ -73,6 +75,8 @@ protected:
     virtual QString List_Write() = 0;
     // The cell opens on the mark (false: its click is refused).
     virtual bool List_CellOpens(int index, int mark) { (void)index, (void)mark; return true; }
+    // The sheet's own checks before it closes (false: it stays open, the member says why).
+    virtual bool List_SheetCloses(int mark) { (void)mark; return true; }
     // The cell the keyboard's Enter opens after a value, nullptr none.
     virtual const ListCellDef* List_NextCell(int mark) { (void)mark; return nullptr; }
     // The remembered value a cell proposes.
@@ -92,6 +96,7 @@ protected:
 private:
     void pageDraw(vbui::Surface& s, const ListPageLook& look);
     void sheetOpen(int mark);
+    void sheetClose();
     void cellsShow();
     const ListCellTable& cells_;
     ListCardGrid grid_;

@@ -2,6 +2,7 @@
 
 #include "lists/footing/dks_figures.h"
 #include "platform/core/vb_runtime.h"
+#include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/job_context.h"
 #include "shared/ui/nav/step_dispatch.h"
@@ -51,6 +52,8 @@ CardListForm::Gathered FrmKisoList::List_Gather()
 {
     DksGatherResult g = DksMarks_Gather(DksPlans_Read(qrt95::jobSettings().KaiSu), qrt95::DksListFile_Read());
     Marks = std::move(g.marks);
+    for (DksMark& m : Marks)
+        DksMark_PlanValues(m);
     return {int(Marks.size()), g.ListScale, g.leftOutText(), DksList_FloorsNote()};
 }
 
@@ -79,7 +82,10 @@ bool FrmKisoList::List_Complete()
 
 ListCommitResult FrmKisoList::List_Commit(const QString& itemName, QString& entry, int mark)
 {
-    return DksCell_Commit(itemName, entry, Marks.at(size_t(mark - 1)), Last);
+    DksMark& m = Marks.at(size_t(mark - 1));
+    const ListCommitResult r = DksCell_Commit(itemName, entry, m, Last);
+    DksMark_PlanValues(m);
+    return r;
 }
 
 void FrmKisoList::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet)
@@ -133,6 +139,32 @@ QStringList FrmKisoList::List_HelpLines(const QString& itemName) const
     return {QStringLiteral("新規にリストデータを入力する場合"), QStringLiteral("キーボード（テンキー）で必要数値を入力し、"),
             QStringLiteral("エンターキーを叩いて下さい。"),
             QStringLiteral("入力ターゲットが自動的に移動し、入力操作が早くなります。")};
+}
+
+const ListCellDef* FrmKisoList::List_NextCell(int mark)
+{
+    return DksEntry_NextCell(Marks.at(size_t(mark - 1)), tekkinSw());
+}
+
+bool FrmKisoList::List_SheetCloses(int mark)
+{
+    // a rise with "+" (two layers of base bars) needs mixed counts both ways
+    const DksMark& m = Marks.at(size_t(mark - 1));
+    if (!m.v(DKSTatiag).contains(QLatin1Char('+')))
+        return true;
+    for (auto [item, dir] : {std::pair{DKSVhon, "縦"}, std::pair{DKSHhon, "横"}}) {
+        if (m.v(item).contains(QLatin1Char('+')))
+            continue;
+        vbui::MsgBox(QStringLiteral("独立基礎ベース%1筋の本数・径のデータが不正です｡\r　\r"
+                                    "混合配筋 例→10＋8[Ret]の入力をして下さい。")
+                         .arg(QString::fromUtf8(dir)),
+                     vbui::vbOKOnly, QStringLiteral("基礎リストエラー"));
+        for (size_t i = 0; i < DksCells_All().size(); ++i)
+            if (DksCells_All()[i].field == item)
+                Cell_Click(int(i));
+        return false;
+    }
+    return true;
 }
 
 bool FrmKisoList::List_CellOpens(int index, int mark)

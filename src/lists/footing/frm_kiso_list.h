@@ -46,6 +46,8 @@ protected:
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
     bool List_CellOpens(int index, int mark) override;
+    bool List_SheetCloses(int mark) override;
+    const ListCellDef* List_NextCell(int mark) override;
     QString List_Proposal(int field) const override { return Last[DksItem(field)]; }
     int List_FirstField() const override { return DKSkb; }
     int List_LastField() const override { return DKSTatiag; }

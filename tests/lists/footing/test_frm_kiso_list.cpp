@@ -301,6 +301,64 @@ TEST_F(FootingRoadTest, StripListSuspendsOnItsMarkAndResumesOnPageOne)
     EXPECT_FALSE(QFile::exists(testsupport::localPath(QStringLiteral("D:") + kJob + "StrStop.d8e")));
 }
 
+// Keys build the entry (a letter stays out, Backspace empties it), Enter asks about a decimal point
+// and goes on to the next empty cell; a rise in two layers needs mixed counts before the sheet closes.
+TEST_F(KisoListWindowTest, KeyboardEntryAndTheCloseChecks)
+{
+    open();
+    clickCard(1, 2);
+    if (w->ItemName.isEmpty())
+        w->Cell_Click(0);
+    ASSERT_EQ(w->ItemName, "柱脚長");
+    auto press = [&](const QString& keys) {
+        for (QChar ch : keys) {
+            int k = ch == QLatin1Char('\r') ? 13 : ch == QLatin1Char('\b') ? 8 : ch.unicode();
+            w->CalcDspCombo_KeyPress(k);
+        }
+    };
+    QString& entry = qrt95::formState().CalcText;
+    press("1x2");
+    EXPECT_EQ(entry, "12");
+    press("\b");
+    EXPECT_EQ(entry, "");
+    EXPECT_EQ(w->CalcDspCombo->Text(), "");
+    testsupport::dialogs().answer(vbui::vbCancel);
+    press("12.5\r");
+    EXPECT_EQ(testsupport::dialogs().last().title, "数値ﾁｪｯｸ");
+    EXPECT_EQ(w->Marks[1].v(lists::DKSkb), "");
+    EXPECT_EQ(w->ItemName, "柱脚長");
+    EXPECT_EQ(entry, "");
+    press("500\r");
+    EXPECT_EQ(w->Marks[1].v(lists::DKSkb), "500");
+    EXPECT_EQ(w->ItemName, "法面高");   // the next empty cell
+    for (const char* v : {"250\r", "300\r", "50\r", "100\r"})
+        press(QString::fromLatin1(v));
+    EXPECT_EQ(w->Marks[1].v(lists::DKSgr), "100");
+    EXPECT_EQ(w->ItemName, "");   // without bar entry nothing is left
+
+    lists::DksMark& m = w->Marks[1];
+    m.v(lists::DKSTatiag) = "600+35";
+    m.v(lists::DKSVhon) = "10";
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->ComListClose_Click();
+    EXPECT_EQ(testsupport::dialogs().last().title, "基礎リストエラー");
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith("独立基礎ベース縦筋"));
+    EXPECT_TRUE(w->Picture2->Visible());
+    EXPECT_EQ(w->ItemName, "縦筋本数");
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->ComListClose_Click();   // refused again: the open cell stays as it is
+    EXPECT_EQ(w->ItemName, "縦筋本数");
+    m.v(lists::DKSVhon) = "10+8";
+    m.v(lists::DKSHhon) = "12";
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->ComListClose_Click();
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith("独立基礎ベース横筋"));
+    EXPECT_TRUE(w->Picture2->Visible());
+    m.v(lists::DKSHhon) = "12+8";
+    w->ComListClose_Click();
+    EXPECT_FALSE(w->Picture2->Visible());
+}
+
 // The help button stands while a sheet is open and tells about the open cell; the calculator is
 // dragged over the sheet with the grabbed point landing on the drop point.
 TEST_F(KisoListWindowTest, HelpForTheOpenCellAndTheCalculatorDragged)
