@@ -141,7 +141,7 @@ void CardListForm::ListPage_Show()
 
 void CardListForm::ListPage_Print(vbui::Surface& printer)
 {
-    const ListPageLook look{0, 0, 0, vbui::kMincho, 9, QString(), QString()};
+    const ListPageLook look{0, 0, 0x0000FF, vbui::kMincho, 9, QString(), QString()};   // empty slots crossed in red
     pageDraw(printer, look);
 }
 
@@ -170,9 +170,14 @@ void CardListForm::Picture1_MouseDown(int, int, double x, double y)
         PageNo = CopyToPage;
         sheetOpen(CopyToMark);
         CopyToMark = 0;
-        return;
+    } else {
+        sheetOpen(hit);
     }
-    sheetOpen(hit);
+    // a mark still without its first value opens that cell at once
+    if (const ListCellDef* first = List_FirstCell(OpenMark))
+        for (size_t i = 0; i < cells_.size(); ++i)
+            if (&cells_[i] == first)
+                Cell_Click(int(i));
 }
 
 QString CardListForm::cellCaption(int index) const

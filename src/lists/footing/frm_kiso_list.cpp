@@ -141,6 +141,12 @@ QStringList FrmKisoList::List_HelpLines(const QString& itemName) const
             QStringLiteral("入力ターゲットが自動的に移動し、入力操作が早くなります。")};
 }
 
+const ListCellDef* FrmKisoList::List_FirstCell(int mark)
+{
+    const DksMark& m = Marks.at(size_t(mark - 1));
+    return m.v(DKSkb).isEmpty() ? &DksCells_All().front() : nullptr;
+}
+
 const ListCellDef* FrmKisoList::List_NextCell(int mark)
 {
     return DksEntry_NextCell(Marks.at(size_t(mark - 1)), tekkinSw());

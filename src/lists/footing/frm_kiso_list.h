@@ -48,6 +48,7 @@ protected:
     bool List_CellOpens(int index, int mark) override;
     bool List_SheetCloses(int mark) override;
     const ListCellDef* List_NextCell(int mark) override;
+    const ListCellDef* List_FirstCell(int mark) override;
     QString List_Proposal(int field) const override { return Last[DksItem(field)]; }
     int List_FirstField() const override { return DKSkb; }
     int List_LastField() const override { return DKSTatiag; }

@@ -135,6 +135,18 @@ QString FrmCFTlist::List_Write()
     return CftWrite_Message(CftList_Write(Marks));
 }
 
+const ListCellDef* FrmCFTlist::List_FirstCell(int mark)
+{
+    // a wall strip's wall thickness, a beam strip's wall height
+    const CftMark& m = Marks.at(size_t(mark - 1));
+    for (auto [sep, item] : {std::pair{'+', CFTHb}, std::pair{'*', CFTkb}})
+        if (m.CftName().contains(QLatin1Char(sep)) && m.v(item).isEmpty())
+            for (const ListCellDef& c : CftCells_All())
+                if (c.field == item)
+                    return &c;
+    return nullptr;
+}
+
 const ListCellDef* FrmCFTlist::List_NextCell(int mark)
 {
     return CftEntry_NextCell(Marks.at(size_t(mark - 1)), tekkinSw());

@@ -42,6 +42,7 @@ protected:
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
     const ListCellDef* List_NextCell(int mark) override;
+    const ListCellDef* List_FirstCell(int mark) override;
     QString List_Proposal(int field) const override { return Last[CftItem(field)]; }
     int List_FirstField() const override { return CFTHb; }
     int List_LastField() const override { return CFTHaktyoKei; }

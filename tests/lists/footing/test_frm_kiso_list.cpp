@@ -255,7 +255,7 @@ TEST_F(FootingRoadTest, FootingListThenStripListThenColumnList)
     const QPointF p = s->page().card(1, 1).center();
     s->Picture1_MouseDown(1, 0, p.x(), p.y());
     ASSERT_EQ(s->OpenMark, 1);
-    s->Cell_Click(0);
+    EXPECT_EQ(s->ItemName, "立上壁厚さ");   // a wall strip without its thickness opens that cell
     s->CalcDspCombo->setText("200");
     int key = 13;
     s->CalcDspCombo_KeyPress(key);
@@ -307,9 +307,7 @@ TEST_F(KisoListWindowTest, KeyboardEntryAndTheCloseChecks)
 {
     open();
     clickCard(1, 2);
-    if (w->ItemName.isEmpty())
-        w->Cell_Click(0);
-    ASSERT_EQ(w->ItemName, "柱脚長");
+    ASSERT_EQ(w->ItemName, "柱脚長");   // a mark without its pedestal opens that cell with the sheet
     auto press = [&](const QString& keys) {
         for (QChar ch : keys) {
             int k = ch == QLatin1Char('\r') ? 13 : ch == QLatin1Char('\b') ? 8 : ch.unicode();
