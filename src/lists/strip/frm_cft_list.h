@@ -43,6 +43,10 @@ protected:
     QString List_Write() override;
     const ListCellDef* List_NextCell(int mark) override;
     const ListCellDef* List_FirstCell(int mark) override;
+    bool List_CellOpens(int index, int mark) override
+    {
+        return CftCell_Opens(Marks.at(size_t(mark - 1)), CftItem(CftCells_All()[size_t(index)].field));
+    }
     QString List_Proposal(int field) const override { return Last[CftItem(field)]; }
     int List_FirstField() const override { return CFTHb; }
     int List_LastField() const override { return CFTHaktyoKei; }
