@@ -343,7 +343,7 @@ void CardListForm::sheetClose()
     qrt95::setShown(*Picture2, false);
     qrt95::setShown(*ComHelpBotn, false);
     ListPage_Show();
-    ListPrompt_Show(kCardListPrompt, kPromptGrey);
+    ListPrompt_Show(kCardListPrompt, List_BackPromptColour());
 }
 
 void CardListForm::ComListCopy_Click()
@@ -355,7 +355,7 @@ void CardListForm::ComListCopy_Click()
     const bool help = ComHelpBotn->Visible();   // the help stays while the copy is pending
     sheetClose();
     qrt95::setShown(*ComHelpBotn, help);
-    ListPrompt_Show(kListCopyPrompt, kPromptGrey);
+    ListPrompt_Show(kListCopyPrompt, List_BackPromptColour());
 }
 
 void CardListForm::ListEnd_Click()

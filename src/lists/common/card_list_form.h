@@ -77,6 +77,8 @@ protected:
     virtual bool List_CellOpens(int index, int mark) { (void)index, (void)mark; return true; }
     // The sheet's own checks before it closes (false: it stays open, the member says why).
     virtual bool List_SheetCloses(int mark) { (void)mark; return true; }
+    // The prompt's colour back on the index page, after a sheet or for a copy.
+    virtual int List_BackPromptColour() const { return kPromptGrey; }
     // The cell that opens with the sheet, nullptr none.
     virtual const ListCellDef* List_FirstCell(int mark) { (void)mark; return nullptr; }
     // The cell the keyboard's Enter opens after a value, nullptr none.

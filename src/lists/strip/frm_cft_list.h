@@ -43,6 +43,7 @@ protected:
     QString List_Write() override;
     const ListCellDef* List_NextCell(int mark) override;
     const ListCellDef* List_FirstCell(int mark) override;
+    int List_BackPromptColour() const override { return kPromptOrange; }
     bool List_CellOpens(int index, int mark) override
     {
         return CftCell_Opens(Marks.at(size_t(mark - 1)), CftItem(CftCells_All()[size_t(index)].field));
