@@ -43,8 +43,8 @@ void ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, i
     };
     double k = 1;
     // the texts' widths and heights inside the box as well; texts that would leave the lines less
-    // than half the box are made smaller
-    for (int shrink = 0; shrink < 4; ++shrink) {
+    // than 45 in a hundred of the box are made smaller
+    for (int shrink = 0; shrink < 8; ++shrink) {
         ex = lineX, ey = lineY;
         k = fit();
         for (int pass = 0; pass < 3; ++pass) {
@@ -62,10 +62,10 @@ void ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, i
             }
             k = fit();
         }
-        if ((lineX.hi - lineX.lo) * k >= 0.5 * std::fabs(box.width()) ||
-            (lineY.hi - lineY.lo) * k >= 0.5 * std::fabs(box.height()))
+        if ((lineX.hi - lineX.lo) * k >= 0.45 * std::fabs(box.width()) ||
+            (lineY.hi - lineY.lo) * k >= 0.45 * std::fabs(box.height()))
             break;
-        s.setFontSize(s.FontSize() * 0.75);
+        s.setFontSize(s.FontSize() * 0.85);
     }
     const double up = s.ScaleHeight() < 0 ? 1 : -1;   // y grows upward on the surface
     const QPointF c = box.center();
