@@ -320,6 +320,7 @@ void stripsDraw(const KisoFloor& f)
     if (f.Cft.empty())
         return;
     qrt95::CfKisoArrays a;
+    a.ReDim(int(f.Cft.size()));
     const int16_t n = qrt95::CfKisoArrays_Put(f.Cft, a);
     qrt95::StripFooting_DrawAll(qrt95::StripFootingListRef::of(n, a), std::span<const qrt95::BeamRec>(f.Bem),
                                 std::span<const qrt95::WallRec>(f.Wal));

@@ -34,12 +34,13 @@ void StripEndCommand::click(qrt95::PlanPoint& p)
 {
     if (step_ != Step::PickEnd)
         return;
-    std::vector<CfKisoRec> kept = w.Floor.Cft;
+    const std::vector<CfKisoRec> kept = w.Floor.Cft, copy = w.Floor.CftB;
     const StripEndPick k = StripFooting_EndPick(w.Floor, p.x, p.y, qrt95::planView().ZuScale);
     if (!k.picked())
         return;
     pick_ = k;
     before_ = kept[size_t(k.CftEdgeIdx - 1)];
+    copyBefore_ = copy;
     step_ = Step::Length;
     w.Plan_Redraw();
     qrt95::Rubber_Line_Draw(k.CftEdgeArrowX, k.CftEdgeArrowY, k.CftEdgeBaseX, k.CftEdgeBaseY, 15,
@@ -75,6 +76,7 @@ void StripEndCommand::lengthDrop()
         return;
     if (pick_.CftEdgeIdx >= 1 && pick_.CftEdgeIdx <= w.Floor.CftCount())
         w.Floor.Cft[size_t(pick_.CftEdgeIdx - 1)] = before_;
+    w.Floor.CftB = copyBefore_;
     if (w.Calc_Shown())
         w.Calc_Close();
     step_ = Step::PickEnd;

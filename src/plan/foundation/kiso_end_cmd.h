@@ -31,6 +31,7 @@ private:
     Step step_ = Step::PickEnd;
     StripEndPick pick_;
     CfKisoRec before_;
+    std::vector<CfKisoRec> copyBefore_;   // the undo copy as it was before the pick
 };
 
 } // namespace plan
