@@ -358,6 +358,14 @@ void frmKISO::draw()
         qrt95::Name_Text_Draw(b.Sin.x1, b.Sin.y1, b.Sin.R, b.Sin.x2, b.Sin.y2, b.BemName, v * 8 / 10 + (hosts ? 8 : 6),
                               hosts ? kKisoWhite : kKisoLightCyan);
     }
+    // The beams 梁下布基礎 offers, their names once more in grey.
+    if (Command_Name() == kCmdBeamCft)
+        for (int j = 1; j <= Floor.BemCount(); ++j)
+            if (BeamStrip_Offered(Floor, j)) {
+                const qrt95::BeamRec& b = Floor.Bem[size_t(j - 1)];
+                qrt95::Name_Text_Draw(b.Sin.x1, b.Sin.y1, b.Sin.R, b.Sin.x2, b.Sin.y2, b.BemName, v * 8 / 10 + 8,
+                                      kKisoGrey);
+            }
     qrt95::Grid_Load_Draw(*this);
 }
 

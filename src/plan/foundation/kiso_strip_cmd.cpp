@@ -84,6 +84,14 @@ void StripCommand::splitAsk()
     w.CalcDspCombo->setText(QString());
 }
 
+void StripCommand::Strip_Built()
+{
+    float mx = 0, my = 0;
+    qrt95::Element_MidPoint(src_.centre.x1, src_.centre.y1, src_.centre.R, src_.centre.x2, src_.centre.y2, mx, my);
+    qrt95::SijiEndCom_Place(mx, my);
+    pickAgain();
+}
+
 void StripCommand::pickAgain()
 {
     step_ = Step::Pick;
@@ -114,6 +122,9 @@ qrt95::Entry StripCommand::typed(const QString& typedEntry)
         splitAsk();
         return qrt95::Entry::Taken;
     case SplitStep::Refused:
+        // A half-built strip goes with the refused split.
+        if (step_ == Step::Split2 && !w.Floor.WkCft.empty())
+            w.Floor.WkCft.pop_back();
         vbui::MsgBox(r.message, vbui::vbOKOnly, kStripAddTitle);
         break;
     case SplitStep::Finished:
@@ -122,17 +133,38 @@ qrt95::Entry StripCommand::typed(const QString& typedEntry)
         return qrt95::Entry::Taken;
     case SplitStep::Dropped: break;
     }
+    beamMarks();
     pickAgain();
     return qrt95::Entry::Taken;
 }
 
+void StripCommand::beamMarks()
+{
+    BemCftFlag_Rebuild(w.Floor);
+    if (!beams())
+        return;
+    for (const WkCftRec& c : w.Floor.WkCft)
+        if (c.CftSrc >= 1 && size_t(c.CftSrc) <= w.Floor.BemCftFlag.size())
+            w.Floor.BemCftFlag[size_t(c.CftSrc - 1)] = 1;
+}
+
 bool StripCommand::stepBack(const qrt95::PlanPoint&)
 {
-    if (step_ == Step::Pick)
-        return false;
+    if (step_ == Step::Pick) {
+        // The last strip of the batch is released; with none left the command ends.
+        if (w.Floor.WkCft.empty())
+            return false;
+        w.Floor.WkCft.pop_back();
+        beamMarks();
+        if (w.Floor.WkCft.empty())
+            qrt95::setShown(*w.SijiEndCom, false);
+        w.Plan_Redraw();
+        return true;
+    }
     // The pick is taken back, the strips of the batch stay.
     if ((step_ == Step::Split2 || step_ == Step::Name) && !w.Floor.WkCft.empty())
         w.Floor.WkCft.pop_back();
+    beamMarks();
     if (w.Calc_Shown())
         w.Calc_Close();
     if (w.KeyPicture->isVisible()) {
@@ -179,6 +211,8 @@ void BeamStripCommand::BeamStrip_Pick(qrt95::PlanPoint& p)
     const int j = BeamStrip_PickAt(w.Floor, p.x, p.y);
     if (j == 0)
         return;
+    w.Floor.BemCftFlag.resize(w.Floor.Bem.size(), 0);
+    w.Floor.BemCftFlag[size_t(j - 1)] = 1;
     Host_Picked(BeamStrip_Source(w.Floor, j));
 }
 

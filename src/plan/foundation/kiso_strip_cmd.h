@@ -33,10 +33,12 @@ protected:
     // The pick of the command's member; the split entry opens on it.
     void Host_Picked(const StripSource& src);
     // Both splits are in: a wall strip asks its name, a beam strip is done.
-    virtual void Strip_Built() { pickAgain(); }
+    virtual void Strip_Built();
     virtual QString pickPrompt() const = 0;
     virtual bool beams() const = 0;
     void pickAgain();
+    // BeamHasStrip: the beams under stored strips and under the strips of the batch.
+    void beamMarks();
     // StripFooting_SplitGuide's sketch: the member's sides and the guide of the side asked.
     void SplitGuide_Draw();
 

@@ -350,3 +350,36 @@ TEST_F(KisoEditWindowTest, HelpFollowsTheCommandState)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KisoEditWindowTest, ABeamOfTheBatchIsNotOfferedTwiceAndRightClicksReleaseTheBatchStripByStrip)
+{
+    writeBay();
+    open();
+    w->MnuBeamCFT->click();
+    for (const auto& [x, y] : {std::pair{13000.f, 10000.f}, std::pair{16000.f, 12000.f}}) {
+        click(x, y);
+        ASSERT_TRUE(w->Calc_Shown());
+        type(QStringLiteral("400"));
+        type(QString());
+    }
+    ASSERT_EQ(w->Floor.WkCftCount(), 2);
+    click(13000, 10000);
+    EXPECT_FALSE(w->Calc_Shown()) << "FG1 carries a strip of the batch";
+    click(13000, 10000, 2);
+    EXPECT_EQ(w->Floor.WkCftCount(), 1) << "the last strip is released";
+    EXPECT_TRUE(w->SijiEndCom->isVisible());
+    click(13000, 10000, 2);
+    EXPECT_EQ(w->Floor.WkCftCount(), 0);
+    EXPECT_FALSE(w->SijiEndCom->isVisible());
+    EXPECT_EQ(w->Command_Name(), plan::kCmdBeamCft);
+    click(13000, 10000);
+    EXPECT_TRUE(w->Calc_Shown()) << "FG1 is offered again";
+    click(13000, 10000, 2);
+    click(13000, 10000, 2);
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+    EXPECT_TRUE(qrt95::CfKisoFile_Read(1).empty());
+}
+
+} // namespace
