@@ -59,6 +59,14 @@ frmKISO::frmKISO() : qrt95::PlanCommandForm(kName)
                 m->Naming_End();
             if (auto* e = Command_As<StripEndCommand>())
                 e->cancel();
+            if (const auto* d = Command_As<KobetuKillCommand>()) {
+                KisoDeleted_UndoSwap(Floor, d->lastDeleted());
+                return;
+            }
+            if (const auto* d = Command_As<KuiKillCommand>()) {
+                KisoDeleted_UndoSwap(Floor, d->lastDeleted());
+                return;
+            }
             Kiso_Undo(Floor, Command_Name());
         }));
     Command_Add<MatRegionCommand>();

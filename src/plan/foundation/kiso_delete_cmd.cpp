@@ -40,6 +40,16 @@ bool KisoDeleted_Write(const KisoFloor& f, const KisoDeleted& d)
     return ok;
 }
 
+void KisoDeleted_UndoSwap(KisoFloor& f, const KisoDeleted& d)
+{
+    if (d.footings)
+        Footing_UndoSwap(f);
+    if (d.strips)
+        StripFooting_UndoSwap(f);
+    if (d.mats)
+        MatFoundation_UndoSwap(f);
+}
+
 // ------------------------------------------------------------------ 個別削除
 
 KobetuKillCommand::KobetuKillCommand(qrt95::PlanCommandForm& window)
@@ -49,6 +59,7 @@ KobetuKillCommand::KobetuKillCommand(qrt95::PlanCommandForm& window)
 
 void KobetuKillCommand::start()
 {
+    last_ = {};
     w.KisoMenus_Disable();
     qrt95::setShown(*w.ComHelpBotn, false);
 }
@@ -62,6 +73,9 @@ void KobetuKillCommand::Foundation_DeleteAtClick(qrt95::PlanPoint& p)
     const KisoDeleted done = plan::Foundation_DeleteAtClick(f, p.x, p.y);
     if (!done.any())
         return;
+    last_.footings |= done.footings;
+    last_.strips |= done.strips;
+    last_.mats |= done.mats;
     KisoDeleted_Write(f, done);
     // What went stays in dark blue until the next redraw; a strip simply disappears.
     w.Plan_Redraw();
@@ -87,6 +101,7 @@ void KuiKillCommand::start()
 {
     BoxCommand::start();
     sel_.clear();
+    last_ = {};
     w.KisoMenus_Disable();
 }
 
@@ -129,8 +144,12 @@ void KuiKillCommand::Foundation_DeleteSelected()
         return;
     qrt95::setShown(*w.SijiEndCom, false);
     const KisoDeleted done = plan::Foundation_DeleteSelected(w.Floor, sel_);
-    if (done.any())
+    if (done.any()) {
+        last_.footings |= done.footings;
+        last_.strips |= done.strips;
+        last_.mats |= done.mats;
         KisoDeleted_Write(w.Floor, done);
+    }
     step_ = Step::PickFirstCorner;
     again_ = false;
     w.Plan_Redraw();

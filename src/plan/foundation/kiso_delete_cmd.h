@@ -30,9 +30,11 @@ public:
     void start() override;
     void click(qrt95::PlanPoint& p) override { Foundation_DeleteAtClick(p); }
     void Foundation_DeleteAtClick(qrt95::PlanPoint& p);
+    const KisoDeleted& lastDeleted() const { return last_; }
 
 private:
     frmKISO& w;
+    KisoDeleted last_;
 };
 
 class KuiKillCommand final : public qrt95::BoxCommand<KisoBandCommand, KisoBox> {
@@ -46,6 +48,7 @@ public:
     void cancel() override;
     void redrawn() override { Selection_Draw(); }
     const KisoSelection& selection() const { return sel_; }
+    const KisoDeleted& lastDeleted() const { return last_; }
 
 protected:
     int32_t boxColour() const override { return 0x0000FF; }
@@ -56,9 +59,14 @@ private:
     void Selection_Draw() const;
     frmKISO& w;
     KisoSelection sel_;
+    KisoDeleted last_;
 };
 
 // Writes the files of the kinds a deletion changed; false, the user told, when one failed.
 bool KisoDeleted_Write(const KisoFloor& f, const KisoDeleted& d);
+// The undo button during a deletion: only the kinds the command has deleted from since it started
+// are exchanged with their copies, so that a kind changed since its copy was taken keeps its
+// changes.
+void KisoDeleted_UndoSwap(KisoFloor& f, const KisoDeleted& d);
 
 } // namespace plan

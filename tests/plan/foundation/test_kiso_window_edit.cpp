@@ -216,11 +216,23 @@ TEST_F(KisoEditWindowTest, DeletionByClickAndByBoxWritesTheKindsChangedAndUndoBr
     EXPECT_EQ(w->Floor.CftCount(), 0);
     EXPECT_EQ(w->Floor.BemCftFlag[0], 0) << "the beam is offered again";
     EXPECT_EQ(w->Command_Name(), plan::kCmdKobetuKill) << "every click deletes again";
-    click(13000, 13500, 2);
-    EXPECT_TRUE(w->ComHelpBotn->isVisible());
     wari(5);
     EXPECT_EQ(w->Floor.DksCount(), 1);
     EXPECT_EQ(w->Floor.CftCount(), 1);
+    click(13000, 13500, 2);
+    EXPECT_TRUE(w->ComHelpBotn->isVisible());
+
+    // A footing drawn since the floor opened (drawing takes no undo copy) survives the undo of a
+    // deletion of the mat alone.
+    w->Floor.Dks.push_back(KisoRec{QStringLiteral("F2"), 30000, 30000, 4.0f, 8000, square(30000, 30000, 1000)});
+    w->MnuKisiKill01->click();
+    click(13000, 13500);
+    EXPECT_EQ(w->Floor.BetaCount(), 0);
+    wari(5);
+    EXPECT_EQ(w->Floor.BetaCount(), 1);
+    EXPECT_EQ(w->Floor.DksCount(), 2);
+    w->Floor.Dks.pop_back();
+    click(13000, 13500, 2);
 
     // The box holds the mat; a click adds the strip; the footing stays.
     w->mnuKuiSakujyo->click();
