@@ -230,6 +230,7 @@ void frmKISO::BCFTandBeamTrim_Offer()
     const std::vector<CfKisoRec> before = Floor.Cft;
     if (!BCFTandBeamTrim(Floor))
         return;
+    BemCftFlag_Rebuild(Floor);
     Floor.CftB = before;
     QStringList gone;
     for (const CfKisoRec& c : before)

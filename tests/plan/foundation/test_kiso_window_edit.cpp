@@ -328,6 +328,7 @@ TEST_F(KisoEditWindowTest, StripsWhoseBeamMovedAreTakenOffWhenTheFloorOpens)
         QStringLiteral("地中梁伏図変更の影響により、布基礎追加作図の必要があります")));
     EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("FG1")));
     EXPECT_EQ(w->Floor.CftCount(), 0);
+    EXPECT_EQ(w->Floor.BemCftFlag, std::vector<int16_t>{0}) << "the moved beam is offered for a new strip";
     EXPECT_EQ(qrt95::CfKisoFile_Read(1).size(), 1u) << "the file changes only when the floor is saved";
     wari(5);
     EXPECT_EQ(w->Floor.CftCount(), 1) << "undo gives the strip back";
