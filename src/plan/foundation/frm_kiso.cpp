@@ -238,7 +238,7 @@ void frmKISO::BCFTandBeamTrim_Offer()
             gone << c.CftName;
     Plan_Redraw();
     vbui::MsgBox(kStripRecheckMessage + QStringLiteral("\r　\r梁が変わった布基礎を外しました：") +
-                     gone.join(QStringLiteral("、")) + QStringLiteral("\r（元に戻すボタンで戻せます）"),
+                     gone.join(QStringLiteral("、")) + QStringLiteral("\r（undoボタンで戻せます）"),
                  vbui::vbOKOnly | vbui::vbInformation, kStripRecheckTitle);
 }
 
