@@ -94,20 +94,20 @@ TEST_F(TallyWindow, TabsFilledRateAndAreaChangedEndWritesAndReopenReadsBack)
     // The floor area sums every slab, ground slabs (土間) included, and its caption says so.
     EXPECT_TRUE(f.NobeMensekiLabel->Caption().contains("｢土間｣を含むスラブ面積"));
     // Normal bars: D22 welded (threshold 19) keeps its 8 joints; slab D13 laps become length.
-    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(1, 0), "1階");
+    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(27, 0), "01層");   // tally row 1 in the bottom row
     EXPECT_EQ(f.T.Sht[1].ShtNomalM[2].toDouble(), 102.08);
     EXPECT_EQ(f.T.Sht[0].ShtNomalTugite[5].toDouble(), 8);
     // Lengths, then weights, then lengths again.
-    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(1, 9), "48.00");   // D22 of the column sheet
+    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(27, 9), "48.00");   // D22 of the column sheet
     f.ComKg_Click();
-    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(1, 9), "145.92");
+    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(27, 9), "145.92");
     EXPECT_EQ(f.ComKg->text(), "各項鉄筋長表示に変更");
     f.ComKg_Click();
-    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(1, 9), "48.00");
+    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(27, 9), "48.00");
     EXPECT_EQ(f.ComKg->text(), "各項重量表示に変更");
     // Spiral and ウルボン hoops on their tabs; the spiral D19 row named in the note.
-    EXPECT_EQ(f.Spiral.MainGrid->TextMatrix(1, 2), "30.00");
-    EXPECT_EQ(f.Urbon.MainGrid->TextMatrix(1, 4), "20.00");
+    EXPECT_EQ(f.Spiral.MainGrid->TextMatrix(27, 2), "30.00");
+    EXPECT_EQ(f.Urbon.MainGrid->TextMatrix(27, 4), "20.00");
     EXPECT_TRUE(f.SkippedLabel->Caption().contains("SPR D19 D19")) << f.SkippedLabel->Caption().toStdString();
     // By element: 柱 is group 9, its rate row 43; D22 in column 10, its joints beside it.
     EXPECT_EQ(f.MgridT4->TextMatrix(43, 10), "4.0");
