@@ -91,7 +91,9 @@ void frmSyukeiHyo::Tally_RebarClassPrint(const RebarTab& tab, const QString& tit
     TallyPrintTable t = Tally_GridTable(*tab.MainGrid, title, 2);
     t.note = note;
     const int bodyRows = int(t.rows.size());
-    Tally_AppendGridRows(t, *tab.BuiKeiGrid, 1);
+    for (vbui::FlexGrid* g : {tab.BuiKeiGrid, tab.KgKeiGridT0, tab.KgKeiGridT4})
+        if (g)
+            Tally_AppendGridRows(t, *g, 1);
     for (size_t i = size_t(bodyRows); i < t.rows.size(); ++i)
         t.rows[i][0] = t.rows[i][0].trimmed();
     t.totalsLeft = tab.ALLkeiLabelT0->Caption();
@@ -149,10 +151,7 @@ void frmSyukeiHyo::Tally_RebarClassPrint(const RebarTab& tab, const QString& tit
         L.headX = {2, 7};
         L.fieldLeft = {0, 0};
         L.fieldChars = {0, 0};
-        // All nine diameters to D35 head the table, though only the first three carry bars.
-        static const char* const more[6] = {"D19", "D22", "D25", "D29", "D32", "D35"};
-        for (const char* d : more)
-            t.header << QString::fromLatin1(d) << QStringLiteral("継手");
+        // All nine diameters to D35 head the table (the grid's), though only the first three carry bars.
         for (int n = 0; n < 9; ++n) {
             const double x = 19.0 * n;
             L.edges.insert(L.edges.end(), {23.5 + x, 31.5 + x});
