@@ -203,7 +203,33 @@ void frmSyukeiHyo::Tally_RebarByElementPrint()
 
 void frmSyukeiHyo::Tally_RebarDiaPrint()
 {
-    TallyPrintTable t = Tally_GridTable(*TeknKbetuSoBetuGrid, QStringLiteral("鉄筋 層別径別 集計表"), 1);
+    // The floor grid's two heading rows as one, its floors with their totals beside, the column
+    // totals and the grand total under them.
+    const vbui::FlexGrid& g = *TeknKbetuSoBetuGrid;
+    TallyPrintTable t;
+    t.title = QStringLiteral("鉄筋 層別径別 集計表");
+    t.header << QStringLiteral("層");
+    for (int c = 1; c < g.Cols(); ++c) {
+        const QString kind = g.TextMatrix(1, c).trimmed();
+        t.header << (kind == QStringLiteral("重量") ? g.TextMatrix(0, c) + QStringLiteral("(Kg)") : kind);
+    }
+    t.header << QStringLiteral("層計(Kg)");
+    for (int r = 2; r < g.Rows(); ++r) {
+        QStringList row;
+        bool any = false;
+        for (int c = 0; c < g.Cols(); ++c) {
+            row << g.TextMatrix(r, c);
+            any = any || (c > 0 && !row.last().isEmpty());
+        }
+        row << TeknEachSoGokeiGrid->TextMatrix(r - 1, 0);
+        if (any)
+            t.rows.push_back(row);
+    }
+    QStringList totals;
+    for (int c = 0; c < TeknKbetuGokeiGrid->Cols(); ++c)
+        totals << TeknKbetuGokeiGrid->TextMatrix(0, c);
+    totals << TknKbetuSoBetuALLkeiGrid->TextMatrix(1, 0);
+    t.rows.push_back(totals);
     t.note = QStringLiteral("層別、径別に鉄筋全数量(Kg)・継手ヵ所・機械定着数を集計しています｡ ");
     t.remark = plain(TeknKbetuSobetuInpText);
     // Rows of p = short side x 85 / 100 / 50, 1.2 p high, 95/100 of "8" a unit, 185 units from 10 c;
