@@ -452,6 +452,12 @@ void frmSyukeiHyo::TabSyukei_Click(int previousTab)
     const int tab = TabSyukei->Tab();
     RituText->vbui::Control::setVisible(false);
     const bool empty = (tab == TabSpiral && T.SprUmu < 1) || (tab == TabUrbon && T.UrbUmu < 1);
+    // The one weight/length button stands on the normal and the spiral tab, beside its print button.
+    if ((tab == TabNormal || tab == TabSpiral) && ComKg->parentWidget() != page(tab)) {
+        ComKg->setParent(page(tab));
+        const vbui::CommandButton* print = ComPagePrin[size_t(tab)];
+        ComKg->Move(print->Left() + print->Width(), print->Top(), print->Width(), print->Height());
+    }
     for (QObject* o : page(tab)->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (auto* c = w ? vbui::Control::from(w) : nullptr; c && c != RituText)

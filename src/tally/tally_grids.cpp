@@ -176,7 +176,7 @@ void frmSyukeiHyo::Tally_RateGrid_Refresh()
         row(r0 + 3, b.SyoYoKg[gr], b.TugiteSu[gr]);
         for (size_t d = 1; d <= kTeknKei; ++d)
             put(g, r0 + 2, 2 * int(d),
-                T.RituUmu[gr][d] ? vb::Format(double(T.TknRitu[gr][d]), QStringLiteral("#.0")) : QString());
+                b.SekkyLen[gr][d] != Cur{} ? vb::Format(double(T.TknRitu[gr][d]), QStringLiteral("#.0")) : QString());
         put(g, r0 + 1, 24, Tally_AmountText(b.BuiSekkyKg[gr]));
         put(g, r0 + 3, 24, Tally_AmountText(b.BuiSyoYoKg[gr]));
     }

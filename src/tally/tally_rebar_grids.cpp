@@ -179,8 +179,9 @@ void frmSyukeiHyo::Tally_NormalRebarGrid()
     t.InpText->setFontSize(st.ScrnFit[kFit08]);
     t.InpText->Move(g->Left(), labelTop + totalsH, g->Width(), remarkH);
     print->Move(g->Left(), g->Top() - 1.2 * btnH, mainW / 5, btnH);
-    ComKg->Move(print->Left() + print->Width(), print->Top(), print->Width(), btnH);
-    note->Move(ComKg->Left() + ComKg->Width() + K, print->Top() + btnH - noteH, noteW, noteH);
+    if (ComKg->parentWidget() == page(TabNormal))
+        ComKg->Move(print->Left() + print->Width(), print->Top(), print->Width(), btnH);
+    note->Move(print->Left() + 2 * print->Width() + K, print->Top() + btnH - noteH, noteW, noteH);
     g->setTopRow(rows - 1);
     unselect({g, b});
 }
@@ -344,6 +345,8 @@ void frmSyukeiHyo::Tally_SprUrbRebarGrid(RebarTab& t, bool spiral)
     t.InpText->setFontSize(st.ScrnFit[kFit08]);
     t.InpText->Move(g->Left(), top + sumH, g->Width(), remarkH);
     print->Move(g->Left(), g->Top() - 1.2 * btnH, g->Width() / 5, btnH);
+    if (spiral && ComKg->parentWidget() == page(TabSpiral))
+        ComKg->Move(print->Left() + print->Width(), print->Top(), print->Width(), btnH);
     g->setTopRow(rows - 1);
     unselect({g, totals[0], totals[1], totals[2]});
 }

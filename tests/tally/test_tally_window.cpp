@@ -343,6 +343,15 @@ TEST_F(TallyWindow, RebarTabsListFromTheBottomWithTheirTotals)
     f.ComKg_Click();
     EXPECT_EQ(f.Spiral.BuiKeiGrid->TextMatrix(0, 1), "30.00");
     EXPECT_EQ(f.Normal.BuiKeiGrid->TextMatrix(0, 8), "48.00");
+    // The one ComKg on the normal and the spiral tab, beside the tab's print button; not on ウルボン.
+    for (int tab : {tally::TabSpiral, tally::TabUrbon, tally::TabNormal}) {
+        f.TabSyukei->setTab(tab);
+        EXPECT_EQ(f.ComKg->isVisibleTo(&f), tab != tally::TabUrbon) << tab;
+        if (tab != tally::TabUrbon) {
+            EXPECT_EQ(f.ComKg->parentWidget(), f.TabSyukei->page(tab));
+            EXPECT_NEAR(f.ComKg->Left(), f.ComPagePrin[size_t(tab)]->Left() + f.ComPagePrin[size_t(tab)]->Width(), 15);
+        }
+    }
 
     // Floors by diameter: every bar class with the premium 1.04, weights in their shortest form.
     vbui::FlexGrid* g = f.TeknKbetuSoBetuGrid;
