@@ -34,7 +34,7 @@ void FrmCLMlist::Entry_Wire()
     CalcDspCombo->onGotFocus = [e] { e->CalcDspCombo_GotFocus(); };
     CalcDspCombo->onKeyPress = [e](int& k) { e->CalcDspCombo_KeyPress(k); };
     CalcPicture->onMouseDown = [e](int b, int s, double x, double y) { e->CalcPicture_MouseDown(b, s, x, y); };
-    for (const ClmCellDef& d : ClmCells_All()) {
+    for (const ListCellDef& d : ClmCells_All()) {
         if (vbui::Label* l = e->label(QLatin1String(d.label))) {
             const QString name = QLatin1String(d.label);
             l->onClick = [e, name] { e->OrdinaryCell_Click(name); };
@@ -416,7 +416,7 @@ void ClmEntry::entryOrder(const QString& saved, int savedSub)
             return;
         const WcOrderStep step = WcEntryOrder_Next(saved, savedSub, mk);
         if (!step.openItem.isEmpty()) {
-            if (const WcCellDef* d = WcCell_ByItem(step.openItem))
+            if (const ListCellDef* d = ListCell_ByItem(WcCells_All(), step.openItem))
                 WallCell_Click(QLatin1String(d->label), step.index);
         } else if (step.placeFirstHoopLabels) {
             proposeLabels(1);

@@ -37,22 +37,21 @@ void showPickerBox(vbui::PictureBox& p2, vbui::PictureBox& p3)
 
 void ClmEntry::OrdinaryCell_Click(const QString& name)
 {
-    const ClmCellDef* d = ClmCell_ByLabel(name);
+    const ListCellDef* d = ListCell_ByLabel(ClmCells_All(), name);
     ClmListModel& M = f.M;
     if (!d || M.st.CurMark < 1 || M.st.CurMark > M.ClmSu())
         return;
     if (f.CalcPicture->Visible())
         return;
     ClmListMark& mk = M.mark(M.st.CurMark);
-    if (*d->itemName == item::DHPkei && mk.DHPkei == QLatin1String("0")) {
+    if (d->field == clmf::DHPkei && mk.DHPkei == QLatin1String("0")) {
         mk.DHPkei.clear();
         openDiamondPicker();
         return;
     }
-    M.st.ItemName = *d->itemName;
+    M.st.ItemName = QString::fromUtf8(d->itemName);
     calcText().clear();
-    const bool hoopDia = *d->itemName == item::HPkei || *d->itemName == item::TopHPkei ||
-                         *d->itemName == item::BotHPkei;
+    const bool hoopDia = d->field == clmf::HPkei || d->field == clmf::TopHPkei || d->field == clmf::BotHPkei;
     if (hoopDia && mk.HPtyp.isEmpty()) {
         openMainPicker();
         return;
@@ -60,18 +59,19 @@ void ClmEntry::OrdinaryCell_Click(const QString& name)
     vbui::Label* lbl = label(name);
     if (!lbl)
         return;
-    qrt95::ListEdit_Open(f, *lbl, M.st.last.*d->last, mk.*d->field, QString::fromUtf8(d->prompt), fit(6));
+    qrt95::ListEdit_Open(f, *lbl, ClmLast_Value(M.st.last, d->field), ClmSection_Value(mk, d->field),
+                         QString::fromUtf8(d->prompt), fit(6));
     f.CalcPicture->ZOrder(0);   // above the sheet's cell labels
 }
 
 void ClmEntry::WallCell_Click(const QString& name, int j)
 {
-    const WcCellDef* d = WcCell_ByLabel(name);
+    const ListCellDef* d = ListCell_ByLabel(WcCells_All(), name);
     ClmListModel& M = f.M;
     if (!d || M.st.CurMark < 1 || M.st.CurMark > M.ClmSu())
         return;
     ClmListMark& mk = M.mark(M.st.CurMark);
-    if (j < 1 || j > (d->group ? mk.WcSKsu() : mk.WcHPsu()))
+    if (j < 1 || j > (d->group == kClmCornerGroup ? mk.WcSKsu() : mk.WcHPsu()))
         return;
     if (!WcCell_Opens(*d, M.st.ItemName, qrt95::formState().CmdIfmText, f.CalcPicture->Visible()))
         return;
@@ -79,12 +79,12 @@ void ClmEntry::WallCell_Click(const QString& name, int j)
     if (!lbl)
         return;
     M.st.CurSub = j;
-    M.st.ItemName = *d->itemName;
+    M.st.ItemName = QString::fromUtf8(d->itemName);
     calcText().clear();
-    const QString& memory = M.st.last.*d->last;
+    const QString& memory = ClmLast_Value(M.st.last, d->field);
     qrt95::ListEdit_Open(f, *lbl, memory, WcCell_Field(*d, mk, j), QString::fromUtf8(d->prompt), fit(6));
     f.CalcPicture->ZOrder(0);
-    if (*d->itemName != item::WcHKhon)
+    if (d->field != clmf::WcHKhon)
         return;
     // a remembered pitch repeats on a plain Enter
     if (memory.startsWith(QLatin1Char('@')))
