@@ -1,6 +1,7 @@
 // Cell labels of the detail sheet and the hoop-type picker of the column list window.
 #include "lists/column/clm_list_entry_window.h"
 #include "lists/column/frm_clm_list.h"
+#include "lists/common/list_colours.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_state.h"
@@ -10,11 +11,6 @@ namespace lists {
 
 namespace {
 
-constexpr int kOlive = 0x008080;
-constexpr int kYellow = 0x00FFFF;
-constexpr int kGrey = 0xC0C0C0;
-constexpr int kOrange = 0x80FF;
-constexpr int kSheetBack = 0x800000;
 
 QString& calcText() { return qrt95::formState().CalcText; }
 float fit(int i) { return qrt95::formState().ScrnFit[i]; }
@@ -147,7 +143,7 @@ void ClmEntry::openMainPicker()
         top += l->Height() + g;
     }
     qrt95::formState().CmdIfmSave = qrt95::formState().CmdIfmText;
-    f.ListPrompt_Show(prompt::MainHoop, kGrey);
+    f.ListPrompt_Show(prompt::MainHoop, kPromptGrey);
 }
 
 void ClmEntry::openDiamondPicker()
@@ -173,7 +169,7 @@ void ClmEntry::openDiamondPicker()
         qrt95::setShown(*l, true);
     }
     qrt95::formState().CmdIfmSave = qrt95::formState().CmdIfmText;
-    f.ListPrompt_Show(prompt::Diamond, kGrey);
+    f.ListPrompt_Show(prompt::Diamond, kPromptGrey);
 }
 
 void ClmEntry::LblCvHPtyp_Click()
@@ -225,7 +221,7 @@ void ClmEntry::JointType_Click(bool head)
         top += l->Height() + a;
     }
     qrt95::formState().CmdIfmSave = qrt95::formState().CmdIfmText;
-    f.ListPrompt_Show(head ? prompt::HeadJoint : prompt::FootJoint, kGrey);
+    f.ListPrompt_Show(head ? prompt::HeadJoint : prompt::FootJoint, kPromptGrey);
 }
 
 void ClmEntry::returnToIdle()
@@ -234,7 +230,7 @@ void ClmEntry::returnToIdle()
     qrt95::setShown(*f.ComListClose, true);
     static_cast<vbui::Control*>(f.ComListClose)->setEnabled(true);
     qrt95::setShown(*f.ComListCopy, true);
-    f.ListPrompt_Show(prompt::Idle, kOrange);
+    f.ListPrompt_Show(prompt::Idle, kPromptOrange);
 }
 
 void ClmEntry::startCountEntry(const CountEntry& count)
@@ -245,12 +241,12 @@ void ClmEntry::startCountEntry(const CountEntry& count)
     calcText().clear();
     qrt95::setShown(*f.Picture3, false);
     vbui::Label& l = *label(count.label);
-    qrt95::Label_Font_Set(l, 0xFF0000, kYellow, fit(6), 1, 1);
+    qrt95::Label_Font_Set(l, 0xFF0000, kListYellow, fit(6), 1, 1);
     l.setCaption(count.caption);
     l.setLeft(mk.FigX - l.Width() / 2);
     l.setTop(mk.CardPy + M.st.CardW / 2);
     qrt95::setShown(l, true);
-    f.ListPrompt_Show(count.prompt, kGrey);
+    f.ListPrompt_Show(count.prompt, kPromptGrey);
     qrt95::setShown(*f.ComListClose, false);
     qrt95::setShown(*f.ComListCopy, false);
     qrt95::CalcPicture_ListPlace(0, float(mk.CardPy + M.st.CardW / 2 - 100 - l.Height()));
@@ -269,8 +265,8 @@ void ClmEntry::MainHoop_Click(MainHoopChoice choice)
         return;
     }
     qrt95::setShown(*f.Picture3, false);
-    f.ClmFigure_Draw(k, kOlive);
-    f.ClmBarText_Draw(k, kOlive);
+    f.ClmFigure_Draw(k, kListOlive);
+    f.ClmBarText_Draw(k, kListOlive);
     if (out.reopenHoopDiameter) {
         OrdinaryCell_Click(QStringLiteral("LblCvHPkei"));
         return;
@@ -292,11 +288,11 @@ void ClmEntry::Diamond_Click(DiamondChoice choice)
         f.LblCvDHPkan->setCaption(QStringLiteral("D･HOOP間隔"));
     }
     qrt95::setShown(*f.Picture3, false);
-    f.ClmFigure_Draw(k, kOlive);
-    f.ClmBarText_Draw(k, kOlive);
+    f.ClmFigure_Draw(k, kListOlive);
+    f.ClmBarText_Draw(k, kListOlive);
     returnToIdle();
     if (out.openDiamondDiameter) {
-        f.ListPrompt_Show(prompt::Idle, kGrey);
+        f.ListPrompt_Show(prompt::Idle, kPromptGrey);
         OrdinaryCell_Click(QStringLiteral("LblCvDHPkei"));
     }
 }
@@ -308,7 +304,7 @@ void ClmEntry::Joint_Click(bool plainBars)
     if (!Joint_Choose(plainBars, qrt95::formState().CmdIfmText, M.mark(k)))
         return;
     qrt95::setShown(*f.Picture3, false);
-    f.ClmBarText_Draw(k, kOlive);
+    f.ClmBarText_Draw(k, kListOlive);
     f.ListPrompt_Show(prompt::Idle, f.CMDIfmLabel->BackColor());
 }
 
@@ -321,7 +317,7 @@ void ClmEntry::CornerLabel_MouseDown(bool countLabel, int j, int button)
     if (j < 1 || j > mk.WcSKsu())
         return;
     const ClmCornerGroup& g = mk.sk(j);
-    qrt95::Shape_Draw_Pic(2, g.WcSKpx, g.WcSKpy, 0, g.WcSKlx, g.WcSKly, kSheetBack, 0);
+    qrt95::Shape_Draw_Pic(2, g.WcSKpx, g.WcSKpy, 0, g.WcSKlx, g.WcSKly, kListDarkBlue, 0);
     (countLabel ? f.LblWcSKhon(j) : f.LblWcSKkei(j)).Drag(1);
 }
 

@@ -12,6 +12,7 @@
 // The cell entry (cell labels, pickers, calculator, index page and sheet mouse) connects to
 // the controls below in Entry_Wire, called at the end of Form_Load.
 #include "lists/column/clm_list_model.h"
+#include "lists/common/list_colours.h"
 #include "lists/common/section_list_form.h"
 
 #include <QStringList>
@@ -24,8 +25,8 @@ struct ClmSheetEnv;
 
 namespace lists {
 
-inline constexpr int kCardOlive = 0x008080;      // RGB(128, 128, 0): complete
-inline constexpr int kCardDarkBlue = 0x800000;   // RGB(0, 0, 128): incomplete
+inline constexpr int kCardOlive = kListOlive;       // complete
+inline constexpr int kCardDarkBlue = kListDarkBlue; // incomplete
 inline const QString kHoopShapeMode = QStringLiteral("フープ筋形状指定");
 
 class FrmCLMlist : public SectionListForm {
