@@ -20,7 +20,7 @@ QString& WcCell_Field(const ListCellDef& def, ClmListMark& mark, int j);
 QString ordinaryCellLabel(const QString& itemName);
 
 namespace prompt {
-inline const QString Idle = QStringLiteral(" 入力する項目をクリックして下さい ");
+inline const QString& Idle = kListIdleSheetPrompt;
 inline const QString MainHoop = QStringLiteral(" 柱フープ筋のタイプを指示して下さい");
 inline const QString HeadJoint = QStringLiteral(" フープ筋の柱頭部、タイプを指示して下さい");
 inline const QString FootJoint = QStringLiteral(" フープ筋の地中梁との仕口部タイプを指示して下さい");
@@ -30,7 +30,7 @@ inline const QString WallBarsFirst = QStringLiteral(" まず壁柱の主筋と�
 inline const QString LabelPlace = QStringLiteral(" フープ筋・副筋のラベル表示位置を指示して下さい");
 inline const QString ShapesLeft = QStringLiteral(" フープ筋形状指定が残っています。フープ筋を指示して下さい");
 inline const QString Busy = QStringLiteral("．．．しばらくお待ち下さい．．．");
-inline const QString CopyPending = QStringLiteral(" コピーするデータ画面をクリックして下さい ");
+inline const QString& CopyPending = kListCopyPrompt;
 inline const QString IndexIdle = QStringLiteral(" リスト入力する柱の中央付近をクリックして下さい ");
 } // namespace prompt
 

@@ -4,6 +4,7 @@
 // paging, page print, suspend with its resume code, and the end of the step (complete, or
 // incomplete after the warning). A member supplies its page drawing, its printer twin,
 // its list writer and the floor and number of its resume code.
+#include "lists/common/list_cells.h"
 #include "lists/common/list_members.h"
 #include "platform/ui/menu.h"
 #include "shared/ui/forms/form_shell.h"
@@ -14,8 +15,6 @@ class Surface;
 
 namespace lists {
 
-inline const QString kListIdleSheetPrompt = QStringLiteral(" 入力する項目をクリックして下さい ");
-inline const QString kListCopyPrompt = QStringLiteral(" コピーするデータ画面をクリックして下さい ");
 inline constexpr int kPromptGrey = 0xC0C0C0;
 inline constexpr int kPromptOrange = 0x80FF;
 inline constexpr int kPromptRed = 0xFF;
