@@ -9,7 +9,6 @@
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/forms/form_state.h"
-#include "shared/ui/nav/step_resume.h"
 
 namespace lists {
 
@@ -64,13 +63,7 @@ void FrmCLMlist::Floor_Activate()
     fs.KeyMaeText.clear();
     mnuWClayOut->setEnabled(false);
 
-    int resumeFloor = 0;
-    if (qrt95::takeResume(resumeFloor))
-        st.CurKai = resumeFloor;
-    if (st.CurKai < 1)
-        st.CurKai = 1;
-    if (st.CurKai > topFloor())
-        st.CurKai = topFloor();
+    ListFloor_Resume();
     WorkMidasiLAbel->setCaption(qrt95::jobSettings().KaiName(st.CurKai) + QStringLiteral("階柱リスト入力 "));
 
     QStringList tooLarge;
@@ -146,11 +139,7 @@ bool FrmCLMlist::ListFloors_Complete()
 
 bool FrmCLMlist::ListFile_Write()
 {
-    const ClmListWriteResult r = ClmList_Write(M, M.st.CurKai);
-    if (r.ok())
-        return true;
-    vbui::MsgBox(ClmListWrite_Message(r, M.st.CurKai), vbui::vbExclamation, kCaption);
-    return false;
+    return ListWrite_Reported(ClmListWrite_Message(ClmList_Write(M, M.st.CurKai), M.st.CurKai));
 }
 
 void FrmCLMlist::ComHelpBotn_Click()

@@ -1,6 +1,10 @@
 #include "lists/common/floor_list_form.h"
 
+#include "platform/ui/dialogs.h"
 #include "shared/ui/nav/step_handover.h"
+#include "shared/ui/nav/step_resume.h"
+
+#include <algorithm>
 
 namespace lists {
 
@@ -10,6 +14,22 @@ void FloorListForm::FloorMenus_Add()
     mnuToKakai = new vbui::MenuItem(this, QStringLiteral("下階へ"));
     mnuToJyokai->onClick = [this] { mnuToJyokai_Click(); };
     mnuToKakai->onClick = [this] { mnuToKakai_Click(); };
+}
+
+void FloorListForm::ListFloor_Resume()
+{
+    int resumeFloor = 0;
+    if (qrt95::takeResume(resumeFloor))
+        ListFloor() = resumeFloor;
+    ListFloor() = std::min(std::max(ListFloor(), 1), ListTopFloor());
+}
+
+bool FloorListForm::ListWrite_Reported(const QString& message)
+{
+    if (message.isEmpty())
+        return true;
+    vbui::MsgBox(message, vbui::vbExclamation, member().caption);
+    return false;
 }
 
 void FloorListForm::FloorMenus_Set()
