@@ -1,6 +1,5 @@
 #include "lists/common/floor_list_form.h"
 
-#include "platform/ui/dialogs.h"
 #include "shared/ui/nav/step_handover.h"
 #include "shared/ui/nav/step_resume.h"
 
@@ -22,14 +21,6 @@ void FloorListForm::ListFloor_Resume()
     if (qrt95::takeResume(resumeFloor))
         ListFloor() = resumeFloor;
     ListFloor() = std::min(std::max(ListFloor(), 1), ListTopFloor());
-}
-
-bool FloorListForm::ListWrite_Reported(const QString& message)
-{
-    if (message.isEmpty())
-        return true;
-    vbui::MsgBox(message, vbui::vbExclamation, member().caption);
-    return false;
 }
 
 void FloorListForm::FloorMenus_Set()

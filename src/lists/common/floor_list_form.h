@@ -24,8 +24,6 @@ protected:
     void FloorMenus_Add();
     // On activation: the floor of a pending resume code, the floor kept within 1 .. the top floor.
     void ListFloor_Resume();
-    // A failed write's message shown under the list's caption; true when there is none.
-    bool ListWrite_Reported(const QString& message);
     // The floor shown (1 .. ListTopFloor()) and the floor a move left last.
     virtual int& ListFloor() = 0;
     virtual int& ListFromFloor() = 0;

@@ -61,6 +61,8 @@ protected:
     virtual void ListPage_Print(vbui::Surface& printer) = 0;
     // Writes the list file; false when it was not written (the member has told the user).
     virtual bool ListFile_Write() = 0;
+    // A writer's message of failure shown under the list's caption; true when there is none.
+    bool ListWrite_Reported(const QString& message);
     // Floor and number of the resume code (the page by default).
     virtual int ListResumeFloor() const { return 0; }
     virtual int ListResumeNumber() { return ListCurPage(); }
