@@ -20,7 +20,7 @@ public:
     void FloorMenus_Set();
 
 protected:
-    // Adds the floor menus to the menu bar, after the window's own.
+    // Adds the floor menus to the menu bar after the window's own (in its constructor).
     void FloorMenus_Add();
     // On activation: the floor of a pending resume code, the floor kept within 1 .. the top floor.
     void ListFloor_Resume();
