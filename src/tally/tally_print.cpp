@@ -2,9 +2,11 @@
 
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/surface.h"
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/state/job_context.h"
+#include "shared/ui/forms/form_system.h"
 #include "shared/ui/sheetprint/sheet_page_frame.h"
 
 #include <algorithm>
@@ -409,6 +411,189 @@ void Tally_AppendGridRows(TallyPrintTable& t, const vbui::FlexGrid& g, int shift
         }
         t.rows.push_back(row);
     }
+}
+
+} // namespace tally
+
+namespace tally {
+
+namespace {
+constexpr double kEdgeEps = 1e-6;
+constexpr double kFigurePad = 0.2;   // a widened figure stands this far right of its column's rule
+} // namespace
+
+PrintColumns::PrintColumns(std::vector<double> edges) : e_(std::move(edges)), extra_(e_.size(), 0.0) {}
+
+int PrintColumns::colOf(double at) const
+{
+    int k = 0;
+    while (k + 2 < int(e_.size()) && at >= e_[size_t(k) + 1])
+        ++k;
+    return k;
+}
+
+void PrintColumns::fit(double start, double end, double textW)
+{
+    if (e_.size() < 2)
+        return;
+    const int k = colOf((start + end) / 2);
+    const double allowed = std::min(start, e_[size_t(k)] + kFigurePad);
+    extra_[size_t(k)] = std::max(extra_[size_t(k)], allowed - (end - textW));
+}
+
+double PrintColumns::x(double at) const
+{
+    double shift = 0;
+    for (size_t j = 0; j + 1 < e_.size(); ++j)
+        if (e_[j + 1] <= at + kEdgeEps)
+            shift += extra_[j];
+    return at + shift;
+}
+
+double PrintColumns::fieldEnd(double start, double end) const
+{
+    if (e_.size() < 2)
+        return end;
+    const int k = colOf((start + end) / 2);
+    return x(e_[size_t(k)]) + extra_[size_t(k)] + (end - e_[size_t(k)]);
+}
+
+void PrintColumns_Fit(PrintColumns& cols, vbui::Surface& p, double F, double C, const std::vector<PrintFigure>& figures)
+{
+    const bool bold = p.FontBold();
+    for (const PrintFigure& f : figures) {
+        if (f.text.isEmpty())
+            continue;
+        p.setFontSize(F + f.step);
+        p.setFontBold(f.bold);
+        const double end = f.at + f.chars * p.TextWidth(QStringLiteral("8")) / C;
+        cols.fit(f.at, end, p.TextWidth(f.text) / C);
+    }
+    p.setFontBold(bold);
+    p.setFontSize(F);
+}
+
+void RebarPage::font(double step, bool bold) const
+{
+    p.setFontSize(F + step);
+    p.setFontBold(bold);
+}
+
+void RebarPage::pen(int pixels) const
+{
+    p.setDrawWidth(pixels);
+}
+
+void RebarPage::text(double at, double rows, const QString& s) const
+{
+    if (!s.isEmpty())
+        Printer_PrintAt(p, x(at), y(rows), s);
+}
+
+void RebarPage::figure(double at, int chars, double rows, const QString& s) const
+{
+    if (s.isEmpty())
+        return;
+    const double end = at + chars * p.TextWidth(QStringLiteral("8")) / C;
+    Printer_PrintAt(p, cols.fieldEnd(at, end) * C - p.TextWidth(s), y(rows), s);
+}
+
+void RebarPage::figures(const std::vector<PrintFigure>& list) const
+{
+    for (const PrintFigure& f : list) {
+        if (f.text.isEmpty())
+            continue;
+        font(f.step, f.bold);
+        figure(f.at, f.chars, f.rows, f.text);
+    }
+    font(0);
+}
+
+void RebarPage::hline(double from, double to, double rows) const
+{
+    p.Line(x(from), y(rows), x(to), y(rows), 0);
+}
+
+void RebarPage::vline(double at, double fromRows, double toRows) const
+{
+    p.Line(x(at), y(fromRows), x(at), y(toRows), 0);
+}
+
+void RebarPage::box(double from, double to, double topRows, double bottomRows) const
+{
+    p.Line(x(from), y(topRows), x(to), y(bottomRows), 0, vbui::LineBox::B);
+}
+
+int Tally_RebarFramePrint(vbui::Surface& p, const RebarFrame& f,
+                          const std::function<PrintColumns(vbui::Surface&, double F, double C)>& columns,
+                          const std::function<double(RebarPage&)>& table)
+{
+    const int pages = std::max(1, f.pages);
+    for (int pg = 1; pg <= pages; ++pg) {
+        if (pg > 1)
+            p.NewPage();
+        SheetPage page(p, f.rowsPerShort);
+        RebarPage r{p, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, PrintColumns{}};
+        r.page = pg;
+        r.P = page.u * f.pitchFactor;
+        // The fitted size, smaller while the table, widened for its figures, is wider than the page.
+        const double avail = page.st.scaleWidth * 0.98;
+        double F = page.FS;
+        for (;;) {
+            page.font(F);
+            r.C = p.TextWidth(QStringLiteral("8")) * f.unitFactor;
+            r.cols = columns(p, F, r.C);
+            if (r.cols.width() * r.C <= avail || F <= 1)
+                break;
+            F -= 0.25;
+        }
+        r.F = F;
+        page.font(F);
+        r.w4 = SheetLine_Px(4, page.st.twipsX);
+        r.w8 = SheetLine_Px(8, page.st.twipsX);
+        r.w16 = SheetLine_Px(16, page.st.twipsX);
+        r.w24 = SheetLine_Px(24, page.st.twipsX);
+        const double C = r.C;
+        // The band centred on the page; a widened table kept on it.
+        const double SW = page.st.scaleWidth;
+        const double SH = page.st.scaleHeight;
+        double left = -((SW - C * f.bandWidth) / 2) + C * f.bandLeft;
+        const double right = r.cols.width() * C;
+        if (right > left + SW - C / 2)
+            left = right - SW + C / 2;
+        page.place(left, -((SH - r.P * f.bandRows) / 2));
+
+        // Title box with the page number, the job line beside it at the title size.
+        const QString title = pages > 1 ? QStringLiteral("%1(%2/%3)").arg(f.title).arg(pg).arg(pages) : f.title;
+        const int n = StrByteWidth(title);
+        page.font(F + 3);
+        const double cT = p.TextWidth(QStringLiteral("8"));
+        r.T = std::fabs(p.TextHeight(QStringLiteral("国"))) * 1.2;
+        page.pen(r.w16);
+        p.Line(0, 0, cT * (n + 1), r.T, 0, vbui::LineBox::B);
+        Printer_PrintAt(p, C, r.T / 10, title);
+        Printer_PrintAt(p, cT * (n + 5), r.T / 10, QStringLiteral("工事名：") + jobContext().KojiMei);
+        page.font(F);
+        if (!f.note.isEmpty() && f.notePlace != RebarFrame::NoteOnSignature)
+            Printer_PrintAt(p, r.x(f.noteRight) - p.TextWidth(f.note), f.notePlace == RebarFrame::NoteAbove ? -r.T : r.T / 5,
+                            f.note);
+
+        const double lowest = table(r);
+        page.font(F);
+        p.setFontBold(false);
+        if (pg == 1) {
+            const double ys = r.y(std::max(f.signatureRows, lowest + 0.15));
+            page.FS = F + 3 + f.signatureStep;   // the banner prints at FS - 3
+            page.banner(C, ys);
+            page.font(F);
+            if (!f.note.isEmpty() && f.notePlace == RebarFrame::NoteOnSignature)
+                Printer_PrintAt(p, r.x(f.noteRight) - p.TextWidth(f.note), ys, f.note);
+        }
+    }
+    p.EndDoc();
+    if (&p == &vbui::Printer())
+        Printer_SetLandscape();
+    return pages;
 }
 
 } // namespace tally
