@@ -490,6 +490,16 @@ void RebarPage::text(double at, double rows, const QString& s) const
         Printer_PrintAt(p, x(at), y(rows), s);
 }
 
+void RebarPage::label(double at, double right, double rows, const QString& s) const
+{
+    const double size = p.FontSize();
+    const double room = x(right) - x(at) - 0.1 * C;
+    while (p.TextWidth(s) > room && p.FontSize() > 1)
+        p.setFontSize(p.FontSize() - 0.25);
+    text(at, rows, s);
+    p.setFontSize(size);
+}
+
 void RebarPage::figure(double at, int chars, double rows, const QString& s) const
 {
     if (s.isEmpty())

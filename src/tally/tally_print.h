@@ -164,6 +164,9 @@ struct RebarPage {
     void font(double step, bool bold = false) const;
     void pen(int pixels) const;
     void text(double at, double rows, const QString& s) const;
+    // A caption from `at` in a cell that ends at `right`: in a smaller size where it would reach
+    // the cell's rule.
+    void label(double at, double right, double rows, const QString& s) const;
     // A figure right-aligned in its field of `chars` widths of "8" (at the font in force) from `at`.
     void figure(double at, int chars, double rows, const QString& s) const;
     void figures(const std::vector<PrintFigure>& list) const;

@@ -169,8 +169,8 @@ double normalTable(RebarPage& r, const TallyData& t, bool weights, const QString
     r.pen(r.w16);
     r.vline(5.5, 0, 28);
     r.vline(12, 0, 29);
-    r.text(2, 0.2, QStringLiteral("層"));
-    r.text(7, 0.2, QStringLiteral("部位"));
+    r.label(2, 5.5, 0.2, QStringLiteral("層"));
+    r.label(7, 12, 0.2, QStringLiteral("部位"));
     for (int d = 1; d <= kTeknKei; ++d) {
         const double right = d <= 2 ? 12 + 10 * d : 28 + 20 * (d - 2);
         r.pen(r.w16);
@@ -188,10 +188,11 @@ double normalTable(RebarPage& r, const TallyData& t, bool weights, const QString
         }
     }
     r.font(-2);
-    r.text(42.5, 0.5, QStringLiteral("継(ｹ所"));
+    r.label(42.5, 48, 0.5, QStringLiteral("継(ｹ所"));
     for (int d = 4; d <= kTeknKei; ++d) {
-        r.text(39 + 20 * (d - 3), 0.5, QStringLiteral("継(ｹ所"));
-        r.text(45 + 20 * (d - 3), 0.5, QStringLiteral("機定"));
+        const double k = 20.0 * (d - 3);
+        r.label(39 + k, 44 + k, 0.5, QStringLiteral("継(ｹ所"));
+        r.label(45 + k, 48 + k, 0.5, QStringLiteral("機定"));
     }
     r.font(0);
     double lowest = 29;
@@ -231,22 +232,22 @@ double normalTable(RebarPage& r, const TallyData& t, bool weights, const QString
         const TallySheetEntry& e = t.Sht[size_t(row) - 1];
         r.font(0);
         if (!e.ShtKaiNo.isEmpty())
-            r.text(1, slot + 0.2, e.ShtKaiNo + QStringLiteral("層"));
+            r.label(1, 5.5, slot + 0.2, e.ShtKaiNo + QStringLiteral("層"));
         r.font(-1);
-        r.text(6, slot + 0.2, e.ShtBuiName);
+        r.label(6, 12, slot + 0.2, e.ShtBuiName);
     }
     r.figures(normalFigures(t, weights, r.page));
     if (r.page == 1) {
         r.font(-1);
-        r.text(0.5, 28.2, QStringLiteral("設計数量(M)"));
+        r.label(0.5, 12, 28.2, QStringLiteral("設計数量(M)"));
         r.font(-3);
         static const char* const mass[kTeknKei] = {"(0.56kg", "(0.995kg", "(1.56kg", "(2.25kg", "(3.04kg", "(3.98kg",
                                                    "(5.04kg", "(6.23kg", "(7.51kg", "(8.95kg", "(10.5kg"};
         for (int d = 1; d <= kTeknKei; ++d)
             r.text(nHead(d), 29.02, QString::fromLatin1(mass[d - 1]));
         r.font(-1);
-        r.text(0.5, 29.7, QStringLiteral("設計数量(Kg)"));
-        r.text(0.5, 31.2, QStringLiteral("所要数量(Kg)"));
+        r.label(0.5, 12, 29.7, QStringLiteral("設計数量(Kg)"));
+        r.label(0.5, 12, 31.2, QStringLiteral("所要数量(Kg)"));
         r.font(0);
     }
     return lowest;
@@ -307,11 +308,11 @@ double classTable(RebarPage& r, const TallyData& t, const ClassTally& c, bool we
     r.font(0);
     r.pen(r.w16);
     r.box(0, 183.5, 0, 1);
-    r.text(2, 0.2, QStringLiteral("層"));
-    r.text(7, 0.2, QStringLiteral("部位"));
+    r.label(2, 5.5, 0.2, QStringLiteral("層"));
+    r.label(7, 12.5, 0.2, QStringLiteral("部位"));
     for (int n = 0; n < 9; ++n) {
-        r.text(18 + 19 * n, 0.2, dia(n + 1));
-        r.text(26 + 19 * n, 0.2, QStringLiteral("継手"));
+        r.label(18 + 19 * n, 23.5 + 19 * n, 0.2, dia(n + 1));
+        r.label(26 + 19 * n, 31.5 + 19 * n, 0.2, QStringLiteral("継手"));
     }
     r.pen(r.w8);
     r.box(0, 183.5, 1, 29);
@@ -350,21 +351,21 @@ double classTable(RebarPage& r, const TallyData& t, const ClassTally& c, bool we
             continue;
         const TallySheetEntry& e = t.Sht[size_t(row) - 1];
         if (!e.ShtKaiNo.isEmpty())
-            r.text(1, slot + 0.2, e.ShtKaiNo + QStringLiteral("層"));
-        r.text(6, slot + 0.2, e.ShtBuiName);
+            r.label(1, 5.5, slot + 0.2, e.ShtKaiNo + QStringLiteral("層"));
+        r.label(6, 12.5, slot + 0.2, e.ShtBuiName);
     }
     r.figures(classFigures(t, c, weights, r.page));
     if (r.page == 1) {
         if (!weights || c.labelInWeights)
-            r.text(0.5, 28.2, QStringLiteral("設計数量(M)"));
+            r.label(0.5, 12.5, 28.2, QStringLiteral("設計数量(M)"));
         r.font(-3);
         static const char* const mass[8] = {"(0.56kg", "(0.995kg", "(1.56kg", "(2.25kg",
                                             "(3.04kg", "(3.98kg",  "(5.04kg", "(6.23kg"};
         for (int n = 0; n < 8; ++n)
             r.text(19 + 19 * n, 29.02, QString::fromLatin1(mass[n]));
         r.font(0);
-        r.text(0.5, 29.7, QStringLiteral("設計数量(Kg)"));
-        r.text(0.5, 31.2, QStringLiteral("所要数量(Kg)"));
+        r.label(0.5, 12.5, 29.7, QStringLiteral("設計数量(Kg)"));
+        r.label(0.5, 12.5, 31.2, QStringLiteral("所要数量(Kg)"));
     }
     return lowest;
 }
@@ -418,7 +419,7 @@ double diaTable(RebarPage& r, const TallyFloorDia& t, const QString& remark)
     r.box(0, 207, 0, 1);
     r.box(0, 207, 1, 29);
     r.vline(5, 0, 29);
-    r.text(0.1, 0.2, QStringLiteral("層/径"));
+    r.label(0.1, 5, 0.2, QStringLiteral("層/径"));
     for (int i = 1; i <= kTeknKei; ++i) {
         const double R = i == 1 ? 14 : i == 2 ? 23 : 38 + 20 * (i - 3);
         r.pen(r.w16);
@@ -441,17 +442,17 @@ double diaTable(RebarPage& r, const TallyFloorDia& t, const QString& remark)
     r.vline(0, 0, 29);
     // Floor labels on their rows, 26層 at the top.
     for (int f = 0; f < kSheetFloors; ++f)
-        r.text(1.0 / 3, 27 - f + 0.2, QStringLiteral("%1層").arg(f, 2, 10, QLatin1Char('0')));
+        r.label(1.0 / 3, 5, 27 - f + 0.2, QStringLiteral("%1層").arg(f, 2, 10, QLatin1Char('0')));
     r.font(-2);
-    r.text(0.1, 28 + 1.0 / 3, QStringLiteral("径別計"));
-    r.text(32.5, 1.0 / 3 + 0.1, QStringLiteral("継手ｶ所"));
+    r.label(0.1, 5, 28 + 1.0 / 3, QStringLiteral("径別計"));
+    r.label(32.5, 38, 1.0 / 3 + 0.1, QStringLiteral("継手ｶ所"));
     for (int i = 4; i <= kTeknKei; ++i) {
         const double R = 38 + 20 * (i - 3);
-        r.text(R - 10, 1.0 / 3 + 0.1, QStringLiteral("継手ｶ所"));
-        r.text(R - 3.5, 1.0 / 3 + 0.1, QStringLiteral("機定"));
+        r.label(R - 10, R - 4, 1.0 / 3 + 0.1, QStringLiteral("継手ｶ所"));
+        r.label(R - 3.5, R, 1.0 / 3 + 0.1, QStringLiteral("機定"));
     }
     r.pen(r.w16);
-    r.text(199, 0.2, QStringLiteral("各層計"));
+    r.label(199, 207, 0.2, QStringLiteral("各層計"));
     r.figures(diaFigures(t));
     return remarkBox(r, 0, 198, 30.2, remark);
 }
@@ -568,11 +569,11 @@ double buiTable(RebarPage& r, const TallyData& t)
     static const char16_t* const groups[11] = {u"雑③", u"雑②", u"雑①", u"土間", u"階段", u" 壁",
                                                u"ｽﾗﾌﾞ", u" 梁", u" 柱", u"基礎", u" 計"};
     for (int k = 1; k <= 11; ++k)
-        r.text(2, 5 * k - 2, QString::fromUtf16(groups[k - 1]));
+        r.label(2, 8, 5 * k - 2, QString::fromUtf16(groups[k - 1]));
     static const char16_t* const kinds[4] = {u"設計長さ", u"設計重量", u" 割増率", u"所要重量"};
     for (int row = 1; row <= 55; ++row)
         if (row % 5 != 0)
-            r.text(10, row + 0.1, QString::fromUtf16(kinds[row % 5 - 1]));
+            r.label(10, 19, row + 0.1, QString::fromUtf16(kinds[row % 5 - 1]));
     r.figures(buiFigures(t));
     return 56;
 }

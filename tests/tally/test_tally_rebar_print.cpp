@@ -373,8 +373,12 @@ TEST_F(RebarPrint, FloorByDiameterTable)
         const Primitive p = one(pg, c.text);
         EXPECT_NEAR(p.v[0], c.x * C, 1) << c.text;
         EXPECT_NEAR(p.v[1], T + c.row * P, 1) << c.text;
-        EXPECT_NEAR(p.fontSize, F + c.step, 1e-6) << c.text;
+        // A caption that would reach its cell's rule prints a little smaller.
+        EXPECT_LE(p.fontSize, F + c.step + 1e-6) << c.text;
+        EXPECT_GT(p.fontSize, F + c.step - 1.01) << c.text;
     }
+    const Primitive corner = one(pg, "層/径");
+    EXPECT_LT(corner.v[0] + width(corner), 5 * C);
     const auto d10 = all(pg, "5.82");
     ASSERT_FALSE(d10.empty());
     EXPECT_NEAR(d10[0].v[1], T + 1.2 * P, 1);
