@@ -56,8 +56,6 @@ double figureOf(const TallyPrintLayout& L, int col)
 // banner take the rest.
 int rowsPerPage(const SheetPage& page, const TallyPrintLayout& L)
 {
-    if (L.pageRows > 0)
-        return L.pageRows;
     const double h = L.rowPitch * page.u;
     return std::max(1, int(std::floor(page.st.scaleHeight / h)) - 10);
 }
@@ -103,7 +101,7 @@ std::vector<double> Tally_PrintEdges(vbui::Surface& p, const TallyPrintTable& t,
         for (size_t j = size_t(col) + 1; j < e.size(); ++j)
             e[j] += need - have;
     };
-    auto fit = [&](const QStringList& r, bool totals) {
+    auto fit = [&](const QStringList& r) {
         for (int c = 0; c < cols && c < r.size(); ++c) {
             if (r[c].isEmpty())
                 continue;
@@ -113,17 +111,16 @@ std::vector<double> Tally_PrintEdges(vbui::Surface& p, const TallyPrintTable& t,
                 int last = c;
                 while (last + 1 < cols && (last + 1 >= r.size() || r[last + 1].isEmpty()) && last + 1 < t.labelCols)
                     ++last;
-                widen(last, textW + (totals && c == 0 && L.totalsLabelX >= 0 ? L.totalsLabelX : labelOf(L, c)),
-                      e[size_t(last) + 1] - e[size_t(c)]);
+                widen(last, textW + labelOf(L, c), e[size_t(last) + 1] - e[size_t(c)]);
             } else {
                 widen(c, textW + figureOf(L, c) + 0.25, e[size_t(c) + 1] - e[size_t(c)]);
             }
         }
     };
     if (L.headX.empty())
-        fit(t.header, false);
-    for (size_t i = 0; i < t.rows.size(); ++i)
-        fit(t.rows[i], int(t.rows.size() - i) <= L.totalRows);
+        fit(t.header);
+    for (const QStringList& r : t.rows)
+        fit(r);
     return e;
 }
 
@@ -151,7 +148,7 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         TallyPrintLayout F = L;
         for (;;) {
             page.font(fs + L.unitStep);
-            c = p.TextWidth(QStringLiteral("8")) * L.unitFactor;
+            c = p.TextWidth(QStringLiteral("8"));
             if (L.rowIsTitleHeight) {
                 page.font(fs + 3);
                 h = std::fabs(p.TextHeight(QStringLiteral("国")));
@@ -159,16 +156,7 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
             TallyPrintTable fitted = t;
             if (L.edges.empty())
                 fitted.layout.edges = naturalEdges(t, avail / c);
-            page.font(fs + L.bodyStep);
-            if (!L.fieldLeft.empty()) {
-                // A field of n characters from its left: figures end n widths of "8" after it.
-                const double w8 = p.TextWidth(QStringLiteral("8")) / c;
-                fitted.layout.figureAt.resize(size_t(cols), L.figureX);
-                for (int col = 0; col < cols && col < int(L.fieldLeft.size()); ++col)
-                    if (col < int(L.fieldChars.size()) && L.fieldChars[size_t(col)] > 0)
-                        fitted.layout.figureAt[size_t(col)] =
-                            L.edges[size_t(col) + 1] - (L.fieldLeft[size_t(col)] + L.fieldChars[size_t(col)] * w8);
-            }
+            page.font(fs);
             e = Tally_PrintEdges(p, fitted, c);
             page.font(fs);
             F = fitted.layout;
@@ -188,8 +176,8 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         const double bodyRows = 2 + n + (t.note.isEmpty() ? 0 : 1) + (remarkHere ? 4.5 : 0);
         const double bandH = std::max(L.bandRows, bodyRows) * h;
         // The band from bandLeft to bandLeft + bandWidth centred; a table reaching past it centred itself.
-        const bool inBand = E <= (L.bandLeft + L.bandWidth) * c;
-        page.place(inBand ? -(page.st.scaleWidth - L.bandWidth * c) / 2 + L.bandLeft * c : -(page.st.scaleWidth - bandW) / 2,
+        const bool inBand = E <= L.bandWidth * c;
+        page.place(inBand ? -(page.st.scaleWidth - L.bandWidth * c) / 2 : -(page.st.scaleWidth - bandW) / 2,
                    L.bandRows > 0 ? -std::max(h / 2, (page.st.scaleHeight - bandH) / 2) : -h / 2);
 
         // Title box, the title at size fs + 3, the job line beside it meeting the box's bottom.
@@ -199,7 +187,7 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         const double cT = p.TextWidth(QStringLiteral("8"));
         const double tband = 1.2 * std::fabs(p.TextHeight(QStringLiteral("国")));
         page.pen(page.wide);
-        p.Line(0, 0, cT * (nT + (L.rebarFrame || L.jobAbove ? 1 : 2)), tband, 0, vbui::LineBox::B);
+        p.Line(0, 0, cT * (nT + (L.jobAbove ? 1 : 2)), tband, 0, vbui::LineBox::B);
         Printer_PrintAt(p, c, tband / 10, title);
         if (!t.title2.isEmpty()) {
             // The second table's title in its own box over that table.
@@ -210,9 +198,6 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         if (L.jobAbove) {
             page.font(fs);
             Printer_PrintAt(p, 0, -1.5 * std::fabs(p.TextHeight(QStringLiteral("8"))), QStringLiteral("工事名：") + jobContext().KojiMei);
-        } else if (L.rebarFrame) {
-            Printer_PrintAt(p, cT * (nT + 5), tband / 10, QStringLiteral("工事名：") + jobContext().KojiMei);
-            page.font(fs);
         } else if (L.noteBoxRows > 0) {
             page.font(fs);   // the heading box carries the job name
         } else {
@@ -237,10 +222,6 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
             }
             page.font(fs);
             y += L.noteBoxRows * h;
-        } else if (!t.note.isEmpty() && L.noteOnBanner) {
-            // printed with the banner
-        } else if (!t.note.isEmpty() && L.noteRight > 0) {
-            Printer_PrintAt(p, L.noteRight * c - p.TextWidth(t.note), L.noteAbove ? -tband : tband / 5, t.note);
         } else if (!t.note.isEmpty()) {
             Printer_PrintAt(p, c, y + h / 5, t.note);
             y += h;
@@ -252,15 +233,10 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         for (int col = 0; col < cols; ++col) {
             const QString& s = t.header[col];
             // A heading keeps its place in its column when columns left of it were widened.
-            const bool small = std::find(L.smallHeads.begin(), L.smallHeads.end(), col) != L.smallHeads.end();
-            if (small)
-                page.font(fs - 2);
             const double x = col < int(L.headX.size())
                 ? (L.headX[size_t(col)] + e[size_t(col)] - L.edges[size_t(col)]) * c
                 : (e[size_t(col)] + e[size_t(col) + 1]) * c / 2 - p.TextWidth(s) / 2;
-            Printer_PrintAt(p, x, y + (small ? 0.5 : L.headY) * h, s);
-            if (small)
-                page.font(fs);
+            Printer_PrintAt(p, x, y + L.headY * h, s);
         }
         y += h;
         const double bodyTop = y;
@@ -282,7 +258,7 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
             const bool low = std::any_of(L.lowRules.begin(), L.lowRules.end(),
                                          [given](double x) { return std::fabs(given - x) < 1e-6; });
             page.pen(split || low ? 1 : page.medium);
-            const double lowTop = L.lowRuleTop >= 0 ? tableTop + L.lowRuleTop * h : bodyTop;
+            const double lowTop = bodyTop;
             if (gap > 0) {
                 p.Line(x, low ? lowTop : tableTop, x, bodyBottom, 0);
                 if (!split)
@@ -290,18 +266,6 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
             } else {
                 p.Line(x, low ? lowTop : tableTop, x, split ? totalsTop : bottom, 0);
             }
-        }
-        // A diameter's sub-columns share its heading above the rule across them.
-        page.pen(1);
-        for (const auto& [from, to] : L.headSplits) {
-            const double shift = [&] {
-                for (int col = 0; col < cols; ++col)
-                    if (std::fabs(L.edges[size_t(col)] - from) < 1e-6)
-                        return e[size_t(col)] - L.edges[size_t(col)];
-                return 0.0;
-            }();
-            const double ry = tableTop + L.lowRuleTop * h;
-            p.Line((from + shift) * c, ry, (to + shift) * c, ry, 0);
         }
         if (totalsHere) {
             page.pen(page.wide);
@@ -320,12 +284,6 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
                 const QString& s = r[col];
                 if (s.isEmpty())
                     continue;
-                const bool totalsLabel = col == 0 && total - i <= L.totalRows && L.totalsLabelX >= 0;
-                page.font(col == 0 && !totalsLabel ? fs : fs + L.bodyStep);
-                if (totalsLabel) {
-                    Printer_PrintAt(p, (e[0] + L.totalsLabelX) * c, top + L.labelY * h, s);
-                    continue;
-                }
                 if (col < t.labelCols && L.centreLabels)
                     Printer_PrintAt(p, (e[size_t(col)] + e[size_t(col) + 1]) * c / 2 - p.TextWidth(s) / 2,
                                     top + L.labelY * h, s);
@@ -337,22 +295,6 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         }
         page.font(fs);
         y = bottom;
-        if (last == total && (!t.totalsLeft.isEmpty() || !t.totalsRight.isEmpty())) {
-            // The totals in boxes of 55 units (or their text) at the table's left and right.
-            page.font(fs + 3);
-            const double boxTop = y + 0.5 * h;
-            page.pen(SheetLine_Px(24, page.st.twipsX));
-            const double wl = std::max(55 * c, p.TextWidth(t.totalsLeft) + 2 * c);
-            const double wr = std::max(55 * c, p.TextWidth(t.totalsRight) + 2 * c);
-            p.Line(0, boxTop, wl, boxTop + 1.5 * h, 0, vbui::LineBox::B);
-            p.Line(E - wr, boxTop, E, boxTop + 1.5 * h, 0, vbui::LineBox::B);
-            if (!t.totalsLeft.isEmpty())
-                Printer_PrintAt(p, c, boxTop + 0.25 * h, t.totalsLeft);
-            if (!t.totalsRight.isEmpty())
-                Printer_PrintAt(p, E - wr + c, boxTop + 0.25 * h, t.totalsRight);
-            page.font(fs);
-            y = boxTop + 1.5 * h;
-        }
         if (remarkHere) {
             const QStringList lines = wrap(t.remark, std::max(10, int(E / c) - 2));
             const double boxTop = y + L.remarkGap * h;
@@ -369,8 +311,6 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         page.FS = fs;
         page.banner(c, y + h / 2);
         page.font(fs);
-        if (!t.note.isEmpty() && L.noteOnBanner)
-            Printer_PrintAt(p, std::max(L.noteRight * c, E) - p.TextWidth(t.note), y + h / 2, t.note);
     }
     p.EndDoc();
     return pages;
@@ -395,22 +335,6 @@ TallyPrintTable Tally_GridTable(const vbui::FlexGrid& g, const QString& title, i
             t.rows.push_back(row);
     }
     return t;
-}
-
-void Tally_AppendGridRows(TallyPrintTable& t, const vbui::FlexGrid& g, int shift)
-{
-    for (int r = 0; r < g.Rows(); ++r) {
-        QStringList row;
-        for (int i = 0; i < shift; ++i)
-            row << QString();
-        for (int c = 0; c < g.Cols(); ++c)
-            row << g.TextMatrix(r, c);
-        if (shift > 0 && !row[shift].isEmpty()) {
-            row[0] = row[shift];   // the label in the first column
-            row[shift] = QString();
-        }
-        t.rows.push_back(row);
-    }
 }
 
 } // namespace tally
