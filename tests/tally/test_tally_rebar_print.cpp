@@ -258,6 +258,17 @@ TEST_F(RebarPrint, NormalFirstPageSummary)
     EXPECT_LT(req.v[0] + width(req), 208 * C);
     EXPECT_NEAR(req.v[1], T + 32.85 * P, 1);
 
+    // A remark of six lines: its box grows to hold them and the signature line moves under it.
+    rec.clear();
+    tally::Tally_NormalRebarPrint(rec, t, false, "1\n2\n3\n4\n5\n6");
+    pg = pages()[0];
+    EXPECT_NEAR(one(pg, "6").v[1], T + 39.85 * P, 1);
+    for (const Primitive& p : pg) {
+        if (p.text.startsWith("zize")) {
+            EXPECT_GT(p.v[1], T + 40.6 * P);
+        }
+    }
+
     // Weight mode: the row as weights, row 28 its label alone; a rate of -3; no totals while the
     // design total is 0, the boxes still drawn.
     jobSettings().TekkinRitu = "-3";
@@ -448,6 +459,16 @@ TEST_F(RebarPrint, ByElementSheet)
     const Primitive note = one(pg, "普通鉄筋・スパイラル筋・ウルボン筋全てを含みます。機械式定着板は普通鉄筋集計表を参照して下さい。");
     EXPECT_NEAR(note.v[0] + width(note), 228 * C, 1);
     EXPECT_NEAR(note.v[1], T + 56.2 * P, 1);
+}
+
+// The premium rate as a whole number, halves to even.
+TEST_F(RebarPrint, RateAsWholeNumber)
+{
+    const struct { const char* text; int rate; } cases[] = {{"4", 4}, {"2.5", 2}, {"3.5", 4}, {"-3", -3}, {"x", 0}, {"12.6", 13}};
+    for (const auto& c : cases) {
+        jobSettings().TekkinRitu = c.text;
+        EXPECT_EQ(tally::Tally_RateInt(), c.rate) << c.text;
+    }
 }
 
 bool havePdfToText()
