@@ -467,7 +467,7 @@ int Tally_RebarFramePrint(vbui::Surface& p, const RebarFrame& f,
         if (pg > 1)
             p.NewPage();
         SheetPage page(p, f.rowsPerShort);
-        RebarPage r{p, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, PrintColumns{}};
+        RebarPage r{p, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, PrintColumns{}, 0};
         r.page = pg;
         r.P = page.u * f.pitchFactor;
         // The fitted size, smaller while the table, widened for its figures, is wider than the page.
@@ -495,7 +495,8 @@ int Tally_RebarFramePrint(vbui::Surface& p, const RebarFrame& f,
         const double right = r.cols.width() * C;
         if (right > left + SW - C / 2)
             left = right - SW + C / 2;
-        page.place(left, -((SH - r.P * f.bandRows) / 2));
+        const double top = -((SH - r.P * f.bandRows) / 2);
+        page.place(left, top);
 
         // Title box with the page number, the job line beside it at the title size.
         const QString title = pages > 1 ? QStringLiteral("%1(%2/%3)").arg(f.title).arg(pg).arg(pages) : f.title;
@@ -503,6 +504,7 @@ int Tally_RebarFramePrint(vbui::Surface& p, const RebarFrame& f,
         page.font(F + 3);
         const double cT = p.TextWidth(QStringLiteral("8"));
         r.T = std::fabs(p.TextHeight(QStringLiteral("国"))) * 1.2;
+        r.foot = (top + SH - r.T) / r.P;
         page.pen(r.w16);
         p.Line(0, 0, cT * (n + 1), r.T, 0, vbui::LineBox::B);
         Printer_PrintAt(p, C, r.T / 10, title);

@@ -140,6 +140,7 @@ struct RebarPage {
     double C = 0, P = 0, T = 0, F = 0;
     int w1 = 1, w4 = 1, w8 = 1, w16 = 1, w24 = 1;
     PrintColumns cols;
+    double foot = 0;   // the page's foot, rows under T
     double x(double at) const { return cols.x(at) * C; }
     // Rows down from the table's top at T.
     double y(double rows) const { return T + rows * P; }

@@ -47,18 +47,28 @@ QStringList remarkLines(const QString& text, int bytes)
     return out;
 }
 
-// The remark box from `left` to `right` (C), from `top` four rows down or as far as its lines
-// need, the lines a row apart from a quarter row into it. Returns the box's bottom (rows).
+// The remark box from `left` to `right` (C), four rows from `top`, the lines a row apart from a
+// quarter row into it. A remark of more lines grows the box; one that would then pass the page's
+// foot (less the signature line) prints in a smaller size and pitch, whole. Returns the bottom.
 double remarkBox(const RebarPage& r, double left, double right, double top, const QString& remark)
 {
-    r.font(0);
-    const double w8 = r.p.TextWidth(QStringLiteral("8"));
-    const QStringList lines = remarkLines(remark, std::max(10, int((r.x(right) - r.x(left) - 2 * r.C) / w8)));
-    const double bottom = top + std::max(4.0, lines.size() + 0.25);
+    const double room = r.foot - 0.7 - top;
+    double scale = 1;
+    QStringList lines;
+    for (;;) {
+        r.p.setFontSize(r.F * scale);
+        const double w8 = r.p.TextWidth(QStringLiteral("8"));
+        lines = remarkLines(remark, std::max(10, int((r.x(right) - r.x(left) - 2 * r.C) / w8)));
+        if (0.4 + lines.size() * scale <= std::max(4.0, room) || scale <= 0.2)
+            break;
+        scale -= 0.05;
+    }
+    const double bottom = top + std::max(4.0, 0.4 + lines.size() * scale);
     r.pen(r.w1);
     r.box(left, right, top, bottom);
     for (int i = 0; i < lines.size(); ++i)
-        r.text(left + 1, top + 0.25 + i, lines[i]);
+        r.text(left + 1, top + 0.25 + i * scale, lines[i]);
+    r.font(0);
     return bottom;
 }
 

@@ -258,14 +258,29 @@ TEST_F(RebarPrint, NormalFirstPageSummary)
     EXPECT_LT(req.v[0] + width(req), 208 * C);
     EXPECT_NEAR(req.v[1], T + 32.85 * P, 1);
 
-    // A remark of six lines: its box grows to hold them and the signature line moves under it.
-    rec.clear();
-    tally::Tally_NormalRebarPrint(rec, t, false, "1\n2\n3\n4\n5\n6");
-    pg = pages()[0];
-    EXPECT_NEAR(one(pg, "6").v[1], T + 39.85 * P, 1);
-    for (const Primitive& p : pg) {
-        if (p.text.startsWith("zize")) {
-            EXPECT_GT(p.v[1], T + 40.6 * P);
+    // Remarks of 6 and 12 lines: the box grows to hold them, a size smaller where the page needs
+    // it; every line is printed on the page, the signature line under them.
+    for (int n : {6, 12}) {
+        QStringList lines;
+        for (int i = 1; i <= n; ++i)
+            lines << QStringLiteral("L%1").arg(i);
+        rec.clear();
+        tally::Tally_NormalRebarPrint(rec, t, false, lines.join('\n'));
+        pg = pages()[0];
+        double last = 0, signature = 0;
+        for (const QString& l : lines) {
+            const Primitive p = one(pg, l);
+            EXPECT_GT(p.v[1], last) << l.toStdString();
+            last = p.v[1];
+        }
+        for (const Primitive& p : pg) {
+            if (p.text.startsWith("zize"))
+                signature = p.v[1];
+        }
+        EXPECT_GT(signature, last);
+        EXPECT_LT(signature, rec.ScaleTop() + 11906 - 0.3 * P);
+        if (n == 12) {
+            EXPECT_LT(one(pg, "L12").fontSize, F);
         }
     }
 
