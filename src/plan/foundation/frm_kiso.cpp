@@ -2,6 +2,8 @@
 // saving and the plan.
 #include "plan/foundation/frm_kiso.h"
 
+#include "plan/foundation/kiso_footing_cmd.h"
+#include "plan/foundation/kiso_jw_cmd.h"
 #include "plan/foundation/kiso_mat_cmd.h"
 #include "plan/foundation/kiso_strip_cmd.h"
 
@@ -19,6 +21,7 @@
 #include "shared/ui/elements/footing_pad_draw.h"
 #include "shared/ui/grid/grid_draw.h"
 #include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/plancmd/jw_import.h"
 #include "shared/ui/plancmd/plan_window_setup.h"
 
 #include <algorithm>
@@ -55,10 +58,15 @@ frmKISO::frmKISO() : qrt95::PlanCommandForm(kName)
             // A mat waiting for its name is dropped first, as the right button drops it.
             if (auto* m = Command_As<MatRegionCommand>())
                 m->Naming_End();
+            if (auto* k = Command_As<FootingDrawCommand>())
+                k->Naming_End();
+            if (auto* j = Command_As<JwFootingCommand>())
+                j->Naming_End();
             Kiso_Undo(Floor, Command_Name());
         }));
     Command_Add<MatRegionCommand>();
     Command_Add<BeamStripCommand>();
+    footingCommands_Add();
     buildMenus();
     Floors_Configure();
     Document_Set(this);
@@ -90,8 +98,9 @@ void frmKISO::buildMenus()
     MnuToKakai = new vbui::MenuItem(this, QStringLiteral("下階へ"));
     MnuCFTEdg = new vbui::MenuItem(this, QStringLiteral("布基礎端部処理"));
     // The drawing commands are not in this window yet: their menus stay greyed.
-    for (vbui::MenuItem* m : {MnuDokurituKiso, MnuWallCFT, MnuCFTEdg})
+    for (vbui::MenuItem* m : {MnuWallCFT, MnuCFTEdg})
         m->setEnabled(false);
+    footingMenus_Build();
 
     MnuFileStop->onClick = [this] { MnuFileStop_Click(); };
     MnuToKksHenko->onClick = [this] { MnuToKksHenko_Click(); };
@@ -111,12 +120,14 @@ void frmKISO::Menu_Command(const QString& cmdName)
 
 void frmKISO::KisoMenus_Disable()
 {
+    MnuDokurituKiso->setEnabled(false);
     for (vbui::MenuItem* m : {MnuFile, MnuBeamCFT, MnuBetaKiso, MnuKisoKill, MnuToJyoKai, MnuToKakai})
         m->setEnabled(false);
 }
 
 void frmKISO::KisoMenus_Enable()
 {
+    MnuDokurituKiso->setEnabled(true);
     for (vbui::MenuItem* m : {MnuFile, MnuBeamCFT, MnuBetaKiso, MnuKisoKill, MnuToJyoKai, MnuToKakai})
         m->setEnabled(true);
 }
@@ -128,6 +139,7 @@ void frmKISO::Form_Load()
     PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, LabelKaku, KariEndCom, Picture2, &PicWindow(1),
                                &PicWindow(2)});
     MnuFileStop->setEnabled(true);
+    mnuOpenJW->setVisible(qrt95::JwImport_Available());
     CurKai = int16_t(qrt95::PlanWindow_GridReturnFloor());
     PlanWindow_ClearEntries();
 }
@@ -311,6 +323,8 @@ void frmKISO::draw()
                               hosts ? kKisoWhite : kKisoLightCyan);
     }
     qrt95::Grid_Load_Draw(*this);
+    if (auto* j = dynamic_cast<JwFootingCommand*>(Command_Find(kCmdJwKiso)))
+        j->drawPlaced();
 }
 
 void frmKISO::reload()

@@ -41,6 +41,10 @@ public:
     vbui::MenuItem* MnuFileStop = nullptr;       // 中    断
     vbui::MenuItem* MnuToKksHenko = nullptr;     // 基準線変更
     vbui::MenuItem* MnuDokurituKiso = nullptr;   // 独立基礎
+    vbui::MenuItem* MnuSakuzuKiso = nullptr;     //   独立基礎作図
+    vbui::MenuItem* MnuKisoKaiten = nullptr;     //   基礎90度回転
+    vbui::MenuItem* MnuKisoHeikoCopy = nullptr;  //   平行コピー
+    vbui::MenuItem* MnuKisoTaiSyoCopy = nullptr; //   対称コピー
     vbui::MenuItem* MnuBeamCFT = nullptr;        // 梁下布基礎
     vbui::MenuItem* MnuWallCFT = nullptr;        // 壁下布基礎
     vbui::MenuItem* MnuBetaKiso = nullptr;       // べた基礎
@@ -50,6 +54,9 @@ public:
     vbui::MenuItem* MnuToJyoKai = nullptr;       // 上階へ / 次処理へ
     vbui::MenuItem* MnuToKakai = nullptr;        // 下階へ / ﾒﾆｭｰ画面へ
     vbui::MenuItem* MnuCFTEdg = nullptr;         // 布基礎端部処理
+    vbui::MenuItem* mnuOpenJW = nullptr;         // <<<JWcad>>> (only where the import program stands)
+    vbui::MenuItem* mnuGetNewJW = nullptr;       //   新しくJWcadから取込
+    vbui::MenuItem* mnuUseJWdata = nullptr;      //   保存してあるJWcadデータ
 
     // ---- the floor shown ----
     qrt95::PlanFloors Floors{*this};
@@ -69,6 +76,8 @@ public:
     void Menu_Command(const QString& cmdName);
     void KisoMenus_Disable();
     void KisoMenus_Enable();
+    // The footing edits of 独立基礎 (turn, copies) and 削除 offered only when the floor has footings.
+    void FootingMenus_Enable(int count);
 
     // Writes the floor's three files (KisoData_Save); false, the user told, when one failed.
     bool KisoData_Save();
@@ -80,6 +89,9 @@ public:
 
 private:
     void buildMenus();
+    // The footing commands and their menus (独立基礎, <<<JWcad>>>), kiso_footing_menus.cpp.
+    void footingCommands_Add();
+    void footingMenus_Build();
     void Floors_Configure();
 };
 
