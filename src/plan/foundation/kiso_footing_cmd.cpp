@@ -49,6 +49,8 @@ void FootingNaming::FootingName_KeyShow()
         return;
     const PlanPoint at = namePoint(w.Floor.Dks.back());
     qrt95::Label_Text_Draw(at.x, at.y, QStringLiteral("?"), 10, kKisoYellow);
+    caption_ = w.CMDdspLabel->Caption();
+    w.CMDdspLabel->setCaption(QStringLiteral(" 独立基礎名称 "));
     qrt95::FormServicesState& st = qrt95::formState();
     const QString proposal = FootingName_Proposal(w.Floor.Dks, n);
     st.KeyText = proposal;
@@ -81,6 +83,7 @@ bool FootingNaming::FootingName_Commit(const QString& typed)
     qrt95::WariCom_Show();
     Footing_NameStore(w.Floor, c.name);
     active_ = false;
+    w.CMDdspLabel->setCaption(caption_);
     w.Plan_Redraw();
     if (!Footing_Write(w.Floor))
         vbui::MsgBox(QStringLiteral("独立基礎のファイルを保存できませんでした。前回保存した内容が残っています。"),
@@ -93,6 +96,7 @@ void FootingNaming::drop()
     if (!active_)
         return;
     active_ = false;
+    w.CMDdspLabel->setCaption(caption_);
     if (!w.Floor.Dks.empty()) {
         w.Floor.Dks.pop_back();
         w.Floor.DksNoCut.resize(w.Floor.Dks.size());

@@ -35,6 +35,7 @@ public:
 private:
     frmKISO& w;
     bool active_ = false;
+    QString caption_;   // the command label before the naming
 };
 
 class FootingDrawCommand final : public qrt95::PlanCommand {

@@ -300,6 +300,9 @@ TEST_F(KisoJwWindowTest, ImportedLinesArePlacedKeptAndMakeFootingsByRegionAndByP
     ASSERT_EQ(jw()->Lines.placed.size(), 4u);
     EXPECT_FLOAT_EQ(jw()->Lines.placed[0].x1, 14500);
     EXPECT_EQ(prompt(), QStringLiteral("独立基礎の線を(順に)選んで下さい"));
+    EXPECT_FALSE(w->MnuToJyoKai->Enabled()) << "the menus stay locked in the mode";
+    EXPECT_FALSE(w->MnuDokurituKiso->Enabled());
+    EXPECT_FALSE(w->MnuFile->Enabled());
     EXPECT_EQ(qrt95::JwLines_ReadPath(plan::JwKeep_Path()).lines, jw()->Lines.placed) << "kept at once";
 
     // A click inside the square: the footing at once, named.
