@@ -140,6 +140,29 @@ TEST_F(KisoFootingWindowTest, AFootingByConstructionLinesIsNamedAndWrittenAtOnce
     EXPECT_TRUE(w->MnuKisoHeikoCopy->Enabled());
 }
 
+TEST_F(KisoFootingWindowTest, TheSlopeIsTakenByAKeypadKeyOrEnterAndAZeroDistanceReusesTheLast)
+{
+    open();
+    w->MnuSakuzuKiso->click();
+    click(10000, 10000);
+    click(13000, 10000);
+    move(10000, 12000);
+    int key = 103;   // keypad 7
+    w->Picture1_KeyDown(key, 0);
+    ASSERT_TRUE(w->Calc_Shown()) << "the pointer is the slope click";
+    type(QStringLiteral("50"));
+    ASSERT_EQ(draw()->KariSen.size(), 1u);
+    EXPECT_FLOAT_EQ(draw()->KariSen[0].y1, 10750) << "the keypad digit starts the entry";
+    move(10000, 8000);
+    key = 13;
+    w->Picture1_KeyDown(key, 0);
+    ASSERT_TRUE(w->Calc_Shown());
+    EXPECT_EQ(w->CalcDspCombo->Text(), QStringLiteral("750")) << "the last distance is offered";
+    type(QStringLiteral("0"));
+    ASSERT_EQ(draw()->KariSen.size(), 2u);
+    EXPECT_FLOAT_EQ(draw()->KariSen[1].y1, 9250) << "0 takes the last distance";
+}
+
 TEST_F(KisoFootingWindowTest, ARightClickWhileTheNameIsAskedDropsTheFootingAndUndoNamesNothing)
 {
     open();
