@@ -49,7 +49,10 @@ public:
     vbui::MenuItem* MnuWallCFT = nullptr;        // 壁下布基礎
     vbui::MenuItem* MnuBetaKiso = nullptr;       // べた基礎
     vbui::MenuItem* BetaKiso1 = nullptr;         //   領 域 指 定
+    vbui::MenuItem* BetaKIso2 = nullptr;         //   境界線指定
     vbui::MenuItem* MnuKisoKill = nullptr;       // 削除
+    vbui::MenuItem* MnuKisiKill01 = nullptr;     //   個別削除
+    vbui::MenuItem* mnuKuiSakujyo = nullptr;     //   矩囲削除
     vbui::MenuItem* MnuAllKill = nullptr;        //   全削除
     vbui::MenuItem* MnuToJyoKai = nullptr;       // 上階へ / 次処理へ
     vbui::MenuItem* MnuToKakai = nullptr;        // 下階へ / ﾒﾆｭｰ画面へ
@@ -62,6 +65,8 @@ public:
     qrt95::PlanFloors Floors{*this};
     int16_t CurKai = 0;
     KisoFloor Floor;
+    // The footings are being drawn from imported lines (the window's blue mode).
+    bool JwFootingMode = false;
 
     // ---- life cycle and floors ----
     void Form_Load() override;
@@ -78,6 +83,12 @@ public:
     void KisoMenus_Enable();
     // The footing edits of 独立基礎 (turn, copies) and 削除 offered only when the floor has footings.
     void FootingMenus_Enable(int count);
+    // 布基礎端部処理 is offered while some strip has a free end.
+    void StripEndMenu_Update();
+    // The command as the undo and help buttons read it: the active command's name, or the step
+    // inside it that has a name of its own ("べた基礎名称", "布基礎延長").
+    QString Kiso_CommandState() const;
+    void ComHelpBotn_Click() override;
 
     // Writes the floor's three files (KisoData_Save); false, the user told, when one failed.
     bool KisoData_Save();
@@ -93,6 +104,9 @@ private:
     void footingCommands_Add();
     void footingMenus_Build();
     void Floors_Configure();
+    // A floor whose beams changed since its strips were made: the strips that lost their beam are
+    // taken off (undo gives them back) and the user is told.
+    void BCFTandBeamTrim_Offer();
 };
 
 } // namespace plan

@@ -44,7 +44,7 @@ QString FootingCopyCommand::prompt() const
 void FootingCopyCommand::start()
 {
     BoxCopyCommand::start();
-    FootingSelected.assign(size_t(w.Floor.DksCount()), 0);
+    Sel.clear();
     w.KisoMenus_Disable();
     qrt95::setShown(*w.ComHelpBotn, true);
 }
@@ -52,7 +52,7 @@ void FootingCopyCommand::start()
 void FootingCopyCommand::cancel()
 {
     BoxCopyCommand::cancel();
-    FootingSelected.clear();
+    Sel.clear();
 }
 
 void FootingCopyCommand::edgesDraw(int i, int32_t colour) const
@@ -63,18 +63,20 @@ void FootingCopyCommand::edgesDraw(int i, int32_t colour) const
 
 void FootingCopyCommand::highlight() const
 {
-    for (int i = 1; i <= w.Floor.DksCount() && size_t(i) <= FootingSelected.size(); ++i)
-        if (FootingSelected[size_t(i - 1)] == 1)
+    const std::vector<int16_t>& s = Sel.FootingSelected;
+    for (int i = 1; i <= w.Floor.DksCount() && size_t(i) <= s.size(); ++i)
+        if (s[size_t(i - 1)] == 1)
             edgesDraw(i, kLightBlue);
 }
 
 void FootingCopyCommand::boxDone(const KisoBox& box, const PlanPoint& last)
 {
     // Footings marked by an earlier box go back to their normal colours first.
-    for (int i = 1; i <= w.Floor.DksCount() && size_t(i) <= FootingSelected.size(); ++i)
-        if (FootingSelected[size_t(i - 1)] == 1)
+    const std::vector<int16_t>& s = Sel.FootingSelected;
+    for (int i = 1; i <= w.Floor.DksCount() && size_t(i) <= s.size(); ++i)
+        if (s[size_t(i - 1)] == 1)
             edgesDraw(i, kKisoLightCyan);
-    FootingSelected = Footing_BoxSelect(w.Floor, box.x1, box.y1, box.x2, box.y2);
+    Foundation_BoxSelect(w.Floor, Sel, box.x1, box.y1, box.x2, box.y2, false);
     highlight();
     selectionShown(last);
 }
@@ -82,17 +84,15 @@ void FootingCopyCommand::boxDone(const KisoBox& box, const PlanPoint& last)
 void FootingCopyCommand::selectionClick(const PlanPoint& p)
 {
     const int i = Footing_At(w.Floor, p.x, p.y);
-    if (i == 0)
+    if (i == 0 || !Foundation_ToggleSelect(w.Floor, Sel, p.x, p.y, false).footings)
         return;
-    FootingSelected.resize(size_t(w.Floor.DksCount()), 0);
-    int16_t& s = FootingSelected[size_t(i - 1)];
-    s = s == 1 ? 0 : 1;
-    edgesDraw(i, s == 1 ? kLightBlue : kKisoLightCyan);
+    const bool on = size_t(i) <= Sel.FootingSelected.size() && Sel.FootingSelected[size_t(i - 1)] == 1;
+    edgesDraw(i, on ? kLightBlue : kKisoLightCyan);
 }
 
 bool FootingCopyCommand::basePoint(PlanPoint& p)
 {
-    const int i = Footing_EdgeAt(w.Floor, FootingSelected, p.x, p.y);
+    const int i = Footing_EdgeAt(w.Floor, Sel.FootingSelected, p.x, p.y);
     if (i == 0)
         return false;
     p = Footing_Pivot(w.Floor, i);
@@ -121,7 +121,7 @@ void FootingCopyCommand::noMove()
 
 void FootingCopyCommand::applied(const FootingCopyOutcome& out)
 {
-    FootingSelected.clear();
+    Sel.clear();
     copyDone();
     if (out.result != FootingCopyOutcome::Copied) {
         vbui::MsgBox(out.message, vbui::vbOKOnly, out.title);
@@ -137,7 +137,7 @@ void FootingCopyCommand::copyMoved(float dx, float dy)
     FootingCopyOutcome out;
     {
         qrt95::PlanBusy busy(w);
-        out = Footing_ParallelCopy(w.Floor, FootingSelected, dx, dy);
+        out = Footing_ParallelCopy(w.Floor, Sel.FootingSelected, dx, dy);
     }
     applied(out);
 }
@@ -147,7 +147,7 @@ void FootingCopyCommand::copyMirrored(const qrt95::LineArc& m)
     FootingCopyOutcome out;
     {
         qrt95::PlanBusy busy(w);
-        out = Footing_MirrorCopy(w.Floor, FootingSelected, m);
+        out = Footing_MirrorCopy(w.Floor, Sel.FootingSelected, m);
     }
     applied(out);
 }

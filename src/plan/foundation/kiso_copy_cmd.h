@@ -1,6 +1,7 @@
 #pragma once
 // The foundation window's footing edits under 独立基礎: the parallel and mirror copies
 // (平行コピー, 対称コピー) on the framework's box copy, and the 90-degree turn (基礎回転).
+#include "plan/foundation/kiso_command_names.h"
 #include "plan/foundation/model/kiso_footing_edit.h"
 #include "shared/ui/plancmd/box_command.h"
 
@@ -10,10 +11,6 @@
 namespace plan {
 
 class frmKISO;
-
-inline const QString kCmdHeikoCopy = QStringLiteral("平行コピー");
-inline const QString kCmdTaisyoCopy = QStringLiteral("対称コピー");
-inline const QString kCmdKisoKaiten = QStringLiteral("基礎回転");
 
 // The command base of the foundation window's box commands.
 class KisoBoxBase : public qrt95::PlanCommand {
@@ -48,7 +45,7 @@ public:
     void cancel() override;
     void redrawn() override { highlight(); }
 
-    std::vector<int16_t> FootingSelected;   // by footing, 1 = selected
+    KisoSelection Sel;   // the footings chosen (FootingSelected)
 
 protected:
     void boxDone(const KisoBox& box, const qrt95::PlanPoint& last) override;   // Foundation_BoxSelect

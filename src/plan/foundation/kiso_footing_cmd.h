@@ -4,6 +4,7 @@
 // 15-degree steps, then the outline picked on their crossings; the footing is named on the
 // keyboard panel (独立基礎名称) and written at once. FootingNaming is the naming step every way of
 // making a footing ends with.
+#include "plan/foundation/kiso_command_names.h"
 #include "plan/foundation/model/kiso_floor.h"
 #include "shared/ui/plancmd/pivot_turn.h"
 #include "shared/ui/plancmd/plan_command.h"
@@ -15,7 +16,6 @@ namespace plan {
 
 class frmKISO;
 
-inline const QString kCmdSakuzuKiso = QStringLiteral("作図基礎");
 inline const QString kFootingNamePrompt = QStringLiteral("基礎名称を入力(例→F1[Ret] F2[Ret] F3A[Ret])");
 
 // The newest footing waiting for its name.

@@ -101,6 +101,7 @@ void JwFootingCommand::enterMode(const QString& prompt)
         if (c && c->Visible())
             setShown(*c, false);
     w.Command_Start(kCmdJwKiso);
+    w.JwFootingMode = true;
     w.KisoMenus_Disable();
     w.CMDdspLabel->setCaption(QStringLiteral(" ") + kCmdJwKiso + QStringLiteral(" "));
     say(prompt);
@@ -287,6 +288,7 @@ void JwFootingCommand::JwFooting_Close()
 
 void JwFootingCommand::leaveMode()
 {
+    w.JwFootingMode = false;
     w.setBackColor(kButtonFace);
     setShown(*w.SijiEndCom, false);
     w.SijiEndCom->setCaption(QStringLiteral("指示終了"));

@@ -14,7 +14,6 @@ namespace plan {
 
 class frmKISO;
 
-inline const QString kCmdJwKiso = QStringLiteral("JW独基礎作図");
 inline const QString kJwKeepFileName = QStringLiteral("JwKeepdata.d8e");
 inline constexpr int kJwKisoMaxLines = 3000;
 inline constexpr int32_t kJwKisoModeBack = 0xFF0000;   // blue while the lines are in use

@@ -215,11 +215,11 @@ TEST_F(KisoFootingWindowTest, ParallelAndMirrorCopiesWithTheirRefusalsAndATurn)
     EXPECT_EQ(prompt(), QStringLiteral(" 追加・削除があれば指示して下さい。"));
     auto* copy = w->Command_As<plan::FootingCopyCommand>();
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->FootingSelected, std::vector<int16_t>{1});
+    EXPECT_EQ(copy->Sel.FootingSelected, std::vector<int16_t>{1});
     click(10500, 10500);
-    EXPECT_EQ(copy->FootingSelected, std::vector<int16_t>{0}) << "a click takes it out";
+    EXPECT_EQ(copy->Sel.FootingSelected, std::vector<int16_t>{0}) << "a click takes it out";
     click(10500, 10500);
-    EXPECT_EQ(copy->FootingSelected, std::vector<int16_t>{1});
+    EXPECT_EQ(copy->Sel.FootingSelected, std::vector<int16_t>{1});
     endButton();
     EXPECT_EQ(prompt(), QStringLiteral(" コピーの基準となる基礎を指示して下さい。"));
     click(13000, 13000);

@@ -183,14 +183,6 @@ std::vector<LineArc> Footing_OutlineEdges(const std::vector<PlanPoint>& points)
     return edges;
 }
 
-int Footing_At(const KisoFloor& f, float x, float y)
-{
-    for (int i = 1; i <= f.DksCount(); ++i)
-        if (inOutline(f.Dks[size_t(i - 1)].DksEdge, x, y))
-            return i;
-    return 0;
-}
-
 int Footing_EdgeAt(const KisoFloor& f, const std::vector<int16_t>& sel, float x, float y)
 {
     for (int i = 1; i <= f.DksCount() && size_t(i) <= sel.size(); ++i) {
@@ -221,21 +213,6 @@ std::optional<PlanPoint> Column_CentreAt(const KisoFloor& f, float x, float y)
         if (inOutline(c.rec.Edges, x, y))
             return PlanPoint{c.rec.X, c.rec.Y};
     return std::nullopt;
-}
-
-std::vector<int16_t> Footing_BoxSelect(const KisoFloor& f, float x1, float y1, float x2, float y2)
-{
-    std::vector<int16_t> sel(size_t(f.DksCount()), 0);
-    for (int i = 1; i <= f.DksCount(); ++i) {
-        bool inside = !f.Dks[size_t(i - 1)].DksEdge.empty();
-        for (const LineArc& e : f.Dks[size_t(i - 1)].DksEdge) {
-            int16_t in = 0;
-            qrt95::Element_InWindow_Check(x1, y1, x2, y2, 2, e.x1, e.y1, 0, e.x2, e.y2, in);
-            inside = inside && in != 0;
-        }
-        sel[size_t(i - 1)] = inside ? 1 : 0;
-    }
-    return sel;
 }
 
 FootingCopyOutcome Footing_ParallelCopy(KisoFloor& f, const std::vector<int16_t>& sel, float dx, float dy)

@@ -5,6 +5,7 @@
 // turn, and the footings made from drafting-program lines. Every way of making a footing passes
 // Footing_Refused.
 #include "plan/foundation/model/kiso_footing.h"
+#include "plan/foundation/model/kiso_select.h"
 #include "shared/model/geom/plan_point.h"
 
 #include <optional>
@@ -44,8 +45,6 @@ std::optional<std::vector<LineArc>> Footing_RectComplete(const std::vector<LineA
 // The outline through the points in order, the last edge back to the first point.
 std::vector<LineArc> Footing_OutlineEdges(const std::vector<PlanPoint>& points);
 
-// The first footing (1-based) whose outline holds the point; 0 when none.
-int Footing_At(const KisoFloor& f, float x, float y);
 // The first selected footing (sel 1-based by footing, 1 = selected) with an edge under the pick.
 int Footing_EdgeAt(const KisoFloor& f, const std::vector<int16_t>& sel, float x, float y);
 // The reference point of the first column whose reference point lies inside footing i, else the
@@ -53,8 +52,6 @@ int Footing_EdgeAt(const KisoFloor& f, const std::vector<int16_t>& sel, float x,
 PlanPoint Footing_Pivot(const KisoFloor& f, int i);
 // The reference point of the first column whose outline holds the point.
 std::optional<PlanPoint> Column_CentreAt(const KisoFloor& f, float x, float y);
-// Footings whose edges all lie inside the box (either corner first): 1 each, else 0.
-std::vector<int16_t> Footing_BoxSelect(const KisoFloor& f, float x1, float y1, float x2, float y2);
 
 // A copy: done, refused as lying on a footing (parallel) or over its source (mirror), or refused by
 // Footing_Refused (message and title given).
