@@ -393,6 +393,10 @@ void frmKISO::draw()
     qrt95::Grid_Load_Draw(*this);
     if (auto* j = dynamic_cast<JwFootingCommand*>(Command_Find(kCmdJwKiso)))
         j->drawPlaced();
+    if (auto* k = Command_As<FootingDrawCommand>())
+        k->canvasCleared();
+    if (auto* j = Command_As<JwFootingCommand>())
+        j->canvasCleared();
 }
 
 void frmKISO::reload()

@@ -186,7 +186,7 @@ void FootingDrawCommand::figures(bool on)
     figuresShown_ = on;
 }
 
-void FootingDrawCommand::redrawn()
+void FootingDrawCommand::canvasCleared()
 {
     figuresShown_ = false;
     if (step_ != Step::PickBase && step_ != Step::Name)

@@ -57,7 +57,9 @@ public:
     void endList() override { KariEndCom_Click(); }
     void KariEndCom_Click();
     bool takesKeyClicks() const override { return step_ == Step::PickSlope; }
-    void redrawn() override;
+    void redrawn() override { figures(true); }
+    // The plan was drawn afresh: the figures of the step are put on it again.
+    void canvasCleared();
 
     Step step() const { return step_; }
     // The footing waiting for its name is dropped (the undo button does it first).

@@ -162,7 +162,7 @@ void JwFootingCommand::placed()
 
 void JwFootingCommand::drawPlaced() const { Lines.drawPlaced(kPlacedColour); }
 
-void JwFootingCommand::redrawn()
+void JwFootingCommand::canvasCleared()
 {
     Lines.forgetShown();
     xorPicks();

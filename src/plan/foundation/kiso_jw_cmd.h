@@ -35,7 +35,9 @@ public:
     void endList() override { JwFooting_Close(); }
     void JwFooting_Close();
     void cancel() override;
-    void redrawn() override;
+    // The plan was drawn afresh: the picked lines are put on it again, the waiting lines follow
+    // the pointer anew.
+    void canvasCleared();
 
     Step step() const;
     void Naming_End();

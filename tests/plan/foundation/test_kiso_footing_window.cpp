@@ -73,6 +73,11 @@ TEST_F(KisoFootingWindowTest, AFootingByConstructionLinesIsNamedAndWrittenAtOnce
     EXPECT_EQ(prompt(), QStringLiteral(" 基礎仮線の傾きを指示。"));
 
     kariSen(10000, 12000, QStringLiteral("750"));   // parallel to the grid line, above
+    EXPECT_TRUE(colourNear(13000, 10750, plan::kKisoOlive));
+    wari(0);
+    EXPECT_TRUE(colourNear(13000, 10750, plan::kKisoOlive)) << "the construction line is drawn again after a redraw";
+    wari(5);
+    EXPECT_TRUE(colourNear(13000, 10750, plan::kKisoOlive)) << "and after an undo";
     move(12000, 10000);
     EXPECT_EQ(w->LabelKaku->Caption(), QStringLiteral("90度"));
     EXPECT_TRUE(w->LabelKaku->isVisible());
