@@ -24,13 +24,13 @@ constexpr int kYellow = 0x00FFFF;
 constexpr int kSheetBlue = 0x800000;
 constexpr float kSheetW = 141.42f, kSheetH = 100;
 
-QString& calcText() { return qrt95::formState().CalcText; }
+QString& calcText() { return ListEntry::Text(); }
 float fit(int k) { return qrt95::formState().ScrnFit[size_t(k)]; }
 
 } // namespace
 
 CardListForm::CardListForm(const QString& name, qrt95::WorkStep step, const ListCellTable& cells, ListCardGrid grid)
-    : SectionListForm(name, step), cells_(cells), grid_(grid)
+    : SectionListForm(name, step), cells_(cells), grid_(grid), entry_(*this, *this, ListEntryRules{})
 {
     for (size_t i = 0; i < cells.size(); ++i) {
         auto* l = new vbui::Label(Picture2);
@@ -236,43 +236,24 @@ void CardListForm::Cell_Click(int index)
         return;
     const ListCellDef& c = cells_[size_t(index)];
     ItemName = QString::fromUtf8(c.itemName);
-    calcText().clear();
     QString proposal = List_Proposal(c.field);
     if (proposal.isEmpty() && c.sister != 0)
         proposal = List_Proposal(c.sister);
-    qrt95::ListEdit_Open(*this, *Cells[size_t(index)], proposal, List_Value(OpenMark, c.field),
-                         QString::fromUtf8(c.prompt), fit(6));
+    entry_.Open(*Cells[size_t(index)], proposal, List_Value(OpenMark, c.field), QString::fromUtf8(c.prompt));
+}
+
+void CardListForm::CalcCom_Click(int index)
+{
+    entry_.Key(index);
 }
 
 void CardListForm::CalcDspCombo_KeyPress(int& keyAscii)
 {
-    QString& entry = calcText();
-    // digits and the operators are the calculator's keys; Backspace empties the whole entry
-    if (const int key = qrt95::CalcKey_ForChar(keyAscii); key >= 0 && key <= 15) {
-        keyAscii = 0;
-        CalcCom_Click(key);
-        return;
-    }
-    if (keyAscii == 8) {
-        keyAscii = 0;
-        entry.clear();
-        CalcDspCombo->setText(QString());
-        return;
-    }
-    if (keyAscii != 13)
-        return;   // shown in the box, not part of the entry
-    keyAscii = 0;
-    if (entry.isEmpty())
-        entry = CalcDspCombo->Text();   // a proposal or an earlier entry standing in the box
-    if (entry.contains(QLatin1Char('.')) &&
-        vbui::MsgBox(QStringLiteral("数値に小数点が含まれています。ｷｰﾎﾞｰﾄﾞ入力を\r"
-                                    "間違えている可能性があります。このまま続けますか？"),
-                     vbui::vbOKCancel | vbui::vbExclamation, QStringLiteral("数値ﾁｪｯｸ")) != vbui::vbOK) {
-        entry.clear();
-        CalcDspCombo->setText(QString());
-        return;
-    }
-    CalcEnter();
+    entry_.KeyPress(keyAscii);
+}
+
+void CardListForm::Entry_Next(const ListEntryCell&)
+{
     if (!ItemName.isEmpty() || OpenMark < 1)
         return;
     if (const ListCellDef* next = List_NextCell(OpenMark))
@@ -286,7 +267,7 @@ void CardListForm::CalcDspCombo_KeyPress(int& keyAscii)
 
 void CardListForm::CalcDspCombo_Click()
 {
-    calcText() = CalcDspCombo->Text();
+    entry_.BoxClick();
 }
 
 void CardListForm::CalcEnter()

@@ -5,6 +5,7 @@
 // gathering, its cells and commit, its completeness, its figure and its list file.
 #include "lists/common/list_card_page.h"
 #include "lists/common/list_cells.h"
+#include "lists/common/list_entry.h"
 #include "lists/common/section_list_form.h"
 
 #include <vector>
@@ -13,7 +14,7 @@ namespace lists {
 
 inline const QString kCardListPrompt = QStringLiteral(" リスト入力するデータ画面をクリックして下さい ");
 
-class CardListForm : public SectionListForm {
+class CardListForm : public SectionListForm, private ListEntryHost {
 public:
     CardListForm(const QString& name, qrt95::WorkStep step, const ListCellTable& cells, ListCardGrid grid);
 
@@ -30,6 +31,7 @@ public:
     void Form_Activate() override;
     void Picture1_MouseDown(int button, int shift, double x, double y) override;
     void Cell_Click(int index);
+    void CalcCom_Click(int index) override;
     void CalcEnter() override;
     // Keys build the entry; Enter asks about a decimal point, commits and opens the next empty cell.
     void CalcDspCombo_KeyPress(int& keyAscii) override;
@@ -98,12 +100,16 @@ protected:
     bool ListFile_Write() override;
 
 private:
+    ListEntryCell Entry_OpenCell() const override { return {ItemName, 0}; }
+    void Entry_Commit() override { CalcEnter(); }
+    void Entry_Next(const ListEntryCell& saved) override;
     void pageDraw(vbui::Surface& s, const ListPageLook& look);
     void sheetOpen(int mark);
     void sheetClose();
     void cellsShow();
     const ListCellTable& cells_;
     ListCardGrid grid_;
+    ListEntry entry_;
 };
 
 } // namespace lists
