@@ -17,7 +17,7 @@ namespace lists {
 namespace {
 
 
-QString& calcText() { return qrt95::formState().CalcText; }
+QString& calcText() { return ListEntry::Text(); }
 float fit(int i) { return qrt95::formState().ScrnFit[i]; }
 
 } // namespace
@@ -92,7 +92,8 @@ void FrmCLMlist::Entry_Wire()
     ComWCLayOut->onClick = [e] { e->ComWCLayOut_Click(); };
 }
 
-ClmEntry::ClmEntry(FrmCLMlist& form) : QObject(&form), f(form)
+ClmEntry::ClmEntry(FrmCLMlist& form)
+    : QObject(&form), f(form), entry_(form, *this, ListEntryRules{false, false, false})
 {
     setObjectName(QStringLiteral("ClmEntry"));
 }
@@ -133,57 +134,44 @@ vbui::Label* ClmEntry::label(const QString& name, int index) const
 
 void ClmEntry::showEntry()
 {
-    f.CalcDspCombo->setText(calcText());
-    f.CalcDspCombo->setSelStart(int(calcText().size()));
+    entry_.Show();
 }
 
 void ClmEntry::CalcCom_Click(int index)
 {
-    if (index == 16) {
-        CalcEnter();
-        return;
-    }
-    if (!qrt95::CalcKey_Apply(index, calcText(), qrt95::formState().CalcMaeText))
-        return;
-    showEntry();
+    entry_.Key(index);
 }
 
 void ClmEntry::CalcDspCombo_Click()
 {
-    calcText() = f.CalcDspCombo->Text();
+    entry_.BoxClick();
 }
 
 void ClmEntry::CalcDspCombo_GotFocus()
 {
-    f.CalcDspCombo->setSelStart(int(f.CalcDspCombo->Text().size()));
+    entry_.BoxFocus();
 }
 
 void ClmEntry::CalcDspCombo_KeyPress(int& keyAscii)
 {
-    if (keyAscii == '@' || keyAscii == 0xFF20) {
-        if (f.M.st.ItemName != item::WcHKhon)
-            return;
-        keyAscii = 0;
-        calcText() += QLatin1Char('@');
-        showEntry();
-        return;
-    }
-    const int key = qrt95::CalcKey_ForChar(keyAscii);
-    if (key < 0) {
-        // What the entry would not take is not shown either.
-        if (keyAscii >= 32)
-            keyAscii = 0;
-        return;
-    }
+    entry_.KeyPress(keyAscii);
+}
+
+bool ClmEntry::Entry_OwnKey(int& keyAscii)
+{
+    if (keyAscii != '@' && keyAscii != 0xFF20)
+        return false;
+    if (f.M.st.ItemName != item::WcHKhon)
+        return true;   // shown in the box, not part of the entry
     keyAscii = 0;
-    if (key != 16) {
-        CalcCom_Click(key);
-        return;
-    }
-    const QString saved = f.M.st.ItemName;
-    const int savedSub = f.M.st.CurSub;
-    CalcEnter();
-    entryOrder(saved, savedSub);
+    calcText() += QLatin1Char('@');
+    showEntry();
+    return true;
+}
+
+ListEntryCell ClmEntry::Entry_OpenCell() const
+{
+    return {f.M.st.ItemName, f.M.st.CurSub};
 }
 
 void ClmEntry::CalcPicture_MouseDown(int, int, double x, double y)

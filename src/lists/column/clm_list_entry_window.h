@@ -6,6 +6,7 @@
 #include "lists/column/clm_list_entry.h"
 #include "lists/column/clm_list_labels.h"
 #include "lists/column/clm_list_hoops.h"
+#include "lists/common/list_entry.h"
 
 #include <QObject>
 
@@ -18,7 +19,7 @@ namespace lists {
 
 class FrmCLMlist;
 
-class ClmEntry : public QObject {
+class ClmEntry : public QObject, private ListEntryHost {
 public:
     explicit ClmEntry(FrmCLMlist& form);
     // The entry object of a window (created by Entry_Wire).
@@ -70,6 +71,15 @@ public:
 
 private:
     FrmCLMlist& f;
+    // The family's driver: Backspace takes off a character, other characters are dropped, Enter
+    // commits without the decimal-point question.
+    ListEntry entry_;
+
+    // "@" starts a sub-bar pitch in a hoop segment's count cell.
+    bool Entry_OwnKey(int& keyAscii) override;
+    ListEntryCell Entry_OpenCell() const override;
+    void Entry_Commit() override { CalcEnter(); }
+    void Entry_Next(const ListEntryCell& saved) override { entryOrder(saved.item, saved.sub); }
 
     // entry helpers
     void showEntry();

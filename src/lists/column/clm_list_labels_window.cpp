@@ -12,7 +12,7 @@ namespace lists {
 namespace {
 
 
-QString& calcText() { return qrt95::formState().CalcText; }
+QString& calcText() { return ListEntry::Text(); }
 float fit(int i) { return qrt95::formState().ScrnFit[i]; }
 
 // The picker box: a square a quarter of the sheet wide, over the sheet's top right corner.
@@ -55,8 +55,7 @@ void ClmEntry::OrdinaryCell_Click(const QString& name)
     vbui::Label* lbl = label(name);
     if (!lbl)
         return;
-    qrt95::ListEdit_Open(f, *lbl, ClmLast_Value(M.st.last, d->field), ClmSection_Value(mk, d->field),
-                         QString::fromUtf8(d->prompt), fit(6));
+    entry_.Open(*lbl, ClmLast_Value(M.st.last, d->field), ClmSection_Value(mk, d->field), QString::fromUtf8(d->prompt));
     f.CalcPicture->ZOrder(0);   // above the sheet's cell labels
 }
 
@@ -76,9 +75,8 @@ void ClmEntry::WallCell_Click(const QString& name, int j)
         return;
     M.st.CurSub = j;
     M.st.ItemName = QString::fromUtf8(d->itemName);
-    calcText().clear();
     const QString& memory = ClmLast_Value(M.st.last, d->field);
-    qrt95::ListEdit_Open(f, *lbl, memory, WcCell_Field(*d, mk, j), QString::fromUtf8(d->prompt), fit(6));
+    entry_.Open(*lbl, memory, WcCell_Field(*d, mk, j), QString::fromUtf8(d->prompt));
     f.CalcPicture->ZOrder(0);
     if (d->field != clmf::WcHKhon)
         return;
