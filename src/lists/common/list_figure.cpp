@@ -118,3 +118,64 @@ void ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, i
 }
 
 } // namespace lists
+
+namespace lists {
+
+void ListFigure_DrawAt(vbui::Surface& s, const ListFigure& f, const ListFigAt& at, int colour)
+{
+    const double up = s.ScaleHeight() < 0 ? 1 : -1;
+    auto px = [&](double x) { return at.origin.x() + x * at.scale; };
+    auto py = [&](double y) { return at.origin.y() + up * y * at.scale; };
+    auto lookOf = [&](ListPen p) { return at.look ? at.look(p) : ListPenLook{colour, 0}; };
+    auto finite = [](std::initializer_list<double> v) {
+        return std::all_of(v.begin(), v.end(), [](double d) { return std::isfinite(d); });
+    };
+    const bool paper = at.printerPen > 0;
+    auto pen = [&](const ListPenLook& l) {
+        s.setForeColor(l.colour);
+        if (paper)
+            s.setDrawWidth(at.printerPen);
+        s.setDrawStyle(l.style);
+    };
+    auto penBack = [&] {
+        if (paper)
+            s.setDrawWidth(1);
+        s.setDrawStyle(0);
+        if (paper)
+            s.setForeColor(0);
+    };
+    for (const ListFigLine& l : f.lines) {
+        const ListPenLook look = lookOf(l.pen);
+        pen(look);
+        if (finite({l.x1, l.y1, l.x2, l.y2}))
+            s.Line(px(l.x1), py(l.y1), px(l.x2), py(l.y2), paper ? look.colour : -1);
+        penBack();
+    }
+    const double r = at.barRadius * at.scale;
+    for (const QPointF& c : f.circles) {
+        const ListPenLook look = lookOf(ListPen::Bar);
+        pen(look);
+        if (finite({c.x(), c.y(), r}) && r > 0)
+            s.Circle(px(c.x()), py(c.y()), r, paper ? look.colour : -1);
+        penBack();
+    }
+    if (f.texts.empty())
+        return;
+    s.setForeColor(colour);
+    for (const ListFigText& t : f.texts) {
+        if (t.text.isEmpty())
+            continue;
+        const double w = std::fabs(s.TextWidth(t.text)), th = std::fabs(s.TextHeight(t.text));
+        const double left = px(t.x) - (t.align == 1 ? w / 2 : t.align == 2 ? w : 0);
+        double top = py(t.y) + up * th;
+        if (t.valign == ListFigText::Middle)
+            top = py(t.y) + up * th / 2;
+        else if (t.valign == ListFigText::Hang)
+            top = py(t.y) - up * th * t.row;
+        s.setCurrentX(left);
+        s.setCurrentY(top);
+        s.Print(t.text, false);
+    }
+}
+
+} // namespace lists

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace vbui {
@@ -45,5 +46,31 @@ inline int ListFigure_Colour(int colour, bool sheet, bool complete)
 
 // Draws the figure fitted, with its texts, into the box; outlines and texts in colour (0 on paper).
 void ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, int colour);
+
+} // namespace lists
+
+namespace lists {
+
+// A pen's colour and line style in the fixed-scale mode.
+struct ListPenLook {
+    int colour = 0;
+    int style = 0;   // the surface's DrawStyle (2 dotted)
+};
+
+// Where and how a figure is drawn at a fixed scale: a point (x, y) lands at origin + scale·(x, y),
+// y growing upward on the surface. Lines and circles take their pen's look (the figure's colour,
+// solid, when no look is given); printerPen > 0 draws with a printer pen that many pixels wide and
+// leaves the surface's colour black.
+struct ListFigAt {
+    QPointF origin;
+    double scale = 1;
+    double barRadius = 0;   // figure units
+    int printerPen = 0;
+    std::function<ListPenLook(ListPen)> look;
+};
+
+// Draws the figure at the fixed scale, as the canvas draws its elements: a line or circle that is
+// not finite is left out, texts at the surface's font in colour. Nothing is fitted.
+void ListFigure_DrawAt(vbui::Surface& s, const ListFigure& f, const ListFigAt& at, int colour);
 
 } // namespace lists

@@ -185,6 +185,13 @@ void Shape_Draw_Pic(int16_t kind, double x1, double y1, double R, double x2, dou
     drawStyled(Canvas_Picture2(), kind, x1, y1, R, x2, y2, colour, style, 0.5 * zuScale());
 }
 
+int Print_PenPixels(double width)
+{
+    // 4 twips per width step, rounded half to even; a pen too fine for the device becomes 1 pixel.
+    const double px = std::nearbyint(4.0 * width / Canvas_PrtTwipsX());
+    return std::isfinite(px) && px >= 1 ? int(std::min(px, 10000.0)) : 1;
+}
+
 void Shape_Print(int16_t kind, double x1, double y1, double R, double x2, double y2, int32_t colour,
                  int16_t style, double width)
 {
@@ -192,9 +199,7 @@ void Shape_Print(int16_t kind, double x1, double y1, double R, double x2, double
         kind = kKindArc;
     vbui::Surface& pr = Canvas_Printer();
     pr.setForeColor(colour);
-    // 4 twips per width step, rounded half to even; a pen too fine for the device becomes 1 pixel.
-    const double px = std::nearbyint(4.0 * width / Canvas_PrtTwipsX());
-    pr.setDrawWidth(std::isfinite(px) && px >= 1 ? int(std::min(px, 10000.0)) : 1);
+    pr.setDrawWidth(Print_PenPixels(width));
     pr.setDrawStyle(style);
     drawElement(pr, kind, x1, y1, R, x2, y2, 0.5 * zuScale(), colour);
     pr.setDrawWidth(1);

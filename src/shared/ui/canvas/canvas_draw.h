@@ -43,6 +43,8 @@ void Shape_Draw(int16_t kind, double x1, double y1, double R, double x2, double 
                 int16_t style);
 void Shape_Draw_Pic(int16_t kind, double x1, double y1, double R, double x2, double y2, int32_t colour,
                     int16_t style);
+// The printer pen in pixels of a Shape_Print width.
+int Print_PenPixels(double width);
 void Shape_Print(int16_t kind, double x1, double y1, double R, double x2, double y2, int32_t colour,
                  int16_t style, double width);
 
