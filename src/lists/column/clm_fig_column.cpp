@@ -2,6 +2,7 @@
 
 #include "lists/column/clm_fig_legs.h"
 #include "lists/column/clm_wall_card.h"
+#include "lists/common/list_figure.h"
 #include "platform/ui/surface.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_outline_size.h"
@@ -196,26 +197,37 @@ QVector<FigLine> crossDiamondTies(const ClmFig& m)
     return {{xmin, ymin, xmax, ymax}, {xmin, ymax, xmax, ymin}};
 }
 
+QVector<FigLine> outlineEdges(const ClmFig& m)
+{
+    QVector<FigLine> edges;
+    for (int j = 1; j <= m.EdgeSu; ++j)
+        edges.append({m.X1(1, j), m.Y1(1, j), m.X2(1, j), m.Y2(1, j)});
+    return edges;
+}
+
+void ClmLines_Draw(vbui::Surface& s, const QVector<FigLine>& lines, int32_t colour, int16_t style, int printerPen)
+{
+    lists::ListFigure f;
+    for (const FigLine& l : lines)
+        f.lines.push_back({l.x1, l.y1, l.x2, l.y2});
+    lists::ListFigAt at;   // page units as they are
+    at.printerPen = printerPen;
+    at.look = [&](lists::ListPen) { return lists::ListPenLook{colour, style}; };
+    lists::ListFigure_DrawAt(s, f, at, colour);
+}
+
 void ClmDHPPlus_Draw(ClmFig& m, int32_t)
 {
     const bool sheet = qrt95::Canvas_Picture2Visible();
-    for (const FigLine& t : plusDiamondTies(m)) {
-        if (sheet)
-            qrt95::Shape_Draw_Pic(kKindLine, t.x1, t.y1, 0, t.x2, t.y2, kPalGreen, 0);
-        else
-            qrt95::Shape_Draw(kKindLine, t.x1, t.y1, 0, t.x2, t.y2, kPalGreen, 0);
-    }
+    ClmLines_Draw(sheet ? qrt95::Canvas_Picture2() : qrt95::Canvas_Picture1(), plusDiamondTies(m), kPalGreen, 0);
 }
 
 void ClmDHPCross_Draw(ClmFig& m, int32_t)
 {
     const QVector<FigLine> ties = crossDiamondTies(m);
-    if (qrt95::Canvas_Picture2Visible()) {
-        for (const FigLine& t : ties)
-            qrt95::Shape_Draw_Pic(kKindLine, t.x1, t.y1, 0, t.x2, t.y2, kPalGreen, 0);
-    }
-    for (const FigLine& t : ties)
-        qrt95::Shape_Draw(kKindLine, t.x1, t.y1, 0, t.x2, t.y2, kPalGreen, 0);
+    if (qrt95::Canvas_Picture2Visible())
+        ClmLines_Draw(qrt95::Canvas_Picture2(), ties, kPalGreen, 0);
+    ClmLines_Draw(qrt95::Canvas_Picture1(), ties, kPalGreen, 0);
 }
 
 void ClmFigure_Draw(ClmFig& m, ClmSheetEnv& env, int32_t colour)
@@ -249,11 +261,10 @@ void ClmFigure_Draw(ClmFig& m, ClmSheetEnv& env, int32_t colour)
             qrt95::ColumnQuad_DrawPic(1, m.X1, m.Y1, m.X2, m.Y2, kPalOlive, xc, yc, r);
     }
     const int16_t style = round ? 2 : 0;
-    for (int j = 1; j <= m.EdgeSu; ++j) {
-        qrt95::Shape_Draw(kKindLine, m.X1(1, j), m.Y1(1, j), 0, m.X2(1, j), m.Y2(1, j), colour, style);
-        if (sheet)
-            qrt95::Shape_Draw_Pic(kKindLine, m.X1(1, j), m.Y1(1, j), 0, m.X2(1, j), m.Y2(1, j), kPalOlive, style);
-    }
+    const QVector<FigLine> edges = outlineEdges(m);
+    ClmLines_Draw(p1, edges, colour, style);
+    if (sheet)
+        ClmLines_Draw(qrt95::Canvas_Picture2(), edges, kPalOlive, style);
 
     if (sheet) {
         if (m.DHPtyp == QLatin1String("+"))

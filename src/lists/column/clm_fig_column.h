@@ -4,6 +4,10 @@
 // (sheet and paper) side dimensions. Wall columns are handed to their own card.
 #include "lists/column/clm_sheet_env.h"
 
+namespace vbui {
+class Surface;
+}
+
 namespace clm {
 
 // colour: the card colour (olive complete, navy incomplete; 0 erases on the black page).
@@ -23,6 +27,11 @@ struct FigLine {
 QVector<FigLine> plusDiamondTies(const ClmFig& m);
 // The two diagonals of the outline's box.
 QVector<FigLine> crossDiamondTies(const ClmFig& m);
+// The section's outline edges.
+QVector<FigLine> outlineEdges(const ClmFig& m);
+// Straight lines in page units, one colour and line style, drawn through the list family's
+// fixed-scale figure drawing as the canvas draws them; printerPen > 0: on paper with that pen.
+void ClmLines_Draw(vbui::Surface& s, const QVector<FigLine>& lines, int32_t colour, int16_t style, int printerPen = 0);
 // Centre and radius of a round column: the middle of its first four edge starts' box and the
 // least distance to their lines, rounded to a whole millimetre.
 void roundColumnCircle(const ClmFig& m, float& cx, float& cy, float& r);

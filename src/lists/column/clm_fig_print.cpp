@@ -58,14 +58,12 @@ void printDimensions(ClmFig& m, const ClmPage& page)
 
 void ClmDHPPlus_Print(ClmFig& m)
 {
-    for (const FigLine& t : plusDiamondTies(m))
-        qrt95::Shape_Print(kKindLine, t.x1, t.y1, 0, t.x2, t.y2, kPalGrey, 2, 1);
+    ClmLines_Draw(qrt95::Canvas_Printer(), plusDiamondTies(m), kPalGrey, 2, qrt95::Print_PenPixels(1));
 }
 
 void ClmDHPCross_Print(ClmFig& m)
 {
-    for (const FigLine& t : crossDiamondTies(m))
-        qrt95::Shape_Print(kKindLine, t.x1, t.y1, 0, t.x2, t.y2, kPalGrey, 2, 1);
+    ClmLines_Draw(qrt95::Canvas_Printer(), crossDiamondTies(m), kPalGrey, 2, qrt95::Print_PenPixels(1));
 }
 
 void ClmFigure_Print(ClmFig& m, ClmSheetEnv& env, int32_t colour)
@@ -81,8 +79,7 @@ void ClmFigure_Print(ClmFig& m, ClmSheetEnv& env, int32_t colour)
         roundColumnCircle(m, xc, yc, r);
         qrt95::Shape_Print(kKindArc, xc, yc, r, 0, 360, colour, 0, 1);
     }
-    for (int i = 1; i <= m.EdgeSu; ++i)
-        qrt95::Shape_Print(kKindLine, m.X1(1, i), m.Y1(1, i), 0, m.X2(1, i), m.Y2(1, i), kPalBlack, round ? 2 : 0, 1);
+    ClmLines_Draw(pr, outlineEdges(m), kPalBlack, round ? 2 : 0, qrt95::Print_PenPixels(1));
     if (m.DHPtyp == QLatin1String("+"))
         ClmDHPPlus_Print(m);
     else if (m.DHPtyp == QLatin1String("*"))
