@@ -216,6 +216,17 @@ void ClmLines_Draw(vbui::Surface& s, const QVector<FigLine>& lines, int32_t colo
     lists::ListFigure_DrawAt(s, f, at, colour);
 }
 
+void ClmCircle_Draw(vbui::Surface& s, double cx, double cy, double r, int32_t colour, int printerPen)
+{
+    lists::ListFigure f;
+    f.circles.push_back({cx, cy});
+    lists::ListFigAt at;
+    at.barRadius = r;
+    at.printerPen = printerPen;
+    at.look = [&](lists::ListPen) { return lists::ListPenLook{colour, 0}; };
+    lists::ListFigure_DrawAt(s, f, at, colour);
+}
+
 void ClmDHPPlus_Draw(ClmFig& m, int32_t)
 {
     const bool sheet = qrt95::Canvas_Picture2Visible();
@@ -275,7 +286,7 @@ void ClmFigure_Draw(ClmFig& m, ClmSheetEnv& env, int32_t colour)
             diamondCountsLegs(m);
         if (round) {
             if (isPlainHoop(m.HPtyp))
-                qrt95::Shape_Draw_Pic(kKindArc, xc, yc, r - 50, 0, 360, kPalGrey, 0);
+                ClmCircle_Draw(qrt95::Canvas_Picture2(), xc, yc, r - 50, kPalGrey);
         } else if (m.HPtyp == QStringLiteral("通常") || m.HPtyp == QStringLiteral("ｽﾊﾟｲﾗﾙ") ||
                    m.HPtyp == QStringLiteral("スパイラル")) {
             partHoops(m, kPalGrey);
@@ -301,7 +312,7 @@ void ClmFigure_Draw(ClmFig& m, ClmSheetEnv& env, int32_t colour)
     diamondCountsLegs(m);
     if (round) {
         if (isPlainHoop(m.HPtyp))
-            qrt95::Shape_Draw(kKindArc, xc, yc, r - 50, 0, 360, kPalGrey, 0);
+            ClmCircle_Draw(p1, xc, yc, r - 50, kPalGrey);
     } else if (bothCountsAbove1(m) && isPlainHoop(m.HPtyp)) {
         partHoops(m, kPalGrey);
     }

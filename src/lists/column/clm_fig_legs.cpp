@@ -1,4 +1,5 @@
 #include "lists/column/clm_fig_legs.h"
+#include "lists/column/clm_fig_column.h"
 
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/ui/canvas/canvas_draw.h"
@@ -50,6 +51,14 @@ QVector<HoopLeg> legsOver(const QString& kind, const QString& count, const ClmFi
     return legs;
 }
 
+QVector<FigLine> asLines(const QVector<HoopLeg>& legs)
+{
+    QVector<FigLine> lines;
+    for (const HoopLeg& l : legs)
+        lines.append({l.x1, l.y1, l.x2, l.y2});
+    return lines;
+}
+
 } // namespace
 
 int legCount(const QString& count)
@@ -92,21 +101,17 @@ QVector<HoopLeg> hoopLegs(const QString& kind, const QString& count, ClmFig& m)
 void ClmHoopLegs_Draw(const QString& kind, const QString& count, ClmFig& m, int32_t colour)
 {
     const HoopBox b = hoopBox(m, kPalBlack);
-    const QVector<HoopLeg> legs = legsOver(kind, count, m, b);
-    if (qrt95::Canvas_Picture2Visible()) {
-        for (const HoopLeg& l : legs)
-            qrt95::Shape_Draw_Pic(qrt95::kKindLine, l.x1, l.y1, 0, l.x2, l.y2, colour, 0);
-    }
-    for (const HoopLeg& l : legs)
-        qrt95::Shape_Draw(qrt95::kKindLine, l.x1, l.y1, 0, l.x2, l.y2, colour, 0);
+    const QVector<FigLine> legs = asLines(legsOver(kind, count, m, b));
+    if (qrt95::Canvas_Picture2Visible())
+        ClmLines_Draw(qrt95::Canvas_Picture2(), legs, colour, 0);
+    ClmLines_Draw(qrt95::Canvas_Picture1(), legs, colour, 0);
 }
 
 void ClmHoopLegs_Print(const QString& kind, const QString& count, ClmFig& m, int32_t)
 {
     const bool diamond = kind.size() > 1;
-    for (const HoopLeg& l : hoopLegs(kind, count, m))
-        qrt95::Shape_Print(qrt95::kKindLine, l.x1, l.y1, 0, l.x2, l.y2, diamond ? kPalGrey : kPalBlack,
-                           diamond ? 2 : 0, 1);
+    ClmLines_Draw(qrt95::Canvas_Printer(), asLines(hoopLegs(kind, count, m)), diamond ? kPalGrey : kPalBlack,
+                  diamond ? 2 : 0, qrt95::Print_PenPixels(1));
 }
 
 } // namespace clm

@@ -22,9 +22,12 @@ using qrt95::kKindLine;
 
 void printPartHoops(ClmFig& m)
 {
-    for (const QVector<qrt95::LineArc>& hoop : partHoops(m, kNoDraw))
+    for (const QVector<qrt95::LineArc>& hoop : partHoops(m, kNoDraw)) {
+        QVector<FigLine> lines;
         for (const qrt95::LineArc& e : hoop)
-            qrt95::Shape_Print(kKindLine, e.x1, e.y1, 0, e.x2, e.y2, kPalBlack, 2, 1);
+            lines.append({e.x1, e.y1, e.x2, e.y2});
+        ClmLines_Draw(qrt95::Canvas_Printer(), lines, kPalBlack, 2, qrt95::Print_PenPixels(1));
+    }
 }
 
 void printCountLegs(ClmFig& m, const QString& v, const QString& h)
@@ -77,7 +80,7 @@ void ClmFigure_Print(ClmFig& m, ClmSheetEnv& env, int32_t colour)
     float xc = 0, yc = 0, r = 0;
     if (round) {
         roundColumnCircle(m, xc, yc, r);
-        qrt95::Shape_Print(kKindArc, xc, yc, r, 0, 360, colour, 0, 1);
+        ClmCircle_Draw(pr, xc, yc, r, colour, qrt95::Print_PenPixels(1));
     }
     ClmLines_Draw(pr, outlineEdges(m), kPalBlack, round ? 2 : 0, qrt95::Print_PenPixels(1));
     if (m.DHPtyp == QLatin1String("+"))
@@ -91,7 +94,7 @@ void ClmFigure_Print(ClmFig& m, ClmSheetEnv& env, int32_t colour)
     const bool above1 = textValue(m.VhoopHon) > 1 && textValue(m.HhoopHon) > 1;
     if (isPlainHoop(m.HPtyp)) {
         if (round)
-            qrt95::Shape_Print(kKindArc, xc, yc, r - 50, 0, 360, kPalBlack, 0, 1);
+            ClmCircle_Draw(pr, xc, yc, r - 50, kPalBlack, qrt95::Print_PenPixels(1));
         else if (above1)
             printPartHoops(m);
     }

@@ -155,7 +155,7 @@ void ListFigure_DrawAt(vbui::Surface& s, const ListFigure& f, const ListFigAt& a
     for (const QPointF& c : f.circles) {
         const ListPenLook look = lookOf(ListPen::Bar);
         pen(look);
-        if (finite({c.x(), c.y(), r}) && r > 0)
+        if (finite({c.x(), c.y(), r}) && r >= 0)
             s.Circle(px(c.x()), py(c.y()), r, paper ? look.colour : -1);
         penBack();
     }

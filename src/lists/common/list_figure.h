@@ -70,7 +70,7 @@ struct ListFigAt {
 };
 
 // Draws the figure at the fixed scale, as the canvas draws its elements: a line or circle that is
-// not finite is left out, texts at the surface's font in colour. Nothing is fitted.
+// not finite, or a circle of negative radius, is left out, texts at the surface's font in colour. Nothing is fitted.
 void ListFigure_DrawAt(vbui::Surface& s, const ListFigure& f, const ListFigAt& at, int colour);
 
 } // namespace lists
