@@ -1,5 +1,6 @@
 #include "lists/column/clm_wall_card.h"
 
+#include "lists/column/clm_fig_column.h"
 #include "lists/column/clm_fig_font.h"
 #include "lists/column/clm_wall_section.h"
 #include "platform/ui/surface.h"
@@ -141,10 +142,7 @@ void WcGridLine_Draw(int16_t flag, const GridPiece& p)
     const bool sheet = qrt95::Canvas_Picture2Visible();
     vbui::Surface& s = sheet ? qrt95::Canvas_Picture2() : qrt95::Canvas_Picture1();
     const int32_t segColour = flag ? kPalMaroon : (sheet ? kPalNavy : kPalBlack);
-    if (sheet)
-        qrt95::Shape_Draw_Pic(kKindLine, p.x1, p.y1, 0, p.x2, p.y2, segColour, 0);
-    else
-        qrt95::Shape_Draw(kKindLine, p.x1, p.y1, 0, p.x2, p.y2, segColour, 0);
+    ClmLines_Draw(s, {{p.x1, p.y1, p.x2, p.y2}}, segColour, 0);
     s.setFontName(kScreenFont);
     setFontSizeIfUsable(s, qrt95::formState().ScrnFit[11]);
     const double q = s.TextWidth(QStringLiteral("?"));
@@ -161,7 +159,7 @@ void WcGridLine_Draw(int16_t flag, const GridPiece& p)
         qrt95::Ball_Draw_Pic(bx, by, p.name, flag ? 14 : 0);
     } else {
         qrt95::Label_Text_Draw(bx, by, p.name, 10, flag ? kPalYellow : kPalBlack);
-        qrt95::Shape_Draw(kKindArc, bx, by, d / 2, 0, 360, flag ? kPalOlive : kPalBlack, 0);
+        ClmCircle_Draw(qrt95::Canvas_Picture1(), bx, by, d / 2, flag ? kPalOlive : kPalBlack);
     }
 }
 
@@ -184,8 +182,7 @@ void WcFigure_Draw(ClmFig& m, ClmSheetEnv& env, int32_t colour)
     const float* fit = qrt95::formState().ScrnFit;
     if (!sheet) {
         vbui::Surface& p1 = qrt95::Canvas_Picture1();
-        qrt95::Shape_Draw(kKindArc, cx, cy, env.page.CardWidth / 2 - 500, 0, 360,
-                          m.DoneFlag == 2 ? kPalBlack : kPureRed, 0);
+        ClmCircle_Draw(p1, cx, cy, env.page.CardWidth / 2 - 500, m.DoneFlag == 2 ? kPalBlack : kPureRed);
         p1.setFontName(kScreenFont);
         setFontSizeIfUsable(p1, fit[4] * sheetViewRitu());
         p1.setForeColor(colour > 0 ? kPalYellow : colour);
@@ -203,12 +200,7 @@ void WcFigure_Draw(ClmFig& m, ClmSheetEnv& env, int32_t colour)
         p2.setCurrentY(cy - std::fabs(p2.ScaleHeight()) / 2 + std::fabs(p2.TextHeight(heading)));
         p2.Print(heading);
     }
-    for (int e = 1; e <= m.EdgeSu; ++e) {
-        if (sheet)
-            qrt95::Shape_Draw_Pic(kKindLine, m.X1(1, e), m.Y1(1, e), 0, m.X2(1, e), m.Y2(1, e), kPalOlive, 0);
-        else
-            qrt95::Shape_Draw(kKindLine, m.X1(1, e), m.Y1(1, e), 0, m.X2(1, e), m.Y2(1, e), colour, 0);
-    }
+    ClmLines_Draw(sheet ? qrt95::Canvas_Picture2() : qrt95::Canvas_Picture1(), outlineEdges(m), sheet ? kPalOlive : colour, 0);
     if (sheet)
         WcSection_Draw(m, env);
 }
@@ -220,17 +212,15 @@ void WcFigure_Print(ClmFig& m, ClmSheetEnv& env, int32_t)
     const Box b = outlineBox(m);
     const float cx = (b.xmin + b.xmax) / 2, cy = (b.ymin + b.ymax) / 2;
     const QString heading = wallHeading(env.page.KaiName, m.ClmName);
-    qrt95::Shape_Print(kKindArc, cx, cy, env.page.CardWidth / 2 - 500, 0, 360, m.DoneFlag == 2 ? kPalBlack : kPureRed,
-                       0, 1);
     vbui::Surface& pr = qrt95::Canvas_Printer();
+    ClmCircle_Draw(pr, cx, cy, env.page.CardWidth / 2 - 500, m.DoneFlag == 2 ? kPalBlack : kPureRed, qrt95::Print_PenPixels(1));
     pr.setFontName(kPaperFont);
     setFontSizeIfUsable(pr, qrt95::formState().ScrnFit[3] * sheetViewRitu());
     pr.setForeColor(kPalBlack);
     pr.setCurrentX(cx - pr.TextWidth(heading) / 2);
     pr.setCurrentY(b.ymin + pr.TextHeight(heading));
     pr.Print(heading);
-    for (int e = 1; e <= m.EdgeSu; ++e)
-        qrt95::Shape_Print(kKindLine, m.X1(1, e), m.Y1(1, e), 0, m.X2(1, e), m.Y2(1, e), kPalBlack, 0, 1);
+    ClmLines_Draw(pr, outlineEdges(m), kPalBlack, 0, qrt95::Print_PenPixels(1));
     WcSection_Print(m, env);
 }
 

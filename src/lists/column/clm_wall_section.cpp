@@ -1,5 +1,6 @@
 #include "lists/column/clm_wall_section.h"
 
+#include "lists/column/clm_fig_column.h"
 #include "lists/column/clm_wall_corners.h"
 #include "lists/column/clm_wall_hoops.h"
 #include "platform/ui/dialogs.h"
@@ -37,7 +38,7 @@ void cornerLabels(ClmFig& m, ClmSheetEnv& env)
             c.LblX = c.SheetX + ox;
             c.LblY = c.SheetY + oy;
         }
-        qrt95::Shape_Draw_Pic(kKindLine, c.SheetX, c.SheetY, 0, c.LblX, c.LblY, kPalOlive, 0);
+        ClmLines_Draw(qrt95::Canvas_Picture2(), {{c.SheetX, c.SheetY, c.LblX, c.LblY}}, kPalOlive, 0);
         if (!env.labels)
             continue;
         SheetLabels& L = *env.labels;
@@ -197,7 +198,7 @@ void WcSection_Draw(ClmFig& m, ClmSheetEnv& env)
         sel.SelLeadX2 = g.LeadX2 + m.FigCX;
         sel.SelLeadY2 = g.LeadY2 + m.FigCY;
         segmentTexts(m, env, s);
-        qrt95::Shape_Draw_Pic(kKindLine, sel.SelLeadX1, sel.SelLeadY1, 0, sel.SelLeadX2, sel.SelLeadY2, kPalOlive, 0);
+        ClmLines_Draw(qrt95::Canvas_Picture2(), {{sel.SelLeadX1, sel.SelLeadY1, sel.SelLeadX2, sel.SelLeadY2}}, kPalOlive, 0);
         sel.WcHoopSel = int16_t(s);
         if (env.labels) {
             sel.HoopLblW = float(env.labels->width(kSegLabels[2], s) + env.labels->width(kSegLabels[1], s));
@@ -231,7 +232,7 @@ void WcSection_Print(ClmFig& m, ClmSheetEnv& env)
         float ox = 0, oy = 0;
         cornerOffset(m, c, 500, 215, ox, oy);
         const float ax = c.SheetX + ox, ay = c.SheetY + oy;
-        qrt95::Shape_Print(kKindLine, c.SheetX, c.SheetY, 0, ax, ay, kPalBlack, 0, 1);
+        ClmLines_Draw(pr, {{c.SheetX, c.SheetY, ax, ay}}, kPalBlack, 0, qrt95::Print_PenPixels(1));
         font();
         pr.setCurrentX(ox < 0 ? ax - pr.TextWidth(text) : ax);
         pr.setCurrentY(ay - pr.TextHeight(QStringLiteral("A")) / 2);
@@ -242,7 +243,7 @@ void WcSection_Print(ClmFig& m, ClmSheetEnv& env)
     WcSelection& sel = env.sel;
     for (int s = 1; s <= m.SegSu && s <= m.segs.size(); ++s) {
         const WcSeg& g = m.segs[s - 1];
-        qrt95::Shape_Print(kKindLine, g.EdgeX1, g.EdgeY1, 0, g.EdgeX2, g.EdgeY2, kPalOlive, 0, 1);
+        ClmLines_Draw(pr, {{g.EdgeX1, g.EdgeY1, g.EdgeX2, g.EdgeY2}}, kPalOlive, 0, qrt95::Print_PenPixels(1));
         if (!g.WcHPkj.isEmpty()) {
             if (g.WcHPkj == QStringLiteral("普通ﾌｰﾌﾟ") || g.WcHPkj == QStringLiteral("７形ﾌｰﾌﾟ")) {
                 const HoopOutline o = hoopOutline(m, s, kNoDraw);
@@ -259,8 +260,7 @@ void WcSection_Print(ClmFig& m, ClmSheetEnv& env)
             const QString kan = g.WcHPkan.isEmpty() ? QString() : QStringLiteral("@") + g.WcHPkan;
             const QString hon = g.WcHKhon.isEmpty() ? QString() : g.WcHKhon + QStringLiteral("-");
             const QString kei = g.WcHKkei.isEmpty() ? QString() : QStringLiteral("D") + g.WcHKkei;
-            qrt95::Shape_Print(kKindLine, sel.SelLeadX1, sel.SelLeadY1, 0, sel.SelLeadX2, sel.SelLeadY2, kPalOlive, 0,
-                               1);
+            ClmLines_Draw(pr, {{sel.SelLeadX1, sel.SelLeadY1, sel.SelLeadX2, sel.SelLeadY2}}, kPalOlive, 0, qrt95::Print_PenPixels(1));
             font();
             sel.HoopLblW = float(pr.TextWidth(hoop + kan));
             sel.HoopLblH = float(pr.TextHeight(hoop + kan));
