@@ -4,6 +4,8 @@
 #include "lists/strip/frm_cft_list.h"
 
 #include "platform/ui/dialogs.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/recording_surface.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/state/run_state.h"
@@ -14,6 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -499,4 +504,58 @@ TEST_F(KisoListWindowTest, ReEditChainsFromTheColumnAndFoundationPlans)
         vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
         qrt95::registerStepWindow(11, [this] { ++stripShown; });
     }
+}
+
+// The recorded prints: the footing page in black with its red dotted slot crosses; the strip page
+// with its bars blue, the end bars' leaders cyan, the bar leaders dark grey and three size ticks olive.
+TEST_F(FootingRoadTest, PrintedPagesInTheirColours)
+{
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+    auto rec = std::make_unique<vbui::RecordingSurface>(QSize(7016, 4961), 600.0);
+    vbui::setPrinter(rec.get());
+    struct Restore {
+        ~Restore() { vbui::setPrinter(nullptr); }
+    } restore;
+    // how many lines were printed in each colour; red lines must be dotted
+    auto colours = [&] {
+        std::map<int, int> n;
+        for (const vbui::Primitive& p : rec->ofKind(vbui::Primitive::Line)) {
+            ++n[p.color];
+            if (p.color == 0x0000FF) {
+                EXPECT_EQ(p.drawStyle, 2);
+            }
+        }
+        rec->clear();
+        return n;
+    };
+    open();
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->ComPrint_Click();
+    // page 1 holds six marks; page 2 one mark and five empty slots with their crosses
+    EXPECT_TRUE(rec->ofKind(vbui::Primitive::Circle).size() > 0);
+    for (const vbui::Primitive& p : rec->ofKind(vbui::Primitive::Circle))
+        EXPECT_EQ(p.color, 0);
+    std::map<int, int> footing = colours();
+    EXPECT_GT(footing[0], 100);
+    EXPECT_EQ(footing.size(), 1u);
+    w->ComNextPage_Click();
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->ComPrint_Click();
+    footing = colours();
+    EXPECT_EQ(footing[0x0000FF], 5 * 2);
+    EXPECT_EQ(footing.size(), 2u);
+
+    w->close();
+    qrt95::jobContext().SinkouStep = 10;
+    vbui::Forms::show(lists::FrmCFTlist::kName);
+    lists::FrmCFTlist* s = strips();
+    ASSERT_NE(s, nullptr);
+    s->Marks[0].v(lists::CFTtyoHon) = "3";
+    testsupport::dialogs().answer(vbui::vbOK);
+    s->ComPrint_Click();
+    const std::map<int, int> strip = colours();
+    EXPECT_EQ(strip.size(), 6u);
+    for (int c : {0, 0x0000FF, 0xFF0000, 0xFFFF00, 0x808080})
+        EXPECT_GT(strip.count(c) ? strip.at(c) : 0, 0) << std::hex << c;
+    EXPECT_EQ(strip.count(0x008080) ? strip.at(0x008080) : 0, 3 * 3);   // three ticks on each of the 3 cards
 }
