@@ -50,6 +50,8 @@ public:
     {
         return !Waiting.empty() ? Step::PlaceLines : isFirstFaceSet() ? Step::PickFace2 : Step::PickRegion;
     }
+    // The prompt asks for a line or a click inside a region (the help explains both ways).
+    bool asksRegion() const { return ask_ == Ask::FaceOrRegion; }
 
     std::vector<qrt95::LineArc> Sen;        // JwBem: the placed lines of the floor
     qrt95::JwWaitingLines Waiting{0x0000FF};   // red; placed by placed()

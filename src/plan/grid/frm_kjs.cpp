@@ -164,7 +164,7 @@ void frmKJS::Form_Load()
     const float left = qrt95::runState().FrmLeftSave;
     setLeft(left != 0 ? left : (vbui::Screen::Width() - Width()) / 2);
     setTop(0);
-    setBackColor(0xC0C0C0);
+    ImportMode_Leave(0xC0C0C0);
     setCaption(QStringLiteral("zize基準線作図 工事名(") + c.KojiMei + QStringLiteral(")"));
 
     switch (qrt95::stepOfGridReturn(c.ReturnWork)) {

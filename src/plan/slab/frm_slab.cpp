@@ -193,7 +193,7 @@ void FrmSlab::KeyDspText_Change()
     if (text == KeyBoxBefore)
         return;
     if (text.size() == 1)
-        Prompt_Show(slab::kSlabNamePrompt);
+        Prompt_ShowMessage(slab::kSlabNamePrompt);
     const slab::SlabNameChange c = slab::SlabName_Change(KeyBoxBefore, text);
     if (!c.label.isEmpty() && LabelSlbIfm)
         LabelSlbIfm->setCaption(c.label);

@@ -122,7 +122,7 @@ void SlabRegionCommand::regionPick(const qrt95::PlanPoint& p)
     w.KeyDspText->setText(st.KeyMaeText);
     w.KeyBoxBefore = st.KeyMaeText;
     w.KeyBsFlag = false;
-    w.Prompt_Show(slab::kSlabNamePrompt);
+    w.Prompt_ShowMessage(slab::kSlabNamePrompt);
     w.KeyDspText->SetFocus();
 }
 

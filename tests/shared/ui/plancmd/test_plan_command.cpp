@@ -8,6 +8,7 @@
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/grid/grid_files.h"
 #include "shared/model/state/run_state.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_keyboard.h"
@@ -422,6 +423,40 @@ TEST_F(PlanCommandTest, ClicksAndMovesWhileBusyChangeNothing)
         EXPECT_FALSE(redAt(15000, 10000));
         EXPECT_NEAR(w->Pointer().x, 20000, 100) << "the pointer is still recorded";
     }
+}
+
+namespace {
+const QString kNamePrompt = QStringLiteral("名称を入力");
+} // namespace
+
+TEST_F(PlanCommandTest, ThePromptShownIsKnownByItsConstantNotByItsText)
+{
+    EXPECT_TRUE(w->Prompt_Idle()) << "Return_Menu shows the menu prompt";
+    w->Prompt_Show(kIdlePrompt);
+    EXPECT_FALSE(w->Prompt_Idle()) << "the same text shown by a step is no menu prompt";
+    w->Prompt_ShowMessage(kNamePrompt);
+    EXPECT_TRUE(w->Prompt_Says(kNamePrompt));
+    const QString sameText = kNamePrompt;
+    EXPECT_FALSE(w->Prompt_Says(sameText));
+    {
+        PlanBusy busy(*w);
+        EXPECT_TRUE(w->Prompt_Says(kNamePrompt)) << "the busy text only covers it";
+    }
+    EXPECT_TRUE(w->Prompt_Says(kNamePrompt)) << "brought back with its text";
+    Canvas_ShowPrompt(QStringLiteral("方向を指示"));
+    EXPECT_FALSE(w->Prompt_Says(kNamePrompt));
+    w->Command_Start(TestLine::kName);
+    EXPECT_FALSE(w->Prompt_Idle());
+    w->Return_Menu();
+    EXPECT_TRUE(w->Prompt_Idle());
+
+    EXPECT_FALSE(w->ImportMode());
+    w->ImportMode_Enter(0xFF0000);
+    EXPECT_TRUE(w->ImportMode());
+    EXPECT_EQ(w->BackColor(), 0xFF0000);
+    w->ImportMode_Leave();
+    EXPECT_FALSE(w->ImportMode());
+    EXPECT_EQ(w->BackColor(), PlanCommandForm::kSystemBack);
 }
 
 TEST_F(PlanCommandTest, KeysInAKeyStepClickAtThePointer)
