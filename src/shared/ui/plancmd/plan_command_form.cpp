@@ -241,6 +241,12 @@ void PlanCommandForm::Undo_Backup()
         undo_->backup();
 }
 
+void PlanCommandForm::Undo_BackupFile(const QString& work, const std::function<void(const QString& backup)>& write)
+{
+    if (undo_)
+        undo_->backupFile(work, write);
+}
+
 void PlanCommandForm::Undo_Run()
 {
     if (!undo_ || (document_ && !document_->undoAllowed()))

@@ -155,6 +155,9 @@ public:
     void Undo_Set(WorkFileUndo undo);
     WorkFileUndo* Undo() { return undo_.get(); }
     void Undo_Backup();
+    // The undo copy of one working file only (WorkFileUndo::backupFile): a change to that file
+    // alone, the other copies kept.
+    void Undo_BackupFile(const QString& work, const std::function<void(const QString& backup)>& write = {});
     // Exchanges the working files with their copies, reloads the document and redraws.
     void Undo_Run();
 

@@ -600,6 +600,32 @@ TEST(WorkFileUndoTest, BackupReplacesTheCopyAtomically)
     EXPECT_EQ(testsupport::readCp932File(keep), QStringLiteral("old\r\n"));
 }
 
+TEST(WorkFileUndoTest, OneFileIsBackedUpAloneByItsCopyOrItsWriter)
+{
+    vb::CreateDrive(QLatin1Char('C'));
+    vb::MkDir(QStringLiteral("C:\\work"));
+    const QString a2 = QStringLiteral("C:\\work\\A2.d8e"), b2 = QStringLiteral("C:\\work\\B2.d8e"),
+                  c2 = QStringLiteral("C:\\work\\C2.d8e");
+    for (const QString& f : {kA, kB, a2, b2})
+        testsupport::writeCp932File(f, QStringList{f.section(QLatin1Char('\\'), -1)});
+    int ownCopies = 0;
+    WorkFileUndo u({{kA, kB, kC}, {a2, b2, c2, [&] { ++ownCopies; }}});
+
+    EXPECT_TRUE(u.backupFile(kA));
+    EXPECT_EQ(fileText(kB), fileText(kA));
+    EXPECT_EQ(fileText(b2), QStringLiteral("B2.d8e\r\n")) << "the other copy is kept";
+
+    EXPECT_TRUE(u.backupFile(a2));
+    EXPECT_EQ(ownCopies, 1) << "a pair with its own copy is copied by it";
+    EXPECT_TRUE(u.backupFile(a2, [](const QString& b) { testsupport::writeCp932File(b, QStringList{"before"}); }));
+    EXPECT_EQ(ownCopies, 1);
+    EXPECT_EQ(fileText(b2), QStringLiteral("before\r\n")) << "the state before, as the change gave it";
+    EXPECT_FALSE(u.backupFile(QStringLiteral("C:\\work\\none.d8e")));
+
+    u.backup();
+    EXPECT_EQ(ownCopies, 2) << "the whole set takes each pair's own copy too";
+}
+
 TEST(WorkFileUndoTest, LeftoverSwapNameIsSettled)
 {
     vb::CreateDrive(QLatin1Char('C'));
