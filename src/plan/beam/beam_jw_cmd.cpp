@@ -251,7 +251,7 @@ void BeamJwCommand::firstFaceDrop()
 
 std::vector<Kasen>& BeamJwCommand::guides() { return sakuzuOf(w).kari().sets; }
 
-bool BeamJwCommand::guideAdd(const Kasen& k, float x, float y, bool faceADrawn)
+bool BeamJwCommand::KasenMemory(const Kasen& k, float x, float y, bool faceADrawn)
 {
     std::vector<Kasen>& list = guides();
     if (int(list.size()) >= kMaxKasen)
@@ -307,7 +307,7 @@ void BeamJwCommand::JwBeam_Pick(float x, float y)
             if (!pair.widthTaken())
                 return;
             if (regionGuide)
-                guideAdd(JwPair_Kasen(pair, x, y), x, y, false);
+                KasenMemory(JwPair_Kasen(pair, x, y), x, y, false);
             else
                 regionBeam(pair);
             return;
@@ -333,7 +333,7 @@ void BeamJwCommand::JwBeam_Pick(float x, float y)
     if (ask_ != Ask::Face2)
         return;
     const JwBeamSecondPick second = JwSecondFace(FirstFace, picked, x, y);
-    if (second.made && guideAdd(second.kasen, x, y, true))
+    if (second.made && KasenMemory(second.kasen, x, y, true))
         say(Ask::Face1);
 }
 
