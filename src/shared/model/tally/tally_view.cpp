@@ -6,12 +6,31 @@
 #include "shared/model/tally/tally_weights.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace qrt95 {
 
 QString Tally_AmountText(Cur v)
 {
     return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("######0.00"));
+}
+
+TallyRowSlot TallyRow_Slot(int row, int perPage)
+{
+    perPage = std::max(1, perPage);
+    const int page = (std::max(1, row) - 1) / perPage + 1;
+    return {page, perPage * page - row + 1};
+}
+
+int TallyRow_AtSlot(int page, int slot, int perPage)
+{
+    return perPage * page - slot + 1;
+}
+
+int TallyRow_Pages(int rows, int perPage)
+{
+    perPage = std::max(1, perPage);
+    return std::max(1, (rows + perPage - 1) / perPage);
 }
 
 Cur Tally_AreaValue(const QString& text)
