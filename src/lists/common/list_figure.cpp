@@ -72,9 +72,9 @@ void ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, i
     auto px = [&](double x) { return c.x() + (x - (ex.lo + ex.hi) / 2) * k; };
     auto py = [&](double y) { return c.y() + up * (y - (ey.lo + ey.hi) / 2) * k; };
     const bool paper = colour == 0;
-    auto penColour = [&](ListPen p) {
+    auto penColour = [&](ListPen p, int onPaper) {
         if (paper)
-            return p == ListPen::Centre ? kRed : 0;
+            return onPaper >= 0 ? onPaper : p == ListPen::Centre ? kRed : 0;
         switch (p) {
         case ListPen::Ground: return kDarkBlue;
         case ListPen::FloorLevel:
@@ -92,12 +92,12 @@ void ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, i
         s.setDrawStyle((l.pen == ListPen::DottedBar && !paper) || l.pen == ListPen::Centre || l.pen == ListPen::Stirrup
                            ? 2
                            : 0);
-        s.Line(px(l.x1), py(l.y1), px(l.x2), py(l.y2), penColour(l.pen));
+        s.Line(px(l.x1), py(l.y1), px(l.x2), py(l.y2), penColour(l.pen, l.paper));
     }
     s.setDrawStyle(0);
     const double r = std::max(std::fabs(box.width()) * 0.006, 0.0);
     for (const QPointF& p : f.circles)
-        s.Circle(px(p.x()), py(p.y()), r, penColour(ListPen::Bar));
+        s.Circle(px(p.x()), py(p.y()), r, paper ? f.paperCircles : penColour(ListPen::Bar, -1));
     s.setForeColor(paper ? 0 : colour);
     for (const ListFigText& t : f.texts) {
         if (t.text.isEmpty())

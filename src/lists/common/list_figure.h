@@ -19,6 +19,7 @@ enum class ListPen { Outline, Ground, FloorLevel, Dimension, Bar, DottedBar, Cen
 struct ListFigLine {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     ListPen pen = ListPen::Outline;
+    int paper = -1;   // its colour on paper (&HBBGGRR); -1: black, red for a centre line
 };
 // A text at y: its left edge at x (align 0), centred on x (1) or its right edge at x (2); standing
 // on y, centred on it, or hanging from it row text heights lower.
@@ -34,6 +35,7 @@ struct ListFigure {
     std::vector<ListFigLine> lines;
     std::vector<QPointF> circles;   // bars crossing the section
     std::vector<ListFigText> texts;
+    int paperCircles = 0;   // the circles' colour on paper
 };
 
 // A figure's colour: black on paper (colour 0); olive on the sheet and for a complete group; dark
