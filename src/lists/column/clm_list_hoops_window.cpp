@@ -1,4 +1,5 @@
 // Hoop shapes of a wall column's hoop segments on the detail sheet of the column list window.
+#include "lists/column/clm_fig_column.h"
 #include "lists/column/clm_list_entry_window.h"
 #include "lists/column/clm_list_mouse.h"
 #include "lists/column/frm_clm_list.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/dialogs.h"
 #include "shared/model/elements/hoop_anchor.h"
 #include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/form_text.h"
@@ -24,7 +26,7 @@ constexpr int kNoDraw = -1;   // drawShape only finds the anchor suffix
 void solid(const LineArc& e, int colour)
 {
     if (colour != kNoDraw)
-        qrt95::Shape_Draw_Pic(2, e.x1, e.y1, 0, e.x2, e.y2, colour, 0);
+        clm::ClmLines_Draw(qrt95::Canvas_Picture2(), {{e.x1, e.y1, e.x2, e.y2}}, colour, 0);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // Cell labels of the detail sheet and the hoop-type picker of the column list window.
+#include "lists/column/clm_fig_column.h"
 #include "lists/column/clm_list_entry_window.h"
 #include "lists/column/frm_clm_list.h"
 #include "lists/common/list_colours.h"
 #include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/form_text.h"
@@ -315,7 +317,7 @@ void ClmEntry::CornerLabel_MouseDown(bool countLabel, int j, int button)
     if (j < 1 || j > mk.WcSKsu())
         return;
     const ClmCornerGroup& g = mk.sk(j);
-    qrt95::Shape_Draw_Pic(2, g.WcSKpx, g.WcSKpy, 0, g.WcSKlx, g.WcSKly, kListDarkBlue, 0);
+    clm::ClmLines_Draw(qrt95::Canvas_Picture2(), {{g.WcSKpx, g.WcSKpy, g.WcSKlx, g.WcSKly}}, kListDarkBlue, 0);
     (countLabel ? f.LblWcSKhon(j) : f.LblWcSKkei(j)).Drag(1);
 }
 

@@ -1,5 +1,6 @@
 // The mouse on the index page (cards, data copy, wall-column layout) and on the wall-column
 // detail sheet (hoop segment pick, label placement band, drops) of the column list window.
+#include "lists/column/clm_fig_column.h"
 #include "lists/column/clm_list_entry_window.h"
 #include "lists/column/clm_list_mouse.h"
 #include "lists/column/clm_sheet_binding.h"
@@ -8,6 +9,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/forms/form_state.h"
 
@@ -417,7 +419,7 @@ void ClmEntry::Picture2_DragDrop(vbui::Control* source, double x, double y)
         ClmCornerGroup& cg = mk.sk(g);
         cg.WcSKlx = float(x);
         cg.WcSKly = float(y - hon.Height() / 2);
-        qrt95::Shape_Draw_Pic(2, cg.WcSKpx, cg.WcSKpy, 0, cg.WcSKlx, cg.WcSKly, kListOlive, 0);
+        clm::ClmLines_Draw(qrt95::Canvas_Picture2(), {{cg.WcSKpx, cg.WcSKpy, cg.WcSKlx, cg.WcSKly}}, kListOlive, 0);
         return;
     }
 }

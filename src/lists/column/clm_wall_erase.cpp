@@ -1,9 +1,11 @@
+#include "lists/column/clm_fig_column.h"
 #include "lists/column/clm_wall_hoops.h"
 
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/elements/hoop_anchor_draw.h"
 
@@ -16,7 +18,7 @@ void stroke(float x1, float y1, float x2, float y2, int32_t colour)
 {
     if (x1 == x2 && y1 == y2)
         return;
-    qrt95::Shape_Draw_Pic(qrt95::kKindLine, x1, y1, 0, x2, y2, colour, 0);
+    ClmLines_Draw(qrt95::Canvas_Picture2(), {{x1, y1, x2, y2}}, colour, 0);
 }
 
 } // namespace
