@@ -49,13 +49,11 @@ bool bothCountsAbove1(const ClmFig& m)
 void caption(vbui::Surface& s, const ClmFig& m, const ClmPage& page, int32_t colour, double size)
 {
     const QString t = m.HPtyp + QStringLiteral("ﾌｰﾌﾟ");
-    s.setForeColor(colour);
     s.setFontName(kScreenFont);
     if (size > 0)
         s.setFontSize(size);
-    s.setCurrentX(m.ClmCenX - s.TextWidth(t) / 2);
-    s.setCurrentY(m.ClmCenY - page.CardHeight / 4 - std::fabs(s.TextHeight(m.HPtyp)) / 2);
-    s.Print(t);
+    ClmText_Draw(s, t, m.ClmCenX - s.TextWidth(t) / 2,
+                 m.ClmCenY - page.CardHeight / 4 - std::fabs(s.TextHeight(m.HPtyp)) / 2, colour);
 }
 
 void sheetDimensions(ClmFig& m, const ClmPage& page)
@@ -213,6 +211,15 @@ void ClmLines_Draw(vbui::Surface& s, const QVector<FigLine>& lines, int32_t colo
     lists::ListFigAt at;   // page units as they are
     at.printerPen = printerPen;
     at.look = [&](lists::ListPen) { return lists::ListPenLook{colour, style}; };
+    lists::ListFigure_DrawAt(s, f, at, colour);
+}
+
+void ClmText_Draw(vbui::Surface& s, const QString& text, double left, double top, int32_t colour)
+{
+    lists::ListFigure f;
+    f.texts.push_back({text, left, top, 0, lists::ListFigText::Hang, 0});
+    lists::ListFigAt at;
+    at.textLines = true;
     lists::ListFigure_DrawAt(s, f, at, colour);
 }
 

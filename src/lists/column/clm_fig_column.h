@@ -32,6 +32,8 @@ QVector<FigLine> outlineEdges(const ClmFig& m);
 // Straight lines in page units, one colour and line style, drawn through the list family's
 // fixed-scale figure drawing as the canvas draws them; printerPen > 0: on paper with that pen.
 void ClmLines_Draw(vbui::Surface& s, const QVector<FigLine>& lines, int32_t colour, int16_t style, int printerPen = 0);
+// A text the same way, its top left corner at (left, top), ending its line.
+void ClmText_Draw(vbui::Surface& s, const QString& text, double left, double top, int32_t colour);
 // A whole circle the same way.
 void ClmCircle_Draw(vbui::Surface& s, double cx, double cy, double r, int32_t colour, int printerPen = 0);
 // Centre and radius of a round column: the middle of its first four edge starts' box and the

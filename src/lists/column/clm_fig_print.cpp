@@ -112,10 +112,7 @@ void ClmFigure_Print(ClmFig& m, ClmSheetEnv& env, int32_t colour)
     const float size = qrt95::formState().ScrnFit[1];
     if (size > 0)
         pr.setFontSize(size);
-    pr.setForeColor(kPalBlack);
-    pr.setCurrentX(m.ClmCenX - pr.TextWidth(t) / 2);
-    pr.setCurrentY(m.ClmCenY - env.page.PrtCardHeight / 4 + 100);
-    pr.Print(t);
+    ClmText_Draw(pr, t, m.ClmCenX - pr.TextWidth(t) / 2, m.ClmCenY - env.page.PrtCardHeight / 4 + 100, kPalBlack);
     printDimensions(m, env.page);
     pr.setForeColor(kPalBlack);
 }

@@ -185,20 +185,17 @@ void WcFigure_Draw(ClmFig& m, ClmSheetEnv& env, int32_t colour)
         ClmCircle_Draw(p1, cx, cy, env.page.CardWidth / 2 - 500, m.DoneFlag == 2 ? kPalBlack : kPureRed);
         p1.setFontName(kScreenFont);
         setFontSizeIfUsable(p1, fit[4] * sheetViewRitu());
-        p1.setForeColor(colour > 0 ? kPalYellow : colour);
-        p1.setCurrentX(cx - p1.TextWidth(heading) / 2);
-        p1.setCurrentY(b.ymin + p1.TextHeight(heading));
-        p1.Print(heading);
+        ClmText_Draw(p1, heading, cx - p1.TextWidth(heading) / 2, b.ymin + p1.TextHeight(heading),
+                     colour > 0 ? kPalYellow : colour);
         if (env.window)
             env.window->setControlEnabled(QStringLiteral("mnuWClayOut"), true);
     } else {
         vbui::Surface& p2 = qrt95::Canvas_Picture2();
         p2.setFontName(kScreenFont);
         setFontSizeIfUsable(p2, fit[11]);
-        p2.setForeColor(colour > 0 ? kPalYellow : kPalNavy);
-        p2.setCurrentX(cx - p2.TextWidth(heading) / 2);
-        p2.setCurrentY(cy - std::fabs(p2.ScaleHeight()) / 2 + std::fabs(p2.TextHeight(heading)));
-        p2.Print(heading);
+        ClmText_Draw(p2, heading, cx - p2.TextWidth(heading) / 2,
+                     cy - std::fabs(p2.ScaleHeight()) / 2 + std::fabs(p2.TextHeight(heading)),
+                     colour > 0 ? kPalYellow : kPalNavy);
     }
     ClmLines_Draw(sheet ? qrt95::Canvas_Picture2() : qrt95::Canvas_Picture1(), outlineEdges(m), sheet ? kPalOlive : colour, 0);
     if (sheet)
@@ -216,10 +213,7 @@ void WcFigure_Print(ClmFig& m, ClmSheetEnv& env, int32_t)
     ClmCircle_Draw(pr, cx, cy, env.page.CardWidth / 2 - 500, m.DoneFlag == 2 ? kPalBlack : kPureRed, qrt95::Print_PenPixels(1));
     pr.setFontName(kPaperFont);
     setFontSizeIfUsable(pr, qrt95::formState().ScrnFit[3] * sheetViewRitu());
-    pr.setForeColor(kPalBlack);
-    pr.setCurrentX(cx - pr.TextWidth(heading) / 2);
-    pr.setCurrentY(b.ymin + pr.TextHeight(heading));
-    pr.Print(heading);
+    ClmText_Draw(pr, heading, cx - pr.TextWidth(heading) / 2, b.ymin + pr.TextHeight(heading), kPalBlack);
     ClmLines_Draw(pr, outlineEdges(m), kPalBlack, 0, qrt95::Print_PenPixels(1));
     WcSection_Print(m, env);
 }

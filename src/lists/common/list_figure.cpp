@@ -174,7 +174,7 @@ void ListFigure_DrawAt(vbui::Surface& s, const ListFigure& f, const ListFigAt& a
             top = py(t.y) - up * th * t.row;
         s.setCurrentX(left);
         s.setCurrentY(top);
-        s.Print(t.text, false);
+        s.Print(t.text, at.textLines);
     }
 }
 

@@ -68,6 +68,7 @@ struct ListFigAt {
     double scale = 1;
     double barRadius = 0;   // figure units
     int printerPen = 0;
+    bool textLines = false;   // each text ends its line (the surface's Print with a new line)
     std::function<ListPenLook(ListPen)> look;
 };
 

@@ -64,3 +64,24 @@ TEST(ListFigureAt, PlacesAtTheScaleAndOriginWithThePensLook)
         EXPECT_EQ(s.ForeColor(), c.printerPen ? 0 : 0x0000FF) << c.name;
     }
 }
+
+TEST(ListFigureAt, TextsStandAtTheirPlaceInTheFiguresColour)
+{
+    for (bool lines : {false, true}) {
+        vbui::RecordingSurface s;
+        s.Scale(0, 1000, 1000, 0);
+        ListFigure f;
+        f.texts.push_back({QStringLiteral("D22"), 10, 50, 0, ListFigText::Hang, 0});   // its top left corner
+        ListFigAt at;
+        at.origin = {5, 7};
+        at.scale = 2;
+        at.textLines = lines;
+        ListFigure_DrawAt(s, f, at, 0x008080);
+        const auto texts = s.ofKind(vbui::Primitive::Text);
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_EQ(texts[0].v, (QVector<double>{25, 107}));
+        EXPECT_EQ(texts[0].color, 0x008080);
+        // a text that ends its line leaves the next one under it, at the left edge
+        EXPECT_EQ(s.CurrentX() == 0, lines);
+    }
+}
