@@ -79,8 +79,6 @@ KyoCommand::KyoCommand(qrt95::PlanCommandForm& window)
 
 qrt95::XorBand& KyoCommand::band(int slot) { return w.Band(slot); }
 
-int32_t KyoBoxCommand::boxColour() const { return kKyoRed; }
-
 // ------------------------------------------------------------------ making the region
 
 KyoAttrCommand::KyoAttrCommand(qrt95::PlanCommandForm& window, Variant variant)
