@@ -26,7 +26,8 @@ FrmSlab::FrmSlab() : qrt95::PlanCommandForm(kName)
     }
     KeyDspText->onChange = [this] { KeyDspText_Change(); };
     Panels_Draggable();
-    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
+    // The calculator takes only the distance of a temporary line: the right button steps back.
+    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     // The slabs in memory are the working state; the model keeps the copy before each change.
     Undo_Set(qrt95::WorkFileUndo({}, [this] { slab::Slab_Backup(Set); }, [this] { slab::Slab_Undo(Set); }));
     buildMenus();
@@ -49,6 +50,13 @@ void FrmSlab::registerCommands()
     Command_Add<SlabRegionCommand>(kCmdBeamWallRyoiki);
     Command_Add<SlabDeleteCommand>();
     Command_Add<SlabBoxDeleteCommand>();
+    Command_Add<SlabPriSetLineCommand>();
+    Command_Add<qrt95::BoundaryOffsetCommand>();
+    Command_Add<qrt95::BoundaryRealCommand>();
+    Command_Add<qrt95::BoundaryDeleteOneCommand>(kCmdKyokaiDeleteOne);
+    Command_Add<qrt95::BoundaryDeleteRectCommand>(kCmdKyokaiDeleteRect);
+    Command_Add<qrt95::BoundaryCopyCommand>(qrt95::BoundaryCopyCommand::Variant::Parallel, kCmdKyokaiHeiko);
+    Command_Add<qrt95::BoundaryCopyCommand>(qrt95::BoundaryCopyCommand::Variant::Mirror, kCmdKyokaiTaisyo);
     toggle_ = std::make_unique<SlabEdgeToggleCommand>(*this);
     Command_Idle(toggle_.get());
 }
@@ -68,6 +76,15 @@ void FrmSlab::buildMenus()
     MnuYosoSakujyo = subItem(MnuSlabSakujyo, "個別削除");
     mnuKuiSakujyo = subItem(MnuSlabSakujyo, "矩囲削除");
     MnuAllSakujyo = subItem(MnuSlabSakujyo, "全 削 除");
+    MnuKyokai = new vbui::MenuItem(this, QStringLiteral("スラブ境界線"));
+    MnuPriSetLine = subItem(MnuKyokai, "ボイド用既定補助線");
+    MnuKyokaiLine = subItem(MnuKyokai, "スラブ境界線作図");
+    MnuKyokaiLineKill = subItem(MnuKyokai, "スラブ境界線削除");
+    RSsakujyo1 = subItem(MnuKyokaiLineKill, "要素削除");
+    RSsakujyo2 = subItem(MnuKyokaiLineKill, "矩囲削除");
+    SlabKyokaiCopy = subItem(MnuKyokai, "スラブ境界線コピー");
+    KKSheikoCopy = subItem(SlabKyokaiCopy, "境界線平行コピー");
+    KKStaisyoCopy = subItem(SlabKyokaiCopy, "境界線対称コピー");
     MNuTojyokai = new vbui::MenuItem(this, QStringLiteral("上階へ"));
     MnuToKakai = new vbui::MenuItem(this, QStringLiteral("下階へ"));
 
@@ -80,13 +97,22 @@ void FrmSlab::buildMenus()
     MnuKakaiWallRyoiki->onClick = [this] { Menu_Command(kCmdBeamWallRyoiki, -1); };
     MnuYosoSakujyo->onClick = [this] { Menu_Command(kCmdSlabOneSakujyo, LineSourceMode); };
     mnuKuiSakujyo->onClick = [this] { Menu_Command(kCmdSlabKuiSakujyo, LineSourceMode); };
+    // The boundary-line commands show this floor's walls, boundary lines and areas.
+    MnuPriSetLine->onClick = [this] { Menu_Command(kCmdPriSetLine, 1); };
+    MnuKyokaiLine->onClick = [this] { Menu_Command(kCmdKyokaiSen, 1); };
+    RSsakujyo1->onClick = [this] { Menu_Command(kCmdKyokaiDeleteOne, LineSourceMode); };
+    RSsakujyo2->onClick = [this] { Menu_Command(kCmdKyokaiDeleteRect, LineSourceMode); };
+    KKSheikoCopy->onClick = [this] { Menu_Command(kCmdKyokaiHeiko, LineSourceMode); };
+    KKStaisyoCopy->onClick = [this] { Menu_Command(kCmdKyokaiTaisyo, LineSourceMode); };
 }
 
 void FrmSlab::Menu_Command(const QString& cmdName, int lineSource)
 {
     if (Busy())
         return;
-    if (Command_Active())
+    // Drawing boundary lines again keeps the temporary lines and marks held.
+    const bool keepsBuild = cmdName == kCmdKyokaiSen && Command_Name() == kCmdKyokaiSen;
+    if (Command_Active() && !keepsBuild)
         Return_Menu();
     qrt95::setShown(*ComSlabCopy, false);
     if (lineSource != LineSourceMode) {
@@ -100,6 +126,10 @@ void FrmSlab::SlabMenus_Enable()
 {
     MnuSlabSakujyo->setEnabled(!Set.slabs.empty());
     MnuKakaiWallRyoiki->setEnabled(NowKai > 1);
+    // Boundary lines are deleted and copied where they are shown.
+    const bool lines = LineSourceMode != 0 && !Scene.boundary.empty();
+    MnuKyokaiLineKill->setEnabled(lines);
+    SlabKyokaiCopy->setEnabled(lines);
 }
 
 std::vector<qrt95::LineArc> FrmSlab::RegionLines() const

@@ -2,6 +2,7 @@
 #include "plan/slab/slab_commands.h"
 
 #include "plan/slab/frm_slab.h"
+#include "plan/slab/model/slab_boundary.h"
 #include "plan/slab/model/slab_edges.h"
 #include "plan/slab/model/slab_name.h"
 #include "plan/slab/model/slab_void.h"
@@ -13,6 +14,7 @@
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_fill.h"
 #include "shared/ui/canvas/canvas_text.h"
+#include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/forms/form_keyboard.h"
 #include "shared/ui/forms/form_state.h"
@@ -413,6 +415,42 @@ void SlabBoxDeleteCommand::cancel()
     BoxCommand::cancel();
     marks_.clear();
     qrt95::setShown(*w.SijiEndCom, false);
+}
+
+// ------------------------------------------------------------------ preset lines for voids
+
+SlabPriSetLineCommand::SlabPriSetLineCommand(qrt95::PlanCommandForm& window)
+    : PlanCommand(window), w(slabWindow(window))
+{
+}
+
+void SlabPriSetLineCommand::start()
+{
+    qrt95::setShown(*w.KariEndCom, false);
+    w.Build = {};
+}
+
+void SlabPriSetLineCommand::PriSetLine_Click(const qrt95::PlanPoint& p)
+{
+    if (slab::Slab_AtPoint(w.Set.slabs, p.x, p.y) >= 0)
+        return;   // inside a slab already made
+    const auto sides = slab::SlabRegion_Pick(w.RegionLines(), p.x, p.y, kCmdPriSetLine);
+    if (!sides)
+        return;
+    const auto bay = slab::SlabRec_FromOutline(*sides);
+    if (!bay)
+        return;
+    const auto lines = slab::PriSetLine_Make(slab::SlabRec_Outline(*bay));
+    if (!lines)
+        return;
+    w.Command_Start(kCmdKyokaiSen);
+    for (const LineArc& k : *lines)
+        if (qrt95::KariSen_Add(w.Build.KariSen, k, slab::kMaxKariSen))
+            qrt95::Rubber_DrawElement(k, kSlabKariColour);
+    qrt95::BoundaryMarks_Kari(w);
+    const LineArc& d = (*lines)[2];   // the first diagonal: the bay's centre is its middle
+    w.EndButton_Show(*w.KariEndCom, {(d.x1 + d.x2) / 2, (d.y1 + d.y2) / 2});
+    w.Prompt_Show(w.Command_Active()->prompt());
 }
 
 // ------------------------------------------------------------------ edge kinds

@@ -26,6 +26,15 @@ inline constexpr int32_t kSlabOlive = 0x008080;
 inline constexpr int32_t kSlabWhite = 0xFFFFFF;
 inline constexpr int32_t kSlabYellow = 0xFFFF;
 inline constexpr int32_t kSlabAqua = 0xFFFF00;
+inline constexpr int32_t kSlabKariColour = 0xFF0000;   // palette 9: temporary lines, lines chosen
+
+inline const QString kCmdPriSetLine = QStringLiteral("ボイド用既定補助線");
+inline const QString kCmdKyokaiSen = QStringLiteral("ボイド境界線作図");
+inline const QString kCmdKyokaiJitu = QStringLiteral("ボイド境界実線作図");
+inline const QString kCmdKyokaiDeleteOne = QStringLiteral("境界線要素削除");
+inline const QString kCmdKyokaiDeleteRect = QStringLiteral("境界線矩囲削除");
+inline const QString kCmdKyokaiHeiko = QStringLiteral("平行コピー");
+inline const QString kCmdKyokaiTaisyo = QStringLiteral("対称コピー");
 
 // 梁間床版(領域) and 梁壁間床版(領域): a click in a bay makes a slab, the keyboard panel names it;
 // a hollow slab then waits for its void direction.
@@ -112,6 +121,23 @@ protected:
 private:
     FrmSlab& w;
     std::vector<bool> marks_;
+};
+
+// ボイド用既定補助線: a click in a rectangular bay lays the eight preset temporary lines over it and
+// goes on to ボイド境界線作図; any other bay is passed over.
+class SlabPriSetLineCommand final : public qrt95::PlanCommand {
+public:
+    enum class Step { PickBay };
+    explicit SlabPriSetLineCommand(qrt95::PlanCommandForm& window);
+    QString name() const override { return kCmdPriSetLine; }
+    QString prompt() const override { return QStringLiteral(" 中空スラブ領域を指示。"); }
+    void start() override;
+    void click(qrt95::PlanPoint& p) override { PriSetLine_Click(p); }
+    void PriSetLine_Click(const qrt95::PlanPoint& p);
+    Step step() const { return Step::PickBay; }
+
+private:
+    FrmSlab& w;
 };
 
 // With no command running, a click near an edge's letter moves its kind one step round.

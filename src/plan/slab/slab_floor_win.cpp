@@ -15,6 +15,7 @@
 #include "shared/ui/elements/column_draw.h"
 #include "shared/ui/elements/element_draw.h"
 #include "shared/ui/grid/grid_draw.h"
+#include "shared/ui/regions/area_attr_draw.h"
 #include "shared/ui/regions/slabs_draw.h"
 
 namespace plan {
@@ -106,11 +107,17 @@ void FrmSlab::draw()
     qrt95::CanvasPaintHold hold;
     qrt95::Grid_Load_Draw(*this);
     if (LineSourceMode != 0) {
+        if (!Scene.areas.empty()) {
+            qrt95::AllAreaArrays a;
+            a.ReDim(int(Scene.areas.size()), qrt95::kMaxAreaEdges);
+            const int16_t n = qrt95::AllAreaArrays_Put(Scene.areas, a);
+            qrt95::Areas_Attr_Draw(0, n, a);
+        }
         const auto& walls = LineSourceMode < 0 ? KakaiWalls : NowWalls;
         if (!walls.empty())
             qrt95::Beams_Draw(int16_t(walls.size()), std::span<const qrt95::WallRec>(walls), 0x808080);
         for (const qrt95::LineArc& e : Scene.boundary)
-            qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, 0xFF0000, 0);
+            qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, kSlabOlive, 0);
     }
     if (!Scene.beams.empty()) {
         int32_t nameColour = 0xFFFFFF;
@@ -126,6 +133,8 @@ void FrmSlab::draw()
         const int16_t n = qrt95::SlabArrays_Put(Set.slabs, a);
         qrt95::Slabs_Draw(1, kSlabGrey, n, a);
     }
+    if (!Build.empty())
+        qrt95::BoundaryBuild_Draw(*this);
     if (auto* c = Command_As<SlabRegionCommand>())
         c->drawMarks();
     if (auto* c = Command_As<SlabBoxDeleteCommand>())
@@ -139,7 +148,16 @@ void FrmSlab::reload()
     SlabMenus_Enable();
 }
 
-void FrmSlab::commandEnded() { SlabMenus_Enable(); }
+void FrmSlab::commandEnded()
+{
+    // The construction of the boundary-line commands goes with the command.
+    const bool shown = !Build.empty();
+    Build = {};
+    qrt95::setShown(*KariEndCom, false);
+    Boundary_MenusUnlock();
+    if (shown)
+        Plan_Redraw();
+}
 
 // ------------------------------------------------------------------ saving
 

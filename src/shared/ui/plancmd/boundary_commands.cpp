@@ -312,15 +312,18 @@ bool BoundaryOffsetCommand::kariAdded(const LineArc& line, const PlanPoint& at)
     return true;
 }
 
-bool BoundaryOffsetCommand::stepBack(const PlanPoint&)
+bool BoundaryOffsetCommand::stepBack(const PlanPoint& at)
 {
     if (site.Boundary_Build().KariSen.size() <= 1)
         setShown(*window().KariEndCom, false);
     setShown(*window().CalcPicture, false);
     WariCom_Show();
     if (step_ != Step::PickGridLine) {
-        // One step back to the grid line, temporary lines or not (as 作図壁 does).
+        // One step back to the grid line, temporary lines or not (as 作図壁 does); the end button
+        // the distance step took away comes back.
         takeOffFeedback();
+        if (step_ == Step::TypeDistance && site.Boundary_Build().Cross.size() > 1)
+            window().EndButton_Show(*window().KariEndCom, at);
         step_ = Step::PickGridLine;
         clearValues();
         site.Boundary_MenusUnlock();
