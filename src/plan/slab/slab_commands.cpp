@@ -18,6 +18,7 @@
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/forms/form_keyboard.h"
 #include "shared/ui/forms/form_state.h"
+#include "shared/ui/regions/slabs_draw.h"
 #include "shared/ui/regions/void_layout_draw.h"
 
 namespace plan {
@@ -469,9 +470,11 @@ void SlabEdgeToggleCommand::click(qrt95::PlanPoint& p)
     const int j = slab::SlabEdgeKind_PickEdge(s, p.x, p.y);
     if (j < 0)
         return;
-    QString& kind = s.SlabEdges[size_t(j)].SlabEdgeKind;
-    kind = slab::SlabEdgeKind_Next(kind);
-    w.Plan_Redraw();
+    qrt95::SlabEdgeRec& e = s.SlabEdges[size_t(j)];
+    const QString before = e.SlabEdgeKind;
+    e.SlabEdgeKind = slab::SlabEdgeKind_Next(before);
+    // Only the letter changes on the plan: no redraw.
+    qrt95::SlabEdgeKind_Reprint(e.SlabEdgeMarkX, e.SlabEdgeMarkY, before, e.SlabEdgeKind);
 }
 
 } // namespace plan

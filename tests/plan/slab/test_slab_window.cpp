@@ -122,11 +122,24 @@ TEST_F(SlabWindowTest, SlabByAClickNamedOnThePanelWithItsEdgeKinds)
     const auto& e0 = slabs()[0].SlabEdges[0];
     float mx = (e0.SlabEdge.x1 + e0.SlabEdge.x2) / 2, my = (e0.SlabEdge.y1 + e0.SlabEdge.y2) / 2;
     QStringList seen;
+    // The letter is printed over in place: white pixels at its mark while it has one.
+    auto lettered = [&] {
+        const auto& ed = slabs()[0].SlabEdges[0];
+        const double px = std::fabs(w->Picture1->ScaleWidth()) / w->Picture1->pixelSize().width();
+        for (int dx = -12; dx <= 12; ++dx)
+            for (int dy = -12; dy <= 12; ++dy)
+                if (w->Picture1->Point(ed.SlabEdgeMarkX + dx * px, ed.SlabEdgeMarkY + dy * px) == 0xFFFFFF)
+                    return true;
+        return false;
+    };
+    QList<bool> shown;
     for (int i = 0; i < 4; ++i) {
         click(mx, my + 100);
         seen << slabs()[0].SlabEdges[0].SlabEdgeKind;
+        shown << lettered();
     }
     EXPECT_EQ(seen, (QStringList{"P", "E", "", "A"}));
+    EXPECT_EQ(shown, (QList<bool>{true, true, false, true}));
 }
 
 TEST_F(SlabWindowTest, NamesTypedOnTheKeyboardAndRulesAtEnter)
