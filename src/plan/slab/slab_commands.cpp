@@ -239,7 +239,7 @@ void SlabRegionCommand::nameCommit(QString name)
                 pendingDrop();
                 return;
             }
-        candidates_ = slab::VoidDir_Candidates(s);
+        candidates_ = slab::VoidDir_Candidates(s, w.Scene.areas);
         step_ = Step::PickVoidDirection;
         w.Plan_Redraw();
         return;
@@ -267,7 +267,7 @@ void SlabRegionCommand::voidPick(const qrt95::PlanPoint& p)
     qrt95::Seg_Angle(hit->x1, hit->y1, hit->x2, hit->y2, angle);
     SlabRec& s = w.Set.slabs.back();
     const QString named = slab::SlabName_WithLayout(s.SlabName, slab::VoidAngle_Text(angle), QString());
-    const std::vector<LineArc> lines = slab::VoidRegion_Lines(s, w.Scene.columns);
+    const std::vector<LineArc> lines = slab::VoidRegion_Lines(s, w.Scene.columns, w.Scene.vfFootings);
     const qrt95::RegionTraceResult trace = qrt95::Region_Trace(s.SlabPosX, s.SlabPosY, lines);
     std::vector<LineArc> region = trace.pieces;
     if (int(region.size()) > qrt95::kMaxSlabEdges)

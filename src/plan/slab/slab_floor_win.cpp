@@ -7,6 +7,7 @@
 #include "plan/slab/slab_commands.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/area_files.h"
+#include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/forms/form_state.h"
@@ -40,6 +41,10 @@ void FrmSlab::Floors_Configure()
         Scene.beams = qrt95::BeamFile_Read(floor);
         Scene.boundary = qrt95::KyoKaiSenFile_Read(floor);
         Scene.areas = qrt95::AllAreaFile_Read(floor);
+        Scene.vfFootings.clear();
+        for (const qrt95::KisoRec& k : qrt95::KisoFile_Read(floor))
+            if (k.DksName.contains(QStringLiteral("VF")))
+                Scene.vfFootings.push_back(k.DksEdge);
         NowWalls = qrt95::WallFile_Read(floor);
         KakaiWalls = floor > 1 ? qrt95::WallFile_Read(floor - 1) : std::vector<qrt95::WallRec>{};
         slab::Slab_Load(Set, floor);
