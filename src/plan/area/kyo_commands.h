@@ -9,6 +9,7 @@
 #include "shared/ui/plancmd/boundary_commands.h"
 #include "shared/ui/plancmd/box_command.h"
 #include "shared/ui/plancmd/jw_lines.h"
+#include "shared/ui/plancmd/picked_sides.h"
 #include "shared/ui/plancmd/plan_command.h"
 
 #include <QString>
@@ -77,7 +78,7 @@ public:
     virtual void drawMarks() {}
     // The edges picked so far (boundary variant), drawn again after every redraw.
     void drawPicks() const;
-    int pickCount() const { return PickSu; }
+    int pickCount() const { return picks_.count(); }
 
 protected:
     // "水平レベル", "斜版", "階段", "アーチ".
@@ -108,11 +109,8 @@ private:
     Variant variant_;
     bool waitingRegion_ = true;
     bool pending_ = false;
-    // The chain of picked edges (1..PickSu) with the clicks that picked them.
-    int16_t PickSu = 0;
-    vb::Array1<float> PickX1, PickY1, PickR, PickX2, PickY2;
-    std::vector<qrt95::PlanPoint> pickClicks_;
-    QString pickPrompt_;
+    // The chain of picked edges with the clicks that picked them.
+    qrt95::PickedSides picks_;
 };
 
 // 水平レベル: the level typed after the region.

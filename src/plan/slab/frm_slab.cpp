@@ -48,6 +48,8 @@ void FrmSlab::registerCommands()
 {
     Command_Add<SlabRegionCommand>(kCmdBeamKanRyoiki);
     Command_Add<SlabRegionCommand>(kCmdBeamWallRyoiki);
+    Command_Add<SlabRegionCommand>(kCmdBeamKanKyokai);
+    Command_Add<SlabRegionCommand>(kCmdBeamWallKyokai);
     Command_Add<SlabDeleteCommand>();
     Command_Add<SlabBoxDeleteCommand>();
     Command_Add<SlabPriSetLineCommand>();
@@ -72,6 +74,10 @@ void FrmSlab::buildMenus()
     MnuBeamKanRyoiki = subItem(ryoiki, "梁間(そのまま)");
     MnuNowWallRyoiki = subItem(ryoiki, "現在階 壁・境界線表示");
     MnuKakaiWallRyoiki = subItem(ryoiki, "下  階 壁表示");
+    vbui::MenuItem* sen = subItem(MnuSlabSitei, "境界線（順指示 ）による床版指定");
+    MnuBeamKanKyokai = subItem(sen, "梁間(そのまま)");
+    MnuNowWallKyokai = subItem(sen, "現在階 壁・境界線表示");
+    MnuKakaiWallKyokai = subItem(sen, "下  階 壁表示");
     MnuSlabSakujyo = new vbui::MenuItem(this, QStringLiteral("床版削除"));
     MnuYosoSakujyo = subItem(MnuSlabSakujyo, "個別削除");
     mnuKuiSakujyo = subItem(MnuSlabSakujyo, "矩囲削除");
@@ -95,6 +101,9 @@ void FrmSlab::buildMenus()
     MnuBeamKanRyoiki->onClick = [this] { Menu_Command(kCmdBeamKanRyoiki, 0); };
     MnuNowWallRyoiki->onClick = [this] { Menu_Command(kCmdBeamWallRyoiki, 1); };
     MnuKakaiWallRyoiki->onClick = [this] { Menu_Command(kCmdBeamWallRyoiki, -1); };
+    MnuBeamKanKyokai->onClick = [this] { Menu_Command(kCmdBeamKanKyokai, 0); };
+    MnuNowWallKyokai->onClick = [this] { Menu_Command(kCmdBeamWallKyokai, 1); };
+    MnuKakaiWallKyokai->onClick = [this] { Menu_Command(kCmdBeamWallKyokai, -1); };
     MnuYosoSakujyo->onClick = [this] { Menu_Command(kCmdSlabOneSakujyo, LineSourceMode); };
     mnuKuiSakujyo->onClick = [this] { Menu_Command(kCmdSlabKuiSakujyo, LineSourceMode); };
     // The boundary-line commands show this floor's walls, boundary lines and areas.
@@ -126,6 +135,7 @@ void FrmSlab::SlabMenus_Enable()
 {
     MnuSlabSakujyo->setEnabled(!Set.slabs.empty());
     MnuKakaiWallRyoiki->setEnabled(NowKai > 1);
+    MnuKakaiWallKyokai->setEnabled(NowKai > 1);
     // Boundary lines are deleted and copied where they are shown.
     const bool lines = LineSourceMode != 0 && !Scene.boundary.empty();
     MnuKyokaiLineKill->setEnabled(lines);

@@ -47,6 +47,9 @@ public:
     vbui::MenuItem* MnuBeamKanRyoiki = nullptr;   // 梁間(そのまま)
     vbui::MenuItem* MnuNowWallRyoiki = nullptr;   // 現在階 壁・境界線表示
     vbui::MenuItem* MnuKakaiWallRyoiki = nullptr; // 下階 壁表示
+    vbui::MenuItem* MnuBeamKanKyokai = nullptr;   // 境界線… 梁間(そのまま)
+    vbui::MenuItem* MnuNowWallKyokai = nullptr;   // 境界線… 現在階 壁・境界線表示
+    vbui::MenuItem* MnuKakaiWallKyokai = nullptr; // 境界線… 下階 壁表示
     vbui::MenuItem* MnuSlabSakujyo = nullptr;     // 床版削除
     vbui::MenuItem* MnuYosoSakujyo = nullptr;     // 個別削除
     vbui::MenuItem* mnuKuiSakujyo = nullptr;      // 矩囲削除

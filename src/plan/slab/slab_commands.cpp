@@ -41,7 +41,7 @@ void outlineFill(const SlabRec& s, int32_t colour)
 // ------------------------------------------------------------------ slabs by a click in a bay
 
 SlabRegionCommand::SlabRegionCommand(qrt95::PlanCommandForm& window, QString name)
-    : PlanCommand(window), w(slabWindow(window)), name_(std::move(name))
+    : PlanCommand(window), w(slabWindow(window)), name_(std::move(name)), sides_(64, kSlabMagenta, true)
 {
 }
 
@@ -49,6 +49,12 @@ QString SlabRegionCommand::prompt() const
 {
     switch (step_) {
     case Step::PickRegion:
+        if (sides_.count() > 0)
+            return sides_.prompt();
+        if (name_ == kCmdBeamKanKyokai)
+            return QStringLiteral(" 梁間床版の第1線を指示。");
+        if (name_ == kCmdBeamWallKyokai)
+            return w.LineSourceMode > 0 ? QStringLiteral("境界の第1線を指示。") : QStringLiteral(" 梁壁間床版の第1線を指示。");
         return name_ == kCmdBeamKanRyoiki ? QStringLiteral(" 梁間床版(領域)を指示。")
                                           : QStringLiteral(" 梁壁間床版(領域)を指示。");
     case Step::TypeName:
@@ -63,11 +69,14 @@ void SlabRegionCommand::start()
 {
     step_ = Step::PickRegion;
     candidates_.clear();
+    sides_.clear();
 }
 
 void SlabRegionCommand::click(qrt95::PlanPoint& p)
 {
-    if (step_ == Step::PickRegion)
+    if (step_ == Step::PickRegion && bySides())
+        SlabSide_Line_Pick(p);
+    else if (step_ == Step::PickRegion)
         regionPick(p);
     else if (step_ == Step::PickVoidDirection)
         voidPick(p);
@@ -86,7 +95,44 @@ void SlabRegionCommand::regionPick(const qrt95::PlanPoint& p)
         vbui::MsgBox(QStringLiteral("この位置で領域指定はできません"), vbui::vbOKOnly, kRegionErrorTitle);
         return;
     }
-    const auto s = slab::SlabRec_FromOutline(*sides);
+    regionMake(*sides);
+}
+
+void SlabRegionCommand::SlabSide_Line_Pick(const qrt95::PlanPoint& p)
+{
+    slab::SlabScene scene = w.Scene;
+    scene.slabs = w.Set.slabs;
+    scene.walls = w.LineSourceMode < 0 ? w.KakaiWalls : w.NowWalls;
+    if (const std::optional<LineArc> e = slab::SlabSide_Find(scene, w.LineSourceMode != 0, p.x, p.y))
+        sides_.pick(QStringLiteral("領域境界"), p, *e);
+}
+
+void SlabRegionCommand::endList()
+{
+    if (step_ != Step::PickRegion || !bySides() || sides_.count() < 2)
+        return;
+    std::vector<slab::PickedSide> picked;
+    for (int k = 1; k <= sides_.count(); ++k)
+        picked.push_back({sides_.side(k), sides_.click(k).x, sides_.click(k).y});
+    const std::optional<slab::ClosedSides> closed = slab::SlabSides_Close(picked);
+    if (!closed) {
+        // The last side does not meet the first: the sides stay for more picks or a step back.
+        w.EndButton_Show(*w.SijiEndCom, sides_.click(sides_.count()));
+        return;
+    }
+    // The picks come off, a white mark stays where each side starts.
+    for (int k = 1; k <= sides_.count(); ++k) {
+        const qrt95::PlanPoint st = qrt95::LineArc_Start(sides_.side(k));
+        qrt95::Circle_XorDraw(st.x, st.y, kSlabWhite, 50);
+    }
+    sides_.draw();
+    sides_.clear();
+    regionMake(closed->outline);
+}
+
+void SlabRegionCommand::regionMake(const std::vector<LineArc>& outline)
+{
+    const auto s = slab::SlabRec_FromOutline(outline);
     if (!s) {
         vbui::MsgBox(QStringLiteral("領域を作図できません。境界線をｸﾘｯｸして下さい。"), vbui::vbOKOnly, kRegionErrorTitle);
         return;
@@ -315,6 +361,12 @@ void SlabRegionCommand::pendingDrop()
 
 bool SlabRegionCommand::stepBack(const qrt95::PlanPoint&)
 {
+    if (step_ == Step::PickRegion && sides_.count() > 0) {
+        sides_.takeBack();
+        if (sides_.count() < 3)
+            qrt95::setShown(*w.SijiEndCom, false);
+        return sides_.count() > 0;
+    }
     if (step_ == Step::PickRegion)
         return false;
     // The slab waiting for its name or its void direction goes at once.
@@ -329,12 +381,17 @@ void SlabRegionCommand::cancel()
         w.Slab_Write();
     }
     candidates_.clear();
+    if (sides_.count() > 0) {
+        sides_.draw();
+        sides_.clear();
+    }
     step_ = Step::PickRegion;
     qrt95::setShown(*w.KeyPicture, false);
 }
 
 void SlabRegionCommand::drawMarks() const
 {
+    sides_.draw();
     for (const LineArc& c : candidates_)
         qrt95::Shape_Draw(2, c.x1, c.y1, 0, c.x2, c.y2, kSlabAqua, 0);
 }

@@ -534,3 +534,41 @@ TEST_F(SlabWindowTest, PresetLinesForVoidsInARectangularBay)
     w->MnuBeamKanRyoiki->click();
     EXPECT_TRUE(w->Build.empty()) << "another command takes the construction off";
 }
+
+TEST_F(SlabWindowTest, SlabBySidesPickedOneByOne)
+{
+    open();
+    w->MnuBeamKanKyokai->click();
+    EXPECT_EQ(w->Command_Name(), plan::kCmdBeamKanKyokai);
+    EXPECT_EQ(prompt(), QStringLiteral(" 梁間床版の第1線を指示。"));
+    // the inner faces of the four beams, one after another
+    click(13000, 10200);
+    click(15800, 13500);
+    click(13000, 16800);
+    EXPECT_TRUE(w->SijiEndCom->isVisible()) << "offered from the third side on";
+    click(10200, 13500);
+    ASSERT_EQ(cmd()->sideCount(), 4);
+    click(0, 0, 2);
+    EXPECT_EQ(cmd()->sideCount(), 3);
+    EXPECT_EQ(prompt(), QStringLiteral("境界の第4線を指示。"));
+    EXPECT_TRUE(w->SijiEndCom->isVisible());
+    click(10200, 13500);
+    testsupport::click(w->SijiEndCom, QPoint(3, 3));
+    ASSERT_EQ(slabs().size(), 1u);
+    EXPECT_EQ(slabs()[0].SlabEdges.size(), 4u);
+    EXPECT_EQ(cmd()->step(), plan::SlabRegionCommand::Step::TypeName);
+    keys(QStringLiteral("s1"));
+    key(39);
+    EXPECT_EQ(qrt95::SlabFile_Read(1).size(), 1u);
+    EXPECT_EQ(cmd()->sideCount(), 0);
+    EXPECT_EQ(prompt(), QStringLiteral(" 梁間床版の第1線を指示。")) << "ready for the next slab";
+
+    // the right button takes every side back, the last one ends the command
+    click(13000, 10200);
+    click(0, 0, 2);
+    EXPECT_EQ(w->Command_Active(), nullptr);
+
+    // under the current floor's walls the first prompt has no leading blank
+    w->MnuNowWallKyokai->click();
+    EXPECT_EQ(prompt(), QStringLiteral("境界の第1線を指示。"));
+}

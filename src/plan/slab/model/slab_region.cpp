@@ -49,6 +49,39 @@ std::vector<LineArc> SlabRegion_Lines(const SlabScene& scene, bool withWalls)
     return out;
 }
 
+std::optional<LineArc> SlabSide_Find(const SlabScene& scene, bool withWalls, float x, float y)
+{
+    std::vector<LineArc> lines;
+    if (withWalls)
+        for (const qrt95::WallRec& w : scene.walls) {
+            lines.push_back(w.L1);
+            lines.push_back(w.L2);
+        }
+    for (const qrt95::BeamRec& b : scene.beams) {
+        lines.push_back(b.A);
+        if (!Beam_IsVoidEnd(b.BemName))
+            lines.push_back(b.B);
+    }
+    for (const qrt95::ColumnRec& c : scene.columns)
+        for (const LineArc& e : c.Edges)
+            lines.push_back({e.x1, e.y1, 0, e.x2, e.y2});
+    if (withWalls) {
+        lines.insert(lines.end(), scene.boundary.begin(), scene.boundary.end());
+        for (const qrt95::AreaRec& a : scene.areas)
+            lines.insert(lines.end(), a.AreaHen.begin(), a.AreaHen.end());
+    }
+    for (const SlabRec& s : scene.slabs)
+        for (const qrt95::SlabEdgeRec& e : s.SlabEdges)
+            lines.push_back(e.SlabEdge);
+    for (const LineArc& e : lines) {
+        int16_t flag = 0;
+        qrt95::Element_Pick_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
+        if (flag == 1)
+            return e;
+    }
+    return std::nullopt;
+}
+
 int Beam_AtPoint(const std::vector<qrt95::BeamRec>& beams, float x, float y)
 {
     for (size_t i = 0; i < beams.size(); ++i) {

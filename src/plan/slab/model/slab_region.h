@@ -32,6 +32,12 @@ bool Beam_IsVoidEnd(const QString& name);
 // faces, column edges (straight). Without walls: no walls, boundary lines or areas.
 std::vector<qrt95::LineArc> SlabRegion_Lines(const SlabScene& scene, bool withWalls);
 
+// The element line a side pick takes: the first under the point of the wall sides (first, then
+// second), the beam faces (face B not for a void end beam), the column edges (straight), the
+// boundary lines, the area edges and the slab edges. Without walls: no walls, boundary lines or
+// areas. nullopt when none.
+std::optional<qrt95::LineArc> SlabSide_Find(const SlabScene& scene, bool withWalls, float x, float y);
+
 // Index of the first beam whose body holds the point; -1 when none.
 int Beam_AtPoint(const std::vector<qrt95::BeamRec>& beams, float x, float y);
 

@@ -136,6 +136,21 @@ TEST_F(ElementLineTest, BeamEndsCountWallEndsDoNot)
     EXPECT_NEAR(held.x2, 9000 + 100000, 1);
 }
 
+TEST_F(ElementLineTest, SidePickOffersFaceBOnlyOfBeamsThatEndVoids)
+{
+    struct Case {
+        const char* name;
+        bool faceB;
+    } cases[] = {{"VG1", false}, {"GV1", false}, {"G1V", true}, {"G1", true}};
+    for (const Case& c : cases) {
+        s.beams[0].BemName = QString::fromUtf8(c.name);
+        EXPECT_EQ(SlabSide_Find(s, false, 5000, 2400).has_value(), c.faceB) << c.name;
+        EXPECT_TRUE(SlabSide_Find(s, false, 5000, 2000)) << c.name << ": face A always";
+    }
+    EXPECT_FALSE(SlabSide_Find(s, false, 2000, 7000)) << "walls only under the wall sources";
+    EXPECT_TRUE(SlabSide_Find(s, true, 2000, 7000));
+}
+
 TEST(BoundaryCopy, ParallelCopyOntoALineTheOtherWay)
 {
     const std::vector<char> marks{1, 0};
