@@ -121,6 +121,7 @@ public:
     void draw() override;
     void reload() override;
     void commandEnded() override;
+    void viewButtonDone(qrt95::ViewButton b) override;
 
 private:
     void buildMenus();

@@ -164,6 +164,8 @@ void FrmSlab::commandEnded()
         Plan_Redraw();
 }
 
+void FrmSlab::viewButtonDone(qrt95::ViewButton b) { qrt95::BoundaryEndButton_AfterView(*this, *this, b); }
+
 // ------------------------------------------------------------------ saving
 
 bool FrmSlab::Slab_Write()

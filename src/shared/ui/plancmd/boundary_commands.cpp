@@ -100,6 +100,30 @@ void BoundaryBuild_Draw(BoundarySite& site)
     BoundaryMarks_Kari(site);
 }
 
+void BoundaryEndButton_AfterView(BoundarySite& site, PlanCommandForm& w, ViewButton b)
+{
+    bool hide = false, show = false;
+    const size_t marks = site.Boundary_Build().Cross.size(), lines = site.Boundary_Build().KariSen.size();
+    switch (b) {
+    case ViewButton::Redraw:
+    case ViewButton::Undo:   // which redraws as 清 does
+        hide = marks < 3, show = marks > 2;
+        break;
+    case ViewButton::BaseView:
+        hide = marks < 2, show = marks > 1;
+        break;
+    case ViewButton::ZoomOut:
+        hide = lines == 0, show = lines > 0;
+        break;
+    default:
+        return;
+    }
+    if (hide)
+        setShown(*w.KariEndCom, false);
+    else if (show && !w.KariEndCom->isVisible())
+        setShown(*w.KariEndCom, true);
+}
+
 BoundaryCommand::BoundaryCommand(PlanCommandForm& window) : PlanCommand(window), site(siteOf(window)) {}
 
 // ------------------------------------------------------------------ 領域境界線作図

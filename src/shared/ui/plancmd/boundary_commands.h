@@ -85,6 +85,9 @@ void BoundaryMarks_Kari(BoundarySite& site);
 // The construction drawn onto a cleared canvas: temporary lines, real lines and the crossing marks
 // of the temporary lines (end-point marks and snapped corners are not kept over a redraw).
 void BoundaryBuild_Draw(BoundarySite& site);
+// The end button of the boundary-line commands after a view button, by what each view button
+// leaves of the construction on the canvas.
+void BoundaryEndButton_AfterView(BoundarySite& site, PlanCommandForm& w, ViewButton b);
 // A picked grid line back in its own look (black first, then red dash-dot).
 void GridLine_Restore(const PickedElement& p);
 
