@@ -462,6 +462,7 @@ TEST_F(SlabWindowTest, BoundaryLinesDrawnCopiedAndDeleted)
     click(12990, 16790);
     ASSERT_EQ(w->Build.JituSen.size(), 1u);
     expectLine(w->Build.JituSen[0], 13000, 10200, 13000, 16800, "from snap point to snap point");
+    shot(QStringLiteral("slab-boundary-real-lines"));
     endButton(w->KariEndCom);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(qrt95::KyoKaiSenFile_Read(1), lines) << "written when the real lines end";
@@ -548,6 +549,7 @@ TEST_F(SlabWindowTest, SlabBySidesPickedOneByOne)
     EXPECT_TRUE(w->SijiEndCom->isVisible()) << "offered from the third side on";
     click(10200, 13500);
     ASSERT_EQ(cmd()->sideCount(), 4);
+    shot(QStringLiteral("slab-sides-picked"));
     click(0, 0, 2);
     EXPECT_EQ(cmd()->sideCount(), 3);
     EXPECT_EQ(prompt(), QStringLiteral("境界の第4線を指示。"));
