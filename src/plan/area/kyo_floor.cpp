@@ -59,10 +59,7 @@ void frmKyokai::Floors_Configure()
         Menus_Unlock();
         Plan_Redraw();
         if (Floor.KyoSenDamaged)
-            vbui::MsgBox(QStringLiteral("境界線ファイル「") + qrt95::KyoKaiSenFileName(floor)
-                             + QStringLiteral("」は線が多すぎて一部を読めませんでした。読めた線だけを表示します。"
-                                              "この階を変更しても、ファイルは書き換えません。"),
-                         vbui::vbExclamation, Caption());
+            qrt95::BoundaryFile_DamagedTell(floor, Caption());
         qrt95::CmdIfm_Restore();
     };
     s.entered = [this](int) { setShown(*ComHelpBotn, true); };

@@ -127,6 +127,7 @@ void FrmSlab::Menu_Command(const QString& cmdName, int lineSource)
     if (lineSource != LineSourceMode) {
         LineSourceMode = lineSource;
         Plan_Redraw();
+        SlabMenus_Enable();
     }
     Command_Start(cmdName);
 }

@@ -78,6 +78,8 @@ public:
     QString KeyBoxBefore;              // the name box as it last settled
     bool KeyBsFlag = false;            // the next change of the box comes from BS: not interpreted
     qrt95::BoundaryBuild Build;        // construction of the boundary-line commands
+    // The boundary file held more lines than are read: it is never written over with them.
+    bool BoundaryDamaged = false;
 
     qrt95::PlanFloors Floors{*this};
 

@@ -40,11 +40,12 @@ const qrt95::BoundaryLook& FrmSlab::Boundary_Look() const { return slabLook(); }
 
 bool FrmSlab::Boundary_Save()
 {
-    const bool written = slab::KyoKaiSen_Write(NowKai, Scene.boundary);
+    const bool written = !BoundaryDamaged && slab::KyoKaiSen_Write(NowKai, Scene.boundary);
     SlabMenus_Enable();
     if (written)
         return true;
-    vbui::MsgBox(QStringLiteral("境界線のファイルを保存できませんでした。前回保存した内容が残っています。"),
+    vbui::MsgBox(QStringLiteral("境界線のファイル「") + qrt95::KyoKaiSenFileName(NowKai) +
+                     QStringLiteral("」を保存できませんでした。前回保存した内容が残っています。"),
                  vbui::vbExclamation, QStringLiteral("境界線データ保存エラー"));
     return false;
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/area_files.h"
 #include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/forms/form_state.h"
@@ -39,7 +40,10 @@ void FrmSlab::Floors_Configure()
         Scene = {};
         Scene.columns = qrt95::TogoClum_Read(floor);
         Scene.beams = qrt95::BeamFile_Read(floor);
-        Scene.boundary = qrt95::KyoKaiSenFile_Read(floor);
+        qrt95::BoundaryLinesRead lines =
+            qrt95::KyoKaiSenFile_ReadChecked(qrt95::JobFilePath(qrt95::KyoKaiSenFileName(floor)));
+        Scene.boundary = std::move(lines.lines);
+        BoundaryDamaged = lines.damaged;
         Scene.areas = qrt95::AllAreaFile_Read(floor);
         Scene.vfFootings.clear();
         for (const qrt95::KisoRec& k : qrt95::KisoFile_Read(floor))
@@ -50,6 +54,8 @@ void FrmSlab::Floors_Configure()
         slab::Slab_Load(Set, floor);
         LineSourceMode = 0;
         Plan_Redraw();
+        if (BoundaryDamaged)
+            qrt95::BoundaryFile_DamagedTell(floor, Caption());
     };
     s.entered = [this](int) { SlabMenus_Enable(); };
     s.save = [this] { return Slab_Write(); };
@@ -81,10 +87,7 @@ void FrmSlab::Floors_Configure()
         // The lines taken over are written at once, so that a redraw reading the file keeps them.
         if (c.boundary.size() != Scene.boundary.size() || c.boundary != Scene.boundary) {
             Scene.boundary = c.boundary;
-            if (!slab::KyoKaiSen_Write(NowKai, Scene.boundary))
-                vbui::MsgBox(QStringLiteral("境界線のファイル「") + qrt95::KyoKaiSenFileName(NowKai) +
-                                 QStringLiteral("」を保存できませんでした。"),
-                             vbui::vbExclamation, QStringLiteral("境界線データ保存エラー"));
+            Boundary_Save();
         }
         Slabs_Changed();
     };

@@ -574,3 +574,28 @@ TEST_F(SlabWindowTest, SlabBySidesPickedOneByOne)
     w->MnuNowWallKyokai->click();
     EXPECT_EQ(prompt(), QStringLiteral("境界の第1線を指示。"));
 }
+
+TEST_F(SlabWindowTest, ABoundaryFileWithMoreLinesThanCanBeReadIsNeverWrittenOver)
+{
+    QStringList lines{QString::number(qrt95::kMaxBoundaryLines + 6)};
+    for (int i = 0; i < qrt95::kMaxBoundaryLines + 6; ++i)
+        lines << QStringLiteral("%1,20000,0,%1,21000").arg(6000 + 10 * i);   // above the bays
+    const QString path = QStringLiteral("D:") + kJobFolder + QStringLiteral("KyoKaiSen01.d8e");
+    testsupport::writeCp932File(path, lines);
+    const QByteArray before = testsupport::readBytes(path);
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("KyoKaiSen01.d8e")));
+    EXPECT_EQ(w->Scene.boundary.size(), size_t(qrt95::kMaxBoundaryLines));
+
+    // a line deleted is gone from the screen, the file stays as it was and the user is told
+    EXPECT_FALSE(w->MnuKyokaiLineKill->Enabled()) << "boundary lines are not shown under the beams alone";
+    w->MnuNowWallRyoiki->click();
+    EXPECT_TRUE(w->MnuKyokaiLineKill->Enabled());
+    w->RSsakujyo1->click();
+    testsupport::dialogs().answer(vbui::vbOK);
+    click(6000, 20500);
+    EXPECT_LT(w->Scene.boundary.size(), size_t(qrt95::kMaxBoundaryLines));
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("保存できませんでした")));
+    EXPECT_EQ(testsupport::readBytes(path), before);
+}

@@ -124,6 +124,14 @@ void BoundaryEndButton_AfterView(BoundarySite& site, PlanCommandForm& w, ViewBut
         setShown(*w.KariEndCom, true);
 }
 
+void BoundaryFile_DamagedTell(int floor, const QString& title)
+{
+    vbui::MsgBox(QStringLiteral("境界線ファイル「") + KyoKaiSenFileName(floor) +
+                     QStringLiteral("」は線が多すぎて一部を読めませんでした。読めた線だけを表示します。"
+                                    "この階を変更しても、ファイルは書き換えません。"),
+                 vbui::vbExclamation, title);
+}
+
 BoundaryCommand::BoundaryCommand(PlanCommandForm& window) : PlanCommand(window), site(siteOf(window)) {}
 
 // ------------------------------------------------------------------ 領域境界線作図

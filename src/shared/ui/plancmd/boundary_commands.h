@@ -88,6 +88,9 @@ void BoundaryBuild_Draw(BoundarySite& site);
 // The end button of the boundary-line commands after a view button, by what each view button
 // leaves of the construction on the canvas.
 void BoundaryEndButton_AfterView(BoundarySite& site, PlanCommandForm& w, ViewButton b);
+// Tells that the floor's boundary file held more lines than can be read: those read are shown,
+// the file is not written over.
+void BoundaryFile_DamagedTell(int floor, const QString& title);
 // A picked grid line back in its own look (black first, then red dash-dot).
 void GridLine_Restore(const PickedElement& p);
 
