@@ -130,8 +130,15 @@ void frmSyukeiHyo::build()
     kindTab(TeknKg, TabTeknKg, QStringLiteral("TJ"), QStringLiteral("InpTextTJ"), false);
 
     auto rebarTab = [this](RebarTab& t, int tab, const QString& pre, int cols) {
-        t.MainGrid = grid(page(tab), pre + QStringLiteral("MainGridT0"), 2, cols, 1, 2);
-        t.BuiKeiGrid = grid(page(tab), pre + QStringLiteral("BuiKeiGridT0"), 3, cols - 1, 0, 1);
+        t.MainGrid = grid(page(tab), pre + QStringLiteral("MainGridT0"), 28, cols, 1, 2);
+        const bool normal = pre.isEmpty();
+        t.BuiKeiGrid = grid(page(tab), pre + QStringLiteral("BuiKeiGridT0"), normal ? 3 : 1, cols - 1, 0, 1);
+        if (!normal) {
+            t.KgKeiGridT0 = grid(page(tab), pre + QStringLiteral("KgKeiGridT0"), 1, cols - 1, 0, 1);
+            t.KgKeiGridT4 = grid(page(tab), pre + QStringLiteral("KgKeiGridT4"), 1, cols - 1, 0, 1);
+            for (auto* g : {t.BuiKeiGrid, t.KgKeiGridT0, t.KgKeiGridT4})
+                g->setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
+        }
         for (auto** l : {&t.ALLkeiLabelT0, &t.ALLkeiLabelT4}) {
             *l = new vbui::Label(page(tab));
             (*l)->setBackColor(0xFFFFFF);
@@ -154,8 +161,8 @@ void frmSyukeiHyo::build()
         };
     };
     rebarTab(Normal, TabNormal, QString(), 30);
-    rebarTab(Spiral, TabSpiral, QStringLiteral("spr"), 8);
-    rebarTab(Urbon, TabUrbon, QStringLiteral("urb"), 8);
+    rebarTab(Spiral, TabSpiral, QStringLiteral("spr"), 20);
+    rebarTab(Urbon, TabUrbon, QStringLiteral("urb"), 20);
     ComKg = named(new vbui::CommandButton(page(TabNormal)), QStringLiteral("ComKg"));
     ComKg->setStyle(1);
     ComKg->onClick = [this] { ComKg_Click(); };
@@ -211,7 +218,20 @@ void frmSyukeiHyo::build()
     NobeMensekiLabel->setWordWrap(true);
     KozoBikoText = remarkBox(page(TabKozo), QStringLiteral("KozoBikoText"), true);
 
-    TeknKbetuSoBetuGrid = grid(page(TabFloorDia), QStringLiteral("TeknKbetuSoBetuGrid"), 29, 35, 1, 1);
+    TeknKbetuSoBetuGrid = grid(page(TabFloorDia), QStringLiteral("TeknKbetuSoBetuGrid"), 29, 29, 2, 1);
+    TeknKbetuGokeiGrid = grid(page(TabFloorDia), QStringLiteral("TeknKbetuGokeiGrid"), 1, 29, 0, 1);
+    TeknEachSoGokeiGrid = grid(page(TabFloorDia), QStringLiteral("TeknEachSoGokeiGrid"), 28, 1, 1, 0);
+    TknKbetuSoBetuALLkeiGrid = grid(page(TabFloorDia), QStringLiteral("TknKbetuSoBetuALLkeiGrid"), 2, 1, 1, 0);
+    // Each scrolls on its own; the column totals follow the floor grid sideways.
+    TeknKbetuSoBetuGrid->onScroll = [this] {
+        if (TeknKbetuGokeiGrid->LeftCol() != TeknKbetuSoBetuGrid->LeftCol())
+            TeknKbetuGokeiGrid->setLeftCol(TeknKbetuSoBetuGrid->LeftCol());
+    };
+    LabelTeknKbetuSobetu = named(new vbui::Label(page(TabFloorDia), QStringLiteral("層別、径別に鉄筋全数量を集計しています。")),
+                                 QStringLiteral("LabelTeknKbetuSobetu"));
+    LabelTeknKbetuSobetu->setAutoSize(true);
+    LabelTeknKbetuSobetu->setBackColor(int(0x80000003));
+    LabelTeknKbetuSobetu->setBorderStyle(1);
     TeknKbetuSobetuInpText = remarkBox(page(TabFloorDia), QStringLiteral("TeknKbetuSobetuInpText"), false);
 }
 
@@ -299,11 +319,11 @@ void frmSyukeiHyo::ComSyuukeiEnd_Click()
 void frmSyukeiHyo::ComKg_Click()
 {
     KgHyoji = KgHyoji == 1 ? 0 : 1;
-    Tally_RebarClassGrid(Normal, 0);
+    Tally_NormalRebarGrid();
     if (T.SprUmu > 0)
-        Tally_RebarClassGrid(Spiral, 1);
+        Tally_SpiralRebarGrid();
     if (T.UrbUmu > 0)
-        Tally_RebarClassGrid(Urbon, 2);
+        Tally_UrbonRebarGrid();
     TabSyukei_Click(TabNormal);
 }
 
@@ -432,6 +452,12 @@ void frmSyukeiHyo::TabSyukei_Click(int previousTab)
     const int tab = TabSyukei->Tab();
     RituText->vbui::Control::setVisible(false);
     const bool empty = (tab == TabSpiral && T.SprUmu < 1) || (tab == TabUrbon && T.UrbUmu < 1);
+    // The one weight/length button stands on the normal and the spiral tab, beside its print button.
+    if ((tab == TabNormal || tab == TabSpiral) && ComKg->parentWidget() != page(tab)) {
+        ComKg->setParent(page(tab));
+        const vbui::CommandButton* print = ComPagePrin[size_t(tab)];
+        ComKg->Move(print->Left() + print->Width(), print->Top(), print->Width(), print->Height());
+    }
     for (QObject* o : page(tab)->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (auto* c = w ? vbui::Control::from(w) : nullptr; c && c != RituText)

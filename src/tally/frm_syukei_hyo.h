@@ -27,10 +27,14 @@ struct KindTab {
     vbui::MultiLineTextBox* InpText = nullptr;
 };
 
-// One rebar class tab (normal, spiral, ウルボン): entries by diameter, totals, remark.
+// One rebar class tab (normal, spiral, ウルボン): tally rows by diameter, totals, remark. The
+// normal tab's totals grid has three rows; the spiral and ウルボン tabs have three one-row
+// totals grids (design length, design weight, required weight).
 struct RebarTab {
     vbui::FlexGrid* MainGrid = nullptr;
     vbui::FlexGrid* BuiKeiGrid = nullptr;
+    vbui::FlexGrid* KgKeiGridT0 = nullptr;
+    vbui::FlexGrid* KgKeiGridT4 = nullptr;
     vbui::Label* ALLkeiLabelT0 = nullptr;
     vbui::Label* ALLkeiLabelT4 = nullptr;
     vbui::MultiLineTextBox* InpText = nullptr;
@@ -74,6 +78,10 @@ public:
     vbui::Label* NobeMensekiLabel = nullptr;
     vbui::MultiLineTextBox* KozoBikoText = nullptr;
     vbui::FlexGrid* TeknKbetuSoBetuGrid = nullptr;
+    vbui::FlexGrid* TeknKbetuGokeiGrid = nullptr;
+    vbui::FlexGrid* TeknEachSoGokeiGrid = nullptr;
+    vbui::FlexGrid* TknKbetuSoBetuALLkeiGrid = nullptr;
+    vbui::Label* LabelTeknKbetuSobetu = nullptr;
     vbui::MultiLineTextBox* TeknKbetuSobetuInpText = nullptr;
 
     qrt95::TallyData T;
@@ -118,8 +126,14 @@ public:
     void Tally_FillGrids();
     void Tally_KindGrid_Fill(KindTab& tab, const qrt95::SyukeiCel& m, const std::array<qrt95::Cur, 14>& buiKei,
                              const std::array<qrt95::Cur, 29>& kaiKei, qrt95::Cur souKei, const QString& unit);
-    void Tally_RebarClassGrid(RebarTab& tab, int cls);
-    void Tally_RebarClassWidths(RebarTab& tab, bool normal, size_t dataCols);
+    // Rebar tabs (tally_rebar_grids.cpp, tally_rebar_dia.cpp): each lays its tab out and fills it.
+    void Tally_NormalRebarGrid();
+    void Tally_SpiralRebarGrid();
+    void Tally_UrbonRebarGrid();
+    void Tally_SprUrbRebarGrid(RebarTab& tab, bool spiral);
+    double Tally_RebarUnits(double& ketaHaba, double& mojiTaka);
+    double Tally_RebarPlace(vbui::FlexGrid* g, double width, double height, double below, double above, double mojiTaka,
+                            vbui::MultiLineTextBox* remark);
     void Tally_RateGrid();
     void Tally_RateGrid_Refresh();
     void Tally_SubBaseGrid_Fill();

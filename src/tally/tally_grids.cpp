@@ -17,10 +17,8 @@ namespace tally {
 
 namespace {
 
-QString kg(Cur v) { return vb::Format(v, QStringLiteral("#,###,##0.00 Kg")); }
 QString dia(int d) { return QStringLiteral("D%1").arg(TeknKei_Code(d)); }
 QString count(Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("####0.0")); }
-QString anchors(Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("#####")); }
 
 void put(vbui::FlexGrid* g, int r, int c, const QString& s)
 {
@@ -51,9 +49,11 @@ void frmSyukeiHyo::Tally_FillGrids()
     for (Cur v : TeknKgBuiKei)
         TeknKgSouKei += v;
     Tally_KindGrid_Fill(TeknKg, T.TeknKgCel, TeknKgBuiKei, TeknKgKaiKei, TeknKgSouKei, QStringLiteral("kg"));
-    Tally_RebarClassGrid(Normal, 0);
-    Tally_RebarClassGrid(Spiral, 1);
-    Tally_RebarClassGrid(Urbon, 2);
+    Tally_NormalRebarGrid();
+    if (T.SprUmu > 0)
+        Tally_SpiralRebarGrid();
+    if (T.UrbUmu > 0)
+        Tally_UrbonRebarGrid();
     Tally_RateGrid();
     Tally_SubBaseGrid_Fill();
     Tally_KozoGrid_Fill();
@@ -87,128 +87,6 @@ void frmSyukeiHyo::Tally_KindGrid_Fill(KindTab& tab, const SyukeiCel& m, const s
     for (int b = 0; b < kBuiKindCount; ++b)
         put(tab.BuiKeiGrid, 0, 1 + b, Tally_AmountText(buiKei[size_t(b)]));
     tab.ALLkeiLabel->setCaption(vb::Format(souKei, QStringLiteral("######0.00")) + unit);
-}
-
-void frmSyukeiHyo::Tally_RebarClassGrid(RebarTab& tab, int cls)
-{
-    vbui::FlexGrid* g = tab.MainGrid;
-    const bool normal = cls == 0;
-    std::vector<const TallySheetEntry*> rows;
-    for (const TallySheetEntry& e : T.Sht) {
-        bool any = normal;
-        for (size_t d = 1; !any && d <= kSprKei; ++d)
-            any = (cls == 1 ? e.ShtSprM[d] != Cur{} || e.ShtSprTugite[d] != Cur{}
-                            : e.ShtUrbM[d] != Cur{} || e.ShtUrbTugite[d] != Cur{});
-        if (any)
-            rows.push_back(&e);
-    }
-    g->Clear();
-    g->setRows(std::max<int>(2, int(rows.size()) + 1));
-    put(g, 0, 0, QStringLiteral("層"));
-    put(g, 0, 1, QStringLiteral("部位"));
-    // Columns of a diameter: its figure, then (D16 and up, or any spiral and ウルボン bar)
-    // joints, then (D19 and up, normal bars) anchorages.
-    struct Col { int d; int kind; };   // kind 0 figure, 1 joints, 2 anchorages
-    std::vector<Col> cols;
-    for (int d = 1; d <= (normal ? kTeknKei : kSprKei); ++d) {
-        cols.push_back({d, 0});
-        if (!normal || d >= 3)
-            cols.push_back({d, 1});
-        if (normal && d >= 4)
-            cols.push_back({d, 2});
-    }
-    const int dataCols = int(cols.size());
-    g->setCols(2 + dataCols);
-    tab.BuiKeiGrid->setCols(1 + dataCols);
-    for (int c = 0; c < dataCols; ++c)
-        put(g, 0, 2 + c, cols[size_t(c)].kind == 0 ? dia(cols[size_t(c)].d)
-                                                   : cols[size_t(c)].kind == 1 ? QStringLiteral("継手") : QStringLiteral("機定"));
-    const bool weights = KgHyoji == 1;
-    for (size_t r = 0; r < rows.size(); ++r) {
-        const TallySheetEntry& e = *rows[r];
-        const int row = int(r) + 1;
-        put(g, row, 0, e.ShtKaiName);
-        put(g, row, 1, e.ShtBuiName);
-        const DiaCur& len = normal ? e.ShtNomalM : cls == 1 ? e.ShtSprM : e.ShtUrbM;
-        const DiaCur& jnt = normal ? e.ShtNomalTugite : cls == 1 ? e.ShtSprTugite : e.ShtUrbTugite;
-        for (int c = 0; c < dataCols; ++c) {
-            const auto d = size_t(cols[size_t(c)].d);
-            QString s;
-            switch (cols[size_t(c)].kind) {
-            case 0: s = Tally_AmountText(weights ? Tally_LengthToWeight(TeknKei_Code(int(d)), len[d]) : len[d]); break;
-            case 1: s = count(jnt[d]); break;
-            default: s = anchors(e.ShtNomalKitei[d]); break;
-            }
-            put(g, row, 2 + c, s);
-        }
-    }
-    const DiaCur& m = normal ? T.NomalSekkyM : cls == 1 ? T.SprSekkyM : T.UrbSekkyM;
-    const DiaCur& j = normal ? T.NomalTugite : cls == 1 ? T.SprTugite : T.UrbTugite;
-    const DiaCur& sk = normal ? T.NomalSekkyKg : cls == 1 ? T.SprSekkyKg : T.UrbSekkyKg;
-    const DiaCur& sy = normal ? T.NomalSyoyoKg : cls == 1 ? T.SprSyoyoKg : T.UrbSyoyoKg;
-    const Cur skKei = normal ? T.NomalSekkyKgKei : cls == 1 ? T.SprSekkyKgKei : T.UrbSekkyKgKei;
-    const Cur syKei = normal ? T.NomalSyoyoKgKei : cls == 1 ? T.SprSyoyoKgKei : T.UrbSyoyoKgKei;
-    vbui::FlexGrid* b = tab.BuiKeiGrid;
-    b->Clear();
-    put(b, 0, 0, QStringLiteral("設計数量(M)"));
-    put(b, 1, 0, QStringLiteral("設計数量(Kg)"));
-    put(b, 2, 0, QStringLiteral("    所要数量(Kg)"));
-    for (int row = weights ? 1 : 0; row < 3; ++row) {
-        const DiaCur& v = row == 0 ? m : row == 1 ? sk : sy;
-        for (int c = 0; c < dataCols; ++c) {
-            const auto d = size_t(cols[size_t(c)].d);
-            const int kind = cols[size_t(c)].kind;
-            put(b, row, 1 + c, kind == 0 ? Tally_AmountText(v[d]) : kind == 1 ? count(j[d]) : anchors(T.NomalKitei[d]));
-        }
-    }
-    Tally_RebarClassWidths(tab, normal, cols.size());
-    tab.ALLkeiLabelT0->setCaption(skKei == Cur{} ? QString() : QStringLiteral("設計数量計 =") + kg(skKei));
-    tab.ALLkeiLabelT4->setCaption(syKei == Cur{} ? QString()
-                                                 : QStringLiteral("所要数量計 =") + kg(syKei) + QLatin1Char('(')
-                                                       + jobSettings().TekkinRitu + QStringLiteral("%)"));
-    tab.InpText->setText(
-        Tally_RebarRemarkAfterFill(tab.InpText->toPlainText(), Tally_RebarRemark(sk, normal ? kTeknKei : kSprKei, skKei)));
-    if (normal) {
-        ComKg->setCaption(weights ? QStringLiteral("各項鉄筋長表示に変更") : QStringLiteral("各項重量表示に変更"));
-        ComKg->setBackColor(weights ? 0x80C0FF : 0x8000000F);
-    }
-}
-
-void frmSyukeiHyo::Tally_RebarClassWidths(RebarTab& tab, bool normal, size_t dataCols)
-{
-    vbui::FlexGrid* g = tab.MainGrid;
-    vbui::FlexGrid* b = tab.BuiKeiGrid;
-    // Normal bars: columns in digit units K = 49/50 of the strip's width / 154 (floor 5, element
-    // 9, a diameter 8, its joints 6, its anchorages 5), a column widened where its widest text or
-    // total would be cut; the totals under the same columns, their labels over the first two.
-    std::vector<double> widths(size_t(g->Cols()), 0);
-    const double K = TabSyukei->Width() * 49 / 50 / 154;
-    const double px = TwipsPerPixelX();
-    const QFontMetricsF fm(g->font());
-    const QFontMetricsF fb(b->font());
-    for (int c = 0; c < g->Cols(); ++c) {
-        if (!normal) {
-            widths[size_t(c)] = c < 2 ? 1100 : 800;
-            continue;
-        }
-        // Normal columns repeat figure, joints, anchorages from D19; D10 to D16 as the table.
-        const int d = c - 2;
-        const int kind = d < 0 ? -1 : d < 3 ? 0 : d == 3 ? 1 : (d - 4) % 3;
-        double w = (c == 0 ? 5 : c == 1 ? 9 : kind == 0 ? 8 : kind == 1 ? 6 : 5) * K;
-        for (int r = 0; r < g->Rows(); ++r)
-            w = std::max(w, (fm.horizontalAdvance(g->TextMatrix(r, c)) + 6) * px);
-        for (int r = 0; c >= 2 && r < b->Rows(); ++r)
-            w = std::max(w, (fb.horizontalAdvance(b->TextMatrix(r, c - 1)) + 6) * px);
-        widths[size_t(c)] = std::round(w);
-    }
-    // The totals' labels whole over the first two columns.
-    for (int r = 0; normal && r < b->Rows(); ++r)
-        widths[1] = std::max(widths[1], std::round((fb.horizontalAdvance(b->TextMatrix(r, 0)) + 6) * px) - widths[0]);
-    for (int c = 0; c < g->Cols(); ++c)
-        g->setColWidth(c, widths[size_t(c)]);
-    b->setColWidth(0, widths[0] + widths[1]);
-    for (size_t c = 1; c <= dataCols && int(c) < b->Cols(); ++c)
-        b->setColWidth(int(c), widths[c + 1]);
 }
 
 void frmSyukeiHyo::Tally_RateGrid()
@@ -298,7 +176,7 @@ void frmSyukeiHyo::Tally_RateGrid_Refresh()
         row(r0 + 3, b.SyoYoKg[gr], b.TugiteSu[gr]);
         for (size_t d = 1; d <= kTeknKei; ++d)
             put(g, r0 + 2, 2 * int(d),
-                T.RituUmu[gr][d] ? vb::Format(double(T.TknRitu[gr][d]), QStringLiteral("#.0")) : QString());
+                b.SekkyLen[gr][d] != Cur{} ? vb::Format(double(T.TknRitu[gr][d]), QStringLiteral("#.0")) : QString());
         put(g, r0 + 1, 24, Tally_AmountText(b.BuiSekkyKg[gr]));
         put(g, r0 + 3, 24, Tally_AmountText(b.BuiSyoYoKg[gr]));
     }
@@ -374,41 +252,6 @@ void frmSyukeiHyo::Tally_KozoGrid_Fill()
         KNTKmskText->setText(Tally_AreaText(T.KntkMenseki));
     if (KozoBikoText->toPlainText() != T.KozoBikoStr && !KozoBikoText->hasFocus())
         KozoBikoText->setText(T.KozoBikoStr);
-}
-
-void frmSyukeiHyo::Tally_RebarDiaGrid()
-{
-    vbui::FlexGrid* g = TeknKbetuSoBetuGrid;
-    g->Clear();
-    const TallyFloorDia t = Tally_FloorDiaTable(T);
-    put(g, 0, 0, QStringLiteral("層"));
-    for (int d = 1; d <= kTeknKei; ++d) {
-        put(g, 0, 3 * d - 2, dia(d) + QStringLiteral("(Kg)"));
-        put(g, 0, 3 * d - 1, QStringLiteral("継手"));
-        put(g, 0, 3 * d, QStringLiteral("機定"));
-    }
-    put(g, 0, 34, QStringLiteral("層計(Kg)"));
-    for (int k = 0; k < kSheetFloors; ++k) {
-        const int r = floorRow(k);
-        const auto K = size_t(k);
-        put(g, r, 0, QStringLiteral("%1層").arg(k, 2, 10, QLatin1Char('0')));
-        for (int d = 1; d <= kTeknKei; ++d) {
-            put(g, r, 3 * d - 2, Tally_AmountText(t.Jyu[K][size_t(d)]));
-            put(g, r, 3 * d - 1, count(t.Tugite[K][size_t(d)]));
-            put(g, r, 3 * d, anchors(t.Kitei[K][size_t(d)]));
-        }
-        put(g, r, 34, Tally_AmountText(t.JyuKei[K]));
-    }
-    put(g, 28, 0, QStringLiteral("合計"));
-    for (int d = 1; d <= kTeknKei; ++d) {
-        put(g, 28, 3 * d - 2, Tally_AmountText(t.JyuDia[size_t(d)]));
-        put(g, 28, 3 * d - 1, count(t.TugiteDia[size_t(d)]));
-        put(g, 28, 3 * d, anchors(t.KiteiDia[size_t(d)]));
-    }
-    put(g, 28, 34, Tally_AmountText(t.SoJyuGokei));
-    g->setColWidth(0, 700);
-    for (int c = 1; c < g->Cols(); ++c)
-        g->setColWidth(c, c % 3 == 1 || c == 34 ? 1000 : 600);
 }
 
 } // namespace tally

@@ -91,28 +91,6 @@ void frmSyukeiHyo::layout()
         box->setFontSize(st.ScrnFit[kFit08]);
     };
 
-    for (RebarTab* t : {&Normal, &Spiral, &Urbon}) {
-        t->BuiKeiGrid->setFontSize(gridPt);
-        const double totalsH = 3 * t->BuiKeiGrid->RowHeight(0) + 1.5 * lineH;
-        t->MainGrid->Move(m, top, pw - 2 * m, bodyH - totalsH - 1.8 * lineH);
-        t->BuiKeiGrid->Move(m, t->MainGrid->Top() + t->MainGrid->Height(), pw - 2 * m, totalsH);
-        const double labelTop = t->BuiKeiGrid->Top() + totalsH;
-        t->ALLkeiLabelT0->Move(m, labelTop, 50 * U, 1.6 * lineH);
-        t->ALLkeiLabelT4->Move(pw - m - 60 * U, labelTop, 60 * U, 1.6 * lineH);
-        for (auto* g : {t->MainGrid, t->BuiKeiGrid})
-            g->setFontSize(gridPt);
-        t->ALLkeiLabelT0->setFontSize(gridPt);
-        t->ALLkeiLabelT4->setFontSize(gridPt * 1.2);
-        remark(t->InpText);
-    }
-    ComKg->Move(m + pw / 5 + m, tabsH + m, pw / 4, btnH);
-    ComKg->setFontSize(st.ScrnFit[kFit07]);
-    if (auto* l = control(QStringLiteral("LabelSprUrbBetu"))) {
-        l->Move(m + pw / 5 + pw / 4 + 3 * m, tabsH + m / 2, pw / 2 - 4 * m, btnH + m);
-        l->setFontSize(gridPt);
-    }
-
-
     const double sgTop = top + 2 * lineH;
     const double cw = (pw - 3 * m) / 20;
     KisoSGGrid->Move(m, sgTop, 11 * cw + m / 4, bodyH - 4 * lineH);
@@ -162,16 +140,6 @@ void frmSyukeiHyo::layout()
         MainGridKZ->setColWidth(c, std::round(kzU * widths[c]));
     remark(KozoBikoText);
 
-    TeknKbetuSoBetuGrid->Move(m, top, pw - 2 * m, bodyH);
-    TeknKbetuSoBetuGrid->setFontSize(gridPt);
-    // Its 29 rows (heading, 27 floors, totals) in view over the horizontal scroll bar.
-    {
-        const double px = TwipsPerPixelY();
-        const double rowH = std::floor((TeknKbetuSoBetuGrid->Height() - 24 * px) / 29 / px) * px;
-        const double textH = QFontMetricsF(TeknKbetuSoBetuGrid->font()).height() * px;
-        TeknKbetuSoBetuGrid->setRowHeight(-1, std::max(std::min(std::ceil(textH / px) * px + 4 * px, rowH), textH + px));
-    }
-    remark(TeknKbetuSobetuInpText);
 }
 
 } // namespace tally

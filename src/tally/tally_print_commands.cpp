@@ -91,7 +91,9 @@ void frmSyukeiHyo::Tally_RebarClassPrint(const RebarTab& tab, const QString& tit
     TallyPrintTable t = Tally_GridTable(*tab.MainGrid, title, 2);
     t.note = note;
     const int bodyRows = int(t.rows.size());
-    Tally_AppendGridRows(t, *tab.BuiKeiGrid, 1);
+    for (vbui::FlexGrid* g : {tab.BuiKeiGrid, tab.KgKeiGridT0, tab.KgKeiGridT4})
+        if (g)
+            Tally_AppendGridRows(t, *g, 1);
     for (size_t i = size_t(bodyRows); i < t.rows.size(); ++i)
         t.rows[i][0] = t.rows[i][0].trimmed();
     t.totalsLeft = tab.ALLkeiLabelT0->Caption();
@@ -149,10 +151,7 @@ void frmSyukeiHyo::Tally_RebarClassPrint(const RebarTab& tab, const QString& tit
         L.headX = {2, 7};
         L.fieldLeft = {0, 0};
         L.fieldChars = {0, 0};
-        // All nine diameters to D35 head the table, though only the first three carry bars.
-        static const char* const more[6] = {"D19", "D22", "D25", "D29", "D32", "D35"};
-        for (const char* d : more)
-            t.header << QString::fromLatin1(d) << QStringLiteral("継手");
+        // All nine diameters to D35 head the table (the grid's), though only the first three carry bars.
         for (int n = 0; n < 9; ++n) {
             const double x = 19.0 * n;
             L.edges.insert(L.edges.end(), {23.5 + x, 31.5 + x});
@@ -204,7 +203,33 @@ void frmSyukeiHyo::Tally_RebarByElementPrint()
 
 void frmSyukeiHyo::Tally_RebarDiaPrint()
 {
-    TallyPrintTable t = Tally_GridTable(*TeknKbetuSoBetuGrid, QStringLiteral("鉄筋 層別径別 集計表"), 1);
+    // The floor grid's two heading rows as one, its floors with their totals beside, the column
+    // totals and the grand total under them.
+    const vbui::FlexGrid& g = *TeknKbetuSoBetuGrid;
+    TallyPrintTable t;
+    t.title = QStringLiteral("鉄筋 層別径別 集計表");
+    t.header << QStringLiteral("層");
+    for (int c = 1; c < g.Cols(); ++c) {
+        const QString kind = g.TextMatrix(1, c).trimmed();
+        t.header << (kind == QStringLiteral("重量") ? g.TextMatrix(0, c) + QStringLiteral("(Kg)") : kind);
+    }
+    t.header << QStringLiteral("層計(Kg)");
+    for (int r = 2; r < g.Rows(); ++r) {
+        QStringList row;
+        bool any = false;
+        for (int c = 0; c < g.Cols(); ++c) {
+            row << g.TextMatrix(r, c);
+            any = any || (c > 0 && !row.last().isEmpty());
+        }
+        row << TeknEachSoGokeiGrid->TextMatrix(r - 1, 0);
+        if (any)
+            t.rows.push_back(row);
+    }
+    QStringList totals;
+    for (int c = 0; c < TeknKbetuGokeiGrid->Cols(); ++c)
+        totals << TeknKbetuGokeiGrid->TextMatrix(0, c);
+    totals << TknKbetuSoBetuALLkeiGrid->TextMatrix(1, 0);
+    t.rows.push_back(totals);
     t.note = QStringLiteral("層別、径別に鉄筋全数量(Kg)・継手ヵ所・機械定着数を集計しています｡ ");
     t.remark = plain(TeknKbetuSobetuInpText);
     // Rows of p = short side x 85 / 100 / 50, 1.2 p high, 95/100 of "8" a unit, 185 units from 10 c;

@@ -380,8 +380,9 @@ protected:
         EXPECT_GT(t->T.SprSekkyKgKei, qrt95::Cur{});
         EXPECT_GT(t->T.UrbSekkyKgKei, qrt95::Cur{});
         EXPECT_GT(t->T.NomalSekkyKg[6], qrt95::Cur{}) << "D25 main bars";
-        EXPECT_FALSE(t->Spiral.MainGrid->TextMatrix(1, 2).isEmpty());
-        EXPECT_FALSE(t->Urbon.MainGrid->TextMatrix(1, 4).isEmpty());
+        // The first tally row stands in the bottom row.
+        EXPECT_FALSE(t->Spiral.MainGrid->TextMatrix(t->Spiral.MainGrid->Rows() - 1, 2).isEmpty());
+        EXPECT_FALSE(t->Urbon.MainGrid->TextMatrix(t->Urbon.MainGrid->Rows() - 1, 4).isEmpty());
         EXPECT_FALSE(t->TeknKg.ALLkeiLabel->Caption().isEmpty());
         EXPECT_FALSE(t->MainGridKZ->TextMatrix(9, 5).isEmpty()) << "柱 rebar in the structure comparison";
         // 柱 (group 9) D25: rate 4 → 10.

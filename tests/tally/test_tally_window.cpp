@@ -94,20 +94,20 @@ TEST_F(TallyWindow, TabsFilledRateAndAreaChangedEndWritesAndReopenReadsBack)
     // The floor area sums every slab, ground slabs (土間) included, and its caption says so.
     EXPECT_TRUE(f.NobeMensekiLabel->Caption().contains("｢土間｣を含むスラブ面積"));
     // Normal bars: D22 welded (threshold 19) keeps its 8 joints; slab D13 laps become length.
-    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(1, 0), "1階");
+    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(27, 0), "01層");   // tally row 1 in the bottom row
     EXPECT_EQ(f.T.Sht[1].ShtNomalM[2].toDouble(), 102.08);
     EXPECT_EQ(f.T.Sht[0].ShtNomalTugite[5].toDouble(), 8);
     // Lengths, then weights, then lengths again.
-    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(1, 9), "48.00");   // D22 of the column sheet
+    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(27, 9), "48.00");   // D22 of the column sheet
     f.ComKg_Click();
-    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(1, 9), "145.92");
+    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(27, 9), "145.92");
     EXPECT_EQ(f.ComKg->text(), "各項鉄筋長表示に変更");
     f.ComKg_Click();
-    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(1, 9), "48.00");
+    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(27, 9), "48.00");
     EXPECT_EQ(f.ComKg->text(), "各項重量表示に変更");
     // Spiral and ウルボン hoops on their tabs; the spiral D19 row named in the note.
-    EXPECT_EQ(f.Spiral.MainGrid->TextMatrix(1, 2), "30.00");
-    EXPECT_EQ(f.Urbon.MainGrid->TextMatrix(1, 4), "20.00");
+    EXPECT_EQ(f.Spiral.MainGrid->TextMatrix(27, 2), "30.00");
+    EXPECT_EQ(f.Urbon.MainGrid->TextMatrix(27, 4), "20.00");
     EXPECT_TRUE(f.SkippedLabel->Caption().contains("SPR D19 D19")) << f.SkippedLabel->Caption().toStdString();
     // By element: 柱 is group 9, its rate row 43; D22 in column 10, its joints beside it.
     EXPECT_EQ(f.MgridT4->TextMatrix(43, 10), "4.0");
@@ -264,6 +264,125 @@ TEST_F(TallyWindow, GridsInTheirColumnUnitsAndTheTabsInTwoRows)
     EXPECT_EQ(f.TabSyukei->TabRect(8).top(), f.TabSyukei->TabRect(0).bottom() + 1);
 }
 
+// The rebar tabs: tally rows from the bottom row up, the Part's columns and colours; the
+// spiral and ウルボン tabs with nine diameters and three totals grids; floors by diameter.
+TEST_F(TallyWindow, RebarTabsListFromTheBottomWithTheirTotals)
+{
+    frmSyukeiHyo& f = open();
+    ASSERT_EQ(f.T.ShtCount(), 2);   // 柱 on floor 1, then ｽﾗﾌﾞ on floor 2
+    const double K = f.TabSyukei->Width() * 49 / 50 / 154;
+    auto color = [](vbui::FlexGrid* g, int r, int c) {
+        g->setRow(r);
+        g->setCol(c);
+        return g->CellBackColor();
+    };
+
+    vbui::FlexGrid* n = f.Normal.MainGrid;
+    ASSERT_EQ(n->Rows(), 28);
+    EXPECT_EQ(n->TextMatrix(27, 0), "01層");
+    EXPECT_EQ(n->TextMatrix(27, 1), "柱");
+    EXPECT_EQ(n->TextMatrix(26, 0), "02層");
+    EXPECT_EQ(n->TextMatrix(26, 3), "102.08");   // slab D13 with its laps as length
+    for (int r = 1; r <= 25; ++r)
+        EXPECT_EQ(n->TextMatrix(r, 0), "") << r;
+    EXPECT_EQ(color(n, 27, 0), 0xFFFFC0);
+    EXPECT_EQ(color(n, 3, 5), 0xFFFF00);   // joints of D16
+    EXPECT_EQ(color(n, 3, 8), 0x80C0FF);   // anchorages of D19
+    vbui::FlexGrid* nb = f.Normal.BuiKeiGrid;
+    EXPECT_EQ(nb->TextMatrix(0, 0), "設計数量(M)");
+    EXPECT_EQ(nb->TextMatrix(0, 8), "48.00");   // under the D22 column
+    EXPECT_EQ(nb->TextMatrix(2, 9), "8.0");     // its joints in every row
+    EXPECT_EQ(color(nb, 1, 4), 0xFFFF00);
+    EXPECT_EQ(color(nb, 1, 7), 0x80C0FF);
+    EXPECT_NEAR(nb->Top(), n->Top() + n->Height(), 15);
+    EXPECT_NEAR(n->Width(), 154 * K, 15);
+
+    for (tally::RebarTab* t : {&f.Spiral, &f.Urbon}) {
+        vbui::FlexGrid* g = t->MainGrid;
+        ASSERT_EQ(g->Cols(), 20);
+        ASSERT_EQ(g->Rows(), 28);
+        EXPECT_EQ(g->TextMatrix(0, 18), "D35");
+        EXPECT_EQ(g->TextMatrix(0, 19), "継手");
+        EXPECT_EQ(g->TextMatrix(26, 0), "02層");   // every tally row, with bars or not
+        EXPECT_EQ(g->TextMatrix(26, 1), "ｽﾗﾌﾞ");
+        EXPECT_EQ(g->TextMatrix(25, 0), "層");     // the slots above: "層" alone
+        EXPECT_EQ(color(g, 0, 4), 0xFFFF00);
+        double sum = 0;
+        for (int c = 0; c < 20; ++c)
+            sum += g->ColWidth(c);
+        EXPECT_LE(sum, g->Width());   // no sideways scrolling
+        EXPECT_NEAR(g->ColWidth(2), 9.1 * K, 15);
+        EXPECT_NEAR(g->ColWidth(3), 6.3 * K, 15);
+        // The three totals grids stacked under the grid, their columns under its columns.
+        double top = g->Top() + g->Height();
+        for (vbui::FlexGrid* tg : {t->BuiKeiGrid, t->KgKeiGridT0, t->KgKeiGridT4}) {
+            ASSERT_EQ(tg->Cols(), 19);
+            EXPECT_NEAR(tg->Top(), top, 15);
+            top = tg->Top() + tg->Height();
+            EXPECT_EQ(tg->ColWidth(0), g->ColWidth(0) + g->ColWidth(1));
+            EXPECT_EQ(tg->ColWidth(5), g->ColWidth(6));
+        }
+        EXPECT_GE(t->ALLkeiLabelT0->Top(), top - 15);
+        EXPECT_GE(t->InpText->Top(), t->ALLkeiLabelT0->Top() + t->ALLkeiLabelT0->Height() - 15);
+    }
+    EXPECT_EQ(f.Spiral.MainGrid->TextMatrix(27, 2), "30.00");
+    EXPECT_EQ(f.Spiral.BuiKeiGrid->TextMatrix(0, 1), "30.00");
+    EXPECT_EQ(f.Spiral.KgKeiGridT0->TextMatrix(0, 1), "16.80");
+    EXPECT_EQ(f.Spiral.KgKeiGridT4->TextMatrix(0, 1), "17.47");   // 16.80 x 1.04
+    EXPECT_EQ(f.Spiral.ALLkeiLabelT0->Caption(), "設計数量計 =16.80 Kg");
+    EXPECT_EQ(f.Urbon.MainGrid->TextMatrix(27, 4), "20.00");
+    EXPECT_EQ(f.Urbon.KgKeiGridT0->TextMatrix(0, 3), "19.90");
+    EXPECT_TRUE(f.Urbon.InpText->toPlainText().startsWith("備考: 加工組立数量 細物(D10-D13)設計数量=19.90kg"));
+    // Weights: the bar columns turn to kilograms; the design lengths leave their row, its label stays.
+    f.ComKg_Click();
+    EXPECT_EQ(f.Spiral.MainGrid->TextMatrix(27, 2), "16.80");
+    EXPECT_EQ(f.Spiral.BuiKeiGrid->TextMatrix(0, 1), "");
+    EXPECT_EQ(f.Spiral.BuiKeiGrid->TextMatrix(0, 0), "設計数量(M)");
+    EXPECT_EQ(f.Urbon.MainGrid->TextMatrix(27, 4), "19.90");
+    EXPECT_EQ(f.Normal.BuiKeiGrid->TextMatrix(0, 8), "");
+    f.ComKg_Click();
+    EXPECT_EQ(f.Spiral.BuiKeiGrid->TextMatrix(0, 1), "30.00");
+    EXPECT_EQ(f.Normal.BuiKeiGrid->TextMatrix(0, 8), "48.00");
+    // The one ComKg on the normal and the spiral tab, beside the tab's print button; not on ウルボン.
+    for (int tab : {tally::TabSpiral, tally::TabUrbon, tally::TabNormal}) {
+        f.TabSyukei->setTab(tab);
+        EXPECT_EQ(f.ComKg->isVisibleTo(&f), tab != tally::TabUrbon) << tab;
+        if (tab != tally::TabUrbon) {
+            EXPECT_EQ(f.ComKg->parentWidget(), f.TabSyukei->page(tab));
+            EXPECT_NEAR(f.ComKg->Left(), f.ComPagePrin[size_t(tab)]->Left() + f.ComPagePrin[size_t(tab)]->Width(), 15);
+        }
+    }
+
+    // Floors by diameter: every bar class with the premium 1.04, weights in their shortest form.
+    vbui::FlexGrid* g = f.TeknKbetuSoBetuGrid;
+    ASSERT_EQ(g->Cols(), 29);
+    ASSERT_EQ(g->Rows(), 29);
+    EXPECT_EQ(g->TextMatrix(0, 4), "D16");
+    EXPECT_EQ(g->TextMatrix(1, 4), "継手");
+    EXPECT_EQ(g->TextMatrix(2, 0), "26層");
+    EXPECT_EQ(g->TextMatrix(28, 0), "00層");
+    EXPECT_EQ(g->TextMatrix(27, 1), "17.47");    // floor 1: spiral D10, 30 m x 0.56 x 1.04
+    EXPECT_EQ(g->TextMatrix(27, 2), "20.7");     // ウルボン D13 20.696
+    EXPECT_EQ(g->TextMatrix(27, 8), "151.76");   // D22 48 m x 3.04 x 1.04
+    EXPECT_EQ(g->TextMatrix(27, 9), "8.0");
+    EXPECT_EQ(g->TextMatrix(26, 2), "105.63");   // floor 2: slab D13 102.08 m
+    EXPECT_EQ(f.TeknKbetuGokeiGrid->TextMatrix(0, 0), "径別計(Kg)");
+    EXPECT_EQ(f.TeknKbetuGokeiGrid->TextMatrix(0, 2), "126.33");   // the rounded floors summed
+    EXPECT_EQ(f.TeknKbetuGokeiGrid->TextMatrix(0, 9), "8.0");
+    EXPECT_EQ(f.TeknEachSoGokeiGrid->TextMatrix(0, 0), " 層別計(Kg)");
+    EXPECT_EQ(f.TeknEachSoGokeiGrid->TextMatrix(26, 0), "189.93");   // floor 1 beside its row
+    EXPECT_EQ(f.TeknEachSoGokeiGrid->TextMatrix(25, 0), "105.63");
+    EXPECT_EQ(f.TknKbetuSoBetuALLkeiGrid->TextMatrix(1, 0), "295.56");
+    EXPECT_EQ(color(g, 5, 4), 0xFFFF00);
+    EXPECT_EQ(color(g, 5, 7), 0x80C0FF);
+    EXPECT_EQ(color(f.TeknKbetuGokeiGrid, 0, 7), 0x80C0FF);
+    EXPECT_NEAR(f.TeknEachSoGokeiGrid->Top(), g->Top() + g->RowHeight(0), 15);
+    EXPECT_EQ(f.TeknEachSoGokeiGrid->RowHeight(0), g->RowHeight(2));
+    EXPECT_NEAR(f.TeknKbetuGokeiGrid->Top(), g->Top() + g->Height(), 15);
+    EXPECT_EQ(f.TeknKbetuGokeiGrid->ColWidth(8), g->ColWidth(8));
+    EXPECT_TRUE(f.TeknKbetuSobetuInpText->toPlainText().startsWith("備考:各階(層)・径別"));
+}
+
 TEST_F(TallyWindow, AFileThatCannotBeWrittenIsToldAndTheWindowStays)
 {
     frmSyukeiHyo& f = open();
@@ -299,6 +418,13 @@ TEST_F(TallyWindow, EveryTabShowsItsControlsWholeInsideTheStrip)
     sub.F(42) = 1.5f;
     writeSheet(DOMA, 0, {sub, bar("SPR", 10, 12), bar("URB", 13, 7), bar("SPR", 22, 3)});
     frmSyukeiHyo& f = open();
+    // 56 tally rows: the first (基礎, floor 0) in the bottom row, the last (雑③, floor 3) under the header.
+    ASSERT_EQ(f.T.ShtCount(), 56);
+    EXPECT_EQ(f.Normal.MainGrid->Rows(), 57);
+    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(56, 0), "00層");
+    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(56, 1), "基礎");
+    EXPECT_EQ(f.Normal.MainGrid->TextMatrix(1, 0), "03層");
+    EXPECT_EQ(f.Spiral.MainGrid->TextMatrix(1, 1), "雑③");
     const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
     vbui::SSTab& strip = *f.TabSyukei;
     const int rowsBottom = strip.TabRows() * strip.TabRect(0).height();

@@ -2,12 +2,19 @@
 // saving and the plan.
 #include "plan/foundation/frm_kiso.h"
 
+#include "plan/foundation/kiso_boundary_cmd.h"
+#include "plan/foundation/kiso_delete_cmd.h"
+#include "plan/foundation/kiso_end_cmd.h"
 #include "plan/foundation/kiso_mat_cmd.h"
 #include "plan/foundation/kiso_strip_cmd.h"
+#include "plan/foundation/kiso_wall_strip_cmd.h"
+#include "plan/foundation/model/kiso_strips.h"
 
 #include "platform/core/vbpath.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/column_files.h"
+#include "shared/model/jobfiles/job_readers_plan.h"
+#include "shared/model/elements/footing_strip.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/model/state/run_state.h"
@@ -17,6 +24,7 @@
 #include "shared/ui/elements/beam_draw.h"
 #include "shared/ui/elements/column_draw.h"
 #include "shared/ui/elements/footing_pad_draw.h"
+#include "shared/ui/elements/footing_strip_draw.h"
 #include "shared/ui/grid/grid_draw.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/plancmd/plan_window_setup.h"
@@ -27,12 +35,6 @@ namespace plan {
 
 using qrt95::planView;
 using qrt95::setShown;
-
-namespace {
-
-const QString kCmdAllKill = QStringLiteral("全削除");
-
-} // namespace
 
 frmKISO::frmKISO() : qrt95::PlanCommandForm(kName)
 {
@@ -55,10 +57,25 @@ frmKISO::frmKISO() : qrt95::PlanCommandForm(kName)
             // A mat waiting for its name is dropped first, as the right button drops it.
             if (auto* m = Command_As<MatRegionCommand>())
                 m->Naming_End();
+            if (auto* e = Command_As<StripEndCommand>())
+                e->cancel();
+            if (const auto* d = Command_As<KobetuKillCommand>()) {
+                KisoDeleted_UndoSwap(Floor, d->lastDeleted());
+                return;
+            }
+            if (const auto* d = Command_As<KuiKillCommand>()) {
+                KisoDeleted_UndoSwap(Floor, d->lastDeleted());
+                return;
+            }
             Kiso_Undo(Floor, Command_Name());
         }));
     Command_Add<MatRegionCommand>();
     Command_Add<BeamStripCommand>();
+    Command_Add<WallStripCommand>();
+    Command_Add<StripEndCommand>();
+    Command_Add<MatBoundaryCommand>();
+    Command_Add<KobetuKillCommand>();
+    Command_Add<KuiKillCommand>();
     buildMenus();
     Floors_Configure();
     Document_Set(this);
@@ -84,13 +101,16 @@ void frmKISO::buildMenus()
     MnuWallCFT = new vbui::MenuItem(this, QStringLiteral("壁下布基礎"));
     MnuBetaKiso = new vbui::MenuItem(this, QStringLiteral("べた基礎"));
     BetaKiso1 = subItem(MnuBetaKiso, "領 域 指 定");
+    BetaKIso2 = subItem(MnuBetaKiso, "境界線指定");
     MnuKisoKill = new vbui::MenuItem(this, QStringLiteral("削除"));
+    MnuKisiKill01 = subItem(MnuKisoKill, "個別削除");
+    mnuKuiSakujyo = subItem(MnuKisoKill, "矩囲削除");
     MnuAllKill = subItem(MnuKisoKill, "全  削 除");
     MnuToJyoKai = new vbui::MenuItem(this, QStringLiteral("上階へ"));
     MnuToKakai = new vbui::MenuItem(this, QStringLiteral("下階へ"));
     MnuCFTEdg = new vbui::MenuItem(this, QStringLiteral("布基礎端部処理"));
     // The drawing commands are not in this window yet: their menus stay greyed.
-    for (vbui::MenuItem* m : {MnuDokurituKiso, MnuWallCFT, MnuCFTEdg})
+    for (vbui::MenuItem* m : {MnuDokurituKiso, MnuCFTEdg})
         m->setEnabled(false);
 
     MnuFileStop->onClick = [this] { MnuFileStop_Click(); };
@@ -100,6 +120,11 @@ void frmKISO::buildMenus()
     MnuAllKill->onClick = [this] { MnuAllKill_Click(); };
     BetaKiso1->onClick = [this] { Menu_Command(kCmdRyoikiBeta); };
     MnuBeamCFT->onClick = [this] { Menu_Command(kCmdBeamCft); };
+    MnuWallCFT->onClick = [this] { Menu_Command(kCmdWallCft); };
+    MnuCFTEdg->onClick = [this] { Menu_Command(kCmdCftEdge); };
+    BetaKIso2->onClick = [this] { Menu_Command(kCmdKyokaiBeta); };
+    MnuKisiKill01->onClick = [this] { Menu_Command(kCmdKobetuKill); };
+    mnuKuiSakujyo->onClick = [this] { Menu_Command(kCmdKuiKill); };
 }
 
 void frmKISO::Menu_Command(const QString& cmdName)
@@ -111,14 +136,27 @@ void frmKISO::Menu_Command(const QString& cmdName)
 
 void frmKISO::KisoMenus_Disable()
 {
-    for (vbui::MenuItem* m : {MnuFile, MnuBeamCFT, MnuBetaKiso, MnuKisoKill, MnuToJyoKai, MnuToKakai})
+    for (vbui::MenuItem* m : {MnuFile, MnuBeamCFT, MnuWallCFT, MnuBetaKiso, MnuKisoKill, MnuToJyoKai, MnuToKakai})
         m->setEnabled(false);
+    StripEndMenu_Update();
 }
 
 void frmKISO::KisoMenus_Enable()
 {
-    for (vbui::MenuItem* m : {MnuFile, MnuBeamCFT, MnuBetaKiso, MnuKisoKill, MnuToJyoKai, MnuToKakai})
+    for (vbui::MenuItem* m : {MnuFile, MnuBeamCFT, MnuWallCFT, MnuBetaKiso, MnuKisoKill, MnuToJyoKai, MnuToKakai})
         m->setEnabled(true);
+    StripEndMenu_Update();
+}
+
+void frmKISO::StripEndMenu_Update() { MnuCFTEdg->setEnabled(StripEndMenu_Enabled(Floor)); }
+
+QString frmKISO::Kiso_CommandState() const
+{
+    if (const auto* m = Command_As<MatRegionCommand>(); m && m->step() != MatRegionCommand::Step::Pick)
+        return kCmdBetaName;
+    if (const auto* e = Command_As<StripEndCommand>(); e && e->step() == StripEndCommand::Step::Length)
+        return kCmdCftExtend;
+    return Command_Name();
 }
 
 // ------------------------------------------------------------------ load and floors
@@ -148,12 +186,14 @@ void frmKISO::Floors_Configure()
         // All three undo copies are taken from what was read: no other floor's copy survives.
         KisoFloor_Load(Floor, int16_t(floor));
         Plan_Redraw();
+        BCFTandBeamTrim_Offer();
     };
     s.entered = [this](int floor) {
         // In the first pass floor 1 too reads "下階へ" (it leads to the start window all the same).
         if (floor == 1 && qrt95::jobContext().EntryWork == 0)
             MnuToKakai->setCaption(QStringLiteral("下階へ"));
         setShown(*ComHelpBotn, true);
+        StripEndMenu_Update();
     };
     s.save = [this] { return KisoData_Save(); };
     s.left = [this](int, int) {
@@ -184,6 +224,23 @@ void frmKISO::MnuToKakai_Click() { Floors.Down(); }
 void frmKISO::MnuFileStop_Click() { Floors.Suspend(); }
 void frmKISO::MnuToKksHenko_Click() { Floors.GridEdit(); }
 void frmKISO::MnuAllKill_Click() { Floors.AllDelete(); }
+
+void frmKISO::BCFTandBeamTrim_Offer()
+{
+    const std::vector<CfKisoRec> before = Floor.Cft;
+    if (!BCFTandBeamTrim(Floor))
+        return;
+    BemCftFlag_Rebuild(Floor);
+    Floor.CftB = before;
+    QStringList gone;
+    for (const CfKisoRec& c : before)
+        if (std::find(Floor.Cft.begin(), Floor.Cft.end(), c) == Floor.Cft.end())
+            gone << c.CftName;
+    Plan_Redraw();
+    vbui::MsgBox(kStripRecheckMessage + QStringLiteral("\r　\r梁が変わった布基礎を外しました：") +
+                     gone.join(QStringLiteral("、")) + QStringLiteral("\r（undoボタンで戻せます）"),
+                 vbui::vbOKOnly | vbui::vbInformation, kStripRecheckTitle);
+}
 
 // ------------------------------------------------------------------ saving
 
@@ -267,18 +324,15 @@ void matsDraw(const std::vector<BetaKisoRec>& mats)
     }
 }
 
-void stripsDraw(const std::vector<CfKisoRec>& strips)
+void stripsDraw(const KisoFloor& f)
 {
-    for (const CfKisoRec& c : strips) {
-        lineDraw(c.CftS1, kKisoLightCyan);
-        lineDraw(c.CftS2, kKisoLightCyan);
-        // The ends across.
-        qrt95::Shape_Draw(2, c.CftS1.x1, c.CftS1.y1, 0, c.CftS2.x1, c.CftS2.y1, kKisoLightCyan, 0);
-        if (c.CftAxis.R <= 0)
-            qrt95::Shape_Draw(2, c.CftS1.x2, c.CftS1.y2, 0, c.CftS2.x2, c.CftS2.y2, kKisoLightCyan, 0);
-        qrt95::Name_Text_Draw(c.CftAxis.x1, c.CftAxis.y1, c.CftAxis.R, c.CftAxis.x2, c.CftAxis.y2, c.CftName,
-                              planView().ViewRitu * 8 / 10 + 8, kKisoYellow);
-    }
+    if (f.Cft.empty())
+        return;
+    qrt95::CfKisoArrays a;
+    a.ReDim(int(f.Cft.size()));
+    const int16_t n = qrt95::CfKisoArrays_Put(f.Cft, a);
+    qrt95::StripFooting_DrawAll(qrt95::StripFootingListRef::of(n, a), std::span<const qrt95::BeamRec>(f.Bem),
+                                std::span<const qrt95::WallRec>(f.Wal));
 }
 
 } // namespace
@@ -287,11 +341,14 @@ void frmKISO::draw()
 {
     qrt95::CanvasPaintHold hold;
     footingsDraw(Floor.Dks);
-    stripsDraw(Floor.Cft);
+    stripsDraw(Floor);
     // The strips of a batch waiting for the instruction end.
     for (const WkCftRec& c : Floor.WkCft) {
         lineDraw(c.CftS1, kKisoYellow);
         lineDraw(c.CftS2, kKisoYellow);
+        if (!c.CftName.isEmpty() && qrt95::StripFooting_IsWallStrip(c.CftName))
+            qrt95::Name_Text_Draw(c.CftAxis.x1, c.CftAxis.y1, c.CftAxis.R, c.CftAxis.x2, c.CftAxis.y2, c.CftName,
+                                  planView().ViewRitu * 8 / 10 + 8, kKisoYellow);
     }
     matsDraw(Floor.Beta);
     std::vector<qrt95::ColumnRec> columns;
@@ -310,6 +367,14 @@ void frmKISO::draw()
         qrt95::Name_Text_Draw(b.Sin.x1, b.Sin.y1, b.Sin.R, b.Sin.x2, b.Sin.y2, b.BemName, v * 8 / 10 + (hosts ? 8 : 6),
                               hosts ? kKisoWhite : kKisoLightCyan);
     }
+    // The beams 梁下布基礎 offers, their names once more in grey.
+    if (Command_Name() == kCmdBeamCft)
+        for (int j = 1; j <= Floor.BemCount(); ++j)
+            if (BeamStrip_Offered(Floor, j)) {
+                const qrt95::BeamRec& b = Floor.Bem[size_t(j - 1)];
+                qrt95::Name_Text_Draw(b.Sin.x1, b.Sin.y1, b.Sin.R, b.Sin.x2, b.Sin.y2, b.BemName, v * 8 / 10 + 8,
+                                      kKisoGrey);
+            }
     qrt95::Grid_Load_Draw(*this);
 }
 

@@ -45,7 +45,10 @@ public:
     vbui::MenuItem* MnuWallCFT = nullptr;        // 壁下布基礎
     vbui::MenuItem* MnuBetaKiso = nullptr;       // べた基礎
     vbui::MenuItem* BetaKiso1 = nullptr;         //   領 域 指 定
+    vbui::MenuItem* BetaKIso2 = nullptr;         //   境界線指定
     vbui::MenuItem* MnuKisoKill = nullptr;       // 削除
+    vbui::MenuItem* MnuKisiKill01 = nullptr;     //   個別削除
+    vbui::MenuItem* mnuKuiSakujyo = nullptr;     //   矩囲削除
     vbui::MenuItem* MnuAllKill = nullptr;        //   全削除
     vbui::MenuItem* MnuToJyoKai = nullptr;       // 上階へ / 次処理へ
     vbui::MenuItem* MnuToKakai = nullptr;        // 下階へ / ﾒﾆｭｰ画面へ
@@ -55,6 +58,8 @@ public:
     qrt95::PlanFloors Floors{*this};
     int16_t CurKai = 0;
     KisoFloor Floor;
+    // The footings are being drawn from imported lines (the window's blue mode).
+    bool JwFootingMode = false;
 
     // ---- life cycle and floors ----
     void Form_Load() override;
@@ -69,6 +74,12 @@ public:
     void Menu_Command(const QString& cmdName);
     void KisoMenus_Disable();
     void KisoMenus_Enable();
+    // 布基礎端部処理 is offered while some strip has a free end.
+    void StripEndMenu_Update();
+    // The command as the undo and help buttons read it: the active command's name, or the step
+    // inside it that has a name of its own ("べた基礎名称", "布基礎延長").
+    QString Kiso_CommandState() const;
+    void ComHelpBotn_Click() override;
 
     // Writes the floor's three files (KisoData_Save); false, the user told, when one failed.
     bool KisoData_Save();
@@ -81,6 +92,9 @@ public:
 private:
     void buildMenus();
     void Floors_Configure();
+    // A floor whose beams changed since its strips were made: the strips that lost their beam are
+    // taken off (undo gives them back) and the user is told.
+    void BCFTandBeamTrim_Offer();
 };
 
 } // namespace plan

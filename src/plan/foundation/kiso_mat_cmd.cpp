@@ -37,6 +37,10 @@ void MatRegionCommand::start()
 
 void MatRegionCommand::click(qrt95::PlanPoint& p)
 {
+    if (step_ == Step::Name) {
+        MatCut_Click(p);
+        return;
+    }
     if (step_ != Step::Pick)
         return;
     QString cmd = kCmdRyoikiBeta;
@@ -47,6 +51,23 @@ void MatRegionCommand::click(qrt95::PlanPoint& p)
         w.Plan_Redraw();
     if (o.result == MatRegionOutcome::Named || o.result == MatRegionOutcome::Retraced)
         nameAsk();
+}
+
+void MatRegionCommand::MatCut_Click(const qrt95::PlanPoint& p)
+{
+    QString cmd = name();
+    MatRegionOutcome o;
+    if (!MatCut_Toggle(w.Floor, p.x, p.y, cmd, o))
+        return;
+    if (!o.message.isEmpty()) {
+        // The mat could not be traced again: it is gone, and its naming with it.
+        vbui::MsgBox(o.message, vbui::vbOKOnly, kMatAddTitle);
+        namingClose();
+        return;
+    }
+    w.Plan_Redraw();
+    const BetaKisoRec& m = w.Floor.Beta.back();
+    qrt95::Label_Text_Draw(m.BetaX, m.BetaY, QStringLiteral("?"), 10, kKisoYellow);
 }
 
 void MatRegionCommand::nameAsk()
@@ -129,6 +150,11 @@ void MatRegionCommand::Naming_End()
         return;
     if (!w.Floor.Beta.empty())
         w.Floor.Beta.pop_back();
+    namingClose();
+}
+
+void MatRegionCommand::namingClose()
+{
     if (w.KeyPicture->isVisible()) {
         qrt95::KeyProposal_End(w);
         qrt95::setShown(*w.KeyPicture, false);

@@ -1,7 +1,10 @@
 #pragma once
 // The foundation window's mat by one click (領域べた基礎): a click inside the foundation beams
 // and strips that bound a region traces the mat; its name is typed on the keyboard panel
-// (べた基礎名称) and its depth below GL on the calculator.
+// (べた基礎名称) and its depth below GL on the calculator. While the name is asked, a click on an
+// isolated footing changes whether the mat is cut out round it and traces the mat again. The mat
+// from boundary lines (境界線べた基礎, kiso_boundary_cmd.h) is named the same way.
+#include "plan/foundation/kiso_command_names.h"
 #include "shared/ui/plancmd/plan_command.h"
 
 #include <QString>
@@ -10,10 +13,7 @@ namespace plan {
 
 class frmKISO;
 
-inline const QString kCmdRyoikiBeta = QStringLiteral("領域べた基礎");
-inline const QString kCmdBetaName = QStringLiteral("べた基礎名称");
-
-class MatRegionCommand final : public qrt95::PlanCommand {
+class MatRegionCommand : public qrt95::PlanCommand {
 public:
     enum class Step { Pick, Name, Depth };
     explicit MatRegionCommand(qrt95::PlanCommandForm& window);
@@ -32,11 +32,17 @@ public:
     // (the right button; the undo button does it first too).
     void Naming_End();
 
-private:
+protected:
+    // The mat just traced (the last of the table) is asked its name.
     void nameAsk();
-    void depthAsk();
+    // A click while the name is asked (KakikomiNo): the footing under it changes its cut-out.
+    void MatCut_Click(const qrt95::PlanPoint& p);
     frmKISO& w;
     Step step_ = Step::Pick;
+
+private:
+    void depthAsk();
+    void namingClose();
     QString depthStart_;
 };
 

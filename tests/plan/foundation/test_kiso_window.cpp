@@ -97,9 +97,9 @@ TEST_F(KisoWindowTest, OpensTheFloorWithItsFoundationsAndDrawsThem)
     EXPECT_EQ(w->Floor.ClmCount(), 4);
     EXPECT_EQ(w->Floor.BemCount(), 1);
     EXPECT_EQ(w->Floor.BemCftFlag, std::vector<int16_t>{1}) << "the beam carries the strip";
-    // The footing filled grey, the strip's sides in light cyan.
+    // The footing filled grey, the strip's sides in green.
     EXPECT_TRUE(colourNear(16600, 17600, plan::kKisoGrey));
-    EXPECT_TRUE(colourNear(12500, 10400, plan::kKisoLightCyan));
+    EXPECT_TRUE(colourNear(12500, 10400, 0x00FF00));
 }
 
 TEST_F(KisoWindowTest, FilesReadBackUnchangedAndReopeningShowsThem)

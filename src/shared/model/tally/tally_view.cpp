@@ -82,6 +82,11 @@ QString Tally_RebarRemarkAfterFill(const QString& box, const QString& generated)
     return form.match(box).hasMatch() ? generated : box;
 }
 
+int Tally_SlotFromBottom(int slotCount, int j)
+{
+    return slotCount - j + 1;
+}
+
 TallyFloorDia Tally_FloorDiaTable(const TallyData& t)
 {
     TallyFloorDia r;

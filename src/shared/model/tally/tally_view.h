@@ -27,6 +27,10 @@ QString Tally_RebarRemark(const DiaCur& sekkyKg, int n, Cur sekkyKei);
 // "備考:" or a remark the program generated whose figures no longer match; a user's text stays.
 QString Tally_RebarRemarkAfterFill(const QString& box, const QString& generated);
 
+// Rows listed from the bottom slot up: of `slotCount` slots (slot 1 the top), row j
+// (1 .. slotCount) stands in slot slotCount - j + 1, so the first row fills the bottom slot.
+int Tally_SlotFromBottom(int slotCount, int j);
+
 // Per floor (0 .. 26) and diameter: length of all bar classes, weight with the job premium,
 // joints left as counts (pressure welds) and anchorages; totals per floor and diameter.
 struct TallyFloorDia {

@@ -26,6 +26,14 @@ TEST(TallyView, AreaEntriesInRangeOnly)
     EXPECT_EQ(Tally_AmountText(cur(1234567.891)), "1234567.89");
 }
 
+TEST(TallyView, RowsFromTheBottomSlotUp)
+{
+    EXPECT_EQ(Tally_SlotFromBottom(27, 1), 27);   // the first row in the bottom slot
+    EXPECT_EQ(Tally_SlotFromBottom(27, 5), 23);
+    EXPECT_EQ(Tally_SlotFromBottom(27, 27), 1);
+    EXPECT_EQ(Tally_SlotFromBottom(40, 40), 1);
+}
+
 class TallyRemark : public TallyJobTest {};
 
 TEST_F(TallyRemark, GeneratedRemarksFollowTheTallyAndUsersTextStays)

@@ -1,0 +1,83 @@
+// 壁下布基礎: the wall piece, its splits and its name.
+#include "plan/foundation/kiso_wall_strip_cmd.h"
+
+#include "plan/foundation/frm_kiso.h"
+#include "plan/foundation/model/kiso_names.h"
+#include "plan/foundation/model/kiso_strips.h"
+#include "platform/ui/dialogs.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/ui/canvas/canvas_text.h"
+#include "shared/ui/forms/form_buttons.h"
+#include "shared/ui/forms/form_keyboard.h"
+#include "shared/ui/forms/form_state.h"
+
+namespace plan {
+
+namespace {
+
+constexpr int32_t kLightRed = 0x0000FF;   // 12
+
+} // namespace
+
+void WallStripCommand::WallStrip_Pick(qrt95::PlanPoint& p)
+{
+    if (step_ != Step::Pick)
+        return;
+    const KisoRefusal room = WorkStrip_Room(w.Floor);
+    if (room.refused()) {
+        vbui::MsgBox(room.message, vbui::vbOKOnly, room.title.isEmpty() ? kStripAddTitle : room.title);
+        return;
+    }
+    if (const std::optional<StripSource> piece = WallStrip_PickAt(w.Floor, p.x, p.y))
+        Host_Picked(*piece);
+}
+
+void WallStripCommand::StripName_KeyShow()
+{
+    step_ = Step::Name;
+    w.Plan_Redraw();
+    const LineArc& c = src_.centre;
+    qrt95::Name_Text_Draw(c.x1, c.y1, c.R, c.x2, c.y2, QStringLiteral("?"), 12, kLightRed);
+    qrt95::FormServicesState& st = qrt95::formState();
+    st.KeyText = WallStripName_Proposal(w.Floor.WkCft, w.Floor.WkCftCount());
+    if (st.KeyText != QStringLiteral("f"))
+        st.KeyMaeText = st.KeyText;
+    float mx = 0, my = 0;
+    qrt95::Element_MidPoint(c.x1, c.y1, c.R, c.x2, c.y2, mx, my);
+    qrt95::KeyPicture_Show(mx, my);
+    w.KeyDspText->setText(st.KeyText);
+    qrt95::KeyProposal_Show(w, st.KeyText);
+    w.KeyDspText->SetFocus();
+}
+
+qrt95::Entry WallStripCommand::keyed(const QString& text)
+{
+    if (step_ != Step::Name || w.Floor.WkCft.empty())
+        return qrt95::Entry::Taken;
+    qrt95::FormServicesState& st = qrt95::formState();
+    const KisoNameCheck c = WallStripName_Check(w.Floor.WkCft, text.isEmpty() ? st.KeyText : text);
+    if (!c.ok()) {
+        vbui::MsgBox(c.message, vbui::vbOKOnly, kKisoNameTitle);
+        st.KeyText = c.restart;
+        st.KeyMaeText = c.restart;
+        w.KeyDspText->setText(st.KeyText);
+        w.KeyDspText->SetFocus();
+        return qrt95::Entry::Taken;
+    }
+    WallStripName_Commit(c.name);
+    return qrt95::Entry::Taken;
+}
+
+void WallStripCommand::WallStripName_Commit(const QString& name)
+{
+    qrt95::KeyProposal_End(w);
+    qrt95::setShown(*w.KeyPicture, false);
+    qrt95::WariCom_Show();
+    WallStrip_NameStore(w.Floor, src_, name);
+    float mx = 0, my = 0;
+    qrt95::Element_MidPoint(src_.centre.x1, src_.centre.y1, src_.centre.R, src_.centre.x2, src_.centre.y2, mx, my);
+    qrt95::SijiEndCom_Place(mx, my);
+    pickAgain();
+}
+
+} // namespace plan

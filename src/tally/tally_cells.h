@@ -1,0 +1,90 @@
+#pragma once
+// Cell writers and measures the rebar tabs share.
+#include "platform/core/vb_runtime.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/flexgrid.h"
+#include "shared/model/tally/tally_data.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace tally::cells {
+
+using qrt95::Cur;
+
+constexpr int kHeadColor = 0xFFFFC0;
+constexpr int kJointColor = 0xFFFF00;
+constexpr int kAnchorColor = 0x80C0FF;
+
+inline QString kg(Cur v) { return vb::Format(v, QStringLiteral("#,###,##0.00 Kg")); }
+inline QString amount(Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("######0.00")); }
+inline QString joints(Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("####0.0")); }
+inline QString anchors(Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("#####")); }
+
+inline void put(vbui::FlexGrid* g, int r, int c, const QString& s)
+{
+    g->setTextArray(r * g->Cols() + c, s);
+}
+
+// A label or header cell: made current, centred (alignment 4) or as given, then its text.
+inline void label(vbui::FlexGrid* g, int r, int c, const QString& s, int alignment = 4)
+{
+    g->setRow(r);
+    g->setCol(c);
+    if (alignment >= 0)
+        g->setCellAlignment(alignment);
+    g->setText(s);
+}
+
+inline void paint(vbui::FlexGrid* g, int r, int c, int color)
+{
+    g->setRow(r);
+    g->setCol(c);
+    g->setCellBackColor(color);
+}
+
+// The cells written through the current cell leave no cell selected.
+inline void unselect(std::initializer_list<vbui::FlexGrid*> grids)
+{
+    for (vbui::FlexGrid* g : grids)
+        g->clearSelection();
+}
+
+// Whole twips, halves to even.
+inline double twips(double v)
+{
+    return std::nearbyint(v);
+}
+
+// Rows at least as high as the grid's text.
+inline void fitRows(vbui::FlexGrid* g, double twipsPerPixel)
+{
+    const double textH = (std::ceil(QFontMetricsF(g->font()).height()) + 3) * twipsPerPixel;
+    g->setRowHeight(-1, std::max(240.0, textH));
+}
+
+// The widest text of column c in the given grids (their column c + shift), in twips.
+inline double widest(const std::vector<std::pair<vbui::FlexGrid*, int>>& grids, int c, double twipsPerPixel)
+{
+    double w = 0;
+    for (const auto& [g, shift] : grids) {
+        const int gc = c + shift;
+        if (gc < 0 || gc >= g->Cols())
+            continue;
+        const QFontMetricsF fm(g->font());
+        for (int r = 0; r < g->Rows(); ++r)
+            w = std::max(w, (fm.horizontalAdvance(g->TextMatrix(r, gc)) + 6) * twipsPerPixel);
+    }
+    return w;
+}
+
+// The text of a label whole on one line: at least `minW` wide.
+inline double labelWidth(vbui::Label* l, double minW, double twipsPerPixel)
+{
+    return std::max(minW, (QFontMetricsF(l->font()).horizontalAdvance(l->Caption() + QStringLiteral("  ")) * twipsPerPixel));
+}
+
+} // namespace tally::cells
