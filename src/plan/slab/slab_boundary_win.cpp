@@ -19,6 +19,7 @@ const qrt95::BoundaryLook& slabLook()
         qrt95::BoundaryLook l;
         l.offsetName = kCmdKyokaiSen;
         l.realName = kCmdKyokaiJitu;
+        l.realShowsOffsetName = true;
         l.firstPrompt = QStringLiteral("基準線又は柱･壁の線を指示");
         l.againPrompt = QStringLiteral("基準線又は柱･壁の端点を指示");
         l.kariColour = kSlabKariColour;

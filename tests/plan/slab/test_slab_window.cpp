@@ -454,6 +454,7 @@ TEST_F(SlabWindowTest, BoundaryLinesDrawnCopiedAndDeleted)
     // The real lines between the snap points; each takes two picks.
     endButton(w->KariEndCom);
     EXPECT_EQ(w->Command_Name(), plan::kCmdKyokaiJitu);
+    EXPECT_EQ(w->CMDdspLabel->Caption(), plan::kCmdKyokaiSen) << "the label keeps the first phase's name";
     EXPECT_EQ(prompt(), QStringLiteral(" 境界線の始点を指示"));
     click(13010, 10210);
     click(13000, 10200);

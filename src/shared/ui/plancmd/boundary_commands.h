@@ -30,6 +30,7 @@ struct BoundaryBuild {
 // The names and looks a window gives its boundary-line commands.
 struct BoundaryLook {
     QString offsetName, realName;        // the temporary-line and the real-line command
+    bool realShowsOffsetName = false;    // CMDdspLabel keeps the temporary-line name for the real lines
     QString firstPrompt;                 // the grid-line step before any temporary line
     QString againPrompt;                 // the grid-line step once temporary lines exist
     int32_t kariColour = 0;              // temporary lines (drawn exclusive-or)
@@ -156,6 +157,7 @@ public:
     using BoundaryCommand::BoundaryCommand;
 
     QString name() const override { return look().realName; }
+    QString caption() const override { return look().realShowsOffsetName ? look().offsetName : name(); }
     QString prompt() const override;
     void start() override;
     void click(PlanPoint& p) override { KyoSenJitu_Click(p); }
