@@ -113,7 +113,6 @@ public:
     void Tally_QuantityPrint(const KindTab& tab, const QString& title, const QString& unit, const qrt95::SyukeiCel& cel,
                              const std::array<qrt95::Cur, 14>& buiKei, const std::array<qrt95::Cur, 29>& kaiKei,
                              qrt95::Cur souKei);
-    void Tally_RebarClassPrint(const RebarTab& tab, const QString& title, const QString& note = QString());
     void Tally_NormalRebarPrint();
     void Tally_SpiralRebarPrint();
     void Tally_UrbonRebarPrint();

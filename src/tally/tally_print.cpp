@@ -2,9 +2,11 @@
 
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/surface.h"
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/state/job_context.h"
+#include "shared/ui/forms/form_system.h"
 #include "shared/ui/sheetprint/sheet_page_frame.h"
 
 #include <algorithm>
@@ -54,8 +56,6 @@ double figureOf(const TallyPrintLayout& L, int col)
 // banner take the rest.
 int rowsPerPage(const SheetPage& page, const TallyPrintLayout& L)
 {
-    if (L.pageRows > 0)
-        return L.pageRows;
     const double h = L.rowPitch * page.u;
     return std::max(1, int(std::floor(page.st.scaleHeight / h)) - 10);
 }
@@ -101,7 +101,7 @@ std::vector<double> Tally_PrintEdges(vbui::Surface& p, const TallyPrintTable& t,
         for (size_t j = size_t(col) + 1; j < e.size(); ++j)
             e[j] += need - have;
     };
-    auto fit = [&](const QStringList& r, bool totals) {
+    auto fit = [&](const QStringList& r) {
         for (int c = 0; c < cols && c < r.size(); ++c) {
             if (r[c].isEmpty())
                 continue;
@@ -111,17 +111,16 @@ std::vector<double> Tally_PrintEdges(vbui::Surface& p, const TallyPrintTable& t,
                 int last = c;
                 while (last + 1 < cols && (last + 1 >= r.size() || r[last + 1].isEmpty()) && last + 1 < t.labelCols)
                     ++last;
-                widen(last, textW + (totals && c == 0 && L.totalsLabelX >= 0 ? L.totalsLabelX : labelOf(L, c)),
-                      e[size_t(last) + 1] - e[size_t(c)]);
+                widen(last, textW + labelOf(L, c), e[size_t(last) + 1] - e[size_t(c)]);
             } else {
                 widen(c, textW + figureOf(L, c) + 0.25, e[size_t(c) + 1] - e[size_t(c)]);
             }
         }
     };
     if (L.headX.empty())
-        fit(t.header, false);
-    for (size_t i = 0; i < t.rows.size(); ++i)
-        fit(t.rows[i], int(t.rows.size() - i) <= L.totalRows);
+        fit(t.header);
+    for (const QStringList& r : t.rows)
+        fit(r);
     return e;
 }
 
@@ -149,7 +148,7 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         TallyPrintLayout F = L;
         for (;;) {
             page.font(fs + L.unitStep);
-            c = p.TextWidth(QStringLiteral("8")) * L.unitFactor;
+            c = p.TextWidth(QStringLiteral("8"));
             if (L.rowIsTitleHeight) {
                 page.font(fs + 3);
                 h = std::fabs(p.TextHeight(QStringLiteral("国")));
@@ -157,16 +156,7 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
             TallyPrintTable fitted = t;
             if (L.edges.empty())
                 fitted.layout.edges = naturalEdges(t, avail / c);
-            page.font(fs + L.bodyStep);
-            if (!L.fieldLeft.empty()) {
-                // A field of n characters from its left: figures end n widths of "8" after it.
-                const double w8 = p.TextWidth(QStringLiteral("8")) / c;
-                fitted.layout.figureAt.resize(size_t(cols), L.figureX);
-                for (int col = 0; col < cols && col < int(L.fieldLeft.size()); ++col)
-                    if (col < int(L.fieldChars.size()) && L.fieldChars[size_t(col)] > 0)
-                        fitted.layout.figureAt[size_t(col)] =
-                            L.edges[size_t(col) + 1] - (L.fieldLeft[size_t(col)] + L.fieldChars[size_t(col)] * w8);
-            }
+            page.font(fs);
             e = Tally_PrintEdges(p, fitted, c);
             page.font(fs);
             F = fitted.layout;
@@ -186,8 +176,8 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         const double bodyRows = 2 + n + (t.note.isEmpty() ? 0 : 1) + (remarkHere ? 4.5 : 0);
         const double bandH = std::max(L.bandRows, bodyRows) * h;
         // The band from bandLeft to bandLeft + bandWidth centred; a table reaching past it centred itself.
-        const bool inBand = E <= (L.bandLeft + L.bandWidth) * c;
-        page.place(inBand ? -(page.st.scaleWidth - L.bandWidth * c) / 2 + L.bandLeft * c : -(page.st.scaleWidth - bandW) / 2,
+        const bool inBand = E <= L.bandWidth * c;
+        page.place(inBand ? -(page.st.scaleWidth - L.bandWidth * c) / 2 : -(page.st.scaleWidth - bandW) / 2,
                    L.bandRows > 0 ? -std::max(h / 2, (page.st.scaleHeight - bandH) / 2) : -h / 2);
 
         // Title box, the title at size fs + 3, the job line beside it meeting the box's bottom.
@@ -197,7 +187,7 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         const double cT = p.TextWidth(QStringLiteral("8"));
         const double tband = 1.2 * std::fabs(p.TextHeight(QStringLiteral("国")));
         page.pen(page.wide);
-        p.Line(0, 0, cT * (nT + (L.rebarFrame || L.jobAbove ? 1 : 2)), tband, 0, vbui::LineBox::B);
+        p.Line(0, 0, cT * (nT + (L.jobAbove ? 1 : 2)), tband, 0, vbui::LineBox::B);
         Printer_PrintAt(p, c, tband / 10, title);
         if (!t.title2.isEmpty()) {
             // The second table's title in its own box over that table.
@@ -208,9 +198,6 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         if (L.jobAbove) {
             page.font(fs);
             Printer_PrintAt(p, 0, -1.5 * std::fabs(p.TextHeight(QStringLiteral("8"))), QStringLiteral("工事名：") + jobContext().KojiMei);
-        } else if (L.rebarFrame) {
-            Printer_PrintAt(p, cT * (nT + 5), tband / 10, QStringLiteral("工事名：") + jobContext().KojiMei);
-            page.font(fs);
         } else if (L.noteBoxRows > 0) {
             page.font(fs);   // the heading box carries the job name
         } else {
@@ -235,10 +222,6 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
             }
             page.font(fs);
             y += L.noteBoxRows * h;
-        } else if (!t.note.isEmpty() && L.noteOnBanner) {
-            // printed with the banner
-        } else if (!t.note.isEmpty() && L.noteRight > 0) {
-            Printer_PrintAt(p, L.noteRight * c - p.TextWidth(t.note), L.noteAbove ? -tband : tband / 5, t.note);
         } else if (!t.note.isEmpty()) {
             Printer_PrintAt(p, c, y + h / 5, t.note);
             y += h;
@@ -250,15 +233,10 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         for (int col = 0; col < cols; ++col) {
             const QString& s = t.header[col];
             // A heading keeps its place in its column when columns left of it were widened.
-            const bool small = std::find(L.smallHeads.begin(), L.smallHeads.end(), col) != L.smallHeads.end();
-            if (small)
-                page.font(fs - 2);
             const double x = col < int(L.headX.size())
                 ? (L.headX[size_t(col)] + e[size_t(col)] - L.edges[size_t(col)]) * c
                 : (e[size_t(col)] + e[size_t(col) + 1]) * c / 2 - p.TextWidth(s) / 2;
-            Printer_PrintAt(p, x, y + (small ? 0.5 : L.headY) * h, s);
-            if (small)
-                page.font(fs);
+            Printer_PrintAt(p, x, y + L.headY * h, s);
         }
         y += h;
         const double bodyTop = y;
@@ -280,7 +258,7 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
             const bool low = std::any_of(L.lowRules.begin(), L.lowRules.end(),
                                          [given](double x) { return std::fabs(given - x) < 1e-6; });
             page.pen(split || low ? 1 : page.medium);
-            const double lowTop = L.lowRuleTop >= 0 ? tableTop + L.lowRuleTop * h : bodyTop;
+            const double lowTop = bodyTop;
             if (gap > 0) {
                 p.Line(x, low ? lowTop : tableTop, x, bodyBottom, 0);
                 if (!split)
@@ -288,18 +266,6 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
             } else {
                 p.Line(x, low ? lowTop : tableTop, x, split ? totalsTop : bottom, 0);
             }
-        }
-        // A diameter's sub-columns share its heading above the rule across them.
-        page.pen(1);
-        for (const auto& [from, to] : L.headSplits) {
-            const double shift = [&] {
-                for (int col = 0; col < cols; ++col)
-                    if (std::fabs(L.edges[size_t(col)] - from) < 1e-6)
-                        return e[size_t(col)] - L.edges[size_t(col)];
-                return 0.0;
-            }();
-            const double ry = tableTop + L.lowRuleTop * h;
-            p.Line((from + shift) * c, ry, (to + shift) * c, ry, 0);
         }
         if (totalsHere) {
             page.pen(page.wide);
@@ -318,12 +284,6 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
                 const QString& s = r[col];
                 if (s.isEmpty())
                     continue;
-                const bool totalsLabel = col == 0 && total - i <= L.totalRows && L.totalsLabelX >= 0;
-                page.font(col == 0 && !totalsLabel ? fs : fs + L.bodyStep);
-                if (totalsLabel) {
-                    Printer_PrintAt(p, (e[0] + L.totalsLabelX) * c, top + L.labelY * h, s);
-                    continue;
-                }
                 if (col < t.labelCols && L.centreLabels)
                     Printer_PrintAt(p, (e[size_t(col)] + e[size_t(col) + 1]) * c / 2 - p.TextWidth(s) / 2,
                                     top + L.labelY * h, s);
@@ -335,22 +295,6 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         }
         page.font(fs);
         y = bottom;
-        if (last == total && (!t.totalsLeft.isEmpty() || !t.totalsRight.isEmpty())) {
-            // The totals in boxes of 55 units (or their text) at the table's left and right.
-            page.font(fs + 3);
-            const double boxTop = y + 0.5 * h;
-            page.pen(SheetLine_Px(24, page.st.twipsX));
-            const double wl = std::max(55 * c, p.TextWidth(t.totalsLeft) + 2 * c);
-            const double wr = std::max(55 * c, p.TextWidth(t.totalsRight) + 2 * c);
-            p.Line(0, boxTop, wl, boxTop + 1.5 * h, 0, vbui::LineBox::B);
-            p.Line(E - wr, boxTop, E, boxTop + 1.5 * h, 0, vbui::LineBox::B);
-            if (!t.totalsLeft.isEmpty())
-                Printer_PrintAt(p, c, boxTop + 0.25 * h, t.totalsLeft);
-            if (!t.totalsRight.isEmpty())
-                Printer_PrintAt(p, E - wr + c, boxTop + 0.25 * h, t.totalsRight);
-            page.font(fs);
-            y = boxTop + 1.5 * h;
-        }
         if (remarkHere) {
             const QStringList lines = wrap(t.remark, std::max(10, int(E / c) - 2));
             const double boxTop = y + L.remarkGap * h;
@@ -367,8 +311,6 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         page.FS = fs;
         page.banner(c, y + h / 2);
         page.font(fs);
-        if (!t.note.isEmpty() && L.noteOnBanner)
-            Printer_PrintAt(p, std::max(L.noteRight * c, E) - p.TextWidth(t.note), y + h / 2, t.note);
     }
     p.EndDoc();
     return pages;
@@ -395,20 +337,199 @@ TallyPrintTable Tally_GridTable(const vbui::FlexGrid& g, const QString& title, i
     return t;
 }
 
-void Tally_AppendGridRows(TallyPrintTable& t, const vbui::FlexGrid& g, int shift)
+} // namespace tally
+
+namespace tally {
+
+namespace {
+constexpr double kEdgeEps = 1e-6;
+constexpr double kFigurePad = 0.2;   // a widened figure stands this far right of its column's rule
+} // namespace
+
+PrintColumns::PrintColumns(std::vector<double> edges) : e_(std::move(edges)), extra_(e_.size(), 0.0) {}
+
+int PrintColumns::colOf(double at) const
 {
-    for (int r = 0; r < g.Rows(); ++r) {
-        QStringList row;
-        for (int i = 0; i < shift; ++i)
-            row << QString();
-        for (int c = 0; c < g.Cols(); ++c)
-            row << g.TextMatrix(r, c);
-        if (shift > 0 && !row[shift].isEmpty()) {
-            row[0] = row[shift];   // the label in the first column
-            row[shift] = QString();
-        }
-        t.rows.push_back(row);
+    int k = 0;
+    while (k + 2 < int(e_.size()) && at >= e_[size_t(k) + 1])
+        ++k;
+    return k;
+}
+
+void PrintColumns::fit(double start, double end, double textW)
+{
+    if (e_.size() < 2)
+        return;
+    const int k = colOf((start + end) / 2);
+    const double allowed = std::min(start, e_[size_t(k)] + kFigurePad);
+    extra_[size_t(k)] = std::max(extra_[size_t(k)], allowed - (end - textW));
+}
+
+double PrintColumns::x(double at) const
+{
+    double shift = 0;
+    for (size_t j = 0; j + 1 < e_.size(); ++j)
+        if (e_[j + 1] <= at + kEdgeEps)
+            shift += extra_[j];
+    return at + shift;
+}
+
+double PrintColumns::fieldEnd(double start, double end) const
+{
+    if (e_.size() < 2)
+        return end;
+    const int k = colOf((start + end) / 2);
+    return x(e_[size_t(k)]) + extra_[size_t(k)] + (end - e_[size_t(k)]);
+}
+
+void PrintColumns_Fit(PrintColumns& cols, vbui::Surface& p, double F, double C, const std::vector<PrintFigure>& figures)
+{
+    const bool bold = p.FontBold();
+    for (const PrintFigure& f : figures) {
+        if (f.text.isEmpty())
+            continue;
+        p.setFontSize(F + f.step);
+        p.setFontBold(f.bold);
+        const double end = f.at + f.chars * p.TextWidth(QStringLiteral("8")) / C;
+        cols.fit(f.at, end, p.TextWidth(f.text) / C);
     }
+    p.setFontBold(bold);
+    p.setFontSize(F);
+}
+
+void RebarPage::font(double step, bool bold) const
+{
+    p.setFontSize(F + step);
+    p.setFontBold(bold);
+}
+
+void RebarPage::pen(int pixels) const
+{
+    p.setDrawWidth(pixels);
+}
+
+void RebarPage::text(double at, double rows, const QString& s) const
+{
+    if (!s.isEmpty())
+        Printer_PrintAt(p, x(at), y(rows), s);
+}
+
+void RebarPage::label(double at, double right, double rows, const QString& s) const
+{
+    const double size = p.FontSize();
+    const double room = x(right) - x(at) - 0.1 * C;
+    while (p.TextWidth(s) > room && p.FontSize() > 1)
+        p.setFontSize(p.FontSize() - 0.25);
+    text(at, rows, s);
+    p.setFontSize(size);
+}
+
+void RebarPage::figure(double at, int chars, double rows, const QString& s) const
+{
+    if (s.isEmpty())
+        return;
+    const double end = at + chars * p.TextWidth(QStringLiteral("8")) / C;
+    Printer_PrintAt(p, cols.fieldEnd(at, end) * C - p.TextWidth(s), y(rows), s);
+}
+
+void RebarPage::figures(const std::vector<PrintFigure>& list) const
+{
+    for (const PrintFigure& f : list) {
+        if (f.text.isEmpty())
+            continue;
+        font(f.step, f.bold);
+        figure(f.at, f.chars, f.rows, f.text);
+    }
+    font(0);
+}
+
+void RebarPage::hline(double from, double to, double rows) const
+{
+    p.Line(x(from), y(rows), x(to), y(rows), 0);
+}
+
+void RebarPage::vline(double at, double fromRows, double toRows) const
+{
+    p.Line(x(at), y(fromRows), x(at), y(toRows), 0);
+}
+
+void RebarPage::box(double from, double to, double topRows, double bottomRows) const
+{
+    p.Line(x(from), y(topRows), x(to), y(bottomRows), 0, vbui::LineBox::B);
+}
+
+int Tally_RebarFramePrint(vbui::Surface& p, const RebarFrame& f,
+                          const std::function<PrintColumns(vbui::Surface&, double F, double C)>& columns,
+                          const std::function<double(RebarPage&)>& table)
+{
+    const int pages = std::max(1, f.pages);
+    for (int pg = 1; pg <= pages; ++pg) {
+        if (pg > 1)
+            p.NewPage();
+        SheetPage page(p, f.rowsPerShort);
+        RebarPage r{p, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, PrintColumns{}, 0};
+        r.page = pg;
+        r.P = page.u * f.pitchFactor;
+        // The fitted size, smaller while the table, widened for its figures, is wider than the page.
+        const double avail = page.st.scaleWidth * 0.98;
+        double F = page.FS;
+        for (;;) {
+            page.font(F);
+            r.C = p.TextWidth(QStringLiteral("8")) * f.unitFactor;
+            r.cols = columns(p, F, r.C);
+            if (r.cols.width() * r.C <= avail || F <= 1)
+                break;
+            F -= 0.25;
+        }
+        r.F = F;
+        page.font(F);
+        r.w4 = SheetLine_Px(4, page.st.twipsX);
+        r.w8 = SheetLine_Px(8, page.st.twipsX);
+        r.w16 = SheetLine_Px(16, page.st.twipsX);
+        r.w24 = SheetLine_Px(24, page.st.twipsX);
+        const double C = r.C;
+        // The band centred on the page; a widened table kept on it.
+        const double SW = page.st.scaleWidth;
+        const double SH = page.st.scaleHeight;
+        double left = -((SW - C * f.bandWidth) / 2) + C * f.bandLeft;
+        const double right = r.cols.width() * C;
+        if (right > left + SW - C / 2)
+            left = right - SW + C / 2;
+        const double top = -((SH - r.P * f.bandRows) / 2);
+        page.place(left, top);
+
+        // Title box with the page number, the job line beside it at the title size.
+        const QString title = pages > 1 ? QStringLiteral("%1(%2/%3)").arg(f.title).arg(pg).arg(pages) : f.title;
+        const int n = StrByteWidth(title);
+        page.font(F + 3);
+        const double cT = p.TextWidth(QStringLiteral("8"));
+        r.T = std::fabs(p.TextHeight(QStringLiteral("国"))) * 1.2;
+        r.foot = (top + SH - r.T) / r.P;
+        page.pen(r.w16);
+        p.Line(0, 0, cT * (n + 1), r.T, 0, vbui::LineBox::B);
+        Printer_PrintAt(p, C, r.T / 10, title);
+        Printer_PrintAt(p, cT * (n + 5), r.T / 10, QStringLiteral("工事名：") + jobContext().KojiMei);
+        page.font(F);
+        if (!f.note.isEmpty() && f.notePlace != RebarFrame::NoteOnSignature)
+            Printer_PrintAt(p, r.x(f.noteRight) - p.TextWidth(f.note), f.notePlace == RebarFrame::NoteAbove ? -r.T : r.T / 5,
+                            f.note);
+
+        const double lowest = table(r);
+        page.font(F);
+        p.setFontBold(false);
+        if (pg == 1) {
+            const double ys = r.y(std::max(f.signatureRows, lowest + 0.15));
+            page.FS = F + 3 + f.signatureStep;   // the banner prints at FS - 3
+            page.banner(C, ys);
+            page.font(F);
+            if (!f.note.isEmpty() && f.notePlace == RebarFrame::NoteOnSignature)
+                Printer_PrintAt(p, r.x(f.noteRight) - p.TextWidth(f.note), ys, f.note);
+        }
+    }
+    p.EndDoc();
+    if (&p == &vbui::Printer())
+        Printer_SetLandscape();
+    return pages;
 }
 
 } // namespace tally

@@ -1,10 +1,13 @@
 #pragma once
-// The page frame all tally prints share: title box with page number, job line, a table of
-// columns sized to their widest text (no figure is cut; a table too wide for the page is
-// printed in a smaller font), a remark under the table on the first page and the banner.
-// A table of n rows takes exactly as many pages as its rows need.
+// The page frames of the tally prints. The quantity tallies: title box with page number, job
+// line, a table of columns at their layout's units, a column widened where a figure would be cut
+// (a table too wide for the page is printed in a smaller font), a remark under the table on the
+// first page and the banner; a table of n rows takes exactly as many pages as its rows need.
+// The rebar tallies (RebarFrame): the same title box and job line with each print's units, band,
+// note and signature line, around a table the print draws itself (tally_rebar_print.h).
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace vbui {
@@ -29,9 +32,6 @@ struct TallyPrintLayout {
     double rowPitch = 1.0;
     double rowsPerShort = 45;     // p = short side x 85 / 100 / rowsPerShort
     double unitStep = 0;          // the unit c measured at the body size + unitStep
-    double unitFactor = 1;        // c = that width x unitFactor
-    double bandLeft = 0;          // the band starts this far right of the table's left (c)
-    int pageRows = 0;             // table rows a page, 0: as many as the page holds
     bool rowIsTitleHeight = false;// h = the height of "国" at the body size + 3, not rowPitch x p
     bool centreLabels = false;    // labels centred in their column
     double headY = 0.2;           // heading texts, label texts and figures this far down a row (h)
@@ -43,18 +43,6 @@ struct TallyPrintLayout {
     int totalRows = 0;            // last rows framed as the totals
     bool grandTotalCell = false;  // the last column's totals framed apart
     double remarkGap = 0.5;       // remark box this far under the table (h), four rows high
-    // Rebar frame: a title box of n + 1 title units with the job line at its top, the note
-    // ending at noteRight (c) above the title box (noteAbove) or in the title band.
-    bool rebarFrame = false;
-    double noteRight = 0;
-    bool noteAbove = false;
-    bool noteOnBanner = false;       // the note on the banner's line, ending at noteRight
-    double bodyStep = 0;             // texts right of the first column at the body size + bodyStep
-    std::vector<double> fieldLeft;   // per column: a figure field starting here (c) ...
-    std::vector<int> fieldChars;     // ... of this many characters of the body font, figures right-aligned in it
-    std::vector<int> smallHeads;     // headings at the body size - 2, half a row down
-    double lowRuleTop = -1;          // lowRules start this far below the table's top (h); -1: under the header
-    std::vector<std::pair<double, double>> headSplits;   // rules across the header at lowRuleTop (c)
     // The note in a heading box of noteBoxRows rows (h) over the table, at the body size +
     // noteStep: its lines ('\n') at noteLineY (h into the box), their items ('\t') at noteItemX (c).
     double noteBoxRows = 0;
@@ -65,7 +53,6 @@ struct TallyPrintLayout {
     bool jobAbove = false;           // the job line above the title box
     double title2X = 0;              // the second title's box at this x (c), in the column title2Col
     int title2Col = 0;
-    double totalsLabelX = -1;        // the totals rows' labels this far into their column, at the body font; -1: as others
 };
 
 struct TallyPrintTable {
@@ -76,8 +63,6 @@ struct TallyPrintTable {
     QString note;            // above the table, every page
     QString remark;          // under the table, first page
     QString title2;          // a second title, boxed over the second table
-    QString totalsLeft;      // boxed under the table on its last page, at the left and right
-    QString totalsRight;
     TallyPrintLayout layout;
 };
 
@@ -93,7 +78,96 @@ std::vector<double> Tally_PrintEdges(vbui::Surface& p, const TallyPrintTable& t,
 // A grid's texts: the header from row 0 (or `headerRows` rows joined), then every later row
 // that holds a text past its label columns; columns from `firstCol`.
 TallyPrintTable Tally_GridTable(const vbui::FlexGrid& g, const QString& title, int labelCols, bool keepEmptyRows = false);
-// Appends the rows of a totals grid, shifted right by `shift` columns.
-void Tally_AppendGridRows(TallyPrintTable& t, const vbui::FlexGrid& g, int shift);
+
+} // namespace tally
+
+namespace tally {
+
+// A figure of a printed table.
+struct PrintFigure {
+    double at = 0;     // field start (C)
+    int chars = 0;
+    double rows = 0;   // text top, rows of P under T
+    QString text;
+    double step = 0;
+    bool bold = false;
+};
+
+// A printed table's columns in units c, widened so that no figure is cut: a figure that would
+// start left of both its field and its column's left rule widens its column by what it lacks,
+// and every x right of that column moves along.
+class PrintColumns {
+public:
+    PrintColumns() = default;
+    // The rules left to right; the last is the table's right edge.
+    explicit PrintColumns(std::vector<double> edges);
+    // A figure `textW` wide (c), right-aligned in the field from `start` to `end` (c).
+    void fit(double start, double end, double textW);
+    // Where an x of the layout prints: moved by the widening of every column wholly left of it.
+    double x(double at) const;
+    // Where the field from `start` to `end` ends: also moved by its own column's widening.
+    double fieldEnd(double start, double end) const;
+    double width() const { return x(e_.empty() ? 0 : e_.back()); }
+
+private:
+    int colOf(double at) const;
+    std::vector<double> e_, extra_;
+};
+
+// The page frame of the rebar tallies, with each print's constants: the row unit, the column
+// unit, the row pitch, the centred band, the note and the signature line.
+struct RebarFrame {
+    QString title;
+    int pages = 1;
+    double rowsPerShort = 50;    // row unit = short side x 85 / 100 / rowsPerShort
+    double unitFactor = 1;       // C = width of "8" at the body size x unitFactor
+    double pitchFactor = 1.2;    // P = row unit x pitchFactor
+    double bandWidth = 0;        // the band from bandLeft to bandLeft + bandWidth (C) and from 0
+    double bandLeft = 0;         // to bandRows (P) centred on the page
+    double bandRows = 0;
+    QString note;
+    double noteRight = 0;        // the note ends here (C)
+    enum NotePlace { NoteAbove, NoteInTitle, NoteOnSignature } notePlace = NoteAbove;
+    double signatureRows = 38.75;   // the signature line at T + P x signatureRows
+    double signatureStep = -3;      // at the body size + signatureStep
+};
+
+// One page as its table draws it: C, P, T and the body size F; line widths in pixels for 1, 4,
+// 8, 16 and 24 twips; the columns as widened.
+struct RebarPage {
+    vbui::Surface& p;
+    int page = 1;
+    double C = 0, P = 0, T = 0, F = 0;
+    int w1 = 1, w4 = 1, w8 = 1, w16 = 1, w24 = 1;
+    PrintColumns cols;
+    double foot = 0;   // the page's foot, rows under T
+    double x(double at) const { return cols.x(at) * C; }
+    // Rows down from the table's top at T.
+    double y(double rows) const { return T + rows * P; }
+    void font(double step, bool bold = false) const;
+    void pen(int pixels) const;
+    void text(double at, double rows, const QString& s) const;
+    // A caption from `at` in a cell that ends at `right`: in a smaller size where it would reach
+    // the cell's rule.
+    void label(double at, double right, double rows, const QString& s) const;
+    // A figure right-aligned in its field of `chars` widths of "8" (at the font in force) from `at`.
+    void figure(double at, int chars, double rows, const QString& s) const;
+    void figures(const std::vector<PrintFigure>& list) const;
+    void hline(double from, double to, double rows) const;
+    void vline(double at, double fromRows, double toRows) const;
+    void box(double from, double to, double topRows, double bottomRows) const;
+};
+
+// Prints the pages of a rebar tally, one document: per page the head (title box with the page
+// number when there are several pages, job line, note), then `table`, which returns the lowest y
+// it drew (in rows from T), then on page 1 the signature line, moved down under the table where
+// the table reaches past it. `columns` gives the table's widened columns at a body size F and
+// unit C; the body size steps down while the widened table is wider than the page.
+int Tally_RebarFramePrint(vbui::Surface& p, const RebarFrame& f,
+                          const std::function<PrintColumns(vbui::Surface&, double F, double C)>& columns,
+                          const std::function<double(RebarPage&)>& table);
+
+// Widens `cols` for the figures at the body size F and unit C.
+void PrintColumns_Fit(PrintColumns& cols, vbui::Surface& p, double F, double C, const std::vector<PrintFigure>& figures);
 
 } // namespace tally

@@ -2,6 +2,7 @@
 // figures its tab shows, through the shared page frame (tally_print.h).
 #include "tally/frm_syukei_hyo.h"
 #include "tally/tally_print.h"
+#include "tally/tally_rebar_print.h"
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/printer.h"
@@ -86,165 +87,38 @@ void frmSyukeiHyo::Tally_QuantityPrint(const KindTab& tab, const QString& title,
     Tally_PrintTable(vbui::Printer(), t);
 }
 
-void frmSyukeiHyo::Tally_RebarClassPrint(const RebarTab& tab, const QString& title, const QString& note)
-{
-    TallyPrintTable t = Tally_GridTable(*tab.MainGrid, title, 2);
-    t.note = note;
-    const int bodyRows = int(t.rows.size());
-    for (vbui::FlexGrid* g : {tab.BuiKeiGrid, tab.KgKeiGridT0, tab.KgKeiGridT4})
-        if (g)
-            Tally_AppendGridRows(t, *g, 1);
-    for (size_t i = size_t(bodyRows); i < t.rows.size(); ++i)
-        t.rows[i][0] = t.rows[i][0].trimmed();
-    t.totalsLeft = tab.ALLkeiLabelT0->Caption();
-    t.totalsRight = tab.ALLkeiLabelT4->Caption();
-    t.remark = plain(tab.InpText);
-    // Rows of p = short side x 85 / 100 / 50, 1.2 p high, 27 tally rows a page.
-    const bool normal = &tab == &Normal;
-    TallyPrintLayout& L = t.layout;
-    L.rebarFrame = true;
-    L.rowsPerShort = 50;
-    L.rowPitch = 1.2;
-    L.bandRows = 35;
-    L.pageRows = 27;
-    L.bodyStep = -1;
-    L.headY = L.labelY = L.figureY = 0.2;
-    L.totalRows = int(t.rows.size()) - bodyRows;
-    L.totalsLabelX = 0.5;
-    L.splitEdge = 5.5;
-    L.lowRuleTop = 1.0 / 3;
-    if (normal) {
-        // The normal tally in 95/100 of "8", centred on 185 units from 10 c, 208 c wide: floor and
-        // element to 12 c, D10 and D13 in 10 c, D16 in 16 c with its joints from 42 c, D19 to D41
-        // in 20 c with their joints and anchorages in the last 10 c; the note ends at 208 c above
-        // the title box.
-        L.unitFactor = 0.95;
-        L.bandWidth = 185;
-        L.bandLeft = 10;
-        L.noteRight = 208;
-        L.noteAbove = true;
-        L.edges = {0, 5.5, 12, 22, 32, 42, 48};
-        L.headX = {2, 7, 16, 26, 36, 42.5};
-        L.fieldLeft = {0, 0, 12.5, 22.5, 32.5, 41.7};
-        L.fieldChars = {0, 0, 10, 10, 10, 7};
-        L.smallHeads = {5};
-        L.lowRules = {42};
-        L.headSplits = {{42, 48}};
-        for (int k = 1; k <= 8; ++k) {
-            const double x = 20.0 * k;
-            L.edges.insert(L.edges.end(), {38 + x, 44 + x, 48 + x});
-            L.headX.insert(L.headX.end(), {34 + x, 39 + x, 45 + x});
-            L.fieldLeft.insert(L.fieldLeft.end(), {28.5 + x, 37.2 + x, 43 + x});
-            L.fieldChars.insert(L.fieldChars.end(), {10, 7, 5});
-            L.smallHeads.insert(L.smallHeads.end(), {int(L.headX.size()) - 2, int(L.headX.size()) - 1});
-            L.lowRules.insert(L.lowRules.end(), {38 + x, 44 + x});
-            L.headSplits.push_back({38 + x, 48 + x});
-        }
-        for (int col : L.smallHeads)
-            if (col < t.header.size() && t.header[col] == QStringLiteral("継手"))
-                t.header[col] = QStringLiteral("継(ｹ所");
-    } else {
-        // Spiral and ウルボン in "8" a unit, centred on 175 units from 0: floor and element to
-        // 12.5 c, each diameter in 19 c with its joints from 11 c into it.
-        L.bandWidth = 175;
-        L.edges = {0, 5.5, 12.5};
-        L.headX = {2, 7};
-        L.fieldLeft = {0, 0};
-        L.fieldChars = {0, 0};
-        // All nine diameters to D35 head the table (the grid's), though only the first three carry bars.
-        for (int n = 0; n < 9; ++n) {
-            const double x = 19.0 * n;
-            L.edges.insert(L.edges.end(), {23.5 + x, 31.5 + x});
-            L.headX.insert(L.headX.end(), {18 + x, 26 + x});
-            L.fieldLeft.insert(L.fieldLeft.end(), {13 + x, 23.5 + x});
-            L.fieldChars.insert(L.fieldChars.end(), {10, 7});
-            L.lowRules.push_back(23.5 + x);
-        }
-        L.lowRuleTop = 0;
-    }
-    Tally_PrintTable(vbui::Printer(), t);
-}
-
 void frmSyukeiHyo::Tally_NormalRebarPrint()
 {
-    Tally_RebarClassPrint(Normal, QStringLiteral("普通鉄筋 集計表"),
-                          QStringLiteral("普通鉄筋だけです。スパイラル筋・ウルボン筋は、別集計です。"
-                                         "全数量は部位別鉄筋集計表・鉄筋径別全重集計表を参照して下さい"));
+    ComPrintStop->vbui::Control::setVisible(true);
+    tally::Tally_NormalRebarPrint(vbui::Printer(), T, KgHyoji == 1, plain(Normal.InpText));
 }
 
 void frmSyukeiHyo::Tally_SpiralRebarPrint()
 {
-    if (T.SprSekkyKgKei != Cur{})
-        Tally_RebarClassPrint(Spiral, QStringLiteral("スパイラル鉄筋 集計表"));
+    if (T.SprSekkyKgKei == Cur{})
+        return;
+    ComPrintStop->vbui::Control::setVisible(true);
+    tally::Tally_ClassRebarPrint(vbui::Printer(), T, 1, KgHyoji == 1, plain(Spiral.InpText));
 }
 
 void frmSyukeiHyo::Tally_UrbonRebarPrint()
 {
-    if (T.UrbSekkyKgKei != Cur{})
-        Tally_RebarClassPrint(Urbon, QStringLiteral("ウルボン鉄筋 集計表"));
+    if (T.UrbSekkyKgKei == Cur{})
+        return;
+    ComPrintStop->vbui::Control::setVisible(true);
+    tally::Tally_ClassRebarPrint(vbui::Printer(), T, 2, KgHyoji == 1, plain(Urbon.InpText));
 }
 
 void frmSyukeiHyo::Tally_RebarByElementPrint()
 {
-    TallyPrintTable t = Tally_GridTable(*MgridT4, QStringLiteral("鉄筋 部位別集計表"), 2, true);
-    t.note = QStringLiteral("普通鉄筋・スパイラル筋・ウルボン筋全てを含みます。機械式定着板は普通鉄筋集計表を参照して下さい。");
-    // Rows of p = short side x 85 / 100 / 58, one p high, on a band of 195 units from 17 c.
-    TallyPrintLayout& L = t.layout;
-    L.rowsPerShort = 58;
-    L.rowPitch = 1;
-    L.bandWidth = 195;
-    L.bandLeft = 17;
-    L.bandRows = 57;
-    L.noteRight = 228;
-    L.noteOnBanner = true;
-    L.pageRows = 56;
-    Tally_PrintTable(vbui::Printer(), t);
+    ComPrintStop->vbui::Control::setVisible(true);
+    tally::Tally_RebarByElementPrint(vbui::Printer(), T);
 }
 
 void frmSyukeiHyo::Tally_RebarDiaPrint()
 {
-    // The floor grid's two heading rows as one, its floors with their totals beside, the column
-    // totals and the grand total under them.
-    const vbui::FlexGrid& g = *TeknKbetuSoBetuGrid;
-    TallyPrintTable t;
-    t.title = QStringLiteral("鉄筋 層別径別 集計表");
-    t.header << QStringLiteral("層");
-    for (int c = 1; c < g.Cols(); ++c) {
-        const QString kind = g.TextMatrix(1, c).trimmed();
-        t.header << (kind == QStringLiteral("重量") ? g.TextMatrix(0, c) + QStringLiteral("(Kg)") : kind);
-    }
-    t.header << QStringLiteral("層計(Kg)");
-    for (int r = 2; r < g.Rows(); ++r) {
-        QStringList row;
-        bool any = false;
-        for (int c = 0; c < g.Cols(); ++c) {
-            row << g.TextMatrix(r, c);
-            any = any || (c > 0 && !row.last().isEmpty());
-        }
-        row << TeknEachSoGokeiGrid->TextMatrix(r - 1, 0);
-        if (any)
-            t.rows.push_back(row);
-    }
-    QStringList totals;
-    for (int c = 0; c < TeknKbetuGokeiGrid->Cols(); ++c)
-        totals << TeknKbetuGokeiGrid->TextMatrix(0, c);
-    totals << TknKbetuSoBetuALLkeiGrid->TextMatrix(1, 0);
-    t.rows.push_back(totals);
-    t.note = QStringLiteral("層別、径別に鉄筋全数量(Kg)・継手ヵ所・機械定着数を集計しています｡ ");
-    t.remark = plain(TeknKbetuSobetuInpText);
-    // Rows of p = short side x 85 / 100 / 50, 1.2 p high, 95/100 of "8" a unit, 185 units from 10 c;
-    // the note in the title band, ending at 198 units.
-    TallyPrintLayout& L = t.layout;
-    L.rebarFrame = true;
-    L.noteRight = 198;
-    L.rowsPerShort = 50;
-    L.rowPitch = 1.2;
-    L.unitFactor = 0.95;
-    L.bandWidth = 185;
-    L.bandLeft = 10;
-    L.bandRows = 35;
-    L.pageRows = 30;
-    Tally_PrintTable(vbui::Printer(), t);
+    ComPrintStop->vbui::Control::setVisible(true);
+    tally::Tally_RebarDiaPrint(vbui::Printer(), T, plain(TeknKbetuSobetuInpText));
 }
 
 void frmSyukeiHyo::Tally_SubBasePrint()

@@ -82,7 +82,7 @@ void frmSyukeiHyo::Tally_NormalRebarGrid()
     }
     for (int r = 1; r <= n; ++r) {
         const TallySheetEntry& e = T.Sht[size_t(r - 1)];
-        const int row = Tally_SlotFromBottom(rows - 1, r);
+        const int row = TallyRow_Slot(r, rows - 1).slot;
         if (!e.ShtKaiNo.isEmpty())
             label(g, row, 0, e.ShtKaiNo + QStringLiteral("層"));
         label(g, row, 1, e.ShtBuiName);
@@ -256,7 +256,7 @@ void frmSyukeiHyo::Tally_SprUrbRebarGrid(RebarTab& t, bool spiral)
     }
     // Every tally row from the bottom up; the slots above them show "層" alone.
     for (int r = 1; r < rows; ++r) {
-        const int row = Tally_SlotFromBottom(rows - 1, r);
+        const int row = TallyRow_Slot(r, rows - 1).slot;
         const TallySheetEntry* e = r <= n ? &T.Sht[size_t(r - 1)] : nullptr;
         label(g, row, 0, (e ? e->ShtKaiNo : QString()) + QStringLiteral("層"), -1);
         label(g, row, 1, e ? e->ShtBuiName : QString(), -1);

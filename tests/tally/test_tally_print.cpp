@@ -304,7 +304,7 @@ TEST_F(TallyPrintWindow, NormalRebarTallyInItsColumns)
                                                      "全数量は部位別鉄筋集計表・鉄筋径別全重集計表を参照して下さい"));
     EXPECT_LT(note.v[1], 0);
     page.setFontSize(head.fontSize);
-    EXPECT_NEAR(note.v[0] + page.TextWidth(note.text), 208 * cu, 1);
+    EXPECT_NEAR(note.v[0] + page.TextWidth(note.text), 208 * cu + shift, 1);
     find("設計数量(Kg)");
 }
 

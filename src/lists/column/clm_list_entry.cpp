@@ -1,4 +1,5 @@
 #include "lists/column/clm_list_entry.h"
+#include "lists/column/clm_list_labels.h"
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/rebar/bar_specs.h"
@@ -210,34 +211,15 @@ WcEntryOutcome WcCell_Store(const QString& itemName, QString& calcText, ClmListM
     return out;
 }
 
-QString ordinaryCellLabel(const QString& itemName)
-{
-    static const QVector<std::pair<const QString*, const char*>> labels = {
-        {&item::SKhon, "LblCvSKhon"},       {&item::SKkei, "LblCvSKkei"},       {&item::KYhon, "LblCvKYhon"},
-        {&item::KYkei, "LblCvKYkei"},       {&item::CThon, "LblCvCThon"},       {&item::CTkei, "LblCvCTkei"},
-        {&item::HKhon, "LblCvHKhon"},       {&item::HKkei, "LblCvHKkei"},       {&item::HPkei, "LblCvHPkei"},
-        {&item::HPkan, "LblCvHPkan"},       {&item::TopHPkei, "LblCvTopHPkei"}, {&item::TopHPkan, "LblCvTopHPkan"},
-        {&item::BotHPkei, "LblCvBotHPkei"}, {&item::BotHPkan, "LblCvBotHPkan"}, {&item::DHPkei, "LblCvDHPkei"},
-        {&item::DHPkan, "LblCvDHPkan"},
-    };
-    for (const auto& [name, label] : labels)
-        if (*name == itemName)
-            return QString::fromLatin1(label);
-    return {};
-}
-
 OrderStep ClmEntryOrder_Next(ClmSection& c, ClmLastValues& l)
 {
     OrderStep step;
-    const std::pair<const QString*, const QString*> bars[] = {
-        {&c.SKhon, &item::SKhon}, {&c.SKkei, &item::SKkei}, {&c.KYhon, &item::KYhon}, {&c.KYkei, &item::KYkei},
-        {&c.CThon, &item::CThon}, {&c.CTkei, &item::CTkei}, {&c.HKhon, &item::HKhon}, {&c.HKkei, &item::HKkei},
-    };
-    for (const auto& [value, name] : bars) {
-        if (value->isEmpty()) {
-            step.openItem = *name;
-            return step;
-        }
+    // the bar cells first, in table order
+    if (const ListCellDef* bar = ListCell_NextEmpty(ClmCells_All(), nullptr, [&](int n) {
+            return n <= clmf::HKkei && ClmSection_Value(c, n).isEmpty();
+        })) {
+        step.openItem = QString::fromUtf8(bar->itemName);
+        return step;
     }
     if (c.HPtyp.isEmpty()) {
         c.HPtyp = l.HPtyp.isEmpty() ? QStringLiteral("通常") : l.HPtyp;

@@ -58,9 +58,6 @@ struct OrderStep {
 };
 OrderStep ClmEntryOrder_Next(ClmSection& cells, ClmLastValues& last);
 
-// The label of an ordinary cell by its item name ("LblCvSKhon" ...).
-QString ordinaryCellLabel(const QString& itemName);
-
 // Whether the keyboard Enter stores a wall-column entry a second time (after a refusal it then
 // stores the remembered value); stopOrder: the order ends here.
 struct WcRepeat {

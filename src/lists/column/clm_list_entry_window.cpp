@@ -3,6 +3,7 @@
 #include "lists/column/clm_list_store.h"
 #include "lists/column/clm_sheet_binding.h"
 #include "lists/column/frm_clm_list.h"
+#include "lists/common/list_colours.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -15,9 +16,6 @@ namespace lists {
 
 namespace {
 
-constexpr int kOlive = 0x008080;
-constexpr int kYellow = 0x00FFFF;
-constexpr int kGrey = 0xC0C0C0;
 
 QString& calcText() { return qrt95::formState().CalcText; }
 float fit(int i) { return qrt95::formState().ScrnFit[i]; }
@@ -34,7 +32,7 @@ void FrmCLMlist::Entry_Wire()
     CalcDspCombo->onGotFocus = [e] { e->CalcDspCombo_GotFocus(); };
     CalcDspCombo->onKeyPress = [e](int& k) { e->CalcDspCombo_KeyPress(k); };
     CalcPicture->onMouseDown = [e](int b, int s, double x, double y) { e->CalcPicture_MouseDown(b, s, x, y); };
-    for (const ClmCellDef& d : ClmCells_All()) {
+    for (const ListCellDef& d : ClmCells_All()) {
         if (vbui::Label* l = e->label(QLatin1String(d.label))) {
             const QString name = QLatin1String(d.label);
             l->onClick = [e, name] { e->OrdinaryCell_Click(name); };
@@ -258,24 +256,24 @@ int ClmEntry::ClmCell_Commit()
                 qrt95::setShown(*l, false);
         if (M.st.ItemName == item::KYhon)
             f.CalcDspCombo->SetFocus();
-        f.ClmBarText_Draw(k, kOlive);
+        f.ClmBarText_Draw(k, kListOlive);
         if (out.kind == StoreKind::NoDiamond)
-            f.ClmFigure_Draw(k, kOlive);
+            f.ClmFigure_Draw(k, kListOlive);
         break;
     case StoreKind::VerticalTaken: {
         qrt95::setShown(*f.CalcPicture, false);
         if (vbui::Label* v = label(out.hiddenLabel))
             qrt95::setShown(*v, false);
-        f.ClmFigure_Draw(k, kOlive);
+        f.ClmFigure_Draw(k, kListOlive);
         M.st.ItemName = out.nextItem;
         vbui::Label& h = *label(out.horizontalLabel);
-        qrt95::Label_Font_Set(h, 0xFF0000, kYellow, fit(6), 1, 1);
+        qrt95::Label_Font_Set(h, 0xFF0000, kListYellow, fit(6), 1, 1);
         h.setLeft(mk.CardPx - M.st.CardW / 2 + 100);
         h.setTop(mk.CardPy + h.Height() / 2);
         if (!out.horizontalCaption.isEmpty())
             h.setCaption(out.horizontalCaption);
         qrt95::setShown(h, true);
-        f.ListPrompt_Show(out.prompt, kGrey);
+        f.ListPrompt_Show(out.prompt, kPromptGrey);
         qrt95::setShown(*f.ComListClose, false);
         qrt95::setShown(*f.ComListCopy, false);
         qrt95::CalcPicture_ListPlace(0, float(mk.CardPy + h.Height() / 2));
@@ -294,8 +292,8 @@ int ClmEntry::ClmCell_Commit()
             M.saved(k).VdiaHon.clear();
             M.saved(k).HdiaHon.clear();
         }
-        f.ClmFigure_Draw(k, kOlive);
-        f.ClmBarText_Draw(k, kOlive);
+        f.ClmFigure_Draw(k, kListOlive);
+        f.ClmBarText_Draw(k, kListOlive);
         f.ClmMark_IsComplete(k);
         if (M.comp.get(M.st.CurKai, k) == 2) {
             qrt95::setShown(*f.ComListClose, true);
@@ -308,7 +306,7 @@ int ClmEntry::ClmCell_Commit()
 
 void ClmEntry::finishedStyle(vbui::Label& lbl)
 {
-    qrt95::Label_Font_Set(lbl, 0, kYellow, fit(6), 1, 0);
+    qrt95::Label_Font_Set(lbl, 0, kListYellow, fit(6), 1, 0);
 }
 
 void ClmEntry::placeGroupLabels(int j)
@@ -387,11 +385,11 @@ void ClmEntry::endOfEntry()
     const bool wall = M.mark(k).kind() == ClmKind::Wall;
     if (!wall)
         qrt95::setShown(*f.ComListCopy, true);
-    f.ListPrompt_Show(prompt::Idle, kGrey);
+    f.ListPrompt_Show(prompt::Idle, kPromptGrey);
     if (wall) {
         f.WcHoopShape_Begin();
         if (M.st.WcBarsSet == 0)
-            f.ListPrompt_Show(prompt::WallBarsFirst, kGrey);
+            f.ListPrompt_Show(prompt::WallBarsFirst, kPromptGrey);
     }
     M.st.ItemName.clear();
 }
@@ -416,7 +414,7 @@ void ClmEntry::entryOrder(const QString& saved, int savedSub)
             return;
         const WcOrderStep step = WcEntryOrder_Next(saved, savedSub, mk);
         if (!step.openItem.isEmpty()) {
-            if (const WcCellDef* d = WcCell_ByItem(step.openItem))
+            if (const ListCellDef* d = ListCell_ByItem(WcCells_All(), step.openItem))
                 WallCell_Click(QLatin1String(d->label), step.index);
         } else if (step.placeFirstHoopLabels) {
             proposeLabels(1);
@@ -425,7 +423,7 @@ void ClmEntry::entryOrder(const QString& saved, int savedSub)
     }
     const OrderStep step = ClmEntryOrder_Next(mk, M.st.last);
     if (step.redrawFigure)
-        f.ClmFigure_Draw(k, kOlive);
+        f.ClmFigure_Draw(k, kListOlive);
     if (!step.openItem.isEmpty()) {
         OrdinaryCell_Click(ordinaryCellLabel(step.openItem));
         return;

@@ -69,27 +69,27 @@ ClmListMark fromRecord(const qrt95::ClmListRec& r, const QString& hoopRitu)
 // Whether every value of the record reads back as it is written.
 bool readsBack(const qrt95::ClmListRec& r)
 {
-    bool ok = r.WcSK.size() <= size_t(kClmListMaxSubs) && r.WcHP.size() <= size_t(kClmListMaxSubs);
-    auto text = [&](const QString& t) { ok = ok && ListText_ReadsBack(t); };
-    auto number = [&](float v) { ok = ok && ListNumber_ReadsBack(v); };
-    text(r.ClmName);
-    number(r.LayOfsX);
-    number(r.LayOfsY);
+    ListReadBack c;
+    if (r.WcSK.size() > size_t(kClmListMaxSubs) || r.WcHP.size() > size_t(kClmListMaxSubs))
+        c.fail();
+    c.text(r.ClmName);
+    c.number(r.LayOfsX);
+    c.number(r.LayOfsY);
     for (int n = 5; n <= 20; ++n)
-        text(r.item(n));
-    for (const qrt95::ClmListCornerRec& c : r.WcSK) {
-        number(c.WcSKx);
-        number(c.WcSKy);
-        text(c.WcSKhon);
-        text(c.WcSKkei);
+        c.text(r.item(n));
+    for (const qrt95::ClmListCornerRec& g : r.WcSK) {
+        c.number(g.WcSKx);
+        c.number(g.WcSKy);
+        c.text(g.WcSKhon);
+        c.text(g.WcSKkei);
     }
     for (const qrt95::ClmListHoopRec& h : r.WcHP) {
         for (const QString* t : {&h.WcHPkj, &h.WcHPkei, &h.WcHPkan, &h.WcHKhon, &h.WcHKkei})
-            text(*t);
+            c.text(*t);
         for (float v : {h.WcHPpx, h.WcHPpy, h.WcHPlx, h.WcHPly, h.WcHPsx1, h.WcHPsy1, h.WcHPsx2, h.WcHPsy2})
-            number(v);
+            c.number(v);
     }
-    return ok;
+    return c.ok();
 }
 
 // The previous-floor copy keeps the main hoop values as leading numbers of the joined texts.

@@ -4,6 +4,7 @@
 // spacing joined with the joint values), its corner-group lines of four values, then its
 // hoop-segment lines of thirteen values.
 #include "lists/column/clm_list_model.h"
+#include "lists/common/list_file_fields.h"
 #include "shared/model/jobfiles/column_list_file.h"
 
 #include <QString>
@@ -12,18 +13,8 @@ namespace lists {
 
 using qrt95::ClmListFileName;
 
-enum class ClmListWriteStatus {
-    Written,
-    Unreadable,   // a value would not read back as it is; nothing written
-    Failed,       // the file could not be written; the previous file stays
-};
-
-struct ClmListWriteResult {
-    ClmListWriteStatus status = ClmListWriteStatus::Written;
-    QString markName;     // Unreadable: the mark holding the value
-    int errorNumber = 0;  // Failed: the vb::Error number
-    bool ok() const { return status == ClmListWriteStatus::Written; }
-};
+using ClmListWriteStatus = ListWriteStatus;
+using ClmListWriteResult = ListWriteResult;
 
 // Writes the floor's file from the working marks (their texts stay unjoined) and sets
 // FloorNo to the floor's suffix. The file is replaced whole or not at all; nothing is

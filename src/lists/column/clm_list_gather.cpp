@@ -1,6 +1,7 @@
 #include "lists/column/clm_list_gather.h"
 
 #include "lists/column/clm_outline.h"
+#include "lists/common/list_marks.h"
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/geom_intersect.h"
@@ -33,6 +34,21 @@ QString keyNumber(const QString& name, int from)
 double keyValue(const QString& key)
 {
     return key.isEmpty() ? 0 : key.toDouble();
+}
+
+// A mark of the floor from its first column.
+ClmListMark newMark(const ClmPlanColumn& c)
+{
+    ClmListMark k;
+    k.ClmName = c.Name;
+    k.EnFlag = c.EnFlag;
+    k.KasyoSu = 1;
+    k.ClmX = c.X;
+    k.ClmY = c.Y;
+    k.Hen = c.Edges;
+    k.PartNo = c.Parts;
+    k.WcHP.resize(c.Parts.size());
+    return k;
 }
 
 void mergeSaved(ClmListMark& k, const ClmListMark& v)
@@ -126,41 +142,18 @@ QString ClmTogo_Key(const QString& name)
 void ClmMarks_Gather(ClmListModel& m)
 {
     std::vector<ClmPlanColumn>& cols = m.plan.columns;
-    std::vector<double> key(cols.size());
-    for (size_t i = 0; i < cols.size(); ++i) {
-        cols[i].TogoKey = ClmTogo_Key(cols[i].Name);
-        key[i] = keyValue(cols[i].TogoKey);
-    }
-    // Exchange sort: the order of equal keys is the one the list has always shown.
-    for (size_t i = 0; i + 1 < cols.size(); ++i)
-        for (size_t j = i + 1; j < cols.size(); ++j)
-            if (key[j] < key[i]) {
-                std::swap(key[i], key[j]);
-                std::swap(cols[i], cols[j]);
-            }
+    for (ClmPlanColumn& c : cols)
+        c.TogoKey = ClmTogo_Key(c.Name);
+    // the order of equal keys is the one the list has always shown
+    ListMarks_ExchangeSort(cols, [](const ClmPlanColumn& c) { return keyValue(c.TogoKey); });
 
-    m.marks.marks.clear();
-    for (const ClmPlanColumn& c : cols) {
-        auto same = std::find_if(m.marks.marks.begin(), m.marks.marks.end(), [&](const ClmListMark& k) {
-            return k.ClmName == c.Name && k.EnFlag == c.EnFlag;
-        });
-        if (same != m.marks.marks.end()) {
-            ++same->KasyoSu;
-            continue;
-        }
-        if (m.ClmSu() >= kClmListMaxMarks)
-            continue;
-        ClmListMark k;
-        k.ClmName = c.Name;
-        k.EnFlag = c.EnFlag;
-        k.KasyoSu = 1;
-        k.ClmX = c.X;
-        k.ClmY = c.Y;
-        k.Hen = c.Edges;
-        k.PartNo = c.Parts;
-        k.WcHP.resize(c.Parts.size());
-        m.marks.marks.push_back(std::move(k));
-    }
+    // a mark is one name with one round-column flag; the marks past a floor's capacity are not
+    // listed
+    QStringList leftOut;
+    m.marks.marks = ListMarks_MergeBy<ClmListMark>(
+        cols, kClmListMaxMarks,
+        [](const ClmListMark& k, const ClmPlanColumn& c) { return k.ClmName == c.Name && k.EnFlag == c.EnFlag; },
+        [](const ClmPlanColumn& c) { return c.Name; }, newMark, [](ClmListMark& k) { ++k.KasyoSu; }, leftOut);
 
     // Figure scale from the largest extent, ordinary columns before wall columns.
     float ordinary = -1, wall = -1;
@@ -178,13 +171,10 @@ void ClmMarks_Gather(ClmListModel& m)
     if (e >= 0)
         m.st.ClmScale = (e * 2 + 1000) / 40;
 
-    for (ClmListMark& k : m.marks.marks) {
-        for (const ClmListMark& v : m.saved.marks)
-            if (v.ClmName == k.ClmName && v.EnFlag == k.EnFlag) {
-                mergeSaved(k, v);
-                break;
-            }
-    }
+    ListMarks_TakeStoredBy(
+        m.marks.marks, m.saved.marks,
+        [](const ClmListMark& k, const ClmListMark& v) { return k.ClmName == v.ClmName && k.EnFlag == v.EnFlag; },
+        mergeSaved);
 }
 
 } // namespace lists

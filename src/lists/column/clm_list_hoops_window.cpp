@@ -2,6 +2,7 @@
 #include "lists/column/clm_list_entry_window.h"
 #include "lists/column/clm_list_mouse.h"
 #include "lists/column/frm_clm_list.h"
+#include "lists/common/list_colours.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/elements/hoop_anchor.h"
@@ -16,13 +17,6 @@ namespace {
 
 using qrt95::LineArc;
 
-constexpr int kOlive = 0x008080;
-constexpr int kYellow = 0x00FFFF;
-constexpr int kRed = 0x0000FF;
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kGrey = 0xC0C0C0;
-constexpr int kOrange = 0x80FF;
-constexpr int kSheetBack = 0x800000;
 inline const QString kListTitle = QStringLiteral("柱リスト");
 
 constexpr int kNoDraw = -1;   // drawShape only finds the anchor suffix
@@ -145,7 +139,7 @@ void ClmEntry::HoopShape_Click(WcHoopChoice choice)
     }
     const QString text = WcHoopShape_Text(choice) + suffix;
     vbui::Label& kj = f.LblWcHPkj(s);
-    kj.setForeColor(choice == WcHoopChoice::Seven ? kOlive : kYellow);
+    kj.setForeColor(choice == WcHoopChoice::Seven ? kListOlive : kListYellow);
     kj.setBackColor(0);   // its text stays readable when the label turns opaque
     mk.hp(s).WcHPkj = text;
     qrt95::setShown(*f.Picture3, false);
@@ -153,25 +147,25 @@ void ClmEntry::HoopShape_Click(WcHoopChoice choice)
     const std::vector<LineArc> outline = WcHoop_Outline(partEdges(s));
     const bool blackOutline = choice == WcHoopChoice::Normal || choice == WcHoopChoice::Seven;
     for (const LineArc& e : outline)
-        solid(e, blackOutline ? 0 : kSheetBack);
+        solid(e, blackOutline ? 0 : kListDarkBlue);
     if (choice == WcHoopChoice::Seven)
         for (const LineArc& e : outline)
-            qrt95::Rubber_Draw_List(2, e.x1, e.y1, 0, e.x2, e.y2, kRed, 0);
-    qrt95::Rubber_Draw_List(3, st.HpPx, st.HpPy, 10, 0, 360, kOlive, 0);
-    qrt95::Rubber_Draw_List(2, st.HpPx, st.HpPy, 0, st.HpLx, st.HpLy, kRed, 0);
+            qrt95::Rubber_Draw_List(2, e.x1, e.y1, 0, e.x2, e.y2, kListRed, 0);
+    qrt95::Rubber_Draw_List(3, st.HpPx, st.HpPy, 10, 0, 360, kListOlive, 0);
+    qrt95::Rubber_Draw_List(2, st.HpPx, st.HpPy, 0, st.HpLx, st.HpLy, kListRed, 0);
     switch (choice) {
-    case WcHoopChoice::Single: drawShape(s, text, side, kWhite); break;
+    case WcHoopChoice::Single: drawShape(s, text, side, kListWhite); break;
     case WcHoopChoice::Normal:
     case WcHoopChoice::Seven:
         for (const LineArc& e : outline)
-            solid(e, kYellow);
+            solid(e, kListYellow);
         break;
     case WcHoopChoice::SingleAnchor:
-    case WcHoopChoice::NormalAnchor: drawShape(s, text, side, kYellow); break;
+    case WcHoopChoice::NormalAnchor: drawShape(s, text, side, kListYellow); break;
     }
-    solid(LineArc{st.HpPx, st.HpPy, 0, st.HpLx, st.HpLy}, kOlive);
+    solid(LineArc{st.HpPx, st.HpPy, 0, st.HpLx, st.HpLy}, kListOlive);
     f.Picture2->Line(st.HpLx - st.HpLblW / 2, st.HpLy - st.HpLblH / 2, st.HpLx + st.HpLblW / 2,
-                     st.HpLy + st.HpLblH / 2, kSheetBack, vbui::LineBox::BF);
+                     st.HpLy + st.HpLblH / 2, kListDarkBlue, vbui::LineBox::BF);
     kj.setCaption(WcHoopShape_Label(text));
     kj.setBackStyle(0);
     kj.setBorderStyle(0);
@@ -197,13 +191,13 @@ void ClmEntry::HoopShape_Click(WcHoopChoice choice)
     if (allSet) {
         st.ItemName.clear();
         qrt95::setShown(*f.ComListClose, true);
-        f.ListPrompt_Show(prompt::Idle, choice == WcHoopChoice::Normal ? kGrey : kOrange);
+        f.ListPrompt_Show(prompt::Idle, choice == WcHoopChoice::Normal ? kPromptGrey : kPromptOrange);
         if (const int k = WcHoop_DiameterCellToOpen(mk))
             WallCell_Click(QStringLiteral("LblWcHPkei"), k);
         return;
     }
     st.ItemName = item::HoopShapeMode;
-    f.ListPrompt_Show(prompt::ShapesLeft, kGrey);
+    f.ListPrompt_Show(prompt::ShapesLeft, kPromptGrey);
     if (s + 1 <= mk.WcHPsu())
         proposeLabels(s + 1);
 }

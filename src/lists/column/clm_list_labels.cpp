@@ -8,119 +8,76 @@ const QString kMarker = QStringLiteral("普");
 
 } // namespace
 
-const std::vector<ClmCellDef>& ClmCells_All()
+const ListCellTable& ClmCells_All()
 {
-    using S = ClmSection;
-    using L = ClmLastValues;
-    static const std::vector<ClmCellDef> cells = {
-        {"LblCvSKhon", &item::SKhon, &S::SKhon, &L::SKhon, " 主筋本数を入力して下さい", "本数"},
-        {"LblCvSKkei", &item::SKkei, &S::SKkei, &L::SKkei, " 主筋径を入力して下さい（19,22 など )", "主筋径"},
-        {"LblCvKYhon", &item::KYhon, &S::KYhon, &L::KYhon,
-         " 柱脚筋があれば本数を入力して下さい(無ければ０[Ret])", "本数"},
-        {"LblCvKYkei", &item::KYkei, &S::KYkei, &L::KYkei, " 柱脚筋径を入力して下さい（19,22 など )", "柱脚径"},
-        {"LblCvCThon", &item::CThon, &S::CThon, &L::CThon,
-         " 柱頭筋があれば本数を入力して下さい(無ければ０[Ret])", "本数"},
-        {"LblCvCTkei", &item::CTkei, &S::CTkei, &L::CTkei, " 柱頭筋径を入力して下さい（19,22 など )", "柱頭径"},
-        {"LblCvHKhon", &item::HKhon, &S::HKhon, &L::HKhon,
-         " 副筋があれば本数を入力して下さい(無ければ０[Ret])", "本数"},
-        {"LblCvHKkei", &item::HKkei, &S::HKkei, &L::HKkei, " 柱副筋径を入力して下さい（19,22 など )", "副筋径"},
-        {"LblCvHPkei", &item::HPkei, &S::HPkei, &L::HPkei, " 柱フープ筋の径を入力して下さい（10,13 など )", "径"},
-        {"LblCvHPkan", &item::HPkan, &S::HPkan, &L::HPkan, " 柱フープ筋の間隔を入力して下さい（50以上） ",
-         "HOOP間隔"},
-        {"LblCvTopHPkei", &item::TopHPkei, &S::TopHPkei, &L::TopHPkei,
-         " 柱頭と梁仕口部フープ筋の径を入力して下さい（10,13 など )", "径"},
-        {"LblCvTopHPkan", &item::TopHPkan, &S::TopHPkan, &L::TopHPkan,
-         " 柱と梁との仕口フープ筋の間隔を入力して下さい（50以上） ", "HOOP間隔"},
-        {"LblCvBotHPkei", &item::BotHPkei, &S::BotHPkei, &L::BotHPkei,
-         " 柱脚と地中梁仕口部フープ筋の径を入力して下さい（10,13 など )", "径"},
-        {"LblCvBotHPkan", &item::BotHPkan, &S::BotHPkan, &L::BotHPkan,
-         " 柱と梁との仕口フープ筋の間隔を入力して下さい（50以上） ", "HOOP間隔"},
-        {"LblCvDHPkei", &item::DHPkei, &S::DHPkei, &L::DHPkei, " ダイヤフープ筋の径を入力して下さい（10,13 など )",
-         "径"},
-        {"LblCvDHPkan", &item::DHPkan, &S::DHPkan, &L::DHPkan, " ダイヤフープ筋の間隔を入力して下さい（101以上） ",
-         "D･HOOP間隔"},
+    static const ListCellTable cells = {
+        {"LblCvSKhon", "主筋本数", clmf::SKhon, 0, " 主筋本数を入力して下さい"},
+        {"LblCvSKkei", "主筋径", clmf::SKkei, 0, " 主筋径を入力して下さい（19,22 など )"},
+        {"LblCvKYhon", "柱脚筋本数", clmf::KYhon, 0, " 柱脚筋があれば本数を入力して下さい(無ければ０[Ret])"},
+        {"LblCvKYkei", "柱脚筋径", clmf::KYkei, 0, " 柱脚筋径を入力して下さい（19,22 など )"},
+        {"LblCvCThon", "柱頭筋本数", clmf::CThon, 0, " 柱頭筋があれば本数を入力して下さい(無ければ０[Ret])"},
+        {"LblCvCTkei", "柱頭筋径", clmf::CTkei, 0, " 柱頭筋径を入力して下さい（19,22 など )"},
+        {"LblCvHKhon", "副筋本数", clmf::HKhon, 0, " 副筋があれば本数を入力して下さい(無ければ０[Ret])"},
+        {"LblCvHKkei", "副筋径", clmf::HKkei, 0, " 柱副筋径を入力して下さい（19,22 など )"},
+        {"LblCvHPkei", "柱フープ筋径", clmf::HPkei, 0, " 柱フープ筋の径を入力して下さい（10,13 など )"},
+        {"LblCvHPkan", "柱フープ筋間隔", clmf::HPkan, 0, " 柱フープ筋の間隔を入力して下さい（50以上） "},
+        {"LblCvTopHPkei", "柱頭仕口HOOP径", clmf::TopHPkei, 0, " 柱頭と梁仕口部フープ筋の径を入力して下さい（10,13 など )"},
+        {"LblCvTopHPkan", "柱頭仕口HOOP間隔", clmf::TopHPkan, 0, " 柱と梁との仕口フープ筋の間隔を入力して下さい（50以上） "},
+        {"LblCvBotHPkei", "柱脚仕口HOOP径", clmf::BotHPkei, 0,
+         " 柱脚と地中梁仕口部フープ筋の径を入力して下さい（10,13 など )"},
+        {"LblCvBotHPkan", "柱脚仕口HOOP間隔", clmf::BotHPkan, 0, " 柱と梁との仕口フープ筋の間隔を入力して下さい（50以上） "},
+        {"LblCvDHPkei", "ダイヤフープ筋径", clmf::DHPkei, 0, " ダイヤフープ筋の径を入力して下さい（10,13 など )"},
+        {"LblCvDHPkan", "ダイヤフープ筋間隔", clmf::DHPkan, 0, " ダイヤフープ筋の間隔を入力して下さい（101以上） "},
     };
     return cells;
 }
 
-const ClmCellDef* ClmCell_ByLabel(const QString& label)
+const ListCellTable& WcCells_All()
 {
-    for (const ClmCellDef& d : ClmCells_All())
-        if (label == QLatin1String(d.label))
-            return &d;
-    return nullptr;
-}
-
-const ClmCellDef* ClmCell_ByItem(const QString& itemName)
-{
-    for (const ClmCellDef& d : ClmCells_All())
-        if (itemName == *d.itemName)
-            return &d;
-    return nullptr;
-}
-
-const std::vector<WcCellDef>& WcCells_All()
-{
-    using L = ClmLastValues;
-    static const std::vector<WcCellDef> cells = {
-        {"LblWcSKhon", &item::WcSKhon, &L::WcSKhon, "このｺｰﾅｰ主筋本数を入力(混合配筋の場合→ 2＋2[Ret])", "本数",
-         true},
-        {"LblWcSKkei", &item::WcSKkei, &L::WcSKkei, "このｺｰﾅｰの柱主筋径を入力(混合配筋→例 16＋13[Ret])", "径",
-         true},
-        {"LblWcHKhon", &item::WcHKhon, &L::WcHKhon,
-         " 副筋(残り縦筋)本数を入力(ピッチ→ｷｰBordで＠を叩き数値を入力)", "柱副筋本数", false},
-        {"LblWcHKkei", &item::WcHKkei, &L::WcHKkei,
-         " この壁柱の副筋(残り壁縦筋)径を入力(10とか13など。10＋13もOK)", "副筋径", false},
-        {"LblWcHPkei", &item::WcHPkei, &L::WcHPkei, "この壁柱フープ筋(横筋)の径を入力(10とか13など、10＋13もOK)",
-         "HOOP径", false},
-        {"LblWcHPkan", &item::WcHPkan, &L::WcHPkan, "ﾌｰﾌﾟ筋の間隔を入力して下さい（50以上)", "HOOP間隔", false},
+    static const ListCellTable cells = {
+        {"LblWcSKhon", "壁柱主筋本数", clmf::WcSKhon, kClmCornerGroup,
+         "このｺｰﾅｰ主筋本数を入力(混合配筋の場合→ 2＋2[Ret])"},
+        {"LblWcSKkei", "壁柱主筋径", clmf::WcSKkei, kClmCornerGroup,
+         "このｺｰﾅｰの柱主筋径を入力(混合配筋→例 16＋13[Ret])"},
+        {"LblWcHKhon", "壁柱副筋本数", clmf::WcHKhon, kClmHoopSegment,
+         " 副筋(残り縦筋)本数を入力(ピッチ→ｷｰBordで＠を叩き数値を入力)"},
+        {"LblWcHKkei", "壁柱副筋径", clmf::WcHKkei, kClmHoopSegment,
+         " この壁柱の副筋(残り壁縦筋)径を入力(10とか13など。10＋13もOK)"},
+        {"LblWcHPkei", "壁柱ﾌｰﾌﾟ筋径", clmf::WcHPkei, kClmHoopSegment,
+         "この壁柱フープ筋(横筋)の径を入力(10とか13など、10＋13もOK)"},
+        {"LblWcHPkan", "壁柱ﾌｰﾌﾟ筋間隔", clmf::WcHPkan, kClmHoopSegment, "ﾌｰﾌﾟ筋の間隔を入力して下さい（50以上)"},
     };
     return cells;
 }
 
-const WcCellDef* WcCell_ByLabel(const QString& label)
+QString& WcCell_Field(const ListCellDef& def, ClmListMark& m, int j)
 {
-    for (const WcCellDef& d : WcCells_All())
-        if (label == QLatin1String(d.label))
-            return &d;
-    return nullptr;
+    switch (def.field) {
+    case clmf::WcSKhon: return m.sk(j).WcSKhon;
+    case clmf::WcSKkei: return m.sk(j).WcSKkei;
+    case clmf::WcHKhon: return m.hp(j).WcHKhon;
+    case clmf::WcHKkei: return m.hp(j).WcHKkei;
+    case clmf::WcHPkei: return m.hp(j).WcHPkei;
+    default: return m.hp(j).WcHPkan;
+    }
 }
 
-const WcCellDef* WcCell_ByItem(const QString& itemName)
+QString ordinaryCellLabel(const QString& itemName)
 {
-    for (const WcCellDef& d : WcCells_All())
-        if (itemName == *d.itemName)
-            return &d;
-    return nullptr;
+    const ListCellDef* d = ListCell_ByItem(ClmCells_All(), itemName);
+    return d ? QString::fromLatin1(d->label) : QString();
 }
 
-QString& WcCell_Field(const WcCellDef& def, ClmListMark& m, int j)
+bool WcCell_Opens(const ListCellDef& def, const QString& itemName, const QString& cmdIfmText, bool calculatorShown)
 {
-    const QString& name = *def.itemName;
-    if (name == item::WcSKhon)
-        return m.sk(j).WcSKhon;
-    if (name == item::WcSKkei)
-        return m.sk(j).WcSKkei;
-    if (name == item::WcHKhon)
-        return m.hp(j).WcHKhon;
-    if (name == item::WcHKkei)
-        return m.hp(j).WcHKkei;
-    if (name == item::WcHPkei)
-        return m.hp(j).WcHPkei;
-    return m.hp(j).WcHPkan;
-}
-
-bool WcCell_Opens(const WcCellDef& def, const QString& itemName, const QString& cmdIfmText, bool calculatorShown)
-{
-    const QString& name = *def.itemName;
-    if (def.group) {
+    if (def.group == kClmCornerGroup) {
         if (itemName == item::HoopShapeMode || cmdIfmText == prompt::ShapeChoice)
             return false;
-        return !(name == item::WcSKkei && calculatorShown);
+        return !(def.field == clmf::WcSKkei && calculatorShown);
     }
     if (cmdIfmText != prompt::Idle)
         return false;
-    return name == item::WcHKhon || !calculatorShown;
+    return def.field == clmf::WcHKhon || !calculatorShown;
 }
 
 QString MainHoop_Code(MainHoopChoice choice)

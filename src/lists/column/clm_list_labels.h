@@ -3,42 +3,24 @@
 // and prompt each cell label opens, and what each picker choice stores.
 #include "lists/column/clm_list_entry.h"
 #include "lists/column/clm_list_model.h"
+#include "lists/common/list_cells.h"
 
 #include <QString>
 
 namespace lists {
 
-// A cell of an ordinary column.
-struct ClmCellDef {
-    const char* label;            // "LblCvSKhon" ...
-    const QString* itemName;
-    QString ClmSection::*field;
-    QString ClmLastValues::*last;
-    const char* prompt;
-    const char* designCaption;    // the caption of the form design
-};
-// The sixteen cells in the order of the form; nullptr for an unknown label or item.
-const std::vector<ClmCellDef>& ClmCells_All();
-const ClmCellDef* ClmCell_ByLabel(const QString& label);
-const ClmCellDef* ClmCell_ByItem(const QString& itemName);
-
-// A cell of a wall column (corner group or hoop segment j).
-struct WcCellDef {
-    const char* label;            // "LblWcSKhon" ...
-    const QString* itemName;
-    QString ClmLastValues::*last;
-    const char* prompt;
-    const char* designCaption;
-    bool group;                   // a corner-group cell (else a hoop-segment cell)
-};
-const std::vector<WcCellDef>& WcCells_All();
-const WcCellDef* WcCell_ByLabel(const QString& label);
-const WcCellDef* WcCell_ByItem(const QString& itemName);
+// The sixteen cells of an ordinary column in the order of the form; fields are clmf values.
+const ListCellTable& ClmCells_All();
+// The cells of a wall column, in corner group or hoop segment j; fields are clmf values.
+inline constexpr int kClmCornerGroup = 1, kClmHoopSegment = 2;   // ListCellDef::group
+const ListCellTable& WcCells_All();
 // The field of a wall-column cell in group or segment j of the mark.
-QString& WcCell_Field(const WcCellDef& def, ClmListMark& mark, int j);
+QString& WcCell_Field(const ListCellDef& def, ClmListMark& mark, int j);
+// The label of an ordinary cell by its item name ("LblCvSKhon" ...); "" none.
+QString ordinaryCellLabel(const QString& itemName);
 
 namespace prompt {
-inline const QString Idle = QStringLiteral(" 入力する項目をクリックして下さい ");
+inline const QString& Idle = kListIdleSheetPrompt;
 inline const QString MainHoop = QStringLiteral(" 柱フープ筋のタイプを指示して下さい");
 inline const QString HeadJoint = QStringLiteral(" フープ筋の柱頭部、タイプを指示して下さい");
 inline const QString FootJoint = QStringLiteral(" フープ筋の地中梁との仕口部タイプを指示して下さい");
@@ -48,12 +30,12 @@ inline const QString WallBarsFirst = QStringLiteral(" まず壁柱の主筋と�
 inline const QString LabelPlace = QStringLiteral(" フープ筋・副筋のラベル表示位置を指示して下さい");
 inline const QString ShapesLeft = QStringLiteral(" フープ筋形状指定が残っています。フープ筋を指示して下さい");
 inline const QString Busy = QStringLiteral("．．．しばらくお待ち下さい．．．");
-inline const QString CopyPending = QStringLiteral(" コピーするデータ画面をクリックして下さい ");
+inline const QString& CopyPending = kListCopyPrompt;
 inline const QString IndexIdle = QStringLiteral(" リスト入力する柱の中央付近をクリックして下さい ");
 } // namespace prompt
 
 // Whether a wall-column cell opens on a click (its own guards).
-bool WcCell_Opens(const WcCellDef& def, const QString& itemName, const QString& cmdIfmText, bool calculatorShown);
+bool WcCell_Opens(const ListCellDef& def, const QString& itemName, const QString& cmdIfmText, bool calculatorShown);
 
 // ---- the hoop-type picker ----
 

@@ -1,6 +1,7 @@
 // Cell labels of the detail sheet and the hoop-type picker of the column list window.
 #include "lists/column/clm_list_entry_window.h"
 #include "lists/column/frm_clm_list.h"
+#include "lists/common/list_colours.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_state.h"
@@ -10,11 +11,6 @@ namespace lists {
 
 namespace {
 
-constexpr int kOlive = 0x008080;
-constexpr int kYellow = 0x00FFFF;
-constexpr int kGrey = 0xC0C0C0;
-constexpr int kOrange = 0x80FF;
-constexpr int kSheetBack = 0x800000;
 
 QString& calcText() { return qrt95::formState().CalcText; }
 float fit(int i) { return qrt95::formState().ScrnFit[i]; }
@@ -37,22 +33,21 @@ void showPickerBox(vbui::PictureBox& p2, vbui::PictureBox& p3)
 
 void ClmEntry::OrdinaryCell_Click(const QString& name)
 {
-    const ClmCellDef* d = ClmCell_ByLabel(name);
+    const ListCellDef* d = ListCell_ByLabel(ClmCells_All(), name);
     ClmListModel& M = f.M;
     if (!d || M.st.CurMark < 1 || M.st.CurMark > M.ClmSu())
         return;
     if (f.CalcPicture->Visible())
         return;
     ClmListMark& mk = M.mark(M.st.CurMark);
-    if (*d->itemName == item::DHPkei && mk.DHPkei == QLatin1String("0")) {
+    if (d->field == clmf::DHPkei && mk.DHPkei == QLatin1String("0")) {
         mk.DHPkei.clear();
         openDiamondPicker();
         return;
     }
-    M.st.ItemName = *d->itemName;
+    M.st.ItemName = QString::fromUtf8(d->itemName);
     calcText().clear();
-    const bool hoopDia = *d->itemName == item::HPkei || *d->itemName == item::TopHPkei ||
-                         *d->itemName == item::BotHPkei;
+    const bool hoopDia = d->field == clmf::HPkei || d->field == clmf::TopHPkei || d->field == clmf::BotHPkei;
     if (hoopDia && mk.HPtyp.isEmpty()) {
         openMainPicker();
         return;
@@ -60,18 +55,19 @@ void ClmEntry::OrdinaryCell_Click(const QString& name)
     vbui::Label* lbl = label(name);
     if (!lbl)
         return;
-    qrt95::ListEdit_Open(f, *lbl, M.st.last.*d->last, mk.*d->field, QString::fromUtf8(d->prompt), fit(6));
+    qrt95::ListEdit_Open(f, *lbl, ClmLast_Value(M.st.last, d->field), ClmSection_Value(mk, d->field),
+                         QString::fromUtf8(d->prompt), fit(6));
     f.CalcPicture->ZOrder(0);   // above the sheet's cell labels
 }
 
 void ClmEntry::WallCell_Click(const QString& name, int j)
 {
-    const WcCellDef* d = WcCell_ByLabel(name);
+    const ListCellDef* d = ListCell_ByLabel(WcCells_All(), name);
     ClmListModel& M = f.M;
     if (!d || M.st.CurMark < 1 || M.st.CurMark > M.ClmSu())
         return;
     ClmListMark& mk = M.mark(M.st.CurMark);
-    if (j < 1 || j > (d->group ? mk.WcSKsu() : mk.WcHPsu()))
+    if (j < 1 || j > (d->group == kClmCornerGroup ? mk.WcSKsu() : mk.WcHPsu()))
         return;
     if (!WcCell_Opens(*d, M.st.ItemName, qrt95::formState().CmdIfmText, f.CalcPicture->Visible()))
         return;
@@ -79,12 +75,12 @@ void ClmEntry::WallCell_Click(const QString& name, int j)
     if (!lbl)
         return;
     M.st.CurSub = j;
-    M.st.ItemName = *d->itemName;
+    M.st.ItemName = QString::fromUtf8(d->itemName);
     calcText().clear();
-    const QString& memory = M.st.last.*d->last;
+    const QString& memory = ClmLast_Value(M.st.last, d->field);
     qrt95::ListEdit_Open(f, *lbl, memory, WcCell_Field(*d, mk, j), QString::fromUtf8(d->prompt), fit(6));
     f.CalcPicture->ZOrder(0);
-    if (*d->itemName != item::WcHKhon)
+    if (d->field != clmf::WcHKhon)
         return;
     // a remembered pitch repeats on a plain Enter
     if (memory.startsWith(QLatin1Char('@')))
@@ -147,7 +143,7 @@ void ClmEntry::openMainPicker()
         top += l->Height() + g;
     }
     qrt95::formState().CmdIfmSave = qrt95::formState().CmdIfmText;
-    f.ListPrompt_Show(prompt::MainHoop, kGrey);
+    f.ListPrompt_Show(prompt::MainHoop, kPromptGrey);
 }
 
 void ClmEntry::openDiamondPicker()
@@ -173,7 +169,7 @@ void ClmEntry::openDiamondPicker()
         qrt95::setShown(*l, true);
     }
     qrt95::formState().CmdIfmSave = qrt95::formState().CmdIfmText;
-    f.ListPrompt_Show(prompt::Diamond, kGrey);
+    f.ListPrompt_Show(prompt::Diamond, kPromptGrey);
 }
 
 void ClmEntry::LblCvHPtyp_Click()
@@ -225,7 +221,7 @@ void ClmEntry::JointType_Click(bool head)
         top += l->Height() + a;
     }
     qrt95::formState().CmdIfmSave = qrt95::formState().CmdIfmText;
-    f.ListPrompt_Show(head ? prompt::HeadJoint : prompt::FootJoint, kGrey);
+    f.ListPrompt_Show(head ? prompt::HeadJoint : prompt::FootJoint, kPromptGrey);
 }
 
 void ClmEntry::returnToIdle()
@@ -234,7 +230,7 @@ void ClmEntry::returnToIdle()
     qrt95::setShown(*f.ComListClose, true);
     static_cast<vbui::Control*>(f.ComListClose)->setEnabled(true);
     qrt95::setShown(*f.ComListCopy, true);
-    f.ListPrompt_Show(prompt::Idle, kOrange);
+    f.ListPrompt_Show(prompt::Idle, kPromptOrange);
 }
 
 void ClmEntry::startCountEntry(const CountEntry& count)
@@ -245,12 +241,12 @@ void ClmEntry::startCountEntry(const CountEntry& count)
     calcText().clear();
     qrt95::setShown(*f.Picture3, false);
     vbui::Label& l = *label(count.label);
-    qrt95::Label_Font_Set(l, 0xFF0000, kYellow, fit(6), 1, 1);
+    qrt95::Label_Font_Set(l, 0xFF0000, kListYellow, fit(6), 1, 1);
     l.setCaption(count.caption);
     l.setLeft(mk.FigX - l.Width() / 2);
     l.setTop(mk.CardPy + M.st.CardW / 2);
     qrt95::setShown(l, true);
-    f.ListPrompt_Show(count.prompt, kGrey);
+    f.ListPrompt_Show(count.prompt, kPromptGrey);
     qrt95::setShown(*f.ComListClose, false);
     qrt95::setShown(*f.ComListCopy, false);
     qrt95::CalcPicture_ListPlace(0, float(mk.CardPy + M.st.CardW / 2 - 100 - l.Height()));
@@ -269,8 +265,8 @@ void ClmEntry::MainHoop_Click(MainHoopChoice choice)
         return;
     }
     qrt95::setShown(*f.Picture3, false);
-    f.ClmFigure_Draw(k, kOlive);
-    f.ClmBarText_Draw(k, kOlive);
+    f.ClmFigure_Draw(k, kListOlive);
+    f.ClmBarText_Draw(k, kListOlive);
     if (out.reopenHoopDiameter) {
         OrdinaryCell_Click(QStringLiteral("LblCvHPkei"));
         return;
@@ -292,11 +288,11 @@ void ClmEntry::Diamond_Click(DiamondChoice choice)
         f.LblCvDHPkan->setCaption(QStringLiteral("D･HOOP間隔"));
     }
     qrt95::setShown(*f.Picture3, false);
-    f.ClmFigure_Draw(k, kOlive);
-    f.ClmBarText_Draw(k, kOlive);
+    f.ClmFigure_Draw(k, kListOlive);
+    f.ClmBarText_Draw(k, kListOlive);
     returnToIdle();
     if (out.openDiamondDiameter) {
-        f.ListPrompt_Show(prompt::Idle, kGrey);
+        f.ListPrompt_Show(prompt::Idle, kPromptGrey);
         OrdinaryCell_Click(QStringLiteral("LblCvDHPkei"));
     }
 }
@@ -308,7 +304,7 @@ void ClmEntry::Joint_Click(bool plainBars)
     if (!Joint_Choose(plainBars, qrt95::formState().CmdIfmText, M.mark(k)))
         return;
     qrt95::setShown(*f.Picture3, false);
-    f.ClmBarText_Draw(k, kOlive);
+    f.ClmBarText_Draw(k, kListOlive);
     f.ListPrompt_Show(prompt::Idle, f.CMDIfmLabel->BackColor());
 }
 
@@ -321,7 +317,7 @@ void ClmEntry::CornerLabel_MouseDown(bool countLabel, int j, int button)
     if (j < 1 || j > mk.WcSKsu())
         return;
     const ClmCornerGroup& g = mk.sk(j);
-    qrt95::Shape_Draw_Pic(2, g.WcSKpx, g.WcSKpy, 0, g.WcSKlx, g.WcSKly, kSheetBack, 0);
+    qrt95::Shape_Draw_Pic(2, g.WcSKpx, g.WcSKpy, 0, g.WcSKlx, g.WcSKly, kListDarkBlue, 0);
     (countLabel ? f.LblWcSKhon(j) : f.LblWcSKkei(j)).Drag(1);
 }
 

@@ -22,6 +22,27 @@ ClmKind ClmMark_Kind(const QString& name)
     }
 }
 
+QString& ClmSection_Value(ClmSection& s, int n)
+{
+    using S = ClmSection;
+    static QString S::* const values[] = {
+        &S::SKhon,    &S::SKkei,    &S::KYhon,    &S::KYkei,  &S::CThon,  &S::CTkei,  &S::HKhon,   &S::HKkei,
+        &S::HPkei,    &S::HPkan,    &S::TopHPkei, &S::TopHPkan, &S::BotHPkei, &S::BotHPkan, &S::HPtyp, &S::DHPkei,
+        &S::DHPkan,   &S::DHPtyp,   &S::VdiaHon,  &S::HdiaHon, &S::VhoopHon, &S::HhoopHon};
+    if (n < 1 || n > clmf::LastSection)
+        throw vb::Error(vb::ErrSubscript);
+    return s.*values[n - 1];
+}
+
+QString& ClmLast_Value(ClmLastValues& l, int n)
+{
+    using L = ClmLastValues;
+    static QString L::* const wall[] = {&L::WcSKhon, &L::WcSKkei, &L::WcHKhon, &L::WcHKkei, &L::WcHPkei, &L::WcHPkan};
+    if (n > clmf::LastSection && n <= clmf::WcHPkan)
+        return l.*wall[n - clmf::LastSection - 1];
+    return ClmSection_Value(l, n);
+}
+
 bool ClmMark_SameListValues(const ClmListMark& a, const ClmListMark& b)
 {
     if (a.ClmName != b.ClmName || a.EnFlag != b.EnFlag || a.LayOfsX != b.LayOfsX || a.LayOfsY != b.LayOfsY)

@@ -105,12 +105,23 @@ private:
 };
 
 // The last value entered for each item, offered at the next entry of that item.
-struct ClmLastValues {
-    QString SKhon, SKkei, KYhon, KYkei, CThon, CTkei, HKhon, HKkei;
-    QString HPkei, HPkan, TopHPkei, TopHPkan, BotHPkei, BotHPkan, HPtyp;
-    QString DHPkei, DHPkan, DHPtyp, VdiaHon, HdiaHon, VhoopHon, HhoopHon;
+struct ClmLastValues : ClmSection {
     QString WcSKhon, WcSKkei, WcHKhon, WcHKkei, WcHPkei, WcHPkan;
 };
+
+// Value numbers of the cells (ListCellDef::field): a section's values in ClmSection's order, then
+// the wall column's, as ClmLastValues holds them.
+namespace clmf {
+enum : int {
+    SKhon = 1, SKkei, KYhon, KYkei, CThon, CTkei, HKhon, HKkei, HPkei, HPkan, TopHPkei, TopHPkan, BotHPkei, BotHPkan,
+    HPtyp, DHPkei, DHPkan, DHPtyp, VdiaHon, HdiaHon, VhoopHon, HhoopHon,
+    LastSection = HhoopHon,
+    WcSKhon, WcSKkei, WcHKhon, WcHKkei, WcHPkei, WcHPkan,
+};
+} // namespace clmf
+// Value n (1 .. clmf::LastSection) of a section; of the last values, n up to clmf::WcHPkan.
+QString& ClmSection_Value(ClmSection& s, int n);
+QString& ClmLast_Value(ClmLastValues& l, int n);
 
 // A column of the floor's column file, with the sort key of the gathering.
 struct ClmPlanColumn : qrt95::ColumnRec {

@@ -4,6 +4,7 @@
 #include "lists/column/clm_list_mouse.h"
 #include "lists/column/clm_sheet_binding.h"
 #include "lists/column/frm_clm_list.h"
+#include "lists/common/list_colours.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/ui/canvas/canvas_draw.h"
@@ -14,9 +15,6 @@ namespace lists {
 
 namespace {
 
-constexpr int kOlive = 0x008080;
-constexpr int kRed = 0x0000FF;
-constexpr int kGrey = 0xC0C0C0;
 constexpr int kLayoutRed = 0x0000FF;   // palette colour 12
 inline const QString kLayoutItem = QStringLiteral("壁柱レイアウト");
 inline const QString kLayoutPick = QStringLiteral("レイアウトする壁柱を指示して下さい。");
@@ -66,7 +64,7 @@ void ClmEntry::Sheet_OpenCurrent()
             OrdinaryCell_Click(QStringLiteral("LblCvSKhon"));
             return;
         }
-        f.ListPrompt_Show(qrt95::formState().CmdIfmText, kGrey);
+        f.ListPrompt_Show(qrt95::formState().CmdIfmText, kPromptGrey);
         M.st.ItemName.clear();
         return;
     case ClmKind::Wall:
@@ -78,11 +76,11 @@ void ClmEntry::Sheet_OpenCurrent()
         return;
     }
     if (M.st.WcShapesSet == 1 && M.st.WcShapesSet2 == 1 && M.st.WcBarsSet == 1) {
-        f.ListPrompt_Show(prompt::Idle, kGrey);
+        f.ListPrompt_Show(prompt::Idle, kPromptGrey);
         M.st.ItemName.clear();
         return;
     }
-    f.ListPrompt_Show(prompt::WallBarsFirst, kGrey);
+    f.ListPrompt_Show(prompt::WallBarsFirst, kPromptGrey);
     int j = 1;
     for (int g = 1; g <= mk.WcSKsu(); ++g) {
         if (vb::Val(mk.sk(g).WcSKhon) == 0) {
@@ -155,7 +153,7 @@ void ClmEntry::mnuWClayOut_Click()
     for (vbui::MenuItem* m : {f.mnuToKakai, f.mnuToJyokai, f.mnuWClayOut, f.mnufile})
         m->setEnabled(false);
     qrt95::formState().CmdIfmSave = qrt95::formState().CmdIfmText;
-    f.ListPrompt_Show(kLayoutPick, kGrey);
+    f.ListPrompt_Show(kLayoutPick, kPromptGrey);
     st.LayMark = 0;
     st.LayRb.clear();
 }
@@ -178,7 +176,7 @@ void ClmEntry::layoutClick(double x, double y)
     ClmLayout_Place(M, k, float(x), float(y));
     f.ClmFigure_Draw(k, f.cardColour(k));
     qrt95::formState().CmdIfmSave = qrt95::formState().CmdIfmText;
-    f.ListPrompt_Show(kLayoutPick, kGrey);
+    f.ListPrompt_Show(kLayoutPick, kPromptGrey);
     st.LayMark = 0;
 }
 
@@ -189,7 +187,7 @@ void ClmEntry::Picture1_MouseMove(int, int, double x, double y)
         return;
     ClmLayout_MoveTo(f.M, st.LayMark, float(x), float(y));
     rubberOutline(st.LayMark);
-    f.ListPrompt_Show(kLayoutMove, kGrey);
+    f.ListPrompt_Show(kLayoutMove, kPromptGrey);
 }
 
 void ClmEntry::ComWCLayOut_Click()
@@ -205,7 +203,7 @@ void ClmEntry::ComWCLayOut_Click()
     rubberOutline(0);
     f.ClmPageFrame_Draw(f.pageTitle());
     f.ClmIndexCards_Draw();
-    f.ListPrompt_Show(prompt::IndexIdle, kGrey);
+    f.ListPrompt_Show(prompt::IndexIdle, kPromptGrey);
     st.LayMark = 0;
 }
 
@@ -280,10 +278,10 @@ void ClmEntry::selectSegment(const WcHoopPick& pick)
     }
     for (const qrt95::LineArc& e : WcHoop_Outline(partEdges(s))) {
         if (mk.hp(s).WcHPkj.isEmpty())
-            qrt95::Rubber_Draw_List(2, e.x1, e.y1, 0, e.x2, e.y2, kOlive, 0);
-        qrt95::Rubber_Draw_List(2, e.x1, e.y1, 0, e.x2, e.y2, kRed, 0);
+            qrt95::Rubber_Draw_List(2, e.x1, e.y1, 0, e.x2, e.y2, kListOlive, 0);
+        qrt95::Rubber_Draw_List(2, e.x1, e.y1, 0, e.x2, e.y2, kListRed, 0);
     }
-    qrt95::Rubber_Draw_List(3, pick.fx, pick.fy, 10, 0, 360, kOlive, 0);
+    qrt95::Rubber_Draw_List(3, pick.fx, pick.fy, 10, 0, 360, kListOlive, 0);
     st.HpPx = pick.fx;
     st.HpPy = pick.fy;
     f.LblWcHPkei(s).setCaption(QStringLiteral("D?" "?-"));
@@ -293,7 +291,7 @@ void ClmEntry::selectSegment(const WcHoopPick& pick)
     st.HpLblW = float(f.LblWcHPkan(s).Width() + f.LblWcHPkei(s).Width());
     st.HpLblH = float(3 * f.LblWcHPkei(s).Height());
     st.ItemName = item::HoopLabelMode;
-    f.ListPrompt_Show(prompt::LabelPlace, kGrey);
+    f.ListPrompt_Show(prompt::LabelPlace, kPromptGrey);
 }
 
 void ClmEntry::Picture2_MouseDown(int, int, double x, double y)
@@ -318,7 +316,7 @@ void ClmEntry::Picture2_MouseDown(int, int, double x, double y)
     if (st.ItemName != item::HoopLabelMode || st.HpPx == 0 || st.HpPy == 0)
         return;
     st.ItemName = item::HoopShapeMode;
-    f.ListPrompt_Show(prompt::ShapeChoice, kGrey);
+    f.ListPrompt_Show(prompt::ShapeChoice, kPromptGrey);
     qrt95::setShown(*f.ComListCopy, false);
     qrt95::setShown(*f.LblHhoopHon, false);
     qrt95::setShown(*f.LblVhoopHon, false);
@@ -357,7 +355,7 @@ void ClmEntry::drawBand(float x, float y)
 {
     const ClmListState& st = f.M.st;
     for (const qrt95::LineArc& e : WcLabel_Band(st.HpPx, st.HpPy, x, y, st.HpLblW, st.HpLblH))
-        qrt95::Rubber_Draw_List(2, e.x1, e.y1, 0, e.x2, e.y2, kRed, 0);
+        qrt95::Rubber_Draw_List(2, e.x1, e.y1, 0, e.x2, e.y2, kListRed, 0);
 }
 
 void ClmEntry::Picture2_MouseMove(int, int, double x, double y)
@@ -419,7 +417,7 @@ void ClmEntry::Picture2_DragDrop(vbui::Control* source, double x, double y)
         ClmCornerGroup& cg = mk.sk(g);
         cg.WcSKlx = float(x);
         cg.WcSKly = float(y - hon.Height() / 2);
-        qrt95::Shape_Draw_Pic(2, cg.WcSKpx, cg.WcSKpy, 0, cg.WcSKlx, cg.WcSKly, kOlive, 0);
+        qrt95::Shape_Draw_Pic(2, cg.WcSKpx, cg.WcSKpy, 0, cg.WcSKlx, cg.WcSKly, kListOlive, 0);
         return;
     }
 }

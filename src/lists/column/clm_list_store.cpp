@@ -25,49 +25,46 @@ enum class Extra { None, FillJointDias, FillJointPitches, NoDiamond, ZeroCount, 
 
 struct Row {
     const QString* name;
-    QString ClmSection::*field;
-    QString ClmLastValues::*last;
+    int field;          // clmf value of the cell and of its last value
     bool lastByValue;   // an empty entry takes the last value when its number is not 0 (else when not empty)
     Rule rule;
     const char* label;
     const char* prefix; // caption prefix ("D", "@"); nullptr for a count
     Extra extra = Extra::None;
-    QString ClmSection::*zeroDia = nullptr;   // a zero count's diameter field
+    int zeroDia = 0;    // a zero count's diameter field
     const char* zeroDiaLabel = nullptr;
 };
 
 const QVector<Row>& rows()
 {
-    using C = ClmSection;
-    using L = ClmLastValues;
     static const QVector<Row> r = {
-        {&item::HPkei, &C::HPkei, &L::HPkei, false, Rule::HoopDia, "LblCvHPkei", "D", Extra::FillJointDias},
-        {&item::TopHPkei, &C::TopHPkei, &L::TopHPkei, false, Rule::HoopDia, "LblCvTopHPkei", "D"},
-        {&item::BotHPkei, &C::BotHPkei, &L::BotHPkei, false, Rule::HoopDia, "LblCvBotHPkei", "D"},
-        {&item::HPkan, &C::HPkan, &L::HPkan, true, Rule::HoopPitch, "LblCvHPkan", "@", Extra::FillJointPitches},
-        {&item::TopHPkan, &C::TopHPkan, &L::TopHPkan, true, Rule::HoopPitch, "LblCvTopHPkan", "@"},
-        {&item::BotHPkan, &C::BotHPkan, &L::BotHPkan, true, Rule::HoopPitch, "LblCvBotHPkan", "@"},
-        {&item::DHPkei, &C::DHPkei, &L::DHPkei, false, Rule::HoopDia, "LblCvDHPkei", "D", Extra::NoDiamond},
-        {&item::DHPkan, &C::DHPkan, &L::DHPkan, true, Rule::DiaPitch, "LblCvDHPkan", "@"},
-        {&item::HKhon, &C::HKhon, &L::HKhon, false, Rule::BarCount, "LblCvHKhon", nullptr, Extra::ZeroCount,
-         &C::HKkei, "LblCvHKkei"},
-        {&item::HKkei, &C::HKkei, &L::HKkei, false, Rule::BarDia, "LblCvHKkei", "D"},
-        {&item::CThon, &C::CThon, &L::CThon, false, Rule::BarCount, "LblCvCThon", nullptr, Extra::HeadBars,
-         &C::CTkei, "LblCvCTkei"},
-        {&item::CTkei, &C::CTkei, &L::CTkei, false, Rule::BarDia, "LblCvCTkei", "D"},
-        {&item::KYhon, &C::KYhon, &L::KYhon, false, Rule::BarCount, "LblCvKYhon", nullptr, Extra::FootBars,
-         &C::KYkei, "LblCvKYkei"},
-        {&item::KYkei, &C::KYkei, &L::KYkei, false, Rule::BarDia, "LblCvKYkei", "D"},
-        {&item::SKhon, &C::SKhon, &L::SKhon, true, Rule::BarCount, "LblCvSKhon", nullptr},
-        {&item::SKkei, &C::SKkei, &L::SKkei, false, Rule::BarDia, "LblCvSKkei", "D"},
-        {&item::VHoop, &C::VhoopHon, &L::VhoopHon, true, Rule::Vertical, "LblVhoopHon", nullptr},
-        {&item::VDia, &C::VdiaHon, &L::VdiaHon, true, Rule::Vertical, "LblVdiaHon", nullptr},
-        {&item::VUrBon, &C::VhoopHon, &L::VhoopHon, true, Rule::Vertical, "LblVhoopHon", nullptr},
-        {&item::VNakago, &C::VhoopHon, &L::VhoopHon, true, Rule::Vertical, "LblVhoopHon", nullptr},
-        {&item::HHoop, &C::HhoopHon, &L::HhoopHon, true, Rule::Horizontal, "LblHhoopHon", nullptr},
-        {&item::HUrBon, &C::HhoopHon, &L::HhoopHon, true, Rule::Horizontal, "LblHhoopHon", nullptr},
-        {&item::HNakago, &C::HhoopHon, &L::HhoopHon, true, Rule::Horizontal, "LblHhoopHon", nullptr},
-        {&item::HDia, &C::HdiaHon, &L::HdiaHon, true, Rule::HorizontalDia, "LblHdiaHon", nullptr},
+        {&item::HPkei, clmf::HPkei, false, Rule::HoopDia, "LblCvHPkei", "D", Extra::FillJointDias},
+        {&item::TopHPkei, clmf::TopHPkei, false, Rule::HoopDia, "LblCvTopHPkei", "D"},
+        {&item::BotHPkei, clmf::BotHPkei, false, Rule::HoopDia, "LblCvBotHPkei", "D"},
+        {&item::HPkan, clmf::HPkan, true, Rule::HoopPitch, "LblCvHPkan", "@", Extra::FillJointPitches},
+        {&item::TopHPkan, clmf::TopHPkan, true, Rule::HoopPitch, "LblCvTopHPkan", "@"},
+        {&item::BotHPkan, clmf::BotHPkan, true, Rule::HoopPitch, "LblCvBotHPkan", "@"},
+        {&item::DHPkei, clmf::DHPkei, false, Rule::HoopDia, "LblCvDHPkei", "D", Extra::NoDiamond},
+        {&item::DHPkan, clmf::DHPkan, true, Rule::DiaPitch, "LblCvDHPkan", "@"},
+        {&item::HKhon, clmf::HKhon, false, Rule::BarCount, "LblCvHKhon", nullptr, Extra::ZeroCount,
+         clmf::HKkei, "LblCvHKkei"},
+        {&item::HKkei, clmf::HKkei, false, Rule::BarDia, "LblCvHKkei", "D"},
+        {&item::CThon, clmf::CThon, false, Rule::BarCount, "LblCvCThon", nullptr, Extra::HeadBars,
+         clmf::CTkei, "LblCvCTkei"},
+        {&item::CTkei, clmf::CTkei, false, Rule::BarDia, "LblCvCTkei", "D"},
+        {&item::KYhon, clmf::KYhon, false, Rule::BarCount, "LblCvKYhon", nullptr, Extra::FootBars,
+         clmf::KYkei, "LblCvKYkei"},
+        {&item::KYkei, clmf::KYkei, false, Rule::BarDia, "LblCvKYkei", "D"},
+        {&item::SKhon, clmf::SKhon, true, Rule::BarCount, "LblCvSKhon", nullptr},
+        {&item::SKkei, clmf::SKkei, false, Rule::BarDia, "LblCvSKkei", "D"},
+        {&item::VHoop, clmf::VhoopHon, true, Rule::Vertical, "LblVhoopHon", nullptr},
+        {&item::VDia, clmf::VdiaHon, true, Rule::Vertical, "LblVdiaHon", nullptr},
+        {&item::VUrBon, clmf::VhoopHon, true, Rule::Vertical, "LblVhoopHon", nullptr},
+        {&item::VNakago, clmf::VhoopHon, true, Rule::Vertical, "LblVhoopHon", nullptr},
+        {&item::HHoop, clmf::HhoopHon, true, Rule::Horizontal, "LblHhoopHon", nullptr},
+        {&item::HUrBon, clmf::HhoopHon, true, Rule::Horizontal, "LblHhoopHon", nullptr},
+        {&item::HNakago, clmf::HhoopHon, true, Rule::Horizontal, "LblHhoopHon", nullptr},
+        {&item::HDia, clmf::HdiaHon, true, Rule::HorizontalDia, "LblHdiaHon", nullptr},
     };
     return r;
 }
@@ -141,7 +138,7 @@ StoreOutcome verticalTaken(const Row& row, QString& calcText, ClmSection& c, Clm
     StoreOutcome out;
     out.result = 0;
     out.kind = StoreKind::VerticalTaken;
-    l.*row.last = c.*row.field;
+    ClmLast_Value(l, row.field) = ClmSection_Value(c, row.field);
     out.hiddenLabel = QString::fromLatin1(row.label);
     for (const PairStep& p : pairSteps()) {
         if (*p.vertical != *row.name)
@@ -235,8 +232,8 @@ StoreOutcome ClmCell_Store(const QString& itemName, QString& calcText, const QSt
     if (!row)
         return out;
 
-    QString& field = c.*row->field;
-    const QString& last = l.*row->last;
+    QString& field = ClmSection_Value(c, row->field);
+    const QString& last = ClmLast_Value(l, row->field);
     field = calcText;
     if (calcText.isEmpty() && (row->lastByValue ? vb::Val(last) != 0 : !last.isEmpty()))
         field = last;
@@ -249,7 +246,7 @@ StoreOutcome ClmCell_Store(const QString& itemName, QString& calcText, const QSt
         return out;
     };
     auto take = [&]() {
-        l.*row->last = field;
+        ClmLast_Value(l, row->field) = field;
         out.captions.append({QString::fromLatin1(row->label), caption(*row, field)});
         out.result = 0;
         out.kind = StoreKind::Taken;
@@ -289,8 +286,8 @@ StoreOutcome ClmCell_Store(const QString& itemName, QString& calcText, const QSt
     case Rule::BarCount:
         if (!(v > 0 && v <= 256)) {
             if (row->zeroDia && v == 0 && !field.isEmpty()) {
-                c.*row->zeroDia = QStringLiteral("0");
-                l.*row->last = QStringLiteral("0");
+                ClmSection_Value(c, row->zeroDia) = QStringLiteral("0");
+                ClmLast_Value(l, row->field) = QStringLiteral("0");
                 out.captions.append({QString::fromLatin1(row->label), QStringLiteral("0")});
                 out.hiddenLabel = QString::fromLatin1(row->zeroDiaLabel);
                 out.result = 0;

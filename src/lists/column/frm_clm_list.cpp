@@ -34,7 +34,7 @@ vbui::Label* pickerLabel(QWidget* parent, const char* name, const char* caption)
 
 } // namespace
 
-FrmCLMlist::FrmCLMlist() : SectionListForm(kName, kStep), Sheet(std::make_unique<clm::ClmSheetBinding>(*this))
+FrmCLMlist::FrmCLMlist() : FloorListForm(kName, kStep), Sheet(std::make_unique<clm::ClmSheetBinding>(*this))
 {
     setCaption(kCaption);
     ComMaeListCopy = new vbui::CommandButton(Picture2, QStringLiteral("前階ﾃﾞｰﾀｺﾋﾟｰ"));
@@ -49,10 +49,7 @@ FrmCLMlist::FrmCLMlist() : SectionListForm(kName, kStep), Sheet(std::make_unique
     CalcKeepClear = [this] { return calcKeepClear(); };
 
     mnuWClayOut = new vbui::MenuItem(this, QStringLiteral("壁柱レイアウト"));
-    mnuToJyokai = new vbui::MenuItem(this, QStringLiteral("上階へ"));
-    mnuToKakai = new vbui::MenuItem(this, QStringLiteral("下階へ"));
-    mnuToJyokai->onClick = [this] { mnuToJyokai_Click(); };
-    mnuToKakai->onClick = [this] { mnuToKakai_Click(); };
+    FloorMenus_Add();
 }
 
 FrmCLMlist::~FrmCLMlist() = default;

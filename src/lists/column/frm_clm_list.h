@@ -12,7 +12,8 @@
 // The cell entry (cell labels, pickers, calculator, index page and sheet mouse) connects to
 // the controls below in Entry_Wire, called at the end of Form_Load.
 #include "lists/column/clm_list_model.h"
-#include "lists/common/section_list_form.h"
+#include "lists/common/list_colours.h"
+#include "lists/common/floor_list_form.h"
 
 #include <QStringList>
 #include <memory>
@@ -24,11 +25,11 @@ struct ClmSheetEnv;
 
 namespace lists {
 
-inline constexpr int kCardOlive = 0x008080;      // RGB(128, 128, 0): complete
-inline constexpr int kCardDarkBlue = 0x800000;   // RGB(0, 0, 128): incomplete
+inline constexpr int kCardOlive = kListOlive;       // complete
+inline constexpr int kCardDarkBlue = kListDarkBlue; // incomplete
 inline const QString kHoopShapeMode = QStringLiteral("フープ筋形状指定");
 
-class FrmCLMlist : public SectionListForm {
+class FrmCLMlist : public FloorListForm {
 public:
     static inline const QString kName = QStringLiteral("FrmCLMlist");
     static inline const QString kCaption = QStringLiteral("柱リスト");
@@ -64,9 +65,7 @@ public:
         LblWcHKkei;
 
     // ---- menus ----
-    vbui::MenuItem* mnuWClayOut = nullptr;   // "壁柱レイアウト"
-    vbui::MenuItem* mnuToJyokai = nullptr;   // "上階へ"; "次処理へ" on the top floor
-    vbui::MenuItem* mnuToKakai = nullptr;    // "下階へ"; "ﾒﾆｭｰ画面へ" on floor 1
+    vbui::MenuItem* mnuWClayOut = nullptr;   // "壁柱レイアウト"; the floor menus follow
 
     // ---- the working model of the floor shown ----
     ClmListModel M;
@@ -84,9 +83,7 @@ public:
     // Connects the cell entry to the controls (defined with the entry).
     void Entry_Wire();
 
-    // ---- floors, end, help ----
-    void mnuToKakai_Click();
-    void mnuToJyokai_Click();
+    // ---- help ----
     void ComHelpBotn_Click() override;
     void ComSelctHoopType_Click();
 
@@ -126,8 +123,6 @@ public:
     void Prompt_Idle();
     // Title of the page: the floor's name & "階 柱リスト".
     QString pageTitle() const;
-    // Menus of the floor: captions by the floor, 下階へ enabled.
-    void FloorMenus_Set();
 
 protected:
     int& ListCurPage() override { return M.st.CurPage; }
@@ -135,13 +130,18 @@ protected:
     void ListPage_Print(vbui::Surface& printer) override;
     bool ListFile_Write() override;
     int ListResumeFloor() const override { return M.st.CurKai; }
+    int& ListFloor() override { return M.st.CurKai; }
+    int& ListFromFloor() override { return M.st.FromKai; }
+    int ListTopFloor() const override;
+    void ListFloor_Leave() override;
+    void ListFloor_Open() override;
+    bool ListFloors_Complete() override;
 
 private:
     void buildSheetControls();
     void buildPicker();
     void layoutSheetControls();
     void layoutPicker();
-    bool floorRefused(bool upward) const;
 };
 
 } // namespace lists

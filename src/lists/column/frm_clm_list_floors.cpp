@@ -1,4 +1,4 @@
-// Activation of a floor, the floor moves, the end of the step and help.
+// Activation of a floor, what the floor moves ask of the window, and help.
 #include "lists/column/clm_list_complete.h"
 #include "lists/column/clm_list_file.h"
 #include "lists/column/clm_list_gather.h"
@@ -9,8 +9,6 @@
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/forms/form_state.h"
-#include "shared/ui/nav/step_handover.h"
-#include "shared/ui/nav/step_resume.h"
 
 namespace lists {
 
@@ -48,22 +46,6 @@ QString FrmCLMlist::pageTitle() const
     return qrt95::jobSettings().KaiName(M.st.CurKai) + QStringLiteral("階 柱リスト");
 }
 
-void FrmCLMlist::FloorMenus_Set()
-{
-    mnuToKakai->setEnabled(true);
-    if (M.st.CurKai == 1)
-        mnuToKakai->setCaption(QStringLiteral("ﾒﾆｭｰ画面へ"));
-    else {
-        mnuToJyokai->setCaption(QStringLiteral("上階へ"));
-        mnuToKakai->setCaption(QStringLiteral("下階へ"));
-    }
-    if (M.st.CurKai == topFloor()) {
-        mnuToJyokai->setCaption(QStringLiteral("次処理へ"));
-        if (M.st.CurKai != 1)
-            mnuToKakai->setCaption(QStringLiteral("下階へ"));
-    }
-}
-
 void FrmCLMlist::Form_Activate()
 {
     Floor_Activate();
@@ -81,13 +63,7 @@ void FrmCLMlist::Floor_Activate()
     fs.KeyMaeText.clear();
     mnuWClayOut->setEnabled(false);
 
-    int resumeFloor = 0;
-    if (qrt95::takeResume(resumeFloor))
-        st.CurKai = resumeFloor;
-    if (st.CurKai < 1)
-        st.CurKai = 1;
-    if (st.CurKai > topFloor())
-        st.CurKai = topFloor();
+    ListFloor_Resume();
     WorkMidasiLAbel->setCaption(qrt95::jobSettings().KaiName(st.CurKai) + QStringLiteral("階柱リスト入力 "));
 
     QStringList tooLarge;
@@ -139,63 +115,31 @@ void FrmCLMlist::Floor_Activate()
         Prompt_Idle();
 }
 
-bool FrmCLMlist::floorRefused(bool upward) const
+int FrmCLMlist::ListTopFloor() const
 {
-    if (ListBusy() || Picture2->Visible())
-        return true;
-    if (ListCopyPending())
-        return upward ? M.st.CurKai > qrt95::jobSettings().KaiSu : M.st.CurKai < 2;
-    return false;
+    return topFloor();
 }
 
-void FrmCLMlist::mnuToKakai_Click()
+void FrmCLMlist::ListFloor_Leave()
 {
-    if (floorRefused(false))
-        return;
-    ClmListState& st = M.st;
-    st.FromKai = st.CurKai;
-    for (int k = 1; k <= st.KaiClmSu[size_t(st.CurKai)] && k <= M.ClmSu(); ++k)
+    for (int k = 1; k <= M.st.KaiClmSu[size_t(M.st.CurKai)] && k <= M.ClmSu(); ++k)
         ClmMark_IsComplete(k);
-    if (st.CurKai >= 2) {
-        if (!ListFile_Write())
-            return;
-        WorkMidasiLAbel->setCaption(QString());
-        --st.CurKai;
-        st.ItemName.clear();
-        Floor_Activate();
-        return;
-    }
-    if (!ListFile_Write())
-        return;
-    qrt95::returnToStartWindow(this);
 }
 
-void FrmCLMlist::mnuToJyokai_Click()
+void FrmCLMlist::ListFloor_Open()
 {
-    if (floorRefused(true))
-        return;
-    ClmListState& st = M.st;
-    st.FromKai = st.CurKai;
-    for (int k = 1; k <= st.KaiClmSu[size_t(st.CurKai)] && k <= M.ClmSu(); ++k)
-        ClmMark_IsComplete(k);
-    if (st.CurKai <= qrt95::jobSettings().KaiSu) {
-        if (!ListFile_Write())
-            return;
-        ++st.CurKai;
-        st.ItemName.clear();
-        Floor_Activate();
-        return;
-    }
-    ListStep_End(ClmList_AllComplete(M, qrt95::jobSettings().KaiSu, barEntry()));
+    M.st.ItemName.clear();
+    Floor_Activate();
+}
+
+bool FrmCLMlist::ListFloors_Complete()
+{
+    return ClmList_AllComplete(M, qrt95::jobSettings().KaiSu, barEntry());
 }
 
 bool FrmCLMlist::ListFile_Write()
 {
-    const ClmListWriteResult r = ClmList_Write(M, M.st.CurKai);
-    if (r.ok())
-        return true;
-    vbui::MsgBox(ClmListWrite_Message(r, M.st.CurKai), vbui::vbExclamation, kCaption);
-    return false;
+    return ListWrite_Reported(ClmListWrite_Message(ClmList_Write(M, M.st.CurKai), M.st.CurKai));
 }
 
 void FrmCLMlist::ComHelpBotn_Click()

@@ -1,9 +1,12 @@
 #include "lists/common/card_list_form.h"
 
+#include "lists/common/list_figure.h"
+
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/plancmd/plan_entry.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/model/state/run_state.h"
@@ -16,8 +19,8 @@ namespace lists {
 
 namespace {
 
-constexpr int kOlive = 0x008080;    // a complete mark
-constexpr int kYellow = 0x00FFFF;   // an incomplete one
+constexpr int kOlive = kListFigOlive;
+constexpr int kYellow = 0x00FFFF;
 constexpr int kSheetBlue = 0x800000;
 constexpr float kSheetW = 141.42f, kSheetH = 100;
 
@@ -37,6 +40,8 @@ CardListForm::CardListForm(const QString& name, qrt95::WorkStep step, const List
         qrt95::setShown(*l, false);
         Cells.push_back(l);
     }
+    CalcPicture->onMouseDown = [this](int b, int sh, double x, double y) { CalcPicture_MouseDown(b, sh, x, y); };
+    Picture2->onDragDrop = [this](vbui::Control* src, double x, double y) { Picture2_DragDrop(src, x, y); };
 }
 
 void CardListForm::Form_Load()
@@ -106,7 +111,10 @@ void CardListForm::pageDraw(vbui::Surface& s, const ListPageLook& look)
     const qrt95::PlanViewState& v = qrt95::planView();
     s.Scale(v.ViewLeft, v.ViewTop, v.ViewLeft + v.ViewWidth, v.ViewTop + v.ViewHeight);
     const bool paper = look.title == 0;
-    ListCardPage_Draw(s, page(), look, member().caption, PageNo, List_Count(), List_Capacity(),
+    ListPageLook withJob = look;
+    withJob.jobName = qrt95::jobContext().KojiMei;
+    withJob.scale = QString::number(double(ListScale), 'g', 7).left(5);
+    ListCardPage_Draw(s, page(), withJob, List_PageTitle(paper), PageNo, List_Count(), List_Capacity(),
                       [&](const ListCardSlot& slot, const QRectF& box) {
                           const bool complete = List_MarkComplete(slot.mark);
                           s.setForeColor(paper ? 0 : kYellow);
@@ -114,7 +122,7 @@ void CardListForm::pageDraw(vbui::Surface& s, const ListPageLook& look)
                           s.setCurrentY(box.bottom() - box.height() * 0.03);
                           s.Print(List_CardTitle(slot.mark), false);
                           List_Figure(s, slot.mark, box.adjusted(0, 0, 0, -box.height() * 0.12),
-                                      paper ? 0 : (complete ? kOlive : kYellow), false);
+                                      ListFigure_Colour(paper ? 0 : kOlive, false, complete), false);
                       });
 }
 
@@ -133,7 +141,7 @@ void CardListForm::ListPage_Show()
 
 void CardListForm::ListPage_Print(vbui::Surface& printer)
 {
-    const ListPageLook look{0, 0, 0, vbui::kMincho, 9};
+    const ListPageLook look{0, 0, 0x0000FF, vbui::kMincho, 9, QString(), QString()};   // empty slots crossed in red
     pageDraw(printer, look);
 }
 
@@ -162,9 +170,14 @@ void CardListForm::Picture1_MouseDown(int, int, double x, double y)
         PageNo = CopyToPage;
         sheetOpen(CopyToMark);
         CopyToMark = 0;
-        return;
+    } else {
+        sheetOpen(hit);
     }
-    sheetOpen(hit);
+    // a mark still without its first value opens that cell at once
+    if (const ListCellDef* first = List_FirstCell(OpenMark))
+        for (size_t i = 0; i < cells_.size(); ++i)
+            if (&cells_[i] == first)
+                Cell_Click(int(i));
 }
 
 QString CardListForm::cellCaption(int index) const
@@ -177,13 +190,18 @@ QString CardListForm::cellCaption(int index) const
 void CardListForm::cellsShow()
 {
     Picture2->Scale(0, kSheetH, kSheetW, 0);
-    const double pitch = 86.0 / double(std::max<size_t>(cells_.size(), 1));
+    // one column of cells, two for a long table; each caption kept inside its column
+    const size_t n = std::max<size_t>(cells_.size(), 1), cols = n > 16 ? 2 : 1, rows = (n + cols - 1) / cols;
+    const double pitch = 86.0 / double(rows), left = 79, colW = (kSheetW - left - 1) / double(cols);
     for (size_t i = 0; i < Cells.size(); ++i) {
         vbui::Label& l = *Cells[i];
-        qrt95::Label_Font_Set(l, 0, kYellow, std::min(fit(6), float(pitch * 1.6)), 1, 0);
+        const float size = std::min(fit(6), float(pitch * 1.6));
+        qrt95::Label_Font_Set(l, 0, kYellow, size, 1, 0);
         l.setCaption(cellCaption(int(i)));
-        l.setLeft(80);
-        l.setTop(kSheetH - 10 - pitch * double(i));
+        if (l.Width() > colW - 1)
+            l.setFontSize(size * float((colW - 1) / l.Width()));
+        l.setLeft(left + colW * double(i / rows));
+        l.setTop(kSheetH - 10 - pitch * double(i % rows));
         qrt95::setShown(l, true);
     }
 }
@@ -191,7 +209,7 @@ void CardListForm::cellsShow()
 void CardListForm::sheetOpen(int mark)
 {
     OpenMark = mark;
-    const bool complete = List_MarkComplete(mark);
+    List_MarkComplete(mark);   // the flags the figures are coloured by
     for (vbui::CommandButton* b : {ComPrint, ComMaePage, ComNextPage})
         qrt95::setShown(*b, false);
     Picture2->setBackColor(kSheetBlue);
@@ -202,11 +220,12 @@ void CardListForm::sheetOpen(int mark)
     Picture2->setFontSize(fit(8));
     Picture2->setCurrentX(4);
     Picture2->setCurrentY(kSheetH - 12);
-    Picture2->Print(List_CardTitle(mark), false);
-    List_Figure(*Picture2, mark, QRectF(4, 10, 70, 70), complete ? kOlive : kYellow, true);
+    Picture2->Print(List_SheetTitle(mark), false);
+    List_Figure(*Picture2, mark, QRectF(2, 4, 76, 80), kOlive, true);
     cellsShow();
     qrt95::setShown(*ComListClose, true);
     qrt95::setShown(*ComListCopy, true);
+    qrt95::setShown(*ComHelpBotn, !List_HelpLines(QString()).isEmpty());
     ItemName.clear();
     ListPrompt_Show(kListIdleSheetPrompt, kPromptOrange);
 }
@@ -227,10 +246,32 @@ void CardListForm::Cell_Click(int index)
 
 void CardListForm::CalcDspCombo_KeyPress(int& keyAscii)
 {
-    if (keyAscii != 13)
+    QString& entry = calcText();
+    // digits and the operators are the calculator's keys; Backspace empties the whole entry
+    if (const int key = qrt95::CalcKey_ForChar(keyAscii); key >= 0 && key <= 15) {
+        keyAscii = 0;
+        CalcCom_Click(key);
         return;
+    }
+    if (keyAscii == 8) {
+        keyAscii = 0;
+        entry.clear();
+        CalcDspCombo->setText(QString());
+        return;
+    }
+    if (keyAscii != 13)
+        return;   // shown in the box, not part of the entry
     keyAscii = 0;
-    calcText() = CalcDspCombo->Text();
+    if (entry.isEmpty())
+        entry = CalcDspCombo->Text();   // a proposal or an earlier entry standing in the box
+    if (entry.contains(QLatin1Char('.')) &&
+        vbui::MsgBox(QStringLiteral("数値に小数点が含まれています。ｷｰﾎﾞｰﾄﾞ入力を\r"
+                                    "間違えている可能性があります。このまま続けますか？"),
+                     vbui::vbOKCancel | vbui::vbExclamation, QStringLiteral("数値ﾁｪｯｸ")) != vbui::vbOK) {
+        entry.clear();
+        CalcDspCombo->setText(QString());
+        return;
+    }
     CalcEnter();
     if (!ItemName.isEmpty() || OpenMark < 1)
         return;
@@ -238,6 +279,14 @@ void CardListForm::CalcDspCombo_KeyPress(int& keyAscii)
         for (size_t i = 0; i < cells_.size(); ++i)
             if (&cells_[i] == next)
                 Cell_Click(int(i));
+    // nothing left to enter: the next Enter closes the sheet
+    if (ItemName.isEmpty() && List_MarkComplete(OpenMark) && ComListClose->Visible() && ComListClose->Enabled())
+        ComListClose->setFocus();
+}
+
+void CardListForm::CalcDspCombo_Click()
+{
+    calcText() = CalcDspCombo->Text();
 }
 
 void CardListForm::CalcEnter()
@@ -280,13 +329,21 @@ void CardListForm::ComListClose_Click()
 {
     if (ListBusy())
         return;
+    if (OpenMark >= 1 && Picture2->Visible() && !List_SheetCloses(OpenMark))
+        return;
+    sheetClose();
+}
+
+void CardListForm::sheetClose()
+{
     qrt95::setShown(*CalcPicture, false);
     ItemName.clear();
     for (vbui::Label* l : Cells)
         qrt95::setShown(*l, false);
     qrt95::setShown(*Picture2, false);
+    qrt95::setShown(*ComHelpBotn, false);
     ListPage_Show();
-    ListPrompt_Show(kCardListPrompt, kPromptGrey);
+    ListPrompt_Show(kCardListPrompt, List_BackPromptColour());
 }
 
 void CardListForm::ComListCopy_Click()
@@ -295,8 +352,10 @@ void CardListForm::ComListCopy_Click()
         return;
     CopyToMark = OpenMark;
     CopyToPage = PageNo;
-    ComListClose_Click();
-    ListPrompt_Show(kListCopyPrompt, kPromptGrey);
+    const bool help = ComHelpBotn->Visible();   // the help stays while the copy is pending
+    sheetClose();
+    qrt95::setShown(*ComHelpBotn, help);
+    ListPrompt_Show(kListCopyPrompt, List_BackPromptColour());
 }
 
 void CardListForm::ListEnd_Click()
@@ -305,6 +364,30 @@ void CardListForm::ListEnd_Click()
     if (List_Count() > 0 && ListBusy())
         return;
     ListStep_End(List_Complete());
+}
+
+void CardListForm::ComHelpBotn_Click()
+{
+    const QStringList lines = List_HelpLines(ItemName);
+    if (!lines.isEmpty())
+        vbui::MsgBox(lines.join(QStringLiteral("\r　\r")), vbui::vbOKOnly, List_HelpTitle());
+}
+
+void CardListForm::CalcPicture_MouseDown(int, int, double x, double y)
+{
+    CalcGrabX = x * CalcPicture->Width() / CalcPicture->ScaleWidth();
+    CalcGrabY = y * CalcPicture->Height() / CalcPicture->ScaleHeight();
+    CalcPicture->Drag(1);
+}
+
+void CardListForm::Picture2_DragDrop(vbui::Control* source, double x, double y)
+{
+    if (source != CalcPicture || !CalcPicture->Visible())
+        return;
+    CalcPicture->setLeft(x - CalcGrabX);
+    CalcPicture->setTop(y + CalcGrabY);   // the sheet's y axis points up
+    CalcPicture->Drag(0);   // the drag ends here
+    CalcDspCombo->setFocus();
 }
 
 void CardListForm::mnuFileStop_Click()

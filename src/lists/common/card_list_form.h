@@ -22,6 +22,7 @@ public:
     int OpenMark = 0;
     int PageNo = 1;
     int CopyToMark = 0, CopyToPage = 0;
+    double CalcGrabX = 0, CalcGrabY = 0;   // where the calculator was grabbed, in the sheet's units
     float ListScale = 0;
     QString GatherNote;                 // floors gathered, shown on the index page
 
@@ -30,10 +31,17 @@ public:
     void Picture1_MouseDown(int button, int shift, double x, double y) override;
     void Cell_Click(int index);
     void CalcEnter() override;
+    // Keys build the entry; Enter asks about a decimal point, commits and opens the next empty cell.
     void CalcDspCombo_KeyPress(int& keyAscii) override;
+    void CalcDspCombo_Click() override;
     void ComListClose_Click() override;
     void ComListCopy_Click() override;
     void mnuFileStop_Click() override;
+    // The help of the open sheet: the member's lines for the open cell, one blank line between two.
+    void ComHelpBotn_Click() override;
+    // The calculator is dragged over the sheet; the grabbed point lands on the drop point.
+    void CalcPicture_MouseDown(int button, int shift, double x, double y);
+    void Picture2_DragDrop(vbui::Control* source, double x, double y);
     // The list end: refused while the busy prompt stands.
     void ListEnd_Click();
 
@@ -51,6 +59,9 @@ protected:
     virtual int List_Count() const = 0;
     virtual int List_Capacity() const = 0;
     virtual QString List_CardTitle(int mark) const = 0;
+    // The heading on the open sheet; the page's title on screen and on paper.
+    virtual QString List_SheetTitle(int mark) const { return List_CardTitle(mark); }
+    virtual QString List_PageTitle(bool paper) const { (void)paper; return member().caption; }
     virtual QString& List_Value(int mark, int field) = 0;
     // Recomputes the mark's flags; true when it is complete.
     virtual bool List_MarkComplete(int mark) = 0;
@@ -64,10 +75,19 @@ protected:
     virtual QString List_Write() = 0;
     // The cell opens on the mark (false: its click is refused).
     virtual bool List_CellOpens(int index, int mark) { (void)index, (void)mark; return true; }
+    // The sheet's own checks before it closes (false: it stays open, the member says why).
+    virtual bool List_SheetCloses(int mark) { (void)mark; return true; }
+    // The prompt's colour back on the index page, after a sheet or for a copy.
+    virtual int List_BackPromptColour() const { return kPromptGrey; }
+    // The cell that opens with the sheet, nullptr none.
+    virtual const ListCellDef* List_FirstCell(int mark) { (void)mark; return nullptr; }
     // The cell the keyboard's Enter opens after a value, nullptr none.
     virtual const ListCellDef* List_NextCell(int mark) { (void)mark; return nullptr; }
     // The remembered value a cell proposes.
     virtual QString List_Proposal(int field) const = 0;
+    // The help's title and its lines for the open cell ("" none); no lines: no help button.
+    virtual QString List_HelpTitle() const { return QString(); }
+    virtual QStringList List_HelpLines(const QString& itemName) const { (void)itemName; return {}; }
     // The first and last value field of a mark (the values a copy takes).
     virtual int List_FirstField() const = 0;
     virtual int List_LastField() const = 0;
@@ -80,6 +100,7 @@ protected:
 private:
     void pageDraw(vbui::Surface& s, const ListPageLook& look);
     void sheetOpen(int mark);
+    void sheetClose();
     void cellsShow();
     const ListCellTable& cells_;
     ListCardGrid grid_;

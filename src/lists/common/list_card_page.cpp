@@ -30,10 +30,36 @@ void ListCardPage_Draw(vbui::Surface& s, const ListCardPage& page, const ListPag
         s.setFontName(look.font);
     s.setFontSize(look.fontSize);
     s.setForeColor(look.title);
-    s.setCurrentX(page.width * 0.02);
-    s.setCurrentY(page.height - page.titleHeight * 0.15);
-    s.Print(title + QStringLiteral("   %1／%2").arg(pageNo).arg(ListPage_Count(page.grid, std::min(marks, capacity))),
-            false);
+    const double T = page.titleHeight, top = page.height - T * 0.15, yBand = page.height - T;
+    auto text = [&](const QString& t, double x) {
+        s.setCurrentX(x);
+        s.setCurrentY(top);
+        s.Print(t, false);
+        return std::fabs(s.TextWidth(t));
+    };
+    auto bar = [&](double x, int style) {
+        s.setDrawStyle(style);
+        s.Line(x, yBand, x, page.height, look.frame);
+        s.setDrawStyle(0);
+    };
+    if (look.jobName.isEmpty() && look.scale.isEmpty()) {
+        text(title + QStringLiteral("   %1／%2").arg(pageNo).arg(ListPage_Count(page.grid, std::min(marks, capacity))),
+             page.width * 0.02);
+    } else {
+        // title | page | 工事名称 : job name ... | scale
+        const double w1 = text(title, T / 2);
+        bar(w1 + T, 0);
+        const double w2 =
+            text(QStringLiteral("%1/%2").arg(pageNo).arg(ListPage_Count(page.grid, std::min(marks, capacity))), w1 + 1.5 * T);
+        bar(w1 + w2 + 2 * T, 0);
+        const double w3 = text(QStringLiteral("工事名称"), w1 + w2 + 2.5 * T);
+        bar(w1 + w2 + w3 + 2.75 * T, 2);
+        text(look.jobName, w1 + w2 + w3 + 3 * T);
+        const QString scale = QStringLiteral("縮尺=1／") + look.scale;
+        const double w4 = std::fabs(s.TextWidth(scale));
+        text(scale, page.width - w4 - T / 2);
+        bar(page.width - w4 - T, 0);
+    }
     for (const ListCardSlot& slot : ListPage_Slots(page.grid, pageNo, marks, capacity)) {
         const QRectF box = page.card(slot.row, slot.col);
         s.setDrawStyle(0);

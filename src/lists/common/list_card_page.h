@@ -32,6 +32,8 @@ struct ListPageLook {
     int frame = 0x008080, title = 0x00FFFF, cross = 0x808080;
     QString font;
     float fontSize = 9;
+    // The title band's job name and scale ("" none): "工事名称" and the name, "縮尺=1／" and the scale.
+    QString jobName, scale;
 };
 
 // Draws the frame, the title and every slot of the page: a filled one by drawCard(slot, box), an

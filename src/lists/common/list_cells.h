@@ -10,6 +10,10 @@
 
 namespace lists {
 
+// The sheet's prompts: no cell open; a copy waiting for the card it takes from.
+inline const QString kListIdleSheetPrompt = QStringLiteral(" 入力する項目をクリックして下さい ");
+inline const QString kListCopyPrompt = QStringLiteral(" コピーするデータ画面をクリックして下さい ");
+
 struct ListCellDef {
     const char* label;      // "LblDKSkb"
     const char* itemName;   // "柱脚長"

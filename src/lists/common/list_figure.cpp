@@ -36,19 +36,36 @@ void ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, i
         ey.add(l.y1), ey.add(l.y2);
     }
     // the scale that keeps the lines and the texts' widths inside the box
-    const Extent lineX = ex;
+    const Extent lineX = ex, lineY = ey;
     auto fit = [&] {
-        return 0.9 * std::min(box.width() / std::max(ex.hi - ex.lo, 1.0), box.height() / std::max(ey.hi - ey.lo, 1.0));
+        return 0.9 * std::min(std::fabs(box.width()) / std::max(ex.hi - ex.lo, 1.0),
+                              std::fabs(box.height()) / std::max(ey.hi - ey.lo, 1.0));
     };
-    double k = fit();
-    for (int pass = 0; pass < 3; ++pass) {
-        ex = lineX;
-        for (const ListFigText& t : f.texts) {
-            const double w = std::fabs(s.TextWidth(t.text)) / k;
-            const double left = t.x - (t.align == 1 ? w / 2 : t.align == 2 ? w : 0);
-            ex.add(left), ex.add(left + w);
-        }
+    double k = 1;
+    // the texts' widths and heights inside the box as well; texts that would leave the lines less
+    // than 45 in a hundred of the box are made smaller
+    for (int shrink = 0; shrink < 8; ++shrink) {
+        ex = lineX, ey = lineY;
         k = fit();
+        for (int pass = 0; pass < 3; ++pass) {
+            ex = lineX, ey = lineY;
+            for (const ListFigText& t : f.texts) {
+                if (t.text.isEmpty())
+                    continue;
+                const double w = std::fabs(s.TextWidth(t.text)) / k, th = std::fabs(s.TextHeight(t.text)) / k;
+                const double left = t.x - (t.align == 1 ? w / 2 : t.align == 2 ? w : 0);
+                ex.add(left), ex.add(left + w);
+                const double bottom = t.valign == ListFigText::Stand    ? t.y
+                                      : t.valign == ListFigText::Middle ? t.y - th / 2
+                                                                        : t.y - th * (t.row + 1);
+                ey.add(bottom), ey.add(bottom + th);
+            }
+            k = fit();
+        }
+        if ((lineX.hi - lineX.lo) * k >= 0.45 * std::fabs(box.width()) ||
+            (lineY.hi - lineY.lo) * k >= 0.45 * std::fabs(box.height()))
+            break;
+        s.setFontSize(s.FontSize() * 0.85);
     }
     const double up = s.ScaleHeight() < 0 ? 1 : -1;   // y grows upward on the surface
     const QPointF c = box.center();
@@ -63,14 +80,18 @@ void ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, i
         case ListPen::FloorLevel:
         case ListPen::DottedBar: return kGrey;
         case ListPen::Dimension: return kOlive;
-        case ListPen::Bar: return kBlue;
+        case ListPen::Bar:
+        case ListPen::Stirrup: return kBlue;
+        case ListPen::Column: return kRed;
         case ListPen::Centre: return kRed;
         case ListPen::Outline: break;
         }
         return colour;
     };
     for (const ListFigLine& l : f.lines) {
-        s.setDrawStyle((l.pen == ListPen::DottedBar && !paper) || l.pen == ListPen::Centre ? 2 : 0);
+        s.setDrawStyle((l.pen == ListPen::DottedBar && !paper) || l.pen == ListPen::Centre || l.pen == ListPen::Stirrup
+                           ? 2
+                           : 0);
         s.Line(px(l.x1), py(l.y1), px(l.x2), py(l.y2), penColour(l.pen));
     }
     s.setDrawStyle(0);

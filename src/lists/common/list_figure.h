@@ -12,7 +12,8 @@ class Surface;
 
 namespace lists {
 
-enum class ListPen { Outline, Ground, FloorLevel, Dimension, Bar, DottedBar, Centre };
+// Stirrup: a dotted bar outline, blue on screen. Column: red on screen, black on paper.
+enum class ListPen { Outline, Ground, FloorLevel, Dimension, Bar, DottedBar, Centre, Stirrup, Column };
 
 struct ListFigLine {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -33,6 +34,14 @@ struct ListFigure {
     std::vector<QPointF> circles;   // bars crossing the section
     std::vector<ListFigText> texts;
 };
+
+// A figure's colour: black on paper (colour 0); olive on the sheet and for a complete group; dark
+// blue for an incomplete group on the index page.
+inline constexpr int kListFigOlive = 0x008080, kListFigDarkBlue = 0x800000;
+inline int ListFigure_Colour(int colour, bool sheet, bool complete)
+{
+    return colour == 0 ? 0 : sheet || complete ? kListFigOlive : kListFigDarkBlue;
+}
 
 // Draws the figure fitted, with its texts, into the box; outlines and texts in colour (0 on paper).
 void ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, int colour);

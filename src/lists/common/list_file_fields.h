@@ -13,4 +13,29 @@ bool ListText_ReadsBack(const QString& text);
 // (seven digits, as a Single is written).
 bool ListNumber_ReadsBack(float value);
 
+// The values of a record checked one after another: ok() while every one reads back.
+class ListReadBack {
+public:
+    void text(const QString& t) { ok_ = ok_ && ListText_ReadsBack(t); }
+    void number(float v) { ok_ = ok_ && ListNumber_ReadsBack(v); }
+    void fail() { ok_ = false; }
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = true;
+};
+
+// What a list writer did.
+enum class ListWriteStatus {
+    Written,
+    Unreadable,   // a value would not read back as it is; nothing written
+    Failed,       // the file could not be written; the previous file stays
+};
+struct ListWriteResult {
+    ListWriteStatus status = ListWriteStatus::Written;
+    QString markName;     // Unreadable: the mark holding the value
+    int errorNumber = 0;  // Failed: the error number, 0 none
+    bool ok() const { return status == ListWriteStatus::Written; }
+};
+
 } // namespace lists

@@ -19,19 +19,18 @@ template <class T, class Key> void ListMarks_ExchangeSort(std::vector<T>& items,
                 std::swap(items[j], items[l]);
 }
 
-// Merges sorted occurrences into marks: an occurrence whose name equals a mark's (exactly) adds
-// a place to it, another makes a new mark (make(occurrence)) while fewer than `capacity` marks
-// stand; the names of the marks that did not fit go to leftOut, once each.
-template <class Mark, class Occ, class Name, class Make, class AddPlace>
-std::vector<Mark> ListMarks_Merge(const std::vector<Occ>& occurrences, int capacity, Name name, Make make,
-                                  AddPlace addPlace, QStringList& leftOut)
+// Merges sorted occurrences into marks: an occurrence that is the same as a mark (same(mark,
+// occurrence)) adds a place to it, another makes a new mark (make(occurrence)) while fewer than
+// `capacity` marks stand; the names of the marks that did not fit go to leftOut, once each.
+template <class Mark, class Occ, class Same, class Name, class Make, class AddPlace>
+std::vector<Mark> ListMarks_MergeBy(const std::vector<Occ>& occurrences, int capacity, Same same, Name name, Make make,
+                                    AddPlace addPlace, QStringList& leftOut)
 {
     std::vector<Mark> marks;
     for (const Occ& o : occurrences) {
-        const QString n = name(o);
         bool found = false;
         for (Mark& m : marks)
-            if (name(m) == n) {
+            if (same(m, o)) {
                 addPlace(m);
                 found = true;
                 break;
@@ -40,24 +39,43 @@ std::vector<Mark> ListMarks_Merge(const std::vector<Occ>& occurrences, int capac
             continue;
         if (int(marks.size()) < capacity)
             marks.push_back(make(o));
-        else if (!leftOut.contains(n))
+        else if (const QString n = name(o); !leftOut.contains(n))
             leftOut.push_back(n);
     }
     return marks;
 }
 
-// Copies into each mark the values of the first stored record of the same name (copy(mark,
-// record)); a mark without one keeps its values, a record whose name no longer occurs is dropped.
+// ListMarks_MergeBy with marks the same when their names are equal (exactly).
+template <class Mark, class Occ, class Name, class Make, class AddPlace>
+std::vector<Mark> ListMarks_Merge(const std::vector<Occ>& occurrences, int capacity, Name name, Make make,
+                                  AddPlace addPlace, QStringList& leftOut)
+{
+    return ListMarks_MergeBy<Mark>(
+        occurrences, capacity, [&](const Mark& m, const Occ& o) { return name(m) == name(o); }, name, make, addPlace,
+        leftOut);
+}
+
+// Copies into each mark the values of the first stored record that is the same (same(mark,
+// record)) with copy(mark, record); a mark without one keeps its values, a record that matches
+// no mark is dropped.
+template <class Mark, class Stored, class Same, class Copy>
+void ListMarks_TakeStoredBy(std::vector<Mark>& marks, const std::vector<Stored>& stored, Same same, Copy copy)
+{
+    for (Mark& m : marks)
+        for (const Stored& s : stored)
+            if (same(m, s)) {
+                copy(m, s);
+                break;
+            }
+}
+
+// ListMarks_TakeStoredBy matching a mark's name with a record's name.
 template <class Mark, class Stored, class Name, class StoredName, class Copy>
 void ListMarks_TakeStored(std::vector<Mark>& marks, const std::vector<Stored>& stored, Name name,
                           StoredName storedName, Copy copy)
 {
-    for (Mark& m : marks)
-        for (const Stored& s : stored)
-            if (storedName(s) == name(m)) {
-                copy(m, s);
-                break;
-            }
+    ListMarks_TakeStoredBy(
+        marks, stored, [&](const Mark& m, const Stored& s) { return storedName(s) == name(m); }, copy);
 }
 
 // The message naming what a capacity left out: `what` (as "基礎") and the names; "" when none.

@@ -137,6 +137,14 @@ void SectionListForm::mnuFileStop_Click()
     });
 }
 
+bool SectionListForm::ListWrite_Reported(const QString& message)
+{
+    if (message.isEmpty())
+        return true;
+    vbui::MsgBox(message, vbui::vbExclamation, member_.caption);
+    return false;
+}
+
 void SectionListForm::ListStep_End(bool complete)
 {
     qrt95::JobContext& c = qrt95::jobContext();

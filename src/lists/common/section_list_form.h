@@ -4,6 +4,7 @@
 // paging, page print, suspend with its resume code, and the end of the step (complete, or
 // incomplete after the warning). A member supplies its page drawing, its printer twin,
 // its list writer and the floor and number of its resume code.
+#include "lists/common/list_cells.h"
 #include "lists/common/list_members.h"
 #include "platform/ui/menu.h"
 #include "shared/ui/forms/form_shell.h"
@@ -14,8 +15,6 @@ class Surface;
 
 namespace lists {
 
-inline const QString kListIdleSheetPrompt = QStringLiteral(" 入力する項目をクリックして下さい ");
-inline const QString kListCopyPrompt = QStringLiteral(" コピーするデータ画面をクリックして下さい ");
 inline constexpr int kPromptGrey = 0xC0C0C0;
 inline constexpr int kPromptOrange = 0x80FF;
 inline constexpr int kPromptRed = 0xFF;
@@ -62,6 +61,8 @@ protected:
     virtual void ListPage_Print(vbui::Surface& printer) = 0;
     // Writes the list file; false when it was not written (the member has told the user).
     virtual bool ListFile_Write() = 0;
+    // A writer's message of failure shown under the list's caption; true when there is none.
+    bool ListWrite_Reported(const QString& message);
     // Floor and number of the resume code (the page by default).
     virtual int ListResumeFloor() const { return 0; }
     virtual int ListResumeNumber() { return ListCurPage(); }

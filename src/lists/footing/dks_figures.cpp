@@ -260,4 +260,89 @@ ListFigure DksHakama_Figure(const DksMark& m, double step, bool full)
     return f;
 }
 
+ListFigure DksPlan_Figure(const DksMark& m, bool full)
+{
+    ListFigure f;
+    const double ox = m.KisoInnerX, oy = m.KisoInnerY;
+    for (const qrt95::LineArc& e : m.Kiso)
+        f.lines.push_back({e.x1 - ox, e.y1 - oy, e.x2 - ox, e.y2 - oy});
+    for (const qrt95::LineArc& e : m.Clm)
+        f.lines.push_back({e.x1 - ox, e.y1 - oy, e.x2 - ox, e.y2 - oy, ListPen::Column});
+    if (!full || m.Kiso.empty())
+        return f;
+    // slope lines: each footing corner to the nearest column corner (the first of equals)
+    for (const qrt95::LineArc& e : m.Kiso) {
+        const qrt95::LineArc* near = nullptr;
+        double best = 1e6;
+        for (const qrt95::LineArc& c : m.Clm)
+            if (const double d = std::hypot(double(c.x1) - e.x1, double(c.y1) - e.y1); d < best)
+                best = d, near = &c;
+        if (near)
+            f.lines.push_back({e.x1 - ox, e.y1 - oy, near->x1 - ox, near->y1 - oy});
+    }
+    // edge lengths 1000 outside: the outside is on the right of an anticlockwise outline's edges
+    double area2 = 0;
+    for (const qrt95::LineArc& e : m.Kiso)
+        area2 += double(e.x1) * e.y2 - double(e.x2) * e.y1;
+    const double side = area2 >= 0 ? 1 : -1;
+    for (const qrt95::LineArc& e : m.Kiso) {
+        const double x1 = e.x1 - ox, y1 = e.y1 - oy, x2 = e.x2 - ox, y2 = e.y2 - oy;
+        const double len = std::hypot(x2 - x1, y2 - y1);
+        if (len < 1)
+            continue;
+        const double nx = side * (y2 - y1) / len, ny = -side * (x2 - x1) / len;
+        const double dx = nx * 1000, dy = ny * 1000;
+        f.lines.push_back({x1 + dx, y1 + dy, x2 + dx, y2 + dy, ListPen::Dimension});
+        f.lines.push_back({x1 + nx * 100, y1 + ny * 100, x1 + nx * 1100, y1 + ny * 1100, ListPen::Dimension});
+        f.lines.push_back({x2 + nx * 100, y2 + ny * 100, x2 + nx * 1100, y2 + ny * 1100, ListPen::Dimension});
+        f.texts.push_back({QString::number(std::floor(len + 0.5), 'f', 0), (x1 + x2) / 2 + dx, (y1 + y2) / 2 + dy, 1,
+                           std::fabs(ny) > 0.7 && ny > 0 ? ListFigText::Stand
+                           : std::fabs(ny) > 0.7        ? ListFigText::Hang
+                                                        : ListFigText::Middle});
+    }
+    for (const qrt95::LineArc& b : DksSkirtBar_Lines(m))
+        f.lines.push_back({b.x1 - ox, b.y1 - oy, b.x2 - ox, b.y2 - oy, ListPen::FloorLevel});
+    return f;
+}
+
+ListFigure DksBaseBar_Figure(const DksMark& m, bool full, bool paper)
+{
+    ListFigure f;
+    const double ox = m.KisoInnerX, oy = m.KisoInnerY;
+    Extent bx, by;
+    for (const qrt95::LineArc& e : m.Kiso) {
+        f.lines.push_back({e.x1 - ox, e.y1 - oy, e.x2 - ox, e.y2 - oy});
+        bx.add(e.x1 - ox), by.add(e.y1 - oy);
+    }
+    if (!full || m.Kiso.empty())
+        return f;
+    for (const auto& bars : {DksBaseBar_Lines(m), DksDiagonalBar_Lines(m)})
+        for (const qrt95::LineArc& b : bars)
+            f.lines.push_back({b.x1 - ox, b.y1 - oy, b.x2 - ox, b.y2 - oy, ListPen::Bar});
+    const double yV = by.hi + 300, xH = bx.hi + 300;
+    f.lines.push_back({bx.lo, yV, bx.hi, yV, ListPen::Dimension});
+    f.lines.push_back({bx.lo, yV, bx.lo, yV - 200, ListPen::Dimension});
+    f.lines.push_back({bx.hi, yV, bx.hi, yV - 200, ListPen::Dimension});
+    f.lines.push_back({xH, by.lo, xH, by.hi, ListPen::Dimension});
+    f.lines.push_back({xH, by.lo, xH - 200, by.lo, ListPen::Dimension});
+    f.lines.push_back({xH, by.hi, xH - 200, by.hi, ListPen::Dimension});
+    auto word = [](const QString& t, const char* w, const char* pre, const char* post) {
+        return t.isEmpty() ? QString::fromUtf8(w) : QString::fromUtf8(pre) + t + QString::fromUtf8(post);
+    };
+    const QString &vh = m.v(DKSVhon), &vk = m.v(DKSVkei), &hh = m.v(DKSHhon), &hk = m.v(DKSHkei);
+    const QString &bh = m.v(DKSBhon), &bk = m.v(DKSBkei);
+    QString bHon = bh + QLatin1Char('-'), bKei = Val(bk) > 0 ? QStringLiteral("D") + bk : QStringLiteral("斜筋径");
+    if (bh.isEmpty())
+        bHon = QStringLiteral("×→斜筋本数 "), bKei = QStringLiteral("斜筋径");
+    else if (bh == QLatin1String("0"))
+        bHon = QStringLiteral("斜筋-"), bKei = QStringLiteral("なし");
+    const QString v = paper ? vh + QStringLiteral("-D") + vk : word(vh, "縦筋本数:", "", "-") + word(vk, "縦筋径", "D", "");
+    const QString h = paper ? hh + QStringLiteral("-D") + hk : word(hh, "横筋本数:", "", "-") + word(hk, "横筋径", "D", "");
+    f.texts.push_back({v, (bx.lo + bx.hi) / 2, yV, 1});
+    f.texts.push_back({h, xH + 100, (by.lo + by.hi) / 2, 0, ListFigText::Middle});
+    f.texts.push_back({paper ? bHon + QStringLiteral("×→") + bKei : bHon + bKei, (bx.lo + bx.hi) / 2, by.lo - 300, 1,
+                       ListFigText::Hang});
+    return f;
+}
+
 } // namespace lists

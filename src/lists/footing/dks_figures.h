@@ -24,4 +24,14 @@ ListFigure DksSection_Figure(const DksMark& m, const QString& floorName, double 
 // The skirt, end and rise bars in section; without full only the ground line and the outline.
 ListFigure DksHakama_Figure(const DksMark& m, double step, bool full);
 
+// The footing and its column in plan about the footing's inner point; full adds the slope lines
+// from each corner to the nearest column corner, each edge's length 1000 outside it, and the
+// skirt bars (DksSkirtBar_Lines).
+ListFigure DksPlan_Figure(const DksMark& m, bool full);
+
+// The base in plan about the footing's inner point; full adds the dimension lines of the vertical
+// and horizontal bars, the bars (DksBaseBar_Lines, DksDiagonalBar_Lines) and the count and
+// diameter texts: the sheet shows an item word for an empty value, the paper the values as they are.
+ListFigure DksBaseBar_Figure(const DksMark& m, bool full, bool paper);
+
 } // namespace lists

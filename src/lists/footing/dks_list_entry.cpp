@@ -386,4 +386,39 @@ DksCommitResult DksCell_Commit(const QString& itemName, QString& calcText, DksMa
     return k.r;
 }
 
+const ListCellDef* DksEntry_NextCell(const DksMark& m, const QString& sw)
+{
+    auto cell = [](DksItem f) -> const ListCellDef* {
+        for (const ListCellDef& c : DksCells_All())
+            if (c.field == f)
+                return &c;
+        return nullptr;
+    };
+    for (DksItem f : {DKSkb, DKSnr, DKSbs, DKSsc, DKSgr})
+        if (m.v(f).isEmpty())
+            return cell(f);
+    if (sw != QLatin1String("1"))
+        return nullptr;
+    for (DksItem f : {DKSVhon, DKSVkei, DKSHhon, DKSHkei, DKSBhon})
+        if (m.v(f).isEmpty())
+            return cell(f);
+    if (Val(m.v(DKSBhon)) > 0 && Val(m.v(DKSBkei)) == 0)
+        return cell(DKSBkei);
+    if (m.v(DKSHakKei).isEmpty())
+        return cell(DKSHakKei);
+    if (Val(m.v(DKSHakKei)) > 0 && Val(m.v(DKSHakKan)) == 0)
+        return cell(DKSHakKan);
+    if (Val(m.v(DKSHakKei)) > 0 && Val(m.v(DKSTanKei)) == 0)
+        return cell(DKSTanKei);
+    if (m.v(DKSTatiag).isEmpty())
+        return cell(DKSTatiag);
+    return nullptr;
+}
+
+void DksMark_PlanValues(DksMark& m)
+{
+    if (m.Clm.empty())
+        m.v(DKSnr) = QStringLiteral("0");
+}
+
 } // namespace lists

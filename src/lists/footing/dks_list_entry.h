@@ -17,6 +17,12 @@ enum DksGroup : int { DksLevelGroup = 1, DksBaseBarGroup = 2, DksSkirtGroup = 3 
 
 // The fifteen cells in the order of the form.
 const ListCellTable& DksCells_All();
+// The cell the keyboard's Enter opens next: the first empty size, then with bar entry ("1") the
+// first empty bar value, a diagonal diameter for a count above 0, the skirt's horizontal bars and
+// end bar for skirt bars above 0, the rise; nullptr when none.
+const ListCellDef* DksEntry_NextCell(const DksMark& m, const QString& tekkinInpSw);
+// The value a drawing of the mark stores: a footing without a column has no slope ("0").
+void DksMark_PlanValues(DksMark& m);
 
 // The value last committed into each item, shared by all marks (DksMaeValue).
 struct DksLastValues {

@@ -366,6 +366,41 @@ std::vector<LineArc> DksDiagonalBar_Lines(const DksMark& m)
     return bars;
 }
 
+std::vector<LineArc> DksSkirtBar_Lines(const DksMark& m)
+{
+    std::vector<LineArc> bars;
+    const QString &kei = m.v(DKSHakKei), &kan = m.v(DKSHakKan);
+    if (m.Kiso.empty() || !(kei.contains(QLatin1Char('-')) || kei.contains(QLatin1Char('+'))))
+        return bars;
+    double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
+    for (const LineArc& e : m.Kiso) {
+        minX = std::min(minX, double(e.x1));
+        maxX = std::max(maxX, double(e.x1));
+        minY = std::min(minY, double(e.y1));
+        maxY = std::max(maxY, double(e.y1));
+    }
+    // both groups of a mixed entry count
+    auto count = [](const QString& t) {
+        double n = vb::Val(t);
+        if (const qsizetype q = t.indexOf(QLatin1Char('+')); q >= 0)
+            n += vb::Val(t.mid(q + 1, 3));
+        return std::isfinite(n) && n >= 1 && n < 200 ? int(std::nearbyint(n)) : 0;
+    };
+    const int nV = count(kei), nH = count(kan);
+    LineArc bar;
+    for (int e = 1; e <= nV; ++e) {
+        const double x = minX + 100 + e * (maxX - minX - 200) / (nV + 1);
+        if (clipToOutline(m.Kiso, x, maxY + 1, x, minY - 1, 100, bar))
+            bars.push_back(bar);
+    }
+    for (int e = 1; e <= nH; ++e) {
+        const double y = minY + 100 + e * (maxY - minY - 200) / (nH + 1);
+        if (clipToOutline(m.Kiso, minX - 1, y, maxX + 1, y, 100, bar))
+            bars.push_back(bar);
+    }
+    return bars;
+}
+
 QString DksList_FloorsNote()
 {
     return QStringLiteral("基礎リストは1階から5階までの基礎伏図から作ります");

@@ -95,6 +95,10 @@ std::vector<qrt95::LineArc> DksBaseBar_Lines(const DksMark& m);
 // The diagonal bars: DKSBhon / 2 bars (4 when empty) along each diagonal of the footing's box,
 // 100 apart and symmetric about it, clipped to the outline with their ends 100 inside.
 std::vector<qrt95::LineArc> DksDiagonalBar_Lines(const DksMark& m);
+// The skirt bars in plan: DKSHakKei's count (both groups of 4-13+2-10) vertical and DKSHakKan's
+// horizontal, evenly inside the footing's box, clipped 100 inside the outline; none of either
+// direction when DKSHakKei holds neither "-" nor "+".
+std::vector<qrt95::LineArc> DksSkirtBar_Lines(const DksMark& m);
 // The count a bar text begins with (halves to even; "10+8" gives 10), or the default when empty.
 int DksBar_Count(const QString& text, int emptyDefault);
 

@@ -1,8 +1,8 @@
 #include "lists/footing/frm_kiso_list.h"
 
-#include "lists/common/list_plan_figure.h"
 #include "lists/footing/dks_figures.h"
 #include "platform/core/vb_runtime.h"
+#include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/job_context.h"
 #include "shared/ui/nav/step_dispatch.h"
@@ -10,8 +10,6 @@
 namespace lists {
 
 namespace {
-constexpr int kColumnRed = 0x0000FF;
-constexpr int kBarBlue = 0xFF0000;
 QString tekkinSw() { return qrt95::jobSettings().TekkinInpSw; }
 } // namespace
 
@@ -54,13 +52,20 @@ CardListForm::Gathered FrmKisoList::List_Gather()
 {
     DksGatherResult g = DksMarks_Gather(DksPlans_Read(qrt95::jobSettings().KaiSu), qrt95::DksListFile_Read());
     Marks = std::move(g.marks);
+    for (DksMark& m : Marks)
+        DksMark_PlanValues(m);
     return {int(Marks.size()), g.ListScale, g.leftOutText(), DksList_FloorsNote()};
 }
 
 QString FrmKisoList::List_CardTitle(int mark) const
 {
+    // 独立基礎<1階>  F1  ･･･(3個所): the footing name runs from the "+" to the "*"
     const DksMark& m = Marks.at(size_t(mark - 1));
-    return m.MarkName() + QStringLiteral("  %1ヶ所").arg(m.KasyoSu);
+    const QString& key = m.MarkName();
+    const qsizetype plus = key.indexOf(QLatin1Char('+')), star = key.indexOf(QLatin1Char('*'));
+    const QString name = star > plus ? key.mid(plus + 1, star - plus - 1) : key.mid(plus + 1, 10);
+    return QStringLiteral("独立基礎<") + qrt95::KaiName_At(int(vb::Val(key.left(2)))) + QStringLiteral("階>  ") + name +
+           QStringLiteral("  ･･･(%1個所)").arg(m.KasyoSu);
 }
 
 bool FrmKisoList::List_MarkComplete(int mark)
@@ -77,7 +82,10 @@ bool FrmKisoList::List_Complete()
 
 ListCommitResult FrmKisoList::List_Commit(const QString& itemName, QString& entry, int mark)
 {
-    return DksCell_Commit(itemName, entry, Marks.at(size_t(mark - 1)), Last);
+    DksMark& m = Marks.at(size_t(mark - 1));
+    const ListCommitResult r = DksCell_Commit(itemName, entry, m, Last);
+    DksMark_PlanValues(m);
+    return r;
 }
 
 void FrmKisoList::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet)
@@ -92,22 +100,77 @@ void FrmKisoList::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int
     const bool full = sheet || colour == 0;
     const int floor = int(vb::Val(m.MarkName().left(2)));
     const double step = floor >= 1 && floor <= kDksLastFloor ? vb::Val(qrt95::jobSettings().KisoSyoki(floor)) : 0;
-    ListFigure_Draw(s, DksSection_Figure(m, qrt95::KaiName_At(floor), step, full), section, colour);
-    ListPlanFigure_Draw(s, {{m.Kiso, colour}, {m.Clm, colour == 0 ? 0 : kColumnRed}}, plan);
+    // each figure in the colour of its own group's completeness
+    auto in = [&](int group) { return ListFigure_Colour(colour, sheet, m.flag(group) != 0); };
+    ListFigure_Draw(s, DksSection_Figure(m, qrt95::KaiName_At(floor), step, full), section, in(4));
+    ListFigure_Draw(s, DksPlan_Figure(m, full), plan, in(1));
     if (tekkinSw() == QLatin1String("0"))
         return;
-    ListFigure_Draw(s, DksHakama_Figure(m, step, full), skirt, colour);
-    std::vector<ListOutline> bars{{m.Kiso, colour}};
-    if (full) {
-        bars.push_back({DksBaseBar_Lines(m), colour == 0 ? 0 : kBarBlue});
-        bars.push_back({DksDiagonalBar_Lines(m), colour == 0 ? 0 : kBarBlue});
-    }
-    ListPlanFigure_Draw(s, bars, baseBars);
+    ListFigure_Draw(s, DksHakama_Figure(m, step, full), skirt, in(3));
+    ListFigure_Draw(s, DksBaseBar_Figure(m, full, colour == 0), baseBars, in(2));
 }
 
 QString FrmKisoList::List_Write()
 {
     return DksWrite_Message(DksList_Write(Marks));
+}
+
+QStringList FrmKisoList::List_HelpLines(const QString& itemName) const
+{
+    const QString& i = itemName;
+    if (i == QStringLiteral("縦筋本数") || i == QStringLiteral("縦筋径") || i == QStringLiteral("横筋本数") ||
+        i == QStringLiteral("横筋径"))
+        return {QStringLiteral("独基礎ベース筋が混合配筋の場合、本数は 例→10＋8[Ret]、径は例→22+19[Ret]として下さい"),
+                QStringLiteral("杭頭埋め込みで、ベース筋が2段になっている場合も、混合配筋の入力を応用して下さい。"),
+                QStringLiteral("ベース2段の場合、混合配筋の入力をしますが、太筋が杭頭(上段)、細筋が下段になります。。")};
+    if (i == QStringLiteral("端筋径"))
+        return {QStringLiteral("独立基礎ベース立上りを水平に巻くﾊｶﾏ筋を「鉢巻筋」と呼ぶことにします。"),
+                QStringLiteral("鉢巻筋がない場合は「端筋」だけの径、10または13などを入力して下さい。"),
+                QStringLiteral("端筋が径13で、径10の鉢巻筋が２回巻かれている場合は、13+2-10と入力して下さい。")};
+    if (i == QStringLiteral("ﾊｶﾏ筋縦") || i == QStringLiteral("ﾊｶﾏ筋横"))
+        return {QStringLiteral("ハカマ筋 縦方向が、10本、D10(単種配筋)の場合、10-10[Ret] として下さい。"),
+                QStringLiteral("ハカマ筋 横方向が、10本、D10(単種配筋)の場合、10-10[Ret] として下さい。"),
+                QStringLiteral("ハカマ筋 縦(横)方向が10本、D1013(混合配筋)の場合、それぞれ、10-10+10-13[Ret] として下さい。")};
+    if (i == QStringLiteral("ﾍﾞｰｽ立上"))
+        return {QStringLiteral("ベース筋立上を、15dとか35dなどと入力して下さい(dは不要です。無ければ０)"),
+                QStringLiteral("杭頭埋め込みで、ベース2段筋の場合、600+35ｄ(ｄは不要)などとして下さい。"),
+                QStringLiteral("600は杭埋め込み高さ、35は35d(L2)の意味です。このように入力すると"),
+                QStringLiteral("下段筋は[35d+600+ベース長+600+35ｄ]、上段筋は[35d+ベース長+35ｄ]となります。")};
+    return {QStringLiteral("新規にリストデータを入力する場合"), QStringLiteral("キーボード（テンキー）で必要数値を入力し、"),
+            QStringLiteral("エンターキーを叩いて下さい。"),
+            QStringLiteral("入力ターゲットが自動的に移動し、入力操作が早くなります。")};
+}
+
+const ListCellDef* FrmKisoList::List_FirstCell(int mark)
+{
+    const DksMark& m = Marks.at(size_t(mark - 1));
+    return m.v(DKSkb).isEmpty() ? &DksCells_All().front() : nullptr;
+}
+
+const ListCellDef* FrmKisoList::List_NextCell(int mark)
+{
+    return DksEntry_NextCell(Marks.at(size_t(mark - 1)), tekkinSw());
+}
+
+bool FrmKisoList::List_SheetCloses(int mark)
+{
+    // a rise with "+" (two layers of base bars) needs mixed counts both ways
+    const DksMark& m = Marks.at(size_t(mark - 1));
+    if (!m.v(DKSTatiag).contains(QLatin1Char('+')))
+        return true;
+    for (auto [item, dir] : {std::pair{DKSVhon, "縦"}, std::pair{DKSHhon, "横"}}) {
+        if (m.v(item).contains(QLatin1Char('+')))
+            continue;
+        vbui::MsgBox(QStringLiteral("独立基礎ベース%1筋の本数・径のデータが不正です｡\r　\r"
+                                    "混合配筋 例→10＋8[Ret]の入力をして下さい。")
+                         .arg(QString::fromUtf8(dir)),
+                     vbui::vbOKOnly, QStringLiteral("基礎リストエラー"));
+        for (size_t i = 0; i < DksCells_All().size(); ++i)
+            if (DksCells_All()[i].field == item)
+                Cell_Click(int(i));
+        return false;
+    }
+    return true;
 }
 
 bool FrmKisoList::List_CellOpens(int index, int mark)

@@ -35,6 +35,10 @@ protected:
     int List_Count() const override { return int(Marks.size()); }
     int List_Capacity() const override { return kDksMaxMarks; }
     QString List_CardTitle(int mark) const override;
+    QString List_PageTitle(bool paper) const override
+    {
+        return paper ? QStringLiteral("独立基礎リスト") : QStringLiteral("基礎リスト");
+    }
     QString& List_Value(int mark, int field) override { return Marks.at(size_t(mark - 1)).item(field); }
     bool List_MarkComplete(int mark) override;
     bool List_Complete() override;
@@ -42,9 +46,14 @@ protected:
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
     bool List_CellOpens(int index, int mark) override;
+    bool List_SheetCloses(int mark) override;
+    const ListCellDef* List_NextCell(int mark) override;
+    const ListCellDef* List_FirstCell(int mark) override;
     QString List_Proposal(int field) const override { return Last[DksItem(field)]; }
     int List_FirstField() const override { return DKSkb; }
     int List_LastField() const override { return DKSTatiag; }
+    QString List_HelpTitle() const override { return QStringLiteral("基礎リスト入力"); }
+    QStringList List_HelpLines(const QString& itemName) const override;
 };
 
 } // namespace lists

@@ -104,6 +104,199 @@ ListFigure CftSection_Figure(const CftMark& m, const QString& floorName, const C
 }
 
 namespace {
+// A cell's text in its shown form: pre, the text and post; the item word when it is empty.
+QString shown(const QString& t, const char* word, const char* pre, const char* post)
+{
+    return t.isEmpty() ? QString::fromUtf8(word) : QString::fromUtf8(pre) + t + QString::fromUtf8(post);
+}
+} // namespace
+
+ListFigure CftRebar_Figure(const CftMark& m, const CftBeamLevels& beam, CftRebarLook look)
+{
+    ListFigure f;
+    const double K = size(m.v(CFTkb), 500), N = size(m.v(CFTnr), 250), B = size(m.v(CFTbs), 300),
+                 S = size(m.v(CFTsc), 50), G = size(m.v(CFTgr), 100);
+    const double H = K + N + B + S + G, h = H / 2, r = H * 0.15;
+    const bool wall = m.CftName().contains(QLatin1Char('+'));
+    const double W = double(m.CftWallWidth) + (wall ? 50 : 0);
+    double T = 0, D = 0;
+    if (!wall && m.CftName().contains(QLatin1Char('*')))
+        T = Val(beam.top), D = Val(beam.depth);
+    // here a top of 0 is taken as none
+    T = T == 0 ? 100 : T;
+    D = D == 0 ? 800 : D;
+    const double xL = -double(m.CftBaseLeft), xR = double(m.CftBaseRight), wL = -W / 2, wR = W / 2;
+    const double yGL = h, yB = -h, yG = yB + G, yS = yG + S, yF = yS + B, yW = yF + N, yM = yW + K / 2;
+    const double P2 = xL - 300 - r, P3 = xL - 300, P4 = xR + 300, P5 = xR + 300 + r;
+    const double e = std::max(-P2, P5) + 200;
+    // the leader levels of the top and bottom wall bars, and where the wall-bar texts start
+    const double yT = yGL + K, yU = yB, xQ = xR + 300;
+    auto line = [&](double x1, double y1, double x2, double y2, ListPen pen = ListPen::Outline) {
+        f.lines.push_back({x1, y1, x2, y2, pen});
+    };
+    auto excavation = [&] {
+        line(-e, yGL, P2, yGL);
+        line(P2, yGL, P3, yB);
+        line(P3, yB, P4, yB);
+        line(P4, yB, P5, yGL);
+        line(P5, yGL, e, yGL);
+    };
+    auto wallLines = [&] {
+        if (wall) {
+            line(wL + 25, yGL, wL + 25, yGL + K);
+            line(wR - 25, yGL, wR - 25, yGL + K);
+            line(wL, yGL, wL + 25, yGL);
+            line(wR - 25, yGL, wR, yGL);
+            line(wL, yW, wL, yGL);
+            line(wR, yW, wR, yGL);
+            return;
+        }
+        const double top = yGL + T, under = yGL + T - D;
+        line(wL, top, wL, yW);
+        line(wR, top, wR, yW);
+        line(wL, top, wR, top);
+        // the stirrup at a cover of 50
+        line(wL + 50, under + 50, wL + 50, top - 50, ListPen::Stirrup);
+        line(wR - 50, under + 50, wR - 50, top - 50, ListPen::Stirrup);
+        line(wL + 50, under + 50, wR - 50, under + 50, ListPen::Stirrup);
+        line(wL + 50, top - 50, wR - 50, top - 50, ListPen::Stirrup);
+    };
+    if (look == CftRebarLook::Card) {
+        excavation();
+        line(xL - 100, yG, xR + 100, yG);
+        line(xR + 100, yG, xR + 100, yB);
+        line(xL - 100, yB, xL - 100, yG);
+        line(xL - 100, yS, xR + 100, yS);
+        line(xR + 100, yS, xR + 100, yG);
+        line(xL - 100, yS, xL - 100, yG);
+        line(xR, yF, xR, yS);
+        line(xL, yF, xL, yS);
+        line(xL, yF, wL, yW);
+        line(xR, yF, wR, yW);
+        wallLines();
+        return f;
+    }
+    const bool paper = look == CftRebarLook::Paper;
+    if (paper)
+        excavation();
+    line(xR, yF, xR, yS);
+    line(xL, yF, xL, yS);
+    line(xL, yS, xR, yS);
+    line(xL, yF, wL, yW);
+    line(xR, yF, wR, yW);
+    wallLines();
+    // the hakama bar: 100 under the top of the base and the slopes, down to 100 above its underside
+    line(wL, yW - 100, wR, yW - 100, ListPen::Bar);
+    line(xL + 100, yF - 100, wL, yW - 100, ListPen::Bar);
+    line(xR - 100, yF - 100, wR, yW - 100, ListPen::Bar);
+    line(xL + 100, yF - 100, xL + 100, yS + 100, ListPen::Bar);
+    line(xR - 100, yF - 100, xR - 100, yS + 100, ListPen::Bar);
+    const QString& hak = m.v(CFTHakKei);
+    const bool noHakama = hak == QLatin1String("0");
+    QString hakama = QStringLiteral("ﾊｶﾏ径:ﾊｶﾏ間隔");
+    if (noHakama)
+        hakama = QStringLiteral("ﾊｶﾏ筋-:なし");
+    else if (!hak.isEmpty())
+        hakama = QStringLiteral("D") + hak + QLatin1Char('-') +
+                 (Val(m.v(CFTHakKan)) != 0 ? QStringLiteral("@") + m.v(CFTHakKan) : QStringLiteral("ﾊｶﾏ間隔"));
+    f.texts.push_back({hakama, P2, yGL, 2});
+    line((xL + wL) / 2, yF + N / 2 - 100, P2, yGL);
+    // a pair shows on paper only when its guarding value is above 0
+    auto shows = [&](CftItem guard) { return !paper || Val(m.v(guard)) > 0; };
+    // A pair reads as one text on paper and when its first value is above 0; else on the sheet the
+    // second hangs under the first. The rows the pair took.
+    auto pair = [&](const QString& a, const QString& b, bool entered, double x, double y, int align,
+                    ListFigText::VAlign v, int row) {
+        if (paper || entered) {
+            f.texts.push_back({a + b, x, y, align, v, row});
+            return 1;
+        }
+        if (v == ListFigText::Hang) {
+            f.texts.push_back({a, x, y, align, v, row});
+            f.texts.push_back({b, x, y, align, v, row + 1});
+        } else {
+            f.texts.push_back({a, x, y, align, ListFigText::Stand});
+            f.texts.push_back({b, x, y, align, ListFigText::Hang});
+        }
+        return 2;
+    };
+    auto above0 = [&](CftItem i) { return Val(m.v(i)) > 0; };
+    if (!noHakama || paper) {
+        int rows = 0;
+        if (shows(CFTHakEdgHon)) {
+            rows = pair(shown(m.v(CFTHakEdgHon), "ﾊｶﾏ長辺端筋本数", "", "-"),
+                        shown(m.v(CFTHakEdgKei), "ﾊｶﾏ長辺端部筋径", "D", ""), above0(CFTHakEdgHon), P3, yB, 2,
+                        ListFigText::Hang, 0);
+            line(xL + 100, yF - 100, P3, yB);
+        }
+        if (shows(CFTHaktyoKei)) {
+            pair(shown(m.v(CFTHaktyoHon), "ﾊｶﾏ長辺残り筋本数", "", "-"),
+                 shown(m.v(CFTHaktyoKei), "ﾊｶﾏ長辺残り筋径", "D", ""), above0(CFTHaktyoKei), 0, yB, 1,
+                 ListFigText::Hang, std::max(rows, 1));
+            line((xR - 100 + wR) / 2, yF + N / 2 - 100, 0, yB);
+        }
+    }
+    if (!wall)
+        return f;
+    // the wall bars: one or two by the top-bar count alone
+    const QString& top = m.v(CFTtopHon);
+    const double n = top.isEmpty() ? 2 : Val(top), d = wR - wL - 50, yBot = yS + 50;
+    if (n == 1) {
+        f.circles.push_back({0, yGL});
+        f.circles.push_back({0, yBot});
+        line(0, yGL, 0, yBot, ListPen::Bar);
+        line(-195, yBot, 0, yBot, ListPen::Bar);
+        line(0, yGL, xR, yT);
+        line(0, yBot, xR, yU);
+    } else if (n >= 2) {
+        for (double x : {wL + 25, wR - 25}) {
+            f.circles.push_back({x, yGL});
+            f.circles.push_back({x, yBot});
+            line(x, yGL, x, yBot, ListPen::Bar);
+        }
+        line(wL + 25 - 195, yBot, wL + 25, yBot, ListPen::Bar);
+        line(wR - 25 + 195, yBot, wR - 25, yBot, ListPen::Bar);
+        line(wL + 25, yGL, xR, yT);
+        line(wR - 25, yGL, xR + d, yT);
+        line(wL + 25, yBot, xR, yU);
+        line(wR - 25, yBot, xR + d, yU);
+    }
+    if (n == 1 || n >= 2) {
+        line(xR, yT, xR + 300, yT);
+        line(xR, yU, xR + 300, yU);
+    }
+    if (shows(CFTtopHon))
+        pair(shown(top, "上端筋本数", "", "-"), shown(m.v(CFTtopKei), "壁上端筋径", "D", ""), above0(CFTtopHon), xR + 350,
+             yT, 0, ListFigText::Middle, 0);
+    if (shows(CFTbotHon))
+        pair(shown(m.v(CFTbotHon), "下端筋本数", "", "-"), shown(m.v(CFTbotKei), "壁下端筋径", "D", ""),
+             above0(CFTbotHon), xR + 350, yU, 0, ListFigText::Middle, 0);
+    if (n == 1) {
+        line(0, yS + B / 2, xR, yM);
+        line(xR, yM, xQ, yM);
+    } else if (n >= 2) {
+        line(wL + 25, yS + B / 2, xR, yM);
+        line(wR - 25, yS + B / 2, xR + d, yM);
+        line(xR, yM, xQ, yM);
+    }
+    if (shows(CFTVkei)) {
+        // the vertical-bar pair stands on yM, the horizontal one hangs under it
+        const QString v1 = shown(m.v(CFTVkei), "立上壁縦筋径", "D-", ""), v2 = shown(m.v(CFTVkan), "立上壁縦筋間隔", "@", "");
+        int row = 0;
+        if (paper || above0(CFTVkei)) {
+            f.texts.push_back({v1 + v2, xQ, yM, 0});
+        } else {
+            f.texts.push_back({v1, xQ, yM, 0});
+            f.texts.push_back({v2, xQ, yM, 0, ListFigText::Hang});
+            row = 1;
+        }
+        pair(shown(m.v(CFTHhon), "立上壁横筋本数", "", "-"), shown(m.v(CFTHkei), "立上壁横筋径", "D", ""), above0(CFTHhon),
+             xQ, yM, 0, ListFigText::Hang, row);
+    }
+    return f;
+}
+
+namespace {
 // Half the length of the plan piece: at least 500, else six tenths of the base width.
 double pieceHalf(const CftMark& m) { return std::max(500.0, 0.6 * (double(m.CftBaseLeft) + m.CftBaseRight)); }
 } // namespace

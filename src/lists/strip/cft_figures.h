@@ -17,6 +17,14 @@ struct CftBeamLevels {
 // full adds the depth line and the size chain with their texts (the sheet and the paper).
 ListFigure CftSection_Figure(const CftMark& m, const QString& floorName, const CftBeamLevels& beam, bool full);
 
+// How the reinforcement figure is drawn: the outline on a card; the bars, leaders and texts on the
+// sheet; on paper the sheet's figure with the pit, each text pair only when its value is entered.
+enum class CftRebarLook { Card, Sheet, Paper };
+
+// The section with the hakama bar and, for a wall strip ("+"), the wall bars. It stores nothing:
+// the values a drawing would store are CftMark_PlanValues'.
+ListFigure CftRebar_Figure(const CftMark& m, const CftBeamLevels& beam, CftRebarLook look);
+
 // A piece of the strip in plan: centre line, wall faces and base edges; full adds the base width.
 ListFigure CftOutline_Figure(const CftMark& m, bool full);
 

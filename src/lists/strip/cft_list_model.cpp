@@ -7,6 +7,7 @@
 #include "shared/model/elements/footing_strip.h"
 #include "shared/model/jobfiles/job_readers_lists.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lists {
@@ -121,6 +122,14 @@ void CftMark_PlanValues(CftMark& m)
     if (m.v(CFTHakKei) == QLatin1String("0"))
         for (CftItem i : kHakama)
             m.v(i) = QStringLiteral("0");
+}
+
+bool CftCell_Opens(const CftMark& m, CftItem item)
+{
+    if (m.beamStrip() && (item == CFTHb || std::find(kWallBars.begin(), kWallBars.end(), item) != kWallBars.end()))
+        return false;
+    return !(m.v(CFTHakKei) == QLatin1String("0") &&
+             (item == CFTHakEdgHon || item == CFTHakEdgKei || item == CFTHaktyoHon || item == CFTHaktyoKei));
 }
 
 bool CftMark_IsComplete(CftMark& m, const QString& sw)

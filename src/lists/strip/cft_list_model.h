@@ -62,6 +62,10 @@ CftGatherResult CftMarks_Gather(const std::vector<CftFloorPlan>& plans, const st
 // and its eight wall-bar texts are "0"; with hakama bars "0" the other five hakama texts are "0".
 void CftMark_PlanValues(CftMark& m);
 
+// Whether a cell of the mark opens: a beam strip's wall thickness and wall bars come from its plan,
+// and without hakama bars ("0") its end and remaining bars are none.
+bool CftCell_Opens(const CftMark& m, CftItem item);
+
 // The four flags of a mark by TekkinInpSw; true when the mark is complete.
 bool CftMark_IsComplete(CftMark& m, const QString& tekkinInpSw);
 

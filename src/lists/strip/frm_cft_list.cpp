@@ -61,8 +61,18 @@ CardListForm::Gathered FrmCFTlist::List_Gather()
 
 QString FrmCFTlist::List_CardTitle(int mark) const
 {
+    // 布基礎<1階>  f1  ･･･(3個所)
     const CftMark& m = Marks.at(size_t(mark - 1));
-    return m.CftName() + QStringLiteral("  %1ヶ所").arg(m.CftPlaces);
+    return QStringLiteral("布基礎<") + qrt95::KaiName_At(int(vb::Val(m.CftName().left(2)))) + QStringLiteral("階>  ") +
+           m.CftName().mid(3, 10) + QStringLiteral("  ･･･(%1個所)").arg(m.CftPlaces);
+}
+
+QString FrmCFTlist::List_SheetTitle(int mark) const
+{
+    // 布基礎<1階> f1･･･(3個所)
+    const CftMark& m = Marks.at(size_t(mark - 1));
+    return QStringLiteral("布基礎<") + qrt95::KaiName_At(int(vb::Val(m.CftName().left(2)))) + QStringLiteral("階> ") +
+           m.CftName().mid(3, 10) + QStringLiteral("･･･(%1個所)").arg(m.CftPlaces);
 }
 
 bool FrmCFTlist::List_MarkComplete(int mark)
@@ -96,21 +106,45 @@ void FrmCFTlist::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int 
     CftBeamLevels beam;
     if (const CftFoundationBeam* b = CftFoundationBeam_Find(FndBeams, m.CftName()))
         beam = {b->top, b->depth};
-    // the section above; the plan outline and the base bars below
+    // section and reinforcement above, plan outline and base bars below
     const bool full = sheet || colour == 0;
     const double w = box.width() / 2, h = box.height() / 2;
     const bool up = s.ScaleHeight() < 0;
     const double yUpper = up ? box.top() + h : box.top(), yLower = up ? box.top() : box.top() + h;
-    ListFigure_Draw(s, CftSection_Figure(m, qrt95::KaiName_At(floor), beam, full), QRectF(box.left(), yUpper, 2 * w, h),
-                    colour);
-    ListFigure_Draw(s, CftOutline_Figure(m, full), QRectF(box.left(), yLower, w, h), colour);
-    if (qrt95::jobSettings().TekkinInpSw != QLatin1String("0"))
-        ListFigure_Draw(s, CftBasePlan_Figure(m, full), QRectF(box.left() + w, yLower, w, h), colour);
+    const CftRebarLook look = colour == 0 ? CftRebarLook::Paper : sheet ? CftRebarLook::Sheet : CftRebarLook::Card;
+    // each figure in the colour of its own group's completeness
+    auto in = [&](int group) { return ListFigure_Colour(colour, sheet, m.CftFlags[size_t(group - 1)] != 0); };
+    ListFigure_Draw(s, CftSection_Figure(m, qrt95::KaiName_At(floor), beam, full), QRectF(box.left(), yUpper, w, h),
+                    in(4));
+    ListFigure_Draw(s, CftOutline_Figure(m, full), QRectF(box.left(), yLower, w, h), in(1));
+    if (qrt95::jobSettings().TekkinInpSw == QLatin1String("0"))
+        return;
+    ListFigure_Draw(s, CftRebar_Figure(m, beam, look), QRectF(box.left() + w, yUpper, w, h), in(3));
+    ListFigure_Draw(s, CftBasePlan_Figure(m, full), QRectF(box.left() + w, yLower, w, h), in(2));
+}
+
+QStringList FrmCFTlist::List_HelpLines(const QString&) const
+{
+    return {QStringLiteral("新規にリストデータを入力する場合、"),
+            QStringLiteral("キーボード（テンキー）で必要数値を入力後エンターキーを叩いて下さい。"),
+            QStringLiteral("入力ターゲットが自動的に移動し、入力操作が早くなります。")};
 }
 
 QString FrmCFTlist::List_Write()
 {
     return CftWrite_Message(CftList_Write(Marks));
+}
+
+const ListCellDef* FrmCFTlist::List_FirstCell(int mark)
+{
+    // a wall strip's wall thickness, a beam strip's wall height
+    const CftMark& m = Marks.at(size_t(mark - 1));
+    for (auto [sep, item] : {std::pair{'+', CFTHb}, std::pair{'*', CFTkb}})
+        if (m.CftName().contains(QLatin1Char(sep)) && m.v(item).isEmpty())
+            for (const ListCellDef& c : CftCells_All())
+                if (c.field == item)
+                    return &c;
+    return nullptr;
 }
 
 const ListCellDef* FrmCFTlist::List_NextCell(int mark)

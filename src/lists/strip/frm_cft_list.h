@@ -34,6 +34,7 @@ protected:
     int List_Count() const override { return int(Marks.size()); }
     int List_Capacity() const override { return kCftMaxMarks; }
     QString List_CardTitle(int mark) const override;
+    QString List_SheetTitle(int mark) const override;
     QString& List_Value(int mark, int field) override { return Marks.at(size_t(mark - 1)).item(field); }
     bool List_MarkComplete(int mark) override;
     bool List_Complete() override;
@@ -41,10 +42,18 @@ protected:
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
     const ListCellDef* List_NextCell(int mark) override;
+    const ListCellDef* List_FirstCell(int mark) override;
+    int List_BackPromptColour() const override { return kPromptOrange; }
+    bool List_CellOpens(int index, int mark) override
+    {
+        return CftCell_Opens(Marks.at(size_t(mark - 1)), CftItem(CftCells_All()[size_t(index)].field));
+    }
     QString List_Proposal(int field) const override { return Last[CftItem(field)]; }
     int List_FirstField() const override { return CFTHb; }
     int List_LastField() const override { return CFTHaktyoKei; }
     int ListResumeNumber() override { return OpenMark; }
+    QString List_HelpTitle() const override { return QStringLiteral("布基礎リスト入力"); }
+    QStringList List_HelpLines(const QString& itemName) const override;
 };
 
 } // namespace lists

@@ -2,6 +2,8 @@
 // saving and the plan.
 #include "plan/foundation/frm_kiso.h"
 
+#include "plan/foundation/kiso_footing_cmd.h"
+#include "plan/foundation/kiso_jw_cmd.h"
 #include "plan/foundation/kiso_boundary_cmd.h"
 #include "plan/foundation/kiso_delete_cmd.h"
 #include "plan/foundation/kiso_end_cmd.h"
@@ -27,6 +29,7 @@
 #include "shared/ui/elements/footing_strip_draw.h"
 #include "shared/ui/grid/grid_draw.h"
 #include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/plancmd/jw_import.h"
 #include "shared/ui/plancmd/plan_window_setup.h"
 
 #include <algorithm>
@@ -57,6 +60,10 @@ frmKISO::frmKISO() : qrt95::PlanCommandForm(kName)
             // A mat waiting for its name is dropped first, as the right button drops it.
             if (auto* m = Command_As<MatRegionCommand>())
                 m->Naming_End();
+            if (auto* k = Command_As<FootingDrawCommand>())
+                k->Naming_End();
+            if (auto* j = Command_As<JwFootingCommand>())
+                j->Naming_End();
             if (auto* e = Command_As<StripEndCommand>())
                 e->cancel();
             if (const auto* d = Command_As<KobetuKillCommand>()) {
@@ -76,6 +83,7 @@ frmKISO::frmKISO() : qrt95::PlanCommandForm(kName)
     Command_Add<MatBoundaryCommand>();
     Command_Add<KobetuKillCommand>();
     Command_Add<KuiKillCommand>();
+    footingCommands_Add();
     buildMenus();
     Floors_Configure();
     Document_Set(this);
@@ -109,9 +117,9 @@ void frmKISO::buildMenus()
     MnuToJyoKai = new vbui::MenuItem(this, QStringLiteral("上階へ"));
     MnuToKakai = new vbui::MenuItem(this, QStringLiteral("下階へ"));
     MnuCFTEdg = new vbui::MenuItem(this, QStringLiteral("布基礎端部処理"));
-    // The drawing commands are not in this window yet: their menus stay greyed.
-    for (vbui::MenuItem* m : {MnuDokurituKiso, MnuCFTEdg})
-        m->setEnabled(false);
+    // 布基礎端部処理 waits for a strip with a free end.
+    MnuCFTEdg->setEnabled(false);
+    footingMenus_Build();
 
     MnuFileStop->onClick = [this] { MnuFileStop_Click(); };
     MnuToKksHenko->onClick = [this] { MnuToKksHenko_Click(); };
@@ -136,6 +144,7 @@ void frmKISO::Menu_Command(const QString& cmdName)
 
 void frmKISO::KisoMenus_Disable()
 {
+    MnuDokurituKiso->setEnabled(false);
     for (vbui::MenuItem* m : {MnuFile, MnuBeamCFT, MnuWallCFT, MnuBetaKiso, MnuKisoKill, MnuToJyoKai, MnuToKakai})
         m->setEnabled(false);
     StripEndMenu_Update();
@@ -143,6 +152,7 @@ void frmKISO::KisoMenus_Disable()
 
 void frmKISO::KisoMenus_Enable()
 {
+    MnuDokurituKiso->setEnabled(true);
     for (vbui::MenuItem* m : {MnuFile, MnuBeamCFT, MnuWallCFT, MnuBetaKiso, MnuKisoKill, MnuToJyoKai, MnuToKakai})
         m->setEnabled(true);
     StripEndMenu_Update();
@@ -156,6 +166,10 @@ QString frmKISO::Kiso_CommandState() const
         return kCmdBetaName;
     if (const auto* e = Command_As<StripEndCommand>(); e && e->step() == StripEndCommand::Step::Length)
         return kCmdCftExtend;
+    if (const auto* k = Command_As<FootingDrawCommand>(); k && k->step() == FootingDrawCommand::Step::Name)
+        return kCmdKisoName;
+    if (const auto* j = Command_As<JwFootingCommand>(); j && j->step() == JwFootingCommand::Step::Name)
+        return kCmdKisoName;
     return Command_Name();
 }
 
@@ -166,6 +180,7 @@ void frmKISO::Form_Load()
     PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, LabelKaku, KariEndCom, Picture2, &PicWindow(1),
                                &PicWindow(2)});
     MnuFileStop->setEnabled(true);
+    mnuOpenJW->setVisible(qrt95::JwImport_Available());
     CurKai = int16_t(qrt95::PlanWindow_GridReturnFloor());
     PlanWindow_ClearEntries();
 }
@@ -376,6 +391,12 @@ void frmKISO::draw()
                                       kKisoGrey);
             }
     qrt95::Grid_Load_Draw(*this);
+    if (auto* j = dynamic_cast<JwFootingCommand*>(Command_Find(kCmdJwKiso)))
+        j->drawPlaced();
+    if (auto* k = Command_As<FootingDrawCommand>())
+        k->canvasCleared();
+    if (auto* j = Command_As<JwFootingCommand>())
+        j->canvasCleared();
 }
 
 void frmKISO::reload()

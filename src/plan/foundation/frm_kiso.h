@@ -41,6 +41,10 @@ public:
     vbui::MenuItem* MnuFileStop = nullptr;       // 中    断
     vbui::MenuItem* MnuToKksHenko = nullptr;     // 基準線変更
     vbui::MenuItem* MnuDokurituKiso = nullptr;   // 独立基礎
+    vbui::MenuItem* MnuSakuzuKiso = nullptr;     //   独立基礎作図
+    vbui::MenuItem* MnuKisoKaiten = nullptr;     //   基礎90度回転
+    vbui::MenuItem* MnuKisoHeikoCopy = nullptr;  //   平行コピー
+    vbui::MenuItem* MnuKisoTaiSyoCopy = nullptr; //   対称コピー
     vbui::MenuItem* MnuBeamCFT = nullptr;        // 梁下布基礎
     vbui::MenuItem* MnuWallCFT = nullptr;        // 壁下布基礎
     vbui::MenuItem* MnuBetaKiso = nullptr;       // べた基礎
@@ -53,6 +57,9 @@ public:
     vbui::MenuItem* MnuToJyoKai = nullptr;       // 上階へ / 次処理へ
     vbui::MenuItem* MnuToKakai = nullptr;        // 下階へ / ﾒﾆｭｰ画面へ
     vbui::MenuItem* MnuCFTEdg = nullptr;         // 布基礎端部処理
+    vbui::MenuItem* mnuOpenJW = nullptr;         // <<<JWcad>>> (only where the import program stands)
+    vbui::MenuItem* mnuGetNewJW = nullptr;       //   新しくJWcadから取込
+    vbui::MenuItem* mnuUseJWdata = nullptr;      //   保存してあるJWcadデータ
 
     // ---- the floor shown ----
     qrt95::PlanFloors Floors{*this};
@@ -74,6 +81,8 @@ public:
     void Menu_Command(const QString& cmdName);
     void KisoMenus_Disable();
     void KisoMenus_Enable();
+    // The footing edits of 独立基礎 (turn, copies) and 削除 offered only when the floor has footings.
+    void FootingMenus_Enable(int count);
     // 布基礎端部処理 is offered while some strip has a free end.
     void StripEndMenu_Update();
     // The command as the undo and help buttons read it: the active command's name, or the step
@@ -91,6 +100,9 @@ public:
 
 private:
     void buildMenus();
+    // The footing commands and their menus (独立基礎, <<<JWcad>>>), kiso_footing_menus.cpp.
+    void footingCommands_Add();
+    void footingMenus_Build();
     void Floors_Configure();
     // A floor whose beams changed since its strips were made: the strips that lost their beam are
     // taken off (undo gives them back) and the user is told.

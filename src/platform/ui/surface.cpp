@@ -603,25 +603,37 @@ bool Surface::FloodFill(int px, int py, int borderColor) {
   // so that a small fill on a large picture does not clear a whole picture's worth of marks.
   static std::vector<uint8_t> inside;
   if (inside.size() < size_t(w) * size_t(h)) inside.assign(size_t(w) * size_t(h), 0);
+  // Scanline fill: each run of reachable pixels in a row is marked whole, and the rows above and
+  // below are searched for the runs it touches (the same 4-connected pixels as a pixel walk).
   static std::vector<QPoint> todo;
   todo.clear();
   todo.push_back(QPoint(px, py));
-  inside[size_t(py) * w + px] = 1;
   int left = px, right = px, top = py, bottom = py;
+  auto open = [&](int x, int y) { return !inside[size_t(y) * w + x] && !isBorder(x, y); };
   while (!todo.empty()) {
     const QPoint q = todo.back();
     todo.pop_back();
-    left = std::min(left, q.x());
-    right = std::max(right, q.x());
-    top = std::min(top, q.y());
-    bottom = std::max(bottom, q.y());
-    const QPoint nb[4] = {{q.x() + 1, q.y()}, {q.x() - 1, q.y()}, {q.x(), q.y() + 1}, {q.x(), q.y() - 1}};
-    for (const QPoint& n : nb) {
-      if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h) continue;
-      uint8_t& m = inside[size_t(n.y()) * w + n.x()];
-      if (m || isBorder(n.x(), n.y())) continue;
-      m = 1;
-      todo.push_back(n);
+    const int y = q.y();
+    if (!open(q.x(), y)) continue;
+    int x0 = q.x(), x1 = q.x();
+    while (x0 > 0 && open(x0 - 1, y)) --x0;
+    while (x1 + 1 < w && open(x1 + 1, y)) ++x1;
+    std::fill_n(inside.begin() + std::ptrdiff_t(size_t(y) * w + x0), x1 - x0 + 1, uint8_t(1));
+    left = std::min(left, x0);
+    right = std::max(right, x1);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+    for (int ny : {y - 1, y + 1}) {
+      if (ny < 0 || ny >= h) continue;
+      bool inRun = false;
+      for (int x = x0; x <= x1; ++x) {
+        if (open(x, ny)) {
+          if (!inRun) todo.push_back(QPoint(x, ny));
+          inRun = true;
+        } else {
+          inRun = false;
+        }
+      }
     }
   }
   const QRect bounds(QPoint(left, top), QPoint(right, bottom));

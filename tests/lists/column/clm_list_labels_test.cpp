@@ -7,34 +7,49 @@ using namespace lists;
 TEST(ClmSheetCells, LabelsItemsAndFieldsAgree)
 {
     ASSERT_EQ(ClmCells_All().size(), 16u);
-    for (const ClmCellDef& d : ClmCells_All()) {
+    for (const ListCellDef& d : ClmCells_All()) {
         // every item the store knows and every label the entry order opens
-        EXPECT_EQ(ordinaryCellLabel(*d.itemName), QLatin1String(d.label));
-        EXPECT_EQ(ClmCell_ByItem(*d.itemName), &d);
+        const QString name = QString::fromUtf8(d.itemName);
+        EXPECT_EQ(ordinaryCellLabel(name), QLatin1String(d.label));
+        EXPECT_EQ(ListCell_ByItem(ClmCells_All(), name), &d);
+        ClmSection s;
+        ClmLastValues last;
+        QString entry;
+        EXPECT_NE(ClmCell_Store(name, entry, "1.0", s, last, {}).kind, StoreKind::NotACell) << d.label;
     }
-    const ClmCellDef* d = ClmCell_ByLabel("LblCvBotHPkan");
+    const ListCellDef* d = ListCell_ByLabel(ClmCells_All(), "LblCvBotHPkan");
     ASSERT_TRUE(d);
-    EXPECT_EQ(*d->itemName, "柱脚仕口HOOP間隔");
+    EXPECT_EQ(QString::fromUtf8(d->itemName), "柱脚仕口HOOP間隔");
     ClmSection s;
-    s.*d->field = "150";
+    ClmSection_Value(s, d->field) = "150";
     EXPECT_EQ(s.BotHPkan, "150");
-    EXPECT_FALSE(ClmCell_ByLabel("LblCvHPtyp"));
+    EXPECT_FALSE(ListCell_ByLabel(ClmCells_All(), "LblCvHPtyp"));
+    // the last values share the section's numbers and go on with the wall column's
+    ClmLastValues last;
+    ClmLast_Value(last, clmf::HhoopHon) = "3";
+    ClmLast_Value(last, clmf::WcHPkan) = "100";
+    EXPECT_EQ(last.HhoopHon, "3");
+    EXPECT_EQ(last.WcHPkan, "100");
 
     ClmListMark m;
     m.WcSK.resize(2);
     m.WcHP.resize(2);
-    WcCell_Field(*WcCell_ByLabel("LblWcSKkei"), m, 2) = "16";
-    WcCell_Field(*WcCell_ByLabel("LblWcHKhon"), m, 1) = "4";
+    WcCell_Field(*ListCell_ByLabel(WcCells_All(), "LblWcSKkei"), m, 2) = "16";
+    WcCell_Field(*ListCell_ByLabel(WcCells_All(), "LblWcHKhon"), m, 1) = "4";
     EXPECT_EQ(m.sk(2).WcSKkei, "16");
     EXPECT_EQ(m.hp(1).WcHKhon, "4");
+    for (const ListCellDef& w : WcCells_All())
+        EXPECT_EQ(ListCell_ByItem(WcCells_All(), QString::fromUtf8(w.itemName)), &w);
+    EXPECT_EQ(ListCell_ByItem(WcCells_All(), item::WcHPkan)->field, clmf::WcHPkan);
 }
 
 TEST(ClmSheetCells, WallCellGuards)
 {
-    const WcCellDef& count = *WcCell_ByLabel("LblWcSKhon");
-    const WcCellDef& dia = *WcCell_ByLabel("LblWcSKkei");
-    const WcCellDef& subCount = *WcCell_ByLabel("LblWcHKhon");
-    const WcCellDef& hoopDia = *WcCell_ByLabel("LblWcHPkei");
+    auto cell = [](const char* label) -> const ListCellDef& { return *ListCell_ByLabel(WcCells_All(), label); };
+    const ListCellDef& count = cell("LblWcSKhon");
+    const ListCellDef& dia = cell("LblWcSKkei");
+    const ListCellDef& subCount = cell("LblWcHKhon");
+    const ListCellDef& hoopDia = cell("LblWcHPkei");
     // corner cells: not while the hoop shapes are assigned
     EXPECT_FALSE(WcCell_Opens(count, item::HoopShapeMode, prompt::Idle, false));
     EXPECT_FALSE(WcCell_Opens(dia, "", prompt::ShapeChoice, false));

@@ -210,3 +210,74 @@ TEST(DksBaseBarFigure, DiagonalBarsSymmetricAboutBothDiagonals)
         }
     }
 }
+
+TEST(DksBaseBarFigure, CountTextsOnTheSheetAndOnPaper)
+{
+    struct Case {
+        const char *vh, *vk, *bh, *bk;
+        QStringList sheet, paper;
+    } cases[] = {
+        {"", "", "", "", {"縦筋本数:縦筋径", "横筋本数:横筋径", "×→斜筋本数 斜筋径"}, {"-D", "-D", "×→斜筋本数 ×→斜筋径"}},
+        {"10+8", "13+19", "0", "", {"10+8-D13+19", "横筋本数:横筋径", "斜筋-なし"}, {"10+8-D13+19", "-D", "斜筋-×→なし"}},
+        {"10", "13", "4", "0", {"10-D13", "横筋本数:横筋径", "4-斜筋径"}, {"10-D13", "-D", "4-×→斜筋径"}},
+        {"10", "13", "4", "16", {"10-D13", "横筋本数:横筋径", "4-D16"}, {"10-D13", "-D", "4-×→D16"}},
+    };
+    for (const Case& c : cases) {
+        DksMark m = mark();
+        m.v(DKSVhon) = QString::fromUtf8(c.vh);
+        m.v(DKSVkei) = QString::fromUtf8(c.vk);
+        m.v(DKSBhon) = QString::fromUtf8(c.bh);
+        m.v(DKSBkei) = QString::fromUtf8(c.bk);
+        EXPECT_EQ(texts(DksBaseBar_Figure(m, true, false)), c.sheet) << c.vh << c.bh;
+        EXPECT_EQ(texts(DksBaseBar_Figure(m, true, true)), c.paper) << c.vh << c.bh;
+    }
+    // the card: the base outline about the inner point, no bar and no text
+    const ListFigure card = DksBaseBar_Figure(mark(), false, false);
+    EXPECT_EQ(card.lines.size(), 4u);
+    EXPECT_TRUE(hasLine(card, -1500, -1000, 1500, -1000));
+    EXPECT_TRUE(card.texts.empty());
+    // the sheet: dimension lines 300 outside the base, the bars blue
+    const ListFigure sheet = DksBaseBar_Figure(mark(), true, false);
+    EXPECT_TRUE(hasLine(sheet, -1500, 1300, 1500, 1300, ListPen::Dimension));
+    EXPECT_TRUE(hasLine(sheet, 1800, -1000, 1800, 1000, ListPen::Dimension));
+    EXPECT_EQ(countPen(sheet, ListPen::Bar), 15 + 10 + 4);   // empty counts: one each 200, 2 on each diagonal
+}
+
+TEST(DksPlanFigure, SlopesEdgeLengthsAndSkirtBars)
+{
+    DksMark m = mark();
+    const ListFigure card = DksPlan_Figure(m, false);
+    EXPECT_EQ(card.lines.size(), 8u);   // the footing and the column
+    EXPECT_EQ(countPen(card, ListPen::Column), 4);
+    EXPECT_TRUE(card.texts.empty());
+    // the sheet: four slope lines, each corner to its nearest column corner
+    const ListFigure sheet = DksPlan_Figure(m, true);
+    EXPECT_TRUE(hasLine(sheet, -1500, -1000, -300, -300));
+    EXPECT_TRUE(hasLine(sheet, 1500, 1000, 300, 300));
+    // each edge's length 1000 outside it
+    EXPECT_EQ(texts(sheet), (QStringList{"3000", "2000", "3000", "2000"}));
+    EXPECT_TRUE(hasLine(sheet, -1500, -2000, 1500, -2000, ListPen::Dimension));
+    EXPECT_TRUE(hasLine(sheet, 2500, -1000, 2500, 1000, ListPen::Dimension));
+    EXPECT_EQ(countPen(sheet, ListPen::FloorLevel), 0);   // no skirt entered
+    EXPECT_EQ(DksPlan_Figure(mark("01+F1", false), true).lines.size(), 4u + 12u);   // no column: no slopes
+
+    struct Case {
+        const char *kei, *kan;
+        std::vector<double> xs, ys;
+    } cases[] = {
+        {"4-13", "4-13", {-840, -280, 280, 840}, {-540, -180, 180, 540}},   // 2800 / 5 and 1800 / 5 apart
+        {"4-13+2-10", "", {-1000, -600, -200, 200, 600, 1000}, {}},         // both groups count
+        {"4", "3-13", {}, {}},   // no bar form: no skirt bar at all
+        {"", "3-13", {}, {}},
+    };
+    for (const Case& c : cases) {
+        m.v(DKSHakKei) = QString::fromLatin1(c.kei);
+        m.v(DKSHakKan) = QString::fromLatin1(c.kan);
+        const ListFigure f = DksPlan_Figure(m, true);
+        EXPECT_EQ(countPen(f, ListPen::FloorLevel), int(c.xs.size() + c.ys.size())) << c.kei;
+        for (double x : c.xs)
+            EXPECT_TRUE(hasLine(f, x, -900, x, 900, ListPen::FloorLevel)) << c.kei << " " << x;
+        for (double y : c.ys)
+            EXPECT_TRUE(hasLine(f, 1400, y, -1400, y, ListPen::FloorLevel)) << c.kan << " " << y;
+    }
+}

@@ -163,3 +163,45 @@ TEST(DksListEntry, PlainNumbers)
     EXPECT_EQ(Dks_PlainNumber(0.5), ".5");
     EXPECT_EQ(Dks_PlainNumber(0), "0");
 }
+
+TEST(DksListEntry, EnterGoesOnToTheNextCellOfTheEntryOrder)
+{
+    using V = std::vector<std::pair<DksItem, const char*>>;
+    const V bars{{DKSVhon, "10"}, {DKSVkei, "13"}, {DKSHhon, "10"}, {DKSHkei, "13"}};
+    auto with = [&](V more) {
+        V v = bars;
+        v.insert(v.end(), more.begin(), more.end());
+        return v;
+    };
+    struct Case {
+        bool sizes;   // the five sizes entered
+        V values;
+        const char* sw;
+        const char* next;   // its label, "" none
+    } cases[] = {
+        {false, {}, "1", "LblDKSkb"},
+        {false, {{DKSkb, "500"}, {DKSnr, "0"}}, "1", "LblDKSbs"},
+        {true, {}, "0", ""},
+        {true, {}, "1", "LblDKSVhon"},
+        {true, with({{DKSBhon, "0"}}), "1", "LblDKSHakKei"},
+        {true, with({{DKSBhon, "4"}, {DKSBkei, "0"}}), "1", "LblDKSBkei"},
+        {true, with({{DKSBhon, "0"}, {DKSHakKei, "9-10"}, {DKSHakKan, "9-10"}}), "1", "LblDKSTanKei"},
+        {true, with({{DKSBhon, "0"}, {DKSHakKei, "0"}}), "1", "LblDKSTatiag"},
+        {true, with({{DKSBhon, "0"}, {DKSHakKei, "0"}, {DKSTatiag, "15"}}), "1", ""},
+    };
+    for (const Case& c : cases) {
+        DksMark m;
+        m.MarkName() = "01+F1";
+        if (c.sizes)
+            for (DksItem i : {DKSkb, DKSnr, DKSbs, DKSsc, DKSgr})
+                m.v(i) = QStringLiteral("100");
+        for (auto [i, v] : c.values)
+            m.v(i) = QString::fromLatin1(v);
+        const ListCellDef* next = DksEntry_NextCell(m, QString::fromLatin1(c.sw));
+        EXPECT_STREQ(next ? next->label : "", c.next) << c.values.size() << " " << c.sw;
+    }
+    // a footing without a column stores no slope, so Enter passes over it
+    DksMark m;
+    DksMark_PlanValues(m);
+    EXPECT_EQ(m.v(DKSnr), "0");
+}

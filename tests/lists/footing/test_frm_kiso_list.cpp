@@ -255,7 +255,7 @@ TEST_F(FootingRoadTest, FootingListThenStripListThenColumnList)
     const QPointF p = s->page().card(1, 1).center();
     s->Picture1_MouseDown(1, 0, p.x(), p.y());
     ASSERT_EQ(s->OpenMark, 1);
-    s->Cell_Click(0);
+    EXPECT_EQ(s->ItemName, "立上壁厚さ");   // a wall strip without its thickness opens that cell
     s->CalcDspCombo->setText("200");
     int key = 13;
     s->CalcDspCombo_KeyPress(key);
@@ -301,6 +301,97 @@ TEST_F(FootingRoadTest, StripListSuspendsOnItsMarkAndResumesOnPageOne)
     EXPECT_FALSE(QFile::exists(testsupport::localPath(QStringLiteral("D:") + kJob + "StrStop.d8e")));
 }
 
+// Keys build the entry (a letter stays out, Backspace empties it), Enter asks about a decimal point
+// and goes on to the next empty cell; a rise in two layers needs mixed counts before the sheet closes.
+TEST_F(KisoListWindowTest, KeyboardEntryAndTheCloseChecks)
+{
+    open();
+    clickCard(1, 2);
+    ASSERT_EQ(w->ItemName, "柱脚長");   // a mark without its pedestal opens that cell with the sheet
+    auto press = [&](const QString& keys) {
+        for (QChar ch : keys) {
+            int k = ch == QLatin1Char('\r') ? 13 : ch == QLatin1Char('\b') ? 8 : ch.unicode();
+            w->CalcDspCombo_KeyPress(k);
+        }
+    };
+    QString& entry = qrt95::formState().CalcText;
+    press("1x2");
+    EXPECT_EQ(entry, "12");
+    press("\b");
+    EXPECT_EQ(entry, "");
+    EXPECT_EQ(w->CalcDspCombo->Text(), "");
+    testsupport::dialogs().answer(vbui::vbCancel);
+    press("12.5\r");
+    EXPECT_EQ(testsupport::dialogs().last().title, "数値ﾁｪｯｸ");
+    EXPECT_EQ(w->Marks[1].v(lists::DKSkb), "");
+    EXPECT_EQ(w->ItemName, "柱脚長");
+    EXPECT_EQ(entry, "");
+    press("500\r");
+    EXPECT_EQ(w->Marks[1].v(lists::DKSkb), "500");
+    EXPECT_EQ(w->ItemName, "法面高");   // the next empty cell
+    for (const char* v : {"250\r", "300\r", "50\r", "100\r"})
+        press(QString::fromLatin1(v));
+    EXPECT_EQ(w->Marks[1].v(lists::DKSgr), "100");
+    EXPECT_EQ(w->ItemName, "");   // without bar entry nothing is left
+
+    lists::DksMark& m = w->Marks[1];
+    m.v(lists::DKSTatiag) = "600+35";
+    m.v(lists::DKSVhon) = "10";
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->ComListClose_Click();
+    EXPECT_EQ(testsupport::dialogs().last().title, "基礎リストエラー");
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith("独立基礎ベース縦筋"));
+    EXPECT_TRUE(w->Picture2->Visible());
+    EXPECT_EQ(w->ItemName, "縦筋本数");
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->ComListClose_Click();   // refused again: the open cell stays as it is
+    EXPECT_EQ(w->ItemName, "縦筋本数");
+    m.v(lists::DKSVhon) = "10+8";
+    m.v(lists::DKSHhon) = "12";
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->ComListClose_Click();
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith("独立基礎ベース横筋"));
+    EXPECT_TRUE(w->Picture2->Visible());
+    m.v(lists::DKSHhon) = "12+8";
+    w->ComListClose_Click();
+    EXPECT_FALSE(w->Picture2->Visible());
+}
+
+// The help button stands while a sheet is open and tells about the open cell; the calculator is
+// dragged over the sheet with the grabbed point landing on the drop point.
+TEST_F(KisoListWindowTest, HelpForTheOpenCellAndTheCalculatorDragged)
+{
+    open();
+    EXPECT_FALSE(w->ComHelpBotn->Visible());
+    fillSizes(2);   // no cell opens with the sheet
+    clickCard(1, 2);
+    ASSERT_EQ(w->ItemName, "");
+    EXPECT_TRUE(w->ComHelpBotn->Visible());
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->ComHelpBotn->click();
+    EXPECT_EQ(testsupport::dialogs().last().title, "基礎リスト入力");
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith("新規にリストデータを入力する場合\r　\rキーボード"));
+    w->Cell_Click(5);   // 縦筋本数
+    ASSERT_TRUE(w->CalcPicture->Visible());
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->ComHelpBotn->click();
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith("独基礎ベース筋が混合配筋の場合"));
+
+    vbui::PictureBox& calc = *w->CalcPicture;
+    w->CalcPicture_MouseDown(1, 0, calc.ScaleWidth() / 2, calc.ScaleHeight() / 2);
+    w->Picture2_DragDrop(&calc, 30, 60);
+    EXPECT_NEAR(calc.Left() + calc.Width() / 2, 30, 0.5);
+    EXPECT_NEAR(calc.Top() - calc.Height() / 2, 60, 0.5);   // the sheet's y axis points up
+    w->Picture2_DragDrop(w->ComListCopy, 80, 80);   // only the calculator is dropped here
+    EXPECT_NEAR(calc.Left() + calc.Width() / 2, 30, 0.5);
+
+    w->ComListCopy_Click();   // the help stays while a copy is pending
+    EXPECT_TRUE(w->ComHelpBotn->Visible());
+    clickCard(1, 3);
+    w->ComListClose_Click();
+    EXPECT_FALSE(w->ComHelpBotn->Visible());
+}
+
 // The printed footing page carries the section and bar texts of its cards; with FRAMEQS_SHOTS
 // set, the screens of both lists (index page, a sheet with a cell open) are saved there as well.
 TEST_F(FootingRoadTest, PrintedFootingPageCarriesTheFigureTexts)
@@ -327,7 +418,8 @@ TEST_F(FootingRoadTest, PrintedFootingPageCarriesTheFigureTexts)
     if (!out.isEmpty())
         QFile::copy(pdfs.front(), out + QStringLiteral("/kiso-print.pdf"));
     const QString text = testsupport::pdfText(pdfs.front());
-    for (const char* t : {"1GL", "2GL", "根伐深さ", "柱脚", "砂利", "ﾊｶﾏ縦9-D10", "15d", "端筋径", "基礎立上?d"})
+    for (const char* t : {"1GL", "2GL", "根伐深さ", "柱脚", "砂利", "ﾊｶﾏ縦9-D10", "15d", "端筋径", "基礎立上?d", "独立基礎リスト",
+                          "1/2", "工事名称", "縮尺=1／", "独立基礎<1階>", "F1", "(1個所)", "2000", "×→斜筋本数"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
     clickCard(1, 2);
     w->Cell_Click(0);
@@ -341,11 +433,49 @@ TEST_F(FootingRoadTest, PrintedFootingPageCarriesTheFigureTexts)
     w->MnuKisoListEnd->click();
     lists::FrmCFTlist* s = strips();
     ASSERT_NE(s, nullptr);
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+    s->ComListClose_Click();   // the page drawn again with the bars
     shot(s, "cft-index");
     const QPointF p = s->page().card(1, 1).center();
     s->Picture1_MouseDown(1, 0, p.x(), p.y());
     s->Cell_Click(0);
     shot(s, "cft-sheet");
+}
+
+// The printed strip page carries the reinforcement texts of its cards: the hakama pair always,
+// the wall-bar pairs of a wall strip only when their values are entered; with FRAMEQS_SHOTS set
+// the PDF is saved there.
+TEST_F(FootingRoadTest, PrintedStripPageCarriesTheRebarTexts)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext not installed";
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+    qrt95::jobContext().SinkouStep = 10;
+    vbui::Forms::show(lists::FrmCFTlist::kName);
+    lists::FrmCFTlist* s = strips();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->Marks.size(), 3u);
+    lists::CftMark& f1 = s->Marks[0];
+    f1.v(lists::CFTHakKei) = "13";
+    f1.v(lists::CFTHakKan) = "200";
+    f1.v(lists::CFTtopHon) = "2";
+    f1.v(lists::CFTtopKei) = "16";
+    f1.v(lists::CFTVkei) = "10";
+    f1.v(lists::CFTVkan) = "250";
+    s->Marks[1].v(lists::CFTHakKei) = "0";   // a beam strip without hakama
+    testsupport::dialogs().answer(vbui::vbOK);
+    s->ComPrint_Click();
+    const QStringList pdfs = testsupport::printedPdfs();
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (!out.isEmpty())
+        QFile::copy(pdfs.front(), out + QStringLiteral("/cft-print.pdf"));
+    const QString text = testsupport::pdfText(pdfs.front()).remove(QLatin1Char('\n')).remove(QLatin1Char(' '));
+    for (const char* t : {"布基礎リスト", "1/1", "工事名称", "布基礎<1階>", "布基礎<2階>", "D13-@200", "2-D16", "D-10@250", "ﾊｶﾏ筋-:なし", "ﾊｶﾏ径:ﾊｶﾏ間隔", "立上壁横筋本数立上壁横筋径"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+    // pairs whose guarding value is not entered stay off the paper
+    for (const char* t : {"上端筋本数", "ﾊｶﾏ長辺端筋本数", "ﾊｶﾏ長辺残り筋径"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(t))) << t;
 }
 
 TEST_F(KisoListWindowTest, ReEditChainsFromTheColumnAndFoundationPlans)

@@ -138,3 +138,74 @@ TEST(CftPlanFigures, BaseBarsAndTheirTexts)
     }
     EXPECT_EQ(CftBasePlan_Figure(strip("01+f1"), false).lines.size(), 3u) << "the card: centre line and edges";
 }
+
+TEST(CftRebarFigure, CardShowsTheOutlineAndABeamStripsStirrup)
+{
+    // defaults: ground 600, foot of the wall 100; a beam strip's beam 100 above GL and 800 deep
+    const ListFigure wall = CftRebar_Figure(strip("01+f1"), {}, CftRebarLook::Card);
+    EXPECT_TRUE(hasLine(wall, -800, -600, 700, -600));   // pit bottom
+    EXPECT_TRUE(hasLine(wall, -100, 600, -100, 1100));   // wall stepping in at GL
+    EXPECT_TRUE(wall.texts.empty());
+    EXPECT_TRUE(wall.circles.empty());
+    const ListFigure beam = CftRebar_Figure(strip("01*FG1"), {"0", ""}, CftRebarLook::Card);
+    EXPECT_TRUE(hasLine(beam, -100, 700, 100, 700));   // a top of 0 is taken as none here: 100 above
+    const auto stirrups = std::count_if(beam.lines.begin(), beam.lines.end(),
+                                        [](const ListFigLine& l) { return l.pen == ListPen::Stirrup; });
+    EXPECT_EQ(stirrups, 4);
+    EXPECT_TRUE(hasLine(beam, -50, -50, 50, -50));   // stirrup bottom 150 below the foot of the wall
+}
+
+TEST(CftRebarFigure, WallBarLayoutByTheTopBarCount)
+{
+    struct Case {
+        const char* top;
+        size_t circles;
+        bool axisBar;
+    } cases[] = {{"", 4, false}, {"2", 4, false}, {"3", 4, false}, {"1", 2, true}, {"0", 0, false}, {"1.5", 0, false}};
+    for (const Case& c : cases) {
+        CftMark m = strip("01+f1");
+        m.v(CFTtopHon) = QString::fromLatin1(c.top);
+        const ListFigure f = CftRebar_Figure(m, {}, CftRebarLook::Sheet);
+        EXPECT_EQ(f.circles.size(), c.circles) << c.top;
+        // wall 250 wide: bars 25 inside the faces, from GL down to 50 above the base's underside
+        EXPECT_EQ(hasLine(f, 0, 600, 0, -400), c.axisBar) << c.top;
+        EXPECT_EQ(hasLine(f, -100, 600, -100, -400), c.circles == 4) << c.top;
+    }
+    // a beam strip has the hakama bar and no wall bars
+    const ListFigure beam = CftRebar_Figure(strip("01*FG1"), {}, CftRebarLook::Sheet);
+    EXPECT_TRUE(beam.circles.empty());
+    EXPECT_TRUE(hasLine(beam, -500 + 100, -150 - 100, -100, 0));   // hakama bar up the left slope
+}
+
+TEST(CftRebarFigure, SheetAndPaperTexts)
+{
+    CftMark m = strip("01+f1");
+    EXPECT_EQ(texts(CftRebar_Figure(m, {}, CftRebarLook::Sheet)),
+              (QStringList{"ﾊｶﾏ径:ﾊｶﾏ間隔", "ﾊｶﾏ長辺端筋本数", "ﾊｶﾏ長辺端部筋径", "ﾊｶﾏ長辺残り筋本数", "ﾊｶﾏ長辺残り筋径",
+                           "上端筋本数", "壁上端筋径", "下端筋本数", "壁下端筋径", "立上壁縦筋径", "立上壁縦筋間隔",
+                           "立上壁横筋本数", "立上壁横筋径"}));
+    // on paper a pair needs its guarding value
+    EXPECT_EQ(texts(CftRebar_Figure(m, {}, CftRebarLook::Paper)), (QStringList{"ﾊｶﾏ径:ﾊｶﾏ間隔"}));
+    m.v(CFTHakKei) = "13";
+    m.v(CFTHakKan) = "200";
+    m.v(CFTHakEdgHon) = "2";
+    m.v(CFTHaktyoKei) = "13";
+    m.v(CFTtopHon) = "3";
+    m.v(CFTtopKei) = "13";
+    m.v(CFTVkei) = "13";
+    m.v(CFTVkan) = "200";
+    EXPECT_EQ(texts(CftRebar_Figure(m, {}, CftRebarLook::Paper)),
+              (QStringList{"D13-@200", "2-ﾊｶﾏ長辺端部筋径", "ﾊｶﾏ長辺残り筋本数D13", "3-D13", "D-13@200",
+                           "立上壁横筋本数立上壁横筋径"}));
+    // on the sheet an entered pair reads as one text, the others stand one under the other
+    EXPECT_EQ(texts(CftRebar_Figure(m, {}, CftRebarLook::Sheet)),
+              (QStringList{"D13-@200", "2-ﾊｶﾏ長辺端部筋径", "ﾊｶﾏ長辺残り筋本数D13", "3-D13", "下端筋本数", "壁下端筋径",
+                           "D-13@200", "立上壁横筋本数", "立上壁横筋径"}));
+    m.v(CFTHakKan) = "0";
+    EXPECT_EQ(texts(CftRebar_Figure(m, {}, CftRebarLook::Paper)).front(), "D13-ﾊｶﾏ間隔");
+    // no hakama: the end and remaining bars leave the sheet
+    m.v(CFTHakKei) = "0";
+    const QStringList sheet = texts(CftRebar_Figure(m, {}, CftRebarLook::Sheet));
+    EXPECT_EQ(sheet.front(), "ﾊｶﾏ筋-:なし");
+    EXPECT_FALSE(sheet.join(' ').contains("ﾊｶﾏ長辺"));
+}

@@ -186,3 +186,24 @@ TEST_F(CftListFileTest, FoundationBeamsReadFromTheFloorsBeamList)
     EXPECT_EQ(floors[1].beams[0], (std::array<QString, 3>{"FG1", "150", "1100"}));
     EXPECT_EQ(CftBeamFloors_Read(1).size(), 2u) << "none above the top floor + 1";
 }
+
+TEST(CftListModel, CellsThatOpen)
+{
+    CftMark wall, beam;
+    wall.CftName() = "01+f1";
+    beam.CftName() = "01*FG1";
+    struct Case {
+        CftItem item;
+        bool wallOpens, beamOpens;
+    } cases[] = {{CFTHb, true, false}, {CFTkb, true, true}, {CFTtopHon, true, false}, {CFTHkei, true, false},
+                 {CFTHakKei, true, true}, {CFTHakEdgHon, true, true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CftCell_Opens(wall, c.item), c.wallOpens) << c.item;
+        EXPECT_EQ(CftCell_Opens(beam, c.item), c.beamOpens) << c.item;
+    }
+    // without hakama bars their end and remaining bars are none; the spacing still opens
+    wall.v(CFTHakKei) = "0";
+    for (CftItem i : {CFTHakEdgHon, CFTHakEdgKei, CFTHaktyoHon, CFTHaktyoKei})
+        EXPECT_FALSE(CftCell_Opens(wall, i)) << i;
+    EXPECT_TRUE(CftCell_Opens(wall, CFTHakKan));
+}

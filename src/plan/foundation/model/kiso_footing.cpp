@@ -43,29 +43,53 @@ FootingValues Footing_Values(const std::vector<LineArc>& edges, float DksRefX, f
     return v;
 }
 
-KisoRefusal Footing_NamePrompt(KisoFloor& f, const std::vector<LineArc>& edges, float DksRefX, float DksRefY)
+namespace {
+
+// The footing as its file holds it, from straight edges.
+KisoRec storedFooting(const std::vector<LineArc>& edges)
 {
-    auto refuse = [](const QString& m) { return KisoRefusal{m, kFootingAddTitle}; };
-    if (f.DksCount() >= kMaxDksKept)
-        return refuse(QStringLiteral("１つの階に作図できる独立基礎は%1までです。").arg(kMaxDksKept));
-    if (int(edges.size()) > kMaxDksEdges)
-        return refuse(QStringLiteral("独立基礎の辺は%1本までです。").arg(kMaxDksEdges));
     KisoRec rec;
     for (const LineArc& e : edges)
         rec.DksEdge.push_back(qrt95::StoredLineArc(LineArc{e.x1, e.y1, 0, e.x2, e.y2}));
+    return rec;
+}
+
+} // namespace
+
+KisoRefusal Footing_Refused(const KisoFloor& f, const std::vector<LineArc>& edges, int adding)
+{
+    auto refuse = [](const QString& m) { return KisoRefusal{m, kFootingAddTitle}; };
+    if (f.DksCount() + adding > kMaxDksKept)
+        return refuse(QStringLiteral("１つの階に作図できる独立基礎は%1までです。").arg(kMaxDksKept));
+    if (int(edges.size()) > kMaxDksEdges)
+        return refuse(QStringLiteral("独立基礎の辺は%1本までです。").arg(kMaxDksEdges));
+    KisoRec rec = storedFooting(edges);
     const bool arc = std::any_of(edges.begin(), edges.end(), [](const LineArc& e) { return e.R != 0; });
     if (edges.size() < 3 || arc || !qrt95::KisoRec_IsWritable(rec))
         return refuse(QStringLiteral("独立基礎の辺は100mmを超える直線です。"));
+    for (const LineArc& e : rec.DksEdge)
+        if (e.x1 == 0 || e.y1 == 0 || e.x2 == 0 || e.y2 == 0)
+            return refuse(QStringLiteral("X=0 または Y=0 の線上に角のある独立基礎は作図できません。"));
+    const FootingValues v = Footing_Values(rec.DksEdge, 0, 0);
+    rec.DksArea = v.DksArea;
+    rec.DksPerim = v.DksPerim;
+    rec.DksX = v.DksX;
+    rec.DksY = v.DksY;
+    if (qrt95::KisoRec_IsLeftOut(rec))
+        return refuse(QStringLiteral("独立基礎の面積が0です。"));
+    return {};
+}
+
+KisoRefusal Footing_NamePrompt(KisoFloor& f, const std::vector<LineArc>& edges, float DksRefX, float DksRefY)
+{
+    if (KisoRefusal r = Footing_Refused(f, edges); r.refused())
+        return r;
+    KisoRec rec = storedFooting(edges);
     const FootingValues v = Footing_Values(rec.DksEdge, DksRefX, DksRefY);
     rec.DksArea = v.DksArea;
     rec.DksPerim = v.DksPerim;
     rec.DksX = v.DksX;
     rec.DksY = v.DksY;
-    for (const LineArc& e : rec.DksEdge)
-        if (e.x1 == 0 || e.y1 == 0 || e.x2 == 0 || e.y2 == 0)
-            return refuse(QStringLiteral("X=0 または Y=0 の線上に角のある独立基礎は作図できません。"));
-    if (qrt95::KisoRec_IsLeftOut(rec))
-        return refuse(QStringLiteral("独立基礎の面積が0です。"));
     f.Dks.push_back(rec);
     f.DksNoCut.resize(f.Dks.size(), 0);
     return {};

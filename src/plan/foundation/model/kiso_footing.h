@@ -21,6 +21,12 @@ struct FootingValues {
 };
 FootingValues Footing_Values(const std::vector<LineArc>& edges, float DksRefX, float DksRefY);
 
+// Whether a footing of these edges may be added (`adding` footings at once): refused, with its
+// message, when the floor would hold more than kMaxDksKept footings, the footing has more than
+// kMaxDksEdges edges or fewer than 3, an edge is an arc or 100 mm or shorter, a corner lies exactly
+// on x = 0 or y = 0 (the file leaves such a footing out), or its area is under 0.01 m2.
+KisoRefusal Footing_Refused(const KisoFloor& f, const std::vector<LineArc>& edges, int adding = 1);
+
 // Footing_NamePrompt's model: the footing completed and appended, unnamed, as its file reads it
 // back. Refused (nothing appended) when the floor holds kMaxDksKept footings, the footing has
 // more than kMaxDksEdges edges or fewer than 3, an edge is an arc or 100 mm or shorter, a corner

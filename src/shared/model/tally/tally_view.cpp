@@ -6,12 +6,31 @@
 #include "shared/model/tally/tally_weights.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace qrt95 {
 
 QString Tally_AmountText(Cur v)
 {
     return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("######0.00"));
+}
+
+TallyRowSlot TallyRow_Slot(int row, int perPage)
+{
+    perPage = std::max(1, perPage);
+    const int page = (std::max(1, row) - 1) / perPage + 1;
+    return {page, perPage * page - row + 1};
+}
+
+int TallyRow_AtSlot(int page, int slot, int perPage)
+{
+    return perPage * page - slot + 1;
+}
+
+int TallyRow_Pages(int rows, int perPage)
+{
+    perPage = std::max(1, perPage);
+    return std::max(1, (rows + perPage - 1) / perPage);
 }
 
 Cur Tally_AreaValue(const QString& text)
@@ -80,11 +99,6 @@ QString Tally_RebarRemarkAfterFill(const QString& box, const QString& generated)
         "^備考: 加工組立数量 細物\\(D10-D13\\)設計数量=[-0-9,.]+kg  太物\\(D16以上\\)設計数量=[-0-9,.]+kg"
         "      スクラップ控除 = [-0-9,.]+\\(設計数量\\)×[-0-9,.]+×0\\.7=[-0-9,.]+Kg$"));
     return form.match(box).hasMatch() ? generated : box;
-}
-
-int Tally_SlotFromBottom(int slotCount, int j)
-{
-    return slotCount - j + 1;
 }
 
 TallyFloorDia Tally_FloorDiaTable(const TallyData& t)

@@ -20,16 +20,24 @@ QString Tally_AreaText(Cur v);
 // The floor area the ratios use: the typed one, else the slab and beam area.
 Cur Tally_RatioArea(const TallyData& t);
 
+// Rebar tally rows listed from the bottom slot up, `perPage` slots a page (slot 1 the top one):
+// row r (1 ..) stands on page p = (r - 1) / perPage + 1 in slot s = perPage x p - r + 1.
+struct TallyRowSlot {
+    int page = 1;
+    int slot = 1;
+};
+TallyRowSlot TallyRow_Slot(int row, int perPage);
+// The row in slot s of page p; a row past the tally leaves its slot empty.
+int TallyRow_AtSlot(int page, int slot, int perPage);
+// Pages for `rows` rows: exactly as many as the rows need, at least one.
+int TallyRow_Pages(int rows, int perPage);
+
 // Design weights of one bar class (d = 1 .. n) and the remark the rebar tabs generate
 // from them: thin bars D10 and D13, thick bars D16 and up, the scrap deduction at the job rate.
 QString Tally_RebarRemark(const DiaCur& sekkyKg, int n, Cur sekkyKei);
 // The remark a rebar tab shows after a fill: the generated one in place of an empty remark,
 // "備考:" or a remark the program generated whose figures no longer match; a user's text stays.
 QString Tally_RebarRemarkAfterFill(const QString& box, const QString& generated);
-
-// Rows listed from the bottom slot up: of `slotCount` slots (slot 1 the top), row j
-// (1 .. slotCount) stands in slot slotCount - j + 1, so the first row fills the bottom slot.
-int Tally_SlotFromBottom(int slotCount, int j);
 
 // Per floor (0 .. 26) and diameter: length of all bar classes, weight with the job premium,
 // joints left as counts (pressure welds) and anchorages; totals per floor and diameter.

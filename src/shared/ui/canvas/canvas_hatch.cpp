@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <map>
+#include <vector>
 #include <cmath>
 
 namespace qrt95 {
@@ -87,8 +89,21 @@ void Polygon_Hatch_Draw(int16_t p, int16_t count, const QString& /*mode*/, int32
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
     const double tppy = vbui::Screen::TwipsPerPixelY();
-    const QVector<HatchStroke> strokes = Polygon_Hatch_Strokes(p, count, x1, y1, R, x2, y2, std::nearbyint(tppy),
-                                                               std::nearbyint(3 * tppy), true, true);
+    // The strokes of an outline hatched before are taken again: a redraw hatches the same outlines.
+    static std::map<std::vector<double>, QVector<HatchStroke>> known;
+    std::vector<double> key{tppy, planView().ZuScale, planView().ViewRitu};
+    for (int i = 1; i <= count; ++i)
+        for (const vb::Array2<float>* a : {&x1, &y1, &R, &x2, &y2})
+            key.push_back((*a)(p, i));
+    auto it = known.find(key);
+    if (it == known.end()) {
+        if (known.size() >= 8192)
+            known.clear();
+        it = known.emplace(std::move(key), Polygon_Hatch_Strokes(p, count, x1, y1, R, x2, y2, std::nearbyint(tppy),
+                                                                 std::nearbyint(3 * tppy), true, true))
+                 .first;
+    }
+    const QVector<HatchStroke>& strokes = it->second;
     vbui::Surface& p1 = Canvas_Picture1();
     for (const HatchStroke& s : strokes) {
         p1.setDrawWidth(1);

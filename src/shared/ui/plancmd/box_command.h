@@ -143,6 +143,22 @@ protected:
     virtual void noMove() {}
     // A base point click that snapped to no grid point (the point is asked again).
     virtual void baseUnsnapped() {}
+    // Base point 1 from a click: by default a grid point (LineA_Snap); false asks again.
+    virtual bool basePoint(PlanPoint& p)
+    {
+        int16_t snapped = 0;
+        LineA_Snap(p.x, p.y, snapped);
+        if (snapped == 0)
+            baseUnsnapped();
+        return snapped != 0;
+    }
+    // Base point 2 (the destination) from a click: by default a grid point; false asks again.
+    virtual bool destinationPoint(PlanPoint& p)
+    {
+        int16_t snapped = 0;
+        LineA_Snap(p.x, p.y, snapped);
+        return snapped != 0;
+    }
     // The arrow from the pointer back to base point 1.
     virtual XorFigure baseArrow(const PlanPoint& p, const PlanPoint& base1) const
     {
@@ -158,23 +174,18 @@ protected:
 
     void afterBox(PlanPoint& p) override
     {
-        int16_t snapped = 0;
         switch (this->step_) {
         case Step::EditSelection:
             selectionClick(p);
             return;
         case Step::PickBase1:
-            LineA_Snap(p.x, p.y, snapped);
-            if (snapped == 0) {
-                baseUnsnapped();
+            if (!basePoint(p))
                 return;
-            }
             base1_ = p;
             this->step_ = Step::PickBase2;
             return;
         case Step::PickBase2: {
-            LineA_Snap(p.x, p.y, snapped);
-            if (snapped == 0)
+            if (!destinationPoint(p))
                 return;
             const float dx = p.x - base1_.x, dy = p.y - base1_.y;
             // Base points under 1 mm apart copy nothing.

@@ -26,12 +26,23 @@ TEST(TallyView, AreaEntriesInRangeOnly)
     EXPECT_EQ(Tally_AmountText(cur(1234567.891)), "1234567.89");
 }
 
-TEST(TallyView, RowsFromTheBottomSlotUp)
+// Rows from the bottom slot up: 27 a page, row 1 in the bottom slot, row 27 at the top, row 28
+// in the bottom slot of page 2; a grid of n slots holds rows 1 .. n the same way.
+TEST(TallyView, RowsStandFromTheBottomSlotUp)
 {
-    EXPECT_EQ(Tally_SlotFromBottom(27, 1), 27);   // the first row in the bottom slot
-    EXPECT_EQ(Tally_SlotFromBottom(27, 5), 23);
-    EXPECT_EQ(Tally_SlotFromBottom(27, 27), 1);
-    EXPECT_EQ(Tally_SlotFromBottom(40, 40), 1);
+    struct { int row, perPage, page, slot; } cases[] = {
+        {1, 27, 1, 27}, {3, 27, 1, 25}, {27, 27, 1, 1}, {28, 27, 2, 27}, {54, 27, 2, 1}, {351, 27, 13, 1},
+        {1, 40, 1, 40}, {40, 40, 1, 1},
+    };
+    for (const auto& c : cases) {
+        const TallyRowSlot s = TallyRow_Slot(c.row, c.perPage);
+        EXPECT_EQ(s.page, c.page) << c.row;
+        EXPECT_EQ(s.slot, c.slot) << c.row;
+        EXPECT_EQ(TallyRow_AtSlot(s.page, s.slot, c.perPage), c.row);
+    }
+    struct { int rows, pages; } pages[] = {{0, 1}, {1, 1}, {27, 1}, {28, 2}, {54, 2}, {55, 3}, {351, 13}, {378, 14}};
+    for (const auto& c : pages)
+        EXPECT_EQ(TallyRow_Pages(c.rows, 27), c.pages) << c.rows;
 }
 
 class TallyRemark : public TallyJobTest {};

@@ -1,0 +1,357 @@
+// JW独基礎作図: footings from the drafting program's lines.
+#include "plan/foundation/kiso_jw_cmd.h"
+
+#include "plan/foundation/frm_kiso.h"
+#include "plan/foundation/model/kiso_footing_edit.h"
+#include "platform/core/vbpath.h"
+#include "platform/ui/dialogs.h"
+#include "shared/model/geom/geom_area_edges.h"
+#include "shared/model/jobfiles/jw_lines_file.h"
+#include "shared/model/plancmd/region_rays.h"
+#include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/forms/form_buttons.h"
+#include "shared/ui/grid/line_pick_command.h"
+#include "shared/ui/plancmd/jw_import.h"
+
+#include <cmath>
+
+namespace plan {
+
+namespace {
+
+using qrt95::PlanPoint;
+using qrt95::setShown;
+
+constexpr int32_t kPickColour = 0x0000FF;
+constexpr int32_t kCornerColour = 0xFFFFFF;
+constexpr int32_t kPlacedColour = 0x808080;          // palette 8
+constexpr int32_t kButtonFace = int32_t(0x8000000F);
+constexpr float kLengthen = 100000;
+
+const QString kCloseCaption = QStringLiteral("JW 取込 閉じる");
+const QString kRegionCaption = QStringLiteral("JW 領域指示 終了");
+const QString kLineCaption = QStringLiteral("JW 線指示 終了");
+const QString kPlacePrompt = QStringLiteral("基準点を指示して下さい");
+const QString kPickPrompt = QStringLiteral("独立基礎の線を(順に)選んで下さい");
+const QString kReusePrompt = QStringLiteral("独基礎第１線を指示(領域ｸﾘｯｸ可能？)");
+const QString kNextPrompt = QStringLiteral("独立基礎線の第１線を指示");
+const QString kRegionError = QStringLiteral("この位置で柱領域作成はできません");
+const QString kOverlap = QStringLiteral("前の基礎と重なりました");
+
+void xorStraight(float x1, float y1, float x2, float y2, int32_t colour)
+{
+    qrt95::Rubber_Draw(qrt95::kKindLine, x1, y1, 0, x2, y2, colour, 0);
+}
+
+// Moves (mx, my) by `by` further along the direction from (ox, oy) to it.
+void lengthen(float ox, float oy, float& mx, float& my, float by)
+{
+    const double d = std::hypot(double(mx) - ox, double(my) - oy);
+    if (d == 0)
+        return;
+    mx = float(mx + (double(mx) - ox) / d * by);
+    my = float(my + (double(my) - oy) / d * by);
+}
+
+} // namespace
+
+QString JwKeep_Path() { return qrt95::JwImport_ProgramFile(kJwKeepFileName); }
+
+JwFootingCommand::JwFootingCommand(qrt95::PlanCommandForm& window)
+    : qrt95::PlanCommand(window),
+      JwPickX1(kMaxDksEdges),
+      JwPickY1(kMaxDksEdges),
+      JwPickR(kMaxDksEdges),
+      JwPickX2(kMaxDksEdges),
+      JwPickY2(kMaxDksEdges),
+      w(static_cast<frmKISO&>(window)),
+      naming_(w)
+{
+    Lines.onPlaced = [this](const PlanPoint&) { placed(); };
+    Lines.waiting.onDropped = [this] { leaveMode(); };
+    window.Pending_Set(&Lines.waiting);
+}
+
+JwFootingCommand::Step JwFootingCommand::step() const
+{
+    if (naming_.active())
+        return Step::Name;
+    if (!Lines.waiting.empty())
+        return Step::PlaceLines;
+    return JwPickCount > 0 ? Step::PickNextLine : Step::PickLineOrRegion;
+}
+
+QString JwFootingCommand::prompt() const { return naming_.active() ? kFootingNamePrompt : prompt_; }
+
+void JwFootingCommand::say(const QString& prompt)
+{
+    prompt_ = prompt;
+    w.Prompt_Show(prompt);
+}
+
+// ------------------------------------------------------------------ the menu
+
+void JwFootingCommand::mnuOpenJW_Click() { w.mnuUseJWdata->setEnabled(vb::FileExists(JwKeep_Path())); }
+
+void JwFootingCommand::enterMode(const QString& prompt)
+{
+    for (vbui::Control* c : {static_cast<vbui::Control*>(w.CalcPicture), static_cast<vbui::Control*>(w.KeyPicture),
+                             static_cast<vbui::Control*>(w.Picture2), static_cast<vbui::Control*>(w.KariEndCom)})
+        if (c && c->Visible())
+            setShown(*c, false);
+    w.Command_Start(kCmdJwKiso);
+    w.JwFootingMode = true;
+    w.KisoMenus_Disable();
+    w.CMDdspLabel->setCaption(QStringLiteral(" ") + kCmdJwKiso + QStringLiteral(" "));
+    say(prompt);
+    w.SijiEndCom->setCaption(kCloseCaption);
+    qrt95::SijiEndCom_Place(0, 0);
+}
+
+void JwFootingCommand::mnuGetNewJW_Click()
+{
+    if (w.Busy())
+        return;
+    // The companion program's lines, at most as many usable ones as the window keeps.
+    const qrt95::JwImportRead read = qrt95::JwImport_Open(w, kJwKisoModeBack, 10 * kJwKisoMaxLines);
+    const std::vector<LineArc> usable =
+        JwKiso_Usable(std::vector<LineArc>(read.lines.begin(), read.lines.end()), kJwKisoMaxLines);
+    if (read.fileThere && !Lines.placed.empty()) {
+        // A file was left: what was placed before goes, even when it holds no usable line.
+        Lines.clear();
+        w.Plan_Redraw();
+    }
+    if (usable.empty()) {
+        qrt95::JwImport_Leave(w);
+        return;
+    }
+    enterMode(kPlacePrompt);
+    w.setBackColor(kJwKisoModeBack);
+    Lines.waiting.set(usable);
+}
+
+void JwFootingCommand::mnuUseJWdata_Click()
+{
+    if (w.Busy())
+        return;
+    w.setBackColor(kJwKisoModeBack);
+    const qrt95::JwLinesRead read = qrt95::JwLines_ReadPath(JwKeep_Path(), kJwKisoMaxLines);
+    if (read.damaged)
+        vbui::MsgBox(QStringLiteral("保存してあるJWcadデータの一部が読めませんでした。読めた線だけを使います。"),
+                     vbui::vbOKOnly);
+    if (read.lines.empty()) {
+        w.setBackColor(kButtonFace);
+        return;
+    }
+    enterMode(kReusePrompt);
+    w.setBackColor(kJwKisoModeBack);
+    Lines.clear();
+    Lines.placed = read.lines;
+    w.Plan_Redraw();
+}
+
+void JwFootingCommand::placed()
+{
+    // The placed set is kept for a later reuse, in this floor or another.
+    if (!qrt95::JwLines_WritePath(JwKeep_Path(), Lines.placed, kJwKisoMaxLines))
+        vbui::MsgBox(QStringLiteral("JWcadデータを保存できませんでした。"), vbui::vbOKOnly);
+    w.Plan_Redraw();
+    say(kPickPrompt);
+}
+
+void JwFootingCommand::drawPlaced() const { Lines.drawPlaced(kPlacedColour); }
+
+void JwFootingCommand::canvasCleared()
+{
+    Lines.forgetShown();
+    xorPicks();
+}
+
+// ------------------------------------------------------------------ clicks
+
+void JwFootingCommand::JwFooting_Click(float x, float y)
+{
+    if (Lines.placed.empty() || regionRunning_ || naming_.active())
+        return;
+    const int i = Lines.placedAt(x, y);
+    if (i >= 0) {
+        if (JwPickCount >= kMaxDksEdges) {
+            vbui::MsgBox(QStringLiteral("独立基礎の辺は%1本までです。").arg(kMaxDksEdges), vbui::vbOKOnly,
+                         kFootingAddTitle);
+            return;
+        }
+        const LineArc& l = Lines.placed[size_t(i)];
+        w.SijiEndCom->setCaption(kLineCaption);
+        const int16_t before = JwPickCount;
+        qrt95::Line_Pick_Command(QStringLiteral("独立基礎"), x, y, l.x1, l.y1, l.R, l.x2, l.y2, JwPickCount, JwPickX1,
+                                 JwPickY1, JwPickR, JwPickX2, JwPickY2, kPickColour);
+        if (JwPickCount != before)
+            prompt_ = w.CMDIfmLabel->Caption();
+        return;
+    }
+    if (JwPickCount > 0)
+        return;
+    regionClick(x, y);
+}
+
+void JwFootingCommand::regionClick(float x, float y)
+{
+    regionRunning_ = true;
+    const qrt95::RegionRays rays = qrt95::RegionRays_Cast(Lines.placed, x, y);
+    qrt95::RegionRays_Flash(rays, kPickColour, 200);
+    regionRunning_ = false;
+    std::vector<LineArc> sides;
+    if (rays.missed || rays.found.size() < 3 ||
+        !qrt95::Element_AreaEdges_Collect(kCmdJwKiso, x, y, rays.found, sides)) {
+        vbui::MsgBox(kRegionError, vbui::vbOKOnly, QStringLiteral("領域指定エラー"));
+        return;
+    }
+    made(sides);
+}
+
+void JwFootingCommand::made(const std::vector<LineArc>& edges)
+{
+    if (JwKiso_Duplicates(w.Floor, edges)) {
+        vbui::MsgBox(kOverlap, vbui::vbOKOnly, QStringLiteral("基礎作図エラー"));
+        return;
+    }
+    const KisoRefusal r = Footing_NamePrompt(w.Floor, edges, 0, 0);
+    if (r.refused()) {
+        vbui::MsgBox(r.message, vbui::vbOKOnly, r.title);
+        return;
+    }
+    w.Plan_Redraw();
+    naming_.FootingName_KeyShow();
+}
+
+qrt95::Entry JwFootingCommand::keyed(const QString& text)
+{
+    if (!naming_.active() || !naming_.FootingName_Commit(text))
+        return qrt95::Entry::Taken;
+    // Ready for the next footing from the same lines.
+    w.CMDdspLabel->setCaption(QStringLiteral(" ") + kCmdJwKiso + QStringLiteral(" "));
+    say(kNextPrompt);
+    w.SijiEndCom->setCaption(kRegionCaption);
+    qrt95::SijiEndCom_Place(0, 0);
+    return qrt95::Entry::Taken;
+}
+
+// ------------------------------------------------------------------ picked outline
+
+std::vector<LineArc> JwFootingCommand::picks() const
+{
+    std::vector<LineArc> out;
+    for (int k = 1; k <= JwPickCount; ++k)
+        out.push_back(LineArc{JwPickX1(k), JwPickY1(k), JwPickR(k), JwPickX2(k), JwPickY2(k)});
+    return out;
+}
+
+void JwFootingCommand::xorPicks() const
+{
+    for (int k = 1; k <= JwPickCount; ++k)
+        xorStraight(JwPickX1(k), JwPickY1(k), JwPickX2(k), JwPickY2(k), kPickColour);
+    for (int k = 1; k < JwPickCount; ++k)
+        qrt95::Circle_XorDraw(JwPickX2(k), JwPickY2(k), kCornerColour, 50);
+}
+
+void JwFootingCommand::clearPicks()
+{
+    for (int k = 1; k <= kMaxDksEdges; ++k)
+        JwPickX1(k) = JwPickY1(k) = JwPickR(k) = JwPickX2(k) = JwPickY2(k) = 0;
+    JwPickCount = 0;
+}
+
+void JwFootingCommand::JwFooting_Close()
+{
+    if (regionRunning_ || naming_.active())
+        return;
+    if (JwPickCount == 0) {
+        // The end of the mode; the keep file stays for a later reuse.
+        leaveMode();
+        w.Return_Menu();
+        return;
+    }
+    if (!Lines.waiting.empty())
+        Lines.waiting.discard();
+    const std::vector<LineArc> picked = picks();
+    xorPicks();
+    clearPicks();
+    const auto closed = JwKiso_CloseOutline(picked);
+    w.CMDdspLabel->setCaption(QStringLiteral(" ") + kCmdJwKiso + QStringLiteral(" "));
+    say(kPickPrompt);
+    w.SijiEndCom->setCaption(kRegionCaption);
+    qrt95::SijiEndCom_Place(0, 0);
+    if (closed)
+        made(*closed);
+}
+
+void JwFootingCommand::leaveMode()
+{
+    w.JwFootingMode = false;
+    w.setBackColor(kButtonFace);
+    setShown(*w.SijiEndCom, false);
+    w.SijiEndCom->setCaption(QStringLiteral("指示終了"));
+    Lines.clear();
+    clearPicks();
+    w.Plan_Redraw();
+}
+
+bool JwFootingCommand::stepBack(const PlanPoint& at)
+{
+    if (regionRunning_)
+        return true;
+    if (naming_.active()) {
+        // The footing waiting for its name is dropped; the lines stay in use.
+        naming_.drop();
+        w.SijiEndCom->setCaption(kRegionCaption);
+        qrt95::SijiEndCom_Place(0, 0);
+        say(kNextPrompt);
+        return true;
+    }
+    if (Lines.placed.empty())
+        return false;
+    if (JwPickCount > 0) {
+        const int n = JwPickCount;
+        xorStraight(JwPickX1(n), JwPickY1(n), JwPickX2(n), JwPickY2(n), kPickColour);
+        if (n >= 2)
+            xorStraight(JwPickX1(n - 1), JwPickY1(n - 1), JwPickX2(n - 1), JwPickY2(n - 1), kPickColour);
+        JwPickX1(n) = JwPickY1(n) = JwPickR(n) = JwPickX2(n) = JwPickY2(n) = 0;
+        const int m = n - 1;
+        JwPickCount = int16_t(m);
+        if (m >= 1) {
+            qrt95::Circle_XorDraw(JwPickX2(m), JwPickY2(m), kCornerColour, 50);
+            const float sx = JwPickX1(m), sy = JwPickY1(m);
+            if (m == 1)
+                lengthen(JwPickX2(m), JwPickY2(m), JwPickX1(m), JwPickY1(m), kLengthen);
+            lengthen(sx, sy, JwPickX2(m), JwPickY2(m), kLengthen);
+            xorStraight(JwPickX1(m), JwPickY1(m), JwPickX2(m), JwPickY2(m), kPickColour);
+        } else {
+            w.SijiEndCom->setCaption(kCloseCaption);
+        }
+        say(QStringLiteral("独基礎第 ") + QString::number(m + 1) + QStringLiteral("線を指示(領域ｸﾘｯｸ可能？)。"));
+        return true;
+    }
+    // The placed line under the pointer goes (the keep file keeps it).
+    Lines.removeAt(at.x, at.y);
+    return true;
+}
+
+void JwFootingCommand::Naming_End()
+{
+    if (!naming_.active())
+        return;
+    naming_.drop();
+    say(kNextPrompt);
+}
+
+void JwFootingCommand::cancel()
+{
+    naming_.drop();
+    if (!Lines.placed.empty() || !Lines.waiting.empty() || JwPickCount > 0) {
+        Lines.waiting.discard();
+        leaveMode();
+    }
+}
+
+} // namespace plan

@@ -1,0 +1,73 @@
+#pragma once
+// The foundation window's footings from drafting-program lines (JW独基礎作図): the lines imported
+// through the companion program follow the pointer until a grid point places them, and are kept
+// in the program folder's "JwKeepdata.d8e" for a later reuse; a footing is then made by picking
+// its lines in order (closed by the instruction end) or by a click inside a region they bound.
+#include "plan/foundation/kiso_footing_cmd.h"
+#include "platform/core/vbarray.h"
+#include "shared/ui/plancmd/jw_lines.h"
+#include "shared/ui/plancmd/plan_command.h"
+
+#include <QString>
+
+namespace plan {
+
+class frmKISO;
+
+inline const QString kJwKeepFileName = QStringLiteral("JwKeepdata.d8e");
+inline constexpr int kJwKisoMaxLines = 3000;
+inline constexpr int32_t kJwKisoModeBack = 0xFF0000;   // blue while the lines are in use
+
+// The keep file's Windows path in the program folder.
+QString JwKeep_Path();
+
+class JwFootingCommand final : public qrt95::PlanCommand {
+public:
+    enum class Step { PlaceLines, PickLineOrRegion, PickNextLine, Name };
+    explicit JwFootingCommand(qrt95::PlanCommandForm& window);
+    QString name() const override { return kCmdJwKiso; }
+    QString prompt() const override;
+    void click(qrt95::PlanPoint& p) override { JwFooting_Click(p.x, p.y); }
+    void JwFooting_Click(float x, float y);
+    qrt95::Entry keyed(const QString& text) override;
+    // The right button: the last picked line back, or the placed line under the pointer taken away.
+    bool stepBack(const qrt95::PlanPoint& at) override;
+    void endList() override { JwFooting_Close(); }
+    void JwFooting_Close();
+    void cancel() override;
+    // The plan was drawn afresh: the picked lines are put on it again, the waiting lines follow
+    // the pointer anew.
+    void canvasCleared();
+
+    Step step() const;
+    void Naming_End();
+
+    // The menu <<<JWcad>>> and its two items.
+    void mnuOpenJW_Click();
+    void mnuGetNewJW_Click();
+    void mnuUseJWdata_Click();
+    // The placed lines on the plan (the redraw).
+    void drawPlaced() const;
+
+    qrt95::JwLines Lines;
+    int16_t JwPickCount = 0;
+    vb::Array1<float> JwPickX1, JwPickY1, JwPickR, JwPickX2, JwPickY2;
+
+private:
+    void enterMode(const QString& prompt);
+    void leaveMode();
+    void placed();
+    void regionClick(float x, float y);
+    void made(const std::vector<LineArc>& edges);
+    void xorPicks() const;
+    void clearPicks();
+    std::vector<LineArc> picks() const;
+    void say(const QString& prompt);
+
+    frmKISO& w;
+    FootingNaming naming_;
+    QString prompt_;
+    bool regionRunning_ = false;
+};
+
+} // namespace plan
