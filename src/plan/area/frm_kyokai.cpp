@@ -33,7 +33,7 @@ frmKyokai::frmKyokai() : qrt95::PlanCommandForm(kName)
     // While the calculator is open only the right button counts: a step back, else a cancel.
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     // The floor in memory is the working state: the undo copy is taken from it and exchanged with it.
-    Undo_Set(qrt95::WorkFileUndo({}, [this] { Floor.Backup(); }, [this] { Floor.UndoSwap(); }));
+    Undo_Set(qrt95::WorkFileUndo({}, [this] { Floor.KyokaiData_Backup(); }, [this] { Floor.KyokaiDataRikabari(); }));
     buildMenus();
     registerCommands();
     Floors_Configure();

@@ -94,7 +94,7 @@ void frmKyokai::TanTen_Marks()
 
 // The construction drawn onto a cleared canvas: temporary lines, real lines and the crossing marks
 // of the temporary lines (end-point marks and snapped corners are not kept over a redraw).
-void KyoBuild_Draw(frmKyokai& w)
+void KyoSen_Draw(frmKyokai& w)
 {
     for (const LineArc& k : w.Build.KariSen)
         qrt95::Rubber_DrawElement(k, kKyoKariColour);

@@ -406,6 +406,6 @@ private:
 // A picked grid line back in its own look (black first, then red dash-dot).
 void KyoGridLine_Restore(const qrt95::PickedElement& p);
 // The construction of the boundary-line commands drawn onto a cleared canvas.
-void KyoBuild_Draw(frmKyokai& w);
+void KyoSen_Draw(frmKyokai& w);
 
 } // namespace plan

@@ -56,6 +56,7 @@ void frmKyokai::Floors_Configure()
         Columns = qrt95::TogoClum_Read(floor);
         Walls = qrt95::WallFile_Read(floor);
         Floor = area::AreaFloor::Load(floor);
+        Floor.backup = [this] { Undo_Backup(); };
         Menus_Unlock();
         Plan_Redraw();
         if (Floor.KyoSenDamaged)
@@ -128,7 +129,7 @@ void frmKyokai::draw()
     KyoWalls_Draw(Walls, kKyoYellow);
     KyoLines_Draw(Floor.Data.KyoSen, kKyoLineColour);
     if (!Build.empty())
-        KyoBuild_Draw(*this);
+        KyoSen_Draw(*this);
     if (auto* c = dynamic_cast<KyoAttrCommand*>(Command_Active())) {
         c->drawMarks();
         c->drawPicks();

@@ -4,6 +4,7 @@
 #include "plan/slab/model/slab_edges.h"
 #include "plan/slab/model/slab_name.h"
 #include "plan/slab/slab_commands.h"
+#include "shared/model/plancmd/plan_entry.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
@@ -144,8 +145,8 @@ void FrmSlab::Form_Load()
     MaeKai = MaeSlabCount = 0;
     PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, LabelKaku, KariEndCom, ComSlabCopy, Picture2});
     // Names are capitals: the case key stays off.
-    if (KeyCom.exists(37))
-        KeyCom(37).vbui::Control::setEnabled(false);
+    if (KeyCom.exists(qrt95::kKeyCaps))
+        KeyCom(qrt95::kKeyCaps).vbui::Control::setEnabled(false);
     mnuFileStop->setEnabled(true);
     PlanWindow_ClearEntries();
     KeyLabel_Layout();
@@ -193,7 +194,7 @@ void FrmSlab::KeyDspText_Change()
     if (text == KeyBoxBefore)
         return;
     if (text.size() == 1)
-        Prompt_Show(slab::kSlabNamePrompt);
+        Prompt_ShowMessage(slab::kSlabNamePrompt);
     const slab::SlabNameChange c = slab::SlabName_Change(KeyBoxBefore, text);
     if (!c.label.isEmpty() && LabelSlbIfm)
         LabelSlbIfm->setCaption(c.label);

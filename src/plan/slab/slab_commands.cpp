@@ -9,6 +9,7 @@
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/geom/geom_polygon.h"
+#include "shared/model/plancmd/plan_entry.h"
 #include "shared/model/regions/region_trace.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_fill.h"
@@ -122,7 +123,7 @@ void SlabRegionCommand::regionPick(const qrt95::PlanPoint& p)
     w.KeyDspText->setText(st.KeyMaeText);
     w.KeyBoxBefore = st.KeyMaeText;
     w.KeyBsFlag = false;
-    w.Prompt_Show(slab::kSlabNamePrompt);
+    w.Prompt_ShowMessage(slab::kSlabNamePrompt);
     w.KeyDspText->SetFocus();
 }
 
@@ -144,9 +145,9 @@ bool SlabRegionCommand::panelKey(int index)
     if (step_ != Step::TypeName)
         return true;
     qrt95::FormServicesState& st = qrt95::formState();
-    if (index == 37)
+    if (index == qrt95::kKeyCaps)
         return true;   // CAPS stays off: names are capitals
-    if (index == 38) {
+    if (index == qrt95::kKeyBs) {
         const QString box = w.KeyDspText->Text();
         if (box.isEmpty()) {
             st.KeyText.clear();
@@ -174,7 +175,7 @@ bool SlabRegionCommand::panelChar(int& keyAscii)
         keyAscii -= 32;
     if (keyAscii == 8) {
         keyAscii = 0;
-        panelKey(38);
+        panelKey(qrt95::kKeyBs);
         return true;
     }
     if (keyAscii == 13) {

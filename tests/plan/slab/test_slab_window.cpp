@@ -380,6 +380,6 @@ TEST_F(SlabWindowTest, HelpFollowsThePromptThenTheCommand)
 
     w->Return_Menu();
     ASSERT_EQ(w->Command_Active(), nullptr);
-    qrt95::formState().CmdIfmText = QStringLiteral("メニューの命令をクリックして下さい");
-    EXPECT_EQ(helpTitle(w), QString()) << "the idle prompt without its blanks";
+    w->Prompt_Show(qrt95::kIdlePrompt);
+    EXPECT_EQ(helpTitle(w), QString()) << "a prompt that reads like the menu's is not the menu's";
 }

@@ -63,7 +63,11 @@ bool sameLine(const LineArc& a, const LineArc& b)
 
 void ends(const LineArc& e, float& sx, float& sy, float& ex, float& ey)
 {
-    qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+    const qrt95::PlanEnds endPoints = qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    sx = endPoints.start.x;
+    sy = endPoints.start.y;
+    ex = endPoints.end.x;
+    ey = endPoints.end.y;
 }
 
 bool within1(float a, float b) { return std::trunc(a - b) == 0; }

@@ -77,7 +77,11 @@ std::vector<PlanPoint> TanTen_Marks(const RegionSources& s)
     MarkList marks(25);
     auto ends = [&](const LineArc& e) {
         float sx = 0, sy = 0, ex = 0, ey = 0;
-        qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+        const qrt95::PlanEnds endPoints = qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+        sx = endPoints.start.x;
+        sy = endPoints.start.y;
+        ex = endPoints.end.x;
+        ey = endPoints.end.y;
         marks.add(sx, sy);
         marks.add(ex, ey);
     };

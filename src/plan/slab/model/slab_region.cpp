@@ -167,16 +167,20 @@ std::optional<ClosedSides> SlabSides_Close(const std::vector<PickedSide>& sides)
         last.x2 = float(X);
         last.y2 = float(Y);
     } else {
-        float sx, sy, ex, ey;
-        qrt95::ArcEnds_FromCentre(last.x1, last.y1, last.R, last.x2, last.y2, sx, sy, ex, ey);
+        float sx, sy;
+        const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(last.x1, last.y1, last.R, last.x2, last.y2);
+        sx = ends.start.x;
+        sy = ends.start.y;
         last = arcBetween(last, sx, sy, X, Y);
     }
     if (first.R == 0) {
         first.x1 = float(X);
         first.y1 = float(Y);
     } else {
-        float sx, sy, ex, ey;
-        qrt95::ArcEnds_FromCentre(first.x1, first.y1, first.R, first.x2, first.y2, sx, sy, ex, ey);
+        float ex, ey;
+        const qrt95::PlanEnds ends2 = qrt95::ArcEnds_FromCentre(first.x1, first.y1, first.R, first.x2, first.y2);
+        ex = ends2.end.x;
+        ey = ends2.end.y;
         first = arcBetween(first, X, Y, ex, ey);
     }
     out.outline = e;
