@@ -101,10 +101,11 @@ ListFigure CftSection_Figure(const CftMark& m, const QString& floorName, const C
         double y;
         int align;
     } chain[] = {{CFTkb, "柱脚", yGL - K / 2, 0}, {CFTnr, "法高", yW - N / 2, 0}, {CFTbs, "基礎高", yF - B / 2, 0},
-                 {CFTsc, "捨ｺﾝ", yG + S / 2, 0}, {CFTgr, "砂利", yB, 0}};
+                 {CFTsc, "捨ｺﾝ", yG, 2}, {CFTgr, "砂利", yB, 0}};
+    // the blinding's text on the left of the chain line at the top of the gravel
     for (const auto& c : chain)
-        f.texts.push_back({m.v(c.item).isEmpty() ? QString::fromUtf8(c.word) : m.v(c.item), x2 + 50, c.y, c.align,
-                           ListFigText::Middle});
+        f.texts.push_back({m.v(c.item).isEmpty() ? QString::fromUtf8(c.word) : m.v(c.item), x2, c.y, c.align,
+                           ListFigText::Middle, 0, true});
     return f;
 }
 

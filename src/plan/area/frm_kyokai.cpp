@@ -60,12 +60,12 @@ void frmKyokai::registerCommands()
     }
     Command_Add<KyoOffsetCommand>();
     Command_Add<KyoRealCommand>();
-    Command_Add<KyoCopyCommand>(KyoCopyCommand::Variant::Parallel);
-    Command_Add<KyoCopyCommand>(KyoCopyCommand::Variant::Mirror);
+    Command_Add<KyoCopyCommand>(KyoCopyCommand::Variant::Parallel, kCmdHeikoCopy);
+    Command_Add<KyoCopyCommand>(KyoCopyCommand::Variant::Mirror, kCmdTaisyoCopy);
     JwCmd = &Command_Add<KyoJwCommand>();
     Command_Add<KyoAreaDeleteCommand>();
-    Command_Add<KyoLineDeleteRectCommand>();
-    Command_Add<KyoLineDeleteOneCommand>();
+    Command_Add<KyoLineDeleteRectCommand>(kCmdLineDeleteRect);
+    Command_Add<KyoLineDeleteOneCommand>(kCmdLineDeleteOne);
 }
 
 // ------------------------------------------------------------------ menus

@@ -94,7 +94,7 @@ void PlanCommandForm::Command_Start(const QString& name)
     Guarded([&] {
         active_ = c->name();
         c->start();
-        CMDdspLabel->setCaption(c->name());
+        CMDdspLabel->setCaption(c->caption());
         Prompt_Refresh();
     });
 }
