@@ -1,5 +1,6 @@
 #include "lists/column/clm_fig_bartext.h"
 
+#include "lists/column/clm_fig_column.h"
 #include "lists/column/clm_fig_font.h"
 #include "platform/ui/surface.h"
 #include "shared/model/state/list_view_state.h"
@@ -106,9 +107,7 @@ void sheetCells(ClmFig& m, ClmSheetEnv& env)
     const double X0 = (c - 1) * W + (W - p2.TextWidth(QStringLiteral("全主筋***10***D10"))) / 2;
     const double th = std::fabs(p2.TextHeight(QStringLiteral("全")));
     auto rowHead = [&](int k, const QString& text) {
-        p2.setCurrentX(X0);
-        p2.setCurrentY(cells.base + (k - 1) * cells.h + (cells.h + th) / 2);
-        p2.Print(text);
+        ClmText_Draw(p2, text, X0, cells.base + (k - 1) * cells.h + (cells.h + th) / 2, p2.ForeColor());
     };
 
     rowHead(2, QStringLiteral("全主筋"));
@@ -207,9 +206,9 @@ void cardLines(const ClmFig& m, const ClmPage& page)
     const double th = std::fabs(p1.TextHeight(QStringLiteral("全")));
     for (int k = 2; k <= 9; ++k) {
         const QString& sample = (k == 6 || k == 8) ? kSampleJoint : kSampleBand;
-        p1.setCurrentX((c - 1) * W + (W - p1.TextWidth(sample)) / 2);
-        p1.setCurrentY(base + (k - 1) * h + (h + th) / 2);
-        p1.Print(lines.at(k - 2));
+        // in the page's colour of the moment
+        ClmText_Draw(p1, lines.at(k - 2), (c - 1) * W + (W - p1.TextWidth(sample)) / 2,
+                     base + (k - 1) * h + (h + th) / 2, p1.ForeColor());
         p1.Line((c - 1) * W, base + k * h, c * W, base + k * h, kPalOlive);
     }
 }
@@ -306,10 +305,8 @@ void ClmBarText_Print(ClmFig& m, ClmSheetEnv& env)
     for (int k = 2; k <= 9; ++k) {
         if (lines.at(k - 2).isEmpty())
             continue;
-        pr.setForeColor(kPalBlack);
-        pr.setCurrentX((c - 1) * W + (W - pr.TextWidth(kSampleBand)) / 2);
-        pr.setCurrentY(base + (k - 1) * h + (h + th) / 2);
-        pr.Print(lines.at(k - 2));
+        ClmText_Draw(pr, lines.at(k - 2), (c - 1) * W + (W - pr.TextWidth(kSampleBand)) / 2,
+                     base + (k - 1) * h + (h + th) / 2, kPalBlack);
     }
     pr.setForeColor(kPalBlack);
 }
