@@ -539,6 +539,14 @@ TEST_F(SlabWindowTest, PresetLinesForVoidsInARectangularBay)
     shot(QStringLiteral("slab-void-preset-lines"));
     click(0, 0, 2);
     EXPECT_EQ(w->Build.KariSen.size(), 7u) << "the right button takes the newest line back";
+    EXPECT_EQ(prompt(), QStringLiteral("基準線又は柱･壁の端点を指示"));
+    // To the real lines and, with none drawn, straight back.
+    ASSERT_TRUE(w->KariEndCom->isVisible());
+    testsupport::click(w->KariEndCom, QPoint(3, 3));
+    EXPECT_EQ(prompt(), QStringLiteral(" 境界線の始点を指示"));
+    click(0, 0, 2);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdKyokaiSen);
+    EXPECT_EQ(prompt(), QStringLiteral("基準線又は柱･壁の端点を指示"));
     w->MnuBeamKanRyoiki->click();
     EXPECT_TRUE(w->Build.empty()) << "another command takes the construction off";
 }
