@@ -99,12 +99,13 @@ void FrmSlab::buildMenus()
     MNuTojyokai->onClick = [this] { Floors.Up(); };
     MnuToKakai->onClick = [this] { Floors.Down(); };
     MnuAllSakujyo->onClick = [this] { Floors.AllDelete(); };
-    MnuBeamKanRyoiki->onClick = [this] { Menu_Command(kCmdBeamKanRyoiki, 0); };
-    MnuNowWallRyoiki->onClick = [this] { Menu_Command(kCmdBeamWallRyoiki, 1); };
-    MnuKakaiWallRyoiki->onClick = [this] { Menu_Command(kCmdBeamWallRyoiki, -1); };
-    MnuBeamKanKyokai->onClick = [this] { Menu_Command(kCmdBeamKanKyokai, 0); };
-    MnuNowWallKyokai->onClick = [this] { Menu_Command(kCmdBeamWallKyokai, 1); };
-    MnuKakaiWallKyokai->onClick = [this] { Menu_Command(kCmdBeamWallKyokai, -1); };
+    // Beams alone shut the menus only when walls were shown; of the wall sources only 現在階 under 領域.
+    MnuBeamKanRyoiki->onClick = [this] { SlabPick_Menu(kCmdBeamKanRyoiki, 0, false); };
+    MnuNowWallRyoiki->onClick = [this] { SlabPick_Menu(kCmdBeamWallRyoiki, 1, true); };
+    MnuKakaiWallRyoiki->onClick = [this] { SlabPick_Menu(kCmdBeamWallRyoiki, -1, false); };
+    MnuBeamKanKyokai->onClick = [this] { SlabPick_Menu(kCmdBeamKanKyokai, 0, false); };
+    MnuNowWallKyokai->onClick = [this] { SlabPick_Menu(kCmdBeamWallKyokai, 1, false); };
+    MnuKakaiWallKyokai->onClick = [this] { SlabPick_Menu(kCmdBeamWallKyokai, -1, false); };
     MnuYosoSakujyo->onClick = [this] { Menu_Command(kCmdSlabOneSakujyo, LineSourceMode); };
     mnuKuiSakujyo->onClick = [this] { Menu_Command(kCmdSlabKuiSakujyo, LineSourceMode); };
     // The boundary-line commands show this floor's walls, boundary lines and areas.
@@ -131,6 +132,37 @@ void FrmSlab::Menu_Command(const QString& cmdName, int lineSource)
         SlabMenus_Enable();
     }
     Command_Start(cmdName);
+}
+
+void FrmSlab::SlabPick_Menu(const QString& cmdName, int lineSource, bool disables)
+{
+    if (Busy())
+        return;
+    if (Command_Active())
+        Return_Menu();
+    qrt95::setShown(*ComSlabCopy, false);
+    if (lineSource != 0) {
+        LineSourceMode = lineSource;
+        Plan_Redraw();
+        SlabMenus_Enable();
+        if (disables)
+            Menu_Disable();
+    } else if (LineSourceMode != 0) {
+        {
+            qrt95::PlanBusy busy(*this);
+            WallKyokai_Hide();
+        }
+        LineSourceMode = 0;
+        SlabMenus_Enable();
+        Menu_Disable();
+    }
+    Command_Start(cmdName);
+}
+
+void FrmSlab::Menu_Disable()
+{
+    for (vbui::MenuItem* m : {file1, MnuSlabSitei, MnuSlabSakujyo, MNuTojyokai, MnuToKakai})
+        m->setEnabled(false);
 }
 
 void FrmSlab::SlabMenus_Enable()

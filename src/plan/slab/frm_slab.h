@@ -101,7 +101,15 @@ public:
     bool Slab_Write();
     void Slabs_Changed();
     void SlabMenus_Enable();
+    // The menus a command shuts while it runs: 基本作業, 床版指定, 床版削除, 上階へ, 下階へ.
+    void Menu_Disable();
     void Menu_Command(const QString& cmdName, int lineSource);
+    // A menu of 床版指定: the command with its line source. Beams alone take the walls and
+    // boundary lines off the plan without a full redraw; the wall sources redraw the plan.
+    // `disables` shuts the menus after a wall source's redraw.
+    void SlabPick_Menu(const QString& cmdName, int lineSource, bool disables);
+    // The walls and boundary lines shown drawn over in black, and what lies under them drawn again.
+    void WallKyokai_Hide();
 
     // ---- the site of the boundary-line commands (slab_boundary_win.cpp) ----
     const qrt95::BoundaryLook& Boundary_Look() const override;
@@ -129,6 +137,8 @@ private:
     void buildMenus();
     void registerCommands();
     void Floors_Configure();
+    // Beams, columns and the slabs: what lies over walls, boundary lines and areas.
+    void Members_Draw();
     std::unique_ptr<SlabEdgeToggleCommand> toggle_;
 };
 

@@ -53,8 +53,7 @@ bool FrmSlab::Boundary_Save()
 
 void FrmSlab::Boundary_MenusLock()
 {
-    for (vbui::MenuItem* m : {file1, MnuSlabSitei, MnuSlabSakujyo, MNuTojyokai, MnuToKakai})
-        m->setEnabled(false);
+    Menu_Disable();
     qrt95::setShown(*ComSlabCopy, false);
     qrt95::WariCom_Hide();
 }

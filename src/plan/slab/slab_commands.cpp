@@ -507,6 +507,8 @@ void SlabPriSetLineCommand::PriSetLine_Click(const qrt95::PlanPoint& p)
         if (qrt95::KariSen_Add(w.Build.KariSen, k, slab::kMaxKariSen))
             qrt95::Rubber_DrawElement(k, kSlabKariColour);
     qrt95::BoundaryMarks_Kari(w);
+    if (auto* o = w.Command_As<qrt95::BoundaryOffsetCommand>())
+        o->Prompt_Again();
     const LineArc& d = (*lines)[2];   // the first diagonal: the bay's centre is its middle
     w.EndButton_Show(*w.KariEndCom, {(d.x1 + d.x2) / 2, (d.y1 + d.y2) / 2});
     w.Prompt_Show(w.Command_Active()->prompt());

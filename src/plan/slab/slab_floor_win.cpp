@@ -110,23 +110,43 @@ void FrmSlab::Form_Activate() { Floors.Enter(); }
 
 // ------------------------------------------------------------------ drawing
 
+namespace {
+
+void Areas_Draw(const std::vector<qrt95::AreaRec>& areas)
+{
+    if (areas.empty())
+        return;
+    qrt95::AllAreaArrays a;
+    a.ReDim(int(areas.size()), qrt95::kMaxAreaEdges);
+    const int16_t n = qrt95::AllAreaArrays_Put(areas, a);
+    qrt95::Areas_Attr_Draw(0, n, a);
+}
+
+} // namespace
+
 void FrmSlab::draw()
 {
     qrt95::CanvasPaintHold hold;
     qrt95::Grid_Load_Draw(*this);
     if (LineSourceMode != 0) {
-        if (!Scene.areas.empty()) {
-            qrt95::AllAreaArrays a;
-            a.ReDim(int(Scene.areas.size()), qrt95::kMaxAreaEdges);
-            const int16_t n = qrt95::AllAreaArrays_Put(Scene.areas, a);
-            qrt95::Areas_Attr_Draw(0, n, a);
-        }
+        Areas_Draw(Scene.areas);
         const auto& walls = LineSourceMode < 0 ? KakaiWalls : NowWalls;
         if (!walls.empty())
             qrt95::Beams_Draw(int16_t(walls.size()), std::span<const qrt95::WallRec>(walls), 0x808080);
         for (const qrt95::LineArc& e : Scene.boundary)
             qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, kSlabOlive, 0);
     }
+    Members_Draw();
+    if (!Build.empty())
+        qrt95::BoundaryBuild_Draw(*this);
+    if (auto* c = Command_As<SlabRegionCommand>())
+        c->drawMarks();
+    if (auto* c = Command_As<SlabBoxDeleteCommand>())
+        c->drawMarks();
+}
+
+void FrmSlab::Members_Draw()
+{
     if (!Scene.beams.empty()) {
         int32_t nameColour = 0xFFFFFF;
         qrt95::Beam_Symbol_Draw(int16_t(Scene.beams.size()), Scene.beams, 0xFFFFFF, nameColour);
@@ -141,12 +161,21 @@ void FrmSlab::draw()
         const int16_t n = qrt95::SlabArrays_Put(Set.slabs, a);
         qrt95::Slabs_Draw(1, kSlabGrey, n, a);
     }
-    if (!Build.empty())
-        qrt95::BoundaryBuild_Draw(*this);
-    if (auto* c = Command_As<SlabRegionCommand>())
-        c->drawMarks();
-    if (auto* c = Command_As<SlabBoxDeleteCommand>())
-        c->drawMarks();
+}
+
+void FrmSlab::WallKyokai_Hide()
+{
+    // Boundary lines shown without walls go too: they no longer bound anything.
+    if (LineSourceMode == 0)
+        return;
+    qrt95::CanvasPaintHold hold;
+    qrt95::Walls_Erase(LineSourceMode < 0 ? KakaiWalls : NowWalls);
+    for (const qrt95::LineArc& e : Scene.boundary)
+        qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, 0, 0);
+    // The areas stay drawn until the next full redraw.
+    Areas_Draw(Scene.areas);
+    // No command runs here (the menu ended it), so there are no temporary lines to draw again.
+    Members_Draw();
 }
 
 void FrmSlab::reload()

@@ -3,6 +3,7 @@
 // undo, the file read back, the floors and the first pass on to the next step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -12,9 +13,12 @@
 #include "plan/slab/model/slab_set.h"
 #include "plan/slab/slab_commands.h"
 #include "platform/ui/screen.h"
+#include "shared/model/jobfiles/area_files.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/slab_file.h"
+#include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/state/job_context.h"
+#include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/forms/form_state.h"
 #include "support/plan_window_test.h"
 #include "support/test_support.h"
@@ -430,6 +434,7 @@ TEST_F(SlabWindowTest, BoundaryLinesDrawnCopiedAndDeleted)
     type(QStringLiteral("3000"));
     ASSERT_EQ(w->Build.KariSen.size(), 1u);
     expectLine(w->Build.KariSen[0], 13000, -95000, 13000, 125000, "offset and lengthened");
+    EXPECT_EQ(prompt(), QStringLiteral("基準線又は柱･壁の端点を指示")) << "after a line at a distance";
     EXPECT_TRUE(w->KariEndCom->isVisible());
 
     // A beam face parallel to the grid line picked as the side: the line along it, no distance.
@@ -439,6 +444,7 @@ TEST_F(SlabWindowTest, BoundaryLinesDrawnCopiedAndDeleted)
     ASSERT_EQ(w->Build.KariSen.size(), 2u);
     EXPECT_NEAR(w->Build.KariSen[1].y1, 10200, 1);
     EXPECT_NEAR(w->Build.KariSen[1].y2, 10200, 1);
+    EXPECT_EQ(prompt(), QStringLiteral("基準線又は柱･壁の線を指示")) << "after a line along a face";
     // A beam face at an angle asks for the distance; the right button goes back.
     click(10000, 13000);
     click(10200, 13000);
@@ -469,7 +475,7 @@ TEST_F(SlabWindowTest, BoundaryLinesDrawnCopiedAndDeleted)
     EXPECT_EQ(qrt95::KyoKaiSenFile_Read(1), lines) << "written when the real lines end";
     EXPECT_TRUE(w->Build.empty());
     EXPECT_EQ(w->Command_Name(), plan::kCmdKyokaiSen) << "ready for the next lines";
-    EXPECT_EQ(prompt(), QStringLiteral("基準線又は柱･壁の線を指示"));
+    EXPECT_EQ(prompt(), QStringLiteral("基準線又は柱･壁の端点を指示"));
     EXPECT_TRUE(w->MNuTojyokai->Enabled());
     EXPECT_TRUE(w->MnuKyokaiLineKill->Enabled());
 
@@ -533,6 +539,14 @@ TEST_F(SlabWindowTest, PresetLinesForVoidsInARectangularBay)
     shot(QStringLiteral("slab-void-preset-lines"));
     click(0, 0, 2);
     EXPECT_EQ(w->Build.KariSen.size(), 7u) << "the right button takes the newest line back";
+    EXPECT_EQ(prompt(), QStringLiteral("基準線又は柱･壁の端点を指示"));
+    // To the real lines and, with none drawn, straight back.
+    ASSERT_TRUE(w->KariEndCom->isVisible());
+    testsupport::click(w->KariEndCom, QPoint(3, 3));
+    EXPECT_EQ(prompt(), QStringLiteral(" 境界線の始点を指示"));
+    click(0, 0, 2);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdKyokaiSen);
+    EXPECT_EQ(prompt(), QStringLiteral("基準線又は柱･壁の端点を指示"));
     w->MnuBeamKanRyoiki->click();
     EXPECT_TRUE(w->Build.empty()) << "another command takes the construction off";
 }
@@ -599,4 +613,187 @@ TEST_F(SlabWindowTest, ABoundaryFileWithMoreLinesThanCanBeReadIsNeverWrittenOver
     EXPECT_LT(w->Scene.boundary.size(), size_t(qrt95::kMaxBoundaryLines));
     EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("保存できませんでした")));
     EXPECT_EQ(testsupport::readBytes(path), before);
+}
+
+namespace {
+
+qrt95::WallRec wall(float x1, float y1, float x2, float y2)
+{
+    qrt95::WallRec w;
+    w.WallAtu = 200;
+    w.WallZokusei = QStringLiteral("W20");
+    w.Sin = {x1, y1, 0, x2, y2};
+    w.L1 = {x1 - 100, y1, 0, x2 - 100, y2};
+    w.L2 = {x1 + 100, y1, 0, x2 + 100, y2};
+    return w;
+}
+
+qrt95::SlabRec squareSlab(const QString& name, float x1, float y1, float x2, float y2)
+{
+    qrt95::SlabRec s;
+    s.SlabName = name;
+    s.SlabPosX = (x1 + x2) / 2;
+    s.SlabPosY = (y1 + y2) / 2;
+    for (const qrt95::LineArc& e : std::vector<qrt95::LineArc>{{x1, y1, 0, x2, y1}, {x2, y1, 0, x2, y2},
+                                                              {x2, y2, 0, x1, y2}, {x1, y2, 0, x1, y1}})
+        s.SlabEdges.push_back({QStringLiteral("A"), 0, 0, e});
+    return s;
+}
+
+// The shut menus of a running command, as a word per menu: 基本作業 床版指定 床版削除 上階へ 下階へ.
+QString menusState(const plan::FrmSlab* w)
+{
+    QString s;
+    for (const vbui::MenuItem* m : {w->file1, w->MnuSlabSitei, w->MnuSlabSakujyo, w->MNuTojyokai, w->MnuToKakai})
+        s += m->Enabled() ? QLatin1Char('o') : QLatin1Char('-');
+    return s;
+}
+
+class SlabLineSourceTest : public SlabWindowTest {
+protected:
+    // Pixels of the plan box that are not the canvas's black, one sample per screen pixel.
+    int litPixels(float x1, float y1, float x2, float y2) const
+    {
+        const double px = std::fabs(w->Picture1->ScaleWidth()) / w->Picture1->pixelSize().width();
+        int n = 0;
+        for (double x = x1; x <= x2; x += px)
+            for (double y = y1; y <= y2; y += px)
+                n += w->Picture1->Point(x, y) != 0 ? 1 : 0;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(SlabLineSourceTest, BeamsAloneTakeWallsAndBoundaryLinesOffWithoutARedraw)
+{
+    // A wall across the bay, a boundary line through a slab beside it, a level area below them.
+    ASSERT_TRUE(qrt95::WallFile_Write(1, {wall(13000, 10200, 13000, 16800)}));
+    const std::vector<qrt95::LineArc> boundary{{17500, 13500, 0, 21500, 13500}};
+    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, boundary));
+    qrt95::AreaRec area;
+    area.AreaKind = QStringLiteral("水平");
+    area.AreaX = 19000;
+    area.AreaY = 16000;
+    area.AreaHen = {{18000, 15500, 0, 20000, 15500}, {20000, 15500, 0, 20000, 16500},
+                    {20000, 16500, 0, 18000, 16500}, {18000, 16500, 0, 18000, 15500}};
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {area}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {squareSlab(QStringLiteral("S1"), 18500, 12500, 20500, 14500)}));
+    const QString kyokaiPath = QStringLiteral("D:") + kJobFolder + QStringLiteral("KyoKaiSen01.d8e");
+    const QByteArray kyokaiBefore = testsupport::readBytes(kyokaiPath);
+    open();
+    const float px = float(std::fabs(w->Picture1->ScaleWidth()) / w->Picture1->pixelSize().width());
+    auto lit = [&](float x, float y) { return litPixels(x - px, y - px, x + px, y + px) > 0; };
+    EXPECT_FALSE(lit(12900, 13500)) << "beams alone: no wall shown";
+    // The beam the wall ends on: the wall's end line lies on its face.
+    const int beamLit = litPixels(12850, 9700, 13150, 10300);
+    ASSERT_GT(beamLit, 0);
+    // The slab the boundary line crosses, edges included.
+    const int slabLit = litPixels(18300, 13200, 20700, 13800);
+    ASSERT_GT(slabLit, 0);
+
+    w->MnuNowWallRyoiki->click();
+    ASSERT_EQ(w->LineSourceMode, 1);
+    EXPECT_TRUE(lit(12900, 13500)) << "wall side";
+    EXPECT_TRUE(lit(13100, 13500)) << "wall side";
+    EXPECT_TRUE(lit(17800, 13500)) << "boundary line";
+    const int areaLit = litPixels(18300, 15700, 19700, 16300);
+    ASSERT_GT(areaLit, 0);
+    click(0, 0, 2);
+    ASSERT_EQ(menusState(w), QStringLiteral("ooooo"));
+    // A mark of our own on the canvas: only a full redraw takes it off.
+    qrt95::Shape_Draw(2, 11000, 12000, 0, 12000, 12000, 0x00FF00, 0);
+    ASSERT_TRUE(colourNear(11500, 12000, 0x00FF00));
+    shot(QStringLiteral("slab-walls-shown"));
+
+    w->MnuBeamKanRyoiki->click();
+    EXPECT_EQ(w->LineSourceMode, 0);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdBeamKanRyoiki);
+    EXPECT_EQ(prompt(), QStringLiteral(" 梁間床版(領域)を指示。"));
+    EXPECT_TRUE(colourNear(11500, 12000, 0x00FF00)) << "no full redraw";
+    EXPECT_FALSE(lit(12900, 13500)) << "wall side drawn over";
+    EXPECT_FALSE(lit(13100, 13500)) << "wall side drawn over";
+    EXPECT_FALSE(lit(17800, 13500)) << "boundary line drawn over";
+    EXPECT_EQ(litPixels(12850, 9700, 13150, 10300), beamLit) << "the beam under the wall's end is drawn again";
+    EXPECT_EQ(litPixels(18300, 13200, 20700, 13800), slabLit) << "the slab the line crossed is whole";
+    EXPECT_EQ(litPixels(18300, 15700, 19700, 16300), areaLit) << "the area stays until a full redraw";
+    EXPECT_EQ(menusState(w), QStringLiteral("-----")) << "walls were shown: the menus are shut";
+    EXPECT_FALSE(w->MnuKyokaiLineKill->Enabled());
+    EXPECT_FALSE(w->SlabKyokaiCopy->Enabled());
+    EXPECT_EQ(testsupport::readBytes(kyokaiPath), kyokaiBefore);
+    EXPECT_EQ(w->Scene.boundary, boundary) << "kept for the next wall source";
+    click(15000, 13500);
+    ASSERT_EQ(slabs().size(), 2u);
+    float left = 1e9f;
+    for (const auto& e : slabs().back().SlabEdges)
+        left = std::min({left, e.SlabEdge.x1, e.SlabEdge.x2});
+    EXPECT_NEAR(left, 10200, 1) << "the wall no longer bounds the region";
+    shot(QStringLiteral("slab-walls-taken-off"));
+    click(15000, 13500, 2);   // the new slab goes, with a full redraw
+
+    // Beams alone again: nothing drawn, the menus as they were.
+    click(0, 0, 2);
+    ASSERT_EQ(w->Command_Active(), nullptr);
+    EXPECT_EQ(menusState(w), QStringLiteral("ooooo"));
+    qrt95::Shape_Draw(2, 11000, 12000, 0, 12000, 12000, 0x00FF00, 0);
+    w->MnuBeamKanKyokai->click();
+    EXPECT_EQ(prompt(), QStringLiteral(" 梁間床版の第1線を指示。"));
+    EXPECT_EQ(menusState(w), QStringLiteral("ooooo"));
+    EXPECT_TRUE(colourNear(11500, 12000, 0x00FF00));
+
+    wari(0);   // 清
+    EXPECT_FALSE(colourNear(11500, 12000, 0x00FF00));
+    EXPECT_EQ(litPixels(18300, 15700, 19700, 16300), 0) << "the area is gone with the full redraw";
+    EXPECT_FALSE(lit(17800, 13500));
+}
+
+namespace {
+
+struct PickMenuCase {
+    const char* what;
+    vbui::MenuItem* plan::FrmSlab::*menu;
+    int from;           // the line source before
+    int source;         // and after
+    QString command, prompt;
+    QString menus;      // 基本作業 床版指定 床版削除 上階へ 下階へ, o enabled
+};
+
+} // namespace
+
+TEST_F(SlabLineSourceTest, SlabPickMenusShutTheOtherMenusByTheirLineSource)
+{
+    ASSERT_TRUE(qrt95::SlabFile_Write(2, {squareSlab(QStringLiteral("S1"), 19000, 19000, 21000, 21000)}));
+    open();
+    w->MNuTojyokai->click();
+    ASSERT_EQ(w->NowKai, 2);
+    using F = plan::FrmSlab;
+    const QString ryoiki = plan::kCmdBeamWallRyoiki, kyokai = plan::kCmdBeamWallKyokai;
+    const std::vector<PickMenuCase> cases{
+        {"beams, region, from beams", &F::MnuBeamKanRyoiki, 0, 0, plan::kCmdBeamKanRyoiki, " 梁間床版(領域)を指示。", "ooooo"},
+        {"beams, region, from walls", &F::MnuBeamKanRyoiki, 1, 0, plan::kCmdBeamKanRyoiki, " 梁間床版(領域)を指示。", "-----"},
+        {"beams, region, from below", &F::MnuBeamKanRyoiki, -1, 0, plan::kCmdBeamKanRyoiki, " 梁間床版(領域)を指示。", "-----"},
+        {"this floor, region", &F::MnuNowWallRyoiki, 0, 1, ryoiki, " 梁壁間床版(領域)を指示。", "-----"},
+        {"this floor, region, again", &F::MnuNowWallRyoiki, 1, 1, ryoiki, " 梁壁間床版(領域)を指示。", "-----"},
+        {"floor below, region", &F::MnuKakaiWallRyoiki, 1, -1, ryoiki, " 梁壁間床版(領域)を指示。", "ooooo"},
+        {"beams, sides, from beams", &F::MnuBeamKanKyokai, 0, 0, plan::kCmdBeamKanKyokai, " 梁間床版の第1線を指示。", "ooooo"},
+        {"beams, sides, from walls", &F::MnuBeamKanKyokai, 1, 0, plan::kCmdBeamKanKyokai, " 梁間床版の第1線を指示。", "-----"},
+        {"this floor, sides", &F::MnuNowWallKyokai, 0, 1, kyokai, "境界の第1線を指示。", "ooooo"},
+        {"floor below, sides", &F::MnuKakaiWallKyokai, 0, -1, kyokai, " 梁壁間床版の第1線を指示。", "ooooo"},
+    };
+    for (const PickMenuCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The source set by a menu that shuts nothing, then back to no command.
+        (w->*(c.from == 0 ? &F::MnuBeamKanKyokai : c.from > 0 ? &F::MnuNowWallKyokai : &F::MnuKakaiWallKyokai))->click();
+        click(0, 0, 2);
+        ASSERT_EQ(w->LineSourceMode, c.from);
+        ASSERT_EQ(menusState(w), QStringLiteral("ooooo"));
+        (w->*c.menu)->click();
+        EXPECT_EQ(w->LineSourceMode, c.source);
+        EXPECT_EQ(w->Command_Name(), c.command);
+        EXPECT_EQ(prompt(), c.prompt);
+        EXPECT_EQ(menusState(w), c.menus);
+        EXPECT_TRUE(w->WariCom(0).isVisible()) << "no pick yet: the interrupt buttons stay";
+        click(0, 0, 2);
+        EXPECT_EQ(menusState(w), QStringLiteral("ooooo")) << "the right button opens them again";
+    }
 }

@@ -114,6 +114,12 @@ void Beams_Draw(int16_t count, std::span<const WallRec> list, int32_t colour)
                 Element_ListColour(list[size_t(i)].WallZokusei, colour), VoidOutline::SideASolid);
 }
 
+void Walls_Erase(std::span<const WallRec> list)
+{
+    for (const WallRec& w : list)
+        outline(w.piece(), QString(), 0, VoidOutline::SideASolid);
+}
+
 void Beams_Draw_Named(int16_t count, std::span<const BeamRec> list, int32_t colour)
 {
     Beams_Draw(count, list, colour);

@@ -15,6 +15,8 @@ namespace qrt95 {
 void Beams_Draw(int16_t count, std::span<const BeamRec> list, int32_t colour);
 // Walls drawn the same way (their attributes as the names).
 void Beams_Draw(int16_t count, std::span<const WallRec> list, int32_t colour);
+// Wall outlines drawn over in the canvas colour (black), dotted ends as solid: they are gone.
+void Walls_Erase(std::span<const WallRec> list);
 // Outlines, then every name in yellow on the middle of its name line.
 void Beams_Draw_Named(int16_t count, std::span<const BeamRec> list, int32_t colour);
 // Outlines for the foundation plan: ground beams are filled teal (curved ones hatched) and a

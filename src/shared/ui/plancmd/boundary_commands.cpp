@@ -140,7 +140,7 @@ QString BoundaryOffsetCommand::prompt() const
 {
     switch (step_) {
     case Step::PickGridLine:
-        return site.Boundary_Build().KariSen.empty() ? look().firstPrompt : look().againPrompt;
+        return again_ ? look().againPrompt : look().firstPrompt;
     case Step::PickSide:
         return kSidePrompt;
     case Step::PickTurnedSide:
@@ -154,6 +154,7 @@ QString BoundaryOffsetCommand::prompt() const
 void BoundaryOffsetCommand::start()
 {
     step_ = Step::PickGridLine;
+    again_ = false;
     clearValues();
     window().KariEndCom->setCaption(kKariEndCaption);
     window().KariEndCom->setBackColor(kKariEndBack);
@@ -262,7 +263,8 @@ void BoundaryOffsetCommand::sidePoint(const PlanPoint& p)
     // An element line parallel to the grid line as picked is the temporary line itself.
     if (const std::optional<LineArc> along = site.Boundary_ParallelLine(p, lineOf(kijun_))) {
         takeOffFeedback();
-        kariAdded(*along, p);
+        if (kariAdded(*along, p))
+            again_ = false;
         return;
     }
     setShown(*window().LabelKaku, false);
@@ -320,7 +322,9 @@ Entry BoundaryOffsetCommand::KyoSenOfs_Distance(const QString& entry)
         CalcDspCombo_Add(window(), text);
         lastDistance_ = text;
     }
-    if (!line || !kariAdded(*line, calcAnchor())) {
+    if (line && kariAdded(*line, calcAnchor())) {
+        again_ = true;
+    } else {
         // The same line again (or no usable one): the distance is asked again.
         const PlanPoint at = calcAnchor();
         window().Calc_Open(at.x, at.y);
@@ -366,7 +370,14 @@ bool BoundaryOffsetCommand::stepBack(const PlanPoint& at)
     Rubber_DrawElement(site.Boundary_Build().KariSen.back(), look().kariColour);
     site.Boundary_Build().KariSen.pop_back();
     BoundaryMarks_Kari(site);
+    again_ = true;
     return true;
+}
+
+void BoundaryOffsetCommand::Prompt_Again()
+{
+    again_ = true;
+    window().Prompt_Refresh();
 }
 
 void BoundaryOffsetCommand::cancel()
@@ -392,6 +403,18 @@ void BoundaryOffsetCommand::endList()
 }
 
 // ------------------------------------------------------------------ 領域境界実線作図
+
+namespace {
+
+// Back from the real lines to the temporary lines, asking again.
+void offsetAgain(PlanCommandForm& w, const BoundaryLook& look)
+{
+    w.Command_Start(look.offsetName);
+    if (auto* o = w.Command_As<BoundaryOffsetCommand>())
+        o->Prompt_Again();
+}
+
+} // namespace
 
 QString BoundaryRealCommand::prompt() const
 {
@@ -479,7 +502,7 @@ bool BoundaryRealCommand::stepBack(const PlanPoint&)
         site.Boundary_Build().JituSen.pop_back();
     }
     if (site.Boundary_Build().JituSen.empty())
-        window().Command_Start(look().offsetName);
+        offsetAgain(window(), look());
     return true;
 }
 
@@ -511,7 +534,7 @@ void BoundaryRealCommand::endList()
                          QStringLiteral("本までです。実線") + QString::number(dropped) +
                          QStringLiteral("本は境界線になりませんでした。"),
                      vbui::vbOKOnly, QStringLiteral("境界線作図エラー"));
-    window().Command_Start(look().offsetName);
+    offsetAgain(window(), look());
     site.Boundary_MenusUnlock();
 }
 

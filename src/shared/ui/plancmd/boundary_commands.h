@@ -129,6 +129,8 @@ public:
     bool takesKeyClicks() const override { return step_ == Step::PickSide || step_ == Step::PickTurnedSide; }
     void keyClick(PlanPoint& p) override;
     Step step() const { return step_; }
+    // The grid-line step asks again (the look's againPrompt), as after a line laid at a distance.
+    void Prompt_Again();
 
 private:
     void sidePoint(const PlanPoint& p);
@@ -147,6 +149,7 @@ private:
     LineArc ofsSen_{};           // the line offset: the grid line, or the turned line
     PlanPoint dir_{};            // the side of the offset
     QString lastDistance_;       // the distance last typed, offered again
+    bool again_ = false;         // the grid-line step shows againPrompt
 };
 
 // Real lines from mark to mark (or along a temporary arc); 実線終了 makes them the floor's boundary
