@@ -162,6 +162,8 @@ void KyoJwCommand::placed(std::vector<LineArc>& lines)
 
 void KyoJwCommand::JwLine_PickClick(qrt95::PlanPoint& p)
 {
+    // On every click, also when nothing is taken: an undo after a miss leaves the lines.
+    w.Floor.KyoSen_Backup();
     std::vector<LineArc>& lines = w.Floor.Data.KyoSen;
     for (const LineArc& g : w.JwSen) {
         int16_t hit = 0;
@@ -170,7 +172,6 @@ void KyoJwCommand::JwLine_PickClick(qrt95::PlanPoint& p)
             continue;
         if (int(lines.size()) >= qrt95::kMaxBoundaryLines)
             return;
-        w.Undo_Backup();
         qrt95::Paint_Element(g, 0);
         qrt95::Paint_Element(g, kKyoLineColour);
         lines.push_back(g);

@@ -65,8 +65,6 @@ public:
     qrt95::PlanFloors Floors{*this};
     int16_t CurKai = 0;
     KisoFloor Floor;
-    // The footings are being drawn from imported lines (the window's blue mode).
-    bool JwFootingMode = false;
 
     // ---- life cycle and floors ----
     void Form_Load() override;

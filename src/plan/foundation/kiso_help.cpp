@@ -81,10 +81,10 @@ const char* const kStripEnd[] = {
 
 } // namespace
 
-KisoHelp KisoHelp_For(const QString& command, bool jwMode)
+KisoHelp KisoHelp_For(const QString& command, bool importMode)
 {
     using qrt95::HelpLines_Join;
-    if (jwMode)
+    if (importMode)
         return {QStringLiteral("Jwc取込み　概要説明"), HelpLines_Join(kJwImport)};
     if (command.isEmpty())
         return {QStringLiteral("基礎伏図　概要説明"), HelpLines_Join(kOverview)};
@@ -105,7 +105,12 @@ KisoHelp KisoHelp_For(const QString& command, bool jwMode)
 
 void frmKISO::ComHelpBotn_Click()
 {
-    const KisoHelp h = KisoHelp_For(Kiso_CommandState(), JwFootingMode);
+    // The menu prompt gives the overview; with another prompt, only a command's state has a text.
+    const bool idle = Prompt_Idle();
+    const QString state = idle ? QString() : Kiso_CommandState();
+    if (!idle && state.isEmpty() && !ImportMode())
+        return;
+    const KisoHelp h = KisoHelp_For(state, ImportMode());
     if (h.shown())
         vbui::MsgBox(h.text, vbui::vbOKOnly, h.title);
 }

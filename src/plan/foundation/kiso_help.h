@@ -1,7 +1,7 @@
 #pragma once
 // The help button of the foundation window: the explanation of the work at hand, chosen by the
-// window's state (the imported-line mode, else the command in progress, its naming and length
-// steps included).
+// window's state (the imported-line mode, else the menu prompt, else the command in progress, its
+// naming and length steps included).
 #include <QString>
 
 namespace plan {
@@ -11,9 +11,10 @@ struct KisoHelp {
     bool shown() const { return !title.isEmpty(); }
 };
 
-// command: the window's command state (Kiso_CommandState: "" with no command, "べた基礎名称"
-// while a mat is named, "布基礎延長" while a strip end's length is typed …); jwMode: the
-// imported-line footing mode is on.
-KisoHelp KisoHelp_For(const QString& command, bool jwMode);
+// command: "" while the menu prompt is shown (Prompt_Idle), else the window's command state
+// (Kiso_CommandState: the command constant, "べた基礎名称" while a mat is named, "布基礎延長" while
+// a strip end's length is typed …); importMode: the window's ImportMode(), the imported-line
+// footing mode.
+KisoHelp KisoHelp_For(const QString& command, bool importMode);
 
 } // namespace plan

@@ -101,7 +101,7 @@ void JwFootingCommand::enterMode(const QString& prompt)
         if (c && c->Visible())
             setShown(*c, false);
     w.Command_Start(kCmdJwKiso);
-    w.JwFootingMode = true;
+    w.ImportMode_Enter(kJwKisoModeBack);
     w.KisoMenus_Disable();
     w.CMDdspLabel->setCaption(QStringLiteral(" ") + kCmdJwKiso + QStringLiteral(" "));
     say(prompt);
@@ -127,7 +127,6 @@ void JwFootingCommand::mnuGetNewJW_Click()
         return;
     }
     enterMode(kPlacePrompt);
-    w.setBackColor(kJwKisoModeBack);
     Lines.waiting.set(usable);
 }
 
@@ -135,17 +134,16 @@ void JwFootingCommand::mnuUseJWdata_Click()
 {
     if (w.Busy())
         return;
-    w.setBackColor(kJwKisoModeBack);
+    w.ImportMode_Enter(kJwKisoModeBack);
     const qrt95::JwLinesRead read = qrt95::JwLines_ReadPath(JwKeep_Path(), kJwKisoMaxLines);
     if (read.damaged)
         vbui::MsgBox(QStringLiteral("保存してあるJWcadデータの一部が読めませんでした。読めた線だけを使います。"),
                      vbui::vbOKOnly);
     if (read.lines.empty()) {
-        w.setBackColor(kButtonFace);
+        w.ImportMode_Leave(kButtonFace);
         return;
     }
     enterMode(kReusePrompt);
-    w.setBackColor(kJwKisoModeBack);
     Lines.clear();
     Lines.placed = read.lines;
     w.Plan_Redraw();
@@ -288,8 +286,7 @@ void JwFootingCommand::JwFooting_Close()
 
 void JwFootingCommand::leaveMode()
 {
-    w.JwFootingMode = false;
-    w.setBackColor(kButtonFace);
+    w.ImportMode_Leave(kButtonFace);
     setShown(*w.SijiEndCom, false);
     w.SijiEndCom->setCaption(QStringLiteral("指示終了"));
     Lines.clear();

@@ -4,6 +4,7 @@
 #include "plan/wall/model/wall_undo.h"
 
 #include <QAction>
+#include <cmath>
 #include <QApplication>
 #include <QMenuBar>
 
@@ -18,6 +19,7 @@
 #include "shared/model/state/outline_state.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/model/state/run_state.h"
+#include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
@@ -221,6 +223,40 @@ void frmWALL::ComHCLM_Show()
     ComHCLM->raise();
     setShown(*ComHCLM, true);
     setShown(*KariEndCom, false);
+}
+
+void frmWALL::KariEndCom_Show(const qrt95::PlanPoint& from)
+{
+    EndButton_Show(*KariEndCom, from);
+    const QString cmd = Command_Name();
+    if ((cmd != kCmdSakuzuWall && cmd != kCmdClmKan) || !HalfColumns_Exist(Floor.columns))
+        return;
+    // Over KariEndCom at its left edge (y runs upwards on the plan); under it where the top of
+    // the canvas would cut it off.
+    const double h1 = std::fabs(KariEndCom->Height()), h2 = std::fabs(ComHCLM->Height());
+    double top = KariEndCom->Top() + h1 - h2;
+    if (top > qrt95::visibleArea(*Picture1).yt)
+        top = KariEndCom->Top() - h1 - (h1 - 2 * h2);
+    ComHCLM->setLeft(KariEndCom->Left());
+    ComHCLM->setTop(top);
+    ComHCLM->raise();
+    setShown(*ComHCLM, true);
+    if (cmd == kCmdClmKan)
+        setShown(*KariEndCom, false);
+}
+
+void frmWALL::KariEndCom_Restore()
+{
+    // 柱間壁 keeps its toggle until the side of its wall is shown.
+    if (Command_Name() == kCmdClmKan)
+        return;
+    if (Kari.sets.empty()) {
+        setShown(*KariEndCom, false);
+        setShown(*ComHCLM, false);
+    } else if (!KariEndCom->isVisible()) {
+        if (auto* c = Command_As<SakuzuWallCommand>())
+            KariEndCom_Show(c->referencePick());
+    }
 }
 
 void frmWALL::ComWallCopy_Place()

@@ -129,6 +129,12 @@ public:
     void settey_Click();
     void ComHCLM_Click();
     void ComHCLM_Show();
+    // KariEndCom placed away from `from` and shown; on a floor with half columns ComHCLM over it
+    // for 作図壁 (for 柱間壁 ComHCLM alone).
+    void KariEndCom_Show(const qrt95::PlanPoint& from);
+    // After a view button or the pan and zoom box redrew the plan: with no provisional set both
+    // buttons go; in 作図壁 a hidden KariEndCom comes back with its sets.
+    void KariEndCom_Restore();
     void ComWallCopy_Place();
     void ComWallCopy_Click();
     void MnuAllSakujyo_Click();

@@ -143,11 +143,8 @@ void ClmKanCommand::start()
     ColumnMemberCommand::start();
     qrt95::outlineState().HanClmFlag = 1;
     w.ComHCLM->setCaption(QStringLiteral("半柱有効"));
-    for (int i = 1; i <= w.clmSu(); ++i)
-        if (w.Floor.columns.c.Name(i).contains(QLatin1Char('H'))) {
-            w.ComHCLM_Show();
-            break;
-        }
+    if (HalfColumns_Exist(w.Floor.columns))
+        w.ComHCLM_Show();
 }
 
 bool ClmKanCommand::columnPoint(PlanPoint& p) { return plan::columnPoint(w.Floor, p); }

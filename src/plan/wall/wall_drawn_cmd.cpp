@@ -202,22 +202,24 @@ bool SakuzuWallCommand::widthTaken(QString& t)
 
 void SakuzuWallCommand::memberMade() { w.WallMenus_Enable(); }
 
-void SakuzuWallCommand::setTakenBack() { qrt95::setShown(*w.KariEndCom, !kari_.sets.empty()); }
+void SakuzuWallCommand::setTakenBack()
+{
+    qrt95::setShown(*w.KariEndCom, false);
+    qrt95::setShown(*w.ComHCLM, false);
+    if (!kari_.sets.empty())
+        endButtonShow(PlanPoint{});
+}
 
 void SakuzuWallCommand::backAtStart()
 {
     w.WallMenus_Enable();
     if (!kari_.sets.empty())
-        KariEndCom_Show();
+        endButtonShow(PlanPoint{});
 }
 
-void SakuzuWallCommand::KariEndCom_Show() { w.EndButton_Show(*w.KariEndCom, PlanPoint{}); }
+void SakuzuWallCommand::endButtonShow(const PlanPoint& from) { w.KariEndCom_Show(from); }
 
-void SakuzuWallCommand::redrawn()
-{
-    if (!kari_.sets.empty())
-        qrt95::setShown(*w.KariEndCom, true);
-}
+void SakuzuWallCommand::redrawn() { w.KariEndCom_Restore(); }
 
 void SakuzuWallCommand::toPieces() { WallKari_ToJissen(w, kari_, WallDrawn::kCrossFor); }
 

@@ -75,6 +75,8 @@ public:
     SakuzuWallCommand(qrt95::PlanCommandForm& window, WallKari& kari);
     void start() override;
     void redrawn() override;
+    // KariEndCom, and ComHCLM on a floor with half columns (frmWALL::KariEndCom_Show).
+    void endButtonShow(const qrt95::PlanPoint& from) override;
     // An arrow key turns the thickness arrow to the other side.
     bool key(int keyCode) override;
 
@@ -96,9 +98,6 @@ protected:
     void backAtStart() override;
     void toPieces() override;
 
-private:
-    // The end button 壁仮線終了 placed away from the canvas's corner and shown.
-    void KariEndCom_Show();
 };
 
 // 壁実線作図: start and end points among the candidate points; an arc set clicked after a start

@@ -263,8 +263,11 @@ void frmWALL::commandEnded()
     WallMenus_Enable();
 }
 
-void frmWALL::viewButtonDone(qrt95::ViewButton)
+void frmWALL::viewButtonDone(qrt95::ViewButton b)
 {
+    using VB = qrt95::ViewButton;
+    if (b == VB::Redraw || b == VB::BaseView || b == VB::ZoomOut || b == VB::Undo)
+        KariEndCom_Restore();
     // The floor's slit sheet stays only while slits are being placed.
     if (SlitPanels && Command_Name() != kCmdTaisinSlit)
         SlitPanels->SlitKsanPicture_Hide();

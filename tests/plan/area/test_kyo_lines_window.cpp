@@ -247,6 +247,10 @@ TEST_F(KyoLinesTest, DraftingProgramLinesPlacedAndTakenAsBoundaryLines)
     expectNear(lines()[0], line(10000, 10000, 13000, 10000), "the guide line as it lies");
     EXPECT_EQ(prompt(), QStringLiteral("取り込むJW線を指示"));
     EXPECT_EQ(qrt95::KyoKaiSenFile_Read(1), lines());
+    // Every click takes the undo copy: after a click on nothing, undo leaves the line taken.
+    click(20017, 20033);
+    wari(5);
+    EXPECT_EQ(lines().size(), 1u);
 
     endButton(w->SijiEndCom);
     EXPECT_TRUE(w->Command_Name().isEmpty());

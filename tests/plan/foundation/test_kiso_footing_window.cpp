@@ -301,6 +301,12 @@ protected:
                               QStringLiteral("2,1500,1000,0,-1500,1000,0"), QStringLiteral("2,-1000,1500,0,-1000,-1500,0"),
                               QStringLiteral("2,0,0,0,100,0,0")};
     plan::JwFootingCommand* jw() const { return w->Command_As<plan::JwFootingCommand>(); }
+    QString helpTitle()
+    {
+        testsupport::dialogs().answer(vbui::vbOK);
+        w->ComHelpBotn_Click();
+        return testsupport::dialogs().last().title;
+    }
 };
 
 TEST_F(KisoJwWindowTest, ImportedLinesArePlacedKeptAndMakeFootingsByRegionAndByPicks)
@@ -317,6 +323,8 @@ TEST_F(KisoJwWindowTest, ImportedLinesArePlacedKeptAndMakeFootingsByRegionAndByP
     ASSERT_NE(jw(), nullptr);
     EXPECT_EQ(jw()->Lines.waiting.lines.size(), 4u) << "the stroke of 100 is left out";
     EXPECT_EQ(w->BackColor(), plan::kJwKisoModeBack);
+    EXPECT_TRUE(w->ImportMode());
+    EXPECT_EQ(helpTitle(), QStringLiteral("Jwc取込み　概要説明"));
     EXPECT_EQ(prompt(), QStringLiteral("基準点を指示して下さい"));
     EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("JW 取込 閉じる"));
     EXPECT_FALSE(w->MnuDokurituKiso->Enabled());
@@ -377,6 +385,8 @@ TEST_F(KisoJwWindowTest, ImportedLinesArePlacedKeptAndMakeFootingsByRegionAndByP
     endButton();
     EXPECT_EQ(w->Command_Name(), QString());
     EXPECT_NE(w->BackColor(), plan::kJwKisoModeBack);
+    EXPECT_FALSE(w->ImportMode()) << "the mode ends with the blue";
+    EXPECT_EQ(helpTitle(), QStringLiteral("基礎伏図　概要説明"));
     EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("指示終了"));
     EXPECT_TRUE(w->MnuToJyoKai->Enabled());
     w->mnuOpenJW->click();
@@ -384,6 +394,7 @@ TEST_F(KisoJwWindowTest, ImportedLinesArePlacedKeptAndMakeFootingsByRegionAndByP
     w->mnuUseJWdata->click();
     ASSERT_NE(jw(), nullptr);
     EXPECT_EQ(jw()->Lines.placed.size(), 4u);
+    EXPECT_TRUE(w->ImportMode()) << "the kept lines too";
     EXPECT_EQ(prompt(), QStringLiteral("独基礎第１線を指示(領域ｸﾘｯｸ可能？)"));
     // A right click on a placed line with nothing picked takes it away; the keep file keeps it.
     click(17300, 9000, 2);

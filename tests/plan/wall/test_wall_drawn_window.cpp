@@ -4,6 +4,7 @@
 
 #include "plan/wall/wall_drawn_cmd.h"
 #include "shared/model/jobfiles/wall_file.h"
+#include "shared/model/state/outline_state.h"
 
 using namespace wallwin;
 
@@ -31,9 +32,10 @@ protected:
                                                 QStringLiteral("2,5000,10000,0,25000,10000,0"),
                                                 QStringLiteral("2,5000,17000,0,25000,17000,0"),
                                                 QStringLiteral("3,13000,13500,2000,0,360,0")});
-        writeColumns(1, sixColumns());
+        writeColumns(1, columns());
         open();
     }
+    virtual plan::ClmFloorData columns() const { return sixColumns(); }
     plan::SakuzuWallCommand* sakuzu() const { return w->Command_As<plan::SakuzuWallCommand>(); }
     plan::WallJissenCommand* jissen() const { return w->Command_As<plan::WallJissenCommand>(); }
     void kariEnd() { testsupport::click(w->KariEndCom, QPoint(3, 3)); }
@@ -60,6 +62,7 @@ TEST_F(WallDrawnTest, RoadStraightAndArcWallsFromReferenceLines)
     ASSERT_EQ(w->Kari.sets.size(), 1u);
     EXPECT_NEAR(w->Kari.sets[0].Sin.y1, 16900, 0.5);
     EXPECT_TRUE(w->KariEndCom->isVisible());
+    EXPECT_FALSE(w->ComHCLM->isVisible()) << "no half column on the floor";
     EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
 
     // An arc set on the grid circle: the face on it, 200 inwards.
@@ -209,4 +212,83 @@ TEST_F(WallDrawnTest, ReleasedReferenceLineLeavesTheColumnNamesOnTop)
     type(QStringLiteral("500"));   // the face 500 off the line: the line is released
     EXPECT_EQ(prompt(), QStringLiteral("壁厚の方向を指示して下さい。"));
     EXPECT_EQ(namePixels(), before);
+}
+
+// A half column on the grid line y = 17000 between C3 and C4.
+class WallDrawnHalfColumnTest : public WallDrawnTest {
+protected:
+    plan::ClmFloorData columns() const override
+    {
+        plan::ClmFloorData d = sixColumns();
+        addColumn(d, QStringLiteral("C7H1200"), 13000, 17000);
+        return d;
+    }
+    bool hasMark(float x, float y) const
+    {
+        for (const qrt95::PlanPoint& m : w->Kari.marks)
+            if (std::fabs(m.x - x) < 1 && std::fabs(m.y - y) < 1)
+                return true;
+        return false;
+    }
+    bool halfToggleShown() const { return w->KariEndCom->isVisible() && w->ComHCLM->isVisible(); }
+};
+
+TEST_F(WallDrawnHalfColumnTest, HalfColumnToggleComesWithTheEndButtonOfTheSets)
+{
+    w->SakuzuWall->click();
+    EXPECT_FALSE(w->ComHCLM->isVisible());
+    click(12000, 17000);
+    click(12000, 16000);
+    type(QStringLiteral("0"));
+    click(12000, 16000);
+    type(QStringLiteral("200"));
+    ASSERT_EQ(w->Kari.sets.size(), 1u);
+    ASSERT_TRUE(halfToggleShown());
+    EXPECT_EQ(w->ComHCLM->Caption(), QStringLiteral("半柱無効"));
+    // Beside the end button, on the canvas, touching neither.
+    const QRect end = w->KariEndCom->geometry(), half = w->ComHCLM->geometry();
+    EXPECT_EQ(half.left(), end.left());
+    EXPECT_FALSE(half.intersects(end));
+    EXPECT_TRUE(w->Picture1->rect().contains(half));
+
+    // A reference line picked hides both; a view redraw with the sets puts them back; the right
+    // button back at the first step shows them too.
+    click(12000, 17000);
+    EXPECT_FALSE(w->KariEndCom->isVisible());
+    EXPECT_FALSE(w->ComHCLM->isVisible());
+    wari(0);
+    EXPECT_TRUE(halfToggleShown()) << "清";
+    click(12000, 17000, 2);
+    EXPECT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickReference);
+    EXPECT_TRUE(halfToggleShown());
+
+    // 半柱無効: the set runs through the half column; 壁仮線終了 hides the toggle.
+    kariEnd();
+    ASSERT_NE(jissen(), nullptr);
+    EXPECT_FALSE(w->ComHCLM->isVisible());
+    EXPECT_FALSE(hasMark(12700, 16900));
+    click(10300, 16900);
+    click(15700, 16900);
+    ASSERT_EQ(w->Kari.pieces.size(), 1u);
+    EXPECT_TRUE(w->KariEndCom->isVisible());
+    EXPECT_FALSE(w->ComHCLM->isVisible()) << "not for the pieces";
+
+    // Back at the sets: the toggle again; 半柱有効 gives the half column's edges as points.
+    click(13000, 13000, 2);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdSakuzuWall);
+    ASSERT_TRUE(halfToggleShown());
+    testsupport::click(w->ComHCLM, QPoint(3, 3));
+    EXPECT_EQ(w->ComHCLM->Caption(), QStringLiteral("半柱有効"));
+    EXPECT_EQ(qrt95::outlineState().HanClmFlag, 1);
+    kariEnd();
+    EXPECT_TRUE(hasMark(12700, 16900));
+    EXPECT_TRUE(hasMark(13300, 16900));
+
+    // The last set taken back takes both buttons with it.
+    click(13000, 13000, 2);
+    ASSERT_EQ(w->Command_Name(), plan::kCmdSakuzuWall);
+    click(13000, 13000, 2);
+    EXPECT_TRUE(w->Kari.sets.empty());
+    EXPECT_FALSE(w->KariEndCom->isVisible());
+    EXPECT_FALSE(w->ComHCLM->isVisible());
 }

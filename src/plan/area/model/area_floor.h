@@ -41,6 +41,10 @@ struct AreaFloor {
         else
             KyokaiData_Backup();
     }
+    // KyoSen_Backup: the undo copy before the boundary lines alone change (the deletions, the
+    // copies, each click of the drafting-program line pick). The whole copy is taken: the regions,
+    // which these leave as they are, stay as they are through an undo.
+    void KyoSen_Backup() { Backup(); }
     // KyokaiData_Backup: the boundary lines and regions into the undo copy.
     void KyokaiData_Backup() { Undo = Data; }
     // KyokaiDataRikabari: exchanges the data with the undo copy.

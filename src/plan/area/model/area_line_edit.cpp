@@ -4,7 +4,7 @@ namespace plan::area {
 
 int KyoSen_DeleteInRect(AreaFloor& floor, PlanPoint c1, PlanPoint c2)
 {
-    floor.Backup();
+    floor.KyoSen_Backup();
     const int removed = qrt95::KyoSen_RemoveInRect(floor.Data.KyoSen, c1, c2);
     floor.Save();
     return removed;
@@ -12,7 +12,7 @@ int KyoSen_DeleteInRect(AreaFloor& floor, PlanPoint c1, PlanPoint c2)
 
 int KyoSen_DeleteAtClick(AreaFloor& floor, PlanPoint click)
 {
-    floor.Backup();
+    floor.KyoSen_Backup();
     const int removed = qrt95::KyoSen_RemoveAtClick(floor.Data.KyoSen, click);
     floor.Save();
     return removed;
@@ -24,7 +24,7 @@ CopyResult KyoSen_TaisyoCopy(AreaFloor& floor, const std::vector<char>& marks, c
     const CopyResult r = qrt95::KyoSen_MirrorAppend(lines, marks, axis, qrt95::kMaxBoundaryLines);
     if (r == CopyResult::Full)
         return r;
-    floor.Backup();
+    floor.KyoSen_Backup();
     floor.Data.KyoSen = std::move(lines);
     return r;
 }
@@ -35,7 +35,7 @@ CopyResult KyoSen_HeikoCopy(AreaFloor& floor, const std::vector<char>& marks, Pl
     const CopyResult r = qrt95::KyoSen_MoveAppend(lines, marks, from, to, true, qrt95::kMaxBoundaryLines);
     if (r == CopyResult::NoMove || r == CopyResult::Full)
         return r;
-    floor.Backup();
+    floor.KyoSen_Backup();
     floor.Data.KyoSen = std::move(lines);
     return r;
 }

@@ -130,6 +130,14 @@ bool addWall(WallFloor& floor, WallFloorIndex& index, int16_t atu, const QString
 
 } // namespace
 
+bool HalfColumns_Exist(const WallColumns& cols)
+{
+    for (int i = 1; i <= cols.count; ++i)
+        if (isHalfColumn(cols, i))
+            return true;
+    return false;
+}
+
 LineArc Get_Wall_Line_On_SijiTen(const WallFloor& floor, float x, float y)
 {
     return firstOutlineElement(floor, x, y, picked, always, always);

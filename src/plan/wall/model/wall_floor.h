@@ -34,6 +34,9 @@ struct WallFloor {
     const WallRec& wall(int i) const { return walls.at(size_t(i - 1)); }
 };
 
+// Whether some column of the floor is a half column (半柱: its name holds a capital "H").
+bool HalfColumns_Exist(const WallColumns& cols);
+
 // A wall as a command makes it, before the builder fits it to the floor.
 struct ProvisionalWall {
     int16_t Atu = 0;

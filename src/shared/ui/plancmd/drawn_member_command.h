@@ -97,7 +97,7 @@ public:
         if (step_ == Step::TypeWidth && widthTaken(t)) {
             maeWidth_ = t;
             formState().CalcText.clear();
-            this->window().EndButton_Show(*this->window().KariEndCom, pick_);
+            endButtonShow(pick_);
             toStart();
             memberMade();
         }
@@ -133,6 +133,11 @@ public:
     }
 
     Step step() const { return step_; }
+    // The end button (KariEndCom) placed away from `from` and shown: after each member, and when
+    // the command is back with its members; a window adds its own buttons beside it.
+    virtual void endButtonShow(const PlanPoint& from) { this->window().EndButton_Show(*this->window().KariEndCom, from); }
+    // The click that picked the grid line ((0, 0) before one, and after each member).
+    const PlanPoint& referencePick() const { return pick_; }
     // The grid line, the member line (turned in a turn) and the first face.
     const DrawnReference& reference() const { return ref_; }
     // The width offered at the next width step.

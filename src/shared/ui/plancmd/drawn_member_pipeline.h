@@ -242,7 +242,11 @@ public:
         DrawnKari<Kind>::setsEndButton(this->window());
         kari_.keep = true;
         this->window().Command_Start(Kind::kDrawName);
-        this->window().EndButton_Show(*this->window().KariEndCom, PlanPoint{});
+        // The drawing command shows its end button as after a set.
+        if (auto* sets = dynamic_cast<DrawnMemberCommand<Base>*>(this->window().Command_Active()))
+            sets->endButtonShow(PlanPoint{});
+        else
+            this->window().EndButton_Show(*this->window().KariEndCom, PlanPoint{});
         backAtSets();
         return true;
     }
