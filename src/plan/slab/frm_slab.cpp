@@ -12,7 +12,7 @@
 
 namespace plan {
 
-FrmSlab::FrmSlab() : qrt95::PlanCommandForm(kName)
+FrmSlab::FrmSlab() : qrt95::PlanCommandForm(kName), SijiSen(64, kSlabMagenta, true)
 {
     SlabMidasiLAbel = MidasiLAbel;
     CmSpMJ = TextSizeButton_Make();
@@ -126,7 +126,11 @@ void FrmSlab::Menu_Command(const QString& cmdName, int lineSource)
     if (Command_Active() && !keepsBuild)
         Return_Menu();
     qrt95::setShown(*ComSlabCopy, false);
-    if (lineSource != LineSourceMode) {
+    if (lineSource == 1 && LineSourceMode != 1) {
+        // Only what is missing is drawn: this floor's walls, boundary lines and areas.
+        WallKyokai_Show();
+        SlabMenus_Enable();
+    } else if (lineSource != LineSourceMode) {
         LineSourceMode = lineSource;
         Plan_Redraw();
         SlabMenus_Enable();
@@ -138,8 +142,11 @@ void FrmSlab::SlabPick_Menu(const QString& cmdName, int lineSource, bool disable
 {
     if (Busy())
         return;
-    if (Command_Active())
+    if (Command_Active()) {
+        KeepSides = true;
         Return_Menu();
+        KeepSides = false;
+    }
     qrt95::setShown(*ComSlabCopy, false);
     if (lineSource != 0) {
         LineSourceMode = lineSource;
@@ -157,6 +164,8 @@ void FrmSlab::SlabPick_Menu(const QString& cmdName, int lineSource, bool disable
         Menu_Disable();
     }
     Command_Start(cmdName);
+    if (SijiSen.count() >= 3)
+        EndButton_Show(*SijiEndCom, SijiSen.click(SijiSen.count()));
 }
 
 void FrmSlab::Menu_Disable()

@@ -14,6 +14,7 @@
 #include "platform/ui/menu.h"
 #include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/boundary_commands.h"
+#include "shared/ui/plancmd/picked_sides.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 #include "shared/ui/plancmd/plan_floors.h"
 
@@ -78,6 +79,9 @@ public:
     QString KeyBoxBefore;              // the name box as it last settled
     bool KeyBsFlag = false;            // the next change of the box comes from BS: not interpreted
     qrt95::BoundaryBuild Build;        // construction of the boundary-line commands
+    // The sides picked one by one (the 境界 commands): they stay when another 床版指定 menu is chosen.
+    qrt95::PickedSides SijiSen;
+    bool KeepSides = false;            // a 床版指定 menu replaces the command: its cancel keeps the sides
     // The boundary file held more lines than are read: it is never written over with them.
     bool BoundaryDamaged = false;
 
@@ -110,6 +114,9 @@ public:
     void SlabPick_Menu(const QString& cmdName, int lineSource, bool disables);
     // The walls and boundary lines shown drawn over in black, and what lies under them drawn again.
     void WallKyokai_Hide();
+    // This floor's walls, boundary lines and areas drawn where they are not shown (line source 1),
+    // without a full redraw.
+    void WallKyokai_Show();
 
     // ---- the site of the boundary-line commands (slab_boundary_win.cpp) ----
     const qrt95::BoundaryLook& Boundary_Look() const override;

@@ -42,7 +42,7 @@ void outlineFill(const SlabRec& s, int32_t colour)
 // ------------------------------------------------------------------ slabs by a click in a bay
 
 SlabRegionCommand::SlabRegionCommand(qrt95::PlanCommandForm& window, QString name)
-    : PlanCommand(window), w(slabWindow(window)), name_(std::move(name)), sides_(64, kSlabMagenta, true)
+    : PlanCommand(window), w(slabWindow(window)), name_(std::move(name)), sides_(w.SijiSen)
 {
 }
 
@@ -50,7 +50,7 @@ QString SlabRegionCommand::prompt() const
 {
     switch (step_) {
     case Step::PickRegion:
-        if (sides_.count() > 0)
+        if (sidesPrompt_ && sides_.count() > 0)
             return sides_.prompt();
         if (name_ == kCmdBeamKanKyokai)
             return QStringLiteral(" 梁間床版の第1線を指示。");
@@ -70,7 +70,8 @@ void SlabRegionCommand::start()
 {
     step_ = Step::PickRegion;
     candidates_.clear();
-    sides_.clear();
+    // Sides picked under another 床版指定 menu stay; the menu's own prompt asks first.
+    sidesPrompt_ = false;
 }
 
 void SlabRegionCommand::click(qrt95::PlanPoint& p)
@@ -105,7 +106,7 @@ void SlabRegionCommand::SlabSide_Line_Pick(const qrt95::PlanPoint& p)
     scene.slabs = w.Set.slabs;
     scene.walls = w.LineSourceMode < 0 ? w.KakaiWalls : w.NowWalls;
     if (const std::optional<LineArc> e = slab::SlabSide_Find(scene, w.LineSourceMode != 0, p.x, p.y))
-        sides_.pick(QStringLiteral("領域境界"), p, *e);
+        sidesPrompt_ = sides_.pick(QStringLiteral("領域境界"), p, *e) || sidesPrompt_;
 }
 
 void SlabRegionCommand::endList()
@@ -362,8 +363,9 @@ void SlabRegionCommand::pendingDrop()
 
 bool SlabRegionCommand::stepBack(const qrt95::PlanPoint&)
 {
-    if (step_ == Step::PickRegion && sides_.count() > 0) {
+    if (step_ == Step::PickRegion && bySides() && sides_.count() > 0) {
         sides_.takeBack();
+        sidesPrompt_ = true;
         if (sides_.count() < 3)
             qrt95::setShown(*w.SijiEndCom, false);
         return sides_.count() > 0;
@@ -382,7 +384,7 @@ void SlabRegionCommand::cancel()
         w.Slab_Write();
     }
     candidates_.clear();
-    if (sides_.count() > 0) {
+    if (sides_.count() > 0 && !w.KeepSides) {
         sides_.draw();
         sides_.clear();
     }
@@ -392,7 +394,6 @@ void SlabRegionCommand::cancel()
 
 void SlabRegionCommand::drawMarks() const
 {
-    sides_.draw();
     for (const LineArc& c : candidates_)
         qrt95::Shape_Draw(2, c.x1, c.y1, 0, c.x2, c.y2, kSlabAqua, 0);
 }

@@ -65,7 +65,8 @@ public:
     bool bySides() const { return name_.contains(QStringLiteral("(境界)")); }
     int sideCount() const { return sides_.count(); }
     const std::vector<qrt95::LineArc>& candidates() const { return candidates_; }
-    // Draws what this command shows over the plan (the candidate directions).
+    // Draws what this command shows over the plan (the candidate directions; the window draws the
+    // picked sides).
     void drawMarks() const;
 
 private:
@@ -73,7 +74,8 @@ private:
     QString name_;
     Step step_ = Step::PickRegion;
     std::vector<qrt95::LineArc> candidates_;
-    qrt95::PickedSides sides_;
+    qrt95::PickedSides& sides_;   // the window's
+    bool sidesPrompt_ = false;     // the prompt asks for the next side (after a pick or a take-back)
 
     void regionPick(const qrt95::PlanPoint& p);
     void SlabSide_Line_Pick(const qrt95::PlanPoint& p);

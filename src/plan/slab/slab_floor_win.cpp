@@ -137,6 +137,7 @@ void FrmSlab::draw()
             qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, kSlabOlive, 0);
     }
     Members_Draw();
+    SijiSen.draw();
     if (!Build.empty())
         qrt95::BoundaryBuild_Draw(*this);
     if (auto* c = Command_As<SlabRegionCommand>())
@@ -169,6 +170,8 @@ void FrmSlab::WallKyokai_Hide()
     if (LineSourceMode == 0)
         return;
     qrt95::CanvasPaintHold hold;
+    // The picked sides come off while the members under them are drawn again.
+    SijiSen.draw();
     qrt95::Walls_Erase(LineSourceMode < 0 ? KakaiWalls : NowWalls);
     for (const qrt95::LineArc& e : Scene.boundary)
         qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, 0, 0);
@@ -176,6 +179,23 @@ void FrmSlab::WallKyokai_Hide()
     Areas_Draw(Scene.areas);
     // No command runs here (the menu ended it), so there are no temporary lines to draw again.
     Members_Draw();
+    SijiSen.draw();
+}
+
+void FrmSlab::WallKyokai_Show()
+{
+    if (LineSourceMode == 1)
+        return;
+    qrt95::CanvasPaintHold hold;
+    // The floor below's walls make room for this floor's.
+    if (LineSourceMode < 0)
+        WallKyokai_Hide();
+    Areas_Draw(Scene.areas);
+    if (!NowWalls.empty())
+        qrt95::Beams_Draw(int16_t(NowWalls.size()), std::span<const qrt95::WallRec>(NowWalls), 0x808080);
+    for (const qrt95::LineArc& e : Scene.boundary)
+        qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, kSlabOlive, 0);
+    LineSourceMode = 1;
 }
 
 void FrmSlab::reload()

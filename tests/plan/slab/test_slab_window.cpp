@@ -45,6 +45,15 @@ int keyIndex(QChar ch)
     return 11 + int(QStringLiteral("qwertyuiopasdfghjklzxcvbnm").indexOf(ch.toLower()));
 }
 
+// The shut menus of a running command, as a word per menu: 基本作業 床版指定 床版削除 上階へ 下階へ.
+QString menusState(const plan::FrmSlab* w)
+{
+    QString s;
+    for (const vbui::MenuItem* m : {w->file1, w->MnuSlabSitei, w->MnuSlabSakujyo, w->MNuTojyokai, w->MnuToKakai})
+        s += m->Enabled() ? QLatin1Char('o') : QLatin1Char('-');
+    return s;
+}
+
 class SlabWindowTest : public winfix::PlanWindowTest<plan::FrmSlab> {
 protected:
     void SetUp() override
@@ -436,6 +445,7 @@ TEST_F(SlabWindowTest, BoundaryLinesDrawnCopiedAndDeleted)
     expectLine(w->Build.KariSen[0], 13000, -95000, 13000, 125000, "offset and lengthened");
     EXPECT_EQ(prompt(), QStringLiteral("基準線又は柱･壁の端点を指示")) << "after a line at a distance";
     EXPECT_TRUE(w->KariEndCom->isVisible());
+    EXPECT_EQ(menusState(w), QStringLiteral("oo-oo")) << "a line at a distance opens the menus (no slab to delete)";
 
     // A beam face parallel to the grid line picked as the side: the line along it, no distance.
     click(12000, 10000);
@@ -445,6 +455,9 @@ TEST_F(SlabWindowTest, BoundaryLinesDrawnCopiedAndDeleted)
     EXPECT_NEAR(w->Build.KariSen[1].y1, 10200, 1);
     EXPECT_NEAR(w->Build.KariSen[1].y2, 10200, 1);
     EXPECT_EQ(prompt(), QStringLiteral("基準線又は柱･壁の線を指示")) << "after a line along a face";
+    EXPECT_EQ(menusState(w), QStringLiteral("-----")) << "a line along a face keeps the menus shut";
+    EXPECT_FALSE(w->WariCom(0).isVisible());
+    EXPECT_TRUE(w->ComHelpBotn->isVisible());
     // A beam face at an angle asks for the distance; the right button goes back.
     click(10000, 13000);
     click(10200, 13000);
@@ -452,9 +465,17 @@ TEST_F(SlabWindowTest, BoundaryLinesDrawnCopiedAndDeleted)
     click(10000, 13000);
     click(12000, 10200);
     EXPECT_TRUE(w->CalcPicture->isVisible()) << "a face across the grid line";
+    // The right button goes back to the side of the same grid line, then to the grid line.
     click(0, 0, 2);
     EXPECT_FALSE(w->CalcPicture->isVisible());
-    EXPECT_EQ(w->Command_As<qrt95::BoundaryOffsetCommand>()->step(), qrt95::BoundaryOffsetCommand::Step::PickGridLine);
+    using OfsStep = qrt95::BoundaryOffsetCommand::Step;
+    EXPECT_EQ(w->Command_As<qrt95::BoundaryOffsetCommand>()->step(), OfsStep::PickSide);
+    EXPECT_EQ(prompt(), QStringLiteral("境界線の方向を指示(基準線の交点ｸﾘｯｸ→回転)"));
+    click(12000, 10200);
+    EXPECT_TRUE(w->CalcPicture->isVisible()) << "the side asked again from the same grid line";
+    click(0, 0, 2);
+    click(0, 0, 2);
+    EXPECT_EQ(w->Command_As<qrt95::BoundaryOffsetCommand>()->step(), OfsStep::PickGridLine);
     EXPECT_EQ(w->Build.KariSen.size(), 3u);
 
     // The real lines between the snap points; each takes two picks.
@@ -637,15 +658,6 @@ qrt95::SlabRec squareSlab(const QString& name, float x1, float y1, float x2, flo
     for (const qrt95::LineArc& e : std::vector<qrt95::LineArc>{{x1, y1, 0, x2, y1}, {x2, y1, 0, x2, y2},
                                                               {x2, y2, 0, x1, y2}, {x1, y2, 0, x1, y1}})
         s.SlabEdges.push_back({QStringLiteral("A"), 0, 0, e});
-    return s;
-}
-
-// The shut menus of a running command, as a word per menu: 基本作業 床版指定 床版削除 上階へ 下階へ.
-QString menusState(const plan::FrmSlab* w)
-{
-    QString s;
-    for (const vbui::MenuItem* m : {w->file1, w->MnuSlabSitei, w->MnuSlabSakujyo, w->MNuTojyokai, w->MnuToKakai})
-        s += m->Enabled() ? QLatin1Char('o') : QLatin1Char('-');
     return s;
 }
 

@@ -169,6 +169,7 @@ void BoundaryOffsetCommand::clearValues()
     centre_ = p1_ = p2_ = dir_ = {};
     guideKaku_ = 0;
     ofsSen_ = {};
+    endTaken_ = false;
 }
 
 PlanPoint BoundaryOffsetCommand::calcAnchor() const { return {centre_.x, centre_.y}; }
@@ -263,15 +264,18 @@ void BoundaryOffsetCommand::sidePoint(const PlanPoint& p)
     // An element line parallel to the grid line as picked is the temporary line itself.
     if (const std::optional<LineArc> along = site.Boundary_ParallelLine(p, lineOf(kijun_))) {
         takeOffFeedback();
-        if (kariAdded(*along, p))
+        // The menus stay shut: the next grid line follows at once.
+        if (kariAdded(*along, p, true))
             again_ = false;
         return;
     }
     setShown(*window().LabelKaku, false);
     step_ = Step::TypeDistance;
     dir_ = {p.x, p.y};
-    if (window().KariEndCom->isVisible())
+    if (window().KariEndCom->isVisible()) {
         setShown(*window().KariEndCom, false);
+        endTaken_ = true;
+    }
     const PlanPoint at = calcAnchor();
     window().Calc_Open(at.x, at.y);
     window().CalcDspCombo->setText(lastDistance_);
@@ -333,7 +337,7 @@ Entry BoundaryOffsetCommand::KyoSenOfs_Distance(const QString& entry)
     return Entry::Taken;
 }
 
-bool BoundaryOffsetCommand::kariAdded(const LineArc& line, const PlanPoint& at)
+bool BoundaryOffsetCommand::kariAdded(const LineArc& line, const PlanPoint& at, bool menusStayShut)
 {
     const LineArc held = site.Boundary_KariLine(line);
     if (!KariSen_Add(site.Boundary_Build().KariSen, held, look().kariLimit))
@@ -344,7 +348,12 @@ bool BoundaryOffsetCommand::kariAdded(const LineArc& line, const PlanPoint& at)
         window().EndButton_Show(*window().KariEndCom, at);
     step_ = Step::PickGridLine;
     clearValues();
-    site.Boundary_MenusUnlock();
+    if (menusStayShut) {
+        site.Boundary_MenusLock();
+        setShown(*window().ComHelpBotn, true);
+    } else {
+        site.Boundary_MenusUnlock();
+    }
     return true;
 }
 
@@ -354,11 +363,23 @@ bool BoundaryOffsetCommand::stepBack(const PlanPoint& at)
         setShown(*window().KariEndCom, false);
     setShown(*window().CalcPicture, false);
     WariCom_Show();
+    if (step_ == Step::TypeDistance && look().distanceBacksToSide) {
+        // Back to the side of the same grid line, its highlight kept.
+        for (int band : {kArrowBand, kGuideBand, kTurnBand})
+            window().Band(band).erase();
+        const PickedElement kijun = kijun_;
+        const bool endTaken = endTaken_;
+        clearValues();
+        kijun_ = kijun;
+        endTaken_ = endTaken;
+        step_ = Step::PickSide;
+        return true;
+    }
     if (step_ != Step::PickGridLine) {
         // One step back to the grid line, temporary lines or not (as 作図壁 does); the end button
         // the distance step took away comes back.
         takeOffFeedback();
-        if (step_ == Step::TypeDistance && site.Boundary_Build().Cross.size() > 1)
+        if (endTaken_ && site.Boundary_Build().Cross.size() > 1)
             window().EndButton_Show(*window().KariEndCom, at);
         step_ = Step::PickGridLine;
         clearValues();

@@ -40,6 +40,7 @@ struct BoundaryLook {
     int32_t markColour = 0x0000FF;       // mark circles, bands, the picked grid line turned
     int kariLimit = 64;                  // temporary lines held
     bool reverseOverlaps = true;         // a parallel copy onto a line running the other way is refused
+    bool distanceBacksToSide = false;    // the right button at the distance goes back to the side, not the grid line
     QString heikoOverlapText;            // the parallel copy's overlap message
 };
 
@@ -134,9 +135,10 @@ public:
 
 private:
     void sidePoint(const PlanPoint& p);
-    // The temporary line is held and drawn, the command waits for the next grid line; false when
-    // it is not held (the same line again, or the list full).
-    bool kariAdded(const LineArc& line, const PlanPoint& at);
+    // The temporary line is held and drawn, the command waits for the next grid line with the
+    // menus opened again, or still shut; false when it is not held (the same line again, or the
+    // list full).
+    bool kariAdded(const LineArc& line, const PlanPoint& at, bool menusStayShut = false);
     void takeOffFeedback();
     void clearValues();
     PlanPoint calcAnchor() const;
@@ -149,6 +151,7 @@ private:
     LineArc ofsSen_{};           // the line offset: the grid line, or the turned line
     PlanPoint dir_{};            // the side of the offset
     QString lastDistance_;       // the distance last typed, offered again
+    bool endTaken_ = false;      // the distance step took the end button away
     bool again_ = false;         // the grid-line step shows againPrompt
 };
 
