@@ -809,3 +809,77 @@ TEST_F(SlabLineSourceTest, SlabPickMenusShutTheOtherMenusByTheirLineSource)
         EXPECT_EQ(menusState(w), QStringLiteral("ooooo")) << "the right button opens them again";
     }
 }
+
+TEST_F(SlabLineSourceTest, BoundaryLineDrawingShowsWhatIsMissingWithoutARedraw)
+{
+    ASSERT_TRUE(qrt95::WallFile_Write(1, {wall(13000, 10200, 13000, 16800)}));
+    ASSERT_TRUE(qrt95::WallFile_Write(2, {wall(14500, 10200, 14500, 16800)}));
+    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(2, {{17500, 13500, 0, 21500, 13500}}));
+    open();
+    w->MNuTojyokai->click();
+    ASSERT_EQ(w->NowKai, 2);
+    const float px = float(std::fabs(w->Picture1->ScaleWidth()) / w->Picture1->pixelSize().width());
+    auto lit = [&](float x, float y) { return litPixels(x - px, y - px, x + px, y + px) > 0; };
+    using F = plan::FrmSlab;
+    const std::vector<std::pair<const char*, vbui::MenuItem* F::*>> sources{
+        {"from beams alone", &F::MnuBeamKanKyokai}, {"from the floor below's walls", &F::MnuKakaiWallKyokai}};
+    for (const auto& [what, menu] : sources) {
+        SCOPED_TRACE(what);
+        (w->*menu)->click();
+        click(0, 0, 2);
+        ASSERT_EQ(w->Command_Active(), nullptr);
+        const bool below = w->LineSourceMode < 0;
+        ASSERT_EQ(lit(12900, 13500), below) << "the floor below's wall";
+        ASSERT_FALSE(lit(14400, 13500));
+        // A mark of our own: only a full redraw takes it off.
+        qrt95::Shape_Draw(2, 11000, 12000, 0, 12000, 12000, 0x00FF00, 0);
+        w->MnuKyokaiLine->click();
+        EXPECT_EQ(w->LineSourceMode, 1);
+        EXPECT_TRUE(colourNear(11500, 12000, 0x00FF00)) << "no full redraw";
+        EXPECT_TRUE(lit(14400, 13500)) << "this floor's wall";
+        EXPECT_TRUE(lit(14600, 13500)) << "this floor's wall";
+        EXPECT_TRUE(lit(17800, 13500)) << "the boundary line";
+        EXPECT_FALSE(lit(12900, 13500)) << "the floor below's wall drawn over";
+        EXPECT_TRUE(w->MnuKyokaiLineKill->Enabled());
+        click(0, 0, 2);
+    }
+}
+
+TEST_F(SlabWindowTest, PickedSidesStayWhenAnotherSlabMenuIsChosen)
+{
+    open();
+    w->MnuBeamKanKyokai->click();
+    click(13000, 10200);
+    click(15800, 13500);
+    click(13000, 16800);
+    ASSERT_EQ(w->SijiSen.count(), 3);
+    const int32_t pickedLook = w->Picture1->Point(13000, 16800);
+    // A region menu with a full redraw, then beams alone again taking the walls off.
+    w->MnuNowWallRyoiki->click();
+    EXPECT_EQ(w->Command_Name(), plan::kCmdBeamWallRyoiki);
+    EXPECT_EQ(w->SijiSen.count(), 3);
+    EXPECT_EQ(w->Picture1->Point(13000, 16800), pickedLook) << "drawn again after the redraw";
+    w->MnuBeamKanKyokai->click();
+    EXPECT_EQ(w->LineSourceMode, 0);
+    EXPECT_EQ(w->SijiSen.count(), 3);
+    EXPECT_EQ(w->Picture1->Point(13000, 16800), pickedLook) << "drawn again over the beams";
+    EXPECT_EQ(prompt(), QStringLiteral(" 梁間床版の第1線を指示。"));
+    EXPECT_TRUE(w->SijiEndCom->isVisible());
+    click(10200, 13500);
+    ASSERT_EQ(w->SijiSen.count(), 4);
+    testsupport::click(w->SijiEndCom, QPoint(3, 3));
+    ASSERT_EQ(slabs().size(), 1u);
+    EXPECT_EQ(slabs()[0].SlabEdges.size(), 4u) << "the fourth side closed the sides picked before";
+    keys(QStringLiteral("s1"));
+    key(39);
+
+    // Under a region command the right button takes the kept sides off with the command.
+    click(13000, 13000);   // inside the new slab: no side there
+    click(13000, 10000 - 200);
+    ASSERT_EQ(w->SijiSen.count(), 1);
+    w->MnuBeamKanRyoiki->click();
+    EXPECT_EQ(w->SijiSen.count(), 1);
+    click(0, 0, 2);
+    EXPECT_EQ(w->SijiSen.count(), 0);
+    EXPECT_EQ(w->Command_Active(), nullptr);
+}
