@@ -841,6 +841,7 @@ TEST_F(SlabLineSourceTest, BoundaryLineDrawingShowsWhatIsMissingWithoutARedraw)
         EXPECT_TRUE(lit(17800, 13500)) << "the boundary line";
         EXPECT_FALSE(lit(12900, 13500)) << "the floor below's wall drawn over";
         EXPECT_TRUE(w->MnuKyokaiLineKill->Enabled());
+        shot(below ? QStringLiteral("slab-boundary-drawing-from-below") : QStringLiteral("slab-boundary-drawing-from-beams"));
         click(0, 0, 2);
     }
 }
@@ -865,6 +866,7 @@ TEST_F(SlabWindowTest, PickedSidesStayWhenAnotherSlabMenuIsChosen)
     EXPECT_EQ(w->Picture1->Point(13000, 16800), pickedLook) << "drawn again over the beams";
     EXPECT_EQ(prompt(), QStringLiteral(" 梁間床版の第1線を指示。"));
     EXPECT_TRUE(w->SijiEndCom->isVisible());
+    shot(QStringLiteral("slab-sides-kept-across-menus"));
     click(10200, 13500);
     ASSERT_EQ(w->SijiSen.count(), 4);
     testsupport::click(w->SijiEndCom, QPoint(3, 3));
