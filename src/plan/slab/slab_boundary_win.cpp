@@ -30,6 +30,7 @@ const qrt95::BoundaryLook& slabLook()
         l.kariLimit = slab::kMaxKariSen;
         l.reverseOverlaps = false;
         l.distanceBacksToSide = true;
+        l.backRemovesNewest = true;
         l.heikoOverlapText = QStringLiteral("移動した境界線が前の境界線と重なりました。平行コピーを中止します。");
         return l;
     }();

@@ -476,7 +476,10 @@ TEST_F(SlabWindowTest, BoundaryLinesDrawnCopiedAndDeleted)
     click(0, 0, 2);
     click(0, 0, 2);
     EXPECT_EQ(w->Command_As<qrt95::BoundaryOffsetCommand>()->step(), OfsStep::PickGridLine);
-    EXPECT_EQ(w->Build.KariSen.size(), 3u);
+    EXPECT_EQ(w->Build.KariSen.size(), 2u) << "the right button at the side removes the newest line";
+    click(10000, 13000);
+    click(10200, 13000);
+    ASSERT_EQ(w->Build.KariSen.size(), 3u);
 
     // The real lines between the snap points; each takes two picks.
     endButton(w->KariEndCom);
@@ -539,6 +542,61 @@ TEST_F(SlabWindowTest, BoundaryLinesDrawnCopiedAndDeleted)
     EXPECT_TRUE(qrt95::KyoKaiSenFile_Read(1).empty());
     click(0, 0, 2);
     EXPECT_FALSE(w->MnuKyokaiLineKill->Enabled()) << "no lines left to delete";
+}
+
+TEST_F(SlabWindowTest, RightButtonRemovesTheNewestTemporaryLineAtEveryStep)
+{
+    open();
+    using OfsStep = qrt95::BoundaryOffsetCommand::Step;
+    auto ofs = [&] { return w->Command_As<qrt95::BoundaryOffsetCommand>(); };
+    auto layAlongFace = [&] {   // the beam face y = 10200, picked from the grid line y = 10000
+        click(12000, 10000);
+        click(12000, 10200);
+    };
+    auto expectBackAtGridLine = [&](const char* what) {
+        ASSERT_NE(ofs(), nullptr) << what;
+        EXPECT_EQ(ofs()->step(), OfsStep::PickGridLine) << what;
+        ASSERT_EQ(w->Build.KariSen.size(), 1u) << what;
+        EXPECT_NEAR(w->Build.KariSen[0].x1, 13000, 1) << what << ": the older line kept";
+        EXPECT_EQ(prompt(), QStringLiteral("基準線又は柱･壁の端点を指示")) << what;
+        EXPECT_FALSE(w->LabelKaku->isVisible()) << what;
+        EXPECT_TRUE(w->MNuTojyokai->Enabled()) << what << ": the menus open again";
+    };
+    w->MnuKyokaiLine->click();
+    click(10000, 13000);
+    click(11000, 12500);
+    type(QStringLiteral("3000"));
+    layAlongFace();
+    ASSERT_EQ(w->Build.KariSen.size(), 2u);
+
+    click(0, 0, 2);
+    expectBackAtGridLine("at the grid line");
+
+    layAlongFace();
+    click(10000, 13000);
+    ASSERT_EQ(ofs()->step(), OfsStep::PickSide);
+    click(0, 0, 2);
+    expectBackAtGridLine("at the side");
+
+    layAlongFace();
+    click(10000, 13000);
+    click(10000, 10000);   // the grid point turns the line
+    ASSERT_EQ(ofs()->step(), OfsStep::PickTurnedSide);
+    EXPECT_TRUE(w->LabelKaku->isVisible());
+    move(11000, 11000);
+    click(0, 0, 2);
+    expectBackAtGridLine("at the turned side");
+
+    // The last line removed ends the command; so does the right button with no line at the side.
+    click(0, 0, 2);
+    EXPECT_EQ(w->Command_Active(), nullptr);
+    EXPECT_TRUE(w->Build.KariSen.empty());
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    w->MnuKyokaiLine->click();
+    click(10000, 13000);
+    ASSERT_EQ(ofs()->step(), OfsStep::PickSide);
+    click(0, 0, 2);
+    EXPECT_EQ(w->Command_Active(), nullptr);
 }
 
 TEST_F(SlabWindowTest, PresetLinesForVoidsInARectangularBay)

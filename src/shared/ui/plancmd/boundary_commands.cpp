@@ -375,6 +375,8 @@ bool BoundaryOffsetCommand::stepBack(const PlanPoint& at)
         step_ = Step::PickSide;
         return true;
     }
+    if (step_ != Step::TypeDistance && look().backRemovesNewest)
+        return newestRemoved();
     if (step_ != Step::PickGridLine) {
         // One step back to the grid line, temporary lines or not (as 作図壁 does); the end button
         // the distance step took away comes back.
@@ -392,6 +394,27 @@ bool BoundaryOffsetCommand::stepBack(const PlanPoint& at)
     site.Boundary_Build().KariSen.pop_back();
     BoundaryMarks_Kari(site);
     again_ = true;
+    return true;
+}
+
+bool BoundaryOffsetCommand::newestRemoved()
+{
+    if (step_ != Step::PickGridLine)
+        takeOffFeedback();
+    step_ = Step::PickGridLine;
+    clearValues();
+    std::vector<LineArc>& kari = site.Boundary_Build().KariSen;
+    if (kari.empty())
+        return false;
+    Rubber_DrawElement(kari.back(), look().kariColour);
+    kari.pop_back();
+    if (kari.empty())
+        return false;
+    BoundaryMarks_Kari(site);
+    window().LabelKaku->setLeft(window().CMDIfmLabel->Left() + window().CMDIfmLabel->Width());
+    setShown(*window().LabelKaku, false);
+    again_ = true;
+    site.Boundary_MenusUnlock();
     return true;
 }
 

@@ -41,6 +41,9 @@ struct BoundaryLook {
     int kariLimit = 64;                  // temporary lines held
     bool reverseOverlaps = true;         // a parallel copy onto a line running the other way is refused
     bool distanceBacksToSide = false;    // the right button at the distance goes back to the side, not the grid line
+    // The right button before the distance removes the newest temporary line at every step (not
+    // only at the grid line) and ends the command when none is left.
+    bool backRemovesNewest = false;
     QString heikoOverlapText;            // the parallel copy's overlap message
 };
 
@@ -141,6 +144,8 @@ private:
     bool kariAdded(const LineArc& line, const PlanPoint& at, bool menusStayShut = false);
     void takeOffFeedback();
     void clearValues();
+    // The newest temporary line removed, back to the grid line; false when none is left.
+    bool newestRemoved();
     PlanPoint calcAnchor() const;
 
     Step step_ = Step::PickGridLine;
