@@ -219,6 +219,58 @@ TEST(PictureBoxTest, LinesInOnePaintMatchTheSegmentsDrawnOneByOne) {
   EXPECT_EQ(rec.primitives().size(), 2 * lines.size()) << "recorded as MoveTo and LineTo pairs";
 }
 
+// The pixels of a thin solid line as the painter draws it, with both end pixels set.
+void painterLine(QImage& img, QPoint a, QPoint b, QRgb rgb) {
+  QPainter p(&img);
+  QPen pen{QColor(rgb)};
+  pen.setWidth(0);
+  pen.setCapStyle(Qt::FlatCap);
+  p.setPen(pen);
+  if (a == b) {
+    p.drawPoint(a);
+    return;
+  }
+  p.drawLine(a, b);
+  for (const QPoint& e : {a, b})
+    if (img.rect().contains(e)) img.setPixel(e, rgb);
+}
+
+TEST(PictureBoxTest, RowAndColumnLinesSetThePaintersPixels) {
+  const int w = 60, h = 40;
+  // Along a row or a column, either way, a dot, over the edges, wholly outside, far outside.
+  std::vector<QLine> lines = {{3, 5, 50, 5},      {50, 7, 3, 7},     {8, 2, 8, 30},       {9, 30, 9, 2},
+                              {20, 20, 20, 20},   {0, 0, 59, 0},     {59, 0, 59, 39},     {-10, 12, 70, 12},
+                              {14, -30, 14, 90},  {-20, 15, -2, 15}, {61, 3, 61, 30},     {5, 40, 30, 40},
+                              {-100000, 25, 100000, 25}, {30, -50000000, 30, 50000000}, {-70000000, 2, 70000000, 2},
+                              {10, 33, 47, 34}};
+  std::srand(7);
+  for (int i = 0; i < 300; ++i) {
+    const int x = std::rand() % 90 - 15, y = std::rand() % 70 - 15, len = std::rand() % 80 - 40;
+    lines.push_back(i % 2 ? QLine(x, y, x + len, y) : QLine(x, y, x, y + len));
+  }
+  for (bool held : {false, true}) {
+    for (bool shared : {false, true}) {
+      auto pic = canvas(w, h);
+      pic->setScaleMode(vbPixels);
+      QImage want(w, h, QImage::Format_RGB32);
+      want.fill(Qt::black);
+      QImage copy;
+      {
+        PaintHold hold(held ? pic.get() : nullptr);
+        if (shared) copy = pic->picture();
+        int k = 0;
+        for (const QLine& l : lines) {
+          const int colour = 0x102030 * (1 + k++ % 5);
+          const QPointF a = pic->fromPixel(l.x1(), l.y1()), b = pic->fromPixel(l.x2(), l.y2());
+          pic->Line(a.x(), a.y(), b.x(), b.y(), colour);
+          painterLine(want, l.p1(), l.p2(), toQColor(colour).rgb());
+        }
+      }
+      EXPECT_EQ(differingPixels(pic->picture(), want), 0) << "held " << held << " shared " << shared;
+    }
+  }
+}
+
 TEST(PictureBoxTest, OutlineOfLinesMeetingAtSharpCornersHoldsAFloodFill) {
   // A hexagon of Line strokes: each corner pixel must be set whichever way the strokes run.
   auto pic = canvas(200, 120);

@@ -34,6 +34,12 @@ void setEndPixels(QPainter& p, QImage* img, QPoint a, QPoint b, int color) {
   const QPoint ends[2] = {a, b};
   p.drawPoints(ends, 2);
 }
+// Whether the line's ends lie where writing pixels by hand and the painter agree (far outside,
+// the painter's own clipping is left to it).
+bool nearPicture(QPoint a, QPoint b) {
+  constexpr int kFar = 1 << 24;
+  return std::abs(a.x()) < kFar && std::abs(a.y()) < kFar && std::abs(b.x()) < kFar && std::abs(b.y()) < kFar;
+}
 }  // namespace
 
 Surface::Surface() = default;
@@ -386,10 +392,41 @@ void Surface::drawTextLine(QPainter& p, QPoint at, const QString& line) {
 
 // ---------------- primitives ----------------
 
+bool Surface::rowOrColumnLine(QPoint a, QPoint b, int color) {
+  if (drawMode_ != vbCopyPen || drawWidth_ > 1 || drawStyle_ != vbSolid) return false;
+  if (a.x() != b.x() && a.y() != b.y()) return false;
+  if (!nearPicture(a, b)) return false;
+  QImage* img = image();
+  // A shared picture is left to the painter, which may hold it open.
+  if (!img || !img->isDetached() ||
+      (img->format() != QImage::Format_RGB32 && img->format() != QImage::Format_ARGB32))
+    return false;
+  const QRgb rgb = toQColor(color).rgb();
+  const int w = img->width(), h = img->height();
+  if (a.y() == b.y()) {
+    const int y = a.y();
+    if (y < 0 || y >= h) return true;
+    const int from = std::max(0, std::min(a.x(), b.x())), to = std::min(w - 1, std::max(a.x(), b.x()));
+    if (from <= to) std::fill_n(reinterpret_cast<QRgb*>(img->scanLine(y)) + from, to - from + 1, rgb);
+    return true;
+  }
+  const int x = a.x();
+  if (x < 0 || x >= w) return true;
+  const int from = std::max(0, std::min(a.y(), b.y())), to = std::min(h - 1, std::max(a.y(), b.y()));
+  uchar* bits = img->bits();
+  const qsizetype stride = img->bytesPerLine();
+  for (int y = from; y <= to; ++y) reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
+  return true;
+}
+
 void Surface::Line(double x1, double y1, double x2, double y2, int color, LineBox box) {
   if (color < 0) color = foreColor_;
   currentX_ = x2;
   currentY_ = y2;
+  if (box == LineBox::None && rowOrColumnLine(toPixel(x1, y1), toPixel(x2, y2), color)) {
+    changed();
+    return;
+  }
   QPainter* p = beginPaint();
   if (!p) return;
   applyMode(*p);
