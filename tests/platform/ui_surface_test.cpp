@@ -219,20 +219,21 @@ TEST(PictureBoxTest, LinesInOnePaintMatchTheSegmentsDrawnOneByOne) {
   EXPECT_EQ(rec.primitives().size(), 2 * lines.size()) << "recorded as MoveTo and LineTo pairs";
 }
 
-// The pixels of a thin solid line as the painter draws it, with both end pixels set.
-void painterLine(QImage& img, QPoint a, QPoint b, QRgb rgb) {
+// The pixels of a thin solid line as the painter draws it, with both end pixels set when `ends`.
+void painterLine(QImage& img, QPoint a, QPoint b, QRgb rgb, bool ends) {
   QPainter p(&img);
   QPen pen{QColor(rgb)};
   pen.setWidth(0);
   pen.setCapStyle(Qt::FlatCap);
   p.setPen(pen);
   if (a == b) {
-    p.drawPoint(a);
+    if (ends) p.drawPoint(a);
     return;
   }
   p.drawLine(a, b);
-  for (const QPoint& e : {a, b})
-    if (img.rect().contains(e)) img.setPixel(e, rgb);
+  if (ends)
+    for (const QPoint& e : {a, b})
+      if (img.rect().contains(e)) img.setPixel(e, rgb);
 }
 
 TEST(PictureBoxTest, RowAndColumnLinesSetThePaintersPixels) {
@@ -248,25 +249,37 @@ TEST(PictureBoxTest, RowAndColumnLinesSetThePaintersPixels) {
     const int x = std::rand() % 90 - 15, y = std::rand() % 70 - 15, len = std::rand() % 80 - 40;
     lines.push_back(i % 2 ? QLine(x, y, x + len, y) : QLine(x, y, x, y + len));
   }
-  for (bool held : {false, true}) {
-    for (bool shared : {false, true}) {
-      auto pic = canvas(w, h);
-      pic->setScaleMode(vbPixels);
-      QImage want(w, h, QImage::Format_RGB32);
-      want.fill(Qt::black);
-      QImage copy;
-      {
-        PaintHold hold(held ? pic.get() : nullptr);
-        if (shared) copy = pic->picture();
-        int k = 0;
-        for (const QLine& l : lines) {
-          const int colour = 0x102030 * (1 + k++ % 5);
-          const QPointF a = pic->fromPixel(l.x1(), l.y1()), b = pic->fromPixel(l.x2(), l.y2());
-          pic->Line(a.x(), a.y(), b.x(), b.y(), colour);
-          painterLine(want, l.p1(), l.p2(), toQColor(colour).rgb());
+  enum Way { ModelLine, GdiLineTo, GdiLines };
+  for (Way way : {ModelLine, GdiLineTo, GdiLines}) {
+    for (bool held : {false, true}) {
+      for (bool shared : {false, true}) {
+        auto pic = canvas(w, h);
+        pic->setScaleMode(vbPixels);
+        QImage want(w, h, QImage::Format_RGB32);
+        want.fill(Qt::black);
+        QImage copy;
+        {
+          PaintHold hold(held ? pic.get() : nullptr);
+          if (shared) copy = pic->picture();
+          for (size_t k = 0; k < lines.size(); k += 4) {
+            const int colour = 0x102030 * int(1 + k / 4 % 5);
+            const QVector<QLine> batch(lines.begin() + qsizetype(k), lines.begin() + qsizetype(std::min(k + 4, lines.size())));
+            pic->setForeColor(colour);
+            if (way == GdiLines) pic->LinesPx(batch);
+            for (const QLine& l : batch) {
+              if (way == ModelLine) {
+                const QPointF a = pic->fromPixel(l.x1(), l.y1()), b = pic->fromPixel(l.x2(), l.y2());
+                pic->Line(a.x(), a.y(), b.x(), b.y(), colour);
+              } else if (way == GdiLineTo) {
+                pic->MoveToEx(l.x1(), l.y1());
+                pic->LineTo(l.x2(), l.y2());
+              }
+              painterLine(want, l.p1(), l.p2(), toQColor(colour).rgb(), way == ModelLine);
+            }
+          }
         }
+        EXPECT_EQ(differingPixels(pic->picture(), want), 0) << "way " << way << " held " << held << " shared " << shared;
       }
-      EXPECT_EQ(differingPixels(pic->picture(), want), 0) << "held " << held << " shared " << shared;
     }
   }
 }
