@@ -1,8 +1,9 @@
-// The isolated footing list opened on a job of five floors holding 128 footing marks (26 footings a
-// floor, each over its own column), up to its first index page; and a page of six cards drawn
-// again, as paging does.
+// The isolated footing list and the strip list, each opened on a job of five floors holding 128
+// marks (26 a floor; each footing over its own column), up to its first index page; and a page of
+// six cards drawn again, as paging does.
 #include "bench_plan_job.h"
 #include "lists/footing/frm_kiso_list.h"
+#include "lists/strip/frm_cft_list.h"
 #include "shared/model/jobfiles/foundation_files.h"
 
 #include <benchmark/benchmark.h>
@@ -87,5 +88,77 @@ void BM_KisoList_PageOfSixCards(benchmark::State& state)
     vbui::Forms::reset();
 }
 BENCHMARK(BM_KisoList_PageOfSixCards)->Unit(benchmark::kMillisecond);
+
+// 26 wall and beam strips a floor, 128 in all, every one with its bars to draw.
+struct CftJob {
+    QTemporaryDir dir;
+
+    CftJob()
+    {
+        benchjob::setUp(dir, 10, 100);
+        qrt95::JobSettings& s = qrt95::jobSettings();
+        s.KaiSu = 5;
+        s.TikaSu = QStringLiteral("0");
+        s.TijoSu = QStringLiteral("5");
+        s.ToyaSu = QStringLiteral("0");
+        s.TekkinInpSw = QStringLiteral("1");
+        int made = 0;
+        for (int f = 1; f <= 5; ++f) {
+            std::vector<qrt95::CfKisoRec> strips;
+            for (int i = 0; i < 26 && made < 128; ++i, ++made) {
+                const float y = 5000.0f + 2000.0f * float(i);
+                const int16_t width = int16_t(600 + 50 * (i % 6));
+                qrt95::CfKisoRec r;
+                r.CftName = i % 2 ? QStringLiteral("FG%1").arg(i + 1) : QStringLiteral("f%1").arg(i % 9 + 1) + QString(QChar(u'a' + i / 9));
+                r.CftWidth = width;
+                r.CftSplit1 = int16_t(width / 2);
+                r.CftSplit2 = int16_t(width - width / 2);
+                r.CftSrcCode = 150;
+                r.CftAxis = {5000, y, 0, 11000, y};
+                r.CftS1 = {5000, y - width / 2.0f, 0, 11000, y - width / 2.0f};
+                r.CftS2 = {5000, y + width / 2.0f, 0, 11000, y + width / 2.0f};
+                strips.push_back(r);
+            }
+            qrt95::CfKisoFile_Write(f, strips);
+        }
+    }
+    ~CftJob()
+    {
+        vbui::Forms::reset();
+        vbui::Screen::setDpiOverride(0);
+    }
+};
+
+void BM_CftList_Open128Marks(benchmark::State& state)
+{
+    CftJob job;
+    for (auto _ : state) {
+        auto* w = new lists::FrmCFTlist;
+        w->Load();
+        w->Show();
+        state.PauseTiming();
+        state.counters["marks"] = double(w->Marks.size());
+        vbui::Forms::reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CftList_Open128Marks)->Unit(benchmark::kMillisecond);
+
+class PagingCftList : public lists::FrmCFTlist {
+public:
+    void page() { ListPage_Show(); }
+};
+
+void BM_CftList_PageOfSixCards(benchmark::State& state)
+{
+    CftJob job;
+    auto* w = new PagingCftList;
+    w->Load();
+    w->Show();
+    for (auto _ : state)
+        w->page();
+    vbui::Forms::reset();
+}
+BENCHMARK(BM_CftList_PageOfSixCards)->Unit(benchmark::kMillisecond);
 
 } // namespace

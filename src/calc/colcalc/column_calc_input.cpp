@@ -184,7 +184,11 @@ void BeamSet::gatherLines()
     for (int i = 1; i <= count; ++i) {
         const LineArc e = axis.at(i);
         std::array<float, 4>& p = ends[size_t(i)];
-        ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, p[0], p[1], p[2], p[3]);
+        const qrt95::PlanEnds endPoints = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+        p[0] = endPoints.start.x;
+        p[1] = endPoints.start.y;
+        p[2] = endPoints.end.x;
+        p[3] = endPoints.end.y;
         for (float x : {p[0], p[2]})
             if (!std::isnan(x))   // such an end is near nothing
                 endsByX.emplace_back(x, i);

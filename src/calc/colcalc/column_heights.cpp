@@ -35,8 +35,16 @@ int16_t edgesOf(int16_t n, const vb::Array2<float>& a)
 void sideOutline(CalcMarks& marks, const LineArc& a, const LineArc& b, int32_t colour)
 {
     float as, ay, ae, aey, bs, by, be, bey;
-    ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2, as, ay, ae, aey);
-    ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2, bs, by, be, bey);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2);
+    as = ends.start.x;
+    ay = ends.start.y;
+    ae = ends.end.x;
+    aey = ends.end.y;
+    const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2);
+    bs = ends2.start.x;
+    by = ends2.start.y;
+    be = ends2.end.x;
+    bey = ends2.end.y;
     marks.rubber(a.R > 0 ? kMarkArc : kMarkLine, a, colour);
     marks.rubber(b.R > 0 ? kMarkArc : kMarkLine, b, colour);
     marks.rubber(kMarkLine, LineArc{as, ay, 0, bs, by}, colour);
@@ -337,7 +345,11 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
             sx = p[0], sy = p[1], ex = p[2], ey = p[3];
         } else {
             const LineArc e = beams.axis.at(b);
-            ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+            const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+            sx = ends.start.x;
+            sy = ends.start.y;
+            ex = ends.end.x;
+            ey = ends.end.y;
         }
         if (!mayHold(boxes, column, sx, sy, reach) && !mayHold(boxes, column, ex, ey, reach))
             continue;

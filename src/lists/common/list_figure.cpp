@@ -20,6 +20,53 @@ struct Extent {
     void add(double v) { lo = std::min(lo, v), hi = std::max(hi, v); }
 };
 
+// A text's box in figure millimetres, y upward.
+struct TextBox {
+    double left = 0, bottom = 0, w = 0, h = 0;
+};
+
+bool overlap(const TextBox& a, const TextBox& b)
+{
+    const double eps = 1e-6 * (a.h + b.h);
+    return a.left < b.left + b.w - eps && b.left < a.left + a.w - eps && a.bottom < b.bottom + b.h - eps &&
+           b.bottom < a.bottom + a.h - eps;
+}
+
+// The texts' boxes at scale k (surface units per millimetre); a chain text stands a fifth of its
+// height off the chain line and below every earlier chain text it would touch, that far apart.
+std::vector<TextBox> textBoxes(vbui::Surface& s, const ListFigure& f, double k)
+{
+    std::vector<TextBox> boxes(f.texts.size());
+    std::vector<size_t> chain;
+    for (size_t i = 0; i < f.texts.size(); ++i) {
+        const ListFigText& t = f.texts[i];
+        if (t.text.isEmpty())
+            continue;
+        TextBox& b = boxes[i];
+        b.w = std::fabs(s.TextWidth(t.text)) / k, b.h = std::fabs(s.TextHeight(t.text)) / k;
+        const double gap = t.chain ? b.h / 5 : 0;
+        b.left = t.align == 1 ? t.x - b.w / 2 : t.align == 2 ? t.x - b.w - gap : t.x + gap;
+        b.bottom = t.valign == ListFigText::Stand    ? t.y
+                   : t.valign == ListFigText::Middle ? t.y - b.h / 2
+                                                     : t.y - b.h * (t.row + 1);
+        if (!t.chain)
+            continue;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (size_t j : chain) {
+                TextBox above = boxes[j];
+                above.bottom -= gap, above.h += gap;
+                if (overlap(b, above)) {
+                    b.bottom = above.bottom - b.h;
+                    moved = true;
+                }
+            }
+        }
+        chain.push_back(i);
+    }
+    return boxes;
+}
+
 } // namespace
 
 void ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, int colour)
@@ -49,16 +96,12 @@ void ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, i
         k = fit();
         for (int pass = 0; pass < 3; ++pass) {
             ex = lineX, ey = lineY;
-            for (const ListFigText& t : f.texts) {
-                if (t.text.isEmpty())
+            const std::vector<TextBox> boxes = textBoxes(s, f, k);
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                if (f.texts[i].text.isEmpty())
                     continue;
-                const double w = std::fabs(s.TextWidth(t.text)) / k, th = std::fabs(s.TextHeight(t.text)) / k;
-                const double left = t.x - (t.align == 1 ? w / 2 : t.align == 2 ? w : 0);
-                ex.add(left), ex.add(left + w);
-                const double bottom = t.valign == ListFigText::Stand    ? t.y
-                                      : t.valign == ListFigText::Middle ? t.y - th / 2
-                                                                        : t.y - th * (t.row + 1);
-                ey.add(bottom), ey.add(bottom + th);
+                ex.add(boxes[i].left), ex.add(boxes[i].left + boxes[i].w);
+                ey.add(boxes[i].bottom), ey.add(boxes[i].bottom + boxes[i].h);
             }
             k = fit();
         }
@@ -72,9 +115,9 @@ void ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, i
     auto px = [&](double x) { return c.x() + (x - (ex.lo + ex.hi) / 2) * k; };
     auto py = [&](double y) { return c.y() + up * (y - (ey.lo + ey.hi) / 2) * k; };
     const bool paper = colour == 0;
-    auto penColour = [&](ListPen p) {
+    auto penColour = [&](ListPen p, int onPaper) {
         if (paper)
-            return p == ListPen::Centre ? kRed : 0;
+            return onPaper >= 0 ? onPaper : p == ListPen::Centre ? kRed : 0;
         switch (p) {
         case ListPen::Ground: return kDarkBlue;
         case ListPen::FloorLevel:
@@ -92,27 +135,20 @@ void ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, i
         s.setDrawStyle((l.pen == ListPen::DottedBar && !paper) || l.pen == ListPen::Centre || l.pen == ListPen::Stirrup
                            ? 2
                            : 0);
-        s.Line(px(l.x1), py(l.y1), px(l.x2), py(l.y2), penColour(l.pen));
+        s.Line(px(l.x1), py(l.y1), px(l.x2), py(l.y2), penColour(l.pen, l.paper));
     }
     s.setDrawStyle(0);
     const double r = std::max(std::fabs(box.width()) * 0.006, 0.0);
     for (const QPointF& p : f.circles)
-        s.Circle(px(p.x()), py(p.y()), r, penColour(ListPen::Bar));
+        s.Circle(px(p.x()), py(p.y()), r, paper ? f.paperCircles : penColour(ListPen::Bar, -1));
     s.setForeColor(paper ? 0 : colour);
-    for (const ListFigText& t : f.texts) {
-        if (t.text.isEmpty())
+    const std::vector<TextBox> boxes = textBoxes(s, f, k);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        if (f.texts[i].text.isEmpty())
             continue;
-        const double w = std::fabs(s.TextWidth(t.text)), th = std::fabs(s.TextHeight(t.text));
-        const double left = px(t.x) - (t.align == 1 ? w / 2 : t.align == 2 ? w : 0);
-        // the top of the text, in surface units
-        double top = py(t.y) + up * th;                          // standing on y
-        if (t.valign == ListFigText::Middle)
-            top = py(t.y) + up * th / 2;
-        else if (t.valign == ListFigText::Hang)
-            top = py(t.y) - up * th * t.row;
-        s.setCurrentX(left);
-        s.setCurrentY(top);
-        s.Print(t.text, false);
+        s.setCurrentX(px(boxes[i].left));
+        s.setCurrentY(py(boxes[i].bottom + boxes[i].h));
+        s.Print(f.texts[i].text, false);
     }
     s.setFontSize(size);
 }

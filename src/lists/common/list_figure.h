@@ -18,9 +18,12 @@ enum class ListPen { Outline, Ground, FloorLevel, Dimension, Bar, DottedBar, Cen
 struct ListFigLine {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     ListPen pen = ListPen::Outline;
+    int paper = -1;   // its colour on paper (&HBBGGRR); -1: black, red for a centre line
 };
 // A text at y: its left edge at x (align 0), centred on x (1) or its right edge at x (2); standing
-// on y, centred on it, or hanging from it row text heights lower.
+// on y, centred on it, or hanging from it row text heights lower. The texts of a size chain stand a
+// little off the chain line at x, and one that would touch an earlier chain text steps down the
+// chain below it.
 struct ListFigText {
     enum VAlign { Stand, Middle, Hang };
     QString text;
@@ -28,11 +31,13 @@ struct ListFigText {
     int align = 0;
     VAlign valign = Stand;
     int row = 0;
+    bool chain = false;
 };
 struct ListFigure {
     std::vector<ListFigLine> lines;
     std::vector<QPointF> circles;   // bars crossing the section
     std::vector<ListFigText> texts;
+    int paperCircles = 0;   // the circles' colour on paper
 };
 
 // A figure's colour: black on paper (colour 0); olive on the sheet and for a complete group; dark

@@ -146,7 +146,7 @@ ListFigure DksSection_Figure(const DksMark& m, const QString& floorName, double 
         QString t = m.v(e.item).isEmpty() ? QString::fromUtf8(e.word) : m.v(e.item);
         if (e.item == DKSnr && m.Clm.empty())
             t = QStringLiteral("0");
-        f.texts.push_back({t, xm, y - e.size / 2, e.align, ListFigText::Middle});
+        f.texts.push_back({t, xm, y - e.size / 2, e.align, ListFigText::Middle, 0, true});
         y -= e.size;
     }
     return f;

@@ -1,5 +1,7 @@
 #include "lists/strip/cft_figures.h"
 
+#include "lists/common/list_colours.h"
+
 #include "platform/core/vb_runtime.h"
 
 #include <algorithm>
@@ -11,6 +13,8 @@ using vb::Val;
 
 namespace {
 double size(const QString& t, double emptyDefault) { return t.isEmpty() ? emptyDefault : Val(t); }
+// colours on paper besides black
+constexpr int kPaperCyan = 0xFFFF00, kPaperGrey = 0x808080;
 } // namespace
 
 ListFigure CftSection_Figure(const CftMark& m, const QString& floorName, const CftBeamLevels& beam, bool full)
@@ -88,18 +92,20 @@ ListFigure CftSection_Figure(const CftMark& m, const QString& floorName, const C
     f.texts.push_back({all ? QString::number(H, 'g', 7).left(5) : QStringLiteral("根伐深さ"), x1, (yGL + yB) / 2, 1,
                        ListFigText::Middle});
     line(x2, yGL, x2, yB, ListPen::Dimension);
+    // on paper the ticks at the tops of the base, the blinding and the gravel keep the sheet's olive
     for (double y : {yB, yW, yF, yS, yG})
-        line(x2 - 100, y, x2 + 100, y, ListPen::Dimension);
+        f.lines.push_back({x2 - 100, y, x2 + 100, y, ListPen::Dimension, y == yB || y == yW ? -1 : kListOlive});
     const struct {
         CftItem item;
         const char* word;
         double y;
         int align;
     } chain[] = {{CFTkb, "柱脚", yGL - K / 2, 0}, {CFTnr, "法高", yW - N / 2, 0}, {CFTbs, "基礎高", yF - B / 2, 0},
-                 {CFTsc, "捨ｺﾝ", yG + S / 2, 0}, {CFTgr, "砂利", yB, 0}};
+                 {CFTsc, "捨ｺﾝ", yG, 2}, {CFTgr, "砂利", yB, 0}};
+    // the blinding's text on the left of the chain line at the top of the gravel
     for (const auto& c : chain)
-        f.texts.push_back({m.v(c.item).isEmpty() ? QString::fromUtf8(c.word) : m.v(c.item), x2 + 50, c.y, c.align,
-                           ListFigText::Middle});
+        f.texts.push_back({m.v(c.item).isEmpty() ? QString::fromUtf8(c.word) : m.v(c.item), x2, c.y, c.align,
+                           ListFigText::Middle, 0, true});
     return f;
 }
 
@@ -131,9 +137,14 @@ ListFigure CftRebar_Figure(const CftMark& m, const CftBeamLevels& beam, CftRebar
     const double e = std::max(-P2, P5) + 200;
     // the leader levels of the top and bottom wall bars, and where the wall-bar texts start
     const double yT = yGL + K, yU = yB, xQ = xR + 300;
+    // on paper the bars print blue and most leaders dark grey
     auto line = [&](double x1, double y1, double x2, double y2, ListPen pen = ListPen::Outline) {
-        f.lines.push_back({x1, y1, x2, y2, pen});
+        f.lines.push_back({x1, y1, x2, y2, pen, pen == ListPen::Bar || pen == ListPen::Stirrup ? kListBlue : -1});
     };
+    auto leader = [&](double x1, double y1, double x2, double y2, int onPaper = kPaperGrey) {
+        f.lines.push_back({x1, y1, x2, y2, ListPen::Outline, onPaper});
+    };
+    f.paperCircles = kListBlue;
     auto excavation = [&] {
         line(-e, yGL, P2, yGL);
         line(P2, yGL, P3, yB);
@@ -200,7 +211,8 @@ ListFigure CftRebar_Figure(const CftMark& m, const CftBeamLevels& beam, CftRebar
         hakama = QStringLiteral("D") + hak + QLatin1Char('-') +
                  (Val(m.v(CFTHakKan)) != 0 ? QStringLiteral("@") + m.v(CFTHakKan) : QStringLiteral("ﾊｶﾏ間隔"));
     f.texts.push_back({hakama, P2, yGL, 2});
-    line((xL + wL) / 2, yF + N / 2 - 100, P2, yGL);
+    // without hakama its leader prints black
+    leader((xL + wL) / 2, yF + N / 2 - 100, P2, yGL, noHakama ? 0 : kPaperGrey);
     // a pair shows on paper only when its guarding value is above 0
     auto shows = [&](CftItem guard) { return !paper || Val(m.v(guard)) > 0; };
     // A pair reads as one text on paper and when its first value is above 0; else on the sheet the
@@ -227,13 +239,13 @@ ListFigure CftRebar_Figure(const CftMark& m, const CftBeamLevels& beam, CftRebar
             rows = pair(shown(m.v(CFTHakEdgHon), "ﾊｶﾏ長辺端筋本数", "", "-"),
                         shown(m.v(CFTHakEdgKei), "ﾊｶﾏ長辺端部筋径", "D", ""), above0(CFTHakEdgHon), P3, yB, 2,
                         ListFigText::Hang, 0);
-            line(xL + 100, yF - 100, P3, yB);
+            leader(xL + 100, yF - 100, P3, yB);
         }
         if (shows(CFTHaktyoKei)) {
             pair(shown(m.v(CFTHaktyoHon), "ﾊｶﾏ長辺残り筋本数", "", "-"),
                  shown(m.v(CFTHaktyoKei), "ﾊｶﾏ長辺残り筋径", "D", ""), above0(CFTHaktyoKei), 0, yB, 1,
                  ListFigText::Hang, std::max(rows, 1));
-            line((xR - 100 + wR) / 2, yF + N / 2 - 100, 0, yB);
+            leader((xR - 100 + wR) / 2, yF + N / 2 - 100, 0, yB);
         }
     }
     if (!wall)
@@ -246,8 +258,8 @@ ListFigure CftRebar_Figure(const CftMark& m, const CftBeamLevels& beam, CftRebar
         f.circles.push_back({0, yBot});
         line(0, yGL, 0, yBot, ListPen::Bar);
         line(-195, yBot, 0, yBot, ListPen::Bar);
-        line(0, yGL, xR, yT);
-        line(0, yBot, xR, yU);
+        leader(0, yGL, xR, yT);
+        leader(0, yBot, xR, yU);
     } else if (n >= 2) {
         for (double x : {wL + 25, wR - 25}) {
             f.circles.push_back({x, yGL});
@@ -256,14 +268,14 @@ ListFigure CftRebar_Figure(const CftMark& m, const CftBeamLevels& beam, CftRebar
         }
         line(wL + 25 - 195, yBot, wL + 25, yBot, ListPen::Bar);
         line(wR - 25 + 195, yBot, wR - 25, yBot, ListPen::Bar);
-        line(wL + 25, yGL, xR, yT);
-        line(wR - 25, yGL, xR + d, yT);
-        line(wL + 25, yBot, xR, yU);
-        line(wR - 25, yBot, xR + d, yU);
+        leader(wL + 25, yGL, xR, yT);
+        leader(wR - 25, yGL, xR + d, yT);
+        leader(wL + 25, yBot, xR, yU);
+        leader(wR - 25, yBot, xR + d, yU);
     }
     if (n == 1 || n >= 2) {
-        line(xR, yT, xR + 300, yT);
-        line(xR, yU, xR + 300, yU);
+        leader(xR, yT, xR + 300, yT);
+        leader(xR, yU, xR + 300, yU);
     }
     if (shows(CFTtopHon))
         pair(shown(top, "上端筋本数", "", "-"), shown(m.v(CFTtopKei), "壁上端筋径", "D", ""), above0(CFTtopHon), xR + 350,
@@ -330,10 +342,12 @@ ListFigure CftBasePlan_Figure(const CftMark& m, bool full)
     line(xR, yB, xR, yT);
     if (!full)
         return f;
-    line(xL + 100, yB, xL + 100, yT, ListPen::Bar);
-    line(xR - 100, yB, xR - 100, yT, ListPen::Bar);
-    line(xL + 100, yT, xR + R / 2, yT + R);
-    line(xR - 100, yT, xR + R / 2, yT + R);
+    // on paper: end and short-side bars blue, the end bars' leaders cyan, the long-side bars black
+    const int blue = kListBlue;
+    f.lines.push_back({xL + 100, yB, xL + 100, yT, ListPen::Bar, blue});
+    f.lines.push_back({xR - 100, yB, xR - 100, yT, ListPen::Bar, blue});
+    f.lines.push_back({xL + 100, yT, xR + R / 2, yT + R, ListPen::Outline, kPaperCyan});
+    f.lines.push_back({xR - 100, yT, xR + R / 2, yT + R, ListPen::Outline, kPaperCyan});
     const QString& edge = m.v(CFTEdgKei);
     f.texts.push_back({edge.isEmpty() ? QStringLiteral("端筋径") : QStringLiteral("D") + edge, xR + R / 2 + 100, yT + R, 0,
                        ListFigText::Middle});
@@ -342,7 +356,7 @@ ListFigure CftBasePlan_Figure(const CftMark& m, bool full)
     const double V = kan.isEmpty() ? 200 : Val(kan);
     const int n = V > 0 ? int(std::min((yT - yB) / V, 500.0)) : -1;
     for (int i = 0; i <= n; ++i)
-        line(xL + 100, yB + i * V, xR - 100, yB + i * V, ListPen::Bar);
+        f.lines.push_back({xL + 100, yB + i * V, xR - 100, yB + i * V, ListPen::Bar, blue});
     line(xR + 300, yB, xR + 300, yT);
     line(xR + 200, yT, xR + 300, yT);
     line(xR + 200, yB, xR + 300, yB);

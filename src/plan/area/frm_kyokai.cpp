@@ -33,7 +33,7 @@ frmKyokai::frmKyokai() : qrt95::PlanCommandForm(kName)
     // While the calculator is open only the right button counts: a step back, else a cancel.
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     // The floor in memory is the working state: the undo copy is taken from it and exchanged with it.
-    Undo_Set(qrt95::WorkFileUndo({}, [this] { Floor.Backup(); }, [this] { Floor.UndoSwap(); }));
+    Undo_Set(qrt95::WorkFileUndo({}, [this] { Floor.KyokaiData_Backup(); }, [this] { Floor.KyokaiDataRikabari(); }));
     buildMenus();
     registerCommands();
     Floors_Configure();
@@ -60,12 +60,12 @@ void frmKyokai::registerCommands()
     }
     Command_Add<KyoOffsetCommand>();
     Command_Add<KyoRealCommand>();
-    Command_Add<KyoCopyCommand>(KyoCopyCommand::Variant::Parallel);
-    Command_Add<KyoCopyCommand>(KyoCopyCommand::Variant::Mirror);
+    Command_Add<KyoCopyCommand>(KyoCopyCommand::Variant::Parallel, kCmdHeikoCopy);
+    Command_Add<KyoCopyCommand>(KyoCopyCommand::Variant::Mirror, kCmdTaisyoCopy);
     JwCmd = &Command_Add<KyoJwCommand>();
     Command_Add<KyoAreaDeleteCommand>();
-    Command_Add<KyoLineDeleteRectCommand>();
-    Command_Add<KyoLineDeleteOneCommand>();
+    Command_Add<KyoLineDeleteRectCommand>(kCmdLineDeleteRect);
+    Command_Add<KyoLineDeleteOneCommand>(kCmdLineDeleteOne);
 }
 
 // ------------------------------------------------------------------ menus

@@ -13,6 +13,7 @@
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/state/work_step.h"
+#include "shared/ui/plancmd/boundary_commands.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 #include "shared/ui/plancmd/plan_floors.h"
 
@@ -21,17 +22,8 @@ namespace plan {
 class KyoAttrCommand;
 class KyoJwCommand;
 
-// The construction of the boundary-line commands: temporary lines, the marks between which real
-// lines are drawn, and the real lines drawn so far. Held by the window across the offset and the
-// real-line commands; a cancel clears it.
-struct KyoBuild {
-    std::vector<qrt95::LineArc> KariSen;
-    std::vector<area::PlanPoint> Cross;   // the marks; the first CrossDrawn have a circle on screen
-    size_t CrossDrawn = 0;
-    float CrossRadius = 0;
-    std::vector<qrt95::LineArc> JituSen;
-    bool empty() const { return KariSen.empty() && Cross.empty() && JituSen.empty(); }
-};
+// The construction of the boundary-line commands (temporary lines, marks, real lines).
+using KyoBuild = qrt95::BoundaryBuild;
 
 // Colours of the area-boundary plan (&HBBGGRR).
 inline constexpr int32_t kKyoLineColour = 0xFFFF00;     // palette 11: boundary lines
@@ -44,7 +36,7 @@ inline constexpr int32_t kKyoKariColour = 0x008080;     // palette 6: temporary 
 inline constexpr int32_t kKyoCopyColour = 0x800000;     // palette 1: lines chosen for a copy
 inline constexpr int32_t kKyoJwModeBack = 0xFF0000;     // the window while drafting-program lines are taken
 
-class frmKyokai : public qrt95::PlanCommandForm, public qrt95::PlanDocument {
+class frmKyokai : public qrt95::PlanCommandForm, public qrt95::PlanDocument, public qrt95::BoundarySite {
 public:
     static inline const QString kName = QStringLiteral("frmKyokai");
     static inline const QString kCaption = QStringLiteral("zize 領域属性指定");
@@ -147,6 +139,20 @@ public:
     void Menus_Unlock();
     // What every command menu does: busy guard, then the command by its name.
     void Menu_Command(const QString& cmdName);
+
+    // ---- the site of the boundary-line commands (kyo_build_cmd.cpp) ----
+    const qrt95::BoundaryLook& Boundary_Look() const override;
+    std::vector<qrt95::LineArc>& Boundary_Lines() override { return Floor.Data.KyoSen; }
+    qrt95::BoundaryBuild& Boundary_Build() override { return Build; }
+    void Boundary_Backup() override { Floor.Backup(); }
+    bool Boundary_Save() override { return KyokaiData_Save(); }
+    void Boundary_MenusLock() override { Menus_Lock(); }
+    void Boundary_MenusUnlock() override { Menus_Unlock(); }
+    std::vector<qrt95::PlanPoint> Boundary_KariMarks() const override;
+    float Boundary_MarkRadius() const override;
+    std::optional<std::vector<qrt95::PlanPoint>> Boundary_EndMarks() const override;
+    qrt95::CornerSources Boundary_Corners() const override;
+    void Boundary_ButtonsHide() override;
 
     // ---- the document ----
     void draw() override;

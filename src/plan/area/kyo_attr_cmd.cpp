@@ -79,13 +79,10 @@ KyoCommand::KyoCommand(qrt95::PlanCommandForm& window)
 
 qrt95::XorBand& KyoCommand::band(int slot) { return w.Band(slot); }
 
-int32_t KyoBoxCommand::boxColour() const { return kKyoRed; }
-
 // ------------------------------------------------------------------ making the region
 
 KyoAttrCommand::KyoAttrCommand(qrt95::PlanCommandForm& window, Variant variant)
-    : KyoCommand(window), variant_(variant), PickX1(qrt95::kMaxAreaEdges), PickY1(qrt95::kMaxAreaEdges),
-      PickR(qrt95::kMaxAreaEdges), PickX2(qrt95::kMaxAreaEdges), PickY2(qrt95::kMaxAreaEdges)
+    : KyoCommand(window), variant_(variant), picks_(qrt95::kMaxAreaEdges, kKyoRed)
 {
 }
 
@@ -98,8 +95,8 @@ QString KyoAttrCommand::prompt() const
 {
     if (!waitingRegion_)
         return stepPrompt();
-    if (PickSu > 0)
-        return pickPrompt_;
+    if (picks_.count() > 0)
+        return picks_.prompt();
     return QStringLiteral(" ") + name() +
            (variant_ == Variant::Region ? QStringLiteral("を指示。") : QStringLiteral("の第1線を指示。"));
 }
@@ -165,57 +162,33 @@ void KyoAttrCommand::makeRegion(float x, float y, const std::vector<LineArc>& el
 void KyoAttrCommand::AreaEdge_PickClick(const PlanPoint& p)
 {
     const std::optional<LineArc> e = area::AreaEdge_Find(w.Sources(), {p.x, p.y});
-    // The outline of a region holds at most this many edges.
-    if (!e || PickSu >= qrt95::kMaxAreaEdges)
-        return;
-    const int16_t before = PickSu;
-    qrt95::Line_Pick_Command(QStringLiteral("領域境界"), p.x, p.y, e->x1, e->y1, e->R, e->x2, e->y2, PickSu, PickX1,
-                             PickY1, PickR, PickX2, PickY2, kKyoRed);
-    if (PickSu == before)
-        return;
-    pickClicks_.push_back(p);
-    pickPrompt_ = qrt95::formState().CmdIfmText;
+    // The outline of a region holds at most kMaxAreaEdges edges.
+    if (e)
+        picks_.pick(QStringLiteral("領域境界"), p, *e);
 }
 
-void KyoAttrCommand::drawPicks() const
-{
-    for (int k = 1; k <= PickSu; ++k)
-        qrt95::Rubber_DrawElement(LineArc{PickX1(k), PickY1(k), PickR(k), PickX2(k), PickY2(k)}, kKyoRed);
-}
+void KyoAttrCommand::drawPicks() const { picks_.draw(); }
 
-void KyoAttrCommand::clearPicks()
-{
-    for (int k = 1; k <= qrt95::kMaxAreaEdges; ++k)
-        PickX1(k) = PickY1(k) = PickR(k) = PickX2(k) = PickY2(k) = 0;
-    PickSu = 0;
-    pickClicks_.clear();
-}
+void KyoAttrCommand::clearPicks() { picks_.clear(); }
 
 bool KyoAttrCommand::stepBack(const PlanPoint&)
 {
-    if (PickSu < 1)
+    if (picks_.count() < 1)
         return false;
-    const int n = PickSu;
-    qrt95::Rubber_DrawElement(LineArc{PickX1(n), PickY1(n), PickR(n), PickX2(n), PickY2(n)}, kKyoRed);
-    PickX1(n) = PickY1(n) = PickR(n) = PickX2(n) = PickY2(n) = 0;
-    PickSu = int16_t(n - 1);
-    pickClicks_.pop_back();
-    if (PickSu < 3)
+    picks_.takeBack();
+    if (picks_.count() < 3)
         qrt95::setShown(*w.SijiEndCom, false);
-    if (PickSu == 0)
-        return false;
-    pickPrompt_ = QStringLiteral("境界の第") + vb::Str(double(PickSu + 1)) + QStringLiteral("線を指示。");
-    return true;
+    return picks_.count() > 0;
 }
 
 void KyoAttrCommand::endList()
 {
-    if (variant_ != Variant::Boundary || !waitingRegion_ || PickSu < 2)
+    if (variant_ != Variant::Boundary || !waitingRegion_ || picks_.count() < 2)
         return;
     std::vector<area::PickedEdge> picked;
-    for (int k = 1; k <= PickSu; ++k) {
-        const LineArc e{PickX1(k), PickY1(k), PickR(k), PickX2(k), PickY2(k)};
-        picked.push_back({e, {pickClicks_[size_t(k - 1)].x, pickClicks_[size_t(k - 1)].y}});
+    for (int k = 1; k <= picks_.count(); ++k) {
+        const LineArc e = picks_.side(k);
+        picked.push_back({e, picks_.click(k)});
         // The picks come off; a white mark stays where each edge starts.
         qrt95::Rubber_DrawElement(e, kKyoRed);
         const area::PlanPoint s = qrt95::LineArc_Start(e);

@@ -6,8 +6,10 @@
 #include "plan/area/model/area_edge_pick.h"
 #include "plan/area/model/area_levels.h"
 #include "platform/core/vbarray.h"
+#include "shared/ui/plancmd/boundary_commands.h"
 #include "shared/ui/plancmd/box_command.h"
 #include "shared/ui/plancmd/jw_lines.h"
+#include "shared/ui/plancmd/picked_sides.h"
 #include "shared/ui/plancmd/plan_command.h"
 
 #include <QString>
@@ -50,19 +52,6 @@ protected:
     frmKyokai& w;
 };
 
-// The box of the window's box commands (two corners).
-struct KyoBox {
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-
-class KyoBoxCommand : public qrt95::BoxCommand<KyoCommand, KyoBox> {
-public:
-    using BoxCommand::BoxCommand;
-
-protected:
-    int32_t boxColour() const override;
-};
-
 // An attribute command: a region made by a click inside it (領域) or by picking its edges (境界),
 // then the values of its kind. The region waits in the floor's list for its values; a cancel
 // takes it out again.
@@ -89,7 +78,7 @@ public:
     virtual void drawMarks() {}
     // The edges picked so far (boundary variant), drawn again after every redraw.
     void drawPicks() const;
-    int pickCount() const { return PickSu; }
+    int pickCount() const { return picks_.count(); }
 
 protected:
     // "水平レベル", "斜版", "階段", "アーチ".
@@ -120,11 +109,8 @@ private:
     Variant variant_;
     bool waitingRegion_ = true;
     bool pending_ = false;
-    // The chain of picked edges (1..PickSu) with the clicks that picked them.
-    int16_t PickSu = 0;
-    vb::Array1<float> PickX1, PickY1, PickR, PickX2, PickY2;
-    std::vector<qrt95::PlanPoint> pickClicks_;
-    QString pickPrompt_;
+    // The chain of picked edges with the clicks that picked them.
+    qrt95::PickedSides picks_;
 };
 
 // 水平レベル: the level typed after the region.
@@ -239,136 +225,15 @@ public:
     void click(qrt95::PlanPoint& p) override;
 };
 
-// 境界線矩囲削除: the boundary lines wholly inside a rectangle of two clicks.
-class KyoLineDeleteRectCommand final : public KyoBoxCommand {
-public:
-    using KyoBoxCommand::KyoBoxCommand;
-
-    QString name() const override { return kCmdLineDeleteRect; }
-    QString prompt() const override;
-    void start() override;
-    void click(qrt95::PlanPoint& p) override { KyoSenRect_DeleteClick(p); }
-    void KyoSenRect_DeleteClick(qrt95::PlanPoint& p) { KyoBoxCommand::click(p); }
-    void cancel() override;
-
-protected:
-    void boxDone(const KyoBox& box, const qrt95::PlanPoint& last) override;
-};
-
-// 境界線要素削除: every boundary line under a click.
-class KyoLineDeleteOneCommand final : public KyoCommand {
-public:
-    enum class Step { PickLine };
-    using KyoCommand::KyoCommand;
-
-    QString name() const override { return kCmdLineDeleteOne; }
-    QString prompt() const override { return QStringLiteral("削除する境界線を指示して下さい。"); }
-    void start() override;
-    void click(qrt95::PlanPoint& p) override { KyoSenElem_DeleteClick(p); }
-    void KyoSenElem_DeleteClick(qrt95::PlanPoint& p);
-};
-
-// 領域境界線作図: temporary lines parallel to a grid line at a typed distance, optionally turned
-// in 15-degree steps about a grid point on it. A click on no grid line while no temporary line
-// exists starts the real lines at once (the floor's end points become the marks).
-class KyoOffsetCommand final : public KyoCommand {
-public:
-    enum class Step { PickGridLine, PickSide, PickTurnedSide, TypeDistance };
-    using KyoCommand::KyoCommand;
-
-    QString name() const override { return kCmdKyoSenOfs; }
-    QString prompt() const override;
-    void start() override;
-    void click(qrt95::PlanPoint& p) override { KyoSenOfs_Click(p); }
-    void KyoSenOfs_Click(qrt95::PlanPoint& p);
-    void move(const qrt95::PlanPoint& p) override { KyoSenOfs_Rubber(p); }
-    void KyoSenOfs_Rubber(const qrt95::PlanPoint& p);
-    qrt95::Entry typed(const QString& entry) override { return KyoSenOfs_Distance(entry); }
-    qrt95::Entry KyoSenOfs_Distance(const QString& entry);
-    bool stepBack(const qrt95::PlanPoint& at) override;
-    void cancel() override;
-    // 境界仮線終了: on to the real lines between the crossing marks.
-    void endList() override;
-    bool takesKeyClicks() const override
-    {
-        return step_ == Step::PickSide || step_ == Step::PickTurnedSide;
-    }
-    void keyClick(qrt95::PlanPoint& p) override;
-    Step step() const { return step_; }
-
-private:
-    void sidePoint(const qrt95::PlanPoint& p);
-    void takeOffFeedback();
-    void clearValues();
-    qrt95::PlanPoint calcAnchor() const;
-
-    Step step_ = Step::PickGridLine;
-    qrt95::PickedElement kijun_{};       // the picked grid line
-    bool turned_ = false;               // turned about a grid point on it
-    area::PlanPoint centre_{}, p1_{}, p2_{};
-    float guideKaku_ = 0;
-    qrt95::LineArc ofsSen_{};                  // the line offset: the grid line, or the turned line
-    area::PlanPoint dir_{};             // the side of the offset
-    QString lastDistance_;              // the distance last typed, offered again
-};
-
-// 領域境界実線作図: real lines from mark to mark (or along a temporary arc); 実線終了 makes them
-// the floor's boundary lines.
-class KyoRealCommand final : public KyoCommand {
-public:
-    enum class Step { PickStart, PickEnd };
-    using KyoCommand::KyoCommand;
-
-    QString name() const override { return kCmdKyoSenJitu; }
-    QString prompt() const override;
-    void start() override;
-    void click(qrt95::PlanPoint& p) override { KyoSenJitu_Click(p); }
-    void KyoSenJitu_Click(qrt95::PlanPoint& p);
-    void move(const qrt95::PlanPoint& p) override { KyoSenJitu_Rubber(p); }
-    void KyoSenJitu_Rubber(const qrt95::PlanPoint& p);
-    bool stepBack(const qrt95::PlanPoint& at) override;
-    void cancel() override;
-    // 実線終了.
-    void endList() override;
-    Step step() const { return draft_.started ? Step::PickEnd : Step::PickStart; }
-    const area::RealLineDraft& draft() const { return draft_; }
-
-private:
-    area::RealLineDraft draft_{};
-    bool afterLine_ = false;   // the start prompt after a line ends with a full stop
-};
-
-// 平行コピー and 対称コピー: lines chosen by a rectangle and single clicks, closed with 指示終了,
-// then copied by the vector between two grid points or mirrored about a grid line.
-class KyoCopyCommand final : public qrt95::BoxCopyCommand<KyoBoxCommand> {
-public:
-    enum class Variant { Parallel, Mirror };
-    KyoCopyCommand(qrt95::PlanCommandForm& window, Variant variant);
-
-    QString name() const override { return mirror_ ? kCmdTaisyoCopy : kCmdHeikoCopy; }
-    QString prompt() const override;
-    void start() override;
-    void click(qrt95::PlanPoint& p) override { KyoSenCopy_Click(p); }
-    void KyoSenCopy_Click(qrt95::PlanPoint& p) { BoxCopyCommand::click(p); }
-    void cancel() override;
-    const std::vector<char>& marks() const { return sel_; }
-
-protected:
-    void boxDone(const KyoBox& box, const qrt95::PlanPoint& last) override;
-    void selectionClick(const qrt95::PlanPoint& p) override;
-    void baseUnsnapped() override;
-    void noMove() override;
-    void copyMoved(float dx, float dy) override;
-    void copyMirrored(const qrt95::LineArc& m) override;
-
-private:
-    // The copies drawn and the floor written; the command waits for the next rectangle.
-    void copied(size_t before);
-    void refused(const QString& text, const QString& title);
-    void clearMarks();
-
-    std::vector<char> sel_;
-};
+// The boundary-line commands are the plan windows' shared ones (boundary_commands.h), under this
+// window's names: 領域境界線作図 (temporary lines; a click on no grid line while none is held starts
+// the real lines between the floor's end points), 領域境界実線作図, 境界線矩囲削除, 境界線要素削除,
+// 平行コピー and 対称コピー.
+using KyoOffsetCommand = qrt95::BoundaryOffsetCommand;
+using KyoRealCommand = qrt95::BoundaryRealCommand;
+using KyoLineDeleteRectCommand = qrt95::BoundaryDeleteRectCommand;
+using KyoLineDeleteOneCommand = qrt95::BoundaryDeleteOneCommand;
+using KyoCopyCommand = qrt95::BoundaryCopyCommand;
 
 // JWﾗｲﾝ取込み: lines of the drafting program, placed on a grid point, then taken one by one as
 // boundary lines. The lines read and not yet placed follow the pointer.
@@ -403,9 +268,7 @@ private:
     QString prompt_;
 };
 
-// A picked grid line back in its own look (black first, then red dash-dot).
-void KyoGridLine_Restore(const qrt95::PickedElement& p);
 // The construction of the boundary-line commands drawn onto a cleared canvas.
-void KyoBuild_Draw(frmKyokai& w);
+void KyoSen_Draw(frmKyokai& w);
 
 } // namespace plan

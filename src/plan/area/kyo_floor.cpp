@@ -56,13 +56,11 @@ void frmKyokai::Floors_Configure()
         Columns = qrt95::TogoClum_Read(floor);
         Walls = qrt95::WallFile_Read(floor);
         Floor = area::AreaFloor::Load(floor);
+        Floor.backup = [this] { Undo_Backup(); };
         Menus_Unlock();
         Plan_Redraw();
         if (Floor.KyoSenDamaged)
-            vbui::MsgBox(QStringLiteral("境界線ファイル「") + qrt95::KyoKaiSenFileName(floor)
-                             + QStringLiteral("」は線が多すぎて一部を読めませんでした。読めた線だけを表示します。"
-                                              "この階を変更しても、ファイルは書き換えません。"),
-                         vbui::vbExclamation, Caption());
+            qrt95::BoundaryFile_DamagedTell(floor, Caption());
         qrt95::CmdIfm_Restore();
     };
     s.entered = [this](int) { setShown(*ComHelpBotn, true); };
@@ -128,7 +126,7 @@ void frmKyokai::draw()
     KyoWalls_Draw(Walls, kKyoYellow);
     KyoLines_Draw(Floor.Data.KyoSen, kKyoLineColour);
     if (!Build.empty())
-        KyoBuild_Draw(*this);
+        KyoSen_Draw(*this);
     if (auto* c = dynamic_cast<KyoAttrCommand*>(Command_Active())) {
         c->drawMarks();
         c->drawPicks();
@@ -155,30 +153,7 @@ void frmKyokai::commandEnded()
     setShown(*ComHelpBotn, true);
 }
 
-void frmKyokai::viewButtonDone(qrt95::ViewButton b)
-{
-    // The end button of the boundary-line commands after a redraw, by what each view button counts.
-    bool hide = false, show = false;
-    const size_t marks = Build.Cross.size(), lines = Build.KariSen.size();
-    switch (b) {
-    case qrt95::ViewButton::Redraw:
-    case qrt95::ViewButton::Undo:   // which redraws as 清 does
-        hide = marks < 3, show = marks > 2;
-        break;
-    case qrt95::ViewButton::BaseView:
-        hide = marks < 2, show = marks > 1;
-        break;
-    case qrt95::ViewButton::ZoomOut:
-        hide = lines == 0, show = lines > 0;
-        break;
-    default:
-        return;
-    }
-    if (hide)
-        setShown(*KariEndCom, false);
-    else if (show && !KariEndCom->isVisible())
-        setShown(*KariEndCom, true);
-}
+void frmKyokai::viewButtonDone(qrt95::ViewButton b) { qrt95::BoundaryEndButton_AfterView(*this, *this, b); }
 
 // ------------------------------------------------------------------ saving
 

@@ -3,7 +3,6 @@
 #include "plan/area/kyo_commands.h"
 
 #include "platform/ui/dialogs.h"
-#include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/form_text.h"
 
 namespace plan {
@@ -56,10 +55,10 @@ void frmKyokai::ComHelpBotn_Click()
     const auto* attr = dynamic_cast<const KyoAttrCommand*>(Command_Active());
     const auto* stair = dynamic_cast<const KyoStairCommand*>(Command_Active());
     const QString active = Command_Name();
-    if (BackColor() == kKyoJwModeBack) {
+    if (ImportMode()) {
         title = QStringLiteral("Jwc取込み　概要説明");
         qrt95::JwImport_HelpText(text);
-    } else if (qrt95::formState().CmdIfmText == qrt95::kIdlePrompt) {
+    } else if (Prompt_Idle()) {
         title = QStringLiteral("領域属性　概要説明");
         text = qrt95::HelpLines_Join(kOverview);
     } else if (attr && attr->waitingRegion()) {

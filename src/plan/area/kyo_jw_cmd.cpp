@@ -32,7 +32,6 @@ using qrt95::setShown;
 const QString kStartPrompt = QStringLiteral("取り込むJW線を指示して下さい");
 const QString kNextPrompt = QStringLiteral("取り込むJW線を指示");
 const QString kCloseCaption = QStringLiteral("JW 取込 閉じる");
-constexpr int32_t kSystemColour = int32_t(0x80000000);
 // Straight lines this short or shorter are not taken from the drawing.
 constexpr float kShortLine = 100;
 
@@ -95,7 +94,7 @@ void KyoJwCommand::mnuGetNewJW_Click()
     }
     qrt95::CmdIfm_Restore();
     if (taken.empty()) {
-        w.setBackColor(kSystemColour);
+        w.ImportMode_Leave();
         return;
     }
     Waiting.set(std::move(taken));
@@ -114,7 +113,7 @@ void KyoJwCommand::loadKept(const QString& winPath)
     if (kept.empty())
         return;
     w.JwSen = std::move(kept);
-    w.setBackColor(kKyoJwModeBack);
+    w.ImportMode_Enter(kKyoJwModeBack);
     w.Plan_Redraw();
     enterPick();
 }
@@ -195,7 +194,7 @@ bool KyoJwCommand::stepBack(const qrt95::PlanPoint&)
 
 void KyoJwCommand::endList()
 {
-    w.setBackColor(kSystemColour);
+    w.ImportMode_Leave();
     w.SijiEndCom->setCaption(QStringLiteral("指示終了"));
     setShown(*w.SijiEndCom, false);
     w.JwSen.clear();
@@ -208,7 +207,7 @@ void KyoJwCommand::cancel()
 {
     // The guide lines stay shown; the waiting lines go.
     Waiting.discard();
-    w.setBackColor(kSystemColour);
+    w.ImportMode_Leave();
     w.SijiEndCom->setCaption(QStringLiteral("指示終了"));
 }
 

@@ -1,9 +1,9 @@
 // The help button of the beam window: a short explanation of the mode or the command in progress.
 #include "plan/beam/beam_commands.h"
+#include "plan/beam/beam_jw_cmd.h"
 #include "plan/beam/frm_beam.h"
 
 #include "platform/ui/dialogs.h"
-#include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/form_text.h"
 
 namespace plan {
@@ -90,16 +90,16 @@ const char* const kNaming[] = {
 
 void FrmBeam::ComHelpBotn_Click()
 {
-    const QString prompt = qrt95::formState().CmdIfmText;
     const QString active = Command_Name();
     QString title, text;
-    if (BackColor() == 0xFF0000) {
+    if (ImportMode()) {
         title = QStringLiteral("Jwc取込み　概要説明");
-        if (prompt.contains(QStringLiteral("領域ｸﾘｯｸ")))
+        const auto* jw = Command_As<BeamJwCommand>();
+        if (jw && jw->asksRegion())
             text = qrt95::HelpLines_Join(kJwRegion);
         else
             qrt95::JwImport_HelpText(text);
-    } else if (active.isEmpty() && prompt == qrt95::kIdlePrompt) {
+    } else if (active.isEmpty() && Prompt_Idle()) {
         title = QStringLiteral("梁伏図　概要説明");
         text = qrt95::HelpLines_Join(kOverview);
     } else if (active == kCmdClmKanHari) {

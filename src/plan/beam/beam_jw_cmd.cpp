@@ -27,7 +27,6 @@ using qrt95::PlanPoint;
 
 namespace {
 
-constexpr int32_t kSystemColour = int32_t(0x80000000);
 constexpr int32_t kPlacedColour = 0xC0C0C0;
 const QString kCloseCaption = QStringLiteral("JW 取込 閉じる");
 // Lines read from the coordinate file before the short ones are left out.
@@ -125,7 +124,7 @@ void BeamJwCommand::enterMode()
                              static_cast<vbui::Control*>(w.KariEndCom)})
         if (c && c->Visible())
             qrt95::setShown(*c, false);
-    w.setBackColor(kBeamJwModeBack);
+    w.ImportMode_Enter(kBeamJwModeBack);
     w.Command_Start(kCmdJwBeam);
     modeOpen_ = true;
     w.CMDdspLabel->setCaption(QStringLiteral(" JW梁作図 "));
@@ -144,7 +143,7 @@ void BeamJwCommand::enterMode()
 
 void BeamJwCommand::mnuGetNewJW_Click()
 {
-    if (qrt95::formState().CmdIfmText != qrt95::kIdlePrompt)
+    if (!w.Prompt_Idle())
         return;
     const qrt95::JwImportRead read = qrt95::JwImport_Open(w, kBeamJwModeBack, kReadMax);
     std::vector<LineArc> usable;
@@ -252,7 +251,7 @@ void BeamJwCommand::firstFaceDrop()
 
 std::vector<Kasen>& BeamJwCommand::guides() { return sakuzuOf(w).kari().sets; }
 
-bool BeamJwCommand::guideAdd(const Kasen& k, float x, float y, bool faceADrawn)
+bool BeamJwCommand::KasenMemory(const Kasen& k, float x, float y, bool faceADrawn)
 {
     std::vector<Kasen>& list = guides();
     if (int(list.size()) >= kMaxKasen)
@@ -308,7 +307,7 @@ void BeamJwCommand::JwBeam_Pick(float x, float y)
             if (!pair.widthTaken())
                 return;
             if (regionGuide)
-                guideAdd(JwPair_Kasen(pair, x, y), x, y, false);
+                KasenMemory(JwPair_Kasen(pair, x, y), x, y, false);
             else
                 regionBeam(pair);
             return;
@@ -334,7 +333,7 @@ void BeamJwCommand::JwBeam_Pick(float x, float y)
     if (ask_ != Ask::Face2)
         return;
     const JwBeamSecondPick second = JwSecondFace(FirstFace, picked, x, y);
-    if (second.made && guideAdd(second.kasen, x, y, true))
+    if (second.made && KasenMemory(second.kasen, x, y, true))
         say(Ask::Face1);
 }
 
@@ -420,7 +419,7 @@ void BeamJwCommand::leaveMode()
 {
     closing_ = true;
     modeOpen_ = false;
-    w.setBackColor(kSystemColour);
+    w.ImportMode_Leave();
     FirstFace = LineArc{};
     Sen.clear();
     Waiting.discard();
@@ -446,7 +445,7 @@ void BeamJwCommand::cancel()
     closing_ = true;
     modeOpen_ = false;
     saveFloorFile();
-    w.setBackColor(kSystemColour);
+    w.ImportMode_Leave();
     firstFaceDrop();
     Sen.clear();
     Waiting.discard();

@@ -50,6 +50,8 @@ public:
     {
         return !Waiting.empty() ? Step::PlaceLines : isFirstFaceSet() ? Step::PickFace2 : Step::PickRegion;
     }
+    // The prompt asks for a line or a click inside a region (the help explains both ways).
+    bool asksRegion() const { return ask_ == Ask::FaceOrRegion; }
 
     std::vector<qrt95::LineArc> Sen;        // JwBem: the placed lines of the floor
     qrt95::JwWaitingLines Waiting{0x0000FF};   // red; placed by placed()
@@ -87,8 +89,9 @@ private:
     void firstFaceDrop();
     // The guide-line list that 作図梁 finishes.
     std::vector<Kasen>& guides();
-    // Appends a guide line (drawing the faces not drawn yet) with its width dimension at the click.
-    bool guideAdd(const Kasen& k, float x, float y, bool faceADrawn);
+    // KasenMemory: appends a guide line (drawing the faces not drawn yet) with its width dimension
+    // at the click; the pending first face is cleared.
+    bool KasenMemory(const Kasen& k, float x, float y, bool faceADrawn);
     void guideTakeBack();
     void regionBeam(const JwPair& pair);
     bool lineDelete(const qrt95::PlanPoint& at);

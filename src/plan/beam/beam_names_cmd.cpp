@@ -7,6 +7,7 @@
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/geom/geom.h"
+#include "shared/model/plancmd/plan_entry.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_text.h"
 #include "shared/ui/elements/element_draw.h"
@@ -146,12 +147,12 @@ bool BeamNameCommand::panelKey(int index)
 {
     qrt95::FormServicesState& st = qrt95::formState();
     // The case mode changes only on an empty entry.
-    if (index == 37 && !w.KeyDspText->Text().isEmpty()) {
+    if (index == qrt95::kKeyCaps && !w.KeyDspText->Text().isEmpty()) {
         w.KeyDspText->SetFocus();
         return true;
     }
     QString ch;
-    if (index == 38) {
+    if (index == qrt95::kKeyBs) {
         BemKey_Type(index, ch, st.KeyText, st.KeyMaeText);
         labelsShow();
     } else {
@@ -170,7 +171,7 @@ bool BeamNameCommand::panelChar(int& keyAscii)
     const int index = BemKey_FromChar(keyAscii);
     if (index == 0)
         return false;
-    if (index == 39) {
+    if (index == qrt95::kKeyReturn) {
         // Enter takes the box as it stands (characters typed straight into it included).
         qrt95::formState().KeyText = w.KeyDspText->Text();
         return false;

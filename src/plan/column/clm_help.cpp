@@ -1,10 +1,10 @@
 // The help button of the column window: a short explanation of what the user is doing.
+#include "plan/column/clm_jw_cmd.h"
 #include "plan/column/frm_clm.h"
 
 #include <QStringList>
 
 #include "platform/ui/dialogs.h"
-#include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/form_text.h"
 
 namespace plan {
@@ -72,16 +72,16 @@ const char* const kClmName[] = {
 
 void frmCLM::ComHelpBotn_MouseDown(int)
 {
-    const QString prompt = qrt95::formState().CmdIfmText;
     const QString active = Command_Active() ? Command_Active()->name() : QString();
     QString title, text;
-    if (BackColor() == kClmJwModeBack) {
+    if (ImportMode()) {
         title = QStringLiteral("Jwc取込み　概要説明");
-        if (prompt.contains(QStringLiteral("領域ｸﾘｯｸ")))
+        const auto* jw = Command_As<ClmJwCmd>();
+        if (jw && jw->asksRegion())
             text = qrt95::HelpLines_Join(kJwWays);
         else
             qrt95::JwImport_HelpText(text);
-    } else if (prompt == qrt95::kIdlePrompt) {
+    } else if (Prompt_Idle()) {
         title = QStringLiteral("柱作図　概要説明");
         text = qrt95::HelpLines_Join(kOverview);
     } else if (active == kCmdOkiCLM) {

@@ -32,7 +32,6 @@ constexpr int32_t kPlacedColour = 0x808080;   // palette 8
 constexpr int32_t kPickColour = 0x0000FF;
 constexpr int32_t kRayColour = 0x0000FF;      // palette 12
 constexpr int32_t kCornerColour = 0xFFFFFF;
-constexpr int32_t kSystemColour = int32_t(0x80000000);
 constexpr float kLengthen = 100000;
 
 const QString kSavedCaption = QStringLiteral("保存してあるJWcadデータ");
@@ -72,10 +71,16 @@ ClmJwCmd::ClmJwCmd(qrt95::PlanCommandForm& window)
 
 QString ClmJwCmd::name() const { return kCmdJwCLM; }
 
-void ClmJwCmd::say(const QString& prompt)
+void ClmJwCmd::say(Ask ask, bool show)
 {
-    prompt_ = prompt;
-    w.Prompt_Show(prompt);
+    ask_ = ask;
+    switch (ask) {
+    case Ask::LineOrRegion: prompt_ = kClmJwIdlePrompt; break;
+    case Ask::PlacedLines: prompt_ = kClmJwPlacedPrompt; break;
+    case Ask::NextLine: prompt_ = pickPrompt(PickSu + 1); break;
+    }
+    if (show)
+        w.Prompt_Show(prompt_);
 }
 
 void ClmJwCmd::forget()
@@ -128,7 +133,7 @@ void ClmJwCmd::enterMode()
         if (c && c->Visible())
             setShown(*c, false);
     w.Command_Start(kCmdJwCLM);
-    prompt_ = kClmJwIdlePrompt;
+    say(Ask::LineOrRegion, false);
     w.CMDdspLabel->setCaption(QStringLiteral(" JW柱作図 "));
     qrt95::WCLabel_ShowMessage(kClmJwDeleteLabel);
     w.SijiEndCom->setCaption(kCloseCaption);
@@ -179,7 +184,7 @@ void ClmJwCmd::mnuUseJWdata_Click()
                      kClmDrawTitle);
     if (Sen.empty())
         return;
-    w.setBackColor(kClmJwModeBack);
+    w.ImportMode_Enter(kClmJwModeBack);
     drawPlaced();
     w.FreeParts_Draw(1);
     w.ClmFloor_Draw(1);
@@ -195,7 +200,7 @@ void ClmJwCmd::placed(std::vector<LineArc>& lines)
     w.ClmFloor_Draw(1);
     w.FreeParts_Draw(1);
     drawPlaced();
-    say(kClmJwPlacedPrompt);
+    say(Ask::PlacedLines);
 }
 
 void ClmJwCmd::drawPlaced() const
@@ -222,7 +227,7 @@ void ClmJwCmd::JwCLMsakuzu(float x, float y)
         qrt95::Line_Pick_Command(QStringLiteral("柱"), x, y, l.x1, l.y1, l.R, l.x2, l.y2, PickSu, PX1, PY1, PR, PX2,
                                  PY2, kPickColour);
         if (PickSu != before)
-            say(pickPrompt(PickSu + 1));
+            say(Ask::NextLine);
         return;
     }
     if (PickSu > 0)
@@ -271,7 +276,7 @@ void ClmJwCmd::regionClick(float x, float y)
     newPartDrawn(r.part, x, y);
     w.SijiEndCom->setCaption(kRegionCaption);
     qrt95::SijiEndCom_Place(x, y);
-    if (prompt_ == kClmJwIdlePrompt) {
+    if (ask_ == Ask::LineOrRegion) {
         qrt95::WCLabel_ShowMessage(kClmJwUndoLabel);
     }
 }
@@ -324,14 +329,14 @@ void ClmJwCmd::SijiEndCom_Click()
     if (part > 0)
         newPartDrawn(part, inner.x, inner.y);
     w.CMDdspLabel->setCaption(QStringLiteral(" JW柱作図 "));
-    say(kClmJwPlacedPrompt);
+    say(Ask::PlacedLines);
     w.SijiEndCom->setCaption(kRegionCaption);
     qrt95::SijiEndCom_Place(0, 0);
 }
 
 void ClmJwCmd::leaveMode()
 {
-    w.setBackColor(kSystemColour);
+    w.ImportMode_Leave();
     setShown(*w.SijiEndCom, false);
     Sen.clear();
     w.ViewButton_Click(qrt95::ViewButton::Redraw);
@@ -366,7 +371,7 @@ void ClmJwCmd::rightClick(float x, float y)
         } else {
             w.SijiEndCom->setCaption(kCloseCaption);
         }
-        say(pickPrompt(m + 1));
+        say(Ask::NextLine);
         return;
     }
     for (size_t i = 0; i < Sen.size(); ++i) {
@@ -392,7 +397,7 @@ void ClmJwCmd::rightClick(float x, float y)
             w.Floor_Save();
         }
     }
-    say(kClmJwIdlePrompt);
+    say(Ask::LineOrRegion);
     qrt95::WCLabel_ShowMessage(kClmJwDeleteLabel);
 }
 

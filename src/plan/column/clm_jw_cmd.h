@@ -29,13 +29,15 @@ public:
 
     QString name() const override;
     QString prompt() const override { return prompt_; }
-    void start() override { prompt_ = kClmJwIdlePrompt; }
+    void start() override { say(Ask::LineOrRegion, false); }
     void click(qrt95::PlanPoint& p) override { JwCLMsakuzu(p.x, p.y); }
     // The right button takes back the last pick or region part, or deletes a placed line.
     bool stepBack(const qrt95::PlanPoint& at) override;
     void endList() override { SijiEndCom_Click(); }
 
     Step step() const { return PickSu > 0 ? Step::PickNextLine : Step::PickLineOrRegion; }
+    // The prompt asks for a line or a click inside a region (the help explains both ways).
+    bool asksRegion() const { return ask_ == Ask::LineOrRegion || ask_ == Ask::PlacedLines; }
 
     std::vector<qrt95::LineArc> Sen;     // placed lines of the floor shown
     // Lines waiting for their placement; a cancel leaves them waiting.
@@ -58,10 +60,18 @@ public:
     void forget();
 
 private:
+    // What the prompt asks for.
+    enum class Ask {
+        LineOrRegion,   // kClmJwIdlePrompt
+        PlacedLines,    // kClmJwPlacedPrompt: after a part was closed
+        NextLine,       // 柱の第n線を指示。
+    };
     bool regionRunning_ = false;
+    Ask ask_ = Ask::LineOrRegion;
     QString prompt_ = kClmJwIdlePrompt;
 
-    void say(const QString& prompt);
+    // The prompt of `ask`, shown unless `show` is false.
+    void say(Ask ask, bool show = true);
     // The waiting lines were placed: the floor's lines, saved and shown.
     void placed(std::vector<qrt95::LineArc>& lines);
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/geom_length.h"
+#include "shared/model/plancmd/plan_entry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,7 +153,7 @@ ClmKeyOutcome ClmKey_Click(int index, const QString& ch, const QString& keyText,
     ClmKeyOutcome r;
     r.keyText = keyText;
     const ColumnRec* c = targetColumn(target);
-    if (index == 38) {
+    if (index == qrt95::kKeyBs) {
         r.forgetRemembered = true;
         r.keyText.chop(1);
         if (c && c->Parts.size() > 1 && r.keyText.size() < 2)

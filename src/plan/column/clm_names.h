@@ -41,7 +41,7 @@ ClmNameOutcome ClmName_Return(const QString& keyText, const QString& keyMaeText,
                               bool wallConfirmed = false);
 
 // A key of the name panel other than Return. ch is the key's character ("" for CAPS, BS and
-// Return). The back-space (38) forgets the remembered name and removes the last character (a
+// Return). The back-space (kKeyBs) forgets the remembered name and removes the last character (a
 // wall column keeps its "wC"); the w key (12) on fewer than two characters gives "wC", and on
 // a single part that does not have four edges is refused as with Return (RefuseDelete).
 struct ClmKeyOutcome {

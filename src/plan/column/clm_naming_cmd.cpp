@@ -8,6 +8,7 @@
 #include "plan/column/clm_names.h"
 #include "plan/column/frm_clm.h"
 #include "platform/ui/dialogs.h"
+#include "shared/model/plancmd/plan_entry.h"
 #include "shared/ui/canvas/canvas_text.h"
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/forms/form_fit.h"
@@ -138,7 +139,7 @@ bool ClmNamingCommand::panelKey(int index)
     qrt95::FormServicesState& st = qrt95::formState();
     QString ch;
     qrt95::KeyCode_ToChar(index, ch);
-    if (index == 37 || index == 38)
+    if (index == qrt95::kKeyCaps || index == qrt95::kKeyBs)
         ch.clear();
     const ClmKeyOutcome r = ClmKey_Click(index, ch, st.KeyText, ClmNameTarget{&w.Floor, target_});
     if (r.forgetRemembered)

@@ -3,6 +3,7 @@
 
 #include "plan/door/door_commands.h"
 #include "shared/model/geom/geom_tolerance.h"
+#include "shared/model/plancmd/plan_entry.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
@@ -109,8 +110,8 @@ void frmDoor::Form_Load()
     Floor = {};
     PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, LabelKaku, KariEndCom, ComDoorCopy, Picture2});
     // This window's keyboard types upper case only.
-    if (KeyCom.exists(37))
-        KeyCom(37).vbui::Control::setEnabled(false);
+    if (KeyCom.exists(qrt95::kKeyCaps))
+        KeyCom(qrt95::kKeyCaps).vbui::Control::setEnabled(false);
     mnuFileStop->setEnabled(true);
     MaeKaiNo.clear();
     PlanWindow_ClearEntries();

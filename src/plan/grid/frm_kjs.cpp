@@ -52,10 +52,11 @@ frmKJS::frmKJS() : qrt95::PlanCommandForm(kName, kjsOptions())
     buildMenus();
     registerCommands();
     Pending_Set(&parts_->jw.Waiting);
-    Undo_Set(qrt95::WorkFileUndo({{kjsWorkPath(kLineA), kjsWorkPath(kLineB), kjsWorkPath(kLineC)},
-                                  {kjsWorkPath(kSnpoA), kjsWorkPath(kSnpoB), kjsWorkPath(kSnpoC)},
-                                  {kjsWorkPath(kBallA), kjsWorkPath(kBallB), kjsWorkPath(kBallC)}},
-                                 [] { qrt95::GridFiles_Backup(); }));
+    // Each file is copied record by record (GridFiles_Backup, one file at a time).
+    Undo_Set(qrt95::WorkFileUndo(
+        {{kjsWorkPath(kLineA), kjsWorkPath(kLineB), kjsWorkPath(kLineC), [] { qrt95::LineFile_Backup(); }},
+         {kjsWorkPath(kSnpoA), kjsWorkPath(kSnpoB), kjsWorkPath(kSnpoC), [] { qrt95::SnpoFile_Backup(); }},
+         {kjsWorkPath(kBallA), kjsWorkPath(kBallB), kjsWorkPath(kBallC), [] { qrt95::BallFile_Backup(); }}}));
 }
 
 frmKJS::~frmKJS() = default;
@@ -164,7 +165,7 @@ void frmKJS::Form_Load()
     const float left = qrt95::runState().FrmLeftSave;
     setLeft(left != 0 ? left : (vbui::Screen::Width() - Width()) / 2);
     setTop(0);
-    setBackColor(0xC0C0C0);
+    ImportMode_Leave(0xC0C0C0);
     setCaption(QStringLiteral("zize基準線作図 工事名(") + c.KojiMei + QStringLiteral(")"));
 
     switch (qrt95::stepOfGridReturn(c.ReturnWork)) {

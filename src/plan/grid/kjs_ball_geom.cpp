@@ -1,6 +1,7 @@
 #include "plan/grid/kjs_ball_geom.h"
 
 #include "plan/grid/kjs_geom_common.h"
+#include "shared/model/plancmd/plan_entry.h"
 
 #include <cmath>
 
@@ -50,7 +51,7 @@ int Ball_FindNear(const QVector<qrt95::GridBall>& balls, float x, float y, float
 
 void KeyName_Key(QString& entry, QString& last, int index, const QString& ch)
 {
-    if (index == 38) {
+    if (index == qrt95::kKeyBs) {
         last.clear();
         entry.chop(1);
     }

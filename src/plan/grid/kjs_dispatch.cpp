@@ -18,7 +18,6 @@
 #include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/forms/form_buttons.h"
-#include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/job_ask.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/nav/step_handover.h"
@@ -190,9 +189,7 @@ void frmKJS::fileStop_Click()
 void frmKJS::ComHelpBotn_MouseDown(int)
 {
     QString title, text;
-    const bool idle = qrt95::formState().CmdIfmText == qrt95::kIdlePrompt;
-    const bool importPending = BackColor() == 0xFF0000;
-    if (KjsHelp_Text(Command_Name(), idle, importPending, title, text))
+    if (KjsHelp_Text(Command_Name(), Prompt_Idle(), ImportMode(), title, text))
         vbui::MsgBox(text, vbui::vbOKOnly, title);
 }
 

@@ -212,7 +212,9 @@ void Grid_ExtendEnds(QVector<GridLine>& recs)
         if (crossings.isEmpty())
             continue;
         qrt95::PlanPoint s, en, m;
-        qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, en.x, en.y);
+        const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+        s = ends.start;
+        en = ends.end;
         qrt95::Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, m.x, m.y);
         extendEnd(e, crossings, s, m, true);
         extendEnd(e, crossings, en, m, false);

@@ -15,7 +15,6 @@ namespace plan {
 namespace {
 
 constexpr int32_t kImportColour = 0xFF0000;            // the window while lines are pending
-constexpr int32_t kSystemColour = int32_t(0x80000000);  // and otherwise
 
 } // namespace
 
@@ -33,13 +32,13 @@ void KjsJw::registerCommands()
 void KjsJw::comJwcGet_Click()
 {
     vbui::DoEvents();
-    w.setBackColor(kImportColour);
+    w.ImportMode_Enter(kImportColour);
     Waiting.lines.clear();
     Waiting.drawn.clear();
     QVector<qrt95::LineArc> lines;
     if (!qrt95::JwImport_Run(lines, JwcSetumei()) || lines.isEmpty()) {
         // nothing to place: the window leaves the import at once
-        w.setBackColor(kSystemColour);
+        w.ImportMode_Leave();
         qrt95::CmdIfm_Show();
         return;
     }
@@ -60,7 +59,7 @@ void KjsJw::placed(const std::vector<qrt95::LineArc>& lines)
 
 void KjsJw::leaveImport()
 {
-    w.setBackColor(kSystemColour);
+    w.ImportMode_Leave();
     qrt95::setShown(*w.SijiEndCom, false);
     w.Plan_Redraw();
     w.SijiEndCom->setCaption(QStringLiteral("指示終了"));

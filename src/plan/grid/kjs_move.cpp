@@ -104,9 +104,9 @@ void SelectionCommand::mirrorLine(const qrt95::PlanPoint& p)
                 draw(r.kind, r.e, kKjsYellow);
             }
             // the undo copies: the grid lines as they were, unmarked; dimensions and balls as they are
-            GridLines_Write(kjsWorkPath(kLineB), lines);
-            qrt95::SnpoFile_Backup();
-            qrt95::BallFile_Backup();
+            kjs_.Undo_BackupFile(kjsWorkPath(kLineA), [&](const QString& b) { GridLines_Write(b, lines); });
+            kjs_.Undo_BackupFile(kjsWorkPath(kSnpoA));
+            kjs_.Undo_BackupFile(kjsWorkPath(kBallA));
             GridLines_Write(kjsWorkPath(kLineA), result);
             for (const qrt95::GridLine& r : result)
                 draw(r.kind, r.e, kKjsYellow);

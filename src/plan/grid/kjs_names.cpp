@@ -3,8 +3,10 @@
 
 #include "plan/grid/frm_kjs.h"
 #include "plan/grid/kjs_ball_geom.h"
+#include "plan/grid/kjs_grid_files.h"
 #include "platform/ui/picturebox.h"
 #include "shared/model/grid/grid_files.h"
+#include "shared/model/plancmd/plan_entry.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/forms/form_keyboard.h"
@@ -130,7 +132,7 @@ void GridNameCommand::ballStore(const QString& text)
     w.Band(kBallBand).erase();
     qrt95::Ball_Draw(centre_.x, centre_.y, text, kKjsYellow);
     qrt95::setShown(*w.KeyPicture, false);
-    qrt95::BallFile_Backup();
+    w.Undo_BackupFile(kjsWorkPath(kBallA));
     unmark(picked_);
     qrt95::GridBall b;
     b.x = centre_.x;
@@ -166,7 +168,7 @@ bool GridNameCommand::panelKey(int index)
     QString ch;
     if (index != 38)
         qrt95::KeyCode_ToChar(index, ch);
-    KeyName_Key(st.KeyText, st.KeyMaeText, index, index == 37 ? QString() : ch);
+    KeyName_Key(st.KeyText, st.KeyMaeText, index, index == qrt95::kKeyCaps ? QString() : ch);
     w.KeyDspText->setText(st.KeyText);
     return true;
 }

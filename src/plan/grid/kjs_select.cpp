@@ -180,7 +180,10 @@ void SelectionCommand::endList()
 
 void SelectionCommand::rewrite(const GridWork& g)
 {
-    GridWork_WriteUndoCopies(g);
+    // The records go in as the undo copies, which the exchange makes the working files.
+    kjs_.Undo_BackupFile(kjsWorkPath(kLineA), [&](const QString& b) { GridLines_Write(b, g.lines); });
+    kjs_.Undo_BackupFile(kjsWorkPath(kSnpoA), [&](const QString& b) { GridDimensions_Write(b, g.dims); });
+    kjs_.Undo_BackupFile(kjsWorkPath(kBallA), [&](const QString& b) { GridBalls_Write(b, g.balls); });
     kjs_.KJSrikabari();
 }
 

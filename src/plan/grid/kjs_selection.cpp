@@ -21,13 +21,6 @@ GridWork GridWork_Read()
     return w;
 }
 
-void GridWork_WriteUndoCopies(const GridWork& w)
-{
-    GridLines_Write(kjsWorkPath(kLineB), w.lines);
-    GridDimensions_Write(kjsWorkPath(kSnpoB), w.dims);
-    GridBalls_Write(kjsWorkPath(kBallB), w.balls);
-}
-
 namespace {
 
 bool picked(float x, float y, const qrt95::LineArc& e)

@@ -17,9 +17,6 @@ struct GridWork {
 
 // The working files ("LineA.d8e", "SnpoA.d8e", "BallA.d8e") as far as they can be read.
 GridWork GridWork_Read();
-// Writes the records into the undo copies ("LineB.d8e" …); the undo swap then makes them the
-// working files and the working files the undo copies.
-void GridWork_WriteUndoCopies(const GridWork& w);
 
 // Indexes of records whose mark a step changed (or which it took out).
 struct GridChanged {

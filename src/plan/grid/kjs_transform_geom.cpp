@@ -117,7 +117,11 @@ LineArc mirrorElement(int16_t kind, const LineArc& e, float b1x, float b1y, floa
     LineArc m;
     if (e.R > 0) {
         float sx = 0, sy = 0, ex = 0, ey = 0, mx = 0, my = 0;
-        qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+        const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+        sx = ends.start.x;
+        sy = ends.start.y;
+        ex = ends.end.x;
+        ey = ends.end.y;
         qrt95::Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, mx, my);
         float cx = 0, cy = 0, msx = 0, msy = 0, mex = 0, mey = 0, mmx = 0, mmy = 0;
         qrt95::Point_Mirror(e.x1, e.y1, b1x, b1y, b2x, b2y, cx, cy);

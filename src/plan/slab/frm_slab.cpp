@@ -4,6 +4,7 @@
 #include "plan/slab/model/slab_edges.h"
 #include "plan/slab/model/slab_name.h"
 #include "plan/slab/slab_commands.h"
+#include "shared/model/plancmd/plan_entry.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
@@ -26,7 +27,8 @@ FrmSlab::FrmSlab() : qrt95::PlanCommandForm(kName)
     }
     KeyDspText->onChange = [this] { KeyDspText_Change(); };
     Panels_Draggable();
-    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
+    // The calculator takes only the distance of a temporary line: the right button steps back.
+    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     // The slabs in memory are the working state; the model keeps the copy before each change.
     Undo_Set(qrt95::WorkFileUndo({}, [this] { slab::Slab_Backup(Set); }, [this] { slab::Slab_Undo(Set); }));
     buildMenus();
@@ -47,8 +49,17 @@ void FrmSlab::registerCommands()
 {
     Command_Add<SlabRegionCommand>(kCmdBeamKanRyoiki);
     Command_Add<SlabRegionCommand>(kCmdBeamWallRyoiki);
+    Command_Add<SlabRegionCommand>(kCmdBeamKanKyokai);
+    Command_Add<SlabRegionCommand>(kCmdBeamWallKyokai);
     Command_Add<SlabDeleteCommand>();
     Command_Add<SlabBoxDeleteCommand>();
+    Command_Add<SlabPriSetLineCommand>();
+    Command_Add<qrt95::BoundaryOffsetCommand>();
+    Command_Add<qrt95::BoundaryRealCommand>();
+    Command_Add<qrt95::BoundaryDeleteOneCommand>(kCmdKyokaiDeleteOne);
+    Command_Add<qrt95::BoundaryDeleteRectCommand>(kCmdKyokaiDeleteRect);
+    Command_Add<qrt95::BoundaryCopyCommand>(qrt95::BoundaryCopyCommand::Variant::Parallel, kCmdKyokaiHeiko);
+    Command_Add<qrt95::BoundaryCopyCommand>(qrt95::BoundaryCopyCommand::Variant::Mirror, kCmdKyokaiTaisyo);
     toggle_ = std::make_unique<SlabEdgeToggleCommand>(*this);
     Command_Idle(toggle_.get());
 }
@@ -64,10 +75,23 @@ void FrmSlab::buildMenus()
     MnuBeamKanRyoiki = subItem(ryoiki, "梁間(そのまま)");
     MnuNowWallRyoiki = subItem(ryoiki, "現在階 壁・境界線表示");
     MnuKakaiWallRyoiki = subItem(ryoiki, "下  階 壁表示");
+    vbui::MenuItem* sen = subItem(MnuSlabSitei, "境界線（順指示 ）による床版指定");
+    MnuBeamKanKyokai = subItem(sen, "梁間(そのまま)");
+    MnuNowWallKyokai = subItem(sen, "現在階 壁・境界線表示");
+    MnuKakaiWallKyokai = subItem(sen, "下  階 壁表示");
     MnuSlabSakujyo = new vbui::MenuItem(this, QStringLiteral("床版削除"));
     MnuYosoSakujyo = subItem(MnuSlabSakujyo, "個別削除");
     mnuKuiSakujyo = subItem(MnuSlabSakujyo, "矩囲削除");
     MnuAllSakujyo = subItem(MnuSlabSakujyo, "全 削 除");
+    MnuKyokai = new vbui::MenuItem(this, QStringLiteral("スラブ境界線"));
+    MnuPriSetLine = subItem(MnuKyokai, "ボイド用既定補助線");
+    MnuKyokaiLine = subItem(MnuKyokai, "スラブ境界線作図");
+    MnuKyokaiLineKill = subItem(MnuKyokai, "スラブ境界線削除");
+    RSsakujyo1 = subItem(MnuKyokaiLineKill, "要素削除");
+    RSsakujyo2 = subItem(MnuKyokaiLineKill, "矩囲削除");
+    SlabKyokaiCopy = subItem(MnuKyokai, "スラブ境界線コピー");
+    KKSheikoCopy = subItem(SlabKyokaiCopy, "境界線平行コピー");
+    KKStaisyoCopy = subItem(SlabKyokaiCopy, "境界線対称コピー");
     MNuTojyokai = new vbui::MenuItem(this, QStringLiteral("上階へ"));
     MnuToKakai = new vbui::MenuItem(this, QStringLiteral("下階へ"));
 
@@ -78,20 +102,33 @@ void FrmSlab::buildMenus()
     MnuBeamKanRyoiki->onClick = [this] { Menu_Command(kCmdBeamKanRyoiki, 0); };
     MnuNowWallRyoiki->onClick = [this] { Menu_Command(kCmdBeamWallRyoiki, 1); };
     MnuKakaiWallRyoiki->onClick = [this] { Menu_Command(kCmdBeamWallRyoiki, -1); };
+    MnuBeamKanKyokai->onClick = [this] { Menu_Command(kCmdBeamKanKyokai, 0); };
+    MnuNowWallKyokai->onClick = [this] { Menu_Command(kCmdBeamWallKyokai, 1); };
+    MnuKakaiWallKyokai->onClick = [this] { Menu_Command(kCmdBeamWallKyokai, -1); };
     MnuYosoSakujyo->onClick = [this] { Menu_Command(kCmdSlabOneSakujyo, LineSourceMode); };
     mnuKuiSakujyo->onClick = [this] { Menu_Command(kCmdSlabKuiSakujyo, LineSourceMode); };
+    // The boundary-line commands show this floor's walls, boundary lines and areas.
+    MnuPriSetLine->onClick = [this] { Menu_Command(kCmdPriSetLine, 1); };
+    MnuKyokaiLine->onClick = [this] { Menu_Command(kCmdKyokaiSen, 1); };
+    RSsakujyo1->onClick = [this] { Menu_Command(kCmdKyokaiDeleteOne, LineSourceMode); };
+    RSsakujyo2->onClick = [this] { Menu_Command(kCmdKyokaiDeleteRect, LineSourceMode); };
+    KKSheikoCopy->onClick = [this] { Menu_Command(kCmdKyokaiHeiko, LineSourceMode); };
+    KKStaisyoCopy->onClick = [this] { Menu_Command(kCmdKyokaiTaisyo, LineSourceMode); };
 }
 
 void FrmSlab::Menu_Command(const QString& cmdName, int lineSource)
 {
     if (Busy())
         return;
-    if (Command_Active())
+    // Drawing boundary lines again keeps the temporary lines and marks held.
+    const bool keepsBuild = cmdName == kCmdKyokaiSen && Command_Name() == kCmdKyokaiSen;
+    if (Command_Active() && !keepsBuild)
         Return_Menu();
     qrt95::setShown(*ComSlabCopy, false);
     if (lineSource != LineSourceMode) {
         LineSourceMode = lineSource;
         Plan_Redraw();
+        SlabMenus_Enable();
     }
     Command_Start(cmdName);
 }
@@ -100,6 +137,11 @@ void FrmSlab::SlabMenus_Enable()
 {
     MnuSlabSakujyo->setEnabled(!Set.slabs.empty());
     MnuKakaiWallRyoiki->setEnabled(NowKai > 1);
+    MnuKakaiWallKyokai->setEnabled(NowKai > 1);
+    // Boundary lines are deleted and copied where they are shown.
+    const bool lines = LineSourceMode != 0 && !Scene.boundary.empty();
+    MnuKyokaiLineKill->setEnabled(lines);
+    SlabKyokaiCopy->setEnabled(lines);
 }
 
 std::vector<qrt95::LineArc> FrmSlab::RegionLines() const
@@ -144,8 +186,8 @@ void FrmSlab::Form_Load()
     MaeKai = MaeSlabCount = 0;
     PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, LabelKaku, KariEndCom, ComSlabCopy, Picture2});
     // Names are capitals: the case key stays off.
-    if (KeyCom.exists(37))
-        KeyCom(37).vbui::Control::setEnabled(false);
+    if (KeyCom.exists(qrt95::kKeyCaps))
+        KeyCom(qrt95::kKeyCaps).vbui::Control::setEnabled(false);
     mnuFileStop->setEnabled(true);
     PlanWindow_ClearEntries();
     KeyLabel_Layout();
@@ -193,7 +235,7 @@ void FrmSlab::KeyDspText_Change()
     if (text == KeyBoxBefore)
         return;
     if (text.size() == 1)
-        Prompt_Show(slab::kSlabNamePrompt);
+        Prompt_ShowMessage(slab::kSlabNamePrompt);
     const slab::SlabNameChange c = slab::SlabName_Change(KeyBoxBefore, text);
     if (!c.label.isEmpty() && LabelSlbIfm)
         LabelSlbIfm->setCaption(c.label);

@@ -13,6 +13,7 @@
 #include "plan/slab/model/slab_set.h"
 #include "platform/ui/menu.h"
 #include "shared/model/state/work_step.h"
+#include "shared/ui/plancmd/boundary_commands.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 #include "shared/ui/plancmd/plan_floors.h"
 
@@ -20,7 +21,7 @@ namespace plan {
 
 class SlabEdgeToggleCommand;
 
-class FrmSlab : public qrt95::PlanCommandForm, public qrt95::PlanDocument {
+class FrmSlab : public qrt95::PlanCommandForm, public qrt95::PlanDocument, public qrt95::BoundarySite {
 public:
     static inline const QString kName = QStringLiteral("FrmSlab");
     static inline const QString kCaption = QStringLiteral("床版伏図");
@@ -46,10 +47,22 @@ public:
     vbui::MenuItem* MnuBeamKanRyoiki = nullptr;   // 梁間(そのまま)
     vbui::MenuItem* MnuNowWallRyoiki = nullptr;   // 現在階 壁・境界線表示
     vbui::MenuItem* MnuKakaiWallRyoiki = nullptr; // 下階 壁表示
+    vbui::MenuItem* MnuBeamKanKyokai = nullptr;   // 境界線… 梁間(そのまま)
+    vbui::MenuItem* MnuNowWallKyokai = nullptr;   // 境界線… 現在階 壁・境界線表示
+    vbui::MenuItem* MnuKakaiWallKyokai = nullptr; // 境界線… 下階 壁表示
     vbui::MenuItem* MnuSlabSakujyo = nullptr;     // 床版削除
     vbui::MenuItem* MnuYosoSakujyo = nullptr;     // 個別削除
     vbui::MenuItem* mnuKuiSakujyo = nullptr;      // 矩囲削除
     vbui::MenuItem* MnuAllSakujyo = nullptr;      // 全削除
+    vbui::MenuItem* MnuKyokai = nullptr;          // スラブ境界線
+    vbui::MenuItem* MnuPriSetLine = nullptr;      // ボイド用既定補助線
+    vbui::MenuItem* MnuKyokaiLine = nullptr;      // スラブ境界線作図
+    vbui::MenuItem* MnuKyokaiLineKill = nullptr;  // スラブ境界線削除
+    vbui::MenuItem* RSsakujyo1 = nullptr;         // 要素削除
+    vbui::MenuItem* RSsakujyo2 = nullptr;         // 矩囲削除
+    vbui::MenuItem* SlabKyokaiCopy = nullptr;     // スラブ境界線コピー
+    vbui::MenuItem* KKSheikoCopy = nullptr;       // 境界線平行コピー
+    vbui::MenuItem* KKStaisyoCopy = nullptr;      // 境界線対称コピー
     vbui::MenuItem* MNuTojyokai = nullptr;        // 上階へ / 次処理へ
     vbui::MenuItem* MnuToKakai = nullptr;         // 下階へ / ﾒﾆｭｰ画面へ
 
@@ -64,6 +77,9 @@ public:
     float ZuScaleSave = 0;
     QString KeyBoxBefore;              // the name box as it last settled
     bool KeyBsFlag = false;            // the next change of the box comes from BS: not interpreted
+    qrt95::BoundaryBuild Build;        // construction of the boundary-line commands
+    // The boundary file held more lines than are read: it is never written over with them.
+    bool BoundaryDamaged = false;
 
     qrt95::PlanFloors Floors{*this};
 
@@ -87,10 +103,27 @@ public:
     void SlabMenus_Enable();
     void Menu_Command(const QString& cmdName, int lineSource);
 
+    // ---- the site of the boundary-line commands (slab_boundary_win.cpp) ----
+    const qrt95::BoundaryLook& Boundary_Look() const override;
+    std::vector<qrt95::LineArc>& Boundary_Lines() override { return Scene.boundary; }
+    qrt95::BoundaryBuild& Boundary_Build() override { return Build; }
+    bool Boundary_Save() override;
+    void Boundary_MenusLock() override;
+    void Boundary_MenusUnlock() override;
+    std::vector<qrt95::PlanPoint> Boundary_KariMarks() const override;
+    float Boundary_MarkRadius() const override;
+    qrt95::CornerSources Boundary_Corners() const override;
+    std::optional<qrt95::LineArc> Boundary_ParallelLine(qrt95::PlanPoint p, const qrt95::LineArc& gridLine) const override;
+    qrt95::LineArc Boundary_KariLine(const qrt95::LineArc& line) const override;
+    void Boundary_ButtonsHide() override;
+    // What the boundary lines are crossed with and laid along: this floor's walls.
+    slab::SlabScene BoundaryScene() const;
+
     // ---- the document ----
     void draw() override;
     void reload() override;
     void commandEnded() override;
+    void viewButtonDone(qrt95::ViewButton b) override;
 
 private:
     void buildMenus();

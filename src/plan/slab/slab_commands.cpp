@@ -2,6 +2,7 @@
 #include "plan/slab/slab_commands.h"
 
 #include "plan/slab/frm_slab.h"
+#include "plan/slab/model/slab_boundary.h"
 #include "plan/slab/model/slab_edges.h"
 #include "plan/slab/model/slab_name.h"
 #include "plan/slab/model/slab_void.h"
@@ -9,13 +10,16 @@
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/geom/geom_polygon.h"
+#include "shared/model/plancmd/plan_entry.h"
 #include "shared/model/regions/region_trace.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_fill.h"
 #include "shared/ui/canvas/canvas_text.h"
+#include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/forms/form_keyboard.h"
 #include "shared/ui/forms/form_state.h"
+#include "shared/ui/regions/slabs_draw.h"
 #include "shared/ui/regions/void_layout_draw.h"
 
 namespace plan {
@@ -38,7 +42,7 @@ void outlineFill(const SlabRec& s, int32_t colour)
 // ------------------------------------------------------------------ slabs by a click in a bay
 
 SlabRegionCommand::SlabRegionCommand(qrt95::PlanCommandForm& window, QString name)
-    : PlanCommand(window), w(slabWindow(window)), name_(std::move(name))
+    : PlanCommand(window), w(slabWindow(window)), name_(std::move(name)), sides_(64, kSlabMagenta, true)
 {
 }
 
@@ -46,6 +50,12 @@ QString SlabRegionCommand::prompt() const
 {
     switch (step_) {
     case Step::PickRegion:
+        if (sides_.count() > 0)
+            return sides_.prompt();
+        if (name_ == kCmdBeamKanKyokai)
+            return QStringLiteral(" 梁間床版の第1線を指示。");
+        if (name_ == kCmdBeamWallKyokai)
+            return w.LineSourceMode > 0 ? QStringLiteral("境界の第1線を指示。") : QStringLiteral(" 梁壁間床版の第1線を指示。");
         return name_ == kCmdBeamKanRyoiki ? QStringLiteral(" 梁間床版(領域)を指示。")
                                           : QStringLiteral(" 梁壁間床版(領域)を指示。");
     case Step::TypeName:
@@ -60,11 +70,14 @@ void SlabRegionCommand::start()
 {
     step_ = Step::PickRegion;
     candidates_.clear();
+    sides_.clear();
 }
 
 void SlabRegionCommand::click(qrt95::PlanPoint& p)
 {
-    if (step_ == Step::PickRegion)
+    if (step_ == Step::PickRegion && bySides())
+        SlabSide_Line_Pick(p);
+    else if (step_ == Step::PickRegion)
         regionPick(p);
     else if (step_ == Step::PickVoidDirection)
         voidPick(p);
@@ -83,7 +96,44 @@ void SlabRegionCommand::regionPick(const qrt95::PlanPoint& p)
         vbui::MsgBox(QStringLiteral("この位置で領域指定はできません"), vbui::vbOKOnly, kRegionErrorTitle);
         return;
     }
-    const auto s = slab::SlabRec_FromOutline(*sides);
+    regionMake(*sides);
+}
+
+void SlabRegionCommand::SlabSide_Line_Pick(const qrt95::PlanPoint& p)
+{
+    slab::SlabScene scene = w.Scene;
+    scene.slabs = w.Set.slabs;
+    scene.walls = w.LineSourceMode < 0 ? w.KakaiWalls : w.NowWalls;
+    if (const std::optional<LineArc> e = slab::SlabSide_Find(scene, w.LineSourceMode != 0, p.x, p.y))
+        sides_.pick(QStringLiteral("領域境界"), p, *e);
+}
+
+void SlabRegionCommand::endList()
+{
+    if (step_ != Step::PickRegion || !bySides() || sides_.count() < 2)
+        return;
+    std::vector<slab::PickedSide> picked;
+    for (int k = 1; k <= sides_.count(); ++k)
+        picked.push_back({sides_.side(k), sides_.click(k).x, sides_.click(k).y});
+    const std::optional<slab::ClosedSides> closed = slab::SlabSides_Close(picked);
+    if (!closed) {
+        // The last side does not meet the first: the sides stay for more picks or a step back.
+        w.EndButton_Show(*w.SijiEndCom, sides_.click(sides_.count()));
+        return;
+    }
+    // The picks come off, a white mark stays where each side starts.
+    for (int k = 1; k <= sides_.count(); ++k) {
+        const qrt95::PlanPoint st = qrt95::LineArc_Start(sides_.side(k));
+        qrt95::Circle_XorDraw(st.x, st.y, kSlabWhite, 50);
+    }
+    sides_.draw();
+    sides_.clear();
+    regionMake(closed->outline);
+}
+
+void SlabRegionCommand::regionMake(const std::vector<LineArc>& outline)
+{
+    const auto s = slab::SlabRec_FromOutline(outline);
     if (!s) {
         vbui::MsgBox(QStringLiteral("領域を作図できません。境界線をｸﾘｯｸして下さい。"), vbui::vbOKOnly, kRegionErrorTitle);
         return;
@@ -122,7 +172,7 @@ void SlabRegionCommand::regionPick(const qrt95::PlanPoint& p)
     w.KeyDspText->setText(st.KeyMaeText);
     w.KeyBoxBefore = st.KeyMaeText;
     w.KeyBsFlag = false;
-    w.Prompt_Show(slab::kSlabNamePrompt);
+    w.Prompt_ShowMessage(slab::kSlabNamePrompt);
     w.KeyDspText->SetFocus();
 }
 
@@ -144,9 +194,9 @@ bool SlabRegionCommand::panelKey(int index)
     if (step_ != Step::TypeName)
         return true;
     qrt95::FormServicesState& st = qrt95::formState();
-    if (index == 37)
+    if (index == qrt95::kKeyCaps)
         return true;   // CAPS stays off: names are capitals
-    if (index == 38) {
+    if (index == qrt95::kKeyBs) {
         const QString box = w.KeyDspText->Text();
         if (box.isEmpty()) {
             st.KeyText.clear();
@@ -174,7 +224,7 @@ bool SlabRegionCommand::panelChar(int& keyAscii)
         keyAscii -= 32;
     if (keyAscii == 8) {
         keyAscii = 0;
-        panelKey(38);
+        panelKey(qrt95::kKeyBs);
         return true;
     }
     if (keyAscii == 13) {
@@ -236,7 +286,7 @@ void SlabRegionCommand::nameCommit(QString name)
                 pendingDrop();
                 return;
             }
-        candidates_ = slab::VoidDir_Candidates(s);
+        candidates_ = slab::VoidDir_Candidates(s, w.Scene.areas);
         step_ = Step::PickVoidDirection;
         w.Plan_Redraw();
         return;
@@ -264,7 +314,7 @@ void SlabRegionCommand::voidPick(const qrt95::PlanPoint& p)
     qrt95::Seg_Angle(hit->x1, hit->y1, hit->x2, hit->y2, angle);
     SlabRec& s = w.Set.slabs.back();
     const QString named = slab::SlabName_WithLayout(s.SlabName, slab::VoidAngle_Text(angle), QString());
-    const std::vector<LineArc> lines = slab::VoidRegion_Lines(s, w.Scene.columns);
+    const std::vector<LineArc> lines = slab::VoidRegion_Lines(s, w.Scene.columns, w.Scene.vfFootings);
     const qrt95::RegionTraceResult trace = qrt95::Region_Trace(s.SlabPosX, s.SlabPosY, lines);
     std::vector<LineArc> region = trace.pieces;
     if (int(region.size()) > qrt95::kMaxSlabEdges)
@@ -312,6 +362,12 @@ void SlabRegionCommand::pendingDrop()
 
 bool SlabRegionCommand::stepBack(const qrt95::PlanPoint&)
 {
+    if (step_ == Step::PickRegion && sides_.count() > 0) {
+        sides_.takeBack();
+        if (sides_.count() < 3)
+            qrt95::setShown(*w.SijiEndCom, false);
+        return sides_.count() > 0;
+    }
     if (step_ == Step::PickRegion)
         return false;
     // The slab waiting for its name or its void direction goes at once.
@@ -326,12 +382,17 @@ void SlabRegionCommand::cancel()
         w.Slab_Write();
     }
     candidates_.clear();
+    if (sides_.count() > 0) {
+        sides_.draw();
+        sides_.clear();
+    }
     step_ = Step::PickRegion;
     qrt95::setShown(*w.KeyPicture, false);
 }
 
 void SlabRegionCommand::drawMarks() const
 {
+    sides_.draw();
     for (const LineArc& c : candidates_)
         qrt95::Shape_Draw(2, c.x1, c.y1, 0, c.x2, c.y2, kSlabAqua, 0);
 }
@@ -415,6 +476,42 @@ void SlabBoxDeleteCommand::cancel()
     qrt95::setShown(*w.SijiEndCom, false);
 }
 
+// ------------------------------------------------------------------ preset lines for voids
+
+SlabPriSetLineCommand::SlabPriSetLineCommand(qrt95::PlanCommandForm& window)
+    : PlanCommand(window), w(slabWindow(window))
+{
+}
+
+void SlabPriSetLineCommand::start()
+{
+    qrt95::setShown(*w.KariEndCom, false);
+    w.Build = {};
+}
+
+void SlabPriSetLineCommand::PriSetLine_Click(const qrt95::PlanPoint& p)
+{
+    if (slab::Slab_AtPoint(w.Set.slabs, p.x, p.y) >= 0)
+        return;   // inside a slab already made
+    const auto sides = slab::SlabRegion_Pick(w.RegionLines(), p.x, p.y, kCmdPriSetLine);
+    if (!sides)
+        return;
+    const auto bay = slab::SlabRec_FromOutline(*sides);
+    if (!bay)
+        return;
+    const auto lines = slab::PriSetLine_Make(slab::SlabRec_Outline(*bay));
+    if (!lines)
+        return;
+    w.Command_Start(kCmdKyokaiSen);
+    for (const LineArc& k : *lines)
+        if (qrt95::KariSen_Add(w.Build.KariSen, k, slab::kMaxKariSen))
+            qrt95::Rubber_DrawElement(k, kSlabKariColour);
+    qrt95::BoundaryMarks_Kari(w);
+    const LineArc& d = (*lines)[2];   // the first diagonal: the bay's centre is its middle
+    w.EndButton_Show(*w.KariEndCom, {(d.x1 + d.x2) / 2, (d.y1 + d.y2) / 2});
+    w.Prompt_Show(w.Command_Active()->prompt());
+}
+
 // ------------------------------------------------------------------ edge kinds
 
 SlabEdgeToggleCommand::SlabEdgeToggleCommand(qrt95::PlanCommandForm& window)
@@ -431,9 +528,11 @@ void SlabEdgeToggleCommand::click(qrt95::PlanPoint& p)
     const int j = slab::SlabEdgeKind_PickEdge(s, p.x, p.y);
     if (j < 0)
         return;
-    QString& kind = s.SlabEdges[size_t(j)].SlabEdgeKind;
-    kind = slab::SlabEdgeKind_Next(kind);
-    w.Plan_Redraw();
+    qrt95::SlabEdgeRec& e = s.SlabEdges[size_t(j)];
+    const QString before = e.SlabEdgeKind;
+    e.SlabEdgeKind = slab::SlabEdgeKind_Next(before);
+    // Only the letter changes on the plan: no redraw.
+    qrt95::SlabEdgeKind_Reprint(e.SlabEdgeMarkX, e.SlabEdgeMarkY, before, e.SlabEdgeKind);
 }
 
 } // namespace plan

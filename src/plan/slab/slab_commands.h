@@ -3,6 +3,7 @@
 // layouts; slabs deleted one by one; edge kinds toggled by a click while no command runs.
 #include "shared/model/geom/linearc.h"
 #include "shared/ui/plancmd/box_command.h"
+#include "shared/ui/plancmd/picked_sides.h"
 #include "shared/ui/plancmd/plan_command.h"
 
 #include <QString>
@@ -14,6 +15,8 @@ class FrmSlab;
 
 inline const QString kCmdBeamKanRyoiki = QStringLiteral("梁間床版(領域)");
 inline const QString kCmdBeamWallRyoiki = QStringLiteral("梁壁間床版(領域)");
+inline const QString kCmdBeamKanKyokai = QStringLiteral("梁間床版(境界)");
+inline const QString kCmdBeamWallKyokai = QStringLiteral("梁壁間床版(境界)");
 inline const QString kCmdVoidDir = QStringLiteral("ボイド配置方向");
 inline const QString kCmdSlabOneSakujyo = QStringLiteral("床版個削除");
 inline const QString kCmdSlabAllSakujyo = QStringLiteral("全削除");
@@ -26,9 +29,20 @@ inline constexpr int32_t kSlabOlive = 0x008080;
 inline constexpr int32_t kSlabWhite = 0xFFFFFF;
 inline constexpr int32_t kSlabYellow = 0xFFFF;
 inline constexpr int32_t kSlabAqua = 0xFFFF00;
+inline constexpr int32_t kSlabMagenta = 0xFF00FF;   // picked sides
+inline constexpr int32_t kSlabKariColour = 0xFF0000;   // palette 9: temporary lines, lines chosen
 
-// 梁間床版(領域) and 梁壁間床版(領域): a click in a bay makes a slab, the keyboard panel names it;
-// a hollow slab then waits for its void direction.
+inline const QString kCmdPriSetLine = QStringLiteral("ボイド用既定補助線");
+inline const QString kCmdKyokaiSen = QStringLiteral("ボイド境界線作図");
+inline const QString kCmdKyokaiJitu = QStringLiteral("ボイド境界実線作図");
+inline const QString kCmdKyokaiDeleteOne = QStringLiteral("境界線要素削除");
+inline const QString kCmdKyokaiDeleteRect = QStringLiteral("境界線矩囲削除");
+inline const QString kCmdKyokaiHeiko = QStringLiteral("平行コピー");
+inline const QString kCmdKyokaiTaisyo = QStringLiteral("対称コピー");
+
+// 梁間床版(領域) and 梁壁間床版(領域): a click in a bay makes a slab; 梁間床版(境界) and
+// 梁壁間床版(境界): its sides picked one after another, closed with 指示終了. The keyboard panel
+// names it; a hollow slab then waits for its void direction.
 class SlabRegionCommand final : public qrt95::PlanCommand {
 public:
     enum class Step { PickRegion, TypeName, PickVoidDirection };
@@ -43,8 +57,13 @@ public:
     bool stepBack(const qrt95::PlanPoint& at) override;
     void cancel() override;
     void redrawn() override;
+    // 指示終了: the picked sides closed into the slab's outline.
+    void endList() override;
 
     Step step() const { return step_; }
+    // Whether the sides are picked one by one (the 境界 commands).
+    bool bySides() const { return name_.contains(QStringLiteral("(境界)")); }
+    int sideCount() const { return sides_.count(); }
     const std::vector<qrt95::LineArc>& candidates() const { return candidates_; }
     // Draws what this command shows over the plan (the candidate directions).
     void drawMarks() const;
@@ -54,8 +73,12 @@ private:
     QString name_;
     Step step_ = Step::PickRegion;
     std::vector<qrt95::LineArc> candidates_;
+    qrt95::PickedSides sides_;
 
     void regionPick(const qrt95::PlanPoint& p);
+    void SlabSide_Line_Pick(const qrt95::PlanPoint& p);
+    // The outline made the new last slab, waiting for its name.
+    void regionMake(const std::vector<qrt95::LineArc>& outline);
     void nameCommit(QString name);
     void voidPick(const qrt95::PlanPoint& p);
     // The new slab (the last one) taken out again and the plan redrawn.
@@ -112,6 +135,23 @@ protected:
 private:
     FrmSlab& w;
     std::vector<bool> marks_;
+};
+
+// ボイド用既定補助線: a click in a rectangular bay lays the eight preset temporary lines over it and
+// goes on to ボイド境界線作図; any other bay is passed over.
+class SlabPriSetLineCommand final : public qrt95::PlanCommand {
+public:
+    enum class Step { PickBay };
+    explicit SlabPriSetLineCommand(qrt95::PlanCommandForm& window);
+    QString name() const override { return kCmdPriSetLine; }
+    QString prompt() const override { return QStringLiteral(" 中空スラブ領域を指示。"); }
+    void start() override;
+    void click(qrt95::PlanPoint& p) override { PriSetLine_Click(p); }
+    void PriSetLine_Click(const qrt95::PlanPoint& p);
+    Step step() const { return Step::PickBay; }
+
+private:
+    FrmSlab& w;
 };
 
 // With no command running, a click near an edge's letter moves its kind one step round.

@@ -7,6 +7,8 @@
 #include "plan/slab/slab_commands.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/area_files.h"
+#include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/forms/form_state.h"
@@ -15,6 +17,7 @@
 #include "shared/ui/elements/column_draw.h"
 #include "shared/ui/elements/element_draw.h"
 #include "shared/ui/grid/grid_draw.h"
+#include "shared/ui/regions/area_attr_draw.h"
 #include "shared/ui/regions/slabs_draw.h"
 
 namespace plan {
@@ -37,13 +40,22 @@ void FrmSlab::Floors_Configure()
         Scene = {};
         Scene.columns = qrt95::TogoClum_Read(floor);
         Scene.beams = qrt95::BeamFile_Read(floor);
-        Scene.boundary = qrt95::KyoKaiSenFile_Read(floor);
+        qrt95::BoundaryLinesRead lines =
+            qrt95::KyoKaiSenFile_ReadChecked(qrt95::JobFilePath(qrt95::KyoKaiSenFileName(floor)));
+        Scene.boundary = std::move(lines.lines);
+        BoundaryDamaged = lines.damaged;
         Scene.areas = qrt95::AllAreaFile_Read(floor);
+        Scene.vfFootings.clear();
+        for (const qrt95::KisoRec& k : qrt95::KisoFile_Read(floor))
+            if (k.DksName.contains(QStringLiteral("VF")))
+                Scene.vfFootings.push_back(k.DksEdge);
         NowWalls = qrt95::WallFile_Read(floor);
         KakaiWalls = floor > 1 ? qrt95::WallFile_Read(floor - 1) : std::vector<qrt95::WallRec>{};
         slab::Slab_Load(Set, floor);
         LineSourceMode = 0;
         Plan_Redraw();
+        if (BoundaryDamaged)
+            qrt95::BoundaryFile_DamagedTell(floor, Caption());
     };
     s.entered = [this](int) { SlabMenus_Enable(); };
     s.save = [this] { return Slab_Write(); };
@@ -75,10 +87,7 @@ void FrmSlab::Floors_Configure()
         // The lines taken over are written at once, so that a redraw reading the file keeps them.
         if (c.boundary.size() != Scene.boundary.size() || c.boundary != Scene.boundary) {
             Scene.boundary = c.boundary;
-            if (!slab::KyoKaiSen_Write(NowKai, Scene.boundary))
-                vbui::MsgBox(QStringLiteral("境界線のファイル「") + qrt95::KyoKaiSenFileName(NowKai) +
-                                 QStringLiteral("」を保存できませんでした。"),
-                             vbui::vbExclamation, QStringLiteral("境界線データ保存エラー"));
+            Boundary_Save();
         }
         Slabs_Changed();
     };
@@ -106,11 +115,17 @@ void FrmSlab::draw()
     qrt95::CanvasPaintHold hold;
     qrt95::Grid_Load_Draw(*this);
     if (LineSourceMode != 0) {
+        if (!Scene.areas.empty()) {
+            qrt95::AllAreaArrays a;
+            a.ReDim(int(Scene.areas.size()), qrt95::kMaxAreaEdges);
+            const int16_t n = qrt95::AllAreaArrays_Put(Scene.areas, a);
+            qrt95::Areas_Attr_Draw(0, n, a);
+        }
         const auto& walls = LineSourceMode < 0 ? KakaiWalls : NowWalls;
         if (!walls.empty())
             qrt95::Beams_Draw(int16_t(walls.size()), std::span<const qrt95::WallRec>(walls), 0x808080);
         for (const qrt95::LineArc& e : Scene.boundary)
-            qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, 0xFF0000, 0);
+            qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, kSlabOlive, 0);
     }
     if (!Scene.beams.empty()) {
         int32_t nameColour = 0xFFFFFF;
@@ -126,6 +141,8 @@ void FrmSlab::draw()
         const int16_t n = qrt95::SlabArrays_Put(Set.slabs, a);
         qrt95::Slabs_Draw(1, kSlabGrey, n, a);
     }
+    if (!Build.empty())
+        qrt95::BoundaryBuild_Draw(*this);
     if (auto* c = Command_As<SlabRegionCommand>())
         c->drawMarks();
     if (auto* c = Command_As<SlabBoxDeleteCommand>())
@@ -139,7 +156,18 @@ void FrmSlab::reload()
     SlabMenus_Enable();
 }
 
-void FrmSlab::commandEnded() { SlabMenus_Enable(); }
+void FrmSlab::commandEnded()
+{
+    // The construction of the boundary-line commands goes with the command.
+    const bool shown = !Build.empty();
+    Build = {};
+    qrt95::setShown(*KariEndCom, false);
+    Boundary_MenusUnlock();
+    if (shown)
+        Plan_Redraw();
+}
+
+void FrmSlab::viewButtonDone(qrt95::ViewButton b) { qrt95::BoundaryEndButton_AfterView(*this, *this, b); }
 
 // ------------------------------------------------------------------ saving
 

@@ -4,7 +4,6 @@
 #include "plan/slab/slab_commands.h"
 
 #include "platform/ui/dialogs.h"
-#include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/form_text.h"
 
 namespace plan {
@@ -76,13 +75,12 @@ const char* const kRegionHelp[] = {
 void FrmSlab::ComHelpBotn_Click()
 {
     const QString overviewTitle = QStringLiteral("床版(スラブ)　概要説明");
-    const QString& prompt = qrt95::formState().CmdIfmText;
     const QString active = Command_Name();
     QString title, text;
-    if (prompt == slab::kSlabNamePrompt) {
+    if (Prompt_Says(slab::kSlabNamePrompt)) {
         title = QStringLiteral("床版名称　概要説明");
         text = qrt95::HelpLines_Join(kSlabNameHelp);
-    } else if (prompt == qrt95::kIdlePrompt) {
+    } else if (Prompt_Idle()) {
         title = overviewTitle;
         text = qrt95::HelpLines_Join(kOverviewHelp);
     } else if (active == kCmdBeamKanRyoiki || active == kCmdBeamWallRyoiki ||

@@ -64,6 +64,9 @@ public:
     vbui::Label* WallMidasiLAbel = nullptr;      // "<floor>階 壁伏図 "
     vbui::CommandButton* CmSpMJ = nullptr;       // "寸法文字→大" / "寸法文字→小"
     vbui::CommandButton* ComWallCopy = nullptr;  // "<floor>階壁コピー" / "<floor>階スリットコピー"
+    // What ComWallCopy offers: the floor layer's copy of the walls, or the slits kept (Slit_Resume).
+    enum class CopyOffer { Walls, Slits };
+    CopyOffer ComWallCopyOffer = CopyOffer::Walls;
     vbui::CommandButton* ComHCLM = nullptr;      // "半柱無効" / "半柱有効"
 
     // ---- menus ----

@@ -88,6 +88,18 @@ std::optional<ProvisionalWall> WallDrawn::piece(const WallKari& kari, const Plan
     return arc.R > 0 ? WallPiece_Arc(set, s.x, s.y, e.x, e.y, arc.y2) : WallPiece_Straight(set, s.x, s.y, e.x, e.y);
 }
 
+void KariSen_CrossAdd(const LineArc& e, const std::vector<KariSenSet>& sets, std::vector<PlanPoint>& pts)
+{
+    for (const KariSenSet& o : sets) {
+        int16_t n = 0;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        qrt95::Element_Intersect_D(1, n, x1, y1, x2, y2, e.x1, e.y1, e.R, e.x2, e.y2, o.Sin.x1, o.Sin.y1, o.Sin.R,
+                                   o.Sin.x2, o.Sin.y2);
+        addPoint(pts, x1, y1);
+        addPoint(pts, x2, y2);
+    }
+}
+
 std::vector<PlanPoint> WallKari_Marks(const WallFloor& floor, const std::vector<KariSenSet>& sets, qrt95::ColumnCrossFor crossFor)
 {
     std::vector<PlanPoint> pts;
@@ -95,14 +107,7 @@ std::vector<PlanPoint> WallKari_Marks(const WallFloor& floor, const std::vector<
     const std::vector<qrt95::MemberPiece> walls = qrt95::MemberPieces(floor.walls);
     for (const KariSenSet& s : sets) {
         const LineArc& e = s.Sin;
-        for (const KariSenSet& o : sets) {
-            int16_t n = 0;
-            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            qrt95::Element_Intersect_D(1, n, x1, y1, x2, y2, e.x1, e.y1, e.R, e.x2, e.y2, o.Sin.x1, o.Sin.y1, o.Sin.R,
-                                       o.Sin.x2, o.Sin.y2);
-            addPoint(pts, x1, y1);
-            addPoint(pts, x2, y2);
-        }
+        KariSen_CrossAdd(e, sets, pts);
         vb::Array1<float> X(kMaxMarks), Y(kMaxMarks);
         int16_t n = 0;
         qrt95::Column_CrossPts_Collect(crossFor, e, floor.columns.count, c.Name, 1, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2,
@@ -203,8 +208,10 @@ void SakuzuWallCommand::backAtStart()
 {
     w.WallMenus_Enable();
     if (!kari_.sets.empty())
-        w.EndButton_Show(*w.KariEndCom, PlanPoint{});
+        KariEndCom_Show();
 }
+
+void SakuzuWallCommand::KariEndCom_Show() { w.EndButton_Show(*w.KariEndCom, PlanPoint{}); }
 
 void SakuzuWallCommand::redrawn()
 {

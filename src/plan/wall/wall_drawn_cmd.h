@@ -51,6 +51,9 @@ using WallKari = qrt95::DrawnKari<WallDrawn>;
 
 // The candidate points of the sets: crossings of each set's centre line with the centre lines of
 // all sets, with the floor's column edges, and (for a set thicker than 10) with the walls' outlines.
+// KariSen_CrossAdd: the crossings of e with the centre lines of the sets, appended to pts (none at
+// x = 0 or y = 0, none twice).
+void KariSen_CrossAdd(const qrt95::LineArc& e, const std::vector<KariSenSet>& sets, std::vector<qrt95::PlanPoint>& pts);
 std::vector<qrt95::PlanPoint> WallKari_Marks(const WallFloor& floor, const std::vector<KariSenSet>& sets,
                                              qrt95::ColumnCrossFor crossFor);
 
@@ -92,6 +95,10 @@ protected:
     void setTakenBack() override;
     void backAtStart() override;
     void toPieces() override;
+
+private:
+    // The end button 壁仮線終了 placed away from the canvas's corner and shown.
+    void KariEndCom_Show();
 };
 
 // 壁実線作図: start and end points among the candidate points; an arc set clicked after a start

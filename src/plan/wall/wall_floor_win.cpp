@@ -79,6 +79,7 @@ void frmWALL::Floors_Configure()
     };
     s.read = [this](int floor) {
         qrt95::PlanBusy busy(*this);
+        ComWallCopyOffer = CopyOffer::Walls;
         Floor.columns = WallColumns::read(floor);
         Sita = floor > 1 ? WallColumns::read(floor - 1) : WallColumns();
         Floor.walls = qrt95::WallFile_Read(floor);
@@ -164,13 +165,9 @@ void frmWALL::MnuAllSakujyo_Click() { Floors.AllDelete(); }
 
 void frmWALL::ComWallCopy_Click()
 {
-    if (ComWallCopy->Caption().contains(QStringLiteral("階スリットコピー"))) {
+    if (ComWallCopyOffer == CopyOffer::Slits) {
         setShown(*ComWallCopy, false);
         Slit_Copy();
-        return;
-    }
-    if (!ComWallCopy->Caption().contains(QStringLiteral("階壁コピー"))) {
-        setShown(*ComWallCopy, false);
         return;
     }
     Floors.PrevCopy();

@@ -3,7 +3,6 @@
 #include "plan/wall/wall_jw_cmd.h"
 
 #include "platform/ui/dialogs.h"
-#include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/form_text.h"
 
 namespace plan {
@@ -93,17 +92,17 @@ const char* const kJwPick[] = {
 
 void frmWALL::ComHelpBotn_MouseDown(int)
 {
-    const QString prompt = qrt95::formState().CmdIfmText;
     const QString active = Command_Active() ? Command_Active()->name() : QString();
     QString title, text;
-    if (BackColor() == kJwModeBack) {
+    if (ImportMode()) {
         // The drafting-program mode, whatever command is shown.
         title = QStringLiteral("Jwc取込み　概要説明");
-        if (prompt.contains(QStringLiteral("領域ｸﾘｯｸ")))
+        const auto* jw = Command_As<WallJwCommand>();
+        if (jw && jw->asksRegion())
             text = qrt95::HelpLines_Join(kJwPick);
         else
             qrt95::JwImport_HelpText(text);
-    } else if (prompt == qrt95::kIdlePrompt) {
+    } else if (Prompt_Idle()) {
         title = QStringLiteral("壁作図　概要説明");
         text = qrt95::HelpLines_Join(kOverview);
     } else if (active == kCmdClmKan) {

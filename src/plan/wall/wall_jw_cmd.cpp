@@ -27,7 +27,6 @@ using qrt95::LineArc;
 using qrt95::PlanPoint;
 using qrt95::setShown;
 
-constexpr int32_t kSystemColour = int32_t(0x80000000);   // the system colour of scroll bars
 constexpr int32_t kRayColour = 0x0000FF;                 // palette 12
 constexpr int32_t kDimColour = 0x008080;                 // dark yellow RGB(128, 128, 0)
 
@@ -102,7 +101,7 @@ void WallJwCommand::menusAndPanelsOff()
 
 void WallJwCommand::enterMode()
 {
-    w.setBackColor(kJwModeBack);
+    w.ImportMode_Enter(kJwModeBack);
     kaisiWallSu_ = w.wallSu();
     men1_ = LineArc{};
     menusAndPanelsOff();
@@ -374,7 +373,7 @@ bool WallJwCommand::stepBack(const PlanPoint& at)
 
 void WallJwCommand::leaveMode()
 {
-    w.setBackColor(kSystemColour);
+    w.ImportMode_Leave();
     setShown(*w.SijiEndCom, false);
     w.Jw.clear();
     if (qrt95::WCLabel_Says(kJwDeleteLabel) && w.WCLabel)

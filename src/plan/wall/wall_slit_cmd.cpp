@@ -145,6 +145,7 @@ void frmWALL::Slit_Resume(bool kept)
         Command_Start(kCmdTaisinSlit);
     if (carried && Slits.empty()) {
         ComWallCopy->setCaption(qrt95::KaiName_At(int(vb::Val(MaeFloorNo))) + QStringLiteral("階スリットコピー"));
+        ComWallCopyOffer = CopyOffer::Slits;
         ComWallCopy_Place();
     }
 }

@@ -4,6 +4,8 @@
 #include "lists/strip/frm_cft_list.h"
 
 #include "platform/ui/dialogs.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/recording_surface.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/state/run_state.h"
@@ -14,6 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -499,4 +504,143 @@ TEST_F(KisoListWindowTest, ReEditChainsFromTheColumnAndFoundationPlans)
         vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
         qrt95::registerStepWindow(11, [this] { ++stripShown; });
     }
+}
+
+// The recorded prints: the footing page in black with its red dotted slot crosses; the strip page
+// with its bars blue, the end bars' leaders cyan, the bar leaders dark grey and three size ticks olive.
+TEST_F(FootingRoadTest, PrintedPagesInTheirColours)
+{
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+    auto rec = std::make_unique<vbui::RecordingSurface>(QSize(7016, 4961), 600.0);
+    vbui::setPrinter(rec.get());
+    struct Restore {
+        ~Restore() { vbui::setPrinter(nullptr); }
+    } restore;
+    // how many lines were printed in each colour; red lines must be dotted
+    auto colours = [&] {
+        std::map<int, int> n;
+        for (const vbui::Primitive& p : rec->ofKind(vbui::Primitive::Line)) {
+            ++n[p.color];
+            if (p.color == 0x0000FF) {
+                EXPECT_EQ(p.drawStyle, 2);
+            }
+        }
+        rec->clear();
+        return n;
+    };
+    open();
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->ComPrint_Click();
+    // page 1 holds six marks; page 2 one mark and five empty slots with their crosses
+    EXPECT_TRUE(rec->ofKind(vbui::Primitive::Circle).size() > 0);
+    for (const vbui::Primitive& p : rec->ofKind(vbui::Primitive::Circle))
+        EXPECT_EQ(p.color, 0);
+    std::map<int, int> footing = colours();
+    EXPECT_GT(footing[0], 100);
+    EXPECT_EQ(footing.size(), 1u);
+    w->ComNextPage_Click();
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->ComPrint_Click();
+    footing = colours();
+    EXPECT_EQ(footing[0x0000FF], 5 * 2);
+    EXPECT_EQ(footing.size(), 2u);
+
+    w->close();
+    qrt95::jobContext().SinkouStep = 10;
+    vbui::Forms::show(lists::FrmCFTlist::kName);
+    lists::FrmCFTlist* s = strips();
+    ASSERT_NE(s, nullptr);
+    s->Marks[0].v(lists::CFTtyoHon) = "3";
+    testsupport::dialogs().answer(vbui::vbOK);
+    s->ComPrint_Click();
+    const std::map<int, int> strip = colours();
+    EXPECT_EQ(strip.size(), 6u);
+    for (int c : {0, 0x0000FF, 0xFF0000, 0xFFFF00, 0x808080})
+        EXPECT_GT(strip.count(c) ? strip.at(c) : 0, 0) << std::hex << c;
+    EXPECT_EQ(strip.count(0x008080) ? strip.at(0x008080) : 0, 3 * 3);   // three ticks on each of the 3 cards
+}
+
+// The road in one go: footings and strips on two floors; the footing list filled by calculator and
+// keyboard with a data copy and a page print, suspended and resumed with its values, ended into the
+// strip list and on into the column list; then the strip list opened again and ended incomplete
+// lowers the progress.
+TEST_F(FootingRoadTest, FromTwoFloorsThroughBothListsToTheColumnList)
+{
+    auto rec = std::make_unique<vbui::RecordingSurface>(QSize(7016, 4961), 600.0);
+    vbui::setPrinter(rec.get());
+    struct Restore {
+        ~Restore() { vbui::setPrinter(nullptr); }
+    } restore;
+    lists::FrmKisoList::registerWindow();
+    open();
+    ASSERT_EQ(w->Marks.size(), 7u);
+    clickCard(1, 2);
+    ASSERT_EQ(w->ItemName, "柱脚長");
+    typeKeys("500");   // by the calculator, which closes the cell
+    EXPECT_EQ(w->ItemName, "");
+    w->Cell_Click(1);
+    w->CalcDspCombo->setText("250");   // by the keyboard, whose Enter opens the next empty cell
+    int enter = 13;
+    w->CalcDspCombo_KeyPress(enter);
+    EXPECT_EQ(w->Marks[1].v(lists::DKSnr), "250");
+    EXPECT_EQ(w->ItemName, "ベース高");
+    w->ComListClose_Click();
+    clickCard(1, 3);
+    w->ComListCopy_Click();
+    clickCard(1, 2);
+    EXPECT_EQ(w->Marks[2].v(lists::DKSnr), "250");
+    w->ComListClose_Click();
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->ComPrint_Click();
+    EXPECT_TRUE(rec->texts().contains("独立基礎リスト"));
+    EXPECT_EQ(rec->ofKind(vbui::Primitive::EndDoc).size(), 1);
+
+    // suspended and resumed: the entered values come back from the list file
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuFileStop->click();
+    EXPECT_EQ(programEnds, 1);
+    const QString stop = testsupport::readCp932File(QStringLiteral("D:") + kJob + "StrStop.d8e");
+    EXPECT_TRUE(stop.startsWith("\"10")) << stop.toStdString();
+    winfix::tearDownWindows();
+    vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
+    lists::FrmKisoList::registerWindow();
+    lists::FrmCFTlist::registerWindow();
+    qrt95::registerStepWindow(12, [this] { ++columnListShown; });
+    qrt95::jobContext().ResumeCode = stop.section(QLatin1Char('"'), 1, 1);
+    vbui::Forms::show(lists::FrmKisoList::kName);
+    w = dynamic_cast<lists::FrmKisoList*>(vbui::Forms::find(lists::FrmKisoList::kName));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(qrt95::jobContext().ResumeCode.isEmpty());
+    ASSERT_EQ(w->Marks.size(), 7u);
+    EXPECT_EQ(w->Marks[1].v(lists::DKSkb), "500");
+    EXPECT_EQ(w->Marks[2].v(lists::DKSnr), "250");
+
+    for (int k = 1; k <= 7; ++k)
+        fillSizes(k);
+    w->MnuKisoListEnd->click();
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 10);
+    lists::FrmCFTlist* s = strips();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->Marks.size(), 3u);
+    for (lists::CftMark& m : s->Marks)
+        for (int n = lists::CFTHb; n <= lists::CFTgr; ++n)
+            m.item(n) = "200";
+    s->MnuCftListEnd->click();
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 11);
+    EXPECT_EQ(columnListShown, 1);
+
+    // opened again later and left incomplete: the progress goes back below the strip list
+    winfix::tearDownWindows();
+    vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
+    lists::FrmCFTlist::registerWindow();
+    vbui::Forms::show(lists::FrmCFTlist::kName);
+    s = strips();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Marks[2].v(lists::CFTkb), "200");
+    s->Marks[2].v(lists::CFTkb).clear();
+    testsupport::dialogs().answer(vbui::vbOK);
+    s->MnuCftListEnd->click();
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 10);
+    EXPECT_TRUE(winfix::startShown());
+    EXPECT_EQ(qrt95::CftListFile_Read().at(2).item(lists::CFTkb), "");
 }

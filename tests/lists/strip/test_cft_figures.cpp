@@ -1,5 +1,7 @@
 #include "lists/strip/cft_figures.h"
 
+#include "platform/ui/recording_surface.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -208,4 +210,99 @@ TEST(CftRebarFigure, SheetAndPaperTexts)
     const QStringList sheet = texts(CftRebar_Figure(m, {}, CftRebarLook::Sheet));
     EXPECT_EQ(sheet.front(), "ﾊｶﾏ筋-:なし");
     EXPECT_FALSE(sheet.join(' ').contains("ﾊｶﾏ長辺"));
+}
+
+namespace {
+
+constexpr int kBlack = 0, kRed = 0x0000FF, kBlue = 0xFF0000, kCyan = 0xFFFF00, kGrey = 0x808080, kOlive = 0x008080;
+
+// The colours the figure's lines and circles take when drawn in colour (0 on paper), in the order
+// of the model's lines.
+struct Drawn {
+    std::vector<int> lines, circles;
+};
+Drawn drawn(const ListFigure& f, int colour)
+{
+    vbui::RecordingSurface s(QSize(2000, 1400), 600.0);
+    ListFigure_Draw(s, f, QRectF(0, 0, s.ScaleWidth(), s.ScaleHeight()), colour);
+    Drawn d;
+    for (const vbui::Primitive& p : s.ofKind(vbui::Primitive::Line))
+        d.lines.push_back(p.color);
+    for (const vbui::Primitive& p : s.ofKind(vbui::Primitive::Circle))
+        d.circles.push_back(p.color);
+    return d;
+}
+// The colour the line from (x1, y1) to (x2, y2) is drawn in; -1 when the figure has no such line.
+int colourOf(const ListFigure& f, const Drawn& d, double x1, double y1, double x2, double y2)
+{
+    for (size_t i = 0; i < f.lines.size(); ++i) {
+        const ListFigLine& l = f.lines[i];
+        if (std::fabs(l.x1 - x1) < 0.01 && std::fabs(l.y1 - y1) < 0.01 && std::fabs(l.x2 - x2) < 0.01 &&
+            std::fabs(l.y2 - y2) < 0.01)
+            return d.lines.at(i);
+    }
+    return -1;
+}
+
+} // namespace
+
+// On paper the bars print blue, the end bars' leaders cyan, the leaders of the hakama and of the
+// top and bottom wall bars dark grey, three ticks of the size chain olive; the base edges, long-side
+// bars, dimensions and the vertical-bar leaders black, the centre line red.
+TEST(CftFiguresOnPaper, LinesInTheirPrintedColours)
+{
+    CftMark m = strip("01+f1");
+    m.v(CFTtyoHon) = "3";
+    // default sizes: GL 600, base bottom -450 to top -150, wall 250 wide; plan piece 540 each way
+    const struct Case {
+        const char* what;
+        ListFigure f;
+        double x1, y1, x2, y2;
+        int paper;
+    } cases[] = {
+        {"plan centre line", CftBasePlan_Figure(m, true), 0, -690, 0, 690, kRed},
+        {"base edge", CftBasePlan_Figure(m, true), -500, -540, -500, 540, kBlack},
+        {"end bar", CftBasePlan_Figure(m, true), -400, -540, -400, 540, kBlue},
+        {"end bar leader", CftBasePlan_Figure(m, true), -400, 540, 600, 940, kCyan},
+        {"short-side bar", CftBasePlan_Figure(m, true), -400, -540, 300, -540, kBlue},
+        {"long-side bar", CftBasePlan_Figure(m, true), -225, -540, -225, 540, kBlack},
+        {"spacing dimension", CftBasePlan_Figure(m, true), 700, -540, 700, 540, kBlack},
+        {"outline centre line", CftOutline_Figure(m, true), 0, -690, 0, 690, kRed},
+        {"outline wall face", CftOutline_Figure(m, true), -100, -540, -100, 540, kBlack},
+        {"chain tick at the base top", CftSection_Figure(m, "1", {}, true), 930, -150, 1130, -150, kOlive},
+        {"chain tick at the blinding top", CftSection_Figure(m, "1", {}, true), 930, -450, 1130, -450, kOlive},
+        {"chain tick at the gravel top", CftSection_Figure(m, "1", {}, true), 930, -500, 1130, -500, kOlive},
+        {"chain tick at the pit bottom", CftSection_Figure(m, "1", {}, true), 930, -600, 1130, -600, kBlack},
+        {"chain line", CftSection_Figure(m, "1", {}, true), 1030, 600, 1030, -600, kBlack},
+        {"excavation", CftRebar_Figure(m, {}, CftRebarLook::Paper), -980, 600, -800, -600, kBlack},
+        {"hakama bar", CftRebar_Figure(m, {}, CftRebarLook::Paper), -125, 0, 125, 0, kBlue},
+        {"hakama leader", CftRebar_Figure(m, {}, CftRebarLook::Paper), -312.5, -125, -980, 600, kGrey},
+        {"wall bar", CftRebar_Figure(m, {}, CftRebarLook::Paper), -100, 600, -100, -400, kBlue},
+        {"top bar leader", CftRebar_Figure(m, {}, CftRebarLook::Paper), -100, 600, 400, 1100, kGrey},
+        {"top bar leader's end", CftRebar_Figure(m, {}, CftRebarLook::Paper), 400, 1100, 700, 1100, kGrey},
+        {"vertical bar leader", CftRebar_Figure(m, {}, CftRebarLook::Paper), -100, -300, 400, 350, kBlack},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(colourOf(c.f, drawn(c.f, 0), c.x1, c.y1, c.x2, c.y2), c.paper) << c.what;
+        // the screen keeps its colours: the outline colour for all but bars, centre lines and ticks
+        const int screen = colourOf(c.f, drawn(c.f, kOlive), c.x1, c.y1, c.x2, c.y2);
+        EXPECT_TRUE(screen == kOlive || screen == kBlue || screen == kRed) << c.what;
+    }
+    const ListFigure rebar = CftRebar_Figure(m, {}, CftRebarLook::Paper);
+    const Drawn paper = drawn(rebar, 0);
+    EXPECT_EQ(paper.circles, std::vector<int>(4, kBlue));
+    const ListFigure section = CftSection_Figure(m, "1", {}, true);
+    EXPECT_EQ(drawn(section, 0).circles, std::vector<int>(2, kBlack));   // the wall-width dimension
+}
+
+// Without hakama its leader prints black; a beam strip's dotted stirrup prints blue.
+TEST(CftFiguresOnPaper, NoHakamaLeaderBlackAndTheStirrupBlue)
+{
+    CftMark m = strip("01+f1");
+    m.v(CFTHakKei) = "0";
+    ListFigure f = CftRebar_Figure(m, {}, CftRebarLook::Paper);
+    EXPECT_EQ(colourOf(f, drawn(f, 0), -312.5, -125, -980, 600), kBlack);
+    f = CftRebar_Figure(strip("01*FG1"), {}, CftRebarLook::Paper);
+    // W 200: the stirrup 50 inside the wall faces, from 50 under the beam top (700) to 50 over its underside
+    EXPECT_EQ(colourOf(f, drawn(f, 0), -50, -50, -50, 650), kBlue);
 }

@@ -174,7 +174,7 @@ TEST_F(ClmWindowTest, HelpButtonExplainsWhatTheUserIsDoing)
         QString firstLine;
     };
     const std::vector<Case> cases{
-        {QString(), false, qrt95::kIdlePrompt, QStringLiteral("柱作図　概要説明"), QStringLiteral("｢Frameqs｣はＲＣ造")},
+        {QString(), false, QString(), QStringLiteral("柱作図　概要説明"), QStringLiteral("｢Frameqs｣はＲＣ造")},
         {plan::kCmdOkiCLM, false, QStringLiteral("x"), QStringLiteral("置き柱　概要説明"),
          QStringLiteral("置き柱は『通り芯交点")},
         {plan::kCmdSakuzuCLM, false, QStringLiteral("x"), QStringLiteral("作図柱　概要説明"),
@@ -182,18 +182,23 @@ TEST_F(ClmWindowTest, HelpButtonExplainsWhatTheUserIsDoing)
         {plan::kCmdClmName, false, QStringLiteral("x"), QStringLiteral("柱名称　概要説明"),
          QStringLiteral("柱名称は通常Ｃ？")},
         {plan::kCmdKobetuSakujyo, false, QStringLiteral("x"), QString(), QString()},
-        {plan::kCmdJwCLM, true, QStringLiteral("柱１線を指示(領域ｸﾘｯｸで決定？)"), QStringLiteral("Jwc取込み　概要説明"),
+        {plan::kCmdJwCLM, true, QString(), QStringLiteral("Jwc取込み　概要説明"),
          QStringLiteral("取り込んだJWcadデータから柱を作図する場合、2つの方法があります。\r　\r①柱の領域内をｸﾘｯｸ")},
-        {plan::kCmdJwCLM, true, QStringLiteral(" 柱の第2 線を指示。"), QStringLiteral("Jwc取込み　概要説明"),
+        {QString(), true, QStringLiteral("基準点を指示して下さい"), QStringLiteral("Jwc取込み　概要説明"),
          QStringLiteral("JWcadからデータを取り込みむ場合、本マシンでJW_cadが起動できる必要があります。\r　\r①")},
+        {QString(), false, QStringLiteral("メニューの命令をクリックして下さい"), QString(), QString()},
     };
     open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prompt.toStdString() + " " + c.command.toStdString());
         w->Return_Menu();
-        w->Command_Start(c.command);
-        w->setBackColor(c.jwMode ? plan::kClmJwModeBack : 0xC0C0C0);
-        w->Prompt_Show(c.prompt);
+        w->Command_Start(c.command);   // JW柱作図 starts asking for a line or a region click
+        if (c.jwMode)
+            w->ImportMode_Enter(plan::kClmJwModeBack);
+        else
+            w->ImportMode_Leave();
+        if (!c.prompt.isEmpty())
+            w->Prompt_Show(c.prompt);   // a step's prompt, even one that reads like the menu's
         const size_t before = testsupport::dialogs().records().size();
         if (!c.title.isEmpty())
             testsupport::dialogs().answer(vbui::vbOK);

@@ -29,6 +29,13 @@ protected:
         return plan::JwCLMdataInp(jobFile(QStringLiteral("JwCLM") + suffix + QStringLiteral(".d8e")));
     }
     void endButton() { testsupport::click(w->SijiEndCom, QPoint(3, 3)); }
+    // The first line of the help button's text.
+    QString helpFirstLine()
+    {
+        testsupport::dialogs().answer(vbui::vbOK);
+        testsupport::click(w->ComHelpBotn, QPoint(3, 3));
+        return testsupport::dialogs().last().text.section(QLatin1Char('\r'), 0, 0);
+    }
 };
 
 } // namespace
@@ -153,6 +160,8 @@ TEST_F(ClmJwWindowTest, OutlinePickedLineByLine)
     click(9500, 9700);
     EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("JW 線指示 終了"));
     EXPECT_EQ(prompt(), QStringLiteral(" 柱の第2 線を指示。"));
+    EXPECT_EQ(helpFirstLine(), QStringLiteral("JWcadからデータを取り込みむ場合、本マシンでJW_cadが起動できる必要があります。"))
+        << "picking line by line: how to take lines in";
     click(10300, 10800);
     click(9500, 10300);
     EXPECT_EQ(jw().PickSu, 3);
@@ -168,6 +177,8 @@ TEST_F(ClmJwWindowTest, OutlinePickedLineByLine)
     EXPECT_EQ(w->Command_Name(), plan::kCmdJwCLM) << "the mode stays";
     EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("JW 領域指示 終了"));
     EXPECT_EQ(prompt(), QStringLiteral("柱の線を(順に)選んで下さい(または柱領域ｸﾘｯｸ)"));
+    EXPECT_EQ(helpFirstLine(), QStringLiteral("取り込んだJWcadデータから柱を作図する場合、2つの方法があります。"))
+        << "a line or a region click again: both ways";
     const plan::ClmFloorData f = jobFloor(1);
     ASSERT_EQ(f.partSu(), 1);
     ASSERT_EQ(f.part(1).Edges.size(), 4u);

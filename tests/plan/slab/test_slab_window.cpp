@@ -122,11 +122,24 @@ TEST_F(SlabWindowTest, SlabByAClickNamedOnThePanelWithItsEdgeKinds)
     const auto& e0 = slabs()[0].SlabEdges[0];
     float mx = (e0.SlabEdge.x1 + e0.SlabEdge.x2) / 2, my = (e0.SlabEdge.y1 + e0.SlabEdge.y2) / 2;
     QStringList seen;
+    // The letter is printed over in place: white pixels at its mark while it has one.
+    auto lettered = [&] {
+        const auto& ed = slabs()[0].SlabEdges[0];
+        const double px = std::fabs(w->Picture1->ScaleWidth()) / w->Picture1->pixelSize().width();
+        for (int dx = -12; dx <= 12; ++dx)
+            for (int dy = -12; dy <= 12; ++dy)
+                if (w->Picture1->Point(ed.SlabEdgeMarkX + dx * px, ed.SlabEdgeMarkY + dy * px) == 0xFFFFFF)
+                    return true;
+        return false;
+    };
+    QList<bool> shown;
     for (int i = 0; i < 4; ++i) {
         click(mx, my + 100);
         seen << slabs()[0].SlabEdges[0].SlabEdgeKind;
+        shown << lettered();
     }
     EXPECT_EQ(seen, (QStringList{"P", "E", "", "A"}));
+    EXPECT_EQ(shown, (QList<bool>{true, true, false, true}));
 }
 
 TEST_F(SlabWindowTest, NamesTypedOnTheKeyboardAndRulesAtEnter)
@@ -380,6 +393,210 @@ TEST_F(SlabWindowTest, HelpFollowsThePromptThenTheCommand)
 
     w->Return_Menu();
     ASSERT_EQ(w->Command_Active(), nullptr);
-    qrt95::formState().CmdIfmText = QStringLiteral("メニューの命令をクリックして下さい");
-    EXPECT_EQ(helpTitle(w), QString()) << "the idle prompt without its blanks";
+    w->Prompt_Show(qrt95::kIdlePrompt);
+    EXPECT_EQ(helpTitle(w), QString()) << "a prompt that reads like the menu's is not the menu's";
+}
+
+namespace {
+
+void expectLine(const qrt95::LineArc& e, float x1, float y1, float x2, float y2, const char* what)
+{
+    EXPECT_NEAR(e.x1, x1, 1) << what;
+    EXPECT_NEAR(e.y1, y1, 1) << what;
+    EXPECT_NEAR(e.x2, x2, 1) << what;
+    EXPECT_NEAR(e.y2, y2, 1) << what;
+}
+
+} // namespace
+
+TEST_F(SlabWindowTest, BoundaryLinesDrawnCopiedAndDeleted)
+{
+    open();
+    auto endButton = [&](vbui::CommandButton* b) {
+        ASSERT_TRUE(b->isVisible());
+        testsupport::click(b, QPoint(3, 3));
+    };
+    const std::vector<qrt95::LineArc>& lines = w->Scene.boundary;
+    w->MnuKyokaiLine->click();
+    EXPECT_EQ(w->Command_Name(), plan::kCmdKyokaiSen);
+    EXPECT_EQ(prompt(), QStringLiteral("基準線又は柱･壁の線を指示"));
+    EXPECT_EQ(w->LineSourceMode, 1) << "the walls and boundary lines of this floor are shown";
+    EXPECT_FALSE(w->MNuTojyokai->Enabled());
+
+    // 3000 right of the grid line x = 10000, held 100000 longer at each end.
+    click(10000, 13000);
+    click(11000, 12500);
+    ASSERT_TRUE(w->CalcPicture->isVisible());
+    type(QStringLiteral("3000"));
+    ASSERT_EQ(w->Build.KariSen.size(), 1u);
+    expectLine(w->Build.KariSen[0], 13000, -95000, 13000, 125000, "offset and lengthened");
+    EXPECT_TRUE(w->KariEndCom->isVisible());
+
+    // A beam face parallel to the grid line picked as the side: the line along it, no distance.
+    click(12000, 10000);
+    click(12000, 10200);
+    EXPECT_FALSE(w->CalcPicture->isVisible());
+    ASSERT_EQ(w->Build.KariSen.size(), 2u);
+    EXPECT_NEAR(w->Build.KariSen[1].y1, 10200, 1);
+    EXPECT_NEAR(w->Build.KariSen[1].y2, 10200, 1);
+    // A beam face at an angle asks for the distance; the right button goes back.
+    click(10000, 13000);
+    click(10200, 13000);
+    EXPECT_EQ(w->Build.KariSen.size(), 3u) << "the left beam's face is parallel to x = 10000";
+    click(10000, 13000);
+    click(12000, 10200);
+    EXPECT_TRUE(w->CalcPicture->isVisible()) << "a face across the grid line";
+    click(0, 0, 2);
+    EXPECT_FALSE(w->CalcPicture->isVisible());
+    EXPECT_EQ(w->Command_As<qrt95::BoundaryOffsetCommand>()->step(), qrt95::BoundaryOffsetCommand::Step::PickGridLine);
+    EXPECT_EQ(w->Build.KariSen.size(), 3u);
+
+    // The real lines between the snap points; each takes two picks.
+    endButton(w->KariEndCom);
+    EXPECT_EQ(w->Command_Name(), plan::kCmdKyokaiJitu);
+    EXPECT_EQ(w->CMDdspLabel->Caption(), plan::kCmdKyokaiSen) << "the label keeps the first phase's name";
+    EXPECT_EQ(prompt(), QStringLiteral(" 境界線の始点を指示"));
+    click(13010, 10210);
+    click(13000, 10200);
+    EXPECT_TRUE(w->Build.JituSen.empty()) << "the start point again is ignored";
+    move(13000, 14000);
+    click(12990, 16790);
+    ASSERT_EQ(w->Build.JituSen.size(), 1u);
+    expectLine(w->Build.JituSen[0], 13000, 10200, 13000, 16800, "from snap point to snap point");
+    shot(QStringLiteral("slab-boundary-real-lines"));
+    endButton(w->KariEndCom);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(qrt95::KyoKaiSenFile_Read(1), lines) << "written when the real lines end";
+    EXPECT_TRUE(w->Build.empty());
+    EXPECT_EQ(w->Command_Name(), plan::kCmdKyokaiSen) << "ready for the next lines";
+    EXPECT_EQ(prompt(), QStringLiteral("基準線又は柱･壁の線を指示"));
+    EXPECT_TRUE(w->MNuTojyokai->Enabled());
+    EXPECT_TRUE(w->MnuKyokaiLineKill->Enabled());
+
+    // Parallel copy by the grid points (10000, 10000) → (16000, 10000).
+    w->KKSheikoCopy->click();
+    EXPECT_EQ(prompt(), QStringLiteral(" 平行コピー領域の第1点を指示。"));
+    click(12000, 10100);
+    click(14000, 16900);
+    EXPECT_EQ(w->Command_As<qrt95::BoundaryCopyCommand>()->marks(), std::vector<char>{1});
+    endButton(w->SijiEndCom);
+    EXPECT_EQ(prompt(), QStringLiteral(" コピー元の基点(通芯交点)を指示して下さい。"));
+    click(10000, 10000);
+    click(16000, 10000);
+    ASSERT_EQ(lines.size(), 2u);
+    expectLine(lines[1], 19000, 10200, 19000, 16800, "moved by the base points");
+    EXPECT_EQ(qrt95::KyoKaiSenFile_Read(1), lines);
+    // The same copy again lies on the copy: refused, nothing added.
+    testsupport::dialogs().answer(vbui::vbOK);
+    click(12000, 10100);
+    click(14000, 16900);
+    endButton(w->SijiEndCom);
+    click(10000, 10000);
+    click(16000, 10000);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("境界線平行コピーエラー"));
+    EXPECT_EQ(lines.size(), 2u);
+
+    // Deleted by a box, then by a click.
+    w->RSsakujyo2->click();
+    EXPECT_EQ(w->Command_Name(), plan::kCmdKyokaiDeleteRect);
+    click(20000, 17000);   // drawn from the lower right corner
+    click(18000, 10000);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(lines[0].x1, 13000, 1);
+    EXPECT_EQ(prompt(), QStringLiteral(" 矩形の第１点を指示して下さい。"));
+    w->RSsakujyo1->click();
+    click(15000, 13000);
+    EXPECT_EQ(lines.size(), 1u) << "a click on empty plan deletes nothing";
+    click(13000, 13000);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(qrt95::KyoKaiSenFile_Read(1).empty());
+    click(0, 0, 2);
+    EXPECT_FALSE(w->MnuKyokaiLineKill->Enabled()) << "no lines left to delete";
+}
+
+TEST_F(SlabWindowTest, PresetLinesForVoidsInARectangularBay)
+{
+    open();
+    w->MnuPriSetLine->click();
+    EXPECT_EQ(w->Command_Name(), plan::kCmdPriSetLine);
+    EXPECT_EQ(prompt(), QStringLiteral(" 中空スラブ領域を指示。"));
+    click(13000, 13500);
+    ASSERT_EQ(w->Build.KariSen.size(), 8u) << "two centre lines, two diagonals, four inner sides";
+    EXPECT_EQ(w->Command_Name(), plan::kCmdKyokaiSen);
+    EXPECT_EQ(prompt(), QStringLiteral("基準線又は柱･壁の端点を指示"));
+    EXPECT_TRUE(w->KariEndCom->isVisible());
+    // the bay 5600 × 6600 between the beam faces: sides 1400 inside, reaching the faces
+    bool inner = false;
+    for (const qrt95::LineArc& k : w->Build.KariSen)
+        inner = inner || (std::abs(k.x1 - k.x2) < 1 && std::abs(k.x1 - 11600) < 1);
+    EXPECT_TRUE(inner) << "the left side moved in by a quarter of the shorter side";
+    shot(QStringLiteral("slab-void-preset-lines"));
+    click(0, 0, 2);
+    EXPECT_EQ(w->Build.KariSen.size(), 7u) << "the right button takes the newest line back";
+    w->MnuBeamKanRyoiki->click();
+    EXPECT_TRUE(w->Build.empty()) << "another command takes the construction off";
+}
+
+TEST_F(SlabWindowTest, SlabBySidesPickedOneByOne)
+{
+    open();
+    w->MnuBeamKanKyokai->click();
+    EXPECT_EQ(w->Command_Name(), plan::kCmdBeamKanKyokai);
+    EXPECT_EQ(prompt(), QStringLiteral(" 梁間床版の第1線を指示。"));
+    // the inner faces of the four beams, one after another
+    click(13000, 10200);
+    click(15800, 13500);
+    click(13000, 16800);
+    EXPECT_TRUE(w->SijiEndCom->isVisible()) << "offered from the third side on";
+    click(10200, 13500);
+    ASSERT_EQ(cmd()->sideCount(), 4);
+    shot(QStringLiteral("slab-sides-picked"));
+    click(0, 0, 2);
+    EXPECT_EQ(cmd()->sideCount(), 3);
+    EXPECT_EQ(prompt(), QStringLiteral("境界の第4線を指示。"));
+    EXPECT_TRUE(w->SijiEndCom->isVisible());
+    click(10200, 13500);
+    testsupport::click(w->SijiEndCom, QPoint(3, 3));
+    ASSERT_EQ(slabs().size(), 1u);
+    EXPECT_EQ(slabs()[0].SlabEdges.size(), 4u);
+    EXPECT_EQ(cmd()->step(), plan::SlabRegionCommand::Step::TypeName);
+    keys(QStringLiteral("s1"));
+    key(39);
+    EXPECT_EQ(qrt95::SlabFile_Read(1).size(), 1u);
+    EXPECT_EQ(cmd()->sideCount(), 0);
+    EXPECT_EQ(prompt(), QStringLiteral(" 梁間床版の第1線を指示。")) << "ready for the next slab";
+
+    // the right button takes every side back, the last one ends the command
+    click(13000, 10200);
+    click(0, 0, 2);
+    EXPECT_EQ(w->Command_Active(), nullptr);
+
+    // under the current floor's walls the first prompt has no leading blank
+    w->MnuNowWallKyokai->click();
+    EXPECT_EQ(prompt(), QStringLiteral("境界の第1線を指示。"));
+}
+
+TEST_F(SlabWindowTest, ABoundaryFileWithMoreLinesThanCanBeReadIsNeverWrittenOver)
+{
+    QStringList lines{QString::number(qrt95::kMaxBoundaryLines + 6)};
+    for (int i = 0; i < qrt95::kMaxBoundaryLines + 6; ++i)
+        lines << QStringLiteral("%1,20000,0,%1,21000").arg(6000 + 10 * i);   // above the bays
+    const QString path = QStringLiteral("D:") + kJobFolder + QStringLiteral("KyoKaiSen01.d8e");
+    testsupport::writeCp932File(path, lines);
+    const QByteArray before = testsupport::readBytes(path);
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("KyoKaiSen01.d8e")));
+    EXPECT_EQ(w->Scene.boundary.size(), size_t(qrt95::kMaxBoundaryLines));
+
+    // a line deleted is gone from the screen, the file stays as it was and the user is told
+    EXPECT_FALSE(w->MnuKyokaiLineKill->Enabled()) << "boundary lines are not shown under the beams alone";
+    w->MnuNowWallRyoiki->click();
+    EXPECT_TRUE(w->MnuKyokaiLineKill->Enabled());
+    w->RSsakujyo1->click();
+    testsupport::dialogs().answer(vbui::vbOK);
+    click(6000, 20500);
+    EXPECT_LT(w->Scene.boundary.size(), size_t(qrt95::kMaxBoundaryLines));
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("保存できませんでした")));
+    EXPECT_EQ(testsupport::readBytes(path), before);
 }

@@ -169,17 +169,14 @@ TEST(GeomPoint, DistToTwoIntoEitherPrecision)
 
 TEST(GeomArc, ArcEndsAndMidPoints)
 {
-    float sx, sy, ex, ey;
-    ArcEnds_FromCentre(0, 0, 1000, 0, 90, sx, sy, ex, ey);
-    EXPECT_NEAR(sx, 1000, 1e-3);
-    EXPECT_NEAR(sy, 0, 1e-3);
-    EXPECT_NEAR(ex, 0, 1e-2);
-    EXPECT_NEAR(ey, 1000, 1e-3);
-    ArcEnds_FromCentre(0, 0, 1000, 0, -90, sx, sy, ex, ey);
-    EXPECT_NEAR(ey, -1000, 1e-3);
-    float u = 5, v = 6, w = 7, z = 8;
-    ArcEnds_FromCentre(0, 0, -1, 0, 90, u, v, w, z); // not an element: nothing written
-    EXPECT_EQ(u + v + w + z, 26);
+    const PlanEnds quarter = ArcEnds_FromCentre(0, 0, 1000, 0, 90);
+    EXPECT_NEAR(quarter.start.x, 1000, 1e-3);
+    EXPECT_NEAR(quarter.start.y, 0, 1e-3);
+    EXPECT_NEAR(quarter.end.x, 0, 1e-2);
+    EXPECT_NEAR(quarter.end.y, 1000, 1e-3);
+    EXPECT_NEAR(ArcEnds_FromCentre(0, 0, 1000, 0, -90).end.y, -1000, 1e-3);
+    EXPECT_EQ(ArcEnds_FromCentre(1.5f, 2.5f, 0, 3.5f, 4.5f), (PlanEnds{{1.5f, 2.5f}, {3.5f, 4.5f}}));
+    EXPECT_EQ(ArcEnds_FromCentre(0, 0, -1, 0, 90), PlanEnds{}) << "not an element";
 
     // The same ends as points: a line's own ends as stored, none for a negative radius.
     EXPECT_NEAR(LineArc_End({0, 0, 1000, 0, -90}).y, -1000, 1e-3);

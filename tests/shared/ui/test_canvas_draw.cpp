@@ -241,8 +241,11 @@ TEST(CanvasSegments, LinesWholeArcsAsChordsInsideTheView)
     count = 0;
     Element_Segments_InView(3, 10000, 10000, R, 10, sweep, count, sx1, sy1, sx2, sy2);
     ASSERT_EQ(count, 6);
-    float ex = 0, ey = 0, sx = 0, sy = 0;
-    ArcEnds_FromCentre(10000, 10000, R, 10, sweep, sx, sy, ex, ey);
+    float ex = 0, ey = 0, sx = 0;
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(10000, 10000, R, 10, sweep);
+    sx = ends.start.x;
+    ex = ends.end.x;
+    ey = ends.end.y;
     EXPECT_NEAR(sx1(1), sx, 0.05);
     EXPECT_NEAR(sx2(6), ex, 0.05);
     EXPECT_NEAR(sy2(6), ey, 0.05);

@@ -3,6 +3,7 @@
 // the lower-floor copy and deleting all regions. Each change that completes writes both floor files.
 #include "shared/model/jobfiles/area_files.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,11 +27,24 @@ struct AreaFloor {
     // and the floor's files are never written over with them.
     bool KyoSenDamaged = false;
 
+    // The window's undo copy (its Undo_Backup, which takes KyokaiData_Backup); set again after
+    // each Load.
+    std::function<void()> backup = {};
+
     // Reads both files of the floor (missing files give an empty floor) and takes the undo copy.
     static AreaFloor Load(int floor);
-    void Backup() { Undo = Data; }
-    // Exchanges the data with the undo copy.
-    void UndoSwap() { std::swap(Data, Undo); }
+    // The undo copy taken before a change: through the window's undo where it gave one.
+    void Backup()
+    {
+        if (backup)
+            backup();
+        else
+            KyokaiData_Backup();
+    }
+    // KyokaiData_Backup: the boundary lines and regions into the undo copy.
+    void KyokaiData_Backup() { Undo = Data; }
+    // KyokaiDataRikabari: exchanges the data with the undo copy.
+    void KyokaiDataRikabari() { std::swap(Data, Undo); }
     // Writes both floor files; what is held takes the form the files read back as. False when
     // one of them cannot be written, and always for a damaged boundary-line file (nothing written).
     bool Save();

@@ -42,14 +42,6 @@ QString LevelText_Normalise(const QString& text)
     return t;
 }
 
-QString CalcEntry_HandOver(const QString& entry, const QString& previous)
-{
-    QString t = hasSign(entry) ? evaluated(entry) : entry;
-    if (t.isEmpty() && LevelText_Value(previous) != 0)
-        t = previous;
-    return t;
-}
-
 QString Level_Commit(AreaRec& area, const QString& text)
 {
     area.AreaName = LevelText_Normalise(text);

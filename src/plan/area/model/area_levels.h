@@ -2,6 +2,7 @@
 // Levels of regions: the level text of a 水平 region, the calculator entry handed to a step, and
 // the plane of a sloped slab from three corner levels.
 #include "shared/model/jobfiles/area_files.h"
+#include "shared/model/plancmd/boundary_lines.h"
 
 #include <QString>
 #include <array>
@@ -20,10 +21,7 @@ double LevelText_Value(const QString& text);
 // "+350", whichever way they arrive.
 QString LevelText_Normalise(const QString& text);
 
-// The entry the calculator's Enter hands to a step: an entry holding "+" or "-" is evaluated
-// ("ERROR" for an invalid formula, whose value is 0); an empty entry takes the previous entry
-// when that one's value is not 0.
-QString CalcEntry_HandOver(const QString& entry, const QString& previous);
+using qrt95::CalcEntry_HandOver;
 
 // The level of a 水平 region: stores the normalised text as its name and returns it (the next
 // previous entry).

@@ -7,9 +7,10 @@
 
 namespace plan::area {
 
-// Whether the line lies inside the rectangle of the two corners (either diagonal): a straight line
-// with both ends inside, an arc that also crosses no side.
-bool KyoSen_InRect(const LineArc& line, PlanPoint c1, PlanPoint c2);
+using qrt95::KyoSen_InRect;
+using qrt95::KyoSen_Mirror;
+using qrt95::KyoSenCopy_RectSelect;
+using qrt95::KyoSenCopy_SelToggle;
 
 // Each removes the lines it names (the others close up in their order), takes the undo copy first
 // (the whole floor, so that an undo brings back only the lines) and writes the floor files; the
@@ -17,20 +18,7 @@ bool KyoSen_InRect(const LineArc& line, PlanPoint c1, PlanPoint c2);
 int KyoSen_DeleteInRect(AreaFloor& floor, PlanPoint c1, PlanPoint c2);
 int KyoSen_DeleteAtClick(AreaFloor& floor, PlanPoint click);   // every line under the click
 
-// Copy marks, one per boundary line: set from a rectangle, or the first line under a click toggled.
-std::vector<char> KyoSenCopy_RectSelect(const std::vector<LineArc>& lines, PlanPoint c1, PlanPoint c2);
-void KyoSenCopy_SelToggle(const std::vector<LineArc>& lines, std::vector<char>& marks, PlanPoint click);
-
-// The mirror image of a line about the carrier of the axis (an arc: mirrored centre, start angle
-// towards the mirrored start point, sweep reversed).
-LineArc KyoSen_Mirror(const LineArc& line, const LineArc& axis);
-
-enum class CopyResult {
-    Copied,
-    NoMove,    // the base points are less than 1 apart: nothing copied
-    Overlap,   // a copy would lie on a boundary line
-    Full       // the copies would take the floor beyond its room for boundary lines: nothing copied
-};
+using CopyResult = qrt95::BoundaryCopyResult;
 
 // Mirror copy of the marked lines: appended in order; on the first copy equal to a boundary line
 // (the copies so far included) it stops there, keeping the copies made before it (Overlap).

@@ -11,7 +11,11 @@ using namespace qrt95;
 BemEnd BemAnchor_End(const LineArc& c, float x, float y)
 {
     float sx = 0, sy = 0, ex = 0, ey = 0;
-    ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2, sx, sy, ex, ey);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2);
+    sx = ends.start.x;
+    sy = ends.start.y;
+    ex = ends.end.x;
+    ey = ends.end.y;
     float dS = 0, dE = 0;
     QString text;
     Element_PartLength(c.x1, c.y1, c.R, c.x2, c.y2, x, y, sx, sy, dS, text);

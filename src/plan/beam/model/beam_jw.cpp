@@ -102,8 +102,16 @@ JwPair JwPair_AroundPoint(const std::vector<LineArc>& placed, float x, float y)
 QString JwRegion_Message(const JwPair& pair)
 {
     float as = 0, ay = 0, ae = 0, aey = 0, bs = 0, by = 0, be = 0, bey = 0;
-    qrt95::ArcEnds_FromCentre(pair.a.x1, pair.a.y1, pair.a.R, pair.a.x2, pair.a.y2, as, ay, ae, aey);
-    qrt95::ArcEnds_FromCentre(pair.b.x1, pair.b.y1, pair.b.R, pair.b.x2, pair.b.y2, bs, by, be, bey);
+    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(pair.a.x1, pair.a.y1, pair.a.R, pair.a.x2, pair.a.y2);
+    as = ends.start.x;
+    ay = ends.start.y;
+    ae = ends.end.x;
+    aey = ends.end.y;
+    const qrt95::PlanEnds ends2 = qrt95::ArcEnds_FromCentre(pair.b.x1, pair.b.y1, pair.b.R, pair.b.x2, pair.b.y2);
+    bs = ends2.start.x;
+    by = ends2.start.y;
+    be = ends2.end.x;
+    bey = ends2.end.y;
     float d1 = 0, d2 = 0;
     qrt95::Dist(as, ay, bs, by, d1);
     qrt95::Dist(ae, aey, be, bey, d2);

@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
+#include "shared/model/plancmd/plan_entry.h"
 
 #include <QStringList>
 #include <cstdlib>
@@ -192,9 +193,9 @@ QString BemKey_CapsCaption(int16_t caps)
 
 bool BemKey_Type(int index, const QString& ch, QString& keyText, QString& keyMaeText)
 {
-    if (index == 37 && !keyText.isEmpty())
+    if (index == qrt95::kKeyCaps && !keyText.isEmpty())
         return false;
-    if (index == 38) {
+    if (index == qrt95::kKeyBs) {
         keyMaeText.clear();
         keyText.chop(1);
     }
@@ -210,11 +211,11 @@ int BemKey_FromChar(int keyAscii)
     if (keyAscii == 39 || keyAscii == 34)
         return -1;
     if (keyAscii == 13)
-        return 39;
+        return qrt95::kKeyReturn;
     if (keyAscii > 96)
         keyAscii -= 32;
     if (keyAscii == 8)
-        return 38;
+        return qrt95::kKeyBs;
     if (keyAscii >= '1' && keyAscii <= '9')
         return keyAscii - '0';
     if (keyAscii == '0')

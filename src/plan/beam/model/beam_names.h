@@ -79,7 +79,7 @@ QString BemKey_CapsCaption(int16_t caps);
 // keyboard gives it (empty for CAPS, BS, Return). CAPS on a non-empty entry is ignored (false).
 bool BemKey_Type(int index, const QString& ch, QString& keyText, QString& keyMaeText);
 
-// The panel key a character typed on the physical keyboard stands for: 39 Enter, 38 back space,
+// The panel key a character typed on the physical keyboard stands for: kKeyReturn, kKeyBs,
 // the key of a digit, letter (either case) or one of - + @ .; -1 for a quote (refused with
 // BemName_QuoteMessage); 0 to leave the character to the display box.
 int BemKey_FromChar(int keyAscii);

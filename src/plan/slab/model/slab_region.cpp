@@ -49,6 +49,39 @@ std::vector<LineArc> SlabRegion_Lines(const SlabScene& scene, bool withWalls)
     return out;
 }
 
+std::optional<LineArc> SlabSide_Find(const SlabScene& scene, bool withWalls, float x, float y)
+{
+    std::vector<LineArc> lines;
+    if (withWalls)
+        for (const qrt95::WallRec& w : scene.walls) {
+            lines.push_back(w.L1);
+            lines.push_back(w.L2);
+        }
+    for (const qrt95::BeamRec& b : scene.beams) {
+        lines.push_back(b.A);
+        if (!Beam_IsVoidEnd(b.BemName))
+            lines.push_back(b.B);
+    }
+    for (const qrt95::ColumnRec& c : scene.columns)
+        for (const LineArc& e : c.Edges)
+            lines.push_back({e.x1, e.y1, 0, e.x2, e.y2});
+    if (withWalls) {
+        lines.insert(lines.end(), scene.boundary.begin(), scene.boundary.end());
+        for (const qrt95::AreaRec& a : scene.areas)
+            lines.insert(lines.end(), a.AreaHen.begin(), a.AreaHen.end());
+    }
+    for (const SlabRec& s : scene.slabs)
+        for (const qrt95::SlabEdgeRec& e : s.SlabEdges)
+            lines.push_back(e.SlabEdge);
+    for (const LineArc& e : lines) {
+        int16_t flag = 0;
+        qrt95::Element_Pick_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
+        if (flag == 1)
+            return e;
+    }
+    return std::nullopt;
+}
+
 int Beam_AtPoint(const std::vector<qrt95::BeamRec>& beams, float x, float y)
 {
     for (size_t i = 0; i < beams.size(); ++i) {
@@ -167,16 +200,20 @@ std::optional<ClosedSides> SlabSides_Close(const std::vector<PickedSide>& sides)
         last.x2 = float(X);
         last.y2 = float(Y);
     } else {
-        float sx, sy, ex, ey;
-        qrt95::ArcEnds_FromCentre(last.x1, last.y1, last.R, last.x2, last.y2, sx, sy, ex, ey);
+        float sx, sy;
+        const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(last.x1, last.y1, last.R, last.x2, last.y2);
+        sx = ends.start.x;
+        sy = ends.start.y;
         last = arcBetween(last, sx, sy, X, Y);
     }
     if (first.R == 0) {
         first.x1 = float(X);
         first.y1 = float(Y);
     } else {
-        float sx, sy, ex, ey;
-        qrt95::ArcEnds_FromCentre(first.x1, first.y1, first.R, first.x2, first.y2, sx, sy, ex, ey);
+        float ex, ey;
+        const qrt95::PlanEnds ends2 = qrt95::ArcEnds_FromCentre(first.x1, first.y1, first.R, first.x2, first.y2);
+        ex = ends2.end.x;
+        ey = ends2.end.y;
         first = arcBetween(first, X, Y, ex, ey);
     }
     out.outline = e;
@@ -246,7 +283,52 @@ int SlabGroundBeam_Find(const SlabRec& s, const std::vector<qrt95::BeamRec>& bea
     return qrt95::Slab_Edge_Find(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, members);
 }
 
-std::vector<LineArc> VoidDir_Candidates(const SlabRec& s)
+namespace {
+
+// One candidate a direction: the line through the slab point between the nearest crossings on
+// each side with the inner outline (its arcs included); nothing for a direction already listed.
+void VoidDir_Candidate_Add(std::vector<LineArc>& out, const LineArc& e, const std::vector<LineArc>& inner, double px,
+                           double py)
+{
+    if (out.size() >= 64)
+        return;
+    double dx = double(e.x2) - e.x1, dy = double(e.y2) - e.y1;
+    const double len = std::hypot(dx, dy);
+    if (len < 1e-6)
+        return;
+    dx /= len;
+    dy /= len;
+    for (const LineArc& c : out) {
+        const double cx = double(c.x2) - c.x1, cy = double(c.y2) - c.y1;
+        const double cl = std::hypot(cx, cy);
+        if (cl > 0 && std::abs(dx * cy - dy * cx) / cl < 1e-4)
+            return;
+    }
+    const double reach = 200000;
+    const LineArc along{float(px - dx * reach), float(py - dy * reach), 0, float(px + dx * reach),
+                        float(py + dy * reach)};
+    double back = -1e18, ahead = 1e18;
+    for (const LineArc& f : inner) {
+        int16_t n = 0;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        qrt95::Element_Intersect_D(1, n, x1, y1, x2, y2, along.x1, along.y1, 0, along.x2, along.y2, f.x1, f.y1, f.R,
+                                   f.x2, f.y2);
+        for (int k = 0; k < n && k < 2; ++k) {
+            const double t = ((k == 0 ? x1 : x2) - px) * dx + ((k == 0 ? y1 : y2) - py) * dy;
+            if (t < 0 && t > back)
+                back = t;
+            if (t >= 0 && t < ahead)
+                ahead = t;
+        }
+    }
+    if (back <= -1e18 || ahead >= 1e18)
+        return;
+    out.push_back({float(px + dx * back), float(py + dy * back), 0, float(px + dx * ahead), float(py + dy * ahead)});
+}
+
+} // namespace
+
+std::vector<LineArc> VoidDir_Candidates(const SlabRec& s, const std::vector<qrt95::AreaRec>& areas)
 {
     std::vector<LineArc> out;
     const std::vector<LineArc> outline = SlabRec_Outline(s);
@@ -254,54 +336,34 @@ std::vector<LineArc> VoidDir_Candidates(const SlabRec& s)
         return out;
     const std::vector<LineArc> inner = Outline_Offset(outline, 100);
     const double px = s.SlabPosX, py = s.SlabPosY;
-    for (const LineArc& e : outline) {
-        if (e.R != 0)
-            continue;
-        double dx = double(e.x2) - e.x1, dy = double(e.y2) - e.y1;
-        const double len = std::hypot(dx, dy);
-        if (len < 1e-6)
-            continue;
-        dx /= len;
-        dy /= len;
-        bool parallel = false;
-        for (const LineArc& c : out) {
-            const double cx = double(c.x2) - c.x1, cy = double(c.y2) - c.y1;
-            const double cl = std::hypot(cx, cy);
-            if (cl > 0 && std::abs(dx * cy - dy * cx) / cl < 1e-4)
-                parallel = true;
+    // A sloped slab under the slab point gives its two lines first.
+    for (const qrt95::AreaRec& a : areas)
+        if (a.AreaKind == QStringLiteral("斜版") && Outline_Contains(a.AreaHen, s.SlabPosX, s.SlabPosY)) {
+            VoidDir_Candidate_Add(out, {a.val(8), a.val(9), 0, a.val(10), a.val(11)}, inner, px, py);
+            VoidDir_Candidate_Add(out, {a.val(4), a.val(5), 0, a.val(6), a.val(7)}, inner, px, py);
+            break;
         }
-        if (parallel)
-            continue;
-        // crossings of the line through the slab point with the straight inner edges
-        double back = -1e18, ahead = 1e18;
-        for (const LineArc& f : inner) {
-            if (f.R != 0)
-                continue;
-            const double fx = double(f.x2) - f.x1, fy = double(f.y2) - f.y1;
-            const double den = dx * fy - dy * fx;
-            if (std::abs(den) < 1e-9)
-                continue;
-            const double wx = double(f.x1) - px, wy = double(f.y1) - py;
-            const double t = (wx * fy - wy * fx) / den;
-            const double u = (wx * dy - wy * dx) / den;
-            if (u < -1e-9 || u > 1 + 1e-9)
-                continue;
-            if (t < 0 && t > back)
-                back = t;
-            if (t >= 0 && t < ahead)
-                ahead = t;
-        }
-        if (back <= -1e18 || ahead >= 1e18)
-            continue;
-        out.push_back({float(px + dx * back), float(py + dy * back), 0, float(px + dx * ahead), float(py + dy * ahead)});
-    }
+    for (const LineArc& e : outline)
+        if (e.R == 0)
+            VoidDir_Candidate_Add(out, e, inner, px, py);
     return out;
 }
 
-std::vector<LineArc> VoidRegion_Lines(const SlabRec& s, const std::vector<qrt95::ColumnRec>& columns)
+std::vector<LineArc> VoidRegion_Lines(const SlabRec& s, const std::vector<qrt95::ColumnRec>& columns,
+                                      const std::vector<std::vector<LineArc>>& vfFootings)
 {
     std::vector<LineArc> out;
     const std::vector<LineArc> outline = SlabRec_Outline(s);
+    // A "VF" footing reaching into the slab cuts it; one wholly inside or outside does not.
+    for (const std::vector<LineArc>& f : vfFootings) {
+        int in = 0;
+        for (const LineArc& e : f)
+            in += Outline_Contains(outline, e.x1, e.y1) ? 1 : 0;
+        if (in == 0 || in == int(f.size()))
+            continue;
+        for (const LineArc& e : f)
+            out.push_back({e.x1, e.y1, 0, e.x2, e.y2});
+    }
     const std::vector<LineArc> shrunk = outline.size() <= 256 ? Outline_Offset(outline, 5) : outline;
     for (const qrt95::ColumnRec& c : columns) {
         int in = 0;
@@ -313,6 +375,8 @@ std::vector<LineArc> VoidRegion_Lines(const SlabRec& s, const std::vector<qrt95:
             out.push_back({e.x1, e.y1, 0, e.x2, e.y2});
     }
     out.insert(out.end(), outline.begin(), outline.end());
+    if (out.size() > 256)
+        out.resize(256);
     return out;
 }
 

@@ -22,6 +22,7 @@ struct SlabScene {
     std::vector<qrt95::WallRec> walls;
     std::vector<qrt95::BeamRec> beams;
     std::vector<qrt95::ColumnRec> columns;
+    std::vector<std::vector<qrt95::LineArc>> vfFootings;   // outlines of the footings named "VF"
 };
 
 // A beam whose first or second character is "V" (a void end beam) bounds by its face A only.
@@ -30,6 +31,12 @@ bool Beam_IsVoidEnd(const QString& name);
 // The candidate lines in scan order: slab edges, boundary lines, area edges, wall faces, beam
 // faces, column edges (straight). Without walls: no walls, boundary lines or areas.
 std::vector<qrt95::LineArc> SlabRegion_Lines(const SlabScene& scene, bool withWalls);
+
+// The element line a side pick takes: the first under the point of the wall sides (first, then
+// second), the beam faces (face B not for a void end beam), the column edges (straight), the
+// boundary lines, the area edges and the slab edges. Without walls: no walls, boundary lines or
+// areas. nullopt when none.
+std::optional<qrt95::LineArc> SlabSide_Find(const SlabScene& scene, bool withWalls, float x, float y);
 
 // Index of the first beam whose body holds the point; -1 when none.
 int Beam_AtPoint(const std::vector<qrt95::BeamRec>& beams, float x, float y);
@@ -76,13 +83,16 @@ inline const QString kVoidEndBeamWarning =
 // The ground-beam note of a new slab: 1 "地中梁接続考慮", -1 "地中梁接続無視", 0 none.
 int SlabGroundBeam_Find(const qrt95::SlabRec& s, const std::vector<qrt95::BeamRec>& beams);
 
-// The candidate void directions of a hollow slab: one line per direction of its straight edges,
-// through the slab point, between the crossings nearest on each side with the outline shrunk by
-// 100.
-std::vector<qrt95::LineArc> VoidDir_Candidates(const qrt95::SlabRec& s);
+// The candidate void directions of a hollow slab: the two lines of the first sloped slab (斜版)
+// holding the slab point (values 8 to 11, then 4 to 7), then one line per direction of its straight
+// edges; each through the slab point, between the crossings nearest on each side with the outline
+// shrunk by 100 (arcs included). One candidate a direction, the first kept; at most 64.
+std::vector<qrt95::LineArc> VoidDir_Candidates(const qrt95::SlabRec& s, const std::vector<qrt95::AreaRec>& areas = {});
 
-// The lines the void region is traced through: the edges of the columns that reach into the slab
-// (a corner on the slab edge counts as outside), then the slab's own edges.
-std::vector<qrt95::LineArc> VoidRegion_Lines(const qrt95::SlabRec& s, const std::vector<qrt95::ColumnRec>& columns);
+// The lines the void region is traced through: the edges of the "VF" footings that reach into the
+// slab, those of the columns that do (a corner on the slab edge counts as outside), then the slab's
+// own edges; at most 256.
+std::vector<qrt95::LineArc> VoidRegion_Lines(const qrt95::SlabRec& s, const std::vector<qrt95::ColumnRec>& columns,
+                                             const std::vector<std::vector<qrt95::LineArc>>& vfFootings = {});
 
 } // namespace plan::slab

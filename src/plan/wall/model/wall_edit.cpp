@@ -72,7 +72,11 @@ bool WallBox_Inside(const WallRec& w, const WallBox& box)
     // Only the two end points count: the shared arc test would also refuse an arc crossing the box.
     const LineArc& c = w.Sin;
     float sx = 0, sy = 0, ex = 0, ey = 0;
-    ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2, sx, sy, ex, ey);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2);
+    sx = ends.start.x;
+    sy = ends.start.y;
+    ex = ends.end.x;
+    ey = ends.end.y;
     int16_t inside = 0;
     Element_InWindow_Check(box.x1, box.y1, box.x2, box.y2, 2, sx, sy, 0, ex, ey, inside);
     return inside != 0;

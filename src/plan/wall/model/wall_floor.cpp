@@ -86,7 +86,7 @@ LineArc outlineElementAt(const WallFloor& floor, const WallFloorIndex& index, fl
         [&](int k) { return index.wallNear(k, x, y); });
 }
 
-void sideCrossings(const WallFloor& floor, const WallFloorIndex& index, const LineArc& e, std::vector<float>& xs,
+void WallSide_Cross_Add(const WallFloor& floor, const WallFloorIndex& index, const LineArc& e, std::vector<float>& xs,
                    std::vector<float>& ys)
 {
     PlanPoint m;
@@ -155,7 +155,7 @@ int Wall_Make(WallFloor& floor, const ProvisionalWall& k, qrt95::ColumnCrossFor 
     // Cut points: C's start, the column edges, the sides of the earlier walls, C's end.
     std::vector<float> cutX{cs.x}, cutY{cs.y};
     index.columnCrossings(crossFor, C, cutX, cutY);
-    sideCrossings(floor, index, C, cutX, cutY);
+    WallSide_Cross_Add(floor, index, C, cutX, cutY);
     cutX.push_back(ce.x);
     cutY.push_back(ce.y);
 

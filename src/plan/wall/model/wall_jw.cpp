@@ -167,8 +167,12 @@ JwDirectWall JwWall_Direct(const std::vector<LineArc>& placed, float x, float y)
         return r;
     r.wall = ProvisionalWall{int16_t(t), QString(), JwWall_Centre(a, b), a, b};
     qrt95::PlanPoint as, ae, bs, be;
-    qrt95::ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2, as.x, as.y, ae.x, ae.y);
-    qrt95::ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2, bs.x, bs.y, be.x, be.y);
+    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2);
+    as = ends.start;
+    ae = ends.end;
+    const qrt95::PlanEnds ends2 = qrt95::ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2);
+    bs = ends2.start;
+    be = ends2.end;
     float g1 = 0, g2 = 0;
     qrt95::Dist(as.x, as.y, bs.x, bs.y, g1);
     qrt95::Dist(ae.x, ae.y, be.x, be.y, g2);

@@ -27,7 +27,11 @@ struct Ends {
 Ends endsOf(const LineArc& e)
 {
     Ends p;
-    qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, p.ax, p.ay, p.bx, p.by);
+    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    p.ax = ends.start.x;
+    p.ay = ends.start.y;
+    p.bx = ends.end.x;
+    p.by = ends.end.y;
     return p;
 }
 

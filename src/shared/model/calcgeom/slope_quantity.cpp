@@ -54,7 +54,9 @@ public:
         const int16_t kind = el_.R > 0 ? kMarkArc : kMarkLine;
         marks_.shape(kind, el_, kMarkWhite);
         PlanPoint S, E;
-        ArcEnds_FromCentre(el_.x1, el_.y1, el_.R, el_.x2, el_.y2, S.x, S.y, E.x, E.y);
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(el_.x1, el_.y1, el_.R, el_.x2, el_.y2);
+        S = ends.start;
+        E = ends.end;
         std::vector<PlanPoint> pts = {S, E};
         cutPoints(pts);
         if (pts.size() > 2)
@@ -140,8 +142,8 @@ private:
                 float st = 0, en = 0, sw = 0;
                 Arc_FromCentre2Points(el_.x1, el_.y1, el_.R, dir, dir, A.x, A.y, B.x, B.y, st, en, sw);
                 arcPiece = {el_.x1, el_.y1, el_.R, st, sw};
-                float ox = 0, oy = 0;
-                ArcEnds_FromCentre(el_.x1, el_.y1, el_.R, st, sw / 2, ox, oy, mid.x, mid.y);
+                const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(el_.x1, el_.y1, el_.R, st, sw / 2);
+                mid = ends2.end;
             }
             Piece p;
             Element_PartLength(el_.x1, el_.y1, el_.R, el_.x2, el_.y2, A.x, A.y, B.x, B.y, p.length, p.text);
@@ -251,8 +253,9 @@ private:
                 Point_AtDist(A.x, A.y, B.x, B.y, float(k) * L * 1000 / 10, P[k].x, P[k].y, flag);
             } else {
                 PlanPoint s;
-                ArcEnds_FromCentre(arcPiece.x1, arcPiece.y1, arcPiece.R, arcPiece.x2 + float(k) * arcPiece.y2 / 10, 0,
-                                   P[k].x, P[k].y, s.x, s.y);
+                const qrt95::PlanEnds ends3 = ArcEnds_FromCentre(arcPiece.x1, arcPiece.y1, arcPiece.R, arcPiece.x2 + float(k) * arcPiece.y2 / 10, 0);
+                P[k] = ends3.start;
+                s = ends3.end;
             }
             float d = 0;
             int16_t err = 0;

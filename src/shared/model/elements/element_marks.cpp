@@ -139,9 +139,11 @@ std::optional<ArrowPoints> DirArrow_Points(const LineArc& n)
     float& tailY = r.tail.y;
     float& tipX = r.tip.x;
     float& tipY = r.tip.y;
-    float mx = 0, my = 0, sx = 0, sy = 0, ex = 0, ey = 0;
+    float mx = 0, my = 0, ex = 0, ey = 0;
     Element_MidPoint(n.x1, n.y1, n.R, n.x2, n.y2, mx, my);
-    ArcEnds_FromCentre(n.x1, n.y1, n.R, n.x2, n.y2, sx, sy, ex, ey);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(n.x1, n.y1, n.R, n.x2, n.y2);
+    ex = ends.end.x;
+    ey = ends.end.y;
     tailX = tailY = tipX = tipY = 0;
     if (sheetLengthFrom1500(n)) {
         LineArc h;
@@ -214,7 +216,11 @@ QVector<EndMarkShape> EndMark_Shapes(const QString& mark, const LineArc& n)
             start -= 360;
         EndMarkShape m;
         m.axis = LineArc{n.x1, n.y1, n.R, static_cast<float>(start), static_cast<float>(sweep)};
-        ArcEnds_FromCentre(m.axis.x1, m.axis.y1, m.axis.R, m.axis.x2, m.axis.y2, m.tipX, m.tipY, m.tailX, m.tailY);
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(m.axis.x1, m.axis.y1, m.axis.R, m.axis.x2, m.axis.y2);
+        m.tipX = ends.start.x;
+        m.tipY = ends.start.y;
+        m.tailX = ends.end.x;
+        m.tailY = ends.end.y;
         out.append(m);
     };
     if (atStart)

@@ -132,8 +132,16 @@ void Members_JoinEnds(const std::vector<MemberLines>& members)
                 const LineArc& ci = *members[i].centre;
                 const LineArc& cj = *members[j].centre;
                 float sxi = 0, syi = 0, exi = 0, eyi = 0, sxj = 0, syj = 0, exj = 0, eyj = 0;
-                ArcEnds_FromCentre(ci.x1, ci.y1, ci.R, ci.x2, ci.y2, sxi, syi, exi, eyi);
-                ArcEnds_FromCentre(cj.x1, cj.y1, cj.R, cj.x2, cj.y2, sxj, syj, exj, eyj);
+                const qrt95::PlanEnds ends = ArcEnds_FromCentre(ci.x1, ci.y1, ci.R, ci.x2, ci.y2);
+                sxi = ends.start.x;
+                syi = ends.start.y;
+                exi = ends.end.x;
+                eyi = ends.end.y;
+                const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(cj.x1, cj.y1, cj.R, cj.x2, cj.y2);
+                sxj = ends2.start.x;
+                syj = ends2.start.y;
+                exj = ends2.end.x;
+                eyj = ends2.end.y;
                 const float ax = t.iStart ? sxi : exi, ay = t.iStart ? syi : eyi;
                 const float bx = t.jStart ? sxj : exj, by = t.jStart ? syj : eyj;
                 if (!sameEnd(ax, ay, bx, by))

@@ -6,12 +6,7 @@
 
 namespace qrt95 {
 
-PlanEnds LineArc_Ends(const LineArc& e)
-{
-    PlanEnds p;
-    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, p.start.x, p.start.y, p.end.x, p.end.y);
-    return p;
-}
+PlanEnds LineArc_Ends(const LineArc& e) { return ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2); }
 
 bool LineArc_IsDrawable(const LineArc& e)
 {

@@ -121,8 +121,9 @@ void Element_FreePieces(const LineArc& element, int16_t count, std::span<const M
             float start = 0, end = 0, sweep = 0;
             Arc_FromCentre2Points(element.x1, element.y1, element.R, element.x2, element.y2, a.x, a.y, b.x, b.y,
                                   start, end, sweep);
-            float s2 = 0, e2 = 0;
-            ArcEnds_FromCentre(element.x1, element.y1, element.R, start, sweep / 2, s2, e2, mx, my);
+            const qrt95::PlanEnds ends = ArcEnds_FromCentre(element.x1, element.y1, element.R, start, sweep / 2);
+            mx = ends.end.x;
+            my = ends.end.y;
             piece = {element.x1, element.y1, element.R, start, sweep};
         }
         int16_t inside = 0;

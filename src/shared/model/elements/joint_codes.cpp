@@ -57,7 +57,11 @@ int codeNumber(const QString& code, const QString& kindText)
 bool crossNearEnd(const LineArc& e, bool start, const LineArc& circle, float& x, float& y)
 {
     float sx = 0, sy = 0, ex = 0, ey = 0;
-    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    sx = ends.start.x;
+    sy = ends.start.y;
+    ex = ends.end.x;
+    ey = ends.end.y;
     const float rx = start ? sx : ex, ry = start ? sy : ey;
     int16_t count = 0;
     Element_Cross_Nearest(0, rx, ry, e.x1, e.y1, e.R, e.x2, e.y2, circle.x1, circle.y1, circle.R, circle.x2,
@@ -82,7 +86,11 @@ bool cutAt(MemberPiece& m, bool start, const LineArc& circle)
         if (!crossNearEnd(s, start, circle, sx, sy)) {
             int16_t err = 0;
             float sx0 = 0, sy0 = 0, ex0 = 0, ey0 = 0;
-            ArcEnds_FromCentre(s.x1, s.y1, s.R, s.x2, s.y2, sx0, sy0, ex0, ey0);
+            const qrt95::PlanEnds ends = ArcEnds_FromCentre(s.x1, s.y1, s.R, s.x2, s.y2);
+            sx0 = ends.start.x;
+            sy0 = ends.start.y;
+            ex0 = ends.end.x;
+            ey0 = ends.end.y;
             sx = start ? sx0 : ex0;
             sy = start ? sy0 : ey0;
             Point_FootOnElement(circle.x1, circle.y1, s.x1, s.y1, s.R, s.x2, s.y2, sx, sy, err);
@@ -190,7 +198,11 @@ void Wall_EndCut(MemberPiece& piece, JointCodes& codes, const ColumnEdgesRef& co
     ColumnRange cr = columnRange(columns);
     cr.last = std::min({cr.last, centreX.UBound(), centreY.UBound()});
     float csx = 0, csy = 0, cex = 0, cey = 0;
-    ArcEnds_FromCentre(centre.x1, centre.y1, centre.R, centre.x2, centre.y2, csx, csy, cex, cey);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(centre.x1, centre.y1, centre.R, centre.x2, centre.y2);
+    csx = ends.start.x;
+    csy = ends.start.y;
+    cex = ends.end.x;
+    cey = ends.end.y;
 
     for (int i = 1; i <= cr.last && (startCode.isEmpty() || endCode.isEmpty()); ++i) {
         if (kind(i) <= 0)

@@ -34,8 +34,10 @@ bool insideRegion(PlanPoint q, int16_t p, const RegionArraysRef& regions)
 
 PlanPoint Circle_PointAt(PlanPoint c, float r, float start, float sweep)
 {
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    ArcEnds_FromCentre(c.x, c.y, r, start, sweep, sx, sy, ex, ey);
+    float ex = 0, ey = 0;
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(c.x, c.y, r, start, sweep);
+    ex = ends.end.x;
+    ey = ends.end.y;
     return {ex, ey};
 }
 

@@ -24,8 +24,16 @@ std::optional<MemberOutline> Member_OutlineEdges(const MemberPiece& m)
         return out;
     }
     float asx = 0, asy = 0, aex = 0, aey = 0, bsx = 0, bsy = 0, bex = 0, bey = 0;
-    ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2, asx, asy, aex, aey);
-    ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2, bsx, bsy, bex, bey);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2);
+    asx = ends.start.x;
+    asy = ends.start.y;
+    aex = ends.end.x;
+    aey = ends.end.y;
+    const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2);
+    bsx = ends2.start.x;
+    bsy = ends2.start.y;
+    bex = ends2.end.x;
+    bey = ends2.end.y;
     // Face B from its other end; the start is kept within 0..360 (exactly 360 stays) so the
     // on-arc tests see the same arc.
     float start = b.x2 + b.y2;

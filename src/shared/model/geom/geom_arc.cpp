@@ -112,39 +112,21 @@ void elementMidPointV(double x1, double y1, double R, double x2, double y2, doub
 
 } // namespace geom
 
-void ArcEnds_FromCentre(float x1, float y1, float R, float x2, float y2, float& sx, float& sy, float& ex,
-                        float& ey)
+PlanEnds ArcEnds_FromCentre(float x1, float y1, float R, float x2, float y2)
 {
     if (R < 0)
-        return;
-    if (R == 0) {
-        sx = x1;
-        sy = y1;
-        ex = x2;
-        ey = y2;
-        return;
-    }
+        return {};
+    if (R == 0)
+        return {{x1, y1}, {x2, y2}};
     const double a = double(x2) * kDegToRad;
     const double b = (double(x2) + y2) * kDegToRad;
-    sx = static_cast<float>(x1 + double(R) * std::cos(a));
-    sy = static_cast<float>(y1 + double(R) * std::sin(a));
-    ex = static_cast<float>(x1 + double(R) * std::cos(b));
-    ey = static_cast<float>(y1 + double(R) * std::sin(b));
+    return {{static_cast<float>(x1 + double(R) * std::cos(a)), static_cast<float>(y1 + double(R) * std::sin(a))},
+            {static_cast<float>(x1 + double(R) * std::cos(b)), static_cast<float>(y1 + double(R) * std::sin(b))}};
 }
 
-PlanPoint LineArc_Start(const LineArc& e)
-{
-    PlanPoint s, t;
-    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, t.x, t.y);
-    return s;
-}
+PlanPoint LineArc_Start(const LineArc& e) { return ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2).start; }
 
-PlanPoint LineArc_End(const LineArc& e)
-{
-    PlanPoint s, t;
-    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, t.x, t.y);
-    return t;
-}
+PlanPoint LineArc_End(const LineArc& e) { return ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2).end; }
 
 void Element_MidPoint(float x1, float y1, float R, float x2, float y2, float& mx, float& my)
 {
@@ -157,8 +139,9 @@ void Element_MidPoint(float x1, float y1, float R, float x2, float y2, float& mx
         my = static_cast<float>((double(y1) + y2) / 2);
         return;
     }
-    float sx = 0, sy = 0;
-    ArcEnds_FromCentre(x1, y1, R, x2, y2 / 2, sx, sy, mx, my);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(x1, y1, R, x2, y2 / 2);
+    mx = ends.end.x;
+    my = ends.end.y;
 }
 
 void Element_FromEnds(float x1, float y1, float R, float x2, float y2, float sx, float sy, float ex, float ey,
@@ -200,7 +183,11 @@ void Element_Reverse(float& x1, float& y1, float& R, float& x2, float& y2)
     if (R < 0)
         return; // neither a line nor an arc
     float sx = 0, sy = 0, ex = 0, ey = 0;
-    ArcEnds_FromCentre(x1, y1, R, x2, y2, sx, sy, ex, ey);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(x1, y1, R, x2, y2);
+    sx = ends.start.x;
+    sy = ends.start.y;
+    ex = ends.end.x;
+    ey = ends.end.y;
     Element_FromEnds(x1, y1, R, x2, -y2, ex, ey, sx, sy, x1, y1, R, x2, y2);
 }
 
@@ -273,8 +260,16 @@ void Outline_FromSides(float ax1, float ay1, float aR, float ax2, float ay2, flo
         return;
     }
     float aSx = 0, aSy = 0, aEx = 0, aEy = 0, bSx = 0, bSy = 0, bEx = 0, bEy = 0, bMx = 0, bMy = 0;
-    ArcEnds_FromCentre(ax1, ay1, aR, ax2, ay2, aSx, aSy, aEx, aEy);
-    ArcEnds_FromCentre(bx1, by1, bR, bx2, by2, bSx, bSy, bEx, bEy);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(ax1, ay1, aR, ax2, ay2);
+    aSx = ends.start.x;
+    aSy = ends.start.y;
+    aEx = ends.end.x;
+    aEy = ends.end.y;
+    const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(bx1, by1, bR, bx2, by2);
+    bSx = ends2.start.x;
+    bSy = ends2.start.y;
+    bEx = ends2.end.x;
+    bEy = ends2.end.y;
     Element_MidPoint(bx1, by1, bR, bx2, by2, bMx, bMy);
     float e1, e2, e3, e4, e5;
     Arc_FromCentre3Points(bx1, by1, bR, bx2, by2, bEx, bEy, bMx, bMy, bSx, bSy, e1, e2, e3, e4, e5);
@@ -315,8 +310,13 @@ void Element_InList(float x1, float y1, float R, float x2, float y2, int16_t n, 
 {
     flag = 0;
     float sx = 0, sy = 0, ex = 0, ey = 0;
-    if (R > 0)
-        ArcEnds_FromCentre(x1, y1, R, x2, y2, sx, sy, ex, ey);
+    if (R > 0) {
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(x1, y1, R, x2, y2);
+        sx = ends.start.x;
+        sy = ends.start.y;
+        ex = ends.end.x;
+        ey = ends.end.y;
+    }
     for (int i = 1; i <= n; ++i) {
         const float ri = R_(i);
         if (R == 0 && ri == 0) {
@@ -327,7 +327,11 @@ void Element_InList(float x1, float y1, float R, float x2, float y2, int16_t n, 
             }
         } else if (R > 0 && ri > 0 && R == ri) {
             float tsx = 0, tsy = 0, tex = 0, tey = 0;
-            ArcEnds_FromCentre(X1(i), Y1(i), ri, X2(i), Y2(i), tsx, tsy, tex, tey);
+            const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(X1(i), Y1(i), ri, X2(i), Y2(i));
+            tsx = ends2.start.x;
+            tsy = ends2.start.y;
+            tex = ends2.end.x;
+            tey = ends2.end.y;
             if (geom::fixZero(double(sx) - tsx) && geom::fixZero(double(sy) - tsy) &&
                 geom::fixZero(double(ex) - tex) && geom::fixZero(double(ey) - tey)) {
                 flag = 1;
@@ -340,7 +344,11 @@ void Element_InList(float x1, float y1, float R, float x2, float y2, int16_t n, 
 LineArc Element_WithEnd(const LineArc& e, bool start, float x, float y)
 {
     float sx = 0, sy = 0, ex = 0, ey = 0;
-    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    sx = ends.start.x;
+    sy = ends.start.y;
+    ex = ends.end.x;
+    ey = ends.end.y;
     if (start) {
         sx = x;
         sy = y;

@@ -4,6 +4,7 @@
 // from the start angle x2 through the signed sweep y2 (degrees, anticlockwise +).
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/geom/linearc.h"
+#include "shared/model/geom/plan_point.h"
 
 namespace qrt95 {
 
@@ -26,8 +27,9 @@ void arcFromCentre2Points(double cx, double cy, double g, double sx, double sy, 
 void elementMidPointV(double x1, double y1, double R, double x2, double y2, double& mx, double& my);
 } // namespace geom
 
-void ArcEnds_FromCentre(float x1, float y1, float R, float x2, float y2, float& sx, float& sy, float& ex,
-                        float& ey);
+// The ends of a line (R = 0: its two points) or an arc (R > 0: centre x1, y1, start angle x2 and
+// sweep y2 in degrees); both (0, 0) for a negative radius.
+PlanEnds ArcEnds_FromCentre(float x1, float y1, float R, float x2, float y2);
 void Element_MidPoint(float x1, float y1, float R, float x2, float y2, float& mx, float& my);
 
 template <GeomNumber T>

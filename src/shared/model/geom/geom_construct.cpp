@@ -62,8 +62,10 @@ LineArc Element_Mirrored(const LineArc& e, const LineArc& m)
 {
     LineArc r = e;
     if (e.R > 0) {
-        float sx = 0, sy = 0, ex = 0, ey = 0;
-        ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+        float sx = 0, sy = 0;
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+        sx = ends.start.x;
+        sy = ends.start.y;
         Point_Mirror(e.x1, e.y1, m.x1, m.y1, m.x2, m.y2, r.x1, r.y1);
         float msx = 0, msy = 0;
         Point_Mirror(sx, sy, m.x1, m.y1, m.x2, m.y2, msx, msy);

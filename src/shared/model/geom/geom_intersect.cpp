@@ -263,7 +263,11 @@ void intersect(bool dVariant, double gx, double gy, int16_t mode, El A, El B, Re
         // would be a degenerate line, so such an arc is kept.
         auto chord = [](El& e) {
             float sx = 0, sy = 0, ex = 0, ey = 0;
-            ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+            const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+            sx = ends.start.x;
+            sy = ends.start.y;
+            ex = ends.end.x;
+            ey = ends.end.y;
             if (geom::fixZero(distF(sx, sy, ex, ey)))
                 return;
             e = El{sx, sy, 0, ex, ey};
@@ -391,8 +395,16 @@ void Element_Same_Check(float ax1, float ay1, float aR, float ax2, float ay2, fl
         return;
     float aSx = 0, aSy = 0, aEx = 0, aEy = 0, bSx = 0, bSy = 0, bEx = 0, bEy = 0;
     float aMx, aMy, bMx, bMy;
-    ArcEnds_FromCentre(ax1, ay1, aR, ax2, ay2, aSx, aSy, aEx, aEy);
-    ArcEnds_FromCentre(bx1, by1, bR, bx2, by2, bSx, bSy, bEx, bEy);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(ax1, ay1, aR, ax2, ay2);
+    aSx = ends.start.x;
+    aSy = ends.start.y;
+    aEx = ends.end.x;
+    aEy = ends.end.y;
+    const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(bx1, by1, bR, bx2, by2);
+    bSx = ends2.start.x;
+    bSy = ends2.start.y;
+    bEx = ends2.end.x;
+    bEy = ends2.end.y;
     Element_MidPoint(ax1, ay1, aR, ax2, ay2, aMx, aMy);
     Element_MidPoint(bx1, by1, bR, bx2, by2, bMx, bMy);
     auto agree = [](float x1, float y1, float x2, float y2) {
@@ -409,8 +421,16 @@ namespace {
 bool endTest(const El& A, const El& B)
 {
     float aSx = 0, aSy = 0, aEx = 0, aEy = 0, bSx = 0, bSy = 0, bEx = 0, bEy = 0;
-    ArcEnds_FromCentre(A.x1, A.y1, A.R, A.x2, A.y2, aSx, aSy, aEx, aEy);
-    ArcEnds_FromCentre(B.x1, B.y1, B.R, B.x2, B.y2, bSx, bSy, bEx, bEy);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(A.x1, A.y1, A.R, A.x2, A.y2);
+    aSx = ends.start.x;
+    aSy = ends.start.y;
+    aEx = ends.end.x;
+    aEy = ends.end.y;
+    const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(B.x1, B.y1, B.R, B.x2, B.y2);
+    bSx = ends2.start.x;
+    bSy = ends2.start.y;
+    bEx = ends2.end.x;
+    bEy = ends2.end.y;
     auto on = [](float px, float py, const El& e) {
         return geom::pointOnElement(px, py, e.x1, e.y1, e.R, e.x2, e.y2);
     };

@@ -36,8 +36,10 @@ void Element_PartLength(float x1, float y1, float R, float x2, float y2, float a
     if (R == 0) {
         Dist(ax, ay, bx, by, L);
     } else if (R > 0) {
-        float sx = 0, sy = 0, ex = 0, ey = 0;
-        ArcEnds_FromCentre(x1, y1, R, x2, y2, sx, sy, ex, ey);
+        float sx = 0, sy = 0;
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(x1, y1, R, x2, y2);
+        sx = ends.start.x;
+        sy = ends.start.y;
         double st, en, sA = 0, sB = 0;
         geom::arcFromCentre2Points(x1, y1, y2, sx, sy, ax, ay, st, en, sA);
         geom::arcFromCentre2Points(x1, y1, y2, sx, sy, bx, by, st, en, sB);

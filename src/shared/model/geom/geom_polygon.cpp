@@ -23,7 +23,11 @@ void edgeEnds(int p, int i, const OutlineArray& x1, const OutlineArray& y1, cons
         return;
     }
     sx = sy = ex = ey = 0;
-    ArcEnds_FromCentre(x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i), sx, sy, ex, ey);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i));
+    sx = ends.start.x;
+    sy = ends.start.y;
+    ex = ends.end.x;
+    ey = ends.end.y;
 }
 
 } // namespace
@@ -371,7 +375,11 @@ void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_
             result[size_t(i)] = Edge{sx, sy, 0, ex, ey};
         } else {
             float s1x = 0, s1y = 0, e1x = 0, e1y = 0;
-            ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, s1x, s1y, e1x, e1y);
+            const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+            s1x = ends.start.x;
+            s1y = ends.start.y;
+            e1x = ends.end.x;
+            e1y = ends.end.y;
             float psx, psy, pex, pey, mx, my;
             joint(e, prev, s1x, s1y, psx, psy);
             joint(e, next, e1x, e1y, pex, pey);

@@ -99,12 +99,16 @@ LineArc trimmed(const PickList& list, int N, float px, float py)
     }
     if (cur.R == 0) {
         const LineArc prev = list.get(N - 1);
-        float sx = 0, sy = 0, ex = 0, ey = 0;
-        ArcEnds_FromCentre(prev.x1, prev.y1, prev.R, prev.x2, prev.y2, sx, sy, ex, ey);
+        float ex = 0, ey = 0;
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(prev.x1, prev.y1, prev.R, prev.x2, prev.y2);
+        ex = ends.end.x;
+        ey = ends.end.y;
         return {ex, ey, 0, px, py};
     }
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    ArcEnds_FromCentre(cur.x1, cur.y1, cur.R, cur.x2, cur.y2, sx, sy, ex, ey);
+    float sx = 0, sy = 0;
+    const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(cur.x1, cur.y1, cur.R, cur.x2, cur.y2);
+    sx = ends2.start.x;
+    sy = ends2.start.y;
     float start = 0, end = 0, sweep = 0;
     Arc_FromCentre2Points(cur.x1, cur.y1, cur.R, cur.x2, cur.y2, sx, sy, px, py, start, end, sweep);
     return {cur.x1, cur.y1, cur.R, start, sweep};

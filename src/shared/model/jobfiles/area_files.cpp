@@ -104,7 +104,11 @@ double numberAt(const QString& name, int from) { return vb::Val(vb::Mid(name, fr
 bool edgeWritable(const LineArc& e)
 {
     float sx = 0, sy = 0, ex = 0, ey = 0;
-    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    sx = ends.start.x;
+    sy = ends.start.y;
+    ex = ends.end.x;
+    ey = ends.end.y;
     const double tsx = std::trunc(sx), tsy = std::trunc(sy), tex = std::trunc(ex), tey = std::trunc(ey);
     if (tsx == 0 || tsy == 0 || tex == 0 || tey == 0)
         return false;

@@ -15,6 +15,12 @@ QString PlanEntry_Narrow(const QString& text);
 // full-width digits and operators count as their narrow ones. -1 for any other character.
 int CalcKey_ForChar(int keyAscii);
 
+// The keyboard panel's keys by their KeyCom index (1..9 and 10 the digits, 11..36 the letters
+// of its rows) that are no character.
+inline constexpr int kKeyCaps = 37;     // "CAPS": the case of the letters
+inline constexpr int kKeyBs = 38;       // "BS": the last character off
+inline constexpr int kKeyReturn = 39;   // Return: the entry
+
 // The number at the front of the text (sign, digits, one point) in the general numeric form,
 // without its sign, at most n characters: "-300" → "300", "123456" with n = 5 → "12345".
 QString Calc_ValueText(const QString& entry, int n);

@@ -11,19 +11,45 @@ WorkFileUndo::WorkFileUndo(QVector<WorkFilePair> pairs, std::function<void()> co
 {
 }
 
+namespace {
+
+void copyPair(const WorkFilePair& p)
+{
+    if (p.copy) {
+        p.copy();
+        return;
+    }
+    // Both ways replace B through a temporary file, so B is never left half written.
+    if (vb::FileExists(p.work))
+        vb::FileCopy(p.work, p.backup);
+    else
+        vb::OutputFile(p.backup).close();
+}
+
+} // namespace
+
 void WorkFileUndo::backup() const
 {
     if (copyFn_) {
         copyFn_();
         return;
     }
-    // Both ways replace B through a temporary file, so B is never left half written.
+    for (const WorkFilePair& p : pairs_)
+        copyPair(p);
+}
+
+bool WorkFileUndo::backupFile(const QString& work, const std::function<void(const QString& backup)>& write) const
+{
     for (const WorkFilePair& p : pairs_) {
-        if (vb::FileExists(p.work))
-            vb::FileCopy(p.work, p.backup);
+        if (p.work != work)
+            continue;
+        if (write)
+            write(p.backup);
         else
-            vb::OutputFile(p.backup).close();
+            copyPair(p);
+        return true;
     }
+    return false;
 }
 
 void WorkFileUndo::recover(const WorkFilePair& p)

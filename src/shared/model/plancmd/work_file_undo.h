@@ -12,6 +12,8 @@ struct WorkFilePair {
     QString work;     // A: the current state
     QString backup;   // B: the state before the last change
     QString swap;     // C: only present while an exchange runs
+    // The copy of A to B where the file is copied record by record; empty: a plain file copy.
+    std::function<void()> copy = {};
 };
 
 class WorkFileUndo {
@@ -28,6 +30,10 @@ public:
     // Takes the undo copies: every B becomes a copy of its A (atomic rewrite of B).
     // A missing A gives an empty B.
     void backup() const;
+    // Takes the undo copy of one working file only (the pair whose A is `work`), for a change
+    // that touches that file alone. With `write`, B is written by it (given B's name) instead of
+    // copied: the state before the change when A no longer holds it. False when no pair has `work`.
+    bool backupFile(const QString& work, const std::function<void(const QString& backup)>& write = {}) const;
 
     // Exchanges every A with its B. A C left by an interrupted exchange is settled first, so the
     // pair is whole again; a pair whose A or B is missing is left alone.

@@ -102,7 +102,11 @@ bool beyondCounts(const QString& code, float px, float py, bool forEnd, const Be
     }
     float ax = 0, ay = 0, bx = 0, by = 0;
     const LineArc c = centres.at(m);
-    ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2, ax, ay, bx, by);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2);
+    ax = ends.start.x;
+    ay = ends.start.y;
+    bx = ends.end.x;
+    by = ends.end.y;
     float dA = 0, dB = 0;
     Dist_PointToTwo(px, py, ax, ay, bx, by, dA, dB);
     // the position of the beam beyond that touches this end

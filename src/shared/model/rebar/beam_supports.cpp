@@ -34,7 +34,11 @@ struct Ends {
 Ends endsOf(const LineArc& l)
 {
     Ends e;
-    ArcEnds_FromCentre(l.x1, l.y1, l.R, l.x2, l.y2, e.sx, e.sy, e.ex, e.ey);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(l.x1, l.y1, l.R, l.x2, l.y2);
+    e.sx = ends.start.x;
+    e.sy = ends.start.y;
+    e.ex = ends.end.x;
+    e.ey = ends.end.y;
     return e;
 }
 

@@ -134,7 +134,11 @@ void BeamEnds_WallColumnLen(int16_t i, const QString& firstCode, const QString& 
         return;
     const LineArc b = beams.Centre.at(i);
     float sx = 0, sy = 0, ex = 0, ey = 0, mx = 0, my = 0;
-    ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2, sx, sy, ex, ey);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2);
+    sx = ends.start.x;
+    sy = ends.start.y;
+    ex = ends.end.x;
+    ey = ends.end.y;
     if (b.R == 0) {
         mx = (b.x1 + b.x2) / 2;
         my = (b.y1 + b.y2) / 2;

@@ -21,7 +21,11 @@ QString endCode(float ex, float ey, int16_t own, const LineArc& o, int count, co
             continue;
         const LineArc c = centres.at(i);
         float cx = 0, cy = 0, dx = 0, dy = 0;
-        ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2, cx, cy, dx, dy);
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2);
+        cx = ends.start.x;
+        cy = ends.start.y;
+        dx = ends.end.x;
+        dy = ends.end.y;
         QString code;
         // the wall's far end on the own line: one straight run
         auto meet = [&](float fx, float fy) {
@@ -64,7 +68,11 @@ void WallEnds_JointCode(int16_t own, const LineArc& o, int16_t count, const Elem
     secondCode.clear();
     const int n = std::min({int(count), centres.size(), faces1.size(), faces2.size()});
     float sx = 0, sy = 0, ex = 0, ey = 0;
-    ArcEnds_FromCentre(o.x1, o.y1, o.R, o.x2, o.y2, sx, sy, ex, ey);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(o.x1, o.y1, o.R, o.x2, o.y2);
+    sx = ends.start.x;
+    sy = ends.start.y;
+    ex = ends.end.x;
+    ey = ends.end.y;
     firstCode = endCode(sx, sy, own, o, n, centres, faces1, faces2);
     secondCode = endCode(ex, ey, own, o, n, centres, faces1, faces2);
 }

@@ -101,7 +101,11 @@ std::vector<LineArc> Earth_WaveLine_Arcs(const LineArc& e)
 {
     std::vector<LineArc> out;
     float sx = 0, sy = 0, ex = 0, ey = 0;
-    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    sx = ends.start.x;
+    sy = ends.start.y;
+    ex = ends.end.x;
+    ey = ends.end.y;
     const double theta = dirDeg((double(sx) + ex) / 2, (double(sy) + ey) / 2, ex, ey);
     double sweep = -180;
     if (e.R == 0) {

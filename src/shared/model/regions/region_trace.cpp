@@ -204,7 +204,11 @@ void Element_PieceEnds_AtPoint(float x, float y, const std::vector<float>& xs, c
     }
     double s = 0, en = 0, w = 0;
     Arc_FromCentre2Points(e.x1, e.y1, e.R, e.x2, e.y2, q2.x, q2.y, q1.x, q1.y, s, en, w);
-    ArcEnds_FromCentre(e.x1, e.y1, e.R, float(s), float(w), ax, ay, bx, by);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, float(s), float(w));
+    ax = ends.start.x;
+    ay = ends.start.y;
+    bx = ends.end.x;
+    by = ends.end.y;
 }
 
 RegionTraceResult Region_Trace(float px, float py, const std::vector<LineArc>& elements, const TraceDrawHook& draw)

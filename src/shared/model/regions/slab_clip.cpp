@@ -44,7 +44,9 @@ LineArc through3(const LineArc& e, PlanPoint s, PlanPoint m, PlanPoint t)
 
 void endsOf(const LineArc& e, PlanPoint& s, PlanPoint& t)
 {
-    ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, t.x, t.y);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    s = ends.start;
+    t = ends.end;
 }
 
 } // namespace

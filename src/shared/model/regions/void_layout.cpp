@@ -38,8 +38,10 @@ bool farthestEachSide(const Line& L, float rx, float ry, int16_t p, int16_t n, c
     vb::Array1<float> xs(std::max<int>(n, 1)), ys(std::max<int>(n, 1));
     int16_t count = 0;
     for (int i = 1; i <= n; ++i) {
-        float sx = 0, sy = 0, ex = 0, ey = 0, fx = 0, fy = 0;
-        ArcEnds_FromCentre(X1(p, i), Y1(p, i), R(p, i), X2(p, i), Y2(p, i), sx, sy, ex, ey);
+        float sx = 0, sy = 0, fx = 0, fy = 0;
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(X1(p, i), Y1(p, i), R(p, i), X2(p, i), Y2(p, i));
+        sx = ends.start.x;
+        sy = ends.start.y;
         int16_t err = 0;
         Point_FootOnElement(sx, sy, L.x1, L.y1, 0, L.x2, L.y2, fx, fy, err);
         int16_t listed = 0;

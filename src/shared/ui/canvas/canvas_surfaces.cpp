@@ -79,10 +79,7 @@ CanvasSurfaceProvider defaultProvider()
         formState().WcLabelText = text;
         formState().WcLabelOf = nullptr;
     };
-    p.showPrompt = [](const QString& text) {
-        formState().CmdIfmText = text;
-        CmdIfm_Show();
-    };
+    p.showPrompt = [](const QString& text) { CmdIfm_Say(text); };
     p.printer = []() -> vbui::Surface* { return &vbui::Printer(); };
     return p;
 }

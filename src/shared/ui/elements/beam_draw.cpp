@@ -24,8 +24,16 @@ struct Ends {
 Ends sideEnds(const LineArc& a, const LineArc& b)
 {
     Ends e;
-    ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2, e.asx, e.asy, e.aex, e.aey);
-    ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2, e.bsx, e.bsy, e.bex, e.bey);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2);
+    e.asx = ends.start.x;
+    e.asy = ends.start.y;
+    e.aex = ends.end.x;
+    e.aey = ends.end.y;
+    const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2);
+    e.bsx = ends2.start.x;
+    e.bsy = ends2.start.y;
+    e.bex = ends2.end.x;
+    e.bey = ends2.end.y;
     return e;
 }
 

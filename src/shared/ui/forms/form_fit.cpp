@@ -65,12 +65,28 @@ void CmdIfm_Show()
     formState().BusyLine = text == kBusyText ? &ifm : nullptr;
 }
 
+void CmdIfm_Say(const QString& text)
+{
+    formState().CmdIfmText = text;
+    formState().CmdIfmOf = nullptr;
+    CmdIfm_Show();
+}
+
+void CmdIfm_ShowMessage(const QString& prompt)
+{
+    CmdIfm_Say(prompt);
+    formState().CmdIfmOf = &prompt;
+}
+
+bool CmdIfm_Says(const QString& prompt) { return formState().CmdIfmOf == &prompt; }
+
 void CmdIfm_Wait(vbui::Form& form)
 {
     vbui::Label& dsp = dspLabelOf(form);
     vbui::Label& ifm = need(ifmLabelOf(form), "CMDIfmLabel");
     FormServicesState& st = formState();
     st.CmdIfmSave = st.CmdIfmText;
+    st.CmdIfmSaveOf = st.CmdIfmOf;
     ifm.setLeft(dsp.Left() + dsp.Width());
     ifm.setForeColor(0x000000);
     ifm.setBackColor(0x0000FF);
@@ -82,6 +98,7 @@ void CmdIfm_Restore()
 {
     FormServicesState& st = formState();
     st.CmdIfmText = st.CmdIfmSave;
+    st.CmdIfmOf = st.CmdIfmSaveOf;
     CmdIfm_Show();
 }
 

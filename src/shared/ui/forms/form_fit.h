@@ -15,6 +15,12 @@ void Form_FitScreen(vbui::Form& form, float (&fit)[13], float& width, float& hei
 
 // Shows CmdIfmText in CMDIfmLabel of CurForm, coloured by its meaning.
 void CmdIfm_Show();
+// Sets CmdIfmText to a prompt and shows it.
+void CmdIfm_Say(const QString& text);
+// Shows a prompt constant (one with static storage) the same way; CmdIfm_Says tells whether that
+// prompt is the one shown, until another prompt is set: a state is read from it, not from the text.
+void CmdIfm_ShowMessage(const QString& prompt);
+bool CmdIfm_Says(const QString& prompt);
 // Saves CmdIfmText and shows the busy text in the window's CMDIfmLabel.
 void CmdIfm_Wait(vbui::Form& form);
 // Brings back the prompt saved by the last CmdIfm_Wait.

@@ -6,6 +6,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/picturebox.h"
+#include "shared/model/plancmd/plan_entry.h"
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_shell.h"
 #include "shared/ui/forms/form_state.h"
@@ -67,7 +68,7 @@ void KeyPicture_Layout(vbui::Form& form)
     setShown(text, true);
     text.setText(QString());
 
-    for (int i = 2; i <= 38; ++i) {
+    for (int i = 2; i <= kKeyBs; ++i) {
         try {
             f.KeyCom.Load(i)->setFontSize(fit[7]);
         } catch (...) {
@@ -89,15 +90,15 @@ void KeyPicture_Layout(vbui::Form& form)
         k.setWidth(width);
         k.setHeight(height);
     };
-    put(39, x0 + 9 * w, y0 + 2 * h, 2 * w, 2 * h);
-    if (f.KeyCom.exists(39)) f.KeyCom(39).setCaption(QString());
-    put(37, x0 + 7 * w, y0 + 3 * h, 2 * w, h);
-    put(38, x0 + 10 * w, y0, w, 2 * h);
-    for (int i : {37, 38}) {
+    put(kKeyReturn, x0 + 9 * w, y0 + 2 * h, 2 * w, 2 * h);
+    if (f.KeyCom.exists(kKeyReturn)) f.KeyCom(kKeyReturn).setCaption(QString());
+    put(kKeyCaps, x0 + 7 * w, y0 + 3 * h, 2 * w, h);
+    put(kKeyBs, x0 + 10 * w, y0, w, 2 * h);
+    for (int i : {kKeyCaps, kKeyBs}) {
         if (!f.KeyCom.exists(i)) continue;
         f.KeyCom(i).setFontName(vbui::kGothic);
         f.KeyCom(i).setFontSize(fit[4]);
-        f.KeyCom(i).setCaption(i == 37 ? QStringLiteral("CAPS") : QStringLiteral("BS"));
+        f.KeyCom(i).setCaption(i == kKeyCaps ? QStringLiteral("CAPS") : QStringLiteral("BS"));
     }
     for (int i = 1; i <= 36; ++i) {
         if (!f.KeyCom.exists(i)) continue;
@@ -225,7 +226,7 @@ void KeyProposal_Key(PlanForm_Shell& f, int index)
     if (!offered(f))
         return;
     FormServicesState& st = formState();
-    if (index == 38) {
+    if (index == kKeyBs) {
         if (offerOf(f)->panelBsEdits)
             st.KeyText = f.KeyDspText->Text();
         f.KeyDspText->setSelStart(int(f.KeyDspText->Text().size()));
@@ -273,7 +274,7 @@ void KeyCode_ToChar(int index, QString& result)
         result = QStringLiteral("0");
     } else if (index >= 11 && index <= 36) {
         result = letterFor(index, st.KeyCapsFlag == 1);
-    } else if (index == 37) {
+    } else if (index == kKeyCaps) {
         st.KeyCapsFlag = int16_t((st.KeyCapsFlag + 1) % 2);
         if (auto* f = dynamic_cast<PlanForm_Shell*>(CurForm())) setLetterCaptions(*f, st.KeyCapsFlag == 1);
     } else if (index == 43) {

@@ -41,7 +41,7 @@ void KeyProposal_Char(PlanForm_Shell& f, int keyAscii);
 // After a key has reached the window: an offer whose text the window changed is over.
 void KeyProposal_Check(PlanForm_Shell& f);
 // Sets result to the character of a key (leaves it unchanged for keys without one);
-// 37 "CAPS" toggles the case state and the letter captions of CurForm.
+// kKeyCaps "CAPS" toggles the case state and the letter captions of CurForm.
 void KeyCode_ToChar(int index, QString& result);
 
 } // namespace qrt95

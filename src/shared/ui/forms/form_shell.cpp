@@ -6,6 +6,7 @@
 
 #include "platform/core/vb_error.h"
 #include "platform/ui/fonts.h"
+#include "shared/model/plancmd/plan_entry.h"
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_keyboard.h"
@@ -237,12 +238,12 @@ PlanForm_Shell::PlanForm_Shell(const QString& name, const PlanShellOptions& opti
 
 void PlanForm_Shell::KeyCom_Click(int index)
 {
-    if (index == 39) {
+    if (index == kKeyReturn) {
         KeyEnter();
         return;
     }
     FormServicesState& st = formState();
-    if (index == 38) {
+    if (index == kKeyBs) {
         st.KeyText.chop(1);
     } else {
         QString ch;

@@ -15,6 +15,8 @@ struct FormServicesState {
     float ScrnFit[13] = {};   // entries 1..12: base size × 0.3 … 1.8; index 0 unused
     QString CmdIfmText;       // prompt of the current command step
     QString CmdIfmSave;       // prompt saved by CmdIfm_Wait
+    const QString* CmdIfmOf = nullptr;       // the prompt constant shown (CmdIfm_ShowMessage), else null
+    const QString* CmdIfmSaveOf = nullptr;   // CmdIfmOf saved by CmdIfm_Wait
     QPointer<QObject> BusyLine;   // the prompt line that shows the busy text, while it does
     QString WcLabelText;      // message shown by WCLabel_Show
     const QString* WcLabelOf = nullptr;   // the message constant shown (WCLabel_ShowMessage), else null

@@ -55,6 +55,7 @@ struct DrawnKari {
     bool keep = false;
 
     // In exclusive-or (drawing twice restores the canvas).
+    // (c) KariSen_XorDraw
     void setXor(const Set& s) const
     {
         for (const LineArc* f : Kind::faces(s))
@@ -78,6 +79,7 @@ struct DrawnKari {
             for (const LineArc* l : Kind::sides(k))
                 DrawnLine_Xor(*l, c);
     }
+    // (c) KariWall_XorDraw, KariBem_Draw
     void piecesXor() const
     {
         for (const Piece& k : pieces)
@@ -156,6 +158,7 @@ protected:
     static constexpr int kDrawnArrowBand = 7, kDrawnTurnBands = 8;
 
     // The set just made, kept and its second face drawn.
+    // (c) KariSen_Add, KasenMemory
     void setAdd(const typename Kind::Set& s)
     {
         const auto f = Kind::faces(s);

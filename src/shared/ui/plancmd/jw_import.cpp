@@ -12,6 +12,7 @@
 #include "shared/ui/forms/form_system.h"
 #include "shared/ui/forms/form_text.h"
 #include "shared/ui/grid/grid_pick.h"
+#include "shared/ui/plancmd/plan_command_form.h"
 
 namespace qrt95 {
 
@@ -38,9 +39,9 @@ bool JwImport_Run(QVector<LineArc>& lines, const QString& explanation, int limit
     return false;
 }
 
-JwImportRead JwImport_Open(vbui::Form& w, int32_t modeBack, int limit)
+JwImportRead JwImport_Open(PlanCommandForm& w, int32_t modeBack, int limit)
 {
-    w.setBackColor(modeBack);
+    w.ImportMode_Enter(modeBack);
     CmdIfm_Wait(w);
     JwImportRead r;
     JwImport_HelpText(r.help);
@@ -48,9 +49,9 @@ JwImportRead JwImport_Open(vbui::Form& w, int32_t modeBack, int limit)
     return r;
 }
 
-void JwImport_Leave(vbui::Form& w)
+void JwImport_Leave(PlanCommandForm& w)
 {
-    w.setBackColor(int32_t(0x80000000));
+    w.ImportMode_Leave();
     CmdIfm_Restore();
 }
 

@@ -10,11 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace vbui {
-class Form;
-}
-
 namespace qrt95 {
+
+class PlanCommandForm;
 
 // PrgDrive & "\ZURodiDoderuz\" & name.
 QString JwImport_ProgramFile(const QString& name);
@@ -31,15 +29,15 @@ inline const QString kJwNoDataText =
 // `limit` elements are taken.
 bool JwImport_Run(QVector<LineArc>& lines, const QString& explanation, int limit = kJwLineMax);
 
-// The import steps of a plan window's new-lines menu: the window in its import colour, the prompt
+// The import steps of a plan window's new-lines menu: the window in its import mode and colour, the prompt
 // line waiting, the companion program run with the shared explanation.
 struct JwImportRead {
     bool fileThere = false;   // the coordinate file was left (it may hold no line)
     QVector<LineArc> lines;
     QString help;             // the explanation shown with the no-data message
 };
-JwImportRead JwImport_Open(vbui::Form& w, int32_t modeBack, int limit = kJwLineMax);
-// The import left without lines to place: the window's own colour and prompt line back.
-void JwImport_Leave(vbui::Form& w);
+JwImportRead JwImport_Open(PlanCommandForm& w, int32_t modeBack, int limit = kJwLineMax);
+// The import left without lines to place: the window out of the mode, its prompt line back.
+void JwImport_Leave(PlanCommandForm& w);
 
 } // namespace qrt95

@@ -33,8 +33,11 @@ public:
     PlanCommand(const PlanCommand&) = delete;
     PlanCommand& operator=(const PlanCommand&) = delete;
 
-    // The menu name it is registered and shown under (CMDdspLabel).
+    // The menu name it is registered under.
     virtual QString name() const = 0;
+    // What CMDdspLabel shows while it runs: its name, unless it goes on from another command
+    // whose name stays shown.
+    virtual QString caption() const { return name(); }
     // The prompt of the step the command waits in. The framework shows it after the start and
     // after every event it routed to the command; an empty text leaves the prompt line as it is.
     virtual QString prompt() const = 0;

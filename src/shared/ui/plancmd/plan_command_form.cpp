@@ -94,17 +94,31 @@ void PlanCommandForm::Command_Start(const QString& name)
     Guarded([&] {
         active_ = c->name();
         c->start();
-        CMDdspLabel->setCaption(c->name());
+        CMDdspLabel->setCaption(c->caption());
         Prompt_Refresh();
     });
 }
 
 // ------------------------------------------------------------------ prompts, busy
 
-void PlanCommandForm::Prompt_Show(const QString& text)
+void PlanCommandForm::Prompt_Show(const QString& text) { CmdIfm_Say(text); }
+
+void PlanCommandForm::Prompt_ShowMessage(const QString& prompt) { CmdIfm_ShowMessage(prompt); }
+
+bool PlanCommandForm::Prompt_Says(const QString& prompt) const { return CmdIfm_Says(prompt); }
+
+bool PlanCommandForm::Prompt_Idle() const { return CmdIfm_Says(kIdlePrompt); }
+
+void PlanCommandForm::ImportMode_Enter(int32_t back)
 {
-    formState().CmdIfmText = text;
-    CmdIfm_Show();
+    importMode_ = true;
+    setBackColor(back);
+}
+
+void PlanCommandForm::ImportMode_Leave(int32_t back)
+{
+    importMode_ = false;
+    setBackColor(back);
 }
 
 void PlanCommandForm::Prompt_Refresh()
@@ -225,6 +239,12 @@ void PlanCommandForm::Undo_Backup()
 {
     if (undo_)
         undo_->backup();
+}
+
+void PlanCommandForm::Undo_BackupFile(const QString& work, const std::function<void(const QString& backup)>& write)
+{
+    if (undo_)
+        undo_->backupFile(work, write);
 }
 
 void PlanCommandForm::Undo_Run()
@@ -592,7 +612,7 @@ void PlanCommandForm::Return_Menu()
         WCLabel_Show();
     }
 
-    Prompt_Show(kIdlePrompt);
+    Prompt_ShowMessage(kIdlePrompt);
     if (document_)
         document_->commandEnded();
 }
@@ -624,7 +644,7 @@ void PlanCommandForm::PlanWindow_Open(const QString& caption, std::initializer_l
     const float left = runState().FrmLeftSave;
     setLeft(left != 0 ? left : (vbui::Screen::Width() - Width()) / 2);
     setTop(0);
-    setBackColor(0xC0C0C0);
+    ImportMode_Leave(0xC0C0C0);
     setCaption(caption + QStringLiteral(" 工事名(") + jobContext().KojiMei + QStringLiteral(")"));
     for (vbui::Control* c : hidden)
         if (c)

@@ -105,6 +105,12 @@ public:
 
     // ---- prompts, busy state, pointer ----
     void Prompt_Show(const QString& text);
+    // A prompt constant (static storage) shown; Prompt_Says tells whether it is the one shown, until
+    // another prompt is: a state (the help a window gives) is read from it, never from the text.
+    void Prompt_ShowMessage(const QString& prompt);
+    bool Prompt_Says(const QString& prompt) const;
+    // The menu prompt kIdlePrompt, shown by Return_Menu, is the one shown.
+    bool Prompt_Idle() const;
     // The active command's prompt(), when it gives one.
     void Prompt_Refresh();
     bool Busy() const;
@@ -120,6 +126,15 @@ public:
     // mirrored through its tail) and the pointer takes the new head, so that a following Enter or
     // keypad key picks that side. False when the slot shows no arrow.
     bool SideArrow_Turn(int slot);
+
+    // ---- import mode ----
+    // The window taking lines imported from the drafting program: its background in `back`. The
+    // mode is read with ImportMode(), never from the colour.
+    void ImportMode_Enter(int32_t back);
+    // The mode left: the window in `back` (the system colour unless given).
+    void ImportMode_Leave(int32_t back = kSystemBack);
+    bool ImportMode() const { return importMode_; }
+    static constexpr int32_t kSystemBack = int32_t(0x80000000);
 
     // ---- view commands ----
     PlanViewCommands& View() { return *view_; }
@@ -140,6 +155,9 @@ public:
     void Undo_Set(WorkFileUndo undo);
     WorkFileUndo* Undo() { return undo_.get(); }
     void Undo_Backup();
+    // The undo copy of one working file only (WorkFileUndo::backupFile): a change to that file
+    // alone, the other copies kept.
+    void Undo_BackupFile(const QString& work, const std::function<void(const QString& backup)>& write = {});
     // Exchanges the working files with their copies, reloads the document and redraws.
     void Undo_Run();
 
@@ -229,6 +247,7 @@ private:
     PlanPending* pending_ = nullptr;
     PlanCommand* idle_ = nullptr;
     PlanPoint pointer_{};
+    bool importMode_ = false;
     PlanPoint drag_{};   // where a dragged panel or magnifier window was taken, in its own units
 };
 

@@ -127,8 +127,10 @@ void Boundary_LevelText_Draw(int16_t kind, const PlanSegment& base, const PlanSe
     std::vector<Corner> corners;
     for (int e = 1; e <= o.n; ++e) {
         const LineArc g = o.edge(e);
-        float sx = 0, sy = 0, ex = 0, ey = 0;
-        ArcEnds_FromCentre(g.x1, g.y1, g.R, g.x2, g.y2, sx, sy, ex, ey);
+        float sx = 0, sy = 0;
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(g.x1, g.y1, g.R, g.x2, g.y2);
+        sx = ends.start.x;
+        sy = ends.start.y;
         float fx = 0, fy = 0, gx = 0, gy = 0;
         Seg_ToLongLine(dir.x1, dir.y1, dir.x2, dir.y2, fx, fy, gx, gy);
         const PlanPoint V{sx, sy};

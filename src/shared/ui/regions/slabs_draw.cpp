@@ -94,4 +94,18 @@ void Slabs_Draw(int16_t textsFlag, int32_t colour, int16_t count, SlabArrays& sl
     }
 }
 
+void SlabEdgeKind_Reprint(float markX, float markY, const QString& before, const QString& after)
+{
+    auto print = [&](double size) {
+        if (!before.isEmpty())
+            Name_Text_Draw(markX, markY, 0, 0, 0, before, size, 0);
+        if (!after.isEmpty())
+            Name_Text_Draw(markX, markY, 0, 0, 0, after, size, kWhite);
+    };
+    print(5);
+    for (int w = 1; w <= 2; ++w)
+        if (planView().WinRitu[w] != 0)
+            print(6);
+}
+
 } // namespace qrt95

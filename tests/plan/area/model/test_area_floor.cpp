@@ -70,7 +70,7 @@ TEST_F(AreaFloorTest, CopyReplacesLinesAndRegionsWritesThemAndCanBeUndone)
     ASSERT_TRUE(KyokaiCopy_Apply(f, buffer));
     EXPECT_EQ(f.Data, below.Data);   // the floor's own lines are replaced, not merged
     EXPECT_EQ(AreaFloor::Load(3).Data, below.Data);
-    f.UndoSwap();
+    f.KyokaiDataRikabari();
     EXPECT_EQ(f.Data, before);
 }
 
@@ -83,8 +83,21 @@ TEST_F(AreaFloorTest, DeletingAllRegionsKeepsTheLines)
     const AreaFloor back = AreaFloor::Load(1);
     EXPECT_TRUE(back.Data.Areas.empty());
     EXPECT_EQ(back.Data.KyoSen, f.Data.KyoSen);
-    f.UndoSwap();
+    f.KyokaiDataRikabari();
     EXPECT_EQ(f.Data.Areas.size(), 2u);
+}
+
+TEST_F(AreaFloorTest, AChangeTakesItsUndoCopyThroughTheWindowWhereItGaveOne)
+{
+    AreaFloor f{1, {{kLine}, {levelRegion(1000, "+350")}}, {}};
+    int taken = 0;
+    f.backup = [&] {
+        ++taken;
+        f.KyokaiData_Backup();
+    };
+    ASSERT_EQ(AreaAll_Delete(f), DeleteAllResult::Deleted);
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(f.Undo.Areas.size(), 1u);
 }
 
 TEST_F(AreaFloorTest, DeletingAllOnAFloorWithoutRegionsWritesNothing)
@@ -103,7 +116,7 @@ TEST_F(AreaFloorTest, DeletingAllIntoAnUnwritableFolderSaysSo)
     qrt95::jobContext().KojiFolder = QStringLiteral("\\VUZodeデータ\\missing\\");
     AreaFloor f{1, {{kLine}, {levelRegion(1000, "+350")}}, {}};
     EXPECT_EQ(AreaAll_Delete(f), DeleteAllResult::NotWritten);
-    f.UndoSwap();
+    f.KyokaiDataRikabari();
     EXPECT_EQ(f.Data.Areas.size(), 1u) << "the regions can be brought back";
 }
 

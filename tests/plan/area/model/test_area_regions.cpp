@@ -144,7 +144,7 @@ TEST_F(AreaRegionTest, DeleteTheRegionUnderTheClick)
     EXPECT_EQ(f.Data.Areas[0], before.Areas[1]);
     EXPECT_EQ(f.Data.Areas[1], before.Areas[2]);
     EXPECT_EQ(qrt95::AllAreaFile_Read(2), f.Data.Areas);
-    f.UndoSwap();
+    f.KyokaiDataRikabari();
     EXPECT_EQ(f.Data, before);
 }
 

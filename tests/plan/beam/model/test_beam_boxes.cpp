@@ -29,7 +29,11 @@ const float kScales[] = {1, 150, 600, 30000};
 std::vector<std::pair<float, float>> around(const LineArc& e)
 {
     float sx = 0, sy = 0, ex = 0, ey = 0, mx = 0, my = 0;
-    qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    sx = ends.start.x;
+    sy = ends.start.y;
+    ex = ends.end.x;
+    ey = ends.end.y;
     qrt95::Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, mx, my);
     std::vector<std::pair<float, float>> pts;
     for (const auto& [px, py] : {std::pair{sx, sy}, std::pair{ex, ey}, std::pair{mx, my}})
@@ -43,8 +47,10 @@ std::vector<std::pair<float, float>> around(const LineArc& e)
 // The element moved so that its start lies on (x, y).
 LineArc movedTo(const LineArc& e, float x, float y)
 {
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey);
+    float sx = 0, sy = 0;
+    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    sx = ends.start.x;
+    sy = ends.start.y;
     const float dx = x - sx, dy = y - sy;
     if (e.R > 0)
         return LineArc{e.x1 + dx, e.y1 + dy, e.R, e.x2, e.y2};

@@ -141,6 +141,41 @@ TEST(VoidDirection, OneCandidatePerDirectionInsideTheShrunkOutline)
     inside.Edges = sq(3000, 2000, 3200, 2200);
     onEdge.Edges = sq(7000, 2000, 7600, 2600);
     EXPECT_EQ(VoidRegion_Lines(s, {reaching, inside, onEdge}).size(), 8u);
+
+    // "VF" footings: one reaching into the slab cuts it (its edges first), one wholly inside does not
+    const std::vector<LineArc> vfIn = sq(4000, 2000, 4500, 2500), vfAcross = sq(6500, 3500, 7500, 4500);
+    const std::vector<LineArc> cut = VoidRegion_Lines(s, {}, {vfIn, vfAcross});
+    ASSERT_EQ(cut.size(), 8u);
+    EXPECT_EQ(cut[0], vfAcross[0]);
+}
+
+TEST(VoidDirection, SlopedSlabLinesFirstAndArcEdges)
+{
+    // a slab 1000..7000 × 1000..4000 whose right side is an arc bulging to x = 8000
+    qrt95::SlabRec s;
+    s.SlabPosX = 3000;
+    s.SlabPosY = 2500;
+    for (const LineArc& e : std::vector<LineArc>{{1000, 1000, 0, 7000, 1000}, {6375, 2500, 1625, -67.38f, 134.76f},
+                                                 {7000, 4000, 0, 1000, 4000}, {1000, 4000, 0, 1000, 1000}})
+        s.SlabEdges.push_back({{}, 0, 0, e});
+    const auto plain = VoidDir_Candidates(s);
+    ASSERT_EQ(plain.size(), 2u) << "the arc gives no direction of its own";
+    EXPECT_NEAR(std::max(plain[0].x1, plain[0].x2), 8000 - 100, 20) << "the candidate runs to the inner arc";
+
+    // a sloped slab over the slab point: its lines 8..11 then 4..7 come first; the edge parallel to
+    // one of them gives no candidate of its own
+    qrt95::AreaRec slope;
+    slope.AreaKind = QStringLiteral("斜版");
+    slope.AreaHen = {{0, 0, 0, 9000, 0}, {9000, 0, 0, 9000, 9000}, {9000, 9000, 0, 0, 9000}, {0, 9000, 0, 0, 0}};
+    slope.val(4) = 0, slope.val(5) = 0, slope.val(6) = 100, slope.val(7) = 0;     // along x
+    slope.val(8) = 0, slope.val(9) = 0, slope.val(10) = 100, slope.val(11) = 100; // diagonal
+    qrt95::AreaRec level = slope;
+    level.AreaKind = QStringLiteral("水平");
+    const auto c = VoidDir_Candidates(s, {level, slope});
+    ASSERT_EQ(c.size(), 3u) << "diagonal, x, then y from the edges";
+    EXPECT_NEAR(c[0].x2 - c[0].x1, c[0].y2 - c[0].y1, 1) << "the diagonal first";
+    EXPECT_NEAR(c[1].y1, c[1].y2, 0.5);
+    EXPECT_NEAR(c[2].x1, c[2].x2, 0.5);
 }
 
 } // namespace

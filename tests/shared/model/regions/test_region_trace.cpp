@@ -35,8 +35,10 @@ std::vector<Corner> corners(const RegionTraceResult& r)
 {
     std::vector<Corner> c;
     for (const LineArc& p : r.pieces) {
-        float sx, sy, ex, ey;
-        ArcEnds_FromCentre(p.x1, p.y1, p.R, p.x2, p.y2, sx, sy, ex, ey);
+        float sx, sy;
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(p.x1, p.y1, p.R, p.x2, p.y2);
+        sx = ends.start.x;
+        sy = ends.start.y;
         c.push_back({std::round(sx), std::round(sy)});
     }
     return c;

@@ -8,6 +8,7 @@
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/grid/grid_files.h"
 #include "shared/model/state/run_state.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_keyboard.h"
@@ -424,6 +425,40 @@ TEST_F(PlanCommandTest, ClicksAndMovesWhileBusyChangeNothing)
     }
 }
 
+namespace {
+const QString kNamePrompt = QStringLiteral("名称を入力");
+} // namespace
+
+TEST_F(PlanCommandTest, ThePromptShownIsKnownByItsConstantNotByItsText)
+{
+    EXPECT_TRUE(w->Prompt_Idle()) << "Return_Menu shows the menu prompt";
+    w->Prompt_Show(kIdlePrompt);
+    EXPECT_FALSE(w->Prompt_Idle()) << "the same text shown by a step is no menu prompt";
+    w->Prompt_ShowMessage(kNamePrompt);
+    EXPECT_TRUE(w->Prompt_Says(kNamePrompt));
+    const QString sameText = kNamePrompt;
+    EXPECT_FALSE(w->Prompt_Says(sameText));
+    {
+        PlanBusy busy(*w);
+        EXPECT_TRUE(w->Prompt_Says(kNamePrompt)) << "the busy text only covers it";
+    }
+    EXPECT_TRUE(w->Prompt_Says(kNamePrompt)) << "brought back with its text";
+    Canvas_ShowPrompt(QStringLiteral("方向を指示"));
+    EXPECT_FALSE(w->Prompt_Says(kNamePrompt));
+    w->Command_Start(TestLine::kName);
+    EXPECT_FALSE(w->Prompt_Idle());
+    w->Return_Menu();
+    EXPECT_TRUE(w->Prompt_Idle());
+
+    EXPECT_FALSE(w->ImportMode());
+    w->ImportMode_Enter(0xFF0000);
+    EXPECT_TRUE(w->ImportMode());
+    EXPECT_EQ(w->BackColor(), 0xFF0000);
+    w->ImportMode_Leave();
+    EXPECT_FALSE(w->ImportMode());
+    EXPECT_EQ(w->BackColor(), PlanCommandForm::kSystemBack);
+}
+
 TEST_F(PlanCommandTest, KeysInAKeyStepClickAtThePointer)
 {
     w->Command_Start(TestLine::kName);
@@ -563,6 +598,32 @@ TEST(WorkFileUndoTest, BackupReplacesTheCopyAtomically)
     u.backup();
     EXPECT_EQ(fileText(kB), QStringLiteral("1,2\r\n"));
     EXPECT_EQ(testsupport::readCp932File(keep), QStringLiteral("old\r\n"));
+}
+
+TEST(WorkFileUndoTest, OneFileIsBackedUpAloneByItsCopyOrItsWriter)
+{
+    vb::CreateDrive(QLatin1Char('C'));
+    vb::MkDir(QStringLiteral("C:\\work"));
+    const QString a2 = QStringLiteral("C:\\work\\A2.d8e"), b2 = QStringLiteral("C:\\work\\B2.d8e"),
+                  c2 = QStringLiteral("C:\\work\\C2.d8e");
+    for (const QString& f : {kA, kB, a2, b2})
+        testsupport::writeCp932File(f, QStringList{f.section(QLatin1Char('\\'), -1)});
+    int ownCopies = 0;
+    WorkFileUndo u({{kA, kB, kC}, {a2, b2, c2, [&] { ++ownCopies; }}});
+
+    EXPECT_TRUE(u.backupFile(kA));
+    EXPECT_EQ(fileText(kB), fileText(kA));
+    EXPECT_EQ(fileText(b2), QStringLiteral("B2.d8e\r\n")) << "the other copy is kept";
+
+    EXPECT_TRUE(u.backupFile(a2));
+    EXPECT_EQ(ownCopies, 1) << "a pair with its own copy is copied by it";
+    EXPECT_TRUE(u.backupFile(a2, [](const QString& b) { testsupport::writeCp932File(b, QStringList{"before"}); }));
+    EXPECT_EQ(ownCopies, 1);
+    EXPECT_EQ(fileText(b2), QStringLiteral("before\r\n")) << "the state before, as the change gave it";
+    EXPECT_FALSE(u.backupFile(QStringLiteral("C:\\work\\none.d8e")));
+
+    u.backup();
+    EXPECT_EQ(ownCopies, 2) << "the whole set takes each pair's own copy too";
 }
 
 TEST(WorkFileUndoTest, LeftoverSwapNameIsSettled)

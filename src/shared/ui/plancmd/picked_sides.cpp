@@ -1,0 +1,57 @@
+#include "shared/ui/plancmd/picked_sides.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/ui/canvas/canvas_xor.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/grid/line_pick_command.h"
+
+namespace qrt95 {
+
+PickedSides::PickedSides(int limit, int32_t colour, bool plainNumber)
+    : limit_(limit), colour_(colour), plainNumber_(plainNumber), X1(limit), Y1(limit), R(limit), X2(limit), Y2(limit)
+{
+}
+
+bool PickedSides::pick(const QString& label, const PlanPoint& p, const LineArc& e)
+{
+    if (n_ >= limit_)
+        return false;
+    const int16_t before = n_;
+    Line_Pick_Command(label, p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2, n_, X1, Y1, R, X2, Y2, colour_);
+    if (n_ == before)
+        return false;
+    clicks_.push_back(p);
+    prompt_ = formState().CmdIfmText;
+    return true;
+}
+
+LineArc PickedSides::side(int k) const { return LineArc{X1(k), Y1(k), R(k), X2(k), Y2(k)}; }
+
+QString PickedSides::takeBack()
+{
+    if (n_ < 1)
+        return QString();
+    Rubber_DrawElement(side(n_), colour_);
+    X1(n_) = Y1(n_) = R(n_) = X2(n_) = Y2(n_) = 0;
+    --n_;
+    clicks_.pop_back();
+    const QString number = plainNumber_ ? QString::number(n_ + 1) : vb::Str(double(n_ + 1));
+    prompt_ = QStringLiteral("境界の第") + number + QStringLiteral("線を指示。");
+    return prompt_;
+}
+
+void PickedSides::draw() const
+{
+    for (int k = 1; k <= n_; ++k)
+        Rubber_DrawElement(side(k), colour_);
+}
+
+void PickedSides::clear()
+{
+    for (int k = 1; k <= limit_; ++k)
+        X1(k) = Y1(k) = R(k) = X2(k) = Y2(k) = 0;
+    n_ = 0;
+    clicks_.clear();
+}
+
+} // namespace qrt95
