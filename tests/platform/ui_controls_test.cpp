@@ -536,3 +536,27 @@ TEST(ControlsTest, DisabledCaptionsAreGreyWithAWhiteEmbossOnTheButtonFace) {
   EXPECT_EQ(greyPixels(on, 0x80), 0);
   EXPECT_EQ(greyPixels(on, 0xFF), 0);
 }
+
+TEST(ControlsTest, TheMenuBarKeepsTheSystemColoursOnAColouredWindow) {
+  // A window in blue (as in a drafting-program import) draws its bar as on the system grey:
+  // enabled titles in black, disabled ones grey.
+  QImage bars[2];
+  for (int blue : {0, 1}) {
+    Form f(QStringLiteral("Coloured"));
+    MenuItem on(&f, QStringLiteral("作図指示"));
+    MenuItem off(&f, QStringLiteral("柱作図"));
+    off.setEnabled(false);
+    f.resize(400, 300);
+    f.show();
+    if (blue) f.setBackColor(0xFF0000);
+    f.menuBar()->adjustSize();
+    bars[blue] = f.menuBar()->grab().toImage();
+  }
+  EXPECT_EQ(bars[1], bars[0]);
+  int bluePixels = 0;
+  for (int y = 0; y < bars[1].height(); ++y)
+    for (int x = 0; x < bars[1].width(); ++x) bluePixels += (bars[1].pixel(x, y) & 0xFFFFFF) == 0x0000FF ? 1 : 0;
+  EXPECT_EQ(bluePixels, 0);
+  EXPECT_GT(greyPixels(bars[1], 0x80), 10);
+  EXPECT_GT(greyPixels(bars[1], 0x00), 10);
+}

@@ -219,6 +219,71 @@ TEST(PictureBoxTest, LinesInOnePaintMatchTheSegmentsDrawnOneByOne) {
   EXPECT_EQ(rec.primitives().size(), 2 * lines.size()) << "recorded as MoveTo and LineTo pairs";
 }
 
+// The pixels of a thin solid line as the painter draws it, with both end pixels set when `ends`.
+void painterLine(QImage& img, QPoint a, QPoint b, QRgb rgb, bool ends) {
+  QPainter p(&img);
+  QPen pen{QColor(rgb)};
+  pen.setWidth(0);
+  pen.setCapStyle(Qt::FlatCap);
+  p.setPen(pen);
+  if (a == b) {
+    if (ends) p.drawPoint(a);
+    return;
+  }
+  p.drawLine(a, b);
+  if (ends)
+    for (const QPoint& e : {a, b})
+      if (img.rect().contains(e)) img.setPixel(e, rgb);
+}
+
+TEST(PictureBoxTest, RowAndColumnLinesSetThePaintersPixels) {
+  const int w = 60, h = 40;
+  // Along a row or a column, either way, a dot, over the edges, wholly outside, far outside.
+  std::vector<QLine> lines = {{3, 5, 50, 5},      {50, 7, 3, 7},     {8, 2, 8, 30},       {9, 30, 9, 2},
+                              {20, 20, 20, 20},   {0, 0, 59, 0},     {59, 0, 59, 39},     {-10, 12, 70, 12},
+                              {14, -30, 14, 90},  {-20, 15, -2, 15}, {61, 3, 61, 30},     {5, 40, 30, 40},
+                              {-100000, 25, 100000, 25}, {30, -50000000, 30, 50000000}, {-70000000, 2, 70000000, 2},
+                              {10, 33, 47, 34}};
+  std::srand(7);
+  for (int i = 0; i < 300; ++i) {
+    const int x = std::rand() % 90 - 15, y = std::rand() % 70 - 15, len = std::rand() % 80 - 40;
+    lines.push_back(i % 2 ? QLine(x, y, x + len, y) : QLine(x, y, x, y + len));
+  }
+  enum Way { ModelLine, GdiLineTo, GdiLines };
+  for (Way way : {ModelLine, GdiLineTo, GdiLines}) {
+    for (bool held : {false, true}) {
+      for (bool shared : {false, true}) {
+        auto pic = canvas(w, h);
+        pic->setScaleMode(vbPixels);
+        QImage want(w, h, QImage::Format_RGB32);
+        want.fill(Qt::black);
+        QImage copy;
+        {
+          PaintHold hold(held ? pic.get() : nullptr);
+          if (shared) copy = pic->picture();
+          for (size_t k = 0; k < lines.size(); k += 4) {
+            const int colour = 0x102030 * int(1 + k / 4 % 5);
+            const QVector<QLine> batch(lines.begin() + qsizetype(k), lines.begin() + qsizetype(std::min(k + 4, lines.size())));
+            pic->setForeColor(colour);
+            if (way == GdiLines) pic->LinesPx(batch);
+            for (const QLine& l : batch) {
+              if (way == ModelLine) {
+                const QPointF a = pic->fromPixel(l.x1(), l.y1()), b = pic->fromPixel(l.x2(), l.y2());
+                pic->Line(a.x(), a.y(), b.x(), b.y(), colour);
+              } else if (way == GdiLineTo) {
+                pic->MoveToEx(l.x1(), l.y1());
+                pic->LineTo(l.x2(), l.y2());
+              }
+              painterLine(want, l.p1(), l.p2(), toQColor(colour).rgb(), way == ModelLine);
+            }
+          }
+        }
+        EXPECT_EQ(differingPixels(pic->picture(), want), 0) << "way " << way << " held " << held << " shared " << shared;
+      }
+    }
+  }
+}
+
 TEST(PictureBoxTest, OutlineOfLinesMeetingAtSharpCornersHoldsAFloodFill) {
   // A hexagon of Line strokes: each corner pixel must be set whichever way the strokes run.
   auto pic = canvas(200, 120);

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <cmath>
-#include <QApplication>
 #include <QMenuBar>
 
 #include "plan/wall/wall_jw_cmd.h"
@@ -153,14 +152,6 @@ void frmWALL::MenuBar_Fit()
 {
     // Every menu stays in the bar: its font is made smaller until the last visible one shows.
     QMenuBar* bar = menuBar();
-    // The bar keeps the system's colours when the window's background changes (the blue of
-    // the drafting-program mode).
-    QPalette pal = QApplication::palette(bar);
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            pal.setColor(g, role, pal.color(g, role));
-    bar->setPalette(pal);
-    bar->setAutoFillBackground(true);
     bar->setGeometry(0, 0, width(), bar->sizeHint().height());
     QAction* last = nullptr;
     for (QAction* a : bar->actions())

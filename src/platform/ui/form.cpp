@@ -252,6 +252,15 @@ QMenuBar* Form::menuBar() {
   if (!menuBar_) {
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
+    // The bar keeps the system's colours whatever the window's background (the blue of a
+    // drafting-program import): its disabled titles stay grey on grey.
+    QPalette pal = QApplication::palette(menuBar_);
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText,
+                                     QPalette::Light})
+      for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(g, role, pal.color(g, role));
+    menuBar_->setPalette(pal);
+    menuBar_->setAutoFillBackground(true);
     menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
     menuBar_->show();
   }

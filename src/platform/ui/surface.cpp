@@ -34,6 +34,12 @@ void setEndPixels(QPainter& p, QImage* img, QPoint a, QPoint b, int color) {
   const QPoint ends[2] = {a, b};
   p.drawPoints(ends, 2);
 }
+// Whether the line's ends lie where writing pixels by hand and the painter agree (far outside,
+// the painter's own clipping is left to it).
+bool nearPicture(QPoint a, QPoint b) {
+  constexpr int kFar = 1 << 24;
+  return std::abs(a.x()) < kFar && std::abs(a.y()) < kFar && std::abs(b.x()) < kFar && std::abs(b.y()) < kFar;
+}
 }  // namespace
 
 Surface::Surface() = default;
@@ -386,10 +392,43 @@ void Surface::drawTextLine(QPainter& p, QPoint at, const QString& line) {
 
 // ---------------- primitives ----------------
 
+bool Surface::rowOrColumnLine(QPoint a, QPoint b, int color, bool ends) {
+  if (drawMode_ != vbCopyPen || drawWidth_ > 1 || drawStyle_ != vbSolid) return false;
+  if (a.x() != b.x() && a.y() != b.y()) return false;
+  if (!nearPicture(a, b)) return false;
+  QImage* img = image();
+  // A shared picture is left to the painter, which may hold it open.
+  if (!img || !img->isDetached() ||
+      (img->format() != QImage::Format_RGB32 && img->format() != QImage::Format_ARGB32))
+    return false;
+  const QRgb rgb = toQColor(color).rgb();
+  const int w = img->width(), h = img->height();
+  // The painter's thin line leaves out the pixel at its larger end, whichever way it runs.
+  const int last = ends ? 0 : 1;
+  if (a.y() == b.y()) {
+    const int y = a.y();
+    if (y < 0 || y >= h) return true;
+    const int from = std::max(0, std::min(a.x(), b.x())), to = std::min(w - 1, std::max(a.x(), b.x()) - last);
+    if (from <= to) std::fill_n(reinterpret_cast<QRgb*>(img->scanLine(y)) + from, to - from + 1, rgb);
+    return true;
+  }
+  const int x = a.x();
+  if (x < 0 || x >= w) return true;
+  const int from = std::max(0, std::min(a.y(), b.y())), to = std::min(h - 1, std::max(a.y(), b.y()) - last);
+  uchar* bits = img->bits();
+  const qsizetype stride = img->bytesPerLine();
+  for (int y = from; y <= to; ++y) reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
+  return true;
+}
+
 void Surface::Line(double x1, double y1, double x2, double y2, int color, LineBox box) {
   if (color < 0) color = foreColor_;
   currentX_ = x2;
   currentY_ = y2;
+  if (box == LineBox::None && rowOrColumnLine(toPixel(x1, y1), toPixel(x2, y2), color, true)) {
+    changed();
+    return;
+  }
   QPainter* p = beginPaint();
   if (!p) return;
   applyMode(*p);
@@ -560,6 +599,10 @@ void Surface::MoveToEx(int px, int py) { gdiPos_ = QPoint(px, py); }
 void Surface::LineTo(int px, int py) {
   const QPoint from = gdiPos_, to(px, py);
   gdiPos_ = to;
+  if (from != to && rowOrColumnLine(from, to, foreColor_, false)) {
+    changed();
+    return;
+  }
   QPainter* p = beginPaint();
   if (!p) return;
   applyMode(*p);
@@ -576,14 +619,25 @@ void Surface::LineTo(int px, int py) {
 void Surface::LinesPx(const QVector<QLine>& lines) {
   if (lines.isEmpty()) return;
   gdiPos_ = lines.back().p2();
-  QPainter* p = beginPaint();
-  if (!p) return;
-  applyMode(*p);
-  applyPen(*p, foreColor_);
-  for (const QLine& l : lines)
-    if (l.p1() != l.p2()) p->drawLine(l);
-  endPaint();
-  changed();
+  QPainter* p = nullptr;
+  bool drawn = false;
+  for (const QLine& l : lines) {
+    if (l.p1() == l.p2()) continue;
+    if (rowOrColumnLine(l.p1(), l.p2(), foreColor_, false)) {
+      drawn = true;
+      continue;
+    }
+    if (!p) {
+      p = beginPaint();
+      if (!p) break;
+      applyMode(*p);
+      applyPen(*p, foreColor_);
+    }
+    p->drawLine(l);
+    drawn = true;
+  }
+  if (p) endPaint();
+  if (drawn || p) changed();
 }
 
 bool Surface::FloodFill(int px, int py, int borderColor) {

@@ -171,6 +171,9 @@ class Surface {
   // One line of text (no line breaks) with its top left at the device pixel `at`, in ForeColor,
   // on BackColor unless FontTransparent, turned by FontEscapement.
   void drawTextLine(QPainter& p, QPoint at, const QString& line);
+  // A thin solid line in copy mode along one pixel row or column, written straight into the
+  // picture: the painter's pixels, with both ends set when `ends`. False where that does not apply.
+  bool rowOrColumnLine(QPoint a, QPoint b, int color, bool ends);
   double unitsPerPixelX() const;
   double unitsPerPixelY() const;
   double modeTwips(int mode, bool xAxis) const;  // twips per unit of a fixed mode

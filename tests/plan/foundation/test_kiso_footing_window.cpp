@@ -2,6 +2,9 @@
 // named, copied in parallel and mirrored, turned, and made from the drafting program's lines.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QMenuBar>
+
 #include "plan/column/clm_model.h"
 #include "plan/foundation/frm_kiso.h"
 #include "plan/foundation/kiso_copy_cmd.h"
@@ -329,6 +332,19 @@ TEST_F(KisoJwWindowTest, ImportedLinesArePlacedKeptAndMakeFootingsByRegionAndByP
     EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("JW 取込 閉じる"));
     EXPECT_FALSE(w->MnuDokurituKiso->Enabled());
     EXPECT_FALSE(w->MnuToJyoKai->Enabled());
+    {
+        // The menu bar keeps the system grey: the disabled titles read as disabled on it.
+        const QImage bar = w->menuBar()->grab().toImage();
+        int blue = 0, grey = 0;
+        for (int y = 0; y < bar.height(); ++y)
+            for (int x = 0; x < bar.width(); ++x) {
+                const QRgb c = bar.pixel(x, y) & 0xFFFFFF;
+                blue += c == 0x0000FF ? 1 : 0;
+                grey += c == 0x808080 ? 1 : 0;
+            }
+        EXPECT_EQ(blue, 0);
+        EXPECT_GT(grey, 100);
+    }
     move(13000, 13000);
     click(13000, 13000);
     EXPECT_EQ(jw()->Lines.waiting.lines.size(), 4u) << "off the grid points nothing is placed";

@@ -6,6 +6,7 @@
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/jobfiles/record_fields.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plan {
@@ -67,6 +68,12 @@ KisoRec mapped(const KisoRec& src, Map map)
     c.DksX = r.x;
     c.DksY = r.y;
     return c.stored();
+}
+
+// Whether the copy lies on a footing of the floor (its source included).
+bool onAFooting(const KisoFloor& f, const KisoRec& copy)
+{
+    return std::any_of(f.Dks.begin(), f.Dks.end(), [&](const KisoRec& k) { return Footing_Coincides(k, copy); });
 }
 
 // The copies appended when each passes Footing_Refused (all of them counted against the table).
@@ -215,6 +222,27 @@ std::optional<PlanPoint> Column_CentreAt(const KisoFloor& f, float x, float y)
     return std::nullopt;
 }
 
+bool Footing_Coincides(const KisoRec& k, const KisoRec& copy)
+{
+    if (k.DksEdge.empty() || k.DksEdge.size() > copy.DksEdge.size())
+        return false;
+    bool numbered = true;
+    for (size_t e = 0; e < k.DksEdge.size() && numbered; ++e)
+        numbered = sameLine(k.DksEdge[e], copy.DksEdge[e]);
+    if (numbered)
+        return true;
+    if (k.DksEdge.size() != copy.DksEdge.size())
+        return false;
+    for (const LineArc& a : k.DksEdge) {
+        const bool found = std::any_of(copy.DksEdge.begin(), copy.DksEdge.end(), [&](const LineArc& b) {
+            return sameLine(a, b) || sameLine(a, LineArc{b.x2, b.y2, 0, b.x1, b.y1});
+        });
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
 FootingCopyOutcome Footing_ParallelCopy(KisoFloor& f, const std::vector<int16_t>& sel, float dx, float dy)
 {
     Footing_Backup(f);
@@ -224,16 +252,9 @@ FootingCopyOutcome Footing_ParallelCopy(KisoFloor& f, const std::vector<int16_t>
         if (sel[size_t(i - 1)] != 1)
             continue;
         const KisoRec c = mapped(f.Dks[size_t(i - 1)], [&](PlanPoint p) { return PlanPoint{p.x + dx, p.y + dy}; });
-        for (const KisoRec& k : f.Dks) {
-            if (k.DksEdge.size() > c.DksEdge.size())
-                continue;
-            bool same = !k.DksEdge.empty();
-            for (size_t e = 0; e < k.DksEdge.size() && same; ++e)
-                same = sameLine(k.DksEdge[e], c.DksEdge[e]);
-            if (same)
-                return {FootingCopyOutcome::Overlap, QStringLiteral("前の基礎と重なりました。平行コピーを中止します。"),
-                        kHeikoCopyTitle};
-        }
+        if (onAFooting(f, c))
+            return {FootingCopyOutcome::Overlap, QStringLiteral("前の基礎と重なりました。平行コピーを中止します。"),
+                    kHeikoCopyTitle};
         copies.push_back(c);
     }
     return append(f, copies, kHeikoCopyTitle);
@@ -253,12 +274,17 @@ FootingCopyOutcome Footing_MirrorCopy(KisoFloor& f, const std::vector<int16_t>& 
         if (sel[size_t(i - 1)] != 1)
             continue;
         const KisoRec& src = f.Dks[size_t(i - 1)];
+        const FootingCopyOutcome overlap{FootingCopyOutcome::Overlap,
+                                         QStringLiteral("前の基礎と重なりました。対称コピーを中止します。"),
+                                         kTaisyoCopyTitle};
         for (const LineArc& e : src.DksEdge)
             for (const PlanPoint& p : {mirror({e.x1, e.y1}), mirror({e.x2, e.y2})})
                 if (inOutline(src.DksEdge, p.x, p.y))
-                    return {FootingCopyOutcome::Overlap,
-                            QStringLiteral("前の基礎と重なりました。対称コピーを中止します。"), kTaisyoCopyTitle};
-        copies.push_back(mapped(src, mirror));
+                    return overlap;
+        const KisoRec c = mapped(src, mirror);
+        if (onAFooting(f, c))
+            return overlap;
+        copies.push_back(c);
     }
     return append(f, copies, kTaisyoCopyTitle);
 }

@@ -63,11 +63,17 @@ struct FootingCopyOutcome {
 inline const QString kHeikoCopyTitle = QStringLiteral("基礎平行コピーエラー");
 inline const QString kTaisyoCopyTitle = QStringLiteral("基礎対称コピーエラー");
 
+// Whether a copy lies on footing k, to the millimetre: every edge of k is the copy's edge of the
+// same number (k may have fewer), or the two have the same edges, each found in the copy in any
+// order and either way round (a mirrored copy runs its outline the other way).
+bool Footing_Coincides(const KisoRec& k, const KisoRec& copy);
+
 // Footing_ParallelCopy: the footing undo copy taken, then each selected footing copied moved by
-// (dx, dy). Refused when a moved copy lies edge by edge on a footing of the floor.
+// (dx, dy). Refused when a moved copy lies on a footing of the floor (Footing_Coincides).
 FootingCopyOutcome Footing_ParallelCopy(KisoFloor& f, const std::vector<int16_t>& sel, float dx, float dy);
 // Footing_MirrorCopy: the undo copy taken, then each selected footing copied mirrored about the
-// straight line. Refused when a mirrored corner falls inside its own source.
+// straight line. Refused when a mirrored corner falls inside its own source, or when a mirrored
+// copy lies on a footing of the floor as a moved one would.
 FootingCopyOutcome Footing_MirrorCopy(KisoFloor& f, const std::vector<int16_t>& sel, const LineArc& axis);
 
 // Footing_Rotate90: footing i turned +90° about its pivot (the undo copy taken first); its

@@ -9,6 +9,7 @@
 #include "shared/model/state/plan_view_state.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -21,6 +22,7 @@ namespace {
 constexpr double kMargin = 100;
 constexpr double kLastOffset = 150000;
 constexpr int kCrossMax = 128;
+constexpr qint64 kEventsEveryMs = 50;
 
 } // namespace
 
@@ -86,8 +88,12 @@ void Polygon_Hatch_Draw(int16_t p, int16_t count, const QString& /*mode*/, int32
                         const vb::Array2<float>& x1, const vb::Array2<float>& y1, const vb::Array2<float>& R,
                         const vb::Array2<float>& x2, const vb::Array2<float>& y2)
 {
-    if (QCoreApplication::instance())
+    // The window stays answering through a long run of hatching; once in a while is enough.
+    static QElapsedTimer sinceEvents;
+    if (QCoreApplication::instance() && (!sinceEvents.isValid() || sinceEvents.elapsed() >= kEventsEveryMs)) {
         QCoreApplication::processEvents();
+        sinceEvents.start();
+    }
     const double tppy = vbui::Screen::TwipsPerPixelY();
     // The strokes of an outline hatched before are taken again: a redraw hatches the same outlines.
     static std::map<std::vector<double>, QVector<HatchStroke>> known;

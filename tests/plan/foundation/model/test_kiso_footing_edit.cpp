@@ -141,6 +141,55 @@ TEST(KisoFootingCopy, MirrorCopyRefusesAnAxisThroughItsSourceAndKeepsNamesAndVal
     EXPECT_FLOAT_EQ(c.DksEdge[0].x1, 20000) << "edge 1 is its source's edge 1 mirrored";
 }
 
+TEST(KisoFootingCopy, BothCopiesRefuseACopyLyingOnAnyFootingOfTheFloor)
+{
+    // F1 at 10000–12000; the axis x = 15000 mirrors it onto 18000–20000; a move of 8000 lands there too.
+    const LineArc axis{15000, 5000, 0, 15000, 25000};
+    struct Case {
+        const char* what;
+        std::vector<LineArc> there;   // a footing already at the copy's place, or none
+        bool mirror;
+        bool refused;
+    };
+    const std::vector<LineArc> square = squareEdges(18000, 10000, 2000);
+    const std::vector<LineArc> fromAnotherCorner{square[2], square[3], square[0], square[1]};
+    std::vector<LineArc> otherWayRound;
+    for (auto e = square.rbegin(); e != square.rend(); ++e)
+        otherWayRound.push_back({e->x2, e->y2, 0, e->x1, e->y1});
+    const std::vector<Case> cases{
+        {"a mirror copy onto a footing drawn there", square, true, true},
+        {"a mirror copy onto a footing walked the other way", otherWayRound, true, true},
+        {"a mirror copy beside a footing", squareEdges(20000, 10000, 2000), true, false},
+        {"a move onto a footing drawn from another corner", fromAnotherCorner, false, true},
+        {"a move onto a footing walked the other way", otherWayRound, false, true},
+        {"a move beside a footing", squareEdges(18000, 12000, 2000), false, false},
+    };
+    for (const Case& c : cases) {
+        KisoFloor f;
+        f.Dks = {footingRec(QStringLiteral("F1"), 10000, 10000, 2000), footingRec(QStringLiteral("F2"), 40000, 10000, 1000)};
+        f.Dks[1].DksEdge = c.there;
+        const auto before = f.Dks;
+        const auto out = c.mirror ? Footing_MirrorCopy(f, {1, 0}, axis) : Footing_ParallelCopy(f, {1, 0}, 8000, 0);
+        if (c.refused) {
+            EXPECT_EQ(out.result, FootingCopyOutcome::Overlap) << c.what;
+            EXPECT_EQ(out.message, c.mirror ? QStringLiteral("前の基礎と重なりました。対称コピーを中止します。")
+                                            : QStringLiteral("前の基礎と重なりました。平行コピーを中止します。"))
+                << c.what;
+            EXPECT_EQ(f.Dks, before) << c.what;
+            EXPECT_EQ(f.DksB, before) << c.what;
+        } else {
+            EXPECT_EQ(out.result, FootingCopyOutcome::Copied) << c.what;
+            EXPECT_EQ(f.DksCount(), 3) << c.what;
+        }
+    }
+    // The same mirror copy twice: the second lies on the first.
+    KisoFloor f;
+    f.Dks = {footingRec(QStringLiteral("F1"), 10000, 10000, 2000)};
+    ASSERT_EQ(Footing_MirrorCopy(f, {1}, axis).result, FootingCopyOutcome::Copied);
+    EXPECT_EQ(Footing_MirrorCopy(f, {1, 0}, axis).result, FootingCopyOutcome::Overlap);
+    EXPECT_EQ(f.DksCount(), 2);
+}
+
 TEST(KisoFootingTurn, TurnsAboutTheColumnInsideOrItsReferencePoint)
 {
     KisoFloor f;
