@@ -6,6 +6,8 @@
 #include "shared/model/elements/footing_list_keys.h"
 #include "shared/model/geom/geom_polygon.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace lists {
@@ -307,6 +309,19 @@ std::vector<double> barPlaces(double lo, double hi, int n)
     return at;
 }
 
+// The box around the edges' start points: min x, max x, min y, max y.
+std::array<double, 4> startBounds(const std::vector<LineArc>& edges)
+{
+    double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
+    for (const LineArc& e : edges) {
+        minX = std::min(minX, double(e.x1));
+        maxX = std::max(maxX, double(e.x1));
+        minY = std::min(minY, double(e.y1));
+        maxY = std::max(maxY, double(e.y1));
+    }
+    return {minX, maxX, minY, maxY};
+}
+
 } // namespace
 
 std::vector<LineArc> DksBaseBar_Lines(const DksMark& m)
@@ -339,13 +354,7 @@ std::vector<LineArc> DksDiagonalBar_Lines(const DksMark& m)
     std::vector<LineArc> bars;
     if (m.Kiso.empty())
         return bars;
-    double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
-    for (const LineArc& e : m.Kiso) {
-        minX = std::min(minX, double(e.x1));
-        maxX = std::max(maxX, double(e.x1));
-        minY = std::min(minY, double(e.y1));
-        maxY = std::max(maxY, double(e.y1));
-    }
+    const auto [minX, maxX, minY, maxY] = startBounds(m.Kiso);
     const int nB = std::min(DksBar_Count(m.v(DKSBhon), 4), 200);
     const int k = int(std::nearbyint(nB / 2.0 - 1));
     for (auto [ax, ay, bx, by] : {std::array{minX, maxY, maxX, minY}, std::array{minX, minY, maxX, maxY}}) {
@@ -372,13 +381,7 @@ std::vector<LineArc> DksSkirtBar_Lines(const DksMark& m)
     const QString &kei = m.v(DKSHakKei), &kan = m.v(DKSHakKan);
     if (m.Kiso.empty() || !(kei.contains(QLatin1Char('-')) || kei.contains(QLatin1Char('+'))))
         return bars;
-    double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
-    for (const LineArc& e : m.Kiso) {
-        minX = std::min(minX, double(e.x1));
-        maxX = std::max(maxX, double(e.x1));
-        minY = std::min(minY, double(e.y1));
-        maxY = std::max(maxY, double(e.y1));
-    }
+    const auto [minX, maxX, minY, maxY] = startBounds(m.Kiso);
     // both groups of a mixed entry count
     auto count = [](const QString& t) {
         double n = vb::Val(t);
