@@ -15,52 +15,84 @@ namespace {
 double size(const QString& t, double emptyDefault) { return t.isEmpty() ? emptyDefault : Val(t); }
 // colours on paper besides black
 constexpr int kPaperCyan = 0xFFFF00, kPaperGrey = 0x808080;
+
+// The section's sizes and levels: the depths (kb, nr, bs, sc, gr) with their defaults, the base's and
+// the wall's faces, the levels from the pit bottom up and the pit's slope feet.
+struct CftGeom {
+    double K, N, B, S, G, H, h, r;
+    bool wall;
+    double W, xL, xR, wL, wR, yGL, yB, yG, yS, yF, yW, yM, P2, P3, P4, P5, e;
+
+    explicit CftGeom(const CftMark& m)
+    {
+        K = size(m.v(CFTkb), 500), N = size(m.v(CFTnr), 250), B = size(m.v(CFTbs), 300);
+        S = size(m.v(CFTsc), 50), G = size(m.v(CFTgr), 100);
+        H = K + N + B + S + G, h = H / 2, r = H * 0.15;
+        wall = m.CftName().contains(QLatin1Char('+'));
+        W = double(m.CftWallWidth) + (wall ? 50 : 0);
+        xL = -double(m.CftBaseLeft), xR = double(m.CftBaseRight), wL = -W / 2, wR = W / 2;
+        yGL = h, yB = -h, yG = yB + G, yS = yG + S, yF = yS + B, yW = yF + N, yM = yW + K / 2;
+        P2 = xL - 300 - r, P3 = xL - 300, P4 = xR + 300, P5 = xR + 300 + r;
+        // the ground line reaches 200 past the wider side of the pit
+        e = std::max(-P2, P5) + 200;
+    }
+};
+
+// The ground line and the pit.
+template <class Line> void excavationLines(const CftGeom& g, Line&& line)
+{
+    line(-g.e, g.yGL, g.P2, g.yGL);
+    line(g.P2, g.yGL, g.P3, g.yB);
+    line(g.P3, g.yB, g.P4, g.yB);
+    line(g.P4, g.yB, g.P5, g.yGL);
+    line(g.P5, g.yGL, g.e, g.yGL);
+}
+
+// The gravel, the blinding, the base and its slopes up to the wall.
+template <class Line> void baseLines(const CftGeom& g, Line&& line)
+{
+    line(g.xL - 100, g.yG, g.xR + 100, g.yG);
+    line(g.xR + 100, g.yG, g.xR + 100, g.yB);
+    line(g.xL - 100, g.yB, g.xL - 100, g.yG);
+    line(g.xL - 100, g.yS, g.xR + 100, g.yS);
+    line(g.xR + 100, g.yS, g.xR + 100, g.yG);
+    line(g.xL - 100, g.yS, g.xL - 100, g.yG);
+    line(g.xR, g.yF, g.xR, g.yS);
+    line(g.xL, g.yF, g.xL, g.yS);
+    line(g.xL, g.yF, g.wL, g.yW);
+    line(g.xR, g.yF, g.wR, g.yW);
+}
+
+// The rising wall of a "+" mark, stepped 25 in at GL.
+template <class Line> void wallFaceLines(const CftGeom& g, Line&& line)
+{
+    line(g.wL + 25, g.yGL, g.wL + 25, g.yGL + g.K);
+    line(g.wR - 25, g.yGL, g.wR - 25, g.yGL + g.K);
+    line(g.wL, g.yGL, g.wL + 25, g.yGL);
+    line(g.wR - 25, g.yGL, g.wR, g.yGL);
+    line(g.wL, g.yW, g.wL, g.yGL);
+    line(g.wR, g.yW, g.wR, g.yGL);
+}
 } // namespace
 
 ListFigure CftSection_Figure(const CftMark& m, const QString& floorName, const CftBeamLevels& beam, bool full)
 {
     ListFigure f;
-    const double K = size(m.v(CFTkb), 500), N = size(m.v(CFTnr), 250), B = size(m.v(CFTbs), 300),
-                 S = size(m.v(CFTsc), 50), G = size(m.v(CFTgr), 100);
-    const double H = K + N + B + S + G, h = H / 2, r = H * 0.15;
-    const bool wall = m.CftName().contains(QLatin1Char('+'));
-    const double W = double(m.CftWallWidth) + (wall ? 50 : 0);
+    const CftGeom g(m);
+    const auto& [K, N, B, S, G, H, h, r, wall, W, xL, xR, wL, wR, yGL, yB, yG, yS, yF, yW, yM, P2, P3, P4, P5, e] = g;
     double T = 100, D = 800;
     if (!wall && m.CftName().contains(QLatin1Char('*'))) {
         T = beam.top.isEmpty() ? 100 : Val(beam.top);
         D = Val(beam.depth) == 0 ? 800 : Val(beam.depth);
     }
-    const double xL = -double(m.CftBaseLeft), xR = double(m.CftBaseRight), wL = -W / 2, wR = W / 2;
-    const double yGL = h, yB = -h, yG = yB + G, yS = yG + S, yF = yS + B, yW = yF + N, yM = yW + K / 2;
-    const double P2 = xL - 300 - r, P3 = xL - 300, P4 = xR + 300, P5 = xR + 300 + r;
-    // the ground line reaches 200 past the wider side of the pit
-    const double e = std::max(-P2, P5) + 200;
     auto line = [&](double x1, double y1, double x2, double y2, ListPen pen = ListPen::Outline) {
         f.lines.push_back({x1, y1, x2, y2, pen});
     };
     f.texts.push_back({floorName + QStringLiteral("GL"), -e, yGL, 0});
-    line(-e, yGL, P2, yGL);
-    line(P2, yGL, P3, yB);
-    line(P3, yB, P4, yB);
-    line(P4, yB, P5, yGL);
-    line(P5, yGL, e, yGL);
-    line(xL - 100, yG, xR + 100, yG);
-    line(xR + 100, yG, xR + 100, yB);
-    line(xL - 100, yB, xL - 100, yG);
-    line(xL - 100, yS, xR + 100, yS);
-    line(xR + 100, yS, xR + 100, yG);
-    line(xL - 100, yS, xL - 100, yG);
-    line(xR, yF, xR, yS);
-    line(xL, yF, xL, yS);
-    line(xL, yF, wL, yW);
-    line(xR, yF, wR, yW);
+    excavationLines(g, line);
+    baseLines(g, line);
     if (wall) {
-        line(wL + 25, yGL, wL + 25, yGL + K);
-        line(wR - 25, yGL, wR - 25, yGL + K);
-        line(wL, yGL, wL + 25, yGL);
-        line(wR - 25, yGL, wR, yGL);
-        line(wL, yW, wL, yGL);
-        line(wR, yW, wR, yGL);
+        wallFaceLines(g, line);
     } else {
         const double top = yGL + T, under = yGL + T - D;
         line(wL, top, wL, yW);
@@ -120,21 +152,14 @@ QString shown(const QString& t, const char* word, const char* pre, const char* p
 ListFigure CftRebar_Figure(const CftMark& m, const CftBeamLevels& beam, CftRebarLook look)
 {
     ListFigure f;
-    const double K = size(m.v(CFTkb), 500), N = size(m.v(CFTnr), 250), B = size(m.v(CFTbs), 300),
-                 S = size(m.v(CFTsc), 50), G = size(m.v(CFTgr), 100);
-    const double H = K + N + B + S + G, h = H / 2, r = H * 0.15;
-    const bool wall = m.CftName().contains(QLatin1Char('+'));
-    const double W = double(m.CftWallWidth) + (wall ? 50 : 0);
+    const CftGeom g(m);
+    const auto& [K, N, B, S, G, H, h, r, wall, W, xL, xR, wL, wR, yGL, yB, yG, yS, yF, yW, yM, P2, P3, P4, P5, e] = g;
     double T = 0, D = 0;
     if (!wall && m.CftName().contains(QLatin1Char('*')))
         T = Val(beam.top), D = Val(beam.depth);
     // here a top of 0 is taken as none
     T = T == 0 ? 100 : T;
     D = D == 0 ? 800 : D;
-    const double xL = -double(m.CftBaseLeft), xR = double(m.CftBaseRight), wL = -W / 2, wR = W / 2;
-    const double yGL = h, yB = -h, yG = yB + G, yS = yG + S, yF = yS + B, yW = yF + N, yM = yW + K / 2;
-    const double P2 = xL - 300 - r, P3 = xL - 300, P4 = xR + 300, P5 = xR + 300 + r;
-    const double e = std::max(-P2, P5) + 200;
     // the leader levels of the top and bottom wall bars, and where the wall-bar texts start
     const double yT = yGL + K, yU = yB, xQ = xR + 300;
     // on paper the bars print blue and most leaders dark grey
@@ -145,21 +170,10 @@ ListFigure CftRebar_Figure(const CftMark& m, const CftBeamLevels& beam, CftRebar
         f.lines.push_back({x1, y1, x2, y2, ListPen::Outline, onPaper});
     };
     f.paperCircles = kListBlue;
-    auto excavation = [&] {
-        line(-e, yGL, P2, yGL);
-        line(P2, yGL, P3, yB);
-        line(P3, yB, P4, yB);
-        line(P4, yB, P5, yGL);
-        line(P5, yGL, e, yGL);
-    };
+    auto excavation = [&] { excavationLines(g, line); };
     auto wallLines = [&] {
         if (wall) {
-            line(wL + 25, yGL, wL + 25, yGL + K);
-            line(wR - 25, yGL, wR - 25, yGL + K);
-            line(wL, yGL, wL + 25, yGL);
-            line(wR - 25, yGL, wR, yGL);
-            line(wL, yW, wL, yGL);
-            line(wR, yW, wR, yGL);
+            wallFaceLines(g, line);
             return;
         }
         const double top = yGL + T, under = yGL + T - D;
@@ -174,16 +188,7 @@ ListFigure CftRebar_Figure(const CftMark& m, const CftBeamLevels& beam, CftRebar
     };
     if (look == CftRebarLook::Card) {
         excavation();
-        line(xL - 100, yG, xR + 100, yG);
-        line(xR + 100, yG, xR + 100, yB);
-        line(xL - 100, yB, xL - 100, yG);
-        line(xL - 100, yS, xR + 100, yS);
-        line(xR + 100, yS, xR + 100, yG);
-        line(xL - 100, yS, xL - 100, yG);
-        line(xR, yF, xR, yS);
-        line(xL, yF, xL, yS);
-        line(xL, yF, wL, yW);
-        line(xR, yF, wR, yW);
+        baseLines(g, line);
         wallLines();
         return f;
     }
