@@ -17,21 +17,17 @@
 #include "support/test_support.h"
 #include "support/window_job_fixture.h"
 
+#include "foundation/kiso_window_fixture.h"
+
 namespace {
 
 const QString kJobFolder = QStringLiteral("\\data\\d8e_001_基礎窓\\");
 QString jobFile(const QString& name) { return QStringLiteral("D:") + kJobFolder + name; }
 
 using qrt95::BetaKisoRec;
-using qrt95::CfKisoRec;
 using qrt95::KisoRec;
-using qrt95::LineArc;
-
-std::vector<LineArc> square(float cx, float cy, float half)
-{
-    const float l = cx - half, r = cx + half, b = cy - half, t = cy + half;
-    return {{l, b, 0, r, b}, {r, b, 0, r, t}, {r, t, 0, l, t}, {l, t, 0, l, b}};
-}
+using kisowin::square;
+using kisowin::stripUnderFG1;
 
 KisoRec footing(const QString& name, float cx, float cy)
 {
@@ -42,19 +38,6 @@ qrt95::BeamRec groundBeam()
 {
     return qrt95::BeamRec{0, 400, QStringLiteral("FG1"), {10300, 10000, 0, 15700, 10000},
                           {10300, 10200, 0, 15700, 10200}, {10300, 9800, 0, 15700, 9800}, {}, {}};
-}
-
-CfKisoRec stripUnder()
-{
-    CfKisoRec c;
-    c.CftSrc = 1;
-    c.CftName = QStringLiteral("FG1");
-    c.CftWidth = 800;
-    c.CftSplit1 = c.CftSplit2 = 400;
-    c.CftAxis = {10300, 10000, 0, 15700, 10000};
-    c.CftS1 = {10300, 10400, 0, 15700, 10400};
-    c.CftS2 = {10300, 9600, 0, 15700, 9600};
-    return c.stored();
 }
 
 BetaKisoRec mat()
@@ -77,7 +60,7 @@ protected:
         ASSERT_TRUE(plan::CLMdataOut(floor, winfix::fourColumns()).isEmpty());
         ASSERT_TRUE(qrt95::BeamFile_Write(floor, {groundBeam()}));
         ASSERT_TRUE(qrt95::KisoFile_Write(floor, {footing(QStringLiteral("F1"), 16000, 17000)}));
-        ASSERT_TRUE(qrt95::CfKisoFile_Write(floor, {stripUnder()}));
+        ASSERT_TRUE(qrt95::CfKisoFile_Write(floor, {stripUnderFG1()}));
         ASSERT_TRUE(qrt95::BetaKisoFile_Write(floor, {mat()}));
     }
 };

@@ -17,6 +17,8 @@
 #include "support/test_support.h"
 #include "support/window_job_fixture.h"
 
+#include "foundation/kiso_window_fixture.h"
+
 namespace {
 
 const QString kJobFolder = QStringLiteral("\\data\\d8e_002_基礎編集\\");
@@ -25,12 +27,8 @@ using qrt95::BetaKisoRec;
 using qrt95::CfKisoRec;
 using qrt95::KisoRec;
 using qrt95::LineArc;
-
-std::vector<LineArc> square(float cx, float cy, float half)
-{
-    const float l = cx - half, r = cx + half, b = cy - half, t = cy + half;
-    return {{l, b, 0, r, b}, {r, b, 0, r, t}, {r, t, 0, l, t}, {l, t, 0, l, b}};
-}
+using kisowin::square;
+using kisowin::stripUnderFG1;
 
 qrt95::BeamRec beam(const QString& name, float x1, float y1, float x2, float y2)
 {
@@ -38,20 +36,6 @@ qrt95::BeamRec beam(const QString& name, float x1, float y1, float x2, float y2)
     const float dx = across ? 0 : 200, dy = across ? 200 : 0;
     return qrt95::BeamRec{0, 400, name, {x1, y1, 0, x2, y2}, {x1 - dx, y1 + dy, 0, x2 - dx, y2 + dy},
                           {x1 + dx, y1 - dy, 0, x2 + dx, y2 - dy}, {}, {}};
-}
-
-// A strip of 800 under FG1, its ends free.
-CfKisoRec stripUnderFG1()
-{
-    CfKisoRec c;
-    c.CftSrc = 1;
-    c.CftName = QStringLiteral("FG1");
-    c.CftWidth = 800;
-    c.CftSplit1 = c.CftSplit2 = 400;
-    c.CftAxis = {10300, 10000, 0, 15700, 10000};
-    c.CftS1 = {10300, 10400, 0, 15700, 10400};
-    c.CftS2 = {10300, 9600, 0, 15700, 9600};
-    return c.stored();
 }
 
 class KisoEditWindowTest : public winfix::PlanWindowTest<plan::frmKISO> {
