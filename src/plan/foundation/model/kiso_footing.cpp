@@ -12,10 +12,9 @@
 
 namespace plan {
 
-FootingValues Footing_Values(const std::vector<LineArc>& edges, float DksRefX, float DksRefY)
+FootingEdgeArrays::FootingEdgeArrays(const std::vector<LineArc>& edges)
+    : n(int16_t(edges.size())), x1(n), y1(n), x2(n), y2(n)
 {
-    const int n = int(edges.size());
-    vb::Array1<float> x1(n), y1(n), x2(n), y2(n);
     for (int i = 1; i <= n; ++i) {
         const LineArc& e = edges[size_t(i - 1)];
         x1(i) = e.x1;
@@ -23,15 +22,20 @@ FootingValues Footing_Values(const std::vector<LineArc>& edges, float DksRefX, f
         x2(i) = e.x2;
         y2(i) = e.y2;
     }
+}
+
+FootingValues Footing_Values(const std::vector<LineArc>& edges, float DksRefX, float DksRefY)
+{
+    const FootingEdgeArrays a(edges);
     FootingValues v;
-    qrt95::Points_Area(int16_t(n), x1, y1, v.DksArea);
+    qrt95::Points_Area(a.n, a.x1, a.y1, v.DksArea);
     qrt95::Round_ToUnit(0.01f, v.DksArea);
     QString perim;
-    qrt95::Lengths_Sum(int16_t(n), x1, y1, x2, y2, perim);
+    qrt95::Lengths_Sum(a.n, a.x1, a.y1, a.x2, a.y2, perim);
     qrt95::Round_ToUnit(0.01f, perim);
     v.DksPerim = float(vb::Val(perim));
     float px = 0, py = 0;
-    qrt95::Polygon_InnerPoint(int16_t(n), x1, y1, x2, y2, px, py);
+    qrt95::Polygon_InnerPoint(a.n, a.x1, a.y1, a.x2, a.y2, px, py);
     if (DksRefX != 0 || DksRefY != 0) {
         px = DksRefX;
         py = DksRefY;

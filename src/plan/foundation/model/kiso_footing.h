@@ -4,6 +4,7 @@
 // for naming, then named and given its depth. Each refuses, with a message, what its table or its
 // file would not take.
 #include "plan/foundation/model/kiso_floor.h"
+#include "platform/core/vbarray.h"
 
 #include <vector>
 
@@ -20,6 +21,13 @@ struct FootingValues {
     float DksArea = 0, DksPerim = 0, DksX = 0, DksY = 0;
 };
 FootingValues Footing_Values(const std::vector<LineArc>& edges, float DksRefX, float DksRefY);
+
+// Straight edges' ends in 1-based arrays, as the polygon routines take them.
+struct FootingEdgeArrays {
+    int16_t n = 0;
+    vb::Array1<float> x1, y1, x2, y2;
+    explicit FootingEdgeArrays(const std::vector<LineArc>& edges);
+};
 
 // Whether a footing of these edges may be added (`adding` footings at once): refused, with its
 // message, when the floor would hold more than kMaxDksKept footings, the footing has more than

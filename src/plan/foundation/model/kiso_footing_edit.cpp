@@ -27,17 +27,9 @@ bool inOutline(const std::vector<LineArc>& edges, float x, float y)
 
 PlanPoint innerPoint(const std::vector<LineArc>& edges)
 {
-    const int n = int(edges.size());
-    vb::Array1<float> x1(n), y1(n), x2(n), y2(n);
-    for (int i = 1; i <= n; ++i) {
-        const LineArc& e = edges[size_t(i - 1)];
-        x1(i) = e.x1;
-        y1(i) = e.y1;
-        x2(i) = e.x2;
-        y2(i) = e.y2;
-    }
+    const FootingEdgeArrays a(edges);
     float px = 0, py = 0;
-    qrt95::Polygon_InnerPoint(int16_t(n), x1, y1, x2, y2, px, py);
+    qrt95::Polygon_InnerPoint(a.n, a.x1, a.y1, a.x2, a.y2, px, py);
     return {px, py};
 }
 
