@@ -199,15 +199,22 @@ void StripCommand::endList()
     pickAgain();
 }
 
-void BeamStripCommand::BeamStrip_Pick(qrt95::PlanPoint& p)
+bool StripCommand::pickAllowed()
 {
     if (step_ != Step::Pick)
-        return;
+        return false;
     const KisoRefusal room = WorkStrip_Room(w.Floor);
     if (room.refused()) {
         vbui::MsgBox(room.message, vbui::vbOKOnly, room.title.isEmpty() ? kStripAddTitle : room.title);
-        return;
+        return false;
     }
+    return true;
+}
+
+void BeamStripCommand::BeamStrip_Pick(qrt95::PlanPoint& p)
+{
+    if (!pickAllowed())
+        return;
     const int j = BeamStrip_PickAt(w.Floor, p.x, p.y);
     if (j == 0)
         return;

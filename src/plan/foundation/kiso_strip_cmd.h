@@ -30,6 +30,9 @@ public:
     Step step() const { return step_; }
 
 protected:
+    // Whether a member may be picked now: in the pick step with room for another strip (else the
+    // refusal is shown).
+    bool pickAllowed();
     // The pick of the command's member; the split entry opens on it.
     void Host_Picked(const StripSource& src);
     // Both splits are in: a wall strip asks its name, a beam strip is done.

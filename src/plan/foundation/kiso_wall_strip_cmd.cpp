@@ -21,13 +21,8 @@ constexpr int32_t kLightRed = 0x0000FF;   // 12
 
 void WallStripCommand::WallStrip_Pick(qrt95::PlanPoint& p)
 {
-    if (step_ != Step::Pick)
+    if (!pickAllowed())
         return;
-    const KisoRefusal room = WorkStrip_Room(w.Floor);
-    if (room.refused()) {
-        vbui::MsgBox(room.message, vbui::vbOKOnly, room.title.isEmpty() ? kStripAddTitle : room.title);
-        return;
-    }
     if (const std::optional<StripSource> piece = WallStrip_PickAt(w.Floor, p.x, p.y))
         Host_Picked(*piece);
 }
