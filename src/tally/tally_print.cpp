@@ -20,8 +20,9 @@ namespace {
 
 constexpr double kRowsPerShort = 45;   // row pitch: short side x 85 / 100 / 45
 
-// Lines of the remark, each at most `bytes` byte columns.
-QStringList wrap(const QString& text, int bytes)
+} // namespace
+
+QStringList Remark_Wrap(const QString& text, int bytes)
 {
     QStringList out;
     for (const QString& para : QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'))) {
@@ -37,8 +38,6 @@ QStringList wrap(const QString& text, int bytes)
     }
     return out;
 }
-
-} // namespace
 
 namespace {
 
@@ -296,7 +295,7 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         page.font(fs);
         y = bottom;
         if (remarkHere) {
-            const QStringList lines = wrap(t.remark, std::max(10, int(E / c) - 2));
+            const QStringList lines = Remark_Wrap(t.remark, std::max(10, int(E / c) - 2));
             const double boxTop = y + L.remarkGap * h;
             const double boxH = std::max(4.0, double(lines.size()) + 0.5) * h;
             page.pen(1);

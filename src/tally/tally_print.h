@@ -66,6 +66,10 @@ struct TallyPrintTable {
     TallyPrintLayout layout;
 };
 
+// A remark's lines: its paragraphs (CR LF or LF) broken so that no line exceeds `bytes` byte
+// columns; an empty paragraph stays as an empty line.
+QStringList Remark_Wrap(const QString& text, int bytes);
+
 // Rows per page of a table on the printer (at least 1).
 int Tally_PrintRowsPerPage(vbui::Surface& p);
 // Prints the table as one document; returns the number of pages.

@@ -25,23 +25,10 @@ QString anchors(Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLi
 QString rate(Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("#.0")); }
 QString dia(int d) { return QStringLiteral("D%1").arg(TeknKei_Code(d)); }
 
-// The remark's lines, each at most `bytes` byte columns.
+// The remark's lines, each at most `bytes` byte columns, without the empty ones at the end.
 QStringList remarkLines(const QString& text, int bytes)
 {
-    QStringList out;
-    QString all = text;
-    all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    for (const QString& para : all.split(QLatin1Char('\n'))) {
-        QString line;
-        for (const QChar c : para) {
-            if (StrByteWidth(line + c) > bytes) {
-                out << line;
-                line.clear();
-            }
-            line += c;
-        }
-        out << line;
-    }
+    QStringList out = Remark_Wrap(text, bytes);
     while (!out.isEmpty() && out.last().isEmpty())
         out.removeLast();
     return out;

@@ -10,6 +10,7 @@
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/ui/forms/form_state.h"
 #include "support/window_job_fixture.h"
+#include "tally_print_fixture.h"
 
 #include <QDir>
 #include <QProcess>
@@ -26,12 +27,7 @@ protected:
     vbui::RecordingSurface page{QSize(7016, 4961), 600};
     void SetUp() override
     {
-        FormServicesState& st = formState();
-        st.PrtScaleSaved = true;
-        st.PrtScaleWidth = 16838;
-        st.PrtScaleHeight = 11906;
-        st.PrtPageShort = 11906;
-        st.PrtTwipsX = 2.4f;
+        tallyprint::useA4LandscapeScale();
     }
 };
 

@@ -10,6 +10,7 @@
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/state/job_context.h"
 #include "shared/ui/forms/form_state.h"
+#include "tally_print_fixture.h"
 
 #include <QDir>
 #include <QProcess>
@@ -44,12 +45,7 @@ protected:
 
     void SetUp() override
     {
-        FormServicesState& st = formState();
-        st.PrtScaleSaved = true;
-        st.PrtScaleWidth = 16838;
-        st.PrtScaleHeight = 11906;
-        st.PrtPageShort = 11906;
-        st.PrtTwipsX = 2.4f;
+        tallyprint::useA4LandscapeScale();
         jobSettings().TekkinRitu = QStringLiteral("4");
         jobContext().KojiMei = QStringLiteral("印刷");
     }
