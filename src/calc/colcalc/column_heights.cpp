@@ -34,21 +34,12 @@ int16_t edgesOf(int16_t n, const vb::Array2<float>& a)
 // lines joining their ends.
 void sideOutline(CalcMarks& marks, const LineArc& a, const LineArc& b, int32_t colour)
 {
-    float as, ay, ae, aey, bs, by, be, bey;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2);
-    as = ends.start.x;
-    ay = ends.start.y;
-    ae = ends.end.x;
-    aey = ends.end.y;
-    const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2);
-    bs = ends2.start.x;
-    by = ends2.start.y;
-    be = ends2.end.x;
-    bey = ends2.end.y;
+    const auto [aS, aE] = ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2);
+    const auto [bS, bE] = ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2);
     marks.rubber(a.R > 0 ? kMarkArc : kMarkLine, a, colour);
     marks.rubber(b.R > 0 ? kMarkArc : kMarkLine, b, colour);
-    marks.rubber(kMarkLine, LineArc{as, ay, 0, bs, by}, colour);
-    marks.rubber(kMarkLine, LineArc{ae, aey, 0, be, bey}, colour);
+    marks.rubber(kMarkLine, LineArc{aS.x, aS.y, 0, bS.x, bS.y}, colour);
+    marks.rubber(kMarkLine, LineArc{aE.x, aE.y, 0, bE.x, bE.y}, colour);
 }
 
 // Margin (mm) around an outline's box within which the exact test is made.

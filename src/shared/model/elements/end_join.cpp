@@ -131,22 +131,13 @@ void Members_JoinEnds(const std::vector<MemberLines>& members)
                     continue;
                 const LineArc& ci = *members[i].centre;
                 const LineArc& cj = *members[j].centre;
-                float sxi = 0, syi = 0, exi = 0, eyi = 0, sxj = 0, syj = 0, exj = 0, eyj = 0;
-                const qrt95::PlanEnds ends = ArcEnds_FromCentre(ci.x1, ci.y1, ci.R, ci.x2, ci.y2);
-                sxi = ends.start.x;
-                syi = ends.start.y;
-                exi = ends.end.x;
-                eyi = ends.end.y;
-                const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(cj.x1, cj.y1, cj.R, cj.x2, cj.y2);
-                sxj = ends2.start.x;
-                syj = ends2.start.y;
-                exj = ends2.end.x;
-                eyj = ends2.end.y;
-                const float ax = t.iStart ? sxi : exi, ay = t.iStart ? syi : eyi;
-                const float bx = t.jStart ? sxj : exj, by = t.jStart ? syj : eyj;
+                const auto [si, ei] = ArcEnds_FromCentre(ci.x1, ci.y1, ci.R, ci.x2, ci.y2);
+                const auto [sj, ej] = ArcEnds_FromCentre(cj.x1, cj.y1, cj.R, cj.x2, cj.y2);
+                const float ax = t.iStart ? si.x : ei.x, ay = t.iStart ? si.y : ei.y;
+                const float bx = t.jStart ? sj.x : ej.x, by = t.jStart ? sj.y : ej.y;
                 if (!sameEnd(ax, ay, bx, by))
                     continue;
-                const float fx = t.jStart ? exj : sxj, fy = t.jStart ? eyj : syj;
+                const float fx = t.jStart ? ej.x : sj.x, fy = t.jStart ? ej.y : sj.y;
                 int16_t on = 0;
                 Point_OnLineCircle_Check(fx, fy, ci.x1, ci.y1, ci.R, ci.x2, ci.y2, on);
                 if (!(ci.R == 0 && cj.R == 0 && on != 0))

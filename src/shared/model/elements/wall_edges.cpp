@@ -23,17 +23,8 @@ std::optional<MemberOutline> Member_OutlineEdges(const MemberPiece& m)
         out.e[3] = LineArc{b.x1, b.y1, 0, a.x1, a.y1};
         return out;
     }
-    float asx = 0, asy = 0, aex = 0, aey = 0, bsx = 0, bsy = 0, bex = 0, bey = 0;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2);
-    asx = ends.start.x;
-    asy = ends.start.y;
-    aex = ends.end.x;
-    aey = ends.end.y;
-    const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2);
-    bsx = ends2.start.x;
-    bsy = ends2.start.y;
-    bex = ends2.end.x;
-    bey = ends2.end.y;
+    const auto [aS, aE] = ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2);
+    const auto [bS, bE] = ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2);
     // Face B from its other end; the start is kept within 0..360 (exactly 360 stays) so the
     // on-arc tests see the same arc.
     float start = b.x2 + b.y2;
@@ -42,9 +33,9 @@ std::optional<MemberOutline> Member_OutlineEdges(const MemberPiece& m)
     if (start < 0)
         start += 360;
     out.e[0] = a;
-    out.e[1] = LineArc{aex, aey, 0, bex, bey};
+    out.e[1] = LineArc{aE.x, aE.y, 0, bE.x, bE.y};
     out.e[2] = LineArc{b.x1, b.y1, b.R, start, -b.y2};
-    out.e[3] = LineArc{bsx, bsy, 0, asx, asy};
+    out.e[3] = LineArc{bS.x, bS.y, 0, aS.x, aS.y};
     return out;
 }
 

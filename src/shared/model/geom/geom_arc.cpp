@@ -259,24 +259,16 @@ void Outline_FromSides(float ax1, float ay1, float aR, float ax2, float ay2, flo
         put(4, bx1, by1, 0, ax1, ay1);
         return;
     }
-    float aSx = 0, aSy = 0, aEx = 0, aEy = 0, bSx = 0, bSy = 0, bEx = 0, bEy = 0, bMx = 0, bMy = 0;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(ax1, ay1, aR, ax2, ay2);
-    aSx = ends.start.x;
-    aSy = ends.start.y;
-    aEx = ends.end.x;
-    aEy = ends.end.y;
-    const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(bx1, by1, bR, bx2, by2);
-    bSx = ends2.start.x;
-    bSy = ends2.start.y;
-    bEx = ends2.end.x;
-    bEy = ends2.end.y;
+    const auto [aS, aE] = ArcEnds_FromCentre(ax1, ay1, aR, ax2, ay2);
+    const auto [bS, bE] = ArcEnds_FromCentre(bx1, by1, bR, bx2, by2);
+    float bMx = 0, bMy = 0;
     Element_MidPoint(bx1, by1, bR, bx2, by2, bMx, bMy);
     float e1, e2, e3, e4, e5;
-    Arc_FromCentre3Points(bx1, by1, bR, bx2, by2, bEx, bEy, bMx, bMy, bSx, bSy, e1, e2, e3, e4, e5);
+    Arc_FromCentre3Points(bx1, by1, bR, bx2, by2, bE.x, bE.y, bMx, bMy, bS.x, bS.y, e1, e2, e3, e4, e5);
     put(1, ax1, ay1, aR, ax2, ay2);
-    put(2, aEx, aEy, 0, bEx, bEy);
+    put(2, aE.x, aE.y, 0, bE.x, bE.y);
     put(3, e1, e2, e3, e4, e5);
-    put(4, bSx, bSy, 0, aSx, aSy);
+    put(4, bS.x, bS.y, 0, aS.x, aS.y);
 }
 
 void Element_Extend(float x1, float y1, float R, float x2, float y2, float L, float& ox1, float& oy1,

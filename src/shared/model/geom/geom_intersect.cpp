@@ -393,48 +393,30 @@ void Element_Same_Check(float ax1, float ay1, float aR, float ax2, float ay2, fl
     flag = 0;
     if (aR != bR || aR < 0)
         return;
-    float aSx = 0, aSy = 0, aEx = 0, aEy = 0, bSx = 0, bSy = 0, bEx = 0, bEy = 0;
+    const auto [aS, aE] = ArcEnds_FromCentre(ax1, ay1, aR, ax2, ay2);
+    const auto [bS, bE] = ArcEnds_FromCentre(bx1, by1, bR, bx2, by2);
     float aMx, aMy, bMx, bMy;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(ax1, ay1, aR, ax2, ay2);
-    aSx = ends.start.x;
-    aSy = ends.start.y;
-    aEx = ends.end.x;
-    aEy = ends.end.y;
-    const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(bx1, by1, bR, bx2, by2);
-    bSx = ends2.start.x;
-    bSy = ends2.start.y;
-    bEx = ends2.end.x;
-    bEy = ends2.end.y;
     Element_MidPoint(ax1, ay1, aR, ax2, ay2, aMx, aMy);
     Element_MidPoint(bx1, by1, bR, bx2, by2, bMx, bMy);
     auto agree = [](float x1, float y1, float x2, float y2) {
         return geom::fixZero(double(x1) - x2) && geom::fixZero(double(y1) - y2);
     };
     const bool mid = agree(bMx, bMy, aMx, aMy);
-    if (mid && agree(bSx, bSy, aSx, aSy) && agree(bEx, bEy, aEx, aEy))
+    if (mid && agree(bS.x, bS.y, aS.x, aS.y) && agree(bE.x, bE.y, aE.x, aE.y))
         flag = 1;
-    else if (mid && agree(bSx, bSy, aEx, aEy) && agree(bEx, bEy, aSx, aSy))
+    else if (mid && agree(bS.x, bS.y, aE.x, aE.y) && agree(bE.x, bE.y, aS.x, aS.y))
         flag = 1;
 }
 
 namespace {
 bool endTest(const El& A, const El& B)
 {
-    float aSx = 0, aSy = 0, aEx = 0, aEy = 0, bSx = 0, bSy = 0, bEx = 0, bEy = 0;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(A.x1, A.y1, A.R, A.x2, A.y2);
-    aSx = ends.start.x;
-    aSy = ends.start.y;
-    aEx = ends.end.x;
-    aEy = ends.end.y;
-    const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(B.x1, B.y1, B.R, B.x2, B.y2);
-    bSx = ends2.start.x;
-    bSy = ends2.start.y;
-    bEx = ends2.end.x;
-    bEy = ends2.end.y;
+    const auto [aS, aE] = ArcEnds_FromCentre(A.x1, A.y1, A.R, A.x2, A.y2);
+    const auto [bS, bE] = ArcEnds_FromCentre(B.x1, B.y1, B.R, B.x2, B.y2);
     auto on = [](float px, float py, const El& e) {
         return geom::pointOnElement(px, py, e.x1, e.y1, e.R, e.x2, e.y2);
     };
-    return on(aSx, aSy, B) || on(aEx, aEy, B) || on(bSx, bSy, A) || on(bEx, bEy, A);
+    return on(aS.x, aS.y, B) || on(aE.x, aE.y, B) || on(bS.x, bS.y, A) || on(bE.x, bE.y, A);
 }
 } // namespace
 
