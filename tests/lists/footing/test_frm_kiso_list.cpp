@@ -89,6 +89,13 @@ protected:
         for (int n = lists::DKSkb; n <= lists::DKSgr; ++n)
             w->Marks[size_t(mark - 1)].item(n) = "100";
     }
+    // The sizes of all seven marks entered and the list ended.
+    void endWithSizes()
+    {
+        for (int k = 1; k <= 7; ++k)
+            fillSizes(k);
+        w->MnuKisoListEnd->click();
+    }
 };
 
 } // namespace
@@ -174,9 +181,7 @@ TEST_F(KisoListWindowTest, EndRefusedWhileBusyThenIncompleteAsksAndLowersTheProg
 TEST_F(KisoListWindowTest, CompleteFirstPassHandsOverToTheStripList)
 {
     open();
-    for (int k = 1; k <= 7; ++k)
-        fillSizes(k);
-    w->MnuKisoListEnd->click();
+    endWithSizes();
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 10);
     EXPECT_EQ(stripShown, 1);
     EXPECT_TRUE(listFile().contains("\"01+F1*C1\",\"100\""));
@@ -243,9 +248,7 @@ protected:
 TEST_F(FootingRoadTest, FootingListThenStripListThenColumnList)
 {
     open();
-    for (int k = 1; k <= 7; ++k)
-        fillSizes(k);
-    w->MnuKisoListEnd->click();
+    endWithSizes();
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 10);
     lists::FrmCFTlist* s = strips();
     ASSERT_NE(s, nullptr);
@@ -433,9 +436,7 @@ TEST_F(FootingRoadTest, PrintedFootingPageCarriesTheFigureTexts)
     if (out.isEmpty())
         return;
     qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
-    for (int k = 1; k <= 7; ++k)
-        fillSizes(k);
-    w->MnuKisoListEnd->click();
+    endWithSizes();
     lists::FrmCFTlist* s = strips();
     ASSERT_NE(s, nullptr);
     qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
@@ -494,9 +495,7 @@ TEST_F(KisoListWindowTest, ReEditChainsFromTheColumnAndFoundationPlans)
         qrt95::jobContext().EntryWork = int16_t(c.entryWork);
         qrt95::jobContext().SinkouStep = int16_t(c.progress);
         open();
-        for (int k = 1; k <= 7; ++k)
-            fillSizes(k);
-        w->MnuKisoListEnd->click();
+        endWithSizes();
         EXPECT_EQ(stripShown, c.strip) << c.entryWork << " " << c.progress;
         EXPECT_EQ(winfix::startShown() ? 1 : 0, c.start) << c.entryWork << " " << c.progress;
         EXPECT_EQ(qrt95::jobContext().SinkouStep, c.progress);   // re-edits leave the progress
@@ -615,9 +614,7 @@ TEST_F(FootingRoadTest, FromTwoFloorsThroughBothListsToTheColumnList)
     EXPECT_EQ(w->Marks[1].v(lists::DKSkb), "500");
     EXPECT_EQ(w->Marks[2].v(lists::DKSnr), "250");
 
-    for (int k = 1; k <= 7; ++k)
-        fillSizes(k);
-    w->MnuKisoListEnd->click();
+    endWithSizes();
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 10);
     lists::FrmCFTlist* s = strips();
     ASSERT_NE(s, nullptr);

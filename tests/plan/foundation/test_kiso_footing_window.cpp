@@ -174,15 +174,19 @@ TEST_F(KisoFootingWindowTest, TheSlopeIsTakenByAKeypadKeyOrEnterAndAZeroDistance
 TEST_F(KisoFootingWindowTest, ARightClickWhileTheNameIsAskedDropsTheFootingAndUndoNamesNothing)
 {
     open();
-    w->MnuSakuzuKiso->click();
-    click(16000, 17000);   // grid point
-    click(16000, 13000);   // the grid line x = 16000
-    kariSen(18000, 17000, QStringLiteral("500"));
-    kariSen(14000, 17000, QStringLiteral("500"));
-    kariSen(16000, 19000, QStringLiteral("500"));
-    kariSen(16000, 19000, QStringLiteral("-500"));   // a negative distance: the other side
-    testsupport::click(w->KariEndCom, QPoint(3, 3));
-    click(15500, 16500);
+    // Construction lines 500 either side of the grid point (16000, 17000), then the first corner.
+    auto guides = [&] {
+        w->MnuSakuzuKiso->click();
+        click(16000, 17000);   // grid point
+        click(16000, 13000);   // the grid line x = 16000
+        kariSen(18000, 17000, QStringLiteral("500"));
+        kariSen(14000, 17000, QStringLiteral("500"));
+        kariSen(16000, 19000, QStringLiteral("500"));
+        kariSen(16000, 19000, QStringLiteral("-500"));   // a negative distance: the other side
+        testsupport::click(w->KariEndCom, QPoint(3, 3));
+        click(15500, 16500);
+    };
+    guides();
     click(16500, 16500);
     click(16500, 17500);
     ASSERT_TRUE(w->KeyPicture->isVisible()) << "four crossings: the rectangle is complete";
@@ -191,15 +195,7 @@ TEST_F(KisoFootingWindowTest, ARightClickWhileTheNameIsAskedDropsTheFootingAndUn
     EXPECT_FALSE(w->KeyPicture->isVisible());
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
 
-    w->MnuSakuzuKiso->click();
-    click(16000, 17000);
-    click(16000, 13000);
-    kariSen(18000, 17000, QStringLiteral("500"));
-    kariSen(14000, 17000, QStringLiteral("500"));
-    kariSen(16000, 19000, QStringLiteral("500"));
-    kariSen(16000, 19000, QStringLiteral("-500"));   // a negative distance: the other side
-    testsupport::click(w->KariEndCom, QPoint(3, 3));
-    click(15500, 16500);
+    guides();
     click(16500, 16500);
     ASSERT_TRUE(w->KeyPicture->isVisible());
     wari(5);
