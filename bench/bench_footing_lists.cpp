@@ -10,18 +10,60 @@
 
 namespace {
 
-struct KisoJob {
+// A job of five floors above ground with bar entry on; the windows and the screen reset at the end.
+struct ListJob {
     QTemporaryDir dir;
 
-    KisoJob()
+    explicit ListJob(int jobNo)
     {
-        benchjob::setUp(dir, 9, 100);
+        benchjob::setUp(dir, jobNo, 100);
         qrt95::JobSettings& s = qrt95::jobSettings();
         s.KaiSu = 5;
         s.TikaSu = QStringLiteral("0");   // the floor count the settings derive
         s.TijoSu = QStringLiteral("5");
         s.ToyaSu = QStringLiteral("0");
         s.TekkinInpSw = QStringLiteral("1");
+    }
+    ~ListJob()
+    {
+        vbui::Forms::reset();
+        vbui::Screen::setDpiOverride(0);
+    }
+};
+
+// The list opened up to its first index page, again and again.
+template <class Job, class List> void openMarks(benchmark::State& state)
+{
+    Job job;
+    for (auto _ : state) {
+        auto* w = new List;
+        w->Load();
+        w->Show();
+        state.PauseTiming();
+        state.counters["marks"] = double(w->Marks.size());
+        vbui::Forms::reset();
+        state.ResumeTiming();
+    }
+}
+
+// A page of six cards drawn again (the next page, then back).
+template <class Job, class List> void pageOfSixCards(benchmark::State& state)
+{
+    struct Paging : List {
+        void page() { this->ListPage_Show(); }
+    };
+    Job job;
+    auto* w = new Paging;
+    w->Load();
+    w->Show();
+    for (auto _ : state)
+        w->page();
+    vbui::Forms::reset();
+}
+
+struct KisoJob : ListJob {
+    KisoJob() : ListJob(9)
+    {
         int made = 0;
         for (int f = 1; f <= 5; ++f) {
             std::vector<qrt95::KisoRec> footings;
@@ -49,59 +91,18 @@ struct KisoJob {
             qrt95::CLMdataOut(f, d);
         }
     }
-    ~KisoJob()
-    {
-        vbui::Forms::reset();
-        vbui::Screen::setDpiOverride(0);
-    }
 };
 
-void BM_KisoList_Open128Marks(benchmark::State& state)
-{
-    KisoJob job;
-    for (auto _ : state) {
-        auto* w = new lists::FrmKisoList;
-        w->Load();
-        w->Show();
-        state.PauseTiming();
-        state.counters["marks"] = double(w->Marks.size());
-        vbui::Forms::reset();
-        state.ResumeTiming();
-    }
-}
+void BM_KisoList_Open128Marks(benchmark::State& state) { openMarks<KisoJob, lists::FrmKisoList>(state); }
 BENCHMARK(BM_KisoList_Open128Marks)->Unit(benchmark::kMillisecond);
 
-// A page of six cards drawn again (the next page, then back).
-class PagingKisoList : public lists::FrmKisoList {
-public:
-    void page() { ListPage_Show(); }
-};
-
-void BM_KisoList_PageOfSixCards(benchmark::State& state)
-{
-    KisoJob job;
-    auto* w = new PagingKisoList;
-    w->Load();
-    w->Show();
-    for (auto _ : state)
-        w->page();
-    vbui::Forms::reset();
-}
+void BM_KisoList_PageOfSixCards(benchmark::State& state) { pageOfSixCards<KisoJob, lists::FrmKisoList>(state); }
 BENCHMARK(BM_KisoList_PageOfSixCards)->Unit(benchmark::kMillisecond);
 
 // 26 wall and beam strips a floor, 128 in all, every one with its bars to draw.
-struct CftJob {
-    QTemporaryDir dir;
-
-    CftJob()
+struct CftJob : ListJob {
+    CftJob() : ListJob(10)
     {
-        benchjob::setUp(dir, 10, 100);
-        qrt95::JobSettings& s = qrt95::jobSettings();
-        s.KaiSu = 5;
-        s.TikaSu = QStringLiteral("0");
-        s.TijoSu = QStringLiteral("5");
-        s.ToyaSu = QStringLiteral("0");
-        s.TekkinInpSw = QStringLiteral("1");
         int made = 0;
         for (int f = 1; f <= 5; ++f) {
             std::vector<qrt95::CfKisoRec> strips;
@@ -122,43 +123,12 @@ struct CftJob {
             qrt95::CfKisoFile_Write(f, strips);
         }
     }
-    ~CftJob()
-    {
-        vbui::Forms::reset();
-        vbui::Screen::setDpiOverride(0);
-    }
 };
 
-void BM_CftList_Open128Marks(benchmark::State& state)
-{
-    CftJob job;
-    for (auto _ : state) {
-        auto* w = new lists::FrmCFTlist;
-        w->Load();
-        w->Show();
-        state.PauseTiming();
-        state.counters["marks"] = double(w->Marks.size());
-        vbui::Forms::reset();
-        state.ResumeTiming();
-    }
-}
+void BM_CftList_Open128Marks(benchmark::State& state) { openMarks<CftJob, lists::FrmCFTlist>(state); }
 BENCHMARK(BM_CftList_Open128Marks)->Unit(benchmark::kMillisecond);
 
-class PagingCftList : public lists::FrmCFTlist {
-public:
-    void page() { ListPage_Show(); }
-};
-
-void BM_CftList_PageOfSixCards(benchmark::State& state)
-{
-    CftJob job;
-    auto* w = new PagingCftList;
-    w->Load();
-    w->Show();
-    for (auto _ : state)
-        w->page();
-    vbui::Forms::reset();
-}
+void BM_CftList_PageOfSixCards(benchmark::State& state) { pageOfSixCards<CftJob, lists::FrmCFTlist>(state); }
 BENCHMARK(BM_CftList_PageOfSixCards)->Unit(benchmark::kMillisecond);
 
 } // namespace
