@@ -241,6 +241,14 @@ protected:
         ASSERT_TRUE(qrt95::CfKisoFile_Write(2, {strip("f1", 600, 12000)}));
     }
     lists::FrmCFTlist* strips() { return dynamic_cast<lists::FrmCFTlist*>(vbui::Forms::find(lists::FrmCFTlist::kName)); }
+    // Every size of every strip mark set to 200 and the strip list ended.
+    static void endStripsWithSizes(lists::FrmCFTlist& s)
+    {
+        for (lists::CftMark& m : s.Marks)
+            for (int n = lists::CFTHb; n <= lists::CFTgr; ++n)
+                m.item(n) = "200";
+        s.MnuCftListEnd->click();
+    }
 };
 
 } // namespace
@@ -271,10 +279,7 @@ TEST_F(FootingRoadTest, FootingListThenStripListThenColumnList)
     EXPECT_EQ(s->ItemName, "立上壁高さ");
     s->ComListClose_Click();
 
-    for (lists::CftMark& m : s->Marks)
-        for (int n = lists::CFTHb; n <= lists::CFTgr; ++n)
-            m.item(n) = "200";
-    s->MnuCftListEnd->click();
+    endStripsWithSizes(*s);
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 11);
     EXPECT_EQ(columnListShown, 1);
     const auto back = qrt95::CftListFile_Read();
@@ -619,10 +624,7 @@ TEST_F(FootingRoadTest, FromTwoFloorsThroughBothListsToTheColumnList)
     lists::FrmCFTlist* s = strips();
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->Marks.size(), 3u);
-    for (lists::CftMark& m : s->Marks)
-        for (int n = lists::CFTHb; n <= lists::CFTgr; ++n)
-            m.item(n) = "200";
-    s->MnuCftListEnd->click();
+    endStripsWithSizes(*s);
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 11);
     EXPECT_EQ(columnListShown, 1);
 

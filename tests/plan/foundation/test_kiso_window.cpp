@@ -24,31 +24,15 @@ namespace {
 const QString kJobFolder = QStringLiteral("\\data\\d8e_001_基礎窓\\");
 QString jobFile(const QString& name) { return QStringLiteral("D:") + kJobFolder + name; }
 
-using qrt95::BetaKisoRec;
-using qrt95::KisoRec;
+using kisowin::footing;
+using kisowin::matFS1;
 using kisowin::square;
 using kisowin::stripUnderFG1;
-
-KisoRec footing(const QString& name, float cx, float cy)
-{
-    return KisoRec{name, cx, cy, 4.0f, 8000, square(cx, cy, 1000)}.stored();
-}
 
 qrt95::BeamRec groundBeam()
 {
     return qrt95::BeamRec{0, 400, QStringLiteral("FG1"), {10300, 10000, 0, 15700, 10000},
                           {10300, 10200, 0, 15700, 10200}, {10300, 9800, 0, 15700, 9800}, {}, {}};
-}
-
-BetaKisoRec mat()
-{
-    BetaKisoRec m;
-    m.BetaEdge = square(13000, 13500, 2000);
-    m.BetaX = 13000;
-    m.BetaY = 13500;
-    m.BetaName = QStringLiteral("FS1");
-    m.BetaDepth = QStringLiteral("GL-1500");
-    return m.stored();
 }
 
 class KisoWindowTest : public winfix::PlanWindowTest<plan::frmKISO> {
@@ -61,7 +45,7 @@ protected:
         ASSERT_TRUE(qrt95::BeamFile_Write(floor, {groundBeam()}));
         ASSERT_TRUE(qrt95::KisoFile_Write(floor, {footing(QStringLiteral("F1"), 16000, 17000)}));
         ASSERT_TRUE(qrt95::CfKisoFile_Write(floor, {stripUnderFG1()}));
-        ASSERT_TRUE(qrt95::BetaKisoFile_Write(floor, {mat()}));
+        ASSERT_TRUE(qrt95::BetaKisoFile_Write(floor, {matFS1()}));
     }
 };
 

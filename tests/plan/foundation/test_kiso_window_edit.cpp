@@ -23,7 +23,6 @@ namespace {
 
 const QString kJobFolder = QStringLiteral("\\data\\d8e_002_基礎編集\\");
 
-using qrt95::BetaKisoRec;
 using qrt95::CfKisoRec;
 using qrt95::KisoRec;
 using qrt95::LineArc;
@@ -176,17 +175,9 @@ TEST_F(KisoEditWindowTest, AStripEndIsExtendedByTheLengthTyped)
 TEST_F(KisoEditWindowTest, DeletionByClickAndByBoxWritesTheKindsChangedAndUndoBringsThemBack)
 {
     writeBay();
-    ASSERT_TRUE(qrt95::KisoFile_Write(1, {KisoRec{QStringLiteral("F1"), 16000, 17000, 4.0f, 8000,
-                                                  square(16000, 17000, 1000)}
-                                               .stored()}));
+    ASSERT_TRUE(qrt95::KisoFile_Write(1, {kisowin::footing(QStringLiteral("F1"), 16000, 17000)}));
     ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {stripUnderFG1()}));
-    BetaKisoRec m;
-    m.BetaEdge = square(13000, 13500, 2000);
-    m.BetaX = 13000;
-    m.BetaY = 13500;
-    m.BetaName = QStringLiteral("FS1");
-    m.BetaDepth = QStringLiteral("GL-1500");
-    ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {m.stored()}));
+    ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {kisowin::matFS1()}));
     open();
 
     w->MnuKisiKill01->click();
@@ -278,9 +269,7 @@ TEST_F(KisoEditWindowTest, AClickOnAFootingWhileTheMatIsNamedChangesItsCutOut)
 {
     writeBay();
     // A footing over the bay's lower-left corner.
-    ASSERT_TRUE(qrt95::KisoFile_Write(1, {KisoRec{QStringLiteral("F1"), 10000, 10000, 4.0f, 8000,
-                                                  square(10000, 10000, 1000)}
-                                               .stored()}));
+    ASSERT_TRUE(qrt95::KisoFile_Write(1, {kisowin::footing(QStringLiteral("F1"), 10000, 10000)}));
     open();
     w->BetaKiso1->click();
     click(13000, 13500);
