@@ -182,13 +182,8 @@ void Element_Reverse(float& x1, float& y1, float& R, float& x2, float& y2)
     }
     if (R < 0)
         return; // neither a line nor an arc
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(x1, y1, R, x2, y2);
-    sx = ends.start.x;
-    sy = ends.start.y;
-    ex = ends.end.x;
-    ey = ends.end.y;
-    Element_FromEnds(x1, y1, R, x2, -y2, ex, ey, sx, sy, x1, y1, R, x2, y2);
+    const PlanEnds ends = ArcEnds_FromCentre(x1, y1, R, x2, y2);
+    Element_FromEnds(x1, y1, R, x2, -y2, ends.end.x, ends.end.y, ends.start.x, ends.start.y, x1, y1, R, x2, y2);
 }
 
 void Element_ReverseCopy(float x1, float y1, float R, float x2, float y2, float& ox1, float& oy1, float& oR,
@@ -301,14 +296,7 @@ void Element_InList(float x1, float y1, float R, float x2, float y2, int16_t n, 
                     const vb::Array1<float>& Y2, int16_t& flag)
 {
     flag = 0;
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    if (R > 0) {
-        const qrt95::PlanEnds ends = ArcEnds_FromCentre(x1, y1, R, x2, y2);
-        sx = ends.start.x;
-        sy = ends.start.y;
-        ex = ends.end.x;
-        ey = ends.end.y;
-    }
+    const PlanEnds ends = R > 0 ? ArcEnds_FromCentre(x1, y1, R, x2, y2) : PlanEnds{};
     for (int i = 1; i <= n; ++i) {
         const float ri = R_(i);
         if (R == 0 && ri == 0) {
@@ -318,14 +306,9 @@ void Element_InList(float x1, float y1, float R, float x2, float y2, int16_t n, 
                 return;
             }
         } else if (R > 0 && ri > 0 && R == ri) {
-            float tsx = 0, tsy = 0, tex = 0, tey = 0;
-            const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(X1(i), Y1(i), ri, X2(i), Y2(i));
-            tsx = ends2.start.x;
-            tsy = ends2.start.y;
-            tex = ends2.end.x;
-            tey = ends2.end.y;
-            if (geom::fixZero(double(sx) - tsx) && geom::fixZero(double(sy) - tsy) &&
-                geom::fixZero(double(ex) - tex) && geom::fixZero(double(ey) - tey)) {
+            const PlanEnds t = ArcEnds_FromCentre(X1(i), Y1(i), ri, X2(i), Y2(i));
+            if (geom::fixZero(double(ends.start.x) - t.start.x) && geom::fixZero(double(ends.start.y) - t.start.y) &&
+                geom::fixZero(double(ends.end.x) - t.end.x) && geom::fixZero(double(ends.end.y) - t.end.y)) {
                 flag = 1;
                 return;
             }
@@ -335,21 +318,11 @@ void Element_InList(float x1, float y1, float R, float x2, float y2, int16_t n, 
 
 LineArc Element_WithEnd(const LineArc& e, bool start, float x, float y)
 {
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
-    sx = ends.start.x;
-    sy = ends.start.y;
-    ex = ends.end.x;
-    ey = ends.end.y;
-    if (start) {
-        sx = x;
-        sy = y;
-    } else {
-        ex = x;
-        ey = y;
-    }
+    PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    (start ? ends.start : ends.end) = PlanPoint{x, y};
     LineArc o = e;
-    Element_FromEnds(e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, ex, ey, o.x1, o.y1, o.R, o.x2, o.y2);
+    Element_FromEnds(e.x1, e.y1, e.R, e.x2, e.y2, ends.start.x, ends.start.y, ends.end.x, ends.end.y, o.x1, o.y1, o.R,
+                     o.x2, o.y2);
     return o;
 }
 

@@ -262,15 +262,10 @@ void intersect(bool dVariant, double gx, double gy, int16_t mode, El A, El B, Re
         // Chord rule for arcs of very different size; a chord under 1 mm (a full circle)
         // would be a degenerate line, so such an arc is kept.
         auto chord = [](El& e) {
-            float sx = 0, sy = 0, ex = 0, ey = 0;
             const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
-            sx = ends.start.x;
-            sy = ends.start.y;
-            ex = ends.end.x;
-            ey = ends.end.y;
-            if (geom::fixZero(distF(sx, sy, ex, ey)))
+            if (geom::fixZero(distF(ends.start.x, ends.start.y, ends.end.x, ends.end.y)))
                 return;
-            e = El{sx, sy, 0, ex, ey};
+            e = El{ends.start.x, ends.start.y, 0, ends.end.x, ends.end.y};
         };
         if (static_cast<float>(100 * B.R) < A.R)
             chord(A);
