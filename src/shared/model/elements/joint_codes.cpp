@@ -56,15 +56,10 @@ int codeNumber(const QString& code, const QString& kindText)
 
 bool crossNearEnd(const LineArc& e, bool start, const LineArc& circle, float& x, float& y)
 {
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
-    sx = ends.start.x;
-    sy = ends.start.y;
-    ex = ends.end.x;
-    ey = ends.end.y;
-    const float rx = start ? sx : ex, ry = start ? sy : ey;
+    const PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    const PlanPoint r = start ? ends.start : ends.end;
     int16_t count = 0;
-    Element_Cross_Nearest(0, rx, ry, e.x1, e.y1, e.R, e.x2, e.y2, circle.x1, circle.y1, circle.R, circle.x2,
+    Element_Cross_Nearest(0, r.x, r.y, e.x1, e.y1, e.R, e.x2, e.y2, circle.x1, circle.y1, circle.R, circle.x2,
                           circle.y2, count, x, y);
     return count > 0;
 }
@@ -85,14 +80,10 @@ bool cutAt(MemberPiece& m, bool start, const LineArc& circle)
         float sx = 0, sy = 0;
         if (!crossNearEnd(s, start, circle, sx, sy)) {
             int16_t err = 0;
-            float sx0 = 0, sy0 = 0, ex0 = 0, ey0 = 0;
-            const qrt95::PlanEnds ends = ArcEnds_FromCentre(s.x1, s.y1, s.R, s.x2, s.y2);
-            sx0 = ends.start.x;
-            sy0 = ends.start.y;
-            ex0 = ends.end.x;
-            ey0 = ends.end.y;
-            sx = start ? sx0 : ex0;
-            sy = start ? sy0 : ey0;
+            const PlanEnds ends = ArcEnds_FromCentre(s.x1, s.y1, s.R, s.x2, s.y2);
+            const PlanPoint nearEnd = start ? ends.start : ends.end;
+            sx = nearEnd.x;
+            sy = nearEnd.y;
             Point_FootOnElement(circle.x1, circle.y1, s.x1, s.y1, s.R, s.x2, s.y2, sx, sy, err);
         }
         *outs[k] = Element_WithEnd(s, start, sx, sy);
@@ -197,12 +188,7 @@ void Wall_EndCut(MemberPiece& piece, JointCodes& codes, const ColumnEdgesRef& co
     const vb::Array2<float>& Y2 = columns.Y2;
     ColumnRange cr = columnRange(columns);
     cr.last = std::min({cr.last, centreX.UBound(), centreY.UBound()});
-    float csx = 0, csy = 0, cex = 0, cey = 0;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(centre.x1, centre.y1, centre.R, centre.x2, centre.y2);
-    csx = ends.start.x;
-    csy = ends.start.y;
-    cex = ends.end.x;
-    cey = ends.end.y;
+    const auto [cS, cE] = ArcEnds_FromCentre(centre.x1, centre.y1, centre.R, centre.x2, centre.y2);
 
     for (int i = 1; i <= cr.last && (startCode.isEmpty() || endCode.isEmpty()); ++i) {
         if (kind(i) <= 0)
@@ -210,12 +196,12 @@ void Wall_EndCut(MemberPiece& piece, JointCodes& codes, const ColumnEdgesRef& co
         for (int k = 1; k <= cr.edges(edgeCount, i); ++k) {
             int16_t hit = 0;
             if (startCode.isEmpty()) {
-                Element_Pick_Check(csx, csy, X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k), hit);
+                Element_Pick_Check(cS.x, cS.y, X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k), hit);
                 if (hit > 0)
                     startCode = kJointCutStart + tail(i);
             }
             if (endCode.isEmpty()) {
-                Element_Pick_Check(cex, cey, X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k), hit);
+                Element_Pick_Check(cE.x, cE.y, X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k), hit);
                 if (hit > 0)
                     endCode = kJointCutEnd + tail(i);
             }

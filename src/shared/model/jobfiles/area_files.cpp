@@ -103,16 +103,10 @@ double numberAt(const QString& name, int from) { return vb::Val(vb::Mid(name, fr
 
 bool edgeWritable(const LineArc& e)
 {
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
-    sx = ends.start.x;
-    sy = ends.start.y;
-    ex = ends.end.x;
-    ey = ends.end.y;
-    const double tsx = std::trunc(sx), tsy = std::trunc(sy), tex = std::trunc(ex), tey = std::trunc(ey);
-    if (tsx == 0 || tsy == 0 || tex == 0 || tey == 0)
+    const auto [s, t] = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    if (std::trunc(s.x) == 0 || std::trunc(s.y) == 0 || std::trunc(t.x) == 0 || std::trunc(t.y) == 0)
         return false;
-    return std::trunc(sx - ex) != 0 || std::trunc(sy - ey) != 0;
+    return std::trunc(s.x - t.x) != 0 || std::trunc(s.y - t.y) != 0;
 }
 
 } // namespace

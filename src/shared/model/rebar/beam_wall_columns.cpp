@@ -133,22 +133,18 @@ void BeamEnds_WallColumnLen(int16_t i, const QString& firstCode, const QString& 
     if (!beams.valid(i))
         return;
     const LineArc b = beams.Centre.at(i);
-    float sx = 0, sy = 0, ex = 0, ey = 0, mx = 0, my = 0;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2);
-    sx = ends.start.x;
-    sy = ends.start.y;
-    ex = ends.end.x;
-    ey = ends.end.y;
+    const auto [s, e] = ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2);
+    float mx = 0, my = 0;
     if (b.R == 0) {
         mx = (b.x1 + b.x2) / 2;
         my = (b.y1 + b.y2) / 2;
     } else {
         Element_MidPoint(b.x1, b.y1, b.R, b.x2, b.y2, mx, my);
     }
-    if (!onOtherBeam(i, sx, sy, beams))
-        firstLength = endLength(i, firstCode, sx, sy, ex, ey, mx, my, true, flag, beams, columns);
-    if (!onOtherBeam(i, ex, ey, beams))
-        secondLength = endLength(i, secondCode, ex, ey, sx, sy, mx, my, false, flag, beams, columns);
+    if (!onOtherBeam(i, s.x, s.y, beams))
+        firstLength = endLength(i, firstCode, s.x, s.y, e.x, e.y, mx, my, true, flag, beams, columns);
+    if (!onOtherBeam(i, e.x, e.y, beams))
+        secondLength = endLength(i, secondCode, e.x, e.y, s.x, s.y, mx, my, false, flag, beams, columns);
 }
 
 } // namespace qrt95

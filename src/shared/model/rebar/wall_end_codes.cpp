@@ -20,12 +20,7 @@ QString endCode(float ex, float ey, int16_t own, const LineArc& o, int count, co
         if (i == own)
             continue;
         const LineArc c = centres.at(i);
-        float cx = 0, cy = 0, dx = 0, dy = 0;
-        const qrt95::PlanEnds ends = ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2);
-        cx = ends.start.x;
-        cy = ends.start.y;
-        dx = ends.end.x;
-        dy = ends.end.y;
+        const auto [cS, cE] = ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2);
         QString code;
         // the wall's far end on the own line: one straight run
         auto meet = [&](float fx, float fy) {
@@ -33,13 +28,13 @@ QString endCode(float ex, float ey, int16_t own, const LineArc& o, int count, co
             Point_OnLineCircle_Check(fx, fy, o.x1, o.y1, o.R, o.x2, o.y2, onLine);
             return o.R == 0 && onLine == 1 && c.R == 0;
         };
-        if (coincide(ex, ey, cx, cy)) {
-            if (meet(dx, dy))
+        if (coincide(ex, ey, cS.x, cS.y)) {
+            if (meet(cE.x, cE.y))
                 return {};
             code = QStringLiteral("j");
         }
-        if (coincide(ex, ey, dx, dy)) {
-            if (meet(cx, cy))
+        if (coincide(ex, ey, cE.x, cE.y)) {
+            if (meet(cS.x, cS.y))
                 return {};
             code = QStringLiteral("j");
         }
@@ -67,14 +62,9 @@ void WallEnds_JointCode(int16_t own, const LineArc& o, int16_t count, const Elem
     firstCode.clear();
     secondCode.clear();
     const int n = std::min({int(count), centres.size(), faces1.size(), faces2.size()});
-    float sx = 0, sy = 0, ex = 0, ey = 0;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(o.x1, o.y1, o.R, o.x2, o.y2);
-    sx = ends.start.x;
-    sy = ends.start.y;
-    ex = ends.end.x;
-    ey = ends.end.y;
-    firstCode = endCode(sx, sy, own, o, n, centres, faces1, faces2);
-    secondCode = endCode(ex, ey, own, o, n, centres, faces1, faces2);
+    const auto [oS, oE] = ArcEnds_FromCentre(o.x1, o.y1, o.R, o.x2, o.y2);
+    firstCode = endCode(oS.x, oS.y, own, o, n, centres, faces1, faces2);
+    secondCode = endCode(oE.x, oE.y, own, o, n, centres, faces1, faces2);
 }
 
 } // namespace qrt95
