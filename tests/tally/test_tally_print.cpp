@@ -13,7 +13,6 @@
 #include "tally_print_fixture.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace qrt95;
@@ -68,25 +67,16 @@ TEST_F(TallyPrintFrame, PagesFollowTheRowsAndFiguresAreWhole)
     EXPECT_LT(right, page.ScaleLeft() + 16838);   // inside the page's right edge
 }
 
-bool havePdfToText()
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-v")});
-    return p.waitForFinished(5000);
-}
-
-QString pdfText(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using tallyprint::havePdfToText;
+using tallyprint::pdfText;
 
 class TallyPrintWindow : public ::testing::Test {
 protected:
     testsupport::TempDriveRoot root;
     QTemporaryDir pdfDir;
+    frmSyukeiHyo* f = nullptr;
+    // An A4 landscape page at 600 dpi, as the printer gives it.
+    vbui::RecordingSurface page{QSize(7016, 4961), 600};
 
     void SetUp() override
     {
@@ -113,6 +103,26 @@ protected:
     {
         ASSERT_TRUE(SheetFile_Write(JobFilePath(SheetFile_Name(kind, floor, true)), rows));
     }
+    // The tally window of the step, over the sheets written so far.
+    frmSyukeiHyo* openTally()
+    {
+        if (!openStepWindow(WorkStep::Tally))
+            return nullptr;
+        f = dynamic_cast<frmSyukeiHyo*>(vbui::Forms::find(frmSyukeiHyo::kName));
+        return f;
+    }
+    // `tab` printed, the print question answered OK, on the recording page (cleared first).
+    vbui::RecordingSurface& printTab(int tab)
+    {
+        page.clear();
+        vbui::setPrinter(&page);
+        testsupport::dialogs().answer(vbui::vbOK);
+        f->ComPagePrin_Click(tab);
+        vbui::setPrinter(nullptr);
+        return page;
+    }
+    const vbui::Primitive* textAt(const QString& s) const { return tallyprint::findText(page.primitives(), s); }
+    vbui::Primitive find(const QString& s) const { return tallyprint::textOf(page.primitives(), s); }
     QStringList pdfs() const
     {
         QStringList out;
@@ -142,9 +152,7 @@ TEST_F(TallyPrintWindow, EveryTallyPrintsItsFigures)
     urb.F13 = 13;
     urb.F20 = vb::CCur(20);
     writeSheet(COLM, 1, {c, main, hoop, urb});
-    ASSERT_TRUE(openStepWindow(WorkStep::Tally));
-    auto* f = dynamic_cast<frmSyukeiHyo*>(vbui::Forms::find(frmSyukeiHyo::kName));
-    ASSERT_NE(f, nullptr);
+    ASSERT_NE(openTally(), nullptr);
 
     testsupport::dialogs().answer(vbui::vbOK);
     f->ComAllSyukeiPrint_Click();
@@ -188,22 +196,9 @@ TEST_F(TallyPrintWindow, QuantityTallyInItsColumnsWithWideFiguresWhole)
     g.F5 = vb::CCur(3.5);
     writeSheet(COLM, 1, {c});
     writeSheet(KBEM, 1, {g});
-    ASSERT_TRUE(openStepWindow(WorkStep::Tally));
-    auto* f = dynamic_cast<frmSyukeiHyo*>(vbui::Forms::find(frmSyukeiHyo::kName));
-    ASSERT_NE(f, nullptr);
-    vbui::RecordingSurface page{QSize(7016, 4961), 600};
-    vbui::setPrinter(&page);
-    testsupport::dialogs().answer(vbui::vbOK);
-    f->ComPagePrin_Click(tally::TabCon);
-    vbui::setPrinter(nullptr);
+    ASSERT_NE(openTally(), nullptr);
+    printTab(tally::TabCon);
 
-    auto find = [&](const QString& s) {
-        for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Text))
-            if (p.text == s)
-                return p;
-        ADD_FAILURE() << s.toStdString();
-        return vbui::Primitive{};
-    };
     const vbui::Primitive head = find("層");
     page.setFontName(head.fontName);
     page.setFontSize(head.fontSize);
@@ -250,27 +245,9 @@ TEST_F(TallyPrintWindow, NormalRebarTallyInItsColumns)
     d22.F20 = vb::CCur(12345678.9);
     d22.F21 = vb::CCur(2.5);
     writeSheet(COLM, 1, {c, d10, d22});
-    ASSERT_TRUE(openStepWindow(WorkStep::Tally));
-    auto* f = dynamic_cast<frmSyukeiHyo*>(vbui::Forms::find(frmSyukeiHyo::kName));
-    ASSERT_NE(f, nullptr);
-    vbui::RecordingSurface page{QSize(7016, 4961), 600};
-    vbui::setPrinter(&page);
-    testsupport::dialogs().answer(vbui::vbOK);
-    f->ComPagePrin_Click(tally::TabNormal);
-    vbui::setPrinter(nullptr);
+    ASSERT_NE(openTally(), nullptr);
+    printTab(tally::TabNormal);
 
-    auto find = [&](const QString& s) {
-        for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Text))
-            if (p.text == s)
-                return p;
-        QString all;
-        for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Text))
-            all += p.text + "|";
-        ADD_FAILURE() << s.toStdString() << " in " << all.toStdString();
-        vbui::Primitive none{};
-        none.v = {0, 0};
-        return none;
-    };
     const vbui::Primitive head = find("層");
     page.setFontName(head.fontName);
     page.setFontSize(head.fontSize);
@@ -308,15 +285,6 @@ TEST_F(TallyPrintWindow, NormalRebarTallyInItsColumns)
 
 namespace {
 
-const vbui::Primitive* textAt(const vbui::RecordingSurface& page, const QString& s)
-{
-    for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Text))
-        if (p.text == s)
-            return &p;
-    ADD_FAILURE() << s.toStdString();
-    return nullptr;
-}
-
 // The sub-base tallies under two title boxes, the second over the ground-slab table at 96 units,
 // the job line above them, the totals in their own row half a row under the tables; the
 // structure comparison's heading box of five rows over the table, its items at their units.
@@ -326,19 +294,14 @@ TEST_F(TallyPrintWindow, SubBaseAndStructureComparisonHeadings)
     c.F1 = "C1";
     c.F5 = vb::CCur(2.5);
     writeSheet(COLM, 1, {c});
-    ASSERT_TRUE(openStepWindow(WorkStep::Tally));
-    auto* f = dynamic_cast<frmSyukeiHyo*>(vbui::Forms::find(frmSyukeiHyo::kName));
-    ASSERT_NE(f, nullptr);
-    vbui::RecordingSurface page{QSize(7016, 4961), 600};
-    vbui::setPrinter(&page);
-    testsupport::dialogs().answer(vbui::vbOK);
-    f->ComPagePrin_Click(tally::TabSubBase);
+    ASSERT_NE(openTally(), nullptr);
+    printTab(tally::TabSubBase);
 
-    const vbui::Primitive* t1 = textAt(page, "基礎下地業 集計表");
-    const vbui::Primitive* t2 = textAt(page, "土間下地業 集計表");
-    const vbui::Primitive* job = textAt(page, "工事名：印刷");
-    const vbui::Primitive* kei = textAt(page, "計");
-    const vbui::Primitive* row = textAt(page, "基礎");
+    const vbui::Primitive* t1 = textAt("基礎下地業 集計表");
+    const vbui::Primitive* t2 = textAt("土間下地業 集計表");
+    const vbui::Primitive* job = textAt("工事名：印刷");
+    const vbui::Primitive* kei = textAt("計");
+    const vbui::Primitive* row = textAt("基礎");
     ASSERT_TRUE(t1 && t2 && job && kei && row);
     page.setFontName(t1->fontName);
     page.setFontSize(t1->fontSize - 3);
@@ -355,16 +318,13 @@ TEST_F(TallyPrintWindow, SubBaseAndStructureComparisonHeadings)
             ++titleBoxes;
     EXPECT_EQ(titleBoxes, 2);
     // The totals row apart: more than a row under the last body row.
-    const double pitch = textAt(page, "土間")->v[1] - row->v[1];
+    const double pitch = textAt("土間")->v[1] - row->v[1];
     EXPECT_GT(kei->v[1] - row->v[1], 1.4 * std::fabs(pitch));
 
-    page.clear();
-    testsupport::dialogs().answer(vbui::vbOK);
-    f->ComPagePrin_Click(tally::TabKozo);
-    vbui::setPrinter(nullptr);
-    const vbui::Primitive* name = textAt(page, " 工事名称 「印刷」");
-    const vbui::Primitive* head = textAt(page, "部位＼種類");
-    const vbui::Primitive* title = textAt(page, " 部位別 構造比較表");
+    printTab(tally::TabKozo);
+    const vbui::Primitive* name = textAt(" 工事名称 「印刷」");
+    const vbui::Primitive* head = textAt("部位＼種類");
+    const vbui::Primitive* title = textAt(" 部位別 構造比較表");
     ASSERT_TRUE(name && head && title);
     page.setFontName(title->fontName);
     page.setFontSize(title->fontSize);
@@ -403,29 +363,21 @@ namespace {
 TEST_F(TallyPrintWindow, RebarNotesInTheirPlaces)
 {
     writeSheet(COLM, 1, {SheetRow{}});
-    ASSERT_TRUE(openStepWindow(WorkStep::Tally));
-    auto* f = dynamic_cast<frmSyukeiHyo*>(vbui::Forms::find(frmSyukeiHyo::kName));
-    ASSERT_NE(f, nullptr);
-    vbui::RecordingSurface page{QSize(7016, 4961), 600};
-    vbui::setPrinter(&page);
-    testsupport::dialogs().answer(vbui::vbOK);
-    f->ComPagePrin_Click(tally::TabByElement);
+    ASSERT_NE(openTally(), nullptr);
+    printTab(tally::TabByElement);
     const vbui::Primitive* note =
-        textAt(page, "普通鉄筋・スパイラル筋・ウルボン筋全てを含みます。機械式定着板は普通鉄筋集計表を参照して下さい。");
+        textAt("普通鉄筋・スパイラル筋・ウルボン筋全てを含みます。機械式定着板は普通鉄筋集計表を参照して下さい。");
     const vbui::Primitive* banner = nullptr;
-    for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Text))
-        if (p.text.startsWith("zize"))
+    for (const vbui::Primitive& p : page.primitives())
+        if (p.kind == vbui::Primitive::Text && p.text.startsWith("zize"))
             banner = &p;
     ASSERT_TRUE(note && banner);
     EXPECT_NEAR(note->v[1], banner->v[1], 1e-6);
     EXPECT_GT(note->v[0], banner->v[0]);
 
-    page.clear();
-    testsupport::dialogs().answer(vbui::vbOK);
-    f->ComPagePrin_Click(tally::TabFloorDia);
-    vbui::setPrinter(nullptr);
-    const vbui::Primitive* dia = textAt(page, "層別、径別に鉄筋全数量(Kg)・継手ヵ所・機械定着数を集計しています｡ ");
-    const vbui::Primitive* title = textAt(page, "鉄筋 層別径別 集計表");
+    printTab(tally::TabFloorDia);
+    const vbui::Primitive* dia = textAt("層別、径別に鉄筋全数量(Kg)・継手ヵ所・機械定着数を集計しています｡ ");
+    const vbui::Primitive* title = textAt("鉄筋 層別径別 集計表");
     ASSERT_TRUE(dia && title);
     page.setFontName(title->fontName);
     page.setFontSize(title->fontSize);

@@ -13,7 +13,6 @@
 #include "tally_print_fixture.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -100,21 +99,7 @@ protected:
                 out.push_back(p);
         return out;
     }
-    static Primitive one(const Page& pg, const QString& s)
-    {
-        const auto found = all(pg, s);
-        if (found.empty()) {
-            QString texts;
-            for (const Primitive& p : pg)
-                if (p.kind == Primitive::Text)
-                    texts += p.text + "|";
-            ADD_FAILURE() << s.toStdString() << " not in " << texts.toStdString();
-            Primitive none{};
-            none.v = {0, 0};
-            return none;
-        }
-        return found[0];
-    }
+    static Primitive one(const Page& pg, const QString& s) { return tallyprint::textOf(pg, s); }
     // A text on the line of row `rows` (P under T).
     static std::vector<Primitive> onRow(const std::vector<Primitive>& list, double y)
     {
@@ -482,20 +467,8 @@ TEST_F(RebarPrint, RateAsWholeNumber)
     }
 }
 
-bool havePdfToText()
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-v")});
-    return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit;
-}
-
-QString pdfText(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using tallyprint::havePdfToText;
+using tallyprint::pdfText;
 
 // Every rebar tally written as PDF: its text read back holds the figures, the rows from the
 // bottom slot up (the first row lowest on the page).
