@@ -1,5 +1,7 @@
 #include "lists/footing/dks_list_entry.h"
 
+#include "list_entry_case.h"
+
 #include <gtest/gtest.h>
 
 using namespace lists;
@@ -29,13 +31,7 @@ struct Rig {
 
 TEST(DksListEntry, LevelItemsByRangeAndRememberedValue)
 {
-    struct Case {
-        const char* item;
-        const char* remembered;
-        const char* typed;
-        K kind;
-        const char* stored;
-    } cases[] = {
+    const listtest::EntryCase cases[] = {
         {"柱脚長", "", "9999", K::Accepted, "9999"},   {"柱脚長", "", "10000", K::Refused, ""},
         {"柱脚長", "", "-1", K::Refused, ""},         {"柱脚長", "500", "", K::Accepted, "500"},
         {"柱脚長", "0", "", K::Accepted, ""},         {"法面高", "", "1999", K::Refused, ""},
@@ -46,7 +42,7 @@ TEST(DksListEntry, LevelItemsByRangeAndRememberedValue)
         {"捨ｺﾝ高", "50", "", K::Accepted, "50"},       {"捨ｺﾝ高", "", "5000", K::Refused, ""},
         {"砂利高", "", "2000", K::Refused, ""},        {"砂利高", "", "0", K::Accepted, "0"},
     };
-    for (const Case& c : cases) {
+    for (const listtest::EntryCase& c : cases) {
         Rig g;
         const DksItem f = DksItem(ListCell_ByItem(DksCells_All(), QString::fromUtf8(c.item))->field);
         g.last[f] = QString::fromUtf8(c.remembered);

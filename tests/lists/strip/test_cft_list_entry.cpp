@@ -1,5 +1,7 @@
 #include "lists/strip/cft_list_entry.h"
 
+#include "list_entry_case.h"
+
 #include <gtest/gtest.h>
 
 using namespace lists;
@@ -7,13 +9,7 @@ using K = ListCommitKind;
 
 TEST(CftListEntry, RowsByDefaultAndBounds)
 {
-    struct Case {
-        const char* item;
-        const char* remembered;
-        const char* typed;
-        K kind;
-        const char* stored;
-    } cases[] = {
+    const listtest::EntryCase cases[] = {
         {"立上壁厚さ", "200", "0", K::Accepted, "200"},   {"立上壁厚さ", "", "150", K::Accepted, "150"},
         {"立上壁厚さ", "", "149", K::Refused, ""},        {"立上壁厚さ", "", "1999", K::Accepted, "1999"},
         {"立上壁厚さ", "", "2000", K::Refused, ""},       {"捨ｺﾝ高", "50", "0", K::Accepted, "0"},
@@ -29,7 +25,7 @@ TEST(CftListEntry, RowsByDefaultAndBounds)
         {"基礎短辺主筋径", "13", "", K::Refused, ""},     {"布基礎壁縦筋径", "", "38", K::Refused, ""},
         {"布基礎壁縦筋径", "", "10+13", K::Refused, ""},  {"布基礎壁縦筋径", "13", "", K::Accepted, "13"},
     };
-    for (const Case& c : cases) {
+    for (const listtest::EntryCase& c : cases) {
         CftMark m;
         m.CftName() = "01+f1";
         m.CftWallWidth = 150;
