@@ -6,6 +6,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
+#include "support/sheet_rows.h"
 #include "support/window_job_fixture.h"
 
 using namespace sheets;
@@ -29,21 +30,7 @@ protected:
     {
         QVector<SheetRow> rows;
         for (int i = 1; i <= 3; ++i) {
-            SheetRow r;
-            r.F1 = QStringLiteral("C%1").arg(i);
-            r.F2 = QStringLiteral("0.6*0.6*3.2");
-            r.F3 = cur(1.15);
-            r.F4 = 2;
-            r.F5 = cur(2.3);
-            r.F12 = QStringLiteral("主筋");
-            r.F13 = 22;
-            r.F14 = QStringLiteral("3.2+40dk4");
-            r.F15 = cur(4.08);
-            r.F17 = QStringLiteral("12");
-            r.F18 = cur(12);
-            r.F19 = 2;
-            r.F20 = cur(97.92);
-            rows << r;
+            rows << testsupport::columnRow(QStringLiteral("C%1").arg(i), QStringLiteral("3.2+40dk4"));
         }
         ASSERT_TRUE(SheetFile_Write(JobFilePath(SheetFile_Name(COLM, 1, true)), rows));
     }

@@ -2,6 +2,7 @@
 // rows inserted and deleted inside the sheet's 5000 rows.
 #include "shared/model/sheets/open_sheet.h"
 #include "support/disk_full.h"
+#include "support/sheet_rows.h"
 
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
@@ -31,26 +32,9 @@ protected:
 
 SheetRow sampleRow(int i)
 {
-    SheetRow r;
+    SheetRow r = testsupport::columnRow(QStringLiteral("C1 600x600"));
+    testsupport::addColumnFormwork(r);
     r.RowNo = int16_t(i);
-    r.F1 = QStringLiteral("C1 600x600");
-    r.F2 = QStringLiteral("0.6*0.6*3.2");
-    r.F3 = cur(1.15);
-    r.F4 = 2;
-    r.F5 = cur(2.3);
-    r.F6 = QStringLiteral("2.4*3.2");
-    r.F7 = cur(7.68);
-    r.F8 = 2;
-    r.F9 = cur(15.36);
-    r.F12 = QStringLiteral("主筋");
-    r.F13 = 22;
-    r.F14 = QStringLiteral("3.2+40d");
-    r.F15 = cur(4.08);
-    r.F16 = 0;
-    r.F17 = QStringLiteral("12");
-    r.F18 = cur(12);
-    r.F19 = 2;
-    r.F20 = cur(97.92);
     return r;
 }
 
