@@ -123,6 +123,15 @@ protected:
     }
     const vbui::Primitive* textAt(const QString& s) const { return tallyprint::findText(page.primitives(), s); }
     vbui::Primitive find(const QString& s) const { return tallyprint::textOf(page.primitives(), s); }
+    // A bar row: its name, diameter and length.
+    static SheetRow bar(const QString& name, int16_t dia, double length)
+    {
+        SheetRow r;
+        r.F12 = name;
+        r.F13 = dia;
+        r.F20 = vb::CCur(length);
+        return r;
+    }
     QStringList pdfs() const
     {
         QStringList out;
@@ -139,18 +148,9 @@ TEST_F(TallyPrintWindow, EveryTallyPrintsItsFigures)
     SheetRow c;
     c.F1 = "C1";
     c.F5 = vb::CCur(1234567.891);   // a figure of seven integer digits
-    SheetRow main;
-    main.F12 = "主筋";
-    main.F13 = 25;
-    main.F20 = vb::CCur(48);
-    SheetRow hoop;
-    hoop.F12 = "HOOP SPR";
-    hoop.F13 = 10;
-    hoop.F20 = vb::CCur(30);
-    SheetRow urb;
-    urb.F12 = "URB";
-    urb.F13 = 13;
-    urb.F20 = vb::CCur(20);
+    const SheetRow main = bar("主筋", 25, 48);
+    const SheetRow hoop = bar("HOOP SPR", 10, 30);
+    const SheetRow urb = bar("URB", 13, 20);
     writeSheet(COLM, 1, {c, main, hoop, urb});
     ASSERT_NE(openTally(), nullptr);
 
@@ -178,10 +178,6 @@ TEST_F(TallyPrintWindow, EveryTallyPrintsItsFigures)
     ASSERT_EQ(pdfs().size(), 9);
     EXPECT_TRUE(pdfText(pdfs().last()).contains("鉄筋 層別径別 集計表"));
 }
-
-} // namespace
-
-namespace {
 
 // The concrete tally on the printer: the 14 kinds in 10 c each from 10.5 c, headings at their
 // places, 27 floor rows; a figure wider than its 9-character field widens its column and
@@ -224,10 +220,6 @@ TEST_F(TallyPrintWindow, QuantityTallyInItsColumnsWithWideFiguresWhole)
     find("1234571.39");   // the grand total, whole
 }
 
-} // namespace
-
-namespace {
-
 // The normal rebar tally on the printer: headings and figure fields at their units (95/100 of
 // "8"), the note ending at 208 units above the title box; a figure longer than its field widens
 // its column and moves the diameters right of it.
@@ -235,14 +227,8 @@ TEST_F(TallyPrintWindow, NormalRebarTallyInItsColumns)
 {
     SheetRow c;
     c.F1 = "C1";
-    SheetRow d10;
-    d10.F12 = "HOOP";
-    d10.F13 = 10;
-    d10.F20 = vb::CCur(123.4567);
-    SheetRow d22;
-    d22.F12 = "主筋";
-    d22.F13 = 22;
-    d22.F20 = vb::CCur(12345678.9);
+    const SheetRow d10 = bar("HOOP", 10, 123.4567);
+    SheetRow d22 = bar("主筋", 22, 12345678.9);
     d22.F21 = vb::CCur(2.5);
     writeSheet(COLM, 1, {c, d10, d22});
     ASSERT_NE(openTally(), nullptr);
@@ -280,10 +266,6 @@ TEST_F(TallyPrintWindow, NormalRebarTallyInItsColumns)
     EXPECT_NEAR(note.v[0] + page.TextWidth(note.text), 208 * cu + shift, 1);
     find("設計数量(Kg)");
 }
-
-} // namespace
-
-namespace {
 
 // The sub-base tallies under two title boxes, the second over the ground-slab table at 96 units,
 // the job line above them, the totals in their own row half a row under the tables; the
@@ -353,10 +335,6 @@ TEST_F(TallyPrintWindow, SubBaseAndStructureComparisonHeadings)
     EXPECT_GT(head->v[1], 6.2 * hh);
     EXPECT_LT(head->v[1], 7.2 * hh);
 }
-
-} // namespace
-
-namespace {
 
 // The by-element note on the banner's line, ending at the table's right; the floor-by-diameter
 // note inside the title band.
