@@ -1,11 +1,15 @@
 #include "platform/core/vb_runtime.h"
+#include "platform/core/vb_single.h"
 
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
 
 using namespace vb;
 
@@ -136,6 +140,60 @@ TEST(VbStr, SingleTiesAtTheSeventhDigitGoAwayFromZero)
     EXPECT_EQ(Str(1.5e-8f), " 1.5E-08");
     EXPECT_EQ(Str(1e-45f), " 1.401298E-45");
     EXPECT_EQ(Str(3.4028235e38f), " 3.402823E+38");
+}
+
+// What reading the seven-digit text back gives, the way the job-file readers held a Single.
+float throughText(float v)
+{
+    return float(Val(NumText(v)));
+}
+
+uint32_t bitsOf(float v)
+{
+    uint32_t b = 0;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+TEST(VbSingleReadBack, SameBitsAsTheTextReadBack)
+{
+    const float tie = 1234566.5f, whole8 = 12345675.0f;
+    const float cases[] = {
+        0.0f, -0.0f, 1.0f, -1.0f, 0.1f, 2.3f, 150.0f, -96000.0f, 313.049133300781f, 6514.849609375f,
+        10160.5986328125f,
+        // exact ties at the seventh digit: halves above 10^6, whole numbers ending in 5 above 10^7
+        654322.25f, -654322.25f, 12345.625f, tie, -tie, whole8, -whole8, 99999.995f, 123.4375f,
+        // carries into a new digit, and the neighbours of powers of ten
+        9999999.0f, 9999999.5f, 99999995.0f, 1e7f, 1e6f, 0.001f, 1e-5f, 1e10f, 1e16f, 1e22f, 1e28f, 1e29f,
+        std::nextafter(1e7f, 0.0f), std::nextafter(1e6f, 0.0f), std::nextafter(1e6f, 1e7f), std::nextafter(0.1f, 1.0f),
+        // where the decimal and binary spacings cross (several 7-digit texts for one Single)
+        9.999999e-4f, 8.589973e9f, 8.589974e9f, 0.000976562f, 1.0000001f,
+        // beyond the exact powers of ten: through the text itself
+        1e-17f, 3.0e-30f, 1.5e-8f, 1e30f, 3.4028235e38f, -3.4028235e38f, 1e-45f, 1.17549435e-38f, 5e-39f,
+    };
+    for (float v : cases)
+        EXPECT_EQ(bitsOf(SingleReadBack(v)), bitsOf(throughText(v))) << NumText(v).toStdString();
+
+    // Every Single near each power of ten, and spread bit patterns over the whole range.
+    for (int e = -45; e <= 38; ++e) {
+        float v = float(std::pow(10.0, e));
+        for (int k = 0; k < 40; ++k)
+            v = std::nextafter(v, 0.0f);
+        for (int k = 0; k < 80; ++k, v = std::nextafter(v, std::numeric_limits<float>::infinity()))
+            ASSERT_EQ(bitsOf(SingleReadBack(v)), bitsOf(throughText(v))) << std::hexfloat << v;
+    }
+    std::mt19937 bitsSource(41);
+    for (int k = 0; k < 20000; ++k) {
+        const uint32_t b = uint32_t(bitsSource());
+        float v = 0;
+        std::memcpy(&v, &b, sizeof v);
+        if (std::isfinite(v)) {
+            ASSERT_EQ(bitsOf(SingleReadBack(v)), bitsOf(throughText(v))) << std::hexfloat << v;
+        }
+        // and as many within the sizes the job files hold (10^-16 .. 10^28)
+        const float inRange = std::ldexp(1.0f + float(b & 0x7FFFFF) / 8388608.0f, int(b >> 24) % 150 - 55);
+        ASSERT_EQ(bitsOf(SingleReadBack(inRange)), bitsOf(throughText(inRange))) << std::hexfloat << inRange;
+    }
 }
 
 TEST(VbConvert, CDblTakesNumericTextOnly)

@@ -40,6 +40,7 @@ void readBeamList(BemListSet& set, int16_t floor)
         set.GroundTop(i) = a.Items(i, kBemGroundTopItem);
         set.Depth(i) = a.Items(i, kBemDepthItem);
     }
+    set.prepare();
 }
 
 void readColumns(ColumnSet& set, int16_t floor)
@@ -147,16 +148,27 @@ QString ClmListSet::item(int mark, int item) const
 void BemListSet::clear()
 {
     count = 0;
+    firstMark.clear();
     for (auto* v : {&Name, &GroundTop, &Depth})
         v->ReDim(kBemListMarks);
 }
 
+void BemListSet::prepare()
+{
+    firstMark.clear();
+    for (int i = count; i >= 1; --i)
+        firstMark.insert(Name(i), i);
+}
+
 int BemListSet::find(const QString& name) const
 {
-    for (int i = 1; i <= count; ++i)
-        if (Name(i) == name)
-            return i;
-    return 0;
+    if (firstMark.isEmpty()) {
+        for (int i = 1; i <= count; ++i)
+            if (Name(i) == name)
+                return i;
+        return 0;
+    }
+    return firstMark.value(name, 0);
 }
 
 void BeamSet::clear()

@@ -97,8 +97,10 @@ enum ClmListItem {
 struct BemListSet {
     int16_t count = 0;
     vb::Array1<QString> Name, GroundTop, Depth;
+    QHash<QString, int> firstMark;   // mark name -> its first mark (built when read)
 
     void clear();
+    void prepare();
     // The first mark of that name, 0 when none.
     int find(const QString& name) const;
 };
@@ -108,7 +110,7 @@ struct BeamSet {
     int16_t count = 0;
     std::vector<qrt95::BeamRec> rec;   // beam n is rec[n - 1]
     qrt95::ElementLines axis, sideA, sideB;
-    std::vector<OutlineBox> boxes;   // around both side lines
+    OutlineBoxes boxes;   // around both side lines
     std::vector<std::array<float, 4>> ends;   // start x, y and end x, y of each axis
     std::vector<std::pair<float, int>> endsByX;   // (x of an axis end, beam), by x
 
@@ -122,7 +124,7 @@ struct BeamSet {
 struct AreaSet {
     int16_t count = 0;
     qrt95::AllAreaArrays a;
-    std::vector<OutlineBox> boxes;
+    OutlineBoxes boxes;
     void clear();
     void prepare();
 };
@@ -133,7 +135,7 @@ struct OutlineSet {
     int16_t count = 0;
     vb::Array1<int16_t> EdgeCount;
     vb::Array2<float> X1, Y1, R, X2, Y2;
-    std::vector<OutlineBox> boxes;
+    OutlineBoxes boxes;
     void clear(int outlines, int edges);
     // Outline i (1-based) from the edges, as far as the tables reach.
     void put(int i, const std::vector<qrt95::LineArc>& edges);
@@ -148,7 +150,7 @@ struct FootingSet : OutlineSet {
 struct StripFootingSet {
     int16_t count = 0;
     qrt95::ElementLines sideA, sideB;
-    std::vector<OutlineBox> boxes;
+    OutlineBoxes boxes;
     void clear();
     void put(const std::vector<qrt95::CfKisoRec>& strips);
 };

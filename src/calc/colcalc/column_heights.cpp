@@ -44,6 +44,7 @@ void sideOutline(CalcMarks& marks, const LineArc& a, const LineArc& b, int32_t c
 
 // Margin (mm) around an outline's box within which the exact test is made.
 constexpr float kBoxMargin = 1;
+static_assert(kBoxMargin <= OutlineBoxes::kGridMargin);
 
 // False only when element i has a box and the box is clear of the point.
 bool mayHold(const std::vector<OutlineBox>& boxes, int i, float x, float y, float margin = kBoxMargin)
@@ -53,13 +54,13 @@ bool mayHold(const std::vector<OutlineBox>& boxes, int i, float x, float y, floa
 
 // The first element 1 .. count whose outline between its side lines holds the point; the
 // exact test only for the elements whose box holds it, in their order.
-int sidesAt(int count, const ElementLines& A, const ElementLines& B, const std::vector<OutlineBox>& boxes, float x,
-            float y)
+int sidesAt(int count, const ElementLines& A, const ElementLines& B, const OutlineBoxes& boxes, float x, float y)
 {
     std::vector<int> near;
-    for (int i = 1; i <= count; ++i)
-        if (mayHold(boxes, i, x, y))
-            near.push_back(i);
+    boxes.firstNear(count, x, y, kBoxMargin, [&](int i) {
+        near.push_back(i);
+        return false;
+    });
     if (near.empty())
         return 0;
     ElementLines a, b;
@@ -95,6 +96,14 @@ bool inOutline(float x, float y, int row, int16_t n, const vb::Array2<float>& X1
     return flag == 1;
 }
 
+// The first outline of the set that holds the point; 0 when none.
+int outlineAt(const OutlineSet& s, float x, float y)
+{
+    return s.boxes.firstNear(s.count, x, y, kBoxMargin, [&](int i) {
+        return inOutline(x, y, i, s.EdgeCount(i), s.X1, s.Y1, s.R, s.X2, s.Y2);
+    });
+}
+
 void highlightArea(CalcMarks& marks, const AreaSet& s, int i, int32_t colour)
 {
     const AllAreaArrays& a = s.a;
@@ -107,7 +116,7 @@ bool footOnFoundation(ColumnCalc& c, float x, float y, float& a)
     const ColumnCalcInput& in = c.in;
     const int beam = beamAt(in.beams, x, y);
     if (beam > 0) {
-        const QString name = in.beams.rec[size_t(beam - 1)].BemName;
+        const QString& name = in.beams.rec[size_t(beam - 1)].BemName;
         if (name.contains(QLatin1Char('F')) || name.contains(QLatin1Char('f'))) {
             sideOutline(c.marks, in.beams.sideA.at(beam), in.beams.sideB.at(beam), kMarkRed);
             const int mark = in.beamListThis.find(name);
@@ -120,12 +129,10 @@ bool footOnFoundation(ColumnCalc& c, float x, float y, float& a)
         }
     }
     const FootingSet& ft = in.footings;
-    for (int i = 1; i <= ft.count; ++i) {
-        if (mayHold(ft.boxes, i, x, y) && inOutline(x, y, i, ft.EdgeCount(i), ft.X1, ft.Y1, ft.R, ft.X2, ft.Y2)) {
-            c.marks.outline(int16_t(i), edgesOf(ft.EdgeCount(i), ft.X1), ft.X1, ft.Y1, ft.R, ft.X2, ft.Y2, kMarkRed);
-            a = 0;
-            return true;
-        }
+    if (const int i = outlineAt(ft, x, y)) {
+        c.marks.outline(int16_t(i), edgesOf(ft.EdgeCount(i), ft.X1), ft.X1, ft.Y1, ft.R, ft.X2, ft.Y2, kMarkRed);
+        a = 0;
+        return true;
     }
     const StripFootingSet& sf = in.stripFootings;
     const int strip = sidesAt(sf.count, sf.sideA, sf.sideB, sf.boxes, x + 50, y + 50);
@@ -135,12 +142,10 @@ bool footOnFoundation(ColumnCalc& c, float x, float y, float& a)
         return true;
     }
     const MatSet& m = in.mats;
-    for (int i = 1; i <= m.count; ++i) {
-        if (mayHold(m.boxes, i, x, y) && inOutline(x, y, i, m.EdgeCount(i), m.X1, m.Y1, m.R, m.X2, m.Y2)) {
-            c.marks.outline(int16_t(i), edgesOf(m.EdgeCount(i), m.X1), m.X1, m.Y1, m.R, m.X2, m.Y2, kMarkRed);
-            a = 0;
-            return true;
-        }
+    if (const int i = outlineAt(m, x, y)) {
+        c.marks.outline(int16_t(i), edgesOf(m.EdgeCount(i), m.X1), m.X1, m.Y1, m.R, m.X2, m.Y2, kMarkRed);
+        a = 0;
+        return true;
     }
     return false;
 }
@@ -216,13 +221,9 @@ void footLevel(ColumnCalc& c, float x, float y, float& a, AreaLevel areaLevel)
 int Area_AtPoint(const AreaSet& areas, float x, float y)
 {
     const AllAreaArrays& a = areas.a;
-    for (int i = 1; i <= areas.count; ++i) {
-        if (!mayHold(areas.boxes, i, x, y) || Area_Kind(a, i) == kStairs)
-            continue;
-        if (inOutline(x, y, i, a.EdgeCount(i), a.X1, a.Y1, a.R, a.X2, a.Y2))
-            return i;
-    }
-    return 0;
+    return areas.boxes.firstNear(areas.count, x, y, kBoxMargin, [&](int i) {
+        return Area_Kind(a, i) != kStairs && inOutline(x, y, i, a.EdgeCount(i), a.X1, a.Y1, a.R, a.X2, a.Y2);
+    });
 }
 
 bool Area_LevelAt(const AreaSet& areas, int i, float x, float y, float& level)
@@ -283,7 +284,7 @@ void HeadBeamDepth_Find(ColumnCalc& c, float x, float y, float& depth, QString& 
     if (beam == 0)
         return;
     sideOutline(c.marks, beams.sideA.at(beam), beams.sideB.at(beam), kMarkBlue);
-    const QString name = beams.rec[size_t(beam - 1)].BemName;
+    const QString& name = beams.rec[size_t(beam - 1)].BemName;
     const int mark = c.in.beamListAbove.find(name);
     if (mark == 0)
         return;
@@ -310,7 +311,7 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
     const float reach = float(2 * std::fabs(tol.scale) / std::fabs(geom::pickZoom(tol)) + 1);
     const std::vector<OutlineBox>& boxes = c.in.columns.boxes;
     auto addDepth = [&](int beam) {
-        const QString name = beams.rec[size_t(beam - 1)].BemName;
+        const QString& name = beams.rec[size_t(beam - 1)].BemName;
         const int mark = c.in.beamListAbove.find(name);
         if (mark == 0)
             return;

@@ -67,6 +67,7 @@ std::optional<KariBeam> BeamDrawn::piece(const BeamKari& kari, const PlanPoint& 
 int BeamGen_Store(FrmBeam& w, const KariBeam& k)
 {
     BeamSite site = w.BeamSite_Make();
+    site.save = nullptr;
     const BeamGenResult r = Beam_FromKariBem(site, k);
     for (int i : r.stored) {
         const BeamRec& b = w.Floor.beam(i);
@@ -196,8 +197,11 @@ void KariBemCommand::piecesBuilt()
         KariBem_Join(pieces);
         BeamKari::setsEndButton(w);
         w.Plan_Redraw();
+        int stored = 0;
         for (const KariBeam& k : pieces)
-            BeamGen_Store(w, k);
+            stored += BeamGen_Store(w, k);
+        if (stored > 0)
+            w.Beam_Write();
     }
     w.Command_Start(kCmdSakuzuHari);
     // 作図梁 again at its first step, the menus as after a guide line.

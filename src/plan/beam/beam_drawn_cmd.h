@@ -44,8 +44,8 @@ struct BeamDrawn {
 using BeamKari = qrt95::DrawnKari<BeamDrawn>;
 
 // The beams of one provisional beam, through the beam generation of the window's floor (the
-// toggles as the canvas buttons read, the beam file written after each stored beam); each
-// stored beam drawn white with its width marked. Returns how many were stored.
+// toggles as the canvas buttons read); each stored beam drawn white with its width marked. The
+// beam file is left to the caller, to be written once for all. Returns how many were stored.
 int BeamGen_Store(FrmBeam& w, const KariBeam& k);
 
 // The guide lines, kept by 作図梁 (a base made before the command's own bases).

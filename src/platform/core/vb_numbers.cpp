@@ -1,6 +1,7 @@
 #include "platform/core/vb_runtime.h"
 
 #include "platform/core/vb_decimal.h"
+#include "platform/core/vb_single.h"
 
 #include <algorithm>
 #include <clocale>
@@ -377,6 +378,93 @@ QString NumText(float v)
     if (isShortWhole(double(v), 7))
         return QString::number(qint64(v));
     return shortestText(singleToDecimal(v, 7), double(v), 7);
+}
+
+namespace {
+
+using Wide = unsigned __int128;
+
+// 10^k for 0 <= k <= 22: exact as a double, and below 2^74.
+constexpr double kTenTo[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kExactTens = 22;
+
+Wide wideTenTo(int k)
+{
+    Wide p = 1;
+    for (int i = 0; i < k; ++i)
+        p *= 10;
+    return p;
+}
+
+float readBackThroughText(float v)
+{
+    return float(Val(NumText(v)));
+}
+
+}  // namespace
+
+// NumText writes the seven significant digits of v, a tie going away from zero, and Val reads them
+// back correctly rounded to a double. Here the digits are found with integers (v = m * 2^q exactly)
+// and the double is one correctly rounded product or quotient of two exact doubles, which is what
+// Val gives; only values too small or too large for that go through the text.
+float SingleReadBack(float v)
+{
+    if (v == 0)
+        return 0.0f;  // "0" reads back without its sign
+    const float a = std::fabs(v);
+    int q = 0;
+    const float fraction = std::frexp(a, &q);
+    const uint32_t m = uint32_t(std::ldexp(fraction, 24));
+    q -= 24;
+    int e10 = int(std::floor(std::log10(double(a))));  // the exponent of the first digit, perhaps one off
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = 6 - e10;  // a * 10^k lies in [10^6, 10^7) for the right e10
+        if (k > kExactTens || k < -kExactTens)
+            return readBackThroughText(v);
+        Wide whole = 0;
+        bool up = false;
+        if (k >= 0) {
+            const Wide n = Wide(m) * wideTenTo(k);
+            if (q >= 0) {
+                if (q > 24)
+                    return readBackThroughText(v);
+                whole = n << q;
+            } else {
+                const int drop = -q;
+                if (drop >= 127)
+                    return readBackThroughText(v);
+                whole = n >> drop;
+                up = ((n >> (drop - 1)) & 1) != 0;  // the first bit dropped: half or more
+            }
+        } else {
+            if (q < 0 || q > 100)
+                return readBackThroughText(v);
+            const Wide n = Wide(m) << q;
+            const Wide d = wideTenTo(-k);
+            whole = n / d;
+            up = 2 * (n % d) >= d;
+        }
+        if (whole < 1000000) {
+            --e10;
+            continue;
+        }
+        if (whole >= 10000000) {
+            ++e10;
+            continue;
+        }
+        uint32_t digits = uint32_t(whole) + (up ? 1 : 0);
+        int scale = e10 - 6;  // the value is digits * 10^scale
+        if (digits == 10000000) {
+            digits = 1000000;
+            ++scale;
+        }
+        if (scale > kExactTens || scale < -kExactTens)
+            return readBackThroughText(v);
+        const double back = scale >= 0 ? double(digits) * kTenTo[scale] : double(digits) / kTenTo[-scale];
+        return float(v < 0 ? -back : back);
+    }
+    return readBackThroughText(v);
 }
 
 QString NumText(int v)

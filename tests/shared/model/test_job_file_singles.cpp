@@ -13,9 +13,13 @@
 #include "shared/model/jobfiles/record_fields.h"
 #include "shared/model/jobfiles/slit_file.h"
 #include "shared/model/jobfiles/wall_file.h"
+#include "platform/core/vb_runtime.h"
 
 #include <QRegularExpression>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <optional>
 
 namespace qrt95 {
 namespace {
@@ -201,6 +205,47 @@ TEST_F(SingleFieldsTest, ColumnEdgeRadiusReadIsDropped)
     EXPECT_EQ(first[0].Edges[0], (LineArc{1000, 1000, 0, 1600, 1000}));
     TogoClum_Write(JobFilePath(QStringLiteral("TogoCLUM02.d8e")), first);
     EXPECT_EQ(TogoClum_ReadFile(JobFilePath(QStringLiteral("TogoCLUM02.d8e"))), first);
+}
+
+// A Single field reads as its text's value taken to a Single, then held as that Single's
+// seven-digit text reads back; a text out of a Single's range fails the field.
+TEST_F(SingleFieldsTest, SingleFieldReadsAsItsSevenDigitTextWouldReadBack)
+{
+    const auto heldForm = [](const QString& text) -> std::optional<float> {
+        try {
+            const float v = vb::CSng(vb::Val(text.trimmed()));
+            return float(vb::Val(vb::NumText(v)));
+        } catch (const vb::Error&) {
+            return std::nullopt;
+        }
+    };
+    const QStringList texts = {
+        // as the writers write them
+        "0", "150", "-96000", "313.0491", "6514.85", "10160.6", ".5", "-.5", "1.5E-08", "1E+07", "3.402823E+38",
+        "1.401298E-45",
+        // ties and carries at the seventh digit, and more digits than a Single holds
+        "654322.25", "1234566.5", "12345675", "9999999.5", "99999995", "313.049133300781", "0.30000001192092896",
+        "16777217", "8.5899735E+09", "1.00000005", "-1.00000005",
+        // signs, blanks, exponents and garbage as Input # takes them
+        "-0", "+7", " 12 ", "1d2", "2e-3", "1.e5", "&H1F", "12abc", "abc", "#TRUE#",
+        // too small for a Single, too large for one, too large for a Double
+        "1e-50", "-1e-46", "3.4028236E+38", "1e39", "1e400",
+    };
+    writeLines(QStringLiteral("Singles.d8e"), texts);
+    JobFileReader in(JobFilePath(QStringLiteral("Singles.d8e")), JobFileReader::SkipFailures);
+    for (const QString& t : texts) {
+        SCOPED_TRACE(t.toStdString());
+        float v = 12345;
+        const bool read = in.get(v);
+        const std::optional<float> expected = t == QStringLiteral("#TRUE#") ? std::optional<float>(-1) : heldForm(t);
+        ASSERT_EQ(read, expected.has_value());
+        if (read) {
+            uint32_t got = 0, want = 0;
+            std::memcpy(&got, &v, sizeof got);
+            std::memcpy(&want, &*expected, sizeof want);
+            EXPECT_EQ(got, want) << v << " " << *expected;
+        }
+    }
 }
 
 // The main hoop diameter of a list mark is held as the text of its leading number; a number

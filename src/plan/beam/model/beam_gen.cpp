@@ -448,15 +448,20 @@ BeamGenResult Beam_FromKariBem(BeamSite& site, const KariBeam& k)
             continue;
         if (f.bemCount() >= kMaxBeams)
             break;
-        // The undo copy: the floor before this beam.
-        BeamSite_Backup(site);
         if (!addBeam(site, members, k.Haba, QString(), piece, a, b, &idx))
             break;
         idx.beams.push_back(facesBox(f.beams.back()));
         result.stored.push_back(f.bemCount());
-        if (site.save)
-            site.save();
     }
+    if (result.stored.empty())
+        return result;
+    // The undo copy is the floor before the last beam, taken once; the file is written once.
+    BeamRec last = std::move(f.beams.back());
+    f.beams.pop_back();
+    BeamSite_Backup(site);
+    f.beams.push_back(std::move(last));
+    if (site.save)
+        site.save();
     return result;
 }
 

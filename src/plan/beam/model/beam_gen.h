@@ -33,7 +33,7 @@ struct BeamSite {
     BeamFloor& floor;
     bool wallColumnsOn = true;
     bool wallLinesOn = true;
-    // After each stored beam: the beam file.
+    // Once the beams of a change are stored: the beam file.
     std::function<void()> save;
     // Before a change: the undo copy (the window's Undo_Backup); without it the floor's own copy.
     std::function<void()> backup;
@@ -56,7 +56,7 @@ struct BeamGenResult {
 };
 
 // Builds the beams of a provisional beam (none for a zero line or a width of 0 or less). The
-// undo copy is taken again before each stored beam, so that it holds the floor before the last.
+// undo copy holds the floor before the last stored beam; the site saves once, after the last.
 BeamGenResult Beam_FromKariBem(BeamSite& site, const KariBeam& k);
 
 // The crossings of the element with face A, then face B, of every beam (only points on both;

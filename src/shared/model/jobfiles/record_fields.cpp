@@ -1,6 +1,6 @@
 #include "shared/model/jobfiles/record_fields.h"
 
-#include "platform/core/vb_runtime.h"
+#include "platform/core/vb_single.h"
 
 #include <cmath>
 
@@ -12,7 +12,7 @@ float StoredSingle(float v)
 {
     if (!std::isfinite(v))
         return v;
-    return float(vb::Val(vb::NumText(v)));
+    return vb::SingleReadBack(v);
 }
 
 LineArc StoredLineArc(const LineArc& e)

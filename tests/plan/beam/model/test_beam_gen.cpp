@@ -244,7 +244,7 @@ TEST(BeamGen, RoundColumnCutsTheBeamOnItsCircle)
     EXPECT_NEAR(f.beams[0].A.x1, 10282.84, 0.05);
 }
 
-TEST(BeamGen, UndoCopyBeforeAndSaveAfterEveryStoredBeam)
+TEST(BeamGen, OneUndoCopyOfTheFloorBeforeTheLastBeamAndOneSaveAfterIt)
 {
     setPlanScale();
     Floor f;
@@ -256,7 +256,8 @@ TEST(BeamGen, UndoCopyBeforeAndSaveAfterEveryStoredBeam)
         calls.push_back("save " + std::to_string(f.beams.size()) + ", copy " + std::to_string(f.beamsC.size()));
     };
     ASSERT_EQ(Beam_FromKariBem(site, KariBeam_Straight(10000, 10000, 19000, 10000, 300)).stored.size(), 3u);
-    EXPECT_THAT(calls, ::testing::ElementsAre("save 1, copy 0", "save 2, copy 1", "save 3, copy 2"));
+    EXPECT_THAT(calls, ::testing::ElementsAre("save 3, copy 2"));
+    EXPECT_EQ(f.beamsC, std::vector<qrt95::BeamRec>(f.beams.begin(), f.beams.begin() + 2));
     // A generation that stores nothing leaves the copy alone.
     EXPECT_TRUE(Beam_FromKariBem(site, KariBeam_Straight(10000, 10000, 19000, 10000, 300)).stored.empty());
     EXPECT_EQ(f.beamsC.size(), 2u);
@@ -273,7 +274,7 @@ TEST(BeamGen, TheSitesBackupTakesTheUndoCopyWhenGiven)
     site.save = [&] { calls.push_back("save " + std::to_string(f.beams.size())); };
     site.backup = [&] { calls.push_back("backup " + std::to_string(f.beams.size())); };
     ASSERT_EQ(Beam_FromKariBem(site, KariBeam_Straight(10000, 10000, 16000, 10000, 300)).stored.size(), 2u);
-    EXPECT_THAT(calls, ::testing::ElementsAre("backup 0", "save 1", "backup 1", "save 2"));
+    EXPECT_THAT(calls, ::testing::ElementsAre("backup 1", "save 2"));
     EXPECT_TRUE(f.beamsC.empty());
 }
 
