@@ -6,7 +6,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
 #include "shared/model/tally/tally_data.h"
-#include "shared/model/jobfiles/tally_files.h"
+#include "shared/model/tally/tally_job_files.h"
 
 #include <array>
 #include <optional>

@@ -13,6 +13,8 @@ namespace qrt95 {
 
 namespace {
 
+constexpr int kCodes[kTeknKei] = {10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
+
 const QString kAreas = QStringLiteral("YukaMNSK.d8e");
 const QString kKozoBiko = QStringLiteral("KozoBiko.d8e");
 
@@ -64,6 +66,26 @@ bool writeFile(const QString& fileName, const std::function<void(vb::OutputFile&
 }
 
 } // namespace
+
+int TeknKei_Code(int d)
+{
+    return d >= 1 && d <= kTeknKei ? kCodes[d - 1] : 0;
+}
+
+int TeknKei_Of(int code)
+{
+    for (int d = 1; d <= kTeknKei; ++d)
+        if (kCodes[d - 1] == code)
+            return d;
+    return 0;
+}
+
+QString RituGroup_Name(int g)
+{
+    static const char16_t* const names[kRituGroups] = {u"雑③", u"雑②", u"雑①", u"土間", u"階段",
+                                                       u"壁",   u"ｽﾗﾌﾞ", u"梁",  u"柱",   u"基礎"};
+    return g >= 1 && g <= kRituGroups ? QString::fromUtf16(names[g - 1]) : QString();
+}
 
 QString TallyRemark_FileName(int i)
 {
@@ -139,55 +161,36 @@ QString TallyRatesFile_Write(const GrpDiaF& rates)
     return failed.isEmpty() ? QString() : failed.first();
 }
 
-void Tally_RatesRead(TallyData& t)
-{
-    const TallyRatesFile f = TallyRatesFile_Read(float(LeadNum(jobSettings().TekkinRitu)));
-    t.TknRitu = f.rates;
-    if (f.damaged)
-        t.DamagedFiles << TknRituFileName();
-}
-
-void Tally_AreasRead(TallyData& t)
+std::optional<TallyAreas> TallyAreasFile_Read()
 {
     if (!JobFileExists(kAreas))
-        return;
-    // One read of both values: a value that cannot be read leaves both as they were.
+        return std::nullopt;
+    // One read of both values: a value that cannot be read gives neither.
     JobFileReader in(JobFilePath(kAreas), JobFileReader::StopAtFailure);
-    Cur flr, kntk;
-    if (in.get(flr) && in.get(kntk)) {
-        t.FlrMenseki = flr;
-        t.KntkMenseki = kntk;
-    }
+    TallyAreas a;
+    if (in.get(a.FlrMenseki) && in.get(a.KntkMenseki))
+        return a;
+    return std::nullopt;
 }
 
-QString Tally_KozoBikoDefault(bool withSpiralOrUrubon)
+std::optional<QString> TallyKozoBikoFile_Read()
 {
-    return withSpiralOrUrubon
-        ? QStringLiteral("備考：本表の鉄筋重量は、｢普通鉄筋｣｢スパイラル筋｣｢ウルボン筋｣の合計値です。")
-        : QStringLiteral("備考：");
+    if (!JobFileExists(kKozoBiko))
+        return std::nullopt;
+    return readOneText(kKozoBiko);
 }
 
-void Tally_KozoBikoRead(TallyData& t)
-{
-    if (JobFileExists(kKozoBiko))
-        t.KozoBikoStr = readOneText(kKozoBiko);
-    const QString D = Tally_KozoBikoDefault(t.SprUmu > 0 || t.UrbUmu > 0);
-    const QString& s = t.KozoBikoStr;
-    if (s.isEmpty() || s == Tally_KozoBikoDefault(false) || s == Tally_KozoBikoDefault(true)
-        || s.contains(QStringLiteral("全重量")))
-        t.KozoBikoStr = D;
-}
-
-QStringList Tally_JobFilesWrite(const TallyData& t, const TallyRemarks& remarks)
+QStringList TallyFiles_Write(const TallyRemarks& remarks, const GrpDiaF& rates, const TallyAreas& areas,
+                             const QString& kozoBiko)
 {
     QStringList failed;
     for (int i = 0; i < kTallyRemarks; ++i)
         writeFile(TallyRemark_FileName(i), [&](vb::OutputFile& out) { out.print(oneTextLine(remarks[size_t(i)])); },
                   failed);
-    if (const QString why = TallyRatesFile_Write(t.TknRitu); !why.isEmpty())
+    if (const QString why = TallyRatesFile_Write(rates); !why.isEmpty())
         failed << (why.startsWith(TknRituFileName()) ? why : TknRituFileName() + QStringLiteral(": ") + why);
-    writeFile(kAreas, [&](vb::OutputFile& out) { out.write({t.FlrMenseki, t.KntkMenseki}); }, failed);
-    writeFile(kKozoBiko, [&](vb::OutputFile& out) { out.print(oneTextLine(t.KozoBikoStr)); }, failed);
+    writeFile(kAreas, [&](vb::OutputFile& out) { out.write({areas.FlrMenseki, areas.KntkMenseki}); }, failed);
+    writeFile(kKozoBiko, [&](vb::OutputFile& out) { out.print(oneTextLine(kozoBiko)); }, failed);
     return failed;
 }
 

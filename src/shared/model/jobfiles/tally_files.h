@@ -3,12 +3,24 @@
 // the areas "YukaMNSK.d8e" and the structure-comparison remark "KozoBiko.d8e", their
 // readers and writers. Read tolerantly (a missing file or value never stops the tally),
 // written whole.
-#include "shared/model/tally/tally_data.h"
+#include "platform/core/currency.h"
 
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace qrt95 {
+
+constexpr int kTeknKei = 11;        // bar diameters D10 .. D41, TeknKei 1 .. 11
+constexpr int kRituGroups = 10;     // premium-rate groups 1 .. 10
+// Premium rates per group and diameter, (1 .. 10, 1 .. 11).
+using GrpDiaF = std::array<std::array<float, kTeknKei + 1>, kRituGroups + 1>;
+// Diameter code (10 .. 41) of TeknKei d; 0 outside 1 .. 11.
+int TeknKei_Code(int d);
+// TeknKei of a diameter code; 0 for a code outside the eleven.
+int TeknKei_Of(int code);
+// Row label of a group in the rate grid and prints ("雑③" .. "基礎").
+QString RituGroup_Name(int g);
 
 // Remark files in writing order: C, SF, BF, TK, sprTK, urbTK, SG.
 constexpr int kTallyRemarks = 7;
@@ -38,19 +50,20 @@ bool TallyRate_IsWritable(float rate);
 // reason. A rate that cannot be written refuses the whole file and leaves the old one.
 QString TallyRatesFile_Write(const GrpDiaF& rates);
 
-// TknRitu from the premium-rate file at the job rate (TekkinRitu); a damaged file is added
-// to t.DamagedFiles.
-void Tally_RatesRead(TallyData& t);
-// FlrMenseki and KntkMenseki from "YukaMNSK.d8e"; both kept when the file is missing.
-void Tally_AreasRead(TallyData& t);
-// KozoBikoStr from "KozoBiko.d8e" (kept when the file is missing), then the default
-// remark where it is empty, a default the program wrote, or an older one ("全重量").
-void Tally_KozoBikoRead(TallyData& t);
-QString Tally_KozoBikoDefault(bool withSpiralOrUrubon);
+// The floor area and the building area of "YukaMNSK.d8e"; none when the file is missing or
+// a value cannot be read.
+struct TallyAreas {
+    vb::Currency FlrMenseki;
+    vb::Currency KntkMenseki;
+};
+std::optional<TallyAreas> TallyAreasFile_Read();
+// The structure-comparison remark of "KozoBiko.d8e"; none when the file is missing.
+std::optional<QString> TallyKozoBikoFile_Read();
 
 // Writes the ten files in order; each is replaced only when written whole, and a file that
 // cannot be written leaves the others to be written. Returns the names of the files that
 // could not be written, with the reason ("" each when all were).
-QStringList Tally_JobFilesWrite(const TallyData& t, const TallyRemarks& remarks);
+QStringList TallyFiles_Write(const TallyRemarks& remarks, const GrpDiaF& rates, const TallyAreas& areas,
+                             const QString& kozoBiko);
 
 } // namespace qrt95

@@ -5,22 +5,8 @@
 namespace qrt95 {
 
 namespace {
-constexpr int kCodes[kTeknKei] = {10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
 constexpr double kMass[kTeknKei] = {0.56, 0.995, 1.56, 2.25, 3.04, 3.98, 5.04, 6.23, 7.51, 8.95, 10.5};
 } // namespace
-
-int TeknKei_Code(int d)
-{
-    return d >= 1 && d <= kTeknKei ? kCodes[d - 1] : 0;
-}
-
-int TeknKei_Of(int code)
-{
-    for (int d = 1; d <= kTeknKei; ++d)
-        if (kCodes[d - 1] == code)
-            return d;
-    return 0;
-}
 
 double TeknKei_Mass(int code)
 {
@@ -43,13 +29,6 @@ int RituGroup_OfKind(int kind)
     case KISO: case KBEM: case KSLB: case KWAL: case KCLM: return 10;
     default: return 0;
     }
-}
-
-QString RituGroup_Name(int g)
-{
-    static const char16_t* const names[kRituGroups] = {u"雑③", u"雑②", u"雑①", u"土間", u"階段",
-                                                       u"壁",   u"ｽﾗﾌﾞ", u"梁",  u"柱",   u"基礎"};
-    return g >= 1 && g <= kRituGroups ? QString::fromUtf16(names[g - 1]) : QString();
 }
 
 QString Tally_KaiName(int kaiNo)

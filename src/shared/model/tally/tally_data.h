@@ -4,6 +4,7 @@
 // rates, the areas and the remark of the structure comparison. Tally_Load fills it;
 // grids, prints, the rate editing and the export read it.
 #include "platform/core/currency.h"
+#include "shared/model/jobfiles/tally_files.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
 #include <QString>
@@ -19,29 +20,20 @@ using Cur = vb::Currency;
 // A quantity matrix: KaiNo 0 .. 26 by BuiKind 0 .. 13.
 using SyukeiCel = std::array<std::array<Cur, kBuiKindCount>, kSheetFloors>;
 
-constexpr int kTeknKei = 11;        // bar diameters D10 .. D41, TeknKei 1 .. 11
 constexpr int kSprKei = 3;          // spiral and ウルボン bars: D10, D13, D16
-constexpr int kRituGroups = 10;     // premium-rate groups 1 .. 10
 constexpr int kTallyPairs = kSheetFloors * kBuiKindCount;   // 378 sheets, each may be an entry
 
 // Per diameter, index 1 .. 11 (0 unused).
 using DiaCur = std::array<Cur, kTeknKei + 1>;
 // Per group and diameter, (1 .. 10, 1 .. 11).
 using GrpDiaCur = std::array<DiaCur, kRituGroups + 1>;
-using GrpDiaF = std::array<std::array<float, kTeknKei + 1>, kRituGroups + 1>;
 using GrpDiaI = std::array<std::array<int16_t, kTeknKei + 1>, kRituGroups + 1>;
 
-// Diameter code (10 .. 41) of TeknKei d; 0 outside 1 .. 11.
-int TeknKei_Code(int d);
-// TeknKei of a diameter code; 0 for a code outside the eleven.
-int TeknKei_Of(int code);
 // Unit mass in kg/m of a diameter code; 0 for a code outside the eleven.
 double TeknKei_Mass(int code);
 // RituGroup of an element kind: 1 ZAT3, 2 ZAT2, 3 ZAT1, 4 DOMA, 5 STEP, 6 WALL, 7 SLAB,
 // 8 BEAM, 9 COLM, 10 the five foundation kinds; 0 outside 0 .. 13.
 int RituGroup_OfKind(int kind);
-// Row label of a group in the rate grid and prints ("雑③" .. "基礎").
-QString RituGroup_Name(int g);
 
 // The 18 sub-base items, each with its matrix (…Cel), grand total (…Kei) and row array (…Row).
 enum SubBaseItem : int {

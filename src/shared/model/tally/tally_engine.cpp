@@ -5,7 +5,7 @@
 #include "shared/model/jobfiles/job_sheets.h"
 #include "shared/model/tally/tally_areas.h"
 #include "shared/model/tally/tally_export.h"
-#include "shared/model/jobfiles/tally_files.h"
+#include "shared/model/tally/tally_job_files.h"
 #include "shared/model/tally/tally_rebar_rows.h"
 #include "shared/model/tally/tally_weights.h"
 

@@ -1,5 +1,5 @@
 #include "shared/model/tally/tally_engine.h"
-#include "shared/model/jobfiles/tally_files.h"
+#include "shared/model/tally/tally_job_files.h"
 #include "shared/model/tally/tally_view.h"
 #include "shared/model/tally/tally_weights.h"
 

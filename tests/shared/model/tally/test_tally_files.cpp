@@ -1,4 +1,4 @@
-#include "shared/model/jobfiles/tally_files.h"
+#include "shared/model/tally/tally_job_files.h"
 
 #include "shared/model/tally/tally_engine.h"
 
