@@ -32,7 +32,7 @@ TEST_F(JobFolderTest, DrawingNumberFileReadStopsAtDamageKeepingWhatWasRead)
     } cases[] = {
         {"count above the types present", {"3", "1", "1,10,20"}, {{{1, 10, 20}}}},
         {"cut inside a place", {"1", "2", "1,10,20", "2,30"}, {{{1, 10, 20}, {2, 30, 0}}}},
-        {"a place count that is no number", {"2", "1", "1,10,20", "x", "2,30,40"}, {{{1, 10, 20}}}},
+        {"a place count past the 16-bit range", {"2", "1", "1,10,20", "99999", "2,30,40"}, {{{1, 10, 20}}}},
         {"negative counts", {"1", "-4", "1,10,20"}, {{}}},
         {"an empty file", {}, {}},
     };
