@@ -127,7 +127,7 @@ inline QString programDir()
     }();
     if (!made)
         std::abort();
-    return vb::localPath(qrt95::runState().PrgWorkFolder);
+    return QDir(vb::localPath(qrt95::runState().PrgWorkFolder)).absolutePath() + QLatin1Char('/');
 }
 
 inline void putFile(const QString& localPath, const QByteArray& bytes)
