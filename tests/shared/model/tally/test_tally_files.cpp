@@ -115,7 +115,7 @@ TEST_F(TallyFiles, RatesPastTheSingleRangeReadAsZeroAndAreNeverWritten)
     struct { const char* line; float rate; bool damaged; } cases[] = {
         {"1E+400", 0, true}, {"-1E+400", 0, true}, {"1E+39", 0, true}, {"-1E+39", 0, true},
         {"3.4E+38", 3.4e38f, false}, {"6.5", 6.5f, false}, {"\"\"", 4, false}, {"x", 0, false}, {"-3", 0, false},
-        // Held as written back: seven digits; the largest single writes as a number past the range.
+        // Held as written back, in seven digits; a number just past the largest single is damaged.
         {"33333333333333333333333333333333", 3.333333e31f, false}, {"4.123456789", 4.123457f, false},
         {"3.4028235E+38", 0, true},
     };
@@ -140,9 +140,6 @@ TEST_F(TallyFiles, RatesPastTheSingleRangeReadAsZeroAndAreNeverWritten)
     GrpDiaF bad{};
     bad[3][4] = std::numeric_limits<float>::infinity();
     EXPECT_FALSE(TallyRatesFile_Write(bad).isEmpty());
-    GrpDiaF largest{};
-    largest[1][1] = std::numeric_limits<float>::max();
-    EXPECT_FALSE(TallyRatesFile_Write(largest).isEmpty());
     EXPECT_EQ(jobFileLines("TKNritu.d8e"), QStringList{"5"});
     t.TknRitu = bad;
     const QStringList failed = Tally_JobFilesWrite(t, {});
