@@ -4,6 +4,8 @@ BUILD ?= build
 SAN_BUILD ?= build-san
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+# The fuzz targets make fuzz runs (their names, as in build-san/fuzz/); empty: all.
+FUZZ_TARGETS ?=
 CI_FUZZ_SECONDS ?= 5
 CMAKE_FLAGS ?=
 # Test binaries of the model and the calculations (no windows), run in the sanitizer build.
@@ -49,7 +51,7 @@ fuzz-build: san-configure
 
 # Every fuzz target for FUZZ_SECONDS seconds (make fuzz FUZZ_SECONDS=600 for longer).
 fuzz: fuzz-build
-	@bash tools/fuzz.sh $(SAN_BUILD) $(FUZZ_SECONDS)
+	@bash tools/fuzz.sh $(SAN_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 # What .ci/run does: make test with warnings as errors (the programs, the benchmarks and
 # every test); the model and calculation tests under the sanitizers; a short run of each

@@ -10,10 +10,12 @@
 #include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/state/job_context.h"
+#include "shared/model/state/run_state.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -111,6 +113,94 @@ template <class Read, class Write>
 int readBack(const char* fileName, const uint8_t* data, size_t size, Read read, Write write)
 {
     return readBack(fileName, data, size, read, write, [](const auto& recs) { return recs; });
+}
+
+// The program folder under the same drive root (program drive D:); its local path.
+inline QString programDir()
+{
+    jobDir();
+    static const bool made = [] {
+        qrt95::RunState& s = qrt95::runState();
+        s.PrgDrive = QStringLiteral("D:");
+        s.PrgWorkFolder = s.PrgDrive + qrt95::kProgramFolder;
+        return QDir().mkpath(vb::localPath(s.PrgWorkFolder));
+    }();
+    if (!made)
+        std::abort();
+    return QDir(vb::localPath(qrt95::runState().PrgWorkFolder)).absolutePath() + QLatin1Char('/');
+}
+
+inline void putFile(const QString& localPath, const QByteArray& bytes)
+{
+    QFile f(localPath);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        std::abort();
+}
+
+inline QByteArray fileBytes(const QString& localPath)
+{
+    QFile f(localPath);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A writer that reports failure by vb::Error, as one that returns false.
+template <class Write> auto falseOnError(Write write)
+{
+    return [write](const auto&... args) {
+        try {
+            write(args...);
+            return true;
+        } catch (const vb::Error&) {
+            return false;
+        }
+    };
+}
+
+struct AsRead {
+    template <class T> const T& operator()(const T& recs) const { return recs; }
+};
+
+// The round trip of a file through its record, in place: the input is put at the file's local
+// path and read (read() takes no argument), the records are written back over it (write(recs)
+// gives false when it refuses) and the file is read again. A refused write must leave the input's
+// bytes; an accepted one must read back what was first read, as far as the writer keeps it
+// (kept(first)). An input that is no Windows-31J text is only read.
+template <class Read, class Write, class Kept = AsRead>
+int inPlace(const QString& localPath, const uint8_t* data, size_t size, Read read, Write write, Kept kept = {})
+{
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    putFile(localPath, input);
+    const auto first = read();
+    if (!decodable(data, size))
+        return 0;
+    auto stop = [&](const char* why) {
+        std::fprintf(stderr, "%s: %s\n--- input\n%s\n--- file\n%s\n", qPrintable(QFileInfo(localPath).fileName()), why,
+                     input.constData(), fileBytes(localPath).constData());
+        std::abort();
+    };
+    if (!write(first)) {
+        if (fileBytes(localPath) != input)
+            stop("a refused write changed the file");
+        return 0;
+    }
+    if (!(read() == kept(first)))
+        stop("read back after writing differs from the first read");
+    return 0;
+}
+
+// The same for a file of the job folder.
+template <class Read, class Write, class Kept = AsRead>
+int jobFileInPlace(const QString& name, const uint8_t* data, size_t size, Read read, Write write, Kept kept = {})
+{
+    return inPlace(jobDir() + name, data, size, read, write, kept);
+}
+
+// A reader alone: the input as the file, read once (a crash or a sanitizer report ends the run).
+template <class Read> int readOnly(const QString& localPath, const uint8_t* data, size_t size, Read read)
+{
+    putFile(localPath, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    read();
+    return 0;
 }
 
 } // namespace fuzzjob

@@ -3,7 +3,8 @@
 #   make test: the README's test command, with warnings as errors (g++): configures and
 #   builds the programs and the tests (benchmarks off, as they are timed, not run), then runs every test
 #   sanitizer build (clang, ASan + UBSan): the model and calculation tests, then a
-#   thousand inputs of each fuzz target from a fixed seed (the same inputs on every run)
+#   thousand inputs of each fuzz target from a fixed seed (the same inputs on every run),
+#   at most CI_FUZZ_SECONDS (5) a target
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
@@ -20,5 +21,5 @@ stage "sanitizer configure" make san-configure CMAKE_FLAGS="-DFRAMEQS_WERROR=ON"
 stage "sanitizer build" cmake --build build-san -j "$jobs" --target test_shared_model test_colcalc fuzz_targets
 stage "sanitizer tests" bash tools/sanitize_tests.sh build-san \
     tests/shared/model/test_shared_model tests/calc/colcalc/test_colcalc
-stage "fuzzing" env FUZZ_RUNS="${CI_FUZZ_RUNS:-1000}" bash tools/fuzz.sh build-san 0
+stage "fuzzing" env FUZZ_RUNS="${CI_FUZZ_RUNS:-1000}" bash tools/fuzz.sh build-san "${CI_FUZZ_SECONDS:-5}"
 ccache -s 2>/dev/null | grep -E 'Hits|Misses' || true

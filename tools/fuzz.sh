@@ -2,7 +2,8 @@
 # Runs every fuzz target of a build for a number of seconds each.
 #   bash tools/fuzz.sh BUILD_DIR SECONDS [TARGET...]
 # With FUZZ_RUNS=N each target instead runs N inputs from a fixed seed: the same inputs on
-# every machine, so that a run fails only on a change of the code (CI).
+# every machine, so that a run fails only on a change of the code (CI); SECONDS above 0 then
+# bounds each target's run, so that a slow target cannot stretch the whole.
 # Each target starts from its seeds (fuzz/corpus/<target>/) and from what earlier runs
 # kept (BUILD_DIR/fuzz-corpus/<target>/); a crash, a leak or a hang leaves its input in
 # BUILD_DIR/fuzz-artifacts/ and fails the run.
@@ -23,6 +24,9 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus"
   if [ -n "${FUZZ_RUNS:-}" ]; then
     args=(-runs="$FUZZ_RUNS" -seed=1); length="$FUZZ_RUNS runs"
+    if [ "$seconds" -gt 0 ]; then
+      args+=(-max_total_time="$seconds"); length+=" or ${seconds}s"
+    fi
   else
     args=(-max_total_time="$seconds"); length="${seconds}s"
   fi

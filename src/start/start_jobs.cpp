@@ -8,6 +8,7 @@
 #include "platform/core/folder_listing.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/state/job_context.h"
+#include "shared/model/jobfiles/data_root_files.h"
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/model/jobfiles/job_files.h"
@@ -220,28 +221,14 @@ void VuvDrvFrd_Read()
     auto& ctx = qrt95::jobContext();
     s.DataDrive.clear();
     ctx.DataFolder.clear();
-    try {
-        vb::InputFile f(programFolder() + QStringLiteral("VuvDrv.dat"));
-        f.input(s.DataDrive);
-    } catch (const vb::Error&) {
-    }
-    try {
-        vb::InputFile f(programFolder() + QStringLiteral("VuvFrd.dat"));
-        f.input(ctx.DataFolder);
-    } catch (const vb::Error&) {
-    }
+    s.DataDrive = qrt95::DataRootFile_Read(programFolder() + qrt95::DataDriveFileName());
+    ctx.DataFolder = qrt95::DataRootFile_Read(programFolder() + qrt95::DataFolderFileName());
 }
 
 void VuvDrvFrd_Write()
 {
-    {
-        vb::OutputFile f(programFolder() + QStringLiteral("VuvDrv.dat"));
-        f.write({vb::Field(qrt95::runState().DataDrive)});
-        f.close();
-    }
-    vb::OutputFile f(programFolder() + QStringLiteral("VuvFrd.dat"));
-    f.write({vb::Field(qrt95::jobContext().DataFolder)});
-    f.close();
+    qrt95::DataRootFile_Write(programFolder() + qrt95::DataDriveFileName(), qrt95::runState().DataDrive);
+    qrt95::DataRootFile_Write(programFolder() + qrt95::DataFolderFileName(), qrt95::jobContext().DataFolder);
 }
 
 // ---- program drive and drive kinds ----
@@ -390,14 +377,10 @@ void VuvFile_Open(int16_t& ErrCD, const QStringList& driveKinds, const ListedFol
             try {
                 if (!vb::FileExists(path))
                     continue;
-                vb::InputFile f(path);
                 QString name, date;
                 int16_t step = 0;
                 float scale = 0;
-                f.input(name);
-                f.input(date);
-                f.input(step);
-                f.input(scale);
+                qrt95::Tytle_ReadFields(path, name, date, step, scale);
                 s.KojiMeiList[j] = name;
                 s.SekiDayList[j] = date;
                 ctx.SinkouStep = step;
@@ -694,16 +677,10 @@ QString prepareFirstStart(const QString& drive, const QString& programPath)
             prg = drive;
         }
         const QString folder = prg + qrt95::kProgramFolder;
-        if (!vb::FileExists(folder + QStringLiteral("VuvDrv.dat"))) {
-            vb::OutputFile f(folder + QStringLiteral("VuvDrv.dat"));
-            f.write({vb::Field(prg)});
-            f.close();
-        }
-        if (!vb::FileExists(folder + QStringLiteral("VuvFrd.dat"))) {
-            vb::OutputFile f(folder + QStringLiteral("VuvFrd.dat"));
-            f.write({vb::Field(qrt95::kDefaultDataFolder)});
-            f.close();
-        }
+        if (!vb::FileExists(folder + qrt95::DataDriveFileName()))
+            qrt95::DataRootFile_Write(folder + qrt95::DataDriveFileName(), prg);
+        if (!vb::FileExists(folder + qrt95::DataFolderFileName()))
+            qrt95::DataRootFile_Write(folder + qrt95::DataFolderFileName(), qrt95::kDefaultDataFolder);
     } catch (const vb::Error&) {
     }
     return prg;

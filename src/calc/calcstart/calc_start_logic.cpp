@@ -3,6 +3,8 @@
 #include "platform/core/vb_error.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/sheets/sheet_history.h"
+#include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/state/work_step.h"
 
 namespace calc {
@@ -35,8 +37,11 @@ int CalcStart_DeleteWorkingCopies(int16_t entryWork)
 {
     int deleted = 0;
     for (const QString& key : CalcStart_KindKeys(entryWork)) {
+        int kind = 0;
+        while (qrt95::BuiKind_Key(kind) != key)
+            ++kind;
         for (int f = 0; f <= kLastFloorIndex; ++f) {
-            const QString path = qrt95::JobFilePath(qrt95::FloorFileName(key + QStringLiteral("_CTG_LST"), f));
+            const QString path = qrt95::JobFilePath(qrt95::SheetFile_Name(kind, f, true));
             try {
                 if (vb::FileExists(path)) {
                     vb::Kill(path);
@@ -50,19 +55,8 @@ int CalcStart_DeleteWorkingCopies(int16_t entryWork)
     return deleted;
 }
 
-bool CalcStart_HistoryPresent()
-{
-    return !vb::Dir(qrt95::JobFilePath(QStringLiteral("Kosin*.d8e"))).isEmpty();
-}
+bool CalcStart_HistoryPresent() { return qrt95::KosinFiles_Exist(); }
 
-bool CalcStart_DeleteHistory()
-{
-    try {
-        vb::Kill(qrt95::JobFilePath(QStringLiteral("*Kosin*.d8e")));
-    } catch (const vb::Error&) {
-        return false;
-    }
-    return true;
-}
+bool CalcStart_DeleteHistory() { return qrt95::KosinFiles_DeleteAll(); }
 
 } // namespace calc

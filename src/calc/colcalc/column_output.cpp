@@ -3,6 +3,7 @@
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/zunb_file.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
@@ -20,16 +21,15 @@ QString ClmZuNb_Path(int floor)
     return JobFilePath(ClmZuNbFileName(floor));
 }
 
-void ClmZuNb_Write(int floor, const CalcRowGroups& groups)
+bool ClmZuNb_Write(int floor, const CalcRowGroups& groups)
 {
-    vb::OutputFile out(ClmZuNb_Path(floor));
-    out.write({int16_t(groups.typeCount())});
+    std::vector<ZuNbType> types;
     for (const CalcRowType& type : groups.types) {
-        out.write({int16_t(type.places.size())});
+        ZuNbType& t = types.emplace_back();
         for (const CalcPlace& p : type.places)
-            out.write({p.elementNo, float(p.x), float(p.y)});
+            t.push_back({p.elementNo, float(p.x), float(p.y)});
     }
-    out.close();
+    return ZuNbFile_WritePath(ClmZuNb_Path(floor), types);
 }
 
 ColumnFloorResult ColumnFloor_Write(int floor, const CalcRowGroups& groups, const PlanLabelSink& label)
@@ -55,9 +55,7 @@ ColumnFloorResult ColumnFloor_Write(int floor, const CalcRowGroups& groups, cons
             return r;
         }
     }
-    try {
-        ClmZuNb_Write(floor, groups);
-    } catch (const vb::Error&) {
+    if (!ClmZuNb_Write(floor, groups)) {
         r.errorTitle = kWriteTitle;
         r.errorText = writeFailure(ClmZuNbFileName(floor));
         return r;

@@ -8,10 +8,9 @@ namespace calc {
 // "ClmZuNb" & NN & ".d8e" in the job folder.
 QString ClmZuNb_Path(int floor);
 
-// Writes the drawing-number file of the table: the type count, then per type its column
-// count and one line (column number, x, y) per column. vb::Error when it cannot be written
-// (the previous file stays).
-void ClmZuNb_Write(int floor, const qrt95::CalcRowGroups& groups);
+// Writes the drawing-number file of the table (zunb_file.h): per type its columns' numbers and
+// points. False when it cannot be written (the previous file stays).
+bool ClmZuNb_Write(int floor, const qrt95::CalcRowGroups& groups);
 
 // Writes "COLM_CT", "COLM_CTG_LST" and "ClmZuNb" of the floor from the table, the type
 // numbers going to `label`. Each file is replaced whole or left as it was.

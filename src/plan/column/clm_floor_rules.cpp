@@ -84,14 +84,6 @@ struct UndoNames {
 
 } // namespace
 
-ClmFloorData ClmData_ReadAll(const QString& partPath, const QString& togoPath)
-{
-    ClmFloorData d;
-    d.parts = qrt95::PartClum_Read(partPath);
-    d.columns = qrt95::TogoClum_ReadFile(togoPath);
-    return d;
-}
-
 bool CLMdataBackup(const ClmFloorData& floor)
 {
     const UndoNames n;

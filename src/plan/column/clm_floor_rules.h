@@ -36,7 +36,4 @@ QString ClmFloor_Suffix(int floor);
 bool CLMdataBackup(const ClmFloorData& floor);
 bool CLMdataRikabari(ClmFloorData& floor);
 
-// Both files of a floor at any two paths, read as the job readers read them.
-ClmFloorData ClmData_ReadAll(const QString& partPath, const QString& togoPath);
-
 } // namespace plan

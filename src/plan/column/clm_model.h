@@ -15,6 +15,7 @@ using qrt95::kClmMaxMembers;
 using qrt95::kClmMaxParts;
 
 using qrt95::ClmColumn_IsWritable;
+using qrt95::ClmData_ReadAll;
 using qrt95::ClmData_WriteAll;
 using qrt95::ClmFloor_ForFile;
 using qrt95::ClmPart_IsWritable;

@@ -24,27 +24,6 @@ QString kjsJobPath(const QString& name)
 
 namespace {
 
-// The lines of a text file as they stand (a missing file has none).
-QStringList rawLines(const QString& winPath)
-{
-    QStringList lines;
-    vb::InputFile in(winPath, vb::InputFile::MissingIsEmpty);
-    while (!in.eof())
-        lines << in.lineInput();
-    return lines;
-}
-
-// The file's lines and then more, through the atomic rewrite.
-void appendLines(const QString& winPath, const std::function<void(vb::OutputFile&)>& more)
-{
-    const QStringList old = rawLines(winPath);
-    vb::OutputFile out(winPath);
-    for (const QString& l : old)
-        out.print(l);
-    more(out);
-    out.close();
-}
-
 bool wholeMmEqual(double a, double b) { return std::trunc(double(a) - double(b)) == 0; }
 
 } // namespace
@@ -59,9 +38,7 @@ GridLine gridLine(int16_t kind, float x1, float y1, float r, float x2, float y2)
 
 void GridLine_Append(int16_t kind, double x1, double y1, double r, double x2, double y2)
 {
-    appendLines(kjsWorkPath(kLineA), [&](vb::OutputFile& out) {
-        qrt95::writeRecord(out, gridLine(kind, float(x1), float(y1), float(r), float(x2), float(y2)));
-    });
+    qrt95::GridRecord_Append(kjsWorkPath(kLineA), gridLine(kind, float(x1), float(y1), float(r), float(x2), float(y2)));
 }
 
 void GridDim_Append(const GridDimension& rec)
@@ -69,14 +46,14 @@ void GridDim_Append(const GridDimension& rec)
     GridDimension d = rec;
     d.head.flag = 0;
     d.h = int16_t(d.pts.size());
-    appendLines(kjsWorkPath(kSnpoA), [&](vb::OutputFile& out) { qrt95::writeRecord(out, d); });
+    qrt95::GridRecord_Append(kjsWorkPath(kSnpoA), d);
 }
 
 void GridBall_Append(const GridBall& rec)
 {
     GridBall b = rec;
     b.flag = 0;
-    appendLines(kjsWorkPath(kBallA), [&](vb::OutputFile& out) { qrt95::writeRecord(out, b); });
+    qrt95::GridRecord_Append(kjsWorkPath(kBallA), b);
 }
 
 QVector<GridLine> GridLines_Split(float xs1, float ys1, float xe1, float ye1, float xs11, float ys11,

@@ -3,6 +3,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/sheets/open_sheet.h"
+#include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/sheets/sheet_scan_rows.h"
 
@@ -61,19 +62,8 @@ SheetMarks SheetMarks_Scan(int levels)
 {
     SheetMarks m{};
     for (int k = 0; k < kBuiKindCount; ++k)
-        for (int n = 0; n < std::min(levels, 27); ++n) {
-            const QString name = SheetFile_Name(k, n, true);
-            if (name.isEmpty())
-                continue;
-            JobFileReader in(JobFilePath(name), JobFileReader::StopAtFailure);
-            if (!in.opened() || in.atEof())
-                continue;
-            QString t;
-            bool ok = true;
-            for (int i = 0; i < 19 && ok; ++i)
-                ok = in.get(t);
-            m[size_t(k)][size_t(n)] = ok ? 1 : 0;
-        }
+        for (int n = 0; n < std::min(levels, 27); ++n)
+            m[size_t(k)][size_t(n)] = SheetFile_HoldsRow(k, n) ? 1 : 0;
     return m;
 }
 

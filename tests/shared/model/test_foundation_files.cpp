@@ -2,6 +2,7 @@
 // what the writers leave out or refuse.
 #include "test_job_fixture.h"
 
+#include "shared/model/jobfiles/area_files.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
@@ -87,11 +88,32 @@ TEST_F(FoundationFilesTest, TheLinesAsTheFilesHoldThem)
     EXPECT_EQ(BetaKisoFileName(1), "BetaKiso01.d8e");
 }
 
+// The footing, strip-footing and boundary-line readers of a floor set FloorNo to it, present
+// file or not; the mat reader leaves it.
+TEST_F(FoundationFilesTest, FloorReadersSetFloorNo)
+{
+    writeLines("Kiso05.d8e", {"0"});
+    const struct {
+        const char* label;
+        std::function<void()> read;
+        QString floorNo;
+    } cases[] = {
+        {"footings", [] { KisoFile_Read(5); }, "05"},
+        {"strip footings", [] { CfKisoFile_Read(12); }, "12"},
+        {"boundary lines", [] { KyoKaiSenFile_Read(3); }, "03"},
+        {"mats", [] { BetaKisoFile_Read(4); }, "xx"},
+    };
+    for (const auto& c : cases) {
+        jobContext().FloorNo = "xx";
+        c.read();
+        EXPECT_EQ(jobContext().FloorNo, c.floorNo) << c.label;
+    }
+}
+
 TEST_F(FoundationFilesTest, ReadersTakeTheFieldsInFileOrder)
 {
     // Footing edges of 150, 100 and 100.9 mm: only the first is kept.
     writeLines("Kiso03.d8e", {"1", "\"F1\",1,2,3,4", "3", "0,0,150,0", "0,0,0,100", "10,10,10,110.9"});
-    jobContext().FloorNo = "xx";
     const std::vector<KisoRec> kiso = KisoFile_Read(3);
     ASSERT_EQ(kiso.size(), 1u);
     EXPECT_EQ(kiso[0], (KisoRec{"F1", 1, 2, 3, 4, {{0, 0, 0, 150, 0}}}));
@@ -109,7 +131,6 @@ TEST_F(FoundationFilesTest, ReadersTakeTheFieldsInFileOrder)
     ASSERT_EQ(beta.size(), 1u);
     EXPECT_EQ(beta[0], (BetaKisoRec{{{0, 0, 0, 1000, 0}, {1000, 0, 0, 1000, 1000}}, {{100, 100, 0, 200, 100}}, 500,
                                     600, "F1", "t"}));
-    EXPECT_EQ(jobContext().FloorNo, "xx") << "the readers leave FloorNo alone";
 
     // The strip footings as the drawing's arrays.
     CfKisoArrays a;

@@ -145,6 +145,15 @@ TEST_F(JobFolderTest, WallListWidensTheOlderMarkForm)
     EXPECT_EQ(marks[1].item(1), "ABCD0EFG.5");
     EXPECT_EQ(marks[1].item(8), "w8");
 
+    // A mark cut short after its key is widened too, so that it can be written back.
+    writeLines("Walllist.d8e", {"2", strLine("w", 8), "\"ABCD1234\",\"x\""});
+    const std::vector<WallListRec> cut = WallListFile_Read();
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_EQ(cut[1].item(1), "ABCD01234");
+    EXPECT_EQ(cut[1].item(2), "x");
+    EXPECT_EQ(cut[1].item(3), "");
+    EXPECT_TRUE(WallListFile_Write(cut));
+
     // What is read back writes as it reads; a key in the older form would not read back.
     ASSERT_TRUE(WallListFile_Write(marks));
     EXPECT_EQ(WallListFile_Read(), marks);
@@ -165,12 +174,11 @@ struct ListFile {
     int limit;
     std::function<std::vector<QStringList>(int limit)> read;
     std::function<bool(const std::vector<QStringList>&)> write;
-    bool stopsAtFailure;
 };
 
 template <class Rec>
 ListFile listFile(const char* label, const QString& file, int limit, std::vector<Rec> (*read)(int),
-                  bool (*write)(const std::vector<Rec>&), bool stops)
+                  bool (*write)(const std::vector<Rec>&))
 {
     constexpr bool door = std::is_same_v<Rec, DoorListRec>;
     auto toTexts = [](const std::vector<Rec>& marks) {
@@ -207,7 +215,7 @@ ListFile listFile(const char* label, const QString& file, int limit, std::vector
         return marks;
     };
     return {label, file, int(Rec{}.Items.size()), limit, [=](int n) { return toTexts(read(n)); },
-            [=](const std::vector<QStringList>& t) { return write(fromTexts(t)); }, stops};
+            [=](const std::vector<QStringList>& t) { return write(fromTexts(t)); }};
 }
 
 } // namespace
@@ -215,12 +223,12 @@ ListFile listFile(const char* label, const QString& file, int limit, std::vector
 TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
 {
     const ListFile lists[] = {
-        listFile("SLBlist", "SLBlist.d8e", kMaxSlbListMarks, SlbListFile_Read, SlbListFile_Write, true),
-        listFile("Walllist", "Walllist.d8e", kMaxWallListMarks, WallListFile_Read, WallListFile_Write, true),
-        listFile("KDNlist", "KDNlist.d8e", kMaxKdnListMarks, KdnListFile_Read, KdnListFile_Write, true),
-        listFile("Doorlist", "Doorlist.d8e", kMaxDoorListMarks, DoorListFile_Read, DoorListFile_Write, false),
-        listFile("DKSlist", "DKSlist.d8e", kMaxDksListMarks, DksListFile_Read, DksListFile_Write, false),
-        listFile("CFTlist", "CFTlist.d8e", kMaxCftListMarks, CftListFile_Read, CftListFile_Write, false),
+        listFile("SLBlist", "SLBlist.d8e", kMaxSlbListMarks, SlbListFile_Read, SlbListFile_Write),
+        listFile("Walllist", "Walllist.d8e", kMaxWallListMarks, WallListFile_Read, WallListFile_Write),
+        listFile("KDNlist", "KDNlist.d8e", kMaxKdnListMarks, KdnListFile_Read, KdnListFile_Write),
+        listFile("Doorlist", "Doorlist.d8e", kMaxDoorListMarks, DoorListFile_Read, DoorListFile_Write),
+        listFile("DKSlist", "DKSlist.d8e", kMaxDksListMarks, DksListFile_Read, DksListFile_Write),
+        listFile("CFTlist", "CFTlist.d8e", kMaxCftListMarks, CftListFile_Read, CftListFile_Write),
     };
     for (const ListFile& r : lists) {
         const bool door = QString(r.label) == "Doorlist";
@@ -254,13 +262,18 @@ TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
         }
         EXPECT_EQ(read(lines, 4), (std::vector<QStringList>{values(1), values(2)})) << r.label;
 
-        // Count above the marks present; more marks than the limit; a second mark cut short:
-        // stopping readers keep the whole mark only.
+        // Count above the marks present; more marks than the limit.
         EXPECT_EQ(read({"9", mark(1).join(',')}, 4).size(), 1u) << r.label;
         EXPECT_EQ(read({"3", mark(1).join(','), mark(2).join(','), mark(3).join(',')}, 2).size(), 2u) << r.label;
-        EXPECT_EQ(read({"2", mark(1).join(','), mark(2).mid(0, r.items - 3).join(',')}, 4).size(),
-                  r.stopsAtFailure ? 1u : 2u)
-            << r.label;
+        // A mark cut short, after its first value or three before its end, keeps what was read.
+        for (int cut : {1, r.items - 3}) {
+            QStringList kept = values(2);
+            for (int k = cut; k < r.items; ++k)
+                kept[k] = (door && k == 3) ? "0" : "";
+            EXPECT_EQ(read({"2", mark(1).join(','), mark(2).mid(0, cut).join(',')}, 4),
+                      (std::vector<QStringList>{values(1), kept}))
+                << r.label << " cut after value " << cut;
+        }
 
         // Written and read back; more marks than the list holds are refused, the file kept.
         const std::vector<QStringList> two{values(1), values(2)};

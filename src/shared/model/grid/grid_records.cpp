@@ -1,5 +1,7 @@
 #include "shared/model/grid/grid_records.h"
 
+#include <QStringList>
+
 #include <cmath>
 #include <initializer_list>
 
@@ -102,7 +104,26 @@ void writeAll(const QString& winPath, const QVector<Rec>& recs)
     out.close();
 }
 
+template <class Rec> void append(const QString& winPath, const Rec& r)
+{
+    QStringList old;
+    {
+        vb::InputFile in(winPath, vb::InputFile::MissingIsEmpty);
+        while (!in.eof())
+            old << in.lineInput();
+    }
+    vb::OutputFile out(winPath);
+    for (const QString& l : old)
+        out.print(l);
+    writeRecord(out, r);
+    out.close();
+}
+
 } // namespace
+
+void GridRecord_Append(const QString& winPath, const GridLine& r) { append(winPath, r); }
+void GridRecord_Append(const QString& winPath, const GridDimension& r) { append(winPath, r); }
+void GridRecord_Append(const QString& winPath, const GridBall& r) { append(winPath, r); }
 
 void GridLines_Write(const QString& winPath, const QVector<GridLine>& recs) { writeAll(winPath, recs); }
 void GridDimensions_Write(const QString& winPath, const QVector<GridDimension>& recs) { writeAll(winPath, recs); }

@@ -66,6 +66,11 @@ QVector<GridBall> GridBalls_Read(const QString& winPath);
 void GridLines_Write(const QString& winPath, const QVector<GridLine>& recs);
 void GridDimensions_Write(const QString& winPath, const QVector<GridDimension>& recs);
 void GridBalls_Write(const QString& winPath, const QVector<GridBall>& recs);
+// One record added at the end of a file, its lines before kept as they stand (a missing file is
+// made); through the atomic rewrite, vb::Error when the file cannot be written.
+void GridRecord_Append(const QString& winPath, const GridLine& r);
+void GridRecord_Append(const QString& winPath, const GridDimension& r);
+void GridRecord_Append(const QString& winPath, const GridBall& r);
 
 // Drawing kind of a stored element: 3 whenever the radius is above 0.
 int16_t GridLine_Kind(const GridLine& r);

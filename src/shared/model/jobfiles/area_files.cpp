@@ -5,6 +5,7 @@
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/record_fields.h"
+#include "shared/model/state/job_context.h"
 
 #include <cmath>
 
@@ -55,6 +56,7 @@ std::vector<LineArc> KyoKaiSenFile_ReadPath(const QString& winPath, int limit)
 
 std::vector<LineArc> KyoKaiSenFile_Read(int floor, int limit)
 {
+    jobContext().FloorNo = FloorSuffix(floor);
     return KyoKaiSenFile_ReadPath(JobFilePath(KyoKaiSenFileName(floor)), limit);
 }
 

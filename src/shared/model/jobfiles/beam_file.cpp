@@ -20,7 +20,7 @@ BeamRec BeamRec::stored() const
     return b;
 }
 
-QString BeamFileName(int floor) { return FloorFileName(QStringLiteral("Beam"), floor); }
+QString BeamFileName(double floor) { return FloorFileName(QStringLiteral("Beam"), floor); }
 
 std::vector<BeamRec> BeamFile_ReadPath(const QString& winPath, int limit)
 {

@@ -33,7 +33,7 @@ struct BeamRec {
 };
 
 // "Beam" & two-digit floor & ".d8e".
-QString BeamFileName(int floor);
+QString BeamFileName(double floor);
 
 // The beams of a beam file at a Windows path, in file order, at most `limit`. Every line is a beam;
 // its first value is dropped (BemSel 0). A missing file gives none; a damaged line keeps the

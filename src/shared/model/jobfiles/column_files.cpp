@@ -265,6 +265,14 @@ QStringList ClmData_WriteAll(const QString& partPath, const QString& togoPath, c
     return failed;
 }
 
+ClmFloorData ClmData_ReadAll(const QString& partPath, const QString& togoPath)
+{
+    ClmFloorData d;
+    d.parts = PartClum_Read(partPath);
+    d.columns = TogoClum_ReadFile(togoPath);
+    return d;
+}
+
 QStringList CLMdataOut(double floor, const ClmFloorData& data)
 {
     return ClmData_WriteAll(JobFilePath(ClmPartFileName(floor)), JobFilePath(ClmTogoFileName(floor)),

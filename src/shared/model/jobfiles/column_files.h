@@ -132,5 +132,7 @@ ClmFloorData ClmFloor_ForFile(const ClmFloorData& floor);
 QStringList CLMdataOut(double floor, const ClmFloorData& data);
 // The same for any two paths (the work-folder copies), without the validity filter.
 QStringList ClmData_WriteAll(const QString& partPath, const QString& togoPath, const ClmFloorData& data);
+// Both files at any two paths, read as the job readers read them.
+ClmFloorData ClmData_ReadAll(const QString& partPath, const QString& togoPath);
 
 } // namespace qrt95

@@ -4,6 +4,7 @@
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/record_fields.h"
+#include "shared/model/state/job_context.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,7 +125,11 @@ std::vector<KisoRec> KisoFile_ReadPath(const QString& winPath, int limit)
     });
 }
 
-std::vector<KisoRec> KisoFile_Read(int floor, int limit) { return KisoFile_ReadPath(JobFilePath(KisoFileName(floor)), limit); }
+std::vector<KisoRec> KisoFile_Read(int floor, int limit)
+{
+    jobContext().FloorNo = FloorSuffix(floor);
+    return KisoFile_ReadPath(JobFilePath(KisoFileName(floor)), limit);
+}
 
 std::vector<CfKisoRec> CfKisoFile_ReadPath(const QString& winPath, int limit)
 {
@@ -145,6 +150,7 @@ std::vector<CfKisoRec> CfKisoFile_ReadPath(const QString& winPath, int limit)
 
 std::vector<CfKisoRec> CfKisoFile_Read(int floor, int limit)
 {
+    jobContext().FloorNo = FloorSuffix(floor);
     return CfKisoFile_ReadPath(JobFilePath(CfKisoFileName(floor)), limit);
 }
 

@@ -64,8 +64,8 @@ QString BetaKisoFileName(int floor);
 // Readers: the records of a file at a Windows path (or of the floor in the job folder), at most
 // `limit`, in file order. A missing file gives none; the first value that cannot be read ends
 // reading, keeping the records read whole before it. Edge lines past the outline limit are read
-// and dropped. Footing edges of 100 mm or less (cut to whole millimetres) are dropped. None
-// touches FloorNo.
+// and dropped. Footing edges of 100 mm or less (cut to whole millimetres) are dropped. The
+// footing and strip-footing readers of a floor set FloorNo to it; the others leave it alone.
 std::vector<KisoRec> KisoFile_ReadPath(const QString& winPath, int limit = kMaxFootings);
 std::vector<KisoRec> KisoFile_Read(int floor, int limit = kMaxFootings);
 std::vector<CfKisoRec> CfKisoFile_ReadPath(const QString& winPath, int limit = kMaxStripFootings);

@@ -125,6 +125,15 @@ void Tytle_Read(const QString& path, QString& name, QString& date, int16_t& prog
     date = localDate;
 }
 
+void Tytle_ReadFields(const QString& path, QString& name, QString& date, int16_t& progress, float& scale)
+{
+    vb::InputFile in(path);
+    in.input(name);
+    in.input(date);
+    in.input(progress);
+    in.input(scale);
+}
+
 void Tytle_ReadBytes(const QByteArray& bytes, QString& name, QString& date, int16_t& progress, float& scale)
 {
     progress = 0;

@@ -20,6 +20,9 @@ void Tytle_Write(QString& name, QString& date, int16_t progress, float scale);
 
 // Reads a title file; a missing or unreadable file gives "", "", 0, 0.
 void Tytle_Read(const QString& path, QString& name, QString& date, int16_t& progress, float& scale);
+// The four fields of a title file as they stand (names not cleaned), for the older job layout;
+// vb::Error when the file or a field cannot be read.
+void Tytle_ReadFields(const QString& path, QString& name, QString& date, int16_t& progress, float& scale);
 // The same from the bytes of a title file already read.
 void Tytle_ReadBytes(const QByteArray& bytes, QString& name, QString& date, int16_t& progress, float& scale);
 

@@ -15,16 +15,19 @@ namespace {
 QString listFile(const char* stem) { return JobFileName(QLatin1String(stem)); }
 
 // The count line, then up to `limit` marks of their values; `after` runs on each mark read.
+// A mark cut short by the end of reading keeps the values read before it.
 template <class Rec, class After>
 std::vector<Rec> readList(const QString& fileName, JobFileReader::Mode mode, int limit, After after)
 {
     std::vector<Rec> marks;
     JobFileReader in(JobFilePath(fileName), mode);
+    int cutMark = 0;
     const int16_t count = ReadCounted(in, [&](int i) {
         if (i > limit)
             throw vb::Error(vb::ErrSubscript);
         marks.emplace_back();
         Rec& r = marks.back();
+        const long before = in.fieldsRead();
         for (int k = 1; k <= int(r.Items.size()); ++k) {
             if constexpr (std::is_same_v<Rec, DoorListRec>) {
                 if (k == 4) {
@@ -34,15 +37,17 @@ std::vector<Rec> readList(const QString& fileName, JobFileReader::Mode mode, int
             }
             in.get(r.item(k));
         }
-        after(in, r);
+        if (in.ended() && in.fieldsRead() > before)
+            cutMark = i;
+        after(r);
     });
-    marks.resize(size_t(std::max<int16_t>(count, 0)));
+    marks.resize(size_t(std::max<int>(count, cutMark)));
     return marks;
 }
 
 template <class Rec> std::vector<Rec> readList(const QString& fileName, JobFileReader::Mode mode, int limit)
 {
-    return readList<Rec>(fileName, mode, limit, [](JobFileReader&, Rec&) {});
+    return readList<Rec>(fileName, mode, limit, [](Rec&) {});
 }
 
 // The count line and each mark's values, a new line before value k for k in `lineStarts`.
@@ -101,10 +106,7 @@ std::vector<SlbListRec> SlbListFile_Read(int limit)
 std::vector<WallListRec> WallListFile_Read(int limit)
 {
     return readList<WallListRec>(WallListFileName(), JobFileReader::StopAtFailure, limit,
-                                 [](JobFileReader& in, WallListRec& r) {
-                                     if (!in.ended())
-                                         r.item(1) = WallListMark_Upgrade(r.item(1));
-                                 });
+                                 [](WallListRec& r) { r.item(1) = WallListMark_Upgrade(r.item(1)); });
 }
 
 std::vector<KdnListRec> KdnListFile_Read(int limit)

@@ -55,9 +55,9 @@ QString DksListFileName();
 QString CftListFileName();
 
 // Readers: the marks of the job's file, at most `limit`, in file order. A missing file gives
-// none. The slab, wall and stair lists end at the first value that cannot be read, keeping the
-// marks read whole before it; the openings, footing and strip-footing lists pass such a value
-// over (it stays empty) and keep a mark cut short by the end of the file.
+// none. The slab, wall and stair lists end at the first value that cannot be read; the openings,
+// footing and strip-footing lists pass such a value over (it stays empty). A mark cut short by
+// the end of reading keeps the values read before it, the rest empty.
 std::vector<SlbListRec> SlbListFile_Read(int limit = kMaxSlbListMarks);
 std::vector<WallListRec> WallListFile_Read(int limit = kMaxWallListMarks);
 std::vector<KdnListRec> KdnListFile_Read(int limit = kMaxKdnListMarks);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace qrt95 {
 
@@ -107,6 +108,22 @@ QString TallyRemark_Read(int i)
     return s.isEmpty() ? QStringLiteral("備考:") : s;
 }
 
+namespace {
+
+// The rate a value is written and read back as: its single's seven-digit text taken again.
+// None for a value past the single range, or whose written text would be.
+std::optional<float> rateAsWritten(double v)
+{
+    if (!(std::abs(v) <= double(std::numeric_limits<float>::max())))
+        return std::nullopt;
+    const double back = vb::Val(vb::NumText(float(v)));
+    if (!(std::abs(back) <= double(std::numeric_limits<float>::max())))
+        return std::nullopt;
+    return float(back);
+}
+
+} // namespace
+
 TallyRatesFile TallyRatesFile_Read(float jobRate)
 {
     TallyRatesFile f;
@@ -127,12 +144,13 @@ TallyRatesFile TallyRatesFile_Read(float jobRate)
                 f.damaged = true;
                 continue;
             }
-            if (std::abs(v) > double(std::numeric_limits<float>::max())) {
+            const std::optional<float> rate = rateAsWritten(v);
+            if (!rate) {
                 f.damaged = true;
                 continue;
             }
             if (v > 0)
-                f.rates[g][d] = float(v);
+                f.rates[g][d] = *rate;
         }
     }
     return f;
@@ -140,7 +158,7 @@ TallyRatesFile TallyRatesFile_Read(float jobRate)
 
 bool TallyRate_IsWritable(float rate)
 {
-    return std::isfinite(rate);
+    return std::isfinite(rate) && rateAsWritten(rate).has_value();
 }
 
 QString TallyRatesFile_Write(const GrpDiaF& rates)

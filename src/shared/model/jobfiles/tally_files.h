@@ -41,10 +41,11 @@ struct TallyRatesFile {
     // A number that no rate can hold (past the single range) stood in the file: it read as 0.
     bool damaged = false;
 };
-// Every rate 0, then for each group and diameter the next value: above 0 taken, missing or
-// empty `jobRate`, anything else 0. Never throws.
+// Every rate 0, then for each group and diameter the next value: above 0 taken in the form it
+// is written back in (seven digits), missing or empty `jobRate`, anything else 0. A value whose
+// written form is past the single range is damaged. Never throws.
 TallyRatesFile TallyRatesFile_Read(float jobRate);
-// Whether a rate writes as a number that reads back as itself.
+// Whether a rate writes as a number that reads back (its seven-digit form within the single range).
 bool TallyRate_IsWritable(float rate);
 // Writes the 110 rates of groups 1 .. 10 and diameters 1 .. 11; "" when written, else the
 // reason. A rate that cannot be written refuses the whole file and leaves the old one.

@@ -18,7 +18,8 @@ WallRec WallRec::stored() const
     return w;
 }
 
-QString WallFileName(int floor) { return FloorFileName(QStringLiteral("Wall"), floor); }
+QString WallFileName(double floor) { return FloorFileName(QStringLiteral("Wall"), floor); }
+QString VezWallFileName(double floor) { return FloorFileName(QStringLiteral("VezWall"), floor); }
 
 std::vector<WallRec> WallFile_ReadPath(const QString& winPath, WallReadMode mode, int limit)
 {

@@ -31,8 +31,10 @@ struct WallRec {
     bool operator==(const WallRec&) const = default;
 };
 
-// "Wall" & two-digit floor & ".d8e".
-QString WallFileName(int floor);
+// "Wall" & two-digit floor & ".d8e"; the semi-frame walls, "VezWall" & two-digit floor & ".d8e",
+// of the same record.
+QString WallFileName(double floor);
+QString VezWallFileName(double floor);
 
 enum class WallReadMode {
     Kept,   // a record whose thickness is 0 or less is dropped (the floor's walls)

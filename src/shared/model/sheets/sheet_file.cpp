@@ -175,4 +175,19 @@ bool SheetCategory_Write(int16_t kind, int16_t kaiNo, int16_t count, const vb::A
     return writeRows(JobFilePath(name), n, [&](int i) -> const SheetRow& { return rows(i + 1); }, error);
 }
 
+bool SheetFile_HoldsRow(int kind, int kaiNo)
+{
+    const QString name = SheetFile_Name(kind, kaiNo, true);
+    if (name.isEmpty())
+        return false;
+    JobFileReader in(JobFilePath(name), JobFileReader::StopAtFailure);
+    if (!in.opened() || in.atEof())
+        return false;
+    QString t;
+    bool ok = true;
+    for (int i = 0; i < 19 && ok; ++i)
+        ok = in.get(t);
+    return ok;
+}
+
 } // namespace qrt95

@@ -115,6 +115,9 @@ TEST_F(TallyFiles, RatesPastTheSingleRangeReadAsZeroAndAreNeverWritten)
     struct { const char* line; float rate; bool damaged; } cases[] = {
         {"1E+400", 0, true}, {"-1E+400", 0, true}, {"1E+39", 0, true}, {"-1E+39", 0, true},
         {"3.4E+38", 3.4e38f, false}, {"6.5", 6.5f, false}, {"\"\"", 4, false}, {"x", 0, false}, {"-3", 0, false},
+        // Held as written back, in seven digits; a number just past the largest single is damaged.
+        {"33333333333333333333333333333333", 3.333333e31f, false}, {"4.123456789", 4.123457f, false},
+        {"3.4028235E+38", 0, true},
     };
     for (const auto& c : cases) {
         writeLines("TKNritu.d8e", {c.line, "7"});

@@ -1,0 +1,10 @@
+// "Doorlist": the openings list reads back the same after writing; a refused write leaves the file.
+#include "fuzz_job.h"
+
+#include "shared/model/jobfiles/list_files.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using namespace qrt95;
+    return fuzzjob::jobFileInPlace(DoorListFileName(), data, size, [] { return DoorListFile_Read(); }, DoorListFile_Write);
+}
