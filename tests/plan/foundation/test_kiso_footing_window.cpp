@@ -375,14 +375,14 @@ TEST_F(KisoJwWindowTest, ImportedLinesArePlacedKeptAndMakeFootingsByRegionAndByP
     click(17000, 11200);
     click(15300, 11000);
     click(15000, 9300);
-    EXPECT_EQ(jw()->JwPickCount, 4);
+    EXPECT_EQ(jw()->Picks.count(), 4);
     click(15000, 9300, 2);
-    EXPECT_EQ(jw()->JwPickCount, 3) << "a right click takes the last pick back";
+    EXPECT_EQ(jw()->Picks.count(), 3) << "a right click takes the last pick back";
     click(15000, 9300);
     testsupport::dialogs().answer(vbui::vbOK);
     endButton();
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("基礎作図エラー"));
-    EXPECT_EQ(jw()->JwPickCount, 0);
+    EXPECT_EQ(jw()->Picks.count(), 0);
     EXPECT_EQ(w->Floor.DksCount(), 1);
     // Two parallel lines do not close: dropped without a word.
     const size_t messages = testsupport::dialogs().records().size();
@@ -390,7 +390,7 @@ TEST_F(KisoJwWindowTest, ImportedLinesArePlacedKeptAndMakeFootingsByRegionAndByP
     click(15300, 11000);
     endButton();
     EXPECT_EQ(testsupport::dialogs().records().size(), messages);
-    EXPECT_EQ(jw()->JwPickCount, 0);
+    EXPECT_EQ(jw()->Picks.count(), 0);
     EXPECT_EQ(prompt(), QStringLiteral("独立基礎の線を(順に)選んで下さい"));
 
     // The end button with nothing picked ends the mode; the kept lines come back from the menu.
