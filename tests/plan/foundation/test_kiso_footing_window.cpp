@@ -414,4 +414,36 @@ TEST_F(KisoJwWindowTest, ImportedLinesArePlacedKeptAndMakeFootingsByRegionAndByP
     EXPECT_EQ(qrt95::JwLines_ReadPath(plan::JwKeep_Path()).lines.size(), 4u);
 }
 
+TEST_F(KisoJwWindowTest, EveryPickTakenBackLeavesTheCanvasAsBeforeArcsIncluded)
+{
+    // A line through an upper half circle: an outline may start on either.
+    const std::vector<LineArc> kept{{16000, 8000, 0, 16000, 13000}, {16000, 10000, 1500, 0, 180}};
+    const qrt95::PlanPoint onLine{16000, 9200}, onArc{14939.34f, 11060.66f};
+    const std::vector<std::pair<const char*, std::vector<qrt95::PlanPoint>>> orders{
+        {"the line, then the arc", {onLine, onArc}}, {"the arc, then the line", {onArc, onLine}}};
+    winfix::writeCompanion(kSquare);
+    open();
+    for (const auto& [what, picks] : orders) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(qrt95::JwLines_WritePath(plan::JwKeep_Path(), kept));
+        w->mnuOpenJW->click();
+        w->mnuUseJWdata->click();
+        ASSERT_NE(jw(), nullptr);
+        ASSERT_EQ(jw()->Lines.placed.size(), 2u);
+        const QImage before = w->Picture1->picture().copy();
+        for (const qrt95::PlanPoint& p : picks)
+            click(p.x, p.y);
+        ASSERT_EQ(jw()->Picks.count(), 2);
+        EXPECT_NE(w->Picture1->picture(), before);
+        click(onLine.x, onLine.y, 2);
+        EXPECT_EQ(jw()->Picks.count(), 1);
+        click(onLine.x, onLine.y, 2);
+        EXPECT_EQ(jw()->Picks.count(), 0);
+        EXPECT_EQ(w->Picture1->picture(), before) << "no trace of the picks stays";
+        EXPECT_EQ(jw()->Lines.placed.size(), 2u) << "the take-backs remove no placed line";
+        endButton();
+        ASSERT_EQ(w->Command_Name(), QString());
+    }
+}
+
 } // namespace
