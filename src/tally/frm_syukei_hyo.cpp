@@ -328,7 +328,8 @@ void frmSyukeiHyo::Form_Activate()
     const QStringList skipped = Tally_SkippedNote(T);
     QStringList notes;
     if (!T.DamagedFiles.isEmpty())
-        notes << QStringLiteral("壊れた値を0として読んだファイル: ") + T.DamagedFiles.join(QStringLiteral("、"));
+        notes << QStringLiteral("読めない値があったファイル（割増率は0、計算書はその行から集計していません）: ")
+                     + T.DamagedFiles.join(QStringLiteral("、"));
     if (!skipped.isEmpty())
         notes << QStringLiteral("集計に含めていない鉄筋行（D19以上のｽﾊﾟｲﾗﾙ・ｳﾙﾎﾞﾝ、径不明）: ")
                      + skipped.join(QStringLiteral(" ／ "));

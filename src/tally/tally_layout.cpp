@@ -107,7 +107,7 @@ void frmSyukeiHyo::layout()
         QFont font = KisoSGGrid->font();
         font.setPointSizeF(sgPt);
         const QFontMetricsF fm(font);
-        if (fm.horizontalAdvance(QStringLiteral("基礎捨ｺﾝ ")) * TwipsPerPixelX() <= cw - 8 * TwipsPerPixelX()
+        if ((fm.horizontalAdvance(QStringLiteral("基礎捨ｺﾝ")) + 6) * TwipsPerPixelX() <= cw
             && (std::ceil(fm.height()) + 2) * TwipsPerPixelY() <= sgRowH)
             break;
     }

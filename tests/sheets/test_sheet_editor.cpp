@@ -819,8 +819,8 @@ bool showsText(vbui::FlexGrid* g, int row, int col)
     return dark > 3;
 }
 
-// The cells of a grid whose text is wider than their column, as "row,col text".
-QStringList cutCells(vbui::FlexGrid* g)
+// The cells of a grid whose text is wider than their column, as "row,col text; ...".
+std::string cutCells(vbui::FlexGrid* g)
 {
     QStringList cut;
     const QFontMetrics fm(g->font());
@@ -830,7 +830,7 @@ QStringList cutCells(vbui::FlexGrid* g)
             if (!t.isEmpty() && fm.horizontalAdvance(t) > g->columnWidth(c))
                 cut << QStringLiteral("%1,%2 %3").arg(r).arg(c).arg(t);
         }
-    return cut;
+    return cut.join(QStringLiteral("; ")).toStdString();
 }
 
 } // namespace
@@ -863,20 +863,20 @@ TEST_F(EditorTest, NoFigureOrCaptionIsCutInEitherSize)
         const char* mode = size == 0 ? "small" : "large";
         QTest::mouseClick(e.comF[5], Qt::LeftButton);
         QCoreApplication::processEvents();
-        EXPECT_EQ(cutCells(e.gridConc), QStringList()) << mode;
-        EXPECT_EQ(cutCells(e.gridConcPage), QStringList()) << mode;
+        EXPECT_EQ(cutCells(e.gridConc), "") << mode;
+        EXPECT_EQ(cutCells(e.gridConcPage), "") << mode;
         EXPECT_FALSE(e.gridConc->TextMatrix(1, 5).isEmpty());
         EXPECT_TRUE(showsText(e.gridConcPage, 0, 1)) << mode << ": the page's concrete";
         QTest::mouseClick(e.comF[6], Qt::LeftButton);
         QCoreApplication::processEvents();
         for (vbui::FlexGrid* g : {e.gridTekn, e.gridTeknPage, e.gridKikaiAncPage, e.gridSpirlPage, e.gridUrBonPage})
-            EXPECT_EQ(cutCells(g), QStringList()) << mode << " " << g->Name().toStdString();
+            EXPECT_EQ(cutCells(g), "") << mode << " " << g->Name().toStdString();
         EXPECT_FALSE(e.gridTeknPage->TextMatrix(1, 1).isEmpty());
         EXPECT_TRUE(showsText(e.gridTeknPage, 1, 1)) << mode << ": the page's D10";
         QTest::mouseClick(e.comF[7], Qt::LeftButton);
         QCoreApplication::processEvents();
-        EXPECT_EQ(cutCells(e.gridStGr), QStringList()) << mode;
-        EXPECT_EQ(cutCells(e.gridStGrPage), QStringList()) << mode;
+        EXPECT_EQ(cutCells(e.gridStGr), "") << mode;
+        EXPECT_EQ(cutCells(e.gridStGrPage), "") << mode;
         for (int b = 1; b <= 12; ++b) {
             const QFontMetrics fm(e.comF[b]->font());
             EXPECT_LE(fm.horizontalAdvance(e.comF[b]->Caption()), e.comF[b]->width()) << mode << " " << b;

@@ -498,8 +498,10 @@ TEST_F(TallyWindow, EveryTabShowsItsControlsWholeInsideTheStrip)
             if (auto* b = dynamic_cast<vbui::CommandButton*>(w)) {
                 EXPECT_LT(b->fontMetrics().horizontalAdvance(b->text()), g.width()) << what;
             }
-            // Every row of a grid, its headers too, at least as high as a line of its text.
+            // Every grid in a text of ten pixels or more, every row, its headers too, at least
+            // as high as a line of its text.
             if (auto* grid = dynamic_cast<vbui::FlexGrid*>(w)) {
+                EXPECT_GE(grid->fontMetrics().height(), 10) << what;
                 for (int r = 0; r < grid->Rows(); ++r)
                     EXPECT_GE(grid->rowHeight(r), grid->fontMetrics().height()) << what << " row " << r;
             }

@@ -160,6 +160,13 @@ int main(int argc, char** argv)
     e->gridStGr->setLeftCol(14);
     shot(e, QStringLiteral("sheets-5-subbase-scrolled"));
     e->gridStGr->setLeftCol(1);
+    // large characters: columns as wide as their figures, the page scrolling sideways
+    e->comF[5]->click();
+    e->comHyoji->click();
+    shot(e, QStringLiteral("sheets-5a-concrete-large"));
+    e->comF[6]->click();
+    shot(e, QStringLiteral("sheets-5b-rebar-large"));
+    e->comHyoji->click();
 
     e->comF[5]->click();
     type(*e, 1, 2, QStringLiteral("0.6*0.6*3.5"));

@@ -123,7 +123,8 @@ struct TallyData {
     Cur FlrMenseki, KntkMenseki;   // kept across runs
     QString KozoBikoStr;           // kept across runs
     int16_t SprUmu = 0, UrbUmu = 0;
-    // Job files that held a value the tally could not read (it read as 0 or as the default).
+    // Job files that held what the tally could not read: the rates file (such a rate read as 0),
+    // a sheet with the row its reading stopped at ("... 12行目以降", rows not tallied).
     QStringList DamagedFiles;
 
     // sub-base tables as shown, rows 0 .. 22 (Tally_SubBaseTable)

@@ -122,7 +122,10 @@ void Tally_Load(TallyData& t, const std::function<void(int)>& progress)
     for (int b = 0; b < kBuiKindCount; ++b) {
         for (int k = 0; k < kSheetFloors; ++k) {
             int16_t count = 0;
-            SheetCategory_Read(int16_t(b), int16_t(k), count, rows);
+            int16_t damagedRow = 0;
+            SheetCategory_Read(int16_t(b), int16_t(k), count, rows, &damagedRow);
+            if (damagedRow)
+                t.DamagedFiles << QStringLiteral("%1 %2行目以降").arg(SheetFile_Name(b, k, true)).arg(damagedRow);
             int L = 0;
             rebar.clear();
             for (int i = 1; i <= count; ++i) {

@@ -168,6 +168,9 @@ TEST_F(TallyEngine, OlderLayoutAndDamagedSheetsCountWhatCouldBeRead)
     EXPECT_EQ(t.Sht[0].ShtNomalM[5].toDouble(), 6);
     EXPECT_EQ(t.Sht[1].Kind, SLAB);
     EXPECT_EQ(t.Sht[1].ShtNomalM[2].toDouble(), 10.52);   // 10 m + 1 joint x 40 d
+    // The damaged sheets are named with the row their reading stopped at.
+    EXPECT_TRUE(t.DamagedFiles.contains("COLM_CTG_LST04.d8e 3行目以降")) << t.DamagedFiles.join("|").toStdString();
+    EXPECT_FALSE(t.DamagedFiles.filter("SLAB_").size());
 }
 
 TEST_F(TallyEngine, RatesAreasAndRemarkFromTheJobFolder)
