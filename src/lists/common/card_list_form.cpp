@@ -88,6 +88,7 @@ void CardListForm::Form_Activate()
     v.ViewTop = float((195 + 7.5 + 7) * s + v.PanY);
     v.PanX = 0;
     v.PanY = 0;
+    // index page 1 (IndexPage_Init)
     PageNo = 1;
     ListPage_Show();
     // the floors note under the page frame
@@ -106,6 +107,10 @@ ListCardPage CardListForm::page() const
     return p;
 }
 
+// The index page: its frame, title and the cards of page PageNo, each with its title and figure
+// (IndexPage_Draw, PageFrame_Draw, IndexCard_Redraw; the strip list's CftPageFrame_Draw,
+// CftCard_Draw, CftPage_Redraw; on paper IndexPage_Print, PageFrame_Print, CftPageFrame_Print,
+// CftPage_Print).
 void CardListForm::pageDraw(vbui::Surface& s, const ListPageLook& look)
 {
     const qrt95::PlanViewState& v = qrt95::planView();
@@ -126,6 +131,7 @@ void CardListForm::pageDraw(vbui::Surface& s, const ListPageLook& look)
                       });
 }
 
+// The page on screen and its page buttons (CftPage_Show).
 void CardListForm::ListPage_Show()
 {
     Picture1->Cls();
@@ -187,6 +193,8 @@ QString CardListForm::cellCaption(int index) const
     return QString::fromUtf8(c.itemName) + QStringLiteral("：") + (v.isEmpty() ? QStringLiteral("＿＿") : v);
 }
 
+// The cell labels of the open sheet, sized and placed (DksLabels_FontSet, DksLabels_Show; the strip
+// list's CftCellLabels_Size).
 void CardListForm::cellsShow()
 {
     Picture2->Scale(0, kSheetH, kSheetW, 0);
@@ -206,6 +214,8 @@ void CardListForm::cellsShow()
     }
 }
 
+// The detail sheet of the mark: frame, title, figure and cells (DetailSheet_Open, SheetFrame_Draw,
+// DetailSheet_Draw; the strip list's CftSheet_Open, CftSheetFrame_Draw, CftSheet_Draw).
 void CardListForm::sheetOpen(int mark)
 {
     OpenMark = mark;
@@ -315,6 +325,7 @@ void CardListForm::ComListClose_Click()
     sheetClose();
 }
 
+// The sheet closed, its cell labels hidden (CftCellLabels_Hide), the page drawn again.
 void CardListForm::sheetClose()
 {
     qrt95::setShown(*CalcPicture, false);

@@ -280,7 +280,8 @@ ListFigure DksPlan_Figure(const DksMark& m, bool full)
         if (near)
             f.lines.push_back({e.x1 - ox, e.y1 - oy, near->x1 - ox, near->y1 - oy});
     }
-    // edge lengths 1000 outside: the outside is on the right of an anticlockwise outline's edges
+    // edge lengths 1000 outside (Element_Snpo_Draw): the outside is on the right of an anticlockwise
+    // outline's edges
     double area2 = 0;
     for (const qrt95::LineArc& e : m.Kiso)
         area2 += double(e.x1) * e.y2 - double(e.x2) * e.y1;

@@ -50,6 +50,7 @@ void FrmKisoList::Form_Activate()
 
 CardListForm::Gathered FrmKisoList::List_Gather()
 {
+    // The footing plans of the floors (Kiso_Read) and the list file (DksList_Read).
     DksGatherResult g = DksMarks_Gather(DksPlans_Read(qrt95::jobSettings().KaiSu), qrt95::DksListFile_Read());
     Marks = std::move(g.marks);
     for (DksMark& m : Marks)
@@ -102,6 +103,8 @@ void FrmKisoList::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int
     const double step = floor >= 1 && floor <= kDksLastFloor ? vb::Val(qrt95::jobSettings().KisoSyoki(floor)) : 0;
     // each figure in the colour of its own group's completeness
     auto in = [&](int group) { return ListFigure_Colour(colour, sheet, m.flag(group) != 0); };
+    // DksSection_Draw, DksPlan_Draw, DksHakama_Draw, DksBaseBar_Draw; on paper (colour 0)
+    // DksSection_Print, DksPlan_Print, DksHakama_Print, DksBaseBar_Print.
     ListFigure_Draw(s, DksSection_Figure(m, qrt95::KaiName_At(floor), step, full), section, in(4));
     ListFigure_Draw(s, DksPlan_Figure(m, full), plan, in(1));
     if (tekkinSw() == QLatin1String("0"))

@@ -147,170 +147,252 @@ QString shown(const QString& t, const char* word, const char* pre, const char* p
 {
     return t.isEmpty() ? QString::fromUtf8(word) : QString::fromUtf8(pre) + t + QString::fromUtf8(post);
 }
-} // namespace
 
-ListFigure CftRebar_Figure(const CftMark& m, const CftBeamLevels& beam, CftRebarLook look)
-{
-    ListFigure f;
-    const CftGeom g(m);
-    const auto& [K, N, B, S, G, H, h, r, wall, W, xL, xR, wL, wR, yGL, yB, yG, yS, yF, yW, yM, P2, P3, P4, P5, e] = g;
-    double T = 0, D = 0;
-    if (!wall && m.CftName().contains(QLatin1Char('*')))
-        T = Val(beam.top), D = Val(beam.depth);
-    // here a top of 0 is taken as none
-    T = T == 0 ? 100 : T;
-    D = D == 0 ? 800 : D;
-    // the leader levels of the top and bottom wall bars, and where the wall-bar texts start
-    const double yT = yGL + K, yU = yB, xQ = xR + 300;
+// The reinforcement figure of one mark, built step by step: the outline of the look, the hakama bar
+// with its texts and, for a wall strip, the wall bars with theirs.
+class CftRebarFigure {
+public:
+    CftRebarFigure(const CftMark& m, const CftBeamLevels& beam, CftRebarLook look)
+        : m_(m), g_(m), paper_(look == CftRebarLook::Paper)
+    {
+        double T = 0, D = 0;
+        if (!g_.wall && m.CftName().contains(QLatin1Char('*')))
+            T = Val(beam.top), D = Val(beam.depth);
+        // here a top of 0 is taken as none
+        T_ = T == 0 ? 100 : T;
+        D_ = D == 0 ? 800 : D;
+        // the leader levels of the top and bottom wall bars, and where the wall-bar texts start
+        yT_ = g_.yGL + g_.K, yU_ = g_.yB, xQ_ = g_.xR + 300;
+        f_.paperCircles = kListBlue;
+    }
+
+private:
     // on paper the bars print blue and most leaders dark grey
-    auto line = [&](double x1, double y1, double x2, double y2, ListPen pen = ListPen::Outline) {
-        f.lines.push_back({x1, y1, x2, y2, pen, pen == ListPen::Bar || pen == ListPen::Stirrup ? kListBlue : -1});
-    };
-    auto leader = [&](double x1, double y1, double x2, double y2, int onPaper = kPaperGrey) {
-        f.lines.push_back({x1, y1, x2, y2, ListPen::Outline, onPaper});
-    };
-    f.paperCircles = kListBlue;
-    auto excavation = [&] { excavationLines(g, line); };
-    auto wallLines = [&] {
-        if (wall) {
-            wallFaceLines(g, line);
+    void line(double x1, double y1, double x2, double y2, ListPen pen = ListPen::Outline)
+    {
+        f_.lines.push_back({x1, y1, x2, y2, pen, pen == ListPen::Bar || pen == ListPen::Stirrup ? kListBlue : -1});
+    }
+    auto lineFn()
+    {
+        return [this](double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2); };
+    }
+
+public:
+    // On a card: the pit, the layers, the base and the wall or the beam's stirrup.
+    ListFigure card()
+    {
+        excavationLines(g_, lineFn());
+        baseLines(g_, lineFn());
+        wallLines();
+        return std::move(f_);
+    }
+
+    // On the sheet and on paper: the base without layers (the pit on paper), the hakama bar and,
+    // for a wall strip, the wall bars.
+    ListFigure bars()
+    {
+        if (paper_)
+            excavationLines(g_, lineFn());
+        baseOutline();
+        wallLines();
+        const bool noHakama = hakamaBar();
+        if (!noHakama || paper_)
+            hakamaPairs();
+        if (!g_.wall)
+            return std::move(f_);
+        const double n = wallBars();
+        wallBarTexts(n);
+        return std::move(f_);
+    }
+
+private:
+    void leader(double x1, double y1, double x2, double y2, int onPaper = kPaperGrey)
+    {
+        f_.lines.push_back({x1, y1, x2, y2, ListPen::Outline, onPaper});
+    }
+    // a pair shows on paper only when its guarding value is above 0
+    bool shows(CftItem guard) const { return !paper_ || Val(m_.v(guard)) > 0; }
+    bool above0(CftItem i) const { return Val(m_.v(i)) > 0; }
+
+    // A pair reads as one text on paper and when its first value is above 0; else on the sheet the
+    // second hangs under the first. The rows the pair took.
+    int pair(const QString& a, const QString& b, bool entered, double x, double y, int align, ListFigText::VAlign v,
+             int row)
+    {
+        if (paper_ || entered) {
+            f_.texts.push_back({a + b, x, y, align, v, row});
+            return 1;
+        }
+        if (v == ListFigText::Hang) {
+            f_.texts.push_back({a, x, y, align, v, row});
+            f_.texts.push_back({b, x, y, align, v, row + 1});
+        } else {
+            f_.texts.push_back({a, x, y, align, ListFigText::Stand});
+            f_.texts.push_back({b, x, y, align, ListFigText::Hang});
+        }
+        return 2;
+    }
+
+    // The rising wall of a "+" mark, else the foundation beam with its stirrup at a cover of 50.
+    void wallLines()
+    {
+        if (g_.wall) {
+            wallFaceLines(g_, lineFn());
             return;
         }
-        const double top = yGL + T, under = yGL + T - D;
+        const double wL = g_.wL, wR = g_.wR, yW = g_.yW;
+        const double top = g_.yGL + T_, under = g_.yGL + T_ - D_;
         line(wL, top, wL, yW);
         line(wR, top, wR, yW);
         line(wL, top, wR, top);
-        // the stirrup at a cover of 50
         line(wL + 50, under + 50, wL + 50, top - 50, ListPen::Stirrup);
         line(wR - 50, under + 50, wR - 50, top - 50, ListPen::Stirrup);
         line(wL + 50, under + 50, wR - 50, under + 50, ListPen::Stirrup);
         line(wL + 50, top - 50, wR - 50, top - 50, ListPen::Stirrup);
-    };
-    if (look == CftRebarLook::Card) {
-        excavation();
-        baseLines(g, line);
-        wallLines();
-        return f;
     }
-    const bool paper = look == CftRebarLook::Paper;
-    if (paper)
-        excavation();
-    line(xR, yF, xR, yS);
-    line(xL, yF, xL, yS);
-    line(xL, yS, xR, yS);
-    line(xL, yF, wL, yW);
-    line(xR, yF, wR, yW);
-    wallLines();
-    // the hakama bar: 100 under the top of the base and the slopes, down to 100 above its underside
-    line(wL, yW - 100, wR, yW - 100, ListPen::Bar);
-    line(xL + 100, yF - 100, wL, yW - 100, ListPen::Bar);
-    line(xR - 100, yF - 100, wR, yW - 100, ListPen::Bar);
-    line(xL + 100, yF - 100, xL + 100, yS + 100, ListPen::Bar);
-    line(xR - 100, yF - 100, xR - 100, yS + 100, ListPen::Bar);
-    const QString& hak = m.v(CFTHakKei);
-    const bool noHakama = hak == QLatin1String("0");
-    QString hakama = QStringLiteral("ﾊｶﾏ径:ﾊｶﾏ間隔");
-    if (noHakama)
-        hakama = QStringLiteral("ﾊｶﾏ筋-:なし");
-    else if (!hak.isEmpty())
-        hakama = QStringLiteral("D") + hak + QLatin1Char('-') +
-                 (Val(m.v(CFTHakKan)) != 0 ? QStringLiteral("@") + m.v(CFTHakKan) : QStringLiteral("ﾊｶﾏ間隔"));
-    f.texts.push_back({hakama, P2, yGL, 2});
-    // without hakama its leader prints black
-    leader((xL + wL) / 2, yF + N / 2 - 100, P2, yGL, noHakama ? 0 : kPaperGrey);
-    // a pair shows on paper only when its guarding value is above 0
-    auto shows = [&](CftItem guard) { return !paper || Val(m.v(guard)) > 0; };
-    // A pair reads as one text on paper and when its first value is above 0; else on the sheet the
-    // second hangs under the first. The rows the pair took.
-    auto pair = [&](const QString& a, const QString& b, bool entered, double x, double y, int align,
-                    ListFigText::VAlign v, int row) {
-        if (paper || entered) {
-            f.texts.push_back({a + b, x, y, align, v, row});
-            return 1;
-        }
-        if (v == ListFigText::Hang) {
-            f.texts.push_back({a, x, y, align, v, row});
-            f.texts.push_back({b, x, y, align, v, row + 1});
-        } else {
-            f.texts.push_back({a, x, y, align, ListFigText::Stand});
-            f.texts.push_back({b, x, y, align, ListFigText::Hang});
-        }
-        return 2;
-    };
-    auto above0 = [&](CftItem i) { return Val(m.v(i)) > 0; };
-    if (!noHakama || paper) {
+
+    // The base's faces, underside and haunch slopes.
+    void baseOutline()
+    {
+        const auto& [K, N, B, S, G, H, h, r, wall, W, xL, xR, wL, wR, yGL, yB, yG, yS, yF, yW, yM, P2, P3, P4, P5, e] =
+            g_;
+        line(xR, yF, xR, yS);
+        line(xL, yF, xL, yS);
+        line(xL, yS, xR, yS);
+        line(xL, yF, wL, yW);
+        line(xR, yF, wR, yW);
+    }
+
+    // The hakama bar: 100 under the top of the base and the slopes, down to 100 above its
+    // underside; its diameter and spacing text with the leader. True when the mark has none ("0").
+    bool hakamaBar()
+    {
+        const auto& [K, N, B, S, G, H, h, r, wall, W, xL, xR, wL, wR, yGL, yB, yG, yS, yF, yW, yM, P2, P3, P4, P5, e] =
+            g_;
+        line(wL, yW - 100, wR, yW - 100, ListPen::Bar);
+        line(xL + 100, yF - 100, wL, yW - 100, ListPen::Bar);
+        line(xR - 100, yF - 100, wR, yW - 100, ListPen::Bar);
+        line(xL + 100, yF - 100, xL + 100, yS + 100, ListPen::Bar);
+        line(xR - 100, yF - 100, xR - 100, yS + 100, ListPen::Bar);
+        const QString& hak = m_.v(CFTHakKei);
+        const bool noHakama = hak == QLatin1String("0");
+        QString hakama = QStringLiteral("ﾊｶﾏ径:ﾊｶﾏ間隔");
+        if (noHakama)
+            hakama = QStringLiteral("ﾊｶﾏ筋-:なし");
+        else if (!hak.isEmpty())
+            hakama = QStringLiteral("D") + hak + QLatin1Char('-') +
+                     (Val(m_.v(CFTHakKan)) != 0 ? QStringLiteral("@") + m_.v(CFTHakKan) : QStringLiteral("ﾊｶﾏ間隔"));
+        f_.texts.push_back({hakama, P2, yGL, 2});
+        // without hakama its leader prints black
+        leader((xL + wL) / 2, yF + N / 2 - 100, P2, yGL, noHakama ? 0 : kPaperGrey);
+        return noHakama;
+    }
+
+    // The hakama's end bars and remaining bars of the long side, each pair with its leader.
+    void hakamaPairs()
+    {
+        const auto& [K, N, B, S, G, H, h, r, wall, W, xL, xR, wL, wR, yGL, yB, yG, yS, yF, yW, yM, P2, P3, P4, P5, e] =
+            g_;
         int rows = 0;
         if (shows(CFTHakEdgHon)) {
-            rows = pair(shown(m.v(CFTHakEdgHon), "ﾊｶﾏ長辺端筋本数", "", "-"),
-                        shown(m.v(CFTHakEdgKei), "ﾊｶﾏ長辺端部筋径", "D", ""), above0(CFTHakEdgHon), P3, yB, 2,
+            rows = pair(shown(m_.v(CFTHakEdgHon), "ﾊｶﾏ長辺端筋本数", "", "-"),
+                        shown(m_.v(CFTHakEdgKei), "ﾊｶﾏ長辺端部筋径", "D", ""), above0(CFTHakEdgHon), P3, yB, 2,
                         ListFigText::Hang, 0);
             leader(xL + 100, yF - 100, P3, yB);
         }
         if (shows(CFTHaktyoKei)) {
-            pair(shown(m.v(CFTHaktyoHon), "ﾊｶﾏ長辺残り筋本数", "", "-"),
-                 shown(m.v(CFTHaktyoKei), "ﾊｶﾏ長辺残り筋径", "D", ""), above0(CFTHaktyoKei), 0, yB, 1,
+            pair(shown(m_.v(CFTHaktyoHon), "ﾊｶﾏ長辺残り筋本数", "", "-"),
+                 shown(m_.v(CFTHaktyoKei), "ﾊｶﾏ長辺残り筋径", "D", ""), above0(CFTHaktyoKei), 0, yB, 1,
                  ListFigText::Hang, std::max(rows, 1));
             leader((xR - 100 + wR) / 2, yF + N / 2 - 100, 0, yB);
         }
     }
-    if (!wall)
-        return f;
-    // the wall bars: one or two by the top-bar count alone
-    const QString& top = m.v(CFTtopHon);
-    const double n = top.isEmpty() ? 2 : Val(top), d = wR - wL - 50, yBot = yS + 50;
-    if (n == 1) {
-        f.circles.push_back({0, yGL});
-        f.circles.push_back({0, yBot});
-        line(0, yGL, 0, yBot, ListPen::Bar);
-        line(-195, yBot, 0, yBot, ListPen::Bar);
-        leader(0, yGL, xR, yT);
-        leader(0, yBot, xR, yU);
-    } else if (n >= 2) {
-        for (double x : {wL + 25, wR - 25}) {
-            f.circles.push_back({x, yGL});
-            f.circles.push_back({x, yBot});
-            line(x, yGL, x, yBot, ListPen::Bar);
+
+    // The wall bars, one or two by the top-bar count alone, with their leaders to the top and
+    // bottom texts. The count.
+    double wallBars()
+    {
+        const auto& [K, N, B, S, G, H, h, r, wall, W, xL, xR, wL, wR, yGL, yB, yG, yS, yF, yW, yM, P2, P3, P4, P5, e] =
+            g_;
+        const QString& top = m_.v(CFTtopHon);
+        const double n = top.isEmpty() ? 2 : Val(top), d = wR - wL - 50, yBot = yS + 50;
+        if (n == 1) {
+            f_.circles.push_back({0, yGL});
+            f_.circles.push_back({0, yBot});
+            line(0, yGL, 0, yBot, ListPen::Bar);
+            line(-195, yBot, 0, yBot, ListPen::Bar);
+            leader(0, yGL, xR, yT_);
+            leader(0, yBot, xR, yU_);
+        } else if (n >= 2) {
+            for (double x : {wL + 25, wR - 25}) {
+                f_.circles.push_back({x, yGL});
+                f_.circles.push_back({x, yBot});
+                line(x, yGL, x, yBot, ListPen::Bar);
+            }
+            line(wL + 25 - 195, yBot, wL + 25, yBot, ListPen::Bar);
+            line(wR - 25 + 195, yBot, wR - 25, yBot, ListPen::Bar);
+            leader(wL + 25, yGL, xR, yT_);
+            leader(wR - 25, yGL, xR + d, yT_);
+            leader(wL + 25, yBot, xR, yU_);
+            leader(wR - 25, yBot, xR + d, yU_);
         }
-        line(wL + 25 - 195, yBot, wL + 25, yBot, ListPen::Bar);
-        line(wR - 25 + 195, yBot, wR - 25, yBot, ListPen::Bar);
-        leader(wL + 25, yGL, xR, yT);
-        leader(wR - 25, yGL, xR + d, yT);
-        leader(wL + 25, yBot, xR, yU);
-        leader(wR - 25, yBot, xR + d, yU);
+        if (n == 1 || n >= 2) {
+            leader(xR, yT_, xR + 300, yT_);
+            leader(xR, yU_, xR + 300, yU_);
+        }
+        return n;
     }
-    if (n == 1 || n >= 2) {
-        leader(xR, yT, xR + 300, yT);
-        leader(xR, yU, xR + 300, yU);
-    }
-    if (shows(CFTtopHon))
-        pair(shown(top, "上端筋本数", "", "-"), shown(m.v(CFTtopKei), "壁上端筋径", "D", ""), above0(CFTtopHon), xR + 350,
-             yT, 0, ListFigText::Middle, 0);
-    if (shows(CFTbotHon))
-        pair(shown(m.v(CFTbotHon), "下端筋本数", "", "-"), shown(m.v(CFTbotKei), "壁下端筋径", "D", ""),
-             above0(CFTbotHon), xR + 350, yU, 0, ListFigText::Middle, 0);
-    if (n == 1) {
-        line(0, yS + B / 2, xR, yM);
-        line(xR, yM, xQ, yM);
-    } else if (n >= 2) {
-        line(wL + 25, yS + B / 2, xR, yM);
-        line(wR - 25, yS + B / 2, xR + d, yM);
-        line(xR, yM, xQ, yM);
-    }
-    if (shows(CFTVkei)) {
+
+    // The top and bottom bar texts, then the vertical and horizontal wall bars with their leader.
+    void wallBarTexts(double n)
+    {
+        const auto& [K, N, B, S, G, H, h, r, wall, W, xL, xR, wL, wR, yGL, yB, yG, yS, yF, yW, yM, P2, P3, P4, P5, e] =
+            g_;
+        const double d = wR - wL - 50;
+        if (shows(CFTtopHon))
+            pair(shown(m_.v(CFTtopHon), "上端筋本数", "", "-"), shown(m_.v(CFTtopKei), "壁上端筋径", "D", ""),
+                 above0(CFTtopHon), xR + 350, yT_, 0, ListFigText::Middle, 0);
+        if (shows(CFTbotHon))
+            pair(shown(m_.v(CFTbotHon), "下端筋本数", "", "-"), shown(m_.v(CFTbotKei), "壁下端筋径", "D", ""),
+                 above0(CFTbotHon), xR + 350, yU_, 0, ListFigText::Middle, 0);
+        if (n == 1) {
+            line(0, yS + B / 2, xR, yM);
+            line(xR, yM, xQ_, yM);
+        } else if (n >= 2) {
+            line(wL + 25, yS + B / 2, xR, yM);
+            line(wR - 25, yS + B / 2, xR + d, yM);
+            line(xR, yM, xQ_, yM);
+        }
+        if (!shows(CFTVkei))
+            return;
         // the vertical-bar pair stands on yM, the horizontal one hangs under it
-        const QString v1 = shown(m.v(CFTVkei), "立上壁縦筋径", "D-", ""), v2 = shown(m.v(CFTVkan), "立上壁縦筋間隔", "@", "");
+        const QString v1 = shown(m_.v(CFTVkei), "立上壁縦筋径", "D-", ""), v2 = shown(m_.v(CFTVkan), "立上壁縦筋間隔", "@", "");
         int row = 0;
-        if (paper || above0(CFTVkei)) {
-            f.texts.push_back({v1 + v2, xQ, yM, 0});
+        if (paper_ || above0(CFTVkei)) {
+            f_.texts.push_back({v1 + v2, xQ_, yM, 0});
         } else {
-            f.texts.push_back({v1, xQ, yM, 0});
-            f.texts.push_back({v2, xQ, yM, 0, ListFigText::Hang});
+            f_.texts.push_back({v1, xQ_, yM, 0});
+            f_.texts.push_back({v2, xQ_, yM, 0, ListFigText::Hang});
             row = 1;
         }
-        pair(shown(m.v(CFTHhon), "立上壁横筋本数", "", "-"), shown(m.v(CFTHkei), "立上壁横筋径", "D", ""), above0(CFTHhon),
-             xQ, yM, 0, ListFigText::Hang, row);
+        pair(shown(m_.v(CFTHhon), "立上壁横筋本数", "", "-"), shown(m_.v(CFTHkei), "立上壁横筋径", "D", ""),
+             above0(CFTHhon), xQ_, yM, 0, ListFigText::Hang, row);
     }
-    return f;
+
+    const CftMark& m_;
+    const CftGeom g_;
+    const bool paper_;
+    double T_ = 0, D_ = 0;
+    double yT_ = 0, yU_ = 0, xQ_ = 0;
+    ListFigure f_;
+};
+} // namespace
+
+// CftRebar_Draw (card and sheet) and CftRebar_Print (paper): the figure they draw.
+ListFigure CftRebar_Figure(const CftMark& m, const CftBeamLevels& beam, CftRebarLook look)
+{
+    CftRebarFigure fig(m, beam, look);
+    return look == CftRebarLook::Card ? fig.card() : fig.bars();
 }
 
 namespace {
@@ -326,6 +408,7 @@ ListFigure CftOutline_Figure(const CftMark& m, bool full)
     for (double x : {-w, w, -L, R})
         f.lines.push_back({x, -B, x, B});
     if (full) {
+        // the base width dimension (Dim_Line_Draw)
         f.lines.push_back({-L, A, R, A, ListPen::Dimension});
         f.lines.push_back({-L, B, -L, A + 50, ListPen::Dimension});
         f.lines.push_back({R, B, R, A + 50, ListPen::Dimension});

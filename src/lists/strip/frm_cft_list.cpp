@@ -50,6 +50,7 @@ void FrmCFTlist::Form_Activate()
 
 CardListForm::Gathered FrmCFTlist::List_Gather()
 {
+    // The strip footings of the floors (CfKiso_Read) and the list file (CftList_Read).
     CftGatherResult g = CftMarks_Gather(CftPlans_Read(qrt95::jobSettings().KaiSu), qrt95::CftListFile_Read());
     Marks = std::move(g.marks);
     CftBeamGather beams = CftFoundationBeams_Gather(CftBeamFloors_Read(qrt95::jobSettings().KaiSu));
@@ -114,6 +115,8 @@ void FrmCFTlist::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int 
     const CftRebarLook look = colour == 0 ? CftRebarLook::Paper : sheet ? CftRebarLook::Sheet : CftRebarLook::Card;
     // each figure in the colour of its own group's completeness
     auto in = [&](int group) { return ListFigure_Colour(colour, sheet, m.CftFlags[size_t(group - 1)] != 0); };
+    // CftSection_Draw, CftOutline_Draw, CftRebar_Draw, CftBasePlan_Draw; on paper (colour 0)
+    // CftSection_Print, CftOutline_Print, CftRebar_Print, CftBasePlan_Print.
     ListFigure_Draw(s, CftSection_Figure(m, qrt95::KaiName_At(floor), beam, full), QRectF(box.left(), yUpper, w, h),
                     in(4));
     ListFigure_Draw(s, CftOutline_Figure(m, full), QRectF(box.left(), yLower, w, h), in(1));

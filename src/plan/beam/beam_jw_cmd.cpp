@@ -49,7 +49,7 @@ void xorTeal(const LineArc& e)
 void BeamJw_Register(FrmBeam& w)
 {
     BeamJwCommand& jw = w.Command_Add<BeamJwCommand>();
-    w.Pending_Set(&jw.Waiting);
+    w.Pending_Set(&jw.Lines.waiting);
     w.mnuOpenJW->onClick = [&jw] { jw.mnuOpenJW_Click(); };
     w.mnuJwNew->onClick = [&jw] { jw.mnuGetNewJW_Click(); };
     w.mnuJwSaved->onClick = [&jw] { jw.mnuUseJWdata_Click(); };
@@ -59,18 +59,18 @@ void BeamJw_Register(FrmBeam& w)
 int BeamJw_PlacedCount(const FrmBeam& w)
 {
     const BeamJwCommand* jw = jwOf(w);
-    return jw ? int(jw->Sen.size()) : 0;
+    return jw ? int(jw->Lines.placed.size()) : 0;
 }
 
 void BeamJw_Reopen(FrmBeam& w)
 {
-    if (BeamJwCommand* jw = jwOf(w); jw && !jw->Sen.empty())
+    if (BeamJwCommand* jw = jwOf(w); jw && !jw->Lines.placed.empty())
         jw->mnuUseJWdata_Click();
 }
 
 BeamJwCommand::BeamJwCommand(qrt95::PlanCommandForm& window) : BeamCommand(window)
 {
-    Waiting.onPlaced = [this](std::vector<LineArc>& lines, const PlanPoint&) { placed(lines); };
+    Lines.onPlaced = [this](const PlanPoint&) { placed(); };
 }
 
 QString BeamJwCommand::prompt() const
@@ -94,7 +94,7 @@ void BeamJwCommand::label(const QString& message) { qrt95::WCLabel_ShowMessage(m
 
 bool BeamJwCommand::saveFloorFile()
 {
-    if (qrt95::JwLines_Write(qrt95::kJwBeamPrefix, w.BemKai, Sen))
+    if (qrt95::JwLines_Write(qrt95::kJwBeamPrefix, w.BemKai, Lines.placed))
         return true;
     vbui::MsgBox(QStringLiteral("JW梁データのファイル「") + qrt95::JwLinesFileName(qrt95::kJwBeamPrefix, w.BemKai) +
                      QStringLiteral("」を保存できませんでした。"),
@@ -149,15 +149,15 @@ void BeamJwCommand::mnuGetNewJW_Click()
     std::vector<LineArc> usable;
     if (read.fileThere) {
         // A file was left: the lines placed before go, even when it holds no usable line.
-        Sen.clear();
-        Waiting.discard();
+        Lines.placed.clear();
+        Lines.waiting.discard();
         usable = JwBeam_Usable(read.lines, qrt95::kJwLinesMax);
     }
     if (usable.empty()) {
         qrt95::JwImport_Leave(w);
         return;
     }
-    Waiting.set(std::move(usable));
+    Lines.waiting.set(std::move(usable));
     JwBemStart = w.bemCount();
     enterMode();
     say(Ask::BasePoint);
@@ -174,15 +174,15 @@ void BeamJwCommand::mnuUseJWdata_Click()
     };
     if (!qrt95::JwLines_Exists(qrt95::kJwBeamPrefix, w.BemKai) && !w.MaeKaiNo.isEmpty() &&
         qrt95::JwLines_Exists(qrt95::kJwBeamPrefix, w.MaeKaiNo.toInt())) {
-        Sen = read(w.MaeKaiNo.toInt());
+        Lines.placed = read(w.MaeKaiNo.toInt());
         saveFloorFile();
         w.mnuJwSaved->setCaption(kJwSavedCaption);
     }
-    Sen = read(w.BemKai);
+    Lines.placed = read(w.BemKai);
     if (damaged)
         vbui::MsgBox(QStringLiteral("JW梁データの一部が読めませんでした。読めた線だけを表示します。"), vbui::vbOKOnly,
                      QStringLiteral("JWデータ読込"));
-    if (Sen.empty())
+    if (Lines.placed.empty())
         return;
     JwBemStart = w.bemCount();
     FirstFace = LineArc{};
@@ -195,9 +195,8 @@ void BeamJwCommand::mnuUseJWdata_Click()
 
 // ------------------------------------------------------------------ waiting lines
 
-void BeamJwCommand::placed(std::vector<LineArc>& lines)
+void BeamJwCommand::placed()
 {
-    Sen = std::move(lines);
     FirstFace = LineArc{};
     saveFloorFile();
     w.Plan_Redraw();
@@ -210,8 +209,7 @@ void BeamJwCommand::drawPlaced() const
 {
     if (w.Command_Active() != this)
         return;
-    for (const LineArc& l : Sen)
-        qrt95::Shape_Draw(l.R > 0 ? qrt95::kKindArc : qrt95::kKindLine, l.x1, l.y1, l.R, l.x2, l.y2, kPlacedColour, 0);
+    Lines.drawPlaced(kPlacedColour);
     if (isFirstFaceSet())
         xorTeal(FirstFace);
 }
@@ -296,13 +294,13 @@ void BeamJwCommand::regionBeam(const JwPair& pair)
 
 void BeamJwCommand::JwBeam_Pick(float x, float y)
 {
-    if (Sen.empty() || !Waiting.empty())
+    if (Lines.placed.empty() || !Lines.waiting.empty())
         return;
     // A click between two faces: a guide line once a region beam was taken back, else a beam
     // while no guide line is listed or pending.
     const bool regionGuide = qrt95::WCLabel_Says(kJwGuideLabel) && ask_ == Ask::FaceOrRegion;
     if (regionGuide || (!isFirstFaceSet() && guides().empty())) {
-        const JwPair pair = JwPair_AroundPoint(Sen, x, y);
+        const JwPair pair = JwPair_AroundPoint(Lines.placed, x, y);
         if (pair.found) {
             if (!pair.widthTaken())
                 return;
@@ -315,8 +313,8 @@ void BeamJwCommand::JwBeam_Pick(float x, float y)
     }
     // Else a face line: a placed line under the click, or an outline of the floor.
     LineArc picked;
-    if (const int i = BeamAt_Pick(Sen, x, y))
-        picked = Sen[size_t(i - 1)];
+    if (const int i = Lines.placedAt(x, y); i >= 0)
+        picked = Lines.placed[size_t(i)];
     else if (const int j = BeamAt_Pick(PickLines, x, y))
         picked = PickLines[size_t(j - 1)];
     else
@@ -337,22 +335,13 @@ void BeamJwCommand::JwBeam_Pick(float x, float y)
         say(Ask::Face1);
 }
 
-bool BeamJwCommand::lineDelete(const PlanPoint& at)
-{
-    const int i = BeamAt_Pick(Sen, at.x, at.y);
-    if (i == 0)
-        return false;
-    const LineArc& l = Sen[size_t(i - 1)];
-    qrt95::Shape_Draw(l.R > 0 ? qrt95::kKindArc : qrt95::kKindLine, l.x1, l.y1, l.R, l.x2, l.y2, 0, 0);
-    Sen.erase(Sen.begin() + (i - 1));
-    return true;
-}
+bool BeamJwCommand::lineDelete(const PlanPoint& at) { return Lines.removeAt(at.x, at.y); }
 
 bool BeamJwCommand::stepBack(const PlanPoint& at)
 {
-    if (!Waiting.empty() || Sen.empty()) {
+    if (!Lines.waiting.empty() || Lines.placed.empty()) {
         // Nothing placed: the mode closes, its file holding what is placed.
-        Waiting.discard();
+        Lines.waiting.discard();
         SijiEndCom_Click();
         return true;
     }
@@ -375,7 +364,7 @@ bool BeamJwCommand::stepBack(const PlanPoint& at)
     }
     // A placed line under the pointer is deleted (in memory; the file keeps it until the close).
     if (qrt95::WCLabel_Says(kJwDeleteLabel) && lineDelete(at)) {
-        if (Sen.empty())
+        if (Lines.placed.empty())
             SijiEndCom_Click();
         return true;
     }
@@ -421,8 +410,8 @@ void BeamJwCommand::leaveMode()
     modeOpen_ = false;
     w.ImportMode_Leave();
     FirstFace = LineArc{};
-    Sen.clear();
-    Waiting.discard();
+    Lines.placed.clear();
+    Lines.waiting.discard();
     PickLines.clear();
     JwBemStart = 0;
     qrt95::formState().WcLabelText.clear();
@@ -447,8 +436,8 @@ void BeamJwCommand::cancel()
     saveFloorFile();
     w.ImportMode_Leave();
     firstFaceDrop();
-    Sen.clear();
-    Waiting.discard();
+    Lines.placed.clear();
+    Lines.waiting.discard();
     qrt95::setShown(*w.SijiEndCom, false);
     w.SijiEndCom->setCaption(QStringLiteral("指示終了"));
     qrt95::formState().WcLabelText.clear();

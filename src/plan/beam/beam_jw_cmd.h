@@ -48,13 +48,13 @@ public:
 
     Step step() const
     {
-        return !Waiting.empty() ? Step::PlaceLines : isFirstFaceSet() ? Step::PickFace2 : Step::PickRegion;
+        return !Lines.waiting.empty() ? Step::PlaceLines : isFirstFaceSet() ? Step::PickFace2 : Step::PickRegion;
     }
     // The prompt asks for a line or a click inside a region (the help explains both ways).
     bool asksRegion() const { return ask_ == Ask::FaceOrRegion; }
 
-    std::vector<qrt95::LineArc> Sen;        // JwBem: the placed lines of the floor
-    qrt95::JwWaitingLines Waiting{0x0000FF};   // red; placed by placed()
+    // JwBem: the placed lines of the floor; the waiting lines red, placed by placed().
+    qrt95::JwLines Lines;
     std::vector<qrt95::LineArc> PickLines;  // JwPick: outlines of columns, walls and beams
     qrt95::LineArc FirstFace{};             // CurA: the first face line as a guide line, pending
     int JwBemStart = 0;                     // beams on the floor when the mode opened
@@ -69,7 +69,7 @@ public:
 
 private:
     // The waiting lines were placed: they are the floor's lines now.
-    void placed(std::vector<qrt95::LineArc>& lines);
+    void placed();
     // What the prompt asks for.
     enum class Ask {
         BasePoint,      // 基準点を指示して下さい

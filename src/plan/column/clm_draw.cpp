@@ -32,7 +32,7 @@ void frmCLM::ClmFloor_Draw(int mode)
 {
     const int32_t outline = mode > 0 ? kClmColumnColour : 0;
     const int32_t names = mode > 0 ? kClmNameColour : 0;
-    const bool jwPlaced = JwCmd && !JwCmd->Sen.empty();
+    const bool jwPlaced = JwCmd && !JwCmd->Lines.placed.empty();
     if (GenKai > 1 && !jwPlaced) {
         for (const ColumnRec& c : Kakai)
             ClmColumnShape_Draw(c, kClmLowerColour);

@@ -40,7 +40,7 @@ void frmCLM::Mnufile1_Click()
 
 void frmCLM::pointerMoved(const qrt95::PlanPoint&)
 {
-    if ((JwCmd && !JwCmd->Sen.empty()) ||
+    if ((JwCmd && !JwCmd->Lines.placed.empty()) ||
         vb::FileExists(qrt95::runState().PrgDrive + QStringLiteral("\\ZURodiDoderuz\\CADZFile.txt")))
         mnuOpenJW->setEnabled(true);
     // A free part is looked for again at the next floor move.

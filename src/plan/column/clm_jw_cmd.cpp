@@ -15,11 +15,7 @@
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/form_system.h"
 #include "shared/ui/forms/form_text.h"
-#include "shared/ui/grid/grid_pick.h"
-#include "shared/ui/grid/line_pick_command.h"
 #include "shared/ui/plancmd/jw_import.h"
-
-#include <cmath>
 
 namespace plan {
 
@@ -31,42 +27,20 @@ using qrt95::setShown;
 constexpr int32_t kPlacedColour = 0x808080;   // palette 8
 constexpr int32_t kPickColour = 0x0000FF;
 constexpr int32_t kRayColour = 0x0000FF;      // palette 12
-constexpr int32_t kCornerColour = 0xFFFFFF;
-constexpr float kLengthen = 100000;
 
 const QString kSavedCaption = QStringLiteral("保存してあるJWcadデータ");
 const QString kCloseCaption = QStringLiteral("JW 取込 閉じる");
 const QString kRegionCaption = QStringLiteral("JW 領域指示 終了");
 const QString kLineCaption = QStringLiteral("JW 線指示 終了");
 
-void xorLine(const LineArc& e, int32_t colour)
-{
-    qrt95::Rubber_Draw(e.R > 0 ? qrt95::kKindArc : qrt95::kKindLine, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
-}
-
-void solid(const LineArc& e, int32_t colour)
-{
-    qrt95::Shape_Draw(e.R > 0 ? qrt95::kKindArc : qrt95::kKindLine, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
-}
-
 QString pickPrompt(int k) { return QStringLiteral(" 柱の第") + QString::number(k) + QStringLiteral(" 線を指示。"); }
-
-// Moves (mx, my) by `by` along the line from (ox, oy) through it.
-void lengthen(float ox, float oy, float& mx, float& my, float by)
-{
-    const double d = std::hypot(double(mx) - ox, double(my) - oy);
-    if (d == 0)
-        return;
-    mx = float(mx + (double(mx) - ox) / d * by);
-    my = float(my + (double(my) - oy) / d * by);
-}
 
 } // namespace
 
 ClmJwCmd::ClmJwCmd(qrt95::PlanCommandForm& window)
-    : ClmCommand(window), PX1(kClmMaxEdges), PY1(kClmMaxEdges), PR(kClmMaxEdges), PX2(kClmMaxEdges), PY2(kClmMaxEdges)
+    : ClmCommand(window), Picks(kClmMaxEdges, kPickColour)
 {
-    Waiting.onPlaced = [this](std::vector<LineArc>& lines, const qrt95::PlanPoint&) { placed(lines); };
+    Lines.onPlaced = [this](const qrt95::PlanPoint&) { placed(); };
 }
 
 QString ClmJwCmd::name() const { return kCmdJwCLM; }
@@ -77,7 +51,7 @@ void ClmJwCmd::say(Ask ask, bool show)
     switch (ask) {
     case Ask::LineOrRegion: prompt_ = kClmJwIdlePrompt; break;
     case Ask::PlacedLines: prompt_ = kClmJwPlacedPrompt; break;
-    case Ask::NextLine: prompt_ = pickPrompt(PickSu + 1); break;
+    case Ask::NextLine: prompt_ = pickPrompt(Picks.count() + 1); break;
     }
     if (show)
         w.Prompt_Show(prompt_);
@@ -85,10 +59,8 @@ void ClmJwCmd::say(Ask ask, bool show)
 
 void ClmJwCmd::forget()
 {
-    Sen.clear();
-    Waiting.lines.clear();
-    Waiting.drawn.clear();
-    clearPicks();
+    Lines.clear();
+    Picks.clear();
 }
 
 bool ClmJwCmd::stepBack(const qrt95::PlanPoint& at)
@@ -101,7 +73,7 @@ QString ClmJwCmd::floorFile(const QString& suffix) const { return ClmJw_FilePath
 
 bool ClmJwCmd::saveFloorFile()
 {
-    if (JwCLMdataOut(floorFile(w.GenKaiStr), Sen))
+    if (JwCLMdataOut(floorFile(w.GenKaiStr), Lines.placed))
         return true;
     vbui::MsgBox(QStringLiteral("JW柱データを保存できませんでした。"), vbui::vbOKOnly, kClmDrawTitle);
     return false;
@@ -149,10 +121,8 @@ void ClmJwCmd::mnuGetNewJW_Click()
     const qrt95::JwImportRead read = qrt95::JwImport_Open(w, kClmJwModeBack, kClmJwMaxLines);
     if (read.fileThere) {
         // A file was left: what was placed before goes, even when it holds no line.
-        const bool shown = !Sen.empty();
-        Sen.clear();
-        Waiting.lines.clear();
-        Waiting.drawn.clear();
+        const bool shown = !Lines.placed.empty();
+        Lines.clear();
         if (shown)
             w.Plan_Redraw();
         if (read.lines.isEmpty())
@@ -162,7 +132,7 @@ void ClmJwCmd::mnuGetNewJW_Click()
         qrt95::JwImport_Leave(w);
         return;
     }
-    Waiting.set(std::vector<LineArc>(read.lines.begin(), read.lines.end()));
+    Lines.waiting.set(std::vector<LineArc>(read.lines.begin(), read.lines.end()));
     enterMode();
 }
 
@@ -173,16 +143,16 @@ void ClmJwCmd::mnuUseJWdata_Click()
     const QString own = floorFile(w.GenKaiStr);
     bool damaged = false;
     if (!vb::FileExists(own) && !w.MaeKaiStr.isEmpty() && vb::FileExists(floorFile(w.MaeKaiStr))) {
-        Sen = JwCLMdataInp(floorFile(w.MaeKaiStr), &damaged);
+        Lines.placed = JwCLMdataInp(floorFile(w.MaeKaiStr), &damaged);
         saveFloorFile();
         w.mnuUseJWdata->setCaption(kSavedCaption);
     }
     bool ownDamaged = false;
-    Sen = JwCLMdataInp(own, &ownDamaged);
+    Lines.placed = JwCLMdataInp(own, &ownDamaged);
     if (damaged || ownDamaged)
         vbui::MsgBox(QStringLiteral("JW柱データの一部が読めませんでした。読めた線だけを表示します。"), vbui::vbOKOnly,
                      kClmDrawTitle);
-    if (Sen.empty())
+    if (Lines.placed.empty())
         return;
     w.ImportMode_Enter(kClmJwModeBack);
     drawPlaced();
@@ -193,9 +163,8 @@ void ClmJwCmd::mnuUseJWdata_Click()
 
 // ------------------------------------------------------------------ waiting lines
 
-void ClmJwCmd::placed(std::vector<LineArc>& lines)
+void ClmJwCmd::placed()
 {
-    Sen = std::move(lines);
     saveFloorFile();
     w.ClmFloor_Draw(1);
     w.FreeParts_Draw(1);
@@ -203,34 +172,23 @@ void ClmJwCmd::placed(std::vector<LineArc>& lines)
     say(Ask::PlacedLines);
 }
 
-void ClmJwCmd::drawPlaced() const
-{
-    for (const LineArc& l : Sen)
-        solid(l, kPlacedColour);
-}
+void ClmJwCmd::drawPlaced() const { Lines.drawPlaced(kPlacedColour); }
 
 // ------------------------------------------------------------------ clicks of JW柱作図
 
 void ClmJwCmd::JwCLMsakuzu(float x, float y)
 {
-    if (Sen.empty() || regionRunning_)
+    if (Lines.placed.empty() || regionRunning_)
         return;
-    for (const LineArc& l : Sen) {
-        int16_t hit = 0;
-        qrt95::Element_Pick_Check(x, y, l.x1, l.y1, l.R, l.x2, l.y2, hit);
-        if (!hit)
-            continue;
-        if (PickSu >= kClmMaxEdges)
+    if (const int i = Lines.placedAt(x, y); i >= 0) {
+        if (Picks.full())
             return;
         w.SijiEndCom->setCaption(kLineCaption);
-        const int16_t before = PickSu;
-        qrt95::Line_Pick_Command(QStringLiteral("柱"), x, y, l.x1, l.y1, l.R, l.x2, l.y2, PickSu, PX1, PY1, PR, PX2,
-                                 PY2, kPickColour);
-        if (PickSu != before)
+        if (Picks.pick(QStringLiteral("柱"), qrt95::PlanPoint{x, y}, Lines.placed[size_t(i)]))
             say(Ask::NextLine);
         return;
     }
-    if (PickSu > 0)
+    if (Picks.count() > 0)
         return;
     regionClick(x, y);
 }
@@ -246,7 +204,7 @@ void ClmJwCmd::newPartDrawn(int part, float x, float y)
 void ClmJwCmd::regionClick(float x, float y)
 {
     regionRunning_ = true;
-    const ClmRegionOutcome r = ClmJw_RegionClick(w.Floor, Sen, x, y);
+    const ClmRegionOutcome r = ClmJw_RegionClick(w.Floor, Lines.placed, x, y);
     // The rays and the crossings they met flash on the canvas.
     for (const ClmJwRay& ray : r.rays) {
         qrt95::Rubber_Draw(qrt95::kKindLine, ray.from.x, ray.from.y, 0, ray.to.x, ray.to.y, kRayColour, 0);
@@ -283,27 +241,12 @@ void ClmJwCmd::regionClick(float x, float y)
 
 // ------------------------------------------------------------------ picked outline
 
-void ClmJwCmd::xorPicks()
-{
-    for (int k = 1; k <= PickSu; ++k)
-        xorLine(LineArc{PX1(k), PY1(k), PR(k), PX2(k), PY2(k)}, kPickColour);
-    for (int k = 1; k < PickSu; ++k)
-        qrt95::Circle_XorDraw(PX2(k), PY2(k), kCornerColour, 50);
-}
-
-void ClmJwCmd::clearPicks()
-{
-    for (int k = 1; k <= kClmMaxEdges; ++k)
-        PX1(k) = PY1(k) = PR(k) = PX2(k) = PY2(k) = 0;
-    PickSu = 0;
-}
-
 void ClmJwCmd::KariCLMDraw()
 {
     // The canvas was cleared: the waiting lines are no longer shown.
-    Waiting.canvasCleared();
+    Lines.forgetShown();
     if (w.Command_Active() == this)
-        xorPicks();   // drawing the figures once more on a cleared canvas shows them
+        Picks.drawWithJoints();   // drawing the figures once more on a cleared canvas shows them
 }
 
 void ClmJwCmd::SijiEndCom_Click()
@@ -311,19 +254,17 @@ void ClmJwCmd::SijiEndCom_Click()
     if (regionRunning_)
         return;
     saveFloorFile();
-    if (!Waiting.empty()) {
-        Waiting.discard();
-        Sen.clear();
+    if (!Lines.waiting.empty()) {
+        Lines.waiting.discard();
+        Lines.placed.clear();
     }
-    if (PickSu <= 0) {
+    if (Picks.count() <= 0) {
         leaveMode();
         return;
     }
-    std::vector<LineArc> picked;
-    for (int k = 1; k <= PickSu; ++k)
-        picked.push_back(LineArc{PX1(k), PY1(k), PR(k), PX2(k), PY2(k)});
-    xorPicks();
-    clearPicks();
+    std::vector<LineArc> picked = Picks.sides();
+    Picks.drawWithJoints();
+    Picks.clear();
     qrt95::PlanPoint inner;
     const int part = ClmJw_CloseOutline(w.Floor, picked, inner);
     if (part > 0)
@@ -338,7 +279,7 @@ void ClmJwCmd::leaveMode()
 {
     w.ImportMode_Leave();
     setShown(*w.SijiEndCom, false);
-    Sen.clear();
+    Lines.placed.clear();
     w.ViewButton_Click(qrt95::ViewButton::Redraw);
     w.Return_Menu();
     w.SijiEndCom->setCaption(QStringLiteral("指示終了"));
@@ -351,39 +292,14 @@ void ClmJwCmd::rightClick(float x, float y)
     // The flashing rays of a region click let other events run; they wait for its end.
     if (regionRunning_)
         return;
-    if (PickSu > 0) {
-        const int n = PickSu;
-        xorLine(LineArc{PX1(n), PY1(n), PR(n), PX2(n), PY2(n)}, kPickColour);
-        if (n >= 2)
-            xorLine(LineArc{PX1(n - 1), PY1(n - 1), PR(n - 1), PX2(n - 1), PY2(n - 1)}, kPickColour);
-        PX1(n) = PY1(n) = PR(n) = PX2(n) = PY2(n) = 0;
-        const int m = n - 1;
-        PickSu = int16_t(m);
-        if (m >= 1) {
-            qrt95::Circle_XorDraw(PX2(m), PY2(m), kCornerColour, 50);
-            if (PR(m) == 0) {
-                const float sx = PX1(m), sy = PY1(m);
-                if (m == 1)
-                    lengthen(PX2(m), PY2(m), PX1(m), PY1(m), kLengthen);
-                lengthen(sx, sy, PX2(m), PY2(m), kLengthen);
-            }
-            xorLine(LineArc{PX1(m), PY1(m), PR(m), PX2(m), PY2(m)}, kPickColour);
-        } else {
+    if (Picks.count() > 0) {
+        Picks.reopen();
+        if (Picks.count() == 0)
             w.SijiEndCom->setCaption(kCloseCaption);
-        }
         say(Ask::NextLine);
         return;
     }
-    for (size_t i = 0; i < Sen.size(); ++i) {
-        const LineArc& l = Sen[i];
-        int16_t hit = 0;
-        qrt95::Element_Pick_Check(x, y, l.x1, l.y1, l.R, l.x2, l.y2, hit);
-        if (!hit)
-            continue;
-        solid(l, 0);
-        Sen.erase(Sen.begin() + std::ptrdiff_t(i));
-        break;
-    }
+    Lines.removeAt(x, y);
     if (w.Floor.partSu() > 0 && qrt95::WCLabel_Says(kClmJwUndoLabel)) {
         // The part just made by the region click is taken back.
         const ColumnPartRec& p = w.Floor.parts.back();

@@ -4,8 +4,8 @@
 // click inside a region or by picking lines one by one.
 #include "plan/column/clm_commands.h"
 #include "plan/column/clm_jw.h"
-#include "platform/core/vbarray.h"
 #include "shared/ui/plancmd/jw_lines.h"
+#include "shared/ui/plancmd/picked_sides.h"
 
 #include <vector>
 
@@ -35,16 +35,15 @@ public:
     bool stepBack(const qrt95::PlanPoint& at) override;
     void endList() override { SijiEndCom_Click(); }
 
-    Step step() const { return PickSu > 0 ? Step::PickNextLine : Step::PickLineOrRegion; }
+    Step step() const { return Picks.count() > 0 ? Step::PickNextLine : Step::PickLineOrRegion; }
     // The prompt asks for a line or a click inside a region (the help explains both ways).
     bool asksRegion() const { return ask_ == Ask::LineOrRegion || ask_ == Ask::PlacedLines; }
 
-    std::vector<qrt95::LineArc> Sen;     // placed lines of the floor shown
-    // Lines waiting for their placement; a cancel leaves them waiting.
-    qrt95::JwWaitingLines Waiting{qrt95::JwWaitingLines::Options{0x0000FF, true, false}};
-    // The outline picked line by line (sides 1..PickSu).
-    int16_t PickSu = 0;
-    vb::Array1<float> PX1, PY1, PR, PX2, PY2;
+    // The placed lines of the floor shown, and the lines waiting for their placement (a cancel
+    // leaves them waiting).
+    qrt95::JwLines Lines{qrt95::JwWaitingLines::Options{0x0000FF, true, false}};
+    // The outline picked line by line.
+    qrt95::PickedSides Picks;
 
     void mnuOpenJW_Click();
     void mnuGetNewJW_Click();
@@ -73,14 +72,12 @@ private:
     // The prompt of `ask`, shown unless `show` is false.
     void say(Ask ask, bool show = true);
     // The waiting lines were placed: the floor's lines, saved and shown.
-    void placed(std::vector<qrt95::LineArc>& lines);
+    void placed();
 
     QString floorFile(const QString& suffix) const;
     bool saveFloorFile();
     void enterMode();
     void leaveMode();
-    void xorPicks();
-    void clearPicks();
     void regionClick(float x, float y);
     // Draws a new part with its dimensions (through the point) and writes the floor.
     void newPartDrawn(int part, float x, float y);

@@ -67,7 +67,7 @@ frmCLM::frmCLM() : qrt95::PlanCommandForm(kName, clmOptions())
     registerCommands();
     Floors_Configure();
     Document_Set(this);
-    Pending_Set(&JwCmd->Waiting);
+    Pending_Set(&JwCmd->Lines.waiting);
 }
 
 frmCLM::~frmCLM() = default;

@@ -339,6 +339,7 @@ void matsDraw(const std::vector<BetaKisoRec>& mats)
     }
 }
 
+// StripFooting_Draw for every strip footing of the floor.
 void stripsDraw(const KisoFloor& f)
 {
     if (f.Cft.empty())
@@ -357,7 +358,7 @@ void frmKISO::draw()
     qrt95::CanvasPaintHold hold;
     footingsDraw(Floor.Dks);
     stripsDraw(Floor);
-    // The strips of a batch waiting for the instruction end.
+    // The strips of a batch waiting for the instruction end (WorkStrip_SidesDraw).
     for (const WkCftRec& c : Floor.WkCft) {
         lineDraw(c.CftS1, kKisoYellow);
         lineDraw(c.CftS2, kKisoYellow);

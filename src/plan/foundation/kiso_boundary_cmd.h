@@ -4,7 +4,7 @@
 // mat, which is then named and given its depth like a mat by one click.
 #include "plan/foundation/kiso_mat_cmd.h"
 #include "plan/foundation/model/kiso_boundary.h"
-#include "platform/core/vbarray.h"
+#include "shared/ui/plancmd/picked_sides.h"
 
 #include <vector>
 
@@ -20,18 +20,15 @@ public:
     bool stepBack(const qrt95::PlanPoint& at) override;
     void cancel() override;
     void endList() override { MatBoundary_Close(); }
-    void redrawn() override { picksDraw(); }
+    void redrawn() override { Picks.draw(); }
 
     void MatBoundary_LinePick(const qrt95::PlanPoint& p);
     void MatBoundary_Close();
-    int BetaLineCount() const { return PickSu; }
+    int BetaLineCount() const { return Picks.count(); }
 
 private:
-    void picksDraw() const;
-    void picksClear();
-    int16_t PickSu = 0;
-    vb::Array1<float> PickX1, PickY1, PickR, PickX2, PickY2;
-    std::vector<qrt95::PlanPoint> pickClicks_;
+    // The lines picked round the mat, with their clicks.
+    qrt95::PickedSides Picks;
 };
 
 } // namespace plan

@@ -55,7 +55,7 @@ void FootingCopyCommand::cancel()
     Sel.clear();
 }
 
-void FootingCopyCommand::edgesDraw(int i, int32_t colour) const
+void FootingCopyCommand::Footing_Draw(int i, int32_t colour) const
 {
     for (const LineArc& e : w.Floor.Dks[size_t(i - 1)].DksEdge)
         qrt95::Shape_Draw(qrt95::kKindLine, e.x1, e.y1, 0, e.x2, e.y2, colour, 0);
@@ -66,7 +66,7 @@ void FootingCopyCommand::highlight() const
     const std::vector<int16_t>& s = Sel.FootingSelected;
     for (int i = 1; i <= w.Floor.DksCount() && size_t(i) <= s.size(); ++i)
         if (s[size_t(i - 1)] == 1)
-            edgesDraw(i, kLightBlue);
+            Footing_Draw(i, kLightBlue);
 }
 
 void FootingCopyCommand::boxDone(const KisoBox& box, const PlanPoint& last)
@@ -75,7 +75,7 @@ void FootingCopyCommand::boxDone(const KisoBox& box, const PlanPoint& last)
     const std::vector<int16_t>& s = Sel.FootingSelected;
     for (int i = 1; i <= w.Floor.DksCount() && size_t(i) <= s.size(); ++i)
         if (s[size_t(i - 1)] == 1)
-            edgesDraw(i, kKisoLightCyan);
+            Footing_Draw(i, kKisoLightCyan);
     Foundation_BoxSelect(w.Floor, Sel, box.x1, box.y1, box.x2, box.y2, false);
     highlight();
     selectionShown(last);
@@ -87,7 +87,7 @@ void FootingCopyCommand::selectionClick(const PlanPoint& p)
     if (i == 0 || !Foundation_ToggleSelect(w.Floor, Sel, p.x, p.y, false).footings)
         return;
     const bool on = size_t(i) <= Sel.FootingSelected.size() && Sel.FootingSelected[size_t(i - 1)] == 1;
-    edgesDraw(i, on ? kLightBlue : kKisoLightCyan);
+    Footing_Draw(i, on ? kLightBlue : kKisoLightCyan);
 }
 
 bool FootingCopyCommand::basePoint(PlanPoint& p)

@@ -58,7 +58,8 @@ protected:
 
 private:
     void highlight() const;
-    void edgesDraw(int i, int32_t colour) const;
+    // Footing i (1-based) drawn in the colour: marked or back to normal.
+    void Footing_Draw(int i, int32_t colour) const;
     void applied(const FootingCopyOutcome& out);
     frmKISO& w;
 };

@@ -9,12 +9,8 @@
 #include "shared/model/jobfiles/jw_lines_file.h"
 #include "shared/model/plancmd/region_rays.h"
 #include "shared/ui/canvas/canvas_draw.h"
-#include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/forms/form_buttons.h"
-#include "shared/ui/grid/line_pick_command.h"
 #include "shared/ui/plancmd/jw_import.h"
-
-#include <cmath>
 
 namespace plan {
 
@@ -24,10 +20,8 @@ using qrt95::PlanPoint;
 using qrt95::setShown;
 
 constexpr int32_t kPickColour = 0x0000FF;
-constexpr int32_t kCornerColour = 0xFFFFFF;
 constexpr int32_t kPlacedColour = 0x808080;          // palette 8
 constexpr int32_t kButtonFace = int32_t(0x8000000F);
-constexpr float kLengthen = 100000;
 
 const QString kCloseCaption = QStringLiteral("JW 取込 閉じる");
 const QString kRegionCaption = QStringLiteral("JW 領域指示 終了");
@@ -39,32 +33,13 @@ const QString kNextPrompt = QStringLiteral("独立基礎線の第１線を指示
 const QString kRegionError = QStringLiteral("この位置で柱領域作成はできません");
 const QString kOverlap = QStringLiteral("前の基礎と重なりました");
 
-void xorStraight(float x1, float y1, float x2, float y2, int32_t colour)
-{
-    qrt95::Rubber_Draw(qrt95::kKindLine, x1, y1, 0, x2, y2, colour, 0);
-}
-
-// Moves (mx, my) by `by` further along the direction from (ox, oy) to it.
-void lengthen(float ox, float oy, float& mx, float& my, float by)
-{
-    const double d = std::hypot(double(mx) - ox, double(my) - oy);
-    if (d == 0)
-        return;
-    mx = float(mx + (double(mx) - ox) / d * by);
-    my = float(my + (double(my) - oy) / d * by);
-}
-
 } // namespace
 
 QString JwKeep_Path() { return qrt95::JwImport_ProgramFile(kJwKeepFileName); }
 
 JwFootingCommand::JwFootingCommand(qrt95::PlanCommandForm& window)
     : qrt95::PlanCommand(window),
-      JwPickX1(kMaxDksEdges),
-      JwPickY1(kMaxDksEdges),
-      JwPickR(kMaxDksEdges),
-      JwPickX2(kMaxDksEdges),
-      JwPickY2(kMaxDksEdges),
+      Picks(kMaxDksEdges, kPickColour),
       w(static_cast<frmKISO&>(window)),
       naming_(w)
 {
@@ -79,7 +54,7 @@ JwFootingCommand::Step JwFootingCommand::step() const
         return Step::Name;
     if (!Lines.waiting.empty())
         return Step::PlaceLines;
-    return JwPickCount > 0 ? Step::PickNextLine : Step::PickLineOrRegion;
+    return Picks.count() > 0 ? Step::PickNextLine : Step::PickLineOrRegion;
 }
 
 QString JwFootingCommand::prompt() const { return naming_.active() ? kFootingNamePrompt : prompt_; }
@@ -163,7 +138,7 @@ void JwFootingCommand::drawPlaced() const { Lines.drawPlaced(kPlacedColour); }
 void JwFootingCommand::canvasCleared()
 {
     Lines.forgetShown();
-    xorPicks();
+    Picks.drawWithJoints();
 }
 
 // ------------------------------------------------------------------ clicks
@@ -174,21 +149,17 @@ void JwFootingCommand::JwFooting_Click(float x, float y)
         return;
     const int i = Lines.placedAt(x, y);
     if (i >= 0) {
-        if (JwPickCount >= kMaxDksEdges) {
+        if (Picks.full()) {
             vbui::MsgBox(QStringLiteral("独立基礎の辺は%1本までです。").arg(kMaxDksEdges), vbui::vbOKOnly,
                          kFootingAddTitle);
             return;
         }
-        const LineArc& l = Lines.placed[size_t(i)];
         w.SijiEndCom->setCaption(kLineCaption);
-        const int16_t before = JwPickCount;
-        qrt95::Line_Pick_Command(QStringLiteral("独立基礎"), x, y, l.x1, l.y1, l.R, l.x2, l.y2, JwPickCount, JwPickX1,
-                                 JwPickY1, JwPickR, JwPickX2, JwPickY2, kPickColour);
-        if (JwPickCount != before)
+        if (Picks.pick(QStringLiteral("独立基礎"), PlanPoint{x, y}, Lines.placed[size_t(i)]))
             prompt_ = w.CMDIfmLabel->Caption();
         return;
     }
-    if (JwPickCount > 0)
+    if (Picks.count() > 0)
         return;
     regionClick(x, y);
 }
@@ -237,34 +208,11 @@ qrt95::Entry JwFootingCommand::keyed(const QString& text)
 
 // ------------------------------------------------------------------ picked outline
 
-std::vector<LineArc> JwFootingCommand::picks() const
-{
-    std::vector<LineArc> out;
-    for (int k = 1; k <= JwPickCount; ++k)
-        out.push_back(LineArc{JwPickX1(k), JwPickY1(k), JwPickR(k), JwPickX2(k), JwPickY2(k)});
-    return out;
-}
-
-void JwFootingCommand::xorPicks() const
-{
-    for (int k = 1; k <= JwPickCount; ++k)
-        xorStraight(JwPickX1(k), JwPickY1(k), JwPickX2(k), JwPickY2(k), kPickColour);
-    for (int k = 1; k < JwPickCount; ++k)
-        qrt95::Circle_XorDraw(JwPickX2(k), JwPickY2(k), kCornerColour, 50);
-}
-
-void JwFootingCommand::clearPicks()
-{
-    for (int k = 1; k <= kMaxDksEdges; ++k)
-        JwPickX1(k) = JwPickY1(k) = JwPickR(k) = JwPickX2(k) = JwPickY2(k) = 0;
-    JwPickCount = 0;
-}
-
 void JwFootingCommand::JwFooting_Close()
 {
     if (regionRunning_ || naming_.active())
         return;
-    if (JwPickCount == 0) {
+    if (Picks.count() == 0) {
         // The end of the mode; the keep file stays for a later reuse.
         leaveMode();
         w.Return_Menu();
@@ -272,9 +220,9 @@ void JwFootingCommand::JwFooting_Close()
     }
     if (!Lines.waiting.empty())
         Lines.waiting.discard();
-    const std::vector<LineArc> picked = picks();
-    xorPicks();
-    clearPicks();
+    const std::vector<LineArc> picked = Picks.sides();
+    Picks.drawWithJoints();
+    Picks.clear();
     const auto closed = JwKiso_CloseOutline(picked);
     w.CMDdspLabel->setCaption(QStringLiteral(" ") + kCmdJwKiso + QStringLiteral(" "));
     say(kPickPrompt);
@@ -290,7 +238,7 @@ void JwFootingCommand::leaveMode()
     setShown(*w.SijiEndCom, false);
     w.SijiEndCom->setCaption(QStringLiteral("指示終了"));
     Lines.clear();
-    clearPicks();
+    Picks.clear();
     w.Plan_Redraw();
 }
 
@@ -308,24 +256,11 @@ bool JwFootingCommand::stepBack(const PlanPoint& at)
     }
     if (Lines.placed.empty())
         return false;
-    if (JwPickCount > 0) {
-        const int n = JwPickCount;
-        xorStraight(JwPickX1(n), JwPickY1(n), JwPickX2(n), JwPickY2(n), kPickColour);
-        if (n >= 2)
-            xorStraight(JwPickX1(n - 1), JwPickY1(n - 1), JwPickX2(n - 1), JwPickY2(n - 1), kPickColour);
-        JwPickX1(n) = JwPickY1(n) = JwPickR(n) = JwPickX2(n) = JwPickY2(n) = 0;
-        const int m = n - 1;
-        JwPickCount = int16_t(m);
-        if (m >= 1) {
-            qrt95::Circle_XorDraw(JwPickX2(m), JwPickY2(m), kCornerColour, 50);
-            const float sx = JwPickX1(m), sy = JwPickY1(m);
-            if (m == 1)
-                lengthen(JwPickX2(m), JwPickY2(m), JwPickX1(m), JwPickY1(m), kLengthen);
-            lengthen(sx, sy, JwPickX2(m), JwPickY2(m), kLengthen);
-            xorStraight(JwPickX1(m), JwPickY1(m), JwPickX2(m), JwPickY2(m), kPickColour);
-        } else {
+    if (Picks.count() > 0) {
+        Picks.reopen();
+        const int m = Picks.count();
+        if (m == 0)
             w.SijiEndCom->setCaption(kCloseCaption);
-        }
         say(QStringLiteral("独基礎第 ") + QString::number(m + 1) + QStringLiteral("線を指示(領域ｸﾘｯｸ可能？)。"));
         return true;
     }
@@ -345,7 +280,7 @@ void JwFootingCommand::Naming_End()
 void JwFootingCommand::cancel()
 {
     naming_.drop();
-    if (!Lines.placed.empty() || !Lines.waiting.empty() || JwPickCount > 0) {
+    if (!Lines.placed.empty() || !Lines.waiting.empty() || Picks.count() > 0) {
         Lines.waiting.discard();
         leaveMode();
     }

@@ -4,8 +4,8 @@
 // in the program folder's "JwKeepdata.d8e" for a later reuse; a footing is then made by picking
 // its lines in order (closed by the instruction end) or by a click inside a region they bound.
 #include "plan/foundation/kiso_footing_cmd.h"
-#include "platform/core/vbarray.h"
 #include "shared/ui/plancmd/jw_lines.h"
+#include "shared/ui/plancmd/picked_sides.h"
 #include "shared/ui/plancmd/plan_command.h"
 
 #include <QString>
@@ -50,8 +50,8 @@ public:
     void drawPlaced() const;
 
     qrt95::JwLines Lines;
-    int16_t JwPickCount = 0;
-    vb::Array1<float> JwPickX1, JwPickY1, JwPickR, JwPickX2, JwPickY2;
+    // The outline picked line by line.
+    qrt95::PickedSides Picks;
 
 private:
     void enterMode(const QString& prompt);
@@ -59,9 +59,6 @@ private:
     void placed();
     void regionClick(float x, float y);
     void made(const std::vector<LineArc>& edges);
-    void xorPicks() const;
-    void clearPicks();
-    std::vector<LineArc> picks() const;
     void say(const QString& prompt);
 
     frmKISO& w;

@@ -33,7 +33,7 @@ public:
     void Naming_End();
 
 protected:
-    // The mat just traced (the last of the table) is asked its name.
+    // MatName_KeyShow: the mat just traced (the last of the table) is asked its name.
     void nameAsk();
     // A click while the name is asked (KakikomiNo): the footing under it changes its cut-out.
     void MatCut_Click(const qrt95::PlanPoint& p);

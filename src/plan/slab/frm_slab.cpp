@@ -29,7 +29,8 @@ FrmSlab::FrmSlab() : qrt95::PlanCommandForm(kName), SijiSen(64, kSlabMagenta, tr
     Panels_Draggable();
     // The calculator takes only the distance of a temporary line: the right button steps back.
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
-    // The slabs in memory are the working state; the model keeps the copy before each change.
+    // The slabs in memory are the working state; the model keeps the copy before each change
+    // (SlabData_Rikabari: the exchange).
     Undo_Set(qrt95::WorkFileUndo({}, [this] { slab::Slab_Backup(Set); }, [this] { slab::Slab_Undo(Set); }));
     buildMenus();
     registerCommands();
@@ -100,24 +101,24 @@ void FrmSlab::buildMenus()
     MnuToKakai->onClick = [this] { Floors.Down(); };
     MnuAllSakujyo->onClick = [this] { Floors.AllDelete(); };
     // Beams alone shut the menus only when walls were shown; of the wall sources only 現在階 under 領域.
-    MnuBeamKanRyoiki->onClick = [this] { SlabPick_Menu(kCmdBeamKanRyoiki, 0, false); };
-    MnuNowWallRyoiki->onClick = [this] { SlabPick_Menu(kCmdBeamWallRyoiki, 1, true); };
-    MnuKakaiWallRyoiki->onClick = [this] { SlabPick_Menu(kCmdBeamWallRyoiki, -1, false); };
-    MnuBeamKanKyokai->onClick = [this] { SlabPick_Menu(kCmdBeamKanKyokai, 0, false); };
-    MnuNowWallKyokai->onClick = [this] { SlabPick_Menu(kCmdBeamWallKyokai, 1, false); };
-    MnuKakaiWallKyokai->onClick = [this] { SlabPick_Menu(kCmdBeamWallKyokai, -1, false); };
+    MnuBeamKanRyoiki->onClick = [this] { SlabPick_Menu(kCmdBeamKanRyoiki, LineSource::BeamsOnly, false); };
+    MnuNowWallRyoiki->onClick = [this] { SlabPick_Menu(kCmdBeamWallRyoiki, LineSource::ThisFloor, true); };
+    MnuKakaiWallRyoiki->onClick = [this] { SlabPick_Menu(kCmdBeamWallRyoiki, LineSource::FloorBelow, false); };
+    MnuBeamKanKyokai->onClick = [this] { SlabPick_Menu(kCmdBeamKanKyokai, LineSource::BeamsOnly, false); };
+    MnuNowWallKyokai->onClick = [this] { SlabPick_Menu(kCmdBeamWallKyokai, LineSource::ThisFloor, false); };
+    MnuKakaiWallKyokai->onClick = [this] { SlabPick_Menu(kCmdBeamWallKyokai, LineSource::FloorBelow, false); };
     MnuYosoSakujyo->onClick = [this] { Menu_Command(kCmdSlabOneSakujyo, LineSourceMode); };
     mnuKuiSakujyo->onClick = [this] { Menu_Command(kCmdSlabKuiSakujyo, LineSourceMode); };
     // The boundary-line commands show this floor's walls, boundary lines and areas.
-    MnuPriSetLine->onClick = [this] { Menu_Command(kCmdPriSetLine, 1); };
-    MnuKyokaiLine->onClick = [this] { Menu_Command(kCmdKyokaiSen, 1); };
+    MnuPriSetLine->onClick = [this] { Menu_Command(kCmdPriSetLine, LineSource::ThisFloor); };
+    MnuKyokaiLine->onClick = [this] { Menu_Command(kCmdKyokaiSen, LineSource::ThisFloor); };
     RSsakujyo1->onClick = [this] { Menu_Command(kCmdKyokaiDeleteOne, LineSourceMode); };
     RSsakujyo2->onClick = [this] { Menu_Command(kCmdKyokaiDeleteRect, LineSourceMode); };
     KKSheikoCopy->onClick = [this] { Menu_Command(kCmdKyokaiHeiko, LineSourceMode); };
     KKStaisyoCopy->onClick = [this] { Menu_Command(kCmdKyokaiTaisyo, LineSourceMode); };
 }
 
-void FrmSlab::Menu_Command(const QString& cmdName, int lineSource)
+void FrmSlab::Menu_Command(const QString& cmdName, LineSource lineSource)
 {
     if (Busy())
         return;
@@ -126,7 +127,7 @@ void FrmSlab::Menu_Command(const QString& cmdName, int lineSource)
     if (Command_Active() && !keepsBuild)
         Return_Menu();
     qrt95::setShown(*ComSlabCopy, false);
-    if (lineSource == 1 && LineSourceMode != 1) {
+    if (lineSource == LineSource::ThisFloor && LineSourceMode != LineSource::ThisFloor) {
         // Only what is missing is drawn: this floor's walls, boundary lines and areas.
         WallKyokai_Show();
         SlabMenus_Enable();
@@ -138,7 +139,7 @@ void FrmSlab::Menu_Command(const QString& cmdName, int lineSource)
     Command_Start(cmdName);
 }
 
-void FrmSlab::SlabPick_Menu(const QString& cmdName, int lineSource, bool disables)
+void FrmSlab::SlabPick_Menu(const QString& cmdName, LineSource lineSource, bool disables)
 {
     if (Busy())
         return;
@@ -148,18 +149,18 @@ void FrmSlab::SlabPick_Menu(const QString& cmdName, int lineSource, bool disable
         KeepSides = false;
     }
     qrt95::setShown(*ComSlabCopy, false);
-    if (lineSource != 0) {
+    if (lineSource != LineSource::BeamsOnly) {
         LineSourceMode = lineSource;
         Plan_Redraw();
         SlabMenus_Enable();
         if (disables)
             Menu_Disable();
-    } else if (LineSourceMode != 0) {
+    } else if (LineSourceMode != LineSource::BeamsOnly) {
         {
             qrt95::PlanBusy busy(*this);
             WallKyokai_Hide();
         }
-        LineSourceMode = 0;
+        LineSourceMode = LineSource::BeamsOnly;
         SlabMenus_Enable();
         Menu_Disable();
     }
@@ -180,7 +181,7 @@ void FrmSlab::SlabMenus_Enable()
     MnuKakaiWallRyoiki->setEnabled(NowKai > 1);
     MnuKakaiWallKyokai->setEnabled(NowKai > 1);
     // Boundary lines are deleted and copied where they are shown.
-    const bool lines = LineSourceMode != 0 && !Scene.boundary.empty();
+    const bool lines = LineSourceMode != LineSource::BeamsOnly && !Scene.boundary.empty();
     MnuKyokaiLineKill->setEnabled(lines);
     SlabKyokaiCopy->setEnabled(lines);
 }
@@ -189,8 +190,8 @@ std::vector<qrt95::LineArc> FrmSlab::RegionLines() const
 {
     slab::SlabScene s = Scene;
     s.slabs = Set.slabs;
-    s.walls = LineSourceMode < 0 ? KakaiWalls : NowWalls;
-    return slab::SlabRegion_Lines(s, LineSourceMode != 0);
+    s.walls = LineSourceMode == LineSource::FloorBelow ? KakaiWalls : NowWalls;
+    return slab::SlabRegion_Lines(s, LineSourceMode != LineSource::BeamsOnly);
 }
 
 slab::SlabJudgeScene FrmSlab::JudgeScene() const
@@ -206,13 +207,13 @@ slab::SlabJudgeScene FrmSlab::JudgeScene() const
                              {b.x2, b.y2, 0, b.x1, b.y1},
                              {b.x1, b.y1, 0, a.x1, a.y1}});
     };
-    if (LineSourceMode != 0)
-        for (const qrt95::WallRec& w : LineSourceMode < 0 ? KakaiWalls : NowWalls)
+    if (LineSourceMode != LineSource::BeamsOnly)
+        for (const qrt95::WallRec& w : LineSourceMode == LineSource::FloorBelow ? KakaiWalls : NowWalls)
             member(w.L1, w.L2);
     for (const qrt95::BeamRec& b : Scene.beams)
         member(b.A, b.B);
     j.slabs = Set.slabs;
-    if (LineSourceMode != 0)
+    if (LineSourceMode != LineSource::BeamsOnly)
         for (const qrt95::AreaRec& a : Scene.areas)
             if (a.AreaKind == QStringLiteral("階段"))
                 j.stairs.push_back(a.AreaHen);

@@ -22,6 +22,10 @@ namespace plan {
 
 class SlabEdgeToggleCommand;
 
+// Where the lines that bound a slab come from (the 床版指定 menus): the beams alone, or with them
+// the walls of this floor and its boundary lines and areas, or the walls of the floor below.
+enum class LineSource { BeamsOnly = 0, ThisFloor = 1, FloorBelow = -1 };
+
 class FrmSlab : public qrt95::PlanCommandForm, public qrt95::PlanDocument, public qrt95::BoundarySite {
 public:
     static inline const QString kName = QStringLiteral("FrmSlab");
@@ -74,7 +78,7 @@ public:
     std::vector<qrt95::WallRec> NowWalls, KakaiWalls;
     int MaeKai = 0;                    // the floor shown before (0 none) and its slab count then
     int MaeSlabCount = 0;
-    int LineSourceMode = 0;            // 0 beams only, 1 walls of this floor, -1 of the floor below
+    LineSource LineSourceMode = LineSource::BeamsOnly;
     float ZuScaleSave = 0;
     QString KeyBoxBefore;              // the name box as it last settled
     bool KeyBsFlag = false;            // the next change of the box comes from BS: not interpreted
@@ -107,11 +111,11 @@ public:
     void SlabMenus_Enable();
     // The menus a command shuts while it runs: 基本作業, 床版指定, 床版削除, 上階へ, 下階へ.
     void Menu_Disable();
-    void Menu_Command(const QString& cmdName, int lineSource);
+    void Menu_Command(const QString& cmdName, LineSource lineSource);
     // A menu of 床版指定: the command with its line source. Beams alone take the walls and
     // boundary lines off the plan without a full redraw; the wall sources redraw the plan.
     // `disables` shuts the menus after a wall source's redraw.
-    void SlabPick_Menu(const QString& cmdName, int lineSource, bool disables);
+    void SlabPick_Menu(const QString& cmdName, LineSource lineSource, bool disables);
     // The walls and boundary lines shown drawn over in black, and what lies under them drawn again.
     void WallKyokai_Hide();
     // This floor's walls, boundary lines and areas drawn where they are not shown (line source 1),

@@ -60,6 +60,7 @@ void FrmSlab::Boundary_MenusLock()
     qrt95::WariCom_Hide();
 }
 
+// Menu_Enable: the menus open again, the interrupt buttons shown.
 void FrmSlab::Boundary_MenusUnlock()
 {
     for (vbui::MenuItem* m : {file1, MnuSlabSitei, MNuTojyokai, MnuToKakai})

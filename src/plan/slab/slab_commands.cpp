@@ -31,7 +31,8 @@ namespace {
 
 FrmSlab& slabWindow(qrt95::PlanCommandForm& f) { return static_cast<FrmSlab&>(f); }
 
-void outlineFill(const SlabRec& s, int32_t colour)
+// Slab_Paint: the slab's outline filled in the colour.
+void Slab_Paint(const SlabRec& s, int32_t colour)
 {
     const qrt95::OutlineRow row(slab::SlabRec_Outline(s));
     qrt95::Polygon_Fill(1, s.SlabPosX, s.SlabPosY, colour, 7, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
@@ -55,7 +56,7 @@ QString SlabRegionCommand::prompt() const
         if (name_ == kCmdBeamKanKyokai)
             return QStringLiteral(" 梁間床版の第1線を指示。");
         if (name_ == kCmdBeamWallKyokai)
-            return w.LineSourceMode > 0 ? QStringLiteral("境界の第1線を指示。") : QStringLiteral(" 梁壁間床版の第1線を指示。");
+            return w.LineSourceMode == LineSource::ThisFloor ? QStringLiteral("境界の第1線を指示。") : QStringLiteral(" 梁壁間床版の第1線を指示。");
         return name_ == kCmdBeamKanRyoiki ? QStringLiteral(" 梁間床版(領域)を指示。")
                                           : QStringLiteral(" 梁壁間床版(領域)を指示。");
     case Step::TypeName:
@@ -81,7 +82,7 @@ void SlabRegionCommand::click(qrt95::PlanPoint& p)
     else if (step_ == Step::PickRegion)
         regionPick(p);
     else if (step_ == Step::PickVoidDirection)
-        voidPick(p);
+        Void_Layout_Make(p);
 }
 
 void SlabRegionCommand::regionPick(const qrt95::PlanPoint& p)
@@ -92,20 +93,20 @@ void SlabRegionCommand::regionPick(const qrt95::PlanPoint& p)
         vbui::MsgBox(QStringLiteral("梁をｸﾘｯｸしました"), vbui::vbOKOnly, QStringLiteral("べた基礎領域指定エラー"));
         return;
     }
-    const auto sides = slab::SlabRegion_Pick(w.RegionLines(), p.x, p.y, name_);
+    const auto sides = slab::Slab_Region_Pick(w.RegionLines(), p.x, p.y, name_);
     if (!sides) {
         vbui::MsgBox(QStringLiteral("この位置で領域指定はできません"), vbui::vbOKOnly, kRegionErrorTitle);
         return;
     }
-    regionMake(*sides);
+    Slab_Region_Complete(*sides);
 }
 
 void SlabRegionCommand::SlabSide_Line_Pick(const qrt95::PlanPoint& p)
 {
     slab::SlabScene scene = w.Scene;
     scene.slabs = w.Set.slabs;
-    scene.walls = w.LineSourceMode < 0 ? w.KakaiWalls : w.NowWalls;
-    if (const std::optional<LineArc> e = slab::SlabSide_Find(scene, w.LineSourceMode != 0, p.x, p.y))
+    scene.walls = w.LineSourceMode == LineSource::FloorBelow ? w.KakaiWalls : w.NowWalls;
+    if (const std::optional<LineArc> e = slab::SlabSide_Find(scene, w.LineSourceMode != LineSource::BeamsOnly, p.x, p.y))
         sidesPrompt_ = sides_.pick(QStringLiteral("領域境界"), p, *e) || sidesPrompt_;
 }
 
@@ -129,10 +130,10 @@ void SlabRegionCommand::endList()
     }
     sides_.draw();
     sides_.clear();
-    regionMake(closed->outline);
+    Slab_Region_Complete(closed->outline);
 }
 
-void SlabRegionCommand::regionMake(const std::vector<LineArc>& outline)
+void SlabRegionCommand::Slab_Region_Complete(const std::vector<LineArc>& outline)
 {
     const auto s = slab::SlabRec_FromOutline(outline);
     if (!s) {
@@ -157,7 +158,7 @@ void SlabRegionCommand::regionMake(const std::vector<LineArc>& outline)
     slab::Slab_Add(w.Set, *s);
     for (const LineArc& e : slab::SlabRec_Outline(*s))
         qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, kSlabWhite, 0);
-    outlineFill(*s, kSlabGrey);
+    Slab_Paint(*s, kSlabGrey);
     qrt95::Label_Text_Draw(s->SlabPosX, s->SlabPosY, QStringLiteral("?"), 20, kSlabYellow);
     step_ = Step::TypeName;
     qrt95::FormServicesState& st = qrt95::formState();
@@ -287,9 +288,7 @@ void SlabRegionCommand::nameCommit(QString name)
                 pendingDrop();
                 return;
             }
-        candidates_ = slab::VoidDir_Candidates(s, w.Scene.areas);
-        step_ = Step::PickVoidDirection;
-        w.Plan_Redraw();
+        VoidDir_Start();
         return;
     }
     w.Slab_Write();
@@ -298,7 +297,14 @@ void SlabRegionCommand::nameCommit(QString name)
     w.Plan_Redraw();
 }
 
-void SlabRegionCommand::voidPick(const qrt95::PlanPoint& p)
+void SlabRegionCommand::VoidDir_Start()
+{
+    candidates_ = slab::VoidDir_Candidates(w.Set.slabs.back(), w.Scene.areas);
+    step_ = Step::PickVoidDirection;
+    w.Plan_Redraw();
+}
+
+void SlabRegionCommand::Void_Layout_Make(const qrt95::PlanPoint& p)
 {
     const LineArc* hit = nullptr;
     for (const LineArc& c : candidates_) {
@@ -404,9 +410,9 @@ void SlabRegionCommand::redrawn() { drawMarks(); }
 
 SlabDeleteCommand::SlabDeleteCommand(qrt95::PlanCommandForm& window) : PlanCommand(window), w(slabWindow(window)) {}
 
-void SlabDeleteCommand::click(qrt95::PlanPoint& p)
+void SlabDeleteCommand::Slab_Delete_At(float x, float y)
 {
-    const int i = slab::Slab_AtPoint(w.Set.slabs, p.x, p.y);
+    const int i = slab::Slab_AtPoint(w.Set.slabs, x, y);
     if (i < 0)
         return;
     slab::Slab_Remove(w.Set, i);
@@ -441,9 +447,9 @@ void SlabBoxDeleteCommand::boxDone(const SlabBox& box, const qrt95::PlanPoint& l
     drawMarks();
 }
 
-void SlabBoxDeleteCommand::afterBox(qrt95::PlanPoint& p)
+void SlabBoxDeleteCommand::SlabSel_Toggle(float x, float y)
 {
-    const int i = slab::Slab_AtPoint(w.Set.slabs, p.x, p.y);
+    const int i = slab::Slab_AtPoint(w.Set.slabs, x, y);
     if (i < 0 || size_t(i) >= marks_.size())
         return;
     marks_[size_t(i)] = !marks_[size_t(i)];
@@ -454,10 +460,10 @@ void SlabBoxDeleteCommand::drawMarks() const
 {
     for (size_t i = 0; i < marks_.size() && i < w.Set.slabs.size(); ++i)
         if (marks_[i])
-            outlineFill(w.Set.slabs[i], 0x800000);
+            Slab_Paint(w.Set.slabs[i], 0x800000);
 }
 
-void SlabBoxDeleteCommand::endList()
+void SlabBoxDeleteCommand::Slab_Delete_Marked()
 {
     qrt95::setShown(*w.SijiEndCom, false);
     const bool removed = slab::Slab_RemoveMarked(w.Set, marks_);
@@ -494,7 +500,7 @@ void SlabPriSetLineCommand::PriSetLine_Click(const qrt95::PlanPoint& p)
 {
     if (slab::Slab_AtPoint(w.Set.slabs, p.x, p.y) >= 0)
         return;   // inside a slab already made
-    const auto sides = slab::SlabRegion_Pick(w.RegionLines(), p.x, p.y, kCmdPriSetLine);
+    const auto sides = slab::Slab_Region_Pick(w.RegionLines(), p.x, p.y, kCmdPriSetLine);
     if (!sides)
         return;
     const auto bay = slab::SlabRec_FromOutline(*sides);
@@ -525,10 +531,14 @@ SlabEdgeToggleCommand::SlabEdgeToggleCommand(qrt95::PlanCommandForm& window)
 void SlabEdgeToggleCommand::click(qrt95::PlanPoint& p)
 {
     const int i = slab::Slab_AtPoint(w.Set.slabs, p.x, p.y);
-    if (i < 0)
-        return;
+    if (i >= 0)
+        SlabEdgeKind_Toggle(i, p.x, p.y);
+}
+
+void SlabEdgeToggleCommand::SlabEdgeKind_Toggle(int i, float x, float y)
+{
     SlabRec& s = w.Set.slabs[size_t(i)];
-    const int j = slab::SlabEdgeKind_PickEdge(s, p.x, p.y);
+    const int j = slab::SlabEdgeKind_PickEdge(s, x, y);
     if (j < 0)
         return;
     qrt95::SlabEdgeRec& e = s.SlabEdges[size_t(j)];

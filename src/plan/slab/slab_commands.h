@@ -80,9 +80,11 @@ private:
     void regionPick(const qrt95::PlanPoint& p);
     void SlabSide_Line_Pick(const qrt95::PlanPoint& p);
     // The outline made the new last slab, waiting for its name.
-    void regionMake(const std::vector<qrt95::LineArc>& outline);
+    void Slab_Region_Complete(const std::vector<qrt95::LineArc>& outline);
     void nameCommit(QString name);
-    void voidPick(const qrt95::PlanPoint& p);
+    // The new slab is hollow: its direction candidates shown, the next click picks one.
+    void VoidDir_Start();
+    void Void_Layout_Make(const qrt95::PlanPoint& p);
     // The new slab (the last one) taken out again and the plan redrawn.
     void pendingDrop();
     void typeChar(const QString& c);
@@ -95,7 +97,8 @@ public:
     explicit SlabDeleteCommand(qrt95::PlanCommandForm& window);
     QString name() const override { return kCmdSlabOneSakujyo; }
     QString prompt() const override { return QStringLiteral("削除床を指示(削除完了→[清])"); }
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { Slab_Delete_At(p.x, p.y); }
+    void Slab_Delete_At(float x, float y);
     Step step() const { return Step::PickSlab; }
 
 private:
@@ -123,7 +126,8 @@ public:
     QString name() const override { return kCmdSlabKuiSakujyo; }
     QString prompt() const override;
     void start() override;
-    void endList() override;
+    void endList() override { Slab_Delete_Marked(); }
+    void Slab_Delete_Marked();
     void cancel() override;
     void redrawn() override { drawMarks(); }
     const std::vector<bool>& marks() const { return marks_; }
@@ -132,7 +136,8 @@ public:
 protected:
     int32_t boxColour() const override { return 0xFFFFFF; }
     void boxDone(const SlabBox& box, const qrt95::PlanPoint& last) override;
-    void afterBox(qrt95::PlanPoint& p) override;
+    void afterBox(qrt95::PlanPoint& p) override { SlabSel_Toggle(p.x, p.y); }
+    void SlabSel_Toggle(float x, float y);
 
 private:
     FrmSlab& w;
@@ -163,6 +168,8 @@ public:
     QString name() const override { return QString(); }
     QString prompt() const override { return QString(); }
     void click(qrt95::PlanPoint& p) override;
+    // The kind of the edge of slab i (0-based) whose letter is near the point, one step round.
+    void SlabEdgeKind_Toggle(int i, float x, float y);
 
 private:
     FrmSlab& w;

@@ -52,7 +52,7 @@ void FrmSlab::Floors_Configure()
         NowWalls = qrt95::WallFile_Read(floor);
         KakaiWalls = floor > 1 ? qrt95::WallFile_Read(floor - 1) : std::vector<qrt95::WallRec>{};
         slab::Slab_Load(Set, floor);
-        LineSourceMode = 0;
+        LineSourceMode = LineSource::BeamsOnly;
         Plan_Redraw();
         if (BoundaryDamaged)
             qrt95::BoundaryFile_DamagedTell(floor, Caption());
@@ -72,6 +72,7 @@ void FrmSlab::Floors_Configure()
     qrt95::PlanFloorCopy& copy = s.prevCopy;
     copy.button = ComSlabCopy;
     copy.from = [this] { return MaeKai; };
+    // SlabCopyButton_Show: offered on an empty floor when the floor left last had slabs.
     copy.offered = [this] { return MaeKai > 0 && Set.slabs.empty() && MaeSlabCount > 0; };
     copy.buttonAfter = QStringLiteral("階スラブコピー");
     copy.endsCommandFirst = true;
@@ -124,13 +125,16 @@ void Areas_Draw(const std::vector<qrt95::AreaRec>& areas)
 
 } // namespace
 
+// SlabPlan_Redraw: the grid; under a wall line source the areas, the walls and the boundary lines;
+// beams, columns and slabs; the picked sides, the temporary lines (LineList_Draw) and what the
+// commands show.
 void FrmSlab::draw()
 {
     qrt95::CanvasPaintHold hold;
     qrt95::Grid_Load_Draw(*this);
-    if (LineSourceMode != 0) {
+    if (LineSourceMode != LineSource::BeamsOnly) {
         Areas_Draw(Scene.areas);
-        const auto& walls = LineSourceMode < 0 ? KakaiWalls : NowWalls;
+        const auto& walls = LineSourceMode == LineSource::FloorBelow ? KakaiWalls : NowWalls;
         if (!walls.empty())
             qrt95::Beams_Draw(int16_t(walls.size()), std::span<const qrt95::WallRec>(walls), 0x808080);
         for (const qrt95::LineArc& e : Scene.boundary)
@@ -167,12 +171,12 @@ void FrmSlab::Members_Draw()
 void FrmSlab::WallKyokai_Hide()
 {
     // Boundary lines shown without walls go too: they no longer bound anything.
-    if (LineSourceMode == 0)
+    if (LineSourceMode == LineSource::BeamsOnly)
         return;
     qrt95::CanvasPaintHold hold;
     // The picked sides come off while the members under them are drawn again.
     SijiSen.draw();
-    qrt95::Walls_Erase(LineSourceMode < 0 ? KakaiWalls : NowWalls);
+    qrt95::Walls_Erase(LineSourceMode == LineSource::FloorBelow ? KakaiWalls : NowWalls);
     for (const qrt95::LineArc& e : Scene.boundary)
         qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, 0, 0);
     // The areas stay drawn until the next full redraw.
@@ -184,18 +188,18 @@ void FrmSlab::WallKyokai_Hide()
 
 void FrmSlab::WallKyokai_Show()
 {
-    if (LineSourceMode == 1)
+    if (LineSourceMode == LineSource::ThisFloor)
         return;
     qrt95::CanvasPaintHold hold;
     // The floor below's walls make room for this floor's.
-    if (LineSourceMode < 0)
+    if (LineSourceMode == LineSource::FloorBelow)
         WallKyokai_Hide();
     Areas_Draw(Scene.areas);
     if (!NowWalls.empty())
         qrt95::Beams_Draw(int16_t(NowWalls.size()), std::span<const qrt95::WallRec>(NowWalls), 0x808080);
     for (const qrt95::LineArc& e : Scene.boundary)
         qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, kSlabOlive, 0);
-    LineSourceMode = 1;
+    LineSourceMode = LineSource::ThisFloor;
 }
 
 void FrmSlab::reload()

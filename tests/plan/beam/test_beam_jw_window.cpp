@@ -52,7 +52,7 @@ TEST_F(BeamJwWindowTest, ImportPlaceMakeABeamAndClose)
     EXPECT_FALSE(w->mnuJwSaved->Enabled()) << "no file of this floor or the one before";
 
     w->mnuJwNew->click();
-    ASSERT_EQ(jw().Waiting.lines.size(), 3u) << "the 100 mm line is left out";
+    ASSERT_EQ(jw().Lines.waiting.lines.size(), 3u) << "the 100 mm line is left out";
     EXPECT_EQ(w->Command_Name(), plan::kCmdJwBeam);
     EXPECT_EQ(prompt(), QStringLiteral("基準点を指示して下さい"));
     EXPECT_EQ(w->BackColor(), plan::kBeamJwModeBack);
@@ -63,16 +63,16 @@ TEST_F(BeamJwWindowTest, ImportPlaceMakeABeamAndClose)
     // 10 m from every grid point: the lines stay pending and follow the pointer.
     move(20000, 27000);
     click(20000, 27000);
-    EXPECT_TRUE(jw().Sen.empty());
-    EXPECT_EQ(jw().Waiting.lines.size(), 3u);
+    EXPECT_TRUE(jw().Lines.placed.empty());
+    EXPECT_EQ(jw().Lines.waiting.lines.size(), 3u);
     move(10000, 10000);
     EXPECT_TRUE(colourNear(13000, 11850, 0x0000FF)) << "the pending lines in red at the pointer";
 
     click(10030, 9980);   // snaps to (10000, 10000)
-    ASSERT_EQ(jw().Sen.size(), 3u);
-    EXPECT_EQ(jw().Sen[0], (qrt95::LineArc{10500, 11850, 0, 15500, 11850}));
-    EXPECT_EQ(jw().Sen[2], (qrt95::LineArc{10100, 10000, 500, 30, 90})) << "an arc keeps its angles";
-    EXPECT_EQ(qrt95::JwLines_Read(qrt95::kJwBeamPrefix, 1), jw().Sen);
+    ASSERT_EQ(jw().Lines.placed.size(), 3u);
+    EXPECT_EQ(jw().Lines.placed[0], (qrt95::LineArc{10500, 11850, 0, 15500, 11850}));
+    EXPECT_EQ(jw().Lines.placed[2], (qrt95::LineArc{10100, 10000, 500, 30, 90})) << "an arc keeps its angles";
+    EXPECT_EQ(qrt95::JwLines_Read(qrt95::kJwBeamPrefix, 1), jw().Lines.placed);
     EXPECT_EQ(prompt(), QStringLiteral("梁１線を指示(領域ｸﾘｯｸで決定?)"));
     EXPECT_EQ(label(), QStringLiteral("不要なJW線を右クリックで削除できます"));
 
@@ -87,7 +87,7 @@ TEST_F(BeamJwWindowTest, ImportPlaceMakeABeamAndClose)
     EXPECT_EQ(w->bemCount(), 0);
     EXPECT_EQ(label(), QStringLiteral("領域内ｸﾘｯｸでダブル仮線引けます"));
     EXPECT_EQ(w->Command_Name(), plan::kCmdJwBeam);
-    EXPECT_EQ(jw().Sen.size(), 3u) << "the saved lines reopened";
+    EXPECT_EQ(jw().Lines.placed.size(), 3u) << "the saved lines reopened";
 
     endButton();
     EXPECT_TRUE(w->Command_Name().isEmpty());
@@ -107,7 +107,7 @@ TEST_F(BeamJwWindowTest, DeletedLinesComeBackWithABeamDeletion)
     writeBeams(1, {straightBeam(10500, 14000, 15500, 14000, 300, QStringLiteral("G1"))});
     open();
     w->mnuJwSaved->click();
-    ASSERT_EQ(jw().Sen.size(), 3u);
+    ASSERT_EQ(jw().Lines.placed.size(), 3u);
     EXPECT_EQ(label(), QStringLiteral("不要なJW線を右クリックで削除できます"));
     w->MnuHariSakujyo->click();
     EXPECT_TRUE(w->MnuYosoSakujyo->Enabled());
@@ -115,14 +115,14 @@ TEST_F(BeamJwWindowTest, DeletedLinesComeBackWithABeamDeletion)
     EXPECT_FALSE(w->mnuAllSakujyo->Enabled());
 
     click(13000, 16000, 2);   // deletes the line under the pointer, in memory only
-    ASSERT_EQ(jw().Sen.size(), 2u);
+    ASSERT_EQ(jw().Lines.placed.size(), 2u);
     EXPECT_EQ(qrt95::JwLines_Read(qrt95::kJwBeamPrefix, 1).size(), 3u);
 
     w->MnuYosoSakujyo->click();
     click(13000, 14000);
     EXPECT_EQ(w->bemCount(), 0);
     EXPECT_EQ(w->Command_Name(), plan::kCmdJwBeam) << "the Jw mode opens again";
-    EXPECT_EQ(jw().Sen.size(), 3u) << "with the lines as last saved";
+    EXPECT_EQ(jw().Lines.placed.size(), 3u) << "with the lines as last saved";
 }
 
 TEST_F(BeamJwWindowTest, RightButtonBeforeTheReferencePointClosesWithNoLines)
@@ -131,10 +131,10 @@ TEST_F(BeamJwWindowTest, RightButtonBeforeTheReferencePointClosesWithNoLines)
     ASSERT_TRUE(qrt95::JwLines_Write(qrt95::kJwBeamPrefix, 1, {{10500, 11850, 0, 15500, 11850}}));
     open();
     w->mnuJwNew->click();
-    ASSERT_FALSE(jw().Waiting.empty());
+    ASSERT_FALSE(jw().Lines.waiting.empty());
     click(20000, 27000, 2);
     EXPECT_TRUE(w->Command_Name().isEmpty());
-    EXPECT_TRUE(jw().Waiting.empty());
+    EXPECT_TRUE(jw().Lines.waiting.empty());
     EXPECT_EQ(testsupport::readBytes(jobFile(QStringLiteral("JwBeam01.d8e"))), QByteArray("0\r\n"));
 }
 
@@ -269,7 +269,7 @@ TEST_F(BeamJwWindowTest, RightButtonStepsBackAndTheModeStaysOpen)
     click(13000, 12500, 2);
     click(13000, 9875, 2);
     EXPECT_EQ(w->Command_Name(), plan::kCmdJwBeam);
-    EXPECT_EQ(jw().Sen.size(), 3u) << "lines are deleted only under the deletion message";
+    EXPECT_EQ(jw().Lines.placed.size(), 3u) << "lines are deleted only under the deletion message";
     EXPECT_EQ(w->BackColor(), plan::kBeamJwModeBack);
 
     // Closing without guide lines: the idle window.
@@ -296,7 +296,7 @@ TEST_F(BeamJwWindowTest, APickThatMadeNoGuideLineLeavesTheDrawnBeamNoDistanceToO
 
     w->mnuJwNew->click();
     click(10030, 9980);
-    ASSERT_EQ(jw().Sen.size(), 3u);
+    ASSERT_EQ(jw().Lines.placed.size(), 3u);
     endButton();
     EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_TRUE(sakuzu->maeKyori().isEmpty());

@@ -46,7 +46,7 @@ TEST_F(ClmJwWindowTest, ImportPlaceAndMakeAColumnByARegionClick)
     open();
     ASSERT_TRUE(w->mnuOpenJW->Visible());
     w->mnuGetNewJW->click();
-    EXPECT_EQ(jw().Waiting.lines.size(), 4u);
+    EXPECT_EQ(jw().Lines.waiting.lines.size(), 4u);
     EXPECT_EQ(w->BackColor(), plan::kClmJwModeBack);
     EXPECT_EQ(w->Command_Name(), plan::kCmdJwCLM);
     EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral(" JW柱作図 "));
@@ -57,8 +57,8 @@ TEST_F(ClmJwWindowTest, ImportPlaceAndMakeAColumnByARegionClick)
     // A click off the grid points places nothing; the lines keep following the pointer.
     move(13000, 13000);
     click(13000, 13000);
-    EXPECT_EQ(jw().Waiting.lines.size(), 4u);
-    EXPECT_TRUE(jw().Sen.empty());
+    EXPECT_EQ(jw().Lines.waiting.lines.size(), 4u);
+    EXPECT_TRUE(jw().Lines.placed.empty());
     EXPECT_TRUE(colourNear(13300, 13200, 0x0000FF)) << "the lines follow the pointer";
     // A redraw while the lines wait: the guide drawn before is not drawn again.
     wari(0);
@@ -67,10 +67,10 @@ TEST_F(ClmJwWindowTest, ImportPlaceAndMakeAColumnByARegionClick)
     EXPECT_TRUE(colourNear(16300, 17200, 0x0000FF));
 
     click(16020, 16990);   // snaps to the crossing (16000, 17000)
-    ASSERT_EQ(jw().Sen.size(), 4u);
-    EXPECT_TRUE(jw().Waiting.lines.empty());
-    EXPECT_FLOAT_EQ(jw().Sen[0].x1, 15500);
-    EXPECT_FLOAT_EQ(jw().Sen[0].y1, 16700);
+    ASSERT_EQ(jw().Lines.placed.size(), 4u);
+    EXPECT_TRUE(jw().Lines.waiting.lines.empty());
+    EXPECT_FLOAT_EQ(jw().Lines.placed[0].x1, 15500);
+    EXPECT_FLOAT_EQ(jw().Lines.placed[0].y1, 16700);
     EXPECT_EQ(floorLines(QStringLiteral("01")).size(), 4u);
     EXPECT_EQ(prompt(), QStringLiteral("柱の線を(順に)選んで下さい(または柱領域ｸﾘｯｸ)"));
     EXPECT_TRUE(colourNear(15600, 16700, 0x808080)) << "placed lines in grey";
@@ -123,7 +123,7 @@ TEST_F(ClmJwWindowTest, StoredLinesAreReusedAndARegionPartIsTakenBackByTheRightB
     EXPECT_TRUE(w->mnuUseJWdata->Enabled());
     EXPECT_EQ(w->mnuUseJWdata->Caption(), QStringLiteral("保存してあるJWcadデータ"));
     w->mnuUseJWdata->click();
-    ASSERT_EQ(jw().Sen.size(), 4u);
+    ASSERT_EQ(jw().Lines.placed.size(), 4u);
     EXPECT_EQ(w->BackColor(), plan::kClmJwModeBack);
     EXPECT_EQ(prompt(), QStringLiteral("柱１線を指示(領域ｸﾘｯｸで決定？)"));
 
@@ -136,11 +136,11 @@ TEST_F(ClmJwWindowTest, StoredLinesAreReusedAndARegionPartIsTakenBackByTheRightB
     click(12000, 12000, 2);
     EXPECT_EQ(w->Floor.partSu(), 0);
     EXPECT_EQ(jobFloor(1).partSu(), 0);
-    EXPECT_EQ(jw().Sen.size(), 4u);
+    EXPECT_EQ(jw().Lines.placed.size(), 4u);
     EXPECT_EQ(qrt95::formState().WcLabelText, QStringLiteral("不要なJW線を右クリックで削除できます"));
     // A second right click on a line deletes that line only.
     click(10000, 9700, 2);
-    EXPECT_EQ(jw().Sen.size(), 3u);
+    EXPECT_EQ(jw().Lines.placed.size(), 3u);
     EXPECT_EQ(w->Floor.partSu(), 0);
     endButton();
     EXPECT_EQ(floorLines(QStringLiteral("01")).size(), 3u) << "closing writes the floor's lines";
@@ -164,16 +164,16 @@ TEST_F(ClmJwWindowTest, OutlinePickedLineByLine)
         << "picking line by line: how to take lines in";
     click(10300, 10800);
     click(9500, 10300);
-    EXPECT_EQ(jw().PickSu, 3);
+    EXPECT_EQ(jw().Picks.count(), 3);
     // The right button takes the last pick back.
     click(12000, 12000, 2);
-    EXPECT_EQ(jw().PickSu, 2);
+    EXPECT_EQ(jw().Picks.count(), 2);
     EXPECT_EQ(prompt(), QStringLiteral(" 柱の第3 線を指示。"));
     click(9500, 10300);
     click(9700, 10800);
-    EXPECT_EQ(jw().PickSu, 4);
+    EXPECT_EQ(jw().Picks.count(), 4);
     endButton();
-    EXPECT_EQ(jw().PickSu, 0);
+    EXPECT_EQ(jw().Picks.count(), 0);
     EXPECT_EQ(w->Command_Name(), plan::kCmdJwCLM) << "the mode stays";
     EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("JW 領域指示 終了"));
     EXPECT_EQ(prompt(), QStringLiteral("柱の線を(順に)選んで下さい(または柱領域ｸﾘｯｸ)"));
@@ -205,7 +205,7 @@ TEST_F(ClmJwWindowTest, UnusableImportsAndADamagedFloorFile)
     ASSERT_TRUE(plan::JwCLMdataOut(jobFile(QStringLiteral("JwCLM01.d8e")), {qrt95::LineArc{1, 2, 0, 3, 4}}));
     companion(kSquare);
     w->mnuGetNewJW->click();
-    ASSERT_EQ(jw().Waiting.lines.size(), 4u);
+    ASSERT_EQ(jw().Lines.waiting.lines.size(), 4u);
     endButton();
     EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_TRUE(vb::FileExists(jobFile(QStringLiteral("JwCLM01.d8e"))));
@@ -219,7 +219,7 @@ TEST_F(ClmJwWindowTest, UnusableImportsAndADamagedFloorFile)
     testsupport::dialogs().answer(vbui::vbOK);
     w->mnuUseJWdata->click();
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("柱作図エラー"));
-    EXPECT_EQ(jw().Sen.size(), 1u);
+    EXPECT_EQ(jw().Lines.placed.size(), 1u);
     EXPECT_EQ(w->Command_Name(), plan::kCmdJwCLM);
 }
 
@@ -238,6 +238,6 @@ TEST_F(ClmJwWindowTest, AFloorWithoutItsOwnLinesTakesThoseOfTheFloorLeftLast)
     w->mnuUseJWdata->click();
     EXPECT_EQ(w->mnuUseJWdata->Caption(), QStringLiteral("保存してあるJWcadデータ"));
     EXPECT_EQ(floorLines(QStringLiteral("01")).size(), 2u) << "copied to the floor shown";
-    EXPECT_EQ(jw().Sen.size(), 2u);
+    EXPECT_EQ(jw().Lines.placed.size(), 2u);
     EXPECT_EQ(w->Command_Name(), plan::kCmdJwCLM);
 }

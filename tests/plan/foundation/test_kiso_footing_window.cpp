@@ -375,14 +375,14 @@ TEST_F(KisoJwWindowTest, ImportedLinesArePlacedKeptAndMakeFootingsByRegionAndByP
     click(17000, 11200);
     click(15300, 11000);
     click(15000, 9300);
-    EXPECT_EQ(jw()->JwPickCount, 4);
+    EXPECT_EQ(jw()->Picks.count(), 4);
     click(15000, 9300, 2);
-    EXPECT_EQ(jw()->JwPickCount, 3) << "a right click takes the last pick back";
+    EXPECT_EQ(jw()->Picks.count(), 3) << "a right click takes the last pick back";
     click(15000, 9300);
     testsupport::dialogs().answer(vbui::vbOK);
     endButton();
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("基礎作図エラー"));
-    EXPECT_EQ(jw()->JwPickCount, 0);
+    EXPECT_EQ(jw()->Picks.count(), 0);
     EXPECT_EQ(w->Floor.DksCount(), 1);
     // Two parallel lines do not close: dropped without a word.
     const size_t messages = testsupport::dialogs().records().size();
@@ -390,7 +390,7 @@ TEST_F(KisoJwWindowTest, ImportedLinesArePlacedKeptAndMakeFootingsByRegionAndByP
     click(15300, 11000);
     endButton();
     EXPECT_EQ(testsupport::dialogs().records().size(), messages);
-    EXPECT_EQ(jw()->JwPickCount, 0);
+    EXPECT_EQ(jw()->Picks.count(), 0);
     EXPECT_EQ(prompt(), QStringLiteral("独立基礎の線を(順に)選んで下さい"));
 
     // The end button with nothing picked ends the mode; the kept lines come back from the menu.
@@ -412,6 +412,38 @@ TEST_F(KisoJwWindowTest, ImportedLinesArePlacedKeptAndMakeFootingsByRegionAndByP
     click(17300, 9000, 2);
     EXPECT_EQ(jw()->Lines.placed.size(), 3u);
     EXPECT_EQ(qrt95::JwLines_ReadPath(plan::JwKeep_Path()).lines.size(), 4u);
+}
+
+TEST_F(KisoJwWindowTest, EveryPickTakenBackLeavesTheCanvasAsBeforeArcsIncluded)
+{
+    // A line through an upper half circle: an outline may start on either.
+    const std::vector<LineArc> kept{{16000, 8000, 0, 16000, 13000}, {16000, 10000, 1500, 0, 180}};
+    const qrt95::PlanPoint onLine{16000, 9200}, onArc{14939.34f, 11060.66f};
+    const std::vector<std::pair<const char*, std::vector<qrt95::PlanPoint>>> orders{
+        {"the line, then the arc", {onLine, onArc}}, {"the arc, then the line", {onArc, onLine}}};
+    winfix::writeCompanion(kSquare);
+    open();
+    for (const auto& [what, picks] : orders) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(qrt95::JwLines_WritePath(plan::JwKeep_Path(), kept));
+        w->mnuOpenJW->click();
+        w->mnuUseJWdata->click();
+        ASSERT_NE(jw(), nullptr);
+        ASSERT_EQ(jw()->Lines.placed.size(), 2u);
+        const QImage before = w->Picture1->picture().copy();
+        for (const qrt95::PlanPoint& p : picks)
+            click(p.x, p.y);
+        ASSERT_EQ(jw()->Picks.count(), 2);
+        EXPECT_NE(w->Picture1->picture(), before);
+        click(onLine.x, onLine.y, 2);
+        EXPECT_EQ(jw()->Picks.count(), 1);
+        click(onLine.x, onLine.y, 2);
+        EXPECT_EQ(jw()->Picks.count(), 0);
+        EXPECT_EQ(w->Picture1->picture(), before) << "no trace of the picks stays";
+        EXPECT_EQ(jw()->Lines.placed.size(), 2u) << "the take-backs remove no placed line";
+        endButton();
+        ASSERT_EQ(w->Command_Name(), QString());
+    }
 }
 
 } // namespace

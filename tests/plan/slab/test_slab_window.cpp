@@ -433,7 +433,7 @@ TEST_F(SlabWindowTest, BoundaryLinesDrawnCopiedAndDeleted)
     w->MnuKyokaiLine->click();
     EXPECT_EQ(w->Command_Name(), plan::kCmdKyokaiSen);
     EXPECT_EQ(prompt(), QStringLiteral("基準線又は柱･壁の線を指示"));
-    EXPECT_EQ(w->LineSourceMode, 1) << "the walls and boundary lines of this floor are shown";
+    EXPECT_EQ(w->LineSourceMode, plan::LineSource::ThisFloor) << "the walls and boundary lines of this floor are shown";
     EXPECT_FALSE(w->MNuTojyokai->Enabled());
 
     // 3000 right of the grid line x = 10000, held 100000 longer at each end.
@@ -763,7 +763,7 @@ TEST_F(SlabLineSourceTest, BeamsAloneTakeWallsAndBoundaryLinesOffWithoutARedraw)
     ASSERT_GT(slabLit, 0);
 
     w->MnuNowWallRyoiki->click();
-    ASSERT_EQ(w->LineSourceMode, 1);
+    ASSERT_EQ(w->LineSourceMode, plan::LineSource::ThisFloor);
     EXPECT_TRUE(lit(12900, 13500)) << "wall side";
     EXPECT_TRUE(lit(13100, 13500)) << "wall side";
     EXPECT_TRUE(lit(17800, 13500)) << "boundary line";
@@ -777,7 +777,7 @@ TEST_F(SlabLineSourceTest, BeamsAloneTakeWallsAndBoundaryLinesOffWithoutARedraw)
     shot(QStringLiteral("slab-walls-shown"));
 
     w->MnuBeamKanRyoiki->click();
-    EXPECT_EQ(w->LineSourceMode, 0);
+    EXPECT_EQ(w->LineSourceMode, plan::LineSource::BeamsOnly);
     EXPECT_EQ(w->Command_Name(), plan::kCmdBeamKanRyoiki);
     EXPECT_EQ(prompt(), QStringLiteral(" 梁間床版(領域)を指示。"));
     EXPECT_TRUE(colourNear(11500, 12000, 0x00FF00)) << "no full redraw";
@@ -822,8 +822,8 @@ namespace {
 struct PickMenuCase {
     const char* what;
     vbui::MenuItem* plan::FrmSlab::*menu;
-    int from;           // the line source before
-    int source;         // and after
+    plan::LineSource from;     // the line source before
+    plan::LineSource source;   // and after
     QString command, prompt;
     QString menus;      // 基本作業 床版指定 床版削除 上階へ 下階へ, o enabled
 };
@@ -838,22 +838,26 @@ TEST_F(SlabLineSourceTest, SlabPickMenusShutTheOtherMenusByTheirLineSource)
     ASSERT_EQ(w->NowKai, 2);
     using F = plan::FrmSlab;
     const QString ryoiki = plan::kCmdBeamWallRyoiki, kyokai = plan::kCmdBeamWallKyokai;
+    constexpr auto beams = plan::LineSource::BeamsOnly, here = plan::LineSource::ThisFloor,
+                   below = plan::LineSource::FloorBelow;
     const std::vector<PickMenuCase> cases{
-        {"beams, region, from beams", &F::MnuBeamKanRyoiki, 0, 0, plan::kCmdBeamKanRyoiki, " 梁間床版(領域)を指示。", "ooooo"},
-        {"beams, region, from walls", &F::MnuBeamKanRyoiki, 1, 0, plan::kCmdBeamKanRyoiki, " 梁間床版(領域)を指示。", "-----"},
-        {"beams, region, from below", &F::MnuBeamKanRyoiki, -1, 0, plan::kCmdBeamKanRyoiki, " 梁間床版(領域)を指示。", "-----"},
-        {"this floor, region", &F::MnuNowWallRyoiki, 0, 1, ryoiki, " 梁壁間床版(領域)を指示。", "-----"},
-        {"this floor, region, again", &F::MnuNowWallRyoiki, 1, 1, ryoiki, " 梁壁間床版(領域)を指示。", "-----"},
-        {"floor below, region", &F::MnuKakaiWallRyoiki, 1, -1, ryoiki, " 梁壁間床版(領域)を指示。", "ooooo"},
-        {"beams, sides, from beams", &F::MnuBeamKanKyokai, 0, 0, plan::kCmdBeamKanKyokai, " 梁間床版の第1線を指示。", "ooooo"},
-        {"beams, sides, from walls", &F::MnuBeamKanKyokai, 1, 0, plan::kCmdBeamKanKyokai, " 梁間床版の第1線を指示。", "-----"},
-        {"this floor, sides", &F::MnuNowWallKyokai, 0, 1, kyokai, "境界の第1線を指示。", "ooooo"},
-        {"floor below, sides", &F::MnuKakaiWallKyokai, 0, -1, kyokai, " 梁壁間床版の第1線を指示。", "ooooo"},
+        {"beams, region, from beams", &F::MnuBeamKanRyoiki, beams, beams, plan::kCmdBeamKanRyoiki, " 梁間床版(領域)を指示。", "ooooo"},
+        {"beams, region, from walls", &F::MnuBeamKanRyoiki, here, beams, plan::kCmdBeamKanRyoiki, " 梁間床版(領域)を指示。", "-----"},
+        {"beams, region, from below", &F::MnuBeamKanRyoiki, below, beams, plan::kCmdBeamKanRyoiki, " 梁間床版(領域)を指示。", "-----"},
+        {"this floor, region", &F::MnuNowWallRyoiki, beams, here, ryoiki, " 梁壁間床版(領域)を指示。", "-----"},
+        {"this floor, region, again", &F::MnuNowWallRyoiki, here, here, ryoiki, " 梁壁間床版(領域)を指示。", "-----"},
+        {"floor below, region", &F::MnuKakaiWallRyoiki, here, below, ryoiki, " 梁壁間床版(領域)を指示。", "ooooo"},
+        {"beams, sides, from beams", &F::MnuBeamKanKyokai, beams, beams, plan::kCmdBeamKanKyokai, " 梁間床版の第1線を指示。", "ooooo"},
+        {"beams, sides, from walls", &F::MnuBeamKanKyokai, here, beams, plan::kCmdBeamKanKyokai, " 梁間床版の第1線を指示。", "-----"},
+        {"this floor, sides", &F::MnuNowWallKyokai, beams, here, kyokai, "境界の第1線を指示。", "ooooo"},
+        {"floor below, sides", &F::MnuKakaiWallKyokai, beams, below, kyokai, " 梁壁間床版の第1線を指示。", "ooooo"},
     };
     for (const PickMenuCase& c : cases) {
         SCOPED_TRACE(c.what);
         // The source set by a menu that shuts nothing, then back to no command.
-        (w->*(c.from == 0 ? &F::MnuBeamKanKyokai : c.from > 0 ? &F::MnuNowWallKyokai : &F::MnuKakaiWallKyokai))->click();
+        (w->*(c.from == plan::LineSource::BeamsOnly ? &F::MnuBeamKanKyokai
+               : c.from == plan::LineSource::ThisFloor ? &F::MnuNowWallKyokai
+                                                       : &F::MnuKakaiWallKyokai))->click();
         click(0, 0, 2);
         ASSERT_EQ(w->LineSourceMode, c.from);
         ASSERT_EQ(menusState(w), QStringLiteral("ooooo"));
@@ -886,13 +890,13 @@ TEST_F(SlabLineSourceTest, BoundaryLineDrawingShowsWhatIsMissingWithoutARedraw)
         (w->*menu)->click();
         click(0, 0, 2);
         ASSERT_EQ(w->Command_Active(), nullptr);
-        const bool below = w->LineSourceMode < 0;
+        const bool below = w->LineSourceMode == plan::LineSource::FloorBelow;
         ASSERT_EQ(lit(12900, 13500), below) << "the floor below's wall";
         ASSERT_FALSE(lit(14400, 13500));
         // A mark of our own: only a full redraw takes it off.
         qrt95::Shape_Draw(2, 11000, 12000, 0, 12000, 12000, 0x00FF00, 0);
         w->MnuKyokaiLine->click();
-        EXPECT_EQ(w->LineSourceMode, 1);
+        EXPECT_EQ(w->LineSourceMode, plan::LineSource::ThisFloor);
         EXPECT_TRUE(colourNear(11500, 12000, 0x00FF00)) << "no full redraw";
         EXPECT_TRUE(lit(14400, 13500)) << "this floor's wall";
         EXPECT_TRUE(lit(14600, 13500)) << "this floor's wall";
@@ -919,7 +923,7 @@ TEST_F(SlabWindowTest, PickedSidesStayWhenAnotherSlabMenuIsChosen)
     EXPECT_EQ(w->SijiSen.count(), 3);
     EXPECT_EQ(w->Picture1->Point(13000, 16800), pickedLook) << "drawn again after the redraw";
     w->MnuBeamKanKyokai->click();
-    EXPECT_EQ(w->LineSourceMode, 0);
+    EXPECT_EQ(w->LineSourceMode, plan::LineSource::BeamsOnly);
     EXPECT_EQ(w->SijiSen.count(), 3);
     EXPECT_EQ(w->Picture1->Point(13000, 16800), pickedLook) << "drawn again over the beams";
     EXPECT_EQ(prompt(), QStringLiteral(" 梁間床版の第1線を指示。"));

@@ -59,7 +59,9 @@ void setPoint(LineArc& side, bool atStart, qrt95::PlanPoint p)
 
 int16_t& codeOf(WkCftRec& s, bool atStart) { return atStart ? s.CftStartCode : s.CftEndCode; }
 
-const qrt95::BeamRec* sourceBeam(const KisoFloor& f, const WkCftRec& s)
+// The beam a working strip was built under (its name, centre line and side lines); none for a
+// wall strip.
+const qrt95::BeamRec* StripFooting_SourceLines(const KisoFloor& f, const WkCftRec& s)
 {
     return s.CftSrc >= 1 && s.CftSrc <= f.BemCount() ? &f.Bem[size_t(s.CftSrc - 1)] : nullptr;
 }
@@ -71,7 +73,7 @@ bool sourceLine(const KisoFloor& f, const WkCftRec& s, bool beams, LineArc& L)
         L = s.CftAxis;
         return true;
     }
-    const qrt95::BeamRec* b = sourceBeam(f, s);
+    const qrt95::BeamRec* b = StripFooting_SourceLines(f, s);
     if (b)
         L = b->Sin;
     return b != nullptr;
@@ -113,9 +115,10 @@ struct WorkArrays {
     qrt95::ElementListRef axis() const { return {x1, y1, R, x2, y2}; }
 };
 
-// The corner of ends (i, atStartI) and (k, atStartK) placed by the pairing code: P1 and P2 onto
-// the side lines the code names (straight strips), the side arcs re-fitted (arc strips). False,
-// changing nothing, when a code names a corner that was not found.
+// The corner of ends (i, atStartI) and (k, atStartK) placed by the pairing code (Footing_Corner_Type):
+// P1 and P2 onto the side lines the code names (straight strips), the side arcs re-fitted (arc
+// strips: Footing_Shape1, Footing_Shape2, Footing_Shape4 by the ends that move). False, changing
+// nothing, when a code names a corner that was not found.
 bool placeCorner(std::vector<WkCftRec>& w, int i, bool atStartI, int k, bool atStartK, qrt95::PlanPoint M)
 {
     WorkArrays arr(w);
@@ -220,7 +223,7 @@ void BeamStrip_ThroughColumn(KisoFloor& f)
     const int n = f.WkCftCount();
     for (int i = 1; i <= n; ++i) {
         WkCftRec& w = f.WkCft[size_t(i - 1)];
-        const qrt95::BeamRec* bi = sourceBeam(f, w);
+        const qrt95::BeamRec* bi = StripFooting_SourceLines(f, w);
         if (!bi)
             continue;
         const LineArc CL = bi->Sin;
@@ -237,7 +240,7 @@ void BeamStrip_ThroughColumn(KisoFloor& f)
             qrt95::Seg_Angle(A.x, A.y, B.x, B.y, ai);
             bool partner = false;
             for (int j = 1; j <= n && !partner; ++j) {
-                const qrt95::BeamRec* bj = j == i ? nullptr : sourceBeam(f, f.WkCft[size_t(j - 1)]);
+                const qrt95::BeamRec* bj = j == i ? nullptr : StripFooting_SourceLines(f, f.WkCft[size_t(j - 1)]);
                 if (!bj || (CL.R == 0) != (bj->Sin.R == 0))
                     continue;
                 const qrt95::PlanPoint Sj = qrt95::LineArc_Start(bj->Sin), Ej = qrt95::LineArc_End(bj->Sin);
@@ -316,7 +319,7 @@ void BeamStrip_JoinAtColumn(KisoFloor& f)
     for (const bool endsAtStart : {true, false}) {
         for (int i = 1; i <= n; ++i) {
             WkCftRec& wi = f.WkCft[size_t(i - 1)];
-            const qrt95::BeamRec* bi = sourceBeam(f, wi);
+            const qrt95::BeamRec* bi = StripFooting_SourceLines(f, wi);
             if (!bi || bi->Sin.R != 0 || codeOf(wi, endsAtStart) != 0)
                 continue;
             const qrt95::PlanPoint Pi = endsAtStart ? qrt95::LineArc_Start(bi->Sin) : qrt95::LineArc_End(bi->Sin);
@@ -330,7 +333,7 @@ void BeamStrip_JoinAtColumn(KisoFloor& f)
                     if (j == i)
                         continue;
                     WkCftRec& wj = f.WkCft[size_t(j - 1)];
-                    const qrt95::BeamRec* bj = sourceBeam(f, wj);
+                    const qrt95::BeamRec* bj = StripFooting_SourceLines(f, wj);
                     if (!bj || bj->Sin.R != 0 || codeOf(wj, partnerAtStart) != 0)
                         continue;
                     const qrt95::PlanPoint Pj = partnerAtStart ? qrt95::LineArc_Start(bj->Sin) : qrt95::LineArc_End(bj->Sin);
@@ -442,6 +445,8 @@ void StripEnds_CutAtFootings(KisoFloor& f)
     }
 }
 
+// Each side line of a later working strip cut back to its first piece outside the earlier ones:
+// their crossings (Footing_Edges), then the piece (Footing_Beam_Fit).
 void StripSides_FitEarlier(KisoFloor& f)
 {
     const int n = f.WkCftCount();

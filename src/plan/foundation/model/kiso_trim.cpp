@@ -90,6 +90,7 @@ std::vector<LineArc> Element_TrimByFootings(const LineArc& e, const std::vector<
     for (const FootingShape& s : feet)
         if (s.maxX >= bx0 && s.minX <= bx1 && s.maxY >= by0 && s.minY <= by1)
             near.push_back(&s);
+    // Where the element crosses the footings' edges (Element_FootingCrossings), as positions along it.
     std::vector<double> ts = {0, 1};
     for (const FootingShape* s : near) {
         for (const LineArc& g : s->edges) {

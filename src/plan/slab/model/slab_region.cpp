@@ -98,8 +98,8 @@ int Beam_AtPoint(const std::vector<qrt95::BeamRec>& beams, float x, float y)
     return -1;
 }
 
-std::optional<std::vector<LineArc>> SlabRegion_Pick(const std::vector<LineArc>& lines, float x, float y,
-                                                    const QString& cmdName)
+std::optional<std::vector<LineArc>> Slab_Region_Pick(const std::vector<LineArc>& lines, float x, float y,
+                                                     const QString& cmdName)
 {
     const qrt95::RegionRays rays = qrt95::RegionRays_Cast(lines, x, y);
     if (rays.missed || rays.found.size() < 3)

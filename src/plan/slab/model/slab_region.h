@@ -43,8 +43,8 @@ int Beam_AtPoint(const std::vector<qrt95::BeamRec>& beams, float x, float y);
 
 // The region round a click: the sides of the closed outline; nullopt when the rays find fewer
 // than three lines or the outline cannot be closed.
-std::optional<std::vector<qrt95::LineArc>> SlabRegion_Pick(const std::vector<qrt95::LineArc>& lines, float x,
-                                                           float y, const QString& cmdName);
+std::optional<std::vector<qrt95::LineArc>> Slab_Region_Pick(const std::vector<qrt95::LineArc>& lines, float x,
+                                                            float y, const QString& cmdName);
 
 // Picked sides closed into an outline, with the inner point.
 struct PickedSide {

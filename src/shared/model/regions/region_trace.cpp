@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace qrt95 {
 
@@ -211,24 +212,18 @@ void Element_PieceEnds_AtPoint(float x, float y, const std::vector<float>& xs, c
     by = ends.end.y;
 }
 
-RegionTraceResult Region_Trace(float px, float py, const std::vector<LineArc>& elements, const TraceDrawHook& draw)
+namespace {
+
+// The element under the click: the nearest crossing of the ray straight down, ties left to the
+// exchange sort. Its crossing and 1-based index; none when the ray meets nothing.
+struct StartHit {
+    Pt X;
+    int k = 0;
+};
+std::optional<StartHit> startElement(float px, float py, const std::vector<LineArc>& elements)
 {
-    RegionTraceResult r;
-    auto paint = [&](const LineArc& e, int32_t colour) {
-        if (draw)
-            draw(e, colour);
-    };
-    auto fail = [&](TraceFailure why) {
-        r.failure = why;
-        for (const LineArc& e : r.traced)
-            paint(e, kBlack);
-        r.pieces.clear();
-        return r;
-    };
     const int n = int(elements.size());
     const Pt click{px, py};
-
-    // The element under the click: the nearest crossing of the ray, ties left to the exchange sort.
     const LineArc ray{px, py, 0, px, py - kTraceRayLength};
     struct Hit {
         Pt X;
@@ -245,13 +240,129 @@ RegionTraceResult Region_Trace(float px, float py, const std::vector<LineArc>& e
         }
     }
     if (hits.empty())
-        return fail(TraceFailure::NoElement);
+        return std::nullopt;
     for (size_t i = 0; i + 1 < hits.size(); ++i)
         for (size_t j = i + 1; j < hits.size(); ++j)
             if (hits[j].d < hits[i].d)
                 std::swap(hits[i], hits[j]);
-    const Pt S = hits[0].X;
-    r.startElement = hits[0].k;
+    return StartHit{hits[0].X, hits[0].k};
+}
+
+// The branches the walk may take from the current piece C: at each element's nearest crossing with
+// C (not C's start), the element's part turning most to the left, offered as offer() rules.
+std::vector<Candidate> branchesOf(const LineArc& C, const std::vector<LineArc>& elements)
+{
+    const int n = int(elements.size());
+    const Pt Cs = at(LineArc_Start(C)), Ce = at(LineArc_End(C));
+    std::vector<Candidate> list;
+    for (int k = 1; k <= n; ++k) {
+        const LineArc& el = elements[size_t(k - 1)];
+        Pt X;
+        if (!crossNearest(C, el, Ce, X) || samePoint(X, Cs))
+            continue;
+        const double threshold = samePoint(X, Ce) ? kTurnEnd : kTurnMid;
+        const Pt Es = at(LineArc_Start(el)), Ee = at(LineArc_End(el));
+        const double tS = turnAt(X, Cs, Es), tE = turnAt(X, Cs, Ee);
+        Candidate c;
+        c.X = X;
+        c.k = k;
+        c.distance = dist(Cs, X);
+        bool toStart;
+        if (samePoint(X, Es)) {
+            toStart = false;
+        } else if (samePoint(X, Ee)) {
+            toStart = true;
+        } else if (tS > tE) {
+            toStart = true;
+        } else if (tE > tS) {
+            toStart = false;
+        } else {
+            continue;
+        }
+        c.turn = toStart ? tS : tE;
+        if (!(c.turn > threshold))
+            continue;
+        c.branch = toStart ? piece(el, X, Es, -el.y2) : piece(el, X, Ee);
+        offer(list, c);
+    }
+    return list;
+}
+
+// The nearest branch that did not lose; nullptr when none.
+const Candidate* nearestBranch(const std::vector<Candidate>& list)
+{
+    const Candidate* chosen = nullptr;
+    double nearest = kFarthest;
+    for (const Candidate& c : list)
+        if (!c.lost && c.distance < nearest) {
+            nearest = c.distance;
+            chosen = &c;
+        }
+    return chosen;
+}
+
+// Each piece walked cut at its crossings with its neighbours.
+std::vector<LineArc> piecesCut(const std::vector<LineArc>& traced)
+{
+    const size_t m = traced.size();
+    std::vector<LineArc> pieces = traced;
+    for (size_t j = 0; j < m; ++j) {
+        const LineArc& a = traced[j];
+        const LineArc& b = traced[(j + 1) % m];
+        const LineArc& before = traced[(j + m - 1) % m];
+        Pt from = at(LineArc_Start(a)), to = at(LineArc_End(a));
+        Pt X;
+        if (m > 1 && crossNearest(a, b, to, X))
+            to = X;
+        if (m > 1 && crossNearest(before, a, at(LineArc_End(before)), X))
+            from = X;
+        pieces[j] = piece(a, from, to);
+    }
+    return pieces;
+}
+
+// The inner point of the walked outline (into r) and its area in m².
+float innerPointAndArea(RegionTraceResult& r)
+{
+    const size_t m = r.traced.size();
+    vb::Array2<float> X1(1, int(m)), Y1(1, int(m)), R(1, int(m)), X2(1, int(m)), Y2(1, int(m));
+    for (size_t j = 0; j < m; ++j) {
+        const LineArc& e = r.traced[j];
+        X1(1, int(j + 1)) = e.x1;
+        Y1(1, int(j + 1)) = e.y1;
+        R(1, int(j + 1)) = e.R;
+        X2(1, int(j + 1)) = e.x2;
+        Y2(1, int(j + 1)) = e.y2;
+    }
+    ArcPolygon_InnerPoint(1, int16_t(m), X1, Y1, R, X2, Y2, r.innerX, r.innerY);
+    r.innerSet = true;
+    float area = 0;
+    ArcPolygon_Area(1, int16_t(m), X1, Y1, R, X2, Y2, area);
+    return area;
+}
+
+} // namespace
+
+RegionTraceResult Region_Trace(float px, float py, const std::vector<LineArc>& elements, const TraceDrawHook& draw)
+{
+    RegionTraceResult r;
+    auto paint = [&](const LineArc& e, int32_t colour) {
+        if (draw)
+            draw(e, colour);
+    };
+    auto fail = [&](TraceFailure why) {
+        r.failure = why;
+        for (const LineArc& e : r.traced)
+            paint(e, kBlack);
+        r.pieces.clear();
+        return r;
+    };
+
+    const std::optional<StartHit> hit = startElement(px, py, elements);
+    if (!hit)
+        return fail(TraceFailure::NoElement);
+    const Pt S = hit->X;
+    r.startElement = hit->k;
     const LineArc& E0 = elements[size_t(r.startElement - 1)];
     if (E0.x1 == 0 && E0.y1 == 0 && E0.y2 == 0) {
         r.failure = TraceFailure::EmptyStart;
@@ -272,46 +383,10 @@ RegionTraceResult Region_Trace(float px, float py, const std::vector<LineArc>& e
         for (;;) {
             const size_t i = P.size();
             const LineArc C = P.back();
-            const Pt Cs = at(LineArc_Start(C)), Ce = at(LineArc_End(C));
+            const Pt Cs = at(LineArc_Start(C));
             paint(C, kRed);
-            std::vector<Candidate> list;
-            for (int k = 1; k <= n; ++k) {
-                const LineArc& el = elements[size_t(k - 1)];
-                Pt X;
-                if (!crossNearest(C, el, Ce, X) || samePoint(X, Cs))
-                    continue;
-                const double threshold = samePoint(X, Ce) ? kTurnEnd : kTurnMid;
-                const Pt Es = at(LineArc_Start(el)), Ee = at(LineArc_End(el));
-                const double tS = turnAt(X, Cs, Es), tE = turnAt(X, Cs, Ee);
-                Candidate c;
-                c.X = X;
-                c.k = k;
-                c.distance = dist(Cs, X);
-                bool toStart;
-                if (samePoint(X, Es)) {
-                    toStart = false;
-                } else if (samePoint(X, Ee)) {
-                    toStart = true;
-                } else if (tS > tE) {
-                    toStart = true;
-                } else if (tE > tS) {
-                    toStart = false;
-                } else {
-                    continue;
-                }
-                c.turn = toStart ? tS : tE;
-                if (!(c.turn > threshold))
-                    continue;
-                c.branch = toStart ? piece(el, X, Es, -el.y2) : piece(el, X, Ee);
-                offer(list, c);
-            }
-            const Candidate* chosen = nullptr;
-            double nearest = kFarthest;
-            for (const Candidate& c : list)
-                if (!c.lost && c.distance < nearest) {
-                    nearest = c.distance;
-                    chosen = &c;
-                }
+            const std::vector<Candidate> list = branchesOf(C, elements);
+            const Candidate* chosen = nearestBranch(list);
 
             // Back on the start element's course: the region closes at S unless a branch comes first.
             if (i >= 2) {
@@ -335,35 +410,8 @@ RegionTraceResult Region_Trace(float px, float py, const std::vector<LineArc>& e
             P.push_back(chosen->branch);
         }
 
-        // Each piece cut at its crossings with its neighbours.
-        const size_t m = r.traced.size();
-        r.pieces = r.traced;
-        for (size_t j = 0; j < m; ++j) {
-            const LineArc& a = r.traced[j];
-            const LineArc& b = r.traced[(j + 1) % m];
-            const LineArc& before = r.traced[(j + m - 1) % m];
-            Pt from = at(LineArc_Start(a)), to = at(LineArc_End(a));
-            Pt X;
-            if (m > 1 && crossNearest(a, b, to, X))
-                to = X;
-            if (m > 1 && crossNearest(before, a, at(LineArc_End(before)), X))
-                from = X;
-            r.pieces[j] = piece(a, from, to);
-        }
-
-        vb::Array2<float> X1(1, int(m)), Y1(1, int(m)), R(1, int(m)), X2(1, int(m)), Y2(1, int(m));
-        for (size_t j = 0; j < m; ++j) {
-            const LineArc& e = r.traced[j];
-            X1(1, int(j + 1)) = e.x1;
-            Y1(1, int(j + 1)) = e.y1;
-            R(1, int(j + 1)) = e.R;
-            X2(1, int(j + 1)) = e.x2;
-            Y2(1, int(j + 1)) = e.y2;
-        }
-        ArcPolygon_InnerPoint(1, int16_t(m), X1, Y1, R, X2, Y2, r.innerX, r.innerY);
-        r.innerSet = true;
-        float area = 0;
-        ArcPolygon_Area(1, int16_t(m), X1, Y1, R, X2, Y2, area);
+        r.pieces = piecesCut(r.traced);
+        const float area = innerPointAndArea(r);
         if (!(std::trunc(double(area) * 10) > 0))
             return fail(TraceFailure::TooSmall);
     } catch (const vb::Error&) {

@@ -21,7 +21,7 @@ void Beam_Symbol_Draw(int16_t count, std::span<const BeamRec> list, int32_t colo
 // name line starting at (0, 0). Ground beams turn cyan unless the colour is 0 or 999.
 void Beam_Name_Draw(const QString& name, const LineArc& n, const LineArc& a, const LineArc& b, int32_t colour,
                     int32_t nameColour);
-// One foundation element: as a beam, in the caller's colour, without an arrow.
+// One foundation element (BeamSides_Draw): as a beam, in the caller's colour, without an arrow.
 void Footing_Name_Draw(const QString& name, const LineArc& n, const LineArc& a, const LineArc& b, int32_t colour,
                        int32_t nameColour);
 // One wall or foundation element: sides, the lines joining their ends, and the name.

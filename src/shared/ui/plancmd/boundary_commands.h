@@ -122,7 +122,7 @@ public:
     void start() override;
     void click(PlanPoint& p) override { KyoSenOfs_Click(p); }
     void KyoSenOfs_Click(PlanPoint& p);
-    void move(const PlanPoint& p) override { KyoSenOfs_Rubber(p); }
+    void move(const PlanPoint& p) override { KyoSenOfs_Rubber(p); }   // (c) KariLine_Rubber
     void KyoSenOfs_Rubber(const PlanPoint& p);
     Entry typed(const QString& entry) override { return KyoSenOfs_Distance(entry); }
     Entry KyoSenOfs_Distance(const QString& entry);
@@ -173,7 +173,7 @@ public:
     void start() override;
     void click(PlanPoint& p) override { KyoSenJitu_Click(p); }
     void KyoSenJitu_Click(PlanPoint& p);
-    void move(const PlanPoint& p) override { KyoSenJitu_Rubber(p); }
+    void move(const PlanPoint& p) override { KyoSenJitu_Rubber(p); }   // (c) Jissen_Rubber
     void KyoSenJitu_Rubber(const PlanPoint& p);
     bool stepBack(const PlanPoint& at) override;
     void cancel() override;
@@ -238,7 +238,8 @@ private:
 
 // 平行コピー and 対称コピー: lines chosen by a rectangle and single clicks, closed with 指示終了,
 // then copied by the vector between two grid points or mirrored about a grid line.
-// (c) KyoSenCopy_Click, KyokaiCopy_Pick, Kyokai_HeikoCopy, Kyokai_TaisyoCopy
+// (c) KyoSenCopy_Click, KyokaiCopy_Pick, Kyokai_HeikoCopy, Kyokai_TaisyoCopy; the box KuiHani_Select, a
+// click KyokaiSel_Toggle
 class BoundaryCopyCommand : public BoxCopyCommand<BoundaryBoxCommand> {
 public:
     enum class Variant { Parallel, Mirror };

@@ -81,7 +81,7 @@ void JwWaitingLines::discard()
     lines.clear();
 }
 
-JwLines::JwLines()
+JwLines::JwLines(const JwWaitingLines::Options& waitingOptions) : waiting(waitingOptions)
 {
     waiting.onPlaced = [this](std::vector<LineArc>& lines, const PlanPoint& at) {
         placed = std::move(lines);

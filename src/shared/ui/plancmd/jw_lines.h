@@ -56,8 +56,8 @@ private:
 // placed (shown, picked, removed one by one with the right button).
 class JwLines {
 public:
-    JwLines();
-    JwWaitingLines waiting{0x0000FF};
+    explicit JwLines(const JwWaitingLines::Options& waitingOptions = {});
+    JwWaitingLines waiting;
     std::vector<LineArc> placed;    // plan coordinates
     // Called after a click placed the waiting lines, with the snapped reference point.
     std::function<void(const PlanPoint&)> onPlaced;

@@ -181,7 +181,7 @@ bool PlanViewCommands::click(PlanPoint& p)
 }
 
 // A click of 画面移動 on the plan (the windows' WcIdoSiji, WcIdo, WcIdo_Pick, WallView_Move,
-// View_PanStep).
+// View_PanStep, KisoView_Move).
 void PlanViewCommands::pan(PlanPoint& p)
 {
     int16_t snapped = 0;
@@ -209,7 +209,7 @@ void PlanViewCommands::pan(PlanPoint& p)
 }
 
 // A click of 画面拡大, Window作成 or Window貼付 on the plan (the windows' WcKakuSiji, WcKakudai,
-// WcKakudai_Pick, WallView_Box_Step, PicWindow_MakeStep).
+// WcKakudai_Pick, WallView_Box_Step, PicWindow_MakeStep, KisoView_Window_Pick).
 void PlanViewCommands::box(const PlanPoint& p)
 {
     PlanPickState& pick = planPick();
@@ -363,7 +363,7 @@ bool PlanViewCommands::windowClick(int k, int button, const PlanPoint& p)
 }
 
 // The end click of 画面移動 in magnifier window k (the windows' WinIdoSiji, WcIdo_PicWindowEnd,
-// WallView_Move_End, PicWindow_PanStep).
+// WallView_Move_End, PicWindow_PanStep, KisoView_Move_End, WcIdo_PicWindow).
 void PlanViewCommands::windowPan(int k, const PlanPoint& p)
 {
     w_.Band(kViewBand).erase();

@@ -36,7 +36,7 @@ TEST(SlabRegion, ClickInABayGivesItsOutline)
     const SlabScene scene = bay();
     const auto lines = SlabRegion_Lines(scene, false);
     EXPECT_EQ(lines.size(), 8u);
-    const auto sides = SlabRegion_Pick(lines, 3000, 2500, QStringLiteral("梁間床版(領域)"));
+    const auto sides = Slab_Region_Pick(lines, 3000, 2500, QStringLiteral("梁間床版(領域)"));
     ASSERT_TRUE(sides.has_value());
     ASSERT_EQ(sides->size(), 4u);
     const auto slab = SlabRec_FromOutline(*sides);
@@ -48,7 +48,7 @@ TEST(SlabRegion, ClickInABayGivesItsOutline)
     // open on one side: no region
     SlabScene open = scene;
     open.beams.pop_back();
-    EXPECT_FALSE(SlabRegion_Pick(SlabRegion_Lines(open, false), 3000, 2500, QStringLiteral("梁間床版(領域)")));
+    EXPECT_FALSE(Slab_Region_Pick(SlabRegion_Lines(open, false), 3000, 2500, QStringLiteral("梁間床版(領域)")));
     // on a beam
     EXPECT_EQ(Beam_AtPoint(scene.beams, 3000, 800), 0);
     EXPECT_EQ(Beam_AtPoint(scene.beams, 3000, 2500), -1);
@@ -63,9 +63,9 @@ TEST(SlabRegion, LineSources)
     EXPECT_EQ(SlabRegion_Lines(s, false).size(), 7u) << "a void end beam bounds by face A only";
     EXPECT_EQ(SlabRegion_Lines(s, true).size(), 10u);
     // the boundary line splits the bay under the wall sources only
-    const auto whole = SlabRegion_Pick(SlabRegion_Lines(s, false), 3000, 2500, QStringLiteral("梁間床版(領域)"));
+    const auto whole = Slab_Region_Pick(SlabRegion_Lines(s, false), 3000, 2500, QStringLiteral("梁間床版(領域)"));
     s.walls.clear();
-    const auto half = SlabRegion_Pick(SlabRegion_Lines(s, true), 3000, 2500, QStringLiteral("梁壁間床版(領域)"));
+    const auto half = Slab_Region_Pick(SlabRegion_Lines(s, true), 3000, 2500, QStringLiteral("梁壁間床版(領域)"));
     ASSERT_TRUE(whole && half);
     float minX = 1e9, maxX = -1e9;
     for (const LineArc& e : *half) {
