@@ -8,7 +8,7 @@
 namespace clm {
 
 struct CornerGroupFound {
-    QVector<QPair<float, float>> points;   // page coordinates
+    QVector<qrt95::PlanPoint> points;   // page coordinates
     float sheetX = 0, sheetY = 0;          // centre of the points' box
     bool fromWall = false;                 // opened by a wall end
 };
