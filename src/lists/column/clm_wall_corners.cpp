@@ -54,7 +54,7 @@ void partGroups(const ClmFig& m, CornerDerivation& d)
 {
     QVector<ListedPoint> pts;
     for (int e = 1; e <= m.EdgeSu && pts.size() < kPointMax; ++e)
-        pts.append({{m.X1(1, e), m.Y1(1, e)}, {}});
+        pts.append(ListedPoint{{m.X1(1, e), m.Y1(1, e)}, {}});
     for (int s = 1; s <= m.SegSu; ++s) {
         const int q = m.PartNo(s, 1);
         for (int e = 1; e <= m.PartEdgeSu(q); ++e) {
@@ -63,7 +63,7 @@ void partGroups(const ClmFig& m, CornerDerivation& d)
             for (const ListedPoint& p : pts)
                 known = known || samePoint(p.at.x, p.at.y, x, y);
             if (!known && pts.size() < kPointMax)
-                pts.append({{x, y}, {}});
+                pts.append(ListedPoint{{x, y}, {}});
         }
     }
     for (ListedPoint& p : pts) {

@@ -2,6 +2,7 @@
 // The corner main-bar groups of a wall column, derived from its parts (where parts meet and
 // at the free ends of the parts) and from the walls of the floor ending on its outline.
 #include "lists/column/clm_fig_data.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <QVector>
 
