@@ -21,8 +21,9 @@ namespace {
 constexpr int32_t kYellow = 0x00FFFF;
 constexpr int kWallTextWidth = 20;
 
-struct Point {
-    float x = 0, y = 0;
+// A corner point and its direction from the part's inner point (degrees).
+struct CornerAt {
+    PlanPoint at;
     double angle = 0;
 };
 
@@ -36,12 +37,12 @@ double degrees(double dx, double dy)
     return a;
 }
 
-bool samePoint(const Point& p, float x, float y)
+bool samePoint(const CornerAt& c, float x, float y)
 {
-    return std::trunc(std::fabs(double(p.x) - x)) == 0 && std::trunc(std::fabs(double(p.y) - y)) == 0;
+    return std::trunc(std::fabs(double(c.at.x) - x)) == 0 && std::trunc(std::fabs(double(c.at.y) - y)) == 0;
 }
 
-void addEdgeEnds(const LineArc& e, QVector<Point>& points)
+void addEdgeEnds(const LineArc& e, QVector<CornerAt>& points)
 {
     const int before = int(points.size());
     auto isNew = [&](float x, float y) {
@@ -53,21 +54,21 @@ void addEdgeEnds(const LineArc& e, QVector<Point>& points)
     const bool startNew = isNew(e.x1, e.y1);
     const bool endNew = isNew(e.x2, e.y2);
     if (startNew)
-        points.append({e.x1, e.y1, 0});
+        points.append({{e.x1, e.y1}, 0});
     if (endNew)
-        points.append({e.x2, e.y2, 0});
+        points.append({{e.x2, e.y2}, 0});
 }
 
 // Corners of the sorted points: a point whose neighbours lie straight ahead and behind
 // (to within a degree) is passed through.
-WallOutline cornerPolygon(const QVector<Point>& pts)
+WallOutline cornerPolygon(const QVector<CornerAt>& pts)
 {
     const int n = int(pts.size());
-    QVector<Point> kept;
+    QVector<PlanPoint> kept;
     for (int i = 0; i < n; ++i) {
-        const Point& p = pts.at(i);
-        const Point& next = pts.at((i + 1) % n);
-        const Point& prev = pts.at((i + n - 1) % n);
+        const PlanPoint& p = pts.at(i).at;
+        const PlanPoint& next = pts.at((i + 1) % n).at;
+        const PlanPoint& prev = pts.at((i + n - 1) % n).at;
         const double a1 = degrees(double(next.x) - p.x, double(next.y) - p.y);
         const double a2 = degrees(double(prev.x) - p.x, double(prev.y) - p.y);
         const double diff = std::fabs(a2 - a1);
@@ -77,8 +78,8 @@ WallOutline cornerPolygon(const QVector<Point>& pts)
     }
     WallOutline corners;
     for (int i = 0; i < kept.size(); ++i) {
-        const Point& a = kept.at(i);
-        const Point& b = kept.at((i + 1) % kept.size());
+        const PlanPoint& a = kept.at(i);
+        const PlanPoint& b = kept.at((i + 1) % kept.size());
         corners.append(LineArc{a.x, a.y, 0, b.x, b.y});
     }
     return corners;
@@ -158,7 +159,7 @@ WallPartConcForm WallPart_ConcForm(const WallOutline& columnOutline, const WallO
                                    const QString& displayName, const WallPartHeights& heights, CalcMarks& marks)
 {
     WallPartConcForm out;
-    QVector<Point> points;
+    QVector<CornerAt> points;
     QStringList lengths;
     for (const LineArc& e : columnOutline) {
         for (const LineArc& p : part) {
@@ -177,8 +178,8 @@ WallPartConcForm WallPart_ConcForm(const WallOutline& columnOutline, const WallO
 
     float ix = 0, iy = 0;
     WallOutline_InnerPoint(part, ix, iy);
-    for (Point& p : points)
-        p.angle = degrees(double(p.x) - ix, double(p.y) - iy);
+    for (CornerAt& p : points)
+        p.angle = degrees(double(p.at.x) - ix, double(p.at.y) - iy);
     for (int i = 0; i + 1 < points.size(); ++i)
         for (int m = i + 1; m < points.size(); ++m)
             if (points.at(m).angle < points.at(i).angle)

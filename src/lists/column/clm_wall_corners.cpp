@@ -34,13 +34,13 @@ bool onStraight(float px, float py, const qrt95::LineArc& e)
 }
 
 struct ListedPoint {
-    float x, y;
+    qrt95::PlanPoint at;
     QVector<int> polys;
     bool junction() const { return polys.size() >= 2; }
     QPair<int, int> key() const { return {polys.value(0), polys.value(1)}; }
 };
 
-void addGroup(CornerDerivation& d, const QVector<QPair<float, float>>& pts, bool wall = false)
+void addGroup(CornerDerivation& d, const QVector<qrt95::PlanPoint>& pts, bool wall = false)
 {
     if (d.groups.size() >= kFigCornerMax)
         return;
@@ -54,23 +54,23 @@ void partGroups(const ClmFig& m, CornerDerivation& d)
 {
     QVector<ListedPoint> pts;
     for (int e = 1; e <= m.EdgeSu && pts.size() < kPointMax; ++e)
-        pts.append({m.X1(1, e), m.Y1(1, e), {}});
+        pts.append(ListedPoint{{m.X1(1, e), m.Y1(1, e)}, {}});
     for (int s = 1; s <= m.SegSu; ++s) {
         const int q = m.PartNo(s, 1);
         for (int e = 1; e <= m.PartEdgeSu(q); ++e) {
             const float x = m.PX1(q, e), y = m.PY1(q, e);
             bool known = false;
             for (const ListedPoint& p : pts)
-                known = known || samePoint(p.x, p.y, x, y);
+                known = known || samePoint(p.at.x, p.at.y, x, y);
             if (!known && pts.size() < kPointMax)
-                pts.append({x, y, {}});
+                pts.append(ListedPoint{{x, y}, {}});
         }
     }
     for (ListedPoint& p : pts) {
         for (int s = 1; s <= m.SegSu; ++s) {
             const int q = m.PartNo(s, 1);
             for (int e = 1; e <= m.PartEdgeSu(q); ++e) {
-                if (onStraight(p.x, p.y, m.partEdge(q, e)) && !p.polys.contains(q) && p.polys.size() < kPolysPerPoint)
+                if (onStraight(p.at.x, p.at.y, m.partEdge(q, e)) && !p.polys.contains(q) && p.polys.size() < kPolysPerPoint)
                     p.polys.append(q);
             }
         }
@@ -83,22 +83,22 @@ void partGroups(const ClmFig& m, CornerDerivation& d)
         const int k = keys.indexOf(p.key());
         if (k >= 0) {
             if (d.groups[k].points.size() < kGroupPointMax)
-                d.groups[k].points.append({p.x, p.y});
+                d.groups[k].points.append(p.at);
             continue;
         }
         bool near = false;
         for (const CornerGroupFound& g : d.groups)
             for (const auto& gp : g.points)
-                near = near || nearPoint(gp.first, gp.second, p.x, p.y);
+                near = near || nearPoint(gp.x, gp.y, p.at.x, p.at.y);
         if (near || d.groups.size() >= kFigCornerMax)
             continue;
-        addGroup(d, {{p.x, p.y}});
+        addGroup(d, {p.at});
         keys.append(p.key());
     }
     // free edges
     auto freeListed = [&](float x, float y) {
         for (const ListedPoint& p : pts)
-            if (!p.junction() && samePoint(p.x, p.y, x, y))
+            if (!p.junction() && samePoint(p.at.x, p.at.y, x, y))
                 return true;
         return false;
     };
@@ -110,7 +110,7 @@ void partGroups(const ClmFig& m, CornerDerivation& d)
                 continue;
             bool crossed = false;
             for (const ListedPoint& p : pts)
-                crossed = crossed || (p.junction() && onStraight(p.x, p.y, edge));
+                crossed = crossed || (p.junction() && onStraight(p.at.x, p.at.y, edge));
             if (!crossed)
                 addGroup(d, {{edge.x1, edge.y1}, {edge.x2, edge.y2}});
         }
@@ -143,10 +143,10 @@ void position(CornerGroupFound& g)
 {
     float xmin = 1000000, xmax = -1000000, ymin = 1000000, ymax = -1000000;
     for (const auto& p : g.points) {
-        xmin = std::min(xmin, p.first);
-        xmax = std::max(xmax, p.first);
-        ymin = std::min(ymin, p.second);
-        ymax = std::max(ymax, p.second);
+        xmin = std::min(xmin, p.x);
+        xmax = std::max(xmax, p.x);
+        ymin = std::min(ymin, p.y);
+        ymax = std::max(ymax, p.y);
     }
     g.sheetX = (xmin + xmax) / 2;
     g.sheetY = (ymin + ymax) / 2;
@@ -166,7 +166,7 @@ qrt95::LineArc shifted(qrt95::LineArc e, float dx, float dy)
 // A group at the middle of the lengthened centre line's two crossings with the outline.
 void wallGroup(const ClmFig& m, CornerDerivation& d, float ax, float ay, float bx, float by)
 {
-    QVector<QPair<double, double>> hits;
+    QVector<qrt95::PlanPointD> hits;
     for (int e = 1; e <= m.EdgeSu; ++e) {
         int16_t count = 0;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -179,7 +179,7 @@ void wallGroup(const ClmFig& m, CornerDerivation& d, float ax, float ay, float b
     }
     if (hits.size() != 2)
         return;
-    const float mx = float((hits[0].first + hits[1].first) / 2), my = float((hits[0].second + hits[1].second) / 2);
+    const float mx = float((hits[0].x + hits[1].x) / 2), my = float((hits[0].y + hits[1].y) / 2);
     for (const CornerGroupFound& g : d.groups)
         if (nearPoint(g.sheetX, g.sheetY, mx, my))
             return;

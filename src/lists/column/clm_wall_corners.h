@@ -2,13 +2,14 @@
 // The corner main-bar groups of a wall column, derived from its parts (where parts meet and
 // at the free ends of the parts) and from the walls of the floor ending on its outline.
 #include "lists/column/clm_fig_data.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <QVector>
 
 namespace clm {
 
 struct CornerGroupFound {
-    QVector<QPair<float, float>> points;   // page coordinates
+    QVector<qrt95::PlanPoint> points;   // page coordinates
     float sheetX = 0, sheetY = 0;          // centre of the points' box
     bool fromWall = false;                 // opened by a wall end
 };

@@ -45,7 +45,7 @@ bool touchesMembers(const ClmFloorData& floor, const std::vector<int>& members, 
 
 void addCrossing(TogoWork& work, double x, double y)
 {
-    for (const ClmPoint& c : work.crossings)
+    for (const qrt95::PlanPointD& c : work.crossings)
         if (Clm_Coincide(c.x, c.y, x, y))
             return;
     if (int(work.crossings.size()) < kTogoMaxList)
@@ -61,11 +61,11 @@ double degrees(double dx, double dy)
 }
 
 // Appends the pieces between consecutive sorted points that do not lie inside another member.
-bool TogoSen_Split(const ClmFloorData& floor, TogoWork& work, const std::vector<ClmPoint>& pts, int member)
+bool TogoSen_Split(const ClmFloorData& floor, TogoWork& work, const std::vector<qrt95::PlanPointD>& pts, int member)
 {
     for (size_t k = 0; k + 1 < pts.size(); ++k) {
-        const ClmPoint& a = pts[k];
-        const ClmPoint& b = pts[k + 1];
+        const qrt95::PlanPointD& a = pts[k];
+        const qrt95::PlanPointD& b = pts[k + 1];
         if (Clm_Coincide(a.x, a.y, b.x, b.y))
             continue;
         const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
@@ -155,7 +155,7 @@ bool TogoTen_InPart(const ClmFloorData& floor, const TogoWork& work, double x, d
         if (t == member)
             continue;
         int count = 0;
-        ClmPoint c1, c2;
+        qrt95::PlanPointD c1, c2;
         for (const ClmEdge& g : floor.part(t).Edges) {
             const LineArc e = straight(g);
             double cx = 0, cy = 0;
@@ -189,9 +189,9 @@ bool TogoSen_Collect(const ClmFloorData& floor, TogoWork& work)
     for (int m : work.members)
         for (const ClmEdge& g : floor.part(m).Edges) {
             const LineArc e = straight(g);
-            std::vector<ClmPoint> pts;
+            std::vector<qrt95::PlanPointD> pts;
             std::vector<double> keys;
-            for (const ClmPoint& c : work.crossings)
+            for (const qrt95::PlanPointD& c : work.crossings)
                 if (onEdge(c.x, c.y, e)) {
                     pts.push_back(c);
                     keys.push_back(std::hypot(c.x - e.x1, c.y - e.y1));
@@ -262,7 +262,7 @@ int TogoCLM_Make(ClmFloorData& floor, const TogoWork& work)
     const float cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
     const float w = maxX - minX, h = maxY - minY;
     const LineArc centre = h > w ? LineArc{cx - 10000, cy, 0, cx + 10000, cy} : LineArc{cx, cy - 10000, 0, cx, cy + 10000};
-    ClmPoint hits[2];
+    qrt95::PlanPointD hits[2];
     int found = 0;
     for (int j = 0; j < c && found < 2; ++j) {
         double x = 0, y = 0;

@@ -4,15 +4,12 @@
 // point, area and perimeter. Every part edge is taken as the straight segment between its
 // two stored points.
 #include "plan/column/clm_model.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <QString>
 #include <vector>
 
 namespace plan {
-
-struct ClmPoint {
-    double x = 0, y = 0;
-};
 
 struct ClmPiece {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -21,7 +18,7 @@ struct ClmPiece {
 // Working state of one composition.
 struct TogoWork {
     std::vector<int> members;          // clicked part first, then in the order they joined
-    std::vector<ClmPoint> crossings;   // crossings of edges of different members
+    std::vector<qrt95::PlanPointD> crossings;   // crossings of edges of different members
     std::vector<ClmPiece> pieces;      // outer outline pieces
     void clear() { *this = TogoWork{}; }
 };

@@ -24,12 +24,12 @@ int sgn(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 double gap() { return 0.5 * qrt95::planTolerance().scale; }
 
 // The vector of length len from a towards b; zero when they coincide.
-QPointF towards(QPointF a, QPointF b, double len)
+qrt95::PlanPointD towards(qrt95::PlanPointD a, qrt95::PlanPointD b, double len)
 {
-    const double d = std::hypot(b.x() - a.x(), b.y() - a.y());
+    const double d = std::hypot(b.x - a.x, b.y - a.y);
     if (!(d > 0))
         return {0, 0};
-    return {(b.x() - a.x()) * len / d, (b.y() - a.y()) * len / d};
+    return {(b.x - a.x) * len / d, (b.y - a.y) * len / d};
 }
 
 // Exchange sort by ascending key: for each i < j, i and j change places when key(j) <= key(i).
@@ -44,28 +44,28 @@ void exchangeSort(QVector<double>& key, Lists&... lists)
             }
 }
 
-void setPoint(float& x, float& y, QPointF p)
+void setPoint(float& x, float& y, qrt95::PlanPointD p)
 {
-    x = float(p.x());
-    y = float(p.y());
+    x = float(p.x);
+    y = float(p.y);
 }
 
 // The straight head from the first to the last dimension point, g beyond each.
-void straightHead(GridDimension& d, QPointF h1, QPointF hn)
+void straightHead(GridDimension& d, qrt95::PlanPointD h1, qrt95::PlanPointD hn)
 {
-    const QPointF m = (h1 + hn) / 2;
-    const QPointF a = h1 + towards(m, h1, gap()), b = hn + towards(m, hn, gap());
+    const qrt95::PlanPointD m = (h1 + hn) / 2;
+    const qrt95::PlanPointD a = h1 + towards(m, h1, gap()), b = hn + towards(m, hn, gap());
     d.head.kind = 2;
-    d.head.e = LineArc{float(a.x()), float(a.y()), 0, float(b.x()), float(b.y())};
+    d.head.e = LineArc{float(a.x), float(a.y), 0, float(b.x), float(b.y)};
 }
 
-void extensionLine(GridDimPoint& p, QPointF from, QPointF to, QPointF e)
+void extensionLine(GridDimPoint& p, qrt95::PlanPointD from, qrt95::PlanPointD to, qrt95::PlanPointD e)
 {
     setPoint(p.hxs, p.hys, from + e);
     setPoint(p.hxe, p.hye, to + e);
 }
 
-QPointF ptOnCircle(double cx, double cy, double r, double a)
+qrt95::PlanPointD ptOnCircle(double cx, double cy, double r, double a)
 {
     double x = 0, y = 0;
     onCircle(cx, cy, r, a, x, y);
@@ -83,29 +83,29 @@ double oneTurn(double a)
 
 // The extension line of a measured line i at its dimension point: none when the point lies on
 // the line, else from the nearer end, a gap off the line, to a gap beyond the point.
-void lineExtension(GridDimPoint& p, const LineArc& l, QPointF di)
+void lineExtension(GridDimPoint& p, const LineArc& l, qrt95::PlanPointD di)
 {
     int16_t on = 0;
-    qrt95::Element_Pick_Check(float(di.x()), float(di.y()), l.x1, l.y1, l.R, l.x2, l.y2, on);
+    qrt95::Element_Pick_Check(float(di.x), float(di.y), l.x1, l.y1, l.R, l.x2, l.y2, on);
     if (on == 1) {
         setPoint(p.hxs, p.hys, di);
         setPoint(p.hxe, p.hye, di);
         return;
     }
-    const QPointF s(l.x1, l.y1), t(l.x2, l.y2);
-    const double ds = std::pow(di.x() - s.x(), 2) + std::pow(di.y() - s.y(), 2);
-    const double dt = std::pow(di.x() - t.x(), 2) + std::pow(di.y() - t.y(), 2);
-    const QPointF E = ds <= dt ? s : t;
+    const qrt95::PlanPointD s{l.x1, l.y1}, t{l.x2, l.y2};
+    const double ds = std::pow(di.x - s.x, 2) + std::pow(di.y - s.y, 2);
+    const double dt = std::pow(di.x - t.x, 2) + std::pow(di.y - t.y, 2);
+    const qrt95::PlanPointD E = ds <= dt ? s : t;
     extensionLine(p, E, di, towards(E, di, gap()));
 }
 
 // The texts and head of a straight chain whose dimension points are h (after the sort).
-void straightSpans(DimChain& c, const QVector<QPointF>& measured, const QVector<QPointF>& h, float px, float py,
-                   QPointF foot, bool headStartAsClick)
+void straightSpans(DimChain& c, const QVector<qrt95::PlanPointD>& measured, const QVector<qrt95::PlanPointD>& h, float px, float py,
+                   qrt95::PlanPointD foot, bool headStartAsClick)
 {
     for (int i = 0; i + 1 < h.size(); ++i) {
-        const QPointF a = measured[i], b = measured[i + 1];
-        c.d.pts[i].snp = Dim_ValueText(std::hypot(b.x() - a.x(), b.y() - a.y()));
+        const qrt95::PlanPointD a = measured[i], b = measured[i + 1];
+        c.d.pts[i].snp = Dim_ValueText(std::hypot(b.x - a.x, b.y - a.y));
         DimSpanText t;
         setPoint(t.mx, t.my, (h[i] + h[i + 1]) / 2);
         t.px = px;
@@ -124,7 +124,7 @@ QString Dim_ValueText(double value)
     return vb::NumText(v);
 }
 
-DimChain PointDim_Build(int mode, const LineArc& e, const QVector<QPointF>& points, float px, float py)
+DimChain PointDim_Build(int mode, const LineArc& e, const QVector<qrt95::PlanPointD>& points, float px, float py)
 {
     DimChain c;
     const int n = int(points.size());
@@ -132,17 +132,17 @@ DimChain PointDim_Build(int mode, const LineArc& e, const QVector<QPointF>& poin
         return c;
     c.d.h = int16_t(n);
     c.d.pts.resize(n);
-    const QPointF P(px, py);
+    const qrt95::PlanPointD P{px, py};
 
     if (mode == 3) {
         const double C_x = e.x1, C_y = e.y1, a = e.x2, s = e.y2;
         const double R = std::hypot(px - C_x, py - C_y);
         if (!(R > 0.01))
             return DimChain{};
-        QVector<QPointF> pts = points;
+        QVector<qrt95::PlanPointD> pts = points;
         QVector<double> D;
-        for (const QPointF& p : pts) {
-            const double A = dirTo(C_x, C_y, p.x(), p.y());
+        for (const qrt95::PlanPointD& p : pts) {
+            const double A = dirTo(C_x, C_y, p.x, p.y);
             double d = s > 0 ? A - a : a - A;
             if (std::trunc(std::fabs(d) - std::fabs(s)) > 0)
                 d = s > 0 ? 360 - std::fabs(a) + std::fabs(A) : 360 - std::fabs(A) + std::fabs(a);
@@ -164,16 +164,16 @@ DimChain PointDim_Build(int mode, const LineArc& e, const QVector<QPointF>& poin
         }
         c.d.head.kind = 3;
         c.d.head.e = LineArc{e.x1, e.y1, float(R), float(start), float(sweep)};
-        const QPointF foot = QPointF(C_x, C_y) + towards(QPointF(C_x, C_y), P, e.R);
+        const qrt95::PlanPointD foot = qrt95::PlanPointD{C_x, C_y} + towards(qrt95::PlanPointD{C_x, C_y}, P, e.R);
         for (int i = 0; i + 1 < n; ++i) {
             c.d.pts[i].snp =
                 Dim_ValueText(e.R * 2 * qrt95::kDegToRad * 180 * (D[i + 1] - D[i]) / 360);
             const double m = oneTurn((D[i] + D[i + 1]) * sgn(s) / 2 + a);
-            const QPointF Q = ptOnCircle(C_x, C_y, R, m);
+            const qrt95::PlanPointD Q = ptOnCircle(C_x, C_y, R, m);
             DimSpanText t;
             t.useHead = false;
-            setPoint(t.ax, t.ay, ptOnCircle(Q.x(), Q.y(), R, m + 90));
-            setPoint(t.bx, t.by, ptOnCircle(Q.x(), Q.y(), R, m - 90));
+            setPoint(t.ax, t.ay, ptOnCircle(Q.x, Q.y, R, m + 90));
+            setPoint(t.bx, t.by, ptOnCircle(Q.x, Q.y, R, m - 90));
             setPoint(t.mx, t.my, Q);
             t.px = px;
             t.py = py;
@@ -181,34 +181,34 @@ DimChain PointDim_Build(int mode, const LineArc& e, const QVector<QPointF>& poin
             c.texts << t;
         }
         for (int i = 0; i < n; ++i) {
-            const QPointF H = ptOnCircle(C_x, C_y, R, sgn(s) * D[i] + a);
+            const qrt95::PlanPointD H = ptOnCircle(C_x, C_y, R, sgn(s) * D[i] + a);
             setPoint(c.d.pts[i].hx, c.d.pts[i].hy, H);
             extensionLine(c.d.pts[i], pts[i], H, towards(pts[i], H, gap()));
         }
         return c;
     }
 
-    QVector<QPointF> measured = points, picked = points;
+    QVector<qrt95::PlanPointD> measured = points, picked = points;
     if (mode == 1) {
-        for (QPointF& p : measured) {
+        for (qrt95::PlanPointD& p : measured) {
             double fx = 0, fy = 0;
-            footOnLine(p.x(), p.y(), points[0].x(), points[0].y(), points[1].x(), points[1].y(), fx, fy);
-            p = QPointF(fx, fy);
+            footOnLine(p.x, p.y, points[0].x, points[0].y, points[1].x, points[1].y, fx, fy);
+            p = qrt95::PlanPointD{fx, fy};
         }
     }
     QVector<double> key;
-    for (const QPointF& p : measured)
-        key << std::pow(p.x() - measured[0].x(), 2) + std::pow(p.y() - measured[0].y(), 2);
+    for (const qrt95::PlanPointD& p : measured)
+        key << std::pow(p.x - measured[0].x, 2) + std::pow(p.y - measured[0].y, 2);
     exchangeSort(key, measured, picked);
     double fx = 0, fy = 0;
-    footOnLine(px, py, measured.front().x(), measured.front().y(), measured.back().x(), measured.back().y(), fx, fy);
-    const QPointF F(fx, fy), o = P - F;
-    QVector<QPointF> h;
-    for (const QPointF& p : measured)
+    footOnLine(px, py, measured.front().x, measured.front().y, measured.back().x, measured.back().y, fx, fy);
+    const qrt95::PlanPointD F{fx, fy}, o = P - F;
+    QVector<qrt95::PlanPointD> h;
+    for (const qrt95::PlanPointD& p : measured)
         h << p + o;
     straightHead(c.d, h.front(), h.back());
     straightSpans(c, measured, h, px, py, F, false);
-    const QPointF ev = towards(measured.front(), h.front(), gap());
+    const qrt95::PlanPointD ev = towards(measured.front(), h.front(), gap());
     for (int i = 0; i < n; ++i) {
         setPoint(c.d.pts[i].hx, c.d.pts[i].hy, h[i]);
         extensionLine(c.d.pts[i], mode == 1 ? picked[i] : measured[i], h[i], ev);
@@ -222,8 +222,8 @@ DimChain LineDim_Build(bool arcs, QVector<LineArc>& elements, float px, float py
     const int n = int(elements.size());
     if (n < 2)
         return c;
-    const QPointF P(px, py);
-    QVector<QPointF> D;
+    const qrt95::PlanPointD P{px, py};
+    QVector<qrt95::PlanPointD> D;
     if (arcs) {
         const LineArc ray{elements[0].x1, elements[0].y1, 0, px, py};
         if (std::hypot(double(px) - ray.x1, double(py) - ray.y1) < 0.01)
@@ -232,18 +232,18 @@ DimChain LineDim_Build(bool arcs, QVector<LineArc>& elements, float px, float py
             double x = 0, y = 0;
             if (!carrierCrossing(LineArc{e.x1, e.y1, e.R, 0, 360}, ray, px, py, x, y))
                 return DimChain{};
-            D << QPointF(x, y);
+            D << qrt95::PlanPointD{x, y};
         }
     } else {
         for (const LineArc& e : elements) {
             double x = 0, y = 0;
             footOnLine(px, py, e.x1, e.y1, e.x2, e.y2, x, y);
-            D << QPointF(x, y);
+            D << qrt95::PlanPointD{x, y};
         }
     }
     QVector<double> key;
-    for (const QPointF& d : D)
-        key << std::pow(D[0].x() - d.x(), 2) + std::pow(D[0].y() - d.y(), 2);
+    for (const qrt95::PlanPointD& d : D)
+        key << std::pow(D[0].x - d.x, 2) + std::pow(D[0].y - d.y, 2);
     exchangeSort(key, elements, D);
 
     c.d.h = int16_t(n);
@@ -251,10 +251,10 @@ DimChain LineDim_Build(bool arcs, QVector<LineArc>& elements, float px, float py
     straightHead(c.d, D.front(), D.back());
     if (arcs) {
         // the text stands beside the radius: lifted square to it
-        const QPointF u = towards(QPointF(elements[0].x1, elements[0].y1), P, 1000);
-        straightSpans(c, D, D, px, py, P - QPointF(-u.y(), u.x()), false);
+        const qrt95::PlanPointD u = towards(qrt95::PlanPointD{elements[0].x1, elements[0].y1}, P, 1000);
+        straightSpans(c, D, D, px, py, P - qrt95::PlanPointD{-u.y, u.x}, false);
     } else {
-        straightSpans(c, D, D, px, py, QPointF(elements[0].x1, elements[0].y1), true);
+        straightSpans(c, D, D, px, py, qrt95::PlanPointD{elements[0].x1, elements[0].y1}, true);
     }
     for (int i = 0; i < n; ++i) {
         GridDimPoint& p = c.d.pts[i];
@@ -336,10 +336,10 @@ bool AngleDim_Build(const LineArc& l1, float k1x, float k1y, const LineArc& l2, 
     const double m = oneTurn(start + S / 2);
     setPoint(d.pts[0].mjx, d.pts[0].mjy, ptOnCircle(vx, vy, R, m));
     d.pts[0].mj_k = 0;
-    setPoint(d.pts[0].hx, d.pts[0].hy, QPointF(e1x, e1y));
-    setPoint(d.pts[1].hx, d.pts[1].hy, QPointF(e2x, e2y));
-    lineExtension(d.pts[0], l1, QPointF(e1x, e1y));
-    lineExtension(d.pts[1], l2, QPointF(e2x, e2y));
+    setPoint(d.pts[0].hx, d.pts[0].hy, qrt95::PlanPointD{e1x, e1y});
+    setPoint(d.pts[1].hx, d.pts[1].hy, qrt95::PlanPointD{e2x, e2y});
+    lineExtension(d.pts[0], l1, qrt95::PlanPointD{e1x, e1y});
+    lineExtension(d.pts[1], l2, qrt95::PlanPointD{e2x, e2y});
     return true;
 }
 

@@ -6,7 +6,7 @@
 // about which points each text stands.
 #include "shared/model/grid/grid_records.h"
 
-#include <QPointF>
+#include "shared/model/geom/plan_point.h"
 #include <QVector>
 
 namespace plan {
@@ -34,7 +34,7 @@ QString Dim_ValueText(double value);
 // A chain between points. mode 1 free points (projected onto the line through the first two),
 // 2 points on the straight element e, 3 points on the arc e. The position click (px, py). At
 // least two points.
-DimChain PointDim_Build(int mode, const qrt95::LineArc& e, const QVector<QPointF>& points, float px, float py);
+DimChain PointDim_Build(int mode, const qrt95::LineArc& e, const QVector<qrt95::PlanPointD>& points, float px, float py);
 
 // A chain across parallel lines (arcs false) or concentric arcs and circles (arcs true), in
 // pick order; the elements are reordered by their distance from the first one. At least two.

@@ -57,14 +57,14 @@ public:
     void redrawn() override;
 
     Step step() const { return step_; }
-    const QVector<QPointF>& points() const { return points_; }
+    const QVector<qrt95::PlanPointD>& points() const { return points_; }
 
 private:
     void clearValues() override;
 
     Step step_ = Step::PickPoint;
     int16_t mode_ = 0;        // 1 free points, 2 points on a line, 3 points on an arc
-    QVector<QPointF> points_;
+    QVector<qrt95::PlanPointD> points_;
 };
 
 // 線間寸法: parallel lines or concentric arcs, ended by 指示終了; then the position.

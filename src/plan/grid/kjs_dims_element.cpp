@@ -111,7 +111,7 @@ void PointDimCommand::TenKanSNPO(PlanPoint& p)
                 return;   // a full list takes no more
             forgetPicked();
             mode_ = 1;
-            points_ << QPointF(x, y);
+            points_ << qrt95::PlanPointD{x, y};
             if (points_.size() >= 2)
                 qrt95::SijiEndCom_Place(x, y);
             return;
@@ -130,7 +130,7 @@ void PointDimCommand::TenKanSNPO(PlanPoint& p)
             qrt95::Element_Pick_Check(x, y, e.x1, e.y1, e.r, e.x2, e.y2, on);
         if (on != 1 || points_.size() >= kMaxChain)
             return;
-        points_ << QPointF(x, y);
+        points_ << qrt95::PlanPointD{x, y};
         if (points_.size() >= 2)
             qrt95::SijiEndCom_Place(x, y);
         return;

@@ -275,7 +275,7 @@ void IntersectionDeleteCommand::click(PlanPoint& p)
     if (!e.found())
         return;
     const LineArc a = arcOf(e);
-    const QVector<QPointF> points = Koten_Points(a, qrt95::GridLines_Read(kjsWorkPath(kLineA)));
+    const QVector<qrt95::PlanPointD> points = Koten_Points(a, qrt95::GridLines_Read(kjsWorkPath(kLineA)));
     LineArc p1, p2;
     if (!Koten_Pieces(a, p.x, p.y, points, p1, p2)) {
         draw(e, kKjsYellow);

@@ -240,12 +240,12 @@ int MakeAnyKtn(const LineArc& a, const LineArc& b, double& kx1, double& ky1, dou
     return count;
 }
 
-QVector<QPointF> Koten_Points(const LineArc& e, const QVector<qrt95::GridLine>& records)
+QVector<qrt95::PlanPointD> Koten_Points(const LineArc& e, const QVector<qrt95::GridLine>& records)
 {
     constexpr int kMaxPoints = 80;
     double sx = 0, sy = 0, ex = 0, ey = 0;
     elementEnds(e, sx, sy, ex, ey);
-    QVector<QPointF> pts{{sx, sy}, {ex, ey}};
+    QVector<qrt95::PlanPointD> pts{{sx, sy}, {ex, ey}};
     for (const qrt95::GridLine& r : records) {
         const LineArc& o = r.e;
         if (same(o.x1, e.x1) && same(o.y1, e.y1) && same(o.x2, e.x2) && same(o.y2, e.y2))
@@ -263,18 +263,18 @@ QVector<QPointF> Koten_Points(const LineArc& e, const QVector<qrt95::GridLine>& 
             continue;
         for (const auto& c : k)
             if (c[0] != 0 && c[1] != 0 && pts.size() < kMaxPoints)
-                pts << QPointF(c[0], c[1]);
+                pts << qrt95::PlanPointD{c[0], c[1]};
     }
     return pts;
 }
 
-bool Koten_Pieces(const LineArc& e, double cx, double cy, const QVector<QPointF>& points, LineArc& p1, LineArc& p2)
+bool Koten_Pieces(const LineArc& e, double cx, double cy, const QVector<qrt95::PlanPointD>& points, LineArc& p1, LineArc& p2)
 {
     const int n = int(points.size());
     vb::Array1<float> xs(n), ys(n);
     for (int i = 1; i <= n; ++i) {
-        xs(i) = float(points[i - 1].x());
-        ys(i) = float(points[i - 1].y());
+        xs(i) = float(points[i - 1].x);
+        ys(i) = float(points[i - 1].y);
     }
     std::optional<qrt95::PiecesAtPoint> found;
     try {

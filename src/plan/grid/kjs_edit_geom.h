@@ -5,7 +5,7 @@
 #include "shared/model/geom/linearc.h"
 #include "shared/model/grid/grid_records.h"
 
-#include <QPointF>
+#include "shared/model/geom/plan_point.h"
 #include <QVector>
 
 namespace plan {
@@ -35,11 +35,11 @@ int MakeAnyKtn(const qrt95::LineArc& a, const qrt95::LineArc& b, double& kx1, do
 // The point list of the intersection delete: the element's start and end point, then its crossings
 // with the other records (in file order; a record whose crossing falls on an end of the element adds
 // none). At most 80 points.
-QVector<QPointF> Koten_Points(const qrt95::LineArc& e, const QVector<qrt95::GridLine>& records);
+QVector<qrt95::PlanPointD> Koten_Points(const qrt95::LineArc& e, const QVector<qrt95::GridLine>& records);
 
 // The two pieces left when the part of the element around the click, bounded by the nearest
 // listed points on either side, is taken out. False when the list is beyond the routine's range.
-bool Koten_Pieces(const qrt95::LineArc& e, double cx, double cy, const QVector<QPointF>& points, qrt95::LineArc& p1,
+bool Koten_Pieces(const qrt95::LineArc& e, double cx, double cy, const QVector<qrt95::PlanPointD>& points, qrt95::LineArc& p1,
                   qrt95::LineArc& p2);
 
 } // namespace plan

@@ -15,7 +15,7 @@ namespace {
 
 int sgn(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
-QPointF circlePoint(const qrt95::LineArc& e, double a)
+qrt95::PlanPointD circlePoint(const qrt95::LineArc& e, double a)
 {
     double x = 0, y = 0;
     onCircle(e.x1, e.y1, e.R, turn360(a), x, y);
@@ -38,9 +38,9 @@ RelativeEntry Relative_Offsets(const QString& answer, int& dx, int& dy)
     return RelativeEntry::Accepted;
 }
 
-QVector<QPointF> Divide_Points(const qrt95::LineArc& e, QPointF p, QPointF s, QPointF end, double n)
+QVector<qrt95::PlanPointD> Divide_Points(const qrt95::LineArc& e, qrt95::PlanPointD p, qrt95::PlanPointD s, qrt95::PlanPointD end, double n)
 {
-    QVector<QPointF> pts;
+    QVector<qrt95::PlanPointD> pts;
     if (!(n >= 1) || !std::isfinite(n))
         return pts;
     int last = 0;
@@ -50,9 +50,9 @@ QVector<QPointF> Divide_Points(const qrt95::LineArc& e, QPointF p, QPointF s, QP
         return pts;
     }
     if (e.R > 0) {
-        const double a0 = dirTo(e.x1, e.y1, p.x(), p.y());
-        const double a1 = dirTo(e.x1, e.y1, s.x(), s.y());
-        const double a2 = dirTo(e.x1, e.y1, end.x(), end.y());
+        const double a0 = dirTo(e.x1, e.y1, p.x, p.y);
+        const double a1 = dirTo(e.x1, e.y1, s.x, s.y);
+        const double a2 = dirTo(e.x1, e.y1, end.x, end.y);
         double o1 = 0, o2 = 0;
         qrt95::Arc_Sweep_Find(a1, a0, a2, o1, o2);
         const double step = (std::fabs(o1) + std::fabs(o2)) * sgn(o2) / n;
@@ -63,7 +63,7 @@ QVector<QPointF> Divide_Points(const qrt95::LineArc& e, QPointF p, QPointF s, QP
         return pts;
     }
     for (int i = 1; i <= last; ++i)
-        pts << QPointF(s.x() + (end.x() - s.x()) / n * i, s.y() + (end.y() - s.y()) / n * i);
+        pts << qrt95::PlanPointD{s.x + (end.x - s.x) / n * i, s.y + (end.y - s.y) / n * i};
     return pts;
 }
 
@@ -78,13 +78,13 @@ bool OnLine_Entry(const QString& answer, double& interval, int& count)
     return true;
 }
 
-QVector<QPointF> OnLine_Points(const qrt95::LineArc& e, QPointF p, QPointF b, QPointF d, double a, int count)
+QVector<qrt95::PlanPointD> OnLine_Points(const qrt95::LineArc& e, qrt95::PlanPointD p, qrt95::PlanPointD b, qrt95::PlanPointD d, double a, int count)
 {
-    QVector<QPointF> pts;
+    QVector<qrt95::PlanPointD> pts;
     if (e.R > 0) {
-        const double ap = dirTo(e.x1, e.y1, p.x(), p.y());
-        const double ab = dirTo(e.x1, e.y1, b.x(), b.y());
-        const double ad = dirTo(e.x1, e.y1, d.x(), d.y());
+        const double ap = dirTo(e.x1, e.y1, p.x, p.y);
+        const double ab = dirTo(e.x1, e.y1, b.x, b.y);
+        const double ad = dirTo(e.x1, e.y1, d.x, d.y);
         double o1 = 0, o2 = 0;
         qrt95::Arc_Sweep_Find(ab, ap, ad, o1, o2);
         const int rho = sgn(o2);
@@ -95,12 +95,12 @@ QVector<QPointF> OnLine_Points(const qrt95::LineArc& e, QPointF p, QPointF b, QP
             pts << circlePoint(e, ab + i * step);
         return pts;
     }
-    const double len = std::hypot(d.x() - b.x(), d.y() - b.y());
+    const double len = std::hypot(d.x - b.x, d.y - b.y);
     if (!(len >= 0.01))
         return pts;
-    const double ux = (d.x() - b.x()) / len, uy = (d.y() - b.y()) / len;
+    const double ux = (d.x - b.x) / len, uy = (d.y - b.y) / len;
     for (int i = 1; i <= count; ++i)
-        pts << QPointF(b.x() + a * i * ux, b.y() + a * i * uy);
+        pts << qrt95::PlanPointD{b.x + a * i * ux, b.y + a * i * uy};
     return pts;
 }
 

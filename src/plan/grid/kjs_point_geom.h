@@ -3,7 +3,7 @@
 // points and points at an interval along a line or arc. Plan millimetres, angles in degrees.
 #include "shared/model/geom/linearc.h"
 
-#include <QPointF>
+#include "shared/model/geom/plan_point.h"
 #include <QString>
 #include <QVector>
 
@@ -19,7 +19,7 @@ RelativeEntry Relative_Offsets(const QString& answer, int& dx, int& dy);
 // The n − 1 points dividing a piece of an element into n equal parts. A straight element from
 // the start point s to the end point e; an arc element (centre x1, y1, radius R) the way round
 // from s to e that passes the pick click p. Empty when the arc's way has no length.
-QVector<QPointF> Divide_Points(const qrt95::LineArc& e, QPointF p, QPointF s, QPointF end, double n);
+QVector<qrt95::PlanPointD> Divide_Points(const qrt95::LineArc& e, qrt95::PlanPointD p, qrt95::PlanPointD s, qrt95::PlanPointD end, double n);
 
 // The interval and count of an answer "a@c" (a count of 0 counts as 1); false when the
 // interval is under 10 or the count over 99.
@@ -29,6 +29,6 @@ bool OnLine_Entry(const QString& answer, double& interval, int& count);
 // direction point d (past the element's end too); on an arc (centre x1, y1, radius R) along its
 // circle in the sense of the way from b through the pick click p to d. Empty when b and d give
 // no direction.
-QVector<QPointF> OnLine_Points(const qrt95::LineArc& e, QPointF p, QPointF b, QPointF d, double a, int count);
+QVector<qrt95::PlanPointD> OnLine_Points(const qrt95::LineArc& e, qrt95::PlanPointD p, qrt95::PlanPointD b, qrt95::PlanPointD d, double a, int count);
 
 } // namespace plan

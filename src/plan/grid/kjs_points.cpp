@@ -20,7 +20,7 @@ namespace {
 const QString kBasePrompt = QStringLiteral("基準点を指示して下さい。");
 constexpr int kArrowBand = 40;   // the direction arrow of the interval points
 
-QPointF pt(const qrt95::PlanPoint& p) { return QPointF(p.x, p.y); }
+qrt95::PlanPointD pt(const qrt95::PlanPoint& p) { return qrt95::PlanPointD{p.x, p.y}; }
 
 } // namespace
 
@@ -127,12 +127,12 @@ bool ElementPointCommand::definedPointOnElement(qrt95::PlanPoint& p) const
     return on == 1;
 }
 
-void ElementPointCommand::storePoints(const QVector<QPointF>& points)
+void ElementPointCommand::storePoints(const QVector<qrt95::PlanPointD>& points)
 {
     unmark(element_);
     w.Undo_Backup();
-    for (const QPointF& p : points)
-        storePoint(p.x(), p.y());
+    for (const qrt95::PlanPointD& p : points)
+        storePoint(p.x, p.y);
     qrt95::Marks_Erase();
     w.Calc_Close();
     reset();

@@ -3,7 +3,7 @@
 // a piece of a line or arc, and points at an interval along a line or arc.
 #include "plan/grid/kjs_figure_cmd.h"
 
-#include <QPointF>
+#include "shared/model/geom/plan_point.h"
 #include <QVector>
 
 namespace plan {
@@ -62,7 +62,7 @@ protected:
     bool definedPointOnElement(qrt95::PlanPoint& p) const;
     // The highlight taken off, the points appended after one undo copy, the calculator closed and
     // the command ready for the next element.
-    void storePoints(const QVector<QPointF>& points);
+    void storePoints(const QVector<qrt95::PlanPointD>& points);
     void resetElement();
 
     qrt95::PickedElement element_{};   // found from the second step on

@@ -24,9 +24,9 @@ void expectArc(const KjsArc& a, double cx, double cy, double r, double start, do
 }
 
 // Direction of a point from the origin in degrees, [0, 360).
-double deg(QPointF p)
+double deg(qrt95::PlanPointD p)
 {
-    double a = std::atan2(p.y(), p.x()) * 180 / M_PI;
+    double a = std::atan2(p.y, p.x) * 180 / M_PI;
     return a < -1e-6 ? a + 360 : a;
 }
 
@@ -211,11 +211,11 @@ TEST(KjsPointGeom, RelativeOffsetsAreWholeMillimetres)
 
 TEST(KjsPointGeom, DivisionPointsOnALineAndAroundTheWayThroughThePick)
 {
-    const QVector<QPointF> line = Divide_Points(LineArc{0, 0, 0, 10000, 0}, QPointF(3000, 0), QPointF(1000, 0),
-                                                QPointF(9000, 0), 4);
+    const QVector<qrt95::PlanPointD> line = Divide_Points(LineArc{0, 0, 0, 10000, 0}, qrt95::PlanPointD{3000, 0}, qrt95::PlanPointD{1000, 0},
+                                                qrt95::PlanPointD{9000, 0}, 4);
     ASSERT_EQ(line.size(), 3);
     for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(line[i].x(), 3000 + 2000 * i, 1e-6);
+        EXPECT_NEAR(line[i].x, 3000 + 2000 * i, 1e-6);
 
     const LineArc circle{0, 0, 1000, 0, 360};
     struct {
@@ -223,8 +223,8 @@ TEST(KjsPointGeom, DivisionPointsOnALineAndAroundTheWayThroughThePick)
         double a1, a2;
     } cases[] = {{45, 30, 60}, {200, 270, 180}};
     for (const auto& c : cases) {
-        const QPointF p(1000 * std::cos(c.pick * M_PI / 180), 1000 * std::sin(c.pick * M_PI / 180));
-        const QVector<QPointF> pts = Divide_Points(circle, p, QPointF(1000, 0), QPointF(0, 1000), 3);
+        const qrt95::PlanPointD p{1000 * std::cos(c.pick * M_PI / 180), 1000 * std::sin(c.pick * M_PI / 180)};
+        const QVector<qrt95::PlanPointD> pts = Divide_Points(circle, p, qrt95::PlanPointD{1000, 0}, qrt95::PlanPointD{0, 1000}, 3);
         ASSERT_EQ(pts.size(), 2) << c.pick;
         EXPECT_NEAR(deg(pts[0]), c.a1, 0.01);
         EXPECT_NEAR(deg(pts[1]), c.a2, 0.01);
@@ -248,18 +248,18 @@ TEST(KjsPointGeom, IntervalEntryAndPoints)
             EXPECT_EQ(c, e.c);
         }
     }
-    const QVector<QPointF> line = OnLine_Points(LineArc{0, 0, 0, 3000, 0}, QPointF(1000, 0), QPointF(1000, 0),
-                                                QPointF(500, 0), 1200, 3);
+    const QVector<qrt95::PlanPointD> line = OnLine_Points(LineArc{0, 0, 0, 3000, 0}, qrt95::PlanPointD{1000, 0}, qrt95::PlanPointD{1000, 0},
+                                                qrt95::PlanPointD{500, 0}, 1200, 3);
     ASSERT_EQ(line.size(), 3);
-    EXPECT_NEAR(line[2].x(), 1000 - 3600, 1e-6) << "towards the direction point, past the end";
+    EXPECT_NEAR(line[2].x, 1000 - 3600, 1e-6) << "towards the direction point, past the end";
 
     const LineArc arc{0, 0, 6000, 0, 90};
-    const QVector<QPointF> onArc =
-        OnLine_Points(arc, QPointF(4243, 4243), QPointF(6000, 0), QPointF(0, 6000), 1000, 2);
+    const QVector<qrt95::PlanPointD> onArc =
+        OnLine_Points(arc, qrt95::PlanPointD{4243, 4243}, qrt95::PlanPointD{6000, 0}, qrt95::PlanPointD{0, 6000}, 1000, 2);
     ASSERT_EQ(onArc.size(), 2);
     EXPECT_NEAR(deg(onArc[0]), 1000.0 / 6000 * 180 / M_PI, 0.001);
     EXPECT_NEAR(deg(onArc[1]), 2000.0 / 6000 * 180 / M_PI, 0.001);
-    EXPECT_TRUE(OnLine_Points(LineArc{0, 0, 0, 3000, 0}, QPointF(), QPointF(1000, 0), QPointF(1000, 0), 100, 2)
+    EXPECT_TRUE(OnLine_Points(LineArc{0, 0, 0, 3000, 0}, qrt95::PlanPointD{}, qrt95::PlanPointD{1000, 0}, qrt95::PlanPointD{1000, 0}, 100, 2)
                     .isEmpty())
         << "no direction from the base point";
 }

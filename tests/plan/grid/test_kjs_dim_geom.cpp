@@ -40,7 +40,7 @@ TEST_F(KjsDimGeom, ValueTextsAreTenthsWithoutSign)
 TEST_F(KjsDimGeom, PointChainKeepsTheFirstPointFirst)
 {
     const LineArc line{0, 0, 0, 10000, 0};
-    const DimChain c = PointDim_Build(2, line, {QPointF(1000, 0), QPointF(0, 0), QPointF(3000, 0)}, 2000, 1000);
+    const DimChain c = PointDim_Build(2, line, {qrt95::PlanPointD{1000, 0}, qrt95::PlanPointD{0, 0}, qrt95::PlanPointD{3000, 0}}, 2000, 1000);
     ASSERT_EQ(c.d.h, 3);
     EXPECT_EQ(c.d.pts[0].snp, QStringLiteral("1000"));
     EXPECT_EQ(c.d.pts[1].snp, QStringLiteral("3000"));
@@ -54,7 +54,7 @@ TEST_F(KjsDimGeom, PointChainKeepsTheFirstPointFirst)
     ASSERT_EQ(c.texts.size(), 2);
     expectPoint(c.texts[0].mx, c.texts[0].my, 500, 1000, "text of span 1 centred");
 
-    const DimChain ordered = PointDim_Build(2, line, {QPointF(0, 0), QPointF(3000, 0), QPointF(1000, 0)}, 0, 500);
+    const DimChain ordered = PointDim_Build(2, line, {qrt95::PlanPointD{0, 0}, qrt95::PlanPointD{3000, 0}, qrt95::PlanPointD{1000, 0}}, 0, 500);
     EXPECT_EQ(ordered.d.pts[0].snp, QStringLiteral("1000"));
     EXPECT_EQ(ordered.d.pts[1].snp, QStringLiteral("2000"));
 }
@@ -62,7 +62,7 @@ TEST_F(KjsDimGeom, PointChainKeepsTheFirstPointFirst)
 TEST_F(KjsDimGeom, FreePointsAreProjectedButTheirExtensionsStartAtThem)
 {
     const DimChain c =
-        PointDim_Build(1, LineArc{}, {QPointF(0, 0), QPointF(4000, 0), QPointF(2000, 800)}, 1000, 3000);
+        PointDim_Build(1, LineArc{}, {qrt95::PlanPointD{0, 0}, qrt95::PlanPointD{4000, 0}, qrt95::PlanPointD{2000, 800}}, 1000, 3000);
     ASSERT_EQ(c.d.h, 3);
     expectPoint(c.d.pts[1].hx, c.d.pts[1].hy, 2000, 3000, "the third point projected and sorted second");
     expectPoint(c.d.pts[1].hxs, c.d.pts[1].hys, 2000, 850, "its extension starts at the picked point");
@@ -72,7 +72,7 @@ TEST_F(KjsDimGeom, FreePointsAreProjectedButTheirExtensionsStartAtThem)
 TEST_F(KjsDimGeom, ArcChainAcrossTheZeroDirection)
 {
     const LineArc arc{0, 0, 6000, 350, 40};
-    auto at = [](double deg) { return QPointF(6000 * std::cos(deg * M_PI / 180), 6000 * std::sin(deg * M_PI / 180)); };
+    auto at = [](double deg) { return qrt95::PlanPointD{6000 * std::cos(deg * M_PI / 180), 6000 * std::sin(deg * M_PI / 180)}; };
     const DimChain c = PointDim_Build(3, arc, {at(10), at(355)}, 8000, 0);
     ASSERT_EQ(c.d.h, 2);
     EXPECT_EQ(c.d.head.kind, 3);

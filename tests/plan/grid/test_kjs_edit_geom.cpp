@@ -124,7 +124,7 @@ TEST_F(KjsEditGeom, IntersectionDeleteTakesOutThePartBetweenTheNearestCrossings)
     const QVector<GridLine> recs{line(1000, 1000, 9000, 1000), line(3000, 500, 3000, 3000),
                                  line(5000, 500, 5000, 3000), line(7000, 500, 7000, 3000),
                                  gridLine(1, 4000, 1000, 0, 0, 0)};
-    const QVector<QPointF> pts = Koten_Points(e, recs);
+    const QVector<qrt95::PlanPointD> pts = Koten_Points(e, recs);
     ASSERT_EQ(pts.size(), 5) << "two ends and three crossings; the point record takes no part";
     struct {
         float cx;
@@ -139,9 +139,9 @@ TEST_F(KjsEditGeom, IntersectionDeleteTakesOutThePartBetweenTheNearestCrossings)
         expectElement(p1, c.p1, "piece 1");
         expectElement(p2, c.p2, "piece 2");
     }
-    const QVector<QPointF> alone = Koten_Points(e, {line(1000, 1000, 9000, 1000)});
+    const QVector<qrt95::PlanPointD> alone = Koten_Points(e, {line(1000, 1000, 9000, 1000)});
     EXPECT_EQ(alone.size(), 2);
-    const QVector<QPointF> atEnd = Koten_Points(e, {line(9000, 500, 9000, 3000)});
+    const QVector<qrt95::PlanPointD> atEnd = Koten_Points(e, {line(9000, 500, 9000, 3000)});
     EXPECT_EQ(atEnd.size(), 2) << "a crossing on the element's end adds nothing";
 }
 

@@ -141,10 +141,10 @@ using GeomNearest = geomtest::GeomView;
 TEST_F(GeomNearest, NearestFarthestAndPairMiddles)
 {
     const auto xs = arr({300, -200, 100, -500}), ys = arr({0, 0, 0, 0});
-    PointPair q = Points_NearestEachSide(0, 0, 4, xs, ys);
-    EXPECT_EQ(std::pair(q.p1.x, q.p2.x), std::pair(100.f, -200.f));
+    PlanEnds q = Points_NearestEachSide(0, 0, 4, xs, ys);
+    EXPECT_EQ(std::pair(q.start.x, q.end.x), std::pair(100.f, -200.f));
     q = Points_FarthestEachSide(0, 0, 4, xs, ys);
-    EXPECT_EQ(std::pair(q.p1.x, q.p2.x), std::pair(300.f, -500.f));
+    EXPECT_EQ(std::pair(q.start.x, q.end.x), std::pair(300.f, -500.f));
     double e, f, g, h;
     Points_NearestPairMid(0.0, 0.0, 4, xs, ys, e, f, g, h);
     EXPECT_EQ(e, 200);
@@ -152,18 +152,18 @@ TEST_F(GeomNearest, NearestFarthestAndPairMiddles)
 
     // All on one side, whose direction lies within a degree of 0.
     q = Points_NearestEachSide(0, 0, 2, arr({500, 300}), arr({-2, 1}));
-    EXPECT_EQ(q.p1.x, 300);
-    EXPECT_EQ(q.p2.x, 0);
-    EXPECT_EQ(q.p2.y, 0);
+    EXPECT_EQ(q.start.x, 300);
+    EXPECT_EQ(q.end.x, 0);
+    EXPECT_EQ(q.end.y, 0);
     // 359.9 and 0.2 degrees are one side.
     q = Points_NearestEachSide(0, 0, 3, arr({1000, 1000, -50}), arr({-1.7f, 3.5f, 0}));
-    EXPECT_EQ(q.p1.x, 1000);
-    EXPECT_EQ(q.p1.y, -1.7f);
-    EXPECT_EQ(q.p2.x, -50);
+    EXPECT_EQ(q.start.x, 1000);
+    EXPECT_EQ(q.start.y, -1.7f);
+    EXPECT_EQ(q.end.x, -50);
     // A point within 100 founds no side for the farthest search.
     q = Points_FarthestEachSide(0, 0, 3, arr({500, 50, -300}), arr({0, 50, 0}));
-    EXPECT_EQ(q.p1.x, 500);
-    EXPECT_EQ(q.p2.x, -300);
+    EXPECT_EQ(q.start.x, 500);
+    EXPECT_EQ(q.end.x, -300);
     // A single point on a side is its own middle; an empty side gives (0, 0).
     float m1x, m1y, m2x, m2y;
     Points_NearestPairMid(0.0, 0.0, 2, arr({40, 60}), arr({0, 0}), m1x, m1y, m2x, m2y);

@@ -10,11 +10,9 @@ namespace plan::area {
 
 namespace {
 
-struct Pt {
-    double x = 0, y = 0;
-};
+using qrt95::PlanPointD;
 
-Pt mid(const LineArc& e) { return {(double(e.x1) + e.x2) / 2, (double(e.y1) + e.y2) / 2}; }
+PlanPointD mid(const LineArc& e) { return {(double(e.x1) + e.x2) / 2, (double(e.y1) + e.y2) / 2}; }
 
 LineArc seg(double x1, double y1, double x2, double y2)
 {
@@ -46,7 +44,7 @@ StairKind Stair_Classify(const StairLines& s)
                              b.x2, b.y2);
     if (count > 0)
         return StairKind::LTurn;
-    const Pt m = mid(a);
+    const PlanPointD m = mid(a);
     float fx = 0, fy = 0;
     int16_t err = 0;
     qrt95::Point_FootOnElement(float(m.x), float(m.y), b.x1, b.y1, 0, b.x2, b.y2, fx, fy, err);
@@ -64,7 +62,7 @@ bool StairLines_SameEdge(const LineArc& a, const LineArc& b)
 
 StairLines StairLines_FromOneEdge(const LineArc& edge, float footX, float footY)
 {
-    const Pt c = mid(edge);
+    const PlanPointD c = mid(edge);
     const LineArc first = seg(edge.x1, edge.y1, c.x, c.y);
     const LineArc second = seg(c.x, c.y, edge.x2, edge.y2);
     int16_t onFirst = 0;
@@ -74,7 +72,7 @@ StairLines StairLines_FromOneEdge(const LineArc& edge, float footX, float footY)
 
 LineArc StairLine_Stretch(const LineArc& line, const std::vector<LineArc>& obstacles)
 {
-    const Pt m = mid(line);
+    const PlanPointD m = mid(line);
     float l1x = 0, l1y = 0, l2x = 0, l2y = 0;
     qrt95::Seg_ToLongLine(line.x1, line.y1, line.x2, line.y2, l1x, l1y, l2x, l2y);
     const double len = std::hypot(double(line.x2) - line.x1, double(line.y2) - line.y1);
@@ -82,11 +80,11 @@ LineArc StairLine_Stretch(const LineArc& line, const std::vector<LineArc>& obsta
         return line;
     const double ux = (double(line.x2) - line.x1) / len, uy = (double(line.y2) - line.y1) / len;
 
-    std::vector<Pt> points;   // the stretch point list
+    std::vector<PlanPointD> points;   // the stretch point list
     auto add = [&](double x, double y) {
         if (points.size() >= 128 || std::trunc(x) == 0 || std::trunc(y) == 0)
             return;
-        for (const Pt& p : points)
+        for (const PlanPointD& p : points)
             if (std::trunc(p.x - x) == 0 && std::trunc(p.y - y) == 0)
                 return;
         points.push_back({x, y});
@@ -103,7 +101,7 @@ LineArc StairLine_Stretch(const LineArc& line, const std::vector<LineArc>& obsta
     // nearest listed point on each side of the midpoint; a side without one keeps the line's end
     double back = -len / 2, ahead = len / 2;
     bool haveBack = false, haveAhead = false;
-    for (const Pt& p : points) {
+    for (const PlanPointD& p : points) {
         const double t = (p.x - m.x) * ux + (p.y - m.y) * uy;
         if (t < 0 && (!haveBack || t > back))
             back = t, haveBack = true;
@@ -142,7 +140,7 @@ namespace {
 
 // The crown from the midpoint of edge `span` along the probe direction, ending on the first other
 // edge crossed in outline order.
-std::optional<Pt> crownEnd(const AreaRec& area, size_t span, const Pt& m, double angleDeg)
+std::optional<PlanPointD> crownEnd(const AreaRec& area, size_t span, const PlanPointD& m, double angleDeg)
 {
     const double a = (angleDeg + 90) * 0.01745329277777778;
     const LineArc probe = seg(m.x, m.y, m.x + 75000 * std::cos(a), m.y + 75000 * std::sin(a));
@@ -155,7 +153,7 @@ std::optional<Pt> crownEnd(const AreaRec& area, size_t span, const Pt& m, double
         qrt95::Element_Intersect(m.x, m.y, 1, count, x, y, probe.x1, probe.y1, 0, probe.x2, probe.y2, e.x1, e.y1, e.R,
                                  e.x2, e.y2);
         if (count > 0)
-            return Pt{x, y};
+            return PlanPointD{x, y};
     }
     return std::nullopt;
 }
@@ -172,9 +170,9 @@ std::optional<ArchLines> Arch_Pick(const AreaRec& area, float x, float y)
         qrt95::Element_Pick_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
         if (!flag)
             continue;
-        const Pt m = mid(e);
+        const PlanPointD m = mid(e);
         const double along = std::atan2(double(e.y2) - e.y1, double(e.x2) - e.x1) / 0.01745329277777778;
-        std::optional<Pt> end = crownEnd(area, i, m, along);
+        std::optional<PlanPointD> end = crownEnd(area, i, m, along);
         if (!end)
             end = crownEnd(area, i, m, along + 180);
         if (!end)

@@ -93,7 +93,7 @@ std::pair<PlanEnds, PlanEnds> ArcPair_Ends(float cx1, float cy1, float R1, float
     return {ends(cx1, cy1, R1, a1, w1), ends(cx2, cy2, R2, a2, w2)};
 }
 
-std::optional<PointPair> ArrowHead_Corners(float tipX, float tipY, float tailX, float tailY, float angle,
+std::optional<PlanEnds> ArrowHead_Corners(float tipX, float tipY, float tailX, float tailY, float angle,
                                            float length)
 {
     float ux = 0, uy = 0;
@@ -101,11 +101,11 @@ std::optional<PointPair> ArrowHead_Corners(float tipX, float tipY, float tailX, 
     if ((ux == 0 && uy == 0) || !finite(ux) || !finite(uy))
         return std::nullopt;
     const double c = std::cos(angle * kDegToRad), s = std::sin(angle * kDegToRad);
-    PointPair r;
-    r.p1.x = static_cast<float>(tipX + ux * c - uy * s);
-    r.p1.y = static_cast<float>(tipY + ux * s + uy * c);
-    r.p2.x = static_cast<float>(tipX + ux * c + uy * s);
-    r.p2.y = static_cast<float>(tipY - ux * s + uy * c);
+    PlanEnds r;
+    r.start.x = static_cast<float>(tipX + ux * c - uy * s);
+    r.start.y = static_cast<float>(tipY + ux * s + uy * c);
+    r.end.x = static_cast<float>(tipX + ux * c + uy * s);
+    r.end.y = static_cast<float>(tipY - ux * s + uy * c);
     return r;
 }
 
@@ -230,18 +230,18 @@ QVector<EndMarkShape> EndMark_Shapes(const QString& mark, const LineArc& n)
     return out;
 }
 
-std::optional<PointPair> Wedge_Corners(float ax, float ay, float dx, float dy, float halfAngle, float length)
+std::optional<PlanEnds> Wedge_Corners(float ax, float ay, float dx, float dy, float halfAngle, float length)
 {
     float ux = 0, uy = 0;
     Unit_Vector(ax, ay, dx, dy, 1, ux, uy);
     if ((ux == 0 && uy == 0) || !finite(ux) || !finite(uy))
         return std::nullopt;
     const double c = std::cos(halfAngle * kDegToRad), s = std::sin(halfAngle * kDegToRad);
-    PointPair r;
-    r.p1.x = static_cast<float>(ax + length * (ux * c + uy * s));
-    r.p1.y = static_cast<float>(ay + length * (-ux * s + uy * c));
-    r.p2.x = static_cast<float>(ax + length * (ux * c - uy * s));
-    r.p2.y = static_cast<float>(ay + length * (ux * s + uy * c));
+    PlanEnds r;
+    r.start.x = static_cast<float>(ax + length * (ux * c + uy * s));
+    r.start.y = static_cast<float>(ay + length * (-ux * s + uy * c));
+    r.end.x = static_cast<float>(ax + length * (ux * c - uy * s));
+    r.end.y = static_cast<float>(ay + length * (ux * s + uy * c));
     return r;
 }
 

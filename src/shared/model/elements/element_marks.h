@@ -34,7 +34,7 @@ std::pair<PlanEnds, PlanEnds> ArcPair_Ends(float cx1, float cy1, float R1, float
 // The two side ends of an arrowhead at the tip pointing away from the tail: tip + length
 // along the tail direction turned by +angle (p1) and by -angle (p2). None when tip and tail
 // coincide.
-std::optional<PointPair> ArrowHead_Corners(float tipX, float tipY, float tailX, float tailY, float angle,
+std::optional<PlanEnds> ArrowHead_Corners(float tipX, float tipY, float tailX, float tailY, float angle,
                                            float length);
 
 // Tail and tip of the direction arrow of an element: on its second half, 375 and 750 from
@@ -57,6 +57,6 @@ QVector<EndMarkShape> EndMark_Shapes(const QString& mark, const LineArc& n);
 
 // Far corners of a wedge with its apex at (ax, ay) opening towards (dx, dy): half-angle in
 // degrees, sides of the given length. None when the direction point is the apex.
-std::optional<PointPair> Wedge_Corners(float ax, float ay, float dx, float dy, float halfAngle, float length);
+std::optional<PlanEnds> Wedge_Corners(float ax, float ay, float dx, float dy, float halfAngle, float length);
 
 } // namespace qrt95

@@ -77,23 +77,23 @@ void put(int i, const vb::Array1<float>& XS, const vb::Array1<float>& YS, float&
 
 } // namespace
 
-PointPair Points_NearestEachSide(float px, float py, int16_t n, const vb::Array1<float>& XS,
+PlanEnds Points_NearestEachSide(float px, float py, int16_t n, const vb::Array1<float>& XS,
                                  const vb::Array1<float>& YS)
 {
-    PointPair q;
+    PlanEnds q;
     const Sides s = groupBySide(px, py, n, XS, YS, false, 128, 128, -1);
-    put(pick(s, n, 1, false), XS, YS, q.p1.x, q.p1.y);
-    put(pick(s, n, 2, false), XS, YS, q.p2.x, q.p2.y);
+    put(pick(s, n, 1, false), XS, YS, q.start.x, q.start.y);
+    put(pick(s, n, 2, false), XS, YS, q.end.x, q.end.y);
     return q;
 }
 
-PointPair Points_FarthestEachSide(float px, float py, int16_t n, const vb::Array1<float>& XS,
+PlanEnds Points_FarthestEachSide(float px, float py, int16_t n, const vb::Array1<float>& XS,
                                   const vb::Array1<float>& YS)
 {
-    PointPair q;
+    PlanEnds q;
     const Sides s = groupBySide(px, py, n, XS, YS, false, 128, 128, 100);
-    put(pick(s, n, 1, true), XS, YS, q.p1.x, q.p1.y);
-    put(pick(s, n, 2, true), XS, YS, q.p2.x, q.p2.y);
+    put(pick(s, n, 1, true), XS, YS, q.start.x, q.start.y);
+    put(pick(s, n, 2, true), XS, YS, q.end.x, q.end.y);
     return q;
 }
 

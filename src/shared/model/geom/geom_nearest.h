@@ -13,11 +13,11 @@ void pointsNearestPairMid(double px, double py, int16_t n, const vb::Array1<floa
                           const vb::Array1<float>& YS, float& q1x, float& q1y, float& q2x, float& q2y);
 } // namespace geom
 
-// Side 1 (p1) is the direction of the first listed point from P, side 2 (p2) the other one.
+// Side 1 (start) is the direction of the first listed point from P, side 2 (end) the other one.
 // An empty side gives (0, 0). At most 128 points.
-PointPair Points_NearestEachSide(float px, float py, int16_t n, const vb::Array1<float>& XS,
+PlanEnds Points_NearestEachSide(float px, float py, int16_t n, const vb::Array1<float>& XS,
                                  const vb::Array1<float>& YS);
-PointPair Points_FarthestEachSide(float px, float py, int16_t n, const vb::Array1<float>& XS,
+PlanEnds Points_FarthestEachSide(float px, float py, int16_t n, const vb::Array1<float>& XS,
                                   const vb::Array1<float>& YS);
 
 // The middle of the two nearest points on each side (the point itself when a side has one).

@@ -4,24 +4,27 @@
 
 namespace qrt95 {
 
-// A point on the plan in millimetres (the canvas and the magnifier windows share the scale).
-struct PlanPoint {
-    float x = 0, y = 0;
-    bool operator==(const PlanPoint&) const = default;
-};
+// A point on the plan in millimetres (the canvas and the magnifier windows share the scale):
+// PlanPoint in single precision as the plan holds it, PlanPointD where a computation keeps
+// its points in double precision. The operations work on each coordinate alone.
+template <typename T>
+struct PlanPointOf {
+    T x = 0, y = 0;
+    bool operator==(const PlanPointOf&) const = default;
 
-// The two ends of a line or arc.
+    friend PlanPointOf operator+(PlanPointOf a, PlanPointOf b) { return {a.x + b.x, a.y + b.y}; }
+    friend PlanPointOf operator-(PlanPointOf a, PlanPointOf b) { return {a.x - b.x, a.y - b.y}; }
+    friend PlanPointOf operator/(PlanPointOf a, T d) { return {a.x / d, a.y / d}; }
+};
+using PlanPoint = PlanPointOf<float>;
+using PlanPointD = PlanPointOf<double>;
+
+// Two plan points: the ends of a line or arc; the two corners of a mark (an arrowhead's sides,
+// a wedge's far corners); the points on either side of a point.
 struct PlanEnds {
     PlanPoint start;
     PlanPoint end;
     bool operator==(const PlanEnds&) const = default;
-};
-
-// Two corners of a mark (an arrowhead's sides, a wedge's far corners).
-struct PointPair {
-    PlanPoint p1;
-    PlanPoint p2;
-    bool operator==(const PointPair&) const = default;
 };
 
 // Where a line or arc starts and ends (an arc's points at its start angle and at the end of its

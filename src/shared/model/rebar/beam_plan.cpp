@@ -1,6 +1,5 @@
 #include "shared/model/rebar/beam_plan.h"
 
-#include <QPointF>
 #include <QVector>
 
 namespace qrt95 {
@@ -70,7 +69,7 @@ int16_t ColumnPlan::edges(int c) const
     return int16_t(std::clamp<int>(n, 0, Outlines.X1.UBound(2)));
 }
 
-int ColumnPlan::addPolygon(const QString& name, const QVector<QPointF>& corners)
+int ColumnPlan::addPolygon(const QString& name, const QVector<PlanPoint>& corners)
 {
     const int c = Count + 1;
     const int n = int(corners.size());
@@ -95,12 +94,12 @@ int ColumnPlan::addPolygon(const QString& name, const QVector<QPointF>& corners)
     Outlines.Name(c) = name;
     Outlines.EdgeCount(c) = int16_t(n);
     for (int e = 1; e <= n; ++e) {
-        const QPointF& a = corners[e - 1];
-        const QPointF& b = corners[e % n];
-        Outlines.X1(c, e) = float(a.x());
-        Outlines.Y1(c, e) = float(a.y());
-        Outlines.X2(c, e) = float(b.x());
-        Outlines.Y2(c, e) = float(b.y());
+        const PlanPoint& a = corners[e - 1];
+        const PlanPoint& b = corners[e % n];
+        Outlines.X1(c, e) = a.x;
+        Outlines.Y1(c, e) = a.y;
+        Outlines.X2(c, e) = b.x;
+        Outlines.Y2(c, e) = b.y;
     }
     return c;
 }

@@ -5,10 +5,10 @@
 #include "platform/core/vbarray.h"
 #include "shared/model/calcgeom/element_lines.h"
 #include "shared/model/geom/linearc.h"
+#include "shared/model/geom/plan_point.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/beam_file.h"
 
-#include <QPointF>
 #include <QString>
 #include <QVector>
 #include <cstdint>
@@ -49,7 +49,7 @@ struct ColumnPlan {
     bool valid(int c) const { return c >= 1 && c <= Count; }
     int16_t edges(int c) const;   // the edge count, held within the arrays
     // Appends one column of straight edges from its corners in order.
-    int addPolygon(const QString& name, const QVector<QPointF>& corners);
+    int addPolygon(const QString& name, const QVector<PlanPoint>& corners);
 };
 
 } // namespace qrt95

@@ -55,18 +55,15 @@ int arcPieces(double sweep)
     return int(s / 10) - 1;
 }
 
-struct Pt {
-    double x = 0, y = 0;
-};
 
-double distMm(Pt a, Pt b)
+double distMm(PlanPointD a, PlanPointD b)
 {
     float d = 0;
     Dist(float(a.x), float(a.y), float(b.x), float(b.y), d);
     return d;
 }
 
-double footDistance(Pt q, Pt a, Pt b)
+double footDistance(PlanPointD q, PlanPointD a, PlanPointD b)
 {
     float fx = 0, fy = 0;
     int16_t err = 0;
@@ -159,7 +156,7 @@ EarthFormula Earth_Formula_Text(float mode, int16_t p, int16_t n, const OutlineA
                                 const OutlineArray& R, const OutlineArray& X2, const OutlineArray& Y2)
 {
     EarthFormula f;
-    std::vector<Pt> pts;   // start point of each straight piece
+    std::vector<PlanPointD> pts;   // start point of each straight piece
     for (int i = 1; i <= n; ++i) {
         const double r = R(p, i);
         if (r == 0) {
@@ -184,7 +181,7 @@ EarthFormula Earth_Formula_Text(float mode, int16_t p, int16_t n, const OutlineA
     if (mode != 0)
         return f;
     f.lines = 1;
-    auto pt = [&](int i) { return Pt{xs(i), ys(i)}; };
+    auto pt = [&](int i) { return PlanPointD{xs(i), ys(i)}; };
     if (count == 3) {
         // The second piece runs from P2 to the start of the third.
         const QString b = metres(distMm(pt(2), pt(3))), h = metres(footDistance(pt(1), pt(2), pt(3)));
@@ -193,22 +190,22 @@ EarthFormula Earth_Formula_Text(float mode, int16_t p, int16_t n, const OutlineA
         return f;
     }
     if (count == 4) {
-        const Pt P1 = pt(1), P2 = pt(2), P3 = pt(3), P4 = pt(4);
+        const PlanPointD P1 = pt(1), P2 = pt(2), P3 = pt(3), P4 = pt(4);
         const double d13 = distMm(P1, P3), d24 = distMm(P2, P4);
-        const Pt M13{(P1.x + P3.x) / 2, (P1.y + P3.y) / 2}, M24{(P2.x + P4.x) / 2, (P2.y + P4.y) / 2};
+        const PlanPointD M13{(P1.x + P3.x) / 2, (P1.y + P3.y) / 2}, M24{(P2.x + P4.x) / 2, (P2.y + P4.y) / 2};
         if (std::trunc(d13 - d24) == 0 && std::trunc(M13.x - M24.x) == 0 && std::trunc(M13.y - M24.y) == 0) {
             const QString s1 = metres(distMm(P1, P2)), s2 = metres(distMm(P2, P3));
             f.texts.append(s1 + QLatin1Char('*') + s2);
             f.values.append(vb::Format(vb::Val(s1) * vb::Val(s2), kTwoDec));
             return f;
         }
-        auto in = [&](Pt m) {
+        auto in = [&](PlanPointD m) {
             int16_t flag = 0;
             Point_InPolygon(float(m.x), float(m.y), flag, p, n, X1, Y1, R, X2, Y2);
             return flag == 1;
         };
         const bool in13 = in(M13), in24 = in(M24);
-        Pt a, b, c, d;
+        PlanPointD a, b, c, d;
         if ((in13 && !in24) || (in13 && in24 && d13 >= d24)) {
             a = P1, c = P3, b = P2, d = P4;
         } else if (in24) {

@@ -19,25 +19,21 @@ constexpr double kTurnMid = -180;   // lowest turn taken before the end of the c
 constexpr double kTurnEnd = -500;   // at the end of the current piece every branch is taken
 constexpr double kFarthest = 100000;
 
-struct Pt {
-    double x = 0, y = 0;
-};
+bool samePoint(PlanPointD a, PlanPointD b) { return std::trunc(a.x - b.x) == 0 && std::trunc(a.y - b.y) == 0; }
 
-bool samePoint(Pt a, Pt b) { return std::trunc(a.x - b.x) == 0 && std::trunc(a.y - b.y) == 0; }
-
-double dist(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double dist(PlanPointD a, PlanPointD b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // The plan point in double precision, as the tracing computes.
-Pt at(PlanPoint p) { return {p.x, p.y}; }
+PlanPointD at(PlanPoint p) { return {p.x, p.y}; }
 
-double dirDeg(Pt from, Pt to)
+double dirDeg(PlanPointD from, PlanPointD to)
 {
     return Angle_Fold(std::atan2(to.y - from.y, to.x - from.x) / kDegToRad);
 }
 
 // Clockwise angle at X from the direction X→back to the direction X→p, in [-360, 0):
 // -180 is straight on, larger values turn left.
-double turnAt(Pt X, Pt back, Pt p)
+double turnAt(PlanPointD X, PlanPointD back, PlanPointD p)
 {
     double d = dirDeg(X, p) - dirDeg(X, back);
     while (d >= 0)
@@ -48,7 +44,7 @@ double turnAt(Pt X, Pt back, Pt p)
 }
 
 // The part of e from a to b; an arc keeps its circle, its sense follows the sign source.
-LineArc piece(const LineArc& e, Pt a, Pt b, float signSource)
+LineArc piece(const LineArc& e, PlanPointD a, PlanPointD b, float signSource)
 {
     LineArc o;
     Element_FromEnds(e.x1, e.y1, e.R, e.x2, signSource, float(a.x), float(a.y), float(b.x), float(b.y), o.x1,
@@ -56,9 +52,9 @@ LineArc piece(const LineArc& e, Pt a, Pt b, float signSource)
     return o;
 }
 
-LineArc piece(const LineArc& e, Pt a, Pt b) { return piece(e, a, b, e.y2); }
+LineArc piece(const LineArc& e, PlanPointD a, PlanPointD b) { return piece(e, a, b, e.y2); }
 
-bool crossNearest(const LineArc& a, const LineArc& b, Pt ref, Pt& X)
+bool crossNearest(const LineArc& a, const LineArc& b, PlanPointD ref, PlanPointD& X)
 {
     int16_t count = 0;
     float qx = 0, qy = 0;
@@ -72,9 +68,9 @@ bool crossNearest(const LineArc& a, const LineArc& b, Pt ref, Pt& X)
 
 // Distance of S from the start of c along c's course when S lies on c (1 mm), running the way
 // the first piece runs through S; negative otherwise.
-double alongTo(const LineArc& c, const LineArc& first, Pt S)
+double alongTo(const LineArc& c, const LineArc& first, PlanPointD S)
 {
-    const Pt cs = at(LineArc_Start(c)), ce = at(LineArc_End(c));
+    const PlanPointD cs = at(LineArc_Start(c)), ce = at(LineArc_End(c));
     if (c.R == 0 && first.R == 0) {
         const double dx = ce.x - cs.x, dy = ce.y - cs.y, len = std::hypot(dx, dy);
         const double fx = first.x2 - first.x1, fy = first.y2 - first.y1, flen = std::hypot(fx, fy);
@@ -105,7 +101,7 @@ double alongTo(const LineArc& c, const LineArc& first, Pt S)
 }
 
 struct Candidate {
-    Pt X;
+    PlanPointD X;
     int k = 0;
     double distance = 0;
     double turn = 0;
@@ -129,7 +125,7 @@ void offer(std::vector<Candidate>& list, const Candidate& c)
 }
 
 // The start element turned so that it runs towards larger x at S (the click above lies on its left).
-LineArc orientAt(LineArc e, Pt S)
+LineArc orientAt(LineArc e, PlanPointD S)
 {
     double dx;
     if (e.R == 0) {
@@ -189,7 +185,7 @@ void Element_PieceEnds_AtPoint(float x, float y, const std::vector<float>& xs, c
     if (e.R < 0 || n == 0)
         return;
     double best = 1000, worst = -1000;
-    Pt q1, q2;
+    PlanPointD q1, q2;
     for (int i = 0; i < n; ++i) {
         double s = 0, en = 0, w = 0;
         Arc_FromCentre2Points(e.x1, e.y1, e.R, e.x2, e.y2, x, y, xs[size_t(i)], ys[size_t(i)], s, en, w);
@@ -217,22 +213,22 @@ namespace {
 // The element under the click: the nearest crossing of the ray straight down, ties left to the
 // exchange sort. Its crossing and 1-based index; none when the ray meets nothing.
 struct StartHit {
-    Pt X;
+    PlanPointD X;
     int k = 0;
 };
 std::optional<StartHit> startElement(float px, float py, const std::vector<LineArc>& elements)
 {
     const int n = int(elements.size());
-    const Pt click{px, py};
+    const PlanPointD click{px, py};
     const LineArc ray{px, py, 0, px, py - kTraceRayLength};
     struct Hit {
-        Pt X;
+        PlanPointD X;
         int k;
         float d;
     };
     std::vector<Hit> hits;
     for (int k = 1; k <= n; ++k) {
-        Pt X;
+        PlanPointD X;
         if (crossNearest(ray, elements[size_t(k - 1)], click, X)) {
             float d = 0;
             Dist(px, py, float(X.x), float(X.y), d);
@@ -253,15 +249,15 @@ std::optional<StartHit> startElement(float px, float py, const std::vector<LineA
 std::vector<Candidate> branchesOf(const LineArc& C, const std::vector<LineArc>& elements)
 {
     const int n = int(elements.size());
-    const Pt Cs = at(LineArc_Start(C)), Ce = at(LineArc_End(C));
+    const PlanPointD Cs = at(LineArc_Start(C)), Ce = at(LineArc_End(C));
     std::vector<Candidate> list;
     for (int k = 1; k <= n; ++k) {
         const LineArc& el = elements[size_t(k - 1)];
-        Pt X;
+        PlanPointD X;
         if (!crossNearest(C, el, Ce, X) || samePoint(X, Cs))
             continue;
         const double threshold = samePoint(X, Ce) ? kTurnEnd : kTurnMid;
-        const Pt Es = at(LineArc_Start(el)), Ee = at(LineArc_End(el));
+        const PlanPointD Es = at(LineArc_Start(el)), Ee = at(LineArc_End(el));
         const double tS = turnAt(X, Cs, Es), tE = turnAt(X, Cs, Ee);
         Candidate c;
         c.X = X;
@@ -310,8 +306,8 @@ std::vector<LineArc> piecesCut(const std::vector<LineArc>& traced)
         const LineArc& a = traced[j];
         const LineArc& b = traced[(j + 1) % m];
         const LineArc& before = traced[(j + m - 1) % m];
-        Pt from = at(LineArc_Start(a)), to = at(LineArc_End(a));
-        Pt X;
+        PlanPointD from = at(LineArc_Start(a)), to = at(LineArc_End(a));
+        PlanPointD X;
         if (m > 1 && crossNearest(a, b, to, X))
             to = X;
         if (m > 1 && crossNearest(before, a, at(LineArc_End(before)), X))
@@ -361,7 +357,7 @@ RegionTraceResult Region_Trace(float px, float py, const std::vector<LineArc>& e
     const std::optional<StartHit> hit = startElement(px, py, elements);
     if (!hit)
         return fail(TraceFailure::NoElement);
-    const Pt S = hit->X;
+    const PlanPointD S = hit->X;
     r.startElement = hit->k;
     const LineArc& E0 = elements[size_t(r.startElement - 1)];
     if (E0.x1 == 0 && E0.y1 == 0 && E0.y2 == 0) {
@@ -373,7 +369,7 @@ RegionTraceResult Region_Trace(float px, float py, const std::vector<LineArc>& e
         // The first piece runs from S to the end of the start element, like every later piece from
         // its crossing to its element's end, so a stub or a joint on it is judged as anywhere else.
         const LineArc E = orientAt(E0, S);
-        const Pt Eend = at(LineArc_End(E));
+        const PlanPointD Eend = at(LineArc_End(E));
         if (samePoint(S, Eend))
             return fail(TraceFailure::DeadEnd);
         std::vector<LineArc>& P = r.traced;
@@ -383,7 +379,7 @@ RegionTraceResult Region_Trace(float px, float py, const std::vector<LineArc>& e
         for (;;) {
             const size_t i = P.size();
             const LineArc C = P.back();
-            const Pt Cs = at(LineArc_Start(C));
+            const PlanPointD Cs = at(LineArc_Start(C));
             paint(C, kRed);
             const std::vector<Candidate> list = branchesOf(C, elements);
             const Candidate* chosen = nearestBranch(list);

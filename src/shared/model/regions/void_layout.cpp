@@ -52,9 +52,9 @@ bool farthestEachSide(const Line& L, float rx, float ry, int16_t p, int16_t n, c
             ys(count) = fy;
         }
     }
-    const PointPair q = Points_FarthestEachSide(rx, ry, count, xs, ys);
-    a = q.p1;
-    b = q.p2;
+    const PlanEnds q = Points_FarthestEachSide(rx, ry, count, xs, ys);
+    a = q.start;
+    b = q.end;
     const auto unset = [](PlanPoint q) { return q.x == 0 && q.y == 0; };
     return count > 0 && !unset(a) && !unset(b);
 }

@@ -163,10 +163,10 @@ void Beam_DirArrow_Draw(int32_t colour, const LineArc& n)
 
 void Arrow_Head_Draw(int32_t colour, float tipX, float tipY, float tailX, float tailY, float angle, float length)
 {
-    const std::optional<PointPair> c = ArrowHead_Corners(tipX, tipY, tailX, tailY, angle, length);
+    const std::optional<PlanEnds> c = ArrowHead_Corners(tipX, tipY, tailX, tailY, angle, length);
     if (!c)
         return;
-    const float s1x = c->p1.x, s1y = c->p1.y, s2x = c->p2.x, s2y = c->p2.y;
+    const float s1x = c->start.x, s1y = c->start.y, s2x = c->end.x, s2y = c->end.y;
     Paint_Line(tipX, tipY, s1x, s1y, colour);
     Paint_Line(tipX, tipY, s2x, s2y, colour);
     Paint_Line(s1x, s1y, s2x, s2y, colour);

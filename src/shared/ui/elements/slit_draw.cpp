@@ -57,10 +57,10 @@ void Wedge_Draw(int32_t colour, float ax, float ay, float dx, float dy, float ha
 {
     if (!Point_IsSet(ax, ay))
         return;
-    const std::optional<PointPair> c = Wedge_Corners(ax, ay, dx, dy, halfAngle, length);
+    const std::optional<PlanEnds> c = Wedge_Corners(ax, ay, dx, dy, halfAngle, length);
     if (!c)
         return;
-    const float p1x = c->p1.x, p1y = c->p1.y, p2x = c->p2.x, p2y = c->p2.y;
+    const float p1x = c->start.x, p1y = c->start.y, p2x = c->end.x, p2y = c->end.y;
     if (!Point_IsSet(p1x, p1y) || !Point_IsSet(p2x, p2y))
         return;
     Paint_Line(ax, ay, p1x, p1y, colour);

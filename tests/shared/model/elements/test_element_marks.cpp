@@ -71,12 +71,12 @@ TEST(ElementMarks, ArcPairEndsWrapTheEndAngle)
 
 TEST(ElementMarks, ArrowHeadOpensBackTowardsTheTail)
 {
-    const std::optional<PointPair> c = ArrowHead_Corners(4750, 1000, 4375, 1000, 15, 400);
+    const std::optional<PlanEnds> c = ArrowHead_Corners(4750, 1000, 4375, 1000, 15, 400);
     ASSERT_TRUE(c);
-    EXPECT_NEAR(c->p1.x, 4750 - 400 * kCos15, 1e-2);
-    EXPECT_NEAR(c->p1.y, 1000 - 400 * kSin15, 1e-2);
-    EXPECT_NEAR(c->p2.x, 4750 - 400 * kCos15, 1e-2);
-    EXPECT_NEAR(c->p2.y, 1000 + 400 * kSin15, 1e-2);
+    EXPECT_NEAR(c->start.x, 4750 - 400 * kCos15, 1e-2);
+    EXPECT_NEAR(c->start.y, 1000 - 400 * kSin15, 1e-2);
+    EXPECT_NEAR(c->end.x, 4750 - 400 * kCos15, 1e-2);
+    EXPECT_NEAR(c->end.y, 1000 + 400 * kSin15, 1e-2);
     EXPECT_FALSE(ArrowHead_Corners(10, 10, 10, 10, 15, 400));
 }
 
@@ -168,16 +168,16 @@ TEST(ElementMarks, EndMarksOfArcsPointInsideForEitherTurn)
 
 TEST(ElementMarks, WedgeCornersAndDegenerateDirection)
 {
-    std::optional<PointPair> c = Wedge_Corners(1000, 1000, 1000, 1500, 15, 500);
+    std::optional<PlanEnds> c = Wedge_Corners(1000, 1000, 1000, 1500, 15, 500);
     ASSERT_TRUE(c);
-    EXPECT_NEAR(c->p1.x, 1000 + 500 * kSin15, 1e-2);
-    EXPECT_NEAR(c->p1.y, 1000 + 500 * kCos15, 1e-2);
-    EXPECT_NEAR(c->p2.x, 1000 - 500 * kSin15, 1e-2);
-    EXPECT_NEAR(c->p2.y, 1000 + 500 * kCos15, 1e-2);
+    EXPECT_NEAR(c->start.x, 1000 + 500 * kSin15, 1e-2);
+    EXPECT_NEAR(c->start.y, 1000 + 500 * kCos15, 1e-2);
+    EXPECT_NEAR(c->end.x, 1000 - 500 * kSin15, 1e-2);
+    EXPECT_NEAR(c->end.y, 1000 + 500 * kCos15, 1e-2);
     c = Wedge_Corners(1000, 1000, 1500, 1000, 75, 500);
     ASSERT_TRUE(c);
-    EXPECT_NEAR(c->p1.y, 1000 - 500 * kCos15, 1e-2);
-    EXPECT_NEAR(c->p2.x, 1000 + 500 * kSin15, 1e-2);
+    EXPECT_NEAR(c->start.y, 1000 - 500 * kCos15, 1e-2);
+    EXPECT_NEAR(c->end.x, 1000 + 500 * kSin15, 1e-2);
     EXPECT_FALSE(Wedge_Corners(1000, 1000, 1000, 1000, 15, 500));
 }
 

@@ -44,7 +44,7 @@ inline int addBeam(BeamPlan& p, const QString& name, float x1, float y1, float x
 // A rectangular column of the given size centred on (cx, cy), corners anticlockwise.
 inline int addColumn(ColumnPlan& c, const QString& name, float cx, float cy, float w, float h)
 {
-    const QVector<QPointF> corners = {{cx - w / 2, cy - h / 2}, {cx + w / 2, cy - h / 2}, {cx + w / 2, cy + h / 2},
+    const QVector<PlanPoint> corners = {{cx - w / 2, cy - h / 2}, {cx + w / 2, cy - h / 2}, {cx + w / 2, cy + h / 2},
                                       {cx - w / 2, cy + h / 2}};
     return c.addPolygon(name, corners);
 }
