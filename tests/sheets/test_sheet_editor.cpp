@@ -74,11 +74,11 @@ protected:
         testsupport::addColumnFormwork(r);
         rows << r;
         r = SheetRow{};
-        r.F22 = QStringLiteral("C1");
-        r.F23 = QStringLiteral("1.2*1.2");
-        r.F24 = 1.44f;
-        r.F25 = 2;
-        r.F26 = cur(2.88);
+        r.StGr_MeiSyo = QStringLiteral("C1");
+        r.StGr_Siki = QStringLiteral("1.2*1.2");
+        r.StGr_Menseki = 1.44f;
+        r.StGr_Kasyo = 2;
+        r.StGr_MensekiKei = cur(2.88);
         rows << r;
         ASSERT_TRUE(SheetFile_Write(JobFilePath(SheetFile_Name(COLM, 1, false)), rows));
         ASSERT_TRUE(SheetFile_Write(JobFilePath(SheetFile_Name(COLM, 1, true)), rows));
@@ -279,8 +279,8 @@ TEST_F(EditorTest, TheRoadThroughTheEditorAndBackAfterARecalculation)
     EXPECT_EQ(bytesOf(SheetFile_Name(COLM, 1, false)), automatic);
     OpenSheet back;
     OpenSheet_Load(back, COLM, 1);
-    EXPECT_EQ(back.row(1).F5, cur(2.52));
-    EXPECT_EQ(back.row(1).F13, 25);
+    EXPECT_EQ(back.row(1).C_ConcVol, cur(2.52));
+    EXPECT_EQ(back.row(1).T_Kei, 25);
 }
 
 TEST_F(EditorTest, AClosingThatCannotWriteKeepsTheEditorOpen)
@@ -371,7 +371,7 @@ TEST_F(EditorTest, PagesStopAtTheSheetsLastPageAndRowsStayInside)
     e.gridConc->setRow(1);
     testsupport::dialogs().answer(vbui::vbOK);
     e.comF[8]->click();   // row 5000 holds something: no row can be opened
-    EXPECT_EQ(e.session.sheet.row(kSheetMaxRows).F1, QStringLiteral("last"));
+    EXPECT_EQ(e.session.sheet.row(kSheetMaxRows).C_MeiSyo, QStringLiteral("last"));
     EXPECT_EQ(e.gridConc->TextMatrix(1, 1), QStringLiteral("C1 600x600"));
     e.comF[1]->click();
 }

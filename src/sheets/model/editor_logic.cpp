@@ -6,7 +6,7 @@
 #include "shared/model/sheets/rebar_class.h"
 #include "shared/model/sheets/sheet_scan_rows.h"
 #include "shared/model/sheets/sheet_kinds.h"
-#include "shared/model/sheets/sheet_totals.h"
+#include "sheets/model/sheet_totals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,74 +25,25 @@ QString maskF(float v, int places) { return v == 0 ? QString() : rounding::fmt(d
 
 int sheetRowOf(const EditorSession& s, int gridRow) { return SheetPage_FirstRow(s.PageNo) + gridRow - 1; }
 
-// Sub-base page column c (5 .. 30): the field shown and its kind (0 area, 1 thickness, 2 volume, 3 damp).
-struct StGrColumn {
-    int field = 0;
-    int kind = -1;
-    int thicknessField = 0;
+// What a column of the concrete or rebar page holds: a field of the row or, on the rebar page,
+// the anchorage count kept beside it.
+struct PageCell {
+    std::optional<SheetField> field;
+    bool anchorage = false;
 };
-StGrColumn stGrColumn(int col)
-{
-    static const int firstCols[] = {5, 8, 11, 14, 15, 18, 21, 24, 27, 28};
-    static const int thickness[] = {27, 30, 33, 0, 37, 40, 43, 46, 0, 50};
-    static const int damp[] = {0, 0, 0, 36, 0, 0, 0, 0, 49, 0};
-    for (int i = 0; i < 10; ++i) {
-        const int c0 = firstCols[i];
-        if (damp[i] != 0) {
-            if (col == c0)
-                return {damp[i], 3, 0};
-            continue;
-        }
-        const int t = thickness[i];
-        if (col == c0)
-            return {t + 1, 0, t};
-        if (col == c0 + 1)
-            return {t, 1, t};
-        if (col == c0 + 2)
-            return {t + 2, 2, t};
-    }
-    return {};
-}
-
-// Field f copied from one row to another (1 .. 21; 0 the anchorage count).
-void copyField(int f, const SheetRow& a, vb::Currency ancA, SheetRow& b, vb::Currency& ancB)
-{
-    switch (f) {
-    case 0: ancB = ancA; break;
-    case 1: b.F1 = a.F1; break;
-    case 2: b.F2 = a.F2; break;
-    case 3: b.F3 = a.F3; break;
-    case 4: b.F4 = a.F4; break;
-    case 5: b.F5 = a.F5; break;
-    case 6: b.F6 = a.F6; break;
-    case 7: b.F7 = a.F7; break;
-    case 8: b.F8 = a.F8; break;
-    case 9: b.F9 = a.F9; break;
-    case 10: b.F10 = a.F10; break;
-    case 11: b.F11 = a.F11; break;
-    case 12: b.F12 = a.F12; break;
-    case 13: b.F13 = a.F13; break;
-    case 14: b.F14 = a.F14; break;
-    case 15: b.F15 = a.F15; break;
-    case 16: b.F16 = a.F16; break;
-    case 17: b.F17 = a.F17; break;
-    case 18: b.F18 = a.F18; break;
-    case 19: b.F19 = a.F19; break;
-    case 20: b.F20 = a.F20; break;
-    case 21: b.F21 = a.F21; break;
-    default: break;
-    }
-}
-
-// The field behind a page column of the concrete (1 .. 11) or rebar page (1 .. 11; 11 the
-// anchorage count as field 0); -1 for a column without one.
-int fieldOf(EditPage page, int col)
+PageCell cellOf(EditPage page, int col)
 {
     if (page == EditPage::Conc)
-        return col >= 1 && col <= 11 ? col : -1;
-    if (col >= 1 && col <= 10)
-        return col + 11;
-    return col == 11 ? 0 : -1;
+        return {ConcPage_Field(col), false};
+    return {RebarPage_Field(col), col == kRebarAnchorageColumn};
+}
+
+void copyCell(const PageCell& c, const SheetRow& a, vb::Currency ancA, SheetRow& b, vb::Currency& ancB)
+{
+    if (c.anchorage)
+        ancB = ancA;
+    else if (c.field)
+        SheetField_Copy(*c.field, a, b);
 }
 
 } // namespace
@@ -187,59 +138,76 @@ QString Page_CellText(const EditorSession& s, int gridRow, int col)
     if (col == 0)
         return QString::number(i);
     const SheetRow& r = s.sheet.row(i);
+    using F = SheetField;
     if (s.page == EditPage::Conc) {
-        switch (col) {
-        case 1: return r.F1;
-        case 2: return r.F2;
-        case 3: return r.F2.isEmpty() && r.F3 == kZero ? QString() : rounding::fmt(r.F3, 2);
-        case 4: return r.F4 == 0 ? QString() : QString::number(r.F4);
-        case 5: return r.F2.isEmpty() && r.F5 == kZero ? QString() : rounding::fmt(r.F5, 2);
-        case 6: return r.F6;
-        case 7: return r.F6.isEmpty() && r.F7 == kZero ? QString() : rounding::fmt(r.F7, 2);
-        case 8: return r.F8 == 0 ? QString() : QString::number(r.F8);
-        case 9: return mask(r.F9, 2);
-        case 10: return mask(r.F10, 2);
-        case 11: return mask(r.F11, 2);
+        const std::optional<F> f = ConcPage_Field(col);
+        if (!f)
+            return {};
+        switch (*f) {
+        case F::C_MeiSyo: return r.C_MeiSyo;
+        case F::C_ConcSiki: return r.C_ConcSiki;
+        case F::C_ConcTi: return r.C_ConcSiki.isEmpty() && r.C_ConcTi == kZero ? QString() : rounding::fmt(r.C_ConcTi, 2);
+        case F::C_ConcKasyo: return r.C_ConcKasyo == 0 ? QString() : QString::number(r.C_ConcKasyo);
+        case F::C_ConcVol: return r.C_ConcSiki.isEmpty() && r.C_ConcVol == kZero ? QString() : rounding::fmt(r.C_ConcVol, 2);
+        case F::C_KataSiki: return r.C_KataSiki;
+        case F::C_KataTi: return r.C_KataSiki.isEmpty() && r.C_KataTi == kZero ? QString() : rounding::fmt(r.C_KataTi, 2);
+        case F::C_KataKasyo: return r.C_KataKasyo == 0 ? QString() : QString::number(r.C_KataKasyo);
+        case F::C_HeimenKata: return mask(r.C_HeimenKata, 2);
+        case F::C_KyokumenKata: return mask(r.C_KyokumenKata, 2);
+        case F::C_DeckKata: return mask(r.C_DeckKata, 2);
         default: return {};
         }
     }
     if (s.page == EditPage::Tekn) {
-        const RebarClass kind = RebarClass_Of(r.F12);
-        switch (col) {
-        case 1: return r.F12;
-        case 2: return r.F13 == 0 ? QString() : QStringLiteral("D%1").arg(r.F13);
-        case 3: return r.F14;
-        case 4: return mask(r.F15, 2);
-        case 5: return maskF(r.F16, 1);
-        case 6: return r.F17;
-        case 7: return mask(r.F18, 0);
-        case 8: return r.F19 == 0 ? QString() : QString::number(r.F19);
-        case 9: return kind == RebarClass::Normal ? mask(r.F20, 2) : QString();
-        case 10: return mask(r.F21, 1);
-        case 11: return mask(s.sheet.KikaiAnc(i), 0);
-        case 12: return kind == RebarClass::Spiral ? mask(r.F20, 2) : QString();
-        case 13: return kind == RebarClass::Urubon ? mask(r.F20, 2) : QString();
+        const RebarClass kind = RebarClass_Of(r.T_MeiSyo);
+        if (col == kRebarAnchorageColumn)
+            return mask(s.sheet.KikaiAnc(i), 0);
+        if (col == 12)
+            return kind == RebarClass::Spiral ? mask(r.T_ZenNaga, 2) : QString();
+        if (col == 13)
+            return kind == RebarClass::Urubon ? mask(r.T_ZenNaga, 2) : QString();
+        const std::optional<F> f = RebarPage_Field(col);
+        if (!f)
+            return {};
+        switch (*f) {
+        case F::T_MeiSyo: return r.T_MeiSyo;
+        case F::T_Kei: return r.T_Kei == 0 ? QString() : QStringLiteral("D%1").arg(r.T_Kei);
+        case F::T_NagaSiki: return r.T_NagaSiki;
+        case F::T_TaniNaga: return mask(r.T_TaniNaga, 2);
+        case F::T_TugiteSu: return maskF(r.T_TugiteSu, 1);
+        case F::T_HonSiki: return r.T_HonSiki;
+        case F::T_HonSu: return mask(r.T_HonSu, 0);
+        case F::T_Kasyo: return r.T_Kasyo == 0 ? QString() : QString::number(r.T_Kasyo);
+        case F::T_ZenNaga: return kind == RebarClass::Normal ? mask(r.T_ZenNaga, 2) : QString();
+        case F::T_TugiteKasyo: return mask(r.T_TugiteKasyo, 1);
         default: return {};
         }
     }
-    switch (col) {
-    case 1: return r.F22;
-    case 2: return r.F23;
-    case 3: return maskF(r.F24, 2);
-    case 4: return r.F25 == 0 ? QString() : QString::number(r.F25);
+    const std::optional<F> field = SubBasePage_Field(col);
+    if (!field)
+        return {};
+    switch (*field) {
+    case F::StGr_MeiSyo: return r.StGr_MeiSyo;
+    case F::StGr_Siki: return r.StGr_Siki;
+    case F::StGr_Menseki: return maskF(r.StGr_Menseki, 2);
+    case F::StGr_Kasyo: return r.StGr_Kasyo == 0 ? QString() : QString::number(r.StGr_Kasyo);
     default: break;
     }
-    const StGrColumn c = stGrColumn(col);
-    if (c.kind < 0 || r.F24 == 0 || r.F25 == 0)
+    const F f = *field;
+    if (r.StGr_Menseki == 0 || r.StGr_Kasyo == 0)
         return {};
-    if (c.kind == 3)
-        return r.F(c.field) > 0 ? maskF(r.F(c.field), 2) : QString();
-    const float t = r.F(c.thicknessField);
-    if (t == 0 || (t < 0 && c.thicknessField != 27))
+    if (SubBase_IsDamp(f))
+        return r.subBase(f) > 0 ? maskF(r.subBase(f), 2) : QString();
+    const SubBaseLayer* layer = SubBaseLayer_Of(f);
+    if (!layer)
         return {};
-    if (c.kind == 1)
-        return maskF(t, c.thicknessField == 46 ? 2 : 3);
-    return maskF(r.F(c.field), 2);
+    // blinding under footings alone shows a negative thickness
+    const float t = r.subBase(layer->thickness);
+    if (t == 0 || (t < 0 && layer->thickness != F::KisoSuteAtu))
+        return {};
+    if (f == layer->thickness)
+        return maskF(t, layer->thickness == F::DomaDannetuAtu ? 2 : 3);
+    return maskF(r.subBase(f), 2);
 }
 
 int Legend_ForCaret(EditPage page, int col, int caretBytePos)
@@ -452,18 +420,16 @@ QString Range_Paste(EditorSession& s, int gridRow, int col)
         const vb::Currency fromAnc = c.anc[size_t(c.firstRow + dr)];
         bool lengthFormula = false, unitLength = false;
         for (int dc = 0; dc <= w; ++dc) {
-            const int f = fieldOf(s.page, c.firstCol + dc);
-            if (f < 0)
-                continue;
-            copyField(f, from, fromAnc, target, anc);
-            lengthFormula = lengthFormula || f == 14;
-            unitLength = unitLength || f == 15;
+            const PageCell cell = cellOf(s.page, c.firstCol + dc);
+            copyCell(cell, from, fromAnc, target, anc);
+            lengthFormula = lengthFormula || cell.field == SheetField::T_NagaSiki;
+            unitLength = unitLength || cell.field == SheetField::T_TaniNaga;
         }
         if (conc) {
             ConcRow_Compute(target);
         } else {
             if (lengthFormula && !unitLength)
-                target.F15 = kZero;
+                target.T_TaniNaga = kZero;
             RebarRow_Compute(target, anc);
         }
     }
@@ -482,12 +448,7 @@ void Range_Clear(EditorSession& s, int r1, int r2, int c1, int c2)
         if (i > kSheetMaxRows)
             break;
         for (int c = std::min(c1, c2); c <= std::max(c1, c2); ++c) {
-            int f = fieldOf(s.page, c);
-            if (s.page == EditPage::Tekn && c == 9)
-                f = 20;
-            if (f < 0)
-                continue;
-            copyField(f, empty, kZero, s.sheet.row(i), s.sheet.KikaiAnc(i));
+            copyCell(cellOf(s.page, c), empty, kZero, s.sheet.row(i), s.sheet.KikaiAnc(i));
         }
     }
 }
