@@ -7,12 +7,14 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/system.h"
+#include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/rebar/sheet_print_rebar.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/sheets/sheet_scan_rows.h"
+#include "sheets/model/sheet_totals.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/run_state.h"
 #include "shared/ui/forms/form_fit.h"
@@ -24,8 +26,10 @@
 #include "shared/ui/sheetprint/sheet_rebar_print.h"
 
 #include <QDateTime>
+#include <QFontMetrics>
 
 #include <algorithm>
+#include <vector>
 
 using namespace qrt95;
 
@@ -51,6 +55,32 @@ vbui::FlexGrid* makeGrid(QWidget* parent, const char* name, int rows, int cols)
     g->setFixedCols(1);
     g->setBackColorFixed(0xC0C0C0);
     return g;
+}
+
+// A totals grid of fixed width: each column at least as wide as its widest text, the room left
+// shared out among the value columns; smaller characters while the texts cannot all stand whole.
+void fitInto(vbui::FlexGrid* g, double fontSize)
+{
+    const int avail = int(g->Width() / vbui::Screen::TwipsPerPixelX()) - 2 * g->frameWidth() - 2;
+    std::vector<int> need(size_t(g->Cols()), 0);
+    for (double f = fontSize;; f -= 0.5) {
+        g->setFontSize(f);
+        const QFontMetrics fm(g->font());
+        const int margin = fm.horizontalAdvance(QLatin1Char('0')) / 2 + 2;
+        int sum = 0;
+        for (int c = 0; c < g->Cols(); ++c) {
+            need[size_t(c)] = margin;
+            for (int r = 0; r < g->Rows(); ++r)
+                need[size_t(c)] = std::max(need[size_t(c)], fm.horizontalAdvance(g->TextMatrix(r, c)) + margin);
+            sum += need[size_t(c)];
+        }
+        if (sum <= avail || f <= 6) {
+            const int extra = std::max(0, avail - sum) / std::max(1, g->Cols() - 1);
+            for (int c = 0; c < g->Cols(); ++c)
+                g->setColumnWidth(c, need[size_t(c)] + (c > 0 ? extra : 0));
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -85,7 +115,9 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     gridConc = makeGrid(Picture1, "gridConc", 41, kConcCols);
     gridTekn = makeGrid(Picture1, "gridTekn", 41, kTeknCols);
     gridStGr = makeGrid(Picture1, "gridStGr", 41, kStGrCols);
-    gridConcPage = makeGrid(Picture1, "gridConcPage", 3, 5);
+    // under columns 5 to 11 of the page: the concrete sums, the formwork label, the formwork sums
+    gridConcPage = makeGrid(Picture1, "gridConcPage", 2, 8);
+    gridConcPage->setFixedRows(0);
     gridTeknPage = makeGrid(Picture1, "gridTeknPage", 4, 23);
     gridKikaiAncPage = makeGrid(Picture1, "gridKikaiAncPage", 3, 9);
     gridSpirlPage = makeGrid(Picture1, "gridSpirlPage", 3, 4);
@@ -125,7 +157,10 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     comF[3]->onClick = [this] { comF3_Click(); };
     comF[4]->onClick = [this] { comF4_Click(); };
     comF[5]->onClick = [this] { showPage(EditPage::Conc); };
-    comF[6]->onClick = [this] { showPage(EditPage::Tekn); };
+    comF[6]->onClick = [this] {
+        if (!(session.page == EditPage::Conc && Picture2->isVisible()))   // not under the open concrete history
+            showPage(EditPage::Tekn);
+    };
     comF[7]->onClick = [this] { showPage(EditPage::StGr); };
     comF[8]->onClick = [this] { comF8_Click(); };
     comF[9]->onClick = [this] { comF9_Click(); };
@@ -223,12 +258,14 @@ void frmQRTedit::layout()
         g->setScrollBars(3);
     }
     for (vbui::FlexGrid* g : {gridConcPage, gridTeknPage, gridStGrPage, gridKikaiAncPage, gridSpirlPage, gridUrBonPage}) {
-        g->setBackColorSel(0xFFFFFF);
+        g->setBackColorSel(0xFFFFFF);   // the totals show no cursor: their current cell reads like the others
+        g->setForeColorSel(0);
         g->setFocusPolicy(Qt::NoFocus);
         g->setFontName(vbui::kGothic);
         g->setFontSize(small * 0.9);
+        totalsFontSize = small * 0.9;
         g->Move(30, top + gridH + 30, W - 60, totalsH);
-        g->setRowHeight(-1, totalsH / (g == gridTeknPage ? 4.4 : 3.3));
+        g->setRowHeight(-1, totalsH / (g == gridTeknPage ? 4.4 : g == gridConcPage ? 2.2 : 3.3));
     }
     {   // the rebar page: its grid leaves room for two bands of totals
         const double teknH = gridH - totalsH;
@@ -254,24 +291,27 @@ void frmQRTedit::layout()
         }
     }
     const double u = (W - 400) / 160;
+    const double gu = BigFontFlag == 1 ? u * 1.5 : u;   // the page grids' columns grow with their characters
     const int concW[] = {5, 30, 30, 9, 4, 10, 29, 9, 4, 10, 10, 10};
     for (int c = 0; c < kConcCols; ++c)
-        gridConc->setColWidth(c, concW[c] * u);
+        gridConc->setColWidth(c, concW[c] * gu);
     const int teknW[] = {5, 27, 4, 26, 8, 6, 27, 5, 5, 8, 7, 7, 7, 7};
     for (int c = 0; c < kTeknCols; ++c)
-        gridTekn->setColWidth(c, teknW[c] * u * 160 / 149);
-    gridStGr->setColWidth(0, 5 * u);
-    gridStGr->setColWidth(1, 24 * u);
-    gridStGr->setColWidth(2, 24 * u);
+        gridTekn->setColWidth(c, teknW[c] * gu * 160 / 149);
+    gridStGr->setColWidth(0, 5 * gu);
+    gridStGr->setColWidth(1, 24 * gu);
+    gridStGr->setColWidth(2, 24 * gu);
     for (int c = 3; c < kStGrCols; ++c)
-        gridStGr->setColWidth(c, 8 * u);
-    for (int c = 0; c < 5; ++c)
-        gridConcPage->setColWidth(c, c == 0 ? 20 * u : 14 * u);
+        gridStGr->setColWidth(c, 8 * gu);
+    for (int c = 1; c < 8; ++c)   // under the page's columns 5 to 11
+        gridConcPage->setColWidth(c, gridConc->ColWidth(c + 4));
+    gridConcPage->setScrollBars(0);
+    gridConcPage->alignUnder(gridConc, 5);
     for (int c = 0; c < 27; ++c)
         gridStGrPage->setColWidth(c, c == 0 ? 69 * u : 8 * u);
     gridStGrPage->setScrollBars(0);   // it scrolls with the page grid, its columns under the item columns
     gridStGrPage->alignUnder(gridStGr, 5);
-    InputText->setFontSize(small);
+    InputText->setFontSize(BigFontFlag == 1 ? small * 1.5 : small);
     InputText->vbui::Control::setVisible(false);
     KeiCombo->setFontSize(small);
     KeiCombo->vbui::Control::setVisible(false);
@@ -296,6 +336,12 @@ void frmQRTedit::Form_Activate()
 {
     const RunState& rs = runState();
     Editor_Open(session, rs.EditBuiKind, rs.EditKaiNo);
+    if (const int bad = session.sheet.damagedRow)
+        vbui::MsgBox(QStringLiteral("計算書ファイル「%1」の%2行目に読めない値があります。%2行目(読めた値だけ)までを表示します。")
+                             .arg(SheetFile_Name(session.sheet.kind, session.sheet.kaiNo, true))
+                             .arg(bad) +
+                         QChar(13) + QStringLiteral("%1行目より後の行は読んでいません。").arg(bad),
+                     vbui::vbExclamation, QStringLiteral("計算書編集"));
     DragPicture->vbui::Control::setVisible(false);
     if (session.copy.pending()) {
         comF[10]->setBackColor(0xFFFF);
@@ -370,14 +416,15 @@ void frmQRTedit::fillTotals()
 {
     if (session.page == EditPage::Conc) {
         const QStringList t = ConcTotals_Texts(session);
-        static const char* heads[] = {"", "ｺﾝｸﾘｰﾄ", "平面型枠", "曲面型枠", "ﾃﾞｯｷ型枠"};
-        for (int c = 0; c < 5; ++c)
-            gridConcPage->setTextMatrix(0, c, QString::fromUtf8(heads[c]));
-        gridConcPage->setTextMatrix(1, 0, QStringLiteral("このﾍﾟｰｼﾞ計"));
-        gridConcPage->setTextMatrix(2, 0, QStringLiteral("計"));
-        for (int c = 0; c < 4; ++c) {
-            gridConcPage->setTextMatrix(1, c + 1, t[c]);
-            gridConcPage->setTextMatrix(2, c + 1, t[c + 4]);
+        const bool sheetShown = ConcTotals_Compute(session.sheet, session.PageNo).sheetShown;
+        for (int c : {0, 2})
+            gridConcPage->setTextMatrix(0, c, QStringLiteral("このﾍﾟｰｼﾞ計"));
+        gridConcPage->setTextMatrix(1, 0, sheetShown ? QStringLiteral("   ｺﾝｸﾘｰﾄ計") : QString());
+        gridConcPage->setTextMatrix(1, 2, sheetShown ? QStringLiteral("     型枠計") : QString());
+        static const int cols[] = {1, 5, 6, 7};   // concrete, plane, curved, deck
+        for (int k = 0; k < 4; ++k) {
+            gridConcPage->setTextMatrix(0, cols[k], t[k]);
+            gridConcPage->setTextMatrix(1, cols[k], t[k + 4]);
         }
     } else if (session.page == EditPage::Tekn) {
         const RebarTotalsTexts t = RebarTotals_Texts(session);
@@ -425,6 +472,30 @@ void frmQRTedit::fillTotals()
             gridStGrPage->setTextMatrix(2, c, s[c]);
         }
     }
+    fitColumns();
+}
+
+void frmQRTedit::fitColumns()
+{
+    vbui::FlexGrid* g = pageGrid();
+    g->widenColumnsToText();
+    // a totals grid under page columns under .. : each column as wide as the wider of the two
+    auto fitUnder = [g](vbui::FlexGrid* totals, int under) {
+        totals->widenColumnsToText();
+        for (int c = 1; c < totals->Cols(); ++c) {
+            const double w = std::max(totals->ColWidth(c), g->ColWidth(c + under - 1));
+            g->setColWidth(c + under - 1, w);
+            totals->setColWidth(c, w);
+        }
+        totals->alignUnder(g, under);
+    };
+    if (session.page == EditPage::Conc)
+        fitUnder(gridConcPage, 5);
+    else if (session.page == EditPage::StGr)
+        fitUnder(gridStGrPage, 5);
+    else
+        for (vbui::FlexGrid* t : {gridTeknPage, gridKikaiAncPage, gridSpirlPage, gridUrBonPage})
+            fitInto(t, totalsFontSize);
 }
 
 void frmQRTedit::comF2_Click()
@@ -491,7 +562,18 @@ void frmQRTedit::comHyoji_Click()
 void frmQRTedit::comF1_Click()
 {
     closeEntry();
-    const QStringList failed = Editor_Close(session);
+    bool writeSheet = true;
+    if (const int bad = session.sheet.damagedRow) {   // saving would drop the rows never read
+        const int answer = vbui::MsgBox(
+            QStringLiteral("計算書ファイルは%1行目が壊れていたため、%1行目より後の行を読んでいません。").arg(bad) + QChar(13) +
+                QStringLiteral("上書き保存すると、それらの行はファイルから失われます。") + QChar(13) +
+                QStringLiteral("「はい」→上書き保存。「いいえ」→計算書を保存せずに終了。「ｷｬﾝｾﾙ」→編集に戻る"),
+            vbui::vbYesNoCancel + vbui::vbExclamation + vbui::vbDefaultButton2, QStringLiteral("計算書保存"));
+        if (answer != vbui::vbYes && answer != vbui::vbNo)
+            return;
+        writeSheet = answer == vbui::vbYes;
+    }
+    const QStringList failed = Editor_Close(session, writeSheet);
     if (!failed.isEmpty()) {
         vbui::MsgBox(QStringLiteral("次のファイルを書き込めませんでした。編集画面を閉じません。") + QChar(13) +
                          failed.join(QChar(13)),

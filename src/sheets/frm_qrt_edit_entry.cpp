@@ -3,6 +3,7 @@
 #include "sheets/frm_qrt_edit.h"
 
 #include "platform/ui/dialogs.h"
+#include "shared/model/formula/number_text.h"
 #include "shared/model/formula/sheet_text.h"
 
 #include <QDateTime>
@@ -192,11 +193,10 @@ void frmQRTedit::PageGrid_KeyPress(int& keyAscii)
 
 void frmQRTedit::PageGrid_KeyDown(int& keyCode, int shift)
 {
-    vbui::FlexGrid* g = pageGrid();
-    if (keyCode == 46 && shift == 0) {
+    if (keyCode == 46 && session.page != EditPage::StGr) {
         keyCode = 0;
-        Range_Clear(session, g->Row(), g->RowSel(), g->Col(), g->ColSel());
-        Page_Dsp();
+        if (!session.copy.pending())
+            rangeDelete();
     } else if (keyCode == 113) {   // F2
         keyCode = 0;
         openEntry();
@@ -221,8 +221,14 @@ void frmQRTedit::InputText_KeyPress(int& keyAscii)
     if (keyAscii != 13)
         return;
     keyAscii = 0;
-    const EntryOutcome o = Editor_Enter(session, entryRow, entryCol, InputText->Text(), UndoText,
-                                        QDateTime::currentDateTime());
+    EntryOutcome o = Editor_Enter(session, entryRow, entryCol, InputText->Text(), UndoText, QDateTime::currentDateTime());
+    if (o.askSlash) {
+        if (vbui::MsgBox(kSlashQuestionText, vbui::vbYesNo + vbui::vbDefaultButton2 + vbui::vbCritical, kSlashQuestionTitle) ==
+            vbui::vbYes)
+            o = Editor_Enter(session, entryRow, entryCol, InputText->Text(), UndoText, QDateTime::currentDateTime(), true);
+        else
+            o.emptyBox = true;
+    }
     if (o.result == EntryResult::Refused) {
         if (o.emptyBox)
             InputText->setText(QString());
@@ -238,7 +244,9 @@ void frmQRTedit::InputText_KeyPress(int& keyAscii)
     if (Picture2->isVisible())
         KosinGrid_Fill();
     vbui::FlexGrid* g = pageGrid();
-    if (o.result == EntryResult::Stored)
+    if (session.page == EditPage::Tekn && entryCol == kTeknAncCol)   // the anchorage counts go down the column
+        g->setRow(std::min(entryRow + 1, kSheetRowsPerPage));
+    else if (o.result == EntryResult::Stored)
         g->setCol(Page_NextEntryColumn(session.page, g->Col()));
     const KosinData& d = session.page == EditPage::Tekn ? session.TeknKosinData : session.ConcKosinData;
     ComKosin->vbui::Control::setEnabled(session.page != EditPage::StGr && !d.empty());

@@ -3,6 +3,7 @@
 #include "sheets/frm_qrt_edit.h"
 
 #include "platform/ui/dialogs.h"
+#include "shared/model/formula/number_text.h"
 
 #include <algorithm>
 
@@ -28,7 +29,10 @@ void frmQRTedit::KosinGrid_Fill()
         gridKosin->setTextMatrix(e + 1, 0, k.KosinStamp + QStringLiteral(" ") + k.KyuNo);
         const QVector<int> changed = Kosin_ChangedColumns(d, k.KyuNo.toInt());
         for (int c = 1; c < cols; ++c) {
-            gridKosin->setTextMatrix(e + 1, c, c == 11 && !conc ? QString() : Page_CellText(view, 1, c));
+            QString text = c == kTeknAncCol && !conc ? QString() : Page_CellText(view, 1, c);
+            if (conc && c == 7)   // the formwork value as the plain number
+                text = k.row.C_KataTi == vb::Currency{} ? QString() : PlainText(k.row.C_KataTi.toDouble());
+            gridKosin->setTextMatrix(e + 1, c, text);
             gridKosin->setRow(e + 1);
             gridKosin->setCol(c);
             gridKosin->setCellForeColor(changed.contains(c) ? 0xFF : 0);

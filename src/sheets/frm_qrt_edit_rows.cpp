@@ -2,6 +2,7 @@
 #include "sheets/frm_qrt_edit.h"
 
 #include "platform/ui/dialogs.h"
+#include "shared/model/formula/number_text.h"
 
 #include <algorithm>
 
@@ -24,12 +25,58 @@ void frmQRTedit::comF8_Click()
 void frmQRTedit::comF9_Click()
 {
     vbui::FlexGrid* g = pageGrid();
-    const int at = SheetPage_FirstRow(session.PageNo) + std::max(1, g->Row()) - 1;
-    if (vbui::MsgBox(QStringLiteral("%1行目を削除します。(ｺﾝｸﾘｰﾄ・鉄筋・捨ｺﾝ砂利の全画面)").arg(at),
+    if (session.copy.pending()) {
+        g->SetFocus();
+        return;
+    }
+    if (session.page != EditPage::StGr) {
+        rangeDelete();
+        return;
+    }
+    const int row = std::max(1, g->Row());
+    const int first = SheetPage_FirstRow(session.PageNo) - 1;
+    deleteRows(first + std::min(row, std::max(1, g->RowSel())), first + std::max(row, g->RowSel()));
+    Page_Dsp();
+    g->setRow(row);
+}
+
+void frmQRTedit::deleteRows(int a, int e)
+{
+    const QString pages = SheetRows_OtherPagesWithData(session, a, e);
+    if (!pages.isEmpty() &&
+        vbui::MsgBox(QStringLiteral("この範囲の") + pages + QStringLiteral("にデータがあります") + QChar(13) +
+                         QStringLiteral("削除してよろしいですか？"),
                      vbui::vbOKCancel + vbui::vbExclamation, QStringLiteral("行削除")) != vbui::vbOK)
         return;
-    OpenSheet_DeleteRows(session.sheet, at, 1);
+    SheetRows_Delete(session, a, e);
+}
+
+void frmQRTedit::rangeDelete()
+{
+    vbui::FlexGrid* g = pageGrid();
+    const int r1 = std::max(1, std::min(g->Row(), g->RowSel())), r2 = std::max(g->Row(), g->RowSel());
+    const int c1 = std::max(1, std::min(g->Col(), g->ColSel())), c2 = std::max(g->Col(), g->ColSel());
+    const int selColour = g->BackColorSel();
+    g->setBackColorSel(0x0080FF);   // orange while asked
+    const QString title = QStringLiteral("範囲削除");
+    if (Range_HasOtherContent(session, r1, r2, c1, c2)) {
+        if (vbui::MsgBox(QStringLiteral("行詰めをせず、指示範囲の削除だけを行います。よろしいですか？"),
+                         vbui::vbOKCancel + vbui::vbExclamation, title) == vbui::vbOK)
+            Range_Clear(session, r1, r2, c1, c2);
+    } else {
+        const int answer = vbui::MsgBox(QStringLiteral("指示範囲の削除を行い、行詰めを行います。よろしいですか？") + QChar(13) +
+                                            QChar(13) + QStringLiteral("「はい」→削除後行詰め。「いいえ」→削除だけ。「ｷｬﾝｾﾙ」→中止"),
+                                        vbui::vbYesNoCancel + vbui::vbExclamation, title);
+        const int first = SheetPage_FirstRow(session.PageNo) - 1;
+        if (answer == vbui::vbYes)
+            deleteRows(first + r1, first + r2);
+        else if (answer == vbui::vbNo)
+            Range_Clear(session, r1, r2, c1, c2);
+    }
+    g->setBackColorSel(selColour);
     Page_Dsp();
+    g->setRow(std::min(r1, kSheetRowsPerPage));
+    g->setCol(c1);
 }
 
 void frmQRTedit::comF10_Click()
@@ -43,7 +90,7 @@ void frmQRTedit::comF10_Click()
         comF[10]->setCaption(kPasteCaption);
         return;
     }
-    const QString refused = Range_Paste(session, std::max(1, std::min(g->Row(), g->RowSel())));
+    const QString refused = Range_Paste(session, std::max(1, std::min(g->Row(), g->RowSel())), g->Col());
     if (!refused.isEmpty()) {
         vbui::MsgBox(refused, vbui::vbExclamation, QStringLiteral("貼付"));
         return;

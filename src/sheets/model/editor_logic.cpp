@@ -1,5 +1,6 @@
 #include "sheets/model/editor_logic.h"
 
+#include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/rebar/sheet_print_rebar.h"
@@ -46,6 +47,99 @@ void copyCell(const PageCell& c, const SheetRow& a, vb::Currency ancA, SheetRow&
         SheetField_Copy(*c.field, a, b);
 }
 
+// A single copied value keeps the kind of the field it came from: a text, or a number.
+struct CellValue {
+    bool text = false;
+    QString s;
+    double n = 0;
+};
+
+CellValue valueOf(const PageCell& c, const SheetRow& r, vb::Currency anc)
+{
+    CellValue v;
+    if (c.anchorage) {
+        v.n = anc.toDouble();
+        return v;
+    }
+    if (!c.field)
+        return v;
+    const SheetFieldDef& d = SheetField_Def(*c.field);
+    switch (d.type) {
+    case SheetFieldType::Text:
+        v.text = true;
+        v.s = r.*d.text;
+        break;
+    case SheetFieldType::Int16: v.n = r.*d.int16; break;
+    case SheetFieldType::Currency: v.n = (r.*d.currency).toDouble(); break;
+    case SheetFieldType::Single: v.n = double(r.*d.single); break;
+    }
+    return v;
+}
+
+// Stores a copied value into a cell, converted to its field's type; false (nothing changes)
+// for a text that is no number going into a number field, or a number out of the field's range.
+bool storeValue(const PageCell& c, const CellValue& v, SheetRow& r, vb::Currency& anc)
+{
+    if (!c.anchorage && !c.field)
+        return false;
+    const SheetFieldType type = c.anchorage ? SheetFieldType::Currency : SheetField_Def(*c.field).type;
+    if (type == SheetFieldType::Text) {
+        r.*SheetField_Def(*c.field).text = v.text ? v.s : PlainText(v.n);
+        return true;
+    }
+    double n = v.n;
+    if (v.text) {
+        bool ok = false;
+        n = v.s.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(n))
+            return false;
+    }
+    switch (type) {
+    case SheetFieldType::Int16: {
+        const double w = std::nearbyint(n);
+        if (w < -32768 || w > 32767)
+            return false;
+        r.*SheetField_Def(*c.field).int16 = int16_t(w);
+        return true;
+    }
+    case SheetFieldType::Single:
+        if (std::abs(n) > 3.4e38)
+            return false;
+        r.*SheetField_Def(*c.field).single = float(n);
+        return true;
+    case SheetFieldType::Text:
+    case SheetFieldType::Currency:
+        break;
+    }
+    if (std::abs(n) > 9e14)
+        return false;
+    (c.anchorage ? anc : r.*SheetField_Def(*c.field).currency) = vb::Currency::fromDouble(n);
+    return true;
+}
+
+// Whether sheet row i holds data on a page (as the row deletion's warning tells it).
+bool holdsDataOn(EditPage page, const SheetRow& r)
+{
+    switch (page) {
+    case EditPage::Conc:
+        return !r.C_MeiSyo.isEmpty() || !r.C_ConcSiki.isEmpty() || !r.C_KataSiki.isEmpty() || r.C_ConcTi != kZero || r.C_ConcKasyo != 0 || r.C_ConcVol != kZero ||
+               r.C_KataTi != kZero || r.C_KataKasyo != 0 || r.C_HeimenKata != kZero || r.C_KyokumenKata != kZero || r.C_DeckKata != kZero;
+    case EditPage::Tekn:
+        return !r.T_MeiSyo.isEmpty() || !r.T_NagaSiki.isEmpty() || !r.T_HonSiki.isEmpty() || r.T_Kei > 0 || r.T_TaniNaga != kZero || r.T_TugiteSu != 0 ||
+               r.T_HonSu != kZero || r.T_Kasyo != 0 || r.T_ZenNaga != kZero || r.T_TugiteKasyo != kZero;
+    case EditPage::StGr:
+        break;
+    }
+    if (!r.StGr_MeiSyo.isEmpty() || !r.StGr_Siki.isEmpty() || r.StGr_Menseki != 0 || r.StGr_Kasyo != 0)
+        return true;
+    using F = SheetField;
+    for (F f : {F::KisoSuteAtu, F::KisoJariAtu, F::KisoDannetuAtu, F::KisoBousituM2, F::KisoSunaAtu, F::DomaSuteAtu,
+                F::DomaJariAtu, F::DomaDannetuAtu, F::DomaBousituM2, F::DomaSunaAtu})
+        if (r.subBase(f) > 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 const QStringList& Legend_Files()
@@ -65,10 +159,11 @@ void Editor_Open(EditorSession& s, int kind, int kaiNo)
         s.legends[size_t(i)] = Legend_Load(Legend_Files()[i]);
     s.copy = CopyData_Read();
     s.page = s.copy.pending() && s.copy.kind == kCopyKindTekn ? EditPage::Tekn : EditPage::Conc;
-    s.PageNo = 1;
+    // the page of the first free row; a full sheet has none and opens on its last page
+    s.PageNo = std::min(kSheetLastPage, s.sheet.readCount / kSheetRowsPerPage + 1);
 }
 
-QStringList Editor_Close(const EditorSession& s)
+QStringList Editor_Close(const EditorSession& s, bool writeSheet)
 {
     QStringList failed;
     QString err;
@@ -76,7 +171,7 @@ QStringList Editor_Close(const EditorSession& s)
     for (int i : listOrder)
         if (!Legend_Save(Legend_Files()[i], s.legends[size_t(i)], &err))
             failed << Legend_Files()[i];
-    if (!OpenSheet_Save(s.sheet, &err))
+    if (writeSheet && !OpenSheet_Save(s.sheet, &err))
         failed << SheetFile_Name(s.sheet.kind, s.sheet.kaiNo, true);
     if (!KosinData_Write(s.ConcKosinData, KosinPage::Conc, s.sheet.kind, s.sheet.kaiNo, &err))
         failed << KosinFile_Name(KosinPage::Conc, s.sheet.kind, s.sheet.kaiNo);
@@ -321,17 +416,22 @@ RebarTotalsTexts RebarTotals_Texts(EditorSession& s)
     t.sheetShown = kSheetRowsPerPage * s.PageNo >= last;
     const QString kind = BuiKind_Name(s.sheet.kind);
     const QString L1 = RebarLapLen_Select(kind, s.sheet.kaiNo);
-    auto jointTexts = [&](const RebarDiaTotals& tot, QStringList& out) {
+    // Welded bars: the page row shows each of length and weld count that is not 0, the sheet row
+    // both of them once either is not 0.
+    auto jointTexts = [&](const RebarDiaTotals& tot, QStringList& out, bool sheetRow) {
         for (int d = 0; d < kRebarDiaCount; ++d) {
             const RebarJointCell c = RebarJointRow_Cell(tot, d, kind, L1);
-            out << (c.length ? rounding::fmt(c.lengthValue, 2) : QString()) << (c.joints ? rounding::fmt(c.jointValue, 1) : QString());
+            const bool welded = c.length && RebarJoint_Mode(kind, kTeknKei[size_t(d)]) == RebarJoint::Welded;
+            const bool length = c.length && !(welded && !sheetRow && tot.LEN[size_t(d)] == kZero);
+            const bool joints = welded ? (sheetRow || c.joints) : c.joints;
+            out << (length ? rounding::fmt(c.lengthValue, 2) : QString()) << (joints ? rounding::fmt(c.jointValue, 1) : QString());
         }
     };
     for (int d = 0; d < kRebarDiaCount; ++d)
         t.pagePlain << mask(page.LEN[size_t(d)], 2) << mask(page.JNT[size_t(d)], 1);
-    jointTexts(page, t.pageJoint);
+    jointTexts(page, t.pageJoint, false);
     if (t.sheetShown)
-        jointTexts(sheet, t.sheetJoint);
+        jointTexts(sheet, t.sheetJoint, true);
     else
         t.sheetJoint = QStringList(22);
     for (int d = 0; d < kRebarMechCount; ++d) {
@@ -348,7 +448,7 @@ RebarTotalsTexts RebarTotals_Texts(EditorSession& s)
 }
 
 EntryOutcome Editor_Enter(EditorSession& s, int gridRow, int col, const QString& text, const QString& shown,
-                          const QDateTime& at)
+                          const QDateTime& at, bool slashTaken)
 {
     const int i = sheetRowOf(s, gridRow);
     if (gridRow < 1 || gridRow > kSheetRowsPerPage || i > kSheetMaxRows)
@@ -366,8 +466,8 @@ EntryOutcome Editor_Enter(EditorSession& s, int gridRow, int col, const QString&
             Kosin_Record(s.ConcKosinData, KosinPage::Conc, i, col, s.sheet.row(i), at);
         break;
     case EditPage::Tekn:
-        o = RebarEntry_Apply(s.sheet, i, col, text, shown);
-        if (o.result == EntryResult::Stored)
+        o = RebarEntry_Apply(s.sheet, i, col, text, shown, slashTaken);
+        if (o.result == EntryResult::Stored && col != kTeknAncCol)
             Kosin_Record(s.TeknKosinData, KosinPage::Tekn, i, col, s.sheet.row(i), at);
         break;
     case EditPage::StGr:
@@ -403,29 +503,42 @@ QString Range_Paste(EditorSession& s, int gridRow, int col)
     if (!c.pending())
         return {};
     const bool conc = c.kind == kCopyKindConc;
-    if ((conc && s.page != EditPage::Conc) || (!conc && s.page != EditPage::Tekn))
+    const bool single = c.firstCol == c.lastCol;
+    // one column goes to either of the two pages, a wider copy only to its own page
+    if (s.page == EditPage::StGr || (!single && conc != (s.page == EditPage::Conc)))
         return QStringLiteral("コピーした画面と同じ画面に貼り付けて下さい。");
     const int h = c.lastRow - c.firstRow;
     const int w = c.lastCol - c.firstCol;
     if (gridRow < 1 || gridRow + h > kSheetRowsPerPage || sheetRowOf(s, gridRow + h) > kSheetMaxRows)
         return QStringLiteral("貼付範囲がページの外に出ます。貼付位置を変えて下さい。");
-    (void)col;   // the copied columns keep their place; the cursor chooses the rows
-    if (conc && c.lastCol >= 9)
+    const int firstTarget = single && col >= 1 ? col : c.firstCol;
+    const int lastTarget = firstTarget + w;
+    if (s.page == EditPage::Conc && lastTarget >= 9)
         return QStringLiteral("平面・曲面・ﾃﾞｯｷ型枠の列は計算で求めるため、貼り付けできません。");
+    const EditPage from = conc ? EditPage::Conc : EditPage::Tekn;
     for (int dr = 0; dr <= h; ++dr) {
         const int i = sheetRowOf(s, gridRow + dr);
         SheetRow& target = s.sheet.row(i);
         vb::Currency& anc = s.sheet.KikaiAnc(i);
-        const SheetRow& from = c.rows[size_t(c.firstRow + dr)];
-        const vb::Currency fromAnc = c.anc[size_t(c.firstRow + dr)];
+        const SheetRow& src = c.rows[size_t(c.firstRow + dr)];
+        const vb::Currency srcAnc = c.anc[size_t(c.firstRow + dr)];
         bool lengthFormula = false, unitLength = false;
         for (int dc = 0; dc <= w; ++dc) {
-            const PageCell cell = cellOf(s.page, c.firstCol + dc);
-            copyCell(cell, from, fromAnc, target, anc);
+            const PageCell cell = cellOf(s.page, firstTarget + dc);
+            if (!cell.field && !cell.anchorage)
+                continue;
+            if (single) {
+                const PageCell sourceCell = cellOf(from, c.firstCol);
+                if ((!sourceCell.field && !sourceCell.anchorage) ||
+                    !storeValue(cell, valueOf(sourceCell, src, srcAnc), target, anc))
+                    continue;   // a value the column cannot take leaves the cell as it was
+            } else {
+                copyCell(cell, src, srcAnc, target, anc);
+            }
             lengthFormula = lengthFormula || cell.field == SheetField::T_NagaSiki;
             unitLength = unitLength || cell.field == SheetField::T_TaniNaga;
         }
-        if (conc) {
+        if (s.page == EditPage::Conc) {
             ConcRow_Compute(target);
         } else {
             if (lengthFormula && !unitLength)
@@ -436,6 +549,39 @@ QString Range_Paste(EditorSession& s, int gridRow, int col)
     s.copy.clear();
     CopyData_Delete();
     return {};
+}
+
+bool Range_HasOtherContent(const EditorSession& s, int r1, int r2, int c1, int c2)
+{
+    if (s.page == EditPage::StGr)
+        return false;
+    for (int r = std::max(1, std::min(r1, r2)); r <= std::min(kSheetRowsPerPage, std::max(r1, r2)); ++r)
+        for (int c = 1; c <= 10; ++c)
+            if ((c < std::min(c1, c2) || c > std::max(c1, c2)) && !Page_CellText(s, r, c).trimmed().isEmpty())
+                return true;
+    return false;
+}
+
+QString SheetRows_OtherPagesWithData(const EditorSession& s, int a, int e)
+{
+    static const struct {
+        EditPage page;
+        const char* name;
+    } pages[] = {{EditPage::Conc, "ｺﾝｸﾘｰﾄ型枠画面・"}, {EditPage::Tekn, "鉄筋画面・"}, {EditPage::StGr, "捨ｺﾝ砂利画面・"}};
+    QString list;
+    for (int i = std::max(1, std::min(a, e)); i <= std::min(kSheetMaxRows, std::max(a, e)); ++i)
+        for (const auto& p : pages) {
+            const QString name = QString::fromUtf8(p.name);
+            if (p.page != s.page && !list.contains(name) && holdsDataOn(p.page, s.sheet.row(i)))
+                list += name;
+        }
+    return list;
+}
+
+void SheetRows_Delete(EditorSession& s, int a, int e)
+{
+    const int first = std::max(1, std::min(a, e));
+    OpenSheet_DeleteRows(s.sheet, first, std::max(a, e) - first + 1);
 }
 
 void Range_Clear(EditorSession& s, int r1, int r2, int c1, int c2)
@@ -507,7 +653,7 @@ QString History_PasteAt(EditorSession& s, const HistoryPick& pick, int gridRow)
             const int i = sheetRowOf(s, gridRow + k);
             const QString shown = Page_CellText(s, gridRow + k, c);
             const EntryOutcome o = s.page == EditPage::Conc ? ConcEntry_Apply(s.sheet, i, c, text, shown)
-                                                            : RebarEntry_Apply(s.sheet, i, c, text, shown);
+                                                            : RebarEntry_Apply(s.sheet, i, c, text, shown, true);
             if (o.result == EntryResult::Refused && refused.isEmpty())
                 refused = o.message.isEmpty() ? QStringLiteral("貼り付けられない値がありました。") : o.message;
         }
