@@ -3,7 +3,7 @@
 #include "platform/core/vbpath.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/jobfiles/job_files.h"
-#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/calc_sheet.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"

@@ -32,16 +32,16 @@ public:
         QVector<SheetRow> rows;
         for (int i = 1; i <= kSheetMaxRows; ++i) {
             SheetRow r;
-            r.F1 = QStringLiteral("C%1 600x600").arg(i);
-            r.F2 = QStringLiteral("0.6*0.6*3.2");
-            r.F4 = 2;
-            r.F6 = QStringLiteral("(0.6+0.6)*2*3.2");
-            r.F8 = 2;
-            r.F12 = QStringLiteral("主筋");
-            r.F13 = 22;
-            r.F14 = QStringLiteral("3.2+40dk4");
-            r.F17 = QStringLiteral("(3.50-0.70)@100+1");
-            r.F19 = 2;
+            r.C_MeiSyo = QStringLiteral("C%1 600x600").arg(i);
+            r.C_ConcSiki = QStringLiteral("0.6*0.6*3.2");
+            r.C_ConcKasyo = 2;
+            r.C_KataSiki = QStringLiteral("(0.6+0.6)*2*3.2");
+            r.C_KataKasyo = 2;
+            r.T_MeiSyo = QStringLiteral("主筋");
+            r.T_Kei = 22;
+            r.T_NagaSiki = QStringLiteral("3.2+40dk4");
+            r.T_HonSiki = QStringLiteral("(3.50-0.70)@100+1");
+            r.T_Kasyo = 2;
             rows << r;
         }
         SheetFile_Write(JobFilePath(SheetFile_Name(COLM, 1, true)), rows);

@@ -2,7 +2,7 @@
 // same after writing, less those the file cannot hold; a refused write leaves the file.
 #include "fuzz_job.h"
 
-#include "shared/model/sheets/sheet_legend.h"
+#include "sheets/model/sheet_legend.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

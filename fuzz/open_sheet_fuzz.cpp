@@ -4,7 +4,7 @@
 #include "fuzz_job.h"
 #include "fuzz_sheet.h"
 
-#include "shared/model/sheets/open_sheet.h"
+#include "sheets/model/open_sheet.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 #include "fuzz_job.h"
 #include "fuzz_sheet.h"
 
-#include "shared/model/sheets/sheet_history.h"
+#include "sheets/model/sheet_history.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "fuzz_job.h"
 #include "fuzz_reread.h"
 
-#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_file.h"
 
 namespace {
@@ -14,34 +14,35 @@ using fuzzjob::checkSameValue;
 void checkSameRow(const qrt95::SheetRow& a, const qrt95::SheetRow& b)
 {
     checkSameValue(int(a.RowNo), int(b.RowNo), "row number");
-    checkSame(a.F1, b.F1, "field 1");
-    checkSame(a.F2, b.F2, "field 2");
-    checkSameValue(a.F3, b.F3, "field 3");
-    checkSameValue(int(a.F4), int(b.F4), "field 4");
-    checkSameValue(a.F5, b.F5, "field 5");
-    checkSame(a.F6, b.F6, "field 6");
-    checkSameValue(a.F7, b.F7, "field 7");
-    checkSameValue(int(a.F8), int(b.F8), "field 8");
-    checkSameValue(a.F9, b.F9, "field 9");
-    checkSameValue(a.F10, b.F10, "field 10");
-    checkSameValue(a.F11, b.F11, "field 11");
-    checkSame(a.F12, b.F12, "field 12");
-    checkSameValue(int(a.F13), int(b.F13), "field 13");
-    checkSame(a.F14, b.F14, "field 14");
-    checkSameValue(a.F15, b.F15, "field 15");
-    checkSameValue(a.F16, b.F16, "field 16");
-    checkSame(a.F17, b.F17, "field 17");
-    checkSameValue(a.F18, b.F18, "field 18");
-    checkSameValue(int(a.F19), int(b.F19), "field 19");
-    checkSameValue(a.F20, b.F20, "field 20");
-    checkSameValue(a.F21, b.F21, "field 21");
-    checkSame(a.F22, b.F22, "field 22");
-    checkSame(a.F23, b.F23, "field 23");
-    checkSameValue(a.F24, b.F24, "field 24");
-    checkSameValue(int(a.F25), int(b.F25), "field 25");
-    checkSameValue(a.F26, b.F26, "field 26");
-    for (int f = 27; f <= 52; ++f)
-        checkSameValue(a.F(f), b.F(f), "sub-base field");
+    checkSame(a.C_MeiSyo, b.C_MeiSyo, "field 1");
+    checkSame(a.C_ConcSiki, b.C_ConcSiki, "field 2");
+    checkSameValue(a.C_ConcTi, b.C_ConcTi, "field 3");
+    checkSameValue(int(a.C_ConcKasyo), int(b.C_ConcKasyo), "field 4");
+    checkSameValue(a.C_ConcVol, b.C_ConcVol, "field 5");
+    checkSame(a.C_KataSiki, b.C_KataSiki, "field 6");
+    checkSameValue(a.C_KataTi, b.C_KataTi, "field 7");
+    checkSameValue(int(a.C_KataKasyo), int(b.C_KataKasyo), "field 8");
+    checkSameValue(a.C_HeimenKata, b.C_HeimenKata, "field 9");
+    checkSameValue(a.C_KyokumenKata, b.C_KyokumenKata, "field 10");
+    checkSameValue(a.C_DeckKata, b.C_DeckKata, "field 11");
+    checkSame(a.T_MeiSyo, b.T_MeiSyo, "field 12");
+    checkSameValue(int(a.T_Kei), int(b.T_Kei), "field 13");
+    checkSame(a.T_NagaSiki, b.T_NagaSiki, "field 14");
+    checkSameValue(a.T_TaniNaga, b.T_TaniNaga, "field 15");
+    checkSameValue(a.T_TugiteSu, b.T_TugiteSu, "field 16");
+    checkSame(a.T_HonSiki, b.T_HonSiki, "field 17");
+    checkSameValue(a.T_HonSu, b.T_HonSu, "field 18");
+    checkSameValue(int(a.T_Kasyo), int(b.T_Kasyo), "field 19");
+    checkSameValue(a.T_ZenNaga, b.T_ZenNaga, "field 20");
+    checkSameValue(a.T_TugiteKasyo, b.T_TugiteKasyo, "field 21");
+    checkSame(a.StGr_MeiSyo, b.StGr_MeiSyo, "field 22");
+    checkSame(a.StGr_Siki, b.StGr_Siki, "field 23");
+    checkSameValue(a.StGr_Menseki, b.StGr_Menseki, "field 24");
+    checkSameValue(int(a.StGr_Kasyo), int(b.StGr_Kasyo), "field 25");
+    checkSameValue(a.StGr_MensekiKei, b.StGr_MensekiKei, "field 26");
+    const auto subA = a.subBaseValues(), subB = b.subBaseValues();
+    for (size_t k = 0; k < subA.size(); ++k)
+        checkSameValue(subA[k], subB[k], "sub-base field");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // A calculation sheet ("COLM_CTG_LST"NN) read and written twice gives the same bytes.
 #include "fuzz_job.h"
 
-#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_file.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/picturebox.h"
-#include "shared/model/sheets/sheet_blocks.h"
+#include "sheets/model/sheet_blocks.h"
 #include "sheets/model/chooser_logic.h"
 
 namespace sheets {

@@ -11,7 +11,7 @@
 #include "shared/model/grid/grid_records.h"
 #include "shared/model/jobfiles/door_file.h"
 #include "shared/model/jobfiles/job_files.h"
-#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/sheets/calc_row_groups.h"
@@ -499,7 +499,7 @@ protected:
         int16_t count = 0;
         vb::Array1<qrt95::SheetRow> rows(qrt95::kSheetMaxRows);
         qrt95::SheetCategory_Read(qrt95::COLM, 1, count, rows);
-        EXPECT_EQ(rows(1).F2, QStringLiteral("0.6*0.6*9"));
+        EXPECT_EQ(rows(1).C_ConcSiki, QStringLiteral("0.6*0.6*9"));
     }
 };
 
@@ -514,10 +514,10 @@ void markHoops(int floor)
     qrt95::SheetCategory_Read(qrt95::COLM, int16_t(floor), count, rows);
     for (int i = 1; i <= count; ++i) {
         qrt95::SheetRow& r = rows(i);
-        if (r.F13 == 10 && !r.F12.isEmpty())
-            r.F12 = QStringLiteral("SPR") + r.F12;
-        else if (r.F13 == 13 && !r.F12.isEmpty())
-            r.F12 = QStringLiteral("URB") + r.F12;
+        if (r.T_Kei == 10 && !r.T_MeiSyo.isEmpty())
+            r.T_MeiSyo = QStringLiteral("SPR") + r.T_MeiSyo;
+        else if (r.T_Kei == 13 && !r.T_MeiSyo.isEmpty())
+            r.T_MeiSyo = QStringLiteral("URB") + r.T_MeiSyo;
     }
     ASSERT_TRUE(qrt95::SheetCategory_Write(qrt95::COLM, int16_t(floor), count, rows));
 }
@@ -542,29 +542,29 @@ void checkSheet(int floor, double height)
     const QRegularExpression anchorage(QStringLiteral("k\\d+$"));
     for (int i = 1; i <= count; ++i) {
         const qrt95::SheetRow& r = rows(i);
-        SCOPED_TRACE(testing::Message() << "row " << i << " " << r.F1.trimmed().toStdString());
-        if (!r.F2.isEmpty()) {
-            EXPECT_NEAR(value(r.F2), r.F3.toDouble(), 0.005) << r.F2.toStdString();
-            EXPECT_NEAR(r.F5.toDouble(), r.F3.toDouble() * r.F4, 1e-9);
-            places += r.F4;
-            concrete += r.F5.toDouble();
+        SCOPED_TRACE(testing::Message() << "row " << i << " " << r.C_MeiSyo.trimmed().toStdString());
+        if (!r.C_ConcSiki.isEmpty()) {
+            EXPECT_NEAR(value(r.C_ConcSiki), r.C_ConcTi.toDouble(), 0.005) << r.C_ConcSiki.toStdString();
+            EXPECT_NEAR(r.C_ConcVol.toDouble(), r.C_ConcTi.toDouble() * r.C_ConcKasyo, 1e-9);
+            places += r.C_ConcKasyo;
+            concrete += r.C_ConcVol.toDouble();
         }
-        if (!r.F6.isEmpty()) {
-            EXPECT_NEAR(value(r.F6), r.F7.toDouble(), 0.005) << r.F6.toStdString();
-            EXPECT_GT(r.F7.toDouble(), 0);
-            curved += r.F10.toDouble() > 0 ? 1 : 0;
+        if (!r.C_KataSiki.isEmpty()) {
+            EXPECT_NEAR(value(r.C_KataSiki), r.C_KataTi.toDouble(), 0.005) << r.C_KataSiki.toStdString();
+            EXPECT_GT(r.C_KataTi.toDouble(), 0);
+            curved += r.C_KyokumenKata.toDouble() > 0 ? 1 : 0;
         }
-        if (!r.F14.isEmpty()) {
-            QString length = r.F14;
+        if (!r.T_NagaSiki.isEmpty()) {
+            QString length = r.T_NagaSiki;
             length.remove(anchorage);
-            const double unit = value(qrt95::Formula_dToDia(QString::number(r.F13), length));
-            EXPECT_NEAR(unit, r.F15.toDouble(), 0.005) << r.F14.toStdString();
-            EXPECT_DOUBLE_EQ(value(r.F17), r.F18.toDouble()) << r.F17.toStdString();
-            EXPECT_NEAR(r.F20.toDouble(), r.F15.toDouble() * r.F18.toDouble() * r.F19, 0.01);
-            EXPECT_GT(r.F18.toDouble(), 0);
-            diameters.insert(r.F13);
+            const double unit = value(qrt95::Formula_dToDia(QString::number(r.T_Kei), length));
+            EXPECT_NEAR(unit, r.T_TaniNaga.toDouble(), 0.005) << r.T_NagaSiki.toStdString();
+            EXPECT_DOUBLE_EQ(value(r.T_HonSiki), r.T_HonSu.toDouble()) << r.T_HonSiki.toStdString();
+            EXPECT_NEAR(r.T_ZenNaga.toDouble(), r.T_TaniNaga.toDouble() * r.T_HonSu.toDouble() * r.T_Kasyo, 0.01);
+            EXPECT_GT(r.T_HonSu.toDouble(), 0);
+            diameters.insert(r.T_Kei);
             // the head bars end in the depth of the beam G1 (700) drawn over C1 and C2
-            if (r.F14.contains(QStringLiteral("-0.70)/2+0.70+")))
+            if (r.T_NagaSiki.contains(QStringLiteral("-0.70)/2+0.70+")))
                 ++underBeam;
         }
     }

@@ -93,11 +93,11 @@ TEST_F(EditorLogicTest, EntriesAreRecordedAndShownAndTheHistoryPasteIsNot)
     EXPECT_TRUE(pick.values[0][5].isEmpty());   // outside the selection
     const SheetRow row1 = again.sheet.row(1);
     EXPECT_TRUE(History_PasteAt(again, pick, 3).isEmpty());
-    EXPECT_EQ(again.sheet.row(3).F4, 3);
-    EXPECT_EQ(again.sheet.row(3).F1, row1.F1);
-    EXPECT_EQ(again.sheet.row(3).F2, row1.F2);
-    EXPECT_EQ(again.sheet.row(3).F5, cur(3.45));
-    EXPECT_EQ(again.sheet.row(1).F4, row1.F4);   // its own row is untouched
+    EXPECT_EQ(again.sheet.row(3).C_ConcKasyo, 3);
+    EXPECT_EQ(again.sheet.row(3).C_MeiSyo, row1.C_MeiSyo);
+    EXPECT_EQ(again.sheet.row(3).C_ConcSiki, row1.C_ConcSiki);
+    EXPECT_EQ(again.sheet.row(3).C_ConcVol, cur(3.45));
+    EXPECT_EQ(again.sheet.row(1).C_ConcKasyo, row1.C_ConcKasyo);   // its own row is untouched
     EXPECT_EQ(again.ConcKosinData.KosinCells.size(), 1);   // not recorded
     EXPECT_EQ(again.ConcKosinData.KosinEntries.size(), 1);
 
@@ -107,7 +107,7 @@ TEST_F(EditorLogicTest, EntriesAreRecordedAndShownAndTheHistoryPasteIsNot)
     again.page = EditPage::StGr;
     EXPECT_FALSE(History_PasteAt(again, pick, 40).isEmpty());
     EXPECT_TRUE(History_Pick(again, 0, 0, 1, 11).values.isEmpty());
-    EXPECT_EQ(again.sheet.row(40).F4, row40.F4);
+    EXPECT_EQ(again.sheet.row(40).C_ConcKasyo, row40.C_ConcKasyo);
 }
 
 TEST_F(EditorLogicTest, RangePasteKeepsTheCopyPendingWhenRefused)
@@ -125,8 +125,8 @@ TEST_F(EditorLogicTest, RangePasteKeepsTheCopyPendingWhenRefused)
     s.PageNo = kSheetLastPage;
     EXPECT_FALSE(Range_Paste(s, 39).isEmpty());
     EXPECT_TRUE(Range_Paste(s, 38).isEmpty());    // rows 4998 .. 5000
-    EXPECT_EQ(s.sheet.row(5000).F1, QStringLiteral("C3"));
-    EXPECT_EQ(s.sheet.row(5000).F5, cur(2.3));
+    EXPECT_EQ(s.sheet.row(5000).C_MeiSyo, QStringLiteral("C3"));
+    EXPECT_EQ(s.sheet.row(5000).C_ConcVol, cur(2.3));
     EXPECT_FALSE(s.copy.pending());
 
     // a copy pending at closing is stored under its own kind, whatever page is shown
@@ -149,13 +149,13 @@ TEST_F(EditorLogicTest, RebarRangesCopyWithTheirAnchorages)
     s.page = EditPage::Tekn;
     Range_Copy(s, 1, 1, 1, 11);
     ASSERT_TRUE(Range_Paste(s, 10).isEmpty());
-    EXPECT_EQ(s.sheet.row(10).F14, QStringLiteral("3.2+40d"));
+    EXPECT_EQ(s.sheet.row(10).T_NagaSiki, QStringLiteral("3.2+40d"));
     EXPECT_EQ(s.sheet.KikaiAnc(10), cur(4));
-    EXPECT_EQ(s.sheet.row(10).F20, cur(97.92));
+    EXPECT_EQ(s.sheet.row(10).T_ZenNaga, cur(97.92));
     Range_Clear(s, 10, 10, 3, 9);
-    EXPECT_TRUE(s.sheet.row(10).F14.isEmpty());
-    EXPECT_EQ(s.sheet.row(10).F20, cur(0));
-    EXPECT_EQ(s.sheet.row(10).F12, QStringLiteral("主筋"));
+    EXPECT_TRUE(s.sheet.row(10).T_NagaSiki.isEmpty());
+    EXPECT_EQ(s.sheet.row(10).T_ZenNaga, cur(0));
+    EXPECT_EQ(s.sheet.row(10).T_MeiSyo, QStringLiteral("主筋"));
 }
 
 TEST(EditorTypingAids, LegendsAndNumberPickers)
@@ -195,11 +195,11 @@ TEST_F(EditorLogicTest, RebarTotalsWithLapsOrWeldsAndTheOtherKinds)
     s.sheet.kind = BEAM;
     s.sheet.kaiNo = 0;
     auto bar = [&](int i, const char* name, int dia, double len, double joints, double anc = 0) {
-        s.sheet.row(i).F12 = QString::fromUtf8(name);
-        s.sheet.row(i).F13 = int16_t(dia);
-        s.sheet.row(i).F14 = QStringLiteral("1");
-        s.sheet.row(i).F20 = cur(len);
-        s.sheet.row(i).F21 = cur(joints);
+        s.sheet.row(i).T_MeiSyo = QString::fromUtf8(name);
+        s.sheet.row(i).T_Kei = int16_t(dia);
+        s.sheet.row(i).T_NagaSiki = QStringLiteral("1");
+        s.sheet.row(i).T_ZenNaga = cur(len);
+        s.sheet.row(i).T_TugiteKasyo = cur(joints);
         s.sheet.KikaiAnc(i) = cur(anc);
     };
     bar(1, "上端筋", 13, 100, 4);
@@ -256,7 +256,7 @@ TEST_F(EditorLogicTest, OneColumnPastesConvertToTheColumnUnderTheCursor)
         putColumnSheet();
         EditorSession s;
         Editor_Open(s, COLM, 1);
-        s.sheet.row(1).F1 = QStringLiteral("3");
+        s.sheet.row(1).C_MeiSyo = QStringLiteral("3");
         s.page = c.from;
         Page_Compute(s);
         Range_Copy(s, 1, 1, c.fromCol, c.fromCol);
@@ -270,10 +270,10 @@ TEST_F(EditorLogicTest, OneColumnPastesConvertToTheColumnUnderTheCursor)
     putColumnSheet();
     EditorSession s;
     Editor_Open(s, COLM, 1);
-    s.sheet.row(1).F1 = QStringLiteral("40000");
+    s.sheet.row(1).C_MeiSyo = QStringLiteral("40000");
     Range_Copy(s, 1, 1, 1, 1);
     ASSERT_TRUE(Range_Paste(s, 2, 4).isEmpty());
-    EXPECT_EQ(s.sheet.row(2).F4, 2);
+    EXPECT_EQ(s.sheet.row(2).C_ConcKasyo, 2);
     // the sub-base page takes no paste; the copy stays
     Range_Copy(s, 1, 1, 1, 1);
     s.page = EditPage::StGr;

@@ -42,18 +42,18 @@ protected:
     {
         SheetRow r;
         if (rebar) {
-            r.F12 = name;
-            r.F13 = 13;
-            r.F14 = QStringLiteral("6k2");
-            r.F15 = vb::Currency::fromDouble(6);
-            r.F20 = vb::Currency::fromDouble(12);
-            r.F18 = vb::Currency::fromDouble(2);
-            r.F19 = 1;
+            r.T_MeiSyo = name;
+            r.T_Kei = 13;
+            r.T_NagaSiki = QStringLiteral("6k2");
+            r.T_TaniNaga = vb::Currency::fromDouble(6);
+            r.T_ZenNaga = vb::Currency::fromDouble(12);
+            r.T_HonSu = vb::Currency::fromDouble(2);
+            r.T_Kasyo = 1;
         } else {
-            r.F1 = name;
-            r.F2 = QStringLiteral("1*1");
-            r.F3 = r.F5 = vb::Currency::fromDouble(1);
-            r.F4 = 1;
+            r.C_MeiSyo = name;
+            r.C_ConcSiki = QStringLiteral("1*1");
+            r.C_ConcTi = r.C_ConcVol = vb::Currency::fromDouble(1);
+            r.C_ConcKasyo = 1;
         }
         ASSERT_TRUE(SheetFile_Write(JobFilePath(SheetFile_Name(kind, floor, true)), {r}));
     }

@@ -79,11 +79,11 @@ protected:
         testsupport::addColumnFormwork(r);
         rows << r;
         r = SheetRow{};
-        r.F22 = QStringLiteral("C1");
-        r.F23 = QStringLiteral("1.2*1.2");
-        r.F24 = 1.44f;
-        r.F25 = 2;
-        r.F26 = cur(2.88);
+        r.StGr_MeiSyo = QStringLiteral("C1");
+        r.StGr_Siki = QStringLiteral("1.2*1.2");
+        r.StGr_Menseki = 1.44f;
+        r.StGr_Kasyo = 2;
+        r.StGr_MensekiKei = cur(2.88);
         rows << r;
         ASSERT_TRUE(SheetFile_Write(JobFilePath(SheetFile_Name(COLM, 1, false)), rows));
         ASSERT_TRUE(SheetFile_Write(JobFilePath(SheetFile_Name(COLM, 1, true)), rows));
@@ -285,8 +285,8 @@ TEST_F(EditorTest, TheRoadThroughTheEditorAndBackAfterARecalculation)
     EXPECT_EQ(bytesOf(SheetFile_Name(COLM, 1, false)), automatic);
     OpenSheet back;
     OpenSheet_Load(back, COLM, 1);
-    EXPECT_EQ(back.row(1).F5, cur(2.52));
-    EXPECT_EQ(back.row(1).F13, 25);
+    EXPECT_EQ(back.row(1).C_ConcVol, cur(2.52));
+    EXPECT_EQ(back.row(1).T_Kei, 25);
 }
 
 TEST_F(EditorTest, AClosingThatCannotWriteKeepsTheEditorOpen)
@@ -377,7 +377,7 @@ TEST_F(EditorTest, PagesStopAtTheSheetsLastPageAndRowsStayInside)
     e.gridConc->setRow(1);
     testsupport::dialogs().answer(vbui::vbOK);
     e.comF[8]->click();   // row 5000 holds something: no row can be opened
-    EXPECT_EQ(e.session.sheet.row(kSheetMaxRows).F1, QStringLiteral("last"));
+    EXPECT_EQ(e.session.sheet.row(kSheetMaxRows).C_MeiSyo, QStringLiteral("last"));
     EXPECT_EQ(e.gridConc->TextMatrix(1, 1), QStringLiteral("C1 600x600"));
     e.comF[1]->click();
 }
@@ -465,11 +465,11 @@ QVector<SheetRow> namedRows(int n)
     QVector<SheetRow> rows;
     for (int i = 1; i <= n; ++i) {
         SheetRow r;
-        r.F1 = QStringLiteral("R%1").arg(i);
-        r.F2 = QStringLiteral("1*2");
-        r.F3 = cur(2);
-        r.F4 = 1;
-        r.F5 = cur(2);
+        r.C_MeiSyo = QStringLiteral("R%1").arg(i);
+        r.C_ConcSiki = QStringLiteral("1*2");
+        r.C_ConcTi = cur(2);
+        r.C_ConcKasyo = 1;
+        r.C_ConcVol = cur(2);
         rows << r;
     }
     return rows;
@@ -513,10 +513,10 @@ TEST_F(EditorTest, OpensOnThePageOfTheFirstFreeRow)
         const int gridRow = free - SheetPage_FirstRow(c.page) + 1;
         typeInto(e, e.gridConc, gridRow, 1, QStringLiteral("NEW"));
         pressEnter(e);
-        EXPECT_EQ(e.session.sheet.row(free).F1, QStringLiteral("NEW")) << c.rows;
+        EXPECT_EQ(e.session.sheet.row(free).C_MeiSyo, QStringLiteral("NEW")) << c.rows;
         const auto& entries = e.session.ConcKosinData.KosinEntries;
         EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [free](const KosinEntry& k) {
-            return k.KyuNo == QString::number(free) && k.row.F1 == QStringLiteral("NEW");
+            return k.KyuNo == QString::number(free) && k.row.C_MeiSyo == QStringLiteral("NEW");
         })) << c.rows;
         QTest::mouseClick(e.comF[2], Qt::LeftButton);
         EXPECT_EQ(e.session.PageNo, std::max(1, c.page - 1)) << c.rows;
@@ -530,10 +530,10 @@ TEST_F(EditorTest, OpensOnThePageOfTheFirstFreeRow)
 TEST_F(EditorTest, DelOverConcreteCellsClearsOrPacksAsAnswered)
 {
     QVector<SheetRow> rows = namedRows(4);
-    rows[1].F1.clear();                        // row 2: formula and count only, and bars
-    rows[1].F12 = QStringLiteral("主筋");
-    rows[1].F13 = 13;
-    rows[2].F1.clear();                        // row 3: formula and count only
+    rows[1].C_MeiSyo.clear();                        // row 2: formula and count only, and bars
+    rows[1].T_MeiSyo = QStringLiteral("主筋");
+    rows[1].T_Kei = 13;
+    rows[2].C_MeiSyo.clear();                        // row 3: formula and count only
     const struct {
         const char* what;
         int row, col1, col2;
@@ -569,7 +569,7 @@ TEST_F(EditorTest, DelOverConcreteCellsClearsOrPacksAsAnswered)
         EXPECT_EQ(e.gridConc->TextMatrix(1, 2), c.formula1) << c.what;
         const bool packed = c.answers.size() == 2 && c.answers[1] == vbui::vbOK;
         EXPECT_EQ(e.gridConc->TextMatrix(2, 2), c.formula2) << c.what;
-        EXPECT_EQ(e.session.sheet.row(2).F12, packed ? QString() : QStringLiteral("主筋")) << c.what;
+        EXPECT_EQ(e.session.sheet.row(2).T_MeiSyo, packed ? QString() : QStringLiteral("主筋")) << c.what;
         EXPECT_EQ(e.gridConc->TextMatrix(3, 1), QString::fromUtf8(packed ? "R4" : "")) << c.what;
         e.comF[1]->click();
     }
@@ -580,12 +580,12 @@ TEST_F(EditorTest, DelOverConcreteCellsClearsOrPacksAsAnswered)
 TEST_F(EditorTest, TheRowDeleteButtonWarnsOnlyOfDataOnOtherPages)
 {
     QVector<SheetRow> rows(4);
-    rows[0].F22 = QStringLiteral("捨1");
-    rows[1].F22 = QStringLiteral("捨2");
-    rows[1].F1 = QStringLiteral("C1");
-    rows[1].F12 = QStringLiteral("主筋");
-    rows[2].F22 = QStringLiteral("捨3");
-    rows[3].F22 = QStringLiteral("捨4");
+    rows[0].StGr_MeiSyo = QStringLiteral("捨1");
+    rows[1].StGr_MeiSyo = QStringLiteral("捨2");
+    rows[1].C_MeiSyo = QStringLiteral("C1");
+    rows[1].T_MeiSyo = QStringLiteral("主筋");
+    rows[2].StGr_MeiSyo = QStringLiteral("捨3");
+    rows[3].StGr_MeiSyo = QStringLiteral("捨4");
     writeSheet(rows);
     frmQRTedit& e = openEditor(COLM, 1);
     e.comF[2]->click();
@@ -610,7 +610,7 @@ TEST_F(EditorTest, TheRowDeleteButtonWarnsOnlyOfDataOnOtherPages)
     testsupport::dialogs().answer(vbui::vbOK);
     QTest::mouseClick(e.comF[9], Qt::LeftButton);
     EXPECT_EQ(e.gridStGr->TextMatrix(1, 1), QStringLiteral("捨4"));
-    EXPECT_TRUE(e.session.sheet.row(1).F1.isEmpty());
+    EXPECT_TRUE(e.session.sheet.row(1).C_MeiSyo.isEmpty());
 
     QTest::mouseClick(e.comF[5], Qt::LeftButton);   // the concrete page: the range delete's question
     clickCell(e.gridConc, 1, 1);
@@ -625,10 +625,10 @@ TEST_F(EditorTest, TheRowDeleteButtonWarnsOnlyOfDataOnOtherPages)
 TEST_F(EditorTest, AOneColumnCopyIsPastedUnderTheCursor)
 {
     QVector<SheetRow> rows = namedRows(3);
-    rows[1].F1 = QStringLiteral("3");   // a name that is a number
-    rows[0].F8 = 7;
-    rows[1].F8 = 7;
-    rows[2].F8 = 7;
+    rows[1].C_MeiSyo = QStringLiteral("3");   // a name that is a number
+    rows[0].C_KataKasyo = 7;
+    rows[1].C_KataKasyo = 7;
+    rows[2].C_KataKasyo = 7;
     writeSheet(rows);
     frmQRTedit& e = openEditor(COLM, 1);
     e.comF[2]->click();
@@ -638,10 +638,10 @@ TEST_F(EditorTest, AOneColumnCopyIsPastedUnderTheCursor)
     EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kPasteCaption);
     clickCell(e.gridConc, 1, 8);   // the formwork counts
     QTest::keyClick(e.gridConc, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(e.session.sheet.row(1).F8, 7);   // "R1" is no number
-    EXPECT_EQ(e.session.sheet.row(2).F8, 3);
-    EXPECT_EQ(e.session.sheet.row(3).F8, 7);
-    EXPECT_EQ(e.session.sheet.row(2).F1, QStringLiteral("3"));   // the copied column stays as it was
+    EXPECT_EQ(e.session.sheet.row(1).C_KataKasyo, 7);   // "R1" is no number
+    EXPECT_EQ(e.session.sheet.row(2).C_KataKasyo, 3);
+    EXPECT_EQ(e.session.sheet.row(3).C_KataKasyo, 7);
+    EXPECT_EQ(e.session.sheet.row(2).C_MeiSyo, QStringLiteral("3"));   // the copied column stays as it was
 
     // the concrete formulas taken to the rebar page's name column
     clickCell(e.gridConc, 1, 2);
@@ -662,10 +662,10 @@ TEST_F(EditorTest, AOneColumnCopyIsPastedUnderTheCursor)
 TEST_F(EditorTest, RebarCountsWithASlashAskAndAnchorageCountsStayAsTyped)
 {
     QVector<SheetRow> rows(2);
-    rows[0].F12 = QStringLiteral("主筋");
-    rows[0].F13 = 22;
-    rows[0].F14 = QStringLiteral("3.2+40d");
-    rows[0].F19 = 2;
+    rows[0].T_MeiSyo = QStringLiteral("主筋");
+    rows[0].T_Kei = 22;
+    rows[0].T_NagaSiki = QStringLiteral("3.2+40d");
+    rows[0].T_Kasyo = 2;
     writeSheet(rows);
     frmQRTedit& e = openEditor(COLM, 1);
     e.comF[2]->click();
@@ -678,11 +678,11 @@ TEST_F(EditorTest, RebarCountsWithASlashAskAndAnchorageCountsStayAsTyped)
     EXPECT_EQ(testsupport::dialogs().last().style, vbui::vbYesNo + vbui::vbDefaultButton2 + vbui::vbCritical);
     EXPECT_TRUE(e.InputText->isVisible());
     EXPECT_TRUE(e.InputText->Text().isEmpty());
-    EXPECT_TRUE(e.session.sheet.row(1).F17.isEmpty());
+    EXPECT_TRUE(e.session.sheet.row(1).T_HonSiki.isEmpty());
     QTest::keyClicks(e.InputText, QStringLiteral("10/4"));
     testsupport::dialogs().answer(vbui::vbYes);
     pressEnter(e);
-    EXPECT_EQ(e.session.sheet.row(1).F17, QStringLiteral("10/4"));
+    EXPECT_EQ(e.session.sheet.row(1).T_HonSiki, QStringLiteral("10/4"));
     EXPECT_EQ(e.gridTekn->TextMatrix(1, 7), QStringLiteral("3"));   // 2.5 rounded half up
     const int records = e.session.TeknKosinData.KosinCells.size();
 
@@ -705,11 +705,11 @@ TEST_F(EditorTest, TheSheetRowOfWeldedBarsShowsAWeldCountOfZero)
     jobSettings().AssetuSpec = QStringLiteral("1");
     jobSettings().Syoki2_2 = QStringLiteral("19");
     QVector<SheetRow> rows(2);
-    rows[0].F12 = QStringLiteral("主筋");
-    rows[0].F13 = 22;
-    rows[0].F14 = QStringLiteral("3.5");
-    rows[0].F17 = QStringLiteral("4");
-    rows[0].F19 = 2;
+    rows[0].T_MeiSyo = QStringLiteral("主筋");
+    rows[0].T_Kei = 22;
+    rows[0].T_NagaSiki = QStringLiteral("3.5");
+    rows[0].T_HonSiki = QStringLiteral("4");
+    rows[0].T_Kasyo = 2;
     writeSheet(rows);
     frmQRTedit& e = openEditor(COLM, 1);
     e.comF[2]->click();
@@ -750,16 +750,16 @@ TEST_F(EditorTest, TheConcreteHistoryShowsPlainValuesAndHoldsThePage)
 TEST_F(EditorTest, ASubBaseItemWithoutThicknessHasNoArea)
 {
     QVector<SheetRow> rows(1);
-    rows[0].F22 = QStringLiteral("土間");
-    rows[0].F24 = 1.5f;
-    rows[0].F25 = 2;
-    rows[0].F26 = cur(3);
-    rows[0].F(43) = 0;      // 土砂利 thickness
-    rows[0].F(44) = 3.0f;   // its area and volume as an older sheet may hold them
-    rows[0].F(45) = 0.3f;
-    rows[0].F(40) = 0.05f;  // 土間捨 with its thickness
-    rows[0].F(41) = 3.0f;
-    rows[0].F(42) = 0.15f;
+    rows[0].StGr_MeiSyo = QStringLiteral("土間");
+    rows[0].StGr_Menseki = 1.5f;
+    rows[0].StGr_Kasyo = 2;
+    rows[0].StGr_MensekiKei = cur(3);
+    rows[0].DomaJariAtu = 0;      // 土砂利 thickness
+    rows[0].DomaJariM2 = 3.0f;   // its area and volume as an older sheet may hold them
+    rows[0].DomaJariM3 = 0.3f;
+    rows[0].DomaSuteAtu = 0.05f;  // 土間捨 with its thickness
+    rows[0].DomaSuteM2 = 3.0f;
+    rows[0].DomaSuteM3 = 0.15f;
     writeSheet(rows);
     frmQRTedit& e = openEditor(COLM, 1);
     e.comF[2]->click();
@@ -772,8 +772,8 @@ TEST_F(EditorTest, ASubBaseItemWithoutThicknessHasNoArea)
         EXPECT_TRUE(e.gridStGrPage->TextMatrix(2, c).isEmpty()) << c;
     }
     EXPECT_EQ(e.gridStGrPage->TextMatrix(2, 14), QStringLiteral("3.00"));
-    EXPECT_EQ(e.session.sheet.row(1).F(44), 0);
-    EXPECT_EQ(e.session.sheet.row(1).F(45), 0);
+    EXPECT_EQ(e.session.sheet.row(1).DomaJariM2, 0);
+    EXPECT_EQ(e.session.sheet.row(1).DomaJariM3, 0);
     e.comF[1]->click();
 }
 
@@ -782,11 +782,11 @@ TEST_F(EditorTest, ASubBaseItemWithoutThicknessHasNoArea)
 TEST_F(EditorTest, ConcreteTotalsAndTheirLabels)
 {
     QVector<SheetRow> rows = namedRows(41);
-    rows[0].F2 = QStringLiteral("1.31*2");   // 2.62 in the first row
-    rows[0].F3 = rows[0].F5 = cur(2.62);
-    rows[0].F6 = QStringLiteral("2*3");
-    rows[0].F7 = rows[0].F9 = cur(6);
-    rows[0].F8 = 1;
+    rows[0].C_ConcSiki = QStringLiteral("1.31*2");   // 2.62 in the first row
+    rows[0].C_ConcTi = rows[0].C_ConcVol = cur(2.62);
+    rows[0].C_KataSiki = QStringLiteral("2*3");
+    rows[0].C_KataTi = rows[0].C_HeimenKata = cur(6);
+    rows[0].C_KataKasyo = 1;
     writeSheet(rows);
     frmQRTedit& e = openEditor(COLM, 1);
     ASSERT_EQ(e.session.PageNo, 2);
@@ -842,21 +842,21 @@ TEST_F(EditorTest, NoFigureOrCaptionIsCutInEitherSize)
 {
     vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
     QVector<SheetRow> rows(2);
-    rows[0].F1 = QStringLiteral("2F C12 1200x1200 ｽﾗﾌﾞ付き柱頭");
-    rows[0].F2 = QStringLiteral("1.2*1.2*3.5+0.45*0.6*12.35");
-    rows[0].F4 = 12;
-    rows[0].F6 = QStringLiteral("(1.2+1.2)*2*3.5*12B");
-    rows[0].F8 = 12;
-    rows[0].F12 = QStringLiteral("主筋 C12 1200x1200");
-    rows[0].F13 = 10;
-    rows[0].F14 = QStringLiteral("3.5+40d");
-    rows[0].F17 = QStringLiteral("24");
-    rows[0].F19 = 12;
-    rows[1].F12 = QStringLiteral("帯筋");
-    rows[1].F13 = 22;
-    rows[1].F14 = QStringLiteral("1.2*4PP");
-    rows[1].F17 = QStringLiteral("3500@100+1");
-    rows[1].F19 = 12;
+    rows[0].C_MeiSyo = QStringLiteral("2F C12 1200x1200 ｽﾗﾌﾞ付き柱頭");
+    rows[0].C_ConcSiki = QStringLiteral("1.2*1.2*3.5+0.45*0.6*12.35");
+    rows[0].C_ConcKasyo = 12;
+    rows[0].C_KataSiki = QStringLiteral("(1.2+1.2)*2*3.5*12B");
+    rows[0].C_KataKasyo = 12;
+    rows[0].T_MeiSyo = QStringLiteral("主筋 C12 1200x1200");
+    rows[0].T_Kei = 10;
+    rows[0].T_NagaSiki = QStringLiteral("3.5+40d");
+    rows[0].T_HonSiki = QStringLiteral("24");
+    rows[0].T_Kasyo = 12;
+    rows[1].T_MeiSyo = QStringLiteral("帯筋");
+    rows[1].T_Kei = 22;
+    rows[1].T_NagaSiki = QStringLiteral("1.2*4PP");
+    rows[1].T_HonSiki = QStringLiteral("3500@100+1");
+    rows[1].T_Kasyo = 12;
     writeSheet(rows);
     frmQRTedit& e = openEditor(COLM, 1);
     for (int size = 0; size < 2; ++size) {
@@ -910,8 +910,8 @@ TEST_F(EditorTest, ADamagedSheetIsNeverCutShortWithoutAsking)
         testsupport::dialogs().answer(vbui::vbOK);
         frmQRTedit& e = openEditor(COLM, 1);
         EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("2行目に読めない値があります"))) << c.answer;
-        EXPECT_EQ(e.session.sheet.row(2).F1, QStringLiteral("R2"));
-        EXPECT_TRUE(e.session.sheet.row(3).F1.isEmpty());
+        EXPECT_EQ(e.session.sheet.row(2).C_MeiSyo, QStringLiteral("R2"));
+        EXPECT_TRUE(e.session.sheet.row(3).C_MeiSyo.isEmpty());
         testsupport::dialogs().answer(vbui::vbCancel);
         QTest::mouseClick(e.comF[1], Qt::LeftButton);   // back to the editor
         EXPECT_TRUE(e.Visible());

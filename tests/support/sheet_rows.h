@@ -1,6 +1,6 @@
 #pragma once
 // A column row of a calculation sheet as the calculation writes it, for the sheet tests.
-#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 
 namespace testsupport {
 
@@ -9,29 +9,29 @@ namespace testsupport {
 inline qrt95::SheetRow columnRow(const QString& name, const QString& length = QStringLiteral("3.2+40d"))
 {
     qrt95::SheetRow r;
-    r.F1 = name;
-    r.F2 = QStringLiteral("0.6*0.6*3.2");
-    r.F3 = vb::Currency::fromDouble(1.15);
-    r.F4 = 2;
-    r.F5 = vb::Currency::fromDouble(2.3);
-    r.F12 = QStringLiteral("主筋");
-    r.F13 = 22;
-    r.F14 = length;
-    r.F15 = vb::Currency::fromDouble(4.08);
-    r.F17 = QStringLiteral("12");
-    r.F18 = vb::Currency::fromDouble(12);
-    r.F19 = 2;
-    r.F20 = vb::Currency::fromDouble(97.92);
+    r.C_MeiSyo = name;
+    r.C_ConcSiki = QStringLiteral("0.6*0.6*3.2");
+    r.C_ConcTi = vb::Currency::fromDouble(1.15);
+    r.C_ConcKasyo = 2;
+    r.C_ConcVol = vb::Currency::fromDouble(2.3);
+    r.T_MeiSyo = QStringLiteral("主筋");
+    r.T_Kei = 22;
+    r.T_NagaSiki = length;
+    r.T_TaniNaga = vb::Currency::fromDouble(4.08);
+    r.T_HonSiki = QStringLiteral("12");
+    r.T_HonSu = vb::Currency::fromDouble(12);
+    r.T_Kasyo = 2;
+    r.T_ZenNaga = vb::Currency::fromDouble(97.92);
     return r;
 }
 
 // The formwork of that column (fields 6 to 9).
 inline void addColumnFormwork(qrt95::SheetRow& r)
 {
-    r.F6 = QStringLiteral("2.4*3.2");
-    r.F7 = vb::Currency::fromDouble(7.68);
-    r.F8 = 2;
-    r.F9 = vb::Currency::fromDouble(15.36);
+    r.C_KataSiki = QStringLiteral("2.4*3.2");
+    r.C_KataTi = vb::Currency::fromDouble(7.68);
+    r.C_KataKasyo = 2;
+    r.C_HeimenKata = vb::Currency::fromDouble(15.36);
 }
 
 } // namespace testsupport

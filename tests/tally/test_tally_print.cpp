@@ -127,9 +127,9 @@ protected:
     static SheetRow bar(const QString& name, int16_t dia, double length)
     {
         SheetRow r;
-        r.F12 = name;
-        r.F13 = dia;
-        r.F20 = vb::CCur(length);
+        r.T_MeiSyo = name;
+        r.T_Kei = dia;
+        r.T_ZenNaga = vb::CCur(length);
         return r;
     }
     QStringList pdfs() const
@@ -146,8 +146,8 @@ TEST_F(TallyPrintWindow, EveryTallyPrintsItsFigures)
     if (!havePdfToText())
         GTEST_SKIP() << "pdftotext not installed";
     SheetRow c;
-    c.F1 = "C1";
-    c.F5 = vb::CCur(1234567.891);   // a figure of seven integer digits
+    c.C_MeiSyo = "C1";
+    c.C_ConcVol = vb::CCur(1234567.891);   // a figure of seven integer digits
     const SheetRow main = bar("主筋", 25, 48);
     const SheetRow hoop = bar("HOOP SPR", 10, 30);
     const SheetRow urb = bar("URB", 13, 20);
@@ -218,11 +218,11 @@ TEST_F(TallyPrintWindow, ARateChangeReachesEveryTabAndPrint)
 TEST_F(TallyPrintWindow, QuantityTallyInItsColumnsWithWideFiguresWhole)
 {
     SheetRow c;
-    c.F1 = "C1";
-    c.F5 = vb::CCur(1234567.891);
+    c.C_MeiSyo = "C1";
+    c.C_ConcVol = vb::CCur(1234567.891);
     SheetRow g;
-    g.F1 = "G1";
-    g.F5 = vb::CCur(3.5);
+    g.C_MeiSyo = "G1";
+    g.C_ConcVol = vb::CCur(3.5);
     writeSheet(COLM, 1, {c});
     writeSheet(KBEM, 1, {g});
     ASSERT_NE(openTally(), nullptr);
@@ -259,10 +259,10 @@ TEST_F(TallyPrintWindow, QuantityTallyInItsColumnsWithWideFiguresWhole)
 TEST_F(TallyPrintWindow, NormalRebarTallyInItsColumns)
 {
     SheetRow c;
-    c.F1 = "C1";
+    c.C_MeiSyo = "C1";
     const SheetRow d10 = bar("HOOP", 10, 123.4567);
     SheetRow d22 = bar("主筋", 22, 12345678.9);
-    d22.F21 = vb::CCur(2.5);
+    d22.T_TugiteKasyo = vb::CCur(2.5);
     writeSheet(COLM, 1, {c, d10, d22});
     ASSERT_NE(openTally(), nullptr);
     printTab(tally::TabNormal);
@@ -306,8 +306,8 @@ TEST_F(TallyPrintWindow, NormalRebarTallyInItsColumns)
 TEST_F(TallyPrintWindow, SubBaseAndStructureComparisonHeadings)
 {
     SheetRow c;
-    c.F1 = "C1";
-    c.F5 = vb::CCur(2.5);
+    c.C_MeiSyo = "C1";
+    c.C_ConcVol = vb::CCur(2.5);
     writeSheet(COLM, 1, {c});
     ASSERT_NE(openTally(), nullptr);
     printTab(tally::TabSubBase);

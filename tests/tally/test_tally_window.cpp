@@ -22,19 +22,19 @@ namespace {
 SheetRow bar(const char* name, int16_t code, double len, double joints = 0)
 {
     SheetRow r;
-    r.F12 = QString::fromUtf8(name);
-    r.F13 = code;
-    r.F20 = vb::CCur(len);
-    r.F21 = vb::CCur(joints);
+    r.T_MeiSyo = QString::fromUtf8(name);
+    r.T_Kei = code;
+    r.T_ZenNaga = vb::CCur(len);
+    r.T_TugiteKasyo = vb::CCur(joints);
     return r;
 }
 
 SheetRow conc(double m3, double m2)
 {
     SheetRow r;
-    r.F1 = QStringLiteral("C1");
-    r.F5 = vb::CCur(m3);
-    r.F9 = vb::CCur(m2);
+    r.C_MeiSyo = QStringLiteral("C1");
+    r.C_ConcVol = vb::CCur(m3);
+    r.C_HeimenKata = vb::CCur(m2);
     return r;
 }
 
@@ -458,11 +458,11 @@ TEST_F(TallyWindow, EveryTabShowsItsControlsWholeInsideTheStrip)
         for (int k : {0, 1, 2, 3})
             writeSheet(b, k, {conc(1.5 + b + k, 10 + b), bar("主筋", 13, 100 + 10 * k, 2), bar("主筋", 25, 40 + b, 4)});
     SheetRow sub;
-    sub.F(28) = 12.5f;
-    sub.F(29) = 0.63f;
-    sub.F(40) = 0.05f;
-    sub.F(41) = 30;
-    sub.F(42) = 1.5f;
+    sub.KisoSuteM2 = 12.5f;
+    sub.KisoSuteM3 = 0.63f;
+    sub.DomaSuteAtu = 0.05f;
+    sub.DomaSuteM2 = 30;
+    sub.DomaSuteM3 = 1.5f;
     writeSheet(DOMA, 0, {sub, bar("SPR", 10, 12), bar("URB", 13, 7), bar("SPR", 22, 3)});
     frmSyukeiHyo& f = open();
     // 56 tally rows: the first (基礎, floor 0) in the bottom row, the last (雑③, floor 3) under the header.

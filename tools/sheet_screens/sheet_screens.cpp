@@ -80,19 +80,19 @@ void makeJob()
     QVector<SheetRow> rows;
     for (int k = 1; k <= 6; ++k) {
         SheetRow r;
-        r.F1 = QStringLiteral("C%1 600x600").arg(k);
-        r.F2 = QStringLiteral("0.6*0.6*3.2");
-        r.F4 = 2;
-        r.F6 = QStringLiteral("2.4*3.2");
-        r.F8 = 2;
-        r.F12 = QStringLiteral("主筋");
-        r.F13 = 22;
-        r.F14 = QStringLiteral("3.2+40d");
-        r.F17 = QStringLiteral("12");
-        r.F19 = 2;
-        r.F22 = QStringLiteral("C%1").arg(k);
-        r.F23 = QStringLiteral("1.2*1.2");
-        r.F25 = 2;
+        r.C_MeiSyo = QStringLiteral("C%1 600x600").arg(k);
+        r.C_ConcSiki = QStringLiteral("0.6*0.6*3.2");
+        r.C_ConcKasyo = 2;
+        r.C_KataSiki = QStringLiteral("2.4*3.2");
+        r.C_KataKasyo = 2;
+        r.T_MeiSyo = QStringLiteral("主筋");
+        r.T_Kei = 22;
+        r.T_NagaSiki = QStringLiteral("3.2+40d");
+        r.T_HonSiki = QStringLiteral("12");
+        r.T_Kasyo = 2;
+        r.StGr_MeiSyo = QStringLiteral("C%1").arg(k);
+        r.StGr_Siki = QStringLiteral("1.2*1.2");
+        r.StGr_Kasyo = 2;
         rows << r;
     }
     SheetFile_Write(JobFilePath(SheetFile_Name(COLM, 1, false)), rows);

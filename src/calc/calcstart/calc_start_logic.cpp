@@ -3,7 +3,7 @@
 #include "platform/core/vb_error.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/job_files.h"
-#include "shared/model/sheets/sheet_history.h"
+#include "sheets/model/sheet_history.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/state/work_step.h"
 

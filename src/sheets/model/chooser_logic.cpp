@@ -2,7 +2,7 @@
 
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
-#include "shared/model/sheets/open_sheet.h"
+#include "sheets/model/open_sheet.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/sheets/sheet_scan_rows.h"
@@ -96,7 +96,7 @@ void PrintSheet_Read(PrintSheet& s, int kind, int kaiNo)
     s.count = 0;
     SheetCategory_Read(int16_t(kind), int16_t(kaiNo), s.count, s.rows);
     for (int i = 1; i <= s.count; ++i)
-        Anchorage_Split(s.rows(i).F14, s.mech(i));
+        Anchorage_Split(s.rows(i).T_NagaSiki, s.mech(i));
     s.lastConc = Sheet_LastRow2(s.rows);
     s.lastGravel = Sheet_LastRow4(s.rows);
     s.lastRebar = Sheet_LastRow3(s.rows);

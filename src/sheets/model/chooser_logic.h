@@ -2,8 +2,8 @@
 // What the sheet chooser shows and asks, without its window: the grid of floors by kinds,
 // the marks of working copies that hold a row, the texts of its questions, and the
 // sheets that its print commands read.
-#include "shared/model/jobfiles/job_sheets.h"
-#include "shared/model/sheets/sheet_blocks.h"
+#include "shared/model/sheets/sheet_file.h"
+#include "sheets/model/sheet_blocks.h"
 
 #include <QString>
 #include <QVector>

@@ -7,7 +7,7 @@
 #include "shared/model/sheets/rebar_class.h"
 #include "shared/model/sheets/sheet_scan_rows.h"
 #include "shared/model/sheets/sheet_kinds.h"
-#include "shared/model/sheets/sheet_totals.h"
+#include "sheets/model/sheet_totals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,78 +26,26 @@ QString maskF(float v, int places) { return v == 0 ? QString() : rounding::fmt(d
 
 int sheetRowOf(const EditorSession& s, int gridRow) { return SheetPage_FirstRow(s.PageNo) + gridRow - 1; }
 
-// Sub-base page column c (5 .. 30): the field shown and its kind (0 area, 1 thickness, 2 volume, 3 damp).
-struct StGrColumn {
-    int field = 0;
-    int kind = -1;
-    int thicknessField = 0;
+// What a column of the concrete or rebar page holds: a field of the row or, on the rebar page,
+// the anchorage count kept beside it.
+struct PageCell {
+    std::optional<SheetField> field;
+    bool anchorage = false;
 };
-StGrColumn stGrColumn(int col)
-{
-    static const int firstCols[] = {5, 8, 11, 14, 15, 18, 21, 24, 27, 28};
-    static const int thickness[] = {27, 30, 33, 0, 37, 40, 43, 46, 0, 50};
-    static const int damp[] = {0, 0, 0, 36, 0, 0, 0, 0, 49, 0};
-    for (int i = 0; i < 10; ++i) {
-        const int c0 = firstCols[i];
-        if (damp[i] != 0) {
-            if (col == c0)
-                return {damp[i], 3, 0};
-            continue;
-        }
-        const int t = thickness[i];
-        if (col == c0)
-            return {t + 1, 0, t};
-        if (col == c0 + 1)
-            return {t, 1, t};
-        if (col == c0 + 2)
-            return {t + 2, 2, t};
-    }
-    return {};
-}
-
-// Field f copied from one row to another (1 .. 21; 0 the anchorage count).
-void copyField(int f, const SheetRow& a, vb::Currency ancA, SheetRow& b, vb::Currency& ancB)
-{
-    switch (f) {
-    case 0: ancB = ancA; break;
-    case 1: b.F1 = a.F1; break;
-    case 2: b.F2 = a.F2; break;
-    case 3: b.F3 = a.F3; break;
-    case 4: b.F4 = a.F4; break;
-    case 5: b.F5 = a.F5; break;
-    case 6: b.F6 = a.F6; break;
-    case 7: b.F7 = a.F7; break;
-    case 8: b.F8 = a.F8; break;
-    case 9: b.F9 = a.F9; break;
-    case 10: b.F10 = a.F10; break;
-    case 11: b.F11 = a.F11; break;
-    case 12: b.F12 = a.F12; break;
-    case 13: b.F13 = a.F13; break;
-    case 14: b.F14 = a.F14; break;
-    case 15: b.F15 = a.F15; break;
-    case 16: b.F16 = a.F16; break;
-    case 17: b.F17 = a.F17; break;
-    case 18: b.F18 = a.F18; break;
-    case 19: b.F19 = a.F19; break;
-    case 20: b.F20 = a.F20; break;
-    case 21: b.F21 = a.F21; break;
-    default: break;
-    }
-}
-
-// The field behind a page column of the concrete (1 .. 11) or rebar page (1 .. 11; 11 the
-// anchorage count as field 0); -1 for a column without one.
-int fieldOf(EditPage page, int col)
+PageCell cellOf(EditPage page, int col)
 {
     if (page == EditPage::Conc)
-        return col >= 1 && col <= 11 ? col : -1;
-    if (col >= 1 && col <= 10)
-        return col + 11;
-    return col == 11 ? 0 : -1;
+        return {ConcPage_Field(col), false};
+    return {RebarPage_Field(col), col == kRebarAnchorageColumn};
 }
 
-bool isTextField(int f) { return f == 1 || f == 2 || f == 6 || f == 12 || f == 14 || f == 17; }
-bool isIntField(int f) { return f == 4 || f == 8 || f == 13 || f == 19; }
+void copyCell(const PageCell& c, const SheetRow& a, vb::Currency ancA, SheetRow& b, vb::Currency& ancB)
+{
+    if (c.anchorage)
+        ancB = ancA;
+    else if (c.field)
+        SheetField_Copy(*c.field, a, b);
+}
 
 // A single copied value keeps the kind of the field it came from: a text, or a number.
 struct CellValue {
@@ -106,52 +54,37 @@ struct CellValue {
     double n = 0;
 };
 
-CellValue valueOf(int f, const SheetRow& r, vb::Currency anc)
+CellValue valueOf(const PageCell& c, const SheetRow& r, vb::Currency anc)
 {
     CellValue v;
-    if (isTextField(f)) {
-        v.text = true;
-        v.s = f == 1 ? r.F1 : f == 2 ? r.F2 : f == 6 ? r.F6 : f == 12 ? r.F12 : f == 14 ? r.F14 : r.F17;
+    if (c.anchorage) {
+        v.n = anc.toDouble();
         return v;
     }
-    SheetRow one;
-    vb::Currency a;
-    copyField(f, r, anc, one, a);
-    switch (f) {
-    case 0: v.n = a.toDouble(); break;
-    case 4: v.n = one.F4; break;
-    case 8: v.n = one.F8; break;
-    case 13: v.n = one.F13; break;
-    case 16: v.n = double(one.F16); break;
-    case 19: v.n = one.F19; break;
-    default: {
-        const vb::Currency* c[] = {&one.F3, &one.F5, &one.F7, &one.F9, &one.F10, &one.F11, &one.F15, &one.F18, &one.F20, &one.F21};
-        static const int fields[] = {3, 5, 7, 9, 10, 11, 15, 18, 20, 21};
-        for (int k = 0; k < 10; ++k)
-            if (fields[k] == f)
-                v.n = c[k]->toDouble();
-    }
+    if (!c.field)
+        return v;
+    const SheetFieldDef& d = SheetField_Def(*c.field);
+    switch (d.type) {
+    case SheetFieldType::Text:
+        v.text = true;
+        v.s = r.*d.text;
+        break;
+    case SheetFieldType::Int16: v.n = r.*d.int16; break;
+    case SheetFieldType::Currency: v.n = (r.*d.currency).toDouble(); break;
+    case SheetFieldType::Single: v.n = double(r.*d.single); break;
     }
     return v;
 }
 
-// Stores a copied value into field f, converted to the field's type; false (nothing changes)
+// Stores a copied value into a cell, converted to its field's type; false (nothing changes)
 // for a text that is no number going into a number field, or a number out of the field's range.
-bool storeValue(int f, const CellValue& v, SheetRow& r, vb::Currency& anc)
+bool storeValue(const PageCell& c, const CellValue& v, SheetRow& r, vb::Currency& anc)
 {
-    SheetRow one;
-    vb::Currency a;
-    if (isTextField(f)) {
-        const QString t = v.text ? v.s : PlainText(v.n);
-        switch (f) {
-        case 1: one.F1 = t; break;
-        case 2: one.F2 = t; break;
-        case 6: one.F6 = t; break;
-        case 12: one.F12 = t; break;
-        case 14: one.F14 = t; break;
-        default: one.F17 = t; break;
-        }
-        copyField(f, one, a, r, anc);
+    if (!c.anchorage && !c.field)
+        return false;
+    const SheetFieldType type = c.anchorage ? SheetFieldType::Currency : SheetField_Def(*c.field).type;
+    if (type == SheetFieldType::Text) {
+        r.*SheetField_Def(*c.field).text = v.text ? v.s : PlainText(v.n);
         return true;
     }
     double n = v.n;
@@ -161,36 +94,26 @@ bool storeValue(int f, const CellValue& v, SheetRow& r, vb::Currency& anc)
         if (!ok || !std::isfinite(n))
             return false;
     }
-    if (isIntField(f)) {
+    switch (type) {
+    case SheetFieldType::Int16: {
         const double w = std::nearbyint(n);
         if (w < -32768 || w > 32767)
             return false;
-        const auto i = int16_t(w);
-        (f == 4 ? one.F4 : f == 8 ? one.F8 : f == 13 ? one.F13 : one.F19) = i;
-    } else if (f == 16) {
+        r.*SheetField_Def(*c.field).int16 = int16_t(w);
+        return true;
+    }
+    case SheetFieldType::Single:
         if (std::abs(n) > 3.4e38)
             return false;
-        one.F16 = float(n);
-    } else {
-        if (std::abs(n) > 9e14)
-            return false;
-        const vb::Currency c = vb::Currency::fromDouble(n);
-        switch (f) {
-        case 0: a = c; break;
-        case 3: one.F3 = c; break;
-        case 5: one.F5 = c; break;
-        case 7: one.F7 = c; break;
-        case 9: one.F9 = c; break;
-        case 10: one.F10 = c; break;
-        case 11: one.F11 = c; break;
-        case 15: one.F15 = c; break;
-        case 18: one.F18 = c; break;
-        case 20: one.F20 = c; break;
-        case 21: one.F21 = c; break;
-        default: return false;
-        }
+        r.*SheetField_Def(*c.field).single = float(n);
+        return true;
+    case SheetFieldType::Text:
+    case SheetFieldType::Currency:
+        break;
     }
-    copyField(f, one, a, r, anc);
+    if (std::abs(n) > 9e14)
+        return false;
+    (c.anchorage ? anc : r.*SheetField_Def(*c.field).currency) = vb::Currency::fromDouble(n);
     return true;
 }
 
@@ -199,18 +122,20 @@ bool holdsDataOn(EditPage page, const SheetRow& r)
 {
     switch (page) {
     case EditPage::Conc:
-        return !r.F1.isEmpty() || !r.F2.isEmpty() || !r.F6.isEmpty() || r.F3 != kZero || r.F4 != 0 || r.F5 != kZero ||
-               r.F7 != kZero || r.F8 != 0 || r.F9 != kZero || r.F10 != kZero || r.F11 != kZero;
+        return !r.C_MeiSyo.isEmpty() || !r.C_ConcSiki.isEmpty() || !r.C_KataSiki.isEmpty() || r.C_ConcTi != kZero || r.C_ConcKasyo != 0 || r.C_ConcVol != kZero ||
+               r.C_KataTi != kZero || r.C_KataKasyo != 0 || r.C_HeimenKata != kZero || r.C_KyokumenKata != kZero || r.C_DeckKata != kZero;
     case EditPage::Tekn:
-        return !r.F12.isEmpty() || !r.F14.isEmpty() || !r.F17.isEmpty() || r.F13 > 0 || r.F15 != kZero || r.F16 != 0 ||
-               r.F18 != kZero || r.F19 != 0 || r.F20 != kZero || r.F21 != kZero;
+        return !r.T_MeiSyo.isEmpty() || !r.T_NagaSiki.isEmpty() || !r.T_HonSiki.isEmpty() || r.T_Kei > 0 || r.T_TaniNaga != kZero || r.T_TugiteSu != 0 ||
+               r.T_HonSu != kZero || r.T_Kasyo != 0 || r.T_ZenNaga != kZero || r.T_TugiteKasyo != kZero;
     case EditPage::StGr:
         break;
     }
-    if (!r.F22.isEmpty() || !r.F23.isEmpty() || r.F24 != 0 || r.F25 != 0)
+    if (!r.StGr_MeiSyo.isEmpty() || !r.StGr_Siki.isEmpty() || r.StGr_Menseki != 0 || r.StGr_Kasyo != 0)
         return true;
-    for (int f : {27, 30, 33, 36, 37, 40, 43, 46, 49, 50})
-        if (r.F(f) > 0)
+    using F = SheetField;
+    for (F f : {F::KisoSuteAtu, F::KisoJariAtu, F::KisoDannetuAtu, F::KisoBousituM2, F::KisoSunaAtu, F::DomaSuteAtu,
+                F::DomaJariAtu, F::DomaDannetuAtu, F::DomaBousituM2, F::DomaSunaAtu})
+        if (r.subBase(f) > 0)
             return true;
     return false;
 }
@@ -308,59 +233,76 @@ QString Page_CellText(const EditorSession& s, int gridRow, int col)
     if (col == 0)
         return QString::number(i);
     const SheetRow& r = s.sheet.row(i);
+    using F = SheetField;
     if (s.page == EditPage::Conc) {
-        switch (col) {
-        case 1: return r.F1;
-        case 2: return r.F2;
-        case 3: return r.F2.isEmpty() && r.F3 == kZero ? QString() : rounding::fmt(r.F3, 2);
-        case 4: return r.F4 == 0 ? QString() : QString::number(r.F4);
-        case 5: return r.F2.isEmpty() && r.F5 == kZero ? QString() : rounding::fmt(r.F5, 2);
-        case 6: return r.F6;
-        case 7: return r.F6.isEmpty() && r.F7 == kZero ? QString() : rounding::fmt(r.F7, 2);
-        case 8: return r.F8 == 0 ? QString() : QString::number(r.F8);
-        case 9: return mask(r.F9, 2);
-        case 10: return mask(r.F10, 2);
-        case 11: return mask(r.F11, 2);
+        const std::optional<F> f = ConcPage_Field(col);
+        if (!f)
+            return {};
+        switch (*f) {
+        case F::C_MeiSyo: return r.C_MeiSyo;
+        case F::C_ConcSiki: return r.C_ConcSiki;
+        case F::C_ConcTi: return r.C_ConcSiki.isEmpty() && r.C_ConcTi == kZero ? QString() : rounding::fmt(r.C_ConcTi, 2);
+        case F::C_ConcKasyo: return r.C_ConcKasyo == 0 ? QString() : QString::number(r.C_ConcKasyo);
+        case F::C_ConcVol: return r.C_ConcSiki.isEmpty() && r.C_ConcVol == kZero ? QString() : rounding::fmt(r.C_ConcVol, 2);
+        case F::C_KataSiki: return r.C_KataSiki;
+        case F::C_KataTi: return r.C_KataSiki.isEmpty() && r.C_KataTi == kZero ? QString() : rounding::fmt(r.C_KataTi, 2);
+        case F::C_KataKasyo: return r.C_KataKasyo == 0 ? QString() : QString::number(r.C_KataKasyo);
+        case F::C_HeimenKata: return mask(r.C_HeimenKata, 2);
+        case F::C_KyokumenKata: return mask(r.C_KyokumenKata, 2);
+        case F::C_DeckKata: return mask(r.C_DeckKata, 2);
         default: return {};
         }
     }
     if (s.page == EditPage::Tekn) {
-        const RebarClass kind = RebarClass_Of(r.F12);
-        switch (col) {
-        case 1: return r.F12;
-        case 2: return r.F13 == 0 ? QString() : QStringLiteral("D%1").arg(r.F13);
-        case 3: return r.F14;
-        case 4: return mask(r.F15, 2);
-        case 5: return maskF(r.F16, 1);
-        case 6: return r.F17;
-        case 7: return mask(r.F18, 0);
-        case 8: return r.F19 == 0 ? QString() : QString::number(r.F19);
-        case 9: return kind == RebarClass::Normal ? mask(r.F20, 2) : QString();
-        case 10: return mask(r.F21, 1);
-        case 11: return mask(s.sheet.KikaiAnc(i), 0);
-        case 12: return kind == RebarClass::Spiral ? mask(r.F20, 2) : QString();
-        case 13: return kind == RebarClass::Urubon ? mask(r.F20, 2) : QString();
+        const RebarClass kind = RebarClass_Of(r.T_MeiSyo);
+        if (col == kRebarAnchorageColumn)
+            return mask(s.sheet.KikaiAnc(i), 0);
+        if (col == 12)
+            return kind == RebarClass::Spiral ? mask(r.T_ZenNaga, 2) : QString();
+        if (col == 13)
+            return kind == RebarClass::Urubon ? mask(r.T_ZenNaga, 2) : QString();
+        const std::optional<F> f = RebarPage_Field(col);
+        if (!f)
+            return {};
+        switch (*f) {
+        case F::T_MeiSyo: return r.T_MeiSyo;
+        case F::T_Kei: return r.T_Kei == 0 ? QString() : QStringLiteral("D%1").arg(r.T_Kei);
+        case F::T_NagaSiki: return r.T_NagaSiki;
+        case F::T_TaniNaga: return mask(r.T_TaniNaga, 2);
+        case F::T_TugiteSu: return maskF(r.T_TugiteSu, 1);
+        case F::T_HonSiki: return r.T_HonSiki;
+        case F::T_HonSu: return mask(r.T_HonSu, 0);
+        case F::T_Kasyo: return r.T_Kasyo == 0 ? QString() : QString::number(r.T_Kasyo);
+        case F::T_ZenNaga: return kind == RebarClass::Normal ? mask(r.T_ZenNaga, 2) : QString();
+        case F::T_TugiteKasyo: return mask(r.T_TugiteKasyo, 1);
         default: return {};
         }
     }
-    switch (col) {
-    case 1: return r.F22;
-    case 2: return r.F23;
-    case 3: return maskF(r.F24, 2);
-    case 4: return r.F25 == 0 ? QString() : QString::number(r.F25);
+    const std::optional<F> field = SubBasePage_Field(col);
+    if (!field)
+        return {};
+    switch (*field) {
+    case F::StGr_MeiSyo: return r.StGr_MeiSyo;
+    case F::StGr_Siki: return r.StGr_Siki;
+    case F::StGr_Menseki: return maskF(r.StGr_Menseki, 2);
+    case F::StGr_Kasyo: return r.StGr_Kasyo == 0 ? QString() : QString::number(r.StGr_Kasyo);
     default: break;
     }
-    const StGrColumn c = stGrColumn(col);
-    if (c.kind < 0 || r.F24 == 0 || r.F25 == 0)
+    const F f = *field;
+    if (r.StGr_Menseki == 0 || r.StGr_Kasyo == 0)
         return {};
-    if (c.kind == 3)
-        return r.F(c.field) > 0 ? maskF(r.F(c.field), 2) : QString();
-    const float t = r.F(c.thicknessField);
-    if (t == 0 || (t < 0 && c.thicknessField != 27))
+    if (SubBase_IsDamp(f))
+        return r.subBase(f) > 0 ? maskF(r.subBase(f), 2) : QString();
+    const SubBaseLayer* layer = SubBaseLayer_Of(f);
+    if (!layer)
         return {};
-    if (c.kind == 1)
-        return maskF(t, c.thicknessField == 46 ? 2 : 3);
-    return maskF(r.F(c.field), 2);
+    // blinding under footings alone shows a negative thickness
+    const float t = r.subBase(layer->thickness);
+    if (t == 0 || (t < 0 && layer->thickness != F::KisoSuteAtu))
+        return {};
+    if (f == layer->thickness)
+        return maskF(t, layer->thickness == F::DomaDannetuAtu ? 2 : 3);
+    return maskF(r.subBase(f), 2);
 }
 
 int Legend_ForCaret(EditPage page, int col, int caretBytePos)
@@ -582,24 +524,25 @@ QString Range_Paste(EditorSession& s, int gridRow, int col)
         const vb::Currency srcAnc = c.anc[size_t(c.firstRow + dr)];
         bool lengthFormula = false, unitLength = false;
         for (int dc = 0; dc <= w; ++dc) {
-            const int f = fieldOf(s.page, firstTarget + dc);
-            if (f < 0)
+            const PageCell cell = cellOf(s.page, firstTarget + dc);
+            if (!cell.field && !cell.anchorage)
                 continue;
             if (single) {
-                const int sf = fieldOf(from, c.firstCol);
-                if (sf < 0 || !storeValue(f, valueOf(sf, src, srcAnc), target, anc))
+                const PageCell sourceCell = cellOf(from, c.firstCol);
+                if ((!sourceCell.field && !sourceCell.anchorage) ||
+                    !storeValue(cell, valueOf(sourceCell, src, srcAnc), target, anc))
                     continue;   // a value the column cannot take leaves the cell as it was
             } else {
-                copyField(f, src, srcAnc, target, anc);
+                copyCell(cell, src, srcAnc, target, anc);
             }
-            lengthFormula = lengthFormula || f == 14;
-            unitLength = unitLength || f == 15;
+            lengthFormula = lengthFormula || cell.field == SheetField::T_NagaSiki;
+            unitLength = unitLength || cell.field == SheetField::T_TaniNaga;
         }
         if (s.page == EditPage::Conc) {
             ConcRow_Compute(target);
         } else {
             if (lengthFormula && !unitLength)
-                target.F15 = kZero;
+                target.T_TaniNaga = kZero;
             RebarRow_Compute(target, anc);
         }
     }
@@ -651,12 +594,7 @@ void Range_Clear(EditorSession& s, int r1, int r2, int c1, int c2)
         if (i > kSheetMaxRows)
             break;
         for (int c = std::min(c1, c2); c <= std::max(c1, c2); ++c) {
-            int f = fieldOf(s.page, c);
-            if (s.page == EditPage::Tekn && c == 9)
-                f = 20;
-            if (f < 0)
-                continue;
-            copyField(f, empty, kZero, s.sheet.row(i), s.sheet.KikaiAnc(i));
+            copyCell(cellOf(s.page, c), empty, kZero, s.sheet.row(i), s.sheet.KikaiAnc(i));
         }
     }
 }

@@ -2,10 +2,10 @@
 // The sheet editor without its window: the open sheet with its histories, legend lists
 // and pending copy; the texts of the cells of its three pages; the range operations on
 // page cells; and the closing that writes everything back.
-#include "shared/model/sheets/open_sheet.h"
-#include "shared/model/sheets/sheet_entry.h"
-#include "shared/model/sheets/sheet_history.h"
-#include "shared/model/sheets/sheet_legend.h"
+#include "sheets/model/open_sheet.h"
+#include "sheets/model/sheet_entry.h"
+#include "sheets/model/sheet_history.h"
+#include "sheets/model/sheet_legend.h"
 
 #include <QString>
 #include <QStringList>

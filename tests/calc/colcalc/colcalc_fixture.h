@@ -4,7 +4,7 @@
 #include "support/test_support.h"
 
 #include "shared/model/jobfiles/job_settings.h"
-#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 #include "shared/model/state/job_context.h"
 
 #include <QDir>

@@ -56,9 +56,9 @@ TEST_F(ColumnFloorTest, IdenticalColumnsBecomeOneTypeListedInTheDrawingNumberFil
     EXPECT_EQ(read("ClmZuNb01.d8e"), "3\r\n2\r\n1,1000,2000\r\n3,7000.5,2000\r\n1\r\n2,0,0\r\n1\r\n4,0,5000\r\n");
     const QVector<qrt95::SheetRow> rows = sheet(1);
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0].F4, 2);               // two columns of the first type
-    EXPECT_DOUBLE_EQ(rows[0].F16, 1);       // joints of a plain name
-    EXPECT_DOUBLE_EQ(rows[2].F16, 2);       // C1H3200: 3.20+600d = 16.40 m of D22, a joint every 7 m
+    EXPECT_EQ(rows[0].C_ConcKasyo, 2);               // two columns of the first type
+    EXPECT_DOUBLE_EQ(rows[0].T_TugiteSu, 1);       // joints of a plain name
+    EXPECT_DOUBLE_EQ(rows[2].T_TugiteSu, 2);       // C1H3200: 3.20+600d = 16.40 m of D22, a joint every 7 m
     EXPECT_EQ(read("COLM_CT01.d8e"), read("COLM_CTG_LST01.d8e"));
 }
 
@@ -139,7 +139,7 @@ TEST_F(ColumnFloorTest, NoFloorsCalculatesTheFirstStoreyOnly)
     qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
     const ColumnRunResult r = ColumnCalc_Run();
     EXPECT_EQ(r.floors, 1);
-    EXPECT_EQ(sheet(1).at(0).F2, "(0.60*0.60)*(3.00)");
+    EXPECT_EQ(sheet(1).at(0).C_ConcSiki, "(0.60*0.60)*(3.00)");
     EXPECT_FALSE(exists("COLM_CT02.d8e"));
 }
 

@@ -41,13 +41,13 @@ TEST_F(ColumnSheetRows, ConcreteAndFormworkRowsOfOrdinaryAndRoundColumns)
         const QVector<qrt95::SheetRow> rows = sheet(1);
         ASSERT_EQ(rows.size(), 1) << c.label;
         const qrt95::SheetRow& r = rows[0];
-        EXPECT_EQ(r.F2, c.concrete) << c.label;
-        EXPECT_DOUBLE_EQ(cur(r.F5), c.concreteValue) << c.label;
-        EXPECT_EQ(r.F6, c.formwork) << c.label;
-        EXPECT_DOUBLE_EQ(cur(r.F9), c.plane) << c.label;
-        EXPECT_DOUBLE_EQ(cur(r.F10), c.curved) << c.label;
+        EXPECT_EQ(r.C_ConcSiki, c.concrete) << c.label;
+        EXPECT_DOUBLE_EQ(cur(r.C_ConcVol), c.concreteValue) << c.label;
+        EXPECT_EQ(r.C_KataSiki, c.formwork) << c.label;
+        EXPECT_DOUBLE_EQ(cur(r.C_HeimenKata), c.plane) << c.label;
+        EXPECT_DOUBLE_EQ(cur(r.C_KyokumenKata), c.curved) << c.label;
     }
-    const QString title = sheet(1)[0].F1;
+    const QString title = sheet(1)[0].C_MeiSyo;
     EXPECT_TRUE(title.startsWith(QStringLiteral("図001】壁柱")) && title.endsWith(QStringLiteral(" (C1)"))) << title.toStdString();
 }
 
@@ -63,10 +63,10 @@ TEST_F(ColumnSheetRows, HeightsFromSlabsAndBeamsEnterTheFormulas)
     writeBeamList(2, {{"G1", "0", "700"}});
     ASSERT_TRUE(ColumnCalc_Run().completed);
     const qrt95::SheetRow r = sheet(1).at(0);
-    EXPECT_EQ(r.F2, "(0.60*0.80)*(3.50+0.15+0.10-0.70)");
-    EXPECT_DOUBLE_EQ(cur(r.F5), 1.46);
-    EXPECT_EQ(r.F6, "周長= 2.80*(3.50+0.15+0.10-0.70)");
-    EXPECT_DOUBLE_EQ(cur(r.F9), 8.54);
+    EXPECT_EQ(r.C_ConcSiki, "(0.60*0.80)*(3.50+0.15+0.10-0.70)");
+    EXPECT_DOUBLE_EQ(cur(r.C_ConcVol), 1.46);
+    EXPECT_EQ(r.C_KataSiki, "周長= 2.80*(3.50+0.15+0.10-0.70)");
+    EXPECT_DOUBLE_EQ(cur(r.C_HeimenKata), 8.54);
 }
 
 TEST_F(ColumnSheetRows, PolygonWithoutAFormulaUsesItsValues)
@@ -78,6 +78,6 @@ TEST_F(ColumnSheetRows, PolygonWithoutAFormulaUsesItsValues)
                              "2,600,400,0,300,700", "2,300,700,0,0,400", "2,0,400,0,0,0"});
     ASSERT_TRUE(ColumnCalc_Run().completed);
     const qrt95::SheetRow r = sheet(1).at(0);
-    EXPECT_EQ(r.F2, "面積= 0.33*(3.50)");
-    EXPECT_EQ(r.F6, "周長= 2.24*(3.50)");
+    EXPECT_EQ(r.C_ConcSiki, "面積= 0.33*(3.50)");
+    EXPECT_EQ(r.C_KataSiki, "周長= 2.24*(3.50)");
 }

@@ -34,10 +34,10 @@ void expectBars(const QVector<qrt95::SheetRow>& rows, const std::vector<BarCells
     for (size_t i = 0; i < bars.size(); ++i) {
         const qrt95::SheetRow& r = rows.at(qsizetype(i));
         SCOPED_TRACE(testing::Message() << "row " << i + 1);
-        EXPECT_EQ(r.F14, QString::fromUtf8(bars[i].length));
-        EXPECT_DOUBLE_EQ(r.F15.toDouble(), bars[i].lengthValue);
-        EXPECT_EQ(r.F17, QString::fromUtf8(bars[i].count));
-        EXPECT_DOUBLE_EQ(r.F18.toDouble(), bars[i].countValue);
+        EXPECT_EQ(r.T_NagaSiki, QString::fromUtf8(bars[i].length));
+        EXPECT_DOUBLE_EQ(r.T_TaniNaga.toDouble(), bars[i].lengthValue);
+        EXPECT_EQ(r.T_HonSiki, QString::fromUtf8(bars[i].count));
+        EXPECT_DOUBLE_EQ(r.T_HonSu.toDouble(), bars[i].countValue);
     }
 }
 
@@ -56,10 +56,10 @@ TEST_F(ColumnBarSheets, OrdinaryColumnBarsAndHoopsOnBothStoreys)
 
     // 15d of D22 = 0.33, 12d = 0.264; (3.50)@100+1 = 35 + 1.
     expectBars(sheet(1), {{"3.50", 3.50, "8", 8}, {"3.50+15d", 3.83, "4", 4}, {" 2.40", 2.40, "(3.50)@100+1", 36}});
-    EXPECT_EQ(sheet(1).at(0).F13, 22);
-    EXPECT_EQ(sheet(1).at(2).F13, 13);
-    EXPECT_FLOAT_EQ(sheet(1).at(0).F16, 1);
-    EXPECT_FLOAT_EQ(sheet(1).at(2).F16, 0);
+    EXPECT_EQ(sheet(1).at(0).T_Kei, 22);
+    EXPECT_EQ(sheet(1).at(2).T_Kei, 13);
+    EXPECT_FLOAT_EQ(sheet(1).at(0).T_TugiteSu, 1);
+    EXPECT_FLOAT_EQ(sheet(1).at(2).T_TugiteSu, 0);
     expectBars(sheet(2), {{"3.50+12d", 3.76, "8", 8}, {" 2.40", 2.40, "(3.50)@100+1", 36}});
 }
 
@@ -101,22 +101,22 @@ TEST_F(WallColumnSheets, PartsMainBarsSubBarsAndHoops)
     const QVector<qrt95::SheetRow> rows = sheet(1);
     ASSERT_EQ(rows.size(), 5);
     // Concrete and formwork of the two parts: 0.25 m² and 0.1875 m² over 3.00 m.
-    EXPECT_EQ(rows[0].F2, "(1.00*0.25)*3.00");
-    EXPECT_DOUBLE_EQ(rows[0].F5.toDouble(), 0.75);
-    EXPECT_EQ(rows[0].F6, "(1.00+0.25+0.75+0.25)*3.00");
-    EXPECT_DOUBLE_EQ(rows[0].F9.toDouble(), 6.75);
-    EXPECT_EQ(rows[1].F2, "(0.25*0.75)*3.00");
-    EXPECT_DOUBLE_EQ(rows[1].F5.toDouble(), 0.56);
-    EXPECT_EQ(rows[1].F6, "(0.75+0.25+0.75)*3.00");
-    EXPECT_DOUBLE_EQ(rows[1].F9.toDouble(), 5.25);
+    EXPECT_EQ(rows[0].C_ConcSiki, "(1.00*0.25)*3.00");
+    EXPECT_DOUBLE_EQ(rows[0].C_ConcVol.toDouble(), 0.75);
+    EXPECT_EQ(rows[0].C_KataSiki, "(1.00+0.25+0.75+0.25)*3.00");
+    EXPECT_DOUBLE_EQ(rows[0].C_HeimenKata.toDouble(), 6.75);
+    EXPECT_EQ(rows[1].C_ConcSiki, "(0.25*0.75)*3.00");
+    EXPECT_DOUBLE_EQ(rows[1].C_ConcVol.toDouble(), 0.56);
+    EXPECT_EQ(rows[1].C_KataSiki, "(0.75+0.25+0.75)*3.00");
+    EXPECT_DOUBLE_EQ(rows[1].C_HeimenKata.toDouble(), 5.25);
     // Main bars, then part by part its sub bars and hoops; (3.00)@150-1 = 20 - 1.
     expectBars(rows, {{"40d+3.00", 3.88, "24", 24},
                       {"40d+3.00", 3.52, "4", 4},
                       {"(1.00+0.25)*2", 2.50, "(3.00)@150-1", 19},
                       {"40d+3.00", 3.52, "4", 4},
                       {"(0.75+0.25)*2", 2.00, "(3.00)@150-1", 19}});
-    EXPECT_TRUE(rows[2].F12.endsWith(QStringLiteral("普通ﾌｰﾌﾟ(1.00×0.25)@150")));
-    EXPECT_TRUE(rows[4].F12.endsWith(QStringLiteral("普通ﾌｰﾌﾟ(0.75×0.25)@150")));
+    EXPECT_TRUE(rows[2].T_MeiSyo.endsWith(QStringLiteral("普通ﾌｰﾌﾟ(1.00×0.25)@150")));
+    EXPECT_TRUE(rows[4].T_MeiSyo.endsWith(QStringLiteral("普通ﾌｰﾌﾟ(0.75×0.25)@150")));
 }
 
 TEST_F(WallColumnSheets, APartWithoutHeightEndsTheColumn)
@@ -128,8 +128,8 @@ TEST_F(WallColumnSheets, APartWithoutHeightEndsTheColumn)
     ASSERT_TRUE(ColumnCalc_Run().completed);
     const QVector<qrt95::SheetRow> rows = sheet(1);
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0].F2, "(1.00*0.25)*3.00");
-    EXPECT_TRUE(rows[1].F2.isEmpty());
+    EXPECT_EQ(rows[0].C_ConcSiki, "(1.00*0.25)*3.00");
+    EXPECT_TRUE(rows[1].C_ConcSiki.isEmpty());
     expectBars(rows, {{"40d+3.00", 3.88, "24", 24}, {"40d+3.00", 3.52, "4", 4}, {"(1.00+0.25)*2", 2.50, "(3.00)@150-1", 19}});
 }
 
@@ -139,9 +139,9 @@ TEST_F(WallColumnSheets, WithoutBarEntriesOnlyThePartsConcreteAndFormwork)
     ASSERT_TRUE(ColumnCalc_Run().completed);
     const QVector<qrt95::SheetRow> rows = sheet(1);
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[1].F6, "(0.75+0.25+0.75)*3.00");
-    EXPECT_TRUE(rows[0].F14.isEmpty());
-    EXPECT_TRUE(rows[1].F14.isEmpty());
+    EXPECT_EQ(rows[1].C_KataSiki, "(0.75+0.25+0.75)*3.00");
+    EXPECT_TRUE(rows[0].T_NagaSiki.isEmpty());
+    EXPECT_TRUE(rows[1].T_NagaSiki.isEmpty());
 }
 
 TEST_F(WallColumnSheets, APartNumberWithoutADrawnPartIsPassedOver)
@@ -154,5 +154,5 @@ TEST_F(WallColumnSheets, APartNumberWithoutADrawnPartIsPassedOver)
     ASSERT_TRUE(run.completed) << run.errorText.toStdString();
     const QVector<qrt95::SheetRow> rows = sheet(1);
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows[0].F2, "(1.00*0.25)*3.00");
+    EXPECT_EQ(rows[0].C_ConcSiki, "(1.00*0.25)*3.00");
 }

@@ -1,4 +1,4 @@
-#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_file.h"
 
 #include "test_job_fixture.h"
@@ -37,55 +37,58 @@ TEST_F(JobFolderTest, SheetCategoryReadReadsCurrentAndOlderRows)
     writeLines("COLM_CTG_LST03.d8e", {currentRow(1), currentRow(2, "")});
     vb::Array1<SheetRow> rows;
     rows.ReDim(10);
-    rows(5).F1 = "stale";
+    rows(5).C_MeiSyo = "stale";
     int16_t count = -1;
     SheetCategory_Read(6, 3, count, rows);
     ASSERT_EQ(count, 2);
-    EXPECT_EQ(rows(5).F1, "");
+    EXPECT_EQ(rows(5).C_MeiSyo, "");
     const SheetRow& r = rows(1);
     EXPECT_EQ(r.RowNo, 1);
-    EXPECT_EQ(r.F1, "名称1");
-    EXPECT_EQ(r.F3.toDouble(), 1.5);
-    EXPECT_EQ(r.F4, 1);
-    EXPECT_EQ(r.F6, "2*3");
-    EXPECT_EQ(r.F10.toDouble(), 4);
-    EXPECT_EQ(r.F11.toDouble(), 5);
-    EXPECT_EQ(r.F16, 0.5f);
-    EXPECT_EQ(r.F21.toDouble(), 6);
-    EXPECT_EQ(r.F22, "備考");
-    EXPECT_EQ(r.F24, 1.5f);
-    EXPECT_EQ(r.F26.toDouble(), 12.5);
-    EXPECT_EQ(r.F(27), 27);
-    EXPECT_EQ(r.F(52), 52);
+    EXPECT_EQ(r.C_MeiSyo, "名称1");
+    EXPECT_EQ(r.C_ConcTi.toDouble(), 1.5);
+    EXPECT_EQ(r.C_ConcKasyo, 1);
+    EXPECT_EQ(r.C_KataSiki, "2*3");
+    EXPECT_EQ(r.C_KyokumenKata.toDouble(), 4);
+    EXPECT_EQ(r.C_DeckKata.toDouble(), 5);
+    EXPECT_EQ(r.T_TugiteSu, 0.5f);
+    EXPECT_EQ(r.T_TugiteKasyo.toDouble(), 6);
+    EXPECT_EQ(r.StGr_MeiSyo, "備考");
+    EXPECT_EQ(r.StGr_Menseki, 1.5f);
+    EXPECT_EQ(r.StGr_MensekiKei.toDouble(), 12.5);
+    EXPECT_EQ(r.KisoSuteAtu, 27);
+    EXPECT_EQ(r.DomaSunaM3, 52);
     EXPECT_EQ(rows(2).RowNo, 2);
-    EXPECT_EQ(rows(2).F6, "");   // an empty formula of the current layout
-    EXPECT_EQ(rows(2).F11.toDouble(), 5);
+    EXPECT_EQ(rows(2).C_KataSiki, "");   // an empty formula of the current layout
+    EXPECT_EQ(rows(2).C_DeckKata.toDouble(), 5);
 
     struct Case {
         int16_t kind;
-        int first;   // first upgraded field
-    } cases[] = {{3, 40}, {10, 40}, {6, 27}, {0, 27}};
+        SheetField first;   // first upgraded field
+    } cases[] = {{3, SheetField::DomaSuteAtu}, {10, SheetField::DomaSuteAtu}, {6, SheetField::KisoSuteAtu},
+                 {0, SheetField::KisoSuteAtu}};
     for (const Case& c : cases) {
         writeLines(SheetCategory_Key(c.kind) + "01.d8e",
                    {olderRow(1, "2*3", 12.5, 0.1, 0.05), olderRow(2, "", 4, 0.2, 0.1)});
         SheetCategory_Read(c.kind, 1, count, rows);
         ASSERT_EQ(count, 2) << c.kind;
         const SheetRow& o = rows(1);
-        EXPECT_EQ(o.F6, "2*3");
-        EXPECT_EQ(o.F10.toDouble(), 4);
-        EXPECT_EQ(o.F11.toDouble(), 0);
-        EXPECT_EQ(o.F22, "備考");
+        EXPECT_EQ(o.C_KataSiki, "2*3");
+        EXPECT_EQ(o.C_KyokumenKata.toDouble(), 4);
+        EXPECT_EQ(o.C_DeckKata.toDouble(), 0);
+        EXPECT_EQ(o.StGr_MeiSyo, "備考");
         const float expect[] = {0.1f, 12.5f, 12.5f * 0.1f, 0.05f, 12.5f, 12.5f * 0.05f};
-        for (int f = 27; f <= 52; ++f) {
-            const bool upgraded = f >= c.first && f < c.first + 6;
-            EXPECT_FLOAT_EQ(o.F(f), upgraded ? expect[f - c.first] : 0.0f) << c.kind << " field " << f;
+        const int first = int(c.first);
+        for (int f = int(kSubBaseFirst); f <= int(kSubBaseLast); ++f) {
+            const bool upgraded = f >= first && f < first + 6;
+            EXPECT_FLOAT_EQ(o.subBase(SheetField(f)), upgraded ? expect[f - first] : 0.0f)
+                << c.kind << " field " << SheetField_Def(SheetField(f)).name;
         }
         // The second row has an empty formula, yet still uses the older values.
-        EXPECT_FLOAT_EQ(rows(2).F(c.first + 2), 0.8f) << c.kind;
+        EXPECT_FLOAT_EQ(rows(2).subBase(SheetField(first + 2)), 0.8f) << c.kind;
         EXPECT_EQ(rows(2).RowNo, 2);
     }
-    EXPECT_NEAR(rows(1).F(29), 1.25, 1e-6);
-    EXPECT_NEAR(rows(1).F(32), 0.625, 1e-6);
+    EXPECT_NEAR(rows(1).KisoSuteM3, 1.25, 1e-6);
+    EXPECT_NEAR(rows(1).KisoJariM3, 0.625, 1e-6);
 }
 
 TEST_F(JobFolderTest, SheetCategoryReadOnMissingAndDamagedFiles)
@@ -106,10 +109,10 @@ TEST_F(JobFolderTest, SheetCategoryReadOnMissingAndDamagedFiles)
     writeLines("BEAM_CTG_LST02.d8e", {currentRow(1), currentRow(2).left(60)});
     SheetCategory_Read(7, 2, count, rows);
     EXPECT_EQ(count, 2);
-    EXPECT_EQ(rows(1).F(52), 52);
-    EXPECT_EQ(rows(2).F1, "名称2");
+    EXPECT_EQ(rows(1).DomaSunaM3, 52);
+    EXPECT_EQ(rows(2).C_MeiSyo, "名称2");
     EXPECT_EQ(rows(2).RowNo, 2);
-    EXPECT_EQ(rows(2).F(52), 0);
+    EXPECT_EQ(rows(2).DomaSunaM3, 0);
 
     int16_t damaged = -1;
     SheetCategory_Read(7, 2, count, rows, &damaged);
@@ -122,8 +125,8 @@ TEST_F(JobFolderTest, SheetCategoryReadOnMissingAndDamagedFiles)
     writeLines("SLAB_CTG_LST26.d8e", many);
     SheetCategory_Read(8, 26, count, rows);
     EXPECT_EQ(count, kSheetMaxRows);
-    EXPECT_EQ(rows(kSheetMaxRows).F1, QString("名称%1").arg(kSheetMaxRows));
-    EXPECT_EQ(rows(kSheetMaxRows + 1).F1, "");
+    EXPECT_EQ(rows(kSheetMaxRows).C_MeiSyo, QString("名称%1").arg(kSheetMaxRows));
+    EXPECT_EQ(rows(kSheetMaxRows + 1).C_MeiSyo, "");
     vb::Array1<SheetRow> few(3);
     SheetCategory_Read(8, 26, count, few);
     EXPECT_EQ(count, 3);
@@ -159,9 +162,9 @@ TEST_F(JobFolderTest, SheetRowTextsWithStarsReadBackAsWritten)
     vb::Array1<SheetRow> rows;
     rows.ReDim(texts.size());
     for (int i = 1; i <= texts.size(); ++i) {
-        rows(i).F1 = QString("行%1").arg(i);
-        rows(i).F6 = texts[i - 1];
-        rows(i).F22 = texts[texts.size() - i];
+        rows(i).C_MeiSyo = QString("行%1").arg(i);
+        rows(i).C_KataSiki = texts[i - 1];
+        rows(i).StGr_MeiSyo = texts[texts.size() - i];
     }
     ASSERT_TRUE(SheetCategory_Write(6, 3, int16_t(texts.size()), rows, true));
     vb::Array1<SheetRow> back;
@@ -170,8 +173,8 @@ TEST_F(JobFolderTest, SheetRowTextsWithStarsReadBackAsWritten)
     SheetCategory_Read(6, 3, count, back);
     ASSERT_EQ(count, texts.size());
     for (int i = 1; i <= texts.size(); ++i) {
-        EXPECT_EQ(back(i).F6, rows(i).F6) << i;
-        EXPECT_EQ(back(i).F22, rows(i).F22) << i;
+        EXPECT_EQ(back(i).C_KataSiki, rows(i).C_KataSiki) << i;
+        EXPECT_EQ(back(i).StGr_MeiSyo, rows(i).StGr_MeiSyo) << i;
     }
 }
 
@@ -180,14 +183,14 @@ TEST_F(JobFolderTest, SheetRowWithItsMarkIsWrittenWithOneMark)
 {
     vb::Array1<SheetRow> rows;
     rows.ReDim(1);
-    rows(1).F6 = "0.6*4*3.5***";
+    rows(1).C_KataSiki = "0.6*4*3.5***";
     ASSERT_TRUE(SheetCategory_Write(6, 3, 1, rows, true));
     vb::Array1<SheetRow> back;
     back.ReDim(1);
     int16_t count = 0;
     SheetCategory_Read(6, 3, count, back);
     ASSERT_EQ(count, 1);
-    EXPECT_EQ(back(1).F6, "0.6*4*3.5");
+    EXPECT_EQ(back(1).C_KataSiki, "0.6*4*3.5");
 }
 
 // A damaged row in the middle of a sheet ends the reading there: the rows before it and the
@@ -222,10 +225,10 @@ TEST_F(JobFolderTest, SheetCategoryReadStopsAtADamagedRowInTheMiddle)
         SheetCategory_Read(0, 1, count, rows, &damaged);
         EXPECT_EQ(count, c.damaged ? 2 : 4) << c.what;
         EXPECT_EQ(damaged, c.damaged ? 2 : 0) << c.what;
-        EXPECT_EQ(rows(1).F(52), 52) << c.what;
-        EXPECT_EQ(rows(2).F1, "名称2") << c.what;
-        EXPECT_DOUBLE_EQ(rows(2).F3.toDouble(), c.field3) << c.what;
-        EXPECT_EQ(rows(3).F1, c.damaged ? "" : "名称3") << c.what;
+        EXPECT_EQ(rows(1).DomaSunaM3, 52) << c.what;
+        EXPECT_EQ(rows(2).C_MeiSyo, "名称2") << c.what;
+        EXPECT_DOUBLE_EQ(rows(2).C_ConcTi.toDouble(), c.field3) << c.what;
+        EXPECT_EQ(rows(3).C_MeiSyo, c.damaged ? "" : "名称3") << c.what;
         // the reading without the damage report gives the same rows
         int16_t plain = -1;
         SheetCategory_Read(0, 1, plain, rows);

@@ -67,21 +67,21 @@ RebarDiaTotals RebarTotals_Sum(const vb::Array1<SheetRow>& rows, const vb::Array
         const SheetRow* row = SheetRows_At(rows, r);
         if (!row)
             continue;
-        const int i = RebarDia_Index(row->F13);
+        const int i = RebarDia_Index(row->T_Kei);
         if (i < 0)
             continue;
-        switch (RebarRow_Class(row->F12)) {
+        switch (RebarRow_Class(row->T_MeiSyo)) {
         case RebarRowClass::Spiral:
             if (i < kRebarSpiralCount)
-                t.SPR[size_t(i)] += row->F20;
+                t.SPR[size_t(i)] += row->T_ZenNaga;
             break;
         case RebarRowClass::Urubon:
             if (i < kRebarSpiralCount)
-                t.URB[size_t(i)] += row->F20;
+                t.URB[size_t(i)] += row->T_ZenNaga;
             break;
         case RebarRowClass::Normal:
-            t.LEN[size_t(i)] += row->F20;
-            t.JNT[size_t(i)] += row->F21;
+            t.LEN[size_t(i)] += row->T_ZenNaga;
+            t.JNT[size_t(i)] += row->T_TugiteKasyo;
             if (i >= kRebarMechFirst && mech.inRange(r))
                 t.MECH[size_t(i - kRebarMechFirst)] += mech(r);
             break;

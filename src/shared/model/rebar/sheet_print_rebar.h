@@ -3,7 +3,7 @@
 // a row range, the lap length of the sheet, the joint method by diameter, the joint
 // row's values and the diameter marks printed right of the rows.
 #include "platform/core/currency.h"
-#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 
 #include <QString>
 

@@ -114,13 +114,13 @@ double rounded(double v)
 }
 
 // Thickness item: the thickness, then the area and volume when it is above 0.
-void subBaseItem(SheetRow& r, int field, const QString& factor)
+void subBaseItem(SheetRow& r, const SubBaseLayer& layer, const QString& factor)
 {
     const float t = float(LeadNum(factor));
-    r.F(field) = t;
+    r.subBase(layer.thickness) = t;
     if (t > 0) {
-        r.F(field + 1) = float(r.F26.toDouble());
-        r.F(field + 2) = float(r.F26.toDouble()) * t;
+        r.subBase(layer.area) = float(r.StGr_MensekiKei.toDouble());
+        r.subBase(layer.volume) = float(r.StGr_MensekiKei.toDouble()) * t;
     }
 }
 
@@ -139,73 +139,73 @@ SheetRow makeRow(const CalcRowType& type, int typeNo, int k, int rowNo, const QS
     const QString name = vb::Trim(c.col(1));
     QString element;
     if (first)
-        r.F1 = labelledName(label, name, element);
+        r.C_MeiSyo = labelledName(label, name, element);
     else
-        r.F1 = Str_PadLeftBytes(name);
+        r.C_MeiSyo = Str_PadLeftBytes(name);
     const QString tag = floor + QStringLiteral("階･") + element;
 
     // concrete
-    r.F2 = c.col(2);
-    r.F3 = toCur(rounded(tagged(r.F2, tag, QStringLiteral("･ｺﾝｸﾘｰﾄ"), rowNo, memo)));
-    r.F4 = int16_t(r.F3.raw() != 0 ? places : 0);
-    r.F5 = mulCur(r.F3, r.F4);
+    r.C_ConcSiki = c.col(2);
+    r.C_ConcTi = toCur(rounded(tagged(r.C_ConcSiki, tag, QStringLiteral("･ｺﾝｸﾘｰﾄ"), rowNo, memo)));
+    r.C_ConcKasyo = int16_t(r.C_ConcTi.raw() != 0 ? places : 0);
+    r.C_ConcVol = mulCur(r.C_ConcTi, r.C_ConcKasyo);
 
     // formwork
-    r.F6 = c.col(3);
-    if (!r.F6.contains(kMark))
-        r.F6 += kMark;
-    r.F7 = toCur(rounded(tagged(r.F6, tag, QStringLiteral("･型枠"), rowNo, memo)));
-    r.F8 = int16_t(r.F7.raw() != 0 ? places : 0);
-    const vb::Currency formwork = mulCur(r.F7, r.F8);
-    if (r.F6.contains(QLatin1String("DPL")))
-        r.F11 = formwork;
-    else if (r.F6.contains(QLatin1Char('B')))
-        r.F10 = formwork;
+    r.C_KataSiki = c.col(3);
+    if (!r.C_KataSiki.contains(kMark))
+        r.C_KataSiki += kMark;
+    r.C_KataTi = toCur(rounded(tagged(r.C_KataSiki, tag, QStringLiteral("･型枠"), rowNo, memo)));
+    r.C_KataKasyo = int16_t(r.C_KataTi.raw() != 0 ? places : 0);
+    const vb::Currency formwork = mulCur(r.C_KataTi, r.C_KataKasyo);
+    if (r.C_KataSiki.contains(QLatin1String("DPL")))
+        r.C_DeckKata = formwork;
+    else if (r.C_KataSiki.contains(QLatin1Char('B')))
+        r.C_KyokumenKata = formwork;
     else
-        r.F9 = formwork;
+        r.C_HeimenKata = formwork;
 
-    r.F22 = first ? r.F1 : QString();
+    r.StGr_MeiSyo = first ? r.C_MeiSyo : QString();
 
     // sub-base
-    r.F23 = c.col(10);
-    r.F24 = float(rounded(tagged(r.F23, tag, QStringLiteral("･捨ｺﾝ砂利"), rowNo, memo)));
-    r.F25 = int16_t(r.F24 != 0 ? places : 0);
-    r.F26 = toCur(double(r.F24 * float(r.F25)));
-    subBaseItem(r, 27, c.kiso[3]);   // blinding concrete
-    subBaseItem(r, 30, c.kiso[4]);   // gravel
-    subBaseItem(r, 33, c.kiso[0]);   // insulation
-    subBaseItem(r, 37, c.kiso[2]);   // sand
-    subBaseItem(r, 40, c.col(14));
-    subBaseItem(r, 43, c.col(15));
-    subBaseItem(r, 46, c.col(11));
-    subBaseItem(r, 50, c.col(13));
-    r.F(36) = float(r.F26.toDouble()) * float(vb::Sgn(LeadNum(c.kiso[1])));
-    r.F(49) = float(r.F26.toDouble()) * float(vb::Sgn(LeadNum(c.col(12))));
+    r.StGr_Siki = c.col(10);
+    r.StGr_Menseki = float(rounded(tagged(r.StGr_Siki, tag, QStringLiteral("･捨ｺﾝ砂利"), rowNo, memo)));
+    r.StGr_Kasyo = int16_t(r.StGr_Menseki != 0 ? places : 0);
+    r.StGr_MensekiKei = toCur(double(r.StGr_Menseki * float(r.StGr_Kasyo)));
+    subBaseItem(r, kKisoSute, c.kiso[3]);
+    subBaseItem(r, kKisoJari, c.kiso[4]);
+    subBaseItem(r, kKisoDannetu, c.kiso[0]);
+    subBaseItem(r, kKisoSuna, c.kiso[2]);
+    subBaseItem(r, kDomaSute, c.col(14));
+    subBaseItem(r, kDomaJari, c.col(15));
+    subBaseItem(r, kDomaDannetu, c.col(11));
+    subBaseItem(r, kDomaSuna, c.col(13));
+    r.KisoBousituM2 = float(r.StGr_MensekiKei.toDouble()) * float(vb::Sgn(LeadNum(c.kiso[1])));
+    r.DomaBousituM2 = float(r.StGr_MensekiKei.toDouble()) * float(vb::Sgn(LeadNum(c.col(12))));
 
     // bar row name
     const QString name2 = vb::Trim(c.col(4));
     if (first && !label.isEmpty()) {
         QString element2;
-        r.F12 = labelledName(label, name2, element2);
+        r.T_MeiSyo = labelledName(label, name2, element2);
     } else if (first) {
-        r.F12 = name2;
+        r.T_MeiSyo = name2;
     } else {
-        r.F12 = Str_PadLeftBytes(name2);
+        r.T_MeiSyo = Str_PadLeftBytes(name2);
     }
-    r.F12 = fittedBarName(r.F12);
+    r.T_MeiSyo = fittedBarName(r.T_MeiSyo);
 
     // bars
-    r.F13 = toInt16(LeadNum(c.col(5)));
-    r.F14 = c.col(6);
-    r.F16 = float(LeadNum(c.col(7)));
-    r.F17 = c.col(8);
-    r.F18 = toCur(tagged(r.F17, tag, QStringLiteral("･鉄筋本数"), rowNo, memo));
-    r.F19 = int16_t(r.F18.raw() != 0 ? places : 0);
-    QString length = Formula_dToDia(QString::number(r.F13), r.F14);
-    r.F15 = toCur(tagged(length, tag, QStringLiteral("･鉄筋長さ"), rowNo, memo));
-    Round_ToUnit(0.01f, r.F15);
-    r.F20 = mulCur(r.F15, r.F18.toDouble() * r.F19);
-    r.F21 = toCur(double(r.F16) * r.F18.toDouble() * r.F19);
+    r.T_Kei = toInt16(LeadNum(c.col(5)));
+    r.T_NagaSiki = c.col(6);
+    r.T_TugiteSu = float(LeadNum(c.col(7)));
+    r.T_HonSiki = c.col(8);
+    r.T_HonSu = toCur(tagged(r.T_HonSiki, tag, QStringLiteral("･鉄筋本数"), rowNo, memo));
+    r.T_Kasyo = int16_t(r.T_HonSu.raw() != 0 ? places : 0);
+    QString length = Formula_dToDia(QString::number(r.T_Kei), r.T_NagaSiki);
+    r.T_TaniNaga = toCur(tagged(length, tag, QStringLiteral("･鉄筋長さ"), rowNo, memo));
+    Round_ToUnit(0.01f, r.T_TaniNaga);
+    r.T_ZenNaga = mulCur(r.T_TaniNaga, r.T_HonSu.toDouble() * r.T_Kasyo);
+    r.T_TugiteKasyo = toCur(double(r.T_TugiteSu) * r.T_HonSu.toDouble() * r.T_Kasyo);
     return r;
 }
 

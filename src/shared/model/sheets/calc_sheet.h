@@ -1,7 +1,7 @@
 #pragma once
 // Calculation sheets from a calculation window's table of element types: the rows
 // with every formula evaluated, the type numbers on the plan, and the sheet file.
-#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/calc_row_groups.h"
 
 #include <QString>

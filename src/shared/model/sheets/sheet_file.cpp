@@ -1,6 +1,9 @@
 #include "shared/model/sheets/sheet_file.h"
 
 #include "platform/core/seqfile.h"
+#include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
+#include "platform/core/vbpath.h"
 #include "shared/model/formula/decimal_digits.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/job_files.h"
@@ -10,9 +13,71 @@
 
 namespace qrt95 {
 
+std::array<float, 26> SheetRow::subBaseValues() const
+{
+    std::array<float, 26> v{};
+    for (size_t i = 0; i < v.size(); ++i)
+        v[i] = this->*SheetField_Def(SheetField(int(kSubBaseFirst) + int(i))).single;
+    return v;
+}
+
+void SheetRow::clearSubBase()
+{
+    for (int f = int(kSubBaseFirst); f <= int(kSubBaseLast); ++f)
+        this->*SheetField_Def(SheetField(f)).single = 0;
+}
+
+QString SheetCategory_Key(int kind)
+{
+    static const char* const keys[kSheetKinds] = {
+        "KISO_CTG_LST", "KBEM_CTG_LST", "KSLB_CTG_LST", "DOMA_CTG_LST", "KWAL_CTG_LST",
+        "KCLM_CTG_LST", "COLM_CTG_LST", "BEAM_CTG_LST", "SLAB_CTG_LST", "WALL_CTG_LST",
+        "STEP_CTG_LST", "ZAT1_CTG_LST", "ZAT2_CTG_LST", "ZAT3_CTG_LST"};
+    if (kind < 0 || kind >= kSheetKinds)
+        return {};
+    return QString::fromLatin1(keys[kind]);
+}
+
 namespace {
 
 const QString kMark = QStringLiteral("***");
+
+// The writer puts the mark at the end of the text, so a text of its own that ends in "*"
+// keeps it; a file with the mark inside a text is cut there.
+void cutMark(QString& s)
+{
+    if (s.endsWith(kMark)) {
+        s.chop(kMark.size());
+        return;
+    }
+    const int p = vb::InStr(1, s, kMark);
+    if (p > 0)
+        s = vb::Left(s, p - 1);
+}
+
+// The sub-base items of a row of the older layout, from its two thicknesses t1, t2 and its
+// area: blinding and gravel under slabs on grade for those kinds, under footings for the others.
+void fillOlderSubBase(SheetRow& r, int kind, float t1, float t2)
+{
+    const float area = float(r.StGr_MensekiKei.toDouble());
+    r.clearSubBase();
+    const bool doma = kind == 3 || kind == 10;
+    const SubBaseLayer& first = doma ? kDomaSute : kKisoSute;
+    const SubBaseLayer& second = doma ? kDomaJari : kKisoJari;
+    r.subBase(first.thickness) = t1;
+    r.subBase(first.area) = area;
+    r.subBase(first.volume) = area * t1;
+    r.subBase(second.thickness) = t2;
+    r.subBase(second.area) = area;
+    r.subBase(second.volume) = area * t2;
+}
+
+void readField(JobFileReader& in, SheetRow& r, SheetField f)
+{
+    SheetField_Apply(r, f, [&](auto& v) { in.get(v); });
+}
+
+bool isMarked(SheetField f) { return f == SheetField::C_KataSiki || f == SheetField::StGr_MeiSyo; }
 
 void addText(QString& line, const QString& s)
 {
@@ -70,37 +135,26 @@ void addSng(QString& line, float v)
     line += QLatin1Char(',');
 }
 
+void addField(QString& line, const SheetRow& r, const SheetFieldDef& d)
+{
+    switch (d.type) {
+    case SheetFieldType::Text:
+        if (isMarked(d.field))
+            addMarked(line, r.*d.text);
+        else
+            addText(line, r.*d.text);
+        return;
+    case SheetFieldType::Int16: addInt(line, r.*d.int16); return;
+    case SheetFieldType::Currency: addCur(line, r.*d.currency); return;
+    case SheetFieldType::Single: addSng(line, r.*d.single); return;
+    }
+}
+
 // Appends the row's line, without its line end.
 void appendLine(QString& line, const SheetRow& r)
 {
-    addText(line, r.F1);
-    addText(line, r.F2);
-    addCur(line, r.F3);
-    addInt(line, r.F4);
-    addCur(line, r.F5);
-    addMarked(line, r.F6);
-    addCur(line, r.F7);
-    addInt(line, r.F8);
-    addCur(line, r.F9);
-    addCur(line, r.F10);
-    addCur(line, r.F11);
-    addText(line, r.F12);
-    addInt(line, r.F13);
-    addText(line, r.F14);
-    addCur(line, r.F15);
-    addSng(line, r.F16);
-    addText(line, r.F17);
-    addCur(line, r.F18);
-    addInt(line, r.F19);
-    addCur(line, r.F20);
-    addCur(line, r.F21);
-    addMarked(line, r.F22);
-    addText(line, r.F23);
-    addSng(line, r.F24);
-    addInt(line, r.F25);
-    addCur(line, r.F26);
-    for (int f = 27; f <= 52; ++f)
-        addSng(line, r.F(f));
+    for (const SheetFieldDef& d : kSheetFields)
+        addField(line, r, d);
     line.chop(1);
 }
 
@@ -123,6 +177,106 @@ bool writeRows(const QString& winPath, int count, RowAt rowAt, QString* error)
 }
 
 } // namespace
+
+void SheetCategory_Read(int16_t kind, int16_t kaiNo, int16_t& count, vb::Array1<SheetRow>& rows,
+                        int16_t* damagedRow)
+{
+    count = 0;
+    if (damagedRow)
+        *damagedRow = 0;
+    ClearArray(rows);
+    bool older = false;
+    const QString key = SheetCategory_Key(kind);
+    if (key.isEmpty())
+        return;
+
+    JobFileReader in(JobFilePath(FloorFileName(key, kaiNo)), JobFileReader::StopAtFailure);
+    in.requireWholeNumbers();
+    while (!in.ended() && !in.atEof()) {
+        if (count >= kSheetMaxRows || count >= rows.UBound())
+            break;
+        const long before = in.fieldsRead();
+        SheetRow& r = rows(count + 1);
+
+        // Fields up to StGr_MensekiKei; C_DeckKata only in rows whose C_KataSiki holds the mark.
+        bool current = false;
+        for (int f = 1; f < int(kSubBaseFirst); ++f) {
+            const SheetField field = SheetField(f);
+            if (field == SheetField::C_DeckKata && !current)
+                continue;
+            readField(in, r, field);
+            if (field == SheetField::C_KataSiki)
+                current = vb::InStr(1, r.C_KataSiki, kMark) > 0;
+        }
+        if (!r.C_KataSiki.isEmpty() && !current)
+            older = true;
+        if (!older) {
+            for (int f = int(kSubBaseFirst); f <= int(kSubBaseLast); ++f)
+                readField(in, r, SheetField(f));
+        } else {
+            float t1 = 0, t2 = 0;
+            vb::Currency dropped;
+            in.get(t1);
+            in.get(t2);
+            in.get(dropped);
+            in.get(dropped);
+            if (!in.ended())
+                fillOlderSubBase(r, kind, t1, t2);
+        }
+        cutMark(r.StGr_MeiSyo);
+        cutMark(r.C_KataSiki);
+
+        if (in.fieldsRead() == before)
+            break;   // nothing left but blank lines
+        ++count;
+        r.RowNo = count;
+        if (in.ended()) {
+            if (damagedRow)
+                *damagedRow = count;
+            break;
+        }
+    }
+}
+
+void SheetCategory_Delete(int16_t firstFloor, int16_t lastFloor, int16_t firstKind, int16_t lastKind)
+{
+    for (int floor = firstFloor; floor <= lastFloor; ++floor) {
+        // Past 99 the two-digit suffix would name another floor's sheets.
+        if (floor < 0 || floor > 99)
+            continue;
+        for (int kind = firstKind; kind <= lastKind; ++kind) {
+            const QString key = SheetCategory_Key(kind);
+            if (key.isEmpty())
+                continue;
+            const QString name = FloorFileName(key, floor);
+            if (!JobFileExists(name))
+                continue;
+            try {
+                vb::Kill(JobFilePath(name));
+            } catch (const vb::Error&) {
+            }
+        }
+    }
+}
+
+void SheetFields_Read(JobFileReader& in, SheetRow& row, std::initializer_list<SheetField> fields)
+{
+    for (SheetField f : fields)
+        readField(in, row, f);
+}
+
+void SheetFields_Write(vb::OutputFile& out, const SheetRow& row, std::initializer_list<SheetField> fields)
+{
+    QString line;
+    bool first = true;
+    for (SheetField f : fields) {
+        if (!first)
+            line += QLatin1Char(',');
+        first = false;
+        line += SheetField_Apply(row, f, [](const auto& v) { return vb::Field(v).writeText(); });
+    }
+    out.print(line);
+}
 
 QString SheetRow_Line(const SheetRow& r)
 {

@@ -100,25 +100,25 @@ ConcFormTotals ConcForm_Sum(const vb::Array1<SheetRow>& rows, int first, int las
         const SheetRow* r = SheetRows_At(rows, i);
         if (!r)
             continue;
-        t.conc += r->F5;
-        t.plane += r->F9;
-        t.curved += r->F10;
-        t.deck += r->F11;
+        t.conc += r->C_ConcVol;
+        t.plane += r->C_HeimenKata;
+        t.curved += r->C_KyokumenKata;
+        t.deck += r->C_DeckKata;
     }
     return t;
 }
 
 bool ConcFormRow_IsBlank(const SheetRow& r)
 {
-    return r.F2.isEmpty() && r.F6.isEmpty() && r.F3.raw() == 0 && r.F5.raw() == 0 && r.F7.raw() == 0
-        && r.F9.raw() == 0 && r.F10.raw() == 0 && r.F11.raw() == 0;
+    return r.C_ConcSiki.isEmpty() && r.C_KataSiki.isEmpty() && r.C_ConcTi.raw() == 0 && r.C_ConcVol.raw() == 0 && r.C_KataTi.raw() == 0
+        && r.C_HeimenKata.raw() == 0 && r.C_KyokumenKata.raw() == 0 && r.C_DeckKata.raw() == 0;
 }
 
 // ---- sub-base sheet ----
 
-int SubBaseSet_FirstField(SubBaseSet set)
+SheetField SubBaseSet_FirstField(SubBaseSet set)
 {
-    return set == SubBaseSet::Footing ? 27 : 40;
+    return set == SubBaseSet::Footing ? SheetField::KisoSuteAtu : SheetField::DomaSuteAtu;
 }
 
 QString SubBaseSet_Word(SubBaseSet set)
@@ -128,13 +128,12 @@ QString SubBaseSet_Word(SubBaseSet set)
 
 bool SubBaseSet_Present(const vb::Array1<SheetRow>& rows, int page, SubBaseSet set)
 {
-    const int f0 = SubBaseSet_FirstField(set);
     for (int i = SheetPage_First(page); i <= SheetPage_Last(page); ++i) {
         const SheetRow* r = SheetRows_At(rows, i);
         if (!r)
             continue;
         for (int k = 0; k < kSubBaseSetFields; ++k)
-            if (r->F(f0 + k) > 0)
+            if (r->subBase(SubBaseSet_Field(set, k)) > 0)
                 return true;
     }
     return false;
@@ -142,23 +141,22 @@ bool SubBaseSet_Present(const vb::Array1<SheetRow>& rows, int page, SubBaseSet s
 
 std::array<float, 9> SubBase_Sum(const vb::Array1<SheetRow>& rows, int first, int last, SubBaseSet set)
 {
-    const int f0 = SubBaseSet_FirstField(set);
     std::array<float, 9> sums{};
     for (int i = first; i <= last; ++i) {
         const SheetRow* r = SheetRows_At(rows, i);
         if (!r)
             continue;
         for (size_t c = 0; c < kSubBaseSummed.size(); ++c)
-            sums[c] += r->F(f0 + kSubBaseSummed[c]);
+            sums[c] += r->subBase(SubBaseSet_Field(set, kSubBaseSummed[c]));
     }
     return sums;
 }
 
 bool GravelRow_IsBlank(const SheetRow& r)
 {
-    if (!r.F23.isEmpty() || r.F24 != 0 || r.F25 != 0)
+    if (!r.StGr_Siki.isEmpty() || r.StGr_Menseki != 0 || r.StGr_Kasyo != 0)
         return false;
-    for (float v : r.SubBase)
+    for (float v : r.subBaseValues())
         if (v != 0)
             return false;
     return true;

@@ -4,7 +4,7 @@
 // the concrete and formwork and of the sub-base sheet, and the packing of a sheet
 // without its blank rows.
 #include "platform/core/currency.h"
-#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 
 #include <QDateTime>
 #include <QString>
@@ -66,8 +66,8 @@ bool ConcFormRow_IsBlank(const SheetRow& row);
 
 enum class SubBaseSet { Footing = 0, Slab = 1 };
 constexpr int kSubBaseSetFields = 13;
-// The field of the set's first value: 27 (基礎) or 40 (土間).
-int SubBaseSet_FirstField(SubBaseSet set);
+// The field of the set's first value: KisoSuteAtu (基礎) or DomaSuteAtu (土間).
+SheetField SubBaseSet_FirstField(SubBaseSet set);
 // "基礎" or "土間", written in front of the set's heads and total labels.
 QString SubBaseSet_Word(SubBaseSet set);
 
@@ -79,6 +79,11 @@ enum SubBaseValue : int {
 // The nine areas and volumes that are summed, in column order.
 constexpr std::array<int, 9> kSubBaseSummed = {kBlindArea, kBlindVol, kGravelArea, kGravelVol, kInsulArea,
                                                kInsulVol,  kDampArea, kSandArea,   kSandVol};
+// The field of a value of a set (the two sets stand alike in the row).
+inline SheetField SubBaseSet_Field(SubBaseSet set, int value)
+{
+    return SheetField(int(SubBaseSet_FirstField(set)) + value);
+}
 
 // A set is present on page p when any of its 13 values in the page's rows is greater than 0.
 bool SubBaseSet_Present(const vb::Array1<SheetRow>& rows, int page, SubBaseSet set);

@@ -5,7 +5,10 @@ namespace qrt95 {
 namespace {
 
 // The sub-base values that `Sheet_LastRow` weighs: the thicknesses and the moisture-proof areas.
-constexpr int kLayerLeads[] = {27, 30, 33, 36, 37, 40, 43, 46, 49, 50};
+constexpr SheetField kLayerLeads[] = {
+    SheetField::KisoSuteAtu, SheetField::KisoJariAtu, SheetField::KisoDannetuAtu, SheetField::KisoBousituM2,
+    SheetField::KisoSunaAtu, SheetField::DomaSuteAtu, SheetField::DomaJariAtu, SheetField::DomaDannetuAtu,
+    SheetField::DomaBousituM2, SheetField::DomaSunaAtu};
 
 template <typename Used>
 int16_t lastUsed(const vb::Array1<SheetRow>& rows, Used used)
@@ -30,11 +33,11 @@ const SheetRow* SheetRows_At(const vb::Array1<SheetRow>& rows, int i)
 int16_t Sheet_LastRow(const vb::Array1<SheetRow>& rows)
 {
     return lastUsed(rows, [](const SheetRow& r) {
-        if (!r.F1.isEmpty() || !r.F2.isEmpty() || !r.F6.isEmpty() || !r.F12.isEmpty() || !r.F14.isEmpty()
-            || !r.F17.isEmpty() || !r.F22.isEmpty())
+        if (!r.C_MeiSyo.isEmpty() || !r.C_ConcSiki.isEmpty() || !r.C_KataSiki.isEmpty() || !r.T_MeiSyo.isEmpty() || !r.T_NagaSiki.isEmpty()
+            || !r.T_HonSiki.isEmpty() || !r.StGr_MeiSyo.isEmpty())
             return true;
-        for (int f : kLayerLeads)
-            if (r.F(f) > 0)
+        for (SheetField f : kLayerLeads)
+            if (r.subBase(f) > 0)
                 return true;
         return false;
     });
@@ -43,25 +46,25 @@ int16_t Sheet_LastRow(const vb::Array1<SheetRow>& rows)
 int16_t Sheet_LastRow2(const vb::Array1<SheetRow>& rows)
 {
     return lastUsed(rows, [](const SheetRow& r) {
-        return !r.F1.isEmpty() || !r.F2.isEmpty() || !r.F6.isEmpty() || r.F5.raw() != 0 || r.F9.raw() != 0
-            || r.F10.raw() != 0;
+        return !r.C_MeiSyo.isEmpty() || !r.C_ConcSiki.isEmpty() || !r.C_KataSiki.isEmpty() || r.C_ConcVol.raw() != 0 || r.C_HeimenKata.raw() != 0
+            || r.C_KyokumenKata.raw() != 0;
     });
 }
 
 int16_t Sheet_LastRow3(const vb::Array1<SheetRow>& rows)
 {
     return lastUsed(rows, [](const SheetRow& r) {
-        return !r.F14.isEmpty() || !r.F17.isEmpty() || r.F15.raw() != 0 || r.F16 != 0 || r.F18.raw() != 0
-            || r.F20.raw() != 0 || r.F21.raw() != 0;
+        return !r.T_NagaSiki.isEmpty() || !r.T_HonSiki.isEmpty() || r.T_TaniNaga.raw() != 0 || r.T_TugiteSu != 0 || r.T_HonSu.raw() != 0
+            || r.T_ZenNaga.raw() != 0 || r.T_TugiteKasyo.raw() != 0;
     });
 }
 
 int16_t Sheet_LastRow4(const vb::Array1<SheetRow>& rows)
 {
     return lastUsed(rows, [](const SheetRow& r) {
-        if (!r.F22.isEmpty() || !r.F23.isEmpty() || r.F24 != 0 || r.F26.raw() != 0)
+        if (!r.StGr_MeiSyo.isEmpty() || !r.StGr_Siki.isEmpty() || r.StGr_Menseki != 0 || r.StGr_MensekiKei.raw() != 0)
             return true;
-        for (float v : r.SubBase)
+        for (float v : r.subBaseValues())
             if (v != 0)
                 return true;
         return false;

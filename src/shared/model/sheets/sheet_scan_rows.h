@@ -3,7 +3,7 @@
 // three parts (concrete and formwork, rebar, sub-base). Every scan looks at rows 1 to
 // 5000 (rows beyond the array count as blank) and gives the highest row at which one
 // of its tests holds, 0 when none does.
-#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 
 #include <cstdint>
 

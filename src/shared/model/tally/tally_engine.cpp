@@ -2,12 +2,14 @@
 
 #include "platform/core/vbarray.h"
 #include "shared/model/formula/rounding.h"
-#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 #include "shared/model/tally/tally_areas.h"
 #include "shared/model/tally/tally_export.h"
 #include "shared/model/tally/tally_job_files.h"
 #include "shared/model/tally/tally_rebar_rows.h"
 #include "shared/model/tally/tally_weights.h"
+
+#include <optional>
 
 namespace qrt95 {
 
@@ -16,34 +18,48 @@ namespace {
 // A sub-base item: the field of its value and the fields that must not be 0 for it to count.
 struct SubBaseSource {
     int item;
-    int value;
-    int gate1;
-    int gate2;   // 0: none
+    SheetField value;
+    SheetField gate1;
+    std::optional<SheetField> gate2;
 };
+using F = SheetField;
 
 constexpr SubBaseSource kSubBase[kSubBaseItems] = {
-    {KsSuteM2, 28, 28, 0}, {KsSuteM3, 29, 28, 0}, {KsJariM2, 31, 30, 31}, {KsJariM3, 32, 30, 31},
-    {KsDanM2, 34, 33, 34}, {KsDanM3, 35, 33, 34}, {KsBosM2, 36, 36, 0},   {KsSunaM2, 38, 37, 38},
-    {KsSunaM3, 39, 37, 38}, {DmSuteM2, 41, 40, 41}, {DmSuteM3, 42, 40, 41}, {DmJariM2, 44, 43, 44},
-    {DmJariM3, 45, 43, 44}, {DmDanM2, 47, 46, 47}, {DmDanM3, 48, 46, 47}, {DmBosM2, 49, 49, 0},
-    {DmSunaM2, 51, 50, 51}, {DmSunaM3, 52, 50, 51},
+    {KsSuteM2, F::KisoSuteM2, F::KisoSuteM2, std::nullopt},
+    {KsSuteM3, F::KisoSuteM3, F::KisoSuteM2, std::nullopt},
+    {KsJariM2, F::KisoJariM2, F::KisoJariAtu, F::KisoJariM2},
+    {KsJariM3, F::KisoJariM3, F::KisoJariAtu, F::KisoJariM2},
+    {KsDanM2, F::KisoDannetuM2, F::KisoDannetuAtu, F::KisoDannetuM2},
+    {KsDanM3, F::KisoDannetuM3, F::KisoDannetuAtu, F::KisoDannetuM2},
+    {KsBosM2, F::KisoBousituM2, F::KisoBousituM2, std::nullopt},
+    {KsSunaM2, F::KisoSunaM2, F::KisoSunaAtu, F::KisoSunaM2},
+    {KsSunaM3, F::KisoSunaM3, F::KisoSunaAtu, F::KisoSunaM2},
+    {DmSuteM2, F::DomaSuteM2, F::DomaSuteAtu, F::DomaSuteM2},
+    {DmSuteM3, F::DomaSuteM3, F::DomaSuteAtu, F::DomaSuteM2},
+    {DmJariM2, F::DomaJariM2, F::DomaJariAtu, F::DomaJariM2},
+    {DmJariM3, F::DomaJariM3, F::DomaJariAtu, F::DomaJariM2},
+    {DmDanM2, F::DomaDannetuM2, F::DomaDannetuAtu, F::DomaDannetuM2},
+    {DmDanM3, F::DomaDannetuM3, F::DomaDannetuAtu, F::DomaDannetuM2},
+    {DmBosM2, F::DomaBousituM2, F::DomaBousituM2, std::nullopt},
+    {DmSunaM2, F::DomaSunaM2, F::DomaSunaAtu, F::DomaSunaM2},
+    {DmSunaM3, F::DomaSunaM3, F::DomaSunaAtu, F::DomaSunaM2},
 };
 
 void addQuantities(TallyData& t, size_t k, size_t b, const SheetRow& r)
 {
     const Cur zero;
-    if (r.F5 != zero)
-        t.ConCel[k][b] += r.F5;
-    if (r.F9 != zero)
-        t.StFrmCel[k][b] += r.F9;
-    if (r.F10 != zero)
-        t.BndFrmCel[k][b] += r.F10;
-    if (r.F11 != zero)
-        t.DplFrmCel[k][b] += r.F11;
+    if (r.C_ConcVol != zero)
+        t.ConCel[k][b] += r.C_ConcVol;
+    if (r.C_HeimenKata != zero)
+        t.StFrmCel[k][b] += r.C_HeimenKata;
+    if (r.C_KyokumenKata != zero)
+        t.BndFrmCel[k][b] += r.C_KyokumenKata;
+    if (r.C_DeckKata != zero)
+        t.DplFrmCel[k][b] += r.C_DeckKata;
     for (const SubBaseSource& s : kSubBase) {
-        if (r.F(s.gate1) == 0 || (s.gate2 && r.F(s.gate2) == 0))
+        if (r.subBase(s.gate1) == 0 || (s.gate2 && r.subBase(*s.gate2) == 0))
             continue;
-        t.SubBaseCel[size_t(s.item)][k][b] += vb::CCur(double(r.F(s.value)));
+        t.SubBaseCel[size_t(s.item)][k][b] += vb::CCur(double(r.subBase(s.value)));
     }
 }
 
@@ -134,7 +150,7 @@ void Tally_Load(TallyData& t, const std::function<void(int)>& progress)
                 const Cur anchors = Tally_RowAnchors(r);
                 if (Tally_IsUsedRebarRow(r))
                     L = i;
-                rebar.push_back({i, r.F12, r.F13, r.F20, r.F21, anchors});
+                rebar.push_back({i, r.T_MeiSyo, r.T_Kei, r.T_ZenNaga, r.T_TugiteKasyo, anchors});
             }
             if (L >= 1) {
                 rebar.resize(size_t(L));

@@ -10,23 +10,23 @@ namespace qrt95 {
 
 Cur Tally_RowAnchors(SheetRow& row)
 {
-    const int k = vb::InStr(1, row.F14, QStringLiteral("k"));
+    const int k = vb::InStr(1, row.T_NagaSiki, QStringLiteral("k"));
     if (k > 0) {
-        const double n = vb::Val(vb::Mid(row.F14, k + 1, 10));
-        row.F14 = vb::Left(row.F14, k - 1);
+        const double n = vb::Val(vb::Mid(row.T_NagaSiki, k + 1, 10));
+        row.T_NagaSiki = vb::Left(row.T_NagaSiki, k - 1);
         return vb::CCur(n);
     }
-    const int p = int(row.F14.count(QLatin1Char('P')));
+    const int p = int(row.T_NagaSiki.count(QLatin1Char('P')));
     if (p > 0)
-        return Cur::fromInt(p) * row.F18 * Cur::fromInt(row.F19);
+        return Cur::fromInt(p) * row.T_HonSu * Cur::fromInt(row.T_Kasyo);
     return {};
 }
 
 bool Tally_IsUsedRebarRow(const SheetRow& r)
 {
     const Cur zero;
-    return !r.F12.isEmpty() || r.F13 > 0 || !r.F14.isEmpty() || r.F15 != zero || r.F16 != 0
-        || !r.F17.isEmpty() || r.F18 != zero || r.F20 != zero || r.F21 != zero;
+    return !r.T_MeiSyo.isEmpty() || r.T_Kei > 0 || !r.T_NagaSiki.isEmpty() || r.T_TaniNaga != zero || r.T_TugiteSu != 0
+        || !r.T_HonSiki.isEmpty() || r.T_HonSu != zero || r.T_ZenNaga != zero || r.T_TugiteKasyo != zero;
 }
 
 QString Tally_LapFactor(int kind, int kaiNo)

@@ -1,7 +1,7 @@
 #pragma once
 // The rebar rows of one sheet summed into its sheet entry by bar class and diameter,
 // with lapped joints turned into bar length by the job's joint setting.
-#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 #include "shared/model/tally/tally_data.h"
 
 #include <vector>

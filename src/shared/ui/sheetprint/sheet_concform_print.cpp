@@ -67,28 +67,28 @@ void printRow(SheetPage& pg, const SheetRow& r, double y)
 {
     if (r.RowNo > 0)
         pg.text(0.5, y, Str_RightIn(QString::number(r.RowNo), 4));
-    if (!r.F1.isEmpty())
-        pg.text(6, y, r.F1);
-    if (!r.F2.isEmpty())
-        pg.text(38, y, r.F2);
-    if (r.F3.raw() != 0)
-        pg.text(69.5, y, Fmt_RightIn(r.F3, kMoney9, 9));
-    if (r.F4 != 0)
-        pg.text(79.5, y, Fmt_RightIn(double(r.F4), kCount3, 3));
-    if (r.F5.raw() != 0)
-        pg.text(84, y, Fmt_RightIn(r.F5, kMoney10, 10));
-    if (!r.F6.isEmpty())
-        pg.text(96, y, r.F6);
-    if (r.F7.raw() != 0)
-        pg.text(126.3, y, Fmt_RightIn(r.F7, kMoney9, 9));
-    if (r.F8 != 0)
-        pg.text(136.3, y, Fmt_RightIn(double(r.F8), kCount3, 3));
-    if (r.F9.raw() != 0)
-        pg.text(141, y, Fmt_RightIn(r.F9, kMoney10, 10));
-    if (r.F10.raw() != 0)
-        pg.text(153, y, Fmt_RightIn(r.F10, kMoney10, 10));
-    if (r.F11.raw() != 0)
-        pg.text(165, y, Fmt_RightIn(r.F11, kMoney10, 10));
+    if (!r.C_MeiSyo.isEmpty())
+        pg.text(6, y, r.C_MeiSyo);
+    if (!r.C_ConcSiki.isEmpty())
+        pg.text(38, y, r.C_ConcSiki);
+    if (r.C_ConcTi.raw() != 0)
+        pg.text(69.5, y, Fmt_RightIn(r.C_ConcTi, kMoney9, 9));
+    if (r.C_ConcKasyo != 0)
+        pg.text(79.5, y, Fmt_RightIn(double(r.C_ConcKasyo), kCount3, 3));
+    if (r.C_ConcVol.raw() != 0)
+        pg.text(84, y, Fmt_RightIn(r.C_ConcVol, kMoney10, 10));
+    if (!r.C_KataSiki.isEmpty())
+        pg.text(96, y, r.C_KataSiki);
+    if (r.C_KataTi.raw() != 0)
+        pg.text(126.3, y, Fmt_RightIn(r.C_KataTi, kMoney9, 9));
+    if (r.C_KataKasyo != 0)
+        pg.text(136.3, y, Fmt_RightIn(double(r.C_KataKasyo), kCount3, 3));
+    if (r.C_HeimenKata.raw() != 0)
+        pg.text(141, y, Fmt_RightIn(r.C_HeimenKata, kMoney10, 10));
+    if (r.C_KyokumenKata.raw() != 0)
+        pg.text(153, y, Fmt_RightIn(r.C_KyokumenKata, kMoney10, 10));
+    if (r.C_DeckKata.raw() != 0)
+        pg.text(165, y, Fmt_RightIn(r.C_DeckKata, kMoney10, 10));
 }
 
 void printTotals(SheetPage& pg, const ConcFormTotals& t, double y)

@@ -1,7 +1,7 @@
 #pragma once
 // The concrete and formwork calculation sheet on the printer: one page per call, each
 // its own print document, and the packed printing without blank rows.
-#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 
 #include <cstdint>
 

@@ -82,17 +82,16 @@ void printRow(SheetPage& pg, const SheetRow& row, SubBaseSet set, double y)
 {
     if (row.RowNo > 0)
         pg.text(0.5, y, Str_RightIn(QString::number(row.RowNo), 4));
-    if (!row.F22.isEmpty())
-        pg.text(7, y, row.F22);
-    if (!row.F23.isEmpty())
-        pg.text(37, y, row.F23);
-    if (row.F24 != 0)
-        pg.text(68, y, Fmt_RightIn(row.F24, kArea, 8));
-    if (row.F25 != 0)
-        pg.text(77, y, Fmt_RightIn(double(row.F25), QStringLiteral("###"), 3));
-    const int f0 = SubBaseSet_FirstField(set);
+    if (!row.StGr_MeiSyo.isEmpty())
+        pg.text(7, y, row.StGr_MeiSyo);
+    if (!row.StGr_Siki.isEmpty())
+        pg.text(37, y, row.StGr_Siki);
+    if (row.StGr_Menseki != 0)
+        pg.text(68, y, Fmt_RightIn(row.StGr_Menseki, kArea, 8));
+    if (row.StGr_Kasyo != 0)
+        pg.text(77, y, Fmt_RightIn(double(row.StGr_Kasyo), QStringLiteral("###"), 3));
     for (const ValueCol& c : kValueCols) {
-        const float v = row.F(f0 + c.offset);
+        const float v = row.subBase(SubBaseSet_Field(set, c.offset));
         if (v == 0)
             continue;
         if (c.thickness) {

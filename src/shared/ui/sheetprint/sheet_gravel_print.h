@@ -2,7 +2,7 @@
 // The sub-base (blinding, gravel, insulation, moisture-proof sheet, sand bed) sheet on
 // the printer: one page per call, a sheet of paper for each value set present on it,
 // and the packed printing without blank rows.
-#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 
 #include <cstdint>
 

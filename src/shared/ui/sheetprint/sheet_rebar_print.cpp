@@ -30,41 +30,41 @@ constexpr Head kHeads[] = {
 
 void printRow(SheetPage& pg, const SheetRow& r, vb::Currency mech, double y, QString& mark)
 {
-    if (!r.F12.isEmpty())
-        pg.text(5.5, y, r.F12);
-    if (r.F13 > 0)
-        pg.text(36.5, y, QStringLiteral("D") + QString::number(r.F13));
-    if (!r.F14.isEmpty())
-        pg.text(40.5, y, r.F14);
-    if (r.F15.raw() != 0)
-        pg.text(71.5, y, Fmt_RightIn(r.F15, QStringLiteral("#####0.00"), 9));
-    if (r.F16 != 0)
-        pg.text(81.5, y, Fmt_RightIn(r.F16, QStringLiteral("##0.0"), 5));
-    if (!r.F17.isEmpty())
-        pg.text(87.5, y, r.F17);
-    if (r.F18.raw() != 0)
-        pg.text(118.5, y, Fmt_RightIn(r.F18, QStringLiteral("#####"), 5));
-    if (r.F19 != 0)
-        pg.text(124.5, y, Fmt_RightIn(double(r.F19), QStringLiteral("###"), 3));
-    if (r.F20.raw() != 0) {
-        switch (RebarRow_Class(r.F12)) {
+    if (!r.T_MeiSyo.isEmpty())
+        pg.text(5.5, y, r.T_MeiSyo);
+    if (r.T_Kei > 0)
+        pg.text(36.5, y, QStringLiteral("D") + QString::number(r.T_Kei));
+    if (!r.T_NagaSiki.isEmpty())
+        pg.text(40.5, y, r.T_NagaSiki);
+    if (r.T_TaniNaga.raw() != 0)
+        pg.text(71.5, y, Fmt_RightIn(r.T_TaniNaga, QStringLiteral("#####0.00"), 9));
+    if (r.T_TugiteSu != 0)
+        pg.text(81.5, y, Fmt_RightIn(r.T_TugiteSu, QStringLiteral("##0.0"), 5));
+    if (!r.T_HonSiki.isEmpty())
+        pg.text(87.5, y, r.T_HonSiki);
+    if (r.T_HonSu.raw() != 0)
+        pg.text(118.5, y, Fmt_RightIn(r.T_HonSu, QStringLiteral("#####"), 5));
+    if (r.T_Kasyo != 0)
+        pg.text(124.5, y, Fmt_RightIn(double(r.T_Kasyo), QStringLiteral("###"), 3));
+    if (r.T_ZenNaga.raw() != 0) {
+        switch (RebarRow_Class(r.T_MeiSyo)) {
         case RebarRowClass::Normal:
-            pg.text(129.5, y, Fmt_RightIn(r.F20, QStringLiteral("#####0.00"), 9));
+            pg.text(129.5, y, Fmt_RightIn(r.T_ZenNaga, QStringLiteral("#####0.00"), 9));
             break;
         case RebarRowClass::Spiral:
-            pg.text(154, y, Fmt_RightIn(r.F20, QStringLiteral("######0.00"), 10));
+            pg.text(154, y, Fmt_RightIn(r.T_ZenNaga, QStringLiteral("######0.00"), 10));
             break;
         case RebarRowClass::Urubon:
-            pg.text(164, y, Fmt_RightIn(r.F20, QStringLiteral("######0.00"), 10));
+            pg.text(164, y, Fmt_RightIn(r.T_ZenNaga, QStringLiteral("######0.00"), 10));
             break;
         }
     }
-    if (r.F21.raw() != 0)
-        pg.text(139.5, y, Fmt_RightIn(r.F21, QStringLiteral("####0.0"), 7));
+    if (r.T_TugiteKasyo.raw() != 0)
+        pg.text(139.5, y, Fmt_RightIn(r.T_TugiteKasyo, QStringLiteral("####0.0"), 7));
     if (mech.raw() != 0)
         pg.text(149, y, Fmt_RightIn(mech, QStringLiteral("#####"), 5));
-    if (r.F20.raw() != 0 || r.F21.raw() != 0) {
-        RebarDia_Mark(r.F13, mark);
+    if (r.T_ZenNaga.raw() != 0 || r.T_TugiteKasyo.raw() != 0) {
+        RebarDia_Mark(r.T_Kei, mark);
         pg.text(175, y, mark);
     }
 }

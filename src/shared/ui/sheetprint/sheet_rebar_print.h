@@ -2,7 +2,7 @@
 // The rebar calculation sheet on the printer: one page per call, its own print
 // document, with the rows, the diameter marks and the per-diameter total blocks.
 #include "platform/core/currency.h"
-#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 
 #include <cstdint>
 

@@ -58,10 +58,10 @@ TEST(SheetPrintRebar, TotalsByDiameterAndClass)
     int r = 0;
     for (const auto& t : table) {
         ++r;
-        rows(r).F12 = QString::fromUtf8(t.name);
-        rows(r).F13 = int16_t(t.dia);
-        rows(r).F20 = cur(t.length);
-        rows(r).F21 = cur(t.joints);
+        rows(r).T_MeiSyo = QString::fromUtf8(t.name);
+        rows(r).T_Kei = int16_t(t.dia);
+        rows(r).T_ZenNaga = cur(t.length);
+        rows(r).T_TugiteKasyo = cur(t.joints);
         mech(r) = cur(t.mech);
     }
     const RebarDiaTotals s = RebarTotals_Sum(rows, mech, 1, r);

@@ -9,6 +9,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
+#include "shared/model/sheets/sheet_scan_rows.h"
 #include "shared/model/state/run_state.h"
 
 #include "test_job_fixture.h"
@@ -76,35 +77,35 @@ TEST_F(CalcSheetTest, RowsOfATypeCarryItsLabelNamesAndPlaces)
     const SheetRow& b = rows[1];
     EXPECT_EQ(a.RowNo, 1);
     EXPECT_EQ(b.RowNo, 2);
-    EXPECT_EQ(a.F1, "図001】C1" + QString(13, ' ') + "600×600");
-    EXPECT_EQ(b.F1, QString(26, ' ') + "HOOP");
-    EXPECT_EQ(a.F22, a.F1);
-    EXPECT_EQ(b.F22, "");
-    EXPECT_EQ(a.F12, "図001】主筋" + QString(16, ' ') + "D22");
-    EXPECT_EQ(b.F12, QString(26, ' ') + "帯筋");
+    EXPECT_EQ(a.C_MeiSyo, "図001】C1" + QString(13, ' ') + "600×600");
+    EXPECT_EQ(b.C_MeiSyo, QString(26, ' ') + "HOOP");
+    EXPECT_EQ(a.StGr_MeiSyo, a.C_MeiSyo);
+    EXPECT_EQ(b.StGr_MeiSyo, "");
+    EXPECT_EQ(a.T_MeiSyo, "図001】主筋" + QString(16, ' ') + "D22");
+    EXPECT_EQ(b.T_MeiSyo, QString(26, ' ') + "帯筋");
 
-    EXPECT_EQ(a.F2, "0.6*0.6*3.5");
-    EXPECT_EQ(a.F3.toDouble(), 1.26);
-    EXPECT_EQ(a.F4, 3);
-    EXPECT_EQ(a.F5.toDouble(), 3.78);
-    EXPECT_EQ(a.F6, "0.6*4*3.5");   // the mark goes back on in the file
-    EXPECT_EQ(a.F7.toDouble(), 8.4);
-    EXPECT_EQ(a.F8, 3);
-    EXPECT_EQ(a.F9.toDouble(), 25.2);
-    EXPECT_EQ(b.F4, 0);              // no concrete formula: no places
-    EXPECT_EQ(b.F8, 0);
+    EXPECT_EQ(a.C_ConcSiki, "0.6*0.6*3.5");
+    EXPECT_EQ(a.C_ConcTi.toDouble(), 1.26);
+    EXPECT_EQ(a.C_ConcKasyo, 3);
+    EXPECT_EQ(a.C_ConcVol.toDouble(), 3.78);
+    EXPECT_EQ(a.C_KataSiki, "0.6*4*3.5");   // the mark goes back on in the file
+    EXPECT_EQ(a.C_KataTi.toDouble(), 8.4);
+    EXPECT_EQ(a.C_KataKasyo, 3);
+    EXPECT_EQ(a.C_HeimenKata.toDouble(), 25.2);
+    EXPECT_EQ(b.C_ConcKasyo, 0);              // no concrete formula: no places
+    EXPECT_EQ(b.C_KataKasyo, 0);
 
-    EXPECT_EQ(a.F13, 22);
-    EXPECT_EQ(a.F14, "3.5+40d");
-    EXPECT_EQ(a.F15.toDouble(), 4.38);   // 3.5+40*.022
-    EXPECT_EQ(a.F16, 1.0f);
-    EXPECT_EQ(a.F18.toDouble(), 12);
-    EXPECT_EQ(a.F19, 3);
-    EXPECT_EQ(a.F20.toDouble(), 4.38 * 12 * 3);
-    EXPECT_EQ(a.F21.toDouble(), 36);
-    EXPECT_EQ(b.F15.toDouble(), 2.33);   // 1.1*2+10*.013
-    EXPECT_EQ(b.F18.toDouble(), 36);     // 35+1
-    EXPECT_EQ(b.F21.toDouble(), 0);
+    EXPECT_EQ(a.T_Kei, 22);
+    EXPECT_EQ(a.T_NagaSiki, "3.5+40d");
+    EXPECT_EQ(a.T_TaniNaga.toDouble(), 4.38);   // 3.5+40*.022
+    EXPECT_EQ(a.T_TugiteSu, 1.0f);
+    EXPECT_EQ(a.T_HonSu.toDouble(), 12);
+    EXPECT_EQ(a.T_Kasyo, 3);
+    EXPECT_EQ(a.T_ZenNaga.toDouble(), 4.38 * 12 * 3);
+    EXPECT_EQ(a.T_TugiteKasyo.toDouble(), 36);
+    EXPECT_EQ(b.T_TaniNaga.toDouble(), 2.33);   // 1.1*2+10*.013
+    EXPECT_EQ(b.T_HonSu.toDouble(), 36);     // 35+1
+    EXPECT_EQ(b.T_TugiteKasyo.toDouble(), 0);
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(calcErrors().SikiErrCount, 0);
 }
@@ -120,22 +121,22 @@ TEST_F(CalcSheetTest, FormworkKindConcreteRoundingAndEmptyBarCount)
     g.types << t;
     const QVector<SheetRow> rows = CalcSheet_Rows(1, g);
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0].F1, QString(28, ' ') + "S1");   // no label without an element number
-    EXPECT_EQ(rows[0].F3.toDouble(), 0);               // .002 rounds to 0
-    EXPECT_EQ(rows[0].F4, 0);
-    EXPECT_EQ(rows[0].F5.toDouble(), 0);
+    EXPECT_EQ(rows[0].C_MeiSyo, QString(28, ' ') + "S1");   // no label without an element number
+    EXPECT_EQ(rows[0].C_ConcTi.toDouble(), 0);               // .002 rounds to 0
+    EXPECT_EQ(rows[0].C_ConcKasyo, 0);
+    EXPECT_EQ(rows[0].C_ConcVol.toDouble(), 0);
     const double kinds[3][3] = {{0, 7.2, 0}, {0, 0, 50}, {12, 0, 0}};   // plane, curved, deck
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(rows[i].F9.toDouble(), kinds[i][0]) << i;
-        EXPECT_EQ(rows[i].F10.toDouble(), kinds[i][1]) << i;
-        EXPECT_EQ(rows[i].F11.toDouble(), kinds[i][2]) << i;
+        EXPECT_EQ(rows[i].C_HeimenKata.toDouble(), kinds[i][0]) << i;
+        EXPECT_EQ(rows[i].C_KyokumenKata.toDouble(), kinds[i][1]) << i;
+        EXPECT_EQ(rows[i].C_DeckKata.toDouble(), kinds[i][2]) << i;
     }
     // an empty bar count: no bars, no places
-    EXPECT_EQ(rows[1].F15.toDouble(), 1.5);
-    EXPECT_EQ(rows[1].F18.toDouble(), 0);
-    EXPECT_EQ(rows[1].F19, 0);
-    EXPECT_EQ(rows[1].F20.toDouble(), 0);
-    EXPECT_EQ(rows[1].F21.toDouble(), 0);
+    EXPECT_EQ(rows[1].T_TaniNaga.toDouble(), 1.5);
+    EXPECT_EQ(rows[1].T_HonSu.toDouble(), 0);
+    EXPECT_EQ(rows[1].T_Kasyo, 0);
+    EXPECT_EQ(rows[1].T_ZenNaga.toDouble(), 0);
+    EXPECT_EQ(rows[1].T_TugiteKasyo.toDouble(), 0);
 }
 
 TEST_F(CalcSheetTest, SubBaseAreasThicknessesAndMoistureSheet)
@@ -154,21 +155,23 @@ TEST_F(CalcSheetTest, SubBaseAreasThicknessesAndMoistureSheet)
     t.places << CalcPlace{} << CalcPlace{};
     g.types << t;
     const SheetRow s = CalcSheet_Rows(0, g).front();
-    EXPECT_FLOAT_EQ(s.F24, 1.44f);
-    EXPECT_EQ(s.F25, 2);
-    EXPECT_EQ(s.F26.toDouble(), 2.88);
+    EXPECT_FLOAT_EQ(s.StGr_Menseki, 1.44f);
+    EXPECT_EQ(s.StGr_Kasyo, 2);
+    EXPECT_EQ(s.StGr_MensekiKei.toDouble(), 2.88);
     const struct {
-        int field;
+        SubBaseLayer layer;
         float thickness;
-    } items[] = {{27, 0.05f}, {30, 0}, {33, 0}, {37, 0}, {40, 0.05f}, {43, 0.1f}, {46, 0}, {50, 0.03f}};
+    } items[] = {{kKisoSute, 0.05f}, {kKisoJari, 0},    {kKisoDannetu, 0}, {kKisoSuna, 0},
+                 {kDomaSute, 0.05f}, {kDomaJari, 0.1f}, {kDomaDannetu, 0}, {kDomaSuna, 0.03f}};
     for (const auto& it : items) {
-        EXPECT_FLOAT_EQ(s.F(it.field), it.thickness) << it.field;
-        EXPECT_FLOAT_EQ(s.F(it.field + 1), it.thickness > 0 ? 2.88f : 0) << it.field;
-        EXPECT_FLOAT_EQ(s.F(it.field + 2), 2.88f * it.thickness) << it.field;
+        const char* name = SheetField_Def(it.layer.thickness).name;
+        EXPECT_FLOAT_EQ(s.subBase(it.layer.thickness), it.thickness) << name;
+        EXPECT_FLOAT_EQ(s.subBase(it.layer.area), it.thickness > 0 ? 2.88f : 0) << name;
+        EXPECT_FLOAT_EQ(s.subBase(it.layer.volume), 2.88f * it.thickness) << name;
     }
-    EXPECT_FLOAT_EQ(s.F(36), 0);
-    EXPECT_FLOAT_EQ(s.F(49), -2.88f);
-    EXPECT_EQ(s.F22, QString(26, ' ') + "土間");
+    EXPECT_FLOAT_EQ(s.KisoBousituM2, 0);
+    EXPECT_FLOAT_EQ(s.DomaBousituM2, -2.88f);
+    EXPECT_EQ(s.StGr_MeiSyo, QString(26, ' ') + "土間");
 }
 
 TEST_F(CalcSheetTest, InvalidFormulasAreRecordedInOrderUnderTheirTags)
@@ -190,8 +193,8 @@ TEST_F(CalcSheetTest, InvalidFormulasAreRecordedInOrderUnderTheirTags)
     EXPECT_EQ(e.SikiErrBasyo, "");
     EXPECT_EQ(e.SikiErrBasyoRow, 0);
     EXPECT_TRUE(shown.isEmpty());
-    EXPECT_EQ(rows[0].F3.toDouble(), 0);   // "ERROR" reads as 0
-    EXPECT_EQ(rows[0].F18.toDouble(), 0);
+    EXPECT_EQ(rows[0].C_ConcTi.toDouble(), 0);   // "ERROR" reads as 0
+    EXPECT_EQ(rows[0].T_HonSu.toDouble(), 0);
 }
 
 // A formula repeated in many rows gives every row the same values, and a repeated
@@ -205,15 +208,15 @@ TEST_F(CalcSheetTest, RepeatedFormulasGiveEqualRowsAndEachInvalidOneIsRecorded)
     const QVector<SheetRow> rows = CalcSheet_Rows(2, g);
     ASSERT_EQ(rows.size(), 6);
     for (int r : {2, 4}) {
-        EXPECT_EQ(rows[r].F3, rows[0].F3);
-        EXPECT_EQ(rows[r].F6, rows[0].F6);
-        EXPECT_EQ(rows[r].F7, rows[0].F7);
-        EXPECT_EQ(rows[r].F15, rows[0].F15);
-        EXPECT_EQ(rows[r].F18.toDouble(), 0);
+        EXPECT_EQ(rows[r].C_ConcTi, rows[0].C_ConcTi);
+        EXPECT_EQ(rows[r].C_KataSiki, rows[0].C_KataSiki);
+        EXPECT_EQ(rows[r].C_KataTi, rows[0].C_KataTi);
+        EXPECT_EQ(rows[r].T_TaniNaga, rows[0].T_TaniNaga);
+        EXPECT_EQ(rows[r].T_HonSu.toDouble(), 0);
     }
-    EXPECT_EQ(rows[0].F6, "0.6*4*3.5");   // the mark is taken off as in every row
-    EXPECT_EQ(rows[0].F18.toDouble(), 12);
-    EXPECT_EQ(rows[5].F20, rows[1].F20);
+    EXPECT_EQ(rows[0].C_KataSiki, "0.6*4*3.5");   // the mark is taken off as in every row
+    EXPECT_EQ(rows[0].T_HonSu.toDouble(), 12);
+    EXPECT_EQ(rows[5].T_ZenNaga, rows[1].T_ZenNaga);
     const CalcErrorList& e = calcErrors();
     ASSERT_EQ(e.SikiErrCount, 2);
     EXPECT_EQ(e.SikiErrText[1], "2階･600×600･鉄筋本数");
@@ -240,7 +243,7 @@ TEST_F(CalcSheetTest, LongBarNamesAreSqueezedOrCut)
         t.rows << row("G1", "", "", "", "", "", "", "") << row("", "", "", c.name, "", "", "", "");
         t.places << CalcPlace{};
         g.types << t;
-        EXPECT_EQ(CalcSheet_Rows(1, g)[1].F12, c.field) << c.name.toStdString();
+        EXPECT_EQ(CalcSheet_Rows(1, g)[1].T_MeiSyo, c.field) << c.name.toStdString();
     }
 }
 
@@ -285,35 +288,36 @@ TEST_F(CalcSheetTest, WrittenSheetReadsBackToTheSameRowsInCp932)
         const SheetRow& a = rows[i];
         const SheetRow& b = back(i + 1);
         EXPECT_EQ(b.RowNo, a.RowNo);
-        EXPECT_EQ(b.F1, a.F1);
-        EXPECT_EQ(b.F2, a.F2);
-        EXPECT_EQ(b.F3, a.F3);
-        EXPECT_EQ(b.F4, a.F4);
-        EXPECT_EQ(b.F5, a.F5);
-        EXPECT_EQ(b.F6, a.F6);
-        EXPECT_EQ(b.F7, a.F7);
-        EXPECT_EQ(b.F8, a.F8);
-        EXPECT_EQ(b.F9, a.F9);
-        EXPECT_EQ(b.F10, a.F10);
-        EXPECT_EQ(b.F11, a.F11);
-        EXPECT_EQ(b.F12, a.F12);
-        EXPECT_EQ(b.F13, a.F13);
-        EXPECT_EQ(b.F14, a.F14);
-        EXPECT_EQ(b.F15, a.F15);
-        EXPECT_EQ(PlainText(b.F16), PlainText(a.F16));
-        EXPECT_EQ(b.F17, a.F17);
-        EXPECT_EQ(b.F18, a.F18);
-        EXPECT_EQ(b.F19, a.F19);
-        EXPECT_EQ(b.F20, a.F20);
-        EXPECT_EQ(b.F21, a.F21);
-        EXPECT_EQ(b.F22, a.F22);
-        EXPECT_EQ(b.F23, a.F23);
-        EXPECT_EQ(PlainText(b.F24), PlainText(a.F24));
-        EXPECT_EQ(b.F25, a.F25);
-        EXPECT_EQ(b.F26, a.F26);
+        EXPECT_EQ(b.C_MeiSyo, a.C_MeiSyo);
+        EXPECT_EQ(b.C_ConcSiki, a.C_ConcSiki);
+        EXPECT_EQ(b.C_ConcTi, a.C_ConcTi);
+        EXPECT_EQ(b.C_ConcKasyo, a.C_ConcKasyo);
+        EXPECT_EQ(b.C_ConcVol, a.C_ConcVol);
+        EXPECT_EQ(b.C_KataSiki, a.C_KataSiki);
+        EXPECT_EQ(b.C_KataTi, a.C_KataTi);
+        EXPECT_EQ(b.C_KataKasyo, a.C_KataKasyo);
+        EXPECT_EQ(b.C_HeimenKata, a.C_HeimenKata);
+        EXPECT_EQ(b.C_KyokumenKata, a.C_KyokumenKata);
+        EXPECT_EQ(b.C_DeckKata, a.C_DeckKata);
+        EXPECT_EQ(b.T_MeiSyo, a.T_MeiSyo);
+        EXPECT_EQ(b.T_Kei, a.T_Kei);
+        EXPECT_EQ(b.T_NagaSiki, a.T_NagaSiki);
+        EXPECT_EQ(b.T_TaniNaga, a.T_TaniNaga);
+        EXPECT_EQ(PlainText(b.T_TugiteSu), PlainText(a.T_TugiteSu));
+        EXPECT_EQ(b.T_HonSiki, a.T_HonSiki);
+        EXPECT_EQ(b.T_HonSu, a.T_HonSu);
+        EXPECT_EQ(b.T_Kasyo, a.T_Kasyo);
+        EXPECT_EQ(b.T_ZenNaga, a.T_ZenNaga);
+        EXPECT_EQ(b.T_TugiteKasyo, a.T_TugiteKasyo);
+        EXPECT_EQ(b.StGr_MeiSyo, a.StGr_MeiSyo);
+        EXPECT_EQ(b.StGr_Siki, a.StGr_Siki);
+        EXPECT_EQ(PlainText(b.StGr_Menseki), PlainText(a.StGr_Menseki));
+        EXPECT_EQ(b.StGr_Kasyo, a.StGr_Kasyo);
+        EXPECT_EQ(b.StGr_MensekiKei, a.StGr_MensekiKei);
         // single values are kept to the seven digits the file holds
-        for (int f = 27; f <= 52; ++f)
-            EXPECT_EQ(PlainText(b.F(f)), PlainText(a.F(f))) << "row " << i + 1 << " field " << f;
+        for (int f = int(kSubBaseFirst); f <= int(kSubBaseLast); ++f)
+            EXPECT_EQ(PlainText(b.subBase(SheetField(f))), PlainText(a.subBase(SheetField(f))))
+                << "row " << i + 1 << " field " << SheetField_Def(SheetField(f)).name;
     }
     // and the reader's rows written again give the same file
     QVector<SheetRow> again;
@@ -363,18 +367,18 @@ TEST(SheetLastRow3, HighestRowWithARebarQuantity)
 {
     vb::Array1<SheetRow> rows(20);
     EXPECT_EQ(Sheet_LastRow3(rows), 0);
-    rows(3).F14 = "3.5";
+    rows(3).T_NagaSiki = "3.5";
     EXPECT_EQ(Sheet_LastRow3(rows), 3);
-    rows(9).F12 = "name only";
-    rows(10).F13 = 13;   // name and diameter do not count
+    rows(9).T_MeiSyo = "name only";
+    rows(10).T_Kei = 13;   // name and diameter do not count
     EXPECT_EQ(Sheet_LastRow3(rows), 3);
     const std::function<void(SheetRow&)> marks[] = {
-        [](SheetRow& r) { r.F17 = "2"; },
-        [](SheetRow& r) { r.F15 = vb::Currency::fromDouble(1); },
-        [](SheetRow& r) { r.F16 = 1; },
-        [](SheetRow& r) { r.F18 = vb::Currency::fromDouble(-1); },
-        [](SheetRow& r) { r.F20 = vb::Currency::fromDouble(0.01); },
-        [](SheetRow& r) { r.F21 = vb::Currency::fromDouble(1); },
+        [](SheetRow& r) { r.T_HonSiki = "2"; },
+        [](SheetRow& r) { r.T_TaniNaga = vb::Currency::fromDouble(1); },
+        [](SheetRow& r) { r.T_TugiteSu = 1; },
+        [](SheetRow& r) { r.T_HonSu = vb::Currency::fromDouble(-1); },
+        [](SheetRow& r) { r.T_ZenNaga = vb::Currency::fromDouble(0.01); },
+        [](SheetRow& r) { r.T_TugiteKasyo = vb::Currency::fromDouble(1); },
     };
     int at = 11;
     for (const auto& mark : marks) {

@@ -120,14 +120,14 @@ TEST(SheetPrintPages, RightAlignedNumberCells)
 TEST(SheetPrintPages, ConcreteAndFormworkTotalsIncludeTheDeckColumn)
 {
     vb::Array1<SheetRow> rows(50);
-    rows(1).F5 = cur(1.25);
-    rows(1).F3 = cur(99);   // formula values and counts are never summed
-    rows(1).F4 = 3;
-    rows(40).F9 = cur(10.5);
-    rows(40).F10 = cur(-2);
-    rows(40).F11 = cur(3.33);
-    rows(41).F5 = cur(4);
-    rows(41).F11 = cur(1);
+    rows(1).C_ConcVol = cur(1.25);
+    rows(1).C_ConcTi = cur(99);   // formula values and counts are never summed
+    rows(1).C_ConcKasyo = 3;
+    rows(40).C_HeimenKata = cur(10.5);
+    rows(40).C_KyokumenKata = cur(-2);
+    rows(40).C_DeckKata = cur(3.33);
+    rows(41).C_ConcVol = cur(4);
+    rows(41).C_DeckKata = cur(1);
     const ConcFormTotals page1 = ConcForm_Sum(rows, 1, 40);
     EXPECT_EQ(page1.conc, cur(1.25));
     EXPECT_EQ(page1.plane, cur(10.5));
@@ -146,20 +146,20 @@ TEST(SheetPrintPages, BlankRowsOfBothSheets)
         bool concBlank, gravelBlank;
     } cases[] = {
         {"nothing", [](SheetRow&) {}, true, true},
-        {"name only", [](SheetRow& r) { r.F1 = "C1"; r.F22 = "F1"; }, true, true},
-        {"counts only", [](SheetRow& r) { r.F4 = 2; r.F8 = 3; }, true, true},
-        {"concrete formula", [](SheetRow& r) { r.F2 = "1"; }, false, true},
-        {"formwork formula", [](SheetRow& r) { r.F6 = "1"; }, false, true},
-        {"concrete value", [](SheetRow& r) { r.F3 = cur(1); }, false, true},
-        {"formwork value", [](SheetRow& r) { r.F7 = cur(1); }, false, true},
-        {"deck formwork", [](SheetRow& r) { r.F11 = cur(-1); }, false, true},
-        {"sub-base formula", [](SheetRow& r) { r.F23 = "1*1"; }, true, false},
-        {"unit area", [](SheetRow& r) { r.F24 = 1; }, true, false},
-        {"sub-base count", [](SheetRow& r) { r.F25 = 1; }, true, false},
-        {"gravel thickness", [](SheetRow& r) { r.F(30) = 0.1f; }, true, false},
-        {"slab moisture-proof area", [](SheetRow& r) { r.F(49) = 2; }, true, false},
-        {"footing area without thickness", [](SheetRow& r) { r.F(28) = 5; }, true, false},
-        {"slab volume without thickness", [](SheetRow& r) { r.F(42) = -1; }, true, false},
+        {"name only", [](SheetRow& r) { r.C_MeiSyo = "C1"; r.StGr_MeiSyo = "F1"; }, true, true},
+        {"counts only", [](SheetRow& r) { r.C_ConcKasyo = 2; r.C_KataKasyo = 3; }, true, true},
+        {"concrete formula", [](SheetRow& r) { r.C_ConcSiki = "1"; }, false, true},
+        {"formwork formula", [](SheetRow& r) { r.C_KataSiki = "1"; }, false, true},
+        {"concrete value", [](SheetRow& r) { r.C_ConcTi = cur(1); }, false, true},
+        {"formwork value", [](SheetRow& r) { r.C_KataTi = cur(1); }, false, true},
+        {"deck formwork", [](SheetRow& r) { r.C_DeckKata = cur(-1); }, false, true},
+        {"sub-base formula", [](SheetRow& r) { r.StGr_Siki = "1*1"; }, true, false},
+        {"unit area", [](SheetRow& r) { r.StGr_Menseki = 1; }, true, false},
+        {"sub-base count", [](SheetRow& r) { r.StGr_Kasyo = 1; }, true, false},
+        {"gravel thickness", [](SheetRow& r) { r.KisoJariAtu = 0.1f; }, true, false},
+        {"slab moisture-proof area", [](SheetRow& r) { r.DomaBousituM2 = 2; }, true, false},
+        {"footing area without thickness", [](SheetRow& r) { r.KisoSuteM2 = 5; }, true, false},
+        {"slab volume without thickness", [](SheetRow& r) { r.DomaSuteM3 = -1; }, true, false},
     };
     for (const auto& c : cases) {
         SheetRow r;
@@ -173,22 +173,22 @@ TEST(SheetPrintPages, PackingKeepsEachRowsPlaceInTheSheet)
 {
     vb::Array1<SheetRow> rows(kSheetMaxRows);
     for (int i : {1, 2, 5, 9})
-        rows(i).F2 = QString::number(i);
-    rows(3).F1 = "name only";
-    rows(4).F4 = 7;
+        rows(i).C_ConcSiki = QString::number(i);
+    rows(3).C_MeiSyo = "name only";
+    rows(4).C_ConcKasyo = 7;
     rows(5).RowNo = 77;   // the row numbers passed in are not used
-    rows(12).F2 = "beyond the count";
+    rows(12).C_ConcSiki = "beyond the count";
     const vb::Array1<SheetRow> packed = SheetRows_Pack(rows, 11, ConcFormRow_IsBlank);
     ASSERT_EQ(packed.UBound(), 4);
     const int numbers[] = {1, 2, 5, 9};
     for (int k = 1; k <= 4; ++k) {
         EXPECT_EQ(packed(k).RowNo, numbers[k - 1]);
-        EXPECT_EQ(packed(k).F2, QString::number(numbers[k - 1]));
+        EXPECT_EQ(packed(k).C_ConcSiki, QString::number(numbers[k - 1]));
     }
     EXPECT_EQ(SheetRows_Pack(rows, 0, ConcFormRow_IsBlank).UBound(), 0);
     // A row count beyond the array reads no further than the array.
     vb::Array1<SheetRow> few(3);
-    few(3).F23 = "1";
+    few(3).StGr_Siki = "1";
     const vb::Array1<SheetRow> p = SheetRows_Pack(few, 5000, GravelRow_IsBlank);
     ASSERT_EQ(p.UBound(), 1);
     EXPECT_EQ(p(1).RowNo, 3);
@@ -197,10 +197,10 @@ TEST(SheetPrintPages, PackingKeepsEachRowsPlaceInTheSheet)
 TEST(SheetPrintPages, SubBaseSetsArePresentByTheirOwnPage)
 {
     vb::Array1<SheetRow> rows(kSheetMaxRows);
-    rows(5).F(49) = 0.3f;       // a moisture-proof area alone makes the slab set present
-    rows(6).F(27) = -0.05f;     // negative values do not
-    rows(7).F23 = "1*1";
-    rows(45).F(31) = 2;         // page 2: gravel area under a footing
+    rows(5).DomaBousituM2 = 0.3f;       // a moisture-proof area alone makes the slab set present
+    rows(6).KisoSuteAtu = -0.05f;     // negative values do not
+    rows(7).StGr_Siki = "1*1";
+    rows(45).KisoJariM2 = 2;         // page 2: gravel area under a footing
     EXPECT_FALSE(SubBaseSet_Present(rows, 1, SubBaseSet::Footing));
     EXPECT_TRUE(SubBaseSet_Present(rows, 1, SubBaseSet::Slab));
     EXPECT_TRUE(SubBaseSet_Present(rows, 2, SubBaseSet::Footing));
@@ -208,8 +208,8 @@ TEST(SheetPrintPages, SubBaseSetsArePresentByTheirOwnPage)
     EXPECT_FALSE(SubBaseSet_Present(rows, 3, SubBaseSet::Footing));
     EXPECT_FALSE(SubBaseSet_Present(rows, 126, SubBaseSet::Slab));   // rows 5001 .. 5040 lie outside the sheet
 
-    EXPECT_EQ(SubBaseSet_FirstField(SubBaseSet::Footing), 27);
-    EXPECT_EQ(SubBaseSet_FirstField(SubBaseSet::Slab), 40);
+    EXPECT_EQ(SubBaseSet_FirstField(SubBaseSet::Footing), SheetField::KisoSuteAtu);
+    EXPECT_EQ(SubBaseSet_FirstField(SubBaseSet::Slab), SheetField::DomaSuteAtu);
     EXPECT_EQ(SubBaseSet_Word(SubBaseSet::Slab), QString::fromUtf8("土間"));
 }
 
@@ -219,12 +219,12 @@ TEST(SheetPrintPages, SubBaseSumsOfASet)
     vb::Array1<SheetRow> rows(60);
     for (int i : {1, 2, 41}) {
         SheetRow& r = rows(i);
-        r.F(40) = 0.05f;   // slab blinding thickness
-        r.F(41) = 10;      // area
-        r.F(42) = 0.5f;    // volume
-        r.F(49) = 2.25f;   // moisture-proof area
-        r.F(51) = 1;       // sand area
-        r.F(28) = 100;     // the footing set stays apart
+        r.DomaSuteAtu = 0.05f;   // slab blinding thickness
+        r.DomaSuteM2 = 10;      // area
+        r.DomaSuteM3 = 0.5f;    // volume
+        r.DomaBousituM2 = 2.25f;   // moisture-proof area
+        r.DomaSunaM2 = 1;       // sand area
+        r.KisoSuteM2 = 100;     // the footing set stays apart
     }
     const std::array<float, 9> page1 = SubBase_Sum(rows, 1, 40, SubBaseSet::Slab);
     const std::array<float, 9> expected1 = {20, 1, 0, 0, 0, 0, 4.5f, 2, 0};

@@ -23,38 +23,38 @@ TEST(SheetScanRows, EachScanWeighsItsOwnFields)
         std::function<void(SheetRow&)> fill;
         int whole, concForm, rebar, subBase;
     } cases[] = {
-        {"name", [](SheetRow& r) { r.F1 = "C1"; }, 11, 11, 0, 0},
-        {"concrete formula", [](SheetRow& r) { r.F2 = "1*2"; }, 11, 11, 0, 0},
-        {"formwork formula", [](SheetRow& r) { r.F6 = "2*3"; }, 11, 11, 0, 0},
-        {"concrete value", [](SheetRow& r) { r.F3 = cur(1); }, 0, 0, 0, 0},
-        {"concrete count", [](SheetRow& r) { r.F4 = 2; }, 0, 0, 0, 0},
-        {"concrete", [](SheetRow& r) { r.F5 = cur(-0.5); }, 0, 11, 0, 0},
-        {"formwork value", [](SheetRow& r) { r.F7 = cur(1); }, 0, 0, 0, 0},
-        {"formwork count", [](SheetRow& r) { r.F8 = 1; }, 0, 0, 0, 0},
-        {"plane formwork", [](SheetRow& r) { r.F9 = cur(1); }, 0, 11, 0, 0},
-        {"curved formwork", [](SheetRow& r) { r.F10 = cur(1); }, 0, 11, 0, 0},
-        {"deck formwork", [](SheetRow& r) { r.F11 = cur(1); }, 0, 0, 0, 0},
-        {"bar name", [](SheetRow& r) { r.F12 = "主筋"; }, 11, 0, 0, 0},
-        {"diameter", [](SheetRow& r) { r.F13 = 13; }, 0, 0, 0, 0},
-        {"length formula", [](SheetRow& r) { r.F14 = "3.5"; }, 11, 0, 11, 0},
-        {"unit length", [](SheetRow& r) { r.F15 = cur(3.5); }, 0, 0, 11, 0},
-        {"single joints", [](SheetRow& r) { r.F16 = -1; }, 0, 0, 11, 0},
-        {"count formula", [](SheetRow& r) { r.F17 = "4"; }, 11, 0, 11, 0},
-        {"bar count", [](SheetRow& r) { r.F18 = cur(4); }, 0, 0, 11, 0},
-        {"places", [](SheetRow& r) { r.F19 = 2; }, 0, 0, 0, 0},
-        {"bar length", [](SheetRow& r) { r.F20 = cur(0.01); }, 0, 0, 11, 0},
-        {"joints", [](SheetRow& r) { r.F21 = cur(1); }, 0, 0, 11, 0},
-        {"sub-base name", [](SheetRow& r) { r.F22 = "F1"; }, 11, 0, 0, 11},
-        {"sub-base formula", [](SheetRow& r) { r.F23 = "1*1"; }, 0, 0, 0, 11},
-        {"unit area", [](SheetRow& r) { r.F24 = 1.5f; }, 0, 0, 0, 11},
-        {"sub-base count", [](SheetRow& r) { r.F25 = 3; }, 0, 0, 0, 0},
-        {"sub-base area", [](SheetRow& r) { r.F26 = cur(2); }, 0, 0, 0, 11},
-        {"blinding thickness", [](SheetRow& r) { r.F(27) = 0.05f; }, 11, 0, 0, 11},
-        {"negative blinding thickness", [](SheetRow& r) { r.F(27) = -2.5f; }, 0, 0, 0, 11},
-        {"blinding area", [](SheetRow& r) { r.F(28) = 4; }, 0, 0, 0, 11},
-        {"footing moisture-proof area", [](SheetRow& r) { r.F(36) = 0.3f; }, 11, 0, 0, 11},
-        {"slab moisture-proof area", [](SheetRow& r) { r.F(49) = 0.3f; }, 11, 0, 0, 11},
-        {"slab sand volume", [](SheetRow& r) { r.F(52) = 1; }, 0, 0, 0, 11},
+        {"name", [](SheetRow& r) { r.C_MeiSyo = "C1"; }, 11, 11, 0, 0},
+        {"concrete formula", [](SheetRow& r) { r.C_ConcSiki = "1*2"; }, 11, 11, 0, 0},
+        {"formwork formula", [](SheetRow& r) { r.C_KataSiki = "2*3"; }, 11, 11, 0, 0},
+        {"concrete value", [](SheetRow& r) { r.C_ConcTi = cur(1); }, 0, 0, 0, 0},
+        {"concrete count", [](SheetRow& r) { r.C_ConcKasyo = 2; }, 0, 0, 0, 0},
+        {"concrete", [](SheetRow& r) { r.C_ConcVol = cur(-0.5); }, 0, 11, 0, 0},
+        {"formwork value", [](SheetRow& r) { r.C_KataTi = cur(1); }, 0, 0, 0, 0},
+        {"formwork count", [](SheetRow& r) { r.C_KataKasyo = 1; }, 0, 0, 0, 0},
+        {"plane formwork", [](SheetRow& r) { r.C_HeimenKata = cur(1); }, 0, 11, 0, 0},
+        {"curved formwork", [](SheetRow& r) { r.C_KyokumenKata = cur(1); }, 0, 11, 0, 0},
+        {"deck formwork", [](SheetRow& r) { r.C_DeckKata = cur(1); }, 0, 0, 0, 0},
+        {"bar name", [](SheetRow& r) { r.T_MeiSyo = "主筋"; }, 11, 0, 0, 0},
+        {"diameter", [](SheetRow& r) { r.T_Kei = 13; }, 0, 0, 0, 0},
+        {"length formula", [](SheetRow& r) { r.T_NagaSiki = "3.5"; }, 11, 0, 11, 0},
+        {"unit length", [](SheetRow& r) { r.T_TaniNaga = cur(3.5); }, 0, 0, 11, 0},
+        {"single joints", [](SheetRow& r) { r.T_TugiteSu = -1; }, 0, 0, 11, 0},
+        {"count formula", [](SheetRow& r) { r.T_HonSiki = "4"; }, 11, 0, 11, 0},
+        {"bar count", [](SheetRow& r) { r.T_HonSu = cur(4); }, 0, 0, 11, 0},
+        {"places", [](SheetRow& r) { r.T_Kasyo = 2; }, 0, 0, 0, 0},
+        {"bar length", [](SheetRow& r) { r.T_ZenNaga = cur(0.01); }, 0, 0, 11, 0},
+        {"joints", [](SheetRow& r) { r.T_TugiteKasyo = cur(1); }, 0, 0, 11, 0},
+        {"sub-base name", [](SheetRow& r) { r.StGr_MeiSyo = "F1"; }, 11, 0, 0, 11},
+        {"sub-base formula", [](SheetRow& r) { r.StGr_Siki = "1*1"; }, 0, 0, 0, 11},
+        {"unit area", [](SheetRow& r) { r.StGr_Menseki = 1.5f; }, 0, 0, 0, 11},
+        {"sub-base count", [](SheetRow& r) { r.StGr_Kasyo = 3; }, 0, 0, 0, 0},
+        {"sub-base area", [](SheetRow& r) { r.StGr_MensekiKei = cur(2); }, 0, 0, 0, 11},
+        {"blinding thickness", [](SheetRow& r) { r.KisoSuteAtu = 0.05f; }, 11, 0, 0, 11},
+        {"negative blinding thickness", [](SheetRow& r) { r.KisoSuteAtu = -2.5f; }, 0, 0, 0, 11},
+        {"blinding area", [](SheetRow& r) { r.KisoSuteM2 = 4; }, 0, 0, 0, 11},
+        {"footing moisture-proof area", [](SheetRow& r) { r.KisoBousituM2 = 0.3f; }, 11, 0, 0, 11},
+        {"slab moisture-proof area", [](SheetRow& r) { r.DomaBousituM2 = 0.3f; }, 11, 0, 0, 11},
+        {"slab sand volume", [](SheetRow& r) { r.DomaSunaM3 = 1; }, 0, 0, 0, 11},
     };
     for (const auto& c : cases) {
         vb::Array1<SheetRow> rows(kSheetMaxRows);
@@ -71,10 +71,10 @@ TEST(SheetScanRows, BlankRowsBeforeTheLastDoNotStopTheScan)
     vb::Array1<SheetRow> rows(kSheetMaxRows);
     EXPECT_EQ(Sheet_LastRow(rows), 0);
     EXPECT_EQ(Sheet_LastRow4(rows), 0);
-    rows(2).F1 = "a";
-    rows(5000).F1 = "b";
-    rows(5000).F14 = "1";
-    rows(5000).F22 = "c";
+    rows(2).C_MeiSyo = "a";
+    rows(5000).C_MeiSyo = "b";
+    rows(5000).T_NagaSiki = "1";
+    rows(5000).StGr_MeiSyo = "c";
     EXPECT_EQ(Sheet_LastRow(rows), 5000);
     EXPECT_EQ(Sheet_LastRow2(rows), 5000);
     EXPECT_EQ(Sheet_LastRow3(rows), 5000);
@@ -85,11 +85,11 @@ TEST(SheetScanRows, BlankRowsBeforeTheLastDoNotStopTheScan)
 
     // A shorter array and one longer than the sheet limit: rows outside 1 .. 5000 are not read.
     vb::Array1<SheetRow> shortRows(12);
-    shortRows(12).F2 = "1";
+    shortRows(12).C_ConcSiki = "1";
     EXPECT_EQ(Sheet_LastRow2(shortRows), 12);
     vb::Array1<SheetRow> longRows(0, 5005);
-    longRows(0).F2 = "1";
-    longRows(5003).F2 = "1";
+    longRows(0).C_ConcSiki = "1";
+    longRows(5003).C_ConcSiki = "1";
     EXPECT_EQ(Sheet_LastRow2(longRows), 0);
     EXPECT_EQ(SheetRows_At(longRows, 5001), nullptr);
     EXPECT_EQ(SheetRows_At(shortRows, 13), nullptr);

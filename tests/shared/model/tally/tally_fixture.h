@@ -15,21 +15,21 @@ inline vb::Currency cur(double v) { return vb::CCur(v); }
 inline SheetRow rebarRow(const QString& name, int16_t code, double length, double joints = 0)
 {
     SheetRow r;
-    r.F12 = name;
-    r.F13 = code;
-    r.F20 = cur(length);
-    r.F21 = cur(joints);
+    r.T_MeiSyo = name;
+    r.T_Kei = code;
+    r.T_ZenNaga = cur(length);
+    r.T_TugiteKasyo = cur(joints);
     return r;
 }
 
 inline SheetRow quantityRow(double conc, double plane = 0, double curved = 0, double deck = 0)
 {
     SheetRow r;
-    r.F1 = QStringLiteral("行");
-    r.F5 = cur(conc);
-    r.F9 = cur(plane);
-    r.F10 = cur(curved);
-    r.F11 = cur(deck);
+    r.C_MeiSyo = QStringLiteral("行");
+    r.C_ConcVol = cur(conc);
+    r.C_HeimenKata = cur(plane);
+    r.C_KyokumenKata = cur(curved);
+    r.C_DeckKata = cur(deck);
     return r;
 }
 

@@ -10,15 +10,17 @@ using namespace qrt95::testing;
 
 namespace {
 
+using F = SheetField;
+
 class TallyEngine : public TallyJobTest {
 protected:
-    // Fields 27 .. 52 set from pairs (field, value).
-    static SheetRow subBaseRow(std::initializer_list<std::pair<int, float>> values)
+    // Sub-base items set from pairs (field, value).
+    static SheetRow subBaseRow(std::initializer_list<std::pair<SheetField, float>> values)
     {
         SheetRow r;
-        r.F1 = "地業";
+        r.C_MeiSyo = "地業";
         for (const auto& [f, v] : values)
-            r.F(f) = v;
+            r.subBase(f) = v;
         return r;
     }
 };
@@ -49,7 +51,7 @@ TEST_F(TallyEngine, EveryKindAndFloorIntoMatricesEntriesAndTotals)
                          rebarRow("SPR", 22, 9)});
     writeSheet(BEAM, 5, {quantityRow(3, 6)});                          // no rebar: no entry
     SheetRow places;
-    places.F19 = 4;
+    places.T_Kasyo = 4;
     writeSheet(SLAB, 5, {places});                                      // places alone: no entry
     writeSheet(WALL, 9, {SheetRow{}, SheetRow{}, rebarRow("縦筋", 10, 1), SheetRow{}});   // used row 3
 
@@ -119,13 +121,13 @@ TEST_F(TallyEngine, EveryKindAndFloorIntoMatricesEntriesAndTotals)
 TEST_F(TallyEngine, SubBaseGatedByThickness)
 {
     writeSheet(KISO, 0, {
-                            subBaseRow({{27, 0}, {28, 10}, {29, 1}}),              // 捨ｺﾝ: area alone gates
-                            subBaseRow({{30, 0}, {31, 20}, {32, 2}}),              // 砂利 without thickness: out
-                            subBaseRow({{30, 0.1f}, {31, 5}, {32, 0.5f}}),
-                            subBaseRow({{36, 7}, {40, 0.05f}, {41, 3}, {42, 0.15f}}),
-                            subBaseRow({{49, 8}, {50, 0}, {51, 9}, {52, 0.9f}}),   // 砂敷 without thickness: out
+                            subBaseRow({{F::KisoSuteAtu, 0}, {F::KisoSuteM2, 10}, {F::KisoSuteM3, 1}}),              // 捨ｺﾝ: area alone gates
+                            subBaseRow({{F::KisoJariAtu, 0}, {F::KisoJariM2, 20}, {F::KisoJariM3, 2}}),              // 砂利 without thickness: out
+                            subBaseRow({{F::KisoJariAtu, 0.1f}, {F::KisoJariM2, 5}, {F::KisoJariM3, 0.5f}}),
+                            subBaseRow({{F::KisoBousituM2, 7}, {F::DomaSuteAtu, 0.05f}, {F::DomaSuteM2, 3}, {F::DomaSuteM3, 0.15f}}),
+                            subBaseRow({{F::DomaBousituM2, 8}, {F::DomaSunaAtu, 0}, {F::DomaSunaM2, 9}, {F::DomaSunaM3, 0.9f}}),   // 砂敷 without thickness: out
                         });
-    writeSheet(COLM, 5, {subBaseRow({{37, 0.1f}, {38, 4}, {39, 0.4f}})});   // in the totals, in no table row
+    writeSheet(COLM, 5, {subBaseRow({{F::KisoSunaAtu, 0.1f}, {F::KisoSunaM2, 4}, {F::KisoSunaM3, 0.4f}})});   // in the totals, in no table row
     TallyData t;
     Tally_Load(t);
     EXPECT_EQ(t.SubBaseCel[KsSuteM2][0][KISO].toDouble(), 10);

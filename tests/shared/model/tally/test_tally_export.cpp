@@ -39,8 +39,8 @@ TEST_F(TallyExport, FiguresLineByLine)
     writeSheet(KBEM, 1, {quantityRow(2.5, 4), rebarRow("主筋", 13, 100.5, 4), rebarRow("SPR", 10, 5)});
     writeSheet(COLM, 26, {quantityRow(1.125), rebarRow("URB", 16, 3, 1)});
     SheetRow sub;
-    sub.F(28) = 1.005f;   // shown 1.01 (table), kept unrounded in the key
-    sub.F(29) = 0.1f;
+    sub.KisoSuteM2 = 1.005f;   // shown 1.01 (table), kept unrounded in the key
+    sub.KisoSuteM3 = 0.1f;
     writeSheet(KISO, 2, {sub});
     TallyData t;
     Tally_Load(t);

@@ -23,24 +23,24 @@ TEST(TallyRebarRows, AnchoragesFromTheLengthFormula)
     };
     for (const AnchorCase& c : cases) {
         SheetRow r;
-        r.F14 = QString::fromUtf8(c.f14);
-        r.F18 = cur(c.count);
-        r.F19 = c.places;
+        r.T_NagaSiki = QString::fromUtf8(c.f14);
+        r.T_HonSu = cur(c.count);
+        r.T_Kasyo = c.places;
         EXPECT_EQ(Tally_RowAnchors(r).toDouble(), c.anchors) << c.f14;
-        EXPECT_EQ(r.F14, QString::fromUtf8(c.cutTo)) << c.f14;
+        EXPECT_EQ(r.T_NagaSiki, QString::fromUtf8(c.cutTo)) << c.f14;
     }
 }
 
 TEST(TallyRebarRows, PlacesAloneMakeNoUsedRow)
 {
     SheetRow r;
-    r.F19 = 3;
-    r.F5 = cur(2);
+    r.T_Kasyo = 3;
+    r.C_ConcVol = cur(2);
     EXPECT_FALSE(Tally_IsUsedRebarRow(r));
-    r.F21 = cur(1);
+    r.T_TugiteKasyo = cur(1);
     EXPECT_TRUE(Tally_IsUsedRebarRow(r));
     SheetRow n;
-    n.F12 = "C1";
+    n.T_MeiSyo = "C1";
     EXPECT_TRUE(Tally_IsUsedRebarRow(n));
 }
 

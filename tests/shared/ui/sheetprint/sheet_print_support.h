@@ -5,7 +5,7 @@
 #include "platform/core/currency.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_surface.h"
-#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 #include "shared/model/state/job_context.h"
 #include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/forms/form_state.h"

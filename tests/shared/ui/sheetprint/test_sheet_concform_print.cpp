@@ -23,20 +23,20 @@ vb::Array1<SheetRow> columnSheet()
     for (int i = 1; i <= 45; ++i) {
         SheetRow& r = rows(i);
         r.RowNo = int16_t(i);
-        r.F1 = QStringLiteral("C%1").arg(i);
+        r.C_MeiSyo = QStringLiteral("C%1").arg(i);
         if (i == 10)
             continue;
-        r.F2 = QStringLiteral("0.5*0.5*4.00");
-        r.F3 = cur(1);
-        r.F4 = 1;
-        r.F5 = cur(i == 12 ? -0.5 : 1);
-        r.F6 = QStringLiteral("0.5*4*1.00");
-        r.F7 = cur(2);
-        r.F8 = 1;
-        r.F9 = cur(2);
+        r.C_ConcSiki = QStringLiteral("0.5*0.5*4.00");
+        r.C_ConcTi = cur(1);
+        r.C_ConcKasyo = 1;
+        r.C_ConcVol = cur(i == 12 ? -0.5 : 1);
+        r.C_KataSiki = QStringLiteral("0.5*4*1.00");
+        r.C_KataTi = cur(2);
+        r.C_KataKasyo = 1;
+        r.C_HeimenKata = cur(2);
     }
-    rows(3).F10 = cur(1.5);
-    rows(44).F11 = cur(2.25);
+    rows(3).C_KyokumenKata = cur(1.5);
+    rows(44).C_DeckKata = cur(2.25);
     return rows;
 }
 
@@ -127,7 +127,7 @@ TEST_F(ConcFormPrint, LastRowOnAPageBoundary)
     vb::Array1<SheetRow> rows(kSheetMaxRows);
     for (int i = 1; i <= 80; ++i) {
         rows(i).RowNo = int16_t(i);
-        rows(i).F11 = cur(0.5);
+        rows(i).C_DeckKata = cur(0.5);
     }
     const Measures m = measures(45);
     record();
@@ -150,7 +150,7 @@ TEST_F(ConcFormPrint, PageBeyondTheLastRowOfTheArrays)
 {
     vb::Array1<SheetRow> rows(kSheetMaxRows);
     rows(5000).RowNo = 5000;
-    rows(5000).F5 = cur(3);
+    rows(5000).C_ConcVol = cur(3);
     const Measures m = measures(45);
     record();
     Sheet_ConcForm_Print(COLM, 1, 126, 5000, rows);
@@ -193,10 +193,10 @@ TEST_F(ConcFormPrint, PackedPrintingLeavesOutBlankRows)
 {
     vb::Array1<SheetRow> rows(kSheetMaxRows);
     for (int i = 1; i <= 12; ++i)
-        rows(i).F1 = QStringLiteral("R%1").arg(i);   // a name alone leaves a row blank
+        rows(i).C_MeiSyo = QStringLiteral("R%1").arg(i);   // a name alone leaves a row blank
     for (int i : {1, 2, 5, 9})
-        rows(i).F5 = cur(i);
-    rows(7).F4 = 4;   // so does a count alone
+        rows(i).C_ConcVol = cur(i);
+    rows(7).C_ConcKasyo = 4;   // so does a count alone
     const Measures m = measures(45);
     record();
     Sheet_ConcForm_PrintPacked(COLM, 1, 12, rows);
@@ -226,8 +226,8 @@ TEST_F(ConcFormPrint, PackedFortyRowsOnPaper)
 {
     vb::Array1<SheetRow> rows(kSheetMaxRows);
     for (int i = 1; i <= 80; i += 2) {
-        rows(i).F1 = QStringLiteral("K%1").arg(i);
-        rows(i).F5 = cur(0.25);
+        rows(i).C_MeiSyo = QStringLiteral("K%1").arg(i);
+        rows(i).C_ConcVol = cur(0.25);
     }
     Sheet_ConcForm_PrintPacked(KISO, 0, 80, rows);
     const QStringList pages = pdfTexts();
@@ -245,8 +245,8 @@ TEST_F(ConcFormPrint, PackedFortyRowsOnPaper)
 TEST_F(ConcFormPrint, OverflowInATotalAbandonsThePage)
 {
     vb::Array1<SheetRow> rows(kSheetMaxRows);
-    rows(1).F5 = vb::Currency::fromRaw(INT64_MAX - 5);
-    rows(2).F5 = vb::Currency::fromRaw(10);
+    rows(1).C_ConcVol = vb::Currency::fromRaw(INT64_MAX - 5);
+    rows(2).C_ConcVol = vb::Currency::fromRaw(10);
     record();
     EXPECT_EQ(testsupport::errorOf([&] { Sheet_ConcForm_Print(COLM, 1, 1, 2, rows); }), vb::ErrOverflow);
     EXPECT_EQ(rec->ofKind(vbui::Primitive::KillDoc).size(), 1);

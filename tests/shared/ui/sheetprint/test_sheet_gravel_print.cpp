@@ -18,36 +18,36 @@ vb::Array1<SheetRow> subBaseSheet()
     for (int i = 1; i <= 3; ++i)
         rows(i).RowNo = int16_t(i);
     SheetRow& f1 = rows(1);
-    f1.F22 = QStringLiteral("F1");
-    f1.F23 = QStringLiteral("2.00*2.00");
-    f1.F24 = 4;
-    f1.F25 = 2;
-    f1.F(27) = 0.05f;
-    f1.F(28) = 8;
-    f1.F(29) = 0.4f;
-    f1.F(30) = 0.1f;
-    f1.F(31) = 8;
-    f1.F(32) = 0.8f;
+    f1.StGr_MeiSyo = QStringLiteral("F1");
+    f1.StGr_Siki = QStringLiteral("2.00*2.00");
+    f1.StGr_Menseki = 4;
+    f1.StGr_Kasyo = 2;
+    f1.KisoSuteAtu = 0.05f;
+    f1.KisoSuteM2 = 8;
+    f1.KisoSuteM3 = 0.4f;
+    f1.KisoJariAtu = 0.1f;
+    f1.KisoJariM2 = 8;
+    f1.KisoJariM3 = 0.8f;
     SheetRow& s = rows(2);
-    s.F22 = QStringLiteral("DS1");
-    s.F23 = QStringLiteral("3.00*5.00");
-    s.F24 = 15;
-    s.F25 = 1;
-    s.F(40) = 0.05f;
-    s.F(41) = 15;
-    s.F(42) = 0.75f;
-    s.F(49) = 15;
-    s.F(50) = 0.03f;
-    s.F(51) = 15;
-    s.F(52) = 0.45f;
+    s.StGr_MeiSyo = QStringLiteral("DS1");
+    s.StGr_Siki = QStringLiteral("3.00*5.00");
+    s.StGr_Menseki = 15;
+    s.StGr_Kasyo = 1;
+    s.DomaSuteAtu = 0.05f;
+    s.DomaSuteM2 = 15;
+    s.DomaSuteM3 = 0.75f;
+    s.DomaBousituM2 = 15;
+    s.DomaSunaAtu = 0.03f;
+    s.DomaSunaM2 = 15;
+    s.DomaSunaM3 = 0.45f;
     SheetRow& f2 = rows(3);
-    f2.F22 = QStringLiteral("F2");
-    f2.F23 = QStringLiteral("1.50*1.50");
-    f2.F24 = 2.25f;
-    f2.F25 = 4;
-    f2.F(27) = 0.05f;
-    f2.F(28) = 9;
-    f2.F(29) = -0.45f;
+    f2.StGr_MeiSyo = QStringLiteral("F2");
+    f2.StGr_Siki = QStringLiteral("1.50*1.50");
+    f2.StGr_Menseki = 2.25f;
+    f2.StGr_Kasyo = 4;
+    f2.KisoSuteAtu = 0.05f;
+    f2.KisoSuteM2 = 9;
+    f2.KisoSuteM3 = -0.45f;
     return rows;
 }
 
@@ -92,7 +92,7 @@ TEST_F(GravelPrint, CellsHeadsAndMarksInTheirColumns)
 {
     jobSettings().KaiName(1) = "1";
     vb::Array1<SheetRow> rows = subBaseSheet();
-    rows(60).F(41) = 123456.5f;   // sheet of two pages; page 1 shows no sheet totals
+    rows(60).DomaSuteM2 = 123456.5f;   // sheet of two pages; page 1 shows no sheet totals
     rows(60).RowNo = 60;
     record();
     Sheet_Gravel_Print(DOMA, 1, 1, 60, rows);
@@ -166,11 +166,11 @@ TEST_F(GravelPrint, CellsHeadsAndMarksInTheirColumns)
 TEST_F(GravelPrint, SetSelectionByThePagesOwnRows)
 {
     vb::Array1<SheetRow> rows(kSheetMaxRows);
-    rows(1).F22 = QStringLiteral("names and formulas only");
-    rows(1).F23 = QStringLiteral("1*1");
-    rows(1).F24 = 1;
-    rows(2).F(28) = -3;   // negative values alone make no set present
-    rows(50).F(49) = 0.3f;
+    rows(1).StGr_MeiSyo = QStringLiteral("names and formulas only");
+    rows(1).StGr_Siki = QStringLiteral("1*1");
+    rows(1).StGr_Menseki = 1;
+    rows(2).KisoSuteM2 = -3;   // negative values alone make no set present
+    rows(50).DomaBousituM2 = 0.3f;
     record();
     Sheet_Gravel_Print(KISO, 0, 1, 50, rows);
     EXPECT_TRUE(rec->primitives().isEmpty());
@@ -178,12 +178,12 @@ TEST_F(GravelPrint, SetSelectionByThePagesOwnRows)
     EXPECT_EQ(documents(), 1);   // a moisture-proof area alone makes the slab set present
     EXPECT_EQ(textsEqual(QStringLiteral(" 00層【基礎】土間　捨ｺﾝ砂利計算書 ")).size(), 1);
 
-    rows(50).F(49) = 0;
-    rows(80).F(31) = 1;
+    rows(50).DomaBousituM2 = 0;
+    rows(80).KisoJariM2 = 1;
     record();
     Sheet_Gravel_Print(KISO, 0, 3, 80, rows);   // rows 81 to 120 are empty
     EXPECT_TRUE(rec->primitives().isEmpty());
-    rows(5000).F(31) = 1;
+    rows(5000).KisoJariM2 = 1;
     Sheet_Gravel_Print(KISO, 0, 126, 5000, rows);   // past the last row of the arrays
     EXPECT_TRUE(rec->primitives().isEmpty());
 }
@@ -192,11 +192,11 @@ TEST_F(GravelPrint, PackedPrintingLeavesOutBlankRows)
 {
     vb::Array1<SheetRow> rows = subBaseSheet();
     rows(2) = SheetRow{};   // a gap
-    rows(4).F22 = QStringLiteral("name only");
-    rows(5).F22 = QStringLiteral("area without thickness");
-    rows(5).F(28) = 50;      // kept: its area belongs to the totals
+    rows(4).StGr_MeiSyo = QStringLiteral("name only");
+    rows(5).StGr_MeiSyo = QStringLiteral("area without thickness");
+    rows(5).KisoSuteM2 = 50;      // kept: its area belongs to the totals
     rows(7) = subBaseSheet()(3);
-    rows(7).F22 = QStringLiteral("F7");
+    rows(7).StGr_MeiSyo = QStringLiteral("F7");
     const Measures m = measures(45);
     record();
     Sheet_Gravel_PrintPacked(KISO, 0, 9, rows);

@@ -39,10 +39,10 @@ protected:
     void add(int r, const char* name, int dia, double length, double joints = 0, double anchors = 0)
     {
         SheetRow& row = rows(r);
-        row.F12 = QString::fromUtf8(name);
-        row.F13 = int16_t(dia);
-        row.F20 = cur(length);
-        row.F21 = cur(joints);
+        row.T_MeiSyo = QString::fromUtf8(name);
+        row.T_Kei = int16_t(dia);
+        row.T_ZenNaga = cur(length);
+        row.T_TugiteKasyo = cur(joints);
         mech(r) = cur(anchors);
     }
 
@@ -51,19 +51,19 @@ protected:
     void columnBars()
     {
         add(1, "C1 主筋", 22, 105.12, 24, 4);
-        rows(1).F14 = QStringLiteral("3.50+40d");
-        rows(1).F15 = cur(4.38);
-        rows(1).F16 = 1;
-        rows(1).F17 = QStringLiteral("12");
-        rows(1).F18 = cur(12);
-        rows(1).F19 = 2;
+        rows(1).T_NagaSiki = QStringLiteral("3.50+40d");
+        rows(1).T_TaniNaga = cur(4.38);
+        rows(1).T_TugiteSu = 1;
+        rows(1).T_HonSiki = QStringLiteral("12");
+        rows(1).T_HonSu = cur(12);
+        rows(1).T_Kasyo = 2;
         add(2, "   帯筋", 10, 158.4);
-        rows(2).F17 = QStringLiteral("3.50@100+1");
+        rows(2).T_HonSiki = QStringLiteral("3.50@100+1");
         add(3, "ｽﾊﾟｲﾗﾙ筋", 13, 30.5);
         add(4, "URB", 16, 12.25);
         add(5, "主筋", 20, 5);
         add(6, "主筋", 41, 2);
-        rows(7).F12 = QStringLiteral("名前のみ");
+        rows(7).T_MeiSyo = QStringLiteral("名前のみ");
     }
 };
 
@@ -166,8 +166,8 @@ TEST_F(RebarPrint, LastRowOnAPageBoundary)
 
 TEST_F(RebarPrint, NothingPrintedWithoutAUsedRow)
 {
-    rows(1).F12 = QStringLiteral("名前だけ");
-    rows(2).F13 = 13;
+    rows(1).T_MeiSyo = QStringLiteral("名前だけ");
+    rows(2).T_Kei = 13;
     mech(3) = cur(5);
     record();
     Sheet_Rebar_Print(COLM, 3, 1, rows, mech);

@@ -1,11 +1,11 @@
 // Blocks of whole sheets deleted and copied in the chooser's grid.
-#include "shared/model/sheets/sheet_blocks.h"
+#include "sheets/model/sheet_blocks.h"
 
 #include "shared/model/jobfiles/job_files.h"
-#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
-#include "test_job_fixture.h"
+#include "shared/model/test_job_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,9 @@ protected:
     void put(int kind, int floor, const QString& name)
     {
         SheetRow r;
-        r.F1 = name;
-        r.F22 = QStringLiteral("捨ｺﾝ");
-        r.F(27) = 0.05f;
+        r.C_MeiSyo = name;
+        r.StGr_MeiSyo = QStringLiteral("捨ｺﾝ");
+        r.KisoSuteAtu = 0.05f;
         ASSERT_TRUE(SheetFile_Write(JobFilePath(SheetFile_Name(kind, floor, true)), {r}));
     }
     QString nameAt(int kind, int floor)
@@ -28,14 +28,14 @@ protected:
         vb::Array1<SheetRow> rows(kSheetMaxRows);
         int16_t n = 0;
         SheetCategory_Read(int16_t(kind), int16_t(floor), n, rows);
-        return n > 0 ? rows(1).F1 : QString();
+        return n > 0 ? rows(1).C_MeiSyo : QString();
     }
     float subBaseAt(int kind, int floor)
     {
         vb::Array1<SheetRow> rows(kSheetMaxRows);
         int16_t n = 0;
         SheetCategory_Read(int16_t(kind), int16_t(floor), n, rows);
-        return n > 0 ? rows(1).F(27) : -1;
+        return n > 0 ? rows(1).KisoSuteAtu : -1;
     }
 };
 

@@ -2,7 +2,7 @@
 // The keyboard-edit histories of the editor's concrete and formwork page and rebar page:
 // a log of the changed cells and, per changed sheet row, the row as it stood after its
 // latest change. Stored per kind and floor index in "Kosin_" key "_Conc"/"_Tekn" NN ".d8e".
-#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,6 +1,7 @@
-#include "shared/model/sheets/sheet_history.h"
+#include "sheets/model/sheet_history.h"
 
 #include "platform/core/vbpath.h"
+#include "platform/core/seqfile.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
@@ -34,32 +35,22 @@ QString Kosin_Stamp(const QDateTime& at)
 
 namespace {
 
+using F = SheetField;
+
+// A history entry's row as its file holds it: the page's fields, on two lines.
+constexpr std::initializer_list<SheetField> kConcLine1 = {F::C_MeiSyo, F::C_ConcSiki, F::C_ConcTi, F::C_ConcKasyo};
+constexpr std::initializer_list<SheetField> kConcLine2 = {F::C_ConcVol,    F::C_KataSiki,     F::C_KataTi,
+                                                          F::C_HeimenKata, F::C_KyokumenKata, F::C_DeckKata,
+                                                          F::C_KataKasyo};
+constexpr std::initializer_list<SheetField> kTeknLine1 = {F::T_MeiSyo,  F::T_Kei,       F::T_NagaSiki,
+                                                          F::T_TaniNaga, F::T_TugiteSu, F::T_HonSiki};
+constexpr std::initializer_list<SheetField> kTeknLine2 = {F::T_HonSu, F::T_Kasyo, F::T_ZenNaga, F::T_TugiteKasyo};
+
 void copyPage(KosinPage page, const SheetRow& from, SheetRow& to)
 {
-    if (page == KosinPage::Conc) {
-        to.F1 = from.F1;
-        to.F2 = from.F2;
-        to.F3 = from.F3;
-        to.F4 = from.F4;
-        to.F5 = from.F5;
-        to.F6 = from.F6;
-        to.F7 = from.F7;
-        to.F8 = from.F8;
-        to.F9 = from.F9;
-        to.F10 = from.F10;
-        to.F11 = from.F11;
-    } else {
-        to.F12 = from.F12;
-        to.F13 = from.F13;
-        to.F14 = from.F14;
-        to.F15 = from.F15;
-        to.F16 = from.F16;
-        to.F17 = from.F17;
-        to.F18 = from.F18;
-        to.F19 = from.F19;
-        to.F20 = from.F20;
-        to.F21 = from.F21;
-    }
+    const bool conc = page == KosinPage::Conc;
+    for (int f = int(conc ? kConcFirst : kRebarFirst); f <= int(conc ? kConcLast : kRebarLast); ++f)
+        SheetField_Copy(SheetField(f), from, to);
 }
 
 } // namespace
@@ -111,31 +102,9 @@ KosinData KosinData_Read(KosinPage page, int kind, int kaiNo)
         KosinEntry e;
         in.get(e.KosinStamp);
         in.get(e.KyuNo);
-        SheetRow& r = e.row;
-        if (page == KosinPage::Conc) {
-            in.get(r.F1);
-            in.get(r.F2);
-            in.get(r.F3);
-            in.get(r.F4);
-            in.get(r.F5);
-            in.get(r.F6);
-            in.get(r.F7);
-            in.get(r.F9);
-            in.get(r.F10);
-            in.get(r.F11);
-            in.get(r.F8);
-        } else {
-            in.get(r.F12);
-            in.get(r.F13);
-            in.get(r.F14);
-            in.get(r.F15);
-            in.get(r.F16);
-            in.get(r.F17);
-            in.get(r.F18);
-            in.get(r.F19);
-            in.get(r.F20);
-            in.get(r.F21);
-        }
+        const bool conc = page == KosinPage::Conc;
+        SheetFields_Read(in, e.row, conc ? kConcLine1 : kTeknLine1);
+        SheetFields_Read(in, e.row, conc ? kConcLine2 : kTeknLine2);
         d.KosinEntries.append(e);
     }
     return d;
@@ -159,15 +128,10 @@ bool KosinData_Write(const KosinData& data, KosinPage page, int kind, int kaiNo,
         }
         out.write({int16_t(data.KosinEntries.size())});
         for (const KosinEntry& e : data.KosinEntries) {
-            const SheetRow& r = e.row;
+            const bool conc = page == KosinPage::Conc;
             out.write({e.KosinStamp, e.KyuNo});
-            if (page == KosinPage::Conc) {
-                out.write({r.F1, r.F2, r.F3, r.F4});
-                out.write({r.F5, r.F6, r.F7, r.F9, r.F10, r.F11, r.F8});
-            } else {
-                out.write({r.F12, r.F13, r.F14, r.F15, r.F16, r.F17});
-                out.write({r.F18, r.F19, r.F20, r.F21});
-            }
+            SheetFields_Write(out, e.row, conc ? kConcLine1 : kTeknLine1);
+            SheetFields_Write(out, e.row, conc ? kConcLine2 : kTeknLine2);
         }
     });
     if (!ok && error)

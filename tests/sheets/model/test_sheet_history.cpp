@@ -1,10 +1,10 @@
 // The keyboard-edit histories, the legend lists and the pending row copy on file.
-#include "shared/model/sheets/sheet_history.h"
+#include "sheets/model/sheet_history.h"
 
 #include "shared/model/sheets/sheet_kinds.h"
-#include "shared/model/sheets/sheet_legend.h"
+#include "sheets/model/sheet_legend.h"
 #include "shared/model/state/run_state.h"
-#include "test_job_fixture.h"
+#include "shared/model/test_job_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,20 +32,20 @@ TEST_F(HistoryTest, RecordKeepsOneEntryPerRowAndALogOfEveryChange)
 {
     KosinData d;
     SheetRow r;
-    r.F1 = QStringLiteral("C1");
-    r.F2 = QStringLiteral("1*2");
-    r.F3 = cur(2);
-    r.F12 = QStringLiteral("not on this page");
+    r.C_MeiSyo = QStringLiteral("C1");
+    r.C_ConcSiki = QStringLiteral("1*2");
+    r.C_ConcTi = cur(2);
+    r.T_MeiSyo = QStringLiteral("not on this page");
     Kosin_Record(d, KosinPage::Conc, 12, 3, r, kAt);
-    r.F4 = 3;
+    r.C_ConcKasyo = 3;
     Kosin_Record(d, KosinPage::Conc, 12, 4, r, kAt.addSecs(60));
     Kosin_Record(d, KosinPage::Conc, 52, 1, r, kAt);
     ASSERT_EQ(d.KosinCells.size(), 3);
     ASSERT_EQ(d.KosinEntries.size(), 2);
     EXPECT_EQ(d.KosinEntries[0].KyuNo, QStringLiteral("12"));
     EXPECT_EQ(d.KosinEntries[0].KosinStamp, QStringLiteral("03-09-2024/14:06:09"));
-    EXPECT_EQ(d.KosinEntries[0].row.F4, 3);
-    EXPECT_TRUE(d.KosinEntries[0].row.F12.isEmpty());   // only the page's fields
+    EXPECT_EQ(d.KosinEntries[0].row.C_ConcKasyo, 3);
+    EXPECT_TRUE(d.KosinEntries[0].row.T_MeiSyo.isEmpty());   // only the page's fields
     EXPECT_EQ(Kosin_ChangedColumns(d, 12), (QVector<int>{3, 4}));
 
     KosinData full;
@@ -59,14 +59,14 @@ TEST_F(HistoryTest, FilesReadBackAsWrittenAndAnEmptyLogWritesNothing)
 {
     KosinData conc, tekn;
     SheetRow r;
-    r.F1 = QStringLiteral("C1");
-    r.F8 = 2;
-    r.F11 = cur(1.5);
-    r.F12 = QStringLiteral("主筋");
-    r.F13 = 22;
-    r.F14 = QStringLiteral("3.2+40d");
-    r.F16 = 1.5f;
-    r.F21 = cur(4);
+    r.C_MeiSyo = QStringLiteral("C1");
+    r.C_KataKasyo = 2;
+    r.C_DeckKata = cur(1.5);
+    r.T_MeiSyo = QStringLiteral("主筋");
+    r.T_Kei = 22;
+    r.T_NagaSiki = QStringLiteral("3.2+40d");
+    r.T_TugiteSu = 1.5f;
+    r.T_TugiteKasyo = cur(4);
     Kosin_Record(conc, KosinPage::Conc, 3, 1, r, kAt);
     Kosin_Record(tekn, KosinPage::Tekn, 4, 3, r, kAt);
     ASSERT_TRUE(KosinData_Write(conc, KosinPage::Conc, COLM, 3));
@@ -79,13 +79,13 @@ TEST_F(HistoryTest, FilesReadBackAsWrittenAndAnEmptyLogWritesNothing)
 
     const KosinData c2 = KosinData_Read(KosinPage::Conc, COLM, 3);
     ASSERT_EQ(c2.KosinEntries.size(), 1);
-    EXPECT_EQ(c2.KosinEntries[0].row.F8, 2);
-    EXPECT_EQ(c2.KosinEntries[0].row.F11, cur(1.5));
+    EXPECT_EQ(c2.KosinEntries[0].row.C_KataKasyo, 2);
+    EXPECT_EQ(c2.KosinEntries[0].row.C_DeckKata, cur(1.5));
     const KosinData t2 = KosinData_Read(KosinPage::Tekn, COLM, 3);
     ASSERT_EQ(t2.KosinEntries.size(), 1);
-    EXPECT_EQ(t2.KosinEntries[0].row.F14, QStringLiteral("3.2+40d"));
-    EXPECT_EQ(t2.KosinEntries[0].row.F16, 1.5f);
-    EXPECT_EQ(t2.KosinEntries[0].row.F21, cur(4));
+    EXPECT_EQ(t2.KosinEntries[0].row.T_NagaSiki, QStringLiteral("3.2+40d"));
+    EXPECT_EQ(t2.KosinEntries[0].row.T_TugiteSu, 1.5f);
+    EXPECT_EQ(t2.KosinEntries[0].row.T_TugiteKasyo, cur(4));
 
     // an empty log leaves the file alone; deleting empties history and file
     KosinData none;
@@ -105,7 +105,7 @@ TEST_F(HistoryTest, ADamagedHistoryGivesWhatCouldBeRead)
     const KosinData d = KosinData_Read(KosinPage::Tekn, BEAM, 1);
     EXPECT_EQ(d.KosinCells.size(), 2);
     ASSERT_GE(d.KosinEntries.size(), 1);
-    EXPECT_EQ(d.KosinEntries[0].row.F20, cur(48));
+    EXPECT_EQ(d.KosinEntries[0].row.T_ZenNaga, cur(48));
     EXPECT_TRUE(KosinData_Read(KosinPage::Conc, BEAM, 1).empty());   // missing file
 }
 
@@ -113,15 +113,15 @@ TEST_F(HistoryTest, HistoryPastePutsThePageFieldsBackWithoutRecording)
 {
     KosinData d;
     SheetRow typed;
-    typed.F12 = QStringLiteral("主筋");
-    typed.F13 = 19;
+    typed.T_MeiSyo = QStringLiteral("主筋");
+    typed.T_Kei = 19;
     Kosin_Record(d, KosinPage::Tekn, 4, 2, typed, kAt);
     SheetRow now;
-    now.F1 = QStringLiteral("keep");
-    now.F13 = 22;
+    now.C_MeiSyo = QStringLiteral("keep");
+    now.T_Kei = 22;
     Kosin_PasteInto(d.KosinEntries[0], KosinPage::Tekn, now);
-    EXPECT_EQ(now.F13, 19);
-    EXPECT_EQ(now.F1, QStringLiteral("keep"));
+    EXPECT_EQ(now.T_Kei, 19);
+    EXPECT_EQ(now.C_MeiSyo, QStringLiteral("keep"));
     EXPECT_EQ(d.KosinCells.size(), 1);
 }
 
@@ -153,14 +153,14 @@ TEST_F(HistoryTest, APendingCopyIsStoredUnderItsOwnKind)
     c.lastRow = 4;
     c.firstCol = 2;
     c.lastCol = 5;
-    c.rows[3].F2 = QStringLiteral("1*2");
-    c.rows[4].F5 = cur(7.5);
+    c.rows[3].C_ConcSiki = QStringLiteral("1*2");
+    c.rows[4].C_ConcVol = cur(7.5);
     ASSERT_TRUE(CopyData_Write(c));
     const CopyBuffer back = CopyData_Read();
     EXPECT_EQ(back.kind, kCopyKindConc);
     EXPECT_TRUE(back.pending());
-    EXPECT_EQ(back.rows[3].F2, QStringLiteral("1*2"));
-    EXPECT_EQ(back.rows[4].F5, cur(7.5));
+    EXPECT_EQ(back.rows[3].C_ConcSiki, QStringLiteral("1*2"));
+    EXPECT_EQ(back.rows[4].C_ConcVol, cur(7.5));
 
     CopyBuffer one;
     one.kind = kCopyKindTekn;

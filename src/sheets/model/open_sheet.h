@@ -3,7 +3,7 @@
 // row (kept in the file as "k" and the count after the bar-length formula), and the
 // row operations that keep every row inside the 5000 rows of a sheet.
 #include "platform/core/currency.h"
-#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 
 #include <QString>
 #include <QVector>

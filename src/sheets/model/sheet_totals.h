@@ -1,7 +1,7 @@
 #pragma once
 // The page and sheet totals under the editor's concrete and formwork page and its
 // sub-base page, and the sheet's row count that the concrete totals keep.
-#include "shared/model/sheets/open_sheet.h"
+#include "sheets/model/open_sheet.h"
 #include "shared/model/sheets/sheet_print_pages.h"
 
 #include <array>
@@ -18,8 +18,12 @@ ConcTotalsView ConcTotals_Compute(const OpenSheet& sheet, int page);
 
 // The 18 summed sub-base values (area and volume of the eight thickness items, the two
 // damp-proofing areas) in page-total grid order: their fields.
-constexpr std::array<int, 18> kSubBaseTotalFields = {28, 29, 31, 32, 34, 35, 36, 38, 39,
-                                                     41, 42, 44, 45, 47, 48, 49, 51, 52};
+constexpr std::array<SheetField, 18> kSubBaseTotalFields = {
+    SheetField::KisoSuteM2,    SheetField::KisoSuteM3,    SheetField::KisoJariM2,    SheetField::KisoJariM3,
+    SheetField::KisoDannetuM2, SheetField::KisoDannetuM3, SheetField::KisoBousituM2, SheetField::KisoSunaM2,
+    SheetField::KisoSunaM3,    SheetField::DomaSuteM2,    SheetField::DomaSuteM3,    SheetField::DomaJariM2,
+    SheetField::DomaJariM3,    SheetField::DomaDannetuM2, SheetField::DomaDannetuM3, SheetField::DomaBousituM2,
+    SheetField::DomaSunaM2,    SheetField::DomaSunaM3};
 // The page-total grid column of each of them (1 .. 26).
 constexpr std::array<int, 18> kSubBaseTotalColumns = {1, 3, 4, 6, 7, 9, 10, 11, 13, 14, 16, 17, 19, 20, 22, 23, 24, 26};
 

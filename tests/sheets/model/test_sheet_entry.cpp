@@ -1,8 +1,8 @@
 // Entries into the cells of the editor's three pages, and the one computation per row
 // that the display, the entry, the paste and the diameter box share.
-#include "shared/model/sheets/sheet_entry.h"
+#include "sheets/model/sheet_entry.h"
 
-#include "shared/model/sheets/sheet_totals.h"
+#include "sheets/model/sheet_totals.h"
 
 #include <gtest/gtest.h>
 
@@ -21,20 +21,20 @@ TEST(SheetEntry, ConcreteAndFormworkPage)
         return ConcEntry_Apply(s, 3, col, QString::fromUtf8(text), QString::fromUtf8(shown));
     };
     EXPECT_EQ(apply(2, "0.6*0.6*3.2").result, EntryResult::Stored);
-    EXPECT_EQ(s.row(3).F3, cur(1.15));
-    EXPECT_EQ(s.row(3).F5, cur(0));   // no count yet
+    EXPECT_EQ(s.row(3).C_ConcTi, cur(1.15));
+    EXPECT_EQ(s.row(3).C_ConcVol, cur(0));   // no count yet
     EXPECT_EQ(apply(4, "2").result, EntryResult::Stored);
-    EXPECT_EQ(s.row(3).F5, cur(2.3));
-    EXPECT_EQ(s.row(3).F8, 2);        // the formwork count follows
-    EXPECT_EQ(s.row(3).F19, 2);       // and the rebar places
+    EXPECT_EQ(s.row(3).C_ConcVol, cur(2.3));
+    EXPECT_EQ(s.row(3).C_KataKasyo, 2);        // the formwork count follows
+    EXPECT_EQ(s.row(3).T_Kasyo, 2);       // and the rebar places
     EXPECT_EQ(apply(6, "2.4*3.2").result, EntryResult::Stored);
-    EXPECT_EQ(s.row(3).F9, cur(15.36));
+    EXPECT_EQ(s.row(3).C_HeimenKata, cur(15.36));
     EXPECT_EQ(apply(6, "2.4*3.2B").result, EntryResult::Stored);   // curved formwork
-    EXPECT_EQ(s.row(3).F9, cur(0));
-    EXPECT_EQ(s.row(3).F10, cur(15.36));
+    EXPECT_EQ(s.row(3).C_HeimenKata, cur(0));
+    EXPECT_EQ(s.row(3).C_KyokumenKata, cur(15.36));
     EXPECT_EQ(apply(2, "r(4)*2").result, EntryResult::Stored);     // "r" is the root sign
-    EXPECT_EQ(s.row(3).F2, QString::fromUtf8("√(4)*2"));
-    EXPECT_EQ(s.row(3).F3, cur(4));
+    EXPECT_EQ(s.row(3).C_ConcSiki, QString::fromUtf8("√(4)*2"));
+    EXPECT_EQ(s.row(3).C_ConcTi, cur(4));
 
     // refused: a foreign character; an invalid formula empties the box
     EXPECT_EQ(apply(2, "1.2x3").result, EntryResult::Refused);
@@ -42,26 +42,26 @@ TEST(SheetEntry, ConcreteAndFormworkPage)
     EXPECT_EQ(bad.result, EntryResult::Refused);
     EXPECT_TRUE(bad.emptyBox);
     EXPECT_EQ(apply(4, "a").result, EntryResult::Refused);
-    EXPECT_EQ(s.row(3).F2, QString::fromUtf8("√(4)*2"));
+    EXPECT_EQ(s.row(3).C_ConcSiki, QString::fromUtf8("√(4)*2"));
 
     // cleared
     EXPECT_EQ(apply(4, "0").result, EntryResult::Cleared);
-    EXPECT_EQ(s.row(3).F5, cur(0));
-    EXPECT_EQ(s.row(3).F8, 0);
+    EXPECT_EQ(s.row(3).C_ConcVol, cur(0));
+    EXPECT_EQ(s.row(3).C_KataKasyo, 0);
     EXPECT_EQ(apply(6, " ", "2.4*3.2B").result, EntryResult::Cleared);
-    EXPECT_TRUE(s.row(3).F6.isEmpty());
+    EXPECT_TRUE(s.row(3).C_KataSiki.isEmpty());
     EXPECT_EQ(apply(5, "9").result, EntryResult::Ignored);   // a computed column
 }
 
 TEST(SheetEntry, AnUnchangedEntryChangesNothing)
 {
     OpenSheet s;
-    s.row(1).F1 = QStringLiteral("            帯筋");   // a right-aligned bar label
+    s.row(1).C_MeiSyo = QStringLiteral("            帯筋");   // a right-aligned bar label
     const SheetRow before = s.row(1);
     // the box shows the label trimmed; Enter gives the same words
-    const EntryOutcome o = ConcEntry_Apply(s, 1, 1, QStringLiteral("帯筋"), s.row(1).F1);
+    const EntryOutcome o = ConcEntry_Apply(s, 1, 1, QStringLiteral("帯筋"), s.row(1).C_MeiSyo);
     EXPECT_EQ(o.result, EntryResult::Unchanged);
-    EXPECT_EQ(s.row(1).F1, before.F1);
+    EXPECT_EQ(s.row(1).C_MeiSyo, before.C_MeiSyo);
     EXPECT_EQ(RebarEntry_Apply(s, 1, 1, QStringLiteral("x"), QStringLiteral("x")).result, EntryResult::Unchanged);
 }
 
@@ -74,32 +74,32 @@ TEST(SheetEntry, RebarRowsWithLengthCountPlacesAndDiameter)
     EXPECT_EQ(apply(3, "3.2+40d").result, EntryResult::Refused);   // no diameter yet
     EXPECT_EQ(RebarDiameter_Apply(s, 2, QStringLiteral("D22")).result, EntryResult::Stored);
     EXPECT_EQ(apply(3, "3.2+40d").result, EntryResult::Stored);
-    EXPECT_EQ(s.row(2).F15, cur(4.08));
-    EXPECT_EQ(s.row(2).F16, 0.0f);   // below 7 m: no joint
+    EXPECT_EQ(s.row(2).T_TaniNaga, cur(4.08));
+    EXPECT_EQ(s.row(2).T_TugiteSu, 0.0f);   // below 7 m: no joint
     EXPECT_EQ(apply(6, "(3.50-0.70)@100+1").result, EntryResult::Stored);
-    EXPECT_EQ(s.row(2).F18, cur(29));
+    EXPECT_EQ(s.row(2).T_HonSu, cur(29));
     EXPECT_EQ(apply(8, "2").result, EntryResult::Stored);
-    EXPECT_EQ(s.row(2).F20, cur(236.64));   // 4.08 × 29 × 2
+    EXPECT_EQ(s.row(2).T_ZenNaga, cur(236.64));   // 4.08 × 29 × 2
     EXPECT_EQ(apply(5, "1").result, EntryResult::Stored);
-    EXPECT_EQ(s.row(2).F21, cur(58));
+    EXPECT_EQ(s.row(2).T_TugiteKasyo, cur(58));
 
     // a count that is not whole is rounded half up, the total to 0.01, at every use
     EXPECT_EQ(apply(6, "2.5").result, EntryResult::Stored);
-    EXPECT_EQ(s.row(2).F18, cur(3));
-    EXPECT_EQ(s.row(2).F20, cur(24.48));
+    EXPECT_EQ(s.row(2).T_HonSu, cur(3));
+    EXPECT_EQ(s.row(2).T_ZenNaga, cur(24.48));
 
     // the diameter box recomputes the length with the new diameter
     EXPECT_EQ(RebarDiameter_Apply(s, 2, QStringLiteral("d25")).result, EntryResult::Stored);
-    EXPECT_EQ(s.row(2).F15, cur(4.2));
-    EXPECT_EQ(s.row(2).F20, cur(25.2));
+    EXPECT_EQ(s.row(2).T_TaniNaga, cur(4.2));
+    EXPECT_EQ(s.row(2).T_ZenNaga, cur(25.2));
     for (const char* bad : {"D", "d", "D2", "D20", "x13", "D1.5"}) {
         const EntryOutcome o = RebarDiameter_Apply(s, 2, QString::fromUtf8(bad));
         EXPECT_EQ(o.result, EntryResult::Refused) << bad;
-        EXPECT_EQ(s.row(2).F13, 25) << bad;
+        EXPECT_EQ(s.row(2).T_Kei, 25) << bad;
     }
     EXPECT_EQ(RebarDiameter_Apply(s, 2, QString()).result, EntryResult::Cleared);
-    EXPECT_EQ(s.row(2).F13, 0);
-    EXPECT_EQ(s.row(2).F20, cur(0));
+    EXPECT_EQ(s.row(2).T_Kei, 0);
+    EXPECT_EQ(s.row(2).T_ZenNaga, cur(0));
 }
 
 TEST(SheetEntry, AnchoragesFromPMarksAndTyped)
@@ -118,11 +118,11 @@ TEST(SheetEntry, AnchoragesFromPMarksAndTyped)
 TEST(SheetRowCompute, RebarTotalColumnByName)
 {
     SheetRow r;
-    r.F12 = QStringLiteral("HOOP SPR");
+    r.T_MeiSyo = QStringLiteral("HOOP SPR");
     EXPECT_EQ(RebarRow_TotalColumn(r), 12);
-    r.F12 = QStringLiteral("ウルボン");
+    r.T_MeiSyo = QStringLiteral("ウルボン");
     EXPECT_EQ(RebarRow_TotalColumn(r), 13);
-    r.F12 = QStringLiteral("主筋");
+    r.T_MeiSyo = QStringLiteral("主筋");
     EXPECT_EQ(RebarRow_TotalColumn(r), 9);
 }
 
@@ -130,17 +130,17 @@ TEST(SheetRowCompute, DisplayRecomputesAsEntryStores)
 {
     // a row as a file holds it: the display gives the entry's values
     SheetRow r;
-    r.F13 = 13;
-    r.F14 = QStringLiteral("6.5");
-    r.F17 = QStringLiteral("2.4");   // rounded to 2
-    r.F19 = 3;
-    r.F16 = 1;
+    r.T_Kei = 13;
+    r.T_NagaSiki = QStringLiteral("6.5");
+    r.T_HonSiki = QStringLiteral("2.4");   // rounded to 2
+    r.T_Kasyo = 3;
+    r.T_TugiteSu = 1;
     vb::Currency anc;
     RebarRow_Compute(r, anc);
-    EXPECT_EQ(r.F15, cur(6.5));
-    EXPECT_EQ(r.F18, cur(2));
-    EXPECT_EQ(r.F20, cur(39));
-    EXPECT_EQ(r.F21, cur(6));
+    EXPECT_EQ(r.T_TaniNaga, cur(6.5));
+    EXPECT_EQ(r.T_HonSu, cur(2));
+    EXPECT_EQ(r.T_ZenNaga, cur(39));
+    EXPECT_EQ(r.T_TugiteKasyo, cur(6));
 }
 
 TEST(SheetEntry, SubBasePage)
@@ -150,48 +150,48 @@ TEST(SheetEntry, SubBasePage)
         return SubBaseEntry_Apply(s, 5, col, QString::fromUtf8(text), QString::fromUtf8(shown));
     };
     EXPECT_EQ(apply(2, "2.5*2").result, EntryResult::Stored);
-    EXPECT_FLOAT_EQ(s.row(5).F24, 5.0f);
+    EXPECT_FLOAT_EQ(s.row(5).StGr_Menseki, 5.0f);
     EXPECT_EQ(apply(4, "2.7").result, EntryResult::Stored);   // whole part
-    EXPECT_EQ(s.row(5).F25, 2);
-    EXPECT_EQ(s.row(5).F26, cur(10));
+    EXPECT_EQ(s.row(5).StGr_Kasyo, 2);
+    EXPECT_EQ(s.row(5).StGr_MensekiKei, cur(10));
     EXPECT_EQ(apply(6, "50").result, EntryResult::Stored);    // millimetres
-    EXPECT_FLOAT_EQ(s.row(5).F(27), 0.05f);
-    EXPECT_FLOAT_EQ(s.row(5).F(28), 10.0f);
-    EXPECT_FLOAT_EQ(s.row(5).F(29), 0.5f);
+    EXPECT_FLOAT_EQ(s.row(5).KisoSuteAtu, 0.05f);
+    EXPECT_FLOAT_EQ(s.row(5).KisoSuteM2, 10.0f);
+    EXPECT_FLOAT_EQ(s.row(5).KisoSuteM3, 0.5f);
     EXPECT_EQ(apply(9, "0.1").result, EntryResult::Stored);   // metres
-    EXPECT_FLOAT_EQ(s.row(5).F(32), 1.0f);
+    EXPECT_FLOAT_EQ(s.row(5).KisoJariM3, 1.0f);
     EXPECT_EQ(apply(14, "1").result, EntryResult::Stored);    // damp-proofing on
-    EXPECT_FLOAT_EQ(s.row(5).F(36), 10.0f);
+    EXPECT_FLOAT_EQ(s.row(5).KisoBousituM2, 10.0f);
 
     for (const char* bad : {"1", "9", "5.5", "-0.1", "-50"}) {
         const EntryOutcome o = apply(19, bad);
         EXPECT_EQ(o.result, EntryResult::Refused) << bad;
         EXPECT_EQ(o.message, kThicknessRefusedText) << bad;
-        EXPECT_FLOAT_EQ(s.row(5).F(40), 0.0f) << bad;
+        EXPECT_FLOAT_EQ(s.row(5).DomaSuteAtu, 0.0f) << bad;
     }
     EXPECT_EQ(apply(19, "9.5").result, EntryResult::Stored);
-    EXPECT_FLOAT_EQ(s.row(5).F(40), 0.0095f);
+    EXPECT_FLOAT_EQ(s.row(5).DomaSuteAtu, 0.0095f);
 
     const SubBaseTotalsView t = SubBaseTotals_Compute(s, 1);
     EXPECT_FLOAT_EQ(t.page[0], 10.0f);
     EXPECT_FLOAT_EQ(t.sheet[1], 0.5f);
 
     EXPECT_EQ(apply(4, "", "2").result, EntryResult::Cleared);
-    EXPECT_EQ(s.row(5).F26, cur(0));
-    EXPECT_FLOAT_EQ(s.row(5).F(27), 0.0f);
-    EXPECT_FLOAT_EQ(s.row(5).F24, 5.0f);   // the formula and unit area stay
+    EXPECT_EQ(s.row(5).StGr_MensekiKei, cur(0));
+    EXPECT_FLOAT_EQ(s.row(5).KisoSuteAtu, 0.0f);
+    EXPECT_FLOAT_EQ(s.row(5).StGr_Menseki, 5.0f);   // the formula and unit area stay
 }
 
 TEST(SheetTotals, ConcretePageAndSheet)
 {
     OpenSheet s;
-    s.row(1).F2 = QStringLiteral("1");
-    s.row(1).F5 = cur(2.5);
-    s.row(2).F2 = QStringLiteral("1");
-    s.row(2).F5 = cur(-2.5);
-    s.row(41).F2 = QStringLiteral("1");
-    s.row(41).F5 = cur(1);
-    s.row(41).F9 = cur(3);
+    s.row(1).C_ConcSiki = QStringLiteral("1");
+    s.row(1).C_ConcVol = cur(2.5);
+    s.row(2).C_ConcSiki = QStringLiteral("1");
+    s.row(2).C_ConcVol = cur(-2.5);
+    s.row(41).C_ConcSiki = QStringLiteral("1");
+    s.row(41).C_ConcVol = cur(1);
+    s.row(41).C_HeimenKata = cur(3);
     ConcTotalsView p1 = ConcTotals_Compute(s, 1);
     EXPECT_EQ(p1.page.conc, cur(0));
     EXPECT_FALSE(p1.sheetShown);
@@ -205,44 +205,44 @@ TEST(SheetTotals, ConcretePageAndSheet)
 TEST(SheetRowSwitch, FormworkAreaMovesWithItsMarker)
 {
     SheetRow r;
-    r.F6 = QStringLiteral("2.4*3.2");
-    r.F7 = cur(7.68);
-    r.F8 = 2;
+    r.C_KataSiki = QStringLiteral("2.4*3.2");
+    r.C_KataTi = cur(7.68);
+    r.C_KataKasyo = 2;
     ConcRow_Compute(r);
     ASSERT_TRUE(ConcRow_SwapFormwork(r, 10));
-    EXPECT_EQ(r.F6, QStringLiteral("2.4*3.2B"));
-    EXPECT_EQ(r.F10, cur(15.36));
+    EXPECT_EQ(r.C_KataSiki, QStringLiteral("2.4*3.2B"));
+    EXPECT_EQ(r.C_KyokumenKata, cur(15.36));
     ConcRow_Compute(r);   // the next display keeps it curved
-    EXPECT_EQ(r.F10, cur(15.36));
+    EXPECT_EQ(r.C_KyokumenKata, cur(15.36));
     ASSERT_TRUE(ConcRow_SwapFormwork(r, 11));
-    EXPECT_EQ(r.F6, QStringLiteral("2.4*3.2DPL"));
+    EXPECT_EQ(r.C_KataSiki, QStringLiteral("2.4*3.2DPL"));
     ConcRow_Compute(r);
-    EXPECT_EQ(r.F11, cur(15.36));
+    EXPECT_EQ(r.C_DeckKata, cur(15.36));
     ASSERT_TRUE(ConcRow_SwapFormwork(r, 9));
-    EXPECT_EQ(r.F6, QStringLiteral("2.4*3.2"));
+    EXPECT_EQ(r.C_KataSiki, QStringLiteral("2.4*3.2"));
     EXPECT_FALSE(ConcRow_SwapFormwork(r, 9));   // already plane
 }
 
 TEST(SheetRowSwitch, RebarKindFollowsTheNameMarks)
 {
     SheetRow r;
-    r.F12 = QStringLiteral("帯筋   D13");
-    r.F13 = 13;
-    r.F20 = cur(30);
+    r.T_MeiSyo = QStringLiteral("帯筋   D13");
+    r.T_Kei = 13;
+    r.T_ZenNaga = cur(30);
     ASSERT_TRUE(RebarRow_MakeKind(r, 12));
-    EXPECT_EQ(r.F12, QStringLiteral("帯筋SPRD13"));   // the mark takes three blanks
+    EXPECT_EQ(r.T_MeiSyo, QStringLiteral("帯筋SPRD13"));   // the mark takes three blanks
     EXPECT_EQ(RebarRow_TotalColumn(r), 12);
     ASSERT_TRUE(RebarRow_MakeKind(r, 13));
     EXPECT_EQ(RebarRow_TotalColumn(r), 13);
     EXPECT_FALSE(RebarRow_MakeKind(r, 13));
     ASSERT_TRUE(RebarRow_MakeKind(r, 9));
     EXPECT_EQ(RebarRow_TotalColumn(r), 9);
-    r.F12 = QStringLiteral("スパイラル筋");
+    r.T_MeiSyo = QStringLiteral("スパイラル筋");
     ASSERT_TRUE(RebarRow_MakeKind(r, 9));
-    EXPECT_EQ(r.F12, QStringLiteral("　　　　　筋"));   // full-width blanks keep the layout
-    r.F13 = 19;
+    EXPECT_EQ(r.T_MeiSyo, QStringLiteral("　　　　　筋"));   // full-width blanks keep the layout
+    r.T_Kei = 19;
     EXPECT_FALSE(RebarRow_MakeKind(r, 12));         // D19 and up stay normal
-    r.F13 = 13;
-    r.F20 = cur(0);
+    r.T_Kei = 13;
+    r.T_ZenNaga = cur(0);
     EXPECT_FALSE(RebarRow_MakeKind(r, 12));
 }

@@ -1,8 +1,11 @@
-#include "shared/model/sheets/sheet_legend.h"
+#include "sheets/model/sheet_legend.h"
 
 #include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/state/run_state.h"
+#include "sheets/model/sheet_entry.h"
+
+#include <optional>
 
 namespace qrt95 {
 
@@ -51,64 +54,20 @@ namespace {
 
 const QString kCopyFile = QStringLiteral("CopyData.d8e");
 
-// Field c of the concrete page or 11 + c of the rebar page; 0 for the rebar anchorage column.
-int copyField(bool conc, int col) { return conc ? col : (col == 11 ? 0 : col + 11); }
+// The field of a copied column: of the concrete page or of the rebar page; none for the rebar
+// page's anchorage count.
+std::optional<SheetField> copyField(bool conc, int col) { return conc ? ConcPage_Field(col) : RebarPage_Field(col); }
 
-vb::Field fieldValue(const SheetRow& r, int f, vb::Currency anc)
-{
-    switch (f) {
-    case 0: return anc;
-    case 1: return r.F1;
-    case 2: return r.F2;
-    case 3: return r.F3;
-    case 4: return r.F4;
-    case 5: return r.F5;
-    case 6: return r.F6;
-    case 7: return r.F7;
-    case 8: return r.F8;
-    case 9: return r.F9;
-    case 10: return r.F10;
-    case 11: return r.F11;
-    case 12: return r.F12;
-    case 13: return r.F13;
-    case 14: return r.F14;
-    case 15: return r.F15;
-    case 16: return r.F16;
-    case 17: return r.F17;
-    case 18: return r.F18;
-    case 19: return r.F19;
-    case 20: return r.F20;
-    default: return r.F21;
-    }
-}
-
-void readField(JobFileReader& in, SheetRow& r, int f, vb::Currency& anc)
-{
-    switch (f) {
-    case 0: in.get(anc); break;
-    case 1: in.get(r.F1); break;
-    case 2: in.get(r.F2); break;
-    case 3: in.get(r.F3); break;
-    case 4: in.get(r.F4); break;
-    case 5: in.get(r.F5); break;
-    case 6: in.get(r.F6); break;
-    case 7: in.get(r.F7); break;
-    case 8: in.get(r.F8); break;
-    case 9: in.get(r.F9); break;
-    case 10: in.get(r.F10); break;
-    case 11: in.get(r.F11); break;
-    case 12: in.get(r.F12); break;
-    case 13: in.get(r.F13); break;
-    case 14: in.get(r.F14); break;
-    case 15: in.get(r.F15); break;
-    case 16: in.get(r.F16); break;
-    case 17: in.get(r.F17); break;
-    case 18: in.get(r.F18); break;
-    case 19: in.get(r.F19); break;
-    case 20: in.get(r.F20); break;
-    default: in.get(r.F21); break;
-    }
-}
+using F = SheetField;
+// A copy of whole rows holds the page's fields on two lines.
+constexpr std::initializer_list<SheetField> kConcLine1 = {F::C_MeiSyo, F::C_ConcSiki, F::C_ConcTi, F::C_ConcKasyo,
+                                                          F::C_ConcVol};
+constexpr std::initializer_list<SheetField> kConcLine2 = {F::C_KataSiki,    F::C_KataTi,         F::C_KataKasyo,
+                                                          F::C_HeimenKata, F::C_KyokumenKata, F::C_DeckKata};
+constexpr std::initializer_list<SheetField> kTeknLine1 = {F::T_MeiSyo, F::T_Kei, F::T_NagaSiki, F::T_TaniNaga,
+                                                          F::T_TugiteSu};
+constexpr std::initializer_list<SheetField> kTeknLine2 = {F::T_HonSiki, F::T_HonSu, F::T_Kasyo, F::T_ZenNaga,
+                                                          F::T_TugiteKasyo};
 
 bool validRange(const CopyBuffer& c)
 {
@@ -138,11 +97,13 @@ CopyBuffer CopyData_Read()
         SheetRow& row = c.rows[size_t(r)];
         vb::Currency& anc = c.anc[size_t(r)];
         if (c.firstCol == c.lastCol) {
-            readField(in, row, copyField(conc, c.firstCol), anc);
+            if (const std::optional<SheetField> f = copyField(conc, c.firstCol))
+                SheetFields_Read(in, row, {*f});
+            else
+                in.get(anc);
         } else {
-            const int first = conc ? 1 : 12;
-            for (int f = first; f <= first + (conc ? 10 : 9); ++f)
-                readField(in, row, f, anc);
+            SheetFields_Read(in, row, conc ? kConcLine1 : kTeknLine1);
+            SheetFields_Read(in, row, conc ? kConcLine2 : kTeknLine2);
         }
     }
     return c;
@@ -159,13 +120,13 @@ bool CopyData_Write(const CopyBuffer& c, QString* error)
             const SheetRow& row = c.rows[size_t(r)];
             const vb::Currency anc = c.anc[size_t(r)];
             if (c.firstCol == c.lastCol) {
-                out.write({fieldValue(row, copyField(conc, c.firstCol), anc)});
-            } else if (conc) {
-                out.write({row.F1, row.F2, row.F3, row.F4, row.F5});
-                out.write({row.F6, row.F7, row.F8, row.F9, row.F10, row.F11});
+                if (const std::optional<SheetField> f = copyField(conc, c.firstCol))
+                    SheetFields_Write(out, row, {*f});
+                else
+                    out.write({anc});
             } else {
-                out.write({row.F12, row.F13, row.F14, row.F15, row.F16});
-                out.write({row.F17, row.F18, row.F19, row.F20, row.F21});
+                SheetFields_Write(out, row, conc ? kConcLine1 : kTeknLine1);
+                SheetFields_Write(out, row, conc ? kConcLine2 : kTeknLine2);
             }
         }
     });

@@ -1,7 +1,7 @@
 #pragma once
 // The editor's legend lists and the row copy that waits to be pasted across a closing,
 // both in the program folder ("KaiCombo.d8e" …, "CopyData.d8e").
-#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 
 #include <QString>
 #include <QStringList>

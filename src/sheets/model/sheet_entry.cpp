@@ -1,4 +1,4 @@
-#include "shared/model/sheets/sheet_entry.h"
+#include "sheets/model/sheet_entry.h"
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/formula_eval.h"
@@ -67,9 +67,6 @@ bool isDiameter(int d)
     return false;
 }
 
-// The three thickness items of a set and their fields (thickness; area and volume follow).
-constexpr int kThicknessFields[] = {27, 30, 33, 37, 40, 43, 46, 50};
-constexpr int kDampFields[] = {36, 49};
 
 bool unchanged(const QString& text, const QString& shown) { return text.trimmed() == shown.trimmed(); }
 
@@ -123,75 +120,75 @@ bool Entry_IsEmpty(const QString& text)
 
 void ConcRow_Compute(SheetRow& r)
 {
-    if (r.F2.isEmpty()) {
-        r.F3 = kZero;
-        r.F5 = kZero;
+    if (r.C_ConcSiki.isEmpty()) {
+        r.C_ConcTi = kZero;
+        r.C_ConcVol = kZero;
     } else {
         float v = 0;
-        if (!evalRounded(r.F2, v))
+        if (!evalRounded(r.C_ConcSiki, v))
             v = 0;
-        r.F3 = cur(v);
-        if (r.F3 != kZero && r.F4 > 0)
-            r.F5 = cur(round2((r.F3 * vb::Currency::fromInt(r.F4)).toDouble()));
+        r.C_ConcTi = cur(v);
+        if (r.C_ConcTi != kZero && r.C_ConcKasyo > 0)
+            r.C_ConcVol = cur(round2((r.C_ConcTi * vb::Currency::fromInt(r.C_ConcKasyo)).toDouble()));
     }
-    if (r.F4 == 0)
-        r.F5 = kZero;
-    r.F7 = kZero;
-    r.F9 = kZero;
-    r.F10 = kZero;
-    r.F11 = kZero;
-    if (!r.F6.isEmpty()) {
+    if (r.C_ConcKasyo == 0)
+        r.C_ConcVol = kZero;
+    r.C_KataTi = kZero;
+    r.C_HeimenKata = kZero;
+    r.C_KyokumenKata = kZero;
+    r.C_DeckKata = kZero;
+    if (!r.C_KataSiki.isEmpty()) {
         float v = 0;
-        if (!evalRounded(r.F6, v))
+        if (!evalRounded(r.C_KataSiki, v))
             v = 0;
-        r.F7 = cur(v);
-        if (r.F8 > 0) {
-            const vb::Currency a = cur(round2((r.F7 * vb::Currency::fromInt(r.F8)).toDouble()));
-            const bool curved = r.F6.contains(QLatin1Char('B'));
-            const bool deck = r.F6.contains(QStringLiteral("DPL"));
+        r.C_KataTi = cur(v);
+        if (r.C_KataKasyo > 0) {
+            const vb::Currency a = cur(round2((r.C_KataTi * vb::Currency::fromInt(r.C_KataKasyo)).toDouble()));
+            const bool curved = r.C_KataSiki.contains(QLatin1Char('B'));
+            const bool deck = r.C_KataSiki.contains(QStringLiteral("DPL"));
             if (!curved && !deck)
-                r.F9 = a;
+                r.C_HeimenKata = a;
             if (curved)
-                r.F10 = a;
+                r.C_KyokumenKata = a;
             if (deck)
-                r.F11 = a;
+                r.C_DeckKata = a;
         }
     }
 }
 
 void RebarRow_Compute(SheetRow& r, vb::Currency& anc)
 {
-    if (r.F15 == kZero && !r.F14.isEmpty() && r.F13 > 0) {
-        QString f = r.F14;
+    if (r.T_TaniNaga == kZero && !r.T_NagaSiki.isEmpty() && r.T_Kei > 0) {
+        QString f = r.T_NagaSiki;
         if (f.contains(QLatin1Char('d')) || f.contains(QLatin1Char('D')))
-            Formula_dToDia2(r.F13, r.F14, f);
+            Formula_dToDia2(r.T_Kei, r.T_NagaSiki, f);
         const QString v = Formula_Eval(f);
         float u = float(LeadNum(v));
         if (v == kFormulaError)
             u = 0;
         Round_ToUnit(0.01f, u);
-        r.F15 = cur(u);
+        r.T_TaniNaga = cur(u);
     }
-    if (!r.F17.isEmpty()) {
-        const QString v = Formula_Eval(r.F17);
+    if (!r.T_HonSiki.isEmpty()) {
+        const QString v = Formula_Eval(r.T_HonSiki);
         const double n = v == kFormulaError ? 0.0 : std::floor(LeadNum(v) + 0.5);
-        r.F18 = cur(n);
+        r.T_HonSu = cur(n);
     }
-    if (r.F15 != kZero && r.F18 != kZero && r.F19 > 0) {
-        float l = float(r.F15.toDouble() * r.F18.toDouble() * r.F19);
+    if (r.T_TaniNaga != kZero && r.T_HonSu != kZero && r.T_Kasyo > 0) {
+        float l = float(r.T_TaniNaga.toDouble() * r.T_HonSu.toDouble() * r.T_Kasyo);
         Round_ToUnit(0.01f, l);
-        r.F20 = cur(l);
-        r.F21 = cur(double(r.F16) * r.F18.toDouble() * r.F19);
+        r.T_ZenNaga = cur(l);
+        r.T_TugiteKasyo = cur(double(r.T_TugiteSu) * r.T_HonSu.toDouble() * r.T_Kasyo);
     }
-    if (anc == kZero && !r.F14.isEmpty()) {
-        const auto n = r.F14.count(QLatin1Char('P'));
-        anc = cur(double(n) * r.F18.toDouble() * r.F19);
+    if (anc == kZero && !r.T_NagaSiki.isEmpty()) {
+        const auto n = r.T_NagaSiki.count(QLatin1Char('P'));
+        anc = cur(double(n) * r.T_HonSu.toDouble() * r.T_Kasyo);
     }
 }
 
 int RebarRow_TotalColumn(const SheetRow& row)
 {
-    switch (RebarClass_Of(row.F12)) {
+    switch (RebarClass_Of(row.T_MeiSyo)) {
     case RebarClass::Spiral:
         return 12;
     case RebarClass::Urubon:
@@ -204,28 +201,28 @@ int RebarRow_TotalColumn(const SheetRow& row)
 
 void SubBaseRow_Compute(SheetRow& r)
 {
-    if (!r.F23.isEmpty()) {
+    if (!r.StGr_Siki.isEmpty()) {
         float v = 0;
-        if (evalRounded(r.F23, v))
-            r.F24 = v;
+        if (evalRounded(r.StGr_Siki, v))
+            r.StGr_Menseki = v;
     }
-    r.F26 = cur(double(r.F25) * double(r.F24));
-    const float area = float(r.F26.toDouble());
-    for (int t : kThicknessFields) {
-        const float th = r.F(t);
+    r.StGr_MensekiKei = cur(double(r.StGr_Kasyo) * double(r.StGr_Menseki));
+    const float area = float(r.StGr_MensekiKei.toDouble());
+    for (const SubBaseLayer& l : kSubBaseLayers) {
+        const float th = r.subBase(l.thickness);
         if (th == 0) {
-            r.F(t + 1) = 0;
-            r.F(t + 2) = 0;
+            r.subBase(l.area) = 0;
+            r.subBase(l.volume) = 0;
         } else {
-            r.F(t + 1) = area;
-            vb::Currency vol = cur(r.F26.toDouble() * double(th));
+            r.subBase(l.area) = area;
+            vb::Currency vol = cur(r.StGr_MensekiKei.toDouble() * double(th));
             Round_ToUnit(0.01f, vol);
-            r.F(t + 2) = float(vol.toDouble());
+            r.subBase(l.volume) = float(vol.toDouble());
         }
     }
-    for (int d : kDampFields)
-        if (r.F24 != 0 && r.F25 != 0 && r.F(d) > 0)
-            r.F(d) = round2(r.F26.toDouble());
+    for (SheetField d : kSubBaseDamp)
+        if (r.StGr_Menseki != 0 && r.StGr_Kasyo != 0 && r.subBase(d) > 0)
+            r.subBase(d) = round2(r.StGr_MensekiKei.toDouble());
 }
 
 bool ConcRow_SwapFormwork(SheetRow& r, int col)
@@ -233,16 +230,16 @@ bool ConcRow_SwapFormwork(SheetRow& r, int col)
     if (col < 9 || col > 11)
         return false;
     auto removeCurved = [&r] {
-        if (r.F6.contains(QLatin1Char('B')))
-            Str_RemoveFirst(r.F6, QStringLiteral("B"));
-        else if (r.F6.contains(QLatin1Char('b')))
-            Str_RemoveFirst(r.F6, QStringLiteral("b"));
+        if (r.C_KataSiki.contains(QLatin1Char('B')))
+            Str_RemoveFirst(r.C_KataSiki, QStringLiteral("B"));
+        else if (r.C_KataSiki.contains(QLatin1Char('b')))
+            Str_RemoveFirst(r.C_KataSiki, QStringLiteral("b"));
     };
     auto removeDeck = [&r] {
-        if (r.F6.contains(QStringLiteral("DPL")))
-            Str_RemoveFirst(r.F6, QStringLiteral("DPL"));
+        if (r.C_KataSiki.contains(QStringLiteral("DPL")))
+            Str_RemoveFirst(r.C_KataSiki, QStringLiteral("DPL"));
     };
-    vb::Currency* f[] = {&r.F9, &r.F10, &r.F11};
+    vb::Currency* f[] = {&r.C_HeimenKata, &r.C_KyokumenKata, &r.C_DeckKata};
     vb::Currency& target = *f[col - 9];
     bool moved = false;
     for (int k = 0; k < 3; ++k) {
@@ -256,9 +253,9 @@ bool ConcRow_SwapFormwork(SheetRow& r, int col)
     removeCurved();
     removeDeck();
     if (col == 10)
-        r.F6 += QLatin1Char('B');
+        r.C_KataSiki += QLatin1Char('B');
     else if (col == 11)
-        r.F6 += QStringLiteral("DPL");
+        r.C_KataSiki += QStringLiteral("DPL");
     return true;
 }
 
@@ -289,26 +286,26 @@ void addMark(QString& name, const QString& mark)
 
 bool RebarRow_MakeKind(SheetRow& r, int col)
 {
-    if (r.F20 == kZero)
+    if (r.T_ZenNaga == kZero)
         return false;
-    const bool spiral = RebarClass_IsSpiral(r.F12);
-    const bool urubon = RebarClass_IsUrubon(r.F12);
+    const bool spiral = RebarClass_IsSpiral(r.T_MeiSyo);
+    const bool urubon = RebarClass_IsUrubon(r.T_MeiSyo);
     if (col == 9) {
         if (!spiral && !urubon)
             return false;
-        blankWords(r.F12, RebarClass_SpiralWords());
-        blankWords(r.F12, RebarClass_UrubonWords());
+        blankWords(r.T_MeiSyo, RebarClass_SpiralWords());
+        blankWords(r.T_MeiSyo, RebarClass_UrubonWords());
         return true;
     }
-    if ((col != 12 && col != 13) || r.F13 > 16)
+    if ((col != 12 && col != 13) || r.T_Kei > 16)
         return false;
     const bool toSpiral = col == 12;
     if (toSpiral ? (spiral && !urubon) : (urubon && !spiral))
         return false;
     for (const QString& w : toSpiral ? RebarClass_UrubonWords() : RebarClass_SpiralWords())
-        while (r.F12.contains(w))
-            r.F12.remove(r.F12.indexOf(w), w.size());
-    addMark(r.F12, toSpiral ? QStringLiteral("SPR") : QStringLiteral("URB"));
+        while (r.T_MeiSyo.contains(w))
+            r.T_MeiSyo.remove(r.T_MeiSyo.indexOf(w), w.size());
+    addMark(r.T_MeiSyo, toSpiral ? QStringLiteral("SPR") : QStringLiteral("URB"));
     return true;
 }
 
@@ -319,40 +316,42 @@ EntryOutcome ConcEntry_Apply(OpenSheet& sheet, int row, int col, const QString& 
     if (row < 1 || row > kSheetMaxRows)
         return outcome(EntryResult::Ignored);
     SheetRow& r = sheet.row(row);
-    if (col == 3 || col == 5 || col == 7 || col >= 9 || col < 1)
+    using F = SheetField;
+    const std::optional<F> f = ConcPage_Field(col);
+    if (f != F::C_MeiSyo && f != F::C_ConcSiki && f != F::C_ConcKasyo && f != F::C_KataSiki && f != F::C_KataKasyo)
         return outcome(EntryResult::Ignored);
     if (unchanged(text, shown))
         return outcome(EntryResult::Unchanged, shown);
-    if (col == 1) {
-        r.F1 = Str_FitWidth(kSheetNameWidth, text);
-        return outcome(EntryResult::Stored, r.F1);
+    if (f == F::C_MeiSyo) {
+        r.C_MeiSyo = Str_FitWidth(kSheetNameWidth, text);
+        return outcome(EntryResult::Stored, r.C_MeiSyo);
     }
-    if (col == 2 || col == 6) {
+    if (f == F::C_ConcSiki || f == F::C_KataSiki) {
         if (Entry_IsEmpty(text)) {
-            if (col == 2) {
-                r.F2.clear();
-                r.F3 = r.F5 = kZero;
+            if (f == F::C_ConcSiki) {
+                r.C_ConcSiki.clear();
+                r.C_ConcTi = r.C_ConcVol = kZero;
             } else {
-                r.F6.clear();
-                r.F7 = r.F9 = r.F10 = r.F11 = kZero;
+                r.C_KataSiki.clear();
+                r.C_KataTi = r.C_HeimenKata = r.C_KyokumenKata = r.C_DeckKata = kZero;
             }
             return outcome(EntryResult::Cleared);
         }
-        QString t = col == 2 ? Str_FitWidth(kSheetNameWidth, rootMarks(text)) : rootMarks(Str_FitWidth(kSheetNameWidth, text));
+        QString t = f == F::C_ConcSiki ? Str_FitWidth(kSheetNameWidth, rootMarks(text)) : rootMarks(Str_FitWidth(kSheetNameWidth, text));
         if (auto refusal = areaFormula_Refusal(t))
             return *refusal;
-        (col == 2 ? r.F2 : r.F6) = t;
+        (f == F::C_ConcSiki ? r.C_ConcSiki : r.C_KataSiki) = t;
         ConcRow_Compute(r);
         return outcome(EntryResult::Stored, t);
     }
     // counts
     if (Entry_IsEmpty(text)) {
-        if (col == 4) {
-            r.F4 = r.F8 = 0;
-            r.F5 = r.F9 = r.F10 = r.F11 = kZero;
+        if (f == F::C_ConcKasyo) {
+            r.C_ConcKasyo = r.C_KataKasyo = 0;
+            r.C_ConcVol = r.C_HeimenKata = r.C_KyokumenKata = r.C_DeckKata = kZero;
         } else {
-            r.F8 = 0;
-            r.F9 = r.F10 = r.F11 = kZero;
+            r.C_KataKasyo = 0;
+            r.C_HeimenKata = r.C_KyokumenKata = r.C_DeckKata = kZero;
         }
         return outcome(EntryResult::Cleared);
     }
@@ -360,14 +359,14 @@ EntryOutcome ConcEntry_Apply(OpenSheet& sheet, int row, int col, const QString& 
     if (auto refusal = count_Refusal(t))
         return *refusal;
     const int16_t n = halfEven(LeadNum(t));
-    if (col == 4) {
-        r.F4 = n;
-        if (r.F8 == 0)
-            r.F8 = n;
-        if (r.F19 == 0)
-            r.F19 = n;
+    if (f == F::C_ConcKasyo) {
+        r.C_ConcKasyo = n;
+        if (r.C_KataKasyo == 0)
+            r.C_KataKasyo = n;
+        if (r.T_Kasyo == 0)
+            r.T_Kasyo = n;
     } else {
-        r.F8 = n;
+        r.C_KataKasyo = n;
     }
     ConcRow_Compute(r);
     return outcome(EntryResult::Stored, t);
@@ -382,20 +381,24 @@ EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString&
         return outcome(EntryResult::Ignored);
     SheetRow& r = sheet.row(row);
     vb::Currency& anc = sheet.KikaiAnc(row);
-    if (col == 2)
+    using F = SheetField;
+    const std::optional<F> field = RebarPage_Field(col);
+    if (field == F::T_Kei)
         return unchanged(text, shown) ? outcome(EntryResult::Unchanged, shown) : RebarDiameter_Apply(sheet, row, text);
-    if (col != 1 && col != 3 && col != 5 && col != 6 && col != 8 && col != 11)
+    const bool anchorage = col == kRebarAnchorageColumn;
+    if (!anchorage && field != F::T_MeiSyo && field != F::T_NagaSiki && field != F::T_TugiteSu && field != F::T_HonSiki &&
+        field != F::T_Kasyo)
         return outcome(EntryResult::Ignored);
     if (unchanged(text, shown))
         return outcome(EntryResult::Unchanged, shown);
-    if (col == 1) {
-        r.F12 = Str_FitWidth(kSheetNameWidth, text);
-        return outcome(EntryResult::Stored, r.F12);
+    if (field == F::T_MeiSyo) {
+        r.T_MeiSyo = Str_FitWidth(kSheetNameWidth, text);
+        return outcome(EntryResult::Stored, r.T_MeiSyo);
     }
-    if (col == 3) {
+    if (field == F::T_NagaSiki) {
         if (Entry_IsEmpty(text)) {
-            r.F14.clear();
-            r.F15 = r.F20 = kZero;
+            r.T_NagaSiki.clear();
+            r.T_TaniNaga = r.T_ZenNaga = kZero;
             return outcome(EntryResult::Cleared);
         }
         QString t = rootMarks(Str_FitWidth(kSheetNameWidth, text));
@@ -404,40 +407,40 @@ EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString&
         if (refused)
             return outcome(EntryResult::Refused);
         const bool hasD = t.contains(QLatin1Char('d')) || t.contains(QLatin1Char('D'));
-        if (r.F13 == 0 && hasD)
+        if (r.T_Kei == 0 && hasD)
             return outcome(EntryResult::Refused);
         QString f = t;
         if (hasD)
-            Formula_dToDia2(r.F13, t, f);
+            Formula_dToDia2(r.T_Kei, t, f);
         const QString v = Formula_Eval(f);
         if (v.isEmpty() || v == kFormulaError) {
             EntryOutcome o = outcome(EntryResult::Refused);
             o.emptyBox = true;
             return o;
         }
-        r.F14 = t;
-        r.F15 = kZero;
+        r.T_NagaSiki = t;
+        r.T_TaniNaga = kZero;
         RebarRow_Compute(r, anc);
-        if (r.F16 == 0)
-            r.F16 = float(std::trunc(r.F15.toDouble() / (r.F13 > 13 ? 7.0 : 6.0)));
+        if (r.T_TugiteSu == 0)
+            r.T_TugiteSu = float(std::trunc(r.T_TaniNaga.toDouble() / (r.T_Kei > 13 ? 7.0 : 6.0)));
         RebarRow_Compute(r, anc);
         return outcome(EntryResult::Stored, t);
     }
-    if (col == 5) {
+    if (field == F::T_TugiteSu) {
         if (Entry_IsEmpty(text)) {
-            r.F16 = 0;
-            r.F21 = kZero;
+            r.T_TugiteSu = 0;
+            r.T_TugiteKasyo = kZero;
             return outcome(EntryResult::Cleared);
         }
         const QString t = Str_FitWidth(5, text);
-        r.F16 = float(LeadNum(t));
+        r.T_TugiteSu = float(LeadNum(t));
         RebarRow_Compute(r, anc);
         return outcome(EntryResult::Stored, t);
     }
-    if (col == 6) {
+    if (field == F::T_HonSiki) {
         if (Entry_IsEmpty(text)) {
-            r.F17.clear();
-            r.F18 = r.F20 = r.F21 = kZero;
+            r.T_HonSiki.clear();
+            r.T_HonSu = r.T_ZenNaga = r.T_TugiteKasyo = kZero;
             return outcome(EntryResult::Cleared);
         }
         QString t = rootMarks(Str_FitWidth(kSheetNameWidth, text));
@@ -456,24 +459,24 @@ EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString&
             o.emptyBox = true;
             return o;
         }
-        r.F17 = t;
+        r.T_HonSiki = t;
         RebarRow_Compute(r, anc);
         return outcome(EntryResult::Stored, t);
     }
-    if (col == 8) {
+    if (field == F::T_Kasyo) {
         if (Entry_IsEmpty(text)) {
-            r.F19 = 0;
-            r.F20 = r.F21 = kZero;
+            r.T_Kasyo = 0;
+            r.T_ZenNaga = r.T_TugiteKasyo = kZero;
             return outcome(EntryResult::Cleared);
         }
         QString t = text;
         if (auto refusal = count_Refusal(t))
             return *refusal;
-        r.F19 = halfEven(LeadNum(t));
+        r.T_Kasyo = halfEven(LeadNum(t));
         RebarRow_Compute(r, anc);
         return outcome(EntryResult::Stored, t);
     }
-    // col 11: the anchorage count
+    // the anchorage count
     if (Entry_IsEmpty(text)) {
         anc = kZero;
         return outcome(EntryResult::Cleared);
@@ -493,14 +496,14 @@ EntryOutcome RebarDiameter_Apply(OpenSheet& sheet, int row, const QString& text)
         return outcome(EntryResult::Ignored);
     SheetRow& r = sheet.row(row);
     if (text.trimmed().isEmpty()) {
-        r.F13 = 0;
-        r.F14.clear();
-        r.F15 = kZero;
-        r.F16 = 0;
-        r.F17.clear();
-        r.F18 = kZero;
-        r.F19 = 0;
-        r.F20 = r.F21 = kZero;
+        r.T_Kei = 0;
+        r.T_NagaSiki.clear();
+        r.T_TaniNaga = kZero;
+        r.T_TugiteSu = 0;
+        r.T_HonSiki.clear();
+        r.T_HonSu = kZero;
+        r.T_Kasyo = 0;
+        r.T_ZenNaga = r.T_TugiteKasyo = kZero;
         return outcome(EntryResult::Cleared);
     }
     QString t = text.trimmed();
@@ -514,19 +517,19 @@ EntryOutcome RebarDiameter_Apply(OpenSheet& sheet, int row, const QString& text)
         o.message = kDiameterRefusedText;
         return o;
     }
-    const int16_t old = r.F13;
-    r.F13 = int16_t(d);
-    if (!r.F14.isEmpty()) {
+    const int16_t old = r.T_Kei;
+    r.T_Kei = int16_t(d);
+    if (!r.T_NagaSiki.isEmpty()) {
         QString f;
-        Formula_dToDia2(r.F13, r.F14, f);
+        Formula_dToDia2(r.T_Kei, r.T_NagaSiki, f);
         const QString v = Formula_Eval(f);
         if (v.isEmpty() || v == kFormulaError) {
-            r.F13 = old;
+            r.T_Kei = old;
             EntryOutcome o = outcome(EntryResult::Refused);
             o.emptyBox = true;
             return o;
         }
-        r.F15 = kZero;
+        r.T_TaniNaga = kZero;
     }
     RebarRow_Compute(r, sheet.KikaiAnc(row));
     return outcome(EntryResult::Stored, QStringLiteral("D%1").arg(d));
@@ -547,40 +550,41 @@ EntryOutcome SubBaseEntry_Apply(OpenSheet& sheet, int row, int col, const QStrin
     if (row < 1 || row > kSheetMaxRows)
         return outcome(EntryResult::Ignored);
     SheetRow& r = sheet.row(row);
-    static const int thicknessCols[] = {6, 9, 12, 16, 19, 22, 25, 29};
-    int thicknessField = 0;
-    for (int i = 0; i < 8; ++i)
-        if (thicknessCols[i] == col)
-            thicknessField = kThicknessFields[i];
-    const bool damp = col == 14 || col == 27;
-    if (col != 1 && col != 2 && col != 4 && thicknessField == 0 && !damp)
+    const std::optional<SheetField> field = SubBasePage_Field(col);
+    if (!field)
+        return outcome(EntryResult::Ignored);
+    const SheetField f = *field;
+    const SubBaseLayer* layer = SubBaseLayer_Of(f);
+    const bool thickness = layer && layer->thickness == f;
+    const bool damp = SubBase_IsDamp(f);
+    if (f != SheetField::StGr_MeiSyo && f != SheetField::StGr_Siki && f != SheetField::StGr_Kasyo && !thickness && !damp)
         return outcome(EntryResult::Ignored);
     if (unchanged(text, shown))
         return outcome(EntryResult::Unchanged, shown);
-    if (col == 1) {
-        r.F22 = Str_FitWidth(kSheetNameWidth, text);
-        return outcome(EntryResult::Stored, r.F22);
+    if (f == SheetField::StGr_MeiSyo) {
+        r.StGr_MeiSyo = Str_FitWidth(kSheetNameWidth, text);
+        return outcome(EntryResult::Stored, r.StGr_MeiSyo);
     }
     auto clearFromCount = [&] {
-        r.F25 = 0;
-        r.F26 = kZero;
-        r.SubBase.fill(0);
+        r.StGr_Kasyo = 0;
+        r.StGr_MensekiKei = kZero;
+        r.clearSubBase();
     };
-    if (col == 2) {
+    if (f == SheetField::StGr_Siki) {
         if (Entry_IsEmpty(text)) {
-            r.F23.clear();
-            r.F24 = 0;
+            r.StGr_Siki.clear();
+            r.StGr_Menseki = 0;
             clearFromCount();
             return outcome(EntryResult::Cleared);
         }
         QString t = Str_FitWidth(kSheetNameWidth, rootMarks(text));
         if (auto refusal = areaFormula_Refusal(t))
             return *refusal;
-        r.F23 = t;
+        r.StGr_Siki = t;
         SubBaseRow_Compute(r);
         return outcome(EntryResult::Stored, t);
     }
-    if (col == 4) {
+    if (f == SheetField::StGr_Kasyo) {
         if (Entry_IsEmpty(text)) {
             clearFromCount();
             return outcome(EntryResult::Cleared);
@@ -588,13 +592,13 @@ EntryOutcome SubBaseEntry_Apply(OpenSheet& sheet, int row, int col, const QStrin
         QString t = text;
         if (auto refusal = count_Refusal(t))
             return *refusal;
-        r.F25 = int16_t(std::trunc(LeadNum(t)));
+        r.StGr_Kasyo = int16_t(std::trunc(LeadNum(t)));
         SubBaseRow_Compute(r);
         return outcome(EntryResult::Stored, t);
     }
     const double n = LeadNum(text);
     if (damp) {
-        r.F(col == 14 ? 36 : 49) = float(n > 0 ? 1 : (n < 0 ? -1 : 0));
+        r.subBase(f) = float(n > 0 ? 1 : (n < 0 ? -1 : 0));
         SubBaseRow_Compute(r);
         return outcome(EntryResult::Stored, text);
     }
@@ -604,7 +608,7 @@ EntryOutcome SubBaseEntry_Apply(OpenSheet& sheet, int row, int col, const QStrin
         o.message = kThicknessRefusedText;
         return o;
     }
-    r.F(thicknessField) = th;
+    r.subBase(f) = th;
     SubBaseRow_Compute(r);
     return outcome(EntryResult::Stored, text);
 }

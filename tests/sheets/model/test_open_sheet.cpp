@@ -1,12 +1,12 @@
 // The sheet open in the editor: read, anchorage counts split and joined, written back,
 // rows inserted and deleted inside the sheet's 5000 rows.
-#include "shared/model/sheets/open_sheet.h"
+#include "sheets/model/open_sheet.h"
 #include "support/disk_full.h"
 #include "support/sheet_rows.h"
 
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
-#include "test_job_fixture.h"
+#include "shared/model/test_job_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,7 @@ TEST_F(OpenSheetTest, ASheetClosedWithoutEditsIsWrittenBackUnchanged)
     QVector<SheetRow> rows;
     for (int i = 1; i <= 45; ++i)
         rows.append(sampleRow(i));
-    rows[3].F14 = QStringLiteral("6.0k4");
+    rows[3].T_NagaSiki = QStringLiteral("6.0k4");
     rows[10] = SheetRow{};   // an empty row inside the sheet stays
     rows[10].RowNo = 11;
     writeSheet(COLM, 3, rows);
@@ -77,7 +77,7 @@ TEST_F(OpenSheetTest, ASheetClosedWithoutEditsIsWrittenBackUnchanged)
     OpenSheet s;
     OpenSheet_Load(s, COLM, 3);
     EXPECT_EQ(s.readCount, 45);
-    EXPECT_EQ(s.row(4).F14, QStringLiteral("6.0"));
+    EXPECT_EQ(s.row(4).T_NagaSiki, QStringLiteral("6.0"));
     EXPECT_EQ(s.KikaiAnc(4), cur(4));
     ASSERT_TRUE(OpenSheet_Save(s));
     EXPECT_EQ(readAll(sheetPath(COLM, 3)), before);
@@ -88,17 +88,17 @@ TEST_F(OpenSheetTest, EveryRowUpToTheLastHoldingAnythingIsKept)
     OpenSheet s;
     OpenSheet_Load(s, ZAT1, 0);   // no file: an empty sheet
     EXPECT_EQ(s.readCount, 0);
-    s.row(1).F1 = QStringLiteral("a");
-    s.row(7).F23 = QStringLiteral("▲1.2*1.2");   // a sub-base deduction typed last
-    s.row(7).F(27) = -0.05f;
+    s.row(1).C_MeiSyo = QStringLiteral("a");
+    s.row(7).StGr_Siki = QStringLiteral("▲1.2*1.2");   // a sub-base deduction typed last
+    s.row(7).KisoSuteAtu = -0.05f;
     ASSERT_TRUE(OpenSheet_Save(s));
     OpenSheet back;
     OpenSheet_Load(back, ZAT1, 0);
     EXPECT_EQ(back.readCount, 7);
-    EXPECT_EQ(back.row(7).F23, QStringLiteral("▲1.2*1.2"));
-    EXPECT_FLOAT_EQ(back.row(7).F(27), -0.05f);
+    EXPECT_EQ(back.row(7).StGr_Siki, QStringLiteral("▲1.2*1.2"));
+    EXPECT_FLOAT_EQ(back.row(7).KisoSuteAtu, -0.05f);
 
-    s.row(9).F21 = cur(3);   // a currency value alone also counts
+    s.row(9).T_TugiteKasyo = cur(3);   // a currency value alone also counts
     s.KikaiAnc(12) = cur(2); // and an anchorage count
     EXPECT_EQ(OpenSheet_LastUsedRow(s), 12);
 }
@@ -109,7 +109,7 @@ TEST_F(OpenSheetTest, AFailedWriteKeepsThePreviousFileAndSaysSo)
     const QByteArray before = readAll(sheetPath(BEAM, 2));
     OpenSheet s;
     OpenSheet_Load(s, BEAM, 2);
-    s.row(1).F1 = QStringLiteral("changed");
+    s.row(1).C_MeiSyo = QStringLiteral("changed");
     QString error;
     bool ok = true;
     {
@@ -129,7 +129,7 @@ TEST_F(OpenSheetTest, ADamagedSheetOpensWithTheRowsBeforeTheDamage)
     writeBytes(SheetFile_Name(SLAB, 1, true), bytes);
     OpenSheet s;
     OpenSheet_Load(s, SLAB, 1);
-    EXPECT_EQ(s.row(2).F1, QStringLiteral("C1 600x600"));
+    EXPECT_EQ(s.row(2).C_MeiSyo, QStringLiteral("C1 600x600"));
     EXPECT_GE(OpenSheet_LastUsedRow(s), 2);
 }
 
@@ -137,25 +137,25 @@ TEST(OpenSheetRows, InsertAndDeleteStayInsideTheSheet)
 {
     OpenSheet s;
     for (int i = 1; i <= 5; ++i)
-        s.row(i).F1 = QString::number(i);
+        s.row(i).C_MeiSyo = QString::number(i);
     s.KikaiAnc(3) = cur(2);
     ASSERT_TRUE(OpenSheet_InsertRows(s, 2, 2));
-    EXPECT_EQ(s.row(1).F1, QStringLiteral("1"));
-    EXPECT_TRUE(s.row(2).F1.isEmpty());
-    EXPECT_EQ(s.row(4).F1, QStringLiteral("2"));
+    EXPECT_EQ(s.row(1).C_MeiSyo, QStringLiteral("1"));
+    EXPECT_TRUE(s.row(2).C_MeiSyo.isEmpty());
+    EXPECT_EQ(s.row(4).C_MeiSyo, QStringLiteral("2"));
     EXPECT_EQ(s.KikaiAnc(5), cur(2));
     ASSERT_TRUE(OpenSheet_DeleteRows(s, 2, 2));
-    EXPECT_EQ(s.row(2).F1, QStringLiteral("2"));
+    EXPECT_EQ(s.row(2).C_MeiSyo, QStringLiteral("2"));
     EXPECT_EQ(s.KikaiAnc(3), cur(2));
 
     // a row holding something at 5000 cannot be pushed out
-    s.row(kSheetMaxRows).F12 = QStringLiteral("last");
+    s.row(kSheetMaxRows).T_MeiSyo = QStringLiteral("last");
     EXPECT_FALSE(OpenSheet_InsertRows(s, 4999, 1));
-    EXPECT_EQ(s.row(kSheetMaxRows).F12, QStringLiteral("last"));
+    EXPECT_EQ(s.row(kSheetMaxRows).T_MeiSyo, QStringLiteral("last"));
     EXPECT_FALSE(OpenSheet_InsertRows(s, kSheetMaxRows + 1, 1));
     EXPECT_FALSE(OpenSheet_DeleteRows(s, 0, 1));
     ASSERT_TRUE(OpenSheet_DeleteRows(s, kSheetMaxRows, 3));   // clipped at the end
-    EXPECT_TRUE(s.row(kSheetMaxRows).F12.isEmpty());
+    EXPECT_TRUE(s.row(kSheetMaxRows).T_MeiSyo.isEmpty());
     EXPECT_TRUE(SheetPage_Valid(125));
     EXPECT_FALSE(SheetPage_Valid(126));
 }

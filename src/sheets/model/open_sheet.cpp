@@ -1,4 +1,4 @@
-#include "shared/model/sheets/open_sheet.h"
+#include "sheets/model/open_sheet.h"
 
 #include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/job_files.h"
@@ -37,22 +37,22 @@ void OpenSheet_Load(OpenSheet& sheet, int16_t kind, int16_t kaiNo)
     SheetCategory_Read(kind, kaiNo, count, sheet.rows, &sheet.damagedRow);
     sheet.readCount = count;
     for (int i = 1; i <= kSheetMaxRows; ++i)
-        Anchorage_Split(sheet.rows(i).F14, sheet.KikaiAnc(i));
+        Anchorage_Split(sheet.rows(i).T_NagaSiki, sheet.KikaiAnc(i));
     sheet.EditRowCount = count;
 }
 
 bool SheetRow_HoldsAnything(const SheetRow& r, vb::Currency anc)
 {
     const vb::Currency zero{};
-    if (!r.F1.isEmpty() || !r.F2.isEmpty() || !r.F6.isEmpty() || !r.F12.isEmpty() || !r.F14.isEmpty() ||
-        !r.F17.isEmpty() || !r.F22.isEmpty() || !r.F23.isEmpty())
+    if (!r.C_MeiSyo.isEmpty() || !r.C_ConcSiki.isEmpty() || !r.C_KataSiki.isEmpty() || !r.T_MeiSyo.isEmpty() || !r.T_NagaSiki.isEmpty() ||
+        !r.T_HonSiki.isEmpty() || !r.StGr_MeiSyo.isEmpty() || !r.StGr_Siki.isEmpty())
         return true;
-    if (r.F3 != zero || r.F5 != zero || r.F7 != zero || r.F9 != zero || r.F10 != zero || r.F11 != zero ||
-        r.F15 != zero || r.F18 != zero || r.F20 != zero || r.F21 != zero || r.F26 != zero || anc != zero)
+    if (r.C_ConcTi != zero || r.C_ConcVol != zero || r.C_KataTi != zero || r.C_HeimenKata != zero || r.C_KyokumenKata != zero || r.C_DeckKata != zero ||
+        r.T_TaniNaga != zero || r.T_HonSu != zero || r.T_ZenNaga != zero || r.T_TugiteKasyo != zero || r.StGr_MensekiKei != zero || anc != zero)
         return true;
-    if (r.F4 != 0 || r.F8 != 0 || r.F13 != 0 || r.F19 != 0 || r.F25 != 0 || r.F16 != 0 || r.F24 != 0)
+    if (r.C_ConcKasyo != 0 || r.C_KataKasyo != 0 || r.T_Kei != 0 || r.T_Kasyo != 0 || r.StGr_Kasyo != 0 || r.T_TugiteSu != 0 || r.StGr_Menseki != 0)
         return true;
-    for (float v : r.SubBase)
+    for (float v : r.subBaseValues())
         if (v != 0)
             return true;
     return false;
@@ -74,7 +74,7 @@ QVector<SheetRow> OpenSheet_FileRows(const OpenSheet& sheet)
     for (int i = 1; i <= n; ++i) {
         SheetRow r = sheet.rows(i);
         r.RowNo = int16_t(i);
-        r.F14 = Anchorage_Join(r.F14, sheet.KikaiAnc(i));
+        r.T_NagaSiki = Anchorage_Join(r.T_NagaSiki, sheet.KikaiAnc(i));
         out.append(r);
     }
     return out;

@@ -1,9 +1,9 @@
-#include "shared/model/sheets/sheet_blocks.h"
+#include "sheets/model/sheet_blocks.h"
 
 #include "platform/core/replace_file.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/job_files.h"
-#include "shared/model/jobfiles/job_sheets.h"
+#include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
@@ -48,12 +48,12 @@ bool SheetFile_SubBaseClear(int kind, int kaiNo, QString* error)
     SheetCategory_Read(int16_t(kind), int16_t(kaiNo), count, rows);
     for (int i = 1; i <= count; ++i) {
         SheetRow& r = rows(i);
-        r.F22.clear();
-        r.F23.clear();
-        r.F24 = 0;
-        r.F25 = 0;
-        r.F26 = vb::Currency{};
-        r.SubBase.fill(0);
+        r.StGr_MeiSyo.clear();
+        r.StGr_Siki.clear();
+        r.StGr_Menseki = 0;
+        r.StGr_Kasyo = 0;
+        r.StGr_MensekiKei = vb::Currency{};
+        r.clearSubBase();
     }
     return SheetCategory_Write(int16_t(kind), int16_t(kaiNo), count, rows, true, error);
 }

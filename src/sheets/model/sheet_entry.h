@@ -2,11 +2,55 @@
 // The computation of one sheet row and what an entry into one cell of the editor's three
 // pages stores. The page display, the entry box, the paste and the diameter box all use
 // the same row computations, so a row shows what it holds.
-#include "shared/model/sheets/open_sheet.h"
+#include "sheets/model/open_sheet.h"
 
 #include <QString>
 
+#include <array>
+#include <optional>
+
 namespace qrt95 {
+
+// The fields behind the columns of the editor's three pages (column 0, the row number, has
+// none; nor has the rebar page's anchorage count, column 11, nor its spiral and ウルボン totals,
+// columns 12 and 13, which show T_ZenNaga by the row's kind).
+inline constexpr std::array<SheetField, 11> kConcPageFields = {
+    SheetField::C_MeiSyo, SheetField::C_ConcSiki, SheetField::C_ConcTi, SheetField::C_ConcKasyo,
+    SheetField::C_ConcVol, SheetField::C_KataSiki, SheetField::C_KataTi, SheetField::C_KataKasyo,
+    SheetField::C_HeimenKata, SheetField::C_KyokumenKata, SheetField::C_DeckKata};
+inline constexpr std::array<SheetField, 10> kRebarPageFields = {
+    SheetField::T_MeiSyo, SheetField::T_Kei, SheetField::T_NagaSiki, SheetField::T_TaniNaga,
+    SheetField::T_TugiteSu, SheetField::T_HonSiki, SheetField::T_HonSu, SheetField::T_Kasyo,
+    SheetField::T_ZenNaga, SheetField::T_TugiteKasyo};
+// Sub-base page: name, formula, unit area, places, then per item area, thickness and volume
+// (the moisture-proof sheets their area alone).
+inline constexpr std::array<SheetField, 30> kSubBasePageFields = {
+    SheetField::StGr_MeiSyo, SheetField::StGr_Siki, SheetField::StGr_Menseki, SheetField::StGr_Kasyo,
+    SheetField::KisoSuteM2, SheetField::KisoSuteAtu, SheetField::KisoSuteM3,
+    SheetField::KisoJariM2, SheetField::KisoJariAtu, SheetField::KisoJariM3,
+    SheetField::KisoDannetuM2, SheetField::KisoDannetuAtu, SheetField::KisoDannetuM3,
+    SheetField::KisoBousituM2,
+    SheetField::KisoSunaM2, SheetField::KisoSunaAtu, SheetField::KisoSunaM3,
+    SheetField::DomaSuteM2, SheetField::DomaSuteAtu, SheetField::DomaSuteM3,
+    SheetField::DomaJariM2, SheetField::DomaJariAtu, SheetField::DomaJariM3,
+    SheetField::DomaDannetuM2, SheetField::DomaDannetuAtu, SheetField::DomaDannetuM3,
+    SheetField::DomaBousituM2,
+    SheetField::DomaSunaM2, SheetField::DomaSunaAtu, SheetField::DomaSunaM3};
+
+// The rebar page's column of the anchorage count, kept beside the row (OpenSheet::KikaiAnc).
+constexpr int kRebarAnchorageColumn = 11;
+
+// The field of a page column; none outside the table.
+template <size_t N>
+constexpr std::optional<SheetField> PageColumn_Field(const std::array<SheetField, N>& page, int col)
+{
+    if (col < 1 || col > int(N))
+        return std::nullopt;
+    return page[size_t(col - 1)];
+}
+inline constexpr std::optional<SheetField> ConcPage_Field(int col) { return PageColumn_Field(kConcPageFields, col); }
+inline constexpr std::optional<SheetField> RebarPage_Field(int col) { return PageColumn_Field(kRebarPageFields, col); }
+inline constexpr std::optional<SheetField> SubBasePage_Field(int col) { return PageColumn_Field(kSubBasePageFields, col); }
 
 // Concrete and formwork part: field 3 from the concrete formula (2), the volume 5 =
 // count 4 × field 3, field 7 from the formwork formula (6) and its area (count 8 × field

@@ -1,0 +1,144 @@
+// The sheet editor's edit-history panel: its grid, moving it, dragging its rows back onto the
+// page, and deleting the history.
+#include "sheets/frm_qrt_edit.h"
+
+#include "platform/ui/dialogs.h"
+#include "shared/model/formula/number_text.h"
+
+#include <algorithm>
+
+using namespace qrt95;
+
+namespace sheets {
+
+void frmQRTedit::KosinGrid_Fill()
+{
+    const bool conc = session.page == EditPage::Conc;
+    const KosinData& d = conc ? session.ConcKosinData : session.TeknKosinData;
+    const int cols = conc ? kConcCols : kTeknCols;
+    gridKosin->setCols(cols);
+    gridKosin->setRows(std::max<int>(2, int(d.KosinEntries.size()) + 1));
+    gridKosin->setTextMatrix(0, 0, QStringLiteral("更新日時 / 行"));
+    for (int c = 1; c < cols; ++c)
+        gridKosin->setTextMatrix(0, c, Page_Header(session.page, c));
+    EditorSession view;   // the entry's row shown as the page shows a row
+    view.page = session.page;
+    for (int e = 0; e < d.KosinEntries.size(); ++e) {
+        const KosinEntry& k = d.KosinEntries[e];
+        view.sheet.row(1) = k.row;
+        gridKosin->setTextMatrix(e + 1, 0, k.KosinStamp + QStringLiteral(" ") + k.KyuNo);
+        const QVector<int> changed = Kosin_ChangedColumns(d, k.KyuNo.toInt());
+        for (int c = 1; c < cols; ++c) {
+            QString text = c == kTeknAncCol && !conc ? QString() : Page_CellText(view, 1, c);
+            if (conc && c == 7)   // the formwork value as the plain number
+                text = k.row.C_KataTi == vb::Currency{} ? QString() : PlainText(k.row.C_KataTi.toDouble());
+            gridKosin->setTextMatrix(e + 1, c, text);
+            gridKosin->setRow(e + 1);
+            gridKosin->setCol(c);
+            gridKosin->setCellForeColor(changed.contains(c) ? 0xFF : 0);
+        }
+    }
+    gridKosin->setRow(1);
+    gridKosin->setCol(1);
+}
+
+void frmQRTedit::Picture2_MouseDown(double y)
+{
+    KosinDragY = float(y);
+    Picture2->Drag(1);
+}
+
+void frmQRTedit::KosinPanel_Drop(vbui::Control* source, double pageY)
+{
+    if (source == DragPicture)   // carried history values dropped off the page's rows
+        DragPicture->vbui::Control::setVisible(false);
+    if (source != Picture2)
+        return;
+    if (Picture2->isVisible())
+        Picture2->Move(Picture1->Left(), Picture1->Top() + pageY - KosinDragY);
+    Picture2->Drag(0);
+}
+
+void frmQRTedit::ComKosin_Click()
+{
+    if (session.page == EditPage::StGr)
+        return;
+    KosinGrid_Fill();
+    DragPicture->vbui::Control::setVisible(false);
+    Picture2->vbui::Control::setVisible(true);
+}
+
+void frmQRTedit::ComPaste_MouseDown()
+{
+    PasteBuffer = HistoryPick();
+    if (!Picture2->isVisible() || session.page == EditPage::StGr)
+        return;
+    const int r1 = std::min(gridKosin->Row(), gridKosin->RowSel()), r2 = std::max(gridKosin->Row(), gridKosin->RowSel());
+    const int c1 = std::min(gridKosin->Col(), gridKosin->ColSel()), c2 = std::max(gridKosin->Col(), gridKosin->ColSel());
+    PasteBuffer = History_Pick(session, r1 - 1, r2 - 1, c1, c2);
+    if (PasteBuffer.values.isEmpty())
+        return;
+    vbui::FlexGrid* g = pageGrid();
+    DragPicture->setFontName(gridKosin->FontName());
+    DragPicture->setFontSize(gridKosin->FontSize());
+    // a row of the picture: 0.9 of a history row, but never lower than its text
+    auto rowStep = [&](int r) {
+        return std::max(std::round(gridKosin->RowHeight(r) * 0.9), std::abs(DragPicture->TextHeight(QStringLiteral("計"))));
+    };
+    double w = 0, h = 0;
+    for (int c = PasteBuffer.col1; c <= PasteBuffer.col2; ++c)
+        w += g->ColWidth(c);
+    for (int r = r1; r <= r2; ++r)
+        h += rowStep(r);
+    DragPicture->Move(DragPicture->Left(), DragPicture->Top(), w, h);
+    DragPicture->Cls();
+    const bool conc = session.page == EditPage::Conc;
+    double x = 0;
+    for (int c = PasteBuffer.col1; c <= PasteBuffer.col2; ++c) {
+        const bool text = conc ? (c == 1 || c == 2 || c == 6) : (c == 1 || c == 2 || c == 3 || c == 6);
+        double y = 0;
+        for (int r = r1; r <= r2; ++r) {
+            const QString t = gridKosin->TextMatrix(r, c).trimmed();
+            if (!t.isEmpty()) {
+                DragPicture->setCurrentX(text ? x : x + g->ColWidth(c) - DragPicture->TextWidth(t));
+                DragPicture->setCurrentY(y);
+                DragPicture->Print(t);
+            }
+            y += rowStep(r);
+        }
+        x += g->ColWidth(c);
+    }
+    DragPicture->DragFloat();
+}
+
+void frmQRTedit::DragPicture_Drop(vbui::FlexGrid* grid, double x, double y)
+{
+    DragPicture->vbui::Control::setVisible(false);
+    if (grid != pageGrid())
+        return;
+    const int row = grid->dropCell(x, y).y();
+    if (row < 1)
+        return;
+    closeEntry();
+    const QString refused = History_PasteAt(session, PasteBuffer, row);
+    Page_Dsp();
+    grid->setRow(row);
+    if (!refused.isEmpty())
+        vbui::MsgBox(refused, vbui::vbExclamation, QStringLiteral("履歴の貼付"));
+}
+
+void frmQRTedit::ComKosinKill_Click()
+{
+    const bool conc = session.page == EditPage::Conc;
+    if (vbui::MsgBox(QStringLiteral("このページの更新履歴を削除します。"), vbui::vbOKCancel + vbui::vbExclamation,
+                     QStringLiteral("履歴削除")) != vbui::vbOK)
+        return;
+    QString err;
+    KosinData& d = conc ? session.ConcKosinData : session.TeknKosinData;
+    if (!KosinData_Delete(d, conc ? KosinPage::Conc : KosinPage::Tekn, session.sheet.kind, session.sheet.kaiNo, &err))
+        vbui::MsgBox(QStringLiteral("履歴ファイルを削除できませんでした。") + err, vbui::vbExclamation, QStringLiteral("履歴削除"));
+    Picture2->vbui::Control::setVisible(false);
+    Page_Dsp();
+}
+
+} // namespace sheets

@@ -1,0 +1,103 @@
+// The sheet editor's row commands: opening and deleting rows, range copy and paste.
+#include "sheets/frm_qrt_edit.h"
+
+#include "platform/ui/dialogs.h"
+#include "shared/model/formula/number_text.h"
+
+#include <algorithm>
+
+using namespace qrt95;
+
+namespace sheets {
+
+void frmQRTedit::comF8_Click()
+{
+    vbui::FlexGrid* g = pageGrid();
+    const int at = SheetPage_FirstRow(session.PageNo) + std::max(1, g->Row()) - 1;
+    if (!OpenSheet_InsertRows(session.sheet, at, 1)) {
+        vbui::MsgBox(QStringLiteral("最終行(5000行)にデータがあるため、行を開けられません。"), vbui::vbExclamation,
+                     QStringLiteral("行開け"));
+        return;
+    }
+    Page_Dsp();
+}
+
+void frmQRTedit::comF9_Click()
+{
+    vbui::FlexGrid* g = pageGrid();
+    if (session.copy.pending()) {
+        g->SetFocus();
+        return;
+    }
+    if (session.page != EditPage::StGr) {
+        rangeDelete();
+        return;
+    }
+    const int row = std::max(1, g->Row());
+    const int first = SheetPage_FirstRow(session.PageNo) - 1;
+    deleteRows(first + std::min(row, std::max(1, g->RowSel())), first + std::max(row, g->RowSel()));
+    Page_Dsp();
+    g->setRow(row);
+}
+
+void frmQRTedit::deleteRows(int a, int e)
+{
+    const QString pages = SheetRows_OtherPagesWithData(session, a, e);
+    if (!pages.isEmpty() &&
+        vbui::MsgBox(QStringLiteral("この範囲の") + pages + QStringLiteral("にデータがあります") + QChar(13) +
+                         QStringLiteral("削除してよろしいですか？"),
+                     vbui::vbOKCancel + vbui::vbExclamation, QStringLiteral("行削除")) != vbui::vbOK)
+        return;
+    SheetRows_Delete(session, a, e);
+}
+
+void frmQRTedit::rangeDelete()
+{
+    vbui::FlexGrid* g = pageGrid();
+    const int r1 = std::max(1, std::min(g->Row(), g->RowSel())), r2 = std::max(g->Row(), g->RowSel());
+    const int c1 = std::max(1, std::min(g->Col(), g->ColSel())), c2 = std::max(g->Col(), g->ColSel());
+    const int selColour = g->BackColorSel();
+    g->setBackColorSel(0x0080FF);   // orange while asked
+    const QString title = QStringLiteral("範囲削除");
+    if (Range_HasOtherContent(session, r1, r2, c1, c2)) {
+        if (vbui::MsgBox(QStringLiteral("行詰めをせず、指示範囲の削除だけを行います。よろしいですか？"),
+                         vbui::vbOKCancel + vbui::vbExclamation, title) == vbui::vbOK)
+            Range_Clear(session, r1, r2, c1, c2);
+    } else {
+        const int answer = vbui::MsgBox(QStringLiteral("指示範囲の削除を行い、行詰めを行います。よろしいですか？") + QChar(13) +
+                                            QChar(13) + QStringLiteral("「はい」→削除後行詰め。「いいえ」→削除だけ。「ｷｬﾝｾﾙ」→中止"),
+                                        vbui::vbYesNoCancel + vbui::vbExclamation, title);
+        const int first = SheetPage_FirstRow(session.PageNo) - 1;
+        if (answer == vbui::vbYes)
+            deleteRows(first + r1, first + r2);
+        else if (answer == vbui::vbNo)
+            Range_Clear(session, r1, r2, c1, c2);
+    }
+    g->setBackColorSel(selColour);
+    Page_Dsp();
+    g->setRow(std::min(r1, kSheetRowsPerPage));
+    g->setCol(c1);
+}
+
+void frmQRTedit::comF10_Click()
+{
+    vbui::FlexGrid* g = pageGrid();
+    if (session.page == EditPage::StGr)
+        return;
+    if (!session.copy.pending()) {
+        Range_Copy(session, g->Row(), g->RowSel(), g->Col(), g->ColSel());
+        comF[10]->setBackColor(0xFFFF);
+        comF[10]->setCaption(kPasteCaption);
+        return;
+    }
+    const QString refused = Range_Paste(session, std::max(1, std::min(g->Row(), g->RowSel())), g->Col());
+    if (!refused.isEmpty()) {
+        vbui::MsgBox(refused, vbui::vbExclamation, QStringLiteral("貼付"));
+        return;
+    }
+    comF[10]->setCaption(kCopyCaption);
+    comF[10]->setBackColor(0xC0C0C0);
+    Page_Dsp();
+}
+
+} // namespace sheets
