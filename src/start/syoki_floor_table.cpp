@@ -6,6 +6,9 @@
 #include "start/syoki_env.h"
 #include "start/syoki_logic.h"
 
+#include "platform/ui/dialogs.h"
+#include "shared/model/plancmd/plan_entry.h"
+
 #include <cmath>
 
 namespace syoki {
@@ -16,6 +19,9 @@ double num(const QString& s) { return LeadNum(s); }
 
 // A level step not yet entered is marked as a positive step with an empty box.
 const QString kPendingStep = QStringLiteral("999k");
+
+const QString kKaiNotNumber = QStringLiteral("階高は数字（mm）で入力して下さい。");
+const QString kKaiEntryTitle = QStringLiteral("階高入力");
 
 } // namespace
 
@@ -137,6 +143,7 @@ void SyokiSetFrm::refocus(vbui::Control* box)
 
 void SyokiSetFrm::CalcCom_Click(int index)
 {
+    enterAfterDigit_ = nullptr;
     QString& ct = CalcTextRef();
     if (index >= 0 && index <= 9) {
         ct += QString::number(index);
@@ -147,7 +154,7 @@ void SyokiSetFrm::CalcCom_Click(int index)
         QString& cv = CalcValTextRef();
         CalcPicture->hide();
         if (ct.isEmpty() && !CalcDspCombo->currentText().isEmpty())
-            ct = CalcDspCombo->currentText();
+            ct = qrt95::PlanEntry_Narrow(CalcDspCombo->currentText()).trimmed();
         cv = CalcLeadValText(ct);
         auto addHistory = [this](const QString& t) {
             if (!t.isEmpty() && CalcDspCombo->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
@@ -200,6 +207,7 @@ void SyokiSetFrm::CalcCom_Click(int index)
 
 void SyokiSetFrm::CalcDspCombo_KeyPress(int& keyAscii)
 {
+    keyAscii = NarrowDigit(keyAscii);
     if (keyAscii == vbui::vbKeyReturn) {
         keyAscii = 0;
         CalcCom_Click(16);
@@ -210,6 +218,7 @@ void SyokiSetFrm::CalcDspCombo_KeyPress(int& keyAscii)
 
 void SyokiSetFrm::ClGlText_GotFocus(int k)
 {
+    Count_FocusArrived(ClGlText[k]);
     CalcTarget = QStringLiteral("GCL");
     ClGlIdx = static_cast<int16_t>(k);
     KaiIdx = 0;
@@ -223,9 +232,11 @@ void SyokiSetFrm::ClGlText_LostFocus(int) { ComHelpBotn->hide(); }
 
 void SyokiSetFrm::ClGlText_KeyPress(int k, int& keyAscii)
 {
+    keyAscii = NarrowDigit(keyAscii);
     if (keyAscii != vbui::vbKeyReturn)
         return;
     keyAscii = 0;
+    ClGlText[k]->setText(qrt95::PlanEntry_Narrow(ClGlText[k]->text()).trimmed());
     auto& s = S();
     const double v = num(ClGlText[k]->text());
     if (v < 0 || std::fabs(v) > 3000) {
@@ -253,6 +264,7 @@ void SyokiSetFrm::ClGlText_KeyPress(int k, int& keyAscii)
 
 void SyokiSetFrm::ClGlText_KeyDown(int k, int keyCode)
 {
+    Count_KeyDownSeen(keyCode);
     if (keyCode == vbui::vbKeyUp) {
         int enter = vbui::vbKeyReturn;
         ClGlText_KeyPress(k, enter);
@@ -388,6 +400,7 @@ void SyokiSetFrm::placeEachKai(int i)
 
 void SyokiSetFrm::KaiText_GotFocus(int i)
 {
+    Count_FocusArrived(KaiText[i]);
     auto& s = S();
     setHelpGreen(true);
     ComHelpBotn->show();
@@ -426,10 +439,26 @@ void SyokiSetFrm::KaiText_LostFocus(int)
 
 void SyokiSetFrm::KaiText_KeyPress(int i, int& keyAscii)
 {
+    // Digits typed with the input method on go in as the narrow ones the height is read from.
+    keyAscii = NarrowDigit(keyAscii);
     if (keyAscii == vbui::vbKeyReturn) {
         keyAscii = 0;
         KaiText_Enter(i);
     }
+}
+
+bool SyokiSetFrm::KaiText_TakeNumber(int i)
+{
+    bool isNumber = true;
+    const QString t = StoreyHeight_Narrow(KaiText[i]->text(), isNumber);
+    if (isNumber) {
+        KaiText[i]->setText(t);
+        return true;
+    }
+    vbui::MsgBox(kKaiNotNumber, vbui::vbOKOnly | vbui::vbExclamation, kKaiEntryTitle);
+    const auto& s = S();
+    KaiText[i]->setText(num(s.KaiHeight[i]) > 0 ? s.KaiHeight[i] : QString());
+    return false;
 }
 
 void SyokiSetFrm::KaiText_Enter(int i)
@@ -439,6 +468,10 @@ void SyokiSetFrm::KaiText_Enter(int i)
     auto& s = S();
     hideEachKai();
     vbui::TextBox* box = KaiText[i];
+    // Only a number is a height: other text is refused with a word, never read as 0 and
+    // replaced by the floor below's height.
+    if (!KaiText_TakeNumber(i))
+        return;
     if (i > 1 && num(s.KaiHeight[i]) == 0 && num(s.KaiHeight[i - 1]) != 0 && num(box->text()) == 0)
         box->setText(s.KaiHeight[i - 1]);
     const double v = num(box->text());
@@ -471,6 +504,7 @@ void SyokiSetFrm::KaiText_KeyDown(int i, int keyCode)
 {
     auto& s = S();
     vbui::TextBox* box = KaiText[i];
+    Count_KeyDownSeen(keyCode);
     switch (keyCode) {
     case vbui::vbKeyRight:
         if (num(box->text()) > 999 && box->cursorPosition() >= box->text().size() && num(s.TekkinInpSw) > 0)
@@ -484,7 +518,8 @@ void SyokiSetFrm::KaiText_KeyDown(int i, int keyCode)
             if (ToyaCombo()->isEnabled())
                 SetFocusTo(ToyaCombo());
         } else {
-            s.KaiHeight[i] = box->text();
+            if (KaiText_TakeNumber(i))
+                s.KaiHeight[i] = box->text();
             SetFocusTo(KaiText[i - 1]);
         }
         break;

@@ -112,6 +112,82 @@ TEST_F(SyokiByUser, AcceptedPenthouseCountHandsTheEntryToTheFirstStoreyHeight)
     }
 }
 
+// Enter moves from one count box to the next once, also after a digit the box took at once;
+// the first digit typed into a box replaces the count standing there; every committed box
+// redraws the section. Digits typed full-width count as their narrow ones.
+TEST_F(SyokiByUser, CountBoxesMoveOnceOnEnterAndTheSectionFollowsEveryCommittedBox)
+{
+    for (const char* keys : {"0\r2\r0\r", "０\r２\r０\r"}) {
+        SCOPED_TRACE(keys);
+        SyokiSetFrm* f = open();
+        ASSERT_NE(f, nullptr);
+        auto& s = qrt95::jobSettings();
+        clickOn(f->TikaCombo());
+        type(QString::fromUtf8(keys));
+        EXPECT_EQ(s.TikaSu, "0");
+        EXPECT_EQ(s.TijoSu, "2");
+        EXPECT_EQ(s.ToyaSu, "0");
+        EXPECT_EQ(f->TijoCombo()->currentText(), "2");
+        EXPECT_EQ(f->KaiCount, 2);
+        EXPECT_FALSE(f->KaiText[2]->isHidden());
+        EXPECT_TRUE(f->KaiText[3]->isHidden());
+        EXPECT_EQ(focus(), f->KaiText[1]);
+        EXPECT_TRUE(s.KaiHeight[1].isEmpty());
+
+        // Back in a box holding a count: the digit replaces it, the section follows.
+        clickOn(f->TijoCombo());
+        type("3");
+        EXPECT_EQ(f->TijoCombo()->currentText(), "3") << "not 23";
+        type("\r");
+        EXPECT_EQ(s.TijoSu, "3");
+        EXPECT_EQ(f->KaiCount, 3);
+        EXPECT_FALSE(f->KaiText[3]->isHidden());
+        EXPECT_EQ(focus(), f->ToyaCombo());
+        clickOn(f->TikaCombo());
+        type("1");
+        EXPECT_EQ(s.TikaSu, "1");
+        EXPECT_EQ(f->KaiCount, 4);
+        EXPECT_EQ(s.KaiName[1], "B1");
+        EXPECT_EQ(focus(), f->TijoCombo());
+        f->Unload();
+        vbui::DoEvents();
+    }
+}
+
+// A storey height typed full-width is taken as its number, on the height box and on the
+// calculator box; text that is no number is refused with a word and never read as the floor
+// below's height.
+TEST_F(SyokiByUser, StoreyHeightsTypedFullWidthAreTakenAndOtherTextIsRefused)
+{
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    auto& s = qrt95::jobSettings();
+    typeCounts(f, "0", "03", "0");
+    ASSERT_EQ(focus(), f->KaiText[1]);
+    type("3500\r");
+    ASSERT_EQ(focus(), f->KaiText[2]);
+    type("３０００");
+    EXPECT_EQ(f->KaiText[2]->text(), "3000") << "shown as it will be read";
+    type("\r");
+    EXPECT_EQ(s.KaiHeight[2], "3000");
+    ASSERT_EQ(focus(), f->KaiText[3]);
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    f->KaiText[3]->setText(QStringLiteral("３千"));
+    type("\r");
+    EXPECT_EQ(testsupport::dialogs().last().text, "階高は数字（mm）で入力して下さい。");
+    EXPECT_TRUE(s.KaiHeight[3].isEmpty()) << "not the 3000 of the floor below";
+    EXPECT_TRUE(f->KaiText[3]->text().isEmpty());
+    EXPECT_EQ(focus(), f->KaiText[3]);
+
+    clickOn(f->CalcDspCombo);
+    type("３５００");
+    EXPECT_EQ(f->CalcDspCombo->currentText(), "3500");
+    type("\r");
+    EXPECT_EQ(s.KaiHeight[3], "3500");
+    EXPECT_EQ(f->KaiText[3]->text(), "3500");
+}
+
 TEST_F(SyokiByUser, EveryWayOfLeavingAPerFloorLengthBoxChecksTheLength)
 {
     const Way ways[] = {

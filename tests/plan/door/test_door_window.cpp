@@ -26,8 +26,10 @@ TEST_F(DoorWindowTest, OpensOnTheFirstFloorWithItsMenus)
     EXPECT_EQ(w->DoorWalls.size(), 4u);
     EXPECT_TRUE(colourNear(12000, 9900, plan::kDoorYellow)) << "named walls are yellow";
     EXPECT_FALSE(w->ComDoorCopy->isVisible());
+    testsupport::dialogs().answer(vbui::vbCancel);
     w->close();
-    EXPECT_TRUE(w->isVisible()) << "only the window's menus end it";
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("中断します。")) << "the close is the suspend";
+    EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(DoorWindowTest, OpeningsPlacedOnWallsTakeTheSymbolAndNumberTyped)

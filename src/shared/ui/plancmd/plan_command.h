@@ -52,6 +52,9 @@ public:
     virtual bool entryReady(const QString& entry) const { (void)entry; return true; }
     // The calculator entry, after the panel has closed.
     virtual Entry typed(const QString& entry) { (void)entry; return Entry::Taken; }
+    // The text every calculator entry of this step begins with (a mat's "GL-"): what is typed, on
+    // the panel or the keyboard, goes after it, and a backspace never takes it off. Empty: none.
+    virtual QString entryPrefix() const { return QString(); }
     // Enter on the keyboard panel (names).
     virtual Entry keyed(const QString& text) { (void)text; return Entry::Taken; }
     // Right click at `at`: one step back; false when there is nothing to take back, and the
