@@ -59,13 +59,14 @@ void SyokiSetFrm::Count_SectionFollow()
     KozoZu_Dsp();
 }
 
-void SyokiSetFrm::Count_FocusOnByDigit(vbui::Control* next)
+void SyokiSetFrm::Count_FocusOnByDigit(vbui::ComboBox* next)
 {
     SetFocusTo(next);
     enterAfterDigit_ = next;
+    enterAfterDigitText_ = next->currentText();
 }
 
-void SyokiSetFrm::Count_FocusArrived(vbui::Control* box)
+void SyokiSetFrm::Count_FocusArrived(vbui::ComboBox* box)
 {
     if (enterAfterDigit_ != box)
         enterAfterDigit_ = nullptr;
@@ -77,10 +78,11 @@ void SyokiSetFrm::Count_KeyDownSeen(int keyCode)
         enterAfterDigit_ = nullptr;
 }
 
-bool SyokiSetFrm::Count_EnterAbsorbed(vbui::Control* box, int& keyAscii)
+bool SyokiSetFrm::Count_EnterAbsorbed(vbui::ComboBox* box, int& keyAscii)
 {
-    vbui::Control* waiting = std::exchange(enterAfterDigit_, nullptr);
-    if (keyAscii != vbui::vbKeyReturn || waiting != box)
+    vbui::ComboBox* waiting = std::exchange(enterAfterDigit_, nullptr);
+    // Text that came in otherwise (the input method) makes the Enter the box's own.
+    if (keyAscii != vbui::vbKeyReturn || waiting != box || box->currentText() != enterAfterDigitText_)
         return false;
     keyAscii = 0;
     return true;
@@ -156,7 +158,6 @@ void SyokiSetFrm::Count_KeyPress(int box, int& keyAscii)
             Count_FocusOnByDigit(TijoCombo());
         } else {
             rebuildAndFocusFloors();
-            enterAfterDigit_ = KaiCount > 0 ? static_cast<vbui::Control*>(KaiText[1]) : ClGlText[1];
         }
         return;
     }

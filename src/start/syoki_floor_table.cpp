@@ -10,6 +10,7 @@
 #include "shared/model/plancmd/plan_entry.h"
 
 #include <cmath>
+#include <utility>
 
 namespace syoki {
 
@@ -143,7 +144,7 @@ void SyokiSetFrm::refocus(vbui::Control* box)
 
 void SyokiSetFrm::CalcCom_Click(int index)
 {
-    enterAfterDigit_ = nullptr;
+    calcOffered_ = false;
     QString& ct = CalcTextRef();
     if (index >= 0 && index <= 9) {
         ct += QString::number(index);
@@ -208,6 +209,10 @@ void SyokiSetFrm::CalcCom_Click(int index)
 void SyokiSetFrm::CalcDspCombo_KeyPress(int& keyAscii)
 {
     keyAscii = NarrowDigit(keyAscii);
+    // The value the box shows for the box in entry is replaced by what is typed; Backspace
+    // edits it.
+    if (std::exchange(calcOffered_, false) && keyAscii >= 32)
+        CalcDspCombo->setEditText(QString());
     if (keyAscii == vbui::vbKeyReturn) {
         keyAscii = 0;
         CalcCom_Click(16);
@@ -218,13 +223,13 @@ void SyokiSetFrm::CalcDspCombo_KeyPress(int& keyAscii)
 
 void SyokiSetFrm::ClGlText_GotFocus(int k)
 {
-    Count_FocusArrived(ClGlText[k]);
     CalcTarget = QStringLiteral("GCL");
     ClGlIdx = static_cast<int16_t>(k);
     KaiIdx = 0;
     Syoki_CalcPicture_Show();
     if (num(S().KisoSyoki[k]) > 0)
         CalcDspCombo->setEditText(S().KisoSyoki[k]);
+    calcOffered_ = true;
     ComHelpBotn->show();
 }
 
@@ -264,7 +269,6 @@ void SyokiSetFrm::ClGlText_KeyPress(int k, int& keyAscii)
 
 void SyokiSetFrm::ClGlText_KeyDown(int k, int keyCode)
 {
-    Count_KeyDownSeen(keyCode);
     if (keyCode == vbui::vbKeyUp) {
         int enter = vbui::vbKeyReturn;
         ClGlText_KeyPress(k, enter);
@@ -400,7 +404,6 @@ void SyokiSetFrm::placeEachKai(int i)
 
 void SyokiSetFrm::KaiText_GotFocus(int i)
 {
-    Count_FocusArrived(KaiText[i]);
     auto& s = S();
     setHelpGreen(true);
     ComHelpBotn->show();
@@ -410,6 +413,7 @@ void SyokiSetFrm::KaiText_GotFocus(int i)
     ClGlIdx = 0;
     Syoki_CalcPicture_Show();
     CalcDspCombo->setEditText(num(s.KaiHeight[i]) > 0 ? s.KaiHeight[i] : (i > 1 ? s.KaiHeight[i - 1] : QString()));
+    calcOffered_ = true;
     QString l1 = s.KaiL1[i], l2 = s.KaiL2[i];
     if (l1.isEmpty()) {
         l1 = i > 1 ? s.KaiL1[i - 1] : QString();
@@ -504,7 +508,6 @@ void SyokiSetFrm::KaiText_KeyDown(int i, int keyCode)
 {
     auto& s = S();
     vbui::TextBox* box = KaiText[i];
-    Count_KeyDownSeen(keyCode);
     switch (keyCode) {
     case vbui::vbKeyRight:
         if (num(box->text()) > 999 && box->cursorPosition() >= box->text().size() && num(s.TekkinInpSw) > 0)

@@ -268,12 +268,13 @@ private:
     void rebuildAndFocusFloors();
     // A count box committed: the section and the floor table follow once all three counts stand.
     void Count_SectionFollow();
-    // A count taken by its digit moves the focus on; the Enter typed right after it, in the box
-    // that got the focus, only confirms that digit and is swallowed (true). Any other key, or
-    // a key in another box, ends the wait.
-    bool Count_EnterAbsorbed(vbui::Control* box, int& keyAscii);
-    void Count_FocusOnByDigit(vbui::Control* next);
-    void Count_FocusArrived(vbui::Control* box);
+    // The basement count taken by its digit moves the focus to the next count box; the Enter
+    // typed right after it there only confirms that digit and is swallowed (true), so that
+    // "digit, Enter" moves once. Any other key, text come in otherwise, or another box ends
+    // the wait.
+    bool Count_EnterAbsorbed(vbui::ComboBox* box, int& keyAscii);
+    void Count_FocusOnByDigit(vbui::ComboBox* next);
+    void Count_FocusArrived(vbui::ComboBox* box);
     void Count_KeyDownSeen(int keyCode);
     void loadOptionsPanel();
     void selectOnly(vbui::OptionButton* const* opts, int from, int to, int sel);
@@ -287,7 +288,9 @@ private:
     int leaving_ = 0;   // LostFocus handlers running
     // Count boxes whose shown value the next digit replaces (focus just taken).
     std::array<bool, 3> countFresh_{};
-    vbui::Control* enterAfterDigit_ = nullptr;
+    vbui::ComboBox* enterAfterDigit_ = nullptr;
+    QString enterAfterDigitText_;
+    bool calcOffered_ = false;   // the calculator box shows the value of the box in entry
 };
 
 // Enables or disables a control (its own flag, as VB's Enabled).

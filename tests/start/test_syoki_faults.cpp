@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <cmath>
 #include <functional>
 
 #include "platform/ui/screen.h"
@@ -118,12 +119,13 @@ TEST_F(SyokiByUser, AcceptedPenthouseCountHandsTheEntryToTheFirstStoreyHeight)
 TEST_F(SyokiByUser, CountBoxesMoveOnceOnEnterAndTheSectionFollowsEveryCommittedBox)
 {
     for (const char* keys : {"0\r2\r0\r", "０\r２\r０\r"}) {
-        SCOPED_TRACE(keys);
+        SCOPED_TRACE(QString::fromUtf8(keys).replace(QLatin1Char('\r'), QLatin1Char('|')).toStdString());
         SyokiSetFrm* f = open();
         ASSERT_NE(f, nullptr);
         auto& s = qrt95::jobSettings();
         clickOn(f->TikaCombo());
-        type(QString::fromUtf8(keys));
+        for (QChar k : QString::fromUtf8(keys))   // each key to the box that has the focus then
+            type(QString(k));
         EXPECT_EQ(s.TikaSu, "0");
         EXPECT_EQ(s.TijoSu, "2");
         EXPECT_EQ(s.ToyaSu, "0");
@@ -164,7 +166,14 @@ TEST_F(SyokiByUser, StoreyHeightsTypedFullWidthAreTakenAndOtherTextIsRefused)
     auto& s = qrt95::jobSettings();
     typeCounts(f, "0", "03", "0");
     ASSERT_EQ(focus(), f->KaiText[1]);
-    type("3500\r");
+    // The box shows what is typed: wide enough for five digits, light text on its dark ground.
+    type("3500");
+    const QLineEdit* box = f->KaiText[1];
+    EXPECT_GE(box->contentsRect().width(), box->fontMetrics().horizontalAdvance(QStringLiteral("99999")));
+    EXPECT_GE(box->height(), box->fontMetrics().height());
+    const QPalette pal = box->palette();
+    EXPECT_GT(std::abs(pal.color(QPalette::Text).lightness() - pal.color(QPalette::Base).lightness()), 100);
+    type("\r");
     ASSERT_EQ(focus(), f->KaiText[2]);
     type("３０００");
     EXPECT_EQ(f->KaiText[2]->text(), "3000") << "shown as it will be read";

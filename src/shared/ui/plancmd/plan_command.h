@@ -68,6 +68,9 @@ public:
     // A key of the keyboard panel other than its Enter; true when the command took it (the panel's
     // own typing otherwise).
     virtual bool panelKey(int index) { (void)index; return false; }
+    // A key of the keyboard panel this step does not take: true after the command has said so
+    // (a message); the entry and a name offered there stay as they are.
+    virtual bool panelRefused(int index) { (void)index; return false; }
     // A character typed on the keyboard into the panel's entry box, before the box takes it; true
     // when the command took it (keyAscii 0 drops it from the box). Enter reaches keyed afterwards
     // unless taken here.

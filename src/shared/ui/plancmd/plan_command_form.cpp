@@ -394,8 +394,16 @@ void PlanCommandForm::CalcDspCombo_Click() { formState().CalcText = CalcDspCombo
 
 void PlanCommandForm::KeyCom_Click(int index)
 {
-    KeyProposal_Key(*this, index);
     PlanCommand* c = Command_Active();
+    if (c && index != 39) {
+        bool refused = false;
+        Guarded([&] { refused = c->panelRefused(index); });
+        if (refused) {
+            KeyDspText->SetFocus();
+            return;
+        }
+    }
+    KeyProposal_Key(*this, index);
     bool taken = false;
     if (c && index != 39)   // 39: the panel's Enter
         Guarded([&] { taken = c->panelKey(index); });
