@@ -432,6 +432,14 @@ void SyokiSetFrm::KaiText_GotFocus(int i)
             c->setVisible(true);
             c->ZOrder(0);
         }
+        // A row under the calculator: the calculator goes to the bottom corner, clear of its editors.
+        const double rowTop = EachKaiL1Combo->Top(), rowBottom = rowTop + EachKaiL1Combo->Height();
+        const double rowRight = EachkaiDLabel->Left() + EachkaiDLabel->Width();
+        if (rowRight > CalcPicture->Left() && rowBottom > CalcPicture->Top() &&
+            rowTop < CalcPicture->Top() + CalcPicture->Height()) {
+            const double pw = CalcPicture->Width();
+            CalcPicture->Move(CalcPicture->Left(), Picture1->ScaleTop() + Picture1->ScaleHeight() - CalcPicture->Height() - pw / 20);
+        }
     }
 }
 
