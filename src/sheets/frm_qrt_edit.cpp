@@ -7,12 +7,14 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/system.h"
+#include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/rebar/sheet_print_rebar.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/sheets/sheet_scan_rows.h"
+#include "shared/model/sheets/sheet_totals.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/run_state.h"
 #include "shared/ui/forms/form_fit.h"
@@ -24,8 +26,10 @@
 #include "shared/ui/sheetprint/sheet_rebar_print.h"
 
 #include <QDateTime>
+#include <QFontMetrics>
 
 #include <algorithm>
+#include <vector>
 
 using namespace qrt95;
 
@@ -51,6 +55,32 @@ vbui::FlexGrid* makeGrid(QWidget* parent, const char* name, int rows, int cols)
     g->setFixedCols(1);
     g->setBackColorFixed(0xC0C0C0);
     return g;
+}
+
+// A totals grid of fixed width: each column at least as wide as its widest text, the room left
+// shared out among the value columns; smaller characters while the texts cannot all stand whole.
+void fitInto(vbui::FlexGrid* g, double fontSize)
+{
+    const int avail = int(g->Width() / vbui::Screen::TwipsPerPixelX()) - 2 * g->frameWidth() - 2;
+    std::vector<int> need(size_t(g->Cols()), 0);
+    for (double f = fontSize;; f -= 0.5) {
+        g->setFontSize(f);
+        const QFontMetrics fm(g->font());
+        const int margin = fm.horizontalAdvance(QLatin1Char('0')) / 2 + 2;
+        int sum = 0;
+        for (int c = 0; c < g->Cols(); ++c) {
+            need[size_t(c)] = margin;
+            for (int r = 0; r < g->Rows(); ++r)
+                need[size_t(c)] = std::max(need[size_t(c)], fm.horizontalAdvance(g->TextMatrix(r, c)) + margin);
+            sum += need[size_t(c)];
+        }
+        if (sum <= avail || f <= 6) {
+            const int extra = std::max(0, avail - sum) / std::max(1, g->Cols() - 1);
+            for (int c = 0; c < g->Cols(); ++c)
+                g->setColumnWidth(c, need[size_t(c)] + (c > 0 ? extra : 0));
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -85,7 +115,9 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     gridConc = makeGrid(Picture1, "gridConc", 41, kConcCols);
     gridTekn = makeGrid(Picture1, "gridTekn", 41, kTeknCols);
     gridStGr = makeGrid(Picture1, "gridStGr", 41, kStGrCols);
-    gridConcPage = makeGrid(Picture1, "gridConcPage", 3, 5);
+    // under columns 5 to 11 of the page: the concrete sums, the formwork label, the formwork sums
+    gridConcPage = makeGrid(Picture1, "gridConcPage", 2, 8);
+    gridConcPage->setFixedRows(0);
     gridTeknPage = makeGrid(Picture1, "gridTeknPage", 4, 23);
     gridKikaiAncPage = makeGrid(Picture1, "gridKikaiAncPage", 3, 9);
     gridSpirlPage = makeGrid(Picture1, "gridSpirlPage", 3, 4);
@@ -125,7 +157,10 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     comF[3]->onClick = [this] { comF3_Click(); };
     comF[4]->onClick = [this] { comF4_Click(); };
     comF[5]->onClick = [this] { showPage(EditPage::Conc); };
-    comF[6]->onClick = [this] { showPage(EditPage::Tekn); };
+    comF[6]->onClick = [this] {
+        if (!(session.page == EditPage::Conc && Picture2->isVisible()))   // not under the open concrete history
+            showPage(EditPage::Tekn);
+    };
     comF[7]->onClick = [this] { showPage(EditPage::StGr); };
     comF[8]->onClick = [this] { comF8_Click(); };
     comF[9]->onClick = [this] { comF9_Click(); };
@@ -223,12 +258,14 @@ void frmQRTedit::layout()
         g->setScrollBars(3);
     }
     for (vbui::FlexGrid* g : {gridConcPage, gridTeknPage, gridStGrPage, gridKikaiAncPage, gridSpirlPage, gridUrBonPage}) {
-        g->setBackColorSel(0xFFFFFF);
+        g->setBackColorSel(0xFFFFFF);   // the totals show no cursor: their current cell reads like the others
+        g->setForeColorSel(0);
         g->setFocusPolicy(Qt::NoFocus);
         g->setFontName(vbui::kGothic);
         g->setFontSize(small * 0.9);
+        totalsFontSize = small * 0.9;
         g->Move(30, top + gridH + 30, W - 60, totalsH);
-        g->setRowHeight(-1, totalsH / (g == gridTeknPage ? 4.4 : 3.3));
+        g->setRowHeight(-1, totalsH / (g == gridTeknPage ? 4.4 : g == gridConcPage ? 2.2 : 3.3));
     }
     {   // the rebar page: its grid leaves room for two bands of totals
         const double teknH = gridH - totalsH;
@@ -254,24 +291,27 @@ void frmQRTedit::layout()
         }
     }
     const double u = (W - 400) / 160;
+    const double gu = BigFontFlag == 1 ? u * 1.5 : u;   // the page grids' columns grow with their characters
     const int concW[] = {5, 30, 30, 9, 4, 10, 29, 9, 4, 10, 10, 10};
     for (int c = 0; c < kConcCols; ++c)
-        gridConc->setColWidth(c, concW[c] * u);
+        gridConc->setColWidth(c, concW[c] * gu);
     const int teknW[] = {5, 27, 4, 26, 8, 6, 27, 5, 5, 8, 7, 7, 7, 7};
     for (int c = 0; c < kTeknCols; ++c)
-        gridTekn->setColWidth(c, teknW[c] * u * 160 / 149);
-    gridStGr->setColWidth(0, 5 * u);
-    gridStGr->setColWidth(1, 24 * u);
-    gridStGr->setColWidth(2, 24 * u);
+        gridTekn->setColWidth(c, teknW[c] * gu * 160 / 149);
+    gridStGr->setColWidth(0, 5 * gu);
+    gridStGr->setColWidth(1, 24 * gu);
+    gridStGr->setColWidth(2, 24 * gu);
     for (int c = 3; c < kStGrCols; ++c)
-        gridStGr->setColWidth(c, 8 * u);
-    for (int c = 0; c < 5; ++c)
-        gridConcPage->setColWidth(c, c == 0 ? 20 * u : 14 * u);
+        gridStGr->setColWidth(c, 8 * gu);
+    for (int c = 1; c < 8; ++c)   // under the page's columns 5 to 11
+        gridConcPage->setColWidth(c, gridConc->ColWidth(c + 4));
+    gridConcPage->setScrollBars(0);
+    gridConcPage->alignUnder(gridConc, 5);
     for (int c = 0; c < 27; ++c)
         gridStGrPage->setColWidth(c, c == 0 ? 69 * u : 8 * u);
     gridStGrPage->setScrollBars(0);   // it scrolls with the page grid, its columns under the item columns
     gridStGrPage->alignUnder(gridStGr, 5);
-    InputText->setFontSize(small);
+    InputText->setFontSize(BigFontFlag == 1 ? small * 1.5 : small);
     InputText->vbui::Control::setVisible(false);
     KeiCombo->setFontSize(small);
     KeiCombo->vbui::Control::setVisible(false);
@@ -296,6 +336,12 @@ void frmQRTedit::Form_Activate()
 {
     const RunState& rs = runState();
     Editor_Open(session, rs.EditBuiKind, rs.EditKaiNo);
+    if (const int bad = session.sheet.damagedRow)
+        vbui::MsgBox(QStringLiteral("計算書ファイル「%1」の%2行目に読めない値があります。%2行目(読めた値だけ)までを表示します。")
+                             .arg(SheetFile_Name(session.sheet.kind, session.sheet.kaiNo, true))
+                             .arg(bad) +
+                         QChar(13) + QStringLiteral("%1行目より後の行は読んでいません。").arg(bad),
+                     vbui::vbExclamation, QStringLiteral("計算書編集"));
     DragPicture->vbui::Control::setVisible(false);
     if (session.copy.pending()) {
         comF[10]->setBackColor(0xFFFF);
@@ -370,14 +416,15 @@ void frmQRTedit::fillTotals()
 {
     if (session.page == EditPage::Conc) {
         const QStringList t = ConcTotals_Texts(session);
-        static const char* heads[] = {"", "ｺﾝｸﾘｰﾄ", "平面型枠", "曲面型枠", "ﾃﾞｯｷ型枠"};
-        for (int c = 0; c < 5; ++c)
-            gridConcPage->setTextMatrix(0, c, QString::fromUtf8(heads[c]));
-        gridConcPage->setTextMatrix(1, 0, QStringLiteral("このﾍﾟｰｼﾞ計"));
-        gridConcPage->setTextMatrix(2, 0, QStringLiteral("計"));
-        for (int c = 0; c < 4; ++c) {
-            gridConcPage->setTextMatrix(1, c + 1, t[c]);
-            gridConcPage->setTextMatrix(2, c + 1, t[c + 4]);
+        const bool sheetShown = ConcTotals_Compute(session.sheet, session.PageNo).sheetShown;
+        for (int c : {0, 2})
+            gridConcPage->setTextMatrix(0, c, QStringLiteral("このﾍﾟｰｼﾞ計"));
+        gridConcPage->setTextMatrix(1, 0, sheetShown ? QStringLiteral("   ｺﾝｸﾘｰﾄ計") : QString());
+        gridConcPage->setTextMatrix(1, 2, sheetShown ? QStringLiteral("     型枠計") : QString());
+        static const int cols[] = {1, 5, 6, 7};   // concrete, plane, curved, deck
+        for (int k = 0; k < 4; ++k) {
+            gridConcPage->setTextMatrix(0, cols[k], t[k]);
+            gridConcPage->setTextMatrix(1, cols[k], t[k + 4]);
         }
     } else if (session.page == EditPage::Tekn) {
         const RebarTotalsTexts t = RebarTotals_Texts(session);
@@ -425,6 +472,30 @@ void frmQRTedit::fillTotals()
             gridStGrPage->setTextMatrix(2, c, s[c]);
         }
     }
+    fitColumns();
+}
+
+void frmQRTedit::fitColumns()
+{
+    vbui::FlexGrid* g = pageGrid();
+    g->widenColumnsToText();
+    // a totals grid under page columns under .. : each column as wide as the wider of the two
+    auto fitUnder = [g](vbui::FlexGrid* totals, int under) {
+        totals->widenColumnsToText();
+        for (int c = 1; c < totals->Cols(); ++c) {
+            const double w = std::max(totals->ColWidth(c), g->ColWidth(c + under - 1));
+            g->setColWidth(c + under - 1, w);
+            totals->setColWidth(c, w);
+        }
+        totals->alignUnder(g, under);
+    };
+    if (session.page == EditPage::Conc)
+        fitUnder(gridConcPage, 5);
+    else if (session.page == EditPage::StGr)
+        fitUnder(gridStGrPage, 5);
+    else
+        for (vbui::FlexGrid* t : {gridTeknPage, gridKikaiAncPage, gridSpirlPage, gridUrBonPage})
+            fitInto(t, totalsFontSize);
 }
 
 void frmQRTedit::comF2_Click()
@@ -626,11 +697,10 @@ void frmQRTedit::PageGrid_KeyPress(int& keyAscii)
 
 void frmQRTedit::PageGrid_KeyDown(int& keyCode, int shift)
 {
-    vbui::FlexGrid* g = pageGrid();
-    if (keyCode == 46 && shift == 0) {
+    if (keyCode == 46 && session.page != EditPage::StGr) {
         keyCode = 0;
-        Range_Clear(session, g->Row(), g->RowSel(), g->Col(), g->ColSel());
-        Page_Dsp();
+        if (!session.copy.pending())
+            rangeDelete();
     } else if (keyCode == 113) {   // F2
         keyCode = 0;
         openEntry();
@@ -655,8 +725,14 @@ void frmQRTedit::InputText_KeyPress(int& keyAscii)
     if (keyAscii != 13)
         return;
     keyAscii = 0;
-    const EntryOutcome o = Editor_Enter(session, entryRow, entryCol, InputText->Text(), UndoText,
-                                        QDateTime::currentDateTime());
+    EntryOutcome o = Editor_Enter(session, entryRow, entryCol, InputText->Text(), UndoText, QDateTime::currentDateTime());
+    if (o.askSlash) {
+        if (vbui::MsgBox(kSlashQuestionText, vbui::vbYesNo + vbui::vbDefaultButton2 + vbui::vbCritical, kSlashQuestionTitle) ==
+            vbui::vbYes)
+            o = Editor_Enter(session, entryRow, entryCol, InputText->Text(), UndoText, QDateTime::currentDateTime(), true);
+        else
+            o.emptyBox = true;
+    }
     if (o.result == EntryResult::Refused) {
         if (o.emptyBox)
             InputText->setText(QString());
@@ -672,7 +748,9 @@ void frmQRTedit::InputText_KeyPress(int& keyAscii)
     if (Picture2->isVisible())
         KosinGrid_Fill();
     vbui::FlexGrid* g = pageGrid();
-    if (o.result == EntryResult::Stored)
+    if (session.page == EditPage::Tekn && entryCol == kTeknAncCol)   // the anchorage counts go down the column
+        g->setRow(std::min(entryRow + 1, kSheetRowsPerPage));
+    else if (o.result == EntryResult::Stored)
         g->setCol(Page_NextEntryColumn(session.page, g->Col()));
     const KosinData& d = session.page == EditPage::Tekn ? session.TeknKosinData : session.ConcKosinData;
     ComKosin->vbui::Control::setEnabled(session.page != EditPage::StGr && !d.empty());
@@ -721,12 +799,58 @@ void frmQRTedit::comF8_Click()
 void frmQRTedit::comF9_Click()
 {
     vbui::FlexGrid* g = pageGrid();
-    const int at = SheetPage_FirstRow(session.PageNo) + std::max(1, g->Row()) - 1;
-    if (vbui::MsgBox(QStringLiteral("%1行目を削除します。(ｺﾝｸﾘｰﾄ・鉄筋・捨ｺﾝ砂利の全画面)").arg(at),
+    if (session.copy.pending()) {
+        g->SetFocus();
+        return;
+    }
+    if (session.page != EditPage::StGr) {
+        rangeDelete();
+        return;
+    }
+    const int row = std::max(1, g->Row());
+    const int first = SheetPage_FirstRow(session.PageNo) - 1;
+    deleteRows(first + std::min(row, std::max(1, g->RowSel())), first + std::max(row, g->RowSel()));
+    Page_Dsp();
+    g->setRow(row);
+}
+
+void frmQRTedit::deleteRows(int a, int e)
+{
+    const QString pages = SheetRows_OtherPagesWithData(session, a, e);
+    if (!pages.isEmpty() &&
+        vbui::MsgBox(QStringLiteral("この範囲の") + pages + QStringLiteral("にデータがあります") + QChar(13) +
+                         QStringLiteral("削除してよろしいですか？"),
                      vbui::vbOKCancel + vbui::vbExclamation, QStringLiteral("行削除")) != vbui::vbOK)
         return;
-    OpenSheet_DeleteRows(session.sheet, at, 1);
+    SheetRows_Delete(session, a, e);
+}
+
+void frmQRTedit::rangeDelete()
+{
+    vbui::FlexGrid* g = pageGrid();
+    const int r1 = std::max(1, std::min(g->Row(), g->RowSel())), r2 = std::max(g->Row(), g->RowSel());
+    const int c1 = std::max(1, std::min(g->Col(), g->ColSel())), c2 = std::max(g->Col(), g->ColSel());
+    const int selColour = g->BackColorSel();
+    g->setBackColorSel(0x0080FF);   // orange while asked
+    const QString title = QStringLiteral("範囲削除");
+    if (Range_HasOtherContent(session, r1, r2, c1, c2)) {
+        if (vbui::MsgBox(QStringLiteral("行詰めをせず、指示範囲の削除だけを行います。よろしいですか？"),
+                         vbui::vbOKCancel + vbui::vbExclamation, title) == vbui::vbOK)
+            Range_Clear(session, r1, r2, c1, c2);
+    } else {
+        const int answer = vbui::MsgBox(QStringLiteral("指示範囲の削除を行い、行詰めを行います。よろしいですか？") + QChar(13) +
+                                            QChar(13) + QStringLiteral("「はい」→削除後行詰め。「いいえ」→削除だけ。「ｷｬﾝｾﾙ」→中止"),
+                                        vbui::vbYesNoCancel + vbui::vbExclamation, title);
+        const int first = SheetPage_FirstRow(session.PageNo) - 1;
+        if (answer == vbui::vbYes)
+            deleteRows(first + r1, first + r2);
+        else if (answer == vbui::vbNo)
+            Range_Clear(session, r1, r2, c1, c2);
+    }
+    g->setBackColorSel(selColour);
     Page_Dsp();
+    g->setRow(std::min(r1, kSheetRowsPerPage));
+    g->setCol(c1);
 }
 
 void frmQRTedit::comF10_Click()
@@ -740,7 +864,7 @@ void frmQRTedit::comF10_Click()
         comF[10]->setCaption(kPasteCaption);
         return;
     }
-    const QString refused = Range_Paste(session, std::max(1, std::min(g->Row(), g->RowSel())));
+    const QString refused = Range_Paste(session, std::max(1, std::min(g->Row(), g->RowSel())), g->Col());
     if (!refused.isEmpty()) {
         vbui::MsgBox(refused, vbui::vbExclamation, QStringLiteral("貼付"));
         return;
@@ -813,7 +937,10 @@ void frmQRTedit::KosinGrid_Fill()
         gridKosin->setTextMatrix(e + 1, 0, k.KosinStamp + QStringLiteral(" ") + k.KyuNo);
         const QVector<int> changed = Kosin_ChangedColumns(d, k.KyuNo.toInt());
         for (int c = 1; c < cols; ++c) {
-            gridKosin->setTextMatrix(e + 1, c, c == 11 && !conc ? QString() : Page_CellText(view, 1, c));
+            QString text = c == kTeknAncCol && !conc ? QString() : Page_CellText(view, 1, c);
+            if (conc && c == 7)   // the formwork value as the plain number
+                text = k.row.F7 == vb::Currency{} ? QString() : PlainText(k.row.F7.toDouble());
+            gridKosin->setTextMatrix(e + 1, c, text);
             gridKosin->setRow(e + 1);
             gridKosin->setCol(c);
             gridKosin->setCellForeColor(changed.contains(c) ? 0xFF : 0);
@@ -966,7 +1093,18 @@ void frmQRTedit::ComKosinKill_Click()
 void frmQRTedit::comF1_Click()
 {
     closeEntry();
-    const QStringList failed = Editor_Close(session);
+    bool writeSheet = true;
+    if (const int bad = session.sheet.damagedRow) {   // saving would drop the rows never read
+        const int answer = vbui::MsgBox(
+            QStringLiteral("計算書ファイルは%1行目が壊れていたため、%1行目より後の行を読んでいません。").arg(bad) + QChar(13) +
+                QStringLiteral("上書き保存すると、それらの行はファイルから失われます。") + QChar(13) +
+                QStringLiteral("「はい」→上書き保存。「いいえ」→計算書を保存せずに終了。「ｷｬﾝｾﾙ」→編集に戻る"),
+            vbui::vbYesNoCancel + vbui::vbExclamation + vbui::vbDefaultButton2, QStringLiteral("計算書保存"));
+        if (answer != vbui::vbYes && answer != vbui::vbNo)
+            return;
+        writeSheet = answer == vbui::vbYes;
+    }
+    const QStringList failed = Editor_Close(session, writeSheet);
     if (!failed.isEmpty()) {
         vbui::MsgBox(QStringLiteral("次のファイルを書き込めませんでした。編集画面を閉じません。") + QChar(13) +
                          failed.join(QChar(13)),

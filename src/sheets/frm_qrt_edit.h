@@ -25,6 +25,7 @@ public:
     vbui::CommandButton* comHyoji = nullptr;       // display size
     vbui::CommandButton* ComHelpBotn = nullptr;    // "？"
     int16_t BigFontFlag = 0;
+    double totalsFontSize = 0;   // of the totals grids, before any is made smaller to fit
     vbui::PictureBox* Picture1 = nullptr;
     vbui::Label* LblTitle = nullptr;
     vbui::FlexGrid* gridConc = nullptr;
@@ -96,9 +97,12 @@ public:
     void Page_Dsp();
 
 private:
+    void rangeDelete();                // Del over a range of the concrete or rebar page
+    void deleteRows(int a, int e);     // sheet rows a .. e, after the warning of data on other pages
     void layout();
     void fillRow(int gridRow);
     void fillTotals();
+    void fitColumns();   // no figure or caption cut: columns widen to their texts
     void KosinGrid_Fill();
     void closeEntry();
 };

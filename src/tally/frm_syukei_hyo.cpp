@@ -1,4 +1,5 @@
 #include "tally/frm_syukei_hyo.h"
+#include "tally/tally_print.h"
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
@@ -60,6 +61,12 @@ vbui::FlexGrid* grid(QWidget* page, const QString& name, int rows, int cols, int
 
 } // namespace
 
+QString Tally_NobeMensekiNote()
+{
+    return QStringLiteral("発生施工面積は各階の｢土間｣を含むスラブ面積と梁面積の総和数値です。"
+                          "床面積が入力されていない場合、下表の延べ面積は｢発生施工面積｣の数値を使用しています。");
+}
+
 void frmSyukeiHyo::registerWindow()
 {
     vbui::Forms::registerForm<frmSyukeiHyo>(kName);
@@ -79,6 +86,18 @@ QWidget* frmSyukeiHyo::page(int tab) const
 }
 
 void frmSyukeiHyo::build()
+{
+    buildFrame();
+    buildKindTabs();
+    buildRebarTabs();
+    buildByElementTab();
+    buildSubBaseTab();
+    buildCompareTab();
+    buildFloorDiaTab();
+}
+
+// The tab strip, the progress bar, print all, end, print stop, the note and a print button a tab.
+void frmSyukeiHyo::buildFrame()
 {
     TabSyukei = named(new vbui::SSTab(this, kTallyTabs), QStringLiteral("TabSyukei"));
     TabSyukei->setTabsPerRow(8);
@@ -111,7 +130,11 @@ void frmSyukeiHyo::build()
         ComPagePrin[size_t(i)]->setCaption(QStringLiteral("このﾍﾟｰｼﾞだけ印刷"));
         ComPagePrin[size_t(i)]->onClick = [this, i] { ComPagePrin_Click(i); };
     }
+}
 
+// The five tabs of floors by element kinds.
+void frmSyukeiHyo::buildKindTabs()
+{
     auto kindTab = [this](KindTab& t, int tab, const QString& sfx, const QString& remark, bool ime) {
         t.MainGrid = grid(page(tab), QStringLiteral("MainGrid") + sfx, 28, 16, 1, 2);
         t.BuiKeiGrid = grid(page(tab), QStringLiteral("BuiKeiGrid") + sfx, 1, 15, 0, 1);
@@ -128,7 +151,11 @@ void frmSyukeiHyo::build()
     kindTab(BndFrm, TabBndFrm, QStringLiteral("BF"), QStringLiteral("InpTextBF"), true);
     kindTab(DplFrm, TabDplFrm, QStringLiteral("DkF"), QStringLiteral("InpTextDkF"), false);
     kindTab(TeknKg, TabTeknKg, QStringLiteral("TJ"), QStringLiteral("InpTextTJ"), false);
+}
 
+// The normal, spiral and ウルボン tabs, their grids scrolled together sideways, and ComKg.
+void frmSyukeiHyo::buildRebarTabs()
+{
     auto rebarTab = [this](RebarTab& t, int tab, const QString& pre, int cols) {
         t.MainGrid = grid(page(tab), pre + QStringLiteral("MainGridT0"), 28, cols, 1, 2);
         const bool normal = pre.isEmpty();
@@ -170,7 +197,11 @@ void frmSyukeiHyo::build()
                                                                    "全数量は部位別鉄筋集計表・鉄筋径別全重集計表を参照して下さい"));
     sprUrb->setName(QStringLiteral("LabelSprUrbBetu"));
     sprUrb->setWordWrap(true);
+}
 
+// The by-element tab: the rate grid and the rate box.
+void frmSyukeiHyo::buildByElementTab()
+{
     MgridT4 = grid(page(TabByElement), QStringLiteral("MgridT4"), 56, 26, 1, 2);
     MgridT4->onKeyDown = [this](int& k, int s) { MgridT4_KeyDown(k, s); };
     RituText = named(new vbui::TextBox(page(TabByElement)), QStringLiteral("RituText"));
@@ -183,7 +214,11 @@ void frmSyukeiHyo::build()
     auto* bui = new vbui::Label(page(TabByElement), QStringLiteral("普通鉄筋・スパイラル筋・ウルボン筋全てを含みます。"
                                                                    "機械式定着板は普通鉄筋集計表を参照して下さい。"));
     bui->setName(QStringLiteral("LabelBuiBetuSyuukei"));
+}
 
+// The sub-base tab: the foundation and ground-slab tables and their totals.
+void frmSyukeiHyo::buildSubBaseTab()
+{
     KisoSGGrid = grid(page(TabSubBase), QStringLiteral("KisoSGGrid"), 23, 11, 2, 2);
     DomaSGGrid = grid(page(TabSubBase), QStringLiteral("DomaSGGrid"), 23, 9, 2, 0);
     KisoSGGoKeiGrid = grid(page(TabSubBase), QStringLiteral("KisoSGGoKeiGrid"), 1, 10, 0, 1);
@@ -197,7 +232,11 @@ void frmSyukeiHyo::build()
     LabelkisoTigyo->setBackColor(0x0080FF);
     LabelDomaTigyo = named(new vbui::Label(page(TabSubBase), QStringLiteral("土間下地業")), QStringLiteral("LabelDomaTigyo"));
     LabelDomaTigyo->setBackColor(0x80FF80);
+}
 
+// The structure comparison tab: the grid, the area boxes, the heading and the remark.
+void frmSyukeiHyo::buildCompareTab()
+{
     MainGridKZ = grid(page(TabKozo), QStringLiteral("MainGridKZ"), 12, 9, 1, 1);
     FlrMNSKtext = named(new vbui::TextBox(page(TabKozo)), QStringLiteral("FlrMNSKtext"));
     FlrMNSKtext->setAlignment(1);
@@ -211,13 +250,14 @@ void frmSyukeiHyo::build()
     KozoHeadLabel->setBackColor(0xC0FFFF);
     SekoFlrLabel = named(new vbui::Label(page(TabKozo)), QStringLiteral("SekoFlrLabel"));
     // The slab area includes the ground slabs (土間), so the caption says so.
-    NobeMensekiLabel = named(new vbui::Label(page(TabKozo),
-                                             QStringLiteral("発生施工面積は各階の｢土間｣を含むスラブ面積と梁面積の総和数値です。"
-                                                            "床面積が入力されていない場合、下表の延べ面積は｢発生施工面積｣の数値を使用しています。")),
-                             QStringLiteral("NobeMensekiLabel"));
+    NobeMensekiLabel = named(new vbui::Label(page(TabKozo), Tally_NobeMensekiNote()), QStringLiteral("NobeMensekiLabel"));
     NobeMensekiLabel->setWordWrap(true);
     KozoBikoText = remarkBox(page(TabKozo), QStringLiteral("KozoBikoText"), true);
+}
 
+// The tab by floor and diameter: the floor grid, its totals and the remark.
+void frmSyukeiHyo::buildFloorDiaTab()
+{
     TeknKbetuSoBetuGrid = grid(page(TabFloorDia), QStringLiteral("TeknKbetuSoBetuGrid"), 29, 29, 2, 1);
     TeknKbetuGokeiGrid = grid(page(TabFloorDia), QStringLiteral("TeknKbetuGokeiGrid"), 1, 29, 0, 1);
     TeknEachSoGokeiGrid = grid(page(TabFloorDia), QStringLiteral("TeknEachSoGokeiGrid"), 28, 1, 1, 0);
@@ -263,11 +303,15 @@ void frmSyukeiHyo::Form_Load()
         b->setText(QStringLiteral("備考:"));
     ProgressBarLabel->setFontSize(st.ScrnFit[kFit12]);
     layout();
-    TabSyukei->vbui::Control::setVisible(false);
-    ComAllSyukeiPrint->vbui::Control::setVisible(false);
-    ComSyuukeiEnd->vbui::Control::setVisible(false);
+    Tally_TabControls_Hide();
     calcErrors().SikiErrBasyo.clear();
     calcErrors().SikiErrBasyoRow = 0;
+}
+
+void frmSyukeiHyo::Tally_TabControls_Hide()
+{
+    for (vbui::Control* c : std::initializer_list<vbui::Control*>{TabSyukei, ComAllSyukeiPrint, ComSyuukeiEnd, ComPrintStop})
+        c->setVisible(false);
 }
 
 void frmSyukeiHyo::Form_Activate()
@@ -282,10 +326,15 @@ void frmSyukeiHyo::Form_Activate()
     ProgressBarLabel->vbui::Control::setVisible(false);
     Tally_FillGrids();
     const QStringList skipped = Tally_SkippedNote(T);
-    SkippedLabel->setCaption(skipped.isEmpty() ? QString()
-                                               : QStringLiteral("集計に含めていない鉄筋行（D19以上のｽﾊﾟｲﾗﾙ・ｳﾙﾎﾞﾝ、径不明）: ")
-                                                     + skipped.join(QStringLiteral(" ／ ")));
-    SkippedLabel->vbui::Control::setVisible(!skipped.isEmpty());
+    QStringList notes;
+    if (!T.DamagedFiles.isEmpty())
+        notes << QStringLiteral("読めない値があったファイル（割増率は0、計算書はその行から集計していません）: ")
+                     + T.DamagedFiles.join(QStringLiteral("、"));
+    if (!skipped.isEmpty())
+        notes << QStringLiteral("集計に含めていない鉄筋行（D19以上のｽﾊﾟｲﾗﾙ・ｳﾙﾎﾞﾝ、径不明）: ")
+                     + skipped.join(QStringLiteral(" ／ "));
+    SkippedLabel->setCaption(notes.join(QLatin1Char('\n')));
+    SkippedLabel->vbui::Control::setVisible(!notes.isEmpty());
     TabSyukei->vbui::Control::setVisible(true);
     TabSyukei->setTab(TabCon);
     ComAllSyukeiPrint->vbui::Control::setVisible(true);
@@ -332,7 +381,7 @@ void frmSyukeiHyo::areaEntered(bool floorArea)
     if (floorArea) {
         const auto v = Tally_FloorAreaEntry(FlrMNSKtext->Text());
         T.FlrMenseki = v.value_or(Cur{});
-        Tally_KozoGrid_Fill();
+        Tally_FloorAreaRatios_Set();
         if (v) {
             FlrMNSKtext->setText(Tally_AreaText(*v));
             KNTKmskText->SetFocus();
@@ -440,8 +489,7 @@ void frmSyukeiHyo::RituText_KeyPress(int& keyAscii)
     if (!Tally_SetRate(T, g, d, LeadNum(text)))
         return;
     RituText->vbui::Control::setVisible(false);
-    Tally_RateGrid_Refresh();
-    Tally_KozoGrid_Fill();
+    Tally_RateChange_Refill();
     rateCell_Select(rateRow_, rateCol_);
     MgridT4->SetFocus();
 }

@@ -6,9 +6,10 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
 #include "shared/model/tally/tally_data.h"
-#include "shared/model/tally/tally_files.h"
+#include "shared/model/jobfiles/tally_files.h"
 
 #include <array>
+#include <optional>
 
 namespace tally {
 
@@ -53,7 +54,7 @@ public:
     vbui::CommandButton* ComAllSyukeiPrint = nullptr;
     vbui::CommandButton* ComSyuukeiEnd = nullptr;
     vbui::CommandButton* ComPrintStop = nullptr;
-    vbui::Label* SkippedLabel = nullptr;   // rows the tally left out
+    vbui::Label* SkippedLabel = nullptr;   // damaged job files and rows the tally left out
     std::array<vbui::CommandButton*, kTallyTabs> ComPagePrin{};
 
     KindTab Con, StFrm, BndFrm, DplFrm, TeknKg;
@@ -86,10 +87,6 @@ public:
 
     qrt95::TallyData T;
     int16_t KgHyoji = 0;   // rebar tabs: 0 lengths, 1 weights
-    // Totals of the rebar-weight tab: sums of the weights as shown, two decimals.
-    std::array<qrt95::Cur, 14> TeknKgBuiKei{};
-    std::array<qrt95::Cur, 29> TeknKgKaiKei{};
-    qrt95::Cur TeknKgSouKei;
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -123,20 +120,37 @@ public:
 
     // Fills (tally_grids.cpp).
     void Tally_FillGrids();
+    // After a premium rate changed: every grid that shows a required weight.
+    void Tally_RateChange_Refill();
+    // The rebar-weight tab: the required weights by floor and kind with their totals.
+    void Tally_KindWeightGrid_Fill();
     void Tally_KindGrid_Fill(KindTab& tab, const qrt95::SyukeiCel& m, const std::array<qrt95::Cur, 14>& buiKei,
                              const std::array<qrt95::Cur, 29>& kaiKei, qrt95::Cur souKei, const QString& unit);
     // Rebar tabs (tally_rebar_grids.cpp, tally_rebar_dia.cpp): each lays its tab out and fills it.
     void Tally_NormalRebarGrid();
     void Tally_SpiralRebarGrid();
     void Tally_UrbonRebarGrid();
+    // The step Tally_SpiralRebarGrid and Tally_UrbonRebarGrid share.
     void Tally_SprUrbRebarGrid(RebarTab& tab, bool spiral);
     double Tally_RebarUnits(double& ketaHaba, double& mojiTaka);
     double Tally_RebarPlace(vbui::FlexGrid* g, double width, double height, double below, double above, double mojiTaka,
                             vbui::MultiLineTextBox* remark);
     void Tally_RateGrid();
+    // The by-element grid's figures again: per group its length, design weight, rate and required
+    // weight rows, then the totals.
     void Tally_RateGrid_Refresh();
-    void Tally_SubBaseGrid_Fill();
-    void Tally_KozoGrid_Fill();
+    void Tally_RateGrid_NagasaRow(int g);
+    void Tally_RateGrid_SekkeiJyuRow(int g);
+    void Tally_RateGrid_SyoyoJyuRow(int g);
+    void Tally_RateGrid_RituRows();
+    void Tally_RateGrid_RituCell(int g, int d);
+    void Tally_RateGrid_RowCell(int row, int col, const qrt95::DiaCur& values, const qrt95::DiaCur& joints);
+    void Tally_SubBaseGrid_Fill();   // also Tally_SubBaseGrid
+    // The structure comparison: the whole tab; the three per-floor-area columns again after a
+    // change of the floor area; one ratio cell, empty where there is no ratio.
+    void Tally_CompareGrid_Fill();
+    void Tally_FloorAreaRatios_Set();
+    void Tally_RatioCell_Set(int row, int col, std::optional<qrt95::Cur> ratio);
     void Tally_RebarDiaGrid();
 
     // Layouts (tally_layout.cpp). FitFontSize is the trial size of the font-fitting loops.
@@ -146,8 +160,18 @@ public:
     void Tally_RateGrid_Layout();
     double tabRowsHeight() const;
 
+    // The tab strip, the print-all and end buttons and the print stop hidden while the tally loads.
+    void Tally_TabControls_Hide();
+
 private:
     void build();
+    void buildFrame();
+    void buildKindTabs();
+    void buildRebarTabs();
+    void buildByElementTab();
+    void buildSubBaseTab();
+    void buildCompareTab();
+    void buildFloorDiaTab();
     void layout();
     QWidget* page(int tab) const;
     void areaEntered(bool floorArea);

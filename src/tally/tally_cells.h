@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,20 @@ inline QString kg(Cur v) { return vb::Format(v, QStringLiteral("#,###,##0.00 Kg"
 inline QString amount(Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("######0.00")); }
 inline QString joints(Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("####0.0")); }
 inline QString anchors(Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("#####")); }
+
+// The structure comparison's texts, on the tab and on paper: the row label of row r (1 .. 11),
+// an amount ("######0.00 ", empty for 0) and a ratio (" ###0.000 ", empty where there is none).
+inline QString compareLabel(int r)
+{
+    static const char16_t* const labels[11] = {u"雑３", u"雑２", u"雑１",  u"土間", u"階段", u"壁",
+                                               u"スラブ", u"梁", u"柱", u"基礎", u"計"};
+    return r >= 1 && r <= 11 ? QString::fromUtf16(labels[r - 1]) : QString();
+}
+inline QString compareAmount(Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("######0.00 ")); }
+inline QString compareRatio(const std::optional<Cur>& v)
+{
+    return v ? vb::Format(*v, QStringLiteral(" ###0.000 ")) : QString();
+}
 
 inline void put(vbui::FlexGrid* g, int r, int c, const QString& s)
 {

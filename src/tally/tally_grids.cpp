@@ -7,6 +7,7 @@
 #include "shared/model/tally/tally_export.h"
 #include "shared/model/tally/tally_view.h"
 #include "shared/model/tally/tally_weights.h"
+#include "tally/tally_cells.h"
 
 #include <QFontMetricsF>
 #include <cmath>
@@ -20,13 +21,23 @@ namespace {
 QString dia(int d) { return QStringLiteral("D%1").arg(TeknKei_Code(d)); }
 QString count(Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("####0.0")); }
 
-void put(vbui::FlexGrid* g, int r, int c, const QString& s)
-{
-    g->setTextArray(r * g->Cols() + c, s);
-}
+using cells::put;
 
 // Rows 1 .. 27 hold floors 26 .. 0.
 int floorRow(int k) { return 27 - k; }
+
+// An amount in "######0.00", empty for 0.
+void Tally_AmountCell_Set(vbui::FlexGrid* g, int r, int c, Cur v)
+{
+    put(g, r, c, Tally_AmountText(v));
+}
+
+// The floor totals down column 0, floor 0 in the bottom row.
+void Tally_KaiKeiColumn_Fill(vbui::FlexGrid* g, const std::array<Cur, 29>& kaiKei)
+{
+    for (int k = 0; k < kSheetFloors; ++k)
+        Tally_AmountCell_Set(g, floorRow(k), 0, kaiKei[size_t(k)]);
+}
 
 } // namespace
 
@@ -36,19 +47,7 @@ void frmSyukeiHyo::Tally_FillGrids()
     Tally_KindGrid_Fill(StFrm, T.StFrmCel, T.StFrmBuiKei, T.StFrmKaiKei, T.StFrmSouKei, QStringLiteral("m2"));
     Tally_KindGrid_Fill(BndFrm, T.BndFrmCel, T.BndFrmBuiKei, T.BndFrmKaiKei, T.BndFrmSouKei, QStringLiteral("m2"));
     Tally_KindGrid_Fill(DplFrm, T.DplFrmCel, T.DplFrmBuiKei, T.DplFrmKaiKei, T.DplFrmSouKei, QStringLiteral("m2"));
-    // The rebar-weight totals sum the weights as shown, with two decimals.
-    TeknKgBuiKei = {};
-    TeknKgKaiKei = {};
-    TeknKgSouKei = Cur{};
-    for (int k = 0; k < kSheetFloors; ++k)
-        for (int b = 0; b < kBuiKindCount; ++b) {
-            const Cur shown = vb::CCur(vb::Format(T.TeknKgCel[size_t(k)][size_t(b)], QStringLiteral("######0.00")).toDouble());
-            TeknKgKaiKei[size_t(k)] += shown;
-            TeknKgBuiKei[size_t(b)] += shown;
-        }
-    for (Cur v : TeknKgBuiKei)
-        TeknKgSouKei += v;
-    Tally_KindGrid_Fill(TeknKg, T.TeknKgCel, TeknKgBuiKei, TeknKgKaiKei, TeknKgSouKei, QStringLiteral("kg"));
+    Tally_KindWeightGrid_Fill();
     Tally_NormalRebarGrid();
     if (T.SprUmu > 0)
         Tally_SpiralRebarGrid();
@@ -56,8 +55,26 @@ void frmSyukeiHyo::Tally_FillGrids()
         Tally_UrbonRebarGrid();
     Tally_RateGrid();
     Tally_SubBaseGrid_Fill();
-    Tally_KozoGrid_Fill();
+    Tally_CompareGrid_Fill();
     Tally_RebarDiaGrid();
+}
+
+void frmSyukeiHyo::Tally_RateChange_Refill()
+{
+    Tally_KindWeightGrid_Fill();
+    Tally_NormalRebarGrid();
+    if (T.SprUmu > 0)
+        Tally_SpiralRebarGrid();
+    if (T.UrbUmu > 0)
+        Tally_UrbonRebarGrid();
+    Tally_RateGrid_Refresh();
+    Tally_CompareGrid_Fill();
+    Tally_RebarDiaGrid();
+}
+
+void frmSyukeiHyo::Tally_KindWeightGrid_Fill()
+{
+    Tally_KindGrid_Fill(TeknKg, T.TeknKgCel, T.TeknKgBuiKei, T.TeknKgKaiKei, T.TeknKgSouKei, QStringLiteral("kg"));
 }
 
 void frmSyukeiHyo::Tally_KindGrid_Fill(KindTab& tab, const SyukeiCel& m, const std::array<Cur, 14>& buiKei,
@@ -76,16 +93,15 @@ void frmSyukeiHyo::Tally_KindGrid_Fill(KindTab& tab, const SyukeiCel& m, const s
         if (k < 26 && !name.isEmpty())
             put(g, r, 1, name + QStringLiteral("階"));
         for (int b = 0; b < kBuiKindCount; ++b)
-            put(g, r, 2 + b, Tally_AmountText(m[size_t(k)][size_t(b)]));
+            Tally_AmountCell_Set(g, r, 2 + b, m[size_t(k)][size_t(b)]);
     }
     tab.KaiKeiGrid->Clear();
     put(tab.KaiKeiGrid, 0, 0, QStringLiteral("   階 計"));
-    for (int k = 0; k < kSheetFloors; ++k)
-        put(tab.KaiKeiGrid, floorRow(k), 0, Tally_AmountText(kaiKei[size_t(k)]));
+    Tally_KaiKeiColumn_Fill(tab.KaiKeiGrid, kaiKei);
     tab.BuiKeiGrid->Clear();
     put(tab.BuiKeiGrid, 0, 0, QStringLiteral("部位計"));
     for (int b = 0; b < kBuiKindCount; ++b)
-        put(tab.BuiKeiGrid, 0, 1 + b, Tally_AmountText(buiKei[size_t(b)]));
+        Tally_AmountCell_Set(tab.BuiKeiGrid, 0, 1 + b, buiKei[size_t(b)]);
     tab.ALLkeiLabel->setCaption(vb::Format(souKei, QStringLiteral("######0.00")) + unit);
 }
 
@@ -158,33 +174,66 @@ void frmSyukeiHyo::Tally_RateGrid()
     }
 }
 
+void frmSyukeiHyo::Tally_RateGrid_RowCell(int row, int col, const DiaCur& values, const DiaCur& joints)
+{
+    const auto d = size_t(col / 2);
+    put(MgridT4, row, col, col % 2 == 0 ? Tally_AmountText(values[d]) : count(joints[d]));
+}
+
+// Rows 5g - 4, 5g - 3 and 5g - 1 of group g: design lengths, design weights, required weights,
+// column 2d the figure of diameter d, 2d + 1 its joint count.
+void frmSyukeiHyo::Tally_RateGrid_NagasaRow(int g)
+{
+    for (int c = 2; c <= 23; ++c)
+        Tally_RateGrid_RowCell(5 * g - 4, c, T.Bui.SekkyLen[size_t(g)], T.Bui.TugiteSu[size_t(g)]);
+}
+
+void frmSyukeiHyo::Tally_RateGrid_SekkeiJyuRow(int g)
+{
+    for (int c = 2; c <= 23; ++c)
+        Tally_RateGrid_RowCell(5 * g - 3, c, T.Bui.SekkyKg[size_t(g)], T.Bui.TugiteSu[size_t(g)]);
+    put(MgridT4, 5 * g - 3, 24, Tally_AmountText(T.Bui.BuiSekkyKg[size_t(g)]));
+}
+
+void frmSyukeiHyo::Tally_RateGrid_SyoyoJyuRow(int g)
+{
+    for (int c = 2; c <= 23; ++c)
+        Tally_RateGrid_RowCell(5 * g - 1, c, T.Bui.SyoYoKg[size_t(g)], T.Bui.TugiteSu[size_t(g)]);
+    put(MgridT4, 5 * g - 1, 24, Tally_AmountText(T.Bui.BuiSyoYoKg[size_t(g)]));
+}
+
+void frmSyukeiHyo::Tally_RateGrid_RituCell(int g, int d)
+{
+    const auto G = size_t(g), D = size_t(d);
+    put(MgridT4, 5 * g - 2, 2 * d,
+        T.Bui.SekkyLen[G][D] != Cur{} ? vb::Format(double(T.TknRitu[G][D]), QStringLiteral("#.0")) : QString());
+}
+
+void frmSyukeiHyo::Tally_RateGrid_RituRows()
+{
+    for (int g = 1; g <= kRituGroups; ++g)
+        for (int d = 1; d <= kTeknKei; ++d)
+            Tally_RateGrid_RituCell(g, d);
+}
+
 void frmSyukeiHyo::Tally_RateGrid_Refresh()
 {
-    vbui::FlexGrid* g = MgridT4;
     const TeknBuiSyukei& b = T.Bui;
-    // Column 2d the quantity of diameter d, 2d + 1 its joint count; 24 the row's total.
-    auto row = [&](int r, const DiaCur& v, const DiaCur& joints) {
-        for (size_t d = 1; d <= kTeknKei; ++d) {
-            put(g, r, 2 * int(d), Tally_AmountText(v[d]));
-            put(g, r, 2 * int(d) + 1, count(joints[d]));
-        }
-    };
-    for (size_t gr = 1; gr <= kRituGroups; ++gr) {
-        const int r0 = 5 * int(gr) - 4;
-        row(r0, b.SekkyLen[gr], b.TugiteSu[gr]);
-        row(r0 + 1, b.SekkyKg[gr], b.TugiteSu[gr]);
-        row(r0 + 3, b.SyoYoKg[gr], b.TugiteSu[gr]);
-        for (size_t d = 1; d <= kTeknKei; ++d)
-            put(g, r0 + 2, 2 * int(d),
-                b.SekkyLen[gr][d] != Cur{} ? vb::Format(double(T.TknRitu[gr][d]), QStringLiteral("#.0")) : QString());
-        put(g, r0 + 1, 24, Tally_AmountText(b.BuiSekkyKg[gr]));
-        put(g, r0 + 3, 24, Tally_AmountText(b.BuiSyoYoKg[gr]));
+    for (int g = 1; g <= kRituGroups; ++g) {
+        Tally_RateGrid_NagasaRow(g);
+        Tally_RateGrid_SekkeiJyuRow(g);
     }
-    row(51, b.KeiSekkyLen, b.KeiTugiteSu);
-    row(52, b.KeiSekkyKg, b.KeiTugiteSu);
-    row(54, b.KeiSyoYoKg, b.KeiTugiteSu);
-    put(g, 52, 24, vb::Format(b.SouSekkyKg, QStringLiteral("#######0.00")));
-    put(g, 54, 24, vb::Format(b.SouSyoYoKg, QStringLiteral("#######0.00")));
+    Tally_RateGrid_RituRows();
+    for (int g = 1; g <= kRituGroups; ++g)
+        Tally_RateGrid_SyoyoJyuRow(g);
+    // The totals: rows 51, 52 and 54.
+    for (int c = 2; c <= 23; ++c) {
+        Tally_RateGrid_RowCell(51, c, b.KeiSekkyLen, b.KeiTugiteSu);
+        Tally_RateGrid_RowCell(52, c, b.KeiSekkyKg, b.KeiTugiteSu);
+        Tally_RateGrid_RowCell(54, c, b.KeiSyoYoKg, b.KeiTugiteSu);
+    }
+    put(MgridT4, 52, 24, vb::Format(b.SouSekkyKg, QStringLiteral("#######0.00")));
+    put(MgridT4, 54, 24, vb::Format(b.SouSyoYoKg, QStringLiteral("#######0.00")));
 }
 
 void frmSyukeiHyo::Tally_SubBaseGrid_Fill()
@@ -216,42 +265,50 @@ void frmSyukeiHyo::Tally_SubBaseGrid_Fill()
     }
 }
 
-void frmSyukeiHyo::Tally_KozoGrid_Fill()
+void frmSyukeiHyo::Tally_CompareGrid_Fill()
 {
     vbui::FlexGrid* g = MainGridKZ;
     g->Clear();
     static const char16_t* const heads[9] = {u"部位＼種類", u"ｺﾝｸﾘｰﾄ(m3)", u"ｺﾝ/延面", u"型枠(m2)", u"型/延面",
                                              u"鉄筋(Kg)",   u"筋/延面",     u"型/C比",  u"筋/C比"};
-    static const char16_t* const labels[11] = {u"雑３", u"雑２", u"雑１",  u"土間", u"階段", u"壁",
-                                               u"スラブ", u"梁", u"柱", u"基礎", u"計"};
     for (int c = 0; c < 9; ++c)
         put(g, 0, c, QString::fromUtf16(heads[c]));
     const auto rows = Tally_KozoTable(T);
-    auto amount = [](Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("######0.00 ")); };
-    auto ratio = [](Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral(" ###0.000 ")); };
     for (int r = 1; r <= kRituGroups + 1; ++r) {
         const TallyKozoRow& k = rows[size_t(r)];
-        put(g, r, 0, QString::fromUtf16(labels[r - 1]));
-        put(g, r, 1, amount(k.Con));
-        put(g, r, 2, ratio(k.ConPerArea));
-        put(g, r, 3, amount(k.Frm));
-        put(g, r, 4, ratio(k.FrmPerArea));
-        put(g, r, 5, amount(k.Tekn));
-        put(g, r, 6, ratio(k.TeknPerArea));
-        put(g, r, 7, ratio(k.FrmPerCon));
-        put(g, r, 8, ratio(k.TeknPerCon));
+        put(g, r, 0, cells::compareLabel(r));
+        put(g, r, 1, cells::compareAmount(k.Con));
+        put(g, r, 3, cells::compareAmount(k.Frm));
+        put(g, r, 5, cells::compareAmount(k.Tekn));
+        Tally_RatioCell_Set(r, 7, k.FrmPerCon);
+        Tally_RatioCell_Set(r, 8, k.TeknPerCon);
     }
+    Tally_FloorAreaRatios_Set();
     const JobSettings& s = jobSettings();
     KozoHeadLabel->setCaption(QStringLiteral("工事名称  ") + jobContext().KojiMei + QStringLiteral("    地下 ") + s.TikaSu
                               + QStringLiteral(" 階  地上 ") + s.TijoSu + QStringLiteral(" 階  塔屋 ") + s.ToyaSu
                               + QStringLiteral(" 階"));
     SekoFlrLabel->setCaption(QStringLiteral("発生施工床面積 ") + Tally_AreaText(T.SekoFlrMenseki) + QStringLiteral(" m2"));
-    if (T.FlrMenseki != Cur{})
-        FlrMNSKtext->setText(Tally_AreaText(T.FlrMenseki));
-    if (T.KntkMenseki != Cur{})
-        KNTKmskText->setText(Tally_AreaText(T.KntkMenseki));
+    FlrMNSKtext->setText(Tally_AreaText(T.FlrMenseki));
+    KNTKmskText->setText(Tally_AreaText(T.KntkMenseki));
     if (KozoBikoText->toPlainText() != T.KozoBikoStr && !KozoBikoText->hasFocus())
         KozoBikoText->setText(T.KozoBikoStr);
+}
+
+void frmSyukeiHyo::Tally_FloorAreaRatios_Set()
+{
+    const auto rows = Tally_KozoTable(T);
+    for (int r = 1; r <= kRituGroups + 1; ++r) {
+        const TallyKozoRow& k = rows[size_t(r)];
+        Tally_RatioCell_Set(r, 4, k.FrmPerArea);
+        Tally_RatioCell_Set(r, 2, k.ConPerArea);
+        Tally_RatioCell_Set(r, 6, k.TeknPerArea);
+    }
+}
+
+void frmSyukeiHyo::Tally_RatioCell_Set(int row, int col, std::optional<Cur> ratio)
+{
+    put(MainGridKZ, row, col, cells::compareRatio(ratio));
 }
 
 } // namespace tally

@@ -98,18 +98,23 @@ void frmSyukeiHyo::layout()
     KisoSGGoKeiGrid->Move(m + cw, sgTop + KisoSGGrid->Height(), 10 * cw + m / 4, 1.7 * lineH);
     DomaSGGoKeiGrid->Move(DomaSGGrid->Left(), sgTop + KisoSGGrid->Height(), DomaSGGrid->Width(), 1.7 * lineH);
     // The item names whole in their columns and the 23 rows in the grid's height: the font
-    // steps down from the grids' size until the widest name fits a column.
+    // steps down from the grids' size until the widest name fits a column and a row of text
+    // fits the share of the height. A row is never lower than its text: where the rows do not
+    // fit even then, the grid scrolls under its two header rows.
+    const double sgRowH = std::floor((KisoSGGrid->Height() - 4 * TwipsPerPixelY()) / 23 / TwipsPerPixelY()) * TwipsPerPixelY();
     double sgPt = gridPt;
     for (; sgPt > 5; sgPt -= 0.25) {
         QFont font = KisoSGGrid->font();
         font.setPointSizeF(sgPt);
-        if (QFontMetricsF(font).horizontalAdvance(QStringLiteral("基礎捨ｺﾝ ")) * TwipsPerPixelX() <= cw - 8 * TwipsPerPixelX())
+        const QFontMetricsF fm(font);
+        if ((fm.horizontalAdvance(QStringLiteral("基礎捨ｺﾝ")) + 6) * TwipsPerPixelX() <= cw
+            && (std::ceil(fm.height()) + 2) * TwipsPerPixelY() <= sgRowH)
             break;
     }
-    const double sgRowH = std::floor((KisoSGGrid->Height() - 4 * TwipsPerPixelY()) / 23 / TwipsPerPixelY()) * TwipsPerPixelY();
     for (auto* g : {KisoSGGrid, DomaSGGrid, KisoSGGoKeiGrid, DomaSGGoKeiGrid}) {
         g->setFontSize(sgPt);
-        g->setRowHeight(-1, std::min(sgRowH, (QFontMetricsF(g->font()).height() + 6) * TwipsPerPixelY()));
+        const double textH = std::ceil(QFontMetricsF(g->font()).height());
+        g->setRowHeight(-1, std::max((textH + 2) * TwipsPerPixelY(), std::min(sgRowH, (textH + 6) * TwipsPerPixelY())));
         for (int c = 0; c < g->Cols(); ++c)
             g->setColWidth(c, std::floor(cw / TwipsPerPixelX()) * TwipsPerPixelX());
     }

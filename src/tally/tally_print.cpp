@@ -1,7 +1,6 @@
 #include "tally/tally_print.h"
 
 #include "platform/core/vb_runtime.h"
-#include "platform/ui/flexgrid.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/surface.h"
 #include "shared/model/formula/sheet_text.h"
@@ -123,28 +122,42 @@ std::vector<double> Tally_PrintEdges(vbui::Surface& p, const TallyPrintTable& t,
     return e;
 }
 
-int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
-{
-    const TallyPrintLayout& L = t.layout;
-    const int total = int(t.rows.size());
-    int perPage = 1;
+namespace {
+
+// One page of a printed table as its steps draw it: the fitted body size fs, unit c, row height
+// h and the widened edges e; the rows first .. last - 1 of the table.
+struct TablePage {
+    vbui::Surface& p;
+    const TallyPrintTable& t;
+    const TallyPrintLayout& L;
+    SheetPage page;
+    int pg = 1, pages = 1, first = 0, last = 0, n = 0, cols = 0;
+    double h = 0, fs = 0, c = 0, E = 0;
+    std::vector<double> e;
+    TallyPrintLayout F;
+    bool totalsHere = false, remarkHere = false;
+    double tband = 0, tableTop = 0, bodyTop = 0, bodyBottom = 0, bottom = 0, totalsTop = 0, gap = 0;
+    int nBody = 0;
+
+    TablePage(vbui::Surface& surface, const TallyPrintTable& table, int page_, int pages_, int perPage)
+        : p(surface), t(table), L(table.layout), page(surface, table.layout.rowsPerShort), pg(page_), pages(pages_)
     {
-        SheetPage page(p, L.rowsPerShort);
-        perPage = rowsPerPage(page, L);
+        const int total = int(t.rows.size());
+        first = (pg - 1) * perPage;
+        last = std::min(total, first + perPage);
+        n = last - first;
+        cols = int(t.header.size());
+        totalsHere = last == total && L.totalRows > 0;
+        remarkHere = pg == 1 && !t.remark.isEmpty();
+        h = L.rowPitch * page.u;
     }
-    const int pages = std::max(1, (total + perPage - 1) / perPage);
-    const int cols = int(t.header.size());
-    for (int pg = 1; pg <= pages; ++pg) {
-        if (pg > 1)
-            p.NewPage();
-        SheetPage page(p, L.rowsPerShort);
-        double h = L.rowPitch * page.u;
+
+    // The body size as fitted, smaller while the widened table is wider than the page.
+    void fit()
+    {
         const double avail = page.st.scaleWidth * 0.98;
-        // The body size as fitted, smaller while the widened table is wider than the page.
-        double fs = page.FS;
-        std::vector<double> e;
-        double c = 0;
-        TallyPrintLayout F = L;
+        fs = page.FS;
+        F = L;
         for (;;) {
             page.font(fs + L.unitStep);
             c = p.TextWidth(QStringLiteral("8"));
@@ -163,14 +176,12 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
                 break;
             fs -= 0.25;
         }
-        const double E = e.back() * c;
-        const int first = (pg - 1) * perPage;
-        const int last = std::min(total, first + perPage);
-        const int n = last - first;
-        const bool totalsHere = last == total && L.totalRows > 0;
-        const bool remarkHere = pg == 1 && !t.remark.isEmpty();
+        E = e.back() * c;
+    }
 
-        // The band centred on the page: the Part's band, or the table where it is larger.
+    // The band centred on the page: the layout's band, or the table where it is larger.
+    void place()
+    {
         const double bandW = std::max(L.bandWidth * c, E);
         const double bodyRows = 2 + n + (t.note.isEmpty() ? 0 : 1) + (remarkHere ? 4.5 : 0);
         const double bandH = std::max(L.bandRows, bodyRows) * h;
@@ -178,16 +189,19 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
         const bool inBand = E <= L.bandWidth * c;
         page.place(inBand ? -(page.st.scaleWidth - L.bandWidth * c) / 2 : -(page.st.scaleWidth - bandW) / 2,
                    L.bandRows > 0 ? -std::max(h / 2, (page.st.scaleHeight - bandH) / 2) : -h / 2);
+    }
 
-        // Title box, the title at size fs + 3, the job line beside it meeting the box's bottom.
-        const QString title = pages > 1 ? QStringLiteral("%1(%2/%3)").arg(t.title).arg(pg).arg(pages) : t.title;
-        const int nT = StrByteWidth(title);
+    // Title box, the title at size fs + 3, the job line beside it meeting the box's bottom.
+    void title()
+    {
+        const QString text = pages > 1 ? QStringLiteral("%1(%2/%3)").arg(t.title).arg(pg).arg(pages) : t.title;
+        const int nT = StrByteWidth(text);
         page.font(fs + 3);
         const double cT = p.TextWidth(QStringLiteral("8"));
-        const double tband = 1.2 * std::fabs(p.TextHeight(QStringLiteral("国")));
+        tband = 1.2 * std::fabs(p.TextHeight(QStringLiteral("国")));
         page.pen(page.wide);
         p.Line(0, 0, cT * (nT + (L.jobAbove ? 1 : 2)), tband, 0, vbui::LineBox::B);
-        Printer_PrintAt(p, c, tband / 10, title);
+        Printer_PrintAt(p, c, tband / 10, text);
         if (!t.title2.isEmpty()) {
             // The second table's title in its own box over that table.
             const double x2 = (L.title2X + e[size_t(L.title2Col)] - L.edges[size_t(L.title2Col)]) * c;
@@ -204,8 +218,11 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
             Printer_PrintAt(p, cT * (nT + 5), tband - std::fabs(p.TextHeight(QStringLiteral("8"))),
                             QStringLiteral("工事名：") + jobContext().KojiMei);
         }
+    }
 
-        double y = tband;
+    // The note under the title: in its heading box, or one line; returns the table's top.
+    double note(double y)
+    {
         if (!t.note.isEmpty() && L.noteBoxRows > 0) {
             page.pen(page.wide);
             p.Line(0, y, E, y + L.noteBoxRows * h, 0, vbui::LineBox::B);
@@ -225,31 +242,39 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
             Printer_PrintAt(p, c, y + h / 5, t.note);
             y += h;
         }
-        const double tableTop = y;
-        // Header row, body and rules.
+        return y;
+    }
+
+    // The header row in its box; a heading keeps its place in its column when columns left of
+    // it were widened.
+    void header()
+    {
         page.pen(page.wide);
-        p.Line(0, y, E, y + h, 0, vbui::LineBox::B);
+        p.Line(0, tableTop, E, tableTop + h, 0, vbui::LineBox::B);
         for (int col = 0; col < cols; ++col) {
             const QString& s = t.header[col];
-            // A heading keeps its place in its column when columns left of it were widened.
             const double x = col < int(L.headX.size())
                 ? (L.headX[size_t(col)] + e[size_t(col)] - L.edges[size_t(col)]) * c
                 : (e[size_t(col)] + e[size_t(col) + 1]) * c / 2 - p.TextWidth(s) / 2;
-            Printer_PrintAt(p, x, y + L.headY * h, s);
+            Printer_PrintAt(p, x, tableTop + L.headY * h, s);
         }
-        y += h;
-        const double bodyTop = y;
-        // Totals rows apart: in their own box a gap under the body.
-        const double gap = totalsHere ? L.totalsGap * h : 0;
-        const int nBody = gap > 0 ? n - L.totalRows : n;
-        const double bodyBottom = bodyTop + nBody * h;
-        const double bottom = bodyTop + n * h + gap;
+    }
+
+    // The body's box and rules, the column rules, the totals rows apart in their own box a gap
+    // under the body.
+    void rules()
+    {
+        bodyTop = tableTop + h;
+        gap = totalsHere ? L.totalsGap * h : 0;
+        nBody = gap > 0 ? n - L.totalRows : n;
+        bodyBottom = bodyTop + nBody * h;
+        bottom = bodyTop + n * h + gap;
         page.pen(page.medium);
         p.Line(0, bodyTop, E, bodyBottom, 0, vbui::LineBox::B);
         page.pen(1);
         for (int i = 1; i < nBody && L.rowRules; ++i)
             p.Line(0, bodyTop + i * h, E, bodyTop + i * h, 0);
-        const double totalsTop = totalsHere ? bottom - L.totalRows * h : bottom;
+        totalsTop = totalsHere ? bottom - L.totalRows * h : bottom;
         for (int col = 1; col < cols; ++col) {
             const double x = e[size_t(col)] * c;
             const double given = L.edges.empty() ? -1 : L.edges[size_t(col)];
@@ -275,7 +300,12 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
                 p.Line(e[size_t(cols) - 1] * c, totalsTop, E, bottom, 0, vbui::LineBox::B);
             }
         }
-        // Texts: labels from the left of their column, figures right-aligned in theirs.
+    }
+
+    // Labels from the left of their column (or centred), figures right-aligned in theirs (the
+    // amount cells, Tally_PrintAmountCell and Tally_CellPrint).
+    void texts()
+    {
         for (int i = first; i < last; ++i) {
             const QStringList& r = t.rows[size_t(i)];
             const double top = bodyTop + (i - first) * h + (i - first >= nBody ? gap : 0);
@@ -293,47 +323,60 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
             }
         }
         page.font(fs);
-        y = bottom;
-        if (remarkHere) {
-            const QStringList lines = Remark_Wrap(t.remark, std::max(10, int(E / c) - 2));
-            const double boxTop = y + L.remarkGap * h;
-            const double boxH = std::max(4.0, double(lines.size()) + 0.5) * h;
-            page.pen(1);
-            p.Line(0, boxTop, E, boxTop + boxH, 0, vbui::LineBox::B);
-            double ly = boxTop + h / 2;
-            for (const QString& line : lines) {
-                Printer_PrintAt(p, c, ly, line);
-                ly += h;
-            }
-            y = boxTop + boxH;
+    }
+
+    // The remark in its box under the table on the first page; returns the box's bottom.
+    double remark(double y)
+    {
+        if (!remarkHere)
+            return y;
+        const QStringList lines = Remark_Wrap(t.remark, std::max(10, int(E / c) - 2));
+        const double boxTop = y + L.remarkGap * h;
+        const double boxH = std::max(4.0, double(lines.size()) + 0.5) * h;
+        page.pen(1);
+        p.Line(0, boxTop, E, boxTop + boxH, 0, vbui::LineBox::B);
+        double ly = boxTop + h / 2;
+        for (const QString& line : lines) {
+            Printer_PrintAt(p, c, ly, line);
+            ly += h;
         }
+        return boxTop + boxH;
+    }
+
+    void banner(double y)
+    {
         page.FS = fs;
         page.banner(c, y + h / 2);
         page.font(fs);
     }
+};
+
+} // namespace
+
+int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
+{
+    const int total = int(t.rows.size());
+    int perPage = 1;
+    {
+        SheetPage page(p, t.layout.rowsPerShort);
+        perPage = rowsPerPage(page, t.layout);
+    }
+    const int pages = std::max(1, (total + perPage - 1) / perPage);
+    for (int pg = 1; pg <= pages; ++pg) {
+        if (pg > 1)
+            p.NewPage();
+        TablePage tp(p, t, pg, pages, perPage);
+        tp.fit();
+        tp.place();
+        tp.title();
+        tp.tableTop = tp.note(tp.tband);
+        tp.header();
+        tp.rules();
+        tp.texts();
+        tp.banner(tp.remark(tp.bottom));
+    }
     p.EndDoc();
     return pages;
-}
-
-TallyPrintTable Tally_GridTable(const vbui::FlexGrid& g, const QString& title, int labelCols, bool keepEmptyRows)
-{
-    TallyPrintTable t;
-    t.title = title;
-    t.labelCols = labelCols;
-    for (int c = 0; c < g.Cols(); ++c)
-        t.header << g.TextMatrix(0, c);
-    for (int r = 1; r < g.Rows(); ++r) {
-        QStringList row;
-        bool any = false;
-        for (int c = 0; c < g.Cols(); ++c) {
-            row << g.TextMatrix(r, c);
-            if (c >= labelCols && !row.last().trimmed().isEmpty())
-                any = true;
-        }
-        if (any || keepEmptyRows)
-            t.rows.push_back(row);
-    }
-    return t;
 }
 
 } // namespace tally

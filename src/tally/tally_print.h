@@ -5,13 +5,14 @@
 // first page and the banner; a table of n rows takes exactly as many pages as its rows need.
 // The rebar tallies (RebarFrame): the same title box and job line with each print's units, band,
 // note and signature line, around a table the print draws itself (tally_rebar_print.h).
+#include "shared/model/tally/tally_data.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
 
 namespace vbui {
-class FlexGrid;
 class Surface;
 }
 
@@ -79,9 +80,10 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t);
 // of it move along.
 std::vector<double> Tally_PrintEdges(vbui::Surface& p, const TallyPrintTable& t, double charWidth);
 
-// A grid's texts: the header from row 0 (or `headerRows` rows joined), then every later row
-// that holds a text past its label columns; columns from `firstCol`.
-TallyPrintTable Tally_GridTable(const vbui::FlexGrid& g, const QString& title, int labelCols, bool keepEmptyRows = false);
+// The structure comparison's table from the tally (its remark from KozoBikoStr).
+TallyPrintTable Tally_StructureCompareTable(const qrt95::TallyData& t);
+// The note on the total floor area, on the comparison tab and over the printed remark.
+QString Tally_NobeMensekiNote();
 
 } // namespace tally
 

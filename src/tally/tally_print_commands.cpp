@@ -1,8 +1,9 @@
 // The print buttons of the tally window: each asks first, then prints its tally from the
-// figures its tab shows, through the shared page frame (tally_print.h).
+// tally data, through the shared page frame (tally_print.h).
 #include "tally/frm_syukei_hyo.h"
 #include "tally/tally_print.h"
 #include "tally/tally_rebar_print.h"
+#include "tally/tally_cells.h"
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/printer.h"
@@ -29,6 +30,64 @@ QString plain(const vbui::MultiLineTextBox* box)
 }
 
 } // namespace
+
+// The structure comparison on paper, from the tally: the rows as the tab shows them, the job,
+// the floors and the three areas in a heading box, the note on the total floor area and the remark.
+TallyPrintTable Tally_StructureCompareTable(const TallyData& T)
+{
+    TallyPrintTable t;
+    t.title = QStringLiteral(" 部位別 構造比較表");
+    t.labelCols = 1;
+    static const char16_t* const heads[9] = {u"部位＼種類", u"ｺﾝｸﾘｰﾄ(m3)", u"ｺﾝ/延面(m3)", u"型枠(m2)", u"型枠/延面(m2)",
+                                             u"鉄筋(kg)",   u"鉄筋/延面(kg)", u"型枠/ｺﾝ比", u"鉄筋/ｺﾝ比"};
+    for (const char16_t* h : heads)
+        t.header << QString::fromUtf16(h);
+    const auto rows = Tally_KozoTable(T);
+    for (int r = 1; r <= kRituGroups + 1; ++r) {
+        const TallyKozoRow& k = rows[size_t(r)];
+        t.rows.push_back({cells::compareLabel(r), cells::compareAmount(k.Con).trimmed(), cells::compareRatio(k.ConPerArea).trimmed(),
+                          cells::compareAmount(k.Frm).trimmed(), cells::compareRatio(k.FrmPerArea).trimmed(),
+                          cells::compareAmount(k.Tekn).trimmed(), cells::compareRatio(k.TeknPerArea).trimmed(),
+                          cells::compareRatio(k.FrmPerCon).trimmed(), cells::compareRatio(k.TeknPerCon).trimmed()});
+    }
+    // A heading box of five rows: the job name and the generated floor area, then the floors,
+    // the floor area and the building area; areas in fields of ten that never cut a figure.
+    auto area = [](Cur v) {
+        const QString s = vb::Format(v, QStringLiteral("###,###.#0"));
+        return QString(std::max(0, 10 - int(s.size())), QLatin1Char(' ')) + s;
+    };
+    const JobSettings& js = jobSettings();
+    const QString floors = QStringLiteral(" 地下 ") + js.TikaSu + QStringLiteral(" 階") + QStringLiteral(" 地上 ") + js.TijoSu
+        + QStringLiteral(" 階 ") + QStringLiteral(" 塔屋 ") + js.ToyaSu + QStringLiteral(" 階");
+    t.note = QStringLiteral(" 工事名称 「") + jobContext().KojiMei + QStringLiteral("」\t発生施工床面積 ") + area(T.SekoFlrMenseki)
+        + QStringLiteral(" m2\n") + floors + QStringLiteral("\t床面積") + area(T.FlrMenseki) + QStringLiteral(" m2\t建築面積 ")
+        + area(T.KntkMenseki) + QStringLiteral(" m2");
+    const double a = StrByteWidth(QStringLiteral(" 工事名称  １２３４５６７８９０１２３４５６７８９０ "));
+    const double b = StrByteWidth(QStringLiteral(" 発生施工床面積  123,456.00 m2 "));
+    const double x0 = (100 - (a + b)) / 3;
+    t.remark = Tally_NobeMensekiNote() + QLatin1Char('\n') + T.KozoBikoStr;
+    // Columns in the unit W (the width of "8" at the body size + 3) from the left rule: labels
+    // to 14 W, then 12, 10, 12, 11, 11, 10, 10 and 10 W; rows as high as "国" at that size;
+    // each figure a field of 10, 7 or 12 characters centred on its column's value place.
+    TallyPrintLayout& L = t.layout;
+    L.edges = {0, 14, 26, 36, 48, 59, 70, 80, 90, 100};
+    L.figureAt = {0, 2, 2.2, 2, 2.2, 0.2, 2.2, 2.2, 2.2};
+    L.centreLabels = true;
+    L.unitStep = 3;
+    L.rowIsTitleHeight = true;
+    L.rowsPerShort = 40;
+    L.bandWidth = 100;
+    L.bandRows = 25;
+    L.headY = 0.2;
+    L.labelY = 0.2;
+    L.figureY = 0.2;
+    L.totalRows = 1;
+    L.noteBoxRows = 5;
+    L.noteStep = 3;
+    L.noteLineY = {1, 3};
+    L.noteItemX = {{x0, a + 10}, {x0, x0 + StrByteWidth(floors) + 3, a + 16}};
+    return t;
+}
 
 void frmSyukeiHyo::Tally_QuantityPrint(const KindTab& tab, const QString& title, const QString& unit,
                                        const SyukeiCel& cel, const std::array<Cur, 14>& buiKei,
@@ -194,53 +253,9 @@ void frmSyukeiHyo::Tally_SubBasePrint()
 
 void frmSyukeiHyo::Tally_StructureComparePrint()
 {
+    T.KozoBikoStr = KozoBikoText->toPlainText();
     ComPrintStop->vbui::Control::setVisible(true);
-    TallyPrintTable t = Tally_GridTable(*MainGridKZ, QStringLiteral(" 部位別 構造比較表"), 1, true);
-    static const char16_t* const heads[9] = {u"部位＼種類", u"ｺﾝｸﾘｰﾄ(m3)", u"ｺﾝ/延面(m3)", u"型枠(m2)", u"型枠/延面(m2)",
-                                             u"鉄筋(kg)",   u"鉄筋/延面(kg)", u"型枠/ｺﾝ比", u"鉄筋/ｺﾝ比"};
-    for (int c = 0; c < 9 && c < t.header.size(); ++c)
-        t.header[c] = QString::fromUtf16(heads[c]);
-    for (QStringList& r : t.rows)
-        for (QString& s : r)
-            s = s.trimmed();
-    // A heading box of five rows: the job name and the generated floor area, then the floors,
-    // the floor area and the building area; areas in fields of ten that never cut a figure.
-    auto area = [](const QString& text) {
-        const QString v = vb::Format(Tally_AreaValue(text), QStringLiteral("###,###.#0"));
-        return QString(std::max(0, 10 - int(v.size())), QLatin1Char(' ')) + v;
-    };
-    const QString seko = vb::Format(T.SekoFlrMenseki, QStringLiteral("###,###.#0"));
-    const QString floors = QStringLiteral(" 地下 ") + jobSettings().TikaSu + QStringLiteral(" 階") + QStringLiteral(" 地上 ")
-        + jobSettings().TijoSu + QStringLiteral(" 階 ") + QStringLiteral(" 塔屋 ") + jobSettings().ToyaSu + QStringLiteral(" 階");
-    t.note = QStringLiteral(" 工事名称 「") + jobContext().KojiMei + QStringLiteral("」\t発生施工床面積 ")
-        + QString(std::max(0, 10 - int(seko.size())), QLatin1Char(' ')) + seko + QStringLiteral(" m2\n") + floors
-        + QStringLiteral("\t床面積") + area(FlrMNSKtext->Text()) + QStringLiteral(" m2\t建築面積 ") + area(KNTKmskText->Text())
-        + QStringLiteral(" m2");
-    const double a = StrByteWidth(QStringLiteral(" 工事名称  １２３４５６７８９０１２３４５６７８９０ "));
-    const double b = StrByteWidth(QStringLiteral(" 発生施工床面積  123,456.00 m2 "));
-    const double x0 = (100 - (a + b)) / 3;
-    t.remark = NobeMensekiLabel->Caption() + QLatin1Char('\n') + plain(KozoBikoText);
-    // Columns in the unit W (the width of "8" at the body size + 3) from the left rule: labels
-    // to 14 W, then 12, 10, 12, 11, 11, 10, 10 and 10 W; rows as high as "国" at that size;
-    // each figure a field of 10, 7 or 12 characters centred on its column's value place.
-    TallyPrintLayout& L = t.layout;
-    L.edges = {0, 14, 26, 36, 48, 59, 70, 80, 90, 100};
-    L.figureAt = {0, 2, 2.2, 2, 2.2, 0.2, 2.2, 2.2, 2.2};
-    L.centreLabels = true;
-    L.unitStep = 3;
-    L.rowIsTitleHeight = true;
-    L.rowsPerShort = 40;
-    L.bandWidth = 100;
-    L.bandRows = 25;
-    L.headY = 0.2;
-    L.labelY = 0.2;
-    L.figureY = 0.2;
-    L.totalRows = 1;
-    L.noteBoxRows = 5;
-    L.noteStep = 3;
-    L.noteLineY = {1, 3};
-    L.noteItemX = {{x0, a + 10}, {x0, x0 + StrByteWidth(floors) + 3, a + 16}};
-    Tally_PrintTable(vbui::Printer(), t);
+    Tally_PrintTable(vbui::Printer(), Tally_StructureCompareTable(T));
 }
 
 void frmSyukeiHyo::ComPagePrin_Click(int tab)
@@ -288,7 +303,7 @@ void frmSyukeiHyo::printTab(int tab)
         break;
     case TabTeknKg:
         Tally_QuantityPrint(TeknKg, QStringLiteral(" 鉄筋全重量集計表"), QStringLiteral("kg"), T.TeknKgCel,
-                            TeknKgBuiKei, TeknKgKaiKei, TeknKgSouKei);
+                            T.TeknKgBuiKei, T.TeknKgKaiKei, T.TeknKgSouKei);
         break;
     case TabNormal: Tally_NormalRebarPrint(); break;
     case TabSpiral: Tally_SpiralRebarPrint(); break;

@@ -8,6 +8,7 @@
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/tally/tally_view.h"
+#include "shared/model/tally/tally_weights.h"
 #include "shared/ui/sheetprint/sheet_page_frame.h"
 
 #include <cmath>
@@ -80,9 +81,13 @@ QString totalText(const char16_t* label, Cur v)
     return QString::fromUtf16(label) + vb::Format(v, QStringLiteral("#,###,##0.00")) + QStringLiteral(" Kg");
 }
 
-QString rateText()
+// The rate of a bar class's required weight as a whole number; "部位別" where the groups' rates differ.
+QString rateText(const TallyData& t, int cls)
 {
-    const int n = Tally_RateInt();
+    const std::optional<float> r = Tally_ClassRate(t, cls);
+    if (!r)
+        return QStringLiteral("(割増率 部位別)");
+    const int n = *r == float(LeadNum(jobSettings().TekkinRitu)) ? Tally_RateInt() : int(std::lrint(double(*r)));
     return QStringLiteral("(割増率") + (n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n))
         + QStringLiteral(" %)");
 }
@@ -218,7 +223,7 @@ double normalTable(RebarPage& r, const TallyData& t, bool weights, const QString
         rules(31.1, r.w24, r.w16);
         const bool totals = t.NomalSekkyKgKei != Cur{};
         totalsBox(r, 0, 0, 32.6, totals ? totalText(u"設計数量計= ", t.NomalSekkyKgKei) : QString());
-        totalsBox(r, -1, 208, 32.6, totals ? totalText(u"所要数量計= ", t.NomalSyoyoKgKei) + rateText() : QString());
+        totalsBox(r, -1, 208, 32.6, totals ? totalText(u"所要数量計= ", t.NomalSyoyoKgKei) + rateText(t, 0) : QString());
         lowest = remarkBox(r, 0, 208, 34.6, remark);
     }
     // The rows of the page from the bottom slot up.
@@ -269,6 +274,7 @@ struct ClassTally {
     const DiaCur& syoyoKg;
     Cur sekkyKei, syoyoKei;
     bool labelInWeights;   // "設計数量(M)" in weight mode
+    int cls;               // 1 spiral, 2 ウルボン
 };
 
 const DiaCur& sprLen(const TallySheetEntry& e) { return e.ShtSprM; }
@@ -339,7 +345,7 @@ double classTable(RebarPage& r, const TallyData& t, const ClassTally& c, bool we
         row(29.5, r.w16);
         row(31.1, r.w24);
         totalsBox(r, 0, 0, 32.5, totalText(u"設計数量計= ", c.sekkyKei));
-        totalsBox(r, -1, 183.5, 32.5, totalText(u"所要数量計= ", c.syoyoKei) + rateText());
+        totalsBox(r, -1, 183.5, 32.5, totalText(u"所要数量計= ", c.syoyoKei) + rateText(t, c.cls));
         lowest = remarkBox(r, 0, 183.5, 34.5, remark);
     }
     for (int slot = 1; slot <= kRebarPageRows; ++slot) {
@@ -467,15 +473,21 @@ std::vector<double> buiEdges()
     return e;
 }
 
-void buiValue(std::vector<PrintFigure>& out, int row, int c, Cur v, bool bold)
+// The three cell routines of the by-group table: a value, a joint count (diameters D16 on), a rate.
+void BuiCell_Value(std::vector<PrintFigure>& out, int row, int c, Cur v, bool bold)
 {
     out.push_back({buiColLeft(c) + 1, 10, row + 0.1, amount(v), 0, bold});
 }
 
-void buiTugite(std::vector<PrintFigure>& out, int row, int c, Cur v, bool bold)
+void BuiCell_Tugite(std::vector<PrintFigure>& out, int row, int c, Cur v, bool bold)
 {
     if (c >= 3)
         out.push_back({buiColLeft(c) + 11.5, 7, row + 0.1, joints(v), 0, bold});
+}
+
+void BuiCell_Ritu(std::vector<PrintFigure>& out, int row, int c, float v)
+{
+    out.push_back({buiColLeft(c) + 6, 3, row + 0.1, rate(vb::CCur(double(v)))});
 }
 
 std::vector<PrintFigure> buiFigures(const TallyData& t)
@@ -485,34 +497,33 @@ std::vector<PrintFigure> buiFigures(const TallyData& t)
     auto rowOf = [&](int offset, const GrpDiaCur& q, bool bold) {
         for (int k = 1; k <= kRituGroups; ++k)
             for (int c = 1; c <= kTeknKei; ++c) {
-                buiValue(out, 5 * k - 4 + offset, c, q[size_t(k)][size_t(c)], bold);
-                buiTugite(out, 5 * k - 4 + offset, c, b.TugiteSu[size_t(k)][size_t(c)], bold);
+                BuiCell_Value(out, 5 * k - 4 + offset, c, q[size_t(k)][size_t(c)], bold);
+                BuiCell_Tugite(out, 5 * k - 4 + offset, c, b.TugiteSu[size_t(k)][size_t(c)], bold);
             }
     };
     rowOf(0, b.SekkyLen, false);
     rowOf(1, b.SekkyKg, true);
     for (int k = 1; k <= kRituGroups; ++k)
         for (int c = 1; c <= kTeknKei; ++c)
-            out.push_back({buiColLeft(c) + 6, 3, 5 * k - 2 + 0.1,
-                           rate(vb::CCur(double(t.TknRitu[size_t(k)][size_t(c)])))});
+            BuiCell_Ritu(out, 5 * k - 2, c, t.TknRitu[size_t(k)][size_t(c)]);
     rowOf(3, b.SyoYoKg, true);
     for (int k = 1; k <= kRituGroups; ++k)
-        buiValue(out, 5 * k - 3, 12, b.BuiSekkyKg[size_t(k)], false);
+        BuiCell_Value(out, 5 * k - 3, 12, b.BuiSekkyKg[size_t(k)], false);
     for (int k = 1; k <= kRituGroups; ++k)
-        buiValue(out, 5 * k - 1, 12, b.BuiSyoYoKg[size_t(k)], false);
-    buiValue(out, 52, 12, b.SouSekkyKg, true);
-    buiValue(out, 54, 12, b.SouSyoYoKg, true);
+        BuiCell_Value(out, 5 * k - 1, 12, b.BuiSyoYoKg[size_t(k)], false);
+    BuiCell_Value(out, 52, 12, b.SouSekkyKg, true);
+    BuiCell_Value(out, 54, 12, b.SouSyoYoKg, true);
     for (int c = 1; c <= kTeknKei; ++c) {
-        buiValue(out, 51, c, b.KeiSekkyLen[size_t(c)], false);
-        buiTugite(out, 51, c, b.KeiTugiteSu[size_t(c)], false);
+        BuiCell_Value(out, 51, c, b.KeiSekkyLen[size_t(c)], false);
+        BuiCell_Tugite(out, 51, c, b.KeiTugiteSu[size_t(c)], false);
     }
     for (int c = 1; c <= kTeknKei; ++c) {
-        buiValue(out, 52, c, b.KeiSekkyKg[size_t(c)], true);
-        buiTugite(out, 52, c, b.KeiTugiteSu[size_t(c)], true);
+        BuiCell_Value(out, 52, c, b.KeiSekkyKg[size_t(c)], true);
+        BuiCell_Tugite(out, 52, c, b.KeiTugiteSu[size_t(c)], true);
     }
     for (int c = 1; c <= kTeknKei; ++c) {
-        buiValue(out, 54, c, b.KeiSyoYoKg[size_t(c)], true);
-        buiTugite(out, 54, c, b.KeiTugiteSu[size_t(c)], true);
+        BuiCell_Value(out, 54, c, b.KeiSyoYoKg[size_t(c)], true);
+        BuiCell_Tugite(out, 54, c, b.KeiTugiteSu[size_t(c)], true);
     }
     return out;
 }
@@ -613,7 +624,8 @@ int Tally_ClassRebarPrint(vbui::Surface& p, const TallyData& t, int cls, bool we
                        spr ? t.SprSyoyoKg : t.UrbSyoyoKg,
                        spr ? t.SprSekkyKgKei : t.UrbSekkyKgKei,
                        spr ? t.SprSyoyoKgKei : t.UrbSyoyoKgKei,
-                       !spr};
+                       !spr,
+                       cls};
     if (c.sekkyKei == Cur{})
         return 0;
     RebarFrame f;

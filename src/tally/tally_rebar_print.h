@@ -18,7 +18,8 @@ constexpr int kRebarPageRows = 27;
 
 // `weights`: the rows as weights in kg, else lengths in m.
 int Tally_NormalRebarPrint(vbui::Surface& p, const qrt95::TallyData& t, bool weights, const QString& remark);
-// cls 1 spiral, 2 ウルボン; nothing while its design weight total is 0.
+// The print Tally_SpiralRebarPrint and Tally_UrbonRebarPrint share: cls 1 spiral, 2 ウルボン;
+// nothing while its design weight total is 0.
 int Tally_ClassRebarPrint(vbui::Surface& p, const qrt95::TallyData& t, int cls, bool weights, const QString& remark);
 int Tally_RebarDiaPrint(vbui::Surface& p, const qrt95::TallyData& t, const QString& remark);
 int Tally_RebarByElementPrint(vbui::Surface& p, const qrt95::TallyData& t);

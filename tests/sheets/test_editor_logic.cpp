@@ -229,3 +229,54 @@ TEST_F(EditorLogicTest, RebarTotalsWithLapsOrWeldsAndTheOtherKinds)
     EXPECT_EQ(t.urbPage[0], QStringLiteral("3.00"));
     EXPECT_EQ(t.urbSheet[0], QStringLiteral("3.00"));
 }
+
+// One copied column pasted into another column, on the same or the other page: each value
+// takes the kind of the column it goes into, and a value that kind cannot hold leaves the
+// cell as it was.
+TEST_F(EditorLogicTest, OneColumnPastesConvertToTheColumnUnderTheCursor)
+{
+    struct Case {
+        const char* what;
+        EditPage from;
+        int fromCol;
+        EditPage to;
+        int toCol;
+        QString expected;   // the target cell's text after the paste
+    };
+    const Case cases[] = {
+        {"a numeric name into a count", EditPage::Conc, 1, EditPage::Conc, 4, QStringLiteral("3")},
+        {"a count into a name", EditPage::Conc, 4, EditPage::Conc, 1, QStringLiteral("2")},
+        {"a volume into the joints per bar", EditPage::Conc, 5, EditPage::Tekn, 5, QStringLiteral("2.3")},
+        {"a formula into a bar name", EditPage::Conc, 2, EditPage::Tekn, 1, QStringLiteral("0.6*0.6*3.2")},
+        {"a bar name into a count: kept", EditPage::Tekn, 1, EditPage::Conc, 8, QString()},
+        {"a diameter into the places", EditPage::Tekn, 2, EditPage::Tekn, 8, QStringLiteral("22")},
+        {"a count formula into a count", EditPage::Tekn, 6, EditPage::Conc, 4, QStringLiteral("12")},
+    };
+    for (const Case& c : cases) {
+        putColumnSheet();
+        EditorSession s;
+        Editor_Open(s, COLM, 1);
+        s.sheet.row(1).F1 = QStringLiteral("3");
+        s.page = c.from;
+        Page_Compute(s);
+        Range_Copy(s, 1, 1, c.fromCol, c.fromCol);
+        s.page = c.to;
+        ASSERT_TRUE(Range_Paste(s, 2, c.toCol).isEmpty()) << c.what;
+        Page_Compute(s);
+        EXPECT_EQ(Page_CellText(s, 2, c.toCol).trimmed(), c.expected) << c.what;
+        EXPECT_FALSE(s.copy.pending()) << c.what;
+    }
+    // a value out of a column's range stays out
+    putColumnSheet();
+    EditorSession s;
+    Editor_Open(s, COLM, 1);
+    s.sheet.row(1).F1 = QStringLiteral("40000");
+    Range_Copy(s, 1, 1, 1, 1);
+    ASSERT_TRUE(Range_Paste(s, 2, 4).isEmpty());
+    EXPECT_EQ(s.sheet.row(2).F4, 2);
+    // the sub-base page takes no paste; the copy stays
+    Range_Copy(s, 1, 1, 1, 1);
+    s.page = EditPage::StGr;
+    EXPECT_FALSE(Range_Paste(s, 2, 1).isEmpty());
+    EXPECT_TRUE(s.copy.pending());
+}

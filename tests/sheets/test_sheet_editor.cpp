@@ -14,9 +14,14 @@
 #include "support/window_job_fixture.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QTest>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QDir>
+
+#include <algorithm>
 
 
 using namespace sheets;
@@ -133,7 +138,7 @@ TEST_F(EditorTest, TheRoadThroughTheEditorAndBackAfterARecalculation)
     const QByteArray automatic = bytesOf(SheetFile_Name(COLM, 1, false));
     frmQRTedit& e = openEditor(COLM, 1);
     EXPECT_EQ(e.gridConc->TextMatrix(1, 5), QStringLiteral("2.30"));
-    EXPECT_EQ(e.gridConcPage->TextMatrix(1, 1), QStringLiteral("2.30"));
+    EXPECT_EQ(e.gridConcPage->TextMatrix(0, 1), QStringLiteral("2.30"));
 
     type(e, 1, 2, QStringLiteral("0.6*0.6*3.5"));   // a formula
     EXPECT_EQ(e.gridConc->TextMatrix(1, 3), QStringLiteral("1.26"));
@@ -197,7 +202,7 @@ TEST_F(EditorTest, TheRoadThroughTheEditorAndBackAfterARecalculation)
     EXPECT_TRUE(e.gridConc->TextMatrix(1, 1).isEmpty());
     EXPECT_EQ(e.gridConc->TextMatrix(2, 1), QStringLiteral("C1 600x600"));
     e.gridConc->setRow(1);
-    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::dialogs().answer(vbui::vbYes);   // the empty row is packed away
     e.comF[9]->click();
     EXPECT_EQ(e.gridConc->TextMatrix(1, 1), QStringLiteral("C1 600x600"));
 
@@ -259,6 +264,7 @@ TEST_F(EditorTest, TheRoadThroughTheEditorAndBackAfterARecalculation)
     again.Picture1->dropFrom(again.Picture2, 5000, 1000);
     EXPECT_NEAR(again.Picture2->Top(), again.Picture1->Top() + 700, 20);
     EXPECT_NEAR(again.Picture2->Left(), again.Picture1->Left(), 20);
+    again.ComKosinClose->click();   // the rebar page waits while the concrete history is open
     again.comF[6]->click();
     again.ComKosin->click();
     // a click on the button, then the values float with the pointer until a click on the page
@@ -441,4 +447,482 @@ TEST_F(EditorTest, PrintsTheShownPage)
     e.comF[12]->click();
     EXPECT_TRUE(rec.texts().isEmpty());
     e.comF[1]->click();
+}
+
+// ---- the editor driven by keys and the mouse ----
+
+namespace {
+
+// The column sheet of floor 1 as the working copy.
+void writeSheet(const QVector<SheetRow>& rows)
+{
+    ASSERT_TRUE(SheetFile_Write(JobFilePath(SheetFile_Name(COLM, 1, true)), rows));
+}
+
+// n rows named "R1" .. "Rn", each with a concrete formula, a count and their volume.
+QVector<SheetRow> namedRows(int n)
+{
+    QVector<SheetRow> rows;
+    for (int i = 1; i <= n; ++i) {
+        SheetRow r;
+        r.F1 = QStringLiteral("R%1").arg(i);
+        r.F2 = QStringLiteral("1*2");
+        r.F3 = cur(2);
+        r.F4 = 1;
+        r.F5 = cur(2);
+        rows << r;
+    }
+    return rows;
+}
+
+QPoint cellPoint(vbui::FlexGrid* g, int row, int col)
+{
+    g->scrollTo(g->model()->index(row, col));
+    return g->visualRect(g->model()->index(row, col)).center();
+}
+
+void clickCell(vbui::FlexGrid* g, int row, int col, Qt::KeyboardModifiers mods = {})
+{
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, mods, cellPoint(g, row, col));
+}
+
+// Types into the grid: the first key opens the entry box over the cell, the rest go into it.
+void typeInto(frmQRTedit& e, vbui::FlexGrid* g, int row, int col, const QString& text)
+{
+    clickCell(g, row, col);
+    for (QChar ch : text)
+        QTest::keyClick(e.InputText->isVisible() ? static_cast<QWidget*>(e.InputText) : g, ch.toLatin1());
+}
+
+void pressEnter(frmQRTedit& e) { QTest::keyClick(e.InputText, Qt::Key_Return); }
+
+} // namespace
+
+TEST_F(EditorTest, OpensOnThePageOfTheFirstFreeRow)
+{
+    const struct {
+        int rows, page, firstRowShown;
+    } cases[] = {{0, 1, 1}, {39, 1, 1}, {40, 2, 41}, {41, 2, 41}, {kSheetMaxRows, kSheetLastPage, kSheetMaxRows - 39}};
+    for (const auto& c : cases) {
+        writeSheet(namedRows(c.rows));
+        frmQRTedit& e = openEditor(COLM, 1);
+        EXPECT_EQ(e.session.PageNo, c.page) << c.rows;
+        EXPECT_EQ(e.gridConc->TextMatrix(1, 0), QString::number(c.firstRowShown)) << c.rows;
+        // an entry on the first free row lands there, and so does its history record
+        const int free = std::min(c.rows + 1, kSheetMaxRows);
+        const int gridRow = free - SheetPage_FirstRow(c.page) + 1;
+        typeInto(e, e.gridConc, gridRow, 1, QStringLiteral("NEW"));
+        pressEnter(e);
+        EXPECT_EQ(e.session.sheet.row(free).F1, QStringLiteral("NEW")) << c.rows;
+        const auto& entries = e.session.ConcKosinData.KosinEntries;
+        EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [free](const KosinEntry& k) {
+            return k.KyuNo == QString::number(free) && k.row.F1 == QStringLiteral("NEW");
+        })) << c.rows;
+        QTest::mouseClick(e.comF[2], Qt::LeftButton);
+        EXPECT_EQ(e.session.PageNo, std::max(1, c.page - 1)) << c.rows;
+        e.comF[1]->click();
+    }
+}
+
+// Del over cells of the concrete page: cells of a row that holds more are only cleared (after
+// OK); a range that is all its rows hold asks whether to pack, and packing warns of the data of
+// the rows on other pages first.
+TEST_F(EditorTest, DelOverConcreteCellsClearsOrPacksAsAnswered)
+{
+    QVector<SheetRow> rows = namedRows(4);
+    rows[1].F1.clear();                        // row 2: formula and count only, and bars
+    rows[1].F12 = QStringLiteral("主筋");
+    rows[1].F13 = 13;
+    rows[2].F1.clear();                        // row 3: formula and count only
+    const struct {
+        const char* what;
+        int row, col1, col2;
+        QVector<int> answers;
+        QString question;
+        const char* name1;                      // grid row 1's name after the delete
+        QString formula1, formula2;             // the formulas of grid rows 1 and 2
+    } cases[] = {
+        {"a cell of a named row: cleared after OK", 1, 2, 2, {vbui::vbOK},
+         QStringLiteral("行詰めをせず、指示範囲の削除だけを行います。よろしいですか？"), "R1", "", "1*2"},
+        {"a cell of a named row: Cancel", 1, 2, 2, {vbui::vbCancel}, QStringLiteral("行詰めをせず"), "R1", "1*2", "1*2"},
+        {"a whole row: packed after Yes and OK", 2, 2, 5, {vbui::vbYes, vbui::vbOK},
+         QStringLiteral("この範囲の鉄筋画面・にデータがあります") + QChar(13) + QStringLiteral("削除してよろしいですか？"), "R1",
+         "1*2", "1*2"},
+        {"a whole row: Yes, then Cancel to the warning", 2, 2, 5, {vbui::vbYes, vbui::vbCancel},
+         QStringLiteral("鉄筋画面・"), "R1", "1*2", "1*2"},
+        {"a whole row: No clears only", 2, 2, 5, {vbui::vbNo},
+         QStringLiteral("指示範囲の削除を行い、行詰めを行います。よろしいですか？") + QChar(13) + QChar(13) +
+             QStringLiteral("「はい」→削除後行詰め。「いいえ」→削除だけ。「ｷｬﾝｾﾙ」→中止"),
+         "R1", "1*2", ""},
+    };
+    for (const auto& c : cases) {
+        writeSheet(rows);
+        frmQRTedit& e = openEditor(COLM, 1);
+        e.comF[2]->click();   // the sheet opens on its first free row's page, which is page 1
+        clickCell(e.gridConc, c.row, c.col1);
+        clickCell(e.gridConc, c.row, c.col2, Qt::ShiftModifier);
+        for (int a : c.answers)
+            testsupport::dialogs().answer(a);
+        QTest::keyClick(e.gridConc, Qt::Key_Delete);
+        EXPECT_TRUE(testsupport::dialogs().last().text.contains(c.question)) << c.what << ": " << testsupport::dialogs().last().text.toStdString();
+        EXPECT_EQ(e.gridConc->TextMatrix(1, 1), QString::fromUtf8(c.name1)) << c.what;
+        EXPECT_EQ(e.gridConc->TextMatrix(1, 2), c.formula1) << c.what;
+        const bool packed = c.answers.size() == 2 && c.answers[1] == vbui::vbOK;
+        EXPECT_EQ(e.gridConc->TextMatrix(2, 2), c.formula2) << c.what;
+        EXPECT_EQ(e.session.sheet.row(2).F12, packed ? QString() : QStringLiteral("主筋")) << c.what;
+        EXPECT_EQ(e.gridConc->TextMatrix(3, 1), QString::fromUtf8(packed ? "R4" : "")) << c.what;
+        e.comF[1]->click();
+    }
+}
+
+// 行削除 on the sub-base page deletes the cursor's rows at once unless they hold data on another
+// page, which it names; on the concrete page it is the Del key.
+TEST_F(EditorTest, TheRowDeleteButtonWarnsOnlyOfDataOnOtherPages)
+{
+    QVector<SheetRow> rows(4);
+    rows[0].F22 = QStringLiteral("捨1");
+    rows[1].F22 = QStringLiteral("捨2");
+    rows[1].F1 = QStringLiteral("C1");
+    rows[1].F12 = QStringLiteral("主筋");
+    rows[2].F22 = QStringLiteral("捨3");
+    rows[3].F22 = QStringLiteral("捨4");
+    writeSheet(rows);
+    frmQRTedit& e = openEditor(COLM, 1);
+    e.comF[2]->click();
+    QTest::mouseClick(e.comF[7], Qt::LeftButton);
+    ASSERT_TRUE(e.gridStGr->isVisible());
+    clickCell(e.gridStGr, 1, 1);
+    const size_t before = testsupport::dialogs().records().size();
+    QTest::mouseClick(e.comF[9], Qt::LeftButton);   // sub-base data only: no question
+    EXPECT_EQ(testsupport::dialogs().records().size(), before);
+    EXPECT_EQ(e.gridStGr->TextMatrix(1, 1), QStringLiteral("捨2"));
+
+    clickCell(e.gridStGr, 1, 1);
+    clickCell(e.gridStGr, 2, 1, Qt::ShiftModifier);
+    testsupport::dialogs().answer(vbui::vbCancel);
+    QTest::mouseClick(e.comF[9], Qt::LeftButton);
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("この範囲のｺﾝｸﾘｰﾄ型枠画面・鉄筋画面・にデータがあります") + QChar(13) +
+                                                      QStringLiteral("削除してよろしいですか？"));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("行削除"));
+    EXPECT_EQ(e.gridStGr->TextMatrix(1, 1), QStringLiteral("捨2"));
+    clickCell(e.gridStGr, 1, 1);
+    clickCell(e.gridStGr, 2, 1, Qt::ShiftModifier);
+    testsupport::dialogs().answer(vbui::vbOK);
+    QTest::mouseClick(e.comF[9], Qt::LeftButton);
+    EXPECT_EQ(e.gridStGr->TextMatrix(1, 1), QStringLiteral("捨4"));
+    EXPECT_TRUE(e.session.sheet.row(1).F1.isEmpty());
+
+    QTest::mouseClick(e.comF[5], Qt::LeftButton);   // the concrete page: the range delete's question
+    clickCell(e.gridConc, 1, 1);
+    testsupport::dialogs().answer(vbui::vbCancel);
+    QTest::mouseClick(e.comF[9], Qt::LeftButton);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("範囲削除"));
+    e.comF[1]->click();
+}
+
+// A copy of one column goes into the column under the cursor, on either page, each value
+// converted to the column's kind; a value the column cannot take leaves its cell alone.
+TEST_F(EditorTest, AOneColumnCopyIsPastedUnderTheCursor)
+{
+    QVector<SheetRow> rows = namedRows(3);
+    rows[1].F1 = QStringLiteral("3");   // a name that is a number
+    rows[0].F8 = 7;
+    rows[1].F8 = 7;
+    rows[2].F8 = 7;
+    writeSheet(rows);
+    frmQRTedit& e = openEditor(COLM, 1);
+    e.comF[2]->click();
+    clickCell(e.gridConc, 1, 1);
+    clickCell(e.gridConc, 3, 1, Qt::ShiftModifier);
+    QTest::keyClick(e.gridConc, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kPasteCaption);
+    clickCell(e.gridConc, 1, 8);   // the formwork counts
+    QTest::keyClick(e.gridConc, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.session.sheet.row(1).F8, 7);   // "R1" is no number
+    EXPECT_EQ(e.session.sheet.row(2).F8, 3);
+    EXPECT_EQ(e.session.sheet.row(3).F8, 7);
+    EXPECT_EQ(e.session.sheet.row(2).F1, QStringLiteral("3"));   // the copied column stays as it was
+
+    // the concrete formulas taken to the rebar page's name column
+    clickCell(e.gridConc, 1, 2);
+    clickCell(e.gridConc, 2, 2, Qt::ShiftModifier);
+    QTest::keyClick(e.gridConc, Qt::Key_C, Qt::ControlModifier);
+    QTest::mouseClick(e.comF[6], Qt::LeftButton);
+    clickCell(e.gridTekn, 2, 1);
+    QTest::keyClick(e.gridTekn, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.gridTekn->TextMatrix(2, 1), QStringLiteral("1*2"));
+    EXPECT_EQ(e.gridTekn->TextMatrix(3, 1), QStringLiteral("1*2"));
+    EXPECT_TRUE(e.gridTekn->TextMatrix(1, 1).isEmpty());
+    EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kCopyCaption);
+    e.comF[1]->click();
+}
+
+// On the rebar page: a count formula with "/" asks first; a typed anchorage count is kept as
+// typed, without a history record, and the cursor goes down the column.
+TEST_F(EditorTest, RebarCountsWithASlashAskAndAnchorageCountsStayAsTyped)
+{
+    QVector<SheetRow> rows(2);
+    rows[0].F12 = QStringLiteral("主筋");
+    rows[0].F13 = 22;
+    rows[0].F14 = QStringLiteral("3.2+40d");
+    rows[0].F19 = 2;
+    writeSheet(rows);
+    frmQRTedit& e = openEditor(COLM, 1);
+    e.comF[2]->click();
+    QTest::mouseClick(e.comF[6], Qt::LeftButton);
+
+    testsupport::dialogs().answer(vbui::vbNo);
+    typeInto(e, e.gridTekn, 1, 6, QStringLiteral("10/4"));
+    pressEnter(e);
+    EXPECT_EQ(testsupport::dialogs().last().text, kSlashQuestionText);
+    EXPECT_EQ(testsupport::dialogs().last().style, vbui::vbYesNo + vbui::vbDefaultButton2 + vbui::vbCritical);
+    EXPECT_TRUE(e.InputText->isVisible());
+    EXPECT_TRUE(e.InputText->Text().isEmpty());
+    EXPECT_TRUE(e.session.sheet.row(1).F17.isEmpty());
+    QTest::keyClicks(e.InputText, QStringLiteral("10/4"));
+    testsupport::dialogs().answer(vbui::vbYes);
+    pressEnter(e);
+    EXPECT_EQ(e.session.sheet.row(1).F17, QStringLiteral("10/4"));
+    EXPECT_EQ(e.gridTekn->TextMatrix(1, 7), QStringLiteral("3"));   // 2.5 rounded half up
+    const int records = e.session.TeknKosinData.KosinCells.size();
+
+    typeInto(e, e.gridTekn, 1, 11, QStringLiteral("2.25"));
+    pressEnter(e);
+    EXPECT_EQ(e.session.sheet.KikaiAnc(1), cur(2.25));
+    EXPECT_EQ(e.session.TeknKosinData.KosinCells.size(), records);
+    EXPECT_EQ(e.gridTekn->Row(), 2);
+    EXPECT_EQ(e.gridTekn->Col(), 11);
+    e.comF[1]->click();
+    QFile f(vb::localPath(JobFilePath(SheetFile_Name(COLM, 1, true))));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("\"3.2+40dk2.25\"")) << "the count as typed";
+}
+
+// With welded joints the sheet's joint row shows the weld count also when it is 0, while the
+// page's row shows only what is not 0.
+TEST_F(EditorTest, TheSheetRowOfWeldedBarsShowsAWeldCountOfZero)
+{
+    jobSettings().AssetuSpec = QStringLiteral("1");
+    jobSettings().Syoki2_2 = QStringLiteral("19");
+    QVector<SheetRow> rows(2);
+    rows[0].F12 = QStringLiteral("主筋");
+    rows[0].F13 = 22;
+    rows[0].F14 = QStringLiteral("3.5");
+    rows[0].F17 = QStringLiteral("4");
+    rows[0].F19 = 2;
+    writeSheet(rows);
+    frmQRTedit& e = openEditor(COLM, 1);
+    e.comF[2]->click();
+    QTest::mouseClick(e.comF[6], Qt::LeftButton);
+    const int d22 = 9;   // D22's length column; its joints in the next
+    EXPECT_EQ(e.gridTeknPage->TextMatrix(0, d22), QStringLiteral("D22"));
+    EXPECT_EQ(e.gridTeknPage->TextMatrix(2, d22), QStringLiteral("28.00"));
+    EXPECT_TRUE(e.gridTeknPage->TextMatrix(2, d22 + 1).isEmpty());
+    EXPECT_EQ(e.gridTeknPage->TextMatrix(3, d22), QStringLiteral("28.00"));
+    EXPECT_EQ(e.gridTeknPage->TextMatrix(3, d22 + 1), QStringLiteral("0.0"));
+    e.comF[1]->click();
+}
+
+// The concrete history: the formwork value as its plain number; while it is open 鉄筋画面 waits.
+TEST_F(EditorTest, TheConcreteHistoryShowsPlainValuesAndHoldsThePage)
+{
+    writeSheet(namedRows(1));
+    frmQRTedit& e = openEditor(COLM, 1);
+    e.comF[2]->click();
+    typeInto(e, e.gridConc, 1, 6, QStringLiteral("2.2*3"));
+    pressEnter(e);
+    EXPECT_EQ(e.gridConc->TextMatrix(1, 7), QStringLiteral("6.60"));
+    QTest::mouseClick(e.ComKosin, Qt::LeftButton);
+    ASSERT_TRUE(e.Picture2->isVisible());
+    EXPECT_EQ(e.gridKosin->TextMatrix(1, 7), QStringLiteral("6.6"));
+    EXPECT_EQ(e.gridKosin->TextMatrix(1, 6), QStringLiteral("2.2*3"));
+    QTest::mouseClick(e.comF[6], Qt::LeftButton);
+    EXPECT_TRUE(e.gridConc->isVisible());
+    EXPECT_FALSE(e.gridTekn->isVisible());
+    QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
+    QTest::mouseClick(e.comF[6], Qt::LeftButton);
+    EXPECT_TRUE(e.gridTekn->isVisible());
+    e.comF[1]->click();
+}
+
+// A sub-base item without thickness has neither area nor volume, in the row, its cells and the
+// sheet's totals.
+TEST_F(EditorTest, ASubBaseItemWithoutThicknessHasNoArea)
+{
+    QVector<SheetRow> rows(1);
+    rows[0].F22 = QStringLiteral("土間");
+    rows[0].F24 = 1.5f;
+    rows[0].F25 = 2;
+    rows[0].F26 = cur(3);
+    rows[0].F(43) = 0;      // 土砂利 thickness
+    rows[0].F(44) = 3.0f;   // its area and volume as an older sheet may hold them
+    rows[0].F(45) = 0.3f;
+    rows[0].F(40) = 0.05f;  // 土間捨 with its thickness
+    rows[0].F(41) = 3.0f;
+    rows[0].F(42) = 0.15f;
+    writeSheet(rows);
+    frmQRTedit& e = openEditor(COLM, 1);
+    e.comF[2]->click();
+    QTest::mouseClick(e.comF[7], Qt::LeftButton);
+    for (int c : {21, 22, 23})
+        EXPECT_TRUE(e.gridStGr->TextMatrix(1, c).isEmpty()) << c;
+    EXPECT_EQ(e.gridStGr->TextMatrix(1, 18), QStringLiteral("3.00"));
+    for (int c : {17, 19}) {   // 土砂利 under columns 21 and 23
+        EXPECT_TRUE(e.gridStGrPage->TextMatrix(1, c).isEmpty()) << c;
+        EXPECT_TRUE(e.gridStGrPage->TextMatrix(2, c).isEmpty()) << c;
+    }
+    EXPECT_EQ(e.gridStGrPage->TextMatrix(2, 14), QStringLiteral("3.00"));
+    EXPECT_EQ(e.session.sheet.row(1).F(44), 0);
+    EXPECT_EQ(e.session.sheet.row(1).F(45), 0);
+    e.comF[1]->click();
+}
+
+// The concrete and formwork totals under their columns: page sums on every page, the sheet's
+// with their labels only from the page that holds the last row; every sum that is not 0 shows.
+TEST_F(EditorTest, ConcreteTotalsAndTheirLabels)
+{
+    QVector<SheetRow> rows = namedRows(41);
+    rows[0].F2 = QStringLiteral("1.31*2");   // 2.62 in the first row
+    rows[0].F3 = rows[0].F5 = cur(2.62);
+    rows[0].F6 = QStringLiteral("2*3");
+    rows[0].F7 = rows[0].F9 = cur(6);
+    rows[0].F8 = 1;
+    writeSheet(rows);
+    frmQRTedit& e = openEditor(COLM, 1);
+    ASSERT_EQ(e.session.PageNo, 2);
+    EXPECT_EQ(e.gridConcPage->TextMatrix(0, 1), QStringLiteral("2.00"));
+    EXPECT_EQ(e.gridConcPage->TextMatrix(1, 0), QStringLiteral("   ｺﾝｸﾘｰﾄ計"));
+    EXPECT_EQ(e.gridConcPage->TextMatrix(1, 2), QStringLiteral("     型枠計"));
+    EXPECT_EQ(e.gridConcPage->TextMatrix(1, 1), QStringLiteral("82.62"));
+    EXPECT_EQ(e.gridConcPage->TextMatrix(1, 5), QStringLiteral("6.00"));
+    QTest::mouseClick(e.comF[2], Qt::LeftButton);
+    ASSERT_EQ(e.session.PageNo, 1);
+    EXPECT_EQ(e.gridConcPage->TextMatrix(0, 0), QStringLiteral("このﾍﾟｰｼﾞ計"));
+    EXPECT_EQ(e.gridConcPage->TextMatrix(0, 1), QStringLiteral("80.62"));
+    EXPECT_EQ(e.gridConcPage->TextMatrix(0, 5), QStringLiteral("6.00"));
+    for (int c : {0, 1, 2, 5})
+        EXPECT_TRUE(e.gridConcPage->TextMatrix(1, c).isEmpty()) << c;
+    e.comF[1]->click();
+}
+
+namespace {
+
+// Whether a cell shows its text on screen: dark pixels in the cell as the grid paints it.
+bool showsText(vbui::FlexGrid* g, int row, int col)
+{
+    const QRect cell = g->visualRect(g->model()->index(row, col));
+    const QImage img = g->viewport()->grab(cell).toImage();
+    int dark = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            dark += qGray(img.pixel(x, y)) < 100 ? 1 : 0;
+    return dark > 3;
+}
+
+// The cells of a grid whose text is wider than their column, as "row,col text".
+QStringList cutCells(vbui::FlexGrid* g)
+{
+    QStringList cut;
+    const QFontMetrics fm(g->font());
+    for (int r = 0; r < g->Rows(); ++r)
+        for (int c = 0; c < g->Cols(); ++c) {
+            const QString t = g->TextMatrix(r, c);
+            if (!t.isEmpty() && fm.horizontalAdvance(t) > g->columnWidth(c))
+                cut << QStringLiteral("%1,%2 %3").arg(r).arg(c).arg(t);
+        }
+    return cut;
+}
+
+} // namespace
+
+// At 1366 x 768, in small and in large characters: every figure and caption of the page grids
+// and their totals stands whole (the page grids scroll sideways for it), and the totals'
+// first cells show what they hold.
+TEST_F(EditorTest, NoFigureOrCaptionIsCutInEitherSize)
+{
+    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    QVector<SheetRow> rows(2);
+    rows[0].F1 = QStringLiteral("2F C12 1200x1200 ｽﾗﾌﾞ付き柱頭");
+    rows[0].F2 = QStringLiteral("1.2*1.2*3.5+0.45*0.6*12.35");
+    rows[0].F4 = 12;
+    rows[0].F6 = QStringLiteral("(1.2+1.2)*2*3.5*12B");
+    rows[0].F8 = 12;
+    rows[0].F12 = QStringLiteral("主筋 C12 1200x1200");
+    rows[0].F13 = 10;
+    rows[0].F14 = QStringLiteral("3.5+40d");
+    rows[0].F17 = QStringLiteral("24");
+    rows[0].F19 = 12;
+    rows[1].F12 = QStringLiteral("帯筋");
+    rows[1].F13 = 22;
+    rows[1].F14 = QStringLiteral("1.2*4PP");
+    rows[1].F17 = QStringLiteral("3500@100+1");
+    rows[1].F19 = 12;
+    writeSheet(rows);
+    frmQRTedit& e = openEditor(COLM, 1);
+    for (int size = 0; size < 2; ++size) {
+        const char* mode = size == 0 ? "small" : "large";
+        QTest::mouseClick(e.comF[5], Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cutCells(e.gridConc), QStringList()) << mode;
+        EXPECT_EQ(cutCells(e.gridConcPage), QStringList()) << mode;
+        EXPECT_FALSE(e.gridConc->TextMatrix(1, 5).isEmpty());
+        EXPECT_TRUE(showsText(e.gridConcPage, 0, 1)) << mode << ": the page's concrete";
+        QTest::mouseClick(e.comF[6], Qt::LeftButton);
+        QCoreApplication::processEvents();
+        for (vbui::FlexGrid* g : {e.gridTekn, e.gridTeknPage, e.gridKikaiAncPage, e.gridSpirlPage, e.gridUrBonPage})
+            EXPECT_EQ(cutCells(g), QStringList()) << mode << " " << g->Name().toStdString();
+        EXPECT_FALSE(e.gridTeknPage->TextMatrix(1, 1).isEmpty());
+        EXPECT_TRUE(showsText(e.gridTeknPage, 1, 1)) << mode << ": the page's D10";
+        QTest::mouseClick(e.comF[7], Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cutCells(e.gridStGr), QStringList()) << mode;
+        EXPECT_EQ(cutCells(e.gridStGrPage), QStringList()) << mode;
+        for (int b = 1; b <= 12; ++b) {
+            const QFontMetrics fm(e.comF[b]->font());
+            EXPECT_LE(fm.horizontalAdvance(e.comF[b]->Caption()), e.comF[b]->width()) << mode << " " << b;
+        }
+        QTest::mouseClick(e.comHyoji, Qt::LeftButton);
+    }
+    EXPECT_EQ(e.comHyoji->Caption(), QStringLiteral("表示切替→文字大"));
+    e.comF[1]->click();
+}
+
+// A sheet file damaged in its second row: the editor says so on opening, and its closing asks
+// before a save would drop the rows it never read.
+TEST_F(EditorTest, ADamagedSheetIsNeverCutShortWithoutAsking)
+{
+    QVector<SheetRow> rows = namedRows(3);
+    QString text = SheetFile_Text(rows);
+    const QString row2 = SheetRow_Line(rows[1]);
+    QString damaged = row2;
+    damaged.replace(QStringLiteral("\"R2\",\"1*2\",2,"), QStringLiteral("\"R2\",\"1*2\",abc,"));
+    ASSERT_NE(damaged, row2);
+    text.replace(row2, damaged);
+    const QString name = SheetFile_Name(COLM, 1, true);
+    ASSERT_TRUE(SheetFile_WriteText(JobFilePath(name), text));
+    const QByteArray before = bytesOf(name);
+
+    const struct {
+        int answer;
+        bool written;
+    } closings[] = {{vbui::vbNo, false}, {vbui::vbYes, true}};
+    for (const auto& c : closings) {
+        testsupport::dialogs().answer(vbui::vbOK);
+        frmQRTedit& e = openEditor(COLM, 1);
+        EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("2行目に読めない値があります"))) << c.answer;
+        EXPECT_EQ(e.session.sheet.row(2).F1, QStringLiteral("R2"));
+        EXPECT_TRUE(e.session.sheet.row(3).F1.isEmpty());
+        testsupport::dialogs().answer(vbui::vbCancel);
+        QTest::mouseClick(e.comF[1], Qt::LeftButton);   // back to the editor
+        EXPECT_TRUE(e.Visible());
+        EXPECT_EQ(bytesOf(name), before);
+        testsupport::dialogs().answer(c.answer);
+        QTest::mouseClick(e.comF[1], Qt::LeftButton);
+        EXPECT_FALSE(vbui::Forms::find(frmQRTedit::kName));
+        EXPECT_EQ(bytesOf(name) != before, c.written) << c.answer;
+    }
+    OpenSheet back;
+    OpenSheet_Load(back, COLM, 1);
+    EXPECT_EQ(back.readCount, 2);
+    EXPECT_EQ(back.damagedRow, 0);
 }

@@ -179,6 +179,39 @@ TEST_F(TallyPrintWindow, EveryTallyPrintsItsFigures)
     EXPECT_TRUE(pdfText(pdfs().last()).contains("鉄筋 層別径別 集計表"));
 }
 
+// A premium rate changed by the keyboard on the by-element tab (柱 D10 from 4 to 6 %): every tab
+// and print that shows a required weight shows the new one, and a class whose groups' rates now
+// differ names no single rate.
+TEST_F(TallyPrintWindow, ARateChangeReachesEveryTabAndPrint)
+{
+    writeSheet(COLM, 1, {bar("HOOP", 10, 100)});
+    writeSheet(BEAM, 1, {bar("STP", 10, 100)});
+    ASSERT_NE(openTally(), nullptr);
+    EXPECT_EQ(f->Normal.ALLkeiLabelT4->Caption(), "所要数量計 =116.48 Kg(4%)");   // 112.00 x 1.04
+    testsupport::clickThrough(f, f->TabSyukei->mapTo(f, f->TabSyukei->TabRect(tally::TabByElement).center()));
+    ASSERT_EQ(f->TabSyukei->Tab(), tally::TabByElement);
+    testsupport::pressKey(f->MgridT4, vbui::vbKeyUp);   // 基礎 D10 up to 柱 D10
+    ASSERT_EQ(f->MgridT4->Row(), 43);
+    testsupport::pressKey(f->MgridT4, vbui::vbKeyReturn);
+    ASSERT_TRUE(f->RituText->isVisibleTo(f));
+    testsupport::typeText(f->RituText, "6\r");
+    EXPECT_EQ(f->T.TknRitu[9][1], 6.0f);
+    EXPECT_EQ(f->MgridT4->TextMatrix(44, 2), "59.36");   // 56.00 x 1.06
+
+    // 56.00 at 6 % and 56.00 at 4 %: 117.60 wherever the required weight shows.
+    EXPECT_EQ(f->Normal.ALLkeiLabelT4->Caption(), "所要数量計 =117.60 Kg(部位別%)");
+    EXPECT_EQ(f->TeknKg.ALLkeiLabel->Caption(), "117.60kg");
+    EXPECT_EQ(f->TeknKg.MainGrid->TextMatrix(26, 2 + COLM), "59.36");
+    EXPECT_EQ(f->TeknKbetuSoBetuGrid->TextMatrix(27, 1), "117.6");
+    printTab(tally::TabNormal);
+    find("所要数量計= 117.60 Kg(割増率 部位別)");
+    printTab(tally::TabTeknKg);
+    find("59.36");
+    find("117.60kg");
+    printTab(tally::TabFloorDia);
+    find("117.60");
+}
+
 // The concrete tally on the printer: the 14 kinds in 10 c each from 10.5 c, headings at their
 // places, 27 floor rows; a figure wider than its 9-character field widens its column and
 // moves the columns right of it, so that no figure is cut or overlaps its neighbour.

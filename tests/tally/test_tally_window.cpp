@@ -383,6 +383,53 @@ TEST_F(TallyWindow, RebarTabsListFromTheBottomWithTheirTotals)
     EXPECT_TRUE(f.TeknKbetuSobetuInpText->toPlainText().startsWith("備考:各階(層)・径別"));
 }
 
+// The structure comparison by the keyboard: both area boxes show their value, 0 as ".00"; a
+// floor area typed and Enter recomputes the ratios per floor area, and a ratio that rounds to
+// 0.000 shows; a floor area refused stays as typed and the ratios go back to the slab and beam area.
+TEST_F(TallyWindow, AreaBoxesShowTheirValueAndRatiosShowDownToZero)
+{
+    frmSyukeiHyo& f = open();
+    testsupport::clickThrough(&f, f.TabSyukei->mapTo(&f, f.TabSyukei->TabRect(tally::TabKozo).center()));
+    ASSERT_EQ(f.TabSyukei->Tab(), tally::TabKozo);
+    EXPECT_EQ(f.FlrMNSKtext->Text(), "       .00");
+    EXPECT_EQ(f.KNTKmskText->Text(), "       .00");
+    auto typeArea = [&](vbui::TextBox* box, const QString& text) {
+        testsupport::pressKey(box, 36);
+        testsupport::pressKey(box, 35, 1);
+        testsupport::typeText(box, text + "\r");
+    };
+    typeArea(f.FlrMNSKtext, "99999");
+    EXPECT_EQ(f.T.FlrMenseki.toDouble(), 99999);
+    EXPECT_EQ(f.FlrMNSKtext->Text(), " 99,999.00");
+    EXPECT_EQ(f.MainGridKZ->TextMatrix(9, 2), " 0.000 ");   // 2.50 m3 of 柱 over 99,999 m2
+    EXPECT_EQ(f.MainGridKZ->TextMatrix(9, 7), " 4.800 ");   // formwork per concrete stays
+    typeArea(f.FlrMNSKtext, "0.5");
+    EXPECT_EQ(f.T.FlrMenseki.toDouble(), 0);
+    EXPECT_EQ(f.FlrMNSKtext->Text(), "0.5");
+    EXPECT_NE(f.MainGridKZ->TextMatrix(9, 2), " 0.000 ");
+    typeArea(f.KNTKmskText, "0");
+    EXPECT_EQ(f.KNTKmskText->Text(), "       .00");
+}
+
+// A premium-rate file with a number past every range: the window opens, the rates it could not
+// read are 0, and the note names the file.
+TEST_F(TallyWindow, ADamagedRateFileIsNamedAndTheTallyGoesOn)
+{
+    QStringList lines(110, QStringLiteral("4"));
+    lines[9 * 11 - 11 + 4] = QStringLiteral("1E+400");   // 柱 D22
+    lines[9 * 11 - 11 + 1] = QStringLiteral("1E+39");    // 柱 D13
+    QFile file(vb::localPath(JobFilePath("TKNritu.d8e")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write((lines.join("\r\n") + "\r\n").toLatin1());
+    file.close();
+    frmSyukeiHyo& f = open();
+    EXPECT_EQ(f.T.TknRitu[9][5], 0.0f);
+    EXPECT_EQ(f.T.TknRitu[9][2], 0.0f);
+    EXPECT_EQ(f.MgridT4->TextMatrix(43, 10), ".0");
+    EXPECT_TRUE(f.SkippedLabel->isVisibleTo(&f));
+    EXPECT_TRUE(f.SkippedLabel->Caption().contains("TKNritu.d8e")) << f.SkippedLabel->Caption().toStdString();
+}
+
 TEST_F(TallyWindow, AFileThatCannotBeWrittenIsToldAndTheWindowStays)
 {
     frmSyukeiHyo& f = open();
@@ -450,6 +497,13 @@ TEST_F(TallyWindow, EveryTabShowsItsControlsWholeInsideTheStrip)
             }
             if (auto* b = dynamic_cast<vbui::CommandButton*>(w)) {
                 EXPECT_LT(b->fontMetrics().horizontalAdvance(b->text()), g.width()) << what;
+            }
+            // Every grid in a text of ten pixels or more, every row, its headers too, at least
+            // as high as a line of its text.
+            if (auto* grid = dynamic_cast<vbui::FlexGrid*>(w)) {
+                EXPECT_GE(grid->fontMetrics().height(), 10) << what;
+                for (int r = 0; r < grid->Rows(); ++r)
+                    EXPECT_GE(grid->rowHeight(r), grid->fontMetrics().height()) << what << " row " << r;
             }
         }
         if (!out.isEmpty())

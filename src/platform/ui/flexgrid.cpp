@@ -1,6 +1,7 @@
 #include "platform/ui/flexgrid.h"
 
 #include <cmath>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -142,6 +143,7 @@ void FlexGrid::restyleAll() {
   QPalette pal = palette();
   pal.setColor(QPalette::Base, toQColor(backColor_));
   pal.setColor(QPalette::Highlight, toQColor(backColorSel_));
+  pal.setColor(QPalette::HighlightedText, toQColor(foreColorSel_));
   setPalette(pal);
 }
 
@@ -599,6 +601,20 @@ void FlexGrid::setForeColorFixed(int c) {
 void FlexGrid::setBackColorSel(int c) {
   backColorSel_ = c;
   restyleAll();
+}
+void FlexGrid::setForeColorSel(int c) {
+  foreColorSel_ = c;
+  restyleAll();
+}
+void FlexGrid::widenColumnsToText() {
+  const QFontMetrics fm(font());
+  const int margin = fm.horizontalAdvance(QLatin1Char('0'));
+  for (int c = 0; c < columnCount(); ++c) {
+    int w = 0;
+    for (int r = 0; r < rowCount(); ++r)
+      if (const QTableWidgetItem* it = item(r, c)) w = std::max(w, fm.horizontalAdvance(it->text()));
+    if (w > 0 && w + margin > columnWidth(c)) setColumnWidth(c, w + margin);
+  }
 }
 void FlexGrid::setScrollBars(int s) {
   scrollBars_ = s;

@@ -102,6 +102,10 @@ class FlexGrid : public QTableWidget, public Control {
   void setForeColorFixed(int c);
   int BackColorSel() const { return backColorSel_; }
   void setBackColorSel(int c);
+  int ForeColorSel() const { return foreColorSel_; }
+  void setForeColorSel(int c);
+  // Widens each column to at least its widest text in the grid's font (never narrows one).
+  void widenColumnsToText();
   int ScrollBars() const { return scrollBars_; }
   void setScrollBars(int s);  // 0 none, 1 horizontal, 2 vertical, 3 both
   bool Redraw() const { return updatesEnabled(); }
@@ -170,7 +174,7 @@ class FlexGrid : public QTableWidget, public Control {
   int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
   int mouseRow_ = 0, mouseCol_ = 0;
   int fillStyle_ = 0;
-  int backColorFixed_ = 0x8000000F, foreColorFixed_ = 0x80000012, backColorSel_ = 0x8000000D;
+  int backColorFixed_ = 0x8000000F, foreColorFixed_ = 0x80000012, backColorSel_ = 0x8000000D, foreColorSel_ = 0x8000000E;
   int scrollBars_ = 3;
   int mergeCells_ = 0;
   std::vector<bool> mergeRow_, mergeCol_;

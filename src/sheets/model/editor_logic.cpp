@@ -1,5 +1,6 @@
 #include "sheets/model/editor_logic.h"
 
+#include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/rebar/sheet_print_rebar.h"
@@ -95,6 +96,125 @@ int fieldOf(EditPage page, int col)
     return col == 11 ? 0 : -1;
 }
 
+bool isTextField(int f) { return f == 1 || f == 2 || f == 6 || f == 12 || f == 14 || f == 17; }
+bool isIntField(int f) { return f == 4 || f == 8 || f == 13 || f == 19; }
+
+// A single copied value keeps the kind of the field it came from: a text, or a number.
+struct CellValue {
+    bool text = false;
+    QString s;
+    double n = 0;
+};
+
+CellValue valueOf(int f, const SheetRow& r, vb::Currency anc)
+{
+    CellValue v;
+    if (isTextField(f)) {
+        v.text = true;
+        v.s = f == 1 ? r.F1 : f == 2 ? r.F2 : f == 6 ? r.F6 : f == 12 ? r.F12 : f == 14 ? r.F14 : r.F17;
+        return v;
+    }
+    SheetRow one;
+    vb::Currency a;
+    copyField(f, r, anc, one, a);
+    switch (f) {
+    case 0: v.n = a.toDouble(); break;
+    case 4: v.n = one.F4; break;
+    case 8: v.n = one.F8; break;
+    case 13: v.n = one.F13; break;
+    case 16: v.n = double(one.F16); break;
+    case 19: v.n = one.F19; break;
+    default: {
+        const vb::Currency* c[] = {&one.F3, &one.F5, &one.F7, &one.F9, &one.F10, &one.F11, &one.F15, &one.F18, &one.F20, &one.F21};
+        static const int fields[] = {3, 5, 7, 9, 10, 11, 15, 18, 20, 21};
+        for (int k = 0; k < 10; ++k)
+            if (fields[k] == f)
+                v.n = c[k]->toDouble();
+    }
+    }
+    return v;
+}
+
+// Stores a copied value into field f, converted to the field's type; false (nothing changes)
+// for a text that is no number going into a number field, or a number out of the field's range.
+bool storeValue(int f, const CellValue& v, SheetRow& r, vb::Currency& anc)
+{
+    SheetRow one;
+    vb::Currency a;
+    if (isTextField(f)) {
+        const QString t = v.text ? v.s : PlainText(v.n);
+        switch (f) {
+        case 1: one.F1 = t; break;
+        case 2: one.F2 = t; break;
+        case 6: one.F6 = t; break;
+        case 12: one.F12 = t; break;
+        case 14: one.F14 = t; break;
+        default: one.F17 = t; break;
+        }
+        copyField(f, one, a, r, anc);
+        return true;
+    }
+    double n = v.n;
+    if (v.text) {
+        bool ok = false;
+        n = v.s.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(n))
+            return false;
+    }
+    if (isIntField(f)) {
+        const double w = std::nearbyint(n);
+        if (w < -32768 || w > 32767)
+            return false;
+        const auto i = int16_t(w);
+        (f == 4 ? one.F4 : f == 8 ? one.F8 : f == 13 ? one.F13 : one.F19) = i;
+    } else if (f == 16) {
+        if (std::abs(n) > 3.4e38)
+            return false;
+        one.F16 = float(n);
+    } else {
+        if (std::abs(n) > 9e14)
+            return false;
+        const vb::Currency c = vb::Currency::fromDouble(n);
+        switch (f) {
+        case 0: a = c; break;
+        case 3: one.F3 = c; break;
+        case 5: one.F5 = c; break;
+        case 7: one.F7 = c; break;
+        case 9: one.F9 = c; break;
+        case 10: one.F10 = c; break;
+        case 11: one.F11 = c; break;
+        case 15: one.F15 = c; break;
+        case 18: one.F18 = c; break;
+        case 20: one.F20 = c; break;
+        case 21: one.F21 = c; break;
+        default: return false;
+        }
+    }
+    copyField(f, one, a, r, anc);
+    return true;
+}
+
+// Whether sheet row i holds data on a page (as the row deletion's warning tells it).
+bool holdsDataOn(EditPage page, const SheetRow& r)
+{
+    switch (page) {
+    case EditPage::Conc:
+        return !r.F1.isEmpty() || !r.F2.isEmpty() || !r.F6.isEmpty() || r.F3 != kZero || r.F4 != 0 || r.F5 != kZero ||
+               r.F7 != kZero || r.F8 != 0 || r.F9 != kZero || r.F10 != kZero || r.F11 != kZero;
+    case EditPage::Tekn:
+        return !r.F12.isEmpty() || !r.F14.isEmpty() || !r.F17.isEmpty() || r.F13 > 0 || r.F15 != kZero || r.F16 != 0 ||
+               r.F18 != kZero || r.F19 != 0 || r.F20 != kZero || r.F21 != kZero;
+    case EditPage::StGr:
+        break;
+    }
+    if (!r.F22.isEmpty() || !r.F23.isEmpty() || r.F24 != 0 || r.F25 != 0)
+        return true;
+    for (int f : {27, 30, 33, 36, 37, 40, 43, 46, 49, 50})
+        if (r.F(f) > 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 const QStringList& Legend_Files()
@@ -114,10 +234,11 @@ void Editor_Open(EditorSession& s, int kind, int kaiNo)
         s.legends[size_t(i)] = Legend_Load(Legend_Files()[i]);
     s.copy = CopyData_Read();
     s.page = s.copy.pending() && s.copy.kind == kCopyKindTekn ? EditPage::Tekn : EditPage::Conc;
-    s.PageNo = 1;
+    // the page of the first free row; a full sheet has none and opens on its last page
+    s.PageNo = std::min(kSheetLastPage, s.sheet.readCount / kSheetRowsPerPage + 1);
 }
 
-QStringList Editor_Close(const EditorSession& s)
+QStringList Editor_Close(const EditorSession& s, bool writeSheet)
 {
     QStringList failed;
     QString err;
@@ -125,7 +246,7 @@ QStringList Editor_Close(const EditorSession& s)
     for (int i : listOrder)
         if (!Legend_Save(Legend_Files()[i], s.legends[size_t(i)], &err))
             failed << Legend_Files()[i];
-    if (!OpenSheet_Save(s.sheet, &err))
+    if (writeSheet && !OpenSheet_Save(s.sheet, &err))
         failed << SheetFile_Name(s.sheet.kind, s.sheet.kaiNo, true);
     if (!KosinData_Write(s.ConcKosinData, KosinPage::Conc, s.sheet.kind, s.sheet.kaiNo, &err))
         failed << KosinFile_Name(KosinPage::Conc, s.sheet.kind, s.sheet.kaiNo);
@@ -353,17 +474,22 @@ RebarTotalsTexts RebarTotals_Texts(EditorSession& s)
     t.sheetShown = kSheetRowsPerPage * s.PageNo >= last;
     const QString kind = BuiKind_Name(s.sheet.kind);
     const QString L1 = RebarLapLen_Select(kind, s.sheet.kaiNo);
-    auto jointTexts = [&](const RebarDiaTotals& tot, QStringList& out) {
+    // Welded bars: the page row shows each of length and weld count that is not 0, the sheet row
+    // both of them once either is not 0.
+    auto jointTexts = [&](const RebarDiaTotals& tot, QStringList& out, bool sheetRow) {
         for (int d = 0; d < kRebarDiaCount; ++d) {
             const RebarJointCell c = RebarJointRow_Cell(tot, d, kind, L1);
-            out << (c.length ? rounding::fmt(c.lengthValue, 2) : QString()) << (c.joints ? rounding::fmt(c.jointValue, 1) : QString());
+            const bool welded = c.length && RebarJoint_Mode(kind, kTeknKei[size_t(d)]) == RebarJoint::Welded;
+            const bool length = c.length && !(welded && !sheetRow && tot.LEN[size_t(d)] == kZero);
+            const bool joints = welded ? (sheetRow || c.joints) : c.joints;
+            out << (length ? rounding::fmt(c.lengthValue, 2) : QString()) << (joints ? rounding::fmt(c.jointValue, 1) : QString());
         }
     };
     for (int d = 0; d < kRebarDiaCount; ++d)
         t.pagePlain << mask(page.LEN[size_t(d)], 2) << mask(page.JNT[size_t(d)], 1);
-    jointTexts(page, t.pageJoint);
+    jointTexts(page, t.pageJoint, false);
     if (t.sheetShown)
-        jointTexts(sheet, t.sheetJoint);
+        jointTexts(sheet, t.sheetJoint, true);
     else
         t.sheetJoint = QStringList(22);
     for (int d = 0; d < kRebarMechCount; ++d) {
@@ -380,7 +506,7 @@ RebarTotalsTexts RebarTotals_Texts(EditorSession& s)
 }
 
 EntryOutcome Editor_Enter(EditorSession& s, int gridRow, int col, const QString& text, const QString& shown,
-                          const QDateTime& at)
+                          const QDateTime& at, bool slashTaken)
 {
     const int i = sheetRowOf(s, gridRow);
     if (gridRow < 1 || gridRow > kSheetRowsPerPage || i > kSheetMaxRows)
@@ -398,8 +524,8 @@ EntryOutcome Editor_Enter(EditorSession& s, int gridRow, int col, const QString&
             Kosin_Record(s.ConcKosinData, KosinPage::Conc, i, col, s.sheet.row(i), at);
         break;
     case EditPage::Tekn:
-        o = RebarEntry_Apply(s.sheet, i, col, text, shown);
-        if (o.result == EntryResult::Stored)
+        o = RebarEntry_Apply(s.sheet, i, col, text, shown, slashTaken);
+        if (o.result == EntryResult::Stored && col != kTeknAncCol)
             Kosin_Record(s.TeknKosinData, KosinPage::Tekn, i, col, s.sheet.row(i), at);
         break;
     case EditPage::StGr:
@@ -435,31 +561,41 @@ QString Range_Paste(EditorSession& s, int gridRow, int col)
     if (!c.pending())
         return {};
     const bool conc = c.kind == kCopyKindConc;
-    if ((conc && s.page != EditPage::Conc) || (!conc && s.page != EditPage::Tekn))
+    const bool single = c.firstCol == c.lastCol;
+    // one column goes to either of the two pages, a wider copy only to its own page
+    if (s.page == EditPage::StGr || (!single && conc != (s.page == EditPage::Conc)))
         return QStringLiteral("コピーした画面と同じ画面に貼り付けて下さい。");
     const int h = c.lastRow - c.firstRow;
     const int w = c.lastCol - c.firstCol;
     if (gridRow < 1 || gridRow + h > kSheetRowsPerPage || sheetRowOf(s, gridRow + h) > kSheetMaxRows)
         return QStringLiteral("貼付範囲がページの外に出ます。貼付位置を変えて下さい。");
-    (void)col;   // the copied columns keep their place; the cursor chooses the rows
-    if (conc && c.lastCol >= 9)
+    const int firstTarget = single && col >= 1 ? col : c.firstCol;
+    const int lastTarget = firstTarget + w;
+    if (s.page == EditPage::Conc && lastTarget >= 9)
         return QStringLiteral("平面・曲面・ﾃﾞｯｷ型枠の列は計算で求めるため、貼り付けできません。");
+    const EditPage from = conc ? EditPage::Conc : EditPage::Tekn;
     for (int dr = 0; dr <= h; ++dr) {
         const int i = sheetRowOf(s, gridRow + dr);
         SheetRow& target = s.sheet.row(i);
         vb::Currency& anc = s.sheet.KikaiAnc(i);
-        const SheetRow& from = c.rows[size_t(c.firstRow + dr)];
-        const vb::Currency fromAnc = c.anc[size_t(c.firstRow + dr)];
+        const SheetRow& src = c.rows[size_t(c.firstRow + dr)];
+        const vb::Currency srcAnc = c.anc[size_t(c.firstRow + dr)];
         bool lengthFormula = false, unitLength = false;
         for (int dc = 0; dc <= w; ++dc) {
-            const int f = fieldOf(s.page, c.firstCol + dc);
+            const int f = fieldOf(s.page, firstTarget + dc);
             if (f < 0)
                 continue;
-            copyField(f, from, fromAnc, target, anc);
+            if (single) {
+                const int sf = fieldOf(from, c.firstCol);
+                if (sf < 0 || !storeValue(f, valueOf(sf, src, srcAnc), target, anc))
+                    continue;   // a value the column cannot take leaves the cell as it was
+            } else {
+                copyField(f, src, srcAnc, target, anc);
+            }
             lengthFormula = lengthFormula || f == 14;
             unitLength = unitLength || f == 15;
         }
-        if (conc) {
+        if (s.page == EditPage::Conc) {
             ConcRow_Compute(target);
         } else {
             if (lengthFormula && !unitLength)
@@ -470,6 +606,39 @@ QString Range_Paste(EditorSession& s, int gridRow, int col)
     s.copy.clear();
     CopyData_Delete();
     return {};
+}
+
+bool Range_HasOtherContent(const EditorSession& s, int r1, int r2, int c1, int c2)
+{
+    if (s.page == EditPage::StGr)
+        return false;
+    for (int r = std::max(1, std::min(r1, r2)); r <= std::min(kSheetRowsPerPage, std::max(r1, r2)); ++r)
+        for (int c = 1; c <= 10; ++c)
+            if ((c < std::min(c1, c2) || c > std::max(c1, c2)) && !Page_CellText(s, r, c).trimmed().isEmpty())
+                return true;
+    return false;
+}
+
+QString SheetRows_OtherPagesWithData(const EditorSession& s, int a, int e)
+{
+    static const struct {
+        EditPage page;
+        const char* name;
+    } pages[] = {{EditPage::Conc, "ｺﾝｸﾘｰﾄ型枠画面・"}, {EditPage::Tekn, "鉄筋画面・"}, {EditPage::StGr, "捨ｺﾝ砂利画面・"}};
+    QString list;
+    for (int i = std::max(1, std::min(a, e)); i <= std::min(kSheetMaxRows, std::max(a, e)); ++i)
+        for (const auto& p : pages) {
+            const QString name = QString::fromUtf8(p.name);
+            if (p.page != s.page && !list.contains(name) && holdsDataOn(p.page, s.sheet.row(i)))
+                list += name;
+        }
+    return list;
+}
+
+void SheetRows_Delete(EditorSession& s, int a, int e)
+{
+    const int first = std::max(1, std::min(a, e));
+    OpenSheet_DeleteRows(s.sheet, first, std::max(a, e) - first + 1);
 }
 
 void Range_Clear(EditorSession& s, int r1, int r2, int c1, int c2)
@@ -546,7 +715,7 @@ QString History_PasteAt(EditorSession& s, const HistoryPick& pick, int gridRow)
             const int i = sheetRowOf(s, gridRow + k);
             const QString shown = Page_CellText(s, gridRow + k, c);
             const EntryOutcome o = s.page == EditPage::Conc ? ConcEntry_Apply(s.sheet, i, c, text, shown)
-                                                            : RebarEntry_Apply(s.sheet, i, c, text, shown);
+                                                            : RebarEntry_Apply(s.sheet, i, c, text, shown, true);
             if (o.result == EntryResult::Refused && refused.isEmpty())
                 refused = o.message.isEmpty() ? QStringLiteral("貼り付けられない値がありました。") : o.message;
         }

@@ -18,6 +18,7 @@ enum class EditPage { Conc, Tekn, StGr };
 
 constexpr int kConcCols = 12;    // 行№ and fields 1 .. 11
 constexpr int kTeknCols = 14;    // 行№, fields 12 .. 21, 機械定着, ｽﾊﾟｲﾗﾙ, ウルボン
+constexpr int kTeknAncCol = 11;  // the anchorage count of the rebar page
 constexpr int kStGrCols = 31;    // 行№, name, formula, unit area, count, 26 item columns
 
 // Legend files in the order the closing writes them.
@@ -36,9 +37,10 @@ struct EditorSession {
 // Opens the sheet, its histories, the legend lists and a pending copy.
 void Editor_Open(EditorSession& s, int kind, int kaiNo);
 
-// Writes the legend lists, the sheet, both histories and a pending copy (under its own
-// kind). Every write goes through a temporary file; the names of those that failed.
-QStringList Editor_Close(const EditorSession& s);
+// Writes the legend lists, the sheet (unless writeSheet is false), both histories and a
+// pending copy (under its own kind). Every write goes through a temporary file; the names of
+// those that failed.
+QStringList Editor_Close(const EditorSession& s, bool writeSheet = true);
 
 // Recomputes the rows of the page as the display shows them.
 void Page_Compute(EditorSession& s);
@@ -84,17 +86,29 @@ struct RebarTotalsTexts {
 RebarTotalsTexts RebarTotals_Texts(EditorSession& s);
 
 // One entry into cell (grid row, col) of the page shown; records it in the page's history
-// when it changed the row (the sub-base page has none).
+// when it changed the row (the sub-base page has none; the anchorage count is no field of
+// the row and is not recorded). slashTaken: the user has accepted a "/" in a count formula.
 qrt95::EntryOutcome Editor_Enter(EditorSession& s, int gridRow, int col, const QString& text, const QString& shown,
-                                 const QDateTime& at);
+                                 const QDateTime& at, bool slashTaken = false);
 
 // Range operations on the page shown (grid rows 1 .. 40).
 void Range_Copy(EditorSession& s, int r1, int r2, int c1, int c2);
-// Pastes the pending copy into its own columns from grid row gridRow on. Refused (message) when it
-// would reach past grid row 40 or sheet row 5000, into another page's kind of cells, or
-// into the recomputed columns 9 to 11 of the concrete page; the copy stays pending then.
+// Pastes the pending copy from grid row gridRow on: a copy of one column into column col, on
+// either the concrete or the rebar page, each value converted to the column's type (a value it
+// cannot take leaves the cell as it was); a wider copy into its own columns of its own page.
+// Refused (message) when it would reach past grid row 40 or sheet row 5000, onto the sub-base
+// page, or into the recomputed columns 9 to 11 of the concrete page; the copy stays pending then.
+// col 0 pastes a copy of one column into the column it came from.
 QString Range_Paste(EditorSession& s, int gridRow, int col = 0);
 void Range_Clear(EditorSession& s, int r1, int r2, int c1, int c2);
+// Whether grid rows r1 .. r2 show text in columns 1 .. 10 outside columns c1 .. c2: the range
+// delete then only clears the range, without packing rows.
+bool Range_HasOtherContent(const EditorSession& s, int r1, int r2, int c1, int c2);
+// The pages other than the one shown on which sheet rows a .. e hold data, in the order the
+// rows meet them ("ｺﾝｸﾘｰﾄ型枠画面・", "鉄筋画面・", "捨ｺﾝ砂利画面・"); empty when none.
+QString SheetRows_OtherPagesWithData(const EditorSession& s, int a, int e);
+// Deletes sheet rows a .. e on all pages; the rows below move up.
+void SheetRows_Delete(EditorSession& s, int a, int e);
 
 // Values of a selection of the history panel (entries e1 .. e2, page columns c1 .. c2) carried
 // onto the page: per entry the texts of the columns that take an entry (empty for the others,

@@ -111,12 +111,9 @@ TEST_F(JobFolderTest, SheetCategoryReadOnMissingAndDamagedFiles)
     EXPECT_EQ(rows(2).RowNo, 2);
     EXPECT_EQ(rows(2).F(52), 0);
 
-    // Text where numbers stand reads as 0.
-    writeLines("BEAM_CTG_LST02.d8e", {currentRow(1).replace("1.5,1,3.25", "x,y,z")});
-    SheetCategory_Read(7, 2, count, rows);
-    EXPECT_EQ(count, 1);
-    EXPECT_EQ(rows(1).F3.toDouble(), 0);
-    EXPECT_EQ(rows(1).F(52), 52);
+    int16_t damaged = -1;
+    SheetCategory_Read(7, 2, count, rows, &damaged);
+    EXPECT_EQ(damaged, 2);
 
     // At most 5000 rows, and never more than the array holds.
     QStringList many;
@@ -191,4 +188,47 @@ TEST_F(JobFolderTest, SheetRowWithItsMarkIsWrittenWithOneMark)
     SheetCategory_Read(6, 3, count, back);
     ASSERT_EQ(count, 1);
     EXPECT_EQ(back(1).F6, "0.6*4*3.5");
+}
+
+// A damaged row in the middle of a sheet ends the reading there: the rows before it and the
+// fields of the damaged row before the damage are read, the rows after it are not, and the
+// caller learns which row it was. Numbers written in any form the writer uses read whole.
+TEST_F(JobFolderTest, SheetCategoryReadStopsAtADamagedRowInTheMiddle)
+{
+    vb::Array1<SheetRow> rows;
+    rows.ReDim(10);
+    struct Case {
+        const char* what;
+        QString from, to;   // replaced in row 2
+        bool damaged;
+        double field3;      // of row 2 as read
+    } cases[] = {
+        {"letters in a currency field", "1.5,2,3.25", "abc,2,3.25", true, 0},
+        {"a number with a tail", "1.5,2,3.25", "1.5x,2,3.25", true, 0},
+        {"letters in a 16-bit field", "1.5,2,3.25", "1.5,2y,3.25", true, 1.5},
+        {"a 16-bit field out of range", "1.5,2,3.25", "1.5,40000,3.25", true, 1.5},
+        {"a single past its range", ",1.5,3,12.5,", ",1E+39,3,12.5,", true, 1.5},
+        {"two signs", "1.5,2,3.25", "--1.5,2,3.25", true, 0},
+        {"blanks, signs, exponents", "1.5,2,3.25", " +1.5 ,2,-3.25E+0", false, 1.5},
+        {"a point without digits before it", "1.5,2,3.25", ".5,2,3.25", false, 0.5},
+        {"an empty number field", "1.5,2,3.25", ",2,3.25", false, 0},
+    };
+    for (const Case& c : cases) {
+        QString damagedLine = currentRow(2);
+        ASSERT_TRUE(damagedLine.contains(c.from)) << c.what;
+        damagedLine.replace(c.from, c.to);
+        writeLines("KISO_CTG_LST01.d8e", {currentRow(1), damagedLine, currentRow(3), currentRow(4)});
+        int16_t count = -1, damaged = -1;
+        SheetCategory_Read(0, 1, count, rows, &damaged);
+        EXPECT_EQ(count, c.damaged ? 2 : 4) << c.what;
+        EXPECT_EQ(damaged, c.damaged ? 2 : 0) << c.what;
+        EXPECT_EQ(rows(1).F(52), 52) << c.what;
+        EXPECT_EQ(rows(2).F1, "名称2") << c.what;
+        EXPECT_DOUBLE_EQ(rows(2).F3.toDouble(), c.field3) << c.what;
+        EXPECT_EQ(rows(3).F1, c.damaged ? "" : "名称3") << c.what;
+        // the reading without the damage report gives the same rows
+        int16_t plain = -1;
+        SheetCategory_Read(0, 1, plain, rows);
+        EXPECT_EQ(plain, count) << c.what;
+    }
 }

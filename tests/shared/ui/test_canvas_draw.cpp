@@ -35,6 +35,12 @@ TEST(CanvasArcRule, PiecesFollowTheArcRule)
         {45, 0, false, {}},
         {360, 90, false, {{0, 90 * kDeg}}},
         {20, -360, false, {{20 * kDeg, 20 * kDeg}}},
+        // ends that meet within the angles' resolution: a whole turn short of 360, or nothing
+        {0, 359.9997, false, {{0, 0}}},
+        {0, -359.9997, false, {{0, 0}}},
+        {90, 359.999999, false, {{90 * kDeg, 90 * kDeg}}},
+        {10, -0.0000001, false, {}},
+        {359.9997, 0.0002, false, {}},
     };
     for (const ArcCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "s=" << c.s << " w=" << c.w);

@@ -42,13 +42,13 @@ struct Tokens {
     }
 };
 
-void tokenize(QStringView t, Tokens& out)
+void tokenize(QStringView t, Tokens& out, bool strayBefore = false)
 {
     out.chars.clear();
     out.start.clear();
     out.start.append(0);
-    bool digits = false;   // the current number token has a digit or point
-    bool stray = false;    // a skipped character stood before the first token's number
+    bool digits = false;         // the current number token has a digit or point
+    bool stray = strayBefore;    // a skipped character stood before the first token's number
     for (const QChar ch : t) {
         const char16_t c = ch.unicode();
         if (isNumberChar(c)) {
@@ -87,6 +87,8 @@ bool hasDigits(QStringView token)
 constexpr int kLimitDigits = 15;
 constexpr int kOperandDigits = 19;
 constexpr int kSignificant = 15;
+// The largest bar count of one spacing term in a sum.
+constexpr int kLargestTermCount = 9999;
 
 // The text form an operation leaves: the count text after a spacing, the blank-signed
 // text after a product, the ten-decimal text after the others.
@@ -212,6 +214,24 @@ QString NarrowFormulaText(const QString& text)
     return t;
 }
 
+bool DigitsSplit(QStringView text)
+{
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isNumberChar(text[i].unicode())) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    for (qsizetype i = first + 1; i < last; ++i) {
+        const char16_t c = text[i].unicode();
+        if (!isNumberChar(c) && c != u' ' && c != u'\t' && c != u'\n')
+            return true;
+    }
+    return false;
+}
+
 double LoneTokenValue(const QString& text)
 {
     QStringView t(text);
@@ -219,7 +239,7 @@ double LoneTokenValue(const QString& text)
         t = t.mid(1);
     Tokens tok;
     tokenize(t, tok);
-    return tok.count() == 1 ? LeadNum(tok.token(0)) : LeadNum(t);
+    return tok.count() == 1 && !DigitsSplit(t) ? LeadNum(tok.token(0)) : LeadNum(t);
 }
 
 void Expr_Calc(const QString& text, QString& result)
@@ -241,17 +261,19 @@ void Expr_Calc(const QString& text, QString& result)
         return;
     }
     // An operation in the first place has no first operand; alone, the operator is
-    // skipped and the text is a single token.
+    // skipped and the text is a single token. A sign right after it is an operation on an
+    // empty first operand, as after a stray character: "*-5" is 0 - 5.
     const bool leadingOperation = leadsWithOperand(t.front());
+    const bool signAfterLeading = leadingOperation && t.size() > 1 && (t[1] == u'-' || t[1] == u'+');
     Tokens tok;
-    tokenize(leadingOperation ? QStringView(t).mid(1) : QStringView(t), tok);
+    tokenize(leadingOperation ? QStringView(t).mid(1) : QStringView(t), tok, signAfterLeading);
     const int count = tok.count();
     if (count == 1) {
         // a number after folded signs ("+-2" from a group) is that number
         result = signsFolded(t) ? tok.token(0).toString() : t;
         return;
     }
-    if (leadingOperation) {
+    if (leadingOperation && !(signAfterLeading && hasDigits(tok.token(2)))) {
         result = kFormulaError;
         return;
     }
@@ -292,10 +314,10 @@ QString Expr_Calc(const QString& text)
     return r;
 }
 
-void Formula_AtExpand(QString& text)
+bool Formula_AtExpand(QString& text)
 {
     if (!text.contains(QLatin1Char('@')))
-        return;
+        return true;
     struct Term {
         double run = 0;     // A
         double pitch = 0;   // B
@@ -306,11 +328,11 @@ void Formula_AtExpand(QString& text)
         Term term;
         term.run = std::fabs(LeadNum(r));
         if (term.run == 0)
-            return;
+            return true;
         const qsizetype at = r.indexOf(QLatin1Char('@'));
         term.pitch = LeadNum(QStringView(r).mid(at + 1));
         if (!(term.pitch > 0) || !std::isfinite(term.pitch) || !std::isfinite(term.run))
-            return;   // no pitch, or a negative one, is left to Expr_Calc
+            return true;   // no pitch, or a negative one, is left to Expr_Calc
         terms.push_back(term);
         const qsizetype plus = r.indexOf(QLatin1Char('+'));
         if (plus < 0)
@@ -320,7 +342,7 @@ void Formula_AtExpand(QString& text)
             break;
     }
     if (terms.size() < 2)
-        return;
+        return true;
     QString out;
     for (const Term& term : terms) {
         // n spaces of the pitch fit the run; a rest of 0.01 or more is one more
@@ -329,19 +351,20 @@ void Formula_AtExpand(QString& text)
         exact::i128 n = 0;
         exact::Decimal rest;
         if (!exact::wholeQuotient(run, pitch, n, rest))
-            return;   // left to Expr_Calc
+            return true;   // left to Expr_Calc
         if (!exact::below(rest, -2))
             n += 1;
-        const exact::Decimal count{n, 0};
-        if (!exact::below(count, kLimitDigits))
-            return;   // left to Expr_Calc, which refuses it
-        out += exact::countText(count);
+        // A count is written in four digits: a longer one is refused, never cut.
+        if (n > kLargestTermCount)
+            return false;
+        out += exact::countText(exact::Decimal{n, 0});
         if (n == 0)
             out += QLatin1Char('0');
         out += QLatin1Char('+');
     }
     out += QLatin1Char('1');
     text = out;
+    return true;
 }
 
 } // namespace qrt95

@@ -86,24 +86,65 @@ bool leadingOperation(const QString& v)
     return !v.isEmpty() && (v[0] == u'*' || v[0] == u'/' || v[0] == u'@');
 }
 
+// True when the leading number of the text has an exponent ("2D13", "1E3"): the
+// arithmetic skips the letter and reads the digits run together.
+bool readsExponent(QStringView v)
+{
+    qsizetype i = 0;
+    auto skipBlanks = [&] {
+        while (i < v.size() && (v[i] == u' ' || v[i] == u'\t' || v[i] == u'\n'))
+            ++i;
+    };
+    skipBlanks();
+    if (i < v.size() && (v[i] == u'+' || v[i] == u'-'))
+        ++i;
+    bool digits = false;
+    for (; i < v.size(); ++i) {
+        const char16_t c = v[i].unicode();
+        if (c >= u'0' && c <= u'9')
+            digits = true;
+        else if (c != u'.' && c != u' ' && c != u'\t' && c != u'\n')
+            break;
+    }
+    if (!digits || i >= v.size())
+        return false;
+    const char16_t e = v[i].unicode();
+    if (e != u'E' && e != u'e' && e != u'D' && e != u'd')
+        return false;
+    ++i;
+    skipBlanks();
+    if (i < v.size() && (v[i] == u'+' || v[i] == u'-'))
+        ++i;
+    skipBlanks();
+    return i < v.size() && v[i] >= u'0' && v[i] <= u'9';
+}
+
 // A text of one token as the value the arithmetic reads in it, where a reader of the
-// text would read another ("B2" is 2, "--1" is 1).
+// text would read another ("B2" is 2, "--1" is 1). A text read with an exponent is left
+// as it stands.
 QString loneTokenText(const QString& v)
 {
+    if (v == kFormulaError || readsExponent(v))
+        return v;
     const double value = LoneTokenValue(v);
-    if (v != kFormulaError && LeadNum(v) != value)
+    if (LeadNum(v) != value)
         return PlainText(value);
     return v;
 }
 
 // The value text of a group: spacing sums expanded, then evaluated. "ERROR" when the
-// group cannot be evaluated.
+// group cannot be evaluated, or when its value would be read otherwise than the
+// arithmetic read it.
 QString groupValue(QString inner)
 {
-    Formula_AtExpand(inner);
-    const QString v = Expr_Calc(inner);
-    if (leadingOperation(v))
+    if (!Formula_AtExpand(inner))
         return kFormulaError;
+    const QString v = Expr_Calc(inner);
+    if (leadingOperation(v) || readsExponent(v))
+        return kFormulaError;
+    // the rest of the formula reads the group's value, not its digits run together
+    if (DigitsSplit(v))
+        return PlainText(LeadNum(v));
     return loneTokenText(v);
 }
 
@@ -158,9 +199,10 @@ bool evaluate(QString w, QString& result)
     result = Expr_Calc(w);
     if (result == kFormulaError || leadingOperation(result))
         return false;
-    // a stray character never makes a formula invalid
+    // A stray character never makes a formula invalid; a number that callers would read
+    // with an exponent, and the arithmetic without, does.
     result = loneTokenText(result);
-    return !(LeadNum(result) > kLargestValue);
+    return !readsExponent(result) && !(LeadNum(result) > kLargestValue);
 }
 
 } // namespace

@@ -24,8 +24,9 @@ bool Formula_Eval(QString& text, QString& result);
 QString Formula_Eval(const QString& text);
 
 // A sum of at least two spacing terms (5.4@200+3.0@150) becomes a sum of bar
-// counts plus one bar ("27+20+1"); any other text is left unchanged.
-void Formula_AtExpand(QString& text);
+// counts plus one bar ("27+20+1"); any other text is left unchanged. False, with the
+// text unchanged, when a term's count has more than four digits (the formula is invalid).
+bool Formula_AtExpand(QString& text);
 
 // Evaluates a text without parentheses, one operation per pass: spacings, then
 // divisions from the left, multiplications, subtractions from the left, additions.
@@ -41,10 +42,14 @@ QString Expr_Calc(const QString& text);
 // input method on) and the ideographic blank in their narrow forms.
 QString NarrowFormulaText(const QString& text);
 
-// The value the arithmetic gives a text of one token (what Expr_Calc returns
-// unchanged): the leading number of its digits and points, signs folded, other
-// characters skipped.
+// The value a text of one token (what Expr_Calc returns unchanged) stands for: the
+// leading number of its digits and points, signs folded, other characters skipped
+// ("B2" is 2); but where another character stands between its digits ("3.5 m2"), the
+// leading number of the text as it is, never its digits run together.
 double LoneTokenValue(const QString& text);
+// True when a character other than a digit, point or blank stands between the first
+// and the last digit of the text.
+bool DigitsSplit(QStringView text);
 
 // Sets the location tag and sheet row under which the next invalid formula is recorded.
 void Formula_SetErrorPlace(const QString& tag, int row);

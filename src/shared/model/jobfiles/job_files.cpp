@@ -5,6 +5,9 @@
 #include "shared/model/jobfiles/record_fields.h"
 #include "shared/model/state/job_context.h"
 
+#include <cmath>
+#include <type_traits>
+
 namespace qrt95 {
 
 QString FloorSuffix(double floor)
@@ -57,6 +60,68 @@ bool JobFileReader::atEof() const
     }
 }
 
+namespace {
+
+// A number as a whole: blanks around it, a sign, digits with at most one point, an exponent;
+// an empty field reads as 0.
+bool isWholeNumber(QStringView t)
+{
+    t = t.trimmed();
+    if (t.isEmpty())
+        return true;
+    qsizetype i = 0;
+    if (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))
+        ++i;
+    int digits = 0;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        if (t[i].isDigit() && t[i].unicode() < 128)
+            ++digits;
+        else if (t[i] == QLatin1Char('.') && !point)
+            point = true;
+        else
+            break;
+    }
+    if (digits == 0)
+        return false;
+    if (i < t.size() && QStringLiteral("EeDd").contains(t[i])) {
+        ++i;
+        if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+            ++i;
+        int expDigits = 0;
+        for (; i < t.size() && t[i].isDigit() && t[i].unicode() < 128; ++i)
+            ++expDigits;
+        if (expDigits == 0)
+            return false;
+    }
+    return i == t.size();
+}
+
+} // namespace
+
+template <class T> void JobFileReader::inputNumber(T& value)
+{
+    if constexpr (std::is_same_v<T, QString>) {
+        file_->input(value);
+    } else {
+        if (!wholeNumbers_) {
+            file_->input(value);
+            return;
+        }
+        QString text;
+        file_->input(text);
+        if (!isWholeNumber(text))
+            throw vb::Error(vb::ErrTypeMismatch);
+        if constexpr (std::is_same_v<T, vb::Currency>) {
+            value = vb::ValCur(text);
+        } else {
+            value = vb::Val(text);
+            if (!std::isfinite(value))
+                throw vb::Error(vb::ErrOverflow);
+        }
+    }
+}
+
 template <class T> bool JobFileReader::getField(T& target)
 {
     lastFailed_ = true;
@@ -64,7 +129,7 @@ template <class T> bool JobFileReader::getField(T& target)
         return false;
     try {
         T value{};
-        file_->input(value);
+        inputNumber(value);
         target = value;
         lastFailed_ = false;
         ++fieldsRead_;

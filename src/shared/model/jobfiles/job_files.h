@@ -43,6 +43,8 @@ bool JobFileExists(const QString& fileName);
 //  SkipFailures: a field that cannot be read is skipped (its target keeps its value)
 //                and reading goes on; the end of the file ends reading.
 //  StopAtFailure: the first failure ends reading.
+// With whole numbers required, a number field whose text is not a number as a whole ("abc",
+// "12x") is a failure too; otherwise such a field reads as its leading number, 0 for none.
 // Opening a missing or unreadable file gives a reader that has already ended.
 class JobFileReader {
 public:
@@ -55,6 +57,7 @@ public:
 
     bool opened() const { return opened_; }
     Mode mode() const { return mode_; }
+    void requireWholeNumbers() { wholeNumbers_ = true; }
     // Reading has ended (end of file, or a failure in StopAtFailure mode).
     bool ended() const { return ended_; }
     // The last get() failed (in either mode).
@@ -77,6 +80,7 @@ public:
 
 private:
     template <class T> bool getField(T& target);
+    template <class T> void inputNumber(T& value);
     template <class T, class Convert> bool getConverted(T& target, Convert convert);
 
     std::unique_ptr<vb::InputFile> file_;
@@ -84,6 +88,7 @@ private:
     bool opened_ = false;
     bool ended_ = true;
     bool lastFailed_ = false;
+    bool wholeNumbers_ = false;
     long fieldsRead_ = 0;
 };
 

@@ -52,9 +52,12 @@ void fillOlderSubBase(SheetRow& r, int kind, float t1, float t2)
 
 } // namespace
 
-void SheetCategory_Read(int16_t kind, int16_t kaiNo, int16_t& count, vb::Array1<SheetRow>& rows)
+void SheetCategory_Read(int16_t kind, int16_t kaiNo, int16_t& count, vb::Array1<SheetRow>& rows,
+                        int16_t* damagedRow)
 {
     count = 0;
+    if (damagedRow)
+        *damagedRow = 0;
     ClearArray(rows);
     bool older = false;
     const QString key = SheetCategory_Key(kind);
@@ -62,6 +65,7 @@ void SheetCategory_Read(int16_t kind, int16_t kaiNo, int16_t& count, vb::Array1<
         return;
 
     JobFileReader in(JobFilePath(FloorFileName(key, kaiNo)), JobFileReader::StopAtFailure);
+    in.requireWholeNumbers();
     while (!in.ended() && !in.atEof()) {
         if (count >= kSheetMaxRows || count >= rows.UBound())
             break;
@@ -118,6 +122,11 @@ void SheetCategory_Read(int16_t kind, int16_t kaiNo, int16_t& count, vb::Array1<
             break;   // nothing left but blank lines
         ++count;
         r.RowNo = count;
+        if (in.ended()) {
+            if (damagedRow)
+                *damagedRow = count;
+            break;
+        }
     }
 }
 

@@ -55,9 +55,13 @@ struct SheetRow {
 // Reads the sheet of element kind `kind` and floor index `kaiNo`: clears the count
 // and every row of the array, then stores the rows from index 1. Rows of the older
 // layouts are upgraded; the "***" layout marks of fields 6 and 22 are removed.
-// Reading stops at the first failure (the failing row is counted), at
-// kSheetMaxRows rows, or at the bound of the array.
-void SheetCategory_Read(int16_t kind, int16_t kaiNo, int16_t& count, vb::Array1<SheetRow>& rows);
+// Reading stops at the first failure (the failing row is counted, with the fields read
+// before the failure), at kSheetMaxRows rows, or at the bound of the array. A failure is a
+// number field whose text is not a number as a whole ("abc", "12x"), a number out of its
+// field's range, or a row cut short by the end of the file; the rows after it are not read.
+// damagedRow, when given, receives the failing row (0 when the file was read whole).
+void SheetCategory_Read(int16_t kind, int16_t kaiNo, int16_t& count, vb::Array1<SheetRow>& rows,
+                        int16_t* damagedRow = nullptr);
 
 // Deletes the sheets of floor indexes firstFloor .. lastFloor and kinds
 // firstKind .. lastKind that exist.

@@ -34,7 +34,7 @@ void OpenSheet_Load(OpenSheet& sheet, int16_t kind, int16_t kaiNo)
     sheet.kind = kind;
     sheet.kaiNo = kaiNo;
     int16_t count = 0;
-    SheetCategory_Read(kind, kaiNo, count, sheet.rows);
+    SheetCategory_Read(kind, kaiNo, count, sheet.rows, &sheet.damagedRow);
     sheet.readCount = count;
     for (int i = 1; i <= kSheetMaxRows; ++i)
         Anchorage_Split(sheet.rows(i).F14, sheet.KikaiAnc(i));

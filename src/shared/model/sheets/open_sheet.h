@@ -27,6 +27,7 @@ struct OpenSheet {
     vb::Array1<SheetRow> rows{kSheetMaxRows};            // rows 1 .. 5000
     vb::Array1<vb::Currency> KikaiAnc{kSheetMaxRows};    // anchorage count per row
     int16_t readCount = 0;                               // rows read from the file
+    int16_t damagedRow = 0;                              // the row the reading failed on; 0: read whole
     int16_t EditRowCount = 0;
 
     SheetRow& row(int i) { return rows(i); }
@@ -34,7 +35,8 @@ struct OpenSheet {
 };
 
 // Reads the working copy of kind and floor index into a fresh sheet and splits the
-// anchorage counts off field 14. A damaged file gives the rows read before the damage.
+// anchorage counts off field 14. A damaged file gives the rows up to the damaged one, which
+// damagedRow names.
 void OpenSheet_Load(OpenSheet& sheet, int16_t kind, int16_t kaiNo);
 
 // True when any field of the row, or its anchorage count, holds something.

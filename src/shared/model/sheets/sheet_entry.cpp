@@ -375,7 +375,8 @@ EntryOutcome ConcEntry_Apply(OpenSheet& sheet, int row, int col, const QString& 
 
 // ---- rebar page ----
 
-EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString& text, const QString& shown)
+EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString& text, const QString& shown,
+                              bool slashTaken)
 {
     if (row < 1 || row > kSheetMaxRows)
         return outcome(EntryResult::Ignored);
@@ -444,6 +445,11 @@ EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString&
         Formula_KeyFilter_Step(t, refused);
         if (refused)
             return outcome(EntryResult::Refused);
+        if (t.contains(QLatin1Char('/')) && !slashTaken) {
+            EntryOutcome o = outcome(EntryResult::Refused);
+            o.askSlash = true;
+            return o;
+        }
         const QString v = Formula_Eval(t);
         if (v.isEmpty() || v == kFormulaError) {
             EntryOutcome o = outcome(EntryResult::Refused);
@@ -477,7 +483,7 @@ EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString&
     Formula_KeyFilter_Num(t, refused);
     if (refused)
         return outcome(EntryResult::Refused);
-    anc = cur(std::floor(LeadNum(t)));
+    anc = cur(LeadNum(t));
     return outcome(EntryResult::Stored, t);
 }
 

@@ -40,6 +40,9 @@ struct EntryOutcome {
     QString text;      // the text the cell takes
     QString message;   // a refusal the user is told of (empty: refused silently)
     bool emptyBox = false;   // the box is emptied (the formula could not be evaluated)
+    // Refused until the user answers Yes to kSlashQuestionText; the entry is then made again
+    // with the "/" taken.
+    bool askSlash = false;
 };
 
 // Empty in the sense of the entry box: nothing but half-width blanks, or exactly "0".
@@ -48,7 +51,10 @@ bool Entry_IsEmpty(const QString& text);
 // Page columns: concrete and formwork 1 .. 11, rebar 1 .. 11 (11 the anchorage count),
 // sub-base 1 .. 30. shown is the cell's text when the box was opened.
 EntryOutcome ConcEntry_Apply(OpenSheet& sheet, int row, int col, const QString& text, const QString& shown);
-EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString& text, const QString& shown);
+// On the rebar page a count formula holding "/" is refused with askSlash unless slashTaken.
+// An anchorage count (column 11) is stored as typed.
+EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString& text, const QString& shown,
+                              bool slashTaken = false);
 EntryOutcome SubBaseEntry_Apply(OpenSheet& sheet, int row, int col, const QString& text, const QString& shown);
 
 // The diameter box: "D13", "d13", "13"; an empty text clears fields 13 to 21. Any other
@@ -73,5 +79,9 @@ bool SubBaseThickness_FromEntry(double typed, float& thickness);
 inline const QString kThicknessRefusedText =
     QStringLiteral("厚さは1未満(m)か、9を超える値(mm)で入力して下さい。");
 inline const QString kDiameterRefusedText = QStringLiteral("鉄筋径はD10～D41で入力して下さい。");
+inline const QString kSlashQuestionText =
+    QStringLiteral("割付本数式に「/」が使われています。「/」ではなく「@」を使用して下さい") + QChar(13) + QChar(0x3000) +
+    QChar(13) + QStringLiteral("このまま続けますか？続ける場合は→「はい」、再入力→「いいえ」をクリック");
+inline const QString kSlashQuestionTitle = QStringLiteral("計算式");
 
 } // namespace qrt95

@@ -92,6 +92,10 @@ struct TallyData {
     std::array<Cur, kSheetFloors + 2> ConKaiKei{}, StFrmKaiKei{}, BndFrmKaiKei{}, DplFrmKaiKei{};
     Cur ConSouKei, StFrmSouKei, BndFrmSouKei, DplFrmSouKei;
     std::array<Cur, kSubBaseItems> SubBaseKei{};
+    // totals of the required rebar weights, sums of the weights to two decimals
+    std::array<Cur, kBuiKindCount> TeknKgBuiKei{};
+    std::array<Cur, kSheetFloors + 2> TeknKgKaiKei{};
+    Cur TeknKgSouKei;
     std::array<Cur, kRituGroups + 1> KozoCon{}, KozoFrm{};
     Cur KozoConKei, KozoFrmKei;
 
@@ -119,6 +123,9 @@ struct TallyData {
     Cur FlrMenseki, KntkMenseki;   // kept across runs
     QString KozoBikoStr;           // kept across runs
     int16_t SprUmu = 0, UrbUmu = 0;
+    // Job files that held what the tally could not read: the rates file (such a rate read as 0),
+    // a sheet with the row its reading stopped at ("... 12行目以降", rows not tallied).
+    QStringList DamagedFiles;
 
     // sub-base tables as shown, rows 0 .. 22 (Tally_SubBaseTable)
     std::array<QString, kSubBaseRows> TigyoSouMidasi, TigyoBuiMidasi;

@@ -5,7 +5,7 @@
 #include "shared/model/jobfiles/job_sheets.h"
 #include "shared/model/tally/tally_areas.h"
 #include "shared/model/tally/tally_export.h"
-#include "shared/model/tally/tally_files.h"
+#include "shared/model/jobfiles/tally_files.h"
 #include "shared/model/tally/tally_rebar_rows.h"
 #include "shared/model/tally/tally_weights.h"
 
@@ -72,7 +72,6 @@ void rebarTotals(TallyData& t)
             }
         }
     }
-    const float F = Tally_PremiumFactor();
     for (size_t d = 1; d <= kTeknKei; ++d) {
         const int code = TeknKei_Code(int(d));
         t.NomalSekkyKg[d] = Tally_LengthToWeight(code, t.NomalSekkyM[d]);
@@ -81,25 +80,9 @@ void rebarTotals(TallyData& t)
             t.UrbSekkyKg[d] = Tally_LengthToWeight(code, t.UrbSekkyM[d]);
         }
     }
-    // The required weights take the premium factor itself, as it was formed once.
-    auto required = [F](Cur w) {
-        Cur r = vb::CCur(w.toDouble() * double(F));
-        Round_ToUnit(0.01f, r);
-        return r;
-    };
-    for (size_t d = 1; d <= kTeknKei; ++d) {
-        t.NomalSyoyoKg[d] = required(t.NomalSekkyKg[d]);
-        if (d <= kSprKei) {
-            t.SprSyoyoKg[d] = required(t.SprSekkyKg[d]);
-            t.UrbSyoyoKg[d] = required(t.UrbSekkyKg[d]);
-        }
-    }
     t.NomalSekkyKgKei = sumOf(t.NomalSekkyKg, 1, kTeknKei);
-    t.NomalSyoyoKgKei = sumOf(t.NomalSyoyoKg, 1, kTeknKei);
     t.SprSekkyKgKei = sumOf(t.SprSekkyKg, 1, kSprKei);
-    t.SprSyoyoKgKei = sumOf(t.SprSyoyoKg, 1, kSprKei);
     t.UrbSekkyKgKei = sumOf(t.UrbSekkyKg, 1, kSprKei);
-    t.UrbSyoyoKgKei = sumOf(t.UrbSyoyoKg, 1, kSprKei);
 }
 
 void markRates(TallyData& t)
@@ -139,7 +122,10 @@ void Tally_Load(TallyData& t, const std::function<void(int)>& progress)
     for (int b = 0; b < kBuiKindCount; ++b) {
         for (int k = 0; k < kSheetFloors; ++k) {
             int16_t count = 0;
-            SheetCategory_Read(int16_t(b), int16_t(k), count, rows);
+            int16_t damagedRow = 0;
+            SheetCategory_Read(int16_t(b), int16_t(k), count, rows, &damagedRow);
+            if (damagedRow)
+                t.DamagedFiles << QStringLiteral("%1 %2行目以降").arg(SheetFile_Name(b, k, true)).arg(damagedRow);
             int L = 0;
             rebar.clear();
             for (int i = 1; i <= count; ++i) {
@@ -159,7 +145,6 @@ void Tally_Load(TallyData& t, const std::function<void(int)>& progress)
                 e.ShtKaiNo = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
                 e.ShtKaiName = Tally_KaiName(k);
                 Tally_RebarRows_Sum(k, b, rebar, e, t.SprUmu, t.UrbUmu, &t.Skipped);
-                t.TeknKgCel[size_t(k)][size_t(b)] = Tally_RebarLenToWeight(e);
                 t.Sht.push_back(std::move(e));
             }
             step();
@@ -202,6 +187,7 @@ void Tally_Load(TallyData& t, const std::function<void(int)>& progress)
     rebarTotals(t);
     Tally_RebarByGroup_Sum(t);
     markRates(t);
+    Tally_RequiredWeights(t);
     Tally_SubBaseTable(t);
 }
 
@@ -213,6 +199,7 @@ bool Tally_SetRate(TallyData& t, int g, int d, double rate)
         return false;
     t.TknRitu[size_t(g)][size_t(d)] = float(rate);
     Tally_RebarByGroup_Sum(t);
+    Tally_RequiredWeights(t);
     return true;
 }
 

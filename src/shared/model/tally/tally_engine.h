@@ -14,7 +14,8 @@ constexpr int kTallyProgressMax = 2 * kTallyPairs;   // 756: two passes over the
 // receives 1 .. 756 as the passes go on.
 void Tally_Load(TallyData& t, const std::function<void(int)>& progress = {});
 
-// Sets the premium rate of group g and diameter d and recomputes the by-group tally.
+// Sets the premium rate of group g and diameter d and recomputes the by-group tally and
+// every required weight.
 // Refused (false, nothing changed) for a rate outside 0 .. 20 or a group and diameter
 // without bars.
 bool Tally_SetRate(TallyData& t, int g, int d, double rate);

@@ -39,7 +39,8 @@ QString Tally_RebarRemark(const DiaCur& sekkyKg, int n, Cur sekkyKei);
 // "備考:" or a remark the program generated whose figures no longer match; a user's text stays.
 QString Tally_RebarRemarkAfterFill(const QString& box, const QString& generated);
 
-// Per floor (0 .. 26) and diameter: length of all bar classes, weight with the job premium,
+// Per floor (0 .. 26) and diameter: length of all bar classes, weight with the premium of
+// its bars (length x unit mass x factor, rounded once to 0.01),
 // joints left as counts (pressure welds) and anchorages; totals per floor and diameter.
 struct TallyFloorDia {
     std::array<DiaCur, kSheetFloors> Naga{}, Jyu{}, Tugite{}, Kitei{};
@@ -50,10 +51,11 @@ struct TallyFloorDia {
 TallyFloorDia Tally_FloorDiaTable(const TallyData& t);
 
 // The structure comparison per group (1 .. 10, 11 the total): concrete, formwork, rebar,
-// and their ratios per floor area and per concrete volume (0 where a term is 0).
+// and their ratios per floor area and per concrete volume, rounded to three decimals; no
+// ratio where a term is 0 (a ratio that rounds to 0.000 is one).
 struct TallyKozoRow {
     Cur Con, Frm, Tekn;
-    Cur ConPerArea, FrmPerArea, TeknPerArea, FrmPerCon, TeknPerCon;
+    std::optional<Cur> ConPerArea, FrmPerArea, TeknPerArea, FrmPerCon, TeknPerCon;
 };
 std::array<TallyKozoRow, kRituGroups + 2> Tally_KozoTable(const TallyData& t);
 

@@ -110,13 +110,18 @@ ArcPieces Arc_Pieces(double s, double w)
     if (std::floor(double(e) * 1000 + 0.5) / 1000 == 0 || std::floor(double(e) * 1000 + 0.5) / 1000 == 360)
         e = 0;
     const double E = double(e) * kDegToRad;
-    // Equal ends of a sweep under 360 would draw the whole circle: the sweep is below the
-    // resolution of the angles and nothing is drawn. A piece from beyond 6.283 up to 6.283
-    // would run the whole way round: it lies within 0.02 degree of 0 and is left out.
+    // Equal ends of a sweep under 360 lie within the resolution of the angles: a short sweep
+    // draws nothing, one short of a whole turn the whole circle. A piece from beyond 6.283 up
+    // to 6.283 would run the whole way round: it lies within 0.02 degree of 0 and is left out.
+    if (double(e) == a) {
+        if (std::fabs(w) > 180)
+            add(A, A);
+        return p;
+    }
     if (w > 0) {
         if (double(e) - a > 0) {
             add(A, E);
-        } else if (double(e) != a) {
+        } else {
             if (A < kArcTurnEnd)
                 add(A, kArcTurnEnd);
             if (e != 0)
@@ -125,7 +130,7 @@ ArcPieces Arc_Pieces(double s, double w)
     } else {
         if (a - double(e) > 0) {
             add(E, A);
-        } else if (double(e) != a) {
+        } else {
             if (a > 0)
                 add(0, A);
             if (E < kArcTurnEnd)

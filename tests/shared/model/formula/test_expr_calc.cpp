@@ -154,6 +154,10 @@ TEST(ExprCalc, AStrayCharacterBeforeASign)
         {"x-2*3", "-6."},
         {" -2", " -2"},         // a blank is no stray character
         {"-B-2", "-2."},
+        {"*-5", "-5."},         // an operation in the first place is skipped like one
+        {"/+2", "2."},
+        {"@-1+3", "2."},
+        {"*-", "ERROR"},
     });
 }
 
@@ -251,8 +255,8 @@ TEST(FormulaAtExpand, SumsOfSpacingTermsBecomeBarCounts)
         {"5@200+3@0", "5@200+3@0"},         // so does a pitch of 0
         {"5.4+3", "5.4+3"},                 // no spacing
         {"5.4@200+3", "5.4@200+3"},         // the second term has no "@"
-        {"12345@1+1@1", "12345+1+1"},       // counts and runs of many digits stay whole
-        {"123456@1000+1@1", "123456+1+1"},
+        {"9999@1+1@1", "9999+1+1"},         // counts of four digits and long runs stay whole
+        {"123456@100000+1@1", "1235+1+1"},
         {"5@-200+3@150", "5@-200+3@150"},   // a negative pitch is left to Expr_Calc
         {"2.01@0.5+1@1", "5+1+1"},          // a rest of exactly 0.01 (binary 0.0099999…) is one more
         {"2.01@500+1@1", "5+1+1"},
@@ -260,7 +264,17 @@ TEST(FormulaAtExpand, SumsOfSpacingTermsBecomeBarCounts)
     };
     for (const Case& c : cases) {
         QString t = c.text;
-        Formula_AtExpand(t);
+        EXPECT_TRUE(Formula_AtExpand(t)) << c.text.toStdString();
         EXPECT_EQ(t, c.result) << c.text.toStdString();
+    }
+}
+
+// A count is written in four digits: a longer one refuses the sum, which stays as it was.
+TEST(FormulaAtExpand, ACountOfFiveDigitsIsRefused)
+{
+    for (const QString& text : {QString("1@200+310@4"), QString("12345@1+1@1"), QString("1@1+10000@1")}) {
+        QString t = text;
+        EXPECT_FALSE(Formula_AtExpand(t)) << text.toStdString();
+        EXPECT_EQ(t, text);
     }
 }

@@ -220,8 +220,8 @@ TEST_F(FormulaTest, WhatCannotBeExactIsReported)
 TEST_F(FormulaTest, SpacingsRootsAndDivisionsKeepTheirDigits)
 {
     expectTable({
-                    {"(123456@1000+1@1)", "123458.", false},   // a run of six digits
-                    {"(12345@1+1@1)", "12347.", false},        // a count of five digits
+                    {"(123456@100000+1@1)", "1237.", false},   // a run of six digits
+                    {"(9999@1+1@1)", "10001.", false},         // a count of four digits
                     {"(2.468@1234+1@1)", "4.", false},         // 1234 mm is 1.234 m
                     {"√(1000000000000)", "1000000", false},   // a root of seven whole digits
                     {"√(2000000)", "1414.2", false},           // only decimals are cut
@@ -241,6 +241,29 @@ TEST_F(FormulaTest, StrayLettersAreSkipped)
                     {"(B-2)*3", "-6", false},
                     {"2m", "2m", false},
                     {"1.5 m", "1.5 m", false},
+                },
+                shown);
+}
+
+// What would be read as another number is reported: a spacing count too long for its
+// four digits, a number a reader takes with an exponent and the arithmetic without.
+// A leading operation followed by a sign is that sign's operation on nothing.
+TEST_F(FormulaTest, NoOtherNumberIsGivenWithoutAReport)
+{
+    expectTable({
+                    {"(1@200+310@4)", "ERROR", true},   // 77500 bars, not cut to 7750
+                    {"(12345@1+1@1)", "ERROR", true},
+                    {"2D13", "2D13", true},             // 2E13 to a reader, 213 to the arithmetic
+                    {"2d13", "2d13", true},
+                    {"2E3", "2E3", true},
+                    {"1.5 D2", "1.5 D2", true},
+                    {"(2D13)*1", "ERROR", true},
+                    {"2E", "2E", false},                // no exponent digits: a stray letter
+                    {"3.5 m2", "3.5 m2", false},        // the number before its unit
+                    {"(3.5 m2)*2", " 7", false},
+                    {"*-5", "-5.", false},
+                    {"(*-5)*2", "-10", false},
+                    {"*-", "ERROR", true},
                 },
                 shown);
 }

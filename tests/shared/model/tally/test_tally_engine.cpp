@@ -1,5 +1,6 @@
 #include "shared/model/tally/tally_engine.h"
-#include "shared/model/tally/tally_files.h"
+#include "shared/model/jobfiles/tally_files.h"
+#include "shared/model/tally/tally_view.h"
 #include "shared/model/tally/tally_weights.h"
 
 #include "tally_fixture.h"
@@ -167,6 +168,9 @@ TEST_F(TallyEngine, OlderLayoutAndDamagedSheetsCountWhatCouldBeRead)
     EXPECT_EQ(t.Sht[0].ShtNomalM[5].toDouble(), 6);
     EXPECT_EQ(t.Sht[1].Kind, SLAB);
     EXPECT_EQ(t.Sht[1].ShtNomalM[2].toDouble(), 10.52);   // 10 m + 1 joint x 40 d
+    // The damaged sheets are named with the row their reading stopped at.
+    EXPECT_TRUE(t.DamagedFiles.contains("COLM_CTG_LST04.d8e 3行目以降")) << t.DamagedFiles.join("|").toStdString();
+    EXPECT_FALSE(t.DamagedFiles.filter("SLAB_").size());
 }
 
 TEST_F(TallyEngine, RatesAreasAndRemarkFromTheJobFolder)
@@ -212,6 +216,35 @@ TEST_F(TallyEngine, RateChangeInRangeOnly)
     EXPECT_EQ(t.KozoTekn[8], before);
     EXPECT_TRUE(Tally_SetRate(t, 8, 2, 12.5));
     EXPECT_EQ(t.KozoTekn[8].toDouble(), 111.94);   // 99.50 x 1.125
+}
+
+// A premium rate changed for one group reaches every required weight: the by-kind weights and
+// their totals, the bar classes (at the length-weighted factor of their groups) and the table
+// by floor and diameter; a class whose groups' rates differ names no single rate.
+TEST_F(TallyEngine, RateChangeReachesEveryRequiredWeight)
+{
+    writeSheet(BEAM, 2, {rebarRow("a", 13, 100)});
+    writeSheet(COLM, 1, {rebarRow("b", 13, 40), rebarRow("SPR", 10, 10)});
+    TallyData t;
+    Tally_Load(t);
+    EXPECT_EQ(t.NomalSyoyoKg[2].toDouble(), 144.87);   // 139.30 x 1.04
+    EXPECT_EQ(Tally_ClassRateText(t, 0), "4");
+    EXPECT_TRUE(Tally_SetRate(t, 9, 2, 6));
+    EXPECT_EQ(t.TeknKgCel[1][COLM].toDouble(), 48.01);   // 39.80 x 1.06 + 5.60 x 1.04
+    EXPECT_EQ(t.TeknKgCel[2][BEAM].toDouble(), 103.48);
+    EXPECT_EQ(t.TeknKgSouKei.toDouble(), 151.49);
+    EXPECT_EQ(t.TeknKgKaiKei[1].toDouble(), 48.01);
+    EXPECT_EQ(t.NomalSyoyoKg[2].toDouble(), 145.67);   // 103.48 + 42.19
+    EXPECT_EQ(t.NomalSyoyoKgKei.toDouble(), 145.67);
+    EXPECT_EQ(t.SprSyoyoKgKei.toDouble(), 5.82);
+    EXPECT_EQ(Tally_FloorDiaTable(t).Jyu[1][2].toDouble(), 42.19);
+    EXPECT_FALSE(Tally_ClassRate(t, 0));
+    EXPECT_EQ(Tally_ClassRateText(t, 0), "部位別");
+    EXPECT_EQ(Tally_ClassRateText(t, 1), "4");
+    // One rate for all the bars of a class, other than the job's: that rate.
+    EXPECT_TRUE(Tally_SetRate(t, 8, 2, 6));
+    EXPECT_EQ(Tally_ClassRateText(t, 0), "6");
+    EXPECT_EQ(t.NomalSyoyoKgKei.toDouble(), 147.66);   // 139.30 x 1.06
 }
 
 TEST_F(TallyEngine, SlabAndBeamAreas)

@@ -1,6 +1,10 @@
-#include "shared/model/tally/tally_files.h"
+#include "shared/model/jobfiles/tally_files.h"
+
+#include "shared/model/tally/tally_engine.h"
 
 #include "tally_fixture.h"
+
+#include <limits>
 
 using namespace qrt95;
 using namespace qrt95::testing;
@@ -102,6 +106,44 @@ TEST_F(TallyFiles, KozoBikoDefaultsFollowTheTally)
     writeLines("KozoBiko.d8e", {"\"利用者の備考\""});
     Tally_KozoBikoRead(t);
     EXPECT_EQ(t.KozoBikoStr, "利用者の備考");
+}
+
+// A number no rate can hold reads as 0 and marks the file damaged; the tally goes on. What the
+// reader gives writes back and reads again as itself; a rate that cannot be written is never written.
+TEST_F(TallyFiles, RatesPastTheSingleRangeReadAsZeroAndAreNeverWritten)
+{
+    struct { const char* line; float rate; bool damaged; } cases[] = {
+        {"1E+400", 0, true}, {"-1E+400", 0, true}, {"1E+39", 0, true}, {"-1E+39", 0, true},
+        {"3.4E+38", 3.4e38f, false}, {"6.5", 6.5f, false}, {"\"\"", 4, false}, {"x", 0, false}, {"-3", 0, false},
+    };
+    for (const auto& c : cases) {
+        writeLines("TKNritu.d8e", {c.line, "7"});
+        const TallyRatesFile f = TallyRatesFile_Read(4);
+        EXPECT_EQ(f.rates[1][1], c.rate) << c.line;
+        EXPECT_EQ(f.rates[1][2], 7.0f) << c.line;   // the lines after it read in place
+        EXPECT_EQ(f.damaged, c.damaged) << c.line;
+        EXPECT_TRUE(TallyRatesFile_Write(f.rates).isEmpty()) << c.line;
+        EXPECT_EQ(TallyRatesFile_Read(4).rates, f.rates) << c.line;
+    }
+
+    writeLines("TKNritu.d8e", {"1E+400"});
+    TallyData t;
+    EXPECT_NO_THROW(Tally_Load(t));
+    EXPECT_EQ(t.DamagedFiles, QStringList{"TKNritu.d8e"});
+    Tally_Load(t);   // every load starts without the note of the last
+    EXPECT_EQ(t.DamagedFiles, QStringList{"TKNritu.d8e"});
+
+    writeLines("TKNritu.d8e", {"5"});
+    GrpDiaF bad{};
+    bad[3][4] = std::numeric_limits<float>::infinity();
+    EXPECT_FALSE(TallyRatesFile_Write(bad).isEmpty());
+    EXPECT_EQ(jobFileLines("TKNritu.d8e"), QStringList{"5"});
+    t.TknRitu = bad;
+    const QStringList failed = Tally_JobFilesWrite(t, {});
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_TRUE(failed[0].startsWith("TKNritu.d8e")) << failed[0].toStdString();
+    EXPECT_EQ(jobFileLines("TKNritu.d8e"), QStringList{"5"});
+    EXPECT_TRUE(jobFileExists("YukaMNSK.d8e"));
 }
 
 } // namespace

@@ -80,21 +80,42 @@ TEST_F(TallyRemark, FloorDiameterTableAndStructureComparison)
     EXPECT_EQ(fd.TugiteDia[4].toDouble(), 6);
     EXPECT_EQ(fd.SoJyuGokei, fd.JyuKei[2]);
 
+    // Length x unit mass x premium rounded once: 40.6 m of D13 at 4 % is 42.0126, not 40.40 x 1.04.
+    struct { int d; double normal, spiral; const char* rate; double kg; } weights[] = {
+        {2, 40.6, 0, "4", 42.01}, {2, 0, 10, "4", 10.35}, {1, 10, 0, "0", 5.6}, {4, 7.3, 0, "10", 18.07},
+    };
+    for (const auto& c : weights) {
+        jobSettings().TekkinRitu = c.rate;
+        TallySheetEntry e;
+        e.KaiNo = 1;
+        e.Kind = SLAB;
+        e.ShtNomalM[size_t(c.d)] = cur(c.normal);
+        e.ShtSprM[size_t(c.d)] = cur(c.spiral);
+        TallyData one;
+        one.Sht = {e};
+        EXPECT_EQ(Tally_FloorDiaTable(one).Jyu[1][size_t(c.d)].toDouble(), c.kg) << c.normal << " " << c.spiral;
+    }
+    jobSettings().TekkinRitu = "4";
+
     t.KozoCon[9] = cur(10);
     t.KozoFrm[9] = cur(80);
     t.KozoTekn[9] = cur(1234.5);
     t.KozoConKei = cur(10);
     t.SekoFlrMenseki = cur(100);
     auto rows = Tally_KozoTable(t);
-    EXPECT_EQ(rows[9].ConPerArea.toDouble(), 0.1);
-    EXPECT_EQ(rows[9].TeknPerCon.toDouble(), 123.45);
-    EXPECT_EQ(rows[11].FrmPerCon.toDouble(), 0);   // no formwork total
+    EXPECT_EQ(rows[9].ConPerArea->toDouble(), 0.1);
+    EXPECT_EQ(rows[9].TeknPerCon->toDouble(), 123.45);
+    EXPECT_FALSE(rows[11].FrmPerCon);   // no formwork total
+    EXPECT_FALSE(rows[8].ConPerArea);   // no concrete
     t.FlrMenseki = cur(200);   // a typed floor area takes the place of the slab and beam area
     rows = Tally_KozoTable(t);
-    EXPECT_EQ(rows[9].ConPerArea.toDouble(), 0.05);
-    EXPECT_EQ(rows[9].TeknPerArea.toDouble(), 6.173);   // 6.1725, three decimals
+    EXPECT_EQ(rows[9].ConPerArea->toDouble(), 0.05);
+    EXPECT_EQ(rows[9].TeknPerArea->toDouble(), 6.173);   // 6.1725, three decimals
+    // A ratio that rounds to 0.000 is a ratio all the same.
+    t.FlrMenseki = cur(99999);
+    EXPECT_EQ(Tally_KozoTable(t)[9].ConPerArea, std::optional<Cur>(Cur{}));
     t.FlrMenseki = cur(-5);
-    EXPECT_EQ(Tally_KozoTable(t)[9].ConPerArea.toDouble(), 0);
+    EXPECT_FALSE(Tally_KozoTable(t)[9].ConPerArea);
 }
 
 } // namespace

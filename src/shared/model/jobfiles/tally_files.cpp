@@ -1,17 +1,18 @@
-#include "shared/model/tally/tally_files.h"
+#include "shared/model/jobfiles/tally_files.h"
 
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace qrt95 {
 
 namespace {
 
-const QString kRates = QStringLiteral("TKNritu.d8e");
 const QString kAreas = QStringLiteral("YukaMNSK.d8e");
 const QString kKozoBiko = QStringLiteral("KozoBiko.d8e");
 
@@ -84,24 +85,66 @@ QString TallyRemark_Read(int i)
     return s.isEmpty() ? QStringLiteral("備考:") : s;
 }
 
-void Tally_RatesRead(TallyData& t)
+TallyRatesFile TallyRatesFile_Read(float jobRate)
 {
-    for (auto& row : t.TknRitu)
-        row.fill(0.0f);
-    const float jobRate = float(LeadNum(jobSettings().TekkinRitu));
-    JobFileReader in(JobFilePath(kRates), JobFileReader::SkipFailures);
+    TallyRatesFile f;
+    JobFileReader in(JobFilePath(TknRituFileName()), JobFileReader::SkipFailures);
     for (size_t g = 1; g <= kRituGroups; ++g) {
         for (size_t d = 1; d <= kTeknKei; ++d) {
             QString text;
             if (!in.ended() && !in.atEof())
                 in.get(text);
-            const double v = vb::Val(text);
+            if (text.trimmed().isEmpty()) {
+                f.rates[g][d] = jobRate;
+                continue;
+            }
+            double v = 0;
+            try {
+                v = vb::Val(text);
+            } catch (const vb::Error&) {   // past the double range
+                f.damaged = true;
+                continue;
+            }
+            if (std::abs(v) > double(std::numeric_limits<float>::max())) {
+                f.damaged = true;
+                continue;
+            }
             if (v > 0)
-                t.TknRitu[g][d] = float(v);
-            else if (text.trimmed().isEmpty())
-                t.TknRitu[g][d] = jobRate;
+                f.rates[g][d] = float(v);
         }
     }
+    return f;
+}
+
+bool TallyRate_IsWritable(float rate)
+{
+    return std::isfinite(rate);
+}
+
+QString TallyRatesFile_Write(const GrpDiaF& rates)
+{
+    for (size_t g = 1; g <= kRituGroups; ++g)
+        for (size_t d = 1; d <= kTeknKei; ++d)
+            if (!TallyRate_IsWritable(rates[g][d]))
+                return QStringLiteral("割増率 %1 %2 の値 %3 は書き込めません")
+                    .arg(RituGroup_Name(int(g)))
+                    .arg(QStringLiteral("D%1").arg(TeknKei_Code(int(d))))
+                    .arg(double(rates[g][d]));
+    QStringList failed;
+    writeFile(TknRituFileName(), [&](vb::OutputFile& out) {
+        for (size_t g = 1; g <= kRituGroups; ++g)
+            for (size_t d = 1; d <= kTeknKei; ++d)
+                out.write({rates[g][d]});
+    }, failed);
+    return failed.isEmpty() ? QString() : failed.first();
+}
+
+void Tally_RatesRead(TallyData& t)
+{
+    const TallyRatesFile f = TallyRatesFile_Read(float(LeadNum(jobSettings().TekkinRitu)));
+    t.TknRitu = f.rates;
+    if (f.damaged)
+        t.DamagedFiles << TknRituFileName();
 }
 
 void Tally_AreasRead(TallyData& t)
@@ -141,11 +184,8 @@ QStringList Tally_JobFilesWrite(const TallyData& t, const TallyRemarks& remarks)
     for (int i = 0; i < kTallyRemarks; ++i)
         writeFile(TallyRemark_FileName(i), [&](vb::OutputFile& out) { out.print(oneTextLine(remarks[size_t(i)])); },
                   failed);
-    writeFile(kRates, [&](vb::OutputFile& out) {
-        for (size_t g = 1; g <= kRituGroups; ++g)
-            for (size_t d = 1; d <= kTeknKei; ++d)
-                out.write({t.TknRitu[g][d]});
-    }, failed);
+    if (const QString why = TallyRatesFile_Write(t.TknRitu); !why.isEmpty())
+        failed << (why.startsWith(TknRituFileName()) ? why : TknRituFileName() + QStringLiteral(": ") + why);
     writeFile(kAreas, [&](vb::OutputFile& out) { out.write({t.FlrMenseki, t.KntkMenseki}); }, failed);
     writeFile(kKozoBiko, [&](vb::OutputFile& out) { out.print(oneTextLine(t.KozoBikoStr)); }, failed);
     return failed;
