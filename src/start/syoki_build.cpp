@@ -45,7 +45,8 @@ vbui::TextBox* sectionBox(QWidget* parent, int maxLength, int fore)
     auto* t = new vbui::TextBox(parent);
     t->setMaxLength(maxLength);
     t->setBorderStyle(0);
-    t->setBackColor(0x000000);
+    // Dark grey on the black section: an empty box still shows where the entry goes.
+    t->setBackColor(0x404040);
     t->setForeColor(fore);
     t->setIMEMode(vbui::vbIMEOff);
     t->hide();
