@@ -347,7 +347,11 @@ void QRT95StartFrm::SekiDayText_KeyPress(int& keyAscii)
     if (SekiDayText->Text().isEmpty())
         SekiDayText->setText(todayText());
     ctx().SekiDay = SekiDayText->Text();
-    ctlVisible(KojiSelectIfmLabel, false);
+    Board_Ask();
+}
+
+void QRT95StartFrm::Board_Ask()
+{
     ctlVisible(SekiDayLabel, false);
     setPrompt(kBoardPrompt);
     ctlVisible(KojiSelectIfmLabel, true);

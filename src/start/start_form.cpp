@@ -313,7 +313,7 @@ void QRT95StartFrm::Form_Activate()
 
     if (!ctx().KojiNo.isEmpty() && st().StartedUp) {
         WorkBoard_Dsp();
-        KojiMeiText->SetFocus();
+        Board_Ask();
         if (qrt95::calcErrors().SikiErrCount > 0)
             CalcError_Dsp();
     } else if (!st().StartedUp) {

@@ -56,6 +56,8 @@ public:
     void KojiList_Dsp();
     void WorkBoard_Dsp();
     void WorkLabel_NextSelect();
+    // The board asks for a step: its prompt, the next step selected, the keys on the board.
+    void Board_Ask();
     void JikkoCom_Dsp();
     void Tytle_Dsp();
     void CalcError_Dsp();

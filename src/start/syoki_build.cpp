@@ -45,7 +45,8 @@ vbui::TextBox* sectionBox(QWidget* parent, int maxLength, int fore)
     auto* t = new vbui::TextBox(parent);
     t->setMaxLength(maxLength);
     t->setBorderStyle(0);
-    t->setBackColor(0x000000);
+    // Dark grey on the black section: an empty box still shows where the entry goes.
+    t->setBackColor(0x404040);
     t->setForeColor(fore);
     t->setIMEMode(vbui::vbIMEOff);
     t->hide();
@@ -324,7 +325,10 @@ void SyokiSetFrm::wireConditions()
     for (int b = 0; b < 3; ++b) {
         CountCombo[b]->onGotFocus = [this, b] { Count_GotFocus(b); };
         CountCombo[b]->onKeyDown = [this, b](int& k, int) { Count_KeyDown(b, k); };
-        CountCombo[b]->onKeyPress = [this, b](int& a) { Count_KeyPress(b, a); };
+        CountCombo[b]->onKeyPress = [this, b](int& a) {
+            if (!Count_EnterAbsorbed(CountCombo[b], a))
+                Count_KeyPress(b, a);
+        };
         CountCombo[b]->onClick = [this, b] { Count_Click(b); };
     }
 }

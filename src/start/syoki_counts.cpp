@@ -5,6 +5,8 @@
 #include "start/syoki_env.h"
 #include "start/syoki_logic.h"
 
+#include <utility>
+
 namespace syoki {
 
 namespace {
@@ -24,9 +26,16 @@ QString* countField(qrt95::JobSettings& s, int box)
 
 bool isDigit(int ascii) { return ascii >= '0' && ascii <= '9'; }
 
+bool isModifierKey(int keyCode) { return keyCode >= 16 && keyCode <= 18; }
+
 } // namespace
 
-void SyokiSetFrm::Count_GotFocus(int) { CalcPicture->hide(); }
+void SyokiSetFrm::Count_GotFocus(int box)
+{
+    Count_FocusArrived(CountCombo[size_t(box)]);
+    CalcPicture->hide();
+    countFresh_[size_t(box)] = true;
+}
 
 // The floors are known: the section is drawn and the first storey (or, without floors, the
 // first level step) takes the entry.
@@ -36,6 +45,47 @@ void SyokiSetFrm::rebuildAndFocusFloors()
     KaiCount = static_cast<int16_t>(CountSum(s.TikaSu, s.TijoSu, s.ToyaSu));
     KozoZu_Dsp();
     SetFocusTo(KaiCount > 0 ? static_cast<vbui::Control*>(KaiText[1]) : ClGlText[1]);
+}
+
+void SyokiSetFrm::Count_SectionFollow()
+{
+    auto& s = S();
+    if (s.TikaSu.isEmpty() || s.TijoSu.isEmpty() || s.ToyaSu.isEmpty())
+        return;
+    const int total = CountSum(s.TikaSu, s.TijoSu, s.ToyaSu);
+    if (total > qrt95::kMaxFloors)
+        return;
+    KaiCount = static_cast<int16_t>(total);
+    KozoZu_Dsp();
+}
+
+void SyokiSetFrm::Count_FocusOnByDigit(vbui::ComboBox* next)
+{
+    SetFocusTo(next);
+    enterAfterDigit_ = next;
+    enterAfterDigitText_ = next->currentText();
+}
+
+void SyokiSetFrm::Count_FocusArrived(vbui::ComboBox* box)
+{
+    if (enterAfterDigit_ != box)
+        enterAfterDigit_ = nullptr;
+}
+
+void SyokiSetFrm::Count_KeyDownSeen(int keyCode)
+{
+    if (keyCode != vbui::vbKeyReturn && !isModifierKey(keyCode))
+        enterAfterDigit_ = nullptr;
+}
+
+bool SyokiSetFrm::Count_EnterAbsorbed(vbui::ComboBox* box, int& keyAscii)
+{
+    vbui::ComboBox* waiting = std::exchange(enterAfterDigit_, nullptr);
+    // Text that came in otherwise (the input method) makes the Enter the box's own.
+    if (keyAscii != vbui::vbKeyReturn || waiting != box || box->currentText() != enterAfterDigitText_)
+        return false;
+    keyAscii = 0;
+    return true;
 }
 
 void SyokiSetFrm::Count_Click(int box)
@@ -66,22 +116,29 @@ void SyokiSetFrm::Count_KeyPress(int box, int& keyAscii)
         keyAscii = 0;
         return;
     }
+    // Digits typed with the input method on arrive full-width.
+    keyAscii = NarrowDigit(keyAscii);
     const bool digit = isDigit(keyAscii);
     const int d = keyAscii - '0';
     const bool enter = keyAscii == vbui::vbKeyReturn;
+    // The value standing in a box when it got the focus is replaced by the first digit.
+    const bool fresh = std::exchange(countFresh_[size_t(box)], false);
+    const QString shown = fresh ? QString() : cb->currentText();
     if (box == 1) {
         if (digit) {
             // the box shows what it will hold; nothing is stored before Enter or the Left arrow
-            cb->setEditText(AboveGroundTyped(cb->currentText(), QChar(keyAscii)));
+            cb->setEditText(AboveGroundTyped(shown, QChar(keyAscii)));
             keyAscii = 0;
         } else if (enter) {
             keyAscii = 0;
             if (num(TikaCombo()->currentText()) + num(cb->currentText()) + num(ToyaCombo()->currentText())
                 > qrt95::kMaxFloors)
                 return;
-            s.TijoSu = cb->currentText();
+            // what the box shows is what is stored: an empty box is no floors, "00"
             if (num(cb->currentText()) == 0)
                 cb->setEditText(QStringLiteral("00"));
+            s.TijoSu = cb->currentText();
+            Count_SectionFollow();
             SetFocusTo(ToyaCombo());
         }
         return;
@@ -96,10 +153,17 @@ void SyokiSetFrm::Count_KeyPress(int box, int& keyAscii)
         cb->setEditText(QString::number(d));
         keyAscii = 0;
         *countField(s, box) = QString::number(d);
-        if (box == 0)
-            SetFocusTo(TijoCombo());
-        else
+        if (box == 0) {
+            Count_SectionFollow();
+            Count_FocusOnByDigit(TijoCombo());
+        } else {
             rebuildAndFocusFloors();
+        }
+        return;
+    }
+    if (digit) {   // a digit the box does not take at once stands alone in it until Enter
+        cb->setEditText(QString(QChar(keyAscii)));
+        keyAscii = 0;
         return;
     }
     if (!enter)
@@ -112,6 +176,7 @@ void SyokiSetFrm::Count_KeyPress(int box, int& keyAscii)
         cb->setEditText(t);
         if (FoundIn(t, QStringLiteral("0123456789")) && num(t) <= 9 && num(t) + others <= qrt95::kMaxFloors) {
             s.TikaSu = t;
+            Count_SectionFollow();
             SetFocusTo(TijoCombo());
         } else {
             cb->setEditText(QString());
@@ -139,6 +204,7 @@ void SyokiSetFrm::Count_KeyDown(int box, int keyCode)
         cb->setEditText(*countField(s, box));
         return;
     }
+    Count_KeyDownSeen(keyCode);
     if (keyCode != vbui::vbKeyLeft)
         return;
     QString t = cb->currentText();
@@ -162,13 +228,16 @@ void SyokiSetFrm::Count_KeyDown(int box, int keyCode)
     KaiCount = static_cast<int16_t>(total);
     if (box == 0) {
         s.TikaSu = t;
+        Count_SectionFollow();
         SetFocusTo(num(s.AssetuSpec) > 0 ? static_cast<vbui::Control*>(AssetuCombo) : LCombo[3]);
     } else if (box == 1) {
         s.TijoSu = twoDigits(num(t));
         cb->setEditText(s.TijoSu);
+        Count_SectionFollow();
         SetFocusTo(TikaCombo());
     } else {
         s.ToyaSu = t;
+        Count_SectionFollow();
         SetFocusTo(TijoCombo());
     }
 }

@@ -6,7 +6,11 @@
 #include "start/syoki_env.h"
 #include "start/syoki_logic.h"
 
+#include "platform/ui/dialogs.h"
+#include "shared/model/plancmd/plan_entry.h"
+
 #include <cmath>
+#include <utility>
 
 namespace syoki {
 
@@ -16,6 +20,9 @@ double num(const QString& s) { return LeadNum(s); }
 
 // A level step not yet entered is marked as a positive step with an empty box.
 const QString kPendingStep = QStringLiteral("999k");
+
+const QString kKaiNotNumber = QStringLiteral("階高は数字（mm）で入力して下さい。");
+const QString kKaiEntryTitle = QStringLiteral("階高入力");
 
 } // namespace
 
@@ -137,6 +144,7 @@ void SyokiSetFrm::refocus(vbui::Control* box)
 
 void SyokiSetFrm::CalcCom_Click(int index)
 {
+    calcOffered_ = false;
     QString& ct = CalcTextRef();
     if (index >= 0 && index <= 9) {
         ct += QString::number(index);
@@ -147,7 +155,7 @@ void SyokiSetFrm::CalcCom_Click(int index)
         QString& cv = CalcValTextRef();
         CalcPicture->hide();
         if (ct.isEmpty() && !CalcDspCombo->currentText().isEmpty())
-            ct = CalcDspCombo->currentText();
+            ct = qrt95::PlanEntry_Narrow(CalcDspCombo->currentText()).trimmed();
         cv = CalcLeadValText(ct);
         auto addHistory = [this](const QString& t) {
             if (!t.isEmpty() && CalcDspCombo->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
@@ -200,6 +208,11 @@ void SyokiSetFrm::CalcCom_Click(int index)
 
 void SyokiSetFrm::CalcDspCombo_KeyPress(int& keyAscii)
 {
+    keyAscii = NarrowDigit(keyAscii);
+    // The value the box shows for the box in entry is replaced by what is typed; Backspace
+    // edits it.
+    if (std::exchange(calcOffered_, false) && keyAscii >= 32)
+        CalcDspCombo->setEditText(QString());
     if (keyAscii == vbui::vbKeyReturn) {
         keyAscii = 0;
         CalcCom_Click(16);
@@ -216,6 +229,7 @@ void SyokiSetFrm::ClGlText_GotFocus(int k)
     Syoki_CalcPicture_Show();
     if (num(S().KisoSyoki[k]) > 0)
         CalcDspCombo->setEditText(S().KisoSyoki[k]);
+    calcOffered_ = true;
     ComHelpBotn->show();
 }
 
@@ -223,9 +237,11 @@ void SyokiSetFrm::ClGlText_LostFocus(int) { ComHelpBotn->hide(); }
 
 void SyokiSetFrm::ClGlText_KeyPress(int k, int& keyAscii)
 {
+    keyAscii = NarrowDigit(keyAscii);
     if (keyAscii != vbui::vbKeyReturn)
         return;
     keyAscii = 0;
+    ClGlText[k]->setText(qrt95::PlanEntry_Narrow(ClGlText[k]->text()).trimmed());
     auto& s = S();
     const double v = num(ClGlText[k]->text());
     if (v < 0 || std::fabs(v) > 3000) {
@@ -397,6 +413,7 @@ void SyokiSetFrm::KaiText_GotFocus(int i)
     ClGlIdx = 0;
     Syoki_CalcPicture_Show();
     CalcDspCombo->setEditText(num(s.KaiHeight[i]) > 0 ? s.KaiHeight[i] : (i > 1 ? s.KaiHeight[i - 1] : QString()));
+    calcOffered_ = true;
     QString l1 = s.KaiL1[i], l2 = s.KaiL2[i];
     if (l1.isEmpty()) {
         l1 = i > 1 ? s.KaiL1[i - 1] : QString();
@@ -415,6 +432,14 @@ void SyokiSetFrm::KaiText_GotFocus(int i)
             c->setVisible(true);
             c->ZOrder(0);
         }
+        // A row under the calculator: the calculator goes to the bottom corner, clear of its editors.
+        const double rowTop = EachKaiL1Combo->Top(), rowBottom = rowTop + EachKaiL1Combo->Height();
+        const double rowRight = EachkaiDLabel->Left() + EachkaiDLabel->Width();
+        if (rowRight > CalcPicture->Left() && rowBottom > CalcPicture->Top() &&
+            rowTop < CalcPicture->Top() + CalcPicture->Height()) {
+            const double pw = CalcPicture->Width();
+            CalcPicture->Move(CalcPicture->Left(), Picture1->ScaleTop() + Picture1->ScaleHeight() - CalcPicture->Height() - pw / 20);
+        }
     }
 }
 
@@ -426,10 +451,26 @@ void SyokiSetFrm::KaiText_LostFocus(int)
 
 void SyokiSetFrm::KaiText_KeyPress(int i, int& keyAscii)
 {
+    // Digits typed with the input method on go in as the narrow ones the height is read from.
+    keyAscii = NarrowDigit(keyAscii);
     if (keyAscii == vbui::vbKeyReturn) {
         keyAscii = 0;
         KaiText_Enter(i);
     }
+}
+
+bool SyokiSetFrm::KaiText_TakeNumber(int i)
+{
+    bool isNumber = true;
+    const QString t = StoreyHeight_Narrow(KaiText[i]->text(), isNumber);
+    if (isNumber) {
+        KaiText[i]->setText(t);
+        return true;
+    }
+    vbui::MsgBox(kKaiNotNumber, vbui::vbOKOnly | vbui::vbExclamation, kKaiEntryTitle);
+    const auto& s = S();
+    KaiText[i]->setText(num(s.KaiHeight[i]) > 0 ? s.KaiHeight[i] : QString());
+    return false;
 }
 
 void SyokiSetFrm::KaiText_Enter(int i)
@@ -439,6 +480,10 @@ void SyokiSetFrm::KaiText_Enter(int i)
     auto& s = S();
     hideEachKai();
     vbui::TextBox* box = KaiText[i];
+    // Only a number is a height: other text is refused with a word, never read as 0 and
+    // replaced by the floor below's height.
+    if (!KaiText_TakeNumber(i))
+        return;
     if (i > 1 && num(s.KaiHeight[i]) == 0 && num(s.KaiHeight[i - 1]) != 0 && num(box->text()) == 0)
         box->setText(s.KaiHeight[i - 1]);
     const double v = num(box->text());
@@ -484,7 +529,8 @@ void SyokiSetFrm::KaiText_KeyDown(int i, int keyCode)
             if (ToyaCombo()->isEnabled())
                 SetFocusTo(ToyaCombo());
         } else {
-            s.KaiHeight[i] = box->text();
+            if (KaiText_TakeNumber(i))
+                s.KaiHeight[i] = box->text();
             SetFocusTo(KaiText[i - 1]);
         }
         break;

@@ -1,11 +1,12 @@
 #include "start/syoki_logic.h"
 
+#include <QList>
+#include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 #include "shared/model/formula/formula_eval.h"
-
-#include <QList>
-#include <cmath>
+#include "shared/model/plancmd/plan_entry.h"
 
 namespace syoki {
 
@@ -13,6 +14,19 @@ bool IsWholeNumber(const QString& text)
 {
     return !text.isEmpty()
         && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+int NarrowDigit(int keyAscii)
+{
+    return keyAscii >= 0xFF10 && keyAscii <= 0xFF19 ? keyAscii - 0xFF10 + '0' : keyAscii;
+}
+
+QString StoreyHeight_Narrow(const QString& typed, bool& isNumber)
+{
+    const QString t = qrt95::PlanEntry_Narrow(typed).trimmed();
+    static const QRegularExpression plain(QStringLiteral("^[0-9]+(\\.[0-9]*)?$"));
+    isNumber = t.isEmpty() || plain.match(t).hasMatch();
+    return isNumber ? t : QString();
 }
 
 bool FoundIn(const QString& piece, const QString& hay)

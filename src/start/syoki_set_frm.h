@@ -64,6 +64,9 @@ public:
     void KaiText_KeyDown(int i, int keyCode);
     void KaiText_KeyPress(int i, int& keyAscii);
     void KaiText_Enter(int i);
+    // The box's text made a plain number (full-width digits narrow); text that is no number is
+    // refused with a message and the box shows the stored height again (false).
+    bool KaiText_TakeNumber(int i);
 
     // ---- floor counts (box: 0 地下, 1 地上, 2 塔屋) ----
     void Count_Click(int box);
@@ -263,6 +266,16 @@ private:
     void refocus(vbui::Control* box);
     void unloadSelf();
     void rebuildAndFocusFloors();
+    // A count box committed: the section and the floor table follow once all three counts stand.
+    void Count_SectionFollow();
+    // The basement count taken by its digit moves the focus to the next count box; the Enter
+    // typed right after it there only confirms that digit and is swallowed (true), so that
+    // "digit, Enter" moves once. Any other key, text come in otherwise, or another box ends
+    // the wait.
+    bool Count_EnterAbsorbed(vbui::ComboBox* box, int& keyAscii);
+    void Count_FocusOnByDigit(vbui::ComboBox* next);
+    void Count_FocusArrived(vbui::ComboBox* box);
+    void Count_KeyDownSeen(int keyCode);
     void loadOptionsPanel();
     void selectOnly(vbui::OptionButton* const* opts, int from, int to, int sel);
     // Sets a LostFocus handler; a focus move it asks for waits until the focus change that
@@ -273,6 +286,11 @@ private:
     double sectionPt_ = 6;    // section texts
     double fitW_ = 0, fitH_ = 0;
     int leaving_ = 0;   // LostFocus handlers running
+    // Count boxes whose shown value the next digit replaces (focus just taken).
+    std::array<bool, 3> countFresh_{};
+    vbui::ComboBox* enterAfterDigit_ = nullptr;
+    QString enterAfterDigitText_;
+    bool calcOffered_ = false;   // the calculator box shows the value of the box in entry
 };
 
 // Enables or disables a control (its own flag, as VB's Enabled).

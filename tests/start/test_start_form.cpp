@@ -645,6 +645,12 @@ TEST_F(StartWindowTest, ReturnFromAStepShowsTheBoardAndTheListComesBackAtTheJob)
     EXPECT_FALSE(g->GridKojiList->isVisibleTo(g->QRT95StartPic1));
     EXPECT_EQ(g->KojiMeiText->Text(), QStringLiteral("四十"));
     EXPECT_EQ(qrt95::jobContext().EntryWork, 0);
+    // The board asks for the next step; the name box is not asked for.
+    EXPECT_EQ(g->KojiSelectIfmLabel->Caption(), QStringLiteral("← →キー＋[Ret]で処理を選んで下さい"));
+    EXPECT_TRUE(g->KojiSelectIfmLabel->isVisibleTo(g->QRT95StartPic1));
+    EXPECT_NE(g->KojiMeiText->BackColor(), 0xFFFF00) << "the name box is not highlighted";
+    EXPECT_EQ(QApplication::focusWidget(), g->QRT95StartPic1);
+    EXPECT_EQ(qrt95::runState().BoardWork, 2);
     g->FuncCom(0).click();
     EXPECT_TRUE(g->GridKojiList->isVisibleTo(g->QRT95StartPic1));
     EXPECT_EQ(g->GridKojiList->Row(), 40);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <cmath>
 #include <functional>
 
 #include "platform/ui/screen.h"
@@ -110,6 +111,90 @@ TEST_F(SyokiByUser, AcceptedPenthouseCountHandsTheEntryToTheFirstStoreyHeight)
         f->Unload();
         vbui::DoEvents();
     }
+}
+
+// Enter moves from one count box to the next once, also after a digit the box took at once;
+// the first digit typed into a box replaces the count standing there; every committed box
+// redraws the section. Digits typed full-width count as their narrow ones.
+TEST_F(SyokiByUser, CountBoxesMoveOnceOnEnterAndTheSectionFollowsEveryCommittedBox)
+{
+    for (const char* keys : {"0\r2\r0\r", "０\r２\r０\r"}) {
+        SCOPED_TRACE(QString::fromUtf8(keys).replace(QLatin1Char('\r'), QLatin1Char('|')).toStdString());
+        SyokiSetFrm* f = open();
+        ASSERT_NE(f, nullptr);
+        auto& s = qrt95::jobSettings();
+        clickOn(f->TikaCombo());
+        for (QChar k : QString::fromUtf8(keys))   // each key to the box that has the focus then
+            type(QString(k));
+        EXPECT_EQ(s.TikaSu, "0");
+        EXPECT_EQ(s.TijoSu, "2");
+        EXPECT_EQ(s.ToyaSu, "0");
+        EXPECT_EQ(f->TijoCombo()->currentText(), "2");
+        EXPECT_EQ(f->KaiCount, 2);
+        EXPECT_FALSE(f->KaiText[2]->isHidden());
+        EXPECT_TRUE(f->KaiText[3]->isHidden());
+        EXPECT_EQ(focus(), f->KaiText[1]);
+        EXPECT_TRUE(s.KaiHeight[1].isEmpty());
+
+        // Back in a box holding a count: the digit replaces it, the section follows.
+        clickOn(f->TijoCombo());
+        type("3");
+        EXPECT_EQ(f->TijoCombo()->currentText(), "3") << "not 23";
+        type("\r");
+        EXPECT_EQ(s.TijoSu, "3");
+        EXPECT_EQ(f->KaiCount, 3);
+        EXPECT_FALSE(f->KaiText[3]->isHidden());
+        EXPECT_EQ(focus(), f->ToyaCombo());
+        clickOn(f->TikaCombo());
+        type("1");
+        EXPECT_EQ(s.TikaSu, "1");
+        EXPECT_EQ(f->KaiCount, 4);
+        EXPECT_EQ(s.KaiName[1], "B1");
+        EXPECT_EQ(focus(), f->TijoCombo());
+        f->Unload();
+        vbui::DoEvents();
+    }
+}
+
+// A storey height typed full-width is taken as its number, on the height box and on the
+// calculator box; text that is no number is refused with a word and never read as the floor
+// below's height.
+TEST_F(SyokiByUser, StoreyHeightsTypedFullWidthAreTakenAndOtherTextIsRefused)
+{
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    auto& s = qrt95::jobSettings();
+    typeCounts(f, "0", "03", "0");
+    ASSERT_EQ(focus(), f->KaiText[1]);
+    // The box shows what is typed: wide enough for five digits, light text on its dark ground.
+    type("3500");
+    const QLineEdit* box = f->KaiText[1];
+    EXPECT_GE(box->contentsRect().width(), box->fontMetrics().horizontalAdvance(QStringLiteral("99999")));
+    EXPECT_GE(box->height(), box->fontMetrics().height());
+    const QPalette pal = box->palette();
+    EXPECT_GT(std::abs(pal.color(QPalette::Text).lightness() - pal.color(QPalette::Base).lightness()), 100);
+    type("\r");
+    ASSERT_EQ(focus(), f->KaiText[2]);
+    type("３０００");
+    EXPECT_EQ(f->KaiText[2]->text(), "3000") << "shown as it will be read";
+    type("\r");
+    EXPECT_EQ(s.KaiHeight[2], "3000");
+    ASSERT_EQ(focus(), f->KaiText[3]);
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    f->KaiText[3]->setText(QStringLiteral("３千"));
+    type("\r");
+    EXPECT_EQ(testsupport::dialogs().last().text, "階高は数字（mm）で入力して下さい。");
+    EXPECT_TRUE(s.KaiHeight[3].isEmpty()) << "not the 3000 of the floor below";
+    EXPECT_TRUE(f->KaiText[3]->text().isEmpty());
+    EXPECT_EQ(focus(), f->KaiText[3]);
+
+    clickOn(f->CalcDspCombo);
+    type("３５００");
+    EXPECT_EQ(f->CalcDspCombo->currentText(), "3500");
+    type("\r");
+    EXPECT_EQ(s.KaiHeight[3], "3500");
+    EXPECT_EQ(f->KaiText[3]->text(), "3500");
 }
 
 TEST_F(SyokiByUser, EveryWayOfLeavingAPerFloorLengthBoxChecksTheLength)

@@ -431,17 +431,19 @@ TEST_F(SyokiFrm, FinishWritesWhatWasEnteredAndReadsBack)
     EXPECT_EQ(g->KaiL1L2Label[2]->Caption(), "(L1=45d L2=40d)");
 }
 
-TEST_F(SyokiFrm, CountsStoredWithoutADrawingStillGetTheirFloorNames)
+TEST_F(SyokiFrm, CountsStoredByTheLeftArrowGetTheirFloorNames)
 {
     SyokiSetFrm* f = open();
-    // the Left arrow stores each count but draws nothing
+    // the Left arrow stores each count; the section follows once all three stand
     f->ToyaCombo()->setEditText("1");
     f->Count_KeyDown(2, vbui::vbKeyLeft);
     f->TijoCombo()->setEditText("2");
     f->Count_KeyDown(1, vbui::vbKeyLeft);
+    EXPECT_TRUE(f->KaiText[1]->isHidden());
     f->TikaCombo()->setEditText("1");
     f->Count_KeyDown(0, vbui::vbKeyLeft);
-    EXPECT_TRUE(f->KaiText[1]->isHidden());   // no section was drawn
+    EXPECT_FALSE(f->KaiText[4]->isHidden());
+    EXPECT_TRUE(f->KaiText[5]->isHidden());
     f->OptEndCom_Click();   // enables 入力終了
     testsupport::dialogs().answer(vbui::vbYes).answer(vbui::vbOK);
     f->SyokiEndCom_Click();

@@ -257,14 +257,15 @@ TEST_F(SyokiSection, KeysReachTheHandlersThroughTheControls)
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QCoreApplication::sendEvent(w, &press);
     };
-    // typed counts: basement 1, above ground 2 (two digits), penthouse 0 builds the section
+    // typed counts: basement 1, above ground 2 (its digit replaces the count standing in the
+    // box), penthouse 0 builds the section
     f->SetFocusTo(f->TikaCombo());
     send(f->TikaCombo()->lineEdit(), Qt::Key_1, "1");
     EXPECT_EQ(qrt95::jobSettings().TikaSu, "1");
     EXPECT_EQ(f->focused(), f->TijoCombo());
     f->TijoCombo()->setEditText("0");
     send(f->TijoCombo()->lineEdit(), Qt::Key_2, "2");
-    EXPECT_EQ(f->TijoCombo()->currentText(), "02");
+    EXPECT_EQ(f->TijoCombo()->currentText(), "2");
     send(f->TijoCombo()->lineEdit(), Qt::Key_Return, "\r");
     EXPECT_EQ(f->focused(), f->ToyaCombo());
     send(f->ToyaCombo()->lineEdit(), Qt::Key_0, "0");

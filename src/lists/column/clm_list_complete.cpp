@@ -26,15 +26,16 @@ bool ClmMark_Complete(const ClmListMark& k)
     switch (k.kind()) {
     case ClmKind::Ordinary: {
         for (const QString* t : {&k.SKhon, &k.SKkei, &k.KYhon, &k.KYkei, &k.CThon, &k.CTkei, &k.HKhon, &k.HKkei,
-                                 &k.HPkei, &k.HPkan, &k.HPtyp, &k.DHPkei, &k.DHPkan, &k.VhoopHon, &k.HhoopHon,
-                                 &k.DHPtyp, &k.TopHPkei, &k.TopHPkan, &k.BotHPkei, &k.BotHPkan})
+                                 &k.HPkei, &k.HPkan, &k.HPtyp, &k.VhoopHon, &k.HhoopHon, &k.DHPtyp, &k.TopHPkei,
+                                 &k.TopHPkan, &k.BotHPkei, &k.BotHPkan})
             if (t->isEmpty())
                 return false;
         if (num(k.HPkei) == 0 || num(k.HPkan) == 0)
             return false;
-        if (k.DHPtyp != QStringLiteral("0") && (num(k.DHPkei) == 0 || num(k.DHPkan) == 0))
-            return false;
-        return true;
+        // Without diamond hoops ("0") their diameter and spacing are not asked.
+        if (ClmDiamond_None(k))
+            return true;
+        return num(k.DHPkei) != 0 && num(k.DHPkan) != 0;
     }
     case ClmKind::Wall:
         if (k.WcSK.empty())
@@ -102,15 +103,20 @@ void ClmPrevFloor_Copy(ClmListModel& m, int k, int maeIdx)
     mk.WcHP = p.WcHP;
 }
 
-bool ClmList_AllComplete(const ClmListModel& m, int kaiSu, bool barEntry)
+ClmListPlace ClmList_FirstIncomplete(const ClmListModel& m, int kaiSu, bool barEntry)
 {
     if (!barEntry)
-        return true;
+        return {};
     for (int f = 1; f <= kaiSu + 1 && f < kClmListFloors; ++f)
         for (int k = 1; k <= m.st.KaiClmSu[size_t(f)]; ++k)
             if (m.comp.get(f, k) == 0)
-                return false;
-    return true;
+                return {f, k};
+    return {};
+}
+
+bool ClmList_AllComplete(const ClmListModel& m, int kaiSu, bool barEntry)
+{
+    return !ClmList_FirstIncomplete(m, kaiSu, barEntry).found();
 }
 
 } // namespace lists

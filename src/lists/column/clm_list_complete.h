@@ -20,6 +20,15 @@ int ClmPrevFloor_Find(const ClmListModel& m, int k, bool barEntry);
 // apart stay as they are (they travel inside the diamond type).
 void ClmPrevFloor_Copy(ClmListModel& m, int k, int maeIdx);
 
+// A mark of a floor; floor 0 for none.
+struct ClmListPlace {
+    int floor = 0;
+    int mark = 0;
+    bool found() const { return floor != 0; }
+};
+// The first incomplete mark, floor by floor from the lowest, of the floors opened (KaiClmSu);
+// none when all are complete or bar entry is off.
+ClmListPlace ClmList_FirstIncomplete(const ClmListModel& m, int kaiSu, bool barEntry);
 // True when every mark of every floor opened (KaiClmSu) is complete, or bar entry is off.
 bool ClmList_AllComplete(const ClmListModel& m, int kaiSu, bool barEntry);
 

@@ -244,6 +244,10 @@ OrderStep ClmEntryOrder_Next(ClmSection& c, ClmLastValues& l)
         }
         step.redrawFigure = true;
     }
+    if (ClmDiamond_None(c)) {
+        step.finished = true;
+        return step;
+    }
     if (c.DHPkei.isEmpty()) {
         step.openItem = item::DHPkei;
         return step;

@@ -51,6 +51,9 @@ struct ClmSection {
     bool operator==(const ClmSection&) const = default;
 };
 
+// No diamond hoops chosen ("なし"): they need no diameter or spacing.
+inline bool ClmDiamond_None(const ClmSection& s) { return s.DHPtyp == QLatin1String("0"); }
+
 // One column mark of the floor.
 struct ClmListMark : ClmSection {
     // identity and plan geometry

@@ -135,7 +135,7 @@ protected:
     int ListTopFloor() const override;
     void ListFloor_Leave() override;
     void ListFloor_Open() override;
-    bool ListFloors_Complete() override;
+    QString ListFloors_Incomplete() override;
 
 private:
     void buildSheetControls();

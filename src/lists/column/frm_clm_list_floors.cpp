@@ -132,9 +132,19 @@ void FrmCLMlist::ListFloor_Open()
     Floor_Activate();
 }
 
-bool FrmCLMlist::ListFloors_Complete()
+QString FrmCLMlist::ListFloors_Incomplete()
 {
-    return ClmList_AllComplete(M, qrt95::jobSettings().KaiSu, barEntry());
+    const ClmListPlace p = ClmList_FirstIncomplete(M, qrt95::jobSettings().KaiSu, barEntry());
+    if (!p.found())
+        return QString();
+    // The floor shown has its marks at hand; another floor's come from the file it left.
+    QString name;
+    if (p.floor == M.st.CurKai && p.mark <= M.ClmSu())
+        name = M.mark(p.mark).ClmName;
+    else if (const ClmMarkList saved = ClmList_Load(p.floor, qrt95::jobSettings().ClmHoopRitu); p.mark <= saved.size())
+        name = saved(p.mark).ClmName;
+    // A wall column's name without the position code it carries.
+    return qrt95::KaiName_At(p.floor) + QStringLiteral("階 ") + name.section(QLatin1Char('+'), 0, 0);
 }
 
 bool FrmCLMlist::ListFile_Write()

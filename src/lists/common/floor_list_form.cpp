@@ -74,7 +74,8 @@ void FloorListForm::mnuToJyokai_Click()
     ListFromFloor() = ListFloor();
     ListFloor_Leave();
     if (ListFloor() >= ListTopFloor()) {
-        ListStep_End(ListFloors_Complete());
+        const QString incomplete = ListFloors_Incomplete();
+        ListStep_End(incomplete.isEmpty(), incomplete);
         return;
     }
     if (!ListFile_Write())

@@ -2,7 +2,7 @@
 // The section lists kept per floor (the column list): the floor menus and the floor moves. Leaving
 // a floor writes its list file first; the top floor's upward menu ends the step, floor 1's
 // downward one returns to the start window. A member gives its floor, its top floor, what it does
-// before leaving a floor, how it opens one, and the completeness of the whole list.
+// before leaving a floor, how it opens one, and the first incomplete entry of the whole list.
 #include "lists/common/section_list_form.h"
 
 namespace lists {
@@ -32,8 +32,9 @@ protected:
     virtual void ListFloor_Leave() {}
     // Opens the floor ListFloor() after a move.
     virtual void ListFloor_Open() = 0;
-    // Whether every floor's list is complete, for the end of the step.
-    virtual bool ListFloors_Complete() = 0;
+    // For the end of the step: the first incomplete entry of the floors' lists as the warning
+    // names it ("2階 C3"); empty when every floor's list is complete.
+    virtual QString ListFloors_Incomplete() = 0;
 
 private:
     bool floorRefused(bool upward);

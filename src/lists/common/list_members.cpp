@@ -48,9 +48,12 @@ const ListMember& listMember(int step)
     return members()[size_t(step - kFirstListStep)];
 }
 
-QString ListIncomplete_Text(const ListMember& m)
+QString ListIncomplete_Text(const ListMember& m, const QString& firstIncomplete)
 {
-    return m.warnText + QLatin1Char('\r') + QStringLiteral("データを保存して表紙の画面に戻ります｡");
+    QString text = m.warnText + QLatin1Char('\r') + QStringLiteral("データを保存して表紙の画面に戻ります｡");
+    if (!firstIncomplete.isEmpty())
+        text += QStringLiteral("\r\r未完了の符号：") + firstIncomplete;
+    return text;
 }
 
 ListEndRoute ListEnd_Complete(int step, int entryWork, int progress)

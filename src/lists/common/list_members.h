@@ -24,8 +24,9 @@ inline constexpr int kLastListStep = qrt95::stepCode(qrt95::WorkStep::OpeningLis
 const ListMember& listMember(int step);
 inline const ListMember& listMember(qrt95::WorkStep step) { return listMember(qrt95::stepCode(step)); }
 
-// The warning of an incomplete list: its first line, a carriage return and the return note.
-QString ListIncomplete_Text(const ListMember& member);
+// The warning of an incomplete list: its first line, a carriage return and the return note; then,
+// when given, the first incomplete entry ("未完了の符号：2階 C3").
+QString ListIncomplete_Text(const ListMember& member, const QString& firstIncomplete = QString());
 
 // Where a complete list goes when its step ends.
 struct ListEndRoute {

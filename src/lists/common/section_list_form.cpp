@@ -145,12 +145,12 @@ bool SectionListForm::ListWrite_Reported(const QString& message)
     return false;
 }
 
-void SectionListForm::ListStep_End(bool complete)
+void SectionListForm::ListStep_End(bool complete, const QString& firstIncomplete)
 {
     qrt95::JobContext& c = qrt95::jobContext();
     if (!complete) {
-        if (vbui::MsgBox(ListIncomplete_Text(member_), vbui::vbOKCancel | vbui::vbExclamation, member_.warnTitle) !=
-            vbui::vbOK)
+        if (vbui::MsgBox(ListIncomplete_Text(member_, firstIncomplete), vbui::vbOKCancel | vbui::vbExclamation,
+                         member_.warnTitle) != vbui::vbOK)
             return;
         if (!ListFile_Write())
             return;

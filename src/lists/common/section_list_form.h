@@ -49,8 +49,9 @@ public:
     // Suspend: asks, writes the list, records the resume code and ends the program.
     virtual void mnuFileStop_Click();
     // The end of the step: a complete list writes and hands over; an incomplete one asks first
-    // and, confirmed, writes, lowers the progress to the step before and returns to the start.
-    void ListStep_End(bool complete);
+    // (naming firstIncomplete when given) and, confirmed, writes, lowers the progress to the step
+    // before and returns to the start.
+    void ListStep_End(bool complete, const QString& firstIncomplete = QString());
 
 protected:
     // Page shown, 1-based.

@@ -505,7 +505,7 @@ void KyoStairCommand::askName()
     qrt95::KeyPicture_Show(region().AreaX, region().AreaY);
     st.KeyText = QStringLiteral("K");
     st.KeyMaeText = QStringLiteral("K");
-    w.KeyDspText->setText(st.KeyText);
+    qrt95::KeyProposal_Show(w, st.KeyText, st.KeyText);
     w.KeyDspText->SetFocus();
 }
 

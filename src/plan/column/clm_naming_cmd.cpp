@@ -76,12 +76,9 @@ void ClmNamingCommand::ClmName_Siji(qrt95::PlanPoint& p)
     qrt95::KeyPicture_Show(col.X, col.Y);
     w.ClmMenus_Disable();
     st.KeyText = ClmName_DefaultPrefix(ClmNameTarget{&w.Floor, target_});
-    const QString proposal = ClmName_Proposal(w.Floor, pick, st.KeyMaeText);
-    // The prefix alone is the start of the entry; a whole name is offered.
-    if (proposal == st.KeyText)
-        w.KeyDspText->setText(proposal);
-    else
-        qrt95::KeyProposal_Show(w, proposal, st.KeyText);
+    // The proposal (a whole name, or the prefix alone) stands selected; the panel's keys type
+    // after the prefix.
+    qrt95::KeyProposal_Show(w, ClmName_Proposal(w.Floor, pick, st.KeyMaeText), st.KeyText);
     w.ClmSnpo_Draw(col.X, col.Y, kClmDimColour);
     questionMark(col.X, col.Y, kClmMarkColour);
     w.KeyDspText->SetFocus();
@@ -110,7 +107,7 @@ void ClmNamingCommand::reopen(const QString& keyText)
     qrt95::FormServicesState& st = qrt95::formState();
     st.KeyText = keyText;
     st.KeyMaeText.clear();
-    w.KeyDspText->setText(keyText);
+    qrt95::KeyProposal_Show(w, keyText, keyText);
     if (targetValid())
         qrt95::KeyPicture_Show(w.Floor.column(target_).X, w.Floor.column(target_).Y);
     w.KeyDspText->SetFocus();

@@ -15,7 +15,9 @@ namespace plan {
 namespace {
 
 const QString kKigoError = QStringLiteral("建具記号入力エラー");
-const QString kKigoDigitText = QStringLiteral("建具記号は全てアルファベットです。");
+// What the box takes, said when a digit is refused there.
+const QString kKigoDigitText = QStringLiteral("建具記号は全てアルファベットです。") + QStringLiteral("\r") +
+                               QStringLiteral("英字（A～Z）を入力して下さい。建具番号の数字は次に入力します。");
 
 float zuScale() { return qrt95::planView().ZuScale; }
 
@@ -155,7 +157,7 @@ qrt95::Entry DoorPlaceCommand::keyed(const QString&)
     qrt95::FormServicesState& st = qrt95::formState();
     if (relabel_ > int(w.doors().size()))
         return qrt95::Entry::Refused;
-    QString entry = w.KeyDspText->Text();
+    QString entry = door::DoorEntry_Narrow(w.KeyDspText->Text());
     st.KeyText = entry;
     auto askAgain = [&] {
         st.KeyText.clear();
@@ -216,10 +218,15 @@ qrt95::Entry DoorPlaceCommand::keyed(const QString&)
     return qrt95::Entry::Taken;
 }
 
-bool DoorPlaceCommand::panelKey(int index)
+bool DoorPlaceCommand::panelKey(int)
 {
     // The panel's own typing continues from what the entry box holds.
     qrt95::formState().KeyText = w.KeyDspText->Text();
+    return false;
+}
+
+bool DoorPlaceCommand::panelRefused(int index)
+{
     if (step_ != Step::TypeSymbol || index < 1 || index > 10)
         return false;
     kigoDigitRefused();
@@ -231,8 +238,11 @@ bool DoorPlaceCommand::panelChar(int& keyAscii)
     if (keyAscii <= 0 || keyAscii == 13)
         return false;
     const QChar ch(keyAscii);
-    if (!door::DoorEntry_Refuses(ch, step_ == Step::TypeSymbol))
+    if (!door::DoorEntry_Refuses(ch, step_ == Step::TypeSymbol)) {
+        // A number typed with the input method on goes in as the narrow digits it is read as.
+        keyAscii = door::DoorEntry_Narrow(ch).unicode();
         return false;
+    }
     if (ch != QLatin1Char('"'))
         kigoDigitRefused();
     keyAscii = 0;

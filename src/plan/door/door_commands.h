@@ -64,6 +64,7 @@ public:
     void move(const qrt95::PlanPoint& p) override;
     qrt95::Entry keyed(const QString& text) override;
     bool panelKey(int index) override;
+    bool panelRefused(int index) override;
     bool panelChar(int& keyAscii) override;
     bool takesKeyClicks() const override { return step_ == Step::PickSymbolPlace; }
     void cancel() override;

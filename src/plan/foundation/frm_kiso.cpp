@@ -47,6 +47,8 @@ frmKISO::frmKISO() : qrt95::PlanCommandForm(kName)
     Panels_Draggable();
     // A right click with the calculator open takes the command one step back.
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
+    // Return in the keyboard's box confirms what the box holds, typed there or on the panel.
+    routing.keyBoxIsEntry = true;
     // The tables in memory are the working state; the undo button gives back the table of the
     // command last run (all three for any other).
     Undo_Set(qrt95::WorkFileUndo(

@@ -57,9 +57,7 @@ void FootingNaming::FootingName_KeyShow()
     if (proposal != kF)
         st.KeyMaeText = proposal;
     qrt95::KeyPicture_Show(at.x, at.y);
-    w.KeyDspText->setText(proposal);
-    if (proposal != kF)
-        qrt95::KeyProposal_Show(w, proposal, kF);
+    qrt95::KeyProposal_Show(w, proposal, kF);
     w.KeyDspText->SetFocus();
     active_ = true;
 }
@@ -74,7 +72,7 @@ bool FootingNaming::FootingName_Commit(const QString& typed)
         vbui::MsgBox(c.message, vbui::vbOKOnly, kKisoNameTitle);
         st.KeyText = c.restart;
         st.KeyMaeText = c.restart;
-        w.KeyDspText->setText(c.restart);
+        qrt95::KeyProposal_Show(w, c.restart, kF);
         w.KeyDspText->SetFocus();
         return false;
     }

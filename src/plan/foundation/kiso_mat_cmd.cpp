@@ -6,12 +6,20 @@
 #include "plan/foundation/model/kiso_names.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/plancmd/plan_entry.h"
 #include "shared/ui/canvas/canvas_text.h"
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/forms/form_keyboard.h"
 #include "shared/ui/forms/form_state.h"
 
 namespace plan {
+
+namespace {
+
+// What the panel's keys type after: a mat's name starts "FS".
+const QString kMatNameBase = QStringLiteral("FS");
+
+} // namespace
 
 MatRegionCommand::MatRegionCommand(qrt95::PlanCommandForm& window)
     : qrt95::PlanCommand(window), w(static_cast<frmKISO&>(window))
@@ -79,7 +87,7 @@ void MatRegionCommand::nameAsk()
                                                                                         : QStringLiteral("FS");
     qrt95::KeyPicture_Show(m.BetaX, m.BetaY);
     w.KeyDspText->setText(st.KeyText);
-    qrt95::KeyProposal_Show(w, st.KeyText);
+    qrt95::KeyProposal_Show(w, st.KeyText, kMatNameBase);
     w.KeyDspText->SetFocus();
     step_ = Step::Name;
 }
@@ -93,7 +101,7 @@ qrt95::Entry MatRegionCommand::keyed(const QString& text)
     if (!c.ok()) {
         vbui::MsgBox(c.message, vbui::vbOKOnly, kKisoNameTitle);
         st.KeyText = c.restart;
-        w.KeyDspText->setText(st.KeyText);
+        qrt95::KeyProposal_Show(w, st.KeyText, kMatNameBase);
         w.KeyDspText->SetFocus();
         return qrt95::Entry::Taken;
     }
@@ -107,26 +115,45 @@ qrt95::Entry MatRegionCommand::keyed(const QString& text)
     return qrt95::Entry::Taken;
 }
 
+bool MatRegionCommand::panelKey(int index)
+{
+    if (step_ != Step::Name || index != qrt95::kKeyBs)
+        return false;
+    qrt95::FormServicesState& st = qrt95::formState();
+    st.KeyMaeText.clear();
+    st.KeyText = MatName_AfterBs(st.KeyText);
+    w.KeyDspText->setText(st.KeyText);
+    return true;
+}
+
+// The entry starts empty under the previous depth (or "GL-" alone): what is typed replaces it,
+// Enter on nothing typed takes it.
 void MatRegionCommand::depthAsk()
 {
     const BetaKisoRec& m = w.Floor.Beta.back();
-    depthStart_ = MatDepth_StartText(qrt95::formState().CalcMaeText);
-    w.Calc_Open(m.BetaX, m.BetaY);
-    qrt95::formState().CalcText = depthStart_;
-    w.CalcDspCombo->setText(depthStart_);
+    qrt95::FormServicesState& st = qrt95::formState();
+    st.CalcMaeText = MatDepth_StartText(st.CalcMaeText);
     step_ = Step::Depth;
+    w.Calc_Open(m.BetaX, m.BetaY);
+    w.CalcDspCombo->setText(st.CalcMaeText);
+}
+
+QString MatRegionCommand::entryPrefix() const
+{
+    return step_ == Step::Depth ? QStringLiteral("GL-") : QString();
 }
 
 bool MatRegionCommand::entryReady(const QString& entry) const
 {
-    return step_ != Step::Depth || !MatDepth_Entry(entry, depthStart_).keepOpen;
+    return step_ != Step::Depth || !MatDepth_Entry(entry, qrt95::formState().CalcMaeText).keepOpen;
 }
 
 qrt95::Entry MatRegionCommand::typed(const QString& entry)
 {
     if (step_ != Step::Depth || w.Floor.Beta.empty())
         return qrt95::Entry::Taken;
-    const MatDepthEntry e = MatDepth_Entry(entry, depthStart_);
+    const MatDepthEntry e = MatDepth_Entry(entry, qrt95::formState().CalcMaeText);
+    qrt95::formState().CalcMaeText = e.text;
     if (e.confirm &&
         vbui::MsgBox(QStringLiteral("入力値 ") + e.text + QStringLiteral(" でよろしいですか？"),
                      vbui::vbOKCancel | vbui::vbQuestion, QStringLiteral("数値ﾁｪｯｸ")) != vbui::vbOK) {
@@ -134,7 +161,6 @@ qrt95::Entry MatRegionCommand::typed(const QString& entry)
         return qrt95::Entry::Taken;
     }
     MatDepth_Store(w.Floor, e.text);
-    qrt95::formState().CalcMaeText = e.text;
     if (!MatFoundation_Write(w.Floor))
         vbui::MsgBox(QStringLiteral("べた基礎のファイルを保存できませんでした。前回保存した内容が残っています。"),
                      vbui::vbExclamation, QStringLiteral("基礎データ保存エラー"));

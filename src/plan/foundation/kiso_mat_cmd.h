@@ -24,6 +24,9 @@ public:
     qrt95::Entry keyed(const QString& text) override;
     bool entryReady(const QString& entry) const override;
     qrt95::Entry typed(const QString& entry) override;
+    QString entryPrefix() const override;
+    // The panel's BS in the name keeps the "FS" the name starts with.
+    bool panelKey(int index) override;
     bool stepBack(const qrt95::PlanPoint& at) override;
     void cancel() override;
 
@@ -43,7 +46,6 @@ protected:
 private:
     void depthAsk();
     void namingClose();
-    QString depthStart_;
 };
 
 } // namespace plan

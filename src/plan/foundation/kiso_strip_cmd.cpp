@@ -57,6 +57,8 @@ void StripCommand::start()
 
 void StripCommand::Host_Picked(const StripSource& src)
 {
+    // A batch under way keeps the menus locked: another command would drop its strips.
+    w.KisoMenus_Disable();
     src_ = src;
     step_ = Step::Split1;
     SplitGuide_Draw();
@@ -195,7 +197,10 @@ void StripCommand::endList()
     if (!StripFooting_Write(w.Floor))
         vbui::MsgBox(QStringLiteral("布基礎のファイルを保存できませんでした。前回保存した内容が残っています。"),
                      vbui::vbExclamation, QStringLiteral("基礎データ保存エラー"));
-    qrt95::SijiEndCom_Place(0, 0);
+    // The batch is over: the command waits for the next member with the menus free again; the
+    // end button comes back with the next strip.
+    qrt95::setShown(*w.SijiEndCom, false);
+    w.KisoMenus_Enable();
     pickAgain();
 }
 

@@ -40,8 +40,7 @@ void WallStripCommand::StripName_KeyShow()
     float mx = 0, my = 0;
     qrt95::Element_MidPoint(c.x1, c.y1, c.R, c.x2, c.y2, mx, my);
     qrt95::KeyPicture_Show(mx, my);
-    w.KeyDspText->setText(st.KeyText);
-    qrt95::KeyProposal_Show(w, st.KeyText);
+    qrt95::KeyProposal_Show(w, st.KeyText, QStringLiteral("f"));
     w.KeyDspText->SetFocus();
 }
 
@@ -55,7 +54,7 @@ qrt95::Entry WallStripCommand::keyed(const QString& text)
         vbui::MsgBox(c.message, vbui::vbOKOnly, kKisoNameTitle);
         st.KeyText = c.restart;
         st.KeyMaeText = c.restart;
-        w.KeyDspText->setText(st.KeyText);
+        qrt95::KeyProposal_Show(w, st.KeyText, c.restart);
         w.KeyDspText->SetFocus();
         return qrt95::Entry::Taken;
     }

@@ -176,6 +176,8 @@ void SlabRegionCommand::Slab_Region_Complete(const std::vector<LineArc>& outline
     w.KeyBsFlag = false;
     w.Prompt_ShowMessage(slab::kSlabNamePrompt);
     w.KeyDspText->SetFocus();
+    // The previous name stands selected: the first key typed replaces it.
+    w.KeyDspText->selectAll();
 }
 
 void SlabRegionCommand::typeChar(const QString& c)

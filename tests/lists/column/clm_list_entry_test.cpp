@@ -222,6 +222,24 @@ TEST(ClmEntryOrder, OrdinaryCellsInOrder)
     EXPECT_FALSE(step.redrawFigure);
 }
 
+TEST(ClmEntryOrder, NoDiamondHoopsAskNoDiameterNorSpacing)
+{
+    ClmSection c;
+    ClmLastValues l;
+    c.SKhon = c.SKkei = c.KYhon = c.KYkei = c.CThon = c.CTkei = c.HKhon = c.HKkei = "1";
+    c.HPkei = "10";
+    c.HPkan = "100";
+    for (const char* kept : {"", "0"}) {   // chosen on this mark, or kept from the last one
+        c.DHPtyp = QString::fromLatin1(kept);
+        l.DHPtyp = "0";
+        const OrderStep step = ClmEntryOrder_Next(c, l);
+        EXPECT_TRUE(step.finished) << kept;
+        EXPECT_TRUE(step.openItem.isEmpty()) << kept;
+        EXPECT_EQ(c.DHPtyp, "0");
+        EXPECT_TRUE(c.DHPkei.isEmpty());
+    }
+}
+
 TEST(ClmEntryOrder, KeptHoopTypeAndDiamondTypeFromTheLastValues)
 {
     ClmSection c;

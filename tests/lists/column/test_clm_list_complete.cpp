@@ -36,7 +36,10 @@ TEST(ClmComplete, RuleOfEachKind)
         {"hoop diameter no number", fullOrdinary("C1"), [](ClmListMark& k) { k.HPkei = "なし"; }, false},
         {"no diamond hoops, their values 0", fullOrdinary("C1"),
          [](ClmListMark& k) { k.DHPtyp = "0"; k.DHPkei = "0"; k.DHPkan = "0"; }, true},
+        {"no diamond hoops, their values empty", fullOrdinary("C1"),
+         [](ClmListMark& k) { k.DHPtyp = "0"; k.DHPkei.clear(); k.DHPkan.clear(); }, true},
         {"diamond hoops without spacing", fullOrdinary("C1"), [](ClmListMark& k) { k.DHPkan = "0"; }, false},
+        {"diamond hoops, spacing empty", fullOrdinary("C1"), [](ClmListMark& k) { k.DHPkan.clear(); }, false},
         {"wall, all entered and placed", fullWall(), [](ClmListMark&) {}, true},
         {"wall without corner groups", fullWall(), [](ClmListMark& k) { k.WcSK.clear(); }, false},
         {"wall corner count 0", fullWall(), [](ClmListMark& k) { k.sk(2).WcSKhon = "0"; }, false},
@@ -125,4 +128,21 @@ TEST(ClmComplete, ListCompleteOverTheFloorsOpened)
     m.st.KaiClmSu[4] = 1;   // the top floor (KaiSu + 1) counts too
     m.comp.set(3, 1, 2);
     EXPECT_FALSE(ClmList_AllComplete(m, 3, true));
+}
+
+TEST(ClmComplete, TheFirstIncompleteMarkFloorByFloor)
+{
+    ClmListModel m;
+    m.st.KaiClmSu[1] = 2;
+    m.st.KaiClmSu[2] = 3;
+    m.st.KaiClmSu[3] = 1;
+    for (auto [f, k] : {std::pair{1, 1}, {1, 2}, {2, 1}, {2, 2}, {2, 3}, {3, 1}})
+        m.comp.set(f, k, 2);
+    EXPECT_FALSE(ClmList_FirstIncomplete(m, 2, true).found());
+    m.comp.set(3, 1, 0);
+    m.comp.set(2, 3, 0);
+    const ClmListPlace p = ClmList_FirstIncomplete(m, 2, true);
+    EXPECT_EQ(p.floor, 2);
+    EXPECT_EQ(p.mark, 3);
+    EXPECT_FALSE(ClmList_FirstIncomplete(m, 2, false).found()) << "bar entry off";
 }

@@ -93,7 +93,8 @@ TEST_F(ClmFloorsTest, IncompleteListAsksAndLowersTheProgress)
     w->mnuToJyokai->click();
     EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト終了");
     EXPECT_EQ(testsupport::dialogs().last().text,
-              "柱リストのデータ入力が完了していません｡このまま終了すると\rデータを保存して表紙の画面に戻ります｡");
+              "柱リストのデータ入力が完了していません｡このまま終了すると\rデータを保存して表紙の画面に戻ります｡"
+              "\r\r未完了の符号：R階 C1");
     EXPECT_EQ(startShown, 0);
     EXPECT_FALSE(listFileExists(4));
 
@@ -103,6 +104,54 @@ TEST_F(ClmFloorsTest, IncompleteListAsksAndLowersTheProgress)
     EXPECT_TRUE(listFile(4).startsWith("1\r\n"));
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 11);
     EXPECT_EQ(progressOnDisk(), 11);
+}
+
+// A mark without diamond hoops ("0") whose diamond diameter and spacing were never entered is
+// complete: the end of the step keeps the progress. The warning names the first incomplete mark
+// of the lowest floor, read back from the floor's file when it is not the floor shown.
+TEST_F(ClmFloorsTest, NoDiamondHoopsNeedNoDiameterAndTheWarningNamesTheFirstIncompleteMark)
+{
+    ordinaryFloor(2, 2);
+    ordinaryFloor(4, 1);
+    auto writeList = [](int floor, std::initializer_list<ClmListMark> marks) {
+        ClmListModel saved;
+        saved.marks.marks = marks;
+        ASSERT_TRUE(ClmList_Write(saved, floor).ok());
+    };
+    ClmListMark none = fullOrdinary(QStringLiteral("C1"));
+    none.DHPtyp = QStringLiteral("0");
+    none.DHPkei.clear();
+    none.DHPkan.clear();
+    none.VdiaHon.clear();
+    none.HdiaHon.clear();
+    ClmListMark c2 = none;
+    c2.ClmName = QStringLiteral("C2");
+    writeList(2, {none, c2});
+    writeList(4, {none});
+    qrt95::jobContext().EntryWork = 12;
+    qrt95::jobContext().SinkouStep = 20;
+    open();
+    ASSERT_EQ(w->M.st.CurKai, 2);
+    w->mnuToJyokai->click();
+    ASSERT_EQ(w->M.st.CurKai, 4);
+    w->mnuToJyokai->click();
+    EXPECT_TRUE(testsupport::dialogs().records().empty()) << testsupport::dialogs().last().text.toStdString();
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 20);
+    EXPECT_NE(progressOnDisk(), 11);
+
+    // C2 of floor 2 loses its hoop spacing: the warning names it from floor 4.
+    delete w;
+    w = nullptr;
+    c2.HPkan.clear();
+    writeList(2, {none, c2});
+    open();
+    w->mnuToJyokai->click();
+    ASSERT_EQ(w->M.st.CurKai, 4);
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->mnuToJyokai->click();
+    EXPECT_TRUE(testsupport::dialogs().last().text.endsWith(QStringLiteral("未完了の符号：2階 C2")))
+        << testsupport::dialogs().last().text.toStdString();
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 20);
 }
 
 TEST_F(ClmFloorsTest, BarEntryOffWritesEveryFloorAndEndsComplete)

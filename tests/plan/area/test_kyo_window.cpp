@@ -28,8 +28,10 @@ TEST_F(KyoWindowTest, OpensOnTheFirstFloorWithItsFloorMenus)
     EXPECT_TRUE(colourNear(12000, 9900, plan::kKyoYellow)) << "the walls are drawn";
     EXPECT_FALSE(w->ComKyokaiCopy->isVisible());
 
+    testsupport::dialogs().answer(vbui::vbCancel);
     w->close();
-    EXPECT_TRUE(w->isVisible()) << "only the window's menus end it";
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("中断します。")) << "the close is the suspend";
+    EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(KyoWindowTest, RegionsMadeByClicksAreWrittenReadBackAndShownAgain)
@@ -101,10 +103,12 @@ TEST_F(KyoWindowTest, RegionsMadeByClicksAreWrittenReadBackAndShownAgain)
     type(QStringLiteral("2000"));
     EXPECT_TRUE(w->KeyPicture->isVisible());
     EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("K"));
+    EXPECT_EQ(w->KeyDspText->SelText(), QStringLiteral("K")) << "the proposal stands selected";
     testsupport::dialogs().answer(vbui::vbOK);
     name(QStringLiteral("KA"));
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("階段名称エラー"));
-    name(QStringLiteral("kD1"));
+    EXPECT_EQ(w->KeyDspText->SelText(), QStringLiteral("K"));
+    testsupport::typeText(w->KeyDspText, QStringLiteral("kD1\r"));   // over the "K": not "KkD1"
     const qrt95::AreaRec& stair = areas()[2];
     EXPECT_EQ(stair.AreaKind, qrt95::kAreaStairs);
     EXPECT_EQ(stair.AreaName, QStringLiteral("kD1")) << "kept as typed";

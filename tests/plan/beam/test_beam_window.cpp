@@ -231,6 +231,34 @@ TEST_F(BeamWindowTest, SuspendWritesTheResumeCodeOfTheFloorAndAResumeOpensIt)
     EXPECT_FALSE(vb::FileExists(jobFile(QStringLiteral("StrStop.d8e"))));
 }
 
+// The title bar's close is the window's own suspend, asked first; while a command runs it says
+// how to end the command instead.
+TEST_F(BeamWindowTest, TheTitleBarCloseAsksToSuspendAndWaitsForARunningCommand)
+{
+    writeColumns(1, fourColumns());
+    open();
+    w->MnuYosoSakujyo->click();
+    ASSERT_FALSE(w->Command_Name().isEmpty());
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->close();
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              QStringLiteral("コマンドの実行中は画面を閉じられません。\r右クリックでコマンドを終えてから閉じて下さい。"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->Command_Name().isEmpty()) << "the command goes on";
+    click(13000, 13500, 2);
+    ASSERT_TRUE(w->Command_Name().isEmpty());
+
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->close();
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("中断します。"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(programEnds, 0);
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->close();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(testsupport::readCp932File(jobFile(QStringLiteral("StrStop.d8e"))), QStringLiteral("\"07*01+000\",6,0\r\n"));
+}
+
 TEST_F(BeamWindowTest, GridLineChangeSavesAndComesBackToTheFloor)
 {
     open();

@@ -312,16 +312,29 @@ TEST_F(ClmCommandWindow, AnOfferedNameIsReplacedByTypingAndEditedByBackspace)
     writeFloor(1, [] {
         plan::ClmFloorData d;
         d.parts.push_back(rect(9700, 9700, 10300, 10300));
+        d.parts.push_back(rect(15700, 9700, 16300, 10300));
         return d;
     }());
     open();
     w->activateWindow();
     w->MnuCLMname->click();
     click(10000, 10000);
-    ASSERT_EQ(w->KeyDspText->Text(), QStringLiteral("C")) << "the prefix alone is no offer";
-    EXPECT_TRUE(w->KeyDspText->selectedText().isEmpty());
+    ASSERT_EQ(w->KeyDspText->Text(), QStringLiteral("C"));
+    EXPECT_EQ(w->KeyDspText->selectedText(), QStringLiteral("C")) << "the prefix alone is offered too";
     testsupport::typeText(w->KeyDspText, QStringLiteral("1\r"));
-    ASSERT_EQ(w->Floor.column(1).Name, QStringLiteral("C1")) << "typed after the prefix";
+    ASSERT_EQ(w->Floor.column(1).Name, QStringLiteral("C1")) << "a digit goes after the prefix";
+    // The whole name typed over the prefix replaces it (not "CC3"), at the first offer and at
+    // the prefix offered again after a refused name.
+    click(16000, 10000);
+    ASSERT_EQ(w->KeyDspText->selectedText(), QStringLiteral("C"));
+    testsupport::typeText(w->KeyDspText, QStringLiteral("C3\r"));
+    EXPECT_EQ(w->Floor.column(2).Name, QStringLiteral("C3"));
+    click(16000, 10000);
+    dialogs().answer(vbui::vbOK);
+    typeName(QStringLiteral("X1"));
+    ASSERT_EQ(w->KeyDspText->selectedText(), QStringLiteral("C")) << "a refused name offers the prefix again";
+    testsupport::typeText(w->KeyDspText, QStringLiteral("C4\r"));
+    EXPECT_EQ(w->Floor.column(2).Name, QStringLiteral("C4"));
 
     // The named column offers its name, selected: typing replaces it, a click on the plan between.
     click(10000, 10000);

@@ -71,8 +71,10 @@ TEST_F(ClmWindowTest, CloseBoxIsRefusedAndTheJwMenuNeedsTheCompanionProgram)
 {
     open();
     EXPECT_FALSE(w->mnuOpenJW->Visible());
+    testsupport::dialogs().answer(vbui::vbCancel);
     w->close();
-    EXPECT_TRUE(w->isVisible()) << "only the window's menus end it";
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("中断します。")) << "the close is the suspend";
+    EXPECT_TRUE(w->isVisible());
     delete w;
 
     testsupport::writeCp932File(workFile(QStringLiteral("CadPick.exe")), QStringLiteral("x"));

@@ -26,8 +26,10 @@ TEST_F(DoorWindowTest, OpensOnTheFirstFloorWithItsMenus)
     EXPECT_EQ(w->DoorWalls.size(), 4u);
     EXPECT_TRUE(colourNear(12000, 9900, plan::kDoorYellow)) << "named walls are yellow";
     EXPECT_FALSE(w->ComDoorCopy->isVisible());
+    testsupport::dialogs().answer(vbui::vbCancel);
     w->close();
-    EXPECT_TRUE(w->isVisible()) << "only the window's menus end it";
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("中断します。")) << "the close is the suspend";
+    EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(DoorWindowTest, OpeningsPlacedOnWallsTakeTheSymbolAndNumberTyped)
@@ -52,7 +54,9 @@ TEST_F(DoorWindowTest, OpeningsPlacedOnWallsTakeTheSymbolAndNumberTyped)
     key(keyIndex(QLatin1Char('1')));
     testsupport::typeText(w->KeyDspText, QStringLiteral("7"));
     EXPECT_EQ(testsupport::dialogs().last().title, kKigoError);
-    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("建具記号は全てアルファベットです。"));
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              QStringLiteral("建具記号は全てアルファベットです。\r英字（A～Z）を入力して下さい。建具番号の数字は次に入力します。"))
+        << "the message says what the box takes";
     EXPECT_TRUE(w->KeyDspText->Text().isEmpty());
     keys(QStringLiteral("awds"));   // four letters: cleared and asked again, without a message
     EXPECT_EQ(prompt(), plan::kDoorKigoPrompt);
@@ -76,15 +80,23 @@ TEST_F(DoorWindowTest, OpeningsPlacedOnWallsTakeTheSymbolAndNumberTyped)
     EXPECT_EQ(prompt(), QStringLiteral(" 壁上に建具を配置して下さい。")) << "waiting for the next one";
     EXPECT_TRUE(w->MnuDoorCopy->Enabled());
 
-    // The next opening is offered AW and 1: two Enters take them. Its wall has no name.
+    // The next opening is offered AW and 1. A refused digit, on the panel or typed full-width with
+    // the input method on, leaves the offered symbol standing; Enter takes it. Its wall has no name.
     click(13000, 16950);
     click(13000, 18200);
     EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("AW"));
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbOK);
+    key(keyIndex(QLatin1Char('1')));
+    testsupport::typeText(w->KeyDspText, QStringLiteral("１"));
+    EXPECT_EQ(testsupport::dialogs().last().title, kKigoError);
+    EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("AW"));
+    EXPECT_EQ(w->KeyDspText->SelText(), QStringLiteral("AW")) << "still offered";
     key(39);
     EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("1"));
-    key(39);
+    // The number typed full-width is taken as its digits.
+    testsupport::typeText(w->KeyDspText, QStringLiteral("２\r"));
     ASSERT_EQ(doors().size(), 2u);
-    expectDoor(doors()[1], {13000, 17000, 13000, 18200, "AW", "1", ""});
+    expectDoor(doors()[1], {13000, 17000, 13000, 18200, "AW", "2", ""});
 
     // Typed into the box in lower case, Enter on the box: upper case; "5A" is a number.
     place(10050, 13000, 9000, 13000, QString(), QString());

@@ -122,6 +122,7 @@ TEST_F(KisoFootingWindowTest, AFootingByConstructionLinesIsNamedAndWrittenAtOnce
     ASSERT_EQ(w->Floor.DksCount(), 1);
     ASSERT_TRUE(w->KeyPicture->isVisible());
     EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("F"));
+    EXPECT_EQ(w->KeyDspText->SelText(), QStringLiteral("F")) << "the proposal stands selected";
     EXPECT_EQ(prompt(), plan::kFootingNamePrompt);
     testsupport::dialogs().answer(vbui::vbOK);
     keyEnter(QStringLiteral("G1"));
@@ -129,7 +130,9 @@ TEST_F(KisoFootingWindowTest, AFootingByConstructionLinesIsNamedAndWrittenAtOnce
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("基礎名称エラー"));
     EXPECT_TRUE(w->KeyPicture->isVisible());
     EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("F"));
-    keyEnter(QStringLiteral("F1"));
+    // The "F" offered again stands selected: the name typed on the keyboard replaces it.
+    EXPECT_EQ(w->KeyDspText->SelText(), QStringLiteral("F"));
+    testsupport::typeText(w->KeyDspText, QStringLiteral("F1\r"));
     EXPECT_FALSE(w->KeyPicture->isVisible());
     EXPECT_EQ(prompt(), QStringLiteral(" 基準点または柱を指示して下さい。")) << "ready for the next footing";
     EXPECT_TRUE(w->MnuToJyoKai->Enabled());

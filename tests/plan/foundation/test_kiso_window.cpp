@@ -3,6 +3,8 @@
 // grid-line change, delete-all with undo.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "plan/column/clm_model.h"
 #include "plan/foundation/frm_kiso.h"
 #include "plan/foundation/kiso_mat_cmd.h"
@@ -12,6 +14,7 @@
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/work_step.h"
+#include "shared/model/plancmd/plan_entry.h"
 #include "shared/ui/forms/form_state.h"
 #include "support/plan_window_test.h"
 #include "support/test_support.h"
@@ -295,6 +298,84 @@ TEST_F(KisoMatWindowTest, RightClickOrUndoWhileTheNameIsAskedDropsTheMatAndNames
     EXPECT_TRUE(qrt95::BetaKisoFile_Read(1).empty());
 }
 
+TEST_F(KisoMatWindowTest, TheMatNameKeepsItsFSUnderThePanelsBackspaceAndThePanelTypesAfterIt)
+{
+    writeBay();
+    open();
+    w->BetaKiso1->click();
+    click(13000, 13500);
+    ASSERT_TRUE(w->KeyPicture->isVisible());
+    EXPECT_EQ(w->KeyDspText->SelText(), QStringLiteral("FS")) << "the proposal stands selected";
+    qrt95::formState().KeyMaeText = QStringLiteral("FS7");
+    testsupport::click(&w->KeyCom(qrt95::kKeyBs), QPoint(3, 3));
+    EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("FS"));
+    EXPECT_TRUE(qrt95::formState().KeyMaeText.isEmpty()) << "BS forgets the remembered name";
+    for (int key : {1, 2})   // the keys "1" and "2"
+        testsupport::click(&w->KeyCom(key), QPoint(3, 3));
+    EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("FS12"));
+    for (const char* after : {"FS1", "FS", "FS"}) {
+        testsupport::click(&w->KeyCom(qrt95::kKeyBs), QPoint(3, 3));
+        EXPECT_EQ(w->KeyDspText->Text(), QString::fromLatin1(after));
+    }
+    // A refused name starts again from "FS", selected: typing replaces it.
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(&w->KeyCom(39), QPoint(3, 3));
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("FSのあと、数字が続きます。"));
+    EXPECT_EQ(w->KeyDspText->SelText(), QStringLiteral("FS"));
+    testsupport::typeText(w->KeyDspText, QStringLiteral("FS3\r"));
+    ASSERT_TRUE(w->Calc_Shown());
+    EXPECT_EQ(w->Floor.Beta.back().BetaName, QStringLiteral("FS3"));
+}
+
+// The depth entry starts empty under the depth given last: what is typed on the panel or the
+// keyboard replaces it after "GL-", Enter on nothing typed takes it.
+TEST_F(KisoMatWindowTest, TheDepthEntryReplacesThePreviousDepthAndEnterAloneTakesIt)
+{
+    writeBay();
+    open();
+    w->BetaKiso1->click();
+    // Each round: a mat traced and named, its depth entered, then taken off by the undo button
+    // so that the bay is free for the next one.
+    struct Round {
+        std::function<void()> enter;
+        const char* shownAtStart;
+        const char* stored;
+    };
+    const Round rounds[] = {
+        {[&] { type(QStringLiteral("1500")); }, "GL-", "GL-1500"},
+        {[&] { type(QStringLiteral("700")); }, "GL-1500", "GL-700"},
+        {[&] { testsupport::click(&w->CalcCom(16), QPoint(3, 3)); }, "GL-700", "GL-700"},
+        {[&] { testsupport::typeText(w->CalcDspCombo->lineEdit(), QStringLiteral("900\r")); }, "GL-700", "GL-900"},
+        {[&] {
+             testsupport::click(&w->CalcCom(17), QPoint(3, 3));   // BS on nothing typed: "GL-" stays
+             type(QStringLiteral("45"));
+         },
+         "GL-900", "GL-45"},
+    };
+    for (const Round& r : rounds) {
+        SCOPED_TRACE(r.stored);
+        click(13000, 13500);
+        ASSERT_TRUE(w->KeyPicture->isVisible());
+        testsupport::typeText(w->KeyDspText, QStringLiteral("FS1\r"));
+        ASSERT_TRUE(w->Calc_Shown());
+        EXPECT_EQ(w->CalcDspCombo->Text(), QString::fromLatin1(r.shownAtStart));
+        EXPECT_TRUE(qrt95::formState().CalcText.isEmpty());
+        r.enter();
+        EXPECT_FALSE(w->Calc_Shown());
+        const auto read = qrt95::BetaKisoFile_Read(1);
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].BetaDepth, QString::fromLatin1(r.stored));
+        wari(5);
+        ASSERT_EQ(w->Floor.BetaCount(), 0);
+    }
+    // "GL-" alone keeps the panel open, nothing stored.
+    qrt95::formState().CalcMaeText.clear();
+    click(13000, 13500);
+    testsupport::typeText(w->KeyDspText, QStringLiteral("FS2\r"));
+    testsupport::typeText(w->CalcDspCombo->lineEdit(), QStringLiteral("\b\r"));
+    EXPECT_TRUE(w->Calc_Shown());
+}
+
 } // namespace
 
 namespace {
@@ -327,6 +408,7 @@ TEST_F(KisoStripWindowTest, StripsUnderBeamsAreStoredAtTheInstructionEnd)
     }
     EXPECT_EQ(w->Floor.WkCftCount(), 2);
     EXPECT_TRUE(qrt95::CfKisoFile_Read(1).empty()) << "nothing stored before the instruction end";
+    EXPECT_FALSE(w->MnuBetaKiso->Enabled()) << "the menus stay locked while a batch is built";
     testsupport::click(w->SijiEndCom, QPoint(3, 3));
     EXPECT_EQ(w->Floor.WkCftCount(), 0);
     const auto stored = qrt95::CfKisoFile_Read(1);
@@ -335,6 +417,12 @@ TEST_F(KisoStripWindowTest, StripsUnderBeamsAreStoredAtTheInstructionEnd)
     EXPECT_EQ(stored[0].CftWidth, 800);
     EXPECT_EQ(stored[1].CftName, QStringLiteral("FG2"));
     EXPECT_EQ(prompt(), QStringLiteral(" 布基礎を持つ梁を指示。"));
+    // The batch has ended: the menus are free, the end button waits for the next strip.
+    for (vbui::MenuItem* m : {w->MnuFile, w->MnuDokurituKiso, w->MnuBeamCFT, w->MnuWallCFT, w->MnuBetaKiso,
+                              w->MnuKisoKill, w->MnuToJyoKai, w->MnuToKakai})
+        EXPECT_TRUE(m->Enabled()) << m->Caption().toStdString();
+    EXPECT_FALSE(w->SijiEndCom->isVisible());
+    EXPECT_EQ(w->Command_Name(), plan::kCmdBeamCft) << "the command goes on with its first step";
     // A beam with its strip is offered no more.
     click(13000, 10000);
     EXPECT_FALSE(w->Calc_Shown());

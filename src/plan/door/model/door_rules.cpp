@@ -102,7 +102,21 @@ EntryCheck DoorBango_Check(const QString& text)
 
 bool DoorEntry_Refuses(QChar ch, bool symbol)
 {
-    return ch == QLatin1Char('"') || (symbol && ch >= QLatin1Char('0') && ch <= QLatin1Char('9'));
+    const QChar narrow = DoorEntry_Narrow(ch);
+    return ch == QLatin1Char('"') || (symbol && narrow >= QLatin1Char('0') && narrow <= QLatin1Char('9'));
+}
+
+QChar DoorEntry_Narrow(QChar ch)
+{
+    return ch.unicode() >= 0xFF10 && ch.unicode() <= 0xFF19 ? QChar(char16_t(ch.unicode() - 0xFF10 + '0')) : ch;
+}
+
+QString DoorEntry_Narrow(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        c = DoorEntry_Narrow(c);
+    return out;
 }
 
 } // namespace door

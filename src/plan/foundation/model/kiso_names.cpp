@@ -107,10 +107,15 @@ KisoNameCheck MatName_Check(const QString& name)
     return r;
 }
 
-MatDepthEntry MatDepth_Entry(const QString& entry, const QString& prefilled)
+QString MatName_AfterBs(const QString& keyText)
+{
+    return keyText.size() <= 2 ? keyText : keyText.left(keyText.size() - 1);
+}
+
+MatDepthEntry MatDepth_Entry(const QString& entry, const QString& previous)
 {
     MatDepthEntry d;
-    d.text = entry.contains(QLatin1String("GL-")) ? entry : prefilled;
+    d.text = entry.contains(QLatin1String("GL-")) ? entry : previous;
     const int at = d.text.indexOf(QLatin1String("GL-"));
     const QString after = at >= 0 ? d.text.mid(at + 3) : QString();
     if (at >= 0 && after.isEmpty()) {

@@ -44,14 +44,18 @@ QString WallStripName_Proposal(const std::vector<WkCftRec>& WkCft, int n);
 // file expects; anything else is refused. Restart "FS".
 KisoNameCheck MatName_Check(const QString& name);
 
+// A mat's name after the keyboard panel's BS: its last character off, but never the "FS" it
+// starts with ("FS" stays "FS", "FS12" gives "FS1").
+QString MatName_AfterBs(const QString& keyText);
+
 // The depth entry of a mat.
 struct MatDepthEntry {
     QString text;           // the depth to store
     bool keepOpen = false;  // "GL-" alone: the calculator stays open
     bool confirm = false;   // the number after "GL-" is above 4999: ask "数値ﾁｪｯｸ" first
 };
-// entry: what was typed; prefilled: the text the calculator was opened with (taken when the
-// entry holds no "GL-").
-MatDepthEntry MatDepth_Entry(const QString& entry, const QString& prefilled);
+// entry: what was typed; previous: the depth entered last, "GL-" when none (taken when the entry
+// holds no "GL-").
+MatDepthEntry MatDepth_Entry(const QString& entry, const QString& previous);
 
 } // namespace plan

@@ -252,10 +252,14 @@ void KeyProposal_Char(PlanForm_Shell& f, int keyAscii)
     if (!offered(f) || keyAscii == 13 || KeyBox_OwnKey(f, keyAscii))
         return;
     vbui::TextBox& box = *f.KeyDspText;
-    if (keyAscii == 8)
+    if (keyAscii == 8) {
         box.setSelStart(int(box.Text().size()));
-    else
-        box.setText(QString());
+    } else {
+        // A digit goes after the name's prefix, as on the panel's keys; anything else starts anew.
+        const bool digit = (keyAscii >= '0' && keyAscii <= '9') || (keyAscii >= 0xFF10 && keyAscii <= 0xFF19);
+        box.setText(digit ? offerOf(f)->base : QString());
+        box.setSelStart(int(box.Text().size()));
+    }
     KeyProposal_End(f);
 }
 

@@ -17,8 +17,9 @@ void KeyPicture_Layout(vbui::Form& form);
 // On CurForm: shows the keyboard opposite the point of Picture1 and hides the view buttons.
 void KeyPicture_Show(float x, float y);
 // The one rule of the panel's box for every window: a text offered there (the last name, the
-// name a picked element has) is shown selected; the first character typed into the box or on a
-// panel key replaces it, Backspace (box or "BS") takes its last character off. The selection
+// name a picked element has, or the name's prefix alone) is shown selected; the first character
+// typed into the box or on a panel key replaces it, Backspace (box or "BS") takes its last
+// character off. The selection
 // comes back whenever the box gets the focus while the offer stands (a click on the plan).
 // base: what the window's own entry (KeyText) restarts from when a panel key replaces the offer
 // (the column window's "C" or "wC"); the box itself restarts empty. panelBsEdits false leaves
@@ -36,7 +37,8 @@ bool KeyBox_OwnKey(PlanForm_Shell& f, int keyAscii);
 // offer (box emptied, KeyText = base), "BS" makes it the entry (KeyText = the box's text).
 void KeyProposal_Key(PlanForm_Shell& f, int index);
 // A character typed into the box and about to be inserted: a standing offer is emptied
-// out of the box first; Backspace leaves it to be edited from its end.
+// out of the box first (a digit keeps the base, the name's prefix, before it); Backspace leaves
+// it to be edited from its end.
 void KeyProposal_Char(PlanForm_Shell& f, int keyAscii);
 // After a key has reached the window: an offer whose text the window changed is over.
 void KeyProposal_Check(PlanForm_Shell& f);

@@ -52,6 +52,9 @@ public:
     virtual bool entryReady(const QString& entry) const { (void)entry; return true; }
     // The calculator entry, after the panel has closed.
     virtual Entry typed(const QString& entry) { (void)entry; return Entry::Taken; }
+    // The text every calculator entry of this step begins with (a mat's "GL-"): what is typed, on
+    // the panel or the keyboard, goes after it, and a backspace never takes it off. Empty: none.
+    virtual QString entryPrefix() const { return QString(); }
     // Enter on the keyboard panel (names).
     virtual Entry keyed(const QString& text) { (void)text; return Entry::Taken; }
     // Right click at `at`: one step back; false when there is nothing to take back, and the
@@ -65,6 +68,9 @@ public:
     // A key of the keyboard panel other than its Enter; true when the command took it (the panel's
     // own typing otherwise).
     virtual bool panelKey(int index) { (void)index; return false; }
+    // A key of the keyboard panel this step does not take: true after the command has said so
+    // (a message); the entry and a name offered there stay as they are.
+    virtual bool panelRefused(int index) { (void)index; return false; }
     // A character typed on the keyboard into the panel's entry box, before the box takes it; true
     // when the command took it (keyAscii 0 drops it from the box). Enter reaches keyed afterwards
     // unless taken here.

@@ -52,8 +52,18 @@ vbui::MenuItem* PlanCommandForm::subItem(vbui::MenuItem* parent, const char* cap
 
 void PlanCommandForm::Form_QueryUnload(int& cancel, int unloadMode)
 {
-    if (unloadMode == vbui::vbFormControlMenu)
-        cancel = 1;
+    if (unloadMode != vbui::vbFormControlMenu)
+        return;
+    cancel = 1;
+    if (Busy() || !closeBox_)
+        return;
+    if (Command_Active()) {
+        vbui::MsgBox(QStringLiteral("コマンドの実行中は画面を閉じられません。") + QStringLiteral("\r") +
+                         QStringLiteral("右クリックでコマンドを終えてから閉じて下さい。"),
+                     vbui::vbOKOnly | vbui::vbInformation, Caption());
+        return;
+    }
+    closeBox_();
 }
 
 void PlanCommandForm::Form_Unload(int&)
@@ -316,17 +326,49 @@ void PlanCommandForm::Calc_NoCompletion(const QString& entry)
     Calc_History(entry);
 }
 
+QString PlanCommandForm::Calc_Prefix() const
+{
+    const PlanCommand* c = Command_Active();
+    return c ? c->entryPrefix() : QString();
+}
+
+void PlanCommandForm::CalcCom_Click(int index)
+{
+    const QString prefix = Calc_Prefix();
+    if (prefix.isEmpty() || index == 16) {
+        FormShell::CalcCom_Click(index);
+        return;
+    }
+    FormServicesState& st = formState();
+    if (index == 17) {
+        st.CalcText.chop(1);
+        if (st.CalcText.size() <= prefix.size())
+            st.CalcText = prefix;
+    } else {
+        const QString ch = CalcKey_Text(index);
+        if (ch.isEmpty())
+            return;
+        if (!st.CalcText.startsWith(prefix))
+            st.CalcText = prefix;
+        st.CalcText += ch;
+    }
+    CalcDspCombo->setText(st.CalcText);
+}
+
 void PlanCommandForm::CalcDspCombo_KeyPress(int& keyAscii)
 {
     FormServicesState& st = formState();
+    const QString prefix = Calc_Prefix();
     CalcDspCombo->setText(QString());
     // With the input method on, digits and operators arrive full-width.
     const int key = CalcKey_ForChar(keyAscii);
     if (key >= 0 && key <= 15) {
+        if (!st.CalcText.startsWith(prefix))
+            st.CalcText = prefix;
         st.CalcText += CalcKey_Text(key);
         keyAscii = 0;
     } else if (keyAscii == 8) {
-        st.CalcText.clear();
+        st.CalcText = prefix;
         keyAscii = 0;
     } else if (keyAscii == 13) {
         keyAscii = 0;
@@ -335,8 +377,8 @@ void PlanCommandForm::CalcDspCombo_KeyPress(int& keyAscii)
                                                       "間違えている可能性があります。このまま続けますか？"),
                                        vbui::vbOKCancel | vbui::vbExclamation, QStringLiteral("数値ﾁｪｯｸ"));
             if (r != vbui::vbOK) {
-                st.CalcText.clear();
-                CalcDspCombo->setText(QString());
+                st.CalcText = prefix;
+                CalcDspCombo->setText(prefix);
                 return;
             }
         }
@@ -352,8 +394,16 @@ void PlanCommandForm::CalcDspCombo_Click() { formState().CalcText = CalcDspCombo
 
 void PlanCommandForm::KeyCom_Click(int index)
 {
-    KeyProposal_Key(*this, index);
     PlanCommand* c = Command_Active();
+    if (c && index != 39) {
+        bool refused = false;
+        Guarded([&] { refused = c->panelRefused(index); });
+        if (refused) {
+            KeyDspText->SetFocus();
+            return;
+        }
+    }
+    KeyProposal_Key(*this, index);
     bool taken = false;
     if (c && index != 39)   // 39: the panel's Enter
         Guarded([&] { taken = c->panelKey(index); });

@@ -198,6 +198,8 @@ public:
     void Picture1_MouseMove(int button, int shift, double x, double y) override;
     void PicWindow_MouseDown(int index, int button, int shift, double x, double y) override;
     void PicWindow_MouseMove(int index, int button, int shift, double x, double y) override;
+    // A key of the calculator panel; under the active step's entry prefix it types after it.
+    void CalcCom_Click(int index) override;
     void CalcEnter() override;
     void CalcDspCombo_KeyPress(int& keyAscii) override;
     void CalcDspCombo_Click() override;
@@ -221,9 +223,11 @@ public:
     // Runs f; a vb::Error becomes routing.faultText and a cancel (when the window set one).
     void Guarded(const std::function<void()>& f);
 
-    // Only the window's own menus end it (the title bar's close is refused); unloaded, it is no
-    // longer the current form.
+    // The title bar's close does what the window's own end does (CloseBox_Set: the suspend of a
+    // window with floors, which asks first), and tells the user while a command runs; it never
+    // unloads the window itself. Unloaded, the window is no longer the current form.
     void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void CloseBox_Set(std::function<void()> end) { closeBox_ = std::move(end); }
     void Form_Unload(int& cancel) override;
 
 private:
@@ -237,11 +241,14 @@ private:
     void Plan_MoveAlways(const PlanPoint& p);
     // Enter with no command: the entry is read as an expression into the history.
     void Calc_NoCompletion(const QString& entry);
+    // The active command's entry prefix (PlanCommand::entryPrefix), empty without one.
+    QString Calc_Prefix() const;
 
     std::map<QString, std::unique_ptr<PlanCommand>> commands_;
     QString active_;   // the active command's name; empty when idle
     std::map<int, XorBand> bands_;
     std::unique_ptr<WorkFileUndo> undo_;
+    std::function<void()> closeBox_;
     std::unique_ptr<PlanViewCommands> view_;
     PlanDocument* document_ = nullptr;
     PlanPending* pending_ = nullptr;

@@ -151,6 +151,12 @@ void PlanFloors::NextStep()
 
 // ------------------------------------------------------------------ suspend, grid-line edit
 
+void PlanFloors::Setup_Set(PlanFloorSetup setup)
+{
+    s_ = std::move(setup);
+    form_.CloseBox_Set([this] { Suspend(); });
+}
+
 void PlanFloors::Suspend()
 {
     if (!s_.savesOnSuspend) {

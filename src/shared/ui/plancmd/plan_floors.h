@@ -106,7 +106,8 @@ struct PlanFloorSetup {
 class PlanFloors {
 public:
     explicit PlanFloors(PlanCommandForm& form) : form_(form) {}
-    void Setup_Set(PlanFloorSetup setup) { s_ = std::move(setup); }
+    // Takes the window's floors; the title bar's close of the window becomes the suspend.
+    void Setup_Set(PlanFloorSetup setup);
     const PlanFloorSetup& setup() const { return s_; }
 
     int Floor() const { return s_.floor(); }

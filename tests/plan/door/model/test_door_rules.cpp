@@ -135,6 +135,7 @@ TEST(DoorEntries, SymbolsAndNumbersAsEnterTakesThem)
         {"1000", EntryCheck::Ignored, EntryCheck::TooLong},
         {"-1", EntryCheck::Ignored, EntryCheck::Ignored},
         {"A1", EntryCheck::Ignored, EntryCheck::Ignored},
+        {"A１", EntryCheck::Ignored, EntryCheck::Ignored},   // a full-width digit is a digit too
         {"A\"", EntryCheck::Ignored, EntryCheck::Ignored},
         {"5\"", EntryCheck::Ignored, EntryCheck::Ignored},
     };
@@ -143,6 +144,8 @@ TEST(DoorEntries, SymbolsAndNumbersAsEnterTakesThem)
         EXPECT_EQ(door::DoorBango_Check(QString::fromUtf8(c.text)), c.bango) << c.text;
     }
     EXPECT_TRUE(door::DoorEntry_Refuses(QLatin1Char('7'), true));
+    EXPECT_TRUE(door::DoorEntry_Refuses(QChar(0xFF17), true));   // "７"
+    EXPECT_EQ(door::DoorEntry_Narrow(QStringLiteral("１２A")), QStringLiteral("12A"));
     EXPECT_FALSE(door::DoorEntry_Refuses(QLatin1Char('7'), false));
     EXPECT_TRUE(door::DoorEntry_Refuses(QLatin1Char('"'), false));
     EXPECT_FALSE(door::DoorEntry_Refuses(QLatin1Char('A'), true));
