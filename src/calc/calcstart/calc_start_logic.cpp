@@ -3,7 +3,7 @@
 #include "platform/core/vb_error.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/job_files.h"
-#include "sheets/model/sheet_history.h"
+#include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/state/work_step.h"
 

@@ -16,18 +16,6 @@ QString KosinFile_Name(KosinPage page, int kind, int kaiNo)
            FloorSuffix(kaiNo) + QStringLiteral(".d8e");
 }
 
-bool KosinFiles_Exist() { return !vb::Dir(JobFilePath(QStringLiteral("Kosin*.d8e"))).isEmpty(); }
-
-bool KosinFiles_DeleteAll()
-{
-    try {
-        vb::Kill(JobFilePath(QStringLiteral("*Kosin*.d8e")));
-    } catch (const vb::Error&) {
-        return false;
-    }
-    return true;
-}
-
 QString Kosin_Stamp(const QDateTime& at)
 {
     return at.toString(QStringLiteral("MM-dd-yyyy")) + QLatin1Char('/') + at.toString(QStringLiteral("HH:mm:ss"));

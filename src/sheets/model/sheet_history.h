@@ -37,10 +37,6 @@ struct KosinData {
 // "Kosin_" & key & "_Conc" or "_Tekn" & NN & ".d8e" (in the job folder).
 QString KosinFile_Name(KosinPage page, int kind, int kaiNo);
 
-// Whether the job folder holds the history of any sheet; all of them deleted (false when one
-// cannot be).
-bool KosinFiles_Exist();
-bool KosinFiles_DeleteAll();
 // The stamp of a moment: "mm-dd-yyyy/hh:mm:ss".
 QString Kosin_Stamp(const QDateTime& at);
 

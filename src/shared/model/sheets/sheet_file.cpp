@@ -344,4 +344,16 @@ bool SheetFile_HoldsRow(int kind, int kaiNo)
     return ok;
 }
 
+bool KosinFiles_Exist() { return !vb::Dir(JobFilePath(QStringLiteral("Kosin*.d8e"))).isEmpty(); }
+
+bool KosinFiles_DeleteAll()
+{
+    try {
+        vb::Kill(JobFilePath(QStringLiteral("*Kosin*.d8e")));
+    } catch (const vb::Error&) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace qrt95

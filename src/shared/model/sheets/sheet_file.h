@@ -262,4 +262,9 @@ bool SheetCategory_Write(int16_t kind, int16_t kaiNo, int16_t count, const vb::A
 void SheetFields_Read(JobFileReader& in, SheetRow& row, std::initializer_list<SheetField> fields);
 void SheetFields_Write(vb::OutputFile& out, const SheetRow& row, std::initializer_list<SheetField> fields);
 
+// Whether the job folder holds the history of any sheet; all of them deleted (false when one
+// cannot be).
+bool KosinFiles_Exist();
+bool KosinFiles_DeleteAll();
+
 } // namespace qrt95
