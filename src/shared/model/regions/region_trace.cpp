@@ -175,11 +175,11 @@ void Element_PieceEnds_AtPoint(float x, float y, const std::vector<float>& xs, c
             X(i + 1) = xs[size_t(i)];
             Y(i + 1) = ys[size_t(i)];
         }
-        const PointPair q = Points_NearestEachSide(x, y, int16_t(n), X, Y);
-        ax = q.p1.x;
-        ay = q.p1.y;
-        bx = q.p2.x;
-        by = q.p2.y;
+        const PlanEnds q = Points_NearestEachSide(x, y, int16_t(n), X, Y);
+        ax = q.start.x;
+        ay = q.start.y;
+        bx = q.end.x;
+        by = q.end.y;
         return;
     }
     if (e.R < 0 || n == 0)
