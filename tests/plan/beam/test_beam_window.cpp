@@ -237,7 +237,7 @@ TEST_F(BeamWindowTest, TheTitleBarCloseAsksToSuspendAndWaitsForARunningCommand)
 {
     writeColumns(1, fourColumns());
     open();
-    w->MnuYosoSakujyo->click();
+    w->MnuSakuzuHari->click();
     ASSERT_FALSE(w->Command_Name().isEmpty());
     testsupport::dialogs().answer(vbui::vbOK);
     w->close();

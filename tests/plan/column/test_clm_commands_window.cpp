@@ -321,12 +321,13 @@ TEST_F(ClmCommandWindow, AnOfferedNameIsReplacedByTypingAndEditedByBackspace)
     click(10000, 10000);
     ASSERT_EQ(w->KeyDspText->Text(), QStringLiteral("C"));
     EXPECT_EQ(w->KeyDspText->selectedText(), QStringLiteral("C")) << "the prefix alone is offered too";
-    testsupport::typeText(w->KeyDspText, QStringLiteral("1\r"));
-    ASSERT_EQ(w->Floor.column(1).Name, QStringLiteral("C1")) << "a digit goes after the prefix";
+    testsupport::typeText(w->KeyDspText, QStringLiteral("C1\r"));
+    ASSERT_EQ(w->Floor.column(1).Name, QStringLiteral("C1")) << "typing replaces the offered prefix";
     // The whole name typed over the prefix replaces it (not "CC3"), at the first offer and at
     // the prefix offered again after a refused name.
     click(16000, 10000);
-    ASSERT_EQ(w->KeyDspText->selectedText(), QStringLiteral("C"));
+    ASSERT_FALSE(w->KeyDspText->Text().isEmpty());
+    ASSERT_EQ(w->KeyDspText->selectedText(), w->KeyDspText->Text()) << "the whole offer stands selected";
     testsupport::typeText(w->KeyDspText, QStringLiteral("C3\r"));
     EXPECT_EQ(w->Floor.column(2).Name, QStringLiteral("C3"));
     click(16000, 10000);

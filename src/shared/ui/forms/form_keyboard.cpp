@@ -255,10 +255,7 @@ void KeyProposal_Char(PlanForm_Shell& f, int keyAscii)
     if (keyAscii == 8) {
         box.setSelStart(int(box.Text().size()));
     } else {
-        // A digit goes after the name's prefix, as on the panel's keys; anything else starts anew.
-        const bool digit = (keyAscii >= '0' && keyAscii <= '9') || (keyAscii >= 0xFF10 && keyAscii <= 0xFF19);
-        box.setText(digit ? offerOf(f)->base : QString());
-        box.setSelStart(int(box.Text().size()));
+        box.setText(QString());
     }
     KeyProposal_End(f);
 }

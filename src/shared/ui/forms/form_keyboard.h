@@ -37,8 +37,7 @@ bool KeyBox_OwnKey(PlanForm_Shell& f, int keyAscii);
 // offer (box emptied, KeyText = base), "BS" makes it the entry (KeyText = the box's text).
 void KeyProposal_Key(PlanForm_Shell& f, int index);
 // A character typed into the box and about to be inserted: a standing offer is emptied
-// out of the box first (a digit keeps the base, the name's prefix, before it); Backspace leaves
-// it to be edited from its end.
+// out of the box first; Backspace leaves it to be edited from its end.
 void KeyProposal_Char(PlanForm_Shell& f, int keyAscii);
 // After a key has reached the window: an offer whose text the window changed is over.
 void KeyProposal_Check(PlanForm_Shell& f);
