@@ -385,7 +385,7 @@ TEST_F(TallyWindow, RebarTabsListFromTheBottomWithTheirTotals)
 
 // The structure comparison by the keyboard: both area boxes show their value, 0 as ".00"; a
 // floor area typed and Enter recomputes the ratios per floor area, and a ratio that rounds to
-// 0.000 shows; a floor area refused stays as typed and the ratios go back to the slab and beam area.
+// A ratio of 0.000 shows; a floor area refused stays as typed and the ratios go back to the slab and beam area.
 TEST_F(TallyWindow, AreaBoxesShowTheirValueAndRatiosShowDownToZero)
 {
     frmSyukeiHyo& f = open();
