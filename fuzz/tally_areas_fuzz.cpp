@@ -2,7 +2,7 @@
 // writing; a refused write leaves the file.
 #include "fuzz_job.h"
 
-#include "shared/model/jobfiles/tally_files.h"
+#include "shared/model/tally/tally_job_files.h"
 
 #include <memory>
 #include <utility>

@@ -3,7 +3,7 @@
 #include "fuzz_job.h"
 
 #include "shared/model/jobfiles/job_files.h"
-#include "shared/model/jobfiles/tally_files.h"
+#include "shared/model/tally/tally_job_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

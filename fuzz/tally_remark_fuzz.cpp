@@ -2,7 +2,7 @@
 // ("KozoBiko.d8e"): the text reads back the same after writing; a refused write leaves the file.
 #include "fuzz_job.h"
 
-#include "shared/model/jobfiles/tally_files.h"
+#include "shared/model/tally/tally_job_files.h"
 
 #include <memory>
 
