@@ -112,8 +112,11 @@ LineArc WcHoopAnchor_Line(const QString& shape, const LineArc& hoopLine, int16_t
             marks.shape(kMarkLine, edge, kMarkRed);
             int16_t count = 0;
             float X = 0, Y = 0;
-            Element_Intersect(line.x1, line.y1, 1, count, X, Y, line.x1, line.y1, 0, line.x2, line.y2, edge.x1,
-                              edge.y1, edge.R, edge.x2, edge.y2);
+            const auto cross = Element_Intersect({line.x1, line.y1}, 1, LineArc{line.x1, line.y1, 0, line.x2, line.y2},
+                                                 edge);
+            count = cross.count;
+            X = cross.at.x;
+            Y = cross.at.y;
             if (count < 1)
                 continue;
             marks.circle(X, Y, kCyan, 30);

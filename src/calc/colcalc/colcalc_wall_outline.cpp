@@ -60,9 +60,7 @@ float WallOutline_Area(const WallOutline& edges)
 
 bool WallOutline_PointOn(const LineArc& edge, float x, float y)
 {
-    int16_t flag = 0;
-    Point_OnElement_Check(x, y, edge.x1, edge.y1, edge.R, edge.x2, edge.y2, flag);
-    return flag != 0;
+    return Point_OnElement_Check({x, y}, edge);
 }
 
 } // namespace calc

@@ -346,12 +346,9 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
         if (!mayHold(boxes, column, sx, sy, reach) && !mayHold(boxes, column, ex, ey, reach))
             continue;
         for (const LineArc& e : edges) {
-            int16_t on = 0;
-            Element_Pick_Check(sx, sy, e.x1, e.y1, e.R, e.x2, e.y2, on);
-            if (on)
+            if (Element_Pick_Check({sx, sy}, e))
                 addDepth(b);
-            Element_Pick_Check(ex, ey, e.x1, e.y1, e.R, e.x2, e.y2, on);
-            if (on)
+            if (Element_Pick_Check({ex, ey}, e))
                 addDepth(b);
         }
     }
@@ -463,8 +460,7 @@ void PartOutline_Rotate(int16_t count, vb::Array1<float>& X1, vb::Array1<float>&
     float mx = 0, my = 0;
     Element_MidPoint(X1(1), Y1(1), R(1), X2(1), Y2(1), mx, my);
     for (const LineArc& e : c.in.columns.column(c.column).Edges) {
-        int16_t on = 0;
-        Point_OnElement_Check(mx, my, e.x1, e.y1, e.R, e.x2, e.y2, on);
+        const bool on = Point_OnElement_Check({mx, my}, e);
         if (on)
             return;
     }

@@ -113,8 +113,10 @@ QVector<FigDimFoot> sectionDimensionFeet(ClmFig& m, const ClmPage& page, int32_t
         const float mx = (m.X1(1, i) + m.X2(1, i)) / 2, my = (m.Y1(1, i) + m.Y2(1, i)) / 2;
         FigDimFoot f;
         f.edge = qrt95::LineArc{m.X1(1, i), m.Y1(1, i), 0, m.X2(1, i), m.Y2(1, i)};
-        int16_t err = 0;
-        qrt95::Point_FootOnElement(mx, my, o1(i), o2(i), 0, o4(i), o5(i), f.fx, f.fy, err);
+        if (const auto foot = qrt95::Point_FootOnElement({mx, my}, qrt95::LineArc{o1(i), o2(i), 0, o4(i), o5(i)})) {
+            f.fx = foot->x;
+            f.fy = foot->y;
+        }
         feet.push_back(f);
     }
     return feet;
@@ -169,8 +171,12 @@ QVector<FigLine> plusDiamondTies(const ClmFig& m)
             int16_t count = 0;
             double x = 0, y = 0;
             try {
-                qrt95::Element_Intersect(cx, cy, 0, count, x, y, float(p.x1), float(p.y1), 0, float(p.x2),
-                                         float(p.y2), m.X1(1, j), m.Y1(1, j), 0, m.X2(1, j), m.Y2(1, j));
+                const auto cross = qrt95::Element_Intersect({cx, cy}, 0,
+                                                            qrt95::LineArc{float(p.x1), float(p.y1), 0, float(p.x2), float(p.y2)},
+                                                            qrt95::LineArc{m.X1(1, j), m.Y1(1, j), 0, m.X2(1, j), m.Y2(1, j)});
+                count = cross.count;
+                x = cross.at.x;
+                y = cross.at.y;
             } catch (...) {
                 count = 0;
             }

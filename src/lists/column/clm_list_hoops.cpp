@@ -87,22 +87,23 @@ float lengthOf(const LineArc& e)
 
 bool parallel(const LineArc& a, const LineArc& b)
 {
-    int16_t flag = 0;
-    qrt95::Element_Parallel_Check(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, flag);
-    return flag != 0;
+    return qrt95::Element_Parallel_Check(a, b);
 }
 
 bool onElement(float x, float y, const LineArc& e)
 {
-    int16_t flag = 0;
-    qrt95::Point_OnElement_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
-    return flag > 0;
+    return qrt95::Point_OnElement_Check({x, y}, e);
 }
 
 bool footOn(float x, float y, const LineArc& e, float& fx, float& fy)
 {
     int16_t err = 0;
-    qrt95::Point_FootOnElement(x, y, e.x1, e.y1, e.R, e.x2, e.y2, fx, fy, err);
+    if (const auto foot = qrt95::Point_FootOnElement({x, y}, e)) {
+        fx = foot->x;
+        fy = foot->y;
+    } else {
+        err = 1;
+    }
     return err == 0;
 }
 
@@ -175,7 +176,10 @@ std::optional<WcHoopPick> WcHoop_PickStored(float ax, float ay, float lx, float 
             int16_t count = 0;
             float cx = 0, cy = 0;
             try {
-                qrt95::Element_Intersect(ax, ay, 1, count, cx, cy, ax, ay, 0, lx, ly, e.x1, e.y1, e.R, e.x2, e.y2);
+                const auto cross2 = qrt95::Element_Intersect({ax, ay}, 1, qrt95::LineArc{ax, ay, 0, lx, ly}, e);
+                count = cross2.count;
+                cx = cross2.at.x;
+                cy = cross2.at.y;
             } catch (const vb::Error&) {
                 count = 0;   // anchor and label point at one place: nothing to cross
             }
@@ -189,8 +193,7 @@ std::optional<WcHoopPick> WcHoop_PickStored(float ax, float ay, float lx, float 
             continue;
         for (int k = 1; k <= int(outline.size()); ++k) {
             const LineArc& e = outline[size_t(k - 1)];
-            int16_t flag = 0;
-            qrt95::Element_Pick_Check(px, py, e.x1, e.y1, e.R, e.x2, e.y2, flag);
+            const bool flag = qrt95::Element_Pick_Check({px, py}, e);
             if (flag == 0)
                 continue;
             WcHoopPick pick;

@@ -102,8 +102,11 @@ QVector<GridPiece> wallGridPieces(const ClmFig& m, const QVector<FigGridLine>& g
             int16_t count = 0;
             float x = 0, y = 0;
             try {
-                qrt95::Element_Intersect(cx, cy, 1, count, x, y, e.x1, e.y1, 0, e.x2, e.y2, F1(1, k), G1(1, k), 0,
-                                         F2(1, k), G2(1, k));
+                const auto cross = qrt95::Element_Intersect({cx, cy}, 1, qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2},
+                                                            qrt95::LineArc{F1(1, k), G1(1, k), 0, F2(1, k), G2(1, k)});
+                count = cross.count;
+                x = cross.at.x;
+                y = cross.at.y;
             } catch (...) {
                 count = 0;
             }

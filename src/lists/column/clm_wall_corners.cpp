@@ -28,9 +28,7 @@ bool nearPoint(float ax, float ay, float bx, float by)
 
 bool onStraight(float px, float py, const qrt95::LineArc& e)
 {
-    int16_t f = 0;
-    qrt95::Point_OnElement_Check(px, py, e.x1, e.y1, 0, e.x2, e.y2, f);
-    return f == 1;
+    return qrt95::Point_OnElement_Check({px, py}, qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2});
 }
 
 struct ListedPoint {
@@ -170,8 +168,13 @@ void wallGroup(const ClmFig& m, CornerDerivation& d, float ax, float ay, float b
     for (int e = 1; e <= m.EdgeSu; ++e) {
         int16_t count = 0;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        qrt95::Element_Intersect_D(1, count, x1, y1, x2, y2, ax, ay, 0, bx, by, m.X1(1, e), m.Y1(1, e), 0,
-                                   m.X2(1, e), m.Y2(1, e));
+        const auto crossings2 = qrt95::Element_Intersect_D(1, qrt95::LineArc{ax, ay, 0, bx, by},
+                                                           qrt95::LineArc{m.X1(1, e), m.Y1(1, e), 0, m.X2(1, e), m.Y2(1, e)});
+        count = crossings2.count;
+        x1 = crossings2.first.x;
+        y1 = crossings2.first.y;
+        x2 = crossings2.second.x;
+        y2 = crossings2.second.y;
         if (count >= 1 && x1 != 0 && y1 != 0)
             hits.append({x1, y1});
         if (count >= 2 && x2 != 0 && y2 != 0)

@@ -54,8 +54,11 @@ void singleBar(const ClmFig& m, int s, float& ax, float& ay, float& bx, float& b
     const int q = m.PartNo(s, 1);
     float ix = 0, iy = 0, fx = 0, fy = 0;
     qrt95::ArcPolygon_InnerPoint(q, m.PartEdgeSu(q), m.PX1, m.PY1, m.PR, m.PX2, m.PY2, ix, iy);
-    int16_t err = 0;
-    qrt95::Point_FootOnElement(ix, iy, g.EdgeX1, g.EdgeY1, 0, g.EdgeX2, g.EdgeY2, fx, fy, err);
+    if (const auto foot = qrt95::Point_FootOnElement({ix, iy},
+                                                     qrt95::LineArc{g.EdgeX1, g.EdgeY1, 0, g.EdgeX2, g.EdgeY2})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     qrt95::Seg_Move(g.EdgeX1, g.EdgeY1, g.EdgeX2, g.EdgeY2, fx, fy, ix, iy, ax, ay, bx, by);
 }
 

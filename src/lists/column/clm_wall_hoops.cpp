@@ -25,9 +25,7 @@ const QString kLblHkei = QStringLiteral("LblWcHKkei");
 
 bool onStraight(float px, float py, const qrt95::LineArc& e)
 {
-    int16_t f = 0;
-    qrt95::Point_OnElement_Check(px, py, e.x1, e.y1, 0, e.x2, e.y2, f);
-    return f == 1;
+    return qrt95::Point_OnElement_Check({px, py}, qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2});
 }
 
 // Inside polygon q, a point on its boundary included.
@@ -116,10 +114,11 @@ int crossingEdge(const ClmFig& m, const HoopOutline& o)
             for (int b = 1; b <= std::min<int>(4, m.PartEdgeSu(qc)); ++b) {
                 const qrt95::LineArc pe = m.partEdge(qc, b);
                 int16_t count = 0;
-                float x = 0, y = 0;
                 try {
-                    qrt95::Element_Intersect(a.x1, a.y1, 1, count, x, y, a.x1, a.y1, 0, a.x2, a.y2, pe.x1, pe.y1, 0,
-                                             pe.x2, pe.y2);
+                    const auto cross = qrt95::Element_Intersect({a.x1, a.y1}, 1,
+                                                                qrt95::LineArc{a.x1, a.y1, 0, a.x2, a.y2},
+                                                                qrt95::LineArc{pe.x1, pe.y1, 0, pe.x2, pe.y2});
+                    count = cross.count;
                 } catch (...) {
                     count = 0;
                 }
@@ -143,8 +142,11 @@ void selectBySide(ClmFig& m, ClmSheetEnv& env, int s, const HoopOutline& o, int 
     GetKxKy(int16_t(q), ek.x1, ek.y1, ek.R, ek.x2, ek.y2, ej.x1, ej.y1, ej.R, ej.x2, ej.y2, chosen, kx, ky);
     const qrt95::LineArc side = o.edge(chosen == 1 ? k : j);
     float lx = 0, ly = 0;
-    int16_t err = 0;
-    qrt95::Point_FootOnElement(kx, ky, side.x1, side.y1, 0, side.x2, side.y2, lx, ly, err);
+    if (const auto foot = qrt95::Point_FootOnElement({kx, ky},
+                                                      qrt95::LineArc{side.x1, side.y1, 0, side.x2, side.y2})) {
+        lx = foot->x;
+        ly = foot->y;
+    }
     if (!onStraight(lx, ly, side))
         midpoint(side, lx, ly);
     WcSelection& sel = env.sel;
@@ -216,8 +218,11 @@ bool ownEdgePoint(ClmFig& m, int s, float& px, float& py)
             nearest = e;
         }
     }
-    int16_t err = 0;
-    qrt95::Point_FootOnElement(qx, qy, o.x1(nearest), o.y1(nearest), 0, o.x2(nearest), o.y2(nearest), px, py, err);
+    if (const auto foot = qrt95::Point_FootOnElement({qx, qy},
+                                                      qrt95::LineArc{o.x1(nearest), o.y1(nearest), 0, o.x2(nearest), o.y2(nearest)})) {
+        px = foot->x;
+        py = foot->y;
+    }
     return true;
 }
 

@@ -166,8 +166,7 @@ void KyoJwCommand::JwLine_PickClick(qrt95::PlanPoint& p)
     w.Floor.KyoSen_Backup();
     std::vector<LineArc>& lines = w.Floor.Data.KyoSen;
     for (const LineArc& g : w.JwSen) {
-        int16_t hit = 0;
-        qrt95::Element_Pick_Check(p.x, p.y, g.x1, g.y1, g.R, g.x2, g.y2, hit);
+        const bool hit = qrt95::Element_Pick_Check(p, g);
         if (!hit || alreadyBoundary(g, lines))
             continue;
         if (int(lines.size()) >= qrt95::kMaxBoundaryLines)

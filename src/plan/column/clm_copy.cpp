@@ -155,8 +155,8 @@ bool ClmCopy_KasanariChk(const ClmFloorData& floor, float x1, float y1, float x2
 {
     for (const ColumnRec& c : floor.columns)
         for (const qrt95::LineArc& e : c.Edges) {
-            int16_t flag = 0;
-            qrt95::Lines_Overlap_Check(x1, y1, 0, x2, y2, e.x1, e.y1, 0, e.x2, e.y2, flag);
+            const bool flag = qrt95::Lines_Overlap_Check(qrt95::LineArc{x1, y1, 0, x2, y2},
+                                              qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2});
             if (flag)
                 return true;
         }

@@ -11,9 +11,7 @@ namespace plan {
 bool ClmKariSet::holds(const qrt95::LineArc& e) const
 {
     for (const ClmKariLine& k : lines) {
-        int16_t same = 0;
-        qrt95::Element_Same_Check(e.x1, e.y1, e.R, e.x2, e.y2, k.line.x1, k.line.y1, k.line.R, k.line.x2,
-                                  k.line.y2, same);
+        const bool same = qrt95::Element_Same_Check(e, k.line);
         if (same)
             return true;
     }
@@ -23,9 +21,7 @@ bool ClmKariSet::holds(const qrt95::LineArc& e) const
 bool ClmKariSet::overlaps(const qrt95::LineArc& e) const
 {
     for (const ClmKariLine& k : lines) {
-        int16_t flag = 0;
-        qrt95::Element_Overlap_Check(e.x1, e.y1, e.R, e.x2, e.y2, k.line.x1, k.line.y1, k.line.R, k.line.x2,
-                                     k.line.y2, flag);
+        const bool flag = qrt95::Element_Overlap_Check(e, k.line);
         if (flag)
             return true;
     }
@@ -48,7 +44,13 @@ bool ClmKari_Offset(const qrt95::LineArc& moto, float sx, float sy, float d, qrt
             return false;
         float fx = sx, fy = sy;
         int16_t err = 0;
-        qrt95::Point_FootOnElement(sx, sy, moto.x1, moto.y1, 0, moto.x2, moto.y2, fx, fy, err);
+        if (const auto foot = qrt95::Point_FootOnElement({sx, sy},
+                                                         qrt95::LineArc{moto.x1, moto.y1, 0, moto.x2, moto.y2})) {
+            fx = foot->x;
+            fy = foot->y;
+        } else {
+            err = 1;
+        }
         if (err)
             return false;
         float vx = 0, vy = 0;

@@ -52,7 +52,10 @@ bool castRay(const std::vector<qrt95::LineArc>& placed, float x, float y, float 
         int16_t n = 0;
         float cx = 0, cy = 0;
         try {
-            qrt95::Element_Intersect(0, 0, 1, n, cx, cy, x, y, 0, ex, ey, l.x1, l.y1, l.R, l.x2, l.y2);
+            const auto cross = qrt95::Element_Intersect({0, 0}, 1, qrt95::LineArc{x, y, 0, ex, ey}, l);
+            n = cross.count;
+            cx = cross.at.x;
+            cy = cross.at.y;
         } catch (const vb::Error&) {
             n = 0;
         }
@@ -125,8 +128,10 @@ ClmRegionOutcome ClmJw_RegionClick(ClmFloorData& floor, const std::vector<qrt95:
     for (size_t k = 1; k <= 3 && out.edges.size() == k; ++k) {
         const qrt95::LineArc& e = out.edges[k - 1];
         float fx = x, fy = y;
-        int16_t err = 0;
-        qrt95::Point_FootOnElement(x, y, e.x1, e.y1, e.R, e.x2, e.y2, fx, fy, err);
+        if (const auto foot = qrt95::Point_FootOnElement({x, y}, e)) {
+            fx = foot->x;
+            fy = foot->y;
+        }
         float ux = 0, uy = 0;
         qrt95::Unit_Vector(x, y, fx, fy, kRay, ux, uy);
         const float px = (k == 1 ? fx : x) + ux;
@@ -174,8 +179,10 @@ int ClmJw_CloseOutline(ClmFloorData& floor, std::vector<qrt95::LineArc>& picked,
     int16_t n = 0;
     float cx = 0, cy = 0;
     try {
-        qrt95::Element_Intersect(0, 0, 0, n, cx, cy, first.x1, first.y1, first.R, first.x2, first.y2, last.x1,
-                                 last.y1, last.R, last.x2, last.y2);
+        const auto cross2 = qrt95::Element_Intersect({0, 0}, 0, first, last);
+        n = cross2.count;
+        cx = cross2.at.x;
+        cy = cross2.at.y;
     } catch (const vb::Error&) {
         n = 0;
     }

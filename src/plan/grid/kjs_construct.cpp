@@ -27,7 +27,10 @@ bool carrierCrossing(const qrt95::LineArc& a, const qrt95::LineArc& b, float gx,
 {
     int16_t n = 0;
     try {
-        qrt95::Element_Intersect(gx, gy, 0, n, x, y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+        const auto cross = qrt95::Element_Intersect({gx, gy}, 0, a, b);
+        n = cross.count;
+        x = cross.at.x;
+        y = cross.at.y;
     } catch (const vb::Error&) {
         return false;   // a boundary without length meets nothing
     }
@@ -114,7 +117,12 @@ QVector<qrt95::LineArc> Parallel_Copies(const qrt95::LineArc& e, float sx, float
     if (e.R == 0) {
         float fx = 0, fy = 0;
         int16_t err = 0;
-        qrt95::Point_FootOnElement(sx, sy, e.x1, e.y1, 0, e.x2, e.y2, fx, fy, err);
+        if (const auto foot = qrt95::Point_FootOnElement({sx, sy}, qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2})) {
+            fx = foot->x;
+            fy = foot->y;
+        } else {
+            err = 1;
+        }
         if (err || std::hypot(double(sx) - fx, double(sy) - fy) < 0.01)
             return out;
         for (const QString& t : blok) {
@@ -158,9 +166,11 @@ ParallelBound Parallel_ClickBound(const qrt95::LineArc& picked, float cx, float 
     b.element.x2 = cx;
     b.element.y2 = cy;
     if (picked.R == 0) {
-        int16_t err = 0;
-        qrt95::Point_FootOnElement(cx, cy, picked.x1, picked.y1, 0, picked.x2, picked.y2, b.element.x1,
-                                   b.element.y1, err);
+        if (const auto foot = qrt95::Point_FootOnElement({cx, cy},
+                                                          qrt95::LineArc{picked.x1, picked.y1, 0, picked.x2, picked.y2})) {
+            b.element.x1 = foot->x;
+            b.element.y1 = foot->y;
+        }
     } else {
         b.element.x1 = picked.x1;
         b.element.y1 = picked.y1;
@@ -175,7 +185,12 @@ QVector<qrt95::LineArc> Parallel_Between(const qrt95::LineArc& e, float sx, floa
     if (e.R == 0) {
         float fx = 0, fy = 0, qx = 0, qy = 0;
         int16_t err = 0, flag = 0;
-        qrt95::Point_FootOnElement(sx, sy, e.x1, e.y1, 0, e.x2, e.y2, fx, fy, err);
+        if (const auto foot = qrt95::Point_FootOnElement({sx, sy}, qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2})) {
+            fx = foot->x;
+            fy = foot->y;
+        } else {
+            err = 1;
+        }
         qrt95::Point_AtDist(fx, fy, sx, sy, float(d), qx, qy, flag);
         if (err || flag)
             return out;

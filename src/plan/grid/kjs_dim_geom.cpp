@@ -85,8 +85,7 @@ double oneTurn(double a)
 // the line, else from the nearer end, a gap off the line, to a gap beyond the point.
 void lineExtension(GridDimPoint& p, const LineArc& l, qrt95::PlanPointD di)
 {
-    int16_t on = 0;
-    qrt95::Element_Pick_Check(float(di.x), float(di.y), l.x1, l.y1, l.R, l.x2, l.y2, on);
+    const bool on = qrt95::Element_Pick_Check({float(di.x), float(di.y)}, l);
     if (on == 1) {
         setPoint(p.hxs, p.hys, di);
         setPoint(p.hxe, p.hye, di);

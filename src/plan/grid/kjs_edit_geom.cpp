@@ -33,8 +33,8 @@ double endAngle(const LineArc& e)
 bool onBoth(double x, double y, const LineArc& a, const LineArc& b)
 {
     int16_t f1 = 0, f2 = 0;
-    qrt95::Element_Pick_Check(float(x), float(y), a.x1, a.y1, a.R, a.x2, a.y2, f1);
-    qrt95::Element_Pick_Check(float(x), float(y), b.x1, b.y1, b.R, b.x2, b.y2, f2);
+    f1 = qrt95::Element_Pick_Check({float(x), float(y)}, a);
+    f2 = qrt95::Element_Pick_Check({float(x), float(y)}, b);
     return f1 == 1 && f2 == 1;
 }
 

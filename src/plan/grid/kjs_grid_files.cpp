@@ -179,8 +179,12 @@ void Grid_ExtendEnds(QVector<GridLine>& recs)
                 continue;
             int16_t n = 0;
             double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-            qrt95::Element_Intersect_D(1, n, X1, Y1, X2, Y2, e.x1, e.y1, e.R, e.x2, e.y2, o.x1, o.y1, o.R, o.x2,
-                                       o.y2);
+            const auto crossings2 = qrt95::Element_Intersect_D(1, e, o);
+            n = crossings2.count;
+            X1 = crossings2.first.x;
+            Y1 = crossings2.first.y;
+            X2 = crossings2.second.x;
+            Y2 = crossings2.second.y;
             if (n >= 1)
                 crossings.push_back({float(X1), float(Y1)});
             if (n >= 2)

@@ -25,9 +25,7 @@ namespace {
 
 bool picked(float x, float y, const qrt95::LineArc& e)
 {
-    int16_t f = 0;
-    qrt95::Element_Pick_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, f);
-    return f == 1;
+    return qrt95::Element_Pick_Check({x, y}, e);
 }
 
 int16_t toggled(int16_t mark) { return mark == 1 ? 0 : 1; }

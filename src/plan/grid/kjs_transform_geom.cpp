@@ -154,8 +154,7 @@ bool Taisyo_Copy(const QVector<GridLine>& lines, float b1x, float b1y, float b2x
         work << plain;
         if (r.flag != 1 || r.e.x1 == 0 || r.e.y1 == 0)
             continue;
-        int16_t same = 0;
-        qrt95::Element_Same_Check(r.e.x1, r.e.y1, r.e.R, r.e.x2, r.e.y2, b1x, b1y, 0, b2x, b2y, same);
+        const bool same = qrt95::Element_Same_Check(r.e, qrt95::LineArc{b1x, b1y, 0, b2x, b2y});
         if (same == 1)
             continue;
         GridLine m = plain;

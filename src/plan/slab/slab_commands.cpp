@@ -310,8 +310,7 @@ void SlabRegionCommand::Void_Layout_Make(const qrt95::PlanPoint& p)
 {
     const LineArc* hit = nullptr;
     for (const LineArc& c : candidates_) {
-        int16_t flag = 0;
-        qrt95::Element_Pick_Check(p.x, p.y, c.x1, c.y1, c.R, c.x2, c.y2, flag);
+        const bool flag = qrt95::Element_Pick_Check(p, c);
         if (flag == 1) {
             hit = &c;
             break;

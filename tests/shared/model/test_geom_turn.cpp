@@ -126,23 +126,24 @@ std::vector<Pt> probes(const LineArc& e)
 
 int16_t onElement(Pt p, const LineArc& e)
 {
-    int16_t f = 0;
-    Point_OnElement_Check(p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2, f);
-    return f;
+    return Point_OnElement_Check({p.x, p.y}, e);
 }
 
 int16_t picked(Pt p, const LineArc& e)
 {
-    int16_t f = 0;
-    Element_Pick_Check(float(p.x), float(p.y), e.x1, e.y1, e.R, e.x2, e.y2, f);
-    return f;
+    return Element_Pick_Check({float(p.x), float(p.y)}, e);
 }
 
 std::vector<Pt> crossings(const LineArc& a, const LineArc& b)
 {
     int16_t n = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Element_Intersect_D(1, n, x1, y1, x2, y2, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+    const auto crossings2 = Element_Intersect_D(1, a, b);
+    n = crossings2.count;
+    x1 = crossings2.first.x;
+    y1 = crossings2.first.y;
+    x2 = crossings2.second.x;
+    y2 = crossings2.second.y;
     std::vector<Pt> out;
     if (n >= 1)
         out.push_back({x1, y1});

@@ -55,8 +55,8 @@ float dist(qrt95::PlanPoint a, qrt95::PlanPoint b) { return float(std::hypot(dou
 qrt95::PlanPoint foot(qrt95::PlanPoint p, qrt95::PlanPoint a, qrt95::PlanPoint b)
 {
     qrt95::PlanPoint f;
-    int16_t err = 0;
-    qrt95::Point_FootOnElement(p.x, p.y, a.x, a.y, 0, b.x, b.y, f.x, f.y, err);
+    if (const auto foot = qrt95::Point_FootOnElement(p, qrt95::LineArc{a.x, a.y, 0, b.x, b.y}))
+        f = *foot;
     return f;
 }
 

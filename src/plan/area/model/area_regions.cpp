@@ -49,8 +49,11 @@ std::optional<std::vector<LineArc>> Area_FromClick(float x, float y, const Regio
         auto test = [&](const LineArc& e) {
             int16_t count = 0;
             float cx = 0, cy = 0;
-            qrt95::Element_Intersect(double(x), double(y), 1, count, cx, cy, ray.x1, ray.y1, 0, ray.x2, ray.y2, e.x1,
-                                     e.y1, e.R, e.x2, e.y2);
+            const auto cross = qrt95::Element_Intersect({double(x), double(y)}, 1,
+                                                        qrt95::LineArc{ray.x1, ray.y1, 0, ray.x2, ray.y2}, e);
+            count = cross.count;
+            cx = cross.at.x;
+            cy = cross.at.y;
             if (count == 0)
                 return;
             const float d = float(std::sqrt((double(cx) - x) * (double(cx) - x) + (double(cy) - y) * (double(cy) - y)));

@@ -40,8 +40,7 @@ bool BemAnchor_Toggle(QString& code)
 
 bool Beam_ReverseHit(const LineArc& c, float x, float y)
 {
-    int16_t flag = 0;
-    Element_Pick_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, flag);
+    const bool flag = Element_Pick_Check({x, y}, c);
     if (flag != 1)
         return false;
     float mx = 0, my = 0, d = 0;

@@ -121,8 +121,13 @@ std::vector<qrt95::PlanPoint> ClmOutline_Cross(const BeamColumns& c, bool wallCo
         for (int k = 1; k <= c.EdgeCount(i); ++k) {
             int16_t n = 0;
             double px = 0, py = 0, qx = 0, qy = 0;
-            Element_Intersect_D(1, n, px, py, qx, qy, s.x1, s.y1, 0, s.x2, s.y2, c.X1(i, k), c.Y1(i, k), 0,
-                                c.X2(i, k), c.Y2(i, k));
+            const auto crossings = Element_Intersect_D(1, LineArc{s.x1, s.y1, 0, s.x2, s.y2},
+                                                       LineArc{c.X1(i, k), c.Y1(i, k), 0, c.X2(i, k), c.Y2(i, k)});
+            n = crossings.count;
+            px = crossings.first.x;
+            py = crossings.first.y;
+            qx = crossings.second.x;
+            qy = crossings.second.y;
             if (n >= 1)
                 add(px, py);
             if (n >= 2)
@@ -143,8 +148,10 @@ std::array<LineArc, 2> ClmKanHari_CentreMarks(qrt95::PlanPoint e1, qrt95::PlanPo
 bool ClmKanHari_NearLine(qrt95::PlanPoint e1, qrt95::PlanPoint e2, qrt95::PlanPoint p)
 {
     float fx = 0, fy = 0;
-    int16_t err = 0;
-    Point_FootOnElement(p.x, p.y, e1.x, e1.y, 0, e2.x, e2.y, fx, fy, err);
+    if (const auto foot = Point_FootOnElement(p, LineArc{e1.x, e1.y, 0, e2.x, e2.y})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     return std::hypot(double(p.x) - fx, double(p.y) - fy) <= 100;
 }
 
@@ -205,7 +212,12 @@ std::optional<ClmKanHariBeam> ClmKanHari_Make(const BeamColumns& columns, bool w
         k.A = extended(L, 1000);
         float fx = 0, fy = 0, vx = 0, vy = 0;
         int16_t err = 0;
-        Point_FootOnElement(side.x, side.y, L.x1, L.y1, L.R, L.x2, L.y2, fx, fy, err);
+        if (const auto foot = Point_FootOnElement(side, L)) {
+            fx = foot->x;
+            fy = foot->y;
+        } else {
+            err = 1;
+        }
         Unit_Vector(fx, fy, side.x, side.y, h, vx, vy);
         if (err != 0 || (vx == 0 && vy == 0))
             return std::nullopt;

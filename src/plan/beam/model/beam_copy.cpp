@@ -54,8 +54,7 @@ int BeamAt_Pick(const std::vector<LineArc>& centres, float x, float y)
 {
     for (size_t i = 0; i < centres.size(); ++i) {
         const LineArc& c = centres[i];
-        int16_t hit = 0;
-        qrt95::Element_Pick_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, hit);
+        const bool hit = qrt95::Element_Pick_Check({x, y}, c);
         if (hit == 1)
             return int(i) + 1;
     }
@@ -110,8 +109,7 @@ std::vector<bool> BeamBox_Marks(const std::vector<LineArc>& centres, const BeamB
 bool BeamCentre_Taken(const std::vector<LineArc>& centres, const LineArc& c)
 {
     for (const LineArc& b : centres) {
-        int16_t same = 0;
-        qrt95::Element_Same_Check(c.x1, c.y1, c.R, c.x2, c.y2, b.x1, b.y1, b.R, b.x2, b.y2, same);
+        const bool same = qrt95::Element_Same_Check(c, b);
         if (same == 1)
             return true;
     }

@@ -18,8 +18,10 @@ namespace {
 GuidePoint footOn(const LineArc& line, float px, float py)
 {
     GuidePoint f;
-    int16_t err = 0;
-    Point_FootOnElement(px, py, line.x1, line.y1, 0, line.x2, line.y2, f.first, f.second, err);
+    if (const auto foot = Point_FootOnElement({px, py}, LineArc{line.x1, line.y1, 0, line.x2, line.y2})) {
+        f.first = foot->x;
+        f.second = foot->y;
+    }
     return f;
 }
 
@@ -57,7 +59,12 @@ public:
     {
         int16_t n = 0;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        Element_Intersect_D(1, n, x1, y1, x2, y2, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+        const auto crossings2 = Element_Intersect_D(1, a, b);
+        n = crossings2.count;
+        x1 = crossings2.first.x;
+        y1 = crossings2.first.y;
+        x2 = crossings2.second.x;
+        y2 = crossings2.second.y;
         if (n >= 1)
             add(x1, y1, check);
         if (n >= 2)

@@ -159,9 +159,7 @@ bool JwFirstFace(const LineArc& picked, float x, float y, const std::vector<Kase
     qrt95::Guide_Element_Make(x, y, picked, face);
     for (const Kasen& k : kasen)
         for (const LineArc* side : {&k.A, &k.B}) {
-            int16_t same = 0;
-            qrt95::Element_Same_Check(face.x1, face.y1, face.R, face.x2, face.y2, side->x1, side->y1, side->R, side->x2,
-                                      side->y2, same);
+            const bool same = qrt95::Element_Same_Check(face, qrt95::LineArc{side->x1, side->y1, side->R, side->x2, side->y2});
             if (same == 1)
                 return false;
         }

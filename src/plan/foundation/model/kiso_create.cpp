@@ -54,8 +54,11 @@ SplitGuide StripFooting_SplitGuide(const StripSource& src, int k, float s)
     float vx = 0, vy = 0;
     if (src.side1.R == 0) {
         float fx = mx, fy = my;
-        int16_t err = 0;
-        qrt95::Point_FootOnElement(mx, my, side.x1, side.y1, 0, side.x2, side.y2, fx, fy, err);
+        if (const auto foot = qrt95::Point_FootOnElement({mx, my},
+                                                         qrt95::LineArc{side.x1, side.y1, 0, side.x2, side.y2})) {
+            fx = foot->x;
+            fy = foot->y;
+        }
         qrt95::Unit_Vector(mx, my, fx, fy, s, vx, vy);
         g.side = {c.x1 + vx, c.y1 + vy, 0, c.x2 + vx, c.y2 + vy};
     } else {
@@ -142,8 +145,7 @@ std::optional<StripSource> WallStrip_Piece(const KisoFloor& f, int wi, float x, 
     LineArc piece;
     bool found = false;
     for (const LineArc& p : qrt95::CentreLine_Pieces(wall.Sin, xs, ys)) {
-        int16_t on = 0;
-        qrt95::Element_Pick_Check(x, y, p.x1, p.y1, p.R, p.x2, p.y2, on);
+        const bool on = qrt95::Element_Pick_Check({x, y}, p);
         if (on == 1) {
             piece = p;
             found = true;
@@ -163,9 +165,16 @@ std::optional<StripSource> WallStrip_Piece(const KisoFloor& f, int wi, float x, 
     if (piece.R == 0) {
         for (auto [side, face] : {std::pair{&src.side1, &wall.L1}, std::pair{&src.side2, &wall.L2}}) {
             float ax = piece.x1, ay = piece.y1, bx = piece.x2, by = piece.y2;
-            int16_t err = 0;
-            qrt95::Point_FootOnElement(piece.x1, piece.y1, face->x1, face->y1, 0, face->x2, face->y2, ax, ay, err);
-            qrt95::Point_FootOnElement(piece.x2, piece.y2, face->x1, face->y1, 0, face->x2, face->y2, bx, by, err);
+            if (const auto foot = qrt95::Point_FootOnElement({piece.x1, piece.y1},
+                                                              qrt95::LineArc{face->x1, face->y1, 0, face->x2, face->y2})) {
+                ax = foot->x;
+                ay = foot->y;
+            }
+            if (const auto foot = qrt95::Point_FootOnElement({piece.x2, piece.y2},
+                                                              qrt95::LineArc{face->x1, face->y1, 0, face->x2, face->y2})) {
+                bx = foot->x;
+                by = foot->y;
+            }
             *side = {ax, ay, 0, bx, by};
         }
     } else {
@@ -193,9 +202,7 @@ namespace {
 
 bool picksLine(float x, float y, const LineArc& e)
 {
-    int16_t on = 0;
-    qrt95::Element_Pick_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, on);
-    return on == 1;
+    return qrt95::Element_Pick_Check({x, y}, e);
 }
 
 } // namespace

@@ -27,15 +27,16 @@ bool cross(qrt95::PlanPoint g, int16_t mode, const LineArc& a, const LineArc& b,
 {
     int16_t n = 0;
     x = {};
-    qrt95::Element_Intersect(g.x, g.y, mode, n, x.x, x.y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+    const auto cross2 = qrt95::Element_Intersect({g.x, g.y}, mode, a, b);
+    n = cross2.count;
+    x.x = cross2.at.x;
+    x.y = cross2.at.y;
     return n > 0;
 }
 
 bool onEdge(qrt95::PlanPoint p, const LineArc& e)
 {
-    int16_t on = 0;
-    qrt95::Point_OnElement_Check(p.x, p.y, e.x1, e.y1, 0, e.x2, e.y2, on);
-    return on == 1;
+    return qrt95::Point_OnElement_Check({p.x, p.y}, qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2});
 }
 
 float arcDeg(float len, float R) { return len / (2 * R * kPi) * 360; }
@@ -504,14 +505,11 @@ void StripEnds_ToBeamSide(KisoFloor& f, bool beams)
                 if (beams && j == w.CftSrc)
                     continue;
                 const qrt95::BeamRec& b = f.Bem[size_t(j - 1)];
-                int16_t on = 0;
-                qrt95::Point_OnElement_Check(P.x, P.y, b.A.x1, b.A.y1, b.A.R, b.A.x2, b.A.y2, on);
-                if (on == 1) {
+                if (qrt95::Point_OnElement_Check({P.x, P.y}, b.A)) {
                     T = &b.A;
                     break;
                 }
-                qrt95::Point_OnElement_Check(P.x, P.y, b.B.x1, b.B.y1, b.B.R, b.B.x2, b.B.y2, on);
-                if (on == 1)
+                if (qrt95::Point_OnElement_Check({P.x, P.y}, b.B))
                     T = &b.B;
             }
             if (!T)

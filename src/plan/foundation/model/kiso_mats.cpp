@@ -21,9 +21,7 @@ bool same(qrt95::PlanPoint a, qrt95::PlanPoint b) { return std::trunc(a.x - b.x)
 
 bool onElement(qrt95::PlanPoint p, const LineArc& e)
 {
-    int16_t on = 0;
-    qrt95::Point_OnElement_Check(p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2, on);
-    return on == 1;
+    return qrt95::Point_OnElement_Check({p.x, p.y}, e);
 }
 
 void addPoint(std::vector<qrt95::PlanPoint>& list, qrt95::PlanPoint p)
@@ -207,9 +205,7 @@ bool foundationBeam(const QString& name)
 
 bool picks(float x, float y, const LineArc& e)
 {
-    int16_t on = 0;
-    qrt95::Element_Pick_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, on);
-    return on == 1;
+    return qrt95::Element_Pick_Check({x, y}, e);
 }
 
 int footingAt(const KisoFloor& f, float x, float y)
@@ -260,8 +256,10 @@ MatRegionOutcome MatRegion_Click(KisoFloor& f, float x, float y, QString& KisoCm
         auto candidate = [&](const LineArc& side) {
             int16_t n = 0;
             float cx = 0, cy = 0;
-            qrt95::Element_Intersect(x, y, 1, n, cx, cy, r.x1, r.y1, r.R, r.x2, r.y2, side.x1, side.y1, side.R, side.x2,
-                                     side.y2);
+            const auto cross = qrt95::Element_Intersect({x, y}, 1, r, side);
+            n = cross.count;
+            cx = cross.at.x;
+            cy = cross.at.y;
             if (n == 0)
                 return;
             const double d = std::hypot(double(cx) - x, double(cy) - y);

@@ -97,8 +97,7 @@ int Column_AtPoint(const KisoFloor& f, float x, float y)
         if (c.Name.contains(QLatin1Char('w')) || c.Name.contains(QLatin1Char('W')))
             continue;
         for (const LineArc& e : c.Edges) {
-            int16_t on = 0;
-            qrt95::Point_OnElement_Check(x, y, e.x1, e.y1, 0, e.x2, e.y2, on);
+            const bool on = qrt95::Point_OnElement_Check({x, y}, qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2});
             if (on == 1)
                 return k;
         }
@@ -125,8 +124,7 @@ bool BCFTandBeamTrim(KisoFloor& f)
             qrt95::Element_MidPoint(b.Sin.x1, b.Sin.y1, b.Sin.R, b.Sin.x2, b.Sin.y2, mx, my);
             int16_t parallel = 0;
             const LineArc& a = s.CftAxis;
-            qrt95::Element_Parallel_Check(b.Sin.x1, b.Sin.y1, b.Sin.R, b.Sin.x2, b.Sin.y2, a.x1, a.y1, a.R, a.x2, a.y2,
-                                          parallel);
+            parallel = qrt95::Element_Parallel_Check(b.Sin, a);
             if (parallel == 1 && outlineHolds(outline, mx, my)) {
                 kept.push_back(s);
                 kept.back().CftSrc = int16_t(j);
@@ -170,8 +168,11 @@ StripEndPick StripFooting_EndPick(KisoFloor& f, float x, float y, float ZuScale)
     if (a.R == 0) {
         for (LineArc* side : {&s.CftS1, &s.CftS2}) {
             float fx = 0, fy = 0;
-            int16_t err = 0;
-            qrt95::Point_FootOnElement(px, py, side->x1, side->y1, 0, side->x2, side->y2, fx, fy, err);
+            if (const auto foot = qrt95::Point_FootOnElement({px, py},
+                                                             qrt95::LineArc{side->x1, side->y1, 0, side->x2, side->y2})) {
+                fx = foot->x;
+                fy = foot->y;
+            }
             (atEnd ? side->x2 : side->x1) = fx;
             (atEnd ? side->y2 : side->y1) = fy;
         }

@@ -83,8 +83,7 @@ std::optional<LineArc> KariLine_Along(const SlabScene& s, float x, float y, cons
     const std::optional<LineArc> e = Get_Wall_Kyokai_Line_On_SijiTen(s, x, y);
     if (!e)
         return std::nullopt;
-    int16_t parallel = 0;
-    qrt95::Element_Parallel_Check(e->x1, e->y1, e->R, e->x2, e->y2, g.x1, g.y1, g.R, g.x2, g.y2, parallel);
+    const bool parallel = qrt95::Element_Parallel_Check(qrt95::LineArc{e->x1, e->y1, e->R, e->x2, e->y2}, g);
     if (parallel != 1)
         return std::nullopt;
     return e;

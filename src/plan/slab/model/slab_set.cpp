@@ -147,7 +147,7 @@ SlabFloorCopy SlabCopy_Make(const std::vector<SlabRec>& source, const std::vecto
             for (const qrt95::SlabEdgeRec& e : s.SlabEdges) {
                 int16_t flag = 0;
                 const qrt95::LineArc& a = e.SlabEdge;
-                qrt95::Element_Overlap_Check(a.x1, a.y1, a.R, a.x2, a.y2, l.x1, l.y1, l.R, l.x2, l.y2, flag);
+                flag = qrt95::Element_Overlap_Check(a, l);
                 if (flag != 0) {
                     ++m;
                     break;

@@ -141,7 +141,12 @@ std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, qrt95::PlanPo
         k.L1 = extended(L, 1000);
         float fx = 0, fy = 0, vx = 0, vy = 0;
         int16_t err = 0;
-        Point_FootOnElement(side.x, side.y, L.x1, L.y1, L.R, L.x2, L.y2, fx, fy, err);
+        if (const auto foot = Point_FootOnElement(side, L)) {
+            fx = foot->x;
+            fy = foot->y;
+        } else {
+            err = 1;
+        }
         Unit_Vector(fx, fy, side.x, side.y, h, vx, vy);
         if (err != 0 || (vx == 0 && vy == 0))
             return std::nullopt;

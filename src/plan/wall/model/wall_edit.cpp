@@ -12,9 +12,7 @@ namespace {
 
 bool same(const LineArc& a, const LineArc& b)
 {
-    int16_t flag = 0;
-    Element_Same_Check(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, flag);
-    return flag != 0;
+    return Element_Same_Check(a, b);
 }
 
 bool overlapsAny(const std::vector<WallRec>& walls, const LineArc& centre)
@@ -51,8 +49,7 @@ int WallAt_Pick(const std::vector<WallRec>& walls, float x, float y, bool straig
 {
     for (size_t i = 0; i < walls.size(); ++i) {
         const LineArc& c = walls[i].Sin;
-        int16_t hit = 0;
-        Element_Pick_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, hit);
+        const bool hit = Element_Pick_Check({x, y}, c);
         if (hit && !(straightOnly && c.R != 0))
             return int(i) + 1;
     }

@@ -22,9 +22,7 @@ namespace {
 
 bool onElement(PlanPoint p, const LineArc& e)
 {
-    int16_t on = 0;
-    Point_OnElement_Check(p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2, on);
-    return on != 0;
+    return Point_OnElement_Check({p.x, p.y}, e);
 }
 
 bool hasLength(const LineArc& e)
@@ -40,9 +38,7 @@ bool isHalfColumn(const WallColumns& cols, int i) { return cols.c.Name(i).contai
 
 bool picked(PlanPoint p, const LineArc& e)
 {
-    int16_t flag = 0;
-    Element_Pick_Check(p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
-    return flag != 0;
+    return Element_Pick_Check(p, e);
 }
 
 // The first column edge, else the first wall outline element, that hit takes for the point;

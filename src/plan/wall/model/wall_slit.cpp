@@ -40,9 +40,7 @@ bool onAxis(float x, float y) { return std::trunc(x) == 0 || std::trunc(y) == 0;
 
 bool picks(float x, float y, const LineArc& e)
 {
-    int16_t flag = 0;
-    qrt95::Element_Pick_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
-    return flag != 0;
+    return qrt95::Element_Pick_Check({x, y}, e);
 }
 
 // Some column edge crosses the circle of reach about the point.
@@ -51,9 +49,9 @@ bool columnNear(float x, float y, const WallColumns& cols)
     for (int c = 1; c <= cols.count; ++c)
         for (int k = 1; k <= cols.c.EdgeCount(c); ++k) {
             int16_t n = 0;
-            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            qrt95::Element_Intersect_D(1, n, x1, y1, x2, y2, x, y, kSlitReach, 0, 360, cols.c.X1(c, k),
-                                       cols.c.Y1(c, k), 0, cols.c.X2(c, k), cols.c.Y2(c, k));
+            const auto crossings2 = qrt95::Element_Intersect_D(1, qrt95::LineArc{x, y, kSlitReach, 0, 360},
+                                                               qrt95::LineArc{cols.c.X1(c, k), cols.c.Y1(c, k), 0, cols.c.X2(c, k), cols.c.Y2(c, k)});
+            n = crossings2.count;
             if (n > 0)
                 return true;
         }
@@ -76,7 +74,12 @@ qrt95::PlanPoint insetPoint(float x, float y, const LineArc& c)
     // Of the crossings with the wall's arc, the one nearer the click.
     int16_t n = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    qrt95::Element_Intersect_D(1, n, x1, y1, x2, y2, ex, ey, kSlitInset, 0, 360, c.x1, c.y1, c.R, c.x2, c.y2);
+    const auto crossings3 = qrt95::Element_Intersect_D(1, qrt95::LineArc{ex, ey, kSlitInset, 0, 360}, c);
+    n = crossings3.count;
+    x1 = crossings3.first.x;
+    y1 = crossings3.first.y;
+    x2 = crossings3.second.x;
+    y2 = crossings3.second.y;
     if (n == 0)
         return {};
     if (n == 2 && dist(x, y, float(x2), float(y2)) < dist(x, y, float(x1), float(y1)))
@@ -145,9 +148,7 @@ void Slit_Complete(SlitRec& s, const WallRec& w, const std::vector<qrt95::SlitOp
     s.SlitDoorH.clear();
     QString label;
     for (const qrt95::SlitOpening& o : openings) {
-        int16_t overlap = 0;
-        qrt95::Lines_Overlap_Check(o.line.x1, o.line.y1, o.line.R, o.line.x2, o.line.y2, c.x1, c.y1, c.R, c.x2, c.y2,
-                                   overlap);
+        const bool overlap = qrt95::Lines_Overlap_Check(o.line, c);
         if (overlap == 0)
             continue;
         if (vertical) {
@@ -186,16 +187,14 @@ namespace {
 qrt95::PlanPoint foot(float x, float y, const LineArc& e)
 {
     qrt95::PlanPoint f;
-    int16_t err = 0;
-    qrt95::Point_FootOnElement(x, y, e.x1, e.y1, e.R, e.x2, e.y2, f.x, f.y, err);
+    if (const auto foot = qrt95::Point_FootOnElement({x, y}, e))
+        f = *foot;
     return f;
 }
 
 bool onElement(const qrt95::PlanPoint& p, const LineArc& e)
 {
-    int16_t flag = 0;
-    qrt95::Point_OnElement_Check(p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
-    return flag != 0;
+    return qrt95::Point_OnElement_Check({p.x, p.y}, e);
 }
 
 // The piece of an arc line's circle that the circle of radius h about (x, y) cuts out, running
@@ -205,8 +204,14 @@ LineArc arcPiece(float x, float y, float h, const LineArc& e)
 {
     int16_t n = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (h > 0)
-        qrt95::Element_Intersect_D(0, n, x1, y1, x2, y2, x, y, h, 0, 360, e.x1, e.y1, e.R, e.x2, e.y2);
+    if (h > 0) {
+        const auto crossings4 = qrt95::Element_Intersect_D(0, qrt95::LineArc{x, y, h, 0, 360}, e);
+        n = crossings4.count;
+        x1 = crossings4.first.x;
+        y1 = crossings4.first.y;
+        x2 = crossings4.second.x;
+        y2 = crossings4.second.y;
+    }
     LineArc out{};
     if (n < 2) {
         float a = 0;

@@ -129,8 +129,7 @@ void Area_Formula_Text(int16_t n, const vb::Array1<float>& X1, const vb::Array1<
         float a1 = 0, a3 = 0;
         Seg_Angle(X1(1), Y1(1), X2(1), Y2(1), a1);
         Seg_Angle(X1(3), Y1(3), X2(3), Y2(3), a3);
-        int16_t par24 = 0;
-        Element_Parallel_Check(X1(2), Y1(2), 0, X2(2), Y2(2), X1(4), Y1(4), 0, X2(4), Y2(4), par24);
+        const bool par24 = Element_Parallel_Check(LineArc{X1(2), Y1(2), 0, X2(2), Y2(2)}, LineArc{X1(4), Y1(4), 0, X2(4), Y2(4)});
         perimeter = sumL();
         if (parallelAngles(a1, a3)) {
             const float h = height(P[3], P[1], {X2(1), Y2(1)});

@@ -17,8 +17,7 @@ void Elem_AtPoint_Find(float x, float y, int16_t count, const vb::Array1<int16_t
     for (int c = 1; c <= elems; ++c) {
         const int n = std::min<int>(edgeCount(c), X1.UBound(2));
         for (int e = 1; e <= n; ++e) {
-            int16_t hit = 0;
-            Element_Pick_Check(x, y, X1(c, e), Y1(c, e), 0, X2(c, e), Y2(c, e), hit);
+            const bool hit = Element_Pick_Check({x, y}, LineArc{X1(c, e), Y1(c, e), 0, X2(c, e), Y2(c, e)});
             if (hit == 1) {
                 found = int16_t(c);
                 return;
@@ -42,8 +41,11 @@ void Line_CrossSpan_Len(float refX, float refY, const LineArc& line, int16_t ele
         int16_t hit = 0;
         float x = 0, y = 0;
         try {
-            Element_Intersect(refX, refY, 1, hit, x, y, ext.x1, ext.y1, ext.R, ext.x2, ext.y2, X1(elem, e),
-                              Y1(elem, e), 0, X2(elem, e), Y2(elem, e));
+            const auto cross = Element_Intersect({refX, refY}, 1, ext,
+                                                 LineArc{X1(elem, e), Y1(elem, e), 0, X2(elem, e), Y2(elem, e)});
+            hit = cross.count;
+            x = cross.at.x;
+            y = cross.at.y;
         } catch (const vb::Error&) {
             hit = 0;   // a zero-length edge against an arc meets nothing
         }

@@ -95,8 +95,12 @@ private:
                 marks_.shape(edge.R > 0 ? kMarkArc : kMarkLine, edge, kMarkLightMagenta);
                 int16_t n = 0;
                 double x[2] = {0, 0}, y[2] = {0, 0};
-                Element_Intersect_D(1, n, x[0], y[0], x[1], y[1], el_.x1, el_.y1, el_.R, el_.x2, el_.y2, edge.x1,
-                                    edge.y1, edge.R, edge.x2, edge.y2);
+                const auto crossings = Element_Intersect_D(1, el_, edge);
+                n = crossings.count;
+                x[0] = crossings.first.x;
+                y[0] = crossings.first.y;
+                x[1] = crossings.second.x;
+                y[1] = crossings.second.y;
                 for (int k = 0; k < n; ++k) {
                     const PlanPoint p{float(x[k]), float(y[k])};
                     const bool listed = std::any_of(pts.begin(), pts.end(), [&](const PlanPoint& q) {

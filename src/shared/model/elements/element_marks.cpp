@@ -65,8 +65,10 @@ bool ColumnQuad_Circle(int n, const vb::Array2<float>& X1, const vb::Array2<floa
     float best = 1000000;
     for (int i = 1; i <= 4; ++i) {
         float fx = cx, fy = cy, d = 0;
-        int16_t err = 0;
-        Point_FootOnElement(cx, cy, X1(n, i), Y1(n, i), 0, X2(n, i), Y2(n, i), fx, fy, err);
+        if (const auto foot = Point_FootOnElement({cx, cy}, LineArc{X1(n, i), Y1(n, i), 0, X2(n, i), Y2(n, i)})) {
+            fx = foot->x;
+            fy = foot->y;
+        }
         Dist(cx, cy, fx, fy, d);
         if (!finite(d))
             continue;

@@ -12,9 +12,7 @@ namespace {
 
 bool onElement(float x, float y, const LineArc& e)
 {
-    int16_t flag = 0;
-    Point_OnElement_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
-    return flag > 0;
+    return Point_OnElement_Check({x, y}, e);
 }
 
 bool crossNearest(int16_t mode, float X, float Y, const LineArc& a, const LineArc& b, float& x, float& y)
@@ -89,11 +87,12 @@ std::optional<WidthDim> Width_Dim_Find(float X, float Y, int16_t count, std::spa
         return std::nullopt;
     const LineArc& a = members[size_t(k - 1)].sideA;
     const LineArc& b = members[size_t(k - 1)].sideB;
-    int16_t err = 0;
     WidthDim r;
     r.p1 = r.p2 = {X, Y};
-    Point_FootOnElement(X, Y, a.x1, a.y1, a.R, a.x2, a.y2, r.p1.x, r.p1.y, err);
-    Point_FootOnElement(X, Y, b.x1, b.y1, b.R, b.x2, b.y2, r.p2.x, r.p2.y, err);
+    if (const auto foot = Point_FootOnElement({X, Y}, a))
+        r.p1 = *foot;
+    if (const auto foot = Point_FootOnElement({X, Y}, b))
+        r.p2 = *foot;
     const double dx = double(r.p2.x) - r.p1.x, dy = double(r.p2.y) - r.p1.y;
     const double w = std::floor(std::sqrt(dx * dx + dy * dy) * 10 + 0.5) / 10;
     if (!std::isfinite(w))
@@ -138,8 +137,7 @@ void Members_JoinEnds(const std::vector<MemberLines>& members)
                 if (!sameEnd(ax, ay, bx, by))
                     continue;
                 const float fx = t.jStart ? ej.x : sj.x, fy = t.jStart ? ej.y : sj.y;
-                int16_t on = 0;
-                Point_OnLineCircle_Check(fx, fy, ci.x1, ci.y1, ci.R, ci.x2, ci.y2, on);
+                const bool on = Point_OnLineCircle_Check({fx, fy}, ci);
                 if (!(ci.R == 0 && cj.R == 0 && on != 0))
                     Element_EndJoin(QString::fromLatin1(t.code), ax, ay, *members[i].sideA, *members[i].sideB,
                                     *members[j].sideA, *members[j].sideB);

@@ -42,7 +42,10 @@ bool crossOnBoth(float X, float Y, const LineArc& a, const LineArc& b, float& x,
 {
     int16_t count = 0;
     try {
-        Element_Intersect(X, Y, 1, count, x, y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+        const auto cross = Element_Intersect({X, Y}, 1, a, b);
+        count = cross.count;
+        x = cross.at.x;
+        y = cross.at.y;
     } catch (const vb::Error&) {
         return false;
     }
@@ -65,10 +68,15 @@ void LinePair_Find(float X, float Y, float D, int16_t count, const vb::Array1<fl
     for (const LineArc& g : guides) {
         float fx = 0, fy = 0, d = 0;
         int16_t err = 0, on = 0;
-        Point_FootOnElement(X, Y, g.x1, g.y1, g.R, g.x2, g.y2, fx, fy, err);
+        if (const auto foot = Point_FootOnElement({X, Y}, g)) {
+            fx = foot->x;
+            fy = foot->y;
+        } else {
+            err = 1;
+        }
         if (err != 0)
             continue;
-        Point_OnElement_Check(fx, fy, g.x1, g.y1, g.R, g.x2, g.y2, on);
+        on = Point_OnElement_Check({fx, fy}, g);
         Dist(X, Y, fx, fy, d);
         if (on > 0 && d < D)
             table.append(Candidate{g, fx, fy});
@@ -84,8 +92,7 @@ void LinePair_Find(float X, float Y, float D, int16_t count, const vb::Array1<fl
     const LineArc search{X, Y, 0, f1x + vx, f1y + vy};
     table.clear();
     for (const LineArc& g : guides) {
-        int16_t parallel = 0;
-        Element_Parallel_Check(f.x1, f.y1, f.R, f.x2, f.y2, g.x1, g.y1, g.R, g.x2, g.y2, parallel);
+        const bool parallel = Element_Parallel_Check(f, g);
         float cx = 0, cy = 0;
         if (parallel == 1 && crossOnBoth(X, Y, search, g, cx, cy))
             table.append(Candidate{g, cx, cy});
@@ -106,8 +113,10 @@ void Guide_Element_Make(float X, float Y, const LineArc& element, LineArc& guide
     const LineArc& e = element;
     if (e.R == 0) {
         float fx = X, fy = Y;
-        int16_t err = 0;
-        Point_FootOnElement(X, Y, e.x1, e.y1, 0, e.x2, e.y2, fx, fy, err);
+        if (const auto foot = Point_FootOnElement({X, Y}, LineArc{e.x1, e.y1, 0, e.x2, e.y2})) {
+            fx = foot->x;
+            fy = foot->y;
+        }
         float v1x = 0, v1y = 0, v2x = 0, v2y = 0;
         Unit_Vector(fx, fy, e.x1, e.y1, 100000, v1x, v1y);
         Unit_Vector(fx, fy, e.x2, e.y2, 100000, v2x, v2y);
@@ -131,9 +140,7 @@ void TwoLine_Pick(const LineArc& first, const LineArc& second, LineArc& result, 
 {
     failed = 0;
     result = second;
-    int16_t parallel = 0;
-    Element_Parallel_Check(first.x1, first.y1, first.R, first.x2, first.y2, second.x1, second.y1, second.R,
-                           second.x2, second.y2, parallel);
+    const bool parallel = Element_Parallel_Check(first, second);
     if (parallel != 1) {
         failed = 1;
         return;

@@ -156,8 +156,12 @@ void Element_OutlineCrossings(const LineArc& element, int16_t n, const TwoSidedR
         for (int k = 1; k <= 4; ++k) {
             int16_t c = 0;
             double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            Element_Intersect_D(1, c, x1, y1, x2, y2, element.x1, element.y1, element.R, element.x2, element.y2,
-                                o1(k), o2(k), o3(k), o4(k), o5(k));
+            const auto crossings = Element_Intersect_D(1, element, LineArc{o1(k), o2(k), o3(k), o4(k), o5(k)});
+            c = crossings.count;
+            x1 = crossings.first.x;
+            y1 = crossings.first.y;
+            x2 = crossings.second.x;
+            y2 = crossings.second.y;
             for (int j = 0; j < c && j < 2; ++j) {
                 const float px = float(j == 0 ? x1 : x2), py = float(j == 0 ? y1 : y2);
                 if (!Point_IsSet(px, py) || listed(pts, px, py) || coincide(px, py, sx, sy) ||

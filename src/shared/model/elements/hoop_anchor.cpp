@@ -63,8 +63,10 @@ bool cross(int16_t mode, PlanPoint ref, const LineArc& a, const LineArc& b, Plan
 {
     int16_t count = 0;
     try {
-        Element_Intersect(ref.x, ref.y, mode, count, at.x, at.y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2,
-                          b.y2);
+        const auto cross2 = Element_Intersect({ref.x, ref.y}, mode, a, b);
+        count = cross2.count;
+        at.x = cross2.at.x;
+        at.y = cross2.at.y;
     } catch (const vb::Error&) {
         return false;
     }
@@ -213,8 +215,8 @@ QVector<LineArc> NormalHoopAnchor_Strokes(int16_t q, int16_t r, int16_t n, const
     const PlanPoint e1{end1x, end1y}, e2{end2x, end2y};
     int k = 0;
     for (int i = 1; i <= 4 && k == 0; ++i) {
-        int16_t parallel = 0;
-        Element_Parallel_Check(e1.x, e1.y, 0, e2.x, e2.y, ox1(i), oy1(i), oR(i), ox2(i), oy2(i), parallel);
+        const bool parallel = Element_Parallel_Check(LineArc{e1.x, e1.y, 0, e2.x, e2.y},
+                                          LineArc{ox1(i), oy1(i), oR(i), ox2(i), oy2(i)});
         if (parallel == 1)
             k = i;
     }

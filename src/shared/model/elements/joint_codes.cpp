@@ -16,9 +16,7 @@ QString tail(int i) { return QStringLiteral("*") + QString::number(i); }
 
 bool onElement(float px, float py, const LineArc& e)
 {
-    int16_t flag = 0;
-    Point_OnElement_Check(px, py, e.x1, e.y1, e.R, e.x2, e.y2, flag);
-    return flag > 0;
+    return Point_OnElement_Check({px, py}, e);
 }
 
 bool nearCorner(float cx, float cy, float px, float py)
@@ -79,12 +77,14 @@ bool cutAt(MemberPiece& m, bool start, const LineArc& circle)
         const LineArc& s = *sides[k];
         float sx = 0, sy = 0;
         if (!crossNearEnd(s, start, circle, sx, sy)) {
-            int16_t err = 0;
             const PlanEnds ends = ArcEnds_FromCentre(s.x1, s.y1, s.R, s.x2, s.y2);
             const PlanPoint nearEnd = start ? ends.start : ends.end;
             sx = nearEnd.x;
             sy = nearEnd.y;
-            Point_FootOnElement(circle.x1, circle.y1, s.x1, s.y1, s.R, s.x2, s.y2, sx, sy, err);
+            if (const auto foot = Point_FootOnElement({circle.x1, circle.y1}, s)) {
+                sx = foot->x;
+                sy = foot->y;
+            }
         }
         *outs[k] = Element_WithEnd(s, start, sx, sy);
     }
@@ -196,12 +196,12 @@ void Wall_EndCut(MemberPiece& piece, JointCodes& codes, const ColumnEdgesRef& co
         for (int k = 1; k <= cr.edges(edgeCount, i); ++k) {
             int16_t hit = 0;
             if (startCode.isEmpty()) {
-                Element_Pick_Check(cS.x, cS.y, X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k), hit);
+                hit = Element_Pick_Check(cS, LineArc{X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k)});
                 if (hit > 0)
                     startCode = kJointCutStart + tail(i);
             }
             if (endCode.isEmpty()) {
-                Element_Pick_Check(cE.x, cE.y, X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k), hit);
+                hit = Element_Pick_Check(cE, LineArc{X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k)});
                 if (hit > 0)
                     endCode = kJointCutEnd + tail(i);
             }

@@ -56,7 +56,10 @@ bool crossing(float gx, float gy, const LineArc& a, const LineArc& b, float& x, 
 {
     int16_t count = 0;
     try {
-        Element_Intersect(gx, gy, 1, count, x, y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+        const auto cross = Element_Intersect({gx, gy}, 1, a, b);
+        count = cross.count;
+        x = cross.at.x;
+        y = cross.at.y;
     } catch (const vb::Error&) {
         return false;
     }

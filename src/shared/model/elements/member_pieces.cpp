@@ -13,7 +13,10 @@ bool Element_Crossing(double gx, double gy, int16_t mode, const LineArc& a, cons
 {
     int16_t found = 0;
     try {
-        Element_Intersect(gx, gy, mode, found, x, y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+        const auto cross = Element_Intersect({gx, gy}, mode, a, b);
+        found = cross.count;
+        x = cross.at.x;
+        y = cross.at.y;
     } catch (const vb::Error&) {
         return false;
     }
@@ -97,9 +100,7 @@ namespace {
 
 bool carries(const LineArc& c, float x, float y)
 {
-    int16_t on = 0;
-    Point_OnElement_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, on);
-    return on != 0;
+    return Point_OnElement_Check({x, y}, c);
 }
 
 } // namespace
@@ -126,7 +127,7 @@ int CentreLine_ArcAt(const std::vector<LineArc>& centres, float x, float y, floa
         const LineArc& c = centres[i];
         int16_t hit = 0;
         if (c.R > 0)
-            Element_Pick_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, hit);
+            hit = Element_Pick_Check({x, y}, c);
         if (hit && carries(c, sx, sy))
             return int(i) + 1;
     }

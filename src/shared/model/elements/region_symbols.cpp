@@ -67,7 +67,11 @@ bool Stair_TurnArc(const PlanSegment& A, const PlanSegment& B, int16_t p, const 
     int16_t count = 0;
     float ix = 0, iy = 0;
     try {
-        Element_Intersect(c.x, c.y, 1, count, ix, iy, c.x, c.y, r, 0, 360, A.x1, A.y1, 0, A.x2, A.y2);
+        const auto cross = Element_Intersect({c.x, c.y}, 1, LineArc{c.x, c.y, r, 0, 360},
+                                             LineArc{A.x1, A.y1, 0, A.x2, A.y2});
+        count = cross.count;
+        ix = cross.at.x;
+        iy = cross.at.y;
     } catch (const vb::Error&) {
         count = 0;   // a first step line without length
     }
@@ -117,17 +121,22 @@ StairForm Stair_Form(const PlanSegment& A, const PlanSegment& B, PlanPoint& X, f
     const PlanPoint ma = midOf(A);
     int16_t count = 0;
     float cx = 0, cy = 0;
-    Element_Intersect(ma.x, ma.y, 0, count, cx, cy, A.x1, A.y1, 0, A.x2, A.y2, B.x1, B.y1, 0, B.x2, B.y2);
+    const auto cross2 = Element_Intersect({ma.x, ma.y}, 0, LineArc{A.x1, A.y1, 0, A.x2, A.y2},
+                                          LineArc{B.x1, B.y1, 0, B.x2, B.y2});
+    count = cross2.count;
+    cx = cross2.at.x;
+    cy = cross2.at.y;
     if (count > 0) {
         X = {cx, cy};
         return StairForm::Winding;
     }
     float fx = ma.x, fy = ma.y;
-    int16_t err = 0;
-    Point_FootOnElement(ma.x, ma.y, B.x1, B.y1, 0, B.x2, B.y2, fx, fy, err);
+    if (const auto foot = Point_FootOnElement(ma, LineArc{B.x1, B.y1, 0, B.x2, B.y2})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     Q = float(distOf(ma.x, ma.y, fx, fy));
-    int16_t onB = 0;
-    Point_OnElement_Check(fx, fy, B.x1, B.y1, 0, B.x2, B.y2, onB);
+    const bool onB = Point_OnElement_Check({fx, fy}, LineArc{B.x1, B.y1, 0, B.x2, B.y2});
     return (Q > kStairTurnGap || onB > 0) ? StairForm::Straight : StairForm::TurningBack;
 }
 
@@ -148,8 +157,10 @@ PlanPoint Stair_TurnCentre(const PlanSegment& A, const PlanSegment& B)
             }
         }
     float fx = p.x, fy = p.y;
-    int16_t err = 0;
-    Point_FootOnElement(p.x, p.y, A.x1, A.y1, 0, A.x2, A.y2, fx, fy, err);
+    if (const auto foot = Point_FootOnElement(p, LineArc{A.x1, A.y1, 0, A.x2, A.y2})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     return {fx, fy};
 }
 
@@ -175,8 +186,10 @@ QString SlopedSlab_LevelText(float level)
 float SlopedSlab_CornerLevel(float reference, float change, PlanPoint X, const PlanSegment& slope, PlanPoint V)
 {
     float fx = V.x, fy = V.y;
-    int16_t err = 0;
-    Point_FootOnElement(V.x, V.y, slope.x1, slope.y1, 0, slope.x2, slope.y2, fx, fy, err);
+    if (const auto foot = Point_FootOnElement(V, LineArc{slope.x1, slope.y1, 0, slope.x2, slope.y2})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     const float d = float(distOf(X.x, X.y, fx, fy));
     return reference + change * d;
 }

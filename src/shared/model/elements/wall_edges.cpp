@@ -68,8 +68,12 @@ void crossAndAdd(const LineArc& drawn, const LineArc& edge, int16_t& count, vb::
 {
     int16_t found = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Element_Intersect_D(1, found, x1, y1, x2, y2, drawn.x1, drawn.y1, drawn.R, drawn.x2, drawn.y2, edge.x1, edge.y1,
-                        edge.R, edge.x2, edge.y2);
+    const auto crossings = Element_Intersect_D(1, drawn, edge);
+    found = crossings.count;
+    x1 = crossings.first.x;
+    y1 = crossings.first.y;
+    x2 = crossings.second.x;
+    y2 = crossings.second.y;
     if (found >= 1)
         addPoint(x1, y1, count, X, Y);
     if (found >= 2)

@@ -76,7 +76,12 @@ bool corner(const LineArc& a, const LineArc& b, float x, float y, double& px, do
     if (partA || partB) {
         int16_t n = 0;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        Element_Intersect_D(0, n, x1, y1, x2, y2, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+        const auto crossings = Element_Intersect_D(0, a, b);
+        n = crossings.count;
+        x1 = crossings.first.x;
+        y1 = crossings.first.y;
+        x2 = crossings.second.x;
+        y2 = crossings.second.y;
         if (n == 2) {
             auto off = [&](double qx, double qy) {
                 return (partA ? fromArc(a, qx, qy) : 0) + (partB ? fromArc(b, qx, qy) : 0);
@@ -94,7 +99,10 @@ bool corner(const LineArc& a, const LineArc& b, float x, float y, double& px, do
     }
     int16_t count = 0;
     try {
-        Element_Intersect(x, y, 0, count, px, py, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+        const auto cross = Element_Intersect({x, y}, 0, a, b);
+        count = cross.count;
+        px = cross.at.x;
+        py = cross.at.y;
     } catch (const vb::Error&) {
         count = 0;
     }

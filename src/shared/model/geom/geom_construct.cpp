@@ -10,7 +10,12 @@ void Dist_PointElement(float px, float py, float x1, float y1, float R, float x2
     if (R == 0) {
         float fx = px, fy = py;
         int16_t err = 0;
-        Point_FootOnElement(px, py, x1, y1, 0, x2, y2, fx, fy, err);
+        if (const auto foot = Point_FootOnElement({px, py}, LineArc{x1, y1, 0, x2, y2})) {
+            fx = foot->x;
+            fy = foot->y;
+        } else {
+            err = 1;
+        }
         if (err != 0) {
             status = 1;
             d = 0;
@@ -37,7 +42,12 @@ void Point_Mirror(float px, float py, float l1x, float l1y, float l2x, float l2y
 {
     float fx = px, fy = py;
     int16_t err = 0;
-    Point_FootOnElement(px, py, l1x, l1y, 0, l2x, l2y, fx, fy, err);
+    if (const auto foot = Point_FootOnElement({px, py}, LineArc{l1x, l1y, 0, l2x, l2y})) {
+        fx = foot->x;
+        fy = foot->y;
+    } else {
+        err = 1;
+    }
     float d;
     Dist(px, py, fx, fy, d);
     if (err != 0 || geom::fixZero(d)) {
@@ -96,10 +106,12 @@ bool insideWindow(const Side s[4], float px, float py)
 {
     for (int i = 0; i < 4; ++i) {
         float fx = px, fy = py;
-        int16_t err = 0, pick = 0;
-        Point_FootOnElement(px, py, s[i].x1, s[i].y1, 0, s[i].x2, s[i].y2, fx, fy, err);
-        Element_Pick_Check(fx, fy, s[i].x1, s[i].y1, 0, s[i].x2, s[i].y2, pick);
-        if (pick == 0)
+        const LineArc side{s[i].x1, s[i].y1, 0, s[i].x2, s[i].y2};
+        if (const auto foot = Point_FootOnElement({px, py}, side)) {
+            fx = foot->x;
+            fy = foot->y;
+        }
+        if (!Element_Pick_Check({fx, fy}, side))
             return false;
     }
     return true;
@@ -134,10 +146,13 @@ void Element_InWindow_Check(float w1x, float w1y, float w2x, float w2y, int16_t 
         for (int i = 0; i < 4; ++i) {
             int16_t count = 0;
             float cx = 0, cy = 0;
-            Element_Intersect(0, 0, 1, count, cx, cy, s[i].x1, s[i].y1, 0, s[i].x2, s[i].y2, x1, y1, R, x2, y2);
+            const auto cross = Element_Intersect({0, 0}, 1, LineArc{s[i].x1, s[i].y1, 0, s[i].x2, s[i].y2},
+                                                 LineArc{x1, y1, R, x2, y2});
+            count = cross.count;
+            cx = cross.at.x;
+            cy = cross.at.y;
             if (count > 0) {
-                int16_t pick = 0;
-                Element_Pick_Check(cx, cy, x1, y1, R, x2, y2, pick);
+                const bool pick = Element_Pick_Check({cx, cy}, LineArc{x1, y1, R, x2, y2});
                 if (pick == 1)
                     return;
             }
@@ -158,7 +173,10 @@ void Arc_Through3Points(float ax, float ay, float bx, float by, float dx, float 
     const float q2x = m2x - (dy - m2y), q2y = m2y + (dx - m2x);
     int16_t count = 0;
     float ox = 0, oy = 0;
-    Element_Intersect(dx, dy, 0, count, ox, oy, p1x, p1y, 0, p2x, p2y, q1x, q1y, 0, q2x, q2y);
+    const auto cross2 = Element_Intersect({dx, dy}, 0, LineArc{p1x, p1y, 0, p2x, p2y}, LineArc{q1x, q1y, 0, q2x, q2y});
+    count = cross2.count;
+    ox = cross2.at.x;
+    oy = cross2.at.y;
     if (count == 0)
         return;
     float r;
@@ -219,7 +237,12 @@ void Element_Cross_Nearest(int16_t mode, float fx, float fy, float ax1, float ay
                            float& qx, float& qy)
 {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Element_Intersect_D(mode, count, x1, y1, x2, y2, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
+    const auto crossings = Element_Intersect_D(mode, LineArc{ax1, ay1, aR, ax2, ay2}, LineArc{bx1, by1, bR, bx2, by2});
+    count = crossings.count;
+    x1 = crossings.first.x;
+    y1 = crossings.first.y;
+    x2 = crossings.second.x;
+    y2 = crossings.second.y;
     if (count <= 0)
         return;
     if (count == 1) {

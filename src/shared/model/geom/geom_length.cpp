@@ -64,8 +64,10 @@ void Outline_Extents(int16_t n, const vb::Array1<float>& XS, const vb::Array1<fl
     across = ac;
 
     float fx = XE(2), fy = YE(2);
-    int16_t err = 0;
-    Point_FootOnElement(XE(2), YE(2), XS(1), YS(1), 0, XE(1), YE(1), fx, fy, err);
+    if (const auto foot = Point_FootOnElement({XE(2), YE(2)}, LineArc{XS(1), YS(1), 0, XE(1), YE(1)})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     float vx, vy;
     Unit_Vector(XS(1), YS(1), XE(1), YE(1), 10000, vx, vy);
     const float r1x = XE(2) + vx, r1y = YE(2) + vy, r2x = fx + vx, r2y = fy + vy;

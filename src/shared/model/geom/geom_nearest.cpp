@@ -167,8 +167,10 @@ std::optional<PiecesAtPoint> Element_Piece_AtPoint(float px, float py, int16_t m
     r.at = {px, py};
     if (mode == 2) {
         float fx = px, fy = py;
-        int16_t err = 0;
-        Point_FootOnElement(px, py, x1, y1, 0, x2, y2, fx, fy, err);
+        if (const auto foot = Point_FootOnElement({px, py}, LineArc{x1, y1, 0, x2, y2})) {
+            fx = foot->x;
+            fy = foot->y;
+        }
         r.at = {fx, fy};
         const Sides s = groupBySide(fx, fy, n, XS, YS, false, 50, 10, -1);
         put(pick(s, n, 1, false), XS, YS, r.side1.x2, r.side1.y2);

@@ -42,11 +42,8 @@ void Ray_Vertex_Check(float x, float y, float ex, float ey, int16_t p, int16_t n
     for (int i = 1; i <= n; ++i) {
         float sx, sy, tx, ty;
         edgeEnds(p, i, x1, y1, R, x2, y2, sx, sy, tx, ty);
-        int16_t f = 0;
-        Element_Pick_Check(sx, sy, x, y, 0, ex, ey, f);
-        if (f == 0)
-            Element_Pick_Check(tx, ty, x, y, 0, ex, ey, f);
-        if (f == 1) {
+        const LineArc ray{x, y, 0, ex, ey};
+        if (Element_Pick_Check({sx, sy}, ray) || Element_Pick_Check({tx, ty}, ray)) {
             hit = 1;
             return;
         }
@@ -80,8 +77,13 @@ void Point_InPolygon(float x, float y, int16_t& flag, int16_t p, int16_t n, cons
     for (int i = 1; i <= n; ++i) {
         int16_t c = 0;
         double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-        Element_Intersect_D(1, c, X1, Y1, X2, Y2, x, y, 0, ex, ey, x1(p, i), y1(p, i), R(p, i), x2(p, i),
-                            y2(p, i));
+        const auto crossings = Element_Intersect_D(1, LineArc{x, y, 0, ex, ey},
+                                                   LineArc{x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i)});
+        c = crossings.count;
+        X1 = crossings.first.x;
+        Y1 = crossings.first.y;
+        X2 = crossings.second.x;
+        Y2 = crossings.second.y;
         if (c >= 1)
             record(X1, Y1);
         if (c >= 2)
@@ -214,9 +216,7 @@ OffsetDrawHook& polygonOffsetDrawHook()
 
 namespace {
 
-struct Edge {
-    float x1, y1, R, x2, y2;
-};
+using Edge = LineArc;
 
 // +1 when the outline runs anticlockwise, -1 clockwise, 0 when it encloses nothing;
 // from the edges' start points and arc middles.
@@ -250,8 +250,10 @@ void joint(const Edge& e, const Edge& nb, float refX, float refY, float& px, flo
     int16_t count = 0;
     float X = 0, Y = 0;
     try {
-        Element_Intersect(refX, refY, 0, count, X, Y, e.x1, e.y1, e.R, e.x2, e.y2, nb.x1, nb.y1, nb.R, nb.x2,
-                          nb.y2);
+        const auto cross = Element_Intersect({refX, refY}, 0, e, nb);
+        count = cross.count;
+        X = cross.at.x;
+        Y = cross.at.y;
     } catch (const vb::Error&) {
         count = 0;
     }
@@ -429,7 +431,11 @@ void Polygon_InnerPoint(int16_t n, const ElementArray& x1, const ElementArray& y
     for (int i = 1; i <= n; ++i) {
         int16_t c = 0;
         float X = 0, Y = 0;
-        Element_Intersect(0.0, 0.0, 1, c, X, Y, lx1, ly1, 0, lx2, ly2, x1(i), y1(i), 0, x2(i), y2(i));
+        const auto cross2 = Element_Intersect({0.0, 0.0}, 1, LineArc{lx1, ly1, 0, lx2, ly2},
+                                              LineArc{x1(i), y1(i), 0, x2(i), y2(i)});
+        c = cross2.count;
+        X = cross2.at.x;
+        Y = cross2.at.y;
         if (c == 0)
             continue;
         bool repeat = false;

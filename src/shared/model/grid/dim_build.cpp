@@ -43,8 +43,10 @@ void extension(float ex, float ey, GridDimPoint& p, float gap)
 SnpoTextLine buildLine(const LineArc& e, float px, float py, float gap, GridDimension& d)
 {
     SnpoTextLine t;
-    int16_t err = 0;
-    Point_FootOnElement(px, py, e.x1, e.y1, 0, e.x2, e.y2, t.fx, t.fy, err);
+    if (const auto foot = Point_FootOnElement({px, py}, LineArc{e.x1, e.y1, 0, e.x2, e.y2})) {
+        t.fx = foot->x;
+        t.fy = foot->y;
+    }
     const float dx = px - t.fx, dy = py - t.fy;
     GridDimPoint& p1 = d.pts[0];
     GridDimPoint& p2 = d.pts[1];
@@ -116,8 +118,10 @@ SnpoTextLine buildArc(const LineArc& e, float px, float py, float gap, double n,
     onCircle(cx, cy, dist, theta, t.mx, t.my);
     onCircle(t.mx, t.my, dist, theta + 90, t.ax, t.ay);
     onCircle(t.mx, t.my, dist, theta - 90, t.bx, t.by);
-    int16_t err = 0;
-    Point_FootOnElement(px, py, e.x1, e.y1, e.R, e.x2, e.y2, t.fx, t.fy, err);
+    if (const auto foot = Point_FootOnElement({px, py}, e)) {
+        t.fx = foot->x;
+        t.fy = foot->y;
+    }
 
     float sx, sy, ex, ey;
     onCircle(cx, cy, e.R, a, sx, sy);
@@ -211,7 +215,10 @@ bool DimSpan_Anchor(const GridDimension& d, int k, float& ax, float& ay)
         int16_t count = 0;
         float cx = 0, cy = 0;
         try {
-            Element_Intersect(mx, my, 1, count, cx, cy, h.x1, h.y1, 0, fx, fy, h.x1, h.y1, h.R, h.x2, h.y2);
+            const auto cross = Element_Intersect({mx, my}, 1, LineArc{h.x1, h.y1, 0, fx, fy}, h);
+            count = cross.count;
+            cx = cross.at.x;
+            cy = cross.at.y;
         } catch (const vb::Error&) {
             count = 0;
         }
@@ -222,8 +229,10 @@ bool DimSpan_Anchor(const GridDimension& d, int k, float& ax, float& ay)
         ex += cx - mx;
         ey += cy - my;
     }
-    int16_t err = 0;
-    Point_FootOnElement(p.mjx, p.mjy, sx, sy, 0, ex, ey, ax, ay, err);
+    if (const auto foot = Point_FootOnElement({p.mjx, p.mjy}, LineArc{sx, sy, 0, ex, ey})) {
+        ax = foot->x;
+        ay = foot->y;
+    }
     return true;
 }
 

@@ -12,9 +12,7 @@ namespace qrt95 {
 
 namespace {
 
-struct Edge {
-    float x1 = 0, y1 = 0, R = 0, x2 = 0, y2 = 0;
-};
+using Edge = LineArc;
 
 bool longerThanTenthMetre(const Edge& e)
 {
@@ -31,10 +29,10 @@ bool longerThanTenthMetre(const Edge& e)
 bool mergeable(const Edge& a, const Edge& b)
 {
     int16_t parallel = 0, overlap = 0;
-    Element_Parallel_Check(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, parallel);
+    parallel = Element_Parallel_Check(a, b);
     if (parallel != 1)
         return false;
-    Lines_Overlap_Check(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, overlap);
+    overlap = Lines_Overlap_Check(a, b);
     return overlap != 0;
 }
 
@@ -119,10 +117,11 @@ void Region_Edges_Close(const QString& kind, float px, float py, int16_t& count,
     // joint i: the crossing of edge i - 1 and edge i (edge 0 being the last)
     std::vector<float> jx(size_t(count) + 2, 0), jy(size_t(count) + 2, 0);
     auto crossing = [&](int a, int b, float& x, float& y) {
-        int16_t c = 0;
-        double ax = 0, ay = 0, bx = 0, by = 0;
-        Element_Intersect_D(0, c, ax, ay, bx, by, X1(a), Y1(a), R(a), X2(a), Y2(a), X1(b), Y1(b), R(b), X2(b),
-                            Y2(b));
+        double ax = 0, ay = 0;
+        const auto crossings = Element_Intersect_D(0, LineArc{X1(a), Y1(a), R(a), X2(a), Y2(a)},
+                                                   LineArc{X1(b), Y1(b), R(b), X2(b), Y2(b)});
+        ax = crossings.first.x;
+        ay = crossings.first.y;
         x = float(ax);
         y = float(ay);
     };

@@ -44,8 +44,10 @@ float angleAbout(float x, float y, float cx, float cy) { return float(geom::segA
 LineArc openLine(float px, float py, float X, float Y, const LineArc& e)
 {
     float fx = 0, fy = 0;
-    int16_t err = 0;
-    Point_FootOnElement(X, Y, e.x1, e.y1, 0, e.x2, e.y2, fx, fy, err);
+    if (const auto foot = Point_FootOnElement({X, Y}, LineArc{e.x1, e.y1, 0, e.x2, e.y2})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     float vx = 0, vy = 0;
     Unit_Vector(px, py, fx, fy, kPickOpenLength, vx, vy);
     return {px, py, 0, fx + vx, fy + vy};
@@ -62,8 +64,10 @@ LineArc firstElement(float X, float Y, const LineArc& e)
         return {e.x1, e.y1, e.R, start, kPickOpenSweep};
     }
     float fx = 0, fy = 0;
-    int16_t err = 0;
-    Point_FootOnElement(X, Y, e.x1, e.y1, 0, e.x2, e.y2, fx, fy, err);
+    if (const auto foot = Point_FootOnElement({X, Y}, LineArc{e.x1, e.y1, 0, e.x2, e.y2})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     float sx = 0, sy = 0, ex = 0, ey = 0;
     Unit_Vector(fx, fy, e.x1, e.y1, kPickOpenLength, sx, sy);
     Unit_Vector(fx, fy, e.x2, e.y2, kPickOpenLength, ex, ey);
@@ -131,9 +135,12 @@ LineArc nextElement(float px, float py, float X, float Y, const LineArc& e)
 // Two sides that already cross twice close an outline.
 bool crossTwice(const LineArc& a, const LineArc& b)
 {
-    int16_t count = 0;
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-    Element_Intersect_D(1, count, X1, Y1, X2, Y2, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+    const auto crossings = Element_Intersect_D(1, a, b);
+    X1 = crossings.first.x;
+    Y1 = crossings.first.y;
+    X2 = crossings.second.x;
+    Y2 = crossings.second.y;
     return X1 != 0 && Y1 != 0 && X2 != 0 && Y2 != 0;
 }
 
@@ -166,8 +173,10 @@ LinePickOutcome LinePick_Apply(const QString& name, float X, float Y, const Line
         int16_t count = 0;
         float px = 0, py = 0;
         try {
-            Element_Intersect(X, Y, 0, count, px, py, last.x1, last.y1, last.R, last.x2, last.y2, e.x1, e.y1, e.R,
-                              e.x2, e.y2);
+            const auto cross2 = Element_Intersect({X, Y}, 0, last, e);
+            count = cross2.count;
+            px = cross2.at.x;
+            py = cross2.at.y;
         } catch (const vb::Error&) {
             count = 0;   // a side without length meets nothing
         }

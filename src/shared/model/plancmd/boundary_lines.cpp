@@ -69,8 +69,10 @@ std::optional<LineArc> KariSen_Offset(const LineArc& ofs, PlanPoint dir, float s
         return LineArc{ofs.x1, ofs.y1, r, ofs.x2, ofs.y2};
     }
     float fx = 0, fy = 0;
-    int16_t err = 0;
-    Point_FootOnElement(dir.x, dir.y, ofs.x1, ofs.y1, 0, ofs.x2, ofs.y2, fx, fy, err);
+    if (const auto foot = Point_FootOnElement(dir, LineArc{ofs.x1, ofs.y1, 0, ofs.x2, ofs.y2})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     float vx = 0, vy = 0;
     Unit_Vector(fx, fy, dir.x, dir.y, s, vx, vy);
     return LineArc{ofs.x1 + vx, ofs.y1 + vy, 0, ofs.x2 + vx, ofs.y2 + vy};
@@ -80,9 +82,7 @@ namespace {
 
 bool sameLine(const LineArc& a, const LineArc& b)
 {
-    int16_t same = 0;
-    Element_Same_Check(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, same);
-    return same == 1;
+    return Element_Same_Check(a, b);
 }
 
 } // namespace
@@ -128,7 +128,12 @@ void MarkList::addCrossings(const LineArc& a, const LineArc& b)
 {
     int16_t n = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Element_Intersect_D(1, n, x1, y1, x2, y2, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+    const auto crossings = Element_Intersect_D(1, a, b);
+    n = crossings.count;
+    x1 = crossings.first.x;
+    y1 = crossings.first.y;
+    x2 = crossings.second.x;
+    y2 = crossings.second.y;
     if (n >= 1 && x1 != 0 && y1 != 0)
         add(x1, y1);
     if (n >= 2 && x2 != 0 && y2 != 0)
@@ -193,8 +198,8 @@ bool RealLine_FollowArc(RealLineDraft& draft, PlanPoint click, const std::vector
         if (k.R <= 0)
             continue;
         int16_t picked = 0, carries = 0;
-        Element_Pick_Check(click.x, click.y, k.x1, k.y1, k.R, k.x2, k.y2, picked);
-        Point_OnElement_Check(draft.start.x, draft.start.y, k.x1, k.y1, k.R, k.x2, k.y2, carries);
+        picked = Element_Pick_Check(click, k);
+        carries = Point_OnElement_Check({draft.start.x, draft.start.y}, k);
         if (!picked || !carries)
             continue;
         const PlanPoint centre{k.x1, k.y1};
@@ -247,9 +252,7 @@ bool KyoSen_InRect(const LineArc& line, PlanPoint c1, PlanPoint c2)
 
 bool KyoSen_Picked(const LineArc& e, PlanPoint click)
 {
-    int16_t flag = 0;
-    Element_Pick_Check(click.x, click.y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
-    return flag == 1;
+    return Element_Pick_Check(click, e);
 }
 
 namespace {

@@ -47,7 +47,10 @@ bool cross(float gx, float gy, const LineArc& a, const LineArc& b, float& x, flo
 {
     int16_t found = 0;
     try {
-        Element_Intersect(gx, gy, 1, found, x, y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+        const auto cross2 = Element_Intersect({gx, gy}, 1, a, b);
+        found = cross2.count;
+        x = cross2.at.x;
+        y = cross2.at.y;
     } catch (const vb::Error&) {
         return false;
     }
@@ -74,8 +77,7 @@ public:
                 const Ends ek = endsOf(lk);
                 // straight run: both straight and the far end of k on i's line
                 auto straight = [&](float fx, float fy) {
-                    int16_t on = 0;
-                    Point_OnLineCircle_Check(fx, fy, li.x1, li.y1, li.R, li.x2, li.y2, on);
+                    const bool on = Point_OnLineCircle_Check({fx, fy}, li);
                     return li.R == 0 && on == 1 && lk.R == 0;
                 };
                 if (c1(i).isEmpty()) {

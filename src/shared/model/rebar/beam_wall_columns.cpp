@@ -29,8 +29,7 @@ bool onOtherBeam(int i, float x, float y, const BeamPlan& beams)
             continue;
         for (const ElementLines* side : {&beams.Side1, &beams.Side2}) {
             const LineArc l = side->at(k);
-            int16_t on = 0;
-            Point_OnElement_Check(x, y, l.x1, l.y1, l.R, l.x2, l.y2, on);
+            const bool on = Point_OnElement_Check({x, y}, l);
             if (on == 1)
                 return true;
         }
@@ -95,8 +94,11 @@ float endLength(int i, const QString& code, float px, float py, float ox, float 
         int16_t found = 0;
         float x = 0, y = 0;
         try {
-            Element_Intersect(px, py, 1, found, x, y, probe.x1, probe.y1, probe.R, probe.x2, probe.y2, o.X1(c, e),
-                              o.Y1(c, e), 0, o.X2(c, e), o.Y2(c, e));
+            const auto cross = Element_Intersect({px, py}, 1, probe,
+                                                 LineArc{o.X1(c, e), o.Y1(c, e), 0, o.X2(c, e), o.Y2(c, e)});
+            found = cross.count;
+            x = cross.at.x;
+            y = cross.at.y;
         } catch (const vb::Error&) {
             found = 0;
         }

@@ -24,8 +24,7 @@ QString endCode(float ex, float ey, int16_t own, const LineArc& o, int count, co
         QString code;
         // the wall's far end on the own line: one straight run
         auto meet = [&](float fx, float fy) {
-            int16_t onLine = 0;
-            Point_OnLineCircle_Check(fx, fy, o.x1, o.y1, o.R, o.x2, o.y2, onLine);
+            const bool onLine = Point_OnLineCircle_Check({fx, fy}, o);
             return o.R == 0 && onLine == 1 && c.R == 0;
         };
         if (coincide(ex, ey, cS.x, cS.y)) {
@@ -41,8 +40,7 @@ QString endCode(float ex, float ey, int16_t own, const LineArc& o, int count, co
         if (code.isEmpty()) {
             for (const ElementLines* f : {&faces1, &faces2}) {
                 const LineArc l = f->at(i);
-                int16_t on = 0;
-                Point_OnElement_Check(ex, ey, l.x1, l.y1, l.R, l.x2, l.y2, on);
+                const bool on = Point_OnElement_Check({ex, ey}, l);
                 if (on == 1)
                     code = QStringLiteral("A");
             }

@@ -66,8 +66,11 @@ double distMm(PlanPointD a, PlanPointD b)
 double footDistance(PlanPointD q, PlanPointD a, PlanPointD b)
 {
     float fx = 0, fy = 0;
-    int16_t err = 0;
-    Point_FootOnElement(float(q.x), float(q.y), float(a.x), float(a.y), 0, float(b.x), float(b.y), fx, fy, err);
+    if (const auto foot = Point_FootOnElement({float(q.x), float(q.y)},
+                                              LineArc{float(a.x), float(a.y), 0, float(b.x), float(b.y)})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     return distMm(q, {fx, fy});
 }
 

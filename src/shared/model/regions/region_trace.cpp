@@ -156,7 +156,12 @@ void Element_Crossings_Collect(int16_t mode, const LineArc& e, const std::vector
     for (const LineArc& k : elements) {
         int16_t count = 0;
         double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-        Element_Intersect_D(mode, count, X1, Y1, X2, Y2, e.x1, e.y1, e.R, e.x2, e.y2, k.x1, k.y1, k.R, k.x2, k.y2);
+        const auto crossings2 = Element_Intersect_D(mode, e, k);
+        count = crossings2.count;
+        X1 = crossings2.first.x;
+        Y1 = crossings2.first.y;
+        X2 = crossings2.second.x;
+        Y2 = crossings2.second.y;
         if (count >= 1)
             add(X1, Y1);
         if (count >= 2)

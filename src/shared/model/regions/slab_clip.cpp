@@ -15,9 +15,7 @@ bool samePoint(double ax, double ay, double bx, double by)
 
 bool overlaps(const LineArc& a, const LineArc& b)
 {
-    int16_t f = 0;
-    Element_Overlap_Check(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, f);
-    return f == 1;
+    return Element_Overlap_Check(a, b);
 }
 
 bool inside(float x, float y, int16_t p, int16_t n, const OutlineArray& X1, const OutlineArray& Y1,
@@ -73,8 +71,7 @@ QVector<PlanSegment> Line_ClipToRegion(float dx, float dy, float x1, float y1, f
         const float mx = (list[k].x + list[k + 1].x) / 2, my = (list[k].y + list[k + 1].y) / 2;
         bool onEdge = false;
         for (int e = 1; e <= edges && !onEdge; ++e) {
-            int16_t f = 0;
-            Point_OnElement_Check(mx, my, X1(p, e), Y1(p, e), R(p, e), X2(p, e), Y2(p, e), f);
+            const bool f = Point_OnElement_Check({mx, my}, LineArc{X1(p, e), Y1(p, e), R(p, e), X2(p, e), Y2(p, e)});
             onEdge = f == 1;
         }
         if (!onEdge && inside(mx, my, p, edges, X1, Y1, R, X2, Y2))
@@ -135,8 +132,7 @@ int16_t Slab_Edge_Find(int16_t p, int16_t n, const OutlineArray& X1, const Outli
 
 bool Element_Band_Clip(const LineArc& P, const LineArc& A, const LineArc& B, LineArc& piece)
 {
-    int16_t par = 0;
-    Element_Parallel_Check(P.x1, P.y1, P.R, P.x2, P.y2, A.x1, A.y1, A.R, A.x2, A.y2, par);
+    const bool par = Element_Parallel_Check(P, A);
     if (par != 1)
         return false;
     vb::Array1<float> ex1(4), ey1(4), eR(4), ex2(4), ey2(4);
@@ -164,7 +160,10 @@ bool Element_Band_Clip(const LineArc& P, const LineArc& A, const LineArc& B, Lin
     auto endLine = [&](PlanPoint a, PlanPoint b, bool checkListed) {
         int16_t count = 0;
         float x = 0, y = 0;
-        Element_Intersect(0, 0, 1, count, x, y, P.x1, P.y1, P.R, P.x2, P.y2, a.x, a.y, 0, b.x, b.y);
+        const auto cross = Element_Intersect({0, 0}, 1, P, LineArc{a.x, a.y, 0, b.x, b.y});
+        count = cross.count;
+        x = cross.at.x;
+        y = cross.at.y;
         if (count > 0 && !(checkListed && listed({x, y})))
             list.push_back({x, y});
     };
@@ -206,8 +205,8 @@ void Element_Project_Pair(const LineArc& E1, const LineArc& E2, const LineArc& G
     auto project = [&](const LineArc& E) {
         auto foot = [&](PlanPoint q) {
             PlanPoint f;
-            int16_t err = 0;
-            Point_FootOnElement(q.x, q.y, E.x1, E.y1, E.R, E.x2, E.y2, f.x, f.y, err);
+            if (const auto foot = Point_FootOnElement(q, E))
+                f = *foot;
             return f;
         };
         return through3(E, foot(S), foot(M), foot(T));

@@ -42,8 +42,10 @@ bool farthestEachSide(const Line& L, float rx, float ry, int16_t p, int16_t n, c
         const qrt95::PlanEnds ends = ArcEnds_FromCentre(X1(p, i), Y1(p, i), R(p, i), X2(p, i), Y2(p, i));
         sx = ends.start.x;
         sy = ends.start.y;
-        int16_t err = 0;
-        Point_FootOnElement(sx, sy, L.x1, L.y1, 0, L.x2, L.y2, fx, fy, err);
+        if (const auto foot = Point_FootOnElement({sx, sy}, LineArc{L.x1, L.y1, 0, L.x2, L.y2})) {
+            fx = foot->x;
+            fy = foot->y;
+        }
         int16_t listed = 0;
         Point_InList(fx, fy, count, xs, ys, listed);
         if (listed == 0) {
@@ -201,7 +203,11 @@ VoidLayout Slab_VoidLayout(int16_t p, const QString& name, float rx, float ry, i
                 for (const Line& f : kept) {
                     int16_t count = 0;
                     float x = 0, y = 0;
-                    Element_Intersect(0, 0, 1, count, x, y, S.x1, S.y1, 0, S.x2, S.y2, f.x1, f.y1, 0, f.x2, f.y2);
+                    const auto cross = Element_Intersect({0, 0}, 1, LineArc{S.x1, S.y1, 0, S.x2, S.y2},
+                                                         LineArc{f.x1, f.y1, 0, f.x2, f.y2});
+                    count = cross.count;
+                    x = cross.at.x;
+                    y = cross.at.y;
                     if (count > 0) {
                         ++bodies;
                         out.shapes.push_back({3, LineArc{x, y, P / 2 - 50, 0, 360}});

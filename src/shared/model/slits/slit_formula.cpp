@@ -33,9 +33,7 @@ int beamAt(const std::vector<BeamRec>& beams, float x, float y)
 
 bool parallel(const LineArc& a, const LineArc& b)
 {
-    int16_t flag = 0;
-    Element_Parallel_Check(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, flag);
-    return flag != 0;
+    return Element_Parallel_Check(a, b);
 }
 
 const SlitFloorData::BeamMark* markOf(const std::vector<SlitFloorData::BeamMark>& list, const QString& name)

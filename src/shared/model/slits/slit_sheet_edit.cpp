@@ -96,8 +96,7 @@ std::optional<QStringList> SlitDoorCombo_Items(float x, float y, const std::vect
     int counted = 0;
     const LineArc& c = wall->Sin;
     for (const SlitOpening& o : openings) {
-        int16_t flag = 0;
-        Lines_Overlap_Check(o.line.x1, o.line.y1, o.line.R, o.line.x2, o.line.y2, c.x1, c.y1, c.R, c.x2, c.y2, flag);
+        const bool flag = Lines_Overlap_Check(o.line, c);
         if (flag == 0)
             continue;
         ++counted;

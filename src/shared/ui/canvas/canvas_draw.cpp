@@ -227,8 +227,7 @@ void Element_AtPoint_Delete(float px, float py, int16_t& count, vb::Array1<float
         return;
     int hit = 0;
     for (int i = 1; i <= count; ++i) {
-        int16_t flag = 0;
-        Element_Pick_Check(px, py, x1(i), y1(i), R(i), x2(i), y2(i), flag);
+        const bool flag = Element_Pick_Check({px, py}, LineArc{x1(i), y1(i), R(i), x2(i), y2(i)});
         if (flag == 1) {
             Shape_Draw(Element_Kind(R(i)), x1(i), y1(i), R(i), x2(i), y2(i), 0, 0);
             hit = i;

@@ -68,7 +68,10 @@ void SlopedSlab_Print(float fontSize, int16_t lineStyle, float L1x, float L1y, f
 
     int16_t found = 0;
     float xx = 0, xy = 0;
-    Element_Intersect(L1x, L1y, 0, found, xx, xy, L1x, L1y, 0, L2x, L2y, S1x, S1y, 0, S2x, S2y);
+    const auto cross = Element_Intersect({L1x, L1y}, 0, LineArc{L1x, L1y, 0, L2x, L2y}, LineArc{S1x, S1y, 0, S2x, S2y});
+    found = cross.count;
+    xx = cross.at.x;
+    xy = cross.at.y;
     if (found == 0)
         return;
     ElementArray ox, oy;

@@ -105,8 +105,11 @@ void Boundary_LevelText_Draw(int16_t kind, const PlanSegment& base, const PlanSe
         return;
     int16_t found = 0;
     float cx = 0, cy = 0;
-    Element_Intersect(base.x1, base.y1, 0, found, cx, cy, base.x1, base.y1, 0, base.x2, base.y2, dir.x1, dir.y1, 0,
-                      dir.x2, dir.y2);
+    const auto cross = Element_Intersect({base.x1, base.y1}, 0, LineArc{base.x1, base.y1, 0, base.x2, base.y2},
+                                         LineArc{dir.x1, dir.y1, 0, dir.x2, dir.y2});
+    found = cross.count;
+    cx = cross.at.x;
+    cy = cross.at.y;
     const PlanPoint C = found > 0 ? PlanPoint{cx, cy} : PlanPoint{0, 0};   // parallel: from the origin
     OutlineCopy o = OutlineCopy::of(regions.x1, regions.y1, regions.R, regions.x2, regions.y2, p, regions.edges(p));
     if (o.n < 1)

@@ -83,15 +83,13 @@ TEST(BeamBoxes, EveryCrossingOnBothElementsIsWithinTheCrossReachOfBothBoxes)
                 for (const auto& [x, y] : around(a)) {
                     const LineArc b = movedTo(e, x, y);
                     int16_t n = 0;
-                    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-                    qrt95::Element_Intersect_D(1, n, x1, y1, x2, y2, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R,
-                                               b.x2, b.y2);
-                    float cx = 0, cy = 0;
+                    const auto crossings = qrt95::Element_Intersect_D(1, a, b);
+                    n = crossings.count;
                     bool crossed = n > 0;
                     try {
                         int16_t found = 0;
-                        qrt95::Element_Intersect(x, y, 1, found, cx, cy, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1,
-                                                 b.R, b.x2, b.y2);
+                        const auto cross = qrt95::Element_Intersect({x, y}, 1, a, b);
+                        found = cross.count;
                         crossed = crossed || found != 0;
                     } catch (...) {
                     }
