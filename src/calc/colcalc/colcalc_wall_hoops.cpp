@@ -46,8 +46,7 @@ QString sideText(float v)
 
 float sideLength(const LineArc& e)
 {
-    float d = 0;
-    Dist(e.x1, e.y1, e.x2, e.y2, d);
+    float d = Dist({e.x1, e.y1}, {e.x2, e.y2});
     float v = d / 1000;
     Round_ToUnit(0.01f, v);
     return v;
@@ -73,21 +72,26 @@ LineArc WcHoopAnchor_Line(const QString& shape, const LineArc& hoopLine, int16_t
     if (const WallOutline* own = partEdges(parts, number))
         WallOutline_InnerPoint(*own, px, py);
     float sx = 0, sy = 0, ex = 0, ey = 0;
-    Seg_Move(hoopLine.x1, hoopLine.y1, hoopLine.x2, hoopLine.y2, mx, my, px, py, sx, sy, ex, ey);
+    const auto moved = Seg_Move({hoopLine.x1, hoopLine.y1}, {hoopLine.x2, hoopLine.y2}, {mx, my}, {px, py});
+    sx = moved.start.x;
+    sy = moved.start.y;
+    ex = moved.end.x;
+    ey = moved.end.y;
 
     LineArc line{sx, sy, 0, ex, ey};
-    float ux = 0, uy = 0;
     switch (anchor) {
-    case Anchor::End:
-        Unit_Vector(sx, sy, ex, ey, -kPullBack, ux, uy);
-        line.x2 = ex + ux;
-        line.y2 = ey + uy;
+    case Anchor::End: {
+        const PlanPoint u = Unit_Vector({sx, sy}, {ex, ey}, -kPullBack);
+        line.x2 = ex + u.x;
+        line.y2 = ey + u.y;
         break;
-    case Anchor::Start:
-        Unit_Vector(sx, sy, ex, ey, kPullBack, ux, uy);
-        line.x1 = sx + ux;
-        line.y1 = sy + uy;
+    }
+    case Anchor::Start: {
+        const PlanPoint u = Unit_Vector({sx, sy}, {ex, ey}, kPullBack);
+        line.x1 = sx + u.x;
+        line.y1 = sy + u.y;
         break;
+    }
     case Anchor::Both: {
         float r = 0;
         Element_Extend(sx, sy, 0, ex, ey, -kPullBack, line.x1, line.y1, r, line.x2, line.y2);

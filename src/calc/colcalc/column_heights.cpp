@@ -411,8 +411,8 @@ LineArc PartAxis(const ColumnSet& set, int part)
         my = float((double(p.y1) + p.y2) / 2);
     };
     float L1 = 0, L2 = 0;
-    Dist(e[0].x1, e[0].y1, e[0].x2, e[0].y2, L1);
-    Dist(e[1].x1, e[1].y1, e[1].x2, e[1].y2, L2);
+    L1 = Dist({e[0].x1, e[0].y1}, {e[0].x2, e[0].y2});
+    L2 = Dist({e[1].x1, e[1].y1}, {e[1].x2, e[1].y2});
     LineArc axis;
     if (L1 < L2) {
         mid(1, axis.x1, axis.y1);

@@ -137,8 +137,7 @@ std::optional<WcHoopPick> WcHoop_PickAt(float x, float y, int segments, const Wc
         for (int k = 1; k <= int(outline.size()); ++k) {
             float fx = 0, fy = 0;
             footOn(x, y, outline[size_t(k - 1)], fx, fy);
-            float d = 0;
-            qrt95::Dist(x, y, fx, fy, d);
+            float d = qrt95::Dist({x, y}, {fx, fy});
             if (best == 0 || d < bestDist) {
                 best = k;
                 bestDist = d;

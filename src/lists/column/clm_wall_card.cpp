@@ -156,7 +156,9 @@ void WcGridLine_Draw(int16_t flag, const GridPiece& p)
     if (!has || p.name.isEmpty())
         return;
     float vx = 0, vy = 0;
-    qrt95::Unit_Vector(p.refX, p.refY, ex, ey, d, vx, vy);
+    const auto v = qrt95::Unit_Vector({p.refX, p.refY}, {ex, ey}, d);
+    vx = v.x;
+    vy = v.y;
     const float bx = ex + vx, by = ey + vy;
     if (sheet) {
         qrt95::Ball_Draw_Pic(bx, by, p.name, flag ? 14 : 0);

@@ -221,7 +221,9 @@ void wallGroups(const ClmFig& m, const QVector<FigWall>& walls, CornerDerivation
                 d.faces.append({f2, true});
                 if (cen.R == 0) {
                     float vx = 0, vy = 0;
-                    qrt95::Unit_Vector(mx, my, sx, sy, 350, vx, vy);
+                    const auto v = qrt95::Unit_Vector({mx, my}, {sx, sy}, 350);
+                    vx = v.x;
+                    vy = v.y;
                     wallGroup(m, d, sx + vx, sy + vy, ex, ey);
                 }
             }
@@ -230,7 +232,9 @@ void wallGroups(const ClmFig& m, const QVector<FigWall>& walls, CornerDerivation
                 d.faces.append({f2, false});
                 if (cen.R == 0) {
                     float vx = 0, vy = 0;
-                    qrt95::Unit_Vector(mx, my, ex, ey, 350, vx, vy);
+                    const auto v2 = qrt95::Unit_Vector({mx, my}, {ex, ey}, 350);
+                    vx = v2.x;
+                    vy = v2.y;
                     wallGroup(m, d, sx, sy, ex + vx, ey + vy);
                 }
             }

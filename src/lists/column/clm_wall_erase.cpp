@@ -59,7 +59,11 @@ void singleBar(const ClmFig& m, int s, float& ax, float& ay, float& bx, float& b
         fx = foot->x;
         fy = foot->y;
     }
-    qrt95::Seg_Move(g.EdgeX1, g.EdgeY1, g.EdgeX2, g.EdgeY2, fx, fy, ix, iy, ax, ay, bx, by);
+    const auto moved = qrt95::Seg_Move({g.EdgeX1, g.EdgeY1}, {g.EdgeX2, g.EdgeY2}, {fx, fy}, {ix, iy});
+    ax = moved.start.x;
+    ay = moved.start.y;
+    bx = moved.end.x;
+    by = moved.end.y;
 }
 
 AnchorLegs strokeHoop(ClmFig& m, int s, const QString& t, int32_t colour)

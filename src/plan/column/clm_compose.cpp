@@ -295,10 +295,9 @@ int TogoCLM_Make(ClmFloorData& floor, const TogoWork& work)
         ye(j) = e.y2;
         col.Edges.push_back(LineArc{e.x1, e.y1, 0, e.x2, e.y2});
     }
-    qrt95::Points_Area(int16_t(c), xs, ys, col.Menseki);
+    col.Menseki = qrt95::Points_Area(int16_t(c), xs, ys);
     // The perimeter takes the whole millimetres of the length sum (halves away from zero).
-    QString total;
-    qrt95::Lengths_Sum(int16_t(c), xs, ys, xe, ye, total);
+    QString total = qrt95::Lengths_Sum(int16_t(c), xs, ys, xe, ye);
     col.Syutyo = float(vb::Val(total) / 1000);
 
     floor.columns.push_back(std::move(col));

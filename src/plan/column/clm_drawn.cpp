@@ -54,7 +54,9 @@ bool ClmKari_Offset(const qrt95::LineArc& moto, float sx, float sy, float d, qrt
         if (err)
             return false;
         float vx = 0, vy = 0;
-        qrt95::Unit_Vector(fx, fy, sx, sy, d, vx, vy);
+        const auto v = qrt95::Unit_Vector({fx, fy}, {sx, sy}, d);
+        vx = v.x;
+        vy = v.y;
         out = qrt95::LineArc{moto.x1 + vx, moto.y1 + vy, 0, moto.x2 + vx, moto.y2 + vy};
         return true;
     }
@@ -70,8 +72,7 @@ bool ClmKari_Offset(const qrt95::LineArc& moto, float sx, float sy, float d, qrt
         return false;   // a side point on the arc tells no side
     if (radius <= 0)
         return false;
-    float a = 0;
-    qrt95::Seg_Angle(sx, sy, moto.x1, moto.y1, a);
+    float a = qrt95::Seg_Angle({sx, sy}, {moto.x1, moto.y1});
     float start = a - 90;
     if (start <= 0)
         start += 360;

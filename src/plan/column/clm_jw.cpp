@@ -133,11 +133,15 @@ ClmRegionOutcome ClmJw_RegionClick(ClmFloorData& floor, const std::vector<qrt95:
             fy = foot->y;
         }
         float ux = 0, uy = 0;
-        qrt95::Unit_Vector(x, y, fx, fy, kRay, ux, uy);
+        const auto v = qrt95::Unit_Vector({x, y}, {fx, fy}, kRay);
+        ux = v.x;
+        uy = v.y;
         const float px = (k == 1 ? fx : x) + ux;
         const float py = (k == 1 ? fy : y) + uy;
         float ex = 0, ey = 0;
-        qrt95::Seg_Rotate90(x, y, px, py, ex, ey);
+        const auto q2 = qrt95::Seg_Rotate90({x, y}, {px, py});
+        ex = q2.x;
+        ey = q2.y;
         if (!castRay(placed, x, y, ex, ey, out))
             return out;
     }

@@ -129,7 +129,13 @@ QVector<qrt95::LineArc> Parallel_Copies(const qrt95::LineArc& e, float sx, float
             s += vb::Val(t);
             float px = 0, py = 0;
             int16_t flag = 0;
-            qrt95::Point_AtDist(fx, fy, sx, sy, float(s), px, py, flag);
+            if (const auto at = qrt95::Point_AtDist({fx, fy}, {sx, sy}, float(s))) {
+                px = at->x;
+                py = at->y;
+                flag = 0;
+            } else {
+                flag = 1;
+            }
             if (flag)
                 continue;
             const double vx = double(px) - fx, vy = double(py) - fy;
@@ -191,7 +197,13 @@ QVector<qrt95::LineArc> Parallel_Between(const qrt95::LineArc& e, float sx, floa
         } else {
             err = 1;
         }
-        qrt95::Point_AtDist(fx, fy, sx, sy, float(d), qx, qy, flag);
+        if (const auto at = qrt95::Point_AtDist({fx, fy}, {sx, sy}, float(d))) {
+            qx = at->x;
+            qy = at->y;
+            flag = 0;
+        } else {
+            flag = 1;
+        }
         if (err || flag)
             return out;
         const double vx = double(qx) - fx, vy = double(qy) - fy;

@@ -272,8 +272,7 @@ namespace {
 
 double lineDirection(const LineArc& l)
 {
-    double a = 0;
-    qrt95::Seg_Angle(l.x2, l.y2, l.x1, l.y1, a);
+    double a = qrt95::Seg_Angle({l.x2, l.y2}, {l.x1, l.y1});
     return std::floor(a * 1000 + 0.5) / 1000;   // "####.###"
 }
 

@@ -129,8 +129,7 @@ void extendEnd(qrt95::LineArc& e, const QVector<qrt95::PlanPoint>& crossings, qr
 {
     bool near = false;
     for (const qrt95::PlanPoint& p : crossings) {
-        float d = 0;
-        qrt95::Dist(end.x, end.y, p.x, p.y, d);
+        float d = qrt95::Dist(end, p);
         if (std::trunc(double(d)) < 100) {
             near = true;
             break;
@@ -140,7 +139,9 @@ void extendEnd(qrt95::LineArc& e, const QVector<qrt95::PlanPoint>& crossings, qr
         return;
     if (e.R == 0) {
         float vx = 0, vy = 0;
-        qrt95::Unit_Vector(mid.x, mid.y, end.x, end.y, 1000, vx, vy);
+        const auto v2 = qrt95::Unit_Vector(mid, end, 1000);
+        vx = v2.x;
+        vy = v2.y;
         if (startEnd) {
             e.x1 += vx;
             e.y1 += vy;

@@ -26,7 +26,9 @@ void movePoint(float& x, float& y, const KjsTransform& t)
 {
     if (t.rotate) {
         double qx = 0, qy = 0;
-        qrt95::Rotate_Point(x, y, t.cx, t.cy, t.angle, qx, qy);
+        const auto turned = qrt95::Rotate_Point({x, y}, {t.cx, t.cy}, t.angle);
+        qx = turned.x;
+        qy = turned.y;
         x = float(qx);
         y = float(qy);
     } else {

@@ -318,8 +318,7 @@ void SlabRegionCommand::Void_Layout_Make(const qrt95::PlanPoint& p)
     }
     if (!hit)
         return;
-    float angle = 0;
-    qrt95::Seg_Angle(hit->x1, hit->y1, hit->x2, hit->y2, angle);
+    float angle = qrt95::Seg_Angle({hit->x1, hit->y1}, {hit->x2, hit->y2});
     SlabRec& s = w.Set.slabs.back();
     const QString named = slab::SlabName_WithLayout(s.SlabName, slab::VoidAngle_Text(angle), QString());
     const std::vector<LineArc> lines = slab::VoidRegion_Lines(s, w.Scene.columns, w.Scene.vfFootings);

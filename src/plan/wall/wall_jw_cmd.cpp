@@ -124,7 +124,7 @@ void WallJwCommand::mnuGetNewJW_Click()
     for (const LineArc& l : read.lines) {
         float len = 0;
         if (l.R == 0)
-            qrt95::Dist(l.x1, l.y1, l.x2, l.y2, len);
+            len = qrt95::Dist({l.x1, l.y1}, {l.x2, l.y2});
         if (l.R != 0 || len > 100)
             taken.push_back(l);
     }

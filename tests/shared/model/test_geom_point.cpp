@@ -12,92 +12,80 @@ TEST(GeomPoint, SegAngleDirectionsAndFoldNear360)
         double px, py, expect;
     } cases[] = {{1, 0, 0}, {0, 1, 90}, {-1, 0, 180}, {0, -1, 270}, {1, -0.00001, 0}, {0, 0, 0}, {-1, -1, 225}};
     for (const auto& c : cases) {
-        double a = -1;
-        Seg_Angle(c.px, c.py, 0.0, 0.0, a);
+        const double a = Seg_Angle({c.px, c.py}, {0.0, 0.0});
         EXPECT_NEAR(a, c.expect, 1e-4) << c.px << "," << c.py;
         EXPECT_GE(a, 0);
         EXPECT_LT(a, 360);
     }
-    float f = -1;
-    Seg_Angle(0.0, 1.0, 0.0, 0.0, f); // a float caller
+    const float f = float(Seg_Angle({0.0, 1.0}, {0.0, 0.0})); // a float caller
     EXPECT_NEAR(f, 90.0f, 1e-4);
 }
 
 TEST(GeomPoint, VecAtn2QuadrantsUseThePlanPi)
 {
-    double r;
-    Vec_Atn2(-1.0, 0.0, r);
+    double r = Vec_Atn2(-1.0, 0.0);
     EXPECT_DOUBLE_EQ(r, 3.1415927);
-    Vec_Atn2(0.0, 0.0, r);
+    r = Vec_Atn2(0.0, 0.0);
     EXPECT_EQ(r, 0);
-    Vec_Atn2(0.0, -2.0, r);
+    r = Vec_Atn2(0.0, -2.0);
     EXPECT_DOUBLE_EQ(r, -1.57079635);
-    Vec_Atn2(-1.0, -1.0, r);
+    r = Vec_Atn2(-1.0, -1.0);
     EXPECT_NEAR(r, -3 * 3.1415927 / 4, 1e-6);
 }
 
 TEST(GeomPoint, PointAtDistFlagsPointsCloserThanOneHundredth)
 {
-    float qx = 7, qy = 8;
-    int16_t flag = 0;
-    Point_AtDist(0, 0, 0.005f, 0, 100, qx, qy, flag);
-    EXPECT_EQ(flag, 1);
-    EXPECT_EQ(qx, 7);
-    EXPECT_EQ(qy, 8);
-    Point_AtDist(0, 0, 0.01f, 0, 100, qx, qy, flag);
-    EXPECT_EQ(flag, 0);
-    EXPECT_NEAR(qx, 100, 1e-3);
-    Point_AtDist(10, 10, 13, 14, 10, qx, qy, flag);
-    EXPECT_EQ(flag, 0);
-    EXPECT_NEAR(qx, 16, 1e-4);
-    EXPECT_NEAR(qy, 18, 1e-4);
+    EXPECT_FALSE(Point_AtDist({0, 0}, {0.005f, 0}, 100));
+    auto q = Point_AtDist({0, 0}, {0.01f, 0}, 100);
+    ASSERT_TRUE(q);
+    EXPECT_NEAR(q->x, 100, 1e-3);
+    q = Point_AtDist({10, 10}, {13, 14}, 10);
+    ASSERT_TRUE(q);
+    EXPECT_NEAR(q->x, 16, 1e-4);
+    EXPECT_NEAR(q->y, 18, 1e-4);
 }
 
 TEST(GeomPoint, UnitVectorOfCoincidentPointsIsZero)
 {
-    float vx = 5, vy = 5;
-    Unit_Vector(3, 3, 3, 3, 1000, vx, vy);
-    EXPECT_EQ(vx, 0);
-    EXPECT_EQ(vy, 0);
-    Unit_Vector(0, 0, 0, -4, 2, vx, vy);
-    EXPECT_FLOAT_EQ(vx, 0);
-    EXPECT_FLOAT_EQ(vy, -2);
+    PlanPoint v = Unit_Vector({3, 3}, {3, 3}, 1000);
+    EXPECT_EQ(v.x, 0);
+    EXPECT_EQ(v.y, 0);
+    v = Unit_Vector({0, 0}, {0, -4}, 2);
+    EXPECT_FLOAT_EQ(v.x, 0);
+    EXPECT_FLOAT_EQ(v.y, -2);
 }
 
 TEST(GeomPoint, RotateMoveAndQuarterTurn)
 {
-    double x, y;
-    Rotate_Point(1000.0, 0.0, 0.0, 0.0, 90.0, x, y);
-    EXPECT_NEAR(x, 0, 1e-3);
-    EXPECT_NEAR(y, 1000, 1e-3);
-    Rotate_Point(1000.0, 0.0, 0.0, 0.0, -450.0, x, y);
-    EXPECT_NEAR(x, 0, 1e-3);
-    EXPECT_NEAR(y, -1000, 1e-3);
-    float fx, fy;
-    Rotate_Point(200.0, 100.0, 100.0, 100.0, 180.0, fx, fy);
+    PlanPointD p = Rotate_Point({1000.0, 0.0}, {0.0, 0.0}, 90.0);
+    EXPECT_NEAR(p.x, 0, 1e-3);
+    EXPECT_NEAR(p.y, 1000, 1e-3);
+    p = Rotate_Point({1000.0, 0.0}, {0.0, 0.0}, -450.0);
+    EXPECT_NEAR(p.x, 0, 1e-3);
+    EXPECT_NEAR(p.y, -1000, 1e-3);
+    const PlanPointD turned = Rotate_Point({200.0, 100.0}, {100.0, 100.0}, 180.0);
+    const float fx = float(turned.x), fy = float(turned.y);
     EXPECT_NEAR(fx, 0, 1e-3);
     EXPECT_NEAR(fy, 100, 1e-3);
 
-    float ax, ay, bx, by;
-    Seg_Move(0, 0, 10, 0, 1, 1, 4, 5, ax, ay, bx, by);
+    const PlanEndsD moved = Seg_Move({0, 0}, {10, 0}, {1, 1}, {4, 5});
+    const float ax = float(moved.start.x), ay = float(moved.start.y), bx = float(moved.end.x),
+                by = float(moved.end.y);
     EXPECT_EQ(ax, 3);
     EXPECT_EQ(ay, 4);
     EXPECT_EQ(bx, 13);
     EXPECT_EQ(by, 4);
 
-    float qx, qy;
-    Seg_Rotate90(100, 100, 200, 100, qx, qy);
-    EXPECT_NEAR(qx, 100, 1e-3);
-    EXPECT_NEAR(qy, 200, 1e-3);
+    const PlanPoint q = Seg_Rotate90({100, 100}, {200, 100});
+    EXPECT_NEAR(q.x, 100, 1e-3);
+    EXPECT_NEAR(q.y, 200, 1e-3);
 }
 
 TEST(GeomPoint, LongLineReaches75000EachWayAndSkipsTinySegments)
 {
-    float e1x = 1, e1y = 2, e2x = 3, e2y = 4;
-    Seg_ToLongLine(0, 0, 0.015f, 0, e1x, e1y, e2x, e2y);
-    EXPECT_EQ(e1x, 1);
-    EXPECT_EQ(e2y, 4);
-    Seg_ToLongLine(0, 0, 1000, 0, e1x, e1y, e2x, e2y);
+    EXPECT_EQ(Seg_ToLongLine({0, 0}, {0.015f, 0}), PlanEnds{});
+    const PlanEnds l = Seg_ToLongLine({0, 0}, {1000, 0});
+    const float e1x = l.start.x, e1y = l.start.y, e2x = l.end.x;
     EXPECT_NEAR(e1x, -74500, 0.01);
     EXPECT_NEAR(e2x, 75500, 0.01);
     EXPECT_EQ(e1y, 0);
@@ -106,63 +94,59 @@ TEST(GeomPoint, LongLineReaches75000EachWayAndSkipsTinySegments)
 TEST(GeomPoint, PointInListComparesWholeMillimetres)
 {
     auto xs = arr({0, 100}), ys = arr({0, 200});
-    int16_t flag = 7;
-    Point_InList(100.9f, 200, 2, xs, ys, flag);
+    int16_t flag = Point_InList({100.9f, 200}, 2, xs, ys);
     EXPECT_EQ(flag, 1);
-    Point_InList(99.5f, 200, 2, xs, ys, flag);
+    flag = Point_InList({99.5f, 200}, 2, xs, ys);
     EXPECT_EQ(flag, 1);
-    Point_InList(101, 200, 2, xs, ys, flag);
+    flag = Point_InList({101, 200}, 2, xs, ys);
     EXPECT_EQ(flag, 0);
-    Point_InList(100, 200, 1, xs, ys, flag); // only entry 1 searched
+    flag = Point_InList({100, 200}, 1, xs, ys); // only entry 1 searched
     EXPECT_EQ(flag, 0);
 }
 
 TEST(GeomPoint, PointsAreaInSquareMetresEitherOrientation)
 {
-    float area = -1;
-    Points_Area(4, arr({0, 1000, 1000, 0}), arr({0, 0, 1000, 1000}), area);
+    float area = Points_Area(4, arr({0, 1000, 1000, 0}), arr({0, 0, 1000, 1000}));
     EXPECT_FLOAT_EQ(area, 1);
-    Points_Area(4, arr({0, 0, 1000, 1000}), arr({1000, 0, 0, 1000}), area);
+    area = Points_Area(4, arr({0, 0, 1000, 1000}), arr({1000, 0, 0, 1000}));
     EXPECT_FLOAT_EQ(area, 1);
-    Points_Area(3, arr({0, 4000, 0}), arr({0, 0, 3000}), area);
+    area = Points_Area(3, arr({0, 4000, 0}), arr({0, 0, 3000}));
     EXPECT_FLOAT_EQ(area, 6);
-    Points_Area(2, arr({0, 4000}), arr({0, 10}), area);
+    area = Points_Area(2, arr({0, 4000}), arr({0, 10}));
     EXPECT_FLOAT_EQ(area, 0);
     area = -1;
-    Points_Area(0, vb::Array1<float>(), vb::Array1<float>(), area); // nothing to read
+    area = Points_Area(0, vb::Array1<float>(), vb::Array1<float>()); // nothing to read
     EXPECT_EQ(area, 0);
 }
 
 TEST(GeomPoint, LengthsSumAsWholeNumberText)
 {
-    QString t = "x";
-    Lengths_Sum(1, arr({0}), arr({0}), arr({1234.4f}), arr({0}), t);
+    QString t = Lengths_Sum(1, arr({0}), arr({0}), arr({1234.4f}), arr({0}));
     EXPECT_EQ(t, "1234");
-    Lengths_Sum(2, arr({0, 0}), arr({0, 0}), arr({1000, 0}), arr({0, 0.5f}), t);
+    t = Lengths_Sum(2, arr({0, 0}), arr({0, 0}), arr({1000, 0}), arr({0, 0.5f}));
     EXPECT_EQ(t, "1001"); // 1000.5 rounds away from zero
-    Lengths_Sum(1, arr({0}), arr({0}), arr({0.3f}), arr({0}), t);
+    t = Lengths_Sum(1, arr({0}), arr({0}), arr({0.3f}), arr({0}));
     EXPECT_EQ(t, "");
-    Lengths_Sum(0, arr({}), arr({}), arr({}), arr({}), t);
+    t = Lengths_Sum(0, arr({}), arr({}), arr({}), arr({}));
     EXPECT_EQ(t, "");
     // the sum is rounded as its 7-digit decimal value: 1234.49988 reads 1234.5
-    Lengths_Sum(1, arr({0}), arr({0}), arr({1234.49988f}), arr({0}), t);
+    t = Lengths_Sum(1, arr({0}), arr({0}), arr({1234.49988f}), arr({0}));
     EXPECT_EQ(t, "1235");
-    Lengths_Sum(2, arr({0, 0}), arr({0, 0}), arr({1000, 234.499f}), arr({0, 0}), t);
+    t = Lengths_Sum(2, arr({0, 0}), arr({0, 0}), arr({1000, 234.499f}), arr({0, 0}));
     EXPECT_EQ(t, "1234");
-    Lengths_Sum(1, arr({0}), arr({0}), arr({0.49999997f}), arr({0}), t);
+    t = Lengths_Sum(1, arr({0}), arr({0}), arr({0.49999997f}), arr({0}));
     EXPECT_EQ(t, "1");
 }
 
 TEST(GeomPoint, DistToTwoIntoEitherPrecision)
 {
-    float a, b;
-    Dist_PointToTwo(0.0, 0.0, 3.0, 4.0, 0.0, -2.0, a, b);
+    const PointDistances toFloat = Dist_PointToTwo({0.0, 0.0}, {3.0, 4.0}, {0.0, -2.0});
+    const float a = float(toFloat.toA), b = float(toFloat.toB);
     EXPECT_FLOAT_EQ(a, 5);
     EXPECT_FLOAT_EQ(b, 2);
-    double c, d;
-    Dist_PointToTwo(1.0, 1.0, 1.0, 1.0, 4.0, 5.0, c, d);
-    EXPECT_EQ(c, 0);
-    EXPECT_DOUBLE_EQ(d, 5);
+    const PointDistances toDouble = Dist_PointToTwo({1.0, 1.0}, {1.0, 1.0}, {4.0, 5.0});
+    EXPECT_EQ(toDouble.toA, 0);
+    EXPECT_DOUBLE_EQ(toDouble.toB, 5);
 }
 
 // ---- arcs and element construction ----

@@ -75,7 +75,11 @@ LineArc StairLine_Stretch(const LineArc& line, const std::vector<LineArc>& obsta
 {
     const PlanPointD m = mid(line);
     float l1x = 0, l1y = 0, l2x = 0, l2y = 0;
-    qrt95::Seg_ToLongLine(line.x1, line.y1, line.x2, line.y2, l1x, l1y, l2x, l2y);
+    const auto longLine = qrt95::Seg_ToLongLine({line.x1, line.y1}, {line.x2, line.y2});
+    l1x = longLine.start.x;
+    l1y = longLine.start.y;
+    l2x = longLine.end.x;
+    l2y = longLine.end.y;
     const double len = std::hypot(double(line.x2) - line.x1, double(line.y2) - line.y1);
     if (len == 0)
         return line;

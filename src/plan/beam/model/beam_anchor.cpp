@@ -45,7 +45,7 @@ bool Beam_ReverseHit(const LineArc& c, float x, float y)
         return false;
     float mx = 0, my = 0, d = 0;
     Element_MidPoint(c.x1, c.y1, c.R, c.x2, c.y2, mx, my);
-    Dist(x, y, mx, my, d);
+    d = Dist({x, y}, {mx, my});
     return d < 500;
 }
 

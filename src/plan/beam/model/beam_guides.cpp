@@ -30,7 +30,9 @@ LineArc movedTowards(const LineArc& line, float px, float py, float d)
 {
     const GuidePoint f = footOn(line, px, py);
     float vx = 0, vy = 0;
-    Unit_Vector(f.first, f.second, px, py, d, vx, vy);
+    const auto v = Unit_Vector({f.first, f.second}, {px, py}, d);
+    vx = v.x;
+    vy = v.y;
     return LineArc{line.x1 + vx, line.y1 + vy, 0, line.x2 + vx, line.y2 + vy};
 }
 

@@ -30,8 +30,7 @@ std::vector<LineArc> JwBeam_Usable(const QVector<LineArc>& lines, int limit)
         if (int(out.size()) >= limit)
             break;
         if (l.R == 0) {
-            float d = 0;
-            qrt95::Dist(l.x1, l.y1, l.x2, l.y2, d);
+            float d = qrt95::Dist({l.x1, l.y1}, {l.x2, l.y2});
             if (d <= 100)
                 continue;
         }
@@ -113,8 +112,8 @@ QString JwRegion_Message(const JwPair& pair)
     be = ends2.end.x;
     bey = ends2.end.y;
     float d1 = 0, d2 = 0;
-    qrt95::Dist(as, ay, bs, by, d1);
-    qrt95::Dist(ae, aey, be, bey, d2);
+    d1 = qrt95::Dist({as, ay}, {bs, by});
+    d2 = qrt95::Dist({ae, aey}, {be, bey});
     return 3 * pair.width >= d1 && 3 * pair.width >= d2 ? kJwRegionSure : kJwRegionUnsure;
 }
 

@@ -11,8 +11,7 @@ namespace door {
 qrt95::PlanPoint DoorWall_Point(const qrt95::LineArc& e, float x, float y)
 {
     if (e.R > 0) {
-        double a = 0;
-        qrt95::Vec_Atn2(double(x) - e.x1, double(y) - e.y1, a);
+        double a = qrt95::Vec_Atn2(double(x) - e.x1, double(y) - e.y1);
         return qrt95::PlanPoint{float(e.x1 + e.R * std::cos(a)), float(e.y1 + e.R * std::sin(a))};
     }
     float fx = 0, fy = 0;

@@ -59,11 +59,15 @@ SplitGuide StripFooting_SplitGuide(const StripSource& src, int k, float s)
             fx = foot->x;
             fy = foot->y;
         }
-        qrt95::Unit_Vector(mx, my, fx, fy, s, vx, vy);
+        const auto v = qrt95::Unit_Vector({mx, my}, {fx, fy}, s);
+        vx = v.x;
+        vy = v.y;
         g.side = {c.x1 + vx, c.y1 + vy, 0, c.x2 + vx, c.y2 + vy};
     } else {
         const bool outward = side.R > c.R || (side.R == c.R && k == 1);
-        qrt95::Unit_Vector(side.x1, side.y1, mx, my, outward ? s : -s, vx, vy);
+        const auto v2 = qrt95::Unit_Vector({side.x1, side.y1}, {mx, my}, outward ? s : -s);
+        vx = v2.x;
+        vy = v2.y;
         g.side = {c.x1, c.y1, outward ? c.R + s : c.R - s, c.x2, c.y2};
     }
     g.SplitGuidePtX = mx + vx;

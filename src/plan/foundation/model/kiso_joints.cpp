@@ -237,8 +237,7 @@ void BeamStrip_ThroughColumn(KisoFloor& f)
             if (g == 0)
                 continue;
             const auto& edges = columnEdges(f, g);
-            float ai = 0;
-            qrt95::Seg_Angle(A.x, A.y, B.x, B.y, ai);
+            float ai = qrt95::Seg_Angle({A.x, A.y}, {B.x, B.y});
             bool partner = false;
             for (int j = 1; j <= n && !partner; ++j) {
                 const qrt95::BeamRec* bj = j == i ? nullptr : StripFooting_SourceLines(f, f.WkCft[size_t(j - 1)]);
@@ -249,8 +248,7 @@ void BeamStrip_ThroughColumn(KisoFloor& f)
                     if (!onEdge(Sj, e) && !onEdge(Ej, e))
                         continue;
                     if (CL.R == 0) {
-                        float aj = 0;
-                        qrt95::Seg_Angle(Ej.x, Ej.y, Sj.x, Sj.y, aj);
+                        float aj = qrt95::Seg_Angle({Ej.x, Ej.y}, {Sj.x, Sj.y});
                         partner = std::trunc(ai - aj) == 0 || std::trunc(std::fabs(ai - aj) - 180) == 0;
                     } else {
                         partner = std::trunc(CL.x1 - bj->Sin.x1) == 0 && std::trunc(CL.y1 - bj->Sin.y1) == 0;
@@ -266,7 +264,9 @@ void BeamStrip_ThroughColumn(KisoFloor& f)
             qrt95::PlanPoint ref = B;
             if (CL.R == 0) {
                 float vx = 0, vy = 0;
-                qrt95::Unit_Vector(A.x, A.y, B.x, B.y, 2000, vx, vy);
+                const auto v2 = qrt95::Unit_Vector(A, B, 2000);
+                vx = v2.x;
+                vy = v2.y;
                 probe = {E.x, E.y, 0, B.x + vx, B.y + vy};
                 ref = {B.x + vx, B.y + vy};
             } else {
@@ -469,8 +469,7 @@ void StripSides_FitEarlier(KisoFloor& f)
                 continue;   // wholly inside the earlier strips: the side is left as it was
             auto alongMm = [&side](qrt95::PlanPoint a, qrt95::PlanPoint b) {
                 if (side->R == 0) {
-                    float d = 0;
-                    qrt95::Dist(a.x, a.y, b.x, b.y, d);
+                    float d = qrt95::Dist(a, b);
                     return std::trunc(d / 1000 * 1000) != 0;
                 }
                 float s0 = 0, e0 = 0, sw = 0;
@@ -522,7 +521,9 @@ void StripEnds_ToBeamSide(KisoFloor& f, bool beams)
                     const qrt95::PlanPoint from = atStart ? e : s, to = atStart ? s : e;
                     float mx = 0, my = 0, vx = 0, vy = 0;
                     qrt95::Element_MidPoint(side.x1, side.y1, 0, side.x2, side.y2, mx, my);
-                    qrt95::Unit_Vector(mx, my, to.x, to.y, 10000, vx, vy);
+                    const auto v3 = qrt95::Unit_Vector({mx, my}, to, 10000);
+                    vx = v3.x;
+                    vy = v3.y;
                     qrt95::PlanPoint X;
                     if (!cross(P, 1, LineArc{from.x, from.y, 0, to.x + vx, to.y + vy}, *T, X)) {
                         fitted = false;
@@ -582,7 +583,9 @@ void StripEnds_ToColumn(KisoFloor& f, bool beams)
             std::vector<qrt95::PlanPoint> hits;
             if (L.R == 0) {
                 float qx = 0, qy = 0;
-                qrt95::Unit_Vector(A.x, A.y, B.x, B.y, 2000, qx, qy);
+                const auto v4 = qrt95::Unit_Vector(A, B, 2000);
+                qx = v4.x;
+                qy = v4.y;
                 const LineArc probe{A.x, A.y, 0, B.x + qx, B.y + qy};
                 float dcx = 0, dcy = 0;
                 if (g > 0) {
@@ -599,7 +602,9 @@ void StripEnds_ToColumn(KisoFloor& f, bool beams)
                 }
                 float mx = 0, my = 0, dwx = 0, dwy = 0;
                 qrt95::Element_MidPoint(L.x1, L.y1, 0, L.x2, L.y2, mx, my);
-                qrt95::Unit_Vector(mx, my, B.x, B.y, w.CftWidth / 2.0f, dwx, dwy);
+                const auto v5 = qrt95::Unit_Vector({mx, my}, B, w.CftWidth / 2.0f);
+                dwx = v5.x;
+                dwy = v5.y;
                 for (LineArc* side : {&w.CftS1, &w.CftS2}) {
                     (atStart ? side->x1 : side->x2) += dcx + dwx;
                     (atStart ? side->y1 : side->y2) += dcy + dwy;

@@ -155,8 +155,8 @@ StripEndPick StripFooting_EndPick(KisoFloor& f, float x, float y, float ZuScale)
     const qrt95::PlanEnds ends = qrt95::LineArc_Ends(a);
     float sx = ends.start.x, sy = ends.start.y, ex = ends.end.x, ey = ends.end.y;
     float dS = 0, dE = 0;
-    qrt95::Dist(x, y, sx, sy, dS);
-    qrt95::Dist(x, y, ex, ey, dE);
+    dS = qrt95::Dist({x, y}, {sx, sy});
+    dE = qrt95::Dist({x, y}, {ex, ey});
     if (s.CftEndCode == 0 && dE < dS)
         pick.CftEdgeEnd = QStringLiteral("E");
     else if (s.CftStartCode == 0 && dS < dE)
@@ -177,7 +177,9 @@ StripEndPick StripFooting_EndPick(KisoFloor& f, float x, float y, float ZuScale)
             (atEnd ? side->y2 : side->y1) = fy;
         }
         float vx = 0, vy = 0;
-        qrt95::Unit_Vector(atEnd ? sx : ex, atEnd ? sy : ey, px, py, 1000, vx, vy);
+        const auto v2 = qrt95::Unit_Vector({atEnd ? sx : ex, atEnd ? sy : ey}, {px, py}, 1000);
+        vx = v2.x;
+        vy = v2.y;
         tx = px + vx;
         ty = py + vy;
     } else {
@@ -228,10 +230,16 @@ void StripFooting_ExtendApply(KisoFloor& f, const StripEndPick& pick, float L)
     const bool atEnd = pick.CftEdgeEnd == QLatin1String("E");
     if (a.R == 0) {
         float vx = 0, vy = 0;
-        if (atEnd)
-            qrt95::Unit_Vector(a.x1, a.y1, a.x2, a.y2, L, vx, vy);
-        else
-            qrt95::Unit_Vector(a.x2, a.y2, a.x1, a.y1, L, vx, vy);
+        if (atEnd) {
+            const auto v3 = qrt95::Unit_Vector({a.x1, a.y1}, {a.x2, a.y2}, L);
+            vx = v3.x;
+            vy = v3.y;
+        }
+        else {
+            const auto v4 = qrt95::Unit_Vector({a.x2, a.y2}, {a.x1, a.y1}, L);
+            vx = v4.x;
+            vy = v4.y;
+        }
         for (LineArc* side : {&s.CftS1, &s.CftS2}) {
             (atEnd ? side->x2 : side->x1) += vx;
             (atEnd ? side->y2 : side->y1) += vy;

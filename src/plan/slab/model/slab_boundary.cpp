@@ -97,9 +97,7 @@ std::optional<std::vector<LineArc>> PriSetLine_Make(const std::vector<LineArc>& 
         if (e.R != 0)
             return std::nullopt;
     auto dist = [](float ax, float ay, float bx, float by) {
-        float d = 0;
-        qrt95::Dist(ax, ay, bx, by, d);
-        return d;
+        return qrt95::Dist({ax, ay}, {bx, by});
     };
     const float d1 = dist(bay[0].x1, bay[0].y1, bay[2].x1, bay[2].y1);
     const float d2 = dist(bay[0].x2, bay[0].y2, bay[2].x2, bay[2].y2);

@@ -31,8 +31,12 @@ LineArc lengthened(const LineArc& line, float by)
 {
     const float mx = (line.x1 + line.x2) / 2, my = (line.y1 + line.y2) / 2;
     float vx = 0, vy = 0, wx = 0, wy = 0;
-    Unit_Vector(mx, my, line.x1, line.y1, by, vx, vy);
-    Unit_Vector(mx, my, line.x2, line.y2, by, wx, wy);
+    const auto v = Unit_Vector({mx, my}, {line.x1, line.y1}, by);
+    vx = v.x;
+    vy = v.y;
+    const auto v2 = Unit_Vector({mx, my}, {line.x2, line.y2}, by);
+    wx = v2.x;
+    wy = v2.y;
     return LineArc{line.x1 + vx, line.y1 + vy, 0, line.x2 + wx, line.y2 + wy};
 }
 
@@ -147,7 +151,9 @@ std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, qrt95::PlanPo
         } else {
             err = 1;
         }
-        Unit_Vector(fx, fy, side.x, side.y, h, vx, vy);
+        const auto v3 = Unit_Vector({fx, fy}, side, h);
+        vx = v3.x;
+        vy = v3.y;
         if (err != 0 || (vx == 0 && vy == 0))
             return std::nullopt;
         qrt95::PlanPoint s, e;
@@ -156,8 +162,7 @@ std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, qrt95::PlanPo
         k.Sin = LineArc{s.x, s.y, 0, e.x, e.y};
         k.L2 = extended(moved(k.Sin, vx, vy), 1000);
     } else if (guides.allSet()) {
-        double a = 0;
-        Vec_Atn2(double(p2.x) - p1.x, double(p2.y) - p1.y, a);
+        double a = Vec_Atn2(double(p2.x) - p1.x, double(p2.y) - p1.y);
         a /= kDegree;
         if (a < 0)
             a += 360;

@@ -174,8 +174,8 @@ JwDirectWall JwWall_Direct(const std::vector<LineArc>& placed, float x, float y)
     bs = ends2.start;
     be = ends2.end;
     float g1 = 0, g2 = 0;
-    qrt95::Dist(as.x, as.y, bs.x, bs.y, g1);
-    qrt95::Dist(ae.x, ae.y, be.x, be.y, g2);
+    g1 = qrt95::Dist(as, bs);
+    g2 = qrt95::Dist(ae, be);
     r.doubtful = g1 > 3.0f * t || g2 > 3.0f * t;
     return r;
 }

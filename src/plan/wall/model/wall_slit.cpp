@@ -15,9 +15,7 @@ namespace {
 
 float dist(float x1, float y1, float x2, float y2)
 {
-    float d = 0;
-    qrt95::Dist(x1, y1, x2, y2, d);
-    return d;
+    return qrt95::Dist({x1, y1}, {x2, y2});
 }
 
 struct Ends {
@@ -68,7 +66,9 @@ qrt95::PlanPoint insetPoint(float x, float y, const LineArc& c)
     const float ox = nearA ? p.bx : p.ax, oy = nearA ? p.by : p.ay;
     if (c.R == 0) {
         float vx = 0, vy = 0;
-        qrt95::Unit_Vector(ox, oy, ex, ey, -kSlitInset, vx, vy);
+        const auto v = qrt95::Unit_Vector({ox, oy}, {ex, ey}, -kSlitInset);
+        vx = v.x;
+        vy = v.y;
         return {ex + vx, ey + vy};
     }
     // Of the crossings with the wall's arc, the one nearer the click.
@@ -214,8 +214,7 @@ LineArc arcPiece(float x, float y, float h, const LineArc& e)
     }
     LineArc out{};
     if (n < 2) {
-        float a = 0;
-        qrt95::Seg_Angle(e.x1, e.y1, x, y, a);
+        float a = qrt95::Seg_Angle({e.x1, e.y1}, {x, y});
         return {e.x1, e.y1, e.R, a, 0};
     }
     qrt95::Arc_FromCentre3Points(e.x1, e.y1, e.R, e.x2, e.y2, float(x1), float(y1), x, y, float(x2), float(y2),
@@ -275,14 +274,18 @@ TateguPlan Tategu_OnePlan(float x, float y, const QString& width, const std::vec
     const LineArc& f = w.L1;
     const qrt95::PlanPoint f1 = foot(x, y, f), f2 = foot(x, y, w.L2);
     float ux = 0, uy = 0;
-    qrt95::Unit_Vector(f1.x, f1.y, f.x1, f.y1, h, ux, uy);
+    const auto v2 = qrt95::Unit_Vector(f1, {f.x1, f.y1}, h);
+    ux = v2.x;
+    uy = v2.y;
     Corners k;
     k.set(f1, f2, ux, uy);
     const bool p1On = onElement(k.p1, f), p2On = onElement(k.p2, f);
     if (!p1On && !p2On) {
         float mx = 0, my = 0;
         qrt95::Element_MidPoint(f.x1, f.y1, f.R, f.x2, f.y2, mx, my);
-        qrt95::Unit_Vector(mx, my, f.x1, f.y1, h, ux, uy);
+        const auto v3 = qrt95::Unit_Vector({mx, my}, {f.x1, f.y1}, h);
+        ux = v3.x;
+        uy = v3.y;
         k.set(f1, f2, ux, uy);
     } else if (p1On != p2On) {
         // Past the start of the face (only P2 on it) the opening moves back, past the end forward,

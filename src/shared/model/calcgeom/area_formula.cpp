@@ -25,9 +25,7 @@ float r2(float v)
 
 float dist(PlanPoint a, PlanPoint b)
 {
-    float d = 0;
-    Dist(a.x, a.y, b.x, b.y, d);
-    return d;
+    return Dist(a, b);
 }
 
 // Distance of p from the unbounded line through a and b, in metres.
@@ -127,8 +125,8 @@ void Area_Formula_Text(int16_t n, const vb::Array1<float>& X1, const vb::Array1<
             return;
         }
         float a1 = 0, a3 = 0;
-        Seg_Angle(X1(1), Y1(1), X2(1), Y2(1), a1);
-        Seg_Angle(X1(3), Y1(3), X2(3), Y2(3), a3);
+        a1 = Seg_Angle({X1(1), Y1(1)}, {X2(1), Y2(1)});
+        a3 = Seg_Angle({X1(3), Y1(3)}, {X2(3), Y2(3)});
         const bool par24 = Element_Parallel_Check(LineArc{X1(2), Y1(2), 0, X2(2), Y2(2)}, LineArc{X1(4), Y1(4), 0, X2(4), Y2(4)});
         perimeter = sumL();
         if (parallelAngles(a1, a3)) {

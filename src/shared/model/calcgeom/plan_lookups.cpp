@@ -54,8 +54,7 @@ void Line_CrossSpan_Len(float refX, float refY, const LineArc& line, int16_t ele
         px[got] = x;
         py[got] = y;
         if (++got == 2) {
-            float d = 0;
-            Dist(px[0], py[0], px[1], py[1], d);
+            float d = Dist({px[0], py[0]}, {px[1], py[1]});
             d /= 1000;
             Round_ToUnit(0.01f, d);
             span = d;
@@ -79,8 +78,7 @@ void Outline_FromPointsByAngle(int16_t n, vb::Array1<float>& X, vb::Array1<float
     const float cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
     vb::Array1<float> angle(n);
     for (int i = 1; i <= n; ++i) {
-        float r = 0;
-        Vec_Atn2(double(X(i)) - cx, double(Y(i)) - cy, r);
+        float r = Vec_Atn2(double(X(i)) - cx, double(Y(i)) - cy);
         float a = float(r / kDegToRad);
         if (a < 0)
             a += 360;

@@ -125,7 +125,7 @@ private:
             X(k) = pts[size_t(k - 1)].x;
             Y(k) = pts[size_t(k - 1)].y;
             if (el_.R == 0) {
-                Dist(S.x, S.y, X(k), Y(k), K(k));
+                K(k) = Dist(S, {X(k), Y(k)});
             } else {
                 float st = 0, en = 0, sw = 0;
                 Arc_FromCentre2Points(el_.x1, el_.y1, el_.R, el_.x2, el_.y2, S.x, S.y, X(k), Y(k), st, en, sw);
@@ -253,8 +253,8 @@ private:
         for (int k = 0; k <= 10; ++k) {
             if (el_.R == 0) {
                 P[k] = A;
-                int16_t flag = 0;
-                Point_AtDist(A.x, A.y, B.x, B.y, float(k) * L * 1000 / 10, P[k].x, P[k].y, flag);
+                if (const auto at = Point_AtDist(A, B, float(k) * L * 1000 / 10))
+                    P[k] = *at;
             } else {
                 PlanPoint s;
                 const qrt95::PlanEnds ends3 = ArcEnds_FromCentre(arcPiece.x1, arcPiece.y1, arcPiece.R, arcPiece.x2 + float(k) * arcPiece.y2 / 10, 0);

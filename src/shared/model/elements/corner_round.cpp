@@ -12,8 +12,7 @@ constexpr double kDegree = 0.01745329277777778;
 
 double degrees(double dx, double dy)
 {
-    double a = 0;
-    Vec_Atn2(dx, dy, a);
+    double a = Vec_Atn2(dx, dy);
     a /= kDegree;
     return a < 0 ? a + 360 : a;
 }
@@ -30,9 +29,9 @@ PlanPoint footOn(float px, float py, const LineArc& e)
 void cutAt(CornerMember& m, float px, float py, float X, float Y, double cx, double cy, PlanPoint t)
 {
     float dX = 0, dS = 0, dE = 0;
-    Seg_Angle(px, py, X, Y, dX);
-    Seg_Angle(px, py, m.centre.x1, m.centre.y1, dS);
-    Seg_Angle(px, py, m.centre.x2, m.centre.y2, dE);
+    dX = Seg_Angle({px, py}, {X, Y});
+    dS = Seg_Angle({px, py}, {m.centre.x1, m.centre.y1});
+    dE = Seg_Angle({px, py}, {m.centre.x2, m.centre.y2});
     const PlanPoint fa = footOn(float(cx), float(cy), m.sideA);
     const PlanPoint fb = footOn(float(cx), float(cy), m.sideB);
     const bool moveStart = std::trunc(dX - dE) != 0;

@@ -69,7 +69,7 @@ bool ColumnQuad_Circle(int n, const vb::Array2<float>& X1, const vb::Array2<floa
             fx = foot->x;
             fy = foot->y;
         }
-        Dist(cx, cy, fx, fy, d);
+        d = Dist({cx, cy}, {fx, fy});
         if (!finite(d))
             continue;
         const float whole = truncate ? std::trunc(d) : std::floor(d + 0.5f);
@@ -99,7 +99,9 @@ std::optional<PlanEnds> ArrowHead_Corners(float tipX, float tipY, float tailX, f
                                            float length)
 {
     float ux = 0, uy = 0;
-    Unit_Vector(tipX, tipY, tailX, tailY, length, ux, uy);
+    const auto v2 = Unit_Vector({tipX, tipY}, {tailX, tailY}, length);
+    ux = v2.x;
+    uy = v2.y;
     if ((ux == 0 && uy == 0) || !finite(ux) || !finite(uy))
         return std::nullopt;
     const double c = std::cos(angle * kDegToRad), s = std::sin(angle * kDegToRad);
@@ -119,8 +121,7 @@ namespace {
 bool sheetLengthFrom1500(const LineArc& n)
 {
     if (n.R == 0) {
-        float raw = 0;
-        Dist(n.x1, n.y1, n.x2, n.y2, raw);
+        float raw = Dist({n.x1, n.y1}, {n.x2, n.y2});
         if (std::isfinite(raw) && std::fabs(raw - 1500.0f) > 50)
             return raw > 1500;
     }
@@ -162,8 +163,10 @@ std::optional<ArrowPoints> DirArrow_Points(const LineArc& n)
         } else {
             tailX = mx;
             tailY = my;
-            int16_t flag = 0;
-            Point_AtDist(mx, my, ex, ey, 375, tipX, tipY, flag);
+            if (const auto at = Point_AtDist({mx, my}, {ex, ey}, 375)) {
+                tipX = at->x;
+                tipY = at->y;
+            }
         }
     } else {
         tailX = mx;
@@ -194,7 +197,9 @@ QVector<EndMarkShape> EndMark_Shapes(const QString& mark, const LineArc& n)
         Element_MidPoint(n.x1, n.y1, n.R, n.x2, n.y2, mx, my);
         auto at = [&](float ex, float ey) {
             float vx = 0, vy = 0;
-            Unit_Vector(mx, my, ex, ey, 500, vx, vy);
+            const auto v3 = Unit_Vector({mx, my}, {ex, ey}, 500);
+            vx = v3.x;
+            vy = v3.y;
             EndMarkShape m;
             m.axis = LineArc{ex - vx, ey - vy, 0, ex + vx, ey + vy};
             m.tipX = ex - vx;
@@ -235,7 +240,9 @@ QVector<EndMarkShape> EndMark_Shapes(const QString& mark, const LineArc& n)
 std::optional<PlanEnds> Wedge_Corners(float ax, float ay, float dx, float dy, float halfAngle, float length)
 {
     float ux = 0, uy = 0;
-    Unit_Vector(ax, ay, dx, dy, 1, ux, uy);
+    const auto v4 = Unit_Vector({ax, ay}, {dx, dy}, 1);
+    ux = v4.x;
+    uy = v4.y;
     if ((ux == 0 && uy == 0) || !finite(ux) || !finite(uy))
         return std::nullopt;
     const double c = std::cos(halfAngle * kDegToRad), s = std::sin(halfAngle * kDegToRad);

@@ -77,7 +77,7 @@ void LinePair_Find(float X, float Y, float D, int16_t count, const vb::Array1<fl
         if (err != 0)
             continue;
         on = Point_OnElement_Check({fx, fy}, g);
-        Dist(X, Y, fx, fy, d);
+        d = Dist({X, Y}, {fx, fy});
         if (on > 0 && d < D)
             table.append(Candidate{g, fx, fy});
     }
@@ -88,7 +88,9 @@ void LinePair_Find(float X, float Y, float D, int16_t count, const vb::Array1<fl
     first = f;
 
     float vx = 0, vy = 0;
-    Unit_Vector(X, Y, f1x, f1y, -2 * D, vx, vy);
+    const auto v = Unit_Vector({X, Y}, {f1x, f1y}, -2 * D);
+    vx = v.x;
+    vy = v.y;
     const LineArc search{X, Y, 0, f1x + vx, f1y + vy};
     table.clear();
     for (const LineArc& g : guides) {
@@ -118,15 +120,18 @@ void Guide_Element_Make(float X, float Y, const LineArc& element, LineArc& guide
             fy = foot->y;
         }
         float v1x = 0, v1y = 0, v2x = 0, v2y = 0;
-        Unit_Vector(fx, fy, e.x1, e.y1, 100000, v1x, v1y);
-        Unit_Vector(fx, fy, e.x2, e.y2, 100000, v2x, v2y);
+        const auto v2 = Unit_Vector({fx, fy}, {e.x1, e.y1}, 100000);
+        v1x = v2.x;
+        v1y = v2.y;
+        const auto v3 = Unit_Vector({fx, fy}, {e.x2, e.y2}, 100000);
+        v2x = v3.x;
+        v2y = v3.y;
         guide = LineArc{e.x1 + v1x, e.y1 + v1y, 0, e.x2 + v2x, e.y2 + v2y};
         return;
     }
     if (e.R < 0)
         return;
-    float theta = 0;
-    Seg_Angle(X, Y, e.x1, e.y1, theta);
+    float theta = Seg_Angle({X, Y}, {e.x1, e.y1});
     float s = theta - 150;
     if (s <= 0) {
         s += 360;
@@ -147,8 +152,8 @@ void TwoLine_Pick(const LineArc& first, const LineArc& second, LineArc& result, 
     }
     if (first.R == 0 && second.R == 0) {
         float d1 = 0, d2 = 0;
-        Dist(first.x1, first.y1, second.x1, second.y1, d1);
-        Dist(first.x1, first.y1, second.x2, second.y2, d2);
+        d1 = Dist({first.x1, first.y1}, {second.x1, second.y1});
+        d2 = Dist({first.x1, first.y1}, {second.x2, second.y2});
         if (d1 > d2) {
             std::swap(result.x1, result.x2);
             std::swap(result.y1, result.y2);

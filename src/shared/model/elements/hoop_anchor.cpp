@@ -77,16 +77,13 @@ LineArc line(PlanPoint a, PlanPoint b) { return LineArc{a.x, a.y, 0, b.x, b.y}; 
 
 HoopVector towards(PlanPoint from, PlanPoint to, float length)
 {
-    HoopVector v;
-    Unit_Vector(from.x, from.y, to.x, to.y, length, v.x, v.y);
-    return v;
+    const PlanPoint v = Unit_Vector(from, to, length);
+    return {v.x, v.y};
 }
 
 float dist(PlanPoint a, PlanPoint b)
 {
-    float d = 0;
-    Dist(a.x, a.y, b.x, b.y, d);
-    return d;
+    return Dist(a, b);
 }
 
 // The other segments' part polygons, in segment order.

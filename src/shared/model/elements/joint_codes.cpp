@@ -213,8 +213,7 @@ void Wall_EndCut(MemberPiece& piece, JointCodes& codes, const ColumnEdgesRef& co
     auto circleOf = [&](int c, LineArc& circle) {
         if (c < 1 || c > cr.last || cr.edges(edgeCount, c) < 1)
             return false;
-        float len = 0;
-        Dist(X1(c, 1), Y1(c, 1), X2(c, 1), Y2(c, 1), len);
+        float len = Dist({X1(c, 1), Y1(c, 1)}, {X2(c, 1), Y2(c, 1)});
         const float r = std::floor(len / 2 + 0.5f);
         if (!std::isfinite(r) || r <= 0 || !Point_IsSet(centreX(c), centreY(c)))
             return false;

@@ -44,7 +44,7 @@ std::vector<LineArc> CentreLine_Pieces(const LineArc& centre, const std::vector<
             continue;
         int16_t listed = 0;
         if (m > 0)
-            Point_InList(x, y, m, OX, OY, listed);
+            listed = Point_InList({x, y}, m, OX, OY);
         if (listed)
             continue;
         ++m;
@@ -137,8 +137,8 @@ int CentreLine_ArcAt(const std::vector<LineArc>& centres, float x, float y, floa
 float ArcSweep_Hint(float cx, float cy, float sx, float sy, float x, float y)
 {
     float a1 = 0, a2 = 0;
-    Seg_Angle(sx, sy, cx, cy, a1);
-    Seg_Angle(x, y, cx, cy, a2);
+    a1 = Seg_Angle({sx, sy}, {cx, cy});
+    a2 = Seg_Angle({x, y}, {cx, cy});
     float h = a2 - a1;
     if (h > 180)
         h -= 360;

@@ -76,9 +76,9 @@ bool Stair_TurnArc(const PlanSegment& A, const PlanSegment& B, int16_t p, const 
         count = 0;   // a first step line without length
     }
     if (count > 0)
-        Seg_Angle(ix, iy, c.x, c.y, start);
+        start = Seg_Angle({ix, iy}, {c.x, c.y});
     else
-        Seg_Angle(ma.x, ma.y, c.x, c.y, start);
+        start = Seg_Angle({ma.x, ma.y}, {c.x, c.y});
     for (float w : {kTurnSweep, -kTurnSweep})
         if (insideRegion(Circle_PointAt(c, r, start, w / 2), p, regions)) {
             sweep = w;
@@ -95,7 +95,13 @@ bool Stair_TreadRay(PlanPoint z, float r, double angle, int16_t p, const RegionA
     const float tx = float(z.x + r * std::cos(th)), ty = float(z.y + r * std::sin(th));
     float ex = 0, ey = 0;
     int16_t same = 0;
-    Point_AtDist(z.x, z.y, tx, ty, float(kRayLength), ex, ey, same);
+    if (const auto at = Point_AtDist(z, {tx, ty}, float(kRayLength))) {
+        ex = at->x;
+        ey = at->y;
+        same = 0;
+    } else {
+        same = 1;
+    }
     if (same != 0 || !std::isfinite(tx) || !std::isfinite(ty))
         return false;
     QVector<PlanPoint> list{z, {ex, ey}};

@@ -275,8 +275,12 @@ void Element_Extend(float x1, float y1, float R, float x2, float y2, float L, fl
     Element_MidPoint(x1, y1, R, x2, y2, mx, my);
     if (R == 0) {
         float v1x, v1y, v2x, v2y;
-        Unit_Vector(mx, my, x1, y1, L, v1x, v1y);
-        Unit_Vector(mx, my, x2, y2, L, v2x, v2y);
+        const auto v = Unit_Vector({mx, my}, {x1, y1}, L);
+        v1x = v.x;
+        v1y = v.y;
+        const auto v2 = Unit_Vector({mx, my}, {x2, y2}, L);
+        v2x = v2.x;
+        v2y = v2.y;
         ox1 = x1 + v1x;
         oy1 = y1 + v1y;
         ox2 = x2 + v2x;

@@ -21,11 +21,10 @@ void Dist_PointElement(float px, float py, float x1, float y1, float R, float x2
             d = 0;
             return;
         }
-        Dist(px, py, fx, fy, d);
+        d = Dist({px, py}, {fx, fy});
         return;
     }
-    float c;
-    Dist(px, py, x1, y1, c);
+    float c = Dist({px, py}, {x1, y1});
     d = std::fabs(c - R);
 }
 
@@ -48,15 +47,16 @@ void Point_Mirror(float px, float py, float l1x, float l1y, float l2x, float l2y
     } else {
         err = 1;
     }
-    float d;
-    Dist(px, py, fx, fy, d);
+    float d = Dist({px, py}, {fx, fy});
     if (err != 0 || geom::fixZero(d)) {
         qx = px;
         qy = py;
         return;
     }
     float vx, vy;
-    Unit_Vector(px, py, fx, fy, d, vx, vy);
+    const auto v = Unit_Vector({px, py}, {fx, fy}, d);
+    vx = v.x;
+    vy = v.y;
     qx = fx + vx;
     qy = fy + vy;
 }
@@ -79,7 +79,7 @@ LineArc Element_Mirrored(const LineArc& e, const LineArc& m)
         Point_Mirror(e.x1, e.y1, m.x1, m.y1, m.x2, m.y2, r.x1, r.y1);
         float msx = 0, msy = 0;
         Point_Mirror(sx, sy, m.x1, m.y1, m.x2, m.y2, msx, msy);
-        Seg_Angle(msx, msy, r.x1, r.y1, r.x2);
+        r.x2 = Seg_Angle({msx, msy}, {r.x1, r.y1});
         r.y2 = -e.y2;
         return r;
     }
@@ -179,8 +179,7 @@ void Arc_Through3Points(float ax, float ay, float bx, float by, float dx, float 
     oy = cross2.at.y;
     if (count == 0)
         return;
-    float r;
-    Dist(ax, ay, ox, oy, r);
+    float r = Dist({ax, ay}, {ox, oy});
     auto dir = [&](float px, float py) {
         float a = static_cast<float>(geom::vecAtn2(px - ox, py - oy) / kDegToRad);
         if (a < 0)
@@ -251,8 +250,8 @@ void Element_Cross_Nearest(int16_t mode, float fx, float fy, float ax1, float ay
         return;
     }
     float d1, d2;
-    Dist(fx, fy, static_cast<float>(x1), static_cast<float>(y1), d1);
-    Dist(fx, fy, static_cast<float>(x2), static_cast<float>(y2), d2);
+    d1 = Dist({fx, fy}, {static_cast<float>(x1), static_cast<float>(y1)});
+    d2 = Dist({fx, fy}, {static_cast<float>(x2), static_cast<float>(y2)});
     if (d1 <= d2) {
         qx = static_cast<float>(x1);
         qy = static_cast<float>(y1);

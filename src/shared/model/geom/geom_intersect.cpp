@@ -226,12 +226,16 @@ void arcArc(bool dVariant, double gx, double gy, int16_t mode, const El& A, cons
         float px, py;
         if (std::trunc(double(RA) + RB) == std::trunc(double(D)) || RA > RB) {
             float vx, vy;
-            Unit_Vector(A.x1, A.y1, B.x1, B.y1, RA, vx, vy);
+            const auto v = Unit_Vector({A.x1, A.y1}, {B.x1, B.y1}, RA);
+            vx = v.x;
+            vy = v.y;
             px = A.x1 + vx;
             py = A.y1 + vy;
         } else if (RB > RA) {
             float vx, vy;
-            Unit_Vector(B.x1, B.y1, A.x1, A.y1, RB, vx, vy);
+            const auto v2 = Unit_Vector({B.x1, B.y1}, {A.x1, A.y1}, RB);
+            vx = v2.x;
+            vy = v2.y;
             px = B.x1 + vx;
             py = B.y1 + vy;
         } else {

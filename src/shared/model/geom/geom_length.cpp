@@ -23,7 +23,7 @@ void Element_Length(float x1, float y1, float R, float x2, float y2, float& leng
     text = QString();
     float L = 0;
     if (R == 0)
-        Dist(x1, y1, x2, y2, L);
+        L = Dist({x1, y1}, {x2, y2});
     else if (R > 0)
         L = static_cast<float>(std::fabs(double(R) * 2 * kDegToRad * 180 * y2 / 360));
     sheetRound(geom::finiteF(L), length, text);
@@ -34,7 +34,7 @@ void Element_PartLength(float x1, float y1, float R, float x2, float y2, float a
 {
     float L = length;
     if (R == 0) {
-        Dist(ax, ay, bx, by, L);
+        L = Dist({ax, ay}, {bx, by});
     } else if (R > 0) {
         float sx = 0, sy = 0;
         const qrt95::PlanEnds ends = ArcEnds_FromCentre(x1, y1, R, x2, y2);
@@ -69,7 +69,9 @@ void Outline_Extents(int16_t n, const vb::Array1<float>& XS, const vb::Array1<fl
         fy = foot->y;
     }
     float vx, vy;
-    Unit_Vector(XS(1), YS(1), XE(1), YE(1), 10000, vx, vy);
+    const auto v = Unit_Vector({XS(1), YS(1)}, {XE(1), YE(1)}, 10000);
+    vx = v.x;
+    vy = v.y;
     const float r1x = XE(2) + vx, r1y = YE(2) + vy, r2x = fx + vx, r2y = fy + vy;
     vb::Array1<float> e(32);
     float emin = 1000000, emax = -1000000;

@@ -295,13 +295,15 @@ void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_
             const float sx = x1(p, i), sy = y1(p, i), ex = x2(p, i), ey = y2(p, i);
             const float mx = static_cast<float>((double(sx) + ex) / 2);
             const float my = static_cast<float>((double(sy) + ey) / 2);
-            float h;
-            Dist(sx, sy, mx, my, h);
+            float h = Dist({sx, sy}, {mx, my});
             auto probe = [&](float tx, float ty, float& qx, float& qy) {
                 const double a = (geom::segAngle(tx, ty, mx, my) + 90) * kDegToRad;
                 float vx, vy;
-                Unit_Vector(mx, my, static_cast<float>(mx + h * std::cos(a)), static_cast<float>(my + h * std::sin(a)),
-                            140, vx, vy);
+                const auto v = Unit_Vector({mx, my},
+                                           {static_cast<float>(mx + h * std::cos(a)), static_cast<float>(my + h * std::sin(a))},
+                                           140);
+                vx = v.x;
+                vy = v.y;
                 qx = mx + vx;
                 qy = my + vy;
             };
@@ -326,7 +328,9 @@ void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_
                 qy = my + side * nyl;
             }
             float ovx, ovy;
-            Unit_Vector(mx, my, qx, qy, std::fabs(distance), ovx, ovy);
+            const auto v2 = Unit_Vector({mx, my}, {qx, qy}, std::fabs(distance));
+            ovx = v2.x;
+            ovy = v2.y;
             moved[size_t(i)] = Edge{sx + ovx, sy + ovy, 0, ex + ovx, ey + ovy};
         } else {
             // The arc as it is (a start near 360 is not moved to 0, which would turn the arc).
@@ -336,10 +340,14 @@ void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_
             const float mx = static_cast<float>(cx + r * std::cos(am));
             const float my = static_cast<float>(cy + r * std::sin(am));
             float ux, uy;
-            Unit_Vector(cx, cy, mx, my, static_cast<float>(geom::sgn(distance) * 50), ux, uy);
+            const auto v3 = Unit_Vector({cx, cy}, {mx, my}, static_cast<float>(geom::sgn(distance) * 50));
+            ux = v3.x;
+            uy = v3.y;
             const bool inA = inside(mx + ux, my + uy), inB = inside(mx - ux, my - uy);
             float wx, wy;
-            Unit_Vector(cx, cy, mx, my, distance, wx, wy);
+            const auto v4 = Unit_Vector({cx, cy}, {mx, my}, distance);
+            wx = v4.x;
+            wy = v4.y;
             float ox = 0, oy = 0;
             bool have = false;
             if (distance > 0) {
@@ -357,8 +365,7 @@ void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_
                 ox = towardCentre ? -wx : wx;
                 oy = towardCentre ? -wy : wy;
             }
-            float nr;
-            Dist(cx, cy, mx + ox, my + oy, nr);
+            float nr = Dist({cx, cy}, {mx + ox, my + oy});
             if (!(nr > 0))
                 throw vb::Error(vb::ErrInvalidCall); // offset by the whole radius: no arc left
             moved[size_t(i)] = Edge{cx, cy, nr, al, be};
@@ -551,8 +558,7 @@ void ArcPolygon_Area(int16_t p, int16_t n, const OutlineArray& x1, const Outline
             }
         }
     }
-    float a = 0;
-    Points_Area(static_cast<int16_t>(cnt), px, py, a);
+    float a = Points_Area(static_cast<int16_t>(cnt), px, py);
     Round_ToUnit(0.01f, a);
     area = a;
 }

@@ -49,7 +49,9 @@ LineArc openLine(float px, float py, float X, float Y, const LineArc& e)
         fy = foot->y;
     }
     float vx = 0, vy = 0;
-    Unit_Vector(px, py, fx, fy, kPickOpenLength, vx, vy);
+    const auto v = Unit_Vector({px, py}, {fx, fy}, kPickOpenLength);
+    vx = v.x;
+    vy = v.y;
     return {px, py, 0, fx + vx, fy + vy};
 }
 
@@ -69,8 +71,12 @@ LineArc firstElement(float X, float Y, const LineArc& e)
         fy = foot->y;
     }
     float sx = 0, sy = 0, ex = 0, ey = 0;
-    Unit_Vector(fx, fy, e.x1, e.y1, kPickOpenLength, sx, sy);
-    Unit_Vector(fx, fy, e.x2, e.y2, kPickOpenLength, ex, ey);
+    const auto v2 = Unit_Vector({fx, fy}, {e.x1, e.y1}, kPickOpenLength);
+    sx = v2.x;
+    sy = v2.y;
+    const auto v3 = Unit_Vector({fx, fy}, {e.x2, e.y2}, kPickOpenLength);
+    ex = v3.x;
+    ey = v3.y;
     return {e.x1 + sx, e.y1 + sy, 0, e.x2 + ex, e.y2 + ey};
 }
 
@@ -80,8 +86,8 @@ LineArc trimmed(const PickList& list, int N, float px, float py)
     LineArc cur = list.get(N);
     if (N == 1 && cur.R == 0) {
         float d1 = 0, d2 = 0;
-        Dist(cur.x1, cur.y1, px, py, d1);
-        Dist(cur.x2, cur.y2, px, py, d2);
+        d1 = Dist({cur.x1, cur.y1}, {px, py});
+        d2 = Dist({cur.x2, cur.y2}, {px, py});
         if (d1 > d2)
             return {cur.x1, cur.y1, 0, px, py};
         if (d1 < d2)

@@ -21,9 +21,7 @@ constexpr double kDeg = 0.01745329277777778;
 
 double angleOf(PlanPoint from, PlanPoint to)
 {
-    double a = 0;
-    Seg_Angle(double(to.x), double(to.y), double(from.x), double(from.y), a);
-    return a;
+    return Seg_Angle({double(to.x), double(to.y)}, {double(from.x), double(from.y)});
 }
 
 bool hasSign(const QString& t) { return t.contains(QLatin1Char('+')) || t.contains(QLatin1Char('-')); }
@@ -74,7 +72,9 @@ std::optional<LineArc> KariSen_Offset(const LineArc& ofs, PlanPoint dir, float s
         fy = foot->y;
     }
     float vx = 0, vy = 0;
-    Unit_Vector(fx, fy, dir.x, dir.y, s, vx, vy);
+    const auto v2 = Unit_Vector({fx, fy}, dir, s);
+    vx = v2.x;
+    vy = v2.y;
     return LineArc{ofs.x1 + vx, ofs.y1 + vy, 0, ofs.x2 + vx, ofs.y2 + vy};
 }
 
@@ -333,8 +333,7 @@ LineArc KyoSen_Mirror(const LineArc& e, const LineArc& axis)
     float sx = 0, sy = 0;
     Point_Mirror(float(e.x1 + e.R * std::cos(a0)), float(e.y1 + e.R * std::sin(a0)), axis.x1, axis.y1, axis.x2,
                  axis.y2, sx, sy);
-    float start = 0;
-    Seg_Angle(double(sx), double(sy), double(m.x1), double(m.y1), start);
+    float start = Seg_Angle({double(sx), double(sy)}, {double(m.x1), double(m.y1)});
     m.x2 = start;
     m.y2 = -e.y2;
     return m;

@@ -75,9 +75,13 @@ RegionRays RegionRays_Cast(const std::vector<LineArc>& lines, float x, float y)
             fy = foot->y;
         }
         float ux = 0, uy = 0;
-        Unit_Vector(x, y, fx, fy, kRegionRayLength, ux, uy);
+        const auto v = Unit_Vector({x, y}, {fx, fy}, kRegionRayLength);
+        ux = v.x;
+        uy = v.y;
         float ex = 0, ey = 0;
-        Seg_Rotate90(x, y, fx + ux, fy + uy, ex, ey);
+        const auto q2 = Seg_Rotate90({x, y}, {fx + ux, fy + uy});
+        ex = q2.x;
+        ey = q2.y;
         if (!cast(lines, x, y, ex, ey, out))
             return out;
     }

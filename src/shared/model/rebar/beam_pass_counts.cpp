@@ -108,7 +108,9 @@ bool beyondCounts(const QString& code, float px, float py, bool forEnd, const Be
     bx = ends.end.x;
     by = ends.end.y;
     float dA = 0, dB = 0;
-    Dist_PointToTwo(px, py, ax, ay, bx, by, dA, dB);
+    const auto dists = Dist_PointToTwo({px, py}, {ax, ay}, {bx, by});
+    dA = dists.toA;
+    dB = dists.toB;
     // the position of the beam beyond that touches this end
     const bool startSide = forEnd ? !(dA >= dB) : (dB >= dA);
     const size_t top = startSide ? TopStart : TopEnd;

@@ -119,7 +119,9 @@ public:
         if (c > 0)
             return columnSupport(i, c, mx, my, x, y);
         float vx = 0, vy = 0;
-        Unit_Vector(mx, my, x, y, 50, vx, vy);
+        const auto v = Unit_Vector({mx, my}, {x, y}, 50);
+        vx = v.x;
+        vy = v.y;
         const float px = x + vx, py = y + vy;
         const int16_t g = beamAt(px, py, i);
         if (g == 0)
@@ -148,8 +150,10 @@ private:
     LineArc probe(float mx, float my, float px, float py) const
     {
         float qx = px, qy = py;
-        int16_t flag = 0;
-        Point_AtDist(mx, my, px, py, kProbeReach, qx, qy, flag);
+        if (const auto at = Point_AtDist({mx, my}, {px, py}, kProbeReach)) {
+            qx = at->x;
+            qy = at->y;
+        }
         return {mx, my, 0, qx, qy};
     }
 
@@ -215,11 +219,13 @@ private:
         if (hits.size() < 2)
             return QStringLiteral("A");
         float d1 = 0, d2 = 0;
-        Dist(mx, my, hits[0].first, hits[0].second, d1);
-        Dist(mx, my, hits[1].first, hits[1].second, d2);
+        d1 = Dist({mx, my}, {hits[0].first, hits[0].second});
+        d2 = Dist({mx, my}, {hits[1].first, hits[1].second});
         float qx = px, qy = py;
-        int16_t flag = 0;
-        Point_AtDist(mx, my, px, py, std::max(d1, d2) + 100, qx, qy, flag);
+        if (const auto at = Point_AtDist({mx, my}, {px, py}, std::max(d1, d2) + 100)) {
+            qx = at->x;
+            qy = at->y;
+        }
         const int16_t m = beamAt(qx, qy, i);
         if (m == 0)
             return QStringLiteral("A");

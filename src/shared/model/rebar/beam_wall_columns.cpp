@@ -58,8 +58,7 @@ float endLength(int i, const QString& code, float px, float py, float ox, float 
     if (edges == 4) {
         float shortest = 0;
         for (int e = 1; e <= 4; ++e) {
-            float d = 0;
-            Dist(o.X1(c, e), o.Y1(c, e), o.X2(c, e), o.Y2(c, e), d);
+            float d = Dist({o.X1(c, e), o.Y1(c, e)}, {o.X2(c, e), o.Y2(c, e)});
             if (e == 1 || d < shortest)
                 shortest = d;
         }
@@ -71,11 +70,12 @@ float endLength(int i, const QString& code, float px, float py, float ox, float 
     const LineArc b = beams.Centre.at(i);
     LineArc probe;
     if (b.R == 0) {
-        float d = 0;
-        Dist(mx, my, px, py, d);
+        float d = Dist({mx, my}, {px, py});
         float qx = px, qy = py;
-        int16_t f = 0;
-        Point_AtDist(mx, my, px, py, d + kProbeReach, qx, qy, f);
+        if (const auto at = Point_AtDist({mx, my}, {px, py}, d + kProbeReach)) {
+            qx = at->x;
+            qy = at->y;
+        }
         probe = {mx, my, 0, qx, qy};
     } else {
         float mid = b.x2 + b.y2 / 2;
@@ -107,14 +107,14 @@ float endLength(int i, const QString& code, float px, float py, float ox, float 
         ++n;
         X(n) = x;
         Y(n) = y;
-        Dist(x, y, ox, oy, K(n));
+        K(n) = Dist({x, y}, {ox, oy});
     }
     Points_Order(n, X, Y, K);
     float W = 0;
     if (n >= 2)
-        Dist(X(1), Y(1), X(2), Y(2), W);
+        W = Dist({X(1), Y(1)}, {X(2), Y(2)});
     else if (n == 1)
-        Dist(X(1), Y(1), px, py, W);   // one face crossed: from the beam's end to that face
+        W = Dist({X(1), Y(1)}, {px, py});   // one face crossed: from the beam's end to that face
 
     if (code == QLatin1String("A"))
         return std::max(0.0f, r2(r2(W / 1000) - T));

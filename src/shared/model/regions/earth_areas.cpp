@@ -58,9 +58,7 @@ int arcPieces(double sweep)
 
 double distMm(PlanPointD a, PlanPointD b)
 {
-    float d = 0;
-    Dist(float(a.x), float(a.y), float(b.x), float(b.y), d);
-    return d;
+    return Dist({float(a.x), float(a.y)}, {float(b.x), float(b.y)});
 }
 
 double footDistance(PlanPointD q, PlanPointD a, PlanPointD b)
@@ -179,7 +177,7 @@ EarthFormula Earth_Formula_Text(float mode, int16_t p, int16_t n, const OutlineA
         xs(i + 1) = float(pts[size_t(i)].x);
         ys(i + 1) = float(pts[size_t(i)].y);
     }
-    Points_Area(int16_t(count), xs, ys, f.area);
+    f.area = Points_Area(int16_t(count), xs, ys);
     Round_ToUnit(0.01f, f.area);
     if (mode != 0)
         return f;

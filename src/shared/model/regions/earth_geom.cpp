@@ -86,8 +86,8 @@ void Seg_ToSheetFrame(float x1, float y1, float x2, float y2, float zuScale, flo
         Y = cross3.at.y;
         if (count > 0) {
             float d1 = 0, d2 = 0;
-            Dist(x1, y1, X, Y, d1);
-            Dist(x2, y2, X, Y, d2);
+            d1 = Dist({x1, y1}, {X, Y});
+            d2 = Dist({x2, y2}, {X, Y});
             if (d1 >= d2) {
                 xe = X;
                 ye = Y;

@@ -235,8 +235,7 @@ std::optional<StartHit> startElement(float px, float py, const std::vector<LineA
     for (int k = 1; k <= n; ++k) {
         PlanPointD X;
         if (crossNearest(ray, elements[size_t(k - 1)], click, X)) {
-            float d = 0;
-            Dist(px, py, float(X.x), float(X.y), d);
+            float d = Dist({px, py}, {float(X.x), float(X.y)});
             hits.push_back({X, k, d});
         }
     }

@@ -46,8 +46,7 @@ bool farthestEachSide(const Line& L, float rx, float ry, int16_t p, int16_t n, c
             fx = foot->x;
             fy = foot->y;
         }
-        int16_t listed = 0;
-        Point_InList(fx, fy, count, xs, ys, listed);
+        const bool listed = Point_InList({fx, fy}, count, xs, ys);
         if (listed == 0) {
             ++count;
             xs(count) = fx;
@@ -86,7 +85,11 @@ Line moved(const Line& L, float tx, float ty)
 {
     const float mx = (L.x1 + L.x2) / 2, my = (L.y1 + L.y2) / 2;
     Line o;
-    Seg_Move(L.x1, L.y1, L.x2, L.y2, mx, my, tx, ty, o.x1, o.y1, o.x2, o.y2);
+    const auto moved2 = Seg_Move({L.x1, L.y1}, {L.x2, L.y2}, {mx, my}, {tx, ty});
+    o.x1 = moved2.start.x;
+    o.y1 = moved2.start.y;
+    o.x2 = moved2.end.x;
+    o.y2 = moved2.end.y;
     return o;
 }
 
@@ -148,9 +151,15 @@ VoidLayout Slab_VoidLayout(int16_t p, const QString& name, float rx, float ry, i
         const float need = v.pipe() ? D / 2 : (v.cushion() ? P / 2 : 0);
         const int N = pitches(W, P, need);
         float ox = 0, oy = 0, px = 0, py = 0, hx = 0, hy = 0;
-        Unit_Vector(Pa.x, Pa.y, Pb.x, Pb.y, (W * 1000 - P * float(N)) / 2, ox, oy);
-        Unit_Vector(Pa.x, Pa.y, Pb.x, Pb.y, P, px, py);
-        Unit_Vector(Pa.x, Pa.y, Pb.x, Pb.y, D / 2, hx, hy);
+        const auto v2 = Unit_Vector(Pa, Pb, (W * 1000 - P * float(N)) / 2);
+        ox = v2.x;
+        oy = v2.y;
+        const auto v3 = Unit_Vector(Pa, Pb, P);
+        px = v3.x;
+        py = v3.y;
+        const auto v4 = Unit_Vector(Pa, Pb, D / 2);
+        hx = v4.x;
+        hy = v4.y;
         const Line F = moved(LA, Pa.x + ox, Pa.y + oy);
         for (int k = 1; k <= N + 1; ++k) {
             const Line Fk = shifted(F, float(k - 1) * px, float(k - 1) * py);
@@ -193,8 +202,12 @@ VoidLayout Slab_VoidLayout(int16_t p, const QString& name, float rx, float ry, i
         const float W2 = lengthM(Qa.x, Qa.y, Qb.x, Qb.y);
         const int N2 = pitches(W2, P, P / 2);
         float ox = 0, oy = 0, px = 0, py = 0;
-        Unit_Vector(Qa.x, Qa.y, Qb.x, Qb.y, (W2 * 1000 - P * float(N2)) / 2, ox, oy);
-        Unit_Vector(Qa.x, Qa.y, Qb.x, Qb.y, P, px, py);
+        const auto v5 = Unit_Vector(Qa, Qb, (W2 * 1000 - P * float(N2)) / 2);
+        ox = v5.x;
+        oy = v5.y;
+        const auto v6 = Unit_Vector(Qa, Qb, P);
+        px = v6.x;
+        py = v6.y;
         const Line G = moved(LB, Qa.x + ox, Qa.y + oy);
         for (int k = 1; k <= N2 + 1; ++k) {
             const Line Gk = shifted(G, float(k - 1) * px, float(k - 1) * py);

@@ -83,7 +83,7 @@ std::optional<QStringList> SlitDoorCombo_Items(float x, float y, const std::vect
             continue;
         float mx = 0, my = 0, d = 0;
         Element_MidPoint(w.Sin.x1, w.Sin.y1, w.Sin.R, w.Sin.x2, w.Sin.y2, mx, my);
-        Dist(mx, my, x, y, d);
+        d = Dist({mx, my}, {x, y});
         if (d < 50) {
             wall = &w;
             break;

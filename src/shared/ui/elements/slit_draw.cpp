@@ -51,7 +51,9 @@ void Slit_Mark_Draw(int16_t number, int16_t kind, float x, float y, const LineAr
             }
             if (err != 0)
                 continue;
-            Unit_Vector(x, y, fx, fy, kWedgeLength, vx, vy);
+            const auto v = Unit_Vector({x, y}, {fx, fy}, kWedgeLength);
+            vx = v.x;
+            vy = v.y;
             Wedge_Draw(kOutlineBlue, x, y, x + vx, y + vy, half, kWedgeLength);
         }
     }
