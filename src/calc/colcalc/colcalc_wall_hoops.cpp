@@ -67,7 +67,9 @@ LineArc WcHoopAnchor_Line(const QString& shape, const LineArc& hoopLine, int16_t
 {
     const Anchor anchor = anchorOf(shape);
     float mx = 0, my = 0;
-    Element_MidPoint(hoopLine.x1, hoopLine.y1, 0, hoopLine.x2, hoopLine.y2, mx, my);
+    const auto mid = Element_MidPoint(LineArc{hoopLine.x1, hoopLine.y1, 0, hoopLine.x2, hoopLine.y2});
+    mx = mid.x;
+    my = mid.y;
     float px = 0, py = 0;
     if (const WallOutline* own = partEdges(parts, number))
         WallOutline_InnerPoint(*own, px, py);
@@ -93,8 +95,12 @@ LineArc WcHoopAnchor_Line(const QString& shape, const LineArc& hoopLine, int16_t
         break;
     }
     case Anchor::Both: {
-        float r = 0;
-        Element_Extend(sx, sy, 0, ex, ey, -kPullBack, line.x1, line.y1, r, line.x2, line.y2);
+        if (const auto extended = Element_Extend(LineArc{sx, sy, 0, ex, ey}, -kPullBack)) {
+            line.x1 = extended->x1;
+            line.y1 = extended->y1;
+            line.x2 = extended->x2;
+            line.y2 = extended->y2;
+        }
         break;
     }
     case Anchor::None:

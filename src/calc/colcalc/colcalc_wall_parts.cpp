@@ -147,7 +147,9 @@ void Corners_StartOnOutline(WallOutline& list, const WallOutline& columnOutline)
         return;
     const LineArc& first = list.first();
     float mx = 0, my = 0;
-    Element_MidPoint(first.x1, first.y1, first.R, first.x2, first.y2, mx, my);
+    const auto mid2 = Element_MidPoint(first);
+    mx = mid2.x;
+    my = mid2.y;
     for (const LineArc& e : columnOutline)
         if (WallOutline_PointOn(e, mx, my))
             return;

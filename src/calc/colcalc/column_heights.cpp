@@ -34,8 +34,8 @@ int16_t edgesOf(int16_t n, const vb::Array2<float>& a)
 // lines joining their ends.
 void sideOutline(CalcMarks& marks, const LineArc& a, const LineArc& b, int32_t colour)
 {
-    const auto [aS, aE] = ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2);
-    const auto [bS, bE] = ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2);
+    const auto [aS, aE] = ArcEnds_FromCentre(a);
+    const auto [bS, bE] = ArcEnds_FromCentre(b);
     marks.rubber(a.R > 0 ? kMarkArc : kMarkLine, a, colour);
     marks.rubber(b.R > 0 ? kMarkArc : kMarkLine, b, colour);
     marks.rubber(kMarkLine, LineArc{aS.x, aS.y, 0, bS.x, bS.y}, colour);
@@ -337,7 +337,7 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
             sx = p[0], sy = p[1], ex = p[2], ey = p[3];
         } else {
             const LineArc e = beams.axis.at(b);
-            const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+            const qrt95::PlanEnds ends = ArcEnds_FromCentre(e);
             sx = ends.start.x;
             sy = ends.start.y;
             ex = ends.end.x;
@@ -458,7 +458,9 @@ void PartOutline_Rotate(int16_t count, vb::Array1<float>& X1, vb::Array1<float>&
     if (count < 1)
         return;
     float mx = 0, my = 0;
-    Element_MidPoint(X1(1), Y1(1), R(1), X2(1), Y2(1), mx, my);
+    const auto mid2 = Element_MidPoint(LineArc{X1(1), Y1(1), R(1), X2(1), Y2(1)});
+    mx = mid2.x;
+    my = mid2.y;
     for (const LineArc& e : c.in.columns.column(c.column).Edges) {
         const bool on = Point_OnElement_Check({mx, my}, e);
         if (on)

@@ -210,12 +210,14 @@ void wallGroups(const ClmFig& m, const QVector<FigWall>& walls, CornerDerivation
             const qrt95::LineArc cen = shifted(w.WallCen, dx, dy);
             const qrt95::LineArc f1 = shifted(w.WallFace1, dx, dy), f2 = shifted(w.WallFace2, dx, dy);
             float sx = 0, sy = 0, ex = 0, ey = 0, mx = 0, my = 0;
-            const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(cen.x1, cen.y1, cen.R, cen.x2, cen.y2);
+            const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(cen);
             sx = ends.start.x;
             sy = ends.start.y;
             ex = ends.end.x;
             ey = ends.end.y;
-            qrt95::Element_MidPoint(cen.x1, cen.y1, cen.R, cen.x2, cen.y2, mx, my);
+            const auto mid = qrt95::Element_MidPoint(cen);
+            mx = mid.x;
+            my = mid.y;
             if (onStraight(sx, sy, edge)) {
                 d.faces.append({f1, true});
                 d.faces.append({f2, true});

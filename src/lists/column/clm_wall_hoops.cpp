@@ -95,10 +95,14 @@ void GetKxKy(int16_t, float PCxs1, float PCys1, float PCr1, float PCxe1, float P
     qrt95::Dist_PointElement(cx, cy, PCxs2, PCys2, PCr2, PCxe2, PCye2, d2, st);
     if (d1 > d2) {
         PHenNb = 1;
-        qrt95::Element_MidPoint(PCxs1, PCys1, 0, PCxe1, PCye1, Kx, Ky);
+        const auto mid2 = qrt95::Element_MidPoint(qrt95::LineArc{PCxs1, PCys1, 0, PCxe1, PCye1});
+        Kx = mid2.x;
+        Ky = mid2.y;
     } else {
         PHenNb = 2;
-        qrt95::Element_MidPoint(PCxs2, PCys2, 0, PCxe2, PCye2, Kx, Ky);
+        const auto mid3 = qrt95::Element_MidPoint(qrt95::LineArc{PCxs2, PCys2, 0, PCxe2, PCye2});
+        Kx = mid3.x;
+        Ky = mid3.y;
     }
 }
 

@@ -31,7 +31,7 @@ float nameSize() { return qrt95::planView().ViewRitu * 8 / 10 + 6; }
 qrt95::PlanPoint middleOf(const LineArc& c)
 {
     qrt95::PlanPoint m;
-    qrt95::Element_MidPoint(c.x1, c.y1, c.R, c.x2, c.y2, m.x, m.y);
+    m = qrt95::Element_MidPoint(c);
     return m;
 }
 

@@ -235,8 +235,9 @@ QVector<qrt95::LineArc> Parallel_Between(const qrt95::LineArc& e, float sx, floa
     const double a1 = degrees(c1x - e.x1, c1y - e.y1);
     const double a2 = degrees(c2x - e.x1, c2y - e.y1);
     const double a0 = degrees(double(px) - e.x1, double(py) - e.y1);
-    double o1 = 0, o2 = 0;
-    qrt95::Arc_Sweep_Find(a1, a0, a2, o1, o2);
+    double o2 = 0;
+    const auto sweep2 = qrt95::Arc_Sweep_Find(a1, a0, a2);
+    o2 = sweep2.Q;
     const int rho = qrt95::geom::sgn(o2);
     if (rho == 0)
         return out;

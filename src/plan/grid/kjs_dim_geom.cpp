@@ -307,7 +307,9 @@ bool AngleDim_Build(const LineArc& l1, float k1x, float k1y, const LineArc& l2, 
         return false;
     const double t1 = dirTo(vx, vy, e1x, e1y), t2 = dirTo(vx, vy, e2x, e2y), tc = dirTo(vx, vy, px, py);
     double s1 = 0, s2 = 0;
-    qrt95::Arc_Sweep_Find(t1, tc, t2, s1, s2);
+    const auto sweep2 = qrt95::Arc_Sweep_Find(t1, tc, t2);
+    s1 = sweep2.P;
+    s2 = sweep2.Q;
     double start = 0, S = 0;
     if (s1 != 0 || s2 != 0) {
         start = t1;

@@ -194,10 +194,10 @@ void Grid_ExtendEnds(QVector<GridLine>& recs)
         if (crossings.isEmpty())
             continue;
         qrt95::PlanPoint s, en, m;
-        const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+        const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e);
         s = ends.start;
         en = ends.end;
-        qrt95::Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, m.x, m.y);
+        m = qrt95::Element_MidPoint(e);
         extendEnd(e, crossings, s, m, true);
         extendEnd(e, crossings, en, m, false);
     }

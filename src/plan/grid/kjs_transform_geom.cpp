@@ -119,12 +119,14 @@ LineArc mirrorElement(int16_t kind, const LineArc& e, float b1x, float b1y, floa
     LineArc m;
     if (e.R > 0) {
         float sx = 0, sy = 0, ex = 0, ey = 0, mx = 0, my = 0;
-        const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+        const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e);
         sx = ends.start.x;
         sy = ends.start.y;
         ex = ends.end.x;
         ey = ends.end.y;
-        qrt95::Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, mx, my);
+        const auto mid = qrt95::Element_MidPoint(e);
+        mx = mid.x;
+        my = mid.y;
         float cx = 0, cy = 0, msx = 0, msy = 0, mex = 0, mey = 0, mmx = 0, mmy = 0;
         qrt95::Point_Mirror(e.x1, e.y1, b1x, b1y, b2x, b2y, cx, cy);
         qrt95::Point_Mirror(sx, sy, b1x, b1y, b2x, b2y, msx, msy);
@@ -134,7 +136,7 @@ LineArc mirrorElement(int16_t kind, const LineArc& e, float b1x, float b1y, floa
             // start and end coincide: the three points give no sweep
             return LineArc{cx, cy, e.R, float(dirTo(cx, cy, msx, msy)), -e.y2};
         }
-        qrt95::Arc_FromCentre3Points2(msx, msy, mex, mey, cx, cy, e.R, mmx, mmy, m.x1, m.y1, m.R, m.x2, m.y2);
+        m = qrt95::Arc_FromCentre3Points2({msx, msy}, {mex, mey}, {cx, cy}, e.R, {mmx, mmy});
         return m;
     }
     qrt95::Point_Mirror(e.x1, e.y1, b1x, b1y, b2x, b2y, m.x1, m.y1);

@@ -153,14 +153,14 @@ TEST(GeomPoint, DistToTwoIntoEitherPrecision)
 
 TEST(GeomArc, ArcEndsAndMidPoints)
 {
-    const PlanEnds quarter = ArcEnds_FromCentre(0, 0, 1000, 0, 90);
+    const PlanEnds quarter = ArcEnds_FromCentre(LineArc{0, 0, 1000, 0, 90});
     EXPECT_NEAR(quarter.start.x, 1000, 1e-3);
     EXPECT_NEAR(quarter.start.y, 0, 1e-3);
     EXPECT_NEAR(quarter.end.x, 0, 1e-2);
     EXPECT_NEAR(quarter.end.y, 1000, 1e-3);
-    EXPECT_NEAR(ArcEnds_FromCentre(0, 0, 1000, 0, -90).end.y, -1000, 1e-3);
-    EXPECT_EQ(ArcEnds_FromCentre(1.5f, 2.5f, 0, 3.5f, 4.5f), (PlanEnds{{1.5f, 2.5f}, {3.5f, 4.5f}}));
-    EXPECT_EQ(ArcEnds_FromCentre(0, 0, -1, 0, 90), PlanEnds{}) << "not an element";
+    EXPECT_NEAR(ArcEnds_FromCentre(LineArc{0, 0, 1000, 0, -90}).end.y, -1000, 1e-3);
+    EXPECT_EQ(ArcEnds_FromCentre(LineArc{1.5f, 2.5f, 0, 3.5f, 4.5f}), (PlanEnds{{1.5f, 2.5f}, {3.5f, 4.5f}}));
+    EXPECT_EQ(ArcEnds_FromCentre(LineArc{0, 0, -1, 0, 90}), PlanEnds{}) << "not an element";
 
     // The same ends as points: a line's own ends as stored, none for a negative radius.
     EXPECT_NEAR(LineArc_End({0, 0, 1000, 0, -90}).y, -1000, 1e-3);
@@ -170,21 +170,33 @@ TEST(GeomArc, ArcEndsAndMidPoints)
     EXPECT_EQ(LineArc_End({0, 0, -1, 0, 90}), PlanPoint{});
 
     float mx, my;
-    Element_MidPoint(0, 0, 1000, 0, 90, mx, my);
+    const auto mid = Element_MidPoint(LineArc{0, 0, 1000, 0, 90});
+    mx = mid.x;
+    my = mid.y;
     EXPECT_NEAR(mx, 707.1, 0.05);
     EXPECT_NEAR(my, 707.1, 0.05);
-    Element_MidPoint(0, 0, 0, 100, 50, mx, my);
+    const auto mid2 = Element_MidPoint(LineArc{0, 0, 0, 100, 50});
+    mx = mid2.x;
+    my = mid2.y;
     EXPECT_EQ(mx, 50);
     EXPECT_EQ(my, 25);
-    Element_MidPoint(0, 0, -1, 100, 50, mx, my);
+    const auto mid3 = Element_MidPoint(LineArc{0, 0, -1, 100, 50});
+    mx = mid3.x;
+    my = mid3.y;
     EXPECT_EQ(mx, 0);
     EXPECT_EQ(my, 0);
 
     double dx = 9, dy = 9;
-    Element_MidPoint_V(0.0, 0.0, 1000.0, 300.0, 120.0, dx, dy); // 360 folds to 0
+    if (const auto mid = Element_MidPoint_V(LineArc{0.0, 0.0, 1000.0, 300.0, 120.0})) {
+        dx = mid->x;
+        dy = mid->y;
+    } // 360 folds to 0
     EXPECT_NEAR(dx, 1000, 1e-6);
     EXPECT_NEAR(dy, 0, 1e-3);
-    Element_MidPoint_V(0.0, 0.0, -5.0, 0.0, 90.0, dx, dy); // left as it was
+    if (const auto mid = Element_MidPoint_V(LineArc{0.0, 0.0, -5.0, 0.0, 90.0})) {
+        dx = mid->x;
+        dy = mid->y;
+    } // left as it was
     EXPECT_NEAR(dx, 1000, 1e-6);
 }
 
@@ -195,14 +207,20 @@ TEST(GeomArc, ElementFromEndsSweepBySign)
     } cases[] = {{1, 0, 1000, 0, 90}, {-1, 0, 1000, 0, -270}, {0, 0, 1000, 0, -270},
                  {1, 1000, 0, 0, 360}, {-1, 1000, 0, 0, -360}};
     for (const auto& c : cases) {
-        float x1, y1, R, x2, y2;
-        Element_FromEnds(0, 0, 1000, 0, c.g, 1000, 0, c.ex, c.ey, x1, y1, R, x2, y2);
+        float R, x2, y2;
+        const auto piece = Element_FromEnds(LineArc{0, 0, 1000, 0, c.g}, {1000, 0}, {c.ex, c.ey});
+        R = piece.R;
+        x2 = piece.x2;
+        y2 = piece.y2;
         EXPECT_EQ(R, 1000);
         EXPECT_NEAR(x2, c.start, 1e-3) << c.g;
         EXPECT_NEAR(y2, c.sweep, 1e-3) << c.g << " " << c.ex;
     }
-    float x1, y1, R, x2, y2;
-    Element_FromEnds(5, 5, 0, 5, 5, 1, 2, 3, 4, x1, y1, R, x2, y2);
+    float x1, R, y2;
+    const auto piece2 = Element_FromEnds(LineArc{5, 5, 0, 5, 5}, {1, 2}, {3, 4});
+    x1 = piece2.x1;
+    R = piece2.R;
+    y2 = piece2.y2;
     EXPECT_EQ(x1, 1);
     EXPECT_EQ(y2, 4);
     EXPECT_EQ(R, 0);
@@ -211,23 +229,43 @@ TEST(GeomArc, ElementFromEndsSweepBySign)
 TEST(GeomArc, ReverseRunsTheOtherWay)
 {
     float x1 = 0, y1 = 0, R = 1000, x2 = 0, y2 = 90;
-    Element_Reverse(x1, y1, R, x2, y2);
+    const auto reversed = Element_Reverse(LineArc{x1, y1, R, x2, y2});
+    x1 = reversed.x1;
+    y1 = reversed.y1;
+    R = reversed.R;
+    x2 = reversed.x2;
+    y2 = reversed.y2;
     EXPECT_NEAR(x2, 90, 1e-3);
     EXPECT_NEAR(y2, -90, 1e-3);
-    Element_Reverse(x1, y1, R, x2, y2);
+    const auto reversed2 = Element_Reverse(LineArc{x1, y1, R, x2, y2});
+    x1 = reversed2.x1;
+    y1 = reversed2.y1;
+    R = reversed2.R;
+    x2 = reversed2.x2;
+    y2 = reversed2.y2;
     EXPECT_NEAR(x2, 0, 1e-3);
     EXPECT_NEAR(y2, 90, 1e-3);
     EXPECT_EQ(R, 1000);
 
     float a = 1, b = 2, r = 0, c = 3, d = 4;
-    Element_Reverse(a, b, r, c, d);
+    const auto reversed3 = Element_Reverse(LineArc{a, b, r, c, d});
+    a = reversed3.x1;
+    b = reversed3.y1;
+    r = reversed3.R;
+    c = reversed3.x2;
+    d = reversed3.y2;
     EXPECT_EQ(a, 3);
     EXPECT_EQ(b, 4);
     EXPECT_EQ(c, 1);
     EXPECT_EQ(d, 2);
 
     float s0x = 0, s0y = 0, s0r = 100, s0a = 45, s0s = 0; // sweep 0 becomes a clockwise full circle
-    Element_Reverse(s0x, s0y, s0r, s0a, s0s);
+    const auto reversed4 = Element_Reverse(LineArc{s0x, s0y, s0r, s0a, s0s});
+    s0x = reversed4.x1;
+    s0y = reversed4.y1;
+    s0r = reversed4.R;
+    s0a = reversed4.x2;
+    s0s = reversed4.y2;
     EXPECT_NEAR(s0s, -360, 1e-3);
 }
 
@@ -242,7 +280,9 @@ TEST(GeomArc, SweepFindAllOrders)
     };
     for (const auto& c : cases) {
         double P = 0, Q = 0;
-        Arc_Sweep_Find(c.a, c.m, c.b, P, Q);
+        const auto sweep2 = Arc_Sweep_Find(c.a, c.m, c.b);
+        P = sweep2.P;
+        Q = sweep2.Q;
         EXPECT_NEAR(P, c.P, 1e-9) << c.a << " " << c.m << " " << c.b;
         EXPECT_NEAR(Q, c.Q, 1e-9) << c.a << " " << c.m << " " << c.b;
     }
@@ -254,29 +294,44 @@ TEST(GeomArc, ArcFromCentreTwoPointsFoldsNearlyFullArcs)
         float g, ex, ey, sweep;
     } cases[] = {{1, 0, 1000, 90}, {-1, 0, 1000, -270}, {1, 1000, 0, 0}, {-1, 1000, 0, 0}, {0, 0, 1000, 0}};
     for (const auto& c : cases) {
-        double s, e;
         float w;
-        Arc_FromCentre2Points(0, 0, 0, 0, c.g, 1000, 0, c.ex, c.ey, s, e, w);
+        const auto angles2 = Arc_FromCentre2Points(LineArc{0, 0, 0, 0, c.g}, {1000, 0}, {c.ex, c.ey});
+        w = angles2.sweep;
         EXPECT_NEAR(w, c.sweep, 1e-3) << c.g << " " << c.ex;
     }
     // An anticlockwise arc of 359.5 degrees folds to 0.
-    double s, e, w;
+    double e, w;
     const double a = 359.5 * kDegToRad;
-    Arc_FromCentre2Points(0, 0, 0, 0, 1, 1000, 0, 1000 * std::cos(a), 1000 * std::sin(a), s, e, w);
+    const auto angles3 = Arc_FromCentre2Points(LineArc{0, 0, 0, 0, 1}, {1000, 0},
+                                               {1000 * std::cos(a), 1000 * std::sin(a)});
+    e = angles3.end;
+    w = angles3.sweep;
     EXPECT_EQ(w, 0);
     EXPECT_NEAR(e, 359.5, 1e-3);
 }
 
 TEST(GeomArc, ArcFromCentreThreePoints)
 {
-    float x1, y1, R, x2, y2;
-    Arc_FromCentre3Points(0, 0, 1000, 0, 0, 1000, 0, 0, -1000, 0, 1000, x1, y1, R, x2, y2);
+    float x1, R, x2, y2;
+    const auto arc2 = Arc_FromCentre3Points(LineArc{0, 0, 1000, 0, 0}, {1000, 0}, {0, -1000}, {0, 1000});
+    x1 = arc2.x1;
+    R = arc2.R;
+    x2 = arc2.x2;
+    y2 = arc2.y2;
     EXPECT_NEAR(x2, 0, 1e-3);
     EXPECT_NEAR(y2, -270, 1e-3);
-    Arc_FromCentre3Points2(1000, 0, 0, 1000, 0, 0, 1000, 707, 707, x1, y1, R, x2, y2);
+    const auto arc3 = Arc_FromCentre3Points2({1000, 0}, {0, 1000}, {0, 0}, 1000, {707, 707});
+    x1 = arc3.x1;
+    R = arc3.R;
+    x2 = arc3.x2;
+    y2 = arc3.y2;
     EXPECT_NEAR(y2, 90, 1e-3);
     EXPECT_EQ(R, 1000);
-    Arc_FromCentre3Points(0, 0, 0, 0, 0, 1, 2, 99, 99, 3, 4, x1, y1, R, x2, y2); // R = 0: the line S-E
+    const auto arc4 = Arc_FromCentre3Points(LineArc{0, 0, 0, 0, 0}, {1, 2}, {99, 99}, {3, 4});
+    x1 = arc4.x1;
+    R = arc4.R;
+    x2 = arc4.x2;
+    y2 = arc4.y2; // R = 0: the line S-E
     EXPECT_EQ(x1, 1);
     EXPECT_EQ(y2, 4);
     EXPECT_EQ(R, 0);
@@ -284,51 +339,57 @@ TEST(GeomArc, ArcFromCentreThreePoints)
 
 TEST(GeomArc, OutlineFromSides)
 {
-    vb::Array1<float> X1(4), Y1(4), R(4), X2(4), Y2(4);
-    Outline_FromSides(0, 0, 0, 1000, 0, 0, 200, 0, 1000, 200, X1, Y1, R, X2, Y2);
+    auto o = Outline_FromSides(LineArc{0, 0, 0, 1000, 0}, LineArc{0, 200, 0, 1000, 200});
+    ASSERT_TRUE(o);
     const float lines[4][4] = {{0, 0, 1000, 0}, {1000, 0, 1000, 200}, {1000, 200, 0, 200}, {0, 200, 0, 0}};
-    for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(X1(i), lines[i - 1][0]);
-        EXPECT_EQ(Y1(i), lines[i - 1][1]);
-        EXPECT_EQ(X2(i), lines[i - 1][2]);
-        EXPECT_EQ(Y2(i), lines[i - 1][3]);
-        EXPECT_EQ(R(i), 0);
+    for (int i = 0; i < 4; ++i) {
+        const LineArc& e = (*o)[size_t(i)];
+        EXPECT_EQ(e.x1, lines[i][0]);
+        EXPECT_EQ(e.y1, lines[i][1]);
+        EXPECT_EQ(e.x2, lines[i][2]);
+        EXPECT_EQ(e.y2, lines[i][3]);
+        EXPECT_EQ(e.R, 0);
     }
     // Two concentric quarter arcs: A forward, across, B backwards, across.
-    Outline_FromSides(0, 0, 1000, 0, 90, 0, 0, 800, 0, 90, X1, Y1, R, X2, Y2);
-    EXPECT_EQ(R(1), 1000);
-    EXPECT_EQ(R(2), 0);
-    EXPECT_NEAR(X1(2), 0, 0.01);
-    EXPECT_NEAR(Y1(2), 1000, 0.01);
-    EXPECT_NEAR(Y2(2), 800, 0.01);
-    EXPECT_EQ(R(3), 800);
-    EXPECT_NEAR(X2(3), 90, 1e-3);
-    EXPECT_NEAR(Y2(3), -90, 1e-3);
-    EXPECT_NEAR(X1(4), 800, 0.01);
-    EXPECT_NEAR(X2(4), 1000, 0.01);
+    o = Outline_FromSides(LineArc{0, 0, 1000, 0, 90}, LineArc{0, 0, 800, 0, 90});
+    ASSERT_TRUE(o);
+    const auto& [a, across, b, back] = *o;
+    EXPECT_EQ(a.R, 1000);
+    EXPECT_EQ(across.R, 0);
+    EXPECT_NEAR(across.x1, 0, 0.01);
+    EXPECT_NEAR(across.y1, 1000, 0.01);
+    EXPECT_NEAR(across.y2, 800, 0.01);
+    EXPECT_EQ(b.R, 800);
+    EXPECT_NEAR(b.x2, 90, 1e-3);
+    EXPECT_NEAR(b.y2, -90, 1e-3);
+    EXPECT_NEAR(back.x1, 800, 0.01);
+    EXPECT_NEAR(back.x2, 1000, 0.01);
 
-    vb::Array1<float> s1(3), s2(3), s3(3), s4(3), s5(3);
-    EXPECT_THROW(Outline_FromSides(0, 0, 0, 1, 0, 0, 1, 0, 1, 1, s1, s2, s3, s4, s5), vb::Error);
+    EXPECT_FALSE(Outline_FromSides(LineArc{0, 0, -1, 0, 0}, LineArc{0, 0, 800, 0, 90}));
 }
 
 TEST(GeomArc, ExtendLinesOutwardAndArcsTo350)
 {
-    float x1, y1, R = 7, x2, y2;
-    Element_Extend(0, 0, 0, 1000, 0, 500, x1, y1, R, x2, y2);
-    EXPECT_FLOAT_EQ(x1, -500);
-    EXPECT_FLOAT_EQ(x2, 1500);
-    EXPECT_EQ(y1, 0);
-    EXPECT_EQ(R, 7); // only the ends are written
-    Element_Extend(0, 0, 1000, 0, 90, 500, x1, y1, R, x2, y2);
-    EXPECT_EQ(R, 1000);
-    EXPECT_NEAR(x2, 225, 1e-3);
-    EXPECT_EQ(y2, 350);
-    Element_Extend(0, 0, 1000, 0, -90, 0, x1, y1, R, x2, y2);
-    EXPECT_NEAR(x2, 135, 1e-3);
-    EXPECT_EQ(y2, -350);
-    Element_Extend(5, 5, 0, 5, 5, 100, x1, y1, R, x2, y2); // zero length keeps its ends
-    EXPECT_EQ(x1, 5);
-    EXPECT_EQ(x2, 5);
+    auto e = Element_Extend(LineArc{0, 0, 0, 1000, 0}, 500);
+    ASSERT_TRUE(e);
+    EXPECT_FLOAT_EQ(e->x1, -500);
+    EXPECT_FLOAT_EQ(e->x2, 1500);
+    EXPECT_EQ(e->y1, 0);
+    EXPECT_EQ(e->R, 0); // a line stays a line
+    e = Element_Extend(LineArc{0, 0, 1000, 0, 90}, 500);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->R, 1000);
+    EXPECT_NEAR(e->x2, 225, 1e-3);
+    EXPECT_EQ(e->y2, 350);
+    e = Element_Extend(LineArc{0, 0, 1000, 0, -90}, 0);
+    ASSERT_TRUE(e);
+    EXPECT_NEAR(e->x2, 135, 1e-3);
+    EXPECT_EQ(e->y2, -350);
+    e = Element_Extend(LineArc{5, 5, 0, 5, 5}, 100); // zero length keeps its ends
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->x1, 5);
+    EXPECT_EQ(e->x2, 5);
+    EXPECT_FALSE(Element_Extend(LineArc{0, 0, -1, 0, 90}, 100));
 }
 
 TEST(GeomArc, ElementInList)
@@ -336,15 +397,14 @@ TEST(GeomArc, ElementInList)
     geomtest::Elements L;
     L.add({0, 0, 0, 1000, 0});
     L.add({500, 500, 300, 0, 90});
-    int16_t f = 9;
-    Element_InList(0, 0, 0, 1000.5f, 0, L.n, L.x1, L.y1, L.R, L.x2, L.y2, f);
+    int16_t f = Element_InList(LineArc{0, 0, 0, 1000.5f, 0}, L.n, L.x1, L.y1, L.R, L.x2, L.y2);
     EXPECT_EQ(f, 1);
-    Element_InList(1000, 0, 0, 0, 0, L.n, L.x1, L.y1, L.R, L.x2, L.y2, f);
+    f = Element_InList(LineArc{1000, 0, 0, 0, 0}, L.n, L.x1, L.y1, L.R, L.x2, L.y2);
     EXPECT_EQ(f, 0);
-    Element_InList(500.4f, 500, 300, 0, 90, L.n, L.x1, L.y1, L.R, L.x2, L.y2, f);
+    f = Element_InList(LineArc{500.4f, 500, 300, 0, 90}, L.n, L.x1, L.y1, L.R, L.x2, L.y2);
     EXPECT_EQ(f, 1);
-    Element_InList(0, 0, 300, 0, 90, L.n, L.x1, L.y1, L.R, L.x2, L.y2, f);
+    f = Element_InList(LineArc{0, 0, 300, 0, 90}, L.n, L.x1, L.y1, L.R, L.x2, L.y2);
     EXPECT_EQ(f, 0);
-    Element_InList(500, 500, 300.5f, 0, 90, L.n, L.x1, L.y1, L.R, L.x2, L.y2, f);
+    f = Element_InList(LineArc{500, 500, 300.5f, 0, 90}, L.n, L.x1, L.y1, L.R, L.x2, L.y2);
     EXPECT_EQ(f, 0); // radii compared exactly
 }

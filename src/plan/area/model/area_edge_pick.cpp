@@ -20,8 +20,11 @@ bool under(const LineArc& e, PlanPoint p)
 // The arc of `e`'s circle from `from` to `to` in the sense of `sense` (its sign).
 LineArc arcBetween(const LineArc& e, double sense, PlanPoint from, PlanPoint to)
 {
-    float start = 0, stop = 0, sweep = 0;
-    qrt95::Arc_FromCentre2Points(e.x1, e.y1, e.R, e.x2, sense, from.x, from.y, to.x, to.y, start, stop, sweep);
+    float start = 0, sweep = 0;
+    const auto angles = qrt95::Arc_FromCentre2Points(qrt95::LineArc{e.x1, e.y1, e.R, e.x2, float(sense)}, {from.x, from.y},
+                                                     {to.x, to.y});
+    start = angles.start;
+    sweep = angles.sweep;
     return LineArc{e.x1, e.y1, e.R, start, sweep};
 }
 

@@ -11,7 +11,7 @@ using namespace qrt95;
 BemEnd BemAnchor_End(const LineArc& c, float x, float y)
 {
     float sx = 0, sy = 0, ex = 0, ey = 0;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(c);
     sx = ends.start.x;
     sy = ends.start.y;
     ex = ends.end.x;
@@ -44,7 +44,9 @@ bool Beam_ReverseHit(const LineArc& c, float x, float y)
     if (flag != 1)
         return false;
     float mx = 0, my = 0, d = 0;
-    Element_MidPoint(c.x1, c.y1, c.R, c.x2, c.y2, mx, my);
+    const auto mid = Element_MidPoint(c);
+    mx = mid.x;
+    my = mid.y;
     d = Dist({x, y}, {mx, my});
     return d < 500;
 }
@@ -55,7 +57,7 @@ void Beam_ReverseLines(CornerMember& m, QString& tanS, QString& tanE, const QStr
         std::swap(m.sideA, m.sideB);
     } else {
         for (LineArc* e : {&m.centre, &m.sideA, &m.sideB})
-            Element_Reverse(e->x1, e->y1, e->R, e->x2, e->y2);
+            *e = Element_Reverse(*e);
     }
     std::swap(tanS, tanE);
 }

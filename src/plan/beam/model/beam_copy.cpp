@@ -43,7 +43,7 @@ int joinedAt(const std::vector<LineArc>& centres, const std::vector<bool>& marks
 
 void BeamCentre_Ends(const LineArc& c, float& sx, float& sy, float& ex, float& ey)
 {
-    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2);
+    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(c);
     sx = ends.start.x;
     sy = ends.start.y;
     ex = ends.end.x;

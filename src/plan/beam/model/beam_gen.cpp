@@ -25,7 +25,7 @@ namespace {
 PlanPoint midOf(const LineArc& e)
 {
     PlanPoint m;
-    Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, m.x, m.y);
+    m = Element_MidPoint(e);
     return m;
 }
 

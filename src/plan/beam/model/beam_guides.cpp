@@ -166,8 +166,10 @@ KariBeam KariBem_Make(const Kasen& k, float sx, float sy, float ex, float ey, fl
     KariBeam b;
     b.Haba = std::abs(BemHaba_Round(k.Haba));
     if (sense != 0 && k.C.R > 0) {
-        float start = 0, end = 0, sweep = 0;
-        Arc_FromCentre2Points(k.C.x1, k.C.y1, k.C.R, 0, sense, sx, sy, ex, ey, start, end, sweep);
+        float start = 0, sweep = 0;
+        const auto angles = Arc_FromCentre2Points(LineArc{k.C.x1, k.C.y1, k.C.R, 0, sense}, {sx, sy}, {ex, ey});
+        start = angles.start;
+        sweep = angles.sweep;
         b.C = LineArc{k.C.x1, k.C.y1, k.C.R, start, sweep};
         b.A = LineArc{k.C.x1, k.C.y1, k.A.R, start, sweep};
         b.B = LineArc{k.C.x1, k.C.y1, k.B.R, start, sweep};

@@ -48,8 +48,7 @@ std::vector<LineArc> JwPick_Unique(const std::vector<LineArc>& candidates, int l
     for (const LineArc& e : candidates) {
         if (int(out.size()) >= limit)
             break;
-        int16_t found = 0;
-        qrt95::Element_InList(e.x1, e.y1, e.R, e.x2, e.y2, int16_t(out.size()), x1, y1, r, x2, y2, found);
+        const bool found = qrt95::Element_InList(e, int16_t(out.size()), x1, y1, r, x2, y2);
         if (found == 1)
             continue;
         out.push_back(e);
@@ -101,12 +100,12 @@ JwPair JwPair_AroundPoint(const std::vector<LineArc>& placed, float x, float y)
 QString JwRegion_Message(const JwPair& pair)
 {
     float as = 0, ay = 0, ae = 0, aey = 0, bs = 0, by = 0, be = 0, bey = 0;
-    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(pair.a.x1, pair.a.y1, pair.a.R, pair.a.x2, pair.a.y2);
+    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(pair.a);
     as = ends.start.x;
     ay = ends.start.y;
     ae = ends.end.x;
     aey = ends.end.y;
-    const qrt95::PlanEnds ends2 = qrt95::ArcEnds_FromCentre(pair.b.x1, pair.b.y1, pair.b.R, pair.b.x2, pair.b.y2);
+    const qrt95::PlanEnds ends2 = qrt95::ArcEnds_FromCentre(pair.b);
     bs = ends2.start.x;
     by = ends2.start.y;
     be = ends2.end.x;

@@ -33,8 +33,10 @@ bool onArcPart(const LineArc& a, float x, float y)
 // The arc from point s to point e turning its own way (sense < 0: the other way).
 LineArc arcCut(const LineArc& a, float sense, float sx, float sy, float ex, float ey)
 {
-    float start = 0, end = 0, sweep = 0;
-    qrt95::Arc_FromCentre2Points(a.x1, a.y1, a.R, a.x2, sense, sx, sy, ex, ey, start, end, sweep);
+    float start = 0, sweep = 0;
+    const auto angles = qrt95::Arc_FromCentre2Points(qrt95::LineArc{a.x1, a.y1, a.R, a.x2, sense}, {sx, sy}, {ex, ey});
+    start = angles.start;
+    sweep = angles.sweep;
     return {a.x1, a.y1, a.R, start, sweep};
 }
 

@@ -49,7 +49,10 @@ SplitGuide StripFooting_SplitGuide(const StripSource& src, int k, float s)
     SplitGuide g;
     const LineArc& c = src.centre;
     const LineArc& side = k == 1 ? src.side1 : src.side2;
-    qrt95::Element_MidPoint_V(c.x1, c.y1, c.R, c.x2, c.y2, g.SplitGuideMidX, g.SplitGuideMidY);
+    if (const auto mid = qrt95::Element_MidPoint_V(c)) {
+        g.SplitGuideMidX = mid->x;
+        g.SplitGuideMidY = mid->y;
+    }
     const float mx = g.SplitGuideMidX, my = g.SplitGuideMidY;
     float vx = 0, vy = 0;
     if (src.side1.R == 0) {

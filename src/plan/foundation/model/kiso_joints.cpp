@@ -174,8 +174,9 @@ void StripEnds_JoinExisting(KisoFloor& f)
             continue;
         LineArc P = w.CftAxis;
         if (P.R == 0) {
-            qrt95::Element_Extend(w.CftAxis.x1, w.CftAxis.y1, 0, w.CftAxis.x2, w.CftAxis.y2, -100, P.x1, P.y1, P.R, P.x2,
-                                  P.y2);
+            if (const auto extended = qrt95::Element_Extend(qrt95::LineArc{w.CftAxis.x1, w.CftAxis.y1, 0, w.CftAxis.x2, w.CftAxis.y2},
+                                                            -100))
+                P = *extended;
         } else {
             const float a = arcDeg(100, P.R) * sgn(P.y2);
             P.x2 += a;
@@ -210,8 +211,7 @@ void StripEnds_JoinExisting(KisoFloor& f)
         cut(E, s1e, s2e, w.CftEndCode);
         for (auto [side, s, e] : {std::tuple{&w.CftS1, s1s, s1e}, std::tuple{&w.CftS2, s2s, s2e}}) {
             LineArc r;
-            qrt95::Element_FromEnds(side->x1, side->y1, side->R, side->x2, side->y2, s.x, s.y, e.x, e.y, r.x1, r.y1, r.R,
-                                    r.x2, r.y2);
+            r = qrt95::Element_FromEnds(*side, s, e);
             *side = r;
         }
     }
@@ -294,8 +294,10 @@ void BeamStrip_ThroughColumn(KisoFloor& f)
                     (atStart ? side->y1 : side->y2) += dy;
                 }
             } else {
-                float s0 = 0, e0 = 0, dA = 0;
-                qrt95::Arc_FromCentre2Points(CL.x1, CL.y1, CL.R, probe.x2, probe.y2, B.x, B.y, M.x, M.y, s0, e0, dA);
+                float dA = 0;
+                const auto angles = qrt95::Arc_FromCentre2Points(qrt95::LineArc{CL.x1, CL.y1, CL.R, probe.x2, probe.y2},
+                                                                 {B.x, B.y}, {M.x, M.y});
+                dA = angles.sweep;
                 if (dA == 0)
                     continue;
                 for (LineArc* side : {&w.CftS1, &w.CftS2}) {
@@ -472,8 +474,10 @@ void StripSides_FitEarlier(KisoFloor& f)
                     float d = qrt95::Dist(a, b);
                     return std::trunc(d / 1000 * 1000) != 0;
                 }
-                float s0 = 0, e0 = 0, sw = 0;
-                qrt95::Arc_FromCentre2Points(side->x1, side->y1, side->R, side->x2, 1, a.x, a.y, b.x, b.y, s0, e0, sw);
+                float sw = 0;
+                const auto angles2 = qrt95::Arc_FromCentre2Points(qrt95::LineArc{side->x1, side->y1, side->R, side->x2, 1},
+                                                                  {a.x, a.y}, {b.x, b.y});
+                sw = angles2.sweep;
                 const float turned = std::min(std::fabs(sw), 360 - std::fabs(sw));
                 return std::trunc(turned * kPi / 180 * side->R) != 0;
             };
@@ -520,7 +524,9 @@ void StripEnds_ToBeamSide(KisoFloor& f, bool beams)
                 if (side.R == 0) {
                     const qrt95::PlanPoint from = atStart ? e : s, to = atStart ? s : e;
                     float mx = 0, my = 0, vx = 0, vy = 0;
-                    qrt95::Element_MidPoint(side.x1, side.y1, 0, side.x2, side.y2, mx, my);
+                    const auto mid = qrt95::Element_MidPoint(qrt95::LineArc{side.x1, side.y1, 0, side.x2, side.y2});
+                    mx = mid.x;
+                    my = mid.y;
                     const auto v3 = qrt95::Unit_Vector({mx, my}, to, 10000);
                     vx = v3.x;
                     vy = v3.y;
@@ -539,13 +545,16 @@ void StripEnds_ToBeamSide(KisoFloor& f, bool beams)
                         fitted = false;
                         break;
                     }
-                    float s0 = 0, e0 = 0, sw = 0;
-                    if (atStart)
-                        qrt95::Arc_FromCentre2Points(side.x1, side.y1, side.R, side.x2, side.y2, X.x, X.y, e.x, e.y, s0,
-                                                     e0, sw);
-                    else
-                        qrt95::Arc_FromCentre2Points(side.x1, side.y1, side.R, side.x2, side.y2, s.x, s.y, X.x, X.y, s0,
-                                                     e0, sw);
+                    float s0 = 0, sw = 0;
+                    if (atStart) {
+                        const auto angles3 = qrt95::Arc_FromCentre2Points(side, {X.x, X.y}, {e.x, e.y});
+                        s0 = angles3.start;
+                        sw = angles3.sweep;
+                    } else {
+                        const auto angles4 = qrt95::Arc_FromCentre2Points(side, {s.x, s.y}, {X.x, X.y});
+                        s0 = angles4.start;
+                        sw = angles4.sweep;
+                    }
                     if (sw == 0) {
                         fitted = false;
                         break;
@@ -601,7 +610,9 @@ void StripEnds_ToColumn(KisoFloor& f, bool beams)
                     }
                 }
                 float mx = 0, my = 0, dwx = 0, dwy = 0;
-                qrt95::Element_MidPoint(L.x1, L.y1, 0, L.x2, L.y2, mx, my);
+                const auto mid2 = qrt95::Element_MidPoint(qrt95::LineArc{L.x1, L.y1, 0, L.x2, L.y2});
+                mx = mid2.x;
+                my = mid2.y;
                 const auto v5 = qrt95::Unit_Vector({mx, my}, B, w.CftWidth / 2.0f);
                 dwx = v5.x;
                 dwy = v5.y;
@@ -622,9 +633,9 @@ void StripEnds_ToColumn(KisoFloor& f, bool beams)
                             hits.push_back(x);
                         if (hits.size() == 2) {
                             const qrt95::PlanPoint M{(hits[0].x + hits[1].x) / 2, (hits[0].y + hits[1].y) / 2};
-                            float s0 = 0, e0 = 0;
-                            qrt95::Arc_FromCentre2Points(L.x1, L.y1, L.R, probe.x2, probe.y2, B.x, B.y, M.x, M.y, s0, e0,
-                                                         Ac);
+                            const auto angles5 = qrt95::Arc_FromCentre2Points(qrt95::LineArc{L.x1, L.y1, L.R, probe.x2, probe.y2},
+                                                                              {B.x, B.y}, {M.x, M.y});
+                            Ac = angles5.sweep;
                             break;
                         }
                     }

@@ -121,7 +121,9 @@ bool BCFTandBeamTrim(KisoFloor& f)
             if (b.BemName != s.CftName)
                 continue;
             float mx = 0, my = 0;
-            qrt95::Element_MidPoint(b.Sin.x1, b.Sin.y1, b.Sin.R, b.Sin.x2, b.Sin.y2, mx, my);
+            const auto mid = qrt95::Element_MidPoint(b.Sin);
+            mx = mid.x;
+            my = mid.y;
             int16_t parallel = 0;
             const LineArc& a = s.CftAxis;
             parallel = qrt95::Element_Parallel_Check(b.Sin, a);
@@ -186,13 +188,16 @@ StripEndPick StripFooting_EndPick(KisoFloor& f, float x, float y, float ZuScale)
         for (LineArc* side : {&s.CftS1, &s.CftS2}) {
             const qrt95::PlanEnds sideEnds = qrt95::LineArc_Ends(*side);
             float ssx = sideEnds.start.x, ssy = sideEnds.start.y, sex = sideEnds.end.x, sey = sideEnds.end.y;
-            float start = 0, end = 0, sweep = 0;
-            if (atEnd)
-                qrt95::Arc_FromCentre2Points(side->x1, side->y1, side->R, side->x2, side->y2, ssx, ssy, ex, ey, start,
-                                             end, sweep);
-            else
-                qrt95::Arc_FromCentre2Points(side->x1, side->y1, side->R, side->x2, side->y2, sx, sy, sex, sey, start,
-                                             end, sweep);
+            float start = 0, sweep = 0;
+            if (atEnd) {
+                const auto angles = qrt95::Arc_FromCentre2Points(*side, {ssx, ssy}, {ex, ey});
+                start = angles.start;
+                sweep = angles.sweep;
+            } else {
+                const auto angles2 = qrt95::Arc_FromCentre2Points(*side, {sx, sy}, {sex, sey});
+                start = angles2.start;
+                sweep = angles2.sweep;
+            }
             if (sweep != 0) {   // an end already on the chosen angle: the side is left as it is
                 side->x2 = start;
                 side->y2 = sweep;
@@ -234,8 +239,7 @@ void StripFooting_ExtendApply(KisoFloor& f, const StripEndPick& pick, float L)
             const auto v3 = qrt95::Unit_Vector({a.x1, a.y1}, {a.x2, a.y2}, L);
             vx = v3.x;
             vy = v3.y;
-        }
-        else {
+        } else {
             const auto v4 = qrt95::Unit_Vector({a.x2, a.y2}, {a.x1, a.y1}, L);
             vx = v4.x;
             vy = v4.y;

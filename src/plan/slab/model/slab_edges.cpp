@@ -111,7 +111,9 @@ int SlabEdgeKind_PickEdge(const SlabRec& s, float x, float y)
         int16_t status = 0;
         qrt95::Dist_PointElement(x, y, e.x1, e.y1, e.R, e.x2, e.y2, d, status);
         float mx = 0, my = 0;
-        qrt95::Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, mx, my);
+        const auto mid = qrt95::Element_MidPoint(e);
+        mx = mid.x;
+        my = mid.y;
         if (d < kEdgePickDistance && std::hypot(double(x) - mx, double(y) - my) < kEdgePickDistance)
             return int(j);
     }

@@ -151,8 +151,10 @@ void innerPoint(const std::vector<LineArc>& outline, float& x, float& y)
 // The arc re-made on its circle from s to e, turning as it turned.
 LineArc arcBetween(const LineArc& arc, double sx, double sy, double ex, double ey)
 {
-    float start = 0, end = 0, sweep = 0;
-    qrt95::Arc_FromCentre2Points(arc.x1, arc.y1, arc.R, arc.x2, arc.y2, sx, sy, ex, ey, start, end, sweep);
+    float start = 0, sweep = 0;
+    const auto angles = qrt95::Arc_FromCentre2Points(arc, {sx, sy}, {ex, ey});
+    start = angles.start;
+    sweep = angles.sweep;
     return {arc.x1, arc.y1, arc.R, start, sweep};
 }
 
@@ -207,7 +209,7 @@ std::optional<ClosedSides> SlabSides_Close(const std::vector<PickedSide>& sides)
         last.y2 = float(Y);
     } else {
         float sx, sy;
-        const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(last.x1, last.y1, last.R, last.x2, last.y2);
+        const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(last);
         sx = ends.start.x;
         sy = ends.start.y;
         last = arcBetween(last, sx, sy, X, Y);
@@ -217,7 +219,7 @@ std::optional<ClosedSides> SlabSides_Close(const std::vector<PickedSide>& sides)
         first.y1 = float(Y);
     } else {
         float ex, ey;
-        const qrt95::PlanEnds ends2 = qrt95::ArcEnds_FromCentre(first.x1, first.y1, first.R, first.x2, first.y2);
+        const qrt95::PlanEnds ends2 = qrt95::ArcEnds_FromCentre(first);
         ex = ends2.end.x;
         ey = ends2.end.y;
         first = arcBetween(first, X, Y, ex, ey);
@@ -267,7 +269,9 @@ std::vector<int> VoidEndBeam_Check(const SlabRec& s, const std::vector<qrt95::Be
             if (!Beam_IsVoidEnd(b.BemName))
                 continue;
             float mx = 0, my = 0;
-            qrt95::Element_MidPoint(b.Sin.x1, b.Sin.y1, b.Sin.R, b.Sin.x2, b.Sin.y2, mx, my);
+            const auto mid = qrt95::Element_MidPoint(b.Sin);
+            mx = mid.x;
+            my = mid.y;
             int16_t fa = 0, fb = 0;
             fa = qrt95::Element_Overlap_Check(e, b.A);
             fb = qrt95::Element_Overlap_Check(e, b.B);

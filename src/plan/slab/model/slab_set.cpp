@@ -81,7 +81,7 @@ bool Slab_InBox(const SlabRec& s, float x1, float y1, float x2, float y2)
     for (const qrt95::SlabEdgeRec& e : s.SlabEdges) {
         float sx = e.SlabEdge.x1, sy = e.SlabEdge.y1, ex = e.SlabEdge.x2, ey = e.SlabEdge.y2;
         if (e.SlabEdge.R > 0) {
-            const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e.SlabEdge.x1, e.SlabEdge.y1, e.SlabEdge.R, e.SlabEdge.x2, e.SlabEdge.y2);
+            const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e.SlabEdge);
             sx = ends.start.x;
             sy = ends.start.y;
             ex = ends.end.x;

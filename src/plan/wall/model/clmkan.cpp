@@ -66,7 +66,8 @@ LineArc moved(const LineArc& e, float dx, float dy) { return LineArc{e.x1 + dx, 
 LineArc extended(const LineArc& e, float by)
 {
     LineArc r;
-    Element_Extend(e.x1, e.y1, e.R, e.x2, e.y2, by, r.x1, r.y1, r.R, r.x2, r.y2);
+    if (const auto extended = Element_Extend(e, by))
+        r = *extended;
     return r;
 }
 

@@ -69,7 +69,7 @@ bool WallBox_Inside(const WallRec& w, const WallBox& box)
     // Only the two end points count: the shared arc test would also refuse an arc crossing the box.
     const LineArc& c = w.Sin;
     float sx = 0, sy = 0, ex = 0, ey = 0;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(c);
     sx = ends.start.x;
     sy = ends.start.y;
     ex = ends.end.x;

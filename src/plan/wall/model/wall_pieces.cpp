@@ -74,8 +74,10 @@ ProvisionalWall WallPiece_Straight(const KariSenSet& set, float sx, float sy, fl
 ProvisionalWall WallPiece_Arc(const KariSenSet& set, float sx, float sy, float ex, float ey, float hint)
 {
     const LineArc& c = set.Sin;
-    float start = 0, end = 0, sweep = 0;
-    Arc_FromCentre2Points(c.x1, c.y1, c.R, 0, hint, sx, sy, ex, ey, start, end, sweep);
+    float start = 0, sweep = 0;
+    const auto angles = Arc_FromCentre2Points(LineArc{c.x1, c.y1, c.R, 0, hint}, {sx, sy}, {ex, ey});
+    start = angles.start;
+    sweep = angles.sweep;
     ProvisionalWall k;
     k.Atu = thicknessOf(set);
     k.Sin = LineArc{c.x1, c.y1, c.R, start, sweep};

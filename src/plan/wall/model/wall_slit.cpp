@@ -25,7 +25,7 @@ struct Ends {
 Ends endsOf(const LineArc& e)
 {
     Ends p;
-    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e);
     p.ax = ends.start.x;
     p.ay = ends.start.y;
     p.bx = ends.end.x;
@@ -131,7 +131,9 @@ SlitClick Slit_AtClick(float x, float y, const WallFloor& floor, const std::vect
     for (int i = 1; i <= floor.wallSu(); ++i) {
         const WallRec& w = floor.wall(i);
         float mx = 0, my = 0;
-        qrt95::Element_MidPoint(w.Sin.x1, w.Sin.y1, w.Sin.R, w.Sin.x2, w.Sin.y2, mx, my);
+        const auto mid = qrt95::Element_MidPoint(w.Sin);
+        mx = mid.x;
+        my = mid.y;
         if (dist(x, y, mx, my) < kSlitReach && !w.WallZokusei.contains(QLatin1Char('H')))
             return placed(floor, slits, i, {mx, my}, 2);
     }
@@ -217,8 +219,7 @@ LineArc arcPiece(float x, float y, float h, const LineArc& e)
         float a = qrt95::Seg_Angle({e.x1, e.y1}, {x, y});
         return {e.x1, e.y1, e.R, a, 0};
     }
-    qrt95::Arc_FromCentre3Points(e.x1, e.y1, e.R, e.x2, e.y2, float(x1), float(y1), x, y, float(x2), float(y2),
-                                 out.x1, out.y1, out.R, out.x2, out.y2);
+    out = qrt95::Arc_FromCentre3Points(e, {float(x1), float(y1)}, {x, y}, {float(x2), float(y2)});
     return out;
 }
 
@@ -282,7 +283,9 @@ TateguPlan Tategu_OnePlan(float x, float y, const QString& width, const std::vec
     const bool p1On = onElement(k.p1, f), p2On = onElement(k.p2, f);
     if (!p1On && !p2On) {
         float mx = 0, my = 0;
-        qrt95::Element_MidPoint(f.x1, f.y1, f.R, f.x2, f.y2, mx, my);
+        const auto mid2 = qrt95::Element_MidPoint(f);
+        mx = mid2.x;
+        my = mid2.y;
         const auto v3 = qrt95::Unit_Vector({mx, my}, {f.x1, f.y1}, h);
         ux = v3.x;
         uy = v3.y;

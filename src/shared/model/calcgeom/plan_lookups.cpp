@@ -33,7 +33,8 @@ void Line_CrossSpan_Len(float refX, float refY, const LineArc& line, int16_t ele
     if (elem < 1 || elem > X1.UBound(1))
         return;
     LineArc ext = line;
-    Element_Extend(line.x1, line.y1, line.R, line.x2, line.y2, 3000, ext.x1, ext.y1, ext.R, ext.x2, ext.y2);
+    if (const auto extended = Element_Extend(line, 3000))
+        ext = *extended;
     float px[2] = {0, 0}, py[2] = {0, 0};
     int got = 0;
     const int n = std::min<int>(edgeCount, X1.UBound(2));

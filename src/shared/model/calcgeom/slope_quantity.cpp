@@ -54,7 +54,7 @@ public:
         const int16_t kind = el_.R > 0 ? kMarkArc : kMarkLine;
         marks_.shape(kind, el_, kMarkWhite);
         PlanPoint S, E;
-        const qrt95::PlanEnds ends = ArcEnds_FromCentre(el_.x1, el_.y1, el_.R, el_.x2, el_.y2);
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(el_);
         S = ends.start;
         E = ends.end;
         std::vector<PlanPoint> pts = {S, E};
@@ -127,8 +127,9 @@ private:
             if (el_.R == 0) {
                 K(k) = Dist(S, {X(k), Y(k)});
             } else {
-                float st = 0, en = 0, sw = 0;
-                Arc_FromCentre2Points(el_.x1, el_.y1, el_.R, el_.x2, el_.y2, S.x, S.y, X(k), Y(k), st, en, sw);
+                float sw = 0;
+                const auto angles = Arc_FromCentre2Points(el_, {S.x, S.y}, {X(k), Y(k)});
+                sw = angles.sweep;
                 K(k) = sw;
             }
         }
@@ -143,10 +144,13 @@ private:
             PlanPoint mid{(A.x + B.x) / 2, (A.y + B.y) / 2};
             LineArc arcPiece{};
             if (el_.R > 0) {
-                float st = 0, en = 0, sw = 0;
-                Arc_FromCentre2Points(el_.x1, el_.y1, el_.R, dir, dir, A.x, A.y, B.x, B.y, st, en, sw);
+                float st = 0, sw = 0;
+                const auto angles2 = Arc_FromCentre2Points(LineArc{el_.x1, el_.y1, el_.R, dir, dir}, {A.x, A.y},
+                                                           {B.x, B.y});
+                st = angles2.start;
+                sw = angles2.sweep;
                 arcPiece = {el_.x1, el_.y1, el_.R, st, sw};
-                const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(el_.x1, el_.y1, el_.R, st, sw / 2);
+                const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(LineArc{el_.x1, el_.y1, el_.R, st, sw / 2});
                 mid = ends2.end;
             }
             Piece p;
@@ -174,7 +178,7 @@ private:
             return;
         }
         PlanPoint mid;
-        Element_MidPoint(el_.x1, el_.y1, el_.R, el_.x2, el_.y2, mid.x, mid.y);
+        mid = Element_MidPoint(el_);
         const int area = areaAt(mid);
         if (area > 0) {
             marks_.outline(int16_t(area), edges(area), a_.X1, a_.Y1, a_.R, a_.X2, a_.Y2, kMarkRed);
@@ -257,7 +261,7 @@ private:
                     P[k] = *at;
             } else {
                 PlanPoint s;
-                const qrt95::PlanEnds ends3 = ArcEnds_FromCentre(arcPiece.x1, arcPiece.y1, arcPiece.R, arcPiece.x2 + float(k) * arcPiece.y2 / 10, 0);
+                const qrt95::PlanEnds ends3 = ArcEnds_FromCentre(LineArc{arcPiece.x1, arcPiece.y1, arcPiece.R, arcPiece.x2 + float(k) * arcPiece.y2 / 10, 0});
                 P[k] = ends3.start;
                 s = ends3.end;
             }

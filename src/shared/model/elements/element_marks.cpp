@@ -143,14 +143,16 @@ std::optional<ArrowPoints> DirArrow_Points(const LineArc& n)
     float& tipX = r.tip.x;
     float& tipY = r.tip.y;
     float mx = 0, my = 0, ex = 0, ey = 0;
-    Element_MidPoint(n.x1, n.y1, n.R, n.x2, n.y2, mx, my);
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(n.x1, n.y1, n.R, n.x2, n.y2);
+    const auto mid = Element_MidPoint(n);
+    mx = mid.x;
+    my = mid.y;
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(n);
     ex = ends.end.x;
     ey = ends.end.y;
     tailX = tailY = tipX = tipY = 0;
     if (sheetLengthFrom1500(n)) {
         LineArc h;
-        Element_FromEnds(n.x1, n.y1, n.R, n.x2, n.y2, mx, my, ex, ey, h.x1, h.y1, h.R, h.x2, h.y2);
+        h = Element_FromEnds(n, {mx, my}, {ex, ey});
         float p1x = 0, p1y = 0, p2x = 0, p2y = 0;
         int16_t c1 = 0, c2 = 0;
         Element_Cross_Nearest(1, mx, my, h.x1, h.y1, h.R, h.x2, h.y2, mx, my, 375, 0, 360, c1, p1x, p1y);
@@ -194,7 +196,9 @@ QVector<EndMarkShape> EndMark_Shapes(const QString& mark, const LineArc& n)
         return out;
     if (n.R == 0) {
         float mx = 0, my = 0;
-        Element_MidPoint(n.x1, n.y1, n.R, n.x2, n.y2, mx, my);
+        const auto mid2 = Element_MidPoint(n);
+        mx = mid2.x;
+        my = mid2.y;
         auto at = [&](float ex, float ey) {
             float vx = 0, vy = 0;
             const auto v3 = Unit_Vector({mx, my}, {ex, ey}, 500);
@@ -223,7 +227,7 @@ QVector<EndMarkShape> EndMark_Shapes(const QString& mark, const LineArc& n)
             start -= 360;
         EndMarkShape m;
         m.axis = LineArc{n.x1, n.y1, n.R, static_cast<float>(start), static_cast<float>(sweep)};
-        const qrt95::PlanEnds ends = ArcEnds_FromCentre(m.axis.x1, m.axis.y1, m.axis.R, m.axis.x2, m.axis.y2);
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(m.axis);
         m.tipX = ends.start.x;
         m.tipY = ends.start.y;
         m.tailX = ends.end.x;

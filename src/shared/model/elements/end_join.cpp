@@ -47,10 +47,10 @@ void Element_EndJoin(const QString& code, float X, float Y, LineArc& a1, LineArc
         // Without an inner crossing the corner cannot be closed; the sides are left alone.
         if (!crossNearest(1, X, Y, *t[2], *t[3], ix, iy))
             continue;
-        const LineArc t0 = Element_WithEnd(*t[0], end1 == QLatin1Char('S'), ox, oy);
-        const LineArc t1 = Element_WithEnd(*t[1], end2 == QLatin1Char('S'), ox, oy);
-        const LineArc f0 = Element_WithEnd(*t[2], end1 == QLatin1Char('S'), ix, iy);
-        const LineArc f1 = Element_WithEnd(*t[3], end2 == QLatin1Char('S'), ix, iy);
+        const LineArc t0 = Element_WithEnd(*t[0], end1 == QLatin1Char('S'), {ox, oy});
+        const LineArc t1 = Element_WithEnd(*t[1], end2 == QLatin1Char('S'), {ox, oy});
+        const LineArc f0 = Element_WithEnd(*t[2], end1 == QLatin1Char('S'), {ix, iy});
+        const LineArc f1 = Element_WithEnd(*t[3], end2 == QLatin1Char('S'), {ix, iy});
         *t[0] = t0;
         *t[1] = t1;
         *t[2] = f0;
@@ -130,8 +130,8 @@ void Members_JoinEnds(const std::vector<MemberLines>& members)
                     continue;
                 const LineArc& ci = *members[i].centre;
                 const LineArc& cj = *members[j].centre;
-                const auto [si, ei] = ArcEnds_FromCentre(ci.x1, ci.y1, ci.R, ci.x2, ci.y2);
-                const auto [sj, ej] = ArcEnds_FromCentre(cj.x1, cj.y1, cj.R, cj.x2, cj.y2);
+                const auto [si, ei] = ArcEnds_FromCentre(ci);
+                const auto [sj, ej] = ArcEnds_FromCentre(cj);
                 const float ax = t.iStart ? si.x : ei.x, ay = t.iStart ? si.y : ei.y;
                 const float bx = t.jStart ? sj.x : ej.x, by = t.jStart ? sj.y : ej.y;
                 if (!sameEnd(ax, ay, bx, by))

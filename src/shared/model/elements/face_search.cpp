@@ -105,7 +105,7 @@ void LinePair_Find(float X, float Y, float D, int16_t count, const vb::Array1<fl
         return;
     float jx = 0, jy = 0;
     if (crossOnBoth(X, Y, LineArc{f.x1, f.y1, 0, s.x1, s.y1}, LineArc{f.x2, f.y2, 0, s.x2, s.y2}, jx, jy))
-        Element_Reverse(s.x1, s.y1, s.R, s.x2, s.y2);
+        s = Element_Reverse(s);
     second = s;
 }
 
@@ -162,8 +162,7 @@ void TwoLine_Pick(const LineArc& first, const LineArc& second, LineArc& result, 
     }
     if (first.R > 0 && second.R > 0) {
         if (geom::sgn(first.y2) != geom::sgn(second.y2))
-            Element_ReverseCopy(second.x1, second.y1, second.R, second.x2, second.y2, result.x1, result.y1, result.R,
-                                result.x2, result.y2);
+            result = Element_ReverseCopy(second);
         return;
     }
     failed = 1;

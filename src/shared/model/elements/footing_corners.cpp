@@ -109,16 +109,15 @@ void fitSide(SideArcAngles side, double cx, double cy, int s, double px, double 
     float theta = float(geom::vecAtn2(px - cx, py - cy) / kDegToRad);
     if (theta < 0)
         theta += 360;
-    double P = 0, Q = 0;
     if (moveStart) {
         const float through = oneTurn(theta + s / 10.0f);
         const float end = oneTurn(side.start + side.sweep);
-        geom::arcSweepFind(theta, through, end, P, Q);
+        const auto [P, Q] = geom::arcSweepFind(theta, through, end);
         side.sweep = float(s * (std::fabs(P) + std::fabs(Q)));
         side.start = theta;
     } else {
         const float through = oneTurn(side.start + s / 10.0f);
-        geom::arcSweepFind(oneTurn(side.start), through, theta, P, Q);
+        const auto [P, Q] = geom::arcSweepFind(oneTurn(side.start), through, theta);
         side.sweep = float(s * (std::fabs(P) + std::fabs(Q)));
     }
 }

@@ -54,7 +54,7 @@ int codeNumber(const QString& code, const QString& kindText)
 
 bool crossNearEnd(const LineArc& e, bool start, const LineArc& circle, float& x, float& y)
 {
-    const PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    const PlanEnds ends = ArcEnds_FromCentre(e);
     const PlanPoint r = start ? ends.start : ends.end;
     int16_t count = 0;
     Element_Cross_Nearest(0, r.x, r.y, e.x1, e.y1, e.R, e.x2, e.y2, circle.x1, circle.y1, circle.R, circle.x2,
@@ -70,14 +70,14 @@ bool cutAt(MemberPiece& m, bool start, const LineArc& circle)
     if (!crossNearEnd(m.centre, start, circle, x, y))
         return false;
     MemberPiece out;
-    out.centre = Element_WithEnd(m.centre, start, x, y);
+    out.centre = Element_WithEnd(m.centre, start, {x, y});
     const LineArc* sides[2] = {&m.sideA, &m.sideB};
     LineArc* outs[2] = {&out.sideA, &out.sideB};
     for (int k = 0; k < 2; ++k) {
         const LineArc& s = *sides[k];
         float sx = 0, sy = 0;
         if (!crossNearEnd(s, start, circle, sx, sy)) {
-            const PlanEnds ends = ArcEnds_FromCentre(s.x1, s.y1, s.R, s.x2, s.y2);
+            const PlanEnds ends = ArcEnds_FromCentre(s);
             const PlanPoint nearEnd = start ? ends.start : ends.end;
             sx = nearEnd.x;
             sy = nearEnd.y;
@@ -86,7 +86,7 @@ bool cutAt(MemberPiece& m, bool start, const LineArc& circle)
                 sy = foot->y;
             }
         }
-        *outs[k] = Element_WithEnd(s, start, sx, sy);
+        *outs[k] = Element_WithEnd(s, start, {sx, sy});
     }
     m = out;
     return true;
@@ -188,7 +188,7 @@ void Wall_EndCut(MemberPiece& piece, JointCodes& codes, const ColumnEdgesRef& co
     const vb::Array2<float>& Y2 = columns.Y2;
     ColumnRange cr = columnRange(columns);
     cr.last = std::min({cr.last, centreX.UBound(), centreY.UBound()});
-    const auto [cS, cE] = ArcEnds_FromCentre(centre.x1, centre.y1, centre.R, centre.x2, centre.y2);
+    const auto [cS, cE] = ArcEnds_FromCentre(centre);
 
     for (int i = 1; i <= cr.last && (startCode.isEmpty() || endCode.isEmpty()); ++i) {
         if (kind(i) <= 0)

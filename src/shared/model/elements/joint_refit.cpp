@@ -69,7 +69,9 @@ bool crossing(float gx, float gy, const LineArc& a, const LineArc& b, float& x, 
 bool searchSegment(const LineArc& line, float px, float py, LineArc& seg)
 {
     float mx = 0, my = 0, fx = 0, fy = 0;
-    Element_MidPoint(line.x1, line.y1, 0, line.x2, line.y2, mx, my);
+    const auto mid = Element_MidPoint(LineArc{line.x1, line.y1, 0, line.x2, line.y2});
+    mx = mid.x;
+    my = mid.y;
     int16_t flag = 0;
     if (const auto at = Point_AtDist({mx, my}, {px, py}, kSearchLength)) {
         fx = at->x;

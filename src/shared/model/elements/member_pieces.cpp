@@ -26,7 +26,7 @@ bool Element_Crossing(double gx, double gy, int16_t mode, const LineArc& a, cons
 LineArc Element_Between(const LineArc& e, float ax, float ay, float bx, float by)
 {
     LineArc r;
-    Element_FromEnds(e.x1, e.y1, e.R, e.x2, e.y2, ax, ay, bx, by, r.x1, r.y1, r.R, r.x2, r.y2);
+    r = Element_FromEnds(e, {ax, ay}, {bx, by});
     return r;
 }
 

@@ -35,7 +35,7 @@ bool insideRegion(PlanPoint q, int16_t p, const RegionArraysRef& regions)
 PlanPoint Circle_PointAt(PlanPoint c, float r, float start, float sweep)
 {
     float ex = 0, ey = 0;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(c.x, c.y, r, start, sweep);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(LineArc{c.x, c.y, r, start, sweep});
     ex = ends.end.x;
     ey = ends.end.y;
     return {ex, ey};
@@ -46,10 +46,12 @@ void Stair_WindingArc(PlanPoint X, const PlanSegment& A, const PlanSegment& B, i
 {
     const PlanPoint ma = midOf(A), mb = midOf(B);
     const float r = float(distOf(X.x, X.y, ma.x, ma.y));
-    float s = 0, e = 0, w = 0;
+    float s = 0, w = 0;
     sweep = 0;
     for (int turn : {1, -1}) {
-        Arc_FromCentre2Points(X.x, X.y, r, 0, turn, ma.x, ma.y, mb.x, mb.y, s, e, w);
+        const auto angles = Arc_FromCentre2Points(LineArc{X.x, X.y, r, 0, float(turn)}, {ma.x, ma.y}, {mb.x, mb.y});
+        s = angles.start;
+        w = angles.sweep;
         if (insideRegion(Circle_PointAt(X, r, s, w / 2), p, regions)) {
             sweep = w;
             break;

@@ -23,8 +23,8 @@ std::optional<MemberOutline> Member_OutlineEdges(const MemberPiece& m)
         out.e[3] = LineArc{b.x1, b.y1, 0, a.x1, a.y1};
         return out;
     }
-    const auto [aS, aE] = ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2);
-    const auto [bS, bE] = ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2);
+    const auto [aS, aE] = ArcEnds_FromCentre(a);
+    const auto [bS, bE] = ArcEnds_FromCentre(b);
     // Face B from its other end; the start is kept within 0..360 (exactly 360 stays) so the
     // on-arc tests see the same arc.
     float start = b.x2 + b.y2;

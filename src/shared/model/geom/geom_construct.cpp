@@ -73,7 +73,7 @@ LineArc Element_Mirrored(const LineArc& e, const LineArc& m)
     LineArc r = e;
     if (e.R > 0) {
         float sx = 0, sy = 0;
-        const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(e);
         sx = ends.start.x;
         sy = ends.start.y;
         Point_Mirror(e.x1, e.y1, m.x1, m.y1, m.x2, m.y2, r.x1, r.y1);
@@ -188,7 +188,9 @@ void Arc_Through3Points(float ax, float ay, float bx, float by, float dx, float 
     };
     const float aA = dir(ax, ay), aB = dir(bx, by), aD = dir(dx, dy);
     double P = 0, Q = 0;
-    geom::arcSweepFind(aA, aB, aD, P, Q);
+    const auto sweep2 = geom::arcSweepFind(aA, aB, aD);
+    P = sweep2.P;
+    Q = sweep2.Q;
     ox1 = ox;
     oy1 = oy;
     oR = r;

@@ -6,9 +6,7 @@ namespace qrt95 {
 
 namespace {
 
-struct El {
-    float x1, y1, R, x2, y2;
-};
+using El = LineArc;
 
 bool onBoth(double px, double py, const El& a, const El& b)
 {
@@ -264,7 +262,7 @@ void intersect(bool dVariant, double gx, double gy, int16_t mode, El A, El B, Re
         // Chord rule for arcs of very different size; a chord under 1 mm (a full circle)
         // would be a degenerate line, so such an arc is kept.
         auto chord = [](El& e) {
-            const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+            const qrt95::PlanEnds ends = ArcEnds_FromCentre(e);
             if (geom::fixZero(distF(ends.start.x, ends.start.y, ends.end.x, ends.end.y)))
                 return;
             e = El{ends.start.x, ends.start.y, 0, ends.end.x, ends.end.y};
@@ -373,11 +371,15 @@ bool Element_Same_Check(const LineArc& a, const LineArc& b)
 {
     if (a.R != b.R || a.R < 0)
         return false;
-    const auto [aS, aE] = ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2);
-    const auto [bS, bE] = ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2);
+    const auto [aS, aE] = ArcEnds_FromCentre(a);
+    const auto [bS, bE] = ArcEnds_FromCentre(b);
     float aMx, aMy, bMx, bMy;
-    Element_MidPoint(a.x1, a.y1, a.R, a.x2, a.y2, aMx, aMy);
-    Element_MidPoint(b.x1, b.y1, b.R, b.x2, b.y2, bMx, bMy);
+    const auto mid2 = Element_MidPoint(a);
+    aMx = mid2.x;
+    aMy = mid2.y;
+    const auto mid3 = Element_MidPoint(b);
+    bMx = mid3.x;
+    bMy = mid3.y;
     auto agree = [](float x1, float y1, float x2, float y2) {
         return geom::fixZero(double(x1) - x2) && geom::fixZero(double(y1) - y2);
     };
@@ -389,8 +391,8 @@ bool Element_Same_Check(const LineArc& a, const LineArc& b)
 namespace {
 bool endTest(const El& A, const El& B)
 {
-    const auto [aS, aE] = ArcEnds_FromCentre(A.x1, A.y1, A.R, A.x2, A.y2);
-    const auto [bS, bE] = ArcEnds_FromCentre(B.x1, B.y1, B.R, B.x2, B.y2);
+    const auto [aS, aE] = ArcEnds_FromCentre(A);
+    const auto [bS, bE] = ArcEnds_FromCentre(B);
     auto on = [](float px, float py, const El& e) {
         return geom::pointOnElement(px, py, e.x1, e.y1, e.R, e.x2, e.y2);
     };

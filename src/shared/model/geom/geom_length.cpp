@@ -37,12 +37,14 @@ void Element_PartLength(float x1, float y1, float R, float x2, float y2, float a
         L = Dist({ax, ay}, {bx, by});
     } else if (R > 0) {
         float sx = 0, sy = 0;
-        const qrt95::PlanEnds ends = ArcEnds_FromCentre(x1, y1, R, x2, y2);
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(LineArc{x1, y1, R, x2, y2});
         sx = ends.start.x;
         sy = ends.start.y;
-        double st, en, sA = 0, sB = 0;
-        geom::arcFromCentre2Points(x1, y1, y2, sx, sy, ax, ay, st, en, sA);
-        geom::arcFromCentre2Points(x1, y1, y2, sx, sy, bx, by, st, en, sB);
+        double sA = 0, sB = 0;
+        const auto angles = geom::arcFromCentre2Points(x1, y1, y2, sx, sy, ax, ay);
+        sA = angles.sweep;
+        const auto angles2 = geom::arcFromCentre2Points(x1, y1, y2, sx, sy, bx, by);
+        sB = angles2.sweep;
         L = static_cast<float>(double(R) * 2 * kPi * std::fabs(std::fabs(sB) - std::fabs(sA)) / 360);
     }
     sheetRound(geom::finiteF(L), length, text);

@@ -139,8 +139,9 @@ void Arc_NearestEachSide(float px, float py, float cx, float cy, float R, float 
     double fMin = 1000, fMax = -1000;
     int b = 0, a = 0;
     for (int i = 1; i <= n; ++i) {
-        double st, en, w;
-        geom::arcFromCentre2Points(cx, cy, sweep, px, py, XS(i), YS(i), st, en, w);
+        double w;
+        const auto angles = geom::arcFromCentre2Points(cx, cy, sweep, px, py, XS(i), YS(i));
+        w = angles.sweep;
         const double f = std::fabs(w);
         if (f < fMin) {
             fMin = f;
@@ -151,8 +152,10 @@ void Arc_NearestEachSide(float px, float py, float cx, float cy, float R, float 
             a = i;
         }
     }
-    double st, en, w;
-    geom::arcFromCentre2Points(cx, cy, sweep, XS(a), YS(a), XS(b), YS(b), st, en, w);
+    double st, w;
+    const auto angles2 = geom::arcFromCentre2Points(cx, cy, sweep, XS(a), YS(a), XS(b), YS(b));
+    st = angles2.start;
+    w = angles2.sweep;
     ocx = cx;
     ocy = cy;
     oStart = static_cast<float>(st);
@@ -194,8 +197,9 @@ std::optional<PiecesAtPoint> Element_Piece_AtPoint(float px, float py, int16_t m
         return a;
     };
     auto back = [&](float a) {
-        double P = 0, Q = 0;
-        geom::arcSweepFind(a0, a, aE, P, Q);
+        double P = 0;
+        const auto sweep2 = geom::arcSweepFind(a0, a, aE);
+        P = sweep2.P;
         return P;
     };
     const float aP = dirOf(px, py);

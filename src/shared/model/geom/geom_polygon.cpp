@@ -23,7 +23,7 @@ void edgeEnds(int p, int i, const OutlineArray& x1, const OutlineArray& y1, cons
         return;
     }
     sx = sy = ex = ey = 0;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i));
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(LineArc{x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i)});
     sx = ends.start.x;
     sy = ends.start.y;
     ex = ends.end.x;
@@ -155,8 +155,7 @@ void findAtPoint(bool enlarged, float x, float y, int16_t skip, int16_t count, i
 {
     constexpr int kMaxElements = 999;
     found = 0;
-    ElementArray e1(4), e2(4), e3(4), e4(4), e5(4);
-    OutlineArray o1(1, 4), o2(1, 4), o3(1, 4), o4(1, 4), o5(1, 4);
+    OutlineRow o(std::array<LineArc, 4>{}, 4);
     for (int i = 1; i <= count; ++i) {
         if (i == skip)
             continue;
@@ -166,20 +165,15 @@ void findAtPoint(bool enlarged, float x, float y, int16_t skip, int16_t count, i
         if (!nearSides(x, y, enlarged ? 40.0f : 30.0f, sideBox(ax1(i), ay1(i), aR(i), ax2(i), ay2(i)),
                        sideBox(bx1(i), by1(i), bR(i), bx2(i), by2(i))))
             continue;
-        Outline_FromSides(ax1(i), ay1(i), aR(i), ax2(i), ay2(i), bx1(i), by1(i), bR(i), bx2(i), by2(i), e1, e2, e3,
-                          e4, e5);
-        for (int j = 1; j <= 4; ++j) {
-            o1(1, j) = e1(j);
-            o2(1, j) = e2(j);
-            o3(1, j) = e3(j);
-            o4(1, j) = e4(j);
-            o5(1, j) = e5(j);
-        }
+        // A side of negative radius leaves the outline of the element before.
+        if (const auto sides = Outline_FromSides(LineArc{ax1(i), ay1(i), aR(i), ax2(i), ay2(i)},
+                                                 LineArc{bx1(i), by1(i), bR(i), bx2(i), by2(i)}))
+            o = OutlineRow(*sides);
         int16_t in = 0;
         if (enlarged)
-            Point_InEnlargedPolygon(x, y, in, 1, 4, o1, o2, o3, o4, o5);
+            Point_InEnlargedPolygon(x, y, in, 1, 4, o.X1, o.Y1, o.R, o.X2, o.Y2);
         else
-            Point_InPolygon(x, y, in, 1, 4, o1, o2, o3, o4, o5);
+            Point_InPolygon(x, y, in, 1, 4, o.X1, o.Y1, o.R, o.X2, o.Y2);
         if (in == 1) {
             found = static_cast<int16_t>(i);
             return;
@@ -230,7 +224,9 @@ int outlineOrientation(int p, int n, const OutlineArray& x1, const OutlineArray&
         pts.emplace_back(sx, sy);
         if (R(p, i) > 0) {
             float mx, my;
-            Element_MidPoint(x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i), mx, my);
+            const auto mid2 = Element_MidPoint(LineArc{x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i)});
+            mx = mid2.x;
+            my = mid2.y;
             pts.emplace_back(mx, my);
         }
     }
@@ -384,7 +380,7 @@ void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_
             result[size_t(i)] = Edge{sx, sy, 0, ex, ey};
         } else {
             float s1x = 0, s1y = 0, e1x = 0, e1y = 0;
-            const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+            const qrt95::PlanEnds ends = ArcEnds_FromCentre(e);
             s1x = ends.start.x;
             s1y = ends.start.y;
             e1x = ends.end.x;
@@ -392,9 +388,11 @@ void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_
             float psx, psy, pex, pey, mx, my;
             joint(e, prev, s1x, s1y, psx, psy);
             joint(e, next, e1x, e1y, pex, pey);
-            Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, mx, my);
+            const auto mid3 = Element_MidPoint(e);
+            mx = mid3.x;
+            my = mid3.y;
             Edge a{};
-            Arc_FromCentre3Points(e.x1, e.y1, e.R, e.x2, e.y2, psx, psy, mx, my, pex, pey, a.x1, a.y1, a.R, a.x2, a.y2);
+            a = Arc_FromCentre3Points(e, {psx, psy}, {mx, my}, {pex, pey});
             result[size_t(i)] = a;
         }
     }
@@ -593,7 +591,7 @@ void Bounds_MinMax(int p, int16_t n, const OutlineArray& x, const OutlineArray& 
     }
 }
 
-OutlineRow::OutlineRow(const std::vector<LineArc>& edges, int maxEdges)
+OutlineRow::OutlineRow(std::span<const LineArc> edges, int maxEdges)
 {
     if (maxEdges < 0)
         maxEdges = int(edges.size());

@@ -5,6 +5,7 @@
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/geom/linearc.h"
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace qrt95 {
@@ -17,7 +18,7 @@ using ElementArray = vb::Array1<float>;
 struct OutlineRow {
     int16_t n = 0;
     OutlineArray X1, Y1, R, X2, Y2;
-    explicit OutlineRow(const std::vector<LineArc>& edges, int maxEdges = -1);
+    explicit OutlineRow(std::span<const LineArc> edges, int maxEdges = -1);
 };
 
 // ---- point in polygon, element at a point ----

@@ -110,8 +110,14 @@ void Region_Edges_Close(const QString& kind, float px, float py, int16_t& count,
         if (!(R(i) > 0))
             continue;
         const double k = std::nearbyint(double(R(i)) - std::hypot(double(px) - X1(i), double(py) - Y1(i)));
-        if ((Y2(i) < 0 && k > 0) || (Y2(i) > 0 && k < 0))
-            Element_Reverse(X1(i), Y1(i), R(i), X2(i), Y2(i));
+        if ((Y2(i) < 0 && k > 0) || (Y2(i) > 0 && k < 0)) {
+            const auto reversed = Element_Reverse(LineArc{X1(i), Y1(i), R(i), X2(i), Y2(i)});
+            X1(i) = reversed.x1;
+            Y1(i) = reversed.y1;
+            R(i) = reversed.R;
+            X2(i) = reversed.x2;
+            Y2(i) = reversed.y2;
+        }
     }
 
     // joint i: the crossing of edge i - 1 and edge i (edge 0 being the last)
@@ -133,8 +139,8 @@ void Region_Edges_Close(const QString& kind, float px, float py, int16_t& count,
 
     for (int i = 1; i <= count; ++i) {
         Edge o;
-        Element_FromEnds(X1(i), Y1(i), R(i), X2(i), Y2(i), jx[size_t(i)], jy[size_t(i)], jx[size_t(i) + 1],
-                         jy[size_t(i) + 1], o.x1, o.y1, o.R, o.x2, o.y2);
+        o = Element_FromEnds(LineArc{X1(i), Y1(i), R(i), X2(i), Y2(i)}, {jx[size_t(i)], jy[size_t(i)]},
+                             {jx[size_t(i) + 1], jy[size_t(i) + 1]});
         put(i, o);
         const bool emptySlot = o.x1 == 0 || o.y1 == 0 || o.x2 == 0 || o.y2 == 0;
         const bool noLength = o.R == 0 && std::trunc(o.x1) == std::trunc(o.x2) && std::trunc(o.y1) == std::trunc(o.y2);

@@ -100,7 +100,9 @@ LineArc trimmed(const PickList& list, int N, float px, float py)
         if (B >= 360)
             B -= 360;
         float toStart = 0, toEnd = 0;
-        Arc_Sweep_Find(A, angleAbout(px, py, cur.x1, cur.y1), B, toStart, toEnd);
+        const auto sweep2 = Arc_Sweep_Find(A, angleAbout(px, py, cur.x1, cur.y1), B);
+        toStart = sweep2.P;
+        toEnd = sweep2.Q;
         if (std::fabs(toEnd) < std::fabs(toStart))
             return {cur.x1, cur.y1, cur.R, A, -toStart};
         if (std::fabs(toEnd) > std::fabs(toStart))
@@ -110,17 +112,19 @@ LineArc trimmed(const PickList& list, int N, float px, float py)
     if (cur.R == 0) {
         const LineArc prev = list.get(N - 1);
         float ex = 0, ey = 0;
-        const qrt95::PlanEnds ends = ArcEnds_FromCentre(prev.x1, prev.y1, prev.R, prev.x2, prev.y2);
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(prev);
         ex = ends.end.x;
         ey = ends.end.y;
         return {ex, ey, 0, px, py};
     }
     float sx = 0, sy = 0;
-    const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(cur.x1, cur.y1, cur.R, cur.x2, cur.y2);
+    const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(cur);
     sx = ends2.start.x;
     sy = ends2.start.y;
-    float start = 0, end = 0, sweep = 0;
-    Arc_FromCentre2Points(cur.x1, cur.y1, cur.R, cur.x2, cur.y2, sx, sy, px, py, start, end, sweep);
+    float start = 0, sweep = 0;
+    const auto angles = Arc_FromCentre2Points(cur, {sx, sy}, {px, py});
+    start = angles.start;
+    sweep = angles.sweep;
     return {cur.x1, cur.y1, cur.R, start, sweep};
 }
 

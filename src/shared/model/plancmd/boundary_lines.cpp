@@ -142,7 +142,7 @@ void MarkList::addCrossings(const LineArc& a, const LineArc& b)
 
 void MarkList::addEnds(const LineArc& e)
 {
-    const PlanEnds p = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    const PlanEnds p = ArcEnds_FromCentre(e);
     add(p.start.x, p.start.y);
     add(p.end.x, p.end.y);
 }
@@ -222,9 +222,10 @@ std::optional<LineArc> RealLine_Finish(const RealLineDraft& draft, PlanPoint end
     if (draft.arc.R <= 0)
         return LineArc{draft.start.x, draft.start.y, 0, end.x, end.y};
     const LineArc& a = draft.arc;
-    float start = 0, stop = 0, sweep = 0;
-    Arc_FromCentre2Points(a.x1, a.y1, a.R, a.x2, a.y2, draft.start.x, draft.start.y, click.x, click.y, start, stop,
-                          sweep);
+    float start = 0, sweep = 0;
+    const auto angles = Arc_FromCentre2Points(a, {draft.start.x, draft.start.y}, {click.x, click.y});
+    start = angles.start;
+    sweep = angles.sweep;
     return LineArc{a.x1, a.y1, a.R, start, sweep};
 }
 
@@ -280,7 +281,7 @@ bool marked(const std::vector<char>& marks, size_t i) { return i < marks.size() 
 
 void ends(const LineArc& e, float& sx, float& sy, float& ex, float& ey)
 {
-    const PlanEnds p = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    const PlanEnds p = ArcEnds_FromCentre(e);
     sx = p.start.x;
     sy = p.start.y;
     ex = p.end.x;

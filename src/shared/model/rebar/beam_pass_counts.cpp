@@ -102,7 +102,7 @@ bool beyondCounts(const QString& code, float px, float py, bool forEnd, const Be
     }
     float ax = 0, ay = 0, bx = 0, by = 0;
     const LineArc c = centres.at(m);
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(c);
     ax = ends.start.x;
     ay = ends.start.y;
     bx = ends.end.x;

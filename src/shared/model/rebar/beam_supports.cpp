@@ -34,7 +34,7 @@ struct Ends {
 Ends endsOf(const LineArc& l)
 {
     Ends e;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(l.x1, l.y1, l.R, l.x2, l.y2);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(l);
     e.sx = ends.start.x;
     e.sy = ends.start.y;
     e.ex = ends.end.x;

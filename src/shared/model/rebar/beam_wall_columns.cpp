@@ -135,13 +135,15 @@ void BeamEnds_WallColumnLen(int16_t i, const QString& firstCode, const QString& 
     if (!beams.valid(i))
         return;
     const LineArc b = beams.Centre.at(i);
-    const auto [s, e] = ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2);
+    const auto [s, e] = ArcEnds_FromCentre(b);
     float mx = 0, my = 0;
     if (b.R == 0) {
         mx = (b.x1 + b.x2) / 2;
         my = (b.y1 + b.y2) / 2;
     } else {
-        Element_MidPoint(b.x1, b.y1, b.R, b.x2, b.y2, mx, my);
+        const auto mid2 = Element_MidPoint(b);
+        mx = mid2.x;
+        my = mid2.y;
     }
     if (!onOtherBeam(i, s.x, s.y, beams))
         firstLength = endLength(i, firstCode, s.x, s.y, e.x, e.y, mx, my, true, flag, beams, columns);

@@ -105,7 +105,7 @@ std::vector<LineArc> Earth_WaveLine_Arcs(const LineArc& e)
 {
     std::vector<LineArc> out;
     float sx = 0, sy = 0, ex = 0, ey = 0;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(e);
     sx = ends.start.x;
     sy = ends.start.y;
     ex = ends.end.x;
@@ -140,8 +140,9 @@ std::vector<LineArc> Earth_WaveLine_Arcs(const LineArc& e)
         c1x = c2x;
         c1y = c2y;
     }
-    double st = 0, en = 0, h = 0;
-    geom::arcFromCentre2Points(e.x1, e.y1, e.y2, sx, sy, c1x, c1y, st, en, h);
+    double h = 0;
+    const auto angles = geom::arcFromCentre2Points(e.x1, e.y1, e.y2, sx, sy, c1x, c1y);
+    h = angles.sweep;
     const double pieceLen = std::fabs(double(e.R) * h * kDegToRad);
     const double arcLen = std::fabs(double(e.R) * e.y2 * kDegToRad);
     const long piece = long(std::trunc(pieceLen));

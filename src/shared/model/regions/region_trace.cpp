@@ -47,8 +47,8 @@ double turnAt(PlanPointD X, PlanPointD back, PlanPointD p)
 LineArc piece(const LineArc& e, PlanPointD a, PlanPointD b, float signSource)
 {
     LineArc o;
-    Element_FromEnds(e.x1, e.y1, e.R, e.x2, signSource, float(a.x), float(a.y), float(b.x), float(b.y), o.x1,
-                     o.y1, o.R, o.x2, o.y2);
+    o = Element_FromEnds(LineArc{e.x1, e.y1, e.R, e.x2, signSource}, {float(a.x), float(a.y)},
+                         {float(b.x), float(b.y)});
     return o;
 }
 
@@ -135,7 +135,7 @@ LineArc orientAt(LineArc e, PlanPointD S)
         dx = -std::sin(th) * (e.y2 < 0 ? -1 : 1);
     }
     if (dx < 0)
-        Element_Reverse(e.x1, e.y1, e.R, e.x2, e.y2);
+        e = Element_Reverse(e);
     return e;
 }
 
@@ -192,8 +192,9 @@ void Element_PieceEnds_AtPoint(float x, float y, const std::vector<float>& xs, c
     double best = 1000, worst = -1000;
     PlanPointD q1, q2;
     for (int i = 0; i < n; ++i) {
-        double s = 0, en = 0, w = 0;
-        Arc_FromCentre2Points(e.x1, e.y1, e.R, e.x2, e.y2, x, y, xs[size_t(i)], ys[size_t(i)], s, en, w);
+        double w = 0;
+        const auto angles = Arc_FromCentre2Points(e, {x, y}, {xs[size_t(i)], ys[size_t(i)]});
+        w = angles.sweep;
         const double size = std::fabs(w);
         if (size < best) {
             best = size;
@@ -204,9 +205,11 @@ void Element_PieceEnds_AtPoint(float x, float y, const std::vector<float>& xs, c
             q2 = {xs[size_t(i)], ys[size_t(i)]};
         }
     }
-    double s = 0, en = 0, w = 0;
-    Arc_FromCentre2Points(e.x1, e.y1, e.R, e.x2, e.y2, q2.x, q2.y, q1.x, q1.y, s, en, w);
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, float(s), float(w));
+    double s = 0, w = 0;
+    const auto angles2 = Arc_FromCentre2Points(e, {q2.x, q2.y}, {q1.x, q1.y});
+    s = angles2.start;
+    w = angles2.sweep;
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(LineArc{e.x1, e.y1, e.R, float(s), float(w)});
     ax = ends.start.x;
     ay = ends.start.y;
     bx = ends.end.x;

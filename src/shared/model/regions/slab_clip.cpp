@@ -29,20 +29,20 @@ bool inside(float x, float y, int16_t p, int16_t n, const OutlineArray& X1, cons
 PlanPoint midOf(const LineArc& e)
 {
     PlanPoint m;
-    Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, m.x, m.y);
+    m = Element_MidPoint(e);
     return m;
 }
 
 LineArc through3(const LineArc& e, PlanPoint s, PlanPoint m, PlanPoint t)
 {
     LineArc o;
-    Arc_FromCentre3Points(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, m.x, m.y, t.x, t.y, o.x1, o.y1, o.R, o.x2, o.y2);
+    o = Arc_FromCentre3Points(e, s, m, t);
     return o;
 }
 
 void endsOf(const LineArc& e, PlanPoint& s, PlanPoint& t)
 {
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(e);
     s = ends.start;
     t = ends.end;
 }
@@ -135,17 +135,8 @@ bool Element_Band_Clip(const LineArc& P, const LineArc& A, const LineArc& B, Lin
     const bool par = Element_Parallel_Check(P, A);
     if (par != 1)
         return false;
-    vb::Array1<float> ex1(4), ey1(4), eR(4), ex2(4), ey2(4);
-    Outline_FromSides(A.x1, A.y1, A.R, A.x2, A.y2, B.x1, B.y1, B.R, B.x2, B.y2, ex1, ey1, eR, ex2, ey2);
-    OutlineArray bx1(1, 4), by1(1, 4), bR(1, 4), bx2(1, 4), by2(1, 4);
-    for (int e = 1; e <= 4; ++e) {
-        bx1(1, e) = ex1(e);
-        by1(1, e) = ey1(e);
-        bR(1, e) = eR(e);
-        bx2(1, e) = ex2(e);
-        by2(1, e) = ey2(e);
-    }
-    auto inBand = [&](PlanPoint m) { return inside(m.x, m.y, 1, 4, bx1, by1, bR, bx2, by2); };
+    const OutlineRow band(Outline_FromSides(A, B).value_or(std::array<LineArc, 4>{}), 4);
+    auto inBand = [&](PlanPoint m) { return inside(m.x, m.y, 1, 4, band.X1, band.Y1, band.R, band.X2, band.Y2); };
     PlanPoint Ps, Pe, As, Ae, Bs, Be;
     endsOf(P, Ps, Pe);
     endsOf(A, As, Ae);

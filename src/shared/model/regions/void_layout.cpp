@@ -26,7 +26,8 @@ Line directionLine(float rx, float ry, double a)
 {
     const float ex = float(rx + 10000 * std::cos(a * kDegToRad)), ey = float(ry + 10000 * std::sin(a * kDegToRad));
     LineArc o{};
-    Element_Extend(rx, ry, 0, ex, ey, 100000, o.x1, o.y1, o.R, o.x2, o.y2);
+    if (const auto extended = Element_Extend(LineArc{rx, ry, 0, ex, ey}, 100000))
+        o = *extended;
     return {o.x1, o.y1, o.x2, o.y2};
 }
 
@@ -39,7 +40,7 @@ bool farthestEachSide(const Line& L, float rx, float ry, int16_t p, int16_t n, c
     int16_t count = 0;
     for (int i = 1; i <= n; ++i) {
         float sx = 0, sy = 0, fx = 0, fy = 0;
-        const qrt95::PlanEnds ends = ArcEnds_FromCentre(X1(p, i), Y1(p, i), R(p, i), X2(p, i), Y2(p, i));
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(LineArc{X1(p, i), Y1(p, i), R(p, i), X2(p, i), Y2(p, i)});
         sx = ends.start.x;
         sy = ends.start.y;
         if (const auto foot = Point_FootOnElement({sx, sy}, LineArc{L.x1, L.y1, 0, L.x2, L.y2})) {
@@ -98,7 +99,8 @@ Line shifted(const Line& L, float dx, float dy) { return {L.x1 + dx, L.y1 + dy, 
 Line shortened(const PlanSegment& s)
 {
     LineArc o{};
-    Element_Extend(s.x1, s.y1, 0, s.x2, s.y2, -100, o.x1, o.y1, o.R, o.x2, o.y2);
+    if (const auto extended = Element_Extend(LineArc{s.x1, s.y1, 0, s.x2, s.y2}, -100))
+        o = *extended;
     return {o.x1, o.y1, o.x2, o.y2};
 }
 

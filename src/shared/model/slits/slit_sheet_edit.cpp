@@ -82,7 +82,9 @@ std::optional<QStringList> SlitDoorCombo_Items(float x, float y, const std::vect
         if (w.WallZokusei.contains(QLatin1Char('H')))
             continue;
         float mx = 0, my = 0, d = 0;
-        Element_MidPoint(w.Sin.x1, w.Sin.y1, w.Sin.R, w.Sin.x2, w.Sin.y2, mx, my);
+        const auto mid = Element_MidPoint(w.Sin);
+        mx = mid.x;
+        my = mid.y;
         d = Dist({mx, my}, {x, y});
         if (d < 50) {
             wall = &w;

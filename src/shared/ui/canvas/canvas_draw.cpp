@@ -297,7 +297,7 @@ void Element_Segments_InView(int16_t kind, float x1, float y1, float R, float x2
     const float wx2 = v.ViewLeft + v.ViewWidth, wy2 = v.ViewTop + v.ViewHeight;
     auto chordIfInside = [&](double start, double sweep) {
         float sx = 0, sy = 0, ex = 0, ey = 0;
-        const qrt95::PlanEnds ends = ArcEnds_FromCentre(x1, y1, R, oneTurn(start), float(sweep));
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(LineArc{x1, y1, R, oneTurn(start), float(sweep)});
         sx = ends.start.x;
         sy = ends.start.y;
         ex = ends.end.x;

@@ -521,9 +521,10 @@ void BoundaryRealCommand::KyoSenJitu_Rubber(const PlanPoint& p)
         window().Band(kRealBand).show(f);
         return;
     }
-    float start = 0, stop = 0, sweep = 0;
-    Arc_FromCentre2Points(a.x1, a.y1, a.R, a.x2, a.y2, draft_.start.x, draft_.start.y, p.x, p.y, start, stop,
-                                 sweep);
+    float start = 0, sweep = 0;
+    const auto angles = Arc_FromCentre2Points(a, {draft_.start.x, draft_.start.y}, {p.x, p.y});
+    start = angles.start;
+    sweep = angles.sweep;
     XorFigure f = XorFigure::arc(a.x1, a.y1, a.R, start, sweep);
     f.colour = look().markColour;
     window().Band(kRealBand).show(f);

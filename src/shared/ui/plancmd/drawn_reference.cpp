@@ -123,7 +123,8 @@ bool DrawnReference::sideClick(const LineArc& found)
 void DrawnReference::faceOn(const LineArc& found)
 {
     LineArc e;
-    Element_Extend(found.x1, found.y1, found.R, found.x2, found.y2, kFaceLengthen, e.x1, e.y1, e.R, e.x2, e.y2);
+    if (const auto extended = Element_Extend(found, kFaceLengthen))
+        e = *extended;
     face_ = e;
     Rubber_DrawElement(face_, faceColour_);
     stage_ = Stage::Face;

@@ -132,7 +132,7 @@ void Boundary_LevelText_Draw(int16_t kind, const PlanSegment& base, const PlanSe
     for (int e = 1; e <= o.n; ++e) {
         const LineArc g = o.edge(e);
         float sx = 0, sy = 0;
-        const qrt95::PlanEnds ends = ArcEnds_FromCentre(g.x1, g.y1, g.R, g.x2, g.y2);
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(g);
         sx = ends.start.x;
         sy = ends.start.y;
         float fx = 0, fy = 0, gx = 0, gy = 0;

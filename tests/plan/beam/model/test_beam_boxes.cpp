@@ -29,12 +29,14 @@ const float kScales[] = {1, 150, 600, 30000};
 std::vector<std::pair<float, float>> around(const LineArc& e)
 {
     float sx = 0, sy = 0, ex = 0, ey = 0, mx = 0, my = 0;
-    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e);
     sx = ends.start.x;
     sy = ends.start.y;
     ex = ends.end.x;
     ey = ends.end.y;
-    qrt95::Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, mx, my);
+    const auto mid = qrt95::Element_MidPoint(e);
+    mx = mid.x;
+    my = mid.y;
     std::vector<std::pair<float, float>> pts;
     for (const auto& [px, py] : {std::pair{sx, sy}, std::pair{ex, ey}, std::pair{mx, my}})
         for (float d : {0.0f, 0.05f, 0.1f, 0.5f, 1.0f, 5.0f, 20.0f, 40.0f, 59.0f, 61.0f, 90.0f})
@@ -48,7 +50,7 @@ std::vector<std::pair<float, float>> around(const LineArc& e)
 LineArc movedTo(const LineArc& e, float x, float y)
 {
     float sx = 0, sy = 0;
-    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e);
     sx = ends.start.x;
     sy = ends.start.y;
     const float dx = x - sx, dy = y - sy;
