@@ -1,0 +1,133 @@
+#include "shared/model/beamlist/bem_gather.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/beamlist/bem_sections.h"
+
+#include <utility>
+
+namespace qrt95 {
+
+namespace {
+
+using R = BeamMarkRecord;
+
+// The values of lines 1 to 3 that the previous-floor copy keeps, but the name.
+const std::array<BemText, 37> kPrevFloorValues{
+    &R::DanmenType, &R::UpLhon,    &R::UpMhon,    &R::UpRhon,    &R::UpLkei,    &R::UpMkei,    &R::UpRkei,
+    &R::DnLhon,     &R::DnMhon,    &R::DnRhon,    &R::DnLkei,    &R::DnMkei,    &R::DnRkei,    &R::LstrpType,
+    &R::MstrpType,  &R::RstrpType, &R::LstrpKei,  &R::MstrpKei,  &R::RstrpKei,  &R::LstrpKan,  &R::MstrpKan,
+    &R::RstrpKan,   &R::BodyHon,   &R::BodyKei,   &R::HBtomeKei, &R::HBtomeKan, &R::GLCL,      &R::Lhanti,
+    &R::Rhanti,     &R::Lwide,     &R::Mwide,     &R::Rwide,     &R::Lheigt,    &R::Mheigt,    &R::Rheigt,
+    &R::StCon,      &R::Guri};
+
+QString classCode(QChar c, bool first)
+{
+    struct Code {
+        char ch;
+        const char* first;
+        const char* second;
+    };
+    static const Code codes[] = {
+        {'F', "01", "99"}, {'G', "02", "20"}, {'B', "03", "21"}, {'C', "04", "22"}, {'V', "05", "23"},
+        {'W', "06", "24"}, {'R', "07", "25"}, {'P', "08", "26"}, {'f', "11", "99"}, {'g', "12", "27"},
+        {'b', "13", "28"}, {'c', "14", "29"}, {'v', "15", "30"}, {'w', "16", "31"}, {'r', "17", "99"},
+        {'p', "18", "99"},
+    };
+    for (const Code& k : codes)
+        if (c == QLatin1Char(k.ch))
+            return QLatin1String(first ? k.first : k.second);
+    return QStringLiteral("99");
+}
+
+struct PlanBeam {
+    QString key, name;
+    int16_t width = 0;
+};
+
+} // namespace
+
+QString BemSortKey(const QString& name)
+{
+    const QChar none;
+    return classCode(name.size() > 0 ? name[0] : none, true) + classCode(name.size() > 1 ? name[1] : none, false)
+        + vb::Mid(name, 3, 10);
+}
+
+QString BemGatherResult::leftOutText() const
+{
+    if (leftOut.isEmpty())
+        return QString();
+    return QStringLiteral("1階の梁リストは%1符号までです。次の%2符号はリストにありません：%3")
+        .arg(kBemListMaxMarks)
+        .arg(leftOut.size())
+        .arg(leftOut.join(QStringLiteral("、")));
+}
+
+BemGatherResult BemMarks_Gather(const std::vector<BeamRec>& beams, const std::vector<BeamMarkRecord>& stored)
+{
+    std::vector<PlanBeam> plan;
+    plan.reserve(beams.size());
+    for (const BeamRec& b : beams)
+        plan.push_back({BemSortKey(b.BemName), b.BemName, b.BemHaba});
+    for (size_t i = 0; i < plan.size(); ++i)
+        for (size_t j = i + 1; j < plan.size(); ++j)
+            if (plan[j].key < plan[i].key)
+                std::swap(plan[i], plan[j]);
+
+    BemGatherResult r;
+    QStringList names;
+    for (const PlanBeam& b : plan) {
+        if (names.contains(b.name))
+            continue;
+        names << b.name;
+        if (int(r.marks.size()) >= kBemListMaxMarks) {
+            r.leftOut << b.name;
+            continue;
+        }
+        BeamMarkRecord m;
+        m.MarkName = b.name;
+        m.PlanWidth = QString::number(b.width);
+        r.marks.push_back(m);
+    }
+    for (BeamMarkRecord& m : r.marks)
+        for (const BeamMarkRecord& s : stored)
+            if (s.MarkName == m.MarkName && s.PlanWidth == m.PlanWidth) {
+                BeamMarkRecord taken = s;
+                taken.SpareText1.clear();
+                taken.SpareInt = 0;
+                taken.SpareText8.clear();
+                taken.SpareText9.clear();
+                m = taken;
+            }
+    return r;
+}
+
+void BemPrevFloor_Refresh(BemPrevFloorCopy& copy, const std::vector<BeamMarkRecord>& saved)
+{
+    copy.marks.clear();
+    for (const BeamMarkRecord& s : saved) {
+        BeamMarkRecord kept;
+        kept.MarkName = s.MarkName;
+        for (BemText f : kPrevFloorValues)
+            kept.*f = s.*f;
+        copy.marks.push_back(kept);
+    }
+}
+
+int BemPrevFloor_Find(const BemPrevFloorCopy& copy, const QString& markName)
+{
+    for (size_t i = 0; i < copy.marks.size(); ++i)
+        if (copy.marks[i].MarkName == markName)
+            return int(i) + 1;
+    return 0;
+}
+
+void BemPrevFloor_CopyInto(const BeamMarkRecord& prev, BeamMarkRecord& m)
+{
+    for (BemText f : kPrevFloorValues)
+        if (f != &R::Mwide)
+            m.*f = prev.*f;
+    BemUnusedFields_Clear(m);
+}
+
+} // namespace qrt95
