@@ -173,4 +173,43 @@ int16_t BemMark_IsComplete(BeamMarkRecord& m, const QString& tekkinInpSw)
     return 1;
 }
 
+void BemDoneFlags::testFloor(int floor, std::vector<BeamMarkRecord>& marks, const QString& tekkinInpSw)
+{
+    if (floor < 1 || floor > kBemListMaxFloors)
+        return;
+    std::vector<int16_t>& f = flags_[size_t(floor)];
+    f.clear();
+    for (BeamMarkRecord& m : marks)
+        f.push_back(BemMark_IsComplete(m, tekkinInpSw));
+}
+
+int16_t BemDoneFlags::testMark(int floor, int mark, BeamMarkRecord& m, const QString& tekkinInpSw)
+{
+    const int16_t flag = BemMark_IsComplete(m, tekkinInpSw);
+    if (floor < 1 || floor > kBemListMaxFloors || mark < 1)
+        return flag;
+    std::vector<int16_t>& f = flags_[size_t(floor)];
+    if (f.size() < size_t(mark))
+        f.resize(size_t(mark), 0);
+    f[size_t(mark - 1)] = flag;
+    return flag;
+}
+
+int16_t BemDoneFlags::flag(int floor, int mark) const
+{
+    if (floor < 1 || floor > kBemListMaxFloors || mark < 1)
+        return 0;
+    const std::vector<int16_t>& f = flags_[size_t(floor)];
+    return size_t(mark) <= f.size() ? f[size_t(mark - 1)] : 0;
+}
+
+bool BemDoneFlags::listComplete() const
+{
+    for (const std::vector<int16_t>& f : flags_)
+        for (int16_t v : f)
+            if (v == 0)
+                return false;
+    return true;
+}
+
 } // namespace qrt95

@@ -1,24 +1,12 @@
 #include "shared/model/beamlist/bem_gather.h"
 
 #include "platform/core/vb_runtime.h"
-#include "shared/model/beamlist/bem_sections.h"
 
 #include <utility>
 
 namespace qrt95 {
 
 namespace {
-
-using R = BeamMarkRecord;
-
-// The values of lines 1 to 3 that the previous-floor copy keeps, but the name.
-const std::array<BemText, 37> kPrevFloorValues{
-    &R::DanmenType, &R::UpLhon,    &R::UpMhon,    &R::UpRhon,    &R::UpLkei,    &R::UpMkei,    &R::UpRkei,
-    &R::DnLhon,     &R::DnMhon,    &R::DnRhon,    &R::DnLkei,    &R::DnMkei,    &R::DnRkei,    &R::LstrpType,
-    &R::MstrpType,  &R::RstrpType, &R::LstrpKei,  &R::MstrpKei,  &R::RstrpKei,  &R::LstrpKan,  &R::MstrpKan,
-    &R::RstrpKan,   &R::BodyHon,   &R::BodyKei,   &R::HBtomeKei, &R::HBtomeKan, &R::GLCL,      &R::Lhanti,
-    &R::Rhanti,     &R::Lwide,     &R::Mwide,     &R::Rwide,     &R::Lheigt,    &R::Mheigt,    &R::Rheigt,
-    &R::StCon,      &R::Guri};
 
 QString classCode(QChar c, bool first)
 {
@@ -100,34 +88,6 @@ BemGatherResult BemMarks_Gather(const std::vector<BeamRec>& beams, const std::ve
                 m = taken;
             }
     return r;
-}
-
-void BemPrevFloor_Refresh(BemPrevFloorCopy& copy, const std::vector<BeamMarkRecord>& saved)
-{
-    copy.marks.clear();
-    for (const BeamMarkRecord& s : saved) {
-        BeamMarkRecord kept;
-        kept.MarkName = s.MarkName;
-        for (BemText f : kPrevFloorValues)
-            kept.*f = s.*f;
-        copy.marks.push_back(kept);
-    }
-}
-
-int BemPrevFloor_Find(const BemPrevFloorCopy& copy, const QString& markName)
-{
-    for (size_t i = 0; i < copy.marks.size(); ++i)
-        if (copy.marks[i].MarkName == markName)
-            return int(i) + 1;
-    return 0;
-}
-
-void BemPrevFloor_CopyInto(const BeamMarkRecord& prev, BeamMarkRecord& m)
-{
-    for (BemText f : kPrevFloorValues)
-        if (f != &R::Mwide)
-            m.*f = prev.*f;
-    BemUnusedFields_Clear(m);
 }
 
 } // namespace qrt95

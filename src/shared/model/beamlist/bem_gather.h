@@ -1,6 +1,6 @@
 #pragma once
 // The beam marks of a floor gathered from its beam plan, with the stored list's values taken
-// over, and the previous-floor copy that each save of a floor leaves behind.
+// over.
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/beam_list_file.h"
 
@@ -25,18 +25,5 @@ struct BemGatherResult {
 // mark of the same name and plan width gives every value but the four spare items of line 4;
 // the last such stored mark wins.
 BemGatherResult BemMarks_Gather(const std::vector<BeamRec>& beams, const std::vector<BeamMarkRecord>& stored);
-
-// The marks of the floor saved last: names and the values of lines 1 to 3 but the plan width.
-struct BemPrevFloorCopy {
-    std::vector<BeamMarkRecord> marks;
-};
-
-// The copy replaced by the marks being saved.
-void BemPrevFloor_Refresh(BemPrevFloorCopy& copy, const std::vector<BeamMarkRecord>& saved);
-// The first mark (1-based) of the copy with the name (exact comparison); 0 when none.
-int BemPrevFloor_Find(const BemPrevFloorCopy& copy, const QString& markName);
-// The copy's values into the mark (not its name, plan width, middle width or line 4), then
-// BemUnusedFields_Clear.
-void BemPrevFloor_CopyInto(const BeamMarkRecord& prev, BeamMarkRecord& m);
 
 } // namespace qrt95

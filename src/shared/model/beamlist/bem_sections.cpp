@@ -112,6 +112,45 @@ bool BemBarKei_Check(BeamMarkRecord& m)
 QString BemBarKei_Title() { return QStringLiteral("梁主筋径データ不正"); }
 QString BemBarKei_Message() { return QStringLiteral("梁主筋径のデータ入力が不正です｡確認して\r入力をやり直してください｡"); }
 
+BemHaunchFix BemHaunch_Check(const BeamMarkRecord& m)
+{
+    auto same = [](const QString& a, const QString& b) { return LeadNum(a) == LeadNum(b); };
+    const bool left = LeadNum(m.Lhanti) > 0, right = LeadNum(m.Rhanti) > 0;
+    if (m.DanmenType == kBemRyotanChuo) {
+        if (left && same(m.Lwide, m.Mwide) && same(m.Mwide, m.Rwide) && same(m.Lheigt, m.Mheigt)
+            && same(m.Mheigt, m.Rheigt))
+            return BemHaunchFix::LeftHeight;
+    } else if (m.DanmenType == kBemShitanChuoShutan) {
+        if (left && same(m.Lwide, m.Mwide) && same(m.Lheigt, m.Mheigt))
+            return BemHaunchFix::LeftHeight;
+        if (right && same(m.Mwide, m.Rwide) && same(m.Mheigt, m.Rheigt))
+            return BemHaunchFix::RightHeight;
+    } else if (m.DanmenType == kBemMotoSaki) {
+        if (left && same(m.Lwide, m.Rwide) && same(m.Lheigt, m.Rheigt))
+            return BemHaunchFix::LeftHeight;
+    }
+    return BemHaunchFix::None;
+}
+
+bool BemStrpKei_Check(const BeamMarkRecord& m)
+{
+    const BemPosField& types = kBemBarGroups[4];
+    const BemPosField& dias = kBemBarGroups[5];
+    for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
+        const QString& type = m.*types.at(p);
+        const bool spiral = type.contains(QStringLiteral("ｽﾊﾟｲﾗﾙ")) || type.contains(QStringLiteral("Spir"));
+        if (spiral && (m.*dias.at(p)).contains(QLatin1Char('+')))
+            return true;
+    }
+    return false;
+}
+
+QString BemStrpKei_Title() { return QStringLiteral("梁ｽﾀﾗｯﾌﾟ径データ不正"); }
+QString BemStrpKei_Message()
+{
+    return QStringLiteral("梁ｽﾀﾗｯﾌﾟ径のデータ入力が不正です｡確認して\r入力をやり直してください｡");
+}
+
 void BemUnusedFields_Clear(BeamMarkRecord& m)
 {
     if (!BemName_IsCantilever(m.MarkName)) {

@@ -40,6 +40,17 @@ bool BemBarKei_Check(BeamMarkRecord& m);
 QString BemBarKei_Title();
 QString BemBarKei_Message();
 
+// The haunch check of a closing sheet: a haunch needs its section to differ from the next one.
+// The height entry to open instead of closing, or none.
+enum class BemHaunchFix { None, LeftHeight, RightHeight };
+BemHaunchFix BemHaunch_Check(const BeamMarkRecord& m);
+
+// The stirrup check of a closing sheet: true when a position holds two stirrup diameters with a
+// spiral type.
+bool BemStrpKei_Check(const BeamMarkRecord& m);
+QString BemStrpKei_Title();
+QString BemStrpKei_Message();
+
 // Empties what the mark's kind and section type do not use, after data were copied into it.
 void BemUnusedFields_Clear(BeamMarkRecord& m);
 

@@ -182,3 +182,25 @@ TEST(BemComplete, DefaultsWrittenOnTheWay)
     EXPECT_EQ(BemMark_IsComplete(twice, "1"), first);
     EXPECT_EQ(twice, after);
 }
+
+TEST(BemComplete, ListCompleteWhenNoFloorHoldsAnIncompleteMark)
+{
+    BemDoneFlags flags;
+    EXPECT_TRUE(flags.listComplete());   // no floor shown
+    std::vector<R> floor1{complete("G1", "全断"), bare("G2", "")};
+    flags.testFloor(1, floor1, "1");
+    EXPECT_EQ(flags.flag(1, 1), 1);
+    EXPECT_EQ(flags.flag(1, 2), 0);
+    EXPECT_EQ(flags.flag(1, 3), 0);
+    EXPECT_FALSE(flags.listComplete());
+    floor1[1] = complete("G2", "両端中央");
+    EXPECT_EQ(flags.testMark(1, 2, floor1[1], "1"), 1);
+    EXPECT_TRUE(flags.listComplete());
+    std::vector<R> floor3{bare("VG1", "")};
+    flags.testFloor(3, floor3, "0");
+    EXPECT_FALSE(flags.listComplete());
+    std::vector<R> none;
+    flags.testFloor(3, none, "0");   // the floor shown again without marks
+    EXPECT_TRUE(flags.listComplete());
+    EXPECT_EQ(flags.flag(27, 1), 0);
+}

@@ -185,3 +185,52 @@ TEST(BemSections, UnusedFieldsClearedByKindAndType)
     BemUnusedFields_Clear(s);
     EXPECT_EQ(s, before);
 }
+
+TEST(BemSections, HaunchCheckOpensTheHeightThatMustDiffer)
+{
+    using F = BemHaunchFix;
+    const struct {
+        const char* label;
+        const char* type;
+        const char *lh, *rh, *lw, *mw, *rw, *lhgt, *mhgt, *rhgt;
+        F fix;
+    } cases[] = {
+        {"両端中央 all equal", "両端中央", "300", "", "300", "300", "300", "700", "700", "700", F::LeftHeight},
+        {"両端中央 middle changed", "両端中央", "300", "", "300", "300", "300", "700", "600", "700", F::None},
+        {"両端中央 without haunch", "両端中央", "0", "", "300", "300", "300", "700", "700", "700", F::None},
+        {"始端中央終端 right haunch only", "始端中央終端", "", "300", "300", "300", "300", "700", "700", "700",
+         F::RightHeight},
+        {"始端中央終端 left first", "始端中央終端", "300", "300", "300", "300", "300", "700", "700", "700", F::LeftHeight},
+        {"元端先端 equal ends", "元端先端", "300", "", "300", "", "300", "700", "", "700", F::LeftHeight},
+        {"元端先端 tip lower", "元端先端", "300", "", "300", "", "300", "700", "", "500", F::None},
+        {"全断 never", "全断", "300", "300", "300", "300", "300", "700", "700", "700", F::None},
+    };
+    for (const auto& c : cases) {
+        BeamMarkRecord m = mark("G1", c.type);
+        m.Lhanti = c.lh;
+        m.Rhanti = c.rh;
+        m.Lwide = c.lw;
+        m.Mwide = c.mw;
+        m.Rwide = c.rw;
+        m.Lheigt = c.lhgt;
+        m.Mheigt = c.mhgt;
+        m.Rheigt = c.rhgt;
+        EXPECT_EQ(BemHaunch_Check(m), c.fix) << c.label;
+    }
+}
+
+TEST(BemSections, StirrupCheckRefusesTwoDiametersOnASpiral)
+{
+    BeamMarkRecord m = mark("G1", "始端中央終端");
+    m.MstrpKei = "10+13";
+    m.MstrpType = "2";
+    m.LstrpType = "2ｽﾊﾟｲﾗﾙのみ";
+    m.LstrpKei = "13";
+    EXPECT_FALSE(BemStrpKei_Check(m));
+    m.LstrpKei = "10+13";
+    EXPECT_TRUE(BemStrpKei_Check(m));
+    m.LstrpType = "3Spir普中子";
+    EXPECT_TRUE(BemStrpKei_Check(m));
+    EXPECT_EQ(BemStrpKei_Title(), "梁ｽﾀﾗｯﾌﾟ径データ不正");
+    EXPECT_TRUE(BemStrpKei_Message().startsWith("梁ｽﾀﾗｯﾌﾟ径のデータ入力が不正です｡確認して\r"));
+}
