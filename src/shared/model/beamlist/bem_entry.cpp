@@ -182,4 +182,40 @@ std::vector<BemText> BemStrpType_Fields(const QString& danmenType, BemPos pos)
     return {};
 }
 
+bool Positions_FillEmpty(BeamMarkRecord& m, BemBarFamily family, const QString& value)
+{
+    const bool main = family == BemBarFamily::MainCount || family == BemBarFamily::MainDiameter;
+    std::vector<BemPos> positions;
+    const QString& t = m.DanmenType;
+    if (t == kBemZendan)
+        positions = main ? std::vector<BemPos>{BemPos::M} : std::vector<BemPos>{BemPos::L, BemPos::M, BemPos::R};
+    else if (t == kBemRyotanChuo || t == kBemShitanChuoShutan)
+        positions = {BemPos::L, BemPos::M, BemPos::R};
+    else if (t == kBemMotoSaki)
+        positions = {BemPos::L, BemPos::R};
+    std::vector<BemPosField> fields;
+    switch (family) {
+    case BemBarFamily::MainCount:
+        fields = {kBemBarGroups[0], kBemBarGroups[2]};
+        break;
+    case BemBarFamily::MainDiameter:
+        fields = {kBemBarGroups[1], kBemBarGroups[3]};
+        break;
+    case BemBarFamily::StirrupDiameter:
+        fields = {kBemBarGroups[5]};
+        break;
+    case BemBarFamily::StirrupSpacing:
+        fields = {kBemBarGroups[6]};
+        break;
+    }
+    bool filled = false;
+    for (const BemPosField& f : fields)
+        for (BemPos p : positions)
+            if ((m.*f.at(p)).isEmpty()) {
+                m.*f.at(p) = value;
+                filled = true;
+            }
+    return filled;
+}
+
 } // namespace qrt95

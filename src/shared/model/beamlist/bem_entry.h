@@ -50,6 +50,12 @@ BemEntry BemStrpType_Parse(const QString& entry, const QString& proposedLegs, Be
 // where the type shows no section.
 std::vector<BemText> BemStrpType_Fields(const QString& danmenType, BemPos pos);
 
+// The families of bar fields that a first entry fills.
+enum class BemBarFamily { MainCount, MainDiameter, StirrupDiameter, StirrupSpacing };
+// Every empty field of the family at the positions the section type uses (main bars top and
+// bottom) takes the value; true when one did.
+bool Positions_FillEmpty(BeamMarkRecord& m, BemBarFamily family, const QString& value);
+
 // The entry a commit takes: the proposal when nothing was typed.
 inline QString BemEntry_Recall(const QString& entry, const QString& proposal)
 {

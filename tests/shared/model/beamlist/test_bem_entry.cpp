@@ -135,3 +135,32 @@ TEST(BemEntry, StirrupTypeFieldsBySectionType)
     EXPECT_EQ(BemStrpType_Fields("元端先端", BemPos::R), V{&R::RstrpType});
     EXPECT_EQ(BemStrpType_Fields("", BemPos::M), V{});
 }
+
+TEST(BemEntry, FirstEntryFillsTheEmptyPositionsOfItsFamily)
+{
+    BeamMarkRecord r;
+    r.DanmenType = "両端中央";
+    r.UpLhon = "4";
+    EXPECT_TRUE(Positions_FillEmpty(r, BemBarFamily::MainCount, "4"));
+    EXPECT_EQ(r.UpMhon + r.UpRhon + r.DnLhon + r.DnMhon + r.DnRhon, "44444");
+    EXPECT_FALSE(Positions_FillEmpty(r, BemBarFamily::MainCount, "5"));
+    EXPECT_EQ(r.UpLkei, "");
+
+    BeamMarkRecord z;
+    z.DanmenType = "全断";
+    EXPECT_TRUE(Positions_FillEmpty(z, BemBarFamily::MainDiameter, "22"));
+    EXPECT_EQ(z.UpMkei + z.DnMkei, "2222");
+    EXPECT_EQ(z.UpLkei + z.DnRkei, "");
+    EXPECT_TRUE(Positions_FillEmpty(z, BemBarFamily::StirrupSpacing, "200"));
+    EXPECT_EQ(z.LstrpKan + z.MstrpKan + z.RstrpKan, "200200200");
+
+    BeamMarkRecord c;
+    c.DanmenType = "元端先端";
+    EXPECT_TRUE(Positions_FillEmpty(c, BemBarFamily::StirrupDiameter, "13"));
+    EXPECT_EQ(c.LstrpKei + c.RstrpKei, "1313");
+    EXPECT_EQ(c.MstrpKei, "");
+
+    BeamMarkRecord none;
+    EXPECT_FALSE(Positions_FillEmpty(none, BemBarFamily::MainCount, "4"));
+    EXPECT_EQ(none, BeamMarkRecord{});
+}
