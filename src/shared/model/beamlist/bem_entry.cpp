@@ -172,7 +172,7 @@ std::vector<BemText> BemStrpType_Fields(const QString& danmenType, BemPos pos)
     if (danmenType == kBemZendan)
         return pos == BemPos::M ? std::vector<BemText>{&R::MstrpType, &R::LstrpType, &R::RstrpType}
                                 : std::vector<BemText>{};
-    const BemText at = kBemBarGroups[4].at(pos);
+    const BemText at = kBemStrpType.at(pos);
     if (danmenType == kBemRyotanChuo)
         return pos == BemPos::R ? std::vector<BemText>{} : std::vector<BemText>{at};
     if (danmenType == kBemShitanChuoShutan)
@@ -196,16 +196,16 @@ bool Positions_FillEmpty(BeamMarkRecord& m, BemBarFamily family, const QString& 
     std::vector<BemPosField> fields;
     switch (family) {
     case BemBarFamily::MainCount:
-        fields = {kBemBarGroups[0], kBemBarGroups[2]};
+        fields = {kBemTopCount, kBemBottomCount};
         break;
     case BemBarFamily::MainDiameter:
-        fields = {kBemBarGroups[1], kBemBarGroups[3]};
+        fields = {kBemTopDia, kBemBottomDia};
         break;
     case BemBarFamily::StirrupDiameter:
-        fields = {kBemBarGroups[5]};
+        fields = {kBemStrpDia};
         break;
     case BemBarFamily::StirrupSpacing:
-        fields = {kBemBarGroups[6]};
+        fields = {kBemStrpSpacing};
         break;
     }
     bool filled = false;

@@ -83,15 +83,16 @@ bool BemBarKei_Check(BeamMarkRecord& m)
     }
 
     bool mixed = false;
-    for (BemText c : {&R::UpLhon, &R::UpMhon, &R::UpRhon, &R::DnLhon, &R::DnMhon, &R::DnRhon})
-        mixed = mixed || (m.*c).indexOf(QLatin1Char('+')) >= 1;
+    for (const BemPosField& g : {kBemTopCount, kBemBottomCount})
+        for (BemPos p : {BemPos::L, BemPos::M, BemPos::R})
+            mixed = mixed || (m.*g.at(p)).indexOf(QLatin1Char('+')) >= 1;
 
     QStringList found;
     auto add = [&](const QString& d) {
         if (!found.contains(d))
             found << d;
     };
-    for (BemText d : {&R::UpLkei, &R::UpMkei, &R::UpRkei, &R::DnLkei, &R::DnMkei, &R::DnRkei}) {
+    for (BemText d : {kBemTopDia.L, kBemTopDia.M, kBemTopDia.R, kBemBottomDia.L, kBemBottomDia.M, kBemBottomDia.R}) {
         const QString& t = m.*d;
         const double v = LeadNum(t);
         if (!mixed) {
@@ -134,12 +135,10 @@ BemHaunchFix BemHaunch_Check(const BeamMarkRecord& m)
 
 bool BemStrpKei_Check(const BeamMarkRecord& m)
 {
-    const BemPosField& types = kBemBarGroups[4];
-    const BemPosField& dias = kBemBarGroups[5];
     for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
-        const QString& type = m.*types.at(p);
+        const QString& type = m.*kBemStrpType.at(p);
         const bool spiral = type.contains(QStringLiteral("ｽﾊﾟｲﾗﾙ")) || type.contains(QStringLiteral("Spir"));
-        if (spiral && (m.*dias.at(p)).contains(QLatin1Char('+')))
+        if (spiral && (m.*kBemStrpDia.at(p)).contains(QLatin1Char('+')))
             return true;
     }
     return false;

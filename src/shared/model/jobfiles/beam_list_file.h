@@ -59,17 +59,21 @@ struct BemPosField {
     BemText at(BemPos p) const { return p == BemPos::L ? L : p == BemPos::M ? M : R; }
 };
 
-// The seven bar groups in their order: top count and diameter, bottom count and diameter,
-// stirrup type, diameter and spacing.
-inline constexpr std::array<BemPosField, 7> kBemBarGroups{{
-    {&BeamMarkRecord::UpLhon, &BeamMarkRecord::UpMhon, &BeamMarkRecord::UpRhon},
-    {&BeamMarkRecord::UpLkei, &BeamMarkRecord::UpMkei, &BeamMarkRecord::UpRkei},
-    {&BeamMarkRecord::DnLhon, &BeamMarkRecord::DnMhon, &BeamMarkRecord::DnRhon},
-    {&BeamMarkRecord::DnLkei, &BeamMarkRecord::DnMkei, &BeamMarkRecord::DnRkei},
-    {&BeamMarkRecord::LstrpType, &BeamMarkRecord::MstrpType, &BeamMarkRecord::RstrpType},
-    {&BeamMarkRecord::LstrpKei, &BeamMarkRecord::MstrpKei, &BeamMarkRecord::RstrpKei},
-    {&BeamMarkRecord::LstrpKan, &BeamMarkRecord::MstrpKan, &BeamMarkRecord::RstrpKan},
-}};
+// The seven bar groups, and the groups in their order: top count and diameter, bottom count and
+// diameter, stirrup type, diameter and spacing.
+inline constexpr BemPosField kBemTopCount{&BeamMarkRecord::UpLhon, &BeamMarkRecord::UpMhon, &BeamMarkRecord::UpRhon};
+inline constexpr BemPosField kBemTopDia{&BeamMarkRecord::UpLkei, &BeamMarkRecord::UpMkei, &BeamMarkRecord::UpRkei};
+inline constexpr BemPosField kBemBottomCount{&BeamMarkRecord::DnLhon, &BeamMarkRecord::DnMhon,
+                                             &BeamMarkRecord::DnRhon};
+inline constexpr BemPosField kBemBottomDia{&BeamMarkRecord::DnLkei, &BeamMarkRecord::DnMkei, &BeamMarkRecord::DnRkei};
+inline constexpr BemPosField kBemStrpType{&BeamMarkRecord::LstrpType, &BeamMarkRecord::MstrpType,
+                                          &BeamMarkRecord::RstrpType};
+inline constexpr BemPosField kBemStrpDia{&BeamMarkRecord::LstrpKei, &BeamMarkRecord::MstrpKei,
+                                         &BeamMarkRecord::RstrpKei};
+inline constexpr BemPosField kBemStrpSpacing{&BeamMarkRecord::LstrpKan, &BeamMarkRecord::MstrpKan,
+                                             &BeamMarkRecord::RstrpKan};
+inline constexpr std::array<BemPosField, 7> kBemBarGroups{kBemTopCount,  kBemTopDia,  kBemBottomCount, kBemBottomDia,
+                                                          kBemStrpType, kBemStrpDia, kBemStrpSpacing};
 inline constexpr BemPosField kBemWidths{&BeamMarkRecord::Lwide, &BeamMarkRecord::Mwide, &BeamMarkRecord::Rwide};
 inline constexpr BemPosField kBemHeights{&BeamMarkRecord::Lheigt, &BeamMarkRecord::Mheigt, &BeamMarkRecord::Rheigt};
 
