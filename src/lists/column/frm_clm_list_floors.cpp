@@ -17,8 +17,6 @@ namespace {
 const QString kCardPrompt = QStringLiteral(" リスト入力する柱の中央付近をクリックして下さい ");
 const QString kNoMarksPrompt = QStringLiteral(" この階には柱がありません ");
 
-int topFloor() { return qrt95::jobSettings().KaiSu + 1; }
-
 } // namespace
 
 bool FrmCLMlist::barEntry() const
@@ -113,11 +111,6 @@ void FrmCLMlist::Floor_Activate()
     ClmPage_ShowAll();
     if (!copying)
         Prompt_Idle();
-}
-
-int FrmCLMlist::ListTopFloor() const
-{
-    return topFloor();
 }
 
 void FrmCLMlist::ListFloor_Leave()
