@@ -88,7 +88,7 @@ void FrmCLMlist::Floor_Activate()
     FloorMenus_Set();
 
     if (M.ClmSu() == 0 || !barEntry()) {
-        if (st.CurKai > st.FromKai) {
+        if (ListFloor_ReachedUpward()) {
             // passed on upward: the floor is written as it stands
             ListPrompt_Show(QString(), kPromptGrey);
             mnuToJyokai_Click();
