@@ -207,11 +207,7 @@ void CardListForm::ListPage_Print(vbui::Surface& printer)
 
 bool CardListForm::ListFile_Write()
 {
-    const QString message = List_Write();
-    if (message.isEmpty())
-        return true;
-    vbui::MsgBox(message, vbui::vbExclamation, member().caption);
-    return false;
+    return ListWrite_Reported(List_Write());
 }
 
 void CardListForm::Picture1_MouseDown(int, int, double x, double y)
