@@ -88,12 +88,8 @@ void FrmCLMlist::Floor_Activate()
     FloorMenus_Set();
 
     if (M.ClmSu() == 0 || !barEntry()) {
-        if (ListFloor_ReachedUpward()) {
-            // passed on upward: the floor is written as it stands
-            ListPrompt_Show(QString(), kPromptGrey);
-            mnuToJyokai_Click();
+        if (ListFloor_PassUpward())
             return;
-        }
         ListPrompt_Show(M.ClmSu() == 0 ? kNoMarksPrompt : kCardPrompt, kPromptGrey);
         return;
     }

@@ -132,11 +132,8 @@ void CardListForm::ListFloor_Open()
     const bool any = pageOpen();
     FloorMenus_Set();
     if (!any) {
-        if (ListFloor_ReachedUpward()) {
-            ListPrompt_Show(QString(), kPromptGrey);
-            mnuToJyokai_Click();
+        if (ListFloor_PassUpward())
             return;
-        }
         if (!copying)
             ListPrompt_Show(List_EmptyFloorPrompt(), kPromptGrey);
         return;

@@ -50,6 +50,15 @@ bool SectionListForm::floorRefused(bool upward)
     return false;
 }
 
+bool SectionListForm::ListFloor_PassUpward()
+{
+    if (!ListFloor_ReachedUpward())
+        return false;
+    ListPrompt_Show(QString(), kPromptGrey);
+    mnuToJyokai_Click();
+    return true;
+}
+
 void SectionListForm::mnuToKakai_Click() { floors_.Down(); }
 
 void SectionListForm::mnuToJyokai_Click() { floors_.Up(); }

@@ -102,9 +102,11 @@ protected:
     // For the end of the step: the first incomplete entry of the floors' lists as the warning
     // names it ("2階 C3"); empty when every floor's list is complete.
     virtual QString ListFloors_Incomplete() { return QString(); }
-    // True when the floor was reached going up (or is the first shown): a floor without marks is
-    // then passed on upward.
+    // True when the floor was reached going up (or is the first shown).
     bool ListFloor_ReachedUpward() { return ListFloor() > ListFromFloor(); }
+    // A floor without marks reached going up is passed on upward, its file written as it stands
+    // (the prompt emptied first, which ends a waiting copy); false when it was reached going down.
+    bool ListFloor_PassUpward();
     // The layout of the print button, after the shell's layout.
     void Shell_Layout() override;
 
