@@ -292,7 +292,7 @@ void CardListForm::cellsShow()
 
 // The detail sheet of the mark: frame, title, figure and cells (DetailSheet_Open, SheetFrame_Draw,
 // DetailSheet_Draw; the strip list's CftSheet_Open, CftSheetFrame_Draw, CftSheet_Draw).
-void CardListForm::sheetOpen(int mark)
+void CardListForm::sheetOpen(int mark, bool opening)
 {
     OpenMark = mark;
     List_MarkComplete(mark);   // the flags the figures are coloured by
@@ -312,8 +312,9 @@ void CardListForm::sheetOpen(int mark)
     qrt95::setShown(*ComListClose, true);
     qrt95::setShown(*ComListCopy, true);
     qrt95::setShown(*ComHelpBotn, !List_HelpLines(QString()).isEmpty());
-    if (ComMaeListCopy) {
-        // at the lower right of the sheet, offered when the mark stands on the floor written last
+    if (ComMaeListCopy && opening) {
+        // at the lower right of the sheet, offered once an opening when the mark stands on the
+        // floor written last
         PrevFloorMark = List_PrevFloorFind(mark);
         ComMaeListCopy->setFontSize(fit(6));
         ComMaeListCopy->setHeight(kSheetH / 20);
@@ -332,9 +333,9 @@ void CardListForm::ComMaeListCopy_Click()
         return;
     qrt95::setShown(*CalcPicture, false);
     List_PrevFloorCopy(OpenMark, PrevFloorMark);
-    sheetOpen(OpenMark);
     PrevFloorMark = 0;
-    qrt95::setShown(*ComMaeListCopy, false);   // once a sheet's opening
+    qrt95::setShown(*ComMaeListCopy, false);
+    sheetOpen(OpenMark, false);
 }
 
 void CardListForm::Cell_Click(int index)
@@ -405,7 +406,7 @@ void CardListForm::CalcEnter()
     case ListCommitKind::Accepted: break;
     }
     qrt95::setShown(*CalcPicture, false);
-    sheetOpen(OpenMark);   // the figure and the cells drawn again with the new value
+    sheetOpen(OpenMark, false);   // the figure and the cells drawn again with the new value
     for (vbui::Label* l : Cells)
         if (r.hiddenLabels.contains(l->Name()))
             qrt95::setShown(*l, false);

@@ -127,7 +127,8 @@ private:
     void pageDraw(vbui::Surface& s, const ListPageLook& look);
     bool pageOpen();
     void copyFromFloor(int source);
-    void sheetOpen(int mark);
+    // The mark's sheet drawn; `opening` from the page (not a redraw after an entry).
+    void sheetOpen(int mark, bool opening = true);
     void sheetClose();
     void cellsShow();
     const ListCellTable& cells_;

@@ -302,6 +302,11 @@ TEST_F(CardListFloorsTest, ACopyTakesACardOfAnotherFloorAndTheSheetOffersTheFloo
     EXPECT_EQ(w->Marks[0][2], "3-D22");
     EXPECT_FALSE(w->ComMaeListCopy->Visible());
     EXPECT_TRUE(w->Picture2->Visible());
+    w->Cell_Click(1);   // an entry draws the sheet again: the copy is not offered a second time
+    w->CalcCom_Click(winfix::calcKeyIndex(QLatin1Char('3')));
+    w->CalcCom_Click(16);
+    EXPECT_EQ(w->Marks[0][2], "3");
+    EXPECT_FALSE(w->ComMaeListCopy->Visible());
     testsupport::click(w->ComListClose, QPoint(3, 3));
     // G5 has no entry there
     clickCard(1, 2);
