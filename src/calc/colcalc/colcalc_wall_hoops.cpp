@@ -199,7 +199,9 @@ void WallPart_Hoop_Rows(const WallHoopInput& in, ClmBarRowList& rows, CalcMarks&
         if (anchor != Anchor::None) {
             const LineArc line = WcHoopAnchor_Line(shape, seg.line, in.number, in.parts, marks);
             float length = 0;
-            Element_Length(line.x1, line.y1, 0, line.x2, line.y2, length, len);
+            const auto len2 = Element_Length(LineArc{line.x1, line.y1, 0, line.x2, line.y2});
+            length = len2.metres;
+            len = len2.text;
             len = Fmt2dec(length);
         }
         const QString L2d = L2 + QLatin1Char('d');

@@ -234,10 +234,8 @@ bool Area_LevelAt(const AreaSet& areas, int i, float x, float y, float& level)
         level = float(vb::Val(Area_LevelText(a, i)) / 1000);
         return true;
     }
-    int16_t status = 0;
     if (kind == kSlope) {
-        float t = 0;
-        Dist_PointElement(x, y, a.Value14(i), a.Value15(i), 0, a.Value16(i), a.Value17(i), t, status);
+        float t = Dist_PointElement({x, y}, LineArc{a.Value14(i), a.Value15(i), 0, a.Value16(i), a.Value17(i)}).value_or(0);
         level = float((double(t) * a.Value12(i) + a.Value11(i)) / 1000);
         return true;
     }
@@ -245,10 +243,11 @@ bool Area_LevelAt(const AreaSet& areas, int i, float x, float y, float& level)
         const double R = double(a.Value11(i)) / 1000;
         float chord = 0;
         QString text;
-        Element_Length(a.Value14(i), a.Value15(i), 0, a.Value16(i), a.Value17(i), chord, text);
+        const auto len = Element_Length(LineArc{a.Value14(i), a.Value15(i), 0, a.Value16(i), a.Value17(i)});
+        chord = len.metres;
+        text = len.text;
         const double h = double(chord) / 2;
-        float u = 0;
-        Dist_PointElement(x, y, a.Value18(i), a.Value19(i), 0, a.Value20(i), a.Value21(i), u, status);
+        float u = Dist_PointElement({x, y}, LineArc{a.Value18(i), a.Value19(i), 0, a.Value20(i), a.Value21(i)}).value_or(0);
         const double um = double(u) / 1000;
         // an arch narrower than its chord or the point lies outside what can be measured
         level = float(std::sqrt(std::max(0.0, R * R - um * um)) - std::sqrt(std::max(0.0, R * R - h * h)));

@@ -131,8 +131,9 @@ float sectionWidth(const ClmFig& m)
         x2(e) = m.X2(1, e);
         y2(e) = m.Y2(1, e);
     }
-    float depth = 0, width = 0;
-    qrt95::Outline_DepthWidth(m.EdgeSu, x1, y1, x2, y2, depth, width);
+    float width = 0;
+    const auto size2 = qrt95::Outline_DepthWidth(m.EdgeSu, x1, y1, x2, y2);
+    width = size2.width;
     return width;
 }
 

@@ -81,7 +81,9 @@ float lengthOf(const LineArc& e)
 {
     float len = 0;
     QString text;
-    qrt95::Element_Length(e.x1, e.y1, e.R, e.x2, e.y2, len, text);
+    const auto len2 = qrt95::Element_Length(e);
+    len = len2.metres;
+    text = len2.text;
     return len;
 }
 

@@ -123,8 +123,12 @@ void partGroups(const ClmFig& m, CornerDerivation& d)
         QString t;
         const qrt95::LineArc L1 = m.partEdge(q, 1), L2 = m.partEdge(q, 2), L3 = m.partEdge(q, 3),
                              L4 = m.partEdge(q, 4);
-        qrt95::Element_Length(L1.x1, L1.y1, L1.R, L1.x2, L1.y2, len1, t);
-        qrt95::Element_Length(L2.x1, L2.y1, L2.R, L2.x2, L2.y2, len2, t);
+        const auto len = qrt95::Element_Length(L1);
+        len1 = len.metres;
+        t = len.text;
+        const auto len3 = qrt95::Element_Length(L2);
+        len2 = len3.metres;
+        t = len3.text;
         if (std::fabs(len1 - len2) < 0.1f) {
             addGroup(d, {{(L1.x1 + L2.x2) / 2, (L1.y1 + L2.y2) / 2}});
         } else if (len1 < len2) {

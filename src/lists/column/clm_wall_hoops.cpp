@@ -90,9 +90,8 @@ void GetKxKy(int16_t, float PCxs1, float PCys1, float PCr1, float PCxe1, float P
     const vbui::Surface& p2 = qrt95::Canvas_Picture2();
     const float cx = float(p2.ScaleLeft() + p2.ScaleWidth() / 2), cy = float(p2.ScaleTop() + p2.ScaleHeight() / 2);
     float d1 = 0, d2 = 0;
-    int16_t st = 0;
-    qrt95::Dist_PointElement(cx, cy, PCxs1, PCys1, PCr1, PCxe1, PCye1, d1, st);
-    qrt95::Dist_PointElement(cx, cy, PCxs2, PCys2, PCr2, PCxe2, PCye2, d2, st);
+    d1 = qrt95::Dist_PointElement({cx, cy}, qrt95::LineArc{PCxs1, PCys1, PCr1, PCxe1, PCye1}).value_or(0);
+    d2 = qrt95::Dist_PointElement({cx, cy}, qrt95::LineArc{PCxs2, PCys2, PCr2, PCxe2, PCye2}).value_or(0);
     if (d1 > d2) {
         PHenNb = 1;
         const auto mid2 = qrt95::Element_MidPoint(qrt95::LineArc{PCxs1, PCys1, 0, PCxe1, PCye1});
@@ -215,8 +214,7 @@ bool ownEdgePoint(ClmFig& m, int s, float& px, float& py)
     float dmin = 0;
     for (int e = 1; e <= o.n; ++e) {
         float d = 0;
-        int16_t st = 0;
-        qrt95::Dist_PointElement(qx, qy, o.x1(e), o.y1(e), 0, o.x2(e), o.y2(e), d, st);
+        d = qrt95::Dist_PointElement({qx, qy}, qrt95::LineArc{o.x1(e), o.y1(e), 0, o.x2(e), o.y2(e)}).value_or(0);
         if (e == 1 || d < dmin) {
             dmin = d;
             nearest = e;

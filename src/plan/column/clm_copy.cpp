@@ -17,8 +17,7 @@ bool edgesInside(const std::vector<qrt95::LineArc>& edges, const std::vector<int
 {
     for (size_t j = 0; j < edges.size(); ++j) {
         const qrt95::LineArc& e = edges[j];
-        int16_t in = 0;
-        qrt95::Element_InWindow_Check(x1, y1, x2, y2, kinds[j], e.x1, e.y1, e.R, e.x2, e.y2, in);
+        const bool in = qrt95::Element_InWindow_Check({x1, y1}, {x2, y2}, kinds[j], e);
         if (!in)
             return false;
     }
@@ -173,7 +172,11 @@ ClmPointMap ClmCopy_Translation(float dx, float dy)
 
 ClmPointMap ClmCopy_Mirror(float lx1, float ly1, float lx2, float ly2)
 {
-    return [=](float x, float y, float& ox, float& oy) { qrt95::Point_Mirror(x, y, lx1, ly1, lx2, ly2, ox, oy); };
+    return [=](float x, float y, float& ox, float& oy) {
+        const qrt95::PlanPoint m = qrt95::Point_Mirror({x, y}, {lx1, ly1}, {lx2, ly2});
+        ox = m.x;
+        oy = m.y;
+    };
 }
 
 ClmCopyOutcome ClmCopy_Apply(ClmFloorData& floor, const ClmSelection& sel, const ClmPointMap& map,

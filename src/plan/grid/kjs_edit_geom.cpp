@@ -284,8 +284,7 @@ bool Koten_Pieces(const LineArc& e, double cx, double cy, const QVector<qrt95::P
     }
     std::optional<qrt95::PiecesAtPoint> found;
     try {
-        found = qrt95::Element_Piece_AtPoint(float(cx), float(cy), e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2,
-                                             int16_t(n), xs, ys);
+        found = qrt95::Element_Piece_AtPoint({float(cx), float(cy)}, e.R > 0 ? 3 : 2, e, int16_t(n), xs, ys);
     } catch (const vb::Error&) {
         return false;
     }

@@ -128,10 +128,18 @@ LineArc mirrorElement(int16_t kind, const LineArc& e, float b1x, float b1y, floa
         mx = mid.x;
         my = mid.y;
         float cx = 0, cy = 0, msx = 0, msy = 0, mex = 0, mey = 0, mmx = 0, mmy = 0;
-        qrt95::Point_Mirror(e.x1, e.y1, b1x, b1y, b2x, b2y, cx, cy);
-        qrt95::Point_Mirror(sx, sy, b1x, b1y, b2x, b2y, msx, msy);
-        qrt95::Point_Mirror(ex, ey, b1x, b1y, b2x, b2y, mex, mey);
-        qrt95::Point_Mirror(mx, my, b1x, b1y, b2x, b2y, mmx, mmy);
+        const auto mirrored = qrt95::Point_Mirror({e.x1, e.y1}, {b1x, b1y}, {b2x, b2y});
+        cx = mirrored.x;
+        cy = mirrored.y;
+        const auto mirrored2 = qrt95::Point_Mirror({sx, sy}, {b1x, b1y}, {b2x, b2y});
+        msx = mirrored2.x;
+        msy = mirrored2.y;
+        const auto mirrored3 = qrt95::Point_Mirror({ex, ey}, {b1x, b1y}, {b2x, b2y});
+        mex = mirrored3.x;
+        mey = mirrored3.y;
+        const auto mirrored4 = qrt95::Point_Mirror({mx, my}, {b1x, b1y}, {b2x, b2y});
+        mmx = mirrored4.x;
+        mmy = mirrored4.y;
         if (std::fabs(e.y2) >= 360 || samePoint(sx, sy, ex, ey)) {
             // start and end coincide: the three points give no sweep
             return LineArc{cx, cy, e.R, float(dirTo(cx, cy, msx, msy)), -e.y2};
@@ -139,9 +147,14 @@ LineArc mirrorElement(int16_t kind, const LineArc& e, float b1x, float b1y, floa
         m = qrt95::Arc_FromCentre3Points2({msx, msy}, {mex, mey}, {cx, cy}, e.R, {mmx, mmy});
         return m;
     }
-    qrt95::Point_Mirror(e.x1, e.y1, b1x, b1y, b2x, b2y, m.x1, m.y1);
-    if (kind != 1)
-        qrt95::Point_Mirror(e.x2, e.y2, b1x, b1y, b2x, b2y, m.x2, m.y2);
+    const auto mirrored5 = qrt95::Point_Mirror({e.x1, e.y1}, {b1x, b1y}, {b2x, b2y});
+    m.x1 = mirrored5.x;
+    m.y1 = mirrored5.y;
+    if (kind != 1) {
+        const auto mirrored6 = qrt95::Point_Mirror({e.x2, e.y2}, {b1x, b1y}, {b2x, b2y});
+        m.x2 = mirrored6.x;
+        m.y2 = mirrored6.y;
+    }
     return m;
 }
 

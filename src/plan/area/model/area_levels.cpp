@@ -91,8 +91,7 @@ std::optional<std::array<float, 11>> SlopePlane_Compute(std::array<SlopeCorner, 
     if (dist(a, b) < 1)
         return std::nullopt;   // two corners at one point
     float d = 0;
-    int16_t status = 0;
-    qrt95::Dist_PointElement(r.x, r.y, a.x, a.y, 0, b.x, b.y, d, status);
+    d = qrt95::Dist_PointElement(r, qrt95::LineArc{a.x, a.y, 0, b.x, b.y}).value_or(0);
     if (d < 1)
         return std::nullopt;   // the corners lie on one line
     const float g = rise / d;

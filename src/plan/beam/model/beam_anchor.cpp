@@ -18,8 +18,12 @@ BemEnd BemAnchor_End(const LineArc& c, float x, float y)
     ey = ends.end.y;
     float dS = 0, dE = 0;
     QString text;
-    Element_PartLength(c.x1, c.y1, c.R, c.x2, c.y2, x, y, sx, sy, dS, text);
-    Element_PartLength(c.x1, c.y1, c.R, c.x2, c.y2, x, y, ex, ey, dE, text);
+    const auto len = Element_PartLength(c, {x, y}, {sx, sy}, dS);
+    dS = len.metres;
+    text = len.text;
+    const auto len2 = Element_PartLength(c, {x, y}, {ex, ey}, dE);
+    dE = len2.metres;
+    text = len2.text;
     if (dS < 0.45f && dS < dE)
         return BemEnd::Start;
     if (dE < 0.45f && dE < dS)

@@ -89,8 +89,7 @@ bool BeamBox_Inside(const LineArc& c, const BeamBox& box)
 {
     int16_t inside = 0;
     try {
-        qrt95::Element_InWindow_Check(box.x1, box.y1, box.x2, box.y2, c.R > 0 ? 3 : 2, c.x1, c.y1, c.R, c.x2, c.y2,
-                                      inside);
+        inside = qrt95::Element_InWindow_Check({box.x1, box.y1}, {box.x2, box.y2}, c.R > 0 ? 3 : 2, c);
     } catch (const vb::Error&) {
         return false;   // a centre line the crossing search cannot take (no length) is not chosen
     }

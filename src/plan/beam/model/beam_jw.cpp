@@ -86,8 +86,7 @@ JwPair JwPair_AroundPoint(const std::vector<LineArc>& placed, float x, float y)
     pair.a = a;
     pair.b = b;
     if (a.R == 0 && b.R == 0) {
-        float d = 0;
-        qrt95::Dist_MidToLine(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2, d);
+        float d = qrt95::Dist_MidToLine({a.x1, a.y1}, {a.x2, a.y2}, {b.x1, b.y1}, {b.x2, b.y2});
         pair.width = std::floor(d + 0.5f);
     } else {
         pair.width = std::fabs(a.R - b.R);
@@ -168,8 +167,8 @@ JwBeamSecondPick JwSecondFace(const LineArc& first, const LineArc& picked, float
 {
     JwBeamSecondPick r;
     if (first.R == 0 && picked.R == 0) {
-        float d = 0;
-        qrt95::Dist_MidToLine(picked.x1, picked.y1, picked.x2, picked.y2, first.x1, first.y1, first.x2, first.y2, d);
+        float d = qrt95::Dist_MidToLine({picked.x1, picked.y1}, {picked.x2, picked.y2}, {first.x1, first.y1},
+                                  {first.x2, first.y2});
         if (d > kJwSecondReach)
             return r;
     }

@@ -266,7 +266,9 @@ FootingCopyOutcome Footing_MirrorCopy(KisoFloor& f, const std::vector<int16_t>& 
     Footing_Backup(f);
     auto mirror = [&](PlanPoint p) {
         float qx = 0, qy = 0;
-        qrt95::Point_Mirror(p.x, p.y, axis.x1, axis.y1, axis.x2, axis.y2, qx, qy);
+        const auto mirrored = qrt95::Point_Mirror(p, {axis.x1, axis.y1}, {axis.x2, axis.y2});
+        qx = mirrored.x;
+        qy = mirrored.y;
         return PlanPoint{qx, qy};
     };
     std::vector<KisoRec> copies;

@@ -33,8 +33,7 @@ bool inBox(const std::vector<LineArc>& edges, float x1, float y1, float x2, floa
     if (edges.empty())
         return false;
     for (const LineArc& e : edges) {
-        int16_t in = 0;
-        qrt95::Element_InWindow_Check(x1, y1, x2, y2, e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, in);
+        const bool in = qrt95::Element_InWindow_Check({x1, y1}, {x2, y2}, e.R > 0 ? 3 : 2, e);
         if (in != 1)
             return false;
     }

@@ -108,8 +108,7 @@ int SlabEdgeKind_PickEdge(const SlabRec& s, float x, float y)
     for (size_t j = 0; j < s.SlabEdges.size(); ++j) {
         const LineArc& e = s.SlabEdges[j].SlabEdge;
         float d = 0;
-        int16_t status = 0;
-        qrt95::Dist_PointElement(x, y, e.x1, e.y1, e.R, e.x2, e.y2, d, status);
+        d = qrt95::Dist_PointElement({x, y}, e).value_or(0);
         float mx = 0, my = 0;
         const auto mid = qrt95::Element_MidPoint(e);
         mx = mid.x;

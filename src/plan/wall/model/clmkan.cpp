@@ -97,7 +97,7 @@ bool ClmKan_SideEnds(WallFloorIndex& index, const LineArc& line, qrt95::ColumnCr
         Y(int(i) + 1) = kept[i].y;
     }
     const float mx = (line.x1 + line.x2) / 2, my = (line.y1 + line.y2) / 2;
-    const PlanEnds q = Points_NearestEachSide(mx, my, int16_t(kept.size()), X, Y);
+    const PlanEnds q = Points_NearestEachSide({mx, my}, int16_t(kept.size()), X, Y);
     start = q.start;
     end = q.end;
     // A line whose crossings all lie on one side of its middle gives no second end.

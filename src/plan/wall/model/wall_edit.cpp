@@ -74,9 +74,7 @@ bool WallBox_Inside(const WallRec& w, const WallBox& box)
     sy = ends.start.y;
     ex = ends.end.x;
     ey = ends.end.y;
-    int16_t inside = 0;
-    Element_InWindow_Check(box.x1, box.y1, box.x2, box.y2, 2, sx, sy, 0, ex, ey, inside);
-    return inside != 0;
+    return Element_InWindow_Check({box.x1, box.y1}, {box.x2, box.y2}, 2, LineArc{sx, sy, 0, ex, ey});
 }
 
 int WallBox_Delete(std::vector<WallRec>& walls, const WallBox& box)

@@ -54,9 +54,7 @@ void addUnique(std::vector<LineArc>& list, Arrays& a, const LineArc& e)
 
 double midToLine(const LineArc& a, const LineArc& b)
 {
-    float d = 0;
-    qrt95::Dist_MidToLine(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2, d);
-    return d;
+    return qrt95::Dist_MidToLine({a.x1, a.y1}, {a.x2, a.y2}, {b.x1, b.y1}, {b.x2, b.y2});
 }
 
 int round5(int t)
@@ -77,7 +75,9 @@ float lengthM(const LineArc& e)
 {
     float l = 0;
     QString t;
-    qrt95::Element_Length(e.x1, e.y1, e.R, e.x2, e.y2, l, t);
+    const auto len = qrt95::Element_Length(e);
+    l = len.metres;
+    t = len.text;
     return l;
 }
 

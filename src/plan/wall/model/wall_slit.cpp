@@ -176,8 +176,8 @@ void Slit_Complete(SlitRec& s, const WallRec& w, const std::vector<qrt95::SlitOp
         s.SlitSki = f.SltSki;
     } else {
         s.SlitName = qrt95::SlitType_Text(false, w.WallAtu);
-        float len = 0;
-        qrt95::Element_Length(c.x1, c.y1, c.R, c.x2, c.y2, len, s.SlitSki);
+        const auto len2 = qrt95::Element_Length(c);
+        s.SlitSki = len2.text;
     }
     s.SlitDoorText = qrt95::SlitDoor_Text(label, vertical ? s.SlitDoorV : s.SlitDoorH);
 }

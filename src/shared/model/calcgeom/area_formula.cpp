@@ -32,8 +32,7 @@ float dist(PlanPoint a, PlanPoint b)
 float height(PlanPoint p, PlanPoint a, PlanPoint b)
 {
     float d = 0;
-    int16_t err = 0;
-    Dist_PointElement(p.x, p.y, a.x, a.y, 0, b.x, b.y, d, err);
+    d = Dist_PointElement(p, LineArc{a.x, a.y, 0, b.x, b.y}).value_or(0);
     return metres(d);
 }
 
@@ -135,8 +134,7 @@ void Area_Formula_Text(int16_t n, const vb::Array1<float>& X1, const vb::Array1<
             areaText = '(' + f2(L[1]) + '+' + f2(L[3]) + QStringLiteral(")*") + f2(h) + QStringLiteral("/2");
             perimeterText = fourSum;
         } else if (par24 == 1) {
-            float d = 0;
-            Dist_MidToLine(X1(2), Y1(2), X2(2), Y2(2), X1(4), Y1(4), X2(4), Y2(4), d);
+            float d = Dist_MidToLine({X1(2), Y1(2)}, {X2(2), Y2(2)}, {X1(4), Y1(4)}, {X2(4), Y2(4)});
             const float h = metres(d);
             area = r2((L[2] + L[4]) * h / 2);
             areaText = '(' + f2(L[2]) + '+' + f2(L[4]) + QStringLiteral(")*") + f2(h) + QStringLiteral("/2");

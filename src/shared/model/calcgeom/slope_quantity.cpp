@@ -154,7 +154,9 @@ private:
                 mid = ends2.end;
             }
             Piece p;
-            Element_PartLength(el_.x1, el_.y1, el_.R, el_.x2, el_.y2, A.x, A.y, B.x, B.y, p.length, p.text);
+            const auto len = Element_PartLength(el_, A, B, p.length);
+            p.length = len.metres;
+            p.text = len.text;
             const float planLength = p.length;
             const int area = areaAt(mid);
             if (area > 0) {
@@ -172,7 +174,9 @@ private:
     void measureWhole(PlanPoint S, PlanPoint E)
     {
         Piece p;
-        Element_PartLength(el_.x1, el_.y1, el_.R, el_.x2, el_.y2, S.x, S.y, E.x, E.y, p.length, p.text);
+        const auto len2 = Element_PartLength(el_, S, E, p.length);
+        p.length = len2.metres;
+        p.text = len2.text;
         if (areaAt(S) == 0 || areaAt(E) == 0) {
             add(p);
             return;
@@ -221,8 +225,8 @@ private:
     float slopeLevel(int area, PlanPoint P) const
     {
         float d = 0;
-        int16_t err = 0;
-        Dist_PointElement(P.x, P.y, value(area, 4), value(area, 5), 0, value(area, 6), value(area, 7), d, err);
+        d = Dist_PointElement(P,
+                              LineArc{value(area, 4), value(area, 5), 0, value(area, 6), value(area, 7)}).value_or(0);
         return (d * value(area, 2) + value(area, 1)) / 1000;
     }
 
@@ -242,16 +246,23 @@ private:
         const double Ra = value(area, 1) / 1000.0;
         float span = 0;
         QString spanText;
-        Element_Length(value(area, 4), value(area, 5), 0, value(area, 6), value(area, 7), span, spanText);
+        const auto len3 = Element_Length(LineArc{value(area, 4), value(area, 5), 0, value(area, 6), value(area, 7)});
+        span = len3.metres;
+        spanText = len3.text;
         const double c = span / 2.0;
         // an arch flatter than a half circle over its span is measured as far as it reaches
         const double e = std::sqrt(std::max(0.0, Ra * Ra - c * c));
         float L = 0;
         QString t;
-        if (el_.R == 0)
-            Element_Length(A.x, A.y, 0, B.x, B.y, L, t);
-        else
-            Element_Length(arcPiece.x1, arcPiece.y1, arcPiece.R, arcPiece.x2, arcPiece.y2, L, t);
+        if (el_.R == 0) {
+            const auto len4 = Element_Length(LineArc{A.x, A.y, 0, B.x, B.y});
+            L = len4.metres;
+            t = len4.text;
+        } else {
+            const auto len5 = Element_Length(arcPiece);
+            L = len5.metres;
+            t = len5.text;
+        }
         double H[11];
         PlanPoint P[11];
         for (int k = 0; k <= 10; ++k) {
@@ -266,9 +277,8 @@ private:
                 s = ends3.end;
             }
             float d = 0;
-            int16_t err = 0;
-            Dist_PointElement(P[k].x, P[k].y, value(area, 8), value(area, 9), 0, value(area, 10), value(area, 11), d,
-                              err);
+            d = Dist_PointElement(P[k],
+                                  LineArc{value(area, 8), value(area, 9), 0, value(area, 10), value(area, 11)}).value_or(0);
             const double s = d / 1000.0;
             H[k] = std::sqrt(std::max(0.0, Ra * Ra - s * s)) - e;
         }

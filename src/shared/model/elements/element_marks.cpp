@@ -127,7 +127,9 @@ bool sheetLengthFrom1500(const LineArc& n)
     }
     float metres = 0;
     QString text;
-    Element_Length(n.x1, n.y1, n.R, n.x2, n.y2, metres, text);
+    const auto len = Element_Length(n);
+    metres = len.metres;
+    text = len.text;
     return metres * 1000 >= 1500;
 }
 
@@ -154,9 +156,14 @@ std::optional<ArrowPoints> DirArrow_Points(const LineArc& n)
         LineArc h;
         h = Element_FromEnds(n, {mx, my}, {ex, ey});
         float p1x = 0, p1y = 0, p2x = 0, p2y = 0;
-        int16_t c1 = 0, c2 = 0;
-        Element_Cross_Nearest(1, mx, my, h.x1, h.y1, h.R, h.x2, h.y2, mx, my, 375, 0, 360, c1, p1x, p1y);
-        Element_Cross_Nearest(1, mx, my, h.x1, h.y1, h.R, h.x2, h.y2, mx, my, 750, 0, 360, c2, p2x, p2y);
+        if (const auto nearest = Element_Cross_Nearest(1, {mx, my}, h, LineArc{mx, my, 375, 0, 360})) {
+            p1x = nearest->x;
+            p1y = nearest->y;
+        }
+        if (const auto nearest = Element_Cross_Nearest(1, {mx, my}, h, LineArc{mx, my, 750, 0, 360})) {
+            p2x = nearest->x;
+            p2y = nearest->y;
+        }
         if (!geom::fixZero(double(p1x) - p2x) || !geom::fixZero(double(p1y) - p2y)) {
             tailX = p1x;
             tailY = p1y;

@@ -18,7 +18,13 @@ bool onElement(float x, float y, const LineArc& e)
 bool crossNearest(int16_t mode, float X, float Y, const LineArc& a, const LineArc& b, float& x, float& y)
 {
     int16_t count = 0;
-    Element_Cross_Nearest(mode, X, Y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, count, x, y);
+    if (const auto nearest = Element_Cross_Nearest(mode, {X, Y}, a, b)) {
+        x = nearest->x;
+        y = nearest->y;
+        count = 1;
+    } else {
+        count = 0;
+    }
     return count > 0;
 }
 

@@ -55,9 +55,7 @@ bool choose(const Crossings& c, double jx, double jy, double width, double& px, 
 double footingWidth(const LineArc& s1, const LineArc& s2)
 {
     if (s1.R == 0) {
-        float d = 0;
-        Dist_MidToLine(s1.x1, s1.y1, s1.x2, s1.y2, s2.x1, s2.y1, s2.x2, s2.y2, d);
-        return d;
+        return Dist_MidToLine({s1.x1, s1.y1}, {s1.x2, s1.y2}, {s2.x1, s2.y1}, {s2.x2, s2.y2});
     }
     return std::fabs(double(s2.R) - s1.R);
 }

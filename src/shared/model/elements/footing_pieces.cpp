@@ -197,8 +197,9 @@ bool Element_FirstFreePiece(const LineArc& element, int16_t crossCount, const vb
     auto along = [&](const PlanPoint& a, const PlanPoint& b) {
         float length = 0;
         QString text;
-        Element_PartLength(element.x1, element.y1, element.R, element.x2, element.y2, a.x, a.y, b.x, b.y, length,
-                           text);
+        const auto len = Element_PartLength(element, a, b, length);
+        length = len.metres;
+        text = len.text;
         return length;
     };
     const PlanPoint start{sx, sy}, end{ex, ey};
@@ -211,7 +212,9 @@ bool Element_FirstFreePiece(const LineArc& element, int16_t crossCount, const vb
         const PlanPoint& a = pts[i];
         const PlanPoint& b = pts[i + 1];
         float mx = 0, my = 0;
-        Arc_Points_Make(a.x, a.y, b.x, b.y, element.x1, element.y1, element.R, element.x2, element.y2, mx, my);
+        const auto q = Arc_Points_Make(a, b, element);
+        mx = q.x;
+        my = q.y;
         int16_t inside = 0;
         Element_Find_AtPoint_All(mx, my, inside, count, family);
         if (inside > 0)

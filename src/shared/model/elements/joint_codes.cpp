@@ -57,8 +57,13 @@ bool crossNearEnd(const LineArc& e, bool start, const LineArc& circle, float& x,
     const PlanEnds ends = ArcEnds_FromCentre(e);
     const PlanPoint r = start ? ends.start : ends.end;
     int16_t count = 0;
-    Element_Cross_Nearest(0, r.x, r.y, e.x1, e.y1, e.R, e.x2, e.y2, circle.x1, circle.y1, circle.R, circle.x2,
-                          circle.y2, count, x, y);
+    if (const auto nearest = Element_Cross_Nearest(0, r, e, circle)) {
+        x = nearest->x;
+        y = nearest->y;
+        count = 1;
+    } else {
+        count = 0;
+    }
     return count > 0;
 }
 

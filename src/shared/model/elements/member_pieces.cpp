@@ -51,7 +51,9 @@ std::vector<LineArc> CentreLine_Pieces(const LineArc& centre, const std::vector<
         OX(m) = x;
         OY(m) = y;
         QString text;
-        Element_PartLength(centre.x1, centre.y1, centre.R, centre.x2, centre.y2, sx, sy, x, y, key(m), text);
+        const auto len = Element_PartLength(centre, {sx, sy}, {x, y}, key(m));
+        key(m) = len.metres;
+        text = len.text;
     }
     Points_Order(m, OX, OY, key);
     if (kept)

@@ -116,7 +116,7 @@ bool Stair_TreadRay(PlanPoint z, float r, double angle, int16_t p, const RegionA
     }
     std::optional<PiecesAtPoint> found;
     try {
-        found = Element_Piece_AtPoint(tx, ty, 2, z.x, z.y, 0, ex, ey, int16_t(n), xs, ys);
+        found = Element_Piece_AtPoint({tx, ty}, 2, LineArc{z.x, z.y, 0, ex, ey}, int16_t(n), xs, ys);
     } catch (const vb::Error&) {
         return false;   // more points than the piece search takes
     }

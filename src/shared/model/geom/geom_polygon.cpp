@@ -483,7 +483,9 @@ void ArcPolygon_InnerPoint(int p, int16_t n, const OutlineArray& x1, const Outli
         } else if (r > 0) {
             float L;
             QString t;
-            Element_Length(x1(p, i), y1(p, i), r, x2(p, i), y2(p, i), L, t);
+            const auto len = Element_Length(LineArc{x1(p, i), y1(p, i), r, x2(p, i), y2(p, i)});
+            L = len.metres;
+            t = len.text;
             const double c = (2.0 * r / 1000) * 180 * kDegToRad / 24;
             const int m = vb::CInt(L / c);
             const float st = x2(p, i), sw = y2(p, i);
@@ -570,7 +572,9 @@ void Polygon_Perimeter(int p, int16_t n, const OutlineArray& x1, const OutlineAr
     for (int i = 1; i <= n; ++i) {
         float L;
         QString t;
-        Element_Length(x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i), L, t);
+        const auto len2 = Element_Length(LineArc{x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i)});
+        L = len2.metres;
+        t = len2.text;
         sum += L;
     }
     Round_ToUnit(0.01f, sum);

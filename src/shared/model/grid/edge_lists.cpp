@@ -19,7 +19,9 @@ bool longerThanTenthMetre(const Edge& e)
     float len = 0;
     QString text;
     try {
-        Element_Length(e.x1, e.y1, e.R, e.x2, e.y2, len, text);
+        const auto len2 = Element_Length(e);
+        len = len2.metres;
+        text = len2.text;
     } catch (const vb::Error&) {
         return false;
     }

@@ -73,7 +73,9 @@ bool BeamRec_IsWritable(const BeamRec& b)
         return false;
     float length = 0;
     QString text;
-    Element_Length(b.Sin.x1, b.Sin.y1, b.Sin.R, b.Sin.x2, b.Sin.y2, length, text);
+    const auto len = Element_Length(b.Sin);
+    length = len.metres;
+    text = len.text;
     if (!(length > 0.1f))
         return false;
     return !Element_Overlap_Check(b.A, b.B);

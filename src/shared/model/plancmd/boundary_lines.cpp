@@ -245,10 +245,7 @@ int RealLines_Append(std::vector<LineArc>& lines, const std::vector<LineArc>& re
 
 bool KyoSen_InRect(const LineArc& line, PlanPoint c1, PlanPoint c2)
 {
-    int16_t flag = 0;
-    Element_InWindow_Check(c1.x, c1.y, c2.x, c2.y, line.R > 0 ? 3 : 2, line.x1, line.y1, line.R, line.x2, line.y2,
-                           flag);
-    return flag == 1;
+    return Element_InWindow_Check(c1, c2, line.R > 0 ? 3 : 2, line);
 }
 
 bool KyoSen_Picked(const LineArc& e, PlanPoint click)
@@ -324,16 +321,24 @@ LineArc KyoSen_Mirror(const LineArc& e, const LineArc& axis)
 {
     LineArc m = e;
     if (e.R <= 0) {
-        Point_Mirror(e.x1, e.y1, axis.x1, axis.y1, axis.x2, axis.y2, m.x1, m.y1);
-        Point_Mirror(e.x2, e.y2, axis.x1, axis.y1, axis.x2, axis.y2, m.x2, m.y2);
+        const auto mirrored = Point_Mirror({e.x1, e.y1}, {axis.x1, axis.y1}, {axis.x2, axis.y2});
+        m.x1 = mirrored.x;
+        m.y1 = mirrored.y;
+        const auto mirrored2 = Point_Mirror({e.x2, e.y2}, {axis.x1, axis.y1}, {axis.x2, axis.y2});
+        m.x2 = mirrored2.x;
+        m.y2 = mirrored2.y;
         m.R = 0;
         return m;
     }
-    Point_Mirror(e.x1, e.y1, axis.x1, axis.y1, axis.x2, axis.y2, m.x1, m.y1);
+    const auto mirrored3 = Point_Mirror({e.x1, e.y1}, {axis.x1, axis.y1}, {axis.x2, axis.y2});
+    m.x1 = mirrored3.x;
+    m.y1 = mirrored3.y;
     const double a0 = double(e.x2) * kDeg;
     float sx = 0, sy = 0;
-    Point_Mirror(float(e.x1 + e.R * std::cos(a0)), float(e.y1 + e.R * std::sin(a0)), axis.x1, axis.y1, axis.x2,
-                 axis.y2, sx, sy);
+    const auto mirrored4 = Point_Mirror({float(e.x1 + e.R * std::cos(a0)), float(e.y1 + e.R * std::sin(a0))},
+                                        {axis.x1, axis.y1}, {axis.x2, axis.y2});
+    sx = mirrored4.x;
+    sy = mirrored4.y;
     float start = Seg_Angle({double(sx), double(sy)}, {double(m.x1), double(m.y1)});
     m.x2 = start;
     m.y2 = -e.y2;

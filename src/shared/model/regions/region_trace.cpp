@@ -58,8 +58,13 @@ bool crossNearest(const LineArc& a, const LineArc& b, PlanPointD ref, PlanPointD
 {
     int16_t count = 0;
     float qx = 0, qy = 0;
-    Element_Cross_Nearest(1, float(ref.x), float(ref.y), a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2,
-                          b.y2, count, qx, qy);
+    if (const auto nearest = Element_Cross_Nearest(1, {float(ref.x), float(ref.y)}, a, b)) {
+        qx = nearest->x;
+        qy = nearest->y;
+        count = 1;
+    } else {
+        count = 0;
+    }
     if (count <= 0)
         return false;
     X = {qx, qy};
@@ -180,7 +185,7 @@ void Element_PieceEnds_AtPoint(float x, float y, const std::vector<float>& xs, c
             X(i + 1) = xs[size_t(i)];
             Y(i + 1) = ys[size_t(i)];
         }
-        const PlanEnds q = Points_NearestEachSide(x, y, int16_t(n), X, Y);
+        const PlanEnds q = Points_NearestEachSide({x, y}, int16_t(n), X, Y);
         ax = q.start.x;
         ay = q.start.y;
         bx = q.end.x;

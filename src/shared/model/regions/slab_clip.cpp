@@ -174,12 +174,14 @@ bool Element_Band_Clip(const LineArc& P, const LineArc& A, const LineArc& B, Lin
         xs(k + 1) = list[k].x;
         ys(k + 1) = list[k].y;
         QString t;
-        Element_PartLength(P.x1, P.y1, P.R, P.x2, P.y2, Ps.x, Ps.y, list[k].x, list[k].y, keys(k + 1), t);
+        const auto len = Element_PartLength(P, Ps, list[k], keys(k + 1));
+        keys(k + 1) = len.metres;
+        t = len.text;
     }
     Points_Order(int16_t(list.size()), xs, ys, keys);
     for (int k = 1; k < list.size(); ++k) {
         PlanPoint m;
-        Arc_Points_Make(xs(k), ys(k), xs(k + 1), ys(k + 1), P.x1, P.y1, P.R, P.x2, P.y2, m.x, m.y);
+        m = Arc_Points_Make({xs(k), ys(k)}, {xs(k + 1), ys(k + 1)}, P);
         if (inBand(m)) {
             piece = through3(P, {xs(k), ys(k)}, m, {xs(k + 1), ys(k + 1)});
             return true;

@@ -54,7 +54,7 @@ bool farthestEachSide(const Line& L, float rx, float ry, int16_t p, int16_t n, c
             ys(count) = fy;
         }
     }
-    const PlanEnds q = Points_FarthestEachSide(rx, ry, count, xs, ys);
+    const PlanEnds q = Points_FarthestEachSide({rx, ry}, count, xs, ys);
     a = q.start;
     b = q.end;
     const auto unset = [](PlanPoint q) { return q.x == 0 && q.y == 0; };
@@ -65,7 +65,9 @@ float lengthM(float ax, float ay, float bx, float by)
 {
     float len = 0;
     QString t;
-    Element_Length(ax, ay, 0, bx, by, len, t);
+    const auto len2 = Element_Length(LineArc{ax, ay, 0, bx, by});
+    len = len2.metres;
+    t = len2.text;
     return len;
 }
 
@@ -172,8 +174,8 @@ VoidLayout Slab_VoidLayout(int16_t p, const QString& name, float rx, float ry, i
                     if (!(Ls > D / 1000))
                         continue;
                     QString text;
-                    float len = 0;
-                    Element_Length(S.x1, S.y1, 0, S.x2, S.y2, len, text);
+                    const auto len3 = Element_Length(LineArc{S.x1, S.y1, 0, S.x2, S.y2});
+                    text = len3.text;
                     Name_Tally_Add(text, lengths, counts);
                     total += Ls;
                     auto line = [&](float ax, float ay, float bx, float by) {

@@ -66,8 +66,7 @@ bool inside(const std::vector<LineArc>& edges, float x, float y)
 double distTo(const LineArc& line, float x, float y)
 {
     float d = 0;
-    int16_t status = 0;
-    Dist_PointElement(x, y, line.x1, line.y1, 0, line.x2, line.y2, d, status);
+    d = Dist_PointElement({x, y}, LineArc{line.x1, line.y1, 0, line.x2, line.y2}).value_or(0);
     return d;
 }
 
@@ -87,7 +86,9 @@ double areaTerm(const SlitFloorData& d, float x, float y)
         if (a.outline.name == QStringLiteral("アーチ")) {
             float c = 0;
             QString text;
-            Element_Length(a.line1.x1, a.line1.y1, 0, a.line1.x2, a.line1.y2, c, text);
+            const auto len = Element_Length(LineArc{a.line1.x1, a.line1.y1, 0, a.line1.x2, a.line1.y2});
+            c = len.metres;
+            text = len.text;
             const double r = a.value1 / 1000.0;
             const double k2 = r * r - (c / 2.0) * (c / 2.0);
             const double dd = distTo(a.line2, x, y) / 1000;

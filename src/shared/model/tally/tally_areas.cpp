@@ -46,7 +46,9 @@ void Tally_BeamArea_Sum(vb::Currency& total)
         for (const BeamRec& b : Beam_Read(f, kBeamsMax)) {
             float length = 0;
             QString text;
-            Element_Length(b.Sin.x1, b.Sin.y1, b.Sin.R, b.Sin.x2, b.Sin.y2, length, text);
+            const auto len = Element_Length(b.Sin);
+            length = len.metres;
+            text = len.text;
             s += float(b.BemHaba / 1000.0 * double(length));
         }
         total += vb::CCur(double(s));

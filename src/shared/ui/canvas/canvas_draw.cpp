@@ -302,8 +302,7 @@ void Element_Segments_InView(int16_t kind, float x1, float y1, float R, float x2
         sy = ends.start.y;
         ex = ends.end.x;
         ey = ends.end.y;
-        int16_t f = 0;
-        Element_InWindow_Check(wx1, wy1, wx2, wy2, 2, sx, sy, 0, ex, ey, f);
+        const bool f = Element_InWindow_Check({wx1, wy1}, {wx2, wy2}, 2, LineArc{sx, sy, 0, ex, ey});
         if (f == 1)
             append(sx, sy, ex, ey);
     };
