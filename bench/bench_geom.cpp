@@ -115,8 +115,7 @@ void BM_PointInPolygon_Floor(benchmark::State& state)
         ++q;
         int16_t hits = 0;
         for (int p = 1; p <= Floor::kOutlines; ++p) {
-            int16_t in = 0;
-            Point_InPolygon(x, y, in, int16_t(p), f.n(p), f.x1, f.y1, f.R, f.x2, f.y2);
+            const bool in = Point_InPolygon({x, y}, int16_t(p), f.n(p), f.x1, f.y1, f.R, f.x2, f.y2);
             hits = int16_t(hits + in);
             ++tests;
         }
@@ -134,8 +133,7 @@ void BM_PointInOffsetPolygon_Floor(benchmark::State& state)
     long tests = 0;
     for (auto _ : state) {
         for (int p = 1; p <= Floor::kOutlines; ++p) {
-            int16_t in = 0;
-            Point_InOffsetPolygon(3137, 2789, in, int16_t(p), f.n(p), f.x1, f.y1, f.R, f.x2, f.y2);
+            const bool in = Point_InOffsetPolygon({3137, 2789}, int16_t(p), f.n(p), f.x1, f.y1, f.R, f.x2, f.y2);
             benchmark::DoNotOptimize(in);
             ++tests;
         }

@@ -62,7 +62,7 @@ void ClmSection_Texts(ColumnCalc& c, QString& areaText, QString& perimeterText)
     if (!areaText.isEmpty() && StrByteWidth(areaText) > kFormulaWidth) {
         areaText = kAreaLabel + Fmt2dec(area);
     } else if (areaText.isEmpty()) {
-        ArcPolygon_Area(1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2, area);
+        area = ArcPolygon_Area(1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2);
         areaText = kAreaLabel + Fmt2dec(area);
     }
 

@@ -70,9 +70,8 @@ int sidesAt(int count, const ElementLines& A, const ElementLines& B, const Outli
         a.set(int(k) + 1, A.at(near[k]));
         b.set(int(k) + 1, B.at(near[k]));
     }
-    int16_t found = 0;
-    Element_Find_AtPoint(x, y, 0, int16_t(near.size()), found, a.X1, a.Y1, a.R, a.X2, a.Y2, b.X1, b.Y1, b.R, b.X2,
-                         b.Y2);
+    int16_t found = Element_Find_AtPoint({x, y}, 0, int16_t(near.size()), a.X1, a.Y1, a.R, a.X2, a.Y2, b.X1, b.Y1, b.R, b.X2,
+                                 b.Y2);
     return found > 0 ? near[size_t(found - 1)] : 0;
 }
 
@@ -91,9 +90,7 @@ qsizetype offsetMark(const QString& name)
 bool inOutline(float x, float y, int row, int16_t n, const vb::Array2<float>& X1, const vb::Array2<float>& Y1,
                const vb::Array2<float>& R, const vb::Array2<float>& X2, const vb::Array2<float>& Y2)
 {
-    int16_t flag = 0;
-    Point_InPolygon(x, y, flag, int16_t(row), edgesOf(n, X1), X1, Y1, R, X2, Y2);
-    return flag == 1;
+    return Point_InPolygon({x, y}, int16_t(row), edgesOf(n, X1), X1, Y1, R, X2, Y2);
 }
 
 // The first outline of the set that holds the point; 0 when none.

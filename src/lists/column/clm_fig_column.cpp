@@ -198,7 +198,11 @@ QVector<FigLine> crossDiamondTies(const ClmFig& m)
     if (m.EdgeSu < 1)
         return {};
     float xmin = 1000000, xmax = -1000000, ymin = 1000000, ymax = -1000000;
-    qrt95::Bounds_MinMax(1, m.EdgeSu, m.X1, m.Y1, xmin, xmax, ymin, ymax);
+    const auto bounds = qrt95::Bounds_MinMax(1, m.EdgeSu, m.X1, m.Y1);
+    xmin = bounds.minX;
+    xmax = bounds.maxX;
+    ymin = bounds.minY;
+    ymax = bounds.maxY;
     return {{xmin, ymin, xmax, ymax}, {xmin, ymax, xmax, ymin}};
 }
 

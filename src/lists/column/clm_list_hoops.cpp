@@ -215,7 +215,9 @@ LineArc WcHoop_MiddleLine(const std::vector<LineArc>& part, const LineArc& side)
         return side;
     qrt95::OutlineRow a(part);
     float qx = 0, qy = 0;
-    qrt95::ArcPolygon_InnerPoint(1, a.n, a.X1, a.Y1, a.R, a.X2, a.Y2, qx, qy);
+    const auto inner = qrt95::ArcPolygon_InnerPoint(1, a.n, a.X1, a.Y1, a.R, a.X2, a.Y2);
+    qx = inner.x;
+    qy = inner.y;
     float fx = 0, fy = 0;
     footOn(qx, qy, side, fx, fy);
     LineArc mid = side;

@@ -31,7 +31,11 @@ struct Box {
 Box outlineBox(const ClmFig& m)
 {
     Box b;
-    qrt95::Bounds_MinMax(1, m.EdgeSu, m.X1, m.Y1, b.xmin, b.xmax, b.ymin, b.ymax);
+    const auto bounds = qrt95::Bounds_MinMax(1, m.EdgeSu, m.X1, m.Y1);
+    b.xmin = bounds.minX;
+    b.xmax = bounds.maxX;
+    b.ymin = bounds.minY;
+    b.ymax = bounds.maxY;
     return b;
 }
 
@@ -88,9 +92,7 @@ QVector<GridPiece> wallGridPieces(const ClmFig& m, const QVector<FigGridLine>& g
     }
     const float cx = (pxmin + pxmax) / 2, cy = (pymin + pymax) / 2;
     auto inside = [&](float x, float y) {
-        int16_t f = 0;
-        qrt95::Point_InPolygon(x, y, f, 1, 4, F1, G1, FR, F2, G2);
-        return f == 1;
+        return qrt95::Point_InPolygon({x, y}, 1, 4, F1, G1, FR, F2, G2);
     };
     for (const FigGridLine& g : grid) {
         const qrt95::LineArc& e = g.e;

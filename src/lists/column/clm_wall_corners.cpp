@@ -190,8 +190,7 @@ void wallGroup(const ClmFig& m, CornerDerivation& d, float ax, float ay, float b
     for (const CornerGroupFound& g : d.groups)
         if (nearPoint(g.sheetX, g.sheetY, mx, my))
             return;
-    int16_t inside = 0;
-    qrt95::Point_InPolygon(mx, my, inside, 1, m.EdgeSu, m.X1, m.Y1, m.R, m.X2, m.Y2);
+    const bool inside = qrt95::Point_InPolygon({mx, my}, 1, m.EdgeSu, m.X1, m.Y1, m.R, m.X2, m.Y2);
     if (inside != 1 || d.groups.size() >= kFigCornerMax)
         return;
     CornerGroupFound g;

@@ -34,9 +34,7 @@ bool insidePart(const ClmFig& m, int q, float x, float y)
     for (int e = 1; e <= m.PartEdgeSu(q); ++e)
         if (onStraight(x, y, m.partEdge(q, e)))
             return true;
-    int16_t f = 0;
-    qrt95::Point_InPolygon(x, y, f, int16_t(q), m.PartEdgeSu(q), m.PX1, m.PY1, m.PR, m.PX2, m.PY2);
-    return f == 1;
+    return qrt95::Point_InPolygon({x, y}, int16_t(q), m.PartEdgeSu(q), m.PX1, m.PY1, m.PR, m.PX2, m.PY2);
 }
 
 void midpoint(const qrt95::LineArc& e, float& x, float& y)

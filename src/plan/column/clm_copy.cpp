@@ -29,9 +29,7 @@ bool inside(const std::vector<qrt95::LineArc>& edges, float x, float y)
     if (edges.empty())
         return false;
     const qrt95::OutlineRow o(edges);
-    int16_t flag = 0;
-    qrt95::Point_InPolygon(x, y, flag, 1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2);
-    return flag != 0;
+    return qrt95::Point_InPolygon({x, y}, 1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2);
 }
 
 

@@ -34,9 +34,7 @@ bool contains(const std::vector<qrt95::LineArc>& edges, float x, float y)
     if (edges.empty())
         return false;
     const OutlineArrays a(edges);
-    int16_t flag = 0;
-    qrt95::Point_InPolygon(x, y, flag, 1, int16_t(edges.size()), a.x1, a.y1, a.R, a.x2, a.y2);
-    return flag != 0;
+    return qrt95::Point_InPolygon({x, y}, 1, int16_t(edges.size()), a.x1, a.y1, a.R, a.x2, a.y2);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ qrt95::PlanPoint innerOf(const std::vector<qrt95::LineArc>& sides)
         y2(k) = sides[size_t(k - 1)].y2;
     }
     qrt95::PlanPoint p;
-    qrt95::Polygon_InnerPoint(int16_t(n), x1, y1, x2, y2, p.x, p.y);
+    p = qrt95::Polygon_InnerPoint(int16_t(n), x1, y1, x2, y2);
     return p;
 }
 
@@ -116,7 +116,7 @@ qrt95::PlanPoint ClmPart_InnerPoint(const ColumnPartRec& part)
         y2(1, j) = e.y2;
     }
     qrt95::PlanPoint p;
-    qrt95::ArcPolygon_InnerPoint(1, int16_t(n), x1, y1, r, x2, y2, p.x, p.y);
+    p = qrt95::ArcPolygon_InnerPoint(1, int16_t(n), x1, y1, r, x2, y2);
     return p;
 }
 

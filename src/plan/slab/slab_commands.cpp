@@ -332,7 +332,7 @@ void SlabRegionCommand::Void_Layout_Make(const qrt95::PlanPoint& p)
                                 kSlabOlive, layout);
     float area = 0;
     if (row.n > 0)
-        qrt95::ArcPolygon_Area(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, area);
+        area = qrt95::ArcPolygon_Area(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
     candidates_.clear();
     step_ = Step::PickRegion;
     const slab::CushionCheck cushion = slab::SlabCushion_Check(named, layout, area);

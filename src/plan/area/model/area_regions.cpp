@@ -108,9 +108,7 @@ bool Area_Contains(const AreaRec& area, float x, float y)
     if (area.AreaHen.empty())
         return false;
     const Outline o(area.AreaHen);
-    int16_t flag = 0;
-    qrt95::Point_InPolygon(x, y, flag, 1, o.n, o.x1, o.y1, o.r, o.x2, o.y2);
-    return flag == 1;
+    return qrt95::Point_InPolygon({x, y}, 1, o.n, o.x1, o.y1, o.r, o.x2, o.y2);
 }
 
 AreaCreateResult Area_Create(AreaFloor& floor, const QString& cmdName, float x, float y,
@@ -128,7 +126,9 @@ AreaCreateResult Area_Create(AreaFloor& floor, const QString& cmdName, float x, 
     a.AreaKind = AreaKind_ForCommand(cmdName);
     a.AreaHen = sides;
     const Outline o(sides);
-    qrt95::ArcPolygon_InnerPoint(1, o.n, o.x1, o.y1, o.r, o.x2, o.y2, a.AreaX, a.AreaY);
+    const auto inner = qrt95::ArcPolygon_InnerPoint(1, o.n, o.x1, o.y1, o.r, o.x2, o.y2);
+    a.AreaX = inner.x;
+    a.AreaY = inner.y;
     for (const AreaRec& m : floor.Data.Areas)
         if (std::trunc(a.AreaX - m.AreaX) == 0 && std::trunc(a.AreaY - m.AreaY) == 0)
             return AreaCreateResult::Same;

@@ -65,7 +65,9 @@ void flatten(const LineArc& e, std::vector<LineArc>& out)
 void innerPoint(const std::vector<LineArc>& edges, float& x, float& y)
 {
     const qrt95::OutlineRow row(edges);
-    qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, x, y);
+    const auto inner = qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+    x = inner.x;
+    y = inner.y;
 }
 
 } // namespace

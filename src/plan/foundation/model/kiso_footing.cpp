@@ -34,7 +34,9 @@ FootingValues Footing_Values(const std::vector<LineArc>& edges, float DksRefX, f
     qrt95::Round_ToUnit(0.01f, perim);
     v.DksPerim = float(vb::Val(perim));
     float px = 0, py = 0;
-    qrt95::Polygon_InnerPoint(a.n, a.x1, a.y1, a.x2, a.y2, px, py);
+    const auto inner = qrt95::Polygon_InnerPoint(a.n, a.x1, a.y1, a.x2, a.y2);
+    px = inner.x;
+    py = inner.y;
     if (DksRefX != 0 || DksRefY != 0) {
         px = DksRefX;
         py = DksRefY;

@@ -20,16 +20,16 @@ bool inOutline(const std::vector<LineArc>& edges, float x, float y)
     if (edges.empty())
         return false;
     const qrt95::OutlineRow row(edges);
-    int16_t in = 0;
-    qrt95::Point_InPolygon(x, y, in, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
-    return in != 0;
+    return qrt95::Point_InPolygon({x, y}, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
 }
 
 PlanPoint innerPoint(const std::vector<LineArc>& edges)
 {
     const FootingEdgeArrays a(edges);
     float px = 0, py = 0;
-    qrt95::Polygon_InnerPoint(a.n, a.x1, a.y1, a.x2, a.y2, px, py);
+    const auto inner = qrt95::Polygon_InnerPoint(a.n, a.x1, a.y1, a.x2, a.y2);
+    px = inner.x;
+    py = inner.y;
     return {px, py};
 }
 
@@ -37,7 +37,9 @@ PlanPoint arcInnerPoint(const std::vector<LineArc>& edges)
 {
     const qrt95::OutlineRow row(edges);
     float px = 0, py = 0;
-    qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, px, py);
+    const auto inner2 = qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+    px = inner2.x;
+    py = inner2.y;
     return {px, py};
 }
 

@@ -188,8 +188,7 @@ void StripEnds_JoinExisting(KisoFloor& f)
             int k = 0;
             for (int j = 1; j <= f.CftCount() && k == 0; ++j) {
                 const qrt95::OutlineRow& row = rows[size_t(j - 1)];
-                int16_t in = 0;
-                qrt95::Point_InPolygon(probe.x, probe.y, in, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+                const bool in = qrt95::Point_InPolygon(probe, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
                 if (in == 1)
                     k = j;
             }

@@ -56,7 +56,9 @@ MatRegionOutcome MatRegion_FromClick(KisoFloor& f, float x, float y, std::vector
     const std::vector<BetaKisoRec> copy = f.Beta;
     const qrt95::OutlineRow row(closed);
     float px = 0, py = 0;
-    qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, px, py);
+    const auto inner = qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+    px = inner.x;
+    py = inner.y;
     for (const BetaKisoRec& m : f.Beta) {
         if (same({px, py}, {m.BetaX, m.BetaY})) {
             out.result = MatRegionOutcome::Overlap;
@@ -77,15 +79,18 @@ MatRegionOutcome MatRegion_FromClick(KisoFloor& f, float x, float y, std::vector
         }
     }
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
-    qrt95::ArcPolygon_Bounds(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, minX, minY, maxX, maxY);
+    const auto bounds2 = qrt95::ArcPolygon_Bounds(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+    minX = bounds2.minX;
+    minY = bounds2.minY;
+    maxX = bounds2.maxX;
+    maxY = bounds2.maxY;
     std::vector<const FootingShape*> onEdge;   // the footings within the region's bounds
     for (const FootingShape& s : feet) {
         if (s.maxX < minX - 1 || s.minX > maxX + 1 || s.maxY < minY - 1 || s.minY > maxY + 1)
             continue;
         onEdge.push_back(&s);
         for (const LineArc& e : s.edges) {
-            int16_t in = 0;
-            qrt95::Point_InPolygon(e.x1, e.y1, in, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+            const bool in = qrt95::Point_InPolygon({e.x1, e.y1}, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
             if (in == 1)
                 addPoint(points, {e.x1, e.y1});
         }
@@ -188,8 +193,7 @@ bool inStrips(const std::vector<CfKisoRec>& strips, float x, float y)
     for (const CfKisoRec& c : strips) {
         const auto o = qrt95::StripFooting_Outline(c.CftS1, c.CftS2);
         const qrt95::OutlineRow row(std::vector<LineArc>(o.begin(), o.end()));
-        int16_t in = 0;
-        qrt95::Point_InPolygon(x, y, in, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+        const bool in = qrt95::Point_InPolygon({x, y}, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
         if (in == 1)
             return true;
     }
@@ -212,8 +216,7 @@ int footingAt(const KisoFloor& f, float x, float y)
 {
     for (int i = 1; i <= f.DksCount(); ++i) {
         const qrt95::OutlineRow row(f.Dks[size_t(i - 1)].DksEdge);
-        int16_t in = 0;
-        qrt95::Point_InPolygon(x, y, in, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+        const bool in = qrt95::Point_InPolygon({x, y}, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
         if (in == 1)
             return i;
     }

@@ -15,9 +15,7 @@ bool holds(const std::vector<LineArc>& edges, float x, float y)
     if (edges.empty())
         return false;
     const qrt95::OutlineRow row(edges);
-    int16_t in = 0;
-    qrt95::Point_InPolygon(x, y, in, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
-    return in == 1;
+    return qrt95::Point_InPolygon({x, y}, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
 }
 
 std::vector<LineArc> stripOutline(const CfKisoRec& c)

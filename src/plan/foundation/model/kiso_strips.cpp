@@ -18,9 +18,7 @@ constexpr float kPi = 3.1415927f;
 bool outlineHolds(const std::vector<LineArc>& edges, float x, float y)
 {
     const qrt95::OutlineRow row(edges);
-    int16_t flag = 0;
-    qrt95::Point_InPolygon(x, y, flag, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
-    return flag == 1;
+    return qrt95::Point_InPolygon({x, y}, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
 }
 
 bool stripHolds(const CfKisoRec& s, float x, float y)

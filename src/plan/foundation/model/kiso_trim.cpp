@@ -120,10 +120,8 @@ std::vector<LineArc> Element_TrimByFootings(const LineArc& e, const std::vector<
         float mx = 0, my = 0;
         pointAt(e, (t0 + t1) / 2, mx, my);
         const bool inside = std::any_of(near.begin(), near.end(), [&](const FootingShape* s) {
-            int16_t flag = 0;
-            qrt95::Point_InOffsetPolygon(mx, my, flag, 1, s->row.n, s->row.X1, s->row.Y1, s->row.R, s->row.X2,
-                                         s->row.Y2);
-            return flag == 1;
+            return qrt95::Point_InOffsetPolygon({mx, my}, 1, s->row.n, s->row.X1, s->row.Y1, s->row.R, s->row.X2,
+                                                s->row.Y2);
         });
         if (inside)
             continue;

@@ -49,9 +49,7 @@ bool Outline_Contains(const std::vector<LineArc>& outline, float x, float y)
     if (outline.empty())
         return false;
     const qrt95::OutlineRow row(outline);
-    int16_t flag = 0;
-    qrt95::Point_InPolygon(x, y, flag, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
-    return flag == 1;
+    return qrt95::Point_InPolygon({x, y}, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
 }
 
 std::vector<LineArc> Outline_Offset(const std::vector<LineArc>& outline, float distance)

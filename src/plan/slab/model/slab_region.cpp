@@ -145,7 +145,9 @@ void chords(const LineArc& arc, std::vector<LineArc>& out)
 void innerPoint(const std::vector<LineArc>& outline, float& x, float& y)
 {
     const qrt95::OutlineRow row(outline);
-    qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, x, y);
+    const auto inner2 = qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+    x = inner2.x;
+    y = inner2.y;
 }
 
 // The arc re-made on its circle from s to e, turning as it turned.

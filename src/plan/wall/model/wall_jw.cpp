@@ -259,7 +259,9 @@ JwRegionOutcome JwWall_RegionPick(WallFloor& floor, const std::vector<LineArc>& 
         Y2(k) = sides[size_t(k - 1)].y2;
     }
     float qx = 0, qy = 0;
-    qrt95::Polygon_InnerPoint(4, X1, Y1, X2, Y2, qx, qy);
+    const auto inner = qrt95::Polygon_InnerPoint(4, X1, Y1, X2, Y2);
+    qx = inner.x;
+    qy = inner.y;
     for (int i = 1; i < floor.wallSu(); ++i) {
         const LineArc& c = floor.wall(i).Sin;
         float mx = 0, my = 0;

@@ -62,9 +62,11 @@ void general(int16_t n, const vb::Array1<float>& X1, const vb::Array1<float>& Y1
     perimeter = 0;
     if (n < 1)
         return;
-    ArcPolygon_Area(1, n, x1, y1, r, x2, y2, area);
+    area = ArcPolygon_Area(1, n, x1, y1, r, x2, y2);
     QString text;
-    Polygon_Perimeter(1, n, x1, y1, r, x2, y2, perimeter, text);
+    const auto perimeter2 = Polygon_Perimeter(1, n, x1, y1, r, x2, y2);
+    perimeter = perimeter2.metres;
+    text = perimeter2.text;
     area = r2(area);
     perimeter = r2(perimeter);
 }

@@ -79,8 +79,7 @@ private:
         for (int i = 1; i <= count_; ++i) {
             if (Area_Kind(a_, i) == kStairs)
                 continue;
-            int16_t in = 0;
-            Point_InPolygon(p.x, p.y, in, int16_t(i), edges(i), a_.X1, a_.Y1, a_.R, a_.X2, a_.Y2);
+            const bool in = Point_InPolygon(p, int16_t(i), edges(i), a_.X1, a_.Y1, a_.R, a_.X2, a_.Y2);
             if (in == 1)
                 return i;
         }

@@ -85,8 +85,7 @@ std::optional<WidthDim> Width_Dim_Find(float X, float Y, int16_t count, std::spa
         bx2(i) = b.x2;
         by2(i) = b.y2;
     }
-    int16_t k = 0;
-    Element_Find_AtPoint(X, Y, 0, int16_t(n), k, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
+    int16_t k = Element_Find_AtPoint({X, Y}, 0, int16_t(n), ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
     if (n == 1 && k == 0)
         k = 1;
     if (k < 1)

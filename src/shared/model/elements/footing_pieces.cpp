@@ -71,7 +71,7 @@ void Element_Find_AtPoint_All(float x, float y, int16_t& result, int16_t count, 
     int16_t found = 0;
     const ElementListRef& a = family.side1;
     const ElementListRef& b = family.side2;
-    Element_Find_AtPoint(x, y, 0, n, found, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+    found = Element_Find_AtPoint({x, y}, 0, n, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
     if (found > 0)
         result = found;
 }

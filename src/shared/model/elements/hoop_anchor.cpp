@@ -54,9 +54,7 @@ LineArc edgeOf(const HoopParts& p, const Poly& poly, int j)
 
 bool inside(const HoopParts& p, const Poly& poly, PlanPoint pt)
 {
-    int16_t flag = 0;
-    Point_InPolygon(pt.x, pt.y, flag, int16_t(poly.w), int16_t(poly.edges), p.x1, p.y1, p.R, p.x2, p.y2);
-    return flag > 0;
+    return Point_InPolygon(pt, int16_t(poly.w), int16_t(poly.edges), p.x1, p.y1, p.R, p.x2, p.y2);
 }
 
 bool cross(int16_t mode, PlanPoint ref, const LineArc& a, const LineArc& b, PlanPoint& at)

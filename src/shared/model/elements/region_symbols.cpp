@@ -25,9 +25,7 @@ constexpr float kTurnSweep = 177;
 
 bool insideRegion(PlanPoint q, int16_t p, const RegionArraysRef& regions)
 {
-    int16_t flag = 0;
-    Point_InPolygon(q.x, q.y, flag, p, regions.edges(p), regions.x1, regions.y1, regions.R, regions.x2, regions.y2);
-    return flag > 0;
+    return Point_InPolygon(q, p, regions.edges(p), regions.x1, regions.y1, regions.R, regions.x2, regions.y2);
 }
 
 } // namespace

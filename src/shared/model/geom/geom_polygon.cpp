@@ -34,35 +34,28 @@ void edgeEnds(int p, int i, const OutlineArray& x1, const OutlineArray& y1, cons
 
 // ---------------------------------------------------------------- point in polygon
 
-void Ray_Vertex_Check(float x, float y, float ex, float ey, int16_t p, int16_t n, const OutlineArray& x1,
-                      const OutlineArray& y1, const OutlineArray& R, const OutlineArray& x2,
-                      const OutlineArray& y2, int16_t& hit)
+bool Ray_Vertex_Check(PlanPoint at, PlanPoint rayEnd, int16_t p, int16_t n, const OutlineArray& x1,
+                      const OutlineArray& y1, const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2)
 {
-    hit = 0;
+    const LineArc ray{at.x, at.y, 0, rayEnd.x, rayEnd.y};
     for (int i = 1; i <= n; ++i) {
         float sx, sy, tx, ty;
         edgeEnds(p, i, x1, y1, R, x2, y2, sx, sy, tx, ty);
-        const LineArc ray{x, y, 0, ex, ey};
-        if (Element_Pick_Check({sx, sy}, ray) || Element_Pick_Check({tx, ty}, ray)) {
-            hit = 1;
-            return;
-        }
+        if (Element_Pick_Check({sx, sy}, ray) || Element_Pick_Check({tx, ty}, ray))
+            return true;
     }
+    return false;
 }
 
-void Point_InPolygon(float x, float y, int16_t& flag, int16_t p, int16_t n, const OutlineArray& x1,
-                     const OutlineArray& y1, const OutlineArray& R, const OutlineArray& x2,
-                     const OutlineArray& y2)
+bool Point_InPolygon(PlanPoint at, int16_t p, int16_t n, const OutlineArray& x1, const OutlineArray& y1,
+                     const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2)
 {
-    flag = 0;
+    const float x = at.x, y = at.y;
     const float ends[4][2] = {{x + kRayLength, y}, {x, y + kRayLength}, {x - kRayLength, y}, {x, y - kRayLength}};
     int ray = 0;
-    for (; ray < 3; ++ray) {
-        int16_t hit = 0;
-        Ray_Vertex_Check(x, y, ends[ray][0], ends[ray][1], p, n, x1, y1, R, x2, y2, hit);
-        if (hit == 0)
+    for (; ray < 3; ++ray)
+        if (!Ray_Vertex_Check(at, {ends[ray][0], ends[ray][1]}, p, n, x1, y1, R, x2, y2))
             break;
-    }
     const float ex = ends[ray][0], ey = ends[ray][1];
     vb::Array1<float> cx(128), cy(128);
     int cnt = 0;
@@ -89,16 +82,14 @@ void Point_InPolygon(float x, float y, int16_t& flag, int16_t p, int16_t n, cons
         if (c >= 2)
             record(X2, Y2);
     }
-    if (cnt % 2 == 1)
-        flag = 1;
+    return cnt % 2 == 1;
 }
 
 namespace {
 
-void pointInOffset(float dist, float x, float y, int16_t& flag, int16_t p, int16_t n, OutlineArray& x1,
-                   OutlineArray& y1, OutlineArray& R, OutlineArray& x2, OutlineArray& y2)
+bool pointInOffset(float dist, PlanPoint at, int16_t p, int16_t n, OutlineArray& x1, OutlineArray& y1,
+                   OutlineArray& R, OutlineArray& x2, OutlineArray& y2)
 {
-    flag = 0;
     ElementArray ox1(128), oy1(128), oR(128), ox2(128), oy2(128);
     Polygon_Offset(p, n, dist, 999, 0, x1, y1, R, x2, y2, ox1, oy1, oR, ox2, oy2);
     OutlineArray px1(1, 128), py1(1, 128), pR(1, 128), px2(1, 128), py2(1, 128);
@@ -109,21 +100,21 @@ void pointInOffset(float dist, float x, float y, int16_t& flag, int16_t p, int16
         px2(1, i) = ox2(i);
         py2(1, i) = oy2(i);
     }
-    Point_InPolygon(x, y, flag, 1, n, px1, py1, pR, px2, py2);
+    return Point_InPolygon(at, 1, n, px1, py1, pR, px2, py2);
 }
 
 } // namespace
 
-void Point_InOffsetPolygon(float x, float y, int16_t& flag, int16_t p, int16_t n, OutlineArray& x1,
-                           OutlineArray& y1, OutlineArray& R, OutlineArray& x2, OutlineArray& y2)
+bool Point_InOffsetPolygon(PlanPoint at, int16_t p, int16_t n, OutlineArray& x1, OutlineArray& y1, OutlineArray& R,
+                           OutlineArray& x2, OutlineArray& y2)
 {
-    pointInOffset(5, x, y, flag, p, n, x1, y1, R, x2, y2);
+    return pointInOffset(5, at, p, n, x1, y1, R, x2, y2);
 }
 
-void Point_InEnlargedPolygon(float x, float y, int16_t& flag, int16_t p, int16_t n, OutlineArray& x1,
-                             OutlineArray& y1, OutlineArray& R, OutlineArray& x2, OutlineArray& y2)
+bool Point_InEnlargedPolygon(PlanPoint at, int16_t p, int16_t n, OutlineArray& x1, OutlineArray& y1, OutlineArray& R,
+                             OutlineArray& x2, OutlineArray& y2)
 {
-    pointInOffset(-10, x, y, flag, p, n, x1, y1, R, x2, y2);
+    return pointInOffset(-10, at, p, n, x1, y1, R, x2, y2);
 }
 
 namespace {
@@ -148,13 +139,12 @@ bool nearSides(float x, float y, float margin, const Box& a, const Box& b)
         && y >= std::min(a.ly, b.ly) - margin && y <= std::max(a.hy, b.hy) + margin;
 }
 
-void findAtPoint(bool enlarged, float x, float y, int16_t skip, int16_t count, int16_t& found,
-                 const ElementArray& ax1, const ElementArray& ay1, const ElementArray& aR, const ElementArray& ax2,
+int16_t findAtPoint(bool enlarged, PlanPoint at, int16_t skip, int16_t count, const ElementArray& ax1, const ElementArray& ay1, const ElementArray& aR, const ElementArray& ax2,
                  const ElementArray& ay2, const ElementArray& bx1, const ElementArray& by1, const ElementArray& bR,
                  const ElementArray& bx2, const ElementArray& by2)
 {
     constexpr int kMaxElements = 999;
-    found = 0;
+    const float x = at.x, y = at.y;
     OutlineRow o(std::array<LineArc, 4>{}, 4);
     for (int i = 1; i <= count; ++i) {
         if (i == skip)
@@ -169,35 +159,30 @@ void findAtPoint(bool enlarged, float x, float y, int16_t skip, int16_t count, i
         if (const auto sides = Outline_FromSides(LineArc{ax1(i), ay1(i), aR(i), ax2(i), ay2(i)},
                                                  LineArc{bx1(i), by1(i), bR(i), bx2(i), by2(i)}))
             o = OutlineRow(*sides);
-        int16_t in = 0;
-        if (enlarged)
-            Point_InEnlargedPolygon(x, y, in, 1, 4, o.X1, o.Y1, o.R, o.X2, o.Y2);
-        else
-            Point_InPolygon(x, y, in, 1, 4, o.X1, o.Y1, o.R, o.X2, o.Y2);
-        if (in == 1) {
-            found = static_cast<int16_t>(i);
-            return;
-        }
+        const bool in = enlarged ? Point_InEnlargedPolygon(at, 1, 4, o.X1, o.Y1, o.R, o.X2, o.Y2)
+                                 : Point_InPolygon(at, 1, 4, o.X1, o.Y1, o.R, o.X2, o.Y2);
+        if (in)
+            return static_cast<int16_t>(i);
     }
+    return 0;
 }
 
 } // namespace
 
-void Element_Find_AtPoint(float x, float y, int16_t skip, int16_t count, int16_t& found, const ElementArray& ax1,
-                          const ElementArray& ay1, const ElementArray& aR, const ElementArray& ax2,
-                          const ElementArray& ay2, const ElementArray& bx1, const ElementArray& by1,
-                          const ElementArray& bR, const ElementArray& bx2, const ElementArray& by2)
+int16_t Element_Find_AtPoint(PlanPoint at, int16_t skip, int16_t count, const ElementArray& ax1,
+                             const ElementArray& ay1, const ElementArray& aR, const ElementArray& ax2,
+                             const ElementArray& ay2, const ElementArray& bx1, const ElementArray& by1,
+                             const ElementArray& bR, const ElementArray& bx2, const ElementArray& by2)
 {
-    findAtPoint(false, x, y, skip, count, found, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
+    return findAtPoint(false, at, skip, count, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
 }
 
-void Element_Find_AtPoint2(float x, float y, int16_t skip, int16_t count, int16_t& found,
-                           const ElementArray& ax1, const ElementArray& ay1, const ElementArray& aR,
-                           const ElementArray& ax2, const ElementArray& ay2, const ElementArray& bx1,
-                           const ElementArray& by1, const ElementArray& bR, const ElementArray& bx2,
-                           const ElementArray& by2)
+int16_t Element_Find_AtPoint2(PlanPoint at, int16_t skip, int16_t count, const ElementArray& ax1,
+                              const ElementArray& ay1, const ElementArray& aR, const ElementArray& ax2,
+                              const ElementArray& ay2, const ElementArray& bx1, const ElementArray& by1,
+                              const ElementArray& bR, const ElementArray& bx2, const ElementArray& by2)
 {
-    findAtPoint(true, x, y, skip, count, found, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
+    return findAtPoint(true, at, skip, count, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
 }
 
 // ---------------------------------------------------------------- offset
@@ -280,11 +265,7 @@ void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_
             orientation = outlineOrientation(p, n, x1, y1, R, x2, y2);
         return orientation;
     };
-    auto inside = [&](float px, float py) {
-        int16_t f = 0;
-        Point_InPolygon(px, py, f, p, n, x1, y1, R, x2, y2);
-        return f == 1;
-    };
+    auto inside = [&](float px, float py) { return Point_InPolygon({px, py}, p, n, x1, y1, R, x2, y2); };
 
     for (int i = 1; i <= n; ++i) {
         if (R(p, i) == 0) {
@@ -410,8 +391,8 @@ void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_
 
 // ---------------------------------------------------------------- measures
 
-void Polygon_InnerPoint(int16_t n, const ElementArray& x1, const ElementArray& y1, const ElementArray& x2,
-                        const ElementArray& y2, float& px, float& py)
+PlanPoint Polygon_InnerPoint(int16_t n, const ElementArray& x1, const ElementArray& y1, const ElementArray& x2,
+                             const ElementArray& y2)
 {
     float minX = 1000000, minY = 1000000, maxX = -1000000, maxY = -1000000;
     for (int i = 1; i <= n; ++i) {
@@ -452,8 +433,7 @@ void Polygon_InnerPoint(int16_t n, const ElementArray& x1, const ElementArray& y
         kx(cnt) = X;
         ky(cnt) = Y;
     }
-    px = (kx(1) + kx(2)) / 2;
-    py = (ky(1) + ky(2)) / 2;
+    return {(kx(1) + kx(2)) / 2, (ky(1) + ky(2)) / 2};
 }
 
 namespace {
@@ -466,9 +446,8 @@ void arcPoint(float cx, float cy, float r, double deg, float& x, float& y)
 
 } // namespace
 
-void ArcPolygon_InnerPoint(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1,
-                           const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2, float& px,
-                           float& py)
+PlanPoint ArcPolygon_InnerPoint(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1,
+                                const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2)
 {
     ElementArray lx1(192), ly1(192), lx2(192), ly2(192);
     int cnt = 0;
@@ -481,11 +460,7 @@ void ArcPolygon_InnerPoint(int p, int16_t n, const OutlineArray& x1, const Outli
             lx2(cnt) = x2(p, i);
             ly2(cnt) = y2(p, i);
         } else if (r > 0) {
-            float L;
-            QString t;
-            const auto len = Element_Length(LineArc{x1(p, i), y1(p, i), r, x2(p, i), y2(p, i)});
-            L = len.metres;
-            t = len.text;
+            const float L = Element_Length(LineArc{x1(p, i), y1(p, i), r, x2(p, i), y2(p, i)}).metres;
             const double c = (2.0 * r / 1000) * 180 * kDegToRad / 24;
             const int m = vb::CInt(L / c);
             const float st = x2(p, i), sw = y2(p, i);
@@ -496,12 +471,11 @@ void ArcPolygon_InnerPoint(int p, int16_t n, const OutlineArray& x1, const Outli
             }
         }
     }
-    Polygon_InnerPoint(static_cast<int16_t>(cnt), lx1, ly1, lx2, ly2, px, py);
+    return Polygon_InnerPoint(static_cast<int16_t>(cnt), lx1, ly1, lx2, ly2);
 }
 
-void ArcPolygon_Bounds(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
-                       const OutlineArray& x2, const OutlineArray& y2, float& minX, float& minY, float& maxX,
-                       float& maxY)
+PlanBounds ArcPolygon_Bounds(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
+                             const OutlineArray& x2, const OutlineArray& y2)
 {
     ElementArray sx(192), sy(192);
     int cnt = 0;
@@ -518,20 +492,19 @@ void ArcPolygon_Bounds(int p, int16_t n, const OutlineArray& x1, const OutlineAr
             }
         }
     }
-    minX = minY = 1000000;
-    maxX = maxY = -1000000;
+    PlanBounds b{1000000, 1000000, -1000000, -1000000};
     for (int i = 1; i <= cnt; ++i) {
-        if (sx(i) < minX) minX = sx(i);
-        if (sy(i) < minY) minY = sy(i);
-        if (sx(i) > maxX) maxX = sx(i);
-        if (sy(i) > maxY) maxY = sy(i);
+        if (sx(i) < b.minX) b.minX = sx(i);
+        if (sy(i) < b.minY) b.minY = sy(i);
+        if (sx(i) > b.maxX) b.maxX = sx(i);
+        if (sy(i) > b.maxY) b.maxY = sy(i);
     }
+    return b;
 }
 
-void ArcPolygon_Area(int16_t p, int16_t n, const OutlineArray& x1, const OutlineArray& y1,
-                     const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2, float& area)
+float ArcPolygon_Area(int16_t p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
+                      const OutlineArray& x2, const OutlineArray& y2)
 {
-    area = 0;
     ElementArray px(256), py(256);
     int cnt = 0;
     for (int i = 1; i <= n; ++i) {
@@ -560,39 +533,29 @@ void ArcPolygon_Area(int16_t p, int16_t n, const OutlineArray& x1, const Outline
     }
     float a = Points_Area(static_cast<int16_t>(cnt), px, py);
     Round_ToUnit(0.01f, a);
-    area = a;
+    return a;
 }
 
-void Polygon_Perimeter(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
-                       const OutlineArray& x2, const OutlineArray& y2, float& length, QString& text)
+SheetLength Polygon_Perimeter(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
+                              const OutlineArray& x2, const OutlineArray& y2)
 {
-    length = 0;
-    text = QString();
     float sum = 0;
-    for (int i = 1; i <= n; ++i) {
-        float L;
-        QString t;
-        const auto len2 = Element_Length(LineArc{x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i)});
-        L = len2.metres;
-        t = len2.text;
-        sum += L;
-    }
+    for (int i = 1; i <= n; ++i)
+        sum += Element_Length(LineArc{x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i)}).metres;
     Round_ToUnit(0.01f, sum);
-    length = sum;
-    text = vb::Str(sum).mid(1, 10);
+    return {sum, vb::Str(sum).mid(1, 10)};
 }
 
-void Bounds_MinMax(int p, int16_t n, const OutlineArray& x, const OutlineArray& y, float& minX, float& maxX,
-                   float& minY, float& maxY)
+PlanBounds Bounds_MinMax(int p, int16_t n, const OutlineArray& x, const OutlineArray& y)
 {
-    minX = minY = 1000000;
-    maxX = maxY = -1000000;
+    PlanBounds b{1000000, 1000000, -1000000, -1000000};
     for (int i = 1; i <= n; ++i) {
-        if (x(p, i) < minX) minX = x(p, i);
-        if (x(p, i) > maxX) maxX = x(p, i);
-        if (y(p, i) < minY) minY = y(p, i);
-        if (y(p, i) > maxY) maxY = y(p, i);
+        if (x(p, i) < b.minX) b.minX = x(p, i);
+        if (x(p, i) > b.maxX) b.maxX = x(p, i);
+        if (y(p, i) < b.minY) b.minY = y(p, i);
+        if (y(p, i) > b.maxY) b.maxY = y(p, i);
     }
+    return b;
 }
 
 OutlineRow::OutlineRow(std::span<const LineArc> edges, int maxEdges)

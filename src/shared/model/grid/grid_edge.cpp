@@ -41,9 +41,7 @@ QVector<EdgeBallSpot> EdgeBalls_Find(const QVector<GridBall>& table, const ViewR
     Polygon_Offset(1, 4, inset, 999, 0, x1, y1, R, x2, y2, ox1, oy1, oR, ox2, oy2);
 
     for (const GridBall& b : table) {
-        int16_t inside = 0;
-        Point_InPolygon(b.x, b.y, inside, 1, 4, x1, y1, R, x2, y2);
-        if (inside > 0)
+        if (Point_InPolygon({b.x, b.y}, 1, 4, x1, y1, R, x2, y2))
             continue;
         for (int i = 1; i <= 4; ++i) {
             int16_t count = 0;

@@ -142,8 +142,8 @@ private:
         const int16_t n = int16_t(std::min<int>(beams_.Count, kMaxFindBeams));
         const ElementLines& a = beams_.Side1;
         const ElementLines& b = beams_.Side2;
-        Element_Find_AtPoint(x, y, int16_t(self), n, found, a.X1, a.Y1, a.R, a.X2, a.Y2, b.X1, b.Y1, b.R, b.X2,
-                             b.Y2);
+        found = Element_Find_AtPoint({x, y}, int16_t(self), n, a.X1, a.Y1, a.R, a.X2, a.Y2, b.X1, b.Y1, b.R, b.X2,
+                                     b.Y2);
         return found;
     }
 

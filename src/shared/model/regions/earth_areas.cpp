@@ -115,10 +115,8 @@ std::vector<EarthSlab> Earth_Areas_FromTables(float groundLevel, const QString& 
         for (int a = 1; a <= areaCount && a <= areas.Kind.UBound(); ++a) {
             if (Area_Kind(areas, a) != QStringLiteral("水平"))
                 continue;
-            int16_t in = 0;
-            Point_InPolygon(e.x, e.y, in, int16_t(a), areas.EdgeCount(a), areas.X1, areas.Y1, areas.R, areas.X2,
-                            areas.Y2);
-            if (in == 1) {
+            if (Point_InPolygon({e.x, e.y}, int16_t(a), areas.EdgeCount(a), areas.X1, areas.Y1, areas.R, areas.X2,
+                                areas.Y2)) {
                 level = vb::Val(Area_LevelText(areas, a));
                 break;
             }
@@ -201,9 +199,7 @@ EarthFormula Earth_Formula_Text(float mode, int16_t p, int16_t n, const OutlineA
             return f;
         }
         auto in = [&](PlanPointD m) {
-            int16_t flag = 0;
-            Point_InPolygon(float(m.x), float(m.y), flag, p, n, X1, Y1, R, X2, Y2);
-            return flag == 1;
+            return Point_InPolygon({float(m.x), float(m.y)}, p, n, X1, Y1, R, X2, Y2);
         };
         const bool in13 = in(M13), in24 = in(M24);
         PlanPointD a, b, c, d;

@@ -342,11 +342,11 @@ float innerPointAndArea(RegionTraceResult& r)
         X2(1, int(j + 1)) = e.x2;
         Y2(1, int(j + 1)) = e.y2;
     }
-    ArcPolygon_InnerPoint(1, int16_t(m), X1, Y1, R, X2, Y2, r.innerX, r.innerY);
+    const auto inner2 = ArcPolygon_InnerPoint(1, int16_t(m), X1, Y1, R, X2, Y2);
+    r.innerX = inner2.x;
+    r.innerY = inner2.y;
     r.innerSet = true;
-    float area = 0;
-    ArcPolygon_Area(1, int16_t(m), X1, Y1, R, X2, Y2, area);
-    return area;
+    return ArcPolygon_Area(1, int16_t(m), X1, Y1, R, X2, Y2);
 }
 
 } // namespace

@@ -21,9 +21,7 @@ bool overlaps(const LineArc& a, const LineArc& b)
 bool inside(float x, float y, int16_t p, int16_t n, const OutlineArray& X1, const OutlineArray& Y1,
             const OutlineArray& R, const OutlineArray& X2, const OutlineArray& Y2)
 {
-    int16_t f = 0;
-    Point_InPolygon(x, y, f, p, n, X1, Y1, R, X2, Y2);
-    return f == 1;
+    return Point_InPolygon({x, y}, p, n, X1, Y1, R, X2, Y2);
 }
 
 PlanPoint midOf(const LineArc& e)

@@ -58,9 +58,7 @@ bool inside(const std::vector<LineArc>& edges, float x, float y)
         x2(1, e) = l.x2;
         y2(1, e) = l.y2;
     }
-    int16_t flag = 0;
-    Point_InPolygon(x, y, flag, 1, int16_t(n), x1, y1, R, x2, y2);
-    return flag != 0;
+    return Point_InPolygon({x, y}, 1, int16_t(n), x1, y1, R, x2, y2);
 }
 
 double distTo(const LineArc& line, float x, float y)

@@ -30,8 +30,7 @@ void Tally_SlabArea_Sum(vb::Currency& total)
         for (int16_t j = 1; j <= count; ++j) {
             if (!Tally_SlabCounts(a.Name(j)))
                 continue;
-            float area = 0;
-            ArcPolygon_Area(j, a.EdgeCount(j), a.X1, a.Y1, a.R, a.X2, a.Y2, area);
+            float area = ArcPolygon_Area(j, a.EdgeCount(j), a.X1, a.Y1, a.R, a.X2, a.Y2);
             s += area;
         }
         total += vb::CCur(double(s));

@@ -35,7 +35,11 @@ QVector<HatchStroke> Polygon_Hatch_Strokes(int16_t p, int16_t count, const vb::A
     if (count < 1 || !(step > 0) || !std::isfinite(step) || !std::isfinite(first))
         return strokes;
     float xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-    ArcPolygon_Bounds(p, count, x1, y1, R, x2, y2, xmin, ymin, xmax, ymax);
+    const auto bounds = ArcPolygon_Bounds(p, count, x1, y1, R, x2, y2);
+    xmin = bounds.minX;
+    ymin = bounds.minY;
+    xmax = bounds.maxX;
+    ymax = bounds.maxY;
     if (!std::isfinite(xmin) || !std::isfinite(ymin) || !std::isfinite(xmax) || !std::isfinite(ymax))
         return strokes;
     const float left = float(xmin - kMargin), right = float(xmax + kMargin), bottom = float(ymin - kMargin);
@@ -78,8 +82,7 @@ QVector<HatchStroke> Polygon_Hatch_Strokes(int16_t p, int16_t count, const vb::A
         for (size_t k = 0; k + 1 < cross.size(); k += 2) {
             const HatchStroke s{float(cross[k].x), float(cross[k].y), float(cross[k + 1].x), float(cross[k + 1].y)};
             if (insideOnly) {
-                int16_t inside = 0;
-                Point_InPolygon((s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2, inside, p, count, x1, y1, R, x2, y2);
+                const bool inside = Point_InPolygon({(s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2}, p, count, x1, y1, R, x2, y2);
                 if (inside != 1)
                     continue;
             }

@@ -83,8 +83,7 @@ void groundFill(const MemberPiece& m)
     const auto mid = Element_MidPoint(LineArc{m.centre.x1, m.centre.y1, a.R, m.centre.x2, m.centre.y2});
     sx = mid.x;
     sy = mid.y;
-    int16_t inside = 0;
-    Point_InPolygon(sx, sy, inside, 1, 4, x1, y1, R, x2, y2);
+    const bool inside = Point_InPolygon({sx, sy}, 1, 4, x1, y1, R, x2, y2);
     // A seed outside the body would flood the whole canvas.
     if (inside > 0)
         Polygon_Fill_List(1, sx, sy, kOutlineCyan, kOutlineTeal, 4, x1, y1, R, x2, y2);

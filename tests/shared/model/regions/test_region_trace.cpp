@@ -56,9 +56,7 @@ float areaOf(const RegionTraceResult& r)
         x2(1, j + 1) = e.x2;
         y2(1, j + 1) = e.y2;
     }
-    float a = 0;
-    ArcPolygon_Area(1, int16_t(n), x1, y1, R, x2, y2, a);
-    return a;
+    return ArcPolygon_Area(1, int16_t(n), x1, y1, R, x2, y2);
 }
 
 std::vector<LineArc> reversed(std::vector<LineArc> v)
