@@ -111,7 +111,7 @@ void frmQRTedit::ComPaste_MouseDown()
         }
         x += g->ColWidth(c);
     }
-    DragPicture->DragFloat();
+    DragPicture->DragFloat();   // gridConc_MouseMove, gridTekn_MouseMove: it follows the mouse
 }
 
 void frmQRTedit::DragPicture_Drop(vbui::FlexGrid* grid, double x, double y)
