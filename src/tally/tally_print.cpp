@@ -45,14 +45,17 @@ TallyPrintFrame TallyPrintFrame::table()
 
 namespace {
 
+constexpr double kTextInset = 0.5;   // labels into, figures short of their column (C), where not given
+constexpr double kRemarkGap = 0.5;   // the remark box under the table (P)
+
 double labelOf(const TallyTableLayout& L, int col)
 {
-    return col < int(L.labelAt.size()) ? L.labelAt[size_t(col)] : L.labelX;
+    return col < int(L.labelAt.size()) ? L.labelAt[size_t(col)] : kTextInset;
 }
 
 double figureOf(const TallyTableLayout& L, int col)
 {
-    return col < int(L.figureAt.size()) ? L.figureAt[size_t(col)] : L.figureX;
+    return col < int(L.figureAt.size()) ? L.figureAt[size_t(col)] : kTextInset;
 }
 
 // Rows of a table on one page of row pitch h: the title band, the header, a note, the remark box
@@ -163,40 +166,31 @@ struct TablePage {
     // The second title in its own box over the second table, at the title size.
     void title2()
     {
-        if (t.title2.isEmpty())
+        const TallyTableTitle2& t2 = t.title2;
+        if (t2.text.isEmpty())
             return;
         r.font(3);
         const double cT = r.p.TextWidth(QStringLiteral("8"));
-        const double x2 = (L.title2X + e[size_t(L.title2Col)] - L.edges[size_t(L.title2Col)]) * c;
+        const double x2 = (t2.x + e[size_t(t2.col)] - L.edges[size_t(t2.col)]) * c;
         r.pen(r.w16);
-        r.p.Line(x2, 0, x2 + cT * (StrByteWidth(t.title2) + 1), r.T, 0, vbui::LineBox::B);
-        Printer_PrintAt(r.p, x2, r.T / 10, t.title2);
+        r.p.Line(x2, 0, x2 + cT * (StrByteWidth(t2.text) + 1), r.T, 0, vbui::LineBox::B);
+        Printer_PrintAt(r.p, x2, r.T / 10, t2.text);
         r.font(0);
     }
 
-    // The note under the title: in its heading box, or one line; returns the table's top.
-    double note(double y)
+    // The heading box under the title; returns the table's top.
+    double heading(double y)
     {
-        if (!t.note.isEmpty() && L.noteBoxRows > 0) {
-            r.pen(r.w16);
-            r.p.Line(0, y, E, y + L.noteBoxRows * h, 0, vbui::LineBox::B);
-            r.font(L.noteStep);
-            const QStringList lines = t.note.split(QLatin1Char('\n'));
-            for (int li = 0; li < lines.size(); ++li) {
-                const QStringList items = lines[li].split(QLatin1Char('\t'));
-                const double ly = y + (li < int(L.noteLineY.size()) ? L.noteLineY[size_t(li)] : li) * h;
-                for (int ii = 0; ii < items.size(); ++ii) {
-                    const bool given = li < int(L.noteItemX.size()) && ii < int(L.noteItemX[size_t(li)].size());
-                    Printer_PrintAt(r.p, (given ? L.noteItemX[size_t(li)][size_t(ii)] : 1.0) * c, ly, items[ii]);
-                }
-            }
-            r.font(0);
-            y += L.noteBoxRows * h;
-        } else if (!t.note.isEmpty()) {
-            Printer_PrintAt(r.p, c, y + h / 5, t.note);
-            y += h;
-        }
-        return y;
+        const TallyTableHeading& hd = t.heading;
+        if (hd.items.empty())
+            return y;
+        r.pen(r.w16);
+        r.p.Line(0, y, E, y + hd.rows * h, 0, vbui::LineBox::B);
+        r.font(hd.step);
+        for (const TallyTableHeading::Item& it : hd.items)
+            Printer_PrintAt(r.p, it.x * c, y + it.y * h, it.text);
+        r.font(0);
+        return y + hd.rows * h;
     }
 
     // The header row in its box; a heading keeps its place in its column when columns left of
@@ -210,7 +204,7 @@ struct TablePage {
             const double x = col < int(L.headX.size())
                 ? (L.headX[size_t(col)] + e[size_t(col)] - L.edges[size_t(col)]) * c
                 : (e[size_t(col)] + e[size_t(col) + 1]) * c / 2 - r.p.TextWidth(s) / 2;
-            Printer_PrintAt(r.p, x, tableTop + L.headY * h, s);
+            Printer_PrintAt(r.p, x, tableTop + L.textY * h, s);
         }
     }
 
@@ -269,9 +263,9 @@ struct TablePage {
                     continue;
                 if (col < t.labelCols && L.centreLabels)
                     Printer_PrintAt(r.p, (e[size_t(col)] + e[size_t(col) + 1]) * c / 2 - r.p.TextWidth(s) / 2,
-                                    top + L.labelY * h, s);
+                                    top + L.textY * h, s);
                 else if (col < t.labelCols)
-                    Printer_PrintAt(r.p, (e[size_t(col)] + labelOf(L, col)) * c, top + L.labelY * h, s);
+                    Printer_PrintAt(r.p, (e[size_t(col)] + labelOf(L, col)) * c, top + L.textY * h, s);
                 else
                     Printer_PrintAt(r.p, (e[size_t(col) + 1] - figureOf(L, col)) * c - r.p.TextWidth(s),
                                     top + L.figureY * h, s);
@@ -286,7 +280,7 @@ struct TablePage {
         if (!remarkHere)
             return y;
         const QStringList lines = Remark_Wrap(t.remark, std::max(10, int(E / c) - 2));
-        const double boxTop = y + L.remarkGap * h;
+        const double boxTop = y + kRemarkGap * h;
         const double boxH = std::max(4.0, double(lines.size()) + 0.5) * h;
         r.pen(1);
         r.p.Line(0, boxTop, E, boxTop + boxH, 0, vbui::LineBox::B);
@@ -310,7 +304,8 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
     f.tableRows.clear();
     for (int pg = 1; pg <= f.pages; ++pg) {
         const int n = std::min(total, pg * perPage) - (pg - 1) * perPage;
-        f.tableRows.push_back(2 + n + (t.note.isEmpty() ? 0 : 1) + (pg == 1 && !t.remark.isEmpty() ? 4.5 : 0));
+        // The heading counts as one row here, whatever its height.
+        f.tableRows.push_back(2 + n + (t.heading.items.empty() ? 0 : 1) + (pg == 1 && !t.remark.isEmpty() ? 4.5 : 0));
     }
     std::vector<double> edges, e;
     auto columns = [&](vbui::Surface& s, double F, double C) {
@@ -322,7 +317,7 @@ int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
     auto table = [&](TallyPage& r) {
         TablePage tp(r, t, edges, e, perPage);
         tp.title2();
-        tp.tableTop = tp.note(r.T);
+        tp.tableTop = tp.heading(r.T);
         tp.header();
         tp.rules();
         tp.texts();

@@ -62,29 +62,35 @@ struct TallyPrintFrame {
 struct TallyTableLayout {
     std::vector<double> edges;    // left rule of every column, then the right edge of the table
     std::vector<double> headX;    // x of each heading text (empty: centred in its column)
-    double labelX = 0.5;          // label texts this far into their column
-    double figureX = 0.5;         // figures end this far before their column's right rule
-    std::vector<double> labelAt;  // per column, in place of labelX where given
-    std::vector<double> figureAt; // per column, in place of figureX where given
+    std::vector<double> labelAt;  // labels this far into their column; 0.5 where not given
+    std::vector<double> figureAt; // figures end this far before their column's right rule; 0.5 likewise
     bool centreLabels = false;    // labels centred in their column
-    double headY = 0.2;           // heading texts, label texts and figures this far down a row (P)
-    double labelY = 0.2;
-    double figureY = 1.0 / 3;
+    double textY = 0.2;           // headings and labels this far down their row (P)
+    double figureY = 1.0 / 3;     // figures likewise
     double splitEdge = -1;        // a rule that stops above the totals rows, -1 none
     std::vector<double> lowRules; // rules that start under the header row: an item's units
     bool rowRules = true;         // a rule between every two rows
     int totalRows = 0;            // last rows framed as the totals
     bool grandTotalCell = false;  // the last column's totals framed apart
     double totalsGap = 0;         // the totals rows this far under the body (P), in a box of their own
-    double remarkGap = 0.5;       // remark box this far under the table (P), four rows high
-    // The note in a heading box of noteBoxRows rows over the table, at F + noteStep: its lines
-    // ('\n') at noteLineY (P into the box), their items ('\t') at noteItemX. 0 rows: one line.
-    double noteBoxRows = 0;
-    double noteStep = 0;
-    std::vector<double> noteLineY;
-    std::vector<std::vector<double>> noteItemX;
-    double title2X = 0;           // the second title's box at this x, in the column title2Col
-    int title2Col = 0;
+};
+
+// A box over the table, `rows` P high, its texts at F + step, each at (x C, y P) in the box.
+struct TallyTableHeading {
+    struct Item {
+        double x = 0, y = 0;
+        QString text;
+    };
+    double rows = 0;
+    double step = 0;
+    std::vector<Item> items;
+};
+
+// A second title boxed over the second table: at x in the layout, moved with the column col.
+struct TallyTableTitle2 {
+    QString text;
+    double x = 0;
+    int col = 0;
 };
 
 // A table of texts in the tally page frame; a table of n rows takes exactly as many pages as its
@@ -93,10 +99,10 @@ struct TallyPrintTable {
     TallyPrintFrame frame = TallyPrintFrame::table();
     QStringList header;
     std::vector<QStringList> rows;
-    int labelCols = 1;       // left-aligned label columns; the others are right-aligned figures
-    QString note;            // above the table, every page
-    QString remark;          // under the table, first page
-    QString title2;          // a second title, boxed over the second table
+    int labelCols = 1;            // left-aligned label columns; the others are right-aligned figures
+    TallyTableHeading heading;    // over the table, every page
+    QString remark;               // under the table, first page, in a box half a row under it
+    TallyTableTitle2 title2;
     TallyTableLayout layout;
 };
 

@@ -54,12 +54,18 @@ TallyPrintTable Tally_StructureCompareTable(const TallyData& T)
     const JobSettings& js = jobSettings();
     const QString floors = QStringLiteral(" 地下 ") + js.TikaSu + QStringLiteral(" 階") + QStringLiteral(" 地上 ") + js.TijoSu
         + QStringLiteral(" 階 ") + QStringLiteral(" 塔屋 ") + js.ToyaSu + QStringLiteral(" 階");
-    t.note = QStringLiteral(" 工事名称 「") + jobContext().KojiMei + QStringLiteral("」\t発生施工床面積 ") + area(T.SekoFlrMenseki)
-        + QStringLiteral(" m2\n") + floors + QStringLiteral("\t床面積") + area(T.FlrMenseki) + QStringLiteral(" m2\t建築面積 ")
-        + area(T.KntkMenseki) + QStringLiteral(" m2");
     const double a = StrByteWidth(QStringLiteral(" 工事名称  １２３４５６７８９０１２３４５６７８９０ "));
     const double b = StrByteWidth(QStringLiteral(" 発生施工床面積  123,456.00 m2 "));
     const double x0 = (100 - (a + b)) / 3;
+    t.heading.rows = 5;
+    t.heading.step = 3;
+    t.heading.items = {
+        {x0, 1, QStringLiteral(" 工事名称 「") + jobContext().KojiMei + QStringLiteral("」")},
+        {a + 10, 1, QStringLiteral("発生施工床面積 ") + area(T.SekoFlrMenseki) + QStringLiteral(" m2")},
+        {x0, 3, floors},
+        {x0 + StrByteWidth(floors) + 3, 3, QStringLiteral("床面積") + area(T.FlrMenseki) + QStringLiteral(" m2")},
+        {a + 16, 3, QStringLiteral("建築面積 ") + area(T.KntkMenseki) + QStringLiteral(" m2")},
+    };
     t.remark = Tally_NobeMensekiNote() + QLatin1Char('\n') + T.KozoBikoStr;
     // Columns in the unit W (the width of "8" at the body size + 3) from the left rule: labels
     // to 14 W, then 12, 10, 12, 11, 11, 10, 10 and 10 W; rows as high as "国" at that size;
@@ -75,14 +81,8 @@ TallyPrintTable Tally_StructureCompareTable(const TallyData& T)
     L.edges = {0, 14, 26, 36, 48, 59, 70, 80, 90, 100};
     L.figureAt = {0, 2, 2.2, 2, 2.2, 0.2, 2.2, 2.2, 2.2};
     L.centreLabels = true;
-    L.headY = 0.2;
-    L.labelY = 0.2;
     L.figureY = 0.2;
     L.totalRows = 1;
-    L.noteBoxRows = 5;
-    L.noteStep = 3;
-    L.noteLineY = {1, 3};
-    L.noteItemX = {{x0, a + 10}, {x0, x0 + StrByteWidth(floors) + 3, a + 16}};
     return t;
 }
 
@@ -158,13 +158,10 @@ TallyPrintTable Tally_QuantityTable(const TallyData& T, int tab)
     L.labelAt = {0.5, 0.75};
     L.figureAt = std::vector<double>(17, 0.5);
     L.figureAt[16] = 2;
-    L.headY = 0.2;
-    L.labelY = 0.2;
     L.figureY = 1.0 / 3;
     L.splitEdge = 5.5;
     L.totalRows = 1;
     L.grandTotalCell = true;
-    L.remarkGap = 0.5;
     return t;
 }
 
@@ -215,7 +212,7 @@ TallyPrintTable Tally_SubBaseTable(const TallyData& T)
 {
     TallyPrintTable t;
     t.frame.title = QStringLiteral("基礎下地業 集計表");
-    t.title2 = QStringLiteral("土間下地業 集計表");
+    t.title2 = {QStringLiteral("土間下地業 集計表"), 96, 12};
     t.labelCols = 2;
     // Item names once over their columns; the units in the first row; an empty column of one
     // unit between the foundation table and the ground-slab table.
@@ -269,16 +266,11 @@ TallyPrintTable Tally_SubBaseTable(const TallyData& T)
     L.labelAt = {1.5, 1};
     L.lowRules = {23, 41, 59, 86, 105, 123, 141, 168};
     L.rowRules = false;
-    L.figureX = 0;
     L.figureAt = std::vector<double>(21, 0.25);
-    L.headY = 0.2;
-    L.labelY = 0.2;
     L.figureY = 0.2;
     L.totalRows = 1;
     // The totals in a box of their own half a row under the tables.
     L.totalsGap = 0.5;
-    L.title2X = 96;
-    L.title2Col = 12;
     return t;
 }
 
