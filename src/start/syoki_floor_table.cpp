@@ -334,6 +334,7 @@ void SyokiSetFrm::EachKai_LostFocus(int which)
 
 void SyokiSetFrm::EachKai_KeyPress(int which, int& keyAscii)
 {
+    keyAscii = NarrowDigit(keyAscii);
     if (keyAscii == vbui::vbKeyBack)
         return;
     if (keyAscii == vbui::vbKeyReturn) {
@@ -357,7 +358,7 @@ void SyokiSetFrm::EachKai_DblClick(int which)
     SetFocusTo(which == 1 ? static_cast<vbui::Control*>(EachKaiL2Combo) : KaiText[KaiIdx]);
 }
 
-void SyokiSetFrm::EachKai_KeyDown(int which, int keyCode)
+void SyokiSetFrm::EachKai_KeyDown(int which, int& keyCode)
 {
     if (KaiIdx < 1 || KaiIdx > 26)
         return;
@@ -370,6 +371,8 @@ void SyokiSetFrm::EachKai_KeyDown(int which, int keyCode)
             && FloorLengthAccepted(EachKaiL2Combo->currentText())) {
             storeFloorLength(1, EachKaiL1Combo->currentText());
             storeFloorLength(2, EachKaiL2Combo->currentText());
+            // The box does not browse its list as well: it shows the next floor's length now.
+            keyCode = 0;
             KaiText_Enter(KaiIdx);
         }
         break;

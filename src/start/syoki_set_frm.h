@@ -56,7 +56,7 @@ public:
     void EachKai_LostFocus(int which);
     void EachKai_KeyPress(int which, int& keyAscii);
     void EachKai_DblClick(int which);
-    void EachKai_KeyDown(int which, int keyCode);
+    void EachKai_KeyDown(int which, int& keyCode);
 
     // ---- storey heights ----
     void KaiText_GotFocus(int i);
