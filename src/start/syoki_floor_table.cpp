@@ -23,6 +23,8 @@ const QString kPendingStep = QStringLiteral("999k");
 
 const QString kKaiNotNumber = QStringLiteral("階高は数字（mm）で入力して下さい。");
 const QString kKaiEntryTitle = QStringLiteral("階高入力");
+const QString kClGlNotNumber = QStringLiteral("CL-GLは数字（mm）で入力して下さい。");
+const QString kClGlEntryTitle = QStringLiteral("CL-GL入力");
 
 } // namespace
 
@@ -241,8 +243,17 @@ void SyokiSetFrm::ClGlText_KeyPress(int k, int& keyAscii)
     if (keyAscii != vbui::vbKeyReturn)
         return;
     keyAscii = 0;
-    ClGlText[k]->setText(qrt95::PlanEntry_Narrow(ClGlText[k]->text()).trimmed());
     auto& s = S();
+    // Only a number is a level step: other text is refused with a word, never read as the
+    // number it starts with.
+    bool isNumber = true;
+    const QString typed = StoreyHeight_Narrow(ClGlText[k]->text(), isNumber);
+    if (!isNumber) {
+        vbui::MsgBox(kClGlNotNumber, vbui::vbOKOnly | vbui::vbExclamation, kClGlEntryTitle);
+        ClGlText[k]->setText(s.KisoSyoki[k]);
+        return;
+    }
+    ClGlText[k]->setText(typed);
     const double v = num(ClGlText[k]->text());
     if (v < 0 || std::fabs(v) > 3000) {
         ClGlText[k]->clear();

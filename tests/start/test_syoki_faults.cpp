@@ -449,7 +449,14 @@ TEST_F(SyokiByUser, LevelStepsAreLabelledAskedForAndTheCalculatorLeavesWhenTheyA
     const QRect keys = f->CalcAskLabel->geometry();
     EXPECT_LE(keys.bottom(), f->CalcPicture->height()) << "inside the panel";
 
-    type("300\r");
+    // A level step typed full-width is its number; text that is no number is refused with a word.
+    testsupport::dialogs().answer(vbui::vbOK);
+    type(QStringLiteral("３千\r"));
+    EXPECT_EQ(testsupport::dialogs().last().text, "CL-GLは数字（mm）で入力して下さい。");
+    EXPECT_TRUE(s.KisoSyoki[1].isEmpty()) << "not 3";
+    ASSERT_EQ(focus(), f->ClGlText[1]);
+    f->ClGlText[1]->setText(QString());
+    type(QStringLiteral("３００\r"));
     EXPECT_EQ(s.KisoSyoki[1], "300");
     ASSERT_EQ(focus(), f->ClGlText[2]);
     EXPECT_TRUE(f->ClGlLabel[2]->isVisible());
