@@ -2,6 +2,8 @@
 // and the calculator that fills them.
 #include "start/syoki_set_frm.h"
 
+#include <algorithm>
+
 #include "shared/model/jobfiles/job_settings.h"
 #include "start/syoki_env.h"
 #include "start/syoki_logic.h"
@@ -133,6 +135,17 @@ void SyokiSetFrm::Syoki_CalcPicture_Show()
     CalcAskLabel->setCaption(CalcTarget == QLatin1String("GCL") ? kClGlAsk : kKaiAsk);
 }
 
+// A row of the section under the calculator (top to bottom, reaching right to `right`): the
+// calculator goes to the table's bottom corner, clear of it.
+void SyokiSetFrm::Syoki_CalcPicture_KeepClear(double top, double bottom, double right)
+{
+    if (right > CalcPicture->Left() && bottom > CalcPicture->Top() && top < CalcPicture->Top() + CalcPicture->Height()) {
+        const double pw = CalcPicture->Width();
+        CalcPicture->Move(CalcPicture->Left(),
+                          Picture1->ScaleTop() + Picture1->ScaleHeight() - CalcPicture->Height() - pw / 20);
+    }
+}
+
 // A box that keeps the focus after a refused entry runs its focus handling again.
 void SyokiSetFrm::refocus(vbui::Control* box)
 {
@@ -229,6 +242,10 @@ void SyokiSetFrm::ClGlText_GotFocus(int k)
     ClGlIdx = static_cast<int16_t>(k);
     KaiIdx = 0;
     Syoki_CalcPicture_Show();
+    const vbui::Control* label = ClGlLabel[k];
+    Syoki_CalcPicture_KeepClear(std::min(ClGlText[k]->Top(), label->Top()),
+                                std::max(ClGlText[k]->Top() + ClGlText[k]->Height(), label->Top() + label->Height()),
+                                std::max(ClGlText[k]->Left() + ClGlText[k]->Width(), label->Left() + label->Width()));
     if (num(S().KisoSyoki[k]) > 0)
         CalcDspCombo->setEditText(S().KisoSyoki[k]);
     calcOffered_ = true;
@@ -446,14 +463,8 @@ void SyokiSetFrm::KaiText_GotFocus(int i)
             c->setVisible(true);
             c->ZOrder(0);
         }
-        // A row under the calculator: the calculator goes to the bottom corner, clear of its editors.
-        const double rowTop = EachKaiL1Combo->Top(), rowBottom = rowTop + EachKaiL1Combo->Height();
-        const double rowRight = EachkaiDLabel->Left() + EachkaiDLabel->Width();
-        if (rowRight > CalcPicture->Left() && rowBottom > CalcPicture->Top() &&
-            rowTop < CalcPicture->Top() + CalcPicture->Height()) {
-            const double pw = CalcPicture->Width();
-            CalcPicture->Move(CalcPicture->Left(), Picture1->ScaleTop() + Picture1->ScaleHeight() - CalcPicture->Height() - pw / 20);
-        }
+        Syoki_CalcPicture_KeepClear(EachKaiL1Combo->Top(), EachKaiL1Combo->Top() + EachKaiL1Combo->Height(),
+                                    EachkaiDLabel->Left() + EachkaiDLabel->Width());
     }
 }
 

@@ -39,6 +39,7 @@ public:
     void KozoZu_Dsp();
     void ClGlMark_Draw(int n, double XL, double XR, QString& text);
     void Syoki_CalcPicture_Show();
+    void Syoki_CalcPicture_KeepClear(double top, double bottom, double right);
     void SyokiCalc_Layout();
 
     // ---- calculator ----

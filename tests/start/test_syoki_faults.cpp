@@ -331,6 +331,28 @@ TEST_F(SyokiByUser, TheCalculatorNeverCoversAStoreysLengthEditors)
     }
 }
 
+// Nor the level-step boxes and their labels, which climb up to the calculator's corner.
+TEST_F(SyokiByUser, TheCalculatorNeverCoversALevelStep)
+{
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    typeCounts(f, "0", "02", "0");
+    type("3500\r");
+    type("3000\r");
+    auto rectOf = [f](QWidget* w) { return QRect(w->mapTo(f, QPoint(0, 0)), w->size()); };
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(focus(), f->ClGlText[k]);
+        ASSERT_FALSE(f->CalcPicture->isHidden());
+        const QRect calc = rectOf(f->CalcPicture);
+        EXPECT_TRUE(rectOf(f->Picture1).contains(calc));
+        EXPECT_FALSE(calc.intersects(rectOf(f->ClGlText[k])));
+        EXPECT_FALSE(calc.intersects(rectOf(f->ClGlLabel[k])));
+        type("100\r");
+    }
+    EXPECT_EQ(focus(), f->SyokiEndCom);
+}
+
 TEST_F(SyokiByUser, FinishOfTheFirstPassSaysWhyWhenTheNextStepHasNoWindow)
 {
     SyokiSetFrm* f = open();
