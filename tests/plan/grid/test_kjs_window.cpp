@@ -322,12 +322,15 @@ TEST_F(KjsTest, ResumedJobLosesItsMarkerOnActivation)
     EXPECT_TRUE(shown->isVisible());
 }
 
+// The close box never unloads the window itself: it asks for the suspend, which ends the program.
 TEST_F(KjsTest, CloseBoxIsRefused)
 {
     open();
     int cancel = 0;
+    testsupport::dialogs().answer(vbui::vbCancel);
     w->Form_QueryUnload(cancel, vbui::vbFormControlMenu);
     EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("中断します。"));
     cancel = 0;
     w->Form_QueryUnload(cancel, vbui::vbFormCode);
     EXPECT_EQ(cancel, 0);
