@@ -27,6 +27,7 @@
 #include "shared/ui/elements/column_draw.h"
 #include "shared/ui/elements/footing_pad_draw.h"
 #include "shared/ui/elements/footing_strip_draw.h"
+#include "shared/ui/forms/form_keyboard.h"
 #include "shared/ui/grid/grid_draw.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/plancmd/jw_import.h"
@@ -49,6 +50,8 @@ frmKISO::frmKISO() : qrt95::PlanCommandForm(kName)
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     // Return in the keyboard's box confirms what the box holds, typed there or on the panel.
     routing.keyBoxIsEntry = true;
+    // Names typed on the keyboard show in the case of the panel's letter keys.
+    KeyDspText->onChange = [this] { qrt95::KeyBox_FollowCase(*this); };
     // The tables in memory are the working state; the undo button gives back the table of the
     // command last run (all three for any other).
     Undo_Set(qrt95::WorkFileUndo(

@@ -377,6 +377,33 @@ TEST_F(KisoMatWindowTest, TheDepthEntryReplacesThePreviousDepthAndEnterAloneTake
     EXPECT_TRUE(w->Calc_Shown());
 }
 
+// A name typed on the keyboard shows, and is taken, in the case of the panel's letter keys.
+TEST_F(KisoMatWindowTest, ANameTypedOnTheKeyboardFollowsThePanelsCase)
+{
+    writeBay();
+    open();
+    w->BetaKiso1->click();
+    struct Case {
+        bool capsOff;
+        const char *typed, *shown;
+    } cases[] = {{false, "fs3", "FS3"}, {true, "FS4", "fs4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        click(13000, 13500);
+        ASSERT_TRUE(w->KeyPicture->isVisible());
+        if (c.capsOff)
+            testsupport::click(&w->KeyCom(qrt95::kKeyCaps), QPoint(3, 3));
+        testsupport::typeText(w->KeyDspText, QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->KeyDspText->Text(), QString::fromLatin1(c.shown));
+        testsupport::typeText(w->KeyDspText, QStringLiteral("\r"));
+        ASSERT_TRUE(w->Calc_Shown());
+        EXPECT_EQ(w->Floor.Beta.back().BetaName, QString::fromLatin1(c.shown));
+        type(QStringLiteral("500"));
+        wari(5);
+        ASSERT_EQ(w->Floor.BetaCount(), 0);
+    }
+}
+
 // A depth above 4999 is questioned with what "GL" means on the floor; Cancel asks the depth
 // again, OK stores it. The menus stay locked while a mat is named and come back with its depth.
 TEST_F(KisoMatWindowTest, ALargeDepthIsQuestionedAndTheMenusComeBackWithTheStoredMat)
