@@ -163,34 +163,14 @@ bool CftMark_IsComplete(CftMark& m, const QString& sw)
     return m.CftFlags[1] != 0 && m.CftFlags[2] != 0 && m.CftFlags[3] != 0;
 }
 
-CftWriteResult CftList_Write(const std::vector<CftMark>& marks)
+ListWriteResult CftList_Write(const std::vector<CftMark>& marks)
 {
-    CftWriteResult r;
-    std::vector<qrt95::CftListRec> recs;
-    for (const CftMark& m : marks) {
-        for (const QString& t : m.Items)
-            if (!ListText_ReadsBack(t)) {
-                r.status = CftWriteStatus::Unreadable;
-                r.markName = m.CftName();
-                return r;
-            }
-        recs.push_back(m);
-    }
-    if (int(recs.size()) > kCftMaxMarks || !qrt95::CftListFile_Write(recs))
-        r.status = CftWriteStatus::Failed;
-    return r;
+    return ListMarks_Write<qrt95::CftListRec>(marks, kCftMaxMarks, [](const CftMark& m) { return m.CftName(); }, qrt95::CftListFile_Write);
 }
 
-QString CftWrite_Message(const CftWriteResult& r)
+QString CftWrite_Message(const ListWriteResult& r)
 {
-    switch (r.status) {
-    case CftWriteStatus::Written: return {};
-    case CftWriteStatus::Unreadable:
-        return QStringLiteral("布基礎リスト %1 に保存できない文字があります。前の布基礎リストはそのままです。").arg(r.markName);
-    case CftWriteStatus::Failed:
-        return QStringLiteral("布基礎リスト（CFTlist.d8e）を保存できませんでした。前の布基礎リストはそのままです。");
-    }
-    return {};
+    return ListWrite_Message(r, QStringLiteral("布基礎リスト"), qrt95::CftListFileName());
 }
 
 QString CftList_FloorsNote()
