@@ -82,7 +82,7 @@ protected:
     // The list end's own test: the first incomplete mark, 0 when the list is complete.
     virtual int List_FirstIncomplete() = 0;
     // Where a mark stands, as the incomplete-list warning names it ("1階 F1").
-    virtual QString List_MarkPlace(int mark) const = 0;
+    virtual QString List_MarkPlace(int mark) const { return List_CardTitle(mark); }
     virtual ListCommitResult List_Commit(const QString& itemName, QString& entry, int mark) = 0;
     // Draws the mark's figure in a box of the surface (screen or printer; colour 0 on paper), on
     // a card or on the sheet.
