@@ -122,7 +122,6 @@ bool MatRegionCommand::panelKey(int index)
     if (step_ != Step::Name || index != qrt95::kKeyBs)
         return false;
     qrt95::FormServicesState& st = qrt95::formState();
-    st.KeyMaeText.clear();
     st.KeyText = MatName_AfterBs(st.KeyText);
     w.KeyDspText->setText(st.KeyText);
     return true;

@@ -2,6 +2,8 @@
 // named, copied in parallel and mirrored, turned, and made from the drafting program's lines.
 #include <gtest/gtest.h>
 
+#include "shared/model/plancmd/plan_entry.h"
+
 #include <QImage>
 #include <QMenuBar>
 
@@ -124,6 +126,11 @@ TEST_F(KisoFootingWindowTest, AFootingByConstructionLinesIsNamedAndWrittenAtOnce
     EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("F"));
     EXPECT_EQ(w->KeyDspText->SelText(), QStringLiteral("F")) << "the proposal stands selected";
     EXPECT_EQ(prompt(), plan::kFootingNamePrompt);
+    // The panel's BS takes the last character off and forgets the name remembered for the next offer.
+    qrt95::formState().KeyMaeText = QStringLiteral("F7");
+    testsupport::click(&w->KeyCom(qrt95::kKeyBs), QPoint(3, 3));
+    EXPECT_TRUE(w->KeyDspText->Text().isEmpty());
+    EXPECT_TRUE(qrt95::formState().KeyMaeText.isEmpty());
     testsupport::dialogs().answer(vbui::vbOK);
     keyEnter(QStringLiteral("G1"));
     EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("独立基礎名称の最初は大文字のＦです。"));
