@@ -2,8 +2,6 @@
 // named, copied in parallel and mirrored, turned, and made from the drafting program's lines.
 #include <gtest/gtest.h>
 
-#include "shared/model/plancmd/plan_entry.h"
-
 #include <QImage>
 #include <QMenuBar>
 
@@ -13,6 +11,7 @@
 #include "plan/foundation/kiso_footing_cmd.h"
 #include "plan/foundation/kiso_jw_cmd.h"
 #include "platform/core/vbpath.h"
+#include "shared/model/plancmd/plan_entry.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/jw_lines_file.h"
 #include "shared/ui/forms/form_state.h"
