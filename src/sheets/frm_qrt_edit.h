@@ -72,6 +72,8 @@ public:
     void comF8_Click();    // 行開け
     void comF9_Click();    // 行削除
     void comF10_Click();   // copy / paste
+    void Range_CopyTake();    // the selection into the copy, replacing a pending one
+    void Range_PasteAt();     // the pending copy at the cursor
     void printPages(bool all);
     void ComKosin_Click();
     void Picture2_MouseDown(double y);

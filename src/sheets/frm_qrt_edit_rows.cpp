@@ -13,6 +13,10 @@ namespace sheets {
 void frmQRTedit::comF8_Click()
 {
     vbui::FlexGrid* g = pageGrid();
+    if (session.copy.pending()) {   // the copy is pasted or dropped first
+        g->SetFocus();
+        return;
+    }
     const int at = SheetPage_FirstRow(session.PageNo) + std::max(1, g->Row()) - 1;
     if (!OpenSheet_InsertRows(session.sheet, at, 1)) {
         vbui::MsgBox(QStringLiteral("最終行(5000行)にデータがあるため、行を開けられません。"), vbui::vbExclamation,
@@ -81,15 +85,26 @@ void frmQRTedit::rangeDelete()
 
 void frmQRTedit::comF10_Click()
 {
+    if (InputText->isVisible() || session.page == EditPage::StGr)
+        return;
+    if (session.copy.pending())
+        Range_PasteAt();
+    else
+        Range_CopyTake();
+    pageGrid()->SetFocus();
+}
+
+void frmQRTedit::Range_CopyTake()
+{
     vbui::FlexGrid* g = pageGrid();
-    if (session.page == EditPage::StGr)
-        return;
-    if (!session.copy.pending()) {
-        Range_Copy(session, g->Row(), g->RowSel(), g->Col(), g->ColSel());
-        comF[10]->setBackColor(0xFFFF);
-        comF[10]->setCaption(kPasteCaption);
-        return;
-    }
+    Range_Copy(session, g->Row(), g->RowSel(), g->Col(), g->ColSel());
+    comF[10]->setBackColor(0xFFFF);
+    comF[10]->setCaption(kPasteCaption);
+}
+
+void frmQRTedit::Range_PasteAt()
+{
+    vbui::FlexGrid* g = pageGrid();
     const QString refused = Range_Paste(session, std::max(1, std::min(g->Row(), g->RowSel())), g->Col());
     if (!refused.isEmpty()) {
         vbui::MsgBox(refused, vbui::vbExclamation, QStringLiteral("貼付"));
