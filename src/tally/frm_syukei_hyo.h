@@ -122,6 +122,8 @@ public:
     void Tally_FillGrids();
     // After a premium rate changed: every grid that shows a required weight.
     void Tally_RateChange_Refill();
+    // The tabs of required weights: by floor and kind, normal, spiral and ウルボン bars.
+    void Tally_WeightGrids_Fill();
     // The rebar-weight tab: the required weights by floor and kind with their totals.
     void Tally_KindWeightGrid_Fill();
     void Tally_KindGrid_Fill(KindTab& tab, const qrt95::SyukeiCel& m, const std::array<qrt95::Cur, 14>& buiKei,
