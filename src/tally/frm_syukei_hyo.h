@@ -162,6 +162,9 @@ public:
     void Tally_RateGrid_Layout();
     double tabRowsHeight() const;
 
+    // The notes of damaged files and of rebar rows left out of the tally, as far as their box
+    // shows them.
+    void Tally_Notes_Show();
     // The tab strip, the print-all and end buttons and the print stop hidden while the tally loads.
     void Tally_TabControls_Hide();
 
