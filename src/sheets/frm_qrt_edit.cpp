@@ -200,6 +200,8 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
             const QWidget* w = g;   // the history grid lies outside the page area
             KosinPanel_Drop(src, w->mapTo(this, QPoint(0, 0)).y() * TwipsPerPixelY() - Picture1->Top() + y);
         };
+    for (vbui::FlexGrid* g : {gridConc, gridTekn})
+        g->onSelChange = [this, g] { PasteTarget_Shape(g); };
     for (vbui::FlexGrid* g : {gridConc, gridTekn, gridStGr}) {
         g->onKeyDown = [this](int& k, int s) { PageGrid_KeyDown(k, s); };
         g->onKeyPress = [this](int& k) { PageGrid_KeyPress(k); };
@@ -359,10 +361,7 @@ void frmQRTedit::Form_Activate()
                          QChar(13) + QStringLiteral("%1行目より後の行は読んでいません。").arg(bad),
                      vbui::vbExclamation, QStringLiteral("計算書編集"));
     DragPicture->vbui::Control::setVisible(false);
-    if (session.copy.pending()) {
-        comF[10]->setBackColor(0xFFFF);
-        comF[10]->setCaption(kPasteCaption);
-    }
+    CopyState_Show();
     showPage(session.page);
 }
 

@@ -221,8 +221,7 @@ void frmQRTedit::PageGrid_KeyDown(int& keyCode, int shift)
         keyCode = 0;
         session.copy.clear();
         CopyData_Delete();
-        comF[10]->setCaption(kCopyCaption);
-        comF[10]->setBackColor(0xC0C0C0);
+        CopyState_Show();
     }
 }
 

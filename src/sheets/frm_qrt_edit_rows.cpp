@@ -98,8 +98,7 @@ void frmQRTedit::Range_CopyTake()
 {
     vbui::FlexGrid* g = pageGrid();
     Range_Copy(session, g->Row(), g->RowSel(), g->Col(), g->ColSel());
-    comF[10]->setBackColor(0xFFFF);
-    comF[10]->setCaption(kPasteCaption);
+    CopyState_Show();
 }
 
 void frmQRTedit::Range_PasteAt()
@@ -110,9 +109,41 @@ void frmQRTedit::Range_PasteAt()
         vbui::MsgBox(refused, vbui::vbExclamation, QStringLiteral("貼付"));
         return;
     }
-    comF[10]->setCaption(kCopyCaption);
-    comF[10]->setBackColor(0xC0C0C0);
+    CopyState_Show();
     Page_Dsp();
+}
+
+void frmQRTedit::CopyState_Show()
+{
+    const bool pending = session.copy.pending();
+    if (pending) {
+        comF[10]->setBackColor(0xFFFF);
+        comF[10]->setCaption(kPasteCaption);
+    } else if (comF[10]->Caption() == kPasteCaption) {
+        comF[10]->setBackColor(0xC0C0C0);
+        comF[10]->setCaption(kCopyCaptionAgain);
+    }
+    for (vbui::FlexGrid* g : {gridConc, gridTekn})
+        g->setBackColorSel(pending ? 0xFFFF : 0xFF0000);
+    if (pending)
+        PasteTarget_Shape(pageGrid());
+}
+
+void frmQRTedit::PasteTarget_Shape(vbui::FlexGrid* g)
+{
+    const CopyBuffer& c = session.copy;
+    if (shapingTarget || !c.pending() || g != pageGrid() || g->Row() < 1 || g->Col() < 1)
+        return;
+    shapingTarget = true;
+    if (c.firstCol != c.lastCol) {   // a wider copy keeps its columns
+        if (g->Col() != c.firstCol)
+            g->setCol(c.firstCol);
+        g->setColSel(std::min<int>(c.lastCol, g->Cols() - 1));
+    } else {
+        g->setColSel(g->Col());
+    }
+    g->setRowSel(std::min(kSheetRowsPerPage, g->Row() + (c.lastRow - c.firstRow)));
+    shapingTarget = false;
 }
 
 } // namespace sheets

@@ -653,7 +653,7 @@ TEST_F(EditorTest, AOneColumnCopyIsPastedUnderTheCursor)
     EXPECT_EQ(e.gridTekn->TextMatrix(2, 1), QStringLiteral("1*2"));
     EXPECT_EQ(e.gridTekn->TextMatrix(3, 1), QStringLiteral("1*2"));
     EXPECT_TRUE(e.gridTekn->TextMatrix(1, 1).isEmpty());
-    EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kCopyCaption);
+    EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kCopyCaptionAgain);
     e.comF[1]->click();
 }
 
@@ -1037,13 +1037,50 @@ TEST_F(EditorTest, AWaitingCopyTakesOnlyItsKeys)
     clickCell(e.gridConc, 3, 1);
     QTest::keyClick(e.gridConc, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(e.session.sheet.row(3).C_MeiSyo, QStringLiteral("R2"));
-    EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kCopyCaption);
+    EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kCopyCaptionAgain);
 
     clickCell(e.gridConc, 2, 1);
     QTest::keyClick(e.gridConc, Qt::Key_Insert);
     EXPECT_TRUE(e.session.sheet.row(2).C_MeiSyo.isEmpty());
     EXPECT_EQ(e.session.sheet.row(3).C_MeiSyo, QStringLiteral("R2"));
     EXPECT_EQ(e.session.sheet.row(4).C_MeiSyo, QStringLiteral("R2"));
+    e.comF[1]->click();
+}
+
+// While a copy waits, the yellow selection shows where a paste lands: the copy's rows from the
+// cursor, a copy of one column in the cursor's column, a wider one in its own columns; Esc
+// drops the copy and the selection turns blue again.
+TEST_F(EditorTest, TheWaitingCopyShowsItsPasteTarget)
+{
+    writeSheet(namedRows(4));
+    frmQRTedit& e = openEditor(COLM, 1);
+    e.comF[2]->click();
+    vbui::FlexGrid* g = e.gridConc;
+    EXPECT_EQ(g->BackColorSel(), 0xFF0000);
+    const struct {
+        int r1, c1, r2, c2;   // the range copied
+        int row, col;         // the cell clicked afterwards
+        int col1, col2, rowSel;
+    } cases[] = {
+        {1, 1, 1, 1, 3, 6, 6, 6, 3},     // one cell: the cell under the cursor
+        {1, 2, 3, 2, 2, 8, 8, 8, 4},     // one column of three rows: three rows from the cursor
+        {1, 1, 2, 2, 3, 4, 1, 2, 4},     // two columns: their own columns
+        {1, 1, 3, 1, 39, 1, 1, 1, 40},   // cut at the page's last row
+    };
+    for (const auto& c : cases) {
+        clickCell(g, c.r1, c.c1);
+        clickCell(g, c.r2, c.c2, Qt::ShiftModifier);
+        QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(g->BackColorSel(), 0xFFFF);
+        clickCell(g, c.row, c.col);
+        EXPECT_EQ(g->Row(), c.row) << c.row << "," << c.col;
+        EXPECT_EQ(std::min(g->Col(), g->ColSel()), c.col1) << c.row << "," << c.col;
+        EXPECT_EQ(std::max(g->Col(), g->ColSel()), c.col2) << c.row << "," << c.col;
+        EXPECT_EQ(g->RowSel(), c.rowSel) << c.row << "," << c.col;
+        QTest::keyClick(g, Qt::Key_Escape);
+        EXPECT_EQ(g->BackColorSel(), 0xFF0000);
+        EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kCopyCaptionAgain);
+    }
     e.comF[1]->click();
 }
 
