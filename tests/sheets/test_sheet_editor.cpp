@@ -1116,3 +1116,19 @@ TEST_F(EditorTest, TheDisplaySizeShowsThePageFromItsFirstCell)
     EXPECT_EQ(e.comHyoji->Caption(), QStringLiteral("表示切替→文字大"));
     e.comF[1]->click();
 }
+
+// The history panel shows its entries and captions whole; it scrolls sideways for them.
+TEST_F(EditorTest, TheHistoryPanelCutsNoText)
+{
+    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    writeSheet(namedRows(2));
+    frmQRTedit& e = openEditor(COLM, 1);
+    e.comF[2]->click();
+    typeInto(e, e.gridConc, 2, 2, QStringLiteral("1.2*1.2*3.5+0.45*0.6*12.35"));
+    pressEnter(e);
+    QTest::mouseClick(e.ComKosin, Qt::LeftButton);
+    ASSERT_TRUE(e.Picture2->isVisible());
+    EXPECT_EQ(cutCells(e.gridKosin), "");
+    QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
+    e.comF[1]->click();
+}
