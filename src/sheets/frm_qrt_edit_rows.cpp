@@ -123,8 +123,10 @@ void frmQRTedit::CopyState_Show()
         comF[10]->setBackColor(0xC0C0C0);
         comF[10]->setCaption(kCopyCaptionAgain);
     }
-    for (vbui::FlexGrid* g : {gridConc, gridTekn})
+    for (vbui::FlexGrid* g : {gridConc, gridTekn}) {
         g->setBackColorSel(pending ? 0xFFFF : 0xFF0000);
+        g->setForeColorSel(pending ? 0 : 0xFFFFFF);   // black on the yellow, white on the blue
+    }
     if (pending)
         PasteTarget_Shape(pageGrid());
 }

@@ -1072,6 +1072,7 @@ TEST_F(EditorTest, TheWaitingCopyShowsItsPasteTarget)
         clickCell(g, c.r2, c.c2, Qt::ShiftModifier);
         QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(g->BackColorSel(), 0xFFFF);
+        EXPECT_EQ(g->ForeColorSel(), 0);   // readable on the yellow
         clickCell(g, c.row, c.col);
         EXPECT_EQ(g->Row(), c.row) << c.row << "," << c.col;
         EXPECT_EQ(std::min(g->Col(), g->ColSel()), c.col1) << c.row << "," << c.col;
