@@ -25,6 +25,7 @@ struct KindTab {
     vbui::FlexGrid* BuiKeiGrid = nullptr;
     vbui::FlexGrid* KaiKeiGrid = nullptr;
     vbui::Label* ALLkeiLabel = nullptr;
+    double ALLkeiMinWidth = 0;   // the grand total's box as the layout gives it
     vbui::MultiLineTextBox* InpText = nullptr;
 };
 
@@ -159,6 +160,8 @@ public:
     float FitFontSize = 0;
     double Tally_FitFont(double unit, double& rowUnit);
     void Tally_KindGrid_Layout(KindTab& tab);
+    // The grand total of a kind tab, its box widened to the figure.
+    void Tally_TotalLabel_Set(KindTab& tab, const QString& caption);
     void Tally_RateGrid_Layout();
     double tabRowsHeight() const;
 

@@ -102,7 +102,7 @@ void frmSyukeiHyo::Tally_KindGrid_Fill(KindTab& tab, const SyukeiCel& m, const s
     put(tab.BuiKeiGrid, 0, 0, QStringLiteral("部位計"));
     for (int b = 0; b < kBuiKindCount; ++b)
         Tally_AmountCell_Set(tab.BuiKeiGrid, 0, 1 + b, buiKei[size_t(b)]);
-    tab.ALLkeiLabel->setCaption(vb::Format(souKei, QStringLiteral("######0.00")) + unit);
+    Tally_TotalLabel_Set(tab, vb::Format(souKei, QStringLiteral("######0.00")) + unit);
 }
 
 void frmSyukeiHyo::Tally_RateGrid()

@@ -572,3 +572,19 @@ TEST_F(TallyWindow, ARateCellClickedAndChangedIsTheOnlyCurrentOne)
 }
 
 } // namespace
+
+namespace {
+
+// A grand total of many digits stands whole in its box on every quantity tab, inside the strip.
+TEST_F(TallyWindow, WideGrandTotalsStandWhole)
+{
+    writeSheet(BEAM, 1, {conc(1234567.89, 7654321.5), bar("主筋", 41, 99999.5)});
+    frmSyukeiHyo& f = open();
+    for (const tally::KindTab* t : {&f.Con, &f.StFrm, &f.BndFrm, &f.DplFrm, &f.TeknKg}) {
+        EXPECT_TRUE(t->ALLkeiLabel->CaptionFits(t->ALLkeiLabel->Caption())) << t->ALLkeiLabel->Caption().toStdString();
+        EXPECT_LE(t->ALLkeiLabel->Left() + t->ALLkeiLabel->Width(), f.TabSyukei->Width() + 15);
+    }
+    EXPECT_TRUE(f.Con.ALLkeiLabel->Caption().startsWith("1234580.39"));
+}
+
+} // namespace
