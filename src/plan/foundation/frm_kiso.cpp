@@ -218,9 +218,6 @@ void frmKISO::Floors_Configure()
         KisoMidasiLAbel->setCaption(QStringLiteral(" "));
         Picture1->Cls();
     };
-    // A re-edit of this step from the board passes on to the footing list once the lists were
-    // reached.
-    s.passes = {{kStep, qrt95::WorkStep::FootingList}};
     s.savesOnSuspend = true;
 
     qrt95::PlanFloorDelete& all = s.allDelete;
