@@ -199,9 +199,9 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
             const QWidget* w = g;   // the history grid lies outside the page area
             KosinPanel_Drop(src, w->mapTo(this, QPoint(0, 0)).y() * TwipsPerPixelY() - Picture1->Top() + y);
         };
-    // The keys of the three page grids; gridConc_DblClick, gridTekn_DblClick, gridStGr_DblClick.
     for (vbui::FlexGrid* g : {gridConc, gridTekn})
         g->onSelChange = [this, g] { PasteTarget_Shape(g); };
+    // The keys of the three page grids; gridConc_DblClick, gridTekn_DblClick, gridStGr_DblClick.
     for (vbui::FlexGrid* g : {gridConc, gridTekn, gridStGr}) {
         g->onKeyDown = [this](int& k, int s) { PageGrid_KeyDown(k, s); };
         g->onKeyPress = [this](int& k) { PageGrid_KeyPress(k); };
