@@ -126,14 +126,11 @@ TEST(GeomSort, SwapFamily)
     Swap_Text(s, t);
     EXPECT_EQ(s, "t");
 
-    float ax = 10, ay = 0, bx = 3, by = 0;
-    Point_NearerOfTwo(0.0, 0.0, 99.0, 99.0, ax, ay, bx, by);
-    EXPECT_EQ(ax, 3);
-    EXPECT_EQ(bx, 10);
-    ax = -3;
-    bx = 3;
-    Point_NearerOfTwo(0.0, 0.0, 0.0, 0.0, ax, ay, bx, by);
-    EXPECT_EQ(ax, -3);
+    PlanEnds ab = Point_NearerOfTwo({0.0, 0.0}, {99.0, 99.0}, {{10, 0}, {3, 0}});
+    EXPECT_EQ(ab.start.x, 3);
+    EXPECT_EQ(ab.end.x, 10);
+    ab = Point_NearerOfTwo({0.0, 0.0}, {0.0, 0.0}, {{-3, 0}, {3, 0}});
+    EXPECT_EQ(ab.start.x, -3);
 }
 
 using GeomNearest = geomtest::GeomView;

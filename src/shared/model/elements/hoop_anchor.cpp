@@ -140,9 +140,8 @@ void anchorEnd(const QString& shape, const HoopParts& p, int q, int r, int n, Pl
             e = at;
             anchor = towards(o, e, D);
             // The edge's nearer corner; its second point on equal distances.
-            float cx = edge.x2, cy = edge.y2, dx = edge.x1, dy = edge.y1;
-            Point_NearerOfTwo(at.x, at.y, 0, 0, cx, cy, dx, dy);
-            hook = towards(PlanPoint{cx, cy}, at, kHookLength);
+            const PlanEnds corners = Point_NearerOfTwo({at.x, at.y}, {0, 0}, {{edge.x2, edge.y2}, {edge.x1, edge.y1}});
+            hook = towards(corners.start, at, kHookLength);
             return false;
         }
         return true;
@@ -219,8 +218,12 @@ QVector<LineArc> NormalHoopAnchor_Strokes(int16_t q, int16_t r, int16_t n, const
         return out;
     const int opposite = (k + 1) % 4 + 1;
     PlanPoint A1{ox1(k), oy1(k)}, A2{ox2(k), oy2(k)}, B1{ox1(opposite), oy1(opposite)}, B2{ox2(opposite), oy2(opposite)};
-    Point_NearerOfTwo(e1.x, e1.y, 0, 0, A1.x, A1.y, A2.x, A2.y);
-    Point_NearerOfTwo(e1.x, e1.y, 0, 0, B1.x, B1.y, B2.x, B2.y);
+    const PlanEnds a = Point_NearerOfTwo({e1.x, e1.y}, {0, 0}, {A1, A2});
+    const PlanEnds b = Point_NearerOfTwo({e1.x, e1.y}, {0, 0}, {B1, B2});
+    A1 = a.start;
+    A2 = a.end;
+    B1 = b.start;
+    B2 = b.end;
 
     cutLegs(parts, q, r, n, A1, A2, B1, B2);
     cutLegs(parts, q, r, n, A2, A1, B2, B1);
