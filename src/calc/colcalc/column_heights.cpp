@@ -70,8 +70,8 @@ int sidesAt(int count, const ElementLines& A, const ElementLines& B, const Outli
         a.set(int(k) + 1, A.at(near[k]));
         b.set(int(k) + 1, B.at(near[k]));
     }
-    int16_t found = Element_Find_AtPoint({x, y}, 0, int16_t(near.size()), a.X1, a.Y1, a.R, a.X2, a.Y2, b.X1, b.Y1, b.R, b.X2,
-                                 b.Y2);
+    int16_t found =
+        Element_Find_AtPoint({x, y}, 0, int16_t(near.size()), a.X1, a.Y1, a.R, a.X2, a.Y2, b.X1, b.Y1, b.R, b.X2, b.Y2);
     return found > 0 ? near[size_t(found - 1)] : 0;
 }
 
@@ -232,7 +232,8 @@ bool Area_LevelAt(const AreaSet& areas, int i, float x, float y, float& level)
         return true;
     }
     if (kind == kSlope) {
-        float t = Dist_PointElement({x, y}, LineArc{a.Value14(i), a.Value15(i), 0, a.Value16(i), a.Value17(i)}).value_or(0);
+        float t =
+            Dist_PointElement({x, y}, LineArc{a.Value14(i), a.Value15(i), 0, a.Value16(i), a.Value17(i)}).value_or(0);
         level = float((double(t) * a.Value12(i) + a.Value11(i)) / 1000);
         return true;
     }
@@ -244,7 +245,8 @@ bool Area_LevelAt(const AreaSet& areas, int i, float x, float y, float& level)
         chord = len.metres;
         text = len.text;
         const double h = double(chord) / 2;
-        float u = Dist_PointElement({x, y}, LineArc{a.Value18(i), a.Value19(i), 0, a.Value20(i), a.Value21(i)}).value_or(0);
+        float u =
+            Dist_PointElement({x, y}, LineArc{a.Value18(i), a.Value19(i), 0, a.Value20(i), a.Value21(i)}).value_or(0);
         const double um = double(u) / 1000;
         // an arch narrower than its chord or the point lies outside what can be measured
         level = float(std::sqrt(std::max(0.0, R * R - um * um)) - std::sqrt(std::max(0.0, R * R - h * h)));

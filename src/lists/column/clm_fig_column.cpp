@@ -172,9 +172,9 @@ QVector<FigLine> plusDiamondTies(const ClmFig& m)
             int16_t count = 0;
             double x = 0, y = 0;
             try {
-                const auto cross = qrt95::Element_Intersect({cx, cy}, 0,
-                                                            qrt95::LineArc{float(p.x1), float(p.y1), 0, float(p.x2), float(p.y2)},
-                                                            qrt95::LineArc{m.X1(1, j), m.Y1(1, j), 0, m.X2(1, j), m.Y2(1, j)});
+                const auto cross = qrt95::Element_Intersect(
+                    {cx, cy}, 0, qrt95::LineArc{float(p.x1), float(p.y1), 0, float(p.x2), float(p.y2)},
+                    qrt95::LineArc{m.X1(1, j), m.Y1(1, j), 0, m.X2(1, j), m.Y2(1, j)});
                 count = cross.count;
                 x = cross.at.x;
                 y = cross.at.y;

@@ -172,8 +172,8 @@ void wallGroup(const ClmFig& m, CornerDerivation& d, float ax, float ay, float b
     for (int e = 1; e <= m.EdgeSu; ++e) {
         int16_t count = 0;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        const auto crossings2 = qrt95::Element_Intersect_D(1, qrt95::LineArc{ax, ay, 0, bx, by},
-                                                           qrt95::LineArc{m.X1(1, e), m.Y1(1, e), 0, m.X2(1, e), m.Y2(1, e)});
+        const auto crossings2 = qrt95::Element_Intersect_D(
+            1, qrt95::LineArc{ax, ay, 0, bx, by}, qrt95::LineArc{m.X1(1, e), m.Y1(1, e), 0, m.X2(1, e), m.Y2(1, e)});
         count = crossings2.count;
         x1 = crossings2.first.x;
         y1 = crossings2.first.y;

@@ -218,8 +218,8 @@ bool ownEdgePoint(ClmFig& m, int s, float& px, float& py)
             nearest = e;
         }
     }
-    if (const auto foot = qrt95::Point_FootOnElement({qx, qy},
-                                                      qrt95::LineArc{o.x1(nearest), o.y1(nearest), 0, o.x2(nearest), o.y2(nearest)})) {
+    if (const auto foot = qrt95::Point_FootOnElement(
+            {qx, qy}, qrt95::LineArc{o.x1(nearest), o.y1(nearest), 0, o.x2(nearest), o.y2(nearest)})) {
         px = foot->x;
         py = foot->y;
     }

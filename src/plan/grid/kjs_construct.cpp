@@ -172,8 +172,8 @@ ParallelBound Parallel_ClickBound(const qrt95::LineArc& picked, float cx, float 
     b.element.x2 = cx;
     b.element.y2 = cy;
     if (picked.R == 0) {
-        if (const auto foot = qrt95::Point_FootOnElement({cx, cy},
-                                                          qrt95::LineArc{picked.x1, picked.y1, 0, picked.x2, picked.y2})) {
+        if (const auto foot =
+                qrt95::Point_FootOnElement({cx, cy}, qrt95::LineArc{picked.x1, picked.y1, 0, picked.x2, picked.y2})) {
             b.element.x1 = foot->x;
             b.element.y1 = foot->y;
         }

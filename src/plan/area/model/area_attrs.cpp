@@ -67,7 +67,8 @@ StairLines StairLines_FromOneEdge(const LineArc& edge, float footX, float footY)
     const PlanPointD c = mid(edge);
     const LineArc first = seg(edge.x1, edge.y1, c.x, c.y);
     const LineArc second = seg(c.x, c.y, edge.x2, edge.y2);
-    const bool onFirst = qrt95::Point_OnElement_Check({footX, footY}, qrt95::LineArc{first.x1, first.y1, 0, first.x2, first.y2});
+    const bool onFirst =
+        qrt95::Point_OnElement_Check({footX, footY}, qrt95::LineArc{first.x1, first.y1, 0, first.x2, first.y2});
     return onFirst ? StairLines{first, second} : StairLines{second, first};
 }
 

@@ -21,8 +21,8 @@ bool under(const LineArc& e, PlanPoint p)
 LineArc arcBetween(const LineArc& e, double sense, PlanPoint from, PlanPoint to)
 {
     float start = 0, sweep = 0;
-    const auto angles = qrt95::Arc_FromCentre2Points(qrt95::LineArc{e.x1, e.y1, e.R, e.x2, float(sense)}, {from.x, from.y},
-                                                     {to.x, to.y});
+    const auto angles = qrt95::Arc_FromCentre2Points(qrt95::LineArc{e.x1, e.y1, e.R, e.x2, float(sense)},
+                                                     {from.x, from.y}, {to.x, to.y});
     start = angles.start;
     sweep = angles.sweep;
     return LineArc{e.x1, e.y1, e.R, start, sweep};

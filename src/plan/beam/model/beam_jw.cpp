@@ -156,7 +156,8 @@ bool JwFirstFace(const LineArc& picked, float x, float y, const std::vector<Kase
     qrt95::Guide_Element_Make(x, y, picked, face);
     for (const Kasen& k : kasen)
         for (const LineArc* side : {&k.A, &k.B}) {
-            const bool same = qrt95::Element_Same_Check(face, qrt95::LineArc{side->x1, side->y1, side->R, side->x2, side->y2});
+            const bool same =
+                qrt95::Element_Same_Check(face, qrt95::LineArc{side->x1, side->y1, side->R, side->x2, side->y2});
             if (same == 1)
                 return false;
         }

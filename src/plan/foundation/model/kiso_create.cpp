@@ -172,13 +172,13 @@ std::optional<StripSource> WallStrip_Piece(const KisoFloor& f, int wi, float x, 
     if (piece.R == 0) {
         for (auto [side, face] : {std::pair{&src.side1, &wall.L1}, std::pair{&src.side2, &wall.L2}}) {
             float ax = piece.x1, ay = piece.y1, bx = piece.x2, by = piece.y2;
-            if (const auto foot = qrt95::Point_FootOnElement({piece.x1, piece.y1},
-                                                              qrt95::LineArc{face->x1, face->y1, 0, face->x2, face->y2})) {
+            if (const auto foot = qrt95::Point_FootOnElement(
+                    {piece.x1, piece.y1}, qrt95::LineArc{face->x1, face->y1, 0, face->x2, face->y2})) {
                 ax = foot->x;
                 ay = foot->y;
             }
-            if (const auto foot = qrt95::Point_FootOnElement({piece.x2, piece.y2},
-                                                              qrt95::LineArc{face->x1, face->y1, 0, face->x2, face->y2})) {
+            if (const auto foot = qrt95::Point_FootOnElement(
+                    {piece.x2, piece.y2}, qrt95::LineArc{face->x1, face->y1, 0, face->x2, face->y2})) {
                 bx = foot->x;
                 by = foot->y;
             }

@@ -174,8 +174,8 @@ void StripEnds_JoinExisting(KisoFloor& f)
             continue;
         LineArc P = w.CftAxis;
         if (P.R == 0) {
-            if (const auto extended = qrt95::Element_Extend(qrt95::LineArc{w.CftAxis.x1, w.CftAxis.y1, 0, w.CftAxis.x2, w.CftAxis.y2},
-                                                            -100))
+            if (const auto extended = qrt95::Element_Extend(
+                    qrt95::LineArc{w.CftAxis.x1, w.CftAxis.y1, 0, w.CftAxis.x2, w.CftAxis.y2}, -100))
                 P = *extended;
         } else {
             const float a = arcDeg(100, P.R) * sgn(P.y2);
@@ -474,8 +474,8 @@ void StripSides_FitEarlier(KisoFloor& f)
                     return std::trunc(d / 1000 * 1000) != 0;
                 }
                 float sw = 0;
-                const auto angles2 = qrt95::Arc_FromCentre2Points(qrt95::LineArc{side->x1, side->y1, side->R, side->x2, 1},
-                                                                  {a.x, a.y}, {b.x, b.y});
+                const auto angles2 = qrt95::Arc_FromCentre2Points(
+                    qrt95::LineArc{side->x1, side->y1, side->R, side->x2, 1}, {a.x, a.y}, {b.x, b.y});
                 sw = angles2.sweep;
                 const float turned = std::min(std::fabs(sw), 360 - std::fabs(sw));
                 return std::trunc(turned * kPi / 180 * side->R) != 0;
@@ -632,8 +632,8 @@ void StripEnds_ToColumn(KisoFloor& f, bool beams)
                             hits.push_back(x);
                         if (hits.size() == 2) {
                             const qrt95::PlanPoint M{(hits[0].x + hits[1].x) / 2, (hits[0].y + hits[1].y) / 2};
-                            const auto angles5 = qrt95::Arc_FromCentre2Points(qrt95::LineArc{L.x1, L.y1, L.R, probe.x2, probe.y2},
-                                                                              {B.x, B.y}, {M.x, M.y});
+                            const auto angles5 = qrt95::Arc_FromCentre2Points(
+                                qrt95::LineArc{L.x1, L.y1, L.R, probe.x2, probe.y2}, {B.x, B.y}, {M.x, M.y});
                             Ac = angles5.sweep;
                             break;
                         }

@@ -168,8 +168,8 @@ StripEndPick StripFooting_EndPick(KisoFloor& f, float x, float y, float ZuScale)
     if (a.R == 0) {
         for (LineArc* side : {&s.CftS1, &s.CftS2}) {
             float fx = 0, fy = 0;
-            if (const auto foot = qrt95::Point_FootOnElement({px, py},
-                                                             qrt95::LineArc{side->x1, side->y1, 0, side->x2, side->y2})) {
+            if (const auto foot =
+                    qrt95::Point_FootOnElement({px, py}, qrt95::LineArc{side->x1, side->y1, 0, side->x2, side->y2})) {
                 fx = foot->x;
                 fy = foot->y;
             }

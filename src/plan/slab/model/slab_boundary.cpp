@@ -110,7 +110,8 @@ std::optional<std::vector<LineArc>> PriSetLine_Make(const std::vector<LineArc>& 
     const std::vector<LineArc> inner = Outline_Offset(bay, e);
     PlanPoint m[4];
     for (int k = 0; k < 4; ++k)
-        m[k] = qrt95::Element_MidPoint(qrt95::LineArc{bay[size_t(k)].x1, bay[size_t(k)].y1, 0, bay[size_t(k)].x2, bay[size_t(k)].y2});
+        m[k] = qrt95::Element_MidPoint(
+            qrt95::LineArc{bay[size_t(k)].x1, bay[size_t(k)].y1, 0, bay[size_t(k)].x2, bay[size_t(k)].y2});
     std::vector<LineArc> lines{{m[0].x, m[0].y, 0, m[2].x, m[2].y},
                                {m[1].x, m[1].y, 0, m[3].x, m[3].y},
                                {bay[0].x1, bay[0].y1, 0, bay[2].x1, bay[2].y1},

@@ -47,8 +47,9 @@ bool columnNear(float x, float y, const WallColumns& cols)
     for (int c = 1; c <= cols.count; ++c)
         for (int k = 1; k <= cols.c.EdgeCount(c); ++k) {
             int16_t n = 0;
-            const auto crossings2 = qrt95::Element_Intersect_D(1, qrt95::LineArc{x, y, kSlitReach, 0, 360},
-                                                               qrt95::LineArc{cols.c.X1(c, k), cols.c.Y1(c, k), 0, cols.c.X2(c, k), cols.c.Y2(c, k)});
+            const auto crossings2 = qrt95::Element_Intersect_D(
+                1, qrt95::LineArc{x, y, kSlitReach, 0, 360},
+                qrt95::LineArc{cols.c.X1(c, k), cols.c.Y1(c, k), 0, cols.c.X2(c, k), cols.c.Y2(c, k)});
             n = crossings2.count;
             if (n > 0)
                 return true;

@@ -128,7 +128,8 @@ void Area_Formula_Text(int16_t n, const vb::Array1<float>& X1, const vb::Array1<
         float a1 = 0, a3 = 0;
         a1 = Seg_Angle({X1(1), Y1(1)}, {X2(1), Y2(1)});
         a3 = Seg_Angle({X1(3), Y1(3)}, {X2(3), Y2(3)});
-        const bool par24 = Element_Parallel_Check(LineArc{X1(2), Y1(2), 0, X2(2), Y2(2)}, LineArc{X1(4), Y1(4), 0, X2(4), Y2(4)});
+        const bool par24 =
+            Element_Parallel_Check(LineArc{X1(2), Y1(2), 0, X2(2), Y2(2)}, LineArc{X1(4), Y1(4), 0, X2(4), Y2(4)});
         perimeter = sumL();
         if (parallelAngles(a1, a3)) {
             const float h = height(P[3], P[1], {X2(1), Y2(1)});

@@ -271,13 +271,14 @@ private:
                     P[k] = *at;
             } else {
                 PlanPoint s;
-                const qrt95::PlanEnds ends3 = ArcEnds_FromCentre(LineArc{arcPiece.x1, arcPiece.y1, arcPiece.R, arcPiece.x2 + float(k) * arcPiece.y2 / 10, 0});
+                const qrt95::PlanEnds ends3 = ArcEnds_FromCentre(
+                    LineArc{arcPiece.x1, arcPiece.y1, arcPiece.R, arcPiece.x2 + float(k) * arcPiece.y2 / 10, 0});
                 P[k] = ends3.start;
                 s = ends3.end;
             }
             float d = 0;
-            d = Dist_PointElement(P[k],
-                                  LineArc{value(area, 8), value(area, 9), 0, value(area, 10), value(area, 11)}).value_or(0);
+            d = Dist_PointElement(P[k], LineArc{value(area, 8), value(area, 9), 0, value(area, 10), value(area, 11)})
+                    .value_or(0);
             const double s = d / 1000.0;
             H[k] = std::sqrt(std::max(0.0, Ra * Ra - s * s)) - e;
         }

@@ -122,7 +122,8 @@ void Element_FreePieces(const LineArc& element, int16_t count, std::span<const M
             const auto angles = Arc_FromCentre2Points(element, {a.x, a.y}, {b.x, b.y});
             start = angles.start;
             sweep = angles.sweep;
-            const qrt95::PlanEnds ends = ArcEnds_FromCentre(LineArc{element.x1, element.y1, element.R, start, sweep / 2});
+            const qrt95::PlanEnds ends =
+                ArcEnds_FromCentre(LineArc{element.x1, element.y1, element.R, start, sweep / 2});
             mx = ends.end.x;
             my = ends.end.y;
             piece = {element.x1, element.y1, element.R, start, sweep};

@@ -139,9 +139,10 @@ bool nearSides(float x, float y, float margin, const Box& a, const Box& b)
         && y >= std::min(a.ly, b.ly) - margin && y <= std::max(a.hy, b.hy) + margin;
 }
 
-int16_t findAtPoint(bool enlarged, PlanPoint at, int16_t skip, int16_t count, const ElementArray& ax1, const ElementArray& ay1, const ElementArray& aR, const ElementArray& ax2,
-                 const ElementArray& ay2, const ElementArray& bx1, const ElementArray& by1, const ElementArray& bR,
-                 const ElementArray& bx2, const ElementArray& by2)
+int16_t findAtPoint(bool enlarged, PlanPoint at, int16_t skip, int16_t count, const ElementArray& ax1,
+                    const ElementArray& ay1, const ElementArray& aR, const ElementArray& ax2, const ElementArray& ay2,
+                    const ElementArray& bx1, const ElementArray& by1, const ElementArray& bR, const ElementArray& bx2,
+                    const ElementArray& by2)
 {
     constexpr int kMaxElements = 999;
     const float x = at.x, y = at.y;
@@ -276,9 +277,9 @@ void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_
             auto probe = [&](float tx, float ty, float& qx, float& qy) {
                 const double a = (geom::segAngle(tx, ty, mx, my) + 90) * kDegToRad;
                 float vx, vy;
-                const auto v = Unit_Vector({mx, my},
-                                           {static_cast<float>(mx + h * std::cos(a)), static_cast<float>(my + h * std::sin(a))},
-                                           140);
+                const auto v = Unit_Vector(
+                    {mx, my}, {static_cast<float>(mx + h * std::cos(a)), static_cast<float>(my + h * std::sin(a))},
+                    140);
                 vx = v.x;
                 vy = v.y;
                 qx = mx + vx;

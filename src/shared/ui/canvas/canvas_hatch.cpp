@@ -82,7 +82,8 @@ QVector<HatchStroke> Polygon_Hatch_Strokes(int16_t p, int16_t count, const vb::A
         for (size_t k = 0; k + 1 < cross.size(); k += 2) {
             const HatchStroke s{float(cross[k].x), float(cross[k].y), float(cross[k + 1].x), float(cross[k + 1].y)};
             if (insideOnly) {
-                const bool inside = Point_InPolygon({(s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2}, p, count, x1, y1, R, x2, y2);
+                const bool inside =
+                    Point_InPolygon({(s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2}, p, count, x1, y1, R, x2, y2);
                 if (inside != 1)
                     continue;
             }
