@@ -150,9 +150,10 @@ ClmRegionOutcome ClmJw_RegionClick(ClmFloorData& floor, const std::vector<qrt95:
     for (const qrt95::LineArc& e : out.edges)
         if (e.R != 0)
             return out;
-    std::vector<qrt95::LineArc> sides;
-    if (!qrt95::Element_AreaEdges_Collect(QStringLiteral("JW柱作図"), x, y, out.edges, sides))
+    const auto collected = qrt95::Element_AreaEdges_Collect(QStringLiteral("JW柱作図"), {x, y}, out.edges);
+    if (!collected)
         return out;
+    const std::vector<qrt95::LineArc>& sides = *collected;
     const qrt95::PlanPoint in = innerOf(sides);
     for (const ColumnPartRec& p : floor.parts) {
         const qrt95::PlanPoint q = ClmPart_InnerPoint(p);

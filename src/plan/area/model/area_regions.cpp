@@ -114,8 +114,9 @@ bool Area_Contains(const AreaRec& area, float x, float y)
 AreaCreateResult Area_Create(AreaFloor& floor, const QString& cmdName, float x, float y,
                              const std::vector<LineArc>& elements)
 {
-    std::vector<LineArc> sides;
-    if (!qrt95::Element_AreaEdges_Collect(cmdName, x, y, elements, sides) || sides.empty()
+    const std::vector<LineArc> sides =
+        qrt95::Element_AreaEdges_Collect(cmdName, {x, y}, elements).value_or(std::vector<LineArc>{});
+    if (sides.empty()
         || int(sides.size()) > qrt95::kMaxAreaEdges)
         return AreaCreateResult::NoOutline;
     if (int(floor.Data.Areas.size()) >= qrt95::kMaxAreas)

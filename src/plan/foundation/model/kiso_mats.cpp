@@ -38,8 +38,9 @@ MatRegionOutcome MatRegion_FromClick(KisoFloor& f, float x, float y, std::vector
                                      bool retrace)
 {
     MatRegionOutcome out;
-    std::vector<LineArc> closed;
-    if (!qrt95::Element_AreaEdges_Collect(KisoCmd, x, y, lines, closed) || closed.empty()) {
+    const std::vector<LineArc> closed =
+        qrt95::Element_AreaEdges_Collect(KisoCmd, {x, y}, lines).value_or(std::vector<LineArc>{});
+    if (closed.empty()) {
         lines.clear();
         out.message = kMatTraceMessage;
         return out;

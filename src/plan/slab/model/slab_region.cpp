@@ -103,8 +103,8 @@ std::optional<std::vector<LineArc>> Slab_Region_Pick(const std::vector<LineArc>&
     const qrt95::RegionRays rays = qrt95::RegionRays_Cast(lines, x, y);
     if (rays.missed || rays.found.size() < 3)
         return std::nullopt;
-    std::vector<LineArc> sides;
-    if (!qrt95::Element_AreaEdges_Collect(cmdName, x, y, rays.found, sides) || sides.size() < 3)
+    auto sides = qrt95::Element_AreaEdges_Collect(cmdName, {x, y}, rays.found);
+    if (!sides || sides->size() < 3)
         return std::nullopt;
     return sides;
 }

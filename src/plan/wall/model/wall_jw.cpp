@@ -247,9 +247,10 @@ JwRegionOutcome JwWall_RegionPick(WallFloor& floor, const std::vector<LineArc>& 
     out.rays = qrt95::RegionRays_Cast(pickLines, x, y);
     if (out.rays.missed || out.rays.found.size() < 3)
         return out;
-    std::vector<LineArc> sides;
-    if (!qrt95::Element_AreaEdges_Collect(kCmdJwWall, x, y, out.rays.found, sides))
+    auto collected = qrt95::Element_AreaEdges_Collect(kCmdJwWall, {x, y}, out.rays.found);
+    if (!collected)
         return out;
+    std::vector<LineArc> sides = std::move(*collected);
     sides.resize(4);
     vb::Array1<float> X1(4), Y1(4), X2(4), Y2(4);
     for (int k = 1; k <= 4; ++k) {

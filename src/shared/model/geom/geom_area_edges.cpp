@@ -111,17 +111,15 @@ bool corner(const LineArc& a, const LineArc& b, float x, float y, double& px, do
 
 } // namespace
 
-bool Element_AreaEdges_Collect(const QString& cmdName, float x, float y, const std::vector<LineArc>& edges,
-                               std::vector<LineArc>& sides)
+std::optional<std::vector<LineArc>> Element_AreaEdges_Collect(const QString& cmdName, PlanPoint at,
+                                                              const std::vector<LineArc>& edges)
 {
-    sides.clear();
-    if (cmdName.contains(QStringLiteral("境界"))) {
-        sides = edges;
-        return true;
-    }
+    if (cmdName.contains(QStringLiteral("境界")))
+        return edges;
+    const float x = at.x, y = at.y;
     const size_t n = edges.size();
     if (n < 2)
-        return false;
+        return std::nullopt;
     std::vector<int> turn(n, 1);
     for (size_t k = 0; k < n; ++k)
         if (edges[k].R > 0)
@@ -133,7 +131,7 @@ bool Element_AreaEdges_Collect(const QString& cmdName, float x, float y, const s
         const LineArc& b = edges[(k + 1) % n];
         double px = 0, py = 0;
         if (!corner(a, b, x, y, px, py))
-            return false;
+            return std::nullopt;
         cx[k] = px;
         cy[k] = py;
     }
@@ -157,14 +155,13 @@ bool Element_AreaEdges_Collect(const QString& cmdName, float x, float y, const s
         ends(out[k], sx, sy, ex, ey);
         ends(out[(k + 1) % n], nx, ny, nex, ney);
         if (sx == 0 || sy == 0 || ex == 0 || ey == 0)
-            return false;
+            return std::nullopt;
         if (flat(sx, ex) && flat(sy, ey))
-            return false;
+            return std::nullopt;
         if (std::fabs(ex - nx) >= 1 || std::fabs(ey - ny) >= 1)
-            return false;
+            return std::nullopt;
     }
-    sides = out;
-    return true;
+    return out;
 }
 
 } // namespace qrt95
