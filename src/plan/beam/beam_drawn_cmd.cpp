@@ -176,8 +176,8 @@ void SakuzuHariCommand::toPieces()
     w.Undo_Backup();
     BeamSite site = w.BeamSite_Make();
     std::vector<PlanPoint> marks;
-    for (const GuidePoint& m : KasenTen_Collect(site, kari_.sets))
-        marks.push_back(PlanPoint{m.first, m.second});
+    for (const PlanPoint& m : KasenTen_Collect(site, kari_.sets))
+        marks.push_back(m);
     togglesHide(w);
     kari_.toPieces(w, std::move(marks));
 }
