@@ -752,6 +752,31 @@ TEST_F(SlabBarTest, ACountDividingByAZeroSpacingIsRefusedByTheEvaluator)
     EXPECT_EQ(rows.Count(1), "2*(0/0+1)");
 }
 
+TEST_F(SlabBarTest, SizeHeaderTooWideForItsBlanksStandsRightBeforeTheLabel)
+{
+    const struct {
+        const char* type;
+        const char* chohen;
+        const char* label;   // row 2
+        int blanks;
+    } cases[] = {
+        {"A形配筋", "100.00", "短辺ﾄｯﾌﾟ筋", 2},    {"A形配筋", "10000.00", "短辺ﾄｯﾌﾟ筋", 0},
+        {"C形配筋", "100.00", "短辺中央上筋", 0},  {"Sb形配筋", "100.00", "短辺中央上筋", 0},
+        {"NF形配筋", "1000.00", "短辺中央下筋", 0}, {"Sa形配筋", "10.00", "短辺中央下筋", 0},
+        {"D形配筋", "1000.00", "短辺全域下筋", 0},
+    };
+    for (const auto& c : cases) {
+        SlabBarHead h = head("短", c.type);
+        h.ChoHen = S(c.chohen);
+        h.TanHen = QStringLiteral("100.00");
+        rows.clear();
+        SlabBar_Dispatch(SlabBarCaller::Slab, h, rows);
+        const QString letters = S(c.type).left(S(c.type).indexOf(S("形")) + 1);
+        EXPECT_EQ(rows.Name(2), h.ChoHen + S("×100.00･") + letters + blanks(c.blanks) + S(c.label))
+            << c.type << " " << c.chohen;
+    }
+}
+
 TEST_F(SlabBarTest, DispatchByCallerAndDirectionTypes)
 {
     EXPECT_EQ(SlabBar_DirectionType(S("A/B形配筋"), S("短")), S("A形配筋"));
