@@ -1,0 +1,41 @@
+#include "lists/beam/bem_page.h"
+
+#include "bem_fig_fixture.h"
+#include "platform/ui/recording_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+using namespace lists;
+
+namespace {
+
+// Saves what a surface shows when FRAMEQS_SHOTS names a folder.
+void shot(const vbui::RecordingSurface& s, const char* name)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (!out.isEmpty())
+        s.picture().save(QDir(out).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+}
+
+} // namespace
+
+TEST(BemPages, IndexPageAndSheetOfEveryKind)
+{
+    vbui::RecordingSurface page(QSize(1366, 740));
+    page.setBackColor(0);
+    page.Cls();
+    const std::vector<BemFigMark> marks = bemtest::sixMarks();
+    const BemPageGeom g = BemIndexPage_Draw(page, marks, {true, false, true, true, false, true}, bemtest::job(), false);
+    shot(page, "bem-index");
+    EXPECT_GT(g.cardH, 0);
+    for (int mark = 1; mark <= 6; ++mark) {
+        const BemSheetView v = BemSheet_Open(g, BemIndexPage_View(), 300, mark);
+        vbui::RecordingSurface sheet(QSize(900, 700));
+        sheet.setBackColor(kBemNavy);
+        sheet.Cls();
+        BemSheetPage_Draw(sheet, marks, mark, g, bemtest::job(), v);
+        shot(sheet, (std::string("bem-sheet-") + char('0' + mark)).c_str());
+    }
+}
