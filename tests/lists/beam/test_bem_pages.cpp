@@ -19,6 +19,25 @@ void shot(const vbui::RecordingSurface& s, const char* name)
         s.picture().save(QDir(out).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
 }
 
+// The labels a sheet places, printed where the window's cell labels would stand.
+void printLabels(vbui::Surface& s, const BemFigure& f)
+{
+    for (const BemLabelPlace& l : f.labels) {
+        const BemLabelPlace* last = f.label(l.name);
+        if (last != &l || !l.visible)
+            continue;
+        s.setFontName(kBemGothic);
+        s.setFontSize(l.size);
+        s.setForeColor(l.fore);
+        s.setBackColor(l.back);
+        s.setFontTransparent(!l.opaque);
+        s.setCurrentX(l.left);
+        s.setCurrentY(l.top);
+        s.Print(l.caption, false);
+    }
+    s.setFontTransparent(true);
+}
+
 } // namespace
 
 TEST(BemPages, IndexPageAndSheetOfEveryKind)
@@ -35,7 +54,8 @@ TEST(BemPages, IndexPageAndSheetOfEveryKind)
         vbui::RecordingSurface sheet(QSize(900, 700));
         sheet.setBackColor(kBemNavy);
         sheet.Cls();
-        BemSheetPage_Draw(sheet, marks, mark, g, bemtest::job(), v);
+        const BemSheetResult r = BemSheetPage_Draw(sheet, marks, mark, g, bemtest::job(), v);
+        printLabels(sheet, r.figure);
         shot(sheet, (std::string("bem-sheet-") + char('0' + mark)).c_str());
     }
 }
