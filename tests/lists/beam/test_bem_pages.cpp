@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/printer.h"
+#include "support/test_support.h"
+
 #include <QDir>
+#include <QStandardPaths>
 
 using namespace lists;
 
@@ -58,4 +62,70 @@ TEST(BemPages, IndexPageAndSheetOfEveryKind)
         printLabels(sheet, r.figure);
         shot(sheet, (std::string("bem-sheet-") + char('0' + mark)).c_str());
     }
+}
+
+TEST(BemPages, CardCentresPagesAndFrame)
+{
+    vbui::RecordingSurface page(QSize(1366, 740));
+    const BemPageGeom g = BemIndexPage_Draw(page, {}, {}, bemtest::job(), false);
+    EXPECT_DOUBLE_EQ(g.cardX0, 26 * kBemZuScale);
+    EXPECT_DOUBLE_EQ(g.cardW, 78 * kBemZuScale);
+    EXPECT_DOUBLE_EQ(g.cardH, (195 * kBemZuScale - g.headH) / 2);
+    // slot (1, 1) and slot (2, 3): two card widths across, one card height up
+    const QPointF a = BemCard_Centre(g, 1), b = BemCard_Centre(g, 6);
+    EXPECT_DOUBLE_EQ(b.x() - a.x(), 2 * g.cardW);
+    EXPECT_DOUBLE_EQ(b.y() - a.y(), g.cardH);
+    EXPECT_DOUBLE_EQ(BemCard_Centre(g, 7).y(), a.y());   // the seventh mark starts page 2 in row 1
+    EXPECT_EQ(BemPage_Count(7), 2);
+    EXPECT_EQ(BemPage_Count(12), 2);
+    EXPECT_EQ(BemPage_Marks(2, 7), (std::pair{7, 7}));
+    EXPECT_EQ(BemPage_Marks(3, 7), (std::pair{0, -1}));
+    const QStringList t = page.texts();
+    for (const char* s : {"2階 梁リスト", "1/2", "工事名称", "試験工事", "縮尺=1／75", "符号", "ﾊﾝﾁ長さ", "巾止め筋", "断面"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+}
+
+TEST(BemPages, SheetOpensAwayFromItsCard)
+{
+    vbui::RecordingSurface page(QSize(1366, 740));
+    const BemPageGeom g = BemIndexPage_Draw(page, {}, {}, bemtest::job(), false);
+    const QRectF view = BemIndexPage_View();
+    const BemSheetView left = BemSheet_Open(g, view, 300, 1), right = BemSheet_Open(g, view, 300, 3);
+    EXPECT_GT(left.box.left(), right.box.left());   // a card left of the middle: the right half
+    EXPECT_DOUBLE_EQ(left.box.left() + left.box.width(), view.right() - 60);
+    EXPECT_DOUBLE_EQ(right.box.left(), view.left() + 60);
+    EXPECT_DOUBLE_EQ(left.listRitu, 1.5);
+    EXPECT_DOUBLE_EQ(left.scaleLeft, BemCard_Centre(g, 1).x() - g.cardW / 2 - 34 * kBemZuScale);
+    // a card centred on the page's middle opens on the right half
+    QRectF centred = view;
+    centred.moveLeft(BemCard_Centre(g, 2).x() - view.width() / 2);
+    EXPECT_DOUBLE_EQ(BemSheet_Open(g, centred, 300, 2).box.left(),
+                     centred.right() - BemSheet_Open(g, centred, 300, 2).box.width() - 60);
+    // mark 6 is in the upper row: its sheet shows the upper row with its heads
+    const BemSheetView up = BemSheet_Open(g, view, 300, 6);
+    EXPECT_DOUBLE_EQ(up.sheetBottom, g.cardY0 + g.cardH - 8 * kBemZuScale * up.box.height() / up.box.width());
+    vbui::RecordingSurface sheet(QSize(900, 700));
+    const std::vector<BemFigMark> marks = bemtest::sixMarks();
+    const BemSheetResult r = BemSheetPage_Draw(sheet, marks, 6, g, bemtest::job(), up);
+    EXPECT_EQ(sheet.texts().count(QStringLiteral("符号")), 1);
+    EXPECT_TRUE(sheet.texts().contains(QStringLiteral("V1")));
+    EXPECT_FALSE(r.askSectionType);
+    EXPECT_TRUE(BemSheetPage_Draw(sheet, marks, 7, g, bemtest::job(), up).figure.labels.empty());
+}
+
+// The printed index page carries the cards' texts, in black.
+TEST(BemPages, PrintedPageCarriesTheCards)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext not installed";
+    vbui::Surface& pr = vbui::Printer();
+    pr.setOrientation(vbui::vbPRORLandscape);
+    BemIndexPage_Draw(pr, bemtest::sixMarks(), {}, bemtest::job(), true);
+    pr.EndDoc();
+    const QStringList pdfs = testsupport::printedPdfs();
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString text = testsupport::pdfText(pdfs.front());
+    for (const char* t : {"2階 梁リスト", "G1H-300", "CG1", "FG1", "V1", "2-D13", "D10@200", "L2", "打継厚(自動計算)",
+                          "3+2-", "D22D19", "2500", "元端", "先端", "600", "500", "捨ｺﾝ厚=50"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
 }
