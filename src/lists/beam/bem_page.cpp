@@ -18,12 +18,12 @@ double fitOf(const BemPageJob& job, int tenths)
     return e.fitOf(tenths);
 }
 
-void box(ListFigure& f, double x, double y, double w, double h, int colour, int style = 0)
+void box(ListFigure& f, double x, double y, double w, double h, int colour, int style = 0, int width = 1)
 {
     const double pts[5][2] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}};
     for (int i = 0; i < 4; ++i) {
         ListFigLine l{pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1]};
-        l.colour = colour, l.style = style;
+        l.colour = colour, l.style = style, l.width = width;
         f.lines.push_back(l);
     }
 }
@@ -59,6 +59,23 @@ BemFigEnv envOf(const BemPageGeom& g, const BemPageJob& job, int mark, BemTarget
 }
 
 } // namespace
+
+const std::vector<QString>& BemSheet_Labels()
+{
+    static const std::vector<QString> names = [] {
+        std::vector<QString> v;
+        for (const char* n :
+             {"LblBvLftTan", "LblBvMidTan", "LblBvRitTan", "LblBvLhanti", "LblBvMhanti", "LblBvRhanti", "LblGLCL",
+              "LblBvLheigt", "LblBvMheigt", "LblBvRheigt", "LblBvLwide", "LblBvMwide", "LblBvRwide", "LblBvUpLhon",
+              "LblBvUpMhon", "LblBvUpRhon", "LblBvDnLhon", "LblBvDnMhon", "LblBvDnRhon", "LblBvUpLkei", "LblBvUpMkei",
+              "LblBvUpRkei", "LblBvDnLkei", "LblBvDnMkei", "LblBvDnRkei", "LblLstrpKei", "LblMstrpKei", "LblRstrpKei",
+              "LblLstrpKan", "LblMstrpKan", "LblRstrpKan", "LblBodyhon", "LblBodyKei", "LblHBtomeKei", "LblHBtomeKan",
+              "LblBvStCon", "LblBvGuri", "LblRkSkHon", "LblRkSkKei", "LblRkStrpKei", "LblRkStrpKan", "LblRkStrpAnkL"})
+            v.push_back(QString::fromLatin1(n));
+        return v;
+    }();
+    return names;
+}
 
 QRectF BemIndexPage_View()
 {
@@ -115,7 +132,8 @@ BemPageGeom BemPageFrame_Draw(ListFigure& f, const BemPageJob& job, bool paper,
             box(f, headX, g.cardY0 + (i - 1) * g.cardH, 26 * s, g.cardH, yellow);
     for (int i = 1; i <= 2; ++i)
         for (int j = 1; j <= 3; ++j)
-            box(f, g.cardX0 + (j - 1) * g.cardW, g.cardY0 + (i - 1) * g.cardH, g.cardW, g.cardH, yellow);
+            box(f, g.cardX0 + (j - 1) * g.cardW, g.cardY0 + (i - 1) * g.cardH, g.cardW, g.cardH, yellow, 0,
+                paper ? 3 : 1);   // printed three times as thick as the bands
     const double headSize = size(paper ? 5 : 6);
     static const char* const kLower[] = {"巾止め筋", "腹筋", "ｽﾀｰﾗｯﾌﾟ", "下端筋", "上端筋"};
     static const char* const kUpper[] = {"符号", "位置", "ﾊﾝﾁ長さ"};

@@ -34,6 +34,9 @@ struct BemPageJob {
     QString heading() const { return floorName + QStringLiteral("階 梁リスト"); }
 };
 
+// The 42 cell labels of the detail sheet, in the order a new sheet hides them.
+const std::vector<QString>& BemSheet_Labels();
+
 // The index page's view: ViewLeft, ViewTop, ViewWidth, ViewHeight (y up).
 QRectF BemIndexPage_View();
 

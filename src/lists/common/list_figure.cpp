@@ -110,7 +110,7 @@ void lineOn(vbui::Surface& s, const Mapping& m, const ListFigLine& l, bool xorOk
     s.setForeColor(c);
     s.setDrawStyle(m.style(l.pen, l.style));
     if (m.printerPen > 0)
-        s.setDrawWidth(m.printerPen);
+        s.setDrawWidth(m.printerPen * std::max(1, l.width));
     const bool x = xorOk && l.xorPen && !m.paper;
     if (x)
         s.setDrawMode(vbui::vbXorPen);
@@ -401,6 +401,8 @@ void ListFigure_DrawAt(vbui::Surface& s, const ListFigure& f, const ListFigAt& a
         if (l.style >= 0)
             look.style = l.style;
         pen(look);
+        if (paper && l.width > 1)
+            s.setDrawWidth(at.printerPen * l.width);
         const bool x = l.xorPen && !paper;
         if (x)
             s.setDrawMode(vbui::vbXorPen);

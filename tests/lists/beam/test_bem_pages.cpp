@@ -9,6 +9,9 @@
 #include "support/test_support.h"
 
 #include <QDir>
+#include <QSet>
+
+#include <algorithm>
 #include <QStandardPaths>
 
 using namespace lists;
@@ -53,6 +56,8 @@ TEST(BemPages, IndexPageAndSheetOfEveryKind)
     const BemPageGeom g = BemIndexPage_Draw(page, marks, {true, false, true, true, false, true}, bemtest::job(), false);
     shot(page, "bem-index");
     EXPECT_GT(g.cardH, 0);
+    const std::vector<QString>& cells = BemSheet_Labels();
+    EXPECT_EQ(cells.size(), 42u);
     for (int mark = 1; mark <= 6; ++mark) {
         const BemSheetView v = BemSheet_Open(g, BemIndexPage_View(), 300, mark);
         vbui::RecordingSurface sheet(QSize(900, 700));
@@ -60,6 +65,16 @@ TEST(BemPages, IndexPageAndSheetOfEveryKind)
         sheet.Cls();
         const BemSheetResult r = BemSheetPage_Draw(sheet, marks, mark, g, bemtest::job(), v);
         printLabels(sheet, r.figure);
+        // every label a sheet places is one of its cell labels, and stands on the sheet
+        for (const BemLabelPlace& l : r.figure.labels) {
+            EXPECT_NE(std::find(cells.begin(), cells.end(), l.name), cells.end()) << l.name.toStdString();
+            if (l.visible && r.figure.label(l.name) == &l) {
+                EXPECT_GE(l.left, v.sheetLeft) << l.name.toStdString();
+                EXPECT_LE(l.left + l.width, v.sheetRight) << l.name.toStdString();
+                EXPECT_LE(l.top, v.sheetTop) << l.name.toStdString();
+                EXPECT_GE(l.top - l.height, v.sheetBottom) << l.name.toStdString();
+            }
+        }
         shot(sheet, (std::string("bem-sheet-") + char('0' + mark)).c_str());
     }
 }
@@ -125,6 +140,14 @@ TEST(BemPages, PrintedPageCarriesTheCards)
     const QStringList pdfs = testsupport::printedPdfs();
     ASSERT_EQ(pdfs.size(), 1);
     const QString text = testsupport::pdfText(pdfs.front());
+    // the card boxes three times as thick as the band lines
+    vbui::RecordingSurface rec(QSize(3000, 2000));
+    BemIndexPage_Draw(rec, {}, {}, bemtest::job(), true);
+    QSet<int> widths;
+    for (const vbui::Primitive& p : rec.ofKind(vbui::Primitive::Line))
+        widths.insert(p.drawWidth);
+    EXPECT_EQ(widths.size(), 2);
+    EXPECT_TRUE(widths.contains(3 * *std::min_element(widths.begin(), widths.end())));
     for (const char* t : {"2階 梁リスト", "G1H-300", "CG1", "FG1", "V1", "2-D13", "D10@200", "L2", "打継厚(自動計算)",
                           "3+2-", "D22D19", "2500", "元端", "先端", "600", "500", "捨ｺﾝ厚=50"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
