@@ -5,7 +5,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/elements/footing_list_keys.h"
 #include "shared/model/elements/footing_strip.h"
-#include "shared/model/jobfiles/job_readers_lists.h"
+#include "shared/model/jobfiles/beam_list_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -181,14 +181,10 @@ QString CftList_FloorsNote()
 std::vector<CftBeamFloor> CftBeamFloors_Read(int kaiSu)
 {
     std::vector<CftBeamFloor> floors;
-    qrt95::BemListArrays a;
-    a.ReDim(kCftMaxFoundationBeams);
     for (int f = 1; f <= kCftLastFloor && f <= kaiSu + 1; ++f) {
-        int16_t n = 0;
-        qrt95::BemList_Read(f, n, a);
         CftBeamFloor floor{f, {}};
-        for (int b = 1; b <= n && b <= kCftMaxFoundationBeams; ++b)
-            floor.beams.push_back({a.Items(b, 1), a.Items(b, 29), a.Items(b, 36)});
+        for (const qrt95::BeamMarkRecord& m : qrt95::BemList_Read(f).marks)
+            floor.beams.push_back({m.MarkName, m.GLCL, m.Mheigt});
         floors.push_back(std::move(floor));
     }
     return floors;
