@@ -18,12 +18,12 @@ lists::BemPageJob pageJob()
 }
 
 // A ground beam of three sections with haunches, bars and joint reinforcement: the fullest sheet.
-std::vector<lists::BemFigMark> marks()
+std::vector<lists::BeamMarkRecord> marks()
 {
-    lists::BemFigMark m;
+    lists::BeamMarkRecord m;
     m.MarkName = QStringLiteral("FG1");
     m.PlanWidth = QStringLiteral("400");
-    m.DanmenType = lists::kBemShitan;
+    m.DanmenType = lists::kBemShitanChuoShutan;
     m.Lhanti = m.Rhanti = QStringLiteral("600");
     m.Lwide = m.Rwide = QStringLiteral("500");
     m.Lheigt = QStringLiteral("1800"), m.Mheigt = QStringLiteral("2400"), m.Rheigt = QStringLiteral("1800");
@@ -39,9 +39,9 @@ std::vector<lists::BemFigMark> marks()
     m.GLCL = QStringLiteral("300"), m.StCon = QStringLiteral("50"), m.Guri = QStringLiteral("100");
     m.RkSkHon = QStringLiteral("2"), m.RkSkKei = QStringLiteral("13");
     m.RkStrpKei = QStringLiteral("10"), m.RkStrpKan = QStringLiteral("200"), m.RkStrpAnkL = QStringLiteral("L2");
-    std::vector<lists::BemFigMark> v(6, m);
+    std::vector<lists::BeamMarkRecord> v(6, m);
     v[1].MarkName = QStringLiteral("G1H-300"), v[1].DanmenType = lists::kBemZendan;
-    v[2].MarkName = QStringLiteral("G2"), v[2].DanmenType = lists::kBemRyotan;
+    v[2].MarkName = QStringLiteral("G2"), v[2].DanmenType = lists::kBemRyotanChuo;
     v[3].MarkName = QStringLiteral("CG1"), v[3].DanmenType = lists::kBemMotoSaki;
     v[4].MarkName = QStringLiteral("V1");
     v[5].MarkName = QStringLiteral("B1H150");
@@ -50,7 +50,7 @@ std::vector<lists::BemFigMark> marks()
 
 void BM_BemDetailSheet(benchmark::State& state)
 {
-    const std::vector<lists::BemFigMark> v = marks();
+    const std::vector<lists::BeamMarkRecord> v = marks();
     const lists::BemPageJob job = pageJob();
     vbui::RecordingSurface page(QSize(1366, 740));
     const lists::BemPageGeom g = lists::BemIndexPage_Draw(page, v, {}, job, false);
@@ -67,7 +67,7 @@ BENCHMARK(BM_BemDetailSheet)->Unit(benchmark::kMillisecond);
 
 void BM_BemIndexPage(benchmark::State& state)
 {
-    const std::vector<lists::BemFigMark> v = marks();
+    const std::vector<lists::BeamMarkRecord> v = marks();
     const lists::BemPageJob job = pageJob();
     vbui::RecordingSurface page(QSize(1366, 740));
     for (auto _ : state) {

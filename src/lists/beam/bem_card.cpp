@@ -1,12 +1,15 @@
 #include "lists/beam/bem_card.h"
 
-#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_text.h"
 
 #include <cmath>
 
 namespace lists {
 
-using vb::Val;
+namespace {
+// The number a text begins with, 0 when it begins with none.
+double Val(const QString& t) { return qrt95::LeadNum(t); }
+} // namespace
 
 namespace {
 
@@ -14,11 +17,11 @@ const QString kNoHaunch = QStringLiteral("ﾊﾝﾁなし");
 const QString kHaunchWord = QStringLiteral("ﾊﾝﾁ長さ");
 
 // The joint stirrup's values of a joint without reinforcement are "0".
-void jointSettle(BemFigMark& m, const QString& tekkinInpSw)
+void jointSettle(BeamMarkRecord& m, const QString& tekkinInpSw)
 {
-    if (m.RkSkHon != QLatin1String("0") || BemFig_IsVMark(m.MarkName))
+    if (m.RkSkHon != QLatin1String("0") || qrt95::BemName_IsVMark(m.MarkName))
         return;
-    const bool fnd = BemFig_IsFoundation(m.MarkName);
+    const bool fnd = qrt95::BemName_IsFoundation(m.MarkName);
     if ((fnd && Val(tekkinInpSw) > 0) || (!fnd && BemFig_LevelStepInt(m.MarkName) < 0))
         m.RkStrpKei = m.RkStrpKan = m.RkStrpAnkL = QStringLiteral("0");
 }
@@ -29,9 +32,9 @@ QString numberOr(const QString& t) { return BemFig_Number(Val(t)); }
 struct Position {
     double dx;   // offset from the card centre in card widths
     const char* word;
-    QString BemFigMark::*width;
-    QString BemFigMark::*height;
-    QString BemFigMark::*type;
+    QString BeamMarkRecord::*width;
+    QString BeamMarkRecord::*height;
+    QString BeamMarkRecord::*type;
     const char* label;   // the position label of the sheet
     char group;          // the bar group: 'L', 'M' or 'R'
 };
@@ -39,30 +42,30 @@ struct Position {
 const std::vector<Position>& positionsOf(const QString& type)
 {
     static const std::vector<Position> zendan{
-        {0, "全断", &BemFigMark::PlanWidth, &BemFigMark::Mheigt, &BemFigMark::MstrpType, "LblBvMidTan", 'M'}};
+        {0, "全断", &BeamMarkRecord::PlanWidth, &BeamMarkRecord::Mheigt, &BeamMarkRecord::MstrpType, "LblBvMidTan", 'M'}};
     static const std::vector<Position> ryotan{
-        {-0.25, "両端", &BemFigMark::Lwide, &BemFigMark::Lheigt, &BemFigMark::LstrpType, "LblBvLftTan", 'L'},
-        {0.25, "中央", &BemFigMark::Mwide, &BemFigMark::Mheigt, &BemFigMark::MstrpType, "LblBvMidTan", 'M'}};
+        {-0.25, "両端", &BeamMarkRecord::Lwide, &BeamMarkRecord::Lheigt, &BeamMarkRecord::LstrpType, "LblBvLftTan", 'L'},
+        {0.25, "中央", &BeamMarkRecord::Mwide, &BeamMarkRecord::Mheigt, &BeamMarkRecord::MstrpType, "LblBvMidTan", 'M'}};
     static const std::vector<Position> shitan{
-        {-1.0 / 3, "始端", &BemFigMark::Lwide, &BemFigMark::Lheigt, &BemFigMark::LstrpType, "LblBvLftTan", 'L'},
-        {0, "中央", &BemFigMark::Mwide, &BemFigMark::Mheigt, &BemFigMark::MstrpType, "LblBvMidTan", 'M'},
-        {1.0 / 3, "終端", &BemFigMark::Rwide, &BemFigMark::Rheigt, &BemFigMark::RstrpType, "LblBvRitTan", 'R'}};
+        {-1.0 / 3, "始端", &BeamMarkRecord::Lwide, &BeamMarkRecord::Lheigt, &BeamMarkRecord::LstrpType, "LblBvLftTan", 'L'},
+        {0, "中央", &BeamMarkRecord::Mwide, &BeamMarkRecord::Mheigt, &BeamMarkRecord::MstrpType, "LblBvMidTan", 'M'},
+        {1.0 / 3, "終端", &BeamMarkRecord::Rwide, &BeamMarkRecord::Rheigt, &BeamMarkRecord::RstrpType, "LblBvRitTan", 'R'}};
     static const std::vector<Position> motoSaki{
-        {-0.25, "元端", &BemFigMark::Lwide, &BemFigMark::Lheigt, &BemFigMark::LstrpType, "LblBvLftTan", 'L'},
-        {0.25, "先端", &BemFigMark::Rwide, &BemFigMark::Rheigt, &BemFigMark::RstrpType, "LblBvRitTan", 'R'}};
+        {-0.25, "元端", &BeamMarkRecord::Lwide, &BeamMarkRecord::Lheigt, &BeamMarkRecord::LstrpType, "LblBvLftTan", 'L'},
+        {0.25, "先端", &BeamMarkRecord::Rwide, &BeamMarkRecord::Rheigt, &BeamMarkRecord::RstrpType, "LblBvRitTan", 'R'}};
     static const std::vector<Position> none;
     if (type == kBemZendan || type.isEmpty())
         return zendan;
-    if (type == kBemRyotan)
+    if (type == kBemRyotanChuo)
         return ryotan;
-    if (type == kBemShitan)
+    if (type == kBemShitanChuoShutan)
         return shitan;
     if (type == kBemMotoSaki)
         return motoSaki;
     return none;
 }
 
-BemBarTexts barTexts(const BemFigMark& m, char g)
+BemBarTexts barTexts(const BeamMarkRecord& m, char g)
 {
     switch (g) {
     case 'L': return {m.UpLhon, m.UpLkei, m.DnLhon, m.DnLkei, m.LstrpKei, m.LstrpKan};
@@ -82,14 +85,14 @@ BemBarLabelNames barLabels(char g)
 // Draws one mark's figure for the env's target.
 class Renderer {
 public:
-    Renderer(const BemFigMark& m, const BemFigEnv& env, int colour) : m(m), env(env), colour(colour) {}
+    Renderer(const BeamMarkRecord& m, const BemFigEnv& env, int colour) : m(m), env(env), colour(colour) {}
 
     BemFigure f;
 
     void run();
 
 private:
-    const BemFigMark& m;
+    const BeamMarkRecord& m;
     const BemFigEnv& env;
     int colour;
     bool sheet() const { return env.sheet(); }
@@ -130,7 +133,7 @@ private:
 
 Renderer::Drawn Renderer::section(const Position& p, double x)
 {
-    const bool v = BemFig_IsVMark(m.MarkName);
+    const bool v = qrt95::BemName_IsVMark(m.MarkName);
     Drawn d;
     d.w = Val(m.*p.width);
     if (d.w == 0)
@@ -209,7 +212,7 @@ void Renderer::bars(char group, double x)
 
 void Renderer::tail(const Drawn& last)
 {
-    const bool v = BemFig_IsVMark(m.MarkName), fnd = BemFig_IsFoundation(m.MarkName);
+    const bool v = qrt95::BemName_IsVMark(m.MarkName), fnd = qrt95::BemName_IsFoundation(m.MarkName);
     const bool barsShown = !sheet() || env.tekkinInpSw == QLatin1String("1");
     if (barsShown) {
         auto or_ = [](const QString& t, const char* p) { return t.isEmpty() ? QString::fromUtf8(p) : t; };
@@ -285,7 +288,7 @@ void Renderer::run()
         BemMidWidth_Draw(f, m, env, QStringLiteral("LblBvMhanti"), xC(), ly, last.w, last.h, dimColour);
         BemMidHeight_Draw(f, m, env, xC(), ly, last.w, last.h, last.hText, dimColour);
         bars('M', xC());
-    } else if (type == kBemRyotan) {
+    } else if (type == kBemRyotanChuo) {
         section(ps[0], xOf(ps[0]));
         last = section(ps[1], xOf(ps[1]));
         BemMidWidth_Draw(f, m, env, QStringLiteral("LblBvMhanti"), xOf(ps[1]), ly, last.w, last.h, dimColour);
@@ -293,7 +296,7 @@ void Renderer::run()
         BemMidHeight_Draw(f, m, env, xOf(ps[1]), ly, last.w, last.h, last.hText, dimColour);
         bars('L', xOf(ps[0]));
         bars('M', xOf(ps[1]));
-    } else if (type == kBemShitan) {
+    } else if (type == kBemShitanChuoShutan) {
         section(ps[0], xOf(ps[0]));
         const Drawn mid = section(ps[1], xOf(ps[1]));
         BemMidWidth_Draw(f, m, env, QStringLiteral("LblBvMhanti"), xOf(ps[1]), ly, mid.w, mid.h, dimColour);
@@ -328,9 +331,9 @@ void Renderer::run()
 
 } // namespace
 
-void BemMark_SheetSettle(BemFigMark& m, const QString& tekkinInpSw)
+void BemMark_SheetSettle(BeamMarkRecord& m, const QString& tekkinInpSw)
 {
-    if (BemFig_IsVMark(m.MarkName))
+    if (qrt95::BemName_IsVMark(m.MarkName))
         m.DanmenType = kBemZendan;
     jointSettle(m, tekkinInpSw);
     const QString& t = m.DanmenType;
@@ -348,7 +351,7 @@ void BemMark_SheetSettle(BemFigMark& m, const QString& tekkinInpSw)
                     m.*p.type = two;
         }
     }
-    if (t == kBemRyotan) {
+    if (t == kBemRyotanChuo) {
         if (m.Lhanti.isEmpty())
             m.Lhanti = QStringLiteral("0");
         if (Val(m.Lhanti) == 0) {
@@ -356,7 +359,7 @@ void BemMark_SheetSettle(BemFigMark& m, const QString& tekkinInpSw)
             m.Lwide = m.Rwide = m.PlanWidth;
             m.Lheigt = m.Rheigt = m.Mheigt;
         }
-    } else if (t == kBemShitan) {
+    } else if (t == kBemShitanChuoShutan) {
         for (QString* hanti : {&m.Lhanti, &m.Rhanti})
             if (hanti->isEmpty())
                 *hanti = QStringLiteral("0");
@@ -372,18 +375,18 @@ void BemMark_SheetSettle(BemFigMark& m, const QString& tekkinInpSw)
     }
 }
 
-void BemMark_CardSettle(BemFigMark& m, const QString& tekkinInpSw)
+void BemMark_CardSettle(BeamMarkRecord& m, const QString& tekkinInpSw)
 {
-    if (BemFig_IsVMark(m.MarkName)) {
+    if (qrt95::BemName_IsVMark(m.MarkName)) {
         m.DanmenType = kBemZendan;
         m.LstrpType = m.MstrpType = m.RstrpType = QStringLiteral("2");
     }
     jointSettle(m, tekkinInpSw);
 }
 
-BemSheetResult BemSheet_Draw(const BemFigMark& mark, const BemFigEnv& env)
+BemSheetResult BemSheet_Draw(const BeamMarkRecord& mark, const BemFigEnv& env)
 {
-    BemFigMark m = mark;
+    BeamMarkRecord m = mark;
     BemMark_SheetSettle(m, env.tekkinInpSw);
     BemSheetResult r;
     if (m.DanmenType.isEmpty()) {
@@ -400,9 +403,9 @@ BemSheetResult BemSheet_Draw(const BemFigMark& mark, const BemFigEnv& env)
     return r;
 }
 
-BemFigure BemCard_Draw(const BemFigMark& mark, const BemFigEnv& env, int colour)
+BemFigure BemCard_Draw(const BeamMarkRecord& mark, const BemFigEnv& env, int colour)
 {
-    BemFigMark m = mark;
+    BeamMarkRecord m = mark;
     BemMark_CardSettle(m, env.tekkinInpSw);
     Renderer d(m, env, env.paper() ? kBemBlack : colour);
     d.run();

@@ -10,10 +10,10 @@ namespace lists {
 // chosen, the haunch lengths "0" where none is entered with the end sizes of a beam without haunch,
 // a cantilever's widths from the plan, and "0" in the joint stirrup's values of a joint without
 // reinforcement.
-void BemMark_SheetSettle(BemFigMark& m, const QString& tekkinInpSw);
+void BemMark_SheetSettle(BeamMarkRecord& m, const QString& tekkinInpSw);
 // What an index card settles: a V mark's "全断" and its stirrup types "2", and the joint stirrup's
 // "0"s as on the sheet.
-void BemMark_CardSettle(BemFigMark& m, const QString& tekkinInpSw);
+void BemMark_CardSettle(BeamMarkRecord& m, const QString& tekkinInpSw);
 
 // The detail sheet (env target Sheet): the mark name, the sections of its type with stirrups,
 // break marks and dimensions, the bar, web and tie bar labels and the joint or ground-beam figures.
@@ -22,9 +22,9 @@ struct BemSheetResult {
     BemFigure figure;
     bool askSectionType = false;
 };
-BemSheetResult BemSheet_Draw(const BemFigMark& m, const BemFigEnv& env);
+BemSheetResult BemSheet_Draw(const BeamMarkRecord& m, const BemFigEnv& env);
 
 // The index card (target Card, in colour) or the printed card (target Paper, black).
-BemFigure BemCard_Draw(const BemFigMark& m, const BemFigEnv& env, int colour);
+BemFigure BemCard_Draw(const BeamMarkRecord& m, const BemFigEnv& env, int colour);
 
 } // namespace lists

@@ -1,6 +1,7 @@
 #include "lists/beam/bem_fig_mark.h"
 
 #include "platform/core/vb_runtime.h"
+#include <algorithm>
 #include "platform/ui/surface.h"
 #include "shared/ui/canvas/canvas_draw.h"
 
@@ -8,33 +9,11 @@
 
 namespace lists {
 
-bool BemFig_IsVMark(const QString& name)
-{
-    return name.startsWith(QLatin1Char('V')) || name.startsWith(QLatin1Char('v'));
-}
-
-bool BemFig_IsFoundation(const QString& name)
-{
-    for (int i = 0; i < 3 && i < name.size(); ++i)
-        if (name[i] == QLatin1Char('F') || name[i] == QLatin1Char('f'))
-            return true;
-    return false;
-}
-
-double BemFig_LevelStep(const QString& name, bool* hasStep)
-{
-    const qsizetype p = name.indexOf(QLatin1Char('H'));
-    if (hasStep)
-        *hasStep = p >= 0;
-    if (p < 0)
-        return 0;
-    const double v = double(float(vb::Val(name.mid(p + 1, 10))));
-    return std::isfinite(v) ? v : 0;
-}
-
 int BemFig_LevelStepInt(const QString& name)
 {
-    const double v = std::nearbyint(BemFig_LevelStep(name));
+    const double v = std::nearbyint(double(qrt95::BemName_LevelStep(name)));
+    if (!std::isfinite(v))
+        return 0;
     return int(std::clamp(v, -32767.0, 32767.0));
 }
 

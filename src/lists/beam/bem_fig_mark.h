@@ -2,6 +2,7 @@
 // What the beam list's figures read of a mark and of the window, and what they give back: the
 // figure in page units and the cell labels of the detail sheet with their places.
 #include "lists/common/list_figure.h"
+#include "shared/model/beamlist/bem_sections.h"
 
 #include <QSizeF>
 #include <QString>
@@ -10,28 +11,13 @@
 
 namespace lists {
 
-// The values of one beam mark that its figures show (the names of the beam list file).
-struct BemFigMark {
-    QString MarkName, PlanWidth, DanmenType;
-    QString UpLhon, UpMhon, UpRhon, UpLkei, UpMkei, UpRkei;
-    QString DnLhon, DnMhon, DnRhon, DnLkei, DnMkei, DnRkei;
-    QString LstrpType, MstrpType, RstrpType, LstrpKei, MstrpKei, RstrpKei, LstrpKan, MstrpKan, RstrpKan;
-    QString BodyHon, BodyKei, HBtomeKei, HBtomeKan;
-    QString GLCL, Lhanti, Rhanti, Lwide, Mwide, Rwide, Lheigt, Mheigt, Rheigt, StCon, Guri;
-    QString RkSkKei, RkSkHon, RkStrpKei, RkStrpKan, RkStrpAnkL;
-};
+// The mark record of the beam list file; the section types and the kinds of mark are its model's.
+using qrt95::BeamMarkRecord;
+using qrt95::kBemMotoSaki;
+using qrt95::kBemRyotanChuo;
+using qrt95::kBemShitanChuoShutan;
+using qrt95::kBemZendan;
 
-// Section types as stored.
-inline const QString kBemZendan = QStringLiteral("全断");
-inline const QString kBemRyotan = QStringLiteral("両端中央");
-inline const QString kBemShitan = QStringLiteral("始端中央終端");
-inline const QString kBemMotoSaki = QStringLiteral("元端先端");
-
-// Kinds read from the mark name, upper and lower case distinct.
-bool BemFig_IsVMark(const QString& name);        // first character "V" or "v"
-bool BemFig_IsFoundation(const QString& name);   // "F" or "f" among the first three
-// The number after the first capital "H" (at most ten characters); hasStep false without one.
-double BemFig_LevelStep(const QString& name, bool* hasStep = nullptr);
 // The level step rounded to a whole number (halves to even), kept within ±32767.
 int BemFig_LevelStepInt(const QString& name);
 // A number as the figures show it: at most seven significant digits, no zero before a decimal

@@ -1,13 +1,16 @@
 #include "lists/beam/bem_fig_pieces.h"
 
-#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_text.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace lists {
 
-using vb::Val;
+namespace {
+// The number a text begins with, 0 when it begins with none.
+double Val(const QString& t) { return qrt95::LeadNum(t); }
+} // namespace
 
 namespace {
 
@@ -42,28 +45,28 @@ bool positive(const QString& t) { return Val(t) > 0; }
 
 } // namespace
 
-double BemRefHeight(const BemFigMark& m, double h, bool withH)
+double BemRefHeight(const BeamMarkRecord& m, double h, bool withH)
 {
     const double L = Val(m.Lheigt), M = Val(m.Mheigt), R = Val(m.Rheigt);
     const QString& t = m.DanmenType;
     if (t == kBemZendan || t.isEmpty())
         return M;
-    if (t == kBemRyotan)
+    if (t == kBemRyotanChuo)
         return L > 0 || M > 0 ? (M > L ? M : L) : 0;
     if (t == kBemMotoSaki) {
         if (L > 0 || R > 0)
             return R > L ? R : L;
         return withH ? h : 0;
     }
-    if (t == kBemShitan)
+    if (t == kBemShitanChuoShutan)
         return L > 0 || (M > 0 && R > 0) ? (R > L ? R : L) : 0;
     return 0;
 }
 
-void BemSection_Draw(BemFigure& f, const BemFigMark& m, const BemFigEnv& env, double x, double y, double w, double h,
+void BemSection_Draw(BemFigure& f, const BeamMarkRecord& m, const BemFigEnv& env, double x, double y, double w, double h,
                      int colour)
 {
-    const bool v = BemFig_IsVMark(m.MarkName), fnd = BemFig_IsFoundation(m.MarkName);
+    const bool v = qrt95::BemName_IsVMark(m.MarkName), fnd = qrt95::BemName_IsFoundation(m.MarkName);
     const double sw = env.kBemSuteHaba == QLatin1String("100") ? 100 : env.kBemSuteHaba == QLatin1String("50") ? 50 : 0;
     double S = 0, tb = 0, tg = 0;
     if (fnd)
@@ -135,10 +138,10 @@ void BemSection_Draw(BemFigure& f, const BemFigMark& m, const BemFigEnv& env, do
         f.line(xr + sw, yb, xr + sw, yb2, c);
 }
 
-void BemMidHeight_Draw(BemFigure& f, const BemFigMark& m, const BemFigEnv& env, double x, double y, double w,
+void BemMidHeight_Draw(BemFigure& f, const BeamMarkRecord& m, const BemFigEnv& env, double x, double y, double w,
                        double h, const QString& text, int colour)
 {
-    const bool v = BemFig_IsVMark(m.MarkName), fnd = BemFig_IsFoundation(m.MarkName);
+    const bool v = qrt95::BemName_IsVMark(m.MarkName), fnd = qrt95::BemName_IsFoundation(m.MarkName);
     const double T = f.secTopY;
     double D = h > 2000 ? 2000 : h;
     if (h == 0)
@@ -151,12 +154,12 @@ void BemMidHeight_Draw(BemFigure& f, const BemFigMark& m, const BemFigEnv& env, 
     // the dimension line stands so that its text keeps inside the card
     const double wL = env.textSize(text, env.sheet() ? env.size(4) : textSize).width();
     double xm = env.cardX + env.cardW / 2 - wL / 2;
-    if (m.DanmenType == kBemShitan)
+    if (m.DanmenType == kBemShitanChuoShutan)
         xm = env.cardX + env.cardW / 6;
     else if (m.DanmenType == kBemMotoSaki)
         xm = x + 1500 - wL / 2;
-    bool hasStep = false;
-    const double P = BemFig_LevelStep(m.MarkName, &hasStep);
+    const bool hasStep = m.MarkName.contains(QLatin1Char('H'));
+    const double P = qrt95::BemName_LevelStep(m.MarkName);
     if (hasStep) {
         const double xd = x - 2 * w;
         f.line(xd, T + 100, xd, T - P - 100, c);
@@ -168,7 +171,7 @@ void BemMidHeight_Draw(BemFigure& f, const BemFigMark& m, const BemFigEnv& env, 
     if (v)
         xs = xb = x + w / 2 + 1000;
     if (env.sheet()) {
-        if (m.DanmenType == kBemShitan)
+        if (m.DanmenType == kBemShitanChuoShutan)
             xs = env.cardX + w / 2 + 100, xb = env.cardX + w / 2 + 150;
         else if (v)
             xb = x + w / 2 + 1150;
@@ -202,10 +205,10 @@ void BemMidHeight_Draw(BemFigure& f, const BemFigMark& m, const BemFigEnv& env, 
     }
 }
 
-void BemMidWidth_Draw(BemFigure& f, const BemFigMark& m, const BemFigEnv& env, const QString& label, double x,
+void BemMidWidth_Draw(BemFigure& f, const BeamMarkRecord& m, const BemFigEnv& env, const QString& label, double x,
                       double y, double w, double h, int)
 {
-    if (BemFig_IsVMark(m.MarkName))
+    if (qrt95::BemName_IsVMark(m.MarkName))
         return;
     const double SG = layer(m.StCon, false) + layer(m.Guri, false);
     const QString t = BemFig_Number(w);
@@ -225,7 +228,7 @@ void BemMidWidth_Draw(BemFigure& f, const BemFigMark& m, const BemFigEnv& env, c
     }
 }
 
-void BemEndWidth_Draw(BemFigure& f, const BemFigMark& m, const BemFigEnv& env, const QString& label, double x,
+void BemEndWidth_Draw(BemFigure& f, const BeamMarkRecord& m, const BemFigEnv& env, const QString& label, double x,
                       double y, double w)
 {
     if (env.target == BemTarget::Card)
@@ -255,7 +258,7 @@ void BemEndWidth_Draw(BemFigure& f, const BemFigMark& m, const BemFigEnv& env, c
     f.line(x + DW / 2, T + 100, x + DW / 2, L + 100, c);
 }
 
-void BemEndHeight_Draw(BemFigure& f, const BemFigMark& m, const BemFigEnv& env, const QString& label, double x,
+void BemEndHeight_Draw(BemFigure& f, const BeamMarkRecord& m, const BemFigEnv& env, const QString& label, double x,
                        double w, double h)
 {
     if (env.target == BemTarget::Card || x == env.cardX)
@@ -299,13 +302,13 @@ QString BemStirrup_Word(const QString& type)
     return type.mid(n > 9 ? 2 : 1, 10);
 }
 
-void BemStirrup_Draw(BemFigure& f, const BemFigMark& m, const BemFigEnv& env, const QString& type, double x,
+void BemStirrup_Draw(BemFigure& f, const BeamMarkRecord& m, const BemFigEnv& env, const QString& type, double x,
                      double y, double w, double& h, int colour)
 {
     if (h > 2000)
         h = 2000;
     const double n = Val(type);
-    const bool v = BemFig_IsVMark(m.MarkName), fnd = BemFig_IsFoundation(m.MarkName);
+    const bool v = qrt95::BemName_IsVMark(m.MarkName), fnd = qrt95::BemName_IsFoundation(m.MarkName);
     const bool paper = env.paper();
     const int c = ink(env, colour);
     const double T = f.secTopY;
@@ -363,7 +366,7 @@ void BemBreakMark_Draw(BemFigure& f, const BemFigEnv& env, double x, double y, d
     f.fig.breaks.push_back(b);
 }
 
-void BemJointBars_Draw(BemFigure& f, const BemFigMark& m, const BemFigEnv& env, double x, double y, double w,
+void BemJointBars_Draw(BemFigure& f, const BeamMarkRecord& m, const BemFigEnv& env, double x, double y, double w,
                        double h, int colour)
 {
     const int step = BemFig_LevelStepInt(m.MarkName);
@@ -460,10 +463,10 @@ void BemJointBars_Draw(BemFigure& f, const BemFigMark& m, const BemFigEnv& env, 
     f.text(QStringLiteral("L2"), R + 100, T - 135, 0, ListFigText::Hang, c, 6, face(env));
 }
 
-void BemFndJointBars_Draw(BemFigure& f, const BemFigMark& m, const BemFigEnv& env, double x, double y, double w,
+void BemFndJointBars_Draw(BemFigure& f, const BeamMarkRecord& m, const BemFigEnv& env, double x, double y, double w,
                           int colour)
 {
-    const bool fnd = BemFig_IsFoundation(m.MarkName);
+    const bool fnd = qrt95::BemName_IsFoundation(m.MarkName);
     const double St = fnd ? layer(m.StCon, true) : 0, Gr = fnd ? layer(m.Guri, true) : 0;
     const double H = capped(BemRefHeight(m, 0, false));
     const double T = y + (H + St + Gr) / 2;
@@ -565,7 +568,7 @@ void BemFndJointBars_Draw(BemFigure& f, const BemFigMark& m, const BemFigEnv& en
     f.text(caption, R + 550, T + 175, 0, ListFigText::Hang, c, size, face(env));
 }
 
-void BemGLCL_Draw(BemFigure& f, const BemFigMark& m, const BemFigEnv& env, double w, double& h, int colour)
+void BemGLCL_Draw(BemFigure& f, const BeamMarkRecord& m, const BemFigEnv& env, double w, double& h, int colour)
 {
     const QString& type = m.DanmenType;
     const double L = Val(m.Lheigt), M = Val(m.Mheigt), R = Val(m.Rheigt), W = env.cardW, cx = env.cardX;
@@ -574,12 +577,12 @@ void BemGLCL_Draw(BemFigure& f, const BemFigMark& m, const BemFigEnv& env, doubl
     if (type == kBemZendan || type.isEmpty()) {
         h = std::min(h, 2000.0);
         centres = {cx};
-    } else if (type == kBemRyotan || type == kBemMotoSaki) {
-        const double other = type == kBemRyotan ? M : R;
+    } else if (type == kBemRyotanChuo || type == kBemMotoSaki) {
+        const double other = type == kBemRyotanChuo ? M : R;
         if (L > 0 || other > 0)
             h = std::min(other > L ? other : L, 2000.0);
         centres = {cx - W / 4, cx + W / 4};
-    } else if (type == kBemShitan) {
+    } else if (type == kBemShitanChuoShutan) {
         if (L > 0 || (M > 0 && R > 0))
             h = std::min(R > L ? R : L, 2000.0);
         centres = {cx, cx - W / 3, cx + W / 3};

@@ -201,7 +201,7 @@ BemSheetView BemSheet_Open(const BemPageGeom& g, const QRectF& view, double butt
     return v;
 }
 
-BemPageGeom BemIndexPage_Draw(vbui::Surface& surface, const std::vector<BemFigMark>& marks,
+BemPageGeom BemIndexPage_Draw(vbui::Surface& surface, const std::vector<BeamMarkRecord>& marks,
                               const std::vector<bool>& complete, const BemPageJob& job, bool paper)
 {
     const QRectF view = BemIndexPage_View();
@@ -221,7 +221,7 @@ BemPageGeom BemIndexPage_Draw(vbui::Surface& surface, const std::vector<BemFigMa
     return g;
 }
 
-BemSheetResult BemSheetPage_Draw(vbui::Surface& surface, const std::vector<BemFigMark>& marks, int markNo,
+BemSheetResult BemSheetPage_Draw(vbui::Surface& surface, const std::vector<BeamMarkRecord>& marks, int markNo,
                                  const BemPageGeom& page, const BemPageJob& job, const BemSheetView& view)
 {
     surface.Scale(view.scaleLeft, view.scaleTop, view.scaleLeft + view.scaleWidth, view.scaleTop + view.scaleHeight);

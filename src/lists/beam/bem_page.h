@@ -66,11 +66,11 @@ BemSheetView BemSheet_Open(const BemPageGeom& g, const QRectF& view, double butt
 
 // Draws an index page on the surface, its scale set to the page's view: the frame and the page's
 // cards in the colour of their completeness (complete[i] for mark i + 1; black on paper).
-BemPageGeom BemIndexPage_Draw(vbui::Surface& s, const std::vector<BemFigMark>& marks, const std::vector<bool>& complete,
+BemPageGeom BemIndexPage_Draw(vbui::Surface& s, const std::vector<BeamMarkRecord>& marks, const std::vector<bool>& complete,
                               const BemPageJob& job, bool paper);
 // Draws mark markNo's detail sheet on the sheet's surface, its scale set from view, over the
 // sheet frame; the labels to place come back.
-BemSheetResult BemSheetPage_Draw(vbui::Surface& s, const std::vector<BemFigMark>& marks, int markNo,
+BemSheetResult BemSheetPage_Draw(vbui::Surface& s, const std::vector<BeamMarkRecord>& marks, int markNo,
                                  const BemPageGeom& page, const BemPageJob& job, const BemSheetView& view);
 
 } // namespace lists

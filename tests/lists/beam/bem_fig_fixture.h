@@ -27,9 +27,9 @@ inline lists::BemPageJob job()
 }
 
 // A 全断 beam 300 wide and 600 high with its bars.
-inline lists::BemFigMark zendan(const QString& name = QStringLiteral("G1"))
+inline lists::BeamMarkRecord zendan(const QString& name = QStringLiteral("G1"))
 {
-    lists::BemFigMark m;
+    lists::BeamMarkRecord m;
     m.MarkName = name;
     m.PlanWidth = QStringLiteral("300");
     m.DanmenType = lists::kBemZendan;
@@ -49,31 +49,31 @@ inline lists::BemFigMark zendan(const QString& name = QStringLiteral("G1"))
 }
 
 // Six marks of every kind: 全断, 両端中央 with a haunch, 始端中央終端, a cantilever, a ground beam, a V mark.
-inline std::vector<lists::BemFigMark> sixMarks()
+inline std::vector<lists::BeamMarkRecord> sixMarks()
 {
-    std::vector<lists::BemFigMark> v;
+    std::vector<lists::BeamMarkRecord> v;
     v.push_back(zendan(QStringLiteral("G1H-300")));
     v.back().RkSkHon = QStringLiteral("2");
     v.back().RkSkKei = QStringLiteral("13");
     v.back().RkStrpKei = QStringLiteral("10");
     v.back().RkStrpKan = QStringLiteral("200");
-    lists::BemFigMark r = zendan(QStringLiteral("G2"));
-    r.DanmenType = lists::kBemRyotan;
+    lists::BeamMarkRecord r = zendan(QStringLiteral("G2"));
+    r.DanmenType = lists::kBemRyotanChuo;
     r.Lwide = QStringLiteral("400");
     r.Lheigt = QStringLiteral("800");
     r.Lhanti = QStringLiteral("600");
     r.LstrpType = QStringLiteral("2");
     v.push_back(r);
-    lists::BemFigMark s = zendan(QStringLiteral("G3"));
-    s.DanmenType = lists::kBemShitan;
+    lists::BeamMarkRecord s = zendan(QStringLiteral("G3"));
+    s.DanmenType = lists::kBemShitanChuoShutan;
     s.Mheigt = QStringLiteral("2500");
     v.push_back(s);
-    lists::BemFigMark c = zendan(QStringLiteral("CG1"));
+    lists::BeamMarkRecord c = zendan(QStringLiteral("CG1"));
     c.DanmenType = lists::kBemMotoSaki;
     c.Lheigt = QStringLiteral("700");
     c.Rheigt = QStringLiteral("500");
     v.push_back(c);
-    lists::BemFigMark f = zendan(QStringLiteral("FG1"));
+    lists::BeamMarkRecord f = zendan(QStringLiteral("FG1"));
     f.Mheigt = QStringLiteral("1500");
     f.StCon = QStringLiteral("50");
     f.GLCL = QStringLiteral("500");

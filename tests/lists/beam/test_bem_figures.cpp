@@ -48,9 +48,9 @@ QStringList texts(const BemFigure& f)
     return t;
 }
 
-BemFigMark mark(const QString& name, const QString& type = kBemZendan)
+BeamMarkRecord mark(const QString& name, const QString& type = kBemZendan)
 {
-    BemFigMark m;
+    BeamMarkRecord m;
     m.MarkName = name;
     m.PlanWidth = QStringLiteral("300");
     m.DanmenType = type;
@@ -67,17 +67,17 @@ TEST(BemSection, ReferenceHeightBySectionType)
     };
     const Case cases[] = {
         {QString(), "", "700", "", 1000, 700},
-        {kBemRyotan, "600", "600", "", 1000, 600},      // equal heights: the end's
-        {kBemRyotan, "600", "900", "", 1000, 900},
-        {kBemShitan, "0", "900", "0", 1000, 1000},      // the middle only tests
-        {kBemShitan, "600", "900", "700", 1000, 700},
-        {kBemShitan, "0", "900", "800", 1000, 800},
+        {kBemRyotanChuo, "600", "600", "", 1000, 600},      // equal heights: the end's
+        {kBemRyotanChuo, "600", "900", "", 1000, 900},
+        {kBemShitanChuoShutan, "0", "900", "0", 1000, 1000},      // the middle only tests
+        {kBemShitanChuoShutan, "600", "900", "700", 1000, 700},
+        {kBemShitanChuoShutan, "0", "900", "800", 1000, 800},
         {kBemMotoSaki, "0", "", "0", 1000, 1000},       // the height passed
         {kBemZendan, "", "2500", "", 2000, 2000},
         {QStringLiteral("他"), "", "900", "", 1000, 1000},
     };
     for (const Case& c : cases) {
-        BemFigMark m = mark(QStringLiteral("G1"), c.type);
+        BeamMarkRecord m = mark(QStringLiteral("G1"), c.type);
         m.Lheigt = c.L, m.Mheigt = c.M, m.Rheigt = c.R;
         BemFigure f;
         BemSection_Draw(f, m, env(), 0, 0, 300, c.h, kBemOlive);
@@ -97,7 +97,7 @@ TEST(BemSection, LevelStepPutsTheSlabAndFillsARaisedOne)
         {"G1H-200", 200, true, true},   {"G1h-200", 0, false, false},  {"FG1H-200", 0, false, false},
     };
     for (const Case& c : cases) {
-        BemFigMark m = mark(QString::fromLatin1(c.name));
+        BeamMarkRecord m = mark(QString::fromLatin1(c.name));
         m.Mheigt = QStringLiteral("600");
         BemFigure f;
         BemSection_Draw(f, m, env(), 0, 0, 300, 600, kBemOlive);
@@ -112,7 +112,7 @@ TEST(BemSection, LevelStepPutsTheSlabAndFillsARaisedOne)
         EXPECT_EQ(hasLine(f, 150, T, -150, T, kBemBlue), c.fill) << c.name;
     }
     // on paper: one slab-top line across, no fill and no top edge
-    BemFigMark m = mark(QStringLiteral("G1H150"));
+    BeamMarkRecord m = mark(QStringLiteral("G1H150"));
     m.Mheigt = QStringLiteral("600");
     BemFigure p;
     BemSection_Draw(p, m, env(BemTarget::Paper), 0, 0, 300, 600, kBemOlive);
@@ -123,7 +123,7 @@ TEST(BemSection, LevelStepPutsTheSlabAndFillsARaisedOne)
 
 TEST(BemSection, VMarksAndGroundBeamLayers)
 {
-    BemFigMark v = mark(QStringLiteral("V1"));
+    BeamMarkRecord v = mark(QStringLiteral("V1"));
     v.Mheigt = QStringLiteral("900");
     BemFigure fv;
     BemSection_Draw(fv, v, env(), 0, 0, 300, 1000, kBemOlive);
@@ -141,7 +141,7 @@ TEST(BemSection, VMarksAndGroundBeamLayers)
         {"80", "120", "75", 400, 0, {80, 120}},
     };
     for (const Case& c : cases) {
-        BemFigMark f = mark(QStringLiteral("FG1"));
+        BeamMarkRecord f = mark(QStringLiteral("FG1"));
         f.Mheigt = QStringLiteral("600");
         f.StCon = c.stCon, f.Guri = c.guri;
         BemFigEnv e = env();
@@ -170,7 +170,7 @@ TEST(BemDimensions, CentreHeightDrawnHeightAndLevelStep)
         {"G1H", 600, 800, true, 0},      {"G1H-150", 600, 800, true, -150},
     };
     for (const Case& c : cases) {
-        BemFigMark m = mark(QString::fromLatin1(c.name));
+        BeamMarkRecord m = mark(QString::fromLatin1(c.name));
         BemFigure f;
         f.secTopY = 1000;
         BemMidHeight_Draw(f, m, env(BemTarget::Card), 5000, 3000, 300, c.h, QStringLiteral("600"), kBemOlive);
@@ -189,7 +189,7 @@ TEST(BemDimensions, CentreHeightDrawnHeightAndLevelStep)
 
 TEST(BemDimensions, CentreHeightLabelByTypeOnTheSheet)
 {
-    BemFigMark m = mark(QStringLiteral("CG1"), kBemMotoSaki);
+    BeamMarkRecord m = mark(QStringLiteral("CG1"), kBemMotoSaki);
     for (double x : {3500.0, 6500.0}) {
         BemFigure f;
         f.secTopY = 1000;
@@ -200,7 +200,7 @@ TEST(BemDimensions, CentreHeightLabelByTypeOnTheSheet)
         EXPECT_DOUBLE_EQ(l->top - l->height / 2, 1000 - 350);       // mid-height of the section
         EXPECT_EQ(f.label(QStringLiteral("LblBvMheigt")), nullptr);
     }
-    BemFigMark s = mark(QStringLiteral("G3"), kBemShitan);
+    BeamMarkRecord s = mark(QStringLiteral("G3"), kBemShitanChuoShutan);
     BemFigure f;
     f.secTopY = 1000;
     BemMidHeight_Draw(f, s, env(), 7000, 3000, 300, 700, QStringLiteral("700"), kBemOlive);
@@ -211,7 +211,7 @@ TEST(BemDimensions, CentreHeightLabelByTypeOnTheSheet)
 
 TEST(BemDimensions, WidthTextsAndEndDimensions)
 {
-    BemFigMark m = mark(QStringLiteral("G1"));
+    BeamMarkRecord m = mark(QStringLiteral("G1"));
     auto widthTop = [&](const QString& st, const QString& gr) {
         m.StCon = st, m.Guri = gr;
         BemFigure f;
@@ -248,7 +248,7 @@ TEST(BemDimensions, WidthTextsAndEndDimensions)
         {"2400", 2400, 3500, "2400", kBemBlack, false, 2000},
     };
     for (const Case& c : cases) {
-        BemFigMark e = mark(QStringLiteral("G1"), kBemRyotan);
+        BeamMarkRecord e = mark(QStringLiteral("G1"), kBemRyotanChuo);
         e.Lheigt = e.Rheigt = c.Lheigt;
         BemFigure f;
         f.secTopY = 1000;
@@ -364,7 +364,7 @@ TEST(BemJointBars, NegativeLevelStepOnly)
         EXPECT_DOUBLE_EQ(f.secTopY, 77) << name;
     }
     for (auto [name, joins] : {std::pair{"G1H-150", false}, {"G1H-151", true}}) {
-        BemFigMark m = mark(QString::fromLatin1(name));
+        BeamMarkRecord m = mark(QString::fromLatin1(name));
         m.Mheigt = QStringLiteral("600");
         BemFigure f;
         BemJointBars_Draw(f, m, env(), 0, 0, 300, 600, kBemOlive);
@@ -377,7 +377,7 @@ TEST(BemJointBars, NegativeLevelStepOnly)
 
 TEST(BemJointBars, LabelsAndTextsByTheJointValues)
 {
-    BemFigMark m = mark(QStringLiteral("G1H-300"));
+    BeamMarkRecord m = mark(QStringLiteral("G1H-300"));
     m.Mheigt = QStringLiteral("600");
     // no joint reinforcement: only 補強筋なし on the sheet, no leaders
     m.RkSkHon = QStringLiteral("0");
@@ -427,7 +427,7 @@ TEST(BemJointBars, LabelsAndTextsByTheJointValues)
 
 TEST(BemFndJointBars, BlockStirrupShapeAndTexts)
 {
-    BemFigMark m = mark(QStringLiteral("FG1"));
+    BeamMarkRecord m = mark(QStringLiteral("FG1"));
     m.Mheigt = QStringLiteral("1000");
     // the switch off: block and slab lines only
     BemFigEnv off = env();
@@ -481,12 +481,12 @@ TEST(BemGLCL, GroundLevelAgainstTheBeamTop)
         {kBemZendan, "", "2400", "", "", 2400, 2000, 1, 0},
         {kBemZendan, "", "600", "", "500", 600, 600, 1, 500},
         {kBemZendan, "", "600", "", "-300", 600, 600, 1, -300},
-        {kBemRyotan, "900", "1200", "", "自動", 1000, 1200, 2, 0},
-        {kBemRyotan, "", "", "", "", 2500, 2500, 2, 0},   // the height passed, not cut
-        {kBemShitan, "600", "1500", "700", "", 1000, 700, 3, 0},
+        {kBemRyotanChuo, "900", "1200", "", "自動", 1000, 1200, 2, 0},
+        {kBemRyotanChuo, "", "", "", "", 2500, 2500, 2, 0},   // the height passed, not cut
+        {kBemShitanChuoShutan, "600", "1500", "700", "", 1000, 700, 3, 0},
     };
     for (const Case& c : cases) {
-        BemFigMark m = mark(QStringLiteral("FG1"), c.type);
+        BeamMarkRecord m = mark(QStringLiteral("FG1"), c.type);
         m.Lheigt = c.L, m.Mheigt = c.M, m.Rheigt = c.R, m.GLCL = c.glcl;
         BemFigure f;
         f.secTopY = 1000;

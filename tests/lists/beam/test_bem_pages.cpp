@@ -52,7 +52,7 @@ TEST(BemPages, IndexPageAndSheetOfEveryKind)
     vbui::RecordingSurface page(QSize(1366, 740));
     page.setBackColor(0);
     page.Cls();
-    const std::vector<BemFigMark> marks = bemtest::sixMarks();
+    const std::vector<BeamMarkRecord> marks = bemtest::sixMarks();
     const BemPageGeom g = BemIndexPage_Draw(page, marks, {true, false, true, true, false, true}, bemtest::job(), false);
     shot(page, "bem-index");
     EXPECT_GT(g.cardH, 0);
@@ -120,7 +120,7 @@ TEST(BemPages, SheetOpensAwayFromItsCard)
     const BemSheetView up = BemSheet_Open(g, view, 300, 6);
     EXPECT_DOUBLE_EQ(up.sheetBottom, g.cardY0 + g.cardH - 8 * kBemZuScale * up.box.height() / up.box.width());
     vbui::RecordingSurface sheet(QSize(900, 700));
-    const std::vector<BemFigMark> marks = bemtest::sixMarks();
+    const std::vector<BeamMarkRecord> marks = bemtest::sixMarks();
     const BemSheetResult r = BemSheetPage_Draw(sheet, marks, 6, g, bemtest::job(), up);
     EXPECT_EQ(sheet.texts().count(QStringLiteral("符号")), 1);
     EXPECT_TRUE(sheet.texts().contains(QStringLiteral("V1")));

@@ -46,8 +46,8 @@ QStringList captions(const BemFigure& f)
 
 TEST(BemSettle, SheetValuesBySectionType)
 {
-    BemFigMark r = bemtest::zendan();
-    r.DanmenType = kBemRyotan;
+    BeamMarkRecord r = bemtest::zendan();
+    r.DanmenType = kBemRyotanChuo;
     r.Lhanti = QString(), r.Lheigt = QStringLiteral("600"), r.Mheigt = QStringLiteral("800");
     r.LstrpType.clear();
     BemMark_SheetSettle(r, QStringLiteral("1"));
@@ -58,7 +58,7 @@ TEST(BemSettle, SheetValuesBySectionType)
     EXPECT_EQ(r.Mwide, QStringLiteral("300"));
     EXPECT_EQ(r.LstrpType, QStringLiteral("2"));
 
-    BemFigMark c = bemtest::zendan(QStringLiteral("CG1"));
+    BeamMarkRecord c = bemtest::zendan(QStringLiteral("CG1"));
     c.DanmenType = kBemMotoSaki, c.Lwide = QStringLiteral("0"), c.PlanWidth = QStringLiteral("300");
     BemMark_SheetSettle(c, QStringLiteral("0"));
     EXPECT_EQ(c.Lwide, QStringLiteral("300"));
@@ -66,7 +66,7 @@ TEST(BemSettle, SheetValuesBySectionType)
     EXPECT_EQ(c.Lhanti, QStringLiteral("0"));
 
     // the bar-entry switch off leaves the stirrup types alone
-    BemFigMark z = bemtest::zendan();
+    BeamMarkRecord z = bemtest::zendan();
     z.MstrpType.clear();
     BemMark_SheetSettle(z, QStringLiteral("0"));
     EXPECT_TRUE(z.MstrpType.isEmpty());
@@ -74,12 +74,12 @@ TEST(BemSettle, SheetValuesBySectionType)
     // a joint without reinforcement: its stirrup values become "0", on a ground beam only with bars
     for (auto [name, sw, zero] : {std::tuple{"G1H-300", "0", true}, {"FG1", "1", true}, {"FG1", "0", false},
                                   {"G1", "1", false}, {"V1H-300", "1", false}}) {
-        BemFigMark j = bemtest::zendan(QString::fromLatin1(name));
+        BeamMarkRecord j = bemtest::zendan(QString::fromLatin1(name));
         j.RkSkHon = QStringLiteral("0"), j.RkStrpKei = QStringLiteral("10");
         BemMark_CardSettle(j, QString::fromLatin1(sw));
         EXPECT_EQ(j.RkStrpKei == QLatin1String("0"), zero) << name << sw;
     }
-    BemFigMark v = bemtest::zendan(QStringLiteral("v1"));
+    BeamMarkRecord v = bemtest::zendan(QStringLiteral("v1"));
     v.DanmenType.clear();
     BemMark_CardSettle(v, QStringLiteral("1"));
     EXPECT_EQ(v.DanmenType, kBemZendan);
@@ -89,7 +89,7 @@ TEST(BemSettle, SheetValuesBySectionType)
 TEST(BemSheet, SectionsLabelsAndFiguresByKind)
 {
     // no section type: the name, and the section-type panel
-    BemFigMark none = bemtest::zendan();
+    BeamMarkRecord none = bemtest::zendan();
     none.DanmenType.clear();
     const BemSheetResult ask = BemSheet_Draw(none, env(BemTarget::Sheet));
     EXPECT_TRUE(ask.askSectionType);
@@ -97,7 +97,7 @@ TEST(BemSheet, SectionsLabelsAndFiguresByKind)
     EXPECT_TRUE(ask.figure.fig.lines.empty());
 
     // a V mark without a type is drawn as 全断, its empty height 1000 with the word 床厚
-    BemFigMark v = bemtest::zendan(QStringLiteral("VF1"));
+    BeamMarkRecord v = bemtest::zendan(QStringLiteral("VF1"));
     v.DanmenType.clear();
     v.Mheigt.clear();
     const BemSheetResult rv = BemSheet_Draw(v, env(BemTarget::Sheet));
@@ -108,7 +108,7 @@ TEST(BemSheet, SectionsLabelsAndFiguresByKind)
     EXPECT_EQ(rv.figure.label(QStringLiteral("LblGLCL")), nullptr);
 
     // 全断 2500 high: drawn 2000 with a break mark, the label reads 2500
-    BemFigMark tall = bemtest::zendan();
+    BeamMarkRecord tall = bemtest::zendan();
     tall.Mheigt = QStringLiteral("2500");
     const BemSheetResult rt = BemSheet_Draw(tall, env(BemTarget::Sheet));
     EXPECT_EQ(rt.figure.fig.breaks.size(), 1u);
@@ -118,8 +118,8 @@ TEST(BemSheet, SectionsLabelsAndFiguresByKind)
 
     // 両端中央 with ends 600 and a middle 2500: both sections break; a haunch of 101 shows its
     // length and the end dimensions, one of 100 nothing
-    BemFigMark r = bemtest::zendan();
-    r.DanmenType = kBemRyotan;
+    BeamMarkRecord r = bemtest::zendan();
+    r.DanmenType = kBemRyotanChuo;
     r.Lheigt = QStringLiteral("600"), r.Mheigt = QStringLiteral("2500"), r.Lwide = QStringLiteral("400");
     for (auto [hanti, shown] : {std::pair{"101", true}, {"100", false}}) {
         r.Lhanti = QString::fromLatin1(hanti);
@@ -141,7 +141,7 @@ TEST(BemSheet, SectionsLabelsAndFiguresByKind)
                              [](const ListFigLine& l) { return l.xorPen; }));
 
     // web bars "0": なし at the centre, the diameter label hidden
-    BemFigMark w = bemtest::zendan();
+    BeamMarkRecord w = bemtest::zendan();
     w.BodyHon = QStringLiteral("0");
     const BemSheetResult rw = BemSheet_Draw(w, env(BemTarget::Sheet));
     EXPECT_EQ(rw.figure.label(QStringLiteral("LblBodyhon"))->caption, QStringLiteral("なし"));
@@ -158,8 +158,8 @@ TEST(BemSheet, SectionsLabelsAndFiguresByKind)
 TEST(BemCard, CardTextsAndPrintedDifferences)
 {
     // an empty 始端中央終端 card: the placeholders in each of its three columns
-    BemFigMark e;
-    e.MarkName = QStringLiteral("G5"), e.PlanWidth = QStringLiteral("300"), e.DanmenType = kBemShitan;
+    BeamMarkRecord e;
+    e.MarkName = QStringLiteral("G5"), e.PlanWidth = QStringLiteral("300"), e.DanmenType = kBemShitanChuoShutan;
     const BemFigure card = BemCard_Draw(e, env(BemTarget::Card), kBemNavy);
     const QStringList t = texts(card);
     // three columns, and the web and tie bar rows
@@ -170,7 +170,7 @@ TEST(BemCard, CardTextsAndPrintedDifferences)
     EXPECT_TRUE(card.labels.empty());
 
     // a ground beam: blinding ending 100 left of the centre, gravel beginning 100 right of it
-    BemFigMark f = bemtest::zendan(QStringLiteral("FG1"));
+    BeamMarkRecord f = bemtest::zendan(QStringLiteral("FG1"));
     f.StCon = QStringLiteral("50");
     const BemFigure fc = BemCard_Draw(f, env(BemTarget::Card), kBemOlive);
     const auto at = [&](const QString& s) {
@@ -182,7 +182,7 @@ TEST(BemCard, CardTextsAndPrintedDifferences)
     EXPECT_FALSE(fc.fig.fills.empty());   // the joint block
 
     // printed: black, the stirrup word a quarter of the height under the centre, 全断 one line down
-    BemFigMark p = bemtest::zendan();
+    BeamMarkRecord p = bemtest::zendan();
     p.MstrpType = QStringLiteral("4Urbｽﾀﾗｯﾌﾟ");
     const BemFigure pc = BemCard_Draw(p, env(BemTarget::Paper), kBemOlive);
     for (const ListFigLine& l : pc.fig.lines)
@@ -203,7 +203,7 @@ TEST(BemCard, CardTextsAndPrintedDifferences)
     EXPECT_FALSE(texts(pc2).contains(QStringLiteral("普通ｽﾀﾗｯﾌﾟ")));
 
     // 元端先端 without haunch: two heights, the tip's raised by half the difference
-    BemFigMark c = bemtest::zendan(QStringLiteral("CG1"));
+    BeamMarkRecord c = bemtest::zendan(QStringLiteral("CG1"));
     c.DanmenType = kBemMotoSaki, c.Lhanti = QStringLiteral("0"), c.Lheigt = QStringLiteral("800"),
     c.Rheigt = QStringLiteral("500");
     const BemFigure cc = BemCard_Draw(c, env(BemTarget::Card), kBemOlive);
