@@ -1,6 +1,7 @@
 #include "lists/beam/bem_fig_pieces.h"
 
 #include "bem_fig_fixture.h"
+#include "platform/ui/recording_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -529,4 +530,28 @@ TEST(BemBarLabels, CaptionsMeetAtTheColumn)
     BemBarLabels_Set(e, env(), {}, n, 0, 0);
     EXPECT_EQ(e.label(QStringLiteral("e"))->caption, QStringLiteral("D径-"));
     EXPECT_EQ(e.label(QStringLiteral("g"))->caption, QStringLiteral("@???"));
+}
+
+// The stirrup-type picker marks a position by drawing its stirrups again: on screen the second
+// drawing in the same colour takes the legs off and gives the picture back; the word stays.
+TEST(BemStirrup, DrawnTwiceOnScreenTheLegsAreGone)
+{
+    vbui::RecordingSurface s(QSize(400, 400));
+    s.Scale(-500, 1100, 500, 100);
+    s.setBackColor(kBemNavy);
+    s.Cls();
+    BemFigure f;
+    BemSection_Draw(f, mark(QStringLiteral("G1")), env(), 0, 0, 400, 700, kBemOlive);
+    BemFigure_Draw(s, f, BemTarget::Sheet);
+    const QImage outline = s.picture().copy();
+    BemFigure legs;
+    legs.secTopY = f.secTopY;
+    double h = 700;
+    BemStirrup_Draw(legs, mark(QStringLiteral("G1")), env(), QStringLiteral("4"), 0, 0, 400, h, kBemSilver);
+    legs.fig.texts.clear();
+    BemFigure_Draw(s, legs, BemTarget::Sheet);
+    EXPECT_NE(s.picture(), outline);
+    BemFigure_Draw(s, legs, BemTarget::Sheet);
+    EXPECT_EQ(s.picture(), outline);
+    EXPECT_EQ(s.DrawMode(), vbui::vbCopyPen);
 }
