@@ -9,6 +9,7 @@
 #include "support/test_support.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSet>
 
 #include <algorithm>
@@ -140,6 +141,8 @@ TEST(BemPages, PrintedPageCarriesTheCards)
     const QStringList pdfs = testsupport::printedPdfs();
     ASSERT_EQ(pdfs.size(), 1);
     const QString text = testsupport::pdfText(pdfs.front());
+    if (const QString out = qEnvironmentVariable("FRAMEQS_SHOTS"); !out.isEmpty())
+        QFile::copy(pdfs.front(), QDir(out).filePath(QStringLiteral("bem-print.pdf")));
     // the card boxes three times as thick as the band lines
     vbui::RecordingSurface rec(QSize(3000, 2000));
     BemIndexPage_Draw(rec, {}, {}, bemtest::job(), true);
