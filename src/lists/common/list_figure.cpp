@@ -140,6 +140,8 @@ void drawFills(vbui::Surface& s, const ListFigure& f, const Mapping& m)
         QVector<QPointF> pts;
         for (const QPointF& p : fill.points)
             pts.push_back({m.px(p.x()), m.py(p.y())});
+        if (!std::all_of(pts.begin(), pts.end(), [](const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }))
+            continue;
         const int style = s.FillStyle(), fc = s.FillColor();
         s.setForeColor(fill.colour);
         s.setFillColor(fill.colour);
@@ -179,7 +181,8 @@ void drawExtras(vbui::Surface& s, const ListFigure& f, const Mapping& m)
         }
     }
     for (const ListFigBreak& b : f.breaks) {
-        if (!m.paper && b.band >= 0) {
+        if (!m.paper && b.band >= 0 && std::isfinite(m.px(b.x1)) && std::isfinite(m.px(b.x2)) &&
+            std::isfinite(m.py(b.y - b.gap)) && std::isfinite(m.py(b.y + b.gap))) {
             const int style = s.FillStyle(), fc = s.FillColor();
             s.setFillColor(b.band);
             s.setFillStyle(vbui::vbFSSolid);
@@ -352,6 +355,8 @@ void ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, i
     for (size_t i = 0; i < boxes.size(); ++i) {
         if (texts[i].text.isEmpty())
             continue;
+        if (!std::isfinite(px(boxes[i].left)) || !std::isfinite(py(boxes[i].bottom + boxes[i].h)))
+            continue;
         const TextFont font(s, texts[i], s.FontSize() / size);
         s.setForeColor(texts[i].colour >= 0 && !paper ? texts[i].colour : textColour);
         s.setCurrentX(px(boxes[i].left));
@@ -440,6 +445,11 @@ void ListFigure_DrawAt(vbui::Surface& s, const ListFigure& f, const ListFigAt& a
             top = py(t.y) + up * th / 2;
         else if (t.valign == ListFigText::Hang)
             top = py(t.y) - up * th * t.row;
+        if (!std::isfinite(left) || !std::isfinite(top)) {
+            if (t.colour >= 0)
+                s.setForeColor(colour);
+            continue;
+        }
         s.setCurrentX(left);
         s.setCurrentY(top);
         s.Print(t.text, at.textLines);

@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <QStandardPaths>
 
 using namespace lists;
@@ -154,4 +155,34 @@ TEST(BemPages, PrintedPageCarriesTheCards)
     for (const char* t : {"2階 梁リスト", "G1H-300", "CG1", "FG1", "V1", "2-D13", "D10@200", "L2", "打継厚(自動計算)",
                           "3+2-", "D22D19", "2500", "元端", "先端", "600", "500", "捨ｺﾝ厚=50"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+}
+
+// Values no beam has (huge, negative, not numbers) draw without harm on every target.
+TEST(BemPages, AbsurdValuesDrawWithoutHarm)
+{
+    std::vector<BeamMarkRecord> marks = bemtest::sixMarks();
+    const QString odd[] = {QStringLiteral("1e308"), QStringLiteral("-1e308"), QStringLiteral("1e999"),
+                           QStringLiteral("-5"), QStringLiteral("x")};
+    for (size_t i = 0; i < marks.size(); ++i) {
+        BeamMarkRecord& m = marks[i];
+        const QString& v = odd[i % 5];
+        for (QString* t : {&m.PlanWidth, &m.Lwide, &m.Rwide, &m.Lheigt, &m.Mheigt, &m.Rheigt, &m.StCon, &m.Guri,
+                           &m.GLCL, &m.Lhanti, &m.Rhanti, &m.MstrpType, &m.LstrpType})
+            *t = v;
+        m.MarkName += QStringLiteral("H") + odd[(i + 1) % 5];
+    }
+    for (bool paper : {false, true}) {
+        vbui::RecordingSurface page(QSize(1366, 740));
+        const BemPageGeom g = BemIndexPage_Draw(page, marks, {}, bemtest::job(), paper);
+        EXPECT_FALSE(page.primitives().isEmpty());
+        if (paper)
+            continue;
+        for (int mark = 1; mark <= 6; ++mark) {
+            vbui::RecordingSurface sheet(QSize(900, 700));
+            BemSheetPage_Draw(sheet, marks, mark, g, bemtest::job(), BemSheet_Open(g, BemIndexPage_View(), 300, mark));
+            for (const vbui::Primitive& p : sheet.primitives())
+                for (double d : p.v)
+                    EXPECT_TRUE(std::isfinite(d) || std::isnan(d)) << mark;
+        }
+    }
 }

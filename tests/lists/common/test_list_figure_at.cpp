@@ -173,3 +173,22 @@ TEST(ListFigureExtras, HatchStaysInsideThePolygon)
     bad.points = {{0, 0}, {1, 1e12}, {2, 0}};   // too many strokes to be a hatch
     EXPECT_TRUE(ListFigFill_Hatch(bad).empty());
 }
+
+TEST(ListFigureExtras, ElementsAtNoFinitePlaceAreLeftOut)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    ListFigure f;
+    ListFigFill fill;
+    fill.points = {{0, 0}, {inf, 0}, {0, 10}};
+    f.fills.push_back(fill);
+    f.texts.push_back({QStringLiteral("T"), inf, 0, 0});
+    ListFigBreak b;
+    b.x1 = -inf, b.x2 = 10, b.band = 0;
+    f.breaks.push_back(b);
+    vbui::RecordingSurface s;
+    s.Scale(0, 1000, 1000, 0);
+    ListFigure_DrawAt(s, f, ListFigAt{}, 0x008080);
+    EXPECT_TRUE(s.ofKind(vbui::Primitive::Polygon).isEmpty());
+    EXPECT_TRUE(s.ofKind(vbui::Primitive::Text).isEmpty());
+    EXPECT_EQ(s.ofKind(vbui::Primitive::Line).size(), 8);   // the break lines that have both ends
+}
