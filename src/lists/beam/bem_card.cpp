@@ -126,7 +126,7 @@ private:
         QString hText;
     };
     Drawn section(const Position& p, double x);
-    void haunch(const QString& value, double x, const QString& label, char end, double h);
+    void haunch(const QString& value, double x, const QString& label, char end);
     void bars(char group, double x);
     void tail(const Drawn& last);
 };
@@ -168,7 +168,7 @@ Renderer::Drawn Renderer::section(const Position& p, double x)
 }
 
 // The haunch row of an end: its word or length, and after a length the end's dimensions.
-void Renderer::haunch(const QString& value, double x, const QString& label, char end, double h)
+void Renderer::haunch(const QString& value, double x, const QString& label, char end)
 {
     const double y = yT() - 2.5 * LH();
     if (value.isEmpty())
@@ -183,7 +183,6 @@ void Renderer::haunch(const QString& value, double x, const QString& label, char
         if (m.DanmenType != kBemMotoSaki || !sheet())
             BemEndHeight_Draw(f, m, env, QStringLiteral("LblBv") + e + QStringLiteral("heigt"), x, w, hh);
     }
-    (void)h;
 }
 
 void Renderer::bars(char group, double x)
@@ -292,7 +291,7 @@ void Renderer::run()
         section(ps[0], xOf(ps[0]));
         last = section(ps[1], xOf(ps[1]));
         BemMidWidth_Draw(f, m, env, QStringLiteral("LblBvMhanti"), xOf(ps[1]), ly, last.w, last.h, dimColour);
-        haunch(m.Lhanti, xOf(ps[0]), QStringLiteral("LblBvLhanti"), 'L', last.h);
+        haunch(m.Lhanti, xOf(ps[0]), QStringLiteral("LblBvLhanti"), 'L');
         BemMidHeight_Draw(f, m, env, xOf(ps[1]), ly, last.w, last.h, last.hText, dimColour);
         bars('L', xOf(ps[0]));
         bars('M', xOf(ps[1]));
@@ -301,8 +300,8 @@ void Renderer::run()
         const Drawn mid = section(ps[1], xOf(ps[1]));
         BemMidWidth_Draw(f, m, env, QStringLiteral("LblBvMhanti"), xOf(ps[1]), ly, mid.w, mid.h, dimColour);
         last = section(ps[2], xOf(ps[2]));
-        haunch(m.Lhanti, xOf(ps[0]), QStringLiteral("LblBvLhanti"), 'L', last.h);
-        haunch(m.Rhanti, xOf(ps[2]), QStringLiteral("LblBvRhanti"), 'R', last.h);
+        haunch(m.Lhanti, xOf(ps[0]), QStringLiteral("LblBvLhanti"), 'L');
+        haunch(m.Rhanti, xOf(ps[2]), QStringLiteral("LblBvRhanti"), 'R');
         // the entered middle height, beside the middle section
         BemMidHeight_Draw(f, m, env, sheet() ? xOf(ps[2]) : xOf(ps[1]), ly, Val(m.PlanWidth), Val(m.Mheigt), m.Mheigt,
                           dimColour);
@@ -313,7 +312,7 @@ void Renderer::run()
         const Drawn root = section(ps[0], xOf(ps[0]));
         last = section(ps[1], xOf(ps[1]));
         BemMidWidth_Draw(f, m, env, QStringLiteral("LblBvMhanti"), xOf(ps[1]), ly, last.w, last.h, dimColour);
-        haunch(m.Lhanti, xOf(ps[0]), QStringLiteral("LblBvLhanti"), 'L', last.h);
+        haunch(m.Lhanti, xOf(ps[0]), QStringLiteral("LblBvLhanti"), 'L');
         if (sheet() || Val(m.Lhanti) == 0) {
             // each end's own height; on the card the tip's stands at its section's middle
             const double lh = Val(m.Lheigt), rh = Val(m.Rheigt);

@@ -184,11 +184,9 @@ void BemMidHeight_Draw(BemFigure& f, const BeamMarkRecord& m, const BemFigEnv& e
     d.colour = c;
     ListFigLine top{xs, T, xm + 100, T}, bottom{xb, T - D, xm + 100, T - D};
     d.ext = {top, bottom};
-    if (env.target == BemTarget::Card)
+    // the index card and paper print the height text; the sheet shows it in a label
+    if (!env.sheet()) {
         d.text = {text, xm, y, 1, ListFigText::Middle};
-    else if (paper)
-        d.text = {text, xm, y, 1, ListFigText::Middle};
-    if (!d.text.text.isEmpty()) {
         d.text.colour = paper ? kBemBlack : kBemYellow;
         d.text.size = textSize;
         d.text.font = face(env);
