@@ -121,13 +121,17 @@ VoidEntry VoidEntry_Read(const QString& entry)
 }
 
 // The groups of a void-slab entry that give rows: a "+" entry always, a plain one only
-// with bars and a spacing.
-QVector<VoidGroup> VoidEntry_Rows(const QString& entry, const QString& spacing)
+// with a spacing and bars in its gate entry (itself, or the middle strip of its layer).
+QVector<VoidGroup> VoidEntry_Rows(const QString& entry, const QString& spacing, const QString& gate)
 {
     const VoidEntry e = VoidEntry_Read(entry);
-    if (!HasPlus(entry) && !(e.countValue > 0 && Val(spacing) > 0))
+    if (!HasPlus(entry) && !(VoidEntry_Read(gate).countValue > 0 && Val(spacing) > 0))
         return {};
     return e.groups;
+}
+QVector<VoidGroup> VoidEntry_Rows(const QString& entry, const QString& spacing)
+{
+    return VoidEntry_Rows(entry, spacing, entry);
 }
 
 // A span text in whole millimetres, taken as a Single first.
@@ -752,7 +756,9 @@ void SlabBar_vF_Text(const SlabBarHead& h, BarRows& rows)
         const QString& spacing = c.kan(g.k);
         const QString label = Label(c, g.top ? (g.middle ? "中央上筋" : "両端上筋") : (g.middle ? "中央下筋" : "両端下筋"));
         const bool longCentreTop = c.isLong && g.top && g.middle;
-        for (const VoidGroup& v : VoidEntry_Rows(c.kei(g.k), spacing)) {
+        // An edge strip opens by the count of its layer's middle-strip entry.
+        const int gate = g.middle ? g.k : (g.top ? 1 : 4);
+        for (const VoidGroup& v : VoidEntry_Rows(c.kei(g.k), spacing, c.kei(gate))) {
             const int r = c.add(v.dia);
             if (c.isShort && g.top && g.middle && r == 1) {
                 c.voidElementName(r, label);

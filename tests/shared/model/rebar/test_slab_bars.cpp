@@ -554,12 +554,11 @@ TEST_F(SlabBarTest, VoidFTypeStripsAndGates)
                          {blanks(18) + S("短辺中央下筋"), "10", "2*(4.00@200+1)", "15d+4.00+15d", " 0"},
                      }));
 
-    set(h, 1, "0");   // no middle top bars; the edge top bars stand by their own count
+    set(h, 1, "0");   // closes the plain top entries; a "+" edge entry still gives its rows
     set(h, 3, "2D13");
     rows.clear();
     SlabBar_vF_Text(h, rows);
-    EXPECT_EQ(column(&Row::count), (QStringList{"2*(1.00@450)*2", "2*(4.00@200+1)"}));
-    EXPECT_EQ(rows.Name(1), blanks(18) + S("短辺両端上筋"));
+    EXPECT_EQ(names(), (QStringList{S("短辺中央下筋")}));
     set(h, 3, "2D13+1D10");
     rows.clear();
     SlabBar_vF_Text(h, rows);
@@ -634,13 +633,14 @@ TEST_F(SlabBarTest, VoidBTypeMainAndDistributionRows)
     EXPECT_EQ(rows.Name(1), blanks(14) + S("配力方向全域上筋"));
 }
 
-TEST_F(SlabBarTest, VoidFTypeGroupsOpenByTheirOwnCount)
+TEST_F(SlabBarTest, VoidFTypeEdgeStripsOpenByTheirMiddleStrip)
 {
     const struct {
         const char* middle;   // Kei01 / Kei04 / Kei07 / Kei10
         const char* edge;     // Kei03 / Kei06 / Kei09 / Kei12
         int rows;
-    } cases[] = {{"3D10", "2D13", 2}, {"0", "2D13", 1}, {"3D10", "0D13", 1}, {"3D10", "0", 1}, {"0", "0", 0}};
+    } cases[] = {{"3D10", "2D13", 2},      {"0", "2D13", 0},  {"0", "2D13+1D10", 2}, {"3D10", "0D13", 2},
+                 {"3D10", "0", 1},         {"0", "0", 0}};
     for (const char* side : {"短", "長"}) {
         for (const auto& c : cases) {
             SlabBarHead h = head(side, "vF形配筋");
