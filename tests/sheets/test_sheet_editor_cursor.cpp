@@ -48,7 +48,9 @@ protected:
 // sub-base rows, which count in the tally.
 TEST_F(EditorCursorTest, TheButtonsFollowTheFocus)
 {
-    frmQRTedit& e = open(namedRows(3));
+    QVector<SheetRow> rows = namedRows(3);
+    rows[1].C_MeiSyo = QStringLiteral("  R2\u3000");   // a full-width space holds a place of the layout
+    frmQRTedit& e = open(rows);
     vbui::FlexGrid* g = e.gridConc;
     //                       1234567890
     EXPECT_EQ(enabled(e), "1010010111+");   // page 1, concrete page, no sub-base
@@ -57,6 +59,15 @@ TEST_F(EditorCursorTest, TheButtonsFollowTheFocus)
     ASSERT_TRUE(e.InputText->hasFocus());
     EXPECT_EQ(enabled(e), "0001000011-");
     EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("▲階▲名称▲記号▲寸法      "));
+    EXPECT_TRUE(e.InputText->testAttribute(Qt::WA_InputMethodEnabled));   // names take Japanese
+    QTest::keyClick(e.InputText, Qt::Key_Escape);
+    clickCell(g, 2, 1);
+    key(g, Qt::Key_Return);
+    EXPECT_EQ(e.InputText->Text(), QStringLiteral("R2\u3000"));
+    QTest::keyClick(e.InputText, Qt::Key_Escape);
+    clickCell(g, 2, 2);
+    key(g, Qt::Key_Return);
+    EXPECT_FALSE(e.InputText->testAttribute(Qt::WA_InputMethodEnabled));   // formulas do not
     QTest::keyClick(e.InputText, Qt::Key_Escape);
     EXPECT_TRUE(g->hasFocus());
     EXPECT_EQ(enabled(e), "1010010111+");
