@@ -207,6 +207,14 @@ TEST_F(EditorCursorTest, EntriesOpenOnlyWhereAColumnTakesThem)
     pressEnter(e);
     EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("6.00"));
     EXPECT_EQ(g->Col(), 4);   // past the value
+    for (int to : {6, 9}) {   // the box stays open while the cursor moves, but not onto the areas
+        clickCell(g, 1, 8);
+        key(g, Qt::Key_Return);
+        clickCell(g, 2, to);
+        EXPECT_EQ(e.InputText->isVisible(), to != 9) << to;
+        if (e.InputText->isVisible())
+            QTest::keyClick(e.InputText, Qt::Key_Escape);
+    }
 
     QTest::mouseClick(e.comF[6], Qt::LeftButton);
     g = e.gridTekn;
