@@ -256,7 +256,7 @@ void intersect(bool dVariant, double gx, double gy, int16_t mode, El A, El B, Re
 {
     if (A.R < 0 || B.R < 0)
         return;
-    if (Element_Parallel_Check(LineArc{A.x1, A.y1, A.R, A.x2, A.y2}, LineArc{B.x1, B.y1, B.R, B.x2, B.y2}))
+    if (Element_Parallel_Check(A, B))
         return;
     if (!dVariant && A.R > 0 && B.R > 0) {
         // Chord rule for arcs of very different size; a chord under 1 mm (a full circle)

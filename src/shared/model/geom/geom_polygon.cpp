@@ -119,6 +119,16 @@ bool Point_InEnlargedPolygon(PlanPoint at, int16_t p, int16_t n, OutlineArray& x
 
 namespace {
 
+// Edge k of the row becomes e.
+void putEdge(OutlineRow& row, int k, const LineArc& e)
+{
+    row.X1(1, k) = e.x1;
+    row.Y1(1, k) = e.y1;
+    row.R(1, k) = e.R;
+    row.X2(1, k) = e.x2;
+    row.Y2(1, k) = e.y2;
+}
+
 struct Box {
     float lx = 0, hx = 0, ly = 0, hy = 0;
 };
@@ -159,7 +169,8 @@ int16_t findAtPoint(bool enlarged, PlanPoint at, int16_t skip, int16_t count, co
         // A side of negative radius leaves the outline of the element before.
         if (const auto sides = Outline_FromSides(LineArc{ax1(i), ay1(i), aR(i), ax2(i), ay2(i)},
                                                  LineArc{bx1(i), by1(i), bR(i), bx2(i), by2(i)}))
-            o = OutlineRow(*sides);
+            for (int j = 1; j <= 4; ++j)
+                putEdge(o, j, (*sides)[size_t(j - 1)]);
         const bool in = enlarged ? Point_InEnlargedPolygon(at, 1, 4, o.X1, o.Y1, o.R, o.X2, o.Y2)
                                  : Point_InPolygon(at, 1, 4, o.X1, o.Y1, o.R, o.X2, o.Y2);
         if (in)
@@ -566,14 +577,8 @@ OutlineRow::OutlineRow(std::span<const LineArc> edges, int maxEdges)
     n = int16_t(std::clamp<int>(int(edges.size()), 0, maxEdges));
     for (auto* a : {&X1, &Y1, &R, &X2, &Y2})
         a->ReDim(1, std::max(maxEdges, 1));
-    for (int k = 1; k <= n; ++k) {
-        const LineArc& e = edges[size_t(k - 1)];
-        X1(1, k) = e.x1;
-        Y1(1, k) = e.y1;
-        R(1, k) = e.R;
-        X2(1, k) = e.x2;
-        Y2(1, k) = e.y2;
-    }
+    for (int k = 1; k <= n; ++k)
+        putEdge(*this, k, edges[size_t(k - 1)]);
 }
 
 } // namespace qrt95
