@@ -433,7 +433,6 @@ void CardListForm::pickerOpen(int cell, int picker)
         l.setTop(top);
         top -= h * 1.2;
         qrt95::setShown(l, true);
-        l.raise();
     }
 }
 
