@@ -2,7 +2,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/number_text.h"
-#include "shared/model/rebar/bar_specs.h"
+#include "shared/model/formula/rebar_dia.h"
 #include "shared/model/beamlist/bem_sections.h"
 
 #include <cmath>
