@@ -119,6 +119,20 @@ QString FrmBEMlist::ListFloors_Incomplete()
     return QString();
 }
 
+int FrmBEMlist::List_FirstIncomplete()
+{
+    for (int k = 1; k <= List_Count(); ++k)
+        if (!List_MarkComplete(k))
+            return k;
+    return 0;
+}
+
+QString FrmBEMlist::List_MarkPlace(int k) const
+{
+    return qrt95::KaiName_At(const_cast<FrmBEMlist*>(this)->ListFloor()) + QStringLiteral("階 ") +
+           Marks.at(size_t(k - 1)).MarkName;
+}
+
 QString FrmBEMlist::List_Write()
 {
     const qrt95::BemListWriteResult r = qrt95::BemFloor_Save(ListFloor(), Marks, Prev);
