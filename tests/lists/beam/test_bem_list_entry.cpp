@@ -174,3 +174,38 @@ TEST(BemListEntryTest, TheWalkOpensTheFirstEmptyCellTheSheetShows)
     BeamMarkRecord r = mark("G2", "両端中央");
     EXPECT_EQ(std::string(BemCell_Next(r, "", "1")->label), "LblBvLhanti");
 }
+
+TEST(BemListEntryTest, TheSheetShowsTheCellsOfItsTypeAndKind)
+{
+    struct {
+        const char* name;
+        const char* type;
+        const char* sw;
+        const char* shown;    // labels that stand on the sheet
+        const char* hidden;   // labels that do not
+    } cases[] = {
+        {"G1", "", "1", "LblBvDanmen", "LblBvMheigt LblBvUpMhon"},
+        {"G1", "全断", "1", "LblBvMheigt LblBvUpMhon LblMstrpType LblBodyhon",
+         "LblBvLhanti LblBvLwide LblBvUpLhon LblGLCL LblRkSkHon"},
+        {"G1", "全断", "0", "LblBvMheigt", "LblBvUpMhon LblMstrpKei LblBodyhon"},
+        {"G1", "両端中央", "1", "LblBvLhanti LblBvLwide LblBvLheigt LblBvUpLhon LblLstrpKan",
+         "LblBvRhanti LblBvRwide LblBvUpRhon"},
+        {"G1", "始端中央終端", "1", "LblBvLhanti LblBvRhanti LblBvRheigt LblRstrpKei", ""},
+        {"C1", "元端先端", "1", "LblBvLheigt LblBvRheigt LblBvRwide LblBvUpRkei", "LblBvMheigt LblBvUpMhon"},
+        {"FG1", "全断", "1", "LblBvStCon LblBvGuri LblGLCL LblRkSkHon LblRkStrpAnkL", ""},
+        {"G1H-150", "全断", "1", "LblRkSkHon", "LblGLCL"},   // a lowered slab joins the beam
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.type + " " + c.sw);
+        const BeamMarkRecord m = mark(c.name, c.type);
+        for (const QString& l : QString::fromUtf8(c.shown).split(' ', Qt::SkipEmptyParts))
+            EXPECT_TRUE(BemCell_Shown(*BemCell(l), m, c.sw)) << l.toStdString();
+        for (const QString& l : QString::fromUtf8(c.hidden).split(' ', Qt::SkipEmptyParts))
+            EXPECT_FALSE(BemCell_Shown(*BemCell(l), m, c.sw)) << l.toStdString();
+    }
+    // captions: a V mark's middle height is its slab thickness, a cantilever's ends root and tip
+    EXPECT_EQ(BemCell_Caption(*BemCell("LblBvMheigt"), mark("V1", "全断")), "床厚：＿＿");
+    BeamMarkRecord c = mark("C1", "元端先端");
+    c.Lheigt = "600";
+    EXPECT_EQ(BemCell_Caption(*BemCell("LblBvLheigt"), c), "元端梁高：600");
+}

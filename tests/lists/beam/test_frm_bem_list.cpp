@@ -277,3 +277,37 @@ TEST_F(BemListWindowTest, TheCloseChecksHaunchesAndStirrups)
     EXPECT_EQ(testsupport::dialogs().last().title, "梁ｽﾀﾗｯﾌﾟ径データ不正");
     EXPECT_TRUE(w->Picture2->Visible());
 }
+
+// A data copy from another card of the floor: the target keeps its middle width and takes the
+// source's widening at each end.
+TEST_F(BemListWindowTest, ADataCopyTakesAnotherCardsValuesByTheWidthRule)
+{
+    ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("G1", 300, 0), beam("G2", 400, 3000)}));
+    qrt95::BeamMarkRecord g2;
+    g2.MarkName = "G2";
+    g2.PlanWidth = "400";
+    g2.DanmenType = "始端中央終端";
+    g2.Lwide = "500";
+    g2.Mwide = "400";
+    g2.Rwide = "450";
+    g2.Mheigt = "900";
+    g2.Lhanti = g2.Rhanti = "600";   // haunched ends keep their own widths
+    std::vector<qrt95::BeamMarkRecord> stored{g2};
+    ASSERT_TRUE(qrt95::BemList_Write(1, stored).ok());
+    open();
+    clickCard(1, 1);   // G1, no type yet
+    ASSERT_EQ(w->Marks[0].MarkName, "G1");
+    testsupport::click(w->ComListCopy, QPoint(3, 3));
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), " コピーするデータ画面をクリックして下さい ");
+    EXPECT_FALSE(w->Picture2->Visible());
+    clickCard(1, 2);   // the source: G2
+    ASSERT_TRUE(w->Picture2->Visible());
+    EXPECT_EQ(w->OpenMark, 1);
+    const qrt95::BeamMarkRecord& g1 = w->Marks[0];
+    EXPECT_EQ(g1.MarkName, "G1");
+    EXPECT_EQ(g1.DanmenType, "始端中央終端");
+    EXPECT_EQ(g1.Mheigt, "900");
+    EXPECT_EQ(g1.Mwide, "300");
+    EXPECT_EQ(g1.Lwide, "400");
+    EXPECT_EQ(g1.Rwide, "350");
+}
