@@ -220,7 +220,11 @@ void FrmBEMlist::List_CopyValues(const std::vector<QString>& values, int target)
     BeamMarkRecord source;
     for (int n = 1; n <= kBemFieldCount; ++n)
         BemField(source, n) = values[size_t(n - 1)];
-    qrt95::BemMark_DataCopy(source, mark(target));
+    // a target whose sheet never had a type has no middle width yet: its plan width, as its sheet shows
+    BeamMarkRecord& t = mark(target);
+    if (value(t.Mwide) == 0)
+        t.Mwide = t.PlanWidth;
+    qrt95::BemMark_DataCopy(source, t);
 }
 
 int FrmBEMlist::List_PrevFloorFind(int k) { return qrt95::BemPrevFloor_Find(Prev, mark(k).MarkName); }

@@ -295,7 +295,7 @@ TEST_F(BemListWindowTest, ADataCopyTakesAnotherCardsValuesByTheWidthRule)
     std::vector<qrt95::BeamMarkRecord> stored{g2};
     ASSERT_TRUE(qrt95::BemList_Write(1, stored).ok());
     open();
-    clickCard(1, 1);   // G1, no type yet
+    clickCard(1, 1);   // G1, no type yet and so no middle width: its plan width counts
     ASSERT_EQ(w->Marks[0].MarkName, "G1");
     testsupport::click(w->ComListCopy, QPoint(3, 3));
     EXPECT_EQ(w->CMDIfmLabel->Caption(), " コピーするデータ画面をクリックして下さい ");
