@@ -7,6 +7,18 @@
 
 namespace lists {
 
+// The sections the mark's section type shows: position, its name on the figure and its centre in
+// figure millimetres.
+struct BemFigSection {
+    qrt95::BemPos pos;
+    QString name;
+    QPointF centre;
+};
+std::vector<BemFigSection> BemListFigure_Sections(const qrt95::BeamMarkRecord& m);
+
 ListFigure BemListFigure(const qrt95::BeamMarkRecord& m);
+
+// The section of a press at a figure point: within 500 of its centre, the first in order.
+const BemFigSection* BemListFigure_Hit(const std::vector<BemFigSection>& sections, const QPointF& p);
 
 } // namespace lists

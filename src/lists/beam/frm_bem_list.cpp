@@ -148,9 +148,26 @@ ListCommitResult FrmBEMlist::List_Commit(const QString& itemName, QString& entry
     return r;
 }
 
-void FrmBEMlist::List_Figure(vbui::Surface& s, int k, const QRectF& box, int colour, bool)
+void FrmBEMlist::List_Figure(vbui::Surface& s, int k, const QRectF& box, int colour, bool sheet)
 {
-    ListFigure_Draw(s, BemListFigure(mark(k)), box, colour);
+    const ListFigFit fit = ListFigure_Draw(s, BemListFigure(mark(k)), box, colour);
+    if (sheet)
+        sheetFit_ = fit;
+}
+
+// Picture2_MouseDown: a press near a section offers the stirrup types of its position.
+void FrmBEMlist::List_SheetPress(int k, double x, double y)
+{
+    if ((PickerShown() && PickerId == kBemSectionPicker) || !sheetFit_.valid())
+        return;
+    const std::vector<BemFigSection> sections = BemListFigure_Sections(mark(k));
+    const BemFigSection* hit = BemListFigure_Hit(sections, sheetFit_.figure(QPointF(x, y)));
+    if (hit == nullptr)
+        return;
+    const char* labels[] = {"LblLstrpType", "LblMstrpType", "LblRstrpType"};
+    const QString label = QLatin1String(labels[int(hit->pos)]);
+    if (BemCell_Shown(*BemCell(label), mark(k), tekkinSw()))
+        Cell_Open(label);
 }
 
 void FrmBEMlist::List_SheetOpening(int k) { qrt95::BemSheet_Values(mark(k), tekkinSw()); }

@@ -5,6 +5,7 @@
 // printing, suspend and the end of the step are the card list's (CardListForm).
 #include "lists/beam/bem_list_entry.h"
 #include "lists/common/card_list_form.h"
+#include "lists/common/list_figure.h"
 #include "shared/model/beamlist/bem_complete.h"
 #include "shared/model/beamlist/bem_copies.h"
 
@@ -31,6 +32,7 @@ public:
     void Form_Load() override;
     void Shell_Layout() override;
     int floorShown() { return ListFloor(); }
+    const ListFigFit& SheetFit() const { return sheetFit_; }
 
 protected:
     Gathered List_Gather() override;
@@ -63,12 +65,14 @@ protected:
     void List_CopyValues(const std::vector<QString>& values, int target) override;
     std::vector<ListPickerChoice> List_PickerChoices(int picker, int mark) override;
     ListPickResult List_Pick(int picker, int choice, int cell, int mark) override;
+    void List_SheetPress(int mark, double x, double y) override;
     void ListFloor_Leave() override;
     QString ListFloors_Incomplete() override;
 
 private:
     qrt95::BeamMarkRecord& mark(int k) { return Marks.at(size_t(k - 1)); }
     std::map<int, QStringList> names_;   // the marks of each floor left, for the end's warning
+    ListFigFit sheetFit_;                // where the open sheet's figure stands
 };
 
 } // namespace lists

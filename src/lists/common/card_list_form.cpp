@@ -236,6 +236,13 @@ void CardListForm::Picture1_MouseDown(int, int, double x, double y)
         Cell_Open(QString::fromLatin1(first->label));
 }
 
+void CardListForm::Picture2_MouseDown(int, int, double x, double y)
+{
+    if (ListBusy() || OpenMark < 1 || !Picture2->Visible() || CalcPicture->Visible())
+        return;
+    List_SheetPress(OpenMark, x, y);
+}
+
 std::vector<QString> CardListForm::valuesOf(int mark)
 {
     std::vector<QString> values;

@@ -56,6 +56,8 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Picture1_MouseDown(int button, int shift, double x, double y) override;
+    // A press on the open sheet (not while the calculator is open) goes to List_SheetPress.
+    void Picture2_MouseDown(int button, int shift, double x, double y) override;
     void Cell_Click(int index);
     void CalcCom_Click(int index) override;
     void CalcEnter() override;
@@ -144,6 +146,8 @@ protected:
     virtual void List_CellOpening(int index, int mark, ListCellOpening& o) { (void)index, (void)mark, (void)o; }
     // Before the mark's sheet is drawn (on opening and after each entry): the values it shows stored.
     virtual void List_SheetOpening(int mark) { (void)mark; }
+    // A press on the mark's sheet at (x, y) in the sheet's units.
+    virtual void List_SheetPress(int mark, double x, double y) { (void)mark, (void)x, (void)y; }
     // Whether the cell stands on the mark's sheet, and its caption there.
     virtual bool List_CellShown(int index, int mark) const { (void)index, (void)mark; return true; }
     virtual QString List_CellCaption(int index, int mark) const;

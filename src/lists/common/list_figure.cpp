@@ -69,10 +69,10 @@ std::vector<TextBox> textBoxes(vbui::Surface& s, const ListFigure& f, double k)
 
 } // namespace
 
-void ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, int colour)
+ListFigFit ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, int colour)
 {
     if (f.lines.empty())
-        return;
+        return {};
     // texts no taller than a fourteenth of the box
     const double size = s.FontSize(), boxTh = std::fabs(s.TextHeight(QStringLiteral("基")));
     if (boxTh > std::fabs(box.height()) / 14)
@@ -151,6 +151,7 @@ void ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, i
         s.Print(f.texts[i].text, false);
     }
     s.setFontSize(size);
+    return {c, k, (ex.lo + ex.hi) / 2, (ey.lo + ey.hi) / 2, up};
 }
 
 } // namespace lists

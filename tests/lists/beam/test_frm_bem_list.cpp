@@ -1,6 +1,7 @@
 // The beam list window driven as a user would: beams on two floors, a sheet filled by the
 // calculator and the keyboard, the section and stirrup types picked, the previous-floor copy, a
 // page printed, suspend and resume, the end of the list complete and incomplete.
+#include "lists/beam/bem_list_draw.h"
 #include "lists/beam/frm_bem_list.h"
 
 #include "platform/ui/dialogs.h"
@@ -310,4 +311,29 @@ TEST_F(BemListWindowTest, ADataCopyTakesAnotherCardsValuesByTheWidthRule)
     EXPECT_EQ(g1.Mwide, "300");
     EXPECT_EQ(g1.Lwide, "400");
     EXPECT_EQ(g1.Rwide, "350");
+}
+
+// A press near a section of the sheet offers the stirrup types of its position; spiral only is
+// stored at once, for 全断 at every position; a press beside the sections does nothing.
+TEST_F(BemListWindowTest, APressOnASectionPicksItsStirrupType)
+{
+    open();
+    clickCard(1, 2);
+    clickLabel(pickerLabel("LblBvDanmenIFM3"));   // 始端・中央・終端
+    type("800");
+    qrt95::setShown(*w->CalcPicture, false);
+    w->ItemName.clear();
+    const std::vector<lists::BemFigSection> sections = lists::BemListFigure_Sections(w->Marks[1]);
+    ASSERT_EQ(sections.size(), 3u);
+    const QPointF beside = w->SheetFit().surface(sections[0].centre.x(), 1200);
+    testsupport::clickAt(*w->Picture2, beside.x(), beside.y());
+    EXPECT_FALSE(w->PickerShown());
+    const QPointF right = w->SheetFit().surface(sections[2].centre.x() + 400, 200);   // 447 from its centre
+    testsupport::clickAt(*w->Picture2, right.x(), right.y());
+    ASSERT_TRUE(w->PickerShown());
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), "ｽﾀﾗｯﾌﾟの種類を選んで下さい");
+    clickLabel(pickerLabel("LblSpiralStrpOnly"));
+    EXPECT_EQ(w->Marks[1].RstrpType, "2ｽﾊﾟｲﾗﾙのみ");
+    EXPECT_EQ(w->Marks[1].MstrpType, "2");   // only the pressed position
+    EXPECT_FALSE(w->CalcPicture->Visible());
 }
