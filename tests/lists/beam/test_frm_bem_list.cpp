@@ -337,3 +337,30 @@ TEST_F(BemListWindowTest, APressOnASectionPicksItsStirrupType)
     EXPECT_EQ(w->Marks[1].MstrpType, "2");   // only the pressed position
     EXPECT_FALSE(w->CalcPicture->Visible());
 }
+
+// A floor beyond its capacity opens with 300 marks and names those left out; a cut list file
+// opens with what could be read and says so.
+TEST_F(BemListWindowTest, WhatAFloorCannotHoldOrReadIsNamed)
+{
+    std::vector<qrt95::BeamRec> beams;
+    for (int i = 1; i <= qrt95::kBemListMaxMarks + 1; ++i)
+        beams.push_back(beam(QStringLiteral("G%1").arg(i, 3, 10, QLatin1Char('0')), 300, float(i) * 1000));
+    ASSERT_TRUE(qrt95::BeamFile_Write(1, beams));
+    testsupport::writeCp932File(jobFile("BEMlist02.d8e"), QStringList{"3", "\"G1\",\"300\",\"全断\""});
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    EXPECT_EQ(w->Marks.size(), size_t(qrt95::kBemListMaxMarks));
+    // the exchange sort leaves equal keys in its own order: the name left out is the one the list lacks
+    const QString said = testsupport::dialogs().last().text;
+    const QString left = said.section(QStringLiteral("："), 1);
+    ASSERT_TRUE(left.startsWith(QLatin1Char('G'))) << said.toStdString();
+    for (const qrt95::BeamMarkRecord& m : w->Marks)
+        EXPECT_NE(m.MarkName, left);
+    EXPECT_TRUE(w->ComNextPage->Visible());
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuToJyokai->click();
+    EXPECT_EQ(w->floorShown(), 2);
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains("BEMlist02.d8e"));
+    ASSERT_EQ(w->Marks.size(), 1u);
+    EXPECT_EQ(w->Marks[0].DanmenType, "全断");
+}
