@@ -364,3 +364,18 @@ TEST_F(BemListWindowTest, WhatAFloorCannotHoldOrReadIsNamed)
     ASSERT_EQ(w->Marks.size(), 1u);
     EXPECT_EQ(w->Marks[0].DanmenType, "全断");
 }
+
+// A first pass over a job without beams passes every floor, writes an empty list for each and
+// hands over to the slab list.
+TEST_F(BemListWindowTest, AJobWithoutBeamsPassesEveryFloorToTheSlabList)
+{
+    for (int f = 1; f <= 2; ++f)
+        QFile::remove(testsupport::localPath(jobFile(f == 1 ? "Beam01.d8e" : "Beam02.d8e")));
+    lists::FrmBEMlist::registerWindow();
+    vbui::Forms::show(lists::FrmBEMlist::kName);
+    EXPECT_EQ(vbui::Forms::find(lists::FrmBEMlist::kName), nullptr);   // left at once
+    EXPECT_EQ(slabListShown, 1);
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 13);
+    for (const char* f : {"BEMlist01.d8e", "BEMlist02.d8e", "BEMlist03.d8e", "BEMlist04.d8e"})
+        EXPECT_EQ(testsupport::readCp932File(jobFile(f)), "0\r\n") << f;
+}
