@@ -1,14 +1,18 @@
 #include "lists/beam/frm_bem_list.h"
 
-#include "lists/beam/bem_list_draw.h"
+#include "lists/beam/bem_list_sections.h"
 #include "platform/ui/dialogs.h"
-#include "shared/model/beamlist/bem_entry_items.h"
+#include "shared/model/beamlist/bem_entry.h"
 #include "shared/model/beamlist/bem_floor.h"
 #include "shared/model/beamlist/bem_sections.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/job_context.h"
+#include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace lists {
 
@@ -144,13 +148,87 @@ QString FrmBEMlist::List_Write()
 ListCommitResult FrmBEMlist::List_Commit(const QString& itemName, QString& entry, int k)
 {
     ListCommitResult r = BemCell_Commit(itemName, entry, mark(k), Def, Strp);
-    qrt95::BemSheet_Values(mark(k), tekkinSw());
+    BemMark_SheetSettle(mark(k), tekkinSw());
     return r;
 }
 
+BemPageJob FrmBEMlist::pageJob() const
+{
+    BemPageJob job;
+    job.floorName = qrt95::KaiName_At(const_cast<FrmBEMlist*>(this)->ListFloor());
+    job.pageNo = PageNo;
+    job.pageCount = std::max(BemPage_Count(int(Marks.size())), 1);
+    job.kojiMei = qrt95::jobContext().KojiMei;
+    std::copy(std::begin(qrt95::formState().ScrnFit), std::end(qrt95::formState().ScrnFit), job.fit);
+    job.tekkinInpSw = tekkinSw();
+    if (!qrt95::jobSettings().KBemSuteHaba.isEmpty())
+        job.kBemSuteHaba = qrt95::jobSettings().KBemSuteHaba;
+    return job;
+}
+
+BemFigEnv FrmBEMlist::envOf(int k, BemTarget target, vbui::Surface& s) const
+{
+    const BemPageJob job = pageJob();
+    BemFigEnv e;
+    e.target = target;
+    e.mark = k;
+    const QPointF c = BemCard_Centre(page_, k);
+    e.cardX = c.x(), e.cardY = c.y();
+    e.cardW = page_.cardW, e.cardH = page_.cardH, e.cardY0 = page_.cardY0, e.textH = page_.textH;
+    std::copy(std::begin(job.fit), std::end(job.fit), e.fit);
+    e.tekkinInpSw = job.tekkinInpSw;
+    e.kBemSuteHaba = job.kBemSuteHaba;
+    e.measure = BemFig_SurfaceMeasure(s);
+    return e;
+}
+
+// The cards' colours: each mark tested as it stands, its record left as it is.
+std::vector<bool> FrmBEMlist::completeFlags()
+{
+    std::vector<bool> done;
+    for (int k = 1; k <= List_Count(); ++k)
+        done.push_back(List_MarkComplete(k));
+    return done;
+}
+
+// BemIndexPage_Draw on the screen, with the page buttons; what a card shows settled in its record.
+void FrmBEMlist::ListPage_Show()
+{
+    Picture1->Cls();
+    const auto [first, last] = BemPage_Marks(PageNo, List_Count());
+    for (int k = first; k >= 1 && k <= last; ++k)
+        BemMark_CardSettle(mark(k), tekkinSw());
+    page_ = BemIndexPage_Draw(*Picture1, Marks, completeFlags(), pageJob(), false);
+    qrt95::setShown(*ComMaePage, PageNo > 1);
+    qrt95::setShown(*ComNextPage, PageNo * kBemCardsPerPage < List_Count());
+    qrt95::setShown(*ComPrint, true);
+}
+
+// BemIndexPage_Print: the same page on paper.
+void FrmBEMlist::ListPage_Print(vbui::Surface& printer)
+{
+    BemIndexPage_Draw(printer, Marks, completeFlags(), pageJob(), true);
+}
+
+// The press on the index page: the first card of the page whose centre lies nearer than half a
+// card's width.
+int FrmBEMlist::List_CardHit(double x, double y)
+{
+    const auto [first, last] = BemPage_Marks(PageNo, List_Count());
+    for (int k = first; k >= 1 && k <= last; ++k) {
+        const QPointF c = BemCard_Centre(page_, k);
+        if (std::hypot(x - c.x(), y - c.y()) < page_.cardW / 2)
+            return k;
+    }
+    return 0;
+}
+
+// The mark's card (BemCard_Draw) enlarged on its detail sheet beside the cells, which carry the values.
 void FrmBEMlist::List_Figure(vbui::Surface& s, int k, const QRectF& box, int colour, bool sheet)
 {
-    const ListFigFit fit = ListFigure_Draw(s, BemListFigure(mark(k)), box, colour);
+    const BemFigEnv env = envOf(k, colour == 0 ? BemTarget::Paper : BemTarget::Card, s);
+    const BemFigure f = BemCard_Draw(mark(k), env, colour == 0 ? 0 : List_MarkComplete(k) ? kBemOlive : kBemNavy);
+    const ListFigFit fit = ListFigure_Draw(s, f.fig, box, colour);
     if (sheet)
         sheetFit_ = fit;
 }
@@ -160,8 +238,9 @@ void FrmBEMlist::List_SheetPress(int k, double x, double y)
 {
     if ((PickerShown() && PickerId == kBemSectionPicker) || !sheetFit_.valid())
         return;
-    const std::vector<BemFigSection> sections = BemListFigure_Sections(mark(k));
-    const BemFigSection* hit = BemListFigure_Hit(sections, sheetFit_.figure(QPointF(x, y)));
+    const QPointF c = BemCard_Centre(page_, k);
+    const std::vector<BemSheetSection> sections = BemSheet_Sections(mark(k), c.x(), c.y(), page_.cardW);
+    const BemSheetSection* hit = BemSheet_SectionHit(sections, sheetFit_.figure(QPointF(x, y)));
     if (hit == nullptr)
         return;
     const char* labels[] = {"LblLstrpType", "LblMstrpType", "LblRstrpType"};
@@ -170,7 +249,7 @@ void FrmBEMlist::List_SheetPress(int k, double x, double y)
         Cell_Open(label);
 }
 
-void FrmBEMlist::List_SheetOpening(int k) { qrt95::BemSheet_Values(mark(k), tekkinSw()); }
+void FrmBEMlist::List_SheetOpening(int k) { BemMark_SheetSettle(mark(k), tekkinSw()); }
 
 bool FrmBEMlist::List_CellShown(int index, int k) const
 {

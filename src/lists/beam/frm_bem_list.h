@@ -4,6 +4,7 @@
 // beam list (shared/model/beamlist); cards, sheet, entry, pickers, copies, floors, paging,
 // printing, suspend and the end of the step are the card list's (CardListForm).
 #include "lists/beam/bem_list_entry.h"
+#include "lists/beam/bem_page.h"
 #include "lists/common/card_list_form.h"
 #include "lists/common/list_figure.h"
 #include "shared/model/beamlist/bem_complete.h"
@@ -33,6 +34,7 @@ public:
     void Shell_Layout() override;
     int floorShown() { return ListFloor(); }
     const ListFigFit& SheetFit() const { return sheetFit_; }
+    const BemPageGeom& PageGeom() const { return page_; }
 
 protected:
     Gathered List_Gather() override;
@@ -66,6 +68,9 @@ protected:
     std::vector<ListPickerChoice> List_PickerChoices(int picker, int mark) override;
     ListPickResult List_Pick(int picker, int choice, int cell, int mark) override;
     void List_SheetPress(int mark, double x, double y) override;
+    int List_CardHit(double x, double y) override;
+    void ListPage_Show() override;
+    void ListPage_Print(vbui::Surface& printer) override;
     void ListFloor_Leave() override;
     QString ListFloors_Incomplete() override;
 
@@ -73,6 +78,10 @@ private:
     qrt95::BeamMarkRecord& mark(int k) { return Marks.at(size_t(k - 1)); }
     std::map<int, QStringList> names_;   // the marks of each floor left, for the end's warning
     ListFigFit sheetFit_;                // where the open sheet's figure stands
+    BemPageGeom page_;                   // the card grid of the index page drawn last
+    BemPageJob pageJob() const;
+    BemFigEnv envOf(int mark, BemTarget target, vbui::Surface& s) const;
+    std::vector<bool> completeFlags();
 };
 
 } // namespace lists

@@ -213,10 +213,7 @@ void CardListForm::Picture1_MouseDown(int, int, double x, double y)
 {
     if (ListBusy() || Picture2->Visible())
         return;
-    int r = 0, c = 0;
-    if (!page().slotAt(float(x), float(y), r, c))
-        return;
-    const int hit = ListCard_Hit(grid_, PageNo, List_Count(), List_Capacity(), r, c);
+    const int hit = List_CardHit(x, y);
     if (hit == 0)
         return;   // an empty slot opens and copies nothing
     if (ListCopyPending() && CopyToMark > 0) {
@@ -241,6 +238,14 @@ void CardListForm::Picture2_MouseDown(int, int, double x, double y)
     if (ListBusy() || OpenMark < 1 || !Picture2->Visible() || CalcPicture->Visible())
         return;
     List_SheetPress(OpenMark, x, y);
+}
+
+int CardListForm::List_CardHit(double x, double y)
+{
+    int r = 0, c = 0;
+    if (!page().slotAt(float(x), float(y), r, c))
+        return 0;
+    return ListCard_Hit(grid_, PageNo, List_Count(), List_Capacity(), r, c);
 }
 
 std::vector<QString> CardListForm::valuesOf(int mark)

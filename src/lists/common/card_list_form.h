@@ -146,6 +146,9 @@ protected:
     virtual void List_CellOpening(int index, int mark, ListCellOpening& o) { (void)index, (void)mark, (void)o; }
     // Before the mark's sheet is drawn (on opening and after each entry): the values it shows stored.
     virtual void List_SheetOpening(int mark) { (void)mark; }
+    // The mark of the page PageNo whose card a press on the index page hits, 0 none; by default the
+    // family's card slots.
+    virtual int List_CardHit(double x, double y);
     // A press on the mark's sheet at (x, y) in the sheet's units.
     virtual void List_SheetPress(int mark, double x, double y) { (void)mark, (void)x, (void)y; }
     // Whether the cell stands on the mark's sheet, and its caption there.

@@ -1,7 +1,7 @@
 // The beam list window driven as a user would: beams on two floors, a sheet filled by the
 // calculator and the keyboard, the section and stirrup types picked, the previous-floor copy, a
 // page printed, suspend and resume, the end of the list complete and incomplete.
-#include "lists/beam/bem_list_draw.h"
+#include "lists/beam/bem_list_sections.h"
 #include "lists/beam/frm_bem_list.h"
 
 #include "platform/ui/dialogs.h"
@@ -52,9 +52,10 @@ protected:
         w = dynamic_cast<lists::FrmBEMlist*>(vbui::Forms::find(lists::FrmBEMlist::kName));
         ASSERT_NE(w, nullptr);
     }
-    void clickCard(int r, int c)
+    // A press on the card of mark k (numbered on the floor) of the page shown.
+    void clickMark(int k)
     {
-        const QPointF p = w->page().card(r, c).center();
+        const QPointF p = lists::BemCard_Centre(w->PageGeom(), k);
         testsupport::clickAt(*w->Picture1, p.x(), p.y());
     }
     vbui::Label* cell(const char* label)
@@ -110,7 +111,7 @@ protected:
     // G1 of the floor shown entered whole: 全断, heights, bars, stirrups, web bars.
     void enterG1()
     {
-        clickCard(1, 2);   // FG1 sorts first, G1 stands in the second card
+        clickMark(2);   // FG1 sorts first, G1 stands in the second card
         ASSERT_TRUE(w->Picture2->Visible());
         ASSERT_EQ(w->Marks[size_t(w->OpenMark - 1)].MarkName, "G1");
         // no section type yet: the sheet opens on its choice
@@ -192,7 +193,7 @@ TEST_F(BemListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComplet
     w->mnuToJyokai->click();
     EXPECT_EQ(w->floorShown(), 2);
     EXPECT_TRUE(qrt95::BemList_Read(1).marks.size() == 2u);
-    clickCard(1, 1);
+    clickMark(1);
     ASSERT_TRUE(w->ComMaeListCopy->Visible());
     EXPECT_EQ(w->ComMaeListCopy->Name(), "ComMaeBemListCopy");
     w->ItemName.clear();   // the section-type choice stays unanswered
@@ -251,7 +252,7 @@ TEST_F(BemListWindowTest, AnIncompleteEndNamesTheMarkAndLowersTheProgress)
 TEST_F(BemListWindowTest, TheCloseChecksHaunchesAndStirrups)
 {
     open();
-    clickCard(1, 2);
+    clickMark(2);
     clickLabel(pickerLabel("LblBvDanmenIFM2"));   // 両端中央
     EXPECT_EQ(w->ItemName, "梁高入力");
     type("700");
@@ -296,12 +297,12 @@ TEST_F(BemListWindowTest, ADataCopyTakesAnotherCardsValuesByTheWidthRule)
     std::vector<qrt95::BeamMarkRecord> stored{g2};
     ASSERT_TRUE(qrt95::BemList_Write(1, stored).ok());
     open();
-    clickCard(1, 1);   // G1, no type yet and so no middle width: its plan width counts
+    clickMark(1);   // G1, no type yet and so no middle width: its plan width counts
     ASSERT_EQ(w->Marks[0].MarkName, "G1");
     testsupport::click(w->ComListCopy, QPoint(3, 3));
     EXPECT_EQ(w->CMDIfmLabel->Caption(), " コピーするデータ画面をクリックして下さい ");
     EXPECT_FALSE(w->Picture2->Visible());
-    clickCard(1, 2);   // the source: G2
+    clickMark(2);   // the source: G2
     ASSERT_TRUE(w->Picture2->Visible());
     EXPECT_EQ(w->OpenMark, 1);
     const qrt95::BeamMarkRecord& g1 = w->Marks[0];
@@ -318,17 +319,20 @@ TEST_F(BemListWindowTest, ADataCopyTakesAnotherCardsValuesByTheWidthRule)
 TEST_F(BemListWindowTest, APressOnASectionPicksItsStirrupType)
 {
     open();
-    clickCard(1, 2);
+    clickMark(2);
     clickLabel(pickerLabel("LblBvDanmenIFM3"));   // 始端・中央・終端
     type("800");
     qrt95::setShown(*w->CalcPicture, false);
     w->ItemName.clear();
-    const std::vector<lists::BemFigSection> sections = lists::BemListFigure_Sections(w->Marks[1]);
+    const QPointF card = lists::BemCard_Centre(w->PageGeom(), 2);
+    const std::vector<lists::BemSheetSection> sections =
+        lists::BemSheet_Sections(w->Marks[1], card.x(), card.y(), w->PageGeom().cardW);
     ASSERT_EQ(sections.size(), 3u);
-    const QPointF beside = w->SheetFit().surface(sections[0].centre.x(), 1200);
+    const QPointF beside = w->SheetFit().surface(sections[0].centre.x(), sections[0].centre.y() + 900);
     testsupport::clickAt(*w->Picture2, beside.x(), beside.y());
     EXPECT_FALSE(w->PickerShown());
-    const QPointF right = w->SheetFit().surface(sections[2].centre.x() + 400, 200);   // 447 from its centre
+    // 447 from the end section's centre
+    const QPointF right = w->SheetFit().surface(sections[2].centre.x() + 400, sections[2].centre.y() + 200);
     testsupport::clickAt(*w->Picture2, right.x(), right.y());
     ASSERT_TRUE(w->PickerShown());
     EXPECT_EQ(w->CMDIfmLabel->Caption(), "ｽﾀﾗｯﾌﾟの種類を選んで下さい");

@@ -3,7 +3,6 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rebar_dia.h"
-#include "shared/model/beamlist/bem_sections.h"
 
 #include <cmath>
 
@@ -147,60 +146,6 @@ BemEntry BemGuri_Parse(const QString& entry, const QString& proposal)
 {
     return takeIf(BemEntry_Recall(entry, proposal), [](const QString& s) { return value(s) >= 0 && value(s) < 2000; },
                   u"砂利厚は0以上2000未満で入力して下さい");
-}
-
-} // namespace qrt95
-
-namespace qrt95 {
-
-void BemSheet_Values(BeamMarkRecord& m, const QString& tekkinInpSw)
-{
-    if (BemName_IsVMark(m.MarkName))
-        m.DanmenType = kBemZendan;
-    const QString& t = m.DanmenType;
-    if (t.isEmpty())
-        return;
-    m.Mwide = m.PlanWidth;
-    const bool bars = tekkinInpSw == QLatin1String("1");
-    auto legs = [&](std::initializer_list<QString BeamMarkRecord::*> fields) {
-        if (!bars)
-            return;
-        for (QString BeamMarkRecord::*f : fields)
-            if ((m.*f).isEmpty())
-                m.*f = QStringLiteral("2");
-    };
-    const QString zero = QStringLiteral("0");
-    if (t == kBemZendan) {
-        if (bars && m.MstrpType.isEmpty())
-            m.LstrpType = m.MstrpType = m.RstrpType = QStringLiteral("2");
-    } else if (t == kBemRyotanChuo) {
-        legs({&BeamMarkRecord::LstrpType, &BeamMarkRecord::MstrpType});
-        if (value(m.Lhanti) == 0) {
-            m.Lwide = m.Rwide = m.PlanWidth;
-            m.Lhanti = zero;
-            m.Lheigt = m.Rheigt = m.Mheigt;
-        }
-    } else if (t == kBemShitanChuoShutan) {
-        legs({&BeamMarkRecord::LstrpType, &BeamMarkRecord::MstrpType, &BeamMarkRecord::RstrpType});
-        if (m.Lhanti.isEmpty())
-            m.Lhanti = zero;
-        if (m.Rhanti.isEmpty())
-            m.Rhanti = zero;
-        if (value(m.Lhanti) == 0) {
-            m.Lwide = m.PlanWidth;
-            m.Lheigt = m.Mheigt;
-        }
-        if (value(m.Rhanti) == 0) {
-            m.Rwide = m.PlanWidth;
-            m.Rheigt = m.Mheigt;
-        }
-    } else if (t == kBemMotoSaki) {
-        legs({&BeamMarkRecord::LstrpType, &BeamMarkRecord::RstrpType});
-        if (value(m.Lwide) == 0)
-            m.Lwide = m.Rwide = PlainText(value(m.PlanWidth));
-        if (m.Lhanti.isEmpty())
-            m.Lhanti = zero;
-    }
 }
 
 } // namespace qrt95

@@ -43,13 +43,3 @@ BemEntry BemStCon_Parse(const QString& entry, const QString& proposal);
 BemEntry BemGuri_Parse(const QString& entry, const QString& proposal);
 
 } // namespace qrt95
-
-namespace qrt95 {
-
-// The values a detail sheet shows stored in the mark, as each opening and entry leaves them: a V
-// mark "全断"; the middle width the plan width; with bars entered, an empty stirrup type of a shown
-// section two ordinary legs; an end without haunch the plan width and the middle height; an
-// empty haunch length "0". Nothing for a mark without section type.
-void BemSheet_Values(BeamMarkRecord& m, const QString& tekkinInpSw);
-
-} // namespace qrt95

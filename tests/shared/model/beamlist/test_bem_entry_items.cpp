@@ -1,5 +1,4 @@
-// The beam list's size, level, joint, web and tie entries as texts to stored values or refusals,
-// and the values a detail sheet stores in its mark.
+// The beam list's size, level, joint, web and tie entries as texts to stored values or refusals.
 #include "shared/model/beamlist/bem_entry_items.h"
 
 #include <gtest/gtest.h>
@@ -99,44 +98,4 @@ TEST(BemEntryItemsTest, WidthsAndJointDiametersReadTheirNeighbours)
     EXPECT_TRUE(BemJointKei_Parse("13+13", "", "3+2").isRefused());
     EXPECT_EQ(BemJointKei_Parse("16", "", "4").stored, "16");
     EXPECT_TRUE(BemJointKei_Parse("13+16", "", "4").isRefused());
-}
-
-TEST(BemEntryItemsTest, TheSheetStoresWhatItShows)
-{
-    struct {
-        const char* name;
-        const char* type;
-        const char* lhanti;
-        const char* expectLwide;
-        const char* expectLheigt;
-        const char* expectLhanti;
-        const char* expectLtype;
-    } cases[] = {
-        {"G1", "両端中央", "", "300", "800", "0", "2"},      // no haunch: the end follows the middle
-        {"G1", "両端中央", "400", "", "", "400", "2"},       // a haunch keeps its own end
-        {"G1", "始端中央終端", "0", "300", "800", "0", "2"},
-        {"C1", "元端先端", "", "300", "", "0", "2"},
-        {"G1", "", "", "", "", "", ""},                      // no type: nothing stored
-    };
-    for (const auto& c : cases) {
-        BeamMarkRecord m;
-        m.MarkName = c.name;
-        m.PlanWidth = "300";
-        m.DanmenType = c.type;
-        m.Lhanti = c.lhanti;
-        m.Mheigt = "800";
-        BemSheet_Values(m, "1");
-        SCOPED_TRACE(c.type);
-        EXPECT_EQ(m.Lwide, c.expectLwide);
-        EXPECT_EQ(m.Lheigt, c.expectLheigt);
-        EXPECT_EQ(m.Lhanti, c.expectLhanti);
-        EXPECT_EQ(m.LstrpType, c.expectLtype);
-        EXPECT_EQ(m.Mwide, QString::fromUtf8(c.type).isEmpty() ? "" : "300");
-    }
-    // a V mark is whole; without bars no stirrup type is supposed
-    BeamMarkRecord v;
-    v.MarkName = "V1";
-    BemSheet_Values(v, "0");
-    EXPECT_EQ(v.DanmenType, "全断");
-    EXPECT_EQ(v.MstrpType, "");
 }
