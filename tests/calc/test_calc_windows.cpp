@@ -269,10 +269,13 @@ TEST_F(CalcWindows, ColumnWindowRunsASequentialRunAndReportsAMissingMark)
     EXPECT_TRUE(exists("COLM_CT01.d8e"));
     EXPECT_FALSE(exists("COLM_CT02.d8e"));
     EXPECT_FALSE(exists("tytle.d8e"));
-    // the message asks for a restart: the program ends instead of going back to the start
-    EXPECT_EQ(ended, 1);
+    // The message is kept, but the chain stops at the calculation start panel: the program
+    // does not end.
+    EXPECT_EQ(ended, 0);
     EXPECT_FALSE(startShown());
     EXPECT_TRUE(shown.isEmpty());
+    EXPECT_NE(vbui::Forms::find(FrmKeisanIFM::kName), nullptr);
+    EXPECT_EQ(vbui::Forms::find(FrmCLMkeisan::kName), nullptr);
 
     writeList(2, {{"C7"}});
     vbui::Forms::reset();
