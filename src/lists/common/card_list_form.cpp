@@ -456,7 +456,8 @@ void CardListForm::ListEnd_Click()
     // the gathering's busy prompt stands: nothing is written and the window stays
     if (List_Count() > 0 && ListBusy())
         return;
-    ListStep_End(List_Complete());
+    const int first = List_FirstIncomplete();
+    ListStep_End(first == 0, first > 0 ? List_MarkPlace(first) : QString());
 }
 
 void CardListForm::ComHelpBotn_Click()

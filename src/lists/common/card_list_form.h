@@ -79,8 +79,10 @@ protected:
     virtual QString& List_Value(int mark, int field) = 0;
     // Recomputes the mark's flags; true when it is complete.
     virtual bool List_MarkComplete(int mark) = 0;
-    // The list end's own test.
-    virtual bool List_Complete() = 0;
+    // The list end's own test: the first incomplete mark, 0 when the list is complete.
+    virtual int List_FirstIncomplete() = 0;
+    // Where a mark stands, as the incomplete-list warning names it ("1階 F1").
+    virtual QString List_MarkPlace(int mark) const { return List_CardTitle(mark); }
     virtual ListCommitResult List_Commit(const QString& itemName, QString& entry, int mark) = 0;
     // Draws the mark's figure in a box of the surface (screen or printer; colour 0 on paper), on
     // a card or on the sheet.

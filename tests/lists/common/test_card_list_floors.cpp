@@ -76,12 +76,12 @@ protected:
         const Mark& m = Marks.at(size_t(mark - 1));
         return !m[1].isEmpty() && !m[2].isEmpty();
     }
-    bool List_Complete() override
+    int List_FirstIncomplete() override
     {
         for (int k = 1; k <= List_Count(); ++k)
             if (!List_MarkComplete(k))
-                return false;
-        return true;
+                return k;
+        return 0;
     }
     QString ListFloors_Incomplete() override
     {
