@@ -123,7 +123,7 @@ void FrmKeisanIFM::layout()
     const double x = (Width() - textW) / 2;
     const double y0 = x / 4;
     // The three message lines, the calculation's line and the report above the buttons.
-    const double textBottom = y0 + (4.5 + double(report.size())) * lineH;
+    const double textBottom = y0 + (4.5 + (report.isEmpty() ? 0 : double(report.size()) + 0.5)) * lineH;
     const double w0 = ScaleWidth() / 4;
     const double h0 = std::max(w0 / 4, 1.5 * lineH);
     const double needSH = std::max(textBottom / 0.75, textBottom + h0 + kPanelGap);
