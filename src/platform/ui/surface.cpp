@@ -148,7 +148,12 @@ double Surface::ScaleY(double v, int from, int to) const {
 }
 
 QPointF Surface::toPixelF(double x, double y) const {
-  return QPointF((x - ScaleLeft()) / unitsPerPixelX(), (y - ScaleTop()) / unitsPerPixelY());
+  if (scaleMode_ != vbUser)
+    return QPointF((x - ScaleLeft()) / unitsPerPixelX(), (y - ScaleTop()) / unitsPerPixelY());
+  // A user scale: the drawing area's size asked once for both axes.
+  const QSize s = pixelSize();
+  const double ux = scaleWidth_ / (s.width() > 0 ? s.width() : 1), uy = scaleHeight_ / (s.height() > 0 ? s.height() : 1);
+  return QPointF((x - scaleLeft_) / ux, (y - scaleTop_) / uy);
 }
 
 QPoint Surface::toPixel(double x, double y) const {
@@ -401,7 +406,11 @@ bool Surface::rowOrColumnLine(QPoint a, QPoint b, int color, bool ends) {
   if (!img || !img->isDetached() ||
       (img->format() != QImage::Format_RGB32 && img->format() != QImage::Format_ARGB32))
     return false;
-  const QRgb rgb = toQColor(color).rgb();
+  if (color != lineColor_) {
+    lineColor_ = color;
+    lineRgb_ = toQColor(color).rgb();
+  }
+  const QRgb rgb = lineRgb_;
   const int w = img->width(), h = img->height();
   // The painter's thin line leaves out the pixel at its larger end, whichever way it runs.
   const int last = ends ? 0 : 1;
