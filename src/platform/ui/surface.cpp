@@ -177,6 +177,16 @@ struct Surface::TextCache {
   QFont font;
   QFontMetricsF metrics{QFont()};
   QHash<QString, double> widths;
+  // The font's line height and ascent, asked of the metrics once.
+  double lineHeight = -1, lineAscent = -1;
+  double height() {
+    if (lineHeight < 0) lineHeight = metrics.height();
+    return lineHeight;
+  }
+  double ascent() {
+    if (lineAscent < 0) lineAscent = metrics.ascent();
+    return lineAscent;
+  }
   // Glyphs of a text laid out on one line, their positions relative to the left end of the baseline.
   QHash<QString, QList<QGlyphRun>> shapes;
 
@@ -281,7 +291,7 @@ double Surface::TextWidth(const QString& text) const {
 }
 
 double Surface::TextHeight(const QString& text) const {
-  const double lh = textCache().metrics.height();
+  const double lh = textCache().height();
   const int lines = int(text.count(QLatin1Char('\n'))) + 1;
   return lh * lines * unitsPerPixelY();
 }
@@ -371,18 +381,18 @@ void Surface::drawTextLine(QPainter& p, QPoint at, const QString& line) {
     textPenMade_ = true;
   }
   p.setPen(textPen_);
-  const double ascent = tc.metrics.ascent();
+  const double ascent = tc.ascent();
   if (fontEscapement_ != 0) {
     p.setFont(tc.font);
     p.save();
     p.translate(at);
     p.rotate(-fontEscapement_ / 10.0);
-    if (!fontTransparent_) p.fillRect(QRectF(0, 0, tc.width(line), tc.metrics.height()), toQColor(backColor_));
+    if (!fontTransparent_) p.fillRect(QRectF(0, 0, tc.width(line), tc.height()), toQColor(backColor_));
     p.drawText(QPointF(0, ascent), line);
     p.restore();
     return;
   }
-  if (!fontTransparent_) p.fillRect(QRectF(at, QSizeF(tc.width(line), tc.metrics.height())), toQColor(backColor_));
+  if (!fontTransparent_) p.fillRect(QRectF(at, QSizeF(tc.width(line), tc.height())), toQColor(backColor_));
   const QPointF baseline(at.x(), at.y() + ascent);
   // On an image the text's glyphs are shaped once and kept; underlined text and other devices
   // (paper, where the text must stay text) go through drawText.
