@@ -130,13 +130,14 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     static const char* legendNames[] = {"KaiCombo", "C_MeiSyoCombo", "KigoCombo", "SnpoCombo", "T_MeiSyoCombo"};
     for (int i = 0; i < 5; ++i) {
         LegendCombos[i] = named(new vbui::ComboBox(Picture1), legendNames[i]);
+        // LegendCombo_KeyDown: Esc and Enter of a legend box, shared by the five.
         LegendCombos[i]->onKeyDown = [this, i](int& k, int) { LegendCombo_KeyEnter(k, i); };
     }
     FrmCombo = named(new vbui::ComboBox(Picture1), "FrmCombo");
     TeknLCombo = named(new vbui::ComboBox(Picture1), "TeknLCombo");
     TeknPCombo = named(new vbui::ComboBox(Picture1), "TeknPCombo");
     for (vbui::ComboBox* c : {FrmCombo, TeknLCombo, TeknPCombo}) {
-        c->onKeyDown = [this, c](int& k, int) { NumberPicker_KeyDown(k, c); };
+        c->onKeyDown = [this, c](int& k, int) { NumberPicker_KeyDown(k, c); };   // FrmCombo_KeyDown and the like
     }
     Picture2 = named(new vbui::PictureBox(this), "Picture2");
     Picture2->setBackColor(0xC0FFC0);
@@ -156,17 +157,14 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     comF[2]->onClick = [this] { comF2_Click(); };
     comF[3]->onClick = [this] { comF3_Click(); };
     comF[4]->onClick = [this] { comF4_Click(); };
-    comF[5]->onClick = [this] { showPage(EditPage::Conc); };
-    comF[6]->onClick = [this] {
-        if (!(session.page == EditPage::Conc && Picture2->isVisible()))   // not under the open concrete history
-            showPage(EditPage::Tekn);
-    };
-    comF[7]->onClick = [this] { showPage(EditPage::StGr); };
+    comF[5]->onClick = [this] { comF5_Click(); };
+    comF[6]->onClick = [this] { comF6_Click(); };
+    comF[7]->onClick = [this] { comF7_Click(); };
     comF[8]->onClick = [this] { comF8_Click(); };
     comF[9]->onClick = [this] { comF9_Click(); };
     comF[10]->onClick = [this] { comF10_Click(); };
-    comF[11]->onClick = [this] { printPages(false); };
-    comF[12]->onClick = [this] { printPages(true); };
+    comF[11]->onClick = [this] { comF11_Click(); };
+    comF[12]->onClick = [this] { comF12_Click(); };
     comPrintStop->onClick = [] { vbui::Printer().KillDoc(); };
     ComKosin->onClick = [this] { ComKosin_Click(); };
     ComPaste->onMouseDown = [this](int, int, double, double) { ComPaste_MouseDown(); };
@@ -176,6 +174,7 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
         Picture2->vbui::Control::setVisible(false);
     };
     Picture2->onMouseDown = [this](int, int, double, double y) { Picture2_MouseDown(y); };
+    // Form_DragDrop, gridConc_DragDrop, gridTekn_DragDrop and those of the history grid.
     Picture1->onDragDrop = [this](vbui::Control* src, double, double y) { KosinPanel_Drop(src, y); };
     for (vbui::FlexGrid* g : {gridConc, gridTekn, gridKosin})
         g->onDragDrop = [this, g](vbui::Control* src, double x, double y) {
@@ -186,18 +185,14 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
             const QWidget* w = g;   // the history grid lies outside the page area
             KosinPanel_Drop(src, w->mapTo(this, QPoint(0, 0)).y() * TwipsPerPixelY() - Picture1->Top() + y);
         };
+    // The keys of the three page grids; gridConc_DblClick, gridTekn_DblClick, gridStGr_DblClick.
     for (vbui::FlexGrid* g : {gridConc, gridTekn, gridStGr}) {
         g->onKeyDown = [this](int& k, int s) { PageGrid_KeyDown(k, s); };
         g->onKeyPress = [this](int& k) { PageGrid_KeyPress(k); };
         g->onDblClick = [this] { openEntry(); };
     }
     InputText->onKeyPress = [this](int& k) { InputText_KeyPress(k); };
-    InputText->onKeyDown = [this](int& k, int) {
-        if (k == 27) {
-            k = 0;
-            closeEntry();
-        }
-    };
+    InputText->onKeyDown = [this](int& k, int s) { InputText_KeyDown(k, s); };
     KeiCombo->onKeyDown = [this](int& k, int s) { KeiCombo_KeyDown(k, s); };
     InputText->onKeyUp = [this](int& k, int s) { InputText_KeyUp(k, s); };
 }
@@ -356,6 +351,22 @@ void frmQRTedit::Form_QueryUnload(int& cancel, int unloadMode)
         cancel = 1;
 }
 
+void frmQRTedit::comF5_Click()
+{
+    showPage(EditPage::Conc);
+}
+
+void frmQRTedit::comF6_Click()
+{
+    if (!(session.page == EditPage::Conc && Picture2->isVisible()))   // not under the open concrete history
+        showPage(EditPage::Tekn);
+}
+
+void frmQRTedit::comF7_Click()
+{
+    showPage(EditPage::StGr);
+}
+
 void frmQRTedit::showPage(EditPage page)
 {
     if (page == EditPage::StGr && session.copy.pending()) {
@@ -368,6 +379,7 @@ void frmQRTedit::showPage(EditPage page)
     Page_Dsp();
 }
 
+// ConcPage_Dsp, TeknPage_Dsp and StGrPage_Dsp: the grid of the page shown, its caption and rows.
 void frmQRTedit::Page_Dsp()
 {
     const EditPage page = session.page;
@@ -412,6 +424,8 @@ void frmQRTedit::fillRow(int r)
         g->setTextMatrix(r, c, Page_CellText(session, r, c));
 }
 
+// ConcPage_Total_Dsp and ConcSheet_Total_Dsp, TeknPage_DiaTotal_Dsp and TeknSheet_DiaTotal_Dsp,
+// StGrPage_Total_Dsp and StGrSheet_Total_Dsp: the totals grids of the page shown.
 void frmQRTedit::fillTotals()
 {
     if (session.page == EditPage::Conc) {

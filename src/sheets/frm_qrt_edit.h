@@ -68,10 +68,15 @@ public:
     void comF2_Click();    // 前ページ
     void comF3_Click();    // 次ページ
     void comF4_Click();    // 元に戻す
+    void comF5_Click();    // ｺﾝｸﾘ画面
+    void comF6_Click();    // 鉄筋画面
+    void comF7_Click();    // 捨栗画面
     void showPage(EditPage page);
     void comF8_Click();    // 行開け
     void comF9_Click();    // 行削除
     void comF10_Click();   // copy / paste
+    void comF11_Click();   // 現㌻印刷
+    void comF12_Click();   // 全㌻印刷
     void printPages(bool all);
     void ComKosin_Click();
     void Picture2_MouseDown(double y);
@@ -88,6 +93,7 @@ public:
     void PageGrid_KeyPress(int& keyAscii);
     void openEntry(const QString& typed = QString(), bool replace = false);
     void InputText_KeyPress(int& keyAscii);
+    void InputText_KeyDown(int& keyCode, int shift);
     void KeiCombo_KeyDown(int& keyCode, int shift);
     void InputText_KeyUp(int& keyCode, int shift);
     void LegendCombo_KeyEnter(int& keyCode, int index);

@@ -18,6 +18,7 @@
 #include "shared/ui/nav/step_handover.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 using namespace qrt95;
 
@@ -94,6 +95,11 @@ void frmSyukeiHyo::build()
     buildSubBaseTab();
     buildCompareTab();
     buildFloorDiaTab();
+    // The remarks live in the tally data, which the prints read.
+    const auto boxes = printRemarkBoxes();
+    for (int i = 0; i < kTallyPrintRemarks; ++i)
+        boxes[size_t(i)]->onChange = [this, i, b = boxes[size_t(i)]] { T.Biko[size_t(i)] = b->toPlainText(); };
+    KozoBikoText->onChange = [this] { T.KozoBikoStr = KozoBikoText->toPlainText(); };
 }
 
 // The tab strip, the progress bar, print all, end, print stop, the note and a print button a tab.
@@ -280,6 +286,12 @@ std::array<vbui::MultiLineTextBox*, kTallyRemarks> frmSyukeiHyo::remarkBoxes() c
     return {Con.InpText, StFrm.InpText, BndFrm.InpText, Normal.InpText, Spiral.InpText, Urbon.InpText, inpTextSG};
 }
 
+std::array<vbui::MultiLineTextBox*, kTallyPrintRemarks> frmSyukeiHyo::printRemarkBoxes() const
+{
+    return {Con.InpText,    StFrm.InpText, BndFrm.InpText, Normal.InpText,        Spiral.InpText,
+            Urbon.InpText,  inpTextSG,     DplFrm.InpText, TeknKg.InpText,        TeknKbetuSobetuInpText};
+}
+
 void frmSyukeiHyo::Form_Load()
 {
     planView().ViewRitu = 1;
@@ -350,10 +362,7 @@ void frmSyukeiHyo::Form_QueryUnload(int& cancel, int unloadMode)
 void frmSyukeiHyo::ComSyuukeiEnd_Click()
 {
     TallyRemarks remarks;
-    const auto boxes = remarkBoxes();
-    for (int i = 0; i < kTallyRemarks; ++i)
-        remarks[size_t(i)] = boxes[size_t(i)]->toPlainText();
-    T.KozoBikoStr = KozoBikoText->toPlainText();
+    std::copy_n(T.Biko.begin(), kTallyRemarks, remarks.begin());
     QStringList failed = Tally_JobFilesWrite(T, remarks);
     failed += Tally_ExportSK(T);
     if (!failed.isEmpty()) {

@@ -102,14 +102,14 @@ public:
 
     // The remark boxes of the seven saved remarks, in the order of their files.
     std::array<vbui::MultiLineTextBox*, qrt95::kTallyRemarks> remarkBoxes() const;
+    // Every remark box in the order of T.Biko; each writes its text there as it changes.
+    std::array<vbui::MultiLineTextBox*, qrt95::kTallyPrintRemarks> printRemarkBoxes() const;
 
     // Prints (tally_print_commands.cpp).
     void ComPagePrin_Click(int tab);
     void ComAllSyukeiPrint_Click();
     void ComPrintStop_Click();
-    void Tally_QuantityPrint(const KindTab& tab, const QString& title, const QString& unit, const qrt95::SyukeiCel& cel,
-                             const std::array<qrt95::Cur, 14>& buiKei, const std::array<qrt95::Cur, 29>& kaiKei,
-                             qrt95::Cur souKei);
+    void Tally_QuantityPrint(int tab);
     void Tally_NormalRebarPrint();
     void Tally_SpiralRebarPrint();
     void Tally_UrbonRebarPrint();

@@ -291,7 +291,10 @@ void frmSyukeiHyo::Tally_CompareGrid_Fill()
     SekoFlrLabel->setCaption(QStringLiteral("発生施工床面積 ") + Tally_AreaText(T.SekoFlrMenseki) + QStringLiteral(" m2"));
     FlrMNSKtext->setText(Tally_AreaText(T.FlrMenseki));
     KNTKmskText->setText(Tally_AreaText(T.KntkMenseki));
-    if (KozoBikoText->toPlainText() != T.KozoBikoStr && !KozoBikoText->hasFocus())
+    // The remark read again, unless an edit of it is under way: that edit stays the remark.
+    if (KozoBikoText->hasFocus())
+        T.KozoBikoStr = KozoBikoText->toPlainText();
+    else if (KozoBikoText->toPlainText() != T.KozoBikoStr)
         KozoBikoText->setText(T.KozoBikoStr);
 }
 

@@ -358,7 +358,7 @@ TEST_F(EditorTest, LegendListsAndNumberPickersFillTheEntryBox)
     e.InputText->onKeyDown(esc, 0);
 
     e.comF[1]->click();
-    EXPECT_EQ(Legend_Load(QStringLiteral("KaiCombo.d8e")), QStringList{QStringLiteral("2F")});
+    EXPECT_EQ(Combo_ListLoad(QStringLiteral("KaiCombo.d8e")), QStringList{QStringLiteral("2F")});
 }
 
 TEST_F(EditorTest, PagesStopAtTheSheetsLastPageAndRowsStayInside)

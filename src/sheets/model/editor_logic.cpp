@@ -156,7 +156,7 @@ void Editor_Open(EditorSession& s, int kind, int kaiNo)
     s.ConcKosinData = KosinData_Read(KosinPage::Conc, kind, kaiNo);
     s.TeknKosinData = KosinData_Read(KosinPage::Tekn, kind, kaiNo);
     for (int i = 0; i < 5; ++i)
-        s.legends[size_t(i)] = Legend_Load(Legend_Files()[i]);
+        s.legends[size_t(i)] = Combo_ListLoad(Legend_Files()[i]);
     s.copy = CopyData_Read();
     s.page = s.copy.pending() && s.copy.kind == kCopyKindTekn ? EditPage::Tekn : EditPage::Conc;
     // the page of the first free row; a full sheet has none and opens on its last page
@@ -169,7 +169,7 @@ QStringList Editor_Close(const EditorSession& s, bool writeSheet)
     QString err;
     static const int listOrder[] = {0, 1, 4, 2};
     for (int i : listOrder)
-        if (!Legend_Save(Legend_Files()[i], s.legends[size_t(i)], &err))
+        if (!Combo_ListSave(Legend_Files()[i], s.legends[size_t(i)], &err))
             failed << Legend_Files()[i];
     if (writeSheet && !OpenSheet_Save(s.sheet, &err))
         failed << SheetFile_Name(s.sheet.kind, s.sheet.kaiNo, true);
@@ -179,7 +179,7 @@ QStringList Editor_Close(const EditorSession& s, bool writeSheet)
         failed << KosinFile_Name(KosinPage::Tekn, s.sheet.kind, s.sheet.kaiNo);
     if (s.copy.pending() && !CopyData_Write(s.copy, &err))
         failed << QStringLiteral("CopyData.d8e");
-    if (!Legend_Save(Legend_Files()[3], s.legends[3], &err))
+    if (!Combo_ListSave(Legend_Files()[3], s.legends[3], &err))
         failed << Legend_Files()[3];
     return failed;
 }
@@ -319,7 +319,7 @@ int Legend_ForCaret(EditPage page, int col, int caretBytePos)
     return first ? 1 : 2;
 }
 
-bool Legend_ItemAdd(QStringList& list, const QString& text, int at)
+bool LegendCombo_ItemAdd(QStringList& list, const QString& text, int at)
 {
     if (!Legend_TextStorable(text))
         return false;

@@ -55,7 +55,7 @@ QString Page_CellText(const EditorSession& s, int row, int col);
 int Legend_ForCaret(EditPage page, int col, int caretBytePos);
 // Adds a text to a legend list before position `at` unless the list holds it. Refused (false)
 // for a text the list file cannot hold.
-bool Legend_ItemAdd(QStringList& list, const QString& text, int at);
+bool LegendCombo_ItemAdd(QStringList& list, const QString& text, int at);
 // The entry text after a legend choice: a blank entry becomes the choice; otherwise the choice
 // overwrites the entry from the caret's byte column on, never making it longer; cut to 30 bytes.
 QString Legend_Overwrite(const QString& entry, const QString& choice, int caretBytePos);
