@@ -83,6 +83,20 @@ void fitInto(vbui::FlexGrid* g, double fontSize)
     }
 }
 
+// Rows of a page grid rowTwips high, its characters made smaller (down to 7.5 pt, still legible)
+// until they stand whole in a row; the rows grow where even those do not.
+void fitRows(vbui::FlexGrid* g, double fontSize, double rowTwips)
+{
+    const double tpp = vbui::Screen::TwipsPerPixelY();
+    double f = fontSize;
+    g->setFontSize(f);
+    while (f > 7.5 && (QFontMetrics(g->font()).height() + 1) * tpp > rowTwips) {
+        f = std::max(7.5, f - 0.5);
+        g->setFontSize(f);
+    }
+    g->setRowHeight(-1, std::max(rowTwips, (QFontMetrics(g->font()).height() + 1) * tpp));
+}
+
 } // namespace
 
 frmQRTedit::frmQRTedit() : vbui::Form(kName)
@@ -120,8 +134,8 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     gridConcPage->setFixedRows(0);
     gridTeknPage = makeGrid(Picture1, "gridTeknPage", 4, 23);
     gridKikaiAncPage = makeGrid(Picture1, "gridKikaiAncPage", 3, 9);
-    gridSpirlPage = makeGrid(Picture1, "gridSpirlPage", 3, 4);
-    gridUrBonPage = makeGrid(Picture1, "gridUrBonPage", 3, 4);
+    gridSpirlPage = makeGrid(Picture1, "gridSpirlPage", 3, 7);
+    gridUrBonPage = makeGrid(Picture1, "gridUrBonPage", 3, 7);
     gridStGrPage = makeGrid(Picture1, "gridStGrPage", 3, 27);
     InputText = named(new vbui::TextBox(Picture1), "InputText");
     KeiCombo = named(new vbui::ComboBox(Picture1), "KeiCombo");
@@ -185,6 +199,8 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
             const QWidget* w = g;   // the history grid lies outside the page area
             KosinPanel_Drop(src, w->mapTo(this, QPoint(0, 0)).y() * TwipsPerPixelY() - Picture1->Top() + y);
         };
+    for (vbui::FlexGrid* g : {gridConc, gridTekn})
+        g->onSelChange = [this, g] { PasteTarget_Shape(g); };
     // The keys of the three page grids; gridConc_DblClick, gridTekn_DblClick, gridStGr_DblClick.
     for (vbui::FlexGrid* g : {gridConc, gridTekn, gridStGr}) {
         g->onKeyDown = [this](int& k, int s) { PageGrid_KeyDown(k, s); };
@@ -243,13 +259,15 @@ void frmQRTedit::layout()
     ComHelpBotn->setFontSize(small);
     comHyoji->Move(W - W / 8 - 60, 30, W / 8, LblTitle->Height());
     const double top = LblTitle->Height() + 90;
-    const double totalsH = (bh * 0.8) * 3.2;
+    // the totals' rows a line of their characters high with a margin, the page grids the rest
+    gridTeknPage->setFontName(vbui::kGothic);
+    gridTeknPage->setFontSize(small * 0.9);
+    const double totalsH = (QFontMetrics(gridTeknPage->font()).height() + 5) * TwipsPerPixelY() * 4.4;
     const double gridH = H - top - totalsH - 60;
     for (vbui::FlexGrid* g : {gridConc, gridTekn, gridStGr}) {
         g->setFontName(vbui::kGothic);
-        g->setFontSize(BigFontFlag == 1 ? small * 1.5 : small);
         g->Move(30, top, W - 60, gridH);
-        g->setRowHeight(-1, BigFontFlag == 1 ? gridH / 28 : gridH / 44);
+        fitRows(g, BigFontFlag == 1 ? small * 1.5 : small, BigFontFlag == 1 ? gridH / 28 : gridH / 44);
         g->setScrollBars(3);
     }
     for (vbui::FlexGrid* g : {gridConcPage, gridTeknPage, gridStGrPage, gridKikaiAncPage, gridSpirlPage, gridUrBonPage}) {
@@ -265,7 +283,7 @@ void frmQRTedit::layout()
     {   // the rebar page: its grid leaves room for two bands of totals
         const double teknH = gridH - totalsH;
         gridTekn->Move(30, top, W - 60, teknH);
-        gridTekn->setRowHeight(-1, BigFontFlag == 1 ? teknH / 28 : teknH / 43);
+        fitRows(gridTekn, BigFontFlag == 1 ? small * 1.5 : small, BigFontFlag == 1 ? teknH / 28 : teknH / 43);
         const double y = top + teknH + 30;
         const double wT = W - 60;
         gridTeknPage->Move(30, y, wT, totalsH);
@@ -281,8 +299,8 @@ void frmQRTedit::layout()
             gridKikaiAncPage->setColWidth(c, (wA - 200 - wA / 9 * 1.4) / 8);
         for (vbui::FlexGrid* g : {gridSpirlPage, gridUrBonPage}) {
             g->setColWidth(0, wS * 0.31);
-            for (int c = 1; c < 4; ++c)
-                g->setColWidth(c, (wS - 200 - wS * 0.31) / 3);
+            for (int c = 1; c < 7; ++c)
+                g->setColWidth(c, (wS - 200 - wS * 0.31) / 6 * (c % 2 == 1 ? 1.25 : 0.75));
         }
     }
     const double u = (W - 400) / 160;
@@ -338,10 +356,7 @@ void frmQRTedit::Form_Activate()
                          QChar(13) + QStringLiteral("%1行目より後の行は読んでいません。").arg(bad),
                      vbui::vbExclamation, QStringLiteral("計算書編集"));
     DragPicture->vbui::Control::setVisible(false);
-    if (session.copy.pending()) {
-        comF[10]->setBackColor(0xFFFF);
-        comF[10]->setCaption(kPasteCaption);
-    }
+    CopyState_Show();
     showPage(session.page);
 }
 
@@ -391,12 +406,7 @@ void frmQRTedit::Page_Dsp()
         g->vbui::Control::setVisible(page == EditPage::Tekn);
     gridStGrPage->vbui::Control::setVisible(page == EditPage::StGr);
     ComKosin->vbui::Control::setVisible(page != EditPage::StGr);
-    const QString nn = QString::number(session.sheet.kaiNo).rightJustified(2, QLatin1Char('0'));
-    const QString floor = KaiName_At(session.sheet.kaiNo);
-    static const char* ends[] = {"】ｺﾝｸﾘｰﾄ・型枠計算書 ", "】鉄筋計算書 ", "】捨ｺﾝ砂利計算書 "};
-    const QString head = floor.isEmpty() ? QStringLiteral(" ") + nn + QStringLiteral("層【")
-                                         : QStringLiteral(" ") + nn + QStringLiteral("層( ") + floor + QStringLiteral("階 )【");
-    LblTitle->setCaption(head + BuiKind_Name(session.sheet.kind) + QString::fromUtf8(ends[int(page)]) +
+    LblTitle->setCaption(Page_Title(page, session.sheet.kind, session.sheet.kaiNo) +
                          QStringLiteral("  %1ページ").arg(session.PageNo));
     ComHelpBotn->Move(LblTitle->Left() + LblTitle->Width() + 60, LblTitle->Top(), LblTitle->Height() * 2, LblTitle->Height());
     Page_Compute(session);
@@ -442,18 +452,19 @@ void frmQRTedit::fillTotals()
         }
     } else if (session.page == EditPage::Tekn) {
         const RebarTotalsTexts t = RebarTotals_Texts(session);
-        gridTeknPage->setTextMatrix(1, 0, QStringLiteral("㌻計(M"));
-        gridTeknPage->setTextMatrix(2, 0, QStringLiteral("継手込㌻計"));
-        gridTeknPage->setTextMatrix(3, 0, t.sheetShown ? QStringLiteral("継手込計") : QString());
+        gridTeknPage->setTextMatrix(0, 0, QStringLiteral("普通鉄筋"));
+        gridTeknPage->setTextMatrix(1, 0, QStringLiteral("原始㌻計(M"));
+        gridTeknPage->setTextMatrix(2, 0, QStringLiteral("圧接㌻計(M"));
+        gridTeknPage->setTextMatrix(3, 0, t.sheetShown ? QStringLiteral("計(M)") : QString());
         for (int c = 1; c <= 22; ++c) {
-            gridTeknPage->setTextMatrix(0, c, c % 2 == 1 ? QStringLiteral("D%1").arg(kTeknKei[size_t(c / 2)]) : QStringLiteral("継手"));
+            gridTeknPage->setTextMatrix(0, c, c % 2 == 1 ? QStringLiteral("D%1").arg(kTeknKei[size_t(c / 2)]) : QStringLiteral("(継手)"));
             gridTeknPage->setTextMatrix(1, c, t.pagePlain[c - 1]);
             gridTeknPage->setTextMatrix(2, c, t.pageJoint[c - 1]);
             gridTeknPage->setTextMatrix(3, c, t.sheetJoint[c - 1]);
         }
         gridKikaiAncPage->setTextMatrix(0, 0, QStringLiteral("機械定着"));
-        gridKikaiAncPage->setTextMatrix(1, 0, QStringLiteral("㌻計"));
-        gridKikaiAncPage->setTextMatrix(2, 0, t.sheetShown ? QStringLiteral("計") : QString());
+        gridKikaiAncPage->setTextMatrix(1, 0, QStringLiteral("機㌻計(ヵ所)"));
+        gridKikaiAncPage->setTextMatrix(2, 0, t.sheetShown ? QStringLiteral("計(ヵ所)") : QString());
         for (int c = 1; c <= 8; ++c) {
             gridKikaiAncPage->setTextMatrix(0, c, QStringLiteral("D%1").arg(kTeknKei[size_t(c + 2)]));
             gridKikaiAncPage->setTextMatrix(1, c, t.ancPage[c - 1]);
@@ -462,15 +473,18 @@ void frmQRTedit::fillTotals()
         const struct {
             vbui::FlexGrid* g;
             const char* head;
+            const char* pageLabel;
+            const char* sheetLabel;
             const QStringList& page;
             const QStringList& sheet;
-        } small[] = {{gridSpirlPage, "ｽﾊﾟｲﾗﾙ", t.sprPage, t.sprSheet}, {gridUrBonPage, "ｳﾙﾎﾞﾝ", t.urbPage, t.urbSheet}};
+        } small[] = {{gridSpirlPage, "ｽﾊﾟｲﾗﾙ", "Spir㌻計(M", "ｽﾊﾟｲﾗﾙ計(M", t.sprPage, t.sprSheet},
+                     {gridUrBonPage, "ｳﾙﾎﾞﾝ", "UrBn㌻計(M", "UrBon計(M", t.urbPage, t.urbSheet}};
         for (const auto& x : small) {
             x.g->setTextMatrix(0, 0, QString::fromUtf8(x.head));
-            x.g->setTextMatrix(1, 0, QStringLiteral("㌻計(M"));
-            x.g->setTextMatrix(2, 0, t.sheetShown ? QStringLiteral("計(M") : QString());
-            for (int c = 1; c <= 3; ++c) {
-                x.g->setTextMatrix(0, c, QStringLiteral("D%1").arg(kTeknKei[size_t(c - 1)]));
+            x.g->setTextMatrix(1, 0, QString::fromUtf8(x.pageLabel));
+            x.g->setTextMatrix(2, 0, t.sheetShown ? QString::fromUtf8(x.sheetLabel) : QString());
+            for (int c = 1; c <= 6; ++c) {   // length and joints of D10, D13, D16; the joints unheaded
+                x.g->setTextMatrix(0, c, c % 2 == 1 ? QStringLiteral("D%1").arg(kTeknKei[size_t(c / 2)]) : QString());
                 x.g->setTextMatrix(1, c, x.page[c - 1]);
                 x.g->setTextMatrix(2, c, x.sheet[c - 1]);
             }
@@ -571,6 +585,9 @@ void frmQRTedit::comHyoji_Click()
     layout();
     Picture2->vbui::Control::setVisible(history);
     Page_Dsp();
+    vbui::FlexGrid* g = pageGrid();   // the page from its first row and column
+    g->setTopRow(g->FixedRows());
+    g->setLeftCol(g->FixedCols());
 }
 
 void frmQRTedit::comF1_Click()

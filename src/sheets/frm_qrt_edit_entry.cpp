@@ -26,11 +26,14 @@ void frmQRTedit::comF4_Click()
 void frmQRTedit::openEntry(const QString& typed, bool replace)
 {
     vbui::FlexGrid* g = pageGrid();
+    if (session.copy.pending() && session.page != EditPage::StGr)
+        return;
     entryRow = g->Row();
     entryCol = g->Col();
     if (entryRow < 1 || entryCol < 1)
         return;
     UndoText = g->TextMatrix(entryRow, entryCol);
+    InputText->setFontSize(g->FontSize());   // the characters of the cell under it
     if (session.page == EditPage::Tekn && entryCol == 2) {   // KeiCombo_Dsp
         KeiCombo->Move(g->Left() + g->CellLeft(), g->Top() + g->CellTop(), std::max(g->CellWidth(), 900.0));
         KeiCombo->setText(replace ? typed : UndoText);
@@ -177,6 +180,10 @@ void frmQRTedit::NumberPicker_KeyDown(int& keyCode, vbui::ComboBox* combo)
 void frmQRTedit::PageGrid_KeyPress(int& keyAscii)
 {
     vbui::FlexGrid* g = pageGrid();
+    if (session.copy.pending() && session.page != EditPage::StGr) {   // a copy waits: only its keys act
+        keyAscii = 0;
+        return;
+    }
     const int col = g->Col();
     const int i = SheetPage_FirstRow(session.PageNo) + g->Row() - 1;
     const bool switchColumn = (session.page == EditPage::Conc && col >= 9) ||
@@ -206,22 +213,28 @@ void frmQRTedit::PageGrid_KeyPress(int& keyAscii)
 // gridConc_KeyDown, gridTekn_KeyDown and gridStGr_KeyDown.
 void frmQRTedit::PageGrid_KeyDown(int& keyCode, int shift)
 {
-    if (keyCode == 46 && session.page != EditPage::StGr) {
+    const bool rangePage = session.page != EditPage::StGr;
+    if (keyCode == 45 && shift == 0 && rangePage) {
+        keyCode = 0;
+        comF8_Click();
+    } else if (keyCode == 46 && rangePage) {
         keyCode = 0;
         if (!session.copy.pending())
             rangeDelete();
     } else if (keyCode == 113) {   // F2
         keyCode = 0;
         openEntry();
-    } else if (shift == 2 && (keyCode == 67 || keyCode == 86)) {
+    } else if (shift == 2 && (keyCode == 67 || keyCode == 45) && rangePage) {   // a new copy replaces a pending one
         keyCode = 0;
-        comF10_Click();
+        Range_CopyTake();
+    } else if (shift == 2 && keyCode == 86 && session.copy.pending()) {
+        keyCode = 0;
+        Range_PasteAt();
     } else if (keyCode == 27 && session.copy.pending()) {
         keyCode = 0;
         session.copy.clear();
         CopyData_Delete();
-        comF[10]->setCaption(kCopyCaption);
-        comF[10]->setBackColor(0xC0C0C0);
+        CopyState_Show();
     }
 }
 

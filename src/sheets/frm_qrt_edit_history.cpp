@@ -40,6 +40,7 @@ void frmQRTedit::KosinGrid_Fill()
             gridKosin->setCellForeColor(changed.contains(c) ? 0xFF : 0);
         }
     }
+    gridKosin->widenColumnsToText();   // no text cut; the panel scrolls sideways instead
     gridKosin->setRow(1);
     gridKosin->setCol(1);
 }

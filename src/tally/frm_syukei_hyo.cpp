@@ -320,6 +320,32 @@ void frmSyukeiHyo::Form_Load()
     calcErrors().SikiErrBasyoRow = 0;
 }
 
+void frmSyukeiHyo::Tally_Notes_Show()
+{
+    const QStringList skipped = Tally_SkippedNote(T);
+    // The notes with the first n skipped rows, the others counted.
+    auto notes = [&](qsizetype n) {
+        QStringList out;
+        if (!T.DamagedFiles.isEmpty())
+            out << QStringLiteral("読めない値があったファイル（割増率は0、計算書はその行から集計していません）: ")
+                       + T.DamagedFiles.join(QStringLiteral("、"));
+        if (!skipped.isEmpty())
+            out << QStringLiteral("集計に含めていない鉄筋行（D19以上のｽﾊﾟｲﾗﾙ・ｳﾙﾎﾞﾝ、径不明）: ")
+                       + QStringList(skipped.mid(0, n)).join(QStringLiteral(" ／ "))
+                       + (n == skipped.size() ? QString()
+                          : n > 0         ? QStringLiteral(" ／ …ほか%1行").arg(skipped.size() - n)
+                                          : QStringLiteral("%1行").arg(skipped.size()));
+        return out.join(QLatin1Char('\n'));
+    };
+    // As many rows as the box shows whole; all of them under the pointer.
+    qsizetype n = skipped.size();
+    while (n > 0 && !SkippedLabel->CaptionFits(notes(n)))
+        --n;
+    SkippedLabel->setCaption(notes(n));
+    SkippedLabel->setToolTip(notes(skipped.size()));
+    SkippedLabel->vbui::Control::setVisible(!T.DamagedFiles.isEmpty() || !skipped.isEmpty());
+}
+
 void frmSyukeiHyo::Tally_TabControls_Hide()
 {
     for (vbui::Control* c : std::initializer_list<vbui::Control*>{TabSyukei, ComAllSyukeiPrint, ComSyuukeiEnd, ComPrintStop})
@@ -337,16 +363,7 @@ void frmSyukeiHyo::Form_Activate()
     ProgressBar->vbui::Control::setVisible(false);
     ProgressBarLabel->vbui::Control::setVisible(false);
     Tally_FillGrids();
-    const QStringList skipped = Tally_SkippedNote(T);
-    QStringList notes;
-    if (!T.DamagedFiles.isEmpty())
-        notes << QStringLiteral("読めない値があったファイル（割増率は0、計算書はその行から集計していません）: ")
-                     + T.DamagedFiles.join(QStringLiteral("、"));
-    if (!skipped.isEmpty())
-        notes << QStringLiteral("集計に含めていない鉄筋行（D19以上のｽﾊﾟｲﾗﾙ・ｳﾙﾎﾞﾝ、径不明）: ")
-                     + skipped.join(QStringLiteral(" ／ "));
-    SkippedLabel->setCaption(notes.join(QLatin1Char('\n')));
-    SkippedLabel->vbui::Control::setVisible(!notes.isEmpty());
+    Tally_Notes_Show();
     TabSyukei->vbui::Control::setVisible(true);
     TabSyukei->setTab(TabCon);
     ComAllSyukeiPrint->vbui::Control::setVisible(true);
@@ -470,8 +487,7 @@ void frmSyukeiHyo::MgridT4_KeyDown(int& keyCode, int shift)
     const int g = (row - 1) / 5 + 1, d = col / 2;
     if (!T.RituUmu[size_t(g)][size_t(d)])
         return;
-    rateRow_ = row;
-    rateCol_ = col;
+    rateCell_Select(row, col);   // a cell reached by the mouse: the one left goes white
     RituText->Move(MgridT4->Left() + MgridT4->CellLeft(), MgridT4->Top() + MgridT4->CellTop(), MgridT4->CellWidth(),
                    MgridT4->CellHeight());
     RituText->setMaxLength(4);

@@ -214,7 +214,8 @@ TEST_F(EditorLogicTest, RebarTotalsWithLapsOrWeldsAndTheOtherKinds)
     EXPECT_EQ(t.pageJoint[2], QStringLiteral("102.08"));
     EXPECT_TRUE(t.pageJoint[3].isEmpty());
     EXPECT_EQ(t.ancPage[1], QStringLiteral("6"));
-    EXPECT_EQ(t.sprPage[1], QStringLiteral("7.50"));
+    EXPECT_EQ(t.sprPage[2], QStringLiteral("7.50"));   // D13's length; its joints after it
+    EXPECT_TRUE(t.sprPage[3].isEmpty());
     EXPECT_FALSE(t.sheetShown);   // the last rebar row is on page 2
     EXPECT_TRUE(t.sheetJoint[2].isEmpty());
     EXPECT_EQ(s.sheet.EditRowCount, 45);
