@@ -115,9 +115,9 @@ void Boundary_LevelText_Draw(int16_t kind, const PlanSegment& base, const PlanSe
     OutlineCopy o = OutlineCopy::of(regions.x1, regions.y1, regions.R, regions.x2, regions.y2, p, regions.edges(p));
     if (o.n < 1)
         return;
-    ElementArray ix(o.n), iy(o.n), iR(o.n), ix2(o.n), iy2(o.n);
+    std::vector<LineArc> inner;
     try {
-        Polygon_Offset(1, o.n, kInset, kBlack, 0, o.x1, o.y1, o.R, o.x2, o.y2, ix, iy, iR, ix2, iy2);
+        inner = Polygon_Offset(1, o.n, kInset, kBlack, 0, o.x1, o.y1, o.R, o.x2, o.y2);
     } catch (const vb::Error&) {
         return;
     }
@@ -143,7 +143,7 @@ void Boundary_LevelText_Draw(int16_t kind, const PlanSegment& base, const PlanSe
         gy = longLine.end.y;
         const PlanPoint V{sx, sy};
         const QString text = SlopedSlab_LevelText(SlopedSlab_CornerLevel(baseLevel, gradient, C, {fx, fy, gx, gy}, V));
-        corners.push_back({V, {ix(e), iy(e)}, text});
+        corners.push_back({V, {inner[size_t(e - 1)].x1, inner[size_t(e - 1)].y1}, text});
     }
     auto texts = [&](vbui::Surface& s) {
         for (const Corner& c : corners) {
