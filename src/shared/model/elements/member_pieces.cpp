@@ -9,18 +9,16 @@
 
 namespace qrt95 {
 
-bool Element_Crossing(double gx, double gy, int16_t mode, const LineArc& a, const LineArc& b, float& x, float& y)
+std::optional<PlanPoint> Element_Crossing(double gx, double gy, int16_t mode, const LineArc& a, const LineArc& b)
 {
-    int16_t found = 0;
     try {
         const auto cross = Element_Intersect({gx, gy}, mode, a, b);
-        found = cross.count;
-        x = cross.at.x;
-        y = cross.at.y;
+        if (cross.count == 0)
+            return std::nullopt;
+        return PlanPoint{static_cast<float>(cross.at.x), static_cast<float>(cross.at.y)};
     } catch (const vb::Error&) {
-        return false;
+        return std::nullopt;
     }
-    return found != 0;
 }
 
 LineArc Element_Between(const LineArc& e, float ax, float ay, float bx, float by)
@@ -70,10 +68,11 @@ namespace {
 void trimmedEnd(const LineArc& face, const LineArc& at, float px, float py, float& x, float& y)
 {
     const bool found = at.x1 != 0 && at.y1 != 0 && at.y2 != 0;
-    float cx = 0, cy = 0;
-    if (found && Element_Crossing(px, py, 0, face, at, cx, cy)) {
-        x = cx;
-        y = cy;
+    if (!found)
+        return;
+    if (const auto c = Element_Crossing(px, py, 0, face, at)) {
+        x = c->x;
+        y = c->y;
     }
 }
 
@@ -94,8 +93,7 @@ bool FaceLines_Twisted(const LineArc& a, const LineArc& b, float gx, float gy)
     const PlanEnds e1 = LineArc_Ends(a), e2 = LineArc_Ends(b);
     const float as = e1.start.x, asy = e1.start.y, ae = e1.end.x, aey = e1.end.y;
     const float bs = e2.start.x, bsy = e2.start.y, be = e2.end.x, bey = e2.end.y;
-    float x = 0, y = 0;
-    return Element_Crossing(gx, gy, 1, LineArc{as, asy, 0, bs, bsy}, LineArc{ae, aey, 0, be, bey}, x, y);
+    return Element_Crossing(gx, gy, 1, LineArc{as, asy, 0, bs, bsy}, LineArc{ae, aey, 0, be, bey}).has_value();
 }
 
 namespace {

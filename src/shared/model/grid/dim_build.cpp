@@ -209,10 +209,10 @@ void SnpoText_Place(float& ax, float& ay, float& bx, float& by, float mx, float 
     ty = qy;
 }
 
-bool DimSpan_Anchor(const GridDimension& d, int k, float& ax, float& ay)
+std::optional<PlanPoint> DimSpan_Anchor(const GridDimension& d, int k)
 {
     if (k < 1 || k >= d.pts.size())
-        return false;
+        return std::nullopt;
     const GridDimPoint& p = d.pts[k - 1];
     const GridDimPoint& q = d.pts[k];
     float sx = p.hx, sy = p.hy, ex = q.hx, ey = q.hy;
@@ -235,17 +235,15 @@ bool DimSpan_Anchor(const GridDimension& d, int k, float& ax, float& ay)
             count = 0;
         }
         if (count == 0)
-            return false;
+            return std::nullopt;
         sx += cx - mx;
         sy += cy - my;
         ex += cx - mx;
         ey += cy - my;
     }
-    if (const auto foot = Point_FootOnElement({p.mjx, p.mjy}, LineArc{sx, sy, 0, ex, ey})) {
-        ax = foot->x;
-        ay = foot->y;
-    }
-    return true;
+    if (const auto foot = Point_FootOnElement({p.mjx, p.mjy}, LineArc{sx, sy, 0, ex, ey}))
+        return *foot;
+    return PlanPoint{0, 0};
 }
 
 } // namespace qrt95

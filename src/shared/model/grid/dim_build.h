@@ -2,7 +2,10 @@
 // Dimensions as numbers: the dimension of a measured line or arc at a reference point, the
 // place and angle of a dimension text, and the anchor of a printed span text.
 #include "shared/model/geom/linearc.h"
+#include "shared/model/geom/plan_point.h"
 #include "shared/model/grid/grid_records.h"
+
+#include <optional>
 
 namespace qrt95 {
 
@@ -29,8 +32,8 @@ void SnpoText_Place(float& ax, float& ay, float& bx, float& by, float mx, float 
                     float fy, double hw, double lift, float& angle, float& tx, float& ty);
 
 // Anchor of the printed text of span k (1-based, k < h): the foot of its text position on the
-// chord of points k and k + 1, for an arc dimension the chord moved out onto the arc. False
-// when the arc dimension does not meet the ray through the chord's middle.
-bool DimSpan_Anchor(const GridDimension& d, int k, float& ax, float& ay);
+// chord of points k and k + 1, for an arc dimension the chord moved out onto the arc ((0, 0)
+// when there is no foot). None when the arc dimension does not meet the ray through the chord's middle.
+std::optional<PlanPoint> DimSpan_Anchor(const GridDimension& d, int k);
 
 } // namespace qrt95

@@ -132,23 +132,24 @@ TEST(DimensionBuild, PrintedTextAnchorsOnTheChord)
     line.head = {2, {-50, 1000, 0, 3650, 1000}, 0};
     line.h = 2;
     line.pts = {{0, 1000, 0, 50, 0, 1050, "3600", 0, 1500, 5000}, {3600, 1000, 3600, 50, 3600, 1050, "", 0, 0, 0}};
-    float ax = 0, ay = 0;
-    ASSERT_TRUE(DimSpan_Anchor(line, 1, ax, ay));
-    expectPoint(ax, ay, 1500, 1000);
-    EXPECT_FALSE(DimSpan_Anchor(line, 2, ax, ay));   // the last point carries no text
+    const auto a = DimSpan_Anchor(line, 1);
+    ASSERT_TRUE(a);
+    expectPoint(a->x, a->y, 1500, 1000);
+    EXPECT_FALSE(DimSpan_Anchor(line, 2));   // the last point carries no text
 
     // arc dimension about (10000, 10000) of radius 1000: the chord moved out onto the arc
     GridDimension arc;
     arc.head = {3, {10000, 10000, 1000, 0, 90}, 0};
     arc.h = 2;
     arc.pts = {{11000, 10000, 0, 0, 0, 0, "1571", 0, 10800, 10800}, {10000, 11000, 0, 0, 0, 0, "", 0, 0, 0}};
-    ASSERT_TRUE(DimSpan_Anchor(arc, 1, ax, ay));
-    expectPoint(ax, ay, 10707.11, 10707.11, 0.05);
+    const auto b = DimSpan_Anchor(arc, 1);
+    ASSERT_TRUE(b);
+    expectPoint(b->x, b->y, 10707.11, 10707.11, 0.05);
 
     // a chord whose middle lies outside the arc's sweep does not reach it
     arc.pts[0].hx = 9000;
     arc.pts[0].hy = 10000;
     arc.pts[1].hx = 10000;
     arc.pts[1].hy = 9000;
-    EXPECT_FALSE(DimSpan_Anchor(arc, 1, ax, ay));
+    EXPECT_FALSE(DimSpan_Anchor(arc, 1));
 }
