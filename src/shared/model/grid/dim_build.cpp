@@ -153,9 +153,10 @@ SnpoTextLine Snpo_Build(const LineArc& e, float px, float py, GridDimension& d)
     return t;
 }
 
-void SnpoText_Place(float& ax, float& ay, float& bx, float& by, float mx, float my, float px, float py, float fx,
-                    float fy, double hw, double lift, float& angle, float& tx, float& ty)
+SnpoTextPlace SnpoText_Place(PlanEnds line, PlanPoint m, PlanPoint p, PlanPoint f, double hw, double lift)
 {
+    float &ax = line.start.x, &ay = line.start.y, &bx = line.end.x, &by = line.end.y;
+    const float mx = m.x, my = m.y, px = p.x, py = p.y, fx = f.x, fy = f.y;
     double a = geom::segAngle(bx, by, ax, ay);
     a = std::floor(100 * a + 0.5) / 100;
     auto turn = [&](double by2) {
@@ -204,9 +205,7 @@ void SnpoText_Place(float& ax, float& ay, float& bx, float& by, float mx, float 
     } else if (whole == 90 || whole == 270) {
         qx -= L;
     }
-    angle = float(a);
-    tx = qx;
-    ty = qy;
+    return SnpoTextPlace{line, float(a), {qx, qy}};
 }
 
 std::optional<PlanPoint> DimSpan_Anchor(const GridDimension& d, int k)

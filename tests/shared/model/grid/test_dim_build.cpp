@@ -110,19 +110,20 @@ TEST(DimensionBuild, TextTurnsUprightAndLiftsAwayFromTheElement)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        float ax = c.ax, ay = c.ay, bx = c.bx, by = c.by, angle = -1, tx = 0, ty = 0;
-        SnpoText_Place(ax, ay, bx, by, c.mx, c.my, c.px, c.py, c.fx, c.fy, 300, 60, angle, tx, ty);
-        EXPECT_NEAR(angle, c.angle, 1e-3);
-        EXPECT_NEAR(tx, c.tx, 0.01);
-        EXPECT_NEAR(ty, c.ty, 0.01);
+        const SnpoTextPlace t =
+            SnpoText_Place({{c.ax, c.ay}, {c.bx, c.by}}, {c.mx, c.my}, {c.px, c.py}, {c.fx, c.fy}, 300, 60);
+        const float ax = t.line.start.x, ay = t.line.start.y, bx = t.line.end.x, by = t.line.end.y;
+        EXPECT_NEAR(t.angle, c.angle, 1e-3);
+        EXPECT_NEAR(t.at.x, c.tx, 0.01);
+        EXPECT_NEAR(t.at.y, c.ty, 0.01);
         EXPECT_EQ(ax == c.bx && ay == c.by && bx == c.ax && by == c.ay, c.swapped);
     }
     // on the element at 30 degrees: lifted square to the line, up and to the left
-    float ax = 0, ay = 0, bx = 866.03f, by = 500, angle = 0, tx = 0, ty = 0;
-    SnpoText_Place(ax, ay, bx, by, 433.01f, 250, 433.01f, 250, 433.01f, 250, 0, 60, angle, tx, ty);
-    EXPECT_NEAR(angle, 30, 0.01);
-    EXPECT_NEAR(tx, 433.01 - 30, 0.05);
-    EXPECT_NEAR(ty, 250 + 51.96, 0.05);
+    const SnpoTextPlace t =
+        SnpoText_Place({{0, 0}, {866.03f, 500}}, {433.01f, 250}, {433.01f, 250}, {433.01f, 250}, 0, 60);
+    EXPECT_NEAR(t.angle, 30, 0.01);
+    EXPECT_NEAR(t.at.x, 433.01 - 30, 0.05);
+    EXPECT_NEAR(t.at.y, 250 + 51.96, 0.05);
 }
 
 TEST(DimensionBuild, PrintedTextAnchorsOnTheChord)
