@@ -29,7 +29,7 @@ LineArc Element_Between(const LineArc& e, float ax, float ay, float bx, float by
 }
 
 std::vector<LineArc> CentreLine_Pieces(const LineArc& centre, const std::vector<float>& xs,
-                                       const std::vector<float>& ys, std::vector<std::pair<float, float>>* kept)
+                                       const std::vector<float>& ys, std::vector<PlanPoint>* kept)
 {
     const PlanPoint start = LineArc_Start(centre);
     const float sx = start.x, sy = start.y;
@@ -56,7 +56,7 @@ std::vector<LineArc> CentreLine_Pieces(const LineArc& centre, const std::vector<
     Points_Order(m, OX, OY, key);
     if (kept)
         for (int i = 1; i <= m; ++i)
-            kept->emplace_back(OX(i), OY(i));
+            kept->push_back(PlanPoint{OX(i), OY(i)});
     std::vector<LineArc> pieces;
     for (int i = 1; i < m; ++i)
         pieces.push_back(Element_Between(centre, OX(i), OY(i), OX(i + 1), OY(i + 1)));

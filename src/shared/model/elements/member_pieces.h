@@ -25,7 +25,7 @@ LineArc Element_Between(const LineArc& e, float ax, float ay, float bx, float by
 // kept receives the ordered points when given.
 std::vector<LineArc> CentreLine_Pieces(const LineArc& centre, const std::vector<float>& xs,
                                        const std::vector<float>& ys,
-                                       std::vector<std::pair<float, float>>* kept = nullptr);
+                                       std::vector<PlanPoint>* kept = nullptr);
 
 // A face line between new ends: at the piece's start (sx, sy) its crossing with atStart nearer
 // that point, both taken whole, else its own start; at the end the same with atEnd. An element
