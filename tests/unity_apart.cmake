@@ -1,8 +1,11 @@
 # Test sources that the unity build (FRAMEQS_UNITY) compiles alone, relative to the
 # project folder: a name of their own (a function, type or constant) is also one of another
-# source of their group, or names a function that such a source calls.
+# source of their group, or names a function that such a source calls. A clash of types or
+# constants fails the compile; tools/unity_names.py lists the functions that would meet.
 set(frameqs_unity_apart
   tests/calc/colcalc/test_colcalc_bars.cpp
+  tests/calc/colcalc/test_colcalc_hoops.cpp
+  tests/calc/colcalc/test_colcalc_wall.cpp
   tests/lists/column/test_clm_wall_corners.cpp
   tests/lists/footing/test_dks_figures.cpp
   tests/lists/strip/test_cft_figures.cpp
@@ -32,6 +35,7 @@ set(frameqs_unity_apart
   tests/sheets/test_editor_logic.cpp
   tests/start/test_start_leftovers.cpp
   tests/start/test_start_list_logic.cpp
+  tests/start/test_start_name_entry.cpp
   tests/start/test_syoki_frm.cpp
   tests/tally/test_tally_print.cpp
 )
