@@ -66,7 +66,7 @@ void BM_Slab_RegionPick(benchmark::State& state)
     size_t made = 0;
     for (auto _ : state) {
         const auto lines = plan::slab::SlabRegion_Lines(scene, true);
-        const auto sides = plan::slab::SlabRegion_Pick(lines, gx(3) + 3000, gy(3) + 4000, QStringLiteral("梁壁間床版(領域)"));
+        const auto sides = plan::slab::Slab_Region_Pick(lines, gx(3) + 3000, gy(3) + 4000, QStringLiteral("梁壁間床版(領域)"));
         if (sides && plan::slab::SlabRec_FromOutline(*sides))
             ++made;
     }

@@ -1,17 +1,25 @@
-// "BEMlist"NN: the beam list reader, into arrays that hold fewer marks than a file may claim.
+// "BEMlist"NN read, written back over itself and read again: the marks first read, with the
+// copy every write makes, as far as a floor holds them.
 #include "fuzz_job.h"
 
-#include "shared/model/jobfiles/job_readers_lists.h"
+#include "shared/model/jobfiles/beam_list_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace qrt95;
-    return fuzzjob::readOnly(fuzzjob::jobDir() + BemListFileName(1), data, size, [] {
-        BemListArrays a;
-        a.ReDim(4);
-        int16_t count = 0;
-        BemList_Read(1, count, a);
-        if (count < 0 || count > 4)
-            std::abort();
-    });
+    const QString name = BemListFileName(1);
+    return fuzzjob::jobFileInPlace(
+        name, data, size,
+        [&] {
+            const BemListRead r = BemList_Read(1);
+            if (r.marks.size() > size_t(kBemListMaxMarks))
+                std::abort();
+            return r.marks;
+        },
+        [&](std::vector<BeamMarkRecord> marks) { return BemList_Write(1, marks).ok(); },
+        [](std::vector<BeamMarkRecord> marks) {
+            for (BeamMarkRecord& m : marks)
+                BemMark_WriteCopy(m);
+            return marks;
+        });
 }

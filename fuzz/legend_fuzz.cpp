@@ -9,8 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace qrt95;
     const QString name = QStringLiteral("KigoCombo.d8e");
     return fuzzjob::inPlace(
-        fuzzjob::programDir() + name, data, size, [&] { return Legend_Load(name); },
-        [&](const QStringList& entries) { return Legend_Save(name, entries); },
+        fuzzjob::programDir() + name, data, size, [&] { return Combo_ListLoad(name); },
+        [&](const QStringList& entries) { return Combo_ListSave(name, entries); },
         [](QStringList entries) {
             entries.removeIf([](const QString& e) { return !Legend_TextStorable(e); });
             return entries;

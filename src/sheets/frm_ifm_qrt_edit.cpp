@@ -83,6 +83,7 @@ frmIFMqrtEdit::frmIFMqrtEdit() : vbui::Form(kName)
 
     comIFMkettei->onClick = [this] { comIFMkettei_Click(); };
     comIFMcansel->onClick = [this] { comIFMcansel_Click(); };
+    // comZatuBuiKettei_Click, comZatuBuiCanSel_Click and EditIFMgrid_DblClick: the menu's.
     comZatuBuiKettei->onClick = [this] { comIFMkettei_Click(); };
     comZatuBuiCanSel->onClick = [this] { comIFMcansel_Click(); };
     comBuiCopy->onClick = [this] { comBuiCopy_Click(); };

@@ -83,6 +83,20 @@ void fitInto(vbui::FlexGrid* g, double fontSize)
     }
 }
 
+// Rows of a page grid rowTwips high, its characters made smaller (down to 7.5 pt, still legible)
+// until they stand whole in a row; the rows grow where even those do not.
+void fitRows(vbui::FlexGrid* g, double fontSize, double rowTwips)
+{
+    const double tpp = vbui::Screen::TwipsPerPixelY();
+    double f = fontSize;
+    g->setFontSize(f);
+    while (f > 7.5 && (QFontMetrics(g->font()).height() + 1) * tpp > rowTwips) {
+        f = std::max(7.5, f - 0.5);
+        g->setFontSize(f);
+    }
+    g->setRowHeight(-1, std::max(rowTwips, (QFontMetrics(g->font()).height() + 1) * tpp));
+}
+
 } // namespace
 
 frmQRTedit::frmQRTedit() : vbui::Form(kName)
@@ -120,8 +134,8 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     gridConcPage->setFixedRows(0);
     gridTeknPage = makeGrid(Picture1, "gridTeknPage", 4, 23);
     gridKikaiAncPage = makeGrid(Picture1, "gridKikaiAncPage", 3, 9);
-    gridSpirlPage = makeGrid(Picture1, "gridSpirlPage", 3, 4);
-    gridUrBonPage = makeGrid(Picture1, "gridUrBonPage", 3, 4);
+    gridSpirlPage = makeGrid(Picture1, "gridSpirlPage", 3, 7);
+    gridUrBonPage = makeGrid(Picture1, "gridUrBonPage", 3, 7);
     gridStGrPage = makeGrid(Picture1, "gridStGrPage", 3, 27);
     InputText = named(new vbui::TextBox(Picture1), "InputText");
     KeiCombo = named(new vbui::ComboBox(Picture1), "KeiCombo");
@@ -130,13 +144,14 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     static const char* legendNames[] = {"KaiCombo", "C_MeiSyoCombo", "KigoCombo", "SnpoCombo", "T_MeiSyoCombo"};
     for (int i = 0; i < 5; ++i) {
         LegendCombos[i] = named(new vbui::ComboBox(Picture1), legendNames[i]);
+        // LegendCombo_KeyDown: Esc and Enter of a legend box, shared by the five.
         LegendCombos[i]->onKeyDown = [this, i](int& k, int) { LegendCombo_KeyEnter(k, i); };
     }
     FrmCombo = named(new vbui::ComboBox(Picture1), "FrmCombo");
     TeknLCombo = named(new vbui::ComboBox(Picture1), "TeknLCombo");
     TeknPCombo = named(new vbui::ComboBox(Picture1), "TeknPCombo");
     for (vbui::ComboBox* c : {FrmCombo, TeknLCombo, TeknPCombo}) {
-        c->onKeyDown = [this, c](int& k, int) { NumberPicker_KeyDown(k, c); };
+        c->onKeyDown = [this, c](int& k, int) { NumberPicker_KeyDown(k, c); };   // FrmCombo_KeyDown and the like
     }
     Picture2 = named(new vbui::PictureBox(this), "Picture2");
     Picture2->setBackColor(0xC0FFC0);
@@ -156,17 +171,14 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     comF[2]->onClick = [this] { comF2_Click(); };
     comF[3]->onClick = [this] { comF3_Click(); };
     comF[4]->onClick = [this] { comF4_Click(); };
-    comF[5]->onClick = [this] { showPage(EditPage::Conc); };
-    comF[6]->onClick = [this] {
-        if (!(session.page == EditPage::Conc && Picture2->isVisible()))   // not under the open concrete history
-            showPage(EditPage::Tekn);
-    };
-    comF[7]->onClick = [this] { showPage(EditPage::StGr); };
+    comF[5]->onClick = [this] { comF5_Click(); };
+    comF[6]->onClick = [this] { comF6_Click(); };
+    comF[7]->onClick = [this] { comF7_Click(); };
     comF[8]->onClick = [this] { comF8_Click(); };
     comF[9]->onClick = [this] { comF9_Click(); };
     comF[10]->onClick = [this] { comF10_Click(); };
-    comF[11]->onClick = [this] { printPages(false); };
-    comF[12]->onClick = [this] { printPages(true); };
+    comF[11]->onClick = [this] { comF11_Click(); };
+    comF[12]->onClick = [this] { comF12_Click(); };
     comPrintStop->onClick = [] { vbui::Printer().KillDoc(); };
     ComKosin->onClick = [this] { ComKosin_Click(); };
     ComPaste->onMouseDown = [this](int, int, double, double) { ComPaste_MouseDown(); };
@@ -176,6 +188,7 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
         Picture2->vbui::Control::setVisible(false);
     };
     Picture2->onMouseDown = [this](int, int, double, double y) { Picture2_MouseDown(y); };
+    // Form_DragDrop, gridConc_DragDrop, gridTekn_DragDrop and those of the history grid.
     Picture1->onDragDrop = [this](vbui::Control* src, double, double y) { KosinPanel_Drop(src, y); };
     for (vbui::FlexGrid* g : {gridConc, gridTekn, gridKosin})
         g->onDragDrop = [this, g](vbui::Control* src, double x, double y) {
@@ -186,18 +199,16 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
             const QWidget* w = g;   // the history grid lies outside the page area
             KosinPanel_Drop(src, w->mapTo(this, QPoint(0, 0)).y() * TwipsPerPixelY() - Picture1->Top() + y);
         };
+    for (vbui::FlexGrid* g : {gridConc, gridTekn})
+        g->onSelChange = [this, g] { PasteTarget_Shape(g); };
+    // The keys of the three page grids; gridConc_DblClick, gridTekn_DblClick, gridStGr_DblClick.
     for (vbui::FlexGrid* g : {gridConc, gridTekn, gridStGr}) {
         g->onKeyDown = [this](int& k, int s) { PageGrid_KeyDown(k, s); };
         g->onKeyPress = [this](int& k) { PageGrid_KeyPress(k); };
         g->onDblClick = [this] { openEntry(); };
     }
     InputText->onKeyPress = [this](int& k) { InputText_KeyPress(k); };
-    InputText->onKeyDown = [this](int& k, int) {
-        if (k == 27) {
-            k = 0;
-            closeEntry();
-        }
-    };
+    InputText->onKeyDown = [this](int& k, int s) { InputText_KeyDown(k, s); };
     KeiCombo->onKeyDown = [this](int& k, int s) { KeiCombo_KeyDown(k, s); };
     InputText->onKeyUp = [this](int& k, int s) { InputText_KeyUp(k, s); };
 }
@@ -248,13 +259,15 @@ void frmQRTedit::layout()
     ComHelpBotn->setFontSize(small);
     comHyoji->Move(W - W / 8 - 60, 30, W / 8, LblTitle->Height());
     const double top = LblTitle->Height() + 90;
-    const double totalsH = (bh * 0.8) * 3.2;
+    // the totals' rows a line of their characters high with a margin, the page grids the rest
+    gridTeknPage->setFontName(vbui::kGothic);
+    gridTeknPage->setFontSize(small * 0.9);
+    const double totalsH = (QFontMetrics(gridTeknPage->font()).height() + 5) * TwipsPerPixelY() * 4.4;
     const double gridH = H - top - totalsH - 60;
     for (vbui::FlexGrid* g : {gridConc, gridTekn, gridStGr}) {
         g->setFontName(vbui::kGothic);
-        g->setFontSize(BigFontFlag == 1 ? small * 1.5 : small);
         g->Move(30, top, W - 60, gridH);
-        g->setRowHeight(-1, BigFontFlag == 1 ? gridH / 28 : gridH / 44);
+        fitRows(g, BigFontFlag == 1 ? small * 1.5 : small, BigFontFlag == 1 ? gridH / 28 : gridH / 44);
         g->setScrollBars(3);
     }
     for (vbui::FlexGrid* g : {gridConcPage, gridTeknPage, gridStGrPage, gridKikaiAncPage, gridSpirlPage, gridUrBonPage}) {
@@ -270,7 +283,7 @@ void frmQRTedit::layout()
     {   // the rebar page: its grid leaves room for two bands of totals
         const double teknH = gridH - totalsH;
         gridTekn->Move(30, top, W - 60, teknH);
-        gridTekn->setRowHeight(-1, BigFontFlag == 1 ? teknH / 28 : teknH / 43);
+        fitRows(gridTekn, BigFontFlag == 1 ? small * 1.5 : small, BigFontFlag == 1 ? teknH / 28 : teknH / 43);
         const double y = top + teknH + 30;
         const double wT = W - 60;
         gridTeknPage->Move(30, y, wT, totalsH);
@@ -286,8 +299,8 @@ void frmQRTedit::layout()
             gridKikaiAncPage->setColWidth(c, (wA - 200 - wA / 9 * 1.4) / 8);
         for (vbui::FlexGrid* g : {gridSpirlPage, gridUrBonPage}) {
             g->setColWidth(0, wS * 0.31);
-            for (int c = 1; c < 4; ++c)
-                g->setColWidth(c, (wS - 200 - wS * 0.31) / 3);
+            for (int c = 1; c < 7; ++c)
+                g->setColWidth(c, (wS - 200 - wS * 0.31) / 6 * (c % 2 == 1 ? 1.25 : 0.75));
         }
     }
     const double u = (W - 400) / 160;
@@ -343,10 +356,7 @@ void frmQRTedit::Form_Activate()
                          QChar(13) + QStringLiteral("%1行目より後の行は読んでいません。").arg(bad),
                      vbui::vbExclamation, QStringLiteral("計算書編集"));
     DragPicture->vbui::Control::setVisible(false);
-    if (session.copy.pending()) {
-        comF[10]->setBackColor(0xFFFF);
-        comF[10]->setCaption(kPasteCaption);
-    }
+    CopyState_Show();
     showPage(session.page);
 }
 
@@ -354,6 +364,22 @@ void frmQRTedit::Form_QueryUnload(int& cancel, int unloadMode)
 {
     if (unloadMode == vbui::vbFormControlMenu)
         cancel = 1;
+}
+
+void frmQRTedit::comF5_Click()
+{
+    showPage(EditPage::Conc);
+}
+
+void frmQRTedit::comF6_Click()
+{
+    if (!(session.page == EditPage::Conc && Picture2->isVisible()))   // not under the open concrete history
+        showPage(EditPage::Tekn);
+}
+
+void frmQRTedit::comF7_Click()
+{
+    showPage(EditPage::StGr);
 }
 
 void frmQRTedit::showPage(EditPage page)
@@ -368,6 +394,7 @@ void frmQRTedit::showPage(EditPage page)
     Page_Dsp();
 }
 
+// ConcPage_Dsp, TeknPage_Dsp and StGrPage_Dsp: the grid of the page shown, its caption and rows.
 void frmQRTedit::Page_Dsp()
 {
     const EditPage page = session.page;
@@ -379,12 +406,7 @@ void frmQRTedit::Page_Dsp()
         g->vbui::Control::setVisible(page == EditPage::Tekn);
     gridStGrPage->vbui::Control::setVisible(page == EditPage::StGr);
     ComKosin->vbui::Control::setVisible(page != EditPage::StGr);
-    const QString nn = QString::number(session.sheet.kaiNo).rightJustified(2, QLatin1Char('0'));
-    const QString floor = KaiName_At(session.sheet.kaiNo);
-    static const char* ends[] = {"】ｺﾝｸﾘｰﾄ・型枠計算書 ", "】鉄筋計算書 ", "】捨ｺﾝ砂利計算書 "};
-    const QString head = floor.isEmpty() ? QStringLiteral(" ") + nn + QStringLiteral("層【")
-                                         : QStringLiteral(" ") + nn + QStringLiteral("層( ") + floor + QStringLiteral("階 )【");
-    LblTitle->setCaption(head + BuiKind_Name(session.sheet.kind) + QString::fromUtf8(ends[int(page)]) +
+    LblTitle->setCaption(Page_Title(page, session.sheet.kind, session.sheet.kaiNo) +
                          QStringLiteral("  %1ページ").arg(session.PageNo));
     ComHelpBotn->Move(LblTitle->Left() + LblTitle->Width() + 60, LblTitle->Top(), LblTitle->Height() * 2, LblTitle->Height());
     Page_Compute(session);
@@ -412,6 +434,8 @@ void frmQRTedit::fillRow(int r)
         g->setTextMatrix(r, c, Page_CellText(session, r, c));
 }
 
+// ConcPage_Total_Dsp and ConcSheet_Total_Dsp, TeknPage_DiaTotal_Dsp and TeknSheet_DiaTotal_Dsp,
+// StGrPage_Total_Dsp and StGrSheet_Total_Dsp: the totals grids of the page shown.
 void frmQRTedit::fillTotals()
 {
     if (session.page == EditPage::Conc) {
@@ -428,18 +452,19 @@ void frmQRTedit::fillTotals()
         }
     } else if (session.page == EditPage::Tekn) {
         const RebarTotalsTexts t = RebarTotals_Texts(session);
-        gridTeknPage->setTextMatrix(1, 0, QStringLiteral("㌻計(M"));
-        gridTeknPage->setTextMatrix(2, 0, QStringLiteral("継手込㌻計"));
-        gridTeknPage->setTextMatrix(3, 0, t.sheetShown ? QStringLiteral("継手込計") : QString());
+        gridTeknPage->setTextMatrix(0, 0, QStringLiteral("普通鉄筋"));
+        gridTeknPage->setTextMatrix(1, 0, QStringLiteral("原始㌻計(M"));
+        gridTeknPage->setTextMatrix(2, 0, QStringLiteral("圧接㌻計(M"));
+        gridTeknPage->setTextMatrix(3, 0, t.sheetShown ? QStringLiteral("計(M)") : QString());
         for (int c = 1; c <= 22; ++c) {
-            gridTeknPage->setTextMatrix(0, c, c % 2 == 1 ? QStringLiteral("D%1").arg(kTeknKei[size_t(c / 2)]) : QStringLiteral("継手"));
+            gridTeknPage->setTextMatrix(0, c, c % 2 == 1 ? QStringLiteral("D%1").arg(kTeknKei[size_t(c / 2)]) : QStringLiteral("(継手)"));
             gridTeknPage->setTextMatrix(1, c, t.pagePlain[c - 1]);
             gridTeknPage->setTextMatrix(2, c, t.pageJoint[c - 1]);
             gridTeknPage->setTextMatrix(3, c, t.sheetJoint[c - 1]);
         }
         gridKikaiAncPage->setTextMatrix(0, 0, QStringLiteral("機械定着"));
-        gridKikaiAncPage->setTextMatrix(1, 0, QStringLiteral("㌻計"));
-        gridKikaiAncPage->setTextMatrix(2, 0, t.sheetShown ? QStringLiteral("計") : QString());
+        gridKikaiAncPage->setTextMatrix(1, 0, QStringLiteral("機㌻計(ヵ所)"));
+        gridKikaiAncPage->setTextMatrix(2, 0, t.sheetShown ? QStringLiteral("計(ヵ所)") : QString());
         for (int c = 1; c <= 8; ++c) {
             gridKikaiAncPage->setTextMatrix(0, c, QStringLiteral("D%1").arg(kTeknKei[size_t(c + 2)]));
             gridKikaiAncPage->setTextMatrix(1, c, t.ancPage[c - 1]);
@@ -448,15 +473,18 @@ void frmQRTedit::fillTotals()
         const struct {
             vbui::FlexGrid* g;
             const char* head;
+            const char* pageLabel;
+            const char* sheetLabel;
             const QStringList& page;
             const QStringList& sheet;
-        } small[] = {{gridSpirlPage, "ｽﾊﾟｲﾗﾙ", t.sprPage, t.sprSheet}, {gridUrBonPage, "ｳﾙﾎﾞﾝ", t.urbPage, t.urbSheet}};
+        } small[] = {{gridSpirlPage, "ｽﾊﾟｲﾗﾙ", "Spir㌻計(M", "ｽﾊﾟｲﾗﾙ計(M", t.sprPage, t.sprSheet},
+                     {gridUrBonPage, "ｳﾙﾎﾞﾝ", "UrBn㌻計(M", "UrBon計(M", t.urbPage, t.urbSheet}};
         for (const auto& x : small) {
             x.g->setTextMatrix(0, 0, QString::fromUtf8(x.head));
-            x.g->setTextMatrix(1, 0, QStringLiteral("㌻計(M"));
-            x.g->setTextMatrix(2, 0, t.sheetShown ? QStringLiteral("計(M") : QString());
-            for (int c = 1; c <= 3; ++c) {
-                x.g->setTextMatrix(0, c, QStringLiteral("D%1").arg(kTeknKei[size_t(c - 1)]));
+            x.g->setTextMatrix(1, 0, QString::fromUtf8(x.pageLabel));
+            x.g->setTextMatrix(2, 0, t.sheetShown ? QString::fromUtf8(x.sheetLabel) : QString());
+            for (int c = 1; c <= 6; ++c) {   // length and joints of D10, D13, D16; the joints unheaded
+                x.g->setTextMatrix(0, c, c % 2 == 1 ? QStringLiteral("D%1").arg(kTeknKei[size_t(c / 2)]) : QString());
                 x.g->setTextMatrix(1, c, x.page[c - 1]);
                 x.g->setTextMatrix(2, c, x.sheet[c - 1]);
             }
@@ -557,6 +585,9 @@ void frmQRTedit::comHyoji_Click()
     layout();
     Picture2->vbui::Control::setVisible(history);
     Page_Dsp();
+    vbui::FlexGrid* g = pageGrid();   // the page from its first row and column
+    g->setTopRow(g->FixedRows());
+    g->setLeftCol(g->FixedCols());
 }
 
 void frmQRTedit::comF1_Click()

@@ -16,6 +16,7 @@ public:
     static inline const QString kName = QStringLiteral("frmQRTedit");
     static inline const QString kPasteCaption = QStringLiteral("貼付(Ctrl+V)");
     static inline const QString kCopyCaption = QStringLiteral("ｺピ-(Ctrl+C)");
+    static inline const QString kCopyCaptionAgain = QStringLiteral("コピ-(Ctrl+C)");   // after a paste or Esc
 
     frmQRTedit();
 
@@ -57,6 +58,7 @@ public:
     EditorSession session;
     QString UndoText;   // the cell's text when the entry box opened
     int entryRow = 0, entryCol = 0;
+    bool shapingTarget = false;   // the selection is being set to the paste target
 
     vbui::FlexGrid* pageGrid() const;
 
@@ -68,10 +70,23 @@ public:
     void comF2_Click();    // 前ページ
     void comF3_Click();    // 次ページ
     void comF4_Click();    // 元に戻す
+    void comF5_Click();    // ｺﾝｸﾘ画面
+    void comF6_Click();    // 鉄筋画面
+    void comF7_Click();    // 捨栗画面
     void showPage(EditPage page);
     void comF8_Click();    // 行開け
     void comF9_Click();    // 行削除
     void comF10_Click();   // copy / paste
+    void comF11_Click();   // 現㌻印刷
+    void comF12_Click();   // 全㌻印刷
+    void Range_CopyTake();    // the selection into the copy, replacing a pending one
+    void Range_PasteAt();     // the pending copy at the cursor
+    // The copy button and the page grids' selection colour: yellow while a copy waits, its
+    // caption the paste; blue and the copy otherwise.
+    void CopyState_Show();
+    // While a copy waits, the selection of a page grid shows where the paste would land: the
+    // copy's shape at the cursor, a wider copy in its own columns, cut at grid row 40.
+    void PasteTarget_Shape(vbui::FlexGrid* g);
     void printPages(bool all);
     void ComKosin_Click();
     void Picture2_MouseDown(double y);
@@ -88,6 +103,7 @@ public:
     void PageGrid_KeyPress(int& keyAscii);
     void openEntry(const QString& typed = QString(), bool replace = false);
     void InputText_KeyPress(int& keyAscii);
+    void InputText_KeyDown(int& keyCode, int shift);
     void KeiCombo_KeyDown(int& keyCode, int shift);
     void InputText_KeyUp(int& keyCode, int shift);
     void LegendCombo_KeyEnter(int& keyCode, int index);

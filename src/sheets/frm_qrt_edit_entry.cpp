@@ -26,12 +26,15 @@ void frmQRTedit::comF4_Click()
 void frmQRTedit::openEntry(const QString& typed, bool replace)
 {
     vbui::FlexGrid* g = pageGrid();
+    if (session.copy.pending() && session.page != EditPage::StGr)
+        return;
     entryRow = g->Row();
     entryCol = g->Col();
     if (entryRow < 1 || entryCol < 1)
         return;
     UndoText = g->TextMatrix(entryRow, entryCol);
-    if (session.page == EditPage::Tekn && entryCol == 2) {
+    InputText->setFontSize(g->FontSize());   // the characters of the cell under it
+    if (session.page == EditPage::Tekn && entryCol == 2) {   // KeiCombo_Dsp
         KeiCombo->Move(g->Left() + g->CellLeft(), g->Top() + g->CellTop(), std::max(g->CellWidth(), 900.0));
         KeiCombo->setText(replace ? typed : UndoText);
         KeiCombo->vbui::Control::setVisible(true);
@@ -42,6 +45,15 @@ void frmQRTedit::openEntry(const QString& typed, bool replace)
     InputText->setText(replace ? typed : UndoText.trimmed());
     InputText->vbui::Control::setVisible(true);
     InputText->SetFocus();
+}
+
+void frmQRTedit::InputText_KeyDown(int& keyCode, int shift)
+{
+    (void)shift;
+    if (keyCode == 27) {
+        keyCode = 0;
+        closeEntry();
+    }
 }
 
 void frmQRTedit::closeEntry()
@@ -61,10 +73,11 @@ void frmQRTedit::InputText_KeyUp(int& keyCode, int shift)
     vbui::FlexGrid* g = pageGrid();
     const double unit = g->Width() / (session.page == EditPage::Conc ? 148.0 : 160.0);
     if (entryCol == 1) {
-        CaretBytePos = StrByteWidth(InputText->Text().left(InputText->SelStart()));
+        CaretBytePos = StrByteWidth(InputText->Text().left(InputText->SelStart()));   // StrByteWidth_Head
         const int which = Legend_ForCaret(session.page, entryCol, CaretBytePos);
         if (which < 0)
             return;
+        // KaiCombo_Dsp, C_MeiSyoCombo_Dsp, KigoCombo_Dsp, SnpoCombo_Dsp, T_MeiSyoCombo_Dsp.
         vbui::ComboBox* c = LegendCombos[which];
         c->Clear();
         for (const QString& item : session.legends[size_t(which)])
@@ -77,6 +90,7 @@ void frmQRTedit::InputText_KeyUp(int& keyCode, int shift)
         c->SetFocus();
         return;
     }
+    // FrmCombo_Dsp, TeknLCombo_Dsp, TeknPCombo_Dsp: the number picker of a formula column.
     vbui::ComboBox* picker = nullptr;
     if (session.page == EditPage::Conc && entryCol == 6)
         picker = FrmCombo;
@@ -133,7 +147,7 @@ void frmQRTedit::LegendCombo_KeyEnter(int& keyCode, int index)
         ComboIndex = -1;
         return;
     }
-    if (!Legend_ItemAdd(list, text, ComboIndex)) {
+    if (!LegendCombo_ItemAdd(list, text, ComboIndex)) {
         vbui::MsgBox(kLegendRefusedText, vbui::vbExclamation, QStringLiteral("凡例"));
         return;
     }
@@ -162,9 +176,14 @@ void frmQRTedit::NumberPicker_KeyDown(int& keyCode, vbui::ComboBox* combo)
     InputText->setSelStart(int(InputText->Text().size()));
 }
 
+// KeyPress of gridConc, gridTekn and gridStGr.
 void frmQRTedit::PageGrid_KeyPress(int& keyAscii)
 {
     vbui::FlexGrid* g = pageGrid();
+    if (session.copy.pending() && session.page != EditPage::StGr) {   // a copy waits: only its keys act
+        keyAscii = 0;
+        return;
+    }
     const int col = g->Col();
     const int i = SheetPage_FirstRow(session.PageNo) + g->Row() - 1;
     const bool switchColumn = (session.page == EditPage::Conc && col >= 9) ||
@@ -191,24 +210,31 @@ void frmQRTedit::PageGrid_KeyPress(int& keyAscii)
     }
 }
 
+// gridConc_KeyDown, gridTekn_KeyDown and gridStGr_KeyDown.
 void frmQRTedit::PageGrid_KeyDown(int& keyCode, int shift)
 {
-    if (keyCode == 46 && session.page != EditPage::StGr) {
+    const bool rangePage = session.page != EditPage::StGr;
+    if (keyCode == 45 && shift == 0 && rangePage) {
+        keyCode = 0;
+        comF8_Click();
+    } else if (keyCode == 46 && rangePage) {
         keyCode = 0;
         if (!session.copy.pending())
             rangeDelete();
     } else if (keyCode == 113) {   // F2
         keyCode = 0;
         openEntry();
-    } else if (shift == 2 && (keyCode == 67 || keyCode == 86)) {
+    } else if (shift == 2 && (keyCode == 67 || keyCode == 45) && rangePage) {   // a new copy replaces a pending one
         keyCode = 0;
-        comF10_Click();
+        Range_CopyTake();
+    } else if (shift == 2 && keyCode == 86 && session.copy.pending()) {
+        keyCode = 0;
+        Range_PasteAt();
     } else if (keyCode == 27 && session.copy.pending()) {
         keyCode = 0;
         session.copy.clear();
         CopyData_Delete();
-        comF[10]->setCaption(kCopyCaption);
-        comF[10]->setBackColor(0xC0C0C0);
+        CopyState_Show();
     }
 }
 

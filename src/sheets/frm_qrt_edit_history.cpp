@@ -11,6 +11,8 @@ using namespace qrt95;
 
 namespace sheets {
 
+// ConcKosinGrid_Fill and TeknKosinGrid_Fill, the history of the page shown; KosinCell_Mark: a
+// cell changed by the keyboard in red.
 void frmQRTedit::KosinGrid_Fill()
 {
     const bool conc = session.page == EditPage::Conc;
@@ -38,6 +40,7 @@ void frmQRTedit::KosinGrid_Fill()
             gridKosin->setCellForeColor(changed.contains(c) ? 0xFF : 0);
         }
     }
+    gridKosin->widenColumnsToText();   // no text cut; the panel scrolls sideways instead
     gridKosin->setRow(1);
     gridKosin->setCol(1);
 }
@@ -59,6 +62,7 @@ void frmQRTedit::KosinPanel_Drop(vbui::Control* source, double pageY)
     Picture2->Drag(0);
 }
 
+// ConcKosin_Dsp or TeknKosin_Dsp, by the page shown.
 void frmQRTedit::ComKosin_Click()
 {
     if (session.page == EditPage::StGr)
@@ -108,7 +112,7 @@ void frmQRTedit::ComPaste_MouseDown()
         }
         x += g->ColWidth(c);
     }
-    DragPicture->DragFloat();
+    DragPicture->DragFloat();   // gridConc_MouseMove, gridTekn_MouseMove: it follows the mouse
 }
 
 void frmQRTedit::DragPicture_Drop(vbui::FlexGrid* grid, double x, double y)

@@ -13,6 +13,16 @@ using namespace qrt95;
 
 namespace sheets {
 
+void frmQRTedit::comF11_Click()
+{
+    printPages(false);
+}
+
+void frmQRTedit::comF12_Click()
+{
+    printPages(true);
+}
+
 void frmQRTedit::printPages(bool all)
 {
     vbui::DoEvents();

@@ -13,6 +13,10 @@ namespace sheets {
 void frmQRTedit::comF8_Click()
 {
     vbui::FlexGrid* g = pageGrid();
+    if (session.copy.pending()) {   // the copy is pasted or dropped first
+        g->SetFocus();
+        return;
+    }
     const int at = SheetPage_FirstRow(session.PageNo) + std::max(1, g->Row()) - 1;
     if (!OpenSheet_InsertRows(session.sheet, at, 1)) {
         vbui::MsgBox(QStringLiteral("最終行(5000行)にデータがあるため、行を開けられません。"), vbui::vbExclamation,
@@ -81,23 +85,67 @@ void frmQRTedit::rangeDelete()
 
 void frmQRTedit::comF10_Click()
 {
+    if (InputText->isVisible() || session.page == EditPage::StGr)
+        return;
+    if (session.copy.pending())
+        Range_PasteAt();
+    else
+        Range_CopyTake();
+    pageGrid()->SetFocus();
+}
+
+void frmQRTedit::Range_CopyTake()
+{
     vbui::FlexGrid* g = pageGrid();
-    if (session.page == EditPage::StGr)
-        return;
-    if (!session.copy.pending()) {
-        Range_Copy(session, g->Row(), g->RowSel(), g->Col(), g->ColSel());
-        comF[10]->setBackColor(0xFFFF);
-        comF[10]->setCaption(kPasteCaption);
-        return;
-    }
+    Range_Copy(session, g->Row(), g->RowSel(), g->Col(), g->ColSel());
+    CopyState_Show();
+}
+
+void frmQRTedit::Range_PasteAt()
+{
+    vbui::FlexGrid* g = pageGrid();
     const QString refused = Range_Paste(session, std::max(1, std::min(g->Row(), g->RowSel())), g->Col());
     if (!refused.isEmpty()) {
         vbui::MsgBox(refused, vbui::vbExclamation, QStringLiteral("貼付"));
         return;
     }
-    comF[10]->setCaption(kCopyCaption);
-    comF[10]->setBackColor(0xC0C0C0);
+    CopyState_Show();
     Page_Dsp();
+}
+
+void frmQRTedit::CopyState_Show()
+{
+    const bool pending = session.copy.pending();
+    if (pending) {
+        comF[10]->setBackColor(0xFFFF);
+        comF[10]->setCaption(kPasteCaption);
+    } else if (comF[10]->Caption() == kPasteCaption) {
+        comF[10]->setBackColor(0xC0C0C0);
+        comF[10]->setCaption(kCopyCaptionAgain);
+    }
+    for (vbui::FlexGrid* g : {gridConc, gridTekn}) {
+        g->setBackColorSel(pending ? 0xFFFF : 0xFF0000);
+        g->setForeColorSel(pending ? 0 : 0xFFFFFF);   // black on the yellow, white on the blue
+    }
+    if (pending)
+        PasteTarget_Shape(pageGrid());
+}
+
+void frmQRTedit::PasteTarget_Shape(vbui::FlexGrid* g)
+{
+    const CopyBuffer& c = session.copy;
+    if (shapingTarget || !c.pending() || g != pageGrid() || g->Row() < 1 || g->Col() < 1)
+        return;
+    shapingTarget = true;
+    if (c.firstCol != c.lastCol) {   // a wider copy keeps its columns
+        if (g->Col() != c.firstCol)
+            g->setCol(c.firstCol);
+        g->setColSel(std::min<int>(c.lastCol, g->Cols() - 1));
+    } else {
+        g->setColSel(g->Col());
+    }
+    g->setRowSel(std::min(kSheetRowsPerPage, g->Row() + (c.lastRow - c.firstRow)));
+    shapingTarget = false;
 }
 
 } // namespace sheets

@@ -2,6 +2,8 @@
 // and the calculator that fills them.
 #include "start/syoki_set_frm.h"
 
+#include <algorithm>
+
 #include "shared/model/jobfiles/job_settings.h"
 #include "start/syoki_env.h"
 #include "start/syoki_logic.h"
@@ -23,6 +25,8 @@ const QString kPendingStep = QStringLiteral("999k");
 
 const QString kKaiNotNumber = QStringLiteral("階高は数字（mm）で入力して下さい。");
 const QString kKaiEntryTitle = QStringLiteral("階高入力");
+const QString kClGlNotNumber = QStringLiteral("CL-GLは数字（mm）で入力して下さい。");
+const QString kClGlEntryTitle = QStringLiteral("CL-GL入力");
 
 } // namespace
 
@@ -131,6 +135,17 @@ void SyokiSetFrm::Syoki_CalcPicture_Show()
     CalcAskLabel->setCaption(CalcTarget == QLatin1String("GCL") ? kClGlAsk : kKaiAsk);
 }
 
+// A row of the section under the calculator (top to bottom, reaching right to `right`): the
+// calculator goes to the table's bottom corner, clear of it.
+void SyokiSetFrm::Syoki_CalcPicture_KeepClear(double top, double bottom, double right)
+{
+    if (right > CalcPicture->Left() && bottom > CalcPicture->Top() && top < CalcPicture->Top() + CalcPicture->Height()) {
+        const double pw = CalcPicture->Width();
+        CalcPicture->Move(CalcPicture->Left(),
+                          Picture1->ScaleTop() + Picture1->ScaleHeight() - CalcPicture->Height() - pw / 20);
+    }
+}
+
 // A box that keeps the focus after a refused entry runs its focus handling again.
 void SyokiSetFrm::refocus(vbui::Control* box)
 {
@@ -227,6 +242,10 @@ void SyokiSetFrm::ClGlText_GotFocus(int k)
     ClGlIdx = static_cast<int16_t>(k);
     KaiIdx = 0;
     Syoki_CalcPicture_Show();
+    const vbui::Control* label = ClGlLabel[k];
+    Syoki_CalcPicture_KeepClear(std::min(ClGlText[k]->Top(), label->Top()),
+                                std::max(ClGlText[k]->Top() + ClGlText[k]->Height(), label->Top() + label->Height()),
+                                std::max(ClGlText[k]->Left() + ClGlText[k]->Width(), label->Left() + label->Width()));
     if (num(S().KisoSyoki[k]) > 0)
         CalcDspCombo->setEditText(S().KisoSyoki[k]);
     calcOffered_ = true;
@@ -241,8 +260,17 @@ void SyokiSetFrm::ClGlText_KeyPress(int k, int& keyAscii)
     if (keyAscii != vbui::vbKeyReturn)
         return;
     keyAscii = 0;
-    ClGlText[k]->setText(qrt95::PlanEntry_Narrow(ClGlText[k]->text()).trimmed());
     auto& s = S();
+    // Only a number is a level step: other text is refused with a word, never read as the
+    // number it starts with.
+    bool isNumber = true;
+    const QString typed = StoreyHeight_Narrow(ClGlText[k]->text(), isNumber);
+    if (!isNumber) {
+        vbui::MsgBox(kClGlNotNumber, vbui::vbOKOnly | vbui::vbExclamation, kClGlEntryTitle);
+        ClGlText[k]->setText(s.KisoSyoki[k]);
+        return;
+    }
+    ClGlText[k]->setText(typed);
     const double v = num(ClGlText[k]->text());
     if (v < 0 || std::fabs(v) > 3000) {
         ClGlText[k]->clear();
@@ -334,6 +362,7 @@ void SyokiSetFrm::EachKai_LostFocus(int which)
 
 void SyokiSetFrm::EachKai_KeyPress(int which, int& keyAscii)
 {
+    keyAscii = NarrowDigit(keyAscii);
     if (keyAscii == vbui::vbKeyBack)
         return;
     if (keyAscii == vbui::vbKeyReturn) {
@@ -357,7 +386,7 @@ void SyokiSetFrm::EachKai_DblClick(int which)
     SetFocusTo(which == 1 ? static_cast<vbui::Control*>(EachKaiL2Combo) : KaiText[KaiIdx]);
 }
 
-void SyokiSetFrm::EachKai_KeyDown(int which, int keyCode)
+void SyokiSetFrm::EachKai_KeyDown(int which, int& keyCode)
 {
     if (KaiIdx < 1 || KaiIdx > 26)
         return;
@@ -370,6 +399,8 @@ void SyokiSetFrm::EachKai_KeyDown(int which, int keyCode)
             && FloorLengthAccepted(EachKaiL2Combo->currentText())) {
             storeFloorLength(1, EachKaiL1Combo->currentText());
             storeFloorLength(2, EachKaiL2Combo->currentText());
+            // The box does not browse its list as well: it shows the next floor's length now.
+            keyCode = 0;
             KaiText_Enter(KaiIdx);
         }
         break;
@@ -432,14 +463,8 @@ void SyokiSetFrm::KaiText_GotFocus(int i)
             c->setVisible(true);
             c->ZOrder(0);
         }
-        // A row under the calculator: the calculator goes to the bottom corner, clear of its editors.
-        const double rowTop = EachKaiL1Combo->Top(), rowBottom = rowTop + EachKaiL1Combo->Height();
-        const double rowRight = EachkaiDLabel->Left() + EachkaiDLabel->Width();
-        if (rowRight > CalcPicture->Left() && rowBottom > CalcPicture->Top() &&
-            rowTop < CalcPicture->Top() + CalcPicture->Height()) {
-            const double pw = CalcPicture->Width();
-            CalcPicture->Move(CalcPicture->Left(), Picture1->ScaleTop() + Picture1->ScaleHeight() - CalcPicture->Height() - pw / 20);
-        }
+        Syoki_CalcPicture_KeepClear(EachKaiL1Combo->Top(), EachKaiL1Combo->Top() + EachKaiL1Combo->Height(),
+                                    EachkaiDLabel->Left() + EachkaiDLabel->Width());
     }
 }
 

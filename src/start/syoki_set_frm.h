@@ -39,6 +39,7 @@ public:
     void KozoZu_Dsp();
     void ClGlMark_Draw(int n, double XL, double XR, QString& text);
     void Syoki_CalcPicture_Show();
+    void Syoki_CalcPicture_KeepClear(double top, double bottom, double right);
     void SyokiCalc_Layout();
 
     // ---- calculator ----
@@ -56,7 +57,7 @@ public:
     void EachKai_LostFocus(int which);
     void EachKai_KeyPress(int which, int& keyAscii);
     void EachKai_DblClick(int which);
-    void EachKai_KeyDown(int which, int keyCode);
+    void EachKai_KeyDown(int which, int& keyCode);
 
     // ---- storey heights ----
     void KaiText_GotFocus(int i);

@@ -18,6 +18,7 @@
 #include "shared/ui/nav/step_handover.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 using namespace qrt95;
 
@@ -94,6 +95,11 @@ void frmSyukeiHyo::build()
     buildSubBaseTab();
     buildCompareTab();
     buildFloorDiaTab();
+    // The remarks live in the tally data, which the prints read.
+    const auto boxes = printRemarkBoxes();
+    for (int i = 0; i < kTallyPrintRemarks; ++i)
+        boxes[size_t(i)]->onChange = [this, i, b = boxes[size_t(i)]] { T.Biko[size_t(i)] = b->toPlainText(); };
+    KozoBikoText->onChange = [this] { T.KozoBikoStr = KozoBikoText->toPlainText(); };
 }
 
 // The tab strip, the progress bar, print all, end, print stop, the note and a print button a tab.
@@ -280,6 +286,12 @@ std::array<vbui::MultiLineTextBox*, kTallyRemarks> frmSyukeiHyo::remarkBoxes() c
     return {Con.InpText, StFrm.InpText, BndFrm.InpText, Normal.InpText, Spiral.InpText, Urbon.InpText, inpTextSG};
 }
 
+std::array<vbui::MultiLineTextBox*, kTallyPrintRemarks> frmSyukeiHyo::printRemarkBoxes() const
+{
+    return {Con.InpText,    StFrm.InpText, BndFrm.InpText, Normal.InpText,        Spiral.InpText,
+            Urbon.InpText,  inpTextSG,     DplFrm.InpText, TeknKg.InpText,        TeknKbetuSobetuInpText};
+}
+
 void frmSyukeiHyo::Form_Load()
 {
     planView().ViewRitu = 1;
@@ -308,6 +320,32 @@ void frmSyukeiHyo::Form_Load()
     calcErrors().SikiErrBasyoRow = 0;
 }
 
+void frmSyukeiHyo::Tally_Notes_Show()
+{
+    const QStringList skipped = Tally_SkippedNote(T);
+    // The notes with the first n skipped rows, the others counted.
+    auto notes = [&](qsizetype n) {
+        QStringList out;
+        if (!T.DamagedFiles.isEmpty())
+            out << QStringLiteral("読めない値があったファイル（割増率は0、計算書はその行から集計していません）: ")
+                       + T.DamagedFiles.join(QStringLiteral("、"));
+        if (!skipped.isEmpty())
+            out << QStringLiteral("集計に含めていない鉄筋行（D19以上のｽﾊﾟｲﾗﾙ・ｳﾙﾎﾞﾝ、径不明）: ")
+                       + QStringList(skipped.mid(0, n)).join(QStringLiteral(" ／ "))
+                       + (n == skipped.size() ? QString()
+                          : n > 0         ? QStringLiteral(" ／ …ほか%1行").arg(skipped.size() - n)
+                                          : QStringLiteral("%1行").arg(skipped.size()));
+        return out.join(QLatin1Char('\n'));
+    };
+    // As many rows as the box shows whole; all of them under the pointer.
+    qsizetype n = skipped.size();
+    while (n > 0 && !SkippedLabel->CaptionFits(notes(n)))
+        --n;
+    SkippedLabel->setCaption(notes(n));
+    SkippedLabel->setToolTip(notes(skipped.size()));
+    SkippedLabel->vbui::Control::setVisible(!T.DamagedFiles.isEmpty() || !skipped.isEmpty());
+}
+
 void frmSyukeiHyo::Tally_TabControls_Hide()
 {
     for (vbui::Control* c : std::initializer_list<vbui::Control*>{TabSyukei, ComAllSyukeiPrint, ComSyuukeiEnd, ComPrintStop})
@@ -325,16 +363,7 @@ void frmSyukeiHyo::Form_Activate()
     ProgressBar->vbui::Control::setVisible(false);
     ProgressBarLabel->vbui::Control::setVisible(false);
     Tally_FillGrids();
-    const QStringList skipped = Tally_SkippedNote(T);
-    QStringList notes;
-    if (!T.DamagedFiles.isEmpty())
-        notes << QStringLiteral("読めない値があったファイル（割増率は0、計算書はその行から集計していません）: ")
-                     + T.DamagedFiles.join(QStringLiteral("、"));
-    if (!skipped.isEmpty())
-        notes << QStringLiteral("集計に含めていない鉄筋行（D19以上のｽﾊﾟｲﾗﾙ・ｳﾙﾎﾞﾝ、径不明）: ")
-                     + skipped.join(QStringLiteral(" ／ "));
-    SkippedLabel->setCaption(notes.join(QLatin1Char('\n')));
-    SkippedLabel->vbui::Control::setVisible(!notes.isEmpty());
+    Tally_Notes_Show();
     TabSyukei->vbui::Control::setVisible(true);
     TabSyukei->setTab(TabCon);
     ComAllSyukeiPrint->vbui::Control::setVisible(true);
@@ -350,10 +379,7 @@ void frmSyukeiHyo::Form_QueryUnload(int& cancel, int unloadMode)
 void frmSyukeiHyo::ComSyuukeiEnd_Click()
 {
     TallyRemarks remarks;
-    const auto boxes = remarkBoxes();
-    for (int i = 0; i < kTallyRemarks; ++i)
-        remarks[size_t(i)] = boxes[size_t(i)]->toPlainText();
-    T.KozoBikoStr = KozoBikoText->toPlainText();
+    std::copy_n(T.Biko.begin(), kTallyRemarks, remarks.begin());
     QStringList failed = Tally_JobFilesWrite(T, remarks);
     failed += Tally_ExportSK(T);
     if (!failed.isEmpty()) {
@@ -461,8 +487,7 @@ void frmSyukeiHyo::MgridT4_KeyDown(int& keyCode, int shift)
     const int g = (row - 1) / 5 + 1, d = col / 2;
     if (!T.RituUmu[size_t(g)][size_t(d)])
         return;
-    rateRow_ = row;
-    rateCol_ = col;
+    rateCell_Select(row, col);   // a cell reached by the mouse: the one left goes white
     RituText->Move(MgridT4->Left() + MgridT4->CellLeft(), MgridT4->Top() + MgridT4->CellTop(), MgridT4->CellWidth(),
                    MgridT4->CellHeight());
     RituText->setMaxLength(4);

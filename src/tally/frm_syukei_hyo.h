@@ -25,6 +25,7 @@ struct KindTab {
     vbui::FlexGrid* BuiKeiGrid = nullptr;
     vbui::FlexGrid* KaiKeiGrid = nullptr;
     vbui::Label* ALLkeiLabel = nullptr;
+    double ALLkeiMinWidth = 0;   // the grand total's box as the layout gives it
     vbui::MultiLineTextBox* InpText = nullptr;
 };
 
@@ -102,14 +103,14 @@ public:
 
     // The remark boxes of the seven saved remarks, in the order of their files.
     std::array<vbui::MultiLineTextBox*, qrt95::kTallyRemarks> remarkBoxes() const;
+    // Every remark box in the order of T.Biko; each writes its text there as it changes.
+    std::array<vbui::MultiLineTextBox*, qrt95::kTallyPrintRemarks> printRemarkBoxes() const;
 
     // Prints (tally_print_commands.cpp).
     void ComPagePrin_Click(int tab);
     void ComAllSyukeiPrint_Click();
     void ComPrintStop_Click();
-    void Tally_QuantityPrint(const KindTab& tab, const QString& title, const QString& unit, const qrt95::SyukeiCel& cel,
-                             const std::array<qrt95::Cur, 14>& buiKei, const std::array<qrt95::Cur, 29>& kaiKei,
-                             qrt95::Cur souKei);
+    void Tally_QuantityPrint(int tab);
     void Tally_NormalRebarPrint();
     void Tally_SpiralRebarPrint();
     void Tally_UrbonRebarPrint();
@@ -122,6 +123,8 @@ public:
     void Tally_FillGrids();
     // After a premium rate changed: every grid that shows a required weight.
     void Tally_RateChange_Refill();
+    // The tabs of required weights: by floor and kind, normal, spiral and ウルボン bars.
+    void Tally_WeightGrids_Fill();
     // The rebar-weight tab: the required weights by floor and kind with their totals.
     void Tally_KindWeightGrid_Fill();
     void Tally_KindGrid_Fill(KindTab& tab, const qrt95::SyukeiCel& m, const std::array<qrt95::Cur, 14>& buiKei,
@@ -157,9 +160,14 @@ public:
     float FitFontSize = 0;
     double Tally_FitFont(double unit, double& rowUnit);
     void Tally_KindGrid_Layout(KindTab& tab);
+    // The grand total of a kind tab, its box widened to the figure.
+    void Tally_TotalLabel_Set(KindTab& tab, const QString& caption);
     void Tally_RateGrid_Layout();
     double tabRowsHeight() const;
 
+    // The notes of damaged files and of rebar rows left out of the tally, as far as their box
+    // shows them.
+    void Tally_Notes_Show();
     // The tab strip, the print-all and end buttons and the print stop hidden while the tally loads.
     void Tally_TabControls_Hide();
 

@@ -47,12 +47,7 @@ void frmSyukeiHyo::Tally_FillGrids()
     Tally_KindGrid_Fill(StFrm, T.StFrmCel, T.StFrmBuiKei, T.StFrmKaiKei, T.StFrmSouKei, QStringLiteral("m2"));
     Tally_KindGrid_Fill(BndFrm, T.BndFrmCel, T.BndFrmBuiKei, T.BndFrmKaiKei, T.BndFrmSouKei, QStringLiteral("m2"));
     Tally_KindGrid_Fill(DplFrm, T.DplFrmCel, T.DplFrmBuiKei, T.DplFrmKaiKei, T.DplFrmSouKei, QStringLiteral("m2"));
-    Tally_KindWeightGrid_Fill();
-    Tally_NormalRebarGrid();
-    if (T.SprUmu > 0)
-        Tally_SpiralRebarGrid();
-    if (T.UrbUmu > 0)
-        Tally_UrbonRebarGrid();
+    Tally_WeightGrids_Fill();
     Tally_RateGrid();
     Tally_SubBaseGrid_Fill();
     Tally_CompareGrid_Fill();
@@ -61,15 +56,20 @@ void frmSyukeiHyo::Tally_FillGrids()
 
 void frmSyukeiHyo::Tally_RateChange_Refill()
 {
+    Tally_WeightGrids_Fill();
+    Tally_RateGrid_Refresh();
+    Tally_CompareGrid_Fill();
+    Tally_RebarDiaGrid();
+}
+
+void frmSyukeiHyo::Tally_WeightGrids_Fill()
+{
     Tally_KindWeightGrid_Fill();
     Tally_NormalRebarGrid();
     if (T.SprUmu > 0)
         Tally_SpiralRebarGrid();
     if (T.UrbUmu > 0)
         Tally_UrbonRebarGrid();
-    Tally_RateGrid_Refresh();
-    Tally_CompareGrid_Fill();
-    Tally_RebarDiaGrid();
 }
 
 void frmSyukeiHyo::Tally_KindWeightGrid_Fill()
@@ -102,7 +102,7 @@ void frmSyukeiHyo::Tally_KindGrid_Fill(KindTab& tab, const SyukeiCel& m, const s
     put(tab.BuiKeiGrid, 0, 0, QStringLiteral("部位計"));
     for (int b = 0; b < kBuiKindCount; ++b)
         Tally_AmountCell_Set(tab.BuiKeiGrid, 0, 1 + b, buiKei[size_t(b)]);
-    tab.ALLkeiLabel->setCaption(vb::Format(souKei, QStringLiteral("######0.00")) + unit);
+    Tally_TotalLabel_Set(tab, vb::Format(souKei, QStringLiteral("######0.00")) + unit);
 }
 
 void frmSyukeiHyo::Tally_RateGrid()
@@ -291,7 +291,10 @@ void frmSyukeiHyo::Tally_CompareGrid_Fill()
     SekoFlrLabel->setCaption(QStringLiteral("発生施工床面積 ") + Tally_AreaText(T.SekoFlrMenseki) + QStringLiteral(" m2"));
     FlrMNSKtext->setText(Tally_AreaText(T.FlrMenseki));
     KNTKmskText->setText(Tally_AreaText(T.KntkMenseki));
-    if (KozoBikoText->toPlainText() != T.KozoBikoStr && !KozoBikoText->hasFocus())
+    // The remark read again, unless an edit of it is under way: that edit stays the remark.
+    if (KozoBikoText->hasFocus())
+        T.KozoBikoStr = KozoBikoText->toPlainText();
+    else if (KozoBikoText->toPlainText() != T.KozoBikoStr)
         KozoBikoText->setText(T.KozoBikoStr);
 }
 

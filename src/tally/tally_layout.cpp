@@ -151,6 +151,15 @@ void frmSyukeiHyo::layout()
 
 namespace tally {
 
+void frmSyukeiHyo::Tally_TotalLabel_Set(KindTab& t, const QString& caption)
+{
+    // As wide as its 13 (14) units, or as its figure needs, its right edge inside the strip.
+    t.ALLkeiLabel->setCaption(caption);
+    const double w = std::max(t.ALLkeiMinWidth, QFontMetricsF(t.ALLkeiLabel->font()).horizontalAdvance(caption + QStringLiteral("  "))
+                                                     * TwipsPerPixelX());
+    t.ALLkeiLabel->Move(std::min(t.KaiKeiGrid->Left(), TabSyukei->Width() - w), t.ALLkeiLabel->Top(), w, t.ALLkeiLabel->Height());
+}
+
 void frmSyukeiHyo::Tally_KindGrid_Layout(KindTab& t)
 {
     const FormServicesState& st = formState();
@@ -202,9 +211,9 @@ void frmSyukeiHyo::Tally_KindGrid_Layout(KindTab& t)
     t.KaiKeiGrid->setColWidth(0, 10 * U);
     t.KaiKeiGrid->setScrollBars(0);
     t.ALLkeiLabel->setFontSize(1.2 * FitFontSize);
-    // As wide as the Part's 13 (14) units, or as its figure needs.
-    const double labelW = std::max((&t == &TeknKg ? 14 : 13) * U, QFontMetricsF(t.ALLkeiLabel->font()).horizontalAdvance(t.ALLkeiLabel->Caption() + QStringLiteral("  ")) * TwipsPerPixelX());
-    t.ALLkeiLabel->Move(std::min(left + W, tabW - labelW), top + mainH, labelW, 1.6 * J);
+    t.ALLkeiLabel->Move(left + W, top + mainH, (&t == &TeknKg ? 14 : 13) * U, 1.6 * J);
+    t.ALLkeiMinWidth = t.ALLkeiLabel->Width();
+    Tally_TotalLabel_Set(t, t.ALLkeiLabel->Caption());
     t.InpText->setFontSize(st.ScrnFit[kFit08]);
     t.InpText->Move(left, top + mainH + keiH + remarkGap, W + 11.1 * U, remarkH);
     vbui::CommandButton* b = ComPagePrin[size_t(&t == &Con ? TabCon : &t == &StFrm ? TabStFrm : &t == &BndFrm ? TabBndFrm

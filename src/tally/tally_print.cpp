@@ -15,12 +15,6 @@ using namespace qrt95;
 
 namespace tally {
 
-namespace {
-
-constexpr double kRowsPerShort = 45;   // row pitch: short side x 85 / 100 / 45
-
-} // namespace
-
 QStringList Remark_Wrap(const QString& text, int bytes)
 {
     QStringList out;
@@ -38,23 +32,38 @@ QStringList Remark_Wrap(const QString& text, int bytes)
     return out;
 }
 
+TallyPrintFrame TallyPrintFrame::table()
+{
+    TallyPrintFrame f;
+    f.rowsPerShort = 45;
+    f.pitchFactor = 1.0;
+    f.centring = BandOrTable;
+    f.jobPlace = JobBesideTitleFoot;
+    f.bannerPlace = BannerUnderTable;
+    return f;
+}
+
 namespace {
 
-double labelOf(const TallyPrintLayout& L, int col)
+constexpr double kTextInset = 0.5;   // labels into, figures short of their column (C), where not given
+constexpr double kRemarkGap = 0.5;   // the remark box under the table (P)
+
+double labelOf(const TallyTableLayout& L, int col)
 {
-    return col < int(L.labelAt.size()) ? L.labelAt[size_t(col)] : L.labelX;
+    return col < int(L.labelAt.size()) ? L.labelAt[size_t(col)] : kTextInset;
 }
 
-double figureOf(const TallyPrintLayout& L, int col)
+double figureOf(const TallyTableLayout& L, int col)
 {
-    return col < int(L.figureAt.size()) ? L.figureAt[size_t(col)] : L.figureX;
+    return col < int(L.figureAt.size()) ? L.figureAt[size_t(col)] : kTextInset;
 }
 
-// Rows of the table on one page: the title band, the header, a note, the remark box and the
-// banner take the rest.
-int rowsPerPage(const SheetPage& page, const TallyPrintLayout& L)
+// Rows of a table on one page of row pitch h: the title band, the header, a note, the remark box
+// and the banner take the rest.
+int rowsPerPage(vbui::Surface& p, const TallyPrintFrame& f)
 {
-    const double h = L.rowPitch * page.u;
+    SheetPage page(p, f.rowsPerShort);
+    const double h = f.pitchFactor * page.u;
     return std::max(1, int(std::floor(page.st.scaleHeight / h)) - 10);
 }
 
@@ -84,14 +93,14 @@ std::vector<double> naturalEdges(const TallyPrintTable& t, double avail)
 
 int Tally_PrintRowsPerPage(vbui::Surface& p)
 {
-    SheetPage page(p, kRowsPerShort);
-    return rowsPerPage(page, TallyPrintLayout{});
+    return rowsPerPage(p, TallyPrintFrame::table());
 }
 
-std::vector<double> Tally_PrintEdges(vbui::Surface& p, const TallyPrintTable& t, double charWidth)
+std::vector<double> Tally_PrintEdges(vbui::Surface& p, const TallyPrintTable& t, const std::vector<double>& edges,
+                                     double charWidth)
 {
-    const TallyPrintLayout& L = t.layout;
-    std::vector<double> e = L.edges;
+    const TallyTableLayout& L = t.layout;
+    std::vector<double> e = edges;
     const int cols = int(e.size()) - 1;
     auto widen = [&](int col, double need, double have) {
         if (need <= have)
@@ -124,139 +133,78 @@ std::vector<double> Tally_PrintEdges(vbui::Surface& p, const TallyPrintTable& t,
 
 namespace {
 
-// One page of a printed table as its steps draw it: the fitted body size fs, unit c, row height
-// h and the widened edges e; the rows first .. last - 1 of the table.
+// One page of a printed table in the frame, as its steps draw it: the rows first .. last - 1 of
+// the table, its layout edges and the edges e widened for the fitted size.
 struct TablePage {
-    vbui::Surface& p;
+    const TallyPage& r;
     const TallyPrintTable& t;
-    const TallyPrintLayout& L;
-    SheetPage page;
-    int pg = 1, pages = 1, first = 0, last = 0, n = 0, cols = 0;
-    double h = 0, fs = 0, c = 0, E = 0;
-    std::vector<double> e;
-    TallyPrintLayout F;
+    const TallyTableLayout& L;
+    const std::vector<double>& edges;
+    const std::vector<double>& e;
+    int first = 0, last = 0, n = 0, cols = 0;
+    double h = 0, c = 0, E = 0;
     bool totalsHere = false, remarkHere = false;
-    double tband = 0, tableTop = 0, bodyTop = 0, bodyBottom = 0, bottom = 0, totalsTop = 0, gap = 0;
+    double tableTop = 0, bodyTop = 0, bodyBottom = 0, bottom = 0, totalsTop = 0, gap = 0;
     int nBody = 0;
 
-    TablePage(vbui::Surface& surface, const TallyPrintTable& table, int page_, int pages_, int perPage)
-        : p(surface), t(table), L(table.layout), page(surface, table.layout.rowsPerShort), pg(page_), pages(pages_)
+    TablePage(const TallyPage& page, const TallyPrintTable& table, const std::vector<double>& layoutEdges,
+              const std::vector<double>& widened, int perPage)
+        : r(page), t(table), L(table.layout), edges(layoutEdges), e(widened)
     {
         const int total = int(t.rows.size());
-        first = (pg - 1) * perPage;
+        first = (r.page - 1) * perPage;
         last = std::min(total, first + perPage);
         n = last - first;
         cols = int(t.header.size());
         totalsHere = last == total && L.totalRows > 0;
-        remarkHere = pg == 1 && !t.remark.isEmpty();
-        h = L.rowPitch * page.u;
-    }
-
-    // The body size as fitted, smaller while the widened table is wider than the page.
-    void fit()
-    {
-        const double avail = page.st.scaleWidth * 0.98;
-        fs = page.FS;
-        F = L;
-        for (;;) {
-            page.font(fs + L.unitStep);
-            c = p.TextWidth(QStringLiteral("8"));
-            if (L.rowIsTitleHeight) {
-                page.font(fs + 3);
-                h = std::fabs(p.TextHeight(QStringLiteral("国")));
-            }
-            TallyPrintTable fitted = t;
-            if (L.edges.empty())
-                fitted.layout.edges = naturalEdges(t, avail / c);
-            page.font(fs);
-            e = Tally_PrintEdges(p, fitted, c);
-            page.font(fs);
-            F = fitted.layout;
-            if (e.back() * c <= avail || fs <= 1)
-                break;
-            fs -= 0.25;
-        }
+        remarkHere = r.page == 1 && !t.remark.isEmpty();
+        h = r.P;
+        c = r.C;
         E = e.back() * c;
     }
 
-    // The band centred on the page: the layout's band, or the table where it is larger.
-    void place()
+    // The second title in its own box over the second table, at the title size.
+    void title2()
     {
-        const double bandW = std::max(L.bandWidth * c, E);
-        const double bodyRows = 2 + n + (t.note.isEmpty() ? 0 : 1) + (remarkHere ? 4.5 : 0);
-        const double bandH = std::max(L.bandRows, bodyRows) * h;
-        // The band from bandLeft to bandLeft + bandWidth centred; a table reaching past it centred itself.
-        const bool inBand = E <= L.bandWidth * c;
-        page.place(inBand ? -(page.st.scaleWidth - L.bandWidth * c) / 2 : -(page.st.scaleWidth - bandW) / 2,
-                   L.bandRows > 0 ? -std::max(h / 2, (page.st.scaleHeight - bandH) / 2) : -h / 2);
+        const TallyTableTitle2& t2 = t.title2;
+        if (t2.text.isEmpty())
+            return;
+        r.font(3);
+        const double cT = r.p.TextWidth(QStringLiteral("8"));
+        const double x2 = (t2.x + e[size_t(t2.col)] - L.edges[size_t(t2.col)]) * c;
+        r.pen(r.w16);
+        r.p.Line(x2, 0, x2 + cT * (StrByteWidth(t2.text) + 1), r.T, 0, vbui::LineBox::B);
+        Printer_PrintAt(r.p, x2, r.T / 10, t2.text);
+        r.font(0);
     }
 
-    // Title box, the title at size fs + 3, the job line beside it meeting the box's bottom.
-    void title()
+    // The heading box under the title; returns the table's top.
+    double heading(double y)
     {
-        const QString text = pages > 1 ? QStringLiteral("%1(%2/%3)").arg(t.title).arg(pg).arg(pages) : t.title;
-        const int nT = StrByteWidth(text);
-        page.font(fs + 3);
-        const double cT = p.TextWidth(QStringLiteral("8"));
-        tband = 1.2 * std::fabs(p.TextHeight(QStringLiteral("国")));
-        page.pen(page.wide);
-        p.Line(0, 0, cT * (nT + (L.jobAbove ? 1 : 2)), tband, 0, vbui::LineBox::B);
-        Printer_PrintAt(p, c, tband / 10, text);
-        if (!t.title2.isEmpty()) {
-            // The second table's title in its own box over that table.
-            const double x2 = (L.title2X + e[size_t(L.title2Col)] - L.edges[size_t(L.title2Col)]) * c;
-            p.Line(x2, 0, x2 + cT * (StrByteWidth(t.title2) + 1), tband, 0, vbui::LineBox::B);
-            Printer_PrintAt(p, x2, tband / 10, t.title2);
-        }
-        if (L.jobAbove) {
-            page.font(fs);
-            Printer_PrintAt(p, 0, -1.5 * std::fabs(p.TextHeight(QStringLiteral("8"))), QStringLiteral("工事名：") + jobContext().KojiMei);
-        } else if (L.noteBoxRows > 0) {
-            page.font(fs);   // the heading box carries the job name
-        } else {
-            page.font(fs);
-            Printer_PrintAt(p, cT * (nT + 5), tband - std::fabs(p.TextHeight(QStringLiteral("8"))),
-                            QStringLiteral("工事名：") + jobContext().KojiMei);
-        }
-    }
-
-    // The note under the title: in its heading box, or one line; returns the table's top.
-    double note(double y)
-    {
-        if (!t.note.isEmpty() && L.noteBoxRows > 0) {
-            page.pen(page.wide);
-            p.Line(0, y, E, y + L.noteBoxRows * h, 0, vbui::LineBox::B);
-            page.font(fs + L.noteStep);
-            const QStringList lines = t.note.split(QLatin1Char('\n'));
-            for (int li = 0; li < lines.size(); ++li) {
-                const QStringList items = lines[li].split(QLatin1Char('\t'));
-                const double ly = y + (li < int(L.noteLineY.size()) ? L.noteLineY[size_t(li)] : li) * h;
-                for (int ii = 0; ii < items.size(); ++ii) {
-                    const bool given = li < int(L.noteItemX.size()) && ii < int(L.noteItemX[size_t(li)].size());
-                    Printer_PrintAt(p, (given ? L.noteItemX[size_t(li)][size_t(ii)] : 1.0) * c, ly, items[ii]);
-                }
-            }
-            page.font(fs);
-            y += L.noteBoxRows * h;
-        } else if (!t.note.isEmpty()) {
-            Printer_PrintAt(p, c, y + h / 5, t.note);
-            y += h;
-        }
-        return y;
+        const TallyTableHeading& hd = t.heading;
+        if (hd.items.empty())
+            return y;
+        r.pen(r.w16);
+        r.p.Line(0, y, E, y + hd.rows * h, 0, vbui::LineBox::B);
+        r.font(hd.step);
+        for (const TallyTableHeading::Item& it : hd.items)
+            Printer_PrintAt(r.p, it.x * c, y + it.y * h, it.text);
+        r.font(0);
+        return y + hd.rows * h;
     }
 
     // The header row in its box; a heading keeps its place in its column when columns left of
     // it were widened.
     void header()
     {
-        page.pen(page.wide);
-        p.Line(0, tableTop, E, tableTop + h, 0, vbui::LineBox::B);
+        r.pen(r.w16);
+        r.p.Line(0, tableTop, E, tableTop + h, 0, vbui::LineBox::B);
         for (int col = 0; col < cols; ++col) {
             const QString& s = t.header[col];
             const double x = col < int(L.headX.size())
                 ? (L.headX[size_t(col)] + e[size_t(col)] - L.edges[size_t(col)]) * c
-                : (e[size_t(col)] + e[size_t(col) + 1]) * c / 2 - p.TextWidth(s) / 2;
-            Printer_PrintAt(p, x, tableTop + L.headY * h, s);
+                : (e[size_t(col)] + e[size_t(col) + 1]) * c / 2 - r.p.TextWidth(s) / 2;
+            Printer_PrintAt(r.p, x, tableTop + L.textY * h, s);
         }
     }
 
@@ -269,11 +217,11 @@ struct TablePage {
         nBody = gap > 0 ? n - L.totalRows : n;
         bodyBottom = bodyTop + nBody * h;
         bottom = bodyTop + n * h + gap;
-        page.pen(page.medium);
-        p.Line(0, bodyTop, E, bodyBottom, 0, vbui::LineBox::B);
-        page.pen(1);
+        r.pen(r.w8);
+        r.p.Line(0, bodyTop, E, bodyBottom, 0, vbui::LineBox::B);
+        r.pen(1);
         for (int i = 1; i < nBody && L.rowRules; ++i)
-            p.Line(0, bodyTop + i * h, E, bodyTop + i * h, 0);
+            r.p.Line(0, bodyTop + i * h, E, bodyTop + i * h, 0);
         totalsTop = totalsHere ? bottom - L.totalRows * h : bottom;
         for (int col = 1; col < cols; ++col) {
             const double x = e[size_t(col)] * c;
@@ -281,23 +229,23 @@ struct TablePage {
             const bool split = L.splitEdge >= 0 && std::fabs(given - L.splitEdge) < 1e-6;
             const bool low = std::any_of(L.lowRules.begin(), L.lowRules.end(),
                                          [given](double x) { return std::fabs(given - x) < 1e-6; });
-            page.pen(split || low ? 1 : page.medium);
+            r.pen(split || low ? 1 : r.w8);
             const double lowTop = bodyTop;
             if (gap > 0) {
-                p.Line(x, low ? lowTop : tableTop, x, bodyBottom, 0);
+                r.p.Line(x, low ? lowTop : tableTop, x, bodyBottom, 0);
                 if (!split)
-                    p.Line(x, totalsTop, x, bottom, 0);
+                    r.p.Line(x, totalsTop, x, bottom, 0);
             } else {
-                p.Line(x, low ? lowTop : tableTop, x, split ? totalsTop : bottom, 0);
+                r.p.Line(x, low ? lowTop : tableTop, x, split ? totalsTop : bottom, 0);
             }
         }
         if (totalsHere) {
-            page.pen(page.wide);
-            p.Line(0, totalsTop, E, bottom, 0, vbui::LineBox::B);
+            r.pen(r.w16);
+            r.p.Line(0, totalsTop, E, bottom, 0, vbui::LineBox::B);
             if (L.grandTotalCell) {
-                p.Line(e[size_t(cols) - 1] * c, tableTop, e[size_t(cols) - 1] * c, bottom, 0);
-                page.pen(SheetLine_Px(24, page.st.twipsX));
-                p.Line(e[size_t(cols) - 1] * c, totalsTop, E, bottom, 0, vbui::LineBox::B);
+                r.p.Line(e[size_t(cols) - 1] * c, tableTop, e[size_t(cols) - 1] * c, bottom, 0);
+                r.pen(r.w24);
+                r.p.Line(e[size_t(cols) - 1] * c, totalsTop, E, bottom, 0, vbui::LineBox::B);
             }
         }
     }
@@ -307,22 +255,23 @@ struct TablePage {
     void texts()
     {
         for (int i = first; i < last; ++i) {
-            const QStringList& r = t.rows[size_t(i)];
+            const QStringList& row = t.rows[size_t(i)];
             const double top = bodyTop + (i - first) * h + (i - first >= nBody ? gap : 0);
-            for (int col = 0; col < cols && col < r.size(); ++col) {
-                const QString& s = r[col];
+            for (int col = 0; col < cols && col < row.size(); ++col) {
+                const QString& s = row[col];
                 if (s.isEmpty())
                     continue;
                 if (col < t.labelCols && L.centreLabels)
-                    Printer_PrintAt(p, (e[size_t(col)] + e[size_t(col) + 1]) * c / 2 - p.TextWidth(s) / 2,
-                                    top + L.labelY * h, s);
+                    Printer_PrintAt(r.p, (e[size_t(col)] + e[size_t(col) + 1]) * c / 2 - r.p.TextWidth(s) / 2,
+                                    top + L.textY * h, s);
                 else if (col < t.labelCols)
-                    Printer_PrintAt(p, (e[size_t(col)] + labelOf(L, col)) * c, top + L.labelY * h, s);
+                    Printer_PrintAt(r.p, (e[size_t(col)] + labelOf(L, col)) * c, top + L.textY * h, s);
                 else
-                    Printer_PrintAt(p, (e[size_t(col) + 1] - figureOf(F, col)) * c - p.TextWidth(s), top + L.figureY * h, s);
+                    Printer_PrintAt(r.p, (e[size_t(col) + 1] - figureOf(L, col)) * c - r.p.TextWidth(s),
+                                    top + L.figureY * h, s);
             }
         }
-        page.font(fs);
+        r.font(0);
     }
 
     // The remark in its box under the table on the first page; returns the box's bottom.
@@ -331,23 +280,16 @@ struct TablePage {
         if (!remarkHere)
             return y;
         const QStringList lines = Remark_Wrap(t.remark, std::max(10, int(E / c) - 2));
-        const double boxTop = y + L.remarkGap * h;
+        const double boxTop = y + kRemarkGap * h;
         const double boxH = std::max(4.0, double(lines.size()) + 0.5) * h;
-        page.pen(1);
-        p.Line(0, boxTop, E, boxTop + boxH, 0, vbui::LineBox::B);
+        r.pen(1);
+        r.p.Line(0, boxTop, E, boxTop + boxH, 0, vbui::LineBox::B);
         double ly = boxTop + h / 2;
         for (const QString& line : lines) {
-            Printer_PrintAt(p, c, ly, line);
+            Printer_PrintAt(r.p, c, ly, line);
             ly += h;
         }
         return boxTop + boxH;
-    }
-
-    void banner(double y)
-    {
-        page.FS = fs;
-        page.banner(c, y + h / 2);
-        page.font(fs);
     }
 };
 
@@ -356,27 +298,32 @@ struct TablePage {
 int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t)
 {
     const int total = int(t.rows.size());
-    int perPage = 1;
-    {
-        SheetPage page(p, t.layout.rowsPerShort);
-        perPage = rowsPerPage(page, t.layout);
+    const int perPage = rowsPerPage(p, t.frame);
+    TallyPrintFrame f = t.frame;
+    f.pages = std::max(1, (total + perPage - 1) / perPage);
+    f.tableRows.clear();
+    for (int pg = 1; pg <= f.pages; ++pg) {
+        const int n = std::min(total, pg * perPage) - (pg - 1) * perPage;
+        // The heading counts as one row here, whatever its height.
+        f.tableRows.push_back(2 + n + (t.heading.items.empty() ? 0 : 1) + (pg == 1 && !t.remark.isEmpty() ? 4.5 : 0));
     }
-    const int pages = std::max(1, (total + perPage - 1) / perPage);
-    for (int pg = 1; pg <= pages; ++pg) {
-        if (pg > 1)
-            p.NewPage();
-        TablePage tp(p, t, pg, pages, perPage);
-        tp.fit();
-        tp.place();
-        tp.title();
-        tp.tableTop = tp.note(tp.tband);
+    std::vector<double> edges, e;
+    auto columns = [&](vbui::Surface& s, double F, double C) {
+        edges = t.layout.edges.empty() ? naturalEdges(t, SheetPrinter_State(s).scaleWidth * 0.98 / C) : t.layout.edges;
+        s.setFontSize(F);
+        e = Tally_PrintEdges(s, t, edges, C);
+        return PrintColumns(e);
+    };
+    auto table = [&](TallyPage& r) {
+        TablePage tp(r, t, edges, e, perPage);
+        tp.title2();
+        tp.tableTop = tp.heading(r.T);
         tp.header();
         tp.rules();
         tp.texts();
-        tp.banner(tp.remark(tp.bottom));
-    }
-    p.EndDoc();
-    return pages;
+        return (tp.remark(tp.bottom) - r.T) / r.P;
+    };
+    return Tally_FramePrint(p, f, columns, table);
 }
 
 } // namespace tally
@@ -439,24 +386,24 @@ void PrintColumns_Fit(PrintColumns& cols, vbui::Surface& p, double F, double C, 
     p.setFontSize(F);
 }
 
-void RebarPage::font(double step, bool bold) const
+void TallyPage::font(double step, bool bold) const
 {
     p.setFontSize(F + step);
     p.setFontBold(bold);
 }
 
-void RebarPage::pen(int pixels) const
+void TallyPage::pen(int pixels) const
 {
     p.setDrawWidth(pixels);
 }
 
-void RebarPage::text(double at, double rows, const QString& s) const
+void TallyPage::text(double at, double rows, const QString& s) const
 {
     if (!s.isEmpty())
         Printer_PrintAt(p, x(at), y(rows), s);
 }
 
-void RebarPage::label(double at, double right, double rows, const QString& s) const
+void TallyPage::label(double at, double right, double rows, const QString& s) const
 {
     const double size = p.FontSize();
     const double room = x(right) - x(at) - 0.1 * C;
@@ -466,7 +413,7 @@ void RebarPage::label(double at, double right, double rows, const QString& s) co
     p.setFontSize(size);
 }
 
-void RebarPage::figure(double at, int chars, double rows, const QString& s) const
+void TallyPage::figure(double at, int chars, double rows, const QString& s) const
 {
     if (s.isEmpty())
         return;
@@ -474,7 +421,7 @@ void RebarPage::figure(double at, int chars, double rows, const QString& s) cons
     Printer_PrintAt(p, cols.fieldEnd(at, end) * C - p.TextWidth(s), y(rows), s);
 }
 
-void RebarPage::figures(const std::vector<PrintFigure>& list) const
+void TallyPage::figures(const std::vector<PrintFigure>& list) const
 {
     for (const PrintFigure& f : list) {
         if (f.text.isEmpty())
@@ -485,38 +432,89 @@ void RebarPage::figures(const std::vector<PrintFigure>& list) const
     font(0);
 }
 
-void RebarPage::hline(double from, double to, double rows) const
+void TallyPage::hline(double from, double to, double rows) const
 {
     p.Line(x(from), y(rows), x(to), y(rows), 0);
 }
 
-void RebarPage::vline(double at, double fromRows, double toRows) const
+void TallyPage::vline(double at, double fromRows, double toRows) const
 {
     p.Line(x(at), y(fromRows), x(at), y(toRows), 0);
 }
 
-void RebarPage::box(double from, double to, double topRows, double bottomRows) const
+void TallyPage::box(double from, double to, double topRows, double bottomRows) const
 {
     p.Line(x(from), y(topRows), x(to), y(bottomRows), 0, vbui::LineBox::B);
 }
 
-int Tally_RebarFramePrint(vbui::Surface& p, const RebarFrame& f,
-                          const std::function<PrintColumns(vbui::Surface&, double F, double C)>& columns,
-                          const std::function<double(RebarPage&)>& table)
+namespace {
+
+// Where the frame's band stands on the page: the scale's left and top.
+std::pair<double, double> bandPlace(const TallyPrintFrame& f, const TallyPage& r, const SheetPage& page)
+{
+    const double C = r.C, P = r.P;
+    const double SW = page.st.scaleWidth;
+    const double SH = page.st.scaleHeight;
+    const double E = r.cols.width() * C;
+    if (f.centring == TallyPrintFrame::BandOrTable) {
+        const double rows = r.page <= int(f.tableRows.size()) ? f.tableRows[size_t(r.page) - 1] : 0;
+        const double bandW = std::max(f.bandWidth * C, E);
+        const double bandH = std::max(f.bandRows, rows) * P;
+        const bool inBand = E <= f.bandWidth * C;
+        return {inBand ? -(SW - f.bandWidth * C) / 2 : -(SW - bandW) / 2,
+                f.bandRows > 0 ? -std::max(P / 2, (SH - bandH) / 2) : -P / 2};
+    }
+    double left = -((SW - C * f.bandWidth) / 2) + C * f.bandLeft;
+    if (E > left + SW - C / 2)
+        left = E - SW + C / 2;
+    return {left, -((SH - P * f.bandRows) / 2)};
+}
+
+// The title box with the page number when there are several, the job line in its place and a
+// note above or in the title band; sets T.
+void frameHead(const TallyPrintFrame& f, TallyPage& r, SheetPage& page, int pages)
+{
+    vbui::Surface& p = r.p;
+    const QString title = pages > 1 ? QStringLiteral("%1(%2/%3)").arg(f.title).arg(r.page).arg(pages) : f.title;
+    const int n = StrByteWidth(title);
+    page.font(r.F + 3);
+    const double cT = p.TextWidth(QStringLiteral("8"));
+    r.T = 1.2 * std::fabs(p.TextHeight(QStringLiteral("国")));
+    const bool narrowBox = f.jobPlace == TallyPrintFrame::JobBesideTitle || f.jobPlace == TallyPrintFrame::JobAboveTitle;
+    page.pen(r.w16);
+    p.Line(0, 0, cT * (n + (narrowBox ? 1 : 2)), r.T, 0, vbui::LineBox::B);
+    Printer_PrintAt(p, r.C, r.T / 10, title);
+    const QString job = QStringLiteral("工事名：") + jobContext().KojiMei;
+    if (f.jobPlace == TallyPrintFrame::JobBesideTitle)
+        Printer_PrintAt(p, cT * (n + 5), r.T / 10, job);
+    page.font(r.F);
+    if (f.jobPlace == TallyPrintFrame::JobAboveTitle)
+        Printer_PrintAt(p, 0, -1.5 * std::fabs(p.TextHeight(QStringLiteral("8"))), job);
+    else if (f.jobPlace == TallyPrintFrame::JobBesideTitleFoot)
+        Printer_PrintAt(p, cT * (n + 5), r.T - std::fabs(p.TextHeight(QStringLiteral("8"))), job);
+    if (!f.note.isEmpty() && f.notePlace != TallyPrintFrame::NoteOnSignature)
+        Printer_PrintAt(p, r.x(f.noteRight) - p.TextWidth(f.note), f.notePlace == TallyPrintFrame::NoteAbove ? -r.T : r.T / 5,
+                        f.note);
+}
+
+} // namespace
+
+int Tally_FramePrint(vbui::Surface& p, const TallyPrintFrame& f,
+                     const std::function<PrintColumns(vbui::Surface&, double F, double C)>& columns,
+                     const std::function<double(TallyPage&)>& table)
 {
     const int pages = std::max(1, f.pages);
     for (int pg = 1; pg <= pages; ++pg) {
         if (pg > 1)
             p.NewPage();
         SheetPage page(p, f.rowsPerShort);
-        RebarPage r{p, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, PrintColumns{}, 0};
+        TallyPage r{p, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, PrintColumns{}, 0};
         r.page = pg;
-        r.P = page.u * f.pitchFactor;
         // The fitted size, smaller while the table, widened for its figures, is wider than the page.
         const double avail = page.st.scaleWidth * 0.98;
         double F = page.FS;
         for (;;) {
-            page.font(F);
+            page.font(F + f.unitStep);
             r.C = p.TextWidth(QStringLiteral("8")) * f.unitFactor;
             r.cols = columns(p, F, r.C);
             if (r.cols.width() * r.C <= avail || F <= 1)
@@ -524,47 +522,32 @@ int Tally_RebarFramePrint(vbui::Surface& p, const RebarFrame& f,
             F -= 0.25;
         }
         r.F = F;
+        if (f.pitchIsTitleHeight) {
+            page.font(F + 3);
+            r.P = std::fabs(p.TextHeight(QStringLiteral("国")));
+        } else {
+            r.P = page.u * f.pitchFactor;
+        }
         page.font(F);
         r.w4 = SheetLine_Px(4, page.st.twipsX);
         r.w8 = SheetLine_Px(8, page.st.twipsX);
         r.w16 = SheetLine_Px(16, page.st.twipsX);
         r.w24 = SheetLine_Px(24, page.st.twipsX);
-        const double C = r.C;
-        // The band centred on the page; a widened table kept on it.
-        const double SW = page.st.scaleWidth;
-        const double SH = page.st.scaleHeight;
-        double left = -((SW - C * f.bandWidth) / 2) + C * f.bandLeft;
-        const double right = r.cols.width() * C;
-        if (right > left + SW - C / 2)
-            left = right - SW + C / 2;
-        const double top = -((SH - r.P * f.bandRows) / 2);
+        const auto [left, top] = bandPlace(f, r, page);
         page.place(left, top);
-
-        // Title box with the page number, the job line beside it at the title size.
-        const QString title = pages > 1 ? QStringLiteral("%1(%2/%3)").arg(f.title).arg(pg).arg(pages) : f.title;
-        const int n = StrByteWidth(title);
-        page.font(F + 3);
-        const double cT = p.TextWidth(QStringLiteral("8"));
-        r.T = std::fabs(p.TextHeight(QStringLiteral("国"))) * 1.2;
-        r.foot = (top + SH - r.T) / r.P;
-        page.pen(r.w16);
-        p.Line(0, 0, cT * (n + 1), r.T, 0, vbui::LineBox::B);
-        Printer_PrintAt(p, C, r.T / 10, title);
-        Printer_PrintAt(p, cT * (n + 5), r.T / 10, QStringLiteral("工事名：") + jobContext().KojiMei);
-        page.font(F);
-        if (!f.note.isEmpty() && f.notePlace != RebarFrame::NoteOnSignature)
-            Printer_PrintAt(p, r.x(f.noteRight) - p.TextWidth(f.note), f.notePlace == RebarFrame::NoteAbove ? -r.T : r.T / 5,
-                            f.note);
+        frameHead(f, r, page, pages);
+        r.foot = (top + page.st.scaleHeight - r.T) / r.P;
 
         const double lowest = table(r);
         page.font(F);
         p.setFontBold(false);
-        if (pg == 1) {
-            const double ys = r.y(std::max(f.signatureRows, lowest + 0.15));
+        const bool under = f.bannerPlace == TallyPrintFrame::BannerUnderTable;
+        if (under || pg == 1) {
+            const double ys = under ? r.y(lowest) + r.P / 2 : r.y(std::max(f.signatureRows, lowest + 0.15));
             page.FS = F + 3 + f.signatureStep;   // the banner prints at FS - 3
-            page.banner(C, ys);
+            page.banner(r.C, ys);
             page.font(F);
-            if (!f.note.isEmpty() && f.notePlace == RebarFrame::NoteOnSignature)
+            if (!f.note.isEmpty() && f.notePlace == TallyPrintFrame::NoteOnSignature)
                 Printer_PrintAt(p, r.x(f.noteRight) - p.TextWidth(f.note), ys, f.note);
         }
     }

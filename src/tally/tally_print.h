@@ -1,10 +1,8 @@
 #pragma once
-// The page frames of the tally prints. The quantity tallies: title box with page number, job
-// line, a table of columns at their layout's units, a column widened where a figure would be cut
-// (a table too wide for the page is printed in a smaller font), a remark under the table on the
-// first page and the banner; a table of n rows takes exactly as many pages as its rows need.
-// The rebar tallies (RebarFrame): the same title box and job line with each print's units, band,
-// note and signature line, around a table the print draws itself (tally_rebar_print.h).
+// The page frame of the tally prints (TallyPrintFrame) and the tables in it: the quantity
+// tallies as tables of texts at their layout's units, a column widened where a figure would be
+// cut (a table too wide for the page is printed in a smaller font), a remark under the table on
+// the first page; the rebar tallies draw their own tables in it (tally_rebar_print.h).
 #include "shared/model/tally/tally_data.h"
 
 #include <QString>
@@ -18,53 +16,94 @@ class Surface;
 
 namespace tally {
 
-// A tally's own layout on the page, in the character unit c (the width of "8" at the body
-// size) and the row height h = rowPitch x p, p = short side x 85 / 100 / 45. Empty edges: the
-// columns as wide as their widest text.
-struct TallyPrintLayout {
+// The page frame of every tally print (Tally_FramePrint), in the column unit C and the row
+// pitch P of the fitted body size F: the title box with the page number, the job line, a note,
+// the table the print draws, the banner; the whole centred on the page as a band.
+struct TallyPrintFrame {
+    QString title;
+    int pages = 1;
+    double rowsPerShort = 50;         // row unit u = short side x 85 / 100 / rowsPerShort
+    double unitStep = 0;              // C = the width of "8" at F + unitStep, x unitFactor
+    double unitFactor = 1;
+    double pitchFactor = 1.2;         // P = u x pitchFactor
+    bool pitchIsTitleHeight = false;  // P = the height of "国" at F + 3
+    // The band bandWidth C wide from bandLeft and bandRows P high, centred on the page.
+    double bandWidth = 0;
+    double bandLeft = 0;
+    double bandRows = 0;
+    enum Centring {
+        BandKeptOnPage,   // a widened table moves the band left as far as it must to stay on the page
+        BandOrTable,      // a table wider or taller than the band is centred itself (tableRows)
+    } centring = BandKeptOnPage;
+    std::vector<double> tableRows;    // BandOrTable: the table's height on each page (P)
+    enum JobPlace {
+        JobBesideTitle,       // at the title size, level with the title
+        JobBesideTitleFoot,   // at the body size, meeting the title box's foot
+        JobAboveTitle,
+        JobInTable,           // the table's heading carries the job name
+    } jobPlace = JobBesideTitle;
+    // A note that ends at noteRight (C).
+    QString note;
+    double noteRight = 0;
+    enum NotePlace { NoteAbove, NoteInTitle, NoteOnSignature } notePlace = NoteAbove;
+    // The banner at F + 3 + signatureStep: on page 1 at signatureRows under the title box, lower
+    // where the table reaches past it; or on every page half a row under the table.
+    enum BannerPlace { BannerAtSignature, BannerUnderTable } bannerPlace = BannerAtSignature;
+    double signatureRows = 38.75;
+    double signatureStep = -3;
+
+    // The frame of a TallyPrintTable: rows of u at 45 a short side, band and table centred, the
+    // job line at the title box's foot, the banner under the table.
+    static TallyPrintFrame table();
+};
+
+// A printed table's own layout, in C and P from its left rule. Empty edges: the columns as wide
+// as their widest text.
+struct TallyTableLayout {
     std::vector<double> edges;    // left rule of every column, then the right edge of the table
-    std::vector<double> headX;    // x of each heading text (empty: half a unit into its column)
-    double labelX = 0.5;          // label texts this far into their column
-    double figureX = 0.5;         // figures end this far before their column's right rule
-    std::vector<double> labelAt;  // per column, in place of labelX where given
-    std::vector<double> figureAt; // per column, in place of figureX where given
-    double bandWidth = 0;         // the band centred across the page (c); 0: the table's width
-    double bandRows = 0;          // the band centred down the page (h); 0: from the page's top
-    double rowPitch = 1.0;
-    double rowsPerShort = 45;     // p = short side x 85 / 100 / rowsPerShort
-    double unitStep = 0;          // the unit c measured at the body size + unitStep
-    bool rowIsTitleHeight = false;// h = the height of "国" at the body size + 3, not rowPitch x p
+    std::vector<double> headX;    // x of each heading text (empty: centred in its column)
+    std::vector<double> labelAt;  // labels this far into their column; 0.5 where not given
+    std::vector<double> figureAt; // figures end this far before their column's right rule; 0.5 likewise
     bool centreLabels = false;    // labels centred in their column
-    double headY = 0.2;           // heading texts, label texts and figures this far down a row (h)
-    double labelY = 0.2;
-    double figureY = 1.0 / 3;
-    double splitEdge = -1;        // a rule that stops above the totals rows (c), -1 none
-    std::vector<double> lowRules; // rules that start under the header row (c): an item's units
+    double textY = 0.2;           // headings and labels this far down their row (P)
+    double figureY = 1.0 / 3;     // figures likewise
+    double splitEdge = -1;        // a rule that stops above the totals rows, -1 none
+    std::vector<double> lowRules; // rules that start under the header row: an item's units
     bool rowRules = true;         // a rule between every two rows
     int totalRows = 0;            // last rows framed as the totals
     bool grandTotalCell = false;  // the last column's totals framed apart
-    double remarkGap = 0.5;       // remark box this far under the table (h), four rows high
-    // The note in a heading box of noteBoxRows rows (h) over the table, at the body size +
-    // noteStep: its lines ('\n') at noteLineY (h into the box), their items ('\t') at noteItemX (c).
-    double noteBoxRows = 0;
-    double noteStep = 0;
-    std::vector<double> noteLineY;
-    std::vector<std::vector<double>> noteItemX;
-    double totalsGap = 0;            // the totals rows this far under the body (h), in a box of their own
-    bool jobAbove = false;           // the job line above the title box
-    double title2X = 0;              // the second title's box at this x (c), in the column title2Col
-    int title2Col = 0;
+    double totalsGap = 0;         // the totals rows this far under the body (P), in a box of their own
 };
 
+// A box over the table, `rows` P high, its texts at F + step, each at (x C, y P) in the box.
+struct TallyTableHeading {
+    struct Item {
+        double x = 0, y = 0;
+        QString text;
+    };
+    double rows = 0;
+    double step = 0;
+    std::vector<Item> items;
+};
+
+// A second title boxed over the second table: at x in the layout, moved with the column col.
+struct TallyTableTitle2 {
+    QString text;
+    double x = 0;
+    int col = 0;
+};
+
+// A table of texts in the tally page frame; a table of n rows takes exactly as many pages as its
+// rows need (frame.pages and frame.tableRows are worked out by Tally_PrintTable).
 struct TallyPrintTable {
-    QString title;
+    TallyPrintFrame frame = TallyPrintFrame::table();
     QStringList header;
     std::vector<QStringList> rows;
-    int labelCols = 1;       // left-aligned label columns; the others are right-aligned figures
-    QString note;            // above the table, every page
-    QString remark;          // under the table, first page
-    QString title2;          // a second title, boxed over the second table
-    TallyPrintLayout layout;
+    int labelCols = 1;            // left-aligned label columns; the others are right-aligned figures
+    TallyTableHeading heading;    // over the table, every page
+    QString remark;               // under the table, first page, in a box half a row under it
+    TallyTableTitle2 title2;
+    TallyTableLayout layout;
 };
 
 // A remark's lines: its paragraphs (CR LF or LF) broken so that no line exceeds `bytes` byte
@@ -75,12 +114,17 @@ QStringList Remark_Wrap(const QString& text, int bytes);
 int Tally_PrintRowsPerPage(vbui::Surface& p);
 // Prints the table as one document; returns the number of pages.
 int Tally_PrintTable(vbui::Surface& p, const TallyPrintTable& t);
-// The column edges in c of a layout after widening every column whose texts (at `charWidth`
+// The column edges in C of a table after widening every column whose texts (at `charWidth`
 // twips a unit) would not fit: a column grows by what its widest text lacks, the columns right
 // of it move along.
-std::vector<double> Tally_PrintEdges(vbui::Surface& p, const TallyPrintTable& t, double charWidth);
+std::vector<double> Tally_PrintEdges(vbui::Surface& p, const TallyPrintTable& t, const std::vector<double>& edges,
+                                     double charWidth);
 
-// The structure comparison's table from the tally (its remark from KozoBikoStr).
+// The tables of the quantity tallies from the tally, each with its remark from t.Biko:
+// concrete, the three formworks and the rebar weight (a TallyTab of those five), the sub-base
+// tallies and the structure comparison (its remark from KozoBikoStr).
+TallyPrintTable Tally_QuantityTable(const qrt95::TallyData& t, int tab);
+TallyPrintTable Tally_SubBaseTable(const qrt95::TallyData& t);
 TallyPrintTable Tally_StructureCompareTable(const qrt95::TallyData& t);
 // The note on the total floor area, on the comparison tab and over the printed remark.
 QString Tally_NobeMensekiNote();
@@ -120,27 +164,10 @@ private:
     std::vector<double> e_, extra_;
 };
 
-// The page frame of the rebar tallies, with each print's constants: the row unit, the column
-// unit, the row pitch, the centred band, the note and the signature line.
-struct RebarFrame {
-    QString title;
-    int pages = 1;
-    double rowsPerShort = 50;    // row unit = short side x 85 / 100 / rowsPerShort
-    double unitFactor = 1;       // C = width of "8" at the body size x unitFactor
-    double pitchFactor = 1.2;    // P = row unit x pitchFactor
-    double bandWidth = 0;        // the band from bandLeft to bandLeft + bandWidth (C) and from 0
-    double bandLeft = 0;         // to bandRows (P) centred on the page
-    double bandRows = 0;
-    QString note;
-    double noteRight = 0;        // the note ends here (C)
-    enum NotePlace { NoteAbove, NoteInTitle, NoteOnSignature } notePlace = NoteAbove;
-    double signatureRows = 38.75;   // the signature line at T + P x signatureRows
-    double signatureStep = -3;      // at the body size + signatureStep
-};
-
-// One page as its table draws it: C, P, T and the body size F; line widths in pixels for 1, 4,
-// 8, 16 and 24 twips; the columns as widened.
-struct RebarPage {
+// One page of the frame as its table draws it: C, P, T (the title box's height, where the table
+// begins) and the body size F; line widths in pixels for 1, 4, 8, 16 and 24 twips; the columns
+// as widened.
+struct TallyPage {
     vbui::Surface& p;
     int page = 1;
     double C = 0, P = 0, T = 0, F = 0;
@@ -164,14 +191,13 @@ struct RebarPage {
     void box(double from, double to, double topRows, double bottomRows) const;
 };
 
-// Prints the pages of a rebar tally, one document: per page the head (title box with the page
-// number when there are several pages, job line, note), then `table`, which returns the lowest y
-// it drew (in rows from T), then on page 1 the signature line, moved down under the table where
-// the table reaches past it. `columns` gives the table's widened columns at a body size F and
-// unit C; the body size steps down while the widened table is wider than the page.
-int Tally_RebarFramePrint(vbui::Surface& p, const RebarFrame& f,
-                          const std::function<PrintColumns(vbui::Surface&, double F, double C)>& columns,
-                          const std::function<double(RebarPage&)>& table);
+// Prints the pages of a tally, one document: per page the head (title box with the page number
+// when there are several pages, job line, note), then `table`, which returns the lowest y it
+// drew (in rows from T), then the banner. `columns` gives the table's widened columns at a body
+// size F and unit C; the body size steps down while the widened table is wider than the page.
+int Tally_FramePrint(vbui::Surface& p, const TallyPrintFrame& f,
+                     const std::function<PrintColumns(vbui::Surface&, double F, double C)>& columns,
+                     const std::function<double(TallyPage&)>& table);
 
 // Widens `cols` for the figures at the body size F and unit C.
 void PrintColumns_Fit(PrintColumns& cols, vbui::Surface& p, double F, double C, const std::vector<PrintFigure>& figures);

@@ -24,11 +24,6 @@ bool confirm(const QString& text, const QString& title)
     return vbui::MsgBox(text, vbui::vbOKCancel | vbui::vbExclamation, title) == vbui::vbOK;
 }
 
-QString plain(const vbui::MultiLineTextBox* box)
-{
-    return box->toPlainText();
-}
-
 } // namespace
 
 // The structure comparison on paper, from the tally: the rows as the tab shows them, the job,
@@ -36,7 +31,7 @@ QString plain(const vbui::MultiLineTextBox* box)
 TallyPrintTable Tally_StructureCompareTable(const TallyData& T)
 {
     TallyPrintTable t;
-    t.title = QStringLiteral(" 部位別 構造比較表");
+    t.frame.title = QStringLiteral(" 部位別 構造比較表");
     t.labelCols = 1;
     static const char16_t* const heads[9] = {u"部位＼種類", u"ｺﾝｸﾘｰﾄ(m3)", u"ｺﾝ/延面(m3)", u"型枠(m2)", u"型枠/延面(m2)",
                                              u"鉄筋(kg)",   u"鉄筋/延面(kg)", u"型枠/ｺﾝ比", u"鉄筋/ｺﾝ比"};
@@ -59,46 +54,73 @@ TallyPrintTable Tally_StructureCompareTable(const TallyData& T)
     const JobSettings& js = jobSettings();
     const QString floors = QStringLiteral(" 地下 ") + js.TikaSu + QStringLiteral(" 階") + QStringLiteral(" 地上 ") + js.TijoSu
         + QStringLiteral(" 階 ") + QStringLiteral(" 塔屋 ") + js.ToyaSu + QStringLiteral(" 階");
-    t.note = QStringLiteral(" 工事名称 「") + jobContext().KojiMei + QStringLiteral("」\t発生施工床面積 ") + area(T.SekoFlrMenseki)
-        + QStringLiteral(" m2\n") + floors + QStringLiteral("\t床面積") + area(T.FlrMenseki) + QStringLiteral(" m2\t建築面積 ")
-        + area(T.KntkMenseki) + QStringLiteral(" m2");
     const double a = StrByteWidth(QStringLiteral(" 工事名称  １２３４５６７８９０１２３４５６７８９０ "));
     const double b = StrByteWidth(QStringLiteral(" 発生施工床面積  123,456.00 m2 "));
     const double x0 = (100 - (a + b)) / 3;
+    t.heading.rows = 5;
+    t.heading.step = 3;
+    t.heading.items = {
+        {x0, 1, QStringLiteral(" 工事名称 「") + jobContext().KojiMei + QStringLiteral("」")},
+        {a + 10, 1, QStringLiteral("発生施工床面積 ") + area(T.SekoFlrMenseki) + QStringLiteral(" m2")},
+        {x0, 3, floors},
+        {x0 + StrByteWidth(floors) + 3, 3, QStringLiteral("床面積") + area(T.FlrMenseki) + QStringLiteral(" m2")},
+        {a + 16, 3, QStringLiteral("建築面積 ") + area(T.KntkMenseki) + QStringLiteral(" m2")},
+    };
     t.remark = Tally_NobeMensekiNote() + QLatin1Char('\n') + T.KozoBikoStr;
     // Columns in the unit W (the width of "8" at the body size + 3) from the left rule: labels
     // to 14 W, then 12, 10, 12, 11, 11, 10, 10 and 10 W; rows as high as "国" at that size;
     // each figure a field of 10, 7 or 12 characters centred on its column's value place.
-    TallyPrintLayout& L = t.layout;
+    TallyPrintFrame& f = t.frame;
+    f.unitStep = 3;
+    f.pitchIsTitleHeight = true;
+    f.rowsPerShort = 40;
+    f.bandWidth = 100;
+    f.bandRows = 25;
+    f.jobPlace = TallyPrintFrame::JobInTable;
+    TallyTableLayout& L = t.layout;
     L.edges = {0, 14, 26, 36, 48, 59, 70, 80, 90, 100};
     L.figureAt = {0, 2, 2.2, 2, 2.2, 0.2, 2.2, 2.2, 2.2};
     L.centreLabels = true;
-    L.unitStep = 3;
-    L.rowIsTitleHeight = true;
-    L.rowsPerShort = 40;
-    L.bandWidth = 100;
-    L.bandRows = 25;
-    L.headY = 0.2;
-    L.labelY = 0.2;
     L.figureY = 0.2;
     L.totalRows = 1;
-    L.noteBoxRows = 5;
-    L.noteStep = 3;
-    L.noteLineY = {1, 3};
-    L.noteItemX = {{x0, a + 10}, {x0, x0 + StrByteWidth(floors) + 3, a + 16}};
     return t;
 }
 
-void frmSyukeiHyo::Tally_QuantityPrint(const KindTab& tab, const QString& title, const QString& unit,
-                                       const SyukeiCel& cel, const std::array<Cur, 14>& buiKei,
-                                       const std::array<Cur, 29>& kaiKei, Cur souKei)
+namespace {
+
+// A quantity tally: its matrix and totals in the tally, title, unit and remark.
+struct QuantityTally {
+    const char16_t* title;
+    const char16_t* unit;
+    const SyukeiCel& cel;
+    const std::array<Cur, kBuiKindCount>& buiKei;
+    const std::array<Cur, kSheetFloors + 2>& kaiKei;
+    Cur souKei;
+    int remark;   // in T.Biko
+};
+
+QuantityTally quantityOf(const TallyData& T, int tab)
 {
-    // A tally whose grand total is 0 gives no page.
-    if (souKei == Cur{})
-        return;
-    ComPrintStop->vbui::Control::setVisible(true);
+    switch (tab) {
+    case TabStFrm: return {u" 平面型枠集計表", u"m2", T.StFrmCel, T.StFrmBuiKei, T.StFrmKaiKei, T.StFrmSouKei, RemarkSF};
+    case TabBndFrm:
+        return {u" 曲面型枠集計表", u"m2", T.BndFrmCel, T.BndFrmBuiKei, T.BndFrmKaiKei, T.BndFrmSouKei, RemarkBF};
+    case TabDplFrm:
+        return {u" デッキ型枠集計表", u"m2", T.DplFrmCel, T.DplFrmBuiKei, T.DplFrmKaiKei, T.DplFrmSouKei, RemarkDkF};
+    case TabTeknKg:
+        return {u" 鉄筋全重量集計表", u"kg", T.TeknKgCel, T.TeknKgBuiKei, T.TeknKgKaiKei, T.TeknKgSouKei, RemarkTJ};
+    default: return {u" ｺﾝｸﾘｰﾄ 集計表", u"m3", T.ConCel, T.ConBuiKei, T.ConKaiKei, T.ConSouKei, RemarkCO};
+    }
+}
+
+} // namespace
+
+TallyPrintTable Tally_QuantityTable(const TallyData& T, int tab)
+{
+    const QuantityTally q = quantityOf(T, tab);
+    const QString unit = QString::fromUtf16(q.unit);
     TallyPrintTable t;
-    t.title = title;
+    t.frame.title = QString::fromUtf16(q.title);
     t.labelCols = 2;
     t.header << QStringLiteral("層") << QString();
     static const char16_t* const heads[14] = {u"基 礎", u"地中梁", u"耐圧版", u"土 間", u"地中壁", u"基礎柱", u"柱",
@@ -112,19 +134,22 @@ void frmSyukeiHyo::Tally_QuantityPrint(const KindTab& tab, const QString& title,
         QStringList row{QStringLiteral("%1層").arg(f, 2, 10, QLatin1Char('0')),
                         f == 0 ? QStringLiteral("基礎") : name.isEmpty() ? QString() : name + QStringLiteral("階")};
         for (int k = 0; k < kBuiKindCount; ++k)
-            row << amount(cel[size_t(f)][size_t(k)]);
-        row << amount(kaiKei[size_t(f)]);
+            row << amount(q.cel[size_t(f)][size_t(k)]);
+        row << amount(q.kaiKei[size_t(f)]);
         t.rows.push_back(row);
     }
     QStringList totals{QStringLiteral("部位計(%1)").arg(unit), QString()};
     for (int k = 0; k < kBuiKindCount; ++k)
-        totals << amount(buiKei[size_t(k)]);
-    totals << vb::Format(souKei, QStringLiteral("#######0.00")) + (unit == QStringLiteral("kg") ? unit : QString());
+        totals << amount(q.buiKei[size_t(k)]);
+    totals << vb::Format(q.souKei, QStringLiteral("#######0.00")) + (unit == QStringLiteral("kg") ? unit : QString());
     t.rows.push_back(totals);
-    t.remark = plain(tab.InpText);
+    t.remark = T.Biko[size_t(q.remark)];
     // A band 161 c by 33 rows of 1.2 p centred on the page: floor number and name, the 14 kinds
     // in 10 c each from 10.5 c, the floor totals from 150.5 c to 163 c.
-    TallyPrintLayout& L = t.layout;
+    t.frame.bandWidth = 161;
+    t.frame.bandRows = 33;
+    t.frame.pitchFactor = 1.2;
+    TallyTableLayout& L = t.layout;
     L.edges = {0, 5.5};
     for (int k = 0; k <= kBuiKindCount; ++k)
         L.edges.push_back(10.5 + 10 * k);
@@ -133,23 +158,26 @@ void frmSyukeiHyo::Tally_QuantityPrint(const KindTab& tab, const QString& title,
     L.labelAt = {0.5, 0.75};
     L.figureAt = std::vector<double>(17, 0.5);
     L.figureAt[16] = 2;
-    L.bandWidth = 161;
-    L.bandRows = 33;
-    L.rowPitch = 1.2;
-    L.headY = 0.2;
-    L.labelY = 0.2;
     L.figureY = 1.0 / 3;
     L.splitEdge = 5.5;
     L.totalRows = 1;
     L.grandTotalCell = true;
-    L.remarkGap = 0.5;
-    Tally_PrintTable(vbui::Printer(), t);
+    return t;
+}
+
+void frmSyukeiHyo::Tally_QuantityPrint(int tab)
+{
+    // A tally whose grand total is 0 gives no page.
+    if (quantityOf(T, tab).souKei == Cur{})
+        return;
+    ComPrintStop->vbui::Control::setVisible(true);
+    Tally_PrintTable(vbui::Printer(), Tally_QuantityTable(T, tab));
 }
 
 void frmSyukeiHyo::Tally_NormalRebarPrint()
 {
     ComPrintStop->vbui::Control::setVisible(true);
-    tally::Tally_NormalRebarPrint(vbui::Printer(), T, KgHyoji == 1, plain(Normal.InpText));
+    tally::Tally_NormalRebarPrint(vbui::Printer(), T, KgHyoji == 1, T.Biko[RemarkTK]);
 }
 
 void frmSyukeiHyo::Tally_SpiralRebarPrint()
@@ -157,7 +185,7 @@ void frmSyukeiHyo::Tally_SpiralRebarPrint()
     if (T.SprSekkyKgKei == Cur{})
         return;
     ComPrintStop->vbui::Control::setVisible(true);
-    tally::Tally_ClassRebarPrint(vbui::Printer(), T, 1, KgHyoji == 1, plain(Spiral.InpText));
+    tally::Tally_ClassRebarPrint(vbui::Printer(), T, 1, KgHyoji == 1, T.Biko[RemarkSprTK]);
 }
 
 void frmSyukeiHyo::Tally_UrbonRebarPrint()
@@ -165,7 +193,7 @@ void frmSyukeiHyo::Tally_UrbonRebarPrint()
     if (T.UrbSekkyKgKei == Cur{})
         return;
     ComPrintStop->vbui::Control::setVisible(true);
-    tally::Tally_ClassRebarPrint(vbui::Printer(), T, 2, KgHyoji == 1, plain(Urbon.InpText));
+    tally::Tally_ClassRebarPrint(vbui::Printer(), T, 2, KgHyoji == 1, T.Biko[RemarkUrbTK]);
 }
 
 void frmSyukeiHyo::Tally_RebarByElementPrint()
@@ -177,15 +205,14 @@ void frmSyukeiHyo::Tally_RebarByElementPrint()
 void frmSyukeiHyo::Tally_RebarDiaPrint()
 {
     ComPrintStop->vbui::Control::setVisible(true);
-    tally::Tally_RebarDiaPrint(vbui::Printer(), T, plain(TeknKbetuSobetuInpText));
+    tally::Tally_RebarDiaPrint(vbui::Printer(), T, T.Biko[RemarkFloorDia]);
 }
 
-void frmSyukeiHyo::Tally_SubBasePrint()
+TallyPrintTable Tally_SubBaseTable(const TallyData& T)
 {
-    ComPrintStop->vbui::Control::setVisible(true);
     TallyPrintTable t;
-    t.title = QStringLiteral("基礎下地業 集計表");
-    t.title2 = QStringLiteral("土間下地業 集計表");
+    t.frame.title = QStringLiteral("基礎下地業 集計表");
+    t.title2 = {QStringLiteral("土間下地業 集計表"), 96, 12};
     t.labelCols = 2;
     // Item names once over their columns; the units in the first row; an empty column of one
     // unit between the foundation table and the ground-slab table.
@@ -221,10 +248,15 @@ void frmSyukeiHyo::Tally_SubBasePrint()
         totals << amount(T.SubBaseKei[size_t(i)]);
     }
     t.rows.push_back(totals);
-    t.remark = plain(inpTextSG);
+    t.remark = T.Biko[RemarkSG];
     // A band 175 c by 35 rows of 1.2 p: labels to 14 c, the items in 9 c each, the ground-slab
     // table from 96 c; figures in 8 characters ending at their column's right rule.
-    TallyPrintLayout& L = t.layout;
+    TallyPrintFrame& f = t.frame;
+    f.bandWidth = 175;
+    f.bandRows = 35;
+    f.pitchFactor = 1.2;
+    f.jobPlace = TallyPrintFrame::JobAboveTitle;   // the job line above the titles
+    TallyTableLayout& L = t.layout;
     L.edges = {0, 6};
     for (int n = 0; n <= 9; ++n)
         L.edges.push_back(14 + 9 * n);
@@ -234,26 +266,22 @@ void frmSyukeiHyo::Tally_SubBasePrint()
     L.labelAt = {1.5, 1};
     L.lowRules = {23, 41, 59, 86, 105, 123, 141, 168};
     L.rowRules = false;
-    L.figureX = 0;
     L.figureAt = std::vector<double>(21, 0.25);
-    L.bandWidth = 175;
-    L.bandRows = 35;
-    L.rowPitch = 1.2;
-    L.headY = 0.2;
-    L.labelY = 0.2;
     L.figureY = 0.2;
     L.totalRows = 1;
-    // The totals in a box of their own half a row under the tables; the job line above the titles.
+    // The totals in a box of their own half a row under the tables.
     L.totalsGap = 0.5;
-    L.jobAbove = true;
-    L.title2X = 96;
-    L.title2Col = 12;
-    Tally_PrintTable(vbui::Printer(), t);
+    return t;
+}
+
+void frmSyukeiHyo::Tally_SubBasePrint()
+{
+    ComPrintStop->vbui::Control::setVisible(true);
+    Tally_PrintTable(vbui::Printer(), Tally_SubBaseTable(T));
 }
 
 void frmSyukeiHyo::Tally_StructureComparePrint()
 {
-    T.KozoBikoStr = KozoBikoText->toPlainText();
     ComPrintStop->vbui::Control::setVisible(true);
     Tally_PrintTable(vbui::Printer(), Tally_StructureCompareTable(T));
 }
@@ -286,25 +314,10 @@ void frmSyukeiHyo::printTab(int tab)
 {
     switch (tab) {
     case TabCon:
-        Tally_QuantityPrint(Con, QStringLiteral(" ｺﾝｸﾘｰﾄ 集計表"), QStringLiteral("m3"), T.ConCel, T.ConBuiKei,
-                            T.ConKaiKei, T.ConSouKei);
-        break;
     case TabStFrm:
-        Tally_QuantityPrint(StFrm, QStringLiteral(" 平面型枠集計表"), QStringLiteral("m2"), T.StFrmCel, T.StFrmBuiKei,
-                            T.StFrmKaiKei, T.StFrmSouKei);
-        break;
     case TabBndFrm:
-        Tally_QuantityPrint(BndFrm, QStringLiteral(" 曲面型枠集計表"), QStringLiteral("m2"), T.BndFrmCel,
-                            T.BndFrmBuiKei, T.BndFrmKaiKei, T.BndFrmSouKei);
-        break;
     case TabDplFrm:
-        Tally_QuantityPrint(DplFrm, QStringLiteral(" デッキ型枠集計表"), QStringLiteral("m2"), T.DplFrmCel,
-                            T.DplFrmBuiKei, T.DplFrmKaiKei, T.DplFrmSouKei);
-        break;
-    case TabTeknKg:
-        Tally_QuantityPrint(TeknKg, QStringLiteral(" 鉄筋全重量集計表"), QStringLiteral("kg"), T.TeknKgCel,
-                            T.TeknKgBuiKei, T.TeknKgKaiKei, T.TeknKgSouKei);
-        break;
+    case TabTeknKg: Tally_QuantityPrint(tab); break;
     case TabNormal: Tally_NormalRebarPrint(); break;
     case TabSpiral: Tally_SpiralRebarPrint(); break;
     case TabUrbon: Tally_UrbonRebarPrint(); break;

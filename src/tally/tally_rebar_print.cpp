@@ -38,7 +38,7 @@ QStringList remarkLines(const QString& text, int bytes)
 // The remark box from `left` to `right` (C), four rows from `top`, the lines a row apart from a
 // quarter row into it. A remark of more lines grows the box; one that would then pass the page's
 // foot (less the signature line) prints in a smaller size and pitch, whole. Returns the bottom.
-double remarkBox(const RebarPage& r, double left, double right, double top, const QString& remark)
+double remarkBox(const TallyPage& r, double left, double right, double top, const QString& remark)
 {
     const double room = r.foot - 0.7 - top;
     double scale = 1;
@@ -62,7 +62,7 @@ double remarkBox(const RebarPage& r, double left, double right, double top, cons
 
 // A totals box 55 C wide (or as wide as its text) from `from` rightwards, or leftwards from `to`
 // when `from` < 0, its text at the title size one C into it.
-void totalsBox(const RebarPage& r, double from, double to, double top, const QString& text)
+void totalsBox(const TallyPage& r, double from, double to, double top, const QString& text)
 {
     r.font(3);
     const double need = (r.p.TextWidth(text) + 2 * r.C) / r.C;
@@ -157,7 +157,7 @@ std::vector<PrintFigure> normalFigures(const TallyData& t, bool weights, int pag
     return out;
 }
 
-double normalTable(RebarPage& r, const TallyData& t, bool weights, const QString& remark)
+double normalTable(TallyPage& r, const TallyData& t, bool weights, const QString& remark)
 {
     // Ruling and headings.
     r.font(0);
@@ -306,7 +306,7 @@ std::vector<PrintFigure> classFigures(const TallyData& t, const ClassTally& c, b
     return out;
 }
 
-double classTable(RebarPage& r, const TallyData& t, const ClassTally& c, bool weights, const QString& remark)
+double classTable(TallyPage& r, const TallyData& t, const ClassTally& c, bool weights, const QString& remark)
 {
     r.font(0);
     r.pen(r.w16);
@@ -415,7 +415,7 @@ std::vector<PrintFigure> diaFigures(const TallyFloorDia& t)
     return out;
 }
 
-double diaTable(RebarPage& r, const TallyFloorDia& t, const QString& remark)
+double diaTable(TallyPage& r, const TallyFloorDia& t, const QString& remark)
 {
     r.font(0);
     r.pen(r.w16);
@@ -528,7 +528,7 @@ std::vector<PrintFigure> buiFigures(const TallyData& t)
     return out;
 }
 
-double buiTable(RebarPage& r, const TallyData& t)
+double buiTable(TallyPage& r, const TallyData& t)
 {
     r.font(0);
     r.pen(r.w16);
@@ -595,7 +595,7 @@ int Tally_RateInt()
 
 int Tally_NormalRebarPrint(vbui::Surface& p, const TallyData& t, bool weights, const QString& remark)
 {
-    RebarFrame f;
+    TallyPrintFrame f;
     f.title = QStringLiteral("普通鉄筋 集計表");
     f.pages = TallyRow_Pages(t.ShtCount(), kRebarPageRows);
     f.unitFactor = 0.95;
@@ -605,13 +605,13 @@ int Tally_NormalRebarPrint(vbui::Surface& p, const TallyData& t, bool weights, c
     f.note = QStringLiteral("普通鉄筋だけです。スパイラル筋・ウルボン筋は、別集計です。"
                             "全数量は部位別鉄筋集計表・鉄筋径別全重集計表を参照して下さい");
     f.noteRight = 208;
-    f.notePlace = RebarFrame::NoteAbove;
+    f.notePlace = TallyPrintFrame::NoteAbove;
     std::vector<std::vector<PrintFigure>> pages;
     for (int pg = 1; pg <= f.pages; ++pg)
         pages.push_back(normalFigures(t, weights, pg));
-    return Tally_RebarFramePrint(
+    return Tally_FramePrint(
         p, f, [&](vbui::Surface& s, double F, double C) { return fitted(normalEdges(), s, F, C, pages); },
-        [&](RebarPage& r) { return normalTable(r, t, weights, remark); });
+        [&](TallyPage& r) { return normalTable(r, t, weights, remark); });
 }
 
 int Tally_ClassRebarPrint(vbui::Surface& p, const TallyData& t, int cls, bool weights, const QString& remark)
@@ -628,7 +628,7 @@ int Tally_ClassRebarPrint(vbui::Surface& p, const TallyData& t, int cls, bool we
                        cls};
     if (c.sekkyKei == Cur{})
         return 0;
-    RebarFrame f;
+    TallyPrintFrame f;
     f.title = QString::fromUtf16(c.title);
     f.pages = TallyRow_Pages(t.ShtCount(), kRebarPageRows);
     f.bandWidth = 175;
@@ -636,15 +636,15 @@ int Tally_ClassRebarPrint(vbui::Surface& p, const TallyData& t, int cls, bool we
     std::vector<std::vector<PrintFigure>> pages;
     for (int pg = 1; pg <= f.pages; ++pg)
         pages.push_back(classFigures(t, c, weights, pg));
-    return Tally_RebarFramePrint(
+    return Tally_FramePrint(
         p, f, [&](vbui::Surface& s, double F, double C) { return fitted(classEdges(), s, F, C, pages); },
-        [&](RebarPage& r) { return classTable(r, t, c, weights, remark); });
+        [&](TallyPage& r) { return classTable(r, t, c, weights, remark); });
 }
 
 int Tally_RebarDiaPrint(vbui::Surface& p, const TallyData& t, const QString& remark)
 {
     const TallyFloorDia table = Tally_FloorDiaTable(t);
-    RebarFrame f;
+    TallyPrintFrame f;
     f.title = QStringLiteral("鉄筋 層別径別 集計表");
     f.unitFactor = 0.95;
     f.bandWidth = 185;
@@ -652,16 +652,16 @@ int Tally_RebarDiaPrint(vbui::Surface& p, const TallyData& t, const QString& rem
     f.bandRows = 35;
     f.note = QStringLiteral("層別、径別に鉄筋全数量(Kg)・継手ヵ所・機械定着数を集計しています｡ ");
     f.noteRight = 198;
-    f.notePlace = RebarFrame::NoteInTitle;
+    f.notePlace = TallyPrintFrame::NoteInTitle;
     const std::vector<std::vector<PrintFigure>> pages{diaFigures(table)};
-    return Tally_RebarFramePrint(
+    return Tally_FramePrint(
         p, f, [&](vbui::Surface& s, double F, double C) { return fitted(diaEdges(), s, F, C, pages); },
-        [&](RebarPage& r) { return diaTable(r, table, remark); });
+        [&](TallyPage& r) { return diaTable(r, table, remark); });
 }
 
 int Tally_RebarByElementPrint(vbui::Surface& p, const TallyData& t)
 {
-    RebarFrame f;
+    TallyPrintFrame f;
     f.title = QStringLiteral("鉄筋 部位別集計表");
     f.rowsPerShort = 58;
     f.pitchFactor = 1;
@@ -670,13 +670,13 @@ int Tally_RebarByElementPrint(vbui::Surface& p, const TallyData& t)
     f.bandRows = 57;
     f.note = QStringLiteral("普通鉄筋・スパイラル筋・ウルボン筋全てを含みます。機械式定着板は普通鉄筋集計表を参照して下さい。");
     f.noteRight = 228;
-    f.notePlace = RebarFrame::NoteOnSignature;
+    f.notePlace = TallyPrintFrame::NoteOnSignature;
     f.signatureRows = 56.2;
     f.signatureStep = -2;
     const std::vector<std::vector<PrintFigure>> pages{buiFigures(t)};
-    return Tally_RebarFramePrint(
+    return Tally_FramePrint(
         p, f, [&](vbui::Surface& s, double F, double C) { return fitted(buiEdges(), s, F, C, pages); },
-        [&](RebarPage& r) { return buiTable(r, t); });
+        [&](TallyPage& r) { return buiTable(r, t); });
 }
 
 } // namespace tally

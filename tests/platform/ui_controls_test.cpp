@@ -285,6 +285,27 @@ TEST(ControlsTest, EditableComboRaisesKeysWhetherTheBoxOrItsEditFieldGetsThem) {
   }
 }
 
+// An arrow key whose code the KeyDown handler sets to 0 is the handler's: the box does not
+// browse its list as well; one the handler leaves alone browses it.
+TEST(ControlsTest, ComboBoxLeavesAnArrowItsKeyDownTook) {
+  QWidget w;
+  ComboBox combo(&w);
+  for (const char* item : {"10", "20", "30"}) combo.AddItem(QString::fromLatin1(item));
+  bool take = true;
+  combo.onKeyDown = [&](int& k, int) {
+    if (take && k == 38) k = 0;
+  };
+  for (QWidget* target : {static_cast<QWidget*>(&combo), static_cast<QWidget*>(combo.lineEdit())}) {
+    for (bool taken : {true, false}) {
+      take = taken;
+      combo.setCurrentIndex(1);
+      QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+      QCoreApplication::sendEvent(target, &up);
+      EXPECT_EQ(combo.Text(), QString::fromLatin1(taken ? "20" : "10")) << (taken ? "taken" : "left");
+    }
+  }
+}
+
 TEST(ControlsTest, OptionButtonsInOneContainerExcludeEachOther) {
   QWidget w;
   Frame f(&w, QStringLiteral("鉄筋圧接"));

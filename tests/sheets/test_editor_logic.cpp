@@ -171,11 +171,11 @@ TEST(EditorTypingAids, LegendsAndNumberPickers)
     EXPECT_EQ(Legend_ForCaret(EditPage::Conc, 2, 0), -1);
 
     QStringList list{QStringLiteral("柱"), QStringLiteral("梁")};
-    EXPECT_TRUE(Legend_ItemAdd(list, QStringLiteral("壁"), 0));
-    EXPECT_TRUE(Legend_ItemAdd(list, QStringLiteral("梁"), 0));   // already there
+    EXPECT_TRUE(LegendCombo_ItemAdd(list, QStringLiteral("壁"), 0));
+    EXPECT_TRUE(LegendCombo_ItemAdd(list, QStringLiteral("梁"), 0));   // already there
     EXPECT_EQ(list, (QStringList{QStringLiteral("壁"), QStringLiteral("柱"), QStringLiteral("梁")}));
-    EXPECT_FALSE(Legend_ItemAdd(list, QStringLiteral("a\"b"), 0));
-    EXPECT_FALSE(Legend_ItemAdd(list, QStringLiteral("a\nb"), 0));
+    EXPECT_FALSE(LegendCombo_ItemAdd(list, QStringLiteral("a\"b"), 0));
+    EXPECT_FALSE(LegendCombo_ItemAdd(list, QStringLiteral("a\nb"), 0));
     EXPECT_EQ(list.size(), 3);
 
     EXPECT_EQ(Legend_Overwrite(QStringLiteral("   "), QStringLiteral("1F"), 0), QStringLiteral("1F"));
@@ -214,7 +214,8 @@ TEST_F(EditorLogicTest, RebarTotalsWithLapsOrWeldsAndTheOtherKinds)
     EXPECT_EQ(t.pageJoint[2], QStringLiteral("102.08"));
     EXPECT_TRUE(t.pageJoint[3].isEmpty());
     EXPECT_EQ(t.ancPage[1], QStringLiteral("6"));
-    EXPECT_EQ(t.sprPage[1], QStringLiteral("7.50"));
+    EXPECT_EQ(t.sprPage[2], QStringLiteral("7.50"));   // D13's length; its joints after it
+    EXPECT_TRUE(t.sprPage[3].isEmpty());
     EXPECT_FALSE(t.sheetShown);   // the last rebar row is on page 2
     EXPECT_TRUE(t.sheetJoint[2].isEmpty());
     EXPECT_EQ(s.sheet.EditRowCount, 45);

@@ -358,7 +358,7 @@ TEST_F(EditorTest, LegendListsAndNumberPickersFillTheEntryBox)
     e.InputText->onKeyDown(esc, 0);
 
     e.comF[1]->click();
-    EXPECT_EQ(Legend_Load(QStringLiteral("KaiCombo.d8e")), QStringList{QStringLiteral("2F")});
+    EXPECT_EQ(Combo_ListLoad(QStringLiteral("KaiCombo.d8e")), QStringList{QStringLiteral("2F")});
 }
 
 TEST_F(EditorTest, PagesStopAtTheSheetsLastPageAndRowsStayInside)
@@ -653,7 +653,7 @@ TEST_F(EditorTest, AOneColumnCopyIsPastedUnderTheCursor)
     EXPECT_EQ(e.gridTekn->TextMatrix(2, 1), QStringLiteral("1*2"));
     EXPECT_EQ(e.gridTekn->TextMatrix(3, 1), QStringLiteral("1*2"));
     EXPECT_TRUE(e.gridTekn->TextMatrix(1, 1).isEmpty());
-    EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kCopyCaption);
+    EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kCopyCaptionAgain);
     e.comF[1]->click();
 }
 
@@ -833,6 +833,17 @@ std::string cutCells(vbui::FlexGrid* g)
     return cut.join(QStringLiteral("; ")).toStdString();
 }
 
+// The rows of a grid lower than a line of its characters, as "row; ...".
+std::string lowRows(vbui::FlexGrid* g)
+{
+    QStringList low;
+    const QFontMetrics fm(g->font());
+    for (int r = 0; r < g->Rows(); ++r)
+        if (g->rowHeight(r) < fm.height())
+            low << QString::number(r);
+    return low.join(QStringLiteral("; ")).toStdString();
+}
+
 } // namespace
 
 // At 1366 x 768, in small and in large characters: every figure and caption of the page grids
@@ -864,6 +875,7 @@ TEST_F(EditorTest, NoFigureOrCaptionIsCutInEitherSize)
         QTest::mouseClick(e.comF[5], Qt::LeftButton);
         QCoreApplication::processEvents();
         EXPECT_EQ(cutCells(e.gridConc), "") << mode;
+        EXPECT_EQ(lowRows(e.gridConc), "") << mode;
         EXPECT_EQ(cutCells(e.gridConcPage), "") << mode;
         EXPECT_FALSE(e.gridConc->TextMatrix(1, 5).isEmpty());
         EXPECT_TRUE(showsText(e.gridConcPage, 0, 1)) << mode << ": the page's concrete";
@@ -871,11 +883,13 @@ TEST_F(EditorTest, NoFigureOrCaptionIsCutInEitherSize)
         QCoreApplication::processEvents();
         for (vbui::FlexGrid* g : {e.gridTekn, e.gridTeknPage, e.gridKikaiAncPage, e.gridSpirlPage, e.gridUrBonPage})
             EXPECT_EQ(cutCells(g), "") << mode << " " << g->Name().toStdString();
+        EXPECT_EQ(lowRows(e.gridTekn), "") << mode;
         EXPECT_FALSE(e.gridTeknPage->TextMatrix(1, 1).isEmpty());
         EXPECT_TRUE(showsText(e.gridTeknPage, 1, 1)) << mode << ": the page's D10";
         QTest::mouseClick(e.comF[7], Qt::LeftButton);
         QCoreApplication::processEvents();
         EXPECT_EQ(cutCells(e.gridStGr), "") << mode;
+        EXPECT_EQ(lowRows(e.gridStGr), "") << mode;
         EXPECT_EQ(cutCells(e.gridStGrPage), "") << mode;
         for (int b = 1; b <= 12; ++b) {
             const QFontMetrics fm(e.comF[b]->font());
@@ -925,4 +939,197 @@ TEST_F(EditorTest, ADamagedSheetIsNeverCutShortWithoutAsking)
     OpenSheet_Load(back, COLM, 1);
     EXPECT_EQ(back.readCount, 2);
     EXPECT_EQ(back.damagedRow, 0);
+}
+
+// The rebar page under its own captions; spiral and ウルボン rows show their joints beside their
+// lengths, a page and the sheet alike.
+TEST_F(EditorTest, RebarTotalsStandUnderTheirCaptionsWithSpiralJoints)
+{
+    QVector<SheetRow> rows(3);
+    const struct {
+        const char* name;
+        int16_t dia;
+        double length, joints;
+    } bars[] = {{"主筋", 13, 40.6, 4}, {"HOOP SPR", 13, 25.5, 3}, {"URB 帯筋", 10, 12.25, 2}};
+    for (int i = 0; i < 3; ++i) {
+        rows[i].T_MeiSyo = QString::fromUtf8(bars[i].name);
+        rows[i].T_Kei = bars[i].dia;
+        rows[i].T_ZenNaga = cur(bars[i].length);
+        rows[i].T_TugiteKasyo = cur(bars[i].joints);
+    }
+    writeSheet(rows);
+    frmQRTedit& e = openEditor(COLM, 1);
+    e.comF[2]->click();
+    QTest::mouseClick(e.comF[6], Qt::LeftButton);
+    ASSERT_TRUE(e.gridTekn->isVisible());
+    const struct {
+        vbui::FlexGrid* g;
+        int row, col;
+        const char* text;
+    } cells[] = {
+        {e.gridTekn, 0, 1, "名称 ・ 記号 ・ 寸法 ・       "}, {e.gridTekn, 0, 4, "単位長"}, {e.gridTekn, 0, 5, "単継手"},
+        {e.gridTekn, 0, 10, "(継手)"},
+        {e.gridTeknPage, 0, 0, "普通鉄筋"}, {e.gridTeknPage, 1, 0, "原始㌻計(M"}, {e.gridTeknPage, 2, 0, "圧接㌻計(M"},
+        {e.gridTeknPage, 3, 0, "計(M)"}, {e.gridTeknPage, 0, 4, "(継手)"}, {e.gridTeknPage, 1, 3, "40.60"},
+        {e.gridTeknPage, 1, 4, "4.0"},
+        {e.gridKikaiAncPage, 1, 0, "機㌻計(ヵ所)"}, {e.gridKikaiAncPage, 2, 0, "計(ヵ所)"},
+        {e.gridSpirlPage, 0, 0, "ｽﾊﾟｲﾗﾙ"}, {e.gridSpirlPage, 1, 0, "Spir㌻計(M"}, {e.gridSpirlPage, 2, 0, "ｽﾊﾟｲﾗﾙ計(M"},
+        {e.gridSpirlPage, 0, 3, "D13"}, {e.gridSpirlPage, 0, 4, ""}, {e.gridSpirlPage, 1, 3, "25.50"},
+        {e.gridSpirlPage, 1, 4, "3.0"}, {e.gridSpirlPage, 2, 4, "3.0"},
+        {e.gridUrBonPage, 1, 0, "UrBn㌻計(M"}, {e.gridUrBonPage, 2, 0, "UrBon計(M"}, {e.gridUrBonPage, 1, 1, "12.25"},
+        {e.gridUrBonPage, 1, 2, "2.0"}, {e.gridUrBonPage, 2, 2, "2.0"}, {e.gridUrBonPage, 1, 4, ""},
+    };
+    for (const auto& c : cells)
+        EXPECT_EQ(c.g->TextMatrix(c.row, c.col), QString::fromUtf8(c.text))
+            << c.g->Name().toStdString() << " " << c.row << "," << c.col;
+    EXPECT_EQ(cutCells(e.gridSpirlPage), "");
+    e.comF[1]->click();
+}
+
+// Page titles name the floor and kind; beams and slabs name the floor they carry.
+TEST_F(EditorTest, PageTitlesNameTheFloorAndBeamsTheFloorTheyCarry)
+{
+    jobSettings().KaiName(3) = QString();
+    const struct {
+        EditPage page;
+        int kind, floor;
+        const char* title;
+    } cases[] = {
+        {EditPage::Conc, COLM, 1, " 01層( 1階 )【柱】ｺﾝｸﾘｰﾄ･型枠計算書 "},
+        {EditPage::Tekn, BEAM, 1, " 01層【 2階床梁】鉄筋計算書 "},
+        {EditPage::Conc, SLAB, 1, " 01層【 2階床ｽﾗﾌﾞ】ｺﾝｸﾘｰﾄ･型枠計算書 "},
+        {EditPage::StGr, BEAM, 1, " 01層( 1階 )【梁】捨ｺﾝ砂利計算書 "},
+        {EditPage::Tekn, COLM, 3, " 03層【柱】鉄筋計算書 "},
+        {EditPage::StGr, KISO, 0, " 00層【基礎】捨ｺﾝ砂利計算書 "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Page_Title(c.page, c.kind, c.floor), QString::fromUtf8(c.title)) << c.title;
+
+    writeSheet(namedRows(1));
+    frmQRTedit& e = openEditor(COLM, 1);
+    EXPECT_EQ(e.LblTitle->Caption(), QStringLiteral(" 01層( 1階 )【柱】ｺﾝｸﾘｰﾄ･型枠計算書   1ページ"));
+    e.comF[1]->click();
+}
+
+// While a copy waits for its paste, the grid takes only the copy's keys: Insert and 行開け open
+// no row, Enter and typing open no entry box, Ctrl+C takes a new copy in place of the old one;
+// without a copy Insert opens a row at the cursor.
+TEST_F(EditorTest, AWaitingCopyTakesOnlyItsKeys)
+{
+    writeSheet(namedRows(3));
+    frmQRTedit& e = openEditor(COLM, 1);
+    e.comF[2]->click();
+    clickCell(e.gridConc, 1, 1);
+    QTest::keyClick(e.gridConc, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(e.comF[10]->Caption(), frmQRTedit::kPasteCaption);
+    clickCell(e.gridConc, 2, 1);
+    QTest::keyClick(e.gridConc, Qt::Key_Insert);
+    QTest::mouseClick(e.comF[8], Qt::LeftButton);
+    EXPECT_EQ(e.session.sheet.row(2).C_MeiSyo, QStringLiteral("R2"));
+    QTest::keyClick(e.gridConc, Qt::Key_Return);
+    QTest::keyClick(e.gridConc, Qt::Key_X);
+    EXPECT_FALSE(e.InputText->isVisible());
+    EXPECT_EQ(e.session.sheet.row(2).C_MeiSyo, QStringLiteral("R2"));
+
+    QTest::keyClick(e.gridConc, Qt::Key_C, Qt::ControlModifier);   // R2 is now the copy
+    EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kPasteCaption);
+    EXPECT_EQ(e.session.sheet.row(2).C_MeiSyo, QStringLiteral("R2"));
+    clickCell(e.gridConc, 3, 1);
+    QTest::keyClick(e.gridConc, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.session.sheet.row(3).C_MeiSyo, QStringLiteral("R2"));
+    EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kCopyCaptionAgain);
+
+    clickCell(e.gridConc, 2, 1);
+    QTest::keyClick(e.gridConc, Qt::Key_Insert);
+    EXPECT_TRUE(e.session.sheet.row(2).C_MeiSyo.isEmpty());
+    EXPECT_EQ(e.session.sheet.row(3).C_MeiSyo, QStringLiteral("R2"));
+    EXPECT_EQ(e.session.sheet.row(4).C_MeiSyo, QStringLiteral("R2"));
+    e.comF[1]->click();
+}
+
+// While a copy waits, the yellow selection shows where a paste lands: the copy's rows from the
+// cursor, a copy of one column in the cursor's column, a wider one in its own columns; Esc
+// drops the copy and the selection turns blue again.
+TEST_F(EditorTest, TheWaitingCopyShowsItsPasteTarget)
+{
+    writeSheet(namedRows(4));
+    frmQRTedit& e = openEditor(COLM, 1);
+    e.comF[2]->click();
+    vbui::FlexGrid* g = e.gridConc;
+    EXPECT_EQ(g->BackColorSel(), 0xFF0000);
+    const struct {
+        int r1, c1, r2, c2;   // the range copied
+        int row, col;         // the cell clicked afterwards
+        int col1, col2, rowSel;
+    } cases[] = {
+        {1, 1, 1, 1, 3, 6, 6, 6, 3},     // one cell: the cell under the cursor
+        {1, 2, 3, 2, 2, 8, 8, 8, 4},     // one column of three rows: three rows from the cursor
+        {1, 1, 2, 2, 3, 4, 1, 2, 4},     // two columns: their own columns
+        {1, 1, 3, 1, 39, 1, 1, 1, 40},   // cut at the page's last row
+    };
+    for (const auto& c : cases) {
+        clickCell(g, c.r1, c.c1);
+        clickCell(g, c.r2, c.c2, Qt::ShiftModifier);
+        QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(g->BackColorSel(), 0xFFFF);
+        EXPECT_EQ(g->ForeColorSel(), 0);   // readable on the yellow
+        clickCell(g, c.row, c.col);
+        EXPECT_EQ(g->Row(), c.row) << c.row << "," << c.col;
+        EXPECT_EQ(std::min(g->Col(), g->ColSel()), c.col1) << c.row << "," << c.col;
+        EXPECT_EQ(std::max(g->Col(), g->ColSel()), c.col2) << c.row << "," << c.col;
+        EXPECT_EQ(g->RowSel(), c.rowSel) << c.row << "," << c.col;
+        QTest::keyClick(g, Qt::Key_Escape);
+        EXPECT_EQ(g->BackColorSel(), 0xFF0000);
+        EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kCopyCaptionAgain);
+    }
+    e.comF[1]->click();
+}
+
+// The display-size button starts the page again from its first row and column, in either size.
+TEST_F(EditorTest, TheDisplaySizeShowsThePageFromItsFirstCell)
+{
+    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    QVector<SheetRow> rows = namedRows(45);
+    for (SheetRow& r : rows) {   // texts that make both pages wider than the window
+        r.C_MeiSyo = QStringLiteral("2F C12 1200x1200 ｽﾗﾌﾞ付き柱頭");
+        r.C_KataSiki = QStringLiteral("(1.2+1.2)*2*3.5*12+0.45*0.6*1");
+        r.T_MeiSyo = QStringLiteral("主筋 C12 1200x1200 ｽﾗﾌﾞ付き");
+        r.T_NagaSiki = QStringLiteral("3.5+40d+1.2*4+0.45*0.6*12.35");
+    }
+    writeSheet(rows);
+    frmQRTedit& e = openEditor(COLM, 1);
+    QTest::mouseClick(e.comHyoji, Qt::LeftButton);   // large characters: the page scrolls both ways
+    for (int press = 0; press < 3; ++press) {
+        QTest::mouseClick(press == 1 ? e.comF[6] : e.comF[5], Qt::LeftButton);
+        vbui::FlexGrid* g = e.pageGrid();
+        QCoreApplication::processEvents();
+        g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+        g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum());
+        if (e.BigFontFlag == 1) {
+            ASSERT_GT(g->horizontalScrollBar()->value(), 0) << press;
+            ASSERT_GT(g->verticalScrollBar()->value(), 0) << press;
+        }
+        QTest::mouseClick(e.comHyoji, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->horizontalScrollBar()->value(), 0) << press;
+        EXPECT_EQ(g->verticalScrollBar()->value(), 0) << press;
+    }
+    EXPECT_EQ(e.comHyoji->Caption(), QStringLiteral("表示切替→文字大"));
+    e.comF[1]->click();
+}
+
+// The history panel shows its entries and captions whole; it scrolls sideways for them.
+TEST_F(EditorTest, TheHistoryPanelCutsNoText)
+{
+    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    writeSheet(namedRows(2));
+    frmQRTedit& e = openEditor(COLM, 1);
+    e.comF[2]->click();
+    typeInto(e, e.gridConc, 2, 2, QStringLiteral("1.2*1.2*3.5+0.45*0.6*12.35"));
+    pressEnter(e);
+    QTest::mouseClick(e.ComKosin, Qt::LeftButton);
+    ASSERT_TRUE(e.Picture2->isVisible());
+    EXPECT_EQ(cutCells(e.gridKosin), "");
+    QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
+    e.comF[1]->click();
 }

@@ -249,6 +249,110 @@ TEST_F(SyokiByUser, EveryWayOfLeavingAPerFloorLengthBoxChecksTheLength)
     EXPECT_EQ(f->KaiL1L2Label[1]->Caption(), "(L1=40d L2=45d)");
 }
 
+// The per-floor L1/L2 editors beside a storey's height: Enter and a double click take a length
+// and move on, the arrows move between the height and the two editors taking what they leave,
+// the Up arrow stores the floor and goes up; digits typed full-width are the narrow ones.
+TEST_F(SyokiByUser, PerFloorLengthsAreTakenByEnterDoubleClickAndTheArrows)
+{
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    auto& s = qrt95::jobSettings();
+    typeCounts(f, "0", "03", "0");
+    ASSERT_EQ(focus(), f->KaiText[1]);
+    ASSERT_TRUE(f->EachKaiL1Combo->isVisible());
+    ASSERT_TRUE(f->EachKaiL2Combo->isVisible());
+    type("3500");
+    key(vbui::vbKeyRight);   // at the end of a height above 999
+    ASSERT_EQ(focus(), f->EachKaiL1Combo);
+
+    f->EachKaiL1Combo->setEditText(QString());
+    type(QStringLiteral("４５\r"));
+    EXPECT_EQ(s.KaiL1[1], "45");
+    EXPECT_TRUE(f->KaiL1L2Label[1]->Caption().startsWith("(L1=45d L2=")) << f->KaiL1L2Label[1]->Caption().toStdString();
+    ASSERT_EQ(focus(), f->EachKaiL2Combo);
+    f->EachKaiL2Combo->setEditText(QString());
+    type("30");
+    key(36);   // Home
+    key(vbui::vbKeyLeft);
+    EXPECT_EQ(s.KaiL2[1], "30");
+    ASSERT_EQ(focus(), f->EachKaiL1Combo);
+    key(36);
+    key(vbui::vbKeyLeft);
+    ASSERT_EQ(focus(), f->KaiText[1]);
+    EXPECT_EQ(f->KaiL1L2Label[1]->Caption(), "(L1=45d L2=30d)");
+
+    // The Up arrow in an editor stores both lengths and the height, then the floor above.
+    clickOn(f->EachKaiL2Combo);
+    f->EachKaiL2Combo->setEditText(QString());
+    type("32");
+    key(vbui::vbKeyUp);
+    EXPECT_EQ(s.KaiL2[1], "32");
+    EXPECT_EQ(s.KaiHeight[1], "3500");
+    ASSERT_EQ(focus(), f->KaiText[2]);
+    // The next floor starts from the lengths of the floor below.
+    EXPECT_EQ(f->EachKaiL1Combo->currentText(), "45");
+    EXPECT_EQ(f->EachKaiL2Combo->currentText(), "32");
+
+    // A double click takes the length as Enter does.
+    clickOn(f->EachKaiL1Combo);
+    f->EachKaiL1Combo->setEditText("20");
+    testsupport::doubleClick(f->EachKaiL1Combo->lineEdit(), QPoint(4, f->EachKaiL1Combo->height() / 2));
+    vbui::DoEvents();
+    EXPECT_EQ(s.KaiL1[2], "20");
+    EXPECT_EQ(focus(), f->EachKaiL2Combo);
+    type("\r");
+    EXPECT_EQ(s.KaiL2[2], "32");
+    EXPECT_EQ(focus(), f->KaiText[2]);
+}
+
+// On every storey row the calculator stands clear of the row's L1/L2 editors, and an empty
+// height box shows where the entry goes on the black section.
+TEST_F(SyokiByUser, TheCalculatorNeverCoversAStoreysLengthEditors)
+{
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    typeCounts(f, "2", "20", "3");
+    ASSERT_EQ(f->KaiCount, 25);
+    auto rectOf = [f](QWidget* w) { return QRect(w->mapTo(f, QPoint(0, 0)), w->size()); };
+    for (int i = 1; i <= 25; ++i) {
+        SCOPED_TRACE(i);
+        clickOn(f->KaiText[i]);
+        ASSERT_EQ(focus(), f->KaiText[i]);
+        ASSERT_FALSE(f->CalcPicture->isHidden());
+        const QRect calc = rectOf(f->CalcPicture);
+        const QRect table = rectOf(f->Picture1);
+        EXPECT_TRUE(table.contains(calc)) << "the calculator stays on the table";
+        for (QWidget* e : std::initializer_list<QWidget*>{f->EachKaiL1Combo, f->EachKaiL2Combo, f->KaiText[i]}) {
+            ASSERT_TRUE(e->isVisible());
+            EXPECT_FALSE(calc.intersects(rectOf(e)));
+        }
+        const QPalette pal = f->KaiText[i]->palette();
+        EXPECT_NE(pal.color(QPalette::Base), QColor(Qt::black)) << "an empty box is seen";
+    }
+}
+
+// Nor the level-step boxes and their labels, which climb up to the calculator's corner.
+TEST_F(SyokiByUser, TheCalculatorNeverCoversALevelStep)
+{
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    typeCounts(f, "0", "02", "0");
+    type("3500\r");
+    type("3000\r");
+    auto rectOf = [f](QWidget* w) { return QRect(w->mapTo(f, QPoint(0, 0)), w->size()); };
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(focus(), f->ClGlText[k]);
+        ASSERT_FALSE(f->CalcPicture->isHidden());
+        const QRect calc = rectOf(f->CalcPicture);
+        EXPECT_TRUE(rectOf(f->Picture1).contains(calc));
+        EXPECT_FALSE(calc.intersects(rectOf(f->ClGlText[k])));
+        EXPECT_FALSE(calc.intersects(rectOf(f->ClGlLabel[k])));
+        type("100\r");
+    }
+    EXPECT_EQ(focus(), f->SyokiEndCom);
+}
+
 TEST_F(SyokiByUser, FinishOfTheFirstPassSaysWhyWhenTheNextStepHasNoWindow)
 {
     SyokiSetFrm* f = open();
@@ -367,7 +471,14 @@ TEST_F(SyokiByUser, LevelStepsAreLabelledAskedForAndTheCalculatorLeavesWhenTheyA
     const QRect keys = f->CalcAskLabel->geometry();
     EXPECT_LE(keys.bottom(), f->CalcPicture->height()) << "inside the panel";
 
-    type("300\r");
+    // A level step typed full-width is its number; text that is no number is refused with a word.
+    testsupport::dialogs().answer(vbui::vbOK);
+    type(QStringLiteral("３千\r"));
+    EXPECT_EQ(testsupport::dialogs().last().text, "CL-GLは数字（mm）で入力して下さい。");
+    EXPECT_TRUE(s.KisoSyoki[1].isEmpty()) << "not 3";
+    ASSERT_EQ(focus(), f->ClGlText[1]);
+    f->ClGlText[1]->setText(QString());
+    type(QStringLiteral("３００\r"));
     EXPECT_EQ(s.KisoSyoki[1], "300");
     ASSERT_EQ(focus(), f->ClGlText[2]);
     EXPECT_TRUE(f->ClGlLabel[2]->isVisible());

@@ -36,7 +36,7 @@ TEST_F(TallyPrintFrame, PagesFollowTheRowsAndFiguresAreWhole)
     ASSERT_GT(perPage, 20);
     for (int rows : {0, 1, perPage, perPage + 1, 2 * perPage}) {
         tally::TallyPrintTable t;
-        t.title = "集計表";
+        t.frame.title = "集計表";
         t.header = {"層", "量"};
         for (int i = 0; i < rows; ++i)
             t.rows.push_back({QString::number(i), "1.00"});
@@ -47,7 +47,7 @@ TEST_F(TallyPrintFrame, PagesFollowTheRowsAndFiguresAreWhole)
     }
     // A figure of many digits in a table of many columns prints whole, in a smaller font.
     tally::TallyPrintTable wide;
-    wide.title = "広い表";
+    wide.frame.title = "広い表";
     for (int c = 0; c < 40; ++c)
         wide.header << QStringLiteral("D%1").arg(c);
     wide.rows.push_back(QStringList(40, "1234567890.12"));
@@ -177,6 +177,44 @@ TEST_F(TallyPrintWindow, EveryTallyPrintsItsFigures)
     f->ComPagePrin_Click(tally::TabFloorDia);
     ASSERT_EQ(pdfs().size(), 9);
     EXPECT_TRUE(pdfText(pdfs().last()).contains("鉄筋 層別径別 集計表"));
+}
+
+// A remark typed into a tab's box prints under that tab's tally, the structure comparison's too.
+TEST_F(TallyPrintWindow, ATypedRemarkPrintsUnderItsTally)
+{
+    SheetRow c;
+    c.C_MeiSyo = "C1";
+    c.C_ConcVol = vb::CCur(2.5);
+    c.C_HeimenKata = vb::CCur(3);
+    c.C_KyokumenKata = vb::CCur(4);
+    c.C_DeckKata = vb::CCur(5);
+    SheetRow s;
+    s.StGr_MeiSyo = "F1";
+    s.KisoSuteM2 = 10.5f;
+    writeSheet(COLM, 1, {c, bar("主筋", 25, 48), bar("HOOP SPR", 10, 30), bar("URB", 13, 20)});
+    writeSheet(KISO, 0, {s});
+    ASSERT_NE(openTally(), nullptr);
+    const struct {
+        int tab;
+        vbui::MultiLineTextBox* box;
+    } cases[] = {
+        {tally::TabCon, f->Con.InpText},       {tally::TabStFrm, f->StFrm.InpText},
+        {tally::TabBndFrm, f->BndFrm.InpText}, {tally::TabDplFrm, f->DplFrm.InpText},
+        {tally::TabTeknKg, f->TeknKg.InpText}, {tally::TabNormal, f->Normal.InpText},
+        {tally::TabSpiral, f->Spiral.InpText}, {tally::TabUrbon, f->Urbon.InpText},
+        {tally::TabSubBase, f->inpTextSG},     {tally::TabFloorDia, f->TeknKbetuSobetuInpText},
+        {tally::TabKozo, f->KozoBikoText},
+    };
+    for (const auto& k : cases) {
+        const QString typed = QStringLiteral("typed%1").arg(k.tab);
+        k.box->setFocus();
+        testsupport::typeText(k.box, typed);
+        printTab(k.tab);
+        bool printed = false;
+        for (const QString& t : page.texts())
+            printed = printed || t.contains(typed);
+        EXPECT_TRUE(printed) << k.tab;
+    }
 }
 
 // A premium rate changed by the keyboard on the by-element tab (柱 D10 from 4 to 6 %): every tab

@@ -524,3 +524,67 @@ TEST_F(TallyWindow, EveryTabShowsItsControlsWholeInsideTheStrip)
 }
 
 } // namespace
+
+namespace {
+
+// Many rows left out of the tally: the note shows the first of them whole and counts the others;
+// all of them stand under the pointer.
+TEST_F(TallyWindow, ALongNoteStandsWholeInItsBoxAndCountsTheRest)
+{
+    QVector<SheetRow> rows;
+    for (int i = 1; i <= 40; ++i)
+        rows << bar(QStringLiteral("帯筋 SPR %1").arg(i).toUtf8().constData(), 22, 10);
+    writeSheet(BEAM, 1, rows);
+    frmSyukeiHyo& f = open();
+    const QString note = f.SkippedLabel->Caption();
+    EXPECT_TRUE(f.SkippedLabel->CaptionFits(note)) << note.toStdString();
+    EXPECT_TRUE(note.contains("柱 1階 行5 SPR D19 D19")) << note.toStdString();
+    EXPECT_FALSE(note.contains("行40 帯筋 SPR 40")) << note.toStdString();
+    EXPECT_TRUE(note.contains("ほか")) << note.toStdString();
+    EXPECT_TRUE(f.SkippedLabel->toolTip().contains("行40 帯筋 SPR 40 D22")) << f.SkippedLabel->toolTip().toStdString();
+    EXPECT_TRUE(f.SkippedLabel->toolTip().contains("SPR D19 D19"));
+}
+
+// A rate cell reached by the mouse and changed: it alone shows as the current rate; the cell the
+// cursor stood on before goes white.
+TEST_F(TallyWindow, ARateCellClickedAndChangedIsTheOnlyCurrentOne)
+{
+    frmSyukeiHyo& f = open();
+    testsupport::clickThrough(&f, f.TabSyukei->mapTo(&f, f.TabSyukei->TabRect(tally::TabByElement).center()));
+    ASSERT_EQ(f.TabSyukei->Tab(), tally::TabByElement);
+    vbui::FlexGrid* g = f.MgridT4;
+    auto colour = [g](int r, int c) {
+        g->setRow(r);
+        g->setCol(c);
+        return g->CellBackColor();
+    };
+    const int cyan = colour(48, 2);
+    g->scrollTo(g->model()->index(43, 10));
+    testsupport::clickThrough(&f, g->viewport()->mapTo(&f, g->visualRect(g->model()->index(43, 10)).center()));
+    ASSERT_EQ(g->Row(), 43);
+    ASSERT_EQ(g->Col(), 10);
+    testsupport::pressKey(g, vbui::vbKeyReturn);
+    ASSERT_TRUE(f.RituText->isVisibleTo(&f));
+    testsupport::typeText(f.RituText, "6\r");
+    EXPECT_EQ(f.T.TknRitu[9][5], 6.0f);
+    EXPECT_EQ(colour(43, 10), cyan);
+    EXPECT_EQ(colour(48, 2), 0xFFFFFF);
+}
+
+} // namespace
+
+namespace {
+
+// A grand total of many digits stands whole in its box on every quantity tab, inside the strip.
+TEST_F(TallyWindow, WideGrandTotalsStandWhole)
+{
+    writeSheet(BEAM, 1, {conc(1234567.89, 7654321.5), bar("主筋", 41, 99999.5)});
+    frmSyukeiHyo& f = open();
+    for (const tally::KindTab* t : {&f.Con, &f.StFrm, &f.BndFrm, &f.DplFrm, &f.TeknKg}) {
+        EXPECT_TRUE(t->ALLkeiLabel->CaptionFits(t->ALLkeiLabel->Caption())) << t->ALLkeiLabel->Caption().toStdString();
+        EXPECT_LE(t->ALLkeiLabel->Left() + t->ALLkeiLabel->Width(), f.TabSyukei->Width() + 15);
+    }
+    EXPECT_TRUE(f.Con.ALLkeiLabel->Caption().startsWith("1234580.39"));
+}
+
+} // namespace

@@ -17,8 +17,6 @@ namespace calc {
 namespace {
 
 // First value of the third beam-list line and its eighth value, in the reader's item order.
-constexpr int kBemGroundTopItem = 29;
-constexpr int kBemDepthItem = 36;
 
 bool startsWithW(const QString& name)
 {
@@ -30,15 +28,13 @@ QString unsignedText(double v) { return PlainText(std::fabs(v)); }
 
 void readBeamList(BemListSet& set, int16_t floor)
 {
-    BemListArrays a;
-    a.ReDim(kBemListMarks);
-    int16_t n = 0;
-    BemList_Read(floor, n, a);
-    set.count = n;
-    for (int i = 1; i <= n; ++i) {
-        set.Name(i) = a.Items(i, 1);
-        set.GroundTop(i) = a.Items(i, kBemGroundTopItem);
-        set.Depth(i) = a.Items(i, kBemDepthItem);
+    const std::vector<BeamMarkRecord> marks = BemList_Read(floor).marks;
+    set.count = int16_t(marks.size());
+    for (int i = 1; i <= set.count; ++i) {
+        const BeamMarkRecord& m = marks[size_t(i - 1)];
+        set.Name(i) = m.MarkName;
+        set.GroundTop(i) = m.GLCL;
+        set.Depth(i) = m.Mheigt;
     }
     set.prepare();
 }

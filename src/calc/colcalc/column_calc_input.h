@@ -6,10 +6,10 @@
 #include "calc/colcalc/outline_boxes.h"
 #include "platform/core/vbarray.h"
 #include "shared/model/calcgeom/element_lines.h"
+#include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/foundation_files.h"
-#include "shared/model/jobfiles/job_readers_lists.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
 
@@ -29,7 +29,7 @@ constexpr int kColumnPartNumbers = 32;   // part numbers per column
 constexpr int kPartEdges = 16;           // edges per drawn part
 constexpr int kClmListMarks = 256;
 constexpr int kClmListLines = 32;        // corner groups and hoop segments per mark
-constexpr int kBemListMarks = 256;
+constexpr int kBemListMarks = qrt95::kBemListMaxMarks;
 constexpr int kAreaRegions = 256;
 constexpr int kAreaEdges = 128;
 constexpr int kFloorBeams = 999;

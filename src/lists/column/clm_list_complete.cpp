@@ -65,23 +65,20 @@ int ClmPrevFloor_Find(const ClmListModel& m, int k, bool barEntry)
     const ClmListMark& mk = m.mark(k);
     switch (mk.kind()) {
     case ClmKind::Ordinary:
-        for (int i = 1; i <= m.mae.size(); ++i)
-            if (m.mae(i).ClmName == mk.ClmName && m.mae(i).EnFlag == mk.EnFlag)
-                return i;
-        return 0;
+        return ListPrevFloor_Find(m.mae, mk, [](const ClmListMark& p, const ClmListMark& k) {
+            return p.ClmName == k.ClmName && p.EnFlag == k.EnFlag;
+        });
     case ClmKind::Wall:
-        for (int i = 1; i <= m.mae.size(); ++i) {
-            const ClmListMark& p = m.mae(i);
-            if (p.WcSKsu() != mk.WcSKsu() || p.HenSu() != mk.HenSu())
-                continue;
-            bool same = true;
-            for (int j = 1; j <= mk.WcSKsu() && same; ++j)
-                same = vb::Fix(double(p.sk(j).WcSKx) - mk.sk(j).WcSKx) == 0 &&
-                       vb::Fix(double(p.sk(j).WcSKy) - mk.sk(j).WcSKy) == 0;
-            if (same)
-                return i;
-        }
-        return 0;
+        // names are not compared: the same corner groups at the same places
+        return ListPrevFloor_Find(m.mae, mk, [](const ClmListMark& p, const ClmListMark& k) {
+            if (p.WcSKsu() != k.WcSKsu() || p.HenSu() != k.HenSu())
+                return false;
+            for (int j = 1; j <= k.WcSKsu(); ++j)
+                if (vb::Fix(double(p.sk(j).WcSKx) - k.sk(j).WcSKx) != 0 ||
+                    vb::Fix(double(p.sk(j).WcSKy) - k.sk(j).WcSKy) != 0)
+                    return false;
+            return true;
+        });
     case ClmKind::Other:
         break;
     }

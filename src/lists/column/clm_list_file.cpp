@@ -95,11 +95,10 @@ bool readsBack(const qrt95::ClmListRec& r)
 // The previous-floor copy keeps the main hoop values as leading numbers of the joined texts.
 void refreshPrevious(ClmListModel& m)
 {
-    m.mae.marks = m.marks.marks;
-    for (ClmListMark& k : m.mae.marks) {
+    ListPrevFloor_Keep(m.mae, m.marks.marks, [](ClmListMark& k) {
         k.HPkei = vb::NumText(qrt95::LeadNum(qrt95::ClmHoop_Join(k.HPkei, k.TopHPkei, k.BotHPkei)));
         k.HPkan = vb::NumText(qrt95::LeadNum(qrt95::ClmHoop_Join(k.HPkan, k.TopHPkan, k.BotHPkan)));
-    }
+    });
 }
 
 } // namespace

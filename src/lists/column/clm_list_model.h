@@ -4,6 +4,7 @@
 // was last saved, the copy of the floor saved last (the previous floor), the plan data
 // the marks come from, and the window's entry state. Marks, sub-records and floors are
 // numbered as in the files: marks and sub-records from 1, floors 0 to 26.
+#include "lists/common/list_marks.h"
 #include "shared/model/geom/linearc.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/column_list_file.h"
@@ -89,12 +90,7 @@ struct ClmListMark : ClmSection {
 bool ClmMark_SameListValues(const ClmListMark& a, const ClmListMark& b);
 
 // A list of marks numbered from 1.
-struct ClmMarkList {
-    std::vector<ClmListMark> marks;
-    int size() const { return int(marks.size()); }
-    ClmListMark& operator()(int i) { return marks.at(size_t(i - 1)); }
-    const ClmListMark& operator()(int i) const { return marks.at(size_t(i - 1)); }
-};
+using ClmMarkList = ListMarkList<ClmListMark>;
 
 // Completeness flags per floor (0 .. 26) and mark (0 .. 512): 0 incomplete, 2 complete.
 class ClmCompFlags {

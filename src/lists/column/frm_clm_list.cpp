@@ -34,7 +34,7 @@ vbui::Label* pickerLabel(QWidget* parent, const char* name, const char* caption)
 
 } // namespace
 
-FrmCLMlist::FrmCLMlist() : FloorListForm(kName, kStep), Sheet(std::make_unique<clm::ClmSheetBinding>(*this))
+FrmCLMlist::FrmCLMlist() : SectionListForm(kName, kStep), Sheet(std::make_unique<clm::ClmSheetBinding>(*this))
 {
     setCaption(kCaption);
     ComMaeListCopy = new vbui::CommandButton(Picture2, QStringLiteral("前階ﾃﾞｰﾀｺﾋﾟｰ"));

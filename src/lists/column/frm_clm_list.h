@@ -13,7 +13,7 @@
 // the controls below in Entry_Wire, called at the end of Form_Load.
 #include "lists/column/clm_list_model.h"
 #include "lists/common/list_colours.h"
-#include "lists/common/floor_list_form.h"
+#include "lists/common/section_list_form.h"
 
 #include <QStringList>
 #include <memory>
@@ -29,7 +29,7 @@ inline constexpr int kCardOlive = kListOlive;       // complete
 inline constexpr int kCardDarkBlue = kListDarkBlue; // incomplete
 inline const QString kHoopShapeMode = QStringLiteral("フープ筋形状指定");
 
-class FrmCLMlist : public FloorListForm {
+class FrmCLMlist : public SectionListForm {
 public:
     static inline const QString kName = QStringLiteral("FrmCLMlist");
     static inline const QString kCaption = QStringLiteral("柱リスト");
@@ -129,10 +129,8 @@ protected:
     void ListPage_Show() override { ClmPage_ShowAll(); }
     void ListPage_Print(vbui::Surface& printer) override;
     bool ListFile_Write() override;
-    int ListResumeFloor() const override { return M.st.CurKai; }
     int& ListFloor() override { return M.st.CurKai; }
     int& ListFromFloor() override { return M.st.FromKai; }
-    int ListTopFloor() const override;
     void ListFloor_Leave() override;
     void ListFloor_Open() override;
     QString ListFloors_Incomplete() override;

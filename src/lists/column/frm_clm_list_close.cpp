@@ -39,17 +39,10 @@ void FrmCLMlist::ComListClose_Click()
     qrt95::Page_Buttons_Set(*this, kClmCardsPerPage, int16_t(M.ClmSu()), int16_t(k));
 
     mnuWClayOut->setEnabled(true);
-    mnuToJyokai->setEnabled(true);
-    mnuToKakai->setEnabled(true);
+    FloorMenus_Set();
+    // on floor 1 the way back to the start stays closed until the floor is opened again
     if (st.CurKai == 1)
         mnuToKakai->setEnabled(false);
-    if (st.CurKai == qrt95::jobSettings().KaiSu + 1) {
-        mnuToJyokai->setCaption(QStringLiteral("次処理へ"));
-        mnuToKakai->setCaption(QStringLiteral("下階へ"));
-    } else if (st.CurKai > 1) {
-        mnuToJyokai->setCaption(QStringLiteral("上階へ"));
-        mnuToKakai->setCaption(QStringLiteral("下階へ"));
-    }
     mnufile->setEnabled(true);
     qrt95::setShown(*ComHelpBotn, false);
     st.ItemName.clear();

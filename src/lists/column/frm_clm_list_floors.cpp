@@ -17,8 +17,6 @@ namespace {
 const QString kCardPrompt = QStringLiteral(" リスト入力する柱の中央付近をクリックして下さい ");
 const QString kNoMarksPrompt = QStringLiteral(" この階には柱がありません ");
 
-int topFloor() { return qrt95::jobSettings().KaiSu + 1; }
-
 } // namespace
 
 bool FrmCLMlist::barEntry() const
@@ -90,12 +88,8 @@ void FrmCLMlist::Floor_Activate()
     FloorMenus_Set();
 
     if (M.ClmSu() == 0 || !barEntry()) {
-        if (st.CurKai > st.FromKai) {
-            // passed on upward: the floor is written as it stands
-            ListPrompt_Show(QString(), kPromptGrey);
-            mnuToJyokai_Click();
+        if (ListFloor_PassUpward())
             return;
-        }
         ListPrompt_Show(M.ClmSu() == 0 ? kNoMarksPrompt : kCardPrompt, kPromptGrey);
         return;
     }
@@ -113,11 +107,6 @@ void FrmCLMlist::Floor_Activate()
     ClmPage_ShowAll();
     if (!copying)
         Prompt_Idle();
-}
-
-int FrmCLMlist::ListTopFloor() const
-{
-    return topFloor();
 }
 
 void FrmCLMlist::ListFloor_Leave()

@@ -41,6 +41,12 @@ CardListForm::CardListForm(const QString& name, qrt95::WorkStep step, const List
         Cells.push_back(l);
     }
     CalcPicture->onMouseDown = [this](int b, int sh, double x, double y) { CalcPicture_MouseDown(b, sh, x, y); };
+    if (member().perFloor) {
+        ComMaeListCopy = new vbui::CommandButton(Picture2, QStringLiteral("前階ﾃﾞｰﾀｺﾋﾟｰ"));
+        ComMaeListCopy->setName(QStringLiteral("ComMaeListCopy"));
+        ComMaeListCopy->onClick = [this] { ComMaeListCopy_Click(); };
+        qrt95::setShown(*ComMaeListCopy, false);
+    }
     Picture2->onDragDrop = [this](vbui::Control* src, double x, double y) { Picture2_DragDrop(src, x, y); };
 }
 
@@ -64,9 +70,24 @@ void CardListForm::Form_Load()
 void CardListForm::Form_Activate()
 {
     qrt95::setCurForm(this);
+    if (member().perFloor) {
+        ListFloor_Resume();
+        ListFloor_Open();
+        return;
+    }
     ListPrompt_Show(qrt95::kBusyText, kPromptOrange);
     int resumeFloor = 0;
     qrt95::takeResume(resumeFloor);   // the list always opens on page 1
+    if (!pageOpen()) {
+        ListEnd_Click();
+        return;
+    }
+    ListPrompt_Show(kCardListPrompt, kPromptOrange);
+}
+
+// Gathers the marks (of the floor shown, per floor) and shows index page 1; false when there are none.
+bool CardListForm::pageOpen()
+{
     Picture1->Cls();
     const Gathered g = List_Gather();
     GatherNote = g.floorsNote;
@@ -75,8 +96,9 @@ void CardListForm::Form_Activate()
     if (!g.leftOutText.isEmpty())
         vbui::MsgBox(g.leftOutText, vbui::vbExclamation, member().caption);
     if (g.count == 0) {
-        ListEnd_Click();
-        return;
+        for (vbui::CommandButton* b : {ComPrint, ComMaePage, ComNextPage})
+            qrt95::setShown(*b, false);
+        return false;
     }
     ListScale = g.scale;
     qrt95::PlanViewState& v = qrt95::planView();
@@ -94,7 +116,36 @@ void CardListForm::Form_Activate()
     // the floors note under the page frame
     WCLabel->setLeft(0);
     WCLabel->setTop(-2 * s);
-    ListPrompt_Show(kCardListPrompt, kPromptOrange);
+    return true;
+}
+
+// The floor activation of a list per floor: the floor gathered and its first page shown; a floor
+// without marks reached going up is passed on upward, its file written as it stands.
+void CardListForm::ListFloor_Open()
+{
+    ItemName.clear();
+    OpenMark = 0;
+    const bool copying = ListCopyPending();
+    WorkMidasiLAbel->setCaption(List_FloorHeading());
+    if (!copying)
+        ListPrompt_Show(qrt95::kBusyText, kPromptRed);
+    const bool any = pageOpen();
+    FloorMenus_Set();
+    if (!any) {
+        if (ListFloor_PassUpward())
+            return;
+        if (!copying)
+            ListPrompt_Show(List_EmptyFloorPrompt(), kPromptGrey);
+        return;
+    }
+    if (!copying)
+        ListPrompt_Show(kCardListPrompt, kPromptGrey);
+}
+
+void CardListForm::ListFloor_Leave()
+{
+    for (int k = 1; k <= List_Count() && k <= List_Capacity(); ++k)
+        List_MarkComplete(k);
 }
 
 ListCardPage CardListForm::page() const
@@ -153,11 +204,7 @@ void CardListForm::ListPage_Print(vbui::Surface& printer)
 
 bool CardListForm::ListFile_Write()
 {
-    const QString message = List_Write();
-    if (message.isEmpty())
-        return true;
-    vbui::MsgBox(message, vbui::vbExclamation, member().caption);
-    return false;
+    return ListWrite_Reported(List_Write());
 }
 
 void CardListForm::Picture1_MouseDown(int, int, double x, double y)
@@ -171,6 +218,10 @@ void CardListForm::Picture1_MouseDown(int, int, double x, double y)
     if (hit == 0)
         return;   // an empty slot opens and copies nothing
     if (ListCopyPending() && CopyToMark > 0) {
+        if (member().perFloor && CopyToFloor != ListFloor()) {
+            copyFromFloor(hit);
+            return;
+        }
         for (int n = List_FirstField(); n <= List_LastField(); ++n)
             List_Value(CopyToMark, n) = List_Value(hit, n);
         PageNo = CopyToPage;
@@ -184,6 +235,31 @@ void CardListForm::Picture1_MouseDown(int, int, double x, double y)
         for (size_t i = 0; i < cells_.size(); ++i)
             if (&cells_[i] == first)
                 Cell_Click(int(i));
+}
+
+// A copy whose source lies on another floor: the source's values are kept, the floor shown is
+// written and left for the floor of the copy, whose mark takes them and opens.
+void CardListForm::copyFromFloor(int source)
+{
+    std::vector<QString> values;
+    for (int n = List_FirstField(); n <= List_LastField(); ++n)
+        values.push_back(List_Value(source, n));
+    ListFloor_Leave();
+    if (!ListFile_Write())
+        return;
+    ListFromFloor() = ListFloor();
+    ListFloor() = CopyToFloor;
+    ListFloor_Open();
+    const int target = CopyToMark;
+    CopyToMark = 0;
+    if (target > List_Count()) {   // the floor changed under the copy: nothing to copy into
+        ListPrompt_Show(kCardListPrompt, List_BackPromptColour());
+        return;
+    }
+    for (int n = List_FirstField(); n <= List_LastField(); ++n)
+        List_Value(target, n) = values[size_t(n - List_FirstField())];
+    PageNo = CopyToPage;
+    sheetOpen(target);
 }
 
 QString CardListForm::cellCaption(int index) const
@@ -216,7 +292,7 @@ void CardListForm::cellsShow()
 
 // The detail sheet of the mark: frame, title, figure and cells (DetailSheet_Open, SheetFrame_Draw,
 // DetailSheet_Draw; the strip list's CftSheet_Open, CftSheetFrame_Draw, CftSheet_Draw).
-void CardListForm::sheetOpen(int mark)
+void CardListForm::sheetOpen(int mark, bool opening)
 {
     OpenMark = mark;
     List_MarkComplete(mark);   // the flags the figures are coloured by
@@ -236,8 +312,30 @@ void CardListForm::sheetOpen(int mark)
     qrt95::setShown(*ComListClose, true);
     qrt95::setShown(*ComListCopy, true);
     qrt95::setShown(*ComHelpBotn, !List_HelpLines(QString()).isEmpty());
+    if (ComMaeListCopy && opening) {
+        // at the lower right of the sheet, offered once an opening when the mark stands on the
+        // floor written last
+        PrevFloorMark = List_PrevFloorFind(mark);
+        ComMaeListCopy->setFontSize(fit(6));
+        ComMaeListCopy->setHeight(kSheetH / 20);
+        ComMaeListCopy->setWidth(kSheetW / 7);
+        ComMaeListCopy->setLeft(kSheetW - ComMaeListCopy->Width() - 1);
+        ComMaeListCopy->setTop(ComMaeListCopy->Height() + 1);
+        qrt95::setShown(*ComMaeListCopy, PrevFloorMark > 0);
+    }
     ItemName.clear();
     ListPrompt_Show(kListIdleSheetPrompt, kPromptOrange);
+}
+
+void CardListForm::ComMaeListCopy_Click()
+{
+    if (ListBusy() || OpenMark < 1 || PrevFloorMark < 1)
+        return;
+    qrt95::setShown(*CalcPicture, false);
+    List_PrevFloorCopy(OpenMark, PrevFloorMark);
+    PrevFloorMark = 0;
+    qrt95::setShown(*ComMaeListCopy, false);
+    sheetOpen(OpenMark, false);
 }
 
 void CardListForm::Cell_Click(int index)
@@ -308,7 +406,7 @@ void CardListForm::CalcEnter()
     case ListCommitKind::Accepted: break;
     }
     qrt95::setShown(*CalcPicture, false);
-    sheetOpen(OpenMark);   // the figure and the cells drawn again with the new value
+    sheetOpen(OpenMark, false);   // the figure and the cells drawn again with the new value
     for (vbui::Label* l : Cells)
         if (r.hiddenLabels.contains(l->Name()))
             qrt95::setShown(*l, false);
@@ -334,6 +432,8 @@ void CardListForm::sheetClose()
         qrt95::setShown(*l, false);
     qrt95::setShown(*Picture2, false);
     qrt95::setShown(*ComHelpBotn, false);
+    if (ComMaeListCopy)
+        qrt95::setShown(*ComMaeListCopy, false);
     ListPage_Show();
     ListPrompt_Show(kCardListPrompt, List_BackPromptColour());
 }
@@ -344,6 +444,7 @@ void CardListForm::ComListCopy_Click()
         return;
     CopyToMark = OpenMark;
     CopyToPage = PageNo;
+    CopyToFloor = member().perFloor ? ListFloor() : 0;
     const bool help = ComHelpBotn->Visible();   // the help stays while the copy is pending
     sheetClose();
     qrt95::setShown(*ComHelpBotn, help);
@@ -355,7 +456,8 @@ void CardListForm::ListEnd_Click()
     // the gathering's busy prompt stands: nothing is written and the window stays
     if (List_Count() > 0 && ListBusy())
         return;
-    ListStep_End(List_Complete());
+    const int first = List_FirstIncomplete();
+    ListStep_End(first == 0, first > 0 ? List_MarkPlace(first) : QString());
 }
 
 void CardListForm::ComHelpBotn_Click()

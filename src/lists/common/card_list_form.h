@@ -1,8 +1,15 @@
 #pragma once
-// The card lists of the family (the isolated and strip footing lists): one list for the job,
-// gathered when the window opens, shown as cards on pages; a card opens the mark's sheet with one
-// cell label a value and the calculator; a copy takes another card's values. The member gives its
-// gathering, its cells and commit, its completeness, its figure and its list file.
+// The card lists of the family: marks shown as cards on pages; a card opens the mark's sheet with
+// one cell label a value and the calculator; a copy takes another card's values. The member gives
+// its gathering, its cells and commit, its completeness, its figure and its list file.
+//
+// Per job (the isolated and strip footing lists): one list for the job, gathered when the window
+// opens; the member's end menu calls ListEnd_Click. Per floor (ListMember::perFloor): the floor
+// menus of SectionListForm (the member adds them with FloorMenus_Add after its own menus); each
+// floor is gathered when it opens (List_Gather reads ListFloor()), a floor without marks reached
+// going up is passed on upward, the floor's list file is written before it is left, a copy may take
+// a card of another floor, and a sheet offers the previous-floor copy when the member finds the
+// mark on the floor written last (List_PrevFloorFind).
 #include "lists/common/list_card_page.h"
 #include "lists/common/list_cells.h"
 #include "lists/common/list_entry.h"
@@ -22,7 +29,9 @@ public:
     QString ItemName;                   // item of the open cell, "" none
     int OpenMark = 0;
     int PageNo = 1;
-    int CopyToMark = 0, CopyToPage = 0;
+    int CopyToMark = 0, CopyToPage = 0, CopyToFloor = 0;
+    int PrevFloorMark = 0;              // the open mark's entry on the floor written last, 0 none
+    vbui::CommandButton* ComMaeListCopy = nullptr;   // "前階ﾃﾞｰﾀｺﾋﾟｰ" on the sheet (per floor)
     double CalcGrabX = 0, CalcGrabY = 0;   // where the calculator was grabbed, in the sheet's units
     float ListScale = 0;
     QString GatherNote;                 // floors gathered, shown on the index page
@@ -38,6 +47,9 @@ public:
     void CalcDspCombo_Click() override;
     void ComListClose_Click() override;
     void ComListCopy_Click() override;
+    // The previous-floor copy: the open mark takes the values of its entry on the floor written
+    // last (List_PrevFloorCopy) and its sheet is drawn again.
+    void ComMaeListCopy_Click();
     void mnuFileStop_Click() override;
     // The help of the open sheet: the member's lines for the open cell, one blank line between two.
     void ComHelpBotn_Click() override;
@@ -67,8 +79,10 @@ protected:
     virtual QString& List_Value(int mark, int field) = 0;
     // Recomputes the mark's flags; true when it is complete.
     virtual bool List_MarkComplete(int mark) = 0;
-    // The list end's own test.
-    virtual bool List_Complete() = 0;
+    // The list end's own test: the first incomplete mark, 0 when the list is complete.
+    virtual int List_FirstIncomplete() = 0;
+    // Where a mark stands, as the incomplete-list warning names it ("1階 F1").
+    virtual QString List_MarkPlace(int mark) const { return List_CardTitle(mark); }
     virtual ListCommitResult List_Commit(const QString& itemName, QString& entry, int mark) = 0;
     // Draws the mark's figure in a box of the surface (screen or printer; colour 0 on paper), on
     // a card or on the sheet.
@@ -93,18 +107,30 @@ protected:
     // The first and last value field of a mark (the values a copy takes).
     virtual int List_FirstField() const = 0;
     virtual int List_LastField() const = 0;
+    // Per floor: the heading of the floor shown ("2階梁リスト入力 "), the prompt of a floor without
+    // marks, the mark's entry on the floor written last (1-based, 0 none) and its copy.
+    virtual QString List_FloorHeading() const { return QString(); }
+    virtual QString List_EmptyFloorPrompt() const { return kCardListPrompt; }
+    virtual int List_PrevFloorFind(int mark) { (void)mark; return 0; }
+    virtual void List_PrevFloorCopy(int mark, int prevIndex) { (void)mark, (void)prevIndex; }
 
     int& ListCurPage() override { return PageNo; }
     void ListPage_Show() override;
     void ListPage_Print(vbui::Surface& printer) override;
     bool ListFile_Write() override;
+    // Per floor: the floor's marks judged before it is left; the floor ListFloor() gathered and shown.
+    void ListFloor_Leave() override;
+    void ListFloor_Open() override;
 
 private:
     ListEntryCell Entry_OpenCell() const override { return {ItemName, 0}; }
     void Entry_Commit() override { CalcEnter(); }
     void Entry_Next(const ListEntryCell& saved) override;
     void pageDraw(vbui::Surface& s, const ListPageLook& look);
-    void sheetOpen(int mark);
+    bool pageOpen();
+    void copyFromFloor(int source);
+    // The mark's sheet drawn; `opening` from the page (not a redraw after an entry).
+    void sheetOpen(int mark, bool opening = true);
     void sheetClose();
     void cellsShow();
     const ListCellTable& cells_;

@@ -19,7 +19,11 @@ enum class ListPen { Outline, Ground, FloorLevel, Dimension, Bar, DottedBar, Cen
 struct ListFigLine {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     ListPen pen = ListPen::Outline;
-    int paper = -1;   // its colour on paper (&HBBGGRR); -1: black, red for a centre line
+    int paper = -1;    // its colour on paper (&HBBGGRR); -1: black, red for a centre line
+    int colour = -1;   // a colour of its own, before the pen's; -1: the pen's
+    int style = -1;    // a line style of its own (2 dotted); -1: the pen's
+    bool xorPen = false;   // exclusive-or on screen: drawn twice it is gone again
+    int width = 1;         // on paper, times the printer pen
 };
 // A text at y: its left edge at x (align 0), centred on x (1) or its right edge at x (2); standing
 // on y, centred on it, or hanging from it row text heights lower. The texts of a size chain stand a
@@ -33,13 +37,58 @@ struct ListFigText {
     VAlign valign = Stand;
     int row = 0;
     bool chain = false;
+    int colour = -1;    // a colour of its own; -1: the figure's
+    double size = 0;    // a font size of its own; 0: the surface's
+    QString font = {};  // a font of its own; "": the surface's
 };
+// An arc about (cx, cy) of radius r from start through the signed sweep, in degrees anticlockwise;
+// from 0 through 360 the whole circle.
+struct ListFigArc {
+    double cx = 0, cy = 0, r = 0, start = 0, sweep = 360;
+    ListPen pen = ListPen::Outline;
+    int colour = -1, style = -1;
+};
+// A closed polygon filled in its colour on screen; on paper hatched with horizontal lines hatch
+// apart, or left out when hatch is 0.
+struct ListFigFill {
+    std::vector<QPointF> points;
+    int colour = 0;
+    double hatch = 0;
+};
+// A dimension: the line from a to b running on by overrun past both ends, its extension lines and
+// its text.
+struct ListFigDim {
+    QPointF a, b;
+    double overrun = 0;
+    std::vector<ListFigLine> ext;
+    ListFigText text;
+    ListPen pen = ListPen::Dimension;
+    int colour = -1;
+};
+// A break mark across a member from x1 to x2 at y: two lines gap above and below y, each with a
+// zigzag about xc (out 2·gap, up 2·gap, down 4·gap); on screen the band between them is painted
+// in band first (-1: not painted), hiding what it covers.
+struct ListFigBreak {
+    double x1 = 0, x2 = 0, xc = 0, y = 0, gap = 25;
+    int colour = -1;
+    int band = -1;
+};
+// Drawn in this order: fills, lines, arcs, circles, dimensions, break marks, texts.
 struct ListFigure {
     std::vector<ListFigLine> lines;
     std::vector<QPointF> circles;   // bars crossing the section
     std::vector<ListFigText> texts;
     int paperCircles = 0;   // the circles' colour on paper
+    std::vector<ListFigArc> arcs;
+    std::vector<ListFigFill> fills;
+    std::vector<ListFigDim> dims;
+    std::vector<ListFigBreak> breaks;
 };
+
+// The lines a break mark is drawn of: the upper line's five, then the lower line's.
+std::vector<ListFigLine> ListFigBreak_Lines(const ListFigBreak& b);
+// The horizontal hatch strokes inside a closed polygon, step apart upward from its lowest point.
+std::vector<ListFigLine> ListFigFill_Hatch(const ListFigFill& f);
 
 // A figure's colour: black on paper (colour 0); olive on the sheet and for a complete group; dark
 // blue for an incomplete group on the index page.

@@ -41,4 +41,17 @@ bool ListNumber_ReadsBack(float value)
     }
 }
 
+QString ListWrite_Message(const ListWriteResult& r, const QString& list, const QString& file)
+{
+    switch (r.status) {
+    case ListWriteStatus::Written:
+        return {};
+    case ListWriteStatus::Unreadable:
+        return QStringLiteral("%1 %2 に保存できない文字があります。前の%1はそのままです。").arg(list, r.markName);
+    case ListWriteStatus::Failed:
+        break;
+    }
+    return QStringLiteral("%1（%2）を保存できませんでした。前の%1はそのままです。").arg(list, file);
+}
+
 } // namespace lists

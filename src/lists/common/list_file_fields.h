@@ -3,6 +3,7 @@
 // Input # in Windows-31J: the writers of the list windows check every value first and
 // leave the previous file alone when one would not come back as it is.
 #include <QString>
+#include <vector>
 
 namespace lists {
 
@@ -37,5 +38,37 @@ struct ListWriteResult {
     int errorNumber = 0;  // Failed: the error number, 0 none
     bool ok() const { return status == ListWriteStatus::Written; }
 };
+
+// The writer of a list file of mark texts (a job-wide list whose record is ListMarkTexts): every
+// text of every mark checked first (the first mark holding one that would not read back is named
+// and nothing is written); more marks than `capacity`, or a file that `write` could not replace,
+// fail. The file is replaced whole or not at all.
+template <class Rec, class Mark, class Name>
+ListWriteResult ListMarks_Write(const std::vector<Mark>& marks, int capacity, Name name,
+                                bool (*write)(const std::vector<Rec>&))
+{
+    ListWriteResult r;
+    std::vector<Rec> recs;
+    recs.reserve(marks.size());
+    for (const Mark& m : marks) {
+        const Rec& rec = m;
+        ListReadBack c;
+        for (const QString& t : rec.Items)
+            c.text(t);
+        if (!c.ok()) {
+            r.status = ListWriteStatus::Unreadable;
+            r.markName = name(m);
+            return r;
+        }
+        recs.push_back(rec);
+    }
+    if (int(recs.size()) > capacity || !write(recs))
+        r.status = ListWriteStatus::Failed;
+    return r;
+}
+
+// The message of such a writer's result, "" when written: `list` names the list ("基礎リスト")
+// and `file` its file ("DKSlist.d8e").
+QString ListWrite_Message(const ListWriteResult& r, const QString& list, const QString& file);
 
 } // namespace lists

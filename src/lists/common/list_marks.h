@@ -81,4 +81,32 @@ void ListMarks_TakeStored(std::vector<Mark>& marks, const std::vector<Stored>& s
 // The message naming what a capacity left out: `what` (as "基礎") and the names; "" when none.
 QString ListMarks_LeftOutText(const QString& what, int capacity, const QStringList& leftOut);
 
+// The marks of a list kept per floor, numbered from 1 as the lists count them.
+template <class Mark> struct ListMarkList {
+    std::vector<Mark> marks;
+    int size() const { return int(marks.size()); }
+    Mark& operator()(int i) { return marks.at(size_t(i - 1)); }
+    const Mark& operator()(int i) const { return marks.at(size_t(i - 1)); }
+};
+
+// The previous-floor copy of a list kept per floor: the marks of the floor written last, kept as
+// they were written (keep(mark) adjusts each to what its file holds) ...
+template <class Mark, class Keep>
+void ListPrevFloor_Keep(ListMarkList<Mark>& prev, const std::vector<Mark>& written, Keep keep)
+{
+    prev.marks = written;
+    for (Mark& m : prev.marks)
+        keep(m);
+}
+
+// ... and the entry of a mark of the floor shown on it: the first that is the same
+// (same(previous, mark)); 0 none.
+template <class Mark, class Same> int ListPrevFloor_Find(const ListMarkList<Mark>& prev, const Mark& mark, Same same)
+{
+    for (int i = 1; i <= prev.size(); ++i)
+        if (same(prev(i), mark))
+            return i;
+    return 0;
+}
+
 } // namespace lists

@@ -41,11 +41,12 @@ const std::array<ListMember, 8>& members()
 
 } // namespace
 
-const ListMember& listMember(int step)
+const ListMember& listMember(qrt95::WorkStep step)
 {
-    if (step < kFirstListStep || step > kLastListStep)
+    const int code = qrt95::stepCode(step);
+    if (code < qrt95::stepCode(kFirstListStep) || code > qrt95::stepCode(kLastListStep))
         throw vb::Error(vb::ErrInvalidCall);
-    return members()[size_t(step - kFirstListStep)];
+    return members()[size_t(code - qrt95::stepCode(kFirstListStep))];
 }
 
 QString ListIncomplete_Text(const ListMember& m, const QString& firstIncomplete)
@@ -54,32 +55,6 @@ QString ListIncomplete_Text(const ListMember& m, const QString& firstIncomplete)
     if (!firstIncomplete.isEmpty())
         text += QStringLiteral("\r\r未完了の符号：") + firstIncomplete;
     return text;
-}
-
-ListEndRoute ListEnd_Complete(int step, int entryWork, int progress)
-{
-    using qrt95::progressReached;
-    using qrt95::stepCode;
-    ListEndRoute r;
-    if (entryWork == 0) {
-        r.progress = qrt95::stepProgress(qrt95::workStepOf(step));
-        r.writeTitle = true;
-        r.nextStep = stepCode(qrt95::firstPassNext(qrt95::workStepOf(step)));
-        return r;
-    }
-    // Re-edit chains that pass on to a later list.
-    if (step == W::FootingList && (entryWork == W::ColumnPlan || entryWork == W::FoundationPlan) &&
-        progressReached(progress, W::StripFootingList))
-        r.nextStep = stepCode(W::StripFootingList);
-    else if (step == W::StripFootingList && entryWork == W::ColumnPlan && progressReached(progress, W::ColumnList))
-        r.nextStep = stepCode(W::ColumnList);
-    else if (step == W::StripFootingList && entryWork == W::FoundationPlan && progressReached(progress, W::SlabList))
-        r.nextStep = stepCode(W::SlabList);
-    else if (step == W::WallList && entryWork == W::WallPlan && progressReached(progress, W::OpeningList)) {
-        r.nextStep = stepCode(W::OpeningList);
-        r.writeTitle = true;
-    }
-    return r;
 }
 
 } // namespace lists

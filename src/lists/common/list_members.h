@@ -17,26 +17,20 @@ struct ListMember {
     QString warnTitle;
 };
 
-inline constexpr int kFirstListStep = qrt95::stepCode(qrt95::WorkStep::FootingList);
-inline constexpr int kLastListStep = qrt95::stepCode(qrt95::WorkStep::OpeningList);
+inline constexpr qrt95::WorkStep kFirstListStep = qrt95::WorkStep::FootingList;
+inline constexpr qrt95::WorkStep kLastListStep = qrt95::WorkStep::OpeningList;
 
 // The member of a list step; vb::Error 5 for any other.
-const ListMember& listMember(int step);
-inline const ListMember& listMember(qrt95::WorkStep step) { return listMember(qrt95::stepCode(step)); }
+const ListMember& listMember(qrt95::WorkStep step);
 
 // The warning of an incomplete list: its first line, a carriage return and the return note; then,
 // when given, the first incomplete entry ("未完了の符号：2階 C3").
 QString ListIncomplete_Text(const ListMember& member, const QString& firstIncomplete = QString());
 
-// Where a complete list goes when its step ends.
-struct ListEndRoute {
-    int progress = -1;     // new progress (first pass), -1 unchanged
-    bool writeTitle = false;
-    int nextStep = 0;      // window of this step next, 0 the start window
-};
-ListEndRoute ListEnd_Complete(int step, int entryWork, int progress);
+// Where a complete list goes when its step ends is the work-step table's (qrt95::stepEndRoute):
+// its first-pass successor and the re-edit passes of the lists.
 
 // The progress an incomplete list confirmed with OK leaves: the step before the list's own.
-inline int ListEnd_IncompleteProgress(int step) { return qrt95::stepProgress(qrt95::workStepOf(step)) - 1; }
+inline int16_t ListEnd_IncompleteProgress(qrt95::WorkStep step) { return int16_t(qrt95::stepProgress(step) - 1); }
 
 } // namespace lists

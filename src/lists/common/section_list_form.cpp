@@ -1,10 +1,8 @@
 #include "lists/common/section_list_form.h"
 
-#include "platform/core/vb_error.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/printer.h"
-#include "shared/model/jobfiles/job_title.h"
 #include "shared/model/jobfiles/resume_marker.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/plan_view_state.h"
@@ -14,23 +12,6 @@
 #include "shared/ui/nav/step_handover.h"
 
 namespace lists {
-
-namespace {
-
-bool writeTitle(int16_t progress, const QString& caption)
-{
-    qrt95::JobContext& c = qrt95::jobContext();
-    try {
-        qrt95::Tytle_Write(c.KojiMei, c.SekiDay, progress, qrt95::planView().ZuScale);
-    } catch (const vb::Error& e) {
-        vbui::MsgBox(QStringLiteral("工事ファイル「tytle.d8e」を書き込めませんでした。\r") + e.text, vbui::vbExclamation,
-                     caption);
-        return false;
-    }
-    return true;
-}
-
-} // namespace
 
 SectionListForm::SectionListForm(const QString& name, qrt95::WorkStep step) : qrt95::ListForm_Shell(name), member_(listMember(step))
 {
@@ -148,25 +129,26 @@ bool SectionListForm::ListWrite_Reported(const QString& message)
 void SectionListForm::ListStep_End(bool complete, const QString& firstIncomplete)
 {
     qrt95::JobContext& c = qrt95::jobContext();
+    const float scale = qrt95::planView().ZuScale;
     if (!complete) {
         if (vbui::MsgBox(ListIncomplete_Text(member_, firstIncomplete), vbui::vbOKCancel | vbui::vbExclamation,
                          member_.warnTitle) != vbui::vbOK)
             return;
         if (!ListFile_Write())
             return;
-        c.SinkouStep = int16_t(ListEnd_IncompleteProgress(qrt95::stepCode(member_.step)));
-        writeTitle(c.SinkouStep, member_.caption);
+        c.SinkouStep = ListEnd_IncompleteProgress(member_.step);
+        qrt95::titleFile_Rewrite(member_.caption, scale);
         qrt95::returnToStartWindow(this);
         return;
     }
     if (!ListFile_Write())
         return;
-    const ListEndRoute r = ListEnd_Complete(qrt95::stepCode(member_.step), c.EntryWork, c.SinkouStep);
+    const qrt95::StepEndRoute r = qrt95::stepEndRoute(member_.step, c.EntryWork, c.SinkouStep);
     if (r.progress >= 0)
-        c.SinkouStep = int16_t(r.progress);
-    if (r.writeTitle)
-        writeTitle(c.SinkouStep, member_.caption);
-    if (r.nextStep == 0 || !qrt95::handOverToStep(r.nextStep, this))
+        c.SinkouStep = r.progress;
+    if (r.writesTitle)
+        qrt95::titleFile_Rewrite(member_.caption, scale);
+    if (r.next == qrt95::WorkStep::None || !qrt95::handOverToStep(r.next, this))
         qrt95::returnToStartWindow(this);
 }
 

@@ -3,11 +3,20 @@
 // sheet, the print button, the suspend menu, the prompt line in the list windows' way,
 // paging, page print, suspend with its resume code, and the end of the step (complete, or
 // incomplete after the warning). A member supplies its page drawing, its printer twin,
-// its list writer and the floor and number of its resume code.
+// its list writer and the number of its resume code.
+//
+// A list kept per floor (ListMember::perFloor) also has the floor menus (上階へ / 次処理へ,
+// 下階へ / ﾒﾆｭｰ画面へ) on the floor stepping of the plan windows (qrt95::FloorSteps): the floor of a
+// resume code, the captions, the moves (refused while busy, with the sheet open, or past the end
+// floors while a copy waits; the floor's list file written before it is left; the top floor ends
+// the step, floor 1 returns to the start window). Its resume code carries the floor. The member
+// gives its floor, what it does before leaving a floor, how it opens one, and the first incomplete
+// entry of the whole list.
 #include "lists/common/list_cells.h"
 #include "lists/common/list_members.h"
 #include "platform/ui/menu.h"
 #include "shared/ui/forms/form_shell.h"
+#include "shared/ui/nav/floor_steps.h"
 
 namespace vbui {
 class Surface;
@@ -28,6 +37,8 @@ public:
     vbui::CommandButton* ComPrint = nullptr;   // "この㌻印刷" on the index page
     vbui::MenuItem* mnufile = nullptr;         // "基本作業"
     vbui::MenuItem* mnuFileStop = nullptr;     // "中      断"
+    vbui::MenuItem* mnuToJyokai = nullptr;     // per floor: "上階へ"; "次処理へ" on the top floor
+    vbui::MenuItem* mnuToKakai = nullptr;      // per floor: "下階へ"; "ﾒﾆｭｰ画面へ" on floor 1
 
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
@@ -53,6 +64,12 @@ public:
     // before and returns to the start.
     void ListStep_End(bool complete, const QString& firstIncomplete = QString());
 
+    // ---- per floor ----
+    void mnuToKakai_Click();
+    void mnuToJyokai_Click();
+    // The floor menus' captions for the floor shown, both enabled.
+    void FloorMenus_Set();
+
 protected:
     // Page shown, 1-based.
     virtual int& ListCurPage() = 0;
@@ -64,15 +81,41 @@ protected:
     virtual bool ListFile_Write() = 0;
     // A writer's message of failure shown under the list's caption; true when there is none.
     bool ListWrite_Reported(const QString& message);
-    // Floor and number of the resume code (the page by default).
-    virtual int ListResumeFloor() const { return 0; }
+    // Floor and number of the resume code (the floor shown of a list per floor, the page).
+    virtual int ListResumeFloor() { return member_.perFloor ? ListFloor() : 0; }
     virtual int ListResumeNumber() { return ListCurPage(); }
+
+    // ---- per floor ----
+    // Adds the floor menus to the menu bar after the window's own (in its constructor).
+    void FloorMenus_Add();
+    // On activation: the floor of a pending resume code, the floor kept within 1 .. the top floor.
+    void ListFloor_Resume();
+    // The floor shown (1 .. ListTopFloor()) and the floor a move left last (0 none yet).
+    virtual int& ListFloor() { return floor_; }
+    virtual int& ListFromFloor() { return fromFloor_; }
+    // KaiSu + 1, the roof level.
+    virtual int ListTopFloor() const;
+    // Before the floor is left (its list file not yet written).
+    virtual void ListFloor_Leave() {}
+    // Opens the floor ListFloor() after a move.
+    virtual void ListFloor_Open() {}
+    // For the end of the step: the first incomplete entry of the floors' lists as the warning
+    // names it ("2階 C3"); empty when every floor's list is complete.
+    virtual QString ListFloors_Incomplete() { return QString(); }
+    // True when the floor was reached going up (or is the first shown).
+    bool ListFloor_ReachedUpward() { return ListFloor() > ListFromFloor(); }
+    // A floor without marks reached going up is passed on upward, its file written as it stands
+    // (the prompt emptied first, which ends a waiting copy); false when it was reached going down.
+    bool ListFloor_PassUpward();
     // The layout of the print button, after the shell's layout.
     void Shell_Layout() override;
 
 private:
     void stepPage(int delta);
+    bool floorRefused(bool upward);
     ListMember member_;
+    qrt95::FloorSteps floors_;
+    int floor_ = 0, fromFloor_ = 0;
 };
 
 } // namespace lists

@@ -222,34 +222,14 @@ int DksList_FirstIncomplete(const std::vector<DksMark>& marks, const QString& sw
     return 0;
 }
 
-DksWriteResult DksList_Write(const std::vector<DksMark>& marks)
+ListWriteResult DksList_Write(const std::vector<DksMark>& marks)
 {
-    DksWriteResult r;
-    std::vector<qrt95::DksListRec> recs;
-    for (const DksMark& m : marks) {
-        for (const QString& t : m.Items)
-            if (!ListText_ReadsBack(t)) {
-                r.status = DksWriteStatus::Unreadable;
-                r.markName = m.MarkName();
-                return r;
-            }
-        recs.push_back(m);
-    }
-    if (int(recs.size()) > kDksMaxMarks || !qrt95::DksListFile_Write(recs))
-        r.status = DksWriteStatus::Failed;
-    return r;
+    return ListMarks_Write<qrt95::DksListRec>(marks, kDksMaxMarks, [](const DksMark& m) { return m.MarkName(); }, qrt95::DksListFile_Write);
 }
 
-QString DksWrite_Message(const DksWriteResult& r)
+QString DksWrite_Message(const ListWriteResult& r)
 {
-    switch (r.status) {
-    case DksWriteStatus::Written: return {};
-    case DksWriteStatus::Unreadable:
-        return QStringLiteral("基礎リスト %1 に保存できない文字があります。前の基礎リストはそのままです。").arg(r.markName);
-    case DksWriteStatus::Failed:
-        return QStringLiteral("基礎リスト（DKSlist.d8e）を保存できませんでした。前の基礎リストはそのままです。");
-    }
-    return {};
+    return ListWrite_Message(r, QStringLiteral("基礎リスト"), qrt95::DksListFileName());
 }
 
 int DksBar_Count(const QString& text, int emptyDefault)

@@ -2,6 +2,7 @@
 // The isolated footing list without its window: the marks gathered from the foundation plans of
 // floors 1 to 5 by their footing keys, the values stored in "DKSlist.d8e" merged back, the sheet
 // factor, the completeness of a mark and of the list, and the list file written whole.
+#include "lists/common/list_file_fields.h"
 #include "shared/model/geom/linearc.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/column_files.h"
@@ -77,16 +78,10 @@ void DksMark_IsComplete(DksMark& m, const QString& tekkinInpSw);
 // The list end's own test: the first incomplete mark (1-based), 0 when the list is complete.
 int DksList_FirstIncomplete(const std::vector<DksMark>& marks, const QString& tekkinInpSw);
 
-enum class DksWriteStatus { Written, Unreadable, Failed };
-struct DksWriteResult {
-    DksWriteStatus status = DksWriteStatus::Written;
-    QString markName;   // Unreadable: the mark holding the value
-    bool ok() const { return status == DksWriteStatus::Written; }
-};
-// Writes "DKSlist.d8e" whole; nothing is written when a value would not read back (the old
-// file stays).
-DksWriteResult DksList_Write(const std::vector<DksMark>& marks);
-QString DksWrite_Message(const DksWriteResult& r);
+// Writes "DKSlist.d8e" whole through the family's writer (ListMarks_Write): nothing is written
+// when a value would not read back (the old file stays).
+ListWriteResult DksList_Write(const std::vector<DksMark>& marks);
+QString DksWrite_Message(const ListWriteResult& r);
 
 // The base bars of a mark's sheet, in plan millimetres: the vertical bars (DKSVhon, or one each
 // 200 mm), then the horizontal ones (DKSHhon likewise), the outer bars 100 inside the footing's

@@ -7,6 +7,8 @@
 #include "shared/model/state/job_context.h"
 #include "shared/ui/nav/step_dispatch.h"
 
+#include <utility>
+
 namespace lists {
 
 namespace {
@@ -58,15 +60,31 @@ CardListForm::Gathered FrmKisoList::List_Gather()
     return {int(Marks.size()), g.ListScale, g.leftOutText(), DksList_FloorsNote()};
 }
 
-QString FrmKisoList::List_CardTitle(int mark) const
+namespace {
+
+// The floor's name and the footing's name of a mark key: the name runs from the "+" to the "*".
+std::pair<QString, QString> floorAndName(const QString& key)
 {
-    // 独立基礎<1階>  F1  ･･･(3個所): the footing name runs from the "+" to the "*"
-    const DksMark& m = Marks.at(size_t(mark - 1));
-    const QString& key = m.MarkName();
     const qsizetype plus = key.indexOf(QLatin1Char('+')), star = key.indexOf(QLatin1Char('*'));
     const QString name = star > plus ? key.mid(plus + 1, star - plus - 1) : key.mid(plus + 1, 10);
-    return QStringLiteral("独立基礎<") + qrt95::KaiName_At(int(vb::Val(key.left(2)))) + QStringLiteral("階>  ") + name +
+    return {qrt95::KaiName_At(int(vb::Val(key.left(2)))), name};
+}
+
+} // namespace
+
+QString FrmKisoList::List_CardTitle(int mark) const
+{
+    // 独立基礎<1階>  F1  ･･･(3個所)
+    const DksMark& m = Marks.at(size_t(mark - 1));
+    const auto [floor, name] = floorAndName(m.MarkName());
+    return QStringLiteral("独立基礎<") + floor + QStringLiteral("階>  ") + name +
            QStringLiteral("  ･･･(%1個所)").arg(m.KasyoSu);
+}
+
+QString FrmKisoList::List_MarkPlace(int mark) const
+{
+    const auto [floor, name] = floorAndName(Marks.at(size_t(mark - 1)).MarkName());
+    return floor + QStringLiteral("階 ") + name;
 }
 
 bool FrmKisoList::List_MarkComplete(int mark)
@@ -76,9 +94,9 @@ bool FrmKisoList::List_MarkComplete(int mark)
     return m.flag(1) != 0;
 }
 
-bool FrmKisoList::List_Complete()
+int FrmKisoList::List_FirstIncomplete()
 {
-    return DksList_FirstIncomplete(Marks, tekkinSw()) == 0;
+    return DksList_FirstIncomplete(Marks, tekkinSw());
 }
 
 ListCommitResult FrmKisoList::List_Commit(const QString& itemName, QString& entry, int mark)

@@ -41,7 +41,8 @@ protected:
     }
     QString& List_Value(int mark, int field) override { return Marks.at(size_t(mark - 1)).item(field); }
     bool List_MarkComplete(int mark) override;
-    bool List_Complete() override;
+    int List_FirstIncomplete() override;
+    QString List_MarkPlace(int mark) const override;
     ListCommitResult List_Commit(const QString& itemName, QString& entry, int mark) override;
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;

@@ -5,7 +5,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/elements/footing_list_keys.h"
 #include "shared/model/elements/footing_strip.h"
-#include "shared/model/jobfiles/job_readers_lists.h"
+#include "shared/model/jobfiles/beam_list_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -163,34 +163,14 @@ bool CftMark_IsComplete(CftMark& m, const QString& sw)
     return m.CftFlags[1] != 0 && m.CftFlags[2] != 0 && m.CftFlags[3] != 0;
 }
 
-CftWriteResult CftList_Write(const std::vector<CftMark>& marks)
+ListWriteResult CftList_Write(const std::vector<CftMark>& marks)
 {
-    CftWriteResult r;
-    std::vector<qrt95::CftListRec> recs;
-    for (const CftMark& m : marks) {
-        for (const QString& t : m.Items)
-            if (!ListText_ReadsBack(t)) {
-                r.status = CftWriteStatus::Unreadable;
-                r.markName = m.CftName();
-                return r;
-            }
-        recs.push_back(m);
-    }
-    if (int(recs.size()) > kCftMaxMarks || !qrt95::CftListFile_Write(recs))
-        r.status = CftWriteStatus::Failed;
-    return r;
+    return ListMarks_Write<qrt95::CftListRec>(marks, kCftMaxMarks, [](const CftMark& m) { return m.CftName(); }, qrt95::CftListFile_Write);
 }
 
-QString CftWrite_Message(const CftWriteResult& r)
+QString CftWrite_Message(const ListWriteResult& r)
 {
-    switch (r.status) {
-    case CftWriteStatus::Written: return {};
-    case CftWriteStatus::Unreadable:
-        return QStringLiteral("布基礎リスト %1 に保存できない文字があります。前の布基礎リストはそのままです。").arg(r.markName);
-    case CftWriteStatus::Failed:
-        return QStringLiteral("布基礎リスト（CFTlist.d8e）を保存できませんでした。前の布基礎リストはそのままです。");
-    }
-    return {};
+    return ListWrite_Message(r, QStringLiteral("布基礎リスト"), qrt95::CftListFileName());
 }
 
 QString CftList_FloorsNote()
@@ -201,14 +181,10 @@ QString CftList_FloorsNote()
 std::vector<CftBeamFloor> CftBeamFloors_Read(int kaiSu)
 {
     std::vector<CftBeamFloor> floors;
-    qrt95::BemListArrays a;
-    a.ReDim(kCftMaxFoundationBeams);
     for (int f = 1; f <= kCftLastFloor && f <= kaiSu + 1; ++f) {
-        int16_t n = 0;
-        qrt95::BemList_Read(f, n, a);
         CftBeamFloor floor{f, {}};
-        for (int b = 1; b <= n && b <= kCftMaxFoundationBeams; ++b)
-            floor.beams.push_back({a.Items(b, 1), a.Items(b, 29), a.Items(b, 36)});
+        for (const qrt95::BeamMarkRecord& m : qrt95::BemList_Read(f).marks)
+            floor.beams.push_back({m.MarkName, m.GLCL, m.Mheigt});
         floors.push_back(std::move(floor));
     }
     return floors;

@@ -2,6 +2,7 @@
 // The strip footing list without its window: the marks gathered by strip mark name from the
 // foundation plans of floors 1 to 5, the values stored in "CFTlist.d8e" merged back, the values a
 // beam strip takes from its plan, the completeness of a mark and the list file written whole.
+#include "lists/common/list_file_fields.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/list_files.h"
 
@@ -69,14 +70,9 @@ bool CftCell_Opens(const CftMark& m, CftItem item);
 // The four flags of a mark by TekkinInpSw; true when the mark is complete.
 bool CftMark_IsComplete(CftMark& m, const QString& tekkinInpSw);
 
-enum class CftWriteStatus { Written, Unreadable, Failed };
-struct CftWriteResult {
-    CftWriteStatus status = CftWriteStatus::Written;
-    QString markName;
-    bool ok() const { return status == CftWriteStatus::Written; }
-};
-CftWriteResult CftList_Write(const std::vector<CftMark>& marks);
-QString CftWrite_Message(const CftWriteResult& r);
+// Writes "CFTlist.d8e" whole through the family's writer (ListMarks_Write).
+ListWriteResult CftList_Write(const std::vector<CftMark>& marks);
+QString CftWrite_Message(const ListWriteResult& r);
 
 QString CftList_FloorsNote();
 

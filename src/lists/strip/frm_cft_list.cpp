@@ -68,6 +68,12 @@ QString FrmCFTlist::List_CardTitle(int mark) const
            m.CftName().mid(3, 10) + QStringLiteral("  ･･･(%1個所)").arg(m.CftPlaces);
 }
 
+QString FrmCFTlist::List_MarkPlace(int mark) const
+{
+    const CftMark& m = Marks.at(size_t(mark - 1));
+    return qrt95::KaiName_At(int(vb::Val(m.CftName().left(2)))) + QStringLiteral("階 ") + m.CftName().mid(3, 10);
+}
+
 QString FrmCFTlist::List_SheetTitle(int mark) const
 {
     // 布基礎<1階> f1･･･(3個所)
@@ -83,12 +89,12 @@ bool FrmCFTlist::List_MarkComplete(int mark)
     return CftMark_IsComplete(m, tekkinSw());
 }
 
-bool FrmCFTlist::List_Complete()
+int FrmCFTlist::List_FirstIncomplete()
 {
     for (int k = 1; k <= List_Count(); ++k)
         if (!List_MarkComplete(k))
-            return false;
-    return true;
+            return k;
+    return 0;
 }
 
 ListCommitResult FrmCFTlist::List_Commit(const QString& itemName, QString& entry, int mark)

@@ -71,7 +71,6 @@ void frmKyokai::Floors_Configure()
         return true;
     };
     s.left = [this](int from, int) { MaeKai = qrt95::FloorTwoDigits(from); };
-    s.passes = {{qrt95::WorkStep::None, qrt95::WorkStep::StairList}};
     s.gridEditing = [this] { KariMode = 0; };
 
     qrt95::PlanFloorCopy& copy = s.prevCopy;

@@ -103,7 +103,6 @@ void FrmBeam::Floors_Configure()
         BeamMidasiLAbel->setCaption(QStringLiteral(" "));
         Picture1->Cls();
     };
-    s.passes = {{kStep, qrt95::WorkStep::BeamList}};
     s.gridEditing = [this] { RedrawAll = 0; };
     s.savesOnSuspend = true;
 

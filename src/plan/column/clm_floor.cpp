@@ -114,7 +114,6 @@ void frmCLM::Floors_Configure()
             MaeKaiStr = GenKaiStr;
     };
     s.topReady = [this] { return topLevelReady(); };
-    s.passes = {{qrt95::WorkStep::None, qrt95::WorkStep::FootingList}};
 
     qrt95::PlanFloorCopy& copy = s.prevCopy;
     copy.button = ComClmCopy;

@@ -12,6 +12,7 @@
 #include "shared/model/state/plan_view_state.h"
 #include "shared/model/state/run_state.h"
 #include "shared/ui/forms/form_fit.h"
+#include "shared/ui/forms/form_keyboard.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/plancmd/plan_window_setup.h"
@@ -56,13 +57,7 @@ frmCLM::frmCLM() : qrt95::PlanCommandForm(kName, clmOptions())
         },
         [this] { CLMdataRikabari(Floor); }));
     // The name entry shows its text in the case of the panel's letter keys.
-    KeyDspText->onChange = [this] {
-        const QString t = KeyDspText->Text();
-        const QString cased = qrt95::formState().KeyCapsFlag == 1 ? t.toUpper() : t.toLower();
-        if (cased != t)
-            KeyDspText->setText(cased);
-        KeyDspText->setCursorPosition(int(KeyDspText->Text().size()));
-    };
+    KeyDspText->onChange = [this] { qrt95::KeyBox_FollowCase(*this); };
     buildMenus();
     registerCommands();
     Floors_Configure();

@@ -45,9 +45,6 @@ void frmDoor::Floors_Configure()
         return true;
     };
     s.left = [this](int from, int) { MaeKaiNo = Floor.Doors.empty() ? QString() : qrt95::FloorTwoDigits(from); };
-    // A re-edit of the walls passes on through the openings to the wall list.
-    s.passes = {{qrt95::WorkStep::WallPlan, qrt95::WorkStep::WallList, true},
-                {kStep, qrt95::WorkStep::OpeningList}};
 
     qrt95::PlanFloorCopy& copy = s.prevCopy;
     copy.button = ComDoorCopy;

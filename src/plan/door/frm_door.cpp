@@ -6,6 +6,7 @@
 #include "shared/model/plancmd/plan_entry.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/forms/form_fit.h"
+#include "shared/ui/forms/form_keyboard.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/plancmd/plan_window_setup.h"
@@ -134,12 +135,7 @@ void frmDoor::Shell_Layout()
 void frmDoor::KeyDspText_Change()
 {
     // Symbols and numbers are typed in upper case.
-    const QString text = KeyDspText->Text();
-    const QString upper = qrt95::formState().KeyCapsFlag == 1 ? text.toUpper() : text.toLower();
-    if (upper != text) {
-        KeyDspText->setText(upper);
-        KeyDspText->setSelStart(int(upper.size()));
-    }
+    qrt95::KeyBox_FollowCase(*this);
 }
 
 } // namespace plan

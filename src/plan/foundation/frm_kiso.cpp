@@ -16,6 +16,7 @@
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
+#include "shared/model/plancmd/plan_entry.h"
 #include "shared/model/elements/footing_strip.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/plan_view_state.h"
@@ -27,6 +28,8 @@
 #include "shared/ui/elements/column_draw.h"
 #include "shared/ui/elements/footing_pad_draw.h"
 #include "shared/ui/elements/footing_strip_draw.h"
+#include "shared/ui/forms/form_keyboard.h"
+#include "shared/ui/forms/form_state.h"
 #include "shared/ui/grid/grid_draw.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/plancmd/jw_import.h"
@@ -49,6 +52,8 @@ frmKISO::frmKISO() : qrt95::PlanCommandForm(kName)
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     // Return in the keyboard's box confirms what the box holds, typed there or on the panel.
     routing.keyBoxIsEntry = true;
+    // Names typed on the keyboard show in the case of the panel's letter keys.
+    KeyDspText->onChange = [this] { qrt95::KeyBox_FollowCase(*this); };
     // The tables in memory are the working state; the undo button gives back the table of the
     // command last run (all three for any other).
     Undo_Set(qrt95::WorkFileUndo(
@@ -218,9 +223,6 @@ void frmKISO::Floors_Configure()
         KisoMidasiLAbel->setCaption(QStringLiteral(" "));
         Picture1->Cls();
     };
-    // A re-edit of this step from the board passes on to the footing list once the lists were
-    // reached.
-    s.passes = {{kStep, qrt95::WorkStep::FootingList}};
     s.savesOnSuspend = true;
 
     qrt95::PlanFloorDelete& all = s.allDelete;
@@ -406,6 +408,13 @@ void frmKISO::reload()
 {
     if (Command_Name().isEmpty())
         KisoMenus_Enable();
+}
+
+void frmKISO::KeyCom_Click(int index)
+{
+    if (index == qrt95::kKeyBs)
+        qrt95::formState().KeyMaeText.clear();
+    qrt95::PlanCommandForm::KeyCom_Click(index);
 }
 
 void frmKISO::commandEnded()

@@ -80,6 +80,8 @@ void MatRegionCommand::MatCut_Click(const qrt95::PlanPoint& p)
 
 void MatRegionCommand::nameAsk()
 {
+    // A mat being named keeps the menus locked: another command would drop it.
+    w.KisoMenus_Disable();
     const BetaKisoRec& m = w.Floor.Beta.back();
     qrt95::Label_Text_Draw(m.BetaX, m.BetaY, QStringLiteral("?"), 10, kKisoYellow);
     qrt95::FormServicesState& st = qrt95::formState();
@@ -120,7 +122,6 @@ bool MatRegionCommand::panelKey(int index)
     if (step_ != Step::Name || index != qrt95::kKeyBs)
         return false;
     qrt95::FormServicesState& st = qrt95::formState();
-    st.KeyMaeText.clear();
     st.KeyText = MatName_AfterBs(st.KeyText);
     w.KeyDspText->setText(st.KeyText);
     return true;
@@ -155,8 +156,8 @@ qrt95::Entry MatRegionCommand::typed(const QString& entry)
     const MatDepthEntry e = MatDepth_Entry(entry, qrt95::formState().CalcMaeText);
     qrt95::formState().CalcMaeText = e.text;
     if (e.confirm &&
-        vbui::MsgBox(QStringLiteral("入力値 ") + e.text + QStringLiteral(" でよろしいですか？"),
-                     vbui::vbOKCancel | vbui::vbQuestion, QStringLiteral("数値ﾁｪｯｸ")) != vbui::vbOK) {
+        vbui::MsgBox(MatDepth_WarningText(e.depth, qrt95::jobSettings().KaiName(w.CurKai)),
+                     vbui::vbOKCancel | vbui::vbExclamation, QStringLiteral("数値ﾁｪｯｸ")) != vbui::vbOK) {
         depthAsk();
         return qrt95::Entry::Taken;
     }
@@ -166,6 +167,8 @@ qrt95::Entry MatRegionCommand::typed(const QString& entry)
                      vbui::vbExclamation, QStringLiteral("基礎データ保存エラー"));
     step_ = Step::Pick;
     qrt95::WariCom_Show();
+    // The mat is done: the menus are free until the next mat is picked.
+    w.KisoMenus_Enable();
     w.Plan_Redraw();
     return qrt95::Entry::Taken;
 }
@@ -189,6 +192,7 @@ void MatRegionCommand::namingClose()
         w.Calc_Close();
     qrt95::WariCom_Show();
     step_ = Step::Pick;
+    w.KisoMenus_Enable();
     w.Plan_Redraw();
 }
 

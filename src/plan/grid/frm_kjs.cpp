@@ -161,6 +161,8 @@ void frmKJS::Form_Load()
 {
     planView().WinRitu[1] = planView().WinRitu[2] = 0;
     qrt95::PlanCommandForm::Form_Load();
+    // The title bar's close is the window's 中断.
+    CloseBox_Set([this] { fileStop_Click(); });
     const qrt95::JobContext& c = qrt95::jobContext();
     const float left = qrt95::runState().FrmLeftSave;
     setLeft(left != 0 ? left : (vbui::Screen::Width() - Width()) / 2);

@@ -187,13 +187,6 @@ void frmWALL::Shell_Layout()
     ComHCLM->setHeight(KariEndCom->Height() * 3 / 7);
 }
 
-void frmWALL::Form_QueryUnload(int& cancel, int unloadMode)
-{
-    // Only the window's own menus end it.
-    if (unloadMode == vbui::vbFormControlMenu)
-        cancel = 1;
-}
-
 void frmWALL::Form_Unload(int&)
 {
     if (qrt95::CurForm() == this)

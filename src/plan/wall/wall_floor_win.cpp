@@ -123,7 +123,6 @@ void frmWALL::Floors_Configure()
             Slit_Resume(true);
     };
     s.topReady = [this] { return topLevelReady(); };
-    s.passes = {{kStep, qrt95::WorkStep::OpeningPlan, true}};
 
     qrt95::PlanFloorCopy& copy = s.prevCopy;
     copy.button = ComWallCopy;

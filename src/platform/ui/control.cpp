@@ -403,11 +403,14 @@ bool Control::handleKeyPress(QKeyEvent* e, QString* replacement) {
   int code = vbKeyCode(e->key(), e->modifiers());
   const int shift = vbShift(e->modifiers());
   KeyPreviewHost* host = KeyPreviewHost::of(self_);
+  const int codeBefore = code;
   if (host && host->keyPreview()) RunGuarded([&] { host->previewKeyDown(code, shift); });
   if (code != 0) fire(onKeyDown, code, shift);
   QString text = e->text();
   if (text.isEmpty() && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) text = QStringLiteral("\r");
-  if (text.isEmpty()) return false;
+  // A key without a character (an arrow, a function key) whose code the handlers set to 0 is
+  // theirs: the control does not act on it as well.
+  if (text.isEmpty()) return codeBefore != 0 && code == 0;
   int ascii = text.at(0).unicode();
   const int before = ascii;
   if (host && host->keyPreview()) RunGuarded([&] { host->previewKeyPress(ascii); });

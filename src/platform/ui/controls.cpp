@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include "platform/ui/color.h"
@@ -75,21 +76,47 @@ void Label::fit() {
   resize(int(std::ceil(w)) + 2 * b + 1, int(std::ceil(fm.height() * lines.size())) + 2 * b);
 }
 
+QRectF Label::captionArea() const {
+  const int b = borderStyle_ ? 1 : 0;
+  return QRectF(rect().adjusted(b + 1, b, -b, -b));
+}
+
+QTextOption Label::captionOption() const {
+  QTextOption opt(Qt::AlignTop |
+                  (alignment_ == vbRightJustify ? Qt::AlignRight : alignment_ == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft));
+  // Captions wider than the label wrap at word boundaries, or anywhere inside a word too long for a line.
+  opt.setWrapMode(!autoSize_ || wordWrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+  return opt;
+}
+
+bool Label::CaptionFits(const QString& text) const {
+  const QRectF area = captionArea();
+  QString t = text;
+  t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  QTextLayout lay(t, font());
+  lay.setTextOption(captionOption());
+  lay.beginLayout();
+  double h = 0, w = 0;
+  for (QTextLine line = lay.createLine(); line.isValid(); line = lay.createLine()) {
+    line.setLineWidth(area.width());
+    h += line.height();
+    w = std::max(w, line.naturalTextWidth());
+  }
+  lay.endLayout();
+  return h <= area.height() + 0.5 && w <= area.width() + 0.5;
+}
+
 void Label::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (backStyle_ == 1) p.fillRect(rect(), toQColor(backColor_));
-  const int b = borderStyle_ ? 1 : 0;
   if (borderStyle_) {
     p.setPen(QPen(QColor(0, 0, 0), 0));
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
   p.setFont(font());
-  QTextOption opt(Qt::AlignTop |
-                  (alignment_ == vbRightJustify ? Qt::AlignRight : alignment_ == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft));
-  // Captions wider than the label wrap at word boundaries, or anywhere inside a word too long for a line.
-  opt.setWrapMode(!autoSize_ || wordWrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-  const QRectF area(rect().adjusted(b + 1, b, -b, -b));
+  const QTextOption opt = captionOption();
+  const QRectF area = captionArea();
   if (!isEnabled()) {
     p.setPen(DisabledEmbossColor());
     p.drawText(area.translated(1, 1), caption_, opt);

@@ -39,6 +39,8 @@ class Label : public QWidget, public Control {
   void setBackStyle(int b);
   int Alignment() const { return alignment_; }
   void setAlignment(int a);
+  // Whether a caption would stand whole inside the label as it is now sized, wrapped as painted.
+  bool CaptionFits(const QString& text) const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -51,6 +53,8 @@ class Label : public QWidget, public Control {
 
  private:
   void fit();
+  QRectF captionArea() const;
+  QTextOption captionOption() const;
   QString caption_;
   bool autoSize_ = false, wordWrap_ = false;
   int borderStyle_ = 0, backStyle_ = 1, alignment_ = 0;

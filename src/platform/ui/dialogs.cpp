@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/core/vbpath.h"
-#include "platform/ui/folder_browser.h"
 
 namespace vbui {
 
@@ -100,12 +99,6 @@ std::optional<QString> QtDialogService::inputBox(const InputBoxRequest& r) {
   dlg.setCancelButtonText(QStringLiteral("キャンセル"));
   if (dlg.exec() != QDialog::Accepted) return std::nullopt;
   return dlg.textValue();
-}
-
-QString QtDialogService::browseFolder(const FolderRequest& r) {
-  FolderBrowser dlg(r.title, vb::WindowsPath(r.initialFolder), activeParent());
-  if (dlg.exec() != QDialog::Accepted || dlg.selectedFolder().isEmpty()) return QString();
-  return vb::mapPath(dlg.selectedFolder());
 }
 
 DialogService& dialogService() {

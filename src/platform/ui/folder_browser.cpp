@@ -1,5 +1,6 @@
 #include "platform/ui/folder_browser.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -151,6 +152,13 @@ void FolderBrowser::accept() {
   }
   chosen_ = folder;
   QDialog::accept();
+}
+
+// The program's own folder pick, here so that the dialogs need not know the browser.
+QString QtDialogService::browseFolder(const FolderRequest& r) {
+  FolderBrowser dlg(r.title, vb::WindowsPath(r.initialFolder), QApplication::activeWindow());
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFolder().isEmpty()) return QString();
+  return vb::mapPath(dlg.selectedFolder());
 }
 
 }  // namespace vbui

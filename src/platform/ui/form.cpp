@@ -11,14 +11,9 @@
 #include "platform/ui/color.h"
 #include "platform/ui/event_guard.h"
 #include "platform/ui/fonts.h"
-#include "platform/ui/menu.h"
 #include "platform/ui/screen.h"
 
 namespace vbui {
-
-namespace {
-std::function<void(MenuItem*)> g_popupHandler;
-}
 
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window), name_(name) {
   setObjectName(name);
@@ -267,18 +262,6 @@ QMenuBar* Form::menuBar() {
   return menuBar_;
 }
 
-void Form::PopupMenu(MenuItem* menu) {
-  if (g_popupHandler) {
-    g_popupHandler(menu);
-    return;
-  }
-  if (menu) {
-    if (menu->onClick) menu->onClick();
-    menu->submenu()->exec(QCursor::pos());
-  }
-}
-
-void Form::setPopupHandler(std::function<void(MenuItem*)> handler) { g_popupHandler = std::move(handler); }
 
 // ---------------- Forms ----------------
 

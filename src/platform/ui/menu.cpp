@@ -1,5 +1,6 @@
 #include "platform/ui/menu.h"
 
+#include <QCursor>
 #include <QMenuBar>
 
 #include "platform/core/vb_error.h"
@@ -7,6 +8,24 @@
 #include "platform/ui/form.h"
 
 namespace vbui {
+
+namespace {
+std::function<void(MenuItem*)> g_popupHandler;
+}
+
+// The form's pop-up menus live here, beside the items they show.
+void Form::PopupMenu(MenuItem* menu) {
+  if (g_popupHandler) {
+    g_popupHandler(menu);
+    return;
+  }
+  if (menu) {
+    if (menu->onClick) menu->onClick();
+    menu->submenu()->exec(QCursor::pos());
+  }
+}
+
+void Form::setPopupHandler(std::function<void(MenuItem*)> handler) { g_popupHandler = std::move(handler); }
 
 MenuItem::MenuItem(Form* form, const QString& caption) : owner_(form) {
   action_ = form->menuBar()->addAction(caption);

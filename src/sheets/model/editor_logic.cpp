@@ -3,6 +3,7 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
+#include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/rebar/sheet_print_rebar.h"
 #include "shared/model/sheets/rebar_class.h"
 #include "shared/model/sheets/sheet_scan_rows.h"
@@ -156,7 +157,7 @@ void Editor_Open(EditorSession& s, int kind, int kaiNo)
     s.ConcKosinData = KosinData_Read(KosinPage::Conc, kind, kaiNo);
     s.TeknKosinData = KosinData_Read(KosinPage::Tekn, kind, kaiNo);
     for (int i = 0; i < 5; ++i)
-        s.legends[size_t(i)] = Legend_Load(Legend_Files()[i]);
+        s.legends[size_t(i)] = Combo_ListLoad(Legend_Files()[i]);
     s.copy = CopyData_Read();
     s.page = s.copy.pending() && s.copy.kind == kCopyKindTekn ? EditPage::Tekn : EditPage::Conc;
     // the page of the first free row; a full sheet has none and opens on its last page
@@ -169,7 +170,7 @@ QStringList Editor_Close(const EditorSession& s, bool writeSheet)
     QString err;
     static const int listOrder[] = {0, 1, 4, 2};
     for (int i : listOrder)
-        if (!Legend_Save(Legend_Files()[i], s.legends[size_t(i)], &err))
+        if (!Combo_ListSave(Legend_Files()[i], s.legends[size_t(i)], &err))
             failed << Legend_Files()[i];
     if (writeSheet && !OpenSheet_Save(s.sheet, &err))
         failed << SheetFile_Name(s.sheet.kind, s.sheet.kaiNo, true);
@@ -179,7 +180,7 @@ QStringList Editor_Close(const EditorSession& s, bool writeSheet)
         failed << KosinFile_Name(KosinPage::Tekn, s.sheet.kind, s.sheet.kaiNo);
     if (s.copy.pending() && !CopyData_Write(s.copy, &err))
         failed << QStringLiteral("CopyData.d8e");
-    if (!Legend_Save(Legend_Files()[3], s.legends[3], &err))
+    if (!Combo_ListSave(Legend_Files()[3], s.legends[3], &err))
         failed << Legend_Files()[3];
     return failed;
 }
@@ -203,13 +204,33 @@ void Page_Compute(EditorSession& s)
     }
 }
 
+QString Page_Title(EditPage page, int kind, int kaiNo)
+{
+    static const char* ends[] = {"】ｺﾝｸﾘｰﾄ･型枠計算書 ", "】鉄筋計算書 ", "】捨ｺﾝ砂利計算書 "};
+    const QString nn = QStringLiteral(" ") + QString::number(kaiNo).rightJustified(2, QLatin1Char('0'));
+    const QString k = BuiKind_Name(kind);
+    const QString floor = KaiName_At(kaiNo);
+    QString head;
+    if (floor.isEmpty())
+        head = nn + QStringLiteral("層【") + k;
+    else if (page != EditPage::StGr && (k == QStringLiteral("梁") || k == QStringLiteral("ｽﾗﾌﾞ")))
+        head = nn + QStringLiteral("層【 ") + KaiName_At(kaiNo + 1) + QStringLiteral("階床") + k;
+    else
+        head = nn + QStringLiteral("層( ") + floor + QStringLiteral("階 )【") + k;
+    return head + QString::fromUtf8(ends[int(page)]);
+}
+
 QString Page_Header(EditPage page, int col)
 {
-    static const char* conc[] = {"行№", "階 名称 記号 寸法", "コンクリート計算式", "計算値", "ｹ所", "ｺﾝｸﾘｰﾄ",
-                                 "型枠計算式", "計算値", "ｹ所", "平面型枠", "曲面型枠", "ﾃﾞｯｷ型枠"};
-    static const char* tekn[] = {"行№", "名称・記号・寸法", "径", "長さ計算式", "単長", "継手", "本数計算式",
-                                 "本数", "ｹ所", "鉄筋長", "継手計", "機械定着", "ｽﾊﾟｲﾗﾙ", "ウルボン"};
-    static const char* stgr[] = {"行№", "名 称 記 号", "面 積 計 算 式", "単面積", "ｹ所", "基礎捨m2", "基礎捨厚",
+    // the headers carry their blanks: they set the columns' widths
+    static const char* conc[] = {"行№",       "  階  名称  記号  寸法         ", "  コ ン ク リ ー ト 計 算 式   ",
+                                 "  計算値  ", "ｹ所",  "  ｺﾝｸﾘｰﾄ  ",  "  型    枠    計    算    式  ",
+                                 "  計算値  ", "ｹ所",  " 平面型枠 ",  " 曲面型枠 ",  " ﾃﾞｯｷ型枠 "};
+    static const char* tekn[] = {"行№",   "名称 ・ 記号 ・ 寸法 ・       ", "径",     " 鉄 筋 長 計 算 式 ", "単位長",
+                                 "単継手", " 鉄 筋 本数 計 算 式 ",          "本数",   "ｹ所",   "鉄筋長", "(継手)",
+                                 "機械定着", "ｽﾊﾟｲﾗﾙ", "ウルボン"};
+    static const char* stgr[] = {"行№", "    名    称     記    号     ", " 捨コン・砂利 面 積  計 算 式  ", "単面積", "ｹ所",
+                                 "基礎捨m2", "基礎捨厚",
                                  "基礎捨m3", "基砂利m2", "基砂利厚", "基砂利m3", "基断熱m2", "基断熱厚", "基断熱m3",
                                  "基防湿m2", "基礎砂m2", "基礎砂厚", "基礎砂m3", "土間捨m2", "土間捨厚", "土間捨m3",
                                  "土砂利m2", "土砂利厚", "土砂利m3", "土断熱m2", "土断熱厚", "土断熱m3", "土防湿m2",
@@ -319,7 +340,7 @@ int Legend_ForCaret(EditPage page, int col, int caretBytePos)
     return first ? 1 : 2;
 }
 
-bool Legend_ItemAdd(QStringList& list, const QString& text, int at)
+bool LegendCombo_ItemAdd(QStringList& list, const QString& text, int at)
 {
     if (!Legend_TextStorable(text))
         return false;
@@ -439,10 +460,16 @@ RebarTotalsTexts RebarTotals_Texts(EditorSession& s)
         t.ancSheet << (t.sheetShown ? mask(sheet.MECH[size_t(d)], 0) : QString());
     }
     for (int d = 0; d < kRebarSpiralCount; ++d) {
-        t.sprPage << mask(page.SPR[size_t(d)], 2);
-        t.urbPage << mask(page.URB[size_t(d)], 2);
-        t.sprSheet << (t.sheetShown ? mask(sheet.SPR[size_t(d)], 2) : QString());
-        t.urbSheet << (t.sheetShown ? mask(sheet.URB[size_t(d)], 2) : QString());
+        const auto D = size_t(d);
+        t.sprPage << mask(page.SPR[D], 2) << mask(page.SPRJ[D], 1);
+        t.urbPage << mask(page.URB[D], 2) << mask(page.URBJ[D], 1);
+        if (t.sheetShown) {
+            t.sprSheet << mask(sheet.SPR[D], 2) << mask(sheet.SPRJ[D], 1);
+            t.urbSheet << mask(sheet.URB[D], 2) << mask(sheet.URBJ[D], 1);
+        } else {
+            t.sprSheet << QString() << QString();
+            t.urbSheet << QString() << QString();
+        }
     }
     return t;
 }

@@ -45,6 +45,9 @@ QStringList Editor_Close(const EditorSession& s, bool writeSheet = true);
 // Recomputes the rows of the page as the display shows them.
 void Page_Compute(EditorSession& s);
 
+// The page's title: floor index, floor name and kind; beams and slabs by the floor they carry.
+QString Page_Title(EditPage page, int kind, int kaiNo);
+
 // Header and cell texts of the page grids.
 QString Page_Header(EditPage page, int col);
 QString Page_CellText(const EditorSession& s, int row, int col);
@@ -55,7 +58,7 @@ QString Page_CellText(const EditorSession& s, int row, int col);
 int Legend_ForCaret(EditPage page, int col, int caretBytePos);
 // Adds a text to a legend list before position `at` unless the list holds it. Refused (false)
 // for a text the list file cannot hold.
-bool Legend_ItemAdd(QStringList& list, const QString& text, int at);
+bool LegendCombo_ItemAdd(QStringList& list, const QString& text, int at);
 // The entry text after a legend choice: a blank entry becomes the choice; otherwise the choice
 // overwrites the entry from the caret's byte column on, never making it longer; cut to 30 bytes.
 QString Legend_Overwrite(const QString& entry, const QString& choice, int caretBytePos);
@@ -75,12 +78,13 @@ QStringList SubBaseTotals_Texts(const EditorSession& s, bool sheetRow);
 // The rebar page's totals as cell texts: per diameter (column 2k − 1 length, 2k joints of
 // diameter k) the page's plain sums of the normal bars, their joint row (laps as length, or
 // pressure welds as counts, by the job settings) for the page and the sheet; the anchorages of
-// D19 to D41 and the spiral and ウルボン lengths of D10 to D16 for the page and the sheet.
+// D19 to D41 and the spiral and ウルボン lengths and joints of D10 to D16 (column 2k − 1 length,
+// 2k joints) for the page and the sheet.
 // The sheet rows are empty on a page before the one that holds the last rebar row.
 struct RebarTotalsTexts {
     QStringList pagePlain, pageJoint, sheetJoint;   // 22 each
     QStringList ancPage, ancSheet;                   // 8 each
-    QStringList sprPage, sprSheet, urbPage, urbSheet;   // 3 each
+    QStringList sprPage, sprSheet, urbPage, urbSheet;   // 6 each
     bool sheetShown = false;
 };
 RebarTotalsTexts RebarTotals_Texts(EditorSession& s);

@@ -65,7 +65,10 @@ void RebarRow_Compute(SheetRow& row, vb::Currency& anc);
 
 // Sub-base part: the unit area 24 from the area formula 23 (rounded to 0.01), the area
 // 26 = count 25 × unit area, each item's area and volume from its thickness (none without
-// one), and the damp-proofing areas of the row.
+// one), and the damp-proofing areas of the row. The items' steps: StGrCell_KisoSute_Dsp,
+// StGrCell_KisoJari_Dsp, StGrCell_KisoDannetu_Dsp, StGrCell_KisoBositu_Dsp, StGrCell_KisoSuna_Dsp,
+// StGrCell_DomaSute_Dsp, StGrCell_DomaJari_Dsp, StGrCell_DomaDannetu_Dsp, StGrCell_DomaBositu_Dsp,
+// StGrCell_DomaSuna_Dsp.
 void SubBaseRow_Compute(SheetRow& row);
 
 // The kind of the row's rebar name and the total-length column it shows in (9, 12 or 13).
@@ -89,7 +92,8 @@ struct EntryOutcome {
     bool askSlash = false;
 };
 
-// Empty in the sense of the entry box: nothing but half-width blanks, or exactly "0".
+// Empty in the sense of the entry box: nothing but half-width blanks, or exactly "0"
+// (Str_NonSpaceCount or Text_NonBlankCount of 0).
 bool Entry_IsEmpty(const QString& text);
 
 // Page columns: concrete and formwork 1 .. 11, rebar 1 .. 11 (11 the anchorage count),

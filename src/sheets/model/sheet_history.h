@@ -40,13 +40,16 @@ QString KosinFile_Name(KosinPage page, int kind, int kaiNo);
 // The stamp of a moment: "mm-dd-yyyy/hh:mm:ss".
 QString Kosin_Stamp(const QDateTime& at);
 
-// Records a change of cell (row, col) with the row's values after the change.
+// Records a change of cell (row, col) with the row's values after the change (ConcKosin_Record,
+// TeknKosin_Record).
 void Kosin_Record(KosinData& data, KosinPage page, int row, int col, const SheetRow& values, const QDateTime& at);
 
-// Reads a history file; what cannot be read is left empty. A missing file gives an empty history.
+// Reads a history file; what cannot be read is left empty. A missing file gives an empty history
+// (ConcKosinData_Inp, TeknKosinData_Inp).
 KosinData KosinData_Read(KosinPage page, int kind, int kaiNo);
 // Writes the history when its log holds a mark (through a temporary file); an empty log
-// leaves the file as it was. False and the reason when it cannot be written.
+// leaves the file as it was. False and the reason when it cannot be written (ConcKosinData_Out,
+// TeknKosinData_Out).
 bool KosinData_Write(const KosinData& data, KosinPage page, int kind, int kaiNo, QString* error = nullptr);
 // Empties the history and deletes its file.
 bool KosinData_Delete(KosinData& data, KosinPage page, int kind, int kaiNo, QString* error = nullptr);

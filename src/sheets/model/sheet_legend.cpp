@@ -16,7 +16,7 @@ bool Legend_TextStorable(const QString& text)
     return !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
 }
 
-QStringList Legend_Load(const QString& fileName)
+QStringList Combo_ListLoad(const QString& fileName)
 {
     QStringList out;
     JobFileReader in(ProgramFile_Path(fileName), JobFileReader::SkipFailures);
@@ -34,7 +34,7 @@ QStringList Legend_Load(const QString& fileName)
     return out;
 }
 
-bool Legend_Save(const QString& fileName, const QStringList& entries, QString* error)
+bool Combo_ListSave(const QString& fileName, const QStringList& entries, QString* error)
 {
     QStringList kept;
     for (const QString& e : entries)

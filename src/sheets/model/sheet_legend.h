@@ -23,9 +23,9 @@ inline const QString kLegendRefusedText =
 
 // The non-empty entries among the first 128 of the file; a missing or damaged file
 // gives what could be read.
-QStringList Legend_Load(const QString& fileName);
+QStringList Combo_ListLoad(const QString& fileName);
 // Writes the count and the entries; entries that cannot be stored are left out.
-bool Legend_Save(const QString& fileName, const QStringList& entries, QString* error = nullptr);
+bool Combo_ListSave(const QString& fileName, const QStringList& entries, QString* error = nullptr);
 
 inline const QString kCopyKindConc = QStringLiteral("コンクリート");
 inline const QString kCopyKindTekn = QStringLiteral("鉄筋");

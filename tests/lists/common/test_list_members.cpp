@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace lists;
+using qrt95::WorkStep;
 
 TEST(ListMembers, EndOfAStepByEntryStepAndProgress)
 {
@@ -19,12 +20,12 @@ TEST(ListMembers, EndOfAStepByEntryStepAndProgress)
         {15, 4, 17, -1, 17, true},  {15, 4, 16, -1, 0, false},  {17, 0, 16, 17, 0, true},
     };
     for (const Case& c : cases) {
-        const ListEndRoute r = ListEnd_Complete(c.step, c.entryWork, c.progress);
+        const qrt95::StepEndRoute r = qrt95::stepEndRoute(qrt95::workStepOf(c.step), c.entryWork, c.progress);
         EXPECT_EQ(r.progress, c.newProgress) << c.step << "/" << c.entryWork << "/" << c.progress;
-        EXPECT_EQ(r.nextStep, c.next) << c.step << "/" << c.entryWork << "/" << c.progress;
-        EXPECT_EQ(r.writeTitle, c.title) << c.step << "/" << c.entryWork << "/" << c.progress;
+        EXPECT_EQ(qrt95::stepCode(r.next), c.next) << c.step << "/" << c.entryWork << "/" << c.progress;
+        EXPECT_EQ(r.writesTitle, c.title) << c.step << "/" << c.entryWork << "/" << c.progress;
     }
-    EXPECT_EQ(ListEnd_IncompleteProgress(13), 12);
-    EXPECT_EQ(listMember(14).warnText, "スラブリストのデータ入力が完了していません｡このまま終了すると");
-    EXPECT_EQ(listMember(12).cardsPerPage, 12);
+    EXPECT_EQ(ListEnd_IncompleteProgress(WorkStep::BeamList), 12);
+    EXPECT_EQ(listMember(WorkStep::SlabList).warnText, "スラブリストのデータ入力が完了していません｡このまま終了すると");
+    EXPECT_EQ(listMember(WorkStep::ColumnList).cardsPerPage, 12);
 }

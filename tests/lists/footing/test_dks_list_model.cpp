@@ -187,8 +187,8 @@ TEST_F(DksListFileTest, WritesWhatReadsBackAndKeepsTheOldFileOtherwise)
 
     const QByteArray before = readAll(jobDir() + "/DKSlist.d8e");
     marks[1].v(DKSkb) = "1\r\n0";   // a line break would not read back
-    const DksWriteResult bad = DksList_Write(marks);
-    EXPECT_EQ(bad.status, DksWriteStatus::Unreadable);
+    const ListWriteResult bad = DksList_Write(marks);
+    EXPECT_EQ(bad.status, ListWriteStatus::Unreadable);
     EXPECT_EQ(bad.markName, "02+F2");
     EXPECT_FALSE(DksWrite_Message(bad).isEmpty());
     EXPECT_EQ(readAll(jobDir() + "/DKSlist.d8e"), before);

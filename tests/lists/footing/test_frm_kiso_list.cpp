@@ -169,6 +169,8 @@ TEST_F(KisoListWindowTest, EndRefusedWhileBusyThenIncompleteAsksAndLowersTheProg
     testsupport::dialogs().answer(vbui::vbCancel);
     w->MnuKisoListEnd->click();
     EXPECT_EQ(testsupport::dialogs().last().title, "基礎リスト終了");
+    EXPECT_TRUE(testsupport::dialogs().last().text.endsWith(QStringLiteral("\r\r未完了の符号：1階 F9")))
+        << testsupport::dialogs().last().text.toStdString();
     EXPECT_FALSE(listFileExists());
 
     testsupport::dialogs().answer(vbui::vbOK);
@@ -639,6 +641,7 @@ TEST_F(FootingRoadTest, FromTwoFloorsThroughBothListsToTheColumnList)
     s->Marks[2].v(lists::CFTkb).clear();
     testsupport::dialogs().answer(vbui::vbOK);
     s->MnuCftListEnd->click();
+    EXPECT_TRUE(testsupport::dialogs().last().text.endsWith(QStringLiteral("\r\r未完了の符号：2階 f1")));
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 10);
     EXPECT_TRUE(winfix::startShown());
     EXPECT_EQ(qrt95::CftListFile_Read().at(2).item(lists::CFTkb), "");

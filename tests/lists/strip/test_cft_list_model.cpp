@@ -137,7 +137,7 @@ TEST_F(CftListFileTest, WritesWhatReadsBack)
     EXPECT_EQ(back[1], static_cast<const qrt95::CftListRec&>(marks[1]));
     const QByteArray before = readAll(jobDir() + "/CFTlist.d8e");
     marks[0].v(CFTkb) = "a\nb";
-    EXPECT_EQ(CftList_Write(marks).status, CftWriteStatus::Unreadable);
+    EXPECT_EQ(CftList_Write(marks).status, ListWriteStatus::Unreadable);
     EXPECT_EQ(readAll(jobDir() + "/CFTlist.d8e"), before);
 }
 

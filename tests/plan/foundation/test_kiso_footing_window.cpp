@@ -11,6 +11,7 @@
 #include "plan/foundation/kiso_footing_cmd.h"
 #include "plan/foundation/kiso_jw_cmd.h"
 #include "platform/core/vbpath.h"
+#include "shared/model/plancmd/plan_entry.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/jw_lines_file.h"
 #include "shared/ui/forms/form_state.h"
@@ -124,6 +125,11 @@ TEST_F(KisoFootingWindowTest, AFootingByConstructionLinesIsNamedAndWrittenAtOnce
     EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("F"));
     EXPECT_EQ(w->KeyDspText->SelText(), QStringLiteral("F")) << "the proposal stands selected";
     EXPECT_EQ(prompt(), plan::kFootingNamePrompt);
+    // The panel's BS takes the last character off and forgets the name remembered for the next offer.
+    qrt95::formState().KeyMaeText = QStringLiteral("F7");
+    testsupport::click(&w->KeyCom(qrt95::kKeyBs), QPoint(3, 3));
+    EXPECT_TRUE(w->KeyDspText->Text().isEmpty());
+    EXPECT_TRUE(qrt95::formState().KeyMaeText.isEmpty());
     testsupport::dialogs().answer(vbui::vbOK);
     keyEnter(QStringLiteral("G1"));
     EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("独立基礎名称の最初は大文字のＦです。"));

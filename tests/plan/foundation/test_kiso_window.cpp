@@ -12,6 +12,7 @@
 #include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/work_step.h"
 #include "shared/model/plancmd/plan_entry.h"
@@ -374,6 +375,81 @@ TEST_F(KisoMatWindowTest, TheDepthEntryReplacesThePreviousDepthAndEnterAloneTake
     testsupport::typeText(w->KeyDspText, QStringLiteral("FS2\r"));
     testsupport::typeText(w->CalcDspCombo->lineEdit(), QStringLiteral("\b\r"));
     EXPECT_TRUE(w->Calc_Shown());
+}
+
+// A name typed on the keyboard shows, and is taken, in the case of the panel's letter keys.
+TEST_F(KisoMatWindowTest, ANameTypedOnTheKeyboardFollowsThePanelsCase)
+{
+    writeBay();
+    open();
+    w->BetaKiso1->click();
+    struct Case {
+        bool capsOff;
+        const char *typed, *shown;
+    } cases[] = {{false, "fs3", "FS3"}, {true, "FS4", "fs4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        click(13000, 13500);
+        ASSERT_TRUE(w->KeyPicture->isVisible());
+        if (c.capsOff)
+            testsupport::click(&w->KeyCom(qrt95::kKeyCaps), QPoint(3, 3));
+        testsupport::typeText(w->KeyDspText, QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->KeyDspText->Text(), QString::fromLatin1(c.shown));
+        testsupport::typeText(w->KeyDspText, QStringLiteral("\r"));
+        ASSERT_TRUE(w->Calc_Shown());
+        EXPECT_EQ(w->Floor.Beta.back().BetaName, QString::fromLatin1(c.shown));
+        type(QStringLiteral("500"));
+        wari(5);
+        ASSERT_EQ(w->Floor.BetaCount(), 0);
+    }
+}
+
+// A depth above 4999 is questioned with what "GL" means on the floor; Cancel asks the depth
+// again, OK stores it. The menus stay locked while a mat is named and come back with its depth.
+TEST_F(KisoMatWindowTest, ALargeDepthIsQuestionedAndTheMenusComeBackWithTheStoredMat)
+{
+    writeBay();
+    open();
+    w->BetaKiso1->click();
+    click(13000, 13500);
+    ASSERT_TRUE(w->KeyPicture->isVisible());
+    EXPECT_FALSE(w->MnuBetaKiso->Enabled());
+    testsupport::typeText(w->KeyDspText, QStringLiteral("FS1\r"));
+    ASSERT_TRUE(w->Calc_Shown());
+    EXPECT_FALSE(w->MnuBetaKiso->Enabled()) << "locked while the depth is asked";
+
+    testsupport::dialogs().answer(vbui::vbCancel);
+    type(QStringLiteral("1234567"));
+    const QString floor = qrt95::jobSettings().KaiName(1);
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              QStringLiteral("数値<12345>が大きいのですが\r　\r『") + floor +
+                  QStringLiteral("階の[GL]』の意味は\r　\r基準階ならＧＬ、地下階ならその階のＦＬです。\r　\rこのまま続けますか？"));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("数値ﾁｪｯｸ"));
+    EXPECT_EQ(testsupport::dialogs().last().style & 7, vbui::vbOKCancel);
+    EXPECT_EQ(testsupport::dialogs().last().style & 0x70, vbui::vbExclamation);
+    EXPECT_TRUE(w->Calc_Shown()) << "Cancel asks the depth again";
+    EXPECT_TRUE(qrt95::BetaKisoFile_Read(1).empty());
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::typeText(w->CalcDspCombo->lineEdit(), QStringLiteral("6000\r"));
+    EXPECT_EQ(testsupport::dialogs().last().text.left(12), QStringLiteral("数値<6000>が大きい"));
+    EXPECT_FALSE(w->Calc_Shown());
+    const auto read = qrt95::BetaKisoFile_Read(1);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].BetaDepth, QStringLiteral("GL-6000"));
+    EXPECT_EQ(prompt(), QStringLiteral(" べた基礎を指示。"));
+    EXPECT_TRUE(w->MnuBetaKiso->Enabled()) << "the mat is done: the menus are free";
+    EXPECT_TRUE(w->MnuToJyoKai->Enabled());
+
+    // A right click while the next mat is named drops it and frees the menus again.
+    wari(5);
+    ASSERT_EQ(w->Floor.BetaCount(), 0);
+    click(13000, 13500);
+    ASSERT_TRUE(w->KeyPicture->isVisible());
+    EXPECT_FALSE(w->MnuBetaKiso->Enabled());
+    click(13000, 13500, 2);
+    EXPECT_FALSE(w->KeyPicture->isVisible());
+    EXPECT_TRUE(w->MnuBetaKiso->Enabled());
 }
 
 } // namespace

@@ -94,7 +94,8 @@ TEST_F(KisoEditWindowTest, WallStripsAreNamedAndStoredAtTheInstructionEnd)
     type(QString());
     ASSERT_TRUE(w->KeyPicture->isVisible()) << "the name of a wall strip is asked";
     EXPECT_EQ(prompt(), QStringLiteral(" ？の布基礎名称を入力。"));
-    EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("f"));
+    // The box shows the offer in the case of the panel's letter keys; the name is stored with "f".
+    EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("F"));
     testsupport::dialogs().answer(vbui::vbOK);
     keyEnter(QStringLiteral("f0"));
     EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("壁下布基礎名称の２番目の文字は数字です。"));
@@ -114,7 +115,7 @@ TEST_F(KisoEditWindowTest, WallStripsAreNamedAndStoredAtTheInstructionEnd)
     type(QString());
     type(QString());
     ASSERT_TRUE(w->KeyPicture->isVisible());
-    EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("f1"));
+    EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("F1"));
     keyEnter(QStringLiteral("f1"));
     EXPECT_TRUE(qrt95::CfKisoFile_Read(1).empty()) << "nothing stored before the instruction end";
     endList();

@@ -282,6 +282,33 @@ TEST_F(KjsTest, SuspendWritesTheResumeMarkerWithoutSaving)
     EXPECT_EQ(job().size(), 2);
 }
 
+// The title bar's close asks to suspend, as 中断 does; while a command runs it says how to end it.
+TEST_F(KjsTest, TheTitleBarCloseIsTheSuspend)
+{
+    open();
+    w->sen1(1).click();
+    click(10000, 25000);
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->close();
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              QStringLiteral("コマンドの実行中は画面を閉じられません。\r右クリックでコマンドを終えてから閉じて下さい。"));
+    EXPECT_TRUE(w->isVisible());
+    click(10000, 25000, 2);
+    click(10000, 25000, 2);
+    ASSERT_TRUE(w->Command_Name().isEmpty());
+
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->close();
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("中断します。"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(programEnds, 0);
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->close();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(testsupport::readCp932File(jobFile(QStringLiteral("StrStop.d8e"))),
+              QStringLiteral("\"02*00+000\",1,0\r\n"));
+}
+
 TEST_F(KjsTest, ResumedJobLosesItsMarkerOnActivation)
 {
     testsupport::writeCp932File(jobFile(QStringLiteral("StrStop.d8e")), QStringList{QStringLiteral("\"02*00+000\",1,0")});
@@ -295,12 +322,15 @@ TEST_F(KjsTest, ResumedJobLosesItsMarkerOnActivation)
     EXPECT_TRUE(shown->isVisible());
 }
 
+// The close box never unloads the window itself: it asks for the suspend, which ends the program.
 TEST_F(KjsTest, CloseBoxIsRefused)
 {
     open();
     int cancel = 0;
+    testsupport::dialogs().answer(vbui::vbCancel);
     w->Form_QueryUnload(cancel, vbui::vbFormControlMenu);
     EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("中断します。"));
     cancel = 0;
     w->Form_QueryUnload(cancel, vbui::vbFormCode);
     EXPECT_EQ(cancel, 0);

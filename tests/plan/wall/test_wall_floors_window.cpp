@@ -108,6 +108,24 @@ TEST_F(WallWindowTest, SuspendWritesTheResumeCodeOfTheFloorAndAResumeOpensIt)
     EXPECT_FALSE(vb::FileExists(jobFile(QStringLiteral("StrStop.d8e"))));
 }
 
+// The title bar's close is the window's suspend, asked first, as in the other plan windows.
+TEST_F(WallWindowTest, TheTitleBarCloseAsksToSuspend)
+{
+    writeWalls(3, {straightWall(10300, 10000, 15700, 10000, 200)});
+    qrt95::jobContext().ReturnKai = 3;
+    qrt95::jobContext().SinkouStep = 4;
+    open();
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->close();
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("中断します。"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(programEnds, 0);
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->close();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(testsupport::readCp932File(jobFile(QStringLiteral("StrStop.d8e"))), QStringLiteral("\"04*03+000\",4,0\r\n"));
+}
+
 TEST_F(WallWindowTest, GridEditSavesAndComesBackToTheFloor)
 {
     open();

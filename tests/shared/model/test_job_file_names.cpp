@@ -1,12 +1,12 @@
 // Every job file name as the file-name functions make it.
 #include "shared/model/jobfiles/area_files.h"
 #include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/door_file.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/job_files.h"
-#include "shared/model/jobfiles/job_readers_lists.h"
 #include "shared/model/jobfiles/jw_lines_file.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/slab_file.h"

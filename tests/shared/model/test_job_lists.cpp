@@ -1,6 +1,5 @@
 #include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/job_files.h"
-#include "shared/model/jobfiles/job_readers_lists.h"
 #include "shared/model/jobfiles/list_files.h"
 
 #include "test_job_fixture.h"
@@ -20,14 +19,6 @@ QString strLine(const QString& prefix, int n, const QMap<int, QString>& set = {}
     for (int k = 1; k <= n; ++k)
         items << '"' + set.value(k, prefix + QString::number(k)) + '"';
     return items.join(',');
-}
-
-// A beam-list mark of the four-line layout.
-QStringList bemMark(const QString& name, const QString& position, const QString& item5 = "4",
-                    const QString& item7 = "1000", const QString& item1 = "12")
-{
-    return {strLine("a", 15, {{1, name}, {3, position}}), strLine("b", 13), strLine("c", 11),
-            QString("\"%3\",7,\"d3\",\"d4\",\"%1\",\"d6\",\"%2\",\"d8\",\"d9\"").arg(item5, item7, item1)};
 }
 
 } // namespace
@@ -74,57 +65,6 @@ TEST_F(JobFolderTest, ClmListWrittenFromWhatWasReadIsTheSameBytes)
     EXPECT_EQ(marks.size(), 3u);
     ClmList_WriteFile(JobFilePath("CLMlist02.d8e"), marks);
     EXPECT_EQ(readAll(jobDir() + "/CLMlist02.d8e"), stored);
-}
-
-TEST_F(JobFolderTest, BemListReadUpgradesMarksOnTheWayIn)
-{
-    struct Case {
-        const char* label;
-        QStringList mark;
-        QMap<int, QString> expect;   // item number (1 .. 48) -> text
-    } cases[] = {
-        {"older position set renamed", bemMark("G1", "内端中央外端"), {{3, "始端中央終端"}, {19, "b4"}}},
-        {"both ends copied", bemMark("G1", "両端中央"), {{3, "両端中央"}, {19, "b6"}, {22, "b9"}, {21, "b6"}}},
-        {"bar length divided", bemMark("G1", "始端中央終端", "4", "1000"), {{46, "250"}, {44, "4"}}},
-        {"divisor 0 keeps the length", bemMark("G1", "始端中央終端", "0", "1000"), {{46, "1000"}}},
-        {"100 is kept", bemMark("G1", "始端中央終端", "4", "100"), {{46, "100"}}},
-        {"halves to even before dividing", bemMark("G1", "始端中央終端", "2.5", "1001"), {{46, "500"}}},
-        {"line 4 starting with 0", bemMark("G1", "始端中央終端", "4", "1000", "0"), {{40, "0"}, {46, "250"}}},
-    };
-    for (const Case& c : cases) {
-        writeLines("BEMlist02.d8e", QStringList{"1"} + c.mark);
-        BemListArrays a;
-        a.ReDim(3);
-        int16_t count = -1;
-        BemList_Read(2, count, a);
-        ASSERT_EQ(count, 1) << c.label;
-        EXPECT_EQ(a.Items(1, 1), "G1") << c.label;
-        EXPECT_EQ(a.Line4Value2(1), 7) << c.label;
-        EXPECT_EQ(a.Items(1, 48), "d9") << c.label;
-        for (auto it = c.expect.begin(); it != c.expect.end(); ++it)
-            EXPECT_EQ(a.Items(1, it.key()), it.value()) << c.label << " item " << it.key();
-    }
-}
-
-TEST_F(JobFolderTest, BemListReadRecognisesTheOlderThreeLineLayout)
-{
-    QStringList lines{"2"};
-    lines << bemMark("G1", "内端中央外端").mid(0, 3) << bemMark("G2", "両端中央").mid(0, 3);
-    writeLines("BEMlist01.d8e", lines);
-    BemListArrays a;
-    a.ReDim(3);
-    int16_t count = -1;
-    BemList_Read(1, count, a);
-    ASSERT_EQ(count, 2);
-    EXPECT_EQ(a.Items(1, 1), "G1");
-    EXPECT_EQ(a.Items(1, 3), "内端中央外端");   // not renamed in the older layout
-    EXPECT_EQ(a.Items(1, 39), "c11");
-    EXPECT_EQ(a.Items(1, 40), "");
-    EXPECT_EQ(a.Line4Value2(1), 0);
-    EXPECT_EQ(a.Items(2, 1), "G2");
-    EXPECT_EQ(a.Items(2, 19), "b6");
-    EXPECT_EQ(a.Items(2, 22), "b9");
-    EXPECT_EQ(a.Items(3, 1), "");
 }
 
 TEST_F(JobFolderTest, WallListWidensTheOlderMarkForm)

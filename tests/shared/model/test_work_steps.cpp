@@ -136,3 +136,53 @@ TEST(WorkSteps, StoredNumbersCompareWithTheirSteps)
     EXPECT_FALSE(entryWork == WorkStep::OpeningPlan);
     EXPECT_TRUE(entryWork != WorkStep::OpeningPlan);
 }
+
+// A re-edit entered at a step, with every list reached, walks its chain step by step to the start
+// window; with the progress just short of a step the chain stops before it.
+TEST(WorkSteps, ReEditChainsPassOnThroughTheStepsTheProgressHasReached)
+{
+    using W = WorkStep;
+    struct Case {
+        W entry;
+        std::vector<W> chain;   // the steps after the entry step, up to the start window
+    } cases[] = {
+        {W::ColumnPlan, {W::FootingList, W::StripFootingList, W::ColumnList}},
+        {W::WallPlan, {W::OpeningPlan, W::WallList, W::OpeningList}},
+        {W::OpeningPlan, {W::OpeningList}},
+        {W::BeamPlan, {W::BeamList}},
+        {W::FoundationPlan, {W::FootingList, W::StripFootingList, W::SlabList}},
+        {W::AreaPlan, {W::StairList}},
+        {W::FootingList, {}},
+        {W::ColumnList, {}},
+        {W::BeamList, {}},
+        {W::SlabPlan, {W::SlabList}},
+    };
+    for (const Case& c : cases) {
+        const int entry = stepCode(c.entry);
+        std::vector<W> walked;
+        for (W s = c.entry; walked.size() < 10;) {
+            const StepEndRoute r = stepEndRoute(s, entry, stepProgress(W::OpeningList));
+            EXPECT_EQ(r.progress, -1) << entry;
+            if (r.next == W::None)
+                break;
+            walked.push_back(r.next);
+            s = r.next;
+        }
+        EXPECT_EQ(walked, c.chain) << entry;
+        // each pass needs its own step reached
+        W s = c.entry;
+        for (W next : c.chain) {
+            EXPECT_EQ(stepEndRoute(s, entry, stepProgress(next) - 1).next, W::None) << entry << " to " << stepCode(next);
+            s = next;
+        }
+    }
+    // the passes that write the title file: the wall plan's and the wall list's of a wall re-edit
+    EXPECT_TRUE(stepEndRoute(W::WallPlan, 4, 17).writesTitle);
+    EXPECT_TRUE(stepEndRoute(W::OpeningPlan, 4, 17).writesTitle);
+    EXPECT_TRUE(stepEndRoute(W::WallList, 4, 17).writesTitle);
+    EXPECT_FALSE(stepEndRoute(W::FootingList, 3, 17).writesTitle);
+    // the first pass: the step's own progress, the title file, the successor (the beam list after
+    // the column list, the slab list after the beam list)
+    EXPECT_EQ(stepEndRoute(W::ColumnList, 0, 11), (StepEndRoute{12, true, W::BeamList}));
+    EXPECT_EQ(stepEndRoute(W::BeamList, 0, 12), (StepEndRoute{13, true, W::SlabList}));
+}

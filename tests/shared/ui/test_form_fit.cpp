@@ -1,7 +1,10 @@
 // Window fitting, the font table, the prompt line, the busy state and the canvas message.
 #include "test_form_fixture.h"
 
+#include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/forms/form_fit.h"
+
+#include <algorithm>
 #include "shared/ui/forms/form_state.h"
 
 using namespace qrt95;
@@ -72,6 +75,42 @@ TEST_F(FormFitTest, PromptColoursByText)
         EXPECT_EQ(f->CMDIfmLabel->BackColor(), c.back) << c.text.toStdString();
         EXPECT_EQ(f->CMDIfmLabel->ForeColor(), c.fore) << c.text.toStdString();
     }
+}
+
+// A prompt that would run under the heading's buttons is written smaller, short of the first of
+// them; hidden buttons, or a short prompt, leave it its size.
+TEST_F(FormFitTest, APromptStopsShortOfTheHeadingsButtons)
+{
+    PlanForm_Shell* f = loadPlan();
+    setCurForm(f);
+    f->CMDdspLabel->setCaption(QStringLiteral(" 領域べた基礎 "));
+    f->Heading_Place();
+    const double base = f->Width() / 1000;
+    const QString longPrompt = QStringLiteral("01階の[GL]から基礎天端までの深さを入力。01階の[GL]から基礎天端まで");
+    auto firstButton = [f] {
+        double left = f->MidasiPicture->ScaleWidth();
+        for (int i = 0; i <= 5; ++i)
+            if (f->WariCom(i).Visible()) left = std::min(left, f->WariCom(i).Left());
+        for (vbui::Control* c : {static_cast<vbui::Control*>(f->ComMakeWindow), static_cast<vbui::Control*>(f->ComKillWindow),
+                                 static_cast<vbui::Control*>(f->ComHelpBotn)})
+            if (c && c->Visible() && c->Left() > f->CMDIfmLabel->Left()) left = std::min(left, c->Left());
+        return left;
+    };
+    WariCom_Show();
+    CmdIfm_Say(longPrompt);
+    EXPECT_LE(f->CMDIfmLabel->Left() + f->CMDIfmLabel->Width(), firstButton());
+    EXPECT_LT(f->CMDIfmLabel->FontSize(), base);
+    EXPECT_EQ(f->CMDIfmLabel->Caption(), longPrompt) << "written whole";
+
+    WariCom_Hide();   // the buttons go: the prompt gets its size back where it fits
+    const double hiddenSize = f->CMDIfmLabel->FontSize();
+    EXPECT_GT(hiddenSize, 0.6 * base);
+    EXPECT_LE(f->CMDIfmLabel->Left() + f->CMDIfmLabel->Width(), firstButton());
+    WariCom_Show();   // and back: smaller again
+    EXPECT_LE(f->CMDIfmLabel->Left() + f->CMDIfmLabel->Width(), firstButton());
+
+    CmdIfm_Say(QStringLiteral(" べた基礎を指示。"));
+    EXPECT_DOUBLE_EQ(f->CMDIfmLabel->FontSize(), base) << "a short prompt keeps its size";
 }
 
 TEST_F(FormFitTest, WaitAndRestoreBracketALongAction)

@@ -134,15 +134,15 @@ TEST_F(HistoryTest, LegendListsKeepTheirNonEmptyEntries)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
     f.close();
-    const QStringList got = Legend_Load(QStringLiteral("KaiCombo.d8e"));
+    const QStringList got = Combo_ListLoad(QStringLiteral("KaiCombo.d8e"));
     EXPECT_EQ(got.size(), 127);
     EXPECT_EQ(got.first(), QStringLiteral("e1"));
     EXPECT_EQ(got.last(), QStringLiteral("e128"));
 
-    ASSERT_TRUE(Legend_Save(QStringLiteral("SnpoCombo.d8e"), {QStringLiteral("600x600"), QStringLiteral("a\"b")}));
-    EXPECT_EQ(Legend_Load(QStringLiteral("SnpoCombo.d8e")), QStringList{QStringLiteral("600x600")});
+    ASSERT_TRUE(Combo_ListSave(QStringLiteral("SnpoCombo.d8e"), {QStringLiteral("600x600"), QStringLiteral("a\"b")}));
+    EXPECT_EQ(Combo_ListLoad(QStringLiteral("SnpoCombo.d8e")), QStringList{QStringLiteral("600x600")});
     EXPECT_FALSE(Legend_TextStorable(QStringLiteral("a\nb")));
-    EXPECT_TRUE(Legend_Load(QStringLiteral("none.d8e")).isEmpty());
+    EXPECT_TRUE(Combo_ListLoad(QStringLiteral("none.d8e")).isEmpty());
 }
 
 TEST_F(HistoryTest, APendingCopyIsStoredUnderItsOwnKind)

@@ -1,5 +1,7 @@
 #include "plan/foundation/model/kiso_names.h"
 
+#include <QStringList>
+
 #include "platform/core/vb_runtime.h"
 #include "shared/model/elements/footing_strip.h"
 
@@ -117,19 +119,29 @@ MatDepthEntry MatDepth_Entry(const QString& entry, const QString& previous)
     MatDepthEntry d;
     d.text = entry.contains(QLatin1String("GL-")) ? entry : previous;
     const int at = d.text.indexOf(QLatin1String("GL-"));
-    const QString after = at >= 0 ? d.text.mid(at + 3) : QString();
-    if (at >= 0 && after.isEmpty()) {
+    d.depth = at >= 0 ? d.text.mid(at + 3, 5) : QString();
+    if (at >= 0 && d.depth.isEmpty()) {
         d.keepOpen = true;
         return d;
     }
     double v = 0;
     try {
-        v = vb::Val(after);
+        v = vb::Val(d.depth);
     } catch (const vb::Error&) {
         v = 0;
     }
     d.confirm = v > 4999;
     return d;
+}
+
+QString MatDepth_WarningText(const QString& depth, const QString& floorName)
+{
+    const QString gap = QStringLiteral("　");
+    return QStringList{QStringLiteral("数値<") + depth + QStringLiteral(">が大きいのですが"), gap,
+                       QStringLiteral("『") + floorName + QStringLiteral("階の[GL]』の意味は"), gap,
+                       QStringLiteral("基準階ならＧＬ、地下階ならその階のＦＬです。"), gap,
+                       QStringLiteral("このまま続けますか？")}
+        .join(QLatin1Char('\r'));
 }
 
 } // namespace plan

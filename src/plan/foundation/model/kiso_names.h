@@ -51,11 +51,15 @@ QString MatName_AfterBs(const QString& keyText);
 // The depth entry of a mat.
 struct MatDepthEntry {
     QString text;           // the depth to store
+    QString depth;          // up to five characters after "GL-", the number the warning quotes
     bool keepOpen = false;  // "GL-" alone: the calculator stays open
     bool confirm = false;   // the number after "GL-" is above 4999: ask "数値ﾁｪｯｸ" first
 };
 // entry: what was typed; previous: the depth entered last, "GL-" when none (taken when the entry
 // holds no "GL-").
 MatDepthEntry MatDepth_Entry(const QString& entry, const QString& previous);
+// The warning of a depth above 4999 (title "数値ﾁｪｯｸ", OK and Cancel): depth as MatDepthEntry
+// quotes it, floorName the name of the window's floor.
+QString MatDepth_WarningText(const QString& depth, const QString& floorName);
 
 } // namespace plan

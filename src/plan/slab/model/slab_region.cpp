@@ -307,6 +307,8 @@ void VoidDir_Candidate_Add(std::vector<LineArc>& out, const LineArc& e, const st
     const double reach = 200000;
     const LineArc along{float(px - dx * reach), float(py - dy * reach), 0, float(px + dx * reach),
                         float(py + dy * reach)};
+    // Region_PointAdd and Element_PieceEnds_AtPoint in one pass: the crossings with the inner
+    // outline, the nearest behind and ahead of the slab point kept.
     double back = -1e18, ahead = 1e18;
     for (const LineArc& f : inner) {
         int16_t n = 0;

@@ -29,6 +29,14 @@ bool Name_IsGroundBeam(const QString& name)
     return false;
 }
 
+int16_t Str_F_InFirst3(const QString& text)
+{
+    for (int i = 0; i < 3 && i < text.size(); ++i)
+        if (text[i] == QLatin1Char('F') || text[i] == QLatin1Char('f'))
+            return 1;
+    return 0;
+}
+
 bool Name_HasVoidMark(const QString& name)
 {
     return name.contains(QLatin1Char('V'), Qt::CaseSensitive);

@@ -32,6 +32,9 @@ inline constexpr int16_t kStyleDotted = 2;
 
 // The name begins with one of the ground-beam prefixes (case-sensitive, the fixed list).
 bool Name_IsGroundBeam(const QString& name);
+// 1 when one of the first three characters is "F" or "f" (a foundation beam's name), else 0.
+int16_t Str_F_InFirst3(const QString& text);
+inline void Str_F_InFirst3(const QString& text, int16_t& flag) { flag = Str_F_InFirst3(text); }
 // The name contains "V" anywhere: a beam inside a hollow slab.
 bool Name_HasVoidMark(const QString& name);
 // The name begins with "v" or "V".

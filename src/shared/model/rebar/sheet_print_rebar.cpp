@@ -72,12 +72,16 @@ RebarDiaTotals RebarTotals_Sum(const vb::Array1<SheetRow>& rows, const vb::Array
             continue;
         switch (RebarRow_Class(row->T_MeiSyo)) {
         case RebarRowClass::Spiral:
-            if (i < kRebarSpiralCount)
+            if (i < kRebarSpiralCount) {
                 t.SPR[size_t(i)] += row->T_ZenNaga;
+                t.SPRJ[size_t(i)] += row->T_TugiteKasyo;
+            }
             break;
         case RebarRowClass::Urubon:
-            if (i < kRebarSpiralCount)
+            if (i < kRebarSpiralCount) {
                 t.URB[size_t(i)] += row->T_ZenNaga;
+                t.URBJ[size_t(i)] += row->T_TugiteKasyo;
+            }
             break;
         case RebarRowClass::Normal:
             t.LEN[size_t(i)] += row->T_ZenNaga;

@@ -32,6 +32,8 @@ struct RebarDiaTotals {
     std::array<vb::Currency, kRebarMechCount> MECH{};   // mechanical anchorages, D19 .. D41
     std::array<vb::Currency, kRebarSpiralCount> SPR{};  // spiral bar length, D10 .. D16
     std::array<vb::Currency, kRebarSpiralCount> URB{};  // ウルボン bar length, D10 .. D16
+    std::array<vb::Currency, kRebarSpiralCount> SPRJ{}; // joints of spiral rows, D10 .. D16
+    std::array<vb::Currency, kRebarSpiralCount> URBJ{}; // joints of ウルボン rows, D10 .. D16
 };
 
 // Sums over rows first .. last (rows outside the arrays count as blank). mech holds

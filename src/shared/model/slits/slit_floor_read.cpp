@@ -1,7 +1,7 @@
 #include "shared/model/slits/slit_floor_read.h"
 
 #include "shared/model/jobfiles/area_files.h"
-#include "shared/model/jobfiles/job_readers_lists.h"
+#include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -15,21 +15,15 @@ namespace qrt95 {
 namespace {
 
 constexpr int kDoors = 512, kDoorMarks = 512;
-constexpr int kBeams = 900, kBeamMarks = 399, kSlabMarks = 200, kSlabs = 600, kSlabEdges = 64;
-constexpr int kBemGroundTopItem = 29;   // first value of the mark's third line
-constexpr int kBemDepthItem = 36;       // eighth value of the mark's third line
+constexpr int kBeams = 900, kSlabMarks = 200, kSlabs = 600, kSlabEdges = 64;
 
 std::vector<BeamRec> beams(int floor) { return Beam_Read(floor, kBeams); }
 
 std::vector<SlitFloorData::BeamMark> beamList(int floor)
 {
-    BemListArrays a;
-    a.ReDim(kBeamMarks);
-    int16_t n = 0;
-    BemList_Read(floor, n, a);
     std::vector<SlitFloorData::BeamMark> out;
-    for (int i = 1; i <= n; ++i)
-        out.push_back({a.Items(i, 1), a.Items(i, kBemGroundTopItem), a.Items(i, kBemDepthItem)});
+    for (const BeamMarkRecord& m : BemList_Read(floor).marks)
+        out.push_back({m.MarkName, m.GLCL, m.Mheigt});
     return out;
 }
 

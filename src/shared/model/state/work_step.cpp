@@ -45,6 +45,23 @@ constexpr std::array<WorkStepInfo, 29> kSteps = {{
 
 constexpr WorkStepInfo kNoStep{};
 
+// The re-edit passes, by the step that ends.
+constexpr std::array<ReEditPass, 13> kPasses = {{
+    {W::ColumnPlan, W::None, W::FootingList, false},
+    {W::WallPlan, W::WallPlan, W::OpeningPlan, true},
+    {W::AreaPlan, W::None, W::StairList, false},
+    {W::OpeningPlan, W::WallPlan, W::WallList, true},
+    {W::OpeningPlan, W::OpeningPlan, W::OpeningList, false},
+    {W::BeamPlan, W::BeamPlan, W::BeamList, false},
+    {W::FoundationPlan, W::FoundationPlan, W::FootingList, false},
+    {W::SlabPlan, W::SlabPlan, W::SlabList, false},
+    {W::FootingList, W::ColumnPlan, W::StripFootingList, false},
+    {W::FootingList, W::FoundationPlan, W::StripFootingList, false},
+    {W::StripFootingList, W::ColumnPlan, W::ColumnList, false},
+    {W::StripFootingList, W::FoundationPlan, W::SlabList, false},
+    {W::WallList, W::WallPlan, W::OpeningList, true},
+}};
+
 } // namespace
 
 const WorkStepInfo& workStepInfo(int code)
@@ -82,5 +99,32 @@ WorkStep stepOfGridReturn(int returnWork)
             return s.step;
     return WorkStep::None;
 }
+
+std::span<const ReEditPass> reEditPasses() { return kPasses; }
+
+StepEndRoute stepEndRoute(WorkStep step, int entryWork, int progress, std::span<const ReEditPass> passes)
+{
+    StepEndRoute r;
+    if (entryWork == 0) {
+        r.progress = stepProgress(step);
+        r.writesTitle = true;
+        r.next = firstPassNext(step);
+        return r;
+    }
+    if (passes.empty())
+        passes = kPasses;
+    for (const ReEditPass& p : passes) {
+        if (p.from != step || (p.entry != W::None && !(entryWork == p.entry)))
+            continue;
+        if (progressReached(progress, p.next)) {
+            r.writesTitle = p.rewritesTitle;
+            r.next = p.next;
+        }
+        break;
+    }
+    return r;
+}
+
+StepEndRoute stepEndRoute(WorkStep step, int entryWork, int progress) { return stepEndRoute(step, entryWork, progress, {}); }
 
 } // namespace qrt95

@@ -8,6 +8,7 @@
 // calculations on (all calculations have no progress of their own): compare progress only
 // through stepProgress and progressReached.
 #include <cstdint>
+#include <span>
 
 namespace qrt95 {
 
@@ -80,6 +81,34 @@ int16_t stepProgress(WorkStep step);
 bool progressReached(int progress, WorkStep step);
 // The step that follows in the first pass; None: back to the start window.
 WorkStep firstPassNext(WorkStep step);
+
+// A re-edit that passes on when a step ends: the step `from`, entered from the board at `entry`
+// (None: any re-edit), goes on to `next` once the progress has reached `next`; the first row of
+// `from` whose entry matches decides. These rows and the first-pass successors are the chains:
+// column plan -> footing list -> strip footing list -> column list; wall plan -> openings plan ->
+// wall list -> openings list; beam plan -> beam list; foundation plan -> footing list -> strip
+// footing list -> slab list; slab plan -> slab list.
+struct ReEditPass {
+    WorkStep from = WorkStep::None;
+    WorkStep entry = WorkStep::None;
+    WorkStep next = WorkStep::None;
+    bool rewritesTitle = false;   // the title file is written first
+};
+// Every row, by the step that ends, in the order they are tried.
+std::span<const ReEditPass> reEditPasses();
+
+// Where a finished step goes: in the first pass (entryWork 0) its progress, the title file and
+// its successor; in a re-edit the first matching pass that the progress has reached, else the
+// start window (next None) with the progress unchanged.
+struct StepEndRoute {
+    int16_t progress = -1;            // the progress to write, -1 unchanged
+    bool writesTitle = false;
+    WorkStep next = WorkStep::None;   // None: the start window
+    bool operator==(const StepEndRoute&) const = default;
+};
+StepEndRoute stepEndRoute(WorkStep step, int entryWork, int progress);
+// The same over passes of the caller's own (a window's test chain); empty: the table's.
+StepEndRoute stepEndRoute(WorkStep step, int entryWork, int progress, std::span<const ReEditPass> passes);
 
 // True when a suspend of the step can be resumed (its resume form is not None).
 bool isResumeStep(int step);

@@ -67,6 +67,11 @@ struct TallySkippedRow {
     int16_t Code = 0;
 };
 
+// The remarks printed under the tallies: the seven kept in their files (TallyRemark), then
+// those of the deck formwork, rebar weight and floor-by-diameter tallies, kept for the session.
+enum TallyPrintRemark : int { RemarkDkF = kTallyRemarks, RemarkTJ, RemarkFloorDia, kTallyPrintRemarks };
+using TallyPrintRemarks = std::array<QString, kTallyPrintRemarks>;
+
 // The by-group rebar tally (rebuilt with every rate change).
 struct TeknBuiSyukei {
     GrpDiaCur SekkyLen{}, TugiteSu{}, SekkyKg{}, SyoYoKg{}, SyoYoLapKg{};
@@ -114,6 +119,7 @@ struct TallyData {
     Cur SlabMenseki, BeamMenseki, SekoFlrMenseki;
     Cur FlrMenseki, KntkMenseki;   // kept across runs
     QString KozoBikoStr;           // kept across runs
+    TallyPrintRemarks Biko;        // as the tally window's remark boxes hold them; kept across runs
     int16_t SprUmu = 0, UrbUmu = 0;
     // Job files that held what the tally could not read: the rates file (such a rate read as 0),
     // a sheet with the row its reading stopped at ("... 12行目以降", rows not tallied).

@@ -120,6 +120,7 @@ void Tally_Load(TallyData& t, const std::function<void(int)>& progress)
     fresh.FlrMenseki = t.FlrMenseki;
     fresh.KntkMenseki = t.KntkMenseki;
     fresh.KozoBikoStr = t.KozoBikoStr;
+    fresh.Biko = t.Biko;
     t = std::move(fresh);
     int P = 0;
     auto step = [&] {

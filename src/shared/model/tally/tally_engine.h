@@ -10,7 +10,8 @@ namespace qrt95 {
 constexpr int kTallyProgressMax = 2 * kTallyPairs;   // 756: two passes over the 378 pairs
 
 // Rebuilds every field of the tally from the job folder; FlrMenseki, KntkMenseki and
-// KozoBikoStr keep their values where their files are missing. progress, when given,
+// KozoBikoStr keep their values where their files are missing, the remarks Biko theirs.
+// progress, when given,
 // receives 1 .. 756 as the passes go on.
 void Tally_Load(TallyData& t, const std::function<void(int)>& progress = {});
 

@@ -1,5 +1,7 @@
 #include "shared/ui/forms/form_buttons.h"
 
+#include "shared/ui/forms/form_fit.h"
+
 #include "platform/ui/controls.h"
 #include "platform/ui/picturebox.h"
 #include "shared/ui/forms/form_calc.h"
@@ -34,28 +36,32 @@ void WariCom_Hide()
     PlanForm_Shell& f = curPlanForm();
     for (int i = 0; i <= 5; ++i) setShown(f.WariCom(i), false);
     // A window without magnifier windows has no magnifier buttons.
-    if (!f.ComKillWindow || !f.ComMakeWindow) return;
-    vbui::CommandButton& help = need(f.ComHelpBotn, "ComHelpBotn");
-    vbui::CommandButton& kill = *f.ComKillWindow;
-    vbui::CommandButton& make = *f.ComMakeWindow;
-    kill.setLeft(help.Left() - kill.Width());
-    make.setLeft(kill.Left() - kill.Width());
-    setShown(make, false);
-    setShown(kill, false);
+    if (f.ComKillWindow && f.ComMakeWindow) {
+        vbui::CommandButton& help = need(f.ComHelpBotn, "ComHelpBotn");
+        vbui::CommandButton& kill = *f.ComKillWindow;
+        vbui::CommandButton& make = *f.ComMakeWindow;
+        kill.setLeft(help.Left() - kill.Width());
+        make.setLeft(kill.Left() - kill.Width());
+        setShown(make, false);
+        setShown(kill, false);
+    }
+    Prompt_Fit(f);
 }
 
 void WariCom_Show()
 {
     PlanForm_Shell& f = curPlanForm();
     for (int i = 0; i <= 5; ++i) setShown(f.WariCom(i), true);
-    if (!f.ComKillWindow || !f.ComMakeWindow) return;
-    vbui::CommandButton& w0 = f.WariCom(0);
-    vbui::CommandButton& kill = *f.ComKillWindow;
-    vbui::CommandButton& make = *f.ComMakeWindow;
-    kill.setLeft(w0.Left() - w0.Width());
-    make.setLeft(kill.Left() - kill.Width());
-    setShown(make, true);
-    setShown(kill, true);
+    if (f.ComKillWindow && f.ComMakeWindow) {
+        vbui::CommandButton& w0 = f.WariCom(0);
+        vbui::CommandButton& kill = *f.ComKillWindow;
+        vbui::CommandButton& make = *f.ComMakeWindow;
+        kill.setLeft(w0.Left() - w0.Width());
+        make.setLeft(kill.Left() - kill.Width());
+        setShown(make, true);
+        setShown(kill, true);
+    }
+    Prompt_Fit(f);
 }
 
 } // namespace qrt95

@@ -1,5 +1,7 @@
 #include "shared/ui/forms/form_fit.h"
 
+#include <algorithm>
+
 #include "platform/core/vb_error.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screen.h"
@@ -63,6 +65,30 @@ void CmdIfm_Show()
     ifm.setForeColor(c.fore);
     ifm.setCaption(text);
     formState().BusyLine = text == kBusyText ? &ifm : nullptr;
+    if (auto* p = dynamic_cast<PlanForm_Shell*>(&f)) Prompt_Fit(*p);
+}
+
+void Prompt_Fit(PlanForm_Shell& f)
+{
+    if (!f.CMDIfmLabel || !f.MidasiPicture) return;
+    vbui::Label& ifm = *f.CMDIfmLabel;
+    // The first shown button of the heading right of the prompt.
+    double limit = f.MidasiPicture->ScaleWidth();
+    auto bound = [&](vbui::Control* c) {
+        if (c && c->Visible() && c->Left() > ifm.Left()) limit = std::min(limit, c->Left());
+    };
+    for (int i = 0; i <= 5; ++i) bound(&f.WariCom(i));
+    bound(f.ComMakeWindow);
+    bound(f.ComKillWindow);
+    bound(f.ComHelpBotn);
+    const double base = f.Width() / 1000;   // the size the heading's layout gives the prompt
+    double size = base;
+    ifm.setFontSize(size);
+    while (ifm.Left() + ifm.Width() > limit && size > 0.6 * base) {
+        size *= 0.94;
+        ifm.setFontSize(size);
+    }
+    ifm.setTop((f.MidasiPicture->ScaleHeight() - ifm.Height()) / 2);
 }
 
 void CmdIfm_Say(const QString& text)

@@ -9,12 +9,18 @@ class Form;
 
 namespace qrt95 {
 
+class PlanForm_Shell;
+
 // Sizes the window from the screen height (0.95 H high, H × 1024/768 × 0.93 wide) and returns the
 // twelve font sizes (entries 1..12 of fit: the base size Width/1000 × 0.3 … 1.8) and the size read back.
 void Form_FitScreen(vbui::Form& form, float (&fit)[13], float& width, float& height);
 
 // Shows CmdIfmText in CMDIfmLabel of CurForm, coloured by its meaning.
 void CmdIfm_Show();
+// The prompt line of a plan window stops short of the heading's shown buttons: a prompt that
+// would run under them is written smaller (down to 0.6 of its size), one that fits keeps its size.
+// Run again whenever the view buttons come or go.
+void Prompt_Fit(PlanForm_Shell& f);
 // Sets CmdIfmText to a prompt and shows it.
 void CmdIfm_Say(const QString& text);
 // Shows a prompt constant (one with static storage) the same way; CmdIfm_Says tells whether that

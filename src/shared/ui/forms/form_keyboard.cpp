@@ -266,6 +266,16 @@ void KeyProposal_Check(PlanForm_Shell& f)
         KeyProposal_End(f);
 }
 
+void KeyBox_FollowCase(PlanForm_Shell& f)
+{
+    vbui::TextBox& box = need(f.KeyDspText, "KeyDspText");
+    const QString t = box.Text();
+    const QString cased = formState().KeyCapsFlag == 1 ? t.toUpper() : t.toLower();
+    if (cased != t)
+        box.setText(cased);
+    box.setSelStart(int(box.Text().size()));
+}
+
 void KeyCode_ToChar(int index, QString& result)
 {
     FormServicesState& st = formState();

@@ -41,6 +41,9 @@ void KeyProposal_Key(PlanForm_Shell& f, int index);
 void KeyProposal_Char(PlanForm_Shell& f, int keyAscii);
 // After a key has reached the window: an offer whose text the window changed is over.
 void KeyProposal_Check(PlanForm_Shell& f);
+// The box's change: its whole text in the case of the panel's letter keys (KeyCapsFlag), the
+// caret after its last character. KeyText is not changed.
+void KeyBox_FollowCase(PlanForm_Shell& f);
 // Sets result to the character of a key (leaves it unchanged for keys without one);
 // kKeyCaps "CAPS" toggles the case state and the letter captions of CurForm.
 void KeyCode_ToChar(int index, QString& result);

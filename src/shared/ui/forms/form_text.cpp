@@ -171,17 +171,6 @@ void Text_PrintTopLeft(const QString& kind, vbui::Surface& surface, const QStrin
     surface.Print(text);
 }
 
-void Str_F_InFirst3(const QString& text, int16_t& flag)
-{
-    flag = 0;
-    for (int i = 0; i < 3 && i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('F') || text[i] == QLatin1Char('f')) {
-            flag = 1;
-            return;
-        }
-    }
-}
-
 PageButtons pageButtonsFor(int perPage, int count, int current)
 {
     if (perPage <= 0) throw vb::Error(vb::ErrDivByZero);

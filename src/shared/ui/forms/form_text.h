@@ -1,6 +1,8 @@
 #pragma once
 // Label and text services: styled and placed labels, text measuring and printing on picture boxes
 // and the printer, the footing-sketch label look, the page buttons of the list windows.
+#include "shared/model/elements/element_names.h"
+
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -46,8 +48,6 @@ void Text_PrintCentre(const QString& kind, vbui::Surface& surface, const QString
 void Text_PrintTopLeft(const QString& kind, vbui::Surface& surface, const QString& text, int color, float fontSize,
                        float x, float y);
 
-// 1 when one of the first three characters is "F" or "f".
-void Str_F_InFirst3(const QString& text, int16_t& flag);
 
 // Shows ComNextPage / ComMaePage of a list window for entry `current` of `count`, `perPage` per page.
 void Page_Buttons_Set(ListForm_Shell& listForm, int16_t perPage, int16_t count, int16_t current);

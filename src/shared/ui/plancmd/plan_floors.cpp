@@ -8,12 +8,12 @@
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/job_ask.h"
+#include "shared/ui/nav/floor_steps.h"
 #include "shared/ui/nav/step_handover.h"
-#include "shared/ui/nav/step_resume.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 #include "shared/ui/plancmd/plan_window_setup.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace qrt95 {
 
@@ -27,13 +27,7 @@ void PlanFloors::Enter()
 {
     if (s_.entering)
         s_.entering();
-    int floor = s_.floor();
-    int resumed = 0;
-    if (takeResume(resumed) && resumed > 0)
-        floor = resumed;
-    // A floor outside the job (a settings file changed since) opens the nearest one.
-    floor = std::clamp(floor, 1, TopLevel());
-    s_.floor_Set(floor);
+    const int floor = steps_.Enter();
     if (s_.setsJobFloor)
         jobContext().FloorNo = FloorTwoDigits(floor);
 
@@ -52,10 +46,7 @@ void PlanFloors::Enter()
             CopyButton_Show();
     }
 
-    s_.up->setCaption(floor >= TopLevel() ? QStringLiteral("次処理へ") : QStringLiteral("上階へ"));
-    s_.down->setCaption(floor == 1 ? QStringLiteral("ﾒﾆｭｰ画面へ") : QStringLiteral("下階へ"));
-    s_.up->setEnabled(true);
-    s_.down->setEnabled(true);
+    steps_.Menus_Set();
     if (s_.entered)
         s_.entered(floor);
 }
@@ -78,75 +69,27 @@ void PlanFloors::CopyButton_Show()
 
 bool PlanFloors::Leave(int newFloor)
 {
-    const int from = Floor();
     if (s_.leaving)
         s_.leaving();
-    {
-        PlanBusy busy(form_);
-        if (!s_.save())
-            return false;
-    }
-    if (s_.left)
-        s_.left(from, newFloor);
-    s_.floor_Set(newFloor);
-    Enter();
-    if (s_.moved)
-        s_.moved(newFloor > from);
-    return true;
+    return steps_.Move(newFloor);
 }
 
-void PlanFloors::Up()
-{
-    if (form_.Busy())
-        return;
-    if (s_.mayMove && !s_.mayMove(true))
-        return;
-    if (Floor() < TopLevel()) {
-        Leave(Floor() + 1);
-        return;
-    }
-    if ((s_.topReady && !s_.topReady()) || !s_.save())
-        return;
-    NextStep();
-}
-
-void PlanFloors::Down()
-{
-    if (form_.Busy())
-        return;
-    if (s_.mayMove && !s_.mayMove(false))
-        return;
-    if (Floor() >= 2) {
-        Leave(Floor() - 1);
-        return;
-    }
-    if (!s_.save())
-        return;
-    returnToStartWindow(&form_);
-}
+void PlanFloors::Up() { steps_.Up(); }
+void PlanFloors::Down() { steps_.Down(); }
 
 void PlanFloors::NextStep()
 {
     JobContext& c = jobContext();
-    if (c.EntryWork == 0) {
-        c.SinkouStep = stepProgress(s_.step);
+    std::vector<ReEditPass> own;
+    for (const PlanFloorPass& p : s_.passes)
+        own.push_back({s_.step, p.entry, p.next, p.rewritesTitle});
+    const StepEndRoute r = stepEndRoute(s_.step, c.EntryWork, c.SinkouStep, own);
+    if (r.progress >= 0)
+        c.SinkouStep = r.progress;
+    if (r.writesTitle)
         titleFile_Rewrite(s_.caption, planView().ZuScale);
-        if (!handOverToStep(firstPassNext(s_.step), &form_))
-            returnToStartWindow(&form_);
-        return;
-    }
-    for (const PlanFloorPass& p : s_.passes) {
-        if (p.entry != WorkStep::None && !(c.EntryWork == p.entry))
-            continue;
-        if (progressReached(c.SinkouStep, p.next)) {
-            if (p.rewritesTitle)
-                titleFile_Rewrite(s_.caption, planView().ZuScale);
-            if (handOverToStep(p.next, &form_))
-                return;
-        }
-        break;
-    }
-    returnToStartWindow(&form_);
+    if (r.next == WorkStep::None || !handOverToStep(r.next, &form_))
+        returnToStartWindow(&form_);
 }
 
 // ------------------------------------------------------------------ suspend, grid-line edit
@@ -155,6 +98,32 @@ void PlanFloors::Setup_Set(PlanFloorSetup setup)
 {
     s_ = std::move(setup);
     form_.CloseBox_Set([this] { Suspend(); });
+    FloorStepSetup f;
+    f.form = &form_;
+    f.floor = s_.floor;
+    f.floor_Set = s_.floor_Set;
+    f.top = [] { return TopLevel(); };
+    f.up = s_.up;
+    f.down = s_.down;
+    f.refused = [this](bool up) { return form_.Busy() || (s_.mayMove && !s_.mayMove(up)); };
+    f.leaving = [this](int to) {
+        if (to >= 1 && to <= TopLevel() && s_.leaving)
+            s_.leaving();
+    };
+    f.save = [this] {
+        PlanBusy busy(form_);
+        return s_.save();
+    };
+    f.endSave = s_.save;
+    f.left = s_.left;
+    f.enter = [this] { Enter(); };
+    f.moved = s_.moved;
+    f.pastTop = [this] {
+        if ((s_.topReady && !s_.topReady()) || !s_.save())
+            return;
+        NextStep();
+    };
+    steps_.Setup_Set(std::move(f));
 }
 
 void PlanFloors::Suspend()

@@ -1,6 +1,6 @@
 #pragma once
 // PlanFloors: the floors of a plan window, written once for every plan window that goes from
-// floor to floor. The window configures it (PlanFloorSetup: its floor number, its files, its
+// floor to floor, on the floor stepping of FloorSteps. The window configures it (PlanFloorSetup: its floor number, its files, its
 // texts, its previous-floor copy and its delete-all) and calls it from its menus:
 //
 //   Enter         (Form_Activate, and after every move) the floor a resume code gives, kept
@@ -9,8 +9,8 @@
 //   Up / Down     refused while busy or by the window's check; the floor saved (busy) and left
 //                 for the next one; above the top level the next work step (NextStep), below
 //                 the first floor the start window
-//   NextStep      first pass: progress and title file written, the step's successor opened;
-//                 re-edit: the window's passes (PlanFloorPass), else the start window
+//   NextStep      where the step ends (stepEndRoute): first pass: progress and title file
+//                 written, the step's successor opened; re-edit: the step's pass, else the start window
 //   Suspend       asked, the resume code of the step and floor written, the program ended
 //   GridEdit      the floor saved, the grid-line window opened; it brings the window back
 //   PrevCopy      the copy button: asked, undo copy, the window's copy, the command ended
@@ -18,6 +18,7 @@
 // Every save goes through the window's save, which tells the user itself when a file could not
 // be written; a failed save keeps the floor.
 #include "shared/model/state/work_step.h"
+#include "shared/ui/nav/floor_steps.h"
 
 #include <QString>
 #include <functional>
@@ -32,8 +33,9 @@ namespace qrt95 {
 
 class PlanCommandForm;
 
-// A re-edit that passes on to a later step from the top level: when the job was entered at
-// `entry` (None: at any step) and the progress has reached `next`, `next` opens.
+// A re-edit of a window's own that passes on from the top level (a test window's chain): when the
+// job was entered at `entry` (None: at any step) and the progress has reached `next`, `next` opens.
+// The plan windows' passes are rows of the work-step table (reEditPasses).
 struct PlanFloorPass {
     WorkStep entry = WorkStep::None;
     WorkStep next = WorkStep::None;
@@ -95,7 +97,7 @@ struct PlanFloorSetup {
     std::function<void(int from, int to)> left;   // after it: the previous-floor record
     std::function<void(bool up)> moved;   // after the next floor was entered
     std::function<bool()> topReady;       // at the top level, before the next step's save
-    std::vector<PlanFloorPass> passes;    // re-edits passing on from the top level
+    std::vector<PlanFloorPass> passes;    // own re-edit passes; empty: the work-step table's
     std::function<void()> gridEditing;    // before the grid-line edit's save
     bool savesOnSuspend = false;          // the suspend saves after the question
 
@@ -128,9 +130,9 @@ public:
     void CopyButton_Show();
 
 private:
-    bool saved();
     PlanCommandForm& form_;
     PlanFloorSetup s_;
+    FloorSteps steps_;
 };
 
 // A floor as two digits ("03").

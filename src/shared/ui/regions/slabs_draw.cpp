@@ -33,7 +33,7 @@ void edgeTexts(const SlabArrays& s, int k, double size)
 
 } // namespace
 
-void Slabs_Draw(int16_t textsFlag, int32_t colour, int16_t count, SlabArrays& slabs)
+void Slab_Label_Draw(int16_t textsFlag, int32_t colour, int16_t count, SlabArrays& slabs)
 {
     const int n = std::min<int>(count, slabs.Name.UBound());
     vb::Array1<float> lx1(kStraightEdgesMax), ly1(kStraightEdgesMax), lx2(kStraightEdgesMax), ly2(kStraightEdgesMax);

@@ -133,6 +133,7 @@ TEST(KisoNames, MatDepthEntry)
         {"GL-300", "GL-", "GL-300", false, false}, {"GL-", "GL-", "GL-", true, false},
         {"300", "GL-450", "GL-450", false, false}, {"", "GL-", "GL-", true, false},
         {"GL-5000", "GL-", "GL-5000", false, true}, {"GL-4999", "GL-", "GL-4999", false, false},
+        {"GL-0", "GL-", "GL-0", false, false},   // a depth of zero is a depth
     };
     for (const Case& c : cases) {
         const MatDepthEntry d = MatDepth_Entry(QString::fromLatin1(c.entry), QString::fromLatin1(c.prefilled));
@@ -140,6 +141,9 @@ TEST(KisoNames, MatDepthEntry)
         EXPECT_EQ(d.keepOpen, c.keepOpen) << c.entry;
         EXPECT_EQ(d.confirm, c.confirm) << c.entry;
     }
+    // The warning quotes five characters after "GL-".
+    EXPECT_EQ(MatDepth_Entry(QStringLiteral("GL-123456"), QStringLiteral("GL-")).depth, QStringLiteral("12345"));
+    EXPECT_TRUE(MatDepth_Entry(QStringLiteral("GL-123456"), QStringLiteral("GL-")).confirm);
 }
 
 } // namespace

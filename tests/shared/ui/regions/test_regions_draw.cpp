@@ -133,7 +133,7 @@ TEST_F(RegionsDraw, SlabsWithFillsNamesAndVoidQuantities)
     slab(1, QStringLiteral("S1"), 1000);
     slab(2, QStringLiteral("VS1-150@500*0L1L3.25p1p6L2L2.80p2p2"), 5000);
     slab(3, QStringLiteral("DS1"), 9000);
-    Slabs_Draw(1, 0x808080, 3, s);
+    Slab_Label_Draw(1, 0x808080, 3, s);
     const QStringList texts = rig.rec(rig.p1).texts();
     for (const char* t : {"S1", "VS1-150@500", "3.25m×6", "2.80m×2", "DS1", "E"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
@@ -144,7 +144,7 @@ TEST_F(RegionsDraw, SlabsWithFillsNamesAndVoidQuantities)
     EXPECT_TRUE(s.VoidText(2).isEmpty());
 
     rig.rec(rig.p1).clear();
-    Slabs_Draw(0, 0x808080, 3, s);
+    Slab_Label_Draw(0, 0x808080, 3, s);
     EXPECT_TRUE(rig.rec(rig.p1).texts().isEmpty());
 }
 

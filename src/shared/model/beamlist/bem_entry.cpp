@@ -1,0 +1,221 @@
+#include "shared/model/beamlist/bem_entry.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/beamlist/bem_sections.h"
+#include "shared/model/formula/number_text.h"
+
+#include <cmath>
+
+namespace qrt95 {
+
+namespace {
+
+using R = BeamMarkRecord;
+
+double value(const QString& t) { return LeadNum(t); }
+
+// The value without sign as plain decimal text, at most ten characters: 03 gives 3.
+QString normalForm(const QString& t)
+{
+    const double v = value(t);
+    return vb::Left(std::isfinite(v) ? PlainText(std::fabs(v)) : QStringLiteral("0"), 10);
+}
+
+// The text after the first "+", at most ten characters.
+QString afterPlus(const QString& t, qsizetype plus) { return t.mid(plus + 1, 10); }
+
+// A two-character diameter of the list (pairs of digits).
+bool listed(const QString& d, const QString& list)
+{
+    if (d.size() != 2)
+        return false;
+    for (qsizetype i = 0; i + 1 < list.size(); i += 2)
+        if (list.mid(i, 2) == d)
+            return true;
+    return false;
+}
+
+BemEntry stored(const QString& text, const QString& proposal)
+{
+    return {BemEntry::Outcome::Stored, text, proposal, QString()};
+}
+BemEntry refused(const QString& message) { return {BemEntry::Outcome::Refused, QString(), QString(), message}; }
+BemEntry ignored() { return {}; }
+
+const QString kHonTakes = QStringLiteral("主筋本数は1以上127以下で入力して下さい(混合配筋の場合 各1以上49以下 例→３＋２)");
+const QString kHonNegative =
+    QStringLiteral("主筋本数に負の数は入力できません｡1以上127以下で入力して下さい(混合配筋の場合 例→３＋２)");
+const QString kKeiTakes =
+    QStringLiteral("主筋径は10･13･16･19･22･25･29･32･35･38･41のいずれかを入力して下さい(混合配筋の場合 例→22+19)");
+const QString kKeiNeedsPair = QStringLiteral("本数が混合配筋です｡主筋径を２つ入力して下さい(例→22+19)");
+const QString kKeiNeedsSingle =
+    QStringLiteral("本数が混合配筋ではありません｡主筋径を１つ入力して下さい(10･13･16･19･22･25･29･32･35･38･41)");
+const QString kStrpKeiTakes = QStringLiteral(
+    "ｽﾀﾗｯﾌﾟ径は10･13･16･19･22･25･29･32･35のいずれか､または10+13･13+16･16+19･19+22･22+25を入力して下さい");
+const QString kStrpKanTakes = QStringLiteral("ｽﾀﾗｯﾌﾟ間隔は25以上300以内で入力して下さい");
+
+bool holdsMixedPlus(const QString& count) { return count.indexOf(QLatin1Char('+')) >= 1; }
+
+} // namespace
+
+BemEntry BemMainHon_Parse(const QString& entry)
+{
+    const qsizetype plus = entry.indexOf(QLatin1Char('+'));
+    if (plus < 1) {
+        if (value(entry) < 0)
+            return refused(kHonNegative);
+        const QString n = normalForm(entry);
+        const double v = value(n);
+        return v > 0 && v < 128 ? stored(n, n) : refused(kHonTakes);
+    }
+    const QString second = afterPlus(entry, plus);
+    if (value(entry) < 0 || value(second) < 0)
+        return refused(kHonNegative);
+    const QString a = normalForm(entry), b = normalForm(second);
+    const double va = value(a), vb = value(b);
+    if (!(va > 0 && va < 50 && vb > 0 && vb < 50))
+        return refused(kHonTakes);
+    const QString t = a + QLatin1Char('+') + b;
+    return stored(t, t);
+}
+
+BemEntry BemMainKei_Parse(const QString& entry, const QString& count)
+{
+    if (!(value(entry) > 0))
+        return ignored();
+    const qsizetype plus = entry.indexOf(QLatin1Char('+'));
+    const bool mixed = plus >= 2;
+    BemEntry r;
+    if (!mixed) {
+        const QString n = normalForm(entry);
+        if (entry.size() != 2 || !listed(n, kBemMainBarDiameters))
+            return refused(kKeiTakes);
+        r = stored(n, n);
+    } else {
+        const QString a = normalForm(entry), b = normalForm(afterPlus(entry, plus));
+        if (!listed(a, kBemMainBarDiameters) || !listed(b, kBemMainBarDiameters))
+            return refused(kKeiTakes);
+        r = stored(a + QLatin1Char('D') + b, a + QLatin1Char('+') + b);
+    }
+    if (!count.isEmpty()) {
+        if (!mixed && holdsMixedPlus(count))
+            return refused(kKeiNeedsPair);
+        if (mixed && !count.contains(QLatin1Char('+')))
+            return refused(kKeiNeedsSingle);
+    }
+    return r;
+}
+
+BemEntry BemStrpKei_Parse(const QString& entry)
+{
+    if (!(value(entry) > 9))
+        return ignored();
+    static const QStringList pairs{QStringLiteral("10+13"), QStringLiteral("13+16"), QStringLiteral("16+19"),
+                                   QStringLiteral("19+22"), QStringLiteral("22+25")};
+    const bool ok = entry.contains(QLatin1Char('+')) ? pairs.contains(entry) : listed(entry, kBemStirrupDiameters);
+    return ok ? stored(entry, entry) : refused(kStrpKeiTakes);
+}
+
+BemEntry BemStrpKan_Parse(const QString& entry)
+{
+    const double v = value(entry);
+    if (!(v > 0))
+        return ignored();
+    if (v < 25 || v > 300)
+        return refused(kStrpKanTakes);
+    return stored(entry, entry);
+}
+
+bool BemStrpKind_FromItem(const QString& itemName, BemStrpKind& kind)
+{
+    const struct {
+        const char16_t* item;
+        BemStrpKind kind;
+    } items[] = {{u"普通ｽﾀﾗｯﾌﾟ", BemStrpKind::Ordinary},
+                 {u"Urboｽﾀﾗｯﾌﾟ", BemStrpKind::Urbo},
+                 {u"Sprl普中", BemStrpKind::SpiralOrdinaryTie},
+                 {u"SprlUr中", BemStrpKind::SpiralUrboTie}};
+    for (const auto& i : items)
+        if (itemName == QString::fromUtf16(i.item)) {
+            kind = i.kind;
+            return true;
+        }
+    return false;
+}
+
+BemEntry BemStrpType_Parse(const QString& entry, const QString& proposedLegs, BemStrpKind kind)
+{
+    QString legs = entry;
+    if (legs.isEmpty() && value(proposedLegs) != 0)
+        legs = proposedLegs;
+    struct Kind {
+        const char16_t* word;
+        int least;
+        const char16_t* takes;
+    };
+    static const Kind kinds[] = {
+        {u"", 1, u"普通ｽﾀﾗｯﾌﾟ縦筋全部の本数を入力して下さい(1以上10以内)"},
+        {u"Urbｽﾀﾗｯﾌﾟ", 1, u"Urboｽﾀﾗｯﾌﾟ縦筋全部の本数を入力して下さい(1以上10以内)"},
+        {u"Spir普中子", 3, u"スパイラルと中子(普通筋)を含む縦筋全部の本数を入力(3以上10以内)"},
+        {u"SpirUrb中子", 3, u"スパイラルと中子(高強筋)を含む縦筋全部の本数を入力(3以上10以内)"},
+    };
+    const Kind& k = kinds[int(kind)];
+    const double v = value(legs);
+    if (!(v > 0 && v < 11 && v >= k.least))
+        return refused(QString::fromUtf16(k.takes));
+    const QString t = legs + QString::fromUtf16(k.word);
+    return stored(t, QString());
+}
+
+std::vector<BemText> BemStrpType_Fields(const QString& danmenType, BemPos pos)
+{
+    if (danmenType == kBemZendan)
+        return pos == BemPos::M ? std::vector<BemText>{&R::MstrpType, &R::LstrpType, &R::RstrpType}
+                                : std::vector<BemText>{};
+    const BemText at = kBemStrpType.at(pos);
+    if (danmenType == kBemRyotanChuo)
+        return pos == BemPos::R ? std::vector<BemText>{} : std::vector<BemText>{at};
+    if (danmenType == kBemShitanChuoShutan)
+        return {at};
+    if (danmenType == kBemMotoSaki)
+        return pos == BemPos::M ? std::vector<BemText>{} : std::vector<BemText>{at};
+    return {};
+}
+
+bool Positions_FillEmpty(BeamMarkRecord& m, BemBarFamily family, const QString& value)
+{
+    const bool main = family == BemBarFamily::MainCount || family == BemBarFamily::MainDiameter;
+    std::vector<BemPos> positions;
+    const QString& t = m.DanmenType;
+    if (t == kBemZendan)
+        positions = main ? std::vector<BemPos>{BemPos::M} : std::vector<BemPos>{BemPos::L, BemPos::M, BemPos::R};
+    else if (t == kBemRyotanChuo || t == kBemShitanChuoShutan)
+        positions = {BemPos::L, BemPos::M, BemPos::R};
+    else if (t == kBemMotoSaki)
+        positions = {BemPos::L, BemPos::R};
+    std::vector<BemPosField> fields;
+    switch (family) {
+    case BemBarFamily::MainCount:
+        fields = {kBemTopCount, kBemBottomCount};
+        break;
+    case BemBarFamily::MainDiameter:
+        fields = {kBemTopDia, kBemBottomDia};
+        break;
+    case BemBarFamily::StirrupDiameter:
+        fields = {kBemStrpDia};
+        break;
+    case BemBarFamily::StirrupSpacing:
+        fields = {kBemStrpSpacing};
+        break;
+    }
+    bool filled = false;
+    for (const BemPosField& f : fields)
+        for (BemPos p : positions)
+            if ((m.*f.at(p)).isEmpty()) {
+                m.*f.at(p) = value;
+                filled = true;
+            }
+    return filled;
+}
+
+} // namespace qrt95

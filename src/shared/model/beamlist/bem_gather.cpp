@@ -1,0 +1,93 @@
+#include "shared/model/beamlist/bem_gather.h"
+
+#include "platform/core/vb_runtime.h"
+
+#include <utility>
+
+namespace qrt95 {
+
+namespace {
+
+QString classCode(QChar c, bool first)
+{
+    struct Code {
+        char ch;
+        const char* first;
+        const char* second;
+    };
+    static const Code codes[] = {
+        {'F', "01", "99"}, {'G', "02", "20"}, {'B', "03", "21"}, {'C', "04", "22"}, {'V', "05", "23"},
+        {'W', "06", "24"}, {'R', "07", "25"}, {'P', "08", "26"}, {'f', "11", "99"}, {'g', "12", "27"},
+        {'b', "13", "28"}, {'c', "14", "29"}, {'v', "15", "30"}, {'w', "16", "31"}, {'r', "17", "99"},
+        {'p', "18", "99"},
+    };
+    for (const Code& k : codes)
+        if (c == QLatin1Char(k.ch))
+            return QLatin1String(first ? k.first : k.second);
+    return QStringLiteral("99");
+}
+
+struct PlanBeam {
+    QString key, name;
+    int16_t width = 0;
+};
+
+} // namespace
+
+QString BemSortKey(const QString& name)
+{
+    const QChar none;
+    return classCode(name.size() > 0 ? name[0] : none, true) + classCode(name.size() > 1 ? name[1] : none, false)
+        + vb::Mid(name, 3, 10);
+}
+
+QString BemGatherResult::leftOutText() const
+{
+    if (leftOut.isEmpty())
+        return QString();
+    return QStringLiteral("1階の梁リストは%1符号までです。次の%2符号はリストにありません：%3")
+        .arg(kBemListMaxMarks)
+        .arg(leftOut.size())
+        .arg(leftOut.join(QStringLiteral("、")));
+}
+
+BemGatherResult BemMarks_Gather(const std::vector<BeamRec>& beams, const std::vector<BeamMarkRecord>& stored)
+{
+    std::vector<PlanBeam> plan;
+    plan.reserve(beams.size());
+    for (const BeamRec& b : beams)
+        plan.push_back({BemSortKey(b.BemName), b.BemName, b.BemHaba});
+    for (size_t i = 0; i < plan.size(); ++i)
+        for (size_t j = i + 1; j < plan.size(); ++j)
+            if (plan[j].key < plan[i].key)
+                std::swap(plan[i], plan[j]);
+
+    BemGatherResult r;
+    QStringList names;
+    for (const PlanBeam& b : plan) {
+        if (names.contains(b.name))
+            continue;
+        names << b.name;
+        if (int(r.marks.size()) >= kBemListMaxMarks) {
+            r.leftOut << b.name;
+            continue;
+        }
+        BeamMarkRecord m;
+        m.MarkName = b.name;
+        m.PlanWidth = QString::number(b.width);
+        r.marks.push_back(m);
+    }
+    for (BeamMarkRecord& m : r.marks)
+        for (const BeamMarkRecord& s : stored)
+            if (s.MarkName == m.MarkName && s.PlanWidth == m.PlanWidth) {
+                BeamMarkRecord taken = s;
+                taken.SpareText1.clear();
+                taken.SpareInt = 0;
+                taken.SpareText8.clear();
+                taken.SpareText9.clear();
+                m = taken;
+            }
+    return r;
+}
+
+} // namespace qrt95

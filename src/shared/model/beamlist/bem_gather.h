@@ -1,0 +1,29 @@
+#pragma once
+// The beam marks of a floor gathered from its beam plan, with the stored list's values taken
+// over.
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/beam_list_file.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace qrt95 {
+
+// The class codes of the first two characters, then characters 3 to 12: "G1" 0299, "FG1" 01201.
+QString BemSortKey(const QString& name);
+
+struct BemGatherResult {
+    std::vector<BeamMarkRecord> marks;
+    QStringList leftOut;   // names past kBemListMaxMarks, in list order
+    // "" when every name has its mark; otherwise the names left out.
+    QString leftOutText() const;
+};
+
+// One mark a distinct beam name, in the order of the sort keys (the list's exchange sort, which
+// fixes the order of equal keys), its plan width that of its first beam in that order. A stored
+// mark of the same name and plan width gives every value but the four spare items of line 4;
+// the last such stored mark wins.
+BemGatherResult BemMarks_Gather(const std::vector<BeamRec>& beams, const std::vector<BeamMarkRecord>& stored);
+
+} // namespace qrt95

@@ -1,0 +1,350 @@
+#include "shared/model/jobfiles/beam_list_file.h"
+
+#include "platform/core/cp932.h"
+#include "platform/core/seqfile.h"
+#include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/state/job_context.h"
+
+#include <cmath>
+#include <limits>
+
+namespace qrt95 {
+
+namespace {
+
+using R = BeamMarkRecord;
+
+// The file order of the texts of lines 1 to 3; line 4 is SpareText1, SpareInt, then kLine4.
+const std::array<BemText, 15> kLine1{&R::MarkName, &R::PlanWidth, &R::DanmenType, &R::UpLhon, &R::UpMhon,
+                                     &R::UpRhon,   &R::UpLkei,    &R::UpMkei,     &R::UpRkei, &R::DnLhon,
+                                     &R::DnMhon,   &R::DnRhon,    &R::DnLkei,     &R::DnMkei, &R::DnRkei};
+const std::array<BemText, 13> kLine2{&R::LstrpType, &R::MstrpType, &R::RstrpType, &R::LstrpKei, &R::MstrpKei,
+                                     &R::RstrpKei,  &R::LstrpKan,  &R::MstrpKan,  &R::RstrpKan, &R::BodyHon,
+                                     &R::BodyKei,   &R::HBtomeKei, &R::HBtomeKan};
+const std::array<BemText, 11> kLine3{&R::GLCL,  &R::Lhanti, &R::Rhanti, &R::Lwide, &R::Mwide, &R::Rwide,
+                                     &R::Lheigt, &R::Mheigt, &R::Rheigt, &R::StCon, &R::Guri};
+const std::array<BemText, 7> kLine4{&R::RkSkKei,    &R::RkSkHon,    &R::RkStrpKei, &R::RkStrpKan,
+                                    &R::RkStrpAnkL, &R::SpareText8, &R::SpareText9};
+constexpr int kLine4Values = 9;
+
+// The values of one line as Input # splits them.
+struct LineValues {
+    QStringList values;
+    bool failed = false;   // a value could not be read
+};
+
+LineValues splitLine(const QString& line)
+{
+    LineValues v;
+    if (line.trimmed().isEmpty())
+        return v;
+    try {
+        vb::InputFile in = vb::InputFile::fromText(line);
+        while (!in.eof()) {
+            QString t;
+            in.input(t);
+            v.values << t;
+        }
+    } catch (const vb::Error&) {
+        v.failed = true;
+    }
+    return v;
+}
+
+// One line into its fields; false when it does not hold exactly their values.
+template <size_t N> bool readTexts(const LineValues& line, BeamMarkRecord& m, const std::array<BemText, N>& fields,
+                                   int first = 0)
+{
+    for (size_t k = 0; k < N; ++k)
+        if (first + qsizetype(k) < line.values.size())
+            m.*fields[k] = line.values[first + qsizetype(k)];
+    return !line.failed && line.values.size() == qsizetype(first + N);
+}
+
+bool readLine4(const LineValues& line, BeamMarkRecord& m)
+{
+    bool ok = !line.failed && line.values.size() == kLine4Values;
+    if (!line.values.isEmpty())
+        m.SpareText1 = line.values[0];
+    if (line.values.size() > 1) {
+        const double d = LeadNum(line.values[1]);
+        try {
+            m.SpareInt = vb::CInt(d);
+        } catch (const vb::Error&) {
+            ok = false;
+        }
+    }
+    return readTexts(line, m, kLine4, 2) && ok;
+}
+
+// A whole number of the value, halves to even; false beyond 32 bits.
+bool rounded(double v, int64_t& out)
+{
+    if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<int32_t>::max()))
+        return false;
+    out = int64_t(std::nearbyint(v));
+    return true;
+}
+
+// An anchorage in millimetres becomes its multiple of the stirrup diameter; a multiple over
+// 100 would be taken for millimetres again at the next reading, so the text stays.
+void anchorageFromMillimetres(BeamMarkRecord& m)
+{
+    const double len = LeadNum(m.RkStrpAnkL), dia = LeadNum(m.RkStrpKei);
+    int64_t l = 0, d = 0;
+    if (!(len > 100 && dia > 0) || !rounded(len, l) || !rounded(dia, d) || d == 0)
+        return;
+    const int64_t q = l / d;
+    if (q <= 100)
+        m.RkStrpAnkL = QString::number(q);
+}
+
+void line1Rules(BeamMarkRecord& m)
+{
+    if (m.DanmenType == QStringLiteral("内端中央外端"))
+        m.DanmenType = QStringLiteral("始端中央終端");
+}
+
+void line2Rules(BeamMarkRecord& m)
+{
+    if (m.DanmenType == QStringLiteral("両端中央")) {
+        m.RstrpKei = m.LstrpKei;
+        m.RstrpKan = m.LstrpKan;
+    }
+}
+
+QStringList fileLines(const QString& winPath, bool& found)
+{
+    QStringList lines;
+    found = false;
+    try {
+        vb::InputFile in(winPath);
+        found = true;
+        while (!in.eof())
+            lines << in.lineInput();
+    } catch (const vb::Error&) {
+    }
+    while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The older layout when the line after the first mark's third line is missing or holds the
+// fifteen values of a mark's first line; a line of another size is told by the line count.
+bool isOlderLayout(const QStringList& lines, int claimed)
+{
+    if (claimed < 1)
+        return false;
+    if (lines.size() < 5)
+        return true;
+    const qsizetype n = splitLine(lines[4]).values.size();
+    if (n == kLine4Values)
+        return false;
+    if (n == qsizetype(kLine1.size()))
+        return true;
+    return lines.size() - 1 == 3 * qsizetype(claimed);
+}
+
+} // namespace
+
+QString BemListFileName(double floor) { return FloorFileName(QStringLiteral("BEMlist"), floor); }
+
+bool BemListRead::whole() const
+{
+    return !countDamaged && damagedLines.isEmpty() && !extraLines && leftOut.isEmpty() && !cut;
+}
+
+QString BemListRead::message(const QString& fileName) const
+{
+    if (whole())
+        return QString();
+    QStringList parts;
+    if (countDamaged)
+        parts << QStringLiteral("梁リスト %1 の符号数が読めません。").arg(fileName);
+    if (cut)
+        parts << QStringLiteral("梁リスト %1 は途中で切れています（符号数 %2、読めた符号 %3）。")
+                     .arg(fileName)
+                     .arg(claimed)
+                     .arg(marks.size());
+    if (!damagedLines.isEmpty()) {
+        QStringList nums;
+        for (int l : damagedLines.mid(0, 10))
+            nums << QString::number(l);
+        if (damagedLines.size() > 10)
+            nums << QStringLiteral("…");
+        parts << QStringLiteral("梁リスト %1 の %2 行目が正しく読めませんでした。").arg(fileName, nums.join(QStringLiteral("・")));
+    }
+    if (extraLines)
+        parts << QStringLiteral("梁リスト %1 の符号数より後の行は読んでいません。").arg(fileName);
+    if (!leftOut.isEmpty())
+        parts << QStringLiteral("1階の梁リストは%1符号までです。次の%2符号は読んでいません：%3")
+                     .arg(kBemListMaxMarks)
+                     .arg(leftOut.size())
+                     .arg(leftOut.join(QStringLiteral("、")));
+    parts << QStringLiteral("読めたデータで開きます。");
+    return parts.join(QLatin1Char('\r'));
+}
+
+BemListRead BemList_ReadFile(const QString& winPath)
+{
+    BemListRead r;
+    const QStringList lines = fileLines(winPath, r.found);
+    if (!r.found)
+        return r;
+    int16_t claimed = 0;
+    {
+        const LineValues count = splitLine(lines.value(0));
+        bool number = false;
+        const int v = count.values.value(0).trimmed().toInt(&number);
+        if (count.failed || count.values.size() != 1 || !number || v < 0 || v > 32767) {
+            r.countDamaged = !lines.isEmpty();
+            return r;
+        }
+        claimed = int16_t(v);
+    }
+    r.claimed = claimed;
+    r.olderLayout = isOlderLayout(lines, claimed);
+    const int perMark = r.olderLayout ? 3 : 4;
+    qsizetype next = 1;
+    for (int i = 1; i <= claimed; ++i) {
+        if (next >= lines.size()) {
+            r.cut = true;
+            break;
+        }
+        BeamMarkRecord m;
+        const qsizetype first = next;
+        // Each line of the mark into its fields; false when the file has ended.
+        auto line = [&](auto read) {
+            if (next >= lines.size())
+                return false;
+            if (!read(splitLine(lines[next])))
+                r.damagedLines << int(next) + 1;
+            ++next;
+            return true;
+        };
+        line([&](const LineValues& v) { return readTexts(v, m, kLine1); });
+        line1Rules(m);
+        line([&](const LineValues& v) { return readTexts(v, m, kLine2); });
+        line2Rules(m);
+        line([&](const LineValues& v) { return readTexts(v, m, kLine3); });
+        if (perMark == 4 && line([&](const LineValues& v) { return readLine4(v, m); }))
+            anchorageFromMillimetres(m);
+        if (next - first < perMark)
+            r.cut = true;
+        if (int(r.marks.size()) < kBemListMaxMarks)
+            r.marks.push_back(m);
+        else
+            r.leftOut << m.MarkName;
+    }
+    r.extraLines = next < lines.size();
+    return r;
+}
+
+BemListRead BemList_Read(double floor) { return BemList_ReadFile(JobFilePath(BemListFileName(floor))); }
+
+void BemMark_WriteCopy(BeamMarkRecord& m)
+{
+    if (m.DanmenType == QStringLiteral("全断")) {
+        m.LstrpKei = m.RstrpKei = m.MstrpKei;
+        m.LstrpKan = m.RstrpKan = m.MstrpKan;
+    }
+}
+
+bool BemText_ReadsBack(const QString& text)
+{
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
+        return false;
+    if (vb::fromCp932(vb::toCp932(text)) != text)
+        return false;
+    try {
+        vb::InputFile in = vb::InputFile::fromText(vb::Field(text).writeText() + QStringLiteral(",0\r\n"));
+        QString back;
+        int16_t after = -1;
+        in.read(back, after);
+        return back == text && after == 0;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+namespace {
+
+bool markReadsBack(const BeamMarkRecord& m)
+{
+    auto all = [&](const auto& fields) {
+        for (BemText f : fields)
+            if (!BemText_ReadsBack(m.*f))
+                return false;
+        return true;
+    };
+    return all(kLine1) && all(kLine2) && all(kLine3) && all(kLine4) && BemText_ReadsBack(m.SpareText1);
+}
+
+template <size_t N> QString lineText(const BeamMarkRecord& m, const std::array<BemText, N>& fields)
+{
+    QStringList values;
+    for (BemText f : fields)
+        values << vb::Field(m.*f).writeText();
+    return values.join(QLatin1Char(','));
+}
+
+} // namespace
+
+BemListWriteResult BemList_WriteFile(const QString& winPath, std::vector<BeamMarkRecord>& marks)
+{
+    BemListWriteResult r;
+    for (BeamMarkRecord& m : marks)
+        BemMark_WriteCopy(m);
+    if (marks.size() > size_t(kBemListMaxMarks)) {
+        r.status = BemListWriteStatus::TooMany;
+        return r;
+    }
+    for (const BeamMarkRecord& m : marks)
+        if (!markReadsBack(m)) {
+            r.status = BemListWriteStatus::Unreadable;
+            r.markName = m.MarkName;
+            return r;
+        }
+    const bool written = JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+        out.write({int16_t(marks.size())});
+        for (const BeamMarkRecord& m : marks) {
+            out.print(lineText(m, kLine1));
+            out.print(lineText(m, kLine2));
+            out.print(lineText(m, kLine3));
+            out.print(vb::Field(m.SpareText1).writeText() + QLatin1Char(',') + vb::Field(m.SpareInt).writeText()
+                      + QLatin1Char(',') + lineText(m, kLine4));
+        }
+    });
+    if (!written)
+        r.status = BemListWriteStatus::Failed;
+    return r;
+}
+
+BemListWriteResult BemList_Write(double floor, std::vector<BeamMarkRecord>& marks)
+{
+    jobContext().FloorNo = FloorSuffix(floor);
+    return BemList_WriteFile(JobFilePath(BemListFileName(floor)), marks);
+}
+
+QString BemListWrite_Message(const BemListWriteResult& r, const QString& fileName)
+{
+    switch (r.status) {
+    case BemListWriteStatus::Written:
+        return QString();
+    case BemListWriteStatus::TooMany:
+        return QStringLiteral("1階の梁リストは%1符号までです。\rリストファイル %2 は書き換えていません。")
+            .arg(kBemListMaxMarks)
+            .arg(fileName);
+    case BemListWriteStatus::Unreadable:
+        return QStringLiteral("梁リスト「%1」に保存できない文字があります。\rリストファイル %2 は書き換えていません。")
+            .arg(r.markName, fileName);
+    case BemListWriteStatus::Failed:
+        break;
+    }
+    return QStringLiteral("リストファイル %1 を書き込めませんでした。\r前のファイルはそのまま残っています。").arg(fileName);
+}
+
+} // namespace qrt95

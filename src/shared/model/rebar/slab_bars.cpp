@@ -1,0 +1,935 @@
+#include "shared/model/rebar/slab_bars.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/formula/sheet_text.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/rebar/lap_joints.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace qrt95 {
+
+namespace {
+
+using vb::InStr;
+using vb::Mid;
+using vb::Val;
+
+const QString kShort = QStringLiteral("短");
+const QString kLong = QStringLiteral("長");
+const QString kPlus = QStringLiteral("+");
+
+bool HasPlus(const QString& entry) { return InStr(entry, kPlus) > 0; }
+
+// A number as its text without the sign position, at most `len` characters.
+QString NumberText(double v, int len = 4) { return Mid(vb::Str(v), 2, len); }
+
+// First and second diameter of a "10+13" entry.
+QString FirstDia(const QString& entry) { return NumberText(Val(entry)); }
+QString SecondDia(const QString& entry) { return Mid(entry, 4, 2); }
+
+// Twice the spacing, at most four characters ("200" gives "400").
+QString Doubled(const QString& spacing) { return NumberText(2 * Val(spacing)); }
+
+// a+m+b with an empty outer term left out together with its "+".
+QString JoinEnds(const QString& a, const QString& m, const QString& b)
+{
+    QString t = m;
+    if (!a.isEmpty())
+        t = a + kPlus + t;
+    if (!b.isEmpty())
+        t += kPlus + b;
+    return t;
+}
+
+QString TypeLetters(const QString& haikinType)
+{
+    const int p = InStr(haikinType, QStringLiteral("形"));
+    return p > 0 ? Mid(haikinType, 1, p) : QString();
+}
+
+QString RightAligned(const QString& label) { return Str_PadLeftBytes(label); }
+
+// Header text at the left, the label right-aligned in the 30 byte columns.
+QString HeaderName(const QString& header, const QString& label)
+{
+    const int blanks = kSheetNameWidth - StrByteWidth(label) - StrByteWidth(header);
+    return header + vb::Space(std::max(0, blanks)) + label;
+}
+
+// "(A形)" before the label, the last `keep` characters of it after 30 blanks.
+QString TypeHeaderName(const QString& letters, const QString& label, int keep)
+{
+    return vb::Right(vb::Space(kSheetNameWidth) + QStringLiteral("(") + letters + QStringLiteral(")") + label, keep);
+}
+
+// The element name of a void slab: the label's part before its first "-" or, winning
+// over it, before its first "+"; empty when it holds neither.
+QString VoidElementPrefix(const QString& buiMei)
+{
+    QString prefix;
+    if (const int p = InStr(buiMei, QStringLiteral("-")); p > 0)
+        prefix = Mid(buiMei, 1, p - 1);
+    if (const int p = InStr(buiMei, kPlus); p > 0)
+        prefix = Mid(buiMei, 1, p - 1);
+    return prefix;
+}
+
+// Integer a \ b as its text; a zero divisor gives a count the evaluator refuses, so
+// that the row stands in the invalid-formula list instead of counting a wrong number.
+QString IntDivText(int32_t a, int32_t b)
+{
+    if (b == 0)
+        return QStringLiteral("0/0");
+    return NumberText(double(a / b), 10);
+}
+
+// One group of a void-slab entry ("3D10" or "3D10+1D13"): count text and diameter.
+struct VoidGroup {
+    QString count;
+    QString dia;
+};
+
+struct VoidEntry {
+    bool hasBars = false;    // holds "D"
+    double countValue = 0;   // value of the first count text, 0 without "D"
+    QVector<VoidGroup> groups;
+};
+
+VoidEntry VoidEntry_Read(const QString& entry)
+{
+    VoidEntry e;
+    const int d = InStr(entry, QStringLiteral("D"));
+    if (d == 0)
+        return e;
+    e.hasBars = true;
+    const QString first = Mid(entry, 1, d - 1);
+    e.countValue = Val(first);
+    const int plus = InStr(entry, kPlus);
+    if (plus == 0) {
+        e.groups.push_back({first, vb::Right(entry, 2)});
+        return e;
+    }
+    // The two characters before "+" (fewer where "+" stands nearer the start).
+    const int from = std::max(1, plus - 2);
+    e.groups.push_back({first, Mid(entry, from, plus - from)});
+    e.groups.push_back({NumberText(Val(Mid(entry, plus + 1, 2)), 10), vb::Right(entry, 2)});
+    return e;
+}
+
+// The void counts after "p1p", "p2p" and "p3p" in the element label, summed.
+int32_t VoidCount(const QString& buiMei)
+{
+    int32_t sum = 0;
+    for (const char* code : {"p1p", "p2p", "p3p"}) {
+        const int p = InStr(buiMei, QLatin1String(code));
+        if (p > 0)
+            sum += vb::CInt(Val(Mid(buiMei, p + 3, 5)));
+    }
+    return sum;
+}
+
+// The state of one builder call: the head, the rows, the derived widths and the terms
+// of the direction.
+class SlabBarCall {
+public:
+    SlabBarCall(const SlabBarHead& h, BarRows& rows, float edgeSpan)
+        : h(h), rows(rows), isShort(h.TanChoSw == kShort), isLong(h.TanChoSw == kLong)
+    {
+        hasiHaba = float(edgeSpan / 4);
+        Round_ToUnit(0.01f, hasiHaba);
+        tanChuHaba = float(Val(h.TanHen) - 2 * double(hasiHaba));
+        Round_ToUnit(0.01f, tanChuHaba);
+        choChuHaba = float(Val(h.ChoHen) - 2 * double(hasiHaba));
+        Round_ToUnit(0.01f, choChuHaba);
+        hasi = Fmt2dec(hasiHaba);
+        span = float(Val(isShort ? h.TanHen : h.ChoHen));
+        S = isShort ? h.TanHen : h.ChoHen;
+        W = Fmt2dec(isShort ? choChuHaba : tanChuHaba);
+        Ea = h.hasiSiki(isShort ? 2 : 1);
+        Eb = h.hasiSiki(isShort ? 4 : 3);
+        letters = TypeLetters(h.HaikinType);
+    }
+    explicit SlabBarCall(const SlabBarHead& h, BarRows& rows) : SlabBarCall(h, rows, float(Val(h.TanHen))) {}
+
+    bool active() const { return isShort || isLong; }
+
+    // A new row with its diameter; its index.
+    int add(const QString& dia)
+    {
+        if (rows.Rows >= rows.capacity())
+            throw vb::Error(vb::ErrSubscript);
+        const int r = ++rows.Rows;
+        rows.Dia(r) = dia;
+        return r;
+    }
+
+    void name(int r, const QString& text) { rows.Name(r) = text; }
+    void rightName(int r, const QString& label) { name(r, RightAligned(label)); }
+    void elementName(int r, const QString& label) { name(r, h.BuiMei + QStringLiteral(".") + label); }
+    // On row 2, the spans and the type letters at the left of the label.
+    void sizeHeader(int r, const QString& label, const QString& separator = QStringLiteral("･"))
+    {
+        if (r == 2)
+            name(r, HeaderName(h.ChoHen + QStringLiteral("×") + h.TanHen + separator + letters, label));
+    }
+    void typeHeader(int r, const QString& label, int keep = kSheetNameWidth)
+    {
+        name(r, TypeHeaderName(letters, label, keep));
+    }
+
+    QString straight() const { return JoinEnds(Ea, S, Eb); }
+    QString topBar() const { return JoinEnds(Ea, QStringLiteral("(") + hasi + QStringLiteral("+15d)*2"), Eb); }
+    void hook(int r) { Hook_Text_Add(h.BuiMei, Ea, Eb, S, rows.Dia(r), rows.Formula(r)); }
+    void joint(int r) { SlabJoint_Count_Text(span, rows.Dia(r), rows.Formula(r), Ea, Eb, rows.Joint(r)); }
+
+    QString middleCount(const QString& spacing) const { return W + QStringLiteral("@") + spacing; }
+    QString edgeCount(const QString& spacing) const
+    {
+        return QStringLiteral("(") + hasi + QStringLiteral("@") + spacing + QStringLiteral(")*2");
+    }
+
+    // The diameter of the receiving bars from four entries (empty when none holds one).
+    static QString receivingDia(const QString& e1, const QString& e2, const QString& e3, const QString& e4)
+    {
+        const DiaRange d = Dia_Pair_Split(e1, e2, e3, e4);
+        QString dia;
+        Dia_Larger_Get(d.largest, d.smallest, dia);
+        return dia;
+    }
+
+    const SlabBarHead& h;
+    BarRows& rows;
+    bool isShort, isLong;
+    float hasiHaba = 0, tanChuHaba = 0, choChuHaba = 0, span = 0;
+    QString hasi, S, W, Ea, Eb, letters;
+};
+
+// The direction's own labels: "短辺" or "長辺" before the row kind.
+QString Label(const SlabBarCall& c, const char* kind)
+{
+    return (c.isShort ? QStringLiteral("短辺") : QStringLiteral("長辺")) + QString::fromUtf8(kind);
+}
+
+// One entry's rows: its diameter and spacing, or both halves of a "+" entry at the
+// doubled spacing.
+struct BarEntryRow {
+    QString dia;
+    QString spacing;
+};
+QVector<BarEntryRow> EntryRows(const QString& entry, const QString& spacing)
+{
+    if (!HasPlus(entry))
+        return {{entry, spacing}};
+    const QString d = Doubled(spacing);
+    return {{FirstDia(entry), d}, {SecondDia(entry), d}};
+}
+
+enum class StripRow { MiddleBottom, EdgeTop, EdgeBottom };
+
+// A middle-strip bottom row or an edge row of the strip types: count, length, joint.
+void StripRow_Write(SlabBarCall& c, int r, StripRow kind, const QString& spacing)
+{
+    c.rows.Count(r) = kind == StripRow::MiddleBottom ? c.middleCount(spacing) : c.edgeCount(spacing);
+    if (kind == StripRow::EdgeTop)
+        c.rows.Formula(r) = c.straight();
+    else
+        c.hook(r);
+    c.joint(r);
+}
+
+// Rows of one entry of a strip row kind, right-aligned, the short side under its size header.
+void StripEntry_Rows(SlabBarCall& c, StripRow kind, const QString& label, const QString& entry,
+                     const QString& spacing)
+{
+    for (const BarEntryRow& e : EntryRows(entry, spacing)) {
+        const int r = c.add(e.dia);
+        c.rightName(r, label);
+        if (c.isShort)
+            c.sizeHeader(r, label);
+        StripRow_Write(c, r, kind, e.spacing);
+    }
+}
+
+// The edge strips: top rows of the top entry, then bottom rows of the bottom entry.
+void EdgeStrip_Rows(SlabBarCall& c, int topK, int bottomK)
+{
+    StripEntry_Rows(c, StripRow::EdgeTop, Label(c, "両端上筋"), c.h.kei(topK), c.h.kan(topK));
+    StripEntry_Rows(c, StripRow::EdgeBottom, Label(c, "両端下筋"), c.h.kei(bottomK), c.h.kan(bottomK));
+}
+
+// The receiving-bar row under the bends, from the four middle-strip entries.
+void Receiving_Row(SlabBarCall& c, int base)
+{
+    const SlabBarHead& h = c.h;
+    const QString label = Label(c, "Bend部受筋");
+    const int r = c.add(SlabBarCall::receivingDia(h.kei(base + 1), h.kei(base + 2), h.kei(base + 4), h.kei(base + 5)));
+    c.rightName(r, label);
+    if (c.isShort)
+        c.sizeHeader(r, label);
+    c.rows.Count(r) = QStringLiteral("2");
+    c.rows.Formula(r) = c.straight();
+    c.joint(r);
+}
+
+// The shared-diameter choice: with the partner's first diameter p, a pair (a, b) of a
+// "+" entry gives `ifFirst` when p = a and `ifSecond` when p = b (the later test wins);
+// empty when neither holds.
+std::pair<QString, QString> SharedPair(const QString& a, const QString& b, const QString& p,
+                                       std::pair<QString, QString> ifFirst, std::pair<QString, QString> ifSecond)
+{
+    std::pair<QString, QString> out;
+    if (p == a)
+        out = std::move(ifFirst);
+    if (p == b)
+        out = std::move(ifSecond);
+    return out;
+}
+
+// The bottom diameter of A/B cases 2 and 4: a plain entry as it stands, a "+" entry's
+// half the bent bars do not share.
+QString AB_BottomDia(const QString& bottom, const QString& bent)
+{
+    if (!HasPlus(bottom))
+        return bottom;
+    const QString x = FirstDia(bottom), y = SecondDia(bottom);
+    QString d;
+    if (bent == x)
+        d = y;
+    if (bent == y)
+        d = x;
+    return d;
+}
+
+// A two-diameter row group of the whole-area types: both halves, the larger first, at
+// the doubled spacing; the second counts the total less the first.
+struct WholeAreaRow {
+    QString dia;
+    QString count;
+};
+QVector<WholeAreaRow> WholeArea_Rows(const QString& entry, const QString& spacing, const QString& countSpan)
+{
+    const QString plain = countSpan + QStringLiteral("@") + spacing + QStringLiteral("+1");
+    if (!HasPlus(entry))
+        return {{entry, plain}};
+    QString first = FirstDia(entry), second = SecondDia(entry);
+    if (Val(second) > Val(first))
+        std::swap(first, second);
+    QString n = Formula_Eval(plain);
+    if (Val(n) > 0)
+        n = vb::Str(Val(n));
+    const QString half = countSpan + QStringLiteral("@") + Doubled(spacing) + QStringLiteral("+1");
+    return {{first, half}, {second, n + QStringLiteral("-(") + half + QStringLiteral(")")}};
+}
+
+// The whole-area top length: the straight length, a cantilever slab's short bars with
+// the thickness in place of a missing end term.
+QString WholeAreaTop_Length(const SlabBarCall& c)
+{
+    const bool cantilever = c.isShort && (c.h.BuiMei.contains(QStringLiteral("CS")) ||
+                                          c.h.BuiMei.contains(QStringLiteral("cs")));
+    if (cantilever && c.Ea.isEmpty() != c.Eb.isEmpty())
+        return JoinEnds(c.Ea.isEmpty() ? c.h.SlabAtu : c.Ea, c.S, c.Eb.isEmpty() ? c.h.SlabAtu : c.Eb);
+    return c.straight();
+}
+
+// The C and Sb types: top bars half at the supports and half through the span, the
+// middle bottom bars, the edge strips and the receiving bars.
+void SlabBar_CSb_Rows(const SlabBarHead& h, BarRows& rows)
+{
+    SlabBarCall c(h, rows);
+    if (!c.active())
+        return;
+    const int base = c.isShort ? 0 : 6;
+    const QString& top = h.kei(base + 1);
+    const QString d = Doubled(h.kan(base + 1));
+    QString topDia = top, centreDia = top;
+    if (HasPlus(top)) {
+        const QString a1 = FirstDia(top), a2 = SecondDia(top);
+        std::tie(topDia, centreDia) = SharedPair(a1, a2, FirstDia(h.kei(base + 2)), {a2, a1}, {a1, a2});
+    }
+    int longTop = 0;
+    const QString topLabel = Label(c, "ﾄｯﾌﾟ筋"), centreLabel = Label(c, "中央上筋");
+    int r = c.add(topDia);
+    if (c.isShort) {
+        c.elementName(r, topLabel);
+        c.sizeHeader(r, topLabel);
+    } else {
+        c.rightName(r, topLabel);
+        if (++longTop == 1)
+            c.typeHeader(r, topLabel);
+    }
+    rows.Count(r) = c.middleCount(d);
+    rows.Formula(r) = c.topBar();
+
+    r = c.add(centreDia);
+    c.rightName(r, centreLabel);
+    if (c.isShort)
+        c.sizeHeader(r, centreLabel);
+    else if (++longTop == 1)
+        c.typeHeader(r, centreLabel);
+    rows.Count(r) = c.middleCount(d);
+    rows.Formula(r) = c.straight();
+    c.joint(r);
+
+    StripEntry_Rows(c, StripRow::MiddleBottom, Label(c, "中央下筋"), h.kei(base + 4), h.kan(base + 4));
+    EdgeStrip_Rows(c, base + 3, base + 6);
+    Receiving_Row(c, base);
+}
+
+} // namespace
+
+DiaRange Dia_Pair_Split(const QString& e1, const QString& e2, const QString& e3, const QString& e4)
+{
+    DiaRange r;
+    bool any = false;
+    int16_t hi = 0, lo = 0;
+    for (const QString* e : {&e1, &e2, &e3, &e4}) {
+        for (const double v : {Val(*e), Val(Mid(*e, 4, 2))}) {
+            if (v <= 0)
+                continue;
+            const int16_t d = vb::CInt(std::min(v, 32767.0));
+            hi = any ? std::max(hi, d) : d;
+            lo = any ? std::min(lo, d) : d;
+            any = true;
+        }
+    }
+    if (any)
+        r = {hi, lo};
+    return r;
+}
+
+void Dia_Larger_Get(int16_t A, int16_t B, QString& Result)
+{
+    const auto text = [](int n) { return NumberText(double(n)); };
+    const auto step = [&Result] {
+        if (Result == QLatin1String("28"))
+            Result = QStringLiteral("29");
+    };
+    if (A > 0 && B > 0) {
+        if (A > B)
+            Result = text(A);
+        else if (B > A)
+            Result = text(B);
+        else if (A == 10)
+            Result = QStringLiteral("13");
+        else if (A > 10)
+            Result = text(A);
+        step();
+    } else if (A == 0 || B == 0) {
+        if (A > 0) {
+            Result = text(A + 3);
+            step();
+        }
+        if (B > 0) {
+            Result = text(B + 3);
+            step();
+        }
+    }
+}
+
+void Hook_Text_Add(const QString& BuiMei, const QString& EndA, const QString& EndB, const QString& SpanText,
+                   const QString& Dia, QString& Length)
+{
+    const QString K = Val(Dia) >= 16 ? QStringLiteral("10d") : QStringLiteral("0.15");
+    const bool keep = jobSettings().PassSlabSpec == QLatin1String("1/2");
+    const auto isD = [](const QString& t) { return t.contains(QLatin1Char('d')); };
+    if (BuiMei.contains(QLatin1Char('F')) || BuiMei.contains(QLatin1Char('f'))) {
+        Length = JoinEnds(EndA, SpanText, EndB);
+        return;
+    }
+    QString a = K, b = K;
+    if (!EndA.isEmpty() && !EndB.isEmpty()) {
+        if (!isD(EndA) && keep)
+            a = EndA;
+        if (!isD(EndB) && keep)
+            b = EndB;
+        if (isD(EndA) && isD(EndB))
+            a = b = K;
+    } else if (EndA.isEmpty() && EndB.isEmpty()) {
+        a = b = QString();
+    } else if (EndA.isEmpty()) {
+        a = QString();
+        if (!isD(EndB) && keep)
+            b = EndB;
+    } else {
+        b = QString();
+        if (!isD(EndA) && keep)
+            a = EndA;
+    }
+    Length = JoinEnds(a, SpanText, b);
+}
+
+void SlabBar_AB_Text(const SlabBarHead& h, BarRows& rows)
+{
+    SlabBarCall c(h, rows);
+    if (!c.active())
+        return;
+    const int base = c.isShort ? 0 : 6;
+    const QString& top = h.kei(base + 1);          // Kei01 / Kei07
+    const QString& midBottom = h.kei(base + 5);    // Kei05 / Kei11
+    const QString& supBottom = h.kei(base + 4);    // Kei04 / Kei10
+    const QString d = Doubled(h.kan(base + 1));
+    const bool topPlus = HasPlus(top), midPlus = HasPlus(midBottom);
+
+    QString bent, second, bottom;
+    if (!topPlus && !midPlus) {
+        bent = second = top;
+        bottom = supBottom;
+    } else if (topPlus && midPlus) {
+        const QString a = FirstDia(top), b = SecondDia(top);
+        const QString ref = FirstDia(c.isShort ? supBottom : midBottom);
+        std::tie(bent, second) = SharedPair(a, b, ref, {b, a}, {a, b});
+        bottom = AB_BottomDia(supBottom, bent);
+    } else if (topPlus) {
+        const QString a = FirstDia(top), b = SecondDia(top);
+        std::tie(bent, second) = SharedPair(a, b, FirstDia(midBottom), {a, b}, {b, a});
+        bottom = midBottom;
+    } else {
+        const QString a = FirstDia(top);
+        const QString x = FirstDia(midBottom), y = SecondDia(midBottom);
+        std::tie(bent, second) = SharedPair(x, y, a, {x, y}, {y, a});
+        bottom = AB_BottomDia(supBottom, bent);
+    }
+
+    // Every long row raises the counter, so the type header falls on the long bent row.
+    int longRows = 0;
+    const auto headed = [&](int r, const QString& label) {
+        if (c.isShort)
+            c.sizeHeader(r, label);
+        else if (longRows == 1)
+            c.typeHeader(r, label);
+    };
+    const auto added = [&](const QString& dia) {
+        const int r = c.add(dia);
+        if (c.isLong)
+            ++longRows;
+        return r;
+    };
+
+    const QString bentLabel = Label(c, "ﾍﾞﾝﾄﾞ筋");
+    int r = added(bent);
+    if (c.isShort)
+        c.elementName(r, bentLabel);
+    else
+        c.rightName(r, bentLabel);
+    headed(r, bentLabel);
+    rows.Count(r) = c.middleCount(d);
+    rows.Formula(r) = JoinEnds(c.Ea, c.S + kPlus + h.SlabAtu, c.Eb);
+    c.joint(r);
+
+    const bool typeA = h.HaikinType == QStringLiteral("A形配筋");
+    const QString secondLabel = Label(c, typeA ? "ﾄｯﾌﾟ筋" : "中央上筋");
+    r = added(second);
+    c.rightName(r, secondLabel);
+    headed(r, secondLabel);
+    rows.Count(r) = c.middleCount(d);
+    if (typeA) {
+        rows.Formula(r) = c.topBar();
+    } else {
+        rows.Formula(r) = c.straight();
+        c.joint(r);
+    }
+
+    const QString bottomLabel = Label(c, "中央下筋");
+    r = added(bottom);
+    c.rightName(r, bottomLabel);
+    if (c.isShort)
+        c.sizeHeader(r, bottomLabel);
+    StripRow_Write(c, r, StripRow::MiddleBottom, h.kan(base + 4));
+
+    EdgeStrip_Rows(c, base + 3, base + 6);
+    Receiving_Row(c, base);
+}
+
+void SlabBar_C_Text(const SlabBarHead& h, BarRows& rows) { SlabBar_CSb_Rows(h, rows); }
+
+void SlabBar_Sb_Text(const SlabBarHead& h, BarRows& rows) { SlabBar_CSb_Rows(h, rows); }
+
+void SlabBar_NF_Text(const SlabBarHead& h, BarRows& rows)
+{
+    SlabBarCall c(h, rows);
+    if (!c.active())
+        return;
+    const int base = c.isShort ? 0 : 6;
+    const QString& top = h.kei(base + 1);
+    QVector<BarEntryRow> centre = EntryRows(top, h.kan(base + 1));
+    if (HasPlus(top)) {
+        const QString a = FirstDia(top), b = SecondDia(top);
+        const auto pair = SharedPair(a, b, FirstDia(h.kei(base + 2)), {b, a}, {a, b});
+        centre[0].dia = pair.first;
+        centre[1].dia = pair.second;
+    }
+    const QString label = Label(c, "中央上筋");
+    int longCentre = 0;
+    for (const BarEntryRow& e : centre) {
+        const int r = c.add(e.dia);
+        if (c.isShort) {
+            c.elementName(r, label);
+            c.sizeHeader(r, label);
+        } else {
+            c.rightName(r, label);
+            if (++longCentre == 1)
+                c.typeHeader(r, label);
+        }
+        rows.Count(r) = c.middleCount(e.spacing);
+        rows.Formula(r) = c.straight();
+        c.joint(r);
+    }
+    StripEntry_Rows(c, StripRow::MiddleBottom, Label(c, "中央下筋"), h.kei(base + 4), h.kan(base + 4));
+    EdgeStrip_Rows(c, base + 3, base + 6);
+}
+
+void SlabBar_Sa_Text(const SlabBarHead& h, BarRows& rows)
+{
+    SlabBarCall c(h, rows);
+    if (!c.active())
+        return;
+    const int base = c.isShort ? 0 : 6;
+    const QString& top = h.kei(base + 1);
+    const QString d = Doubled(h.kan(base + 1));
+    QStringList topDias;
+    if (!HasPlus(top))
+        topDias = {top};
+    else if (c.isShort)
+        topDias = {FirstDia(top), SecondDia(top)};
+    else   // one long row: the half that Kei08 does not share
+        topDias = {SharedPair(FirstDia(top), SecondDia(top), FirstDia(h.kei(8)), {SecondDia(top), {}},
+                              {FirstDia(top), {}})
+                       .first};
+    const QString label = Label(c, "ﾄｯﾌﾟ筋");
+    for (const QString& dia : topDias) {
+        const int r = c.add(dia);
+        if (c.isShort) {
+            c.elementName(r, label);
+            c.sizeHeader(r, label);
+        } else {
+            c.typeHeader(r, label);
+        }
+        rows.Count(r) = c.middleCount(d);
+        rows.Formula(r) = c.topBar();
+    }
+    StripEntry_Rows(c, StripRow::MiddleBottom, Label(c, "中央下筋"), h.kei(base + 4), h.kan(base + 4));
+    EdgeStrip_Rows(c, base + 3, base + 6);
+    Receiving_Row(c, base);
+}
+
+void SlabBar_DF_Text(const SlabBarHead& h, BarRows& rows)
+{
+    SlabBarCall c(h, rows);
+    if (!c.active())
+        return;
+    const int base = c.isShort ? 0 : 6;
+    const QString countSpan = c.isShort ? h.ChoHen : h.TanHen;
+    int longTop = 0;
+    for (const bool topLayer : {true, false}) {
+        const int k = base + (topLayer ? 1 : 4);
+        const QString& entry = h.kei(k);
+        const QString& spacing = h.kan(k);
+        if (!HasPlus(entry) && !(Val(entry) > 0 && Val(spacing) > 0))
+            continue;
+        const QString label = Label(c, topLayer ? "全域上筋" : "全域下筋");
+        for (const WholeAreaRow& e : WholeArea_Rows(entry, spacing, countSpan)) {
+            const int r = c.add(e.dia);
+            if (c.isShort) {
+                if (r == 1)
+                    c.name(r, topLayer ? h.BuiMei + QStringLiteral(".") + label : HeaderName(h.BuiMei, label));
+                else
+                    c.rightName(r, label);
+                c.sizeHeader(r, label);
+            } else {
+                c.rightName(r, label);
+                if (topLayer && ++longTop == 1)
+                    c.typeHeader(r, label, 26);
+            }
+            rows.Count(r) = e.count;
+            if (topLayer)
+                rows.Formula(r) = WholeAreaTop_Length(c);
+            else
+                c.hook(r);
+            c.joint(r);
+        }
+    }
+}
+
+void SlabBar_E_Text(const SlabBarHead& h, BarRows& rows)
+{
+    SlabBarCall c(h, rows);
+    if (!c.active())
+        return;
+    const int k = c.isShort ? 1 : 7;
+    const QString label = Label(c, "全域筋");
+    for (const WholeAreaRow& e : WholeArea_Rows(h.kei(k), h.kan(k), c.isShort ? h.ChoHen : h.TanHen)) {
+        const int r = c.add(e.dia);
+        if (c.isShort && r == 1)
+            c.elementName(r, label);
+        else
+            c.rightName(r, label);
+        c.sizeHeader(r, label);
+        rows.Count(r) = e.count;
+        rows.Formula(r) = WholeAreaTop_Length(c);
+        c.joint(r);
+    }
+}
+
+void SlabBar_vD_Text(const SlabBarHead& h, BarRows& rows)
+{
+    SlabBarCall c(h, rows);
+    if (!c.active())
+        return;
+    const QString L2d = jobSettings().Syoki_L2 + QStringLiteral("d");
+    const int32_t voids = VoidCount(h.BuiMei);
+    const int base = c.isShort ? 0 : 6;
+    int longRows = 0;
+    for (const bool topLayer : {true, false}) {
+        const int k = base + (topLayer ? 1 : 4);
+        const VoidEntry entry = VoidEntry_Read(h.kei(k));
+        const QString& spacing = h.kan(k);
+        if (!HasPlus(h.kei(k)) && !(entry.countValue > 0 && Val(spacing) > 0))
+            continue;
+        QString N;
+        const int32_t step = vb::CLng(Val(spacing));
+        if (c.isShort && voids > 0)
+            N = NumberText(double(voids), 10);
+        else
+            N = IntDivText(vb::CLng(float(Val(c.isShort ? h.ChoHen : h.TanHen)) * 1000.0f), step);
+        const QString label = c.isShort ? QString::fromUtf8(topLayer ? "主方向全域上筋" : "主方向全域下筋")
+                                         : QString::fromUtf8(topLayer ? "配力方向全域上筋" : "配力方向全域下筋");
+        for (const VoidGroup& g : entry.groups) {
+            const int r = c.add(g.dia);
+            if (c.isLong)
+                ++longRows;
+            if (c.isShort && topLayer && r == 1) {
+                if (const QString prefix = VoidElementPrefix(h.BuiMei); !prefix.isEmpty())
+                    c.name(r, prefix + QStringLiteral(".") + label);
+            } else {
+                c.rightName(r, label);
+            }
+            if (c.isShort)
+                c.sizeHeader(r, label, QString());
+            else if (topLayer && longRows == 1)
+                c.typeHeader(r, label, 26);
+            if (c.isShort)
+                rows.Formula(r) = topLayer ? L2d + kPlus + h.TanHen + kPlus + L2d
+                                           : QStringLiteral("15d+") + h.TanHen + QStringLiteral("+15d");
+            else if (topLayer)
+                rows.Formula(r) = c.straight();
+            else
+                c.hook(r);
+            c.joint(r);
+            rows.Count(r) = g.count + QStringLiteral("*(") + N + QStringLiteral("+1)");
+        }
+    }
+}
+
+void SlabBar_vF_Text(const SlabBarHead& h, BarRows& rows)
+{
+    SlabBarCall c(h, rows, float(std::min(Val(h.ChoHen), Val(h.TanHen))));
+    if (!c.active())
+        return;
+    const int base = c.isShort ? 0 : 6;
+    struct Group {
+        int k;
+        bool top, middle;
+        int gate;
+    };
+    const Group groups[] = {{base + 1, true, true, base + 1},
+                            {base + 3, true, false, base + 1},
+                            {base + 4, false, true, base + 4},
+                            {base + 6, false, false, base + 4}};
+    int longCentre = 0;
+    for (const Group& g : groups) {
+        const QString& text = h.kei(g.k);
+        const VoidEntry entry = VoidEntry_Read(text);
+        const QString& spacing = h.kan(g.k);
+        if (!entry.hasBars)
+            continue;
+        if (!HasPlus(text) && !(VoidEntry_Read(h.kei(g.gate)).countValue > 0 && Val(spacing) > 0))
+            continue;
+        const QString label = Label(c, g.top ? (g.middle ? "中央上筋" : "両端上筋") : (g.middle ? "中央下筋" : "両端下筋"));
+        const bool longCentreTop = c.isLong && g.top && g.middle;
+        for (const VoidGroup& v : entry.groups) {
+            const int r = c.add(v.dia);
+            if (c.isShort && g.top && g.middle && r == 1) {
+                if (const QString prefix = VoidElementPrefix(h.BuiMei); !prefix.isEmpty())
+                    c.name(r, prefix + QStringLiteral(".") + label);
+            } else {
+                c.rightName(r, label);
+                if (longCentreTop) {
+                    if (++longCentre == 1)
+                        c.typeHeader(r, label, 26);
+                } else {
+                    c.sizeHeader(r, label);
+                }
+            }
+            rows.Formula(r) = g.top ? c.straight() : QStringLiteral("15d+") + c.S + QStringLiteral("+15d");
+            c.joint(r);
+            rows.Count(r) = g.middle ? v.count + QStringLiteral("*(") + c.middleCount(spacing) + QStringLiteral("+1)")
+                                     : v.count + QStringLiteral("*") + c.edgeCount(spacing);
+        }
+    }
+}
+
+void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
+{
+    SlabBarCall c(h, rows);
+    if (!c.active())
+        return;
+    const QString L2d = jobSettings().Syoki_L2 + QStringLiteral("d");
+    const QString fullLength = L2d + kPlus + h.TanHen + kPlus + L2d;
+    const int32_t V = VoidCount(h.BuiMei);
+    const auto text = [](int32_t n) { return NumberText(double(n), 10); };
+    const auto spanMm = [](const QString& span) { return vb::CLng(float(Val(span)) * 1000.0f); };
+    const auto spacingOf = [&h](int k) { return vb::CLng(Val(h.kan(k))); };
+    // A row named right-aligned, or by the element on row 1 where the label allows it.
+    const auto voidRow = [&](const QString& label, const QString& dia, bool elementNamed) {
+        const int r = c.add(dia);
+        if (elementNamed && r == 1) {
+            if (const QString prefix = VoidElementPrefix(h.BuiMei); !prefix.isEmpty())
+                c.name(r, prefix + QStringLiteral(".") + label);
+        } else {
+            c.rightName(r, label);
+        }
+        if (c.isShort)
+            c.sizeHeader(r, label);
+        return r;
+    };
+    // The groups of an entry that yields rows: a plain one only with bars and a spacing.
+    const auto groupsOf = [&h](int k) {
+        const VoidEntry e = VoidEntry_Read(h.kei(k));
+        if (!HasPlus(h.kei(k)) && !(e.countValue > 0 && Val(h.kan(k)) > 0))
+            return QVector<VoidGroup>();
+        return e.groups;
+    };
+    const auto steps = [](const QString& count, const QString& N) { return count + QStringLiteral("*(") + N + QStringLiteral("+1)"); };
+
+    if (c.isLong) {
+        for (const bool topLayer : {true, false}) {
+            const int k = topLayer ? 7 : 10;
+            const QString N = IntDivText(spanMm(h.TanHen), spacingOf(k));
+            const QString label = QString::fromUtf8(topLayer ? "配力方向全域上筋" : "配力方向全域下筋");
+            for (const VoidGroup& g : groupsOf(k)) {
+                const int r = voidRow(label, g.dia, false);
+                if (topLayer)
+                    rows.Formula(r) = c.straight();
+                else
+                    c.hook(r);
+                c.joint(r);
+                rows.Count(r) = steps(g.count, N);
+            }
+        }
+        return;
+    }
+
+    const QString& k1 = h.kei(1);
+    const VoidEntry e1 = VoidEntry_Read(k1), e2 = VoidEntry_Read(h.kei(2));
+    if (!HasPlus(k1)) {
+        const double c1 = e1.countValue, c2 = e2.countValue;
+        if (c1 > 0 && c2 > 0 && c1 - c2 > 0) {
+            // E: the bars of both edge strips at the spacing of Kan03.
+            const int32_t kan03 = spacingOf(3);
+            const int32_t E = kan03 != 0 ? (vb::CLng(c.hasiHaba * 1000.0f) / kan03 + 1) * 2 : 0;
+            const int32_t mm = spanMm(h.ChoHen);
+            // Positions less the edge bars: from the voids, else the span over the divisor.
+            const auto lessEdge = [&](int32_t divisor) {
+                if (kan03 == 0 || (V <= 0 && divisor == 0))
+                    return QStringLiteral("0/0");
+                return text((V > 0 ? V : mm / divisor) - E);
+            };
+            const QString dia = e1.groups.front().dia;
+            const QString t = text(int32_t(c1 - c2));
+            QString label = QStringLiteral("主方向ﾄｯﾌﾟ筋");
+            int r = voidRow(label, dia, true);
+            rows.Formula(r) = L2d + kPlus + c.hasi + QStringLiteral("+15d");
+            c.joint(r);
+            rows.Count(r) = V > 0 ? t + QStringLiteral("*2*(") + lessEdge(0) + QStringLiteral("+1)")
+                                  : steps(t, lessEdge(vb::CLng(2 * Val(h.kan(1)))));
+            label = QStringLiteral("主方向中央上筋");
+            r = voidRow(label, dia, false);
+            rows.Formula(r) = fullLength;
+            c.joint(r);
+            rows.Count(r) = steps(e2.groups.front().count, lessEdge(spacingOf(1)));
+        }
+    } else {
+        const QString N = V > 0 ? text(V) : IntDivText(spanMm(h.ChoHen), spacingOf(1));
+        for (const VoidGroup& g : e1.groups) {
+            const int r = voidRow(QStringLiteral("主方向全域上筋"), g.dia, true);
+            rows.Formula(r) = fullLength;
+            c.joint(r);
+            rows.Count(r) = steps(g.count, N);
+        }
+    }
+
+    // Receiving bars from the diameter texts of the four entries.
+    const auto diaText = [](const QString& e) {
+        if (!HasPlus(e))
+            return vb::Right(e, 2);
+        return Mid(e, InStr(e, QStringLiteral("D")) + 1, 2) + kPlus + vb::Right(e, 2);
+    };
+    int r = voidRow(QStringLiteral("主方向Bend部受筋"),
+                    SlabBarCall::receivingDia(diaText(h.kei(1)), diaText(h.kei(2)), diaText(h.kei(4)),
+                                              diaText(h.kei(5))),
+                    false);
+    rows.Formula(r) = fullLength;
+    c.joint(r);
+    rows.Count(r) = QStringLiteral("2");
+
+    const QString N4 = V > 0 ? text(V) : IntDivText(spanMm(h.ChoHen), spacingOf(4));
+    for (const VoidGroup& g : groupsOf(4)) {
+        r = voidRow(QStringLiteral("主方向全域下筋"), g.dia, false);
+        c.hook(r);
+        c.joint(r);
+        rows.Count(r) = steps(g.count, N4);
+    }
+}
+
+void SlabBar_Dispatch(SlabBarCaller caller, const SlabBarHead& h, BarRows& rows)
+{
+    const QString& t = h.HaikinType;
+    const bool slab = caller == SlabBarCaller::Slab;
+    const auto is = [&t](const char* code) { return t == QString::fromUtf8(code); };
+    if (is("A形配筋") || is("B形配筋"))
+        SlabBar_AB_Text(h, rows);
+    if (is("C形配筋"))
+        SlabBar_C_Text(h, rows);
+    if (is("D形配筋") || is("F形配筋") || (!slab && (is("nF形配筋") || is("NF形配筋"))))
+        SlabBar_DF_Text(h, rows);
+    if (slab && (is("nF形配筋") || is("NF形配筋")))
+        SlabBar_NF_Text(h, rows);
+    if (is("E形配筋"))
+        SlabBar_E_Text(h, rows);
+    if (is("Sa形配筋"))
+        SlabBar_Sa_Text(h, rows);
+    if (is("Sb形配筋"))
+        SlabBar_Sb_Text(h, rows);
+    if (slab && is("vD形配筋"))
+        SlabBar_vD_Text(h, rows);
+    if (slab && is("vF形配筋"))
+        SlabBar_vF_Text(h, rows);
+    if (slab && is("vB形配筋"))
+        SlabBar_vB_Text(h, rows);
+}
+
+QString SlabBar_DirectionType(const QString& typeField, const QString& tanChoSw)
+{
+    const int slash = InStr(typeField, QStringLiteral("/"));
+    if (slash == 0)
+        return typeField;
+    if (tanChoSw == kShort)
+        return Mid(typeField, 1, slash - 1) + QStringLiteral("形配筋");
+    return Mid(typeField, slash + 1, 10);
+}
+
+void SlabBar_Panel(SlabBarCaller caller, SlabBarHead h, const QString& typeField, BarRows& rows)
+{
+    for (const QString& side : {kShort, kLong}) {
+        h.TanChoSw = side;
+        h.HaikinType = SlabBar_DirectionType(typeField, side);
+        SlabBar_Dispatch(caller, h, rows);
+    }
+}
+
+} // namespace qrt95

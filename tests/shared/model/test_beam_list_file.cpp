@@ -1,0 +1,279 @@
+#include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/state/job_context.h"
+
+#include "test_job_fixture.h"
+
+using namespace qrt95;
+using qrt95::testing::JobFolderTest;
+
+namespace {
+
+// A line of n quoted texts "p1" .. "pn", some replaced.
+QString textLine(const QString& prefix, int n, const QMap<int, QString>& set = {})
+{
+    QStringList items;
+    for (int k = 1; k <= n; ++k)
+        items << '"' + set.value(k, prefix + QString::number(k)) + '"';
+    return items.join(',');
+}
+
+// A mark of the four-line layout: stirrups b1 .. b13, line 4 with the joint stirrup diameter
+// and anchorage given.
+QStringList fourLines(const QString& name, const QString& type, const QString& rkStrpKei = "4",
+                      const QString& ankL = "1000", const QString& spare1 = "")
+{
+    return {textLine("a", 15, {{1, name}, {3, type}}), textLine("b", 13), textLine("c", 11),
+            QString("\"%1\",7,\"d3\",\"d4\",\"%2\",\"d6\",\"%3\",\"d8\",\"d9\"").arg(spare1, rkStrpKei, ankL)};
+}
+
+QStringList threeLines(const QString& name, const QString& type = "全断") { return fourLines(name, type).mid(0, 3); }
+
+BeamMarkRecord sample(const QString& name)
+{
+    BeamMarkRecord m;
+    m.MarkName = name;
+    m.PlanWidth = "300";
+    m.DanmenType = "始端中央終端";
+    m.UpLhon = "3+2";
+    m.UpLkei = "22D19";
+    m.UpMhon = "4";
+    m.UpMkei = "22";
+    m.LstrpType = "4Urbｽﾀﾗｯﾌﾟ";
+    m.LstrpKei = "10+13";
+    m.LstrpKan = "150";
+    m.GLCL = "+1500";
+    m.Mheigt = "800";
+    m.RkStrpAnkL = "L2";
+    return m;
+}
+
+} // namespace
+
+TEST_F(JobFolderTest, BemListReadTakesEachMarkWithTheReadingRules)
+{
+    struct Case {
+        const char* label;
+        QStringList mark;
+        std::function<void(const BeamMarkRecord&)> check;
+    } cases[] = {
+        {"older section type renamed", fourLines("G1", "内端中央外端"),
+         [](const BeamMarkRecord& m) {
+             EXPECT_EQ(m.DanmenType, "始端中央終端");
+             EXPECT_EQ(m.RstrpKei, "b6");
+         }},
+        {"両端中央 right stirrups from the left", fourLines("G1", "両端中央"),
+         [](const BeamMarkRecord& m) {
+             EXPECT_EQ(m.LstrpKei, "b4");
+             EXPECT_EQ(m.RstrpKei, "b4");
+             EXPECT_EQ(m.LstrpKan, "b7");
+             EXPECT_EQ(m.RstrpKan, "b7");
+             EXPECT_EQ(m.RstrpType, "b3");
+         }},
+        {"anchorage in mm divided", fourLines("G1", "全断", "20", "700"),
+         [](const BeamMarkRecord& m) { EXPECT_EQ(m.RkStrpAnkL, "35"); }},
+        {"halves to even before dividing", fourLines("G1", "全断", "2.5", "101"),
+         [](const BeamMarkRecord& m) { EXPECT_EQ(m.RkStrpAnkL, "50"); }},
+        {"a quotient over 100 stays", fourLines("G1", "全断", "4", "1000"),
+         [](const BeamMarkRecord& m) { EXPECT_EQ(m.RkStrpAnkL, "1000"); }},
+        {"100 stays", fourLines("G1", "全断", "4", "100"), [](const BeamMarkRecord& m) { EXPECT_EQ(m.RkStrpAnkL, "100"); }},
+        {"diameter 0 keeps the length", fourLines("G1", "全断", "0", "1000"),
+         [](const BeamMarkRecord& m) { EXPECT_EQ(m.RkStrpAnkL, "1000"); }},
+        {"diameter rounding to 0 keeps the length", fourLines("G1", "全断", "0.4", "1000"),
+         [](const BeamMarkRecord& m) { EXPECT_EQ(m.RkStrpAnkL, "1000"); }},
+        {"35d and L2 stay", fourLines("G1", "全断", "10", "35d"),
+         [](const BeamMarkRecord& m) { EXPECT_EQ(m.RkStrpAnkL, "35d"); }},
+        {"L2 stays", fourLines("G1", "全断", "10", "L2"), [](const BeamMarkRecord& m) { EXPECT_EQ(m.RkStrpAnkL, "L2"); }},
+        {"line 4 beginning with a number", fourLines("G1", "全断", "4", "40", "0"),
+         [](const BeamMarkRecord& m) {
+             EXPECT_EQ(m.SpareText1, "0");
+             EXPECT_EQ(m.RkSkHon, "d4");
+         }},
+    };
+    for (const Case& c : cases) {
+        writeLines("BEMlist02.d8e", QStringList{"1"} + c.mark);
+        const BemListRead r = BemList_Read(2);
+        SCOPED_TRACE(c.label);
+        ASSERT_EQ(r.marks.size(), 1u);
+        EXPECT_TRUE(r.whole());
+        EXPECT_FALSE(r.olderLayout);
+        const BeamMarkRecord& m = r.marks[0];
+        EXPECT_EQ(m.MarkName, "G1");
+        EXPECT_EQ(m.DnRkei, "a15");
+        EXPECT_EQ(m.HBtomeKan, "b13");
+        EXPECT_EQ(m.GLCL, "c1");
+        EXPECT_EQ(m.Mheigt, "c8");
+        EXPECT_EQ(m.Guri, "c11");
+        EXPECT_EQ(m.SpareInt, 7);
+        EXPECT_EQ(m.SpareText9, "d9");
+        c.check(m);
+    }
+}
+
+// The older layout is told by the shape of the lines, whatever the next mark is called.
+TEST_F(JobFolderTest, BemListReadsTheOlderThreeLineLayout)
+{
+    const struct {
+        const char* label;
+        QStringList marks;
+        int count;
+    } cases[] = {
+        {"two marks", threeLines("G1", "内端中央外端") + threeLines("G2", "両端中央"), 2},
+        {"one mark, no line after it", threeLines("G1", "内端中央外端"), 1},
+        {"next name beginning with a digit", threeLines("G1", "内端中央外端") + threeLines("2G1", "両端中央"), 2},
+        {"next name empty", threeLines("G1", "内端中央外端") + threeLines("", "両端中央"), 2},
+        {"next name a number", threeLines("G1", "内端中央外端") + threeLines("0", "両端中央"), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        writeLines("BEMlist01.d8e", QStringList{QString::number(c.count)} + c.marks);
+        const BemListRead r = BemList_Read(1);
+        EXPECT_TRUE(r.olderLayout);
+        EXPECT_TRUE(r.whole()) << r.message("BEMlist01.d8e").toStdString();
+        ASSERT_EQ(int(r.marks.size()), c.count);
+        EXPECT_EQ(r.marks[0].MarkName, "G1");
+        EXPECT_EQ(r.marks[0].DanmenType, "始端中央終端");   // renamed in this layout too
+        EXPECT_EQ(r.marks[0].Guri, "c11");
+        EXPECT_EQ(r.marks[0].SpareText1, "");
+        EXPECT_EQ(r.marks[0].SpareInt, 0);
+        EXPECT_EQ(r.marks[0].RkStrpAnkL, "");
+        if (c.count == 2) {
+            EXPECT_EQ(r.marks[1].MarkName, c.marks[3].section(',', 0, 0).remove('"'));
+            EXPECT_EQ(r.marks[1].RstrpKei, "b4");
+            EXPECT_EQ(r.marks[1].RstrpKan, "b7");
+        }
+    }
+}
+
+TEST_F(JobFolderTest, BemListWrittenReadsBackAsTheSameBytes)
+{
+    std::vector<BeamMarkRecord> marks{sample("FG1"), sample("G1"), sample("ｂ２")};
+    marks[1].SpareText8 = "kept";
+    marks[1].SpareInt = -3;
+    ASSERT_TRUE(BemList_Write(3, marks).ok());
+    const QByteArray first = readAll(jobDir() + "/BEMlist03.d8e");
+    const BemListRead r = BemList_Read(3);
+    ASSERT_TRUE(r.whole());
+    EXPECT_EQ(r.marks, marks);
+    std::vector<BeamMarkRecord> again = r.marks;
+    ASSERT_TRUE(BemList_Write(3, again).ok());
+    EXPECT_EQ(readAll(jobDir() + "/BEMlist03.d8e"), first);
+}
+
+TEST_F(JobFolderTest, BemListFileLayout)
+{
+    BeamMarkRecord m;
+    m.MarkName = "G1";
+    m.PlanWidth = "300";
+    m.DanmenType = "全断";
+    m.MstrpKei = "10";
+    m.MstrpKan = "200";
+    m.LstrpKei = "13";   // the write makes the ends the middle
+    std::vector<BeamMarkRecord> marks{m};
+    ASSERT_TRUE(BemList_Write(4, marks).ok());
+    EXPECT_EQ(jobContext().FloorNo, "04");
+    EXPECT_EQ(marks[0].LstrpKei, "10");
+    EXPECT_EQ(marks[0].RstrpKan, "200");
+    const QString e = "\"\"";
+    auto empties = [&](int n) { return QStringList(n, e).join(','); };
+    const QString expected = "1\r\n"
+                             "\"G1\",\"300\",\"全断\"," + empties(12) + "\r\n"
+                             + empties(3) + ",\"10\",\"10\",\"10\",\"200\",\"200\",\"200\"," + empties(4) + "\r\n"
+                             + empties(11) + "\r\n"
+                             + "\"\",0," + empties(7) + "\r\n";
+    EXPECT_EQ(vb::fromCp932(readAll(jobDir() + "/BEMlist04.d8e")), expected);
+
+    std::vector<BeamMarkRecord> none;
+    ASSERT_TRUE(BemList_Write(5, none).ok());
+    EXPECT_EQ(readAll(jobDir() + "/BEMlist05.d8e"), "0\r\n");
+    const BemListRead empty = BemList_Read(5);
+    EXPECT_TRUE(empty.found);
+    EXPECT_TRUE(empty.whole());
+    EXPECT_TRUE(empty.marks.empty());
+    const BemListRead missing = BemList_Read(6);
+    EXPECT_FALSE(missing.found);
+    EXPECT_TRUE(missing.marks.empty());
+    EXPECT_EQ(missing.message("BEMlist06.d8e"), "");
+}
+
+// A cut or damaged file gives what could be read and says what could not.
+TEST_F(JobFolderTest, BemListDamagedFileReadsWhatItCan)
+{
+    const QStringList g1 = fourLines("G1", "全断"), g2 = fourLines("G2", "全断");
+    QStringList shortLine = g2;
+    shortLine[1] = textLine("b", 12);
+    const struct {
+        const char* label;
+        QStringList lines;
+        size_t marks;
+        bool cut, countDamaged, extra;
+        QList<int> damaged;
+    } cases[] = {
+        {"cut inside the second mark", QStringList{"2"} + g1 + g2.mid(0, 2), 2, true, false, false, {}},
+        {"count claims more marks", QStringList{"3"} + g1 + g2, 2, true, false, false, {}},
+        {"count line no number", QStringList{"x"} + g1, 0, false, true, false, {}},
+        {"negative count", QStringList{"-2"} + g1, 0, false, true, false, {}},
+        {"a line short of a value", QStringList{"2"} + g1 + shortLine, 2, false, false, false, {7}},
+        {"lines after the count's marks", QStringList{"1"} + g1 + g2, 1, false, false, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        writeLines("BEMlist07.d8e", c.lines);
+        const BemListRead r = BemList_Read(7);
+        EXPECT_EQ(r.marks.size(), c.marks);
+        EXPECT_EQ(r.cut, c.cut);
+        EXPECT_EQ(r.countDamaged, c.countDamaged);
+        EXPECT_EQ(r.extraLines, c.extra);
+        EXPECT_EQ(r.damagedLines, c.damaged);
+        EXPECT_FALSE(r.whole());
+        EXPECT_TRUE(r.message("BEMlist07.d8e").contains("BEMlist07.d8e"));
+        if (c.marks > 0) {
+            EXPECT_EQ(r.marks[0].MarkName, "G1");
+        }
+        if (c.marks > 1) {
+            EXPECT_EQ(r.marks[1].MarkName, "G2");
+        }
+    }
+    // the mark cut short keeps its first two lines
+    writeLines("BEMlist07.d8e", QStringList{"2"} + g1 + g2.mid(0, 2));
+    const BemListRead r = BemList_Read(7);
+    ASSERT_EQ(r.marks.size(), 2u);
+    EXPECT_EQ(r.marks[1].HBtomeKan, "b13");
+    EXPECT_EQ(r.marks[1].GLCL, "");
+}
+
+// One capacity a floor: the reader names what it leaves out, the writer refuses more.
+TEST_F(JobFolderTest, BemListHoldsThreeHundredMarksAFloor)
+{
+    QStringList lines{QString::number(kBemListMaxMarks + 2)};
+    for (int i = 1; i <= kBemListMaxMarks + 2; ++i)
+        lines << fourLines(QString("G%1").arg(i), "全断");
+    writeLines("BEMlist08.d8e", lines);
+    const BemListRead r = BemList_Read(8);
+    EXPECT_EQ(int(r.marks.size()), kBemListMaxMarks);
+    EXPECT_EQ(r.leftOut, (QStringList{"G301", "G302"}));
+    EXPECT_TRUE(r.message("BEMlist08.d8e").contains("G301、G302"));
+
+    std::vector<BeamMarkRecord> marks = r.marks;
+    marks.push_back(sample("G301"));
+    const QByteArray before = readAll(jobDir() + "/BEMlist08.d8e");
+    const BemListWriteResult w = BemList_Write(8, marks);
+    EXPECT_EQ(w.status, BemListWriteStatus::TooMany);
+    EXPECT_EQ(readAll(jobDir() + "/BEMlist08.d8e"), before);
+    EXPECT_TRUE(BemListWrite_Message(w, "BEMlist08.d8e").contains("300"));
+}
+
+TEST_F(JobFolderTest, BemListRefusesTextsThatWouldNotReadBack)
+{
+    std::vector<BeamMarkRecord> good{sample("G1")};
+    ASSERT_TRUE(BemList_Write(9, good).ok());
+    const QByteArray before = readAll(jobDir() + "/BEMlist09.d8e");
+    for (const QString& bad : {QString("a\",b"), QString("two\rlines"), QString("€")}) {
+        std::vector<BeamMarkRecord> marks{sample("G1"), sample("G2")};
+        marks[1].BodyKei = bad;
+        const BemListWriteResult w = BemList_Write(9, marks);
+        EXPECT_EQ(w.status, BemListWriteStatus::Unreadable) << bad.toStdString();
+        EXPECT_EQ(w.markName, "G2");
+        EXPECT_EQ(readAll(jobDir() + "/BEMlist09.d8e"), before);
+    }
+}
