@@ -6,6 +6,7 @@ set(frameqs_unity_apart
   tests/calc/colcalc/test_colcalc_bars.cpp
   tests/calc/colcalc/test_colcalc_hoops.cpp
   tests/calc/colcalc/test_colcalc_wall.cpp
+  tests/lists/beam/test_bem_figures.cpp
   tests/lists/column/test_clm_wall_corners.cpp
   tests/lists/footing/test_dks_figures.cpp
   tests/lists/strip/test_cft_figures.cpp
@@ -19,6 +20,7 @@ set(frameqs_unity_apart
   tests/plan/grid/test_kjs_window.cpp
   tests/plan/wall/model/test_clmkan.cpp
   tests/plan/wall/model/test_wall_builder.cpp
+  tests/shared/model/beamlist/test_bem_gather.cpp
   tests/shared/model/calcgeom/test_area_formula.cpp
   tests/shared/model/elements/test_face_search.cpp
   tests/shared/model/elements/test_footing_pieces.cpp
@@ -30,6 +32,7 @@ set(frameqs_unity_apart
   tests/shared/model/test_geom_polygon.cpp
   tests/shared/model/test_job_sheets.cpp
   tests/shared/ui/elements/test_footing_pad_draw.cpp
+  tests/shared/ui/nav/test_floor_steps.cpp
   tests/sheets/model/test_open_sheet.cpp
   tests/sheets/model/test_sheet_entry.cpp
   tests/sheets/test_editor_logic.cpp
