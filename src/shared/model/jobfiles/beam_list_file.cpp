@@ -180,7 +180,7 @@ QString BemListRead::message(const QString& fileName) const
     if (extraLines)
         parts << QStringLiteral("梁リスト %1 の符号数より後の行は読んでいません。").arg(fileName);
     if (!leftOut.isEmpty())
-        parts << QStringLiteral("1階の梁リストは%1符号までです。次の%2符号は読んでいません：%3")
+        parts << QStringLiteral("この階の梁リストは%1符号までです。次の%2符号は読んでいません：%3")
                      .arg(kBemListMaxMarks)
                      .arg(leftOut.size())
                      .arg(leftOut.join(QStringLiteral("、")));
@@ -335,7 +335,7 @@ QString BemListWrite_Message(const BemListWriteResult& r, const QString& fileNam
     case BemListWriteStatus::Written:
         return QString();
     case BemListWriteStatus::TooMany:
-        return QStringLiteral("1階の梁リストは%1符号までです。\rリストファイル %2 は書き換えていません。")
+        return QStringLiteral("この階の梁リストは%1符号までです。\rリストファイル %2 は書き換えていません。")
             .arg(kBemListMaxMarks)
             .arg(fileName);
     case BemListWriteStatus::Unreadable:

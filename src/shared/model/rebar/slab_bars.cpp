@@ -4,10 +4,12 @@
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
+#include "shared/model/geom/geom_sort.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/rebar/lap_joints.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace qrt95 {
@@ -67,10 +69,10 @@ QString TypeHeaderName(const QString& letters, const QString& label, int keep)
 }
 
 // The element name of a void slab: the label's part before its first "-" or, winning
-// over it, before its first "+"; empty when it holds neither.
-QString VoidElementPrefix(const QString& buiMei)
+// over it, before its first "+"; none when it holds neither.
+std::optional<QString> VoidElementPrefix(const QString& buiMei)
 {
-    QString prefix;
+    std::optional<QString> prefix;
     if (const int p = InStr(buiMei, QStringLiteral("-")); p > 0)
         prefix = Mid(buiMei, 1, p - 1);
     if (const int p = InStr(buiMei, kPlus); p > 0)
@@ -94,7 +96,6 @@ struct VoidGroup {
 };
 
 struct VoidEntry {
-    bool hasBars = false;    // holds "D"
     double countValue = 0;   // value of the first count text, 0 without "D"
     QVector<VoidGroup> groups;
 };
@@ -105,7 +106,6 @@ VoidEntry VoidEntry_Read(const QString& entry)
     const int d = InStr(entry, QStringLiteral("D"));
     if (d == 0)
         return e;
-    e.hasBars = true;
     const QString first = Mid(entry, 1, d - 1);
     e.countValue = Val(first);
     const int plus = InStr(entry, kPlus);
@@ -118,6 +118,29 @@ VoidEntry VoidEntry_Read(const QString& entry)
     e.groups.push_back({first, Mid(entry, from, plus - from)});
     e.groups.push_back({NumberText(Val(Mid(entry, plus + 1, 2)), 10), vb::Right(entry, 2)});
     return e;
+}
+
+// The groups of a void-slab entry that give rows: a "+" entry always, a plain one only
+// with a spacing and bars in its gate entry (itself, or the middle strip of its layer).
+QVector<VoidGroup> VoidEntry_Rows(const QString& entry, const QString& spacing, const QString& gate)
+{
+    const VoidEntry e = VoidEntry_Read(entry);
+    if (!HasPlus(entry) && !(VoidEntry_Read(gate).countValue > 0 && Val(spacing) > 0))
+        return {};
+    return e.groups;
+}
+QVector<VoidGroup> VoidEntry_Rows(const QString& entry, const QString& spacing)
+{
+    return VoidEntry_Rows(entry, spacing, entry);
+}
+
+// A span text in whole millimetres, taken as a Single first.
+int32_t SpanMm(const QString& span) { return vb::CLng(float(Val(span)) * 1000.0f); }
+
+// A void-slab count: the bars of the group at each of the N + 1 positions.
+QString VoidSteps(const QString& count, const QString& N)
+{
+    return count + QStringLiteral("*(") + N + QStringLiteral("+1)");
 }
 
 // The void counts after "p1p", "p2p" and "p3p" in the element label, summed.
@@ -137,7 +160,7 @@ int32_t VoidCount(const QString& buiMei)
 class SlabBarCall {
 public:
     SlabBarCall(const SlabBarHead& h, BarRows& rows, float edgeSpan)
-        : h(h), rows(rows), isShort(h.TanChoSw == kShort), isLong(h.TanChoSw == kLong)
+        : h(h), rows(rows), isShort(h.TanChoSw == kShort), isLong(h.TanChoSw == kLong), base(isShort ? 0 : 6)
     {
         hasiHaba = float(edgeSpan / 4);
         Round_ToUnit(0.01f, hasiHaba);
@@ -170,6 +193,13 @@ public:
     void name(int r, const QString& text) { rows.Name(r) = text; }
     void rightName(int r, const QString& label) { name(r, RightAligned(label)); }
     void elementName(int r, const QString& label) { name(r, h.BuiMei + QStringLiteral(".") + label); }
+    // A void slab's row 1: its element name before the label; left to the caller
+    // without a "-" or "+" in the element label.
+    void voidElementName(int r, const QString& label)
+    {
+        if (const std::optional<QString> prefix = VoidElementPrefix(h.BuiMei))
+            name(r, *prefix + QStringLiteral(".") + label);
+    }
     // On row 2, the spans and the type letters at the left of the label.
     void sizeHeader(int r, const QString& label, const QString& separator = QStringLiteral("･"))
     {
@@ -181,6 +211,8 @@ public:
         name(r, TypeHeaderName(letters, label, keep));
     }
 
+    // The span across which the direction's whole-area bars are counted.
+    const QString& across() const { return isShort ? h.ChoHen : h.TanHen; }
     QString straight() const { return JoinEnds(Ea, S, Eb); }
     QString topBar() const { return JoinEnds(Ea, QStringLiteral("(") + hasi + QStringLiteral("+15d)*2"), Eb); }
     void hook(int r) { Hook_Text_Add(h.BuiMei, Ea, Eb, S, rows.Dia(r), rows.Formula(r)); }
@@ -204,6 +236,11 @@ public:
     const SlabBarHead& h;
     BarRows& rows;
     bool isShort, isLong;
+    int base;   // 0 for the entries 01..06 of "短", 6 for 07..12 of "長"
+
+    // The direction's own entries, 1 to 6 (Kei01..Kei06 for "短", Kei07..Kei12 for "長").
+    const QString& kei(int n) const { return h.kei(base + n); }
+    const QString& kan(int n) const { return h.kan(base + n); }
     float hasiHaba = 0, tanChuHaba = 0, choChuHaba = 0, span = 0;
     QString hasi, S, W, Ea, Eb, letters;
 };
@@ -255,18 +292,17 @@ void StripEntry_Rows(SlabBarCall& c, StripRow kind, const QString& label, const 
 }
 
 // The edge strips: top rows of the top entry, then bottom rows of the bottom entry.
-void EdgeStrip_Rows(SlabBarCall& c, int topK, int bottomK)
+void EdgeStrip_Rows(SlabBarCall& c)
 {
-    StripEntry_Rows(c, StripRow::EdgeTop, Label(c, "両端上筋"), c.h.kei(topK), c.h.kan(topK));
-    StripEntry_Rows(c, StripRow::EdgeBottom, Label(c, "両端下筋"), c.h.kei(bottomK), c.h.kan(bottomK));
+    StripEntry_Rows(c, StripRow::EdgeTop, Label(c, "両端上筋"), c.kei(3), c.kan(3));
+    StripEntry_Rows(c, StripRow::EdgeBottom, Label(c, "両端下筋"), c.kei(6), c.kan(6));
 }
 
 // The receiving-bar row under the bends, from the four middle-strip entries.
-void Receiving_Row(SlabBarCall& c, int base)
+void Receiving_Row(SlabBarCall& c)
 {
-    const SlabBarHead& h = c.h;
     const QString label = Label(c, "Bend部受筋");
-    const int r = c.add(SlabBarCall::receivingDia(h.kei(base + 1), h.kei(base + 2), h.kei(base + 4), h.kei(base + 5)));
+    const int r = c.add(SlabBarCall::receivingDia(c.kei(1), c.kei(2), c.kei(4), c.kei(5)));
     c.rightName(r, label);
     if (c.isShort)
         c.sizeHeader(r, label);
@@ -317,7 +353,7 @@ QVector<WholeAreaRow> WholeArea_Rows(const QString& entry, const QString& spacin
         return {{entry, plain}};
     QString first = FirstDia(entry), second = SecondDia(entry);
     if (Val(second) > Val(first))
-        std::swap(first, second);
+        Swap_Text(first, second);
     QString n = Formula_Eval(plain);
     if (Val(n) > 0)
         n = vb::Str(Val(n));
@@ -343,13 +379,12 @@ void SlabBar_CSb_Rows(const SlabBarHead& h, BarRows& rows)
     SlabBarCall c(h, rows);
     if (!c.active())
         return;
-    const int base = c.isShort ? 0 : 6;
-    const QString& top = h.kei(base + 1);
-    const QString d = Doubled(h.kan(base + 1));
+    const QString& top = c.kei(1);
+    const QString d = Doubled(c.kan(1));
     QString topDia = top, centreDia = top;
     if (HasPlus(top)) {
         const QString a1 = FirstDia(top), a2 = SecondDia(top);
-        std::tie(topDia, centreDia) = SharedPair(a1, a2, FirstDia(h.kei(base + 2)), {a2, a1}, {a1, a2});
+        std::tie(topDia, centreDia) = SharedPair(a1, a2, FirstDia(c.kei(2)), {a2, a1}, {a1, a2});
     }
     int longTop = 0;
     const QString topLabel = Label(c, "ﾄｯﾌﾟ筋"), centreLabel = Label(c, "中央上筋");
@@ -375,9 +410,9 @@ void SlabBar_CSb_Rows(const SlabBarHead& h, BarRows& rows)
     rows.Formula(r) = c.straight();
     c.joint(r);
 
-    StripEntry_Rows(c, StripRow::MiddleBottom, Label(c, "中央下筋"), h.kei(base + 4), h.kan(base + 4));
-    EdgeStrip_Rows(c, base + 3, base + 6);
-    Receiving_Row(c, base);
+    StripEntry_Rows(c, StripRow::MiddleBottom, Label(c, "中央下筋"), c.kei(4), c.kan(4));
+    EdgeStrip_Rows(c);
+    Receiving_Row(c);
 }
 
 } // namespace
@@ -468,11 +503,10 @@ void SlabBar_AB_Text(const SlabBarHead& h, BarRows& rows)
     SlabBarCall c(h, rows);
     if (!c.active())
         return;
-    const int base = c.isShort ? 0 : 6;
-    const QString& top = h.kei(base + 1);          // Kei01 / Kei07
-    const QString& midBottom = h.kei(base + 5);    // Kei05 / Kei11
-    const QString& supBottom = h.kei(base + 4);    // Kei04 / Kei10
-    const QString d = Doubled(h.kan(base + 1));
+    const QString& top = c.kei(1);          // Kei01 / Kei07
+    const QString& midBottom = c.kei(5);    // Kei05 / Kei11
+    const QString& supBottom = c.kei(4);    // Kei04 / Kei10
+    const QString d = Doubled(c.kan(1));
     const bool topPlus = HasPlus(top), midPlus = HasPlus(midBottom);
 
     QString bent, second, bottom;
@@ -539,10 +573,10 @@ void SlabBar_AB_Text(const SlabBarHead& h, BarRows& rows)
     c.rightName(r, bottomLabel);
     if (c.isShort)
         c.sizeHeader(r, bottomLabel);
-    StripRow_Write(c, r, StripRow::MiddleBottom, h.kan(base + 4));
+    StripRow_Write(c, r, StripRow::MiddleBottom, c.kan(4));
 
-    EdgeStrip_Rows(c, base + 3, base + 6);
-    Receiving_Row(c, base);
+    EdgeStrip_Rows(c);
+    Receiving_Row(c);
 }
 
 void SlabBar_C_Text(const SlabBarHead& h, BarRows& rows) { SlabBar_CSb_Rows(h, rows); }
@@ -554,12 +588,11 @@ void SlabBar_NF_Text(const SlabBarHead& h, BarRows& rows)
     SlabBarCall c(h, rows);
     if (!c.active())
         return;
-    const int base = c.isShort ? 0 : 6;
-    const QString& top = h.kei(base + 1);
-    QVector<BarEntryRow> centre = EntryRows(top, h.kan(base + 1));
+    const QString& top = c.kei(1);
+    QVector<BarEntryRow> centre = EntryRows(top, c.kan(1));
     if (HasPlus(top)) {
         const QString a = FirstDia(top), b = SecondDia(top);
-        const auto pair = SharedPair(a, b, FirstDia(h.kei(base + 2)), {b, a}, {a, b});
+        const auto pair = SharedPair(a, b, FirstDia(c.kei(2)), {b, a}, {a, b});
         centre[0].dia = pair.first;
         centre[1].dia = pair.second;
     }
@@ -579,8 +612,8 @@ void SlabBar_NF_Text(const SlabBarHead& h, BarRows& rows)
         rows.Formula(r) = c.straight();
         c.joint(r);
     }
-    StripEntry_Rows(c, StripRow::MiddleBottom, Label(c, "中央下筋"), h.kei(base + 4), h.kan(base + 4));
-    EdgeStrip_Rows(c, base + 3, base + 6);
+    StripEntry_Rows(c, StripRow::MiddleBottom, Label(c, "中央下筋"), c.kei(4), c.kan(4));
+    EdgeStrip_Rows(c);
 }
 
 void SlabBar_Sa_Text(const SlabBarHead& h, BarRows& rows)
@@ -588,16 +621,15 @@ void SlabBar_Sa_Text(const SlabBarHead& h, BarRows& rows)
     SlabBarCall c(h, rows);
     if (!c.active())
         return;
-    const int base = c.isShort ? 0 : 6;
-    const QString& top = h.kei(base + 1);
-    const QString d = Doubled(h.kan(base + 1));
+    const QString& top = c.kei(1);
+    const QString d = Doubled(c.kan(1));
     QStringList topDias;
     if (!HasPlus(top))
         topDias = {top};
     else if (c.isShort)
         topDias = {FirstDia(top), SecondDia(top)};
     else   // one long row: the half that Kei08 does not share
-        topDias = {SharedPair(FirstDia(top), SecondDia(top), FirstDia(h.kei(8)), {SecondDia(top), {}},
+        topDias = {SharedPair(FirstDia(top), SecondDia(top), FirstDia(c.kei(2)), {SecondDia(top), {}},
                               {FirstDia(top), {}})
                        .first};
     const QString label = Label(c, "ﾄｯﾌﾟ筋");
@@ -612,9 +644,9 @@ void SlabBar_Sa_Text(const SlabBarHead& h, BarRows& rows)
         rows.Count(r) = c.middleCount(d);
         rows.Formula(r) = c.topBar();
     }
-    StripEntry_Rows(c, StripRow::MiddleBottom, Label(c, "中央下筋"), h.kei(base + 4), h.kan(base + 4));
-    EdgeStrip_Rows(c, base + 3, base + 6);
-    Receiving_Row(c, base);
+    StripEntry_Rows(c, StripRow::MiddleBottom, Label(c, "中央下筋"), c.kei(4), c.kan(4));
+    EdgeStrip_Rows(c);
+    Receiving_Row(c);
 }
 
 void SlabBar_DF_Text(const SlabBarHead& h, BarRows& rows)
@@ -622,17 +654,13 @@ void SlabBar_DF_Text(const SlabBarHead& h, BarRows& rows)
     SlabBarCall c(h, rows);
     if (!c.active())
         return;
-    const int base = c.isShort ? 0 : 6;
-    const QString countSpan = c.isShort ? h.ChoHen : h.TanHen;
     int longTop = 0;
     for (const bool topLayer : {true, false}) {
-        const int k = base + (topLayer ? 1 : 4);
-        const QString& entry = h.kei(k);
-        const QString& spacing = h.kan(k);
-        if (!HasPlus(entry) && !(Val(entry) > 0 && Val(spacing) > 0))
+        const int k = topLayer ? 1 : 4;
+        if (!HasPlus(c.kei(k)) && !(Val(c.kei(k)) > 0 && Val(c.kan(k)) > 0))
             continue;
         const QString label = Label(c, topLayer ? "全域上筋" : "全域下筋");
-        for (const WholeAreaRow& e : WholeArea_Rows(entry, spacing, countSpan)) {
+        for (const WholeAreaRow& e : WholeArea_Rows(c.kei(k), c.kan(k), c.across())) {
             const int r = c.add(e.dia);
             if (c.isShort) {
                 if (r == 1)
@@ -660,9 +688,8 @@ void SlabBar_E_Text(const SlabBarHead& h, BarRows& rows)
     SlabBarCall c(h, rows);
     if (!c.active())
         return;
-    const int k = c.isShort ? 1 : 7;
     const QString label = Label(c, "全域筋");
-    for (const WholeAreaRow& e : WholeArea_Rows(h.kei(k), h.kan(k), c.isShort ? h.ChoHen : h.TanHen)) {
+    for (const WholeAreaRow& e : WholeArea_Rows(c.kei(1), c.kan(1), c.across())) {
         const int r = c.add(e.dia);
         if (c.isShort && r == 1)
             c.elementName(r, label);
@@ -682,32 +709,21 @@ void SlabBar_vD_Text(const SlabBarHead& h, BarRows& rows)
         return;
     const QString L2d = jobSettings().Syoki_L2 + QStringLiteral("d");
     const int32_t voids = VoidCount(h.BuiMei);
-    const int base = c.isShort ? 0 : 6;
     int longRows = 0;
     for (const bool topLayer : {true, false}) {
-        const int k = base + (topLayer ? 1 : 4);
-        const VoidEntry entry = VoidEntry_Read(h.kei(k));
-        const QString& spacing = h.kan(k);
-        if (!HasPlus(h.kei(k)) && !(entry.countValue > 0 && Val(spacing) > 0))
-            continue;
-        QString N;
-        const int32_t step = vb::CLng(Val(spacing));
-        if (c.isShort && voids > 0)
-            N = NumberText(double(voids), 10);
-        else
-            N = IntDivText(vb::CLng(float(Val(c.isShort ? h.ChoHen : h.TanHen)) * 1000.0f), step);
+        const int k = topLayer ? 1 : 4;
+        const QString N = c.isShort && voids > 0 ? NumberText(double(voids), 10)
+                                                 : IntDivText(SpanMm(c.across()), vb::CLng(Val(c.kan(k))));
         const QString label = c.isShort ? QString::fromUtf8(topLayer ? "主方向全域上筋" : "主方向全域下筋")
                                          : QString::fromUtf8(topLayer ? "配力方向全域上筋" : "配力方向全域下筋");
-        for (const VoidGroup& g : entry.groups) {
+        for (const VoidGroup& g : VoidEntry_Rows(c.kei(k), c.kan(k))) {
             const int r = c.add(g.dia);
             if (c.isLong)
                 ++longRows;
-            if (c.isShort && topLayer && r == 1) {
-                if (const QString prefix = VoidElementPrefix(h.BuiMei); !prefix.isEmpty())
-                    c.name(r, prefix + QStringLiteral(".") + label);
-            } else {
+            if (c.isShort && topLayer && r == 1)
+                c.voidElementName(r, label);
+            else
                 c.rightName(r, label);
-            }
             if (c.isShort)
                 c.sizeHeader(r, label, QString());
             else if (topLayer && longRows == 1)
@@ -720,7 +736,7 @@ void SlabBar_vD_Text(const SlabBarHead& h, BarRows& rows)
             else
                 c.hook(r);
             c.joint(r);
-            rows.Count(r) = g.count + QStringLiteral("*(") + N + QStringLiteral("+1)");
+            rows.Count(r) = VoidSteps(g.count, N);
         }
     }
 }
@@ -730,32 +746,22 @@ void SlabBar_vF_Text(const SlabBarHead& h, BarRows& rows)
     SlabBarCall c(h, rows, float(std::min(Val(h.ChoHen), Val(h.TanHen))));
     if (!c.active())
         return;
-    const int base = c.isShort ? 0 : 6;
     struct Group {
         int k;
         bool top, middle;
-        int gate;
     };
-    const Group groups[] = {{base + 1, true, true, base + 1},
-                            {base + 3, true, false, base + 1},
-                            {base + 4, false, true, base + 4},
-                            {base + 6, false, false, base + 4}};
+    const Group groups[] = {{1, true, true}, {3, true, false}, {4, false, true}, {6, false, false}};
     int longCentre = 0;
     for (const Group& g : groups) {
-        const QString& text = h.kei(g.k);
-        const VoidEntry entry = VoidEntry_Read(text);
-        const QString& spacing = h.kan(g.k);
-        if (!entry.hasBars)
-            continue;
-        if (!HasPlus(text) && !(VoidEntry_Read(h.kei(g.gate)).countValue > 0 && Val(spacing) > 0))
-            continue;
+        const QString& spacing = c.kan(g.k);
         const QString label = Label(c, g.top ? (g.middle ? "中央上筋" : "両端上筋") : (g.middle ? "中央下筋" : "両端下筋"));
         const bool longCentreTop = c.isLong && g.top && g.middle;
-        for (const VoidGroup& v : entry.groups) {
+        // An edge strip opens by the count of its layer's middle-strip entry.
+        const int gate = g.middle ? g.k : (g.top ? 1 : 4);
+        for (const VoidGroup& v : VoidEntry_Rows(c.kei(g.k), spacing, c.kei(gate))) {
             const int r = c.add(v.dia);
             if (c.isShort && g.top && g.middle && r == 1) {
-                if (const QString prefix = VoidElementPrefix(h.BuiMei); !prefix.isEmpty())
-                    c.name(r, prefix + QStringLiteral(".") + label);
+                c.voidElementName(r, label);
             } else {
                 c.rightName(r, label);
                 if (longCentreTop) {
@@ -767,7 +773,7 @@ void SlabBar_vF_Text(const SlabBarHead& h, BarRows& rows)
             }
             rows.Formula(r) = g.top ? c.straight() : QStringLiteral("15d+") + c.S + QStringLiteral("+15d");
             c.joint(r);
-            rows.Count(r) = g.middle ? v.count + QStringLiteral("*(") + c.middleCount(spacing) + QStringLiteral("+1)")
+            rows.Count(r) = g.middle ? VoidSteps(v.count, c.middleCount(spacing))
                                      : v.count + QStringLiteral("*") + c.edgeCount(spacing);
         }
     }
@@ -781,85 +787,75 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
     const QString L2d = jobSettings().Syoki_L2 + QStringLiteral("d");
     const QString fullLength = L2d + kPlus + h.TanHen + kPlus + L2d;
     const int32_t V = VoidCount(h.BuiMei);
-    const auto text = [](int32_t n) { return NumberText(double(n), 10); };
-    const auto spanMm = [](const QString& span) { return vb::CLng(float(Val(span)) * 1000.0f); };
-    const auto spacingOf = [&h](int k) { return vb::CLng(Val(h.kan(k))); };
+    const auto text = [](double n) { return NumberText(n, 10); };
+    const auto spacingOf = [&c](int n) { return vb::CLng(Val(c.kan(n))); };
     // A row named right-aligned, or by the element on row 1 where the label allows it.
     const auto voidRow = [&](const QString& label, const QString& dia, bool elementNamed) {
         const int r = c.add(dia);
-        if (elementNamed && r == 1) {
-            if (const QString prefix = VoidElementPrefix(h.BuiMei); !prefix.isEmpty())
-                c.name(r, prefix + QStringLiteral(".") + label);
-        } else {
+        if (elementNamed && r == 1)
+            c.voidElementName(r, label);
+        else
             c.rightName(r, label);
-        }
         if (c.isShort)
             c.sizeHeader(r, label);
         return r;
     };
-    // The groups of an entry that yields rows: a plain one only with bars and a spacing.
-    const auto groupsOf = [&h](int k) {
-        const VoidEntry e = VoidEntry_Read(h.kei(k));
-        if (!HasPlus(h.kei(k)) && !(e.countValue > 0 && Val(h.kan(k)) > 0))
-            return QVector<VoidGroup>();
-        return e.groups;
-    };
-    const auto steps = [](const QString& count, const QString& N) { return count + QStringLiteral("*(") + N + QStringLiteral("+1)"); };
 
     if (c.isLong) {
         for (const bool topLayer : {true, false}) {
-            const int k = topLayer ? 7 : 10;
-            const QString N = IntDivText(spanMm(h.TanHen), spacingOf(k));
+            const int k = topLayer ? 1 : 4;
+            const QString N = IntDivText(SpanMm(h.TanHen), spacingOf(k));
             const QString label = QString::fromUtf8(topLayer ? "配力方向全域上筋" : "配力方向全域下筋");
-            for (const VoidGroup& g : groupsOf(k)) {
+            for (const VoidGroup& g : VoidEntry_Rows(c.kei(k), c.kan(k))) {
                 const int r = voidRow(label, g.dia, false);
                 if (topLayer)
                     rows.Formula(r) = c.straight();
                 else
                     c.hook(r);
                 c.joint(r);
-                rows.Count(r) = steps(g.count, N);
+                rows.Count(r) = VoidSteps(g.count, N);
             }
         }
         return;
     }
 
-    const QString& k1 = h.kei(1);
-    const VoidEntry e1 = VoidEntry_Read(k1), e2 = VoidEntry_Read(h.kei(2));
-    if (!HasPlus(k1)) {
+    const VoidEntry e1 = VoidEntry_Read(c.kei(1)), e2 = VoidEntry_Read(c.kei(2));
+    if (!HasPlus(c.kei(1))) {
         const double c1 = e1.countValue, c2 = e2.countValue;
         if (c1 > 0 && c2 > 0 && c1 - c2 > 0) {
             // E: the bars of both edge strips at the spacing of Kan03.
             const int32_t kan03 = spacingOf(3);
             const int32_t E = kan03 != 0 ? (vb::CLng(c.hasiHaba * 1000.0f) / kan03 + 1) * 2 : 0;
-            const int32_t mm = spanMm(h.ChoHen);
-            // Positions less the edge bars: from the voids, else the span over the divisor.
+            const int32_t mm = SpanMm(h.ChoHen);
+            // Bar positions less the edge bars, from the voids, else the span over the
+            // divisor; where the edge bars take them all, none are left (-1 + 1).
             const auto lessEdge = [&](int32_t divisor) {
                 if (kan03 == 0 || (V <= 0 && divisor == 0))
                     return QStringLiteral("0/0");
-                return text((V > 0 ? V : mm / divisor) - E);
+                const int32_t n = (V > 0 ? V : mm / divisor) - E;
+                return n < 0 ? QStringLiteral("-1") : text(n);
             };
             const QString dia = e1.groups.front().dia;
-            const QString t = text(int32_t(c1 - c2));
+            const QString t = text(c1 - c2);
             QString label = QStringLiteral("主方向ﾄｯﾌﾟ筋");
             int r = voidRow(label, dia, true);
             rows.Formula(r) = L2d + kPlus + c.hasi + QStringLiteral("+15d");
             c.joint(r);
             rows.Count(r) = V > 0 ? t + QStringLiteral("*2*(") + lessEdge(0) + QStringLiteral("+1)")
-                                  : steps(t, lessEdge(vb::CLng(2 * Val(h.kan(1)))));
+                                  : VoidSteps(t, lessEdge(vb::CLng(2 * Val(c.kan(1)))));
             label = QStringLiteral("主方向中央上筋");
             r = voidRow(label, dia, false);
             rows.Formula(r) = fullLength;
             c.joint(r);
-            rows.Count(r) = steps(e2.groups.front().count, lessEdge(spacingOf(1)));
+            rows.Count(r) = VoidSteps(e2.groups.front().count, lessEdge(spacingOf(1)));
         }
     } else {
-        const QString N = V > 0 ? text(V) : IntDivText(spanMm(h.ChoHen), spacingOf(1));
+        const QString N = V > 0 ? text(V) : IntDivText(SpanMm(h.ChoHen), spacingOf(1));
         for (const VoidGroup& g : e1.groups) {
             const int r = voidRow(QStringLiteral("主方向全域上筋"), g.dia, true);
             rows.Formula(r) = fullLength;
             c.joint(r);
-            rows.Count(r) = steps(g.count, N);
+            rows.Count(r) = VoidSteps(g.count, N);
         }
     }
 
@@ -870,19 +866,19 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
         return Mid(e, InStr(e, QStringLiteral("D")) + 1, 2) + kPlus + vb::Right(e, 2);
     };
     int r = voidRow(QStringLiteral("主方向Bend部受筋"),
-                    SlabBarCall::receivingDia(diaText(h.kei(1)), diaText(h.kei(2)), diaText(h.kei(4)),
-                                              diaText(h.kei(5))),
+                    SlabBarCall::receivingDia(diaText(c.kei(1)), diaText(c.kei(2)), diaText(c.kei(4)),
+                                              diaText(c.kei(5))),
                     false);
     rows.Formula(r) = fullLength;
     c.joint(r);
     rows.Count(r) = QStringLiteral("2");
 
-    const QString N4 = V > 0 ? text(V) : IntDivText(spanMm(h.ChoHen), spacingOf(4));
-    for (const VoidGroup& g : groupsOf(4)) {
+    const QString N4 = V > 0 ? text(V) : IntDivText(SpanMm(h.ChoHen), spacingOf(4));
+    for (const VoidGroup& g : VoidEntry_Rows(c.kei(4), c.kan(4))) {
         r = voidRow(QStringLiteral("主方向全域下筋"), g.dia, false);
         c.hook(r);
         c.joint(r);
-        rows.Count(r) = steps(g.count, N4);
+        rows.Count(r) = VoidSteps(g.count, N4);
     }
 }
 

@@ -104,5 +104,5 @@ TEST(BemGather, NamesPastTheCapacityAreNamed)
     EXPECT_EQ(int(r.marks.size()), kBemListMaxMarks);
     EXPECT_EQ(r.leftOut, (QStringList{"GX301", "GX302"}));
     EXPECT_TRUE(r.leftOutText().contains("GX301、GX302"));
-    EXPECT_TRUE(r.leftOutText().contains("300"));
+    EXPECT_TRUE(r.leftOutText().startsWith("この階の梁リストは300符号までです"));
 }

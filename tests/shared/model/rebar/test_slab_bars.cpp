@@ -597,10 +597,6 @@ TEST_F(SlabBarTest, VoidBTypeMainAndDistributionRows)
                          {blanks(16) + S("主方向全域下筋"), "10", "2*(9+1)", "4.00", " 0"},
                      }));
 
-    h.BuiMei = S("ｽﾗﾌﾞ・VS3-p1p4");   // fewer voids than edge bars: the text loses its sign
-    rows.clear();
-    SlabBar_vB_Text(h, rows);
-    EXPECT_EQ(rows.Count(2), "1*(2+1)");
 
     h.BuiMei = S("ｽﾗﾌﾞ・VS3");   // no voids: positions from the long span
     rows.clear();
@@ -637,6 +633,109 @@ TEST_F(SlabBarTest, VoidBTypeMainAndDistributionRows)
     EXPECT_EQ(rows.Name(1), blanks(14) + S("配力方向全域上筋"));
 }
 
+TEST_F(SlabBarTest, VoidFTypeEdgeStripsOpenByTheirMiddleStrip)
+{
+    const struct {
+        const char* middle;   // Kei01 / Kei04 / Kei07 / Kei10
+        const char* edge;     // Kei03 / Kei06 / Kei09 / Kei12
+        int rows;
+    } cases[] = {{"3D10", "2D13", 2},      {"0", "2D13", 0},  {"0", "2D13+1D10", 2}, {"3D10", "0D13", 2},
+                 {"3D10", "0", 1},         {"0", "0", 0}};
+    for (const char* side : {"短", "長"}) {
+        for (const auto& c : cases) {
+            SlabBarHead h = head(side, "vF形配筋");
+            const int base = S(side) == S("短") ? 0 : 6;
+            set(h, base + 1, c.middle);
+            set(h, base + 3, c.edge);
+            set(h, base + 4, c.middle);
+            set(h, base + 6, c.edge);
+            rows.clear();
+            SlabBar_vF_Text(h, rows);
+            EXPECT_EQ(rows.Rows, 2 * c.rows) << side << " " << c.middle << " " << c.edge;
+        }
+    }
+}
+
+TEST_F(SlabBarTest, VoidBTypeMiddlePositionsNeverBelowNone)
+{
+    // TanHen 4.00 and Kan03 450 give E = 6 edge bars.
+    const struct {
+        const char* buiMei;
+        const char* chohen;
+        const char* top;
+        const char* centre;
+    } cases[] = {
+        {"ｽﾗﾌﾞ・VS3-p1p4", "6.00", "2*2*(-1+1)", "1*(-1+1)"},   // fewer voids than edge bars
+        {"ｽﾗﾌﾞ・VS3-p1p5", "6.00", "2*2*(-1+1)", "1*(-1+1)"},
+        {"ｽﾗﾌﾞ・VS3-p1p6", "6.00", "2*2*(0+1)", "1*(0+1)"},
+        {"ｽﾗﾌﾞ・VS3-p1p9", "6.00", "2*2*(3+1)", "1*(3+1)"},
+        {"ｽﾗﾌﾞ・VS3", "2.00", "2*(-1+1)", "1*(4+1)"},   // without voids: 2000 / 400 - 6, 2000 / 200 - 6
+        {"ｽﾗﾌﾞ・VS3", "1.00", "2*(-1+1)", "1*(-1+1)"},
+    };
+    for (const auto& c : cases) {
+        SlabBarHead h = head("短", "vB形配筋");
+        h.TanHen = QStringLiteral("4.00");
+        h.ChoHen = S(c.chohen);
+        h.BuiMei = S(c.buiMei);
+        set(h, 1, "3D13", "200");
+        set(h, 2, "1D13");
+        set(h, 3, "0", "450");
+        rows.clear();
+        SlabBar_vB_Text(h, rows);
+        EXPECT_EQ(rows.Count(1), S(c.top)) << c.buiMei << " " << c.chohen;
+        EXPECT_EQ(rows.Count(2), S(c.centre)) << c.buiMei << " " << c.chohen;
+        for (int r : {1, 2}) {
+            bool number = false;
+            EXPECT_GE(Formula_Eval(rows.Count(r)).trimmed().toDouble(&number), 0) << r;
+            EXPECT_TRUE(number) << r;
+        }
+    }
+    EXPECT_EQ(Formula_Eval(QStringLiteral("2*2*(-1+1)")).trimmed(), "0");   // no bars
+}
+
+TEST_F(SlabBarTest, VoidBTypeSupportCountIsTheDifferenceAsWritten)
+{
+    const struct {
+        const char* k1;
+        const char* k2;
+        const char* count;
+    } cases[] = {{"3D13", "1D13", "2*2*(3+1)"}, {"2.5D13", "1D13", "1.5*2*(3+1)"}, {"3.5D13", "3D13", ".5*2*(3+1)"}};
+    for (const auto& c : cases) {
+        SlabBarHead h = head("短", "vB形配筋");
+        h.TanHen = QStringLiteral("4.00");
+        h.BuiMei = S("ｽﾗﾌﾞ・VS3-p1p9");
+        set(h, 1, c.k1, "200");
+        set(h, 2, c.k2);
+        set(h, 3, "0", "450");
+        rows.clear();
+        SlabBar_vB_Text(h, rows);
+        EXPECT_EQ(rows.Count(1), S(c.count)) << c.k1 << " " << c.k2;
+    }
+}
+
+TEST_F(SlabBarTest, VoidElementNameTakesThePartBeforeTheMark)
+{
+    const struct {
+        const char* buiMei;
+        const char* name;   // empty: row 1 keeps what the caller left
+    } cases[] = {{"ｽﾗﾌﾞ・VS1-p1p4", "ｽﾗﾌﾞ・VS1."},  {"ｽﾗﾌﾞ・VS1+p1p4", "ｽﾗﾌﾞ・VS1."},
+                 {"ｽﾗﾌﾞ・A-B+p1p4", "ｽﾗﾌﾞ・A-B."}, {"ｽﾗﾌﾞ・A+B-p1p4", "ｽﾗﾌﾞ・A."},
+                 {"-p1p4", "."},                 {"ｽﾗﾌﾞ・VS1", ""}};
+    for (const auto& c : cases) {
+        for (const char* type : {"vD形配筋", "vF形配筋", "vB形配筋"}) {
+            SlabBarHead h = head("短", type);
+            h.BuiMei = S(c.buiMei);
+            set(h, 1, "3D13+1D13", "200");
+            set(h, 4, "3D13", "200");
+            rows.clear();
+            rows.Name(1) = QStringLiteral("caller");
+            SlabBar_Dispatch(SlabBarCaller::Slab, h, rows);
+            const QString label = S(type) == S("vF形配筋") ? S("短辺中央上筋") : S("主方向全域上筋");
+            EXPECT_EQ(rows.Name(1), *c.name ? S(c.name) + label : QStringLiteral("caller")) << c.buiMei << " " << type;
+        }
+    }
+}
+
 TEST_F(SlabBarTest, ACountDividingByAZeroSpacingIsRefusedByTheEvaluator)
 {
     SlabBarHead h = head("短", "vB形配筋");
@@ -651,6 +750,31 @@ TEST_F(SlabBarTest, ACountDividingByAZeroSpacingIsRefusedByTheEvaluator)
     rows.clear();
     SlabBar_vB_Text(h, rows);
     EXPECT_EQ(rows.Count(1), "2*(0/0+1)");
+}
+
+TEST_F(SlabBarTest, SizeHeaderTooWideForItsBlanksStandsRightBeforeTheLabel)
+{
+    const struct {
+        const char* type;
+        const char* chohen;
+        const char* label;   // row 2
+        int blanks;
+    } cases[] = {
+        {"A形配筋", "100.00", "短辺ﾄｯﾌﾟ筋", 2},    {"A形配筋", "10000.00", "短辺ﾄｯﾌﾟ筋", 0},
+        {"C形配筋", "100.00", "短辺中央上筋", 0},  {"Sb形配筋", "100.00", "短辺中央上筋", 0},
+        {"NF形配筋", "1000.00", "短辺中央下筋", 0}, {"Sa形配筋", "10.00", "短辺中央下筋", 0},
+        {"D形配筋", "1000.00", "短辺全域下筋", 0},
+    };
+    for (const auto& c : cases) {
+        SlabBarHead h = head("短", c.type);
+        h.ChoHen = S(c.chohen);
+        h.TanHen = QStringLiteral("100.00");
+        rows.clear();
+        SlabBar_Dispatch(SlabBarCaller::Slab, h, rows);
+        const QString letters = S(c.type).left(S(c.type).indexOf(S("形")) + 1);
+        EXPECT_EQ(rows.Name(2), h.ChoHen + S("×100.00･") + letters + blanks(c.blanks) + S(c.label))
+            << c.type << " " << c.chohen;
+    }
 }
 
 TEST_F(SlabBarTest, DispatchByCallerAndDirectionTypes)
