@@ -7,6 +7,7 @@ set(frameqs_unity_apart
   tests/calc/colcalc/test_colcalc_hoops.cpp
   tests/calc/colcalc/test_colcalc_wall.cpp
   tests/lists/beam/test_bem_figures.cpp
+  tests/lists/beam/test_bem_list_entry.cpp
   tests/lists/column/test_clm_wall_corners.cpp
   tests/lists/footing/test_dks_figures.cpp
   tests/lists/strip/test_cft_figures.cpp
@@ -20,6 +21,7 @@ set(frameqs_unity_apart
   tests/plan/grid/test_kjs_window.cpp
   tests/plan/wall/model/test_clmkan.cpp
   tests/plan/wall/model/test_wall_builder.cpp
+  tests/shared/model/beamlist/test_bem_entry_items.cpp
   tests/shared/model/beamlist/test_bem_gather.cpp
   tests/shared/model/calcgeom/test_area_formula.cpp
   tests/shared/model/elements/test_face_search.cpp
