@@ -1,7 +1,9 @@
 # Test sources that the unity build (FRAMEQS_UNITY) compiles alone, relative to the
 # project folder: a name of their own (a function, type or constant) is also one of another
 # source of their group, or names a function that such a source calls. A clash of types or
-# constants fails the compile; tools/unity_names.py lists the functions that would meet.
+# constants fails the compile; tools/unity_names.py lists the functions that would meet, and
+# tools/unity_relocs.py finds any call that a unity file resolves otherwise (a header of
+# another source bringing a closer overload, say).
 set(frameqs_unity_apart
   tests/calc/colcalc/test_colcalc_bars.cpp
   tests/calc/colcalc/test_colcalc_hoops.cpp
