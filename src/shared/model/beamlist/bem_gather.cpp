@@ -48,7 +48,7 @@ QString BemGatherResult::leftOutText() const
     return QStringLiteral("この階の梁リストは%1符号までです。次の%2符号はリストにありません：%3")
         .arg(kBemListMaxMarks)
         .arg(leftOut.size())
-        .arg(leftOut.join(QStringLiteral("、")));
+        .arg(BemMarkNames_Text(leftOut));
 }
 
 BemGatherResult BemMarks_Gather(const std::vector<BeamRec>& beams, const std::vector<BeamMarkRecord>& stored)

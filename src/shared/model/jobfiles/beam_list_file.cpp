@@ -152,6 +152,14 @@ bool isOlderLayout(const QStringList& lines, int claimed)
 
 QString BemListFileName(double floor) { return FloorFileName(QStringLiteral("BEMlist"), floor); }
 
+QString BemMarkNames_Text(const QStringList& names)
+{
+    QString text = names.mid(0, 10).join(QStringLiteral("、"));
+    if (names.size() > 10)
+        text += QStringLiteral("…ほか%1符号").arg(names.size() - 10);
+    return text;
+}
+
 bool BemListRead::whole() const
 {
     return !countDamaged && damagedLines.isEmpty() && !extraLines && leftOut.isEmpty() && !cut;
@@ -183,7 +191,7 @@ QString BemListRead::message(const QString& fileName) const
         parts << QStringLiteral("この階の梁リストは%1符号までです。次の%2符号は読んでいません：%3")
                      .arg(kBemListMaxMarks)
                      .arg(leftOut.size())
-                     .arg(leftOut.join(QStringLiteral("、")));
+                     .arg(BemMarkNames_Text(leftOut));
     parts << QStringLiteral("読めたデータで開きます。");
     return parts.join(QLatin1Char('\r'));
 }
