@@ -383,3 +383,22 @@ TEST_F(BemListWindowTest, AJobWithoutBeamsPassesEveryFloorToTheSlabList)
     for (const char* f : {"BEMlist01.d8e", "BEMlist02.d8e", "BEMlist03.d8e", "BEMlist04.d8e"})
         EXPECT_EQ(testsupport::readCp932File(jobFile(f)), "0\r\n") << f;
 }
+
+// The index page asks for a beam: on opening, after a sheet and on the next floor.
+TEST_F(BemListWindowTest, TheIndexPageAsksForABeam)
+{
+    const QString askBeam = QStringLiteral(" リスト入力する梁の中央付近をクリックして下さい ");
+    open();
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), askBeam);
+    clickMark(1);   // FG1: its type, then its ground-beam level
+    clickLabel(pickerLabel("LblBvDanmenIFM1"));
+    ASSERT_EQ(w->ItemName, "GLCL入力");
+    type("-300");
+    EXPECT_EQ(markNamed("FG1").GLCL, "-300");
+    testsupport::click(w->ComListClose, QPoint(3, 3));
+    ASSERT_FALSE(w->Picture2->Visible());
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), askBeam);
+    w->mnuToJyokai->click();
+    EXPECT_EQ(w->floorShown(), 2);
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), askBeam);
+}
