@@ -420,12 +420,14 @@ QStringList FrmBEMlist::List_HelpLines(const QString&) const
         QStringLiteral("ハンチを入力する場合は「ハンチなし」の文字をクリックして下さい。"),
         QStringLiteral("断面数を変更する場合は、「位置」段の「全断・中央・両端」などの文字を"),
         QStringLiteral("クリックして下さい")};
-    if (foundation)
-        lines << QStringLiteral("地中梁と土間の接合部で、受筋(主筋)本数が無い場合、０を入力して下さい")
+    // joined by a blank line; the text ends every line with CR, the last included
+    if (!foundation)
+        return lines << QString();
+    lines << QStringLiteral("地中梁と土間の接合部で、受筋(主筋)本数が無い場合、０を入力して下さい")
               << QStringLiteral("土間接合部の補強Strp筋は、梁に接する土間１枚につき逆L型(定着L2)で計算します。")
               << QStringLiteral("Strp筋が下向きコの字(ﾊｯﾄ型)配筋の場合、L2をｸﾘｯｸし、35d、40dなどの数値で入力して下さい。数値以外は「L2」と判断されます。")
               << QStringLiteral("なお、土間接合部のｺﾝｸﾘｰﾄ・型枠・鉄筋は、土間ｺﾝｸﾘｰﾄ・土間型枠・土間鉄筋として計算され、")
-              << QStringLiteral("構造土間、通常スラブ接合部のｺﾝｸﾘｰﾄ・型枠・鉄筋は、スラブｺﾝｸﾘｰﾄ・型枠・鉄筋として計算されます。");
+              << QStringLiteral("構造土間、通常スラブ接合部のｺﾝｸﾘｰﾄ・型枠・鉄筋は、スラブｺﾝｸﾘｰﾄ・型枠・鉄筋として計算されます。\r");
     return lines;
 }
 

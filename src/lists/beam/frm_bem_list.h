@@ -57,6 +57,7 @@ protected:
     int List_LastField() const override { return kBemFieldCount; }
     QStringList List_HelpLines(const QString& itemName) const override;
     QString List_FloorHeading() const override;
+    QString List_PagePrompt() const override { return QStringLiteral(" リスト入力する梁の中央付近をクリックして下さい "); }
     int List_PrevFloorFind(int mark) override;
     void List_PrevFloorCopy(int mark, int prevIndex) override;
     void List_CellOpening(int index, int mark, ListCellOpening& o) override;

@@ -84,7 +84,7 @@ void CardListForm::Form_Activate()
         ListEnd_Click();
         return;
     }
-    ListPrompt_Show(kCardListPrompt, kPromptOrange);
+    ListPrompt_Show(List_PagePrompt(), kPromptOrange);
 }
 
 // Gathers the marks (of the floor shown, per floor) and shows index page 1; false when there are none.
@@ -141,7 +141,7 @@ void CardListForm::ListFloor_Open()
         return;
     }
     if (!copying)
-        ListPrompt_Show(kCardListPrompt, kPromptGrey);
+        ListPrompt_Show(List_PagePrompt(), kPromptGrey);
 }
 
 void CardListForm::ListFloor_Leave()
@@ -286,7 +286,7 @@ void CardListForm::copyFromFloor(int source)
     const int target = CopyToMark;
     CopyToMark = 0;
     if (target > List_Count()) {   // the floor changed under the copy: nothing to copy into
-        ListPrompt_Show(kCardListPrompt, List_BackPromptColour());
+        ListPrompt_Show(List_PagePrompt(), List_BackPromptColour());
         return;
     }
     List_CopyValues(values, target);
@@ -556,7 +556,7 @@ void CardListForm::sheetClose()
     if (ComMaeListCopy)
         qrt95::setShown(*ComMaeListCopy, false);
     ListPage_Show();
-    ListPrompt_Show(kCardListPrompt, List_BackPromptColour());
+    ListPrompt_Show(List_PagePrompt(), List_BackPromptColour());
 }
 
 void CardListForm::ComListCopy_Click()

@@ -383,3 +383,53 @@ TEST_F(BemListWindowTest, AJobWithoutBeamsPassesEveryFloorToTheSlabList)
     for (const char* f : {"BEMlist01.d8e", "BEMlist02.d8e", "BEMlist03.d8e", "BEMlist04.d8e"})
         EXPECT_EQ(testsupport::readCp932File(jobFile(f)), "0\r\n") << f;
 }
+
+// The index page asks for a beam: on opening, after a sheet and on the next floor.
+TEST_F(BemListWindowTest, TheIndexPageAsksForABeam)
+{
+    const QString askBeam = QStringLiteral(" リスト入力する梁の中央付近をクリックして下さい ");
+    open();
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), askBeam);
+    clickMark(1);   // FG1: its type, then its ground-beam level
+    clickLabel(pickerLabel("LblBvDanmenIFM1"));
+    ASSERT_EQ(w->ItemName, "GLCL入力");
+    type("-300");
+    EXPECT_EQ(markNamed("FG1").GLCL, "-300");
+    testsupport::click(w->ComListClose, QPoint(3, 3));
+    ASSERT_FALSE(w->Picture2->Visible());
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), askBeam);
+    w->mnuToJyokai->click();
+    EXPECT_EQ(w->floorShown(), 2);
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), askBeam);
+}
+
+// The help on an open sheet: the foundation beam's text or the general one, every line ending with
+// CR and a blank line between them.
+TEST_F(BemListWindowTest, TheHelpSpeaksOfTheOpenMarksKind)
+{
+    open();
+    const struct {
+        int card;
+        const char* first;
+        const char* ending;
+    } cases[] = {
+        {1, "新規に地中梁リストデータを入力する場合\r　\r断面指示後、「ＣＬＧＬ」",
+         "クリックして下さい\r　\r地中梁と土間の接合部で"},
+        {2, "新規に梁リストデータを入力する場合\r　\r断面指示後、「梁成（→高さ）」", "クリックして下さい\r　\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.card);
+        clickMark(c.card);
+        ASSERT_TRUE(w->ComHelpBotn->Visible());
+        testsupport::dialogs().answer(vbui::vbOK);
+        testsupport::click(w->ComHelpBotn, QPoint(3, 3));
+        const QString text = testsupport::dialogs().last().text;
+        EXPECT_EQ(testsupport::dialogs().last().title, "");
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.first))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.ending))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(c.card == 1 ? QStringLiteral("計算されます。\r") : QStringLiteral("クリックして下さい\r　\r")))
+            << text.toStdString();
+        testsupport::click(w->ComListClose, QPoint(3, 3));   // the section type still unanswered
+        ASSERT_FALSE(w->Picture2->Visible());
+    }
+}
