@@ -51,7 +51,6 @@ protected:
     QString List_Write() override;
     bool List_CellOpens(int index, int mark) override;
     bool List_SheetCloses(int mark) override;
-    const ListCellDef* List_FirstCell(int mark) override;
     QString List_Proposal(int field) const override;
     int List_FirstField() const override { return 1; }
     int List_LastField() const override { return kBemFieldCount; }
@@ -68,6 +67,13 @@ protected:
     std::vector<ListPickerChoice> List_PickerChoices(int picker, int mark) override;
     ListPickResult List_Pick(int picker, int choice, int cell, int mark) override;
     void List_SheetPress(int mark, double x, double y) override;
+    QRectF List_SheetBox(int mark) override;
+    ListSheetDrawing List_SheetDraw(vbui::Surface& s, int mark) override;
+    bool List_LabelClick(int mark, const QString& name) override;
+    ListPickerPlace List_PickerPlace(int picker, int mark) override;
+    // The stirrup-type picker beside the press at (x, y): flush with the card's left or right edge,
+    // or centred on the card, centred on the card's height.
+    ListPickerPlace StrpPicture_Place(double x, double y) const;
     int List_CardHit(double x, double y) override;
     void ListPage_Show() override;
     void ListPage_Print(vbui::Surface& printer) override;
@@ -79,6 +85,9 @@ private:
     std::map<int, QStringList> names_;   // the marks of each floor left, for the end's warning
     ListFigFit sheetFit_;                // where the open sheet's figure stands
     BemPageGeom page_;                   // the card grid of the index page drawn last
+    BemSheetView sheetView_;             // where the open sheet stands and its scale
+    QPointF strpClick_;                  // StrpClickX, StrpClickY: the last press on the sheet
+    bool strpClicked_ = false;
     BemPageJob pageJob() const;
     BemFigEnv envOf(int mark, BemTarget target, vbui::Surface& s) const;
     std::vector<bool> completeFlags();
