@@ -302,6 +302,13 @@ void FrmBEMlist::List_SheetPress(int k, double x, double y)
         return;
     strpClick_ = QPointF(x, y);
     strpClicked_ = true;
+    // the position marked: its stirrup drawn in yellow; an empty type is two ordinary legs at once
+    BeamMarkRecord& m = mark(k);
+    QString& type = hit->pos == qrt95::BemPos::L ? m.LstrpType : hit->pos == qrt95::BemPos::R ? m.RstrpType : m.MstrpType;
+    if (type.isEmpty())
+        type = QStringLiteral("2");
+    BemSheetStirrup_Draw(*Picture2, Marks, k, page_, pageJob(), sheetView_, type, hit->centre.x(), hit->w, hit->h,
+                         kBemYellow);
     // the position's type cell, not on the sheet, stands at the press: the count's calculator opens there
     if (vbui::Label* cell = SheetLabel(label)) {
         cell->setLeft(x);
@@ -445,6 +452,7 @@ ListPickResult FrmBEMlist::List_Pick(int picker, int choice, int cell, int k)
     if (spiral && value(Strp.legs) < 3)
         Strp.legs = QStringLiteral("3");
     r.openItem = BemStrpKind_Item(choice);
+    r.hideButtons = true;
     r.proposal = Strp.legs;
     r.prompt = QString::fromUtf8(kStrpTypes[choice - 1].prompt);
     return r;

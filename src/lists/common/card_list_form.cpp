@@ -456,6 +456,13 @@ void CardListForm::sheetButtonsPlace()
     }
 }
 
+void CardListForm::sheetButtonsHide()
+{
+    for (vbui::CommandButton* b : {ComListClose, ComListCopy, ComMaeListCopy})
+        if (b)
+            qrt95::setShown(*b, false);
+}
+
 void CardListForm::LabelClick(const QString& name)
 {
     if (ListBusy() || OpenMark < 1 || !List_LabelClick(OpenMark, name))
@@ -504,9 +511,7 @@ void CardListForm::Cell_Click(int index)
         return;
     }
     // unmarked, without the sheet's buttons until the next cell opens
-    for (vbui::CommandButton* b : {ComListClose, ComListCopy, ComMaeListCopy})
-        if (b)
-            qrt95::setShown(*b, false);
+    sheetButtonsHide();
     cell.setBackStyle(0);
     calcText().clear();
     qrt95::CalcPicture_ListPlace(float(o.calcAt.x()), float(o.calcAt.y()));
@@ -579,6 +584,8 @@ void CardListForm::Picker_Click(int index)
     if (!r.openItem.isEmpty()) {
         ItemName = r.openItem;
         entry_.Open(*Cells[size_t(cell)], r.proposal, QString(), r.prompt);
+        if (r.hideButtons)
+            sheetButtonsHide();
         return;
     }
     sheetOpen(OpenMark, false);

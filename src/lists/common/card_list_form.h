@@ -62,10 +62,12 @@ struct ListPickerChoice {
     QString name, caption;
 };
 // What a pick asks of the window: the calculator opened on the picker's cell for an item of its
-// own, or the sheet drawn again and a cell opened ("" none).
+// own, or the sheet drawn again and a cell opened ("" none);
+// hideButtons: the sheet's buttons stay hidden while the item is entered.
 struct ListPickResult {
     QString openItem, proposal, prompt;
     QString nextLabel;
+    bool hideButtons = false;
 };
 
 class CardListForm : public SectionListForm, private ListEntryHost {
@@ -242,6 +244,7 @@ private:
     void sheetClose();
     void cellsShow();
     void labelsPlace(const std::vector<ListCellPlace>& places);
+    void sheetButtonsHide();
     void sheetButtonsPlace();
     void LabelClick(const QString& name);
     void pickerOpen(int cell, int picker);

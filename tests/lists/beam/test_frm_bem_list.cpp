@@ -183,10 +183,13 @@ TEST_F(BemListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComplet
     EXPECT_EQ(w->CMDIfmLabel->Caption(), "ｽﾀﾗｯﾌﾟの種類を選んで下さい");
     clickLabel(pickerLabel("LblVhonUrbonStrp"));
     EXPECT_TRUE(w->CalcPicture->Visible());
+    EXPECT_FALSE(w->ComListClose->Visible());   // hidden while the count is entered
+    EXPECT_FALSE(w->ComListCopy->Visible());
     EXPECT_EQ(w->CMDIfmLabel->Caption(), "Urboｽﾀﾗｯﾌﾟ縦筋全部の本数を入力して下さい(1以上10以内)");
     type("4");
     EXPECT_EQ(g1.MstrpType, "4Urbｽﾀﾗｯﾌﾟ");
     EXPECT_EQ(g1.LstrpType, "4Urbｽﾀﾗｯﾌﾟ");
+    ASSERT_TRUE(w->ComListClose->Visible());
     testsupport::click(w->ComListClose, QPoint(3, 3));
     EXPECT_FALSE(w->Picture2->Visible());
 
@@ -511,4 +514,35 @@ TEST_F(BemListWindowTest, TheStirrupPickerStandsByThePress)
         EXPECT_NEAR(at, want, half / 20) << r.section;
         EXPECT_NEAR((top + bottom) / 2, card.y(), half / 4) << r.section;
     }
+}
+
+// A press on a section marks it: its stirrup drawn again over the sheet (in yellow, exclusive-or
+// as the stirrups are), the sheet elsewhere unchanged; a section without a stirrup type takes two
+// ordinary legs at once.
+TEST_F(BemListWindowTest, APressedSectionIsMarked)
+{
+    open();
+    clickMark(2);
+    clickLabel(pickerLabel("LblBvDanmenIFM2"));   // 両端中央
+    type("800");
+    qrt95::setShown(*w->CalcPicture, false);
+    w->ItemName.clear();
+    w->Marks[1].LstrpType.clear();
+    const QImage before = w->Picture2->picture().copy();
+    pressSection(0);
+    ASSERT_TRUE(w->PickerShown());
+    EXPECT_EQ(w->Marks[1].LstrpType, "2");
+    const QImage after = w->Picture2->picture();
+    ASSERT_EQ(after.size(), before.size());
+    // the changed pixels lie around the pressed section, left of the card's centre
+    const QPoint centre = testsupport::pixelOf(*w->Picture2, lists::BemCard_Centre(w->PageGeom(), 2).x(), 0);
+    int changed = 0, right = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (after.pixel(x, y) != before.pixel(x, y)) {
+                ++changed;
+                right += x > centre.x() ? 1 : 0;
+            }
+    EXPECT_GT(changed, 20);
+    EXPECT_EQ(right, 0);
 }
