@@ -319,16 +319,6 @@ void FrmBEMlist::List_SheetPress(int k, double x, double y)
 
 void FrmBEMlist::List_SheetOpening(int k) { BemMark_SheetSettle(mark(k), tekkinSw()); }
 
-bool FrmBEMlist::List_CellShown(int index, int k) const
-{
-    return BemCell_Shown(cellAt(index), Marks.at(size_t(k - 1)), tekkinSw());
-}
-
-QString FrmBEMlist::List_CellCaption(int index, int k) const
-{
-    return BemCell_Caption(cellAt(index), Marks.at(size_t(k - 1)));
-}
-
 bool FrmBEMlist::List_CellOpens(int index, int k)
 {
     const BeamMarkRecord& m = mark(k);

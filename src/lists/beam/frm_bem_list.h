@@ -1,8 +1,9 @@
 #pragma once
 // The beam list window FrmBEMlist ("梁リスト"), work step 13: one list a floor, gathered from the
 // floor's beam plan with its stored list merged back, six cards a page. The model is the shared
-// beam list (shared/model/beamlist); cards, sheet, entry, pickers, copies, floors, paging,
-// printing, suspend and the end of the step are the card list's (CardListForm).
+// beam list (shared/model/beamlist); the detail sheet is drawn by BemSheetPage_Draw with its labels
+// where the drawing places them; cards, sheet, entry, pickers, copies, floors, paging, printing,
+// suspend and the end of the step are the card list's (CardListForm).
 #include "lists/beam/bem_list_entry.h"
 #include "lists/beam/bem_page.h"
 #include "lists/common/card_list_form.h"
@@ -60,8 +61,6 @@ protected:
     void List_PrevFloorCopy(int mark, int prevIndex) override;
     void List_CellOpening(int index, int mark, ListCellOpening& o) override;
     void List_SheetOpening(int mark) override;
-    bool List_CellShown(int index, int mark) const override;
-    QString List_CellCaption(int index, int mark) const override;
     const ListCellDef* List_NextCellAfter(int mark, const QString& previous) override;
     void List_CopyValues(const std::vector<QString>& values, int target) override;
     std::vector<ListPickerChoice> List_PickerChoices(int picker, int mark) override;

@@ -1,7 +1,9 @@
 #pragma once
 // The card lists of the family: marks shown as cards on pages; a card opens the mark's sheet with
 // one cell label a value and the calculator; a copy takes another card's values. The member gives
-// its gathering, its cells and commit, its completeness, its figure and its list file.
+// its gathering, its cells and commit, its completeness, its figure and its list file. A member
+// may draw its sheet itself (List_SheetDraw): the family then places the labels where the drawing
+// says and keeps entry, pickers and buttons as on its own sheet.
 //
 // Per job (the isolated and strip footing lists): one list for the job, gathered when the window
 // opens; the member's end menu calls ListEnd_Click. Per floor (ListMember::perFloor): the floor
