@@ -438,21 +438,23 @@ void CardListForm::labelsPlace(const std::vector<ListCellPlace>& places)
 }
 
 // The sheet's buttons in the corners of its scale: close at the upper left, copy at the upper
-// right, the previous-floor copy at the lower right, a twentieth of their width in.
+// right, the previous-floor copy at the lower right, a twentieth of their width and a fifth of
+// their height in (the sheet's y axis up or down).
 void CardListForm::sheetButtonsPlace()
 {
     const double left = Picture2->ScaleLeft(), right = left + Picture2->ScaleWidth();
     const double top = Picture2->ScaleTop(), bottom = top + Picture2->ScaleHeight();
+    const double down = Picture2->ScaleHeight() < 0 ? -1 : 1;   // a step downward
     const double w = ComListClose->Width(), h = ComListClose->Height();
     ComListClose->setLeft(left + w / 20);
-    ComListClose->setTop(top - h / 5);
+    ComListClose->setTop(top + down * h / 5);
     ComListCopy->setLeft(right - w - w / 20);
     ComListCopy->setTop(ComListClose->Top());
     if (ComMaeListCopy) {
         ComMaeListCopy->setWidth(w);
         ComMaeListCopy->setHeight(h);
         ComMaeListCopy->setLeft(right - w - w / 20);
-        ComMaeListCopy->setTop(bottom + 1.2 * h);
+        ComMaeListCopy->setTop(bottom - down * 1.2 * h);
     }
 }
 

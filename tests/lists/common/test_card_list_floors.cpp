@@ -432,6 +432,11 @@ TEST_F(CardListFloorsTest, AMemberDrawnSheetPlacesItsLabelsAndTheyAct)
     EXPECT_FALSE(dn->Visible());
     EXPECT_TRUE(name->Visible());
     EXPECT_EQ(name->Caption(), "G1");
+    // close at the upper left, copy at the upper right, inside the sheet
+    const double bh = w->ComListClose->Height();
+    EXPECT_NEAR(w->ComListClose->Top(), 100 - bh / 5, 1);
+    EXPECT_LT(w->ComListClose->Left() + w->ComListClose->Width(), w->ComListCopy->Left());
+    EXPECT_NEAR(w->ComListCopy->Left() + w->ComListCopy->Width(), 200 - w->ComListCopy->Width() / 20, 1);
     // the drawing opened the empty top bars
     EXPECT_EQ(w->ItemName, "上端筋");
     EXPECT_TRUE(w->CalcPicture->Visible());
