@@ -304,9 +304,13 @@ void FrmBEMlist::List_SheetPress(int k, double x, double y)
         return;
     strpClick_ = QPointF(x, y);
     strpClicked_ = true;
-    // the position marked: its stirrup drawn in yellow; an empty type is two ordinary legs at once
+    // the position marked: its stirrup effaced (drawn again in the sheet's grey) and drawn in
+    // yellow; an empty type is two ordinary legs at once
     BeamMarkRecord& m = mark(k);
     QString& type = hit->pos == qrt95::BemPos::L ? m.LstrpType : hit->pos == qrt95::BemPos::R ? m.RstrpType : m.MstrpType;
+    if (value(type) > 0)
+        BemSheetStirrup_Draw(*Picture2, Marks, k, page_, pageJob(), sheetView_, type, hit->centre.x(), hit->w, hit->h,
+                             kBemSilver);
     if (type.isEmpty())
         type = QStringLiteral("2");
     strpSec_ = *hit;
@@ -466,10 +470,12 @@ void FrmBEMlist::List_Picked(int picker, int k)
     const QString& type =
         Strp.pos == qrt95::BemPos::L ? m.LstrpType : Strp.pos == qrt95::BemPos::R ? m.RstrpType : m.MstrpType;
     const double x = strpSec_.centre.x();
-    if (strpChoice_ == 3)
+    if (strpChoice_ == 3) {
+        BemSheetStirrup_Draw(*Picture2, Marks, k, page_, pageJob(), sheetView_, type, x, strpSec_.w, strpSec_.h,
+                             kBemSilver);
         BemSheetStirrup_Draw(*Picture2, Marks, k, page_, pageJob(), sheetView_, type, x, strpSec_.w, strpSec_.h,
                              kBemYellow);
-    else
+    } else
         BemSheetStirrupWord_Draw(*Picture2, Marks, k, page_, pageJob(), sheetView_, strpWord_, x, strpSec_.h,
                                  kBemNavy);
     BemSheetStirrupWord_Draw(*Picture2, Marks, k, page_, pageJob(), sheetView_,

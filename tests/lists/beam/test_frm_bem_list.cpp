@@ -638,3 +638,43 @@ TEST_F(BemListWindowTest, APickedStirrupTypeStandsInYellow)
     EXPECT_EQ(w->Marks[1].MstrpType, "2ｽﾊﾟｲﾗﾙのみ");
     EXPECT_GT(yellowAtWord(sections[1]), 10);   // on the sheet drawn again
 }
+
+// The pressed section's stirrup is effaced before it is drawn in yellow: its legs show yellow on
+// the sheet's navy, no longer mixed with the grey they were drawn in.
+TEST_F(BemListWindowTest, APressedStirrupIsYellowOnTheSheet)
+{
+    open();
+    clickMark(2);
+    clickLabel(pickerLabel("LblBvDanmenIFM1"));   // 全断
+    type("800");
+    qrt95::setShown(*w->CalcPicture, false);
+    w->ItemName.clear();
+    w->Marks[1].MstrpType = QStringLiteral("4");
+    w->ComListClose->click();
+    clickMark(2);
+    qrt95::setShown(*w->CalcPicture, false);
+    w->ItemName.clear();
+    const QPointF card = lists::BemCard_Centre(w->PageGeom(), 2);
+    const std::vector<lists::BemSheetSection> sections =
+        lists::BemSheet_Sections(w->Marks[1], card.x(), card.y(), w->PageGeom().cardW);
+    ASSERT_EQ(sections.size(), 1u);
+    const auto count = [&](QRgb want) {
+        const QImage img = w->Picture2->picture();
+        const lists::BemSheetSection& s = sections[0];
+        const QPoint a = testsupport::pixelOf(*w->Picture2, s.centre.x() - s.w, s.centre.y() + s.h);
+        const QPoint b = testsupport::pixelOf(*w->Picture2, s.centre.x() + s.w, s.centre.y() - s.h);
+        int n = 0;
+        for (int y = std::max(0, std::min(a.y(), b.y())); y <= std::min(img.height() - 1, std::max(a.y(), b.y())); ++y)
+            for (int x = std::max(0, std::min(a.x(), b.x())); x <= std::min(img.width() - 1, std::max(a.x(), b.x())); ++x)
+                n += (img.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF) ? 1 : 0;
+        return n;
+    };
+    const QRgb navy = qRgb(0, 0, 128), grey = qRgb(192, 192, 192), yellow = qRgb(255, 255, 0);
+    const QRgb drawn = navy ^ grey, marked = navy ^ yellow;
+    ASSERT_GT(count(drawn), 20);
+    EXPECT_EQ(count(marked), 0);
+    pressSection(0);
+    ASSERT_TRUE(w->PickerShown());
+    EXPECT_GT(count(marked), 20);
+    EXPECT_EQ(count(drawn), 0);
+}
