@@ -28,8 +28,8 @@ struct FootingProblem {
     Kind kind = NoMark;
     int16_t footing = 0;   // its number in the plan
     QString key;           // 01+F1*C1
-    QString title;         // the message naming it
-    QString text;
+    QString title;         // the message naming it (one message for every kind:
+    QString text;          // FootingName_ErrorText)
     bool operator==(const FootingProblem&) const = default;
 };
 
