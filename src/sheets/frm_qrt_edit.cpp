@@ -199,13 +199,32 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
             const QWidget* w = g;   // the history grid lies outside the page area
             KosinPanel_Drop(src, w->mapTo(this, QPoint(0, 0)).y() * TwipsPerPixelY() - Picture1->Top() + y);
         };
-    for (vbui::FlexGrid* g : {gridConc, gridTekn})
-        g->onSelChange = [this, g] { PasteTarget_Shape(g); };
+    gridConc->onGotFocus = [this] { gridConc_GotFocus(); };
+    gridTekn->onGotFocus = [this] { gridTekn_GotFocus(); };
+    gridStGr->onGotFocus = [this] { gridStGr_GotFocus(); };
+    gridConc->onLeaveCell = [this] { gridConc_LeaveCell(); };
+    gridTekn->onLeaveCell = [this] { gridTekn_LeaveCell(); };
+    gridStGr->onLeaveCell = [this] { gridStGr_LeaveCell(); };
+    gridConc->onRowColChange = [this] { gridConc_RowColChange(); };
+    gridTekn->onRowColChange = [this] { gridTekn_RowColChange(); };
+    gridStGr->onRowColChange = [this] { gridStGr_RowColChange(); };
+    gridConc->onSelChange = [this] { gridConc_SelChange(); };
+    gridTekn->onSelChange = [this] { gridTekn_SelChange(); };
+    gridConc->onScroll = [this] { gridConc_Scroll(); };
+    gridTekn->onScroll = [this] { InputText_FollowCell(); };
+    gridStGr->onScroll = [this] { gridStGr_Scroll(); };
+    InputText->onChange = [this] { InputText_Change(); };
+    InputText->onClick = [this] { InputText_Click(); };
+    InputText->onGotFocus = [this] { InputText_GotFocus(); };
+    InputText->onLostFocus = [this] { InputText_LostFocus(); };
     // The keys of the three page grids; gridConc_DblClick, gridTekn_DblClick, gridStGr_DblClick.
     for (vbui::FlexGrid* g : {gridConc, gridTekn, gridStGr}) {
         g->onKeyDown = [this](int& k, int s) { PageGrid_KeyDown(k, s); };
         g->onKeyPress = [this](int& k) { PageGrid_KeyPress(k); };
-        g->onDblClick = [this] { openEntry(); };
+        g->onDblClick = [this] {   // as Enter
+            int enter = 13;
+            PageGrid_KeyPress(enter);
+        };
     }
     InputText->onKeyPress = [this](int& k) { InputText_KeyPress(k); };
     InputText->onKeyDown = [this](int& k, int s) { InputText_KeyDown(k, s); };
@@ -420,10 +439,16 @@ void frmQRTedit::Page_Dsp()
         KosinGrid_Fill();
     const KosinData& d = page == EditPage::Tekn ? session.TeknKosinData : session.ConcKosinData;
     ComKosin->vbui::Control::setEnabled(!d.empty());
-    if (g->Row() < 1)
-        g->setRow(1);
-    if (g->Col() < 1)
-        g->setCol(1);
+    {
+        const MoveHold hold(moveFlag(g));
+        if (g->FixedCols() != 1)   // columns 1 to 4 fixed while working right of them, till the page is shown again
+            g->setFixedCols(1);
+        if (g->Row() < 1)
+            g->setRow(1);
+        if (g->Col() < 1)
+            g->setCol(1);
+    }
+    PasteTarget_Shape(g);
     g->SetFocus();
 }
 

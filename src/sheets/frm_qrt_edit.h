@@ -58,7 +58,10 @@ public:
     EditorSession session;
     QString UndoText;   // the cell's text when the entry box opened
     int entryRow = 0, entryCol = 0;
-    bool shapingTarget = false;   // the selection is being set to the paste target
+    bool entryFresh = false;   // the box opened and has not had the focus yet
+    // 1 while the program moves a page grid's cursor itself: its cursor rules do nothing then.
+    int16_t ConcMoveFlag = 0, TeknMoveFlag = 0, StGrMoveFlag = 0;
+    int16_t PrevCol = 0;   // the column the cursor left last, on whichever page grid
 
     vbui::FlexGrid* pageGrid() const;
 
@@ -112,6 +115,29 @@ public:
     // Fills the shown page's grid rows and totals from the sheet.
     void Page_Dsp();
 
+    // The page grids' focus and cursor events; the entry box's.
+    void gridConc_GotFocus();
+    void gridTekn_GotFocus();
+    void gridStGr_GotFocus();
+    void gridConc_LeaveCell();
+    void gridTekn_LeaveCell();
+    void gridStGr_LeaveCell();
+    void gridConc_RowColChange();
+    void gridTekn_RowColChange();
+    void gridStGr_RowColChange();
+    void gridConc_SelChange();
+    void gridTekn_SelChange();
+    void gridConc_Scroll();
+    void gridStGr_Scroll();
+    void InputText_Change();
+    void InputText_Click();
+    void InputText_GotFocus();
+    void InputText_LostFocus();
+    void ConcInput_MaxLen();
+    void TeknInput_MaxLen();
+    void StGrInput_MaxLen();
+    int16_t& moveFlag(const vbui::FlexGrid* g);
+
 private:
     void rangeDelete();                // Del over a range of the concrete or rebar page
     void deleteRows(int a, int e);     // sheet rows a .. e, after the warning of data on other pages
@@ -121,6 +147,27 @@ private:
     void fitColumns();   // no figure or caption cut: columns widen to their texts
     void KosinGrid_Fill();
     void closeEntry();
+    void PageGrid_GotFocus(EditPage page);
+    void PageGrid_RowColChange(vbui::FlexGrid* g);
+    void InputText_Prepare();
+    void InputText_FollowCell();   // the open entry box over its cell as the grid scrolls
+    // The Right arrow's moves of the page grids that lead elsewhere than the next column.
+    bool PageGrid_RightMove(vbui::FlexGrid* g);
+    void PageGrid_CursorTo(vbui::FlexGrid* g, int row, int col);
+    void EntryBox_LimitTo(EditPage page, int col);
+};
+
+// Holds a page grid's move flag at 1 while the program moves its cursor.
+class MoveHold {
+public:
+    explicit MoveHold(int16_t& flag) : flag_(flag), old_(flag) { flag_ = 1; }
+    ~MoveHold() { flag_ = old_; }
+    MoveHold(const MoveHold&) = delete;
+    MoveHold& operator=(const MoveHold&) = delete;
+
+private:
+    int16_t& flag_;
+    int16_t old_;
 };
 
 } // namespace sheets

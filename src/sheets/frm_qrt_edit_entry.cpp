@@ -3,6 +3,7 @@
 #include "sheets/frm_qrt_edit.h"
 
 #include "platform/ui/dialogs.h"
+#include "sheets/model/editor_cursor.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/sheet_text.h"
 
@@ -28,10 +29,14 @@ void frmQRTedit::openEntry(const QString& typed, bool replace)
     vbui::FlexGrid* g = pageGrid();
     if (session.copy.pending() && session.page != EditPage::StGr)
         return;
-    entryRow = g->Row();
-    entryCol = g->Col();
-    if (entryRow < 1 || entryCol < 1)
+    const int row = g->Row(), col = g->Col();
+    if (row < 1 || !Page_TakesEntry(session.page, col))
         return;
+    const int i = SheetPage_FirstRow(session.PageNo) + row - 1;
+    if (session.page == EditPage::Tekn && col == kTeknAncCol && (i > kSheetMaxRows || session.sheet.row(i).T_Kei <= 16))
+        return;   // mechanical anchorages from D19 on
+    entryRow = row;
+    entryCol = col;
     UndoText = g->TextMatrix(entryRow, entryCol);
     InputText->setFontSize(g->FontSize());   // the characters of the cell under it
     if (session.page == EditPage::Tekn && entryCol == 2) {   // KeiCombo_Dsp
@@ -41,10 +46,24 @@ void frmQRTedit::openEntry(const QString& typed, bool replace)
         KeiCombo->SetFocus();
         return;
     }
+    switch (session.page) {
+    case EditPage::Conc:
+        ConcInput_MaxLen();
+        break;
+    case EditPage::Tekn:
+        TeknInput_MaxLen();
+        break;
+    case EditPage::StGr:
+        StGrInput_MaxLen();
+        break;
+    }
     InputText->Move(g->Left() + g->CellLeft(), g->Top() + g->CellTop(), std::max(g->CellWidth(), 1800.0), g->CellHeight());
-    InputText->setText(replace ? typed : UndoText.trimmed());
+    entryFresh = true;
+    InputText->setText(replace ? typed : UndoText);
     InputText->vbui::Control::setVisible(true);
     InputText->SetFocus();
+    if (entryFresh)   // the window is not the active one: the focus comes with it later
+        InputText_Prepare();
 }
 
 void frmQRTedit::InputText_KeyDown(int& keyCode, int shift)
@@ -53,6 +72,7 @@ void frmQRTedit::InputText_KeyDown(int& keyCode, int shift)
     if (keyCode == 27) {
         keyCode = 0;
         closeEntry();
+        pageGrid()->SetFocus();
     }
 }
 
@@ -192,6 +212,10 @@ void frmQRTedit::PageGrid_KeyPress(int& keyAscii)
         keyAscii = 0;
         if (i < 1 || i > kSheetMaxRows)
             return;
+        if (session.page == EditPage::Tekn && col == 9 && session.sheet.row(i).T_ZenNaga == vb::Currency{}) {
+            PageGrid_RightMove(g);   // a row without a length: on to the next row
+            return;
+        }
         const bool changed = session.page == EditPage::Conc ? ConcRow_SwapFormwork(session.sheet.row(i), col)
                                                             : RebarRow_MakeKind(session.sheet.row(i), col);
         if (changed) {
@@ -235,6 +259,11 @@ void frmQRTedit::PageGrid_KeyDown(int& keyCode, int shift)
         session.copy.clear();
         CopyData_Delete();
         CopyState_Show();
+    } else if (keyCode == 39 && (!rangePage || !session.copy.pending())) {
+        if (PageGrid_RightMove(pageGrid()))
+            keyCode = 0;
+    } else if (keyCode == 37 && !rangePage && pageGrid()->FixedCols() == 5 && pageGrid()->Col() == 5) {
+        pageGrid()->setFixedCols(1);   // back to the count: the first columns scroll again
     }
 }
 
@@ -272,8 +301,8 @@ void frmQRTedit::InputText_KeyPress(int& keyAscii)
     vbui::FlexGrid* g = pageGrid();
     if (session.page == EditPage::Tekn && entryCol == kTeknAncCol)   // the anchorage counts go down the column
         g->setRow(std::min(entryRow + 1, kSheetRowsPerPage));
-    else if (o.result == EntryResult::Stored)
-        g->setCol(Page_NextEntryColumn(session.page, g->Col()));
+    else if ((o.result == EntryResult::Stored || o.result == EntryResult::Unchanged) && g->Col() + 1 < g->Cols())
+        g->setCol(g->Col() + 1);   // the cursor rules carry it past the computed columns
     const KosinData& d = session.page == EditPage::Tekn ? session.TeknKosinData : session.ConcKosinData;
     ComKosin->vbui::Control::setEnabled(session.page != EditPage::StGr && !d.empty());
     g->SetFocus();
@@ -285,6 +314,7 @@ void frmQRTedit::KeiCombo_KeyDown(int& keyCode, int shift)
     if (keyCode == 27) {
         keyCode = 0;
         closeEntry();
+        pageGrid()->SetFocus();
         return;
     }
     if (keyCode != 13)

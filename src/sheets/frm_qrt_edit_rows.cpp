@@ -134,9 +134,9 @@ void frmQRTedit::CopyState_Show()
 void frmQRTedit::PasteTarget_Shape(vbui::FlexGrid* g)
 {
     const CopyBuffer& c = session.copy;
-    if (shapingTarget || !c.pending() || g != pageGrid() || g->Row() < 1 || g->Col() < 1)
+    if (moveFlag(g) == 1 || !c.pending() || g != pageGrid() || g->Row() < 1 || g->Col() < 1)
         return;
-    shapingTarget = true;
+    const MoveHold hold(moveFlag(g));
     if (c.firstCol != c.lastCol) {   // a wider copy keeps its columns
         if (g->Col() != c.firstCol)
             g->setCol(c.firstCol);
@@ -145,7 +145,6 @@ void frmQRTedit::PasteTarget_Shape(vbui::FlexGrid* g)
         g->setColSel(g->Col());
     }
     g->setRowSel(std::min(kSheetRowsPerPage, g->Row() + (c.lastRow - c.firstRow)));
-    shapingTarget = false;
 }
 
 } // namespace sheets

@@ -138,6 +138,34 @@ TEST(ControlsTest, TextBoxKeyPressCancelsOrReplacesKeys) {
   EXPECT_TRUE(box.testAttribute(Qt::WA_InputMethodEnabled));
 }
 
+// MaxLength limits what is typed; a text set from code stands whole and may be typed back to
+// its own length after the user shortened it.
+TEST(ControlsTest, TextBoxMaxLengthLimitsTypingNotTheTextSetFromCode) {
+  QWidget w;
+  TextBox box(&w);
+  auto type = [&box](const char* keys) {
+    for (const char* k = keys; *k; ++k) {
+      QKeyEvent e(QEvent::KeyPress, Qt::Key(*k), Qt::NoModifier, QString(QLatin1Char(*k)));
+      QCoreApplication::sendEvent(&box, &e);
+    }
+  };
+  box.setMaxLength(4);
+  EXPECT_EQ(box.MaxLength(), 4);
+  type("123456");
+  EXPECT_EQ(box.Text(), QStringLiteral("1234"));
+  box.setText(QStringLiteral("1234567"));
+  EXPECT_EQ(box.Text(), QStringLiteral("1234567"));
+  box.setMaxLength(3);
+  EXPECT_EQ(box.Text(), QStringLiteral("1234567"));
+  QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+  QCoreApplication::sendEvent(&box, &back);
+  type("89");
+  EXPECT_EQ(box.Text(), QStringLiteral("1234568"));
+  box.setMaxLength(0);
+  type("9");
+  EXPECT_EQ(box.Text(), QStringLiteral("12345689"));
+}
+
 TEST(ControlsTest, FocusAwayToAnotherWindowIsNoFocusChange) {
   QWidget w;
   TextBox box(&w);

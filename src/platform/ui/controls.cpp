@@ -231,6 +231,19 @@ TextBox::TextBox(QWidget* parent, const QString& text) : QLineEdit(text, parent)
   startVisible();
 }
 
+void TextBox::applyMaxLength(int textLength) {
+  QLineEdit::setMaxLength(maxLength_ > 0 ? std::max(maxLength_, textLength) : 32767);
+}
+void TextBox::setMaxLength(int n) {
+  maxLength_ = std::max(0, n);
+  applyMaxLength(int(text().size()));
+}
+void TextBox::setText(const QString& t) {
+  QLineEdit::setMaxLength(32767);  // never cuts what stands in the box
+  QLineEdit::setText(t);
+  applyMaxLength(int(t.size()));
+}
+
 int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 void TextBox::setSelStart(int s) {
   deselect();

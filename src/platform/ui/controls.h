@@ -96,14 +96,16 @@ class TextBox : public QLineEdit, public Control {
  public:
   explicit TextBox(QWidget* parent, const QString& text = QString());
   QString Text() const { return text(); }
-  void setText(const QString& t) { QLineEdit::setText(t); }
+  void setText(const QString& t);
   int SelStart() const;
   void setSelStart(int s);
   int SelLength() const;
   void setSelLength(int n);
   QString SelText() const { return selectedText(); }
-  int MaxLength() const { return maxLength(); }
-  void setMaxLength(int n) { QLineEdit::setMaxLength(n > 0 ? n : 32767); }
+  // The characters the user may type or paste, 0 for no limit. A text set from code is kept
+  // whole: the user may then type up to its length.
+  int MaxLength() const { return maxLength_; }
+  void setMaxLength(int n);
   bool Locked() const { return isReadOnly(); }
   void setLocked(bool l) { setReadOnly(l); }
   int Alignment() const;
@@ -128,6 +130,8 @@ class TextBox : public QLineEdit, public Control {
 
  private:
   int imeMode_ = 0;
+  int maxLength_ = 0;
+  void applyMaxLength(int textLength);
 };
 
 // Text box with MultiLine on (remark boxes): the same properties as TextBox; Enter starts a new line.

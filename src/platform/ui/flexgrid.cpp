@@ -307,6 +307,13 @@ void FlexGrid::setLeftCol(int c) {
   applyPendingScroll();
 }
 
+void FlexGrid::showCell(int r, int c) {
+  if (r < 0 || c < 0 || r >= rowCount() || c >= columnCount()) return;
+  scrollToItem(cell(r, c));
+  if (r >= fixedRows_ && rowViewportPosition(r) < fixedHeightPx()) setTopRow(r);
+  if (c >= fixedCols_ && columnViewportPosition(c) < fixedWidthPx()) setLeftCol(c);
+}
+
 void FlexGrid::applyPendingScroll(bool final) {
   updateGeometries();
   if (pendingTopRow_ >= 0) {
@@ -789,9 +796,7 @@ void FlexGrid::keyPress(QKeyEvent* e) {
   }
   if (r != row_ || c != col_) {
     moveCurrent(r, c, true);
-    scrollToItem(cell(r, c));
-    if (r >= fixedRows_ && rowViewportPosition(r) < fixedHeightPx()) setTopRow(r);
-    if (c >= fixedCols_ && columnViewportPosition(c) < fixedWidthPx()) setLeftCol(c);
+    showCell(row_, col_);  // where the cursor ended: the grid's own events may have carried it on
     return;
   }
   const QString text = e->text().isEmpty() && code == 13 ? QStringLiteral("\r") : e->text();

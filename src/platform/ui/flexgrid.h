@@ -53,6 +53,8 @@ class FlexGrid : public QTableWidget, public Control {
   void setTopRow(int r);
   int LeftCol() const;
   void setLeftCol(int c);
+  // Scrolls the cell into view, clear of the fixed rows and columns.
+  void showCell(int row, int col);
   // The cell (column, row) under a point in the grid's own coordinates, as MouseCol and MouseRow
   // would tell it, and makes it MouseCol and MouseRow (a drop lands there).
   QPoint dropCell(double x, double y);

@@ -118,8 +118,9 @@ bool storeValue(const PageCell& c, const CellValue& v, SheetRow& r, vb::Currency
     return true;
 }
 
-// Whether sheet row i holds data on a page (as the row deletion's warning tells it).
-bool holdsDataOn(EditPage page, const SheetRow& r)
+} // namespace
+
+bool SheetRow_HoldsDataOn(EditPage page, const SheetRow& r)
 {
     switch (page) {
     case EditPage::Conc:
@@ -140,8 +141,6 @@ bool holdsDataOn(EditPage page, const SheetRow& r)
             return true;
     return false;
 }
-
-} // namespace
 
 const QStringList& Legend_Files()
 {
@@ -387,27 +386,6 @@ QStringList NumberPicker_Items(const QString& formula)
     return items;
 }
 
-int Page_NextEntryColumn(EditPage page, int col)
-{
-    auto takesEntry = [page](int c) {
-        switch (page) {
-        case EditPage::Conc:
-            return c == 1 || c == 2 || c == 4 || c == 6 || c == 8;
-        case EditPage::Tekn:
-            return (c >= 1 && c <= 3) || c == 5 || c == 6 || c == 8 || c == 11;
-        case EditPage::StGr:
-            break;
-        }
-        return c == 1 || c == 2 || c == 4 || c == 6 || c == 9 || c == 12 || c == 14 || c == 16 || c == 19 || c == 22 ||
-               c == 25 || c == 27 || c == 29;
-    };
-    const int cols = page == EditPage::Conc ? kConcCols : (page == EditPage::Tekn ? kTeknCols : kStGrCols);
-    for (int c = col + 1; c < cols; ++c)
-        if (takesEntry(c))
-            return c;
-    return col;
-}
-
 QStringList ConcTotals_Texts(const EditorSession& s)
 {
     const ConcTotalsView v = ConcTotals_Compute(s.sheet, s.PageNo);
@@ -599,7 +577,7 @@ QString SheetRows_OtherPagesWithData(const EditorSession& s, int a, int e)
     for (int i = std::max(1, std::min(a, e)); i <= std::min(kSheetMaxRows, std::max(a, e)); ++i)
         for (const auto& p : pages) {
             const QString name = QString::fromUtf8(p.name);
-            if (p.page != s.page && !list.contains(name) && holdsDataOn(p.page, s.sheet.row(i)))
+            if (p.page != s.page && !list.contains(name) && SheetRow_HoldsDataOn(p.page, s.sheet.row(i)))
                 list += name;
         }
     return list;

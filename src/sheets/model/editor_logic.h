@@ -66,9 +66,8 @@ QString Legend_Overwrite(const QString& entry, const QString& choice, int caretB
 // (empty runs included), at most 31 runs.
 QStringList NumberPicker_Items(const QString& formula);
 
-// The column an accepted entry moves on to: one to the right, passing over the columns
-// the page computes (it stays on the last column that takes an entry).
-int Page_NextEntryColumn(EditPage page, int col);
+// Whether a sheet row holds data on a page (as the row deletion's warning tells it).
+bool SheetRow_HoldsDataOn(EditPage page, const qrt95::SheetRow& r);
 
 // Page totals as cell texts: the concrete page's four (page and sheet rows) and the
 // sub-base page's 26 columns (page and sheet rows).
