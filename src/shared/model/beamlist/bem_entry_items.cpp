@@ -29,10 +29,10 @@ bool countFits(const QString& t)
 {
     const qsizetype plus = t.indexOf(QLatin1Char('+'));
     if (plus < 1) {
-        const double n = std::fabs(value(t));
+        const double n = value(t);
         return n > 0 && n < 128;
     }
-    const double a = std::fabs(value(t)), b = std::fabs(value(t.mid(plus + 1, 10)));
+    const double a = value(t), b = value(t.mid(plus + 1, 10));
     return a > 0 && a < 50 && b > 0 && b < 50;
 }
 

@@ -55,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Joint128", BemJointCount_Parse, "128", "", nullptr},
                       Case{"Joint50Plus1", BemJointCount_Parse, "50+1", "", nullptr},
                       Case{"Joint0Plus3", BemJointCount_Parse, "0+3", "", nullptr},
+                      Case{"JointNegative", BemJointCount_Parse, "-3", "", nullptr},
+                      Case{"JointNegativeHalf", BemJointCount_Parse, "3+-2", "", nullptr},
                       Case{"JointStrpPair", BemJointStrpKei_Parse, "10+13", "", "10+13"},
                       Case{"JointStrpSingle", BemJointStrpKei_Parse, "13", "", "13"},
                       Case{"JointStrp41", BemJointStrpKei_Parse, "41", "", nullptr},
