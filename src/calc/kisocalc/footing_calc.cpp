@@ -23,6 +23,14 @@ QString FootingName_ErrorText(const QString& key)
            QStringLiteral("ご面倒をおかけしますが、本プログラムを再起動し、基礎伏図で、該当独立基礎を描き直して下さい。");
 }
 
+CalcFailure FootingProblem_Failure(const FootingProblem& problem, int floor)
+{
+    CalcFailure f{problem.title, problem.text,
+                  problem.kind == FootingProblem::Outline ? KisoFileName(floor) : QString(), problem.key};
+    f.nameError = true;
+    return f;
+}
+
 FootingCalcResult Footing_Calc(const KisoFloor& floor, const std::vector<DksListRec>& list,
                                const JobSettings& settings, CalcMarks& marks)
 {

@@ -4,6 +4,7 @@
 // entered) and grouped into the floor's table of footing types; the sheet output turns the table
 // into the floor's "KISO" sheets. Footings that cannot be calculated are named, never left out
 // silently.
+#include "calc/family/calc_run.h"
 #include "calc/kisocalc/kiso_floor.h"
 #include "shared/model/calcgeom/calc_marks.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -36,6 +37,11 @@ struct FootingProblem {
 // "処理できない独立基礎<" & key & ">があります。", a full-width blank between two carriage
 // returns, and the advice to draw the footing again in the foundation plan.
 QString FootingName_ErrorText(const QString& key);
+
+// The failure by which the calculation stops at a footing it could not calculate: its message,
+// the footing's key as the mark, an element name it cannot process; a damaged outline also
+// names the floor's footing file.
+CalcFailure FootingProblem_Failure(const FootingProblem& problem, int floor);
 
 struct FootingCalcResult {
     qrt95::CalcRowGroups groups{qrt95::kFoundationGroups};   // footing types in order of first meeting

@@ -141,3 +141,19 @@ TEST(FootingCalc, MoreIdenticalFootingsThanATypeHoldsAreNamed)
     EXPECT_EQ(r.problems[0].kind, FootingProblem::TableFull);
     EXPECT_EQ(r.problems[0].footing, places + 1);
 }
+
+TEST(FootingCalc, AProblemStopsTheCalculationAsAnElementNameNamingTheFootingAndForAnOutlineTheFile)
+{
+    const FootingCalcResult r = Footing_Calc(floorSet(), listSet(), settings("1"));
+    ASSERT_EQ(r.problems.size(), 2);
+    const CalcFailure noMark = FootingProblem_Failure(r.problems[0], 1);
+    EXPECT_EQ(noMark.title, "独立基礎名称エラー");
+    EXPECT_EQ(noMark.text, kNoMarkText);
+    EXPECT_EQ(noMark.mark, "01+F9");
+    EXPECT_EQ(noMark.file, "");
+    EXPECT_TRUE(noMark.nameError);
+    const CalcFailure outline = FootingProblem_Failure(r.problems[1], 1);
+    EXPECT_EQ(outline.mark, "01+F3");
+    EXPECT_EQ(outline.file, "Kiso01.d8e");
+    EXPECT_TRUE(outline.nameError);
+}
