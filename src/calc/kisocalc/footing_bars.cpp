@@ -130,8 +130,9 @@ QString FootingBaseBar_Length(const QString& L, const QString& rise, bool second
 void FootingBar_Rows(const FootingSection& s, const FootingTexts& t, KisoRows& rows)
 {
     const EdgeArrays edges(Footing_StraightEdges(s.footing));
-    float q = 0, r = 0;
-    Outline_Extents(edges.n, edges.x1, edges.y1, edges.x2, edges.y2, q, r);
+    const OutlineExtents extents = Outline_Extents(edges.n, edges.x1, edges.y1, edges.x2, edges.y2);
+    const float q = extents.across;
+    const float r = extents.along;
     const QString Lv = Fmt2dec(q);
     const QString Lh = Fmt2dec(r);
     const DksListRec& m = s.mark;

@@ -51,8 +51,7 @@ float sectionArea(const ColumnRec& c)
         xs(i) = c.Edges[size_t(i - 1)].x1;
         ys(i) = c.Edges[size_t(i - 1)].y1;
     }
-    float area = 0;
-    Points_Area(int16_t(n), xs, ys, area);
+    float area = Points_Area(int16_t(n), xs, ys);
     Round_ToUnit(0.01f, area);
     return area;
 }
