@@ -103,6 +103,12 @@ inline qrt95::DksListRec mark(const MarkSpec& s)
 
 inline qrt95::DksListRec mark(const QString& name) { return mark(MarkSpec{name}); }
 
+// The element name the row tests give their footing: 13 byte columns.
+inline const QString kElementName = QStringLiteral("独基礎(F1+C3)");
+
+// The label after `blanks` half-width blanks.
+inline QString pad(int blanks, const QString& label) { return QString(blanks, QLatin1Char(' ')) + label; }
+
 // The value of a formula text, "d" standing for the diameter.
 inline double value(const QString& formula, const QString& dia = QString())
 {

@@ -9,10 +9,6 @@ using namespace kisotest;
 
 namespace {
 
-QString pad(int blanks, const QString& label) { return QString(blanks, QLatin1Char(' ')) + label; }
-
-const QString kName = QStringLiteral("独基礎(F1+C3)");   // 13 byte columns
-
 // The bar entries of a mark.
 struct Bars {
     QString vCount{}, vDia{}, hCount{}, hDia{}, dCount{}, dDia{}, haunchV{}, haunchH{}, end{}, rise{};
@@ -47,7 +43,7 @@ void expectBars(const std::vector<qrt95::LineArc>& edges, const Bars& b, const s
 {
     const qrt95::KisoRec f = footing("F1", edges);
     const qrt95::DksListRec m = barMark(b);
-    const FootingSection s{f, m, kName, 0.36f};
+    const FootingSection s{f, m, kElementName, 0.36f};
     KisoRows rows;
     const FootingTexts t = FootingConcForm_Rows(s, rows);
     FootingBar_Rows(s, t, rows);
@@ -103,7 +99,7 @@ TEST(FootingBars, BaseBarLengthByTheRise)
 TEST(FootingBars, PlainBaseBarsOnly)
 {
     expectBars(kFooting, {"10", "13", "12", "16"},
-               {{kName + pad(9, "ﾍﾞｰｽ縦筋"), "13", "2.00", " 0", "10", 2, 10},
+               {{kElementName + pad(9, "ﾍﾞｰｽ縦筋"), "13", "2.00", " 0", "10", 2, 10},
                 {pad(22, "ﾍﾞｰｽ横筋"), "16", "3.00", " 0", "12", 3, 12}});
 }
 
@@ -114,7 +110,7 @@ TEST(FootingBars, MixedBaseBarsDiagonalsSpacedHaunchBarsEndAndTieBars)
     // haunch bars up the slope: √(2.00² + 0.60²) = 2.09, √(3.00² + 0.60²) = 3.06; the evaluator
     // takes a root to four decimals (√13 = 3.6055)
     expectBars(kFooting, b,
-               {{kName + pad(9, "ﾍﾞｰｽ縦筋"), "13", "2.00+15d*2", " 0", "10", 2.39, 10},
+               {{kElementName + pad(9, "ﾍﾞｰｽ縦筋"), "13", "2.00+15d*2", " 0", "10", 2.39, 10},
                 {"", "+19", "15d+2.00+15d", " 0", "8", 2.57, 8},
                 {pad(22, "ﾍﾞｰｽ横筋"), "16", "3.00+15d*2", " 0", "12", 3.48, 12},
                 {pad(22, "ﾍﾞｰｽ斜筋"), "16", "√(3.00*3.00+2.00*2.00)+12d*2", " 0", "4", 3.6055 + 0.384, 4},
@@ -127,7 +123,7 @@ TEST(FootingBars, MixedBaseBarsDiagonalsSpacedHaunchBarsEndAndTieBars)
 TEST(FootingBars, HaunchBarsByCountAndDiameterStraightWithoutAHaunch)
 {
     expectBars(kFooting, {"10", "13", "12", "16", "0", "16", "9-10+8-13", "9-13", "13"},
-               {{kName + pad(9, "ﾍﾞｰｽ縦筋"), "13", "2.00", " 0", "10", 2, 10},
+               {{kElementName + pad(9, "ﾍﾞｰｽ縦筋"), "13", "2.00", " 0", "10", 2, 10},
                 {pad(22, "ﾍﾞｰｽ横筋"), "16", "3.00", " 0", "12", 3, 12},
                 {pad(19, "縦方向ﾊｶﾏ筋"), "10", "2.00+0.50*2+15d*2", " 0", "9", 3.3, 9},
                 {pad(19, "縦方向ﾊｶﾏ筋"), "13", "2.00+0.50*2+15d*2", " 0", "8", 3.39, 8},
@@ -158,7 +154,7 @@ TEST(FootingBars, HaunchEntryFormsAndWhatEndsTheRows)
         b.haunch = c.haunch;
         const qrt95::KisoRec f = footing("F1", kFooting);
         const qrt95::DksListRec m = barMark(b);
-        const FootingSection s{f, m, kName, 0.36f};
+        const FootingSection s{f, m, kElementName, 0.36f};
         KisoRows rows;
         FootingBar_Rows(s, FootingConcForm_Rows(s, rows), rows);
         ASSERT_EQ(rows.barCount, int(2 + c.diameters.size()));
@@ -176,7 +172,7 @@ TEST(FootingBars, DiagonalHooksAboveThirteenAndOutlinesOfOtherThanFourEdges)
     Bars b{"10", "13", "12", "16", "4", "13", "13", "200", "13+2-10", "0"};
     b.haunch = "-100";   // a negative haunch height: no haunch bar length
     expectBars(ell, b,
-               {{kName + pad(9, "ﾍﾞｰｽ縦筋"), "13", "2.00", " 0", "10", 2, 10},
+               {{kElementName + pad(9, "ﾍﾞｰｽ縦筋"), "13", "2.00", " 0", "10", 2, 10},
                 {pad(22, "ﾍﾞｰｽ横筋"), "16", "3.00", " 0", "12", 3, 12},
                 {pad(22, "ﾍﾞｰｽ斜筋"), "13", "√(3.00*3.00+2.00*2.00)", " 0", "4", 3.6055, 4},
                 {pad(19, "縦方向ﾊｶﾏ筋"), "13", "", " 0", "3.0@200+1", 0, 16},

@@ -8,8 +8,6 @@ using namespace kisotest;
 
 namespace {
 
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
-
 // One sheet row of a footing as texts, with the values of its concrete, formwork and sub-base
 // formulas.
 struct Row {
@@ -29,16 +27,15 @@ KisoRows build(const Case& c, qrt95::CalcMarks& marks = qrt95::noCalcMarks())
 {
     const qrt95::KisoRec f = footing("F1", c.edges);
     const qrt95::DksListRec m = mark(c.mark);
-    const FootingSection s{f, m, QStringLiteral("独基礎(F1+C3)"), c.columnArea};
+    const FootingSection s{f, m, kElementName, c.columnArea};
     KisoRows rows;
     FootingConcForm_Rows(s, rows);
     FootingSubBase_Row(s, rows, marks);
     return rows;
 }
 
-const QString kName = QStringLiteral("独基礎(F1+C3)");                  // 13 byte columns
-const QString kBaseName = kName + blanks(13) + QStringLiteral("ﾍﾞｰｽ");   // ending at column 30
-const QString kHaunch = blanks(27) + QStringLiteral("ﾊｶﾏ");
+const QString kBaseName = kElementName + pad(13, QStringLiteral("ﾍﾞｰｽ"));   // ending at column 30
+const QString kHaunch = pad(27, QStringLiteral("ﾊｶﾏ"));
 
 } // namespace
 
@@ -49,43 +46,43 @@ TEST(FootingRows, ConcreteFormworkAndSubBaseOfSmallFootings)
          box(4000, 4000, 6000, 6000),
          {"01+F1*C3"},
          0.36f,
-         {{kBaseName, "(2.00*2.00)*0.50", "((2.00+2.00)*2)*0.50", kName, "2.20*2.20", "0.050", "0.100", 2, 4, 4.84}}},
+         {{kBaseName, "(2.00*2.00)*0.50", "((2.00+2.00)*2)*0.50", kElementName, "2.20*2.20", "0.050", "0.100", 2, 4, 4.84}}},
         {"square with a haunch to a 600 column",
          box(4000, 4000, 6000, 6000),
          {"01+F1*C3", "600", "450", "60", "0"},
          0.36f,
-         {{kBaseName, "(2.00*2.00)*0.45", "((2.00+2.00)*2)*0.45", kName, "2.20*2.20", "0.060", "0.000", 1.8, 3.6, 4.84},
+         {{kBaseName, "(2.00*2.00)*0.45", "((2.00+2.00)*2)*0.45", kElementName, "2.20*2.20", "0.060", "0.000", 1.8, 3.6, 4.84},
           {kHaunch, "(4.00+.36+√(4.00*.36))*0.60/3", "", "", "", "", "", 1.112, 0, 0}}},
         {"haunch without a column section: a pyramid",
          box(4000, 4000, 6000, 6000),
          {"01+F1", "600"},
          0,
-         {{kBaseName, "(2.00*2.00)*0.50", "((2.00+2.00)*2)*0.50", kName, "2.20*2.20", "0.050", "0.100", 2, 4, 4.84},
+         {{kBaseName, "(2.00*2.00)*0.50", "((2.00+2.00)*2)*0.50", kElementName, "2.20*2.20", "0.050", "0.100", 2, 4, 4.84},
           {kHaunch, "(4.00+0+√(4.00*0))*0.60/3", "", "", "", "", "", 0.8, 0, 0}}},
         {"a section above one square metre and heights to round",
          box(1000, 1000, 4000, 3500),
          {"01+F1*C3", "255", "1004", "0", "150"},
          1.2f,
-         {{kBaseName, "(3.00*2.50)*1.00", "((3.00+2.50)*2)*1.00", kName, "3.20*2.70", "0.000", "0.150", 7.5, 11, 8.64},
+         {{kBaseName, "(3.00*2.50)*1.00", "((3.00+2.50)*2)*1.00", kElementName, "3.20*2.70", "0.000", "0.150", 7.5, 11, 8.64},
           // the evaluator divides first, 0.26/3 to four decimals
           {kHaunch, "(7.50+1.2+√(7.50*1.2))*0.26/3", "", "", "", "", "", 11.7 * 0.0867, 0, 0}}},
         {"no shape formula: labelled values",
          polygon({{1000, 1000}, {3000, 1000}, {3000, 2000}, {2000, 3000}, {1000, 2000}}),
          {"01+F1*C3"},
          0.36f,
-         {{kBaseName, "(面積= 3.00)*0.50", "(周長= 6.82)*0.50", kName, "(捨ｺﾝ面積= 3.72)", "0.050", "0.100", 1.5,
+         {{kBaseName, "(面積= 3.00)*0.50", "(周長= 6.82)*0.50", kElementName, "(捨ｺﾝ面積= 3.72)", "0.050", "0.100", 1.5,
            3.41, 3.72}}},
         {"an area formula wider than 20 columns",
          polygon({{2000, 1000}, {3000, 2000}, {2000, 4000}, {1000, 2000}}),
          {"01+F1*C3", "0", "400"},
          0.36f,
-         {{kBaseName, "(面積= 3.00)*0.40", "(1.41+2.24+2.24+1.41)*0.40", kName, "(捨ｺﾝ面積= 3.77)", "0.050", "0.100",
+         {{kBaseName, "(面積= 3.00)*0.40", "(1.41+2.24+2.24+1.41)*0.40", kElementName, "(捨ｺﾝ面積= 3.77)", "0.050", "0.100",
            1.2, 2.92, 3.77}}},
         {"no base height, no haunch entry, no thicknesses",
          box(4000, 4000, 6000, 6000),
          {"01+F1*C3", "", "", "", ""},
          0.36f,
-         {{kBaseName, "(2.00*2.00)*0.00", "((2.00+2.00)*2)*0.00", kName, "2.20*2.20", "0.000", "0.000", 0, 0, 4.84}}},
+         {{kBaseName, "(2.00*2.00)*0.00", "((2.00+2.00)*2)*0.00", kElementName, "2.20*2.20", "0.000", "0.000", 0, 0, 4.84}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
