@@ -24,10 +24,8 @@ inline constexpr int kDksLastFloor = 5;          // floors gathered: 1 to 5
 inline constexpr int kDksCardsPerPage = 6;
 
 // Value n of a mark in file order (1 the key).
-enum DksItem : int {
-    DKSkb = 2, DKSnr, DKSbs, DKSsc, DKSgr, DKSVhon, DKSVkei, DKSHhon, DKSHkei, DKSBhon, DKSBkei,
-    DKSHakKei, DKSHakKan, DKSTanKei, DKSTatiag,
-};
+using qrt95::DksItem;
+using enum qrt95::DksItem;
 
 // One mark: its key and fifteen texts ("" not entered), with what the figures need.
 struct DksMark : qrt95::DksListRec {
@@ -38,10 +36,6 @@ struct DksMark : qrt95::DksListRec {
     std::vector<qrt95::LineArc> Clm;      // column outline (R 0)
     std::array<int16_t, 4> MarkFlag{1, 1, 1, 1};   // groups 1 to 4, 1 complete
 
-    QString& MarkName() { return item(1); }
-    const QString& MarkName() const { return item(1); }
-    QString& v(DksItem i) { return item(int(i)); }
-    const QString& v(DksItem i) const { return item(int(i)); }
     int16_t flag(int group) const { return MarkFlag[size_t(group - 1)]; }
 };
 

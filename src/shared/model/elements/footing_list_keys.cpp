@@ -45,11 +45,12 @@ bool onGroundBeam(const ColumnRec& c, const ClmFloorData& clm, const std::vector
 
 } // namespace
 
-int FootingKey_Column(const std::vector<LineArc>& footingEdges, const ClmFloorData& clm,
-                      const std::vector<BeamRec>& beams)
+std::vector<int> FootingKey_Columns(const std::vector<LineArc>& footingEdges, const ClmFloorData& clm,
+                                    const std::vector<BeamRec>& beams)
 {
+    std::vector<int> found;
     if (footingEdges.empty())
-        return 0;
+        return found;
     std::vector<LineArc> straight = footingEdges;
     for (LineArc& e : straight)
         e.R = 0;
@@ -62,16 +63,25 @@ int FootingKey_Column(const std::vector<LineArc>& footingEdges, const ClmFloorDa
             Point_InPolygon({c.X, c.Y}, 1, outline.n, outline.X1, outline.Y1, outline.R, outline.X2, outline.Y2);
         if (inside != 1)
             continue;
-        if (!isWallColumn(c.Name))
-            return b;
+        if (!isWallColumn(c.Name)) {
+            found.push_back(b);
+            continue;
+        }
         if (!sidesMade) {
             sides = TwoSidedArrays::of(MemberPieces(beams), int(beams.size()));
             sidesMade = true;
         }
         if (!onGroundBeam(c, clm, beams, sides))
-            return b;
+            found.push_back(b);
     }
-    return 0;
+    return found;
+}
+
+int FootingKey_Column(const std::vector<LineArc>& footingEdges, const ClmFloorData& clm,
+                      const std::vector<BeamRec>& beams)
+{
+    const std::vector<int> found = FootingKey_Columns(footingEdges, clm, beams);
+    return found.empty() ? 0 : found.front();
 }
 
 QString Footing_Key(int floor, const QString& footingName, const std::optional<QString>& columnName)

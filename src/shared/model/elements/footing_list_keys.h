@@ -20,6 +20,10 @@ namespace qrt95 {
 // "f" (a ground beam).
 int FootingKey_Column(const std::vector<LineArc>& footingEdges, const ClmFloorData& clm,
                       const std::vector<BeamRec>& beams);
+// Every column standing in the footing by the same rule, in file order (1-based): the columns
+// the foundation calculation puts into the footing's key.
+std::vector<int> FootingKey_Columns(const std::vector<LineArc>& footingEdges, const ClmFloorData& clm,
+                                    const std::vector<BeamRec>& beams);
 
 // Two-digit floor & "+" & footing name, & "*" & column name when a column was found (even
 // one without a name).

@@ -38,7 +38,19 @@ struct SlbListRec : ListMarkTexts<kSlbListItems> {};
 // (WallListMark_Upgrade).
 struct WallListRec : ListMarkTexts<kWallListItems> {};
 struct KdnListRec : ListMarkTexts<kKdnListItems> {};
-struct DksListRec : ListMarkTexts<kDksListItems> {};
+// Value n of an isolated-footing mark in file order (1 the mark key): 柱脚長, 法面高 (haunch
+// height), ベース高, 捨ｺﾝ高, 砂利高, vertical, horizontal and diagonal bar counts and diameters,
+// ﾊｶﾏ筋縦, ﾊｶﾏ筋横, 端筋径, ﾍﾞｰｽ立上.
+enum DksItem : int {
+    DKSkb = 2, DKSnr, DKSbs, DKSsc, DKSgr, DKSVhon, DKSVkei, DKSHhon, DKSHkei, DKSBhon, DKSBkei,
+    DKSHakKei, DKSHakKan, DKSTanKei, DKSTatiag,
+};
+struct DksListRec : ListMarkTexts<kDksListItems> {
+    QString& MarkName() { return item(1); }
+    const QString& MarkName() const { return item(1); }
+    QString& v(DksItem i) { return item(int(i)); }
+    const QString& v(DksItem i) const { return item(int(i)); }
+};
 struct CftListRec : ListMarkTexts<kCftListItems> {};
 // Value 4 is a 16-bit number, held in Value4 (item(4) is unused and not written).
 struct DoorListRec : ListMarkTexts<kDoorListItems> {

@@ -50,6 +50,7 @@ constexpr CalcRowLimits kColumnGroups{256, 64, 512};
 constexpr CalcRowLimits kBeamGroups{512, 256, 256};
 constexpr CalcRowLimits kGroundSlabGroups{320, 64, 256};
 constexpr CalcRowLimits kWallGroups{500, 32, 220};
+constexpr CalcRowLimits kFoundationGroups{512, 320, 320};
 
 struct CalcRowGroups {
     CalcRowLimits limits;

@@ -1,0 +1,178 @@
+#include "calc/kisocalc/footing_bars.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/geom/geom_length.h"
+#include "shared/model/rebar/bar_specs.h"
+#include "shared/model/rebar/lap_joints.h"
+
+#include <cmath>
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+const QString kPlus = QStringLiteral("+");
+
+// Mid(t, InStr(t, "+") + 1): the text after its first "+", the whole text without one.
+QString afterPlus(const QString& t)
+{
+    return t.mid(t.indexOf(kPlus) + 1);
+}
+
+QString leadText(const QString& t)
+{
+    return PlainText(LeadNum(t));
+}
+
+// Appends bar rows: the first carries the element name, later ones their label.
+class BarRowWriter {
+public:
+    BarRowWriter(KisoRows& rows, const QString& elementName) : rows_(rows), elementName_(elementName) {}
+
+    void add(const QString& label, const QString& dia, const QString& length, const QString& count)
+    {
+        const int r = rows_.nextBar();
+        write(r, r == 1 ? KisoRow_FirstName(elementName_, label) : KisoRow_Label(label), dia, length, count);
+    }
+    // The second bar of a mixed pair: no name.
+    void addUnnamed(const QString& dia, const QString& length, const QString& count)
+    {
+        write(rows_.nextBar(), QString(), dia, length, count);
+    }
+
+private:
+    void write(int r, const QString& name, const QString& dia, const QString& length, const QString& count)
+    {
+        rows_.at(r, kKisoBarName) = name;
+        rows_.at(r, kKisoDiameter) = dia;
+        rows_.at(r, kKisoLength) = length;
+        Joint_Count_Text(dia, length, rows_.at(r, kKisoJoints));
+        rows_.at(r, kKisoCount) = count;
+    }
+
+    KisoRows& rows_;
+    const QString& elementName_;
+};
+
+// One direction of base bars: one row, or a pair of rows for mixed diameters ("13+19").
+void baseBars(BarRowWriter& w, const QString& label, const QString& count, const QString& dia, const QString& L,
+              const QString& rise)
+{
+    if (!dia.contains(kPlus)) {
+        w.add(label, dia, FootingBaseBar_Length(L, rise, false), count);
+        return;
+    }
+    w.add(label, leadText(dia), FootingBaseBar_Length(L, rise, false), leadText(count));
+    w.addUnnamed(dia.mid(dia.indexOf(kPlus)), FootingBaseBar_Length(L, rise, true), afterPlus(count));
+}
+
+// Straight over the base when there is no haunch, else up the slope; both ends down the base
+// edge and hooked.
+QString haunchLength(const QString& L, float extent, const FootingSection& s, const FootingTexts& t)
+{
+    const double slope = LeadNum(s.mark.v(DKSnr));
+    if (slope < 0)
+        return QString();
+    QString run = L;
+    if (slope > 0) {
+        const float h = float(LeadNum(t.h2));
+        const float squares = extent * extent + h * h;
+        run = Fmt2dec(std::sqrt(double(squares)));
+    }
+    return run + QLatin1Char('+') + t.H2 + QStringLiteral("*2+15d*2");
+}
+
+// Haunch bars entered as count "-" diameter, with a second pair after "+" ("9-10+8-13").
+void haunchCountRows(BarRowWriter& w, const QString& label, const QString& entry, const QString& length)
+{
+    if (!entry.contains(kPlus)) {
+        w.add(label, vb::Right(entry, 2), length, leadText(entry));
+        return;
+    }
+    w.add(label, vb::Mid(entry, vb::InStr(entry, QStringLiteral("-")) + 1, 2), length, leadText(entry));
+    w.add(label, vb::Right(entry, 2), length, leadText(afterPlus(entry)));
+}
+
+} // namespace
+
+QString FootingBaseBar_Length(const QString& L, const QString& rise, bool second)
+{
+    const double v = LeadNum(rise);
+    if (v == 0)
+        return L;
+    if (v < 0)
+        return QString();
+    const qsizetype plus = rise.indexOf(kPlus);
+    const QString e = afterPlus(rise);
+    if (v <= 99) {
+        if (second)
+            return e + QStringLiteral("d+") + L + kPlus + e + QLatin1Char('d');
+        // with a second value the first is the rise of these bars
+        return L + kPlus + (plus > 0 ? rise.left(plus) : rise) + QStringLiteral("d*2");
+    }
+    const QString R = Fmt2dec(v / 1000);
+    if (second) {
+        const QString g = plus < 0 ? QString() : rise.mid(plus);
+        const double gv = LeadNum(g);
+        if (gv > 10 && gv < 50)
+            return L + g + QStringLiteral("*2");
+        return L + kPlus + R + QStringLiteral("*2");
+    }
+    if (plus < 0)
+        return L + kPlus + R + QStringLiteral("*2");
+    return e + kPlus + R + kPlus + L + kPlus + R + kPlus + e;
+}
+
+void FootingBar_Rows(const FootingSection& s, const FootingTexts& t, KisoRows& rows)
+{
+    const EdgeArrays edges(Footing_StraightEdges(s.footing));
+    const OutlineExtents extents = Outline_Extents(edges.n, edges.x1, edges.y1, edges.x2, edges.y2);
+    const float q = extents.across;
+    const float r = extents.along;
+    const QString Lv = Fmt2dec(q);
+    const QString Lh = Fmt2dec(r);
+    const DksListRec& m = s.mark;
+    const QString& rise = m.v(DKSTatiag);
+    BarRowWriter w(rows, s.elementName);
+
+    baseBars(w, QStringLiteral("ﾍﾞｰｽ縦筋"), m.v(DKSVhon), m.v(DKSVkei), Lv, rise);
+    baseBars(w, QStringLiteral("ﾍﾞｰｽ横筋"), m.v(DKSHhon), m.v(DKSHkei), Lh, rise);
+
+    if (LeadNum(m.v(DKSBhon)) > 0) {
+        QString length = QStringLiteral("√(") + Lh + QLatin1Char('*') + Lh + kPlus + Lv + QLatin1Char('*') + Lv +
+                         QLatin1Char(')');
+        if (LeadNum(m.v(DKSBkei)) > 13)
+            length += QStringLiteral("+12d*2");
+        w.add(QStringLiteral("ﾍﾞｰｽ斜筋"), m.v(DKSBkei), length, m.v(DKSBhon));
+    }
+
+    const QString& across = m.v(DKSHakKei);
+    const QString& along = m.v(DKSHakKan);
+    if (!(LeadNum(across) > 0))
+        return;
+    const QString lengthV = haunchLength(Lv, q, s, t);
+    const QString lengthH = haunchLength(Lh, r, s, t);
+    if (LeadNum(along) > 100 && IsRebarDia(across) == 1) {
+        const QString pitch = QLatin1Char('@') + along + QStringLiteral("+1");
+        w.add(QStringLiteral("縦方向ﾊｶﾏ筋"), across, lengthV, vb::Format(r, QStringLiteral("###0.0#")) + pitch);
+        w.add(QStringLiteral("横方向ﾊｶﾏ筋"), across, lengthH, vb::Format(q, QStringLiteral("###0.0#")) + pitch);
+    } else {
+        haunchCountRows(w, QStringLiteral("縦方向ﾊｶﾏ筋"), across, lengthV);
+        haunchCountRows(w, QStringLiteral("横方向ﾊｶﾏ筋"), along, lengthH);
+    }
+
+    const QString& end = m.v(DKSTanKei);
+    if (!(LeadNum(end) > 0))
+        return;
+    const QString round = edges.n == 4 ? QLatin1Char('(') + Lv + kPlus + Lh + QStringLiteral(")*2")
+                                       : QStringLiteral("(周長= ") + t.P2 + QLatin1Char(')');
+    w.add(QStringLiteral("ﾊｶﾏ端筋"), end, round, QStringLiteral("1"));
+    if (end.contains(kPlus) && end.contains(QLatin1Char('-')))
+        w.add(QStringLiteral("ﾊｶﾏ鉢巻筋"), vb::Right(end, 2), round, leadText(afterPlus(end)));
+}
+
+} // namespace calc

@@ -1,0 +1,71 @@
+#include "calc/kisocalc/footing_calc.h"
+
+#include "calc/kisocalc/footing_bars.h"
+#include "calc/kisocalc/footing_marks.h"
+#include "calc/kisocalc/footing_rows.h"
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+constexpr size_t kMinFootingEdges = 3;
+constexpr size_t kMaxCalcFootingEdges = 32;   // edges the outline extents take
+
+} // namespace
+
+QString FootingName_ErrorText(const QString& key)
+{
+    const QChar cr(13);
+    return QStringLiteral("処理できない独立基礎<") + key + QStringLiteral(">があります。") + cr +
+           QStringLiteral("　") + cr +
+           QStringLiteral("ご面倒をおかけしますが、本プログラムを再起動し、基礎伏図で、該当独立基礎を描き直して下さい。");
+}
+
+CalcFailure FootingProblem_Failure(const FootingProblem& problem, int floor)
+{
+    CalcFailure f{problem.title, problem.text,
+                  problem.kind == FootingProblem::Outline ? KisoFileName(floor) : QString(), problem.key};
+    f.nameError = true;
+    return f;
+}
+
+FootingCalcResult Footing_Calc(const KisoFloor& floor, const std::vector<DksListRec>& list,
+                               const JobSettings& settings, CalcMarks& marks)
+{
+    FootingCalcResult out;
+    const bool bars = settings.TekkinInpSw == QLatin1String("1");
+    auto problem = [&](FootingProblem::Kind kind, int16_t z, const QString& key) {
+        out.problems.append({kind, z, key, kFootingNameErrorTitle, FootingName_ErrorText(key)});
+    };
+    KisoRows rows;
+    for (size_t i = 0; i < floor.footings.size(); ++i) {
+        const int16_t z = int16_t(i + 1);
+        const KisoRec& footing = floor.footings[i];
+        const FootingKey key = Footing_CalcKey(floor.floor, footing, floor.columns, floor.beams);
+        if (footing.DksEdge.size() < kMinFootingEdges || footing.DksEdge.size() > kMaxCalcFootingEdges) {
+            problem(FootingProblem::Outline, z, key.key);
+            continue;
+        }
+        const int m = FootingMark_Find(key, list);
+        if (m == 0) {
+            problem(FootingProblem::NoMark, z, key.key);
+            continue;
+        }
+        const DksListRec& mark = list[size_t(m - 1)];
+        const FootingSection s{footing, mark, FootingMark_ElementName(mark.MarkName()),
+                               FootingMark_ColumnArea(mark.MarkName(), key.columns, floor.columns)};
+        rows.clear();
+        const FootingTexts t = FootingConcForm_Rows(s, rows);
+        FootingSubBase_Row(s, rows, marks);
+        if (bars)
+            FootingBar_Rows(s, t, rows);
+        double x = footing.DksX, y = footing.DksY;
+        if (!BarRows_GroupSame(rows.forGrouping(), z, x, y, out.groups))
+            problem(FootingProblem::TableFull, z, key.key);
+    }
+    return out;
+}
+
+} // namespace calc

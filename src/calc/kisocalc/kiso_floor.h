@@ -1,0 +1,20 @@
+#pragma once
+// The plan records of the floor the foundation calculation is working on, as its driver holds
+// them for the element calculations.
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/column_files.h"
+#include "shared/model/jobfiles/foundation_files.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace calc {
+
+struct KisoFloor {
+    int16_t floor = 0;                        // 1 .. 5
+    qrt95::ClmFloorData columns;              // wall columns named with their wall-column key
+    std::vector<qrt95::BeamRec> beams;
+    std::vector<qrt95::KisoRec> footings;     // isolated footings, in plan order
+};
+
+} // namespace calc

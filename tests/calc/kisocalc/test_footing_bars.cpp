@@ -1,0 +1,182 @@
+#include "calc/kisocalc/footing_bars.h"
+
+#include "kisocalc_test_data.h"
+
+#include <cmath>
+
+using namespace calc;
+using namespace kisotest;
+
+namespace {
+
+// The bar entries of a mark.
+struct Bars {
+    QString vCount{}, vDia{}, hCount{}, hDia{}, dCount{}, dDia{}, haunchV{}, haunchH{}, end{}, rise{};
+    QString haunch = QStringLiteral("0");
+};
+
+qrt95::DksListRec barMark(const Bars& b)
+{
+    qrt95::DksListRec m = mark(MarkSpec{QStringLiteral("01+F1*C3"), b.haunch});
+    m.v(qrt95::DKSVhon) = b.vCount;
+    m.v(qrt95::DKSVkei) = b.vDia;
+    m.v(qrt95::DKSHhon) = b.hCount;
+    m.v(qrt95::DKSHkei) = b.hDia;
+    m.v(qrt95::DKSBhon) = b.dCount;
+    m.v(qrt95::DKSBkei) = b.dDia;
+    m.v(qrt95::DKSHakKei) = b.haunchV;
+    m.v(qrt95::DKSHakKan) = b.haunchH;
+    m.v(qrt95::DKSTanKei) = b.end;
+    m.v(qrt95::DKSTatiag) = b.rise;
+    return m;
+}
+
+struct BarRow {
+    QString name, dia, length, joints, count;
+    double lengthValue, countValue;
+};
+
+// A 3000 x 2000 footing, its first edge along the 3000 side: 縦 bars 2.00, 横 bars 3.00.
+const std::vector<qrt95::LineArc> kFooting = box(1000, 1000, 4000, 3000);
+
+void expectBars(const std::vector<qrt95::LineArc>& edges, const Bars& b, const std::vector<BarRow>& expected)
+{
+    const qrt95::KisoRec f = footing("F1", edges);
+    const qrt95::DksListRec m = barMark(b);
+    const FootingSection s{f, m, kElementName, 0.36f};
+    KisoRows rows;
+    const FootingTexts t = FootingConcForm_Rows(s, rows);
+    FootingBar_Rows(s, t, rows);
+    ASSERT_EQ(rows.barCount, int(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const BarRow& e = expected[i];
+        const int r = int(i + 1);
+        SCOPED_TRACE(r);
+        EXPECT_EQ(rows.at(r, kKisoBarName), e.name);
+        EXPECT_EQ(rows.at(r, kKisoDiameter), e.dia);
+        EXPECT_EQ(rows.at(r, kKisoLength), e.length);
+        EXPECT_EQ(rows.at(r, kKisoJoints), e.joints);
+        EXPECT_EQ(rows.at(r, kKisoCount), e.count);
+        EXPECT_NEAR(value(e.length, e.dia), e.lengthValue, 1e-9);
+        EXPECT_NEAR(value(e.count), e.countValue, 1e-9);
+    }
+}
+
+} // namespace
+
+TEST(FootingBars, BaseBarLengthByTheRise)
+{
+    struct Case {
+        const char* rise;
+        bool second;
+        const char* length;
+        double value;   // with d = 13
+    } cases[] = {
+        {"0", false, "2.00", 2},
+        {"", false, "2.00", 2},
+        {"-5", false, "", 0},
+        {"15", false, "2.00+15d*2", 2.39},
+        {"15", true, "15d+2.00+15d", 2.39},
+        {"99", false, "2.00+99d*2", 4.574},
+        {"100", false, "2.00+0.10*2", 2.2},
+        {"150", false, "2.00+0.15*2", 2.3},
+        {"150", true, "2.00+0.15*2", 2.3},
+        {"150+12d", false, "12d+0.15+2.00+0.15+12d", 2.612},
+        {"150+12d", true, "2.00+12d*2", 2.312},
+        {"150+10", true, "2.00+0.15*2", 2.3},    // a second value of 10 or less, or 50 and more: the rise
+        {"150+50", true, "2.00+0.15*2", 2.3},
+        {"150+49", true, "2.00+49*2", 100},      // taken as it stands
+        {"15+12", false, "2.00+15d*2", 2.39},    // the first value is these bars' rise in d
+        {"15+12", true, "12d+2.00+12d", 2.312},
+    };
+    for (const Case& c : cases) {
+        const QString length = FootingBaseBar_Length(QStringLiteral("2.00"), QString::fromUtf8(c.rise), c.second);
+        EXPECT_EQ(length, QString::fromUtf8(c.length)) << c.rise << " " << c.second;
+        EXPECT_NEAR(value(length, QStringLiteral("13")), c.value, 1e-9) << c.rise;
+    }
+}
+
+TEST(FootingBars, PlainBaseBarsOnly)
+{
+    expectBars(kFooting, {"10", "13", "12", "16"},
+               {{kElementName + pad(9, "ﾍﾞｰｽ縦筋"), "13", "2.00", " 0", "10", 2, 10},
+                {pad(22, "ﾍﾞｰｽ横筋"), "16", "3.00", " 0", "12", 3, 12}});
+}
+
+TEST(FootingBars, MixedBaseBarsDiagonalsSpacedHaunchBarsEndAndTieBars)
+{
+    Bars b{"10+8", "13+19", "12", "16", "4", "16", "13", "200", "13+2-10", "15"};
+    b.haunch = "600";
+    // haunch bars up the slope: √(2.00² + 0.60²) = 2.09, √(3.00² + 0.60²) = 3.06; the evaluator
+    // takes a root to four decimals (√13 = 3.6055)
+    expectBars(kFooting, b,
+               {{kElementName + pad(9, "ﾍﾞｰｽ縦筋"), "13", "2.00+15d*2", " 0", "10", 2.39, 10},
+                {"", "+19", "15d+2.00+15d", " 0", "8", 2.57, 8},
+                {pad(22, "ﾍﾞｰｽ横筋"), "16", "3.00+15d*2", " 0", "12", 3.48, 12},
+                {pad(22, "ﾍﾞｰｽ斜筋"), "16", "√(3.00*3.00+2.00*2.00)+12d*2", " 0", "4", 3.6055 + 0.384, 4},
+                {pad(19, "縦方向ﾊｶﾏ筋"), "13", "2.09+0.50*2+15d*2", " 0", "3.0@200+1", 3.48, 16},
+                {pad(19, "横方向ﾊｶﾏ筋"), "13", "3.06+0.50*2+15d*2", " 0", "2.0@200+1", 4.45, 11},
+                {pad(23, "ﾊｶﾏ端筋"), "13+2-10", "(2.00+3.00)*2", " 1", "1", 10, 1},
+                {pad(21, "ﾊｶﾏ鉢巻筋"), "10", "(2.00+3.00)*2", " 1", "2", 10, 2}});
+}
+
+TEST(FootingBars, HaunchBarsByCountAndDiameterStraightWithoutAHaunch)
+{
+    expectBars(kFooting, {"10", "13", "12", "16", "0", "16", "9-10+8-13", "9-13", "13"},
+               {{kElementName + pad(9, "ﾍﾞｰｽ縦筋"), "13", "2.00", " 0", "10", 2, 10},
+                {pad(22, "ﾍﾞｰｽ横筋"), "16", "3.00", " 0", "12", 3, 12},
+                {pad(19, "縦方向ﾊｶﾏ筋"), "10", "2.00+0.50*2+15d*2", " 0", "9", 3.3, 9},
+                {pad(19, "縦方向ﾊｶﾏ筋"), "13", "2.00+0.50*2+15d*2", " 0", "8", 3.39, 8},
+                {pad(19, "横方向ﾊｶﾏ筋"), "13", "3.00+0.50*2+15d*2", " 0", "9", 4.39, 9},
+                {pad(23, "ﾊｶﾏ端筋"), "13", "(2.00+3.00)*2", " 1", "1", 10, 1}});
+}
+
+TEST(FootingBars, HaunchEntryFormsAndWhatEndsTheRows)
+{
+    struct Case {
+        const char* what;
+        QString haunchV, haunchH, end, haunch;
+        std::vector<QString> diameters;   // of the rows after the two base rows
+        std::vector<QString> counts;
+    } cases[] = {
+        {"spacing form", "13", "200", "", "0", {"13", "13"}, {"3.0@200+1", "2.0@200+1"}},
+        {"a spacing of 100 is a count", "13", "100", "", "0", {"13", "00"}, {"13", "100"}},
+        {"38 is no single diameter", "38", "200", "", "0", {"38", "00"}, {"38", "200"}},
+        {"empty across entry", "9-10", "", "", "0", {"10", ""}, {"9", "0"}},
+        {"no haunch bars: no end bars", "", "200", "13+2-10", "0", {}, {}},
+        {"haunch bars 0", "0", "200", "13+2-10", "0", {}, {}},
+        {"end bars without ties", "13", "200", "13", "0", {"13", "13", "13"}, {"3.0@200+1", "2.0@200+1", "1"}},
+        {"no end bars: no ties", "13", "200", "0+2-10", "0", {"13", "13"}, {"3.0@200+1", "2.0@200+1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bars b{"10", "13", "12", "16", "", "", c.haunchV, c.haunchH, c.end, ""};
+        b.haunch = c.haunch;
+        const qrt95::KisoRec f = footing("F1", kFooting);
+        const qrt95::DksListRec m = barMark(b);
+        const FootingSection s{f, m, kElementName, 0.36f};
+        KisoRows rows;
+        FootingBar_Rows(s, FootingConcForm_Rows(s, rows), rows);
+        ASSERT_EQ(rows.barCount, int(2 + c.diameters.size()));
+        for (size_t i = 0; i < c.diameters.size(); ++i) {
+            EXPECT_EQ(rows.at(int(i + 3), kKisoDiameter), c.diameters[i]) << i;
+            EXPECT_EQ(rows.at(int(i + 3), kKisoCount), c.counts[i]) << i;
+        }
+    }
+}
+
+TEST(FootingBars, DiagonalHooksAboveThirteenAndOutlinesOfOtherThanFourEdges)
+{
+    // an L-shaped footing of six edges, its first edge 3000 along x
+    const auto ell = polygon({{1000, 1000}, {4000, 1000}, {4000, 2000}, {2000, 2000}, {2000, 3000}, {1000, 3000}});
+    Bars b{"10", "13", "12", "16", "4", "13", "13", "200", "13+2-10", "0"};
+    b.haunch = "-100";   // a negative haunch height: no haunch bar length
+    expectBars(ell, b,
+               {{kElementName + pad(9, "ﾍﾞｰｽ縦筋"), "13", "2.00", " 0", "10", 2, 10},
+                {pad(22, "ﾍﾞｰｽ横筋"), "16", "3.00", " 0", "12", 3, 12},
+                {pad(22, "ﾍﾞｰｽ斜筋"), "13", "√(3.00*3.00+2.00*2.00)", " 0", "4", 3.6055, 4},
+                {pad(19, "縦方向ﾊｶﾏ筋"), "13", "", " 0", "3.0@200+1", 0, 16},
+                {pad(19, "横方向ﾊｶﾏ筋"), "13", "", " 0", "2.0@200+1", 0, 11},
+                {pad(23, "ﾊｶﾏ端筋"), "13+2-10", "(周長= 10.00)", " 1", "1", 10, 1},
+                {pad(21, "ﾊｶﾏ鉢巻筋"), "10", "(周長= 10.00)", " 1", "2", 10, 2}});
+}
