@@ -105,12 +105,11 @@ void FootingSubBase_Row(const FootingSection& s, KisoRows& rows, CalcMarks& mark
 {
     OutlineRow outline(Footing_StraightEdges(s.footing));
     const int16_t n = outline.n;
-    EdgeArrays wider(n);
-    Polygon_Offset(1, n, kBlindingMargin, kNoDraw, 0, outline.X1, outline.Y1, outline.R, outline.X2, outline.Y2,
-                   wider.x1, wider.y1, wider.R, wider.x2, wider.y2);
-    for (int i = 1; i <= n; ++i)
-        marks.shape(kMarkLine, LineArc{wider.x1(i), wider.y1(i), wider.R(i), wider.x2(i), wider.y2(i)}, kMarkRed);
-    const OutlineTexts o = outlineTexts(wider);
+    const std::vector<LineArc> edges =
+        Polygon_Offset(1, n, kBlindingMargin, kNoDraw, 0, outline.X1, outline.Y1, outline.R, outline.X2, outline.Y2);
+    for (const LineArc& e : edges)
+        marks.shape(kMarkLine, e, kMarkRed);
+    const OutlineTexts o = outlineTexts(EdgeArrays(edges));
 
     const int r = rows.nextSubBase();
     rows.at(r, kKisoSubName) = s.elementName;
