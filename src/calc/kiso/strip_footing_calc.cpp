@@ -195,7 +195,8 @@ StripFootingFloorResult StripFooting_Calc(const StripFootingInput& in, const Job
             p.strip = i;
             p.name = floor.strip(i).CftName;
             p.title = QStringLiteral("布基礎計算");
-            p.text = QStringLiteral("布基礎<") + p.name + QStringLiteral(">の種類が一覧に収まりません。");
+            p.text = QStringLiteral("布基礎<") + p.name +
+                     QStringLiteral(">を計算表に収められません。同じ布基礎は128か所、種類は256までです。");
             out.problems.push_back(p);
         }
     }

@@ -48,6 +48,17 @@ TEST(StripFootingFloor, StripsWithoutMarkAreNamedNotCalculated)
     EXPECT_EQ(r.types.types[0].places.size(), 1);
 }
 
+TEST(StripFootingFloor, PlacesBeyondTheTypeTableAreNamed)
+{
+    FloorData d;
+    d.strips.assign(129, StripX("FG1", 1000, 7000, 1000));
+    d.list = {BeamMark("01*FG1")};
+    const StripFootingFloorResult r = StripFooting_Calc(d.input(), d.settings);
+    ASSERT_EQ(r.problems.size(), 1u);
+    EXPECT_EQ(r.problems[0].strip, 129);
+    EXPECT_EQ(r.types.types[0].places.size(), 128);
+}
+
 TEST(StripFootingFloor, NoStripsNoTypes)
 {
     FloorData d;
