@@ -2,6 +2,8 @@
 
 #include "lists/common/list_figure.h"
 
+#include <algorithm>
+
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen.h"
@@ -211,10 +213,7 @@ void CardListForm::Picture1_MouseDown(int, int, double x, double y)
 {
     if (ListBusy() || Picture2->Visible())
         return;
-    int r = 0, c = 0;
-    if (!page().slotAt(float(x), float(y), r, c))
-        return;
-    const int hit = ListCard_Hit(grid_, PageNo, List_Count(), List_Capacity(), r, c);
+    const int hit = List_CardHit(x, y);
     if (hit == 0)
         return;   // an empty slot opens and copies nothing
     if (ListCopyPending() && CopyToMark > 0) {
@@ -222,8 +221,7 @@ void CardListForm::Picture1_MouseDown(int, int, double x, double y)
             copyFromFloor(hit);
             return;
         }
-        for (int n = List_FirstField(); n <= List_LastField(); ++n)
-            List_Value(CopyToMark, n) = List_Value(hit, n);
+        List_CopyValues(valuesOf(hit), CopyToMark);
         PageNo = CopyToPage;
         sheetOpen(CopyToMark);
         CopyToMark = 0;
@@ -232,18 +230,53 @@ void CardListForm::Picture1_MouseDown(int, int, double x, double y)
     }
     // a mark still without its first value opens that cell at once
     if (const ListCellDef* first = List_FirstCell(OpenMark))
-        for (size_t i = 0; i < cells_.size(); ++i)
-            if (&cells_[i] == first)
-                Cell_Click(int(i));
+        Cell_Open(QString::fromLatin1(first->label));
+}
+
+void CardListForm::Picture2_MouseDown(int, int, double x, double y)
+{
+    if (ListBusy() || OpenMark < 1 || !Picture2->Visible() || CalcPicture->Visible())
+        return;
+    List_SheetPress(OpenMark, x, y);
+}
+
+int CardListForm::List_CardHit(double x, double y)
+{
+    int r = 0, c = 0;
+    if (!page().slotAt(float(x), float(y), r, c))
+        return 0;
+    return ListCard_Hit(grid_, PageNo, List_Count(), List_Capacity(), r, c);
+}
+
+std::vector<QString> CardListForm::valuesOf(int mark)
+{
+    std::vector<QString> values;
+    for (int n = List_FirstField(); n <= List_LastField(); ++n)
+        values.push_back(List_Value(mark, n));
+    return values;
+}
+
+void CardListForm::List_CopyValues(const std::vector<QString>& values, int target)
+{
+    for (int n = List_FirstField(); n <= List_LastField(); ++n)
+        List_Value(target, n) = values[size_t(n - List_FirstField())];
+}
+
+bool CardListForm::Cell_Open(const QString& label)
+{
+    for (size_t i = 0; i < cells_.size(); ++i)
+        if (label == QLatin1String(cells_[i].label)) {
+            Cell_Click(int(i));
+            return true;
+        }
+    return false;
 }
 
 // A copy whose source lies on another floor: the source's values are kept, the floor shown is
 // written and left for the floor of the copy, whose mark takes them and opens.
 void CardListForm::copyFromFloor(int source)
 {
-    std::vector<QString> values;
-    for (int n = List_FirstField(); n <= List_LastField(); ++n)
-        values.push_back(List_Value(source, n));
+    const std::vector<QString> values = valuesOf(source);
     ListFloor_Leave();
     if (!ListFile_Write())
         return;
@@ -256,16 +289,17 @@ void CardListForm::copyFromFloor(int source)
         ListPrompt_Show(kCardListPrompt, List_BackPromptColour());
         return;
     }
-    for (int n = List_FirstField(); n <= List_LastField(); ++n)
-        List_Value(target, n) = values[size_t(n - List_FirstField())];
+    List_CopyValues(values, target);
     PageNo = CopyToPage;
     sheetOpen(target);
 }
 
-QString CardListForm::cellCaption(int index) const
+QString CardListForm::cellCaption(int index) const { return List_CellCaption(index, OpenMark); }
+
+QString CardListForm::List_CellCaption(int index, int mark) const
 {
     const ListCellDef& c = cells_[size_t(index)];
-    const QString& v = const_cast<CardListForm*>(this)->List_Value(OpenMark, c.field);
+    const QString& v = const_cast<CardListForm*>(this)->List_Value(mark, c.field);
     return QString::fromUtf8(c.itemName) + QStringLiteral("：") + (v.isEmpty() ? QStringLiteral("＿＿") : v);
 }
 
@@ -275,13 +309,22 @@ void CardListForm::cellsShow()
 {
     Picture2->Scale(0, kSheetH, kSheetW, 0);
     // one column of cells, two for a long table; each caption kept inside its column
-    const size_t n = std::max<size_t>(cells_.size(), 1), cols = n > 16 ? 2 : 1, rows = (n + cols - 1) / cols;
+    size_t shown = 0;
+    for (size_t i = 0; i < Cells.size(); ++i)
+        shown += List_CellShown(int(i), OpenMark) ? 1 : 0;
+    const size_t n = std::max<size_t>(shown, 1), cols = n > 16 ? 2 : 1, rows = (n + cols - 1) / cols;
     const double pitch = 86.0 / double(rows), left = 79, colW = (kSheetW - left - 1) / double(cols);
-    for (size_t i = 0; i < Cells.size(); ++i) {
-        vbui::Label& l = *Cells[i];
+    size_t k = 0;
+    for (size_t j = 0; j < Cells.size(); ++j) {
+        vbui::Label& l = *Cells[j];
+        if (!List_CellShown(int(j), OpenMark)) {
+            qrt95::setShown(l, false);
+            continue;
+        }
+        const size_t i = k++;
         const float size = std::min(fit(6), float(pitch * 1.6));
         qrt95::Label_Font_Set(l, 0, kYellow, size, 1, 0);
-        l.setCaption(cellCaption(int(i)));
+        l.setCaption(cellCaption(int(j)));
         if (l.Width() > colW - 1)
             l.setFontSize(size * float((colW - 1) / l.Width()));
         l.setLeft(left + colW * double(i / rows));
@@ -295,6 +338,8 @@ void CardListForm::cellsShow()
 void CardListForm::sheetOpen(int mark, bool opening)
 {
     OpenMark = mark;
+    pickerHide();
+    List_SheetOpening(mark);
     List_MarkComplete(mark);   // the flags the figures are coloured by
     for (vbui::CommandButton* b : {ComPrint, ComMaePage, ComNextPage})
         qrt95::setShown(*b, false);
@@ -340,14 +385,91 @@ void CardListForm::ComMaeListCopy_Click()
 
 void CardListForm::Cell_Click(int index)
 {
-    if (ListBusy() || OpenMark < 1 || CalcPicture->Visible() || !List_CellOpens(index, OpenMark))
+    if (ListBusy() || OpenMark < 1 || CalcPicture->Visible())
         return;
     const ListCellDef& c = cells_[size_t(index)];
-    ItemName = QString::fromUtf8(c.itemName);
-    QString proposal = List_Proposal(c.field);
-    if (proposal.isEmpty() && c.sister != 0)
-        proposal = List_Proposal(c.sister);
-    entry_.Open(*Cells[size_t(index)], proposal, List_Value(OpenMark, c.field), QString::fromUtf8(c.prompt));
+    ListCellOpening o;
+    o.opens = List_CellOpens(index, OpenMark);
+    o.item = QString::fromUtf8(c.itemName);
+    o.proposal = List_Proposal(c.field);
+    if (o.proposal.isEmpty() && c.sister != 0)
+        o.proposal = List_Proposal(c.sister);
+    o.prompt = QString::fromUtf8(c.prompt);
+    List_CellOpening(index, OpenMark, o);
+    if (!o.opens)
+        return;
+    pickerHide();
+    ItemName = o.item;
+    if (c.picker != 0) {
+        pickerOpen(index, c.picker);
+        ListPrompt_Show(o.prompt, kPromptGrey);
+        return;
+    }
+    entry_.Open(*Cells[size_t(index)], o.proposal, List_Value(OpenMark, c.field), o.prompt);
+}
+
+bool CardListForm::PickerShown() const { return PickerCell >= 0; }
+
+// The picker's labels one below the other beside the cell that opened it, inside the sheet.
+void CardListForm::pickerOpen(int cell, int picker)
+{
+    const std::vector<ListPickerChoice> choices = List_PickerChoices(picker, OpenMark);
+    while (PickerLabels.size() < choices.size()) {
+        auto* l = new vbui::Label(Picture2);
+        l->setAutoSize(true);
+        const int k = int(PickerLabels.size()) + 1;
+        l->onClick = [this, k] { Picker_Click(k); };
+        PickerLabels.push_back(l);
+    }
+    PickerId = picker;
+    PickerCell = cell;
+    const vbui::Label& at = *Cells[size_t(cell)];
+    double width = 0;
+    for (size_t i = 0; i < PickerLabels.size(); ++i) {
+        vbui::Label& l = *PickerLabels[i];
+        if (i >= choices.size()) {
+            qrt95::setShown(l, false);
+            continue;
+        }
+        l.setName(choices[i].name);
+        qrt95::Label_Font_Set(l, 0xFFFFFF, 0, fit(6), 1, 1);
+        l.setCaption(choices[i].caption);
+        width = std::max(width, l.Width());
+    }
+    const double h = choices.empty() ? 0 : PickerLabels[0]->Height();
+    const double left = std::clamp(at.Left() - width - 1, 1.0, std::max(1.0, double(kSheetW) - width - 1));
+    double top = std::clamp(at.Top(), h * double(choices.size()) + 1, double(kSheetH) - 1);
+    for (size_t i = 0; i < choices.size(); ++i) {
+        vbui::Label& l = *PickerLabels[i];
+        l.setLeft(left);
+        l.setTop(top);
+        top -= h * 1.2;
+        qrt95::setShown(l, true);
+    }
+}
+
+void CardListForm::pickerHide()
+{
+    for (vbui::Label* l : PickerLabels)
+        qrt95::setShown(*l, false);
+    PickerCell = -1;
+}
+
+void CardListForm::Picker_Click(int index)
+{
+    if (!PickerShown() || OpenMark < 1 || ListBusy())
+        return;
+    const int cell = PickerCell;
+    pickerHide();
+    const ListPickResult r = List_Pick(PickerId, index, cell, OpenMark);
+    if (!r.openItem.isEmpty()) {
+        ItemName = r.openItem;
+        entry_.Open(*Cells[size_t(cell)], r.proposal, QString(), r.prompt);
+        return;
+    }
+    sheetOpen(OpenMark, false);
+    if (!r.nextLabel.isEmpty())
+        Cell_Open(r.nextLabel);
 }
 
 void CardListForm::CalcCom_Click(int index)
@@ -360,14 +482,12 @@ void CardListForm::CalcDspCombo_KeyPress(int& keyAscii)
     entry_.KeyPress(keyAscii);
 }
 
-void CardListForm::Entry_Next(const ListEntryCell&)
+void CardListForm::Entry_Next(const ListEntryCell& saved)
 {
     if (!ItemName.isEmpty() || OpenMark < 1)
         return;
-    if (const ListCellDef* next = List_NextCell(OpenMark))
-        for (size_t i = 0; i < cells_.size(); ++i)
-            if (&cells_[i] == next)
-                Cell_Click(int(i));
+    if (const ListCellDef* next = List_NextCellAfter(OpenMark, saved.item))
+        Cell_Open(QString::fromLatin1(next->label));
     // nothing left to enter: the next Enter closes the sheet
     if (ItemName.isEmpty() && List_MarkComplete(OpenMark) && ComListClose->Visible() && ComListClose->Enabled())
         ComListClose->setFocus();
@@ -394,14 +514,14 @@ void CardListForm::CalcEnter()
     case ListCommitKind::Invalid:
     case ListCommitKind::NoCell:
         CalcDspCombo->setText(entry);
+        if (!r.promptText.isEmpty())
+            ListPrompt_Show(r.promptText, kPromptGrey);
         if (r.focusEntry)
             CalcDspCombo->setFocus();
         return;
     case ListCommitKind::Reopen:
         qrt95::setShown(*CalcPicture, false);
-        for (size_t i = 0; i < Cells.size(); ++i)
-            if (Cells[i]->Name() == r.reopenLabel)
-                Cell_Click(int(i));
+        Cell_Open(r.reopenLabel);
         return;
     case ListCommitKind::Accepted: break;
     }
@@ -428,6 +548,7 @@ void CardListForm::sheetClose()
 {
     qrt95::setShown(*CalcPicture, false);
     ItemName.clear();
+    pickerHide();
     for (vbui::Label* l : Cells)
         qrt95::setShown(*l, false);
     qrt95::setShown(*Picture2, false);

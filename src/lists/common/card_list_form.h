@@ -21,6 +21,23 @@ namespace lists {
 
 inline const QString kCardListPrompt = QStringLiteral(" リスト入力するデータ画面をクリックして下さい ");
 
+// How a cell opens: its item, the proposal offered, the prompt; opens false refuses the click.
+struct ListCellOpening {
+    bool opens = true;
+    QString item, proposal, prompt;
+};
+
+// A label of a picker on the sheet: its control name and caption.
+struct ListPickerChoice {
+    QString name, caption;
+};
+// What a pick asks of the window: the calculator opened on the picker's cell for an item of its
+// own, or the sheet drawn again and a cell opened ("" none).
+struct ListPickResult {
+    QString openItem, proposal, prompt;
+    QString nextLabel;
+};
+
 class CardListForm : public SectionListForm, private ListEntryHost {
 public:
     CardListForm(const QString& name, qrt95::WorkStep step, const ListCellTable& cells, ListCardGrid grid);
@@ -39,6 +56,8 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Picture1_MouseDown(int button, int shift, double x, double y) override;
+    // A press on the open sheet (not while the calculator is open) goes to List_SheetPress.
+    void Picture2_MouseDown(int button, int shift, double x, double y) override;
     void Cell_Click(int index);
     void CalcCom_Click(int index) override;
     void CalcEnter() override;
@@ -61,6 +80,15 @@ public:
 
     ListCardPage page() const;
     QString cellCaption(int index) const;
+
+    // The picker of the open sheet: its labels over the sheet, opened by a picker cell and closed by
+    // a pick (List_Pick) or by the sheet drawn again.
+    std::vector<vbui::Label*> PickerLabels;
+    int PickerId = 0, PickerCell = -1;
+    bool PickerShown() const;
+    void Picker_Click(int index);
+    // Opens the cell of the table with the label, as its click does; false when there is none.
+    bool Cell_Open(const QString& label);
 
 protected:
     struct Gathered {
@@ -113,6 +141,38 @@ protected:
     virtual QString List_EmptyFloorPrompt() const { return kCardListPrompt; }
     virtual int List_PrevFloorFind(int mark) { (void)mark; return 0; }
     virtual void List_PrevFloorCopy(int mark, int prevIndex) { (void)mark, (void)prevIndex; }
+    // How the cell opens on the mark: the family's opening from the table (item, proposal of the
+    // field or its sister, prompt, List_CellOpens) given to the member to change.
+    virtual void List_CellOpening(int index, int mark, ListCellOpening& o) { (void)index, (void)mark, (void)o; }
+    // Before the mark's sheet is drawn (on opening and after each entry): the values it shows stored.
+    virtual void List_SheetOpening(int mark) { (void)mark; }
+    // The mark of the page PageNo whose card a press on the index page hits, 0 none; by default the
+    // family's card slots.
+    virtual int List_CardHit(double x, double y);
+    // A press on the mark's sheet at (x, y) in the sheet's units.
+    virtual void List_SheetPress(int mark, double x, double y) { (void)mark, (void)x, (void)y; }
+    // Whether the cell stands on the mark's sheet, and its caption there.
+    virtual bool List_CellShown(int index, int mark) const { (void)index, (void)mark; return true; }
+    virtual QString List_CellCaption(int index, int mark) const;
+    // The cell the keyboard's Enter opens after the item `previous` was committed.
+    virtual const ListCellDef* List_NextCellAfter(int mark, const QString& previous)
+    {
+        (void)previous;
+        return List_NextCell(mark);
+    }
+    // A data copy: the source's values (fields List_FirstField() .. List_LastField()) into the target.
+    virtual void List_CopyValues(const std::vector<QString>& values, int target);
+    // A picker cell's labels on the mark, and what a pick (1-based) of the picker of `cell` does.
+    virtual std::vector<ListPickerChoice> List_PickerChoices(int picker, int mark)
+    {
+        (void)picker, (void)mark;
+        return {};
+    }
+    virtual ListPickResult List_Pick(int picker, int choice, int cell, int mark)
+    {
+        (void)picker, (void)choice, (void)cell, (void)mark;
+        return {};
+    }
 
     int& ListCurPage() override { return PageNo; }
     void ListPage_Show() override;
@@ -133,6 +193,9 @@ private:
     void sheetOpen(int mark, bool opening = true);
     void sheetClose();
     void cellsShow();
+    void pickerOpen(int cell, int picker);
+    void pickerHide();
+    std::vector<QString> valuesOf(int mark);
     const ListCellTable& cells_;
     ListCardGrid grid_;
     ListEntry entry_;

@@ -21,6 +21,7 @@ struct ListCellDef {
     int group = 0;          // the figure group redrawn after a commit
     const char* prompt;     // shown while the cell is open
     int sister = 0;         // field whose remembered value the cell proposes when its own is empty; 0 none
+    int picker = 0;         // a picker of labels the cell opens instead of the calculator; 0 none
 };
 
 using ListCellTable = std::vector<ListCellDef>;
@@ -40,6 +41,7 @@ struct ListCommitResult {
     QStringList hiddenLabels;                            // labels hidden by the value
     bool focusEntry = false;
     QString errorTitle, errorText;                       // a message before the cell closes
+    QString promptText;                                  // a refused cell: what it takes, in the prompt line
 };
 
 const ListCellDef* ListCell_ByLabel(const ListCellTable& cells, const QString& label);

@@ -249,10 +249,10 @@ std::vector<ListFigLine> ListFigFill_Hatch(const ListFigFill& f)
     return out;
 }
 
-void ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, int colour)
+ListFigFit ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, int colour)
 {
     if (f.lines.empty() && f.arcs.empty() && f.fills.empty() && f.dims.empty() && f.breaks.empty())
-        return;
+        return {};
     const std::vector<ListFigText> texts = allTexts(f);
     // texts no taller than a fourteenth of the box
     const double size = s.FontSize(), boxTh = std::fabs(s.TextHeight(QStringLiteral("基")));
@@ -365,6 +365,7 @@ void ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, i
     }
     s.setForeColor(textColour);
     s.setFontSize(size);
+    return {c, k, (ex.lo + ex.hi) / 2, (ey.lo + ey.hi) / 2, up};
 }
 
 } // namespace lists

@@ -98,8 +98,22 @@ inline int ListFigure_Colour(int colour, bool sheet, bool complete)
     return colour == 0 ? 0 : sheet || complete ? kListFigOlive : kListFigDarkBlue;
 }
 
+// Where a fitted figure landed: its point (x, y) at surface(x, y); none for a figure without lines.
+struct ListFigFit {
+    QPointF centre;                  // the box's centre
+    double k = 0, cx = 0, cy = 0;    // surface units a millimetre; the figure's middle
+    double up = 1;                   // 1 when the surface's y grows upward
+    bool valid() const { return k > 0; }
+    QPointF surface(double x, double y) const { return {centre.x() + (x - cx) * k, centre.y() + up * (y - cy) * k}; }
+    // A surface point in figure millimetres.
+    QPointF figure(const QPointF& p) const
+    {
+        return {cx + (p.x() - centre.x()) / k, cy + up * (p.y() - centre.y()) / k};
+    }
+};
+
 // Draws the figure fitted, with its texts, into the box; outlines and texts in colour (0 on paper).
-void ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, int colour);
+ListFigFit ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& box, int colour);
 
 } // namespace lists
 

@@ -253,6 +253,9 @@ TEST_F(JobFolderTest, BemListHoldsThreeHundredMarksAFloor)
     EXPECT_EQ(int(r.marks.size()), kBemListMaxMarks);
     EXPECT_EQ(r.leftOut, (QStringList{"G301", "G302"}));
     EXPECT_TRUE(r.message("BEMlist08.d8e").contains("G301、G302"));
+    // the capacity is every floor's, not the first floor's
+    EXPECT_TRUE(r.message("BEMlist08.d8e").contains("この階の梁リストは300符号までです"));
+    EXPECT_FALSE(r.message("BEMlist08.d8e").contains("1階"));
 
     std::vector<BeamMarkRecord> marks = r.marks;
     marks.push_back(sample("G301"));
@@ -260,7 +263,7 @@ TEST_F(JobFolderTest, BemListHoldsThreeHundredMarksAFloor)
     const BemListWriteResult w = BemList_Write(8, marks);
     EXPECT_EQ(w.status, BemListWriteStatus::TooMany);
     EXPECT_EQ(readAll(jobDir() + "/BEMlist08.d8e"), before);
-    EXPECT_TRUE(BemListWrite_Message(w, "BEMlist08.d8e").contains("300"));
+    EXPECT_TRUE(BemListWrite_Message(w, "BEMlist08.d8e").startsWith("この階の梁リストは300符号までです"));
 }
 
 TEST_F(JobFolderTest, BemListRefusesTextsThatWouldNotReadBack)

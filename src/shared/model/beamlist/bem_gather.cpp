@@ -45,10 +45,10 @@ QString BemGatherResult::leftOutText() const
 {
     if (leftOut.isEmpty())
         return QString();
-    return QStringLiteral("1階の梁リストは%1符号までです。次の%2符号はリストにありません：%3")
+    return QStringLiteral("この階の梁リストは%1符号までです。次の%2符号はリストにありません：%3")
         .arg(kBemListMaxMarks)
         .arg(leftOut.size())
-        .arg(leftOut.join(QStringLiteral("、")));
+        .arg(BemMarkNames_Text(leftOut));
 }
 
 BemGatherResult BemMarks_Gather(const std::vector<BeamRec>& beams, const std::vector<BeamMarkRecord>& stored)

@@ -152,6 +152,14 @@ bool isOlderLayout(const QStringList& lines, int claimed)
 
 QString BemListFileName(double floor) { return FloorFileName(QStringLiteral("BEMlist"), floor); }
 
+QString BemMarkNames_Text(const QStringList& names)
+{
+    QString text = names.mid(0, 10).join(QStringLiteral("、"));
+    if (names.size() > 10)
+        text += QStringLiteral("…ほか%1符号").arg(names.size() - 10);
+    return text;
+}
+
 bool BemListRead::whole() const
 {
     return !countDamaged && damagedLines.isEmpty() && !extraLines && leftOut.isEmpty() && !cut;
@@ -180,10 +188,10 @@ QString BemListRead::message(const QString& fileName) const
     if (extraLines)
         parts << QStringLiteral("梁リスト %1 の符号数より後の行は読んでいません。").arg(fileName);
     if (!leftOut.isEmpty())
-        parts << QStringLiteral("1階の梁リストは%1符号までです。次の%2符号は読んでいません：%3")
+        parts << QStringLiteral("この階の梁リストは%1符号までです。次の%2符号は読んでいません：%3")
                      .arg(kBemListMaxMarks)
                      .arg(leftOut.size())
-                     .arg(leftOut.join(QStringLiteral("、")));
+                     .arg(BemMarkNames_Text(leftOut));
     parts << QStringLiteral("読めたデータで開きます。");
     return parts.join(QLatin1Char('\r'));
 }
@@ -335,7 +343,7 @@ QString BemListWrite_Message(const BemListWriteResult& r, const QString& fileNam
     case BemListWriteStatus::Written:
         return QString();
     case BemListWriteStatus::TooMany:
-        return QStringLiteral("1階の梁リストは%1符号までです。\rリストファイル %2 は書き換えていません。")
+        return QStringLiteral("この階の梁リストは%1符号までです。\rリストファイル %2 は書き換えていません。")
             .arg(kBemListMaxMarks)
             .arg(fileName);
     case BemListWriteStatus::Unreadable:

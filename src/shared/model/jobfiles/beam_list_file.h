@@ -80,6 +80,9 @@ inline constexpr BemPosField kBemHeights{&BeamMarkRecord::Lheigt, &BeamMarkRecor
 // "BEMlist" & two-digit floor & ".d8e".
 QString BemListFileName(double floor);
 
+// Mark names for a message: the first ten, then how many more ("…ほか5符号").
+QString BemMarkNames_Text(const QStringList& names);
+
 // What a reading found. The marks are the file's as far as they could be read, with the
 // reading rules applied: the earlier section type "内端中央外端" becomes "始端中央終端"; a
 // "両端中央" mark's right stirrup diameter and spacing are its left ones; an anchorage over 100

@@ -104,5 +104,12 @@ TEST(BemGather, NamesPastTheCapacityAreNamed)
     EXPECT_EQ(int(r.marks.size()), kBemListMaxMarks);
     EXPECT_EQ(r.leftOut, (QStringList{"GX301", "GX302"}));
     EXPECT_TRUE(r.leftOutText().contains("GX301、GX302"));
-    EXPECT_TRUE(r.leftOutText().contains("300"));
+    EXPECT_TRUE(r.leftOutText().startsWith("この階の梁リストは300符号までです"));
+
+    beams.clear();
+    for (int i = 1; i <= kBemListMaxMarks + 25; ++i)
+        beams.push_back(beam(QString("GX%1").arg(i, 3, 10, QLatin1Char('0')), 300));
+    const QString many = BemMarks_Gather(beams, {}).leftOutText();   // a long list is cut after ten names
+    EXPECT_TRUE(many.contains("GX310…ほか15符号"));
+    EXPECT_FALSE(many.contains("GX311"));
 }

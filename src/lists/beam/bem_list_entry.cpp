@@ -1,0 +1,253 @@
+#include "lists/beam/bem_list_entry.h"
+
+#include "shared/model/beamlist/bem_entry.h"
+#include "shared/model/beamlist/bem_entry_items.h"
+#include "shared/model/formula/number_text.h"
+
+namespace lists {
+
+namespace {
+
+using qrt95::BeamMarkRecord;
+using qrt95::BemEntry;
+using qrt95::BemText;
+using R = BeamMarkRecord;
+
+double value(const QString& t) { return qrt95::LeadNum(t); }
+
+ListCommitResult accepted()
+{
+    ListCommitResult r;
+    r.kind = ListCommitKind::Accepted;
+    return r;
+}
+ListCommitResult refusedWith(const BemEntry& e, bool focus = false)
+{
+    ListCommitResult r;
+    r.kind = ListCommitKind::Refused;
+    r.promptText = e.message;
+    r.focusEntry = focus;
+    return r;
+}
+
+// A value stored in the field and remembered as the cell's proposal; a refusal keeps both.
+bool take(const BemEntry& e, BeamMarkRecord& m, BemText field, BemProposals& def)
+{
+    if (!e.isStored())
+        return false;
+    m.*field = e.stored;
+    def[field] = e.proposal;
+    return true;
+}
+
+// The bar items: their position's count and diameter (or stirrup diameter and spacing).
+struct BarItem {
+    const char* item;
+    enum Kind { Hon, Kei, StrpKei, StrpKan } kind;
+    BemText first, second;
+};
+const BarItem kBarItems[] = {
+    {"左上本数入力", BarItem::Hon, &R::UpLhon, &R::UpLkei},      {"左上径入力", BarItem::Kei, &R::UpLhon, &R::UpLkei},
+    {"中上本数入力", BarItem::Hon, &R::UpMhon, &R::UpMkei},      {"中上径入力", BarItem::Kei, &R::UpMhon, &R::UpMkei},
+    {"右上本数入力", BarItem::Hon, &R::UpRhon, &R::UpRkei},      {"右上径入力", BarItem::Kei, &R::UpRhon, &R::UpRkei},
+    {"左下本数入力", BarItem::Hon, &R::DnLhon, &R::DnLkei},      {"左下径入力", BarItem::Kei, &R::DnLhon, &R::DnLkei},
+    {"中下本数入力", BarItem::Hon, &R::DnMhon, &R::DnMkei},      {"中下径入力", BarItem::Kei, &R::DnMhon, &R::DnMkei},
+    {"右下本数入力", BarItem::Hon, &R::DnRhon, &R::DnRkei},      {"右下径入力", BarItem::Kei, &R::DnRhon, &R::DnRkei},
+    {"左ｽﾀﾗｯﾌﾟ径入力", BarItem::StrpKei, &R::LstrpKei, &R::LstrpKan},
+    {"左ｽﾀﾗｯﾌﾟ間隔入力", BarItem::StrpKan, &R::LstrpKei, &R::LstrpKan},
+    {"中ｽﾀﾗｯﾌﾟ径入力", BarItem::StrpKei, &R::MstrpKei, &R::MstrpKan},
+    {"中ｽﾀﾗｯﾌﾟ間隔入力", BarItem::StrpKan, &R::MstrpKei, &R::MstrpKan},
+    {"右ｽﾀﾗｯﾌﾟ径入力", BarItem::StrpKei, &R::RstrpKei, &R::RstrpKan},
+    {"右ｽﾀﾗｯﾌﾟ間隔入力", BarItem::StrpKan, &R::RstrpKei, &R::RstrpKan},
+};
+
+// Each bar commit: the proposal recalled, the entry parsed and stored; a refusal of a main-bar
+// entry empties it. The field as the commit left it is returned in `v`.
+ListCommitResult BemMainHon_Commit(const BarItem& b, QString& entry, BeamMarkRecord& m, BemProposals& def)
+{
+    entry = qrt95::BemEntry_Recall(entry, def[b.first]);
+    const BemEntry e = qrt95::BemMainHon_Parse(entry);
+    if (e.isRefused()) {
+        entry.clear();
+        return refusedWith(e);
+    }
+    take(e, m, b.first, def);
+    return accepted();
+}
+ListCommitResult BemMainKei_Commit(const BarItem& b, QString& entry, BeamMarkRecord& m, BemProposals& def)
+{
+    entry = qrt95::BemEntry_Recall(entry, def[b.second]);
+    const BemEntry e = qrt95::BemMainKei_Parse(entry, m.*b.first);
+    if (e.isRefused()) {
+        entry.clear();   // the stored diameter stays
+        return refusedWith(e);
+    }
+    take(e, m, b.second, def);
+    return accepted();
+}
+ListCommitResult BemStrpKei_Commit(const BarItem& b, QString& entry, BeamMarkRecord& m, BemProposals& def)
+{
+    entry = qrt95::BemEntry_Recall(entry, def[b.first]);
+    const BemEntry e = qrt95::BemStrpKei_Parse(entry);
+    if (e.isRefused())
+        return refusedWith(e, true);
+    take(e, m, b.first, def);
+    return accepted();
+}
+ListCommitResult BemStrpKan_Commit(const BarItem& b, QString& entry, BeamMarkRecord& m, BemProposals& def)
+{
+    entry = qrt95::BemEntry_Recall(entry, def[b.second]);
+    const BemEntry e = qrt95::BemStrpKan_Parse(entry);
+    if (e.isRefused())
+        return refusedWith(e);
+    take(e, m, b.second, def);
+    return accepted();
+}
+
+ListCommitResult barCommit(const BarItem& b, QString& entry, BeamMarkRecord& m, BemProposals& def)
+{
+    using F = qrt95::BemBarFamily;
+    ListCommitResult r;
+    F family = F::MainCount;
+    BemText own = b.first;
+    switch (b.kind) {
+    case BarItem::Hon: r = BemMainHon_Commit(b, entry, m, def); break;
+    case BarItem::Kei: r = BemMainKei_Commit(b, entry, m, def), family = F::MainDiameter, own = b.second; break;
+    case BarItem::StrpKei: r = BemStrpKei_Commit(b, entry, m, def), family = F::StirrupDiameter; break;
+    case BarItem::StrpKan: r = BemStrpKan_Commit(b, entry, m, def), family = F::StirrupSpacing, own = b.second; break;
+    }
+    if (r.kind == ListCommitKind::Refused)
+        return r;
+    qrt95::Positions_FillEmpty(m, family, m.*own);
+    return r;
+}
+
+// The stirrup type of the picked position: the leg count and the kind's word.
+ListCommitResult BemStrpType_Commit(qrt95::BemStrpKind kind, QString& entry, BeamMarkRecord& m, BemStrpChoice& strp)
+{
+    const BemEntry e = qrt95::BemStrpType_Parse(entry, strp.legs, kind);
+    strp.legs.clear();
+    if (e.isRefused())
+        return refusedWith(e);
+    for (BemText f : qrt95::BemStrpType_Fields(m.DanmenType, strp.pos))
+        m.*f = e.stored;
+    return accepted();
+}
+
+// The other items: the parser and the field it stores.
+using Parse = BemEntry (*)(const QString&, const QString&);
+struct ItemField {
+    const char* item;
+    BemText field;
+    Parse parse;
+};
+const ItemField kItems[] = {
+    {"梁高入力", &R::Mheigt, qrt95::BemHeight_Parse},        {"左ﾊﾝﾁ梁高入力", &R::Lheigt, qrt95::BemHeight_Parse},
+    {"元端梁高入力", &R::Lheigt, qrt95::BemHeight_Parse},    {"右ﾊﾝﾁ梁高入力", &R::Rheigt, qrt95::BemHeight_Parse},
+    {"先端梁高入力", &R::Rheigt, qrt95::BemHeight_Parse},    {"GLCL入力", &R::GLCL, qrt95::BemGLCL_Parse},
+    {"継部補強ｽﾀﾗｯﾌﾟ径入力", &R::RkStrpKei, qrt95::BemJointStrpKei_Parse},
+    {"継部補強ｽﾀﾗｯﾌﾟ間隔入力", &R::RkStrpKan, qrt95::BemJointStrpKan_Parse},
+    {"継部補強ｽﾀﾗｯﾌﾟｱﾝｶｰ長入力", &R::RkStrpAnkL, qrt95::BemJointAnkL_Parse},
+    {"腹筋径入力", &R::BodyKei, qrt95::BemWebKei_Parse},      {"巾止め間隔入力", &R::HBtomeKan, qrt95::BemTieKan_Parse},
+    {"捨ｺﾝ厚入力", &R::StCon, qrt95::BemStCon_Parse},        {"砂利厚入力", &R::Guri, qrt95::BemGuri_Parse},
+};
+
+ListCommitResult sizeCommit(const QString& item, QString& entry, BeamMarkRecord& m, BemProposals& def)
+{
+    const QString zero = QStringLiteral("0");
+    auto is = [&](const char* name) { return item == QString::fromUtf8(name); };
+    auto finish = [&](const BemEntry& e, BemText field) {
+        if (!take(e, m, field, def))
+            return refusedWith(e);
+        return accepted();
+    };
+    if (is("左ハンチ長入力") || is("右ハンチ長入力")) {
+        const bool left = is("左ハンチ長入力");
+        const BemText field = left ? &R::Lhanti : &R::Rhanti;
+        const BemEntry e = qrt95::BemHaunch_Parse(entry, def[field]);
+        if (e.isStored() && e.stored == zero)
+            m.*(left ? &R::Lwide : &R::Rwide) = m.PlanWidth;
+        return finish(e, field);
+    }
+    if (is("左梁巾入力") || is("右梁巾入力")) {
+        const BemText field = is("左梁巾入力") ? &R::Lwide : &R::Rwide;
+        return finish(qrt95::BemWidth_Parse(entry, def[field], m.PlanWidth), field);
+    }
+    if (is("接合部受筋本数入力")) {
+        const BemEntry e = qrt95::BemJointCount_Parse(entry, def[&R::RkSkHon]);
+        if (!e.isStored())
+            return refusedWith(e);
+        if (e.stored == zero) {
+            m.RkSkHon = m.RkSkKei = m.RkStrpKei = m.RkStrpKan = m.RkStrpAnkL = zero;
+            return accepted();
+        }
+        for (BemText f : {&R::RkSkKei, &R::RkStrpKei, &R::RkStrpKan, &R::RkStrpAnkL})
+            if (m.*f == zero)
+                (m.*f).clear();
+        take(e, m, &R::RkSkHon, def);
+        if (m.RkSkHon.contains(QLatin1Char('+')) != m.RkSkKei.contains(QLatin1Char('+')))
+            m.RkSkKei.clear();
+        return accepted();
+    }
+    if (is("接合部受筋径入力"))
+        return finish(qrt95::BemJointKei_Parse(entry, def[&R::RkSkKei], m.RkSkHon), &R::RkSkKei);
+    if (is("腹筋本数入力")) {
+        const BemEntry e = qrt95::BemWebCount_Parse(entry, def[&R::BodyHon]);
+        if (!take(e, m, &R::BodyHon, def))
+            return refusedWith(e);
+        if (value(m.BodyHon) == 0) {   // no web bars and no tie bars
+            m.BodyKei = m.HBtomeKei = m.HBtomeKan = zero;
+            def[&R::BodyKei] = zero;
+        } else if (value(m.BodyKei) == 0) {
+            m.BodyKei.clear();
+        }
+        return accepted();
+    }
+    if (is("巾止め径入力")) {
+        const BemEntry e = qrt95::BemTieKei_Parse(entry, def[&R::HBtomeKei]);
+        if (e.isStored() && e.stored == zero)
+            m.HBtomeKan = zero;
+        return finish(e, &R::HBtomeKei);
+    }
+    for (const ItemField& i : kItems)
+        if (is(i.item)) {
+            const BemEntry e = i.parse(entry, def[i.field]);
+            if (!take(e, m, i.field, def))
+                return refusedWith(e);
+            if (i.field == &R::Mheigt) {   // an end without haunch follows the middle
+                if (value(m.Lhanti) == 0)
+                    m.Lheigt = m.Mheigt;
+                if (value(m.Rhanti) == 0)
+                    m.Rheigt = m.Mheigt;
+            }
+            return accepted();
+        }
+    return {};
+}
+
+} // namespace
+
+QString BemStrpKind_Item(int choice)
+{
+    switch (choice) {
+    case 1: return QStringLiteral("普通ｽﾀﾗｯﾌﾟ");
+    case 2: return QStringLiteral("Urboｽﾀﾗｯﾌﾟ");
+    case 4: return QStringLiteral("Sprl普中");
+    case 5: return QStringLiteral("SprlUr中");
+    default: return QString();
+    }
+}
+
+ListCommitResult BemCell_Commit(const QString& itemName, QString& entry, BeamMarkRecord& m, BemProposals& def,
+                                BemStrpChoice& strp)
+{
+    qrt95::BemStrpKind kind;
+    if (qrt95::BemStrpKind_FromItem(itemName, kind))
+        return BemStrpType_Commit(kind, entry, m, strp);
+    for (const BarItem& b : kBarItems)
+        if (itemName == QString::fromUtf8(b.item))
+            return barCommit(b, entry, m, def);
+    return sizeCommit(itemName, entry, m, def);
+}
+
+} // namespace lists

@@ -1,0 +1,87 @@
+#pragma once
+// The beam list window FrmBEMlist ("梁リスト"), work step 13: one list a floor, gathered from the
+// floor's beam plan with its stored list merged back, six cards a page. The model is the shared
+// beam list (shared/model/beamlist); cards, sheet, entry, pickers, copies, floors, paging,
+// printing, suspend and the end of the step are the card list's (CardListForm).
+#include "lists/beam/bem_list_entry.h"
+#include "lists/beam/bem_page.h"
+#include "lists/common/card_list_form.h"
+#include "lists/common/list_figure.h"
+#include "shared/model/beamlist/bem_complete.h"
+#include "shared/model/beamlist/bem_copies.h"
+
+#include <map>
+#include <vector>
+
+namespace lists {
+
+class FrmBEMlist : public CardListForm {
+public:
+    static inline const QString kName = QStringLiteral("FrmBEMlist");
+    static inline const QString kCaption = QStringLiteral("梁リスト");
+    static constexpr qrt95::WorkStep kStep = qrt95::WorkStep::BeamList;
+
+    FrmBEMlist();
+    static void registerWindow();
+
+    std::vector<qrt95::BeamMarkRecord> Marks;   // the floor shown
+    BemProposals Def;                            // the cells' proposals, for every mark and floor
+    BemStrpChoice Strp;                          // the stirrup type being entered
+    qrt95::BemDoneFlags MarkDone;
+    qrt95::BemPrevFloorCopy Prev;                // the floor written last
+
+    void Form_Load() override;
+    void Shell_Layout() override;
+    int floorShown() { return ListFloor(); }
+    const ListFigFit& SheetFit() const { return sheetFit_; }
+    const BemPageGeom& PageGeom() const { return page_; }
+
+protected:
+    Gathered List_Gather() override;
+    int List_Count() const override { return int(Marks.size()); }
+    int List_Capacity() const override { return qrt95::kBemListMaxMarks; }
+    QString List_CardTitle(int mark) const override { return Marks.at(size_t(mark - 1)).MarkName; }
+    QString List_PageTitle(bool paper) const override;
+    QString& List_Value(int mark, int field) override { return BemField(Marks.at(size_t(mark - 1)), field); }
+    bool List_MarkComplete(int mark) override;
+    int List_FirstIncomplete() override;
+    QString List_MarkPlace(int mark) const override;
+    ListCommitResult List_Commit(const QString& itemName, QString& entry, int mark) override;
+    void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
+    QString List_Write() override;
+    bool List_CellOpens(int index, int mark) override;
+    bool List_SheetCloses(int mark) override;
+    const ListCellDef* List_FirstCell(int mark) override;
+    QString List_Proposal(int field) const override;
+    int List_FirstField() const override { return 1; }
+    int List_LastField() const override { return kBemFieldCount; }
+    QStringList List_HelpLines(const QString& itemName) const override;
+    QString List_FloorHeading() const override;
+    int List_PrevFloorFind(int mark) override;
+    void List_PrevFloorCopy(int mark, int prevIndex) override;
+    void List_CellOpening(int index, int mark, ListCellOpening& o) override;
+    void List_SheetOpening(int mark) override;
+    bool List_CellShown(int index, int mark) const override;
+    QString List_CellCaption(int index, int mark) const override;
+    const ListCellDef* List_NextCellAfter(int mark, const QString& previous) override;
+    void List_CopyValues(const std::vector<QString>& values, int target) override;
+    std::vector<ListPickerChoice> List_PickerChoices(int picker, int mark) override;
+    ListPickResult List_Pick(int picker, int choice, int cell, int mark) override;
+    void List_SheetPress(int mark, double x, double y) override;
+    int List_CardHit(double x, double y) override;
+    void ListPage_Show() override;
+    void ListPage_Print(vbui::Surface& printer) override;
+    void ListFloor_Leave() override;
+    QString ListFloors_Incomplete() override;
+
+private:
+    qrt95::BeamMarkRecord& mark(int k) { return Marks.at(size_t(k - 1)); }
+    std::map<int, QStringList> names_;   // the marks of each floor left, for the end's warning
+    ListFigFit sheetFit_;                // where the open sheet's figure stands
+    BemPageGeom page_;                   // the card grid of the index page drawn last
+    BemPageJob pageJob() const;
+    BemFigEnv envOf(int mark, BemTarget target, vbui::Surface& s) const;
+    std::vector<bool> completeFlags();
+};
+
+} // namespace lists

@@ -1,0 +1,18 @@
+#pragma once
+// The diameters a bar entry of the section lists accepts: single diameters and pairs, as
+// millimetre digits without "D"; comparisons are exact.
+#include <QString>
+
+#include <cstdint>
+
+namespace qrt95 {
+
+// 1 when the text is one of 10 13 16 19 22 25 29 32 35, else 0.
+int16_t IsRebarDia(const QString& text);
+inline void IsRebarDia(const QString& text, int16_t& result) { result = IsRebarDia(text); }
+
+// 1 for an accepted single diameter or an accepted pair "a+b" (smaller first), else 0.
+int16_t IsRebarDiaPair(const QString& text);
+inline void IsRebarDiaPair(const QString& text, int16_t& result) { result = IsRebarDiaPair(text); }
+
+} // namespace qrt95

@@ -1,0 +1,385 @@
+// The beam list window driven as a user would: beams on two floors, a sheet filled by the
+// calculator and the keyboard, the section and stirrup types picked, the previous-floor copy, a
+// page printed, suspend and resume, the end of the list complete and incomplete.
+#include "lists/beam/bem_list_sections.h"
+#include "lists/beam/frm_bem_list.h"
+
+#include "platform/ui/dialogs.h"
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/job_title.h"
+#include "shared/model/state/job_context.h"
+#include "shared/ui/forms/form_state.h"
+#include "support/window_job_fixture.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace {
+
+const QString kJob = QStringLiteral("\\data\\d8e_001_梁\\");
+
+qrt95::BeamRec beam(const QString& name, int16_t width, float y)
+{
+    return qrt95::BeamRec{0, width, name, {0, y, 0, 6000, y}, {0, y + width / 2.0f, 0, 6000, y + width / 2.0f},
+                          {0, y - width / 2.0f, 0, 6000, y - width / 2.0f}, {}, {}};
+}
+
+class BemListWindowTest : public testsupport::UiTest {
+protected:
+    lists::FrmBEMlist* w = nullptr;
+    int slabListShown = 0, programEnds = 0;
+
+    void SetUp() override
+    {
+        winfix::setUpPlanJob(kJob, QStringLiteral("梁"), 12);   // floors 1, 2, 3 and R
+        qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+        qrt95::jobContext().EntryWork = 0;
+        qrt95::registerStepWindow(qrt95::stepCode(qrt95::WorkStep::SlabList), [this] { ++slabListShown; });
+        qrt95::setProgramEnd([this] { ++programEnds; });
+        ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("G1", 300, 0), beam("FG1", 500, 3000)}));
+        ASSERT_TRUE(qrt95::BeamFile_Write(2, {beam("G1", 300, 0)}));
+    }
+    void TearDown() override
+    {
+        winfix::tearDownWindows();
+        testsupport::UiTest::TearDown();
+    }
+    void open()
+    {
+        lists::FrmBEMlist::registerWindow();
+        vbui::Forms::show(lists::FrmBEMlist::kName);
+        w = dynamic_cast<lists::FrmBEMlist*>(vbui::Forms::find(lists::FrmBEMlist::kName));
+        ASSERT_NE(w, nullptr);
+    }
+    // A press on the card of mark k (numbered on the floor) of the page shown.
+    void clickMark(int k)
+    {
+        const QPointF p = lists::BemCard_Centre(w->PageGeom(), k);
+        testsupport::clickAt(*w->Picture1, p.x(), p.y());
+    }
+    vbui::Label* cell(const char* label)
+    {
+        for (vbui::Label* l : w->Cells)
+            if (l->Name() == QLatin1String(label))
+                return l;
+        return nullptr;
+    }
+    vbui::Label* pickerLabel(const char* name)
+    {
+        for (vbui::Label* l : w->PickerLabels)
+            if (l->Name() == QLatin1String(name) && l->Visible())
+                return l;
+        return nullptr;
+    }
+    void clickLabel(vbui::Label* l)
+    {
+        ASSERT_NE(l, nullptr);
+        ASSERT_TRUE(l->Visible()) << l->Name().toStdString();
+        testsupport::click(l, QPoint(2, 2));
+    }
+    // Typed into the entry box and committed with Enter.
+    void type(const QString& text)
+    {
+        testsupport::typeText(w->CalcDspCombo, text);
+        testsupport::pressKey(w->CalcDspCombo, 13);
+    }
+    // Clicked on the calculator's keys, then its commit key.
+    void keys(const QString& text)
+    {
+        for (QChar ch : text)
+            testsupport::click(&w->CalcCom(winfix::calcKeyIndex(ch)), QPoint(3, 3));
+        testsupport::click(&w->CalcCom(16), QPoint(3, 3));
+    }
+    QString jobFile(const char* name) const { return QStringLiteral("D:") + kJob + QString::fromUtf8(name); }
+    const qrt95::BeamMarkRecord& markNamed(const char* name)
+    {
+        for (const qrt95::BeamMarkRecord& m : w->Marks)
+            if (m.MarkName == QLatin1String(name))
+                return m;
+        static const qrt95::BeamMarkRecord none;
+        return none;
+    }
+    int16_t progressOnDisk() const
+    {
+        QString name, date;
+        int16_t progress = -1;
+        float scale = 0;
+        qrt95::Tytle_Read(jobFile("tytle.d8e"), name, date, progress, scale);
+        return progress;
+    }
+    // G1 of the floor shown entered whole: 全断, heights, bars, stirrups, web bars.
+    void enterG1()
+    {
+        clickMark(2);   // FG1 sorts first, G1 stands in the second card
+        ASSERT_TRUE(w->Picture2->Visible());
+        ASSERT_EQ(w->Marks[size_t(w->OpenMark - 1)].MarkName, "G1");
+        // no section type yet: the sheet opens on its choice
+        EXPECT_EQ(w->CMDIfmLabel->Caption(), " 断面表示のタイプを指示して下さい");
+        clickLabel(pickerLabel("LblBvDanmenIFM1"));   // 全断として入力
+        EXPECT_EQ(w->ItemName, "梁高入力");
+        type("800");
+        EXPECT_EQ(w->ItemName, "中上本数入力");   // the keyboard's walk
+        keys("4");   // the calculator's own commit key stays on the sheet without moving on
+        EXPECT_EQ(w->ItemName, "");
+        clickLabel(cell("LblBvUpMkei"));
+        type("22");
+        // Enter steps on through the filled bottom bars, each offering its value
+        EXPECT_EQ(w->ItemName, "中下本数入力");
+        EXPECT_EQ(w->CalcDspCombo->Text(), "4");
+        type("");
+        EXPECT_EQ(w->ItemName, "中下径入力");
+        type("");
+        EXPECT_EQ(w->ItemName, "中ｽﾀﾗｯﾌﾟ径入力");
+        type("10");
+        type("200");
+        type("0");   // no web bars: no tie bars
+    }
+};
+
+} // namespace
+
+TEST_F(BemListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComplete)
+{
+    open();
+    EXPECT_EQ(w->floorShown(), 1);
+    EXPECT_EQ(w->WorkMidasiLAbel->Caption(), "1階梁リスト入力 ");
+    ASSERT_EQ(w->Marks.size(), 2u);
+    EXPECT_EQ(w->Marks[0].MarkName, "FG1");
+    EXPECT_EQ(w->mnuToKakai->Caption(), "ﾒﾆｭｰ画面へ");
+
+    enterG1();
+    const qrt95::BeamMarkRecord& g1 = markNamed("G1");
+    EXPECT_EQ(g1.Mheigt, "800");
+    EXPECT_EQ(g1.DnMhon, "4");   // the first count fills the bottom one too
+    EXPECT_EQ(g1.DnMkei, "22");
+    EXPECT_EQ(g1.RstrpKan, "200");
+    EXPECT_EQ(g1.HBtomeKan, "0");
+    EXPECT_EQ(w->ItemName, "");   // nothing left: Enter would close the sheet
+
+    // a refused entry keeps the cell open and says what it takes
+    clickLabel(cell("LblMstrpKan"));
+    type("400");
+    EXPECT_EQ(w->ItemName, "中ｽﾀﾗｯﾌﾟ間隔入力");
+    EXPECT_TRUE(w->CMDIfmLabel->Caption().contains("300")) << w->CMDIfmLabel->Caption().toStdString();
+    EXPECT_EQ(g1.MstrpKan, "200");
+    testsupport::pressKey(w->CalcDspCombo, 8);   // Backspace empties the entry
+    type("150");
+    EXPECT_EQ(g1.MstrpKan, "150");
+
+    // the stirrup type picked: Urbo, four legs
+    clickLabel(cell("LblMstrpType"));
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), "ｽﾀﾗｯﾌﾟの種類を選んで下さい");
+    clickLabel(pickerLabel("LblVhonUrbonStrp"));
+    EXPECT_TRUE(w->CalcPicture->Visible());
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), "Urboｽﾀﾗｯﾌﾟ縦筋全部の本数を入力して下さい(1以上10以内)");
+    type("4");
+    EXPECT_EQ(g1.MstrpType, "4Urbｽﾀﾗｯﾌﾟ");
+    EXPECT_EQ(g1.LstrpType, "4Urbｽﾀﾗｯﾌﾟ");
+    testsupport::click(w->ComListClose, QPoint(3, 3));
+    EXPECT_FALSE(w->Picture2->Visible());
+
+    // the index page printed
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(w->ComPrint, QPoint(3, 3));
+    EXPECT_EQ(testsupport::dialogs().last().title, "現画面を印刷");
+    const QStringList pdfs = testsupport::printedPdfs();
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString text = testsupport::pdfText(pdfs.front());
+    for (const char* t : {"1階 梁リスト", "G1", "FG1", "4-D22"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+
+    // floor 2: G1 takes the values of the floor written last
+    w->mnuToJyokai->click();
+    EXPECT_EQ(w->floorShown(), 2);
+    EXPECT_TRUE(qrt95::BemList_Read(1).marks.size() == 2u);
+    clickMark(1);
+    ASSERT_TRUE(w->ComMaeListCopy->Visible());
+    EXPECT_EQ(w->ComMaeListCopy->Name(), "ComMaeBemListCopy");
+    w->ItemName.clear();   // the section-type choice stays unanswered
+    testsupport::click(w->ComMaeListCopy, QPoint(3, 3));
+    EXPECT_EQ(w->Marks[0].DanmenType, "全断");
+    EXPECT_EQ(w->Marks[0].MstrpKan, "150");
+    EXPECT_EQ(w->Marks[0].MstrpType, "4Urbｽﾀﾗｯﾌﾟ");
+    testsupport::click(w->ComListClose, QPoint(3, 3));
+
+    // suspended on floor 2, page 1
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuFileStop->click();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(testsupport::readCp932File(jobFile("StrStop.d8e")), "\"13*02+001\",12,0\r\n");
+    EXPECT_EQ(qrt95::BemList_Read(2).marks.at(0).MstrpKan, "150");
+
+    // resumed: floor 2 again, its list as written; above it no beams: the list ends complete
+    winfix::tearDownWindows();
+    vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
+    qrt95::registerStepWindow(qrt95::stepCode(qrt95::WorkStep::SlabList), [this] { ++slabListShown; });
+    qrt95::jobContext().ResumeCode = QStringLiteral("13*02+001");
+    open();
+    EXPECT_EQ(w->floorShown(), 2);
+    EXPECT_TRUE(qrt95::jobContext().ResumeCode.isEmpty());
+    EXPECT_FALSE(QFile::exists(testsupport::localPath(jobFile("StrStop.d8e"))));
+    EXPECT_EQ(w->Marks.at(0).MstrpType, "4Urbｽﾀﾗｯﾌﾟ");
+    w->mnuToJyokai->click();
+    EXPECT_EQ(slabListShown, 1);
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 13);
+    EXPECT_EQ(progressOnDisk(), 13);
+}
+
+TEST_F(BemListWindowTest, AnIncompleteEndNamesTheMarkAndLowersTheProgress)
+{
+    qrt95::jobContext().EntryWork = qrt95::stepCode(qrt95::WorkStep::BeamList);
+    qrt95::jobContext().SinkouStep = 20;
+    open();
+    enterG1();
+    testsupport::click(w->ComListClose, QPoint(3, 3));
+    w->mnuToJyokai->click();   // floor 2: G1 left empty
+    // floors 3 and R have no beams: passed on upward to the end, which asks first
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->mnuToJyokai->click();
+    EXPECT_EQ(testsupport::dialogs().last().title, "梁リスト終了");
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains("1階 FG1")) << testsupport::dialogs().last().text.toStdString();
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 20);
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuToJyokai->click();
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 12);
+    EXPECT_EQ(progressOnDisk(), 12);
+    EXPECT_EQ(slabListShown, 0);
+}
+
+// Refusals of the sheet's close: a haunch whose section equals its neighbour opens the height; two
+// stirrup diameters with a spiral say so.
+TEST_F(BemListWindowTest, TheCloseChecksHaunchesAndStirrups)
+{
+    open();
+    clickMark(2);
+    clickLabel(pickerLabel("LblBvDanmenIFM2"));   // 両端中央
+    EXPECT_EQ(w->ItemName, "梁高入力");
+    type("700");
+    // no haunch yet: the sheet took "0" and the end followed the middle, the walk goes to the bars
+    EXPECT_EQ(w->ItemName, "左上本数入力");
+    qrt95::BeamMarkRecord& g1 = w->Marks[1];
+    EXPECT_EQ(g1.Lhanti, "0");
+    EXPECT_EQ(g1.Lheigt, "700");
+    g1.Lhanti = "300";
+    g1.Lwide = g1.Mwide = g1.Rwide = "300";
+    g1.Lheigt = g1.Rheigt = "700";
+    qrt95::setShown(*w->CalcPicture, false);
+    w->ItemName.clear();
+    testsupport::click(w->ComListClose, QPoint(3, 3));
+    EXPECT_TRUE(w->Picture2->Visible());
+    EXPECT_EQ(w->ItemName, "左ﾊﾝﾁ梁高入力");
+    type("900");
+    g1.LstrpKei = "10+13";
+    g1.LstrpType = "2ｽﾊﾟｲﾗﾙのみ";
+    qrt95::setShown(*w->CalcPicture, false);
+    w->ItemName.clear();
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(w->ComListClose, QPoint(3, 3));
+    EXPECT_EQ(testsupport::dialogs().last().title, "梁ｽﾀﾗｯﾌﾟ径データ不正");
+    EXPECT_TRUE(w->Picture2->Visible());
+}
+
+// A data copy from another card of the floor: the target keeps its middle width and takes the
+// source's widening at each end.
+TEST_F(BemListWindowTest, ADataCopyTakesAnotherCardsValuesByTheWidthRule)
+{
+    ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("G1", 300, 0), beam("G2", 400, 3000)}));
+    qrt95::BeamMarkRecord g2;
+    g2.MarkName = "G2";
+    g2.PlanWidth = "400";
+    g2.DanmenType = "始端中央終端";
+    g2.Lwide = "500";
+    g2.Mwide = "400";
+    g2.Rwide = "450";
+    g2.Mheigt = "900";
+    g2.Lhanti = g2.Rhanti = "600";   // haunched ends keep their own widths
+    std::vector<qrt95::BeamMarkRecord> stored{g2};
+    ASSERT_TRUE(qrt95::BemList_Write(1, stored).ok());
+    open();
+    clickMark(1);   // G1, no type yet and so no middle width: its plan width counts
+    ASSERT_EQ(w->Marks[0].MarkName, "G1");
+    testsupport::click(w->ComListCopy, QPoint(3, 3));
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), " コピーするデータ画面をクリックして下さい ");
+    EXPECT_FALSE(w->Picture2->Visible());
+    clickMark(2);   // the source: G2
+    ASSERT_TRUE(w->Picture2->Visible());
+    EXPECT_EQ(w->OpenMark, 1);
+    const qrt95::BeamMarkRecord& g1 = w->Marks[0];
+    EXPECT_EQ(g1.MarkName, "G1");
+    EXPECT_EQ(g1.DanmenType, "始端中央終端");
+    EXPECT_EQ(g1.Mheigt, "900");
+    EXPECT_EQ(g1.Mwide, "300");
+    EXPECT_EQ(g1.Lwide, "400");
+    EXPECT_EQ(g1.Rwide, "350");
+}
+
+// A press near a section of the sheet offers the stirrup types of its position; spiral only is
+// stored at once, for 全断 at every position; a press beside the sections does nothing.
+TEST_F(BemListWindowTest, APressOnASectionPicksItsStirrupType)
+{
+    open();
+    clickMark(2);
+    clickLabel(pickerLabel("LblBvDanmenIFM3"));   // 始端・中央・終端
+    type("800");
+    qrt95::setShown(*w->CalcPicture, false);
+    w->ItemName.clear();
+    const QPointF card = lists::BemCard_Centre(w->PageGeom(), 2);
+    const std::vector<lists::BemSheetSection> sections =
+        lists::BemSheet_Sections(w->Marks[1], card.x(), card.y(), w->PageGeom().cardW);
+    ASSERT_EQ(sections.size(), 3u);
+    const QPointF beside = w->SheetFit().surface(sections[0].centre.x(), sections[0].centre.y() + 900);
+    testsupport::clickAt(*w->Picture2, beside.x(), beside.y());
+    EXPECT_FALSE(w->PickerShown());
+    // 447 from the end section's centre
+    const QPointF right = w->SheetFit().surface(sections[2].centre.x() + 400, sections[2].centre.y() + 200);
+    testsupport::clickAt(*w->Picture2, right.x(), right.y());
+    ASSERT_TRUE(w->PickerShown());
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), "ｽﾀﾗｯﾌﾟの種類を選んで下さい");
+    clickLabel(pickerLabel("LblSpiralStrpOnly"));
+    EXPECT_EQ(w->Marks[1].RstrpType, "2ｽﾊﾟｲﾗﾙのみ");
+    EXPECT_EQ(w->Marks[1].MstrpType, "2");   // only the pressed position
+    EXPECT_FALSE(w->CalcPicture->Visible());
+}
+
+// A floor beyond its capacity opens with 300 marks and names those left out; a cut list file
+// opens with what could be read and says so.
+TEST_F(BemListWindowTest, WhatAFloorCannotHoldOrReadIsNamed)
+{
+    std::vector<qrt95::BeamRec> beams;
+    for (int i = 1; i <= qrt95::kBemListMaxMarks + 1; ++i)
+        beams.push_back(beam(QStringLiteral("G%1").arg(i, 3, 10, QLatin1Char('0')), 300, float(i) * 1000));
+    ASSERT_TRUE(qrt95::BeamFile_Write(1, beams));
+    testsupport::writeCp932File(jobFile("BEMlist02.d8e"), QStringList{"3", "\"G1\",\"300\",\"全断\""});
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    EXPECT_EQ(w->Marks.size(), size_t(qrt95::kBemListMaxMarks));
+    // the exchange sort leaves equal keys in its own order: the name left out is the one the list lacks
+    const QString said = testsupport::dialogs().last().text;
+    const QString left = said.section(QStringLiteral("："), 1);
+    ASSERT_TRUE(left.startsWith(QLatin1Char('G'))) << said.toStdString();
+    for (const qrt95::BeamMarkRecord& m : w->Marks)
+        EXPECT_NE(m.MarkName, left);
+    EXPECT_TRUE(w->ComNextPage->Visible());
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuToJyokai->click();
+    EXPECT_EQ(w->floorShown(), 2);
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains("BEMlist02.d8e"));
+    ASSERT_EQ(w->Marks.size(), 1u);
+    EXPECT_EQ(w->Marks[0].DanmenType, "全断");
+}
+
+// A first pass over a job without beams passes every floor, writes an empty list for each and
+// hands over to the slab list.
+TEST_F(BemListWindowTest, AJobWithoutBeamsPassesEveryFloorToTheSlabList)
+{
+    for (int f = 1; f <= 2; ++f)
+        QFile::remove(testsupport::localPath(jobFile(f == 1 ? "Beam01.d8e" : "Beam02.d8e")));
+    lists::FrmBEMlist::registerWindow();
+    vbui::Forms::show(lists::FrmBEMlist::kName);
+    EXPECT_EQ(vbui::Forms::find(lists::FrmBEMlist::kName), nullptr);   // left at once
+    EXPECT_EQ(slabListShown, 1);
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 13);
+    for (const char* f : {"BEMlist01.d8e", "BEMlist02.d8e", "BEMlist03.d8e", "BEMlist04.d8e"})
+        EXPECT_EQ(testsupport::readCp932File(jobFile(f)), "0\r\n") << f;
+}
