@@ -24,7 +24,7 @@ endif()
 set(windows start plan lists calc sheets tally print earthwork semiframe cadpick)
 
 # Model code of a window in a folder not named "model": the calculations of the calc windows.
-set(logic_folders calc/colcalc calc/calcstart calc/kiso)
+set(logic_folders calc/colcalc calc/calcstart calc/kisocalc)
 
 # The folders of shared/model, lowest first: run-wide state; numbers, texts and formulas;
 # plan geometry; job files; grid; plan elements; the beam list; calculation geometry; area regions; calculation sheets; slits;

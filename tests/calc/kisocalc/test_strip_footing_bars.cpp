@@ -2,7 +2,7 @@
 #include "strip_footing_fixture.h"
 
 using namespace calc;
-using namespace kisotest;
+using namespace striptest;
 using enum qrt95::CftItem;
 
 namespace {
@@ -15,8 +15,8 @@ std::vector<BarRow> Bars(const StripFootingResult& r)
 {
     std::vector<BarRow> out;
     for (int k = 1; k <= r.rows.barCount; ++k)
-        out.push_back({r.rows.at(k, kFndBarName).trimmed(), r.rows.at(k, kFndDiameter), r.rows.at(k, kFndLength),
-                       r.rows.at(k, kFndCount)});
+        out.push_back({r.rows.at(k, kKisoBarName).trimmed(), r.rows.at(k, kKisoDiameter), r.rows.at(k, kKisoLength),
+                       r.rows.at(k, kKisoCount)});
     return out;
 }
 
@@ -77,9 +77,9 @@ TEST(StripFootingBars, BeamStripRowsWithAndWithoutHaunchBars)
     ExpectBars(plain, {{"布基礎(FG1)         ﾍﾞｰｽ短主筋", "13", "1.00", "6.00@200+1"},
                        {"ﾍﾞｰｽ長辺端筋", "13", "0+6.00+0", "2"},
                        {"ﾍﾞｰｽ長辺筋", "13", "0+6.00+0", "3"}});
-    EXPECT_EQ(plain.rows.at(2, kFndBarName), QString(18, QLatin1Char(' ')) + "ﾍﾞｰｽ長辺端筋");
-    EXPECT_EQ(plain.rows.at(2, kFndJoints), " 1");   // 6.00 m of D13 over 6 m stock
-    EXPECT_NEAR(Value(plain.rows.at(1, kFndCount)), 31, 1e-9);
+    EXPECT_EQ(plain.rows.at(2, kKisoBarName), QString(18, QLatin1Char(' ')) + "ﾍﾞｰｽ長辺端筋");
+    EXPECT_EQ(plain.rows.at(2, kKisoJoints), " 1");   // 6.00 m of D13 over 6 m stock
+    EXPECT_NEAR(Value(plain.rows.at(1, kKisoCount)), 31, 1e-9);
 
     d.list = {withItems(BeamMark("01*FG1"), {{CFTHakKei, "13"}, {CFTHakKan, "250"}, {CFTHakEdgHon, "2"},
                                               {CFTHakEdgKei, "10"}, {CFTHaktyoHon, "4"}, {CFTHaktyoKei, "10"},
@@ -90,10 +90,10 @@ TEST(StripFootingBars, BeamStripRowsWithAndWithoutHaunchBars)
                         {"ﾊｶﾏ短辺筋", "13", "0.30+0.40+0.30+0.40+0.30+15d*2", "6.00@250+1"},
                         {"ﾊｶﾏ長辺端部筋", "10", "0+6.00+0", "2"},
                         {"ﾊｶﾏ長辺流し筋", "10", "0+6.00+0", "4"}});
-    EXPECT_NEAR(Value(haunch.rows.at(3, kFndLength), "13"), 1.7 + 0.39, 1e-9);
+    EXPECT_NEAR(Value(haunch.rows.at(3, kKisoLength), "13"), 1.7 + 0.39, 1e-9);
 
     d.list[0].item(CFTnr) = "0";
-    EXPECT_EQ(d.run().front().rows.at(3, kFndLength), "0.30+1.00+0.30+15d*2");
+    EXPECT_EQ(d.run().front().rows.at(3, kKisoLength), "0.30+1.00+0.30+15d*2");
 }
 
 TEST(StripFootingBars, WallStripRowsAndVerticalBarFaces)
@@ -114,12 +114,12 @@ TEST(StripFootingBars, WallStripRowsAndVerticalBarFaces)
     for (const Case& c : cases) {
         d.list[0].item(CFTtopHon) = c.topCount;
         const StripFootingResult r = d.run().front();
-        EXPECT_EQ(r.rows.at(r.rows.barCount, kFndCount), c.count) << c.topCount;
+        EXPECT_EQ(r.rows.at(r.rows.barCount, kKisoCount), c.count) << c.topCount;
     }
     d.list[0].item(CFTnr) = "150";
     const StripFootingResult r = d.run().front();
-    EXPECT_EQ(r.rows.at(r.rows.barCount, kFndLength), "0.60+0.15+0.25+15d");
-    EXPECT_NEAR(Value(r.rows.at(r.rows.barCount, kFndLength), "10"), 1.15, 1e-9);
+    EXPECT_EQ(r.rows.at(r.rows.barCount, kKisoLength), "0.60+0.15+0.25+15d");
+    EXPECT_NEAR(Value(r.rows.at(r.rows.barCount, kKisoLength), "10"), 1.15, 1e-9);
 }
 
 TEST(StripFootingBars, BeamMarkNeverGetsWallRows)
@@ -208,7 +208,7 @@ TEST(StripFootingEnds, AnchorageAtFreeEndsByCode)
         SCOPED_TRACE(testing::Message() << c.sc << c.ec);
         EXPECT_EQ(r.ends.startJointText, c.startJoint);
         EXPECT_EQ(r.ends.endJointText, c.endJoint);
-        EXPECT_EQ(r.rows.at(2, kFndLength), c.base);
+        EXPECT_EQ(r.rows.at(2, kKisoLength), c.base);
     }
 }
 
@@ -225,12 +225,12 @@ TEST(StripFootingEnds, OpenEndsAnchorInAColumnOrABeam)
     beam.B = Line(7200, 0, 7200, 3000);
     d.beams = {beam};
     const StripFootingResult r = d.run().front();
-    EXPECT_EQ(r.rows.at(2, kFndLength), "35d+6.00+35d");   // ﾍﾞｰｽ長辺端筋
-    EXPECT_EQ(r.rows.at(3, kFndLength), "35d+6.00+35d");   // 立上壁長上端筋
-    EXPECT_NEAR(Value(r.rows.at(3, kFndLength), "13"), 6.91, 1e-9);
+    EXPECT_EQ(r.rows.at(2, kKisoLength), "35d+6.00+35d");   // ﾍﾞｰｽ長辺端筋
+    EXPECT_EQ(r.rows.at(3, kKisoLength), "35d+6.00+35d");   // 立上壁長上端筋
+    EXPECT_NEAR(Value(r.rows.at(3, kKisoLength), "13"), 6.91, 1e-9);
     d.columns.columns = {squareColumn(2000, 1000)};
     d.beams.clear();
-    EXPECT_EQ(d.run().front().rows.at(3, kFndLength), "0+6.00+0");
+    EXPECT_EQ(d.run().front().rows.at(3, kKisoLength), "0+6.00+0");
 }
 
 TEST(StripFootingEnds, CornerJointCountsBarsOverTheJointFromBothSides)
@@ -251,10 +251,10 @@ TEST(StripFootingEnds, CornerJointCountsBarsOverTheJointFromBothSides)
         EXPECT_EQ(r[1].ends.startBars, c.jointBars);
         EXPECT_EQ(r[0].ends.runText, "5.50");
         const QString a = c.jointBars;
-        EXPECT_EQ(r[0].rows.at(1, kFndCount), a.isEmpty() ? "5.50@200+1" : "5.50@200+1+" + a);
-        EXPECT_EQ(r[1].rows.at(1, kFndCount), a.isEmpty() ? "5.50@200+1" : a + "+5.50@200+1");
-        EXPECT_EQ(r[0].rows.at(2, kFndLength), "0+5.50+1.00");
-        EXPECT_EQ(r[1].rows.at(2, kFndLength), "1.00+5.50+0");
+        EXPECT_EQ(r[0].rows.at(1, kKisoCount), a.isEmpty() ? "5.50@200+1" : "5.50@200+1+" + a);
+        EXPECT_EQ(r[1].rows.at(1, kKisoCount), a.isEmpty() ? "5.50@200+1" : a + "+5.50@200+1");
+        EXPECT_EQ(r[0].rows.at(2, kKisoLength), "0+5.50+1.00");
+        EXPECT_EQ(r[1].rows.at(2, kKisoLength), "1.00+5.50+0");
     }
 }
 
@@ -279,7 +279,7 @@ TEST(StripFootingEnds, CutEndsKeepTheirJointAndRunOverTheMean)
     EXPECT_EQ(r[1].ends.startJointText, "1.00");
     EXPECT_EQ(r[1].ends.endJointText, "");        // no partner at the far end
     EXPECT_EQ(r[1].ends.runText, "6.00");         // both codes 3: the mean
-    EXPECT_EQ(r[1].rows.at(2, kFndLength), "1.00+6.00+35d");
+    EXPECT_EQ(r[1].rows.at(2, kKisoLength), "1.00+6.00+35d");
 }
 
 TEST(StripFootingEnds, LongCountFormulaTakesTheJointValues)
@@ -294,16 +294,16 @@ TEST(StripFootingEnds, LongCountFormulaTakesTheJointValues)
     d.list = {withItems(BeamMark("01*FG1"), {{CFTtyoHon, "2"}})};
     StripFootingResult r = d.run()[0];
     EXPECT_EQ(r.ends.runText, "6.00");
-    EXPECT_EQ(r.rows.at(1, kFndCount), "1+6.00@200+1+1");   // 36 characters with the joint texts
+    EXPECT_EQ(r.rows.at(1, kKisoCount), "1+6.00@200+1+1");   // 36 characters with the joint texts
     EXPECT_EQ(r.ends.startBars, "1");
-    EXPECT_NEAR(Value(r.rows.at(1, kFndCount)), 33, 1e-9);
+    EXPECT_NEAR(Value(r.rows.at(1, kKisoCount)), 33, 1e-9);
 
     // Mixed bars: the second row is built from the values too.
     d.list[0].item(CFTtankei) = "13+16";
     d.list[0].item(CFTtanKan) = "100";
     r = d.run()[0];
-    EXPECT_EQ(r.rows.at(1, kFndCount), "1+6.00@200+1+1");
-    EXPECT_EQ(r.rows.at(2, kFndCount), "1+6.00@200+1");
+    EXPECT_EQ(r.rows.at(1, kKisoCount), "1+6.00@200+1+1");
+    EXPECT_EQ(r.rows.at(2, kKisoCount), "1+6.00@200+1");
 
     // In plan order the first strip has met the middle one's start already: the middle one
     // counts no bars at its end, the last strip counts them at its start.

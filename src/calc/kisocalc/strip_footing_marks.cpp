@@ -1,4 +1,4 @@
-#include "calc/kiso/strip_footing_marks.h"
+#include "calc/kisocalc/strip_footing_marks.h"
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/list_files.h"

@@ -1,8 +1,8 @@
-#include "calc/kiso/strip_footing_marks.h"
+#include "calc/kisocalc/strip_footing_marks.h"
 #include "strip_footing_fixture.h"
 
 using namespace calc;
-using namespace kisotest;
+using namespace striptest;
 
 namespace {
 

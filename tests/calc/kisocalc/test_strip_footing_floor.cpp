@@ -2,7 +2,7 @@
 #include "strip_footing_fixture.h"
 
 using namespace calc;
-using namespace kisotest;
+using namespace striptest;
 
 TEST(StripFootingFloor, IdenticalStripsBecomeOneTypeWithTheirPlaces)
 {
@@ -21,12 +21,12 @@ TEST(StripFootingFloor, IdenticalStripsBecomeOneTypeWithTheirPlaces)
     EXPECT_DOUBLE_EQ(fg1.places[1].y, 8000);
     // Rows side by side: base and haunch concrete, one sub-base row, three bar rows.
     ASSERT_EQ(fg1.rows.size(), 3);
-    EXPECT_EQ(fg1.rows[0].col(kFndConcrete), "1.00*0.30*6.00");
-    EXPECT_EQ(fg1.rows[0].col(kFndSubArea), "(1.00+0.20)*6.00");
-    EXPECT_EQ(fg1.rows[2].col(kFndConcrete), "");
-    EXPECT_EQ(fg1.rows[2].col(kFndCount), "3");
+    EXPECT_EQ(fg1.rows[0].col(kKisoConcrete), "1.00*0.30*6.00");
+    EXPECT_EQ(fg1.rows[0].col(kKisoSubArea), "(1.00+0.20)*6.00");
+    EXPECT_EQ(fg1.rows[2].col(kKisoConcrete), "");
+    EXPECT_EQ(fg1.rows[2].col(kKisoCount), "3");
     EXPECT_EQ(r.types.types[1].places[0].elementNo, 2);
-    EXPECT_EQ(r.types.types[2].rows[0].col(kFndConcrete), "1.00*0.30*7.00");   // longer: a type of its own
+    EXPECT_EQ(r.types.types[2].rows[0].col(kKisoConcrete), "1.00*0.30*7.00");   // longer: a type of its own
 }
 
 TEST(StripFootingFloor, StripsWithoutMarkAreNamedNotCalculated)
@@ -67,18 +67,18 @@ TEST(StripFootingFloor, NoStripsNoTypes)
     EXPECT_EQ(r.types.typeCount(), 0);
 }
 
-TEST(FoundationRows, CountIsTheLargestCounterAndRowsStopAt32)
+TEST(KisoRows, CountIsTheLargestCounterAndRowsStopAt32)
 {
-    FoundationRows rows;
+    KisoRows rows;
     rows.nextConcrete();
     rows.nextSubBase();
     for (int k = 0; k < 5; ++k)
         rows.nextBar();
     EXPECT_EQ(rows.count(), 5);
     EXPECT_EQ(rows.forGrouping().size(), 5);
-    for (int k = 5; k < kFoundationRows; ++k)
+    for (int k = 5; k < kKisoRows; ++k)
         rows.nextBar();
-    EXPECT_THROW(rows.nextBar(), FoundationRowsFull);
-    EXPECT_THROW(rows.at(33, kFndName), FoundationRowsFull);
-    EXPECT_EQ(FoundationRow_FirstName("独基礎(F1)", "ｺﾝｸﾘｰﾄ"), "独基礎(F1)" + QString(14, ' ') + "ｺﾝｸﾘｰﾄ");
+    EXPECT_THROW(rows.nextBar(), KisoRowsFull);
+    EXPECT_THROW(rows.at(33, kKisoName), KisoRowsFull);
+    EXPECT_EQ(KisoRow_FirstName("独基礎(F1)", "ｺﾝｸﾘｰﾄ"), "独基礎(F1)" + QString(14, ' ') + "ｺﾝｸﾘｰﾄ");
 }

@@ -1,7 +1,7 @@
 // The two ends of a strip footing and its reinforcement rows.
-#include "calc/kiso/strip_footing_calc.h"
+#include "calc/kisocalc/strip_footing_calc.h"
 
-#include "calc/kiso/strip_footing_marks.h"
+#include "calc/kisocalc/strip_footing_marks.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/rounding.h"
@@ -206,7 +206,7 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
     const CftListRec& mark = in_.list[size_t(r.m.listRow - 1)];
     const StripFootingMeasures& m = r.m;
     StripFootingEnds& e = r.ends;
-    FoundationRows& rows = r.rows;
+    KisoRows& rows = r.rows;
     EndState st{s.CftStartCode, s.CftEndCode, e.startJointText, e.endJointText};
     const QString& P = e.runText;
     auto item = [&](CftItem n) -> const QString& { return mark.item(n); };
@@ -214,24 +214,24 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
 
     auto addRow = [&](const QString& name, const QString& dia, const QString& length, const QString& count) {
         const int16_t k = rows.nextBar();
-        rows.at(k, kFndBarName) = name;
-        rows.at(k, kFndDiameter) = dia;
-        rows.at(k, kFndLength) = length;
+        rows.at(k, kKisoBarName) = name;
+        rows.at(k, kKisoDiameter) = dia;
+        rows.at(k, kKisoLength) = length;
         QString joints;
         Joint_Count_Text(dia, length, joints);
-        rows.at(k, kFndJoints) = joints;
-        rows.at(k, kFndCount) = count;
+        rows.at(k, kKisoJoints) = joints;
+        rows.at(k, kKisoCount) = count;
     };
     auto longitudinal = [&](const QString& name, CftItem dia, const QString& span, const QString& count, bool wall) {
         if (wall)
             ruleB(st, r);
         else
             ruleA(st, item(dia), r);
-        addRow(FoundationRow_Label(name), item(dia), st.Q + "+" + span + "+" + st.R, count);
+        addRow(KisoRow_Label(name), item(dia), st.Q + "+" + span + "+" + st.R, count);
     };
 
     // Short-side main bars across the base, counted over the run length.
-    const QString shortName = FoundationRow_FirstName(m.rowName, QStringLiteral("ﾍﾞｰｽ短主筋"));
+    const QString shortName = KisoRow_FirstName(m.rowName, QStringLiteral("ﾍﾞｰｽ短主筋"));
     auto shortCount = [&](bool first) {
         QString f = P + "@" + e.pitch + (first ? "+1" : "");
         if (!e.startBars.isEmpty())
@@ -265,7 +265,7 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
     if (val(CFTHakKei) > 0) {
         const QString length = m.h > 0 ? m.H + "+" + m.s1t + "+" + m.tt + "+" + m.s2t + "+" + m.H + "+15d*2"
                                        : m.H + "+" + m.B + "+" + m.H + "+15d*2";
-        addRow(FoundationRow_Label(QStringLiteral("ﾊｶﾏ短辺筋")), item(CFTHakKei), length,
+        addRow(KisoRow_Label(QStringLiteral("ﾊｶﾏ短辺筋")), item(CFTHakKei), length,
                P + "@" + item(CFTHakKan) + "+1");
         longitudinal(QStringLiteral("ﾊｶﾏ長辺端部筋"), CFTHakEdgKei, P, item(CFTHakEdgHon), false);
         longitudinal(QStringLiteral("ﾊｶﾏ長辺流し筋"), CFTHaktyoKei, P, item(CFTHaktyoHon), false);
@@ -283,7 +283,7 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
         vCount = m.Lb + "@" + item(CFTVkan) + "+1";
     else if (faces > 1)
         vCount = "(" + m.Lb + "@" + item(CFTVkan) + "+1)*2";
-    addRow(FoundationRow_Label(QStringLiteral("立上壁･縦筋")), item(CFTVkei), vLength, vCount);
+    addRow(KisoRow_Label(QStringLiteral("立上壁･縦筋")), item(CFTVkei), vLength, vCount);
 }
 
 } // namespace calc

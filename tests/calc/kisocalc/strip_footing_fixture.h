@@ -1,6 +1,6 @@
 #pragma once
 // Small strip-footing sets: plan strips, list marks and the floor they are calculated on.
-#include "calc/kiso/strip_footing_calc.h"
+#include "calc/kisocalc/strip_footing_calc.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/sheets/calc_row_groups.h"
@@ -14,7 +14,7 @@
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-namespace kisotest {
+namespace striptest {
 
 using qrt95::CftItem;
 using qrt95::CftListRec;
@@ -110,7 +110,7 @@ struct FloorData {
 };
 
 // Text column c of rows 1 .. count.
-inline std::vector<QString> Column(const calc::FoundationRows& rows, calc::FoundationRowCol c, int16_t count)
+inline std::vector<QString> Column(const calc::KisoRows& rows, calc::KisoRowCol c, int16_t count)
 {
     std::vector<QString> out;
     for (int r = 1; r <= count; ++r)
@@ -118,4 +118,4 @@ inline std::vector<QString> Column(const calc::FoundationRows& rows, calc::Found
     return out;
 }
 
-} // namespace kisotest
+} // namespace striptest

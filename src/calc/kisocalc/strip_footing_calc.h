@@ -2,7 +2,7 @@
 // The strip footings (布基礎) of one foundation floor: per strip its concrete, formwork and
 // sub-base rows, the analysis of its two ends and its reinforcement rows, and the floor's
 // table of strip types that the foundation sheet writes after the isolated footings.
-#include "calc/kiso/foundation_rows.h"
+#include "calc/kisocalc/kiso_rows.h"
 #include "shared/model/calcgeom/calc_marks.h"
 #include "shared/model/elements/footing_lists.h"
 #include "shared/model/geom/geom_polygon.h"
@@ -83,7 +83,7 @@ struct StripFootingResult {
     int16_t strip = 0;
     StripFootingMeasures m;
     StripFootingEnds ends;
-    FoundationRows rows;
+    KisoRows rows;
 };
 
 // A strip footing the floor cannot be calculated with: its mark is not in the list, or the

@@ -2,7 +2,7 @@
 #include "strip_footing_fixture.h"
 
 using namespace calc;
-using namespace kisotest;
+using namespace striptest;
 using enum qrt95::CftItem;
 
 namespace {
@@ -80,9 +80,9 @@ TEST(StripFootingQuantities, RowsOfStraightArcAndWallStrips)
         const int16_t n = int16_t(c.concrete.size());
         EXPECT_EQ(r.rows.concCount, n);
         EXPECT_EQ(r.rows.formCount, int16_t(c.formwork.size()));
-        EXPECT_EQ(Column(r.rows, kFndName, n), c.names);
-        EXPECT_EQ(Column(r.rows, kFndConcrete, n), c.concrete);
-        EXPECT_EQ(Column(r.rows, kFndFormwork, n), c.formwork);
+        EXPECT_EQ(Column(r.rows, kKisoName, n), c.names);
+        EXPECT_EQ(Column(r.rows, kKisoConcrete, n), c.concrete);
+        EXPECT_EQ(Column(r.rows, kKisoFormwork, n), c.formwork);
         for (int k = 0; k < n; ++k) {
             EXPECT_NEAR(Value(c.concrete[size_t(k)]), c.concreteValues[size_t(k)], 1e-9) << k;
             QString f = c.formwork[size_t(k)];
@@ -105,14 +105,14 @@ TEST(StripFootingQuantities, OneSubBaseRowWithBlindingAndGravel)
     } want[] = {{"布基礎(FG1)", "(1.00+0.20)*6.00", "0.050", "0.150", 7.2},
                 {"布基礎(f1)", "(1.00+0.20)*6.00", "0.050", "0.000", 7.2}};
     for (size_t k = 0; k < 2; ++k) {
-        const FoundationRows& rows = r[k].rows;
+        const KisoRows& rows = r[k].rows;
         EXPECT_EQ(rows.subCount, 1);
-        EXPECT_EQ(rows.at(1, kFndSubName), want[k].name);
-        EXPECT_EQ(rows.at(1, kFndSubArea), want[k].area);
-        EXPECT_EQ(rows.at(1, kFndSub11) + rows.at(1, kFndSub12) + rows.at(1, kFndSub13), "000");
-        EXPECT_EQ(rows.at(1, kFndBlinding), want[k].blinding);
-        EXPECT_EQ(rows.at(1, kFndGravel), want[k].gravel);
-        EXPECT_NEAR(Value(rows.at(1, kFndSubArea)), want[k].value, 1e-9);
+        EXPECT_EQ(rows.at(1, kKisoSubName), want[k].name);
+        EXPECT_EQ(rows.at(1, kKisoSubArea), want[k].area);
+        EXPECT_EQ(rows.at(1, kKisoSub11) + rows.at(1, kKisoSub12) + rows.at(1, kKisoSub13), "000");
+        EXPECT_EQ(rows.at(1, kKisoBlinding), want[k].blinding);
+        EXPECT_EQ(rows.at(1, kKisoGravel), want[k].gravel);
+        EXPECT_NEAR(Value(rows.at(1, kKisoSubArea)), want[k].value, 1e-9);
     }
 }
 
@@ -135,8 +135,8 @@ TEST(StripFootingQuantities, RowNameLongerThanItsRoomTakesNoBlanks)
     d.strips = {StripX("ＦＧ１２３４５６７８", 1000, 7000, 1000)};
     d.list = {withItem(BeamMark("01*ＦＧ１２３４５６７８"), CFTnr, "0")};
     const StripFootingResult r = d.run().front();
-    EXPECT_EQ(r.rows.at(1, kFndName), "布基礎(ＦＧ１２３４５６７８)ﾍﾞｰｽ");
-    EXPECT_EQ(r.rows.at(1, kFndBarName), "布基礎(ＦＧ１２３４５６７８)ﾍﾞｰｽ短主筋");
+    EXPECT_EQ(r.rows.at(1, kKisoName), "布基礎(ＦＧ１２３４５６７８)ﾍﾞｰｽ");
+    EXPECT_EQ(r.rows.at(1, kKisoBarName), "布基礎(ＦＧ１２３４５６７８)ﾍﾞｰｽ短主筋");
 }
 
 TEST(StripFootingQuantities, NoBarRowsWithoutBarEntry)

@@ -1,6 +1,6 @@
-#include "calc/kiso/strip_footing_calc.h"
+#include "calc/kisocalc/strip_footing_calc.h"
 
-#include "calc/kiso/strip_footing_marks.h"
+#include "calc/kisocalc/strip_footing_marks.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom_arc.h"
@@ -132,37 +132,37 @@ void StripFootingFloor::StripFooting_Quantities(int16_t i, StripFootingResult& r
     }
 
     const QString curved = axis.R != 0 ? QStringLiteral("B") : QString();
-    FoundationRows& rows = r.rows;
+    KisoRows& rows = r.rows;
     int16_t k = rows.nextConcrete();
-    rows.at(k, kFndName) = FoundationRow_FirstName(m.rowName, kBase);
-    rows.at(k, kFndConcrete) = m.B + "*" + m.H + "*" + m.Lt;
+    rows.at(k, kKisoName) = KisoRow_FirstName(m.rowName, kBase);
+    rows.at(k, kKisoConcrete) = m.B + "*" + m.H + "*" + m.Lt;
     k = rows.nextFormwork();
-    rows.at(k, kFndFormwork) = m.H + "*" + m.Lt + "*2" + curved;
+    rows.at(k, kKisoFormwork) = m.H + "*" + m.Lt + "*2" + curved;
     if (m.h > 0) {
         k = rows.nextConcrete();
-        rows.at(k, kFndName) = FoundationRow_Label(kHaunch);
-        rows.at(k, kFndConcrete) = "(" + m.B + "+" + m.tt + ")*" + m.ht + "/2*" + m.Lt;
+        rows.at(k, kKisoName) = KisoRow_Label(kHaunch);
+        rows.at(k, kKisoConcrete) = "(" + m.B + "+" + m.tt + ")*" + m.ht + "/2*" + m.Lt;
         if (m.s1 + m.s2 > 0) {
             k = rows.nextFormwork();
-            rows.at(k, kFndFormwork) = "(" + m.s1t + "+" + m.s2t + ")*" + m.Lt + curved;
+            rows.at(k, kKisoFormwork) = "(" + m.s1t + "+" + m.s2t + ")*" + m.Lt + curved;
         }
     }
     if (m.wallRow) {
         k = rows.nextConcrete();
-        rows.at(k, kFndName) = FoundationRow_Label(kWall);
-        rows.at(k, kFndConcrete) = vb::Format(m.t, QStringLiteral("#0.0#")) + "*" + m.Hw + "*" + m.Lb;
+        rows.at(k, kKisoName) = KisoRow_Label(kWall);
+        rows.at(k, kKisoConcrete) = vb::Format(m.t, QStringLiteral("#0.0#")) + "*" + m.Hw + "*" + m.Lb;
         k = rows.nextFormwork();
-        rows.at(k, kFndFormwork) = m.Hw + "*" + m.Lb + "*2" + curved;
+        rows.at(k, kKisoFormwork) = m.Hw + "*" + m.Lb + "*2" + curved;
     }
 
     k = rows.nextSubBase();
-    rows.at(k, kFndSubName) = m.rowName;
-    rows.at(k, kFndSubArea) = "(" + m.B + "+0.20)*" + m.Lt;
-    rows.at(k, kFndSub11) = QStringLiteral("0");
-    rows.at(k, kFndSub12) = QStringLiteral("0");
-    rows.at(k, kFndSub13) = QStringLiteral("0");
-    rows.at(k, kFndBlinding) = Fmt3dec(itemMetres(mark, CFTsc));
-    rows.at(k, kFndGravel) = Fmt3dec(itemMetres(mark, CFTgr));
+    rows.at(k, kKisoSubName) = m.rowName;
+    rows.at(k, kKisoSubArea) = "(" + m.B + "+0.20)*" + m.Lt;
+    rows.at(k, kKisoSub11) = QStringLiteral("0");
+    rows.at(k, kKisoSub12) = QStringLiteral("0");
+    rows.at(k, kKisoSub13) = QStringLiteral("0");
+    rows.at(k, kKisoBlinding) = Fmt3dec(itemMetres(mark, CFTsc));
+    rows.at(k, kKisoGravel) = Fmt3dec(itemMetres(mark, CFTgr));
 }
 
 StripFootingResult StripFootingFloor::calc(int16_t i)
