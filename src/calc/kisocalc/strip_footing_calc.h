@@ -28,6 +28,10 @@ inline constexpr int32_t kStripAxisColour = 0xFFFF00;   // light cyan: the axis 
 inline constexpr int32_t kStripEndColour = 0xFFFFFF;    // white: the circle of an end without partner
 inline constexpr float kStripEndMarkRadius = 100;
 
+// The window's heading after the floor name and its prompt while the strips are calculated.
+inline const QString kStripHeading = QStringLiteral("階基礎･布基礎計算 ");
+inline const QString kStripPrompt = QStringLiteral("布基礎を計算しています");
+
 // The sheet's settings for the strip footings: element word, drawing-number file stem and the
 // location tags put after the floor name.
 inline const QString kStripElementWord = QStringLiteral("布基礎");
@@ -134,7 +138,7 @@ private:
     void ruleA(EndState& e, const QString& dia, StripFootingResult& r) const;
     void ruleB(EndState& e, StripFootingResult& r) const;
 
-    const StripFootingInput& in_;
+    StripFootingInput in_;   // its references must outlive the object
     bool barsEntered_ = false;
     QString L2_;
     qrt95::CalcMarks& marks_;
