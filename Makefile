@@ -9,7 +9,7 @@ FUZZ_TARGETS ?=
 CI_FUZZ_SECONDS ?= 5
 CMAKE_FLAGS ?=
 # Test binaries of the model and the calculations (no windows), run in the sanitizer build.
-SAN_TESTS ?= tests/shared/model/test_shared_model tests/sheets/model/test_sheets_model tests/calc/colcalc/test_colcalc
+SAN_TESTS ?= tests/shared/model/test_shared_model tests/sheets/model/test_sheets_model tests/calc/family/test_calcfamily tests/calc/colcalc/test_colcalc
 
 .PHONY: setup configure build run test screenshots clean \
         san-configure sanitize fuzz-build fuzz ci

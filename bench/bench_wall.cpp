@@ -42,9 +42,10 @@ int buildRows(plan::WallFloor& f, bool withFiles)
     for (int i = 0; i < 4; ++i)
         centred.HabaSen1[i] = centred.HabaSen2[i] = 1;
     int made = 0;
+    plan::WallUndoCopy bak;
     for (int j = 0; j < kRows; ++j) {
         if (withFiles)
-            plan::WallRikabari_Keep(f.walls);
+            plan::WallRikabari_Keep(f.walls, bak);
         const auto k = plan::ClmKan_Wall(f, {gridX(0), gridY(j)}, {gridX(kCols - 1), gridY(j)},
                                          {gridX(kCols / 2), gridY(j) + 50}, centred, 200);
         const int stored = k ? plan::Wall_Make(f, *k, qrt95::ColumnCrossFor::Wall) : 0;

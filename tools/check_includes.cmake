@@ -24,7 +24,10 @@ endif()
 set(windows start plan lists calc sheets tally print earthwork semiframe cadpick)
 
 # Model code of a window in a folder not named "model": the calculations of the calc windows.
-set(logic_folders calc/colcalc calc/calcstart calc/kisocalc)
+set(logic_folders calc/family calc/colcalc calc/calcstart calc/kisocalc)
+# The shared model code of a family of windows without widgets: open to the model code and the
+# windows of its top folder (calc/family: every calculation and the calculation windows).
+set(family_folders calc/family)
 
 # The folders of shared/model, lowest first: run-wide state; numbers, texts and formulas;
 # plan geometry; job files; grid; plan elements; the beam list; calculation geometry; area regions; calculation sheets; slits;
@@ -85,6 +88,13 @@ function(may_include area target out)
     set(yes_list platform/core shared/model platform/ui)
   elseif(area_model)
     set(yes_list platform/core shared/model)
+    if(target IN_LIST family_folders AND NOT area IN_LIST family_folders)
+      string(REGEX MATCH "^[^/]+" area_top "${area}")
+      string(REGEX MATCH "^[^/]+" target_top "${target}")
+      if(area_top STREQUAL target_top)
+        set(yes TRUE)   # the family's shared model code
+      endif()
+    endif()
   else()
     set(yes_list platform/core shared/model platform/ui shared/ui)
     if(area MATCHES "^([^/]+)/")
@@ -94,6 +104,9 @@ function(may_include area target out)
       get_filename_component(owner "${target}" DIRECTORY)
       if(owner STREQUAL area)
         set(yes TRUE)   # the window's own model code
+      endif()
+      if(target IN_LIST family_folders AND area MATCHES "^${owner}(/|$)")
+        set(yes TRUE)   # the family's shared model code
       endif()
     endif()
   endif()

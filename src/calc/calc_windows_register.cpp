@@ -5,14 +5,39 @@
 #include "shared/ui/nav/calc_windows.h"
 #include "shared/ui/nav/step_dispatch.h"
 
+#include <array>
+
 namespace calc {
+
+namespace {
+
+// The calculation windows, one row each: the chain step they calculate, their registered name
+// and how one is made. A calculation of the chain without a row says that it is not available.
+struct CalcWindowRow {
+    qrt95::WorkStep step;
+    const QString& name;
+    vbui::Forms::Factory make;
+};
+
+const std::array<CalcWindowRow, 1>& calcWindows()
+{
+    static const std::array<CalcWindowRow, 1> rows = {{
+        {qrt95::WorkStep::ColumnCalc, FrmCLMkeisan::kName, [] { return new FrmCLMkeisan; }},
+    }};
+    return rows;
+}
+
+} // namespace
 
 void registerCalcWindows()
 {
     vbui::Forms::registerForm<FrmKeisanIFM>(FrmKeisanIFM::kName);
-    vbui::Forms::registerForm<FrmCLMkeisan>(FrmCLMkeisan::kName);
     qrt95::registerStepWindow(qrt95::WorkStep::AllCalc, [] { vbui::Forms::show(FrmKeisanIFM::kName); });
-    qrt95::registerCalcWindow(qrt95::WorkStep::ColumnCalc, [] { vbui::Forms::show(FrmCLMkeisan::kName); });
+    for (const CalcWindowRow& row : calcWindows()) {
+        vbui::Forms::registerFactory(row.name, row.make);
+        const QString name = row.name;
+        qrt95::registerCalcWindow(row.step, [name] { vbui::Forms::show(name); });
+    }
 }
 
 } // namespace calc

@@ -57,6 +57,10 @@ FrmKeisanIFM::FrmKeisanIFM() : vbui::Form(kName)
     CalcStepLabel->setAutoSize(true);
     CalcStepLabel->setBackStyle(0);
     CalcStepLabel->setForeColor(0x800000);
+    CalcReportLabel = named(new vbui::Label(this), "CalcReportLabel");
+    CalcReportLabel->setAutoSize(true);
+    CalcReportLabel->setBackStyle(0);
+    CalcReportLabel->setForeColor(0x0000C0);
     comKeisan = named(new vbui::CommandButton(this), "comKeisan");
     comKeisan->setCaption(QStringLiteral("計算スタート"));
     comPRINTA = named(new vbui::CommandButton(this), "comPRINTA");
@@ -108,15 +112,18 @@ QString FrmKeisanIFM::calcStepLine(int board)
 
 void FrmKeisanIFM::layout()
 {
-    const double textW = TextWidth(messageLines()[0]);
+    const QStringList report = CalcStart_ReportLines(runState().CalcReport);
     const double lineH = TextHeight(messageLines()[0]);
+    double textW = TextWidth(messageLines()[0]);
+    for (const QString& l : report)
+        textW = std::max(textW, TextWidth(l));
     // Wide enough for the history line as well, so that nothing of it is cut off.
     const double panelNeed = (Labelkosin->Width() + 2 * kLabelLeft) / 0.9;
     setWidth(std::max(1.2 * textW, panelNeed));
     const double x = (Width() - textW) / 2;
     const double y0 = x / 4;
-    // The three message lines and the calculation's line above the buttons.
-    const double textBottom = y0 + 4.5 * lineH;
+    // The three message lines, the calculation's line and the report above the buttons.
+    const double textBottom = y0 + (4.5 + (report.isEmpty() ? 0 : double(report.size()) + 0.5)) * lineH;
     const double w0 = ScaleWidth() / 4;
     const double h0 = std::max(w0 / 4, 1.5 * lineH);
     const double needSH = std::max(textBottom / 0.75, textBottom + h0 + kPanelGap);
@@ -144,6 +151,11 @@ void FrmKeisanIFM::layout()
     CalcStepLabel->setFontBold(true);
     CalcStepLabel->setCaption(calcStepLine(runState().BoardWork));
     CalcStepLabel->Move(x, y + lineH / 2);
+    CalcReportLabel->setFontName(FontName());
+    CalcReportLabel->setFontSize(FontSize());
+    CalcReportLabel->setCaption(report.join(QLatin1Char('\n')));
+    CalcReportLabel->Move(x, y + 1.5 * lineH);
+    CalcReportLabel->vbui::Control::setVisible(!report.isEmpty());
 
     setLeft((vbui::Screen::Width() - Width()) / 2);
     setTop((vbui::Screen::Height() - Height()) / 2);
@@ -196,7 +208,7 @@ void FrmKeisanIFM::ComKosinDataKill_Click()
 
 namespace {
 // The calculation window a board step starts: all calculations begin with the foundations.
-int calcStepOf(int board) { return board == WorkStep::AllCalc ? stepCode(firstPassNext(WorkStep::AllCalc)) : board; }
+int calcStepOf(int board) { return stepCode(calcChainFirst(board)); }
 } // namespace
 
 void FrmKeisanIFM::comKeisan_Click()
@@ -214,6 +226,7 @@ void FrmKeisanIFM::Keisan_Dispatch()
     const int step = calcStepOf(board);
     if (board == WorkStep::AllCalc)
         jobContext().EntryWork = 0;
+    runState().CalcReport = CalcStart_NewReport(board, jobContext().EntryWork);
     if (!openCalcWindow(step)) {
         vbui::MsgBox(stepMissingText(board), vbui::vbExclamation, QStringLiteral("zize"));
         returnToStartWindow();
@@ -222,6 +235,7 @@ void FrmKeisanIFM::Keisan_Dispatch()
 
 void FrmKeisanIFM::comPRINTA_Click()
 {
+    runState().CalcReport = {};
     jobContext().EntryWork = 0;
     returnToStartWindow(this);
 }

@@ -25,6 +25,7 @@ public:
     vbui::CommandButton* ComKosinDataKill = nullptr;
     vbui::Label* MessageLabel[3] = {};           // the three lines of the confirmation
     vbui::Label* CalcStepLabel = nullptr;        // the calculation that "計算スタート" runs
+    vbui::Label* CalcReportLabel = nullptr;      // after a chain that stopped: what ran, what did not
 
     // The line naming the calculation of a board step 18 .. 24.
     static QString calcStepLine(int board);

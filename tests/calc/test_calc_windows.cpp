@@ -1,4 +1,5 @@
 // The calculation start panel and the column calculation window, driven by clicks.
+#include "calc/calc_window.h"
 #include "calc/calc_windows_register.h"
 #include "calc/calcstart/calc_start_logic.h"
 #include "calc/frm_clm_keisan.h"
@@ -76,6 +77,31 @@ protected:
 
     QList<int> shown;
     int ended = 0;
+};
+
+// A calculation window of no floors at the foundations' step: a calculation of the family plugs
+// in by its window and one registration.
+class FoundationStandIn : public CalcWindow {
+public:
+    static inline const QString kName = QStringLiteral("FoundationStandIn");
+    FoundationStandIn()
+        : CalcWindow(kName, QStringLiteral("基礎 計算"), QStringLiteral("Midasi"),
+                     CalcWindowTexts{QStringLiteral("基礎計算"), QStringLiteral("階 基礎 計算 "),
+                                     QStringLiteral("階 基礎計算 "), QStringLiteral("基礎を計算しています")})
+    {
+    }
+
+protected:
+    Calculation calculation(qrt95::CalcMarks&) override
+    {
+        Calculation c;
+        c.step = qrt95::WorkStep::FoundationCalc;
+        c.title = QStringLiteral("基礎計算");
+        c.firstFloor = 1;
+        c.lastFloor = 0;
+        return c;
+    }
+    QString writtenText(int) const override { return QStringLiteral("基礎計算が終わりました。"); }
 };
 
 } // namespace
@@ -269,10 +295,13 @@ TEST_F(CalcWindows, ColumnWindowRunsASequentialRunAndReportsAMissingMark)
     EXPECT_TRUE(exists("COLM_CT01.d8e"));
     EXPECT_FALSE(exists("COLM_CT02.d8e"));
     EXPECT_FALSE(exists("tytle.d8e"));
-    // the message asks for a restart: the program ends instead of going back to the start
-    EXPECT_EQ(ended, 1);
+    // The message is kept, but the chain stops at the calculation start panel: the program
+    // does not end.
+    EXPECT_EQ(ended, 0);
     EXPECT_FALSE(startShown());
     EXPECT_TRUE(shown.isEmpty());
+    EXPECT_NE(vbui::Forms::find(FrmKeisanIFM::kName), nullptr);
+    EXPECT_EQ(vbui::Forms::find(FrmCLMkeisan::kName), nullptr);
 
     writeList(2, {{"C7"}});
     vbui::Forms::reset();
@@ -280,4 +309,95 @@ TEST_F(CalcWindows, ColumnWindowRunsASequentialRunAndReportsAMissingMark)
     EXPECT_TRUE(exists("COLM_CT03.d8e"));
     EXPECT_EQ(read("tytle.d8e"), "\"テスト\",\"2026_12_17\",19,150\r\n");
     EXPECT_EQ(shown, QList<int>{21});
+}
+
+TEST(CalcStartLogic, ReportSaysWhichCalculationsRanAndWhichDidNot)
+{
+    qrt95::CalcChainReport r = CalcStart_NewReport(19, 19);
+    EXPECT_EQ(r.steps, (QVector<int16_t>{19, 22, 23, 24}));
+    EXPECT_TRUE(CalcStart_ReportLines(r).isEmpty());   // nothing stopped
+    r.ran = {19};
+    r.failed = 22;
+    r.failure = QStringLiteral("2階の床<S1>を計算できませんでした。\r型が一致しません。");
+    EXPECT_EQ(CalcStart_ReportLines(r), (QStringList{"基礎計算：完了", "床計算：中止（2階の床<S1>を計算できませんでした。）",
+                                                     "壁計算：未実行", "階段計算：未実行"}));
+    EXPECT_EQ(CalcStart_NewReport(18, 0).steps, (QVector<int16_t>{19, 20, 21, 22, 23, 24}));
+}
+
+// A run that fails stops the chain: its message, then the start panel saying what ran and what
+// did not; nothing of the failing floor is written and the program goes on.
+TEST_F(CalcWindows, FailedRunStopsTheChainAtThePanelThatSaysWhatRan)
+{
+    const struct {
+        const char* what;
+        bool blockSheet;       // a folder where floor 2's working copy goes
+        const char* title;
+        const char* line;      // the column calculation's line on the panel
+    } cases[] = {
+        {"column without a list mark", false, "柱名称エラー", "柱計算：中止（処理できない柱<C7>があります。）"},
+        {"sheet that cannot be written", true, "柱計算", "柱計算：中止（COLM_CTG_LST02.d8e を書き込めませんでした。）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setFloors(2, 3500);
+        writeColumns(1, {{"C1", 0, 0}});
+        writeList(1, {{"C1"}});
+        writeColumns(2, {{"C7", 0, 0}});
+        writeList(2, c.blockSheet ? QList<MarkSpec>{{"C7"}} : QList<MarkSpec>{});
+        writeSettings();
+        if (c.blockSheet) {
+            ASSERT_TRUE(QDir().mkpath(jobFile("COLM_CTG_LST02.d8e")));
+        }
+        FrmKeisanIFM& p = openPanel(20, 20);
+        testsupport::dialogs().answer(vbui::vbOK);
+        press(p.comKeisan);
+        EXPECT_EQ(testsupport::dialogs().last().title, c.title);
+        auto* again = dynamic_cast<FrmKeisanIFM*>(vbui::Forms::find(FrmKeisanIFM::kName));
+        ASSERT_TRUE(again && again->Visible());
+        EXPECT_TRUE(again->CalcReportLabel->isVisible());
+        EXPECT_EQ(again->CalcReportLabel->Caption(), QString::fromUtf8(c.line) + "\n梁計算：未実行\n床計算：未実行\n壁計算：未実行\n階段計算：未実行");
+        EXPECT_LE(again->CalcReportLabel->Top() + again->CalcReportLabel->Height(), again->comKeisan->Top());
+        EXPECT_EQ(vbui::Forms::find(FrmCLMkeisan::kName), nullptr);
+        EXPECT_TRUE(exists("COLM_CT01.d8e"));
+        EXPECT_FALSE(exists("COLM_CT02.d8e"));
+        EXPECT_FALSE(exists("ClmZuNb02.d8e"));
+        EXPECT_EQ(ended, 0);
+        EXPECT_FALSE(startShown());
+        EXPECT_TRUE(shown.isEmpty());
+        // Cancel goes back to the start window and forgets the report.
+        press(again->comPRINTA);
+        EXPECT_TRUE(startShown());
+        EXPECT_TRUE(qrt95::runState().CalcReport.empty());
+        QDir(jobFile("COLM_CTG_LST02.d8e")).removeRecursively();
+        QFile::remove(jobFile("COLM_CT01.d8e"));
+        vbui::Forms::reset();
+        vbui::Forms::registerFactory(qrt95::kStartWindowName, [] { return new vbui::Form(qrt95::kStartWindowName); });
+    }
+}
+
+// The chain as the table gives it, with a stand-in at the foundations: all calculations go on
+// from the foundations to the columns and the beams; a re-edit entered at the foundations goes
+// on to the slabs.
+TEST_F(CalcWindows, ChainGoesOnByTheTableAndItsReEditShortcut)
+{
+    vbui::Forms::registerForm<FoundationStandIn>(FoundationStandIn::kName);
+    qrt95::registerCalcWindow(qrt95::WorkStep::FoundationCalc, [] { vbui::Forms::show(FoundationStandIn::kName); });
+    qrt95::registerCalcWindow(qrt95::WorkStep::SlabCalc, [this] { shown << 22; });
+    writeColumns(1, {{"C1", 0, 0}});
+    writeList(1, {{"C1"}});
+    writeSettings();
+
+    FrmKeisanIFM& all = openPanel(18, 0);
+    press(all.comKeisan);
+    EXPECT_EQ(shown, QList<int>{21});
+    EXPECT_TRUE(exists("COLM_CT01.d8e"));
+    EXPECT_EQ(qrt95::runState().CalcReport.ran, (QVector<int16_t>{19, 20}));
+
+    shown.clear();
+    QFile::remove(jobFile("COLM_CT01.d8e"));
+    vbui::Forms::reset();
+    FrmKeisanIFM& reEdit = openPanel(19, 19);
+    press(reEdit.comKeisan);
+    EXPECT_EQ(shown, QList<int>{22});
+    EXPECT_FALSE(exists("COLM_CT01.d8e"));   // the columns are not calculated again
 }

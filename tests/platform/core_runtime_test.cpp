@@ -1,5 +1,6 @@
 #include "platform/core/vb_runtime.h"
 #include "platform/core/vb_single.h"
+#include "platform/core/vb_decimal.h"
 
 #include "support/test_support.h"
 
@@ -10,6 +11,8 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 using namespace vb;
 
@@ -193,6 +196,68 @@ TEST(VbSingleReadBack, SameBitsAsTheTextReadBack)
         // and as many within the sizes the job files hold (10^-16 .. 10^28)
         const float inRange = std::ldexp(1.0f + float(b & 0x7FFFFF) / 8388608.0f, int(b >> 24) % 150 - 55);
         ASSERT_EQ(bitsOf(SingleReadBack(inRange)), bitsOf(throughText(inRange))) << std::hexfloat << inRange;
+    }
+}
+
+// A Single's digits, rounded at `sig` with a tie away from zero, against its exact decimal
+// expansion as printf writes it.
+std::string roundedDigits(float v, int sig, int& point)
+{
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%.112e", double(std::fabs(v)));
+    std::string all;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            all += *p;
+    point = std::atoi(p + 1) + 1;
+    // the exact value with one leading zero, so that a carry has a place to go
+    std::string d = "0" + all.substr(0, size_t(sig));
+    if (all[size_t(sig)] >= '5') {
+        size_t k = d.size() - 1;
+        while (d[k] == '9')
+            d[k--] = '0';
+        ++d[k];
+    }
+    if (d[0] == '0')
+        d.erase(0, 1);
+    else
+        ++point, d.pop_back();
+    while (!d.empty() && d.back() == '0')
+        d.pop_back();
+    return d;
+}
+
+TEST(VbSingleDigits, TheSignificantDigitsOfTheExactValue)
+{
+    std::mt19937 bitsSource(8);
+    std::vector<float> values = {1.0f, 0.5f, 0.1f, 9999999.5f, 99999995.0f, 1234566.5f, 654322.25f, 3.4028235e38f,
+                                 1e-45f, 1.17549435e-38f, 4.7683716e-7f, 4.7683712e-7f, 1.2676506e30f, 1.2676507e30f};
+    for (int e = -45; e <= 38; ++e) {
+        float v = float(std::pow(10.0, e));
+        for (int k = 0; k < 20; ++k)
+            v = std::nextafter(v, 0.0f);
+        for (int k = 0; k < 40; ++k, v = std::nextafter(v, std::numeric_limits<float>::infinity()))
+            values.push_back(v);
+    }
+    for (int k = 0; k < 20000; ++k) {
+        const uint32_t b = uint32_t(bitsSource());
+        float v = 0;
+        std::memcpy(&v, &b, sizeof v);
+        values.push_back(v);
+        values.push_back(std::ldexp(1.0f + float(b & 0x7FFFFF) / 8388608.0f, int(b >> 24) % 150 - 55));
+    }
+    for (float v : values) {
+        if (!std::isfinite(v) || v == 0)
+            continue;
+        for (int sig : {1, 6, 7, 9}) {
+            int point = 0;
+            const std::string want = roundedDigits(v, sig, point);
+            const detail::Decimal got = detail::singleToDecimal(v, sig);
+            ASSERT_EQ(got.digits, want) << std::hexfloat << v << " sig " << sig;
+            ASSERT_EQ(got.point, point) << std::hexfloat << v << " sig " << sig;
+            ASSERT_EQ(got.neg, v < 0) << std::hexfloat << v;
+        }
     }
 }
 

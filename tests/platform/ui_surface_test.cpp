@@ -319,6 +319,41 @@ TEST(PictureBoxTest, HatchedFloodFillLeavesGapsAndTransparentFillsNothing) {
   EXPECT_EQ(rgbAt(*pic, 2, 2), 0);
 }
 
+// A hatched fill covers inside its border the pixels the painter's brush of that style covers
+// when laid from the picture's origin, wherever the area lies.
+TEST(PictureBoxTest, HatchedFloodFillFollowsThePaintersBrushFromTheOrigin) {
+  const std::pair<int, Qt::BrushStyle> styles[] = {
+      {vbHorizontalLine, Qt::HorPattern}, {vbVerticalLine, Qt::VerPattern},
+      {vbUpwardDiagonal, Qt::BDiagPattern}, {vbDownwardDiagonal, Qt::FDiagPattern},
+      {vbCross, Qt::CrossPattern},          {vbDiagonalCross, Qt::DiagCrossPattern}};
+  for (const auto& [fs, brush] : styles) {
+    auto pic = canvas(200, 150);
+    pic->Scale(0, 150, 200, 0);
+    // A box whose inside starts off the brush's period in both directions and is wider than it.
+    const QPoint a = pic->toPixel(13, 137), b = pic->toPixel(171, 46);
+    pic->setForeColor(0xFFFFFF);
+    pic->MoveToEx(a.x(), a.y());
+    pic->LineTo(b.x(), a.y());
+    pic->LineTo(b.x(), b.y());
+    pic->LineTo(a.x(), b.y());
+    pic->LineTo(a.x(), a.y());
+    pic->setFillColor(0x00FF00);
+    pic->setFillStyle(fs);
+    ASSERT_TRUE(pic->FloodFill(a.x() + 5, a.y() + 5, 0xFFFFFF));
+    QImage ref(pic->picture().size(), QImage::Format_ARGB32);
+    ref.fill(Qt::transparent);
+    QPainter(&ref).fillRect(ref.rect(), QBrush(Qt::black, brush));
+    int lit = 0;
+    for (int y = a.y() + 1; y < b.y(); ++y)
+      for (int x = a.x() + 1; x < b.x(); ++x) {
+        const bool covered = qAlpha(ref.pixel(x, y)) != 0;
+        ASSERT_EQ(rgbAt(*pic, x, y), covered ? 0x00FF00 : 0) << fs << " at " << x << "," << y;
+        lit += covered;
+      }
+    EXPECT_GT(lit, 0) << fs;
+  }
+}
+
 TEST(PictureBoxTest, PrintAdvancesCurrentYByOneLine) {
   auto pic = canvas(300, 200);
   pic->Scale(0, 200, 300, 0);

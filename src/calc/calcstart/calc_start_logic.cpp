@@ -7,30 +7,57 @@
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/state/work_step.h"
 
+#include <QRegularExpression>
+
 namespace calc {
 
 namespace {
-// Kinds in data order from the foundations on; the miscellaneous kinds are never deleted.
-const char* const kChainKeys[] = {"KISO", "KBEM", "KSLB", "DOMA", "KWAL", "KCLM",
-                                  "COLM", "BEAM", "SLAB", "WALL", "STEP"};
 constexpr int kLastFloorIndex = 26;
 } // namespace
 
 QStringList CalcStart_KindKeys(int16_t entryWork)
 {
-    int first;
     using qrt95::WorkStep;
-    using qrt95::stepCode;
-    if (entryWork <= stepCode(WorkStep::FoundationCalc))
+    const auto chain = qrt95::calcChain();
+    size_t first = chain.size();
+    if (entryWork <= qrt95::stepCode(WorkStep::FoundationCalc))
         first = 0;
-    else if (entryWork <= stepCode(WorkStep::StairCalc))
-        first = 6 + (entryWork - stepCode(WorkStep::ColumnCalc));   // columns … stairs
-    else
-        return {};
+    for (size_t k = 0; k < chain.size(); ++k)
+        if (entryWork == chain[k].step)
+            first = k;
     QStringList keys;
-    for (int k = first; k < int(std::size(kChainKeys)); ++k)
-        keys << QString::fromLatin1(kChainKeys[k]);
+    for (size_t k = first; k < chain.size(); ++k)
+        for (const char* key : chain[k].kinds)
+            if (key)
+                keys << QString::fromLatin1(key);
     return keys;
+}
+
+qrt95::CalcChainReport CalcStart_NewReport(int16_t board, int16_t entryWork)
+{
+    qrt95::CalcChainReport r;
+    for (qrt95::WorkStep s : qrt95::calcChainSteps(qrt95::calcChainFirst(board), entryWork))
+        r.steps.append(qrt95::stepCode(s));
+    return r;
+}
+
+QStringList CalcStart_ReportLines(const qrt95::CalcChainReport& report)
+{
+    QStringList lines;
+    if (report.failed == 0)
+        return lines;
+    for (int16_t step : report.steps) {
+        const QString title = QString::fromUtf8(qrt95::workStepInfo(step).title);
+        if (report.ran.contains(step)) {
+            lines << title + QStringLiteral("：完了");
+        } else if (step == report.failed) {
+            const QString first = report.failure.section(QRegularExpression(QStringLiteral("[\\r\\n]")), 0, 0);
+            lines << title + QStringLiteral("：中止（") + first + QStringLiteral("）");
+        } else {
+            lines << title + QStringLiteral("：未実行");
+        }
+    }
+    return lines;
 }
 
 int CalcStart_DeleteWorkingCopies(int16_t entryWork)

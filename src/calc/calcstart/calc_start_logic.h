@@ -2,10 +2,21 @@
 // What the calculation start panel does to the job folder before a calculation runs: the
 // working copies of the chosen calculation and of every later one are deleted, and the
 // keyboard-edit history of the sheet editor is found or deleted.
+#include "shared/model/state/run_state.h"
+
 #include <QStringList>
 #include <cstdint>
 
 namespace calc {
+
+// The report of a chain that a calculation will now run: the calculations it is to pass from the
+// board step's first one with the entry mode, none of them run yet.
+qrt95::CalcChainReport CalcStart_NewReport(int16_t board, int16_t entryWork);
+
+// What the panel says of a chain that stopped, one line a calculation: "柱計算：完了",
+// "梁計算：中止（" the first line of its message "）", "床計算：未実行". None while the last chain
+// did not stop.
+QStringList CalcStart_ReportLines(const qrt95::CalcChainReport& report);
 
 // Kind keys whose working copies are deleted for an entry mode, in deletion order:
 // up to 19 every kind but the miscellaneous ones, 20 from the columns on, … 24 the stairs,

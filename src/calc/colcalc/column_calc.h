@@ -143,7 +143,11 @@ struct ColumnFloorResult {
     int droppedRows = 0;    // rows beyond what a sheet holds
     QString errorTitle;     // why the floor was not written
     QString errorText;
+    QString mark;           // the column it stopped at, "" none
 };
+
+// "柱計算": the title of the column calculation's messages.
+QString ColumnCalc_Title();
 
 // Where the floor's calculation draws: the painter of the marks and the type numbers.
 struct ColumnCalcCanvas {

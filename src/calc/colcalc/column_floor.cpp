@@ -52,11 +52,12 @@ void wallColumn(ColumnCalc& c, const ColumnRowBuilders& builders)
         builders.wallColumn(c);
 }
 
-ColumnFloorResult failed(const QString& title, const QString& text)
+ColumnFloorResult failed(const QString& title, const QString& text, const QString& mark = {})
 {
     ColumnFloorResult r;
     r.errorTitle = title;
     r.errorText = text;
+    r.mark = mark;
     return r;
 }
 
@@ -66,6 +67,8 @@ QString floorLabel(const ColumnCalcInput& in)
 }
 
 } // namespace
+
+QString ColumnCalc_Title() { return QStringLiteral("柱計算"); }
 
 ColumnFloorResult ColumnFloor_Types(const ColumnCalcInput& in, JobSettings& settings, const ColumnCalcCanvas& canvas,
                                     const ColumnRowBuilders& builders, CalcRowGroups& groups)
@@ -85,19 +88,21 @@ ColumnFloorResult ColumnFloor_Types(const ColumnCalcInput& in, JobSettings& sett
             if (c.rows.count() > 0) {
                 double x = c.x, y = c.y;
                 if (!BarRows_GroupSame(c.rows.forGrouping(), int16_t(i), x, y, groups))
-                    return failed(QStringLiteral("柱計算"),
-                                  floorLabel(in) + QStringLiteral("の柱の種類が多すぎるため計算できません。"));
+                    return failed(ColumnCalc_Title(),
+                                  floorLabel(in) + QStringLiteral("の柱の種類が多すぎるため計算できません。"), c.name);
             }
             outlineMark(c);
         }
     } catch (const ColumnNameError& e) {
-        return failed(e.title, e.text);
+        return failed(e.title, e.text, c.name);
     } catch (const ColumnRowsFull&) {
-        return failed(QStringLiteral("柱計算"),
-                      floorLabel(in) + QStringLiteral("の柱<") + c.name + QStringLiteral(">の計算行が多すぎるため計算できません。"));
+        return failed(ColumnCalc_Title(),
+                      floorLabel(in) + QStringLiteral("の柱<") + c.name + QStringLiteral(">の計算行が多すぎるため計算できません。"),
+                      c.name);
     } catch (const vb::Error& e) {
-        return failed(QStringLiteral("柱計算"), floorLabel(in) + QStringLiteral("の柱<") + c.name +
-                                                   QStringLiteral(">を計算できませんでした。\r") + e.text);
+        return failed(ColumnCalc_Title(), floorLabel(in) + QStringLiteral("の柱<") + c.name +
+                                              QStringLiteral(">を計算できませんでした。\r") + e.text,
+                      c.name);
     }
     ColumnFloorResult r;
     r.written = true;

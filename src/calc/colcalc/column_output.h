@@ -2,6 +2,7 @@
 // The files a floor's column calculation writes: the two column sheets and the
 // drawing-number file that places the type numbers on the printed column plan.
 #include "calc/colcalc/column_calc.h"
+#include "calc/family/calc_run.h"
 
 namespace calc {
 
@@ -12,8 +13,11 @@ QString ClmZuNb_Path(int floor);
 // points. False when it cannot be written (the previous file stays).
 bool ClmZuNb_Write(int floor, const qrt95::CalcRowGroups& groups);
 
+// The floor's output from its table: "COLM_CT" and "COLM_CTG_LST" of the floor and its "ClmZuNb".
+CalcFloorOutput ColumnFloor_Output(int floor, const qrt95::CalcRowGroups& groups);
+
 // Writes "COLM_CT", "COLM_CTG_LST" and "ClmZuNb" of the floor from the table, the type
-// numbers going to `label`. Each file is replaced whole or left as it was.
+// numbers going to `label`. The three files are replaced together or left as they were.
 ColumnFloorResult ColumnFloor_Write(int floor, const qrt95::CalcRowGroups& groups,
                                     const qrt95::PlanLabelSink& label = {});
 

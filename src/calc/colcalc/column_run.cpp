@@ -1,53 +1,56 @@
 #include "calc/colcalc/column_run.h"
 
-#include "platform/core/vb_error.h"
-#include "shared/model/jobfiles/job_files.h"
-#include "shared/model/jobfiles/job_title.h"
-#include "shared/model/state/job_context.h"
-#include "shared/model/state/work_step.h"
-#include "shared/model/geom/geom_tolerance.h"
+#include "calc/colcalc/column_marks.h"
+#include "calc/colcalc/column_output.h"
+#include "shared/model/jobfiles/job_settings.h"
+
+#include <memory>
 
 using namespace qrt95;
 
 namespace calc {
 
-ColumnRunResult ColumnCalc_Run(const ColumnRunHooks& hooks, const ColumnRowBuilders& builders, float drawingScale)
+Calculation ColumnCalculation(CalcMarks* marks, const ColumnRowBuilders& builders)
 {
-    const PlanTolerance tolerance = PlanTolerance::calculation(drawingScale);
-    const PlanToleranceScope scope(tolerance);
-    ColumnRunResult result;
     JobSettings& settings = jobSettings();
     const int16_t n = settings.KaiSu;
-    ColumnCalcInput in;
-    for (int16_t f = 1; f <= n + 1; ++f) {
-        jobContext().FloorNo = FloorSuffix(f);
-        if (hooks.floorStart)
-            hooks.floorStart(f);
-        ColumnCalcInput_Read(in, f, n, settings.ClmHoopRitu, hooks.processEvents);
-        if (hooks.floorLoaded)
-            hooks.floorLoaded(f);
-        const ColumnFloorResult floor = ColumnFloor_Calc(in, settings, hooks.canvas, builders);
-        if (!floor.written) {
-            result.errorTitle = floor.errorTitle;
-            result.errorText = floor.errorText;
-            return result;
+    Calculation c;
+    c.step = WorkStep::ColumnCalc;
+    c.title = ColumnCalc_Title();
+    c.firstFloor = 1;
+    c.lastFloor = int16_t(n + 1);
+    // the floor before is taken over by the next floor's read
+    auto in = std::make_shared<ColumnCalcInput>();
+    c.floor = [in, n, marks, builders](int16_t f, const CalcProgress& progress) {
+        JobSettings& s = jobSettings();
+        ColumnCalcInput_Read(*in, f, n, s.ClmHoopRitu, progress.processEvents);
+        if (progress.floorLoaded)
+            progress.floorLoaded(f);
+        CalcFloorResult r;
+        CalcRowGroups groups(kColumnGroups);
+        const ColumnFloorResult types = ColumnFloor_Types(*in, s, ColumnCalcCanvas{marks, {}}, builders, groups);
+        if (!types.written) {
+            r.failure = CalcFailure{types.errorTitle, types.errorText, QString(), types.mark};
+            r.failure->nameError = types.errorTitle == ColumnNameError_Title();
+            return r;
         }
-        result.droppedRows += floor.droppedRows;
-        ++result.floors;
-    }
-    JobContext& job = jobContext();
-    if (job.EntryWork == 0) {
-        job.SinkouStep = stepProgress(WorkStep::ColumnCalc);
-        try {
-            Tytle_Write(job.KojiMei, job.SekiDay, job.SinkouStep, tolerance.scale);
-        } catch (const vb::Error&) {
-            result.errorTitle = QStringLiteral("柱計算");
-            result.errorText = QStringLiteral("tytle.d8e を書き込めませんでした。");
-            return result;
-        }
-    }
-    result.completed = true;
-    return result;
+        r.output = ColumnFloor_Output(f, groups);
+        return r;
+    };
+    return c;
+}
+
+ColumnRunResult ColumnCalc_Run(const ColumnRunHooks& hooks, const ColumnRowBuilders& builders, float drawingScale)
+{
+    const CalcProgress progress{hooks.floorStart, hooks.processEvents, hooks.floorLoaded, hooks.canvas.label};
+    const CalcRunResult run = CalcRun(ColumnCalculation(hooks.canvas.marks, builders), progress, drawingScale);
+    ColumnRunResult r;
+    r.completed = run.completed;
+    r.floors = run.floors;
+    r.droppedRows = run.droppedRows;
+    r.errorTitle = run.failure.title;
+    r.errorText = run.failure.text;
+    return r;
 }
 
 } // namespace calc

@@ -1,7 +1,6 @@
 // The wall window: controls, menus, loading and closing.
 #include "plan/wall/frm_wall.h"
 
-#include "plan/wall/model/wall_undo.h"
 
 #include <QAction>
 #include <cmath>
@@ -42,16 +41,10 @@ frmWALL::frmWALL() : qrt95::PlanCommandForm(kName)
     Panels_Draggable();
     // A right click with the calculator open cancels the command.
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
-    // The walls in memory are the working state: the undo copy is written from them and
+    // The walls in memory are the working state: the undo copy is taken from them and
     // exchanged with them.
-    Undo_Set(qrt95::WorkFileUndo(
-        {},
-        [this] {
-            if (!WallRikabari_Keep(Floor.walls))
-                vbui::MsgBox(QStringLiteral("元に戻すための控えを作業フォルダに書き込めませんでした。"),
-                             vbui::vbExclamation, QStringLiteral("壁データ保存エラー"));
-        },
-        [this] { WallDataRikabari(Floor.walls); }));
+    Undo_Set(qrt95::WorkFileUndo({}, [this] { WallRikabari_Keep(Floor.walls, BakWalls); },
+                                 [this] { WallDataRikabari(Floor.walls, BakWalls); }));
     buildMenus();
     registerCommands();
     Floors_Configure();

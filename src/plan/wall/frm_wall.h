@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plan/wall/model/wall_floor.h"
+#include "plan/wall/model/wall_undo.h"
 #include "plan/wall/wall_drawn_cmd.h"
 #include "platform/ui/menu.h"
 #include "shared/model/jobfiles/slit_file.h"
@@ -102,6 +103,7 @@ public:
     int16_t MaeWallSu = 0;
     QString KeepCmd;
     WallFloor Floor;                             // walls and columns of the floor
+    WallUndoCopy BakWalls;                       // the walls before the last change
     WallColumns Sita;                            // columns of the floor below (guide only)
     std::vector<qrt95::SlitRec> Slits;
     std::vector<qrt95::SlitSheetRow> SlitKinds;

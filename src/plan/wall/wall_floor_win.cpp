@@ -177,8 +177,7 @@ void frmWALL::ComWallCopy_Click()
 bool frmWALL::Wall_Write()
 {
     // Moved, mirrored and copied walls too are held as the file reads them back.
-    for (qrt95::WallRec& w : Floor.walls)
-        w = w.stored();
+    qrt95::WallRecs_Store(Floor.walls);
     if (qrt95::WallFile_Write(NowKai, Floor.walls))
         return true;
     vbui::MsgBox(QStringLiteral("壁データのファイル「") + qrt95::WallFileName(NowKai) +

@@ -29,6 +29,44 @@ void dropTrailingZeros(Decimal& d)
         d.digits.pop_back();
 }
 
+std::string digitsOf(unsigned __int128 n)
+{
+    char buf[48];
+    char* p = buf + sizeof buf;
+    do {
+        *--p = char('0' + int(n % 10));
+        n /= 10;
+    } while (n != 0);
+    return std::string(p, buf + sizeof buf);
+}
+
+// Every significant digit of a Single's magnitude, by integer arithmetic: |v| = m * 2^e with m
+// under 2^24, so that m * 2^e, or m * 5^-e = |v| * 10^-e, is an integer of at most 127 bits.
+// False for the very large and very small, which are left to printf.
+bool exactDigits(float v, Decimal& d)
+{
+    int exp = 0;
+    const float fr = std::frexp(std::fabs(v), &exp);
+    const auto m = static_cast<unsigned __int128>(std::ldexp(fr, 24));
+    const int e = exp - 24;
+    if (e >= 0) {
+        if (e > 100)
+            return false;
+        d.digits = digitsOf(m << e);
+        d.point = int(d.digits.size());
+    } else {
+        if (-e > 44)
+            return false;
+        unsigned __int128 n = m;
+        for (int k = 0; k < -e; ++k)
+            n *= 5;
+        d.digits = digitsOf(n);
+        d.point = int(d.digits.size()) + e;
+    }
+    d.neg = v < 0;
+    return true;
+}
+
 }  // namespace
 
 // The value rounded to `sig` significant digits, trailing zeros removed. A Double
@@ -52,11 +90,14 @@ Decimal singleToDecimal(float v, int sig)
         return {};
     // 112 digits hold every Single exactly (the smallest has 105 significant ones),
     // so the first dropped digit alone decides the rounding.
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "%.112e", double(v));
-    Decimal d = scientific(buf);
-    const bool up = d.digits[size_t(sig)] >= '5';
-    d.digits.resize(size_t(sig));
+    Decimal d;
+    if (!exactDigits(v, d)) {
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "%.112e", double(v));
+        d = scientific(buf);
+    }
+    const bool up = d.digits.size() > size_t(sig) && d.digits[size_t(sig)] >= '5';
+    d.digits.resize(size_t(sig), '0');
     if (up) {
         int k = sig - 1;
         while (k >= 0 && d.digits[size_t(k)] == '9')

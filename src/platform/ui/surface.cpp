@@ -148,7 +148,12 @@ double Surface::ScaleY(double v, int from, int to) const {
 }
 
 QPointF Surface::toPixelF(double x, double y) const {
-  return QPointF((x - ScaleLeft()) / unitsPerPixelX(), (y - ScaleTop()) / unitsPerPixelY());
+  if (scaleMode_ != vbUser)
+    return QPointF((x - ScaleLeft()) / unitsPerPixelX(), (y - ScaleTop()) / unitsPerPixelY());
+  // A user scale: the drawing area's size asked once for both axes.
+  const QSize s = pixelSize();
+  const double ux = scaleWidth_ / (s.width() > 0 ? s.width() : 1), uy = scaleHeight_ / (s.height() > 0 ? s.height() : 1);
+  return QPointF((x - scaleLeft_) / ux, (y - scaleTop_) / uy);
 }
 
 QPoint Surface::toPixel(double x, double y) const {
@@ -172,6 +177,16 @@ struct Surface::TextCache {
   QFont font;
   QFontMetricsF metrics{QFont()};
   QHash<QString, double> widths;
+  // The font's line height and ascent, asked of the metrics once.
+  double lineHeight = -1, lineAscent = -1;
+  double height() {
+    if (lineHeight < 0) lineHeight = metrics.height();
+    return lineHeight;
+  }
+  double ascent() {
+    if (lineAscent < 0) lineAscent = metrics.ascent();
+    return lineAscent;
+  }
   // Glyphs of a text laid out on one line, their positions relative to the left end of the baseline.
   QHash<QString, QList<QGlyphRun>> shapes;
 
@@ -276,7 +291,7 @@ double Surface::TextWidth(const QString& text) const {
 }
 
 double Surface::TextHeight(const QString& text) const {
-  const double lh = textCache().metrics.height();
+  const double lh = textCache().height();
   const int lines = int(text.count(QLatin1Char('\n'))) + 1;
   return lh * lines * unitsPerPixelY();
 }
@@ -366,18 +381,18 @@ void Surface::drawTextLine(QPainter& p, QPoint at, const QString& line) {
     textPenMade_ = true;
   }
   p.setPen(textPen_);
-  const double ascent = tc.metrics.ascent();
+  const double ascent = tc.ascent();
   if (fontEscapement_ != 0) {
     p.setFont(tc.font);
     p.save();
     p.translate(at);
     p.rotate(-fontEscapement_ / 10.0);
-    if (!fontTransparent_) p.fillRect(QRectF(0, 0, tc.width(line), tc.metrics.height()), toQColor(backColor_));
+    if (!fontTransparent_) p.fillRect(QRectF(0, 0, tc.width(line), tc.height()), toQColor(backColor_));
     p.drawText(QPointF(0, ascent), line);
     p.restore();
     return;
   }
-  if (!fontTransparent_) p.fillRect(QRectF(at, QSizeF(tc.width(line), tc.metrics.height())), toQColor(backColor_));
+  if (!fontTransparent_) p.fillRect(QRectF(at, QSizeF(tc.width(line), tc.height())), toQColor(backColor_));
   const QPointF baseline(at.x(), at.y() + ascent);
   // On an image the text's glyphs are shaped once and kept; underlined text and other devices
   // (paper, where the text must stay text) go through drawText.
@@ -401,7 +416,11 @@ bool Surface::rowOrColumnLine(QPoint a, QPoint b, int color, bool ends) {
   if (!img || !img->isDetached() ||
       (img->format() != QImage::Format_RGB32 && img->format() != QImage::Format_ARGB32))
     return false;
-  const QRgb rgb = toQColor(color).rgb();
+  if (color != lineColor_) {
+    lineColor_ = color;
+    lineRgb_ = toQColor(color).rgb();
+  }
+  const QRgb rgb = lineRgb_;
   const int w = img->width(), h = img->height();
   // The painter's thin line leaves out the pixel at its larger end, whichever way it runs.
   const int last = ends ? 0 : 1;
@@ -425,14 +444,14 @@ void Surface::Line(double x1, double y1, double x2, double y2, int color, LineBo
   if (color < 0) color = foreColor_;
   currentX_ = x2;
   currentY_ = y2;
-  if (box == LineBox::None && rowOrColumnLine(toPixel(x1, y1), toPixel(x2, y2), color, true)) {
+  const QPoint a = toPixel(x1, y1), b = toPixel(x2, y2);
+  if (box == LineBox::None && rowOrColumnLine(a, b, color, true)) {
     changed();
     return;
   }
   QPainter* p = beginPaint();
   if (!p) return;
   applyMode(*p);
-  const QPoint a = toPixel(x1, y1), b = toPixel(x2, y2);
   if (box == LineBox::None) {
     applyPen(*p, color);
     if (a == b) {
@@ -640,14 +659,35 @@ void Surface::LinesPx(const QVector<QLine>& lines) {
   if (drawn || p) changed();
 }
 
+namespace {
+
+// The pixels a hatch brush covers, as the painter lays it from the device origin: a tile of a
+// whole number of the brush's 8-pixel periods, made once per style.
+const QImage& hatchTile(Qt::BrushStyle style) {
+  constexpr int kTile = 64;
+  static std::array<QImage, Qt::DiagCrossPattern + 1> tiles;
+  QImage& t = tiles[size_t(style)];
+  if (t.isNull()) {
+    t = QImage(kTile, kTile, QImage::Format_ARGB32);
+    t.fill(Qt::transparent);
+    QPainter pp(&t);
+    pp.fillRect(t.rect(), QBrush(Qt::black, style));
+  }
+  return t;
+}
+
+}  // namespace
+
 bool Surface::FloodFill(int px, int py, int borderColor) {
   QImage* img = image();
   if (!img || !img->rect().contains(px, py)) return false;
   const QRgb border = toQColor(borderColor).rgb() & 0xFFFFFF;
   const QImage::Format f = img->format();
   const bool rows32 = f == QImage::Format_RGB32 || f == QImage::Format_ARGB32;
+  const uchar* const bits = img->constBits();
+  const qsizetype stride = img->bytesPerLine();
   auto rgbAt = [&](int x, int y) -> QRgb {
-    return rows32 ? reinterpret_cast<const QRgb*>(img->constScanLine(y))[x] : img->pixel(x, y);
+    return rows32 ? reinterpret_cast<const QRgb*>(bits + y * stride)[x] : img->pixel(x, y);
   };
   auto isBorder = [&](int x, int y) { return (rgbAt(x, y) & 0xFFFFFF) == border; };
   if (isBorder(px, py)) return false;
@@ -690,25 +730,20 @@ bool Surface::FloodFill(int px, int py, int borderColor) {
       }
     }
   }
-  const QRect bounds(QPoint(left, top), QPoint(right, bottom));
   const QRgb fill = toQColor(fillColor_).rgb();
-  // The brush pattern, aligned to the device origin; a solid brush covers every pixel reached.
-  QImage pattern;
-  if (fillStyle_ != vbFSSolid) {
-    pattern = QImage(bounds.size(), QImage::Format_ARGB32);
-    pattern.fill(Qt::transparent);
-    QPainter pp(&pattern);
-    pp.setBrushOrigin(-bounds.topLeft());
-    pp.fillRect(pattern.rect(), QBrush(toQColor(fillColor_), brushStyleFor(fillStyle_)));
-  }
+  // A solid brush covers every pixel reached, a hatch brush those of its pattern.
+  const Qt::BrushStyle style = brushStyleFor(fillStyle_);
+  const QImage* tile = style == Qt::SolidPattern ? nullptr : &hatchTile(style);
+  const int tw = tile ? tile->width() : 1, th = tile ? tile->height() : 1;
+  uchar* const out = rows32 ? img->bits() : nullptr;
   for (int y = top; y <= bottom; ++y) {
     const uint8_t* row = inside.data() + size_t(y) * w;
-    const QRgb* pat = pattern.isNull() ? nullptr : reinterpret_cast<const QRgb*>(pattern.constScanLine(y - top));
-    QRgb* out = rows32 ? reinterpret_cast<QRgb*>(img->scanLine(y)) : nullptr;
+    const QRgb* pat = tile ? reinterpret_cast<const QRgb*>(tile->constScanLine(y % th)) : nullptr;
+    QRgb* line = out ? reinterpret_cast<QRgb*>(out + y * stride) : nullptr;
     for (int x = left; x <= right; ++x) {
       if (!row[x]) continue;
-      if (pat && qAlpha(pat[x - left]) == 0) continue;
-      if (out) out[x] = fill;
+      if (pat && qAlpha(pat[x % tw]) == 0) continue;
+      if (line) line[x] = fill;
       else img->setPixel(x, y, fill);
     }
   }

@@ -174,6 +174,9 @@ class Surface {
   // A thin solid line in copy mode along one pixel row or column, written straight into the
   // picture: the painter's pixels, with both ends set when `ends`. False where that does not apply.
   bool rowOrColumnLine(QPoint a, QPoint b, int color, bool ends);
+  // The pixel value of the colour last drawn by rowOrColumnLine.
+  int lineColor_ = -1;
+  QRgb lineRgb_ = 0;
   double unitsPerPixelX() const;
   double unitsPerPixelY() const;
   double modeTwips(int mode, bool xAxis) const;  // twips per unit of a fixed mode

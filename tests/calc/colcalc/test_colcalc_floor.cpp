@@ -2,6 +2,7 @@
 // the progress, and what a stopped run leaves.
 #include "calc/colcalc/column_output.h"
 #include "calc/colcalc/column_run.h"
+#include "platform/core/vb_error.h"
 
 #include "colcalc/colcalc_fixture.h"
 #include "shared/model/jobfiles/job_title.h"
@@ -222,4 +223,28 @@ TEST_F(ColumnFloorTest, FilesDoNotDependOnThePlanViewLeftBehind)
         EXPECT_EQ(fields(view), fields(before)) << "the calculation changed the plan view";
     }
     EXPECT_TRUE(first[0].contains("0.75")) << "G2's depth counts as a connected beam";
+}
+
+// A row builder that raises a runtime error stops the run at its column: the message names the
+// floor and the column, and nothing of that floor is written.
+TEST_F(ColumnFloorTest, RowBuilderErrorStopsTheRunNamingTheColumn)
+{
+    setFloors(2, 3500);
+    writeColumns(1, {{"C1", 0, 0}});
+    writeList(1, {{"C1"}});
+    writeColumns(2, {{"C2", 0, 0}});
+    writeList(2, {{"C2"}});
+    ColumnRowBuilders b;
+    b.ordinaryBars = [](ColumnCalc& c) {
+        if (c.floor() == 2)
+            throw vb::Error(13, QStringLiteral("型が一致しません。"));
+    };
+    const ColumnRunResult r = ColumnCalc_Run({}, b);
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.floors, 1);
+    EXPECT_EQ(r.errorTitle, "柱計算");
+    EXPECT_EQ(r.errorText, "2階の柱<C2>を計算できませんでした。\r型が一致しません。");
+    EXPECT_TRUE(exists("COLM_CT01.d8e"));
+    for (const char* f : {"COLM_CT02.d8e", "COLM_CTG_LST02.d8e", "ClmZuNb02.d8e"})
+        EXPECT_FALSE(exists(f)) << f;
 }

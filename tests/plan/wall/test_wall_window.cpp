@@ -199,3 +199,44 @@ TEST_F(WallWindowTest, HelpExplainsTheCommandInProgress)
         click(13000, 13000, 2);
     }
 }
+
+// The wall file after each column-to-column wall and after an undo and the next wall holds the
+// bytes the window has always written; undo and redo give the floor before and after.
+TEST_F(WallWindowTest, ColumnToColumnWallsWriteTheSameFileAndUndoStillChangesPlaces)
+{
+    writeColumns(1, fourColumns());
+    open();
+    const QString file = jobFile(QStringLiteral("Wall01.d8e"));
+    std::vector<QByteArray> written;
+
+    w->ClmKanKabe->click();
+    clmKan({10000, 10000}, {16000, 10000}, {13000, 10050}, QStringLiteral("200"));
+    written.push_back(testsupport::readBytes(file));
+    clmKan({10000, 10000}, {10000, 17000}, {10050, 13500}, QStringLiteral("150"));
+    written.push_back(testsupport::readBytes(file));
+    click(13000, 13000, 2);
+    ASSERT_EQ(w->wallSu(), 2);
+    const std::vector<qrt95::WallRec> two = w->Floor.walls;
+
+    wari(5);
+    ASSERT_EQ(w->wallSu(), 1) << "undo takes the second wall away";
+    EXPECT_EQ(testsupport::readBytes(file), written.back()) << "undo writes no file";
+    wari(5);
+    EXPECT_EQ(w->Floor.walls, two) << "a second undo brings it back";
+    wari(5);
+
+    w->ClmKanKabe->click();
+    clmKan({10000, 17000}, {16000, 17000}, {13000, 17050}, QStringLiteral("180"));
+    written.push_back(testsupport::readBytes(file));
+    click(13000, 13000, 2);
+    ASSERT_EQ(w->wallSu(), 2);
+    EXPECT_EQ(qrt95::WallFile_Read(1), w->Floor.walls);
+
+    const QByteArray first = "0,200,\"\",10300,10000,0,15700,10000,10300,10100,0,15700,10100,10300,9900,0,15700,9900,"
+                             "\"C1On*1\",\"C1On*2\"\r\n";
+    EXPECT_EQ(written[0], first);
+    EXPECT_EQ(written[1], first + "0,150,\"\",10000,10300,0,10000,16700,9925,10300,0,9925,16700,10075,10300,0,10075,"
+                                  "16700,\"C1On*1\",\"C1On*3\"\r\n");
+    EXPECT_EQ(written[2], first + "0,180,\"\",10300,17000,0,15700,17000,10300,17090,0,15700,17090,10300,16910,0,15700,"
+                                  "16910,\"C1On*3\",\"C1On*4\"\r\n");
+}

@@ -12,6 +12,7 @@
 #include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/jobfiles/slit_file.h"
 #include "shared/model/jobfiles/wall_file.h"
+#include "shared/model/jobfiles/zunb_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,10 @@ TEST(JobFileNames, EachFileByItsFunction)
         {ClmListFileName(9), "CLMlist09.d8e"},
         {BemListFileName(10), "BEMlist10.d8e"},
         {ClmZuNbFileName(11), "ClmZuNb11.d8e"},
+        {ZuNbFile_Name(ZuNbFile::Beam, 3), "BeamZuNb03.d8e"},
+        {ZuNbFile_Name(ZuNbFile::CftKiso, 1), "CftKisoZuNb01.d8e"},
+        {ZuNbFile_Name(ZuNbFile::KSbeam, 5), "KSbeamZuNb05.d8e"},
+        {ZuNbFile_Name(ZuNbFile::Negiri, 2), "NegiriZuNb02.d8e"},
         {JwLinesFileName(kJwWallPrefix, 2), "JwWall02.d8e"},
         {SlbListFileName(), "SLBlist.d8e"},
         {WallListFileName(), "Walllist.d8e"},

@@ -126,6 +126,31 @@ TEST_F(WallFileTest, WallsTheFileDoesNotTakeAreLeftOut)
 
 // The floor is written again after a command: a wall changed since the last write goes out as it
 // now stands, and one the file no longer takes is left out.
+// Walls held in their stored form floor after floor, with walls changed, added and moved between
+// the calls: each as stored() gives it.
+TEST_F(WallFileTest, WallsHeldInTheirStoredFormWhateverChangedSinceTheLastTime)
+{
+    const auto storedEach = [](std::vector<WallRec> walls) {
+        for (WallRec& w : walls)
+            w = w.stored();
+        return walls;
+    };
+    std::vector<WallRec> walls{straight(10000, 10000, 16000, 10000), straight(10000, 12000, 16000, 12000)};
+    walls[0].Sin.x1 = 10000.0f / 3;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        const std::vector<WallRec> want = storedEach(walls);
+        WallRecs_Store(walls);
+        ASSERT_EQ(walls, want);
+        WallRecs_Store(walls);
+        ASSERT_EQ(walls, want) << "a second time the same";
+        // a face moved by a fraction, a wall put in front, a thickness changed
+        walls[1].L2.x2 += 0.123457f * float(round + 1);
+        walls.insert(walls.begin(), straight(20000, 10000 + 7.77777f * float(round), 26000, 10000));
+        walls.back().WallAtu = int16_t(150 + round);
+    }
+}
+
 TEST_F(WallFileTest, AWallChangedSinceTheLastWriteIsWrittenAsItNowStands)
 {
     const std::pair<const char*, std::function<void(WallRec&)>> changes[] = {

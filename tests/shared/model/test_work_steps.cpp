@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <iterator>
+#include <string>
 #include <vector>
 
 using namespace qrt95;
@@ -185,4 +186,46 @@ TEST(WorkSteps, ReEditChainsPassOnThroughTheStepsTheProgressHasReached)
     // the column list, the slab list after the beam list)
     EXPECT_EQ(stepEndRoute(W::ColumnList, 0, 11), (StepEndRoute{12, true, W::BeamList}));
     EXPECT_EQ(stepEndRoute(W::BeamList, 0, 12), (StepEndRoute{13, true, W::SlabList}));
+}
+
+TEST(WorkSteps, CalculationChainAndItsReEditShortcut)
+{
+    using W = WorkStep;
+    auto codes = [](const std::vector<WorkStep>& steps) {
+        std::vector<int> c;
+        for (WorkStep s : steps)
+            c.push_back(stepCode(s));
+        return c;
+    };
+    const struct {
+        int board, entry;
+        std::vector<int> steps;
+    } cases[] = {
+        {18, 0, {19, 20, 21, 22, 23, 24}},   // all calculations, first pass
+        {19, 0, {19, 20, 21, 22, 23, 24}},
+        {19, 19, {19, 22, 23, 24}},          // a re-edit entered at the foundations skips to the slabs
+        {20, 20, {20, 21, 22, 23, 24}},
+        {20, 19, {20, 21, 22, 23, 24}},      // the shortcut belongs to the foundations alone
+        {24, 24, {24}},
+        {25, 25, {}},
+        {12, 0, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(codes(calcChainSteps(calcChainFirst(c.board), c.entry)), c.steps) << c.board << " entered at " << c.entry;
+    EXPECT_EQ(calcChainNext(W::StairCalc, 0), W::None);
+    EXPECT_EQ(calcChainNext(W::SheetEdit, 0), W::None);
+    // The first pass of the step table goes the same way.
+    for (const CalcChainStep& s : calcChain())
+        EXPECT_EQ(firstPassNext(s.step), s.next) << stepCode(s.step);
+}
+
+TEST(WorkSteps, EachSheetKindBelongsToOneCalculation)
+{
+    std::vector<std::string> keys;
+    for (const CalcChainStep& s : calcChain())
+        for (const char* k : s.kinds)
+            if (k)
+                keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"KISO", "KBEM", "KSLB", "DOMA", "KWAL", "KCLM", "COLM", "BEAM", "SLAB",
+                                              "WALL", "STEP"}));
 }

@@ -1,24 +1,23 @@
 #pragma once
-// The file side of the wall window's one-level undo: the walls as they stand go to "WallA.d8e"
-// in the program's work folder, the undo copy is "WallB.d8e" ("WallC.d8e" only while an
-// exchange runs). Every wall is kept, whatever the wall file would take.
+// The wall window's one-level undo: a copy of the floor's walls in memory, taken before every
+// change and exchanged with the walls on undo. Every wall is kept, whatever the wall file would
+// take.
 #include "shared/model/jobfiles/wall_file.h"
-#include "shared/model/plancmd/work_file_undo.h"
 
+#include <optional>
 #include <vector>
 
 namespace plan {
 
-QString WallWorkPath(QChar letter);   // PrgWorkFolder & "Wall" & letter & ".d8e"
+// The walls before the last change; empty until the first copy of the floor.
+using WallUndoCopy = std::optional<std::vector<qrt95::WallRec>>;
 
-// The working file and its undo copy, for the plan-command framework's undo.
-qrt95::WorkFileUndo WallUndo_Files();
+// The undo copy: it becomes the walls given.
+void WallRikabari_Keep(const std::vector<qrt95::WallRec>& walls, WallUndoCopy& copy);
 
-// The undo copy: B becomes the walls given. False when the work folder cannot be written.
-bool WallRikabari_Keep(const std::vector<qrt95::WallRec>& walls);
-
-// The undo: the walls given and the copy change places (a second call changes them back). False,
-// leaving walls and files as they were, when there is no copy or the files cannot be written.
-bool WallDataRikabari(std::vector<qrt95::WallRec>& walls);
+// The undo: the walls given and the copy change places (a second call changes them back), both
+// held as the wall file reads them back. False, leaving the walls as they were, when there is no
+// copy.
+bool WallDataRikabari(std::vector<qrt95::WallRec>& walls, WallUndoCopy& copy);
 
 } // namespace plan

@@ -3,6 +3,7 @@
 #include "platform/core/vb_runtime.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/record_fields.h"
+#include "shared/model/jobfiles/zunb_file.h"
 #include "shared/model/state/job_context.h"
 
 #include <cmath>
@@ -26,7 +27,7 @@ QString FloorFileName(const QString& stem, double floor) { return JobFileName(st
 QString TytleFileName() { return JobFileName(QStringLiteral("tytle")); }
 QString StrStopFileName() { return JobFileName(QStringLiteral("StrStop")); }
 QString TknRituFileName() { return JobFileName(QStringLiteral("TKNritu")); }
-QString ClmZuNbFileName(int floor) { return FloorFileName(QStringLiteral("ClmZuNb"), floor); }
+QString ClmZuNbFileName(int floor) { return ZuNbFile_Name(ZuNbFile::Clm, floor); }
 QString WallWorkFileName(QChar letter) { return JobFileName(QStringLiteral("Wall") + letter); }
 QString PartClmWorkFileName(QChar letter) { return JobFileName(QStringLiteral("PartCLM") + letter); }
 QString TogoClmWorkFileName(QChar letter) { return JobFileName(QStringLiteral("TogoCLM") + letter); }
@@ -219,6 +220,39 @@ bool JobFile_Rewrite(const QString& winPath, const std::function<void(vb::Output
     } catch (const vb::Error&) {
         return false;
     }
+}
+
+bool JobFiles_RewriteAll(const std::vector<JobFileWrite>& files, QString* failed)
+{
+    auto fileName = [](const QString& winPath) { return winPath.section(QLatin1Char('\\'), -1); };
+    std::vector<std::unique_ptr<vb::OutputFile>> open;
+    open.reserve(files.size());
+    size_t k = 0;
+    try {
+        for (; k < files.size(); ++k) {
+            open.push_back(std::make_unique<vb::OutputFile>(files[k].winPath));
+            if (files[k].body)
+                files[k].body(*open.back());
+        }
+    } catch (const vb::Error&) {
+        for (auto& out : open)
+            out->abandon();
+        if (failed)
+            *failed = fileName(files[k].winPath);
+        return false;
+    }
+    for (k = 0; k < files.size(); ++k) {
+        try {
+            open[k]->close();
+        } catch (const vb::Error&) {
+            for (size_t j = k; j < open.size(); ++j)
+                open[j]->abandon();
+            if (failed)
+                *failed = fileName(files[k].winPath);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool JobFile_WriteLineArcs(const QString& winPath, const std::vector<LineArc>& lines)

@@ -104,6 +104,16 @@ void writeLineArc(vb::OutputFile& out, const LineArc& e);
 
 // Writes a whole file through the atomic rewrite; false, leaving the file as it was, on an error.
 bool JobFile_Rewrite(const QString& winPath, const std::function<void(vb::OutputFile&)>& body);
+// One file of a set written together: its Windows path and what goes into it.
+struct JobFileWrite {
+    QString winPath;
+    std::function<void(vb::OutputFile&)> body;
+};
+// Writes a set of files all or none: every file is opened and filled before the first one is
+// replaced. False when a file cannot be opened or filled, every file then as it was; `failed`
+// receives the name of that file (without its folder). A file that fails while the set is
+// being replaced (a full disk) leaves the files before it written and is named the same way.
+bool JobFiles_RewriteAll(const std::vector<JobFileWrite>& files, QString* failed = nullptr);
 // A whole file of a count line and one LineArc a line, through the atomic rewrite.
 bool JobFile_WriteLineArcs(const QString& winPath, const std::vector<LineArc>& lines);
 

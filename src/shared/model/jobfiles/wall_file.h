@@ -31,6 +31,11 @@ struct WallRec {
     bool operator==(const WallRec&) const = default;
 };
 
+// Every wall held as stored() gives it. Walls found again at their place since the last call are
+// taken from what that call gave, so that a floor rewritten after each command converts only its
+// new and changed walls.
+void WallRecs_Store(std::vector<WallRec>& walls);
+
 // "Wall" & two-digit floor & ".d8e"; the semi-frame walls, "VezWall" & two-digit floor & ".d8e",
 // of the same record.
 QString WallFileName(double floor);

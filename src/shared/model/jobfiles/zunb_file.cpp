@@ -4,6 +4,7 @@
 #include "shared/model/jobfiles/record_fields.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace qrt95 {
@@ -33,19 +34,39 @@ std::vector<ZuNbType> ZuNbFile_ReadPath(const QString& winPath)
     return types;
 }
 
-bool ZuNbFile_WritePath(const QString& winPath, const std::vector<ZuNbType>& types)
+QString ZuNbFile_Stem(ZuNbFile file)
+{
+    static const char* const stems[] = {"ClmZuNb",     "BeamZuNb",    "SlabZuNb",   "WallZuNb",
+                                        "DomaZuNb",    "BtksZuNb",    "CftKisoZuNb", "DokKisoZuNb",
+                                        "KSbeamZuNb",  "KSclmZuNb",   "KSwallZuNb", "NegiriZuNb"};
+    static_assert(std::size(stems) == size_t(ZuNbFile::Negiri) + 1);
+    return QString::fromLatin1(stems[size_t(file)]);
+}
+
+QString ZuNbFile_Name(ZuNbFile file, int floor) { return FloorFileName(ZuNbFile_Stem(file), floor); }
+
+bool ZuNbFile_Fits(const std::vector<ZuNbType>& types)
 {
     constexpr size_t most = size_t(std::numeric_limits<int16_t>::max());
-    if (types.size() > most || std::any_of(types.begin(), types.end(), [](const ZuNbType& t) { return t.size() > most; }))
+    return types.size() <= most &&
+           std::none_of(types.begin(), types.end(), [](const ZuNbType& t) { return t.size() > most; });
+}
+
+void ZuNbFile_Write(vb::OutputFile& out, const std::vector<ZuNbType>& types)
+{
+    out.write({int16_t(types.size())});
+    for (const ZuNbType& type : types) {
+        out.write({int16_t(type.size())});
+        for (const ZuNbPlace& p : type)
+            out.write({p.ZuNbNo, SingleField(p.ZuNbX), SingleField(p.ZuNbY)});
+    }
+}
+
+bool ZuNbFile_WritePath(const QString& winPath, const std::vector<ZuNbType>& types)
+{
+    if (!ZuNbFile_Fits(types))
         return false;
-    return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
-        out.write({int16_t(types.size())});
-        for (const ZuNbType& type : types) {
-            out.write({int16_t(type.size())});
-            for (const ZuNbPlace& p : type)
-                out.write({p.ZuNbNo, SingleField(p.ZuNbX), SingleField(p.ZuNbY)});
-        }
-    });
+    return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) { ZuNbFile_Write(out, types); });
 }
 
 } // namespace qrt95

@@ -1,12 +1,35 @@
 #pragma once
-// A drawing-number file of a calculation, "ClmZuNb"NN".d8e" in the job folder: where each type of
-// a floor's calculation stands on the plan. A count line of the types, then per type the count of
+// A drawing-number file of a calculation, stem & NN & ".d8e" in the job folder ("ClmZuNb01.d8e"):
+// where each type of a floor's calculation stands on the plan. A count line of the types, then per type the count of
 // its elements and a line (element number, x, y) an element. The record, its reader and writer.
 #include <QString>
 #include <cstdint>
 #include <vector>
 
+namespace vb {
+class OutputFile;
+}
+
 namespace qrt95 {
+
+// The drawing-number files of the calculations, by their stems.
+enum class ZuNbFile : uint8_t {
+    Clm,       // "ClmZuNb": columns
+    Beam,      // "BeamZuNb": beams
+    Slab,      // "SlabZuNb": slabs
+    Wall,      // "WallZuNb": walls
+    Doma,      // "DomaZuNb": slabs on grade
+    Btks,      // "BtksZuNb": column bases
+    CftKiso,   // "CftKisoZuNb": strip footings
+    DokKiso,   // "DokKisoZuNb": isolated footings
+    KSbeam,    // "KSbeamZuNb": ground beams
+    KSclm,     // "KSclmZuNb": foundation columns
+    KSwall,    // "KSwallZuNb": foundation walls
+    Negiri,    // "NegiriZuNb": mats
+};
+QString ZuNbFile_Stem(ZuNbFile file);
+// stem & NN & ".d8e".
+QString ZuNbFile_Name(ZuNbFile file, int floor);
 
 struct ZuNbPlace {
     int16_t ZuNbNo = 0;          // the element's number on the floor
@@ -21,5 +44,8 @@ std::vector<ZuNbType> ZuNbFile_ReadPath(const QString& winPath);
 // Replaces the file with the types, each point written so that it reads back the same; false,
 // the file as it was, for more types or places than a count line holds or when it cannot be written.
 bool ZuNbFile_WritePath(const QString& winPath, const std::vector<ZuNbType>& types);
+// Whether the types fit the count lines; their lines into an open file.
+bool ZuNbFile_Fits(const std::vector<ZuNbType>& types);
+void ZuNbFile_Write(vb::OutputFile& out, const std::vector<ZuNbType>& types);
 
 } // namespace qrt95

@@ -178,25 +178,23 @@ bool writeRows(const QString& winPath, int count, RowAt rowAt, QString* error)
 
 } // namespace
 
-void SheetCategory_Read(int16_t kind, int16_t kaiNo, int16_t& count, vb::Array1<SheetRow>& rows,
-                        int16_t* damagedRow)
+namespace {
+
+// Reads the rows of a sheet file into rowAt(1), rowAt(2) …, at most `most`; the count read.
+template <typename RowAt>
+int16_t readRows(const QString& winPath, int kind, int most, RowAt rowAt, int16_t* damagedRow)
 {
-    count = 0;
+    int16_t count = 0;
     if (damagedRow)
         *damagedRow = 0;
-    ClearArray(rows);
     bool older = false;
-    const QString key = SheetCategory_Key(kind);
-    if (key.isEmpty())
-        return;
-
-    JobFileReader in(JobFilePath(FloorFileName(key, kaiNo)), JobFileReader::StopAtFailure);
+    JobFileReader in(winPath, JobFileReader::StopAtFailure);
     in.requireWholeNumbers();
     while (!in.ended() && !in.atEof()) {
-        if (count >= kSheetMaxRows || count >= rows.UBound())
+        if (count >= kSheetMaxRows || count >= most)
             break;
         const long before = in.fieldsRead();
-        SheetRow& r = rows(count + 1);
+        SheetRow& r = rowAt(count + 1);
 
         // Fields up to StGr_MensekiKei; C_DeckKata only in rows whose C_KataSiki holds the mark.
         bool current = false;
@@ -236,6 +234,40 @@ void SheetCategory_Read(int16_t kind, int16_t kaiNo, int16_t& count, vb::Array1<
             break;
         }
     }
+    return count;
+}
+
+} // namespace
+
+void SheetCategory_Read(int16_t kind, int16_t kaiNo, int16_t& count, vb::Array1<SheetRow>& rows,
+                        int16_t* damagedRow)
+{
+    count = 0;
+    if (damagedRow)
+        *damagedRow = 0;
+    ClearArray(rows);
+    const QString key = SheetCategory_Key(kind);
+    if (key.isEmpty())
+        return;
+    count = readRows(JobFilePath(FloorFileName(key, kaiNo)), kind, rows.UBound(),
+                     [&](int i) -> SheetRow& { return rows(i); }, damagedRow);
+}
+
+QVector<SheetRow> SheetFile_ReadPath(const QString& winPath, int kind, int16_t* damagedRow)
+{
+    QVector<SheetRow> rows;
+    // the last row may be a blank one that is dropped again
+    readRows(winPath, kind, kSheetMaxRows, [&](int i) -> SheetRow& {
+        if (rows.size() < i)
+            rows.resize(i);
+        return rows[i - 1];
+    }, damagedRow);
+    int16_t n = 0;
+    for (const SheetRow& r : rows)
+        if (r.RowNo > 0)
+            ++n;
+    rows.resize(n);
+    return rows;
 }
 
 void SheetCategory_Delete(int16_t firstFloor, int16_t lastFloor, int16_t firstKind, int16_t lastKind)

@@ -232,6 +232,10 @@ inline constexpr bool SubBase_IsDamp(SheetField f) { return f == kSubBaseDamp[0]
 void SheetCategory_Read(int16_t kind, int16_t kaiNo, int16_t& count, vb::Array1<SheetRow>& rows,
                         int16_t* damagedRow = nullptr);
 
+// The rows of a file of sheet rows at a Windows path, read as SheetCategory_Read reads them
+// (`kind` decides the sub-base items of older rows); a missing file gives none.
+QVector<SheetRow> SheetFile_ReadPath(const QString& winPath, int kind, int16_t* damagedRow = nullptr);
+
 // Deletes the sheets of floor indexes firstFloor .. lastFloor and kinds
 // firstKind .. lastKind that exist.
 void SheetCategory_Delete(int16_t firstFloor, int16_t lastFloor, int16_t firstKind, int16_t lastKind);

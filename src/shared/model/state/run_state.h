@@ -19,6 +19,18 @@ inline const QString kProgramFolder = QStringLiteral("\\ZURodiDoderuz\\");
 inline const QString kDefaultDataFolder = QStringLiteral("\\VUZodeデータ");
 inline const QString kProgramFile = QStringLiteral("Frameqs.exe");
 
+// What the last calculation chain did, for the calculation start panel: the calculations the
+// chain was to pass (board step numbers, in order), those that completed, and the one that stopped
+// it with its message.
+struct CalcChainReport {
+    QVector<int16_t> steps;
+    QVector<int16_t> ran;
+    int16_t failed = 0;
+    QString failure;
+
+    bool empty() const { return steps.isEmpty(); }
+};
+
 struct RunState {
     QString PrgDrive;          // "C:"; empty until the program drive is found
     QString PrgWorkFolder;     // PrgDrive & "\ZURodiDoderuz\"
@@ -37,6 +49,7 @@ struct RunState {
     int16_t EditKaiNo = 0;
     int16_t PrintStopFlag = 0; // 1: the user asked to stop printing
     bool StartedUp = false;    // the start-up tail has run in this run
+    CalcChainReport CalcReport;   // the last calculation chain
 
     RunState() { clearJobLists(); }
     void clearJobLists()

@@ -45,6 +45,30 @@ constexpr std::array<WorkStepInfo, 29> kSteps = {{
 
 constexpr WorkStepInfo kNoStep{};
 
+// The calculation chain and its re-edit shortcut.
+constexpr std::array<CalcChainStep, 6> kCalcChain = {{
+    {W::FoundationCalc, {"KISO", "KBEM", "KSLB", "DOMA", "KWAL", "KCLM"}, W::ColumnCalc, W::SlabCalc},
+    {W::ColumnCalc, {"COLM"}, W::BeamCalc, W::None},
+    {W::BeamCalc, {"BEAM"}, W::SlabCalc, W::None},
+    {W::SlabCalc, {"SLAB"}, W::WallCalc, W::None},
+    {W::WallCalc, {"WALL"}, W::StairCalc, W::None},
+    {W::StairCalc, {"STEP"}, W::None, W::None},
+}};
+
+constexpr bool chainMatchesSteps()
+{
+    for (const CalcChainStep& c : kCalcChain) {
+        bool found = false;
+        for (const WorkStepInfo& s : kSteps)
+            if (s.step == c.step)
+                found = s.next == c.next;
+        if (!found)
+            return false;
+    }
+    return true;
+}
+static_assert(chainMatchesSteps(), "the chain's successors are the step table's");
+
 // The re-edit passes, by the step that ends.
 constexpr std::array<ReEditPass, 13> kPasses = {{
     {W::ColumnPlan, W::None, W::FootingList, false},
@@ -101,6 +125,42 @@ WorkStep stepOfGridReturn(int returnWork)
 }
 
 std::span<const ReEditPass> reEditPasses() { return kPasses; }
+
+std::span<const CalcChainStep> calcChain() { return kCalcChain; }
+
+const CalcChainStep* calcChainStep(WorkStep step)
+{
+    for (const CalcChainStep& c : kCalcChain)
+        if (c.step == step)
+            return &c;
+    return nullptr;
+}
+
+WorkStep calcChainFirst(int board)
+{
+    if (board == W::AllCalc)
+        return kCalcChain.front().step;
+    const CalcChainStep* c = calcChainStep(workStepOf(board));
+    return c ? c->step : W::None;
+}
+
+WorkStep calcChainNext(WorkStep step, int entryWork)
+{
+    const CalcChainStep* c = calcChainStep(step);
+    if (!c)
+        return W::None;
+    if (entryWork != 0 && entryWork == step && c->enteredNext != W::None)
+        return c->enteredNext;
+    return c->next;
+}
+
+std::vector<WorkStep> calcChainSteps(WorkStep first, int entryWork)
+{
+    std::vector<WorkStep> steps;
+    for (WorkStep s = first; calcChainStep(s) && steps.size() < kCalcChain.size(); s = calcChainNext(s, entryWork))
+        steps.push_back(s);
+    return steps;
+}
 
 StepEndRoute stepEndRoute(WorkStep step, int entryWork, int progress, std::span<const ReEditPass> passes)
 {

@@ -7,8 +7,10 @@
 // code hold. The progress (SinkouStep) equals it up to the lists and is one less from the
 // calculations on (all calculations have no progress of their own): compare progress only
 // through stepProgress and progressReached.
+#include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace qrt95 {
 
@@ -109,6 +111,29 @@ struct StepEndRoute {
 StepEndRoute stepEndRoute(WorkStep step, int entryWork, int progress);
 // The same over passes of the caller's own (a window's test chain); empty: the table's.
 StepEndRoute stepEndRoute(WorkStep step, int entryWork, int progress, std::span<const ReEditPass> passes);
+
+// The calculation chain, in its order: each calculation step, the sheet kinds it writes (the
+// calculation start panel deletes their working copies for the chosen calculation and for every
+// later one), the calculation after it, and the shortcut of a re-edit entered at it (a re-edit
+// that starts at the foundations goes on to the slabs). The first-pass successors of the step
+// table are the `next` of these rows.
+struct CalcChainStep {
+    WorkStep step = WorkStep::None;
+    std::array<const char*, 6> kinds{};   // file keys of BuiKind; nullptr past the last
+    WorkStep next = WorkStep::None;       // None: the start window
+    WorkStep enteredNext = WorkStep::None;   // after it when the re-edit was entered here; None: next
+};
+std::span<const CalcChainStep> calcChain();
+// The row of a calculation step; nullptr for any other step.
+const CalcChainStep* calcChainStep(WorkStep step);
+// The calculation a board step starts: the foundations for all calculations, None for a step
+// that is no calculation.
+WorkStep calcChainFirst(int board);
+// The calculation after `step` in a run entered at `entryWork` (0: the first pass); None: the
+// start window.
+WorkStep calcChainNext(WorkStep step, int entryWork);
+// Every calculation a run from `first` passes, in order.
+std::vector<WorkStep> calcChainSteps(WorkStep first, int entryWork);
 
 // True when a suspend of the step can be resumed (its resume form is not None).
 bool isResumeStep(int step);

@@ -24,12 +24,34 @@ void drawEdges(int16_t p, int16_t n, const OutlineArray& x1, const OutlineArray&
         Shape_Draw(Element_Kind(R(p, i)), x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i), colour, 0);
 }
 
+// Model point to device pixel on one surface, the scale's factors taken once.
+struct PixelMap {
+    double fx, fy, left, top;
+
+    explicit PixelMap(const vbui::Surface& s)
+        : fx(s.ScaleX(1, s.ScaleMode(), vbui::vbPixels)), fy(s.ScaleY(1, s.ScaleMode(), vbui::vbPixels)),
+          left(s.ScaleLeft()), top(s.ScaleTop())
+    {
+    }
+
+    bool operator()(double x, double y, int& px, int& py) const
+    {
+        const double dx = std::nearbyint((x - left) * fx);
+        const double dy = std::nearbyint((y - top) * fy);
+        if (!std::isfinite(dx) || !std::isfinite(dy) || std::fabs(dx) > INT_MAX / 2 || std::fabs(dy) > INT_MAX / 2)
+            return false;
+        px = int(dx);
+        py = int(dy);
+        return true;
+    }
+};
+
 void drawSegments(vbui::Surface& s, const Segments& seg)
 {
+    const PixelMap toPixel(s);
     for (int i = 1; i <= seg.count; ++i) {
         int ax = 0, ay = 0, bx = 0, by = 0;
-        if (!Surface_ModelToPixel(s, seg.x1(i), seg.y1(i), ax, ay) ||
-            !Surface_ModelToPixel(s, seg.x2(i), seg.y2(i), bx, by))
+        if (!toPixel(seg.x1(i), seg.y1(i), ax, ay) || !toPixel(seg.x2(i), seg.y2(i), bx, by))
             continue;
         s.MoveToEx(ax, ay);
         s.LineTo(bx, by);
@@ -72,16 +94,7 @@ void fillOn(vbui::Surface& s, int32_t barrierColour, int16_t p, float seedX, flo
 
 bool Surface_ModelToPixel(const vbui::Surface& s, double x, double y, int& px, int& py)
 {
-    const int mode = s.ScaleMode();
-    const double fx = s.ScaleX(1, mode, vbui::vbPixels);
-    const double fy = s.ScaleY(1, mode, vbui::vbPixels);
-    const double dx = std::nearbyint((x - s.ScaleLeft()) * fx);
-    const double dy = std::nearbyint((y - s.ScaleTop()) * fy);
-    if (!std::isfinite(dx) || !std::isfinite(dy) || std::fabs(dx) > INT_MAX / 2 || std::fabs(dy) > INT_MAX / 2)
-        return false;
-    px = int(dx);
-    py = int(dy);
-    return true;
+    return PixelMap(s)(x, y, px, py);
 }
 
 void Polygon_Fill(int16_t p, float seedX, float seedY, int32_t fillColour, int16_t fillStyle, int16_t n,

@@ -1,4 +1,4 @@
-// The wall window's undo copy in the work folder.
+// The wall window's undo copy.
 #include "wall_test_fixture.h"
 
 #include "plan/wall/model/wall_undo.h"
@@ -21,6 +21,8 @@ protected:
         qrt95::runState().PrgWorkFolder = QStringLiteral("C:\\ZURodiDoderuz\\");
     }
 
+    WallUndoCopy bak;
+
     static std::vector<WallRec> walls(int n)
     {
         WallFloor f;
@@ -33,14 +35,15 @@ protected:
 TEST_F(WallUndoTest, UndoChangesPlacesAndASecondUndoRedoes)
 {
     std::vector<WallRec> w = walls(2);
-    ASSERT_TRUE(WallRikabari_Keep(w));
+    WallRikabari_Keep(w, bak);
+    ASSERT_TRUE(bak.has_value());
     const std::vector<WallRec> before = w;
     w.push_back(walls(3).back());
     const std::vector<WallRec> after = w;
 
-    ASSERT_TRUE(WallDataRikabari(w));
+    ASSERT_TRUE(WallDataRikabari(w, bak));
     EXPECT_EQ(w, before);
-    ASSERT_TRUE(WallDataRikabari(w));
+    ASSERT_TRUE(WallDataRikabari(w, bak));
     EXPECT_EQ(w, after);
 }
 
@@ -50,24 +53,26 @@ TEST_F(WallUndoTest, KeepsWallsTheWallFileWouldLeaveOut)
     std::vector<WallRec> w = walls(2);
     w[0].WallAtu = 0;
     w[1].Sin.x2 = w[1].Sin.x1 + 40;
-    ASSERT_TRUE(WallRikabari_Keep(w));
+    WallRikabari_Keep(w, bak);
+    ASSERT_TRUE(bak.has_value());
     std::vector<WallRec> now;
-    ASSERT_TRUE(WallDataRikabari(now));
+    ASSERT_TRUE(WallDataRikabari(now, bak));
     EXPECT_EQ(now, w);
 }
 
 TEST_F(WallUndoTest, NoCopyYetChangesNothing)
 {
     std::vector<WallRec> w = walls(1);
-    EXPECT_FALSE(WallDataRikabari(w));
+    EXPECT_FALSE(WallDataRikabari(w, bak));
     EXPECT_EQ(w, walls(1));
 }
 
 TEST_F(WallUndoTest, UndoRightAfterTheCopyChangesNothing)
 {
     std::vector<WallRec> w = walls(3);
-    ASSERT_TRUE(WallRikabari_Keep(w));
-    ASSERT_TRUE(WallDataRikabari(w));
+    WallRikabari_Keep(w, bak);
+    ASSERT_TRUE(bak.has_value());
+    ASSERT_TRUE(WallDataRikabari(w, bak));
     EXPECT_EQ(w, walls(3));
 }
 

@@ -1,0 +1,141 @@
+#include "calc/family/calc_run.h"
+
+#include "platform/core/seqfile.h"
+#include "platform/core/vb_error.h"
+#include "shared/model/geom/geom_tolerance.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/job_title.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/run_state.h"
+
+using namespace qrt95;
+
+namespace calc {
+
+QString CalcFailure_WriteText(const QString& file) { return file + QStringLiteral(" を書き込めませんでした。"); }
+
+std::vector<ZuNbType> CalcOutput_DrawingNumbers(const CalcRowGroups& groups)
+{
+    std::vector<ZuNbType> types;
+    types.reserve(size_t(groups.typeCount()));
+    for (const CalcRowType& type : groups.types) {
+        ZuNbType& t = types.emplace_back();
+        for (const CalcPlace& p : type.places)
+            t.push_back({p.elementNo, float(p.x), float(p.y)});
+    }
+    return types;
+}
+
+void CalcOutput_AddTypes(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, const CalcRowGroups& groups,
+                         ZuNbFile drawingNumbers, int16_t floor)
+{
+    int dropped = 0;
+    CalcSheetOut& sheet = out.sheets.emplace_back();
+    sheet.kind = kind;
+    sheet.kaiNo = kaiNo;
+    sheet.rows = CalcSheet_Rows(kaiNo, groups, &dropped);
+    out.droppedRows += dropped;
+    for (int t = 0; t < groups.typeCount(); ++t) {
+        const QString text = QStringLiteral("【%1】").arg(t + 1);
+        for (const CalcPlace& p : groups.types[t].places)
+            out.labels.append({p.x, p.y, text});
+    }
+    out.drawingNumbers.append({drawingNumbers, floor, CalcOutput_DrawingNumbers(groups)});
+}
+
+namespace {
+
+JobFileWrite textFile(const QString& name, const QString& text)
+{
+    return {JobFilePath(name), [text](vb::OutputFile& out) { out.printPart(text); }};
+}
+
+CalcFailure writeFailure(const QString& title, const QString& file)
+{
+    return CalcFailure{title, CalcFailure_WriteText(file), file, QString()};
+}
+
+// The entries the invalid-formula list gained since it held `before`.
+QVector<CalcInvalidFormula> invalidSince(int before)
+{
+    QVector<CalcInvalidFormula> out;
+    const CalcErrorList& e = calcErrors();
+    for (int k = before + 1; k <= e.SikiErrCount; ++k)
+        out.append({e.SikiErrText[k], e.SikiErrRow[k]});
+    return out;
+}
+
+} // namespace
+
+std::optional<CalcFailure> CalcOutput_Write(const CalcFloorOutput& out, const QString& title)
+{
+    std::vector<JobFileWrite> files;
+    for (const CalcSheetOut& s : out.sheets) {
+        const QString text = SheetFile_Text(s.rows);
+        for (bool working : {false, true}) {
+            if (!(working ? s.working : s.automatic))
+                continue;
+            const QString name = SheetFile_Name(s.kind, s.kaiNo, working);
+            if (name.isEmpty())
+                return writeFailure(title, BuiKind_Key(s.kind) + QString::number(s.kaiNo));
+            files.push_back(textFile(name, text));
+        }
+    }
+    for (const CalcDrawingNumbersOut& d : out.drawingNumbers) {
+        const QString name = ZuNbFile_Name(d.file, d.floor);
+        if (!ZuNbFile_Fits(d.types))
+            return writeFailure(title, name);
+        files.push_back({JobFilePath(name), [&d](vb::OutputFile& o) { ZuNbFile_Write(o, d.types); }});
+    }
+    for (const DeductionFileRec& rec : out.deductions)
+        files.push_back(textFile(DeductionFile_Name(rec.file, rec.nn), DeductionFile_Text(rec)));
+    QString failed;
+    if (!JobFiles_RewriteAll(files, &failed))
+        return writeFailure(title, failed);
+    return std::nullopt;
+}
+
+CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progress, float drawingScale)
+{
+    const PlanTolerance tolerance = PlanTolerance::calculation(drawingScale);
+    const PlanToleranceScope scope(tolerance);
+    CalcRunResult result;
+    for (int16_t f = calculation.firstFloor; f <= calculation.lastFloor; ++f) {
+        jobContext().FloorNo = FloorSuffix(f);
+        if (progress.floorStart)
+            progress.floorStart(f);
+        const int before = calcErrors().SikiErrCount;
+        CalcFloorResult floor = calculation.floor(f, progress);
+        if (floor.failure) {
+            result.failure = *floor.failure;
+            return result;
+        }
+        CalcFloorOutput& out = floor.output;
+        out.invalidFormulas += invalidSince(before);
+        if (progress.label)
+            for (const CalcLabel& l : out.labels)
+                progress.label(l.x, l.y, l.text);
+        if (const std::optional<CalcFailure> failed = CalcOutput_Write(out, calculation.title)) {
+            result.failure = *failed;
+            return result;
+        }
+        result.droppedRows += out.droppedRows;
+        result.invalidFormulas += out.invalidFormulas;
+        ++result.floors;
+    }
+    JobContext& job = jobContext();
+    if (job.EntryWork == 0) {
+        job.SinkouStep = stepProgress(calculation.step);
+        try {
+            Tytle_Write(job.KojiMei, job.SekiDay, job.SinkouStep, tolerance.scale);
+        } catch (const vb::Error&) {
+            result.failure = writeFailure(calculation.title, TytleFileName());
+            return result;
+        }
+    }
+    result.completed = true;
+    return result;
+}
+
+} // namespace calc

@@ -1,0 +1,124 @@
+#pragma once
+// The calculation family: what every calculation gives (the work of one floor, from input
+// records to the floor's output) and what the family does with it (the floor loop and its
+// progress, the one output step, the progress of a sequential run). A calculation is a
+// `Calculation` value; its window only shows the progress and hands over.
+#include "shared/model/jobfiles/zunb_file.h"
+#include "shared/model/sheets/calc_row_groups.h"
+#include "shared/model/sheets/calc_sheet.h"
+#include "shared/model/sheets/deduction_files.h"
+#include "shared/model/state/work_step.h"
+
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace calc {
+
+// A sheet of the floor: the rows of one kind and floor index, written to the automatic result
+// "_CT" and to the working copy "_CTG_LST" (the same bytes).
+struct CalcSheetOut {
+    int16_t kind = 0;    // BuiKind
+    int16_t kaiNo = 0;   // floor index of the file
+    QVector<qrt95::SheetRow> rows;
+    bool automatic = true;
+    bool working = true;
+};
+
+// A drawing-number file of the floor: where each type stands on the plan.
+struct CalcDrawingNumbersOut {
+    qrt95::ZuNbFile file = qrt95::ZuNbFile::Clm;
+    int16_t floor = 0;
+    std::vector<qrt95::ZuNbType> types;
+};
+
+// A type number drawn on the plan while the calculation runs ("【1】" at a place of the type).
+struct CalcLabel {
+    double x = 0, y = 0;
+    QString text;
+};
+
+// An invalid formula the floor met: its location tag and sheet row (as the start window lists).
+struct CalcInvalidFormula {
+    QString tag;
+    int16_t row = 0;
+    bool operator==(const CalcInvalidFormula&) const = default;
+};
+
+// Everything one floor of a calculation gives; written by CalcOutput_Write, all of it or none.
+struct CalcFloorOutput {
+    QVector<CalcSheetOut> sheets;
+    QVector<CalcDrawingNumbersOut> drawingNumbers;
+    QVector<qrt95::DeductionFileRec> deductions;
+    QVector<CalcLabel> labels;
+    QVector<CalcInvalidFormula> invalidFormulas;
+    int droppedRows = 0;   // rows beyond what a sheet holds, not written
+};
+
+// Why a calculation stopped: the message's title and text, and the file or the element it names.
+struct CalcFailure {
+    QString title;
+    QString text;
+    QString file;   // the file that could not be read or written, "" none
+    QString mark;   // the element or list mark that could not be calculated, "" none
+    bool nameError = false;   // an element name that the calculation cannot process
+};
+
+// The sheets of a table of types for a kind and floor index, both files, with the table's type
+// numbers as labels and their drawing-number file; the rows beyond a sheet counted as dropped.
+void CalcOutput_AddTypes(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, const qrt95::CalcRowGroups& groups,
+                         qrt95::ZuNbFile drawingNumbers, int16_t floor);
+// The drawing-number lines of a table of types: per type its places.
+std::vector<qrt95::ZuNbType> CalcOutput_DrawingNumbers(const qrt95::CalcRowGroups& groups);
+
+// The output step: every sheet, drawing-number file and deduction file of the floor, written
+// all or none (each to a temporary file renamed over the old one). A failure names the file.
+std::optional<CalcFailure> CalcOutput_Write(const CalcFloorOutput& out, const QString& title);
+
+// The message of a file that could not be written, and of a floor or element that could not be
+// calculated because a row builder raised an error.
+QString CalcFailure_WriteText(const QString& file);
+
+// What the window shows while a calculation runs.
+struct CalcProgress {
+    std::function<void(int16_t floor)> floorStart;   // before the floor is read (heading)
+    std::function<void()> processEvents;             // within long reads
+    std::function<void(int16_t floor)> floorLoaded;  // after the read (frame and grid drawn)
+    qrt95::PlanLabelSink label;                      // the floor's type numbers, once written
+};
+
+// The work of one floor: its output, or why the calculation stops.
+struct CalcFloorResult {
+    CalcFloorOutput output;
+    std::optional<CalcFailure> failure;
+};
+
+// One calculation of the chain.
+struct Calculation {
+    qrt95::WorkStep step = qrt95::WorkStep::None;
+    QString title;                      // "柱計算": the title of its messages
+    int16_t firstFloor = 1, lastFloor = 1;
+    // Reads floor f through the shared-model readers (calling progress.floorLoaded once read) and
+    // calculates it; writes nothing.
+    std::function<CalcFloorResult(int16_t floor, const CalcProgress& progress)> floor;
+};
+
+struct CalcRunResult {
+    bool completed = false;     // every floor written
+    int16_t floors = 0;         // floors written
+    int droppedRows = 0;        // rows beyond what a sheet holds, all floors
+    QVector<CalcInvalidFormula> invalidFormulas;   // met by the written floors
+    CalcFailure failure;        // why the run stopped
+};
+
+// Runs the calculation floor by floor: each floor's output is written before the next floor is
+// read; a floor that fails stops the run with nothing of it written, the floors before it stay.
+// A completed sequential run (EntryWork 0) raises the progress to the step's and rewrites the
+// title file. The geometry works to the drawing scale (150 when 0) at zoom 1.
+CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progress, float drawingScale);
+
+} // namespace calc

@@ -1,0 +1,62 @@
+#pragma once
+// The deduction files that pass between the calculations, stem & NN & ".d8e" in the job folder:
+// lines of sheet rows, no count line. "COLM_M_BEM" (the beam calculation's deductions against the
+// columns), "BEAM_M_SLB" (the slab calculation's against the beams), "BEAM_M_WAL" and
+// "COLM_M_WAL" (the wall calculation's against beams and columns) hold deduction lines;
+// "STEP_DM" holds the rows of the ground stairs. The wall calculation merges them into the column
+// and beam working copies, the stair calculation appends "STEP_DM" to the slab-on-grade sheet.
+#include "shared/model/sheets/sheet_file.h"
+
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+
+namespace qrt95 {
+
+enum class DeductionFile : uint8_t { ColmMBem, BeamMSlb, BeamMWal, ColmMWal, StepDm };
+
+// "COLM_M_BEM" … "STEP_DM", and stem & NN & ".d8e".
+QString DeductionFile_Stem(DeductionFile file);
+QString DeductionFile_Name(DeductionFile file, int nn);
+
+// One group of identical deduction rows: the row name, its formwork formula (without the
+// layout mark) and the number of rows it stands for.
+struct DeductionLine {
+    QString name;
+    QString formula;
+    int16_t count = 1;
+    bool operator==(const DeductionLine&) const = default;
+};
+
+// Adds one deduction row to the groups: the first group of the same name and formula (exact
+// texts) counts one more, else a group of count 1 is appended. False, the groups unchanged,
+// when a new group would pass `most`.
+bool DeductionLines_Add(QVector<DeductionLine>& groups, const QString& name, const QString& formula, int most);
+
+// The sheet row of a deduction line: the name, the formula with its value (evaluated and rounded
+// to 0.01; 0 for a formula that cannot be evaluated), the count and their product as deck
+// formwork for a formula with "DPL", curved for one with "B", else plane formwork; every other
+// field empty or 0.
+SheetRow DeductionLine_Row(const DeductionLine& line);
+// The name, formula and count of a row read back.
+DeductionLine DeductionLine_OfRow(const SheetRow& row);
+
+// One deduction file: which one, its number and its rows in file order.
+struct DeductionFileRec {
+    DeductionFile file = DeductionFile::ColmMBem;
+    int16_t nn = 0;
+    QVector<SheetRow> rows;
+};
+
+// The file's rows as SheetCategory_Read reads a sheet; a missing file gives none.
+// damagedRow receives the row that could not be read whole (0 when the file was read whole).
+DeductionFileRec DeductionFile_Read(DeductionFile file, int nn, int16_t* damagedRow = nullptr);
+// The rows as the file's text (an empty text for none), and the file replaced with it; false,
+// the old file as it was, when it cannot be written.
+QString DeductionFile_Text(const DeductionFileRec& rec);
+bool DeductionFile_Write(const DeductionFileRec& rec, QString* error = nullptr);
+// The rows of deduction lines, in their order.
+QVector<SheetRow> DeductionLines_Rows(const QVector<DeductionLine>& lines);
+
+} // namespace qrt95

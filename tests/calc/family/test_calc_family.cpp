@@ -1,0 +1,184 @@
+// The calculation family without a calculation of its own: the floor loop and its progress, the
+// output step (all of a floor's files or none), the progress of a sequential run and the
+// invalid formulas a run gives out.
+#include "calc/family/calc_run.h"
+
+#include "colcalc/colcalc_fixture.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/jobfiles/job_title.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "shared/model/state/run_state.h"
+
+using namespace calc;
+using namespace colcalctest;
+
+namespace {
+
+class CalcFamily : public ColumnJob {};
+
+// One type of one row per floor: "壁・(W<floor>)" with the concrete formula given.
+qrt95::CalcRowGroups oneType(int floor, const QString& concrete)
+{
+    qrt95::CalcRowGroups g(qrt95::kWallGroups);
+    qrt95::CalcRow row;
+    row.col(1) = QStringLiteral("壁・(W%1)").arg(floor);
+    row.col(2) = concrete;
+    double x = 1000 * floor, y = 500;
+    EXPECT_TRUE(qrt95::BarRows_GroupSame({row}, 1, x, y, g));
+    return g;
+}
+
+// A calculation of walls over floors 1 .. 3 that writes the wall sheets, "WallZuNb" and the
+// beam-wall deductions of each floor; floor `failAt` fails naming the wall "W<floor>".
+Calculation walls(int failAt, QStringList& said, const QString& concrete = QStringLiteral("0.20*3.00"))
+{
+    Calculation c;
+    c.step = qrt95::WorkStep::WallCalc;
+    c.title = QStringLiteral("壁計算");
+    c.firstFloor = 1;
+    c.lastFloor = 3;
+    c.floor = [failAt, &said, concrete](int16_t f, const CalcProgress& progress) {
+        said << QStringLiteral("read %1").arg(f);
+        if (progress.floorLoaded)
+            progress.floorLoaded(f);
+        CalcFloorResult r;
+        if (f == failAt) {
+            r.failure = CalcFailure{QStringLiteral("壁計算"), QStringLiteral("処理できない壁<W%1>があります。").arg(f),
+                                    QString(), QStringLiteral("W%1").arg(f)};
+            return r;
+        }
+        CalcOutput_AddTypes(r.output, qrt95::WALL, f, oneType(f, concrete), qrt95::ZuNbFile::Wall, f);
+        r.output.deductions.append(
+            {qrt95::DeductionFile::BeamMWal, int16_t(f + 1),
+             qrt95::DeductionLines_Rows({{QStringLiteral("壁取合差引"), QStringLiteral("-1*0.20*0.60"), 2}})});
+        return r;
+    };
+    return c;
+}
+
+CalcProgress recording(QStringList& said)
+{
+    CalcProgress p;
+    p.floorStart = [&said](int16_t f) { said << QStringLiteral("start %1").arg(f); };
+    p.floorLoaded = [&said](int16_t f) { said << QStringLiteral("loaded %1").arg(f); };
+    p.label = [&said](double x, double y, const QString& text) { said << QStringLiteral("%1 at %2,%3").arg(text).arg(x).arg(y); };
+    return p;
+}
+
+} // namespace
+
+TEST_F(CalcFamily, FloorLoopShowsEachFloorAndWritesItsFilesBeforeTheNext)
+{
+    QStringList said;
+    const CalcRunResult r = CalcRun(walls(0, said), recording(said), 0);
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.floors, 3);
+    EXPECT_EQ(said.mid(0, 5), (QStringList{"start 1", "read 1", "loaded 1", "【1】 at 1000,500", "start 2"}));
+    for (int f = 1; f <= 3; ++f) {
+        EXPECT_EQ(read(QStringLiteral("WALL_CT%1.d8e").arg(nn(f))), read(QStringLiteral("WALL_CTG_LST%1.d8e").arg(nn(f))));
+        EXPECT_TRUE(read(QStringLiteral("WALL_CT%1.d8e").arg(nn(f))).startsWith(QStringLiteral("\"図001】")));
+        EXPECT_EQ(read(QStringLiteral("WallZuNb%1.d8e").arg(nn(f))), QStringLiteral("1\r\n1\r\n1,%1,500\r\n").arg(1000 * f));
+        EXPECT_TRUE(read(QStringLiteral("BEAM_M_WAL%1.d8e").arg(nn(f + 1))).startsWith(QStringLiteral("\"壁取合差引\",\"\",0,0,0,\"-1*0.20*0.60***\",-.12,2,-.24,")));
+    }
+}
+
+TEST_F(CalcFamily, FailingFloorStopsTheRunWithNothingOfItWritten)
+{
+    write("WALL_CT02.d8e", {"\"old\""});
+    write("WallZuNb02.d8e", {"7"});
+    QStringList said;
+    const CalcRunResult r = CalcRun(walls(2, said), recording(said), 0);
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.floors, 1);
+    EXPECT_EQ(r.failure.mark, "W2");
+    EXPECT_EQ(r.failure.text, "処理できない壁<W2>があります。");
+    EXPECT_TRUE(exists("WALL_CT01.d8e"));
+    EXPECT_EQ(read("WALL_CT02.d8e"), "\"old\"\r\n");
+    EXPECT_EQ(read("WallZuNb02.d8e"), "7\r\n");
+    for (const char* f : {"WALL_CTG_LST02.d8e", "BEAM_M_WAL03.d8e", "WALL_CT03.d8e"})
+        EXPECT_FALSE(exists(f)) << f;
+    EXPECT_FALSE(said.contains("start 3"));
+}
+
+// Whichever file of a floor cannot be written, the floor's other files stay as they were and
+// the failure names that file.
+TEST_F(CalcFamily, FileThatCannotBeWrittenIsNamedAndNothingOfTheFloorIsReplaced)
+{
+    const QStringList files{"WALL_CT01.d8e", "WALL_CTG_LST01.d8e", "WallZuNb01.d8e", "BEAM_M_WAL02.d8e"};
+    for (const QString& blocked : files) {
+        SCOPED_TRACE(blocked.toStdString());
+        for (const QString& f : files) {
+            QDir(jobFile(f)).removeRecursively();
+            write(f, {"\"old\""});
+        }
+        QFile::remove(jobFile(blocked));
+        ASSERT_TRUE(QDir().mkpath(jobFile(blocked)));   // a folder in the file's place
+        QStringList said;
+        const CalcRunResult r = CalcRun(walls(0, said), {}, 0);
+        EXPECT_FALSE(r.completed);
+        EXPECT_EQ(r.floors, 0);
+        EXPECT_EQ(r.failure.file, blocked);
+        EXPECT_EQ(r.failure.text, blocked + " を書き込めませんでした。");
+        EXPECT_EQ(r.failure.title, "壁計算");
+        for (const QString& f : files) {
+            if (f != blocked) {
+                EXPECT_EQ(read(f), "\"old\"\r\n") << f.toStdString();
+            }
+        }
+        QDir(jobFile(blocked)).removeRecursively();
+    }
+}
+
+TEST_F(CalcFamily, SequentialRunRaisesTheProgressToItsStep)
+{
+    qrt95::JobContext& j = qrt95::jobContext();
+    const struct {
+        int16_t entry;
+        int16_t progressAfter;
+        bool titleWritten;
+    } cases[] = {{0, 22, true}, {23, 21, false}};
+    for (const auto& c : cases) {
+        QFile::remove(jobFile("tytle.d8e"));
+        j.EntryWork = c.entry;
+        j.SinkouStep = 21;
+        QStringList said;
+        ASSERT_TRUE(CalcRun(walls(0, said), {}, 0).completed);
+        EXPECT_EQ(j.SinkouStep, c.progressAfter) << c.entry;
+        EXPECT_EQ(exists("tytle.d8e"), c.titleWritten) << c.entry;
+        if (c.titleWritten) {
+            EXPECT_EQ(read("tytle.d8e"), "\"テスト\",\"2026_12_17\",22,150\r\n");
+        }
+    }
+}
+
+TEST_F(CalcFamily, InvalidFormulasOfTheWrittenFloorsAreGivenOut)
+{
+    QStringList said;
+    const CalcRunResult r = CalcRun(walls(3, said, QStringLiteral("0.20*/3.00")), {}, 0);
+    EXPECT_FALSE(r.completed);
+    // floors 1 and 2 were written: their invalid concrete formulas, listed for the start window too
+    ASSERT_EQ(r.invalidFormulas.size(), 2);
+    EXPECT_EQ(r.invalidFormulas[0].tag, QStringLiteral("1階･(W1)･ｺﾝｸﾘｰﾄ"));
+    EXPECT_EQ(r.invalidFormulas[1].tag, QStringLiteral("2階･(W2)･ｺﾝｸﾘｰﾄ"));
+    EXPECT_EQ(qrt95::calcErrors().SikiErrCount, 2);
+}
+
+// Whole values in the two- and three-decimal texts keep every place, as the column sheets hold
+// them ("(0.60*0.60)*(3.00)"): the rule of every calculation's formula texts.
+TEST(CalcFamilyTexts, WholeAndShortValuesKeepEveryDecimalPlace)
+{
+    const struct {
+        double value;
+        const char* two;
+        const char* three;
+    } cases[] = {
+        {2, "2.00", "2.000"}, {1000 / 1000.0, "1.00", "1.000"}, {0.5, "0.50", "0.500"},
+        {0.2, "0.20", "0.200"}, {0.05, "0.05", "0.050"},        {5, "5.00", "5.000"},
+        {3.5, "3.50", "3.500"}, {0, "0.00", "0.000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(qrt95::Fmt2dec(c.value), c.two) << c.value;
+        EXPECT_EQ(qrt95::Fmt3dec(c.value), c.three) << c.value;
+        EXPECT_EQ(qrt95::Fmt2dec(float(c.value)), c.two) << c.value;
+    }
+}

@@ -1,0 +1,127 @@
+// The deduction files between the calculations: names, grouping of identical rows, the line of a
+// group, and what is written reads back.
+#include "../test_job_fixture.h"
+
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/sheets/deduction_files.h"
+#include "shared/model/state/run_state.h"
+
+#include <QDir>
+
+namespace qrt95 {
+namespace {
+
+using testing::JobFolderTest;
+
+// The 26 sub-base values of a deduction line.
+QString zeros(int n)
+{
+    QStringList z;
+    for (int k = 0; k < n; ++k)
+        z << QStringLiteral("0");
+    return z.join(',');
+}
+
+TEST(DeductionFiles, NamesByStemAndNumber)
+{
+    const struct {
+        DeductionFile file;
+        int nn;
+        const char* name;
+    } cases[] = {
+        {DeductionFile::ColmMBem, 3, "COLM_M_BEM03.d8e"}, {DeductionFile::BeamMSlb, 0, "BEAM_M_SLB00.d8e"},
+        {DeductionFile::BeamMWal, 12, "BEAM_M_WAL12.d8e"}, {DeductionFile::ColmMWal, 26, "COLM_M_WAL26.d8e"},
+        {DeductionFile::StepDm, 1, "STEP_DM01.d8e"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeductionFile_Name(c.file, c.nn), QString::fromUtf8(c.name));
+}
+
+TEST(DeductionFiles, IdenticalRowsBecomeOneGroupInOrderOfFirstAppearance)
+{
+    QVector<DeductionLine> groups;
+    const QString g1 = QStringLiteral("1階 梁の小口差引(G1)"), g2 = QStringLiteral("1階 梁の小口差引(G2)");
+    for (const QString& name : {g1, g2, g1, g1})
+        ASSERT_TRUE(DeductionLines_Add(groups, name, QStringLiteral("-1*0.30*0.60"), 128));
+    ASSERT_TRUE(DeductionLines_Add(groups, g2, QStringLiteral("-1*0.30*0.70"), 128));
+    EXPECT_EQ(groups, (QVector<DeductionLine>{{g1, "-1*0.30*0.60", 3}, {g2, "-1*0.30*0.60", 1}, {g2, "-1*0.30*0.70", 1}}));
+    // a new group past the limit is refused, a count of an existing one is not
+    EXPECT_FALSE(DeductionLines_Add(groups, QStringLiteral("x"), QStringLiteral("-1"), 3));
+    EXPECT_TRUE(DeductionLines_Add(groups, g1, QStringLiteral("-1*0.30*0.60"), 3));
+    EXPECT_EQ(groups.size(), 3);
+}
+
+TEST(DeductionFiles, LineOfAGroupCarriesValueCountAndTotalInItsFormworkField)
+{
+    const struct {
+        const char* formula;
+        const char* value;
+        const char* fields9to11;   // plane, curved, deck formwork
+    } cases[] = {
+        {"-1*0.30*0.60", "-.18", "-.54,0,0"},
+        {"-1*0.25*0.40B", "-.1", "0,-.3,0"},
+        {"-1*0.25*0.40DPL", "-.1", "0,0,-.3"},
+        {"-1*0.333*0.5", "-.17", "-.51,0,0"},   // the value rounded to 0.01 before the total
+    };
+    for (const auto& c : cases) {
+        const SheetRow r = DeductionLine_Row({QStringLiteral("梁小口差引(G1)"), QString::fromUtf8(c.formula), 3});
+        EXPECT_EQ(SheetRow_Line(r), QStringLiteral("\"梁小口差引(G1)\",\"\",0,0,0,\"%1***\",%2,3,%3,\"\",0,\"\",0,0,\"\",0,0,0,0,"
+                                                   "\"***\",\"\",0,0,0,")
+                                        .arg(QString::fromUtf8(c.formula), QString::fromUtf8(c.value),
+                                             QString::fromUtf8(c.fields9to11)) +
+                                        zeros(26))
+            << c.formula;
+    }
+}
+
+TEST(DeductionFiles, FormulaThatCannotBeEvaluatedCountsZeroAndIsListed)
+{
+    calcErrors().clear();
+    const SheetRow r = DeductionLine_Row({QStringLiteral("梁小口差引(G9)"), QStringLiteral("-1*0.30*/"), 2});
+    EXPECT_EQ(r.C_KataTi.toDouble(), 0);
+    EXPECT_EQ(r.C_HeimenKata.toDouble(), 0);
+    ASSERT_EQ(calcErrors().SikiErrCount, 1);
+    EXPECT_EQ(calcErrors().SikiErrText[1], QStringLiteral("梁小口差引(G9)･型枠"));
+}
+
+TEST_F(JobFolderTest, DeductionFileReadsBackItsLinesAndAMissingOneIsEmpty)
+{
+    const QVector<DeductionLine> lines{{QStringLiteral("1階 梁の小口差引(G1)"), QStringLiteral("-1*0.30*0.60"), 3},
+                                       {QStringLiteral("1階 梁の小口差引(G2)"), QStringLiteral("-1*0.40*0.70B"), 1}};
+    DeductionFileRec rec{DeductionFile::ColmMBem, 2, DeductionLines_Rows(lines)};
+    ASSERT_TRUE(DeductionFile_Write(rec));
+    const DeductionFileRec back = DeductionFile_Read(DeductionFile::ColmMBem, 2);
+    ASSERT_EQ(back.rows.size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(DeductionLine_OfRow(back.rows[k]), lines[k]);
+        EXPECT_EQ(SheetRow_Line(back.rows[k]), SheetRow_Line(rec.rows[k]));
+    }
+    EXPECT_TRUE(DeductionFile_Read(DeductionFile::BeamMSlb, 2).rows.isEmpty());
+
+    // an empty set of lines is an empty file
+    ASSERT_TRUE(DeductionFile_Write({DeductionFile::BeamMWal, 3, {}}));
+    EXPECT_TRUE(jobFileExists(QStringLiteral("BEAM_M_WAL03.d8e")));
+    EXPECT_EQ(readAll(jobDir() + QStringLiteral("/BEAM_M_WAL03.d8e")), QByteArray());
+}
+
+TEST_F(JobFolderTest, SetOfFilesIsWrittenAllOrNone)
+{
+    writeLines(QStringLiteral("a.d8e"), {QStringLiteral("old a")});
+    writeLines(QStringLiteral("c.d8e"), {QStringLiteral("old c")});
+    ASSERT_TRUE(QDir(jobDir()).mkpath(QStringLiteral("b.d8e")));   // a folder in the file's place
+    auto file = [](const char* name, const char* text) {
+        return JobFileWrite{JobFilePath(QString::fromLatin1(name)), [text](vb::OutputFile& o) { o.print(QString::fromLatin1(text)); }};
+    };
+    QString failed;
+    EXPECT_FALSE(JobFiles_RewriteAll({file("a.d8e", "new a"), file("b.d8e", "new b"), file("c.d8e", "new c")}, &failed));
+    EXPECT_EQ(failed, QStringLiteral("b.d8e"));
+    EXPECT_EQ(readAll(jobDir() + QStringLiteral("/a.d8e")), QByteArray("old a\r\n"));
+    EXPECT_EQ(readAll(jobDir() + QStringLiteral("/c.d8e")), QByteArray("old c\r\n"));
+
+    EXPECT_TRUE(JobFiles_RewriteAll({file("a.d8e", "new a"), file("c.d8e", "new c")}, &failed));
+    EXPECT_EQ(readAll(jobDir() + QStringLiteral("/a.d8e")), QByteArray("new a\r\n"));
+    EXPECT_EQ(readAll(jobDir() + QStringLiteral("/c.d8e")), QByteArray("new c\r\n"));
+}
+
+} // namespace
+} // namespace qrt95
