@@ -53,6 +53,7 @@ StripFootingProblem StripFooting_NameProblem(int16_t strip, const QString& planN
     StripFootingProblem p;
     p.strip = strip;
     p.name = planName;
+    p.nameError = true;
     p.title = QStringLiteral("布基礎名称エラー");
     p.text = QStringLiteral("処理できない布基礎<") + planName + QStringLiteral(">があります。") + QChar(13) +
              QStringLiteral("　") + QChar(13) +

@@ -90,13 +90,14 @@ struct StripFootingResult {
     KisoRows rows;
 };
 
-// A strip footing the floor cannot be calculated with: its mark is not in the list, or the
-// type table is full. title and text are the message to show.
+// A strip footing the floor cannot be calculated with: its mark is not in the list (nameError),
+// or the type table is full. title and text are the message to show.
 struct StripFootingProblem {
     int16_t strip = 0;
     QString name;
     QString title;
     QString text;
+    bool nameError = false;
 };
 
 struct StripFootingFloorResult {

@@ -41,6 +41,7 @@ TEST(StripFootingFloor, StripsWithoutMarkAreNamedNotCalculated)
     EXPECT_EQ(r.problems[0].strip, 2);
     EXPECT_EQ(r.problems[0].name, "FG9");
     EXPECT_EQ(r.problems[0].title, "布基礎名称エラー");
+    EXPECT_TRUE(r.problems[0].nameError);
     EXPECT_EQ(r.problems[0].text, "処理できない布基礎<FG9>があります。\r　\r"
                                   "ご面倒をおかけしますが、本プログラムを再起動し、基礎伏図で、該当布基礎を描き直して下さい。");
     EXPECT_EQ(r.problems[1].name, "f3");
@@ -56,6 +57,7 @@ TEST(StripFootingFloor, PlacesBeyondTheTypeTableAreNamed)
     const StripFootingFloorResult r = StripFooting_Calc(d.input(), d.settings);
     ASSERT_EQ(r.problems.size(), 1u);
     EXPECT_EQ(r.problems[0].strip, 129);
+    EXPECT_FALSE(r.problems[0].nameError);
     EXPECT_EQ(r.types.types[0].places.size(), 128);
 }
 
