@@ -18,6 +18,8 @@ struct Floor {
     vb::Array1<int16_t> n{kOutlines};
     int arcs = 0;
 
+    LineArc edge(int p, int i) const { return {x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i)}; }
+
     Floor()
     {
         for (int p = 1; p <= kOutlines; ++p) {
@@ -71,11 +73,7 @@ void BM_CrossingSearch_D(benchmark::State& state)
             const float y = 3000 + 6000 * float(line) + 500;
             for (int p = 1; p <= Floor::kOutlines; ++p)
                 for (int i = 1; i <= f.n(p); ++i) {
-                    int16_t c = 0;
-                    double X1, Y1, X2, Y2;
-                    Element_Intersect_D(1, c, X1, Y1, X2, Y2, -1000, y, 0, 130000, y, f.x1(p, i), f.y1(p, i),
-                                        f.R(p, i), f.x2(p, i), f.y2(p, i));
-                    found += c;
+                    found += Element_Intersect_D(1, LineArc{-1000, y, 0, 130000, y}, f.edge(p, i)).count;
                     ++edges;
                 }
         }
@@ -96,10 +94,7 @@ void BM_CrossingSearch_Single(benchmark::State& state)
         for (int p = 1; p <= Floor::kOutlines; ++p)
             for (int i = 1; i <= f.n(p); ++i) {
                 const int j = i == f.n(p) ? 1 : i + 1;
-                int16_t c = 0;
-                float X, Y;
-                Element_Intersect(f.x1(p, i), f.y1(p, i), 0, c, X, Y, f.x1(p, i), f.y1(p, i), f.R(p, i), f.x2(p, i),
-                                  f.y2(p, i), f.x1(p, j), f.y1(p, j), f.R(p, j), f.x2(p, j), f.y2(p, j));
+                const float X = float(Element_Intersect({f.x1(p, i), f.y1(p, i)}, 0, f.edge(p, i), f.edge(p, j)).at.x);
                 benchmark::DoNotOptimize(X);
                 ++edges;
             }
@@ -120,8 +115,7 @@ void BM_PointInPolygon_Floor(benchmark::State& state)
         ++q;
         int16_t hits = 0;
         for (int p = 1; p <= Floor::kOutlines; ++p) {
-            int16_t in = 0;
-            Point_InPolygon(x, y, in, int16_t(p), f.n(p), f.x1, f.y1, f.R, f.x2, f.y2);
+            const bool in = Point_InPolygon({x, y}, int16_t(p), f.n(p), f.x1, f.y1, f.R, f.x2, f.y2);
             hits = int16_t(hits + in);
             ++tests;
         }
@@ -139,8 +133,7 @@ void BM_PointInOffsetPolygon_Floor(benchmark::State& state)
     long tests = 0;
     for (auto _ : state) {
         for (int p = 1; p <= Floor::kOutlines; ++p) {
-            int16_t in = 0;
-            Point_InOffsetPolygon(3137, 2789, in, int16_t(p), f.n(p), f.x1, f.y1, f.R, f.x2, f.y2);
+            const bool in = Point_InOffsetPolygon({3137, 2789}, int16_t(p), f.n(p), f.x1, f.y1, f.R, f.x2, f.y2);
             benchmark::DoNotOptimize(in);
             ++tests;
         }

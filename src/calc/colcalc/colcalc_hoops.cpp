@@ -152,7 +152,9 @@ ClmSection ClmSection_Of(const QVector<LineArc>& outline)
         xe(k) = e.x2;
         ye(k) = e.y2;
     }
-    Outline_Extents(int16_t(n), xs, ys, xe, ye, s.depth, s.width);
+    const auto extents2 = Outline_Extents(int16_t(n), xs, ys, xe, ye);
+    s.depth = extents2.across;
+    s.width = extents2.along;
     s.depthText = sectionText(s.depth);
     s.widthText = sectionText(s.width);
     return s;

@@ -73,8 +73,7 @@ void WallCornerGroups_Continuation(QVector<WallCornerGroup>& groups, const QVect
     for (WallCornerGroup& g : groups) {
         g.continues = false;
         for (const qrt95::PlanPoint& p : abovePoints) {
-            float d = 0;
-            Dist(g.x, g.y, p.x, p.y, d);
+            float d = Dist({g.x, g.y}, p);
             if (d < 100) {
                 g.continues = true;
                 break;

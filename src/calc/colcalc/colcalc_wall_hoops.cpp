@@ -46,8 +46,7 @@ QString sideText(float v)
 
 float sideLength(const LineArc& e)
 {
-    float d = 0;
-    Dist(e.x1, e.y1, e.x2, e.y2, d);
+    float d = Dist({e.x1, e.y1}, {e.x2, e.y2});
     float v = d / 1000;
     Round_ToUnit(0.01f, v);
     return v;
@@ -68,29 +67,40 @@ LineArc WcHoopAnchor_Line(const QString& shape, const LineArc& hoopLine, int16_t
 {
     const Anchor anchor = anchorOf(shape);
     float mx = 0, my = 0;
-    Element_MidPoint(hoopLine.x1, hoopLine.y1, 0, hoopLine.x2, hoopLine.y2, mx, my);
+    const auto mid = Element_MidPoint(LineArc{hoopLine.x1, hoopLine.y1, 0, hoopLine.x2, hoopLine.y2});
+    mx = mid.x;
+    my = mid.y;
     float px = 0, py = 0;
     if (const WallOutline* own = partEdges(parts, number))
         WallOutline_InnerPoint(*own, px, py);
     float sx = 0, sy = 0, ex = 0, ey = 0;
-    Seg_Move(hoopLine.x1, hoopLine.y1, hoopLine.x2, hoopLine.y2, mx, my, px, py, sx, sy, ex, ey);
+    const auto moved = Seg_Move({hoopLine.x1, hoopLine.y1}, {hoopLine.x2, hoopLine.y2}, {mx, my}, {px, py});
+    sx = moved.start.x;
+    sy = moved.start.y;
+    ex = moved.end.x;
+    ey = moved.end.y;
 
     LineArc line{sx, sy, 0, ex, ey};
-    float ux = 0, uy = 0;
     switch (anchor) {
-    case Anchor::End:
-        Unit_Vector(sx, sy, ex, ey, -kPullBack, ux, uy);
-        line.x2 = ex + ux;
-        line.y2 = ey + uy;
+    case Anchor::End: {
+        const PlanPoint u = Unit_Vector({sx, sy}, {ex, ey}, -kPullBack);
+        line.x2 = ex + u.x;
+        line.y2 = ey + u.y;
         break;
-    case Anchor::Start:
-        Unit_Vector(sx, sy, ex, ey, kPullBack, ux, uy);
-        line.x1 = sx + ux;
-        line.y1 = sy + uy;
+    }
+    case Anchor::Start: {
+        const PlanPoint u = Unit_Vector({sx, sy}, {ex, ey}, kPullBack);
+        line.x1 = sx + u.x;
+        line.y1 = sy + u.y;
         break;
+    }
     case Anchor::Both: {
-        float r = 0;
-        Element_Extend(sx, sy, 0, ex, ey, -kPullBack, line.x1, line.y1, r, line.x2, line.y2);
+        if (const auto extended = Element_Extend(LineArc{sx, sy, 0, ex, ey}, -kPullBack)) {
+            line.x1 = extended->x1;
+            line.y1 = extended->y1;
+            line.x2 = extended->x2;
+            line.y2 = extended->y2;
+        }
         break;
     }
     case Anchor::None:
@@ -112,8 +122,11 @@ LineArc WcHoopAnchor_Line(const QString& shape, const LineArc& hoopLine, int16_t
             marks.shape(kMarkLine, edge, kMarkRed);
             int16_t count = 0;
             float X = 0, Y = 0;
-            Element_Intersect(line.x1, line.y1, 1, count, X, Y, line.x1, line.y1, 0, line.x2, line.y2, edge.x1,
-                              edge.y1, edge.R, edge.x2, edge.y2);
+            const auto cross = Element_Intersect({line.x1, line.y1}, 1, LineArc{line.x1, line.y1, 0, line.x2, line.y2},
+                                                 edge);
+            count = cross.count;
+            X = cross.at.x;
+            Y = cross.at.y;
             if (count < 1)
                 continue;
             marks.circle(X, Y, kCyan, 30);
@@ -186,7 +199,9 @@ void WallPart_Hoop_Rows(const WallHoopInput& in, ClmBarRowList& rows, CalcMarks&
         if (anchor != Anchor::None) {
             const LineArc line = WcHoopAnchor_Line(shape, seg.line, in.number, in.parts, marks);
             float length = 0;
-            Element_Length(line.x1, line.y1, 0, line.x2, line.y2, length, len);
+            const auto len2 = Element_Length(LineArc{line.x1, line.y1, 0, line.x2, line.y2});
+            length = len2.metres;
+            len = len2.text;
             len = Fmt2dec(length);
         }
         const QString L2d = L2 + QLatin1Char('d');

@@ -35,7 +35,9 @@ void WallOutline_InnerPoint(const WallOutline& edges, float& x, float& y)
     if (edges.isEmpty())
         return;
     const Arrays a(edges);
-    ArcPolygon_InnerPoint(1, a.n, a.x1, a.y1, a.R, a.x2, a.y2, x, y);
+    const auto inner = ArcPolygon_InnerPoint(1, a.n, a.x1, a.y1, a.R, a.x2, a.y2);
+    x = inner.x;
+    y = inner.y;
 }
 
 bool WallOutline_Contains(const WallOutline& edges, float x, float y)
@@ -43,9 +45,7 @@ bool WallOutline_Contains(const WallOutline& edges, float x, float y)
     if (edges.size() < 3)
         return false;
     const Arrays a(edges);
-    int16_t flag = 0;
-    Point_InPolygon(x, y, flag, 1, a.n, a.x1, a.y1, a.R, a.x2, a.y2);
-    return flag != 0;
+    return Point_InPolygon({x, y}, 1, a.n, a.x1, a.y1, a.R, a.x2, a.y2);
 }
 
 float WallOutline_Area(const WallOutline& edges)
@@ -53,16 +53,12 @@ float WallOutline_Area(const WallOutline& edges)
     if (edges.size() < 3)
         return 0;
     const Arrays a(edges);
-    float area = 0;
-    ArcPolygon_Area(1, a.n, a.x1, a.y1, a.R, a.x2, a.y2, area);
-    return area;
+    return ArcPolygon_Area(1, a.n, a.x1, a.y1, a.R, a.x2, a.y2);
 }
 
 bool WallOutline_PointOn(const LineArc& edge, float x, float y)
 {
-    int16_t flag = 0;
-    Point_OnElement_Check(x, y, edge.x1, edge.y1, edge.R, edge.x2, edge.y2, flag);
-    return flag != 0;
+    return Point_OnElement_Check({x, y}, edge);
 }
 
 } // namespace calc

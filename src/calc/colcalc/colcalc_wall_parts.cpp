@@ -29,8 +29,7 @@ struct CornerAt {
 
 double degrees(double dx, double dy)
 {
-    double a = 0;
-    Vec_Atn2(dx, dy, a);
+    double a = Vec_Atn2(dx, dy);
     a /= kDegToRad;
     if (a < 0)
         a += 360;
@@ -118,7 +117,7 @@ void partArea(const WallOutline& corners, const WallOutline& part, QString& text
             xs(k) = corners.at(k - 1).x1;
             ys(k) = corners.at(k - 1).y1;
         }
-        Points_Area(int16_t(corners.size()), xs, ys, cornerArea);
+        cornerArea = Points_Area(int16_t(corners.size()), xs, ys);
         Round_ToUnit(0.01f, cornerArea);
     }
     const bool cornersFit = corners.size() >= 3 && std::fabs(double(cornerArea) - drawn) < 0.015;
@@ -148,7 +147,9 @@ void Corners_StartOnOutline(WallOutline& list, const WallOutline& columnOutline)
         return;
     const LineArc& first = list.first();
     float mx = 0, my = 0;
-    Element_MidPoint(first.x1, first.y1, first.R, first.x2, first.y2, mx, my);
+    const auto mid2 = Element_MidPoint(first);
+    mx = mid2.x;
+    my = mid2.y;
     for (const LineArc& e : columnOutline)
         if (WallOutline_PointOn(e, mx, my))
             return;
@@ -167,8 +168,7 @@ WallPartConcForm WallPart_ConcForm(const WallOutline& columnOutline, const WallO
             if (!WallOutline_PointOn(p, e.x1, e.y1) || !WallOutline_PointOn(p, e.x2, e.y2))
                 continue;
             marks.shape(kMarkLine, e, kYellow);
-            float d = 0;
-            Dist(e.x1, e.y1, e.x2, e.y2, d);
+            float d = Dist({e.x1, e.y1}, {e.x2, e.y2});
             float length = d / 1000;
             Round_ToUnit(0.01f, length);
             lengths.append(Fmt2dec(length));

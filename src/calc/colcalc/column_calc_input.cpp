@@ -192,7 +192,7 @@ void BeamSet::gatherLines()
     for (int i = 1; i <= count; ++i) {
         const LineArc e = axis.at(i);
         std::array<float, 4>& p = ends[size_t(i)];
-        const qrt95::PlanEnds endPoints = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+        const qrt95::PlanEnds endPoints = ArcEnds_FromCentre(e);
         p[0] = endPoints.start.x;
         p[1] = endPoints.start.y;
         p[2] = endPoints.end.x;

@@ -62,7 +62,7 @@ void ClmSection_Texts(ColumnCalc& c, QString& areaText, QString& perimeterText)
     if (!areaText.isEmpty() && StrByteWidth(areaText) > kFormulaWidth) {
         areaText = kAreaLabel + Fmt2dec(area);
     } else if (areaText.isEmpty()) {
-        ArcPolygon_Area(1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2, area);
+        area = ArcPolygon_Area(1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2);
         areaText = kAreaLabel + Fmt2dec(area);
     }
 
@@ -73,7 +73,9 @@ void ClmSection_Texts(ColumnCalc& c, QString& areaText, QString& perimeterText)
         for (int k = 1; k <= o.n; ++k) {
             float length = 0;
             QString text;
-            Element_Length(X1(k), Y1(k), 0, X2(k), Y2(k), length, text);
+            const auto len = Element_Length(LineArc{X1(k), Y1(k), 0, X2(k), Y2(k)});
+            length = len.metres;
+            text = len.text;
             sum += length;
         }
         perimeterText = kPerimeterLabel + Fmt2dec(sum);

@@ -34,8 +34,8 @@ int16_t edgesOf(int16_t n, const vb::Array2<float>& a)
 // lines joining their ends.
 void sideOutline(CalcMarks& marks, const LineArc& a, const LineArc& b, int32_t colour)
 {
-    const auto [aS, aE] = ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2);
-    const auto [bS, bE] = ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2);
+    const auto [aS, aE] = ArcEnds_FromCentre(a);
+    const auto [bS, bE] = ArcEnds_FromCentre(b);
     marks.rubber(a.R > 0 ? kMarkArc : kMarkLine, a, colour);
     marks.rubber(b.R > 0 ? kMarkArc : kMarkLine, b, colour);
     marks.rubber(kMarkLine, LineArc{aS.x, aS.y, 0, bS.x, bS.y}, colour);
@@ -70,9 +70,8 @@ int sidesAt(int count, const ElementLines& A, const ElementLines& B, const Outli
         a.set(int(k) + 1, A.at(near[k]));
         b.set(int(k) + 1, B.at(near[k]));
     }
-    int16_t found = 0;
-    Element_Find_AtPoint(x, y, 0, int16_t(near.size()), found, a.X1, a.Y1, a.R, a.X2, a.Y2, b.X1, b.Y1, b.R, b.X2,
-                         b.Y2);
+    int16_t found =
+        Element_Find_AtPoint({x, y}, 0, int16_t(near.size()), a.X1, a.Y1, a.R, a.X2, a.Y2, b.X1, b.Y1, b.R, b.X2, b.Y2);
     return found > 0 ? near[size_t(found - 1)] : 0;
 }
 
@@ -91,9 +90,7 @@ qsizetype offsetMark(const QString& name)
 bool inOutline(float x, float y, int row, int16_t n, const vb::Array2<float>& X1, const vb::Array2<float>& Y1,
                const vb::Array2<float>& R, const vb::Array2<float>& X2, const vb::Array2<float>& Y2)
 {
-    int16_t flag = 0;
-    Point_InPolygon(x, y, flag, int16_t(row), edgesOf(n, X1), X1, Y1, R, X2, Y2);
-    return flag == 1;
+    return Point_InPolygon({x, y}, int16_t(row), edgesOf(n, X1), X1, Y1, R, X2, Y2);
 }
 
 // The first outline of the set that holds the point; 0 when none.
@@ -234,10 +231,9 @@ bool Area_LevelAt(const AreaSet& areas, int i, float x, float y, float& level)
         level = float(vb::Val(Area_LevelText(a, i)) / 1000);
         return true;
     }
-    int16_t status = 0;
     if (kind == kSlope) {
-        float t = 0;
-        Dist_PointElement(x, y, a.Value14(i), a.Value15(i), 0, a.Value16(i), a.Value17(i), t, status);
+        float t =
+            Dist_PointElement({x, y}, LineArc{a.Value14(i), a.Value15(i), 0, a.Value16(i), a.Value17(i)}).value_or(0);
         level = float((double(t) * a.Value12(i) + a.Value11(i)) / 1000);
         return true;
     }
@@ -245,10 +241,12 @@ bool Area_LevelAt(const AreaSet& areas, int i, float x, float y, float& level)
         const double R = double(a.Value11(i)) / 1000;
         float chord = 0;
         QString text;
-        Element_Length(a.Value14(i), a.Value15(i), 0, a.Value16(i), a.Value17(i), chord, text);
+        const auto len = Element_Length(LineArc{a.Value14(i), a.Value15(i), 0, a.Value16(i), a.Value17(i)});
+        chord = len.metres;
+        text = len.text;
         const double h = double(chord) / 2;
-        float u = 0;
-        Dist_PointElement(x, y, a.Value18(i), a.Value19(i), 0, a.Value20(i), a.Value21(i), u, status);
+        float u =
+            Dist_PointElement({x, y}, LineArc{a.Value18(i), a.Value19(i), 0, a.Value20(i), a.Value21(i)}).value_or(0);
         const double um = double(u) / 1000;
         // an arch narrower than its chord or the point lies outside what can be measured
         level = float(std::sqrt(std::max(0.0, R * R - um * um)) - std::sqrt(std::max(0.0, R * R - h * h)));
@@ -337,7 +335,7 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
             sx = p[0], sy = p[1], ex = p[2], ey = p[3];
         } else {
             const LineArc e = beams.axis.at(b);
-            const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+            const qrt95::PlanEnds ends = ArcEnds_FromCentre(e);
             sx = ends.start.x;
             sy = ends.start.y;
             ex = ends.end.x;
@@ -346,12 +344,9 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
         if (!mayHold(boxes, column, sx, sy, reach) && !mayHold(boxes, column, ex, ey, reach))
             continue;
         for (const LineArc& e : edges) {
-            int16_t on = 0;
-            Element_Pick_Check(sx, sy, e.x1, e.y1, e.R, e.x2, e.y2, on);
-            if (on)
+            if (Element_Pick_Check({sx, sy}, e))
                 addDepth(b);
-            Element_Pick_Check(ex, ey, e.x1, e.y1, e.R, e.x2, e.y2, on);
-            if (on)
+            if (Element_Pick_Check({ex, ey}, e))
                 addDepth(b);
         }
     }
@@ -414,8 +409,8 @@ LineArc PartAxis(const ColumnSet& set, int part)
         my = float((double(p.y1) + p.y2) / 2);
     };
     float L1 = 0, L2 = 0;
-    Dist(e[0].x1, e[0].y1, e[0].x2, e[0].y2, L1);
-    Dist(e[1].x1, e[1].y1, e[1].x2, e[1].y2, L2);
+    L1 = Dist({e[0].x1, e[0].y1}, {e[0].x2, e[0].y2});
+    L2 = Dist({e[1].x1, e[1].y1}, {e[1].x2, e[1].y2});
     LineArc axis;
     if (L1 < L2) {
         mid(1, axis.x1, axis.y1);
@@ -461,10 +456,11 @@ void PartOutline_Rotate(int16_t count, vb::Array1<float>& X1, vb::Array1<float>&
     if (count < 1)
         return;
     float mx = 0, my = 0;
-    Element_MidPoint(X1(1), Y1(1), R(1), X2(1), Y2(1), mx, my);
+    const auto mid2 = Element_MidPoint(LineArc{X1(1), Y1(1), R(1), X2(1), Y2(1)});
+    mx = mid2.x;
+    my = mid2.y;
     for (const LineArc& e : c.in.columns.column(c.column).Edges) {
-        int16_t on = 0;
-        Point_OnElement_Check(mx, my, e.x1, e.y1, e.R, e.x2, e.y2, on);
+        const bool on = Point_OnElement_Check({mx, my}, e);
         if (on)
             return;
     }

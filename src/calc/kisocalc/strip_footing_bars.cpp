@@ -35,6 +35,9 @@ bool joinedCode(int16_t code) { return code == 2 || code == 3; }
 
 PlanPoint midpoint(const PlanPoint& a, const PlanPoint& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
+// A crossing as the plan's single-precision point.
+PlanPoint singles(const PlanPointD& p) { return {float(p.x), float(p.y)}; }
+
 } // namespace
 
 struct StripFootingFloor::EndState {
@@ -44,8 +47,8 @@ struct StripFootingFloor::EndState {
 
 PlanEnds StripFootingFloor::centres(const CfKisoRec& s) const
 {
-    const PlanEnds a = ArcEnds_FromCentre(s.CftS1.x1, s.CftS1.y1, s.CftS1.R, s.CftS1.x2, s.CftS1.y2);
-    const PlanEnds b = ArcEnds_FromCentre(s.CftS2.x1, s.CftS2.y1, s.CftS2.R, s.CftS2.x2, s.CftS2.y2);
+    const PlanEnds a = ArcEnds_FromCentre(s.CftS1);
+    const PlanEnds b = ArcEnds_FromCentre(s.CftS2);
     return {midpoint(a.start, b.start), midpoint(a.end, b.end)};
 }
 
@@ -75,25 +78,20 @@ void StripFootingFloor::endJoint(int16_t i, bool atStart, StripFootingResult& r)
     marks_.rubber(kMarkArc, circle, kStripEndColour);
     joint = 0;
     jointText.clear();
-    int16_t other = 0;
     const TwoSidedRef sides = stripSides_.ref();
-    Element_Find_AtPoint2(c.x, c.y, i, stripSides_.count, other, sides.side1.x1, sides.side1.y1, sides.side1.R,
-                          sides.side1.x2, sides.side1.y2, sides.side2.x1, sides.side2.y1, sides.side2.R,
-                          sides.side2.x2, sides.side2.y2);
+    const int16_t other = Element_Find_AtPoint2(c, i, stripSides_.count, sides.side1.x1, sides.side1.y1,
+                                                sides.side1.R, sides.side1.x2, sides.side1.y2, sides.side2.x1,
+                                                sides.side2.y1, sides.side2.R, sides.side2.x2, sides.side2.y2);
     if (other == 0)
         return;
     marks_.rubber(kMarkArc, circle, kStripEndColour);
 
     const CfKisoRec& o = strip(other);
-    float p1x = 0, p1y = 0, p2x = 0, p2y = 0;
-    int16_t n = 0;
-    Element_Intersect(c.x, c.y, 0, n, p1x, p1y, axis.x1, axis.y1, axis.R, axis.x2, axis.y2, o.CftS1.x1, o.CftS1.y1,
-                      o.CftS1.R, o.CftS1.x2, o.CftS1.y2);
-    Element_Intersect(c.x, c.y, 0, n, p2x, p2y, axis.x1, axis.y1, axis.R, axis.x2, axis.y2, o.CftS2.x1, o.CftS2.y1,
-                      o.CftS2.R, o.CftS2.x2, o.CftS2.y2);
-    if (p1x > 0 && p1y > 0 && p2x > 0 && p2y > 0) {
-        QString text;
-        Element_PartLength(axis.x1, axis.y1, axis.R, axis.x2, axis.y2, p1x, p1y, p2x, p2y, joint, text);
+    const PlanPointD ref{c.x, c.y};
+    const PlanPoint p1 = singles(Element_Intersect(ref, 0, axis, o.CftS1).at);
+    const PlanPoint p2 = singles(Element_Intersect(ref, 0, axis, o.CftS2).at);
+    if (p1.x > 0 && p1.y > 0 && p2.x > 0 && p2.y > 0) {
+        joint = Element_PartLength(axis, p1, p2, joint).metres;
     } else {
         joint = float(o.CftWidth) / 1000;
     }
@@ -148,16 +146,12 @@ bool StripFootingFloor::anchoredAt(const PlanPoint& p) const
     for (const OutlineRow& o : columnOutlines_) {
         if (o.n <= 0)
             continue;
-        int16_t inside = 0;
-        Point_InPolygon(p.x, p.y, inside, 1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2);
-        if (inside == 1)
+        if (Point_InPolygon(p, 1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2))
             return true;
     }
-    int16_t beam = 0;
     const TwoSidedRef b = beamSides_.ref();
-    Element_Find_AtPoint(p.x, p.y, 0, beamSides_.count, beam, b.side1.x1, b.side1.y1, b.side1.R, b.side1.x2,
-                         b.side1.y2, b.side2.x1, b.side2.y1, b.side2.R, b.side2.x2, b.side2.y2);
-    return beam > 0;
+    return Element_Find_AtPoint(p, 0, beamSides_.count, b.side1.x1, b.side1.y1, b.side1.R, b.side1.x2, b.side1.y2,
+                                b.side2.x1, b.side2.y1, b.side2.R, b.side2.x2, b.side2.y2) > 0;
 }
 
 void StripFootingFloor::endCheck(EndState& st, StripFootingResult& r) const

@@ -82,7 +82,7 @@ void StripFootingFloor::StripFooting_Quantities(int16_t i, StripFootingResult& r
     StripFootingMeasures& m = r.m;
     const LineArc& axis = s.CftAxis;
     if (s.CftS1.R > 0) {
-        const PlanEnds half = ArcEnds_FromCentre(axis.x1, axis.y1, axis.R, axis.x2, axis.y2 / 2);
+        const PlanEnds half = ArcEnds_FromCentre({axis.x1, axis.y1, axis.R, axis.x2, axis.y2 / 2});
         m.x = half.end.x;
         m.y = half.end.y;
     } else {
@@ -105,13 +105,11 @@ void StripFootingFloor::StripFooting_Quantities(int16_t i, StripFootingResult& r
     m.H = Fmt2dec(rounded(0.001f, itemMetres(mark, CFTbs)));
     float axisLength = 0;
     if (axis.R == 0) {
-        Dist(s.CftS1.x1, s.CftS1.y1, s.CftS1.x2, s.CftS1.y2, m.d1);
-        Dist(s.CftS2.x1, s.CftS2.y1, s.CftS2.x2, s.CftS2.y2, m.d2);
+        m.d1 = Dist(LineArc_Start(s.CftS1), LineArc_End(s.CftS1));
+        m.d2 = Dist(LineArc_Start(s.CftS2), LineArc_End(s.CftS2));
         m.L = rounded(0.01f, (m.d1 + m.d2) / 1000 / 2);
         if (m.wallRow) {
-            float d = 0;
-            Dist(axis.x1, axis.y1, axis.x2, axis.y2, d);
-            axisLength = rounded(0.01f, d / 1000);
+            axisLength = rounded(0.01f, Dist(LineArc_Start(axis), LineArc_End(axis)) / 1000);
         }
     } else {
         m.L = rounded(0.01f, (arcLength(s.CftS1) + arcLength(s.CftS2)) / 2);

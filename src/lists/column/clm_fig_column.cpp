@@ -113,8 +113,10 @@ QVector<FigDimFoot> sectionDimensionFeet(ClmFig& m, const ClmPage& page, int32_t
         const float mx = (m.X1(1, i) + m.X2(1, i)) / 2, my = (m.Y1(1, i) + m.Y2(1, i)) / 2;
         FigDimFoot f;
         f.edge = qrt95::LineArc{m.X1(1, i), m.Y1(1, i), 0, m.X2(1, i), m.Y2(1, i)};
-        int16_t err = 0;
-        qrt95::Point_FootOnElement(mx, my, o1(i), o2(i), 0, o4(i), o5(i), f.fx, f.fy, err);
+        if (const auto foot = qrt95::Point_FootOnElement({mx, my}, qrt95::LineArc{o1(i), o2(i), 0, o4(i), o5(i)})) {
+            f.fx = foot->x;
+            f.fy = foot->y;
+        }
         feet.push_back(f);
     }
     return feet;
@@ -129,8 +131,9 @@ float sectionWidth(const ClmFig& m)
         x2(e) = m.X2(1, e);
         y2(e) = m.Y2(1, e);
     }
-    float depth = 0, width = 0;
-    qrt95::Outline_DepthWidth(m.EdgeSu, x1, y1, x2, y2, depth, width);
+    float width = 0;
+    const auto size2 = qrt95::Outline_DepthWidth(m.EdgeSu, x1, y1, x2, y2);
+    width = size2.width;
     return width;
 }
 
@@ -169,8 +172,12 @@ QVector<FigLine> plusDiamondTies(const ClmFig& m)
             int16_t count = 0;
             double x = 0, y = 0;
             try {
-                qrt95::Element_Intersect(cx, cy, 0, count, x, y, float(p.x1), float(p.y1), 0, float(p.x2),
-                                         float(p.y2), m.X1(1, j), m.Y1(1, j), 0, m.X2(1, j), m.Y2(1, j));
+                const auto cross = qrt95::Element_Intersect(
+                    {cx, cy}, 0, qrt95::LineArc{float(p.x1), float(p.y1), 0, float(p.x2), float(p.y2)},
+                    qrt95::LineArc{m.X1(1, j), m.Y1(1, j), 0, m.X2(1, j), m.Y2(1, j)});
+                count = cross.count;
+                x = cross.at.x;
+                y = cross.at.y;
             } catch (...) {
                 count = 0;
             }
@@ -191,7 +198,11 @@ QVector<FigLine> crossDiamondTies(const ClmFig& m)
     if (m.EdgeSu < 1)
         return {};
     float xmin = 1000000, xmax = -1000000, ymin = 1000000, ymax = -1000000;
-    qrt95::Bounds_MinMax(1, m.EdgeSu, m.X1, m.Y1, xmin, xmax, ymin, ymax);
+    const auto bounds = qrt95::Bounds_MinMax(1, m.EdgeSu, m.X1, m.Y1);
+    xmin = bounds.minX;
+    xmax = bounds.maxX;
+    ymin = bounds.minY;
+    ymax = bounds.maxY;
     return {{xmin, ymin, xmax, ymax}, {xmin, ymax, xmax, ymin}};
 }
 

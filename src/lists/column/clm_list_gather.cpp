@@ -109,8 +109,7 @@ std::vector<ClmGridLine> ClmGrid_Read()
     for (const qrt95::GridLine& l : lines) {
         ClmGridLine g{l.e, QString()};
         for (const qrt95::GridBall& b : balls) {
-            int16_t on = 0;
-            qrt95::Point_OnLineCircle_Check(b.x, b.y, l.e.x1, l.e.y1, l.e.R, l.e.x2, l.e.y2, on);
+            const bool on = qrt95::Point_OnLineCircle_Check({b.x, b.y}, l.e);
             if (on) {
                 g.Name = b.name;
                 break;

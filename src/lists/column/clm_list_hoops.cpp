@@ -81,28 +81,31 @@ float lengthOf(const LineArc& e)
 {
     float len = 0;
     QString text;
-    qrt95::Element_Length(e.x1, e.y1, e.R, e.x2, e.y2, len, text);
+    const auto len2 = qrt95::Element_Length(e);
+    len = len2.metres;
+    text = len2.text;
     return len;
 }
 
 bool parallel(const LineArc& a, const LineArc& b)
 {
-    int16_t flag = 0;
-    qrt95::Element_Parallel_Check(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, flag);
-    return flag != 0;
+    return qrt95::Element_Parallel_Check(a, b);
 }
 
 bool onElement(float x, float y, const LineArc& e)
 {
-    int16_t flag = 0;
-    qrt95::Point_OnElement_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
-    return flag > 0;
+    return qrt95::Point_OnElement_Check({x, y}, e);
 }
 
 bool footOn(float x, float y, const LineArc& e, float& fx, float& fy)
 {
     int16_t err = 0;
-    qrt95::Point_FootOnElement(x, y, e.x1, e.y1, e.R, e.x2, e.y2, fx, fy, err);
+    if (const auto foot = qrt95::Point_FootOnElement({x, y}, e)) {
+        fx = foot->x;
+        fy = foot->y;
+    } else {
+        err = 1;
+    }
     return err == 0;
 }
 
@@ -136,8 +139,7 @@ std::optional<WcHoopPick> WcHoop_PickAt(float x, float y, int segments, const Wc
         for (int k = 1; k <= int(outline.size()); ++k) {
             float fx = 0, fy = 0;
             footOn(x, y, outline[size_t(k - 1)], fx, fy);
-            float d = 0;
-            qrt95::Dist(x, y, fx, fy, d);
+            float d = qrt95::Dist({x, y}, {fx, fy});
             if (best == 0 || d < bestDist) {
                 best = k;
                 bestDist = d;
@@ -175,7 +177,10 @@ std::optional<WcHoopPick> WcHoop_PickStored(float ax, float ay, float lx, float 
             int16_t count = 0;
             float cx = 0, cy = 0;
             try {
-                qrt95::Element_Intersect(ax, ay, 1, count, cx, cy, ax, ay, 0, lx, ly, e.x1, e.y1, e.R, e.x2, e.y2);
+                const auto cross2 = qrt95::Element_Intersect({ax, ay}, 1, qrt95::LineArc{ax, ay, 0, lx, ly}, e);
+                count = cross2.count;
+                cx = cross2.at.x;
+                cy = cross2.at.y;
             } catch (const vb::Error&) {
                 count = 0;   // anchor and label point at one place: nothing to cross
             }
@@ -189,8 +194,7 @@ std::optional<WcHoopPick> WcHoop_PickStored(float ax, float ay, float lx, float 
             continue;
         for (int k = 1; k <= int(outline.size()); ++k) {
             const LineArc& e = outline[size_t(k - 1)];
-            int16_t flag = 0;
-            qrt95::Element_Pick_Check(px, py, e.x1, e.y1, e.R, e.x2, e.y2, flag);
+            const bool flag = qrt95::Element_Pick_Check({px, py}, e);
             if (flag == 0)
                 continue;
             WcHoopPick pick;
@@ -211,7 +215,9 @@ LineArc WcHoop_MiddleLine(const std::vector<LineArc>& part, const LineArc& side)
         return side;
     qrt95::OutlineRow a(part);
     float qx = 0, qy = 0;
-    qrt95::ArcPolygon_InnerPoint(1, a.n, a.X1, a.Y1, a.R, a.X2, a.Y2, qx, qy);
+    const auto inner = qrt95::ArcPolygon_InnerPoint(1, a.n, a.X1, a.Y1, a.R, a.X2, a.Y2);
+    qx = inner.x;
+    qy = inner.y;
     float fx = 0, fy = 0;
     footOn(qx, qy, side, fx, fy);
     LineArc mid = side;

@@ -74,8 +74,7 @@ double ClmCard_SquareTurn(const std::vector<qrt95::LineArc>& edges)
 {
     std::vector<double> a, f;
     for (const qrt95::LineArc& e : edges) {
-        double angle = 0;
-        qrt95::Seg_Angle(e.x2, e.y2, e.x1, e.y1, angle);
+        double angle = qrt95::Seg_Angle({e.x2, e.y2}, {e.x1, e.y1});
         a.push_back(angle);
         f.push_back(std::trunc(angle));
     }
@@ -118,8 +117,12 @@ void ClmCardOutline_Place(ClmListModel& m, int k)
     if (turn == 0)
         return;
     auto turned = [&](qrt95::LineArc& e) {
-        qrt95::Rotate_Point(e.x1, e.y1, mk.CardPx, mk.CardPy, turn, e.x1, e.y1);
-        qrt95::Rotate_Point(e.x2, e.y2, mk.CardPx, mk.CardPy, turn, e.x2, e.y2);
+        const auto turned2 = qrt95::Rotate_Point({e.x1, e.y1}, {mk.CardPx, mk.CardPy}, turn);
+        e.x1 = turned2.x;
+        e.y1 = turned2.y;
+        const auto turned3 = qrt95::Rotate_Point({e.x2, e.y2}, {mk.CardPx, mk.CardPy}, turn);
+        e.x2 = turned3.x;
+        e.y2 = turned3.y;
     };
     for (qrt95::LineArc& e : mk.Card)
         turned(e);

@@ -9,9 +9,7 @@ bool ClmOutline_Contains(float x, float y, const std::vector<qrt95::LineArc>& ou
     if (outline.empty())
         return false;
     const qrt95::OutlineRow a(outline);
-    int16_t flag = 0;
-    qrt95::Point_InPolygon(x, y, flag, 1, a.n, a.X1, a.Y1, a.R, a.X2, a.Y2);
-    return flag == 1;
+    return qrt95::Point_InPolygon({x, y}, 1, a.n, a.X1, a.Y1, a.R, a.X2, a.Y2);
 }
 
 ClmBox ClmOutline_StartBox(const std::vector<qrt95::LineArc>& edges)

@@ -31,7 +31,11 @@ struct Box {
 Box outlineBox(const ClmFig& m)
 {
     Box b;
-    qrt95::Bounds_MinMax(1, m.EdgeSu, m.X1, m.Y1, b.xmin, b.xmax, b.ymin, b.ymax);
+    const auto bounds = qrt95::Bounds_MinMax(1, m.EdgeSu, m.X1, m.Y1);
+    b.xmin = bounds.minX;
+    b.xmax = bounds.maxX;
+    b.ymin = bounds.minY;
+    b.ymax = bounds.maxY;
     return b;
 }
 
@@ -88,9 +92,7 @@ QVector<GridPiece> wallGridPieces(const ClmFig& m, const QVector<FigGridLine>& g
     }
     const float cx = (pxmin + pxmax) / 2, cy = (pymin + pymax) / 2;
     auto inside = [&](float x, float y) {
-        int16_t f = 0;
-        qrt95::Point_InPolygon(x, y, f, 1, 4, F1, G1, FR, F2, G2);
-        return f == 1;
+        return qrt95::Point_InPolygon({x, y}, 1, 4, F1, G1, FR, F2, G2);
     };
     for (const FigGridLine& g : grid) {
         const qrt95::LineArc& e = g.e;
@@ -102,8 +104,11 @@ QVector<GridPiece> wallGridPieces(const ClmFig& m, const QVector<FigGridLine>& g
             int16_t count = 0;
             float x = 0, y = 0;
             try {
-                qrt95::Element_Intersect(cx, cy, 1, count, x, y, e.x1, e.y1, 0, e.x2, e.y2, F1(1, k), G1(1, k), 0,
-                                         F2(1, k), G2(1, k));
+                const auto cross = qrt95::Element_Intersect({cx, cy}, 1, qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2},
+                                                            qrt95::LineArc{F1(1, k), G1(1, k), 0, F2(1, k), G2(1, k)});
+                count = cross.count;
+                x = cross.at.x;
+                y = cross.at.y;
             } catch (...) {
                 count = 0;
             }
@@ -153,7 +158,9 @@ void WcGridLine_Draw(int16_t flag, const GridPiece& p)
     if (!has || p.name.isEmpty())
         return;
     float vx = 0, vy = 0;
-    qrt95::Unit_Vector(p.refX, p.refY, ex, ey, d, vx, vy);
+    const auto v = qrt95::Unit_Vector({p.refX, p.refY}, {ex, ey}, d);
+    vx = v.x;
+    vy = v.y;
     const float bx = ex + vx, by = ey + vy;
     if (sheet) {
         qrt95::Ball_Draw_Pic(bx, by, p.name, flag ? 14 : 0);

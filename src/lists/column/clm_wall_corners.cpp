@@ -28,9 +28,7 @@ bool nearPoint(float ax, float ay, float bx, float by)
 
 bool onStraight(float px, float py, const qrt95::LineArc& e)
 {
-    int16_t f = 0;
-    qrt95::Point_OnElement_Check(px, py, e.x1, e.y1, 0, e.x2, e.y2, f);
-    return f == 1;
+    return qrt95::Point_OnElement_Check({px, py}, qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2});
 }
 
 struct ListedPoint {
@@ -125,8 +123,12 @@ void partGroups(const ClmFig& m, CornerDerivation& d)
         QString t;
         const qrt95::LineArc L1 = m.partEdge(q, 1), L2 = m.partEdge(q, 2), L3 = m.partEdge(q, 3),
                              L4 = m.partEdge(q, 4);
-        qrt95::Element_Length(L1.x1, L1.y1, L1.R, L1.x2, L1.y2, len1, t);
-        qrt95::Element_Length(L2.x1, L2.y1, L2.R, L2.x2, L2.y2, len2, t);
+        const auto len = qrt95::Element_Length(L1);
+        len1 = len.metres;
+        t = len.text;
+        const auto len3 = qrt95::Element_Length(L2);
+        len2 = len3.metres;
+        t = len3.text;
         if (std::fabs(len1 - len2) < 0.1f) {
             addGroup(d, {{(L1.x1 + L2.x2) / 2, (L1.y1 + L2.y2) / 2}});
         } else if (len1 < len2) {
@@ -170,8 +172,13 @@ void wallGroup(const ClmFig& m, CornerDerivation& d, float ax, float ay, float b
     for (int e = 1; e <= m.EdgeSu; ++e) {
         int16_t count = 0;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        qrt95::Element_Intersect_D(1, count, x1, y1, x2, y2, ax, ay, 0, bx, by, m.X1(1, e), m.Y1(1, e), 0,
-                                   m.X2(1, e), m.Y2(1, e));
+        const auto crossings2 = qrt95::Element_Intersect_D(
+            1, qrt95::LineArc{ax, ay, 0, bx, by}, qrt95::LineArc{m.X1(1, e), m.Y1(1, e), 0, m.X2(1, e), m.Y2(1, e)});
+        count = crossings2.count;
+        x1 = crossings2.first.x;
+        y1 = crossings2.first.y;
+        x2 = crossings2.second.x;
+        y2 = crossings2.second.y;
         if (count >= 1 && x1 != 0 && y1 != 0)
             hits.append({x1, y1});
         if (count >= 2 && x2 != 0 && y2 != 0)
@@ -183,8 +190,7 @@ void wallGroup(const ClmFig& m, CornerDerivation& d, float ax, float ay, float b
     for (const CornerGroupFound& g : d.groups)
         if (nearPoint(g.sheetX, g.sheetY, mx, my))
             return;
-    int16_t inside = 0;
-    qrt95::Point_InPolygon(mx, my, inside, 1, m.EdgeSu, m.X1, m.Y1, m.R, m.X2, m.Y2);
+    const bool inside = qrt95::Point_InPolygon({mx, my}, 1, m.EdgeSu, m.X1, m.Y1, m.R, m.X2, m.Y2);
     if (inside != 1 || d.groups.size() >= kFigCornerMax)
         return;
     CornerGroupFound g;
@@ -207,18 +213,22 @@ void wallGroups(const ClmFig& m, const QVector<FigWall>& walls, CornerDerivation
             const qrt95::LineArc cen = shifted(w.WallCen, dx, dy);
             const qrt95::LineArc f1 = shifted(w.WallFace1, dx, dy), f2 = shifted(w.WallFace2, dx, dy);
             float sx = 0, sy = 0, ex = 0, ey = 0, mx = 0, my = 0;
-            const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(cen.x1, cen.y1, cen.R, cen.x2, cen.y2);
+            const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(cen);
             sx = ends.start.x;
             sy = ends.start.y;
             ex = ends.end.x;
             ey = ends.end.y;
-            qrt95::Element_MidPoint(cen.x1, cen.y1, cen.R, cen.x2, cen.y2, mx, my);
+            const auto mid = qrt95::Element_MidPoint(cen);
+            mx = mid.x;
+            my = mid.y;
             if (onStraight(sx, sy, edge)) {
                 d.faces.append({f1, true});
                 d.faces.append({f2, true});
                 if (cen.R == 0) {
                     float vx = 0, vy = 0;
-                    qrt95::Unit_Vector(mx, my, sx, sy, 350, vx, vy);
+                    const auto v = qrt95::Unit_Vector({mx, my}, {sx, sy}, 350);
+                    vx = v.x;
+                    vy = v.y;
                     wallGroup(m, d, sx + vx, sy + vy, ex, ey);
                 }
             }
@@ -227,7 +237,9 @@ void wallGroups(const ClmFig& m, const QVector<FigWall>& walls, CornerDerivation
                 d.faces.append({f2, false});
                 if (cen.R == 0) {
                     float vx = 0, vy = 0;
-                    qrt95::Unit_Vector(mx, my, ex, ey, 350, vx, vy);
+                    const auto v2 = qrt95::Unit_Vector({mx, my}, {ex, ey}, 350);
+                    vx = v2.x;
+                    vy = v2.y;
                     wallGroup(m, d, sx, sy, ex + vx, ey + vy);
                 }
             }

@@ -53,10 +53,19 @@ void singleBar(const ClmFig& m, int s, float& ax, float& ay, float& bx, float& b
     const WcSeg g = m.segs.value(s - 1);
     const int q = m.PartNo(s, 1);
     float ix = 0, iy = 0, fx = 0, fy = 0;
-    qrt95::ArcPolygon_InnerPoint(q, m.PartEdgeSu(q), m.PX1, m.PY1, m.PR, m.PX2, m.PY2, ix, iy);
-    int16_t err = 0;
-    qrt95::Point_FootOnElement(ix, iy, g.EdgeX1, g.EdgeY1, 0, g.EdgeX2, g.EdgeY2, fx, fy, err);
-    qrt95::Seg_Move(g.EdgeX1, g.EdgeY1, g.EdgeX2, g.EdgeY2, fx, fy, ix, iy, ax, ay, bx, by);
+    const auto inner = qrt95::ArcPolygon_InnerPoint(q, m.PartEdgeSu(q), m.PX1, m.PY1, m.PR, m.PX2, m.PY2);
+    ix = inner.x;
+    iy = inner.y;
+    if (const auto foot = qrt95::Point_FootOnElement({ix, iy},
+                                                     qrt95::LineArc{g.EdgeX1, g.EdgeY1, 0, g.EdgeX2, g.EdgeY2})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
+    const auto moved = qrt95::Seg_Move({g.EdgeX1, g.EdgeY1}, {g.EdgeX2, g.EdgeY2}, {fx, fy}, {ix, iy});
+    ax = moved.start.x;
+    ay = moved.start.y;
+    bx = moved.end.x;
+    by = moved.end.y;
 }
 
 AnchorLegs strokeHoop(ClmFig& m, int s, const QString& t, int32_t colour)

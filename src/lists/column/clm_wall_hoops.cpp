@@ -25,9 +25,7 @@ const QString kLblHkei = QStringLiteral("LblWcHKkei");
 
 bool onStraight(float px, float py, const qrt95::LineArc& e)
 {
-    int16_t f = 0;
-    qrt95::Point_OnElement_Check(px, py, e.x1, e.y1, 0, e.x2, e.y2, f);
-    return f == 1;
+    return qrt95::Point_OnElement_Check({px, py}, qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2});
 }
 
 // Inside polygon q, a point on its boundary included.
@@ -36,9 +34,7 @@ bool insidePart(const ClmFig& m, int q, float x, float y)
     for (int e = 1; e <= m.PartEdgeSu(q); ++e)
         if (onStraight(x, y, m.partEdge(q, e)))
             return true;
-    int16_t f = 0;
-    qrt95::Point_InPolygon(x, y, f, int16_t(q), m.PartEdgeSu(q), m.PX1, m.PY1, m.PR, m.PX2, m.PY2);
-    return f == 1;
+    return qrt95::Point_InPolygon({x, y}, int16_t(q), m.PartEdgeSu(q), m.PX1, m.PY1, m.PR, m.PX2, m.PY2);
 }
 
 void midpoint(const qrt95::LineArc& e, float& x, float& y)
@@ -92,15 +88,18 @@ void GetKxKy(int16_t, float PCxs1, float PCys1, float PCr1, float PCxe1, float P
     const vbui::Surface& p2 = qrt95::Canvas_Picture2();
     const float cx = float(p2.ScaleLeft() + p2.ScaleWidth() / 2), cy = float(p2.ScaleTop() + p2.ScaleHeight() / 2);
     float d1 = 0, d2 = 0;
-    int16_t st = 0;
-    qrt95::Dist_PointElement(cx, cy, PCxs1, PCys1, PCr1, PCxe1, PCye1, d1, st);
-    qrt95::Dist_PointElement(cx, cy, PCxs2, PCys2, PCr2, PCxe2, PCye2, d2, st);
+    d1 = qrt95::Dist_PointElement({cx, cy}, qrt95::LineArc{PCxs1, PCys1, PCr1, PCxe1, PCye1}).value_or(0);
+    d2 = qrt95::Dist_PointElement({cx, cy}, qrt95::LineArc{PCxs2, PCys2, PCr2, PCxe2, PCye2}).value_or(0);
     if (d1 > d2) {
         PHenNb = 1;
-        qrt95::Element_MidPoint(PCxs1, PCys1, 0, PCxe1, PCye1, Kx, Ky);
+        const auto mid2 = qrt95::Element_MidPoint(qrt95::LineArc{PCxs1, PCys1, 0, PCxe1, PCye1});
+        Kx = mid2.x;
+        Ky = mid2.y;
     } else {
         PHenNb = 2;
-        qrt95::Element_MidPoint(PCxs2, PCys2, 0, PCxe2, PCye2, Kx, Ky);
+        const auto mid3 = qrt95::Element_MidPoint(qrt95::LineArc{PCxs2, PCys2, 0, PCxe2, PCye2});
+        Kx = mid3.x;
+        Ky = mid3.y;
     }
 }
 
@@ -116,10 +115,11 @@ int crossingEdge(const ClmFig& m, const HoopOutline& o)
             for (int b = 1; b <= std::min<int>(4, m.PartEdgeSu(qc)); ++b) {
                 const qrt95::LineArc pe = m.partEdge(qc, b);
                 int16_t count = 0;
-                float x = 0, y = 0;
                 try {
-                    qrt95::Element_Intersect(a.x1, a.y1, 1, count, x, y, a.x1, a.y1, 0, a.x2, a.y2, pe.x1, pe.y1, 0,
-                                             pe.x2, pe.y2);
+                    const auto cross = qrt95::Element_Intersect({a.x1, a.y1}, 1,
+                                                                qrt95::LineArc{a.x1, a.y1, 0, a.x2, a.y2},
+                                                                qrt95::LineArc{pe.x1, pe.y1, 0, pe.x2, pe.y2});
+                    count = cross.count;
                 } catch (...) {
                     count = 0;
                 }
@@ -143,8 +143,11 @@ void selectBySide(ClmFig& m, ClmSheetEnv& env, int s, const HoopOutline& o, int 
     GetKxKy(int16_t(q), ek.x1, ek.y1, ek.R, ek.x2, ek.y2, ej.x1, ej.y1, ej.R, ej.x2, ej.y2, chosen, kx, ky);
     const qrt95::LineArc side = o.edge(chosen == 1 ? k : j);
     float lx = 0, ly = 0;
-    int16_t err = 0;
-    qrt95::Point_FootOnElement(kx, ky, side.x1, side.y1, 0, side.x2, side.y2, lx, ly, err);
+    if (const auto foot = qrt95::Point_FootOnElement({kx, ky},
+                                                      qrt95::LineArc{side.x1, side.y1, 0, side.x2, side.y2})) {
+        lx = foot->x;
+        ly = foot->y;
+    }
     if (!onStraight(lx, ly, side))
         midpoint(side, lx, ly);
     WcSelection& sel = env.sel;
@@ -209,15 +212,17 @@ bool ownEdgePoint(ClmFig& m, int s, float& px, float& py)
     float dmin = 0;
     for (int e = 1; e <= o.n; ++e) {
         float d = 0;
-        int16_t st = 0;
-        qrt95::Dist_PointElement(qx, qy, o.x1(e), o.y1(e), 0, o.x2(e), o.y2(e), d, st);
+        d = qrt95::Dist_PointElement({qx, qy}, qrt95::LineArc{o.x1(e), o.y1(e), 0, o.x2(e), o.y2(e)}).value_or(0);
         if (e == 1 || d < dmin) {
             dmin = d;
             nearest = e;
         }
     }
-    int16_t err = 0;
-    qrt95::Point_FootOnElement(qx, qy, o.x1(nearest), o.y1(nearest), 0, o.x2(nearest), o.y2(nearest), px, py, err);
+    if (const auto foot = qrt95::Point_FootOnElement(
+            {qx, qy}, qrt95::LineArc{o.x1(nearest), o.y1(nearest), 0, o.x2(nearest), o.y2(nearest)})) {
+        px = foot->x;
+        py = foot->y;
+    }
     return true;
 }
 

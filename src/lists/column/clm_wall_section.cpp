@@ -67,7 +67,9 @@ void defaultLabelPlace(ClmFig& m, ClmSheetEnv& env, int s)
     g.LeadX1 = sel.SelLeadX1 - m.FigCX;
     g.LeadY1 = sel.SelLeadY1 - m.FigCY;
     float ux = 0, uy = 0;
-    qrt95::Unit_Vector(m.FigCX, m.FigCY, sel.SelLeadX1, sel.SelLeadY1, 500, ux, uy);
+    const auto v2 = qrt95::Unit_Vector({m.FigCX, m.FigCY}, {sel.SelLeadX1, sel.SelLeadY1}, 500);
+    ux = v2.x;
+    uy = v2.y;
     g.LeadX2 = g.LeadX1 - ux;
     g.LeadY2 = g.LeadY1 - uy;
     g.EdgeX1 = sel.SelEdgeX1;
@@ -149,7 +151,9 @@ bool cornersComplete(const ClmFig& m)
 void cornerOffset(const ClmFig& m, const WcCorner& c, float length, float fallback, float& ox, float& oy)
 {
     if (std::trunc(m.FigCX - c.SheetX) != 0 && std::trunc(m.FigCY - c.SheetY) != 0) {
-        qrt95::Unit_Vector(m.FigCX, m.FigCY, c.SheetX, c.SheetY, length, ox, oy);
+        const auto v3 = qrt95::Unit_Vector({m.FigCX, m.FigCY}, {c.SheetX, c.SheetY}, length);
+        ox = v3.x;
+        oy = v3.y;
     } else {
         ox = fallback;
         oy = fallback;

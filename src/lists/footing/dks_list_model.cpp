@@ -134,7 +134,9 @@ DksGatherResult DksMarks_Gather(const std::vector<DksFloorPlan>& plans, const st
         m.Clm = o.clm;
         if (!m.Kiso.empty()) {
             const qrt95::OutlineRow row(m.Kiso);
-            qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, m.KisoInnerX, m.KisoInnerY);
+            const auto inner = qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+            m.KisoInnerX = inner.x;
+            m.KisoInnerY = inner.y;
         }
         return m;
     };

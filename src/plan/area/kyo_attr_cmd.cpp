@@ -422,8 +422,8 @@ void KyoStairCommand::StairNobori_Click(PlanPoint& p)
     if (!edge)
         return;
     lines_.entry = *edge;
-    int16_t err = 0;
-    qrt95::Point_FootOnElement(p.x, p.y, edge->x1, edge->y1, 0, edge->x2, edge->y2, entryFoot_.x, entryFoot_.y, err);
+    if (const auto foot = qrt95::Point_FootOnElement(p, qrt95::LineArc{edge->x1, edge->y1, 0, edge->x2, edge->y2}))
+        entryFoot_ = *foot;
     step_ = Step::PickTop;
     w.Plan_Redraw();
 }
@@ -466,8 +466,10 @@ void KyoStairCommand::AttrLine_Rubber(const PlanPoint& p)
     const LineArc& e = lines_.entry;
     const PlanPoint m = midpoint(e);
     float fx = 0, fy = 0;
-    int16_t err = 0;
-    qrt95::Point_FootOnElement(p.x, p.y, e.x1, e.y1, 0, e.x2, e.y2, fx, fy, err);
+    if (const auto foot = qrt95::Point_FootOnElement(p, qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     const PlanPoint t{p.x + (m.x - fx), p.y + (m.y - fy)};
     w.Band(kArrowBand).show(qrt95::XorFigure::arrow(t.x, t.y, m.x, m.y));
 }

@@ -43,9 +43,7 @@ bool alreadyBoundary(const LineArc& e, const std::vector<LineArc>& lines)
         const LineArc& l = lines[size_t(k - 1)];
         x1(k) = l.x1, y1(k) = l.y1, r(k) = l.R, x2(k) = l.x2, y2(k) = l.y2;
     }
-    int16_t flag = 0;
-    qrt95::Element_InList(e.x1, e.y1, e.R, e.x2, e.y2, int16_t(n), x1, y1, r, x2, y2, flag);
-    return flag != 0;
+    return qrt95::Element_InList(e, int16_t(n), x1, y1, r, x2, y2);
 }
 
 } // namespace
@@ -166,8 +164,7 @@ void KyoJwCommand::JwLine_PickClick(qrt95::PlanPoint& p)
     w.Floor.KyoSen_Backup();
     std::vector<LineArc>& lines = w.Floor.Data.KyoSen;
     for (const LineArc& g : w.JwSen) {
-        int16_t hit = 0;
-        qrt95::Element_Pick_Check(p.x, p.y, g.x1, g.y1, g.R, g.x2, g.y2, hit);
+        const bool hit = qrt95::Element_Pick_Check(p, g);
         if (!hit || alreadyBoundary(g, lines))
             continue;
         if (int(lines.size()) >= qrt95::kMaxBoundaryLines)

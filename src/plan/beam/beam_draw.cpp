@@ -37,7 +37,9 @@ void beamNumbersDraw(const std::vector<BeamRec>& beams, float textSize)
         if (!b.BemName.isEmpty())
             qrt95::Name_Text_Draw(s.x1, s.y1, s.R, s.x2, s.y2, b.BemName, v.ViewRitu * 8 / 10 + 6, 0);
         float mx = 0, my = 0;
-        qrt95::Element_MidPoint(s.x1, s.y1, s.R, s.x2, s.y2, mx, my);
+        const auto mid = qrt95::Element_MidPoint(s);
+        mx = mid.x;
+        my = mid.y;
         qrt95::Label_Text_Draw(mx, my, QString::number(i), textSize, kBeamWhite);
         qrt95::Shape_Draw(3, mx, my, r, 0, 360, kBeamWhite, 0);
     }

@@ -73,7 +73,9 @@ int BeamGen_Store(FrmBeam& w, const KariBeam& k)
         const BeamRec& b = w.Floor.beam(i);
         qrt95::Beam_Name_Draw(QString(), b.Sin, b.A, b.B, kBeamWhite, kBeamWhite);
         float mx = 0, my = 0;
-        qrt95::Element_MidPoint(b.Sin.x1, b.Sin.y1, b.Sin.R, b.Sin.x2, b.Sin.y2, mx, my);
+        const auto mid = qrt95::Element_MidPoint(b.Sin);
+        mx = mid.x;
+        my = mid.y;
         qrt95::Width_Dim_Draw(w, mx, my, kBeamOlive, int16_t(w.bemCount()), qrt95::MemberPieces(w.Floor.beams));
     }
     if (!r.stored.empty())
@@ -174,8 +176,8 @@ void SakuzuHariCommand::toPieces()
     w.Undo_Backup();
     BeamSite site = w.BeamSite_Make();
     std::vector<PlanPoint> marks;
-    for (const GuidePoint& m : KasenTen_Collect(site, kari_.sets))
-        marks.push_back(PlanPoint{m.first, m.second});
+    for (const PlanPoint& m : KasenTen_Collect(site, kari_.sets))
+        marks.push_back(m);
     togglesHide(w);
     kari_.toPieces(w, std::move(marks));
 }

@@ -168,7 +168,9 @@ bool FrmBeam::unnamedBlocksMove(bool markAndName)
         for (const BeamRec& b : Floor.beams)
             if (b.BemName.isEmpty()) {
                 float mx = 0, my = 0;
-                qrt95::Element_MidPoint(b.Sin.x1, b.Sin.y1, b.Sin.R, b.Sin.x2, b.Sin.y2, mx, my);
+                const auto mid = qrt95::Element_MidPoint(b.Sin);
+                mx = mid.x;
+                my = mid.y;
                 marks.push_back({mx, my});
             }
     }

@@ -351,7 +351,9 @@ bool BeamJwCommand::stepBack(const PlanPoint& at)
     } else if (asksFace1() && w.bemCount() > JwBemStart) {
         const LineArc& c = w.Floor.beam(w.bemCount()).Sin;
         float mx = 0, my = 0;
-        qrt95::Element_MidPoint(c.x1, c.y1, c.R, c.x2, c.y2, mx, my);
+        const auto mid2 = qrt95::Element_MidPoint(c);
+        mx = mid2.x;
+        my = mid2.y;
         PlanPoint mid{mx, my};
         // The deletion opens the lines as last saved again.
         if (BeamCommand* del = dynamic_cast<BeamCommand*>(w.Command_Find(kCmdYosoSakujyo)))

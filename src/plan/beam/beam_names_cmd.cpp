@@ -31,7 +31,7 @@ float nameSize() { return qrt95::planView().ViewRitu * 8 / 10 + 6; }
 qrt95::PlanPoint middleOf(const LineArc& c)
 {
     qrt95::PlanPoint m;
-    qrt95::Element_MidPoint(c.x1, c.y1, c.R, c.x2, c.y2, m.x, m.y);
+    m = qrt95::Element_MidPoint(c);
     return m;
 }
 
@@ -60,8 +60,7 @@ int Bem_AtPoint_Find(const FrmBeam& w, float x, float y, bool straightOnly)
         const LineArc& c = w.Floor.beam(i).Sin;
         if (straightOnly && c.R != 0)
             continue;
-        int16_t flag = 0;
-        qrt95::Element_Pick_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, flag);
+        const bool flag = qrt95::Element_Pick_Check({x, y}, c);
         if (flag == 1)
             return i;
     }

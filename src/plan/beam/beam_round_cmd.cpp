@@ -26,8 +26,8 @@ void beamDraw(const BeamRec& b, int32_t outline, int32_t name)
 qrt95::PlanPoint footOn(const LineArc& c, const qrt95::PlanPoint& p)
 {
     qrt95::PlanPoint f;
-    int16_t err = 0;
-    qrt95::Point_FootOnElement(p.x, p.y, c.x1, c.y1, c.R, c.x2, c.y2, f.x, f.y, err);
+    if (const auto foot = qrt95::Point_FootOnElement(p, c))
+        f = *foot;
     return f;
 }
 

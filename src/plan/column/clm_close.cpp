@@ -23,7 +23,10 @@ bool cross(double rx, double ry, const qrt95::LineArc& a, const qrt95::LineArc& 
     int16_t n = 0;
     float x = 0, y = 0;
     try {
-        qrt95::Element_Intersect(rx, ry, 1, n, x, y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+        const auto cross2 = qrt95::Element_Intersect({rx, ry}, 1, a, b);
+        n = cross2.count;
+        x = cross2.at.x;
+        y = cross2.at.y;
     } catch (const vb::Error&) {
         return false;   // a line without length meets nothing
     }
@@ -192,8 +195,7 @@ ClmCloseOutcome ClmKari_Close(ClmFloorData& floor, const std::vector<ClmKariLine
     for (const qrt95::PlanPoint& g : bases) {
         std::vector<qrt95::LineArc> four;
         for (const ClmKariLine& k : lines) {
-            int16_t on = 0;
-            qrt95::Point_OnElement_Check(g.x, g.y, k.moto.x1, k.moto.y1, k.moto.R, k.moto.x2, k.moto.y2, on);
+            const bool on = qrt95::Point_OnElement_Check({g.x, g.y}, k.moto);
             if (on)
                 four.push_back(k.line);
         }
@@ -224,8 +226,7 @@ ClmVertexStep ClmVertex_Click(ClmVertexPick& pick, int index, ColumnPartRec& par
     if (v.size() >= 2) {
         const qrt95::PlanPoint& a = v[v.size() - 2];
         const qrt95::PlanPoint& b = v.back();
-        int16_t on = 0;
-        qrt95::Point_OnLineCircle_Check(p.x, p.y, a.x, a.y, 0, b.x, b.y, on);
+        const bool on = qrt95::Point_OnLineCircle_Check({p.x, p.y}, qrt95::LineArc{a.x, a.y, 0, b.x, b.y});
         if (on)
             return ClmVertexStep::Ignored;
     }

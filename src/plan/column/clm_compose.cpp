@@ -19,7 +19,11 @@ bool cross(const LineArc& a, const LineArc& b, double& x, double& y)
 {
     int16_t found = 0;
     try {
-        qrt95::Element_Intersect(0, 0, 1, found, x, y, a.x1, a.y1, 0, a.x2, a.y2, b.x1, b.y1, 0, b.x2, b.y2);
+        const auto cross2 = qrt95::Element_Intersect({0, 0}, 1, qrt95::LineArc{a.x1, a.y1, 0, a.x2, a.y2},
+                                                     qrt95::LineArc{b.x1, b.y1, 0, b.x2, b.y2});
+        found = cross2.count;
+        x = cross2.at.x;
+        y = cross2.at.y;
     } catch (const vb::Error&) {
         return false;
     }
@@ -291,10 +295,9 @@ int TogoCLM_Make(ClmFloorData& floor, const TogoWork& work)
         ye(j) = e.y2;
         col.Edges.push_back(LineArc{e.x1, e.y1, 0, e.x2, e.y2});
     }
-    qrt95::Points_Area(int16_t(c), xs, ys, col.Menseki);
+    col.Menseki = qrt95::Points_Area(int16_t(c), xs, ys);
     // The perimeter takes the whole millimetres of the length sum (halves away from zero).
-    QString total;
-    qrt95::Lengths_Sum(int16_t(c), xs, ys, xe, ye, total);
+    QString total = qrt95::Lengths_Sum(int16_t(c), xs, ys, xe, ye);
     col.Syutyo = float(vb::Val(total) / 1000);
 
     floor.columns.push_back(std::move(col));

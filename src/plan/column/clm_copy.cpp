@@ -17,8 +17,7 @@ bool edgesInside(const std::vector<qrt95::LineArc>& edges, const std::vector<int
 {
     for (size_t j = 0; j < edges.size(); ++j) {
         const qrt95::LineArc& e = edges[j];
-        int16_t in = 0;
-        qrt95::Element_InWindow_Check(x1, y1, x2, y2, kinds[j], e.x1, e.y1, e.R, e.x2, e.y2, in);
+        const bool in = qrt95::Element_InWindow_Check({x1, y1}, {x2, y2}, kinds[j], e);
         if (!in)
             return false;
     }
@@ -30,9 +29,7 @@ bool inside(const std::vector<qrt95::LineArc>& edges, float x, float y)
     if (edges.empty())
         return false;
     const qrt95::OutlineRow o(edges);
-    int16_t flag = 0;
-    qrt95::Point_InPolygon(x, y, flag, 1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2);
-    return flag != 0;
+    return qrt95::Point_InPolygon({x, y}, 1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2);
 }
 
 
@@ -155,8 +152,8 @@ bool ClmCopy_KasanariChk(const ClmFloorData& floor, float x1, float y1, float x2
 {
     for (const ColumnRec& c : floor.columns)
         for (const qrt95::LineArc& e : c.Edges) {
-            int16_t flag = 0;
-            qrt95::Lines_Overlap_Check(x1, y1, 0, x2, y2, e.x1, e.y1, 0, e.x2, e.y2, flag);
+            const bool flag = qrt95::Lines_Overlap_Check(qrt95::LineArc{x1, y1, 0, x2, y2},
+                                              qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2});
             if (flag)
                 return true;
         }
@@ -173,7 +170,11 @@ ClmPointMap ClmCopy_Translation(float dx, float dy)
 
 ClmPointMap ClmCopy_Mirror(float lx1, float ly1, float lx2, float ly2)
 {
-    return [=](float x, float y, float& ox, float& oy) { qrt95::Point_Mirror(x, y, lx1, ly1, lx2, ly2, ox, oy); };
+    return [=](float x, float y, float& ox, float& oy) {
+        const qrt95::PlanPoint m = qrt95::Point_Mirror({x, y}, {lx1, ly1}, {lx2, ly2});
+        ox = m.x;
+        oy = m.y;
+    };
 }
 
 ClmCopyOutcome ClmCopy_Apply(ClmFloorData& floor, const ClmSelection& sel, const ClmPointMap& map,

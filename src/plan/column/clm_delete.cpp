@@ -9,9 +9,7 @@ namespace {
 
 bool edgeInBox(float x1, float y1, float x2, float y2, int16_t kind, const qrt95::LineArc& e)
 {
-    int16_t flag = 0;
-    qrt95::Element_InWindow_Check(x1, y1, x2, y2, kind, e.x1, e.y1, e.R, e.x2, e.y2, flag);
-    return flag != 0;
+    return qrt95::Element_InWindow_Check({x1, y1}, {x2, y2}, kind, e);
 }
 
 // A member part as it is rebuilt for its column: straight edges, not round. An arc edge keeps

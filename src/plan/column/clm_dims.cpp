@@ -34,9 +34,7 @@ bool contains(const std::vector<qrt95::LineArc>& edges, float x, float y)
     if (edges.empty())
         return false;
     const OutlineArrays a(edges);
-    int16_t flag = 0;
-    qrt95::Point_InPolygon(x, y, flag, 1, int16_t(edges.size()), a.x1, a.y1, a.R, a.x2, a.y2);
-    return flag != 0;
+    return qrt95::Point_InPolygon({x, y}, 1, int16_t(edges.size()), a.x1, a.y1, a.R, a.x2, a.y2);
 }
 
 } // namespace
@@ -99,8 +97,10 @@ std::vector<ClmEdgeDim> ClmSnpo_Dims(const std::vector<qrt95::LineArc>& outline)
             continue;
         const float mx = (e.x1 + e.x2) / 2, my = (e.y1 + e.y2) / 2;
         float fx = mx, fy = my;
-        int16_t err = 0;
-        qrt95::Point_FootOnElement(mx, my, ox1(j), oy1(j), 0, ox2(j), oy2(j), fx, fy, err);
+        if (const auto foot = qrt95::Point_FootOnElement({mx, my}, qrt95::LineArc{ox1(j), oy1(j), 0, ox2(j), oy2(j)})) {
+            fx = foot->x;
+            fy = foot->y;
+        }
         dims.push_back(ClmEdgeDim{qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2}, fx, fy});
     }
     return dims;

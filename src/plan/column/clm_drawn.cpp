@@ -11,9 +11,7 @@ namespace plan {
 bool ClmKariSet::holds(const qrt95::LineArc& e) const
 {
     for (const ClmKariLine& k : lines) {
-        int16_t same = 0;
-        qrt95::Element_Same_Check(e.x1, e.y1, e.R, e.x2, e.y2, k.line.x1, k.line.y1, k.line.R, k.line.x2,
-                                  k.line.y2, same);
+        const bool same = qrt95::Element_Same_Check(e, k.line);
         if (same)
             return true;
     }
@@ -23,9 +21,7 @@ bool ClmKariSet::holds(const qrt95::LineArc& e) const
 bool ClmKariSet::overlaps(const qrt95::LineArc& e) const
 {
     for (const ClmKariLine& k : lines) {
-        int16_t flag = 0;
-        qrt95::Element_Overlap_Check(e.x1, e.y1, e.R, e.x2, e.y2, k.line.x1, k.line.y1, k.line.R, k.line.x2,
-                                     k.line.y2, flag);
+        const bool flag = qrt95::Element_Overlap_Check(e, k.line);
         if (flag)
             return true;
     }
@@ -48,11 +44,19 @@ bool ClmKari_Offset(const qrt95::LineArc& moto, float sx, float sy, float d, qrt
             return false;
         float fx = sx, fy = sy;
         int16_t err = 0;
-        qrt95::Point_FootOnElement(sx, sy, moto.x1, moto.y1, 0, moto.x2, moto.y2, fx, fy, err);
+        if (const auto foot = qrt95::Point_FootOnElement({sx, sy},
+                                                         qrt95::LineArc{moto.x1, moto.y1, 0, moto.x2, moto.y2})) {
+            fx = foot->x;
+            fy = foot->y;
+        } else {
+            err = 1;
+        }
         if (err)
             return false;
         float vx = 0, vy = 0;
-        qrt95::Unit_Vector(fx, fy, sx, sy, d, vx, vy);
+        const auto v = qrt95::Unit_Vector({fx, fy}, {sx, sy}, d);
+        vx = v.x;
+        vy = v.y;
         out = qrt95::LineArc{moto.x1 + vx, moto.y1 + vy, 0, moto.x2 + vx, moto.y2 + vy};
         return true;
     }
@@ -68,8 +72,7 @@ bool ClmKari_Offset(const qrt95::LineArc& moto, float sx, float sy, float d, qrt
         return false;   // a side point on the arc tells no side
     if (radius <= 0)
         return false;
-    float a = 0;
-    qrt95::Seg_Angle(sx, sy, moto.x1, moto.y1, a);
+    float a = qrt95::Seg_Angle({sx, sy}, {moto.x1, moto.y1});
     float start = a - 90;
     if (start <= 0)
         start += 360;

@@ -150,8 +150,7 @@ void ClmDrawnCmd::SakuzuCLM(qrt95::PlanPoint& p)
         qrt95::Marks_Erase();
         if (snapped) {
             const LineArc e = arcOf(TaiSyo);
-            int16_t on = 0;
-            qrt95::Point_OnElement_Check(sx, sy, e.x1, e.y1, e.R, e.x2, e.y2, on);
+            const bool on = qrt95::Point_OnElement_Check({sx, sy}, e);
             if (!on)
                 return;
             float kaku = 0, qx = 0, qy = 0, p1x = 0, p1y = 0, p2x = 0, p2y = 0;
@@ -228,8 +227,10 @@ void ClmDrawnCmd::SakuzuCLMHoukou(const qrt95::PlanPoint& p)
         const LineArc e = arcOf(TaiSyo);
         float tx = x, ty = y;
         if (e.R == 0) {
-            int16_t err = 0;
-            qrt95::Point_FootOnElement(x, y, e.x1, e.y1, 0, e.x2, e.y2, tx, ty, err);
+            if (const auto foot = qrt95::Point_FootOnElement({x, y}, qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2})) {
+                tx = foot->x;
+                ty = foot->y;
+            }
         } else {
             const double a = qrt95::geom::vecAtn2(double(x) - e.x1, double(y) - e.y1);
             tx = float(e.x1 + e.R * std::cos(a));

@@ -196,7 +196,9 @@ bool frmCLM::freePartsBlockUp()
             qrt95::Shape_Draw(2, e.x1, e.y1, 0, e.x2, e.y2, kClmRed, 0);
         }
         float cx = 0, cy = 0;
-        qrt95::Polygon_InnerPoint(n, x1, y1, x2, y2, cx, cy);
+        const auto inner = qrt95::Polygon_InnerPoint(n, x1, y1, x2, y2);
+        cx = inner.x;
+        cy = inner.y;
         qrt95::Circle_XorDraw(cx, cy, kClmWhite, 5 * z);
         NoNameMarks.emplace_back(cx, cy);
     }

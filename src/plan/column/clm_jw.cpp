@@ -37,7 +37,7 @@ qrt95::PlanPoint innerOf(const std::vector<qrt95::LineArc>& sides)
         y2(k) = sides[size_t(k - 1)].y2;
     }
     qrt95::PlanPoint p;
-    qrt95::Polygon_InnerPoint(int16_t(n), x1, y1, x2, y2, p.x, p.y);
+    p = qrt95::Polygon_InnerPoint(int16_t(n), x1, y1, x2, y2);
     return p;
 }
 
@@ -52,7 +52,10 @@ bool castRay(const std::vector<qrt95::LineArc>& placed, float x, float y, float 
         int16_t n = 0;
         float cx = 0, cy = 0;
         try {
-            qrt95::Element_Intersect(0, 0, 1, n, cx, cy, x, y, 0, ex, ey, l.x1, l.y1, l.R, l.x2, l.y2);
+            const auto cross = qrt95::Element_Intersect({0, 0}, 1, qrt95::LineArc{x, y, 0, ex, ey}, l);
+            n = cross.count;
+            cx = cross.at.x;
+            cy = cross.at.y;
         } catch (const vb::Error&) {
             n = 0;
         }
@@ -113,7 +116,7 @@ qrt95::PlanPoint ClmPart_InnerPoint(const ColumnPartRec& part)
         y2(1, j) = e.y2;
     }
     qrt95::PlanPoint p;
-    qrt95::ArcPolygon_InnerPoint(1, int16_t(n), x1, y1, r, x2, y2, p.x, p.y);
+    p = qrt95::ArcPolygon_InnerPoint(1, int16_t(n), x1, y1, r, x2, y2);
     return p;
 }
 
@@ -125,14 +128,20 @@ ClmRegionOutcome ClmJw_RegionClick(ClmFloorData& floor, const std::vector<qrt95:
     for (size_t k = 1; k <= 3 && out.edges.size() == k; ++k) {
         const qrt95::LineArc& e = out.edges[k - 1];
         float fx = x, fy = y;
-        int16_t err = 0;
-        qrt95::Point_FootOnElement(x, y, e.x1, e.y1, e.R, e.x2, e.y2, fx, fy, err);
+        if (const auto foot = qrt95::Point_FootOnElement({x, y}, e)) {
+            fx = foot->x;
+            fy = foot->y;
+        }
         float ux = 0, uy = 0;
-        qrt95::Unit_Vector(x, y, fx, fy, kRay, ux, uy);
+        const auto v = qrt95::Unit_Vector({x, y}, {fx, fy}, kRay);
+        ux = v.x;
+        uy = v.y;
         const float px = (k == 1 ? fx : x) + ux;
         const float py = (k == 1 ? fy : y) + uy;
         float ex = 0, ey = 0;
-        qrt95::Seg_Rotate90(x, y, px, py, ex, ey);
+        const auto q2 = qrt95::Seg_Rotate90({x, y}, {px, py});
+        ex = q2.x;
+        ey = q2.y;
         if (!castRay(placed, x, y, ex, ey, out))
             return out;
     }
@@ -141,9 +150,10 @@ ClmRegionOutcome ClmJw_RegionClick(ClmFloorData& floor, const std::vector<qrt95:
     for (const qrt95::LineArc& e : out.edges)
         if (e.R != 0)
             return out;
-    std::vector<qrt95::LineArc> sides;
-    if (!qrt95::Element_AreaEdges_Collect(QStringLiteral("JW柱作図"), x, y, out.edges, sides))
+    const auto collected = qrt95::Element_AreaEdges_Collect(QStringLiteral("JW柱作図"), {x, y}, out.edges);
+    if (!collected)
         return out;
+    const std::vector<qrt95::LineArc>& sides = *collected;
     const qrt95::PlanPoint in = innerOf(sides);
     for (const ColumnPartRec& p : floor.parts) {
         const qrt95::PlanPoint q = ClmPart_InnerPoint(p);
@@ -174,8 +184,10 @@ int ClmJw_CloseOutline(ClmFloorData& floor, std::vector<qrt95::LineArc>& picked,
     int16_t n = 0;
     float cx = 0, cy = 0;
     try {
-        qrt95::Element_Intersect(0, 0, 0, n, cx, cy, first.x1, first.y1, first.R, first.x2, first.y2, last.x1,
-                                 last.y1, last.R, last.x2, last.y2);
+        const auto cross2 = qrt95::Element_Intersect({0, 0}, 0, first, last);
+        n = cross2.count;
+        cx = cross2.at.x;
+        cy = cross2.at.y;
     } catch (const vb::Error&) {
         n = 0;
     }

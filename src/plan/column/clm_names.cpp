@@ -61,7 +61,9 @@ float edgeMetres(const qrt95::LineArc& e)
 {
     float len = 0;
     QString text;
-    qrt95::Element_Length(e.x1, e.y1, 0, e.x2, e.y2, len, text);
+    const auto len2 = qrt95::Element_Length(qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2});
+    len = len2.metres;
+    text = len2.text;
     return len;
 }
 

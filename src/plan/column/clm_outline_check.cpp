@@ -12,8 +12,7 @@ void PartCLMchk(int16_t ten, const vb::Array1<float>& TenX, const vb::Array1<flo
     const int last = std::min({int(ten), TenX.UBound(), TenY.UBound()});
     const int first = std::max({1, TenX.LBound(), TenY.LBound()});
     for (int i = first; i <= last - 1; ++i) {
-        float d = 0;
-        qrt95::Dist(TenX(i), TenY(i), TenX(i + 1), TenY(i + 1), d);
+        float d = qrt95::Dist({TenX(i), TenY(i)}, {TenX(i + 1), TenY(i + 1)});
         if (std::trunc(d) == 0) {
             Er = 1;
             return;

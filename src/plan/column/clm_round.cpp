@@ -41,8 +41,7 @@ int ClmEn_PickPart(const ClmFloorData& floor, float x, float y)
         if (p.Edges.size() != 4 || p.TogoFlag != 0)
             continue;
         for (const ClmEdge& e : p.Edges) {
-            int16_t hit = 0;
-            qrt95::Element_Pick_Check(x, y, e.e.x1, e.e.y1, 0, e.e.x2, e.e.y2, hit);
+            const bool hit = qrt95::Element_Pick_Check({x, y}, qrt95::LineArc{e.e.x1, e.e.y1, 0, e.e.x2, e.e.y2});
             if (hit)
                 return i;
         }

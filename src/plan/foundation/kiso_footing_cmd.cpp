@@ -239,7 +239,12 @@ void FootingDrawCommand::referencePick(const PlanPoint& p)
         // The line moved through the base point.
         float fx = p.x, fy = p.y;
         int16_t err = 0;
-        qrt95::Point_FootOnElement(p.x, p.y, e.x1, e.y1, 0, e.x2, e.y2, fx, fy, err);
+        if (const auto foot = qrt95::Point_FootOnElement(p, qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2})) {
+            fx = foot->x;
+            fy = foot->y;
+        } else {
+            err = 1;
+        }
         if (err != 0) {
             fx = p.x;
             fy = p.y;
@@ -356,7 +361,7 @@ void FootingDrawCommand::outlineClick(PlanPoint& p)
         int16_t on = 0;
         const PlanPoint& a = JituTen[n - 2];
         const PlanPoint& b = JituTen[n - 1];
-        qrt95::Point_OnLineCircle_Check(c.x, c.y, a.x, a.y, 0, b.x, b.y, on);
+        on = qrt95::Point_OnLineCircle_Check({c.x, c.y}, qrt95::LineArc{a.x, a.y, 0, b.x, b.y});
         if (on != 0)
             return;
     }

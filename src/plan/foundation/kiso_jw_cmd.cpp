@@ -170,13 +170,14 @@ void JwFootingCommand::regionClick(float x, float y)
     const qrt95::RegionRays rays = qrt95::RegionRays_Cast(Lines.placed, x, y);
     qrt95::RegionRays_Flash(rays, kPickColour, 200);
     regionRunning_ = false;
-    std::vector<LineArc> sides;
-    if (rays.missed || rays.found.size() < 3 ||
-        !qrt95::Element_AreaEdges_Collect(kCmdJwKiso, x, y, rays.found, sides)) {
+    std::optional<std::vector<LineArc>> collected;
+    if (!rays.missed && rays.found.size() >= 3)
+        collected = qrt95::Element_AreaEdges_Collect(kCmdJwKiso, {x, y}, rays.found);
+    if (!collected) {
         vbui::MsgBox(kRegionError, vbui::vbOKOnly, QStringLiteral("領域指定エラー"));
         return;
     }
-    made(sides);
+    made(*collected);
 }
 
 void JwFootingCommand::made(const std::vector<LineArc>& edges)

@@ -79,7 +79,9 @@ void StripCommand::SplitGuide_Draw()
 void StripCommand::splitAsk()
 {
     float mx = 0, my = 0;
-    qrt95::Element_MidPoint(src_.centre.x1, src_.centre.y1, src_.centre.R, src_.centre.x2, src_.centre.y2, mx, my);
+    const auto mid = qrt95::Element_MidPoint(src_.centre);
+    mx = mid.x;
+    my = mid.y;
     w.Calc_Open(mx, my);
     // The entry starts empty; Enter on it takes the previous split again.
     qrt95::formState().CalcText.clear();
@@ -89,7 +91,9 @@ void StripCommand::splitAsk()
 void StripCommand::Strip_Built()
 {
     float mx = 0, my = 0;
-    qrt95::Element_MidPoint(src_.centre.x1, src_.centre.y1, src_.centre.R, src_.centre.x2, src_.centre.y2, mx, my);
+    const auto mid2 = qrt95::Element_MidPoint(src_.centre);
+    mx = mid2.x;
+    my = mid2.y;
     qrt95::SijiEndCom_Place(mx, my);
     pickAgain();
 }

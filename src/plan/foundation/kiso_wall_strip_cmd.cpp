@@ -38,7 +38,9 @@ void WallStripCommand::StripName_KeyShow()
     if (st.KeyText != QStringLiteral("f"))
         st.KeyMaeText = st.KeyText;
     float mx = 0, my = 0;
-    qrt95::Element_MidPoint(c.x1, c.y1, c.R, c.x2, c.y2, mx, my);
+    const auto mid = qrt95::Element_MidPoint(c);
+    mx = mid.x;
+    my = mid.y;
     qrt95::KeyPicture_Show(mx, my);
     qrt95::KeyProposal_Show(w, st.KeyText, QStringLiteral("f"));
     w.KeyDspText->SetFocus();
@@ -69,7 +71,9 @@ void WallStripCommand::WallStripName_Commit(const QString& name)
     qrt95::WariCom_Show();
     WallStrip_NameStore(w.Floor, src_, name);
     float mx = 0, my = 0;
-    qrt95::Element_MidPoint(src_.centre.x1, src_.centre.y1, src_.centre.R, src_.centre.x2, src_.centre.y2, mx, my);
+    const auto mid2 = qrt95::Element_MidPoint(src_.centre);
+    mx = mid2.x;
+    my = mid2.y;
     qrt95::SijiEndCom_Place(mx, my);
     pickAgain();
 }

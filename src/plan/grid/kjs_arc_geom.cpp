@@ -30,7 +30,9 @@ namespace {
 double sweepThrough(double a, double m, double b)
 {
     double o1 = 0, o2 = 0;
-    qrt95::Arc_Sweep_Find(a, m, b, o1, o2);
+    const auto sweep2 = qrt95::Arc_Sweep_Find(a, m, b);
+    o1 = sweep2.P;
+    o2 = sweep2.Q;
     return (std::fabs(o1) + std::fabs(o2)) * (o2 > 0 ? 1 : (o2 < 0 ? -1 : 0));
 }
 

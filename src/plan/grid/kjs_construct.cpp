@@ -27,7 +27,10 @@ bool carrierCrossing(const qrt95::LineArc& a, const qrt95::LineArc& b, float gx,
 {
     int16_t n = 0;
     try {
-        qrt95::Element_Intersect(gx, gy, 0, n, x, y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+        const auto cross = qrt95::Element_Intersect({gx, gy}, 0, a, b);
+        n = cross.count;
+        x = cross.at.x;
+        y = cross.at.y;
     } catch (const vb::Error&) {
         return false;   // a boundary without length meets nothing
     }
@@ -114,14 +117,25 @@ QVector<qrt95::LineArc> Parallel_Copies(const qrt95::LineArc& e, float sx, float
     if (e.R == 0) {
         float fx = 0, fy = 0;
         int16_t err = 0;
-        qrt95::Point_FootOnElement(sx, sy, e.x1, e.y1, 0, e.x2, e.y2, fx, fy, err);
+        if (const auto foot = qrt95::Point_FootOnElement({sx, sy}, qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2})) {
+            fx = foot->x;
+            fy = foot->y;
+        } else {
+            err = 1;
+        }
         if (err || std::hypot(double(sx) - fx, double(sy) - fy) < 0.01)
             return out;
         for (const QString& t : blok) {
             s += vb::Val(t);
             float px = 0, py = 0;
             int16_t flag = 0;
-            qrt95::Point_AtDist(fx, fy, sx, sy, float(s), px, py, flag);
+            if (const auto at = qrt95::Point_AtDist({fx, fy}, {sx, sy}, float(s))) {
+                px = at->x;
+                py = at->y;
+                flag = 0;
+            } else {
+                flag = 1;
+            }
             if (flag)
                 continue;
             const double vx = double(px) - fx, vy = double(py) - fy;
@@ -158,9 +172,11 @@ ParallelBound Parallel_ClickBound(const qrt95::LineArc& picked, float cx, float 
     b.element.x2 = cx;
     b.element.y2 = cy;
     if (picked.R == 0) {
-        int16_t err = 0;
-        qrt95::Point_FootOnElement(cx, cy, picked.x1, picked.y1, 0, picked.x2, picked.y2, b.element.x1,
-                                   b.element.y1, err);
+        if (const auto foot =
+                qrt95::Point_FootOnElement({cx, cy}, qrt95::LineArc{picked.x1, picked.y1, 0, picked.x2, picked.y2})) {
+            b.element.x1 = foot->x;
+            b.element.y1 = foot->y;
+        }
     } else {
         b.element.x1 = picked.x1;
         b.element.y1 = picked.y1;
@@ -175,8 +191,19 @@ QVector<qrt95::LineArc> Parallel_Between(const qrt95::LineArc& e, float sx, floa
     if (e.R == 0) {
         float fx = 0, fy = 0, qx = 0, qy = 0;
         int16_t err = 0, flag = 0;
-        qrt95::Point_FootOnElement(sx, sy, e.x1, e.y1, 0, e.x2, e.y2, fx, fy, err);
-        qrt95::Point_AtDist(fx, fy, sx, sy, float(d), qx, qy, flag);
+        if (const auto foot = qrt95::Point_FootOnElement({sx, sy}, qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2})) {
+            fx = foot->x;
+            fy = foot->y;
+        } else {
+            err = 1;
+        }
+        if (const auto at = qrt95::Point_AtDist({fx, fy}, {sx, sy}, float(d))) {
+            qx = at->x;
+            qy = at->y;
+            flag = 0;
+        } else {
+            flag = 1;
+        }
         if (err || flag)
             return out;
         const double vx = double(qx) - fx, vy = double(qy) - fy;
@@ -208,8 +235,9 @@ QVector<qrt95::LineArc> Parallel_Between(const qrt95::LineArc& e, float sx, floa
     const double a1 = degrees(c1x - e.x1, c1y - e.y1);
     const double a2 = degrees(c2x - e.x1, c2y - e.y1);
     const double a0 = degrees(double(px) - e.x1, double(py) - e.y1);
-    double o1 = 0, o2 = 0;
-    qrt95::Arc_Sweep_Find(a1, a0, a2, o1, o2);
+    double o2 = 0;
+    const auto sweep2 = qrt95::Arc_Sweep_Find(a1, a0, a2);
+    o2 = sweep2.Q;
     const int rho = qrt95::geom::sgn(o2);
     if (rho == 0)
         return out;

@@ -85,8 +85,7 @@ double oneTurn(double a)
 // the line, else from the nearer end, a gap off the line, to a gap beyond the point.
 void lineExtension(GridDimPoint& p, const LineArc& l, qrt95::PlanPointD di)
 {
-    int16_t on = 0;
-    qrt95::Element_Pick_Check(float(di.x), float(di.y), l.x1, l.y1, l.R, l.x2, l.y2, on);
+    const bool on = qrt95::Element_Pick_Check({float(di.x), float(di.y)}, l);
     if (on == 1) {
         setPoint(p.hxs, p.hys, di);
         setPoint(p.hxe, p.hye, di);
@@ -273,8 +272,7 @@ namespace {
 
 double lineDirection(const LineArc& l)
 {
-    double a = 0;
-    qrt95::Seg_Angle(l.x2, l.y2, l.x1, l.y1, a);
+    double a = qrt95::Seg_Angle({l.x2, l.y2}, {l.x1, l.y1});
     return std::floor(a * 1000 + 0.5) / 1000;   // "####.###"
 }
 
@@ -309,7 +307,9 @@ bool AngleDim_Build(const LineArc& l1, float k1x, float k1y, const LineArc& l2, 
         return false;
     const double t1 = dirTo(vx, vy, e1x, e1y), t2 = dirTo(vx, vy, e2x, e2y), tc = dirTo(vx, vy, px, py);
     double s1 = 0, s2 = 0;
-    qrt95::Arc_Sweep_Find(t1, tc, t2, s1, s2);
+    const auto sweep2 = qrt95::Arc_Sweep_Find(t1, tc, t2);
+    s1 = sweep2.P;
+    s2 = sweep2.Q;
     double start = 0, S = 0;
     if (s1 != 0 || s2 != 0) {
         start = t1;

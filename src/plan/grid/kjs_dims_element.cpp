@@ -57,8 +57,7 @@ void ElementDimCommand::SnpoPoint(float& x, float& y)
     for (const qrt95::GridDimension& d :
          qrt95::GridDimensions_Read(qrt95::GridWorkFile_Path(qrt95::GridFileKind::Dimensions))) {
         const qrt95::LineArc& k = d.head.e;
-        int16_t under = 0;
-        qrt95::Element_Pick_Check(x, y, k.x1, k.y1, k.R, k.x2, k.y2, under);
+        const bool under = qrt95::Element_Pick_Check({x, y}, k);
         if (under != 1)
             continue;
         ElementDim_Align(arcOf(picked_), pickedAt_.x, pickedAt_.y, k, x, y);
@@ -127,7 +126,7 @@ void PointDimCommand::TenKanSNPO(PlanPoint& p)
         const qrt95::PickedElement& e = picked_;
         int16_t on = 0;
         if (snap(x, y))
-            qrt95::Element_Pick_Check(x, y, e.x1, e.y1, e.r, e.x2, e.y2, on);
+            on = qrt95::Element_Pick_Check({x, y}, qrt95::LineArc{e.x1, e.y1, e.r, e.x2, e.y2});
         if (on != 1 || points_.size() >= kMaxChain)
             return;
         points_ << qrt95::PlanPointD{x, y};

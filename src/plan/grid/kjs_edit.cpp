@@ -25,16 +25,12 @@ constexpr int kArrowBand = 60;
 
 bool onElement(double x, double y, const LineArc& e)
 {
-    int16_t f = 0;
-    qrt95::Point_OnElement_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, f);
-    return f == 1;
+    return qrt95::Point_OnElement_Check({x, y}, e);
 }
 
 bool withinPick(double x, double y, const LineArc& e)
 {
-    int16_t f = 0;
-    qrt95::Element_Pick_Check(float(x), float(y), e.x1, e.y1, e.R, e.x2, e.y2, f);
-    return f == 1;
+    return qrt95::Element_Pick_Check({float(x), float(y)}, e);
 }
 
 bool atAnEnd(double x, double y, const LineArc& e)
@@ -48,8 +44,11 @@ bool radialPoint(const LineArc& arc, float x, float y, bool onArcOnly, double& p
 {
     int16_t n = 0;
     try {
-        qrt95::Element_Intersect(x, y, onArcOnly ? 1 : 0, n, px, py, arc.x1, arc.y1, arc.R, arc.x2, arc.y2, arc.x1,
-                                 arc.y1, 0, x, y);
+        const auto cross = qrt95::Element_Intersect({x, y}, onArcOnly ? 1 : 0, arc,
+                                                    qrt95::LineArc{arc.x1, arc.y1, 0, x, y});
+        n = cross.count;
+        px = cross.at.x;
+        py = cross.at.y;
     } catch (const vb::Error&) {
         return false;
     }

@@ -33,8 +33,8 @@ double endAngle(const LineArc& e)
 bool onBoth(double x, double y, const LineArc& a, const LineArc& b)
 {
     int16_t f1 = 0, f2 = 0;
-    qrt95::Element_Pick_Check(float(x), float(y), a.x1, a.y1, a.R, a.x2, a.y2, f1);
-    qrt95::Element_Pick_Check(float(x), float(y), b.x1, b.y1, b.R, b.x2, b.y2, f2);
+    f1 = qrt95::Element_Pick_Check({float(x), float(y)}, a);
+    f2 = qrt95::Element_Pick_Check({float(x), float(y)}, b);
     return f1 == 1 && f2 == 1;
 }
 
@@ -91,7 +91,9 @@ bool Cut_Pieces(const LineArc& e, double px, double py, LineArc& p1, LineArc& p2
     const double E = endAngle(e);
     const double Ac = dirTo(e.x1, e.y1, px, py);
     double o1 = 0, o2 = 0;
-    qrt95::Arc_Sweep_Find(double(e.x2), Ac, E, o1, o2);
+    const auto sweep = qrt95::Arc_Sweep_Find(double(e.x2), Ac, E);
+    o1 = sweep.P;
+    o2 = sweep.Q;
     if (std::trunc(std::fabs(o1)) == 0 || std::trunc(std::fabs(o2)) == 0)
         return false;
     p1 = LineArc{e.x1, e.y1, e.R, float(Ac), float(o1)};
@@ -116,7 +118,9 @@ LineArc Stretch_Element(const LineArc& e, double kx, double ky, double tx, doubl
         E -= 360;
     const double Ac = dirTo(e.x1, e.y1, kx, ky), At = dirTo(e.x1, e.y1, tx, ty);
     double o1 = 0, o2 = 0;
-    qrt95::Arc_Sweep_Find(A0, Ac, E, o1, o2);
+    const auto sweep2 = qrt95::Arc_Sweep_Find(A0, Ac, E);
+    o1 = sweep2.P;
+    o2 = sweep2.Q;
     double F = A0;
     int s = sgn(o2);
     if (std::fabs(o1) < std::fabs(o2)) {
@@ -149,7 +153,9 @@ bool Stretch_Arrow(const LineArc& e, double kx, double ky, double zuScale, doubl
         fy = e.y1 + (ky - e.y1) * e.R / d;
         const double Af = dirTo(e.x1, e.y1, fx, fy);
         double o1 = 0, o2 = 0;
-        qrt95::Arc_Sweep_Find(double(e.x2), Af, turn360(double(e.x2) + e.y2), o1, o2);
+        const auto sweep3 = qrt95::Arc_Sweep_Find(double(e.x2), Af, turn360(double(e.x2) + e.y2));
+        o1 = sweep3.P;
+        o2 = sweep3.Q;
         const double g = std::fabs(o2) < std::fabs(o1) ? o1 : o2;
         double qx = 0, qy = 0;
         onCircle(fx, fy, e.R, Af + 90.0 * sgn(g), qx, qy);
@@ -278,8 +284,7 @@ bool Koten_Pieces(const LineArc& e, double cx, double cy, const QVector<qrt95::P
     }
     std::optional<qrt95::PiecesAtPoint> found;
     try {
-        found = qrt95::Element_Piece_AtPoint(float(cx), float(cy), e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2,
-                                             int16_t(n), xs, ys);
+        found = qrt95::Element_Piece_AtPoint({float(cx), float(cy)}, e.R > 0 ? 3 : 2, e, int16_t(n), xs, ys);
     } catch (const vb::Error&) {
         return false;
     }

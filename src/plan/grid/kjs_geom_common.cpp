@@ -38,7 +38,10 @@ bool carrierCrossing(const qrt95::LineArc& a, const qrt95::LineArc& b, double gx
 {
     int16_t n = 0;
     try {
-        qrt95::Element_Intersect(gx, gy, 0, n, x, y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+        const auto cross = qrt95::Element_Intersect({gx, gy}, 0, a, b);
+        n = cross.count;
+        x = cross.at.x;
+        y = cross.at.y;
     } catch (const vb::Error&) {
         return false;   // a line without length meets nothing
     }

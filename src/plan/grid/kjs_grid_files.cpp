@@ -129,8 +129,7 @@ void extendEnd(qrt95::LineArc& e, const QVector<qrt95::PlanPoint>& crossings, qr
 {
     bool near = false;
     for (const qrt95::PlanPoint& p : crossings) {
-        float d = 0;
-        qrt95::Dist(end.x, end.y, p.x, p.y, d);
+        float d = qrt95::Dist(end, p);
         if (std::trunc(double(d)) < 100) {
             near = true;
             break;
@@ -140,7 +139,9 @@ void extendEnd(qrt95::LineArc& e, const QVector<qrt95::PlanPoint>& crossings, qr
         return;
     if (e.R == 0) {
         float vx = 0, vy = 0;
-        qrt95::Unit_Vector(mid.x, mid.y, end.x, end.y, 1000, vx, vy);
+        const auto v2 = qrt95::Unit_Vector(mid, end, 1000);
+        vx = v2.x;
+        vy = v2.y;
         if (startEnd) {
             e.x1 += vx;
             e.y1 += vy;
@@ -179,8 +180,12 @@ void Grid_ExtendEnds(QVector<GridLine>& recs)
                 continue;
             int16_t n = 0;
             double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-            qrt95::Element_Intersect_D(1, n, X1, Y1, X2, Y2, e.x1, e.y1, e.R, e.x2, e.y2, o.x1, o.y1, o.R, o.x2,
-                                       o.y2);
+            const auto crossings2 = qrt95::Element_Intersect_D(1, e, o);
+            n = crossings2.count;
+            X1 = crossings2.first.x;
+            Y1 = crossings2.first.y;
+            X2 = crossings2.second.x;
+            Y2 = crossings2.second.y;
             if (n >= 1)
                 crossings.push_back({float(X1), float(Y1)});
             if (n >= 2)
@@ -189,10 +194,10 @@ void Grid_ExtendEnds(QVector<GridLine>& recs)
         if (crossings.isEmpty())
             continue;
         qrt95::PlanPoint s, en, m;
-        const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+        const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e);
         s = ends.start;
         en = ends.end;
-        qrt95::Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, m.x, m.y);
+        m = qrt95::Element_MidPoint(e);
         extendEnd(e, crossings, s, m, true);
         extendEnd(e, crossings, en, m, false);
     }

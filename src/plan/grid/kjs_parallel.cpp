@@ -170,10 +170,9 @@ void ParallelLineCommand::pickEnd(qrt95::PlanPoint& p)
         b.clickX = p.x;
         b.clickY = p.y;
         int16_t n = 0;
-        double cx = 0, cy = 0;
         try {
-            qrt95::Element_Intersect(p.x, p.y, 0, n, cx, cy, found.x1, found.y1, found.R, found.x2, found.y2, ref.x1,
-                                     ref.y1, ref.R, ref.x2, ref.y2);
+            const auto cross = qrt95::Element_Intersect({p.x, p.y}, 0, found, ref);
+            n = cross.count;
         } catch (const vb::Error&) {
             n = 0;
         }

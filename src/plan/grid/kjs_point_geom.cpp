@@ -54,7 +54,9 @@ QVector<qrt95::PlanPointD> Divide_Points(const qrt95::LineArc& e, qrt95::PlanPoi
         const double a1 = dirTo(e.x1, e.y1, s.x, s.y);
         const double a2 = dirTo(e.x1, e.y1, end.x, end.y);
         double o1 = 0, o2 = 0;
-        qrt95::Arc_Sweep_Find(a1, a0, a2, o1, o2);
+        const auto sweep = qrt95::Arc_Sweep_Find(a1, a0, a2);
+        o1 = sweep.P;
+        o2 = sweep.Q;
         const double step = (std::fabs(o1) + std::fabs(o2)) * sgn(o2) / n;
         if (step == 0)
             return pts;
@@ -85,8 +87,9 @@ QVector<qrt95::PlanPointD> OnLine_Points(const qrt95::LineArc& e, qrt95::PlanPoi
         const double ap = dirTo(e.x1, e.y1, p.x, p.y);
         const double ab = dirTo(e.x1, e.y1, b.x, b.y);
         const double ad = dirTo(e.x1, e.y1, d.x, d.y);
-        double o1 = 0, o2 = 0;
-        qrt95::Arc_Sweep_Find(ab, ap, ad, o1, o2);
+        double o2 = 0;
+        const auto sweep2 = qrt95::Arc_Sweep_Find(ab, ap, ad);
+        o2 = sweep2.Q;
         const int rho = sgn(o2);
         if (rho == 0)
             return pts;

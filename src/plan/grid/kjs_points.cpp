@@ -122,9 +122,7 @@ bool ElementPointCommand::definedPointOnElement(qrt95::PlanPoint& p) const
     if (!snap(p.x, p.y))
         return false;
     const qrt95::PickedElement& e = element_;
-    int16_t on = 0;
-    qrt95::Element_Pick_Check(p.x, p.y, e.x1, e.y1, e.r, e.x2, e.y2, on);
-    return on == 1;
+    return qrt95::Element_Pick_Check(p, qrt95::LineArc{e.x1, e.y1, e.r, e.x2, e.y2});
 }
 
 void ElementPointCommand::storePoints(const QVector<qrt95::PlanPointD>& points)

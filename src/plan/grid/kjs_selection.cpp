@@ -25,18 +25,14 @@ namespace {
 
 bool picked(float x, float y, const qrt95::LineArc& e)
 {
-    int16_t f = 0;
-    qrt95::Element_Pick_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, f);
-    return f == 1;
+    return qrt95::Element_Pick_Check({x, y}, e);
 }
 
 int16_t toggled(int16_t mark) { return mark == 1 ? 0 : 1; }
 
 bool inBox(float x1, float y1, float x2, float y2, int16_t mode, const qrt95::LineArc& e)
 {
-    int16_t f = 0;
-    qrt95::Element_InWindow_Check(x1, y1, x2, y2, mode, e.x1, e.y1, e.R, e.x2, e.y2, f);
-    return f == 1;
+    return qrt95::Element_InWindow_Check({x1, y1}, {x2, y2}, mode, e);
 }
 
 int16_t boxMode(int16_t kind, const qrt95::LineArc& e)

@@ -26,7 +26,9 @@ void movePoint(float& x, float& y, const KjsTransform& t)
 {
     if (t.rotate) {
         double qx = 0, qy = 0;
-        qrt95::Rotate_Point(x, y, t.cx, t.cy, t.angle, qx, qy);
+        const auto turned = qrt95::Rotate_Point({x, y}, {t.cx, t.cy}, t.angle);
+        qx = turned.x;
+        qy = turned.y;
         x = float(qx);
         y = float(qy);
     } else {
@@ -117,27 +119,42 @@ LineArc mirrorElement(int16_t kind, const LineArc& e, float b1x, float b1y, floa
     LineArc m;
     if (e.R > 0) {
         float sx = 0, sy = 0, ex = 0, ey = 0, mx = 0, my = 0;
-        const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+        const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e);
         sx = ends.start.x;
         sy = ends.start.y;
         ex = ends.end.x;
         ey = ends.end.y;
-        qrt95::Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, mx, my);
+        const auto mid = qrt95::Element_MidPoint(e);
+        mx = mid.x;
+        my = mid.y;
         float cx = 0, cy = 0, msx = 0, msy = 0, mex = 0, mey = 0, mmx = 0, mmy = 0;
-        qrt95::Point_Mirror(e.x1, e.y1, b1x, b1y, b2x, b2y, cx, cy);
-        qrt95::Point_Mirror(sx, sy, b1x, b1y, b2x, b2y, msx, msy);
-        qrt95::Point_Mirror(ex, ey, b1x, b1y, b2x, b2y, mex, mey);
-        qrt95::Point_Mirror(mx, my, b1x, b1y, b2x, b2y, mmx, mmy);
+        const auto mirrored = qrt95::Point_Mirror({e.x1, e.y1}, {b1x, b1y}, {b2x, b2y});
+        cx = mirrored.x;
+        cy = mirrored.y;
+        const auto mirrored2 = qrt95::Point_Mirror({sx, sy}, {b1x, b1y}, {b2x, b2y});
+        msx = mirrored2.x;
+        msy = mirrored2.y;
+        const auto mirrored3 = qrt95::Point_Mirror({ex, ey}, {b1x, b1y}, {b2x, b2y});
+        mex = mirrored3.x;
+        mey = mirrored3.y;
+        const auto mirrored4 = qrt95::Point_Mirror({mx, my}, {b1x, b1y}, {b2x, b2y});
+        mmx = mirrored4.x;
+        mmy = mirrored4.y;
         if (std::fabs(e.y2) >= 360 || samePoint(sx, sy, ex, ey)) {
             // start and end coincide: the three points give no sweep
             return LineArc{cx, cy, e.R, float(dirTo(cx, cy, msx, msy)), -e.y2};
         }
-        qrt95::Arc_FromCentre3Points2(msx, msy, mex, mey, cx, cy, e.R, mmx, mmy, m.x1, m.y1, m.R, m.x2, m.y2);
+        m = qrt95::Arc_FromCentre3Points2({msx, msy}, {mex, mey}, {cx, cy}, e.R, {mmx, mmy});
         return m;
     }
-    qrt95::Point_Mirror(e.x1, e.y1, b1x, b1y, b2x, b2y, m.x1, m.y1);
-    if (kind != 1)
-        qrt95::Point_Mirror(e.x2, e.y2, b1x, b1y, b2x, b2y, m.x2, m.y2);
+    const auto mirrored5 = qrt95::Point_Mirror({e.x1, e.y1}, {b1x, b1y}, {b2x, b2y});
+    m.x1 = mirrored5.x;
+    m.y1 = mirrored5.y;
+    if (kind != 1) {
+        const auto mirrored6 = qrt95::Point_Mirror({e.x2, e.y2}, {b1x, b1y}, {b2x, b2y});
+        m.x2 = mirrored6.x;
+        m.y2 = mirrored6.y;
+    }
     return m;
 }
 
@@ -154,8 +171,7 @@ bool Taisyo_Copy(const QVector<GridLine>& lines, float b1x, float b1y, float b2x
         work << plain;
         if (r.flag != 1 || r.e.x1 == 0 || r.e.y1 == 0)
             continue;
-        int16_t same = 0;
-        qrt95::Element_Same_Check(r.e.x1, r.e.y1, r.e.R, r.e.x2, r.e.y2, b1x, b1y, 0, b2x, b2y, same);
+        const bool same = qrt95::Element_Same_Check(r.e, qrt95::LineArc{b1x, b1y, 0, b2x, b2y});
         if (same == 1)
             continue;
         GridLine m = plain;

@@ -310,8 +310,7 @@ void SlabRegionCommand::Void_Layout_Make(const qrt95::PlanPoint& p)
 {
     const LineArc* hit = nullptr;
     for (const LineArc& c : candidates_) {
-        int16_t flag = 0;
-        qrt95::Element_Pick_Check(p.x, p.y, c.x1, c.y1, c.R, c.x2, c.y2, flag);
+        const bool flag = qrt95::Element_Pick_Check(p, c);
         if (flag == 1) {
             hit = &c;
             break;
@@ -319,8 +318,7 @@ void SlabRegionCommand::Void_Layout_Make(const qrt95::PlanPoint& p)
     }
     if (!hit)
         return;
-    float angle = 0;
-    qrt95::Seg_Angle(hit->x1, hit->y1, hit->x2, hit->y2, angle);
+    float angle = qrt95::Seg_Angle({hit->x1, hit->y1}, {hit->x2, hit->y2});
     SlabRec& s = w.Set.slabs.back();
     const QString named = slab::SlabName_WithLayout(s.SlabName, slab::VoidAngle_Text(angle), QString());
     const std::vector<LineArc> lines = slab::VoidRegion_Lines(s, w.Scene.columns, w.Scene.vfFootings);
@@ -334,7 +332,7 @@ void SlabRegionCommand::Void_Layout_Make(const qrt95::PlanPoint& p)
                                 kSlabOlive, layout);
     float area = 0;
     if (row.n > 0)
-        qrt95::ArcPolygon_Area(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, area);
+        area = qrt95::ArcPolygon_Area(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
     candidates_.clear();
     step_ = Step::PickRegion;
     const slab::CushionCheck cushion = slab::SlabCushion_Check(named, layout, area);

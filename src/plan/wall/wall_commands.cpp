@@ -119,8 +119,10 @@ bool columnPoint(const WallFloor& f, PlanPoint& p)
 PlanPoint Wall_FootOn(const PlanPoint& p, const qrt95::LineArc& e)
 {
     float fx = 0, fy = 0;
-    int16_t err = 0;
-    qrt95::Point_FootOnElement(p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2, fx, fy, err);
+    if (const auto foot = qrt95::Point_FootOnElement(p, e)) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     return PlanPoint{fx, fy};
 }
 

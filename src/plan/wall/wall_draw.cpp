@@ -33,7 +33,9 @@ void wallNumbersDraw(const WallFloor& floor)
     for (int i = 1; i <= floor.wallSu(); ++i) {
         const qrt95::LineArc& s = floor.wall(i).Sin;
         float mx = 0, my = 0;
-        qrt95::Element_MidPoint(s.x1, s.y1, s.R, s.x2, s.y2, mx, my);
+        const auto mid = qrt95::Element_MidPoint(s);
+        mx = mid.x;
+        my = mid.y;
         if (!floor.wall(i).WallZokusei.isEmpty())
             qrt95::Name_Text_Draw(s.x1, s.y1, s.R, s.x2, s.y2, floor.wall(i).WallZokusei, 8, 0);
         qrt95::Name_Text_Draw(s.x1, s.y1, s.R, s.x2, s.y2, QString::number(i), 8, kWallRed);

@@ -91,10 +91,12 @@ std::optional<ProvisionalWall> WallDrawn::piece(const WallKari& kari, const Plan
 void KariSen_CrossAdd(const LineArc& e, const std::vector<KariSenSet>& sets, std::vector<PlanPoint>& pts)
 {
     for (const KariSenSet& o : sets) {
-        int16_t n = 0;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        qrt95::Element_Intersect_D(1, n, x1, y1, x2, y2, e.x1, e.y1, e.R, e.x2, e.y2, o.Sin.x1, o.Sin.y1, o.Sin.R,
-                                   o.Sin.x2, o.Sin.y2);
+        const auto crossings = qrt95::Element_Intersect_D(1, e, o.Sin);
+        x1 = crossings.first.x;
+        y1 = crossings.first.y;
+        x2 = crossings.second.x;
+        y2 = crossings.second.y;
         addPoint(pts, x1, y1);
         addPoint(pts, x2, y2);
     }

@@ -210,7 +210,9 @@ bool frmWALL::topLevelReady()
         qrt95::Shape_Draw(qrt95::Element_Kind(e.R), e.x1, e.y1, e.R, e.x2, e.y2, kWallRed, 0);
     float mx = 0, my = 0;
     if (wr.Sin.R > 0) {
-        qrt95::Element_MidPoint(wr.Sin.x1, wr.Sin.y1, wr.Sin.R, wr.Sin.x2, wr.Sin.y2, mx, my);
+        const auto mid = qrt95::Element_MidPoint(wr.Sin);
+        mx = mid.x;
+        my = mid.y;
     } else {
         mx = (wr.Sin.x1 + wr.Sin.x2) / 2;
         my = (wr.Sin.y1 + wr.Sin.y2) / 2;

@@ -124,7 +124,7 @@ void WallJwCommand::mnuGetNewJW_Click()
     for (const LineArc& l : read.lines) {
         float len = 0;
         if (l.R == 0)
-            qrt95::Dist(l.x1, l.y1, l.x2, l.y2, len);
+            len = qrt95::Dist({l.x1, l.y1}, {l.x2, l.y2});
         if (l.R != 0 || len > 100)
             taken.push_back(l);
     }
@@ -228,8 +228,7 @@ void WallJwCommand::JwWall_Pick(PlanPoint& p)
     } else {
         bool found = false;
         for (const LineArc& l : pickLines_) {
-            int16_t hit = 0;
-            qrt95::Element_Pick_Check(x, y, l.x1, l.y1, l.R, l.x2, l.y2, hit);
+            const bool hit = qrt95::Element_Pick_Check({x, y}, l);
             if (hit != 0) {
                 line = l;
                 found = true;
@@ -244,8 +243,7 @@ void WallJwCommand::JwWall_Pick(PlanPoint& p)
         qrt95::Guide_Element_Make(x, y, line, m);
         for (const KariSenSet& s : kari_.sets)
             for (const LineArc* e : {&s.Sen1, &s.Sen2}) {
-                int16_t same = 0;
-                qrt95::Element_Same_Check(m.x1, m.y1, m.R, m.x2, m.y2, e->x1, e->y1, e->R, e->x2, e->y2, same);
+                const bool same = qrt95::Element_Same_Check(m, qrt95::LineArc{e->x1, e->y1, e->R, e->x2, e->y2});
                 if (same != 0)
                     return;
             }

@@ -206,15 +206,21 @@ TEST_F(ClmTest, MirrorCopyAboutGridLines)
             continue;
         const ColumnRec& m = f.column(2);
         float ex = c.cx, ey = c.cy;
-        if (ex == 0)
-            qrt95::Point_Mirror(10300, 10300, c.axis.x1, c.axis.y1, c.axis.x2, c.axis.y2, ex, ey);
+        if (ex == 0) {
+            const auto mirrored2 = qrt95::Point_Mirror({10300, 10300}, {c.axis.x1, c.axis.y1}, {c.axis.x2, c.axis.y2});
+            ex = mirrored2.x;
+            ey = mirrored2.y;
+        }
         EXPECT_NEAR(m.X, ex, 0.05) << c.label;
         EXPECT_NEAR(m.Y, ey, 0.05) << c.label;
         // Every corner is the mirror image of the source's corner, at the same distance from the axis.
         for (size_t k = 0; k < 4; ++k) {
             float qx = 0, qy = 0;
             const LineArc& src = f.column(1).Edges[k];
-            qrt95::Point_Mirror(src.x1, src.y1, c.axis.x1, c.axis.y1, c.axis.x2, c.axis.y2, qx, qy);
+            const auto mirrored3 = qrt95::Point_Mirror({src.x1, src.y1}, {c.axis.x1, c.axis.y1},
+                                                       {c.axis.x2, c.axis.y2});
+            qx = mirrored3.x;
+            qy = mirrored3.y;
             EXPECT_FLOAT_EQ(m.Edges[k].x1, qx) << c.label;
             EXPECT_FLOAT_EQ(m.Edges[k].y1, qy) << c.label;
         }

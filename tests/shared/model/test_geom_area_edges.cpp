@@ -10,6 +10,14 @@ using GeomAreaEdges = geomtest::GeomView;
 
 namespace {
 
+// True and the sides found, or false and none.
+bool collect(const QString& cmd, float x, float y, const std::vector<LineArc>& edges, std::vector<LineArc>& sides)
+{
+    const auto found = Element_AreaEdges_Collect(cmd, {x, y}, edges);
+    sides = found.value_or(std::vector<LineArc>{});
+    return found.has_value();
+}
+
 std::vector<LineArc> rectangleEdges(float x0, float y0, float x1, float y1, float over)
 {
     return {LineArc{x0 - over, y0, 0, x1 + over, y0}, LineArc{x1, y0 - over, 0, x1, y1 + over},
@@ -21,7 +29,7 @@ std::vector<LineArc> rectangleEdges(float x0, float y0, float x1, float y1, floa
 TEST_F(GeomAreaEdges, LinesAreCutAtTheirCorners)
 {
     std::vector<LineArc> sides;
-    ASSERT_TRUE(Element_AreaEdges_Collect(QStringLiteral("JW柱作図"), 1200, 1100,
+    ASSERT_TRUE(collect(QStringLiteral("JW柱作図"), 1200, 1100,
                                           rectangleEdges(1000, 1000, 1600, 1400, 500), sides));
     ASSERT_EQ(sides.size(), 4u);
     // Side k runs from the corner with the edge before to the corner with the edge after.
@@ -40,7 +48,7 @@ TEST_F(GeomAreaEdges, ArcSideTurnsTowardsTheClick)
     const std::vector<LineArc> edges = {LineArc{1000, 2000, 0, 4000, 2000}, LineArc{2000, 2000, 1000, 0, 90},
                                         LineArc{2000, 4000, 0, 2000, 1000}};
     std::vector<LineArc> sides;
-    ASSERT_TRUE(Element_AreaEdges_Collect(QStringLiteral("JW柱作図"), 2300, 2300, edges, sides));
+    ASSERT_TRUE(collect(QStringLiteral("JW柱作図"), 2300, 2300, edges, sides));
     ASSERT_EQ(sides.size(), 3u);
     EXPECT_FLOAT_EQ(sides[0].x1, 2000);
     EXPECT_FLOAT_EQ(sides[0].x2, 3000);
@@ -57,14 +65,14 @@ TEST_F(GeomAreaEdges, Refusals)
     // Two neighbours that never meet.
     std::vector<LineArc> parallel = rectangleEdges(1000, 1000, 1600, 1400, 500);
     parallel[1] = parallel[3];
-    EXPECT_FALSE(Element_AreaEdges_Collect(QStringLiteral("JW柱作図"), 1200, 1100, parallel, sides));
+    EXPECT_FALSE(collect(QStringLiteral("JW柱作図"), 1200, 1100, parallel, sides));
     EXPECT_TRUE(sides.empty());
     // A side on the axis.
-    EXPECT_FALSE(Element_AreaEdges_Collect(QStringLiteral("JW柱作図"), 200, 100, rectangleEdges(0, 0, 600, 400, 500),
+    EXPECT_FALSE(collect(QStringLiteral("JW柱作図"), 200, 100, rectangleEdges(0, 0, 600, 400, 500),
                                            sides));
     // A boundary command takes the edges as they are.
     const std::vector<LineArc> edges = rectangleEdges(1000, 1000, 1600, 1400, 500);
-    ASSERT_TRUE(Element_AreaEdges_Collect(QStringLiteral("境界線"), 1200, 1100, edges, sides));
+    ASSERT_TRUE(collect(QStringLiteral("境界線"), 1200, 1100, edges, sides));
     EXPECT_FLOAT_EQ(sides[0].x1, 500);
 }
 
@@ -94,7 +102,7 @@ TEST_F(GeomAreaEdges, ArcSidesFromZeroDegreesAndClicksOnTheCircle)
         const double a = 45 * 0.01745329277777778, r = 1000 - double(c.inside);
         const float x = float(2000 + r * std::cos(a)), y = float(2000 + r * std::sin(a));
         std::vector<LineArc> sides;
-        ASSERT_TRUE(Element_AreaEdges_Collect(QStringLiteral("JW柱作図"), x, y, edges, sides)) << c.name;
+        ASSERT_TRUE(collect(QStringLiteral("JW柱作図"), x, y, edges, sides)) << c.name;
         ASSERT_EQ(sides.size(), 3u) << c.name;
         EXPECT_NEAR(sides[1].x2, 0, 1e-3) << c.name;   // from the corner at 0 degrees
         EXPECT_NEAR(sides[1].y2, c.sweep, 1e-3) << c.name;
@@ -124,7 +132,7 @@ TEST_F(GeomAreaEdges, BayBesideAnArcOverZeroDegreesTakesTheDrawnArc)
                                             LineArc{21000, 23000, 0, 21000, 17000},
                                             LineArc{21000, 17000, 0, 28000, 17000}};
         std::vector<LineArc> sides;
-        ASSERT_TRUE(Element_AreaEdges_Collect(QStringLiteral("水平レベル(領域)"), c.x, c.y, edges, sides));
+        ASSERT_TRUE(collect(QStringLiteral("水平レベル(領域)"), c.x, c.y, edges, sides));
         ASSERT_EQ(sides.size(), 4u);
         const LineArc& a = sides[0];
         EXPECT_FLOAT_EQ(a.R, 5000);

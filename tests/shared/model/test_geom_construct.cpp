@@ -19,7 +19,9 @@ TEST_F(GeomConstruct, MirrorKeepsPointsOnTheLine)
     };
     for (const auto& c : cases) {
         float qx = -1, qy = -1;
-        Point_Mirror(c.px, c.py, c.l1x, c.l1y, c.l2x, c.l2y, qx, qy);
+        const auto mirrored2 = Point_Mirror({c.px, c.py}, {c.l1x, c.l1y}, {c.l2x, c.l2y});
+        qx = mirrored2.x;
+        qy = mirrored2.y;
         EXPECT_NEAR(qx, c.qx, 1e-3) << c.px << "," << c.py;
         EXPECT_NEAR(qy, c.qy, 1e-3) << c.px << "," << c.py;
     }
@@ -54,20 +56,15 @@ TEST_F(GeomConstruct, MovedAndMirroredElements)
 
 TEST_F(GeomConstruct, DistanceFromElementCarrier)
 {
-    float d = -1;
-    int16_t st = 9;
-    Dist_PointElement(0, 50, 0, 0, 100, 0, 10, d, st);
-    EXPECT_FLOAT_EQ(d, 50);
-    EXPECT_EQ(st, 0);
-    Dist_PointElement(0, 150, 0, 0, 100, 0, 10, d, st);
-    EXPECT_FLOAT_EQ(d, 50);
-    Dist_PointElement(300, 400, 0, 0, 0, 1000, 0, d, st);
-    EXPECT_FLOAT_EQ(d, 400);
-    Dist_PointElement(300, 400, 7, 7, 0, 7, 7, d, st);
-    EXPECT_EQ(d, 0);
-    EXPECT_EQ(st, 0);
-    Dist_MidToLine(0, 100, 200, 300, 0, 0, 1000, 0, d); // midpoint (100, 200)
-    EXPECT_FLOAT_EQ(d, 200);
+    auto d = Dist_PointElement({0, 50}, LineArc{0, 0, 100, 0, 10});
+    ASSERT_TRUE(d);
+    EXPECT_FLOAT_EQ(*d, 50);
+    EXPECT_FLOAT_EQ(Dist_PointElement({0, 150}, LineArc{0, 0, 100, 0, 10}).value_or(0), 50);
+    EXPECT_FLOAT_EQ(Dist_PointElement({300, 400}, LineArc{0, 0, 0, 1000, 0}).value_or(0), 400);
+    d = Dist_PointElement({300, 400}, LineArc{7, 7, 0, 7, 7});
+    ASSERT_TRUE(d);
+    EXPECT_EQ(*d, 0);
+    EXPECT_FLOAT_EQ(Dist_MidToLine({0, 100}, {200, 300}, {0, 0}, {1000, 0}), 200); // midpoint (100, 200)
 }
 
 TEST_F(GeomConstruct, WindowCheckPointsLinesArcs)
@@ -75,9 +72,9 @@ TEST_F(GeomConstruct, WindowCheckPointsLinesArcs)
     auto inWin = [](int16_t mode, LineArc e, bool reversed = false) {
         int16_t f = 9;
         if (reversed)
-            Element_InWindow_Check(1000, 1000, 0, 0, mode, e.x1, e.y1, e.R, e.x2, e.y2, f);
+            f = Element_InWindow_Check({1000, 1000}, {0, 0}, mode, e);
         else
-            Element_InWindow_Check(0, 0, 1000, 1000, mode, e.x1, e.y1, e.R, e.x2, e.y2, f);
+            f = Element_InWindow_Check({0, 0}, {1000, 1000}, mode, e);
         return f;
     };
     for (bool rev : {false, true}) {
@@ -91,61 +88,91 @@ TEST_F(GeomConstruct, WindowCheckPointsLinesArcs)
         EXPECT_EQ(inWin(4, {500, 500, 0, 600, 600}, rev), 0);
     }
     int16_t f = 9; // a window of no size holds nothing and does not fail
-    Element_InWindow_Check(0, 0, 0, 0, 3, 0, 0, 100, 0, 90, f);
+    f = Element_InWindow_Check({0, 0}, {0, 0}, 3, LineArc{0, 0, 100, 0, 90});
     EXPECT_EQ(f, 0);
 }
 
 TEST_F(GeomConstruct, ArcThroughThreePoints)
 {
     float x1 = -1, y1 = -1, R = -1, x2 = -1, y2 = -1;
-    Arc_Through3Points(1000, 0, 0, 1000, -1000, 0, x1, y1, R, x2, y2);
+    if (const auto arc = Arc_Through3Points({1000, 0}, {0, 1000}, {-1000, 0})) {
+        x1 = arc->x1;
+        y1 = arc->y1;
+        R = arc->R;
+        x2 = arc->x2;
+        y2 = arc->y2;
+    }
     EXPECT_NEAR(x1, 0, 1e-3);
     EXPECT_NEAR(y1, 0, 1e-3);
     EXPECT_NEAR(R, 1000, 1e-3);
     EXPECT_NEAR(x2, 0, 1e-3);
     EXPECT_NEAR(y2, 180, 1e-3);
-    Arc_Through3Points(-1000, 0, 0, 1000, 1000, 0, x1, y1, R, x2, y2);
+    if (const auto arc = Arc_Through3Points({-1000, 0}, {0, 1000}, {1000, 0})) {
+        x1 = arc->x1;
+        y1 = arc->y1;
+        R = arc->R;
+        x2 = arc->x2;
+        y2 = arc->y2;
+    }
     EXPECT_NEAR(x2, 180, 1e-3);
     EXPECT_NEAR(y2, -180, 1e-3);
     float a = 1, b = 2, c = 3, d = 4, e = 5;
-    Arc_Through3Points(0, 0, 500, 500, 1000, 1000, a, b, c, d, e); // on a line
-    Arc_Through3Points(10, 10, 10, 10, 50, 0, a, b, c, d, e);     // two points coincide
+    if (const auto arc = Arc_Through3Points({0, 0}, {500, 500}, {1000, 1000})) {
+        a = arc->x1;
+        b = arc->y1;
+        c = arc->R;
+        d = arc->x2;
+        e = arc->y2;
+    } // on a line
+    if (const auto arc = Arc_Through3Points({10, 10}, {10, 10}, {50, 0})) {
+        a = arc->x1;
+        b = arc->y1;
+        c = arc->R;
+        d = arc->x2;
+        e = arc->y2;
+    }     // two points coincide
     EXPECT_EQ(a + b + c + d + e, 15);
 }
 
 TEST_F(GeomConstruct, ArcPointsMakeTakesTheMiddleOnTheArc)
 {
     float qx, qy;
-    Arc_Points_Make(1000, 0, 0, 1000, 0, 0, 1000, 0, 90, qx, qy);
+    const auto q = Arc_Points_Make({1000, 0}, {0, 1000}, LineArc{0, 0, 1000, 0, 90});
+    qx = q.x;
+    qy = q.y;
     EXPECT_NEAR(qx, 707.1, 0.05);
     EXPECT_NEAR(qy, 707.1, 0.05);
-    Arc_Points_Make(0, 1000, 1000, 0, 0, 0, 1000, 0, 90, qx, qy);
+    const auto q2 = Arc_Points_Make({0, 1000}, {1000, 0}, LineArc{0, 0, 1000, 0, 90});
+    qx = q2.x;
+    qy = q2.y;
     EXPECT_NEAR(qx, 707.1, 0.05);
     EXPECT_NEAR(qy, 707.1, 0.05);
-    Arc_Points_Make(0, 1000, 1000, 0, 0, 0, 1000, 90, 270, qx, qy);
+    const auto q3 = Arc_Points_Make({0, 1000}, {1000, 0}, LineArc{0, 0, 1000, 90, 270});
+    qx = q3.x;
+    qy = q3.y;
     EXPECT_NEAR(qx, -707.1, 0.05);
     EXPECT_NEAR(qy, -707.1, 0.05);
-    Arc_Points_Make(0, 0, 100, 50, 0, 0, 0, 0, 0, qx, qy);
+    const auto q4 = Arc_Points_Make({0, 0}, {100, 50}, LineArc{0, 0, 0, 0, 0});
+    qx = q4.x;
+    qy = q4.y;
     EXPECT_EQ(qx, 50);
     EXPECT_EQ(qy, 25);
 }
 
 TEST_F(GeomConstruct, CrossNearest)
 {
-    int16_t count = -1;
-    float qx = 7, qy = 7;
-    Element_Cross_Nearest(0, 0, 0, 0, 0, 0, 1000, 1000, 0, 1000, 0, 1000, 0, count, qx, qy);
-    EXPECT_EQ(count, 1);
-    EXPECT_NEAR(qx, 500, 1e-3);
-    Element_Cross_Nearest(0, 80, 10, -200, 0, 0, 200, 0, 0, 0, 100, 0, 360, count, qx, qy);
-    EXPECT_EQ(count, 2);
-    EXPECT_NEAR(qx, 100, 1e-3);
-    Element_Cross_Nearest(0, -80, 10, -200, 0, 0, 200, 0, 0, 0, 100, 0, 360, count, qx, qy);
-    EXPECT_NEAR(qx, -100, 1e-3);
-    qx = qy = 7;
-    Element_Cross_Nearest(0, 0, 0, 0, 0, 0, 1000, 0, 0, 10, 0, 1000, 10, count, qx, qy);
-    EXPECT_EQ(count, 0);
-    EXPECT_EQ(qx, 7);
+    auto q = Element_Cross_Nearest(0, {0, 0}, LineArc{0, 0, 0, 1000, 1000}, LineArc{0, 1000, 0, 1000, 0});
+    ASSERT_TRUE(q);
+    EXPECT_NEAR(q->x, 500, 1e-3);
+    const LineArc line{-200, 0, 0, 200, 0}, circle{0, 0, 100, 0, 360};
+    EXPECT_EQ(Element_Intersect_D(0, line, circle).count, 2);
+    q = Element_Cross_Nearest(0, {80, 10}, line, circle);
+    ASSERT_TRUE(q);
+    EXPECT_NEAR(q->x, 100, 1e-3);
+    q = Element_Cross_Nearest(0, {-80, 10}, line, circle);
+    ASSERT_TRUE(q);
+    EXPECT_NEAR(q->x, -100, 1e-3);
+    EXPECT_FALSE(Element_Cross_Nearest(0, {0, 0}, LineArc{0, 0, 0, 1000, 0}, LineArc{0, 10, 0, 1000, 10}));
 }
 
 // ---- lengths ----
@@ -165,7 +192,9 @@ TEST_F(GeomConstruct, ElementLengthWithSheetRounding)
     for (const auto& c : cases) {
         float L = -1;
         QString t = "x";
-        Element_Length(c.e.x1, c.e.y1, c.e.R, c.e.x2, c.e.y2, L, t);
+        const auto len = Element_Length(c.e);
+        L = len.metres;
+        t = len.text;
         EXPECT_FLOAT_EQ(L, c.m) << c.e.x2 << " " << c.e.y2;
         EXPECT_EQ(t, c.text) << c.e.x2 << " " << c.e.y2;
     }
@@ -175,18 +204,29 @@ TEST_F(GeomConstruct, PartLengthAlongArcOrStraight)
 {
     float L = 0;
     QString t;
-    Element_PartLength(0, 0, 1000, 0, 90, 0, 1000, 1000, 0, L, t);
+    const auto len2 = Element_PartLength(LineArc{0, 0, 1000, 0, 90}, {0, 1000}, {1000, 0}, L);
+    L = len2.metres;
+    t = len2.text;
     EXPECT_FLOAT_EQ(L, 1.57f);
     EXPECT_EQ(t, "1.57");
-    Element_PartLength(0, 0, 1000, 0, 90, 1000, 0, 0, 1000, L, t);
+    const auto len3 = Element_PartLength(LineArc{0, 0, 1000, 0, 90}, {1000, 0}, {0, 1000}, L);
+    L = len3.metres;
+    t = len3.text;
     EXPECT_FLOAT_EQ(L, 1.57f);
     const double a = 30 * kDegToRad;
-    Element_PartLength(0, 0, 1000, 90, -180, 0, 1000, 1000 * std::cos(a), 1000 * std::sin(a), L, t);
+    const auto len4 = Element_PartLength(LineArc{0, 0, 1000, 90, -180}, {0, 1000},
+                                         {1000 * std::cos(a), 1000 * std::sin(a)}, L);
+    L = len4.metres;
+    t = len4.text;
     EXPECT_FLOAT_EQ(L, 1.05f); // 60 degrees clockwise from the start
-    Element_PartLength(0, 0, 0, 10, 0, 0, 0, 3000, 4000, L, t);
+    const auto len5 = Element_PartLength(LineArc{0, 0, 0, 10, 0}, {0, 0}, {3000, 4000}, L);
+    L = len5.metres;
+    t = len5.text;
     EXPECT_FLOAT_EQ(L, 5);
     L = 2500; // not an element: the passed millimetres are rounded
-    Element_PartLength(0, 0, -1, 0, 0, 0, 0, 0, 0, L, t);
+    const auto len6 = Element_PartLength(LineArc{0, 0, -1, 0, 0}, {0, 0}, {0, 0}, L);
+    L = len6.metres;
+    t = len6.text;
     EXPECT_FLOAT_EQ(L, 2.5f);
     EXPECT_EQ(t, "2.50");
 }
@@ -194,21 +234,27 @@ TEST_F(GeomConstruct, PartLengthAlongArcOrStraight)
 TEST_F(GeomConstruct, OutlineExtents)
 {
     float across = 0, along = 0;
-    Outline_Extents(4, arr({0, 600, 600, 0}), arr({0, 0, 400, 400}), arr({600, 600, 0, 0}), arr({0, 400, 400, 0}),
-                    across, along);
+    const auto extents2 = Outline_Extents(4, arr({0, 600, 600, 0}), arr({0, 0, 400, 400}), arr({600, 600, 0, 0}),
+                                          arr({0, 400, 400, 0}));
+    across = extents2.across;
+    along = extents2.along;
     EXPECT_FLOAT_EQ(across, 0.4f);
     EXPECT_FLOAT_EQ(along, 0.6f);
     // Edge 1 along the short side.
-    Outline_Extents(4, arr({600, 600, 0, 0}), arr({0, 400, 400, 0}), arr({600, 0, 0, 600}), arr({400, 400, 0, 0}),
-                    across, along);
+    const auto extents3 = Outline_Extents(4, arr({600, 600, 0, 0}), arr({0, 400, 400, 0}), arr({600, 0, 0, 600}),
+                                          arr({400, 400, 0, 0}));
+    across = extents3.across;
+    along = extents3.along;
     EXPECT_FLOAT_EQ(across, 0.6f);
     EXPECT_FLOAT_EQ(along, 0.4f);
-    Outline_Extents(2, arr({0, 600}), arr({0, 0}), arr({600, 0}), arr({0, 0}), across, along);
+    const auto extents4 = Outline_Extents(2, arr({0, 600}), arr({0, 0}), arr({600, 0}), arr({0, 0}));
+    across = extents4.across;
+    along = extents4.along;
     EXPECT_FLOAT_EQ(across, -1000);
 
     vb::Array1<float> big(40);
     along = 123;
-    EXPECT_THROW(Outline_Extents(33, big, big, big, big, across, along), vb::Error);
+    EXPECT_THROW(Outline_Extents(33, big, big, big, big), vb::Error);
     EXPECT_EQ(along, 123);
 }
 

@@ -15,7 +15,10 @@ struct Xing {
 Xing cross(LineArc a, LineArc b, int16_t mode, double gx = 0, double gy = 0)
 {
     Xing r;
-    Element_Intersect(gx, gy, mode, r.count, r.X, r.Y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+    const Crossing c = Element_Intersect({gx, gy}, mode, a, b);
+    r.count = c.count;
+    r.X = c.at.x;
+    r.Y = c.at.y;
     return r;
 }
 
@@ -27,8 +30,12 @@ struct XingD {
 XingD crossD(LineArc a, LineArc b, int16_t mode)
 {
     XingD r;
-    Element_Intersect_D(mode, r.count, r.X1, r.Y1, r.X2, r.Y2, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2,
-                        b.y2);
+    const Crossings c = Element_Intersect_D(mode, a, b);
+    r.count = c.count;
+    r.X1 = c.first.x;
+    r.Y1 = c.first.y;
+    r.X2 = c.second.x;
+    r.Y2 = c.second.y;
     return r;
 }
 
@@ -218,9 +225,7 @@ TEST_F(GeomIntersect, ChordRuleForArcsOfVeryDifferentSize)
 TEST_F(GeomIntersect, DegenerateElements)
 {
     // A zero-length line against an arc: the single search fails, the two-point search gives none.
-    int16_t count = 5;
-    double X = 1, Y = 1;
-    EXPECT_THROW(Element_Intersect(0.0, 0.0, 0, count, X, Y, 10, 10, 0, 10, 10, 0, 0, 100, 0, 360), vb::Error);
+    EXPECT_THROW(Element_Intersect({0.0, 0.0}, 0, LineArc{10, 10, 0, 10, 10}, kCircle100), vb::Error);
     EXPECT_EQ(crossD({10, 10, 0, 10, 10}, kCircle100, 0).count, 0);
     EXPECT_EQ(crossD({10, 10, 0, 10.5f, 10}, kCircle100, 0).count, 0);
     // Zero-length lines between themselves, negative radii: nothing, never NaN.
@@ -232,9 +237,7 @@ TEST_F(GeomIntersect, DegenerateElements)
     // A zero-radius "arc" is a line.
     r = cross({0, 0, 0, 0, 0}, {-1, 0, 0, 1, 0}, 0);
     EXPECT_EQ(r.count, 0);
-    float fx, fy;
-    Element_Intersect(0.0, 0.0, 0, count, fx, fy, -200, 0, 0, 200, 0, 0, 0, 100, 0, 360);
-    EXPECT_EQ(count, 0);
+    EXPECT_EQ(Element_Intersect({0.0, 0.0}, 0, LineArc{-200, 0, 0, 200, 0}, kCircle100).count, 0);
 }
 
 // ---- relations ----
@@ -242,21 +245,15 @@ TEST_F(GeomIntersect, DegenerateElements)
 namespace {
 int16_t parallel(LineArc a, LineArc b)
 {
-    int16_t f = 9;
-    Element_Parallel_Check(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, f);
-    return f;
+    return Element_Parallel_Check(a, b);
 }
 int16_t same(LineArc a, LineArc b)
 {
-    int16_t f = 9;
-    Element_Same_Check(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, f);
-    return f;
+    return Element_Same_Check(a, b);
 }
 int16_t overlap(LineArc a, LineArc b)
 {
-    int16_t f = 9;
-    Element_Overlap_Check(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, f);
-    return f;
+    return Element_Overlap_Check(a, b);
 }
 LineArc lineAt(float deg, float len = 1000)
 {
@@ -291,9 +288,9 @@ TEST_F(GeomIntersect, SameAndOverlapChecks)
     EXPECT_EQ(overlap({0, 0, 100, 0, 90}, {0, 0, 100.2f, 45, 90}), 0);
     EXPECT_EQ(overlap({0, 0, 100, 0, 90}, {0, 0, 100, 180, 90}), 0);
     int16_t f = 9;
-    Lines_Overlap_Check(0, 0, 100, 0, 90, 0, 0, 100, 45, 90, f);
+    f = Lines_Overlap_Check(LineArc{0, 0, 100, 0, 90}, LineArc{0, 0, 100, 45, 90});
     EXPECT_EQ(f, 0);
-    Lines_Overlap_Check(0, 0, 0, 1000, 0, 1000, 0, 0, 2000, 0, f);
+    f = Lines_Overlap_Check(LineArc{0, 0, 0, 1000, 0}, LineArc{1000, 0, 0, 2000, 0});
     EXPECT_EQ(f, 1);
 }
 
@@ -318,15 +315,15 @@ TEST_F(GeomIntersect, PointOnElementTolerancesAtScale150)
     };
     for (const auto& c : cases) {
         int16_t f = 9;
-        Point_OnElement_Check(c.px, c.py, c.e.x1, c.e.y1, c.e.R, c.e.x2, c.e.y2, f);
+        f = Point_OnElement_Check({c.px, c.py}, c.e);
         EXPECT_EQ(f, c.on) << c.px << "," << c.py << " R " << c.e.R;
     }
     int16_t f = 9;
-    Point_OnLineCircle_Check(5000.0, 0.1, 0, 0, 0, 1000, 0, f);
+    f = Point_OnLineCircle_Check({5000.0, 0.1}, LineArc{0, 0, 0, 1000, 0});
     EXPECT_EQ(f, 1);
-    Point_OnLineCircle_Check(0.0, -100.05, 0, 0, 100, 0, 10, f);
+    f = Point_OnLineCircle_Check({0.0, -100.05}, LineArc{0, 0, 100, 0, 10});
     EXPECT_EQ(f, 1);
-    Point_OnLineCircle_Check(0.0, -100.15, 0, 0, 100, 0, 10, f);
+    f = Point_OnLineCircle_Check({0.0, -100.15}, LineArc{0, 0, 100, 0, 10});
     EXPECT_EQ(f, 0);
 }
 
@@ -334,7 +331,7 @@ TEST_F(GeomIntersect, PickToleranceFollowsScaleAndClickedZoom)
 {
     auto pick = [](float px, float py, LineArc e) {
         int16_t f = 9;
-        Element_Pick_Check(px, py, e.x1, e.y1, e.R, e.x2, e.y2, f);
+        f = Element_Pick_Check({px, py}, e);
         return f;
     };
     const LineArc line{0, 0, 0, 1000, 0}, arc{0, 0, 1000, 0, 90};
@@ -359,42 +356,29 @@ TEST_F(GeomIntersect, PickToleranceFollowsScaleAndClickedZoom)
         EXPECT_EQ(pick(500, c.y, line), c.hit) << c.tolerance.scale << " / " << c.tolerance.zoom << " at " << c.y;
     }
     const PlanToleranceScope unknownView(PlanTolerance{150, 1, false});
-    int16_t f = 0;
-    EXPECT_THROW(Element_Pick_Check(0, 0, 0, 0, 0, 1, 0, f), vb::Error);
+    EXPECT_THROW(Element_Pick_Check({0, 0}, LineArc{0, 0, 0, 1, 0}), vb::Error);
 }
 
 TEST_F(GeomIntersect, FootOnElement)
 {
-    float fx = -1, fy = -1;
-    int16_t err = 0;
-    Point_FootOnElement(300, 400, 0, 0, 100, 0, 10, fx, fy, err);
-    EXPECT_EQ(err, 0);
-    EXPECT_NEAR(fx, 60, 1e-3);
-    EXPECT_NEAR(fy, 80, 1e-3);
-    Point_FootOnElement(300, 400, 0, 0, 0, 1000, 0, fx, fy, err);
-    EXPECT_NEAR(fx, 300, 1e-3);
-    EXPECT_NEAR(fy, 0, 1e-3);
-    Point_FootOnElement(300, 400, 50, 50, 0, 50, 50, fx, fy, err);
-    EXPECT_EQ(fx, 300);
-    EXPECT_EQ(fy, 400);
-    EXPECT_EQ(err, 0);
-    fx = fy = 7;
-    Point_FootOnElement(0, 0, 0, 0, 100, 0, 90, fx, fy, err);
-    EXPECT_EQ(err, 1);
-    EXPECT_EQ(fx, 7);
-    EXPECT_EQ(fy, 7);
-    err = 0;
-    Point_FootOnElement(0, 0, 0, 0, -5, 0, 90, fx, fy, err);
-    EXPECT_EQ(err, 1);
+    auto foot = Point_FootOnElement({300, 400}, LineArc{0, 0, 100, 0, 10});
+    ASSERT_TRUE(foot);
+    EXPECT_NEAR(foot->x, 60, 1e-3);
+    EXPECT_NEAR(foot->y, 80, 1e-3);
+    foot = Point_FootOnElement({300, 400}, LineArc{0, 0, 0, 1000, 0});
+    ASSERT_TRUE(foot);
+    EXPECT_NEAR(foot->x, 300, 1e-3);
+    EXPECT_NEAR(foot->y, 0, 1e-3);
+    foot = Point_FootOnElement({300, 400}, LineArc{50, 50, 0, 50, 50});
+    ASSERT_TRUE(foot);
+    EXPECT_EQ(foot->x, 300);
+    EXPECT_EQ(foot->y, 400);
+    EXPECT_FALSE(Point_FootOnElement({0, 0}, LineArc{0, 0, 100, 0, 90}));
+    EXPECT_FALSE(Point_FootOnElement({0, 0}, LineArc{0, 0, -5, 0, 90}));
 
     // A point a hair off a large arc's centre: both circle points are equally far in
     // single precision, so there is no nearest one; the foot is not the origin.
-    err = 0;
-    fx = fy = 7;
-    Point_FootOnElement(5000.001f, 5000, 5000, 5000, 100000, 0, 90, fx, fy, err);
-    EXPECT_EQ(err, 1);
-    EXPECT_EQ(fx, 7);
-    EXPECT_EQ(fy, 7);
+    EXPECT_FALSE(Point_FootOnElement({5000.001f, 5000}, LineArc{5000, 5000, 100000, 0, 90}));
 }
 
 // The point at 0 degrees is the end of an arc that ends at 360 and the start of one from 0.
@@ -411,8 +395,7 @@ TEST_F(GeomIntersect, ArcEndAtThreeSixtyDegrees)
         {"short of 0", 270, 80, 0},
     };
     for (const Case& c : cases) {
-        int16_t on = 0;
-        Point_OnElement_Check(9000, 5000, 5000, 5000, 4000, c.start, c.sweep, on);
+        const bool on = Point_OnElement_Check({9000, 5000}, LineArc{5000, 5000, 4000, c.start, c.sweep});
         EXPECT_EQ(on, c.on) << c.name;
     }
 }

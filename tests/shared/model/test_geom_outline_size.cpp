@@ -28,7 +28,9 @@ TEST(OutlineDepthWidth, AgainstTheFirstEdge)
     r.to(800, 600, 0, 600);
     r.to(0, 600, 0, 0);
     float d = 0, w = 0;
-    Outline_DepthWidth(r.n, r.x1, r.y1, r.x2, r.y2, d, w);
+    const auto size = Outline_DepthWidth(r.n, r.x1, r.y1, r.x2, r.y2);
+    d = size.depth;
+    w = size.width;
     EXPECT_FLOAT_EQ(d, 0.6f);
     EXPECT_FLOAT_EQ(w, 0.8f);
 
@@ -37,13 +39,17 @@ TEST(OutlineDepthWidth, AgainstTheFirstEdge)
     s.to(800, 605, 0, 605);
     s.to(0, 605, 0, 0);
     s.to(0, 0, 800, 0);
-    Outline_DepthWidth(s.n, s.x1, s.y1, s.x2, s.y2, d, w);
+    const auto size2 = Outline_DepthWidth(s.n, s.x1, s.y1, s.x2, s.y2);
+    d = size2.depth;
+    w = size2.width;
     EXPECT_FLOAT_EQ(d, 0.8f);
     EXPECT_FLOAT_EQ(w, 0.61f);
 
     Outline one;
     one.to(0, 0, 100, 0);
-    Outline_DepthWidth(one.n, one.x1, one.y1, one.x2, one.y2, d, w);
+    const auto size3 = Outline_DepthWidth(one.n, one.x1, one.y1, one.x2, one.y2);
+    d = size3.depth;
+    w = size3.width;
     EXPECT_EQ(d, 0);
     EXPECT_EQ(w, 0);
 }

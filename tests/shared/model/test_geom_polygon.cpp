@@ -30,8 +30,7 @@ Outline halfDisc(float r = 1000)
 
 int16_t inside(const Outline& o, float x, float y, int p = 1)
 {
-    int16_t f = 9;
-    Point_InPolygon(x, y, f, int16_t(p), o.count(p), o.x1, o.y1, o.R, o.x2, o.y2);
+    int16_t f = Point_InPolygon({x, y}, int16_t(p), o.count(p), o.x1, o.y1, o.R, o.x2, o.y2);
     return f;
 }
 
@@ -78,13 +77,12 @@ TEST_F(GeomPolygon, PointInSquare)
 TEST_F(GeomPolygon, RayAvoidsCorners)
 {
     const Outline sq = square();
-    int16_t hit = 9;
-    Ray_Vertex_Check(500, 950, 200500, 950, 1, 4, sq.x1, sq.y1, sq.R, sq.x2, sq.y2, hit);
+    int16_t hit = Ray_Vertex_Check({500, 950}, {200500, 950}, 1, 4, sq.x1, sq.y1, sq.R, sq.x2, sq.y2);
     EXPECT_EQ(hit, 1); // passes 50 from (1000, 1000)
-    Ray_Vertex_Check(500, 500, 200500, 500, 1, 4, sq.x1, sq.y1, sq.R, sq.x2, sq.y2, hit);
+    hit = Ray_Vertex_Check({500, 500}, {200500, 500}, 1, 4, sq.x1, sq.y1, sq.R, sq.x2, sq.y2);
     EXPECT_EQ(hit, 0);
     const PlanToleranceScope zoomedIn(PlanTolerance{150, 10});   // the tolerance shrinks to 15
-    Ray_Vertex_Check(500, 950, 200500, 950, 1, 4, sq.x1, sq.y1, sq.R, sq.x2, sq.y2, hit);
+    hit = Ray_Vertex_Check({500, 950}, {200500, 950}, 1, 4, sq.x1, sq.y1, sq.R, sq.x2, sq.y2);
     EXPECT_EQ(hit, 0);
 }
 
@@ -118,9 +116,9 @@ TEST_F(GeomPolygon, OffsetAndEnlargedVariantsDecideTheBoundary)
     Outline sq = square();
     auto three = [&](float x, float y) {
         int16_t a = 9, b = 9, c = 9;
-        Point_InPolygon(x, y, a, 1, 4, sq.x1, sq.y1, sq.R, sq.x2, sq.y2);
-        Point_InOffsetPolygon(x, y, b, 1, 4, sq.x1, sq.y1, sq.R, sq.x2, sq.y2);
-        Point_InEnlargedPolygon(x, y, c, 1, 4, sq.x1, sq.y1, sq.R, sq.x2, sq.y2);
+        a = Point_InPolygon({x, y}, 1, 4, sq.x1, sq.y1, sq.R, sq.x2, sq.y2);
+        b = Point_InOffsetPolygon({x, y}, 1, 4, sq.x1, sq.y1, sq.R, sq.x2, sq.y2);
+        c = Point_InEnlargedPolygon({x, y}, 1, 4, sq.x1, sq.y1, sq.R, sq.x2, sq.y2);
         return std::array<int16_t, 3>{a, b, c};
     };
     EXPECT_EQ(three(500, 3), (std::array<int16_t, 3>{1, 0, 1}));
@@ -134,9 +132,8 @@ TEST_F(GeomPolygon, OffsetAndEnlargedVariantsDecideTheBoundary)
         big.add(1, {float(1000 * std::cos(a0)), float(1000 * std::sin(a0)), 0, float(1000 * std::cos(a1)),
                     float(1000 * std::sin(a1))});
     }
-    int16_t f = 0;
     EXPECT_EQ(inside(big, 0, 0), 1);
-    EXPECT_THROW(Point_InOffsetPolygon(0, 0, f, 1, big.count(), big.x1, big.y1, big.R, big.x2, big.y2), vb::Error);
+    EXPECT_THROW(Point_InOffsetPolygon({0, 0}, 1, big.count(), big.x1, big.y1, big.R, big.x2, big.y2), vb::Error);
 }
 
 TEST_F(GeomPolygon, ElementFindAtPoint)
@@ -151,9 +148,9 @@ TEST_F(GeomPolygon, ElementFindAtPoint)
     auto find = [&](float x, float y, int16_t skip, bool grown = false) {
         int16_t found = -1;
         if (grown)
-            Element_Find_AtPoint2(x, y, skip, A.n, found, A.x1, A.y1, A.R, A.x2, A.y2, B.x1, B.y1, B.R, B.x2, B.y2);
+            found = Element_Find_AtPoint2({x, y}, skip, A.n, A.x1, A.y1, A.R, A.x2, A.y2, B.x1, B.y1, B.R, B.x2, B.y2);
         else
-            Element_Find_AtPoint(x, y, skip, A.n, found, A.x1, A.y1, A.R, A.x2, A.y2, B.x1, B.y1, B.R, B.x2, B.y2);
+            found = Element_Find_AtPoint({x, y}, skip, A.n, A.x1, A.y1, A.R, A.x2, A.y2, B.x1, B.y1, B.R, B.x2, B.y2);
         return found;
     };
     EXPECT_EQ(find(700, 150, 0), 1); // in both: the lower index
@@ -308,7 +305,9 @@ TEST_F(GeomPolygon, InnerPoints)
             y2(i) = o.y2(1, i);
         }
         float px = -1, py = -1;
-        Polygon_InnerPoint(o.count(), x1, y1, x2, y2, px, py);
+        const auto inner2 = Polygon_InnerPoint(o.count(), x1, y1, x2, y2);
+        px = inner2.x;
+        py = inner2.y;
         return std::pair{px, py};
     };
     EXPECT_EQ(inner({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}), (std::pair{500.f, 500.f}));
@@ -318,12 +317,16 @@ TEST_F(GeomPolygon, InnerPoints)
     EXPECT_EQ(inner({{0, 0}, {2000, 0}, {2000, 1000}, {1000, 500}, {0, 1000}}), (std::pair{1000.f, 250.f}));
     vb::Array1<float> e;
     float px = -1, py = -1;
-    Polygon_InnerPoint(0, e, e, e, e, px, py);
+    const auto inner3 = Polygon_InnerPoint(0, e, e, e, e);
+    px = inner3.x;
+    py = inner3.y;
     EXPECT_EQ(px, 0);
     EXPECT_EQ(py, 0);
 
     const Outline hd = halfDisc();
-    ArcPolygon_InnerPoint(1, 2, hd.x1, hd.y1, hd.R, hd.x2, hd.y2, px, py);
+    const auto inner4 = ArcPolygon_InnerPoint(1, 2, hd.x1, hd.y1, hd.R, hd.x2, hd.y2);
+    px = inner4.x;
+    py = inner4.y;
     EXPECT_NEAR(px, 0, 1e-3);
     EXPECT_NEAR(py, 496.35, 0.5);
 }
@@ -332,24 +335,32 @@ TEST_F(GeomPolygon, BoundsAndAreas)
 {
     const Outline hd = halfDisc();
     float a, b, c, d;
-    ArcPolygon_Bounds(1, 2, hd.x1, hd.y1, hd.R, hd.x2, hd.y2, a, b, c, d);
+    const auto bounds = ArcPolygon_Bounds(1, 2, hd.x1, hd.y1, hd.R, hd.x2, hd.y2);
+    a = bounds.minX;
+    b = bounds.minY;
+    c = bounds.maxX;
+    d = bounds.maxY;
     EXPECT_NEAR(a, -1000, 1e-3);
     EXPECT_NEAR(b, 0, 1e-3);
     EXPECT_NEAR(c, 1000, 1e-3);
     EXPECT_NEAR(d, 1000, 1e-3);
     const Outline empty;
-    ArcPolygon_Bounds(1, 0, empty.x1, empty.y1, empty.R, empty.x2, empty.y2, a, b, c, d);
+    const auto bounds2 = ArcPolygon_Bounds(1, 0, empty.x1, empty.y1, empty.R, empty.x2, empty.y2);
+    a = bounds2.minX;
+    b = bounds2.minY;
+    c = bounds2.maxX;
+    d = bounds2.maxY;
     EXPECT_EQ(a, 1000000);
     EXPECT_EQ(d, -1000000);
 
     float area = -1;
-    ArcPolygon_Area(1, 2, hd.x1, hd.y1, hd.R, hd.x2, hd.y2, area);
+    area = ArcPolygon_Area(1, 2, hd.x1, hd.y1, hd.R, hd.x2, hd.y2);
     EXPECT_FLOAT_EQ(area, 1.57f);
     Outline rect;
     rect.polygon(1, {{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}});
-    ArcPolygon_Area(1, 4, rect.x1, rect.y1, rect.R, rect.x2, rect.y2, area);
+    area = ArcPolygon_Area(1, 4, rect.x1, rect.y1, rect.R, rect.x2, rect.y2);
     EXPECT_FLOAT_EQ(area, 6);
-    ArcPolygon_Area(1, 0, empty.x1, empty.y1, empty.R, empty.x2, empty.y2, area);
+    area = ArcPolygon_Area(1, 0, empty.x1, empty.y1, empty.R, empty.x2, empty.y2);
     EXPECT_EQ(area, 0);
     // Sector of radius 10 m: 10 degrees is one chord, 11 degrees two.
     for (auto [sweep, expect] : {std::pair{10.f, 8.68f}, std::pair{11.f, 9.58f}}) {
@@ -358,7 +369,7 @@ TEST_F(GeomPolygon, BoundsAndAreas)
         s.add(1, {0, 0, 0, 10000, 0});
         s.add(1, {0, 0, 10000, 0, sweep});
         s.add(1, {ex, ey, 0, 0, 0});
-        ArcPolygon_Area(1, 3, s.x1, s.y1, s.R, s.x2, s.y2, area);
+        area = ArcPolygon_Area(1, 3, s.x1, s.y1, s.R, s.x2, s.y2);
         EXPECT_FLOAT_EQ(area, expect) << sweep;
     }
 }
@@ -369,14 +380,20 @@ TEST_F(GeomPolygon, PerimeterAndPointBounds)
     rect.polygon(1, {{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}});
     float len = -1;
     QString t;
-    Polygon_Perimeter(1, 4, rect.x1, rect.y1, rect.R, rect.x2, rect.y2, len, t);
+    const auto perimeter = Polygon_Perimeter(1, 4, rect.x1, rect.y1, rect.R, rect.x2, rect.y2);
+    len = perimeter.metres;
+    t = perimeter.text;
     EXPECT_FLOAT_EQ(len, 10);
     EXPECT_EQ(t, "10");
     const Outline hd = halfDisc();
-    Polygon_Perimeter(1, 2, hd.x1, hd.y1, hd.R, hd.x2, hd.y2, len, t);
+    const auto perimeter2 = Polygon_Perimeter(1, 2, hd.x1, hd.y1, hd.R, hd.x2, hd.y2);
+    len = perimeter2.metres;
+    t = perimeter2.text;
     EXPECT_FLOAT_EQ(len, 5.14f);
     EXPECT_EQ(t, "5.14");
-    Polygon_Perimeter(1, 0, hd.x1, hd.y1, hd.R, hd.x2, hd.y2, len, t);
+    const auto perimeter3 = Polygon_Perimeter(1, 0, hd.x1, hd.y1, hd.R, hd.x2, hd.y2);
+    len = perimeter3.metres;
+    t = perimeter3.text;
     EXPECT_EQ(len, 0);
     EXPECT_EQ(t, "0");
 
@@ -387,12 +404,20 @@ TEST_F(GeomPolygon, PerimeterAndPointBounds)
         y(2, i) = py[i - 1];
     }
     float a, b, c, d;
-    Bounds_MinMax(2, 3, x, y, a, b, c, d);
+    const auto bounds3 = Bounds_MinMax(2, 3, x, y);
+    a = bounds3.minX;
+    b = bounds3.maxX;
+    c = bounds3.minY;
+    d = bounds3.maxY;
     EXPECT_EQ(a, -2);
     EXPECT_EQ(b, 7);
     EXPECT_EQ(c, -4);
     EXPECT_EQ(d, 9);
-    Bounds_MinMax(1, 0, x, y, a, b, c, d);
+    const auto bounds4 = Bounds_MinMax(1, 0, x, y);
+    a = bounds4.minX;
+    b = bounds4.maxX;
+    c = bounds4.minY;
+    d = bounds4.maxY;
     EXPECT_EQ(a, 1000000);
     EXPECT_EQ(b, -1000000);
 }
@@ -402,8 +427,8 @@ TEST_F(GeomPolygon, BoundaryOfAnArcEdge)
     Outline hd = halfDisc();
     auto variants = [&](float x, float y) {
         int16_t b = 9, c = 9;
-        Point_InOffsetPolygon(x, y, b, 1, 2, hd.x1, hd.y1, hd.R, hd.x2, hd.y2);
-        Point_InEnlargedPolygon(x, y, c, 1, 2, hd.x1, hd.y1, hd.R, hd.x2, hd.y2);
+        b = Point_InOffsetPolygon({x, y}, 1, 2, hd.x1, hd.y1, hd.R, hd.x2, hd.y2);
+        c = Point_InEnlargedPolygon({x, y}, 1, 2, hd.x1, hd.y1, hd.R, hd.x2, hd.y2);
         return std::pair{b, c};
     };
     EXPECT_EQ(variants(0, 1000), (std::pair<int16_t, int16_t>{0, 1})); // on the arc
@@ -427,16 +452,20 @@ TEST_F(GeomPolygon, DegenerateOutlinesGiveFiniteResults)
     }
     float area = -1, len = -1, px = -1, py = -1;
     QString t;
-    ArcPolygon_Area(1, 4, dot.x1, dot.y1, dot.R, dot.x2, dot.y2, area);
+    area = ArcPolygon_Area(1, 4, dot.x1, dot.y1, dot.R, dot.x2, dot.y2);
     EXPECT_EQ(area, 0);
-    Polygon_Perimeter(1, 4, dot.x1, dot.y1, dot.R, dot.x2, dot.y2, len, t);
+    const auto perimeter4 = Polygon_Perimeter(1, 4, dot.x1, dot.y1, dot.R, dot.x2, dot.y2);
+    len = perimeter4.metres;
+    t = perimeter4.text;
     EXPECT_EQ(len, 0);
-    ArcPolygon_InnerPoint(1, 4, dot.x1, dot.y1, dot.R, dot.x2, dot.y2, px, py);
+    const auto inner5 = ArcPolygon_InnerPoint(1, 4, dot.x1, dot.y1, dot.R, dot.x2, dot.y2);
+    px = inner5.x;
+    py = inner5.y;
     EXPECT_TRUE(std::isfinite(px) && std::isfinite(py));
 
     Outline arcs; // an arc of zero sweep and one swept past a full turn
     arcs.add(1, {0, 0, 1000, 0, 0});
     arcs.add(1, {0, 0, 1000, 0, 400});
-    ArcPolygon_Area(1, 2, arcs.x1, arcs.y1, arcs.R, arcs.x2, arcs.y2, area);
+    area = ArcPolygon_Area(1, 2, arcs.x1, arcs.y1, arcs.R, arcs.x2, arcs.y2);
     EXPECT_TRUE(std::isfinite(area));
 }

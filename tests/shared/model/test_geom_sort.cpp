@@ -126,14 +126,11 @@ TEST(GeomSort, SwapFamily)
     Swap_Text(s, t);
     EXPECT_EQ(s, "t");
 
-    float ax = 10, ay = 0, bx = 3, by = 0;
-    Point_NearerOfTwo(0.0, 0.0, 99.0, 99.0, ax, ay, bx, by);
-    EXPECT_EQ(ax, 3);
-    EXPECT_EQ(bx, 10);
-    ax = -3;
-    bx = 3;
-    Point_NearerOfTwo(0.0, 0.0, 0.0, 0.0, ax, ay, bx, by);
-    EXPECT_EQ(ax, -3);
+    PlanEnds ab = Point_NearerOfTwo({0.0, 0.0}, {99.0, 99.0}, {{10, 0}, {3, 0}});
+    EXPECT_EQ(ab.start.x, 3);
+    EXPECT_EQ(ab.end.x, 10);
+    ab = Point_NearerOfTwo({0.0, 0.0}, {0.0, 0.0}, {{-3, 0}, {3, 0}});
+    EXPECT_EQ(ab.start.x, -3);
 }
 
 using GeomNearest = geomtest::GeomView;
@@ -141,61 +138,79 @@ using GeomNearest = geomtest::GeomView;
 TEST_F(GeomNearest, NearestFarthestAndPairMiddles)
 {
     const auto xs = arr({300, -200, 100, -500}), ys = arr({0, 0, 0, 0});
-    PlanEnds q = Points_NearestEachSide(0, 0, 4, xs, ys);
+    PlanEnds q = Points_NearestEachSide({0, 0}, 4, xs, ys);
     EXPECT_EQ(std::pair(q.start.x, q.end.x), std::pair(100.f, -200.f));
-    q = Points_FarthestEachSide(0, 0, 4, xs, ys);
+    q = Points_FarthestEachSide({0, 0}, 4, xs, ys);
     EXPECT_EQ(std::pair(q.start.x, q.end.x), std::pair(300.f, -500.f));
-    double e, f, g, h;
-    Points_NearestPairMid(0.0, 0.0, 4, xs, ys, e, f, g, h);
+    double e, g;
+    const auto mids = Points_NearestPairMid({0.0, 0.0}, 4, xs, ys);
+    e = mids.start.x;
+    g = mids.end.x;
     EXPECT_EQ(e, 200);
     EXPECT_EQ(g, -350);
 
     // All on one side, whose direction lies within a degree of 0.
-    q = Points_NearestEachSide(0, 0, 2, arr({500, 300}), arr({-2, 1}));
+    q = Points_NearestEachSide({0, 0}, 2, arr({500, 300}), arr({-2, 1}));
     EXPECT_EQ(q.start.x, 300);
     EXPECT_EQ(q.end.x, 0);
     EXPECT_EQ(q.end.y, 0);
     // 359.9 and 0.2 degrees are one side.
-    q = Points_NearestEachSide(0, 0, 3, arr({1000, 1000, -50}), arr({-1.7f, 3.5f, 0}));
+    q = Points_NearestEachSide({0, 0}, 3, arr({1000, 1000, -50}), arr({-1.7f, 3.5f, 0}));
     EXPECT_EQ(q.start.x, 1000);
     EXPECT_EQ(q.start.y, -1.7f);
     EXPECT_EQ(q.end.x, -50);
     // A point within 100 founds no side for the farthest search.
-    q = Points_FarthestEachSide(0, 0, 3, arr({500, 50, -300}), arr({0, 50, 0}));
+    q = Points_FarthestEachSide({0, 0}, 3, arr({500, 50, -300}), arr({0, 50, 0}));
     EXPECT_EQ(q.start.x, 500);
     EXPECT_EQ(q.end.x, -300);
     // A single point on a side is its own middle; an empty side gives (0, 0).
-    float m1x, m1y, m2x, m2y;
-    Points_NearestPairMid(0.0, 0.0, 2, arr({40, 60}), arr({0, 0}), m1x, m1y, m2x, m2y);
+    float m1x, m2x;
+    const auto mids2 = Points_NearestPairMid({0.0, 0.0}, 2, arr({40, 60}), arr({0, 0}));
+    m1x = mids2.start.x;
+    m2x = mids2.end.x;
     EXPECT_EQ(m1x, 50);
     EXPECT_EQ(m2x, 0);
-    Points_NearestPairMid(0.0, 0.0, 2, arr({40, -60}), arr({0, 0}), m1x, m1y, m2x, m2y);
+    const auto mids3 = Points_NearestPairMid({0.0, 0.0}, 2, arr({40, -60}), arr({0, 0}));
+    m1x = mids3.start.x;
+    m2x = mids3.end.x;
     EXPECT_EQ(m1x, 40);
     EXPECT_EQ(m2x, -60);
     vb::Array1<float> many(129);
-    EXPECT_THROW(Points_NearestEachSide(0, 0, 129, many, many), vb::Error);
+    EXPECT_THROW(Points_NearestEachSide({0, 0}, 129, many, many), vb::Error);
 }
 
 TEST_F(GeomNearest, ArcNearestEachSide)
 {
     const auto xs = onCircle({10, 60, 120, 170}, 1000, false), ys = onCircle({10, 60, 120, 170}, 1000, true);
-    float cx = -1, cy = -1, st = -1, sw = -1;
-    Arc_NearestEachSide(0, 1000, 0, 0, 1000, 0, 180, 4, xs, ys, cx, cy, st, sw);
+    float cx = -1, st = -1, sw = -1;
+    if (const auto piece = Arc_NearestEachSide({0, 1000}, LineArc{0, 0, 1000, 0, 180}, 4, xs, ys)) {
+        cx = piece->x1;
+        st = piece->x2;
+        sw = piece->y2;
+    }
     EXPECT_EQ(cx, 0);
     EXPECT_NEAR(st, 60, 1e-3);
     EXPECT_NEAR(sw, 60, 1e-3);
-    Arc_NearestEachSide(0, 1000, 0, 0, 1000, 180, -180, 4, xs, ys, cx, cy, st, sw);
+    if (const auto piece = Arc_NearestEachSide({0, 1000}, LineArc{0, 0, 1000, 180, -180}, 4, xs, ys)) {
+        cx = piece->x1;
+        st = piece->x2;
+        sw = piece->y2;
+    }
     EXPECT_NEAR(st, 120, 1e-3);
     EXPECT_NEAR(sw, -60, 1e-3);
     st = sw = 5;
-    Arc_NearestEachSide(0, 1000, 0, 0, 1000, 0, 180, 0, xs, ys, cx, cy, st, sw); // no points: nothing
+    if (const auto piece = Arc_NearestEachSide({0, 1000}, LineArc{0, 0, 1000, 0, 180}, 0, xs, ys)) {
+        cx = piece->x1;
+        st = piece->x2;
+        sw = piece->y2;
+    } // no points: nothing
     EXPECT_EQ(st, 5);
 }
 
 TEST_F(GeomNearest, ElementPieceOnLineAndArc)
 {
     std::optional<PiecesAtPoint> r =
-        Element_Piece_AtPoint(400, 30, 2, 0, 0, 0, 1000, 0, 4, arr({0, 1000, 300, 700}), arr({0, 0, 0, 0}));
+        Element_Piece_AtPoint({400, 30}, 2, LineArc{0, 0, 0, 1000, 0}, 4, arr({0, 1000, 300, 700}), arr({0, 0, 0, 0}));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->at.x, 400);
     EXPECT_EQ(r->at.y, 0);
@@ -205,7 +220,7 @@ TEST_F(GeomNearest, ElementPieceOnLineAndArc)
     EXPECT_EQ(r->side2.x2, 1000);
 
     const auto xs = onCircle({0, 180, 60, 120}, 1000, false), ys = onCircle({0, 180, 60, 120}, 1000, true);
-    r = Element_Piece_AtPoint(0, 1000, 3, 0, 0, 1000, 0, 180, 4, xs, ys);
+    r = Element_Piece_AtPoint({0, 1000}, 3, LineArc{0, 0, 1000, 0, 180}, 4, xs, ys);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->side1.x1, 0);
     EXPECT_NEAR(r->side1.x2, 120, 1e-3);
@@ -214,12 +229,13 @@ TEST_F(GeomNearest, ElementPieceOnLineAndArc)
     EXPECT_NEAR(r->side2.y2, -60, 1e-3);
 
     // Only the arc's own ends: the pieces are P to either end.
-    r = Element_Piece_AtPoint(0, 1000, 3, 0, 0, 1000, 0, 180, 2, xs, ys);
+    r = Element_Piece_AtPoint({0, 1000}, 3, LineArc{0, 0, 1000, 0, 180}, 2, xs, ys);
     ASSERT_TRUE(r);
     EXPECT_NEAR(r->side1.x2, 180, 1e-3);
     EXPECT_NEAR(r->side1.y2, 0, 1e-3);
 
-    EXPECT_FALSE(Element_Piece_AtPoint(0, 1000, 4, 0, 0, 1000, 0, 180, 2, xs, ys)); // another mode gives none
+    EXPECT_FALSE(Element_Piece_AtPoint({0, 1000}, 4, LineArc{0, 0, 1000, 0, 180}, 2, xs,
+                                       ys)); // another mode gives none
     vb::Array1<float> many(51);
-    EXPECT_THROW(Element_Piece_AtPoint(0, 1000, 2, 0, 0, 0, 1000, 0, 51, many, many), vb::Error);
+    EXPECT_THROW(Element_Piece_AtPoint({0, 1000}, 2, LineArc{0, 0, 0, 1000, 0}, 51, many, many), vb::Error);
 }

@@ -18,10 +18,6 @@ namespace {
 
 using GeomTurn = geomtest::GeomView;
 
-struct Pt {
-    double x = 0, y = 0;
-};
-
 // Every figure lies about this point, so that no coordinate comes near 0.
 constexpr double kPivotX = 30000, kPivotY = 20000;
 
@@ -33,9 +29,9 @@ LineArc A(double cx, double cy, float r, float start, float sweep)
 {
     return {float(kPivotX + cx), float(kPivotY + cy), r, start, sweep};
 }
-Pt P(double x, double y) { return {kPivotX + x, kPivotY + y}; }
+PlanPointD P(double x, double y) { return {kPivotX + x, kPivotY + y}; }
 
-Pt turn(Pt p, double t)
+PlanPointD turn(PlanPointD p, double t)
 {
     const double c = std::cos(t * kDegToRad), s = std::sin(t * kDegToRad);
     const double dx = p.x - kPivotX, dy = p.y - kPivotY;
@@ -44,17 +40,17 @@ Pt turn(Pt p, double t)
 
 LineArc turn(const LineArc& e, double t)
 {
-    const Pt a = turn(Pt{e.x1, e.y1}, t);
+    const PlanPointD a = turn(PlanPointD{e.x1, e.y1}, t);
     if (e.R > 0)
         return {float(a.x), float(a.y), e.R, float(e.x2 + t), e.y2};
-    const Pt b = turn(Pt{e.x2, e.y2}, t);
+    const PlanPointD b = turn(PlanPointD{e.x2, e.y2}, t);
     return {float(a.x), float(a.y), 0, float(b.x), float(b.y)};
 }
 
 struct Figure {
     std::string name;
     std::vector<LineArc> elements;
-    std::vector<Pt> clicks;
+    std::vector<PlanPointD> clicks;
     std::vector<std::vector<int>> bays;   // region sides: element numbers (0-based) round a click
     bool traced = true;                    // false: arcs end inside the regions (the start found
                                            // below the click decides whether the walk closes)
@@ -101,9 +97,9 @@ std::vector<Figure> figures()
 const double kTurns[] = {0.3, 30, 47.9, 90, 135.5, 180, 228.5, 270, 311, 359.7, -48, 400};
 
 // Probes of one element: points on it, at its ends, and beside its ends.
-std::vector<Pt> probes(const LineArc& e)
+std::vector<PlanPointD> probes(const LineArc& e)
 {
-    std::vector<Pt> p;
+    std::vector<PlanPointD> p;
     if (e.R > 0) {
         const double w = e.y2;
         for (double along : {0.0, 0.01, 0.3, 0.5, 0.99, 1.0})
@@ -124,26 +120,27 @@ std::vector<Pt> probes(const LineArc& e)
     return p;
 }
 
-int16_t onElement(Pt p, const LineArc& e)
+int16_t onElement(PlanPointD p, const LineArc& e)
 {
-    int16_t f = 0;
-    Point_OnElement_Check(p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2, f);
-    return f;
+    return Point_OnElement_Check({p.x, p.y}, e);
 }
 
-int16_t picked(Pt p, const LineArc& e)
+int16_t picked(PlanPointD p, const LineArc& e)
 {
-    int16_t f = 0;
-    Element_Pick_Check(float(p.x), float(p.y), e.x1, e.y1, e.R, e.x2, e.y2, f);
-    return f;
+    return Element_Pick_Check({float(p.x), float(p.y)}, e);
 }
 
-std::vector<Pt> crossings(const LineArc& a, const LineArc& b)
+std::vector<PlanPointD> crossings(const LineArc& a, const LineArc& b)
 {
     int16_t n = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Element_Intersect_D(1, n, x1, y1, x2, y2, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
-    std::vector<Pt> out;
+    const auto crossings2 = Element_Intersect_D(1, a, b);
+    n = crossings2.count;
+    x1 = crossings2.first.x;
+    y1 = crossings2.first.y;
+    x2 = crossings2.second.x;
+    y2 = crossings2.second.y;
+    std::vector<PlanPointD> out;
     if (n >= 1)
         out.push_back({x1, y1});
     if (n >= 2)
@@ -151,7 +148,7 @@ std::vector<Pt> crossings(const LineArc& a, const LineArc& b)
     return out;
 }
 
-bool near(Pt a, Pt b, double tol) { return std::hypot(a.x - b.x, a.y - b.y) < tol; }
+bool near(PlanPointD a, PlanPointD b, double tol) { return std::hypot(a.x - b.x, a.y - b.y) < tol; }
 
 // One element equal to another turned: the same line, or the same arc (centre, radius, sweep,
 // start up to whole turns).
@@ -200,11 +197,11 @@ TEST_F(GeomTurn, OnElementAndPickAnswersDoNotDependOnTheTurn)
 {
     for (const Figure& f : figures())
         for (const LineArc& e : f.elements)
-            for (const Pt& p : probes(e))
+            for (const PlanPointD& p : probes(e))
                 for (double t : kTurns) {
                     SCOPED_TRACE(f.name + " turned " + std::to_string(t));
                     const LineArc te = turn(e, t);
-                    const Pt tp = turn(p, t);
+                    const PlanPointD tp = turn(p, t);
                     EXPECT_EQ(onElement(tp, te), onElement(p, e))
                         << "R " << e.R << " start " << e.x2 << " sweep " << e.y2 << " at " << p.x << "," << p.y;
                     EXPECT_EQ(picked(tp, te), picked(p, e))
@@ -217,15 +214,15 @@ TEST_F(GeomTurn, CrossingsTurnWithTheFigure)
     for (const Figure& f : figures())
         for (size_t i = 0; i < f.elements.size(); ++i)
             for (size_t j = i + 1; j < f.elements.size(); ++j) {
-                const std::vector<Pt> base = crossings(f.elements[i], f.elements[j]);
+                const std::vector<PlanPointD> base = crossings(f.elements[i], f.elements[j]);
                 for (double t : kTurns) {
                     SCOPED_TRACE(f.name + " elements " + std::to_string(i + 1) + ", " + std::to_string(j + 1) +
                                  " turned " + std::to_string(t));
-                    const std::vector<Pt> got = crossings(turn(f.elements[i], t), turn(f.elements[j], t));
+                    const std::vector<PlanPointD> got = crossings(turn(f.elements[i], t), turn(f.elements[j], t));
                     ASSERT_EQ(got.size(), base.size());
-                    for (const Pt& b : base) {
+                    for (const PlanPointD& b : base) {
                         bool found = false;
-                        for (const Pt& g : got)
+                        for (const PlanPointD& g : got)
                             found = found || near(g, turn(b, t), 0.1);
                         EXPECT_TRUE(found) << "crossing " << b.x << "," << b.y;
                     }
@@ -236,7 +233,7 @@ TEST_F(GeomTurn, CrossingsTurnWithTheFigure)
 TEST_F(GeomTurn, TracedRegionsTurnWithTheFigure)
 {
     for (const Figure& f : figures())
-        for (const Pt& c : f.traced ? f.clicks : std::vector<Pt>{}) {
+        for (const PlanPointD& c : f.traced ? f.clicks : std::vector<PlanPointD>{}) {
             // The start element is found by a ray straight down: a click outside every closed
             // region may find another element once turned, so only regions found are compared.
             const RegionTraceResult base = Region_Trace(float(c.x), float(c.y), f.elements);
@@ -248,7 +245,7 @@ TEST_F(GeomTurn, TracedRegionsTurnWithTheFigure)
                 std::vector<LineArc> els;
                 for (const LineArc& e : f.elements)
                     els.push_back(turn(e, t));
-                const Pt tc = turn(c, t);
+                const PlanPointD tc = turn(c, t);
                 const RegionTraceResult got = Region_Trace(float(tc.x), float(tc.y), els);
                 EXPECT_EQ(int(got.failure), int(base.failure));
                 EXPECT_TRUE(samePieces(got.pieces, base.pieces, t));
@@ -264,17 +261,19 @@ TEST_F(GeomTurn, RegionSidesTurnWithTheFigure)
             std::vector<LineArc> edges;
             for (int k : f.bays[b])
                 edges.push_back(f.elements[size_t(k)]);
-            const Pt c = f.clicks[b];
-            std::vector<LineArc> base;
-            ASSERT_TRUE(Element_AreaEdges_Collect(cmd, float(c.x), float(c.y), edges, base)) << f.name << " bay " << b;
+            const PlanPointD c = f.clicks[b];
+            const auto collected = Element_AreaEdges_Collect(cmd, {float(c.x), float(c.y)}, edges);
+            ASSERT_TRUE(collected) << f.name << " bay " << b;
+            const std::vector<LineArc>& base = *collected;
             for (double t : kTurns) {
                 SCOPED_TRACE(f.name + " bay " + std::to_string(b) + " turned " + std::to_string(t));
                 std::vector<LineArc> te;
                 for (const LineArc& e : edges)
                     te.push_back(turn(e, t));
-                const Pt tc = turn(c, t);
-                std::vector<LineArc> got;
-                ASSERT_TRUE(Element_AreaEdges_Collect(cmd, float(tc.x), float(tc.y), te, got));
+                const PlanPointD tc = turn(c, t);
+                const auto turned = Element_AreaEdges_Collect(cmd, {float(tc.x), float(tc.y)}, te);
+                ASSERT_TRUE(turned);
+                const std::vector<LineArc>& got = *turned;
                 ASSERT_EQ(got.size(), base.size());
                 for (size_t k = 0; k < got.size(); ++k)
                     EXPECT_TRUE(sameTurned(got[k], base[k], t)) << "side " << k;

@@ -248,7 +248,7 @@ TEST(CanvasSegments, LinesWholeArcsAsChordsInsideTheView)
     Element_Segments_InView(3, 10000, 10000, R, 10, sweep, count, sx1, sy1, sx2, sy2);
     ASSERT_EQ(count, 6);
     float ex = 0, ey = 0, sx = 0;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(10000, 10000, R, 10, sweep);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(LineArc{10000, 10000, R, 10, sweep});
     sx = ends.start.x;
     ex = ends.end.x;
     ey = ends.end.y;

@@ -80,7 +80,7 @@ TEST(CanvasView, GeometryFollowsTheViewThatTookTheClick)
 {
     auto hits = [](float y) {
         int16_t f = 9;
-        Element_Pick_Check(500, y, 0, 0, 0, 1000, 0, f);
+        f = Element_Pick_Check({500, y}, LineArc{0, 0, 0, 1000, 0});
         return f == 1;
     };
     struct Case {

@@ -26,8 +26,7 @@ std::optional<LineArc> Outline_PickStraight(const AreaRec& area, float x, float 
     for (const LineArc& e : area.AreaHen) {
         if (e.R != 0)
             continue;
-        int16_t flag = 0;
-        qrt95::Element_Pick_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
+        const bool flag = qrt95::Element_Pick_Check({x, y}, e);
         if (flag)
             return e;
     }
@@ -39,18 +38,21 @@ StairKind Stair_Classify(const StairLines& s)
     const LineArc& a = s.entry;
     const LineArc& b = s.top;
     int16_t count = 0;
-    float cx = 0, cy = 0;
-    qrt95::Element_Intersect(double(a.x1), double(a.y1), 0, count, cx, cy, a.x1, a.y1, 0, a.x2, a.y2, b.x1, b.y1, 0,
-                             b.x2, b.y2);
+    const auto cross = qrt95::Element_Intersect({double(a.x1), double(a.y1)}, 0,
+                                                qrt95::LineArc{a.x1, a.y1, 0, a.x2, a.y2},
+                                                qrt95::LineArc{b.x1, b.y1, 0, b.x2, b.y2});
+    count = cross.count;
     if (count > 0)
         return StairKind::LTurn;
     const PlanPointD m = mid(a);
     float fx = 0, fy = 0;
-    int16_t err = 0;
-    qrt95::Point_FootOnElement(float(m.x), float(m.y), b.x1, b.y1, 0, b.x2, b.y2, fx, fy, err);
+    if (const auto foot = qrt95::Point_FootOnElement({float(m.x), float(m.y)},
+                                                     qrt95::LineArc{b.x1, b.y1, 0, b.x2, b.y2})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     const double d = std::hypot(m.x - fx, m.y - fy);
-    int16_t onTop = 0;
-    qrt95::Point_OnElement_Check(fx, fy, b.x1, b.y1, 0, b.x2, b.y2, onTop);
+    const bool onTop = qrt95::Point_OnElement_Check({fx, fy}, qrt95::LineArc{b.x1, b.y1, 0, b.x2, b.y2});
     return d > 400 || onTop ? StairKind::Straight : StairKind::UTurn;
 }
 
@@ -65,8 +67,8 @@ StairLines StairLines_FromOneEdge(const LineArc& edge, float footX, float footY)
     const PlanPointD c = mid(edge);
     const LineArc first = seg(edge.x1, edge.y1, c.x, c.y);
     const LineArc second = seg(c.x, c.y, edge.x2, edge.y2);
-    int16_t onFirst = 0;
-    qrt95::Point_OnElement_Check(footX, footY, first.x1, first.y1, 0, first.x2, first.y2, onFirst);
+    const bool onFirst =
+        qrt95::Point_OnElement_Check({footX, footY}, qrt95::LineArc{first.x1, first.y1, 0, first.x2, first.y2});
     return onFirst ? StairLines{first, second} : StairLines{second, first};
 }
 
@@ -74,7 +76,11 @@ LineArc StairLine_Stretch(const LineArc& line, const std::vector<LineArc>& obsta
 {
     const PlanPointD m = mid(line);
     float l1x = 0, l1y = 0, l2x = 0, l2y = 0;
-    qrt95::Seg_ToLongLine(line.x1, line.y1, line.x2, line.y2, l1x, l1y, l2x, l2y);
+    const auto longLine = qrt95::Seg_ToLongLine({line.x1, line.y1}, {line.x2, line.y2});
+    l1x = longLine.start.x;
+    l1y = longLine.start.y;
+    l2x = longLine.end.x;
+    l2y = longLine.end.y;
     const double len = std::hypot(double(line.x2) - line.x1, double(line.y2) - line.y1);
     if (len == 0)
         return line;
@@ -92,7 +98,12 @@ LineArc StairLine_Stretch(const LineArc& line, const std::vector<LineArc>& obsta
     for (const LineArc& o : obstacles) {
         int16_t count = 0;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        qrt95::Element_Intersect_D(1, count, x1, y1, x2, y2, l1x, l1y, 0, l2x, l2y, o.x1, o.y1, o.R, o.x2, o.y2);
+        const auto crossings = qrt95::Element_Intersect_D(1, qrt95::LineArc{l1x, l1y, 0, l2x, l2y}, o);
+        count = crossings.count;
+        x1 = crossings.first.x;
+        y1 = crossings.first.y;
+        x2 = crossings.second.x;
+        y2 = crossings.second.y;
         if (count >= 1)
             add(x1, y1);
         if (count >= 2)
@@ -150,8 +161,11 @@ std::optional<PlanPointD> crownEnd(const AreaRec& area, size_t span, const PlanP
         const LineArc& e = area.AreaHen[j];
         int16_t count = 0;
         double x = 0, y = 0;
-        qrt95::Element_Intersect(m.x, m.y, 1, count, x, y, probe.x1, probe.y1, 0, probe.x2, probe.y2, e.x1, e.y1, e.R,
-                                 e.x2, e.y2);
+        const auto cross2 = qrt95::Element_Intersect({m.x, m.y}, 1,
+                                                     qrt95::LineArc{probe.x1, probe.y1, 0, probe.x2, probe.y2}, e);
+        count = cross2.count;
+        x = cross2.at.x;
+        y = cross2.at.y;
         if (count > 0)
             return PlanPointD{x, y};
     }
@@ -166,8 +180,7 @@ std::optional<ArchLines> Arch_Pick(const AreaRec& area, float x, float y)
         const LineArc& e = area.AreaHen[i];
         if (e.R != 0)
             continue;
-        int16_t flag = 0;
-        qrt95::Element_Pick_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
+        const bool flag = qrt95::Element_Pick_Check({x, y}, e);
         if (!flag)
             continue;
         const PlanPointD m = mid(e);

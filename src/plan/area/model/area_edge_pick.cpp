@@ -14,16 +14,17 @@ constexpr double kDeg = 0.01745329277777778;
 
 bool under(const LineArc& e, PlanPoint p)
 {
-    int16_t hit = 0;
-    qrt95::Element_Pick_Check(p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2, hit);
-    return hit != 0;
+    return qrt95::Element_Pick_Check(p, e);
 }
 
 // The arc of `e`'s circle from `from` to `to` in the sense of `sense` (its sign).
 LineArc arcBetween(const LineArc& e, double sense, PlanPoint from, PlanPoint to)
 {
-    float start = 0, stop = 0, sweep = 0;
-    qrt95::Arc_FromCentre2Points(e.x1, e.y1, e.R, e.x2, sense, from.x, from.y, to.x, to.y, start, stop, sweep);
+    float start = 0, sweep = 0;
+    const auto angles = qrt95::Arc_FromCentre2Points(qrt95::LineArc{e.x1, e.y1, e.R, e.x2, float(sense)},
+                                                     {from.x, from.y}, {to.x, to.y});
+    start = angles.start;
+    sweep = angles.sweep;
     return LineArc{e.x1, e.y1, e.R, start, sweep};
 }
 
@@ -66,8 +67,12 @@ std::optional<std::vector<LineArc>> closeTwo(const PickedEdge& p1, const PickedE
     int16_t n = 0;
     double ax = 0, ay = 0, bx = 0, by = 0;
     const LineArc &e1 = p1.e, &e2 = p2.e;
-    qrt95::Element_Intersect_D(0, n, ax, ay, bx, by, e1.x1, e1.y1, e1.R, e1.x2, e1.y2, e2.x1, e2.y1, e2.R, e2.x2,
-                               e2.y2);
+    const auto crossings2 = qrt95::Element_Intersect_D(0, e1, e2);
+    n = crossings2.count;
+    ax = crossings2.first.x;
+    ay = crossings2.first.y;
+    bx = crossings2.second.x;
+    by = crossings2.second.y;
     if (n < 2)
         return std::nullopt;
     const PlanPoint a{float(ax), float(ay)}, b{float(bx), float(by)};
@@ -113,8 +118,10 @@ std::optional<std::vector<LineArc>> PickedEdges_Close(std::vector<PickedEdge> pi
     const PlanPoint ref = picked.back().click;
     int16_t n = 0;
     float cx = 0, cy = 0;
-    qrt95::Element_Intersect(double(ref.x), double(ref.y), 0, n, cx, cy, first.x1, first.y1, first.R, first.x2,
-                             first.y2, last.x1, last.y1, last.R, last.x2, last.y2);
+    const auto cross = qrt95::Element_Intersect({double(ref.x), double(ref.y)}, 0, first, last);
+    n = cross.count;
+    cx = cross.at.x;
+    cy = cross.at.y;
     if (n == 0)
         return std::nullopt;
     const PlanPoint c{cx, cy};

@@ -55,8 +55,8 @@ float dist(qrt95::PlanPoint a, qrt95::PlanPoint b) { return float(std::hypot(dou
 qrt95::PlanPoint foot(qrt95::PlanPoint p, qrt95::PlanPoint a, qrt95::PlanPoint b)
 {
     qrt95::PlanPoint f;
-    int16_t err = 0;
-    qrt95::Point_FootOnElement(p.x, p.y, a.x, a.y, 0, b.x, b.y, f.x, f.y, err);
+    if (const auto foot = qrt95::Point_FootOnElement(p, qrt95::LineArc{a.x, a.y, 0, b.x, b.y}))
+        f = *foot;
     return f;
 }
 
@@ -83,14 +83,15 @@ std::optional<std::array<float, 11>> SlopePlane_Compute(std::array<SlopeCorner, 
         a = p2, b = p3, r = p1, lc = l2, rise = l3 - l1;
     } else {
         float vx = 0, vy = 0;
-        qrt95::Unit_Vector(p1.x, p1.y, p3.x, p3.y, dist(p1, p3) * (l2 - l1) / (l3 - l1), vx, vy);
+        const auto v2 = qrt95::Unit_Vector(p1, p3, dist(p1, p3) * (l2 - l1) / (l3 - l1));
+        vx = v2.x;
+        vy = v2.y;
         a = p2, b = qrt95::PlanPoint{p1.x + vx, p1.y + vy}, r = p1, lc = l2, rise = l2 - l1;
     }
     if (dist(a, b) < 1)
         return std::nullopt;   // two corners at one point
     float d = 0;
-    int16_t status = 0;
-    qrt95::Dist_PointElement(r.x, r.y, a.x, a.y, 0, b.x, b.y, d, status);
+    d = qrt95::Dist_PointElement(r, qrt95::LineArc{a.x, a.y, 0, b.x, b.y}).value_or(0);
     if (d < 1)
         return std::nullopt;   // the corners lie on one line
     const float g = rise / d;
@@ -98,7 +99,9 @@ std::optional<std::array<float, 11>> SlopePlane_Compute(std::array<SlopeCorner, 
 
     // slope line through r and f; the region's extent along it from the edge start points
     qrt95::PlanPoint s1, s2;
-    qrt95::Seg_ToLongLine(r.x, r.y, f.x, f.y, s1.x, s1.y, s2.x, s2.y);
+    const auto longLine = qrt95::Seg_ToLongLine(r, f);
+    s1 = longLine.start;
+    s2 = longLine.end;
     const qrt95::PlanPoint m{(r.x + f.x) / 2, (r.y + f.y) / 2};
     const double ux = (double(r.x) - f.x) / dist(r, f), uy = (double(r.y) - f.y) / dist(r, f);
     qrt95::PlanPoint e1 = m, e2 = m;
@@ -119,8 +122,14 @@ std::optional<std::array<float, 11>> SlopePlane_Compute(std::array<SlopeCorner, 
     const float h = lc + g * dist(e1, f);
 
     qrt95::PlanPoint t1, t2;
-    qrt95::Seg_ToLongLine(a.x, a.y, b.x, b.y, t1.x, t1.y, t2.x, t2.y);
-    qrt95::Seg_Move(t1.x, t1.y, t2.x, t2.y, f.x, f.y, e1.x, e1.y, t1.x, t1.y, t2.x, t2.y);
+    const auto longLine2 = qrt95::Seg_ToLongLine(a, b);
+    t1 = longLine2.start;
+    t2 = longLine2.end;
+    const auto moved = qrt95::Seg_Move({t1.x, t1.y}, {t2.x, t2.y}, {f.x, f.y}, {e1.x, e1.y});
+    t1.x = moved.start.x;
+    t1.y = moved.start.y;
+    t2.x = moved.end.x;
+    t2.y = moved.end.y;
     return std::array<float, 11>{h, -g, 100 / g, t1.x, t1.y, t2.x, t2.y, e1.x, e1.y, e2.x, e2.y};
 }
 

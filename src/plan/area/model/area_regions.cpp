@@ -49,8 +49,11 @@ std::optional<std::vector<LineArc>> Area_FromClick(float x, float y, const Regio
         auto test = [&](const LineArc& e) {
             int16_t count = 0;
             float cx = 0, cy = 0;
-            qrt95::Element_Intersect(double(x), double(y), 1, count, cx, cy, ray.x1, ray.y1, 0, ray.x2, ray.y2, e.x1,
-                                     e.y1, e.R, e.x2, e.y2);
+            const auto cross = qrt95::Element_Intersect({double(x), double(y)}, 1,
+                                                        qrt95::LineArc{ray.x1, ray.y1, 0, ray.x2, ray.y2}, e);
+            count = cross.count;
+            cx = cross.at.x;
+            cy = cross.at.y;
             if (count == 0)
                 return;
             const float d = float(std::sqrt((double(cx) - x) * (double(cx) - x) + (double(cy) - y) * (double(cy) - y)));
@@ -105,16 +108,15 @@ bool Area_Contains(const AreaRec& area, float x, float y)
     if (area.AreaHen.empty())
         return false;
     const Outline o(area.AreaHen);
-    int16_t flag = 0;
-    qrt95::Point_InPolygon(x, y, flag, 1, o.n, o.x1, o.y1, o.r, o.x2, o.y2);
-    return flag == 1;
+    return qrt95::Point_InPolygon({x, y}, 1, o.n, o.x1, o.y1, o.r, o.x2, o.y2);
 }
 
 AreaCreateResult Area_Create(AreaFloor& floor, const QString& cmdName, float x, float y,
                              const std::vector<LineArc>& elements)
 {
-    std::vector<LineArc> sides;
-    if (!qrt95::Element_AreaEdges_Collect(cmdName, x, y, elements, sides) || sides.empty()
+    const std::vector<LineArc> sides =
+        qrt95::Element_AreaEdges_Collect(cmdName, {x, y}, elements).value_or(std::vector<LineArc>{});
+    if (sides.empty()
         || int(sides.size()) > qrt95::kMaxAreaEdges)
         return AreaCreateResult::NoOutline;
     if (int(floor.Data.Areas.size()) >= qrt95::kMaxAreas)
@@ -125,7 +127,9 @@ AreaCreateResult Area_Create(AreaFloor& floor, const QString& cmdName, float x, 
     a.AreaKind = AreaKind_ForCommand(cmdName);
     a.AreaHen = sides;
     const Outline o(sides);
-    qrt95::ArcPolygon_InnerPoint(1, o.n, o.x1, o.y1, o.r, o.x2, o.y2, a.AreaX, a.AreaY);
+    const auto inner = qrt95::ArcPolygon_InnerPoint(1, o.n, o.x1, o.y1, o.r, o.x2, o.y2);
+    a.AreaX = inner.x;
+    a.AreaY = inner.y;
     for (const AreaRec& m : floor.Data.Areas)
         if (std::trunc(a.AreaX - m.AreaX) == 0 && std::trunc(a.AreaY - m.AreaY) == 0)
             return AreaCreateResult::Same;

@@ -11,15 +11,19 @@ using namespace qrt95;
 BemEnd BemAnchor_End(const LineArc& c, float x, float y)
 {
     float sx = 0, sy = 0, ex = 0, ey = 0;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(c);
     sx = ends.start.x;
     sy = ends.start.y;
     ex = ends.end.x;
     ey = ends.end.y;
     float dS = 0, dE = 0;
     QString text;
-    Element_PartLength(c.x1, c.y1, c.R, c.x2, c.y2, x, y, sx, sy, dS, text);
-    Element_PartLength(c.x1, c.y1, c.R, c.x2, c.y2, x, y, ex, ey, dE, text);
+    const auto len = Element_PartLength(c, {x, y}, {sx, sy}, dS);
+    dS = len.metres;
+    text = len.text;
+    const auto len2 = Element_PartLength(c, {x, y}, {ex, ey}, dE);
+    dE = len2.metres;
+    text = len2.text;
     if (dS < 0.45f && dS < dE)
         return BemEnd::Start;
     if (dE < 0.45f && dE < dS)
@@ -40,13 +44,14 @@ bool BemAnchor_Toggle(QString& code)
 
 bool Beam_ReverseHit(const LineArc& c, float x, float y)
 {
-    int16_t flag = 0;
-    Element_Pick_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, flag);
+    const bool flag = Element_Pick_Check({x, y}, c);
     if (flag != 1)
         return false;
     float mx = 0, my = 0, d = 0;
-    Element_MidPoint(c.x1, c.y1, c.R, c.x2, c.y2, mx, my);
-    Dist(x, y, mx, my, d);
+    const auto mid = Element_MidPoint(c);
+    mx = mid.x;
+    my = mid.y;
+    d = Dist({x, y}, {mx, my});
     return d < 500;
 }
 
@@ -56,7 +61,7 @@ void Beam_ReverseLines(CornerMember& m, QString& tanS, QString& tanE, const QStr
         std::swap(m.sideA, m.sideB);
     } else {
         for (LineArc* e : {&m.centre, &m.sideA, &m.sideB})
-            Element_Reverse(e->x1, e->y1, e->R, e->x2, e->y2);
+            *e = Element_Reverse(*e);
     }
     std::swap(tanS, tanE);
 }

@@ -24,15 +24,20 @@ LineArc lengthened(const LineArc& line, float by)
 {
     const float mx = (line.x1 + line.x2) / 2, my = (line.y1 + line.y2) / 2;
     float vx = 0, vy = 0, wx = 0, wy = 0;
-    Unit_Vector(mx, my, line.x1, line.y1, by, vx, vy);
-    Unit_Vector(mx, my, line.x2, line.y2, by, wx, wy);
+    const auto v = Unit_Vector({mx, my}, {line.x1, line.y1}, by);
+    vx = v.x;
+    vy = v.y;
+    const auto v2 = Unit_Vector({mx, my}, {line.x2, line.y2}, by);
+    wx = v2.x;
+    wy = v2.y;
     return LineArc{line.x1 + vx, line.y1 + vy, 0, line.x2 + wx, line.y2 + wy};
 }
 
 LineArc extended(const LineArc& e, float by)
 {
     LineArc r;
-    Element_Extend(e.x1, e.y1, e.R, e.x2, e.y2, by, r.x1, r.y1, r.R, r.x2, r.y2);
+    if (const auto extended = Element_Extend(e, by))
+        r = *extended;
     return r;
 }
 
@@ -121,8 +126,13 @@ std::vector<qrt95::PlanPoint> ClmOutline_Cross(const BeamColumns& c, bool wallCo
         for (int k = 1; k <= c.EdgeCount(i); ++k) {
             int16_t n = 0;
             double px = 0, py = 0, qx = 0, qy = 0;
-            Element_Intersect_D(1, n, px, py, qx, qy, s.x1, s.y1, 0, s.x2, s.y2, c.X1(i, k), c.Y1(i, k), 0,
-                                c.X2(i, k), c.Y2(i, k));
+            const auto crossings = Element_Intersect_D(1, LineArc{s.x1, s.y1, 0, s.x2, s.y2},
+                                                       LineArc{c.X1(i, k), c.Y1(i, k), 0, c.X2(i, k), c.Y2(i, k)});
+            n = crossings.count;
+            px = crossings.first.x;
+            py = crossings.first.y;
+            qx = crossings.second.x;
+            qy = crossings.second.y;
             if (n >= 1)
                 add(px, py);
             if (n >= 2)
@@ -143,8 +153,10 @@ std::array<LineArc, 2> ClmKanHari_CentreMarks(qrt95::PlanPoint e1, qrt95::PlanPo
 bool ClmKanHari_NearLine(qrt95::PlanPoint e1, qrt95::PlanPoint e2, qrt95::PlanPoint p)
 {
     float fx = 0, fy = 0;
-    int16_t err = 0;
-    Point_FootOnElement(p.x, p.y, e1.x, e1.y, 0, e2.x, e2.y, fx, fy, err);
+    if (const auto foot = Point_FootOnElement(p, LineArc{e1.x, e1.y, 0, e2.x, e2.y})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     return std::hypot(double(p.x) - fx, double(p.y) - fy) <= 100;
 }
 
@@ -205,8 +217,15 @@ std::optional<ClmKanHariBeam> ClmKanHari_Make(const BeamColumns& columns, bool w
         k.A = extended(L, 1000);
         float fx = 0, fy = 0, vx = 0, vy = 0;
         int16_t err = 0;
-        Point_FootOnElement(side.x, side.y, L.x1, L.y1, L.R, L.x2, L.y2, fx, fy, err);
-        Unit_Vector(fx, fy, side.x, side.y, h, vx, vy);
+        if (const auto foot = Point_FootOnElement(side, L)) {
+            fx = foot->x;
+            fy = foot->y;
+        } else {
+            err = 1;
+        }
+        const auto v3 = Unit_Vector({fx, fy}, side, h);
+        vx = v3.x;
+        vy = v3.y;
         if (err != 0 || (vx == 0 && vy == 0))
             return std::nullopt;
         k.Sin = ClmKanHari_CenterTrim(columns, wallColumnsOn, moved(L, vx, vy));

@@ -43,7 +43,7 @@ int joinedAt(const std::vector<LineArc>& centres, const std::vector<bool>& marks
 
 void BeamCentre_Ends(const LineArc& c, float& sx, float& sy, float& ex, float& ey)
 {
-    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2);
+    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(c);
     sx = ends.start.x;
     sy = ends.start.y;
     ex = ends.end.x;
@@ -54,8 +54,7 @@ int BeamAt_Pick(const std::vector<LineArc>& centres, float x, float y)
 {
     for (size_t i = 0; i < centres.size(); ++i) {
         const LineArc& c = centres[i];
-        int16_t hit = 0;
-        qrt95::Element_Pick_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, hit);
+        const bool hit = qrt95::Element_Pick_Check({x, y}, c);
         if (hit == 1)
             return int(i) + 1;
     }
@@ -90,8 +89,7 @@ bool BeamBox_Inside(const LineArc& c, const BeamBox& box)
 {
     int16_t inside = 0;
     try {
-        qrt95::Element_InWindow_Check(box.x1, box.y1, box.x2, box.y2, c.R > 0 ? 3 : 2, c.x1, c.y1, c.R, c.x2, c.y2,
-                                      inside);
+        inside = qrt95::Element_InWindow_Check({box.x1, box.y1}, {box.x2, box.y2}, c.R > 0 ? 3 : 2, c);
     } catch (const vb::Error&) {
         return false;   // a centre line the crossing search cannot take (no length) is not chosen
     }
@@ -110,8 +108,7 @@ std::vector<bool> BeamBox_Marks(const std::vector<LineArc>& centres, const BeamB
 bool BeamCentre_Taken(const std::vector<LineArc>& centres, const LineArc& c)
 {
     for (const LineArc& b : centres) {
-        int16_t same = 0;
-        qrt95::Element_Same_Check(c.x1, c.y1, c.R, c.x2, c.y2, b.x1, b.y1, b.R, b.x2, b.y2, same);
+        const bool same = qrt95::Element_Same_Check(c, b);
         if (same == 1)
             return true;
     }

@@ -25,7 +25,7 @@ namespace {
 PlanPoint midOf(const LineArc& e)
 {
     PlanPoint m;
-    Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, m.x, m.y);
+    m = Element_MidPoint(e);
     return m;
 }
 
@@ -40,16 +40,12 @@ bool hasLength(const LineArc& e)
 
 bool onElement(float x, float y, const LineArc& e)
 {
-    int16_t on = 0;
-    Point_OnElement_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, on);
-    return on != 0;
+    return Point_OnElement_Check({x, y}, e);
 }
 
 bool picked(float x, float y, const LineArc& e)
 {
-    int16_t flag = 0;
-    Element_Pick_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
-    return flag != 0;
+    return Element_Pick_Check({x, y}, e);
 }
 
 LineArc edgeOf(const BeamColumns& c, int i, int e) { return LineArc{c.X1(i, e), c.Y1(i, e), 0, c.X2(i, e), c.Y2(i, e)}; }
@@ -282,8 +278,12 @@ void columnCrossings(const BeamColumns& cols, bool wallColumnsOn, const LineArc&
             const LineArc edge = edgeOf(cols, i, j);
             int16_t n = 0;
             double x[2] = {0, 0}, y[2] = {0, 0};
-            Element_Intersect_D(1, n, x[0], y[0], x[1], y[1], e.x1, e.y1, e.R, e.x2, e.y2, edge.x1, edge.y1, 0,
-                                edge.x2, edge.y2);
+            const auto crossings = Element_Intersect_D(1, e, LineArc{edge.x1, edge.y1, 0, edge.x2, edge.y2});
+            n = crossings.count;
+            x[0] = crossings.first.x;
+            y[0] = crossings.first.y;
+            x[1] = crossings.second.x;
+            y[1] = crossings.second.y;
             for (int k = 0; k < n && k < 2; ++k) {
                 bool listed = false;
                 for (size_t p = 0; p < xs.size() && !listed; ++p)

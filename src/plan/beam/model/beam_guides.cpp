@@ -15,20 +15,23 @@ using namespace qrt95;
 
 namespace {
 
-GuidePoint footOn(const LineArc& line, float px, float py)
+PlanPoint footOn(const LineArc& line, float px, float py)
 {
-    GuidePoint f;
-    int16_t err = 0;
-    Point_FootOnElement(px, py, line.x1, line.y1, 0, line.x2, line.y2, f.first, f.second, err);
+    PlanPoint f;
+    if (const auto foot = Point_FootOnElement({px, py}, LineArc{line.x1, line.y1, 0, line.x2, line.y2})) {
+        f = *foot;
+    }
     return f;
 }
 
 // A straight line moved by the vector of length d from the point's foot on it towards the point.
 LineArc movedTowards(const LineArc& line, float px, float py, float d)
 {
-    const GuidePoint f = footOn(line, px, py);
+    const PlanPoint f = footOn(line, px, py);
     float vx = 0, vy = 0;
-    Unit_Vector(f.first, f.second, px, py, d, vx, vy);
+    const auto v = Unit_Vector(f, {px, py}, d);
+    vx = v.x;
+    vy = v.y;
     return LineArc{line.x1 + vx, line.y1 + vy, 0, line.x2 + vx, line.y2 + vy};
 }
 
@@ -41,15 +44,15 @@ float radiusTowards(const LineArc& arc, float px, float py, float d)
 
 class PointList {
 public:
-    explicit PointList(std::vector<GuidePoint>& pts) : pts_(pts) {}
+    explicit PointList(std::vector<PlanPoint>& pts) : pts_(pts) {}
     // Points on an axis are left out; with check, a point within 1 mm of a listed one too.
     void add(double x, double y, bool check = true)
     {
         if (std::trunc(x) == 0 || std::trunc(y) == 0 || int(pts_.size()) >= kMaxKasenTen)
             return;
         if (check)
-            for (const GuidePoint& q : pts_)
-                if (std::trunc(float(x) - q.first) == 0 && std::trunc(float(y) - q.second) == 0)
+            for (const PlanPoint& q : pts_)
+                if (std::trunc(float(x) - q.x) == 0 && std::trunc(float(y) - q.y) == 0)
                     return;
         pts_.emplace_back(float(x), float(y));
     }
@@ -57,7 +60,12 @@ public:
     {
         int16_t n = 0;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        Element_Intersect_D(1, n, x1, y1, x2, y2, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+        const auto crossings2 = Element_Intersect_D(1, a, b);
+        n = crossings2.count;
+        x1 = crossings2.first.x;
+        y1 = crossings2.first.y;
+        x2 = crossings2.second.x;
+        y2 = crossings2.second.y;
         if (n >= 1)
             add(x1, y1, check);
         if (n >= 2)
@@ -65,7 +73,7 @@ public:
     }
 
 private:
-    std::vector<GuidePoint>& pts_;
+    std::vector<PlanPoint>& pts_;
 };
 
 } // namespace
@@ -95,9 +103,9 @@ Kasen Kasen_Make(const LineArc& faceA, float px, float py, float width)
     return k;
 }
 
-std::vector<GuidePoint> KasenTen_Collect(const BeamSite& site, const std::vector<Kasen>& kasen)
+std::vector<PlanPoint> KasenTen_Collect(const BeamSite& site, const std::vector<Kasen>& kasen)
 {
-    std::vector<GuidePoint> pts;
+    std::vector<PlanPoint> pts;
     PointList list(pts);
     for (const Kasen& k : kasen)
         for (const Kasen& o : kasen)
@@ -157,8 +165,10 @@ KariBeam KariBem_Make(const Kasen& k, float sx, float sy, float ex, float ey, fl
     KariBeam b;
     b.Haba = std::abs(BemHaba_Round(k.Haba));
     if (sense != 0 && k.C.R > 0) {
-        float start = 0, end = 0, sweep = 0;
-        Arc_FromCentre2Points(k.C.x1, k.C.y1, k.C.R, 0, sense, sx, sy, ex, ey, start, end, sweep);
+        float start = 0, sweep = 0;
+        const auto angles = Arc_FromCentre2Points(LineArc{k.C.x1, k.C.y1, k.C.R, 0, sense}, {sx, sy}, {ex, ey});
+        start = angles.start;
+        sweep = angles.sweep;
         b.C = LineArc{k.C.x1, k.C.y1, k.C.R, start, sweep};
         b.A = LineArc{k.C.x1, k.C.y1, k.A.R, start, sweep};
         b.B = LineArc{k.C.x1, k.C.y1, k.B.R, start, sweep};
@@ -166,8 +176,8 @@ KariBeam KariBem_Make(const Kasen& k, float sx, float sy, float ex, float ey, fl
     }
     b.C = LineArc{sx, sy, 0, ex, ey};
     for (auto [face, out] : {std::pair{&k.A, &b.A}, std::pair{&k.B, &b.B}}) {
-        const GuidePoint fs = footOn(*face, sx, sy), fe = footOn(*face, ex, ey);
-        *out = LineArc{fs.first, fs.second, 0, fe.first, fe.second};
+        const PlanPoint fs = footOn(*face, sx, sy), fe = footOn(*face, ex, ey);
+        *out = LineArc{fs.x, fs.y, 0, fe.x, fe.y};
     }
     return b;
 }

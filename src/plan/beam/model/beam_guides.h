@@ -4,6 +4,7 @@
 // between two of them (straight or along an arc guide line), the joins of their ends, and the
 // finishing that hands them to the beam generation.
 #include "plan/beam/model/beam_gen.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <utility>
 #include <vector>
@@ -14,7 +15,6 @@ inline constexpr int kMaxKasen = 256;      // guide lines
 inline constexpr int kMaxKasenTen = 999;   // crossing points
 inline constexpr int kMaxKariBeams = 256;  // provisional beams
 
-using GuidePoint = std::pair<float, float>;
 
 // A guide line: the width entered, centre line and faces A and B (concentric arcs for an arc).
 struct Kasen {
@@ -37,7 +37,7 @@ Kasen Kasen_Make(const LineArc& faceA, float px, float py, float width);
 // the floor's beams, and while wall lines count with the wall faces (listed even when the point
 // is listed already) and the boundary lines. Points less than 1 mm from a listed one in x and y
 // are not listed again; points on an axis are left out; at most kMaxKasenTen.
-std::vector<GuidePoint> KasenTen_Collect(const BeamSite& site, const std::vector<Kasen>& kasen);
+std::vector<qrt95::PlanPoint> KasenTen_Collect(const BeamSite& site, const std::vector<Kasen>& kasen);
 
 // The first guide line (1-based) whose centre line carries both points and fits the mode: a
 // straight centre line for arcR 0, else an arc whose radius and centre lie within 1 of arcR and

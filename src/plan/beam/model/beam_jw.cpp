@@ -30,8 +30,7 @@ std::vector<LineArc> JwBeam_Usable(const QVector<LineArc>& lines, int limit)
         if (int(out.size()) >= limit)
             break;
         if (l.R == 0) {
-            float d = 0;
-            qrt95::Dist(l.x1, l.y1, l.x2, l.y2, d);
+            float d = qrt95::Dist({l.x1, l.y1}, {l.x2, l.y2});
             if (d <= 100)
                 continue;
         }
@@ -49,8 +48,7 @@ std::vector<LineArc> JwPick_Unique(const std::vector<LineArc>& candidates, int l
     for (const LineArc& e : candidates) {
         if (int(out.size()) >= limit)
             break;
-        int16_t found = 0;
-        qrt95::Element_InList(e.x1, e.y1, e.R, e.x2, e.y2, int16_t(out.size()), x1, y1, r, x2, y2, found);
+        const bool found = qrt95::Element_InList(e, int16_t(out.size()), x1, y1, r, x2, y2);
         if (found == 1)
             continue;
         out.push_back(e);
@@ -88,8 +86,7 @@ JwPair JwPair_AroundPoint(const std::vector<LineArc>& placed, float x, float y)
     pair.a = a;
     pair.b = b;
     if (a.R == 0 && b.R == 0) {
-        float d = 0;
-        qrt95::Dist_MidToLine(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2, d);
+        float d = qrt95::Dist_MidToLine({a.x1, a.y1}, {a.x2, a.y2}, {b.x1, b.y1}, {b.x2, b.y2});
         pair.width = std::floor(d + 0.5f);
     } else {
         pair.width = std::fabs(a.R - b.R);
@@ -102,19 +99,19 @@ JwPair JwPair_AroundPoint(const std::vector<LineArc>& placed, float x, float y)
 QString JwRegion_Message(const JwPair& pair)
 {
     float as = 0, ay = 0, ae = 0, aey = 0, bs = 0, by = 0, be = 0, bey = 0;
-    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(pair.a.x1, pair.a.y1, pair.a.R, pair.a.x2, pair.a.y2);
+    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(pair.a);
     as = ends.start.x;
     ay = ends.start.y;
     ae = ends.end.x;
     aey = ends.end.y;
-    const qrt95::PlanEnds ends2 = qrt95::ArcEnds_FromCentre(pair.b.x1, pair.b.y1, pair.b.R, pair.b.x2, pair.b.y2);
+    const qrt95::PlanEnds ends2 = qrt95::ArcEnds_FromCentre(pair.b);
     bs = ends2.start.x;
     by = ends2.start.y;
     be = ends2.end.x;
     bey = ends2.end.y;
     float d1 = 0, d2 = 0;
-    qrt95::Dist(as, ay, bs, by, d1);
-    qrt95::Dist(ae, aey, be, bey, d2);
+    d1 = qrt95::Dist({as, ay}, {bs, by});
+    d2 = qrt95::Dist({ae, aey}, {be, bey});
     return 3 * pair.width >= d1 && 3 * pair.width >= d2 ? kJwRegionSure : kJwRegionUnsure;
 }
 
@@ -159,9 +156,8 @@ bool JwFirstFace(const LineArc& picked, float x, float y, const std::vector<Kase
     qrt95::Guide_Element_Make(x, y, picked, face);
     for (const Kasen& k : kasen)
         for (const LineArc* side : {&k.A, &k.B}) {
-            int16_t same = 0;
-            qrt95::Element_Same_Check(face.x1, face.y1, face.R, face.x2, face.y2, side->x1, side->y1, side->R, side->x2,
-                                      side->y2, same);
+            const bool same =
+                qrt95::Element_Same_Check(face, qrt95::LineArc{side->x1, side->y1, side->R, side->x2, side->y2});
             if (same == 1)
                 return false;
         }
@@ -172,8 +168,8 @@ JwBeamSecondPick JwSecondFace(const LineArc& first, const LineArc& picked, float
 {
     JwBeamSecondPick r;
     if (first.R == 0 && picked.R == 0) {
-        float d = 0;
-        qrt95::Dist_MidToLine(picked.x1, picked.y1, picked.x2, picked.y2, first.x1, first.y1, first.x2, first.y2, d);
+        float d = qrt95::Dist_MidToLine({picked.x1, picked.y1}, {picked.x2, picked.y2}, {first.x1, first.y1},
+                                  {first.x2, first.y2});
         if (d > kJwSecondReach)
             return r;
     }

@@ -11,13 +11,14 @@ namespace door {
 qrt95::PlanPoint DoorWall_Point(const qrt95::LineArc& e, float x, float y)
 {
     if (e.R > 0) {
-        double a = 0;
-        qrt95::Vec_Atn2(double(x) - e.x1, double(y) - e.y1, a);
+        double a = qrt95::Vec_Atn2(double(x) - e.x1, double(y) - e.y1);
         return qrt95::PlanPoint{float(e.x1 + e.R * std::cos(a)), float(e.y1 + e.R * std::sin(a))};
     }
     float fx = 0, fy = 0;
-    int16_t err = 0;
-    qrt95::Point_FootOnElement(x, y, e.x1, e.y1, 0, e.x2, e.y2, fx, fy, err);
+    if (const auto foot = qrt95::Point_FootOnElement({x, y}, qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     return qrt95::PlanPoint{fx, fy};
 }
 
@@ -25,9 +26,7 @@ namespace {
 
 bool picks(const qrt95::LineArc& e, float x, float y)
 {
-    int16_t flag = 0;
-    qrt95::Element_Pick_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
-    return flag == 1;
+    return qrt95::Element_Pick_Check({x, y}, e);
 }
 
 } // namespace
@@ -68,8 +67,7 @@ std::vector<qrt95::DoorRec> Doors_TakeOver(const std::vector<qrt95::DoorRec>& fr
         if (int(taken.size()) >= qrt95::kMaxDoors)
             break;
         for (const qrt95::WallRec& w : walls) {
-            int16_t on = 0;
-            qrt95::Point_OnElement_Check(d.WallX, d.WallY, w.Sin.x1, w.Sin.y1, w.Sin.R, w.Sin.x2, w.Sin.y2, on);
+            const bool on = qrt95::Point_OnElement_Check({d.WallX, d.WallY}, w.Sin);
             if (on == 1) {
                 taken.push_back(d);
                 taken.back().WallName = w.WallZokusei;

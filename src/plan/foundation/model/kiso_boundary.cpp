@@ -33,8 +33,10 @@ bool onArcPart(const LineArc& a, float x, float y)
 // The arc from point s to point e turning its own way (sense < 0: the other way).
 LineArc arcCut(const LineArc& a, float sense, float sx, float sy, float ex, float ey)
 {
-    float start = 0, end = 0, sweep = 0;
-    qrt95::Arc_FromCentre2Points(a.x1, a.y1, a.R, a.x2, sense, sx, sy, ex, ey, start, end, sweep);
+    float start = 0, sweep = 0;
+    const auto angles = qrt95::Arc_FromCentre2Points(qrt95::LineArc{a.x1, a.y1, a.R, a.x2, sense}, {sx, sy}, {ex, ey});
+    start = angles.start;
+    sweep = angles.sweep;
     return {a.x1, a.y1, a.R, start, sweep};
 }
 
@@ -63,7 +65,9 @@ void flatten(const LineArc& e, std::vector<LineArc>& out)
 void innerPoint(const std::vector<LineArc>& edges, float& x, float& y)
 {
     const qrt95::OutlineRow row(edges);
-    qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, x, y);
+    const auto inner = qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+    x = inner.x;
+    y = inner.y;
 }
 
 } // namespace
@@ -100,7 +104,12 @@ MatBoundaryOutcome MatBoundary_Close(KisoFloor& f, const std::vector<BetaPick>& 
         const LineArc &a = picks[0].line, &b = picks[1].line;
         int16_t c = 0;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        qrt95::Element_Intersect_D(0, c, x1, y1, x2, y2, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+        const auto crossings = qrt95::Element_Intersect_D(0, a, b);
+        c = crossings.count;
+        x1 = crossings.first.x;
+        y1 = crossings.first.y;
+        x2 = crossings.second.x;
+        y2 = crossings.second.y;
         // Two lines bound no region; a single touching point neither.
         if (c < 2 || (a.R <= 0 && b.R <= 0)) {
             out.result = MatBoundaryOutcome::NoCrossing;
@@ -130,9 +139,12 @@ MatBoundaryOutcome MatBoundary_Close(KisoFloor& f, const std::vector<BetaPick>& 
         LineArc &first = chain.front(), &last = chain.back();
         int16_t c = 0;
         float px = 0, py = 0;
-        if (n > 1)
-            qrt95::Element_Intersect(picks.back().px, picks.back().py, 0, c, px, py, first.x1, first.y1, first.R,
-                                     first.x2, first.y2, last.x1, last.y1, last.R, last.x2, last.y2);
+        if (n > 1) {
+            const auto cross = qrt95::Element_Intersect({picks.back().px, picks.back().py}, 0, first, last);
+            c = cross.count;
+            px = cross.at.x;
+            py = cross.at.y;
+        }
         if (c == 0) {
             out.result = MatBoundaryOutcome::Open;
             return out;

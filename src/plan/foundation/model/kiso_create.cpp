@@ -49,18 +49,28 @@ SplitGuide StripFooting_SplitGuide(const StripSource& src, int k, float s)
     SplitGuide g;
     const LineArc& c = src.centre;
     const LineArc& side = k == 1 ? src.side1 : src.side2;
-    qrt95::Element_MidPoint_V(c.x1, c.y1, c.R, c.x2, c.y2, g.SplitGuideMidX, g.SplitGuideMidY);
+    if (const auto mid = qrt95::Element_MidPoint_V(c)) {
+        g.SplitGuideMidX = mid->x;
+        g.SplitGuideMidY = mid->y;
+    }
     const float mx = g.SplitGuideMidX, my = g.SplitGuideMidY;
     float vx = 0, vy = 0;
     if (src.side1.R == 0) {
         float fx = mx, fy = my;
-        int16_t err = 0;
-        qrt95::Point_FootOnElement(mx, my, side.x1, side.y1, 0, side.x2, side.y2, fx, fy, err);
-        qrt95::Unit_Vector(mx, my, fx, fy, s, vx, vy);
+        if (const auto foot = qrt95::Point_FootOnElement({mx, my},
+                                                         qrt95::LineArc{side.x1, side.y1, 0, side.x2, side.y2})) {
+            fx = foot->x;
+            fy = foot->y;
+        }
+        const auto v = qrt95::Unit_Vector({mx, my}, {fx, fy}, s);
+        vx = v.x;
+        vy = v.y;
         g.side = {c.x1 + vx, c.y1 + vy, 0, c.x2 + vx, c.y2 + vy};
     } else {
         const bool outward = side.R > c.R || (side.R == c.R && k == 1);
-        qrt95::Unit_Vector(side.x1, side.y1, mx, my, outward ? s : -s, vx, vy);
+        const auto v2 = qrt95::Unit_Vector({side.x1, side.y1}, {mx, my}, outward ? s : -s);
+        vx = v2.x;
+        vy = v2.y;
         g.side = {c.x1, c.y1, outward ? c.R + s : c.R - s, c.x2, c.y2};
     }
     g.SplitGuidePtX = mx + vx;
@@ -142,8 +152,7 @@ std::optional<StripSource> WallStrip_Piece(const KisoFloor& f, int wi, float x, 
     LineArc piece;
     bool found = false;
     for (const LineArc& p : qrt95::CentreLine_Pieces(wall.Sin, xs, ys)) {
-        int16_t on = 0;
-        qrt95::Element_Pick_Check(x, y, p.x1, p.y1, p.R, p.x2, p.y2, on);
+        const bool on = qrt95::Element_Pick_Check({x, y}, p);
         if (on == 1) {
             piece = p;
             found = true;
@@ -163,9 +172,16 @@ std::optional<StripSource> WallStrip_Piece(const KisoFloor& f, int wi, float x, 
     if (piece.R == 0) {
         for (auto [side, face] : {std::pair{&src.side1, &wall.L1}, std::pair{&src.side2, &wall.L2}}) {
             float ax = piece.x1, ay = piece.y1, bx = piece.x2, by = piece.y2;
-            int16_t err = 0;
-            qrt95::Point_FootOnElement(piece.x1, piece.y1, face->x1, face->y1, 0, face->x2, face->y2, ax, ay, err);
-            qrt95::Point_FootOnElement(piece.x2, piece.y2, face->x1, face->y1, 0, face->x2, face->y2, bx, by, err);
+            if (const auto foot = qrt95::Point_FootOnElement(
+                    {piece.x1, piece.y1}, qrt95::LineArc{face->x1, face->y1, 0, face->x2, face->y2})) {
+                ax = foot->x;
+                ay = foot->y;
+            }
+            if (const auto foot = qrt95::Point_FootOnElement(
+                    {piece.x2, piece.y2}, qrt95::LineArc{face->x1, face->y1, 0, face->x2, face->y2})) {
+                bx = foot->x;
+                by = foot->y;
+            }
             *side = {ax, ay, 0, bx, by};
         }
     } else {
@@ -193,9 +209,7 @@ namespace {
 
 bool picksLine(float x, float y, const LineArc& e)
 {
-    int16_t on = 0;
-    qrt95::Element_Pick_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, on);
-    return on == 1;
+    return qrt95::Element_Pick_Check({x, y}, e);
 }
 
 } // namespace

@@ -28,14 +28,15 @@ FootingValues Footing_Values(const std::vector<LineArc>& edges, float DksRefX, f
 {
     const FootingEdgeArrays a(edges);
     FootingValues v;
-    qrt95::Points_Area(a.n, a.x1, a.y1, v.DksArea);
+    v.DksArea = qrt95::Points_Area(a.n, a.x1, a.y1);
     qrt95::Round_ToUnit(0.01f, v.DksArea);
-    QString perim;
-    qrt95::Lengths_Sum(a.n, a.x1, a.y1, a.x2, a.y2, perim);
+    QString perim = qrt95::Lengths_Sum(a.n, a.x1, a.y1, a.x2, a.y2);
     qrt95::Round_ToUnit(0.01f, perim);
     v.DksPerim = float(vb::Val(perim));
     float px = 0, py = 0;
-    qrt95::Polygon_InnerPoint(a.n, a.x1, a.y1, a.x2, a.y2, px, py);
+    const auto inner = qrt95::Polygon_InnerPoint(a.n, a.x1, a.y1, a.x2, a.y2);
+    px = inner.x;
+    py = inner.y;
     if (DksRefX != 0 || DksRefY != 0) {
         px = DksRefX;
         py = DksRefY;

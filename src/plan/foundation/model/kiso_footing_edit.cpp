@@ -20,16 +20,16 @@ bool inOutline(const std::vector<LineArc>& edges, float x, float y)
     if (edges.empty())
         return false;
     const qrt95::OutlineRow row(edges);
-    int16_t in = 0;
-    qrt95::Point_InPolygon(x, y, in, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
-    return in != 0;
+    return qrt95::Point_InPolygon({x, y}, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
 }
 
 PlanPoint innerPoint(const std::vector<LineArc>& edges)
 {
     const FootingEdgeArrays a(edges);
     float px = 0, py = 0;
-    qrt95::Polygon_InnerPoint(a.n, a.x1, a.y1, a.x2, a.y2, px, py);
+    const auto inner = qrt95::Polygon_InnerPoint(a.n, a.x1, a.y1, a.x2, a.y2);
+    px = inner.x;
+    py = inner.y;
     return {px, py};
 }
 
@@ -37,7 +37,9 @@ PlanPoint arcInnerPoint(const std::vector<LineArc>& edges)
 {
     const qrt95::OutlineRow row(edges);
     float px = 0, py = 0;
-    qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, px, py);
+    const auto inner2 = qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+    px = inner2.x;
+    py = inner2.y;
     return {px, py};
 }
 
@@ -93,7 +95,13 @@ std::optional<LineArc> KariSen_Line(const LineArc& guide, const PlanPoint& slope
 {
     float fx = 0, fy = 0;
     int16_t err = 0;
-    qrt95::Point_FootOnElement(slopeClick.x, slopeClick.y, guide.x1, guide.y1, 0, guide.x2, guide.y2, fx, fy, err);
+    if (const auto foot = qrt95::Point_FootOnElement(slopeClick,
+                                                     qrt95::LineArc{guide.x1, guide.y1, 0, guide.x2, guide.y2})) {
+        fx = foot->x;
+        fy = foot->y;
+    } else {
+        err = 1;
+    }
     const double vx = double(slopeClick.x) - fx, vy = double(slopeClick.y) - fy;
     const double len = std::hypot(vx, vy);
     if (err != 0 || len < 0.01)
@@ -119,7 +127,11 @@ std::vector<PlanPoint> KariTen_Rebuild(const std::vector<LineArc>& lines)
             const LineArc& b = lines[j];
             int16_t count = 0;
             double x = 0, y = 0;
-            qrt95::Element_Intersect(0, 0, 1, count, x, y, a.x1, a.y1, 0, a.x2, a.y2, b.x1, b.y1, 0, b.x2, b.y2);
+            const auto cross = qrt95::Element_Intersect({0, 0}, 1, qrt95::LineArc{a.x1, a.y1, 0, a.x2, a.y2},
+                                                        qrt95::LineArc{b.x1, b.y1, 0, b.x2, b.y2});
+            count = cross.count;
+            x = cross.at.x;
+            y = cross.at.y;
             if (count == 0)
                 continue;
             const PlanPoint p{float(x), float(y)};
@@ -145,8 +157,8 @@ std::optional<std::vector<LineArc>> Footing_RectComplete(const std::vector<LineA
         const LineArc* along = nullptr;
         for (const LineArc& l : lines) {
             int16_t endOn = 0, startOn = 0;
-            qrt95::Point_OnElement_Check(e.x2, e.y2, l.x1, l.y1, 0, l.x2, l.y2, endOn);
-            qrt95::Point_OnElement_Check(e.x1, e.y1, l.x1, l.y1, 0, l.x2, l.y2, startOn);
+            endOn = qrt95::Point_OnElement_Check({e.x2, e.y2}, qrt95::LineArc{l.x1, l.y1, 0, l.x2, l.y2});
+            startOn = qrt95::Point_OnElement_Check({e.x1, e.y1}, qrt95::LineArc{l.x1, l.y1, 0, l.x2, l.y2});
             if (endOn != 0 && startOn == 0) {
                 along = &l;
                 break;
@@ -157,8 +169,8 @@ std::optional<std::vector<LineArc>> Footing_RectComplete(const std::vector<LineA
         const PlanPoint end{e.x2, e.y2};
         const PlanPoint* next = nullptr;
         for (const PlanPoint& c : crossings) {
-            int16_t on = 0;
-            qrt95::Point_OnElement_Check(c.x, c.y, along->x1, along->y1, 0, along->x2, along->y2, on);
+            const bool on = qrt95::Point_OnElement_Check({c.x, c.y},
+                                              qrt95::LineArc{along->x1, along->y1, 0, along->x2, along->y2});
             if (on != 0 && !Kiso_SamePoint(c, end)) {
                 next = &c;
                 break;
@@ -188,8 +200,7 @@ int Footing_EdgeAt(const KisoFloor& f, const std::vector<int16_t>& sel, float x,
         if (sel[size_t(i - 1)] != 1)
             continue;
         for (const LineArc& e : f.Dks[size_t(i - 1)].DksEdge) {
-            int16_t hit = 0;
-            qrt95::Element_Pick_Check(x, y, e.x1, e.y1, 0, e.x2, e.y2, hit);
+            const bool hit = qrt95::Element_Pick_Check({x, y}, qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2});
             if (hit != 0)
                 return i;
         }
@@ -257,7 +268,9 @@ FootingCopyOutcome Footing_MirrorCopy(KisoFloor& f, const std::vector<int16_t>& 
     Footing_Backup(f);
     auto mirror = [&](PlanPoint p) {
         float qx = 0, qy = 0;
-        qrt95::Point_Mirror(p.x, p.y, axis.x1, axis.y1, axis.x2, axis.y2, qx, qy);
+        const auto mirrored = qrt95::Point_Mirror(p, {axis.x1, axis.y1}, {axis.x2, axis.y2});
+        qx = mirrored.x;
+        qy = mirrored.y;
         return PlanPoint{qx, qy};
     };
     std::vector<KisoRec> copies;
@@ -333,7 +346,11 @@ std::optional<std::vector<LineArc>> JwKiso_CloseOutline(const std::vector<LineAr
     const LineArc& b = picked.back();
     int16_t count = 0;
     double x = 0, y = 0;
-    qrt95::Element_Intersect(0, 0, 0, count, x, y, a.x1, a.y1, 0, a.x2, a.y2, b.x1, b.y1, 0, b.x2, b.y2);
+    const auto cross2 = qrt95::Element_Intersect({0, 0}, 0, qrt95::LineArc{a.x1, a.y1, 0, a.x2, a.y2},
+                                                 qrt95::LineArc{b.x1, b.y1, 0, b.x2, b.y2});
+    count = cross2.count;
+    x = cross2.at.x;
+    y = cross2.at.y;
     if (count == 0)
         return std::nullopt;
     std::vector<LineArc> out;

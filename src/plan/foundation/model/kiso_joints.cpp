@@ -27,15 +27,16 @@ bool cross(qrt95::PlanPoint g, int16_t mode, const LineArc& a, const LineArc& b,
 {
     int16_t n = 0;
     x = {};
-    qrt95::Element_Intersect(g.x, g.y, mode, n, x.x, x.y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+    const auto cross2 = qrt95::Element_Intersect({g.x, g.y}, mode, a, b);
+    n = cross2.count;
+    x.x = cross2.at.x;
+    x.y = cross2.at.y;
     return n > 0;
 }
 
 bool onEdge(qrt95::PlanPoint p, const LineArc& e)
 {
-    int16_t on = 0;
-    qrt95::Point_OnElement_Check(p.x, p.y, e.x1, e.y1, 0, e.x2, e.y2, on);
-    return on == 1;
+    return qrt95::Point_OnElement_Check({p.x, p.y}, qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2});
 }
 
 float arcDeg(float len, float R) { return len / (2 * R * kPi) * 360; }
@@ -173,8 +174,9 @@ void StripEnds_JoinExisting(KisoFloor& f)
             continue;
         LineArc P = w.CftAxis;
         if (P.R == 0) {
-            qrt95::Element_Extend(w.CftAxis.x1, w.CftAxis.y1, 0, w.CftAxis.x2, w.CftAxis.y2, -100, P.x1, P.y1, P.R, P.x2,
-                                  P.y2);
+            if (const auto extended = qrt95::Element_Extend(
+                    qrt95::LineArc{w.CftAxis.x1, w.CftAxis.y1, 0, w.CftAxis.x2, w.CftAxis.y2}, -100))
+                P = *extended;
         } else {
             const float a = arcDeg(100, P.R) * sgn(P.y2);
             P.x2 += a;
@@ -186,8 +188,7 @@ void StripEnds_JoinExisting(KisoFloor& f)
             int k = 0;
             for (int j = 1; j <= f.CftCount() && k == 0; ++j) {
                 const qrt95::OutlineRow& row = rows[size_t(j - 1)];
-                int16_t in = 0;
-                qrt95::Point_InPolygon(probe.x, probe.y, in, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+                const bool in = qrt95::Point_InPolygon(probe, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
                 if (in == 1)
                     k = j;
             }
@@ -209,8 +210,7 @@ void StripEnds_JoinExisting(KisoFloor& f)
         cut(E, s1e, s2e, w.CftEndCode);
         for (auto [side, s, e] : {std::tuple{&w.CftS1, s1s, s1e}, std::tuple{&w.CftS2, s2s, s2e}}) {
             LineArc r;
-            qrt95::Element_FromEnds(side->x1, side->y1, side->R, side->x2, side->y2, s.x, s.y, e.x, e.y, r.x1, r.y1, r.R,
-                                    r.x2, r.y2);
+            r = qrt95::Element_FromEnds(*side, s, e);
             *side = r;
         }
     }
@@ -236,8 +236,7 @@ void BeamStrip_ThroughColumn(KisoFloor& f)
             if (g == 0)
                 continue;
             const auto& edges = columnEdges(f, g);
-            float ai = 0;
-            qrt95::Seg_Angle(A.x, A.y, B.x, B.y, ai);
+            float ai = qrt95::Seg_Angle({A.x, A.y}, {B.x, B.y});
             bool partner = false;
             for (int j = 1; j <= n && !partner; ++j) {
                 const qrt95::BeamRec* bj = j == i ? nullptr : StripFooting_SourceLines(f, f.WkCft[size_t(j - 1)]);
@@ -248,8 +247,7 @@ void BeamStrip_ThroughColumn(KisoFloor& f)
                     if (!onEdge(Sj, e) && !onEdge(Ej, e))
                         continue;
                     if (CL.R == 0) {
-                        float aj = 0;
-                        qrt95::Seg_Angle(Ej.x, Ej.y, Sj.x, Sj.y, aj);
+                        float aj = qrt95::Seg_Angle({Ej.x, Ej.y}, {Sj.x, Sj.y});
                         partner = std::trunc(ai - aj) == 0 || std::trunc(std::fabs(ai - aj) - 180) == 0;
                     } else {
                         partner = std::trunc(CL.x1 - bj->Sin.x1) == 0 && std::trunc(CL.y1 - bj->Sin.y1) == 0;
@@ -265,7 +263,9 @@ void BeamStrip_ThroughColumn(KisoFloor& f)
             qrt95::PlanPoint ref = B;
             if (CL.R == 0) {
                 float vx = 0, vy = 0;
-                qrt95::Unit_Vector(A.x, A.y, B.x, B.y, 2000, vx, vy);
+                const auto v2 = qrt95::Unit_Vector(A, B, 2000);
+                vx = v2.x;
+                vy = v2.y;
                 probe = {E.x, E.y, 0, B.x + vx, B.y + vy};
                 ref = {B.x + vx, B.y + vy};
             } else {
@@ -293,8 +293,10 @@ void BeamStrip_ThroughColumn(KisoFloor& f)
                     (atStart ? side->y1 : side->y2) += dy;
                 }
             } else {
-                float s0 = 0, e0 = 0, dA = 0;
-                qrt95::Arc_FromCentre2Points(CL.x1, CL.y1, CL.R, probe.x2, probe.y2, B.x, B.y, M.x, M.y, s0, e0, dA);
+                float dA = 0;
+                const auto angles = qrt95::Arc_FromCentre2Points(qrt95::LineArc{CL.x1, CL.y1, CL.R, probe.x2, probe.y2},
+                                                                 {B.x, B.y}, {M.x, M.y});
+                dA = angles.sweep;
                 if (dA == 0)
                     continue;
                 for (LineArc* side : {&w.CftS1, &w.CftS2}) {
@@ -468,12 +470,13 @@ void StripSides_FitEarlier(KisoFloor& f)
                 continue;   // wholly inside the earlier strips: the side is left as it was
             auto alongMm = [&side](qrt95::PlanPoint a, qrt95::PlanPoint b) {
                 if (side->R == 0) {
-                    float d = 0;
-                    qrt95::Dist(a.x, a.y, b.x, b.y, d);
+                    float d = qrt95::Dist(a, b);
                     return std::trunc(d / 1000 * 1000) != 0;
                 }
-                float s0 = 0, e0 = 0, sw = 0;
-                qrt95::Arc_FromCentre2Points(side->x1, side->y1, side->R, side->x2, 1, a.x, a.y, b.x, b.y, s0, e0, sw);
+                float sw = 0;
+                const auto angles2 = qrt95::Arc_FromCentre2Points(
+                    qrt95::LineArc{side->x1, side->y1, side->R, side->x2, 1}, {a.x, a.y}, {b.x, b.y});
+                sw = angles2.sweep;
                 const float turned = std::min(std::fabs(sw), 360 - std::fabs(sw));
                 return std::trunc(turned * kPi / 180 * side->R) != 0;
             };
@@ -504,14 +507,11 @@ void StripEnds_ToBeamSide(KisoFloor& f, bool beams)
                 if (beams && j == w.CftSrc)
                     continue;
                 const qrt95::BeamRec& b = f.Bem[size_t(j - 1)];
-                int16_t on = 0;
-                qrt95::Point_OnElement_Check(P.x, P.y, b.A.x1, b.A.y1, b.A.R, b.A.x2, b.A.y2, on);
-                if (on == 1) {
+                if (qrt95::Point_OnElement_Check({P.x, P.y}, b.A)) {
                     T = &b.A;
                     break;
                 }
-                qrt95::Point_OnElement_Check(P.x, P.y, b.B.x1, b.B.y1, b.B.R, b.B.x2, b.B.y2, on);
-                if (on == 1)
+                if (qrt95::Point_OnElement_Check({P.x, P.y}, b.B))
                     T = &b.B;
             }
             if (!T)
@@ -523,8 +523,12 @@ void StripEnds_ToBeamSide(KisoFloor& f, bool beams)
                 if (side.R == 0) {
                     const qrt95::PlanPoint from = atStart ? e : s, to = atStart ? s : e;
                     float mx = 0, my = 0, vx = 0, vy = 0;
-                    qrt95::Element_MidPoint(side.x1, side.y1, 0, side.x2, side.y2, mx, my);
-                    qrt95::Unit_Vector(mx, my, to.x, to.y, 10000, vx, vy);
+                    const auto mid = qrt95::Element_MidPoint(qrt95::LineArc{side.x1, side.y1, 0, side.x2, side.y2});
+                    mx = mid.x;
+                    my = mid.y;
+                    const auto v3 = qrt95::Unit_Vector({mx, my}, to, 10000);
+                    vx = v3.x;
+                    vy = v3.y;
                     qrt95::PlanPoint X;
                     if (!cross(P, 1, LineArc{from.x, from.y, 0, to.x + vx, to.y + vy}, *T, X)) {
                         fitted = false;
@@ -540,13 +544,16 @@ void StripEnds_ToBeamSide(KisoFloor& f, bool beams)
                         fitted = false;
                         break;
                     }
-                    float s0 = 0, e0 = 0, sw = 0;
-                    if (atStart)
-                        qrt95::Arc_FromCentre2Points(side.x1, side.y1, side.R, side.x2, side.y2, X.x, X.y, e.x, e.y, s0,
-                                                     e0, sw);
-                    else
-                        qrt95::Arc_FromCentre2Points(side.x1, side.y1, side.R, side.x2, side.y2, s.x, s.y, X.x, X.y, s0,
-                                                     e0, sw);
+                    float s0 = 0, sw = 0;
+                    if (atStart) {
+                        const auto angles3 = qrt95::Arc_FromCentre2Points(side, {X.x, X.y}, {e.x, e.y});
+                        s0 = angles3.start;
+                        sw = angles3.sweep;
+                    } else {
+                        const auto angles4 = qrt95::Arc_FromCentre2Points(side, {s.x, s.y}, {X.x, X.y});
+                        s0 = angles4.start;
+                        sw = angles4.sweep;
+                    }
                     if (sw == 0) {
                         fitted = false;
                         break;
@@ -584,7 +591,9 @@ void StripEnds_ToColumn(KisoFloor& f, bool beams)
             std::vector<qrt95::PlanPoint> hits;
             if (L.R == 0) {
                 float qx = 0, qy = 0;
-                qrt95::Unit_Vector(A.x, A.y, B.x, B.y, 2000, qx, qy);
+                const auto v4 = qrt95::Unit_Vector(A, B, 2000);
+                qx = v4.x;
+                qy = v4.y;
                 const LineArc probe{A.x, A.y, 0, B.x + qx, B.y + qy};
                 float dcx = 0, dcy = 0;
                 if (g > 0) {
@@ -600,8 +609,12 @@ void StripEnds_ToColumn(KisoFloor& f, bool beams)
                     }
                 }
                 float mx = 0, my = 0, dwx = 0, dwy = 0;
-                qrt95::Element_MidPoint(L.x1, L.y1, 0, L.x2, L.y2, mx, my);
-                qrt95::Unit_Vector(mx, my, B.x, B.y, w.CftWidth / 2.0f, dwx, dwy);
+                const auto mid2 = qrt95::Element_MidPoint(qrt95::LineArc{L.x1, L.y1, 0, L.x2, L.y2});
+                mx = mid2.x;
+                my = mid2.y;
+                const auto v5 = qrt95::Unit_Vector({mx, my}, B, w.CftWidth / 2.0f);
+                dwx = v5.x;
+                dwy = v5.y;
                 for (LineArc* side : {&w.CftS1, &w.CftS2}) {
                     (atStart ? side->x1 : side->x2) += dcx + dwx;
                     (atStart ? side->y1 : side->y2) += dcy + dwy;
@@ -619,9 +632,9 @@ void StripEnds_ToColumn(KisoFloor& f, bool beams)
                             hits.push_back(x);
                         if (hits.size() == 2) {
                             const qrt95::PlanPoint M{(hits[0].x + hits[1].x) / 2, (hits[0].y + hits[1].y) / 2};
-                            float s0 = 0, e0 = 0;
-                            qrt95::Arc_FromCentre2Points(L.x1, L.y1, L.R, probe.x2, probe.y2, B.x, B.y, M.x, M.y, s0, e0,
-                                                         Ac);
+                            const auto angles5 = qrt95::Arc_FromCentre2Points(
+                                qrt95::LineArc{L.x1, L.y1, L.R, probe.x2, probe.y2}, {B.x, B.y}, {M.x, M.y});
+                            Ac = angles5.sweep;
                             break;
                         }
                     }

@@ -21,9 +21,7 @@ bool same(qrt95::PlanPoint a, qrt95::PlanPoint b) { return std::trunc(a.x - b.x)
 
 bool onElement(qrt95::PlanPoint p, const LineArc& e)
 {
-    int16_t on = 0;
-    qrt95::Point_OnElement_Check(p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2, on);
-    return on == 1;
+    return qrt95::Point_OnElement_Check({p.x, p.y}, e);
 }
 
 void addPoint(std::vector<qrt95::PlanPoint>& list, qrt95::PlanPoint p)
@@ -40,8 +38,9 @@ MatRegionOutcome MatRegion_FromClick(KisoFloor& f, float x, float y, std::vector
                                      bool retrace)
 {
     MatRegionOutcome out;
-    std::vector<LineArc> closed;
-    if (!qrt95::Element_AreaEdges_Collect(KisoCmd, x, y, lines, closed) || closed.empty()) {
+    const std::vector<LineArc> closed =
+        qrt95::Element_AreaEdges_Collect(KisoCmd, {x, y}, lines).value_or(std::vector<LineArc>{});
+    if (closed.empty()) {
         lines.clear();
         out.message = kMatTraceMessage;
         return out;
@@ -58,7 +57,9 @@ MatRegionOutcome MatRegion_FromClick(KisoFloor& f, float x, float y, std::vector
     const std::vector<BetaKisoRec> copy = f.Beta;
     const qrt95::OutlineRow row(closed);
     float px = 0, py = 0;
-    qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, px, py);
+    const auto inner = qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+    px = inner.x;
+    py = inner.y;
     for (const BetaKisoRec& m : f.Beta) {
         if (same({px, py}, {m.BetaX, m.BetaY})) {
             out.result = MatRegionOutcome::Overlap;
@@ -79,15 +80,18 @@ MatRegionOutcome MatRegion_FromClick(KisoFloor& f, float x, float y, std::vector
         }
     }
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
-    qrt95::ArcPolygon_Bounds(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, minX, minY, maxX, maxY);
+    const auto bounds2 = qrt95::ArcPolygon_Bounds(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+    minX = bounds2.minX;
+    minY = bounds2.minY;
+    maxX = bounds2.maxX;
+    maxY = bounds2.maxY;
     std::vector<const FootingShape*> onEdge;   // the footings within the region's bounds
     for (const FootingShape& s : feet) {
         if (s.maxX < minX - 1 || s.minX > maxX + 1 || s.maxY < minY - 1 || s.minY > maxY + 1)
             continue;
         onEdge.push_back(&s);
         for (const LineArc& e : s.edges) {
-            int16_t in = 0;
-            qrt95::Point_InPolygon(e.x1, e.y1, in, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+            const bool in = qrt95::Point_InPolygon({e.x1, e.y1}, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
             if (in == 1)
                 addPoint(points, {e.x1, e.y1});
         }
@@ -190,8 +194,7 @@ bool inStrips(const std::vector<CfKisoRec>& strips, float x, float y)
     for (const CfKisoRec& c : strips) {
         const auto o = qrt95::StripFooting_Outline(c.CftS1, c.CftS2);
         const qrt95::OutlineRow row(std::vector<LineArc>(o.begin(), o.end()));
-        int16_t in = 0;
-        qrt95::Point_InPolygon(x, y, in, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+        const bool in = qrt95::Point_InPolygon({x, y}, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
         if (in == 1)
             return true;
     }
@@ -207,17 +210,14 @@ bool foundationBeam(const QString& name)
 
 bool picks(float x, float y, const LineArc& e)
 {
-    int16_t on = 0;
-    qrt95::Element_Pick_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, on);
-    return on == 1;
+    return qrt95::Element_Pick_Check({x, y}, e);
 }
 
 int footingAt(const KisoFloor& f, float x, float y)
 {
     for (int i = 1; i <= f.DksCount(); ++i) {
         const qrt95::OutlineRow row(f.Dks[size_t(i - 1)].DksEdge);
-        int16_t in = 0;
-        qrt95::Point_InPolygon(x, y, in, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+        const bool in = qrt95::Point_InPolygon({x, y}, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
         if (in == 1)
             return i;
     }
@@ -260,8 +260,10 @@ MatRegionOutcome MatRegion_Click(KisoFloor& f, float x, float y, QString& KisoCm
         auto candidate = [&](const LineArc& side) {
             int16_t n = 0;
             float cx = 0, cy = 0;
-            qrt95::Element_Intersect(x, y, 1, n, cx, cy, r.x1, r.y1, r.R, r.x2, r.y2, side.x1, side.y1, side.R, side.x2,
-                                     side.y2);
+            const auto cross = qrt95::Element_Intersect({x, y}, 1, r, side);
+            n = cross.count;
+            cx = cross.at.x;
+            cy = cross.at.y;
             if (n == 0)
                 return;
             const double d = std::hypot(double(cx) - x, double(cy) - y);

@@ -15,9 +15,7 @@ bool holds(const std::vector<LineArc>& edges, float x, float y)
     if (edges.empty())
         return false;
     const qrt95::OutlineRow row(edges);
-    int16_t in = 0;
-    qrt95::Point_InPolygon(x, y, in, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
-    return in == 1;
+    return qrt95::Point_InPolygon({x, y}, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
 }
 
 std::vector<LineArc> stripOutline(const CfKisoRec& c)
@@ -33,8 +31,7 @@ bool inBox(const std::vector<LineArc>& edges, float x1, float y1, float x2, floa
     if (edges.empty())
         return false;
     for (const LineArc& e : edges) {
-        int16_t in = 0;
-        qrt95::Element_InWindow_Check(x1, y1, x2, y2, e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, in);
+        const bool in = qrt95::Element_InWindow_Check({x1, y1}, {x2, y2}, e.R > 0 ? 3 : 2, e);
         if (in != 1)
             return false;
     }

@@ -18,9 +18,7 @@ constexpr float kPi = 3.1415927f;
 bool outlineHolds(const std::vector<LineArc>& edges, float x, float y)
 {
     const qrt95::OutlineRow row(edges);
-    int16_t flag = 0;
-    qrt95::Point_InPolygon(x, y, flag, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
-    return flag == 1;
+    return qrt95::Point_InPolygon({x, y}, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
 }
 
 bool stripHolds(const CfKisoRec& s, float x, float y)
@@ -97,8 +95,7 @@ int Column_AtPoint(const KisoFloor& f, float x, float y)
         if (c.Name.contains(QLatin1Char('w')) || c.Name.contains(QLatin1Char('W')))
             continue;
         for (const LineArc& e : c.Edges) {
-            int16_t on = 0;
-            qrt95::Point_OnElement_Check(x, y, e.x1, e.y1, 0, e.x2, e.y2, on);
+            const bool on = qrt95::Point_OnElement_Check({x, y}, qrt95::LineArc{e.x1, e.y1, 0, e.x2, e.y2});
             if (on == 1)
                 return k;
         }
@@ -122,11 +119,12 @@ bool BCFTandBeamTrim(KisoFloor& f)
             if (b.BemName != s.CftName)
                 continue;
             float mx = 0, my = 0;
-            qrt95::Element_MidPoint(b.Sin.x1, b.Sin.y1, b.Sin.R, b.Sin.x2, b.Sin.y2, mx, my);
+            const auto mid = qrt95::Element_MidPoint(b.Sin);
+            mx = mid.x;
+            my = mid.y;
             int16_t parallel = 0;
             const LineArc& a = s.CftAxis;
-            qrt95::Element_Parallel_Check(b.Sin.x1, b.Sin.y1, b.Sin.R, b.Sin.x2, b.Sin.y2, a.x1, a.y1, a.R, a.x2, a.y2,
-                                          parallel);
+            parallel = qrt95::Element_Parallel_Check(b.Sin, a);
             if (parallel == 1 && outlineHolds(outline, mx, my)) {
                 kept.push_back(s);
                 kept.back().CftSrc = int16_t(j);
@@ -157,8 +155,8 @@ StripEndPick StripFooting_EndPick(KisoFloor& f, float x, float y, float ZuScale)
     const qrt95::PlanEnds ends = qrt95::LineArc_Ends(a);
     float sx = ends.start.x, sy = ends.start.y, ex = ends.end.x, ey = ends.end.y;
     float dS = 0, dE = 0;
-    qrt95::Dist(x, y, sx, sy, dS);
-    qrt95::Dist(x, y, ex, ey, dE);
+    dS = qrt95::Dist({x, y}, {sx, sy});
+    dE = qrt95::Dist({x, y}, {ex, ey});
     if (s.CftEndCode == 0 && dE < dS)
         pick.CftEdgeEnd = QStringLiteral("E");
     else if (s.CftStartCode == 0 && dS < dE)
@@ -170,26 +168,34 @@ StripEndPick StripFooting_EndPick(KisoFloor& f, float x, float y, float ZuScale)
     if (a.R == 0) {
         for (LineArc* side : {&s.CftS1, &s.CftS2}) {
             float fx = 0, fy = 0;
-            int16_t err = 0;
-            qrt95::Point_FootOnElement(px, py, side->x1, side->y1, 0, side->x2, side->y2, fx, fy, err);
+            if (const auto foot =
+                    qrt95::Point_FootOnElement({px, py}, qrt95::LineArc{side->x1, side->y1, 0, side->x2, side->y2})) {
+                fx = foot->x;
+                fy = foot->y;
+            }
             (atEnd ? side->x2 : side->x1) = fx;
             (atEnd ? side->y2 : side->y1) = fy;
         }
         float vx = 0, vy = 0;
-        qrt95::Unit_Vector(atEnd ? sx : ex, atEnd ? sy : ey, px, py, 1000, vx, vy);
+        const auto v2 = qrt95::Unit_Vector({atEnd ? sx : ex, atEnd ? sy : ey}, {px, py}, 1000);
+        vx = v2.x;
+        vy = v2.y;
         tx = px + vx;
         ty = py + vy;
     } else {
         for (LineArc* side : {&s.CftS1, &s.CftS2}) {
             const qrt95::PlanEnds sideEnds = qrt95::LineArc_Ends(*side);
             float ssx = sideEnds.start.x, ssy = sideEnds.start.y, sex = sideEnds.end.x, sey = sideEnds.end.y;
-            float start = 0, end = 0, sweep = 0;
-            if (atEnd)
-                qrt95::Arc_FromCentre2Points(side->x1, side->y1, side->R, side->x2, side->y2, ssx, ssy, ex, ey, start,
-                                             end, sweep);
-            else
-                qrt95::Arc_FromCentre2Points(side->x1, side->y1, side->R, side->x2, side->y2, sx, sy, sex, sey, start,
-                                             end, sweep);
+            float start = 0, sweep = 0;
+            if (atEnd) {
+                const auto angles = qrt95::Arc_FromCentre2Points(*side, {ssx, ssy}, {ex, ey});
+                start = angles.start;
+                sweep = angles.sweep;
+            } else {
+                const auto angles2 = qrt95::Arc_FromCentre2Points(*side, {sx, sy}, {sex, sey});
+                start = angles2.start;
+                sweep = angles2.sweep;
+            }
             if (sweep != 0) {   // an end already on the chosen angle: the side is left as it is
                 side->x2 = start;
                 side->y2 = sweep;
@@ -227,10 +233,15 @@ void StripFooting_ExtendApply(KisoFloor& f, const StripEndPick& pick, float L)
     const bool atEnd = pick.CftEdgeEnd == QLatin1String("E");
     if (a.R == 0) {
         float vx = 0, vy = 0;
-        if (atEnd)
-            qrt95::Unit_Vector(a.x1, a.y1, a.x2, a.y2, L, vx, vy);
-        else
-            qrt95::Unit_Vector(a.x2, a.y2, a.x1, a.y1, L, vx, vy);
+        if (atEnd) {
+            const auto v3 = qrt95::Unit_Vector({a.x1, a.y1}, {a.x2, a.y2}, L);
+            vx = v3.x;
+            vy = v3.y;
+        } else {
+            const auto v4 = qrt95::Unit_Vector({a.x2, a.y2}, {a.x1, a.y1}, L);
+            vx = v4.x;
+            vy = v4.y;
+        }
         for (LineArc* side : {&s.CftS1, &s.CftS2}) {
             (atEnd ? side->x2 : side->x1) += vx;
             (atEnd ? side->y2 : side->y1) += vy;

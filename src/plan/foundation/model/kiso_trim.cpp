@@ -96,7 +96,12 @@ std::vector<LineArc> Element_TrimByFootings(const LineArc& e, const std::vector<
         for (const LineArc& g : s->edges) {
             int16_t n = 0;
             double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-            qrt95::Element_Intersect_D(1, n, X1, Y1, X2, Y2, e.x1, e.y1, e.R, e.x2, e.y2, g.x1, g.y1, g.R, g.x2, g.y2);
+            const auto crossings = qrt95::Element_Intersect_D(1, e, g);
+            n = crossings.count;
+            X1 = crossings.first.x;
+            Y1 = crossings.first.y;
+            X2 = crossings.second.x;
+            Y2 = crossings.second.y;
             auto clear = [&g](double x, double y) {   // more than 5 mm from both ends of the edge
                 return std::hypot(x - g.x1, y - g.y1) > 5 && std::hypot(x - g.x2, y - g.y2) > 5;
             };
@@ -115,10 +120,8 @@ std::vector<LineArc> Element_TrimByFootings(const LineArc& e, const std::vector<
         float mx = 0, my = 0;
         pointAt(e, (t0 + t1) / 2, mx, my);
         const bool inside = std::any_of(near.begin(), near.end(), [&](const FootingShape* s) {
-            int16_t flag = 0;
-            qrt95::Point_InOffsetPolygon(mx, my, flag, 1, s->row.n, s->row.X1, s->row.Y1, s->row.R, s->row.X2,
-                                         s->row.Y2);
-            return flag == 1;
+            return qrt95::Point_InOffsetPolygon({mx, my}, 1, s->row.n, s->row.X1, s->row.Y1, s->row.R, s->row.X2,
+                                                s->row.Y2);
         });
         if (inside)
             continue;

@@ -16,7 +16,8 @@ using qrt95::PlanPoint;
 LineArc KariSen_Extend(const LineArc& e)
 {
     LineArc o;
-    qrt95::Element_Extend(e.x1, e.y1, e.R, e.x2, e.y2, 100000, o.x1, o.y1, o.R, o.x2, o.y2);
+    if (const auto extended = qrt95::Element_Extend(e, 100000))
+        o = *extended;
     return o;
 }
 
@@ -83,8 +84,7 @@ std::optional<LineArc> KariLine_Along(const SlabScene& s, float x, float y, cons
     const std::optional<LineArc> e = Get_Wall_Kyokai_Line_On_SijiTen(s, x, y);
     if (!e)
         return std::nullopt;
-    int16_t parallel = 0;
-    qrt95::Element_Parallel_Check(e->x1, e->y1, e->R, e->x2, e->y2, g.x1, g.y1, g.R, g.x2, g.y2, parallel);
+    const bool parallel = qrt95::Element_Parallel_Check(qrt95::LineArc{e->x1, e->y1, e->R, e->x2, e->y2}, g);
     if (parallel != 1)
         return std::nullopt;
     return e;
@@ -98,9 +98,7 @@ std::optional<std::vector<LineArc>> PriSetLine_Make(const std::vector<LineArc>& 
         if (e.R != 0)
             return std::nullopt;
     auto dist = [](float ax, float ay, float bx, float by) {
-        float d = 0;
-        qrt95::Dist(ax, ay, bx, by, d);
-        return d;
+        return qrt95::Dist({ax, ay}, {bx, by});
     };
     const float d1 = dist(bay[0].x1, bay[0].y1, bay[2].x1, bay[2].y1);
     const float d2 = dist(bay[0].x2, bay[0].y2, bay[2].x2, bay[2].y2);
@@ -112,15 +110,16 @@ std::optional<std::vector<LineArc>> PriSetLine_Make(const std::vector<LineArc>& 
     const std::vector<LineArc> inner = Outline_Offset(bay, e);
     PlanPoint m[4];
     for (int k = 0; k < 4; ++k)
-        qrt95::Element_MidPoint(bay[size_t(k)].x1, bay[size_t(k)].y1, 0, bay[size_t(k)].x2, bay[size_t(k)].y2, m[k].x,
-                                m[k].y);
+        m[k] = qrt95::Element_MidPoint(
+            qrt95::LineArc{bay[size_t(k)].x1, bay[size_t(k)].y1, 0, bay[size_t(k)].x2, bay[size_t(k)].y2});
     std::vector<LineArc> lines{{m[0].x, m[0].y, 0, m[2].x, m[2].y},
                                {m[1].x, m[1].y, 0, m[3].x, m[3].y},
                                {bay[0].x1, bay[0].y1, 0, bay[2].x1, bay[2].y1},
                                {bay[1].x1, bay[1].y1, 0, bay[3].x1, bay[3].y1}};
     for (const LineArc& i : inner) {
         LineArc o;
-        qrt95::Element_Extend(i.x1, i.y1, 0, i.x2, i.y2, e, o.x1, o.y1, o.R, o.x2, o.y2);
+        if (const auto extended = qrt95::Element_Extend(qrt95::LineArc{i.x1, i.y1, 0, i.x2, i.y2}, e))
+            o = *extended;
         lines.push_back(o);
     }
     return lines;

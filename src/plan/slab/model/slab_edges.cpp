@@ -49,9 +49,7 @@ bool Outline_Contains(const std::vector<LineArc>& outline, float x, float y)
     if (outline.empty())
         return false;
     const qrt95::OutlineRow row(outline);
-    int16_t flag = 0;
-    qrt95::Point_InPolygon(x, y, flag, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
-    return flag == 1;
+    return qrt95::Point_InPolygon({x, y}, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
 }
 
 std::vector<LineArc> Outline_Offset(const std::vector<LineArc>& outline, float distance)
@@ -108,10 +106,11 @@ int SlabEdgeKind_PickEdge(const SlabRec& s, float x, float y)
     for (size_t j = 0; j < s.SlabEdges.size(); ++j) {
         const LineArc& e = s.SlabEdges[j].SlabEdge;
         float d = 0;
-        int16_t status = 0;
-        qrt95::Dist_PointElement(x, y, e.x1, e.y1, e.R, e.x2, e.y2, d, status);
+        d = qrt95::Dist_PointElement({x, y}, e).value_or(0);
         float mx = 0, my = 0;
-        qrt95::Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, mx, my);
+        const auto mid = qrt95::Element_MidPoint(e);
+        mx = mid.x;
+        my = mid.y;
         if (d < kEdgePickDistance && std::hypot(double(x) - mx, double(y) - my) < kEdgePickDistance)
             return int(j);
     }

@@ -74,8 +74,7 @@ std::optional<LineArc> SlabSide_Find(const SlabScene& scene, bool withWalls, flo
         for (const qrt95::SlabEdgeRec& e : s.SlabEdges)
             lines.push_back(e.SlabEdge);
     for (const LineArc& e : lines) {
-        int16_t flag = 0;
-        qrt95::Element_Pick_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
+        const bool flag = qrt95::Element_Pick_Check({x, y}, e);
         if (flag == 1)
             return e;
     }
@@ -104,8 +103,8 @@ std::optional<std::vector<LineArc>> Slab_Region_Pick(const std::vector<LineArc>&
     const qrt95::RegionRays rays = qrt95::RegionRays_Cast(lines, x, y);
     if (rays.missed || rays.found.size() < 3)
         return std::nullopt;
-    std::vector<LineArc> sides;
-    if (!qrt95::Element_AreaEdges_Collect(cmdName, x, y, rays.found, sides) || sides.size() < 3)
+    auto sides = qrt95::Element_AreaEdges_Collect(cmdName, {x, y}, rays.found);
+    if (!sides || sides->size() < 3)
         return std::nullopt;
     return sides;
 }
@@ -146,14 +145,18 @@ void chords(const LineArc& arc, std::vector<LineArc>& out)
 void innerPoint(const std::vector<LineArc>& outline, float& x, float& y)
 {
     const qrt95::OutlineRow row(outline);
-    qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, x, y);
+    const auto inner2 = qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+    x = inner2.x;
+    y = inner2.y;
 }
 
 // The arc re-made on its circle from s to e, turning as it turned.
 LineArc arcBetween(const LineArc& arc, double sx, double sy, double ex, double ey)
 {
-    float start = 0, end = 0, sweep = 0;
-    qrt95::Arc_FromCentre2Points(arc.x1, arc.y1, arc.R, arc.x2, arc.y2, sx, sy, ex, ey, start, end, sweep);
+    float start = 0, sweep = 0;
+    const auto angles = qrt95::Arc_FromCentre2Points(arc, {sx, sy}, {ex, ey});
+    start = angles.start;
+    sweep = angles.sweep;
     return {arc.x1, arc.y1, arc.R, start, sweep};
 }
 
@@ -169,7 +172,12 @@ std::optional<ClosedSides> SlabSides_Close(const std::vector<PickedSide>& sides)
             return std::nullopt;
         int16_t count = 0;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        qrt95::Element_Intersect_D(0, count, x1, y1, x2, y2, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+        const auto crossings2 = qrt95::Element_Intersect_D(0, a, b);
+        count = crossings2.count;
+        x1 = crossings2.first.x;
+        y1 = crossings2.first.y;
+        x2 = crossings2.second.x;
+        y2 = crossings2.second.y;
         if (count < 2)
             return std::nullopt;
         auto piece = [&](const PickedSide& s, double px, double py, double qx, double qy) {
@@ -192,8 +200,10 @@ std::optional<ClosedSides> SlabSides_Close(const std::vector<PickedSide>& sides)
     LineArc& last = e.back();
     int16_t count = 0;
     double X = 0, Y = 0;
-    qrt95::Element_Intersect(sides.back().px, sides.back().py, 0, count, X, Y, first.x1, first.y1, first.R,
-                             first.x2, first.y2, last.x1, last.y1, last.R, last.x2, last.y2);
+    const auto cross = qrt95::Element_Intersect({sides.back().px, sides.back().py}, 0, first, last);
+    count = cross.count;
+    X = cross.at.x;
+    Y = cross.at.y;
     if (count < 1)
         return std::nullopt;
     if (last.R == 0) {
@@ -201,7 +211,7 @@ std::optional<ClosedSides> SlabSides_Close(const std::vector<PickedSide>& sides)
         last.y2 = float(Y);
     } else {
         float sx, sy;
-        const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(last.x1, last.y1, last.R, last.x2, last.y2);
+        const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(last);
         sx = ends.start.x;
         sy = ends.start.y;
         last = arcBetween(last, sx, sy, X, Y);
@@ -211,7 +221,7 @@ std::optional<ClosedSides> SlabSides_Close(const std::vector<PickedSide>& sides)
         first.y1 = float(Y);
     } else {
         float ex, ey;
-        const qrt95::PlanEnds ends2 = qrt95::ArcEnds_FromCentre(first.x1, first.y1, first.R, first.x2, first.y2);
+        const qrt95::PlanEnds ends2 = qrt95::ArcEnds_FromCentre(first);
         ex = ends2.end.x;
         ey = ends2.end.y;
         first = arcBetween(first, X, Y, ex, ey);
@@ -261,10 +271,12 @@ std::vector<int> VoidEndBeam_Check(const SlabRec& s, const std::vector<qrt95::Be
             if (!Beam_IsVoidEnd(b.BemName))
                 continue;
             float mx = 0, my = 0;
-            qrt95::Element_MidPoint(b.Sin.x1, b.Sin.y1, b.Sin.R, b.Sin.x2, b.Sin.y2, mx, my);
+            const auto mid = qrt95::Element_MidPoint(b.Sin);
+            mx = mid.x;
+            my = mid.y;
             int16_t fa = 0, fb = 0;
-            qrt95::Element_Overlap_Check(e.x1, e.y1, e.R, e.x2, e.y2, b.A.x1, b.A.y1, b.A.R, b.A.x2, b.A.y2, fa);
-            qrt95::Element_Overlap_Check(e.x1, e.y1, e.R, e.x2, e.y2, b.B.x1, b.B.y1, b.B.R, b.B.x2, b.B.y2, fb);
+            fa = qrt95::Element_Overlap_Check(e, b.A);
+            fb = qrt95::Element_Overlap_Check(e, b.B);
             if ((fa != 0 || fb != 0) && !Outline_Contains(outline, mx, my)) {
                 out.push_back(int(j));
                 break;   // once an edge
@@ -313,8 +325,13 @@ void VoidDir_Candidate_Add(std::vector<LineArc>& out, const LineArc& e, const st
     for (const LineArc& f : inner) {
         int16_t n = 0;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        qrt95::Element_Intersect_D(1, n, x1, y1, x2, y2, along.x1, along.y1, 0, along.x2, along.y2, f.x1, f.y1, f.R,
-                                   f.x2, f.y2);
+        const auto crossings3 = qrt95::Element_Intersect_D(1, qrt95::LineArc{along.x1, along.y1, 0, along.x2, along.y2},
+                                                           f);
+        n = crossings3.count;
+        x1 = crossings3.first.x;
+        y1 = crossings3.first.y;
+        x2 = crossings3.second.x;
+        y2 = crossings3.second.y;
         for (int k = 0; k < n && k < 2; ++k) {
             const double t = ((k == 0 ? x1 : x2) - px) * dx + ((k == 0 ? y1 : y2) - py) * dy;
             if (t < 0 && t > back)

@@ -81,7 +81,7 @@ bool Slab_InBox(const SlabRec& s, float x1, float y1, float x2, float y2)
     for (const qrt95::SlabEdgeRec& e : s.SlabEdges) {
         float sx = e.SlabEdge.x1, sy = e.SlabEdge.y1, ex = e.SlabEdge.x2, ey = e.SlabEdge.y2;
         if (e.SlabEdge.R > 0) {
-            const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e.SlabEdge.x1, e.SlabEdge.y1, e.SlabEdge.R, e.SlabEdge.x2, e.SlabEdge.y2);
+            const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e.SlabEdge);
             sx = ends.start.x;
             sy = ends.start.y;
             ex = ends.end.x;
@@ -147,7 +147,7 @@ SlabFloorCopy SlabCopy_Make(const std::vector<SlabRec>& source, const std::vecto
             for (const qrt95::SlabEdgeRec& e : s.SlabEdges) {
                 int16_t flag = 0;
                 const qrt95::LineArc& a = e.SlabEdge;
-                qrt95::Element_Overlap_Check(a.x1, a.y1, a.R, a.x2, a.y2, l.x1, l.y1, l.R, l.x2, l.y2, flag);
+                flag = qrt95::Element_Overlap_Check(a, l);
                 if (flag != 0) {
                     ++m;
                     break;

@@ -31,8 +31,12 @@ LineArc lengthened(const LineArc& line, float by)
 {
     const float mx = (line.x1 + line.x2) / 2, my = (line.y1 + line.y2) / 2;
     float vx = 0, vy = 0, wx = 0, wy = 0;
-    Unit_Vector(mx, my, line.x1, line.y1, by, vx, vy);
-    Unit_Vector(mx, my, line.x2, line.y2, by, wx, wy);
+    const auto v = Unit_Vector({mx, my}, {line.x1, line.y1}, by);
+    vx = v.x;
+    vy = v.y;
+    const auto v2 = Unit_Vector({mx, my}, {line.x2, line.y2}, by);
+    wx = v2.x;
+    wy = v2.y;
     return LineArc{line.x1 + vx, line.y1 + vy, 0, line.x2 + wx, line.y2 + wy};
 }
 
@@ -62,7 +66,8 @@ LineArc moved(const LineArc& e, float dx, float dy) { return LineArc{e.x1 + dx, 
 LineArc extended(const LineArc& e, float by)
 {
     LineArc r;
-    Element_Extend(e.x1, e.y1, e.R, e.x2, e.y2, by, r.x1, r.y1, r.R, r.x2, r.y2);
+    if (const auto extended = Element_Extend(e, by))
+        r = *extended;
     return r;
 }
 
@@ -92,7 +97,7 @@ bool ClmKan_SideEnds(WallFloorIndex& index, const LineArc& line, qrt95::ColumnCr
         Y(int(i) + 1) = kept[i].y;
     }
     const float mx = (line.x1 + line.x2) / 2, my = (line.y1 + line.y2) / 2;
-    const PlanEnds q = Points_NearestEachSide(mx, my, int16_t(kept.size()), X, Y);
+    const PlanEnds q = Points_NearestEachSide({mx, my}, int16_t(kept.size()), X, Y);
     start = q.start;
     end = q.end;
     // A line whose crossings all lie on one side of its middle gives no second end.
@@ -141,8 +146,15 @@ std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, qrt95::PlanPo
         k.L1 = extended(L, 1000);
         float fx = 0, fy = 0, vx = 0, vy = 0;
         int16_t err = 0;
-        Point_FootOnElement(side.x, side.y, L.x1, L.y1, L.R, L.x2, L.y2, fx, fy, err);
-        Unit_Vector(fx, fy, side.x, side.y, h, vx, vy);
+        if (const auto foot = Point_FootOnElement(side, L)) {
+            fx = foot->x;
+            fy = foot->y;
+        } else {
+            err = 1;
+        }
+        const auto v3 = Unit_Vector({fx, fy}, side, h);
+        vx = v3.x;
+        vy = v3.y;
         if (err != 0 || (vx == 0 && vy == 0))
             return std::nullopt;
         qrt95::PlanPoint s, e;
@@ -151,8 +163,7 @@ std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, qrt95::PlanPo
         k.Sin = LineArc{s.x, s.y, 0, e.x, e.y};
         k.L2 = extended(moved(k.Sin, vx, vy), 1000);
     } else if (guides.allSet()) {
-        double a = 0;
-        Vec_Atn2(double(p2.x) - p1.x, double(p2.y) - p1.y, a);
+        double a = Vec_Atn2(double(p2.x) - p1.x, double(p2.y) - p1.y);
         a /= kDegree;
         if (a < 0)
             a += 360;

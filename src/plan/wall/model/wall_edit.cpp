@@ -12,9 +12,7 @@ namespace {
 
 bool same(const LineArc& a, const LineArc& b)
 {
-    int16_t flag = 0;
-    Element_Same_Check(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, flag);
-    return flag != 0;
+    return Element_Same_Check(a, b);
 }
 
 bool overlapsAny(const std::vector<WallRec>& walls, const LineArc& centre)
@@ -51,8 +49,7 @@ int WallAt_Pick(const std::vector<WallRec>& walls, float x, float y, bool straig
 {
     for (size_t i = 0; i < walls.size(); ++i) {
         const LineArc& c = walls[i].Sin;
-        int16_t hit = 0;
-        Element_Pick_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, hit);
+        const bool hit = Element_Pick_Check({x, y}, c);
         if (hit && !(straightOnly && c.R != 0))
             return int(i) + 1;
     }
@@ -72,14 +69,12 @@ bool WallBox_Inside(const WallRec& w, const WallBox& box)
     // Only the two end points count: the shared arc test would also refuse an arc crossing the box.
     const LineArc& c = w.Sin;
     float sx = 0, sy = 0, ex = 0, ey = 0;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(c);
     sx = ends.start.x;
     sy = ends.start.y;
     ex = ends.end.x;
     ey = ends.end.y;
-    int16_t inside = 0;
-    Element_InWindow_Check(box.x1, box.y1, box.x2, box.y2, 2, sx, sy, 0, ex, ey, inside);
-    return inside != 0;
+    return Element_InWindow_Check({box.x1, box.y1}, {box.x2, box.y2}, 2, LineArc{sx, sy, 0, ex, ey});
 }
 
 int WallBox_Delete(std::vector<WallRec>& walls, const WallBox& box)

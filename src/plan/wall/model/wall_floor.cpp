@@ -22,9 +22,7 @@ namespace {
 
 bool onElement(PlanPoint p, const LineArc& e)
 {
-    int16_t on = 0;
-    Point_OnElement_Check(p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2, on);
-    return on != 0;
+    return Point_OnElement_Check({p.x, p.y}, e);
 }
 
 bool hasLength(const LineArc& e)
@@ -40,9 +38,7 @@ bool isHalfColumn(const WallColumns& cols, int i) { return cols.c.Name(i).contai
 
 bool picked(PlanPoint p, const LineArc& e)
 {
-    int16_t flag = 0;
-    Element_Pick_Check(p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
-    return flag != 0;
+    return Element_Pick_Check(p, e);
 }
 
 // The first column edge, else the first wall outline element, that hit takes for the point;
@@ -66,7 +62,7 @@ LineArc firstOutlineElement(const WallFloor& floor, float x, float y, Hit hit, N
             continue;
         const WallRec& w = floor.wall(k);
         LineArc back;
-        Element_ReverseCopy(w.L2.x1, w.L2.y1, w.L2.R, w.L2.x2, w.L2.y2, back.x1, back.y1, back.R, back.x2, back.y2);
+        back = Element_ReverseCopy(w.L2);
         const PlanPoint a1 = LineArc_Start(w.L1), a2 = LineArc_End(w.L1), b1 = LineArc_Start(w.L2), b2 = LineArc_End(w.L2);
         const LineArc outline[4] = {w.L1, LineArc{a2.x, a2.y, 0, b2.x, b2.y}, back,
                                     LineArc{b1.x, b1.y, 0, a1.x, a1.y}};
@@ -90,7 +86,7 @@ void WallSide_Cross_Add(const WallFloor& floor, const WallFloorIndex& index, con
                    std::vector<float>& ys)
 {
     PlanPoint m;
-    Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, m.x, m.y);
+    m = Element_MidPoint(e);
     const WallNearBox box = WallNearBox::of(e);
     for (int k = 1; k <= floor.wallSu(); ++k) {
         if (!index.wallNear(k, box))
@@ -173,7 +169,7 @@ int Wall_Make(WallFloor& floor, const ProvisionalWall& k, qrt95::ColumnCrossFor 
     std::vector<LineArc> pieces;
     for (const LineArc& piece : cuts) {
         PlanPoint mid;
-        Element_MidPoint(piece.x1, piece.y1, piece.R, piece.x2, piece.y2, mid.x, mid.y);
+        mid = Element_MidPoint(piece);
         int16_t inWall = 0;
         if (index.anyWallNear(mid.x, mid.y))
             Element_Find_AtPoint_All(mid.x, mid.y, inWall, sides.count, sides.ref());

@@ -40,8 +40,7 @@ struct Arrays {
 // Adds e unless an equal element is listed.
 void addUnique(std::vector<LineArc>& list, Arrays& a, const LineArc& e)
 {
-    int16_t in = 0;
-    qrt95::Element_InList(e.x1, e.y1, e.R, e.x2, e.y2, int16_t(list.size()), a.x1, a.y1, a.r, a.x2, a.y2, in);
+    const bool in = qrt95::Element_InList(e, int16_t(list.size()), a.x1, a.y1, a.r, a.x2, a.y2);
     if (in != 0 || int(list.size()) >= a.x1.UBound())
         return;
     list.push_back(e);
@@ -55,9 +54,7 @@ void addUnique(std::vector<LineArc>& list, Arrays& a, const LineArc& e)
 
 double midToLine(const LineArc& a, const LineArc& b)
 {
-    float d = 0;
-    qrt95::Dist_MidToLine(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2, d);
-    return d;
+    return qrt95::Dist_MidToLine({a.x1, a.y1}, {a.x2, a.y2}, {b.x1, b.y1}, {b.x2, b.y2});
 }
 
 int round5(int t)
@@ -70,7 +67,7 @@ int round5(int t)
 LineArc reversed(const LineArc& e)
 {
     LineArc r;
-    qrt95::Element_ReverseCopy(e.x1, e.y1, e.R, e.x2, e.y2, r.x1, r.y1, r.R, r.x2, r.y2);
+    r = qrt95::Element_ReverseCopy(e);
     return r;
 }
 
@@ -78,7 +75,9 @@ float lengthM(const LineArc& e)
 {
     float l = 0;
     QString t;
-    qrt95::Element_Length(e.x1, e.y1, e.R, e.x2, e.y2, l, t);
+    const auto len = qrt95::Element_Length(e);
+    l = len.metres;
+    t = len.text;
     return l;
 }
 
@@ -98,12 +97,12 @@ std::vector<LineArc> PickLine_Build(const WallFloor& floor, const std::vector<Li
     for (int i = 1; i <= floor.columns.count; ++i)
         for (int k = 1; k <= c.EdgeCount(i); ++k)
             addUnique(list, a, LineArc{c.X1(i, k), c.Y1(i, k), 0, c.X2(i, k), c.Y2(i, k)});
-    vb::Array1<float> X1(4), Y1(4), R(4), X2(4), Y2(4);
+    std::array<LineArc, 4> sides{};
     for (const WallRec& w : floor.walls) {
-        qrt95::Outline_FromSides(w.L1.x1, w.L1.y1, w.L1.R, w.L1.x2, w.L1.y2, w.L2.x1, w.L2.y1, w.L2.R, w.L2.x2,
-                                 w.L2.y2, X1, Y1, R, X2, Y2);
-        for (int k = 1; k <= 4; ++k)
-            addUnique(list, a, LineArc{X1(k), Y1(k), R(k), X2(k), Y2(k)});
+        if (const auto outline = qrt95::Outline_FromSides(w.L1, w.L2))
+            sides = *outline;
+        for (const LineArc& side : sides)
+            addUnique(list, a, side);
     }
     return list;
 }
@@ -167,15 +166,15 @@ JwDirectWall JwWall_Direct(const std::vector<LineArc>& placed, float x, float y)
         return r;
     r.wall = ProvisionalWall{int16_t(t), QString(), JwWall_Centre(a, b), a, b};
     qrt95::PlanPoint as, ae, bs, be;
-    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2);
+    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(a);
     as = ends.start;
     ae = ends.end;
-    const qrt95::PlanEnds ends2 = qrt95::ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2);
+    const qrt95::PlanEnds ends2 = qrt95::ArcEnds_FromCentre(b);
     bs = ends2.start;
     be = ends2.end;
     float g1 = 0, g2 = 0;
-    qrt95::Dist(as.x, as.y, bs.x, bs.y, g1);
-    qrt95::Dist(ae.x, ae.y, be.x, be.y, g2);
+    g1 = qrt95::Dist(as, bs);
+    g2 = qrt95::Dist(ae, be);
     r.doubtful = g1 > 3.0f * t || g2 > 3.0f * t;
     return r;
 }
@@ -248,9 +247,10 @@ JwRegionOutcome JwWall_RegionPick(WallFloor& floor, const std::vector<LineArc>& 
     out.rays = qrt95::RegionRays_Cast(pickLines, x, y);
     if (out.rays.missed || out.rays.found.size() < 3)
         return out;
-    std::vector<LineArc> sides;
-    if (!qrt95::Element_AreaEdges_Collect(kCmdJwWall, x, y, out.rays.found, sides))
+    auto collected = qrt95::Element_AreaEdges_Collect(kCmdJwWall, {x, y}, out.rays.found);
+    if (!collected)
         return out;
+    std::vector<LineArc> sides = std::move(*collected);
     sides.resize(4);
     vb::Array1<float> X1(4), Y1(4), X2(4), Y2(4);
     for (int k = 1; k <= 4; ++k) {
@@ -260,11 +260,15 @@ JwRegionOutcome JwWall_RegionPick(WallFloor& floor, const std::vector<LineArc>& 
         Y2(k) = sides[size_t(k - 1)].y2;
     }
     float qx = 0, qy = 0;
-    qrt95::Polygon_InnerPoint(4, X1, Y1, X2, Y2, qx, qy);
+    const auto inner = qrt95::Polygon_InnerPoint(4, X1, Y1, X2, Y2);
+    qx = inner.x;
+    qy = inner.y;
     for (int i = 1; i < floor.wallSu(); ++i) {
         const LineArc& c = floor.wall(i).Sin;
         float mx = 0, my = 0;
-        qrt95::Element_MidPoint(c.x1, c.y1, c.R, c.x2, c.y2, mx, my);
+        const auto mid = qrt95::Element_MidPoint(c);
+        mx = mid.x;
+        my = mid.y;
         if (zeroDiff(qx, mx) && zeroDiff(qy, my)) {
             out.result = JwRegion::Overlap;
             return out;

@@ -26,9 +26,14 @@ int16_t thicknessOf(const KariSenSet& set)
 LineArc feet(const LineArc& face, float sx, float sy, float ex, float ey)
 {
     LineArc r;
-    int16_t err = 0;
-    Point_FootOnElement(sx, sy, face.x1, face.y1, 0, face.x2, face.y2, r.x1, r.y1, err);
-    Point_FootOnElement(ex, ey, face.x1, face.y1, 0, face.x2, face.y2, r.x2, r.y2, err);
+    if (const auto foot = Point_FootOnElement({sx, sy}, LineArc{face.x1, face.y1, 0, face.x2, face.y2})) {
+        r.x1 = foot->x;
+        r.y1 = foot->y;
+    }
+    if (const auto foot = Point_FootOnElement({ex, ey}, LineArc{face.x1, face.y1, 0, face.x2, face.y2})) {
+        r.x2 = foot->x;
+        r.y2 = foot->y;
+    }
     return r;
 }
 
@@ -69,8 +74,10 @@ ProvisionalWall WallPiece_Straight(const KariSenSet& set, float sx, float sy, fl
 ProvisionalWall WallPiece_Arc(const KariSenSet& set, float sx, float sy, float ex, float ey, float hint)
 {
     const LineArc& c = set.Sin;
-    float start = 0, end = 0, sweep = 0;
-    Arc_FromCentre2Points(c.x1, c.y1, c.R, 0, hint, sx, sy, ex, ey, start, end, sweep);
+    float start = 0, sweep = 0;
+    const auto angles = Arc_FromCentre2Points(LineArc{c.x1, c.y1, c.R, 0, hint}, {sx, sy}, {ex, ey});
+    start = angles.start;
+    sweep = angles.sweep;
     ProvisionalWall k;
     k.Atu = thicknessOf(set);
     k.Sin = LineArc{c.x1, c.y1, c.R, start, sweep};

@@ -15,9 +15,7 @@ namespace {
 
 float dist(float x1, float y1, float x2, float y2)
 {
-    float d = 0;
-    qrt95::Dist(x1, y1, x2, y2, d);
-    return d;
+    return qrt95::Dist({x1, y1}, {x2, y2});
 }
 
 struct Ends {
@@ -27,7 +25,7 @@ struct Ends {
 Ends endsOf(const LineArc& e)
 {
     Ends p;
-    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e);
     p.ax = ends.start.x;
     p.ay = ends.start.y;
     p.bx = ends.end.x;
@@ -40,9 +38,7 @@ bool onAxis(float x, float y) { return std::trunc(x) == 0 || std::trunc(y) == 0;
 
 bool picks(float x, float y, const LineArc& e)
 {
-    int16_t flag = 0;
-    qrt95::Element_Pick_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
-    return flag != 0;
+    return qrt95::Element_Pick_Check({x, y}, e);
 }
 
 // Some column edge crosses the circle of reach about the point.
@@ -51,9 +47,10 @@ bool columnNear(float x, float y, const WallColumns& cols)
     for (int c = 1; c <= cols.count; ++c)
         for (int k = 1; k <= cols.c.EdgeCount(c); ++k) {
             int16_t n = 0;
-            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            qrt95::Element_Intersect_D(1, n, x1, y1, x2, y2, x, y, kSlitReach, 0, 360, cols.c.X1(c, k),
-                                       cols.c.Y1(c, k), 0, cols.c.X2(c, k), cols.c.Y2(c, k));
+            const auto crossings2 = qrt95::Element_Intersect_D(
+                1, qrt95::LineArc{x, y, kSlitReach, 0, 360},
+                qrt95::LineArc{cols.c.X1(c, k), cols.c.Y1(c, k), 0, cols.c.X2(c, k), cols.c.Y2(c, k)});
+            n = crossings2.count;
             if (n > 0)
                 return true;
         }
@@ -70,13 +67,20 @@ qrt95::PlanPoint insetPoint(float x, float y, const LineArc& c)
     const float ox = nearA ? p.bx : p.ax, oy = nearA ? p.by : p.ay;
     if (c.R == 0) {
         float vx = 0, vy = 0;
-        qrt95::Unit_Vector(ox, oy, ex, ey, -kSlitInset, vx, vy);
+        const auto v = qrt95::Unit_Vector({ox, oy}, {ex, ey}, -kSlitInset);
+        vx = v.x;
+        vy = v.y;
         return {ex + vx, ey + vy};
     }
     // Of the crossings with the wall's arc, the one nearer the click.
     int16_t n = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    qrt95::Element_Intersect_D(1, n, x1, y1, x2, y2, ex, ey, kSlitInset, 0, 360, c.x1, c.y1, c.R, c.x2, c.y2);
+    const auto crossings3 = qrt95::Element_Intersect_D(1, qrt95::LineArc{ex, ey, kSlitInset, 0, 360}, c);
+    n = crossings3.count;
+    x1 = crossings3.first.x;
+    y1 = crossings3.first.y;
+    x2 = crossings3.second.x;
+    y2 = crossings3.second.y;
     if (n == 0)
         return {};
     if (n == 2 && dist(x, y, float(x2), float(y2)) < dist(x, y, float(x1), float(y1)))
@@ -128,7 +132,9 @@ SlitClick Slit_AtClick(float x, float y, const WallFloor& floor, const std::vect
     for (int i = 1; i <= floor.wallSu(); ++i) {
         const WallRec& w = floor.wall(i);
         float mx = 0, my = 0;
-        qrt95::Element_MidPoint(w.Sin.x1, w.Sin.y1, w.Sin.R, w.Sin.x2, w.Sin.y2, mx, my);
+        const auto mid = qrt95::Element_MidPoint(w.Sin);
+        mx = mid.x;
+        my = mid.y;
         if (dist(x, y, mx, my) < kSlitReach && !w.WallZokusei.contains(QLatin1Char('H')))
             return placed(floor, slits, i, {mx, my}, 2);
     }
@@ -145,9 +151,7 @@ void Slit_Complete(SlitRec& s, const WallRec& w, const std::vector<qrt95::SlitOp
     s.SlitDoorH.clear();
     QString label;
     for (const qrt95::SlitOpening& o : openings) {
-        int16_t overlap = 0;
-        qrt95::Lines_Overlap_Check(o.line.x1, o.line.y1, o.line.R, o.line.x2, o.line.y2, c.x1, c.y1, c.R, c.x2, c.y2,
-                                   overlap);
+        const bool overlap = qrt95::Lines_Overlap_Check(o.line, c);
         if (overlap == 0)
             continue;
         if (vertical) {
@@ -173,8 +177,8 @@ void Slit_Complete(SlitRec& s, const WallRec& w, const std::vector<qrt95::SlitOp
         s.SlitSki = f.SltSki;
     } else {
         s.SlitName = qrt95::SlitType_Text(false, w.WallAtu);
-        float len = 0;
-        qrt95::Element_Length(c.x1, c.y1, c.R, c.x2, c.y2, len, s.SlitSki);
+        const auto len2 = qrt95::Element_Length(c);
+        s.SlitSki = len2.text;
     }
     s.SlitDoorText = qrt95::SlitDoor_Text(label, vertical ? s.SlitDoorV : s.SlitDoorH);
 }
@@ -186,16 +190,14 @@ namespace {
 qrt95::PlanPoint foot(float x, float y, const LineArc& e)
 {
     qrt95::PlanPoint f;
-    int16_t err = 0;
-    qrt95::Point_FootOnElement(x, y, e.x1, e.y1, e.R, e.x2, e.y2, f.x, f.y, err);
+    if (const auto foot = qrt95::Point_FootOnElement({x, y}, e))
+        f = *foot;
     return f;
 }
 
 bool onElement(const qrt95::PlanPoint& p, const LineArc& e)
 {
-    int16_t flag = 0;
-    qrt95::Point_OnElement_Check(p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
-    return flag != 0;
+    return qrt95::Point_OnElement_Check({p.x, p.y}, e);
 }
 
 // The piece of an arc line's circle that the circle of radius h about (x, y) cuts out, running
@@ -205,16 +207,20 @@ LineArc arcPiece(float x, float y, float h, const LineArc& e)
 {
     int16_t n = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (h > 0)
-        qrt95::Element_Intersect_D(0, n, x1, y1, x2, y2, x, y, h, 0, 360, e.x1, e.y1, e.R, e.x2, e.y2);
+    if (h > 0) {
+        const auto crossings4 = qrt95::Element_Intersect_D(0, qrt95::LineArc{x, y, h, 0, 360}, e);
+        n = crossings4.count;
+        x1 = crossings4.first.x;
+        y1 = crossings4.first.y;
+        x2 = crossings4.second.x;
+        y2 = crossings4.second.y;
+    }
     LineArc out{};
     if (n < 2) {
-        float a = 0;
-        qrt95::Seg_Angle(e.x1, e.y1, x, y, a);
+        float a = qrt95::Seg_Angle({e.x1, e.y1}, {x, y});
         return {e.x1, e.y1, e.R, a, 0};
     }
-    qrt95::Arc_FromCentre3Points(e.x1, e.y1, e.R, e.x2, e.y2, float(x1), float(y1), x, y, float(x2), float(y2),
-                                 out.x1, out.y1, out.R, out.x2, out.y2);
+    out = qrt95::Arc_FromCentre3Points(e, {float(x1), float(y1)}, {x, y}, {float(x2), float(y2)});
     return out;
 }
 
@@ -270,14 +276,20 @@ TateguPlan Tategu_OnePlan(float x, float y, const QString& width, const std::vec
     const LineArc& f = w.L1;
     const qrt95::PlanPoint f1 = foot(x, y, f), f2 = foot(x, y, w.L2);
     float ux = 0, uy = 0;
-    qrt95::Unit_Vector(f1.x, f1.y, f.x1, f.y1, h, ux, uy);
+    const auto v2 = qrt95::Unit_Vector(f1, {f.x1, f.y1}, h);
+    ux = v2.x;
+    uy = v2.y;
     Corners k;
     k.set(f1, f2, ux, uy);
     const bool p1On = onElement(k.p1, f), p2On = onElement(k.p2, f);
     if (!p1On && !p2On) {
         float mx = 0, my = 0;
-        qrt95::Element_MidPoint(f.x1, f.y1, f.R, f.x2, f.y2, mx, my);
-        qrt95::Unit_Vector(mx, my, f.x1, f.y1, h, ux, uy);
+        const auto mid2 = qrt95::Element_MidPoint(f);
+        mx = mid2.x;
+        my = mid2.y;
+        const auto v3 = qrt95::Unit_Vector({mx, my}, {f.x1, f.y1}, h);
+        ux = v3.x;
+        uy = v3.y;
         k.set(f1, f2, ux, uy);
     } else if (p1On != p2On) {
         // Past the start of the face (only P2 on it) the opening moves back, past the end forward,

@@ -25,17 +25,14 @@ float r2(float v)
 
 float dist(PlanPoint a, PlanPoint b)
 {
-    float d = 0;
-    Dist(a.x, a.y, b.x, b.y, d);
-    return d;
+    return Dist(a, b);
 }
 
 // Distance of p from the unbounded line through a and b, in metres.
 float height(PlanPoint p, PlanPoint a, PlanPoint b)
 {
     float d = 0;
-    int16_t err = 0;
-    Dist_PointElement(p.x, p.y, a.x, a.y, 0, b.x, b.y, d, err);
+    d = Dist_PointElement(p, LineArc{a.x, a.y, 0, b.x, b.y}).value_or(0);
     return metres(d);
 }
 
@@ -65,9 +62,11 @@ void general(int16_t n, const vb::Array1<float>& X1, const vb::Array1<float>& Y1
     perimeter = 0;
     if (n < 1)
         return;
-    ArcPolygon_Area(1, n, x1, y1, r, x2, y2, area);
+    area = ArcPolygon_Area(1, n, x1, y1, r, x2, y2);
     QString text;
-    Polygon_Perimeter(1, n, x1, y1, r, x2, y2, perimeter, text);
+    const auto perimeter2 = Polygon_Perimeter(1, n, x1, y1, r, x2, y2);
+    perimeter = perimeter2.metres;
+    text = perimeter2.text;
     area = r2(area);
     perimeter = r2(perimeter);
 }
@@ -127,10 +126,10 @@ void Area_Formula_Text(int16_t n, const vb::Array1<float>& X1, const vb::Array1<
             return;
         }
         float a1 = 0, a3 = 0;
-        Seg_Angle(X1(1), Y1(1), X2(1), Y2(1), a1);
-        Seg_Angle(X1(3), Y1(3), X2(3), Y2(3), a3);
-        int16_t par24 = 0;
-        Element_Parallel_Check(X1(2), Y1(2), 0, X2(2), Y2(2), X1(4), Y1(4), 0, X2(4), Y2(4), par24);
+        a1 = Seg_Angle({X1(1), Y1(1)}, {X2(1), Y2(1)});
+        a3 = Seg_Angle({X1(3), Y1(3)}, {X2(3), Y2(3)});
+        const bool par24 =
+            Element_Parallel_Check(LineArc{X1(2), Y1(2), 0, X2(2), Y2(2)}, LineArc{X1(4), Y1(4), 0, X2(4), Y2(4)});
         perimeter = sumL();
         if (parallelAngles(a1, a3)) {
             const float h = height(P[3], P[1], {X2(1), Y2(1)});
@@ -138,8 +137,7 @@ void Area_Formula_Text(int16_t n, const vb::Array1<float>& X1, const vb::Array1<
             areaText = '(' + f2(L[1]) + '+' + f2(L[3]) + QStringLiteral(")*") + f2(h) + QStringLiteral("/2");
             perimeterText = fourSum;
         } else if (par24 == 1) {
-            float d = 0;
-            Dist_MidToLine(X1(2), Y1(2), X2(2), Y2(2), X1(4), Y1(4), X2(4), Y2(4), d);
+            float d = Dist_MidToLine({X1(2), Y1(2)}, {X2(2), Y2(2)}, {X1(4), Y1(4)}, {X2(4), Y2(4)});
             const float h = metres(d);
             area = r2((L[2] + L[4]) * h / 2);
             areaText = '(' + f2(L[2]) + '+' + f2(L[4]) + QStringLiteral(")*") + f2(h) + QStringLiteral("/2");

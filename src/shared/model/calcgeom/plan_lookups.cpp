@@ -17,8 +17,7 @@ void Elem_AtPoint_Find(float x, float y, int16_t count, const vb::Array1<int16_t
     for (int c = 1; c <= elems; ++c) {
         const int n = std::min<int>(edgeCount(c), X1.UBound(2));
         for (int e = 1; e <= n; ++e) {
-            int16_t hit = 0;
-            Element_Pick_Check(x, y, X1(c, e), Y1(c, e), 0, X2(c, e), Y2(c, e), hit);
+            const bool hit = Element_Pick_Check({x, y}, LineArc{X1(c, e), Y1(c, e), 0, X2(c, e), Y2(c, e)});
             if (hit == 1) {
                 found = int16_t(c);
                 return;
@@ -34,7 +33,8 @@ void Line_CrossSpan_Len(float refX, float refY, const LineArc& line, int16_t ele
     if (elem < 1 || elem > X1.UBound(1))
         return;
     LineArc ext = line;
-    Element_Extend(line.x1, line.y1, line.R, line.x2, line.y2, 3000, ext.x1, ext.y1, ext.R, ext.x2, ext.y2);
+    if (const auto extended = Element_Extend(line, 3000))
+        ext = *extended;
     float px[2] = {0, 0}, py[2] = {0, 0};
     int got = 0;
     const int n = std::min<int>(edgeCount, X1.UBound(2));
@@ -42,8 +42,11 @@ void Line_CrossSpan_Len(float refX, float refY, const LineArc& line, int16_t ele
         int16_t hit = 0;
         float x = 0, y = 0;
         try {
-            Element_Intersect(refX, refY, 1, hit, x, y, ext.x1, ext.y1, ext.R, ext.x2, ext.y2, X1(elem, e),
-                              Y1(elem, e), 0, X2(elem, e), Y2(elem, e));
+            const auto cross = Element_Intersect({refX, refY}, 1, ext,
+                                                 LineArc{X1(elem, e), Y1(elem, e), 0, X2(elem, e), Y2(elem, e)});
+            hit = cross.count;
+            x = cross.at.x;
+            y = cross.at.y;
         } catch (const vb::Error&) {
             hit = 0;   // a zero-length edge against an arc meets nothing
         }
@@ -52,8 +55,7 @@ void Line_CrossSpan_Len(float refX, float refY, const LineArc& line, int16_t ele
         px[got] = x;
         py[got] = y;
         if (++got == 2) {
-            float d = 0;
-            Dist(px[0], py[0], px[1], py[1], d);
+            float d = Dist({px[0], py[0]}, {px[1], py[1]});
             d /= 1000;
             Round_ToUnit(0.01f, d);
             span = d;
@@ -77,8 +79,7 @@ void Outline_FromPointsByAngle(int16_t n, vb::Array1<float>& X, vb::Array1<float
     const float cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
     vb::Array1<float> angle(n);
     for (int i = 1; i <= n; ++i) {
-        float r = 0;
-        Vec_Atn2(double(X(i)) - cx, double(Y(i)) - cy, r);
+        float r = Vec_Atn2(double(X(i)) - cx, double(Y(i)) - cy);
         float a = float(r / kDegToRad);
         if (a < 0)
             a += 360;

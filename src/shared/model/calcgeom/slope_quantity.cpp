@@ -54,7 +54,7 @@ public:
         const int16_t kind = el_.R > 0 ? kMarkArc : kMarkLine;
         marks_.shape(kind, el_, kMarkWhite);
         PlanPoint S, E;
-        const qrt95::PlanEnds ends = ArcEnds_FromCentre(el_.x1, el_.y1, el_.R, el_.x2, el_.y2);
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(el_);
         S = ends.start;
         E = ends.end;
         std::vector<PlanPoint> pts = {S, E};
@@ -79,8 +79,7 @@ private:
         for (int i = 1; i <= count_; ++i) {
             if (Area_Kind(a_, i) == kStairs)
                 continue;
-            int16_t in = 0;
-            Point_InPolygon(p.x, p.y, in, int16_t(i), edges(i), a_.X1, a_.Y1, a_.R, a_.X2, a_.Y2);
+            const bool in = Point_InPolygon(p, int16_t(i), edges(i), a_.X1, a_.Y1, a_.R, a_.X2, a_.Y2);
             if (in == 1)
                 return i;
         }
@@ -95,8 +94,12 @@ private:
                 marks_.shape(edge.R > 0 ? kMarkArc : kMarkLine, edge, kMarkLightMagenta);
                 int16_t n = 0;
                 double x[2] = {0, 0}, y[2] = {0, 0};
-                Element_Intersect_D(1, n, x[0], y[0], x[1], y[1], el_.x1, el_.y1, el_.R, el_.x2, el_.y2, edge.x1,
-                                    edge.y1, edge.R, edge.x2, edge.y2);
+                const auto crossings = Element_Intersect_D(1, el_, edge);
+                n = crossings.count;
+                x[0] = crossings.first.x;
+                y[0] = crossings.first.y;
+                x[1] = crossings.second.x;
+                y[1] = crossings.second.y;
                 for (int k = 0; k < n; ++k) {
                     const PlanPoint p{float(x[k]), float(y[k])};
                     const bool listed = std::any_of(pts.begin(), pts.end(), [&](const PlanPoint& q) {
@@ -121,10 +124,11 @@ private:
             X(k) = pts[size_t(k - 1)].x;
             Y(k) = pts[size_t(k - 1)].y;
             if (el_.R == 0) {
-                Dist(S.x, S.y, X(k), Y(k), K(k));
+                K(k) = Dist(S, {X(k), Y(k)});
             } else {
-                float st = 0, en = 0, sw = 0;
-                Arc_FromCentre2Points(el_.x1, el_.y1, el_.R, el_.x2, el_.y2, S.x, S.y, X(k), Y(k), st, en, sw);
+                float sw = 0;
+                const auto angles = Arc_FromCentre2Points(el_, {S.x, S.y}, {X(k), Y(k)});
+                sw = angles.sweep;
                 K(k) = sw;
             }
         }
@@ -139,14 +143,19 @@ private:
             PlanPoint mid{(A.x + B.x) / 2, (A.y + B.y) / 2};
             LineArc arcPiece{};
             if (el_.R > 0) {
-                float st = 0, en = 0, sw = 0;
-                Arc_FromCentre2Points(el_.x1, el_.y1, el_.R, dir, dir, A.x, A.y, B.x, B.y, st, en, sw);
+                float st = 0, sw = 0;
+                const auto angles2 = Arc_FromCentre2Points(LineArc{el_.x1, el_.y1, el_.R, dir, dir}, {A.x, A.y},
+                                                           {B.x, B.y});
+                st = angles2.start;
+                sw = angles2.sweep;
                 arcPiece = {el_.x1, el_.y1, el_.R, st, sw};
-                const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(el_.x1, el_.y1, el_.R, st, sw / 2);
+                const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(LineArc{el_.x1, el_.y1, el_.R, st, sw / 2});
                 mid = ends2.end;
             }
             Piece p;
-            Element_PartLength(el_.x1, el_.y1, el_.R, el_.x2, el_.y2, A.x, A.y, B.x, B.y, p.length, p.text);
+            const auto len = Element_PartLength(el_, A, B, p.length);
+            p.length = len.metres;
+            p.text = len.text;
             const float planLength = p.length;
             const int area = areaAt(mid);
             if (area > 0) {
@@ -164,13 +173,15 @@ private:
     void measureWhole(PlanPoint S, PlanPoint E)
     {
         Piece p;
-        Element_PartLength(el_.x1, el_.y1, el_.R, el_.x2, el_.y2, S.x, S.y, E.x, E.y, p.length, p.text);
+        const auto len2 = Element_PartLength(el_, S, E, p.length);
+        p.length = len2.metres;
+        p.text = len2.text;
         if (areaAt(S) == 0 || areaAt(E) == 0) {
             add(p);
             return;
         }
         PlanPoint mid;
-        Element_MidPoint(el_.x1, el_.y1, el_.R, el_.x2, el_.y2, mid.x, mid.y);
+        mid = Element_MidPoint(el_);
         const int area = areaAt(mid);
         if (area > 0) {
             marks_.outline(int16_t(area), edges(area), a_.X1, a_.Y1, a_.R, a_.X2, a_.Y2, kMarkRed);
@@ -213,8 +224,8 @@ private:
     float slopeLevel(int area, PlanPoint P) const
     {
         float d = 0;
-        int16_t err = 0;
-        Dist_PointElement(P.x, P.y, value(area, 4), value(area, 5), 0, value(area, 6), value(area, 7), d, err);
+        d = Dist_PointElement(P,
+                              LineArc{value(area, 4), value(area, 5), 0, value(area, 6), value(area, 7)}).value_or(0);
         return (d * value(area, 2) + value(area, 1)) / 1000;
     }
 
@@ -234,33 +245,40 @@ private:
         const double Ra = value(area, 1) / 1000.0;
         float span = 0;
         QString spanText;
-        Element_Length(value(area, 4), value(area, 5), 0, value(area, 6), value(area, 7), span, spanText);
+        const auto len3 = Element_Length(LineArc{value(area, 4), value(area, 5), 0, value(area, 6), value(area, 7)});
+        span = len3.metres;
+        spanText = len3.text;
         const double c = span / 2.0;
         // an arch flatter than a half circle over its span is measured as far as it reaches
         const double e = std::sqrt(std::max(0.0, Ra * Ra - c * c));
         float L = 0;
         QString t;
-        if (el_.R == 0)
-            Element_Length(A.x, A.y, 0, B.x, B.y, L, t);
-        else
-            Element_Length(arcPiece.x1, arcPiece.y1, arcPiece.R, arcPiece.x2, arcPiece.y2, L, t);
+        if (el_.R == 0) {
+            const auto len4 = Element_Length(LineArc{A.x, A.y, 0, B.x, B.y});
+            L = len4.metres;
+            t = len4.text;
+        } else {
+            const auto len5 = Element_Length(arcPiece);
+            L = len5.metres;
+            t = len5.text;
+        }
         double H[11];
         PlanPoint P[11];
         for (int k = 0; k <= 10; ++k) {
             if (el_.R == 0) {
                 P[k] = A;
-                int16_t flag = 0;
-                Point_AtDist(A.x, A.y, B.x, B.y, float(k) * L * 1000 / 10, P[k].x, P[k].y, flag);
+                if (const auto at = Point_AtDist(A, B, float(k) * L * 1000 / 10))
+                    P[k] = *at;
             } else {
                 PlanPoint s;
-                const qrt95::PlanEnds ends3 = ArcEnds_FromCentre(arcPiece.x1, arcPiece.y1, arcPiece.R, arcPiece.x2 + float(k) * arcPiece.y2 / 10, 0);
+                const qrt95::PlanEnds ends3 = ArcEnds_FromCentre(
+                    LineArc{arcPiece.x1, arcPiece.y1, arcPiece.R, arcPiece.x2 + float(k) * arcPiece.y2 / 10, 0});
                 P[k] = ends3.start;
                 s = ends3.end;
             }
             float d = 0;
-            int16_t err = 0;
-            Dist_PointElement(P[k].x, P[k].y, value(area, 8), value(area, 9), 0, value(area, 10), value(area, 11), d,
-                              err);
+            d = Dist_PointElement(P[k], LineArc{value(area, 8), value(area, 9), 0, value(area, 10), value(area, 11)})
+                    .value_or(0);
             const double s = d / 1000.0;
             H[k] = std::sqrt(std::max(0.0, Ra * Ra - s * s)) - e;
         }

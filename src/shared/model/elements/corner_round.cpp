@@ -12,8 +12,7 @@ constexpr double kDegree = 0.01745329277777778;
 
 double degrees(double dx, double dy)
 {
-    double a = 0;
-    Vec_Atn2(dx, dy, a);
+    double a = Vec_Atn2(dx, dy);
     a /= kDegree;
     return a < 0 ? a + 360 : a;
 }
@@ -21,8 +20,8 @@ double degrees(double dx, double dy)
 PlanPoint footOn(float px, float py, const LineArc& e)
 {
     PlanPoint f;
-    int16_t err = 0;
-    Point_FootOnElement(px, py, e.x1, e.y1, 0, e.x2, e.y2, f.x, f.y, err);
+    if (const auto foot = Point_FootOnElement({px, py}, LineArc{e.x1, e.y1, 0, e.x2, e.y2}))
+        f = *foot;
     return f;
 }
 
@@ -30,9 +29,9 @@ PlanPoint footOn(float px, float py, const LineArc& e)
 void cutAt(CornerMember& m, float px, float py, float X, float Y, double cx, double cy, PlanPoint t)
 {
     float dX = 0, dS = 0, dE = 0;
-    Seg_Angle(px, py, X, Y, dX);
-    Seg_Angle(px, py, m.centre.x1, m.centre.y1, dS);
-    Seg_Angle(px, py, m.centre.x2, m.centre.y2, dE);
+    dX = Seg_Angle({px, py}, {X, Y});
+    dS = Seg_Angle({px, py}, {m.centre.x1, m.centre.y1});
+    dE = Seg_Angle({px, py}, {m.centre.x2, m.centre.y2});
     const PlanPoint fa = footOn(float(cx), float(cy), m.sideA);
     const PlanPoint fb = footOn(float(cx), float(cy), m.sideB);
     const bool moveStart = std::trunc(dX - dE) != 0;
@@ -54,7 +53,11 @@ void cutAt(CornerMember& m, float px, float py, float X, float Y, double cx, dou
 bool Corner_Crossing(const LineArc& c1, const LineArc& c2, float& x, float& y)
 {
     int16_t found = 0;
-    Element_Intersect(c1.x1, c1.y1, 0, found, x, y, c1.x1, c1.y1, 0, c1.x2, c1.y2, c2.x1, c2.y1, 0, c2.x2, c2.y2);
+    const auto cross = Element_Intersect({c1.x1, c1.y1}, 0, LineArc{c1.x1, c1.y1, 0, c1.x2, c1.y2},
+                                         LineArc{c2.x1, c2.y1, 0, c2.x2, c2.y2});
+    found = cross.count;
+    x = cross.at.x;
+    y = cross.at.y;
     return found != 0;
 }
 

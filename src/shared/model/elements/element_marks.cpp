@@ -65,9 +65,11 @@ bool ColumnQuad_Circle(int n, const vb::Array2<float>& X1, const vb::Array2<floa
     float best = 1000000;
     for (int i = 1; i <= 4; ++i) {
         float fx = cx, fy = cy, d = 0;
-        int16_t err = 0;
-        Point_FootOnElement(cx, cy, X1(n, i), Y1(n, i), 0, X2(n, i), Y2(n, i), fx, fy, err);
-        Dist(cx, cy, fx, fy, d);
+        if (const auto foot = Point_FootOnElement({cx, cy}, LineArc{X1(n, i), Y1(n, i), 0, X2(n, i), Y2(n, i)})) {
+            fx = foot->x;
+            fy = foot->y;
+        }
+        d = Dist({cx, cy}, {fx, fy});
         if (!finite(d))
             continue;
         const float whole = truncate ? std::trunc(d) : std::floor(d + 0.5f);
@@ -97,7 +99,9 @@ std::optional<PlanEnds> ArrowHead_Corners(float tipX, float tipY, float tailX, f
                                            float length)
 {
     float ux = 0, uy = 0;
-    Unit_Vector(tipX, tipY, tailX, tailY, length, ux, uy);
+    const auto v2 = Unit_Vector({tipX, tipY}, {tailX, tailY}, length);
+    ux = v2.x;
+    uy = v2.y;
     if ((ux == 0 && uy == 0) || !finite(ux) || !finite(uy))
         return std::nullopt;
     const double c = std::cos(angle * kDegToRad), s = std::sin(angle * kDegToRad);
@@ -117,14 +121,15 @@ namespace {
 bool sheetLengthFrom1500(const LineArc& n)
 {
     if (n.R == 0) {
-        float raw = 0;
-        Dist(n.x1, n.y1, n.x2, n.y2, raw);
+        float raw = Dist({n.x1, n.y1}, {n.x2, n.y2});
         if (std::isfinite(raw) && std::fabs(raw - 1500.0f) > 50)
             return raw > 1500;
     }
     float metres = 0;
     QString text;
-    Element_Length(n.x1, n.y1, n.R, n.x2, n.y2, metres, text);
+    const auto len = Element_Length(n);
+    metres = len.metres;
+    text = len.text;
     return metres * 1000 >= 1500;
 }
 
@@ -140,18 +145,25 @@ std::optional<ArrowPoints> DirArrow_Points(const LineArc& n)
     float& tipX = r.tip.x;
     float& tipY = r.tip.y;
     float mx = 0, my = 0, ex = 0, ey = 0;
-    Element_MidPoint(n.x1, n.y1, n.R, n.x2, n.y2, mx, my);
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(n.x1, n.y1, n.R, n.x2, n.y2);
+    const auto mid = Element_MidPoint(n);
+    mx = mid.x;
+    my = mid.y;
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(n);
     ex = ends.end.x;
     ey = ends.end.y;
     tailX = tailY = tipX = tipY = 0;
     if (sheetLengthFrom1500(n)) {
         LineArc h;
-        Element_FromEnds(n.x1, n.y1, n.R, n.x2, n.y2, mx, my, ex, ey, h.x1, h.y1, h.R, h.x2, h.y2);
+        h = Element_FromEnds(n, {mx, my}, {ex, ey});
         float p1x = 0, p1y = 0, p2x = 0, p2y = 0;
-        int16_t c1 = 0, c2 = 0;
-        Element_Cross_Nearest(1, mx, my, h.x1, h.y1, h.R, h.x2, h.y2, mx, my, 375, 0, 360, c1, p1x, p1y);
-        Element_Cross_Nearest(1, mx, my, h.x1, h.y1, h.R, h.x2, h.y2, mx, my, 750, 0, 360, c2, p2x, p2y);
+        if (const auto nearest = Element_Cross_Nearest(1, {mx, my}, h, LineArc{mx, my, 375, 0, 360})) {
+            p1x = nearest->x;
+            p1y = nearest->y;
+        }
+        if (const auto nearest = Element_Cross_Nearest(1, {mx, my}, h, LineArc{mx, my, 750, 0, 360})) {
+            p2x = nearest->x;
+            p2y = nearest->y;
+        }
         if (!geom::fixZero(double(p1x) - p2x) || !geom::fixZero(double(p1y) - p2y)) {
             tailX = p1x;
             tailY = p1y;
@@ -160,8 +172,10 @@ std::optional<ArrowPoints> DirArrow_Points(const LineArc& n)
         } else {
             tailX = mx;
             tailY = my;
-            int16_t flag = 0;
-            Point_AtDist(mx, my, ex, ey, 375, tipX, tipY, flag);
+            if (const auto at = Point_AtDist({mx, my}, {ex, ey}, 375)) {
+                tipX = at->x;
+                tipY = at->y;
+            }
         }
     } else {
         tailX = mx;
@@ -189,10 +203,14 @@ QVector<EndMarkShape> EndMark_Shapes(const QString& mark, const LineArc& n)
         return out;
     if (n.R == 0) {
         float mx = 0, my = 0;
-        Element_MidPoint(n.x1, n.y1, n.R, n.x2, n.y2, mx, my);
+        const auto mid2 = Element_MidPoint(n);
+        mx = mid2.x;
+        my = mid2.y;
         auto at = [&](float ex, float ey) {
             float vx = 0, vy = 0;
-            Unit_Vector(mx, my, ex, ey, 500, vx, vy);
+            const auto v3 = Unit_Vector({mx, my}, {ex, ey}, 500);
+            vx = v3.x;
+            vy = v3.y;
             EndMarkShape m;
             m.axis = LineArc{ex - vx, ey - vy, 0, ex + vx, ey + vy};
             m.tipX = ex - vx;
@@ -216,7 +234,7 @@ QVector<EndMarkShape> EndMark_Shapes(const QString& mark, const LineArc& n)
             start -= 360;
         EndMarkShape m;
         m.axis = LineArc{n.x1, n.y1, n.R, static_cast<float>(start), static_cast<float>(sweep)};
-        const qrt95::PlanEnds ends = ArcEnds_FromCentre(m.axis.x1, m.axis.y1, m.axis.R, m.axis.x2, m.axis.y2);
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(m.axis);
         m.tipX = ends.start.x;
         m.tipY = ends.start.y;
         m.tailX = ends.end.x;
@@ -233,7 +251,9 @@ QVector<EndMarkShape> EndMark_Shapes(const QString& mark, const LineArc& n)
 std::optional<PlanEnds> Wedge_Corners(float ax, float ay, float dx, float dy, float halfAngle, float length)
 {
     float ux = 0, uy = 0;
-    Unit_Vector(ax, ay, dx, dy, 1, ux, uy);
+    const auto v4 = Unit_Vector({ax, ay}, {dx, dy}, 1);
+    ux = v4.x;
+    uy = v4.y;
     if ((ux == 0 && uy == 0) || !finite(ux) || !finite(uy))
         return std::nullopt;
     const double c = std::cos(halfAngle * kDegToRad), s = std::sin(halfAngle * kDegToRad);

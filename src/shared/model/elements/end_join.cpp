@@ -12,15 +12,19 @@ namespace {
 
 bool onElement(float x, float y, const LineArc& e)
 {
-    int16_t flag = 0;
-    Point_OnElement_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
-    return flag > 0;
+    return Point_OnElement_Check({x, y}, e);
 }
 
 bool crossNearest(int16_t mode, float X, float Y, const LineArc& a, const LineArc& b, float& x, float& y)
 {
     int16_t count = 0;
-    Element_Cross_Nearest(mode, X, Y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, count, x, y);
+    if (const auto nearest = Element_Cross_Nearest(mode, {X, Y}, a, b)) {
+        x = nearest->x;
+        y = nearest->y;
+        count = 1;
+    } else {
+        count = 0;
+    }
     return count > 0;
 }
 
@@ -49,10 +53,10 @@ void Element_EndJoin(const QString& code, float X, float Y, LineArc& a1, LineArc
         // Without an inner crossing the corner cannot be closed; the sides are left alone.
         if (!crossNearest(1, X, Y, *t[2], *t[3], ix, iy))
             continue;
-        const LineArc t0 = Element_WithEnd(*t[0], end1 == QLatin1Char('S'), ox, oy);
-        const LineArc t1 = Element_WithEnd(*t[1], end2 == QLatin1Char('S'), ox, oy);
-        const LineArc f0 = Element_WithEnd(*t[2], end1 == QLatin1Char('S'), ix, iy);
-        const LineArc f1 = Element_WithEnd(*t[3], end2 == QLatin1Char('S'), ix, iy);
+        const LineArc t0 = Element_WithEnd(*t[0], end1 == QLatin1Char('S'), {ox, oy});
+        const LineArc t1 = Element_WithEnd(*t[1], end2 == QLatin1Char('S'), {ox, oy});
+        const LineArc f0 = Element_WithEnd(*t[2], end1 == QLatin1Char('S'), {ix, iy});
+        const LineArc f1 = Element_WithEnd(*t[3], end2 == QLatin1Char('S'), {ix, iy});
         *t[0] = t0;
         *t[1] = t1;
         *t[2] = f0;
@@ -81,19 +85,19 @@ std::optional<WidthDim> Width_Dim_Find(float X, float Y, int16_t count, std::spa
         bx2(i) = b.x2;
         by2(i) = b.y2;
     }
-    int16_t k = 0;
-    Element_Find_AtPoint(X, Y, 0, int16_t(n), k, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
+    int16_t k = Element_Find_AtPoint({X, Y}, 0, int16_t(n), ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
     if (n == 1 && k == 0)
         k = 1;
     if (k < 1)
         return std::nullopt;
     const LineArc& a = members[size_t(k - 1)].sideA;
     const LineArc& b = members[size_t(k - 1)].sideB;
-    int16_t err = 0;
     WidthDim r;
     r.p1 = r.p2 = {X, Y};
-    Point_FootOnElement(X, Y, a.x1, a.y1, a.R, a.x2, a.y2, r.p1.x, r.p1.y, err);
-    Point_FootOnElement(X, Y, b.x1, b.y1, b.R, b.x2, b.y2, r.p2.x, r.p2.y, err);
+    if (const auto foot = Point_FootOnElement({X, Y}, a))
+        r.p1 = *foot;
+    if (const auto foot = Point_FootOnElement({X, Y}, b))
+        r.p2 = *foot;
     const double dx = double(r.p2.x) - r.p1.x, dy = double(r.p2.y) - r.p1.y;
     const double w = std::floor(std::sqrt(dx * dx + dy * dy) * 10 + 0.5) / 10;
     if (!std::isfinite(w))
@@ -131,15 +135,14 @@ void Members_JoinEnds(const std::vector<MemberLines>& members)
                     continue;
                 const LineArc& ci = *members[i].centre;
                 const LineArc& cj = *members[j].centre;
-                const auto [si, ei] = ArcEnds_FromCentre(ci.x1, ci.y1, ci.R, ci.x2, ci.y2);
-                const auto [sj, ej] = ArcEnds_FromCentre(cj.x1, cj.y1, cj.R, cj.x2, cj.y2);
+                const auto [si, ei] = ArcEnds_FromCentre(ci);
+                const auto [sj, ej] = ArcEnds_FromCentre(cj);
                 const float ax = t.iStart ? si.x : ei.x, ay = t.iStart ? si.y : ei.y;
                 const float bx = t.jStart ? sj.x : ej.x, by = t.jStart ? sj.y : ej.y;
                 if (!sameEnd(ax, ay, bx, by))
                     continue;
                 const float fx = t.jStart ? ej.x : sj.x, fy = t.jStart ? ej.y : sj.y;
-                int16_t on = 0;
-                Point_OnLineCircle_Check(fx, fy, ci.x1, ci.y1, ci.R, ci.x2, ci.y2, on);
+                const bool on = Point_OnLineCircle_Check({fx, fy}, ci);
                 if (!(ci.R == 0 && cj.R == 0 && on != 0))
                     Element_EndJoin(QString::fromLatin1(t.code), ax, ay, *members[i].sideA, *members[i].sideB,
                                     *members[j].sideA, *members[j].sideB);

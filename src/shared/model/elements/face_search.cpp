@@ -42,7 +42,10 @@ bool crossOnBoth(float X, float Y, const LineArc& a, const LineArc& b, float& x,
 {
     int16_t count = 0;
     try {
-        Element_Intersect(X, Y, 1, count, x, y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+        const auto cross = Element_Intersect({X, Y}, 1, a, b);
+        count = cross.count;
+        x = cross.at.x;
+        y = cross.at.y;
     } catch (const vb::Error&) {
         return false;
     }
@@ -65,11 +68,16 @@ void LinePair_Find(float X, float Y, float D, int16_t count, const vb::Array1<fl
     for (const LineArc& g : guides) {
         float fx = 0, fy = 0, d = 0;
         int16_t err = 0, on = 0;
-        Point_FootOnElement(X, Y, g.x1, g.y1, g.R, g.x2, g.y2, fx, fy, err);
+        if (const auto foot = Point_FootOnElement({X, Y}, g)) {
+            fx = foot->x;
+            fy = foot->y;
+        } else {
+            err = 1;
+        }
         if (err != 0)
             continue;
-        Point_OnElement_Check(fx, fy, g.x1, g.y1, g.R, g.x2, g.y2, on);
-        Dist(X, Y, fx, fy, d);
+        on = Point_OnElement_Check({fx, fy}, g);
+        d = Dist({X, Y}, {fx, fy});
         if (on > 0 && d < D)
             table.append(Candidate{g, fx, fy});
     }
@@ -80,12 +88,13 @@ void LinePair_Find(float X, float Y, float D, int16_t count, const vb::Array1<fl
     first = f;
 
     float vx = 0, vy = 0;
-    Unit_Vector(X, Y, f1x, f1y, -2 * D, vx, vy);
+    const auto v = Unit_Vector({X, Y}, {f1x, f1y}, -2 * D);
+    vx = v.x;
+    vy = v.y;
     const LineArc search{X, Y, 0, f1x + vx, f1y + vy};
     table.clear();
     for (const LineArc& g : guides) {
-        int16_t parallel = 0;
-        Element_Parallel_Check(f.x1, f.y1, f.R, f.x2, f.y2, g.x1, g.y1, g.R, g.x2, g.y2, parallel);
+        const bool parallel = Element_Parallel_Check(f, g);
         float cx = 0, cy = 0;
         if (parallel == 1 && crossOnBoth(X, Y, search, g, cx, cy))
             table.append(Candidate{g, cx, cy});
@@ -96,7 +105,7 @@ void LinePair_Find(float X, float Y, float D, int16_t count, const vb::Array1<fl
         return;
     float jx = 0, jy = 0;
     if (crossOnBoth(X, Y, LineArc{f.x1, f.y1, 0, s.x1, s.y1}, LineArc{f.x2, f.y2, 0, s.x2, s.y2}, jx, jy))
-        Element_Reverse(s.x1, s.y1, s.R, s.x2, s.y2);
+        s = Element_Reverse(s);
     second = s;
 }
 
@@ -106,18 +115,23 @@ void Guide_Element_Make(float X, float Y, const LineArc& element, LineArc& guide
     const LineArc& e = element;
     if (e.R == 0) {
         float fx = X, fy = Y;
-        int16_t err = 0;
-        Point_FootOnElement(X, Y, e.x1, e.y1, 0, e.x2, e.y2, fx, fy, err);
+        if (const auto foot = Point_FootOnElement({X, Y}, LineArc{e.x1, e.y1, 0, e.x2, e.y2})) {
+            fx = foot->x;
+            fy = foot->y;
+        }
         float v1x = 0, v1y = 0, v2x = 0, v2y = 0;
-        Unit_Vector(fx, fy, e.x1, e.y1, 100000, v1x, v1y);
-        Unit_Vector(fx, fy, e.x2, e.y2, 100000, v2x, v2y);
+        const auto v2 = Unit_Vector({fx, fy}, {e.x1, e.y1}, 100000);
+        v1x = v2.x;
+        v1y = v2.y;
+        const auto v3 = Unit_Vector({fx, fy}, {e.x2, e.y2}, 100000);
+        v2x = v3.x;
+        v2y = v3.y;
         guide = LineArc{e.x1 + v1x, e.y1 + v1y, 0, e.x2 + v2x, e.y2 + v2y};
         return;
     }
     if (e.R < 0)
         return;
-    float theta = 0;
-    Seg_Angle(X, Y, e.x1, e.y1, theta);
+    float theta = Seg_Angle({X, Y}, {e.x1, e.y1});
     float s = theta - 150;
     if (s <= 0) {
         s += 360;
@@ -131,17 +145,15 @@ void TwoLine_Pick(const LineArc& first, const LineArc& second, LineArc& result, 
 {
     failed = 0;
     result = second;
-    int16_t parallel = 0;
-    Element_Parallel_Check(first.x1, first.y1, first.R, first.x2, first.y2, second.x1, second.y1, second.R,
-                           second.x2, second.y2, parallel);
+    const bool parallel = Element_Parallel_Check(first, second);
     if (parallel != 1) {
         failed = 1;
         return;
     }
     if (first.R == 0 && second.R == 0) {
         float d1 = 0, d2 = 0;
-        Dist(first.x1, first.y1, second.x1, second.y1, d1);
-        Dist(first.x1, first.y1, second.x2, second.y2, d2);
+        d1 = Dist({first.x1, first.y1}, {second.x1, second.y1});
+        d2 = Dist({first.x1, first.y1}, {second.x2, second.y2});
         if (d1 > d2) {
             std::swap(result.x1, result.x2);
             std::swap(result.y1, result.y2);
@@ -150,8 +162,7 @@ void TwoLine_Pick(const LineArc& first, const LineArc& second, LineArc& result, 
     }
     if (first.R > 0 && second.R > 0) {
         if (geom::sgn(first.y2) != geom::sgn(second.y2))
-            Element_ReverseCopy(second.x1, second.y1, second.R, second.x2, second.y2, result.x1, result.y1, result.R,
-                                result.x2, result.y2);
+            result = Element_ReverseCopy(second);
         return;
     }
     failed = 1;

@@ -12,21 +12,14 @@ namespace {
 
 constexpr double kReachFactor = 2.5;   // a lone crossing counts up to this many footing widths away
 
-struct Crossings {
-    int16_t count = 0;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-
 Crossings cross(int16_t mode, const LineArc& a, const LineArc& b)
 {
-    Crossings c;
-    Element_Intersect_D(mode, c.count, c.x1, c.y1, c.x2, c.y2, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R,
-                        b.x2, b.y2);
+    Crossings c = Element_Intersect_D(mode, a, b);
     // A crossing on an axis (x or y exactly 0) or beyond the number range is no crossing.
-    if (!Point_IsSet(c.x1, c.y1))
-        c.x1 = c.y1 = 0;
-    if (!Point_IsSet(c.x2, c.y2))
-        c.x2 = c.y2 = 0;
+    if (!Point_IsSet(c.first.x, c.first.y))
+        c.first = {};
+    if (!Point_IsSet(c.second.x, c.second.y))
+        c.second = {};
     return c;
 }
 
@@ -34,25 +27,26 @@ Crossings cross(int16_t mode, const LineArc& a, const LineArc& b)
 // Two at the same distance give the first.
 bool choose(const Crossings& c, double jx, double jy, double width, double& px, double& py)
 {
-    const bool has1 = c.x1 != 0 && c.y1 != 0;
-    const bool has2 = c.x2 != 0 && c.y2 != 0;
-    const double d1 = std::hypot(c.x1 - jx, c.y1 - jy);
-    const double d2 = std::hypot(c.x2 - jx, c.y2 - jy);
+    const PlanPointD p1 = c.first, p2 = c.second;
+    const bool has1 = p1.x != 0 && p1.y != 0;
+    const bool has2 = p2.x != 0 && p2.y != 0;
+    const double d1 = std::hypot(p1.x - jx, p1.y - jy);
+    const double d2 = std::hypot(p2.x - jx, p2.y - jy);
     const double reach = kReachFactor * width;
     if (has1 && has2) {
         const bool second = d2 < d1;
-        px = second ? c.x2 : c.x1;
-        py = second ? c.y2 : c.y1;
+        px = second ? p2.x : p1.x;
+        py = second ? p2.y : p1.y;
         return true;
     }
     if (has1 && d1 <= reach) {
-        px = c.x1;
-        py = c.y1;
+        px = p1.x;
+        py = p1.y;
         return true;
     }
     if (has2 && d2 <= reach) {
-        px = c.x2;
-        py = c.y2;
+        px = p2.x;
+        py = p2.y;
         return true;
     }
     return false;
@@ -61,9 +55,7 @@ bool choose(const Crossings& c, double jx, double jy, double width, double& px, 
 double footingWidth(const LineArc& s1, const LineArc& s2)
 {
     if (s1.R == 0) {
-        float d = 0;
-        Dist_MidToLine(s1.x1, s1.y1, s1.x2, s1.y2, s2.x1, s2.y1, s2.x2, s2.y2, d);
-        return d;
+        return Dist_MidToLine({s1.x1, s1.y1}, {s1.x2, s1.y2}, {s2.x1, s2.y1}, {s2.x2, s2.y2});
     }
     return std::fabs(double(s2.R) - s1.R);
 }
@@ -115,16 +107,15 @@ void fitSide(SideArcAngles side, double cx, double cy, int s, double px, double 
     float theta = float(geom::vecAtn2(px - cx, py - cy) / kDegToRad);
     if (theta < 0)
         theta += 360;
-    double P = 0, Q = 0;
     if (moveStart) {
         const float through = oneTurn(theta + s / 10.0f);
         const float end = oneTurn(side.start + side.sweep);
-        geom::arcSweepFind(theta, through, end, P, Q);
+        const auto [P, Q] = geom::arcSweepFind(theta, through, end);
         side.sweep = float(s * (std::fabs(P) + std::fabs(Q)));
         side.start = theta;
     } else {
         const float through = oneTurn(side.start + s / 10.0f);
-        geom::arcSweepFind(oneTurn(side.start), through, theta, P, Q);
+        const auto [P, Q] = geom::arcSweepFind(oneTurn(side.start), through, theta);
         side.sweep = float(s * (std::fabs(P) + std::fabs(Q)));
     }
 }

@@ -31,10 +31,11 @@ bool onGroundBeam(const ColumnRec& c, const ClmFloorData& clm, const std::vector
             continue;
         const OutlineRow row(edges);
         float px = 0, py = 0;
-        ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, px, py);
-        int16_t found = 0;
-        Element_Find_AtPoint(px, py, 0, sides.count, found, sides.ax1, sides.ay1, sides.aR, sides.ax2, sides.ay2,
-                             sides.bx1, sides.by1, sides.bR, sides.bx2, sides.by2);
+        const auto inner = ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+        px = inner.x;
+        py = inner.y;
+        int16_t found = Element_Find_AtPoint({px, py}, 0, sides.count, sides.ax1, sides.ay1, sides.aR, sides.ax2,
+                                             sides.ay2, sides.bx1, sides.by1, sides.bR, sides.bx2, sides.by2);
         if (found >= 1 && size_t(found) <= beams.size() &&
             beams[size_t(found - 1)].BemName.contains(QLatin1Char('F'), Qt::CaseInsensitive))
             return true;
@@ -57,8 +58,8 @@ int FootingKey_Column(const std::vector<LineArc>& footingEdges, const ClmFloorDa
     TwoSidedArrays sides;
     for (int b = 1; b <= clm.clmSu(); ++b) {
         const ColumnRec& c = clm.column(b);
-        int16_t inside = 0;
-        Point_InPolygon(c.X, c.Y, inside, 1, outline.n, outline.X1, outline.Y1, outline.R, outline.X2, outline.Y2);
+        const bool inside =
+            Point_InPolygon({c.X, c.Y}, 1, outline.n, outline.X1, outline.Y1, outline.R, outline.X2, outline.Y2);
         if (inside != 1)
             continue;
         if (!isWallColumn(c.Name))

@@ -6,7 +6,7 @@
 
 namespace qrt95 {
 
-PlanEnds LineArc_Ends(const LineArc& e) { return ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2); }
+PlanEnds LineArc_Ends(const LineArc& e) { return ArcEnds_FromCentre(e); }
 
 bool LineArc_IsDrawable(const LineArc& e)
 {

@@ -71,7 +71,7 @@ void Element_Find_AtPoint_All(float x, float y, int16_t& result, int16_t count, 
     int16_t found = 0;
     const ElementListRef& a = family.side1;
     const ElementListRef& b = family.side2;
-    Element_Find_AtPoint(x, y, 0, n, found, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+    found = Element_Find_AtPoint({x, y}, 0, n, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
     if (found > 0)
         result = found;
 }
@@ -118,10 +118,12 @@ void Element_FreePieces(const LineArc& element, int16_t count, std::span<const M
             my = float((double(a.y) + b.y) / 2);
             piece = {a.x, a.y, 0, b.x, b.y};
         } else {
-            float start = 0, end = 0, sweep = 0;
-            Arc_FromCentre2Points(element.x1, element.y1, element.R, element.x2, element.y2, a.x, a.y, b.x, b.y,
-                                  start, end, sweep);
-            const qrt95::PlanEnds ends = ArcEnds_FromCentre(element.x1, element.y1, element.R, start, sweep / 2);
+            float start = 0, sweep = 0;
+            const auto angles = Arc_FromCentre2Points(element, {a.x, a.y}, {b.x, b.y});
+            start = angles.start;
+            sweep = angles.sweep;
+            const qrt95::PlanEnds ends =
+                ArcEnds_FromCentre(LineArc{element.x1, element.y1, element.R, start, sweep / 2});
             mx = ends.end.x;
             my = ends.end.y;
             piece = {element.x1, element.y1, element.R, start, sweep};
@@ -146,18 +148,21 @@ void Element_OutlineCrossings(const LineArc& element, int16_t n, const TwoSidedR
     float sx = ends.start.x, sy = ends.start.y, ex = ends.end.x, ey = ends.end.y;
     const int cap = std::min({X.UBound(), Y.UBound(), int(SHRT_MAX)});
     std::vector<PlanPoint> pts;
-    ElementArray o1(4), o2(4), o3(4), o4(4), o5(4);
     const int16_t members = family.members(n);
     for (int m = 1; m <= members; ++m) {
         const LineArc a = family.side1.at(m), b = family.side2.at(m);
         if (!LineArc_IsFinite(a) || !LineArc_IsFinite(b) || a.R < 0)
             continue;
-        Outline_FromSides(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, o1, o2, o3, o4, o5);
-        for (int k = 1; k <= 4; ++k) {
+        const std::array<LineArc, 4> sides = *Outline_FromSides(a, b);   // a.R >= 0
+        for (const LineArc& side : sides) {
             int16_t c = 0;
             double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            Element_Intersect_D(1, c, x1, y1, x2, y2, element.x1, element.y1, element.R, element.x2, element.y2,
-                                o1(k), o2(k), o3(k), o4(k), o5(k));
+            const auto crossings = Element_Intersect_D(1, element, side);
+            c = crossings.count;
+            x1 = crossings.first.x;
+            y1 = crossings.first.y;
+            x2 = crossings.second.x;
+            y2 = crossings.second.y;
             for (int j = 0; j < c && j < 2; ++j) {
                 const float px = float(j == 0 ? x1 : x2), py = float(j == 0 ? y1 : y2);
                 if (!Point_IsSet(px, py) || listed(pts, px, py) || coincide(px, py, sx, sy) ||
@@ -193,8 +198,9 @@ bool Element_FirstFreePiece(const LineArc& element, int16_t crossCount, const vb
     auto along = [&](const PlanPoint& a, const PlanPoint& b) {
         float length = 0;
         QString text;
-        Element_PartLength(element.x1, element.y1, element.R, element.x2, element.y2, a.x, a.y, b.x, b.y, length,
-                           text);
+        const auto len = Element_PartLength(element, a, b, length);
+        length = len.metres;
+        text = len.text;
         return length;
     };
     const PlanPoint start{sx, sy}, end{ex, ey};
@@ -207,13 +213,14 @@ bool Element_FirstFreePiece(const LineArc& element, int16_t crossCount, const vb
         const PlanPoint& a = pts[i];
         const PlanPoint& b = pts[i + 1];
         float mx = 0, my = 0;
-        Arc_Points_Make(a.x, a.y, b.x, b.y, element.x1, element.y1, element.R, element.x2, element.y2, mx, my);
+        const auto q = Arc_Points_Make(a, b, element);
+        mx = q.x;
+        my = q.y;
         int16_t inside = 0;
         Element_Find_AtPoint_All(mx, my, inside, count, family);
         if (inside > 0)
             continue;
-        Arc_FromCentre3Points(element.x1, element.y1, element.R, element.x2, element.y2, a.x, a.y, mx, my, b.x, b.y,
-                              piece.x1, piece.y1, piece.R, piece.x2, piece.y2);
+        piece = Arc_FromCentre3Points(element, a, {mx, my}, b);
         startCut = std::trunc(double(along(start, a)) * 1000) != 0 ? 1 : 0;
         endCut = std::trunc(double(along(end, b)) * 1000) != 0 ? 1 : 0;
         return true;

@@ -79,9 +79,15 @@ void StripFooting_WallFaceLines(const LineArc& axis, const LineArc& wallSide1, c
     }
     auto project = [&axis](const LineArc& side, LineArc& face) {
         float ax = axis.x1, ay = axis.y1, bx = axis.x2, by = axis.y2;
-        int16_t err = 0;
-        Point_FootOnElement(axis.x1, axis.y1, side.x1, side.y1, 0, side.x2, side.y2, ax, ay, err);
-        Point_FootOnElement(axis.x2, axis.y2, side.x1, side.y1, 0, side.x2, side.y2, bx, by, err);
+        if (const auto foot = Point_FootOnElement({axis.x1, axis.y1}, LineArc{side.x1, side.y1, 0, side.x2, side.y2})) {
+            ax = foot->x;
+            ay = foot->y;
+        }
+        if (const auto foot = Point_FootOnElement({axis.x2, axis.y2},
+                                                   LineArc{side.x1, side.y1, 0, side.x2, side.y2})) {
+            bx = foot->x;
+            by = foot->y;
+        }
         face = {ax, ay, 0, bx, by};
     };
     project(wallSide1, face1);

@@ -54,17 +54,17 @@ LineArc edgeOf(const HoopParts& p, const Poly& poly, int j)
 
 bool inside(const HoopParts& p, const Poly& poly, PlanPoint pt)
 {
-    int16_t flag = 0;
-    Point_InPolygon(pt.x, pt.y, flag, int16_t(poly.w), int16_t(poly.edges), p.x1, p.y1, p.R, p.x2, p.y2);
-    return flag > 0;
+    return Point_InPolygon(pt, int16_t(poly.w), int16_t(poly.edges), p.x1, p.y1, p.R, p.x2, p.y2);
 }
 
 bool cross(int16_t mode, PlanPoint ref, const LineArc& a, const LineArc& b, PlanPoint& at)
 {
     int16_t count = 0;
     try {
-        Element_Intersect(ref.x, ref.y, mode, count, at.x, at.y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2,
-                          b.y2);
+        const auto cross2 = Element_Intersect({ref.x, ref.y}, mode, a, b);
+        count = cross2.count;
+        at.x = cross2.at.x;
+        at.y = cross2.at.y;
     } catch (const vb::Error&) {
         return false;
     }
@@ -75,16 +75,13 @@ LineArc line(PlanPoint a, PlanPoint b) { return LineArc{a.x, a.y, 0, b.x, b.y}; 
 
 HoopVector towards(PlanPoint from, PlanPoint to, float length)
 {
-    HoopVector v;
-    Unit_Vector(from.x, from.y, to.x, to.y, length, v.x, v.y);
-    return v;
+    const PlanPoint v = Unit_Vector(from, to, length);
+    return {v.x, v.y};
 }
 
 float dist(PlanPoint a, PlanPoint b)
 {
-    float d = 0;
-    Dist(a.x, a.y, b.x, b.y, d);
-    return d;
+    return Dist(a, b);
 }
 
 // The other segments' part polygons, in segment order.
@@ -143,9 +140,8 @@ void anchorEnd(const QString& shape, const HoopParts& p, int q, int r, int n, Pl
             e = at;
             anchor = towards(o, e, D);
             // The edge's nearer corner; its second point on equal distances.
-            float cx = edge.x2, cy = edge.y2, dx = edge.x1, dy = edge.y1;
-            Point_NearerOfTwo(at.x, at.y, 0, 0, cx, cy, dx, dy);
-            hook = towards(PlanPoint{cx, cy}, at, kHookLength);
+            const PlanEnds corners = Point_NearerOfTwo({at.x, at.y}, {0, 0}, {{edge.x2, edge.y2}, {edge.x1, edge.y1}});
+            hook = towards(corners.start, at, kHookLength);
             return false;
         }
         return true;
@@ -213,8 +209,8 @@ QVector<LineArc> NormalHoopAnchor_Strokes(int16_t q, int16_t r, int16_t n, const
     const PlanPoint e1{end1x, end1y}, e2{end2x, end2y};
     int k = 0;
     for (int i = 1; i <= 4 && k == 0; ++i) {
-        int16_t parallel = 0;
-        Element_Parallel_Check(e1.x, e1.y, 0, e2.x, e2.y, ox1(i), oy1(i), oR(i), ox2(i), oy2(i), parallel);
+        const bool parallel = Element_Parallel_Check(LineArc{e1.x, e1.y, 0, e2.x, e2.y},
+                                          LineArc{ox1(i), oy1(i), oR(i), ox2(i), oy2(i)});
         if (parallel == 1)
             k = i;
     }
@@ -222,8 +218,12 @@ QVector<LineArc> NormalHoopAnchor_Strokes(int16_t q, int16_t r, int16_t n, const
         return out;
     const int opposite = (k + 1) % 4 + 1;
     PlanPoint A1{ox1(k), oy1(k)}, A2{ox2(k), oy2(k)}, B1{ox1(opposite), oy1(opposite)}, B2{ox2(opposite), oy2(opposite)};
-    Point_NearerOfTwo(e1.x, e1.y, 0, 0, A1.x, A1.y, A2.x, A2.y);
-    Point_NearerOfTwo(e1.x, e1.y, 0, 0, B1.x, B1.y, B2.x, B2.y);
+    const PlanEnds a = Point_NearerOfTwo({e1.x, e1.y}, {0, 0}, {A1, A2});
+    const PlanEnds b = Point_NearerOfTwo({e1.x, e1.y}, {0, 0}, {B1, B2});
+    A1 = a.start;
+    A2 = a.end;
+    B1 = b.start;
+    B2 = b.end;
 
     cutLegs(parts, q, r, n, A1, A2, B1, B2);
     cutLegs(parts, q, r, n, A2, A1, B2, B1);

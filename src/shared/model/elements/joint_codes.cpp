@@ -16,9 +16,7 @@ QString tail(int i) { return QStringLiteral("*") + QString::number(i); }
 
 bool onElement(float px, float py, const LineArc& e)
 {
-    int16_t flag = 0;
-    Point_OnElement_Check(px, py, e.x1, e.y1, e.R, e.x2, e.y2, flag);
-    return flag > 0;
+    return Point_OnElement_Check({px, py}, e);
 }
 
 bool nearCorner(float cx, float cy, float px, float py)
@@ -56,11 +54,16 @@ int codeNumber(const QString& code, const QString& kindText)
 
 bool crossNearEnd(const LineArc& e, bool start, const LineArc& circle, float& x, float& y)
 {
-    const PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    const PlanEnds ends = ArcEnds_FromCentre(e);
     const PlanPoint r = start ? ends.start : ends.end;
     int16_t count = 0;
-    Element_Cross_Nearest(0, r.x, r.y, e.x1, e.y1, e.R, e.x2, e.y2, circle.x1, circle.y1, circle.R, circle.x2,
-                          circle.y2, count, x, y);
+    if (const auto nearest = Element_Cross_Nearest(0, r, e, circle)) {
+        x = nearest->x;
+        y = nearest->y;
+        count = 1;
+    } else {
+        count = 0;
+    }
     return count > 0;
 }
 
@@ -72,21 +75,23 @@ bool cutAt(MemberPiece& m, bool start, const LineArc& circle)
     if (!crossNearEnd(m.centre, start, circle, x, y))
         return false;
     MemberPiece out;
-    out.centre = Element_WithEnd(m.centre, start, x, y);
+    out.centre = Element_WithEnd(m.centre, start, {x, y});
     const LineArc* sides[2] = {&m.sideA, &m.sideB};
     LineArc* outs[2] = {&out.sideA, &out.sideB};
     for (int k = 0; k < 2; ++k) {
         const LineArc& s = *sides[k];
         float sx = 0, sy = 0;
         if (!crossNearEnd(s, start, circle, sx, sy)) {
-            int16_t err = 0;
-            const PlanEnds ends = ArcEnds_FromCentre(s.x1, s.y1, s.R, s.x2, s.y2);
+            const PlanEnds ends = ArcEnds_FromCentre(s);
             const PlanPoint nearEnd = start ? ends.start : ends.end;
             sx = nearEnd.x;
             sy = nearEnd.y;
-            Point_FootOnElement(circle.x1, circle.y1, s.x1, s.y1, s.R, s.x2, s.y2, sx, sy, err);
+            if (const auto foot = Point_FootOnElement({circle.x1, circle.y1}, s)) {
+                sx = foot->x;
+                sy = foot->y;
+            }
         }
-        *outs[k] = Element_WithEnd(s, start, sx, sy);
+        *outs[k] = Element_WithEnd(s, start, {sx, sy});
     }
     m = out;
     return true;
@@ -188,7 +193,7 @@ void Wall_EndCut(MemberPiece& piece, JointCodes& codes, const ColumnEdgesRef& co
     const vb::Array2<float>& Y2 = columns.Y2;
     ColumnRange cr = columnRange(columns);
     cr.last = std::min({cr.last, centreX.UBound(), centreY.UBound()});
-    const auto [cS, cE] = ArcEnds_FromCentre(centre.x1, centre.y1, centre.R, centre.x2, centre.y2);
+    const auto [cS, cE] = ArcEnds_FromCentre(centre);
 
     for (int i = 1; i <= cr.last && (startCode.isEmpty() || endCode.isEmpty()); ++i) {
         if (kind(i) <= 0)
@@ -196,12 +201,12 @@ void Wall_EndCut(MemberPiece& piece, JointCodes& codes, const ColumnEdgesRef& co
         for (int k = 1; k <= cr.edges(edgeCount, i); ++k) {
             int16_t hit = 0;
             if (startCode.isEmpty()) {
-                Element_Pick_Check(cS.x, cS.y, X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k), hit);
+                hit = Element_Pick_Check(cS, LineArc{X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k)});
                 if (hit > 0)
                     startCode = kJointCutStart + tail(i);
             }
             if (endCode.isEmpty()) {
-                Element_Pick_Check(cE.x, cE.y, X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k), hit);
+                hit = Element_Pick_Check(cE, LineArc{X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k)});
                 if (hit > 0)
                     endCode = kJointCutEnd + tail(i);
             }
@@ -213,8 +218,7 @@ void Wall_EndCut(MemberPiece& piece, JointCodes& codes, const ColumnEdgesRef& co
     auto circleOf = [&](int c, LineArc& circle) {
         if (c < 1 || c > cr.last || cr.edges(edgeCount, c) < 1)
             return false;
-        float len = 0;
-        Dist(X1(c, 1), Y1(c, 1), X2(c, 1), Y2(c, 1), len);
+        float len = Dist({X1(c, 1), Y1(c, 1)}, {X2(c, 1), Y2(c, 1)});
         const float r = std::floor(len / 2 + 0.5f);
         if (!std::isfinite(r) || r <= 0 || !Point_IsSet(centreX(c), centreY(c)))
             return false;

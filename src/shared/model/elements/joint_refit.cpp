@@ -22,8 +22,7 @@ struct Found {
     float x = 0, y = 0, d = 0;
     void offer(float px, float py, float qx, float qy)
     {
-        float dist = 0;
-        Dist(px, py, qx, qy, dist);
+        float dist = Dist({px, py}, {qx, qy});
         if (!(dist < kReach))
             return;
         if (!any || dist < d) {
@@ -56,7 +55,10 @@ bool crossing(float gx, float gy, const LineArc& a, const LineArc& b, float& x, 
 {
     int16_t count = 0;
     try {
-        Element_Intersect(gx, gy, 1, count, x, y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+        const auto cross = Element_Intersect({gx, gy}, 1, a, b);
+        count = cross.count;
+        x = cross.at.x;
+        y = cross.at.y;
     } catch (const vb::Error&) {
         return false;
     }
@@ -67,9 +69,17 @@ bool crossing(float gx, float gy, const LineArc& a, const LineArc& b, float& x, 
 bool searchSegment(const LineArc& line, float px, float py, LineArc& seg)
 {
     float mx = 0, my = 0, fx = 0, fy = 0;
-    Element_MidPoint(line.x1, line.y1, 0, line.x2, line.y2, mx, my);
+    const auto mid = Element_MidPoint(LineArc{line.x1, line.y1, 0, line.x2, line.y2});
+    mx = mid.x;
+    my = mid.y;
     int16_t flag = 0;
-    Point_AtDist(mx, my, px, py, kSearchLength, fx, fy, flag);
+    if (const auto at = Point_AtDist({mx, my}, {px, py}, kSearchLength)) {
+        fx = at->x;
+        fy = at->y;
+        flag = 0;
+    } else {
+        flag = 1;
+    }
     if (flag != 0)
         return false;
     seg = LineArc{mx, my, 0, fx, fy};
@@ -144,8 +154,7 @@ void Joint_Codes_Refit(MemberPiece& m, const JointCodes& codes, const ColumnEdge
     LineArc& centre = m.centre;
     LineArc& sideA = m.sideA;
     LineArc& sideB = m.sideB;
-    float len = 0;
-    Dist(centre.x1, centre.y1, centre.x2, centre.y2, len);
+    float len = Dist({centre.x1, centre.y1}, {centre.x2, centre.y2});
     if (!(len >= kShortest))
         return;
     const Columns cols{columns.count, columns.edgeCount, columns.X1, columns.Y1, columns.X2, columns.Y2};

@@ -13,7 +13,10 @@ bool Element_Crossing(double gx, double gy, int16_t mode, const LineArc& a, cons
 {
     int16_t found = 0;
     try {
-        Element_Intersect(gx, gy, mode, found, x, y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+        const auto cross = Element_Intersect({gx, gy}, mode, a, b);
+        found = cross.count;
+        x = cross.at.x;
+        y = cross.at.y;
     } catch (const vb::Error&) {
         return false;
     }
@@ -23,7 +26,7 @@ bool Element_Crossing(double gx, double gy, int16_t mode, const LineArc& a, cons
 LineArc Element_Between(const LineArc& e, float ax, float ay, float bx, float by)
 {
     LineArc r;
-    Element_FromEnds(e.x1, e.y1, e.R, e.x2, e.y2, ax, ay, bx, by, r.x1, r.y1, r.R, r.x2, r.y2);
+    r = Element_FromEnds(e, {ax, ay}, {bx, by});
     return r;
 }
 
@@ -41,14 +44,16 @@ std::vector<LineArc> CentreLine_Pieces(const LineArc& centre, const std::vector<
             continue;
         int16_t listed = 0;
         if (m > 0)
-            Point_InList(x, y, m, OX, OY, listed);
+            listed = Point_InList({x, y}, m, OX, OY);
         if (listed)
             continue;
         ++m;
         OX(m) = x;
         OY(m) = y;
         QString text;
-        Element_PartLength(centre.x1, centre.y1, centre.R, centre.x2, centre.y2, sx, sy, x, y, key(m), text);
+        const auto len = Element_PartLength(centre, {sx, sy}, {x, y}, key(m));
+        key(m) = len.metres;
+        text = len.text;
     }
     Points_Order(m, OX, OY, key);
     if (kept)
@@ -97,9 +102,7 @@ namespace {
 
 bool carries(const LineArc& c, float x, float y)
 {
-    int16_t on = 0;
-    Point_OnElement_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, on);
-    return on != 0;
+    return Point_OnElement_Check({x, y}, c);
 }
 
 } // namespace
@@ -126,7 +129,7 @@ int CentreLine_ArcAt(const std::vector<LineArc>& centres, float x, float y, floa
         const LineArc& c = centres[i];
         int16_t hit = 0;
         if (c.R > 0)
-            Element_Pick_Check(x, y, c.x1, c.y1, c.R, c.x2, c.y2, hit);
+            hit = Element_Pick_Check({x, y}, c);
         if (hit && carries(c, sx, sy))
             return int(i) + 1;
     }
@@ -136,8 +139,8 @@ int CentreLine_ArcAt(const std::vector<LineArc>& centres, float x, float y, floa
 float ArcSweep_Hint(float cx, float cy, float sx, float sy, float x, float y)
 {
     float a1 = 0, a2 = 0;
-    Seg_Angle(sx, sy, cx, cy, a1);
-    Seg_Angle(x, y, cx, cy, a2);
+    a1 = Seg_Angle({sx, sy}, {cx, cy});
+    a2 = Seg_Angle({x, y}, {cx, cy});
     float h = a2 - a1;
     if (h > 180)
         h -= 360;

@@ -66,7 +66,12 @@ void Region_SegmentCrossings(const RegionArraysRef& regions, int p, float x1, fl
             continue;
         int16_t count = 0;
         double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-        Element_Intersect_D(1, count, X1, Y1, X2, Y2, x1, y1, 0, x2, y2, g.x1, g.y1, g.R, g.x2, g.y2);
+        const auto crossings = Element_Intersect_D(1, LineArc{x1, y1, 0, x2, y2}, g);
+        count = crossings.count;
+        X1 = crossings.first.x;
+        Y1 = crossings.first.y;
+        X2 = crossings.second.x;
+        Y2 = crossings.second.y;
         if (count >= 1)
             add(X1, Y1);
         if (count >= 2)

@@ -25,9 +25,7 @@ constexpr float kTurnSweep = 177;
 
 bool insideRegion(PlanPoint q, int16_t p, const RegionArraysRef& regions)
 {
-    int16_t flag = 0;
-    Point_InPolygon(q.x, q.y, flag, p, regions.edges(p), regions.x1, regions.y1, regions.R, regions.x2, regions.y2);
-    return flag > 0;
+    return Point_InPolygon(q, p, regions.edges(p), regions.x1, regions.y1, regions.R, regions.x2, regions.y2);
 }
 
 } // namespace
@@ -35,7 +33,7 @@ bool insideRegion(PlanPoint q, int16_t p, const RegionArraysRef& regions)
 PlanPoint Circle_PointAt(PlanPoint c, float r, float start, float sweep)
 {
     float ex = 0, ey = 0;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(c.x, c.y, r, start, sweep);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(LineArc{c.x, c.y, r, start, sweep});
     ex = ends.end.x;
     ey = ends.end.y;
     return {ex, ey};
@@ -46,10 +44,12 @@ void Stair_WindingArc(PlanPoint X, const PlanSegment& A, const PlanSegment& B, i
 {
     const PlanPoint ma = midOf(A), mb = midOf(B);
     const float r = float(distOf(X.x, X.y, ma.x, ma.y));
-    float s = 0, e = 0, w = 0;
+    float s = 0, w = 0;
     sweep = 0;
     for (int turn : {1, -1}) {
-        Arc_FromCentre2Points(X.x, X.y, r, 0, turn, ma.x, ma.y, mb.x, mb.y, s, e, w);
+        const auto angles = Arc_FromCentre2Points(LineArc{X.x, X.y, r, 0, float(turn)}, {ma.x, ma.y}, {mb.x, mb.y});
+        s = angles.start;
+        w = angles.sweep;
         if (insideRegion(Circle_PointAt(X, r, s, w / 2), p, regions)) {
             sweep = w;
             break;
@@ -67,14 +67,18 @@ bool Stair_TurnArc(const PlanSegment& A, const PlanSegment& B, int16_t p, const 
     int16_t count = 0;
     float ix = 0, iy = 0;
     try {
-        Element_Intersect(c.x, c.y, 1, count, ix, iy, c.x, c.y, r, 0, 360, A.x1, A.y1, 0, A.x2, A.y2);
+        const auto cross = Element_Intersect({c.x, c.y}, 1, LineArc{c.x, c.y, r, 0, 360},
+                                             LineArc{A.x1, A.y1, 0, A.x2, A.y2});
+        count = cross.count;
+        ix = cross.at.x;
+        iy = cross.at.y;
     } catch (const vb::Error&) {
         count = 0;   // a first step line without length
     }
     if (count > 0)
-        Seg_Angle(ix, iy, c.x, c.y, start);
+        start = Seg_Angle({ix, iy}, {c.x, c.y});
     else
-        Seg_Angle(ma.x, ma.y, c.x, c.y, start);
+        start = Seg_Angle({ma.x, ma.y}, {c.x, c.y});
     for (float w : {kTurnSweep, -kTurnSweep})
         if (insideRegion(Circle_PointAt(c, r, start, w / 2), p, regions)) {
             sweep = w;
@@ -91,7 +95,13 @@ bool Stair_TreadRay(PlanPoint z, float r, double angle, int16_t p, const RegionA
     const float tx = float(z.x + r * std::cos(th)), ty = float(z.y + r * std::sin(th));
     float ex = 0, ey = 0;
     int16_t same = 0;
-    Point_AtDist(z.x, z.y, tx, ty, float(kRayLength), ex, ey, same);
+    if (const auto at = Point_AtDist(z, {tx, ty}, float(kRayLength))) {
+        ex = at->x;
+        ey = at->y;
+        same = 0;
+    } else {
+        same = 1;
+    }
     if (same != 0 || !std::isfinite(tx) || !std::isfinite(ty))
         return false;
     QVector<PlanPoint> list{z, {ex, ey}};
@@ -104,7 +114,7 @@ bool Stair_TreadRay(PlanPoint z, float r, double angle, int16_t p, const RegionA
     }
     std::optional<PiecesAtPoint> found;
     try {
-        found = Element_Piece_AtPoint(tx, ty, 2, z.x, z.y, 0, ex, ey, int16_t(n), xs, ys);
+        found = Element_Piece_AtPoint({tx, ty}, 2, LineArc{z.x, z.y, 0, ex, ey}, int16_t(n), xs, ys);
     } catch (const vb::Error&) {
         return false;   // more points than the piece search takes
     }
@@ -117,17 +127,22 @@ StairForm Stair_Form(const PlanSegment& A, const PlanSegment& B, PlanPoint& X, f
     const PlanPoint ma = midOf(A);
     int16_t count = 0;
     float cx = 0, cy = 0;
-    Element_Intersect(ma.x, ma.y, 0, count, cx, cy, A.x1, A.y1, 0, A.x2, A.y2, B.x1, B.y1, 0, B.x2, B.y2);
+    const auto cross2 = Element_Intersect({ma.x, ma.y}, 0, LineArc{A.x1, A.y1, 0, A.x2, A.y2},
+                                          LineArc{B.x1, B.y1, 0, B.x2, B.y2});
+    count = cross2.count;
+    cx = cross2.at.x;
+    cy = cross2.at.y;
     if (count > 0) {
         X = {cx, cy};
         return StairForm::Winding;
     }
     float fx = ma.x, fy = ma.y;
-    int16_t err = 0;
-    Point_FootOnElement(ma.x, ma.y, B.x1, B.y1, 0, B.x2, B.y2, fx, fy, err);
+    if (const auto foot = Point_FootOnElement(ma, LineArc{B.x1, B.y1, 0, B.x2, B.y2})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     Q = float(distOf(ma.x, ma.y, fx, fy));
-    int16_t onB = 0;
-    Point_OnElement_Check(fx, fy, B.x1, B.y1, 0, B.x2, B.y2, onB);
+    const bool onB = Point_OnElement_Check({fx, fy}, LineArc{B.x1, B.y1, 0, B.x2, B.y2});
     return (Q > kStairTurnGap || onB > 0) ? StairForm::Straight : StairForm::TurningBack;
 }
 
@@ -148,8 +163,10 @@ PlanPoint Stair_TurnCentre(const PlanSegment& A, const PlanSegment& B)
             }
         }
     float fx = p.x, fy = p.y;
-    int16_t err = 0;
-    Point_FootOnElement(p.x, p.y, A.x1, A.y1, 0, A.x2, A.y2, fx, fy, err);
+    if (const auto foot = Point_FootOnElement(p, LineArc{A.x1, A.y1, 0, A.x2, A.y2})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     return {fx, fy};
 }
 
@@ -175,8 +192,10 @@ QString SlopedSlab_LevelText(float level)
 float SlopedSlab_CornerLevel(float reference, float change, PlanPoint X, const PlanSegment& slope, PlanPoint V)
 {
     float fx = V.x, fy = V.y;
-    int16_t err = 0;
-    Point_FootOnElement(V.x, V.y, slope.x1, slope.y1, 0, slope.x2, slope.y2, fx, fy, err);
+    if (const auto foot = Point_FootOnElement(V, LineArc{slope.x1, slope.y1, 0, slope.x2, slope.y2})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     const float d = float(distOf(X.x, X.y, fx, fy));
     return reference + change * d;
 }

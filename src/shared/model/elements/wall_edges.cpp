@@ -23,8 +23,8 @@ std::optional<MemberOutline> Member_OutlineEdges(const MemberPiece& m)
         out.e[3] = LineArc{b.x1, b.y1, 0, a.x1, a.y1};
         return out;
     }
-    const auto [aS, aE] = ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2);
-    const auto [bS, bE] = ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2);
+    const auto [aS, aE] = ArcEnds_FromCentre(a);
+    const auto [bS, bE] = ArcEnds_FromCentre(b);
     // Face B from its other end; the start is kept within 0..360 (exactly 360 stays) so the
     // on-arc tests see the same arc.
     float start = b.x2 + b.y2;
@@ -68,8 +68,12 @@ void crossAndAdd(const LineArc& drawn, const LineArc& edge, int16_t& count, vb::
 {
     int16_t found = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Element_Intersect_D(1, found, x1, y1, x2, y2, drawn.x1, drawn.y1, drawn.R, drawn.x2, drawn.y2, edge.x1, edge.y1,
-                        edge.R, edge.x2, edge.y2);
+    const auto crossings = Element_Intersect_D(1, drawn, edge);
+    found = crossings.count;
+    x1 = crossings.first.x;
+    y1 = crossings.first.y;
+    x2 = crossings.second.x;
+    y2 = crossings.second.y;
     if (found >= 1)
         addPoint(x1, y1, count, X, Y);
     if (found >= 2)

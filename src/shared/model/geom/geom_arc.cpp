@@ -35,8 +35,9 @@ double Arc_EndAngle(double start, double sweep) { return Angle_Fold(start + swee
 
 namespace geom {
 
-void arcSweepFind(double a, double m, double b, double& P, double& Q)
+ArcSweep arcSweepFind(double a, double m, double b)
 {
+    double P = 0, Q = 0;
     if (a < m && m < b) {
         P = a - m;
         Q = b - m;
@@ -64,6 +65,7 @@ void arcSweepFind(double a, double m, double b, double& P, double& Q)
         P = 0;
         Q = 0;
     }
+    return {P, Q};
 }
 
 static double dirFromCentre(double cx, double cy, double px, double py)
@@ -75,45 +77,40 @@ static double dirFromCentre(double cx, double cy, double px, double py)
     return a;
 }
 
-void arcFromCentre2Points(double cx, double cy, double g, double sx, double sy, double ex, double ey,
-                          double& start, double& end, double& sweep)
+ArcAngles arcFromCentre2Points(double cx, double cy, double g, double sx, double sy, double ex, double ey)
 {
-    start = dirFromCentre(cx, cy, sx, sy);
-    end = dirFromCentre(cx, cy, ex, ey);
+    const double start = dirFromCentre(cx, cy, sx, sy);
+    const double end = dirFromCentre(cx, cy, ex, ey);
     const int sg = sgn(g);
     float m = static_cast<float>(start + sg / 20.0);
     if (sg < 0)
         m += 360;
     if (m >= 360)
         m -= 360;
-    double P = 0, Q = 0;
-    arcSweepFind(start, m, end, P, Q);
+    const auto [P, Q] = arcSweepFind(start, m, end);
     float w = static_cast<float>((std::fabs(P) + std::fabs(Q)) * sg);
     if (fixZero(double(w) - 360))
         w = 0;
-    sweep = w;
+    return {start, end, w};
 }
 
-void elementMidPointV(double x1, double y1, double R, double x2, double y2, double& mx, double& my)
+PlanPointD elementMidPointV(double x1, double y1, double R, double x2, double y2)
 {
-    if (R == 0) {
-        mx = (x1 + x2) / 2;
-        my = (y1 + y2) / 2;
-        return;
-    }
+    if (R == 0)
+        return {(x1 + x2) / 2, (y1 + y2) / 2};
     float a = static_cast<float>(x2 + y2 / 2);
     if (a < 0)
         a += 360;
     if (a >= 360)
         a -= 360;
-    mx = x1 + R * std::cos(a * kDegToRad);
-    my = y1 + R * std::sin(a * kDegToRad);
+    return {x1 + R * std::cos(a * kDegToRad), y1 + R * std::sin(a * kDegToRad)};
 }
 
 } // namespace geom
 
-PlanEnds ArcEnds_FromCentre(float x1, float y1, float R, float x2, float y2)
+PlanEnds ArcEnds_FromCentre(const LineArc& e)
 {
+    const float x1 = e.x1, y1 = e.y1, R = e.R, x2 = e.x2, y2 = e.y2;
     if (R < 0)
         return {};
     if (R == 0)
@@ -124,206 +121,121 @@ PlanEnds ArcEnds_FromCentre(float x1, float y1, float R, float x2, float y2)
             {static_cast<float>(x1 + double(R) * std::cos(b)), static_cast<float>(y1 + double(R) * std::sin(b))}};
 }
 
-PlanPoint LineArc_Start(const LineArc& e) { return ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2).start; }
+PlanPoint LineArc_Start(const LineArc& e) { return ArcEnds_FromCentre(e).start; }
 
-PlanPoint LineArc_End(const LineArc& e) { return ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2).end; }
+PlanPoint LineArc_End(const LineArc& e) { return ArcEnds_FromCentre(e).end; }
 
-void Element_MidPoint(float x1, float y1, float R, float x2, float y2, float& mx, float& my)
+PlanPoint Element_MidPoint(const LineArc& e)
 {
-    mx = 0;
-    my = 0;
-    if (R < 0)
-        return;
-    if (R == 0) {
-        mx = static_cast<float>((double(x1) + x2) / 2);
-        my = static_cast<float>((double(y1) + y2) / 2);
-        return;
-    }
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(x1, y1, R, x2, y2 / 2);
-    mx = ends.end.x;
-    my = ends.end.y;
+    if (e.R < 0)
+        return {};
+    if (e.R == 0)
+        return {static_cast<float>((double(e.x1) + e.x2) / 2), static_cast<float>((double(e.y1) + e.y2) / 2)};
+    return ArcEnds_FromCentre(LineArc{e.x1, e.y1, e.R, e.x2, e.y2 / 2}).end;
 }
 
-void Element_FromEnds(float x1, float y1, float R, float x2, float y2, float sx, float sy, float ex, float ey,
-                      float& ox1, float& oy1, float& oR, float& ox2, float& oy2)
+LineArc Element_FromEnds(const LineArc& e, PlanPoint s, PlanPoint t)
 {
-    (void)x2;
-    if (R == 0) {
-        ox1 = sx;
-        oy1 = sy;
-        oR = 0;
-        ox2 = ex;
-        oy2 = ey;
-        return;
-    }
-    const double a = geom::segAngle(sx, sy, x1, y1);
-    const double b = geom::segAngle(ex, ey, x1, y1);
+    if (e.R == 0)
+        return {s.x, s.y, 0, t.x, t.y};
+    const double a = geom::segAngle(s.x, s.y, e.x1, e.y1);
+    const double b = geom::segAngle(t.x, t.y, e.x1, e.y1);
     double sweep = b - a;
-    if (y2 > 0) {
+    if (e.y2 > 0) {
         if (sweep <= 0)
             sweep += 360;
     } else {
         if (sweep >= 0)
             sweep -= 360;
     }
-    ox1 = x1;
-    oy1 = y1;
-    oR = R;
-    ox2 = static_cast<float>(a);
-    oy2 = static_cast<float>(sweep);
+    return {e.x1, e.y1, e.R, static_cast<float>(a), static_cast<float>(sweep)};
 }
 
-void Element_Reverse(float& x1, float& y1, float& R, float& x2, float& y2)
+LineArc Element_Reverse(const LineArc& e)
 {
-    if (R == 0) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-        return;
-    }
-    if (R < 0)
-        return; // neither a line nor an arc
-    const PlanEnds ends = ArcEnds_FromCentre(x1, y1, R, x2, y2);
-    Element_FromEnds(x1, y1, R, x2, -y2, ends.end.x, ends.end.y, ends.start.x, ends.start.y, x1, y1, R, x2, y2);
+    if (e.R == 0)
+        return {e.x2, e.y2, 0, e.x1, e.y1};
+    if (e.R < 0)
+        return e; // neither a line nor an arc
+    const PlanEnds ends = ArcEnds_FromCentre(e);
+    return Element_FromEnds(LineArc{e.x1, e.y1, e.R, e.x2, -e.y2}, ends.end, ends.start);
 }
 
-void Element_ReverseCopy(float x1, float y1, float R, float x2, float y2, float& ox1, float& oy1, float& oR,
-                         float& ox2, float& oy2)
+LineArc Arc_FromCentre3Points(const LineArc& e, PlanPoint s, PlanPoint t, PlanPoint end)
 {
-    Element_Reverse(x1, y1, R, x2, y2);
-    ox1 = x1;
-    oy1 = y1;
-    oR = R;
-    ox2 = x2;
-    oy2 = y2;
-}
-
-void Arc_FromCentre3Points(float x1, float y1, float R, float x2, float y2, float sx, float sy, float tx,
-                           float ty, float ex, float ey, float& ox1, float& oy1, float& oR, float& ox2,
-                           float& oy2)
-{
-    (void)x2;
-    (void)y2;
-    if (R == 0) {
-        ox1 = sx;
-        oy1 = sy;
-        oR = 0;
-        ox2 = ex;
-        oy2 = ey;
-        return;
-    }
-    const double aS = geom::segAngle(sx, sy, x1, y1);
-    const double aT = geom::segAngle(tx, ty, x1, y1);
-    const double aE = geom::segAngle(ex, ey, x1, y1);
-    double P = 0, Q = 0;
-    geom::arcSweepFind(aS, aT, aE, P, Q);
+    if (e.R == 0)
+        return {s.x, s.y, 0, end.x, end.y};
+    const double aS = geom::segAngle(s.x, s.y, e.x1, e.y1);
+    const double aT = geom::segAngle(t.x, t.y, e.x1, e.y1);
+    const double aE = geom::segAngle(end.x, end.y, e.x1, e.y1);
+    const auto [P, Q] = geom::arcSweepFind(aS, aT, aE);
     double start = aS;
     if (start < 0)
         start += 360;
     else if (start >= 360)
         start -= 360;
-    ox1 = x1;
-    oy1 = y1;
-    oR = R;
-    ox2 = static_cast<float>(start);
-    oy2 = static_cast<float>((std::fabs(P) + std::fabs(Q)) * geom::sgn(Q));
+    return {e.x1, e.y1, e.R, static_cast<float>(start),
+            static_cast<float>((std::fabs(P) + std::fabs(Q)) * geom::sgn(Q))};
 }
 
-void Arc_FromCentre3Points2(float sx, float sy, float ex, float ey, float cx, float cy, float R, float tx,
-                            float ty, float& ox1, float& oy1, float& oR, float& ox2, float& oy2)
+LineArc Arc_FromCentre3Points2(PlanPoint s, PlanPoint end, PlanPoint c, float R, PlanPoint t)
 {
-    Arc_FromCentre3Points(cx, cy, R, 0, 0, sx, sy, tx, ty, ex, ey, ox1, oy1, oR, ox2, oy2);
+    return Arc_FromCentre3Points(LineArc{c.x, c.y, R, 0, 0}, s, t, end);
 }
 
-void Outline_FromSides(float ax1, float ay1, float aR, float ax2, float ay2, float bx1, float by1, float bR,
-                       float bx2, float by2, vb::Array1<float>& X1, vb::Array1<float>& Y1,
-                       vb::Array1<float>& R, vb::Array1<float>& X2, vb::Array1<float>& Y2)
+std::optional<std::array<LineArc, 4>> Outline_FromSides(const LineArc& a, const LineArc& b)
 {
-    auto put = [&](int i, float a, float b, float r, float c, float d) {
-        X1(i) = a;
-        Y1(i) = b;
-        R(i) = r;
-        X2(i) = c;
-        Y2(i) = d;
-    };
-    if (aR < 0)
-        return;
-    if (aR == 0) {
-        put(1, ax1, ay1, 0, ax2, ay2);
-        put(2, ax2, ay2, 0, bx2, by2);
-        put(3, bx2, by2, 0, bx1, by1);
-        put(4, bx1, by1, 0, ax1, ay1);
-        return;
+    if (a.R < 0)
+        return std::nullopt;
+    if (a.R == 0)
+        return std::array<LineArc, 4>{LineArc{a.x1, a.y1, 0, a.x2, a.y2}, LineArc{a.x2, a.y2, 0, b.x2, b.y2},
+                                      LineArc{b.x2, b.y2, 0, b.x1, b.y1}, LineArc{b.x1, b.y1, 0, a.x1, a.y1}};
+    const auto [aS, aE] = ArcEnds_FromCentre(a);
+    const auto [bS, bE] = ArcEnds_FromCentre(b);
+    return std::array<LineArc, 4>{a, LineArc{aE.x, aE.y, 0, bE.x, bE.y},
+                                  Arc_FromCentre3Points(b, bE, Element_MidPoint(b), bS),
+                                  LineArc{bS.x, bS.y, 0, aS.x, aS.y}};
+}
+
+std::optional<LineArc> Element_Extend(const LineArc& e, float L)
+{
+    if (e.R < 0)
+        return std::nullopt;
+    const PlanPoint m = Element_MidPoint(e);
+    if (e.R == 0) {
+        const PlanPoint v1 = Unit_Vector(m, {e.x1, e.y1}, L);
+        const PlanPoint v2 = Unit_Vector(m, {e.x2, e.y2}, L);
+        return LineArc{e.x1 + v1.x, e.y1 + v1.y, 0, e.x2 + v2.x, e.y2 + v2.y};
     }
-    const auto [aS, aE] = ArcEnds_FromCentre(ax1, ay1, aR, ax2, ay2);
-    const auto [bS, bE] = ArcEnds_FromCentre(bx1, by1, bR, bx2, by2);
-    float bMx = 0, bMy = 0;
-    Element_MidPoint(bx1, by1, bR, bx2, by2, bMx, bMy);
-    float e1, e2, e3, e4, e5;
-    Arc_FromCentre3Points(bx1, by1, bR, bx2, by2, bE.x, bE.y, bMx, bMy, bS.x, bS.y, e1, e2, e3, e4, e5);
-    put(1, ax1, ay1, aR, ax2, ay2);
-    put(2, aE.x, aE.y, 0, bE.x, bE.y);
-    put(3, e1, e2, e3, e4, e5);
-    put(4, bS.x, bS.y, 0, aS.x, aS.y);
+    const double start = geom::segAngle(2.0 * e.x1 - m.x, 2.0 * e.y1 - m.y, e.x1, e.y1);
+    return LineArc{e.x1, e.y1, e.R, static_cast<float>(start), static_cast<float>(geom::sgn(e.y2) * 350)};
 }
 
-void Element_Extend(float x1, float y1, float R, float x2, float y2, float L, float& ox1, float& oy1,
-                    float& oR, float& ox2, float& oy2)
+bool Element_InList(const LineArc& e, int16_t n, const vb::Array1<float>& X1, const vb::Array1<float>& Y1,
+                    const vb::Array1<float>& R_, const vb::Array1<float>& X2, const vb::Array1<float>& Y2)
 {
-    if (R < 0)
-        return;
-    float mx, my;
-    Element_MidPoint(x1, y1, R, x2, y2, mx, my);
-    if (R == 0) {
-        float v1x, v1y, v2x, v2y;
-        Unit_Vector(mx, my, x1, y1, L, v1x, v1y);
-        Unit_Vector(mx, my, x2, y2, L, v2x, v2y);
-        ox1 = x1 + v1x;
-        oy1 = y1 + v1y;
-        ox2 = x2 + v2x;
-        oy2 = y2 + v2y;
-        return;
-    }
-    const double start = geom::segAngle(2.0 * x1 - mx, 2.0 * y1 - my, x1, y1);
-    ox1 = x1;
-    oy1 = y1;
-    oR = R;
-    ox2 = static_cast<float>(start);
-    oy2 = static_cast<float>(geom::sgn(y2) * 350);
-}
-
-void Element_InList(float x1, float y1, float R, float x2, float y2, int16_t n, const vb::Array1<float>& X1,
-                    const vb::Array1<float>& Y1, const vb::Array1<float>& R_, const vb::Array1<float>& X2,
-                    const vb::Array1<float>& Y2, int16_t& flag)
-{
-    flag = 0;
-    const PlanEnds ends = R > 0 ? ArcEnds_FromCentre(x1, y1, R, x2, y2) : PlanEnds{};
+    const PlanEnds ends = e.R > 0 ? ArcEnds_FromCentre(e) : PlanEnds{};
     for (int i = 1; i <= n; ++i) {
         const float ri = R_(i);
-        if (R == 0 && ri == 0) {
-            if (geom::fixZero(double(x1) - X1(i)) && geom::fixZero(double(y1) - Y1(i)) &&
-                geom::fixZero(double(x2) - X2(i)) && geom::fixZero(double(y2) - Y2(i))) {
-                flag = 1;
-                return;
-            }
-        } else if (R > 0 && ri > 0 && R == ri) {
-            const PlanEnds t = ArcEnds_FromCentre(X1(i), Y1(i), ri, X2(i), Y2(i));
+        if (e.R == 0 && ri == 0) {
+            if (geom::fixZero(double(e.x1) - X1(i)) && geom::fixZero(double(e.y1) - Y1(i)) &&
+                geom::fixZero(double(e.x2) - X2(i)) && geom::fixZero(double(e.y2) - Y2(i)))
+                return true;
+        } else if (e.R > 0 && ri > 0 && e.R == ri) {
+            const PlanEnds t = ArcEnds_FromCentre(LineArc{X1(i), Y1(i), ri, X2(i), Y2(i)});
             if (geom::fixZero(double(ends.start.x) - t.start.x) && geom::fixZero(double(ends.start.y) - t.start.y) &&
-                geom::fixZero(double(ends.end.x) - t.end.x) && geom::fixZero(double(ends.end.y) - t.end.y)) {
-                flag = 1;
-                return;
-            }
+                geom::fixZero(double(ends.end.x) - t.end.x) && geom::fixZero(double(ends.end.y) - t.end.y))
+                return true;
         }
     }
+    return false;
 }
 
-LineArc Element_WithEnd(const LineArc& e, bool start, float x, float y)
+LineArc Element_WithEnd(const LineArc& e, bool start, PlanPoint p)
 {
-    PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
-    (start ? ends.start : ends.end) = PlanPoint{x, y};
-    LineArc o = e;
-    Element_FromEnds(e.x1, e.y1, e.R, e.x2, e.y2, ends.start.x, ends.start.y, ends.end.x, ends.end.y, o.x1, o.y1, o.R,
-                     o.x2, o.y2);
-    return o;
+    PlanEnds ends = ArcEnds_FromCentre(e);
+    (start ? ends.start : ends.end) = p;
+    return Element_FromEnds(e, ends.start, ends.end);
 }
 
 } // namespace qrt95

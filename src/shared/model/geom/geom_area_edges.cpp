@@ -76,7 +76,12 @@ bool corner(const LineArc& a, const LineArc& b, float x, float y, double& px, do
     if (partA || partB) {
         int16_t n = 0;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        Element_Intersect_D(0, n, x1, y1, x2, y2, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+        const auto crossings = Element_Intersect_D(0, a, b);
+        n = crossings.count;
+        x1 = crossings.first.x;
+        y1 = crossings.first.y;
+        x2 = crossings.second.x;
+        y2 = crossings.second.y;
         if (n == 2) {
             auto off = [&](double qx, double qy) {
                 return (partA ? fromArc(a, qx, qy) : 0) + (partB ? fromArc(b, qx, qy) : 0);
@@ -94,7 +99,10 @@ bool corner(const LineArc& a, const LineArc& b, float x, float y, double& px, do
     }
     int16_t count = 0;
     try {
-        Element_Intersect(x, y, 0, count, px, py, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+        const auto cross = Element_Intersect({x, y}, 0, a, b);
+        count = cross.count;
+        px = cross.at.x;
+        py = cross.at.y;
     } catch (const vb::Error&) {
         count = 0;
     }
@@ -103,17 +111,15 @@ bool corner(const LineArc& a, const LineArc& b, float x, float y, double& px, do
 
 } // namespace
 
-bool Element_AreaEdges_Collect(const QString& cmdName, float x, float y, const std::vector<LineArc>& edges,
-                               std::vector<LineArc>& sides)
+std::optional<std::vector<LineArc>> Element_AreaEdges_Collect(const QString& cmdName, PlanPoint at,
+                                                              const std::vector<LineArc>& edges)
 {
-    sides.clear();
-    if (cmdName.contains(QStringLiteral("境界"))) {
-        sides = edges;
-        return true;
-    }
+    if (cmdName.contains(QStringLiteral("境界")))
+        return edges;
+    const float x = at.x, y = at.y;
     const size_t n = edges.size();
     if (n < 2)
-        return false;
+        return std::nullopt;
     std::vector<int> turn(n, 1);
     for (size_t k = 0; k < n; ++k)
         if (edges[k].R > 0)
@@ -125,7 +131,7 @@ bool Element_AreaEdges_Collect(const QString& cmdName, float x, float y, const s
         const LineArc& b = edges[(k + 1) % n];
         double px = 0, py = 0;
         if (!corner(a, b, x, y, px, py))
-            return false;
+            return std::nullopt;
         cx[k] = px;
         cy[k] = py;
     }
@@ -149,14 +155,13 @@ bool Element_AreaEdges_Collect(const QString& cmdName, float x, float y, const s
         ends(out[k], sx, sy, ex, ey);
         ends(out[(k + 1) % n], nx, ny, nex, ney);
         if (sx == 0 || sy == 0 || ex == 0 || ey == 0)
-            return false;
+            return std::nullopt;
         if (flat(sx, ex) && flat(sy, ey))
-            return false;
+            return std::nullopt;
         if (std::fabs(ex - nx) >= 1 || std::fabs(ey - ny) >= 1)
-            return false;
+            return std::nullopt;
     }
-    sides = out;
-    return true;
+    return out;
 }
 
 } // namespace qrt95

@@ -2,8 +2,10 @@
 // The sides of a region found around a click: each bounding edge cut off at its crossings
 // with the edge before and the edge after it (the last with the first).
 #include "shared/model/geom/linearc.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace qrt95 {
@@ -13,11 +15,10 @@ namespace qrt95 {
 // when the click lies outside and sees no part of the drawn arc (the arc was met through its
 // circle); else clockwise (a click less than 0.5 from the circle leaves the arc as drawn). The
 // corners are the carriers' crossings nearest the click, except that of an arc's two the one
-// nearer the drawn arc is taken; each side is its edge between its two corners. False (and no
-// sides) when two neighbours do not cross, when a side has a coordinate of exactly 0, when a
+// nearer the drawn arc is taken; each side is its edge between its two corners. None when two neighbours do not cross, when a side has a coordinate of exactly 0, when a
 // side's ends agree to the millimetre, or when a side does not end where the next begins (1 mm
 // or more apart).
-bool Element_AreaEdges_Collect(const QString& cmdName, float x, float y, const std::vector<LineArc>& edges,
-                               std::vector<LineArc>& sides);
+std::optional<std::vector<LineArc>> Element_AreaEdges_Collect(const QString& cmdName, PlanPoint at,
+                                                              const std::vector<LineArc>& edges);
 
 } // namespace qrt95

@@ -3,52 +3,32 @@
 
 namespace qrt95 {
 
-void Dist_PointElement(float px, float py, float x1, float y1, float R, float x2, float y2, float& d,
-                       int16_t& status)
+std::optional<float> Dist_PointElement(PlanPoint p, const LineArc& e)
 {
-    status = 0;
-    if (R == 0) {
-        float fx = px, fy = py;
-        int16_t err = 0;
-        Point_FootOnElement(px, py, x1, y1, 0, x2, y2, fx, fy, err);
-        if (err != 0) {
-            status = 1;
-            d = 0;
-            return;
-        }
-        Dist(px, py, fx, fy, d);
-        return;
+    if (e.R == 0) {
+        const auto foot = Point_FootOnElement(p, LineArc{e.x1, e.y1, 0, e.x2, e.y2});
+        if (!foot)
+            return std::nullopt;
+        return Dist(p, *foot);
     }
-    float c;
-    Dist(px, py, x1, y1, c);
-    d = std::fabs(c - R);
+    return std::fabs(Dist(p, {e.x1, e.y1}) - e.R);
 }
 
-void Dist_MidToLine(float ax, float ay, float bx, float by, float l1x, float l1y, float l2x, float l2y,
-                    float& d)
+float Dist_MidToLine(PlanPoint a, PlanPoint b, PlanPoint l1, PlanPoint l2)
 {
-    const float mx = static_cast<float>((double(ax) + bx) / 2);
-    const float my = static_cast<float>((double(ay) + by) / 2);
-    int16_t status = 0;
-    Dist_PointElement(mx, my, l1x, l1y, 0, l2x, l2y, d, status);
+    const PlanPoint m{static_cast<float>((double(a.x) + b.x) / 2), static_cast<float>((double(a.y) + b.y) / 2)};
+    return Dist_PointElement(m, LineArc{l1.x, l1.y, 0, l2.x, l2.y}).value_or(0);
 }
 
-void Point_Mirror(float px, float py, float l1x, float l1y, float l2x, float l2y, float& qx, float& qy)
+PlanPoint Point_Mirror(PlanPoint p, PlanPoint l1, PlanPoint l2)
 {
-    float fx = px, fy = py;
-    int16_t err = 0;
-    Point_FootOnElement(px, py, l1x, l1y, 0, l2x, l2y, fx, fy, err);
-    float d;
-    Dist(px, py, fx, fy, d);
-    if (err != 0 || geom::fixZero(d)) {
-        qx = px;
-        qy = py;
-        return;
-    }
-    float vx, vy;
-    Unit_Vector(px, py, fx, fy, d, vx, vy);
-    qx = fx + vx;
-    qy = fy + vy;
+    const auto foot = Point_FootOnElement(p, LineArc{l1.x, l1.y, 0, l2.x, l2.y});
+    const PlanPoint f = foot.value_or(p);
+    const float d = Dist(p, f);
+    if (!foot || geom::fixZero(d))
+        return p;
+    const PlanPoint v = Unit_Vector(p, f, d);
+    return {f.x + v.x, f.y + v.y};
 }
 
 LineArc Element_Moved(const LineArc& e, float dx, float dy)
@@ -60,22 +40,19 @@ LineArc Element_Moved(const LineArc& e, float dx, float dy)
 
 LineArc Element_Mirrored(const LineArc& e, const LineArc& m)
 {
+    const PlanPoint l1{m.x1, m.y1}, l2{m.x2, m.y2};
     LineArc r = e;
     if (e.R > 0) {
-        float sx = 0, sy = 0;
-        const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
-        sx = ends.start.x;
-        sy = ends.start.y;
-        Point_Mirror(e.x1, e.y1, m.x1, m.y1, m.x2, m.y2, r.x1, r.y1);
-        float msx = 0, msy = 0;
-        Point_Mirror(sx, sy, m.x1, m.y1, m.x2, m.y2, msx, msy);
-        Seg_Angle(msx, msy, r.x1, r.y1, r.x2);
+        const PlanPoint centre = Point_Mirror({e.x1, e.y1}, l1, l2);
+        const PlanPoint start = Point_Mirror(ArcEnds_FromCentre(e).start, l1, l2);
+        r.x1 = centre.x;
+        r.y1 = centre.y;
+        r.x2 = static_cast<float>(Seg_Angle({start.x, start.y}, {centre.x, centre.y}));
         r.y2 = -e.y2;
         return r;
     }
-    Point_Mirror(e.x1, e.y1, m.x1, m.y1, m.x2, m.y2, r.x1, r.y1);
-    Point_Mirror(e.x2, e.y2, m.x1, m.y1, m.x2, m.y2, r.x2, r.y2);
-    return r;
+    const PlanPoint s1 = Point_Mirror({e.x1, e.y1}, l1, l2), s2 = Point_Mirror({e.x2, e.y2}, l1, l2);
+    return {s1.x, s1.y, e.R, s2.x, s2.y};
 }
 
 namespace {
@@ -96,10 +73,12 @@ bool insideWindow(const Side s[4], float px, float py)
 {
     for (int i = 0; i < 4; ++i) {
         float fx = px, fy = py;
-        int16_t err = 0, pick = 0;
-        Point_FootOnElement(px, py, s[i].x1, s[i].y1, 0, s[i].x2, s[i].y2, fx, fy, err);
-        Element_Pick_Check(fx, fy, s[i].x1, s[i].y1, 0, s[i].x2, s[i].y2, pick);
-        if (pick == 0)
+        const LineArc side{s[i].x1, s[i].y1, 0, s[i].x2, s[i].y2};
+        if (const auto foot = Point_FootOnElement({px, py}, side)) {
+            fx = foot->x;
+            fy = foot->y;
+        }
+        if (!Element_Pick_Check({fx, fy}, side))
             return false;
     }
     return true;
@@ -107,48 +86,39 @@ bool insideWindow(const Side s[4], float px, float py)
 
 } // namespace
 
-void Element_InWindow_Check(float w1x, float w1y, float w2x, float w2y, int16_t mode, float x1, float y1,
-                            float R, float x2, float y2, int16_t& flag)
+bool Element_InWindow_Check(PlanPoint w1, PlanPoint w2, int16_t mode, const LineArc& e)
 {
-    flag = 0;
+    const float x1 = e.x1, y1 = e.y1, R = e.R, x2 = e.x2, y2 = e.y2;
     Side s[4];
-    windowSides(w1x, w1y, w2x, w2y, s);
-    if (mode == 1) {
-        if (insideWindow(s, x1, y1))
-            flag = 1;
-    } else if (mode == 2) {
-        if (insideWindow(s, x1, y1) && insideWindow(s, x2, y2))
-            flag = 1;
-    } else if (mode == 3) {
-        const float sx = static_cast<float>(x1 + R * std::cos(x2 * kDegToRad));
-        const float sy = static_cast<float>(y1 + R * std::sin(x2 * kDegToRad));
-        float e = x2 + y2;
-        if (e >= 360)
-            e -= 360;
-        else if (e < 0)
-            e += 360;
-        const float ex = static_cast<float>(x1 + R * std::cos(e * kDegToRad));
-        const float ey = static_cast<float>(y1 + R * std::sin(e * kDegToRad));
-        if (!insideWindow(s, sx, sy) || !insideWindow(s, ex, ey))
-            return;
-        for (int i = 0; i < 4; ++i) {
-            int16_t count = 0;
-            float cx = 0, cy = 0;
-            Element_Intersect(0, 0, 1, count, cx, cy, s[i].x1, s[i].y1, 0, s[i].x2, s[i].y2, x1, y1, R, x2, y2);
-            if (count > 0) {
-                int16_t pick = 0;
-                Element_Pick_Check(cx, cy, x1, y1, R, x2, y2, pick);
-                if (pick == 1)
-                    return;
-            }
-        }
-        flag = 1;
+    windowSides(w1.x, w1.y, w2.x, w2.y, s);
+    if (mode == 1)
+        return insideWindow(s, x1, y1);
+    if (mode == 2)
+        return insideWindow(s, x1, y1) && insideWindow(s, x2, y2);
+    if (mode != 3)
+        return false;
+    const float sx = static_cast<float>(x1 + R * std::cos(x2 * kDegToRad));
+    const float sy = static_cast<float>(y1 + R * std::sin(x2 * kDegToRad));
+    float end = x2 + y2;
+    if (end >= 360)
+        end -= 360;
+    else if (end < 0)
+        end += 360;
+    const float ex = static_cast<float>(x1 + R * std::cos(end * kDegToRad));
+    const float ey = static_cast<float>(y1 + R * std::sin(end * kDegToRad));
+    if (!insideWindow(s, sx, sy) || !insideWindow(s, ex, ey))
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        const Crossing c = Element_Intersect({0, 0}, 1, LineArc{s[i].x1, s[i].y1, 0, s[i].x2, s[i].y2}, e);
+        if (c.count > 0 && Element_Pick_Check({float(c.at.x), float(c.at.y)}, e))
+            return false;
     }
+    return true;
 }
 
-void Arc_Through3Points(float ax, float ay, float bx, float by, float dx, float dy, float& ox1, float& oy1,
-                        float& oR, float& ox2, float& oy2)
+std::optional<LineArc> Arc_Through3Points(PlanPoint a, PlanPoint b, PlanPoint d)
 {
+    const float ax = a.x, ay = a.y, bx = b.x, by = b.y, dx = d.x, dy = d.y;
     const float m1x = static_cast<float>((double(ax) + bx) / 2), m1y = static_cast<float>((double(ay) + by) / 2);
     const float m2x = static_cast<float>((double(bx) + dx) / 2), m2y = static_cast<float>((double(by) + dy) / 2);
     // turn(x, y) = (-y, x)
@@ -156,37 +126,28 @@ void Arc_Through3Points(float ax, float ay, float bx, float by, float dx, float 
     const float p2x = m1x - (by - m1y), p2y = m1y + (bx - m1x);
     const float q1x = m2x - (by - m2y), q1y = m2y + (bx - m2x);
     const float q2x = m2x - (dy - m2y), q2y = m2y + (dx - m2x);
-    int16_t count = 0;
-    float ox = 0, oy = 0;
-    Element_Intersect(dx, dy, 0, count, ox, oy, p1x, p1y, 0, p2x, p2y, q1x, q1y, 0, q2x, q2y);
-    if (count == 0)
-        return;
-    float r;
-    Dist(ax, ay, ox, oy, r);
+    const Crossing c = Element_Intersect({dx, dy}, 0, LineArc{p1x, p1y, 0, p2x, p2y}, LineArc{q1x, q1y, 0, q2x, q2y});
+    if (c.count == 0)
+        return std::nullopt;
+    const float ox = static_cast<float>(c.at.x), oy = static_cast<float>(c.at.y);
+    const float r = Dist(a, {ox, oy});
     auto dir = [&](float px, float py) {
-        float a = static_cast<float>(geom::vecAtn2(px - ox, py - oy) / kDegToRad);
-        if (a < 0)
-            a += 360;
-        return a;
+        float g = static_cast<float>(geom::vecAtn2(px - ox, py - oy) / kDegToRad);
+        if (g < 0)
+            g += 360;
+        return g;
     };
     const float aA = dir(ax, ay), aB = dir(bx, by), aD = dir(dx, dy);
-    double P = 0, Q = 0;
-    geom::arcSweepFind(aA, aB, aD, P, Q);
-    ox1 = ox;
-    oy1 = oy;
-    oR = r;
-    ox2 = aA;
-    oy2 = static_cast<float>((std::fabs(P) + std::fabs(Q)) * geom::sgn(Q));
+    const auto [P, Q] = geom::arcSweepFind(aA, aB, aD);
+    return LineArc{ox, oy, r, aA, static_cast<float>((std::fabs(P) + std::fabs(Q)) * geom::sgn(Q))};
 }
 
-void Arc_Points_Make(float ax, float ay, float bx, float by, float cx, float cy, float R, float start,
-                     float sweep, float& qx, float& qy)
+PlanPoint Arc_Points_Make(PlanPoint pa, PlanPoint pb, const LineArc& arc)
 {
-    if (R == 0) {
-        qx = static_cast<float>((double(ax) + bx) / 2);
-        qy = static_cast<float>((double(ay) + by) / 2);
-        return;
-    }
+    const float ax = pa.x, ay = pa.y, bx = pb.x, by = pb.y;
+    const float cx = arc.x1, cy = arc.y1, R = arc.R;
+    if (R == 0)
+        return {static_cast<float>((double(ax) + bx) / 2), static_cast<float>((double(ay) + by) / 2)};
     auto dir = [&](float px, float py) {
         float a = static_cast<float>(geom::vecAtn2(px - cx, py - cy) / kDegToRad);
         if (a < 0)
@@ -202,41 +163,24 @@ void Arc_Points_Make(float ax, float ay, float bx, float by, float cx, float cy,
     };
     const float a = dir(ax, ay), b = dir(bx, by);
     const float g = norm(b - a > 0 ? a + (b - a) / 2 : a + (b - a + 360) / 2);
-    float tx = static_cast<float>(cx + R * std::cos(g * kDegToRad));
-    float ty = static_cast<float>(cy + R * std::sin(g * kDegToRad));
-    if (geom::pointOnElement(tx, ty, cx, cy, R, start, sweep)) {
-        qx = tx;
-        qy = ty;
-        return;
-    }
+    const float tx = static_cast<float>(cx + R * std::cos(g * kDegToRad));
+    const float ty = static_cast<float>(cy + R * std::sin(g * kDegToRad));
+    if (geom::pointOnElement(tx, ty, cx, cy, R, arc.x2, arc.y2))
+        return {tx, ty};
     const float h = norm(a - b > 0 ? a - (a - b) / 2 : a - (a - b + 360) / 2);
-    qx = static_cast<float>(cx + R * std::cos(h * kDegToRad));
-    qy = static_cast<float>(cy + R * std::sin(h * kDegToRad));
+    return {static_cast<float>(cx + R * std::cos(h * kDegToRad)), static_cast<float>(cy + R * std::sin(h * kDegToRad))};
 }
 
-void Element_Cross_Nearest(int16_t mode, float fx, float fy, float ax1, float ay1, float aR, float ax2,
-                           float ay2, float bx1, float by1, float bR, float bx2, float by2, int16_t& count,
-                           float& qx, float& qy)
+std::optional<PlanPoint> Element_Cross_Nearest(int16_t mode, PlanPoint f, const LineArc& a, const LineArc& b)
 {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Element_Intersect_D(mode, count, x1, y1, x2, y2, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
-    if (count <= 0)
-        return;
-    if (count == 1) {
-        qx = static_cast<float>(x1);
-        qy = static_cast<float>(y1);
-        return;
-    }
-    float d1, d2;
-    Dist(fx, fy, static_cast<float>(x1), static_cast<float>(y1), d1);
-    Dist(fx, fy, static_cast<float>(x2), static_cast<float>(y2), d2);
-    if (d1 <= d2) {
-        qx = static_cast<float>(x1);
-        qy = static_cast<float>(y1);
-    } else {
-        qx = static_cast<float>(x2);
-        qy = static_cast<float>(y2);
-    }
+    const Crossings c = Element_Intersect_D(mode, a, b);
+    if (c.count <= 0)
+        return std::nullopt;
+    const PlanPoint p1{static_cast<float>(c.first.x), static_cast<float>(c.first.y)};
+    if (c.count == 1)
+        return p1;
+    const PlanPoint p2{static_cast<float>(c.second.x), static_cast<float>(c.second.y)};
+    return Dist(f, p1) <= Dist(f, p2) ? p1 : p2;
 }
 
 } // namespace qrt95

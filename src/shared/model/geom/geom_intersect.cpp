@@ -6,9 +6,7 @@ namespace qrt95 {
 
 namespace {
 
-struct El {
-    float x1, y1, R, x2, y2;
-};
+using El = LineArc;
 
 bool onBoth(double px, double py, const El& a, const El& b)
 {
@@ -226,12 +224,16 @@ void arcArc(bool dVariant, double gx, double gy, int16_t mode, const El& A, cons
         float px, py;
         if (std::trunc(double(RA) + RB) == std::trunc(double(D)) || RA > RB) {
             float vx, vy;
-            Unit_Vector(A.x1, A.y1, B.x1, B.y1, RA, vx, vy);
+            const auto v = Unit_Vector({A.x1, A.y1}, {B.x1, B.y1}, RA);
+            vx = v.x;
+            vy = v.y;
             px = A.x1 + vx;
             py = A.y1 + vy;
         } else if (RB > RA) {
             float vx, vy;
-            Unit_Vector(B.x1, B.y1, A.x1, A.y1, RB, vx, vy);
+            const auto v2 = Unit_Vector({B.x1, B.y1}, {A.x1, A.y1}, RB);
+            vx = v2.x;
+            vy = v2.y;
             px = B.x1 + vx;
             py = B.y1 + vy;
         } else {
@@ -254,15 +256,13 @@ void intersect(bool dVariant, double gx, double gy, int16_t mode, El A, El B, Re
 {
     if (A.R < 0 || B.R < 0)
         return;
-    int16_t par = 0;
-    Element_Parallel_Check(A.x1, A.y1, A.R, A.x2, A.y2, B.x1, B.y1, B.R, B.x2, B.y2, par);
-    if (par == 1)
+    if (Element_Parallel_Check(A, B))
         return;
     if (!dVariant && A.R > 0 && B.R > 0) {
         // Chord rule for arcs of very different size; a chord under 1 mm (a full circle)
         // would be a degenerate line, so such an arc is kept.
         auto chord = [](El& e) {
-            const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+            const qrt95::PlanEnds ends = ArcEnds_FromCentre(e);
             if (geom::fixZero(distF(ends.start.x, ends.start.y, ends.end.x, ends.end.y)))
                 return;
             e = El{ends.start.x, ends.start.y, 0, ends.end.x, ends.end.y};
@@ -285,17 +285,6 @@ void intersect(bool dVariant, double gx, double gy, int16_t mode, El A, El B, Re
 } // namespace
 
 namespace geom {
-
-void elementIntersect(double gx, double gy, int16_t mode, int16_t& count, double& X, double& Y, float ax1,
-                      float ay1, float aR, float ax2, float ay2, float bx1, float by1, float bR, float bx2,
-                      float by2)
-{
-    Result r;
-    intersect(false, gx, gy, mode, El{ax1, ay1, aR, ax2, ay2}, El{bx1, by1, bR, bx2, by2}, r);
-    count = r.count;
-    X = r.X1;
-    Y = r.Y1;
-}
 
 bool pointOnElement(double px, double py, double x1, double y1, double R, double x2, double y2)
 {
@@ -352,62 +341,58 @@ double pickZoom(const PlanTolerance& t)
 
 } // namespace geom
 
-void Element_Intersect_D(int16_t mode, int16_t& count, double& X1, double& Y1, double& X2, double& Y2,
-                         float ax1, float ay1, float aR, float ax2, float ay2, float bx1, float by1, float bR,
-                         float bx2, float by2)
+Crossing Element_Intersect(PlanPointD g, int16_t mode, const LineArc& a, const LineArc& b)
 {
     Result r;
-    intersect(true, 0, 0, mode, El{ax1, ay1, aR, ax2, ay2}, El{bx1, by1, bR, bx2, by2}, r);
-    count = r.count;
-    X1 = r.X1;
-    Y1 = r.Y1;
-    X2 = r.X2;
-    Y2 = r.Y2;
+    intersect(false, g.x, g.y, mode, El{a.x1, a.y1, a.R, a.x2, a.y2}, El{b.x1, b.y1, b.R, b.x2, b.y2}, r);
+    return {r.count, {r.X1, r.Y1}};
 }
 
-void Element_Parallel_Check(float ax1, float ay1, float aR, float ax2, float ay2, float bx1, float by1,
-                            float bR, float bx2, float by2, int16_t& flag)
+Crossings Element_Intersect_D(int16_t mode, const LineArc& a, const LineArc& b)
 {
-    flag = 0;
-    if (aR > 0 && bR > 0) {
-        if (geom::fixZero(double(ax1) - bx1) && geom::fixZero(double(ay1) - by1))
-            flag = 1;
-        return;
-    }
-    if (aR == 0 && bR == 0) {
-        const double alA = geom::segAngle(ax1, ay1, ax2, ay2);
-        const double alB = geom::segAngle(bx1, by1, bx2, by2);
-        if (geom::fixZero(alA - alB) || geom::fixZero(std::fabs(alA - alB) - 180))
-            flag = 1;
-    }
+    Result r;
+    intersect(true, 0, 0, mode, El{a.x1, a.y1, a.R, a.x2, a.y2}, El{b.x1, b.y1, b.R, b.x2, b.y2}, r);
+    return {r.count, {r.X1, r.Y1}, {r.X2, r.Y2}};
 }
 
-void Element_Same_Check(float ax1, float ay1, float aR, float ax2, float ay2, float bx1, float by1, float bR,
-                        float bx2, float by2, int16_t& flag)
+bool Element_Parallel_Check(const LineArc& a, const LineArc& b)
 {
-    flag = 0;
-    if (aR != bR || aR < 0)
-        return;
-    const auto [aS, aE] = ArcEnds_FromCentre(ax1, ay1, aR, ax2, ay2);
-    const auto [bS, bE] = ArcEnds_FromCentre(bx1, by1, bR, bx2, by2);
+    if (a.R > 0 && b.R > 0)
+        return geom::fixZero(double(a.x1) - b.x1) && geom::fixZero(double(a.y1) - b.y1);
+    if (a.R == 0 && b.R == 0) {
+        const double alA = geom::segAngle(a.x1, a.y1, a.x2, a.y2);
+        const double alB = geom::segAngle(b.x1, b.y1, b.x2, b.y2);
+        return geom::fixZero(alA - alB) || geom::fixZero(std::fabs(alA - alB) - 180);
+    }
+    return false;
+}
+
+bool Element_Same_Check(const LineArc& a, const LineArc& b)
+{
+    if (a.R != b.R || a.R < 0)
+        return false;
+    const auto [aS, aE] = ArcEnds_FromCentre(a);
+    const auto [bS, bE] = ArcEnds_FromCentre(b);
     float aMx, aMy, bMx, bMy;
-    Element_MidPoint(ax1, ay1, aR, ax2, ay2, aMx, aMy);
-    Element_MidPoint(bx1, by1, bR, bx2, by2, bMx, bMy);
+    const auto mid2 = Element_MidPoint(a);
+    aMx = mid2.x;
+    aMy = mid2.y;
+    const auto mid3 = Element_MidPoint(b);
+    bMx = mid3.x;
+    bMy = mid3.y;
     auto agree = [](float x1, float y1, float x2, float y2) {
         return geom::fixZero(double(x1) - x2) && geom::fixZero(double(y1) - y2);
     };
     const bool mid = agree(bMx, bMy, aMx, aMy);
-    if (mid && agree(bS.x, bS.y, aS.x, aS.y) && agree(bE.x, bE.y, aE.x, aE.y))
-        flag = 1;
-    else if (mid && agree(bS.x, bS.y, aE.x, aE.y) && agree(bE.x, bE.y, aS.x, aS.y))
-        flag = 1;
+    return (mid && agree(bS.x, bS.y, aS.x, aS.y) && agree(bE.x, bE.y, aE.x, aE.y)) ||
+           (mid && agree(bS.x, bS.y, aE.x, aE.y) && agree(bE.x, bE.y, aS.x, aS.y));
 }
 
 namespace {
 bool endTest(const El& A, const El& B)
 {
-    const auto [aS, aE] = ArcEnds_FromCentre(A.x1, A.y1, A.R, A.x2, A.y2);
-    const auto [bS, bE] = ArcEnds_FromCentre(B.x1, B.y1, B.R, B.x2, B.y2);
+    const auto [aS, aE] = ArcEnds_FromCentre(A);
+    const auto [bS, bE] = ArcEnds_FromCentre(B);
     auto on = [](float px, float py, const El& e) {
         return geom::pointOnElement(px, py, e.x1, e.y1, e.R, e.x2, e.y2);
     };
@@ -415,31 +400,22 @@ bool endTest(const El& A, const El& B)
 }
 } // namespace
 
-void Element_Overlap_Check(float ax1, float ay1, float aR, float ax2, float ay2, float bx1, float by1,
-                           float bR, float bx2, float by2, int16_t& flag)
+bool Element_Overlap_Check(const LineArc& a, const LineArc& b)
 {
-    flag = 0;
-    const El A{ax1, ay1, aR, ax2, ay2}, B{bx1, by1, bR, bx2, by2};
-    if ((aR > 0 && bR > 0) || (aR == 0 && bR == 0)) {
-        int16_t par = 0;
-        Element_Parallel_Check(ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2, par);
-        if (par == 1 && endTest(A, B))
-            flag = 1;
-    }
+    const El A{a.x1, a.y1, a.R, a.x2, a.y2}, B{b.x1, b.y1, b.R, b.x2, b.y2};
+    if ((a.R > 0 && b.R > 0) || (a.R == 0 && b.R == 0))
+        return Element_Parallel_Check(a, b) && endTest(A, B);
+    return false;
 }
 
-void Lines_Overlap_Check(float ax1, float ay1, float aR, float ax2, float ay2, float bx1, float by1, float bR,
-                         float bx2, float by2, int16_t& flag)
+bool Lines_Overlap_Check(const LineArc& a, const LineArc& b)
 {
-    flag = 0;
-    if (aR != 0 || bR != 0)
-        return;
-    Element_Overlap_Check(ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2, flag);
+    return a.R == 0 && b.R == 0 && Element_Overlap_Check(a, b);
 }
 
-void Element_Pick_Check(float px, float py, float x1, float y1, float R, float x2, float y2, int16_t& flag)
+bool Element_Pick_Check(PlanPoint p, const LineArc& e)
 {
-    flag = 0;
+    const float px = p.x, py = p.y, x1 = e.x1, y1 = e.y1, R = e.R, x2 = e.x2, y2 = e.y2;
     const PlanTolerance t = planTolerance();
     const double zu = t.scale;
     const double z = geom::pickZoom(t);
@@ -447,12 +423,10 @@ void Element_Pick_Check(float px, float py, float x1, float y1, float R, float x
         const double a = double(y1) - y2, b = double(x2) - x1, c = a * x1 + b * y1;
         const double tol = zu * (std::fabs(a) + std::fabs(b)) / z;
         if (!(std::fabs(a * px + b * py - c) < tol))
-            return;
+            return false;
         const double t1 = (b * px - a * py) - b * x1 + a * y1;
         const double t2 = (b * px - a * py) - b * x2 + a * y2;
-        if (geom::sgn(t1 + tol) * geom::sgn(t2 - tol) < 0)
-            flag = 1;
-        return;
+        return geom::sgn(t1 + tol) * geom::sgn(t2 - tol) < 0;
     }
     const float w = static_cast<float>(zu * 1.5 / z);
     float r1 = R - w;
@@ -462,39 +436,31 @@ void Element_Pick_Check(float px, float py, float x1, float y1, float R, float x
     const float dx = px - x1, dy = py - y1;
     const float q = static_cast<float>(double(dx) * dx + double(dy) * dy);
     if (r1 * r1 > q || r2 * r2 < q)
-        return;
-    if (Arc_HoldsAngle(geom::vecAtn2(dx, dy) / kDegToRad, x2, y2, 0.1))
-        flag = 1;
+        return false;
+    return Arc_HoldsAngle(geom::vecAtn2(dx, dy) / kDegToRad, x2, y2, 0.1);
 }
 
-void Point_FootOnElement(float px, float py, float x1, float y1, float R, float x2, float y2, float& fx,
-                         float& fy, int16_t& errFlag)
+std::optional<PlanPoint> Point_FootOnElement(PlanPoint p, const LineArc& e)
 {
     float ox, oy;
-    if (R == 0) {
-        lineFoot(px, py, x1, y1, x2, y2, ox, oy);
-    } else if (R < 0) {
-        errFlag = 1; // neither a line nor an arc
-        return;
+    if (e.R == 0) {
+        lineFoot(p.x, p.y, e.x1, e.y1, e.x2, e.y2, ox, oy);
+    } else if (e.R < 0) {
+        return std::nullopt; // neither a line nor an arc
     } else {
         try {
-            int16_t count = 0;
-            Element_Intersect(px, py, 0, count, ox, oy, x1, y1, R, x2, y2, x1, y1, 0, px, py);
-            if (count == 0) {
-                errFlag = 1; // no nearer circle point (the point at the centre to float precision)
-                return;
-            }
+            const Crossing c = Element_Intersect({p.x, p.y}, 0, e, LineArc{e.x1, e.y1, 0, p.x, p.y});
+            if (c.count == 0)
+                return std::nullopt; // no nearer circle point (the point at the centre to float precision)
+            ox = static_cast<float>(c.at.x);
+            oy = static_cast<float>(c.at.y);
         } catch (const vb::Error&) {
-            errFlag = 1;
-            return;
+            return std::nullopt;
         }
     }
-    if (!std::isfinite(ox) || !std::isfinite(oy)) {
-        errFlag = 1;
-        return;
-    }
-    fx = ox;
-    fy = oy;
+    if (!std::isfinite(ox) || !std::isfinite(oy))
+        return std::nullopt;
+    return PlanPoint{ox, oy};
 }
 
 } // namespace qrt95

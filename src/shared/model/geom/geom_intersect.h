@@ -5,60 +5,56 @@
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_tolerance.h"
 
+#include <optional>
+
 namespace qrt95 {
 
+// The crossing of two elements: count 1 and the point, or count 0. With count 0 the point may
+// still hold what the search left there (two lines: where their carriers cross outside them).
+struct Crossing {
+    int16_t count = 0;
+    PlanPointD at;
+};
+// Up to two crossings, first and second in the order found.
+struct Crossings {
+    int16_t count = 0;
+    PlanPointD first;
+    PlanPointD second;
+};
+
 namespace geom {
-// Element_Intersect with double outputs; throws vb::Error 11 for a zero-length line
-// against an arc.
-void elementIntersect(double gx, double gy, int16_t mode, int16_t& count, double& X, double& Y, float ax1,
-                      float ay1, float aR, float ax2, float ay2, float bx1, float by1, float bR, float bx2,
-                      float by2);
 bool pointOnElement(double px, double py, double x1, double y1, double R, double x2, double y2);
 bool pointOnLineCircle(double px, double py, double x1, double y1, double R, double x2, double y2);
 // The pick zoom z of a tolerance, 0 taken as 1; vb::Error 9 when the clicked view does not exist.
 double pickZoom(const PlanTolerance& t);
 } // namespace geom
 
-// At most one crossing; the reference point (gx, gy) chooses between two.
-template <GeomNumber T>
-void Element_Intersect(double gx, double gy, int16_t mode, int16_t& count, T& X, T& Y, float ax1, float ay1,
-                       float aR, float ax2, float ay2, float bx1, float by1, float bR, float bx2, float by2)
-{
-    double x = 0, y = 0;
-    geom::elementIntersect(gx, gy, mode, count, x, y, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
-    X = static_cast<T>(x);
-    Y = static_cast<T>(y);
-}
+// At most one crossing; the reference point g chooses between two. Throws vb::Error 11 for a
+// zero-length line against an arc.
+Crossing Element_Intersect(PlanPointD g, int16_t mode, const LineArc& a, const LineArc& b);
 
 // Up to two crossings. Never fails: a line shorter than 1 mm against an arc gives count 0.
-void Element_Intersect_D(int16_t mode, int16_t& count, double& X1, double& Y1, double& X2, double& Y2,
-                         float ax1, float ay1, float aR, float ax2, float ay2, float bx1, float by1, float bR,
-                         float bx2, float by2);
+Crossings Element_Intersect_D(int16_t mode, const LineArc& a, const LineArc& b);
 
 // Relations between two lines or arcs: parallel, same, overlapping.
-void Element_Parallel_Check(float ax1, float ay1, float aR, float ax2, float ay2, float bx1, float by1,
-                            float bR, float bx2, float by2, int16_t& flag);
-void Element_Same_Check(float ax1, float ay1, float aR, float ax2, float ay2, float bx1, float by1, float bR,
-                        float bx2, float by2, int16_t& flag);
-void Element_Overlap_Check(float ax1, float ay1, float aR, float ax2, float ay2, float bx1, float by1,
-                           float bR, float bx2, float by2, int16_t& flag);
-void Lines_Overlap_Check(float ax1, float ay1, float aR, float ax2, float ay2, float bx1, float by1, float bR,
-                         float bx2, float by2, int16_t& flag);
+bool Element_Parallel_Check(const LineArc& a, const LineArc& b);
+bool Element_Same_Check(const LineArc& a, const LineArc& b);
+bool Element_Overlap_Check(const LineArc& a, const LineArc& b);
+bool Lines_Overlap_Check(const LineArc& a, const LineArc& b);
 
-inline void Point_OnElement_Check(double px, double py, double x1, double y1, double R, double x2, double y2,
-                                  int16_t& flag)
+inline bool Point_OnElement_Check(PlanPointD p, const LineArc& e)
 {
-    flag = geom::pointOnElement(px, py, x1, y1, R, x2, y2) ? 1 : 0;
+    return geom::pointOnElement(p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2);
 }
 
-inline void Point_OnLineCircle_Check(double px, double py, double x1, double y1, double R, double x2,
-                                     double y2, int16_t& flag)
+inline bool Point_OnLineCircle_Check(PlanPointD p, const LineArc& e)
 {
-    flag = geom::pointOnLineCircle(px, py, x1, y1, R, x2, y2) ? 1 : 0;
+    return geom::pointOnLineCircle(p.x, p.y, e.x1, e.y1, e.R, e.x2, e.y2);
 }
 
-void Element_Pick_Check(float px, float py, float x1, float y1, float R, float x2, float y2, int16_t& flag);
-void Point_FootOnElement(float px, float py, float x1, float y1, float R, float x2, float y2, float& fx,
-                         float& fy, int16_t& errFlag);
+bool Element_Pick_Check(PlanPoint p, const LineArc& e);
+// The foot of p on a line, or the nearest point of an arc's circle; none for a negative radius,
+// for the point at an arc's centre or when the foot is not finite.
+std::optional<PlanPoint> Point_FootOnElement(PlanPoint p, const LineArc& e);
 
 } // namespace qrt95

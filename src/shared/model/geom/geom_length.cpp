@@ -6,74 +6,79 @@ namespace qrt95 {
 namespace {
 
 // Whole millimetres ("########", empty text reads as 0) to metres, then 0.01 m.
-void sheetRound(float mm, float& length, QString& text)
+SheetLength sheetRound(float mm)
 {
     const QString whole = vb::Format(mm, QStringLiteral("########"));
     float m = static_cast<float>(vb::Val(whole) / 1000);
     Round_ToUnit(0.01f, m);
-    length = m;
-    Fmt_2dec(length, text);
+    SheetLength r{m, QString()};
+    Fmt_2dec(r.metres, r.text);
+    return r;
 }
 
 } // namespace
 
-void Element_Length(float x1, float y1, float R, float x2, float y2, float& length, QString& text)
+SheetLength Element_Length(const LineArc& e)
 {
-    length = 0;
-    text = QString();
+    const float x1 = e.x1, y1 = e.y1, R = e.R, x2 = e.x2, y2 = e.y2;
     float L = 0;
     if (R == 0)
-        Dist(x1, y1, x2, y2, L);
+        L = Dist({x1, y1}, {x2, y2});
     else if (R > 0)
         L = static_cast<float>(std::fabs(double(R) * 2 * kDegToRad * 180 * y2 / 360));
-    sheetRound(geom::finiteF(L), length, text);
+    return sheetRound(geom::finiteF(L));
 }
 
-void Element_PartLength(float x1, float y1, float R, float x2, float y2, float ax, float ay, float bx, float by,
-                        float& length, QString& text)
+SheetLength Element_PartLength(const LineArc& e, PlanPoint a, PlanPoint b, float givenMm)
 {
-    float L = length;
+    const float x1 = e.x1, y1 = e.y1, R = e.R, x2 = e.x2, y2 = e.y2, ax = a.x, ay = a.y, bx = b.x, by = b.y;
+    float L = givenMm;
     if (R == 0) {
-        Dist(ax, ay, bx, by, L);
+        L = Dist({ax, ay}, {bx, by});
     } else if (R > 0) {
         float sx = 0, sy = 0;
-        const qrt95::PlanEnds ends = ArcEnds_FromCentre(x1, y1, R, x2, y2);
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(LineArc{x1, y1, R, x2, y2});
         sx = ends.start.x;
         sy = ends.start.y;
-        double st, en, sA = 0, sB = 0;
-        geom::arcFromCentre2Points(x1, y1, y2, sx, sy, ax, ay, st, en, sA);
-        geom::arcFromCentre2Points(x1, y1, y2, sx, sy, bx, by, st, en, sB);
+        double sA = 0, sB = 0;
+        const auto angles = geom::arcFromCentre2Points(x1, y1, y2, sx, sy, ax, ay);
+        sA = angles.sweep;
+        const auto angles2 = geom::arcFromCentre2Points(x1, y1, y2, sx, sy, bx, by);
+        sB = angles2.sweep;
         L = static_cast<float>(double(R) * 2 * kPi * std::fabs(std::fabs(sB) - std::fabs(sA)) / 360);
     }
-    sheetRound(geom::finiteF(L), length, text);
+    return sheetRound(geom::finiteF(L));
 }
 
-void Outline_Extents(int16_t n, const vb::Array1<float>& XS, const vb::Array1<float>& YS,
-                     const vb::Array1<float>& XE, const vb::Array1<float>& YE, float& across, float& along)
+OutlineExtents Outline_Extents(int16_t n, const vb::Array1<float>& XS, const vb::Array1<float>& YS,
+                               const vb::Array1<float>& XE, const vb::Array1<float>& YE)
 {
+    OutlineExtents r;
     vb::Array1<float> d(32);
     float best = -1000000;
     for (int i = 2; i <= n - 1; ++i) {
-        int16_t status = 0;
-        Dist_PointElement(XE(i), YE(i), XS(1), YS(1), 0, XE(1), YE(1), d(i), status);
+        d(i) = Dist_PointElement({XE(i), YE(i)}, LineArc{XS(1), YS(1), 0, XE(1), YE(1)}).value_or(0);
         if (d(i) > best)
             best = d(i);
     }
     float ac = best / 1000;
     Round_ToUnit(0.01f, ac);
-    across = ac;
+    r.across = ac;
 
     float fx = XE(2), fy = YE(2);
-    int16_t err = 0;
-    Point_FootOnElement(XE(2), YE(2), XS(1), YS(1), 0, XE(1), YE(1), fx, fy, err);
+    if (const auto foot = Point_FootOnElement({XE(2), YE(2)}, LineArc{XS(1), YS(1), 0, XE(1), YE(1)})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     float vx, vy;
-    Unit_Vector(XS(1), YS(1), XE(1), YE(1), 10000, vx, vy);
+    const auto v = Unit_Vector({XS(1), YS(1)}, {XE(1), YE(1)}, 10000);
+    vx = v.x;
+    vy = v.y;
     const float r1x = XE(2) + vx, r1y = YE(2) + vy, r2x = fx + vx, r2y = fy + vy;
     vb::Array1<float> e(32);
     float emin = 1000000, emax = -1000000;
     for (int i = 1; i <= n; ++i) {
-        int16_t status = 0;
-        Dist_PointElement(XS(i), YS(i), r1x, r1y, 0, r2x, r2y, e(i), status);
+        e(i) = Dist_PointElement({XS(i), YS(i)}, LineArc{r1x, r1y, 0, r2x, r2y}).value_or(0);
         if (e(i) < emin)
             emin = e(i);
         if (e(i) > emax)
@@ -83,7 +88,8 @@ void Outline_Extents(int16_t n, const vb::Array1<float>& XS, const vb::Array1<fl
     Round_ToUnit(0.01f, emax);
     float al = (emax - emin) / 1000;
     Round_ToUnit(0.01f, al);
-    along = al;
+    r.along = al;
+    return r;
 }
 
 } // namespace qrt95

@@ -5,12 +5,23 @@
 
 namespace qrt95 {
 
-void Element_Length(float x1, float y1, float R, float x2, float y2, float& length, QString& text);
-// length is also read: for R < 0 the passed value (millimetres) is rounded and kept.
-void Element_PartLength(float x1, float y1, float R, float x2, float y2, float ax, float ay, float bx, float by,
-                        float& length, QString& text);
+// A length in metres rounded as the sheets hold it, and its text with two decimals.
+struct SheetLength {
+    float metres = 0;
+    QString text;
+};
+// The length of a line or arc; 0 and no text for a negative radius.
+SheetLength Element_Length(const LineArc& e);
+// The length of the piece of e between a and b; for a negative radius the given millimetres.
+SheetLength Element_PartLength(const LineArc& e, PlanPoint a, PlanPoint b, float givenMm);
+
+// The extents of an outline across and along its first edge, metres to 0.01.
+struct OutlineExtents {
+    float across = 0;
+    float along = 0;
+};
 // At most 32 edges (vb::Error 9 beyond).
-void Outline_Extents(int16_t n, const vb::Array1<float>& XS, const vb::Array1<float>& YS,
-                     const vb::Array1<float>& XE, const vb::Array1<float>& YE, float& across, float& along);
+OutlineExtents Outline_Extents(int16_t n, const vb::Array1<float>& XS, const vb::Array1<float>& YS,
+                               const vb::Array1<float>& XE, const vb::Array1<float>& YE);
 
 } // namespace qrt95

@@ -77,29 +77,28 @@ void put(int i, const vb::Array1<float>& XS, const vb::Array1<float>& YS, float&
 
 } // namespace
 
-PlanEnds Points_NearestEachSide(float px, float py, int16_t n, const vb::Array1<float>& XS,
-                                 const vb::Array1<float>& YS)
+PlanEnds Points_NearestEachSide(PlanPoint p, int16_t n, const vb::Array1<float>& XS, const vb::Array1<float>& YS)
 {
     PlanEnds q;
-    const Sides s = groupBySide(px, py, n, XS, YS, false, 128, 128, -1);
+    const Sides s = groupBySide(p.x, p.y, n, XS, YS, false, 128, 128, -1);
     put(pick(s, n, 1, false), XS, YS, q.start.x, q.start.y);
     put(pick(s, n, 2, false), XS, YS, q.end.x, q.end.y);
     return q;
 }
 
-PlanEnds Points_FarthestEachSide(float px, float py, int16_t n, const vb::Array1<float>& XS,
-                                  const vb::Array1<float>& YS)
+PlanEnds Points_FarthestEachSide(PlanPoint p, int16_t n, const vb::Array1<float>& XS, const vb::Array1<float>& YS)
 {
     PlanEnds q;
-    const Sides s = groupBySide(px, py, n, XS, YS, false, 128, 128, 100);
+    const Sides s = groupBySide(p.x, p.y, n, XS, YS, false, 128, 128, 100);
     put(pick(s, n, 1, true), XS, YS, q.start.x, q.start.y);
     put(pick(s, n, 2, true), XS, YS, q.end.x, q.end.y);
     return q;
 }
 
-void geom::pointsNearestPairMid(double px, double py, int16_t n, const vb::Array1<float>& XS,
-                                const vb::Array1<float>& YS, float& q1x, float& q1y, float& q2x, float& q2y)
+PlanEnds geom::pointsNearestPairMid(double px, double py, int16_t n, const vb::Array1<float>& XS,
+                                    const vb::Array1<float>& YS)
 {
+    PlanEnds q;
     const Sides s = groupBySide(px, py, n, XS, YS, true, 128, 128, -1);
     auto mid = [&](int side, float& qx, float& qy) {
         vb::Array1<float> ax(128), ay(128), k(128);
@@ -122,25 +121,25 @@ void geom::pointsNearestPairMid(double px, double py, int16_t n, const vb::Array
             qy = static_cast<float>((double(ay(1)) + ay(2)) / 2);
         }
     };
-    mid(1, q1x, q1y);
-    mid(2, q2x, q2y);
+    mid(1, q.start.x, q.start.y);
+    mid(2, q.end.x, q.end.y);
+    return q;
 }
 
-void Arc_NearestEachSide(float px, float py, float cx, float cy, float R, float start, float sweep, int16_t n,
-                         const vb::Array1<float>& XS, const vb::Array1<float>& YS, float& ocx, float& ocy,
-                         float& oStart, float& oSweep)
+std::optional<LineArc> Arc_NearestEachSide(PlanPoint p, const LineArc& arc, int16_t n, const vb::Array1<float>& XS,
+                                           const vb::Array1<float>& YS)
 {
-    (void)R;
-    (void)start;
+    const float px = p.x, py = p.y, cx = arc.x1, cy = arc.y1, sweep = arc.y2;
     if (n > 128)
         throw vb::Error(vb::ErrSubscript);
     if (n < 1)
-        return;
+        return std::nullopt;
     double fMin = 1000, fMax = -1000;
     int b = 0, a = 0;
     for (int i = 1; i <= n; ++i) {
-        double st, en, w;
-        geom::arcFromCentre2Points(cx, cy, sweep, px, py, XS(i), YS(i), st, en, w);
+        double w;
+        const auto angles = geom::arcFromCentre2Points(cx, cy, sweep, px, py, XS(i), YS(i));
+        w = angles.sweep;
         const double f = std::fabs(w);
         if (f < fMin) {
             fMin = f;
@@ -151,24 +150,25 @@ void Arc_NearestEachSide(float px, float py, float cx, float cy, float R, float 
             a = i;
         }
     }
-    double st, en, w;
-    geom::arcFromCentre2Points(cx, cy, sweep, XS(a), YS(a), XS(b), YS(b), st, en, w);
-    ocx = cx;
-    ocy = cy;
-    oStart = static_cast<float>(st);
-    oSweep = static_cast<float>(w);
+    double st, w;
+    const auto angles2 = geom::arcFromCentre2Points(cx, cy, sweep, XS(a), YS(a), XS(b), YS(b));
+    st = angles2.start;
+    w = angles2.sweep;
+    return LineArc{cx, cy, arc.R, static_cast<float>(st), static_cast<float>(w)};
 }
 
-std::optional<PiecesAtPoint> Element_Piece_AtPoint(float px, float py, int16_t mode, float x1, float y1, float R,
-                                                   float x2, float y2, int16_t n, const vb::Array1<float>& XS,
-                                                   const vb::Array1<float>& YS)
+std::optional<PiecesAtPoint> Element_Piece_AtPoint(PlanPoint p, int16_t mode, const LineArc& e, int16_t n,
+                                                   const vb::Array1<float>& XS, const vb::Array1<float>& YS)
 {
+    const float px = p.x, py = p.y, x1 = e.x1, y1 = e.y1, R = e.R, x2 = e.x2, y2 = e.y2;
     PiecesAtPoint r;
     r.at = {px, py};
     if (mode == 2) {
         float fx = px, fy = py;
-        int16_t err = 0;
-        Point_FootOnElement(px, py, x1, y1, 0, x2, y2, fx, fy, err);
+        if (const auto foot = Point_FootOnElement({px, py}, LineArc{x1, y1, 0, x2, y2})) {
+            fx = foot->x;
+            fy = foot->y;
+        }
         r.at = {fx, fy};
         const Sides s = groupBySide(fx, fy, n, XS, YS, false, 50, 10, -1);
         put(pick(s, n, 1, false), XS, YS, r.side1.x2, r.side1.y2);
@@ -192,8 +192,9 @@ std::optional<PiecesAtPoint> Element_Piece_AtPoint(float px, float py, int16_t m
         return a;
     };
     auto back = [&](float a) {
-        double P = 0, Q = 0;
-        geom::arcSweepFind(a0, a, aE, P, Q);
+        double P = 0;
+        const auto sweep2 = geom::arcSweepFind(a0, a, aE);
+        P = sweep2.P;
         return P;
     };
     const float aP = dirOf(px, py);

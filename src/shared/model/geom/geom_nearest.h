@@ -9,35 +9,26 @@
 namespace qrt95 {
 
 namespace geom {
-void pointsNearestPairMid(double px, double py, int16_t n, const vb::Array1<float>& XS,
-                          const vb::Array1<float>& YS, float& q1x, float& q1y, float& q2x, float& q2y);
+PlanEnds pointsNearestPairMid(double px, double py, int16_t n, const vb::Array1<float>& XS,
+                              const vb::Array1<float>& YS);
 } // namespace geom
 
 // Side 1 (start) is the direction of the first listed point from P, side 2 (end) the other one.
 // An empty side gives (0, 0). At most 128 points.
-PlanEnds Points_NearestEachSide(float px, float py, int16_t n, const vb::Array1<float>& XS,
-                                 const vb::Array1<float>& YS);
-PlanEnds Points_FarthestEachSide(float px, float py, int16_t n, const vb::Array1<float>& XS,
-                                  const vb::Array1<float>& YS);
+PlanEnds Points_NearestEachSide(PlanPoint p, int16_t n, const vb::Array1<float>& XS, const vb::Array1<float>& YS);
+PlanEnds Points_FarthestEachSide(PlanPoint p, int16_t n, const vb::Array1<float>& XS, const vb::Array1<float>& YS);
 
 // The middle of the two nearest points on each side (the point itself when a side has one).
-template <GeomNumber T>
-void Points_NearestPairMid(double px, double py, int16_t n, const vb::Array1<float>& XS, const vb::Array1<float>& YS,
-                           T& q1x, T& q1y, T& q2x, T& q2y)
+inline PlanEnds Points_NearestPairMid(PlanPointD p, int16_t n, const vb::Array1<float>& XS,
+                                      const vb::Array1<float>& YS)
 {
-    float a, b, c, d;
-    geom::pointsNearestPairMid(px, py, n, XS, YS, a, b, c, d);
-    q1x = static_cast<T>(a);
-    q1y = static_cast<T>(b);
-    q2x = static_cast<T>(c);
-    q2y = static_cast<T>(d);
+    return geom::pointsNearestPairMid(p.x, p.y, n, XS, YS);
 }
 
-// The piece of the arc's circle through P between the nearest listed points on either side.
-// Nothing is written for an empty list.
-void Arc_NearestEachSide(float px, float py, float cx, float cy, float R, float start, float sweep, int16_t n,
-                         const vb::Array1<float>& XS, const vb::Array1<float>& YS, float& ocx, float& ocy,
-                         float& oStart, float& oSweep);
+// The piece of the arc's circle through P between the nearest listed points on either side:
+// the arc's centre and radius, the piece's start and sweep. None for an empty list.
+std::optional<LineArc> Arc_NearestEachSide(PlanPoint p, const LineArc& arc, int16_t n, const vb::Array1<float>& XS,
+                                           const vb::Array1<float>& YS);
 
 // The pieces of an element on either side of P between the listed points on it.
 struct PiecesAtPoint {
@@ -49,8 +40,7 @@ struct PiecesAtPoint {
     LineArc side2;
 };
 // mode 2: a line (R not read); mode 3: an arc; none for any other mode. At most 50 points.
-std::optional<PiecesAtPoint> Element_Piece_AtPoint(float px, float py, int16_t mode, float x1, float y1, float R,
-                                                   float x2, float y2, int16_t n, const vb::Array1<float>& XS,
-                                                   const vb::Array1<float>& YS);
+std::optional<PiecesAtPoint> Element_Piece_AtPoint(PlanPoint p, int16_t mode, const LineArc& e, int16_t n,
+                                                   const vb::Array1<float>& XS, const vb::Array1<float>& YS);
 
 } // namespace qrt95

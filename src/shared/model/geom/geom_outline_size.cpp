@@ -5,18 +5,16 @@
 
 namespace qrt95 {
 
-void Outline_DepthWidth(int16_t n, const vb::Array1<float>& x1, const vb::Array1<float>& y1,
-                        const vb::Array1<float>& x2, const vb::Array1<float>& y2, float& depth, float& width)
+OutlineDepthWidth Outline_DepthWidth(int16_t n, const vb::Array1<float>& x1, const vb::Array1<float>& y1,
+                                     const vb::Array1<float>& x2, const vb::Array1<float>& y2)
 {
-    depth = 0;
-    width = 0;
     if (n < 2)
-        return;
+        return {};
     const double ax = x1(1), ay = y1(1);
     const double dx = x2(1) - ax, dy = y2(1) - ay;
     const double len = std::hypot(dx, dy);
     if (len <= 0)
-        return;
+        return {};
     const double ux = dx / len, uy = dy / len;
     double d = 0;
     for (int e = 2; e <= n - 1; ++e)
@@ -27,8 +25,7 @@ void Outline_DepthWidth(int16_t n, const vb::Array1<float>& x1, const vb::Array1
         lo = std::min(lo, t);
         hi = std::max(hi, t);
     }
-    depth = float(std::round(d / 10.0) / 100.0);
-    width = float(std::round((hi - lo) / 10.0) / 100.0);
+    return {float(std::round(d / 10.0) / 100.0), float(std::round((hi - lo) / 10.0) / 100.0)};
 }
 
 } // namespace qrt95

@@ -52,8 +52,9 @@ double segAngle(double px, double py, double bx, double by)
     return a;
 }
 
-void rotatePoint(double px, double py, double cx, double cy, double t, double& qx, double& qy)
+PlanPointD rotatePoint(PlanPointD p, PlanPointD c, double t)
 {
+    const double px = p.x, py = p.y, cx = c.x, cy = c.y;
     const float d = static_cast<float>(std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy)));
     const float r = static_cast<float>(vecAtn2(px - cx, py - cy));
     float a = static_cast<float>(r / kDegToRad);
@@ -64,99 +65,77 @@ void rotatePoint(double px, double py, double cx, double cy, double t, double& q
         b -= 360;
     if (b < 0)
         b += 360;
-    qx = cx + d * std::cos(b * kDegToRad);
-    qy = cy + d * std::sin(b * kDegToRad);
+    return {cx + d * std::cos(b * kDegToRad), cy + d * std::sin(b * kDegToRad)};
 }
 
 } // namespace geom
 
-void Dist(float x1, float y1, float x2, float y2, float& d)
+float Dist(PlanPoint a, PlanPoint b)
 {
-    const double dx = double(x2) - x1;
-    const double dy = double(y2) - y1;
-    d = static_cast<float>(std::sqrt(dx * dx + dy * dy));
+    const double dx = double(b.x) - a.x;
+    const double dy = double(b.y) - a.y;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
 
-void Point_AtDist(float ax, float ay, float bx, float by, float s, float& qx, float& qy, int16_t& flag)
+std::optional<PlanPoint> Point_AtDist(PlanPoint a, PlanPoint b, float s)
 {
-    float len;
-    Dist(ax, ay, bx, by, len);
-    if (len < 0.01f) {
-        flag = 1;
-        return;
-    }
-    const float ux = static_cast<float>((double(bx) - ax) / len);
-    const float uy = static_cast<float>((double(by) - ay) / len);
-    flag = 0;
-    qx = static_cast<float>(ax + double(s) * ux);
-    qy = static_cast<float>(ay + double(s) * uy);
+    const float len = Dist(a, b);
+    if (len < 0.01f)
+        return std::nullopt;
+    const float ux = static_cast<float>((double(b.x) - a.x) / len);
+    const float uy = static_cast<float>((double(b.y) - a.y) / len);
+    return PlanPoint{static_cast<float>(a.x + double(s) * ux), static_cast<float>(a.y + double(s) * uy)};
 }
 
-void Unit_Vector(float ax, float ay, float bx, float by, float s, float& vx, float& vy)
+PlanPoint Unit_Vector(PlanPoint a, PlanPoint b, float s)
 {
-    float len;
-    Dist(ax, ay, bx, by, len);
-    if (len == 0) {
-        vx = 0;
-        vy = 0;
-        return;
-    }
-    vx = static_cast<float>(double(s) * (double(bx) - ax) / len);
-    vy = static_cast<float>(double(s) * (double(by) - ay) / len);
+    const float len = Dist(a, b);
+    if (len == 0)
+        return {};
+    return {static_cast<float>(double(s) * (double(b.x) - a.x) / len),
+            static_cast<float>(double(s) * (double(b.y) - a.y) / len)};
 }
 
-void Seg_Rotate90(float ax, float ay, float bx, float by, float& qx, float& qy)
+PlanPoint Seg_Rotate90(PlanPoint a, PlanPoint b)
 {
-    float len;
-    Dist(ax, ay, bx, by, len);
-    const double th = geom::segAngle(bx, by, ax, ay);
-    qx = static_cast<float>(ax + len * std::cos((th + 90) * kDegToRad));
-    qy = static_cast<float>(ay + len * std::sin((th + 90) * kDegToRad));
+    const float len = Dist(a, b);
+    const double th = geom::segAngle(b.x, b.y, a.x, a.y);
+    return {static_cast<float>(a.x + len * std::cos((th + 90) * kDegToRad)),
+            static_cast<float>(a.y + len * std::sin((th + 90) * kDegToRad))};
 }
 
-void Seg_ToLongLine(float ax, float ay, float bx, float by, float& e1x, float& e1y, float& e2x, float& e2y)
+PlanEnds Seg_ToLongLine(PlanPoint a, PlanPoint b)
 {
-    float len;
-    Dist(ax, ay, bx, by, len);
-    if (len < 0.02f)
-        return;
-    const float mx = static_cast<float>((double(ax) + bx) / 2);
-    const float my = static_cast<float>((double(ay) + by) / 2);
-    int16_t flag = 0;
-    Point_AtDist(mx, my, ax, ay, 75000, e1x, e1y, flag);
-    Point_AtDist(mx, my, bx, by, 75000, e2x, e2y, flag);
+    if (Dist(a, b) < 0.02f)
+        return {};
+    const PlanPoint m{static_cast<float>((double(a.x) + b.x) / 2), static_cast<float>((double(a.y) + b.y) / 2)};
+    return {Point_AtDist(m, a, 75000).value_or(PlanPoint{}), Point_AtDist(m, b, 75000).value_or(PlanPoint{})};
 }
 
-void Point_InList(float px, float py, int16_t n, const vb::Array1<float>& xs, const vb::Array1<float>& ys,
-                  int16_t& flag)
+bool Point_InList(PlanPoint p, int16_t n, const vb::Array1<float>& xs, const vb::Array1<float>& ys)
 {
-    flag = 0;
-    for (int i = 1; i <= n; ++i) {
-        if (geom::fixZero(double(px) - xs(i)) && geom::fixZero(double(py) - ys(i))) {
-            flag = 1;
-            return;
-        }
-    }
+    for (int i = 1; i <= n; ++i)
+        if (geom::fixZero(double(p.x) - xs(i)) && geom::fixZero(double(p.y) - ys(i)))
+            return true;
+    return false;
 }
 
-void Points_Area(int16_t n, const vb::Array1<float>& xs, const vb::Array1<float>& ys, float& area)
+float Points_Area(int16_t n, const vb::Array1<float>& xs, const vb::Array1<float>& ys)
 {
     // An empty list has no area (the closing term would read point 0).
-    if (n < 1) {
-        area = 0;
-        return;
-    }
+    if (n < 1)
+        return 0;
     auto x = [&](int i) { return static_cast<float>(xs(i) / 1000.0); };
     auto y = [&](int i) { return static_cast<float>(ys(i) / 1000.0); };
     float s = 0;
     for (int i = 1; i <= n - 1; ++i)
         s = static_cast<float>(s + double(x(i)) * y(i + 1) - double(y(i)) * x(i + 1));
     s = static_cast<float>(s + double(x(n)) * y(1) - double(y(n)) * x(1));
-    area = geom::finiteF(std::fabs(double(s)) / 2);
+    return geom::finiteF(std::fabs(double(s)) / 2);
 }
 
-void Lengths_Sum(int16_t n, const vb::Array1<float>& x1s, const vb::Array1<float>& y1s,
-                 const vb::Array1<float>& x2s, const vb::Array1<float>& y2s, QString& text)
+QString Lengths_Sum(int16_t n, const vb::Array1<float>& x1s, const vb::Array1<float>& y1s,
+                    const vb::Array1<float>& x2s, const vb::Array1<float>& y2s)
 {
     float s = 0;
     for (int i = 1; i <= n; ++i) {
@@ -166,7 +145,7 @@ void Lengths_Sum(int16_t n, const vb::Array1<float>& x1s, const vb::Array1<float
     }
     // "######" of the Single: its 7-digit decimal value rounded half away from zero,
     // empty for 0 (1234.49988 reads 1234.5 and gives "1235").
-    text = vb::Format(geom::finiteF(s), QStringLiteral("######"));
+    return vb::Format(geom::finiteF(s), QStringLiteral("######"));
 }
 
 } // namespace qrt95

@@ -1,12 +1,14 @@
 #pragma once
 // Plan geometry: points, distances and angles.
 // Plan millimetres, y up, single precision; angles in degrees anticlockwise from +x.
-// Results are delivered through the output arguments. Procedures whose outputs are
-// templates accept float or double variables and compute in double.
+// Procedures that compute in double give double results; the caller's variable keeps its
+// own precision.
 #include "platform/core/vbarray.h"
+#include "shared/model/geom/plan_point.h"
 #include <QString>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 
 namespace qrt95 {
@@ -28,57 +30,50 @@ double finite(double v);
 float finiteF(double v);
 double vecAtn2(double dx, double dy);
 double segAngle(double px, double py, double bx, double by);
-void rotatePoint(double px, double py, double cx, double cy, double t, double& qx, double& qy);
+PlanPointD rotatePoint(PlanPointD p, PlanPointD c, double t);
 } // namespace geom
 
-void Dist(float x1, float y1, float x2, float y2, float& d);
+float Dist(PlanPoint a, PlanPoint b);
 
-template <GeomNumber T>
-void Dist_PointToTwo(double px, double py, double ax, double ay, double bx, double by, T& dA, T& dB)
+// The distances of P from A and from B.
+struct PointDistances {
+    double toA = 0;
+    double toB = 0;
+};
+inline PointDistances Dist_PointToTwo(PlanPointD p, PlanPointD a, PlanPointD b)
 {
-    dA = static_cast<T>(std::sqrt((ax - px) * (ax - px) + (ay - py) * (ay - py)));
-    dB = static_cast<T>(std::sqrt((bx - px) * (bx - px) + (by - py) * (by - py)));
+    return {std::sqrt((a.x - p.x) * (a.x - p.x) + (a.y - p.y) * (a.y - p.y)),
+            std::sqrt((b.x - p.x) * (b.x - p.x) + (b.y - p.y) * (b.y - p.y))};
 }
 
-void Point_AtDist(float ax, float ay, float bx, float by, float s, float& qx, float& qy, int16_t& flag);
-void Unit_Vector(float ax, float ay, float bx, float by, float s, float& vx, float& vy);
+// The point at distance s from A towards B; none when A and B are less than 0.01 apart.
+std::optional<PlanPoint> Point_AtDist(PlanPoint a, PlanPoint b, float s);
+// The vector of length s from A towards B; (0, 0) when A and B coincide.
+PlanPoint Unit_Vector(PlanPoint a, PlanPoint b, float s);
 
-template <GeomNumber T>
-void Vec_Atn2(double dx, double dy, T& r) { r = static_cast<T>(geom::vecAtn2(dx, dy)); }
+inline double Vec_Atn2(double dx, double dy) { return geom::vecAtn2(dx, dy); }
 
-template <GeomNumber T>
-void Seg_Angle(double px, double py, double bx, double by, T& a)
+inline double Seg_Angle(PlanPointD p, PlanPointD b) { return geom::segAngle(p.x, p.y, b.x, b.y); }
+
+// P turned about C by t degrees.
+inline PlanPointD Rotate_Point(PlanPointD p, PlanPointD c, double t) { return geom::rotatePoint(p, c, t); }
+
+// The segment A-B moved by the step from F to T (the step in single precision).
+inline PlanEndsD Seg_Move(PlanPointD a, PlanPointD b, PlanPointD f, PlanPointD t)
 {
-    a = static_cast<T>(geom::segAngle(px, py, bx, by));
+    const double mx = static_cast<float>(t.x - f.x);
+    const double my = static_cast<float>(t.y - f.y);
+    return {{a.x + mx, a.y + my}, {b.x + mx, b.y + my}};
 }
 
-template <GeomNumber T>
-void Rotate_Point(double px, double py, double cx, double cy, double t, T& qx, T& qy)
-{
-    double x, y;
-    geom::rotatePoint(px, py, cx, cy, t, x, y);
-    qx = static_cast<T>(x);
-    qy = static_cast<T>(y);
-}
-
-template <GeomNumber T>
-void Seg_Move(double ax, double ay, double bx, double by, double fx, double fy, double tx, double ty,
-              T& a2x, T& a2y, T& b2x, T& b2y)
-{
-    const double mx = static_cast<float>(tx - fx);
-    const double my = static_cast<float>(ty - fy);
-    a2x = static_cast<T>(ax + mx);
-    a2y = static_cast<T>(ay + my);
-    b2x = static_cast<T>(bx + mx);
-    b2y = static_cast<T>(by + my);
-}
-
-void Seg_Rotate90(float ax, float ay, float bx, float by, float& qx, float& qy);
-void Seg_ToLongLine(float ax, float ay, float bx, float by, float& e1x, float& e1y, float& e2x, float& e2y);
-void Point_InList(float px, float py, int16_t n, const vb::Array1<float>& xs, const vb::Array1<float>& ys,
-                  int16_t& flag);
-void Points_Area(int16_t n, const vb::Array1<float>& xs, const vb::Array1<float>& ys, float& area);
-void Lengths_Sum(int16_t n, const vb::Array1<float>& x1s, const vb::Array1<float>& y1s,
-                 const vb::Array1<float>& x2s, const vb::Array1<float>& y2s, QString& text);
+// B turned a quarter anticlockwise about A.
+PlanPoint Seg_Rotate90(PlanPoint a, PlanPoint b);
+// The line through A and B drawn 75 m each way from its middle; (0, 0) for a segment under 0.02
+// and for an end that lies within 0.01 of the middle.
+PlanEnds Seg_ToLongLine(PlanPoint a, PlanPoint b);
+bool Point_InList(PlanPoint p, int16_t n, const vb::Array1<float>& xs, const vb::Array1<float>& ys);
+float Points_Area(int16_t n, const vb::Array1<float>& xs, const vb::Array1<float>& ys);
+QString Lengths_Sum(int16_t n, const vb::Array1<float>& x1s, const vb::Array1<float>& y1s,
+                    const vb::Array1<float>& x2s, const vb::Array1<float>& y2s);
 
 } // namespace qrt95

@@ -23,7 +23,7 @@ void edgeEnds(int p, int i, const OutlineArray& x1, const OutlineArray& y1, cons
         return;
     }
     sx = sy = ex = ey = 0;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i));
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(LineArc{x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i)});
     sx = ends.start.x;
     sy = ends.start.y;
     ex = ends.end.x;
@@ -34,38 +34,28 @@ void edgeEnds(int p, int i, const OutlineArray& x1, const OutlineArray& y1, cons
 
 // ---------------------------------------------------------------- point in polygon
 
-void Ray_Vertex_Check(float x, float y, float ex, float ey, int16_t p, int16_t n, const OutlineArray& x1,
-                      const OutlineArray& y1, const OutlineArray& R, const OutlineArray& x2,
-                      const OutlineArray& y2, int16_t& hit)
+bool Ray_Vertex_Check(PlanPoint at, PlanPoint rayEnd, int16_t p, int16_t n, const OutlineArray& x1,
+                      const OutlineArray& y1, const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2)
 {
-    hit = 0;
+    const LineArc ray{at.x, at.y, 0, rayEnd.x, rayEnd.y};
     for (int i = 1; i <= n; ++i) {
         float sx, sy, tx, ty;
         edgeEnds(p, i, x1, y1, R, x2, y2, sx, sy, tx, ty);
-        int16_t f = 0;
-        Element_Pick_Check(sx, sy, x, y, 0, ex, ey, f);
-        if (f == 0)
-            Element_Pick_Check(tx, ty, x, y, 0, ex, ey, f);
-        if (f == 1) {
-            hit = 1;
-            return;
-        }
+        if (Element_Pick_Check({sx, sy}, ray) || Element_Pick_Check({tx, ty}, ray))
+            return true;
     }
+    return false;
 }
 
-void Point_InPolygon(float x, float y, int16_t& flag, int16_t p, int16_t n, const OutlineArray& x1,
-                     const OutlineArray& y1, const OutlineArray& R, const OutlineArray& x2,
-                     const OutlineArray& y2)
+bool Point_InPolygon(PlanPoint at, int16_t p, int16_t n, const OutlineArray& x1, const OutlineArray& y1,
+                     const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2)
 {
-    flag = 0;
+    const float x = at.x, y = at.y;
     const float ends[4][2] = {{x + kRayLength, y}, {x, y + kRayLength}, {x - kRayLength, y}, {x, y - kRayLength}};
     int ray = 0;
-    for (; ray < 3; ++ray) {
-        int16_t hit = 0;
-        Ray_Vertex_Check(x, y, ends[ray][0], ends[ray][1], p, n, x1, y1, R, x2, y2, hit);
-        if (hit == 0)
+    for (; ray < 3; ++ray)
+        if (!Ray_Vertex_Check(at, {ends[ray][0], ends[ray][1]}, p, n, x1, y1, R, x2, y2))
             break;
-    }
     const float ex = ends[ray][0], ey = ends[ray][1];
     vb::Array1<float> cx(128), cy(128);
     int cnt = 0;
@@ -80,23 +70,26 @@ void Point_InPolygon(float x, float y, int16_t& flag, int16_t p, int16_t n, cons
     for (int i = 1; i <= n; ++i) {
         int16_t c = 0;
         double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-        Element_Intersect_D(1, c, X1, Y1, X2, Y2, x, y, 0, ex, ey, x1(p, i), y1(p, i), R(p, i), x2(p, i),
-                            y2(p, i));
+        const auto crossings = Element_Intersect_D(1, LineArc{x, y, 0, ex, ey},
+                                                   LineArc{x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i)});
+        c = crossings.count;
+        X1 = crossings.first.x;
+        Y1 = crossings.first.y;
+        X2 = crossings.second.x;
+        Y2 = crossings.second.y;
         if (c >= 1)
             record(X1, Y1);
         if (c >= 2)
             record(X2, Y2);
     }
-    if (cnt % 2 == 1)
-        flag = 1;
+    return cnt % 2 == 1;
 }
 
 namespace {
 
-void pointInOffset(float dist, float x, float y, int16_t& flag, int16_t p, int16_t n, OutlineArray& x1,
-                   OutlineArray& y1, OutlineArray& R, OutlineArray& x2, OutlineArray& y2)
+bool pointInOffset(float dist, PlanPoint at, int16_t p, int16_t n, OutlineArray& x1, OutlineArray& y1,
+                   OutlineArray& R, OutlineArray& x2, OutlineArray& y2)
 {
-    flag = 0;
     ElementArray ox1(128), oy1(128), oR(128), ox2(128), oy2(128);
     Polygon_Offset(p, n, dist, 999, 0, x1, y1, R, x2, y2, ox1, oy1, oR, ox2, oy2);
     OutlineArray px1(1, 128), py1(1, 128), pR(1, 128), px2(1, 128), py2(1, 128);
@@ -107,24 +100,34 @@ void pointInOffset(float dist, float x, float y, int16_t& flag, int16_t p, int16
         px2(1, i) = ox2(i);
         py2(1, i) = oy2(i);
     }
-    Point_InPolygon(x, y, flag, 1, n, px1, py1, pR, px2, py2);
+    return Point_InPolygon(at, 1, n, px1, py1, pR, px2, py2);
 }
 
 } // namespace
 
-void Point_InOffsetPolygon(float x, float y, int16_t& flag, int16_t p, int16_t n, OutlineArray& x1,
-                           OutlineArray& y1, OutlineArray& R, OutlineArray& x2, OutlineArray& y2)
+bool Point_InOffsetPolygon(PlanPoint at, int16_t p, int16_t n, OutlineArray& x1, OutlineArray& y1, OutlineArray& R,
+                           OutlineArray& x2, OutlineArray& y2)
 {
-    pointInOffset(5, x, y, flag, p, n, x1, y1, R, x2, y2);
+    return pointInOffset(5, at, p, n, x1, y1, R, x2, y2);
 }
 
-void Point_InEnlargedPolygon(float x, float y, int16_t& flag, int16_t p, int16_t n, OutlineArray& x1,
-                             OutlineArray& y1, OutlineArray& R, OutlineArray& x2, OutlineArray& y2)
+bool Point_InEnlargedPolygon(PlanPoint at, int16_t p, int16_t n, OutlineArray& x1, OutlineArray& y1, OutlineArray& R,
+                             OutlineArray& x2, OutlineArray& y2)
 {
-    pointInOffset(-10, x, y, flag, p, n, x1, y1, R, x2, y2);
+    return pointInOffset(-10, at, p, n, x1, y1, R, x2, y2);
 }
 
 namespace {
+
+// Edge k of the row becomes e.
+void putEdge(OutlineRow& row, int k, const LineArc& e)
+{
+    row.X1(1, k) = e.x1;
+    row.Y1(1, k) = e.y1;
+    row.R(1, k) = e.R;
+    row.X2(1, k) = e.x2;
+    row.Y2(1, k) = e.y2;
+}
 
 struct Box {
     float lx = 0, hx = 0, ly = 0, hy = 0;
@@ -146,15 +149,14 @@ bool nearSides(float x, float y, float margin, const Box& a, const Box& b)
         && y >= std::min(a.ly, b.ly) - margin && y <= std::max(a.hy, b.hy) + margin;
 }
 
-void findAtPoint(bool enlarged, float x, float y, int16_t skip, int16_t count, int16_t& found,
-                 const ElementArray& ax1, const ElementArray& ay1, const ElementArray& aR, const ElementArray& ax2,
-                 const ElementArray& ay2, const ElementArray& bx1, const ElementArray& by1, const ElementArray& bR,
-                 const ElementArray& bx2, const ElementArray& by2)
+int16_t findAtPoint(bool enlarged, PlanPoint at, int16_t skip, int16_t count, const ElementArray& ax1,
+                    const ElementArray& ay1, const ElementArray& aR, const ElementArray& ax2, const ElementArray& ay2,
+                    const ElementArray& bx1, const ElementArray& by1, const ElementArray& bR, const ElementArray& bx2,
+                    const ElementArray& by2)
 {
     constexpr int kMaxElements = 999;
-    found = 0;
-    ElementArray e1(4), e2(4), e3(4), e4(4), e5(4);
-    OutlineArray o1(1, 4), o2(1, 4), o3(1, 4), o4(1, 4), o5(1, 4);
+    const float x = at.x, y = at.y;
+    OutlineRow o(std::array<LineArc, 4>{}, 4);
     for (int i = 1; i <= count; ++i) {
         if (i == skip)
             continue;
@@ -164,44 +166,35 @@ void findAtPoint(bool enlarged, float x, float y, int16_t skip, int16_t count, i
         if (!nearSides(x, y, enlarged ? 40.0f : 30.0f, sideBox(ax1(i), ay1(i), aR(i), ax2(i), ay2(i)),
                        sideBox(bx1(i), by1(i), bR(i), bx2(i), by2(i))))
             continue;
-        Outline_FromSides(ax1(i), ay1(i), aR(i), ax2(i), ay2(i), bx1(i), by1(i), bR(i), bx2(i), by2(i), e1, e2, e3,
-                          e4, e5);
-        for (int j = 1; j <= 4; ++j) {
-            o1(1, j) = e1(j);
-            o2(1, j) = e2(j);
-            o3(1, j) = e3(j);
-            o4(1, j) = e4(j);
-            o5(1, j) = e5(j);
-        }
-        int16_t in = 0;
-        if (enlarged)
-            Point_InEnlargedPolygon(x, y, in, 1, 4, o1, o2, o3, o4, o5);
-        else
-            Point_InPolygon(x, y, in, 1, 4, o1, o2, o3, o4, o5);
-        if (in == 1) {
-            found = static_cast<int16_t>(i);
-            return;
-        }
+        // A side of negative radius leaves the outline of the element before.
+        if (const auto sides = Outline_FromSides(LineArc{ax1(i), ay1(i), aR(i), ax2(i), ay2(i)},
+                                                 LineArc{bx1(i), by1(i), bR(i), bx2(i), by2(i)}))
+            for (int j = 1; j <= 4; ++j)
+                putEdge(o, j, (*sides)[size_t(j - 1)]);
+        const bool in = enlarged ? Point_InEnlargedPolygon(at, 1, 4, o.X1, o.Y1, o.R, o.X2, o.Y2)
+                                 : Point_InPolygon(at, 1, 4, o.X1, o.Y1, o.R, o.X2, o.Y2);
+        if (in)
+            return static_cast<int16_t>(i);
     }
+    return 0;
 }
 
 } // namespace
 
-void Element_Find_AtPoint(float x, float y, int16_t skip, int16_t count, int16_t& found, const ElementArray& ax1,
-                          const ElementArray& ay1, const ElementArray& aR, const ElementArray& ax2,
-                          const ElementArray& ay2, const ElementArray& bx1, const ElementArray& by1,
-                          const ElementArray& bR, const ElementArray& bx2, const ElementArray& by2)
+int16_t Element_Find_AtPoint(PlanPoint at, int16_t skip, int16_t count, const ElementArray& ax1,
+                             const ElementArray& ay1, const ElementArray& aR, const ElementArray& ax2,
+                             const ElementArray& ay2, const ElementArray& bx1, const ElementArray& by1,
+                             const ElementArray& bR, const ElementArray& bx2, const ElementArray& by2)
 {
-    findAtPoint(false, x, y, skip, count, found, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
+    return findAtPoint(false, at, skip, count, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
 }
 
-void Element_Find_AtPoint2(float x, float y, int16_t skip, int16_t count, int16_t& found,
-                           const ElementArray& ax1, const ElementArray& ay1, const ElementArray& aR,
-                           const ElementArray& ax2, const ElementArray& ay2, const ElementArray& bx1,
-                           const ElementArray& by1, const ElementArray& bR, const ElementArray& bx2,
-                           const ElementArray& by2)
+int16_t Element_Find_AtPoint2(PlanPoint at, int16_t skip, int16_t count, const ElementArray& ax1,
+                              const ElementArray& ay1, const ElementArray& aR, const ElementArray& ax2,
+                              const ElementArray& ay2, const ElementArray& bx1, const ElementArray& by1,
+                              const ElementArray& bR, const ElementArray& bx2, const ElementArray& by2)
 {
-    findAtPoint(true, x, y, skip, count, found, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
+    return findAtPoint(true, at, skip, count, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
 }
 
 // ---------------------------------------------------------------- offset
@@ -214,9 +207,7 @@ OffsetDrawHook& polygonOffsetDrawHook()
 
 namespace {
 
-struct Edge {
-    float x1, y1, R, x2, y2;
-};
+using Edge = LineArc;
 
 // +1 when the outline runs anticlockwise, -1 clockwise, 0 when it encloses nothing;
 // from the edges' start points and arc middles.
@@ -230,7 +221,9 @@ int outlineOrientation(int p, int n, const OutlineArray& x1, const OutlineArray&
         pts.emplace_back(sx, sy);
         if (R(p, i) > 0) {
             float mx, my;
-            Element_MidPoint(x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i), mx, my);
+            const auto mid2 = Element_MidPoint(LineArc{x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i)});
+            mx = mid2.x;
+            my = mid2.y;
             pts.emplace_back(mx, my);
         }
     }
@@ -250,8 +243,10 @@ void joint(const Edge& e, const Edge& nb, float refX, float refY, float& px, flo
     int16_t count = 0;
     float X = 0, Y = 0;
     try {
-        Element_Intersect(refX, refY, 0, count, X, Y, e.x1, e.y1, e.R, e.x2, e.y2, nb.x1, nb.y1, nb.R, nb.x2,
-                          nb.y2);
+        const auto cross = Element_Intersect({refX, refY}, 0, e, nb);
+        count = cross.count;
+        X = cross.at.x;
+        Y = cross.at.y;
     } catch (const vb::Error&) {
         count = 0;
     }
@@ -282,24 +277,22 @@ void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_
             orientation = outlineOrientation(p, n, x1, y1, R, x2, y2);
         return orientation;
     };
-    auto inside = [&](float px, float py) {
-        int16_t f = 0;
-        Point_InPolygon(px, py, f, p, n, x1, y1, R, x2, y2);
-        return f == 1;
-    };
+    auto inside = [&](float px, float py) { return Point_InPolygon({px, py}, p, n, x1, y1, R, x2, y2); };
 
     for (int i = 1; i <= n; ++i) {
         if (R(p, i) == 0) {
             const float sx = x1(p, i), sy = y1(p, i), ex = x2(p, i), ey = y2(p, i);
             const float mx = static_cast<float>((double(sx) + ex) / 2);
             const float my = static_cast<float>((double(sy) + ey) / 2);
-            float h;
-            Dist(sx, sy, mx, my, h);
+            float h = Dist({sx, sy}, {mx, my});
             auto probe = [&](float tx, float ty, float& qx, float& qy) {
                 const double a = (geom::segAngle(tx, ty, mx, my) + 90) * kDegToRad;
                 float vx, vy;
-                Unit_Vector(mx, my, static_cast<float>(mx + h * std::cos(a)), static_cast<float>(my + h * std::sin(a)),
-                            140, vx, vy);
+                const auto v = Unit_Vector(
+                    {mx, my}, {static_cast<float>(mx + h * std::cos(a)), static_cast<float>(my + h * std::sin(a))},
+                    140);
+                vx = v.x;
+                vy = v.y;
                 qx = mx + vx;
                 qy = my + vy;
             };
@@ -324,7 +317,9 @@ void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_
                 qy = my + side * nyl;
             }
             float ovx, ovy;
-            Unit_Vector(mx, my, qx, qy, std::fabs(distance), ovx, ovy);
+            const auto v2 = Unit_Vector({mx, my}, {qx, qy}, std::fabs(distance));
+            ovx = v2.x;
+            ovy = v2.y;
             moved[size_t(i)] = Edge{sx + ovx, sy + ovy, 0, ex + ovx, ey + ovy};
         } else {
             // The arc as it is (a start near 360 is not moved to 0, which would turn the arc).
@@ -334,10 +329,14 @@ void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_
             const float mx = static_cast<float>(cx + r * std::cos(am));
             const float my = static_cast<float>(cy + r * std::sin(am));
             float ux, uy;
-            Unit_Vector(cx, cy, mx, my, static_cast<float>(geom::sgn(distance) * 50), ux, uy);
+            const auto v3 = Unit_Vector({cx, cy}, {mx, my}, static_cast<float>(geom::sgn(distance) * 50));
+            ux = v3.x;
+            uy = v3.y;
             const bool inA = inside(mx + ux, my + uy), inB = inside(mx - ux, my - uy);
             float wx, wy;
-            Unit_Vector(cx, cy, mx, my, distance, wx, wy);
+            const auto v4 = Unit_Vector({cx, cy}, {mx, my}, distance);
+            wx = v4.x;
+            wy = v4.y;
             float ox = 0, oy = 0;
             bool have = false;
             if (distance > 0) {
@@ -355,8 +354,7 @@ void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_
                 ox = towardCentre ? -wx : wx;
                 oy = towardCentre ? -wy : wy;
             }
-            float nr;
-            Dist(cx, cy, mx + ox, my + oy, nr);
+            float nr = Dist({cx, cy}, {mx + ox, my + oy});
             if (!(nr > 0))
                 throw vb::Error(vb::ErrInvalidCall); // offset by the whole radius: no arc left
             moved[size_t(i)] = Edge{cx, cy, nr, al, be};
@@ -375,7 +373,7 @@ void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_
             result[size_t(i)] = Edge{sx, sy, 0, ex, ey};
         } else {
             float s1x = 0, s1y = 0, e1x = 0, e1y = 0;
-            const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+            const qrt95::PlanEnds ends = ArcEnds_FromCentre(e);
             s1x = ends.start.x;
             s1y = ends.start.y;
             e1x = ends.end.x;
@@ -383,9 +381,11 @@ void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_
             float psx, psy, pex, pey, mx, my;
             joint(e, prev, s1x, s1y, psx, psy);
             joint(e, next, e1x, e1y, pex, pey);
-            Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, mx, my);
+            const auto mid3 = Element_MidPoint(e);
+            mx = mid3.x;
+            my = mid3.y;
             Edge a{};
-            Arc_FromCentre3Points(e.x1, e.y1, e.R, e.x2, e.y2, psx, psy, mx, my, pex, pey, a.x1, a.y1, a.R, a.x2, a.y2);
+            a = Arc_FromCentre3Points(e, {psx, psy}, {mx, my}, {pex, pey});
             result[size_t(i)] = a;
         }
     }
@@ -403,8 +403,8 @@ void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_
 
 // ---------------------------------------------------------------- measures
 
-void Polygon_InnerPoint(int16_t n, const ElementArray& x1, const ElementArray& y1, const ElementArray& x2,
-                        const ElementArray& y2, float& px, float& py)
+PlanPoint Polygon_InnerPoint(int16_t n, const ElementArray& x1, const ElementArray& y1, const ElementArray& x2,
+                             const ElementArray& y2)
 {
     float minX = 1000000, minY = 1000000, maxX = -1000000, maxY = -1000000;
     for (int i = 1; i <= n; ++i) {
@@ -429,7 +429,11 @@ void Polygon_InnerPoint(int16_t n, const ElementArray& x1, const ElementArray& y
     for (int i = 1; i <= n; ++i) {
         int16_t c = 0;
         float X = 0, Y = 0;
-        Element_Intersect(0.0, 0.0, 1, c, X, Y, lx1, ly1, 0, lx2, ly2, x1(i), y1(i), 0, x2(i), y2(i));
+        const auto cross2 = Element_Intersect({0.0, 0.0}, 1, LineArc{lx1, ly1, 0, lx2, ly2},
+                                              LineArc{x1(i), y1(i), 0, x2(i), y2(i)});
+        c = cross2.count;
+        X = cross2.at.x;
+        Y = cross2.at.y;
         if (c == 0)
             continue;
         bool repeat = false;
@@ -441,8 +445,7 @@ void Polygon_InnerPoint(int16_t n, const ElementArray& x1, const ElementArray& y
         kx(cnt) = X;
         ky(cnt) = Y;
     }
-    px = (kx(1) + kx(2)) / 2;
-    py = (ky(1) + ky(2)) / 2;
+    return {(kx(1) + kx(2)) / 2, (ky(1) + ky(2)) / 2};
 }
 
 namespace {
@@ -455,9 +458,8 @@ void arcPoint(float cx, float cy, float r, double deg, float& x, float& y)
 
 } // namespace
 
-void ArcPolygon_InnerPoint(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1,
-                           const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2, float& px,
-                           float& py)
+PlanPoint ArcPolygon_InnerPoint(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1,
+                                const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2)
 {
     ElementArray lx1(192), ly1(192), lx2(192), ly2(192);
     int cnt = 0;
@@ -470,9 +472,7 @@ void ArcPolygon_InnerPoint(int p, int16_t n, const OutlineArray& x1, const Outli
             lx2(cnt) = x2(p, i);
             ly2(cnt) = y2(p, i);
         } else if (r > 0) {
-            float L;
-            QString t;
-            Element_Length(x1(p, i), y1(p, i), r, x2(p, i), y2(p, i), L, t);
+            const float L = Element_Length(LineArc{x1(p, i), y1(p, i), r, x2(p, i), y2(p, i)}).metres;
             const double c = (2.0 * r / 1000) * 180 * kDegToRad / 24;
             const int m = vb::CInt(L / c);
             const float st = x2(p, i), sw = y2(p, i);
@@ -483,12 +483,11 @@ void ArcPolygon_InnerPoint(int p, int16_t n, const OutlineArray& x1, const Outli
             }
         }
     }
-    Polygon_InnerPoint(static_cast<int16_t>(cnt), lx1, ly1, lx2, ly2, px, py);
+    return Polygon_InnerPoint(static_cast<int16_t>(cnt), lx1, ly1, lx2, ly2);
 }
 
-void ArcPolygon_Bounds(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
-                       const OutlineArray& x2, const OutlineArray& y2, float& minX, float& minY, float& maxX,
-                       float& maxY)
+PlanBounds ArcPolygon_Bounds(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
+                             const OutlineArray& x2, const OutlineArray& y2)
 {
     ElementArray sx(192), sy(192);
     int cnt = 0;
@@ -505,20 +504,19 @@ void ArcPolygon_Bounds(int p, int16_t n, const OutlineArray& x1, const OutlineAr
             }
         }
     }
-    minX = minY = 1000000;
-    maxX = maxY = -1000000;
+    PlanBounds b{1000000, 1000000, -1000000, -1000000};
     for (int i = 1; i <= cnt; ++i) {
-        if (sx(i) < minX) minX = sx(i);
-        if (sy(i) < minY) minY = sy(i);
-        if (sx(i) > maxX) maxX = sx(i);
-        if (sy(i) > maxY) maxY = sy(i);
+        if (sx(i) < b.minX) b.minX = sx(i);
+        if (sy(i) < b.minY) b.minY = sy(i);
+        if (sx(i) > b.maxX) b.maxX = sx(i);
+        if (sy(i) > b.maxY) b.maxY = sy(i);
     }
+    return b;
 }
 
-void ArcPolygon_Area(int16_t p, int16_t n, const OutlineArray& x1, const OutlineArray& y1,
-                     const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2, float& area)
+float ArcPolygon_Area(int16_t p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
+                      const OutlineArray& x2, const OutlineArray& y2)
 {
-    area = 0;
     ElementArray px(256), py(256);
     int cnt = 0;
     for (int i = 1; i <= n; ++i) {
@@ -545,57 +543,42 @@ void ArcPolygon_Area(int16_t p, int16_t n, const OutlineArray& x1, const Outline
             }
         }
     }
-    float a = 0;
-    Points_Area(static_cast<int16_t>(cnt), px, py, a);
+    float a = Points_Area(static_cast<int16_t>(cnt), px, py);
     Round_ToUnit(0.01f, a);
-    area = a;
+    return a;
 }
 
-void Polygon_Perimeter(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
-                       const OutlineArray& x2, const OutlineArray& y2, float& length, QString& text)
+SheetLength Polygon_Perimeter(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
+                              const OutlineArray& x2, const OutlineArray& y2)
 {
-    length = 0;
-    text = QString();
     float sum = 0;
-    for (int i = 1; i <= n; ++i) {
-        float L;
-        QString t;
-        Element_Length(x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i), L, t);
-        sum += L;
-    }
+    for (int i = 1; i <= n; ++i)
+        sum += Element_Length(LineArc{x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i)}).metres;
     Round_ToUnit(0.01f, sum);
-    length = sum;
-    text = vb::Str(sum).mid(1, 10);
+    return {sum, vb::Str(sum).mid(1, 10)};
 }
 
-void Bounds_MinMax(int p, int16_t n, const OutlineArray& x, const OutlineArray& y, float& minX, float& maxX,
-                   float& minY, float& maxY)
+PlanBounds Bounds_MinMax(int p, int16_t n, const OutlineArray& x, const OutlineArray& y)
 {
-    minX = minY = 1000000;
-    maxX = maxY = -1000000;
+    PlanBounds b{1000000, 1000000, -1000000, -1000000};
     for (int i = 1; i <= n; ++i) {
-        if (x(p, i) < minX) minX = x(p, i);
-        if (x(p, i) > maxX) maxX = x(p, i);
-        if (y(p, i) < minY) minY = y(p, i);
-        if (y(p, i) > maxY) maxY = y(p, i);
+        if (x(p, i) < b.minX) b.minX = x(p, i);
+        if (x(p, i) > b.maxX) b.maxX = x(p, i);
+        if (y(p, i) < b.minY) b.minY = y(p, i);
+        if (y(p, i) > b.maxY) b.maxY = y(p, i);
     }
+    return b;
 }
 
-OutlineRow::OutlineRow(const std::vector<LineArc>& edges, int maxEdges)
+OutlineRow::OutlineRow(std::span<const LineArc> edges, int maxEdges)
 {
     if (maxEdges < 0)
         maxEdges = int(edges.size());
     n = int16_t(std::clamp<int>(int(edges.size()), 0, maxEdges));
     for (auto* a : {&X1, &Y1, &R, &X2, &Y2})
         a->ReDim(1, std::max(maxEdges, 1));
-    for (int k = 1; k <= n; ++k) {
-        const LineArc& e = edges[size_t(k - 1)];
-        X1(1, k) = e.x1;
-        Y1(1, k) = e.y1;
-        R(1, k) = e.R;
-        X2(1, k) = e.x2;
-        Y2(1, k) = e.y2;
-    }
+    for (int k = 1; k <= n; ++k)
+        putEdge(*this, k, edges[size_t(k - 1)]);
 }
 
 } // namespace qrt95

@@ -5,6 +5,7 @@
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/geom/linearc.h"
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace qrt95 {
@@ -17,34 +18,32 @@ using ElementArray = vb::Array1<float>;
 struct OutlineRow {
     int16_t n = 0;
     OutlineArray X1, Y1, R, X2, Y2;
-    explicit OutlineRow(const std::vector<LineArc>& edges, int maxEdges = -1);
+    explicit OutlineRow(std::span<const LineArc> edges, int maxEdges = -1);
 };
 
 // ---- point in polygon, element at a point ----
 
-void Ray_Vertex_Check(float x, float y, float ex, float ey, int16_t p, int16_t n, const OutlineArray& x1,
-                      const OutlineArray& y1, const OutlineArray& R, const OutlineArray& x2,
-                      const OutlineArray& y2, int16_t& hit);
-void Point_InPolygon(float x, float y, int16_t& flag, int16_t p, int16_t n, const OutlineArray& x1,
-                     const OutlineArray& y1, const OutlineArray& R, const OutlineArray& x2,
-                     const OutlineArray& y2);
+// True when the ray from at to rayEnd passes within the pick tolerance of an edge's end.
+bool Ray_Vertex_Check(PlanPoint at, PlanPoint rayEnd, int16_t p, int16_t n, const OutlineArray& x1,
+                      const OutlineArray& y1, const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2);
+bool Point_InPolygon(PlanPoint at, int16_t p, int16_t n, const OutlineArray& x1, const OutlineArray& y1,
+                     const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2);
 // Against the outline offset 5 mm inwards / 10 mm outwards (at most 128 edges).
 // An arc start angle between 359 and 361 is set to 0 in the caller's arrays.
-void Point_InOffsetPolygon(float x, float y, int16_t& flag, int16_t p, int16_t n, OutlineArray& x1,
-                           OutlineArray& y1, OutlineArray& R, OutlineArray& x2, OutlineArray& y2);
-void Point_InEnlargedPolygon(float x, float y, int16_t& flag, int16_t p, int16_t n, OutlineArray& x1,
-                             OutlineArray& y1, OutlineArray& R, OutlineArray& x2, OutlineArray& y2);
+bool Point_InOffsetPolygon(PlanPoint at, int16_t p, int16_t n, OutlineArray& x1, OutlineArray& y1, OutlineArray& R,
+                           OutlineArray& x2, OutlineArray& y2);
+bool Point_InEnlargedPolygon(PlanPoint at, int16_t p, int16_t n, OutlineArray& x1, OutlineArray& y1, OutlineArray& R,
+                             OutlineArray& x2, OutlineArray& y2);
 // The first element (1..count, at most 999, skipping `skip`) whose body between its
 // side elements A and B contains the point; 0 when none.
-void Element_Find_AtPoint(float x, float y, int16_t skip, int16_t count, int16_t& found, const ElementArray& ax1,
-                          const ElementArray& ay1, const ElementArray& aR, const ElementArray& ax2,
-                          const ElementArray& ay2, const ElementArray& bx1, const ElementArray& by1,
-                          const ElementArray& bR, const ElementArray& bx2, const ElementArray& by2);
-void Element_Find_AtPoint2(float x, float y, int16_t skip, int16_t count, int16_t& found,
-                           const ElementArray& ax1, const ElementArray& ay1, const ElementArray& aR,
-                           const ElementArray& ax2, const ElementArray& ay2, const ElementArray& bx1,
-                           const ElementArray& by1, const ElementArray& bR, const ElementArray& bx2,
-                           const ElementArray& by2);
+int16_t Element_Find_AtPoint(PlanPoint at, int16_t skip, int16_t count, const ElementArray& ax1,
+                             const ElementArray& ay1, const ElementArray& aR, const ElementArray& ax2,
+                             const ElementArray& ay2, const ElementArray& bx1, const ElementArray& by1,
+                             const ElementArray& bR, const ElementArray& bx2, const ElementArray& by2);
+int16_t Element_Find_AtPoint2(PlanPoint at, int16_t skip, int16_t count, const ElementArray& ax1,
+                              const ElementArray& ay1, const ElementArray& aR, const ElementArray& ax2,
+                              const ElementArray& ay2, const ElementArray& bx1, const ElementArray& by1,
+                              const ElementArray& bR, const ElementArray& bx2, const ElementArray& by2);
 
 // ---- offset ----
 
@@ -63,19 +62,25 @@ void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_
 
 // ---- measures ----
 
-void Polygon_InnerPoint(int16_t n, const ElementArray& x1, const ElementArray& y1, const ElementArray& x2,
-                        const ElementArray& y2, float& px, float& py);
-void ArcPolygon_InnerPoint(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1,
-                           const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2, float& px,
-                           float& py);
-void ArcPolygon_Bounds(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
-                       const OutlineArray& x2, const OutlineArray& y2, float& minX, float& minY, float& maxX,
-                       float& maxY);
-void ArcPolygon_Area(int16_t p, int16_t n, const OutlineArray& x1, const OutlineArray& y1,
-                     const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2, float& area);
-void Polygon_Perimeter(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
-                       const OutlineArray& x2, const OutlineArray& y2, float& length, QString& text);
-void Bounds_MinMax(int p, int16_t n, const OutlineArray& x, const OutlineArray& y, float& minX, float& maxX,
-                   float& minY, float& maxY);
+PlanPoint Polygon_InnerPoint(int16_t n, const ElementArray& x1, const ElementArray& y1, const ElementArray& x2,
+                             const ElementArray& y2);
+PlanPoint ArcPolygon_InnerPoint(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1,
+                                const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2);
+
+// The smallest and greatest x and y of a set of points.
+struct PlanBounds {
+    float minX = 0;
+    float minY = 0;
+    float maxX = 0;
+    float maxY = 0;
+};
+PlanBounds ArcPolygon_Bounds(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
+                             const OutlineArray& x2, const OutlineArray& y2);
+float ArcPolygon_Area(int16_t p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
+                      const OutlineArray& x2, const OutlineArray& y2);
+// The perimeter in metres to 0.01, its text as Str$ gives it without the sign place.
+SheetLength Polygon_Perimeter(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
+                              const OutlineArray& x2, const OutlineArray& y2);
+PlanBounds Bounds_MinMax(int p, int16_t n, const OutlineArray& x, const OutlineArray& y);
 
 } // namespace qrt95

@@ -59,16 +59,14 @@ template <typename A, typename B> void Swap_Cur(A& a, B& b) { swapVia<A, B, vb::
 template <typename A, typename B> void Swap_IntV(A& a, B& b) { swapVia<A, B, int16_t>(a, b); }
 template <typename A, typename B> void Swap_StrV(A& a, B& b) { swapVia<A, B, QString>(a, b); }
 
-// Exchanges A and B when B lies nearer to P; the second point is not used.
-template <GeomNumber T>
-void Point_NearerOfTwo(double px, double py, double /*qx*/, double /*qy*/, T& ax, T& ay, T& bx, T& by)
+// The two points A (start) and B (end), exchanged when B lies nearer to P; the second point is
+// not used.
+inline PlanEnds Point_NearerOfTwo(PlanPointD p, PlanPointD /*q*/, PlanEnds ab)
 {
-    const double da = std::sqrt((ax - px) * (ax - px) + (ay - py) * (ay - py));
-    const double db = std::sqrt((bx - px) * (bx - px) + (by - py) * (by - py));
-    if (db < da) {
-        Swap_Sng(ax, bx);
-        Swap_Sng(ay, by);
-    }
+    const PlanPoint a = ab.start, b = ab.end;
+    const double da = std::sqrt((a.x - p.x) * (a.x - p.x) + (a.y - p.y) * (a.y - p.y));
+    const double db = std::sqrt((b.x - p.x) * (b.x - p.x) + (b.y - p.y) * (b.y - p.y));
+    return db < da ? PlanEnds{b, a} : ab;
 }
 
 // Ascending exchange sorts by the key K (not stable); companions move with their key.

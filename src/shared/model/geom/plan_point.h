@@ -21,11 +21,15 @@ using PlanPointD = PlanPointOf<double>;
 
 // Two plan points: the ends of a line or arc; the two corners of a mark (an arrowhead's sides,
 // a wedge's far corners); the points on either side of a point.
-struct PlanEnds {
-    PlanPoint start;
-    PlanPoint end;
-    bool operator==(const PlanEnds&) const = default;
+// PlanEndsD where a computation keeps them in double precision.
+template <typename T>
+struct PlanEndsOf {
+    PlanPointOf<T> start;
+    PlanPointOf<T> end;
+    bool operator==(const PlanEndsOf&) const = default;
 };
+using PlanEnds = PlanEndsOf<float>;
+using PlanEndsD = PlanEndsOf<double>;
 
 // Where a line or arc starts and ends (an arc's points at its start angle and at the end of its
 // sweep, ArcEnds_FromCentre); (0, 0) for a negative radius.

@@ -33,7 +33,9 @@ double oneTurn(double a)
 void extension(float ex, float ey, GridDimPoint& p, float gap)
 {
     float vx = 0, vy = 0;
-    Unit_Vector(ex, ey, p.hx, p.hy, gap, vx, vy);
+    const auto v = Unit_Vector({ex, ey}, {p.hx, p.hy}, gap);
+    vx = v.x;
+    vy = v.y;
     p.hxs = ex + vx;
     p.hys = ey + vy;
     p.hxe = p.hx + vx;
@@ -43,8 +45,10 @@ void extension(float ex, float ey, GridDimPoint& p, float gap)
 SnpoTextLine buildLine(const LineArc& e, float px, float py, float gap, GridDimension& d)
 {
     SnpoTextLine t;
-    int16_t err = 0;
-    Point_FootOnElement(px, py, e.x1, e.y1, 0, e.x2, e.y2, t.fx, t.fy, err);
+    if (const auto foot = Point_FootOnElement({px, py}, LineArc{e.x1, e.y1, 0, e.x2, e.y2})) {
+        t.fx = foot->x;
+        t.fy = foot->y;
+    }
     const float dx = px - t.fx, dy = py - t.fy;
     GridDimPoint& p1 = d.pts[0];
     GridDimPoint& p2 = d.pts[1];
@@ -56,17 +60,20 @@ SnpoTextLine buildLine(const LineArc& e, float px, float py, float gap, GridDime
     t.my = float((double(p1.hy) + p2.hy) / 2);
 
     float vx = 0, vy = 0;
-    Unit_Vector(t.mx, t.my, p1.hx, p1.hy, gap, vx, vy);
+    const auto v2 = Unit_Vector({t.mx, t.my}, {p1.hx, p1.hy}, gap);
+    vx = v2.x;
+    vy = v2.y;
     LineArc& h = d.head.e;
     h.x1 = p1.hx + vx;
     h.y1 = p1.hy + vy;
-    Unit_Vector(t.mx, t.my, p2.hx, p2.hy, gap, vx, vy);
+    const auto v3 = Unit_Vector({t.mx, t.my}, {p2.hx, p2.hy}, gap);
+    vx = v3.x;
+    vy = v3.y;
     h.x2 = p2.hx + vx;
     h.y2 = p2.hy + vy;
     h.R = 0;
 
-    float len = 0;
-    Dist(e.x1, e.y1, e.x2, e.y2, len);
+    float len = Dist({e.x1, e.y1}, {e.x2, e.y2});
     p1.snp = vb::NumText(std::floor(double(len) + 0.5));
 
     t.ax = h.x1;
@@ -75,7 +82,9 @@ SnpoTextLine buildLine(const LineArc& e, float px, float py, float gap, GridDime
     t.by = h.y2;
 
     // one gap vector for both extension lines
-    Unit_Vector(e.x1, e.y1, p1.hx, p1.hy, gap, vx, vy);
+    const auto v4 = Unit_Vector({e.x1, e.y1}, {p1.hx, p1.hy}, gap);
+    vx = v4.x;
+    vy = v4.y;
     p1.hxs = e.x1 + vx;
     p1.hys = e.y1 + vy;
     p1.hxe = p1.hx + vx;
@@ -91,8 +100,7 @@ SnpoTextLine buildArc(const LineArc& e, float px, float py, float gap, double n,
 {
     SnpoTextLine t;
     const double cx = e.x1, cy = e.y1, a = e.x2, w = e.y2;
-    float dist = 0;
-    Dist(e.x1, e.y1, px, py, dist);
+    float dist = Dist({e.x1, e.y1}, {px, py});
     LineArc& h = d.head.e;
     h.x1 = e.x1;
     h.y1 = e.y1;
@@ -116,8 +124,10 @@ SnpoTextLine buildArc(const LineArc& e, float px, float py, float gap, double n,
     onCircle(cx, cy, dist, theta, t.mx, t.my);
     onCircle(t.mx, t.my, dist, theta + 90, t.ax, t.ay);
     onCircle(t.mx, t.my, dist, theta - 90, t.bx, t.by);
-    int16_t err = 0;
-    Point_FootOnElement(px, py, e.x1, e.y1, e.R, e.x2, e.y2, t.fx, t.fy, err);
+    if (const auto foot = Point_FootOnElement({px, py}, e)) {
+        t.fx = foot->x;
+        t.fy = foot->y;
+    }
 
     float sx, sy, ex, ey;
     onCircle(cx, cy, e.R, a, sx, sy);
@@ -163,13 +173,17 @@ void SnpoText_Place(float& ax, float& ay, float& bx, float& by, float mx, float 
         turn(-180);
 
     float qx = mx, qy = my;
-    int16_t flag = 0;
-    Point_AtDist(mx, my, ax, ay, float(hw), qx, qy, flag);
+    if (const auto at = Point_AtDist({mx, my}, {ax, ay}, float(hw))) {
+        qx = at->x;
+        qy = at->y;
+    }
 
     const float L = float(std::fabs(lift));
     float vx = 0, vy = 0;
     if (!geom::fixZero(double(fx) - px) || !geom::fixZero(double(fy) - py)) {
-        Unit_Vector(fx, fy, px, py, L, vx, vy);
+        const auto v5 = Unit_Vector({fx, fy}, {px, py}, L);
+        vx = v5.x;
+        vy = v5.y;
     } else {
         // on the element: square to the text line
         vx = float(L * std::sin(a * kDegToRad));
@@ -206,12 +220,17 @@ bool DimSpan_Anchor(const GridDimension& d, int k, float& ax, float& ay)
     if (h.R > 0) {
         const float mx = float((double(sx) + ex) / 2), my = float((double(sy) + ey) / 2);
         float fx = h.x1, fy = h.y1;
-        int16_t flag = 0;
-        Point_AtDist(h.x1, h.y1, mx, my, 100000, fx, fy, flag);
+        if (const auto at = Point_AtDist({h.x1, h.y1}, {mx, my}, 100000)) {
+            fx = at->x;
+            fy = at->y;
+        }
         int16_t count = 0;
         float cx = 0, cy = 0;
         try {
-            Element_Intersect(mx, my, 1, count, cx, cy, h.x1, h.y1, 0, fx, fy, h.x1, h.y1, h.R, h.x2, h.y2);
+            const auto cross = Element_Intersect({mx, my}, 1, LineArc{h.x1, h.y1, 0, fx, fy}, h);
+            count = cross.count;
+            cx = cross.at.x;
+            cy = cross.at.y;
         } catch (const vb::Error&) {
             count = 0;
         }
@@ -222,8 +241,10 @@ bool DimSpan_Anchor(const GridDimension& d, int k, float& ax, float& ay)
         ex += cx - mx;
         ey += cy - my;
     }
-    int16_t err = 0;
-    Point_FootOnElement(p.mjx, p.mjy, sx, sy, 0, ex, ey, ax, ay, err);
+    if (const auto foot = Point_FootOnElement({p.mjx, p.mjy}, LineArc{sx, sy, 0, ex, ey})) {
+        ax = foot->x;
+        ay = foot->y;
+    }
     return true;
 }
 

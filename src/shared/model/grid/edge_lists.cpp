@@ -12,16 +12,16 @@ namespace qrt95 {
 
 namespace {
 
-struct Edge {
-    float x1 = 0, y1 = 0, R = 0, x2 = 0, y2 = 0;
-};
+using Edge = LineArc;
 
 bool longerThanTenthMetre(const Edge& e)
 {
     float len = 0;
     QString text;
     try {
-        Element_Length(e.x1, e.y1, e.R, e.x2, e.y2, len, text);
+        const auto len2 = Element_Length(e);
+        len = len2.metres;
+        text = len2.text;
     } catch (const vb::Error&) {
         return false;
     }
@@ -31,10 +31,10 @@ bool longerThanTenthMetre(const Edge& e)
 bool mergeable(const Edge& a, const Edge& b)
 {
     int16_t parallel = 0, overlap = 0;
-    Element_Parallel_Check(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, parallel);
+    parallel = Element_Parallel_Check(a, b);
     if (parallel != 1)
         return false;
-    Lines_Overlap_Check(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, overlap);
+    overlap = Lines_Overlap_Check(a, b);
     return overlap != 0;
 }
 
@@ -112,17 +112,24 @@ void Region_Edges_Close(const QString& kind, float px, float py, int16_t& count,
         if (!(R(i) > 0))
             continue;
         const double k = std::nearbyint(double(R(i)) - std::hypot(double(px) - X1(i), double(py) - Y1(i)));
-        if ((Y2(i) < 0 && k > 0) || (Y2(i) > 0 && k < 0))
-            Element_Reverse(X1(i), Y1(i), R(i), X2(i), Y2(i));
+        if ((Y2(i) < 0 && k > 0) || (Y2(i) > 0 && k < 0)) {
+            const auto reversed = Element_Reverse(LineArc{X1(i), Y1(i), R(i), X2(i), Y2(i)});
+            X1(i) = reversed.x1;
+            Y1(i) = reversed.y1;
+            R(i) = reversed.R;
+            X2(i) = reversed.x2;
+            Y2(i) = reversed.y2;
+        }
     }
 
     // joint i: the crossing of edge i - 1 and edge i (edge 0 being the last)
     std::vector<float> jx(size_t(count) + 2, 0), jy(size_t(count) + 2, 0);
     auto crossing = [&](int a, int b, float& x, float& y) {
-        int16_t c = 0;
-        double ax = 0, ay = 0, bx = 0, by = 0;
-        Element_Intersect_D(0, c, ax, ay, bx, by, X1(a), Y1(a), R(a), X2(a), Y2(a), X1(b), Y1(b), R(b), X2(b),
-                            Y2(b));
+        double ax = 0, ay = 0;
+        const auto crossings = Element_Intersect_D(0, LineArc{X1(a), Y1(a), R(a), X2(a), Y2(a)},
+                                                   LineArc{X1(b), Y1(b), R(b), X2(b), Y2(b)});
+        ax = crossings.first.x;
+        ay = crossings.first.y;
         x = float(ax);
         y = float(ay);
     };
@@ -134,8 +141,8 @@ void Region_Edges_Close(const QString& kind, float px, float py, int16_t& count,
 
     for (int i = 1; i <= count; ++i) {
         Edge o;
-        Element_FromEnds(X1(i), Y1(i), R(i), X2(i), Y2(i), jx[size_t(i)], jy[size_t(i)], jx[size_t(i) + 1],
-                         jy[size_t(i) + 1], o.x1, o.y1, o.R, o.x2, o.y2);
+        o = Element_FromEnds(LineArc{X1(i), Y1(i), R(i), X2(i), Y2(i)}, {jx[size_t(i)], jy[size_t(i)]},
+                             {jx[size_t(i) + 1], jy[size_t(i) + 1]});
         put(i, o);
         const bool emptySlot = o.x1 == 0 || o.y1 == 0 || o.x2 == 0 || o.y2 == 0;
         const bool noLength = o.R == 0 && std::trunc(o.x1) == std::trunc(o.x2) && std::trunc(o.y1) == std::trunc(o.y2);

@@ -41,15 +41,17 @@ QVector<EdgeBallSpot> EdgeBalls_Find(const QVector<GridBall>& table, const ViewR
     Polygon_Offset(1, 4, inset, 999, 0, x1, y1, R, x2, y2, ox1, oy1, oR, ox2, oy2);
 
     for (const GridBall& b : table) {
-        int16_t inside = 0;
-        Point_InPolygon(b.x, b.y, inside, 1, 4, x1, y1, R, x2, y2);
-        if (inside > 0)
+        if (Point_InPolygon({b.x, b.y}, 1, 4, x1, y1, R, x2, y2))
             continue;
         for (int i = 1; i <= 4; ++i) {
             int16_t count = 0;
             double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-            Element_Intersect_D(0, count, X1, Y1, X2, Y2, ox1(i), oy1(i), oR(i), ox2(i), oy2(i), b.line.x1,
-                                b.line.y1, b.line.R, b.line.x2, b.line.y2);
+            const auto crossings = Element_Intersect_D(0, LineArc{ox1(i), oy1(i), oR(i), ox2(i), oy2(i)}, b.line);
+            count = crossings.count;
+            X1 = crossings.first.x;
+            Y1 = crossings.first.y;
+            X2 = crossings.second.x;
+            Y2 = crossings.second.y;
             if (count >= 1)
                 spots.push_back({float(X1), float(Y1), b.name});
             if (count >= 2)

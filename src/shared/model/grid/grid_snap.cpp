@@ -54,9 +54,7 @@ bool isLineOrArc(const GridLine& r)
 
 bool nearElement(float x, float y, const LineArc& e)
 {
-    int16_t hit = 0;
-    Element_Pick_Check(x, y, e.x1, e.y1, e.R, e.x2, e.y2, hit);
-    return hit == 1;
+    return Element_Pick_Check({x, y}, e);
 }
 
 } // namespace
@@ -92,8 +90,13 @@ GridSnapResult GridLines_Snap(const QVector<GridLine>& lines, float x, float y)
         }
         int16_t count = 0;
         double X[2] = {0, 0}, Y[2] = {0, 0};
-        Element_Intersect_D(1, count, X[0], Y[0], X[1], Y[1], first->x1, first->y1, first->R, first->x2,
-                            first->y2, r.e.x1, r.e.y1, r.e.R, r.e.x2, r.e.y2);
+        const auto crossings = Element_Intersect_D(1, LineArc{first->x1, first->y1, first->R, first->x2, first->y2},
+                                                   r.e);
+        count = crossings.count;
+        X[0] = crossings.first.x;
+        Y[0] = crossings.first.y;
+        X[1] = crossings.second.x;
+        Y[1] = crossings.second.y;
         if (count == 0)
             continue;
         pairTried = true;

@@ -44,10 +44,14 @@ float angleAbout(float x, float y, float cx, float cy) { return float(geom::segA
 LineArc openLine(float px, float py, float X, float Y, const LineArc& e)
 {
     float fx = 0, fy = 0;
-    int16_t err = 0;
-    Point_FootOnElement(X, Y, e.x1, e.y1, 0, e.x2, e.y2, fx, fy, err);
+    if (const auto foot = Point_FootOnElement({X, Y}, LineArc{e.x1, e.y1, 0, e.x2, e.y2})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     float vx = 0, vy = 0;
-    Unit_Vector(px, py, fx, fy, kPickOpenLength, vx, vy);
+    const auto v = Unit_Vector({px, py}, {fx, fy}, kPickOpenLength);
+    vx = v.x;
+    vy = v.y;
     return {px, py, 0, fx + vx, fy + vy};
 }
 
@@ -62,11 +66,17 @@ LineArc firstElement(float X, float Y, const LineArc& e)
         return {e.x1, e.y1, e.R, start, kPickOpenSweep};
     }
     float fx = 0, fy = 0;
-    int16_t err = 0;
-    Point_FootOnElement(X, Y, e.x1, e.y1, 0, e.x2, e.y2, fx, fy, err);
+    if (const auto foot = Point_FootOnElement({X, Y}, LineArc{e.x1, e.y1, 0, e.x2, e.y2})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     float sx = 0, sy = 0, ex = 0, ey = 0;
-    Unit_Vector(fx, fy, e.x1, e.y1, kPickOpenLength, sx, sy);
-    Unit_Vector(fx, fy, e.x2, e.y2, kPickOpenLength, ex, ey);
+    const auto v2 = Unit_Vector({fx, fy}, {e.x1, e.y1}, kPickOpenLength);
+    sx = v2.x;
+    sy = v2.y;
+    const auto v3 = Unit_Vector({fx, fy}, {e.x2, e.y2}, kPickOpenLength);
+    ex = v3.x;
+    ey = v3.y;
     return {e.x1 + sx, e.y1 + sy, 0, e.x2 + ex, e.y2 + ey};
 }
 
@@ -76,8 +86,8 @@ LineArc trimmed(const PickList& list, int N, float px, float py)
     LineArc cur = list.get(N);
     if (N == 1 && cur.R == 0) {
         float d1 = 0, d2 = 0;
-        Dist(cur.x1, cur.y1, px, py, d1);
-        Dist(cur.x2, cur.y2, px, py, d2);
+        d1 = Dist({cur.x1, cur.y1}, {px, py});
+        d2 = Dist({cur.x2, cur.y2}, {px, py});
         if (d1 > d2)
             return {cur.x1, cur.y1, 0, px, py};
         if (d1 < d2)
@@ -90,7 +100,9 @@ LineArc trimmed(const PickList& list, int N, float px, float py)
         if (B >= 360)
             B -= 360;
         float toStart = 0, toEnd = 0;
-        Arc_Sweep_Find(A, angleAbout(px, py, cur.x1, cur.y1), B, toStart, toEnd);
+        const auto sweep2 = Arc_Sweep_Find(A, angleAbout(px, py, cur.x1, cur.y1), B);
+        toStart = sweep2.P;
+        toEnd = sweep2.Q;
         if (std::fabs(toEnd) < std::fabs(toStart))
             return {cur.x1, cur.y1, cur.R, A, -toStart};
         if (std::fabs(toEnd) > std::fabs(toStart))
@@ -100,17 +112,19 @@ LineArc trimmed(const PickList& list, int N, float px, float py)
     if (cur.R == 0) {
         const LineArc prev = list.get(N - 1);
         float ex = 0, ey = 0;
-        const qrt95::PlanEnds ends = ArcEnds_FromCentre(prev.x1, prev.y1, prev.R, prev.x2, prev.y2);
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(prev);
         ex = ends.end.x;
         ey = ends.end.y;
         return {ex, ey, 0, px, py};
     }
     float sx = 0, sy = 0;
-    const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(cur.x1, cur.y1, cur.R, cur.x2, cur.y2);
+    const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(cur);
     sx = ends2.start.x;
     sy = ends2.start.y;
-    float start = 0, end = 0, sweep = 0;
-    Arc_FromCentre2Points(cur.x1, cur.y1, cur.R, cur.x2, cur.y2, sx, sy, px, py, start, end, sweep);
+    float start = 0, sweep = 0;
+    const auto angles = Arc_FromCentre2Points(cur, {sx, sy}, {px, py});
+    start = angles.start;
+    sweep = angles.sweep;
     return {cur.x1, cur.y1, cur.R, start, sweep};
 }
 
@@ -131,9 +145,12 @@ LineArc nextElement(float px, float py, float X, float Y, const LineArc& e)
 // Two sides that already cross twice close an outline.
 bool crossTwice(const LineArc& a, const LineArc& b)
 {
-    int16_t count = 0;
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-    Element_Intersect_D(1, count, X1, Y1, X2, Y2, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+    const auto crossings = Element_Intersect_D(1, a, b);
+    X1 = crossings.first.x;
+    Y1 = crossings.first.y;
+    X2 = crossings.second.x;
+    Y2 = crossings.second.y;
     return X1 != 0 && Y1 != 0 && X2 != 0 && Y2 != 0;
 }
 
@@ -166,8 +183,10 @@ LinePickOutcome LinePick_Apply(const QString& name, float X, float Y, const Line
         int16_t count = 0;
         float px = 0, py = 0;
         try {
-            Element_Intersect(X, Y, 0, count, px, py, last.x1, last.y1, last.R, last.x2, last.y2, e.x1, e.y1, e.R,
-                              e.x2, e.y2);
+            const auto cross2 = Element_Intersect({X, Y}, 0, last, e);
+            count = cross2.count;
+            px = cross2.at.x;
+            py = cross2.at.y;
         } catch (const vb::Error&) {
             count = 0;   // a side without length meets nothing
         }

@@ -112,8 +112,7 @@ void Polygon_Find_AtPoint(float px, float py, int16_t count, const vb::Array1<in
             x2(1, e) = X2(i, e);
             y2(1, e) = Y2(i, e);
         }
-        int16_t inside = 0;
-        Point_InPolygon(px, py, inside, 1, m, x1, y1, R, x2, y2);
+        const bool inside = Point_InPolygon({px, py}, 1, m, x1, y1, R, x2, y2);
         if (inside > 0) {
             found = 1;
             index = int16_t(i);

@@ -105,7 +105,7 @@ double numberAt(const QString& name, int from) { return vb::Val(vb::Mid(name, fr
 
 bool edgeWritable(const LineArc& e)
 {
-    const auto [s, t] = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    const auto [s, t] = ArcEnds_FromCentre(e);
     if (std::trunc(s.x) == 0 || std::trunc(s.y) == 0 || std::trunc(t.x) == 0 || std::trunc(t.y) == 0)
         return false;
     return std::trunc(s.x - t.x) != 0 || std::trunc(s.y - t.y) != 0;

@@ -73,12 +73,12 @@ bool BeamRec_IsWritable(const BeamRec& b)
         return false;
     float length = 0;
     QString text;
-    Element_Length(b.Sin.x1, b.Sin.y1, b.Sin.R, b.Sin.x2, b.Sin.y2, length, text);
+    const auto len = Element_Length(b.Sin);
+    length = len.metres;
+    text = len.text;
     if (!(length > 0.1f))
         return false;
-    int16_t overlap = 0;
-    Element_Overlap_Check(b.A.x1, b.A.y1, b.A.R, b.A.x2, b.A.y2, b.B.x1, b.B.y1, b.B.R, b.B.x2, b.B.y2, overlap);
-    return overlap == 0;
+    return !Element_Overlap_Check(b.A, b.B);
 }
 
 namespace {

@@ -16,8 +16,7 @@ namespace {
 // A footing edge the reader keeps: longer than 100 mm, cut to whole millimetres.
 bool footingEdgeKept(float x1, float y1, float x2, float y2)
 {
-    float d = 0;
-    Dist(x1, y1, x2, y2, d);
+    float d = Dist({x1, y1}, {x2, y2});
     return std::trunc(d) > 100;
 }
 

@@ -19,7 +19,9 @@ bool SlabEdge_IsKept(const LineArc& e)
 {
     float length = 0;
     QString text;
-    Element_Length(e.x1, e.y1, e.R, e.x2, e.y2, length, text);
+    const auto len = Element_Length(e);
+    length = len.metres;
+    text = len.text;
     return std::trunc(length * 1000) > 10;
 }
 

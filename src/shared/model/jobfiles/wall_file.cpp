@@ -71,7 +71,9 @@ bool WallRec_IsWritable(const WallRec& w)
         return false;
     float length = 0;
     QString text;
-    Element_Length(w.Sin.x1, w.Sin.y1, w.Sin.R, w.Sin.x2, w.Sin.y2, length, text);
+    const auto len = Element_Length(w.Sin);
+    length = len.metres;
+    text = len.text;
     return length > 0.05f;
 }
 

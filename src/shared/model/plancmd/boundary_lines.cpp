@@ -21,9 +21,7 @@ constexpr double kDeg = 0.01745329277777778;
 
 double angleOf(PlanPoint from, PlanPoint to)
 {
-    double a = 0;
-    Seg_Angle(double(to.x), double(to.y), double(from.x), double(from.y), a);
-    return a;
+    return Seg_Angle({double(to.x), double(to.y)}, {double(from.x), double(from.y)});
 }
 
 bool hasSign(const QString& t) { return t.contains(QLatin1Char('+')) || t.contains(QLatin1Char('-')); }
@@ -69,10 +67,14 @@ std::optional<LineArc> KariSen_Offset(const LineArc& ofs, PlanPoint dir, float s
         return LineArc{ofs.x1, ofs.y1, r, ofs.x2, ofs.y2};
     }
     float fx = 0, fy = 0;
-    int16_t err = 0;
-    Point_FootOnElement(dir.x, dir.y, ofs.x1, ofs.y1, 0, ofs.x2, ofs.y2, fx, fy, err);
+    if (const auto foot = Point_FootOnElement(dir, LineArc{ofs.x1, ofs.y1, 0, ofs.x2, ofs.y2})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     float vx = 0, vy = 0;
-    Unit_Vector(fx, fy, dir.x, dir.y, s, vx, vy);
+    const auto v2 = Unit_Vector({fx, fy}, dir, s);
+    vx = v2.x;
+    vy = v2.y;
     return LineArc{ofs.x1 + vx, ofs.y1 + vy, 0, ofs.x2 + vx, ofs.y2 + vy};
 }
 
@@ -80,9 +82,7 @@ namespace {
 
 bool sameLine(const LineArc& a, const LineArc& b)
 {
-    int16_t same = 0;
-    Element_Same_Check(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, same);
-    return same == 1;
+    return Element_Same_Check(a, b);
 }
 
 } // namespace
@@ -128,7 +128,12 @@ void MarkList::addCrossings(const LineArc& a, const LineArc& b)
 {
     int16_t n = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Element_Intersect_D(1, n, x1, y1, x2, y2, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+    const auto crossings = Element_Intersect_D(1, a, b);
+    n = crossings.count;
+    x1 = crossings.first.x;
+    y1 = crossings.first.y;
+    x2 = crossings.second.x;
+    y2 = crossings.second.y;
     if (n >= 1 && x1 != 0 && y1 != 0)
         add(x1, y1);
     if (n >= 2 && x2 != 0 && y2 != 0)
@@ -137,7 +142,7 @@ void MarkList::addCrossings(const LineArc& a, const LineArc& b)
 
 void MarkList::addEnds(const LineArc& e)
 {
-    const PlanEnds p = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    const PlanEnds p = ArcEnds_FromCentre(e);
     add(p.start.x, p.start.y);
     add(p.end.x, p.end.y);
 }
@@ -193,8 +198,8 @@ bool RealLine_FollowArc(RealLineDraft& draft, PlanPoint click, const std::vector
         if (k.R <= 0)
             continue;
         int16_t picked = 0, carries = 0;
-        Element_Pick_Check(click.x, click.y, k.x1, k.y1, k.R, k.x2, k.y2, picked);
-        Point_OnElement_Check(draft.start.x, draft.start.y, k.x1, k.y1, k.R, k.x2, k.y2, carries);
+        picked = Element_Pick_Check(click, k);
+        carries = Point_OnElement_Check({draft.start.x, draft.start.y}, k);
         if (!picked || !carries)
             continue;
         const PlanPoint centre{k.x1, k.y1};
@@ -217,9 +222,10 @@ std::optional<LineArc> RealLine_Finish(const RealLineDraft& draft, PlanPoint end
     if (draft.arc.R <= 0)
         return LineArc{draft.start.x, draft.start.y, 0, end.x, end.y};
     const LineArc& a = draft.arc;
-    float start = 0, stop = 0, sweep = 0;
-    Arc_FromCentre2Points(a.x1, a.y1, a.R, a.x2, a.y2, draft.start.x, draft.start.y, click.x, click.y, start, stop,
-                          sweep);
+    float start = 0, sweep = 0;
+    const auto angles = Arc_FromCentre2Points(a, {draft.start.x, draft.start.y}, {click.x, click.y});
+    start = angles.start;
+    sweep = angles.sweep;
     return LineArc{a.x1, a.y1, a.R, start, sweep};
 }
 
@@ -239,17 +245,12 @@ int RealLines_Append(std::vector<LineArc>& lines, const std::vector<LineArc>& re
 
 bool KyoSen_InRect(const LineArc& line, PlanPoint c1, PlanPoint c2)
 {
-    int16_t flag = 0;
-    Element_InWindow_Check(c1.x, c1.y, c2.x, c2.y, line.R > 0 ? 3 : 2, line.x1, line.y1, line.R, line.x2, line.y2,
-                           flag);
-    return flag == 1;
+    return Element_InWindow_Check(c1, c2, line.R > 0 ? 3 : 2, line);
 }
 
 bool KyoSen_Picked(const LineArc& e, PlanPoint click)
 {
-    int16_t flag = 0;
-    Element_Pick_Check(click.x, click.y, e.x1, e.y1, e.R, e.x2, e.y2, flag);
-    return flag == 1;
+    return Element_Pick_Check(click, e);
 }
 
 namespace {
@@ -277,7 +278,7 @@ bool marked(const std::vector<char>& marks, size_t i) { return i < marks.size() 
 
 void ends(const LineArc& e, float& sx, float& sy, float& ex, float& ey)
 {
-    const PlanEnds p = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    const PlanEnds p = ArcEnds_FromCentre(e);
     sx = p.start.x;
     sy = p.start.y;
     ex = p.end.x;
@@ -320,18 +321,25 @@ LineArc KyoSen_Mirror(const LineArc& e, const LineArc& axis)
 {
     LineArc m = e;
     if (e.R <= 0) {
-        Point_Mirror(e.x1, e.y1, axis.x1, axis.y1, axis.x2, axis.y2, m.x1, m.y1);
-        Point_Mirror(e.x2, e.y2, axis.x1, axis.y1, axis.x2, axis.y2, m.x2, m.y2);
+        const auto mirrored = Point_Mirror({e.x1, e.y1}, {axis.x1, axis.y1}, {axis.x2, axis.y2});
+        m.x1 = mirrored.x;
+        m.y1 = mirrored.y;
+        const auto mirrored2 = Point_Mirror({e.x2, e.y2}, {axis.x1, axis.y1}, {axis.x2, axis.y2});
+        m.x2 = mirrored2.x;
+        m.y2 = mirrored2.y;
         m.R = 0;
         return m;
     }
-    Point_Mirror(e.x1, e.y1, axis.x1, axis.y1, axis.x2, axis.y2, m.x1, m.y1);
+    const auto mirrored3 = Point_Mirror({e.x1, e.y1}, {axis.x1, axis.y1}, {axis.x2, axis.y2});
+    m.x1 = mirrored3.x;
+    m.y1 = mirrored3.y;
     const double a0 = double(e.x2) * kDeg;
     float sx = 0, sy = 0;
-    Point_Mirror(float(e.x1 + e.R * std::cos(a0)), float(e.y1 + e.R * std::sin(a0)), axis.x1, axis.y1, axis.x2,
-                 axis.y2, sx, sy);
-    float start = 0;
-    Seg_Angle(double(sx), double(sy), double(m.x1), double(m.y1), start);
+    const auto mirrored4 = Point_Mirror({float(e.x1 + e.R * std::cos(a0)), float(e.y1 + e.R * std::sin(a0))},
+                                        {axis.x1, axis.y1}, {axis.x2, axis.y2});
+    sx = mirrored4.x;
+    sy = mirrored4.y;
+    float start = Seg_Angle({double(sx), double(sy)}, {double(m.x1), double(m.y1)});
     m.x2 = start;
     m.y2 = -e.y2;
     return m;

@@ -28,7 +28,10 @@ bool cast(const std::vector<LineArc>& lines, float x, float y, float ex, float e
         int16_t n = 0;
         float cx = 0, cy = 0;
         try {
-            Element_Intersect(x, y, 1, n, cx, cy, x, y, 0, ex, ey, l.x1, l.y1, l.R, l.x2, l.y2);
+            const auto cross = Element_Intersect({x, y}, 1, LineArc{x, y, 0, ex, ey}, l);
+            n = cross.count;
+            cx = cross.at.x;
+            cy = cross.at.y;
         } catch (const vb::Error&) {
             n = 0;
         }
@@ -67,12 +70,18 @@ RegionRays RegionRays_Cast(const std::vector<LineArc>& lines, float x, float y)
             continue;
         const LineArc& e = out.found[k - 1];
         float fx = x, fy = y;
-        int16_t err = 0;
-        Point_FootOnElement(x, y, e.x1, e.y1, e.R, e.x2, e.y2, fx, fy, err);
+        if (const auto foot = Point_FootOnElement({x, y}, e)) {
+            fx = foot->x;
+            fy = foot->y;
+        }
         float ux = 0, uy = 0;
-        Unit_Vector(x, y, fx, fy, kRegionRayLength, ux, uy);
+        const auto v = Unit_Vector({x, y}, {fx, fy}, kRegionRayLength);
+        ux = v.x;
+        uy = v.y;
         float ex = 0, ey = 0;
-        Seg_Rotate90(x, y, fx + ux, fy + uy, ex, ey);
+        const auto q2 = Seg_Rotate90({x, y}, {fx + ux, fy + uy});
+        ex = q2.x;
+        ey = q2.y;
         if (!cast(lines, x, y, ex, ey, out))
             return out;
     }

@@ -102,13 +102,15 @@ bool beyondCounts(const QString& code, float px, float py, bool forEnd, const Be
     }
     float ax = 0, ay = 0, bx = 0, by = 0;
     const LineArc c = centres.at(m);
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(c);
     ax = ends.start.x;
     ay = ends.start.y;
     bx = ends.end.x;
     by = ends.end.y;
     float dA = 0, dB = 0;
-    Dist_PointToTwo(px, py, ax, ay, bx, by, dA, dB);
+    const auto dists = Dist_PointToTwo({px, py}, {ax, ay}, {bx, by});
+    dA = dists.toA;
+    dB = dists.toB;
     // the position of the beam beyond that touches this end
     const bool startSide = forEnd ? !(dA >= dB) : (dB >= dA);
     const size_t top = startSide ? TopStart : TopEnd;
@@ -145,8 +147,7 @@ QString supportKind(float x, float y, int16_t self, const ColumnPlan& columns, c
     for (int c = 1; c <= columns.Count; ++c) {
         const QString first = o.Name(c).left(1);
         for (int e = 1; e <= columns.edges(c); ++e) {
-            int16_t on = 0;
-            Point_OnElement_Check(x, y, o.X1(c, e), o.Y1(c, e), 0, o.X2(c, e), o.Y2(c, e), on);
+            const bool on = Point_OnElement_Check({x, y}, LineArc{o.X1(c, e), o.Y1(c, e), 0, o.X2(c, e), o.Y2(c, e)});
             if (on != 1)
                 continue;
             if (first == QLatin1String("W") || first == QLatin1String("w"))
@@ -161,7 +162,7 @@ QString supportKind(float x, float y, int16_t self, const ColumnPlan& columns, c
         for (const ElementLines* side : {&beams.Side1, &beams.Side2}) {
             int16_t on = 0;
             const LineArc l = side->at(k);
-            Point_OnElement_Check(x, y, l.x1, l.y1, l.R, l.x2, l.y2, on);
+            on = Point_OnElement_Check({x, y}, l);
             if (on == 1)
                 return QStringLiteral("B");
         }

@@ -34,7 +34,7 @@ struct Ends {
 Ends endsOf(const LineArc& l)
 {
     Ends e;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(l.x1, l.y1, l.R, l.x2, l.y2);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(l);
     e.sx = ends.start.x;
     e.sy = ends.start.y;
     e.ex = ends.end.x;
@@ -47,7 +47,10 @@ bool cross(float gx, float gy, const LineArc& a, const LineArc& b, float& x, flo
 {
     int16_t found = 0;
     try {
-        Element_Intersect(gx, gy, 1, found, x, y, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+        const auto cross2 = Element_Intersect({gx, gy}, 1, a, b);
+        found = cross2.count;
+        x = cross2.at.x;
+        y = cross2.at.y;
     } catch (const vb::Error&) {
         return false;
     }
@@ -74,8 +77,7 @@ public:
                 const Ends ek = endsOf(lk);
                 // straight run: both straight and the far end of k on i's line
                 auto straight = [&](float fx, float fy) {
-                    int16_t on = 0;
-                    Point_OnLineCircle_Check(fx, fy, li.x1, li.y1, li.R, li.x2, li.y2, on);
+                    const bool on = Point_OnLineCircle_Check({fx, fy}, li);
                     return li.R == 0 && on == 1 && lk.R == 0;
                 };
                 if (c1(i).isEmpty()) {
@@ -117,7 +119,9 @@ public:
         if (c > 0)
             return columnSupport(i, c, mx, my, x, y);
         float vx = 0, vy = 0;
-        Unit_Vector(mx, my, x, y, 50, vx, vy);
+        const auto v = Unit_Vector({mx, my}, {x, y}, 50);
+        vx = v.x;
+        vy = v.y;
         const float px = x + vx, py = y + vy;
         const int16_t g = beamAt(px, py, i);
         if (g == 0)
@@ -138,16 +142,18 @@ private:
         const int16_t n = int16_t(std::min<int>(beams_.Count, kMaxFindBeams));
         const ElementLines& a = beams_.Side1;
         const ElementLines& b = beams_.Side2;
-        Element_Find_AtPoint(x, y, int16_t(self), n, found, a.X1, a.Y1, a.R, a.X2, a.Y2, b.X1, b.Y1, b.R, b.X2,
-                             b.Y2);
+        found = Element_Find_AtPoint({x, y}, int16_t(self), n, a.X1, a.Y1, a.R, a.X2, a.Y2, b.X1, b.Y1, b.R, b.X2,
+                                     b.Y2);
         return found;
     }
 
     LineArc probe(float mx, float my, float px, float py) const
     {
         float qx = px, qy = py;
-        int16_t flag = 0;
-        Point_AtDist(mx, my, px, py, kProbeReach, qx, qy, flag);
+        if (const auto at = Point_AtDist({mx, my}, {px, py}, kProbeReach)) {
+            qx = at->x;
+            qy = at->y;
+        }
         return {mx, my, 0, qx, qy};
     }
 
@@ -213,11 +219,13 @@ private:
         if (hits.size() < 2)
             return QStringLiteral("A");
         float d1 = 0, d2 = 0;
-        Dist(mx, my, hits[0].first, hits[0].second, d1);
-        Dist(mx, my, hits[1].first, hits[1].second, d2);
+        d1 = Dist({mx, my}, {hits[0].first, hits[0].second});
+        d2 = Dist({mx, my}, {hits[1].first, hits[1].second});
         float qx = px, qy = py;
-        int16_t flag = 0;
-        Point_AtDist(mx, my, px, py, std::max(d1, d2) + 100, qx, qy, flag);
+        if (const auto at = Point_AtDist({mx, my}, {px, py}, std::max(d1, d2) + 100)) {
+            qx = at->x;
+            qy = at->y;
+        }
         const int16_t m = beamAt(qx, qy, i);
         if (m == 0)
             return QStringLiteral("A");

@@ -29,8 +29,7 @@ bool onOtherBeam(int i, float x, float y, const BeamPlan& beams)
             continue;
         for (const ElementLines* side : {&beams.Side1, &beams.Side2}) {
             const LineArc l = side->at(k);
-            int16_t on = 0;
-            Point_OnElement_Check(x, y, l.x1, l.y1, l.R, l.x2, l.y2, on);
+            const bool on = Point_OnElement_Check({x, y}, l);
             if (on == 1)
                 return true;
         }
@@ -59,8 +58,7 @@ float endLength(int i, const QString& code, float px, float py, float ox, float 
     if (edges == 4) {
         float shortest = 0;
         for (int e = 1; e <= 4; ++e) {
-            float d = 0;
-            Dist(o.X1(c, e), o.Y1(c, e), o.X2(c, e), o.Y2(c, e), d);
+            float d = Dist({o.X1(c, e), o.Y1(c, e)}, {o.X2(c, e), o.Y2(c, e)});
             if (e == 1 || d < shortest)
                 shortest = d;
         }
@@ -72,11 +70,12 @@ float endLength(int i, const QString& code, float px, float py, float ox, float 
     const LineArc b = beams.Centre.at(i);
     LineArc probe;
     if (b.R == 0) {
-        float d = 0;
-        Dist(mx, my, px, py, d);
+        float d = Dist({mx, my}, {px, py});
         float qx = px, qy = py;
-        int16_t f = 0;
-        Point_AtDist(mx, my, px, py, d + kProbeReach, qx, qy, f);
+        if (const auto at = Point_AtDist({mx, my}, {px, py}, d + kProbeReach)) {
+            qx = at->x;
+            qy = at->y;
+        }
         probe = {mx, my, 0, qx, qy};
     } else {
         float mid = b.x2 + b.y2 / 2;
@@ -95,8 +94,11 @@ float endLength(int i, const QString& code, float px, float py, float ox, float 
         int16_t found = 0;
         float x = 0, y = 0;
         try {
-            Element_Intersect(px, py, 1, found, x, y, probe.x1, probe.y1, probe.R, probe.x2, probe.y2, o.X1(c, e),
-                              o.Y1(c, e), 0, o.X2(c, e), o.Y2(c, e));
+            const auto cross = Element_Intersect({px, py}, 1, probe,
+                                                 LineArc{o.X1(c, e), o.Y1(c, e), 0, o.X2(c, e), o.Y2(c, e)});
+            found = cross.count;
+            x = cross.at.x;
+            y = cross.at.y;
         } catch (const vb::Error&) {
             found = 0;
         }
@@ -105,14 +107,14 @@ float endLength(int i, const QString& code, float px, float py, float ox, float 
         ++n;
         X(n) = x;
         Y(n) = y;
-        Dist(x, y, ox, oy, K(n));
+        K(n) = Dist({x, y}, {ox, oy});
     }
     Points_Order(n, X, Y, K);
     float W = 0;
     if (n >= 2)
-        Dist(X(1), Y(1), X(2), Y(2), W);
+        W = Dist({X(1), Y(1)}, {X(2), Y(2)});
     else if (n == 1)
-        Dist(X(1), Y(1), px, py, W);   // one face crossed: from the beam's end to that face
+        W = Dist({X(1), Y(1)}, {px, py});   // one face crossed: from the beam's end to that face
 
     if (code == QLatin1String("A"))
         return std::max(0.0f, r2(r2(W / 1000) - T));
@@ -133,13 +135,15 @@ void BeamEnds_WallColumnLen(int16_t i, const QString& firstCode, const QString& 
     if (!beams.valid(i))
         return;
     const LineArc b = beams.Centre.at(i);
-    const auto [s, e] = ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2);
+    const auto [s, e] = ArcEnds_FromCentre(b);
     float mx = 0, my = 0;
     if (b.R == 0) {
         mx = (b.x1 + b.x2) / 2;
         my = (b.y1 + b.y2) / 2;
     } else {
-        Element_MidPoint(b.x1, b.y1, b.R, b.x2, b.y2, mx, my);
+        const auto mid2 = Element_MidPoint(b);
+        mx = mid2.x;
+        my = mid2.y;
     }
     if (!onOtherBeam(i, s.x, s.y, beams))
         firstLength = endLength(i, firstCode, s.x, s.y, e.x, e.y, mx, my, true, flag, beams, columns);

@@ -20,12 +20,11 @@ QString endCode(float ex, float ey, int16_t own, const LineArc& o, int count, co
         if (i == own)
             continue;
         const LineArc c = centres.at(i);
-        const auto [cS, cE] = ArcEnds_FromCentre(c.x1, c.y1, c.R, c.x2, c.y2);
+        const auto [cS, cE] = ArcEnds_FromCentre(c);
         QString code;
         // the wall's far end on the own line: one straight run
         auto meet = [&](float fx, float fy) {
-            int16_t onLine = 0;
-            Point_OnLineCircle_Check(fx, fy, o.x1, o.y1, o.R, o.x2, o.y2, onLine);
+            const bool onLine = Point_OnLineCircle_Check({fx, fy}, o);
             return o.R == 0 && onLine == 1 && c.R == 0;
         };
         if (coincide(ex, ey, cS.x, cS.y)) {
@@ -41,8 +40,7 @@ QString endCode(float ex, float ey, int16_t own, const LineArc& o, int count, co
         if (code.isEmpty()) {
             for (const ElementLines* f : {&faces1, &faces2}) {
                 const LineArc l = f->at(i);
-                int16_t on = 0;
-                Point_OnElement_Check(ex, ey, l.x1, l.y1, l.R, l.x2, l.y2, on);
+                const bool on = Point_OnElement_Check({ex, ey}, l);
                 if (on == 1)
                     code = QStringLiteral("A");
             }
@@ -62,7 +60,7 @@ void WallEnds_JointCode(int16_t own, const LineArc& o, int16_t count, const Elem
     firstCode.clear();
     secondCode.clear();
     const int n = std::min({int(count), centres.size(), faces1.size(), faces2.size()});
-    const auto [oS, oE] = ArcEnds_FromCentre(o.x1, o.y1, o.R, o.x2, o.y2);
+    const auto [oS, oE] = ArcEnds_FromCentre(o);
     firstCode = endCode(oS.x, oS.y, own, o, n, centres, faces1, faces2);
     secondCode = endCode(oE.x, oE.y, own, o, n, centres, faces1, faces2);
 }

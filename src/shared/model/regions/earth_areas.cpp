@@ -58,16 +58,17 @@ int arcPieces(double sweep)
 
 double distMm(PlanPointD a, PlanPointD b)
 {
-    float d = 0;
-    Dist(float(a.x), float(a.y), float(b.x), float(b.y), d);
-    return d;
+    return Dist({float(a.x), float(a.y)}, {float(b.x), float(b.y)});
 }
 
 double footDistance(PlanPointD q, PlanPointD a, PlanPointD b)
 {
     float fx = 0, fy = 0;
-    int16_t err = 0;
-    Point_FootOnElement(float(q.x), float(q.y), float(a.x), float(a.y), 0, float(b.x), float(b.y), fx, fy, err);
+    if (const auto foot = Point_FootOnElement({float(q.x), float(q.y)},
+                                              LineArc{float(a.x), float(a.y), 0, float(b.x), float(b.y)})) {
+        fx = foot->x;
+        fy = foot->y;
+    }
     return distMm(q, {fx, fy});
 }
 
@@ -114,10 +115,8 @@ std::vector<EarthSlab> Earth_Areas_FromTables(float groundLevel, const QString& 
         for (int a = 1; a <= areaCount && a <= areas.Kind.UBound(); ++a) {
             if (Area_Kind(areas, a) != QStringLiteral("水平"))
                 continue;
-            int16_t in = 0;
-            Point_InPolygon(e.x, e.y, in, int16_t(a), areas.EdgeCount(a), areas.X1, areas.Y1, areas.R, areas.X2,
-                            areas.Y2);
-            if (in == 1) {
+            if (Point_InPolygon({e.x, e.y}, int16_t(a), areas.EdgeCount(a), areas.X1, areas.Y1, areas.R, areas.X2,
+                                areas.Y2)) {
                 level = vb::Val(Area_LevelText(areas, a));
                 break;
             }
@@ -176,7 +175,7 @@ EarthFormula Earth_Formula_Text(float mode, int16_t p, int16_t n, const OutlineA
         xs(i + 1) = float(pts[size_t(i)].x);
         ys(i + 1) = float(pts[size_t(i)].y);
     }
-    Points_Area(int16_t(count), xs, ys, f.area);
+    f.area = Points_Area(int16_t(count), xs, ys);
     Round_ToUnit(0.01f, f.area);
     if (mode != 0)
         return f;
@@ -200,9 +199,7 @@ EarthFormula Earth_Formula_Text(float mode, int16_t p, int16_t n, const OutlineA
             return f;
         }
         auto in = [&](PlanPointD m) {
-            int16_t flag = 0;
-            Point_InPolygon(float(m.x), float(m.y), flag, p, n, X1, Y1, R, X2, Y2);
-            return flag == 1;
+            return Point_InPolygon({float(m.x), float(m.y)}, p, n, X1, Y1, R, X2, Y2);
         };
         const bool in13 = in(M13), in24 = in(M24);
         PlanPointD a, b, c, d;

@@ -32,8 +32,8 @@ int16_t Element_BoxCross_Check(float x1, float y1, float x2, float y2, const Lin
     const float sides[4][4] = {{x1, y1, x2, y1}, {x2, y1, x2, y2}, {x2, y2, x1, y2}, {x1, y2, x1, y1}};
     for (const auto& s : sides) {
         int16_t count = 0;
-        float x = 0, y = 0;
-        Element_Intersect(0, 0, 1, count, x, y, e.x1, e.y1, e.R, e.x2, e.y2, s[0], s[1], 0, s[2], s[3]);
+        const auto cross = Element_Intersect({0, 0}, 1, e, LineArc{s[0], s[1], 0, s[2], s[3]});
+        count = cross.count;
         if (count > 0)
             return 1;
     }
@@ -47,8 +47,7 @@ int16_t Point_OnPolygons_Check(float x, float y, int16_t count, const vb::Array1
     int hits = 0;
     for (int p = 1; p <= count; ++p) {
         for (int i = 1; i <= edgeCounts(p); ++i) {
-            int16_t on = 0;
-            Point_OnElement_Check(x, y, X1(p, i), Y1(p, i), R(p, i), X2(p, i), Y2(p, i), on);
+            const bool on = Point_OnElement_Check({x, y}, LineArc{X1(p, i), Y1(p, i), R(p, i), X2(p, i), Y2(p, i)});
             if (on == 1) {
                 ++hits;
                 break;
@@ -64,8 +63,9 @@ void Circle_Element_Cross(float cx, float cy, float radius, const LineArc& e, fl
 {
     x = 0;
     y = 0;
-    int16_t count = 0;
-    Element_Intersect(cx, cy, 1, count, x, y, cx, cy, radius, 0, 360, e.x1, e.y1, e.R, e.x2, e.y2);
+    const auto cross2 = Element_Intersect({cx, cy}, 1, LineArc{cx, cy, radius, 0, 360}, e);
+    x = cross2.at.x;
+    y = cross2.at.y;
 }
 
 void Seg_ToSheetFrame(float x1, float y1, float x2, float y2, float zuScale, float& xs, float& ys, float& xe,
@@ -79,11 +79,15 @@ void Seg_ToSheetFrame(float x1, float y1, float x2, float y2, float zuScale, flo
     for (const auto& s : sides) {
         int16_t count = 0;
         float X = 0, Y = 0;
-        Element_Intersect(mx, my, 0, count, X, Y, x1, y1, 0, x2, y2, s[0], s[1], 0, s[2], s[3]);
+        const auto cross3 = Element_Intersect({mx, my}, 0, LineArc{x1, y1, 0, x2, y2},
+                                              LineArc{s[0], s[1], 0, s[2], s[3]});
+        count = cross3.count;
+        X = cross3.at.x;
+        Y = cross3.at.y;
         if (count > 0) {
             float d1 = 0, d2 = 0;
-            Dist(x1, y1, X, Y, d1);
-            Dist(x2, y2, X, Y, d2);
+            d1 = Dist({x1, y1}, {X, Y});
+            d2 = Dist({x2, y2}, {X, Y});
             if (d1 >= d2) {
                 xe = X;
                 ye = Y;
@@ -101,7 +105,7 @@ std::vector<LineArc> Earth_WaveLine_Arcs(const LineArc& e)
 {
     std::vector<LineArc> out;
     float sx = 0, sy = 0, ex = 0, ey = 0;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(e);
     sx = ends.start.x;
     sy = ends.start.y;
     ex = ends.end.x;
@@ -124,15 +128,21 @@ std::vector<LineArc> Earth_WaveLine_Arcs(const LineArc& e)
         return out;
     int16_t count = 0;
     double c1x = 0, c1y = 0, c2x = 0, c2y = 0;
-    Element_Intersect_D(1, count, c1x, c1y, c2x, c2y, e.x1, e.y1, e.R, e.x2, e.y2, sx, sy, 200, 0, 360);
+    const auto crossings = Element_Intersect_D(1, e, LineArc{sx, sy, 200, 0, 360});
+    count = crossings.count;
+    c1x = crossings.first.x;
+    c1y = crossings.first.y;
+    c2x = crossings.second.x;
+    c2y = crossings.second.y;
     if (count == 0)
         return out;
     if (c1x == 0 || c1y == 0) {
         c1x = c2x;
         c1y = c2y;
     }
-    double st = 0, en = 0, h = 0;
-    geom::arcFromCentre2Points(e.x1, e.y1, e.y2, sx, sy, c1x, c1y, st, en, h);
+    double h = 0;
+    const auto angles = geom::arcFromCentre2Points(e.x1, e.y1, e.y2, sx, sy, c1x, c1y);
+    h = angles.sweep;
     const double pieceLen = std::fabs(double(e.R) * h * kDegToRad);
     const double arcLen = std::fabs(double(e.R) * e.y2 * kDegToRad);
     const long piece = long(std::trunc(pieceLen));

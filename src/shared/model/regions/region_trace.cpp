@@ -47,8 +47,8 @@ double turnAt(PlanPointD X, PlanPointD back, PlanPointD p)
 LineArc piece(const LineArc& e, PlanPointD a, PlanPointD b, float signSource)
 {
     LineArc o;
-    Element_FromEnds(e.x1, e.y1, e.R, e.x2, signSource, float(a.x), float(a.y), float(b.x), float(b.y), o.x1,
-                     o.y1, o.R, o.x2, o.y2);
+    o = Element_FromEnds(LineArc{e.x1, e.y1, e.R, e.x2, signSource}, {float(a.x), float(a.y)},
+                         {float(b.x), float(b.y)});
     return o;
 }
 
@@ -58,8 +58,13 @@ bool crossNearest(const LineArc& a, const LineArc& b, PlanPointD ref, PlanPointD
 {
     int16_t count = 0;
     float qx = 0, qy = 0;
-    Element_Cross_Nearest(1, float(ref.x), float(ref.y), a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2,
-                          b.y2, count, qx, qy);
+    if (const auto nearest = Element_Cross_Nearest(1, {float(ref.x), float(ref.y)}, a, b)) {
+        qx = nearest->x;
+        qy = nearest->y;
+        count = 1;
+    } else {
+        count = 0;
+    }
     if (count <= 0)
         return false;
     X = {qx, qy};
@@ -135,7 +140,7 @@ LineArc orientAt(LineArc e, PlanPointD S)
         dx = -std::sin(th) * (e.y2 < 0 ? -1 : 1);
     }
     if (dx < 0)
-        Element_Reverse(e.x1, e.y1, e.R, e.x2, e.y2);
+        e = Element_Reverse(e);
     return e;
 }
 
@@ -156,7 +161,12 @@ void Element_Crossings_Collect(int16_t mode, const LineArc& e, const std::vector
     for (const LineArc& k : elements) {
         int16_t count = 0;
         double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-        Element_Intersect_D(mode, count, X1, Y1, X2, Y2, e.x1, e.y1, e.R, e.x2, e.y2, k.x1, k.y1, k.R, k.x2, k.y2);
+        const auto crossings2 = Element_Intersect_D(mode, e, k);
+        count = crossings2.count;
+        X1 = crossings2.first.x;
+        Y1 = crossings2.first.y;
+        X2 = crossings2.second.x;
+        Y2 = crossings2.second.y;
         if (count >= 1)
             add(X1, Y1);
         if (count >= 2)
@@ -175,7 +185,7 @@ void Element_PieceEnds_AtPoint(float x, float y, const std::vector<float>& xs, c
             X(i + 1) = xs[size_t(i)];
             Y(i + 1) = ys[size_t(i)];
         }
-        const PlanEnds q = Points_NearestEachSide(x, y, int16_t(n), X, Y);
+        const PlanEnds q = Points_NearestEachSide({x, y}, int16_t(n), X, Y);
         ax = q.start.x;
         ay = q.start.y;
         bx = q.end.x;
@@ -187,8 +197,9 @@ void Element_PieceEnds_AtPoint(float x, float y, const std::vector<float>& xs, c
     double best = 1000, worst = -1000;
     PlanPointD q1, q2;
     for (int i = 0; i < n; ++i) {
-        double s = 0, en = 0, w = 0;
-        Arc_FromCentre2Points(e.x1, e.y1, e.R, e.x2, e.y2, x, y, xs[size_t(i)], ys[size_t(i)], s, en, w);
+        double w = 0;
+        const auto angles = Arc_FromCentre2Points(e, {x, y}, {xs[size_t(i)], ys[size_t(i)]});
+        w = angles.sweep;
         const double size = std::fabs(w);
         if (size < best) {
             best = size;
@@ -199,9 +210,11 @@ void Element_PieceEnds_AtPoint(float x, float y, const std::vector<float>& xs, c
             q2 = {xs[size_t(i)], ys[size_t(i)]};
         }
     }
-    double s = 0, en = 0, w = 0;
-    Arc_FromCentre2Points(e.x1, e.y1, e.R, e.x2, e.y2, q2.x, q2.y, q1.x, q1.y, s, en, w);
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, float(s), float(w));
+    double s = 0, w = 0;
+    const auto angles2 = Arc_FromCentre2Points(e, {q2.x, q2.y}, {q1.x, q1.y});
+    s = angles2.start;
+    w = angles2.sweep;
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(LineArc{e.x1, e.y1, e.R, float(s), float(w)});
     ax = ends.start.x;
     ay = ends.start.y;
     bx = ends.end.x;
@@ -230,8 +243,7 @@ std::optional<StartHit> startElement(float px, float py, const std::vector<LineA
     for (int k = 1; k <= n; ++k) {
         PlanPointD X;
         if (crossNearest(ray, elements[size_t(k - 1)], click, X)) {
-            float d = 0;
-            Dist(px, py, float(X.x), float(X.y), d);
+            float d = Dist({px, py}, {float(X.x), float(X.y)});
             hits.push_back({X, k, d});
         }
     }
@@ -330,11 +342,11 @@ float innerPointAndArea(RegionTraceResult& r)
         X2(1, int(j + 1)) = e.x2;
         Y2(1, int(j + 1)) = e.y2;
     }
-    ArcPolygon_InnerPoint(1, int16_t(m), X1, Y1, R, X2, Y2, r.innerX, r.innerY);
+    const auto inner2 = ArcPolygon_InnerPoint(1, int16_t(m), X1, Y1, R, X2, Y2);
+    r.innerX = inner2.x;
+    r.innerY = inner2.y;
     r.innerSet = true;
-    float area = 0;
-    ArcPolygon_Area(1, int16_t(m), X1, Y1, R, X2, Y2, area);
-    return area;
+    return ArcPolygon_Area(1, int16_t(m), X1, Y1, R, X2, Y2);
 }
 
 } // namespace

@@ -15,36 +15,32 @@ bool samePoint(double ax, double ay, double bx, double by)
 
 bool overlaps(const LineArc& a, const LineArc& b)
 {
-    int16_t f = 0;
-    Element_Overlap_Check(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, f);
-    return f == 1;
+    return Element_Overlap_Check(a, b);
 }
 
 bool inside(float x, float y, int16_t p, int16_t n, const OutlineArray& X1, const OutlineArray& Y1,
             const OutlineArray& R, const OutlineArray& X2, const OutlineArray& Y2)
 {
-    int16_t f = 0;
-    Point_InPolygon(x, y, f, p, n, X1, Y1, R, X2, Y2);
-    return f == 1;
+    return Point_InPolygon({x, y}, p, n, X1, Y1, R, X2, Y2);
 }
 
 PlanPoint midOf(const LineArc& e)
 {
     PlanPoint m;
-    Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, m.x, m.y);
+    m = Element_MidPoint(e);
     return m;
 }
 
 LineArc through3(const LineArc& e, PlanPoint s, PlanPoint m, PlanPoint t)
 {
     LineArc o;
-    Arc_FromCentre3Points(e.x1, e.y1, e.R, e.x2, e.y2, s.x, s.y, m.x, m.y, t.x, t.y, o.x1, o.y1, o.R, o.x2, o.y2);
+    o = Arc_FromCentre3Points(e, s, m, t);
     return o;
 }
 
 void endsOf(const LineArc& e, PlanPoint& s, PlanPoint& t)
 {
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(e);
     s = ends.start;
     t = ends.end;
 }
@@ -73,8 +69,7 @@ QVector<PlanSegment> Line_ClipToRegion(float dx, float dy, float x1, float y1, f
         const float mx = (list[k].x + list[k + 1].x) / 2, my = (list[k].y + list[k + 1].y) / 2;
         bool onEdge = false;
         for (int e = 1; e <= edges && !onEdge; ++e) {
-            int16_t f = 0;
-            Point_OnElement_Check(mx, my, X1(p, e), Y1(p, e), R(p, e), X2(p, e), Y2(p, e), f);
+            const bool f = Point_OnElement_Check({mx, my}, LineArc{X1(p, e), Y1(p, e), R(p, e), X2(p, e), Y2(p, e)});
             onEdge = f == 1;
         }
         if (!onEdge && inside(mx, my, p, edges, X1, Y1, R, X2, Y2))
@@ -135,21 +130,11 @@ int16_t Slab_Edge_Find(int16_t p, int16_t n, const OutlineArray& X1, const Outli
 
 bool Element_Band_Clip(const LineArc& P, const LineArc& A, const LineArc& B, LineArc& piece)
 {
-    int16_t par = 0;
-    Element_Parallel_Check(P.x1, P.y1, P.R, P.x2, P.y2, A.x1, A.y1, A.R, A.x2, A.y2, par);
+    const bool par = Element_Parallel_Check(P, A);
     if (par != 1)
         return false;
-    vb::Array1<float> ex1(4), ey1(4), eR(4), ex2(4), ey2(4);
-    Outline_FromSides(A.x1, A.y1, A.R, A.x2, A.y2, B.x1, B.y1, B.R, B.x2, B.y2, ex1, ey1, eR, ex2, ey2);
-    OutlineArray bx1(1, 4), by1(1, 4), bR(1, 4), bx2(1, 4), by2(1, 4);
-    for (int e = 1; e <= 4; ++e) {
-        bx1(1, e) = ex1(e);
-        by1(1, e) = ey1(e);
-        bR(1, e) = eR(e);
-        bx2(1, e) = ex2(e);
-        by2(1, e) = ey2(e);
-    }
-    auto inBand = [&](PlanPoint m) { return inside(m.x, m.y, 1, 4, bx1, by1, bR, bx2, by2); };
+    const OutlineRow band(Outline_FromSides(A, B).value_or(std::array<LineArc, 4>{}), 4);
+    auto inBand = [&](PlanPoint m) { return inside(m.x, m.y, 1, 4, band.X1, band.Y1, band.R, band.X2, band.Y2); };
     PlanPoint Ps, Pe, As, Ae, Bs, Be;
     endsOf(P, Ps, Pe);
     endsOf(A, As, Ae);
@@ -164,7 +149,10 @@ bool Element_Band_Clip(const LineArc& P, const LineArc& A, const LineArc& B, Lin
     auto endLine = [&](PlanPoint a, PlanPoint b, bool checkListed) {
         int16_t count = 0;
         float x = 0, y = 0;
-        Element_Intersect(0, 0, 1, count, x, y, P.x1, P.y1, P.R, P.x2, P.y2, a.x, a.y, 0, b.x, b.y);
+        const auto cross = Element_Intersect({0, 0}, 1, P, LineArc{a.x, a.y, 0, b.x, b.y});
+        count = cross.count;
+        x = cross.at.x;
+        y = cross.at.y;
         if (count > 0 && !(checkListed && listed({x, y})))
             list.push_back({x, y});
     };
@@ -184,12 +172,14 @@ bool Element_Band_Clip(const LineArc& P, const LineArc& A, const LineArc& B, Lin
         xs(k + 1) = list[k].x;
         ys(k + 1) = list[k].y;
         QString t;
-        Element_PartLength(P.x1, P.y1, P.R, P.x2, P.y2, Ps.x, Ps.y, list[k].x, list[k].y, keys(k + 1), t);
+        const auto len = Element_PartLength(P, Ps, list[k], keys(k + 1));
+        keys(k + 1) = len.metres;
+        t = len.text;
     }
     Points_Order(int16_t(list.size()), xs, ys, keys);
     for (int k = 1; k < list.size(); ++k) {
         PlanPoint m;
-        Arc_Points_Make(xs(k), ys(k), xs(k + 1), ys(k + 1), P.x1, P.y1, P.R, P.x2, P.y2, m.x, m.y);
+        m = Arc_Points_Make({xs(k), ys(k)}, {xs(k + 1), ys(k + 1)}, P);
         if (inBand(m)) {
             piece = through3(P, {xs(k), ys(k)}, m, {xs(k + 1), ys(k + 1)});
             return true;
@@ -206,8 +196,8 @@ void Element_Project_Pair(const LineArc& E1, const LineArc& E2, const LineArc& G
     auto project = [&](const LineArc& E) {
         auto foot = [&](PlanPoint q) {
             PlanPoint f;
-            int16_t err = 0;
-            Point_FootOnElement(q.x, q.y, E.x1, E.y1, E.R, E.x2, E.y2, f.x, f.y, err);
+            if (const auto foot = Point_FootOnElement(q, E))
+                f = *foot;
             return f;
         };
         return through3(E, foot(S), foot(M), foot(T));

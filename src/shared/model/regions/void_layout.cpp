@@ -26,7 +26,8 @@ Line directionLine(float rx, float ry, double a)
 {
     const float ex = float(rx + 10000 * std::cos(a * kDegToRad)), ey = float(ry + 10000 * std::sin(a * kDegToRad));
     LineArc o{};
-    Element_Extend(rx, ry, 0, ex, ey, 100000, o.x1, o.y1, o.R, o.x2, o.y2);
+    if (const auto extended = Element_Extend(LineArc{rx, ry, 0, ex, ey}, 100000))
+        o = *extended;
     return {o.x1, o.y1, o.x2, o.y2};
 }
 
@@ -39,20 +40,21 @@ bool farthestEachSide(const Line& L, float rx, float ry, int16_t p, int16_t n, c
     int16_t count = 0;
     for (int i = 1; i <= n; ++i) {
         float sx = 0, sy = 0, fx = 0, fy = 0;
-        const qrt95::PlanEnds ends = ArcEnds_FromCentre(X1(p, i), Y1(p, i), R(p, i), X2(p, i), Y2(p, i));
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(LineArc{X1(p, i), Y1(p, i), R(p, i), X2(p, i), Y2(p, i)});
         sx = ends.start.x;
         sy = ends.start.y;
-        int16_t err = 0;
-        Point_FootOnElement(sx, sy, L.x1, L.y1, 0, L.x2, L.y2, fx, fy, err);
-        int16_t listed = 0;
-        Point_InList(fx, fy, count, xs, ys, listed);
+        if (const auto foot = Point_FootOnElement({sx, sy}, LineArc{L.x1, L.y1, 0, L.x2, L.y2})) {
+            fx = foot->x;
+            fy = foot->y;
+        }
+        const bool listed = Point_InList({fx, fy}, count, xs, ys);
         if (listed == 0) {
             ++count;
             xs(count) = fx;
             ys(count) = fy;
         }
     }
-    const PlanEnds q = Points_FarthestEachSide(rx, ry, count, xs, ys);
+    const PlanEnds q = Points_FarthestEachSide({rx, ry}, count, xs, ys);
     a = q.start;
     b = q.end;
     const auto unset = [](PlanPoint q) { return q.x == 0 && q.y == 0; };
@@ -63,7 +65,9 @@ float lengthM(float ax, float ay, float bx, float by)
 {
     float len = 0;
     QString t;
-    Element_Length(ax, ay, 0, bx, by, len, t);
+    const auto len2 = Element_Length(LineArc{ax, ay, 0, bx, by});
+    len = len2.metres;
+    t = len2.text;
     return len;
 }
 
@@ -84,7 +88,11 @@ Line moved(const Line& L, float tx, float ty)
 {
     const float mx = (L.x1 + L.x2) / 2, my = (L.y1 + L.y2) / 2;
     Line o;
-    Seg_Move(L.x1, L.y1, L.x2, L.y2, mx, my, tx, ty, o.x1, o.y1, o.x2, o.y2);
+    const auto moved2 = Seg_Move({L.x1, L.y1}, {L.x2, L.y2}, {mx, my}, {tx, ty});
+    o.x1 = moved2.start.x;
+    o.y1 = moved2.start.y;
+    o.x2 = moved2.end.x;
+    o.y2 = moved2.end.y;
     return o;
 }
 
@@ -93,7 +101,8 @@ Line shifted(const Line& L, float dx, float dy) { return {L.x1 + dx, L.y1 + dy, 
 Line shortened(const PlanSegment& s)
 {
     LineArc o{};
-    Element_Extend(s.x1, s.y1, 0, s.x2, s.y2, -100, o.x1, o.y1, o.R, o.x2, o.y2);
+    if (const auto extended = Element_Extend(LineArc{s.x1, s.y1, 0, s.x2, s.y2}, -100))
+        o = *extended;
     return {o.x1, o.y1, o.x2, o.y2};
 }
 
@@ -146,9 +155,15 @@ VoidLayout Slab_VoidLayout(int16_t p, const QString& name, float rx, float ry, i
         const float need = v.pipe() ? D / 2 : (v.cushion() ? P / 2 : 0);
         const int N = pitches(W, P, need);
         float ox = 0, oy = 0, px = 0, py = 0, hx = 0, hy = 0;
-        Unit_Vector(Pa.x, Pa.y, Pb.x, Pb.y, (W * 1000 - P * float(N)) / 2, ox, oy);
-        Unit_Vector(Pa.x, Pa.y, Pb.x, Pb.y, P, px, py);
-        Unit_Vector(Pa.x, Pa.y, Pb.x, Pb.y, D / 2, hx, hy);
+        const auto v2 = Unit_Vector(Pa, Pb, (W * 1000 - P * float(N)) / 2);
+        ox = v2.x;
+        oy = v2.y;
+        const auto v3 = Unit_Vector(Pa, Pb, P);
+        px = v3.x;
+        py = v3.y;
+        const auto v4 = Unit_Vector(Pa, Pb, D / 2);
+        hx = v4.x;
+        hy = v4.y;
         const Line F = moved(LA, Pa.x + ox, Pa.y + oy);
         for (int k = 1; k <= N + 1; ++k) {
             const Line Fk = shifted(F, float(k - 1) * px, float(k - 1) * py);
@@ -159,8 +174,8 @@ VoidLayout Slab_VoidLayout(int16_t p, const QString& name, float rx, float ry, i
                     if (!(Ls > D / 1000))
                         continue;
                     QString text;
-                    float len = 0;
-                    Element_Length(S.x1, S.y1, 0, S.x2, S.y2, len, text);
+                    const auto len3 = Element_Length(LineArc{S.x1, S.y1, 0, S.x2, S.y2});
+                    text = len3.text;
                     Name_Tally_Add(text, lengths, counts);
                     total += Ls;
                     auto line = [&](float ax, float ay, float bx, float by) {
@@ -191,8 +206,12 @@ VoidLayout Slab_VoidLayout(int16_t p, const QString& name, float rx, float ry, i
         const float W2 = lengthM(Qa.x, Qa.y, Qb.x, Qb.y);
         const int N2 = pitches(W2, P, P / 2);
         float ox = 0, oy = 0, px = 0, py = 0;
-        Unit_Vector(Qa.x, Qa.y, Qb.x, Qb.y, (W2 * 1000 - P * float(N2)) / 2, ox, oy);
-        Unit_Vector(Qa.x, Qa.y, Qb.x, Qb.y, P, px, py);
+        const auto v5 = Unit_Vector(Qa, Qb, (W2 * 1000 - P * float(N2)) / 2);
+        ox = v5.x;
+        oy = v5.y;
+        const auto v6 = Unit_Vector(Qa, Qb, P);
+        px = v6.x;
+        py = v6.y;
         const Line G = moved(LB, Qa.x + ox, Qa.y + oy);
         for (int k = 1; k <= N2 + 1; ++k) {
             const Line Gk = shifted(G, float(k - 1) * px, float(k - 1) * py);
@@ -201,7 +220,11 @@ VoidLayout Slab_VoidLayout(int16_t p, const QString& name, float rx, float ry, i
                 for (const Line& f : kept) {
                     int16_t count = 0;
                     float x = 0, y = 0;
-                    Element_Intersect(0, 0, 1, count, x, y, S.x1, S.y1, 0, S.x2, S.y2, f.x1, f.y1, 0, f.x2, f.y2);
+                    const auto cross = Element_Intersect({0, 0}, 1, LineArc{S.x1, S.y1, 0, S.x2, S.y2},
+                                                         LineArc{f.x1, f.y1, 0, f.x2, f.y2});
+                    count = cross.count;
+                    x = cross.at.x;
+                    y = cross.at.y;
                     if (count > 0) {
                         ++bodies;
                         out.shapes.push_back({3, LineArc{x, y, P / 2 - 50, 0, 360}});

@@ -33,9 +33,7 @@ int beamAt(const std::vector<BeamRec>& beams, float x, float y)
 
 bool parallel(const LineArc& a, const LineArc& b)
 {
-    int16_t flag = 0;
-    Element_Parallel_Check(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, flag);
-    return flag != 0;
+    return Element_Parallel_Check(a, b);
 }
 
 const SlitFloorData::BeamMark* markOf(const std::vector<SlitFloorData::BeamMark>& list, const QString& name)
@@ -60,16 +58,13 @@ bool inside(const std::vector<LineArc>& edges, float x, float y)
         x2(1, e) = l.x2;
         y2(1, e) = l.y2;
     }
-    int16_t flag = 0;
-    Point_InPolygon(x, y, flag, 1, int16_t(n), x1, y1, R, x2, y2);
-    return flag != 0;
+    return Point_InPolygon({x, y}, 1, int16_t(n), x1, y1, R, x2, y2);
 }
 
 double distTo(const LineArc& line, float x, float y)
 {
     float d = 0;
-    int16_t status = 0;
-    Dist_PointElement(x, y, line.x1, line.y1, 0, line.x2, line.y2, d, status);
+    d = Dist_PointElement({x, y}, LineArc{line.x1, line.y1, 0, line.x2, line.y2}).value_or(0);
     return d;
 }
 
@@ -89,7 +84,9 @@ double areaTerm(const SlitFloorData& d, float x, float y)
         if (a.outline.name == QStringLiteral("アーチ")) {
             float c = 0;
             QString text;
-            Element_Length(a.line1.x1, a.line1.y1, 0, a.line1.x2, a.line1.y2, c, text);
+            const auto len = Element_Length(LineArc{a.line1.x1, a.line1.y1, 0, a.line1.x2, a.line1.y2});
+            c = len.metres;
+            text = len.text;
             const double r = a.value1 / 1000.0;
             const double k2 = r * r - (c / 2.0) * (c / 2.0);
             const double dd = distTo(a.line2, x, y) / 1000;

@@ -82,8 +82,10 @@ std::optional<QStringList> SlitDoorCombo_Items(float x, float y, const std::vect
         if (w.WallZokusei.contains(QLatin1Char('H')))
             continue;
         float mx = 0, my = 0, d = 0;
-        Element_MidPoint(w.Sin.x1, w.Sin.y1, w.Sin.R, w.Sin.x2, w.Sin.y2, mx, my);
-        Dist(mx, my, x, y, d);
+        const auto mid = Element_MidPoint(w.Sin);
+        mx = mid.x;
+        my = mid.y;
+        d = Dist({mx, my}, {x, y});
         if (d < 50) {
             wall = &w;
             break;
@@ -96,8 +98,7 @@ std::optional<QStringList> SlitDoorCombo_Items(float x, float y, const std::vect
     int counted = 0;
     const LineArc& c = wall->Sin;
     for (const SlitOpening& o : openings) {
-        int16_t flag = 0;
-        Lines_Overlap_Check(o.line.x1, o.line.y1, o.line.R, o.line.x2, o.line.y2, c.x1, c.y1, c.R, c.x2, c.y2, flag);
+        const bool flag = Lines_Overlap_Check(o.line, c);
         if (flag == 0)
             continue;
         ++counted;

@@ -30,8 +30,7 @@ void Tally_SlabArea_Sum(vb::Currency& total)
         for (int16_t j = 1; j <= count; ++j) {
             if (!Tally_SlabCounts(a.Name(j)))
                 continue;
-            float area = 0;
-            ArcPolygon_Area(j, a.EdgeCount(j), a.X1, a.Y1, a.R, a.X2, a.Y2, area);
+            float area = ArcPolygon_Area(j, a.EdgeCount(j), a.X1, a.Y1, a.R, a.X2, a.Y2);
             s += area;
         }
         total += vb::CCur(double(s));
@@ -46,7 +45,9 @@ void Tally_BeamArea_Sum(vb::Currency& total)
         for (const BeamRec& b : Beam_Read(f, kBeamsMax)) {
             float length = 0;
             QString text;
-            Element_Length(b.Sin.x1, b.Sin.y1, b.Sin.R, b.Sin.x2, b.Sin.y2, length, text);
+            const auto len = Element_Length(b.Sin);
+            length = len.metres;
+            text = len.text;
             s += float(b.BemHaba / 1000.0 * double(length));
         }
         total += vb::CCur(double(s));

@@ -227,8 +227,7 @@ void Element_AtPoint_Delete(float px, float py, int16_t& count, vb::Array1<float
         return;
     int hit = 0;
     for (int i = 1; i <= count; ++i) {
-        int16_t flag = 0;
-        Element_Pick_Check(px, py, x1(i), y1(i), R(i), x2(i), y2(i), flag);
+        const bool flag = Element_Pick_Check({px, py}, LineArc{x1(i), y1(i), R(i), x2(i), y2(i)});
         if (flag == 1) {
             Shape_Draw(Element_Kind(R(i)), x1(i), y1(i), R(i), x2(i), y2(i), 0, 0);
             hit = i;
@@ -298,13 +297,12 @@ void Element_Segments_InView(int16_t kind, float x1, float y1, float R, float x2
     const float wx2 = v.ViewLeft + v.ViewWidth, wy2 = v.ViewTop + v.ViewHeight;
     auto chordIfInside = [&](double start, double sweep) {
         float sx = 0, sy = 0, ex = 0, ey = 0;
-        const qrt95::PlanEnds ends = ArcEnds_FromCentre(x1, y1, R, oneTurn(start), float(sweep));
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(LineArc{x1, y1, R, oneTurn(start), float(sweep)});
         sx = ends.start.x;
         sy = ends.start.y;
         ex = ends.end.x;
         ey = ends.end.y;
-        int16_t f = 0;
-        Element_InWindow_Check(wx1, wy1, wx2, wy2, 2, sx, sy, 0, ex, ey, f);
+        const bool f = Element_InWindow_Check({wx1, wy1}, {wx2, wy2}, 2, LineArc{sx, sy, 0, ex, ey});
         if (f == 1)
             append(sx, sy, ex, ey);
     };

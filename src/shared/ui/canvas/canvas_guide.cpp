@@ -73,12 +73,24 @@ void Rect_Corners_Rotate(float bx, float by, float x1, float y1, float R, float 
     }
     int16_t flag = 0;
     float Dx = dx, Dy = dy, Fx = fx, Fy = fy;
-    Point_AtDist(bx, by, float(lx), float(ly), kGuideFar, Dx, Dy, flag);
+    if (const auto at = Point_AtDist({bx, by}, {float(lx), float(ly)}, kGuideFar)) {
+        Dx = at->x;
+        Dy = at->y;
+        flag = 0;
+    } else {
+        flag = 1;
+    }
     if (flag != 0)
         return;
     dx = Dx;
     dy = Dy;
-    Point_AtDist(bx, by, float(mx), float(my), kGuideFar, Fx, Fy, flag);
+    if (const auto at = Point_AtDist({bx, by}, {float(mx), float(my)}, kGuideFar)) {
+        Fx = at->x;
+        Fy = at->y;
+        flag = 0;
+    } else {
+        flag = 1;
+    }
     if (flag != 0)
         return;
     fx = Fx;

@@ -35,7 +35,11 @@ QVector<HatchStroke> Polygon_Hatch_Strokes(int16_t p, int16_t count, const vb::A
     if (count < 1 || !(step > 0) || !std::isfinite(step) || !std::isfinite(first))
         return strokes;
     float xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-    ArcPolygon_Bounds(p, count, x1, y1, R, x2, y2, xmin, ymin, xmax, ymax);
+    const auto bounds = ArcPolygon_Bounds(p, count, x1, y1, R, x2, y2);
+    xmin = bounds.minX;
+    ymin = bounds.minY;
+    xmax = bounds.maxX;
+    ymax = bounds.maxY;
     if (!std::isfinite(xmin) || !std::isfinite(ymin) || !std::isfinite(xmax) || !std::isfinite(ymax))
         return strokes;
     const float left = float(xmin - kMargin), right = float(xmax + kMargin), bottom = float(ymin - kMargin);
@@ -48,8 +52,13 @@ QVector<HatchStroke> Polygon_Hatch_Strokes(int16_t p, int16_t count, const vb::A
         for (int i = 1; i <= count; ++i) {
             int16_t c = 0;
             double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-            Element_Intersect_D(1, c, X1, Y1, X2, Y2, left, y, 0, right, y, x1(p, i), y1(p, i), R(p, i), x2(p, i),
-                                y2(p, i));
+            const auto crossings = Element_Intersect_D(1, LineArc{left, y, 0, right, y},
+                                                       LineArc{x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i)});
+            c = crossings.count;
+            X1 = crossings.first.x;
+            Y1 = crossings.first.y;
+            X2 = crossings.second.x;
+            Y2 = crossings.second.y;
             for (int j = 0; j < c && j < 2; ++j) {
                 const double cx = j == 0 ? X1 : X2, cy = j == 0 ? Y1 : Y2;
                 if (!std::isfinite(cx) || !std::isfinite(cy))
@@ -73,8 +82,8 @@ QVector<HatchStroke> Polygon_Hatch_Strokes(int16_t p, int16_t count, const vb::A
         for (size_t k = 0; k + 1 < cross.size(); k += 2) {
             const HatchStroke s{float(cross[k].x), float(cross[k].y), float(cross[k + 1].x), float(cross[k + 1].y)};
             if (insideOnly) {
-                int16_t inside = 0;
-                Point_InPolygon((s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2, inside, p, count, x1, y1, R, x2, y2);
+                const bool inside =
+                    Point_InPolygon({(s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2}, p, count, x1, y1, R, x2, y2);
                 if (inside != 1)
                     continue;
             }

@@ -94,8 +94,10 @@ bool Direction_Show(float x, float y)
     const float n = planView().ZuScale;
     float fx = 0, fy = 0;
     if (c.SijiR == 0) {
-        int16_t err = 0;
-        Point_FootOnElement(x, y, c.SijiX1, c.SijiY1, 0, c.SijiX2, c.SijiY2, fx, fy, err);
+        if (const auto foot = Point_FootOnElement({x, y}, LineArc{c.SijiX1, c.SijiY1, 0, c.SijiX2, c.SijiY2})) {
+            fx = foot->x;
+            fy = foot->y;
+        }
     } else if (c.SijiR > 0) {
         const double a = geom::vecAtn2(double(x) - c.SijiX1, double(y) - c.SijiY1);
         fx = float(c.SijiR * std::cos(a) + c.SijiX1);

@@ -199,12 +199,12 @@ void Element_Outline_XorDraw(int16_t k, const vb::Array1<float>& ax1, const vb::
         Rubber_Draw(kKindLine, ax2(k), ay2(k), 0, bx2(k), by2(k), colour, 0);
     } else if (aR(k) > 0) {
         float sax = 0, say = 0, eax = 0, eay = 0, sbx = 0, sby = 0, ebx = 0, eby = 0;
-        const qrt95::PlanEnds ends = ArcEnds_FromCentre(ax1(k), ay1(k), aR(k), ax2(k), ay2(k));
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(LineArc{ax1(k), ay1(k), aR(k), ax2(k), ay2(k)});
         sax = ends.start.x;
         say = ends.start.y;
         eax = ends.end.x;
         eay = ends.end.y;
-        const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(bx1(k), by1(k), bR(k), bx2(k), by2(k));
+        const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(LineArc{bx1(k), by1(k), bR(k), bx2(k), by2(k)});
         sbx = ends2.start.x;
         sby = ends2.start.y;
         ebx = ends2.end.x;

@@ -24,12 +24,12 @@ struct Ends {
 Ends sideEnds(const LineArc& a, const LineArc& b)
 {
     Ends e;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(a.x1, a.y1, a.R, a.x2, a.y2);
+    const qrt95::PlanEnds ends = ArcEnds_FromCentre(a);
     e.asx = ends.start.x;
     e.asy = ends.start.y;
     e.aex = ends.end.x;
     e.aey = ends.end.y;
-    const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(b.x1, b.y1, b.R, b.x2, b.y2);
+    const qrt95::PlanEnds ends2 = ArcEnds_FromCentre(b);
     e.bsx = ends2.start.x;
     e.bsy = ends2.start.y;
     e.bex = ends2.end.x;
@@ -73,24 +73,17 @@ void groundFill(const MemberPiece& m)
     const LineArc& b = m.sideB;
     if (!Element_IsDrawable(a) || !Element_IsDrawable(b))
         return;
-    ElementArray ex1(4), ey1(4), eR(4), ex2(4), ey2(4);
-    Outline_FromSides(a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2, ex1, ey1, eR, ex2, ey2);
-    OutlineArray x1(1, 4), y1(1, 4), R(1, 4), x2(1, 4), y2(1, 4);
-    for (int i = 1; i <= 4; ++i) {
-        x1(1, i) = ex1(i);
-        y1(1, i) = ey1(i);
-        R(1, i) = eR(i);
-        x2(1, i) = ex2(i);
-        y2(1, i) = ey2(i);
-    }
+    OutlineRow o(Outline_FromSides(a, b).value_or(std::array<LineArc, 4>{}), 4);
+    OutlineArray &x1 = o.X1, &y1 = o.Y1, &R = o.R, &x2 = o.X2, &y2 = o.Y2;
     if (a.R != 0) {
         Polygon_Hatch_Draw(1, 4, QStringLiteral("1"), kOutlineTeal, x1, y1, R, x2, y2);
         return;
     }
     float sx = 0, sy = 0;
-    Element_MidPoint(m.centre.x1, m.centre.y1, a.R, m.centre.x2, m.centre.y2, sx, sy);
-    int16_t inside = 0;
-    Point_InPolygon(sx, sy, inside, 1, 4, x1, y1, R, x2, y2);
+    const auto mid = Element_MidPoint(LineArc{m.centre.x1, m.centre.y1, a.R, m.centre.x2, m.centre.y2});
+    sx = mid.x;
+    sy = mid.y;
+    const bool inside = Point_InPolygon({sx, sy}, 1, 4, x1, y1, R, x2, y2);
     // A seed outside the body would flood the whole canvas.
     if (inside > 0)
         Polygon_Fill_List(1, sx, sy, kOutlineCyan, kOutlineTeal, 4, x1, y1, R, x2, y2);

@@ -108,9 +108,10 @@ void Column_Fill_Draw(int16_t count, const vb::Array1<int16_t>& roundFlag, const
         if (!drawable)
             continue;
         float sx = 0, sy = 0;
-        Polygon_InnerPoint(int16_t(n), wx1, wy1, wx2, wy2, sx, sy);
-        int16_t inside = 0;
-        Point_InPolygon(sx, sy, inside, 1, int16_t(n), ox1, oy1, oR, ox2, oy2);
+        const auto inner = Polygon_InnerPoint(int16_t(n), wx1, wy1, wx2, wy2);
+        sx = inner.x;
+        sy = inner.y;
+        const bool inside = Point_InPolygon({sx, sy}, 1, int16_t(n), ox1, oy1, oR, ox2, oy2);
         if (inside <= 0) {
             // A seed outside the outline would flood the whole canvas.
             continue;

@@ -83,7 +83,9 @@ void Footing_Fill_Draw(int16_t count, const vb::Array1<QString>& names, vb::Arra
             continue;
         if (labelX(f) == 0 && labelY(f) == 0) {
             float px = 0, py = 0;
-            ArcPolygon_InnerPoint(1, c.n, c.x1, c.y1, c.R, c.x2, c.y2, px, py);
+            const auto inner = ArcPolygon_InnerPoint(1, c.n, c.x1, c.y1, c.R, c.x2, c.y2);
+            px = inner.x;
+            py = inner.y;
             if (Point_IsSet(px, py)) {
                 labelX(f) = px;
                 labelY(f) = py;
@@ -92,8 +94,7 @@ void Footing_Fill_Draw(int16_t count, const vb::Array1<QString>& names, vb::Arra
         const float lx = labelX(f), ly = labelY(f);
         if (!Point_IsSet(lx, ly))
             continue;
-        int16_t inside = 0;
-        Point_InPolygon(lx, ly, inside, 1, c.n, c.x1, c.y1, c.R, c.x2, c.y2);
+        const bool inside = Point_InPolygon({lx, ly}, 1, c.n, c.x1, c.y1, c.R, c.x2, c.y2);
         if (inside > 0)
             Polygon_Fill_List(1, lx, ly, kWhite, kGrey, c.n, c.x1, c.y1, c.R, c.x2, c.y2);
         const QString name = names.inRange(f) ? names(f) : QString();

@@ -60,7 +60,9 @@ void SlopedSlab_Print(float fontSize, int16_t lineStyle, float L1x, float L1y, f
 
     if (std::isfinite(spacing) && spacing > 0) {
         float ux = 0, uy = 0;
-        Unit_Vector(S1x, S1y, S2x, S2y, spacing, ux, uy);
+        const auto v2 = Unit_Vector({S1x, S1y}, {S2x, S2y}, spacing);
+        ux = v2.x;
+        uy = v2.y;
         const double steps = std::trunc(std::hypot(double(S2x) - S1x, double(S2y) - S1y) / spacing);
         for (long i = 1; i <= long(steps); ++i)
             Line_InRegion_Print(lineStyle, double(i) * ux, double(i) * uy, L1x, L1y, L2x, L2y, p, regions);
@@ -68,7 +70,10 @@ void SlopedSlab_Print(float fontSize, int16_t lineStyle, float L1x, float L1y, f
 
     int16_t found = 0;
     float xx = 0, xy = 0;
-    Element_Intersect(L1x, L1y, 0, found, xx, xy, L1x, L1y, 0, L2x, L2y, S1x, S1y, 0, S2x, S2y);
+    const auto cross = Element_Intersect({L1x, L1y}, 0, LineArc{L1x, L1y, 0, L2x, L2y}, LineArc{S1x, S1y, 0, S2x, S2y});
+    found = cross.count;
+    xx = cross.at.x;
+    xy = cross.at.y;
     if (found == 0)
         return;
     ElementArray ox, oy;
@@ -103,12 +108,22 @@ void Arch_Symbol_Print(float A1x, float A1y, float A2x, float A2y, float B1x, fl
     const float zu = planView().ZuScale;
     const PlanPoint ma = midOf(A1x, A1y, A2x, A2y), mb = midOf(B1x, B1y, B2x, B2y);
     float a1x = 0, a1y = 0, a2x = 0, a2y = 0;
-    Seg_Move(A1x, A1y, A2x, A2y, ma.x, ma.y, mb.x, mb.y, a1x, a1y, a2x, a2y);
+    const auto moved = Seg_Move({A1x, A1y}, {A2x, A2y}, {ma.x, ma.y}, {mb.x, mb.y});
+    a1x = moved.start.x;
+    a1y = moved.start.y;
+    a2x = moved.end.x;
+    a2y = moved.end.y;
     Region_Arc_Print(mb.x, mb.y, zu, 0, 360, 0, 0x000000);
     for (const PlanPoint& toward : {PlanPoint{a1x, a1y}, PlanPoint{a2x, a2y}}) {
         float px = 0, py = 0;
         int16_t same = 0;
-        Point_AtDist(mb.x, mb.y, toward.x, toward.y, 10 * zu, px, py, same);
+        if (const auto at = Point_AtDist(mb, toward, 10 * zu)) {
+            px = at->x;
+            py = at->y;
+            same = 0;
+        } else {
+            same = 1;
+        }
         if (same == 0)
             Arrow_Print(px, py, mb.x, mb.y, 15, 2 * zu);
     }
@@ -122,13 +137,19 @@ void Arch_Print(int16_t lineStyle, float A1x, float A1y, float A2x, float A2y, f
         return;
     const PlanPoint ma = midOf(A1x, A1y, A2x, A2y);
     float l1x = 0, l1y = 0, l2x = 0, l2y = 0;
-    Seg_ToLongLine(B1x, B1y, B2x, B2y, l1x, l1y, l2x, l2y);
+    const auto longLine = Seg_ToLongLine({B1x, B1y}, {B2x, B2y});
+    l1x = longLine.start.x;
+    l1y = longLine.start.y;
+    l2x = longLine.end.x;
+    l2y = longLine.end.y;
     // A crown line without length gives no contour lines.
     if (Point_IsSet(l1x, l1y) && Point_IsSet(l2x, l2y)) {
         for (float w : Arch_ContourOffsets({A1x, A1y, A2x, A2y}, radius)) {
             for (const PlanPoint& toward : {PlanPoint{A1x, A1y}, PlanPoint{A2x, A2y}}) {
                 float vx = 0, vy = 0;
-                Unit_Vector(ma.x, ma.y, toward.x, toward.y, w, vx, vy);
+                const auto v3 = Unit_Vector(ma, toward, w);
+                vx = v3.x;
+                vy = v3.y;
                 Line_InRegion_Print(lineStyle, vx, vy, l1x, l1y, l2x, l2y, p, regions);
             }
         }

@@ -45,9 +45,15 @@ void straightStair(const PlanSegment& A, const PlanSegment& B, float Q, int16_t 
     if (steps > 2) {
         const float W = Q / float(steps - 1);
         float ux = 0, uy = 0;
-        Unit_Vector(ma.x, ma.y, mb.x, mb.y, W, ux, uy);
+        const auto v2 = Unit_Vector(ma, mb, W);
+        ux = v2.x;
+        uy = v2.y;
         float l1x = 0, l1y = 0, l2x = 0, l2y = 0;
-        Seg_ToLongLine(A.x1, A.y1, A.x2, A.y2, l1x, l1y, l2x, l2y);
+        const auto longLine = Seg_ToLongLine({A.x1, A.y1}, {A.x2, A.y2});
+        l1x = longLine.start.x;
+        l1y = longLine.start.y;
+        l2x = longLine.end.x;
+        l2y = longLine.end.y;
         // A first step line without length gives no tread lines.
         if (Point_IsSet(l1x, l1y) && Point_IsSet(l2x, l2y)) {
             for (int i = 1; i <= steps - 2; ++i)

@@ -42,10 +42,18 @@ void Slit_Mark_Draw(int16_t number, int16_t kind, float x, float y, const LineAr
                 continue;
             float fx = 0, fy = 0, vx = 0, vy = 0;
             int16_t err = 0;
-            Point_FootOnElement(x, y, side->x1, side->y1, side->R, side->x2, side->y2, fx, fy, err);
+            if (const auto foot = Point_FootOnElement({x, y},
+                                                      LineArc{side->x1, side->y1, side->R, side->x2, side->y2})) {
+                fx = foot->x;
+                fy = foot->y;
+            } else {
+                err = 1;
+            }
             if (err != 0)
                 continue;
-            Unit_Vector(x, y, fx, fy, kWedgeLength, vx, vy);
+            const auto v = Unit_Vector({x, y}, {fx, fy}, kWedgeLength);
+            vx = v.x;
+            vy = v.y;
             Wedge_Draw(kOutlineBlue, x, y, x + vx, y + vy, half, kWedgeLength);
         }
     }

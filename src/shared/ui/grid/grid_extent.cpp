@@ -3,6 +3,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/surface.h"
+#include "shared/model/geom/plan_point.h"
 #include "shared/model/grid/grid_files.h"
 #include "shared/model/grid/grid_records.h"
 #include "shared/model/state/plan_view_state.h"
@@ -36,14 +37,15 @@ struct Box {
 
 // The middle of an arc of radius r from a to b (the shorter way, bulging left of a→b), or the
 // chord's middle for a straight element.
-QPointF arcMiddle(const LineArc& e)
+PlanPointD arcMiddle(const LineArc& e)
 {
-    const QPointF a(e.x1, e.y1), b(e.x2, e.y2), m = (a + b) / 2;
-    const double c = std::hypot(b.x() - a.x(), b.y() - a.y());
+    const PlanPointD a{e.x1, e.y1}, b{e.x2, e.y2}, m = (a + b) / 2.0;
+    const double c = std::hypot(b.x - a.x, b.y - a.y);
     if (!(e.R > 0) || c == 0 || e.R < c / 2)
         return m;
     const double sag = e.R - std::sqrt(double(e.R) * e.R - c * c / 4);
-    return m + QPointF(-(b.y() - a.y()), b.x() - a.x()) * (sag / c);
+    const double k = sag / c;
+    return {m.x - (b.y - a.y) * k, m.y + (b.x - a.x) * k};
 }
 
 void addElement(Box& box, const LineArc& e)
@@ -52,9 +54,9 @@ void addElement(Box& box, const LineArc& e)
     box.add(e.x2, e.y2);
     if (e.R > 0) {
         // either side of the chord: the file does not say which way the arc turns
-        const QPointF m = arcMiddle(e), c((e.x1 + e.x2) / 2.0, (e.y1 + e.y2) / 2.0);
-        box.add(m.x(), m.y());
-        box.add(2 * c.x() - m.x(), 2 * c.y() - m.y());
+        const PlanPointD m = arcMiddle(e), c{(e.x1 + e.x2) / 2.0, (e.y1 + e.y2) / 2.0};
+        box.add(m.x, m.y);
+        box.add(2 * c.x - m.x, 2 * c.y - m.y);
     }
 }
 
@@ -115,7 +117,8 @@ QVector<QLineF> Grid_Segments()
             continue;
         const QPointF a(r.e.x1, r.e.y1), b(r.e.x2, r.e.y2);
         if (r.e.R > 0) {
-            const QPointF m = arcMiddle(r.e);
+            const PlanPointD mid = arcMiddle(r.e);
+            const QPointF m(mid.x, mid.y);
             segs << QLineF(a, m) << QLineF(m, b);
         } else {
             segs << QLineF(a, b);

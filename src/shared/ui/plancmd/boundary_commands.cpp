@@ -212,8 +212,7 @@ void BoundaryOffsetCommand::KyoSenOfs_Click(PlanPoint& p)
             return;
         }
         const LineArc k = lineOf(kijun_);
-        int16_t on = 0;
-        Point_OnElement_Check(sx, sy, k.x1, k.y1, k.R, k.x2, k.y2, on);
+        const bool on = Point_OnElement_Check({sx, sy}, k);
         if (!on)
             return;
         float kaku = 0, gx = 0, gy = 0, ax = 0, ay = 0, bx = 0, by = 0;
@@ -287,8 +286,10 @@ void BoundaryOffsetCommand::KyoSenOfs_Rubber(const PlanPoint& p)
         // The foot on the line, or the point of the arc's circle towards the pointer.
         const LineArc k = lineOf(kijun_);
         float fx = p.x, fy = p.y;
-        int16_t err = 0;
-        Point_FootOnElement(p.x, p.y, k.x1, k.y1, k.R, k.x2, k.y2, fx, fy, err);
+        if (const auto foot = Point_FootOnElement(p, k)) {
+            fx = foot->x;
+            fy = foot->y;
+        }
         window().Band(kArrowBand).show(XorFigure::arrow(p.x, p.y, fx, fy));
         return;
     }
@@ -520,9 +521,10 @@ void BoundaryRealCommand::KyoSenJitu_Rubber(const PlanPoint& p)
         window().Band(kRealBand).show(f);
         return;
     }
-    float start = 0, stop = 0, sweep = 0;
-    Arc_FromCentre2Points(a.x1, a.y1, a.R, a.x2, a.y2, draft_.start.x, draft_.start.y, p.x, p.y, start, stop,
-                                 sweep);
+    float start = 0, sweep = 0;
+    const auto angles = Arc_FromCentre2Points(a, {draft_.start.x, draft_.start.y}, {p.x, p.y});
+    start = angles.start;
+    sweep = angles.sweep;
     XorFigure f = XorFigure::arc(a.x1, a.y1, a.R, start, sweep);
     f.colour = look().markColour;
     window().Band(kRealBand).show(f);

@@ -85,8 +85,10 @@ public:
         if (step_ != Step::PickSide)
             return;
         float fx = 0, fy = 0;
-        int16_t err = 0;
-        Point_FootOnElement(p.x, p.y, p1_.x, p1_.y, 0, p2_.x, p2_.y, fx, fy, err);
+        if (const auto foot = Point_FootOnElement(p, LineArc{p1_.x, p1_.y, 0, p2_.x, p2_.y})) {
+            fx = foot->x;
+            fy = foot->y;
+        }
         if (std::hypot(double(p.x) - fx, double(p.y) - fy) > kNear) {
             guidesShow(false);
             this->window().Band(kRubberBand).show(XorFigure::arrow(p.x, p.y, fx, fy));

@@ -28,8 +28,8 @@ PlanPoint footOn(const PlanPoint& p, const LineArc& e)
         return PlanPoint{float(e.x1 + e.R * std::cos(a)), float(e.y1 + e.R * std::sin(a))};
     }
     PlanPoint f;
-    int16_t err = 0;
-    Point_FootOnElement(p.x, p.y, e.x1, e.y1, 0, e.x2, e.y2, f.x, f.y, err);
+    if (const auto foot = Point_FootOnElement(p, LineArc{e.x1, e.y1, 0, e.x2, e.y2}))
+        f = *foot;
     return f;
 }
 
@@ -84,8 +84,7 @@ DrawnReference::Direction DrawnReference::direct(const PlanPoint& p)
     line_ = reference_;
     if (snapped == 0)
         return Direction::Along;
-    int16_t on = 0;
-    Point_OnElement_Check(sx, sy, reference_.x1, reference_.y1, reference_.R, reference_.x2, reference_.y2, on);
+    const bool on = Point_OnElement_Check({sx, sy}, reference_);
     if (on == 0)
         return Direction::Ignored;
     w_.Band(arrowSlot_).erase();
@@ -107,8 +106,7 @@ bool DrawnReference::sideClick(const LineArc& found)
     w_.Band(arrowSlot_).erase();
     int16_t parallel = 0;
     if (isSet(found))
-        Element_Parallel_Check(found.x1, found.y1, found.R, found.x2, found.y2, reference_.x1, reference_.y1,
-                               reference_.R, reference_.x2, reference_.y2, parallel);
+        parallel = Element_Parallel_Check(found, reference_);
     if (parallel != 0) {
         turn_.end();
         look(false);
@@ -125,7 +123,8 @@ bool DrawnReference::sideClick(const LineArc& found)
 void DrawnReference::faceOn(const LineArc& found)
 {
     LineArc e;
-    Element_Extend(found.x1, found.y1, found.R, found.x2, found.y2, kFaceLengthen, e.x1, e.y1, e.R, e.x2, e.y2);
+    if (const auto extended = Element_Extend(found, kFaceLengthen))
+        e = *extended;
     face_ = e;
     Rubber_DrawElement(face_, faceColour_);
     stage_ = Stage::Face;

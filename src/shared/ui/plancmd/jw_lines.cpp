@@ -94,8 +94,7 @@ int JwLines::placedAt(float x, float y) const
 {
     for (size_t i = 0; i < placed.size(); ++i) {
         const LineArc& l = placed[i];
-        int16_t hit = 0;
-        Element_Pick_Check(x, y, l.x1, l.y1, l.R, l.x2, l.y2, hit);
+        const bool hit = Element_Pick_Check({x, y}, l);
         if (hit != 0)
             return int(i);
     }

@@ -65,8 +65,7 @@ void printAt(vbui::Surface& s, double x, double y, const QString& text, int32_t 
 // when I lies straight beside V.
 PlanPoint levelTextAt(PlanPoint V, PlanPoint I, double w, double h)
 {
-    float a = 0;
-    Seg_Angle(V.x, V.y, I.x, I.y, a);
+    float a = Seg_Angle({V.x, V.y}, {I.x, I.y});
     if (a == 90 || a == 180 || a == 270)
         return {float(I.x - w / 2), float(I.y + h / 2)};
     if (a < 90)
@@ -94,7 +93,9 @@ void Boundary_LevelText_Draw(int16_t kind, const PlanSegment& base, const PlanSe
     drawOutline(p, regions, outlineColour(kind));
     if (pitch > 0) {
         float ux = 0, uy = 0;
-        Unit_Vector(dir.x1, dir.y1, dir.x2, dir.y2, pitch, ux, uy);
+        const auto v = Unit_Vector({dir.x1, dir.y1}, {dir.x2, dir.y2}, pitch);
+        ux = v.x;
+        uy = v.y;
         // A spacing that would give more lines than a slab can hold (a damaged file) draws none.
         const double lines = std::trunc(distOf({dir.x1, dir.y1}, {dir.x2, dir.y2}) / pitch);
         const long n = lines <= kMaxLevelLines ? long(lines) : 0;
@@ -105,8 +106,11 @@ void Boundary_LevelText_Draw(int16_t kind, const PlanSegment& base, const PlanSe
         return;
     int16_t found = 0;
     float cx = 0, cy = 0;
-    Element_Intersect(base.x1, base.y1, 0, found, cx, cy, base.x1, base.y1, 0, base.x2, base.y2, dir.x1, dir.y1, 0,
-                      dir.x2, dir.y2);
+    const auto cross = Element_Intersect({base.x1, base.y1}, 0, LineArc{base.x1, base.y1, 0, base.x2, base.y2},
+                                         LineArc{dir.x1, dir.y1, 0, dir.x2, dir.y2});
+    found = cross.count;
+    cx = cross.at.x;
+    cy = cross.at.y;
     const PlanPoint C = found > 0 ? PlanPoint{cx, cy} : PlanPoint{0, 0};   // parallel: from the origin
     OutlineCopy o = OutlineCopy::of(regions.x1, regions.y1, regions.R, regions.x2, regions.y2, p, regions.edges(p));
     if (o.n < 1)
@@ -128,11 +132,15 @@ void Boundary_LevelText_Draw(int16_t kind, const PlanSegment& base, const PlanSe
     for (int e = 1; e <= o.n; ++e) {
         const LineArc g = o.edge(e);
         float sx = 0, sy = 0;
-        const qrt95::PlanEnds ends = ArcEnds_FromCentre(g.x1, g.y1, g.R, g.x2, g.y2);
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(g);
         sx = ends.start.x;
         sy = ends.start.y;
         float fx = 0, fy = 0, gx = 0, gy = 0;
-        Seg_ToLongLine(dir.x1, dir.y1, dir.x2, dir.y2, fx, fy, gx, gy);
+        const auto longLine = Seg_ToLongLine({dir.x1, dir.y1}, {dir.x2, dir.y2});
+        fx = longLine.start.x;
+        fy = longLine.start.y;
+        gx = longLine.end.x;
+        gy = longLine.end.y;
         const PlanPoint V{sx, sy};
         const QString text = SlopedSlab_LevelText(SlopedSlab_CornerLevel(baseLevel, gradient, C, {fx, fy, gx, gy}, V));
         corners.push_back({V, {ix(e), iy(e)}, text});
@@ -207,9 +215,15 @@ void Slope_Draw(int16_t kind, const PlanSegment& first, const PlanSegment& secon
     case StairForm::Straight: {
         if (steps > 1) {
             float vx = 0, vy = 0;
-            Unit_Vector(m1.x, m1.y, m2.x, m2.y, D / float(steps - 1), vx, vy);
+            const auto v2 = Unit_Vector(m1, m2, D / float(steps - 1));
+            vx = v2.x;
+            vy = v2.y;
             PlanSegment L;
-            Seg_ToLongLine(first.x1, first.y1, first.x2, first.y2, L.x1, L.y1, L.x2, L.y2);
+            const auto longLine2 = Seg_ToLongLine({first.x1, first.y1}, {first.x2, first.y2});
+            L.x1 = longLine2.start.x;
+            L.y1 = longLine2.start.y;
+            L.x2 = longLine2.end.x;
+            L.y2 = longLine2.end.y;
             for (int i = 1; i <= steps - 1; ++i)
                 for (const PlanSegment& s : Region_SegmentPieces(regions, p, L.x1 + float(i) * vx, L.y1 + float(i) * vy,
                                                                  L.x2 + float(i) * vx, L.y2 + float(i) * vy))
@@ -259,12 +273,22 @@ void Boundary_Mark_Draw(const PlanSegment& span, const PlanSegment& axis)
     const float zu = planView().ZuScale;
     const PlanPoint m1 = midOf(span), m2 = midOf(axis);
     PlanSegment s;
-    Seg_Move(span.x1, span.y1, span.x2, span.y2, m1.x, m1.y, m2.x, m2.y, s.x1, s.y1, s.x2, s.y2);
+    const auto moved = Seg_Move({span.x1, span.y1}, {span.x2, span.y2}, {m1.x, m1.y}, {m2.x, m2.y});
+    s.x1 = moved.start.x;
+    s.y1 = moved.start.y;
+    s.x2 = moved.end.x;
+    s.y2 = moved.end.y;
     Circle_XorDraw(m2.x, m2.y, kRed, zu);
     for (PlanPoint toward : {PlanPoint{s.x1, s.y1}, PlanPoint{s.x2, s.y2}}) {
         float x = 0, y = 0;
         int16_t same = 0;
-        Point_AtDist(m2.x, m2.y, toward.x, toward.y, 10 * zu, x, y, same);
+        if (const auto at = Point_AtDist(m2, toward, 10 * zu)) {
+            x = at->x;
+            y = at->y;
+            same = 0;
+        } else {
+            same = 1;
+        }
         if (same == 0)
             Rubber_Line_Draw(x, y, m2.x, m2.y, 15, 3 * zu);
     }
@@ -276,11 +300,17 @@ void Boundary_Attr_Draw(const PlanSegment& span, const PlanSegment& axis, float 
     drawOutline(p, regions, kGrey);
     const PlanPoint M = midOf(span);
     PlanSegment L;
-    Seg_ToLongLine(axis.x1, axis.y1, axis.x2, axis.y2, L.x1, L.y1, L.x2, L.y2);
+    const auto longLine3 = Seg_ToLongLine({axis.x1, axis.y1}, {axis.x2, axis.y2});
+    L.x1 = longLine3.start.x;
+    L.y1 = longLine3.start.y;
+    L.x2 = longLine3.end.x;
+    L.y2 = longLine3.end.y;
     for (float w : Arch_ContourOffsets(span, radius))
         for (PlanPoint toward : {PlanPoint{span.x1, span.y1}, PlanPoint{span.x2, span.y2}}) {
             float vx = 0, vy = 0;
-            Unit_Vector(M.x, M.y, toward.x, toward.y, w, vx, vy);
+            const auto v3 = Unit_Vector(M, toward, w);
+            vx = v3.x;
+            vy = v3.y;
             Polygon_ClipLine_Draw(1, vx, vy, L, p, regions);
         }
     Boundary_Mark_Draw(span, axis);

@@ -29,12 +29,14 @@ const float kScales[] = {1, 150, 600, 30000};
 std::vector<std::pair<float, float>> around(const LineArc& e)
 {
     float sx = 0, sy = 0, ex = 0, ey = 0, mx = 0, my = 0;
-    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e);
     sx = ends.start.x;
     sy = ends.start.y;
     ex = ends.end.x;
     ey = ends.end.y;
-    qrt95::Element_MidPoint(e.x1, e.y1, e.R, e.x2, e.y2, mx, my);
+    const auto mid = qrt95::Element_MidPoint(e);
+    mx = mid.x;
+    my = mid.y;
     std::vector<std::pair<float, float>> pts;
     for (const auto& [px, py] : {std::pair{sx, sy}, std::pair{ex, ey}, std::pair{mx, my}})
         for (float d : {0.0f, 0.05f, 0.1f, 0.5f, 1.0f, 5.0f, 20.0f, 40.0f, 59.0f, 61.0f, 90.0f})
@@ -48,7 +50,7 @@ std::vector<std::pair<float, float>> around(const LineArc& e)
 LineArc movedTo(const LineArc& e, float x, float y)
 {
     float sx = 0, sy = 0;
-    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e.x1, e.y1, e.R, e.x2, e.y2);
+    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(e);
     sx = ends.start.x;
     sy = ends.start.y;
     const float dx = x - sx, dy = y - sy;
@@ -83,15 +85,13 @@ TEST(BeamBoxes, EveryCrossingOnBothElementsIsWithinTheCrossReachOfBothBoxes)
                 for (const auto& [x, y] : around(a)) {
                     const LineArc b = movedTo(e, x, y);
                     int16_t n = 0;
-                    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-                    qrt95::Element_Intersect_D(1, n, x1, y1, x2, y2, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R,
-                                               b.x2, b.y2);
-                    float cx = 0, cy = 0;
+                    const auto crossings = qrt95::Element_Intersect_D(1, a, b);
+                    n = crossings.count;
                     bool crossed = n > 0;
                     try {
                         int16_t found = 0;
-                        qrt95::Element_Intersect(x, y, 1, found, cx, cy, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1,
-                                                 b.R, b.x2, b.y2);
+                        const auto cross = qrt95::Element_Intersect({x, y}, 1, a, b);
+                        found = cross.count;
                         crossed = crossed || found != 0;
                     } catch (...) {
                     }

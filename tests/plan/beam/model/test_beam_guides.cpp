@@ -12,7 +12,6 @@ namespace {
 
 using namespace beamtest;
 using ::testing::ElementsAre;
-using ::testing::Pair;
 
 void expectLine(const LineArc& e, const LineArc& want)
 {
@@ -118,9 +117,9 @@ TEST(BeamGuidePoints, CrossingsWithGuideLinesColumnsBeamsWallsAndBoundaries)
         std::vector<Kasen> g = guides;
         g[0].Haba = g[1].Haba = c.width;
         std::vector<float> xs;
-        for (const GuidePoint& p : KasenTen_Collect(f.site(), g))
-            if (p.second == 10000)
-                xs.push_back(p.first);
+        for (const qrt95::PlanPoint& p : KasenTen_Collect(f.site(), g))
+            if (p.y == 10000)
+                xs.push_back(p.x);
         EXPECT_THAT(xs, ::testing::ElementsAreArray(c.xs));
     }
 }
@@ -133,10 +132,12 @@ TEST(BeamGuidePoints, NearPointsListedOnceExceptOnWallFaces)
     f.column("C1", 13300, 11500);
     f.boundaries.push_back({13000.9f, 5000, 0, 13000.9f, 15000});   // 0.9 and 0.45 away: not again
     const std::vector<Kasen> g{guide(10000, 10000, 20000, 15000, 300)};
-    EXPECT_THAT(KasenTen_Collect(f.site(), g), ElementsAre(Pair(13600, 11800), Pair(13000, 11500)));
+    EXPECT_THAT(KasenTen_Collect(f.site(), g),
+                ElementsAre(qrt95::PlanPoint{13600, 11800}, qrt95::PlanPoint{13000, 11500}));
     f.wall(13100, 5000, 13100, 15000, 200);   // face A at x = 13000: listed again
     EXPECT_THAT(KasenTen_Collect(f.site(), g),
-                ElementsAre(Pair(13600, 11800), Pair(13000, 11500), Pair(13000, 11500), Pair(13200, 11600)));
+                ElementsAre(qrt95::PlanPoint{13600, 11800}, qrt95::PlanPoint{13000, 11500},
+                            qrt95::PlanPoint{13000, 11500}, qrt95::PlanPoint{13200, 11600}));
 }
 
 TEST(BeamGuidePoints, AtMost999)

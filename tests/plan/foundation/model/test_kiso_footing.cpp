@@ -58,8 +58,8 @@ TEST_F(KisoFootingTest, FootingValues)
             EXPECT_EQ(k.DksY, c.refY);
         } else {
             const qrt95::OutlineRow row(c.edges);
-            int16_t inside = 0;
-            qrt95::Point_InPolygon(k.DksX, k.DksY, inside, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+            const bool inside =
+                qrt95::Point_InPolygon({k.DksX, k.DksY}, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
             EXPECT_EQ(inside, 1);
         }
         EXPECT_EQ(k.DksName, "");

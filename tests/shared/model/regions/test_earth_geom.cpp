@@ -86,10 +86,10 @@ TEST_F(EarthGeom, SegmentToTheSheetFrame)
 TEST_F(EarthGeom, ReversedArcCopy)
 {
     LineArc o;
-    Element_ReverseCopy(0, 0, 1000, 350, 20, o.x1, o.y1, o.R, o.x2, o.y2);
+    o = Element_ReverseCopy(LineArc{0, 0, 1000, 350, 20});
     EXPECT_NEAR(o.x2, 10, 1e-3);
     EXPECT_NEAR(o.y2, -20, 1e-3);
-    Element_ReverseCopy(1000, 2000, 0, 3000, 4000, o.x1, o.y1, o.R, o.x2, o.y2);
+    o = Element_ReverseCopy(LineArc{1000, 2000, 0, 3000, 4000});
     EXPECT_EQ((std::vector<float>{o.x1, o.y1, o.x2, o.y2}), (std::vector<float>{3000, 4000, 1000, 2000}));
 }
 

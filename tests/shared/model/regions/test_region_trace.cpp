@@ -36,7 +36,7 @@ std::vector<Corner> corners(const RegionTraceResult& r)
     std::vector<Corner> c;
     for (const LineArc& p : r.pieces) {
         float sx, sy;
-        const qrt95::PlanEnds ends = ArcEnds_FromCentre(p.x1, p.y1, p.R, p.x2, p.y2);
+        const qrt95::PlanEnds ends = ArcEnds_FromCentre(p);
         sx = ends.start.x;
         sy = ends.start.y;
         c.push_back({std::round(sx), std::round(sy)});
@@ -56,15 +56,13 @@ float areaOf(const RegionTraceResult& r)
         x2(1, j + 1) = e.x2;
         y2(1, j + 1) = e.y2;
     }
-    float a = 0;
-    ArcPolygon_Area(1, int16_t(n), x1, y1, R, x2, y2, a);
-    return a;
+    return ArcPolygon_Area(1, int16_t(n), x1, y1, R, x2, y2);
 }
 
 std::vector<LineArc> reversed(std::vector<LineArc> v)
 {
     for (LineArc& e : v)
-        Element_Reverse(e.x1, e.y1, e.R, e.x2, e.y2);
+        e = Element_Reverse(e);
     return v;
 }
 
@@ -120,8 +118,8 @@ TEST_F(RegionTrace, DrawingDirectionAndDuplicatesDoNotChangeTheRegion)
     dup.push_back(dup[4]);
     dup.insert(dup.begin(), dup[2]);
     std::vector<LineArc> mixed = twoRooms();
-    Element_Reverse(mixed[0].x1, mixed[0].y1, mixed[0].R, mixed[0].x2, mixed[0].y2);
-    Element_Reverse(mixed[3].x1, mixed[3].y1, mixed[3].R, mixed[3].x2, mixed[3].y2);
+    mixed[0] = Element_Reverse(mixed[0]);
+    mixed[3] = Element_Reverse(mixed[3]);
     for (const auto& els : {reversed(twoRooms()), dup, mixed}) {
         const RegionTraceResult r = Region_Trace(2000, 3000, els);
         EXPECT_EQ(r.flag(), 0);
@@ -328,7 +326,8 @@ TEST_F(RegionTrace, ProgressDrawingEndsBlueOrBlack)
 TEST_F(RegionTrace, CrossingsAndPieceEndsOfTheProlongedStartElement)
 {
     LineArc e1;
-    Element_Extend(1000, 1000, 0, 7000, 1000, 10000, e1.x1, e1.y1, e1.R, e1.x2, e1.y2);
+    if (const auto extended = Element_Extend(LineArc{1000, 1000, 0, 7000, 1000}, 10000))
+        e1 = *extended;
     std::vector<float> xs, ys;
     Element_Crossings_Collect(1, e1, twoRooms(), xs, ys);
     ASSERT_EQ(xs.size(), 3u);   // E2, E4, E5 in element order; E1 and E3 are parallel
