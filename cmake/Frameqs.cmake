@@ -89,10 +89,54 @@ endfunction()
 
 # The compile options of test sources: the fixtures folder, and -O1 in place of the
 # release build's -O3 (the code under test keeps -O3; the test code compiles a
-# quarter faster).
+# quarter faster). Under clang (the sanitizer build) -O0, a third faster again: clang
+# folds constant math calls with the math library the tests run with, so no result moves.
 function(frameqs_test_options target)
   target_compile_definitions(${target} PRIVATE FRAMEQS_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
-  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+  target_compile_options(${target} PRIVATE
+    $<$<CONFIG:Release>:$<IF:$<CXX_COMPILER_ID:Clang>,-O0,-O1>>)
+endfunction()
+
+# Unity build of the test sources (FRAMEQS_UNITY): the sources of one folder compile
+# FRAMEQS_UNITY_SIZE at a time as one translation unit, so headers and fixtures are read
+# once per group instead of once per file; only sources that open the same namespaces
+# (using namespace) share a unit. A source whose file-local names would meet
+# another's (the same name, or a name another file of its folder calls) compiles alone:
+# it is listed in tests/unity_apart.cmake. The generated state reset always compiles alone.
+option(FRAMEQS_UNITY "Test sources of a folder compiled together" ON)
+set(FRAMEQS_UNITY_SIZE 8 CACHE STRING "Test sources per unity group")
+include(${PROJECT_SOURCE_DIR}/tests/unity_apart.cmake)
+function(frameqs_unity target)
+  if(NOT FRAMEQS_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # A test fixture in an anonymous namespace is right in a source file; GCC warns of it
+  # in every source a unity file includes, as if each were a header.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  foreach(src ${ARGN})
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
+    string(FIND "${src}" "${PROJECT_BINARY_DIR}/" generated)
+    if(generated EQUAL 0 OR rel IN_LIST frameqs_unity_apart)
+      continue()
+    endif()
+    # Sources that open other namespaces are kept apart from each other.
+    file(STRINGS ${src} usings REGEX "^[ \t]*using namespace [A-Za-z0-9_:]+;")
+    list(TRANSFORM usings STRIP)
+    list(REMOVE_DUPLICATES usings)
+    list(SORT usings)
+    string(MD5 opened "${usings}")
+    string(SUBSTRING ${opened} 0 6 opened)
+    get_filename_component(dir ${rel} DIRECTORY)
+    string(MAKE_C_IDENTIFIER "${dir}_${opened}" key)
+    if(NOT DEFINED count_${key})
+      set(count_${key} 0)
+    endif()
+    math(EXPR group "${count_${key}} / ${FRAMEQS_UNITY_SIZE}")
+    math(EXPR count_${key} "${count_${key}} + 1")
+    set_source_files_properties(${src} TARGET_DIRECTORY ${target}
+      PROPERTIES UNITY_GROUP ${key}_${group})
+  endforeach()
 endfunction()
 
 # One test executable per tests/ folder (with RECURSE, its sub-folders too);
@@ -128,6 +172,7 @@ const bool registered = (testsupport::setStateReset(&${reset_function}), true);
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   frameqs_pch(${name} tests)
+  frameqs_unity(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   frameqs_test_options(${name})
   gtest_discover_tests(${name}
